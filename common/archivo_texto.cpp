@@ -1,0 +1,298 @@
+#include "common/archivo_texto.hpp"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "common/cp1252.hpp"
+#include "common/errores.hpp"
+#include "common/numeros.hpp"
+#include "common/ruta.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int error_pendiente = 0;
+
+// The code of a failed open of `host`, from errno.
+int codigo_apertura(int numero_errno, const fs::path& host) {
+  std::error_code ec;
+  bool carpeta_existe = !host.empty() && fs::is_directory(host.parent_path(), ec);
+  return codigo_error_es(numero_errno, carpeta_existe);
+}
+
+// The platform marks the end of a text file with Ctrl-Z; what follows it is never read.
+constexpr char fin_de_texto = '\x1a';
+
+}  // namespace
+
+int resultado_es() {
+  int r = error_pendiente;
+  error_pendiente = 0;
+  return r;
+}
+
+int error_es_pendiente() { return error_pendiente; }
+
+void fija_error_es(int codigo) { error_pendiente = codigo; }
+
+int codigo_error_es(int numero_errno, bool carpeta_existe) {
+  switch (numero_errno) {
+    case ENOENT:
+      return carpeta_existe ? 2 : 3;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return 3;
+    case EMFILE:
+    case ENFILE:
+      return 4;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+    case EBUSY:
+      return 5;
+    case ENOSPC:
+    case EDQUOT:
+    case EIO:
+    case EFBIG:
+      return 101;
+    default:
+      return 5;
+  }
+}
+
+TArchivoTexto::~TArchivoTexto() {
+  try {
+    cierra();
+  } catch (const ErrorES& e) {
+    fija_error_es(e.codigo());  // a destructor cannot throw: the failure stays pending
+  }
+}
+
+TArchivoTexto::TArchivoTexto(TArchivoTexto&& otro) noexcept
+    : nombre_(std::move(otro.nombre_)),
+      modo_(std::exchange(otro.modo_, ModoArchivo::Cerrado)),
+      contenido_(std::move(otro.contenido_)),
+      pos_(std::exchange(otro.pos_, 0)),
+      salida_(std::exchange(otro.salida_, nullptr)) {
+  otro.contenido_.clear();
+}
+
+TArchivoTexto& TArchivoTexto::operator=(TArchivoTexto&& otro) noexcept {
+  if (this != &otro) {
+    try {
+      cierra();
+    } catch (const ErrorES& e) {
+      fija_error_es(e.codigo());
+    }
+    nombre_ = std::move(otro.nombre_);
+    modo_ = std::exchange(otro.modo_, ModoArchivo::Cerrado);
+    contenido_ = std::move(otro.contenido_);
+    otro.contenido_.clear();
+    pos_ = std::exchange(otro.pos_, 0);
+    salida_ = std::exchange(otro.salida_, nullptr);
+  }
+  return *this;
+}
+
+void TArchivoTexto::asigna(std::string_view nombre) {
+  if (abierto()) {
+    try {
+      cierra();
+    } catch (const ErrorES& e) {
+      fija_error_es(e.codigo());
+    }
+  }
+  nombre_ = std::string(nombre);
+}
+
+// Common first steps of every open: close the file if it is open (a failed close leaves its
+// error pending), then refuse an empty name (2) and a folder (5: fopen would accept a folder for
+// reading; the platform refuses it). On success `host` is the host path to open.
+bool TArchivoTexto::prepara_apertura(fs::path& host) {
+  try {
+    cierra();
+  } catch (const ErrorES& e) {
+    fija_error_es(e.codigo());
+  }
+  if (nombre_.empty()) {
+    fija_error_es(2);
+    return false;
+  }
+  host = ruta_host(nombre_);
+  std::error_code ec;
+  if (fs::is_directory(host, ec)) {
+    fija_error_es(5);
+    return false;
+  }
+  return true;
+}
+
+bool TArchivoTexto::abre_lectura() {
+  fs::path host;
+  if (!prepara_apertura(host)) return false;
+  std::FILE* f = std::fopen(host.c_str(), "rb");
+  if (f == nullptr) {
+    fija_error_es(codigo_apertura(errno, host));
+    return false;
+  }
+  std::string bytes;
+  char bloque[65536];
+  std::size_t n;
+  while ((n = std::fread(bloque, 1, sizeof bloque, f)) > 0) bytes.append(bloque, n);
+  bool fallo = std::ferror(f) != 0;
+  std::fclose(f);
+  if (fallo) {
+    fija_error_es(100);  // the platform's disk read error
+    return false;
+  }
+  std::size_t fin = bytes.find(fin_de_texto);
+  if (fin != std::string::npos) bytes.resize(fin);
+  contenido_ = decodifica_bytes_archivo(bytes);
+  pos_ = 0;
+  modo_ = ModoArchivo::Lectura;
+  return true;
+}
+
+bool TArchivoTexto::abre_escritura(const char* modo_c) {
+  fs::path host;
+  if (!prepara_apertura(host)) return false;
+  std::FILE* f = std::fopen(host.c_str(), modo_c);
+  if (f == nullptr) {
+    fija_error_es(codigo_apertura(errno, host));
+    return false;
+  }
+  salida_ = f;
+  modo_ = ModoArchivo::Escritura;
+  return true;
+}
+
+bool TArchivoTexto::crea() { return abre_escritura("wb"); }
+
+bool TArchivoTexto::abre_anadir() {
+  if (!nombre_.empty()) {
+    fs::path host = ruta_host(nombre_);
+    std::error_code ec;
+    if (!fs::exists(host, ec)) {
+      // Appending never creates the file.
+      if (abierto()) {
+        try {
+          cierra();
+        } catch (const ErrorES& e) {
+          fija_error_es(e.codigo());
+        }
+      }
+      fija_error_es(codigo_apertura(ENOENT, host));
+      return false;
+    }
+  }
+  return abre_escritura("ab");
+}
+
+void TArchivoTexto::cierra() {
+  if (modo_ == ModoArchivo::Escritura) {
+    std::FILE* f = std::exchange(salida_, nullptr);
+    modo_ = ModoArchivo::Cerrado;
+    bool fallo = std::fflush(f) != 0;
+    fallo = std::fclose(f) != 0 || fallo;
+    if (fallo) throw ErrorES(101, nombre_);
+  } else if (modo_ == ModoArchivo::Lectura) {
+    modo_ = ModoArchivo::Cerrado;
+    contenido_.clear();
+    contenido_.shrink_to_fit();
+    pos_ = 0;
+  }
+}
+
+void TArchivoTexto::comprueba_lectura() {
+  if (modo_ == ModoArchivo::Cerrado) throw ErrorES(103, nombre_);
+  if (modo_ != ModoArchivo::Lectura) throw ErrorES(104, nombre_);
+}
+
+void TArchivoTexto::comprueba_escritura() {
+  if (modo_ == ModoArchivo::Cerrado) throw ErrorES(103, nombre_);
+  if (modo_ != ModoArchivo::Escritura) throw ErrorES(105, nombre_);
+}
+
+bool TArchivoTexto::fin_archivo() {
+  comprueba_lectura();
+  return pos_ >= contenido_.size();
+}
+
+bool TArchivoTexto::fin_linea() {
+  comprueba_lectura();
+  return pos_ >= contenido_.size() || contenido_[pos_] == '\r' || contenido_[pos_] == '\n';
+}
+
+std::string TArchivoTexto::lee_linea() {
+  comprueba_lectura();
+  std::size_t inicio = pos_;
+  std::size_t fin = contenido_.find_first_of("\r\n", pos_);
+  if (fin == std::string::npos) fin = contenido_.size();
+  std::string linea = contenido_.substr(inicio, fin - inicio);
+  pos_ = fin;
+  if (pos_ < contenido_.size()) {
+    bool crlf = contenido_[pos_] == '\r' && pos_ + 1 < contenido_.size() &&
+                contenido_[pos_ + 1] == '\n';
+    pos_ += crlf ? 2 : 1;
+  }
+  return linea;
+}
+
+void TArchivoTexto::salta_linea() { lee_linea(); }
+
+std::string TArchivoTexto::lee_caracter() {
+  comprueba_lectura();
+  if (pos_ >= contenido_.size()) return std::string(1, fin_de_texto);
+  // The content is valid UTF-8: the lead byte gives the length of the character.
+  auto b = static_cast<unsigned char>(contenido_[pos_]);
+  std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+  if (pos_ + n > contenido_.size()) n = contenido_.size() - pos_;
+  std::string c = contenido_.substr(pos_, n);
+  pos_ += n;
+  return c;
+}
+
+std::string TArchivoTexto::lee_palabra_numerica() {
+  comprueba_lectura();
+  while (pos_ < contenido_.size() && static_cast<unsigned char>(contenido_[pos_]) <= ' ') ++pos_;
+  std::size_t inicio = pos_;
+  while (pos_ < contenido_.size() && static_cast<unsigned char>(contenido_[pos_]) > ' ') ++pos_;
+  return contenido_.substr(inicio, pos_ - inicio);
+}
+
+double TArchivoTexto::lee_real() {
+  std::string palabra = lee_palabra_numerica();
+  if (palabra.empty()) return 0.0;
+  double valor = 0.0;
+  if (!convierte_real(palabra, valor)) throw ErrorES(106, nombre_);
+  return valor;
+}
+
+int TArchivoTexto::lee_entero() {
+  std::string palabra = lee_palabra_numerica();
+  if (palabra.empty()) return 0;
+  int valor = 0;
+  if (!convierte_entero(palabra, valor)) throw ErrorES(106, nombre_);
+  return valor;
+}
+
+void TArchivoTexto::escribe(std::string_view texto) {
+  comprueba_escritura();
+  if (texto.empty()) return;
+  std::string bytes = utf8_a_cp1252(texto);
+  if (std::fwrite(bytes.data(), 1, bytes.size(), salida_) != bytes.size())
+    throw ErrorES(101, nombre_);
+}
+
+void TArchivoTexto::escribe_linea(std::string_view texto) {
+  comprueba_escritura();
+  std::string linea(texto);
+  linea += "\r\n";
+  escribe(linea);
+}

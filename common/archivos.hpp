@@ -1,0 +1,47 @@
+#pragma once
+// Text files and project folders: opening, creating, appending and copying text files with the
+// suite's error texts; the listing-unit variants of the bridge programs, which place short names in
+// the job's listing folder, trace to "ZIR.LOG" and halt on failure; path and folder helpers; the
+// executable's path; recursive file search; ini settings files beside the executable.
+
+#include <string>
+
+#include "common/archivo_texto.hpp"
+#include "common/tabla.hpp"
+
+// General family: report a failure and return.
+void abre_lectura(TArchivoTexto& f, const std::string& nombre);
+void abre_anadir(TArchivoTexto& f, const std::string& nombre);
+void crea_archivo(TArchivoTexto& f, const std::string& nombre);
+bool existe_archivo(const std::string& nombre);
+void copia_archivo(const std::string& origen, const std::string& destino);
+
+// Listing family: placed names, "ZIR.LOG" trace, halt on failure.
+void abre_lectura_zir(TArchivoTexto& f, const std::string& nombre);
+void abre_anadir_zir(TArchivoTexto& f, const std::string& nombre);
+void crea_archivo_zir(TArchivoTexto& f, const std::string& nombre);
+bool existe_archivo_zir(const std::string& nombre);
+void copia_archivo_zir(const std::string& origen, const std::string& destino);
+void vuelca_fichero_en_texto(TArchivoTexto& destino, const std::string& origen);
+// The name actually used for creating/appending and for reading a listing file.
+std::string coloca_nombre_listado_escritura(const std::string& nombre);
+std::string coloca_nombre_listado_lectura(const std::string& nombre);
+
+// Paths and folders.
+void crea_ruta_carpetas(const std::string& ruta);
+void separa_ruta_archivo(const std::string& ruta, std::string& archivo, std::string& carpeta);
+void crea_carpetas_trabajo(const std::string& carpeta_trabajo);
+void crea_material_ficticio(const std::string& carpeta_trabajo, const std::string& carpeta_programa);
+void copia_materiales(const std::string& carpeta_trabajo, const std::string& letras);
+std::string obten_ruta_ejecutable();
+void busca_archivos_recursivo(const std::string& carpeta, const std::string& mascara, int atributos,
+                              TListaTextos& lista, bool rutas_completas, bool recursivo);
+void busca_archivos_en_carpeta(const std::string& carpeta, const std::string& mascara, int atributos,
+                               TListaTextos& lista, bool rutas_completas, bool recursivo);
+
+// Settings files.
+void escribe_ini(const std::string& archivo, const std::string& seccion, const std::string& clave,
+                 const std::string& valor);
+std::string lee_ini(const std::string& archivo, const std::string& seccion, const std::string& clave);
+TListaTextos lee_lista_ini(const std::string& archivo, const std::string& seccion,
+                           const std::string& clave, const std::string& separador);

@@ -1,0 +1,50 @@
+#pragma once
+// Keyword-block data files: the header searches, field splitting and the small text helpers built
+// on them.
+
+#include <string>
+#include <string_view>
+
+#include "common/archivo_texto.hpp"
+#include "common/tabla.hpp"
+
+// Fields of separa_campos and words of lee_linea_en_palabras: entries 1 to 80.
+using TCampos = TablaFija<std::string, 1, 80>;
+
+// Header searches: read an open text file forward from its current position.
+void cabecera_log(const std::string& cab, TArchivoTexto& f, const std::string& archivo_log);
+void cabecera_exacta(const std::string& cab, TArchivoTexto& f, bool& encontrado);
+void cabecera_contiene(const std::string& cab, TArchivoTexto& f, bool& encontrado);
+void cabecera_contiene_linea(const std::string& cab, TArchivoTexto& f, bool& encontrado,
+                             std::string& linea);
+void cabecera_contiene_copia(const std::string& cab, TArchivoTexto& entrada, TArchivoTexto& salida,
+                             bool& encontrado, std::string& linea);
+void cabecera(const std::string& cab, TArchivoTexto& f, const std::string& archivo_log);
+void cabecera_contiene_zir(const std::string& cab, TArchivoTexto& f);
+void cabecera_opcional(const std::string& cab, TArchivoTexto& f, bool& encontrado);
+void cabecera_caracteres(TArchivoTexto& f, const std::string& cab, bool& encontrado);
+void comprueba_lectura_zir(const std::string& cab);
+
+// Field and line helpers. A separator is one character, given as its text.
+// separa_campos: fields between separators, numbered from 1. Every character up to the blank
+// (code 32) is dropped at both ends of the text and after each separator; with the blank as
+// separator runs of blanks count as one. Entries n+1 to n+10 become "x", the rest are untouched;
+// more than 70 fields end the request with ErrorRango.
+void separa_campos(std::string_view texto, std::string_view separador, int& n, TCampos& campos);
+inline void separa_campos(std::string_view texto, char separador, int& n, TCampos& campos) {
+  separa_campos(texto, std::string_view(&separador, 1), n, campos);
+}
+// Reads the next line and splits it at blanks (code 32 only) into words 1 to n (more than 80:
+// ErrorRango); the first character of the line after its blanks, "V" for an empty line; the line
+// variable is left empty.
+void lee_linea_en_palabras(TArchivoTexto& f, std::string& linea, std::string& primer_caracter,
+                           TCampos& palabras, int& n);
+void quita_blancos_iniciales(std::string& texto);
+void quita_blanco_final(std::string& texto);
+std::string extrae_entre_caracteres(std::string_view texto, std::string_view c1, std::string_view c2);
+void lee_real_tras_separador(std::string_view texto, std::string_view separador, double& valor,
+                             bool& ok);
+void cambia_separador_campos(std::string_view viejo, std::string_view nuevo, std::string& texto);
+std::string quita_caracteres(std::string_view texto, std::string_view conjunto);
+std::string obten_extension_mayusculas(std::string_view nombre);
+std::string mayusculas_ascii(std::string_view texto);

@@ -1,0 +1,49 @@
+#pragma once
+// Exceptions that end the current request. The desktop runs every handler inside one catch that
+// turns them into the end of that request, after their message; tests assert that they are thrown.
+
+#include <stdexcept>
+#include <string>
+
+// Base of every exception that ends a request.
+class ErrorPeticion : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// "Halt the program": thrown after the message has been shown. Ends the request, not the suite.
+class Detencion : public ErrorPeticion {
+ public:
+  explicit Detencion(const std::string& motivo = "Programa detenido") : ErrorPeticion(motivo) {}
+};
+
+// The platform's I/O exception: a read or write that failed outside the points that check the
+// pending I/O error. Carries the original error number and the file.
+class ErrorES : public ErrorPeticion {
+ public:
+  ErrorES(int codigo, const std::string& archivo);
+  int codigo() const { return codigo_; }
+  const std::string& archivo() const { return archivo_; }
+
+ private:
+  int codigo_;
+  std::string archivo_;
+};
+
+// An index outside the bounds of a table or array.
+class ErrorRango : public ErrorPeticion {
+ public:
+  using ErrorPeticion::ErrorPeticion;
+};
+
+// The platform's conversion exception: a text that the locale-dependent conversions cannot read.
+class ErrorConversion : public ErrorPeticion {
+ public:
+  using ErrorPeticion::ErrorPeticion;
+};
+
+// A division by zero or an invalid operation that the computation checks explicitly.
+class ErrorCalculo : public ErrorPeticion {
+ public:
+  using ErrorPeticion::ErrorPeticion;
+};

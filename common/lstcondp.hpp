@@ -1,0 +1,19 @@
+#pragma once
+// Project globals: where the current project lives. Set by the programs when a project is opened
+// or saved, read by every reader and writer.
+
+#include <string>
+
+extern std::string CarpetaProyecto;  // folder of the current project, ending in "\"
+extern std::string CarpetaPrograma;  // folder of the executable
+extern std::string ArchivoDatos;     // full path of the current project data file
+extern std::string BaseObra;         // project folder and job name without extension
+extern std::string NombreObra;       // the job name
+extern std::string TituloObra;       // the job's title: listing sub-folder, text after "Obra: "
+extern std::string CarpetaListado;   // folder of "ZIR.LOG" and of the listing sub-folder
+extern bool TrazaZir;                // traces file openings and header searches to "ZIR.LOG"
+extern std::string ArchivoCpa;       // path of the bridge project data file
+extern std::string CarpetaKalmor;    // folder of the external analysis jobs
+
+// Every global back to its value at start (tests).
+void reinicia_lstcondp();

@@ -1,0 +1,358 @@
+// Locale-free number parsing and formatting.
+//
+// Formatting goes through std::to_chars with a precision, which prints the exact binary value
+// correctly rounded (exact ties to even) in the "C" form whatever the locale. The runtime whose
+// output the suite reproduces rounds exact decimal ties away from zero instead. A tie is detected
+// exactly from the binary value (es_empate); it is then printed exactly with one digit more,
+// whose last digit is the 5, and rounded up by hand on the digit string.
+
+#include "common/numeros.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "common/errores.hpp"
+
+namespace {
+
+char g_separador = '.';
+
+bool es_digito(char c) { return c >= '0' && c <= '9'; }
+
+// True when the text is a number of the strict form: sign, digits with an optional point (at
+// least one digit), optional exponent with its own sign and at least one digit.
+bool es_real_valido(std::string_view t) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t digitos = 0;
+  while (i < t.size() && es_digito(t[i])) ++i, ++digitos;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && es_digito(t[i])) ++i, ++digitos;
+  }
+  if (digitos == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t exp = 0;
+    while (i < t.size() && es_digito(t[i])) ++i, ++exp;
+    if (exp == 0) return false;
+  }
+  return i == t.size();
+}
+
+// For a valid real text whose value from_chars could not hold: true when it is below the
+// smallest subnormal (so it reads as zero), false when it is above the largest double. The two
+// are hundreds of decades apart, so the sign of an estimate of the decimal exponent decides.
+bool es_subdesbordamiento(std::string_view t) {
+  std::size_t i = 0;
+  if (t[i] == '+' || t[i] == '-') ++i;
+  long long posicion = 0;  // decimal exponent of the first significant digit, before "E"
+  bool hallado = false;
+  long long enteros = 0;
+  while (i < t.size() && es_digito(t[i])) {
+    if (!hallado && t[i] != '0') hallado = true;
+    if (hallado) ++enteros;
+    ++i;
+  }
+  if (hallado) {
+    posicion = enteros - 1;
+  } else if (i < t.size() && t[i] == '.') {
+    ++i;
+    long long ceros = 0;
+    while (i < t.size() && t[i] == '0') ++i, ++ceros;
+    posicion = -(ceros + 1);
+  }
+  while (i < t.size() && t[i] != 'e' && t[i] != 'E') ++i;
+  long long exp = 0;
+  if (i < t.size()) {
+    ++i;
+    const bool negativo = t[i] == '-';
+    if (t[i] == '+' || t[i] == '-') ++i;
+    for (; i < t.size(); ++i) exp = std::min<long long>(exp * 10 + (t[i] - '0'), 1000000000LL);
+    if (negativo) exp = -exp;
+  }
+  return posicion + exp < 0;
+}
+
+// Blanks (code 32) removed from both ends.
+std::string_view sin_blancos(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t;
+}
+
+// Text of a locale-dependent real with the system separator turned into the point; false when it
+// holds a point that is not the separator.
+bool normaliza_sistema(std::string_view texto, std::string& t) {
+  t.assign(sin_blancos(texto));
+  if (g_separador == '.') return true;
+  for (char& c : t) {
+    if (c == '.') return false;
+    if (c == g_separador) c = '.';
+  }
+  return true;
+}
+
+// True when the finite value ax > 0 lies exactly halfway between two neighbouring multiples of
+// 10^-d (d decimals; d < 0 rounds to tens, hundreds...). With ax = m 2^e and m odd:
+// for d >= 0 the tie needs exactly d+1 decimals, which is e == -(d+1) (m 5^(d+1) then ends in 5);
+// for d < 0, ax = (q + 1/2) 10^-d with q whole means e == -d-1 and 5^-d dividing m.
+bool es_empate(double ax, int d) {
+  int k = 0;
+  const double f = std::frexp(ax, &k);  // ax = f 2^k, 0.5 <= f < 1
+  auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));
+  int e = k - 53;
+  const int ceros = std::countr_zero(m);
+  m >>= ceros;
+  e += ceros;
+  if (e != -d - 1) return false;
+  if (d >= 0) return true;
+  if (-d > 22) return false;  // 5^23 exceeds every 53-bit m
+  std::uint64_t p5 = 1;
+  for (int j = 0; j < -d; ++j) p5 *= 5;
+  return m % p5 == 0;
+}
+
+// One unit added to the last digit of a digit string (a point inside is skipped); a carry out of
+// the first digit prepends a "1".
+void incrementa(std::string& s) {
+  for (std::size_t i = s.size(); i-- > 0;) {
+    if (s[i] == '.') continue;
+    if (s[i] != '9') {
+      ++s[i];
+      return;
+    }
+    s[i] = '0';
+  }
+  s.insert(0, 1, '1');
+}
+
+// Fixed print of ax >= 0 with d >= 0 decimals (to_chars: correctly rounded, ties to even).
+std::string fijo_to_chars(double ax, int d) {
+  std::string buf(static_cast<std::size_t>(330 + d), '\0');
+  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), ax, std::chars_format::fixed, d);
+  buf.resize(static_cast<std::size_t>(r.ptr - buf.data()));
+  return buf;
+}
+
+// Fixed print of ax >= 0 with d >= 0 decimals, exact ties away from zero.
+std::string fijo_abs(double ax, int d) {
+  if (ax == 0 || !es_empate(ax, d)) return fijo_to_chars(ax, d);
+  std::string s = fijo_to_chars(ax, d + 1);  // exact: its last digit is the 5 of the tie
+  s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  incrementa(s);
+  return s;
+}
+
+// Digits of ax > 0 (finite) rounded to p significant digits, ties away from zero:
+// ax ~ d0.d1d2... 10^exponente, `digitos` holding exactly p digits.
+struct Significativas {
+  std::string digitos;
+  int exponente = 0;
+};
+
+// to_chars in scientific form with p significant digits (correctly rounded, ties to even).
+Significativas cientifico_to_chars(double ax, int p) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, p - 1);
+  const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
+  Significativas res;
+  const std::size_t e = s.find('e');
+  for (std::size_t i = 0; i < e; ++i) {
+    if (s[i] != '.') res.digitos += s[i];
+  }
+  std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), res.exponente);
+  return res;
+}
+
+Significativas redondea_significativas(double ax, int p) {
+  // A tie at p digits has exactly p+1 significant digits, so printing p+1 digits shows it
+  // exactly, with its own exponent E, and its tie lies p-1-E decimals from the point. (When that
+  // print rounds, the value has more digits and is no tie at p digits.)
+  Significativas r = cientifico_to_chars(ax, p + 1);
+  if (!es_empate(ax, p - 1 - r.exponente)) return cientifico_to_chars(ax, p);
+  r.digitos.pop_back();  // the 5
+  incrementa(r.digitos);
+  if (r.digitos.size() > static_cast<std::size_t>(p)) {  // 9.99..95 became 10.0..0
+    r.digitos.pop_back();
+    ++r.exponente;
+  }
+  return r;
+}
+
+// "NAN", "INF", "-INF" for the values that are not finite; "" otherwise.
+std::string no_finito(double x) {
+  if (std::isnan(x)) return "NAN";
+  if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
+  return {};
+}
+
+std::string alinea(std::string s, int ancho) {
+  if (ancho > 0 && s.size() < static_cast<std::size_t>(ancho)) {
+    s.insert(0, static_cast<std::size_t>(ancho) - s.size(), ' ');
+  }
+  return s;
+}
+
+std::string exponente_texto(int e, int digitos, bool con_mas) {
+  std::string s = std::to_string(e < 0 ? -e : e);
+  if (s.size() < static_cast<std::size_t>(digitos)) s.insert(0, digitos - s.size(), '0');
+  if (e < 0) return "-" + s;
+  return con_mas ? "+" + s : s;
+}
+
+// Mantissa "d.ddd" of p significant digits of |x| (x finite, not 0) and its exponent.
+std::string mantisa(const Significativas& r, char separador) {
+  std::string s(1, r.digitos[0]);
+  if (r.digitos.size() > 1) {
+    s += separador;
+    s.append(r.digitos, 1);
+  }
+  return s;
+}
+
+std::string general(double x, int precision, char separador) {
+  if (std::string s = no_finito(x); !s.empty()) return s;
+  if (x == 0) return "0";
+  const int p = std::clamp(precision, 1, 18);
+  Significativas r = redondea_significativas(std::fabs(x), p);
+  while (r.digitos.size() > 1 && r.digitos.back() == '0') r.digitos.pop_back();
+  const std::string signo = x < 0 ? "-" : "";
+  const int e = r.exponente;
+  // The runtime's rule: scientific when the value has more integer digits than the precision
+  // or is below 0.0001 (the leading digit three or more places after the point).
+  if (e + 1 > p || e < -4) {
+    return signo + mantisa(r, separador) + "E" + exponente_texto(e, 0, false);
+  }
+  const int n = static_cast<int>(r.digitos.size());
+  std::string s;
+  if (e < 0) {
+    s = "0";
+    s += separador;
+    s.append(static_cast<std::size_t>(-e - 1), '0');
+    s += r.digitos;
+  } else if (n <= e + 1) {
+    s = r.digitos;
+    s.append(static_cast<std::size_t>(e + 1 - n), '0');
+  } else {
+    s = r.digitos.substr(0, static_cast<std::size_t>(e + 1));
+    s += separador;
+    s.append(r.digitos, static_cast<std::size_t>(e + 1));
+  }
+  return signo + s;
+}
+
+// Whole part of a real as long long; a value outside the range (NaN included) is the runtime's
+// invalid operation, which ends the request.
+long long a_entero(double r) {
+  if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) {
+    throw ErrorCalculo("Operación de coma flotante no válida");
+  }
+  return static_cast<long long>(r);
+}
+
+}  // namespace
+
+bool convierte_real(std::string_view texto, double& valor) {
+  if (!es_real_valido(texto)) return false;
+  std::string_view t = texto;
+  if (t.front() == '+') t.remove_prefix(1);  // from_chars takes no plus sign
+  double v = 0;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    if (!es_subdesbordamiento(t)) return false;
+    v = t.front() == '-' ? -0.0 : 0.0;
+  } else if (r.ec != std::errc() || r.ptr != t.data() + t.size()) {
+    return false;
+  }
+  valor = v;
+  return true;
+}
+
+bool convierte_entero(std::string_view texto, int& valor) {
+  std::string_view t = texto;
+  if (!t.empty() && t.front() == '+') {
+    t.remove_prefix(1);  // from_chars takes no plus sign
+    if (t.empty() || !es_digito(t.front())) return false;
+  }
+  if (t.empty() || !(es_digito(t.front()) || t.front() == '-')) return false;
+  int v = 0;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v, 10);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
+  valor = v;
+  return true;
+}
+
+char separador_decimal_sistema() { return g_separador; }
+
+void fija_separador_decimal_sistema(char separador) { g_separador = separador; }
+
+bool intenta_real_sistema(std::string_view texto, double& valor) {
+  std::string t;
+  return normaliza_sistema(texto, t) && convierte_real(t, valor);
+}
+
+double convierte_real_sistema(std::string_view texto) {
+  double v = 0;
+  if (!intenta_real_sistema(texto, v)) {
+    throw ErrorConversion("'" + std::string(texto) + "' no es un valor real válido");
+  }
+  return v;
+}
+
+int convierte_entero_sistema(std::string_view texto) {
+  int v = 0;
+  if (!convierte_entero(sin_blancos(texto), v)) {
+    throw ErrorConversion("'" + std::string(texto) + "' no es un valor entero válido");
+  }
+  return v;
+}
+
+std::string formatea_fijo(double x, int decimales, int ancho) {
+  if (std::string s = no_finito(x); !s.empty()) return alinea(s, ancho);
+  std::string s = fijo_abs(std::fabs(x), std::max(decimales, 0));
+  if (std::signbit(x) && s.find_first_of("123456789") != std::string::npos) s.insert(0, 1, '-');
+  return alinea(std::move(s), ancho);
+}
+
+std::string formatea_cientifico(double x) {
+  if (std::string s = no_finito(x); !s.empty()) return alinea(s, 23);
+  if (x == 0) return " 0.00000000000000E+0000";
+  const Significativas r = redondea_significativas(std::fabs(x), 15);
+  return (x < 0 ? "-" : " ") + mantisa(r, '.') + "E" + exponente_texto(r.exponente, 4, true);
+}
+
+std::string formatea_exponente(double x, int precision, int digitos_exponente) {
+  if (std::string s = no_finito(x); !s.empty()) return s;
+  const int p = std::clamp(precision, 1, 18);
+  const int digitos = std::clamp(digitos_exponente, 0, 4);
+  Significativas r;
+  if (x == 0) {
+    r.digitos.assign(static_cast<std::size_t>(p), '0');
+  } else {
+    r = redondea_significativas(std::fabs(x), p);
+  }
+  return (x < 0 ? "-" : "") + mantisa(r, '.') + "E" + exponente_texto(r.exponente, digitos, true);
+}
+
+std::string formatea_general(double x, int precision) { return general(x, precision, '.'); }
+
+std::string formatea_general_sistema(double x, int precision) {
+  return general(x, precision, g_separador);
+}
+
+long long redondea_par(double x) {
+  if (std::isnan(x)) return a_entero(x);
+  double t = std::trunc(x);
+  const double f = x - t;  // exact
+  const double paso = x < 0 ? -1.0 : 1.0;
+  if (std::fabs(f) > 0.5 || (std::fabs(f) == 0.5 && std::fmod(t, 2.0) != 0)) t += paso;
+  return a_entero(t);
+}
+
+long long trunca(double x) { return a_entero(std::trunc(x)); }

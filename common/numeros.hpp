@@ -1,0 +1,59 @@
+#pragma once
+// Numbers without locale: the one parser and the one formatter of the suite.
+//
+// Parsing: a field is a number only when all of it is one — optional sign, digits with an
+// optional point, optional exponent ("E" or "e", optional sign, digits); at least one digit before
+// the exponent. No blanks, "inf", "nan", hexadecimal or trailing text. Integers are 32-bit.
+//
+// Formatting rounds exact decimal ties away from zero ("0.13" for 0.125 with 2 decimals), as the
+// original's runtime did; other values are rounded to the nearest. A result that rounds to zero is
+// written without a minus sign. NaN and the infinities are written "NAN", "INF" and "-INF".
+
+#include <string>
+#include <string_view>
+
+// Strict conversions with the point as decimal separator; false (value untouched) on failure.
+// A real too large for a double fails; one too small for it reads as 0.
+bool convierte_real(std::string_view texto, double& valor);
+bool convierte_entero(std::string_view texto, int& valor);
+
+// The decimal separator of the platform's locale ("." unless a test or the desktop sets ","). The
+// locale-dependent conversions and formats below use it; the suite's files never do.
+char separador_decimal_sistema();
+void fija_separador_decimal_sistema(char separador);
+
+// Locale-dependent conversions (the platform's conversions without explicit settings): blanks at
+// both ends are allowed, the decimal separator is the locale's. On failure they throw
+// ErrorConversion with the texts "'<texto>' no es un valor real válido" and
+// "'<texto>' no es un valor entero válido".
+double convierte_real_sistema(std::string_view texto);
+int convierte_entero_sistema(std::string_view texto);
+// The same, false on failure instead of throwing.
+bool intenta_real_sistema(std::string_view texto, double& valor);
+
+// Fixed notation with `decimales` decimals, right-aligned in `ancho` characters (a longer number is
+// written whole; 0 means no alignment). The separator is ".".
+std::string formatea_fijo(double x, int decimales, int ancho = 0);
+// The 23-character scientific notation of a real written without a width: sign or blank, one
+// digit, point, fourteen decimals, "E", exponent sign and four digits (" 1.50000000000000E+0000").
+std::string formatea_cientifico(double x);
+// Scientific notation with `precision` significant digits (1 to 18) and at least
+// `digitos_exponente` exponent digits (0 to 4), exponent sign always written ("1.20E-04",
+// "1.23E+5"; with one digit no point: "1E+5"). 0 has the exponent 0.
+std::string formatea_exponente(double x, int precision, int digitos_exponente);
+// The platform's general format with `precision` significant digits (15 by default, 1 to 18): the
+// value rounded to that many digits, then the shortest fixed form without trailing zeros
+// ("0.0001", "2.5", "-3"), or scientific ("5E-5", "1.5E-7", "1E20": no "+", no leading zeros in
+// the exponent) when the rounded value is below 0.0001 or has more integer digits than the
+// precision. 0 gives "0". (The platform's own documentation says 0.00001; its runtime switches
+// below 0.0001, and that is what this reproduces.)
+std::string formatea_general(double x, int precision = 15);
+// The same with the locale's decimal separator (texts shown to the user).
+std::string formatea_general_sistema(double x, int precision = 15);
+
+// The platform's Round: to the nearest integer, halves to even.
+// Both throw ErrorCalculo (the platform's invalid operation) for NaN and for results outside
+// the range of long long.
+long long redondea_par(double x);
+// The platform's Trunc: toward zero.
+long long trunca(double x);

@@ -1,0 +1,63 @@
+#pragma once
+// Shared fixture of the common/ tests: a fresh temporary folder that is also the current folder,
+// a clean recording message service, no pending I/O error, project globals at their start values.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
+
+#include "common/archivo_texto.hpp"
+#include "common/avisos.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+
+class PruebaConCarpeta : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    carpeta_ = std::filesystem::temp_directory_path() /
+               ("suite_prueba_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                std::to_string(::getpid()));
+    std::filesystem::remove_all(carpeta_);
+    std::filesystem::create_directories(carpeta_);
+    instala_servicio_avisos(nullptr);
+    avisos_registrados().limpia();
+    resultado_es();
+    reinicia_lstcondp();
+    fija_carpeta_actual(ruta_sistema(carpeta_));
+  }
+  void TearDown() override {
+    reinicia_carpeta_actual();
+    resultado_es();
+    reinicia_lstcondp();
+    std::error_code ec;
+    std::filesystem::remove_all(carpeta_, ec);
+  }
+
+  // Host path of a name inside the temporary folder.
+  std::filesystem::path host(const std::string& nombre) const { return carpeta_ / nombre; }
+  // System form ("\...") of a name inside the temporary folder.
+  std::string sistema(const std::string& nombre = "") const {
+    std::string s = ruta_sistema(carpeta_);
+    if (!nombre.empty()) s += "\\" + nombre;
+    return s;
+  }
+  // Writes raw bytes to a file of the temporary folder.
+  void escribe_bytes(const std::string& nombre, const std::string& bytes) const {
+    std::filesystem::create_directories(host(nombre).parent_path());
+    std::ofstream(host(nombre), std::ios::binary) << bytes;
+  }
+  // Raw bytes of a file of the temporary folder ("" when missing).
+  std::string lee_bytes(const std::string& nombre) const {
+    std::ifstream f(host(nombre), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  const AvisosRegistrados& avisos() const { return avisos_registrados(); }
+
+  std::filesystem::path carpeta_;
+};

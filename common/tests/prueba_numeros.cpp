@@ -1,0 +1,296 @@
+// Locale-free number parsing and formatting.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "common/errores.hpp"
+#include "common/numeros.hpp"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(NumerosLectura, RealesValidos) {
+  struct Caso {
+    const char* texto;
+    double valor;
+  };
+  const Caso casos[] = {
+      {"0", 0.0},       {"5", 5.0},          {"+5", 5.0},        {"-5", -5.0},
+      {"5.", 5.0},      {".5", 0.5},         {"-.5", -0.5},      {"+.5", 0.5},
+      {"2.50", 2.5},    {"1e3", 1000.0},     {"1E+3", 1000.0},   {"-1.5e-3", -0.0015},
+      {"007", 7.0},     {"1.7976931348623157e308", 1.7976931348623157e308},
+      {"4.9e-324", 4.9e-324},
+      {"1e-400", 0.0},  // below the smallest double: reads as zero
+      {"0.000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "00000000000000000000000000000000000000000000000000000000000000000000000000000000001",
+       0.0},
+  };
+  for (const auto& c : casos) {
+    double v = -1;
+    EXPECT_TRUE(convierte_real(c.texto, v)) << c.texto;
+    EXPECT_EQ(v, c.valor) << c.texto;
+  }
+  double v = 1;
+  ASSERT_TRUE(convierte_real("-0", v));
+  EXPECT_TRUE(std::signbit(v));
+}
+
+TEST(NumerosLectura, RealesInvalidosNoTocanElValor) {
+  const char* casos[] = {"",    ".",   "+",     "-",     "1,5",   "1e",   "1e+",  "e5",
+                         ".e5", "--1", "+-1",   "-+1",   " 1",    "1 ",   "1 2",  "inf",
+                         "nan", "INF", "0x10",  "1.5.2", "1e5.0", "1.5a", "1e400", "-1e400",
+                         "1d5", "\t1", "1\n",   "١"};
+  for (const char* t : casos) {
+    double v = 42;
+    EXPECT_FALSE(convierte_real(t, v)) << t;
+    EXPECT_EQ(v, 42) << t;
+  }
+}
+
+TEST(NumerosLectura, Enteros) {
+  struct Caso {
+    const char* texto;
+    bool ok;
+    int valor;
+  };
+  const Caso casos[] = {
+      {"0", true, 0},
+      {"-3", true, -3},
+      {"+3", true, 3},
+      {"007", true, 7},
+      {"2147483647", true, 2147483647},
+      {"-2147483648", true, -2147483647 - 1},
+      {"2147483648", false, 0},
+      {"-2147483649", false, 0},
+      {"99999999999999999999", false, 0},
+      {"12.0", false, 0},
+      {"1e3", false, 0},
+      {"", false, 0},
+      {"+", false, 0},
+      {"-", false, 0},
+      {"+-3", false, 0},
+      {"--3", false, 0},
+      {" 3", false, 0},
+      {"3 ", false, 0},
+      {"0x10", false, 0},
+      {"$10", false, 0},
+  };
+  for (const auto& c : casos) {
+    int v = -1000;
+    EXPECT_EQ(convierte_entero(c.texto, v), c.ok) << c.texto;
+    EXPECT_EQ(v, c.ok ? c.valor : -1000) << c.texto;
+  }
+}
+
+class NumerosSistema : public ::testing::Test {
+ protected:
+  void TearDown() override { fija_separador_decimal_sistema('.'); }
+};
+
+TEST_F(NumerosSistema, ConSeparadorPunto) {
+  EXPECT_EQ(separador_decimal_sistema(), '.');
+  EXPECT_EQ(convierte_real_sistema("  2.5  "), 2.5);
+  EXPECT_EQ(convierte_entero_sistema(" -12 "), -12);
+  double v = 7;
+  EXPECT_FALSE(intenta_real_sistema("2,5", v));
+  EXPECT_EQ(v, 7);
+  EXPECT_TRUE(intenta_real_sistema(" -1e2", v));
+  EXPECT_EQ(v, -100);
+}
+
+TEST_F(NumerosSistema, ConSeparadorComa) {
+  fija_separador_decimal_sistema(',');
+  EXPECT_EQ(convierte_real_sistema(" 2,5 "), 2.5);
+  EXPECT_EQ(convierte_real_sistema("-1,5E-3"), -0.0015);
+  double v = 7;
+  EXPECT_FALSE(intenta_real_sistema("2.5", v));  // the point is not the separator
+  EXPECT_FALSE(intenta_real_sistema("1,5,0", v));
+  EXPECT_EQ(v, 7);
+  EXPECT_EQ(formatea_general_sistema(-2.5), "-2,5");
+  EXPECT_EQ(formatea_general_sistema(1.5e-7), "1,5E-7");
+  EXPECT_EQ(formatea_general(2.5), "2.5");  // the locale-free format keeps the point
+  EXPECT_EQ(formatea_fijo(2.5, 1), "2.5");
+}
+
+TEST_F(NumerosSistema, ErroresDeConversion) {
+  struct Caso {
+    const char* texto;
+    bool real;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"abc", true, "'abc' no es un valor real válido"},
+      {" 1,5 ", true, "' 1,5 ' no es un valor real válido"},
+      {"", true, "'' no es un valor real válido"},
+      {"1.5", false, "'1.5' no es un valor entero válido"},
+      {"  ", false, "'  ' no es un valor entero válido"},
+      {"2147483648", false, "'2147483648' no es un valor entero válido"},
+  };
+  for (const auto& c : casos) {
+    try {
+      if (c.real) {
+        convierte_real_sistema(c.texto);
+      } else {
+        convierte_entero_sistema(c.texto);
+      }
+      ADD_FAILURE() << "no exception for " << c.texto;
+    } catch (const ErrorConversion& e) {
+      EXPECT_STREQ(e.what(), c.mensaje);
+    }
+  }
+}
+
+TEST(NumerosFormato, FijoRedondeaLosEmpatesLejosDeCero) {
+  struct Caso {
+    double x;
+    int decimales;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {0.125, 2, "0.13"},      {-0.125, 2, "-0.13"},    {2.5, 0, "3"},
+      {3.5, 0, "4"},           {-2.5, 0, "-3"},         {0.5, 0, "1"},
+      {1.005, 2, "1.00"},      // 1.005 lies below the tie
+      {1.015, 2, "1.01"},      {2.675, 2, "2.67"},      // also below
+      {0.375, 2, "0.38"},      {1.25, 1, "1.3"},        {1.35, 1, "1.4"},  // 1.35 lies above
+      {4503599627370495.5, 0, "4503599627370496"},     // the largest tie with a fraction
+      {0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000001, 2,
+       "0.00"},
+      {1e20, 2, "100000000000000000000.00"},
+      {123.456, 0, "123"},    {9.995, 2, "9.99"},      {9.9951, 2, "10.00"},
+      {0.0, 3, "0.000"},       {-0.0, 2, "0.00"},       {-0.001, 2, "0.00"},
+      {-0.005, 2, "-0.01"},    {-0.004, 2, "0.00"},    {7.0, -1, "7"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(formatea_fijo(c.x, c.decimales), c.esperado) << c.x << " " << c.decimales;
+  }
+}
+
+TEST(NumerosFormato, FijoConAncho) {
+  EXPECT_EQ(formatea_fijo(3.14159, 3, 10), "     3.142");
+  EXPECT_EQ(formatea_fijo(-3.14159, 3, 6), "-3.142");
+  EXPECT_EQ(formatea_fijo(-12345.678, 2, 5), "-12345.68");  // longer: written whole
+  EXPECT_EQ(formatea_fijo(-0.0001, 2, 6), "  0.00");
+  EXPECT_EQ(formatea_fijo(kNaN, 2), "NAN");
+  EXPECT_EQ(formatea_fijo(kInf, 2, 6), "   INF");
+  EXPECT_EQ(formatea_fijo(-kInf, 2), "-INF");
+}
+
+TEST(NumerosFormato, Cientifico) {
+  struct Caso {
+    double x;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {1.5, " 1.50000000000000E+0000"},
+      {-0.00123, "-1.23000000000000E-0003"},
+      {0.0, " 0.00000000000000E+0000"},
+      {-0.0, " 0.00000000000000E+0000"},
+      {1e300, " 1.00000000000000E+0300"},
+      {-1.7976931348623157e308, "-1.79769313486232E+0308"},
+      {4.9e-324, " 4.94065645841247E-0324"},
+      {0.1, " 1.00000000000000E-0001"},
+      {123456789012345678.0, " 1.23456789012346E+0017"},
+      // Exact ties at the fifteenth digit, rounded away from zero.
+      {2.000000000000005, " 2.00000000000000E+0000"},  // not exact: below the tie
+      {1.000000000000005, " 1.00000000000001E+0000"},  // not exact: above it
+      {1000000000000002.5, " 1.00000000000000E+0015"},  // exact, but at the 17th digit
+      {100000000000000.5, " 1.00000000000001E+0014"},
+      {-100000000000000.5, "-1.00000000000001E+0014"},
+      {999999999999999.5, " 1.00000000000000E+0015"},  // the tie carries into a new decade
+      {1234567890123456768.0, " 1.23456789012346E+0018"},  // exact tie on the 10^4 place
+      {2e30, " 2.00000000000000E+0030"},
+  };
+  for (const auto& c : casos) {
+    const std::string s = formatea_cientifico(c.x);
+    EXPECT_EQ(s, c.esperado) << c.x;
+    EXPECT_EQ(s.size(), 23u);
+  }
+  EXPECT_EQ(formatea_cientifico(kNaN).size(), 23u);
+}
+
+TEST(NumerosFormato, Exponente) {
+  struct Caso {
+    double x;
+    int precision, digitos;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {0.00012, 3, 2, "1.20E-04"},  {-0.00012, 3, 2, "-1.20E-04"}, {123456, 3, 0, "1.23E+5"},
+      {125000, 2, 0, "1.3E+5"},     {-125000, 2, 0, "-1.3E+5"},    {150000, 1, 3, "2E+005"},
+      {0.0, 3, 2, "0.00E+00"},      {-0.0, 3, 2, "0.00E+00"},      {9.96, 2, 1, "1.0E+1"},
+      {1e-300, 3, 2, "1.00E-300"},  {5.0, 0, 0, "5E+0"},           {12345, 3, 9, "1.23E+0004"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(formatea_exponente(c.x, c.precision, c.digitos), c.esperado) << c.x;
+  }
+}
+
+TEST(NumerosFormato, General) {
+  struct Caso {
+    double x;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {0.0, "0"},
+      {-0.0, "0"},
+      {0.1, "0.1"},
+      {2.5, "2.5"},
+      {100, "100"},
+      {-3, "-3"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {2.0 / 3.0, "0.666666666666667"},
+      {123456789012345.0, "123456789012345"},
+      {1234567890123456.0, "1.23456789012346E15"},
+      {999999999999999.0, "999999999999999"},
+      {9999999999999999.0, "1E16"},
+      {1e20, "1E20"},
+      {-2.5e-8, "-2.5E-8"},
+      {1e-6, "1E-6"},
+      {1.5e-7, "1.5E-7"},
+      {0.0001, "0.0001"},
+      {0.00012, "0.00012"},
+      {0.00005, "5E-5"},
+      {0.00001, "1E-5"},
+      {0.000099999999999999995, "0.0001"},  // rounds up to 0.0001 first
+      {0.1 + 0.2, "0.3"},
+      {1e300, "1E300"},
+      {4.9e-324, "4.94065645841247E-324"},
+      {kNaN, "NAN"},
+      {-kInf, "-INF"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(formatea_general(c.x), c.esperado) << c.x;
+  EXPECT_EQ(formatea_general(3.14159, 3), "3.14");
+  EXPECT_EQ(formatea_general(0.125, 2), "0.13");
+  EXPECT_EQ(formatea_general(1234, 2), "1.2E3");
+  EXPECT_EQ(formatea_general(1250, 2), "1.3E3");
+}
+
+TEST(NumerosRedondeo, RedondeaParYTrunca) {
+  struct Caso {
+    double x;
+    long long par, truncado;
+  };
+  const Caso casos[] = {
+      {0.5, 0, 0},       {1.5, 2, 1},       {2.5, 2, 2},    {-0.5, 0, 0},   {-1.5, -2, -1},
+      {-2.5, -2, -2},    {2.4999, 2, 2},    {2.5001, 3, 2}, {-2.7, -3, -2}, {0.49999999999999994, 0, 0},
+      {4503599627370497.0, 4503599627370497, 4503599627370497},
+      {-9.2233720368547758e18, -9223372036854775807 - 1, -9223372036854775807 - 1},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(redondea_par(c.x), c.par) << c.x;
+    EXPECT_EQ(trunca(c.x), c.truncado) << c.x;
+  }
+  for (const double x : {kNaN, kInf, -kInf, 9.2233720368547758e18, 1e300}) {
+    EXPECT_THROW(redondea_par(x), ErrorCalculo) << x;
+    EXPECT_THROW(trunca(x), ErrorCalculo) << x;
+  }
+}
+
+}  // namespace
