@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "common/cp1252.hpp"
 #include "common/texto.hpp"
 
 namespace fs = std::filesystem;
@@ -66,30 +67,14 @@ std::optional<std::string> nombre_en_disco(const fs::path& carpeta, const std::s
   return mejor;
 }
 
-// Decodes one UTF-8 character (an invalid byte counts as one character of its own value).
-char32_t lee_codigo(std::string_view s, std::size_t& i) {
-  auto b = static_cast<unsigned char>(s[i]);
-  int extra = b >= 0xF8 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-  if (extra > 0 && i + extra < s.size()) {
-    char32_t c = b & (0x3F >> extra);
-    bool valido = true;
-    for (int k = 1; k <= extra && valido; ++k) {
-      auto sig = static_cast<unsigned char>(s[i + k]);
-      valido = (sig & 0xC0) == 0x80;
-      c = (c << 6) | (sig & 0x3F);
-    }
-    if (valido) {
-      i += extra + 1;
-      return c;
-    }
+// The characters of a text, each as its own bytes (a stray byte is a character of its own).
+std::vector<std::string_view> caracteres(std::string_view s) {
+  std::vector<std::string_view> r;
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t largo = largo_caracter_utf8(s, i);
+    r.push_back(s.substr(i, largo));
+    i += largo;
   }
-  ++i;
-  return b;
-}
-
-std::u32string codigos(std::string_view s) {
-  std::u32string r;
-  for (std::size_t i = 0; i < s.size();) r += lee_codigo(s, i);
   return r;
 }
 
@@ -209,25 +194,27 @@ bool borra_fichero(std::string_view ruta) {
 
 bool coincide_mascara(std::string_view nombre, std::string_view mascara) {
   if (mascara == "*" || mascara == "*.*") return true;
-  std::u32string n = codigos(mayusculas_ansi(nombre));
-  std::u32string m = codigos(mayusculas_ansi(mascara));
+  const std::string nombre_may = mayusculas_ansi(nombre);
+  const std::string mascara_may = mayusculas_ansi(mascara);
+  const std::vector<std::string_view> n = caracteres(nombre_may);
+  const std::vector<std::string_view> m = caracteres(mascara_may);
   // Greedy wildcard match with backtracking to the last "*".
-  std::size_t i = 0, j = 0, estrella = std::u32string::npos, marca = 0;
+  std::size_t i = 0, j = 0, estrella = std::string::npos, marca = 0;
   while (i < n.size()) {
-    if (j < m.size() && (m[j] == U'?' || m[j] == n[i])) {
+    if (j < m.size() && (m[j] == "?" || m[j] == n[i])) {
       ++i;
       ++j;
-    } else if (j < m.size() && m[j] == U'*') {
+    } else if (j < m.size() && m[j] == "*") {
       estrella = j++;
       marca = i;
-    } else if (estrella != std::u32string::npos) {
+    } else if (estrella != std::string::npos) {
       j = estrella + 1;
       i = ++marca;
     } else {
       return false;
     }
   }
-  while (j < m.size() && m[j] == U'*') ++j;
+  while (j < m.size() && m[j] == "*") ++j;
   return j == m.size();
 }
 
