@@ -1,0 +1,180 @@
+#include "app/inicio.hpp"
+
+#include "app/golt_f1.hpp"
+#include "common/texto.hpp"
+#include "ui/aplicacion.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr TipoFila V = TipoFila::Ventana;
+constexpr TipoFila M = TipoFila::ModuloDatos;
+
+// Rows 22, 27, 53 and 75 are created a second time (rows 80, 85, 76 and 78) into the same variable,
+// which then holds the second instance; the first one lives on, hidden, until the end.
+constexpr ListaCreacion LISTA{{
+    fila_construida<TGOLTF1, GOLTF1>(1, "TGOLTF1", "GOLTF1", V),
+    fila_pendiente(2, "TGOLTProjectDialog1", "GOLTProjectDialog1", V),
+    fila_pendiente(3, "TPtePabellonF", "PtePabellonF", V),
+    fila_pendiente(4, "TPantallaResTipo", "PantallaResTipo", V),
+    fila_pendiente(5, "RURuRarevaviDada", "RURuRarevaviDada", V),
+    fila_pendiente(6, "TPlanoDefF", "PlanoDefF", V),
+    fila_pendiente(7, "TSistEcLinF", "SistEcLinF", V),
+    fila_pendiente(8, "TResultadosRUdC", "ResultadosRUdC", V),
+    fila_pendiente(9, "TResultadosDEz0", "ResultadosDEz0", V),
+    fila_pendiente(10, "TResultadosDEz0Vigas", "ResultadosDEz0Vigas", V),
+    fila_pendiente(11, "TResRUdC", "ResRUdC", V),
+    fila_pendiente(12, "TResRUd2", "ResRUd2", V),
+    fila_pendiente(13, "TFasePCQVp2F", "FasePCQVp2F", V),
+    fila_pendiente(14, "TResultadpsNumRUd2F", "ResultadpsNumRUd2F", V),
+    fila_pendiente(15, "TCalibrarForm", "CalibrarForm", V),
+    fila_pendiente(16, "TQVpValidacion", "QVpValidacion", V),
+    fila_pendiente(17, "TQVpZEVU1Form1", "QVpZEVU1Form1", V),
+    fila_pendiente(18, "TQVpZEVUForm3", "QVpZEVUForm3", V),
+    fila_pendiente(19, "TQVpZEVUForm6", "QVpZEVUForm6", V),
+    fila_pendiente(20, "TQVpZEVU2Res", "QVpZEVU2Res", V),
+    fila_pendiente(21, "TQVpZEVU8Form8", "QVpZEVU8Form8", V),
+    fila_pendiente(22, "TQVpZEVU9Form9", "QVpZEVU9Form9", V),
+    fila_pendiente(23, "TQVpZEVU10Form10", "QVpZEVU10Form10", V),
+    fila_pendiente(24, "TQVpZEVU11Form11", "QVpZEVU11Form11", V),
+    fila_pendiente(25, "TQVpZEVU4Form4", "QVpZEVU4Form4", V),
+    fila_pendiente(26, "TQVpZEVU5Form5", "QVpZEVU5Form5", V),
+    fila_pendiente(27, "TFichaGeneralDIdOD", "FichaGeneralDIdOD", V),
+    fila_pendiente(28, "TFichaPreproceso", "FichaPreproceso", V),
+    fila_pendiente(29, "TFichaELU", "FichaELU", V),
+    fila_pendiente(30, "TFichaResultados", "FichaResultados", V),
+    fila_pendiente(31, "TFichaELS", "FichaELS", V),
+    fila_pendiente(32, "TElegirSec", "ElegirSec", V),
+    fila_pendiente(33, "TFormMenu", "FormMenu", V),
+    fila_pendiente(34, "TQVpdForm2", "QVpdForm2", V),
+    fila_pendiente(35, "TQVpdForm3", "QVpdForm3", V),
+    fila_pendiente(36, "TQVpdForm6", "QVpdForm6", V),
+    fila_pendiente(37, "TQVpdForm4", "QVpdForm4", V),
+    fila_pendiente(38, "TQVpdForm7", "QVpdForm7", V),
+    fila_pendiente(39, "Tform_dxf_properties", "form_dxf_properties", V),
+    fila_pendiente(40, "Tform_secc_bmp", "form_secc_bmp", V),
+    fila_pendiente(41, "TMainForm", "MainForm", V),
+    fila_pendiente(42, "TAboutBox", "AboutBox", V),
+    fila_pendiente(43, "TFormMuro", "FormMuro", V),
+    fila_pendiente(44, "TIntroForm1", "IntroForm1", V),
+    fila_pendiente(45, "TCDLToDXFForm1", "CDLToDXFForm1", V),
+    fila_pendiente(46, "TCDLToDXFForm2", "CDLToDXFForm2", V),
+    fila_pendiente(47, "TQVpRiostrasForm1", "QVpRiostrasForm1", V),
+    fila_pendiente(48, "TFormSumaKM2", "FormSumaKM2", V),
+    fila_pendiente(49, "TVasmoForm8", "VasmoForm8", V),
+    fila_pendiente(50, "TVasmoForm4", "VasmoForm4", V),
+    fila_pendiente(51, "TVasmoForm9", "VasmoForm9", V),
+    fila_pendiente(52, "TVasmoForm3", "VasmoForm3", V),
+    fila_pendiente(53, "TFichaResultadosVasmo", "FichaResultadosVasmo", V),
+    fila_pendiente(54, "TVasmoForm1", "VasmoForm1", V),
+    fila_pendiente(55, "TVasmoForm6", "VasmoForm6", V),
+    fila_pendiente(56, "TQVpGraficosF", "QVpGraficosF", V),
+    fila_pendiente(57, "TQVpDibujaXYF", "QVpDibujaXYF", V),
+    fila_pendiente(58, "TGestorDeMemorias", "GestorDeMemorias", V),
+    fila_pendiente(59, "TVasmoForm7", "VasmoForm7", V),
+    fila_pendiente(60, "TVasmoEnvol", "VasmoEnvol", V),
+    fila_pendiente(61, "TConvergenciaMatF", "ConvergenciaMatF", V),
+    fila_pendiente(62, "TDBFDataSelect", "DBFDataSelect", V),
+    fila_pendiente(63, "TSeleccionaSecF", "SeleccionaSecF", V),
+    fila_pendiente(64, "TQVp0RepUTLF", "QVp0RepUTLF", V),
+    fila_pendiente(65, "TVasmoCTFf", "VasmoCTFf", V),
+    fila_pendiente(66, "TDeformacionesF", "DeformacionesF", V),
+    fila_pendiente(67, "TAboutF", "AboutF", V),
+    fila_pendiente(68, "TSupCurvVar", "SupCurvVar", V),
+    fila_pendiente(69, "TVerSeccion", "VerSeccion", V),
+    fila_pendiente(70, "TEstrIntF", "EstrIntF", V),
+    fila_pendiente(71, "TGraficoXYF", "GraficoXYF", V),
+    fila_pendiente(72, "TInestabilidadF", "InestabilidadF", V),
+    fila_pendiente(73, "TAnalisisSecF", "AnalisisSecF", V),
+    fila_pendiente(74, "TQVCimF", "QVCimF", V),
+    fila_pendiente(75, "TForm5", "Form5", V),
+    fila_pendiente(76, "TFichaResultadosVasmo", "FichaResultadosVasmo", V),
+    fila_pendiente(77, "TVasmoForm5", "VasmoForm5", V),
+    fila_pendiente(78, "TForm5", "Form5", V),
+    fila_pendiente(79, "TTorreAcortPilares1", "TorreAcortPilares1", V),
+    fila_pendiente(80, "TQVpZEVU9Form9", "QVpZEVU9Form9", V),
+    fila_pendiente(81, "TConfigF", "ConfigF", V),
+    fila_pendiente(82, "TResistenciaMaterial", "ResistenciaMaterial", V),
+    fila_pendiente(83, "TVasmoResTensHormF1", "VasmoResTensHormF1", V),
+    fila_pendiente(84, "TMatNLDesplNudo1", "MatNLDesplNudo1", V),
+    fila_pendiente(85, "TFichaGeneralDIdOD", "FichaGeneralDIdOD", V),
+    fila_pendiente(86, "TForm1", "Form1", V),
+    fila_pendiente(87, "TQVpMurosForm1", "QVpMurosForm1", V),
+    fila_pendiente(88, "TQVpMurosForm2", "QVpMurosForm2", V),
+    fila_pendiente(89, "TTRForm1", "TRForm1", V),
+    fila_pendiente(90, "TInputAcerosF1", "InputAcerosF1", V),
+    fila_pendiente(91, "TDataModule1", "DataModule1", M),
+    fila_pendiente(92, "TDUdUveasF", "DUdUveasF", V),
+    fila_pendiente(93, "TEIF", "EIF", V),
+    fila_pendiente(94, "TMatNLForm1", "MatNLForm1", V),
+    fila_pendiente(95, "TMiDM1", "MiDM1", M),
+    fila_pendiente(96, "TDataModuleFuegoF1", "DataModuleFuegoF1", M),
+    fila_pendiente(97, "TDUdUveDataModule1", "DUdUveDataModule1", M),
+    fila_pendiente(98, "TMensajes1", "Mensajes1", V),
+    fila_pendiente(99, "TAcercaDe1", "AcercaDe1", V),
+    fila_pendiente(100, "TDMGolt1", "DMGolt1", M),
+    fila_pendiente(101, "TCreditos1F", "Creditos1F", V),
+    fila_pendiente(102, "TDepurar1", "Depurar1", V),
+    fila_pendiente(103, "TImageGrande1", "ImageGrande1", V),
+    fila_pendiente(104, "TRepPasoInferior1", "RepPasoInferior1", V),
+    fila_pendiente(105, "TDataModuleCajF1", "DataModuleCajF1", M),
+    fila_pendiente(106, "TFuncionalidades1", "Funcionalidades1", V),
+    fila_pendiente(107, "TRegistroEdiciones1", "RegistroEdiciones1", V),
+}};
+
+std::vector<ui::Form*> creadas;
+
+template <class T>
+ui::Form* crea_sustituto(const FilaCreacion& fila) {
+  T* p = nullptr;
+  ui::Application().CreateForm(p);
+  p->Name = std::string(fila.variable);
+  p->Clase = std::string(fila.clase);
+  return p;
+}
+
+}  // namespace
+
+const ListaCreacion& lista_creacion() { return LISTA; }
+
+int filas_construidas() {
+  int n = 0;
+  for (const FilaCreacion& f : LISTA)
+    if (f.construida()) ++n;
+  return n;
+}
+
+void arranca_programa() {
+  ui::Aplicacion& aplicacion = ui::Application();
+  aplicacion.Title = std::string(TITULO_APLICACION);
+  creadas.clear();
+  creadas.reserve(LISTA.size());
+  for (const FilaCreacion& fila : LISTA) {
+    ui::Form* f = nullptr;
+    if (fila.construida())
+      f = fila.fabrica();
+    else if (fila.tipo == TipoFila::ModuloDatos)
+      f = crea_sustituto<ModuloDatosPendiente>(fila);
+    else
+      f = crea_sustituto<VentanaPendiente>(fila);
+    creadas.push_back(f);
+  }
+}
+
+ui::Form* instancia(std::string_view variable) {
+  // The last row that names the variable is the one it refers to.
+  for (std::size_t i = creadas.size(); i-- > 0;)
+    if (iguales_sin_mayusculas(LISTA[i].variable, variable)) return creadas[i];
+  return nullptr;
+}
+
+const std::vector<ui::Form*>& instancias_creadas() { return creadas; }
+
+void reinicia_arranque() {
+  for (const FilaCreacion& f : LISTA)
+    if (f.olvida != nullptr) f.olvida();
+  creadas.clear();
+}
+
+}  // namespace app

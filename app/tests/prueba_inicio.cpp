@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/golt_f1.hpp"
+#include "common/avisos.hpp"
+#include "common/errores.hpp"
+#include "app/inicio.hpp"
+#include "ui/aplicacion.hpp"
+
+namespace {
+
+class Arranque : public ::testing::Test {
+ protected:
+  void SetUp() override { limpia(); }
+  void TearDown() override { limpia(); }
+  static void limpia() {
+    ui::Application().destruye_todo();
+    app::reinicia_arranque();
+  }
+};
+
+// The class a created instance stands for: the placeholder's record, or the built class.
+std::string clase_de(ui::Form* f) {
+  if (auto* v = dynamic_cast<app::VentanaPendiente*>(f)) return v->Clase;
+  if (auto* m = dynamic_cast<app::ModuloDatosPendiente*>(f)) return m->Clase;
+  if (dynamic_cast<app::TGOLTF1*>(f) != nullptr) return "TGOLTF1";
+  return "?";
+}
+
+TEST(ListaCreacion, FilasEnOrdenConSusModulosDeDatosYDoblesCreaciones) {
+  const auto& lista = app::lista_creacion();
+  ASSERT_EQ(lista.size(), 107u);
+  std::map<std::string, std::vector<int>> filas_por_clase;
+  std::set<int> modulos;
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    const auto& f = lista[i];
+    EXPECT_EQ(f.posicion, static_cast<int>(i) + 1);
+    filas_por_clase[std::string(f.clase)].push_back(f.posicion);
+    if (f.tipo == app::TipoFila::ModuloDatos) modulos.insert(f.posicion);
+    // The variable is the class without its leading "T".
+    const std::string_view sin_t = f.clase.front() == 'T' ? f.clase.substr(1) : f.clase;
+    EXPECT_EQ(f.variable, sin_t) << f.clase;
+  }
+  EXPECT_EQ(modulos, (std::set<int>{91, 95, 96, 97, 100, 105}));
+  const std::map<std::string, std::vector<int>> dobles{{"TQVpZEVU9Form9", {22, 80}},
+                                                       {"TFichaGeneralDIdOD", {27, 85}},
+                                                       {"TFichaResultadosVasmo", {53, 76}},
+                                                       {"TForm5", {75, 78}}};
+  for (const auto& [clase, filas] : filas_por_clase) {
+    auto d = dobles.find(clase);
+    if (d != dobles.end())
+      EXPECT_EQ(filas, d->second) << clase;
+    else
+      EXPECT_EQ(filas.size(), 1u) << clase;
+  }
+  EXPECT_EQ(filas_por_clase.size(), 103u);
+  EXPECT_EQ(lista[0].clase, "TGOLTF1");
+  EXPECT_TRUE(lista[0].construida());
+  EXPECT_EQ(lista[4].clase, "RURuRarevaviDada");
+  EXPECT_EQ(lista[38].variable, "form_dxf_properties");
+  EXPECT_EQ(lista[106].clase, "TRegistroEdiciones1");
+}
+
+TEST_F(Arranque, CreaLas107FilasEnOrdenOcultasConElTituloYLaVentanaPrincipal) {
+  EXPECT_EQ(app::instancia("GOLTF1"), nullptr);
+  app::arranca_programa();
+  ui::Aplicacion& aplicacion = ui::Application();
+  EXPECT_EQ(aplicacion.Title, "GOLT beta V.1.0.0.5");
+
+  const auto& creadas = app::instancias_creadas();
+  ASSERT_EQ(creadas.size(), 107u);
+  // The application holds them in the same order, and no other.
+  EXPECT_EQ(aplicacion.formularios(), creadas);
+  const auto& lista = app::lista_creacion();
+  for (std::size_t i = 0; i < creadas.size(); ++i) {
+    ui::Form* f = creadas[i];
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(clase_de(f), lista[i].clase) << "fila " << i + 1;
+    EXPECT_EQ(f->Name, lista[i].variable) << "fila " << i + 1;
+    EXPECT_FALSE(f->Visible) << "fila " << i + 1;
+    const bool es_modulo = dynamic_cast<app::ModuloDatos*>(f) != nullptr;
+    EXPECT_EQ(es_modulo, lista[i].tipo == app::TipoFila::ModuloDatos) << "fila " << i + 1;
+  }
+
+  // The first window is the main form, though 106 more were created after it.
+  ASSERT_NE(app::GOLTF1, nullptr);
+  EXPECT_EQ(aplicacion.MainForm(), app::GOLTF1);
+  EXPECT_EQ(app::instancia("GOLTF1"), app::GOLTF1);
+  EXPECT_EQ(app::instancia("goltf1"), app::GOLTF1);
+  EXPECT_EQ(app::instancia("DMGolt1"), creadas[99]);
+  EXPECT_EQ(app::instancia("TGOLTF1"), nullptr);
+  EXPECT_EQ(app::instancia(""), nullptr);
+}
+
+TEST_F(Arranque, LasClasesCreadasDosVecesGuardanLaSegundaInstanciaYLaPrimeraSigueViva) {
+  app::arranca_programa();
+  const auto& creadas = app::instancias_creadas();
+  const auto& todas = ui::Application().formularios();
+  struct Caso {
+    const char* variable;
+    int primera, segunda;
+  };
+  for (const Caso& c : {Caso{"FichaResultadosVasmo", 53, 76}, Caso{"Form5", 75, 78},
+                        Caso{"QVpZEVU9Form9", 22, 80}, Caso{"FichaGeneralDIdOD", 27, 85}}) {
+    ui::Form* primera = creadas[c.primera - 1];
+    ui::Form* segunda = creadas[c.segunda - 1];
+    EXPECT_NE(primera, segunda) << c.variable;
+    EXPECT_EQ(app::instancia(c.variable), segunda) << c.variable;
+    EXPECT_NE(std::find(todas.begin(), todas.end(), primera), todas.end()) << c.variable;
+    EXPECT_EQ(primera->Name, c.variable);
+  }
+}
+
+TEST_F(Arranque, ElBucleDeMensajesMuestraSoloLaVentanaPrincipalMaximizada) {
+  app::arranca_programa();
+  ui::Application().Run();  // without a screen the loop returns at once
+  for (ui::Form* f : app::instancias_creadas())
+    EXPECT_EQ(f->Visible, f == app::GOLTF1) << f->Name;
+  EXPECT_EQ(app::GOLTF1->WindowState, ui::EstadoVentana::wsMaximized);
+}
+
+TEST_F(Arranque, ReiniciarOlvidaLasVariables) {
+  app::arranca_programa();
+  ui::Application().destruye_todo();
+  app::reinicia_arranque();
+  EXPECT_EQ(app::GOLTF1, nullptr);
+  EXPECT_EQ(app::instancia("GOLTF1"), nullptr);
+  EXPECT_TRUE(app::instancias_creadas().empty());
+}
+
+// Built classes whose creation fails: in the creation handler, and in the constructor.
+class VentanaQueFallaAlCrear : public ui::Form {
+ public:
+  VentanaQueFallaAlCrear() { OnCreate = [] { throw ErrorPeticion("Fallo al crear"); }; }
+};
+class VentanaSinConstruir : public ui::Form {
+ public:
+  VentanaSinConstruir() { throw ErrorPeticion("Fallo al construir"); }
+};
+VentanaQueFallaAlCrear* VentanaQueFalla1 = nullptr;
+VentanaSinConstruir* VentanaSinConstruir1 = nullptr;
+
+TEST_F(Arranque, UnaCreacionQueFallaAvisaYElArranqueSigue) {
+  AvisosRegistrados avisos;
+  instala_servicio_avisos(&avisos);
+  ui::Form* creada = nullptr;
+  EXPECT_NO_THROW((creada = app::crea_en_variable<VentanaQueFallaAlCrear, VentanaQueFalla1>()));
+  // The handler's failure ends with its message; the window exists and is the variable's.
+  ASSERT_NE(creada, nullptr);
+  EXPECT_EQ(creada, VentanaQueFalla1);
+  EXPECT_EQ(ui::Application().MainForm(), creada);
+
+  EXPECT_EQ((app::crea_en_variable<VentanaSinConstruir, VentanaSinConstruir1>()), nullptr);
+  EXPECT_EQ(VentanaSinConstruir1, nullptr);
+  EXPECT_EQ(ui::Application().formularios().size(), 1u);
+  instala_servicio_avisos(nullptr);
+  EXPECT_EQ(avisos.textos(), (std::vector<std::string>{"Fallo al crear", "Fallo al construir"}));
+  app::olvida_variable<VentanaQueFallaAlCrear, VentanaQueFalla1>();
+  EXPECT_EQ(VentanaQueFalla1, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+// Keeping a form and its widgets in step: model changes reach the widgets at the next pass, user
+// actions on the widgets reach the model's handlers as requests of their own.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "common/errores.hpp"
+#include "desktop/escritorio.hpp"
+#include "desktop/tests/ayuda_escritorio.hpp"
+#include "ui/componentes.hpp"
+#include "ui/controles.hpp"
+#include "ui/menu.hpp"
+
+namespace {
+
+class FormPrueba : public ui::Form {
+ public:
+  FormPrueba() {
+    Caption = "Prueba";
+    SetBounds(20, 20, 520, 420);
+    MainMenu1 = crea_componente<ui::MainMenu>("MainMenu1");
+    Menu = MainMenu1;
+    Archivo1 = MainMenu1->Items.Add("Archivo1", "&Archivo");
+    Abrir1 = Archivo1->Add("Abrir1", "&Abrir");
+    Archivo1->Add("N1", "-");
+    Salir1 = Archivo1->Add("Salir1", "&Salir");
+    Ayuda1 = MainMenu1->Items.Add("Ayuda1", "Ay&uda");
+    Ayuda1->Add("AcercaDe1", "Acerca de");
+    Arriba = crea<ui::Panel>("Arriba", nullptr, 0, 0, 100, 41);
+    Arriba->Align = ui::Alineacion::alTop;
+    Edit1 = crea<ui::Edit>("Edit1", Arriba, 8, 8, 120, 21);
+    Etiqueta1 = crea<ui::Label>("Etiqueta1", Arriba, 140, 10, 80, 13);
+    Casilla1 = crea<ui::CheckBox>("Casilla1", Arriba, 240, 8, 100, 17);
+    Boton1 = crea<ui::Button>("Boton1", Arriba, 360, 6, 75, 25);
+    Boton1->Caption = "Calcular";
+    Paginas = crea<ui::PageControl>("Paginas", nullptr, 0, 0, 100, 100);
+    Paginas->Align = ui::Alineacion::alClient;
+    for (const char* n : {"Hoja1", "Hoja2", "Hoja3"}) {
+      auto* h = crea<ui::TabSheet>(n, Paginas, 0, 0, 10, 10);
+      h->Caption = n;
+      h->SetPageControl(Paginas);
+    }
+    Rejilla1 = crea<ui::StringGrid>("Rejilla1", Paginas->Pages(0), 4, 4, 300, 150);
+    Rejilla1->Editing = true;
+  }
+  ui::MainMenu* MainMenu1;
+  ui::MenuItem *Archivo1, *Abrir1, *Salir1, *Ayuda1;
+  ui::Panel* Arriba;
+  ui::Edit* Edit1;
+  ui::Label* Etiqueta1;
+  ui::CheckBox* Casilla1;
+  ui::Button* Boton1;
+  ui::PageControl* Paginas;
+  ui::StringGrid* Rejilla1;
+};
+
+template <class W>
+W* de(const ui::Control* c) {
+  return qobject_cast<W*>(escritorio::widget_de(*c));
+}
+
+class Sincronia : public prueba::Escritorio {
+ protected:
+  void SetUp() override {
+    prueba::Escritorio::SetUp();
+    ui::Application().Title = "Suite";
+    ui::Application().CreateForm(f);
+    f->Show();
+  }
+  FormPrueba* f = nullptr;
+};
+
+TEST_F(Sincronia, LosCambiosDelModeloLleganALosWidgetsEnLaPasadaSiguiente) {
+  auto* ventana = qobject_cast<QMainWindow*>(escritorio::widget_de(*f));
+  ASSERT_NE(ventana, nullptr);
+  EXPECT_TRUE(ventana->isVisible());
+  // The main form shows the application's title until its caption changes.
+  EXPECT_EQ(ventana->windowTitle(), "Suite");
+
+  f->Edit1->Text = "2,5";
+  f->Etiqueta1->Caption = "&Canto";
+  f->Casilla1->Checked = true;
+  f->Rejilla1->SetRowCount(4);
+  f->Rejilla1->SetCell(1, 2, "HA-30");
+  f->Rejilla1->SetColWidth(1, 90);
+  f->Paginas->Pages(1)->TabVisible = false;
+  f->Paginas->SetActivePageIndex(2);
+  f->Abrir1->Enabled = false;
+  f->Ayuda1->Visible = false;
+  f->Archivo1->Add("Reciente1", "proyecto.cpa");  // an item added at run time
+  f->Caption = "Prueba 2";
+  esc().pasa();
+
+  EXPECT_EQ(ventana->windowTitle(), "Prueba 2");
+  EXPECT_EQ(de<QLineEdit>(f->Edit1)->text(), "2,5");
+  EXPECT_EQ(de<QLabel>(f->Etiqueta1)->text(), "Canto");
+  EXPECT_TRUE(de<QCheckBox>(f->Casilla1)->isChecked());
+  auto* tabla = de<QTableView>(f->Rejilla1);
+  ASSERT_NE(tabla, nullptr);
+  EXPECT_EQ(tabla->model()->rowCount(), 4);
+  EXPECT_EQ(tabla->model()->index(2, 1).data().toString(), "HA-30");
+  EXPECT_EQ(tabla->columnWidth(1), 90);
+  // The fixed row is shown in the fixed colour.
+  EXPECT_EQ(tabla->model()->index(0, 1).data(Qt::BackgroundRole).value<QColor>(),
+            QColor(240, 240, 240));
+  auto* pestanas = de<QTabWidget>(f->Paginas);
+  EXPECT_FALSE(pestanas->isTabVisible(1));
+  EXPECT_EQ(pestanas->currentIndex(), 2);
+
+  const QList<QAction*> titulos = ventana->menuBar()->actions();
+  ASSERT_EQ(titulos.size(), 2);
+  EXPECT_EQ(titulos[0]->text(), "&Archivo");
+  EXPECT_FALSE(titulos[1]->isVisible());
+  const QList<QAction*> archivo = titulos[0]->menu()->actions();
+  ASSERT_EQ(archivo.size(), 4);
+  EXPECT_FALSE(archivo[0]->isEnabled());
+  EXPECT_TRUE(archivo[1]->isSeparator());
+  EXPECT_EQ(archivo[3]->text(), "proyecto.cpa");
+
+  // Aligned controls take their bounds from the client area.
+  EXPECT_EQ(f->Arriba->Top, 0);
+  EXPECT_EQ(f->Paginas->Top, 41);
+  EXPECT_EQ(f->Paginas->Width, f->Arriba->Width);
+  EXPECT_GT(f->Paginas->Height, 100);
+}
+
+TEST_F(Sincronia, LasAccionesDelUsuarioLleganALosManejadores) {
+  std::string visto;
+  int clics = 0, cambios = 0;
+  std::pair<int, int> editada{-1, -1};
+  f->Edit1->OnChange = [&] { visto = f->Edit1->Text; };
+  f->Boton1->OnClick = [&] { ++clics; };
+  f->Abrir1->OnClick = [&] { f->Etiqueta1->Caption = "abierto"; };
+  f->Paginas->OnChange = [&] { ++cambios; };
+  f->Rejilla1->OnSetEditText = [&](int c, int r, const std::string&) { editada = {c, r}; };
+  esc().pasa();
+
+  // Typing into the edit.
+  QLineEdit* edit = de<QLineEdit>(f->Edit1);
+  for (const char* t : {"1", "2"}) {
+    QKeyEvent k(QEvent::KeyPress, t[0], Qt::NoModifier, QString::fromLatin1(t));
+    QApplication::sendEvent(edit, &k);
+  }
+  EXPECT_EQ(f->Edit1->Text, "12");
+  EXPECT_EQ(visto, "12");
+
+  de<QPushButton>(f->Boton1)->click();
+  EXPECT_EQ(clics, 1);
+
+  // A menu command, whose handler changes the model: the label follows at once.
+  auto* ventana = qobject_cast<QMainWindow*>(escritorio::widget_de(*f));
+  ventana->menuBar()->actions()[0]->menu()->actions()[0]->trigger();
+  EXPECT_EQ(de<QLabel>(f->Etiqueta1)->text(), "abierto");
+
+  // The user's page choice goes through OnChanging: a refusal puts the page back.
+  auto* pestanas = de<QTabWidget>(f->Paginas);
+  pestanas->setCurrentIndex(2);
+  EXPECT_EQ(f->Paginas->ActivePageIndex(), 2);
+  EXPECT_EQ(cambios, 1);
+  f->Paginas->OnChanging = [](bool& permite) { permite = false; };
+  pestanas->setCurrentIndex(0);
+  EXPECT_EQ(f->Paginas->ActivePageIndex(), 2);
+  EXPECT_EQ(pestanas->currentIndex(), 2);
+
+  // A cell typed into the grid.
+  auto* tabla = de<QTableView>(f->Rejilla1);
+  tabla->model()->setData(tabla->model()->index(2, 3), "7.5");
+  EXPECT_EQ(f->Rejilla1->Cells(3, 2), "7.5");
+  EXPECT_EQ(editada, std::make_pair(3, 2));
+}
+
+TEST_F(Sincronia, UnManejadorQueFallaTerminaSuPeticionYElProgramaSigue) {
+  f->Boton1->OnClick = [] { throw ErrorRango("Índice fuera de rango"); };
+  int clics = 0;
+  f->Casilla1->OnClick = [&] { ++clics; };
+  esc().pasa();
+  de<QPushButton>(f->Boton1)->click();
+  EXPECT_EQ(ui::servicios_registrados().avisos(),
+            std::vector<std::string>{"Índice fuera de rango"});
+  de<QCheckBox>(f->Casilla1)->click();
+  EXPECT_EQ(clics, 1);
+  EXPECT_TRUE(f->Casilla1->Checked);
+}
+
+TEST_F(Sincronia, UnFormModalTerminaConElResultadoDeSuBoton) {
+  FormPrueba* dialogo = nullptr;
+  ui::Application().CreateForm(dialogo);
+  dialogo->Boton1->ModalResult = ui::mrOk;
+  int resultado = ui::mrNone;
+  f->Boton1->OnClick = [&] { resultado = dialogo->ShowModal(); };
+  esc().pasa();
+  // While the modal loop runs, the user presses the dialog's button.
+  QTimer::singleShot(0, [dialogo] {
+    auto* b = de<QPushButton>(dialogo->Boton1);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(escritorio::widget_de(*dialogo)->isModal());
+    b->click();
+  });
+  de<QPushButton>(f->Boton1)->click();
+  EXPECT_EQ(resultado, ui::mrOk);
+  EXPECT_FALSE(dialogo->Visible);
+  EXPECT_FALSE(escritorio::widget_de(*dialogo)->isVisible());
+}
+
+TEST_F(Sincronia, ElClicDerechoAbreElMenuEmergenteDelControl) {
+  auto* emergente = f->crea_componente<ui::PopupMenu>("PopupMenu1");
+  emergente->Items.Add("Copiar1", "Copiar");
+  std::string copiado;
+  emergente->Items.Items(0)->OnClick = [&] { copiado = emergente->PopupComponent->Name; };
+  f->Etiqueta1->PopupMenuControl = emergente;
+  esc().pasa();
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), "Copiar");
+    menu->actions()[0]->trigger();
+    menu->close();
+  });
+  QWidget* w = escritorio::widget_de(*f->Etiqueta1);
+  QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(w, &clic);
+  EXPECT_EQ(copiado, "Etiqueta1");
+}
+
+TEST_F(Sincronia, ElBuclePrincipalTerminaAlCerrarLaVentanaPrincipal) {
+  bool preguntado = false;
+  f->OnCloseQuery = [&](bool& puede) { preguntado = puede = true; };
+  QTimer::singleShot(0, [this] { escritorio::widget_de(*f)->close(); });
+  ui::Application().Run();
+  EXPECT_TRUE(preguntado);
+  EXPECT_TRUE(ui::Application().terminada());
+}
+
+TEST_F(Sincronia, LosTemporizadoresLlamanASuManejador) {
+  auto* t = f->crea_componente<ui::Timer>("Timer1");
+  t->Interval = 5;
+  int ticks = 0;
+  t->OnTimer = [&] {
+    if (++ticks == 3) t->Enabled = false;
+  };
+  esc().pasa();
+  espera(200);
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(Sincronia, UnControlDestruidoPierdeSuWidget) {
+  esc().pasa();
+  QPointer<QWidget> w = escritorio::widget_de(*f->Etiqueta1);
+  ASSERT_TRUE(w);
+  f->destruye(f->Etiqueta1);
+  f->Etiqueta1 = nullptr;
+  esc().pasa();
+  espera(0);
+  EXPECT_FALSE(w);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// The window of a form: a top-level main window whose central widget is the form's client area
+// (controls at absolute positions), with the form's main menu as its menu bar.
+//
+// The form's bounds are the outer bounds of the window, as the original's; the client area is
+// taken as the window less a fixed frame (kMarcoAncho, kMarcoAlto) and the menu bar.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <string>
+
+#include "desktop/menus_qt.hpp"
+#include "desktop/vinculo.hpp"
+#include "ui/form.hpp"
+
+namespace escritorio {
+
+constexpr int kMarcoAncho = 16;  // left and right borders
+constexpr int kMarcoAlto = 39;   // caption and borders
+
+class VinculoForm;
+
+class VentanaQt : public QMainWindow {
+ public:
+  explicit VentanaQt(VinculoForm* v) : vinculo(v) {}
+  VinculoForm* vinculo;  // nullptr once the link is gone
+  bool propio = false;   // the desktop itself is changing the window
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  bool event(QEvent* e) override;
+};
+
+class VinculoForm : public Vinculo {
+ public:
+  VinculoForm(ui::Form& f, Escritorio& e);
+  ~VinculoForm() override;
+  ui::Form& form;
+
+  void crea() override;
+  QWidget* cliente() override;
+  QRect area_alineacion() override;
+  void aplica_geometria() override;
+  // Shows, hides and changes the state of the window as the form says (after the walk, so that
+  // the window shows complete).
+  void aplica_ventana();
+  VentanaQt* ventana() const { return ventana_; }
+
+  // What the user did to the window.
+  void cierre_pedido();
+  void cambio_tamano();
+  void cambio_posicion();
+  void cambio_estado();
+  void cambio_activacion();
+  void pintada();
+
+ protected:
+  void aplica_propio() override;
+  void aplica_visible(bool) override {}
+  void aplica_color(const QColor& c) override;
+
+ private:
+  QPointer<VentanaQt> ventana_;
+  QPointer<QWidget> central_;
+  MenuQt menu_;
+  std::string titulo_;
+  bool titulo_aplicado_ = false;
+  bool mostrada_ = false;
+  bool colocada_ = false;  // placed at its first showing
+  bool activa_ = false;
+  ui::EstadoVentana estado_ = ui::EstadoVentana::wsNormal;
+  ui::BordeVentana borde_ = ui::BordeVentana::bsSizeable;
+  ui::EstiloVentana estilo_ = ui::EstiloVentana::fsNormal;
+  bool marco_aplicado_ = false;
+  QRect limites_;  // the form's bounds last applied or read
+  bool limites_aplicados_ = false;
+  bool pintura_pedida_ = false;
+  int altura_menu() const;
+  void aplica_marco();
+};
+
+}  // namespace escritorio

@@ -1,0 +1,123 @@
+#pragma once
+// The application object: the program's title, its forms in creation order, the main form, the
+// message loop, and the backend that puts forms on a screen. Without a backend (tests, batch runs)
+// the headless backend is used: nothing is drawn, modal forms end at once with the result a test
+// queued (mrCancel when none), and every event runs through the same dispatch.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/form.hpp"
+
+namespace ui {
+
+// What the application needs of a screen.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // A form was shown, hidden or changed by a handler: bring the screen in step with the model.
+  virtual void sincroniza() = 0;
+  // Runs a modal loop for the form until it closes; returns its ModalResult. After each event
+  // that left form.ModalResult set, the loop asks form.cierre_modal() and ends when it agrees;
+  // when the application is terminated it ends with mrCancel.
+  virtual int ejecuta_modal(Form& form) = 0;
+  // Runs the message loop until the main form closes.
+  virtual void ejecuta() = 0;
+  // Lets queued window messages run (repaints during long loops).
+  virtual void procesa_mensajes() = 0;
+  // A form is being destroyed: forget its widgets.
+  virtual void olvida(Form& form) = 0;
+};
+
+class Aplicacion {
+ public:
+  Aplicacion();
+  ~Aplicacion();
+  Aplicacion(const Aplicacion&) = delete;
+  Aplicacion& operator=(const Aplicacion&) = delete;
+
+  std::string Title;
+  Form* MainForm() const { return principal_; }
+  // Every form in existence (owned by the application or not), in creation order.
+  const std::vector<Form*>& formularios() const { return formularios_; }
+  // The active form and the control that has the focus (nullptr when none).
+  Form* ActiveForm() const { return activa_; }
+  Control* ActiveControl() const { return foco_; }
+
+  // Creates a form of class T, owned by the application until exit, stores it in `variable` and
+  // runs its OnCreate. The first form created becomes the main form.
+  template <class T>
+  T* CreateForm(T*& variable) {
+    auto f = std::make_unique<T>();
+    T* p = f.get();
+    variable = p;
+    adopta(std::move(f));
+    return p;
+  }
+  // Registers a form created elsewhere (owned by the application from now on) and runs OnCreate.
+  void adopta(std::unique_ptr<Form> form);
+  // Destroys a form the application owns (OnDestroy first); the caller forgets its pointers.
+  // Nothing happens for a form it does not own.
+  void libera(Form* form);
+
+  // The message loop (shows the main form, returns when it closes).
+  void Run();
+  // Lets queued window messages run; releases the forms closed with caFree.
+  void ProcessMessages();
+  void Terminate();
+  bool terminada() const { return terminada_; }
+
+  void instala_backend(Backend* backend);  // nullptr: the headless one
+  Backend& backend();
+
+  // What the next modal forms shown without a screen do (tests queue them). Each modal loop takes,
+  // while the form stays open: the next action, run on the form as one request (it sets fields,
+  // calls handlers, sets ModalResult or closes the form); else the next result, set as the
+  // form's ModalResult. With nothing queued the form is closed with mrCancel.
+  std::vector<std::function<void(Form&)>> acciones_modales;
+  std::vector<int> resultados_modales;
+
+  // Destroys every form the application owns and forgets the records (active form, focus, main
+  // form, queues): the end of the program; tests call it to start clean.
+  void destruye_todo();
+
+  // Forms closed with caFree, released when the current request ends (or at ProcessMessages).
+  void libera_despues(Form* form);
+  void libera_pendientes();
+
+ private:
+  friend class Form;
+  friend class Control;
+  void alta(Form* form);
+  void baja(Form* form);
+  void fija_activa(Form* form);
+  void fija_foco(Control* control) { foco_ = control; }
+  // The last active form still visible, other than `excepto`.
+  Form* ultima_activa_visible(const Form* excepto) const;
+
+  std::vector<std::unique_ptr<Form>> propias_;
+  std::vector<Form*> formularios_;
+  std::vector<Form*> historial_activas_;  // most recent last
+  std::vector<Form*> por_liberar_;
+  Form* principal_ = nullptr;
+  Form* activa_ = nullptr;
+  Control* foco_ = nullptr;
+  Backend* backend_ = nullptr;
+  std::unique_ptr<Backend> sin_pantalla_;
+  bool terminada_ = false;
+};
+
+// The one application object of the process.
+Aplicacion& Application();
+
+// Runs an event handler as one request: the halt exception, the I/O exception, range, conversion
+// and calculation errors end the request after their message (the halt's message was shown before
+// it was thrown; the I/O error is shown as an error dialog, the others as a message); any other
+// exception too. Returns false when the request ended that way; nothing escapes. Messages go
+// through common's message service (the ui services once installed). When the outermost request
+// ends, forms closed with caFree are released.
+bool despacha(const std::function<void()>& manejador);
+
+}  // namespace ui

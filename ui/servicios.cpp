@@ -1,0 +1,234 @@
+#include "ui/servicios.hpp"
+
+#include "common/errores.hpp"
+
+namespace ui {
+
+int resultado_boton(BotonesMensaje boton) {
+  switch (boton) {
+    case mbYes: return mrYes;
+    case mbNo: return mrNo;
+    case mbOK: return mrOk;
+    case mbCancel: return mrCancel;
+    case mbAbort: return mrAbort;
+    case mbRetry: return mrRetry;
+    case mbIgnore: return mrIgnore;
+    case mbAll: return mrAll;
+    default: return mrNone;
+  }
+}
+
+int resultado_cancelar(BotonesMensaje botones) {
+  if ((botones & mbCancel) != 0) return mrCancel;
+  if ((botones & mbNo) != 0) return mrNo;
+  if ((botones & mbOK) != 0) return mrOk;
+  return mrCancel;
+}
+
+int boton_por_defecto(BotonesMensaje botones) {
+  if ((botones & mbOK) != 0) return mrOk;
+  if ((botones & mbYes) != 0) return mrYes;
+  for (BotonesMensaje b = 1; b <= mbAll; b <<= 1)
+    if ((botones & b) != 0) return resultado_boton(b);
+  return mrNone;
+}
+
+void ServiciosRegistrados::mensaje(const std::string& texto) {
+  Pedido p;
+  p.clase = ClasePedido::Mensaje;
+  p.texto = texto;
+  p.botones = mbOK;
+  p.resultado = mrOk;
+  pedidos.push_back(std::move(p));
+}
+
+void ServiciosRegistrados::error_ok(const std::string& texto) {
+  Pedido p;
+  p.clase = ClasePedido::ErrorOk;
+  p.texto = texto;
+  p.botones = mbOK;
+  p.tipo = TipoMensaje::mtError;
+  p.resultado = mrOk;
+  pedidos.push_back(std::move(p));
+}
+
+int ServiciosRegistrados::caja_mensaje(const std::string& titulo, const std::string& texto,
+                                       BotonesMensaje botones, TipoMensaje icono,
+                                       int por_defecto) {
+  Pedido p;
+  p.clase = ClasePedido::CajaMensaje;
+  p.titulo = titulo;
+  p.texto = texto;
+  p.botones = botones;
+  p.tipo = icono;
+  p.por_defecto = por_defecto != mrNone ? por_defecto : boton_por_defecto(botones);
+  p.resultado = siguiente_respuesta(resultado_cancelar(botones));
+  pedidos.push_back(p);
+  return p.resultado;
+}
+
+int ServiciosRegistrados::siguiente_respuesta(int sin_respuesta) {
+  if (respuestas.empty()) return sin_respuesta;
+  const int r = respuestas.front();
+  respuestas.pop_front();
+  return r;
+}
+
+int ServiciosRegistrados::dialogo_mensaje(const std::string& texto, TipoMensaje tipo,
+                                          BotonesMensaje botones) {
+  Pedido p;
+  p.clase = ClasePedido::DialogoMensaje;
+  p.texto = texto;
+  p.botones = botones;
+  p.tipo = tipo;
+  p.por_defecto = boton_por_defecto(botones);
+  p.resultado = siguiente_respuesta(resultado_cancelar(botones));
+  pedidos.push_back(p);
+  return p.resultado;
+}
+
+std::optional<std::string> ServiciosRegistrados::archivo(ClasePedido clase,
+                                                         const OpcionesArchivo& opciones) {
+  Pedido p;
+  p.clase = clase;
+  p.titulo = opciones.titulo;
+  p.archivo = opciones;
+  if (!archivos.empty()) {
+    p.respuesta = archivos.front();
+    archivos.pop_front();
+  }
+  p.resultado = p.respuesta ? mrOk : mrCancel;
+  pedidos.push_back(p);
+  return p.respuesta;
+}
+
+std::optional<std::string> ServiciosRegistrados::dialogo_abrir(const OpcionesArchivo& opciones) {
+  return archivo(ClasePedido::Abrir, opciones);
+}
+
+std::optional<std::string> ServiciosRegistrados::dialogo_guardar(const OpcionesArchivo& opciones) {
+  return archivo(ClasePedido::Guardar, opciones);
+}
+
+std::optional<std::string> ServiciosRegistrados::entrada(const std::string& titulo,
+                                                         const std::string& indicacion,
+                                                         const std::string& valor) {
+  Pedido p;
+  p.clase = ClasePedido::Entrada;
+  p.titulo = titulo;
+  p.texto = indicacion;
+  p.botones = mbOKCancel;
+  if (!textos_entrada.empty()) {
+    p.respuesta = textos_entrada.front();
+    textos_entrada.pop_front();
+  }
+  p.resultado = p.respuesta ? mrOk : mrCancel;
+  p.propuesto = valor;
+  pedidos.push_back(p);
+  return p.respuesta;
+}
+
+void ServiciosRegistrados::copia_texto(const std::string& texto) {
+  Pedido p;
+  p.clase = ClasePedido::CopiaTexto;
+  p.texto = texto;
+  pedidos.push_back(std::move(p));
+  portapapeles_texto = texto;
+  portapapeles_figura.reset();
+}
+
+std::string ServiciosRegistrados::texto_portapapeles() {
+  return portapapeles_texto.value_or(std::string());
+}
+
+void ServiciosRegistrados::copia_figura(const Figura& figura) {
+  Pedido p;
+  p.clase = ClasePedido::CopiaFigura;
+  p.titulo = figura.titulo;
+  pedidos.push_back(std::move(p));
+  portapapeles_figura = figura;
+  portapapeles_texto.reset();
+}
+
+bool ServiciosRegistrados::configura_impresora() {
+  Pedido p;
+  p.clase = ClasePedido::ConfiguraImpresora;
+  p.botones = mbOKCancel;
+  p.resultado = siguiente_respuesta(mrCancel);
+  pedidos.push_back(p);
+  return p.resultado == mrOk;
+}
+
+bool ServiciosRegistrados::imprime(const Figura& figura) {
+  Pedido p;
+  p.clase = ClasePedido::Imprime;
+  p.titulo = figura.titulo;
+  pedidos.push_back(std::move(p));
+  impresiones.push_back(figura);
+  return true;
+}
+
+bool ServiciosRegistrados::abre_documento(const std::string& archivo, const std::string& verbo) {
+  Pedido p;
+  p.clase = ClasePedido::AbreDocumento;
+  p.texto = archivo;
+  p.verbo = verbo;
+  pedidos.push_back(std::move(p));
+  return true;
+}
+
+void ServiciosRegistrados::pitido() {
+  Pedido p;
+  p.clase = ClasePedido::Pitido;
+  pedidos.push_back(std::move(p));
+  ++pitidos;
+}
+
+void ServiciosRegistrados::limpia() {
+  respuestas.clear();
+  archivos.clear();
+  textos_entrada.clear();
+  pedidos.clear();
+  mensajes_procesados = 0;
+  pitidos = 0;
+  portapapeles_texto.reset();
+  portapapeles_figura.reset();
+  impresiones.clear();
+}
+
+std::vector<std::string> ServiciosRegistrados::avisos() const {
+  std::vector<std::string> r;
+  for (const auto& p : pedidos)
+    if (p.clase == ClasePedido::Mensaje || p.clase == ClasePedido::ErrorOk) r.push_back(p.texto);
+  return r;
+}
+
+std::vector<Pedido> ServiciosRegistrados::de_clase(ClasePedido clase) const {
+  std::vector<Pedido> r;
+  for (const auto& p : pedidos)
+    if (p.clase == clase) r.push_back(p);
+  return r;
+}
+
+const Pedido& ServiciosRegistrados::ultimo() const {
+  if (pedidos.empty()) throw ErrorRango("No se ha registrado ninguna petición");
+  return pedidos.back();
+}
+
+namespace {
+Servicios* instalados = nullptr;
+}  // namespace
+
+ServiciosRegistrados& servicios_registrados() {
+  static ServiciosRegistrados* registrados = new ServiciosRegistrados;
+  return *registrados;
+}
+
+Servicios& servicios() { return instalados != nullptr ? *instalados : servicios_registrados(); }
+
+void instala_servicios(Servicios* s) {
+  instalados = s;
+  instala_servicio_avisos(&servicios());
+}
+
+}  // namespace ui
