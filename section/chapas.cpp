@@ -1,0 +1,373 @@
+// Steel plates: dimensions, direction and the effective plate parts of slender plates.
+
+#include "section/chapas.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "common/errores.hpp"
+#include "common/numericos.hpp"
+#include "section/rutinas_seccion.hpp"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double lado(const parte& p, int i) {
+  return distancia_puntos(p.y[i], p.z[i], p.y[i + 1], p.z[i + 1]);
+}
+
+// Moves every point one place forward so that the outline starts at its second point. A closed
+// outline (more than four points) is closed again on its new first point; an open one of four
+// points or fewer turns round.
+void cicla_contorno(parte& p) {
+  const int n = p.num_puntos;
+  if (n < 2) return;
+  const double y1 = p.y[1];
+  const double z1 = p.z[1];
+  for (int i = 1; i < n; ++i) {
+    p.y[i] = p.y[i + 1];
+    p.z[i] = p.z[i + 1];
+  }
+  p.y[n] = n > 4 ? p.y[1] : y1;
+  p.z[n] = n > 4 ? p.z[1] : z1;
+}
+
+// Thickness used for the panels: the plate value, or the measured shortest side without it.
+double espesor_chapa(const parte& p) {
+  if (p.chapa_e1 > 0.0) return p.chapa_e1;
+  double ancho, espesor, ang;
+  int ic, il;
+  calcula_dimensiones_chapa(p, ancho, espesor, ic, il, ang);
+  return espesor;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Effective widths of one panel (EN 1993-1-5 4.4, Tables 4.1 and 4.2)
+
+double calcula_anchos_eficaces_chapa(bool voladizo, bool libre_al_inicio, double def_inicio,
+                                     double def_fin, double b, double t, double fy,
+                                     bool apoyo_al_menos_tan_comprimido,
+                                     bool& apoyo_mas_comprimido, double& long_inicio,
+                                     double& long_fin) {
+  const double smin = std::min(def_inicio, def_fin);
+  const double smax = std::max(def_inicio, def_fin);
+  if (smin >= 0.0) {
+    // Nothing compressed: the whole panel is effective.
+    if (!voladizo) {
+      long_inicio = long_fin = b / 2.0;
+    } else if (libre_al_inicio) {
+      long_inicio = b;
+      long_fin = 0.0;
+    } else {
+      long_inicio = 0.0;
+      long_fin = b;
+    }
+    return 0.0;
+  }
+  if (!(t > 0.0) || !(fy > 0.0))
+    throw ErrorCalculo("Chapa sin espesor o sin límite elástico: no se pueden calcular sus anchos "
+                       "eficaces");
+  if (voladizo && std::fabs(def_inicio - def_fin) < 1e-5) apoyo_mas_comprimido = true;
+
+  const double psi = smax / smin;
+  double k;
+  if (!voladizo) {
+    if (psi >= 0.0)
+      k = 8.2 / (1.05 + psi);
+    else if (psi >= -1.0)
+      k = 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    else if (psi >= -2.0)
+      k = 5.98 * (1.0 - psi) * (1.0 - psi);
+    else
+      k = 53.82;
+  } else if (apoyo_mas_comprimido) {
+    if (psi >= 0.0)
+      k = 0.578 / (psi + 0.34);
+    else if (psi >= -1.0)
+      k = 1.7 - 5.0 * psi + 17.1 * psi * psi;
+    else
+      k = 23.8;
+  } else {
+    if (psi > 1.0)
+      k = 0.43;
+    else if (psi >= -3.0)
+      k = 0.57 - 0.21 * psi + 0.07 * psi * psi;
+    else
+      k = 1.83;
+  }
+
+  const double epsilon = std::sqrt(235.0 / fy);
+  const double lambda = (b / t) / (28.4 * epsilon * std::sqrt(k));
+  double rho;
+  if (voladizo)
+    rho = lambda <= 0.748 ? 1.0 : std::min(1.0, (lambda - 0.188) / (lambda * lambda));
+  else
+    rho = lambda <= 0.673
+              ? 1.0
+              : std::min(1.0, (lambda - 0.055 * std::max(0.0, 3.0 + psi)) / (lambda * lambda));
+
+  // Compressed width when the panel is partly in tension.
+  const double bc = psi < 0.0 ? b * smin / (smin - smax) : b;
+  const double beff = rho * bc;
+
+  if (!voladizo) {
+    const bool inicio_mas_comprimido = def_inicio <= def_fin;
+    double mas, otro;  // next to the more compressed edge, next to the other one
+    if (psi >= 0.0) {
+      mas = 2.0 * beff / (5.0 - psi);
+      otro = beff - mas;
+    } else {
+      mas = 0.4 * beff;
+      otro = 0.6 * beff + (b - bc);
+    }
+    long_inicio = inicio_mas_comprimido ? mas : otro;
+    long_fin = inicio_mas_comprimido ? otro : mas;
+    return beff;
+  }
+
+  double apoyo, libre;  // next to the supported edge, next to the free edge
+  if (psi >= 0.0) {
+    apoyo = beff;
+    libre = 0.0;
+  } else if (apoyo_al_menos_tan_comprimido) {
+    apoyo = beff;
+    libre = b - bc;
+  } else {
+    apoyo = beff + (b - bc);
+    libre = 0.0;
+  }
+  if (apoyo_al_menos_tan_comprimido) {
+    // Within the caller's tolerance the free edge may in fact be the more compressed one.
+    const double def_libre = libre_al_inicio ? def_inicio : def_fin;
+    const double def_apoyo = libre_al_inicio ? def_fin : def_inicio;
+    bool cambia;
+    if (psi >= 0.0)
+      cambia = libre_al_inicio ? def_apoyo - def_libre > 1e-8 : def_apoyo - def_libre >= 1e-7;
+    else
+      cambia = def_libre < def_apoyo;
+    if (cambia) std::swap(apoyo, libre);
+  }
+  long_inicio = libre_al_inicio ? libre : apoyo;
+  long_fin = libre_al_inicio ? apoyo : libre;
+  return beff;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plate dimensions
+
+bool calcula_dimensiones_chapa(const parte& p, double& ancho, double& espesor, int& lado_corto,
+                               int& lado_largo, double& angulo) {
+  ancho = -1000000.0;
+  espesor = 1000000.0;
+  lado_corto = 0;
+  lado_largo = 0;
+  angulo = 0.0;
+  const bool acero = !p.material.empty() && (p.material[0] == 'S' || p.material[0] == 's');
+  if (!p.es_chapa && !acero) return false;
+  for (int i = 1; i < p.num_puntos; ++i) {
+    const double d = lado(p, i);
+    if (d > ancho + 1e-5) {
+      ancho = d;
+      lado_largo = i;
+    }
+    if (d < espesor - 1e-5) {
+      espesor = d;
+      lado_corto = i;
+    }
+  }
+  if (lado_largo >= 1)
+    angulo = angulo_vector(p.z[lado_largo + 1] - p.z[lado_largo],
+                           p.y[lado_largo + 1] - p.y[lado_largo]);
+  if (p.num_puntos > 5) {
+    ancho = p.chapa_c1 + p.chapa_b1 + p.chapa_c2;
+    espesor = p.chapa_e1;
+  }
+  return true;
+}
+
+double calcula_angulo_chapa(const parte& p, bool& valido) {
+  if (p.num_puntos > 5) {
+    valido = false;
+    return kPi / 2.0;
+  }
+  valido = true;
+  const int i = lado(p, 1) < lado(p, 2) ? 2 : 1;
+  return angulo_vector(p.y[i + 1] - p.y[i], -(p.z[i + 1] - p.z[i]));
+}
+
+bool calcula_extremos_chapa(const parte& p, double& zmin, double& zmax, double& ymin,
+                            double& ymax) {
+  if (!p.es_chapa) {
+    zmin = zmax = ymin = ymax = -99.0;
+    return false;
+  }
+  // The ends are the midpoints of the short sides: 2-3 and 4-1 when side 1-2 is the longer of
+  // the first two, else 1-2 and 3-4.
+  double ya, za, yb, zb;
+  if (lado(p, 1) > lado(p, 2)) {
+    ya = (p.y[2] + p.y[3]) / 2.0;
+    za = (p.z[2] + p.z[3]) / 2.0;
+    yb = (p.y[4] + p.y[1]) / 2.0;
+    zb = (p.z[4] + p.z[1]) / 2.0;
+  } else {
+    ya = (p.y[1] + p.y[2]) / 2.0;
+    za = (p.z[1] + p.z[2]) / 2.0;
+    yb = (p.y[3] + p.y[4]) / 2.0;
+    zb = (p.z[3] + p.z[4]) / 2.0;
+  }
+  zmin = std::min(za, zb);
+  zmax = std::max(za, zb);
+  ymin = std::min(ya, yb);
+  ymax = std::max(ya, yb);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Effective plate parts
+
+void anade_zona_no_eficaz(TReales& posiciones, int& n, double inicio, double fin) {
+  posiciones.fija_longitud(n + 2);
+  posiciones[n] = inicio;
+  posiciones[n + 1] = fin;
+  n += 2;
+}
+
+void quita_zonas_no_eficaces(parte& p, int n, const TReales& posiciones) {
+  p.num_puntos_contorno = p.num_puntos;
+  p.contorno_y.fija_longitud(p.num_puntos);
+  p.contorno_z.fija_longitud(p.num_puntos);
+  for (int i = 1; i <= p.num_puntos; ++i) {
+    p.contorno_y[i - 1] = p.y[i];
+    p.contorno_z[i - 1] = p.z[i];
+  }
+  if (n < 1 || !p.es_chapa || p.chapa_compacta) return;
+
+  double ancho, espesor, angulo;
+  int lado_corto, lado_largo;
+  calcula_dimensiones_chapa(p, ancho, espesor, lado_corto, lado_largo, angulo);
+  if (lado_largo != 1) cicla_contorno(p);
+
+  // Side A runs from corner 1 to corner 2, side B from corner 4 to corner 3: both from the
+  // plate's start. A position is a distance along the side from its start.
+  const double y1 = p.y[1], z1 = p.z[1], y2 = p.y[2], z2 = p.z[2];
+  const double y3 = p.y[3], z3 = p.z[3], y4 = p.y[4], z4 = p.z[4];
+  const double la = distancia_puntos(y1, z1, y2, z2);
+  const double lb = distancia_puntos(y4, z4, y3, z3);
+  const double ua_y = la > 0.0 ? (y2 - y1) / la : 0.0, ua_z = la > 0.0 ? (z2 - z1) / la : 0.0;
+  const double ub_y = lb > 0.0 ? (y3 - y4) / lb : 0.0, ub_z = lb > 0.0 ? (z3 - z4) / lb : 0.0;
+
+  std::vector<std::pair<double, double>> nuevo;
+  nuevo.emplace_back(y1, z1);
+  for (int k = 0; k + 1 < n; k += 2) {
+    const double s = posiciones[k];
+    const double e = posiciones[k + 1];
+    nuevo.emplace_back(y1 + s * ua_y, z1 + s * ua_z);
+    nuevo.emplace_back(y4 + s * ub_y, z4 + s * ub_z);
+    nuevo.emplace_back(y4 + e * ub_y, z4 + e * ub_z);
+    nuevo.emplace_back(y1 + e * ua_y, z1 + e * ua_z);
+  }
+  nuevo.emplace_back(y2, z2);
+  nuevo.emplace_back(y3, z3);
+  nuevo.emplace_back(y4, z4);
+  nuevo.emplace_back(y1, z1);
+  const int total = static_cast<int>(nuevo.size());
+  if (total > kMaxPuntos) lanza_fuera_de_rango(total, 1, kMaxPuntos);
+
+  for (int i = 1; i <= total; ++i) {
+    p.y[i] = nuevo[i - 1].first;
+    p.z[i] = nuevo[i - 1].second;
+  }
+  p.num_puntos = total;
+  p.tipo = u'X';
+}
+
+void restaura_puntos_parte(parte& p) {
+  if (p.num_puntos_contorno < 1) return;
+  const int anterior = p.num_puntos;
+  p.num_puntos = p.num_puntos_contorno;
+  for (int i = 1; i <= p.num_puntos; ++i) {
+    p.y[i] = p.contorno_y[i - 1];
+    p.z[i] = p.contorno_z[i - 1];
+  }
+  // The points of the longer effective outline beyond the restored count are cleared, so that
+  // nothing stale lies past the count.
+  for (int i = p.num_puntos + 1; i <= std::min(anterior, kMaxPuntos); ++i) {
+    p.y[i] = 0.0;
+    p.z[i] = 0.0;
+  }
+}
+
+void calcula_parte_eficaz(const ecuaciones& leyes, parte& p, double curvatura, double z_neutra,
+                          double angulo, double& eficaz_c1, double& eficaz_b1,
+                          double& eficaz_c2) {
+  if (!p.es_chapa) return;
+  if (p.chapa_compacta) {
+    eficaz_c1 = p.chapa_c1;
+    eficaz_b1 = p.chapa_b1;
+    eficaz_c2 = p.chapa_c2;
+    return;
+  }
+  const double fy = leyes[p.ley].resistencia / 1000.0;
+  const double t = espesor_chapa(p);
+
+  gira_ejes_puntos(p.num_puntos, p.y, angulo, p.z);
+  double z1, z2, ymin, ymax;
+  calcula_extremos_chapa(p, z1, z2, ymin, ymax);
+  const double def_z1 = (z1 - z_neutra) * curvatura;
+  const double def_z2 = (z2 - z_neutra) * curvatura;
+
+  // Begin the outline with its long side; its direction tells which end is the plate's start.
+  if (lado(p, 1) < lado(p, 2)) cicla_contorno(p);
+  double dy = p.y[2] - p.y[1];
+  if (std::fabs(dy) <= 1e-5) dy = 0.0;
+  const bool baja = angulo_vector(dy, -(p.z[2] - p.z[1])) <= kPi;
+  const double def_ini = baja ? def_z2 : def_z1;
+  const double def_fin = baja ? def_z1 : def_z2;
+
+  // Strain at a distance x from the plate's start. Without a total width the long side stands
+  // for it.
+  const double largo = p.chapa_bt > 0.0 ? p.chapa_bt : lado(p, 1);
+  auto def_en = [&](double x) {
+    return largo > 0.0 ? def_ini + (def_fin - def_ini) * x / largo : def_ini;
+  };
+
+  TReales zonas;
+  int num_zonas = 0;
+  auto panel = [&](double inicio, double ancho, bool voladizo, bool libre_al_inicio) {
+    if (ancho == 0.0) return 0.0;
+    const double di = def_en(inicio);
+    const double df = def_en(inicio + ancho);
+    bool al_menos = false;
+    bool mas = false;
+    if (voladizo && libre_al_inicio) {
+      al_menos = df < di || std::fabs(df - di) <= 1e-5;
+      mas = df < di;
+    } else if (voladizo) {
+      al_menos = di < df || std::fabs(di - df) <= 1e-5;
+      mas = df >= di;
+    }
+    double li = 0.0, lf = 0.0;
+    calcula_anchos_eficaces_chapa(voladizo, libre_al_inicio, di, df, ancho, t, fy, al_menos, mas,
+                                  li, lf);
+    if (li + lf < ancho - 1e-5) anade_zona_no_eficaz(zonas, num_zonas, inicio + li,
+                                                     inicio + ancho - lf);
+    return li + lf;
+  };
+  const double inicio_b1 = p.chapa_c1 + p.chapa_eint1;
+  const double inicio_c2 = inicio_b1 + p.chapa_b1 + p.chapa_ancho_libre;
+  const double r1 = panel(0.0, p.chapa_c1, true, true);
+  const double rb = panel(inicio_b1, p.chapa_b1, false, false);
+  const double r2 = panel(inicio_c2, p.chapa_c2, true, false);
+
+  gira_ejes_puntos(p.num_puntos, p.y, -angulo, p.z);
+  quita_zonas_no_eficaces(p, num_zonas, zonas);
+  eficaz_c1 = r1;
+  eficaz_b1 = rb;
+  eficaz_c2 = r2;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Steel plates: their dimensions and direction, and the effective plate parts that replace a
+// slender plate for a strain plane (EN 1993-1-5 4.4): the non-effective strips of each compressed
+// panel are cut out of the outline, and the gross outline is kept aside to be put back.
+
+#include "common/tabla.hpp"
+#include "section/registros.hpp"
+
+// Effective widths of one panel. Strains stand for stresses (negative in compression). For an
+// outstand, `apoyo_al_menos_tan_comprimido` tells that the supported edge is at least as compressed
+// as the free edge and `apoyo_mas_comprimido` that it is more compressed (set here for a
+// compressed outstand whose strains differ by less than 1e-5). Writes the effective length next to
+// the panel's start and next to its end (m); returns beff (0 when nothing is compressed). b and t
+// in m, fy in MPa; a thickness or yield strength that is not positive throws ErrorCalculo.
+double calcula_anchos_eficaces_chapa(bool voladizo, bool libre_al_inicio, double def_inicio,
+                                     double def_fin, double b, double t, double fy,
+                                     bool apoyo_al_menos_tan_comprimido,
+                                     bool& apoyo_mas_comprimido, double& long_inicio,
+                                     double& long_fin);
+
+// Width (longest side), thickness (shortest side), the indices of the shortest and longest sides
+// and the angle of the longest side (its z difference as first and y difference as second
+// component, 0 to 2 pi). An outline of more than five points reports chapa_c1 + chapa_b1 +
+// chapa_c2 and chapa_e1. False, with the outputs at their start values, for a part that is neither
+// a plate nor of a steel material ('S'/'s').
+bool calcula_dimensiones_chapa(const parte& p, double& ancho, double& espesor, int& lado_corto,
+                               int& lado_largo, double& angulo);
+// Direction of the plate (angle of its long side's vector (dy, -dz), 0 to 2 pi); pi/2 with
+// `valido` false for an outline of more than five points.
+double calcula_angulo_chapa(const parte& p, bool& valido);
+// Smaller and larger z and y of the plate's two end points (the midpoints of its short sides);
+// false with all four at -99 when the part is not a plate.
+bool calcula_extremos_chapa(const parte& p, double& zmin, double& zmax, double& ymin,
+                            double& ymax);
+
+// For the strain plane (curvature, neutral-axis ordinate, bending angle) replaces the outline of a
+// slender plate by its effective outline (kind 'X'), keeping the gross one in the saved outline,
+// and gives the effective lengths of the panels chapa_c1, chapa_b1 and chapa_c2. A compact plate
+// gives its panel widths; a part that is not a plate changes nothing.
+void calcula_parte_eficaz(const ecuaciones& leyes, parte& p, double curvatura, double z_neutra,
+                          double angulo, double& eficaz_c1, double& eficaz_b1,
+                          double& eficaz_c2);
+// Puts the saved outline back.
+void restaura_puntos_parte(parte& p);
+
+// Appends one non-effective strip (its start and end along the plate) to the list.
+void anade_zona_no_eficaz(TReales& posiciones, int& n, double inicio, double fin);
+// Saves the outline and cuts the strips out of a slender plate's outline.
+void quita_zonas_no_eficaces(parte& p, int n, const TReales& posiciones);

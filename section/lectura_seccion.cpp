@@ -1,0 +1,524 @@
+// Readers of the section file: the object reader TSeccion::LeeArchivoSec with its links block,
+// inactive list, centring and plate values, and the two procedural readers.
+
+#include "section/lectura_seccion.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/bloques_clave.hpp"
+#include "common/cp1252.hpp"
+#include "common/errores.hpp"
+#include "common/lectura_numeros.hpp"
+#include "common/numericos.hpp"
+#include "common/numeros.hpp"
+#include "common/texto.hpp"
+#include "section/ayudas_motor.hpp"
+#include "section/materiales.hpp"
+#include "section/rutinas_seccion.hpp"
+#include "section/seccion.hpp"
+
+bool ConservaAbscisas = false;
+
+void reinicia_lectura_seccion() { ConservaAbscisas = false; }
+
+namespace {
+
+constexpr const char* kCabeceraSeccion = "**SECCION";
+constexpr const char* kCabeceraCercos = "[CERCOS mm m]";
+constexpr const char* kLogMotor = "QVdc.LOG";
+// Two points closer than this in y and in z close an outline.
+constexpr double kToleranciaCierre = 0.00001;
+
+// The first character of a text as a kind letter (a character beyond 16 bits becomes "?").
+char16_t primera_letra(std::string_view s) {
+  if (s.empty()) return u' ';
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const std::size_t largo = largo_caracter_utf8(s, 0);
+  char32_t cp = b(0);
+  if (largo == 2) cp = ((b(0) & 0x1Fu) << 6) | (b(1) & 0x3Fu);
+  if (largo == 3) cp = ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
+  if (largo == 4) return u'?';
+  return static_cast<char16_t>(cp);
+}
+
+bool es_tipo(char16_t tipo, std::u16string_view tipos) {
+  return tipos.find(tipo) != std::u16string_view::npos;
+}
+
+// The number in a field, or `defecto` when the field is not one.
+double real_o_defecto(std::string_view campo, double defecto) {
+  double v = 0.0;
+  bool ok = false;
+  lee_real_flag(campo, v, ok);
+  return ok ? v : defecto;
+}
+
+// Refuses a part whose points or bars would not fit the 500 of the table, before anything is
+// written past it.
+void comprueba_puntos_parte(const seccion& sec, int i, long long puntos) {
+  if (puntos <= kMaxPuntos) return;
+  muestra_error_ok("La parte " + entero_a_texto(i) + " de la sección " + sec.nombre +
+                   " necesitaría " + entero_a_texto(puntos) +
+                   " puntos; una parte admite de 1 a 500.");
+  detiene_programa();
+}
+
+void comprueba_trapecios_parte(const seccion& sec, int i, int n) {
+  if (n <= kMaxTrapecios) return;
+  muestra_error_ok("La parte " + entero_a_texto(i) + " de la sección " + sec.nombre + " tiene " +
+                   entero_a_texto(n) + " trapecios; una parte admite hasta 10.");
+  detiene_programa();
+}
+
+// Numbers read in free format: the values, then the rest of the line is skipped.
+double lee_real_linea(TArchivoTexto& f) {
+  const double v = f.lee_real();
+  f.salta_linea();
+  return v;
+}
+
+int lee_entero_linea(TArchivoTexto& f) {
+  const int v = f.lee_entero();
+  f.salta_linea();
+  return v;
+}
+
+void lee_par_linea(TArchivoTexto& f, double& a, double& b) {
+  a = f.lee_real();
+  b = f.lee_real();
+  f.salta_linea();
+}
+
+// Geometry lines of part i, kind by kind, for a count line's n. `cierra_siempre`: the polygon of
+// an "X" part always gains a copy of its first point (the procedural readers); otherwise only when
+// its last point differs from the first.
+void lee_geometria(TArchivoTexto& f, seccion& sec, int i, int n, bool cierra_siempre) {
+  parte& p = sec.partes[i];
+  switch (p.tipo) {
+    case u'P':
+    case u'f':
+      comprueba_puntos_parte(sec, i, n);
+      for (int j = 1; j <= n; ++j) lee_par_linea(f, p.y[j], p.z[j]);
+      p.num_barras = n;
+      p.num_puntos = n;
+      p.diametro = p.ysup;
+      p.ysup = 0.0;
+      p.num_trapecios = 0;
+      break;
+    case u'T':
+      comprueba_trapecios_parte(sec, i, n);
+      // Three numbers per trapezoid in free format: a line of two takes the depth from the next.
+      for (int k = 1; k <= n; ++k) {
+        p.b_sup[k] = f.lee_real();
+        p.b_inf[k] = f.lee_real();
+        p.canto[k] = f.lee_real();
+        f.salta_linea();
+      }
+      p.num_trapecios = n;
+      break;
+    case u'X': {
+      comprueba_puntos_parte(sec, i, n);
+      for (int j = 1; j <= n; ++j) lee_par_linea(f, p.y[j], p.z[j]);
+      p.num_puntos = n;
+      if (n >= 1) {
+        const bool abierto = std::fabs(p.y[n] - p.y[1]) > kToleranciaCierre ||
+                             std::fabs(p.z[n] - p.z[1]) > kToleranciaCierre;
+        if (abierto || cierra_siempre) {
+          comprueba_puntos_parte(sec, i, static_cast<long long>(n) + 1);
+          p.y[n + 1] = p.y[1];
+          p.z[n + 1] = p.z[1];
+          p.num_puntos = n + 1;
+        }
+      }
+      break;
+    }
+    case u'H':
+      comprueba_puntos_parte(sec, i, n);
+      for (int j = 1; j <= n; ++j) lee_par_linea(f, p.y[j], p.z[j]);
+      p.num_puntos = n;
+      break;
+    case u'C':
+      p.radio = lee_real_linea(f);
+      lee_par_linea(f, p.yc, p.zc);
+      p.num_puntos = n;
+      break;
+    case u'A':
+      p.radio = lee_real_linea(f);
+      p.reduccion_radio = lee_real_linea(f);
+      p.num_puntos = lee_entero_linea(f);
+      p.num_lados_interior = lee_entero_linea(f);
+      lee_par_linea(f, p.yc, p.zc);
+      p.area_anillo = lee_real_linea(f);
+      break;
+    default:
+      break;
+  }
+}
+
+// Lines 3 to 5: name, type and number of parts (at most 50).
+void lee_cabeza_seccion(TArchivoTexto& f, seccion& sec) {
+  sec.nombre = f.lee_linea();
+  sec.tipo = copia(f.lee_linea(), 1, 4);
+  const int n = lee_entero_linea(f);
+  if (n < 0 || n > kMaxPartes) lanza_fuera_de_rango(n, 0, kMaxPartes);
+  sec.num_partes = n;
+}
+
+// The seven reals and the closing line. The seven reals go to the slots 1, 6, 7, 8, 10, 9, 11.
+void lee_lineas_cierre(TArchivoTexto& f, seccion& sec) {
+  static constexpr int kHuecos[8] = {0, 1, 6, 7, 8, 10, 9, 11};
+  for (int k = 1; k <= 7; ++k) sec.cierre_reales[kHuecos[k]] = f.lee_real();
+  f.salta_linea();
+  sec.cierre_entero = f.lee_entero();
+  for (int k = 1; k <= 7; ++k) sec.cierre_opciones[k] = f.lee_entero() == 1;
+  sec.cierre_real = f.lee_real();
+}
+
+// Plate field "c1-b1-c2-e1-bt-eInt1-<code>" (mm): the six values in order while they read; when all
+// six read, the code decides: "B" a slender plate, "X" or nothing not a plate, any other letter
+// a compact plate.
+void lee_campo_chapa(std::string_view campo, parte& p) {
+  int n = 0;
+  TCampos piezas;
+  separa_campos(campo, '-', n, piezas);
+  double* const valores[6] = {&p.chapa_c1, &p.chapa_b1, &p.chapa_c2,
+                              &p.chapa_e1, &p.chapa_bt, &p.chapa_eint1};
+  for (int k = 0; k < 6; ++k) {
+    double v = 0.0;
+    bool ok = false;
+    lee_real_flag(piezas[k + 1], v, ok);
+    if (!ok) return;
+    *valores[k] = v / 1000.0;
+  }
+  p.chapa_ancho_libre = p.chapa_bt - p.chapa_c1 - p.chapa_eint1 - p.chapa_b1 - p.chapa_c2;
+  p.es_chapa = true;
+  const char16_t codigo = primera_letra(piezas[7]);
+  if (codigo == u'B' || codigo == u'b') {
+    p.chapa_compacta = false;
+    p.es_chapa = true;
+  } else {
+    p.chapa_compacta = true;
+    p.es_chapa = codigo != u'X' && codigo != u'x';
+  }
+}
+
+// Values of a comma list; false when one of them is not a number. An empty text is an empty
+// list.
+template <class T, class Convierte>
+bool lee_lista(std::string_view texto, Arreglo<T>& lista, Convierte convierte) {
+  lista.clear();
+  if (recorta(texto).empty()) return true;
+  std::size_t desde = 0;
+  while (true) {
+    const std::size_t coma = texto.find(',', desde);
+    const std::string pieza =
+        recorta(texto.substr(desde, coma == std::string_view::npos ? std::string_view::npos
+                                                                    : coma - desde));
+    T v{};
+    if (!convierte(pieza, v)) return false;
+    lista.push_back(v);
+    if (coma == std::string_view::npos) return true;
+    desde = coma + 1;
+  }
+}
+
+// The value of a "label=value" line: the trimmed text after the first "=" (the whole line
+// without one).
+std::string valor_tras_igual(const std::string& linea) {
+  return recorta(copia_desde(linea, posicion("=", linea) + 1));
+}
+
+// Block "[CERCOS mm m]", searched from the start of the file through a second opening. A number
+// that does not read, or two lists of different lengths, leave num_cercos at 0.
+void lee_cercos(const std::string& ruta, seccion& sec) {
+  sec.num_cercos = 0;
+  TArchivoTexto f;
+  abre_lectura(f, ruta);
+  if (!f.abierto()) return;
+  bool encontrado = false;
+  cabecera_contiene(kCabeceraCercos, f, encontrado);
+  if (!encontrado) return;
+
+  const std::string linea = f.lee_linea();
+  const int igual = posicion("=", linea);
+  int cuenta = 0;
+  if (!convierte_entero(recorta(igual > 0 ? copia(linea, 1, igual - 1) : linea), cuenta)) return;
+  // Six lines per link. A count that the rest of the file cannot hold is taken as unreadable, so
+  // that a wrong count never sizes the array beyond what the file gives.
+  std::vector<std::string> lineas;
+  while (!f.fin_archivo()) lineas.push_back(f.lee_linea());
+  if (cuenta < 0 || static_cast<long long>(cuenta) * 6 > static_cast<long long>(lineas.size()))
+    return;
+  sec.cercos.fija_longitud(cuenta);
+
+  const auto real = [](const std::string& t, double& v) { return convierte_real(t, v); };
+  const auto entero = [](const std::string& t, int& v) { return convierte_entero(t, v); };
+  std::size_t l = 0;
+  const auto valor = [&]() { return valor_tras_igual(lineas[l++]); };
+  for (int c = 0; c < cuenta; ++c) {
+    TCerco& cerco = sec.cercos[c];
+    if (!real(valor(), cerco.valor_1)) return;
+    if (!real(valor(), cerco.valor_2)) return;
+    if (!lee_lista(valor(), cerco.indices, entero)) return;
+    if (!lee_lista(valor(), cerco.lista_1, real)) return;
+    if (!lee_lista(valor(), cerco.lista_2, real)) return;
+    if (cerco.lista_1.size() != cerco.lista_2.size()) return;
+    const std::string marca = valor();
+    cerco.marca_h = contiene(marca, "H") || contiene(marca, "h");
+  }
+  sec.num_cercos = cuenta;
+}
+
+// A whole number in 1..50.
+bool numero_parte(const std::string& texto, int& n) {
+  return convierte_entero(recorta(texto), n) && n >= 1 && n <= kMaxPartes;
+}
+
+// The inactive list: a comma list marks its parts only when every element is a part number (false
+// otherwise); a single part number marks that part; anything else marks nothing.
+bool marca_inactivas(seccion& sec, const std::string& inactivas) {
+  if (!contiene(inactivas, ",")) {
+    int n = 0;
+    if (numero_parte(inactivas, n)) sec.partes[n].inactiva = true;
+    return true;
+  }
+  Arreglo<int> lista;
+  if (!lee_lista(inactivas, lista, numero_parte)) return false;
+  for (int n : lista) sec.partes[n].inactiva = true;
+  return true;
+}
+
+// The two procedural readers; `motor` selects the engine's variant.
+void lee_seccion_procedural(const std::string& carpeta, const std::string& carpeta_materiales,
+                            const std::string& nombre, seccion& sec, ecuaciones& leyes,
+                            bool motor) {
+  if (motor)
+    inicia_seccion_qvdc(sec);
+  else
+    inicia_seccion_procedural(sec);
+  const std::string ruta = carpeta + "\\" + nombre + ".sec";
+  TArchivoTexto f;
+  if (motor) {
+    abre_lectura(f, ruta);
+    cabecera_log(kCabeceraSeccion, f, kLogMotor);
+  } else {
+    abre_lectura_o_termina(f, ruta);
+    busca_cabecera_seccion(f, kCabeceraSeccion);
+  }
+  lee_cabeza_seccion(f, sec);
+
+  // Laws are shared by material name: entry j of the list is law j.
+  TablaFija<std::string, 1, kMaxPartes> materiales;
+  int num_materiales = 0;
+  for (int i = 1; i <= sec.num_partes; ++i) {
+    parte& p = sec.partes[i];
+    if (motor) {
+      p.tipo = primera_letra(f.lee_caracter());
+      p.ysup = lee_real_linea(f);
+    } else {
+      const std::string linea = f.lee_linea();
+      int n = 0;
+      TCampos campos;
+      separa_campos(linea, ' ', n, campos);
+      p.tipo = primera_letra(campos[1]);
+      lee_real(campos[2], p.ysup,
+               "Error al leer ysup de la parte " + entero_a_texto(i) + " de la Sección " +
+                   sec.nombre + " . Linea: " + linea);
+    }
+    const bool conocido = es_tipo(p.tipo, u"PfTXHCA");
+    int n = 0;
+    if (es_tipo(p.tipo, u"PfTXHC")) n = lee_entero_linea(f);
+    lee_geometria(f, sec, i, n, true);
+    if (conocido) lee_par_linea(f, p.predef_eps, p.predef_curv);
+
+    int num_campos = 0;
+    TCampos campos;
+    separa_campos(f.lee_linea(), ' ', num_campos, campos);
+    p.material = campos[1];
+    p.archivo_material = campos[1] + ".mat";
+    int ley = 0;
+    for (int j = 1; j <= num_materiales && ley == 0; ++j)
+      if (materiales[j] == p.material) ley = j;
+    if (ley == 0) {
+      ley = ++num_materiales;
+      materiales[ley] = p.material;
+    }
+    p.ley = ley;
+    if (motor) {
+      lee_material_qvdc(carpeta_materiales, p.archivo_material, leyes[ley]);
+      genera_puntos_parte_qvdc(p);
+    } else {
+      lee_material_procedural(carpeta_materiales, p.archivo_material, leyes[ley]);
+      genera_puntos_parte_procedural(p);
+    }
+  }
+
+  lee_lineas_cierre(f, sec);
+  const bool invertir = sec.tipo == "Gen" || sec.tipo == "Cir";
+  if (motor) {
+    if (invertir) invierte_seccion_vertical_qvdc(sec);
+    desplaza_origen_y_seccion_qvdc(sec);
+  } else {
+    if (invertir) invierte_seccion_vertical(sec);
+    desplaza_origen_y_seccion(sec);
+  }
+  f.cierra();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Object reader
+
+bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool auxiliar,
+                             bool ajustar_espesores) {
+  inicia_seccion_procedural(datos);
+  for (int i = 1; i <= kMaxPartes; ++i) {
+    parte& p = datos.partes[i];
+    p.es_chapa = false;
+    p.chapa_c1 = p.chapa_b1 = p.chapa_c2 = p.chapa_e1 = p.chapa_bt = p.chapa_eint1 = 0.0;
+    p.chapa_ancho_libre = 0.0;
+  }
+
+  // Folder with its "\", name with its extension; both fields keep the changes.
+  if (!carpeta_seccion.empty() && !termina_en(carpeta_seccion, "\\")) carpeta_seccion += "\\";
+  const auto ultimos_cuatro = [](const std::string& s) { return copia(s, longitud(s) - 3, 4); };
+  if (!iguales_sin_mayusculas(ultimos_cuatro(nombre_archivo), ".sec")) nombre_archivo += ".sec";
+  if (auxiliar && !contiene(nombre_archivo, "-V"))
+    nombre_archivo = copia(nombre_archivo, 1, longitud(nombre_archivo) - 4) + "-V.SEC";
+  const std::string ruta =
+      auxiliar ? carpeta_seccion + "Auxiliar\\" + nombre_archivo : carpeta_seccion + nombre_archivo;
+
+  TArchivoTexto f;
+  abre_lectura(f, ruta);
+  cabecera_log(kCabeceraSeccion, f, kLogMotor);
+  lee_cabeza_seccion(f, datos);
+
+  int k = 0;  // laws are numbered by part
+  for (int i = 1; i <= datos.num_partes; ++i) {
+    parte& p = datos.partes[i];
+    p.inactiva = false;
+    p.chapa_compacta = true;
+    p.es_chapa = false;
+
+    // Part line: kind, ysup (or bar diameter), optional plate field.
+    std::string linea = f.lee_linea();
+    int n = 0;
+    TCampos campos;
+    separa_campos(linea, ' ', n, campos);
+    p.tipo = primera_letra(campos[1]);
+    if (n > 2) lee_campo_chapa(campos[3], p);
+    lee_real(campos[2], p.ysup,
+             "Error al leer ysup de la parte " + entero_a_texto(i) + " de la Sección " +
+                 datos.nombre + " . Linea: " + linea);
+
+    // Count line: n, secondary letter, factor.
+    separa_campos(f.lee_linea(), ' ', n, campos);
+    int cuenta = 0;
+    lee_entero(campos[1], cuenta, "Error en lectura del número de puntos de la parte");
+    p.tipo_secundario = primera_letra(campos[2]);
+    p.factor = real_o_defecto(campos[3], 1.0);
+
+    lee_geometria(f, datos, i, cuenta, false);
+
+    // Predeformation line: two reals and an optional "<label>|<group>".
+    separa_campos(f.lee_linea(), ' ', n, campos);
+    p.predef_eps = real_o_defecto(campos[1], 0.0);
+    p.predef_curv = real_o_defecto(campos[2], 0.0);
+    p.grupo = 1;
+    const int barra = posicion("|", campos[3]);
+    if (barra > 0) {
+      int grupo = 0;
+      bool ok = false;
+      lee_entero_flag(copia_desde(campos[3], barra + 1), grupo, ok);
+      if (ok) p.grupo = grupo;
+    }
+
+    // Material line: the material and an extra word.
+    separa_campos(f.lee_linea(), ' ', n, campos);
+    p.material = campos[1];
+    p.archivo_material = campos[1] + ".mat";
+    p.material_extra = n >= 2 ? campos[2] : "X";
+
+    ++k;
+    materiales.leyes[k].nombre = p.material;
+    materiales.LeeMaterial(k);
+    p.ley = k;
+    if (i == 1)
+      resistencia_parte1 = materiales.leyes[k].resistencia / 1000.0;
+    else if (p.tipo == u'P' || p.tipo == u'p')
+      resistencia_barras = materiales.leyes[k].resistencia / 1000.0;
+
+    GeneraPuntosParte(i);
+
+    // Direction of a plate: its longer edge of the first two.
+    if (p.es_chapa) {
+      const double d12 = distancia_puntos(p.y[1], p.z[1], p.y[2], p.z[2]);
+      const double d23 = distancia_puntos(p.y[2], p.z[2], p.y[3], p.z[3]);
+      p.angulo = d12 > d23 ? angulo_vector(p.y[2] - p.y[1], p.z[2] - p.z[1])
+                           : angulo_vector(p.y[3] - p.y[2], p.z[3] - p.z[2]);
+    }
+    // Into (-pi/2, pi/2]: an edge direction from 0 to 2 pi needs at most two half turns.
+    for (int vuelta = 0; vuelta < 2 && p.angulo > std::numbers::pi / 2; ++vuelta)
+      p.angulo -= std::numbers::pi;
+  }
+
+  lee_cercos(ruta, datos);
+
+  if (f.fin_archivo()) {
+    datos.cierre_entero = 2;
+    datos.cierre_opciones.llena(true);
+    datos.cierre_real = 0.03;
+    datos.cierre_reales.llena(0.0);
+  } else {
+    lee_lineas_cierre(f, datos);
+  }
+  f.cierra();
+
+  if (datos.tipo == "Gen" || datos.tipo == "Cir") InvierteOrdenadas();
+  if (datos.tipo != "PDef" && datos.tipo != "Pten" && !ConservaAbscisas) CentraAbscisas();
+
+  if (centrar) {
+    const double yg = CalculaYg(0.0, 0.0, 0.0);
+    const double zg = CalculaZg(0.0, 0.0, 0.0);
+    for (int i = 1; i <= datos.num_partes; ++i) {
+      parte& p = datos.partes[i];
+      const bool trapecios = p.tipo == u'T' || p.tipo == u't';
+      if (trapecios) p.ysup -= zg;
+      for (int j = 1; j <= p.num_puntos; ++j) {
+        if (!trapecios) p.y[j] -= yg;
+        p.z[j] -= zg;
+      }
+    }
+  }
+
+  // The first part's law is the reference of the homogenisation; a section without parts has none.
+  modulo_referencia =
+      datos.num_partes >= 1 ? materiales.leyes[datos.partes[1].ley].modulo : 0.0;
+
+  const bool resultado = marca_inactivas(datos, inactivas);
+
+  if (ajustar_espesores) AjustaLeyesEspesor();
+  return resultado;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Procedural readers
+
+void lee_seccion_y_materiales(const std::string& carpeta, const std::string& carpeta_materiales,
+                              const std::string& nombre, seccion& sec, ecuaciones& leyes) {
+  lee_seccion_procedural(carpeta, carpeta_materiales, nombre, sec, leyes, false);
+}
+
+void lee_seccion_y_materiales_qvdc(const std::string& carpeta,
+                                   const std::string& carpeta_materiales,
+                                   const std::string& nombre, seccion& sec, ecuaciones& leyes) {
+  lee_seccion_procedural(carpeta, carpeta_materiales, nombre, sec, leyes, true);
+}

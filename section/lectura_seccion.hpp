@@ -1,0 +1,45 @@
+#pragma once
+// Readers of the section file (".sec"/".SEC"): the object reader TSeccion::LeeArchivoSec (declared
+// with the class in section/seccion.hpp) and the two procedural readers of the older programs and
+// of the section engine.
+//
+// Section file, line by line (numbers with the point as decimal separator):
+//   any lines (the writers put a title such as "Zeb 3.0")
+//   **SECCION
+//   <name: the whole line>
+//   <type: its first 4 characters>
+//   <number of parts> <comment>
+//   per part:
+//     <kind letter> <ysup or bar diameter> [c1-b1-c2-e1-bt-eInt1-<code>]   (plate values in mm)
+//     <n> <secondary letter> <factor>
+//     <geometry lines of the kind>
+//     <predef_eps> <predef_curv> [<label>|<group>]
+//     <material> [<extra word>]
+//   <seven reals>
+//   <integer> <seven 0/1 switches> <real>
+//   optional blocks, among them "[CERCOS mm m]" (links).
+
+#include <string>
+
+#include "section/registros.hpp"
+
+// When set, the object reader keeps the abscissas as read instead of moving the y origin to the
+// highest fibre. Set by the programs' windows.
+extern bool ConservaAbscisas;
+// The reader's globals back to their start values (tests).
+void reinicia_lectura_seccion();
+
+// Reader of the older programs: carpeta + "\" + nombre + ".sec" into `sec`; the laws are shared by
+// material name and read from carpeta_materiales. A missing file halts after
+// "No se encuentra el archivo <path>"; a missing header shows
+// "Cabecera **SECCION no encontrada." and the reading goes on at the end of the file.
+void lee_seccion_y_materiales(const std::string& carpeta, const std::string& carpeta_materiales,
+                              const std::string& nombre, seccion& sec, ecuaciones& leyes);
+
+// The section engine's twin of the reader above: the same lines, opened with the plain opener
+// (a missing file ends the request with the I/O error after the opener's dialog), the header
+// search logged to "QVdc.LOG" in the current folder, the part line read as its first character
+// and a number.
+void lee_seccion_y_materiales_qvdc(const std::string& carpeta,
+                                   const std::string& carpeta_materiales,
+                                   const std::string& nombre, seccion& sec, ecuaciones& leyes);

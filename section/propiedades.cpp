@@ -1,0 +1,114 @@
+// Section properties: gross and homogenised areas, centroid, second moments, the area, perimeter
+// and centroid of one part and the area of the reinforcing bars. Each part n is weighed by
+// r_n = E(n) / E(1), the modulus of its law over that of part 1's law. Inactive parts are left
+// out of every sum; their geometry is not touched.
+
+#include <cmath>
+#include <numbers>
+
+#include "common/errores.hpp"
+#include "section/geometria_seccion.hpp"
+#include "section/rutinas_seccion.hpp"
+#include "section/seccion.hpp"
+
+using namespace geometria_seccion;
+
+namespace {
+
+double divide(double a, double b) {
+  if (b == 0.0) throw ErrorCalculo("División por cero");
+  return a / b;
+}
+
+// Moment of order (p, q) of part n of the section rotated by g.
+double momento(const TSeccion& s, int n, const Giro& g, int p, int q) {
+  const parte& pt = s.datos.partes[n];
+  const int cuenta = s.NumeroPuntosParte(n);
+  if (g.nulo()) return calcula_momento_parte(pt.tipo, cuenta, pt.y, pt.diametro, pt.z, p, q);
+  TPuntosParte y = pt.y;
+  TPuntosParte z = pt.z;
+  for (int i = 1; i <= cuenta; ++i) {
+    y[i] = g.y(pt.y[i], pt.z[i]);
+    z[i] = g.z(pt.y[i], pt.z[i]);
+  }
+  return calcula_momento_parte(pt.tipo, cuenta, y, pt.diametro, z, p, q);
+}
+
+// Weight of part n: its law's modulus over the modulus of part 1's law.
+double peso(const TSeccion& s, int n) {
+  const double e1 = s.materiales.leyes[s.datos.partes[1].ley].modulo;
+  return divide(s.materiales.leyes[s.datos.partes[n].ley].modulo, e1);
+}
+
+// Sum over the active parts of r_n M_pq(n) (or M_pq(n) without homogenising).
+double suma(const TSeccion& s, const Giro& g, int p, int q, bool homogeneiza = true) {
+  double total = 0.0;
+  for (int n = 1; n <= s.datos.num_partes; ++n) {
+    if (s.datos.partes[n].inactiva) continue;
+    const double m = momento(s, n, g, p, q);
+    total += homogeneiza ? peso(s, n) * m : m;
+  }
+  return total;
+}
+
+}  // namespace
+
+double TSeccion::CalculaArea() const { return suma(*this, Giro(0.0), 0, 0); }
+
+double TSeccion::CalculaAreaBruta() const { return suma(*this, Giro(0.0), 0, 0, false); }
+
+double TSeccion::CalculaAreaParte(int n) const {
+  if (n < 1 || n > kMaxPartes) return 0.0;
+  return momento(*this, n, Giro(0.0), 0, 0);
+}
+
+double TSeccion::CalculaPerimetroParte(int n) const {
+  if (n < 1 || n > kMaxPartes) return 0.0;
+  const parte& p = datos.partes[n];
+  double total = 0.0;
+  for (int i = 2; i <= p.num_puntos; ++i)
+    total += std::hypot(p.y[i] - p.y[i - 1], p.z[i] - p.z[i - 1]);
+  return total;
+}
+
+double TSeccion::CalculaInerciaY() const {
+  const Giro g(0.0);
+  const double a = suma(*this, g, 0, 0);
+  const double sz = suma(*this, g, 0, 1);
+  return suma(*this, g, 0, 2) - divide(sz * sz, a);
+}
+
+double TSeccion::CalculaInerciaZ() const {
+  const Giro g(0.0);
+  const double a = suma(*this, g, 0, 0);
+  const double sy = suma(*this, g, 1, 0);
+  return suma(*this, g, 2, 0) - divide(sy * sy, a);
+}
+
+double TSeccion::CalculaInerciaPolar() const { return CalculaInerciaY() + CalculaInerciaZ(); }
+
+double TSeccion::CalculaZg(double /*yc*/, double /*zc*/, double angulo) const {
+  const Giro g(angulo);
+  return divide(suma(*this, g, 0, 1), suma(*this, g, 0, 0));
+}
+
+double TSeccion::CalculaYg(double /*yc*/, double /*zc*/, double angulo) const {
+  const Giro g(angulo);
+  return divide(suma(*this, g, 1, 0), suma(*this, g, 0, 0));
+}
+
+double TSeccion::CalculaZgParte(int n, double /*yc*/, double /*zc*/, double angulo) const {
+  const Giro g(angulo);
+  return divide(momento(*this, n, g, 0, 1), momento(*this, n, g, 0, 0));
+}
+
+double TSeccion::CalculaAreaArmadura() const {
+  double total = 0.0;
+  for (int n = 1; n <= datos.num_partes; ++n) {
+    const parte& p = datos.partes[n];
+    if (p.inactiva || (p.tipo != u'P' && p.tipo != u'p')) continue;
+    const double d_cm = 100.0 * p.diametro;
+    total += p.num_barras * std::numbers::pi * d_cm * d_cm / 4.0;
+  }
+  return total;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Small builders for the section object's tests: parts set point by point and laws by modulus.
+
+#include <initializer_list>
+#include <utility>
+
+#include "section/seccion.hpp"
+
+namespace prueba_seccion {
+
+// Appends a part with the given kind, law and points (as given, no closing point added).
+inline parte& anade_parte(TSeccion& s, char16_t tipo, int ley,
+                          std::initializer_list<std::pair<double, double>> puntos) {
+  const int n = ++s.datos.num_partes;
+  parte& p = s.datos.partes[n];
+  p.tipo = tipo;
+  p.ley = ley;
+  int i = 0;
+  for (const auto& [y, z] : puntos) {
+    ++i;
+    p.y[i] = y;
+    p.z[i] = z;
+  }
+  p.num_puntos = i;
+  if (tipo == u'P' || tipo == u'p' || tipo == u'f') p.num_barras = i;
+  return p;
+}
+
+// Closed rectangle (five points) of width b and height h with its corner of smallest y and z at
+// (y0, z0), run so that its area comes out positive with z downwards.
+inline parte& anade_rectangulo(TSeccion& s, int ley, double y0, double z0, double b, double h) {
+  return anade_parte(s, u'X', ley,
+                     {{y0, z0}, {y0, z0 + h}, {y0 + b, z0 + h}, {y0 + b, z0}, {y0, z0}});
+}
+
+// Law n with modulus e.
+inline void fija_ley(TSeccion& s, int n, double e) { s.materiales.leyes[n].modulo = e; }
+
+}  // namespace prueba_seccion

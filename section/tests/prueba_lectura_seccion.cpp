@@ -1,0 +1,658 @@
+// Section file readers: the object reader with its plate values, links, inactive list, centring
+// and turn-overs, and the two procedural readers.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "common/cp1252.hpp"
+#include "common/errores.hpp"
+#include "common/ruta.hpp"
+#include "common/tests/ayuda_pruebas.hpp"
+#include "section/lectura_seccion.hpp"
+#include "section/seccion.hpp"
+
+namespace {
+
+using Lineas = std::vector<std::string>;
+
+// The fixture folder in system form (sections and the material files they name).
+std::string carpeta_datos() { return ruta_sistema(DATOS_PRUEBA); }
+
+// A one-part section file: header, name, type, the part's lines and the two closing lines.
+Lineas seccion_de_una_parte(const std::string& tipo, const Lineas& parte) {
+  Lineas l = {"Zeb 3.0", "**SECCION", "Prueba", tipo, "1 Número de partes"};
+  l.insert(l.end(), parte.begin(), parte.end());
+  l.push_back("1.0 2.0 3.0 4.0 5.0 6.0 7.0");
+  l.push_back("0 0 0 0 0 0 0 0 0");
+  return l;
+}
+
+// An X part of the given point lines.
+Lineas parte_x(const std::string& cabeza, const Lineas& puntos) {
+  Lineas l = {cabeza, std::to_string(puntos.size()) + " contorno"};
+  l.insert(l.end(), puntos.begin(), puntos.end());
+  l.push_back(" 0   0   Predeformaciones");
+  l.push_back("S355");
+  return l;
+}
+
+class LecturaSeccion : public PruebaConCarpeta {
+ protected:
+  void SetUp() override {
+    PruebaConCarpeta::SetUp();
+    reinicia_lectura_seccion();
+  }
+  void TearDown() override {
+    reinicia_lectura_seccion();
+    PruebaConCarpeta::TearDown();
+  }
+
+  // A section object for file `nombre` of `carpeta`, its laws from the fixtures.
+  static void prepara(TSeccion& s, const std::string& carpeta, const std::string& nombre) {
+    s.carpeta_seccion = carpeta;
+    s.nombre_archivo = nombre;
+    s.materiales.carpeta = carpeta_datos();
+  }
+  // Writes a section file into the temporary folder: Windows-1252, CR LF.
+  void escribe_seccion(const std::string& nombre, const Lineas& lineas) const {
+    std::string bytes;
+    for (const std::string& l : lineas) bytes += utf8_a_cp1252(l) + "\r\n";
+    escribe_bytes(nombre, bytes);
+  }
+  // Reads a section file of the temporary folder with the object reader.
+  bool lee(TSeccion& s, const std::string& nombre, const std::string& inactivas = "",
+           bool centrar = false) {
+    prepara(s, sistema(), nombre);
+    return s.LeeArchivoSec(centrar, inactivas, false, false);
+  }
+  // Lines of a text file of the temporary folder.
+  Lineas lineas_de(const std::string& nombre) const {
+    Lineas l;
+    std::string actual;
+    for (char c : lee_bytes(nombre)) {
+      if (c == '\n') {
+        l.push_back(actual);
+        actual.clear();
+      } else if (c != '\r') {
+        actual += c;
+      }
+    }
+    return l;
+  }
+  std::vector<std::string> textos() const { return avisos().textos(); }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Object reader
+
+TEST_F(LecturaSeccion, SeccionMixtaCampoACampo) {
+  TSeccion s;
+  prepara(s, carpeta_datos(), "Mixta");
+  ASSERT_TRUE(s.LeeArchivoSec(false, "", false, false));
+  EXPECT_EQ(s.nombre_archivo, "Mixta.sec");
+  EXPECT_EQ(s.carpeta_seccion, carpeta_datos() + "\\");
+  const seccion& d = s.datos;
+  EXPECT_EQ(d.nombre, "Mixta Sección de prueba");
+  EXPECT_EQ(d.tipo, "PDef");
+  ASSERT_EQ(d.num_partes, 5);
+
+  // Trapezoids: the first line holds two numbers, so its depth is the next line's first number.
+  const parte& t = d.partes[1];
+  EXPECT_EQ(t.tipo, u'T');
+  EXPECT_DOUBLE_EQ(t.ysup, 0.10);
+  EXPECT_EQ(t.num_trapecios, 2);
+  EXPECT_DOUBLE_EQ(t.b_sup[1], 0.30);
+  EXPECT_DOUBLE_EQ(t.b_inf[1], 0.25);
+  EXPECT_DOUBLE_EQ(t.canto[1], 0.10);
+  EXPECT_DOUBLE_EQ(t.canto[2], 0.40);
+  EXPECT_EQ(t.tipo_secundario, u'n');
+  EXPECT_DOUBLE_EQ(t.factor, 1.0);
+  EXPECT_EQ(t.num_puntos, 9);  // generated: four per trapezoid and the closing point
+  EXPECT_EQ(t.grupo, 1);
+  EXPECT_EQ(t.material_extra, "X");
+
+  // Plate: its field in mm held in m, its group, its second material word, its direction (the
+  // edge 1-2 runs towards smaller z, 3 pi/2, taken back into (-pi/2, pi/2]).
+  const parte& c = d.partes[2];
+  EXPECT_EQ(c.tipo, u'X');
+  EXPECT_EQ(c.num_puntos, 5);  // the open outline gains its closing point
+  EXPECT_DOUBLE_EQ(c.y[5], 0.0);
+  EXPECT_DOUBLE_EQ(c.z[5], 0.6);
+  EXPECT_TRUE(c.es_chapa);
+  EXPECT_TRUE(c.chapa_compacta);
+  EXPECT_DOUBLE_EQ(c.chapa_b1, 0.4);
+  EXPECT_DOUBLE_EQ(c.chapa_e1, 0.02);
+  EXPECT_DOUBLE_EQ(c.chapa_bt, 0.4);
+  EXPECT_DOUBLE_EQ(c.chapa_c1, 0.0);
+  EXPECT_DOUBLE_EQ(c.chapa_ancho_libre, 0.0);
+  EXPECT_NEAR(c.angulo, std::numbers::pi / 2, 1e-12);
+  EXPECT_EQ(c.tipo_secundario, u'a');
+  EXPECT_DOUBLE_EQ(c.factor, 2.5);
+  EXPECT_DOUBLE_EQ(c.predef_eps, 0.001);
+  EXPECT_DOUBLE_EQ(c.predef_curv, -0.002);
+  EXPECT_EQ(c.grupo, 3);
+  EXPECT_EQ(c.material, "S355");
+  EXPECT_EQ(c.archivo_material, "S355.mat");
+  EXPECT_EQ(c.material_extra, "Chapa");
+
+  // Bars: the part line's value is the diameter.
+  const parte& b = d.partes[3];
+  EXPECT_EQ(b.tipo, u'P');
+  EXPECT_EQ(b.num_barras, 3);
+  EXPECT_EQ(b.num_puntos, 3);
+  EXPECT_DOUBLE_EQ(b.diametro, 0.016);
+  EXPECT_DOUBLE_EQ(b.ysup, 0.0);
+  EXPECT_DOUBLE_EQ(b.y[1], -0.1);  // a "PDef" section keeps its abscissas
+  EXPECT_DOUBLE_EQ(b.z[3], 0.45);
+  EXPECT_FALSE(b.es_chapa);
+
+  const parte& circ = d.partes[4];
+  EXPECT_DOUBLE_EQ(circ.radio, 0.05);
+  EXPECT_DOUBLE_EQ(circ.yc, 1.0);
+  EXPECT_DOUBLE_EQ(circ.zc, 0.3);
+  EXPECT_EQ(circ.num_puntos, 9);
+
+  const parte& h = d.partes[5];
+  EXPECT_EQ(h.num_puntos, 4);  // a hole is kept as read
+  EXPECT_DOUBLE_EQ(h.y[4], 1.9);
+
+  // One law per part, in part order, with the strengths of part 1 and of the bars.
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(d.partes[i].ley, i);
+  EXPECT_EQ(s.materiales.leyes[2].nombre, "S355");
+  EXPECT_EQ(s.materiales.leyes[5].nombre, "HA-30");
+  EXPECT_DOUBLE_EQ(s.resistencia_parte1, 30.0);
+  EXPECT_DOUBLE_EQ(s.resistencia_barras, 500.0);
+  EXPECT_DOUBLE_EQ(s.modulo_referencia, 28576790.0);
+
+  // The closing values pass through the record unchanged.
+  const double reales[12] = {0, 1.0, 0, 0, 0, 0, 2.0, 3.0, 4.0, 6.0, 5.0, 7.0};
+  for (int k : {1, 6, 7, 8, 9, 10, 11}) EXPECT_DOUBLE_EQ(d.cierre_reales[k], reales[k]) << k;
+  EXPECT_EQ(d.cierre_entero, 1);
+  const bool opciones[8] = {false, true, false, true, false, true, false, true};
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(d.cierre_opciones[k], opciones[k]) << k;
+  EXPECT_DOUBLE_EQ(d.cierre_real, 0.05);
+
+  // Links, after the primary-data blocks that no reader reads.
+  ASSERT_EQ(d.num_cercos, 2);
+  ASSERT_EQ(d.cercos.longitud(), 2);
+  EXPECT_DOUBLE_EQ(d.cercos[0].valor_1, 0.15);
+  EXPECT_DOUBLE_EQ(d.cercos[0].valor_2, 0.03);
+  EXPECT_EQ(d.cercos[0].indices, (TIntArray{1, 2}));
+  EXPECT_EQ(d.cercos[0].lista_1, (TRealArray{0.1, 0.2, 0.3}));
+  EXPECT_EQ(d.cercos[0].lista_2, (TRealArray{0.5, 0.6, 0.7}));
+  EXPECT_TRUE(d.cercos[0].marca_h);
+  EXPECT_DOUBLE_EQ(d.cercos[1].valor_2, 0.035);
+  EXPECT_EQ(d.cercos[1].indices, (TIntArray{3}));
+  EXPECT_FALSE(d.cercos[1].marca_h);
+
+  // The header search is logged in the current folder; nothing was shown.
+  EXPECT_EQ(lineas_de("QVdc.LOG"), (Lineas{"Buscando cabecera **SECCION..."}));
+  EXPECT_TRUE(textos().empty());
+}
+
+TEST_F(LecturaSeccion, ArchivoConSaltosLFTipoGenYSinLineasDeCierre) {
+  TSeccion s;
+  prepara(s, carpeta_datos(), "ANILLO.SEC");
+  ASSERT_TRUE(s.LeeArchivoSec(false, "", false, false));
+  EXPECT_EQ(s.nombre_archivo, "ANILLO.SEC");
+  const seccion& d = s.datos;
+  ASSERT_EQ(d.num_partes, 4);
+
+  // Annulus of outer radius 0.4 about (1, 1), inner radius 0.2; the count line is not used.
+  const parte& a = d.partes[1];
+  EXPECT_EQ(a.num_puntos, 11);
+  EXPECT_EQ(a.num_lados_interior, 4);
+  EXPECT_NEAR(a.radio, 0.2, 1e-9);
+  EXPECT_DOUBLE_EQ(a.reduccion_radio, 0.1);
+  EXPECT_EQ(a.grupo, 2);
+
+  // "Gen": turned over about zmax = 1.4 (the top of the ring), then the y origin moves to the
+  // ring's highest point, y = 1.
+  const parte& x = d.partes[2];
+  ASSERT_EQ(x.num_puntos, 5);
+  EXPECT_NEAR(x.y[1], -1.5, 1e-12);
+  EXPECT_NEAR(x.z[1], 1.4, 1e-12);
+  EXPECT_NEAR(x.y[3], -0.5, 1e-12);
+  EXPECT_NEAR(x.z[3], 1.2, 1e-12);
+  EXPECT_NEAR(x.y[5], -1.5, 1e-12);
+  EXPECT_NEAR(x.z[5], 1.4, 1e-12);
+  const parte& b = d.partes[3];
+  EXPECT_NEAR(b.y[1], -1.2, 1e-12);
+  EXPECT_NEAR(b.z[2], 1.3, 1e-12);
+  EXPECT_NEAR(a.z[2], 0.0, 1e-12);
+  EXPECT_NEAR(a.y[2], 0.0, 1e-12);
+
+  // A kind without geometry: count and predeformation lines, then its material.
+  const parte& otro = d.partes[4];
+  EXPECT_EQ(otro.tipo, u'#');
+  EXPECT_EQ(otro.num_puntos, 0);
+  EXPECT_EQ(otro.material, "S355");
+  EXPECT_EQ(otro.ley, 4);
+
+  // The file ends after the last material line: the closing values take their defaults.
+  EXPECT_EQ(d.cierre_entero, 2);
+  EXPECT_DOUBLE_EQ(d.cierre_real, 0.03);
+  for (int k = 1; k <= 7; ++k) EXPECT_TRUE(d.cierre_opciones[k]);
+  for (int k = 1; k <= 11; ++k) EXPECT_DOUBLE_EQ(d.cierre_reales[k], 0.0);
+  EXPECT_EQ(d.num_cercos, 0);
+}
+
+TEST_F(LecturaSeccion, ConservaAbscisasYCentrado) {
+  // The same "Gen" section with the abscissas kept: turned over only.
+  ConservaAbscisas = true;
+  TSeccion s;
+  prepara(s, carpeta_datos(), "Anillo");
+  s.LeeArchivoSec(false, "", false, false);
+  EXPECT_NEAR(s.datos.partes[2].y[1], -0.5, 1e-12);
+  EXPECT_NEAR(s.datos.partes[2].z[1], 1.4, 1e-12);
+  ConservaAbscisas = false;
+
+  // Centring on the centroid: a trapezoid part moves its top level and its z only; another part
+  // moves in y and z.
+  escribe_seccion("Centrada.sec",
+                  {"**SECCION", "Centrada", "PDef", "2 Número de partes",
+                   "T 0.00", "1", "0.4 0.4 0.5", "0 0", "HA-30",
+                   "X 0.00", "4", "1.0 0.0", "1.0 0.5", "1.4 0.5", "1.4 0.0", "0 0", "HA-30",
+                   "1.0 2.0 3.0 4.0 5.0 6.0 7.0", "0 0 0 0 0 0 0 0 0"});
+  TSeccion c;
+  ASSERT_TRUE(lee(c, "Centrada", "", true));
+  // Two equal rectangles: centroid (0.6, 0.25).
+  const parte& t = c.datos.partes[1];
+  EXPECT_NEAR(t.ysup, -0.25, 1e-12);
+  EXPECT_NEAR(t.y[1], -0.2, 1e-12);
+  EXPECT_NEAR(t.z[1], -0.25, 1e-12);
+  const parte& x = c.datos.partes[2];
+  EXPECT_NEAR(x.y[1], 0.4, 1e-12);
+  EXPECT_NEAR(x.z[1], -0.25, 1e-12);
+  EXPECT_NEAR(x.y[3], 0.8, 1e-12);
+  EXPECT_NEAR(x.z[3], 0.25, 1e-12);
+  EXPECT_NEAR(c.CalculaYg(0, 0, 0), 0.3, 1e-12);  // the trapezoids kept their abscissas
+  EXPECT_NEAR(c.CalculaZg(0, 0, 0), 0.0, 1e-12);
+}
+
+TEST_F(LecturaSeccion, NombreDelArchivoYCarpetaAuxiliar) {
+  escribe_seccion("Viga.SEC",
+                  seccion_de_una_parte("PDef", parte_x("X 0.00", {"0 0", "1 0", "1 1"})));
+  escribe_seccion("Auxiliar/Viga-V.SEC",
+                  seccion_de_una_parte("PDef", parte_x("X 0.00", {"0 0", "2 0", "2 2"})));
+  struct Caso {
+    std::string nombre;
+    bool auxiliar;
+    std::string queda;
+    double y2;  // tells which file was read
+  };
+  const Caso casos[] = {
+      {"Viga", false, "Viga.sec", 1.0},
+      {"Viga.SEC", false, "Viga.SEC", 1.0},
+      {"Viga.sec", false, "Viga.sec", 1.0},
+      {"Viga.sec", true, "Viga-V.SEC", 2.0},
+      {"Viga", true, "Viga-V.SEC", 2.0},
+      {"Viga-V.SEC", true, "Viga-V.SEC", 2.0},
+  };
+  for (const Caso& caso : casos) {
+    TSeccion s;
+    prepara(s, sistema(), caso.nombre);
+    s.LeeArchivoSec(false, "", caso.auxiliar, false);
+    EXPECT_EQ(s.nombre_archivo, caso.queda) << caso.nombre;
+    EXPECT_EQ(s.carpeta_seccion, sistema() + "\\");
+    EXPECT_DOUBLE_EQ(s.datos.partes[1].y[2], caso.y2) << caso.nombre;
+  }
+  EXPECT_TRUE(textos().empty());
+}
+
+TEST_F(LecturaSeccion, CierreDeLosPoligonos) {
+  struct Caso {
+    Lineas puntos;
+    int num_puntos;
+  };
+  const Caso casos[] = {
+      {{"0 0", "1 0", "1 1", "0 0"}, 4},            // already closed
+      {{"0 0", "1 0", "1 1", "0.000005 0"}, 4},     // within the tolerance
+      {{"0 0", "1 0", "1 1", "0.00002 0"}, 5},      // 0.00002 away: closed
+      {{"0 0", "1 0", "1 1", "0 0.00002"}, 5},      // in z as well
+  };
+  for (const Caso& caso : casos) {
+    escribe_seccion("X.sec", seccion_de_una_parte("PDef", parte_x("X 0.00", caso.puntos)));
+    TSeccion s;
+    lee(s, "X");
+    const parte& p = s.datos.partes[1];
+    EXPECT_EQ(p.num_puntos, caso.num_puntos) << caso.puntos.back();
+    EXPECT_DOUBLE_EQ(p.y[p.num_puntos], caso.num_puntos == 5 ? 0.0 : p.y[4]);
+    EXPECT_DOUBLE_EQ(p.z[p.num_puntos], caso.num_puntos == 5 ? 0.0 : p.z[4]);
+  }
+
+  // 500 points: a closed outline fits; an open one would need 501 and is refused by name.
+  Lineas puntos;
+  for (int i = 0; i < 499; ++i) puntos.push_back(std::to_string(i) + " 0");
+  puntos.push_back("0 0");
+  escribe_seccion("X.sec", seccion_de_una_parte("PDef", parte_x("X 0.00", puntos)));
+  TSeccion lleno;
+  lee(lleno, "X");
+  EXPECT_EQ(lleno.datos.partes[1].num_puntos, 500);
+
+  puntos.back() = "0 1";
+  escribe_seccion("X.sec", seccion_de_una_parte("PDef", parte_x("X 0.00", puntos)));
+  TSeccion abierto;
+  EXPECT_THROW(lee(abierto, "X"), Detencion);
+  EXPECT_EQ(textos(), (std::vector<std::string>{"La parte 1 de la sección Prueba necesitaría 501 "
+                                                "puntos; una parte admite de 1 a 500."}));
+
+  // More points or bars than a part holds, and more trapezoids, are refused before reading them.
+  avisos_registrados().limpia();
+  escribe_seccion("P.sec", seccion_de_una_parte("PDef", {"P 0.02", "501", "0 0"}));
+  TSeccion barras;
+  EXPECT_THROW(lee(barras, "P"), Detencion);
+  escribe_seccion("T.sec", seccion_de_una_parte("PDef", {"T 0.00", "11", "0.3 0.3 0.1"}));
+  TSeccion trapecios;
+  EXPECT_THROW(lee(trapecios, "T"), Detencion);
+  EXPECT_EQ(textos(),
+            (std::vector<std::string>{
+                "La parte 1 de la sección Prueba necesitaría 501 puntos; una parte admite de 1 a "
+                "500.",
+                "La parte 1 de la sección Prueba tiene 11 trapecios; una parte admite hasta 10."}));
+}
+
+TEST_F(LecturaSeccion, CampoDeChapa) {
+  const Lineas esquinas = {"0 0", "0.3 -0.03", "0.302 -0.01", "0.002 0.02"};
+  struct Caso {
+    std::string campo;
+    bool es_chapa;
+    bool compacta;
+    double c1, b1, c2, e1, bt, eint1;
+  };
+  const Caso casos[] = {
+      {"10-200-20-12-300-5-C", true, true, 0.010, 0.2, 0.020, 0.012, 0.3, 0.005},
+      {"10-200-20-12-300-5-B", true, false, 0.010, 0.2, 0.020, 0.012, 0.3, 0.005},
+      {"10-200-20-12-300-5-b", true, false, 0.010, 0.2, 0.020, 0.012, 0.3, 0.005},
+      {"10-200-20-12-300-5-x", false, true, 0.010, 0.2, 0.020, 0.012, 0.3, 0.005},
+      {"10-200-20-12-300-5", false, true, 0.010, 0.2, 0.020, 0.012, 0.3, 0.005},  // no code
+      {"10-200-a-12-300-5-C", false, true, 0.010, 0.2, 0, 0, 0, 0},  // stops at the failure
+      {"Comentario", false, true, 0, 0, 0, 0, 0, 0},
+  };
+  for (const Caso& caso : casos) {
+    escribe_seccion("Chapa.sec",
+                    seccion_de_una_parte("PDef", parte_x("X 0.00 " + caso.campo, esquinas)));
+    TSeccion s;
+    lee(s, "Chapa");
+    const parte& p = s.datos.partes[1];
+    SCOPED_TRACE(caso.campo);
+    EXPECT_EQ(p.es_chapa, caso.es_chapa);
+    EXPECT_EQ(p.chapa_compacta, caso.compacta);
+    EXPECT_DOUBLE_EQ(p.chapa_c1, caso.c1);
+    EXPECT_DOUBLE_EQ(p.chapa_b1, caso.b1);
+    EXPECT_DOUBLE_EQ(p.chapa_c2, caso.c2);
+    EXPECT_DOUBLE_EQ(p.chapa_e1, caso.e1);
+    EXPECT_DOUBLE_EQ(p.chapa_bt, caso.bt);
+    EXPECT_DOUBLE_EQ(p.chapa_eint1, caso.eint1);
+    if (caso.bt > 0) {
+      EXPECT_NEAR(p.chapa_ancho_libre, 0.3 - 0.01 - 0.005 - 0.2 - 0.02, 1e-12);
+    }
+    // The edge 1-2 points slightly upwards in z (angle just below 2 pi): its direction is
+    // brought into (-pi/2, pi/2].
+    if (caso.es_chapa) {
+      EXPECT_NEAR(p.angulo, std::atan2(-0.03, 0.3), 1e-12);
+    }
+  }
+}
+
+TEST_F(LecturaSeccion, ListaDePartesInactivas) {
+  Lineas partes;
+  for (int i = 0; i < 4; ++i) {
+    const Lineas x = parte_x("X 0.00", {"0 0", "1 0", "1 1", "0 1"});
+    partes.insert(partes.end(), x.begin(), x.end());
+  }
+  Lineas lineas = seccion_de_una_parte("PDef", partes);
+  lineas[4] = "4 Número de partes";
+  escribe_seccion("Cuatro.sec", lineas);
+  struct Caso {
+    std::string lista;
+    bool resultado;
+    std::vector<int> marcadas;
+  };
+  const Caso casos[] = {
+      {"2,3", true, {2, 3}},  {"2, 3", true, {2, 3}}, {"4", true, {4}},     {"", true, {}},
+      {"x", true, {}},        {"51", true, {}},       {"2,x", false, {}},   {"0,2", false, {}},
+      {"2,51", false, {}},    {"2,", false, {}},
+  };
+  for (const Caso& caso : casos) {
+    TSeccion s;
+    EXPECT_EQ(lee(s, "Cuatro", caso.lista), caso.resultado) << caso.lista;
+    for (int i = 1; i <= 4; ++i) {
+      const bool marcada =
+          std::find(caso.marcadas.begin(), caso.marcadas.end(), i) != caso.marcadas.end();
+      EXPECT_EQ(s.datos.partes[i].inactiva, marcada) << caso.lista << " parte " << i;
+      EXPECT_EQ(s.datos.partes[i].num_puntos, 5);  // marking keeps the geometry
+    }
+  }
+}
+
+TEST_F(LecturaSeccion, BloqueDeCercos) {
+  const Lineas base = seccion_de_una_parte("PDef", parte_x("X 0.00", {"0 0", "1 0", "1 1"}));
+  struct Caso {
+    std::string nombre;
+    Lineas bloque;
+    int num_cercos;
+    int longitud;
+  };
+  const Lineas cerco = {"a=1", "b=2", "i=1", "l1=0.1,0.2", "l2=0.3,0.4", "h=no"};
+  Lineas uno = {"[CERCOS mm m]", "1"};
+  uno.insert(uno.end(), cerco.begin(), cerco.end());
+  Lineas distintas = uno;
+  distintas[6] = "l2=0.3";
+  Lineas ilegible = uno;
+  ilegible[2] = "a=uno";
+  Lineas demasiados = uno;
+  demasiados[1] = "3=cercos";
+  Lineas cuenta_ilegible = uno;
+  cuenta_ilegible[1] = "tres=cercos";
+  const Caso casos[] = {
+      {"sin bloque", {}, 0, 0},
+      {"uno", uno, 1, 1},
+      {"listas distintas", distintas, 0, 1},
+      {"número ilegible", ilegible, 0, 1},
+      {"más cercos que líneas", demasiados, 0, 0},
+      {"cuenta ilegible", cuenta_ilegible, 0, 0},
+  };
+  for (const Caso& caso : casos) {
+    Lineas l = base;
+    l.insert(l.end(), caso.bloque.begin(), caso.bloque.end());
+    escribe_seccion("Cercos.sec", l);
+    TSeccion s;
+    lee(s, "Cercos");
+    EXPECT_EQ(s.datos.num_cercos, caso.num_cercos) << caso.nombre;
+    EXPECT_EQ(s.datos.cercos.longitud(), caso.longitud) << caso.nombre;
+    if (caso.num_cercos == 1) {
+      EXPECT_FALSE(s.datos.cercos[0].marca_h);
+    }
+  }
+}
+
+TEST_F(LecturaSeccion, LeyesAjustadasAlEspesorDeLasChapas) {
+  TSeccion s;
+  prepara(s, carpeta_datos(), "Mixta");
+  s.LeeArchivoSec(false, "", false, true);
+  // The 20 mm plate takes the 40 mm step, 345 MPa; the other laws are untouched.
+  const ecuacion_constitutiva& acero = s.materiales.leyes[2];
+  EXPECT_DOUBLE_EQ(acero.tensiones_compresion[1], -345000.0);
+  EXPECT_DOUBLE_EQ(acero.tensiones_traccion[2], 345000.0);
+  EXPECT_DOUBLE_EQ(s.materiales.leyes[1].tensiones_compresion[1], -20000.0);
+}
+
+TEST_F(LecturaSeccion, MensajesDeError) {
+  // Missing file: the opener's dialog, then the I/O error ends the reading.
+  {
+    TSeccion s;
+    prepara(s, sistema(), "NoEsta");
+    EXPECT_THROW(s.LeeArchivoSec(false, "", false, false), ErrorES);
+    EXPECT_EQ(textos(), (std::vector<std::string>{"Error 2 en la apertura del fichero " +
+                                                  sistema() + "\\NoEsta.sec"}));
+  }
+  struct Caso {
+    std::string nombre;
+    Lineas lineas;
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"SinCabecera", {"Zeb 3.0", "SECCION", "Nada"}, "No se encontró **SECCION"},
+      {"Ysup",
+       seccion_de_una_parte("PDef", {"X 0,5", "3", "0 0", "1 0", "1 1", "0 0", "S355"}),
+       "Error al leer ysup de la parte 1 de la Sección Prueba . Linea: X 0,5"},
+      {"Cuenta",
+       seccion_de_una_parte("PDef", {"X 0.00", "tres", "0 0", "1 0", "1 1", "0 0", "S355"}),
+       "Error en lectura del número de puntos de la parte"},
+  };
+  for (const Caso& caso : casos) {
+    avisos_registrados().limpia();
+    escribe_seccion(caso.nombre + ".sec", caso.lineas);
+    TSeccion s;
+    EXPECT_THROW(lee(s, caso.nombre), Detencion) << caso.nombre;
+    EXPECT_EQ(textos(), (std::vector<std::string>{caso.mensaje}));
+  }
+  // Every search was logged, the failed ones too.
+  EXPECT_EQ(lineas_de("QVdc.LOG"), Lineas(4, "Buscando cabecera **SECCION..."));
+
+  // A malformed number read in free format is the platform's I/O error.
+  escribe_seccion("Punto.sec", seccion_de_una_parte("PDef", parte_x("X 0.00", {"0 0", "1 a"})));
+  TSeccion punto;
+  try {
+    lee(punto, "Punto");
+    ADD_FAILURE();
+  } catch (const ErrorES& e) {
+    EXPECT_EQ(e.codigo(), 106);
+  }
+
+  // A missing material file ends the reading at its part; the parts read so far stay.
+  avisos_registrados().limpia();
+  Lineas dos = parte_x("X 0.00", {"0 0", "1 0", "1 1"});
+  const Lineas segunda = parte_x("X 0.00", {"5 5", "6 5", "6 6"});
+  dos.insert(dos.end(), segunda.begin(), segunda.end());
+  dos.back() = "NoHay";
+  Lineas lineas = seccion_de_una_parte("PDef", dos);
+  lineas[4] = "2 Número de partes";
+  escribe_seccion("SinMaterial.sec", lineas);
+  TSeccion s;
+  EXPECT_THROW(lee(s, "SinMaterial"), ErrorES);
+  EXPECT_EQ(textos(), (std::vector<std::string>{"Error 2 en la apertura del fichero " +
+                                                carpeta_datos() + "\\NoHay.MAT"}));
+  EXPECT_EQ(s.datos.num_partes, 2);
+  EXPECT_EQ(s.datos.partes[1].num_puntos, 4);
+  EXPECT_EQ(s.datos.partes[1].ley, 1);
+  EXPECT_DOUBLE_EQ(s.datos.partes[2].y[1], 5.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Procedural readers
+
+TEST_F(LecturaSeccion, LectoresProceduralesDeLaSeccionMixta) {
+  for (const bool motor : {false, true}) {
+    SCOPED_TRACE(motor ? "motor" : "procedural");
+    seccion sec;
+    ecuaciones leyes;
+    if (motor)
+      lee_seccion_y_materiales_qvdc(carpeta_datos(), carpeta_datos(), "Mixta", sec, leyes);
+    else
+      lee_seccion_y_materiales(carpeta_datos(), carpeta_datos(), "Mixta", sec, leyes);
+    EXPECT_TRUE(textos().empty());
+    EXPECT_EQ(sec.nombre, "Mixta Sección de prueba");
+    ASSERT_EQ(sec.num_partes, 5);
+
+    // Laws shared by material name, read from the materials folder.
+    const int leyes_esperadas[6] = {0, 1, 2, 3, 1, 1};
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(sec.partes[i].ley, leyes_esperadas[i]) << i;
+    EXPECT_DOUBLE_EQ(leyes[2].resistencia, 355000.0);
+    EXPECT_DOUBLE_EQ(leyes[3].modulo, 200000000.0);
+    EXPECT_EQ(sec.partes[2].archivo_material, "S355.mat");
+
+    // The y origin moves to the last point of smallest z, whatever the type: the trapezoids'
+    // closing point, their top-left corner (-0.15); the plate field and the group are not read.
+    const parte& t = sec.partes[1];
+    EXPECT_EQ(t.num_puntos, 9);
+    EXPECT_NEAR(t.y[1], 0.0, 1e-12);
+    EXPECT_NEAR(t.y[8], 0.3, 1e-12);
+    EXPECT_NEAR(t.z[1], 0.1, 1e-12);
+    const parte& c = sec.partes[2];
+    EXPECT_FALSE(c.es_chapa);
+    EXPECT_EQ(c.grupo, 1);
+    EXPECT_DOUBLE_EQ(c.predef_eps, 0.001);
+    EXPECT_DOUBLE_EQ(c.predef_curv, -0.002);
+    EXPECT_EQ(c.num_puntos, 5);
+    EXPECT_NEAR(c.y[1], 0.15, 1e-12);
+    const parte& b = sec.partes[3];
+    EXPECT_DOUBLE_EQ(b.diametro, 0.016);
+    EXPECT_EQ(b.num_barras, 3);
+    EXPECT_NEAR(b.y[1], 0.05, 1e-12);
+    // A hole's closed outline gets no extra point; the circle is generated.
+    EXPECT_EQ(sec.partes[4].num_puntos, 9);
+    EXPECT_EQ(sec.partes[5].num_puntos, 4);
+
+    EXPECT_DOUBLE_EQ(sec.cierre_reales[10], 5.0);
+    EXPECT_EQ(sec.cierre_entero, 1);
+    EXPECT_FALSE(sec.cierre_opciones[2]);
+    EXPECT_DOUBLE_EQ(sec.cierre_real, 0.05);
+    EXPECT_EQ(sec.num_cercos, 0);
+  }
+  // Only the engine's reader logs its searches, the section's and each material's.
+  const Lineas log = lineas_de("QVdc.LOG");
+  ASSERT_EQ(log.size(), 6u);
+  EXPECT_EQ(log[0], "Buscando cabecera **SECCION...");
+  EXPECT_EQ(log[1], "Buscando cabecera **MATERIALES...");
+}
+
+TEST_F(LecturaSeccion, LectoresProceduralesCierranSiempreYVuelcanGen) {
+  // A closed square and a bar below it, in a "Gen" section (z upwards in the file).
+  escribe_seccion("Gen.sec",
+                  {"**SECCION", "Gen", "Gen", "2 Número de partes", "X 0.00", "5", "0 0", "1 0",
+                   "1 1", "0 1", "0 0", "0 0", "HA-30", "P 0.02", "1", "0.5 1.5", "0 0",
+                   "B-500-S", "1.0 2.0 3.0 4.0 5.0 6.0 7.0", "0 0 0 0 0 0 0 0 0"});
+  seccion sec;
+  ecuaciones leyes;
+  lee_seccion_y_materiales(sistema(), carpeta_datos(), "Gen", sec, leyes);
+  // Always closed again; zmax from the outline only (1), so the bar ends above it, at -0.5.
+  EXPECT_EQ(sec.partes[1].num_puntos, 6);
+  EXPECT_DOUBLE_EQ(sec.partes[1].z[3], 0.0);
+  EXPECT_DOUBLE_EQ(sec.partes[2].z[1], -0.5);
+  EXPECT_EQ(sec.partes[2].ley, 2);
+
+  // The engine's reader counts the bars in zmax (1.5).
+  lee_seccion_y_materiales_qvdc(sistema(), carpeta_datos(), "Gen", sec, leyes);
+  EXPECT_EQ(sec.partes[1].num_puntos, 6);
+  EXPECT_DOUBLE_EQ(sec.partes[1].z[3], 0.5);
+  EXPECT_DOUBLE_EQ(sec.partes[2].z[1], 0.0);
+}
+
+TEST_F(LecturaSeccion, LectoresProceduralesMensajes) {
+  seccion sec;
+  ecuaciones leyes;
+  // Missing file: the older programs' reader halts after its own dialog.
+  EXPECT_THROW(lee_seccion_y_materiales(sistema(), carpeta_datos(), "NoEsta", sec, leyes),
+               Detencion);
+  EXPECT_EQ(textos(),
+            (std::vector<std::string>{"No se encuentra el archivo " + sistema() + "\\NoEsta.sec"}));
+  // The engine's reader shows the opener's dialog and ends with the I/O error.
+  avisos_registrados().limpia();
+  EXPECT_THROW(lee_seccion_y_materiales_qvdc(sistema(), carpeta_datos(), "NoEsta", sec, leyes),
+               ErrorES);
+  EXPECT_EQ(textos(), (std::vector<std::string>{"Error 2 en la apertura del fichero " +
+                                                sistema() + "\\NoEsta.sec"}));
+
+  // Missing header: the older reader tells and goes on at the end of the file; the engine's
+  // halts.
+  escribe_seccion("SinCabecera.sec", {"Zeb 3.0", "Nada"});
+  avisos_registrados().limpia();
+  sec.num_partes = 3;
+  lee_seccion_y_materiales(sistema(), carpeta_datos(), "SinCabecera", sec, leyes);
+  EXPECT_EQ(textos(), (std::vector<std::string>{"Cabecera **SECCION no encontrada."}));
+  EXPECT_EQ(sec.num_partes, 0);
+  avisos_registrados().limpia();
+  EXPECT_THROW(
+      lee_seccion_y_materiales_qvdc(sistema(), carpeta_datos(), "SinCabecera", sec, leyes),
+      Detencion);
+  EXPECT_EQ(textos(), (std::vector<std::string>{"No se encontró **SECCION"}));
+}
+
+}  // namespace
