@@ -1,0 +1,316 @@
+// Neutral-axis search: the admissible range of depths of a strain plane and the depth that carries
+// a given axial force.
+
+#include "section/eje_neutro.hpp"
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "common/archivo_texto.hpp"
+#include "common/avisos.hpp"
+#include "common/errores.hpp"
+#include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
+#include "common/ruta.hpp"
+#include "section/ayudas_motor.hpp"
+#include "section/plano_deformacion.hpp"
+#include "section/rutinas_seccion.hpp"
+
+namespace {
+
+FuncionPitido pitido_instalado = nullptr;
+
+constexpr const char* kLog = "QVdc.LOG";
+// Bound of the false-position iteration of determina_xm; it settles in a few tens of steps.
+constexpr int kMaxIteracionesXm = 200;
+
+// Appends lines to a log, creating it empty first when it does not exist. A log that cannot be
+// created or opened throws the platform's I/O exception.
+void anade_log(const std::string& nombre, std::initializer_list<std::string> lineas) {
+  TArchivoTexto f;
+  f.asigna(nombre);
+  if (!existe_fichero(nombre)) {
+    if (!f.crea()) throw ErrorES(resultado_es(), nombre);
+    f.cierra();
+  }
+  if (!f.abre_anadir()) throw ErrorES(resultado_es(), nombre);
+  for (const std::string& linea : lineas) f.escribe_linea(linea);
+  f.cierra();
+}
+
+// The log of the program folder. While the program folder is not known (empty) the name alone is
+// used, which lies in the current folder, rather than a file at the root of the disk.
+std::string log_programa() {
+  if (CarpetaPrograma.empty()) return kLog;
+  return CarpetaPrograma.ends_with('\\') ? CarpetaPrograma + kLog
+                                         : CarpetaPrograma + "\\" + kLog;
+}
+
+// Smallest and largest z of one part in the frame turned by the angle of the neutral axis.
+struct ExtremosZ {
+  double zmin = 10000.0;
+  double zmax = -10000.0;
+};
+
+ExtremosZ extremos_girados(const parte& p, double c, double s) {
+  ExtremosZ e;
+  for (int k = 1; k <= p.num_puntos; ++k) {
+    const double z = -p.y[k] * s + p.z[k] * c;
+    if (z < e.zmin) e.zmin = z;
+    if (z > e.zmax) e.zmax = z;
+  }
+  return e;
+}
+
+// Extremes of every part of the section turned by alfa. Fictitious parts are first placed in the
+// turned section, as their placement depends on its extremes; only then is a turned copy needed.
+std::vector<ExtremosZ> extremos_partes(const seccion& sec, double alfa) {
+  const double c = std::cos(alfa);
+  const double s = std::sin(alfa);
+  std::vector<ExtremosZ> e(static_cast<std::size_t>(sec.num_partes) + 1);
+  bool hay_ficticias = false;
+  for (int i = 1; i <= sec.num_partes; ++i)
+    if (sec.partes[i].material == "ficticio") hay_ficticias = true;
+  if (!hay_ficticias) {
+    for (int i = 1; i <= sec.num_partes; ++i) e[i] = extremos_girados(sec.partes[i], c, s);
+    return e;
+  }
+  seccion girada = sec;
+  for (int i = 1; i <= girada.num_partes; ++i) {
+    parte& p = girada.partes[i];
+    gira_ejes_puntos(p.num_puntos, p.y, alfa, p.z);
+  }
+  coloca_partes_ficticias(girada);
+  for (int i = 1; i <= girada.num_partes; ++i) e[i] = extremos_girados(girada.partes[i], 1.0, 0.0);
+  return e;
+}
+
+// The compressed (zc) and tensioned (zt) fibres of a part for a curvature of sign k.
+void fibras(const ExtremosZ& e, double k, double& zc, double& zt) {
+  if (k > 0.0) {
+    zc = e.zmin;
+    zt = e.zmax;
+  } else if (k < 0.0) {
+    zc = e.zmax;
+    zt = e.zmin;
+  } else {
+    zc = -10000.0;
+    zt = 10000.0;
+  }
+}
+
+double fibra_comprimida(const ExtremosZ& e, double k) {
+  double zc, zt;
+  fibras(e, k, zc, zt);
+  return zc;
+}
+
+double fibra_traccionada(const ExtremosZ& e, double k) {
+  double zc, zt;
+  fibras(e, k, zc, zt);
+  return zt;
+}
+
+// The strain that the part's first imposed deformation adds at turned depth z.
+double deformacion_impuesta(const parte& p, double z) {
+  double e = p.predef_eps;
+  if (p.predef_curv != 0.0) e += p.predef_curv * (z - p.ysup);
+  return e;
+}
+
+double deformacion(const parte& p, double kappa, double x, double z) {
+  return kappa * (z - x) + deformacion_impuesta(p, z);
+}
+
+// Failure strains: the last point of each branch.
+double eps_cu(const ecuacion_constitutiva& ley) {
+  return ley.deformaciones_compresion[ley.num_puntos_compresion - 1];
+}
+double eps_tu(const ecuacion_constitutiva& ley) {
+  return ley.deformaciones_traccion[ley.num_puntos_traccion - 1];
+}
+
+int primera_activa(const seccion& sec) {
+  for (int i = 1; i <= sec.num_partes; ++i)
+    if (!sec.partes[i].inactiva) return i;
+  return sec.num_partes;
+}
+
+int siguiente_activa(const seccion& sec, int c) {
+  ++c;
+  while (c <= sec.num_partes && sec.partes[c].inactiva) ++c;
+  return c;
+}
+
+// The pivot at which some part reaches its compression (compresion) or tension failure strain
+// while no other active part passes its own, first as candidates in part order, then checked once
+// against the failure strains of the other branch.
+bool busca_pivote(const seccion& sec, const ecuaciones& leyes, const std::vector<ExtremosZ>& ext,
+                  double kappa, bool compresion, double& x) {
+  if (sec.num_partes < 1) return false;
+  int c = primera_activa(sec);
+  bool encontrado = false;
+  while (!encontrado && c <= sec.num_partes) {
+    const parte& pc = sec.partes[c];
+    const ecuacion_constitutiva& ley = leyes[pc.ley];
+    const double k = kappa + pc.predef_curv;
+    if (compresion) {
+      const double zc = fibra_comprimida(ext[c], k);
+      x = ley.rotura_compresion ? zc - (eps_cu(ley) - deformacion_impuesta(pc, zc)) / kappa
+                                : 1e10 * (kappa >= 0.0 ? 1.0 : -1.0);
+    } else {
+      const double zt = fibra_traccionada(ext[c], k);
+      x = ley.rotura_traccion ? zt - (eps_tu(ley) - deformacion_impuesta(pc, zt)) / kappa
+                              : -1e10 * (kappa >= 0.0 ? 1.0 : -1.0);
+    }
+    encontrado = true;
+    // Another part already past its own failure strain of the same branch rejects the candidate
+    // (its fibres taken with the candidate's curvature sign).
+    for (int j = 1; j <= sec.num_partes; ++j) {
+      const parte& pj = sec.partes[j];
+      if (j == c || pj.inactiva) continue;
+      const ecuacion_constitutiva& lj = leyes[pj.ley];
+      bool pasa;
+      if (compresion) {
+        pasa = lj.rotura_compresion &&
+               deformacion(pj, kappa, x, fibra_comprimida(ext[j], k)) < eps_cu(lj) - 1e-10;
+      } else {
+        pasa = lj.rotura_traccion &&
+               deformacion(pj, kappa, x, fibra_traccionada(ext[j], k)) > eps_tu(lj) + 1e-10;
+      }
+      if (pasa) {
+        encontrado = false;
+        c = siguiente_activa(sec, c);
+        break;
+      }
+    }
+  }
+  if (!encontrado) return false;
+  // The other branch, each part with its own curvature sign.
+  for (int j = 1; j <= sec.num_partes; ++j) {
+    const parte& pj = sec.partes[j];
+    if (j == c || pj.inactiva) continue;
+    const ecuacion_constitutiva& lj = leyes[pj.ley];
+    const double kj = kappa + pj.predef_curv;
+    if (compresion) {
+      if (lj.rotura_traccion &&
+          deformacion(pj, kappa, x, fibra_traccionada(ext[j], kj)) > eps_tu(lj))
+        return false;
+    } else {
+      if (lj.rotura_compresion &&
+          deformacion(pj, kappa, x, fibra_comprimida(ext[j], kj)) < eps_cu(lj))
+        return false;
+    }
+  }
+  return true;
+}
+
+bool mismo_signo(double a, double b) { return (a > 0.0 && b > 0.0) || (a < 0.0 && b < 0.0); }
+
+}  // namespace
+
+void instala_pitido_motor(FuncionPitido funcion) { pitido_instalado = funcion; }
+
+void pitido_motor() {
+  if (pitido_instalado != nullptr) pitido_instalado();
+}
+
+void determina_xmin_xmax(const seccion& sec, const ecuaciones& leyes, double kappa, double alfa,
+                         double& xc, bool& encontrado_c, double& xt, bool& encontrado_t,
+                         bool registra_fallo) {
+  if (kappa == 0.0) kappa = 1e-10;
+  const std::vector<ExtremosZ> ext = extremos_partes(sec, alfa);
+
+  xc = 0.0;
+  xt = 0.0;
+  encontrado_c = busca_pivote(sec, leyes, ext, kappa, true, xc);
+  if (!encontrado_c && registra_fallo) {
+    anade_log(log_programa(), {"xmax_xmin: No se encuentra solución para xmax",
+                               " curv*1000=" + formatea_fijo(kappa * 1000.0, 6) + " alfa = " +
+                                   formatea_fijo(alfa, 3)});
+  }
+  encontrado_t = busca_pivote(sec, leyes, ext, kappa, false, xt);
+
+  if ((kappa > 0.0 && xc < xt) || (kappa < 0.0 && xc > xt)) {
+    encontrado_c = false;
+    encontrado_t = false;
+  }
+
+  // Depths in the turned frame become depths on the section's z axis.
+  const double c = std::cos(alfa);
+  if (std::fabs(c) > 1e-20) {
+    xc /= c;
+    xt /= c;
+  } else {
+    pitido_motor();
+    muestra_mensaje("Error en \"determina_xmin_xmax\" cos(alfa)=0");
+  }
+
+  if (xt < xc) {
+    xt += 0.000001;
+    xc -= 0.000001;
+  } else {
+    xt -= 0.000001;
+    xc += 0.000001;
+  }
+}
+
+double determina_xm(const seccion& sec, const ecuaciones& leyes, double alfa, double kappa,
+                    double zg, double N, bool& ok) {
+  double xc, xt;
+  bool encontrado_c, encontrado_t;
+  determina_xmin_xmax(sec, leyes, kappa, alfa, xc, encontrado_c, xt, encontrado_t);
+  const auto f = [&](double x) {
+    return calcula_axil_plano_deformacion(sec, leyes, kappa, x, alfa) - N;
+  };
+  double fa = f(xc);
+  double fb = f(xt);
+
+  if (!encontrado_t) {
+    anade_log(kLog, {"Determina xm: No se encuentra solución para xmin",
+                     "N = " + formatea_fijo(N, 3) + " curv*1000=" +
+                         formatea_fijo(kappa * 1000.0, 3)});
+  } else if (!encontrado_c) {
+    anade_log(kLog, {"Determina xm: No se encuentra solución para xmax",
+                     "N = " + formatea_fijo(N, 3) + " curv*1000=" +
+                         formatea_fijo(kappa * 1000.0, 6) + " yg=" + formatea_fijo(zg, 3) +
+                         " alfa = " + formatea_fijo(alfa, 3)});
+  }
+
+  if (fa * fb > 0.0) {
+    // The force lies beyond what either pivot carries.
+    pitido_motor();
+    ok = false;
+    return std::fabs(fa) <= std::fabs(fb) ? xc : xt;
+  }
+
+  // False position with the Illinois halving of the retained end.
+  ok = true;
+  double a = xc;
+  double b = xt;
+  double xn = a;
+  double fn = fa;
+  bool asentado = false;
+  for (int paso = 1; paso <= kMaxIteracionesXm; ++paso) {
+    xn = std::fabs(fa - fb) > 1e-10 ? a - (a - b) * fa / (fa - fb) : a;
+    fn = f(xn);
+    if (mismo_signo(fn, fa)) {
+      fb *= 0.5;
+    } else {
+      b = a;
+      fb = fa;
+    }
+    a = xn;
+    fa = fn;
+    if (std::fabs(b - a) < 1e-10 || std::fabs(fn) < 0.001 ||
+        (std::fabs(b - a) < 1.0 && std::fabs(b) > 1e10)) {
+      asentado = true;
+      break;
+    }
+  }
+  // A search that did not settle, or a residual above 1 kN (or not a number), is not usable.
+  if (!asentado || !(std::fabs(fn) <= 1.0)) ok = false;
+  return xn;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Ultimate states of a cross-section: the failure plane and ultimate curvature under an axial
+// force, the ultimate moment about the homogenised centroid, the axial force that together with a
+// moment brings the section to failure, the moment at a curvature, the curvature for a moment and
+// the axial forces of nearly uniform strain planes.
+//
+// A section fails when its strain plane reaches the admissible limit of the neutral-axis search
+// (eje_neutro.hpp): the extreme fibre of some part at the last strain of a failure branch of its
+// law, with no other part beyond its own. Units and signs of the engine: kN, kN m, 1/m, m, rad,
+// compression negative. The sense s of bending (+1 or -1) is the sign of the curvature sought.
+// Moments about the centroid are M + (x - zg) N, with M about the neutral axis and zg the depth of
+// the homogenised centroid. The section record and the laws are only read. No operation shows a
+// message: failures are the ok flags and the log lines of the neutral-axis search.
+
+#include "section/registros.hpp"
+
+// The failure plane for N in the sense s: returns 0.999 of its curvature, with the depth `x` of
+// the failure plane itself. `ok` is false when the search does not settle within 200 steps, when
+// N lies beyond what the section carries at any curvature, or when no curvature of the sense has
+// an admissible range of depths (curvature 0 and the centroid's depth then).
+double calcula_plano_rotura_seccion(const seccion& sec, const ecuaciones& leyes, int s,
+                                    double alfa, double N, bool& ok, double& x);
+
+// Ultimate curvature for N in the sense s (0.999 of the failure plane's), whether the failure
+// plane was found, and the depth of the failure plane.
+double calcula_curvatura_ultima_seccion(const seccion& sec, const ecuaciones& leyes, int s,
+                                        double alfa, double N, bool& ok, double& x);
+
+// Ultimate moment about the centroid for N in the sense s. A result that is small against the
+// moments it is formed from is given as 0, and so is the moment of an N without a failure plane.
+double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, int s,
+                                      double alfa, double N);
+
+// Axial force on the tension side (`traccion`) or on the compression side that, together with the
+// moment M, brings the section to failure. `p` is the strain of the uniform compression plane
+// (-99: the default, about -0.002). With M = 0 the result is the axial capacity of the nearly
+// uniform plane. `encontrado` is false when the search did not settle within its iteration bound
+// or closed in on a bracket without a root (no axial force on that side gives M); the last
+// estimate is returned then.
+double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
+                                   double p, double alfa, double M, bool& encontrado);
+double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
+                                   double p, double alfa, double M);
+
+// Moment about the centroid of the plane of curvature `kappa` that carries N; `ok` is that of the
+// neutral-axis search.
+double calcula_momento_para_curvatura(const seccion& sec, const ecuaciones& leyes, double alfa,
+                                      double kappa, double N, bool& ok);
+
+// Curvature (and depth `x`) at which the section carries N and the moment M about its centroid.
+// When M exceeds the capacity the curvature is 0.99 of the ultimate curvature in the sense of M
+// and `ok` is false; `ok` is also false when the search does not settle or its last neutral-axis
+// search failed.
+double calcula_curvatura_para_momento(const seccion& sec, const ecuaciones& leyes, double alfa,
+                                      double M, double N, double& x, bool& ok);
+
+// Axial forces of two nearly uniform strain planes (alfa = 0): Nc at about the compression strain
+// `eps_c` (< 0), reduced by 1 %, and Nt at about 0.9 of the tension strain `eps_t` (> 0).
+void calcula_axiles_limite_seccion(const seccion& sec, const ecuaciones& leyes, double eps_t,
+                                   double eps_c, double& Nc, double& Nt);

@@ -1,0 +1,436 @@
+// Stress resultants of a strain plane, integrated band by band over the parts of a section.
+//
+// Each part is turned by the angle of the neutral axis; a fibre at v across the part's own
+// zero-strain line (u along it) has the strain k v, k the part's total curvature. Every segment of
+// the part's law is a band lo < v <= hi in which the stress is a0 + b1 k v; the band's force and
+// moments follow from the area moments A, Sv, Svv, Su, Suv of the part inside the band, which are
+// exact for a polygon (Green's theorem) and a plain sum for bars.
+//
+// An outline's moments inside a band are taken as F(hi) - F(lo), where F(L) holds the moments of the
+// part's region v <= L; F is found by clipping the polygon to one half-plane on the fly, with no
+// copy of the clipped polygon, and adjacent bands share their limit's F.
+
+#include "section/plano_deformacion.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/tabla.hpp"
+#include "section/chapas.hpp"
+
+namespace {
+
+constexpr double kPiBarra = 3.141592653589793;
+// Bars within this distance beyond the last point of a branch still carry that point's stress
+// (the rounding of a plane set to reach a bar's failure strain exactly).
+constexpr double kToleranciaBarra = 0.00001;
+constexpr double kBarraAusente = -1000.0;
+
+bool es_barra(char16_t tipo) { return tipo == u'P' || tipo == u'f'; }
+
+// Area moments of a region in band coordinates.
+struct Momentos {
+  double a = 0.0;    // integral of dA
+  double v = 0.0;    // of v dA
+  double vv = 0.0;   // of v^2 dA
+  double u = 0.0;    // of u dA
+  double uv = 0.0;   // of u v dA
+  Momentos operator-(const Momentos& o) const {
+    return {a - o.a, v - o.v, vv - o.vv, u - o.u, uv - o.uv};
+  }
+};
+
+// Adds the edges of a closed polygon one at a time (Green's theorem). The sign follows the order of
+// the points as in calcula_momento_parte: an outline that gives a positive area there gives it here.
+class AcumuladorPoligono {
+ public:
+  void punto(double u, double v) {
+    if (n_ == 0) {
+      u0_ = u;
+      v0_ = v;
+    } else {
+      arista(up_, vp_, u, v);
+    }
+    up_ = u;
+    vp_ = v;
+    ++n_;
+  }
+  Momentos cierra() {
+    if (n_ >= 2) arista(up_, vp_, u0_, v0_);
+    Momentos m;
+    m.a = -sa_ / 2.0;
+    m.v = -sv_ / 6.0;
+    m.vv = -svv_ / 12.0;
+    m.u = -su_ / 6.0;
+    m.uv = -suv_ / 24.0;
+    return m;
+  }
+
+ private:
+  void arista(double ui, double vi, double uj, double vj) {
+    const double c = ui * vj - uj * vi;
+    sa_ += c;
+    sv_ += c * (vi + vj);
+    svv_ += c * (vi * vi + vi * vj + vj * vj);
+    su_ += c * (ui + uj);
+    suv_ += c * (ui * (2.0 * vi + vj) + uj * (vi + 2.0 * vj));
+  }
+  int n_ = 0;
+  double u0_ = 0.0, v0_ = 0.0, up_ = 0.0, vp_ = 0.0;
+  double sa_ = 0.0, sv_ = 0.0, svv_ = 0.0, su_ = 0.0, suv_ = 0.0;
+};
+
+// Scratch space of the integration, reused from call to call so that the hot path allocates
+// nothing once it has warmed up.
+struct Espacio {
+  std::vector<double> u, v;  // the part's distinct vertices (or bars) in band coordinates
+  parte chapa;               // effective outline of a slender plate
+};
+Espacio& espacio() {
+  thread_local Espacio e;
+  return e;
+}
+
+// Moments of the part of a polygon (n distinct vertices, implicitly closed) with v <= limite.
+Momentos momentos_bajo(const double* u, const double* v, int n, double limite) {
+  AcumuladorPoligono acc;
+  for (int k = 0; k < n; ++k) {
+    const int s = k + 1 == n ? 0 : k + 1;
+    const bool dentro = v[k] <= limite;
+    const bool dentro_sig = v[s] <= limite;
+    if (dentro) acc.punto(u[k], v[k]);
+    if (dentro != dentro_sig) {
+      // Exactly one end is inside, so the two v differ.
+      const double f = (limite - v[k]) / (v[s] - v[k]);
+      acc.punto(u[k] + (u[s] - u[k]) * f, limite);
+    }
+  }
+  return acc.cierra();
+}
+
+// The moments F(L) of one outline below a level, with the whole polygon's and a memory of the last
+// two levels asked for (adjacent bands share a limit).
+class MomentosContorno {
+ public:
+  MomentosContorno(const double* u, const double* v, int n) : u_(u), v_(v), n_(n) {
+    vmin_ = vmax_ = n > 0 ? v[0] : 0.0;
+    AcumuladorPoligono acc;
+    for (int k = 0; k < n; ++k) {
+      vmin_ = std::min(vmin_, v[k]);
+      vmax_ = std::max(vmax_, v[k]);
+      acc.punto(u[k], v[k]);
+    }
+    total_ = acc.cierra();
+  }
+  double vmin() const { return vmin_; }
+  double vmax() const { return vmax_; }
+  const Momentos& total() const { return total_; }
+  Momentos bajo(double limite) {
+    if (limite <= vmin_) return {};
+    if (limite >= vmax_) return total_;
+    for (const Cache& c : cache_)
+      if (c.usado && c.limite == limite) return c.m;
+    Cache& c = cache_[siguiente_];
+    siguiente_ = 1 - siguiente_;
+    c.usado = true;
+    c.limite = limite;
+    c.m = momentos_bajo(u_, v_, n_, limite);
+    return c.m;
+  }
+  // Moments of the band lo < v <= hi.
+  Momentos franja(double lo, double hi) { return bajo(hi) - bajo(lo); }
+
+ private:
+  struct Cache {
+    bool usado = false;
+    double limite = 0.0;
+    Momentos m;
+  };
+  const double* u_;
+  const double* v_;
+  int n_;
+  double vmin_, vmax_;
+  Momentos total_;
+  Cache cache_[2];
+  int siguiente_ = 0;
+};
+
+// Stress of a law at a strain: the first segment of either branch that holds it, by linear
+// interpolation; no stress beyond the last point of a branch.
+double tension_ley(const ecuacion_constitutiva& ley, double e) {
+  auto busca = [e](int num, const auto& def, const auto& ten, bool compresion, double& s) {
+    for (int i = 1; i < num; ++i) {
+      const double e0 = def[i - 1], e1 = def[i];
+      if (e0 == e1) continue;
+      const bool dentro = compresion ? (e <= e0 && e >= e1) : (e >= e0 && e <= e1);
+      if (dentro) {
+        s = ten[i - 1] + (ten[i] - ten[i - 1]) * (e - e0) / (e1 - e0);
+        return true;
+      }
+    }
+    return false;
+  };
+  double s = 0.0;
+  if (busca(ley.num_puntos_compresion, ley.deformaciones_compresion, ley.tensiones_compresion,
+            true, s))
+    return s;
+  if (busca(ley.num_puntos_traccion, ley.deformaciones_traccion, ley.tensiones_traccion, false, s))
+    return s;
+  return 0.0;
+}
+
+// The resultants being summed.
+struct Resultantes {
+  double axil = 0.0;
+  double momento = 0.0;      // about the neutral axis through (0, x)
+  double transversal = 0.0;  // about the normal to the neutral axis through (0, x)
+};
+
+// Adds one part to the resultants. (c, s) are cos and sin of the plane's angle.
+//
+// The part is held in local coordinates (wu, wv) from its first point turned by the angle, so
+// that the area moments keep their precision when the zero-strain line lies far away (nearly
+// uniform planes). The first point lies at vr across the part's zero-strain line; a band whose
+// stress is a0 + b1 k v has the stress sr + b1 k wv, with sr its stress at the first point.
+void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, double x, double c,
+                   double s, Resultantes& r) {
+  const ecuacion_constitutiva& ley = leyes[p.ley];
+  const double e_imp = p.predef_eps + p.def_adic_eps;
+  const double k_imp = p.predef_curv + p.def_adic_curv;
+  const double kt = kappa + k_imp;
+  const bool barras = es_barra(p.tipo);
+  const double area_barra = p.diametro * p.diametro * kPiBarra / 4.0;
+
+  // Points of the part turned by the angle (bars marked absent are left out; an outline's
+  // repeated closing point is dropped).
+  Espacio& w = espacio();
+  int n = std::max(0, p.num_puntos);
+  if (!barras && n >= 2 && p.y[n] == p.y[1] && p.z[n] == p.z[1]) --n;
+  if (static_cast<int>(w.u.size()) < n) {
+    w.u.resize(n);
+    w.v.resize(n);
+  }
+  double y0 = 0.0, z0 = 0.0;  // the first point, turned
+  int m = 0;
+  for (int i = 1; i <= n; ++i) {
+    const double y = p.y[i], z = p.z[i];
+    if (barras && z == kBarraAusente) continue;
+    const double yg = y * c + z * s, zg = -y * s + z * c;
+    if (m == 0) {
+      y0 = yg;
+      z0 = zg;
+    }
+    w.u[m] = yg - y0;
+    w.v[m] = zg - z0;
+    ++m;
+  }
+  n = m;
+  if (n == 0) return;
+  const double* u = w.u.data();
+  const double* v = w.v.data();
+  MomentosContorno contorno(u, v, barras ? 0 : n);
+
+  if (kt == 0.0) {
+    // Uniform strain: the whole part at one stress, acting at its own centroid. Without curvature
+    // the strain is the imposed e; when an imposed curvature cancels the plane's, the plane and
+    // that curvature add the constant kappa (z - x) + k_imp (z - ysup) = -(kappa x + k_imp ysup),
+    // measured across the neutral axis as the banded case does.
+    const double e = e_imp - (kappa * x + k_imp * p.ysup) * c;
+    const double sigma = tension_ley(ley, e);
+    Momentos t;
+    if (barras) {
+      for (int i = 0; i < n; ++i) {
+        t.a += area_barra;
+        t.u += area_barra * u[i];
+        t.v += area_barra * v[i];
+      }
+    } else {
+      t = contorno.total();
+    }
+    // Levers from the neutral axis and from its normal through (0, x): z' - x cos, y' - x sin.
+    r.axil += sigma * t.a;
+    r.momento += sigma * (t.v + t.a * (z0 - x * c));
+    r.transversal += sigma * (t.u + t.a * (y0 - x * s));
+    return;
+  }
+
+  // Zero-strain line of the part (depth t on the z axis): a fibre at v from it has the strain
+  // kt v. The first point lies at vr from it.
+  const double t = (kappa * x - e_imp + k_imp * p.ysup) / kt;
+  const double vr = z0 - t * c;
+  // Levers of the first point from the neutral axis and from its normal through (0, x).
+  const double dm = z0 - x * c;
+  const double dt = y0 - x * s;
+
+  double vmin = 0.0, vmax = 0.0;
+  if (barras) {
+    vmin = vmax = v[0];
+    for (int i = 1; i < n; ++i) {
+      vmin = std::min(vmin, v[i]);
+      vmax = std::max(vmax, v[i]);
+    }
+  } else {
+    vmin = contorno.vmin();
+    vmax = contorno.vmax();
+  }
+
+  auto rama = [&](int num, const auto& def, const auto& ten) {
+    for (int i = 1; i < num; ++i) {
+      const double e0 = def[i - 1], e1 = def[i];
+      if (e0 == e1) continue;  // a band of no width carries nothing
+      const double s0 = ten[i - 1], s1 = ten[i];
+      const double b1 = (s0 - s1) / (e0 - e1);
+      const double a0 = s0 - b1 * e0;
+      // The outer end of the branch is the strain of its last point.
+      const bool ultimo = i == num - 1;
+      const bool final_en_e1 = ultimo && std::fabs(e1) >= std::fabs(e0);
+      const bool final_en_e0 = ultimo && !final_en_e1;
+      double lo = e0 / kt - vr, hi = e1 / kt - vr;  // band limits in local coordinates
+      bool final_arriba = final_en_e1, final_abajo = final_en_e0;
+      if (lo > hi) {
+        std::swap(lo, hi);
+        std::swap(final_arriba, final_abajo);
+      }
+      Momentos f;
+      if (barras) {
+        // Half-open bands, so that a bar on a limit between two bands counts in one of them; the
+        // outer end of a branch is widened by the tolerance.
+        const double lo_b = final_abajo ? lo - kToleranciaBarra : lo;
+        const double hi_b = final_arriba ? hi + kToleranciaBarra : hi;
+        if (hi_b < vmin || lo_b >= vmax) continue;
+        for (int k = 0; k < n; ++k) {
+          const double vk = v[k];
+          if (!(vk > lo_b && vk <= hi_b)) continue;
+          f.a += area_barra;
+          f.v += area_barra * vk;
+          f.vv += area_barra * vk * vk;
+          f.u += area_barra * u[k];
+          f.uv += area_barra * u[k] * vk;
+        }
+        if (f.a == 0.0) continue;
+      } else {
+        if (hi <= vmin || lo >= vmax) continue;
+        f = contorno.franja(lo, hi);
+      }
+      const double bk = b1 * kt;
+      const double sr = a0 + bk * vr;
+      const double fuerza = sr * f.a + bk * f.v;
+      r.axil += fuerza;
+      r.momento += fuerza * dm + sr * f.v + bk * f.vv;
+      r.transversal += fuerza * dt + sr * f.u + bk * f.uv;
+    }
+  };
+  rama(ley.num_puntos_compresion, ley.deformaciones_compresion, ley.tensiones_compresion);
+  rama(ley.num_puntos_traccion, ley.deformaciones_traccion, ley.tensiones_traccion);
+}
+
+Resultantes integra(const seccion& sec, const ecuaciones& leyes, double kappa, double x,
+                    double alfa) {
+  Resultantes r;
+  const double c = alfa == 0.0 ? 1.0 : std::cos(alfa);
+  const double s = alfa == 0.0 ? 0.0 : std::sin(alfa);
+  const int num = sec.num_partes;
+  if (num > kMaxPartes) lanza_fuera_de_rango(num, 0, kMaxPartes);
+  for (int i = 1; i <= num; ++i) {
+    const parte& p = sec.partes[i];
+    if (p.inactiva) continue;
+    if (p.es_chapa && !p.chapa_compacta) {
+      // A slender plate is integrated over its effective outline for the strain it carries; the
+      // copy keeps the caller's gross outline untouched.
+      const double kt = kappa + p.predef_curv + p.def_adic_curv;
+      double curvatura = kappa, neutra = x * c;
+      if (kt != 0.0) {
+        curvatura = kt;
+        neutra = c * (kappa * x - p.predef_eps - p.def_adic_eps +
+                      (p.predef_curv + p.def_adic_curv) * p.ysup) / kt;
+      }
+      parte& chapa = espacio().chapa;
+      chapa = p;
+      double c1 = 0.0, b1 = 0.0, c2 = 0.0;
+      calcula_parte_eficaz(leyes, chapa, curvatura, neutra, alfa, c1, b1, c2);
+      integra_parte(chapa, leyes, kappa, x, c, s, r);
+      continue;
+    }
+    integra_parte(p, leyes, kappa, x, c, s, r);
+  }
+  return r;
+}
+
+}  // namespace
+
+double calcula_axil_plano_deformacion(const seccion& sec, const ecuaciones& leyes, double kappa,
+                                      double x, double alfa) {
+  return integra(sec, leyes, kappa, x, alfa).axil;
+}
+
+double calcula_momento_plano_deformacion(const seccion& sec, const ecuaciones& leyes,
+                                         double kappa, double x, double alfa) {
+  return integra(sec, leyes, kappa, x, alfa).momento;
+}
+
+void calcula_esfuerzos_plano_deformacion(const seccion& sec, const ecuaciones& leyes,
+                                         double kappa, double x, double alfa, double& axil,
+                                         double& momento) {
+  const Resultantes r = integra(sec, leyes, kappa, x, alfa);
+  axil = r.axil;
+  momento = r.momento;
+}
+
+double calcula_momento_transversal_plano_deformacion(const seccion& sec, const ecuaciones& leyes,
+                                                     double kappa, double x, double alfa) {
+  return integra(sec, leyes, kappa, x, alfa).transversal;
+}
+
+void recorta_parte_franja(char16_t tipo, int& n, TPuntosParte& u, TPuntosParte& v,
+                          double inferior, double superior) {
+  if (es_barra(tipo)) {
+    for (int i = 1; i <= n; ++i)
+      if (!(v[i] > inferior && v[i] <= superior)) v[i] = kBarraAusente;
+    return;
+  }
+  // Distinct vertices of the outline.
+  int m = n;
+  if (m >= 2 && u[m] == u[1] && v[m] == v[1]) --m;
+  std::vector<double> u0, v0, u1, v1;
+  for (int i = 1; i <= m; ++i) {
+    u0.push_back(u[i]);
+    v0.push_back(v[i]);
+  }
+  // One half-plane after the other: v <= superior, then v >= inferior.
+  auto recorta = [](const std::vector<double>& ua, const std::vector<double>& va, double limite,
+                    bool bajo, std::vector<double>& ub, std::vector<double>& vb) {
+    ub.clear();
+    vb.clear();
+    const int k = static_cast<int>(ua.size());
+    for (int i = 0; i < k; ++i) {
+      const int j = i + 1 == k ? 0 : i + 1;
+      const bool di = bajo ? va[i] <= limite : va[i] >= limite;
+      const bool dj = bajo ? va[j] <= limite : va[j] >= limite;
+      if (di) {
+        ub.push_back(ua[i]);
+        vb.push_back(va[i]);
+      }
+      if (di != dj) {
+        const double f = (limite - va[i]) / (va[j] - va[i]);
+        ub.push_back(ua[i] + (ua[j] - ua[i]) * f);
+        vb.push_back(limite);
+      }
+    }
+  };
+  recorta(u0, v0, superior, true, u1, v1);
+  recorta(u1, v1, inferior, false, u0, v0);
+  const int k = static_cast<int>(u0.size());
+  if (k < 3) {
+    n = 0;
+    return;
+  }
+  if (k + 1 > kMaxPuntos) lanza_fuera_de_rango(k + 1, 1, kMaxPuntos);
+  for (int i = 0; i < k; ++i) {
+    u[i + 1] = u0[i];
+    v[i + 1] = v0[i];
+  }
+  u[k + 1] = u0[0];
+  v[k + 1] = v0[0];
+  n = k + 1;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Stress resultants of a cross-section for a plane of strains. The laws are piecewise linear, so
+// every part is cut into bands inside which the strain lies on one segment of its law, and each
+// band's force and moment follow exactly from its area moments (no fibre discretisation).
+//
+// Strain plane: curvature `kappa` (1/m), depth `x` (m) at which the neutral axis crosses the z axis
+// (y = 0) and angle `alfa` (rad) of the neutral axis to the y axis. For alfa = 0 the strain of a
+// fibre at depth z of a part is kappa (z - x) + e + k (z - ysup), with e = predef_eps +
+// def_adic_eps and k = predef_curv + def_adic_curv. z points downwards; compression is negative;
+// with kappa > 0 the fibres above the neutral axis are compressed and the moment is positive.
+//
+// Slender plate parts (es_chapa set, chapa_compacta clear) are integrated over their effective
+// outline for the same plane. The section record and the laws are only read: the caller's records
+// are never changed. Inactive parts contribute nothing.
+
+#include "section/registros.hpp"
+#include "section/rutinas_seccion.hpp"
+
+// Axial force N (kN) of the section for the strain plane.
+double calcula_axil_plano_deformacion(const seccion& sec, const ecuaciones& leyes, double kappa,
+                                      double x, double alfa);
+// Moment (kN m) of the stresses about the neutral axis (the line through (0, x) at angle alfa).
+double calcula_momento_plano_deformacion(const seccion& sec, const ecuaciones& leyes,
+                                         double kappa, double x, double alfa);
+// Both of the above in one pass over the section (what the searches call when they need both).
+void calcula_esfuerzos_plano_deformacion(const seccion& sec, const ecuaciones& leyes,
+                                         double kappa, double x, double alfa, double& axil,
+                                         double& momento);
+// Moment (kN m) of the stresses about the axis normal to the neutral axis through (0, x): the
+// resultant's lever arm along the neutral axis times its force. Zero when the resultant lies in
+// the plane of bending.
+double calcula_momento_transversal_plano_deformacion(const seccion& sec, const ecuaciones& leyes,
+                                                     double kappa, double x, double alfa);
+
+// Clips one part, given in band coordinates (u along the neutral axis, v across it), to the band
+// inferior < v <= superior.
+//  - Bar kinds 'P' and 'f': every bar outside the band gets v = -1000 (absent for
+//    calcula_momento_parte); the count is unchanged. A bar exactly on a limit belongs to the band
+//    whose upper limit it lies on, so that adjacent bands never both count it.
+//  - Any other kind: a closed outline of n points (the last repeating the first) is replaced by its
+//    intersection with the band, again closed; n changes. An outline wholly outside gives n = 0.
+//    More than 500 points after clipping is a range error.
+void recorta_parte_franja(char16_t tipo, int& n, TPuntosParte& u, TPuntosParte& v,
+                          double inferior, double superior);

@@ -1,0 +1,216 @@
+// Ultimate states against hand computations: a steel rectangle's plastic moment and squash load,
+// a reinforced-concrete rectangle's bending and axial capacities with the parabola-rectangle law,
+// an elastic section's moment-curvature relation, and the failure paths of the searches.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "section/ayudas_motor.hpp"
+#include "section/eje_neutro.hpp"
+#include "section/estados_ultimos.hpp"
+#include "section/plano_deformacion.hpp"
+#include "section/tests/ayuda_estados_ultimos.hpp"
+
+using namespace prueba_motor;
+
+namespace {
+
+class EstadosUltimos : public PruebaMotor {};
+
+TEST_F(EstadosUltimos, RectanguloDeAcero) {
+  // S 355 rectangle b = 0.2, h = 0.4; E = 210 GPa, elastic-plastic up to +-0.05.
+  // Squash load: fy b h = 355000 * 0.08 = 28400 kN (the uniform planes at about -0.002, -0.0035
+  // and 0.0099 are all beyond the yield strain 355 / 210000 = 0.00169).
+  // Plastic moment fy b h^2 / 4 = 2840 kN m; at the ultimate curvature (0.999 of the failure
+  // plane, extreme fibres at 0.999 * 0.05) the elastic core takes off a third of the square of
+  // xi = eps_y / eps_u: Mu = 2840 (1 - xi^2 / 3) = 2838.92 kN m.
+  ecuaciones l;
+  const double fy = 355000.0;
+  ley_acero(l[1], 210e6, fy, 0.05);
+  seccion s;
+  s.tipo = "Gen";
+  anade_rectangulo(s, 1, 0.2, 0.4);
+
+  const double xi = fy / 210e6 / (0.999 * 0.05);
+  const double mu = 2840.0 * (1.0 - xi * xi / 3.0);
+  EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, 1, 0.0, 0.0), mu, 1e-4 * mu);
+  EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, -1, 0.0, 0.0), -mu, 1e-4 * mu);
+
+  // Under an axial force the plastic interaction Mp (1 - n^2), n = N / Np, less an elastic core
+  // of about 2 eps_y / kappa = 0.02 m (fy b c^2 / 12 = 2.4 kN m): 2840 * 0.75 = 2130 for n = 0.5
+  // in compression or tension, 2840 (1 - (28000/28400)^2) = 79.4 for N = -28000.
+  EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, 1, 0.0, -14200.0), 2130.0, 0.002 * 2130.0);
+  EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, -1, 0.0, 14200.0), -2130.0, 0.002 * 2130.0);
+  EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, 1, 0.0, -28000.0), 79.4, 0.02 * 79.4);
+  // Nearer the squash load the moment about the centroid (about 2 kN m at N = -28390) is below
+  // 0.001 of the moments it is formed from (about 6000 kN m each): it is given as 0.
+  EXPECT_EQ(calcula_momento_ultimo_seccion(s, l, 1, 0.0, -28390.0), 0.0);
+
+  EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -99.0, 0.0, 0.0), -28400.0, 1e-6);
+  EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -0.0035, 0.0, 0.0), -28400.0, 1e-6);
+  EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, true, -99.0, 0.0, 0.0), 28400.0, 1e-6);
+  double Nc = 0, Nt = 0;
+  calcula_axiles_limite_seccion(s, l, 0.01, -0.0035, Nc, Nt);
+  EXPECT_NEAR(Nc, -0.99 * 28400.0, 1e-6);
+  EXPECT_NEAR(Nt, 28400.0, 1e-6);
+}
+
+TEST_F(EstadosUltimos, FlexionSimpleDeUnRectanguloArmado) {
+  // Concrete 0.3 x 0.5, fcd = 20 MPa, parabola-rectangle (eps_c2 = 2, eps_cu2 = 3.5 per mille);
+  // four bars of 25 mm at d = 0.45, fyd = 434.78 MPa, Es = 200 GPa, failure at 10 per mille.
+  //   As = 4 pi 0.0125^2 = 1.963495e-3 m2;  T = As fyd = 853.694 kN.
+  //   Stress block at eps_cu = 3.5: area factor 1 - 2 / (3 * 3.5) = 17/21 = 0.809524, resultant
+  //   at 99/238 = 0.415966 x below the top.
+  //   Equilibrium: 0.809524 * 0.3 * 20000 * x = 853.694  ->  x = 0.175760 m (x/d = 0.39:
+  //   eps_s = 3.5 (0.45 - x) / x = 5.46 per mille, yielded and below 10).
+  //   Mu = T (d - 0.415966 x) = 853.694 * (0.45 - 0.073111) = 321.748 kN m;
+  //   failure curvature 0.0035 / x = 0.0199135 1/m.
+  ecuaciones l;
+  const seccion s = rectangulo_armado(
+      0.025, {{-0.1, 0.45}, {-0.033, 0.45}, {0.033, 0.45}, {0.1, 0.45}}, l);
+  EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, 1, 0.0, 0.0), 321.748, 0.001 * 321.748);
+
+  // The curvature is 0.999 of the failure plane's; the depth is the failure plane's own, whose
+  // top fibre is at the concrete's failure strain.
+  bool ok = false;
+  double x = 0;
+  const double ku = calcula_curvatura_ultima_seccion(s, l, 1, 0.0, 0.0, ok, x);
+  EXPECT_TRUE(ok);
+  EXPECT_NEAR(x, 0.175760, 0.001 * 0.175760);
+  EXPECT_NEAR(ku, 0.999 * 0.0199135, 0.002 * 0.0199135);
+  EXPECT_NEAR(ku / 0.999 * (0.0 - x), -0.0035, 1e-7);
+}
+
+TEST_F(EstadosUltimos, RectanguloArmadoSimetrico) {
+  // The same concrete with three bars of 20 mm at z = 0.05 and three at z = 0.45 (reference
+  // depth of the uniform planes h = 0.4). A20 = 3.141593e-4 m2, six bars 1.884956e-3 m2.
+  ecuaciones l;
+  const seccion s = rectangulo_armado(0.02,
+                                      {{-0.1, 0.05}, {0, 0.05}, {0.1, 0.05},
+                                       {-0.1, 0.45}, {0, 0.45}, {0.1, 0.45}},
+                                      l);
+  const double mas = calcula_momento_ultimo_seccion(s, l, 1, 0.0, 0.0);
+  const double menos = calcula_momento_ultimo_seccion(s, l, -1, 0.0, 0.0);
+  EXPECT_GT(mas, 0.0);
+  EXPECT_NEAR(menos, -mas, 1e-6 * mas);
+
+  // p = -0.0035: strains -0.0035 (400 - z) / 400.4, all on the concrete's plateau and past the
+  // steel's yield: Nc = -(20000 * 0.15 + 1.884956e-3 * 434782.6) = -(3000 + 819.546) = -3819.546.
+  EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -0.0035, 0.0, 0.0), -3819.546, 0.001);
+  // Default plane: strain 0.000002 (z / 0.4 - 1000), -0.002 at the top, -0.0019975 at the
+  // bottom. Concrete: 20000 (1 - (1 - e/0.002)^2) averages 20000 (1 - 5.2e-7) over the depth:
+  // 2999.998. Steel elastic: 200e6 * 0.00199975 = 399950 at the top bars and 399550 at the
+  // bottom ones: 9.424778e-4 * 799500 = 753.511. Nc = -3753.509 kN.
+  EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -99.0, 0.0, 0.0), -3753.509, 0.05);
+  // Tension: strains 0.0000099 (z / 0.4 + 1001) = 0.009911 to 0.009921, past yield, inside
+  // 0.01; the concrete carries none: Nt = 819.546 kN.
+  EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, true, -99.0, 0.0, 0.0), 819.546, 0.001);
+  double Nc = 0, Nt = 0;
+  calcula_axiles_limite_seccion(s, l, 0.01, -0.0035, Nc, Nt);
+  EXPECT_NEAR(Nc, -0.99 * 3819.546, 0.001);
+  EXPECT_NEAR(Nt, 819.546, 0.001);
+
+  // The axial force that brings the section to failure with half its bending capacity, on
+  // either side, is an axial force at which that moment is the ultimate one.
+  for (const bool traccion : {true, false}) {
+    SCOPED_TRACE(traccion);
+    bool encontrado = false;
+    const double N = calcula_axil_ultimo_seccion(s, l, traccion, -99.0, 0.0, 0.5 * mas, encontrado);
+    EXPECT_TRUE(encontrado);
+    EXPECT_TRUE(traccion ? N > 0.0 && N < 819.546 : N < 0.0 && N > -3753.509);
+    EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, 1, 0.0, N), 0.5 * mas, 0.002 * mas);
+  }
+  // No axial force carries three times the pure-bending capacity (the largest, near N = -1300,
+  // is about twice): the search ends, not found.
+  bool encontrado = true;
+  calcula_axil_ultimo_seccion(s, l, true, -99.0, 0.0, 3.0 * mas, encontrado);
+  EXPECT_FALSE(encontrado);
+}
+
+TEST_F(EstadosUltimos, MomentoYCurvaturaDeUnaSeccionElastica) {
+  // Rectangle 0.3 x 0.6, E = 3e7 up to +-0.01: E I = 3e7 * 0.0054 = 162000 kN m2. About the
+  // centroid M = E I kappa whatever N: kappa = 1/1620 carries 100 kN m, at the depth
+  // x = 0.3 - N / (E A kappa) = 0.45 for N = -500.
+  ecuaciones l;
+  ley_lineal(l[1], 3e7, 0.01);
+  seccion s;
+  anade_rectangulo(s, 1, 0.3, 0.6);
+  bool ok = false;
+  EXPECT_NEAR(calcula_momento_para_curvatura(s, l, 0.0, 1.0 / 1620, -500.0, ok), 100.0, 1e-3);
+  EXPECT_TRUE(ok);
+
+  double x = 0;
+  for (const double M : {100.0, -100.0, 0.0}) {
+    SCOPED_TRACE(M);
+    const double kappa = calcula_curvatura_para_momento(s, l, 0.0, M, -500.0, x, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_NEAR(kappa, M / 162000.0, 1e-9);
+    if (M != 0.0) {
+      EXPECT_NEAR(x, 0.3 - (-500.0) / (5.4e6 * kappa), 1e-6);
+    }
+  }
+
+  // Beyond the capacity: 0.99 of the ultimate curvature in the sense of M, not usable.
+  bool ok_u = false;
+  double xu = 0;
+  const double ku = calcula_curvatura_ultima_seccion(s, l, 1, 0.0, -500.0, ok_u, xu);
+  EXPECT_TRUE(ok_u);
+  // Closed form of the failure plane: centroid strain -500 / 5.4e6, top fibre at -0.01:
+  // kappa = (0.01 - 9.259e-5) / 0.3 = 0.033025.
+  EXPECT_NEAR(ku / 0.999, 0.033025, 0.002 * 0.033025);
+  const double kappa = calcula_curvatura_para_momento(s, l, 0.0, 1e5, -500.0, x, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_DOUBLE_EQ(kappa, 0.99 * ku);
+}
+
+TEST_F(EstadosUltimos, SinPlanoDeRotura) {
+  // An axial force beyond the squash load of the steel rectangle has no failure plane at any
+  // curvature: not found, and the search ends.
+  ecuaciones l;
+  ley_acero(l[1], 210e6, 355000.0, 0.05);
+  seccion s;
+  anade_rectangulo(s, 1, 0.2, 0.4);
+  bool ok = true;
+  double x = 0;
+  calcula_plano_rotura_seccion(s, l, 1, 0.0, -30000.0, ok, x);
+  EXPECT_FALSE(ok);
+  calcula_plano_rotura_seccion(s, l, -1, 0.0, 30000.0, ok, x);
+  EXPECT_FALSE(ok);
+  // Such an axial force carries no moment.
+  EXPECT_EQ(calcula_momento_ultimo_seccion(s, l, 1, 0.0, -30000.0), 0.0);
+
+  // A bar layer stretched beyond its failure strain by an imposed strain puts every compression
+  // pivot out of range: no curvature has an admissible range, so nothing can be bracketed. The
+  // search reports it at once (curvature 0, depth at the centroid) with the range search's log
+  // line for the smallest curvature it tried (100 / 2^27), and the ultimate moment is 0.
+  ecuaciones lr;
+  seccion r = rectangulo_armado(0.02, {{0, 0.45}}, lr);
+  lr[2].rotura_compresion = false;
+  r.partes[2].predef_eps = 0.05;
+  const double k = calcula_plano_rotura_seccion(r, lr, 1, 0.0, 0.0, ok, x);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(k, 0.0);
+  EXPECT_NEAR(x, calcula_centroide_seccion_qvdc(r, lr), 1e-12);
+  EXPECT_EQ(calcula_momento_ultimo_seccion(r, lr, 1, 0.0, 0.0), 0.0);
+  EXPECT_EQ(log_programa(),
+            "xmax_xmin: No se encuentra soluci\xF3n para xmax\r\n"
+            " curv*1000=0.000745 alfa = 0.000\r\n"
+            "xmax_xmin: No se encuentra soluci\xF3n para xmax\r\n"
+            " curv*1000=0.000745 alfa = 0.000\r\n");
+}
+
+TEST_F(EstadosUltimos, BarrasAUnaSolaProfundidad) {
+  // The uniform planes take their reference depth from the bars; bars at one depth span none,
+  // and the whole section (0.5) stands in: p = -0.0035 is the plateau of both laws,
+  // Nc = -(3000 + 3 A20 fyd) = -(3000 + 409.773) = -3409.773 kN.
+  ecuaciones l;
+  const seccion s = rectangulo_armado(0.02, {{-0.1, 0.45}, {0, 0.45}, {0.1, 0.45}}, l);
+  EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -0.0035, 0.0, 0.0), -3409.773, 0.001);
+  double Nc = 0, Nt = 0;
+  calcula_axiles_limite_seccion(s, l, 0.01, -0.0035, Nc, Nt);
+  EXPECT_NEAR(Nt, 409.773, 0.001);
+}
+
+}  // namespace
