@@ -133,7 +133,7 @@ TEST_F(SeccionArmada, ReutilizaLaSeccion) {
   EXPECT_EQ(leidas.leyes[1].resistencia, 500000.0);
 }
 
-// Marked lines "width|depth|top|shift": a part 0.2 wide and 0.01 deep lying from z = 0.6 to 0.61;
+// Marked lines "width|depth|top|shift": a strip 0.2 wide and 0.01 deep lying from z = 0.6 to 0.61;
 // a second field that is not a number gives a part of depth 0; unmarked lines are passed over.
 TEST_F(SeccionTrapecios, LeeTabla) {
   escribe_bytes("tabla.txt",
