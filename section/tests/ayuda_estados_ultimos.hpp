@@ -14,6 +14,7 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "section/eje_neutro.hpp"
 #include "section/registros.hpp"
+#include "section/tests/ayuda_seccion.hpp"
 
 namespace prueba_motor {
 
@@ -69,27 +70,11 @@ inline void ley_parabola_rectangulo(ecuacion_constitutiva& ley, double fcd) {
   ley.rotura_traccion = false;
 }
 
-inline parte& anade_parte(seccion& s, char16_t tipo, int ley,
-                          std::initializer_list<std::pair<double, double>> puntos) {
-  parte& p = s.partes[++s.num_partes];
-  p.tipo = tipo;
-  p.ley = ley;
-  int i = 0;
-  for (const auto& [y, z] : puntos) {
-    ++i;
-    p.y[i] = y;
-    p.z[i] = z;
-  }
-  p.num_puntos = i;
-  if (tipo == u'P' || tipo == u'f') p.num_barras = i;
-  return p;
-}
+using prueba_seccion::anade_parte;
 
 // Rectangle b x h, centred on y = 0, from z = z0 down to z0 + h, run so that its area is positive.
 inline parte& anade_rectangulo(seccion& s, int ley, double b, double h, double z0 = 0.0) {
-  const double y0 = -b / 2;
-  return anade_parte(s, u'X', ley,
-                     {{y0, z0}, {y0, z0 + h}, {y0 + b, z0 + h}, {y0 + b, z0}, {y0, z0}});
+  return prueba_seccion::anade_rectangulo(s, ley, -b / 2, z0, b, h);
 }
 
 inline parte& anade_barras(seccion& s, int ley, double diametro,

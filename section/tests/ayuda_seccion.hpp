@@ -9,10 +9,10 @@
 namespace prueba_seccion {
 
 // Appends a part with the given kind, law and points (as given, no closing point added).
-inline parte& anade_parte(TSeccion& s, char16_t tipo, int ley,
-                          std::initializer_list<std::pair<double, double>> puntos) {
-  const int n = ++s.datos.num_partes;
-  parte& p = s.datos.partes[n];
+template <class Puntos>
+parte& anade_parte(seccion& s, char16_t tipo, int ley, const Puntos& puntos) {
+  const int n = ++s.num_partes;
+  parte& p = s.partes[n];
   p.tipo = tipo;
   p.ley = ley;
   int i = 0;
@@ -25,12 +25,23 @@ inline parte& anade_parte(TSeccion& s, char16_t tipo, int ley,
   if (tipo == u'P' || tipo == u'p' || tipo == u'f') p.num_barras = i;
   return p;
 }
+inline parte& anade_parte(seccion& s, char16_t tipo, int ley,
+                          std::initializer_list<std::pair<double, double>> puntos) {
+  return anade_parte<std::initializer_list<std::pair<double, double>>>(s, tipo, ley, puntos);
+}
+inline parte& anade_parte(TSeccion& s, char16_t tipo, int ley,
+                          std::initializer_list<std::pair<double, double>> puntos) {
+  return anade_parte(s.datos, tipo, ley, puntos);
+}
 
 // Closed rectangle (five points) of width b and height h with its corner of smallest y and z at
 // (y0, z0), run so that its area comes out positive with z downwards.
-inline parte& anade_rectangulo(TSeccion& s, int ley, double y0, double z0, double b, double h) {
+inline parte& anade_rectangulo(seccion& s, int ley, double y0, double z0, double b, double h) {
   return anade_parte(s, u'X', ley,
                      {{y0, z0}, {y0, z0 + h}, {y0 + b, z0 + h}, {y0 + b, z0}, {y0, z0}});
+}
+inline parte& anade_rectangulo(TSeccion& s, int ley, double y0, double z0, double b, double h) {
+  return anade_rectangulo(s.datos, ley, y0, z0, b, h);
 }
 
 // Law n with modulus e.

@@ -10,33 +10,15 @@
 #include "common/errores.hpp"
 #include "section/materiales.hpp"
 #include "section/plano_deformacion.hpp"
+#include "section/tests/ayuda_seccion.hpp"
 
 namespace {
 
 using Puntos = std::vector<std::pair<double, double>>;
 
-parte& anade_parte(seccion& s, char16_t tipo, int ley, const Puntos& puntos) {
-  parte& p = s.partes[++s.num_partes];
-  p.tipo = tipo;
-  p.ley = ley;
-  int i = 0;
-  for (const auto& [y, z] : puntos) {
-    ++i;
-    p.y[i] = y;
-    p.z[i] = z;
-  }
-  p.num_puntos = i;
-  if (tipo == u'P' || tipo == u'f') p.num_barras = i;
-  return p;
-}
+using prueba_seccion::anade_parte;
+using prueba_seccion::anade_rectangulo;
 
-// Closed rectangle y0..y0+b, z0..z0+h, in the order that gives a positive area with z downwards.
-parte& anade_rectangulo(seccion& s, int ley, double y0, double z0, double b, double h) {
-  return anade_parte(s, u'X', ley,
-                     {{y0, z0}, {y0, z0 + h}, {y0 + b, z0 + h}, {y0 + b, z0}, {y0, z0}});
-}
-
-// Law n from its compression and tension points (strain, stress), each branch from the origin.
 void fija_ley(ecuaciones& l, int n, const Puntos& compresion, const Puntos& traccion) {
   ecuacion_constitutiva& ley = l[n];
   ley.num_puntos_compresion = static_cast<int>(compresion.size());
