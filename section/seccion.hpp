@@ -21,6 +21,7 @@
 
 namespace ui {
 class DataSet;
+class Chart;
 }
 
 class TSeccion {
@@ -181,4 +182,106 @@ class TSeccion {
   // 0.001. p is handed to CalculaAxilUltimo.
   double CalculaAgotamientoRadial(bool& convergido, double& Nu, double Nd, double Md, double p,
                                   double& Mu) const;
+
+  // --- Derived steel sections (secciones_derivadas.cpp) ---
+  // Compactness file: "[COMPACIDAD]", then one line per part, its number in five characters and
+  // " B" for a slender plate or " C" otherwise. Reading sets chapa_compacta of the plate parts
+  // (a part that is not a plate is always compact).
+  void EscribeCompacidad(const std::string& archivo) const;
+  void LeeCompacidad(const std::string& archivo);
+  // Plate section of the profile held in part n (web strip between y_l and y_r and up to four
+  // outstands), written as a section file in the "Auxiliar" sub-folder; this section is unchanged.
+  void CreaSeccionCortante(int n, const std::string& sufijo, double y_izq, double y_der, double tf,
+                           double b, double tw, double h, double r, double d, bool angular) const;
+  // Band section of the plate section held here: part n cut at z_inf < z_sup into the straight web
+  // and the root zones, written (twice: raw, then with factors and plate marks) in "Auxiliar".
+  void RecortaSeccionFranja(int n, const std::string& sufijo, double z_sup, double z_inf, double r,
+                            double tf, double tw, double d, int familia) const;
+  // Additional moment (kN m) of the effective section under the uniform compressive strain eps:
+  // axial capacity times the shift of the centroid when the slender plates are reduced. Works on
+  // a copy: this section is left exactly as it was. chi is not used.
+  double CalculaMomentoAdicionalEficaz(double eps, double chi) const;
+  // --- Moment-curvature diagrams, buckling reduction and plate sums (momento_curvatura.cpp,
+  // pandeo.cpp) ---
+  // Moment-curvature diagram under N (angle 0), n >= 1 steps per sense, mode 'F' (both senses),
+  // 'N' (negative) or 'P' (positive), either case; fills the mc_ arrays (2n + 1 entries), each
+  // point reclassified for its own strain plane.
+  void DiagramaMomentoCurvatura(int n, char modo, double N);
+  // The same, returning the extreme moments of the two branches with their curvature and depth,
+  // and plotting each point (curvature x 1000, moment) into series `serie` of the chart when
+  // `dibuja` is set (a null chart is never touched).
+  void DiagramaMomentoCurvaturaTexto(int n, double& m_max, double N, double& curv_m_max,
+                                     double& x_m_max, double& m_min, double& curv_m_min,
+                                     double& x_m_min, ui::Chart* grafico, char modo, bool dibuja,
+                                     const std::string& texto_titulo, const std::string& titulo_x,
+                                     const std::string& titulo_y, int serie);
+  // Flexural buckling reduction factor (EN 1993-1-1 6.3.1.2) of the governing axis for the
+  // compression |N| with buckling lengths Ly, Lz and imperfection factors alpha_y, alpha_z; L and
+  // alpha receive those of the governing axis (y on a tie). A zero length or second moment throws
+  // ErrorCalculo.
+  double CalculaChiPandeo(double N, double Ly, double Lz, double alpha_y, double alpha_z,
+                          double& L, double& alpha) const;
+  // Class of the section under the axial force N in the bending plane rotated by `angulo`.
+  int CalculaClase(TEnteros& clases, double N, double angulo);
+  // Plate sums of the flange contribution to shear buckling resistance (EN 1993-1-5 5.4).
+  void CalculaDatosChapas(const TEnteros& almas, const TEnteros& alas_1, const TEnteros& alas_2,
+                          double& termino_alas, double& suma_tbfy_sen, double& suma_thw2fy,
+                          double& suma_btfy_1, double& suma_btfy_2, double& seno_medio) const;
+  // --- end of moment-curvature, buckling and plate sums ---
+
+  // --- Steel classes (EN 1993-1-1 Table 5.2) and class strain limits [clasificacion] ---
+  // Classes arrays hold one entry per part (index n - 1 for part n): 0 not a plate, 1..4.
+  // Both passes point the plate parts at "RP-<fy>" (plastic) or "EC-<fy>" (elastic) laws of their
+  // own steel, in slots after the part count, and write those laws to the materials folder.
+  // CalculaClase (declared above) runs the plastic pass on the failure plane of N, then the
+  // elastic pass when the plastic one gives 3.
+  // modo 0: uniform compression; 1: for a strain plane, the given one (curvatura != -99), else the
+  // failure plane of N (plano_rotura) or the plane carrying N and M. Returns the highest entry.
+  int ClasificaPlastico(int modo, TEnteros& clases, double angulo, double N, double M,
+                        bool plano_rotura, double curvatura, double z_neutra);
+  int ClasificaElastico(int modo, TEnteros& clases, double angulo, double N, double M,
+                        bool plano_rotura, double curvatura, double z_neutra);
+  // Classes of the panels chapa_c1, chapa_b1, chapa_c2 of part n for the strain plane
+  // (z - z_neutra) * curvatura of the section as it stands (already rotated).
+  void ClasificaChapa(int n, double z_neutra, double curvatura, bool plastico, int& clase_c1,
+                      int& clase_b1, int& clase_c2) const;
+  // Section class (highest entry) and the first part that has it; cuts the laws of the plate parts
+  // at the strain limits of that class.
+  int AplicaLimitesClase(const TEnteros& clases, int& parte_pesima);
+  int AplicaLimitesClaseDataset(ui::DataSet& dataset, int& parte_pesima);
+  // Classifies the section for a strain plane (section not rotated), re-reads it from its
+  // auxiliary section file and cuts the plate laws at the class limits; returns the class.
+  int ClasificaPlanoDeformacion(double curvatura, double z_neutra);
+  // Plate factor eta of part n's steel from the national-parameter file (1.2 without the file).
+  double CalculaEta(int n, const std::string& archivo_ndp, bool eae, bool eae_bis);
+  // Parts acting as webs (numbers from 1); marks newly found webs with 'A'.
+  void ListaAlmas(TEnteros& lista, double angulo_limite);
+  void ClasificaAlas(TEnteros& inferiores, TEnteros& superiores, double angulo_limite);
+  // --- end [clasificacion] ---
+  // --- Section builders and the handbook's section file writer ---
+  // Rolled steel profile from its catalogue dimensions (mm), z upwards, one polygon part of the
+  // material `material` (law 1 read from the materials folder). Types: 0 I/H with parallel
+  // flanges (h, b, tw, tf, r1), 1 I with tapered flanges (h, b, tw, r1, d, r2), 2 channel with
+  // parallel flanges (h, b, tw, tf, r1, d), 3 channel with tapered flanges (h, b, tw, r1, d, r2),
+  // 4 angle (h, b, tw, r1, r2). Another type leaves the part without outline.
+  void CreaPerfilMetalico(const std::string& designacion, const std::string& material, double h,
+                          double b, double tw, double tf, double r1, double d, double r2,
+                          int tipo_perfil);
+  // Rectangle of one material (width and depth in m): one trapezoid part, type "RMCZ".
+  void CreaRectangular(const std::string& material, double ancho, double canto);
+  // Appends the parts of `otra` (type becomes "GEN"); a part whose group is already used here
+  // takes the first free group (in `otra` too). Each appended part points at its own new law slot
+  // (its position), which takes its material.
+  void AnadeSeccion(TSeccion& otra);
+  // Re-reads the section file (centred, plate laws adjusted) and turns every part by `angulo`
+  // (rad) about the origin; the saved outlines take the turned points.
+  void GiraSeccion(double angulo);
+  // Whether the named section file, in this section's folder, can be read (materials included).
+  bool CompruebaSeccion(const std::string& nombre) const;
+  // Writes the section as carpeta_seccion [+ "Auxiliar\"] + datos.nombre + ".SEC" in the common
+  // section-file syntax with the handbook's plate data. `ConvierteTrapecios`: trapezoid parts
+  // become polygon parts in the section itself. Parts are normalised in place (factor, plate
+  // flags). A write failure throws ErrorES.
+  void EscribeSeccionGolt(bool ConvierteTrapecios, bool EnAuxiliar);
+  // --- end of section builders and the handbook's section file writer ---
 };

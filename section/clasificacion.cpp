@@ -1,0 +1,426 @@
+// Cross-section classes of the steel plates of a section (EN 1993-1-1 Table 5.2): the class limits
+// of a panel, the classes of the panels of one plate for a strain plane, and the plastic and
+// elastic passes over a whole section.
+
+#include "section/clasificacion.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/errores.hpp"
+#include "common/numeros.hpp"
+#include "section/chapas.hpp"
+#include "section/estados_ultimos.hpp"
+#include "section/rutinas_seccion.hpp"
+#include "section/seccion.hpp"
+
+namespace {
+
+constexpr double kAnchoNulo = 1e-8;
+constexpr double kSinCurvatura = -99.0;
+
+bool ancho_nulo(double c) { return std::fabs(c) <= kAnchoNulo; }
+
+// Class from a ratio and the limits of the two better classes (inclusive).
+int clase_por_limites(double r, double limite_1, double limite_2, int peor) {
+  if (r <= limite_1) return 1;
+  if (r <= limite_2) return 2;
+  return peor;
+}
+
+}  // namespace
+
+double relacion_esbeltez_chapa(double fy, double t, double c) {
+  if (ancho_nulo(c)) return 0.0;
+  if (!(fy > 0.0) || !(t > 0.0))
+    throw ErrorCalculo("Chapa sin espesor o sin límite elástico: no se puede clasificar");
+  const double epsilon = std::sqrt(235000.0 / fy);
+  return (c / t) / epsilon;
+}
+
+int clase_voladizo_compresion_plastica(double fy, double t, double c) {
+  return clase_por_limites(relacion_esbeltez_chapa(fy, t, c), 9.0, 10.0, 3);
+}
+
+int clase_interna_compresion_plastica(double fy, double t, double c) {
+  return clase_por_limites(relacion_esbeltez_chapa(fy, t, c), 33.0, 38.0, 3);
+}
+
+int clase_voladizo_compresion_elastica(double fy, double t, double c) {
+  return relacion_esbeltez_chapa(fy, t, c) <= 14.0 ? 3 : 4;
+}
+
+int clase_interna_compresion_elastica(double fy, double t, double c) {
+  return relacion_esbeltez_chapa(fy, t, c) <= 42.0 ? 3 : 4;
+}
+
+int clase_interna_flexion_plastica(double fy, double t, double c, double alpha) {
+  if (alpha <= 0.0) return 1;
+  const double r = relacion_esbeltez_chapa(fy, t, c);
+  if (alpha > 0.5)
+    return clase_por_limites(r, 396.0 / (13.0 * alpha - 1.0), 456.0 / (13.0 * alpha - 1.0), 3);
+  return clase_por_limites(r, 36.0 / alpha, 41.5 / alpha, 3);
+}
+
+int clase_voladizo_flexion_plastica(double fy, double t, double c, double alpha,
+                                    bool punta_comprimida) {
+  if (alpha <= 0.0) return 1;
+  const double r = relacion_esbeltez_chapa(fy, t, c);
+  const double divisor = punta_comprimida ? alpha : alpha * std::sqrt(alpha);
+  return clase_por_limites(r, 9.0 / divisor, 10.0 / divisor, 3);
+}
+
+int clase_interna_flexion_elastica(double fy, double t, double c, double psi) {
+  const double r = relacion_esbeltez_chapa(fy, t, c);
+  const double limite =
+      psi > -1.0 ? 42.0 / (0.67 + 0.33 * psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
+  return r <= limite ? 3 : 4;
+}
+
+double calcula_k_sigma_voladizo(bool punta_comprimida, double psi) {
+  if (punta_comprimida || (psi > 0.0 && psi <= 1.0)) return 0.57 - 0.21 * psi + 0.07 * psi * psi;
+  if (psi > -1.0) return 1.7 - 5.0 * psi + 17.1 * psi * psi;
+  return 23.8;
+}
+
+int clase_voladizo_flexion_elastica(double fy, double t, double c, bool punta_comprimida,
+                                    double psi) {
+  const double r = relacion_esbeltez_chapa(fy, t, c);
+  return r <= 21.0 * std::sqrt(calcula_k_sigma_voladizo(punta_comprimida, psi)) ? 3 : 4;
+}
+
+int clase_chapa_compresion_plastica(double fy, double t, double c1, double b1, double c2) {
+  return std::max({clase_voladizo_compresion_plastica(fy, t, c1),
+                   clase_interna_compresion_plastica(fy, t, b1),
+                   clase_voladizo_compresion_plastica(fy, t, c2)});
+}
+
+int clase_chapa_compresion_elastica(double fy, double t, double c1, double b1, double c2) {
+  return std::max({clase_voladizo_compresion_elastica(fy, t, c1),
+                   clase_interna_compresion_elastica(fy, t, b1),
+                   clase_voladizo_compresion_elastica(fy, t, c2)});
+}
+
+// ---------------------------------------------------------------------------------------------
+// One plate for a strain plane
+
+namespace {
+
+double fy_parte(const TSeccion& s, int n) {
+  return s.materiales.leyes[s.datos.partes[n].ley].resistencia;
+}
+
+int clase_compresion(const parte& p, double fy, bool plastico) {
+  return plastico ? clase_chapa_compresion_plastica(fy, p.chapa_e1, p.chapa_c1, p.chapa_b1,
+                                                    p.chapa_c2)
+                  : clase_chapa_compresion_elastica(fy, p.chapa_e1, p.chapa_c1, p.chapa_b1,
+                                                    p.chapa_c2);
+}
+
+// Where the strain plane leaves a whole plate.
+enum class EstadoChapa { comprimida, traccionada, parcial };
+
+EstadoChapa estado_chapa(double curvatura, double def_z1, double def_z2) {
+  if ((curvatura > 0.0 && def_z2 < 0.0) || (curvatura < 0.0 && def_z1 < 0.0))
+    return EstadoChapa::comprimida;
+  if (curvatura == 0.0 || (curvatura > 0.0 && def_z1 >= 0.0) || (curvatura < 0.0 && def_z2 >= 0.0))
+    return EstadoChapa::traccionada;
+  return EstadoChapa::parcial;
+}
+
+// Class of an outstand whose tip lies at ordinate z_punta and whose inner end at z_interior,
+// with D its projected length.
+int clase_voladizo_parcial(double fy, double t, double c, double z_neutra, double curvatura,
+                           double z_punta, double z_interior, double D, bool plastico) {
+  if (ancho_nulo(c)) return 1;
+  const double def_punta = (z_punta - z_neutra) * curvatura;
+  const double def_interior = (z_interior - z_neutra) * curvatura;
+  const bool punta_comp = def_punta <= 0.0;
+  const bool interior_comp = def_interior <= 0.0;
+  if (punta_comp && interior_comp)
+    return plastico ? clase_voladizo_compresion_plastica(fy, t, c)
+                    : clase_voladizo_compresion_elastica(fy, t, c);
+  if (!punta_comp && !interior_comp) return 1;
+  if (plastico) {
+    // Compressed fraction of the outstand.
+    const double d = std::fabs(z_neutra - z_punta);
+    double alpha = 1.0;
+    if (D > 0.0) alpha = std::min(1.0, punta_comp ? d / D : std::fabs(D - d) / D);
+    return clase_voladizo_flexion_plastica(fy, t, c, alpha, punta_comp);
+  }
+  // Ratio of the end stresses: the less compressed (here, in tension) over the compressed end.
+  const double def_comp = punta_comp ? def_punta : def_interior;
+  const double def_otro = punta_comp ? def_interior : def_punta;
+  if (std::fabs(def_comp) <= 1e-8) return 1;
+  return clase_voladizo_flexion_elastica(fy, t, c, punta_comp, def_otro / def_comp);
+}
+
+}  // namespace
+
+void TSeccion::ClasificaChapa(int n, double z_neutra, double curvatura, bool plastico,
+                              int& clase_c1, int& clase_b1, int& clase_c2) const {
+  const parte& p = datos.partes[n];
+  if (!p.es_chapa) {
+    clase_c1 = clase_b1 = clase_c2 = 0;
+    return;
+  }
+  if (p.chapa_compacta) {
+    clase_c1 = clase_b1 = clase_c2 = 1;
+    return;
+  }
+  const double fy = fy_parte(*this, n);
+  const double t = p.chapa_e1;
+  double z1 = 0.0, z2 = 0.0, ymin = 0.0, ymax = 0.0;
+  calcula_extremos_chapa(p, z1, z2, ymin, ymax);
+  const auto def = [&](double z) { return (z - z_neutra) * curvatura; };
+
+  switch (estado_chapa(curvatura, def(z1), def(z2))) {
+    case EstadoChapa::comprimida:
+      if (plastico) {
+        clase_c1 = clase_voladizo_compresion_plastica(fy, t, p.chapa_c1);
+        clase_b1 = clase_interna_compresion_plastica(fy, t, p.chapa_b1);
+        clase_c2 = clase_voladizo_compresion_plastica(fy, t, p.chapa_c2);
+      } else {
+        clase_c1 = clase_voladizo_compresion_elastica(fy, t, p.chapa_c1);
+        clase_b1 = clase_interna_compresion_elastica(fy, t, p.chapa_b1);
+        clase_c2 = clase_voladizo_compresion_elastica(fy, t, p.chapa_c2);
+      }
+      return;
+    case EstadoChapa::traccionada:
+      return;
+    case EstadoChapa::parcial:
+      break;
+  }
+
+  // Positions along the plate: the first outstand at the lower ordinate z1. Without a total
+  // width the panels and gaps stand for it.
+  const double L = z2 - z1;
+  double bt = p.chapa_bt;
+  if (!(bt > 0.0))
+    bt = p.chapa_c1 + p.chapa_eint1 + p.chapa_b1 + p.chapa_ancho_libre + p.chapa_c2;
+  const auto z_en = [&](double x) { return bt > 0.0 ? z1 + L * x / bt : z1; };
+  const double D1 = bt > 0.0 ? L * p.chapa_c1 / bt : 0.0;
+  const double D3 = bt > 0.0 ? L * p.chapa_c2 / bt : 0.0;
+  const double x_b1 = p.chapa_c1 + p.chapa_eint1;
+  const double x_c2 = x_b1 + p.chapa_b1 + p.chapa_ancho_libre;
+
+  clase_c1 = clase_voladizo_parcial(fy, t, p.chapa_c1, z_neutra, curvatura, z1,
+                                    z_en(p.chapa_c1), D1, plastico);
+  clase_c2 =
+      clase_voladizo_parcial(fy, t, p.chapa_c2, z_neutra, curvatura, z2, z_en(x_c2), D3, plastico);
+
+  // Internal panel.
+  if (ancho_nulo(p.chapa_b1)) {
+    clase_b1 = 1;
+    return;
+  }
+  const double zs = z_en(x_b1);
+  const double ze = z_en(x_b1 + p.chapa_b1);
+  const double def_s = def(zs);
+  const double def_e = def(ze);
+  const bool s_comp = def_s <= 0.0;
+  const bool e_comp = def_e <= 0.0;
+  if (s_comp && e_comp) {
+    clase_b1 = plastico ? clase_interna_compresion_plastica(fy, t, p.chapa_b1)
+                        : clase_interna_compresion_elastica(fy, t, p.chapa_b1);
+    return;
+  }
+  if (!s_comp && !e_comp) {
+    clase_b1 = 1;
+    return;
+  }
+  if (plastico) {
+    // Compressed fraction of the panel itself (its projected length ze - zs).
+    const double largo = ze - zs;
+    const double comprimido = s_comp ? std::fabs(z_neutra - zs) : std::fabs(ze - z_neutra);
+    const double alpha = largo > 0.0 ? std::min(1.0, comprimido / largo) : 1.0;
+    clase_b1 = clase_interna_flexion_plastica(fy, t, p.chapa_b1, alpha);
+    return;
+  }
+  const double def_comp = s_comp ? def_s : def_e;
+  const double def_otro = s_comp ? def_e : def_s;
+  if (std::fabs(def_comp) <= 1e-8) {
+    clase_b1 = 1;
+    return;
+  }
+  clase_b1 = clase_interna_flexion_elastica(fy, t, p.chapa_b1, def_otro / def_comp);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The two passes over a section
+
+namespace {
+
+// fy in MPa without decimals, as the law names carry it.
+std::string texto_fy(double fy) { return formatea_fijo(fy / 1000.0, 0); }
+
+// The steels of the plate parts, one entry per distinct name "<fy>", in part order. Each steel
+// gets its own law slot so that every plate is classified with its own yield strength: the
+// plastic laws take the slots after the part count, the elastic ones the slots after those.
+struct AceroChapas {
+  std::vector<std::string> nombres;
+  std::vector<double> fy;
+  int indice(const std::string& nombre) const {
+    for (std::size_t i = 0; i < nombres.size(); ++i)
+      if (nombres[i] == nombre) return static_cast<int>(i);
+    return -1;
+  }
+};
+
+AceroChapas aceros_de_chapas(const TSeccion& s) {
+  AceroChapas a;
+  for (int n = 1; n <= s.datos.num_partes; ++n) {
+    if (!s.datos.partes[n].es_chapa) continue;
+    const double fy = fy_parte(s, n);
+    const std::string nombre = texto_fy(fy);
+    if (a.indice(nombre) < 0) {
+      a.nombres.push_back(nombre);
+      a.fy.push_back(fy);
+    }
+  }
+  if (s.datos.num_partes + 2 * static_cast<int>(a.nombres.size()) > kMaxLeyes)
+    throw ErrorRango("Demasiados aceros distintos en las chapas de la sección para clasificarla");
+  return a;
+}
+
+// Points the plate part n at the law "<prefijo><fy>" of its own steel, defined in its slot and
+// written to the materials folder (once per steel).
+void asigna_ley_clasificacion(TSeccion& s, const AceroChapas& aceros, int n, bool plastica,
+                              std::vector<bool>& definida) {
+  parte& p = s.datos.partes[n];
+  const std::string nombre_fy = texto_fy(fy_parte(s, n));
+  const int i = aceros.indice(nombre_fy);
+  const int cuantos = static_cast<int>(aceros.nombres.size());
+  const int slot = s.datos.num_partes + 1 + i + (plastica ? 0 : cuantos);
+  const std::string nombre = (plastica ? "RP-" : "EC-") + nombre_fy;
+  if (!definida[i]) {
+    const double peso = s.materiales.leyes[p.ley].peso_especifico;
+    const double f = aceros.fy[i] / 1000.0;
+    if (plastica)
+      s.materiales.DefineRigidoPlastico(slot, f, peso);
+    else
+      s.materiales.DefineElastoplasticoEC(slot, f, peso);
+    s.materiales.leyes[slot].nombre = nombre;
+    s.materiales.EscribeMaterial(slot);
+    definida[i] = true;
+  }
+  p.ley = slot;
+  p.archivo_material = nombre + ".MAT";
+  p.material = nombre;
+}
+
+// Rotates the outlines of every part for a computation and puts the exact points back when it
+// goes out of scope.
+class GiroTemporal {
+ public:
+  GiroTemporal(TSeccion& s, double angulo) : s_(s) {
+    for (int n = 1; n <= s_.datos.num_partes; ++n) {
+      parte& p = s_.datos.partes[n];
+      y_.push_back(p.y);
+      z_.push_back(p.z);
+      gira_puntos_poligono(std::min(s_.NumeroPuntosParte(n), kMaxPuntos), p.y, p.z, 0.0, 0.0,
+                           angulo);
+    }
+  }
+  ~GiroTemporal() {
+    for (int n = 1; n <= s_.datos.num_partes && n <= static_cast<int>(y_.size()); ++n) {
+      s_.datos.partes[n].y = y_[n - 1];
+      s_.datos.partes[n].z = z_[n - 1];
+    }
+  }
+  GiroTemporal(const GiroTemporal&) = delete;
+  GiroTemporal& operator=(const GiroTemporal&) = delete;
+
+ private:
+  TSeccion& s_;
+  std::vector<TPuntosParte> y_, z_;
+};
+
+// The strain plane of mode 1 on the rotated section.
+bool busca_plano(const TSeccion& s, double N, double M, bool plano_rotura, double curvatura,
+                 double z_neutra, double& kappa, double& zn) {
+  if (curvatura != kSinCurvatura) {
+    kappa = curvatura;
+    zn = z_neutra;
+    return true;
+  }
+  bool ok = false;
+  if (plano_rotura) {
+    ok = s.CalculaCurvaturaUltima(1, zn, N, 0.0, kappa);
+  } else {
+    s.CalculaCurvatura(kappa, zn, N, M, 0.0, ok);
+  }
+  return ok;
+}
+
+int maximo_desde(const TEnteros& clases, int inicio) {
+  int m = inicio;
+  for (int c : clases) m = std::max(m, c);
+  return m;
+}
+
+}  // namespace
+
+int TSeccion::ClasificaPlastico(int modo, TEnteros& clases, double angulo, double N, double M,
+                                bool plano_rotura, double curvatura, double z_neutra) {
+  const int np = datos.num_partes;
+  clases.fija_longitud(np);
+
+  const AceroChapas aceros = aceros_de_chapas(*this);
+  std::vector<bool> definida(aceros.nombres.size(), false);
+  for (int n = 1; n <= np; ++n)
+    if (datos.partes[n].es_chapa) asigna_ley_clasificacion(*this, aceros, n, true, definida);
+
+  if (modo == 0) {
+    for (int n = 1; n <= np; ++n) {
+      const parte& p = datos.partes[n];
+      clases[n - 1] = !p.es_chapa        ? 0
+                      : p.chapa_compacta ? 1
+                                         : clase_compresion(p, fy_parte(*this, n), true);
+    }
+  } else if (modo == 1) {
+    GiroTemporal giro(*this, angulo);
+    double kappa = 0.0, zn = 0.0;
+    if (busca_plano(*this, N, M, plano_rotura, curvatura, z_neutra, kappa, zn)) {
+      for (int n = 1; n <= np; ++n) {
+        int c1 = 1, b1 = 1, c2 = 1;
+        ClasificaChapa(n, zn, kappa, true, c1, b1, c2);
+        clases[n - 1] = std::max({c1, b1, c2});
+      }
+    }
+  }
+  return maximo_desde(clases, 0);
+}
+
+int TSeccion::ClasificaElastico(int modo, TEnteros& clases, double angulo, double N, double M,
+                                bool plano_rotura, double curvatura, double z_neutra) {
+  const int np = std::min(datos.num_partes, clases.longitud());
+  const auto en_clase_3 = [&](int n) { return datos.partes[n].es_chapa && clases[n - 1] == 3; };
+
+  const AceroChapas aceros = aceros_de_chapas(*this);
+  std::vector<bool> definida(aceros.nombres.size(), false);
+  for (int n = 1; n <= np; ++n)
+    if (en_clase_3(n)) asigna_ley_clasificacion(*this, aceros, n, false, definida);
+
+  if (modo == 0) {
+    for (int n = 1; n <= np; ++n)
+      if (en_clase_3(n)) clases[n - 1] = clase_compresion(datos.partes[n], fy_parte(*this, n), false);
+  } else if (modo == 1) {
+    GiroTemporal giro(*this, angulo);
+    double kappa = 0.0, zn = 0.0;
+    if (busca_plano(*this, N, M, plano_rotura, curvatura, z_neutra, kappa, zn)) {
+      for (int n = 1; n <= np; ++n) {
+        if (!en_clase_3(n)) continue;
+        int c1 = 1, b1 = 1, c2 = 1;
+        ClasificaChapa(n, zn, kappa, false, c1, b1, c2);
+        clases[n - 1] = std::max({clases[n - 1], c1, b1, c2});
+      }
+    }
+  }
+  return maximo_desde(clases, 1);
+}
+
+// TSeccion::CalculaClase, which chains both passes on the failure plane of N, lives with the
+// buckling routines that call it.

@@ -1,0 +1,50 @@
+#pragma once
+// Cross-section classes of steel plates (EN 1993-1-1 Table 5.2) and the strain limits of a class.
+//
+// Plate panels: a plate part is, along its width from its first end, an outstand `chapa_c1`, a
+// gap `chapa_eint1`, an internal panel `chapa_b1`, a gap `chapa_ancho_libre` and an outstand
+// `chapa_c2`, all of thickness `chapa_e1` (metres). The slenderness ratio of a panel of width c is
+// r = (c / t) / epsilon, epsilon = sqrt(235000 / fy), fy in kN/m2. Every bound is inclusive: a
+// ratio equal to a limit takes the better class. A panel of zero width is class 1.
+//
+// Classes: 0 (not a plate), 1, 2, 3, 4. The classification methods themselves are members of
+// TSeccion (ClasificaPlastico, ClasificaElastico, CalculaClase, ClasificaChapa,
+// ClasificaPlanoDeformacion, AplicaLimitesClase, ...).
+
+// Slenderness ratio (c / t) / epsilon; 0 for a zero width (|c| <= 1e-8).
+double relacion_esbeltez_chapa(double fy, double t, double c);
+
+// Plastic limits (classes 1, 2, else 3).
+int clase_voladizo_compresion_plastica(double fy, double t, double c);  // 9, 10
+int clase_interna_compresion_plastica(double fy, double t, double c);   // 33, 38
+// alpha: compressed fraction of the panel; alpha > 0.5: 396/(13 alpha - 1), 456/(13 alpha - 1);
+// otherwise 36/alpha, 41.5/alpha; alpha = 0 gives 1.
+int clase_interna_flexion_plastica(double fy, double t, double c, double alpha);
+// Tip compressed: 9/alpha, 10/alpha; tip in tension: 9/(alpha sqrt alpha), 10/(alpha sqrt alpha).
+int clase_voladizo_flexion_plastica(double fy, double t, double c, double alpha,
+                                    bool punta_comprimida);
+
+// Elastic limits (class 3, else 4).
+int clase_voladizo_compresion_elastica(double fy, double t, double c);  // 14
+int clase_interna_compresion_elastica(double fy, double t, double c);   // 42
+// psi: ratio of the end stresses (the less compressed over the more compressed end).
+int clase_interna_flexion_elastica(double fy, double t, double c, double psi);
+// 21 sqrt(k_sigma), k_sigma = calcula_k_sigma_voladizo(punta_comprimida, psi).
+int clase_voladizo_flexion_elastica(double fy, double t, double c, bool punta_comprimida,
+                                    double psi);
+
+// Buckling coefficient of an outstand (EN 1993-1-5 Table 4.2); psi = stress at the less
+// compressed edge over the stress at the more compressed one. Tip (free edge) more compressed, or
+// 0 < psi <= 1: 0.57 - 0.21 psi + 0.07 psi^2; otherwise -1 < psi <= 0: 1.7 - 5 psi + 17.1 psi^2;
+// psi <= -1: 23.8.
+double calcula_k_sigma_voladizo(bool punta_comprimida, double psi);
+
+// A whole plate in uniform compression: the highest class of its three panels.
+int clase_chapa_compresion_plastica(double fy, double t, double c1, double b1, double c2);
+int clase_chapa_compresion_elastica(double fy, double t, double c1, double b1, double c2);
+
+// Strain limits of a class (LimitesDeformacionClase): the compressive limit (a magnitude) and the
+// tensile limit, the latter no larger than the largest strain of the law. Classes other than 1..4
+// take the class 1 limits.
+void calcula_deformaciones_limite_clase(int clase, double def_elastica, double def_maxima_ley,
+                                        double& def_compresion, double& def_traccion);

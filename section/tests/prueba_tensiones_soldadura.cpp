@@ -1,0 +1,227 @@
+// Weld stresses and seam checks against hand calculations (EN 1993-1-8 4.5.3.2).
+
+#include "section/tensiones_soldadura.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// One symmetric web seam at 90 degrees (gap 8, L 200, a 5) from z = -100 to 100, and two seams
+// along y (L 150, a 6) at z = -100 and z = 100. A = 3800 mm2, zg = 0,
+// Iz = 2 x 5 x 200^3 / 12 + 2 x 900 x 100^2 mm4, zmin = -100, zmax = 100.
+TSoldaduraFr grupo_i() {
+  TSoldaduraFr s;
+  s.NumCordones = 3;
+  s.Dimensiona();
+  s.z0[0] = -100; s.Simetria[0] = true; s.e[0] = 8; s.alpha[0] = 90; s.L[0] = 200; s.a[0] = 5;
+  s.z0[1] = -100; s.L[1] = 150; s.a[1] = 6;
+  s.z0[2] = 100; s.L[2] = 150; s.a[2] = 6;
+  s.CalculaGeometria();
+  s.CalculaInerciaZ();
+  s.CalculaWzSup();  // stores the extremes
+  return s;
+}
+
+constexpr double kArea = 3800.0;
+constexpr double kInercia = 2 * 5 * 200.0 * 200 * 200 / 12 + 2 * 900 * 100.0 * 100;
+
+// Two symmetric flange seams along x (L 150, a 5, gap 100) at zTF = -100 and zBF = 100.
+TSoldaduraLat grupo_alas() {
+  TSoldaduraLat l;
+  l.zTF = -100;
+  l.zBF = 100;
+  l.NumCordones = 2;
+  l.Dimensiona();
+  for (int i = 0; i < 2; ++i) {
+    l.Situacion[i] = i == 0 ? u'S' : u'I';
+    l.Simetria[i] = true; l.e[i] = 100; l.L[i] = 150; l.a[i] = 5;
+  }
+  l.CalculaGeometria();
+  l.CalculaArea();
+  return l;
+}
+
+}  // namespace
+
+TEST(TensionesSoldadura, TensionNormalDentroYFueraDelGrupo) {
+  TSoldaduraFr s = grupo_i();
+  const double N = 100, M = 20;
+  EXPECT_NEAR(s.TensionNormal(N, M, 0), 1000 * N / kArea, 1e-9);
+  EXPECT_NEAR(s.TensionNormal(N, M, 100), 1000 * N / kArea + 1e6 * M * 100 / kInercia, 1e-9);
+  EXPECT_NEAR(s.TensionNormal(N, M, -100), 1000 * N / kArea - 1e6 * M * 100 / kInercia, 1e-9);
+  EXPECT_EQ(s.TensionNormal(N, M, 100.0001), 0);
+  EXPECT_EQ(s.TensionNormal(N, M, -100.0001), 0);
+}
+
+TEST(TensionesSoldadura, RepartoDelCortantePorExtensionesEnZ) {
+  TSoldaduraFr s = grupo_i();
+  EXPECT_NEAR(s.SumaLongitudesProyectadas(), 212, 1e-9);
+  EXPECT_NEAR(s.TensionCordon(0, 100), 1000 * 100 * 200 / (2 * 212.0 * 200 * 5), 1e-9);
+  EXPECT_NEAR(s.TensionCordon(1, 100), 1000 * 100 * 6 / (212.0 * 150 * 6), 1e-9);
+  EXPECT_NEAR(s.TensionCordon(0, 100), 47.17, 0.005);
+  EXPECT_NEAR(s.TensionCordon(2, 100), 3.14, 0.005);
+}
+
+// The web seam of the I group under N = 100 kN, M = 20 kN m, V = 100 kN, worked by hand:
+// sigma(z) = 1000 N / A + 1e6 M z / Iz is largest at the bottom end z = 100; with the plate at 90
+// degrees sigma_perp = tau_perp = sigma / sqrt 2, and the seam along z takes the shear as tau_par.
+TEST(TensionesSoldadura, CordonFrontalBajoCargaConocida) {
+  TSoldaduraFr s = grupo_i();
+  const double N = 100, M = 20, V = 100;
+  const double sigma = 1000 * N / kArea + 1e6 * M * 100 / kInercia;
+  const double tau = 1000 * V * 200 / (2 * 212.0 * 200 * 5);
+  const double sp = sigma / std::sqrt(2.0);
+  const double equivalente = std::sqrt(sp * sp + 3 * (sp * sp + tau * tau));
+
+  double pos = -1, sigma_perp = -1, tau_perp = -1, tau_par = -1;
+  const double r = s.CompruebaCordon(1, N, M, V, s.z0[0], s.zf[0], pos, sigma_perp, tau_perp,
+                                     tau_par);
+  EXPECT_NEAR(r, equivalente, 1e-9);
+  EXPECT_NEAR(pos, 100, 1e-9);
+  EXPECT_NEAR(sigma_perp, sp, 1e-9);
+  EXPECT_NEAR(tau_perp, sp, 1e-9);
+  EXPECT_NEAR(tau_par, tau, 1e-9);
+
+  // A negative moment peaks at the start of the seam, which is checked too.
+  const double r2 = s.CompruebaCordon(1, N, -M, V, s.z0[0], s.zf[0], pos, sigma_perp, tau_perp,
+                                      tau_par);
+  EXPECT_NEAR(r2, equivalente, 1e-9);
+  EXPECT_NEAR(pos, -100, 1e-9);
+
+  // A seam along y (ordinates within 0.01) is evaluated once, at its start; at 0 degrees it
+  // carries no tau_par.
+  const double r3 = s.CompruebaCordon(2, N, M, V, -100, -99.995, pos, sigma_perp, tau_perp,
+                                      tau_par);
+  const double sp3 = (1000 * N / kArea - 1e6 * M * 100 / kInercia) / std::sqrt(2.0);
+  EXPECT_NEAR(pos, -100, 1e-12);
+  EXPECT_NEAR(sigma_perp, sp3, 1e-9);
+  EXPECT_NEAR(tau_par, 0, 1e-9);
+  EXPECT_NEAR(r3, 2 * std::fabs(sp3), 1e-9);
+
+  // No load: 0, and the outputs stay as the caller set them.
+  pos = sigma_perp = tau_perp = tau_par = 7;
+  EXPECT_EQ(s.CompruebaCordon(1, 0, 0, 0, -100, 100, pos, sigma_perp, tau_perp, tau_par), 0);
+  EXPECT_EQ(pos, 7); EXPECT_EQ(sigma_perp, 7); EXPECT_EQ(tau_perp, 7); EXPECT_EQ(tau_par, 7);
+}
+
+TEST(TensionesSoldadura, DescomposicionYTensionDeComparacion) {
+  TSoldaduraFr s;
+  double sp = 0, tp = 0, tpar = 0;
+  s.DescomponeTensiones(100, 40, 90, 90, sp, tp, tpar);
+  EXPECT_NEAR(sp, 100 / std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(tp, 100 / std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(tpar, 40, 1e-9);
+  EXPECT_NEAR(s.TensionComparacion(30, 40, 0), std::sqrt(900 + 3 * 1600), 1e-12);
+  EXPECT_NEAR(s.TensionComparacion(0, 0, 10), std::sqrt(300.0), 1e-12);
+}
+
+TEST(TensionesSoldadura, BetaWPorAcero) {
+  const struct {
+    double fy, beta;
+  } casos[] = {{200, 0.8},  {235, 0.8}, {275, 0.85}, {315, 0.875}, {355, 0.9},
+               {390, 0.9 + 0.1 * 35 / 65}, {420, 1.0}, {460, 1.0},  {500, 1.0}};
+  for (const auto& c : casos) EXPECT_NEAR(calcula_beta_w_soldadura(c.fy), c.beta, 1e-12) << c.fy;
+}
+
+// EN 1993-1-8 4.5.3.2(6): both conditions, equality passing.
+TEST(TensionesSoldadura, VeredictoEnLaIgualdad) {
+  const double fu = 360, gamma = 1.25;
+  const double beta = calcula_beta_w_soldadura(235);
+  const double fvw = calcula_resistencia_soldadura(fu, beta, gamma);
+  EXPECT_NEAR(fvw, 360 / (0.8 * 1.25), 1e-9);
+  const double limite_sp = 0.9 * fu / gamma;
+  const double arriba = std::numeric_limits<double>::infinity();
+  EXPECT_TRUE(cumple_cordon(fvw, 0, fu, beta, gamma));
+  EXPECT_FALSE(cumple_cordon(std::nextafter(fvw, arriba), 0, fu, beta, gamma));
+  EXPECT_TRUE(cumple_cordon(-fvw, 0, fu, beta, gamma));
+  EXPECT_TRUE(cumple_cordon(limite_sp, limite_sp, fu, beta, gamma));
+  EXPECT_TRUE(cumple_cordon(limite_sp, -limite_sp, fu, beta, gamma));
+  // sigma_perp above 0.9 fu / gamma_M2 fails even with the equivalent stress within fvw.
+  EXPECT_FALSE(cumple_cordon(limite_sp + 1, std::nextafter(limite_sp, arriba), fu, beta, gamma));
+
+  // The hand-worked seam against S235: fails at 4 times the loads, passes as it is.
+  TSoldaduraFr s = grupo_i();
+  double pos = 0, sp = 0, tp = 0, tpar = 0;
+  const double r = s.CompruebaCordon(1, 100, 20, 100, -100, 100, pos, sp, tp, tpar);
+  EXPECT_TRUE(cumple_cordon(r, sp, fu, beta, gamma));
+  const double r4 = s.CompruebaCordon(1, 400, 80, 400, -100, 100, pos, sp, tp, tpar);
+  EXPECT_FALSE(cumple_cordon(r4, sp, fu, beta, gamma));
+}
+
+TEST(TensionesSoldadura, GrupoSinAreaNoCumpleBajoCarga) {
+  TSoldaduraFr s;
+  s.NumCordones = 1;
+  s.Dimensiona();
+  s.alpha[0] = 90;
+  s.L[0] = 100;  // throat 0
+  s.CalculaGeometria();
+  s.CalculaInerciaZ();
+  s.CalculaWzSup();
+  double pos = 0, sp = 0, tp = 0, tpar = 0;
+  const double r = s.CompruebaCordon(1, 10, 0, 10, s.z0[0], s.zf[0], pos, sp, tp, tpar);
+  EXPECT_TRUE(std::isinf(r));
+  EXPECT_FALSE(cumple_cordon(r, sp, 360, 0.8, 1.25));
+  EXPECT_EQ(s.CompruebaCordon(1, 0, 0, 0, s.z0[0], s.zf[0], pos, sp, tp, tpar), 0);
+}
+
+TEST(TensionesSoldadura, CordonLateralDeAlaAxilYMomento) {
+  TSoldaduraLat l = grupo_alas();
+  // N = 300 kN over A = 3000 mm2 runs along the seams: tau_par = 100 MPa.
+  double pos = 0, sp = -1, tp = -1, tpar = -1;
+  double r = l.CompruebaCordon(0, 300, 0, 0, pos, sp, tp, tpar);
+  EXPECT_NEAR(r, std::sqrt(3.0) * 100, 1e-9);
+  EXPECT_NEAR(sp, 0, 1e-9);
+  EXPECT_NEAR(tpar, 100, 1e-9);
+  EXPECT_NEAR(pos, -100, 1e-9);
+
+  // The moment M = 10 kN m as a torsion of the group: Ip = 3000 x 100^2 + 4 x 5 x 150^3 / 12, the
+  // lever of a flange seam is its distance to the centroid, 100 mm.
+  const double ip = 3000 * 100.0 * 100 + 4 * 5 * 150.0 * 150 * 150 / 12;
+  const double tau_m = 1e6 * 10 * 100 / ip;
+  double c1 = 0, c2 = 0, c3 = 0;
+  l.TensionesEnPunto(0, 0.5, 10, c1, c2, c3);
+  EXPECT_NEAR(c1, 0, 1e-9);
+  EXPECT_NEAR(c2, 0, 1e-9);
+  EXPECT_NEAR(c3, tau_m, 1e-9);
+  l.TensionesEnPunto(1, 0.5, 10, c1, c2, c3);
+  EXPECT_NEAR(c3, tau_m, 1e-9);
+  r = l.CompruebaCordon(1, 0, 10, 0, pos, sp, tp, tpar);
+  EXPECT_NEAR(r, std::sqrt(3.0) * tau_m, 1e-9);
+  EXPECT_NEAR(pos, 100, 1e-9);
+}
+
+// Two web seams along x (L 100, a 4, from x = 100 to 0) at z = -50 and 50: A = 800, xg = 50,
+// zg = 0, Ip = 2 x 400 x 50^2 + 2 x 4 x 100^3 / 12. At the seam's ends the lever (50, 0, -50) makes
+// 45 degrees with the seam; in its middle it is perpendicular to it.
+TEST(TensionesSoldadura, CordonLateralDeAlmaBajoMomento) {
+  TSoldaduraLat l;
+  l.NumCordones = 2;
+  l.Dimensiona();
+  for (int i = 0; i < 2; ++i) {
+    l.Situacion[i] = u'W';
+    l.x0[i] = 100; l.z0[i] = i == 0 ? -50 : 50; l.L[i] = 100; l.a[i] = 4;
+  }
+  l.CalculaGeometria();
+  l.CalculaArea();
+  const double ip = 2 * 400 * 50.0 * 50 + 2 * 4 * 100.0 * 100 * 100 / 12;
+  const double tau_extremo = 1e6 * 1 * std::sqrt(5000.0) / ip;
+  const double comp = tau_extremo / std::sqrt(2.0);
+  double c1 = 0, c2 = 0, c3 = 0;
+  l.TensionesEnPunto(0, 0, 1, c1, c2, c3);
+  EXPECT_NEAR(c2, comp, 1e-9);
+  EXPECT_NEAR(c3, comp, 1e-9);
+  l.TensionesEnPunto(0, 0.5, 1, c1, c2, c3);
+  EXPECT_NEAR(c2, 0, 1e-9);
+  EXPECT_NEAR(c3, 1e6 * 50 / ip, 1e-9);
+
+  double pos = 0, sp = 0, tp = 0, tpar = 0;
+  const double r = l.CompruebaCordon(0, 0, 1, 0, pos, sp, tp, tpar);
+  const double s = comp / std::sqrt(2.0);
+  EXPECT_NEAR(r, std::sqrt(s * s + 3 * (s * s + comp * comp)), 1e-9);
+  EXPECT_NEAR(sp, s, 1e-9);
+  EXPECT_NEAR(tpar, comp, 1e-9);
+  EXPECT_NEAR(pos, -50, 1e-9);
+}
