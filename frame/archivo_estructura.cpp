@@ -1,0 +1,401 @@
+// The structure file (".eDAT"): reader, writer, the node table built from the bar ends, the model
+// generated from a chain of segments and the small services over the model's bars.
+
+#include "frame/archivo_estructura.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/bloques_clave.hpp"
+#include "common/errores.hpp"
+#include "common/lectura_numeros.hpp"
+#include "common/numeros.hpp"
+#include "common/ruta.hpp"
+#include "common/texto.hpp"
+
+namespace {
+
+// Below this in each coordinate two bar ends are one node.
+constexpr double ToleranciaNudo = 1e-6;
+
+bool empieza_por_letra(const std::string& campo, char mayuscula) {
+  return !campo.empty() && (campo[0] == mayuscula || campo[0] == mayuscula - 'A' + 'a');
+}
+
+double real_o_cero(const std::string& campo) {
+  double v = 0.0;
+  bool ok = false;
+  lee_real_defecto(campo, v, ok, 0.0);
+  return v;
+}
+
+// Condition of one degree of freedom of one end: support stiffness and connection stiffness.
+void lee_condicion(const std::string& campo, double& muelle, double& union_barra) {
+  double v = 0.0;
+  bool ok = false;
+  lee_real_flag(campo, v, ok);
+  if (ok) {
+    muelle = v;
+    union_barra = RigidezInfinita;
+    return;
+  }
+  muelle = empieza_por_letra(campo, 'B') ? RigidezInfinita : 0.0;
+  union_barra = RigidezInfinita;
+  if (empieza_por_letra(campo, 'A')) {
+    int n = 0;
+    TCampos partes;
+    separa_campos(campo, '|', n, partes);
+    union_barra = n < 2 ? RigidezArticulacion : real_o_cero(partes[2]);
+  }
+}
+
+// Section name of a field: a trailing ".SEC" in any case is replaced by ".SEC".
+std::string nombre_seccion(const std::string& campo) {
+  std::string nombre = campo;
+  if (longitud(nombre) >= 4 && iguales_sin_mayusculas(copia(nombre, longitud(nombre) - 3, 4), ".SEC"))
+    nombre = copia(nombre, 1, longitud(nombre) - 4);
+  return nombre + ".SEC";
+}
+
+// Copies the four station properties from station `de` to station `a` (0 to 2).
+void copia_estacion(TBarra& b, int de, int a) {
+  b.Area[a] = b.Area[de];
+  b.InerciaY[a] = b.InerciaY[de];
+  b.InerciaZ[a] = b.InerciaZ[de];
+  b.InerciaTorsion[a] = b.InerciaTorsion[de];
+}
+
+// Station 1 (middle) becomes the mean of stations 0 and 2.
+void media_estaciones(TBarra& b) {
+  b.Area[1] = (b.Area[0] + b.Area[2]) / 2.0;
+  b.InerciaY[1] = (b.InerciaY[0] + b.InerciaY[2]) / 2.0;
+  b.InerciaZ[1] = (b.InerciaZ[0] + b.InerciaZ[2]) / 2.0;
+  b.InerciaTorsion[1] = (b.InerciaTorsion[0] + b.InerciaTorsion[2]) / 2.0;
+}
+
+TNudo& extremo_de(TBarra& b, const std::string& letra) { return letra == "I" ? b.NudoI : b.NudoF; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Helpers of the file
+
+std::string MensajeBarraRechazada(int linea, int num_secciones) {
+  const std::string inicio =
+      "Error en Lectura de Estructura: la línea " + entero_a_texto(linea) + " ";
+  if (num_secciones < 0)
+    return inicio + "tiene demasiados campos para ser una barra. La barra no se lee.";
+  return inicio + "nombra " + entero_a_texto(num_secciones) +
+         " secciones y una barra admite 3 como máximo. La barra no se lee.";
+}
+
+std::string EscribeCondicionApoyo(double rigidez) {
+  if (std::fabs(rigidez) < 0.001) return "F ";
+  if (std::fabs(rigidez) <= 9.9e29) return formatea_fijo(rigidez, 3) + " ";
+  return "B ";
+}
+
+std::string GrupoDeNombre(const std::string& nombre) {
+  int n = 0;
+  TCampos partes;
+  separa_campos(nombre, '|', n, partes);
+  std::string grupo = "0";
+  for (int i = 2; i <= n; ++i)
+    grupo = empieza_por_letra(partes[i], 'G') ? copia_desde(partes[i], 2) : "0";
+  return grupo;
+}
+
+void AsignaPropiedadesSeccion(TBarra& barra, int estacion, const TSeccion& seccion,
+                              bool encontrada) {
+  const int k = estacion - 1;
+  if (!encontrada) {
+    barra.Area[k] = barra.InerciaY[k] = barra.InerciaZ[k] = barra.InerciaTorsion[k] = 1.0;
+    return;
+  }
+  const double r = seccion.modulo_referencia / barra.E;
+  barra.Area[k] = seccion.CalculaArea() * r;
+  barra.InerciaY[k] = seccion.CalculaInerciaY() * r;
+  barra.InerciaZ[k] = seccion.CalculaInerciaZ() * r;
+  barra.InerciaTorsion[k] = seccion.CalculaInerciaPolar() * r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carpeta_proyecto) {
+  NumBarras = 0;
+  NumNudos = 0;
+  Barras.clear();
+  Nudos.clear();
+  ListaGrupos.clear();
+  std::vector<std::string> grupos;
+  std::string faltan;  // missing sections, each followed by "|"
+  separa_ruta_archivo(ruta, NombreArchivo, Carpeta);
+
+  TArchivoTexto f;
+  abre_lectura(f, ruta);
+  if (!f.abierto()) return;
+
+  int num_linea = 0;
+  while (!f.fin_archivo()) {
+    const std::string linea = f.lee_linea();
+    ++num_linea;
+    // Only bar lines are split: the other blocks of the file may hold any number of fields.
+    const std::string recortada = recorta(linea);
+    if (!empieza_por_letra(recortada, 'B')) continue;
+
+    int n = 0;
+    TCampos c;
+    try {
+      separa_campos(recortada, ' ', n, c);
+    } catch (const ErrorRango&) {
+      muestra_error_ok(MensajeBarraRechazada(num_linea, -1));
+      continue;
+    }
+
+    int ns = 1;
+    bool ok = false;
+    lee_entero_defecto(c[21], 1, ns, ok);
+    // The station arrays hold three sections; a line naming more is not read.
+    if (ns > MaxSeccionesBarra) {
+      muestra_error_ok(MensajeBarraRechazada(num_linea, ns));
+      continue;
+    }
+    // No section at all: the moduli follow the section count field directly.
+    if (ns < 0) ns = 0;
+
+    TBarra b;
+    b.Inicializa();
+    b.NudoI.X = real_o_cero(c[2]);
+    b.NudoI.Y = real_o_cero(c[3]);
+    b.NudoI.Z = real_o_cero(c[4]);
+    b.NudoF.X = real_o_cero(c[5]);
+    b.NudoF.Y = real_o_cero(c[6]);
+    b.NudoF.Z = real_o_cero(c[7]);
+    b.Nombre = c[8];
+    b.Grupo = GrupoDeNombre(b.Nombre);
+    if (std::none_of(grupos.begin(), grupos.end(),
+                     [&](const std::string& g) { return iguales_sin_mayusculas(g, b.Grupo); }))
+      grupos.push_back(b.Grupo);
+    for (int j = 0; j < 6; ++j) {
+      lee_condicion(c[9 + j], b.NudoI.Muelles[j], b.RigidezUniones[j]);
+      lee_condicion(c[15 + j], b.NudoF.Muelles[j], b.RigidezUniones[6 + j]);
+    }
+
+    lee_real_defecto(c[22 + ns], b.E, ok, ModuloElasticidadDefecto);
+    lee_real_defecto(c[23 + ns], b.G, ok, b.E / 2.0 / 1.3);
+
+    // One section name stands for all three stations.
+    const int objetos = ns == 1 ? 3 : ns;
+    b.NumSecciones = objetos;
+    b.Secciones.fija_longitud(objetos);
+    bool primera_encontrada = false;
+    for (int k = 0; k < objetos; ++k) {
+      TSeccion& s = b.Secciones[k];
+      s.carpeta_seccion = carpeta_proyecto + "SECCIONES";
+      s.materiales.carpeta = carpeta_proyecto + "MATERIALES";
+      s.nombre_archivo = nombre_seccion(c[22 + (ns == 1 ? 0 : k)]);
+      const bool encontrada = existe_archivo(s.carpeta_seccion + "\\" + s.nombre_archivo);
+      if (encontrada)
+        s.LeeArchivoSec(false, "", false, false);
+      else
+        faltan += s.nombre_archivo + "|";
+      if (k == 0) primera_encontrada = encontrada;
+
+      if (ns == 1) {
+        // The modulus comes from the first law of the first section. A section that could not be
+        // read has no law yet: the bar then keeps the moduli of its line.
+        const double modulo = b.Secciones[0].materiales.leyes[1].modulo;
+        if (primera_encontrada && modulo > 0.0) {
+          b.E = modulo;
+          b.G = b.E / 2.0 / 1.3;
+        }
+        AsignaPropiedadesSeccion(b, k + 1, s, encontrada);
+      } else if (ns == 2) {
+        AsignaPropiedadesSeccion(b, k + 1, s, encontrada);
+        copia_estacion(b, 1, 2);
+        media_estaciones(b);
+      } else {
+        AsignaPropiedadesSeccion(b, k + 1, s, encontrada);
+      }
+    }
+
+    b.CalculaGeometria();
+    Barras.push_back(std::move(b));
+    NumBarras = Barras.longitud();
+  }
+
+  for (std::size_t i = 0; i < grupos.size(); ++i) ListaGrupos += (i > 0 ? "|" : "") + grupos[i];
+  f.cierra();
+  NumeraNudos();
+  EscribeIncidencias();
+
+  if (!faltan.empty()) muestra_error_ok(std::string(MensajeSeccionesInexistentes) + faltan);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Node table
+
+bool BuscaNudoCoincidente(std::int32_t num_nudos, TNudos& nudos, const TNudo& nudo,
+                          std::int32_t& posicion) {
+  posicion = 0;
+  const std::int32_t n = std::min<std::int32_t>(num_nudos, nudos.longitud());
+  for (std::int32_t k = 0; k < n; ++k) {
+    TNudo& candidato = nudos[k];
+    if (std::fabs(candidato.X - nudo.X) < ToleranciaNudo &&
+        std::fabs(candidato.Y - nudo.Y) < ToleranciaNudo &&
+        std::fabs(candidato.Z - nudo.Z) < ToleranciaNudo) {
+      candidato.Numero = k + 1;
+      posicion = k + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+void TEstructura::AnadeNudo(std::int32_t barra, const std::string& letra, TNudos& nudos) {
+  TNudo& extremo = extremo_de(Barras[barra], letra);
+  TNudo nuevo;
+  nuevo.X = extremo.X;
+  nuevo.Y = extremo.Y;
+  nuevo.Z = extremo.Z;
+  nuevo.Muelles = extremo.Muelles;
+  nuevo.Incidencias.push_back(entero_a_texto(barra + 1) + "-" + letra);
+  nuevo.NumIncidencias = 1;
+  nudos.push_back(std::move(nuevo));
+  NumNudos = nudos.longitud();
+  nudos[NumNudos - 1].Numero = NumNudos;
+  extremo.Numero = NumNudos;
+}
+
+void TEstructura::AnadeIncidencia(std::int32_t barra, const std::string& letra, TNudos& nudos,
+                                  std::int32_t posicion) {
+  TNudo& extremo = extremo_de(Barras[barra], letra);
+  TNudo& nudo = nudos[posicion - 1];
+  nudo.Incidencias.push_back(entero_a_texto(barra + 1) + "-" + letra);
+  nudo.NumIncidencias = nudo.Incidencias.longitud();
+  // Supports given on any bar end that meets the node reach the node; a later one overwrites.
+  for (int j = 0; j < 6; ++j)
+    if (extremo.Muelles[j] > 0.0) nudo.Muelles[j] = extremo.Muelles[j];
+  extremo.Numero = posicion;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+void TEstructura::EscribeEstructura() {
+  if (!Carpeta.empty() && !existe_carpeta(Carpeta)) {
+    crea_ruta_carpetas(Carpeta);
+    resultado_es();
+  }
+  TArchivoTexto f;
+  crea_archivo(f, Carpeta + NombreArchivo);
+  if (!f.abierto()) return;
+  const std::int32_t n = std::min<std::int32_t>(NumBarras, Barras.longitud());
+  for (std::int32_t i = 0; i < n; ++i) {
+    const TBarra& b = Barras[i];
+    std::string linea = "B ";
+    for (double v : {b.NudoI.X, b.NudoI.Y, b.NudoI.Z, b.NudoF.X, b.NudoF.Y, b.NudoF.Z})
+      linea += formatea_fijo(v, 3, 10) + " ";
+    linea += b.Nombre + " ";
+    for (int j = 0; j < 6; ++j) linea += EscribeCondicionApoyo(b.NudoI.Muelles[j]);
+    for (int j = 0; j < 6; ++j) linea += EscribeCondicionApoyo(b.NudoF.Muelles[j]);
+    linea += entero_a_texto(b.NumSecciones) + " ";
+    for (std::int32_t k = 0; k < b.NumSecciones; ++k) linea += b.Secciones[k].nombre_archivo + " ";
+    f.escribe_linea(linea);
+  }
+  f.cierra();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Generation
+
+void TEstructura::GeneraModelo(const Arreglo<double>& dx, const Arreglo<double>& dz,
+                               double longitud_maxima, const Arreglo<std::string>& secciones,
+                               const Arreglo<std::int32_t>& num_barras) {
+  const int segmentos = dx.longitud();
+  // Bars of each segment, worked out before the model is touched.
+  std::vector<std::int32_t> barras_segmento(segmentos);
+  long long total = 0;
+  for (int s = 0; s < segmentos; ++s) {
+    const double l = std::sqrt(dx[s] * dx[s] + dz[s] * dz[s]);
+    // A negative count is taken as automatic, as 0 is.
+    long long n = num_barras[s];
+    if (n <= 0) n = std::max<long long>(1, trunca(l / longitud_maxima));
+    total += n;
+    if (total >= std::numeric_limits<std::int32_t>::max()) throw ErrorCalculo("Demasiadas barras en el modelo generado");
+    barras_segmento[s] = static_cast<std::int32_t>(n);
+    (void)secciones[s];  // a missing section name ends the request here, before any change
+  }
+
+  Barras.clear();
+  Nudos.clear();
+  Barras.fija_longitud(total);
+  double x0 = 0.0, z0 = 0.0;
+  std::int32_t b = 0;
+  for (int s = 0; s < segmentos; ++s) {
+    const std::int32_t n = barras_segmento[s];
+    for (std::int32_t i = 0; i < n; ++i) {
+      TBarra& barra = Barras[b + i];
+      barra.Inicializa();
+      barra.NudoI.X = x0 + i * dx[s] / n;
+      barra.NudoI.Z = z0 + i * dz[s] / n;
+      barra.NudoI.Numero = b + i + 1;
+      barra.NudoF.X = x0 + (i + 1) * dx[s] / n;
+      barra.NudoF.Z = z0 + (i + 1) * dz[s] / n;
+      barra.NudoF.Numero = b + i + 2;
+      barra.Nombre = entero_a_texto(b + i + 1);
+      barra.NumSecciones = 3;
+      barra.Secciones.clear();
+      barra.Secciones.fija_longitud(3);
+      for (int k = 0; k < 3; ++k) barra.Secciones[k].nombre_archivo = secciones[s];
+    }
+    x0 = Barras[b + n - 1].NudoF.X;
+    z0 = Barras[b + n - 1].NudoF.Z;
+    b += n;
+  }
+  NumBarras = b;
+  NumNudos = b + 1;
+  EscribeEstructura();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Services over the bars
+
+void TEstructura::LiberaModelo() {
+  Nudos.clear();
+  Barras.clear();
+  // The counters follow the arrays, so nothing can reach a freed bar or node through them.
+  NumBarras = 0;
+  NumNudos = 0;
+}
+
+void TEstructura::CalculaLimites(TTresReales& maximo, TTresReales& minimo) const {
+  for (int k = 0; k < 3; ++k) {
+    minimo[k] = 1e10;
+    maximo[k] = -1e10;
+  }
+  const std::int32_t n = std::min<std::int32_t>(NumBarras, Barras.longitud());
+  for (std::int32_t i = 0; i < n; ++i)
+    for (const TNudo* nudo : {&Barras[i].NudoI, &Barras[i].NudoF}) {
+      const double p[3] = {nudo->X, nudo->Y, nudo->Z};
+      for (int k = 0; k < 3; ++k) {
+        minimo[k] = std::min(minimo[k], p[k]);
+        maximo[k] = std::max(maximo[k], p[k]);
+      }
+    }
+}
+
+bool TEstructura::ExtremoBarraApoyado(std::int32_t barra, bool inicial) const {
+  const TBarra& b = Barras[barra];
+  const TNudo& extremo = inicial ? b.NudoI : b.NudoF;
+  for (int j = 0; j < 6; ++j)
+    if (extremo.Muelles[j] != 0.0) return true;
+  return false;
+}

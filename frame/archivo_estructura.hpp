@@ -1,0 +1,50 @@
+#pragma once
+// The structure file (".eDAT") of the linear frame analysis and the model generated from a chain
+// of straight segments.
+//
+// A bar line is a line whose first blank-separated field begins with "B" or "b"; every other line
+// (the keyword blocks the main window writes after the bars) is skipped. Fields, from 1:
+//   1 "B"; 2-4 start X, Y, Z; 5-7 end X, Y, Z [m]; 8 name, optionally "|G<group>" parts;
+//   9-14 start-end conditions (ux, uy, uz, rx, ry, rz); 15-20 end-end conditions;
+//   21 ns, the number of section names; 22 .. 21+ns the names; 22+ns E and 23+ns G [kN/m2], both
+//   optional.
+// A condition is a support stiffness (a number), "B" (blocked: 1e99), "A" (free support with a
+// hinge), "A|k" (free support, connection spring k) or anything else (free, rigid connection).
+//
+// The methods of TEstructura that read, write and generate the file (LeeEstructura,
+// EscribeEstructura, GeneraModelo, LiberaModelo, CalculaLimites, ExtremoBarraApoyado, AnadeNudo,
+// AnadeIncidencia) and BuscaNudoCoincidente are declared in frame/estructura.hpp and implemented in
+// archivo_estructura.cpp.
+
+#include <string>
+
+#include "frame/estructura.hpp"
+
+// Modulus [kN/m2] of a bar line that gives none.
+inline constexpr double ModuloElasticidadDefecto = 2e8;
+// Section stations of a bar: start, middle and end.
+inline constexpr int MaxSeccionesBarra = 3;
+
+// Error dialog after reading a structure whose bars name section files that do not exist;
+// followed by the missing names, each ended by "|".
+inline constexpr const char* MensajeSeccionesInexistentes =
+    "Error -1 en Lectura de Estructura: Hay Secciones que no existen.\rSe suponen propiedades "
+    "Unitarias. Las Secciones no encontradas son:\r";
+
+// Message for a bar line that is not read: it names more than three sections (`num_secciones`
+// given) or has too many fields to be a bar line (`num_secciones` < 0).
+std::string MensajeBarraRechazada(int linea, int num_secciones);
+
+// A support stiffness as the writer puts it: "F " below 0.001 in absolute value, "B " above 9.9e29,
+// otherwise the number with three decimals followed by a blank.
+std::string EscribeCondicionApoyo(double rigidez);
+
+// Group of a bar from its name field: "0" unless the field has "|" parts, where each part from the
+// second on sets it (a part "G<g>" or "g<g>" to <g>, any other part back to "0").
+std::string GrupoDeNombre(const std::string& nombre);
+
+// Properties of station `estacion` (1 start, 2 middle, 3 end) of the bar from a section: area and
+// inertias homogenised to the section's reference law and scaled to the bar's E. A section not
+// found gives 1.0 for all four.
+void AsignaPropiedadesSeccion(TBarra& barra, int estacion, const TSeccion& seccion,
+                              bool encontrada);

@@ -1,0 +1,354 @@
+// Loads on a bar: intensities, partial and total resultants, the fixed-end load vector from the
+// flexibility integrals of the loads, internal forces along the bar, and the distribution of a row
+// of the load table onto the bars of its group.
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/avisos.hpp"
+#include "frame/barra.hpp"
+#include "frame/estructura.hpp"
+
+namespace {
+
+// One force component with its moment partner, as the resultants pair them: the force along z
+// gives moments about y together with the distributed moment my, the force along y moments about
+// z together with mz.
+struct Componentes {
+  double q1, q2;  // force
+  double m1, m2;  // moment
+};
+
+Componentes flexion_y(const TCargaP& c) { return {c.Qz1, c.Qz2, c.My1, c.My2}; }
+Componentes flexion_z(const TCargaP& c) { return {c.Qy1, c.Qy2, c.Mz1, c.Mz2}; }
+
+// Value at d = x - a of a component that varies linearly from v1 to v2 over the length c.
+double lineal(double v1, double v2, double d, double c) { return v1 + (v2 - v1) * d / c; }
+
+// Moment at x of the distributed part before x, for a ≤ x ≤ a + c.
+double momento_tramo(const Componentes& k, double d, double c) {
+  const double qx = lineal(k.q1, k.q2, d, c);
+  const double mx = lineal(k.m1, k.m2, d, c);
+  return -k.q1 * d * d / 2.0 - (qx - k.q1) * d * d / 6.0 + k.m1 * d + (mx - k.m1) * d / 2.0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TCargaP: intensities and resultants
+
+TSeisReales TCargaP::IntensidadesEnX(double x) const {
+  TSeisReales r;
+  const double a = PosicionInicial, c = LongitudCargada;
+  const double v1[6] = {Qx1, Qy1, Qz1, Mx1, My1, Mz1};
+  const double v2[6] = {Qx2, Qy2, Qz2, Mx2, My2, Mz2};
+  if (c != 0.0) {
+    if (x >= a && x <= a + c)
+      for (int i = 0; i < 6; ++i) r[i] = lineal(v1[i], v2[i], x - a, c);
+  } else if (x == a) {
+    for (int i = 0; i < 6; ++i) r[i] = v1[i];
+  }
+  return r;
+}
+
+TTresReales TCargaP::FuerzasHastaX(double x) const {
+  TTresReales r;
+  const double a = PosicionInicial, c = LongitudCargada, d = x - a;
+  const double v1[3] = {Qx1, Qy1, Qz1};
+  const double v2[3] = {Qx2, Qy2, Qz2};
+  if (c != 0.0) {
+    if (x >= a && x <= a + c)
+      for (int i = 0; i < 3; ++i) r[i] = (v1[i] + lineal(v1[i], v2[i], d, c)) / 2.0 * d;
+    else if (x > a + c)
+      for (int i = 0; i < 3; ++i) r[i] = c * (v1[i] + v2[i]) / 2.0;
+  } else if (x >= a) {
+    for (int i = 0; i < 3; ++i) r[i] = v1[i];
+  }
+  return r;
+}
+
+TTresReales TCargaP::MomentosHastaX(double x) const {
+  TTresReales r;
+  const double a = PosicionInicial, c = LongitudCargada, d = x - a;
+  if (c != 0.0) {
+    if (x >= a && x <= a + c) {
+      r[0] = (Mx1 + lineal(Mx1, Mx2, d, c)) / 2.0 * d;
+      r[1] = momento_tramo(flexion_y(*this), d, c);
+      r[2] = momento_tramo(flexion_z(*this), d, c);
+    } else if (x > a + c) {
+      r[0] = c * (Mx1 + Mx2) / 2.0;
+      const Componentes ks[2] = {flexion_y(*this), flexion_z(*this)};
+      for (int i = 0; i < 2; ++i) {
+        const Componentes& k = ks[i];
+        r[1 + i] = c * (k.m1 + k.m2) / 2.0 - c * k.q1 * (x - a - c / 2.0) -
+                   (k.q2 - k.q1) * (c / 2.0) * (x - a - 2.0 * c / 3.0);
+      }
+    }
+  } else if (x > a) {
+    r[0] = Mx1;
+    r[1] = -(x - a) * Qz1 - My1;
+    r[2] = -(x - a) * Qy1 - Mz1;
+  }
+  return r;
+}
+
+TTresReales TCargaP::FuerzasDesdeX(double x) const {
+  TTresReales r;
+  const double a = PosicionInicial, c = LongitudCargada, d = x - a;
+  const double v1[3] = {Qx1, Qy1, Qz1};
+  const double v2[3] = {Qx2, Qy2, Qz2};
+  if (c != 0.0) {
+    if (x >= a && x <= a + c)
+      for (int i = 0; i < 3; ++i)
+        r[i] = c * (v1[i] + v2[i]) / 2.0 - (v1[i] + lineal(v1[i], v2[i], d, c)) / 2.0 * d;
+    else if (x < a)
+      for (int i = 0; i < 3; ++i) r[i] = c * (v1[i] + v2[i]) / 2.0;
+  } else if (x <= a) {
+    for (int i = 0; i < 3; ++i) r[i] = v1[i];
+  }
+  return r;
+}
+
+TTresReales TCargaP::MomentosDesdeX(double x) const {
+  TTresReales r;
+  const double a = PosicionInicial, c = LongitudCargada, d = x - a;
+  if (c != 0.0) {
+    if (x > a + c) return r;
+    double rx, ry, rz, t, mya, mza;
+    Resultantes(rx, ry, rz, t, mya, mza);
+    r[0] = t;
+    r[1] = x * rz + mya;
+    r[2] = x * ry + mza;
+    if (x >= a) {  // within the stretch: the total less the part already passed
+      r[0] += Mx1 * d + (lineal(Mx1, Mx2, d, c) - Mx1) * d / 2.0;
+      r[1] += momento_tramo(flexion_y(*this), d, c);
+      r[2] += momento_tramo(flexion_z(*this), d, c);
+    }
+  } else if (x <= a) {
+    r[0] = Mx1;
+    r[1] = -(a - x) * Qz1 + My1;
+    r[2] = -(a - x) * Qy1 + Mz1;
+  }
+  return r;
+}
+
+void TCargaP::Resultantes(double& Rx, double& Ry, double& Rz, double& T, double& MyA,
+                          double& MzA) const {
+  const double a = PosicionInicial, c = LongitudCargada;
+  if (c != 0.0) {
+    Rx = c * (Qx1 + Qx2) / 2.0;
+    Ry = c * Qy1 + c * (Qy2 - Qy1) / 2.0;
+    Rz = c * Qz1 + c * (Qz2 - Qz1) / 2.0;
+    T = -c * (Mx1 + Mx2) / 2.0;
+    MyA = -(c * Qz1 * (a + c / 2.0) + c * (Qz2 - Qz1) / 2.0 * (a + 2.0 * c / 3.0)) -
+          c * (My1 + My2) / 2.0;
+    MzA = -(c * Qy1 * (a + c / 2.0) + c * (Qy2 - Qy1) / 2.0 * (a + 2.0 * c / 3.0)) -
+          c * (Mz1 + Mz2) / 2.0;
+  } else {
+    Rx = Qx1;
+    Ry = Qy1;
+    Rz = Qz1;
+    T = Mx1;
+    MyA = -Qz1 * a + My1;
+    MzA = -Qy1 * a + Mz1;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TBarra: fixed-end load vector and internal forces
+
+void TBarra::CalculaCargasEquivalentes() {
+  comprueba_datos_barra(*this);
+  const double l = Longitud;
+
+  // Displacements of the free second end of the bar taken as a cantilever clamped at its first
+  // end, and the totals of the loads.
+  double delta[12] = {};
+  double sRx = 0.0, sRy = 0.0, sRz = 0.0, sT = 0.0, sMyA = 0.0, sMzA = 0.0;
+  for (int n = 0; n < NumCargas; ++n) {
+    const TCargaP& q = Cargas[n];
+    double rx, ry, rz, t, mya, mza;
+    q.Resultantes(rx, ry, rz, t, mya, mza);
+    sRx += rx;
+    sRy += ry;
+    sRz += rz;
+    sT += t;
+    sMyA += mya;
+    sMzA += mza;
+    auto integral = [&](auto&& f) { return integra_simpson(l, IntervalosSimpson, f); };
+    delta[6] += integral([&](double x) { return -q.FuerzasDesdeX(x)[0] / (E * AreaEnX(x)); });
+    delta[7] += integral(
+        [&](double x) { return q.MomentosDesdeX(x)[2] * (l - x) / (E * InerciaEnX('z', x)); });
+    delta[8] += integral(
+        [&](double x) { return q.MomentosDesdeX(x)[1] * (l - x) / (E * InerciaEnX('y', x)); });
+    delta[9] +=
+        integral([&](double x) { return q.MomentosDesdeX(x)[0] / (G * InerciaTorsionEnX(x)); });
+    delta[10] +=
+        integral([&](double x) { return q.MomentosDesdeX(x)[1] / (E * InerciaEnX('y', x)); });
+    delta[11] +=
+        integral([&](double x) { return q.MomentosDesdeX(x)[2] / (E * InerciaEnX('z', x)); });
+  }
+
+  // End forces of the bar rigidly joined at both ends. The element's own matrix serves when both
+  // connections are rigid; otherwise the rigid one is rebuilt, and the elastic connections are
+  // condensed out of the load vector exactly as they were out of the stiffness.
+  const double k4 = RigidezUniones[4] > 0.0 ? RigidezUniones[4] : 0.0;
+  const double k10 = RigidezUniones[10] > 0.0 ? RigidezUniones[10] : 0.0;
+  const bool rigida = k4 >= RigidezUnionRigida && k10 >= RigidezUnionRigida;
+  TMatriz k;
+  if (rigida && RigidezLocal.filas == 12 && RigidezLocal.columnas == 12 &&
+      RigidezLocal.datos[0][0] > 0.0)  // computed (a bar always has axial stiffness)
+    copia_matriz(RigidezLocal, k);
+  else
+    rigidez_local_sin_uniones(*this, k);
+
+  TMatriz f;
+  dimensiona_matriz(f, 12, 1, 0.0);
+  for (int i = 0; i < 12; ++i) {
+    double s = 0.0;
+    for (int j = 0; j < 12; ++j) s += k.datos[i][j] * delta[j];
+    f.datos[i][0] = s;
+  }
+  f.datos[0][0] -= sRx;
+  f.datos[1][0] -= sRy;
+  f.datos[2][0] -= sRz;
+  f.datos[3][0] += sT;
+  f.datos[4][0] += sMyA;
+  f.datos[5][0] += sMzA;
+
+  if (k4 < RigidezUnionRigida) condensa_union(k, &f, 4, k4);
+  if (k10 < RigidezUnionRigida) condensa_union(k, &f, 10, k10);
+
+  CargasEquivalentes = f;
+  // Local to global: the transposes of the diagonal blocks of MatrizGiro12.
+  if (MatrizGiro12.filas != 12) CalculaMatrizGiro();
+  dimensiona_matriz(CargasEquivalentesG, 12, 1, 0.0);
+  for (int b = 0; b < 2; ++b)
+    for (int i = 0; i < 6; ++i) {
+      double s = 0.0;
+      for (int j = 0; j < 6; ++j)
+        s += MatrizGiro12.datos[6 * b + j][6 * b + i] * f.datos[6 * b + j][0];
+      CargasEquivalentesG.datos[6 * b + i][0] = s;
+    }
+}
+
+double TBarra::CalculaEsfuerzoEnX(int componente, double x) const {
+  if (componente < 0 || componente > 5) lanza_fuera_de_rango(componente, 0, 5);
+  double suma = 0.0;
+  for (int n = 0; n < NumCargas; ++n) {
+    const TCargaP& q = Cargas[n];
+    suma += componente < 3 ? q.FuerzasHastaX(x)[componente] : q.MomentosHastaX(x)[componente - 3];
+  }
+  const auto& s = Esfuerzos.datos;
+  switch (componente) {
+    case 0: return s[0][0] + suma;
+    case 1: return s[1][0] + suma;
+    case 2: return s[2][0] - suma;
+    case 3: return s[3][0] + suma;
+    case 4: return s[4][0] + x * s[2][0] + suma;
+    default: return s[5][0] + x * s[1][0] + suma;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TEstructura: rows of the load table
+
+void TEstructura::AsignaCargaABarra(std::int32_t num_barra, const TBarrasAlfa& grupo,
+                                    TBarra& barra, const TCargaP& fila) {
+  bool en_grupo = false;
+  const int n = std::min<int>(grupo.NumBarrasGrupo, grupo.BarrasGrupo.longitud());
+  for (int i = 0; i < n && !en_grupo; ++i) en_grupo = grupo.BarrasGrupo[i] == num_barra;
+  if (!en_grupo) return;
+
+  // Abscissae along the group, as distances in the XZ plane from its start point.
+  auto abscisa = [&](double x, double z) {
+    return std::sqrt((x - grupo.XIni) * (x - grupo.XIni) + (z - grupo.ZIni) * (z - grupo.ZIni));
+  };
+  const double bs = abscisa(barra.NudoI.X, barra.NudoI.Z);
+  const double be = bs + barra.Longitud;
+  double ls = abscisa(fila.XCarga, fila.ZCarga);
+  double le = ls + fila.LongitudTabla;
+  if (std::fabs(bs - ls) < 1e-10 && std::fabs(le - ls) < 1e-10) ls = le = 1e-4;
+
+  const bool toca = (bs >= ls && be <= le) || (bs >= ls && bs < le) || (be > ls && be <= le) ||
+                    (bs < ls && be > le) || (bs < ls && be == le);
+  if (!toca) return;
+
+  TCargaP carga;
+  const double Lr = fila.LongitudTabla;
+  const char t = fila.Tipo;
+  RecortaCarga(bs, be, ls, le, Lr, fila.Qx1, fila.Qx2, t, carga.PosicionInicial,
+               carga.LongitudCargada, carga.Qx1, carga.Qx2);
+  RecortaCarga(bs, be, ls, le, Lr, fila.Qy1, fila.Qy2, t, carga.PosicionInicial,
+               carga.LongitudCargada, carga.Qy1, carga.Qy2);
+  RecortaCarga(bs, be, ls, le, Lr, fila.Qz1, fila.Qz2, t, carga.PosicionInicial,
+               carga.LongitudCargada, carga.Qz1, carga.Qz2);
+  RecortaCarga(bs, be, ls, le, Lr, fila.Mx1, fila.Mx2, t, carga.PosicionInicial,
+               carga.LongitudCargada, carga.Mx1, carga.Mx2);
+  RecortaCarga(bs, be, ls, le, Lr, fila.My1, fila.My2, t, carga.PosicionInicial,
+               carga.LongitudCargada, carga.My1, carga.My2);
+  RecortaCarga(bs, be, ls, le, Lr, fila.Mz1, fila.Mz2, t, carga.PosicionInicial,
+               carga.LongitudCargada, carga.Mz1, carga.Mz2);
+
+  barra.Cargas.fija_longitud(barra.NumCargas + 1);
+  barra.Cargas[barra.NumCargas] = carga;
+  ++barra.NumCargas;
+}
+
+void TEstructura::RecortaCarga(double bs, double be, double ls, double le, double longitud_fila,
+                               double q1, double q2, char tipo, double& posicion,
+                               double& longitud, double& valor1, double& valor2) {
+  const double lb = be - bs;
+  const double lr = longitud_fila;
+  // Slope of the row; only the cases of a row with length use it.
+  auto valor_en = [&](double abscisa) { return q1 + (q2 - q1) / lr * (abscisa - ls); };
+  const bool distribuida = tipo == 'm' || tipo == 'q';
+
+  if (bs >= ls && be <= le) {  // the bar lies within the row
+    if (std::fabs(lr) <= 1e-10) {
+      muestra_mensaje("Error Asignando Cargas. Esto no debería pasar nunca...");
+      detiene_programa();
+    }
+    posicion = 0.0;
+    longitud = lb;
+    valor1 = valor_en(bs);
+    valor2 = valor_en(bs + lb);
+    return;
+  }
+  if (ls < be && bs < le && (bs >= ls || be > le)) {
+    if (bs > ls && be >= le) {  // the row starts before the bar and ends on it
+      posicion = 0.0;
+      longitud = le - bs;
+      valor1 = valor_en(bs);
+      valor2 = q2;
+    } else if (!distribuida) {
+      posicion = ls - bs;
+      longitud = 0.0;
+      valor1 = valor2 = q1;
+    } else {  // a distributed row that lies on the bar
+      posicion = ls - bs;
+      longitud = le - ls;
+      valor1 = q1;
+      valor2 = q2;
+    }
+    return;
+  }
+  if (ls < be && bs < le) {  // the row starts on the bar and goes beyond its end
+    posicion = ls - bs;
+    longitud = be - ls;
+    valor1 = q1;
+    valor2 = valor_en(be);
+    return;
+  }
+  // No overlap; a concentrated row at either end of the bar still falls on it.
+  posicion = longitud = valor1 = valor2 = 0.0;
+  if (distribuida) return;
+  if (std::fabs(be - ls) < 1e-5) {
+    posicion = lb;
+    valor1 = valor2 = q1;
+  }
+  if (std::fabs(bs - ls) < 1e-5) {
+    posicion = 1e-4;
+    valor1 = valor2 = q1;
+  }
+}

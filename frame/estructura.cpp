@@ -1,0 +1,218 @@
+// The frame model: creation of a bar, bar geometry, bar groups and the searches over the model.
+
+#include "frame/estructura.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+// Direction angle of the vector (dx, dz) in the XZ plane, from +X towards +Z, in [0, 2π).
+double angulo_xz(double dx, double dz) {
+  if (dz == 0.0) return dx >= 0.0 ? 0.0 : Pi;
+  if (dx == 0.0) return dz > 0.0 ? Pi / 2.0 : 3.0 * Pi / 2.0;
+  const double a = std::atan(std::fabs(dz / dx));
+  if (dx > 0.0) return dz > 0.0 ? a : 2.0 * Pi - a;
+  return dz > 0.0 ? Pi - a : Pi + a;
+}
+
+double angulo_barra(const TBarra& b) {
+  return angulo_xz(b.NudoF.X - b.NudoI.X, b.NudoF.Z - b.NudoI.Z);
+}
+
+// Closes group `g` with the second end of bar `b`.
+void cierra_grupo(TBarrasAlfa& g, const TBarra& b) {
+  g.XFin = b.NudoF.X;
+  g.YFin = b.NudoF.Y;
+  g.ZFin = b.NudoF.Z;
+}
+
+// Opens a group with bar number `numero` alone.
+TBarrasAlfa abre_grupo(std::int32_t numero, const TBarra& b) {
+  TBarrasAlfa g;
+  g.NumBarrasGrupo = 1;
+  g.BarrasGrupo.push_back(numero);
+  g.AlfaGrupo = angulo_barra(b);
+  g.XIni = b.NudoI.X;
+  g.YIni = b.NudoI.Y;
+  g.ZIni = b.NudoI.Z;
+  return g;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TBarra
+
+void TBarra::Inicializa() {
+  NudoI = TNudo();
+  NudoF = TNudo();
+  for (TMatriz* m : {&K11, &K12, &K21, &K22, &K11G, &K12G, &K21G, &K22G, &MatrizGiro, &MatrizGiroT})
+    dimensiona_matriz(*m, 6, 6, 0.0);
+  for (TMatriz* m : {&CargasEquivalentes, &CargasEquivalentesG, &Esfuerzos})
+    dimensiona_matriz(*m, 12, 1, 0.0);
+  dimensiona_matriz(RigidezLocal, 12, 12, 0.0);
+  dimensiona_matriz(MatrizGiro12, 12, 12, 0.0);
+  RigidezUniones.assign(12, RigidezInfinita);
+}
+
+void TBarra::CalculaGeometria() {
+  const double dx = NudoF.X - NudoI.X;
+  const double dy = NudoF.Y - NudoI.Y;
+  const double dz = NudoF.Z - NudoI.Z;
+
+  Alfa = angulo_xz(dx, dz);
+
+  Longitud = std::sqrt(dx * dx + dy * dy + dz * dz);
+  EjeX[0] = dx / Longitud;
+  EjeX[1] = dy / Longitud;
+  EjeX[2] = dz / Longitud;
+
+  // Local y is horizontal, normal to the bar; a bar along Z takes global Y.
+  const double h = std::sqrt(dx * dx + dy * dy);
+  if (h <= 1e-7) {
+    EjeY[0] = 0.0;
+    EjeY[1] = 1.0;
+    EjeY[2] = 0.0;
+  } else {
+    EjeY[0] = -dy / h;
+    EjeY[1] = dx / h;
+    EjeY[2] = 0.0;
+  }
+
+  // Local z = bar direction × local y (unnormalised w = (dx, dy, dz) × (-dy, dx, 0)).
+  const double wx = -dx * dz, wy = -dy * dz, wz = dx * dx + dy * dy;
+  const double w = std::sqrt(wx * wx + wy * wy + wz * wz);
+  if (w <= 1e-7) {
+    EjeZ[0] = dz > 0.0 ? -1.0 : 1.0;
+    EjeZ[1] = 0.0;
+    EjeZ[2] = 0.0;
+  } else {
+    EjeZ[0] = wx / w;
+    EjeZ[1] = wy / w;
+    EjeZ[2] = wz / w;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TEstructura: searches and groups
+
+bool TEstructura::BuscaNudoPorCoordenadas(double x, double y, double z, double tolerancia,
+                                          std::int32_t& indice) const {
+  const std::int32_t n = std::min<std::int32_t>(NumNudos, Nudos.longitud());
+  for (std::int32_t i = 0; i < n; ++i) {
+    const TNudo& nudo = Nudos[i];
+    const double d = std::sqrt((nudo.X - x) * (nudo.X - x) + (nudo.Y - y) * (nudo.Y - y) +
+                               (nudo.Z - z) * (nudo.Z - z));
+    if (d < tolerancia) {
+      indice = i;
+      return true;
+    }
+  }
+  indice = NumNudos;
+  return false;
+}
+
+int TEstructura::BuscaBarrasDelNudo(std::int32_t nudo, Arreglo<std::int32_t>& barras,
+                                    Arreglo<bool>& es_inicial) const {
+  barras.clear();
+  es_inicial.clear();
+  const std::int32_t n = std::min<std::int32_t>(NumBarras, Barras.longitud());
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (Barras[i].NudoI.Numero == nudo) {
+      barras.push_back(i);
+      es_inicial.push_back(true);
+    }
+    if (Barras[i].NudoF.Numero == nudo) {
+      barras.push_back(i);
+      es_inicial.push_back(false);
+    }
+  }
+  return barras.longitud();
+}
+
+std::int32_t TEstructura::BuscaBarraConNudo(std::int32_t nudo, std::int32_t desde,
+                                            bool& es_inicial) const {
+  const std::int32_t n = std::min<std::int32_t>(NumBarras, Barras.longitud());
+  for (std::int32_t i = std::max<std::int32_t>(desde, 0); i < n; ++i) {
+    if (Barras[i].NudoI.Numero == nudo) {
+      es_inicial = true;
+      return i;
+    }
+    if (Barras[i].NudoF.Numero == nudo) {
+      es_inicial = false;
+      return i;
+    }
+  }
+  return -1;
+}
+
+void TEstructura::AgrupaBarrasAlfa() {
+  Grupos.clear();
+  NumGrupos = 0;
+  const std::int32_t n = std::min<std::int32_t>(NumBarras, Barras.longitud());
+  if (n < 1) return;  // no bar, no group
+
+  Grupos.push_back(abre_grupo(1, Barras[0]));
+  for (std::int32_t k = 1; k < n; ++k) {
+    const TBarra& barra = Barras[k];
+    TBarrasAlfa& ultimo = Grupos.back();
+    // Only the bar order and the angles decide, not whether the bars share a node.
+    if (std::fabs(angulo_barra(barra) - ultimo.AlfaGrupo) < 1e-5) {
+      ultimo.BarrasGrupo.push_back(k + 1);
+      ultimo.NumBarrasGrupo = ultimo.BarrasGrupo.longitud();
+    } else {
+      cierra_grupo(ultimo, Barras[k - 1]);
+      Grupos.push_back(abre_grupo(k + 1, barra));
+    }
+  }
+  cierra_grupo(Grupos.back(), Barras[n - 1]);
+  NumGrupos = Grupos.longitud();
+}
+
+std::int32_t TEstructura::BuscaGrupoDeBarra(std::int32_t barra) const {
+  const std::int32_t n = std::min<std::int32_t>(NumGrupos, Grupos.longitud());
+  for (std::int32_t g = 0; g < n; ++g)
+    for (std::int32_t b : Grupos[g].BarrasGrupo)
+      if (b == barra) return g + 1;
+  return NumGrupos + 1;
+}
+
+void TEstructura::BuscaPosicionEnGrupo(std::int32_t nudo, std::int32_t& grupo,
+                                       double& abscisa) const {
+  grupo = 0;
+  abscisa = 0.0;
+  const std::int32_t n = std::min<std::int32_t>(NumGrupos, Grupos.longitud());
+  for (std::int32_t g = 0; g < n; ++g) {
+    const TBarrasAlfa& grupo_barras = Grupos[g];
+    for (std::int32_t numero : grupo_barras.BarrasGrupo) {
+      // A group listing a bar that is not in the model is skipped rather than read past the end.
+      if (numero < 1 || numero > Barras.longitud()) continue;
+      const TBarra& b = Barras[numero - 1];
+      const TNudo* extremo = nullptr;
+      if (b.NudoI.Numero == nudo)
+        extremo = &b.NudoI;
+      else if (b.NudoF.Numero == nudo)
+        extremo = &b.NudoF;
+      if (extremo != nullptr) {
+        grupo = g + 1;
+        // Distance in the XZ plane: Y plays no part.
+        const double ddx = extremo->X - grupo_barras.XIni;
+        const double ddz = extremo->Z - grupo_barras.ZIni;
+        abscisa = std::sqrt(ddx * ddx + ddz * ddz);
+        return;
+      }
+    }
+  }
+}
+
+void TEstructura::BorraCargas() {
+  for (TBarra& b : Barras) {
+    // The loads are dropped; the array keeps its length until the next load is added.
+    for (TCargaP& c : b.Cargas) c = TCargaP();
+    b.NumCargas = 0;
+  }
+}

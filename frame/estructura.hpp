@@ -1,0 +1,234 @@
+#pragma once
+// The plane-frame model of the linear frame analysis: a frame (TEstructura) of straight bars
+// (TBarra) joined at nodes (TNudo), the loads on the bars (TCargaP, which also serves as a row of the
+// main window's load table) and the groups of bars that follow on with one direction (TBarrasAlfa).
+//
+// Units are kN and m. Every node has six degrees of freedom, indexed 0 to 5 in every six-entry
+// table: displacement along X, Y, Z, rotation about X, Y, Z. Global degree of freedom
+// 6·(n - 1) + j belongs to node n (from 1) and index j. A bar's twelve end values hold its first
+// end in 0 to 5 and its second end in 6 to 11, on local axes.
+//
+// Stiffness of supports and connections: 0 free, 1e30 or more fixed, anything between a spring.
+//
+// The methods are implemented by topic: the model, geometry and searches in estructura.cpp; the bar
+// element in barra.cpp; loads and load terms in cargas_barra.cpp; numbering, assembly and solution
+// in solucion_lineal.cpp; the structure file and model generation in archivo_estructura.cpp.
+
+#include <cstdint>
+#include <string>
+
+#include "common/matriz.hpp"
+#include "common/tabla.hpp"
+#include "section/seccion.hpp"
+
+// Three values (start, middle and end stations of a bar; a point's X, Y, Z; a local axis).
+using TTresReales = TablaFija<double, 0, 2>;
+// Six values, one per degree of freedom of a node.
+using TSeisReales = TablaFija<double, 0, 5>;
+
+// Stiffness from which a support or a connection counts as fixed.
+inline constexpr double RigidezFija = 1e30;
+// Value written for a fixed support or a rigid connection.
+inline constexpr double RigidezInfinita = 1e99;
+// Connection stiffness of a hinge given without a value.
+inline constexpr double RigidezArticulacion = 1e-4;
+
+// Global number (from 0) of degree of freedom j (0 to 5) of node n (from 1).
+constexpr std::int32_t GradoLibertadGlobal(std::int32_t n, int j) { return 6 * (n - 1) + j; }
+
+// A node: of the node table, or a bar's own copy of one of its ends.
+class TNudo {
+ public:
+  double X = 0.0, Y = 0.0, Z = 0.0;  // [m]
+  TSeisReales Muelles;                // support stiffness per degree of freedom
+  TSeisReales Reacciones;             // reactions of the last solution (0 where free)
+  std::int32_t Numero = 0;            // node number (from 1)
+  std::int32_t NumIncidencias = 0;
+  // "<bar>-<I|F>|<node at the other end>", one per bar end meeting the node.
+  Arreglo<std::string> Incidencias;
+  TMatriz Desplazamientos;  // 6 x 1, displacements of the last solution
+
+  // --- Band width ---
+  // Writes the distinct neighbour numbers (from the incidences) into `vecinos` from its first
+  // element, returns their count and sets `ancho` to the largest |neighbour - Numero|.
+  int CalculaAnchoBanda(Arreglo<std::int32_t>& vecinos, std::int32_t& ancho) const;
+};
+
+using TNudos = Arreglo<TNudo>;
+
+// A load on a bar (first group of fields) or a row of the main window's load table (second group).
+class TCargaP {
+ public:
+  char Tipo = ' ';  // table row: 'P' force, 'M' moment, 'q' distributed force, 'm' distributed moment
+  double Qx1 = 0.0, Qx2 = 0.0, Qy1 = 0.0, Qy2 = 0.0, Qz1 = 0.0, Qz2 = 0.0;  // [kN/m or kN]
+  double ValorInicial = 0.0, ValorFinal = 0.0;                              // table values
+  double Mx1 = 0.0, Mx2 = 0.0, My1 = 0.0, My2 = 0.0, Mz1 = 0.0, Mz2 = 0.0;  // [kN·m/m or kN·m]
+  double PosicionInicial = 0.0;  // a: start of the loaded stretch from the bar's first end [m]
+  double LongitudCargada = 0.0;  // c: length of the stretch; exactly 0 means concentrated at a
+  double LongitudTabla = 0.0;    // table "L [m]"
+  double AnguloLocal = 0.0, AnguloDibujo = 0.0;
+  double XCarga = 0.0, ZCarga = 0.0;  // global start point of a table row
+  std::int32_t GrupoCarga = 0;        // table "Fila de Barras" (from 1)
+
+  // --- Load terms ---
+  // Intensities of the six components at x (qx, qy, qz, mx, my, mz).
+  TSeisReales IntensidadesEnX(double x) const;
+  // Force resultants (x, y, z) of the part of the load before x, or after x.
+  TTresReales FuerzasHastaX(double x) const;
+  TTresReales FuerzasDesdeX(double x) const;
+  // Moments at x (torsion, about y, about z) of the part of the load before x, or after x.
+  TTresReales MomentosHastaX(double x) const;
+  TTresReales MomentosDesdeX(double x) const;
+  // Totals: forces, torsion and the moments about the bar's first end.
+  void Resultantes(double& Rx, double& Ry, double& Rz, double& T, double& MyA, double& MzA) const;
+};
+
+using TCargasP = Arreglo<TCargaP>;
+
+// A group of bars in bar order with one direction angle ("Fila de Barras").
+struct TBarrasAlfa {
+  std::int32_t NumBarrasGrupo = 0;
+  Arreglo<std::int32_t> BarrasGrupo;  // bar numbers (from 1)
+  double AlfaGrupo = 0.0;
+  double XIni = 0.0, YIni = 0.0, ZIni = 0.0;  // first end of the group's first bar
+  double XFin = 0.0, YFin = 0.0, ZFin = 0.0;  // second end of the group's last bar
+};
+
+// A straight bar with parabolically varying section and its element matrices.
+class TBarra {
+ public:
+  TNudo NudoI, NudoF;  // the bar's own copies of its end nodes (never the node table's objects)
+  std::int32_t NumSecciones = 0;
+  Arreglo<TSeccion> Secciones;
+  TTresReales Area;            // [m2] at 0, L/2, L
+  TTresReales InerciaY;        // [m4]
+  TTresReales InerciaZ;        // [m4]
+  TTresReales InerciaTorsion;  // [m4]
+  TMatriz K11, K12, K21, K22;      // 6 x 6 blocks of RigidezLocal
+  TMatriz K11G, K12G, K21G, K22G;  // the same in global axes
+  TMatriz MatrizGiro;              // 6 x 6, global to local
+  TMatriz MatrizGiroT;             // 6 x 6, its transpose
+  TMatriz RigidezLocal;            // 12 x 12
+  TMatriz MatrizGiro12;            // 12 x 12, MatrizGiro in each 6 x 6 block
+  double E = 0.0, G = 0.0;         // [kN/m2]
+  Arreglo<double> RigidezUniones;  // 12 end-connection stiffnesses
+  double Longitud = 0.0;           // [m]
+  double Alfa = 0.0;               // direction in the XZ plane, from +X towards +Z, [0, 2π)
+  TTresReales EjeX, EjeY, EjeZ;    // direction cosines of the local axes
+  std::string Nombre;
+  TMatriz CargasEquivalentes;   // 12 x 1, fixed-end load vector, local axes
+  TMatriz CargasEquivalentesG;  // 12 x 1, the same in global axes
+  TMatriz Esfuerzos;            // 12 x 1, end forces of the last solution
+  std::int32_t NumCargas = 0;
+  TCargasP Cargas;  // the first NumCargas entries are the bar's loads
+  std::string Grupo = "0";
+
+  // --- Model and geometry ---
+  // New end nodes, every matrix at its size filled with zeros, twelve rigid end connections.
+  void Inicializa();
+  // Longitud, Alfa and the local axes from the end nodes' coordinates.
+  void CalculaGeometria();
+
+  // --- Bar element ---
+  void CalculaMatrizRigidez();
+  void CalculaRigidezLocal();
+  void CalculaMatrizGiro();
+  // Writes the twelve equations of the element system (12 x 13) into columns 0 to 11;
+  // `extremo_inicial`: the first end's displacements are imposed (compatibility rows first).
+  void PlanteaSistemaFlexibilidad(TMatriz& sistema, bool extremo_inicial) const;
+  // Sets the right-hand side for a unit displacement `indice` (0 to 5) of sign `signo`, solves and
+  // leaves the twelve end forces in `fuerzas` (12 x 1).
+  void ResuelveColumnaRigidez(TMatriz& sistema, int indice, double signo, double longitud,
+                              TMatriz& fuerzas) const;
+  double AreaEnX(double x) const;
+  // eje: 'y' or 'z'.
+  double InerciaEnX(char eje, double x) const;
+  double InerciaTorsionEnX(double x) const;
+  // Simpson integral over the bar of peso(x) / (E·A(x)) (eje 'x') or peso(x) / (E·I(x)) (eje 'y'
+  // or 'z'); peso: 0 → 1, 1 → x, 2 → L - x, 3 → x·(L - x).
+  double IntegraFlexibilidad(int intervalos, char eje, int peso) const;
+  // Simpson integral of 1 / (G·J(x)).
+  double IntegraTorsion(int intervalos) const;
+
+  // --- Loads ---
+  void CalculaCargasEquivalentes();
+  // Internal force component (0 to 5) at abscissa x from the end forces and the loads.
+  double CalculaEsfuerzoEnX(int componente, double x) const;
+};
+
+// The frame.
+class TEstructura {
+ public:
+  Arreglo<TBarra> Barras;  // bar k is element k - 1
+  TNudos Nudos;            // node table; node n is element n - 1
+  std::int32_t NumBarras = 0;
+  std::int32_t NumNudos = 0;
+  std::int32_t AnchoBanda = 0;  // in nodes
+  std::string Carpeta;          // ends with "\"
+  std::string NombreArchivo;
+  TMatriz MatrizRigidez;  // band storage with the load vector as its last column
+  std::int32_t NumGrupos = 0;
+  Arreglo<TBarrasAlfa> Grupos;
+  Arreglo<double> VectorDesplazamientos;  // 6 · NumNudos
+  std::string ListaGrupos;                // group names joined with "|"
+
+  // --- Model and searches (valid once the model is numbered) ---
+  // Index (from 0) of the first node closer than `tolerancia` to (x, y, z); NumNudos when none.
+  bool BuscaNudoPorCoordenadas(double x, double y, double z, double tolerancia,
+                               std::int32_t& indice) const;
+  // Bars (indices from 0) with the node at an end; `es_inicial` true for the first end.
+  int BuscaBarrasDelNudo(std::int32_t nudo, Arreglo<std::int32_t>& barras,
+                         Arreglo<bool>& es_inicial) const;
+  // First bar index at or after `desde` with the node at an end; -1 when none.
+  std::int32_t BuscaBarraConNudo(std::int32_t nudo, std::int32_t desde, bool& es_inicial) const;
+  void AgrupaBarrasAlfa();
+  // Group number (from 1) holding the bar number; NumGrupos + 1 when none.
+  std::int32_t BuscaGrupoDeBarra(std::int32_t barra) const;
+  // Group (from 1) and abscissa of the node along it; 0 and 0.0 when none.
+  void BuscaPosicionEnGrupo(std::int32_t nudo, std::int32_t& grupo, double& abscisa) const;
+  void BorraCargas();
+
+  // --- Numbering, assembly and solution ---
+  void NumeraNudos();
+  void EscribeIncidencias();
+  void CalculaAnchoBanda();
+  void EnsamblaMatrizRigidez(bool muelles_elasticos);
+  void EnsamblaVectorCargas();
+  void EnsamblaRigidezPorNudos(bool muelles_elasticos);
+  void AplicaCoacciones();
+  void FijaGradoLibertad(std::int32_t nudo, int grado);
+  // Returns false (after its message) when the stiffness matrix is singular.
+  bool ResuelveSistema();
+  void EliminaFila(std::int32_t nudo, int grado);
+  void EscribeMatrizRigidez(bool coacciones, bool diagonal);
+  void CalculaEsfuerzos();
+  void CalculaReacciones();
+
+  // --- Loads from the load table ---
+  void AsignaCargaABarra(std::int32_t num_barra, const TBarrasAlfa& grupo, TBarra& barra,
+                         const TCargaP& fila);
+  // Clips one component of a row to a bar: bar start bs and end be, row start ls and end le (all
+  // along the group), the row's length, its two values and type; gives position, length and values.
+  static void RecortaCarga(double bs, double be, double ls, double le, double longitud_fila,
+                           double q1, double q2, char tipo, double& posicion, double& longitud,
+                           double& valor1, double& valor2);
+
+  // --- Structure file and model generation ---
+  void LeeEstructura(const std::string& ruta, const std::string& carpeta_proyecto);
+  void EscribeEstructura();
+  void GeneraModelo(const Arreglo<double>& dx, const Arreglo<double>& dz, double longitud_maxima,
+                    const Arreglo<std::string>& secciones, const Arreglo<std::int32_t>& num_barras);
+  void LiberaModelo();
+  void CalculaLimites(TTresReales& maximo, TTresReales& minimo) const;
+  bool ExtremoBarraApoyado(std::int32_t barra, bool inicial) const;
+  // Adds a node for bar end `letra` ("I" or "F") of bar index `barra` (from 0), or an incidence to
+  // the node at 1-based `posicion` of the table.
+  void AnadeNudo(std::int32_t barra, const std::string& letra, TNudos& nudos);
+  void AnadeIncidencia(std::int32_t barra, const std::string& letra, TNudos& nudos,
+                       std::int32_t posicion);
+};
+
+// Whether one of the first `num_nudos` nodes of the table lies at the bar-end node (each coordinate
+// within 1e-6); `posicion` is its 1-based position.
+bool BuscaNudoCoincidente(std::int32_t num_nudos, TNudos& nudos, const TNudo& nudo,
+                          std::int32_t& posicion);

@@ -1,0 +1,391 @@
+// The structure file: reading a fixture project (sections, moduli, supports, hinges, groups, node
+// table, messages), writing and reading back, the bad-input paths and the generated chain.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "common/errores.hpp"
+#include "common/tests/ayuda_pruebas.hpp"
+#include "frame/archivo_estructura.hpp"
+
+namespace {
+
+constexpr double Infinita = RigidezInfinita;
+constexpr double ModuloS355 = 210000000.0;
+
+// Properties of the fixture sections (rectangles of S355).
+struct Rectangulo {
+  double area, iy, iz;
+};
+constexpr Rectangulo Rect{0.1 * 0.2, 0.1 * 0.008 / 12.0, 0.2 * 0.001 / 12.0};   // 0.1 x 0.2
+constexpr Rectangulo Rect2{0.04, 0.2 * 0.008 / 12.0, 0.2 * 0.008 / 12.0};         // 0.2 x 0.2
+
+class ArchivoEstructura : public PruebaConCarpeta {
+ protected:
+  void SetUp() override {
+    PruebaConCarpeta::SetUp();
+    std::filesystem::copy(std::string(DATOS_PRUEBA) + "/proyecto", host("proyecto"),
+                          std::filesystem::copy_options::recursive);
+  }
+  std::string proyecto() const { return sistema("proyecto") + "\\"; }
+  std::string datos(const std::string& nombre) const { return proyecto() + "DATOS\\" + nombre; }
+
+  void lee(const std::string& nombre) { e.LeeEstructura(datos(nombre), proyecto()); }
+
+  static void espera_estacion(const TBarra& b, int k, double area, double iy, double iz,
+                              double factor) {
+    SCOPED_TRACE("estación " + std::to_string(k));
+    EXPECT_NEAR(b.Area[k], area * factor, 1e-12);
+    EXPECT_NEAR(b.InerciaY[k], iy * factor, 1e-14);
+    EXPECT_NEAR(b.InerciaZ[k], iz * factor, 1e-14);
+    EXPECT_NEAR(b.InerciaTorsion[k], (iy + iz) * factor, 1e-14);
+  }
+
+  TEstructura e;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Reading the fixture
+
+TEST_F(ArchivoEstructura, LeeBarrasSeccionesYModulos) {
+  lee("portico.eDAT");
+  ASSERT_EQ(e.NumBarras, 4);  // the fifth line names four sections and is refused
+  ASSERT_EQ(e.Barras.longitud(), 4);
+  EXPECT_EQ(e.Carpeta, proyecto() + "DATOS\\");
+  EXPECT_EQ(e.NombreArchivo, "portico.eDAT");
+
+  // Bar 1: one section, fixed base; E from the section's first law, G = E / 2.6.
+  const TBarra& b1 = e.Barras[0];
+  EXPECT_EQ(b1.Nombre, "1|G2");
+  EXPECT_EQ(b1.Grupo, "2");
+  EXPECT_DOUBLE_EQ(b1.NudoF.Z, 4.0);
+  EXPECT_DOUBLE_EQ(b1.Longitud, 4.0);
+  for (int j = 0; j < 6; ++j) {
+    EXPECT_EQ(b1.NudoI.Muelles[j], Infinita);
+    EXPECT_EQ(b1.NudoF.Muelles[j], 0.0);
+  }
+  ASSERT_EQ(b1.NumSecciones, 3);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(b1.Secciones[k].nombre_archivo, "RECT.SEC");
+  EXPECT_DOUBLE_EQ(b1.E, ModuloS355);
+  EXPECT_DOUBLE_EQ(b1.G, ModuloS355 / 2.6);
+  for (int k = 0; k < 3; ++k) espera_estacion(b1, k, Rect.area, Rect.iy, Rect.iz, 1.0);
+
+  // Bar 2: two sections (middle = mean), moduli of the line, hinge and connection spring.
+  const TBarra& b2 = e.Barras[1];
+  EXPECT_EQ(b2.Grupo, "dintel");
+  EXPECT_DOUBLE_EQ(b2.E, 3e7);
+  EXPECT_DOUBLE_EQ(b2.G, 1.2e7);
+  ASSERT_EQ(b2.NumSecciones, 2);
+  EXPECT_EQ(b2.Secciones[1].nombre_archivo, "RECT2.SEC");
+  const double r = ModuloS355 / 3e7;
+  espera_estacion(b2, 0, Rect.area, Rect.iy, Rect.iz, r);
+  espera_estacion(b2, 2, Rect2.area, Rect2.iy, Rect2.iz, r);
+  espera_estacion(b2, 1, (Rect.area + Rect2.area) / 2, (Rect.iy + Rect2.iy) / 2,
+                  (Rect.iz + Rect2.iz) / 2, r);
+  for (int j = 0; j < 12; ++j) {
+    const double esperada = j == 3 ? RigidezArticulacion : j == 4 ? 500.0 : Infinita;
+    EXPECT_EQ(b2.RigidezUniones[j], esperada) << "conexión " << j;
+  }
+  for (int j = 0; j < 6; ++j) EXPECT_EQ(b2.NudoI.Muelles[j], 0.0);
+  EXPECT_EQ(b2.NudoF.Muelles[2], Infinita);
+
+  // Bar 3: springs, "x" free, last group part decides, missing section keeps the line's modulus.
+  const TBarra& b3 = e.Barras[2];
+  EXPECT_EQ(b3.Grupo, "0");
+  EXPECT_EQ(b3.NudoI.Muelles[0], 1000.0);
+  EXPECT_EQ(b3.NudoI.Muelles[1], 0.0);
+  EXPECT_EQ(b3.NudoI.Muelles[2], 1234.5);
+  EXPECT_DOUBLE_EQ(b3.E, 2.5e7);
+  EXPECT_DOUBLE_EQ(b3.G, 2.5e7 / 2.6);  // "xx" is not a number
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(b3.Area[k], 1.0);
+    EXPECT_EQ(b3.InerciaY[k], 1.0);
+    EXPECT_EQ(b3.InerciaZ[k], 1.0);
+    EXPECT_EQ(b3.InerciaTorsion[k], 1.0);
+  }
+
+  // Bar 4: a malformed coordinate reads 0, a malformed section count 1; "L" and "-" are free.
+  const TBarra& b4 = e.Barras[3];
+  EXPECT_EQ(b4.NudoI.X, 0.0);
+  EXPECT_EQ(b4.NudoF.X, -3.0);
+  EXPECT_EQ(b4.NumSecciones, 3);
+  EXPECT_DOUBLE_EQ(b4.E, ModuloS355);
+  EXPECT_FALSE(e.ExtremoBarraApoyado(3, false));
+  EXPECT_TRUE(e.ExtremoBarraApoyado(0, true));
+  EXPECT_TRUE(e.ExtremoBarraApoyado(2, true));
+
+  EXPECT_EQ(e.ListaGrupos, "2|dintel|0");
+}
+
+TEST_F(ArchivoEstructura, MensajesDeSeccionesQueFaltanYBarraRechazada) {
+  lee("portico.eDAT");
+  const auto textos = avisos().textos();
+  ASSERT_EQ(textos.size(), 2u);
+  EXPECT_EQ(textos[0],
+            "Error en Lectura de Estructura: la línea 5 nombra 4 secciones y una barra admite 3 "
+            "como máximo. La barra no se lee.");
+  EXPECT_EQ(textos[1],
+            "Error -1 en Lectura de Estructura: Hay Secciones que no existen.\rSe suponen "
+            "propiedades Unitarias. Las Secciones no encontradas son:\r"
+            "FALTA.SEC|FALTA.SEC|FALTA.SEC|");
+  EXPECT_EQ(avisos().avisos[1].tipo, TipoAviso::ErrorOk);
+}
+
+TEST_F(ArchivoEstructura, TablaDeNudosEIncidencias) {
+  lee("portico.eDAT");
+  // Bar 3 starts 5e-7 m from the end of bar 2: one node. Bar 4 starts at the base of bar 1.
+  ASSERT_EQ(e.NumNudos, 5);
+  const int esperados[4][2] = {{1, 2}, {2, 3}, {3, 4}, {1, 5}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(e.Barras[i].NudoI.Numero, esperados[i][0]) << "barra " << i + 1;
+    EXPECT_EQ(e.Barras[i].NudoF.Numero, esperados[i][1]) << "barra " << i + 1;
+  }
+  EXPECT_DOUBLE_EQ(e.Nudos[3].X, 6.0000005);
+  // Supports reach the node from any bar end; a free end does not clear them.
+  for (int j = 0; j < 6; ++j) EXPECT_EQ(e.Nudos[0].Muelles[j], Infinita);
+  EXPECT_EQ(e.Nudos[2].Muelles[0], 1000.0);
+  ASSERT_EQ(e.Nudos[0].NumIncidencias, 2);
+  EXPECT_EQ(e.Nudos[0].Incidencias[0].substr(0, 4), "1-I|");
+  EXPECT_EQ(e.Nudos[0].Incidencias[1].substr(0, 4), "4-I|");
+  EXPECT_TRUE(std::filesystem::exists(host("proyecto/DATOS/portico.eDAT.Incidencias")));
+
+  TTresReales maximo, minimo;
+  e.CalculaLimites(maximo, minimo);
+  EXPECT_DOUBLE_EQ(minimo[0], -3.0);
+  EXPECT_DOUBLE_EQ(maximo[0], 6.0000005);
+  EXPECT_DOUBLE_EQ(maximo[2], 4.0);
+  EXPECT_DOUBLE_EQ(minimo[1], 0.0);
+}
+
+TEST_F(ArchivoEstructura, NudosCoincidentesPorDebajoDeLaTolerancia) {
+  struct Caso {
+    double dx;
+    bool comparte;
+  };
+  for (const Caso c : {Caso{0.9e-6, true}, Caso{-0.9e-6, true}, Caso{1.1e-6, false}}) {
+    TNudos nudos(2);
+    nudos[1].X = 5.0;
+    TNudo extremo;
+    extremo.X = 5.0 + c.dx;
+    std::int32_t posicion = -1;
+    EXPECT_EQ(BuscaNudoCoincidente(2, nudos, extremo, posicion), c.comparte) << c.dx;
+    EXPECT_EQ(posicion, c.comparte ? 2 : 0);
+    // Only the first `num_nudos` nodes are searched.
+    EXPECT_FALSE(BuscaNudoCoincidente(1, nudos, extremo, posicion));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bad input
+
+TEST_F(ArchivoEstructura, ArchivoQueNoExisteDaModeloVacio) {
+  lee("portico.eDAT");
+  ASSERT_GT(e.NumBarras, 0);
+  const std::string ruta = datos("no_existe.eDAT");
+  e.LeeEstructura(ruta, proyecto());
+  EXPECT_EQ(e.NumBarras, 0);
+  EXPECT_EQ(e.Barras.longitud(), 0);
+  EXPECT_EQ(e.NumNudos, 0);
+  EXPECT_EQ(avisos().textos().back(), "Error 2 en la apertura del fichero " + ruta);
+}
+
+TEST_F(ArchivoEstructura, SinLineasDeBarraDaModeloVacioSinMensajes) {
+  lee("solo_bloques.eDAT");  // LF-only keyword blocks
+  EXPECT_EQ(e.NumBarras, 0);
+  EXPECT_EQ(e.NumNudos, 0);
+  EXPECT_EQ(e.ListaGrupos, "");
+  EXPECT_TRUE(avisos().avisos.empty());
+}
+
+TEST_F(ArchivoEstructura, SinSeccionesYLineasConDemasiadosCampos) {
+  std::string largo = "B 0 0 0 1 0 0 7 F F F F F F F F F F F F 1 RECT";
+  for (int i = 0; i < 60; ++i) largo += " 9";
+  escribe_bytes("proyecto/DATOS/raro.eDAT",
+                "B 0 0 0 2 0 0 6 F F F F F F F F F F F F 0 3e7 1e7\r\n"
+                "B 0 0 0 0 0 2 8 F F F F F F F F F F F F -5 4e7\r\n" +
+                    largo + "\r\n");
+  lee("raro.eDAT");
+  ASSERT_EQ(e.NumBarras, 2);
+  for (const TBarra& b : e.Barras) {
+    EXPECT_EQ(b.NumSecciones, 0);
+    EXPECT_EQ(b.Area[1], 0.0);
+  }
+  // No section: E and G follow the count field.
+  EXPECT_DOUBLE_EQ(e.Barras[0].E, 3e7);
+  EXPECT_DOUBLE_EQ(e.Barras[0].G, 1e7);
+  // A negative count is no section at all, so the moduli are read from the same place.
+  EXPECT_DOUBLE_EQ(e.Barras[1].E, 4e7);
+  ASSERT_EQ(avisos().textos().size(), 1u);
+  EXPECT_EQ(avisos().textos()[0],
+            "Error en Lectura de Estructura: la línea 3 tiene demasiados campos para ser una "
+            "barra. La barra no se lee.");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+TEST(CondicionApoyo, FormatoDelEscritor) {
+  struct Caso {
+    double rigidez;
+    const char* texto;
+  };
+  for (const Caso c : {Caso{0.0, "F "}, Caso{0.0005, "F "}, Caso{-0.0009, "F "},
+                       Caso{1234.5, "1234.500 "}, Caso{-20.0, "-20.000 "}, Caso{1e6, "1000000.000 "}, Caso{1e30, "B "},
+                       Caso{1e99, "B "}})
+    EXPECT_EQ(EscribeCondicionApoyo(c.rigidez), c.texto) << c.rigidez;
+  EXPECT_NE(EscribeCondicionApoyo(9.9e29), "B ");
+}
+
+TEST_F(ArchivoEstructura, EscribirYLeerDeNuevo) {
+  TEstructura original;
+  original.Carpeta = proyecto() + "NUEVA\\";  // created by the writer
+  original.NombreArchivo = "ida.eDAT";
+  for (int i = 0; i < 2; ++i) {
+    TBarra b;
+    b.Inicializa();
+    b.NudoF.X = 6.0;
+    b.NudoI.Z = i * 4.25;
+    b.NudoF.Z = 4.25 + i * 1.0004;
+    b.Nombre = i == 0 ? "1|G2" : "2";
+    b.NumSecciones = 3;
+    b.Secciones.fija_longitud(3);
+    for (int k = 0; k < 3; ++k) b.Secciones[k].nombre_archivo = k == 2 ? "RECT2.SEC" : "RECT.SEC";
+    original.Barras.push_back(std::move(b));
+  }
+  original.NumBarras = 2;
+  TBarra& b1 = original.Barras[0];
+  for (int j = 0; j < 6; ++j) b1.NudoI.Muelles[j] = Infinita;
+  b1.NudoF.Muelles[0] = 1234.5;
+  b1.NudoF.Muelles[1] = 0.0005;
+  b1.NudoF.Muelles[2] = 1e30;
+  b1.RigidezUniones[4] = RigidezArticulacion;  // not written
+  b1.E = 3e7;                                  // not written
+  original.EscribeEstructura();
+
+  EXPECT_EQ(lee_bytes("proyecto/NUEVA/ida.eDAT"),
+            "B      0.000      0.000      0.000      6.000      0.000      4.250 1|G2 "
+            "B B B B B B 1234.500 F B F F F 3 RECT.SEC RECT.SEC RECT2.SEC \r\n"
+            "B      0.000      0.000      4.250      6.000      0.000      5.250 2 "
+            "F F F F F F F F F F F F 3 RECT.SEC RECT.SEC RECT2.SEC \r\n");
+
+  e.LeeEstructura(proyecto() + "NUEVA\\ida.eDAT", proyecto());
+  ASSERT_EQ(e.NumBarras, 2);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE("barra " + std::to_string(i + 1));
+    const TBarra& a = original.Barras[i];
+    const TBarra& b = e.Barras[i];
+    EXPECT_EQ(b.Nombre, a.Nombre);
+    for (const auto& [x, y] : {std::pair{a.NudoI.X, b.NudoI.X}, {a.NudoI.Y, b.NudoI.Y},
+                               {a.NudoI.Z, b.NudoI.Z}, {a.NudoF.X, b.NudoF.X},
+                               {a.NudoF.Y, b.NudoF.Y}, {a.NudoF.Z, b.NudoF.Z}})
+      EXPECT_NEAR(y, x, 5e-4);
+    ASSERT_EQ(b.NumSecciones, 3);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(b.Secciones[k].nombre_archivo, a.Secciones[k].nombre_archivo);
+    // Moduli and hinges are not kept: defaults come back.
+    EXPECT_EQ(b.E, 2e8);
+    for (int j = 0; j < 12; ++j) EXPECT_EQ(b.RigidezUniones[j], Infinita);
+  }
+  for (int j = 0; j < 6; ++j) EXPECT_EQ(e.Barras[0].NudoI.Muelles[j], Infinita);
+  EXPECT_EQ(e.Barras[0].NudoF.Muelles[0], 1234.5);
+  EXPECT_EQ(e.Barras[0].NudoF.Muelles[1], 0.0);
+  EXPECT_EQ(e.Barras[0].NudoF.Muelles[2], Infinita);
+  EXPECT_EQ(e.Barras[0].Grupo, "2");
+  EXPECT_TRUE(avisos().avisos.empty());
+}
+
+TEST_F(ArchivoEstructura, UnaSeccionSeEscribeTresVeces) {
+  lee("portico.eDAT");
+  e.NombreArchivo = "copia.eDAT";
+  e.EscribeEstructura();
+  const std::string texto = lee_bytes("proyecto/DATOS/copia.eDAT");
+  EXPECT_EQ(texto.substr(0, texto.find("\r\n")),
+            "B      0.000      0.000      0.000      0.000      0.000      4.000 1|G2 "
+            "B B B B B B F F F F F F 3 RECT.SEC RECT.SEC RECT.SEC ");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Generation
+
+TEST_F(ArchivoEstructura, GeneraUnTramoPorLongitudMaxima) {
+  struct Caso {
+    double longitud_maxima;
+    int barras;
+  };
+  for (const Caso c : {Caso{1.0, 6}, Caso{4.0, 1}, Caso{7.0, 1}}) {
+    e.Carpeta = proyecto() + "DATOS\\";
+    e.NombreArchivo = "gen.eDAT";
+    e.GeneraModelo({6.0}, {0.0}, c.longitud_maxima, {"RECT"}, {0});
+    EXPECT_EQ(e.NumBarras, c.barras) << c.longitud_maxima;
+    EXPECT_EQ(e.NumNudos, c.barras + 1);
+    EXPECT_DOUBLE_EQ(e.Barras[c.barras - 1].NudoF.X, 6.0);
+  }
+}
+
+TEST_F(ArchivoEstructura, GeneraCadenaDeTramosYLaRelee) {
+  e.Carpeta = proyecto() + "DATOS\\";
+  e.NombreArchivo = "gen.eDAT";
+  // A column of 4 m in 2 bars, a beam of 6 m (automatic: 3 bars of 2 m), a sloping 3-4-5 rafter.
+  e.GeneraModelo({0.0, 6.0, 3.0}, {4.0, 0.0, -4.0}, 2.0, {"RECT", "RECT2", "RECT"}, {2, 0, 1});
+  ASSERT_EQ(e.NumBarras, 6);
+  EXPECT_EQ(e.NumNudos, 7);
+  const double esperados[6][4] = {{0, 0, 0, 2},   {0, 2, 0, 4}, {0, 4, 2, 4},
+                                  {2, 4, 4, 4},   {4, 4, 6, 4}, {6, 4, 9, 0}};
+  for (int i = 0; i < 6; ++i) {
+    const TBarra& b = e.Barras[i];
+    SCOPED_TRACE("barra " + std::to_string(i + 1));
+    EXPECT_NEAR(b.NudoI.X, esperados[i][0], 1e-12);
+    EXPECT_NEAR(b.NudoI.Z, esperados[i][1], 1e-12);
+    EXPECT_NEAR(b.NudoF.X, esperados[i][2], 1e-12);
+    EXPECT_NEAR(b.NudoF.Z, esperados[i][3], 1e-12);
+    EXPECT_EQ(b.NudoI.Y, 0.0);
+    EXPECT_EQ(b.NudoI.Numero, i + 1);
+    EXPECT_EQ(b.NudoF.Numero, i + 2);
+    EXPECT_EQ(b.Nombre, std::to_string(i + 1));
+    EXPECT_EQ(b.NumSecciones, 3);
+    EXPECT_EQ(b.Secciones[2].nombre_archivo, i >= 2 && i <= 4 ? "RECT2" : "RECT");
+    for (int j = 0; j < 6; ++j) EXPECT_EQ(b.NudoI.Muelles[j] + b.NudoF.Muelles[j], 0.0);
+  }
+
+  TEstructura leida;
+  leida.LeeEstructura(datos("gen.eDAT"), proyecto());
+  EXPECT_EQ(leida.NumBarras, 6);
+  EXPECT_EQ(leida.NumNudos, 7);
+  // Three section names: the default modulus stays and the properties are scaled to it.
+  EXPECT_EQ(leida.Barras[4].E, 2e8);
+  EXPECT_DOUBLE_EQ(leida.Barras[4].Area[1], Rect2.area * ModuloS355 / 2e8);
+  EXPECT_TRUE(avisos().avisos.empty());
+}
+
+TEST_F(ArchivoEstructura, GeneracionConDatosMalos) {
+  e.Carpeta = proyecto() + "DATOS\\";
+  e.NombreArchivo = "gen.eDAT";
+  // A negative count is automatic, not a negative number of bars.
+  e.GeneraModelo({3.0}, {0.0}, 1.0, {"RECT"}, {-2});
+  EXPECT_EQ(e.NumBarras, 3);
+  // A zero maximum length ends the request before the model is touched.
+  EXPECT_THROW(e.GeneraModelo({3.0}, {0.0}, 0.0, {"RECT"}, {0}), ErrorCalculo);
+  EXPECT_EQ(e.NumBarras, 3);
+  EXPECT_EQ(e.Barras.longitud(), 3);
+  // A section list shorter than the segments also ends it there.
+  EXPECT_THROW(e.GeneraModelo({3.0, 1.0}, {0.0, 0.0}, 1.0, {"RECT"}, {0, 0}), ErrorRango);
+  EXPECT_EQ(e.Barras.longitud(), 3);
+}
+
+TEST_F(ArchivoEstructura, LiberaModeloDejaUnModeloVacio) {
+  lee("portico.eDAT");
+  e.LiberaModelo();
+  EXPECT_EQ(e.Barras.longitud(), 0);
+  EXPECT_EQ(e.Nudos.longitud(), 0);
+  EXPECT_EQ(e.NumBarras, 0);
+  EXPECT_EQ(e.NumNudos, 0);
+  TTresReales maximo, minimo;
+  e.CalculaLimites(maximo, minimo);
+  EXPECT_EQ(minimo[0], 1e10);
+  EXPECT_EQ(maximo[2], -1e10);
+}
+
+}  // namespace
