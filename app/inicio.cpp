@@ -2,6 +2,7 @@
 
 #include "app/golt_f1.hpp"
 #include "common/texto.hpp"
+#include "section/ventanas/analisis_seccion_f.hpp"
 #include "ui/aplicacion.hpp"
 
 namespace app {
@@ -86,7 +87,8 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(70, "TEstrIntF", "EstrIntF", V),
     fila_pendiente(71, "TGraficoXYF", "GraficoXYF", V),
     fila_pendiente(72, "TInestabilidadF", "InestabilidadF", V),
-    fila_pendiente(73, "TAnalisisSecF", "AnalisisSecF", V),
+    fila_construida<section_ventanas::TAnalisisSecF, section_ventanas::AnalisisSecF>(
+        73, "TAnalisisSecF", "AnalisisSecF", V),
     fila_pendiente(74, "TQVCimF", "QVCimF", V),
     fila_pendiente(75, "TForm5", "Form5", V),
     fila_pendiente(76, "TFichaResultadosVasmo", "FichaResultadosVasmo", V),

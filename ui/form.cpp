@@ -132,7 +132,8 @@ void Form::activa() {
   if (Form* otra = app.ActiveForm(); otra != nullptr && otra != this) otra->desactiva();
   activa_ = true;
   app.fija_activa(this);
-  if (OnActivate) OnActivate();
+  // Activation is a window message of its own: its handler is one request, whoever showed the form.
+  if (OnActivate) despacha(OnActivate);
 }
 
 void Form::desactiva() {

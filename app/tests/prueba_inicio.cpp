@@ -9,6 +9,7 @@
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "app/inicio.hpp"
+#include "section/ventanas/analisis_seccion_f.hpp"
 #include "ui/aplicacion.hpp"
 
 namespace {
@@ -28,6 +29,7 @@ std::string clase_de(ui::Form* f) {
   if (auto* v = dynamic_cast<app::VentanaPendiente*>(f)) return v->Clase;
   if (auto* m = dynamic_cast<app::ModuloDatosPendiente*>(f)) return m->Clase;
   if (dynamic_cast<app::TGOLTF1*>(f) != nullptr) return "TGOLTF1";
+  if (dynamic_cast<section_ventanas::TAnalisisSecF*>(f) != nullptr) return "TAnalisisSecF";
   return "?";
 }
 

@@ -1,0 +1,57 @@
+// The section-analysis window on screen after a calculation: a picture of it that is not blank,
+// kept as a test artefact beside the test executable.
+
+#include <QWidget>
+
+#include <filesystem>
+
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "desktop/tests/ayuda_escritorio.hpp"
+#include "section/ventanas/analisis_seccion_f.hpp"
+#include "ui/menu.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AnalisisSeccional : public prueba::Escritorio {};
+
+TEST_F(AnalisisSeccional, LaVentanaTrasElDiagramaSePuedeFotografiar) {
+  const fs::path raiz = fs::path(__FILE__).parent_path().parent_path().parent_path();
+  const fs::path datos = raiz / "section" / "tests" / "data";
+  fs::create_directories(carpeta / "Proy" / "Secciones");
+  fs::create_directories(carpeta / "Proy" / "Materiales");
+  fs::copy_file(datos / "Mixta.sec", carpeta / "Proy" / "Secciones" / "Mixta.sec");
+  for (const char* m : {"HA-30.MAT", "S355.MAT", "B-500-S.MAT"})
+    fs::copy_file(datos / m, carpeta / "Proy" / "Materiales" / m);
+  const std::string proyecto_antes = CarpetaProyecto;
+  fija_carpeta_actual(ruta_sistema(carpeta));
+
+  section_ventanas::TAnalisisSecF* ventana = nullptr;
+  ui::Application().CreateForm(ventana);
+  ASSERT_NE(ventana, nullptr);
+  ui::servicios_registrados().archivos.push_back(
+      ruta_sistema(carpeta / "Proy" / "Secciones" / "Mixta.sec"));
+  ventana->AbreSeccion1->Click();
+  ventana->ValueListEditor1->SetCell(1, 1, "-500");
+  ventana->DiagramaM1r1->Click();
+  ASSERT_GT(ventana->Chart2->Series(0)->Count(), 10);
+
+  ventana->Show();
+  esc().pasa();
+  espera(50);
+  QWidget* w = escritorio::widget_de(*ventana);
+  ASSERT_NE(w, nullptr);
+  const QImage foto = w->grab().toImage();
+  const fs::path archivo = fs::current_path() / "analisis_seccional.png";
+  ASSERT_TRUE(foto.save(QString::fromStdString(archivo.string())));
+  const QImage leida(QString::fromStdString(archivo.string()));
+  EXPECT_EQ(leida.size(), w->size());
+  EXPECT_TRUE(prueba::tiene_dibujo(leida, 4));
+
+  reinicia_carpeta_actual();
+  CarpetaProyecto = proyecto_antes;
+}
+
+}  // namespace

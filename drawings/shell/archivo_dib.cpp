@@ -1,0 +1,261 @@
+#include "drawings/shell/archivo_dib.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "common/archivos.hpp"
+#include "common/lstcondp.hpp"
+#include "common/numericos.hpp"
+#include "common/numeros.hpp"
+
+namespace {
+
+// One group: its code right-aligned in three characters, then its value, each on its own line.
+void grupo(TArchivoTexto& f, int codigo, const std::string& valor) {
+  f.escribe_linea(formatea_fijo(codigo, 0, 3));
+  f.escribe_linea(valor);
+}
+
+void grupo_real(TArchivoTexto& f, int codigo, double valor) {
+  grupo(f, codigo, formatea_fijo(valor, 5));
+}
+
+void grupo_entero(TArchivoTexto& f, int codigo, int valor) {
+  grupo(f, codigo, std::to_string(valor));
+}
+
+void grupo_color(TArchivoTexto& f, int color) {
+  if (color != SIN_COLOR_DXF) grupo_entero(f, 62, color);
+}
+
+// Entity type, handle, owner and the common subclass.
+void cabecera_entidad(TArchivoTexto& f, const std::string& tipo, int handle,
+                      const std::string& propietario) {
+  grupo(f, 0, tipo);
+  grupo_entero(f, 5, handle);
+  grupo(f, 330, propietario);
+  grupo(f, 100, "AcDbEntity");
+}
+
+const std::string kModelo = "1F";  // model-space block record of the templates
+
+}  // namespace
+
+void escribe_circulo_dxf_acdb(TArchivoTexto& f, int color, int estilo_linea, double x, double y,
+                              double z, double radio, const std::string& capa, int& handle) {
+  cabecera_entidad(f, "CIRCLE", handle, kModelo);
+  grupo(f, 8, capa);
+  if (estilo_linea == 2) {
+    grupo(f, 6, "TRAZOS");
+    grupo(f, 48, "0.1");
+  } else {
+    grupo(f, 6, "CONTINUOUS");
+  }
+  grupo_color(f, color);
+  grupo(f, 100, "AcDbCircle");
+  grupo_real(f, 10, x);
+  grupo_real(f, 20, y);
+  grupo_real(f, 30, z);
+  grupo_real(f, 40, radio);
+  ++handle;
+}
+
+void escribe_cota_dxf_acdb(TArchivoTexto& f, int color, const std::string& capa, double x1,
+                           double y1, double z1, double x2, double y2, double z2, double distancia,
+                           const std::string& estilo_cota, const std::string& texto,
+                           double rotacion_texto, int& handle) {
+  const double angulo = angulo_vector(x2 - x1, y2 - y1);
+  double xd, yd, xt, yt;
+  if (std::fabs(x1 - x2) < 1e-5) {
+    xd = x1 + distancia;
+    yd = (y1 + y2) / 2.0;
+    xt = xd;
+    yt = y2;
+  } else {
+    xd = (x1 + x2) / 2.0 - distancia * std::sin(angulo);
+    yd = (y1 + y2) / 2.0 + distancia * std::cos(angulo);
+    xt = xd;
+    yt = yd;
+  }
+  cabecera_entidad(f, "DIMENSION", handle, kModelo);
+  grupo(f, 8, capa);
+  grupo_color(f, color);
+  grupo(f, 100, "AcDbDimension");
+  grupo_real(f, 10, xd);
+  grupo_real(f, 20, yd);
+  grupo_real(f, 30, z1);
+  grupo_real(f, 11, xt);
+  grupo_real(f, 21, yt);
+  grupo_real(f, 31, z1);
+  grupo(f, 70, "1");
+  grupo(f, 71, "5");
+  grupo(f, 3, estilo_cota);
+  if (!texto.empty()) grupo(f, 1, texto);
+  grupo_real(f, 53, rotacion_texto == -99.0 ? 0.0 : rotacion_texto);
+  grupo(f, 100, "AcDbAlignedDimension");
+  grupo_real(f, 13, x1);
+  grupo_real(f, 23, y1);
+  grupo_real(f, 33, z1);
+  grupo_real(f, 14, x2);
+  grupo_real(f, 24, y2);
+  grupo_real(f, 34, z2);
+  grupo_real(f, 50, angulo * 180.0 / std::numbers::pi);
+  ++handle;
+}
+
+void escribe_polilinea_dxf_acdb(TArchivoTexto& f, int color, const std::string& capa,
+                                const std::string& tipo_linea, int& handle, int& handle_polilinea) {
+  handle_polilinea = handle;
+  cabecera_entidad(f, "POLYLINE", handle, kModelo);
+  grupo(f, 8, capa);
+  grupo(f, 6, tipo_linea);
+  grupo_color(f, color);
+  grupo(f, 100, "AcDb3dPolyline");
+  grupo_real(f, 10, 0.0);
+  grupo_real(f, 20, 0.0);
+  grupo_real(f, 30, 0.0);
+  grupo(f, 70, "8");
+  ++handle;
+}
+
+void escribe_vertice_dxf_acdb(TArchivoTexto& f, int handle_polilinea, const std::string& capa,
+                              double x, double y, double z, int& handle) {
+  cabecera_entidad(f, "VERTEX", handle, std::to_string(handle_polilinea));
+  grupo(f, 8, capa);
+  grupo(f, 100, "AcDbVertex");
+  grupo(f, 100, "AcDb3dPolylineVertex");
+  grupo_real(f, 10, x);
+  grupo_real(f, 20, y);
+  grupo_real(f, 30, z);
+  grupo(f, 70, "32");
+  ++handle;
+}
+
+void escribe_seqend_dxf_acdb(TArchivoTexto& f, const std::string& capa, int& handle,
+                             int handle_polilinea) {
+  cabecera_entidad(f, "SEQEND", handle, std::to_string(handle_polilinea));
+  grupo(f, 8, capa);
+  ++handle;
+}
+
+void escribe_lwpolilinea_dxf_acdb(TArchivoTexto& f, int num_vertices, int color,
+                                  const std::string& capa, const std::string& tipo_linea,
+                                  int& handle, int& handle_polilinea) {
+  handle_polilinea = handle;
+  cabecera_entidad(f, "LWPOLYLINE", handle, kModelo);
+  grupo(f, 8, capa);
+  grupo(f, 6, tipo_linea);
+  grupo_color(f, color);
+  grupo(f, 100, "AcDbPolyline");
+  grupo_entero(f, 90, num_vertices);
+  grupo(f, 70, "0");
+  ++handle;
+}
+
+void escribe_vertice_lw_dxf_acdb(TArchivoTexto& f, double x, double y, double bulge, int& handle) {
+  grupo_real(f, 10, x);
+  grupo_real(f, 20, y);
+  grupo_real(f, 42, bulge);
+  ++handle;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool TArchivoDib::es_dxf() const {
+  if (Tipo.size() < 3) return false;
+  for (int i = 0; i < 3; ++i) {
+    const char c = Tipo[static_cast<std::size_t>(i)];
+    const char esperado = "DXF"[i];
+    if (c != esperado && c != esperado - 'A' + 'a') return false;
+  }
+  return true;
+}
+
+void TArchivoDib::AbreDXF() {
+  TArchivoTexto salida;
+  crea_archivo(salida, NombreArchivo);
+  PlantillaCabecera = CarpetaPrograma + "\\RUdCab.DXF";
+  PlantillaFinal = CarpetaPrograma + "\\RUdFinal.DXF";
+  TArchivoTexto plantilla;
+  abre_lectura(plantilla, PlantillaCabecera);
+  while (!plantilla.fin_archivo()) salida.escribe_linea(plantilla.lee_linea());
+  salida.escribe_linea("ENTITIES");
+  plantilla.cierra();
+  salida.cierra();
+}
+
+void TArchivoDib::DibujaPolilinea(const TReales& x, const TReales& y, const TReales& tercero,
+                                  int color, const std::string& tipo_linea,
+                                  const std::string& capa, int& handle, bool tres_d) {
+  if (!es_dxf()) return;
+  if (!tres_d) {
+    DibujaPolilineaLW(x, y, tercero, color, tipo_linea, capa, handle);
+    return;
+  }
+  const int n = x.longitud();
+  // Arrays shorter than x end the request before anything is written.
+  if (n > 0) {
+    (void)y[n - 1];
+    (void)tercero[n - 1];
+  }
+  TArchivoTexto f;
+  abre_anadir(f, NombreArchivo);
+  int handle_polilinea = 0;
+  escribe_polilinea_dxf_acdb(f, color, capa, tipo_linea, handle, handle_polilinea);
+  for (int i = 0; i < n; ++i)
+    escribe_vertice_dxf_acdb(f, handle_polilinea, capa, x[i], y[i], tercero[i], handle);
+  escribe_seqend_dxf_acdb(f, capa, handle, handle_polilinea);
+  f.cierra();
+}
+
+void TArchivoDib::DibujaPolilineaLW(const TReales& x, const TReales& y, const TReales& bulges,
+                                    int color, const std::string& tipo_linea,
+                                    const std::string& capa, int& handle) {
+  if (!es_dxf()) return;
+  const int n = x.longitud();
+  const bool con_bulges = !bulges.empty();
+  if (n > 0) {
+    (void)y[n - 1];
+    if (con_bulges) (void)bulges[n - 1];
+  }
+  TArchivoTexto f;
+  abre_anadir(f, NombreArchivo);
+  int handle_polilinea = 0;
+  escribe_lwpolilinea_dxf_acdb(f, n, color, capa, tipo_linea, handle, handle_polilinea);
+  for (int i = 0; i < n; ++i)
+    escribe_vertice_lw_dxf_acdb(f, x[i], y[i], con_bulges ? bulges[i] : 0.0, handle);
+  f.cierra();
+}
+
+void TArchivoDib::DibujaCirculo(int color, const std::string& /*tipo_linea*/,
+                                const std::string& capa, int& handle, double x, double y,
+                                double z, double radio) {
+  if (!es_dxf()) return;
+  TArchivoTexto f;
+  abre_anadir(f, NombreArchivo);
+  escribe_circulo_dxf_acdb(f, color, 1, x, y, z, radio, capa, handle);
+  f.cierra();
+}
+
+void TArchivoDib::DibujaCota(int color, const std::string& /*tipo_linea*/, double x1, double y1,
+                             double z1, double x2, double y2, double z2, double distancia,
+                             const std::string& capa, const std::string& estilo_cota, int& handle,
+                             const std::string& texto, double rotacion) {
+  if (!es_dxf()) return;
+  TArchivoTexto f;
+  abre_anadir(f, NombreArchivo);
+  escribe_cota_dxf_acdb(f, color, capa, x1, y1, z1, x2, y2, z2, distancia, estilo_cota, texto,
+                        rotacion, handle);
+  f.cierra();
+}
+
+void TArchivoDib::CierraDXF() {
+  if (!existe_archivo(NombreArchivo)) return;
+  TArchivoTexto salida;
+  abre_anadir(salida, NombreArchivo);
+  TArchivoTexto plantilla;
+  abre_lectura(plantilla, PlantillaFinal);
+  while (!plantilla.fin_archivo()) salida.escribe_linea(plantilla.lee_linea());
+  plantilla.cierra();
+  salida.cierra();
+}

@@ -1,0 +1,699 @@
+#include "section/ventanas/analisis_seccion_f.hpp"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/bloques_clave.hpp"
+#include "common/lectura_numeros.hpp"
+#include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
+#include "common/ruta.hpp"
+#include "common/ventanas/dibujo_imagen.hpp"
+#include "common/ventanas/llenado_graficos.hpp"
+#include "section/diagramas_seccion.hpp"
+#include "section/dibujo_seccion.hpp"
+#include "section/dxf_seccion.hpp"
+#include "section/seccion.hpp"
+#include "section/ventanas/paginas_parte.hpp"
+#include "section/ventanas/tablas_ley.hpp"
+#include "ui/aplicacion.hpp"
+#include "ui/servicios.hpp"
+
+namespace section_ventanas {
+
+TAnalisisSecF* AnalisisSecF = nullptr;
+
+namespace {
+
+constexpr int kAnchoVentana = 1280;
+constexpr int kAltoVentana = 1024;
+constexpr int kPasosMensula = 20;
+constexpr int kPasosDiagrama = 20;
+
+const char* const kTiposParte[] = {
+    "Definición por Trapecios (T)", "Armadura (P)",     "Poligonal (X)",
+    "Hueco (H)",                    "Circular (C)",     "Anular (A)",
+    "Chapa Compacta (#C)",          "Chapa Esbelta (#E)", "Ficticio (F)",
+};
+
+// Field 2 of a label caption "<title>|<value>".
+std::string campo_etiqueta(const ui::Label& etiqueta) {
+  int n = 0;
+  TCampos campos;
+  separa_campos(etiqueta.Caption, "|", n, campos);
+  return n >= 2 ? campos[2] : std::string();
+}
+
+// The parent of a folder ending in "\" (fields 1 to count - 1 of its split, each followed by "\").
+std::string carpeta_padre(const std::string& carpeta) {
+  int n = 0;
+  TCampos campos;
+  separa_campos(carpeta, "\\", n, campos);
+  // A folder ending in "\" splits into an empty last field: that one is not a level.
+  if (n >= 1 && campos[n].empty()) --n;
+  std::string padre;
+  for (int i = 1; i <= n - 1; ++i) padre += campos[i] + "\\";
+  return padre;
+}
+
+void crea_vacio(const std::string& archivo) {
+  TArchivoTexto f;
+  f.asigna(archivo);
+  if (f.crea()) f.cierra();
+}
+
+// The materials' log is "LOG.LOG"; it is created in the materials folder when missing there.
+void prepara_log_materiales(TMateriales& m, bool mira_carpeta_actual) {
+  m.archivo_log = "LOG.LOG";
+  const bool existe = mira_carpeta_actual ? existe_fichero("LOG.LOG")
+                                          : existe_fichero(m.carpeta + "LOG.LOG");
+  if (!existe) crea_vacio(m.carpeta + "LOG.LOG");
+}
+
+void pon_pie(ui::Chart& grafico, const std::string& texto) {
+  if (grafico.Foot.Text.Count() == 0)
+    grafico.Foot.Text.Add(texto);
+  else
+    grafico.Foot.Text[0] = texto;
+}
+
+void cabecera_rejilla(ui::StringGrid& rejilla, const std::vector<std::string>& titulos) {
+  if (rejilla.ColCount() < static_cast<int>(titulos.size()))
+    rejilla.SetColCount(static_cast<int>(titulos.size()));
+  if (rejilla.RowCount() < 2) rejilla.SetRowCount(2);
+  for (int c = 0; c < static_cast<int>(titulos.size()); ++c) rejilla.SetCell(c, 0, titulos[c]);
+}
+
+ui::MenuItem* opcion(ui::MenuItem& padre, std::string_view nombre, std::string_view caption,
+                     std::function<void()> manejador = {}) {
+  ui::MenuItem* m = padre.Add(nombre, caption);
+  if (manejador) m->OnClick = std::move(manejador);
+  return m;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------------------
+// Design
+
+TAnalisisSecF::TAnalisisSecF() {
+  Name = "AnalisisSecF";
+  Caption = "Análisis Seccional";
+  SetBounds(0, 0, kAnchoVentana, kAltoVentana);
+  WindowState = ui::EstadoVentana::wsMaximized;
+  Visible = false;
+
+  MainMenu1 = crea_componente<ui::MainMenu>("MainMenu1");
+  Menu = MainMenu1;
+  ui::MenuItem& barra = MainMenu1->Items;
+  AbreSeccion1 =
+      opcion(barra, "AbreSeccion1", "Abre Archivo Seccion", [this] { AbreSeccion1Click(); });
+  Materiales1 = opcion(barra, "Materiales1", "Materiales");
+  VerEcConstitutiva1 = opcion(*Materiales1, "VerEcConstitutiva1", "Ver Ec. Constitutiva",
+                              [this] { VerEcConstitutiva1Click(); });
+  Calculo1 = opcion(barra, "Calculo1", "Cálculo");
+  CalculaSu1 = opcion(*Calculo1, "CalculaSu1", "Calcula Su", [this] { CalculaSu1Click(); });
+  PlanodeDeformacin1 = opcion(*Calculo1, "PlanodeDeformacin1", "Plano de Deformación",
+                              [this] { PlanodeDeformacin1Click(); });
+  OptimizacionArmadura1 = opcion(*Calculo1, "OptimizacionArmadura1", "Optimización Armadura");
+  MomentoLinealMnsula1 =
+      opcion(*OptimizacionArmadura1, "MomentoLinealMnsula1",
+             "Curvatura Cte para Momento Lineal (Ménsula)", [this] { MomentoLinealMnsula1Click(); });
+  CurvaturaLinealparaMomentoLineal1 =
+      opcion(*OptimizacionArmadura1, "CurvaturaLinealparaMomentoLineal1",
+             "Curvatura Lineal para Momento Lineal (Ménsula)",
+             [this] { CurvaturaLinealparaMomentoLineal1Click(); });
+  DiagramaM1r1 =
+      opcion(*Calculo1, "DiagramaM1r1", "Diagrama M-1/r", [this] { DiagramaM1r1Click(); });
+  Dibujo1 = opcion(barra, "Dibujo1", "Dibujo");
+  SeccionenDXF1 =
+      opcion(*Dibujo1, "SeccionenDXF1", "Seccion en DXF", [this] { SeccionenDXF1Click(); });
+
+  PopupMenuChart1 = crea_componente<ui::PopupMenu>("PopupMenuChart1");
+  MenuItem2 = opcion(PopupMenuChart1->Items, "MenuItem2", "Copiar al Porta Papeles",
+                     [this] { MenuItem2Click(); });
+  GrabarMetaFile1 = opcion(PopupMenuChart1->Items, "GrabarMetaFile1", "Grabar MetaFile",
+                           [this] { GrabarMetaFile1Click(); });
+  MenuItem3 = opcion(PopupMenuChart1->Items, "MenuItem3", "Ajustes Impresora",
+                     [this] { MenuItem3Click(); });
+  MenuItem4 =
+      opcion(PopupMenuChart1->Items, "MenuItem4", "Imprimir", [this] { MenuItem4Click(); });
+
+  OnActivate = [this] { FormActivate(); };
+
+  // Left column: folders, section, design forces and the section picture.
+  Label1 = crea<ui::Label>("Label1", nullptr, 8, 4, 400, 16);
+  Label1->Caption = "Dir.Secciones|";
+  Label2 = crea<ui::Label>("Label2", nullptr, 8, 22, 400, 16);
+  Label2->Caption = "Dir.Materiales|";
+  Label3 = crea<ui::Label>("Label3", nullptr, 8, 40, 400, 16);
+  Label3->Caption = "Seccion|";
+  Label4 = crea<ui::Label>("Label4", nullptr, 8, 58, 400, 16);
+  Label4->Caption = "Archivo: ";
+
+  ValueListEditor1 = crea<ui::ValueListEditor>("ValueListEditor1", nullptr, 8, 80, 300, 90);
+  ValueListEditor1->TitleCaptions = ui::Cadenas{"Esfuerzos", "Valor"};
+  ValueListEditor1->Strings.Add("Nd [kN] =-1840");
+  ValueListEditor1->Strings.Add("Md [kNm] =466");
+  ValueListEditor1->Strings.Add("Factor Armaduras =1.00");
+
+  Image1 = crea<ui::Image>("Image1", nullptr, 8, 180, 300, 300);
+
+  StatusBar1 = crea<ui::StatusBar>("StatusBar1", nullptr, 0, 952, kAnchoVentana, 19);
+  StatusBar1->Panels = {ui::StatusPanel{"", 350}, ui::StatusPanel{"", 50}};
+
+  PageControl1 = crea<ui::PageControl>("PageControl1", nullptr, 320, 4, 950, 940);
+  auto pagina = [this](std::string_view nombre, std::string_view caption) {
+    ui::TabSheet* t = crea<ui::TabSheet>(nombre, PageControl1, 4, 24, 942, 912);
+    t->Caption = std::string(caption);
+    t->SetPageControl(PageControl1);
+    return t;
+  };
+
+  // "Datos"
+  TabSheetDatos = pagina("TabSheetDatos", "Datos");
+  ValueListEditor4 = crea<ui::ValueListEditor>("ValueListEditor4", TabSheetDatos, 4, 4, 300, 40);
+  ValueListEditor4->Strings.Add("Nº de Partes=");
+  BitBtn1 = crea<ui::BitBtn>("BitBtn1", TabSheetDatos, 320, 8, 140, 28);
+  BitBtn1->Caption = "Modificar Sección";
+  BitBtn1->OnClick = [this] { BitBtn1Click(); };
+  PageControlPartes = crea<ui::PageControl>("PageControlPartes", TabSheetDatos, 4, 50, 930, 850);
+  for (int i = 0; i < kPaginasParte; ++i) {
+    const std::string n = std::to_string(i + 1);
+    ui::TabSheet* t = crea<ui::TabSheet>("TabSheetParte" + n, PageControlPartes, 4, 24, 922, 822);
+    t->Caption = "Parte Nº" + n;
+    t->SetPageControl(PageControlPartes);
+    PaginasParte[i] = t;
+    ui::ComboBox* tipo = crea<ui::ComboBox>("ComboT" + n, t, 4, 4, 250, 24);
+    for (const char* k : kTiposParte) tipo->Items.Add(k);
+    tipo->Style = ui::ComboBox::Estilo::csDropDownList;
+    tipo->Enabled = false;
+    CombosTipo[i] = tipo;
+    ui::ComboBox* material = crea<ui::ComboBox>("ComboU" + n, t, 260, 4, 200, 24);
+    material->Enabled = false;
+    CombosMaterial[i] = material;
+    ImagenesParte[i] = crea<ui::Image>("ImageParte" + n, t, 470, 4, 440, 400);
+    ui::ValueListEditor* valores =
+        crea<ui::ValueListEditor>("ParteValueListEditor" + n, t, 4, 34, 456, 200);
+    valores->Enabled = false;
+    ValoresParte[i] = valores;
+    ui::StringGrid* rejilla = crea<ui::StringGrid>("ParteStringGrid" + n, t, 4, 240, 456, 570);
+    rejilla->Enabled = false;
+    RejillasParte[i] = rejilla;
+  }
+  PageControlPartes->SetActivePageIndex(0);
+  ComboT1 = CombosTipo[0];
+  ComboU1 = CombosMaterial[0];
+  ParteValueListEditor1 = ValoresParte[0];
+  ParteStringGrid1 = RejillasParte[0];
+  ComboT1->OnChange = [this] { ComboT1Change(); };
+
+  // "Prop. Mecánicas"
+  TabSheetPropiedades = pagina("TabSheetPropiedades", "Prop. Mecánicas");
+  Image2 = crea<ui::Image>("Image2", TabSheetPropiedades, 4, 4, 500, 500);
+  ValueListEditor2 = crea<ui::ValueListEditor>("ValueListEditor2", TabSheetPropiedades, 520, 4,
+                                               400, 220);
+  for (const char* clave : {"A,h [cm2] ", "y,cdg,h [cm] ", "z,cdg,h [cm] ", "Iy,h [cm4] ",
+                            "Iz,h [cm4] ", "x,fis - 0 [cm] ", "I,fis,cdg,h - 0[cm4] ",
+                            "x,fis Nd [cm] ", "I,fis,cdg,h Nd [cm4] "})
+    ValueListEditor2->Strings.Add(std::string(clave) + "=");
+  ValueListEditor3 = crea<ui::ValueListEditor>("ValueListEditor3", TabSheetPropiedades, 520, 240,
+                                               400, 110);
+  for (const char* clave : {"ymin [cm] ", "ymax[cm] ", "zmin [cm] ", "zmax [cm] "})
+    ValueListEditor3->Strings.Add(std::string(clave) + "=");
+  ValueListEditor3->OnEnter = [this] { ValueListEditor3Enter(); };
+
+  // "Ec. Const."
+  TabSheetEcConst = pagina("TabSheetEcConst", "Ec. Const.");
+  ChartEcConst1 = crea<ui::Chart>("ChartEcConst1", TabSheetEcConst, 4, 4, 620, 600);
+  ChartEcConst1->AddSeries(ui::TipoSerie::Linea, "Series1");
+  ChartEcConst1->AddSeries(ui::TipoSerie::Linea, "Series2");
+  ChartEcConst1->PopupMenuControl = PopupMenuChart1;
+  StringGridComp = crea<ui::StringGrid>("StringGridComp", TabSheetEcConst, 630, 4, 300, 440);
+  StringGridTracc = crea<ui::StringGrid>("StringGridTracc", TabSheetEcConst, 630, 450, 300, 440);
+
+  // "Plano Def."
+  TabSheetPlanoDef = pagina("TabSheetPlanoDef", "Plano Def.");
+  DibSec = crea<ui::Image>("DibSec", TabSheetPlanoDef, 4, 4, 220, 500);
+  DibPlDef = crea<ui::Image>("DibPlDef", TabSheetPlanoDef, 230, 4, 220, 500);
+  DibSigma = crea<ui::Image>("DibSigma", TabSheetPlanoDef, 456, 4, 220, 500);
+  DibSigma2 = crea<ui::Image>("DibSigma2", TabSheetPlanoDef, 682, 4, 220, 500);
+  StringGrid2 = crea<ui::StringGrid>("StringGrid2", TabSheetPlanoDef, 4, 520, 500, 60);
+  StringGrid2->SetColCount(3);
+  StringGrid2->SetRowCount(2);
+  StringGrid2->FixedCols = 0;
+
+  // "Esf. Últimos"
+  TabSheetEsfUltimos = pagina("TabSheetEsfUltimos", "Esf. Últimos");
+  StringGrid3 = crea<ui::StringGrid>("StringGrid3", TabSheetEsfUltimos, 4, 4, 900, 60);
+  StringGrid3->SetColCount(5);
+  StringGrid3->SetRowCount(2);
+  StringGrid3->FixedCols = 0;
+  StringGrid3->DefaultColWidth = 170;
+
+  // "Diag. M-1/r"
+  TabSheetDiagrama = pagina("TabSheetDiagrama", "Diag. M-1/r");
+  Chart2 = crea<ui::Chart>("Chart2", TabSheetDiagrama, 4, 4, 620, 600);
+  Chart2->AddSeries(ui::TipoSerie::Linea, "Series1");
+  Chart2->PopupMenuControl = PopupMenuChart1;
+  RichEdit2 = crea<ui::RichEdit>("RichEdit2", TabSheetDiagrama, 630, 4, 300, 880);
+
+  // "Optim. Armadura Ménsula"
+  TabSheetMensula = pagina("TabSheetMensula", "Optim. Armadura Ménsula");
+  Chart1 = crea<ui::Chart>("Chart1", TabSheetMensula, 4, 4, 620, 600);
+  Chart1->AddSeries(ui::TipoSerie::Linea, "Series1");
+  Chart1->AddSeries(ui::TipoSerie::Puntos, "Series2");
+  Chart1->PopupMenuControl = PopupMenuChart1;
+  RichEdit1 = crea<ui::RichEdit>("RichEdit1", TabSheetMensula, 630, 4, 300, 880);
+
+  PageControl1->SetActivePageIndex(0);
+}
+
+// ------------------------------------------------------------------------------------------------
+// Loading
+
+void carga_seccion_analisis(const std::string& ruta, ui::Label& etiqueta_carpeta,
+                            ui::Label& etiqueta_materiales, TSeccion& s,
+                            ui::Label& etiqueta_nombre) {
+  separa_ruta_archivo(ruta, s.nombre_archivo, s.carpeta_seccion);
+  s.materiales.carpeta = carpeta_padre(s.carpeta_seccion) + "Materiales\\";
+  etiqueta_carpeta.Caption = "Dir.Secciones|" + s.carpeta_seccion;
+  etiqueta_materiales.Caption = "Dir.Materiales|" + s.materiales.carpeta;
+  etiqueta_nombre.Caption = "Seccion Actual|" + s.nombre_archivo;
+  s.LeeArchivoSec(true, "", false, true);
+  prepara_log_materiales(s.materiales, false);
+}
+
+bool TAnalisisSecF::carga_seccion_actual(TSeccion& s) {
+  const std::string ruta = campo_etiqueta(*Label1) + campo_etiqueta(*Label3);
+  if (!campo_etiqueta(*Label3).empty() && existe_fichero(ruta)) {
+    carga_seccion_analisis(ruta, *Label1, *Label2, s, *Label3);
+    return true;
+  }
+  ui::OpcionesArchivo opciones;
+  opciones.nombre = "*.sec";
+  const std::optional<std::string> elegido = ui::servicios().dialogo_abrir(opciones);
+  if (!elegido) return false;
+  carga_seccion_analisis(*elegido, *Label1, *Label2, s, *Label3);
+  return true;
+}
+
+bool TAnalisisSecF::lee_esfuerzos(double& Nd, double& Md, bool con_momento) {
+  bool ok = false;
+  lee_real_flag(ValueListEditor1->Cells(1, 1), Nd, ok);
+  if (!ok) {
+    muestra_mensaje("Error en el Valor de Nd");
+    return false;
+  }
+  if (!con_momento) return true;
+  lee_real_flag(ValueListEditor1->Cells(1, 2), Md, ok);
+  if (!ok) {
+    muestra_mensaje("Error en el Valor de Md");
+    return false;
+  }
+  return true;
+}
+
+double TAnalisisSecF::factor_armaduras() const {
+  double f = 1.0;
+  bool ok = false;
+  lee_real_flag(ValueListEditor1->Cells(1, 3), f, ok);
+  return ok ? f : 1.0;
+}
+
+void TAnalisisSecF::dibuja_seccion_en(ui::Image& imagen, TSeccion& s) {
+  limpia_lienzo_imagen(imagen);
+  DibujaSeccion(s, imagen, 0, 0.0, false, true, true, ui::clWhite, true, 0.2);
+  imagen.Repaint();
+}
+
+// ------------------------------------------------------------------------------------------------
+// Handlers
+
+void TAnalisisSecF::FormActivate() { AbreSeccion1Click(); }
+
+void TAnalisisSecF::ValueListEditor3Enter() { AbreSeccion1Click(); }
+
+void TAnalisisSecF::AbreSeccion1Click() {
+  TSeccion s;
+  ui::OpcionesArchivo opciones;
+  opciones.nombre = "*.sec";
+  const std::optional<std::string> elegido = ui::servicios().dialogo_abrir(opciones);
+  if (elegido) {
+    separa_ruta_archivo(*elegido, s.nombre_archivo, s.carpeta_seccion);
+    std::string padre = carpeta_padre(s.carpeta_seccion);
+    if (CarpetaProyecto.empty()) CarpetaProyecto = padre;
+    s.materiales.carpeta = padre + "Materiales\\";
+    Label1->Caption = "Dir.Secciones|" + s.carpeta_seccion;
+    Label2->Caption = "Dir.Materiales|" + s.materiales.carpeta;
+    Label3->Caption = "Seccion Actual|" + s.nombre_archivo;
+    s.LeeArchivoSec(true, "", false, true);
+    crea_vacio(CarpetaProyecto + "\\QVdc.LOG");
+    prepara_log_materiales(s.materiales, true);
+    cabecera_rejilla(*StringGrid3,
+                     {"GammaMin", "Nu - Md=k", "Mu - Nd=k", "Nu - e=k", "Mu - e=k"});
+  }
+  dibuja_seccion_en(*Image1, s);
+  dibuja_seccion_en(*Image2, s);
+  VentanaPartes partes;
+  partes.control_paginas = PageControlPartes;
+  partes.lista_seccion = ValueListEditor4;
+  for (int i = 0; i < kPaginasParte; ++i)
+    partes.paginas[static_cast<std::size_t>(i)] =
+        PaginaParte{PaginasParte[i], CombosTipo[i], ImagenesParte[i],
+                    ValoresParte[i], RejillasParte[i], CombosMaterial[i]};
+  MuestraPartes(s, partes);
+
+  double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
+  s.CalculaLimites(ymin, ymax, zmin, zmax);
+  ValueListEditor3->SetCell(1, 1, formatea_fijo(ymin * 100.0, 2));
+  ValueListEditor3->SetCell(1, 2, formatea_fijo(ymax * 100.0, 2));
+  ValueListEditor3->SetCell(1, 3, formatea_fijo(zmin * 100.0, 2));
+  ValueListEditor3->SetCell(1, 4, formatea_fijo(zmax * 100.0, 0));
+
+  // An empty section (dialog cancelled) has no centroid: its properties are shown as zeros.
+  const double area = s.CalculaArea();
+  const bool con_area = area != 0.0;
+  ValueListEditor2->SetCell(1, 1, formatea_fijo(area * 10000.0, 2));
+  ValueListEditor2->SetCell(1, 2, formatea_fijo(con_area ? s.CalculaYg(0, 0, 0) * 100.0 : 0.0, 2));
+  ValueListEditor2->SetCell(1, 3, formatea_fijo(con_area ? s.CalculaZg(0, 0, 0) * 100.0 : 0.0, 2));
+  ValueListEditor2->SetCell(
+      1, 4, formatea_fijo(con_area ? s.CalculaInerciaY() * 100000000.0 : 0.0, 0));
+  ValueListEditor2->SetCell(
+      1, 5, formatea_fijo(con_area ? s.CalculaInerciaZ() * 100000000.0 : 0.0, 0));
+}
+
+void TAnalisisSecF::VerEcConstitutiva1Click() {
+  TMateriales m;
+  ui::OpcionesArchivo opciones;
+  opciones.nombre = "*.mat";
+  const std::optional<std::string> elegido = ui::servicios().dialogo_abrir(opciones);
+  if (elegido) {
+    std::string archivo;
+    separa_ruta_archivo(*elegido, archivo, m.carpeta);
+    m.leyes[1].nombre = archivo.size() >= 4 ? archivo.substr(0, archivo.size() - 4) : archivo;
+    prepara_log_materiales(m, true);
+    m.LeeMaterial(1);
+    DibujaLeyMaterial(m, 1, *ChartEcConst1, "ECUACIÓN CONSTITUTIVA ", "Deformación x 1000",
+                      "Tensión[MPa]");
+  }
+  LlenaTablasLey(m, 1, *StringGridComp, *StringGridTracc);
+  PageControl1->SetActivePage(TabSheetEcConst);
+}
+
+void TAnalisisSecF::CalculaSu1Click() {
+  PageControl1->SetActivePage(TabSheetEsfUltimos);
+  TSeccion s;
+  s.nombre_archivo = campo_etiqueta(*Label3);
+  s.carpeta_seccion = campo_etiqueta(*Label1);
+  s.materiales.carpeta = campo_etiqueta(*Label2);
+  s.LeeArchivoSec(false, "", false, true);
+  s.materiales.archivo_log = "LOG.LOG";
+
+  double Nd = 0, Md = 0;
+  if (!lee_esfuerzos(Nd, Md, true)) return;
+
+  const double Nu = s.CalculaAxilUltimo(false, Md, -99, 0);
+  const double Mu = s.CalculaMomentoUltimo(Md >= 0 ? 1 : -1, Nd, 0);
+  const double gN = Nd == 0 ? 9999.0 : std::fabs(Nu / Nd);
+  const double gM = Md == 0 ? 9999.0 : std::fabs(Mu / Md);
+  bool convergido = false;
+  double Nr = 0, Mr = 0;
+  const double gR = s.CalculaAgotamientoRadial(convergido, Nr, Nd, Md, -99, Mr);
+  const double Nue = Nd * gR;
+  const double Mue = Md * gR;
+
+  auto celda = [](double valor, double factor) {
+    return formatea_fijo(valor, 2) + " (" + formatea_fijo(factor, 2) + ")";
+  };
+  StringGrid3->SetCell(0, 1, formatea_fijo(std::min({gN, gM, gR}), 2));
+  StringGrid3->SetCell(1, 1, celda(Nu, gN));
+  StringGrid3->SetCell(2, 1, celda(Mu, gM));
+  StringGrid3->SetCell(3, 1, celda(Nue, gR));
+  StringGrid3->SetCell(4, 1, celda(Mue, gR));
+}
+
+void TAnalisisSecF::PlanodeDeformacin1Click() {
+  PageControl1->SetActivePage(TabSheetPlanoDef);
+  TabSheetPlanoDef->Repaint();
+  cabecera_rejilla(*StringGrid2, {"Curvatura [km-1]", "xm [m]", "Convergencia"});
+  TSeccion s;
+  // Without a section or readable forces there is no plane to draw: the command ends.
+  if (!carga_seccion_actual(s)) return;
+  double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
+  s.CalculaLimites(ymin, ymax, zmin, zmax);
+  s.EscalaDiametros(factor_armaduras());
+  double Nd = 0, Md = 0;
+  if (!lee_esfuerzos(Nd, Md, true)) return;
+  double kappa = 0, x = 0;
+  bool ok = false;
+  s.CalculaCurvatura(kappa, x, Nd, Md, 0.0, ok);
+  StringGrid2->SetCell(0, 1, formatea_fijo(kappa * 1000.0, 3));
+  StringGrid2->SetCell(1, 1, formatea_fijo(x - zmin, 3));
+  StringGrid2->SetCell(2, 1, ok ? "OK" : "¡NC!");
+  StringGrid2->Repaint();
+
+  crea_material_ficticio(carpeta_padre(s.carpeta_seccion), CarpetaPrograma);
+
+  // Extreme fibres and fibre levels of the plane.
+  int num_niveles = 0;
+  s.GiraYCuentaFibras(num_niveles, 0.0);
+  TReales niveles;
+  niveles.fija_longitud(num_niveles + 1);
+  double h = 0, e_sup = 0, e_inf = 0, z_inferior = 0, z_superior = 0;
+  s.CalculaLimitesGirada(h, e_sup, kappa, x, e_inf, num_niveles, niveles, z_inferior, z_superior,
+                         zmin, zmax, 0.0);
+
+  // The three diagrams are written as section files, read back and drawn beside the section.
+  auto dibuja_diagrama = [&](const std::string& nombre, ui::Image& imagen, const TReales& ey,
+                             const TReales& ez, const TAlfaNum& textos, int etiquetas) {
+    TSeccion d;
+    d.carpeta_seccion = s.carpeta_seccion;
+    d.materiales.carpeta = s.materiales.carpeta;
+    d.nombre_archivo = nombre;
+    d.LeeArchivoSec(false, "", false, true);
+    limpia_lienzo_imagen(imagen);
+    DibujaSeccionGirada(imagen, d.datos, ey, ez, textos, etiquetas,
+                        std::vector<int>(static_cast<std::size_t>(etiquetas), 7), 0.0, false,
+                        false);
+    imagen.Repaint();
+  };
+  TReales ey, ez;
+  TAlfaNum textos;
+  EscribeSeccionZebPDef(s, "PlDefor", h, x, e_sup, e_inf, z_inferior, z_superior, zmin, zmax, ey,
+                        ez, textos);
+  dibuja_seccion_en(*DibSec, s);
+  dibuja_diagrama("PlDefor", *DibPlDef, ey, ez, textos, 4);
+
+  EscribeSeccionZebPten(s, "PTENSION", h, x, e_sup, 25.0, ey, ez, textos);
+  dibuja_diagrama("PTension", *DibSigma, ey, ez, textos, 1);
+
+  const double ta = interpola_tabla_lineal(s.materiales, 2, (z_superior - x) * kappa) / 1000.0;
+  const double tb = interpola_tabla_lineal(s.materiales, 2, (z_inferior - x) * kappa) / 1000.0;
+  EscribeSeccionZebPtenArmadura(s, "PTENSION2", h, z_superior, h - z_inferior, ta, tb, ey, ez,
+                                textos);
+  dibuja_diagrama("PTension2", *DibSigma2, ey, ez, textos, 2);
+}
+
+void TAnalisisSecF::DiagramaM1r1Click() {
+  PageControl1->SetActivePage(TabSheetDiagrama);
+  TabSheetDiagrama->Repaint();
+  TSeccion s;
+  if (!carga_seccion_actual(s)) return;
+  // The engine works on this object throughout, so the factor holds at every point.
+  s.EscalaDiametros(factor_armaduras());
+  double Nd = 0, Md = 0;
+  if (!lee_esfuerzos(Nd, Md, false)) return;
+  s.DiagramaMomentoCurvatura(kPasosDiagrama, 'F', Nd);
+
+  const std::string archivo = s.carpeta_seccion + s.nombre_archivo + ".Mcurv";
+  {
+    TArchivoTexto f;
+    f.asigna(archivo);
+    if (!f.crea()) return;
+    f.escribe_linea("[M|1/r mkN,km-1]");
+    f.escribe_linea(".");
+    const int n = std::min(s.mc_momentos.longitud(), s.mc_curvaturas.longitud());
+    for (int i = 0; i < n; ++i)
+      f.escribe_linea(formatea_fijo(s.mc_momentos[i], 3, 10) +
+                      formatea_fijo(s.mc_curvaturas[i] * 1000.0, 3, 10));
+    f.cierra();
+  }
+
+  Chart2->LeftAxis.Visible = true;
+  Chart2->LeftAxis.Title.Caption = "Momento [kNm]";
+  Chart2->BottomAxis.Visible = true;
+  Chart2->BottomAxis.Title.Caption = "Curvatura [km-1]";
+  pon_pie(*Chart2, s.nombre_archivo);
+  TNumerosCampo cx{}, cy{};
+  TColoresSerie colores{};
+  cx[1] = 2;
+  cy[1] = 1;
+  colores[1] = 1;
+  llena_series_archivo(archivo, *Chart2, ".",
+                       "DIAGRAMA MOMENTO - CURVATURA N=" + formatea_fijo(Nd, 2), false, 2, 1, cx,
+                       cy, colores, "QVdc.LOG", true);
+  RichEdit2->Lines.LoadFromFile(archivo);
+}
+
+void TAnalisisSecF::MomentoLinealMnsula1Click() {
+  PageControl1->SetActivePage(TabSheetMensula);
+  dimensiona_armadura_mensula(true);
+}
+
+void TAnalisisSecF::CurvaturaLinealparaMomentoLineal1Click() {
+  PageControl1->SetActivePage(TabSheetMensula);
+  dimensiona_armadura_mensula(false);
+}
+
+void TAnalisisSecF::dimensiona_armadura_mensula(bool constante) {
+  TSeccion s;
+  if (!carga_seccion_actual(s)) return;
+  double Nd = 0, Md = 0;
+  if (!lee_esfuerzos(Nd, Md, true)) return;
+
+  double k0 = 0, x = 0;
+  bool ok = false;
+  s.CalculaCurvatura(k0, x, Nd, Md, 0.0, ok);
+
+  const int primera = 2;
+  const int ultima = s.datos.num_partes - 1;
+  std::vector<double> iniciales;
+  for (int n = primera; n <= ultima; ++n) iniciales.push_back(s.datos.partes[n].diametro);
+  auto escala = [&](double f) {
+    for (int n = primera; n <= ultima; ++n)
+      s.datos.partes[n].diametro = iniciales[static_cast<std::size_t>(n - primera)] * f;
+  };
+
+  const std::string archivo =
+      s.carpeta_seccion + s.nombre_archivo + (constante ? ".DimCurvCte" : ".DimCurvLineal");
+  TArchivoTexto f;
+  f.asigna(archivo);
+  if (!f.crea()) return;
+  f.escribe_linea("DIMENSIONAMIENTO DE ARMADURA PARA MANTENER LA CURVATURA CONSTANTE. C=8");
+  f.escribe_linea("Nd [kN] = " + formatea_fijo(Nd, 3) +
+                  " Axil de cálculo que se considera constante a lo largo del soporte");
+  f.escribe_linea("Md [kN] = " + formatea_fijo(Md, 3) +
+                  " Momento de cálculo en el empotramiento de la ménsula");
+  f.escribe_linea("Curv0 [km-1] = " + formatea_fijo(k0 * 1000.0, 3) +
+                  " Curvatura en la base que se desea mantener constante");
+  f.escribe_linea("[M|x/L|Factor|Factor^2|Curvatura kN,m]");
+  f.escribe_linea(".");
+  f.escribe_linea(formatea_fijo(Md, 2, 10) + formatea_fijo(1.0, 2, 10) +
+                  formatea_fijo(1.0, 3, 10) + formatea_fijo(1.0, 3, 10) +
+                  formatea_fijo(k0 * 1000.0, 3, 10));
+
+  double factor = 1.0;
+  for (int p = 1; p <= kPasosMensula; ++p) {
+    const double r = static_cast<double>(kPasosMensula - p) / kPasosMensula;
+    const double M = r * Md;
+    double kt = k0;
+    if (!constante) {
+      // The lower bound applies to the magnitude: a negative base curvature keeps its sign.
+      const double magnitud = std::max(1e-6, r * std::fabs(k0));
+      kt = k0 < 0 ? -magnitud : magnitud;
+    }
+    double bajo = 0.001;
+    double alto = constante ? factor : 1.0;
+    bool encontrado = false;
+    for (int it = 1; it <= 100; ++it) {
+      factor = (bajo + alto) / 2.0;
+      escala(factor);
+      if (StatusBar1->Panels.size() >= 2) {
+        StatusBar1->Panels[0].Text =
+            "Dimensionando para curvatura constante. Md = " + formatea_fijo(M, 2);
+        StatusBar1->Panels[1].Text = "Iteración: " + std::to_string(it);
+      }
+      StatusBar1->Repaint();
+      double k = 0;
+      s.CalculaCurvatura(k, x, Nd, M, 0.0, encontrado);
+      if (std::fabs(k) > std::fabs(kt) || !encontrado)
+        bajo = factor;
+      else
+        alto = factor;
+      if (std::fabs(k - kt) < 1e-8 || alto - bajo < 1e-5) break;
+    }
+    f.escribe_linea(formatea_fijo(M, 2, 10) + formatea_fijo(r, 2, 10) +
+                    formatea_fijo(factor, 3, 10) + formatea_fijo(factor * factor, 3, 10) +
+                    formatea_fijo(kt * 1000.0, 3, 10) + (encontrado ? "   " : "NC!"));
+  }
+  f.cierra();
+
+  const std::string titulo_serie = "Nd=" + formatea_fijo(Nd, 0) + "kN Md=" +
+                                   formatea_fijo(Md, 0) + "kNm";
+  for (int i = 0; i < Chart1->SeriesCount(); ++i) Chart1->Series(i)->Title = titulo_serie;
+  Chart1->LeftAxis.Title.Caption = "Factor Red. Arm.";
+  Chart1->BottomAxis.Title.Caption = "x/L";
+  pon_pie(*Chart1, "Sección: " + s.nombre_archivo);
+  TNumerosCampo cx{}, cy{};
+  TColoresSerie colores{};
+  cx[1] = 2;
+  cy[1] = 4;
+  colores[1] = 255;
+  llena_series_archivo(archivo, *Chart1, ".",
+                       constante ? "Factor de Armadura para Curvatura Cte"
+                                 : "Factor de Armadura para Curvatura Lineal",
+                       false, 0, 1, cx, cy, colores, "RUd.LOG", true);
+  RichEdit1->Lines.LoadFromFile(archivo);
+  Label4->Caption = archivo;
+}
+
+void TAnalisisSecF::SeccionenDXF1Click() {
+  TSeccion s;
+  // A cancelled dialog leaves no section to draw: nothing is written.
+  if (!carga_seccion_actual(s)) return;
+  EscribeDxfSeccion(s, s.nombre_archivo);
+}
+
+ui::Chart* TAnalisisSecF::grafico_popup() const {
+  auto* g = dynamic_cast<ui::Chart*>(PopupMenuChart1->PopupComponent);
+  return g != nullptr ? g : Chart1;
+}
+
+void TAnalisisSecF::MenuItem2Click() { grafico_popup()->CopyToClipboardMetafile(true); }
+
+void TAnalisisSecF::GrabarMetaFile1Click() {
+  ui::Chart* g = grafico_popup();
+  const std::string primera = g->Title.Text.Count() > 0 ? g->Title.Text[0] : std::string();
+  g->SaveToMetafileEnh(primera + ".emf");
+}
+
+void TAnalisisSecF::MenuItem3Click() { ui::servicios().configura_impresora(); }
+
+void TAnalisisSecF::MenuItem4Click() {
+  ui::Chart* g = grafico_popup();
+  g->PrintProportional = true;
+  g->Print();
+  muestra_mensaje("Impresión Finalizada");
+}
+
+void TAnalisisSecF::BitBtn1Click() {
+  ComboT1->Enabled = true;
+  ComboU1->Enabled = true;
+  ParteStringGrid1->Enabled = true;
+  ParteValueListEditor1->Enabled = true;
+}
+
+void TAnalisisSecF::ComboT1Change() {
+  prepara_parte_trapecios(*ComboT1, *ParteValueListEditor1, *ParteStringGrid1);
+}
+
+void prepara_parte_trapecios(ui::ComboBox& combo, ui::ValueListEditor& valores,
+                             ui::StringGrid& rejilla) {
+  if (combo.Items.Count() == 0 || combo.Text != combo.Items[0]) return;
+  valores.Strings.Clear();
+  valores.Strings.Add("Nº Trapecios=1");
+  valores.Strings.Add("y sup [m]=" + formatea_real(3, 3, 0.0));
+  rejilla.SetColCount(4);
+  rejilla.SetRowCount(2);
+  const char* const titulos[] = {"Trapecio Nº", "Ancho Sup [m]", "Ancho Inf [m]", "Canto Nº [m]"};
+  for (int c = 0; c < 4; ++c) rejilla.SetCell(c, 0, titulos[c]);
+  rejilla.SetCell(0, 1, "1");
+  for (int c = 1; c < 4; ++c) rejilla.SetCell(c, 1, "0.000");
+}
+
+}  // namespace section_ventanas

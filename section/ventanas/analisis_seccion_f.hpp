@@ -1,0 +1,154 @@
+#pragma once
+// "Análisis Seccional": a window for one cross-section file. It shows the section, its parts and
+// its mechanical properties, draws a material law, computes the ultimate forces and safety
+// factors for a pair of design forces, finds the strain plane under them, computes the
+// moment-curvature diagram, sizes the reinforcement along a cantilever and writes the section as
+// DXF. Every command reads a fresh section from the file the labels name; the window keeps no
+// section between commands.
+
+#include <array>
+#include <string>
+
+#include "ui/controles.hpp"
+#include "ui/form.hpp"
+#include "ui/grafico.hpp"
+#include "ui/lienzo.hpp"
+#include "ui/menu.hpp"
+#include "section/ventanas/paginas_parte.hpp"
+
+class TSeccion;
+
+namespace section_ventanas {
+
+class TAnalisisSecF : public ui::Form {
+ public:
+  TAnalisisSecF();
+
+  // --- Menus
+  ui::MainMenu* MainMenu1;
+  ui::MenuItem* AbreSeccion1;
+  ui::MenuItem* Materiales1;
+  ui::MenuItem* VerEcConstitutiva1;
+  ui::MenuItem* Calculo1;
+  ui::MenuItem* CalculaSu1;
+  ui::MenuItem* PlanodeDeformacin1;
+  ui::MenuItem* OptimizacionArmadura1;
+  ui::MenuItem* MomentoLinealMnsula1;
+  ui::MenuItem* CurvaturaLinealparaMomentoLineal1;
+  ui::MenuItem* DiagramaM1r1;
+  ui::MenuItem* Dibujo1;
+  ui::MenuItem* SeccionenDXF1;
+
+  ui::PopupMenu* PopupMenuChart1;
+  ui::MenuItem* MenuItem2;        // "Copiar al Porta Papeles"
+  ui::MenuItem* GrabarMetaFile1;  // "Grabar MetaFile"
+  ui::MenuItem* MenuItem3;        // "Ajustes Impresora"
+  ui::MenuItem* MenuItem4;        // "Imprimir"
+
+  // --- Frame
+  ui::Label* Label1;  // "Dir.Secciones|<folder>"
+  ui::Label* Label2;  // "Dir.Materiales|<folder>"
+  ui::Label* Label3;  // "Seccion Actual|<name>"
+  ui::Label* Label4;  // "Archivo: " / the last cantilever result file
+  ui::ValueListEditor* ValueListEditor1;  // Nd, Md, "Factor Armaduras"
+  ui::Image* Image1;
+  ui::StatusBar* StatusBar1;
+  ui::PageControl* PageControl1;
+
+  // "Datos"
+  ui::TabSheet* TabSheetDatos;
+  ui::ValueListEditor* ValueListEditor4;  // "Nº de Partes"
+  ui::PageControl* PageControlPartes;
+  std::array<ui::TabSheet*, kPaginasParte> PaginasParte{};
+  std::array<ui::ComboBox*, kPaginasParte> CombosTipo{};
+  std::array<ui::ComboBox*, kPaginasParte> CombosMaterial{};
+  std::array<ui::Image*, kPaginasParte> ImagenesParte{};
+  std::array<ui::ValueListEditor*, kPaginasParte> ValoresParte{};
+  std::array<ui::StringGrid*, kPaginasParte> RejillasParte{};
+  ui::ComboBox* ComboT1;
+  ui::ComboBox* ComboU1;
+  ui::ValueListEditor* ParteValueListEditor1;
+  ui::StringGrid* ParteStringGrid1;
+  ui::BitBtn* BitBtn1;  // "Modificar Sección"
+
+  // "Prop. Mecánicas"
+  ui::TabSheet* TabSheetPropiedades;
+  ui::Image* Image2;
+  ui::ValueListEditor* ValueListEditor2;
+  ui::ValueListEditor* ValueListEditor3;
+
+  // "Ec. Const."
+  ui::TabSheet* TabSheetEcConst;
+  ui::Chart* ChartEcConst1;
+  ui::StringGrid* StringGridComp;
+  ui::StringGrid* StringGridTracc;
+
+  // "Plano Def."
+  ui::TabSheet* TabSheetPlanoDef;
+  ui::Image* DibSec;
+  ui::Image* DibPlDef;
+  ui::Image* DibSigma;
+  ui::Image* DibSigma2;
+  ui::StringGrid* StringGrid2;
+
+  // "Esf. Últimos"
+  ui::TabSheet* TabSheetEsfUltimos;
+  ui::StringGrid* StringGrid3;
+
+  // "Diag. M-1/r"
+  ui::TabSheet* TabSheetDiagrama;
+  ui::Chart* Chart2;
+  ui::RichEdit* RichEdit2;
+
+  // "Optim. Armadura Ménsula"
+  ui::TabSheet* TabSheetMensula;
+  ui::Chart* Chart1;
+  ui::RichEdit* RichEdit1;
+
+  // --- Handlers
+  void FormActivate();
+  void ValueListEditor3Enter();
+  void AbreSeccion1Click();
+  void VerEcConstitutiva1Click();
+  void CalculaSu1Click();
+  void PlanodeDeformacin1Click();
+  void MomentoLinealMnsula1Click();
+  void CurvaturaLinealparaMomentoLineal1Click();
+  void DiagramaM1r1Click();
+  void SeccionenDXF1Click();
+  void MenuItem2Click();
+  void GrabarMetaFile1Click();
+  void MenuItem3Click();
+  void MenuItem4Click();
+  void BitBtn1Click();
+  void ComboT1Change();
+
+ private:
+  // The chart the popup menu was opened on (Chart1 when it was opened on none).
+  ui::Chart* grafico_popup() const;
+  // Loads the section the labels name, or the one chosen in the open dialog when that file does
+  // not exist. False when nothing was loaded (dialog cancelled).
+  bool carga_seccion_actual(TSeccion& s);
+  // Reads Nd (row 1) and Md (row 2); a failure shows its message and returns false.
+  bool lee_esfuerzos(double& Nd, double& Md, bool con_momento);
+  // "Factor Armaduras" of row 3; 1.0 when it cannot be read.
+  double factor_armaduras() const;
+  void dibuja_seccion_en(ui::Image& imagen, TSeccion& s);
+  void dimensiona_armadura_mensula(bool curvatura_constante);
+};
+
+// Loads the section file `ruta` into `s` for a command: folders and name into the labels and the
+// section, then the file (centred on its centroid, thickness-dependent laws adjusted) and the
+// materials' log "LOG.LOG".
+void carga_seccion_analisis(const std::string& ruta, ui::Label& etiqueta_carpeta,
+                            ui::Label& etiqueta_materiales, TSeccion& s,
+                            ui::Label& etiqueta_nombre);
+
+// Part 1's page when its kind combo shows trapezoids: one trapezoid row with zero widths.
+void prepara_parte_trapecios(ui::ComboBox& combo, ui::ValueListEditor& valores,
+                             ui::StringGrid& rejilla);
+
+// The window's global instance variable, filled at program start.
+extern TAnalisisSecF* AnalisisSecF;
+
+}  // namespace section_ventanas
