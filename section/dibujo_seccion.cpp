@@ -3,6 +3,8 @@
 
 #include "section/dibujo_seccion.hpp"
 
+#include "common/ventanas/dibujo_imagen.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -162,24 +164,17 @@ EscalaImagen EscalaImagen::ajusta(const ui::Image& imagen, double x1, double x2,
 }
 
 ui::Punto EscalaImagen::pixel(double x, double y) const {
-  return ui::Point(a_entero(s * x + ox), a_entero(s * y + oy));
+  int columna = 0, fila = 0;
+  convierte_a_pixeles(columna, fila, x, y, s, ox, oy);
+  return ui::Point(columna, fila);
 }
 
 void EscalaImagen::mundo(int columna, int fila, double& x, double& y) const {
-  if (std::fabs(s) <= 1e-6) {
-    x = 0;
-    y = 0;
-    return;
-  }
-  x = (columna - ox) / s;
-  y = (fila - oy) / s;
+  convierte_a_mundo(x, y, columna, fila, s, ox, oy);
 }
 
 void EscalaImagen::linea(ui::Image& imagen, double x1, double y1, double x2, double y2) const {
-  ui::Canvas& lienzo = *imagen.Canvas();
-  const ui::Punto a = pixel(x1, y1), b = pixel(x2, y2);
-  lienzo.MoveTo(a.X, a.Y);
-  lienzo.LineTo(b.X, b.Y);
+  dibuja_linea_imagen(imagen, x1, y1, x2, y2, s, ox, oy);
 }
 
 void EscalaImagen::circulo(ui::Image& imagen, double diametro, double cx, double cy) const {
@@ -193,10 +188,7 @@ void EscalaImagen::circulo(ui::Image& imagen, double diametro, double cx, double
 }
 
 void EscalaImagen::texto(ui::Image& imagen, const std::string& texto, double x, double y) const {
-  ui::Canvas& lienzo = *imagen.Canvas();
-  const ui::Punto p = pixel(x, y);
-  // The font's height is negative for sizes in points: half of it lifts the text to centre it.
-  lienzo.TextOut(p.X, p.Y + lienzo.Font.Height() / 2, texto);
+  escribe_texto_imagen(imagen, texto, x, y, s, ox, oy);
 }
 
 void EscalaImagen::linea_marcas(ui::Image& imagen, double espaciado, double largo_impar,
