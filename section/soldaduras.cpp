@@ -122,24 +122,27 @@ void TSoldaduraFr::Dimensiona() {
   Simetria.fija_longitud(n);
 }
 
+// Ends of a seam across the member, from its projection across it: a symmetric seam (one of a
+// mirrored pair) starts at the gap e/2 from the axis on the side its direction gives; any other
+// seam is centred on the axis.
+static void extremos_transversales(bool simetrico, bool positivo, double proyeccion, double e,
+                                   double& inicio, double& fin) {
+  if (simetrico) {
+    inicio = positivo ? -proyeccion - e / 2.0 : -proyeccion + e / 2.0;
+    fin = positivo ? -e / 2.0 : e / 2.0;
+  } else {
+    inicio = -proyeccion / 2.0;
+    fin = inicio + proyeccion;
+  }
+}
+
 void TSoldaduraFr::CalculaGeometria() {
   for (int i = 0; i < NumCordones; ++i) {
     const double ang = alpha[i] * kGrados;
     const double c = std::cos(ang);
     // 90 and -90 degrees count as a positive cosine, 270 as a negative one.
     const bool coseno_positivo = c > 0.0 || std::fabs(alpha[i]) == 90.0;  // cos is ~6e-17 there
-    if (Simetria[i]) {
-      if (coseno_positivo) {
-        y0[i] = -L[i] * c - e[i] / 2.0;
-        yf[i] = -e[i] / 2.0;
-      } else {
-        y0[i] = -L[i] * c + e[i] / 2.0;
-        yf[i] = e[i] / 2.0;
-      }
-    } else {
-      y0[i] = -L[i] * c / 2.0;
-      yf[i] = y0[i] + L[i] * c;
-    }
+    extremos_transversales(Simetria[i], coseno_positivo, L[i] * c, e[i], y0[i], yf[i]);
     zf[i] = z0[i] + L[i] * std::sin(ang);
   }
 }
@@ -337,18 +340,7 @@ void TSoldaduraLat::CalculaGeometria() {
       // The symmetric branch tests the cosine and offsets by the sine: a flange seam at gamma
       // runs across the flange by L sin(gamma) and along the member by L cos(gamma).
       const double s = std::sin(ang);
-      if (Simetria[i]) {
-        if (std::cos(ang) > 0.0) {
-          y0[i] = -L[i] * s - e[i] / 2.0;
-          yf[i] = -e[i] / 2.0;
-        } else {
-          y0[i] = -L[i] * s + e[i] / 2.0;
-          yf[i] = e[i] / 2.0;
-        }
-      } else {
-        y0[i] = -L[i] * s / 2.0;
-        yf[i] = y0[i] + L[i] * s;
-      }
+      extremos_transversales(Simetria[i], std::cos(ang) > 0.0, L[i] * s, e[i], y0[i], yf[i]);
       xf[i] = x0[i] + L[i] * std::cos(ang);
       z0[i] = zf[i] = ala_sup ? zTF : zBF;
     } else {
