@@ -2,6 +2,7 @@
 // properties.
 
 #include "section/soldaduras.hpp"
+#include "section/tests/ayuda_soldaduras.hpp"
 
 #include <gtest/gtest.h>
 
@@ -343,16 +344,7 @@ TEST_F(PruebaSoldaduras, CordonesLateralesEnLaRejilla) {
 
 TEST_F(PruebaSoldaduras, PropiedadesLaterales) {
   // Two symmetric top and bottom flange seams along x (L 150, a 6, gap 100) at z = -/+100.
-  TSoldaduraLat l;
-  l.zTF = -100;
-  l.zBF = 100;
-  l.NumCordones = 2;
-  l.Dimensiona();
-  for (int i = 0; i < 2; ++i) {
-    l.Situacion[i] = i == 0 ? u'S' : u'I';
-    l.Simetria[i] = true; l.e[i] = 100; l.L[i] = 150; l.a[i] = 6;
-  }
-  l.CalculaGeometria();
+  TSoldaduraLat l = prueba_soldaduras::grupo_alas(6);
   ui::DataSet d;
   campos_propiedades(d);
   l.MuestraPropiedades(d);

@@ -1,6 +1,7 @@
 // Weld stresses and seam checks against hand calculations (EN 1993-1-8 4.5.3.2).
 
 #include "section/tensiones_soldadura.hpp"
+#include "section/tests/ayuda_soldaduras.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +31,7 @@ constexpr double kInercia = 2 * 5 * 200.0 * 200 * 200 / 12 + 2 * 900 * 100.0 * 1
 
 // Two symmetric flange seams along x (L 150, a 5, gap 100) at zTF = -100 and zBF = 100.
 TSoldaduraLat grupo_alas() {
-  TSoldaduraLat l;
-  l.zTF = -100;
-  l.zBF = 100;
-  l.NumCordones = 2;
-  l.Dimensiona();
-  for (int i = 0; i < 2; ++i) {
-    l.Situacion[i] = i == 0 ? u'S' : u'I';
-    l.Simetria[i] = true; l.e[i] = 100; l.L[i] = 150; l.a[i] = 5;
-  }
-  l.CalculaGeometria();
+  TSoldaduraLat l = prueba_soldaduras::grupo_alas(5);
   l.CalculaArea();
   return l;
 }
