@@ -1,6 +1,7 @@
 #include "common/tablas_columnas.hpp"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "common/archivo_texto.hpp"
@@ -8,10 +9,13 @@
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/ruta.hpp"
+#include "common/texto.hpp"
 
 namespace {
 
 const std::string kFinBloque = "EOD";
+// Start value of the header search of ordena_bloques_eod.
+constexpr std::string_view kBufferInicial = "XXXYYYZZZ";
 
 bool contiene_fin(const std::string& linea) { return linea.find(kFinBloque) != std::string::npos; }
 
@@ -182,9 +186,11 @@ void ordena_bloques_eod(const std::string& archivo, const std::string& cab, int 
   TArchivoTexto datos;
   TArchivoTexto copia;
   if (!abre_para_ordenar(datos, copia, archivo, nombre_copia)) return;
-  bool encontrado = false;
+  // The search for the header starts from the buffer "XXXYYYZZZ": a header contained in it is
+  // found before any line is read, and the block then starts at the first line of the file.
+  bool encontrado = contiene(kBufferInicial, cab);
   std::string linea;
-  cabecera_contiene_copia(cab, datos, copia, encontrado, linea);
+  if (!encontrado) cabecera_contiene_copia(cab, datos, copia, encontrado, linea);
   if (!encontrado) {
     datos.cierra();
     descarta_copia(copia, nombre_copia);

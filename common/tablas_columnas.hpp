@@ -29,6 +29,8 @@ void ordena_archivo_por_campo(const std::string& archivo, const std::string& cab
 
 // Writes archivo + ".ORD": the lines before the header, the header text, the rows of the block
 // after it sorted by column `columna`, then "EOD" and every line after the end mark unchanged.
+// The header search starts from the text "XXXYYYZZZ": a header contained in it is found before
+// the first line, and the block is then every line of the file up to the end mark.
 void ordena_bloques_eod(const std::string& archivo, const std::string& cab, int columna,
                         bool ascendente);
 

@@ -1,5 +1,8 @@
 #include "desktop/conversion_qt.hpp"
 
+#include <QFontDatabase>
+#include <algorithm>
+
 #include "common/ruta.hpp"
 
 namespace escritorio {
@@ -29,14 +32,42 @@ ui::TColor color_ui(const QColor& c) {
   return ui::rgb(c.red(), c.green(), c.blue());
 }
 
+QString familia_qt(const std::string& nombre) {
+  // The designs' fonts and those the code names, by the metric-compatible families installed
+  // with the suite (fonts-liberation): a text takes the width it took in the design.
+  struct Equivalente {
+    const char* nombre;
+    const char* familia;
+  };
+  static constexpr Equivalente kEquivalentes[] = {
+      {"Tahoma", kFamiliaSans},          {"MS Sans Serif", kFamiliaSans},
+      {"Microsoft Sans Serif", kFamiliaSans}, {"MS Shell Dlg", kFamiliaSans},
+      {"MS Shell Dlg 2", kFamiliaSans},  {"Arial", kFamiliaSans},
+      {"Sans Serif", kFamiliaSans},      {"Helvetica", kFamiliaSans},
+      {"Arial Narrow", "Liberation Sans Narrow"}, {"Courier New", "Liberation Mono"},
+      {"Courier", "Liberation Mono"},    {"Times New Roman", "Liberation Serif"},
+      {"Times", "Liberation Serif"},
+  };
+  const QString n = qs(nombre).trimmed();
+  for (const Equivalente& e : kEquivalentes)
+    if (n.compare(QLatin1String(e.nombre), Qt::CaseInsensitive) == 0)
+      return QString::fromLatin1(e.familia);
+  // Another font: itself when the machine has it, else the sans-serif.
+  if (!n.isEmpty() && QFontDatabase::hasFamily(n)) return n;
+  return QString::fromLatin1(kFamiliaSans);
+}
+
 QFont fuente_qt(const ui::Fuente& f) {
-  QFont q(qs(f.Name));
-  q.setPointSize(f.Size > 0 ? f.Size : 8);
+  QFont q(familia_qt(f.Name));
+  // The designs' sizes are points at 96 pixels an inch: the same pixels on every screen, so
+  // that texts keep to the designs' bounds. A negative size is already in pixels.
+  ui::Fuente tamano = f;
+  if (tamano.Size == 0) tamano.Size = ui::Fuente{}.Size;
+  q.setPixelSize(std::max(1, tamano.Size < 0 ? -tamano.Size : -tamano.Height()));
   q.setBold(f.Bold);
   q.setItalic(f.Italic);
   q.setUnderline(f.Underline);
   q.setStrikeOut(f.StrikeOut);
-  // Names of the original's fonts are not on this system: let the font matcher pick a sans.
   q.setStyleHint(QFont::SansSerif);
   return q;
 }

@@ -26,7 +26,15 @@ QString sin_mnemonico(const std::string& caption);
 QColor color_qt(ui::TColor c);
 // The layer colour of a Qt colour.
 ui::TColor color_ui(const QColor& c);
-// The Qt font of a layer font (name, points, bold, italic, underline, strike-out).
+// The sans-serif of the suite: metric-compatible with the one the forms were designed with.
+inline constexpr const char* kFamiliaSans = "Liberation Sans";
+// The family that stands for a font name: the metric-compatible Liberation family for the
+// designs' fonts ("Tahoma", "MS Sans Serif", "Arial", "Courier New", "Times New Roman" ...), the
+// name itself for another font the machine has, else the suite's sans-serif.
+QString familia_qt(const std::string& nombre);
+// The Qt font of a layer font: its family (familia_qt), its size in points taken at 96 pixels an
+// inch (the pixel size the designs were laid out with; a negative size is pixels), bold, italic,
+// underline, strike-out.
 QFont fuente_qt(const ui::Fuente& f);
 // The alignment flags of a text alignment (vertically centred).
 Qt::Alignment alineacion_qt(ui::AlineacionTexto a);

@@ -28,6 +28,9 @@ struct Escritorio::Ventana {
 
 namespace {
 Escritorio* instalado = nullptr;
+// How long the active form's window may take to get the focus after the desktop showed windows
+// or a dialog closed.
+constexpr int kEsperaActivacionMs = 1000;
 }
 
 Escritorio::Escritorio() = default;
@@ -100,6 +103,10 @@ void Escritorio::pasa() {
     for (ui::Form* f : forms) pasa_form(*f);
   } while (repetir_ && ++vueltas < 3);
   en_pasada_ = false;
+  if (ventanas_movidas_) {
+    ventanas_movidas_ = false;
+    if (!ui::Application().dialogo_servicio_abierto()) espera_activacion(ventana_activa());
+  }
   atiende_redimensiones();
   comprueba_bucles();
 }
@@ -279,7 +286,7 @@ void Escritorio::comprueba_bucles() {
         (m.olvidada || app.terminada() || m.form->ModalResult != ui::mrNone || !m.form->Visible))
       m.bucle->quit();
   }
-  if (en_bucle_ && (app.terminada() || app.MainForm() == nullptr)) QCoreApplication::quit();
+  if (en_bucle_ && (app.terminada() || app.VentanaInicial() == nullptr)) QCoreApplication::quit();
 }
 
 int Escritorio::ejecuta_modal(ui::Form& form) {
@@ -333,7 +340,7 @@ int Escritorio::ejecuta_modal(ui::Form& form) {
 void Escritorio::ejecuta() {
   ui::Aplicacion& app = ui::Application();
   pasa();
-  if (app.terminada() || app.MainForm() == nullptr) return;
+  if (app.terminada() || app.VentanaInicial() == nullptr) return;
   QApplication::setQuitOnLastWindowClosed(false);
   en_bucle_ = true;
   QApplication::exec();
@@ -422,6 +429,48 @@ QWidget* Escritorio::widget_de(const ui::Control& c) const {
 QWidget* Escritorio::ventana_de(const ui::Form& f) const {
   const Ventana* v = busca_ventana(f);
   return v != nullptr && v->raiz != nullptr ? v->raiz->ventana() : nullptr;
+}
+
+QWidget* Escritorio::ventana_activa() const {
+  const ui::Form* f = ui::Application().ActiveForm();
+  if (f == nullptr || !f->Visible) return nullptr;
+  QWidget* w = ventana_de(*f);
+  return w != nullptr && w->isVisible() ? w : nullptr;
+}
+
+void Escritorio::abre_dialogo() { ui::Application().abre_dialogo_servicio(); }
+
+void Escritorio::cierra_dialogo() {
+  ui::Aplicacion& app = ui::Application();
+  app.cierra_dialogo_servicio();
+  if (!app.dialogo_servicio_abierto()) espera_activacion(ventana_activa());
+}
+
+void Escritorio::espera_activacion(QWidget* w) {
+  esperada_ = w;
+  if (w == nullptr) return;
+  if (!w->isActiveWindow()) {
+    w->raise();
+    w->activateWindow();
+  }
+  const unsigned n = ++esperas_;
+  QTimer::singleShot(kEsperaActivacionMs, w, [this, n] {
+    if (instalado == this && esperas_ == n) esperada_ = nullptr;
+  });
+}
+
+bool Escritorio::admite_activacion(QWidget* ventana) {
+  if (ui::Application().dialogo_servicio_abierto()) return false;
+  if (esperada_) {
+    if (esperada_ != ventana) {
+      // Another window got the focus on the way: it goes to the active form's window.
+      esperada_->raise();
+      esperada_->activateWindow();
+      return false;
+    }
+    esperada_ = nullptr;
+  }
+  return true;
 }
 
 void Escritorio::abre_menu_emergente(ui::PopupMenu& menu, ui::Control& sobre, const QPoint& donde) {

@@ -65,6 +65,25 @@ class Escritorio : public ui::Backend {
   // The caption a form had when the desktop first saw it (nullptr when not seen yet).
   const std::string* caption_diseno(const ui::Form& f) const;
 
+  // Activation. The model's active form is the truth; Qt's active window follows it. Qt reports
+  // an activation for every window that gets the focus, also for those the desktop itself shows
+  // or raises, and for the window a dialog returns to; only the user's own changes of window may
+  // change the active form (ui::Aplicacion::activa_desde_pantalla). So, after a pass that showed
+  // or raised windows, and after the last dialog of the services closes, the desktop waits for
+  // the active form's window to have the focus (for a short while at most): meanwhile no other
+  // window's activation changes the active form, and the focus goes back to that window.
+  //
+  // Dialogs of the services (messages, file, input and printer dialogs) over the forms: while one
+  // is open the application takes no activation from the screen.
+  void abre_dialogo();
+  void cierra_dialogo();
+  // The window of the active form, when it is on screen (the parent of the services' dialogs).
+  QWidget* ventana_activa() const;
+  // Whether the screen's activation of a form's window may change the active form now.
+  bool admite_activacion(QWidget* ventana);
+  // A form's window was shown or raised by the desktop during the current pass.
+  void ventana_movida() { ventanas_movidas_ = true; }
+
   // Runs the control's OnResize after the current pass.
   void pide_redimension(ui::Control& c);
   // Opens a popup menu for a control at a screen position (a right click).
@@ -99,6 +118,10 @@ class Escritorio : public ui::Backend {
   std::vector<Modal> modales_;
   std::unordered_map<const ui::Form*, std::string> captions_diseno_;
   std::unordered_set<const ui::Form*> olvidando_;
+  QPointer<QWidget> esperada_;  // the window whose activation the desktop waits for
+  unsigned esperas_ = 0;
+  bool ventanas_movidas_ = false;
+  void espera_activacion(QWidget* ventana);
   unsigned pasada_ = 0;
   int acciones_ = 0;  // nesting of user actions
   bool en_pasada_ = false;

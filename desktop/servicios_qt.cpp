@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
@@ -30,9 +32,59 @@ void prepara_dialogo() {
   if (Escritorio* e = escritorio_actual()) e->pasa();
 }
 
-QWidget* padre_dialogo() { return QApplication::activeWindow(); }
+// The window a dialog belongs to: the active form's, or the dialog a nested one opens over.
+QWidget* padre_dialogo() {
+  Escritorio* e = escritorio_actual();
+  if (ui::Application().dialogo_servicio_abierto()) {
+    if (QWidget* m = QApplication::activeModalWidget()) return m;
+  } else if (e != nullptr) {
+    if (QWidget* w = e->ventana_activa()) return w;
+  }
+  return QApplication::activeWindow();
+}
+
+// A dialog of the services on screen, from its creation to the end of its loop (see
+// Escritorio::abre_dialogo).
+class DialogoEnCurso {
+ public:
+  DialogoEnCurso() {
+    if (Escritorio* e = escritorio_actual())
+      e->abre_dialogo();
+    else
+      ui::Application().abre_dialogo_servicio();
+  }
+  ~DialogoEnCurso() { termina(); }
+  DialogoEnCurso(const DialogoEnCurso&) = delete;
+  DialogoEnCurso& operator=(const DialogoEnCurso&) = delete;
+  void termina() {
+    if (terminado_) return;
+    terminado_ = true;
+    if (Escritorio* e = escritorio_actual())
+      e->cierra_dialogo();
+    else
+      ui::Application().cierra_dialogo_servicio();
+  }
+
+ private:
+  bool terminado_ = false;
+};
 
 QString titulo_aplicacion() { return qs(ui::Application().Title); }
+
+// Room that a title bar takes besides its text: the window's icon and its buttons.
+constexpr int kMargenBarraTitulo = 120;
+
+// A message box at least as wide as its title needs, as the system's boxes were: a short text
+// does not leave the title cut.
+void ensancha_para_titulo(QMessageBox& caja) {
+  auto* rejilla = qobject_cast<QGridLayout*>(caja.layout());
+  if (rejilla == nullptr) return;
+  QFont fuente = QApplication::font();
+  fuente.setBold(true);  // title bars usually write in bold
+  const int ancho = QFontMetrics(fuente).horizontalAdvance(caja.windowTitle()) + kMargenBarraTitulo;
+  rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                   rejilla->rowCount(), 0, 1, rejilla->columnCount());
+}
 
 struct BotonDialogo {
   ui::BotonesMensaje bit;
@@ -54,7 +106,9 @@ int muestra_caja(const QString& titulo, const QString& texto, ui::BotonesMensaje
                  ui::TipoMensaje icono, int por_defecto) {
   prepara_dialogo();
   if (botones == 0) botones = ui::mbOK;
-  QMessageBox caja(padre_dialogo());
+  QWidget* padre = padre_dialogo();
+  DialogoEnCurso en_curso;
+  QMessageBox caja(padre);
   caja.setWindowTitle(titulo);
   caja.setText(texto);
   switch (icono) {
@@ -84,7 +138,9 @@ int muestra_caja(const QString& titulo, const QString& texto, ui::BotonesMensaje
     if (r == por_defecto) caja.setDefaultButton(p);
     if (r == al_cancelar) caja.setEscapeButton(p);
   }
+  ensancha_para_titulo(caja);
   caja.exec();
+  en_curso.termina();
   QAbstractButton* pulsado = caja.clickedButton();
   if (pulsado == nullptr) return al_cancelar;
   const QMessageBox::StandardButton s = caja.standardButton(pulsado);
@@ -110,29 +166,53 @@ QString titulo_tipo(ui::TipoMensaje t) {
 }
 
 std::optional<std::string> dialogo_archivo(const ui::OpcionesArchivo& o, bool guardar) {
+  const PartesDialogo partes = partes_dialogo(o, carpeta_actual());
   prepara_dialogo();
-  QFileDialog d(padre_dialogo());
+  QWidget* padre = padre_dialogo();
+  DialogoEnCurso en_curso;
+  QFileDialog d(padre);
   d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!o.titulo.empty()) d.setWindowTitle(qs(o.titulo));
-  const std::string carpeta = o.carpeta_inicial.empty() ? carpeta_actual() : o.carpeta_inicial;
-  d.setDirectory(ruta_qt(carpeta));
-  const QStringList filtros = filtros_qt(o.filtro);
-  if (!filtros.isEmpty()) {
-    d.setNameFilters(filtros);
-    const int i = std::clamp(o.indice_filtro, 1, static_cast<int>(filtros.size())) - 1;
-    d.selectNameFilter(filtros[i]);
+  d.setDirectory(ruta_qt(partes.carpeta));
+  if (!partes.filtros.isEmpty()) {
+    d.setNameFilters(partes.filtros);
+    d.selectNameFilter(partes.filtros[partes.filtro_elegido]);
   }
   if (!o.extension_defecto.empty()) d.setDefaultSuffix(qs(o.extension_defecto));
-  if (!o.nombre.empty() && o.nombre.find_first_of("*?") == std::string::npos) {
-    // A name with a folder is taken as it is; a bare name lies in the initial folder.
-    d.selectFile(qs(o.nombre).contains('\\') ? ruta_qt(o.nombre) : qs(o.nombre));
-  }
-  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  if (!partes.archivo.isEmpty()) d.selectFile(partes.archivo);
+  const bool aceptado = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
+  en_curso.termina();
+  if (!aceptado) return std::nullopt;
   return ruta_ui(d.selectedFiles().front());
 }
 
 }  // namespace
+
+PartesDialogo partes_dialogo(const ui::OpcionesArchivo& o, const std::string& carpeta_actual) {
+  PartesDialogo r;
+  // The name proposed: its folder, if it has one, is where the dialog opens (before the initial
+  // folder, as the system's dialog did); the rest is a name to propose or a mask.
+  std::string nombre = o.nombre;
+  std::string carpeta_nombre;
+  if (const auto barra = nombre.find_last_of('\\'); barra != std::string::npos) {
+    carpeta_nombre = barra == 0 ? "\\" : nombre.substr(0, barra);
+    nombre.erase(0, barra + 1);
+  }
+  r.carpeta = !carpeta_nombre.empty() ? carpeta_nombre
+              : !o.carpeta_inicial.empty() ? o.carpeta_inicial
+                                           : carpeta_actual;
+  r.filtros = filtros_qt(o.filtro);
+  const bool mascara = nombre.find_first_of("*?") != std::string::npos;
+  if (r.filtros.isEmpty() && mascara) {
+    // Without filters the mask proposed is what the list shows.
+    r.filtros = filtros_qt(nombre + "|" + nombre);
+  }
+  if (!r.filtros.isEmpty())
+    r.filtro_elegido = std::clamp(o.indice_filtro, 1, static_cast<int>(r.filtros.size())) - 1;
+  if (!mascara) r.archivo = qs(nombre);
+  return r;
+}
 
 QStringList filtros_qt(const std::string& filtro) {
   QStringList r;
@@ -207,9 +287,12 @@ std::optional<std::string> ServiciosQt::entrada(const std::string& titulo,
                                                 const std::string& indicacion,
                                                 const std::string& valor) {
   prepara_dialogo();
+  QWidget* padre = padre_dialogo();
+  DialogoEnCurso en_curso;
   bool ok = false;
-  const QString r = QInputDialog::getText(padre_dialogo(), qs(titulo), qs(indicacion),
-                                          QLineEdit::Normal, qs(valor), &ok);
+  const QString r = QInputDialog::getText(padre, qs(titulo), qs(indicacion), QLineEdit::Normal,
+                                          qs(valor), &ok);
+  en_curso.termina();
   if (!ok) return std::nullopt;
   return ss(r);
 }
@@ -231,8 +314,12 @@ bool ServiciosQt::configura_impresora() {
   prepara_dialogo();
   QPrinter& impresora = impresora_qt();
   prepara_impresion(impresora, impresora.docName());
-  QPageSetupDialog d(&impresora, padre_dialogo());
-  return d.exec() == QDialog::Accepted;
+  QWidget* padre = padre_dialogo();
+  DialogoEnCurso en_curso;
+  QPageSetupDialog d(&impresora, padre);
+  const bool aceptado = d.exec() == QDialog::Accepted;
+  en_curso.termina();
+  return aceptado;
 }
 
 bool ServiciosQt::imprime(const ui::Figura& figura) {

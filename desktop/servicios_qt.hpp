@@ -40,6 +40,19 @@ class ServiciosQt : public ui::Servicios {
 // also in upper and lower case, "*.*" as "*").
 QStringList filtros_qt(const std::string& filtro);
 
+// What a file dialog shows first: the folder it opens in (system form), its filters in Qt's form
+// with the one selected (from 0), and the name it proposes ("" for none). The folder is the one
+// of the name proposed when that has one, else the initial folder, else the current folder; a
+// mask proposed without filters ("*.sec") becomes the only filter.
+struct PartesDialogo {
+  std::string carpeta;
+  QStringList filtros;
+  int filtro_elegido = 0;
+  QString archivo;
+};
+PartesDialogo partes_dialogo(const ui::OpcionesArchivo& opciones,
+                             const std::string& carpeta_actual);
+
 // The printer of the suite, and its preparation for a job: the document's name, and a PDF file
 // in the current folder as the output when the machine has no printer.
 QPrinter& impresora_qt();

@@ -255,6 +255,7 @@ void VinculoForm::aplica_ventana() {
     }
     v.setWindowState(estado_qt(form.WindowState));
     v.show();
+    esc.ventana_movida();
     if (form.Menu != nullptr) v.menuBar()->show();
     estado_ = form.WindowState;
     mostrada_ = true;
@@ -273,6 +274,7 @@ void VinculoForm::aplica_ventana() {
   if (mostrada_ && activa && !activa_) {
     v.raise();
     v.activateWindow();
+    esc.ventana_movida();
   }
   activa_ = activa;
   v.propio = false;
@@ -316,12 +318,10 @@ void VinculoForm::cambio_estado() {
 }
 
 void VinculoForm::cambio_activacion() {
-  if (!ventana_->isActiveWindow() || form.Active()) return;
+  if (!ventana_->isActiveWindow() || !esc.admite_activacion(ventana_) || form.Active()) return;
   activa_ = true;
   ui::Form* f = &form;
-  esc.accion([f] {
-    if (f->Visible) f->activa();
-  });
+  esc.accion([f] { ui::Application().activa_desde_pantalla(*f); });
 }
 
 void VinculoForm::pintada() {

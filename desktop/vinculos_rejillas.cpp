@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "desktop/conversion_qt.hpp"
@@ -22,12 +24,21 @@ namespace escritorio {
 
 namespace {
 
+// The narrowest a user can make a column.
+constexpr int kAnchoMinimoColumna = 2;
+// How near a column's edge (pixels) the pointer takes the edge to resize the column.
+constexpr int kHolguraBorde = 3;
+// The rows of value-list editors, their title row included, as the designs were laid out.
+constexpr int kAltoFilaValores = 18;
+
 void prepara_tabla(QTableView* t) {
-  t->horizontalHeader()->setMinimumSectionSize(2);
+  t->horizontalHeader()->setMinimumSectionSize(kAnchoMinimoColumna);
   t->verticalHeader()->setMinimumSectionSize(2);
   t->horizontalHeader()->setHighlightSections(false);
   t->verticalHeader()->setHighlightSections(false);
   t->setWordWrap(false);
+  // A text wider than its cell is cut at the cell's edge, as the designs' grids did.
+  t->setTextElideMode(Qt::ElideNone);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -118,6 +129,7 @@ class VinculoRejilla : public Vinculo {
     tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
     modelo_ = new ModeloRejilla(&g_, &esc, tabla_);
     tabla_->setModel(modelo_);
+    tabla_->viewport()->setMouseTracking(true);
     widget = tabla_;
     filtra(widget);
     filtra(tabla_->viewport());
@@ -177,7 +189,63 @@ class VinculoRejilla : public Vinculo {
   ui::TColor color_defecto() const override { return ui::clWindow; }
   void aplica_color(const QColor&) override {}
 
+  // The user resizes a column by dragging its right edge within the fixed rows; the new width
+  // goes into the grid's ColWidths when the button is released.
+  bool raton(QMouseEvent* m, QWidget* origen) override {
+    if (origen != tabla_->viewport()) return false;
+    const QPoint p = m->position().toPoint();
+    switch (m->type()) {
+      case QEvent::MouseMove:
+        if (arrastre_.columna >= 0) {
+          const int ancho = arrastre_.ancho + p.x() - arrastre_.x;
+          tabla_->setColumnWidth(arrastre_.columna, std::max(kAnchoMinimoColumna, ancho));
+          return true;
+        }
+        if (borde_columna(p) >= 0)
+          tabla_->viewport()->setCursor(Qt::SplitHCursor);
+        else
+          tabla_->viewport()->unsetCursor();
+        return false;
+      case QEvent::MouseButtonPress: {
+        if (m->button() != Qt::LeftButton) return false;
+        const int c = borde_columna(p);
+        if (c < 0) return false;
+        arrastre_ = {c, p.x(), tabla_->columnWidth(c)};
+        return true;
+      }
+      case QEvent::MouseButtonRelease: {
+        if (arrastre_.columna < 0) return false;
+        const int c = arrastre_.columna, ancho = tabla_->columnWidth(c);
+        arrastre_ = {};
+        // The pass finds the width it shows already.
+        if (static_cast<std::size_t>(c) < anchos_.size())
+          anchos_[static_cast<std::size_t>(c)] = ancho;
+        ui::StringGrid* g = &g_;
+        esc.accion([g, c, ancho] {
+          if (c < g->ColCount()) g->SetColWidth(c, ancho);
+        });
+        return true;
+      }
+      case QEvent::MouseButtonDblClick:
+        return arrastre_.columna >= 0 || borde_columna(p) >= 0;
+      default:
+        return false;
+    }
+  }
+
  private:
+  // The column whose right edge is under the point, within the fixed rows; -1 when none.
+  int borde_columna(const QPoint& p) const {
+    const int fila = tabla_->rowAt(p.y());
+    if (fila < 0 || fila >= g_.FixedRows) return -1;
+    for (int c = 0; c < modelo_->columnCount({}); ++c) {
+      if (tabla_->isColumnHidden(c)) continue;
+      const int derecha = tabla_->columnViewportPosition(c) + tabla_->columnWidth(c);
+      if (std::abs(p.x() - derecha) <= kHolguraBorde) return c;
+    }
+    return -1;
+  }
+
   ui::StringGrid& g_;
   QTableView* tabla_ = nullptr;
   QPointer<ModeloRejilla> modelo_;
@@ -185,6 +253,9 @@ class VinculoRejilla : public Vinculo {
   std::vector<int> anchos_, altos_;
   std::pair<int, int> celda_{-1, -1};
   bool poniendo_ = false;
+  struct {
+    int columna = -1, x = 0, ancho = 0;
+  } arrastre_;
 };
 
 // ------------------------------------------------------------------------------------------------
@@ -197,12 +268,25 @@ class VinculoValores : public Vinculo {
     tabla_ = new QTableWidget(0, 2);
     prepara_tabla(tabla_);
     tabla_->verticalHeader()->hide();
+    tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabla_->verticalHeader()->setDefaultSectionSize(kAltoFilaValores);
+    tabla_->horizontalHeader()->setFixedHeight(kAltoFilaValores);
+    // The value column takes what the key column leaves; the key column is resized by dragging
+    // the edge of its title; no horizontal scrolling.
     tabla_->horizontalHeader()->setStretchLastSection(true);
+    tabla_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widget = tabla_;
     filtra(widget);
     filtra(tabla_->viewport());
     ui::ValueListEditor* v = &v_;
     Escritorio* esc_p = &esc;
+    QObject::connect(tabla_->horizontalHeader(), &QHeaderView::sectionResized, contexto(),
+                     [this, v, esc_p](int c, int, int ancho) {
+                       if (poniendo_ || esc_p->en_pasada() || c != 0) return;
+                       if (v->ColWidths.empty()) v->ColWidths.push_back(ancho);
+                       v->ColWidths[0] = ancho;
+                       anchos_ = v->ColWidths;
+                     });
     QObject::connect(tabla_, &QTableWidget::itemChanged, contexto(),
                      [this, v, esc_p](QTableWidgetItem* it) {
                        if (poniendo_) return;

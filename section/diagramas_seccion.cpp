@@ -5,16 +5,21 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "section/materiales.hpp"
 #include "section/seccion.hpp"
 
 namespace {
 
 using Esquinas = TablaFija<double, 1, 5>;
+using Lineas = std::vector<std::string>;
 
 // The label arrays hold at least 4 entries.
 void prepara_etiquetas(TReales& y, TReales& z, TAlfaNum& texto) {
@@ -28,41 +33,53 @@ std::string punto(double y, double z) {
 }
 
 // Lines 1 to 5 of a diagram file.
-void escribe_cabecera(TArchivoTexto& f, const std::string& nombre, const std::string& tipo,
-                      int partes) {
-  f.escribe_linea("Zeb 3.0");
-  f.escribe_linea("**SECCION ");
-  f.escribe_linea(nombre);
-  f.escribe_linea(tipo);
-  f.escribe_linea(std::to_string(partes) + std::string(24, ' ') + "numero de partes");
+void escribe_cabecera(Lineas& f, const std::string& nombre, const std::string& tipo, int partes) {
+  f.push_back("Zeb 3.0");
+  f.push_back("**SECCION ");
+  f.push_back(nombre);
+  f.push_back(tipo);
+  f.push_back(std::to_string(partes) + std::string(24, ' ') + "numero de partes");
 }
 
 // One part: head line, count line, points 1..n, "0 0" and the dummy material.
 template <class TY, class TZ>
-void escribe_parte(TArchivoTexto& f, const std::string& cabeza, int n, const TY& y, const TZ& z,
+void escribe_parte(Lineas& f, const std::string& cabeza, int n, const TY& y, const TZ& z,
                    int primero) {
-  f.escribe_linea(cabeza);
-  f.escribe_linea(std::to_string(n));
-  for (int i = 0; i < n; ++i) f.escribe_linea(punto(y[primero + i], z[primero + i]));
-  f.escribe_linea("0 0");
-  f.escribe_linea("DUMMY");
+  f.push_back(cabeza);
+  f.push_back(std::to_string(n));
+  for (int i = 0; i < n; ++i) f.push_back(punto(y[primero + i], z[primero + i]));
+  f.push_back("0 0");
+  f.push_back("DUMMY");
 }
 
 // A band of the strain-plane diagram: closed (5 points, the first corner repeated) or open (4).
-void escribe_parte_cuadrilatero(TArchivoTexto& f, const std::string& titulo, Esquinas& y,
-                                Esquinas& z, bool cerrada) {
+void escribe_parte_cuadrilatero(Lineas& f, const std::string& titulo, Esquinas& y, Esquinas& z,
+                                bool cerrada) {
   y[5] = y[1];
   z[5] = z[1];
   escribe_parte(f, "X  0" + std::string(22, ' ') + titulo, cerrada ? 5 : 4, y, z, 1);
 }
 
-// Creates the diagram file; false when it could not be created (the message has been shown).
-bool crea_diagrama(TArchivoTexto& f, const std::string& ruta) {
-  crea_archivo(f, ruta);
-  return f.abierto();
-}
-
 }  // namespace
+
+void escribe_archivo_completo(const std::string& ruta, const std::vector<std::string>& lineas) {
+  TArchivoTexto f;
+  crea_archivo(f, ruta);
+  if (!f.abierto()) detiene_programa();
+  try {
+    for (const std::string& l : lineas) f.escribe_linea(l);
+    f.cierra();
+  } catch (const ErrorES&) {
+    try {
+      f.cierra();
+    } catch (const ErrorES&) {
+      // The close of a file whose write failed fails too; the first failure is the one told.
+    }
+    resultado_es();
+    borra_fichero(ruta);
+    throw;
+  }
+}
 
 void calcula_cuadrilatero_diagrama(double k, double za, double va, double zb, double vb,
                                    Esquinas& y, Esquinas& z) {
@@ -95,8 +112,7 @@ void EscribeSeccionZebPDef(const TSeccion& seccion, const std::string& nombre, d
   const double eI = lado_b ? eB * (zI - zN) / (zB - zN) : deformacion(zI);
   const double k = eA != 0.0 ? 0.33 * s / std::fabs(eA) : 0.0;
 
-  TArchivoTexto f;
-  if (!crea_diagrama(f, seccion.carpeta_seccion + ".\\" + nombre + ".sec")) return;
+  Lineas f;
   escribe_cabecera(f, nombre, "PDef", 3);
   Esquinas y, z;
   calcula_cuadrilatero_diagrama(k, zA, eA, zB, eB, y, z);
@@ -108,7 +124,7 @@ void EscribeSeccionZebPDef(const TSeccion& seccion, const std::string& nombre, d
   calcula_cuadrilatero_diagrama(k, zI, eI, zI, eI, y, z);
   const double y_i = y[1];
   escribe_parte_cuadrilatero(f, "Armadura Inferior", y, z, false);
-  f.cierra();
+  escribe_archivo_completo(seccion.carpeta_seccion + ".\\" + nombre + ".sec", f);
 
   etiqueta_y[0] = 1.05 * y_a;
   etiqueta_z[0] = zA;
@@ -146,8 +162,7 @@ void EscribeSeccionZebPten(const TSeccion& seccion, const std::string& nombre, d
   // Bands wider than the depth are fitted to half of it; otherwise sRef alone sets the width.
   const double escala = qmax > rmax ? 0.5 * rmax / qmax : 1.0;
 
-  TArchivoTexto f;
-  if (!crea_diagrama(f, seccion.carpeta_seccion + nombre + ".sec")) return;
+  Lineas f;
   escribe_cabecera(f, nombre, "Pten", 20);
   const std::string cabeza = "X " + formatea_cientifico(0.0);
   {
@@ -159,7 +174,7 @@ void EscribeSeccionZebPten(const TSeccion& seccion, const std::string& nombre, d
     const double z[4] = {r[j - 1], r[j - 1], r[j], r[j]};
     escribe_parte(f, cabeza, 4, y, z, 0);
   }
-  f.cierra();
+  escribe_archivo_completo(seccion.carpeta_seccion + nombre + ".sec", f);
 
   etiqueta_y[0] = 0.0;
   etiqueta_z[0] = -0.107 * h;
@@ -182,8 +197,7 @@ void EscribeSeccionZebPtenArmadura(const TSeccion& seccion, const std::string& n
   }
   const double zb = h - cb;
 
-  TArchivoTexto f;
-  if (!crea_diagrama(f, seccion.carpeta_seccion + nombre + ".sec")) return;
+  Lineas f;
   escribe_cabecera(f, nombre, "Pten", 3);
   {
     const double y[2] = {0.0, 0.0}, z[2] = {0.0, h};
@@ -197,7 +211,7 @@ void EscribeSeccionZebPtenArmadura(const TSeccion& seccion, const std::string& n
     const double y[2] = {wb, 0.0}, z[2] = {zb, zb};
     escribe_parte(f, "X  " + formatea_cientifico(zb), 2, y, z, 0);
   }
-  f.cierra();
+  escribe_archivo_completo(seccion.carpeta_seccion + nombre + ".sec", f);
 
   etiqueta_y[0] = wa / 2.0;
   etiqueta_z[0] = 0.8 * za - h / 10.0;

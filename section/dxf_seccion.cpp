@@ -2,7 +2,9 @@
 
 #include "section/dxf_seccion.hpp"
 
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/tabla.hpp"
 #include "drawings/shell/archivo_dib.hpp"
 #include "section/rutinas_seccion.hpp"
@@ -41,12 +43,12 @@ void EscribeDxf(TSeccion& sec, TArchivoDib& Dibujo, int Color, double Desplazami
       if (!ConBarras) continue;
       for (int j = 1; j <= p.num_barras; ++j)
         Dibujo.DibujaCirculo(c, tipo_linea, Capa, Contador, DesplazamientoY + p.y[j],
-                             DesplazamientoZ + p.z[j], 0.0, p.diametro / 2.0);
+                             DesplazamientoZ - p.z[j], 0.0, p.diametro / 2.0);
     } else if (p.num_puntos > 1) {
       TReales x(p.num_puntos), y(p.num_puntos), z(p.num_puntos, 0.0);
       for (int k = 1; k <= p.num_puntos; ++k) {
         x[k - 1] = EscalaY * p.y[k] + DesplazamientoY;
-        y[k - 1] = p.z[k] + DesplazamientoZ;
+        y[k - 1] = DesplazamientoZ - p.z[k];
       }
       Dibujo.DibujaPolilinea(x, y, z, c, tipo_linea, Capa, Contador, true);
     }
@@ -58,8 +60,14 @@ std::string EscribeDxfSeccion(TSeccion& sec, const std::string& nombre) {
   dibujo.NombreArchivo = sec.carpeta_seccion + nombre + ".dxf";
   dibujo.Tipo = "DXF";
   dibujo.AbreDXF();
-  int contador = 100;
-  EscribeDxf(sec, dibujo, 1, 0.0, 0.0, "SECCIONES", contador, 1.0, 0, true, 0.0, 0.0, 0.0);
-  dibujo.CierraDXF();
+  try {
+    int contador = 1000;
+    EscribeDxf(sec, dibujo, 1, 0.0, 0.0, "SECCIONES", contador, 1.0, 0, true, 0.0, 0.0, 0.0);
+    dibujo.CierraDXF();
+  } catch (const ErrorPeticion&) {
+    // A section that cannot be written whole leaves no half drawing.
+    borra_fichero(dibujo.NombreArchivo);
+    throw;
+  }
   return dibujo.NombreArchivo;
 }

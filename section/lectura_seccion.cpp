@@ -61,9 +61,10 @@ double real_o_defecto(std::string_view campo, double defecto) {
 }
 
 // Refuses a part whose points or bars would not fit the 500 of the table, before anything is
-// written past it.
+// written past it, and a negative count, which no file written by the suite holds and which would
+// leave a part with a negative number of points or bars (a negative bar area among others).
 void comprueba_puntos_parte(const seccion& sec, int i, long long puntos) {
-  if (puntos <= kMaxPuntos) return;
+  if (puntos >= 0 && puntos <= kMaxPuntos) return;
   muestra_error_ok("La parte " + entero_a_texto(i) + " de la sección " + sec.nombre +
                    " necesitaría " + entero_a_texto(puntos) +
                    " puntos; una parte admite de 1 a 500.");
@@ -71,7 +72,7 @@ void comprueba_puntos_parte(const seccion& sec, int i, long long puntos) {
 }
 
 void comprueba_trapecios_parte(const seccion& sec, int i, int n) {
-  if (n <= kMaxTrapecios) return;
+  if (n >= 0 && n <= kMaxTrapecios) return;
   muestra_error_ok("La parte " + entero_a_texto(i) + " de la sección " + sec.nombre + " tiene " +
                    entero_a_texto(n) + " trapecios; una parte admite hasta 10.");
   detiene_programa();
@@ -307,6 +308,7 @@ void lee_seccion_procedural(const std::string& carpeta, const std::string& carpe
   TArchivoTexto f;
   if (motor) {
     abre_lectura(f, ruta);
+    if (!f.abierto()) detiene_programa();  // the opener has said why
     cabecera_log(kCabeceraSeccion, f, kLogMotor);
   } else {
     abre_lectura_o_termina(f, ruta);
@@ -398,6 +400,7 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
 
   TArchivoTexto f;
   abre_lectura(f, ruta);
+  if (!f.abierto()) detiene_programa();  // the opener has said why
   cabecera_log(kCabeceraSeccion, f, kLogMotor);
   lee_cabeza_seccion(f, datos);
 
@@ -485,15 +488,17 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
   if (datos.tipo == "Gen" || datos.tipo == "Cir") InvierteOrdenadas();
   if (datos.tipo != "PDef" && datos.tipo != "Pten" && !ConservaAbscisas) CentraAbscisas();
 
+  // Centring on the centroid moves every part alike, so that the section keeps its shape and its
+  // properties about the centroid. A trapezoid stack also takes its new top level; it has no
+  // parameter for a shift in y, which its points alone hold (as after CentraAbscisas).
   if (centrar) {
     const double yg = CalculaYg(0.0, 0.0, 0.0);
     const double zg = CalculaZg(0.0, 0.0, 0.0);
     for (int i = 1; i <= datos.num_partes; ++i) {
       parte& p = datos.partes[i];
-      const bool trapecios = p.tipo == u'T' || p.tipo == u't';
-      if (trapecios) p.ysup -= zg;
+      if (p.tipo == u'T' || p.tipo == u't') p.ysup -= zg;
       for (int j = 1; j <= p.num_puntos; ++j) {
-        if (!trapecios) p.y[j] -= yg;
+        p.y[j] -= yg;
         p.z[j] -= zg;
       }
     }

@@ -57,9 +57,11 @@ void fija_traccion(ecuacion_constitutiva& ley,
   fija_rama(ley.tensiones_traccion, ley.deformaciones_traccion, ley.num_puntos_traccion, puntos);
 }
 
-// Refuses a branch count that does not fit the table of points 0..50.
+// Refuses a branch count that does not fit the table of points 0..50 (reported as the index of
+// its last point, worked out wide so that any count a file gives can be reported).
 void comprueba_num_puntos(int num) {
-  if (num < 0 || num > kMaxPuntosRama) lanza_fuera_de_rango(num - 1, 0, kMaxPuntoLey);
+  if (num < 0 || num > kMaxPuntosRama)
+    lanza_fuera_de_rango(static_cast<long long>(num) - 1, 0, kMaxPuntoLey);
 }
 
 // One branch of a material file: the line "<count> <switch>" and the count lines "<stress>
@@ -176,6 +178,7 @@ void TMateriales::LeeMaterial(int n) {
 
   TArchivoTexto f;
   abre_lectura(f, ruta);
+  if (!f.abierto()) detiene_programa();  // the opener has said why
   if (archivo_log.empty())
     busca_cabecera_sin_log(kCabeceraMateriales, f);
   else
@@ -240,7 +243,10 @@ void TMateriales::EscribeMaterial(int n) {
                ley.deformaciones_compresion);
   escribe_rama(lineas, ley.num_puntos_traccion, ley.rotura_traccion, ley.tensiones_traccion,
                ley.deformaciones_traccion);
-  std::string tabla = formatea_fijo(ley.resistencia, 3) + " ";
+  // The strength, then each item of the thickness table followed by a blank: a law without a
+  // table ends the line with its strength.
+  std::string tabla = formatea_fijo(ley.resistencia, 3);
+  if (!ley.tabla_espesores.empty()) tabla += " ";
   for (int i = 0; i < ley.tabla_espesores.longitud(); ++i)
     tabla += formatea_fijo(ley.tabla_espesores[i], 2) + "|" +
              formatea_fijo(ley.tabla_resistencias[i], 2) + " ";

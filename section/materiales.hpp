@@ -10,7 +10,8 @@
 //   <stress> <strain>                     one line per compression point
 //   <tension points> <0 / 1>
 //   <stress> <strain>                     one line per tension point
-//   resistencia <thickness mm>|<strength MPa> ...
+//   resistencia <thickness mm>|<strength MPa> ...   (each item followed by a blank; without
+//                                                     items the line ends with resistencia)
 //   coef_auxiliar
 //   coef_parcial
 //   peso_especifico                       (optional on read)

@@ -1,7 +1,8 @@
 // Section properties: gross and homogenised areas, centroid, second moments, the area, perimeter
 // and centroid of one part and the area of the reinforcing bars. Each part n is weighed by
 // r_n = E(n) / E(1), the modulus of its law over that of part 1's law. Inactive parts are left
-// out of every sum; their geometry is not touched.
+// out of the sums over the section (areas, centroid, second moments); their geometry is not
+// touched. The values of one part and the bar area take every part, active or not.
 
 #include <cmath>
 #include <numbers>
@@ -106,7 +107,7 @@ double TSeccion::CalculaAreaArmadura() const {
   double total = 0.0;
   for (int n = 1; n <= datos.num_partes; ++n) {
     const parte& p = datos.partes[n];
-    if (p.inactiva || (p.tipo != u'P' && p.tipo != u'p')) continue;
+    if (p.tipo != u'P' && p.tipo != u'p') continue;  // active or not
     const double d_cm = 100.0 * p.diametro;
     total += p.num_barras * std::numbers::pi * d_cm * d_cm / 4.0;
   }

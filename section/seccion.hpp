@@ -9,8 +9,9 @@
 // z' = -y sin a + z cos a.
 //
 // Inactive parts (`inactiva` set) are left out of the limits, the widths, the fibre levels and
-// every property sum, while their geometry is kept, so that a section written after a query still
-// holds them. AnulaPartesInactivas clears them only when a caller asks for it.
+// the property sums over the section (not the bar area), while their geometry is kept, so that a
+// section written after a query still holds them. AnulaPartesInactivas clears them only when a
+// caller asks for it.
 
 #include <string>
 
@@ -100,7 +101,7 @@ class TSeccion {
   double CalculaZg(double yc, double zc, double angulo) const;
   double CalculaYg(double yc, double zc, double angulo) const;
   double CalculaZgParte(int n, double yc, double zc, double angulo) const;
-  double CalculaAreaArmadura() const;  // cm2, bars of the active bar parts
+  double CalculaAreaArmadura() const;  // cm2, bars of every bar part, active or not
 
   // --- Section analysis helpers ---
   // Whether N lies between the axial capacities of the section under almost uniform tension and

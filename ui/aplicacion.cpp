@@ -102,9 +102,10 @@ void Aplicacion::libera_pendientes() {
   }
 }
 
-void Aplicacion::Run() {
+void Aplicacion::Run(Form* ventana) {
   terminada_ = false;
-  if (principal_ != nullptr) principal_->Show();
+  inicial_ = ventana != nullptr ? ventana : principal_;
+  if (inicial_ != nullptr) inicial_->Show();
   backend().ejecuta();
 }
 
@@ -129,9 +130,11 @@ void Aplicacion::destruye_todo() {
   por_liberar_.clear();
   historial_activas_.clear();
   principal_ = nullptr;
+  inicial_ = nullptr;
   activa_ = nullptr;
   foco_ = nullptr;
   terminada_ = false;
+  dialogos_servicio_ = 0;
   acciones_modales.clear();
   resultados_modales.clear();
 }
@@ -143,6 +146,7 @@ void Aplicacion::baja(Form* form) {
   quita(historial_activas_, form);
   quita(por_liberar_, form);
   if (principal_ == form) principal_ = nullptr;
+  if (inicial_ == form) inicial_ = nullptr;
   if (activa_ == form) activa_ = nullptr;
 }
 
@@ -152,6 +156,18 @@ void Aplicacion::fija_activa(Form* form) {
   quita(historial_activas_, form);
   historial_activas_.push_back(form);
 }
+
+bool Aplicacion::activa_desde_pantalla(Form& form) {
+  if (activa_ == &form || !form.Visible || dialogo_servicio_abierto()) return false;
+  if (!form.EnModal())
+    for (const Form* f : formularios_)
+      if (f->EnModal() && f->Visible) return false;
+  form.activa();
+  return activa_ == &form;
+}
+
+DialogoServicioAbierto::DialogoServicioAbierto() { Application().abre_dialogo_servicio(); }
+DialogoServicioAbierto::~DialogoServicioAbierto() { Application().cierra_dialogo_servicio(); }
 
 Form* Aplicacion::ultima_activa_visible(const Form* excepto) const {
   for (auto it = historial_activas_.rbegin(); it != historial_activas_.rend(); ++it)

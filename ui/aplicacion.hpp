@@ -1,8 +1,17 @@
 #pragma once
 // The application object: the program's title, its forms in creation order, the main form, the
-// message loop, and the backend that puts forms on a screen. Without a backend (tests, batch runs)
-// the headless backend is used: nothing is drawn, modal forms end at once with the result a test
-// queued (mrCancel when none), and every event runs through the same dispatch.
+// message loop, and the backend that puts forms on a screen.
+//
+// Activation: the application has one active form. A form's OnActivate runs when the active form
+// changes from another of the application's forms (or from none) to it: when it is shown, when a
+// modal form over it closes, when the user brings its window to the front from another of its
+// windows. It does not run when a dialog of the services (message, open, save, input, printer)
+// closes over it, nor when the whole application gets the focus back from another program: the
+// active form stays what it was meanwhile.
+//
+// Without a backend (tests, batch runs) the headless backend is used: nothing is drawn, modal
+// forms end at once with the result a test queued (mrCancel when none), and every event runs
+// through the same dispatch.
 
 #include <functional>
 #include <memory>
@@ -46,6 +55,20 @@ class Aplicacion {
   Form* ActiveForm() const { return activa_; }
   Control* ActiveControl() const { return foco_; }
 
+  // The screen reports that the user brought the window of `form` to the front. It becomes the
+  // active form (its OnActivate runs, as one request) unless it is the active form already, it is
+  // hidden, a dialog of the services is open, or it is not modal while a modal form is running
+  // (the windows behind modal ones take no activation). True when it became the active form.
+  bool activa_desde_pantalla(Form& form);
+
+  // A dialog of the services is open over the forms (the desktop's services mark theirs):
+  // activations the screen reports meanwhile change nothing. Nested dialogs count.
+  void abre_dialogo_servicio() { ++dialogos_servicio_; }
+  void cierra_dialogo_servicio() {
+    if (dialogos_servicio_ > 0) --dialogos_servicio_;
+  }
+  bool dialogo_servicio_abierto() const { return dialogos_servicio_ > 0; }
+
   // Creates a form of class T, owned by the application until exit, stores it in `variable` and
   // runs its OnCreate. The first form created becomes the main form.
   template <class T>
@@ -62,8 +85,11 @@ class Aplicacion {
   // Nothing happens for a form it does not own.
   void libera(Form* form);
 
-  // The message loop (shows the main form, returns when it closes).
-  void Run();
+  // The message loop: shows the main form, or `ventana` in its place, and returns when the form
+  // shown closes (closing `ventana` ends the loop as closing the main form does).
+  void Run(Form* ventana = nullptr);
+  // The form the loop was started with (the main form when Run was given none; nullptr before).
+  Form* VentanaInicial() const { return inicial_; }
   // Lets queued window messages run; releases the forms closed with caFree.
   void ProcessMessages();
   void Terminate();
@@ -102,11 +128,22 @@ class Aplicacion {
   std::vector<Form*> historial_activas_;  // most recent last
   std::vector<Form*> por_liberar_;
   Form* principal_ = nullptr;
+  Form* inicial_ = nullptr;
   Form* activa_ = nullptr;
   Control* foco_ = nullptr;
   Backend* backend_ = nullptr;
   std::unique_ptr<Backend> sin_pantalla_;
   bool terminada_ = false;
+  int dialogos_servicio_ = 0;
+};
+
+// Marks a dialog of the services open for its lifetime.
+class DialogoServicioAbierto {
+ public:
+  DialogoServicioAbierto();
+  ~DialogoServicioAbierto();
+  DialogoServicioAbierto(const DialogoServicioAbierto&) = delete;
+  DialogoServicioAbierto& operator=(const DialogoServicioAbierto&) = delete;
 };
 
 // The one application object of the process.

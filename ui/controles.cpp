@@ -155,8 +155,8 @@ void ValueListEditor::SetCell(int col, int fila, std::string_view texto) {
 StringGrid::StringGrid() {
   Color = clWindow;
   celdas_.assign(static_cast<std::size_t>(filas_), std::vector<std::string>(static_cast<std::size_t>(columnas_)));
-  anchos_.assign(static_cast<std::size_t>(columnas_), DefaultColWidth);
-  altos_.assign(static_cast<std::size_t>(filas_), DefaultRowHeight);
+  anchos_.assign(static_cast<std::size_t>(columnas_), ancho_defecto_);
+  altos_.assign(static_cast<std::size_t>(filas_), alto_defecto_);
 }
 
 void StringGrid::SetColCount(int n) {
@@ -164,8 +164,18 @@ void StringGrid::SetColCount(int n) {
   columnas_ = n;
   for (auto& fila : celdas_) fila.resize(static_cast<std::size_t>(n));
   for (auto& fila : estilos_) fila.resize(std::min(fila.size(), static_cast<std::size_t>(n)));
-  anchos_.resize(static_cast<std::size_t>(n), DefaultColWidth);
+  anchos_.resize(static_cast<std::size_t>(n), ancho_defecto_);
   if (Col >= n) Col = std::max(FixedCols, n - 1);
+}
+
+void StringGrid::SetDefaultColWidth(int ancho) {
+  ancho_defecto_ = ancho;
+  anchos_.assign(static_cast<std::size_t>(columnas_), ancho);
+}
+
+void StringGrid::SetDefaultRowHeight(int alto) {
+  alto_defecto_ = alto;
+  altos_.assign(static_cast<std::size_t>(filas_), alto);
 }
 
 void StringGrid::SetRowCount(int n) {
@@ -173,7 +183,7 @@ void StringGrid::SetRowCount(int n) {
   filas_ = n;
   celdas_.resize(static_cast<std::size_t>(n), std::vector<std::string>(static_cast<std::size_t>(columnas_)));
   if (estilos_.size() > static_cast<std::size_t>(n)) estilos_.resize(static_cast<std::size_t>(n));
-  altos_.resize(static_cast<std::size_t>(n), DefaultRowHeight);
+  altos_.resize(static_cast<std::size_t>(n), alto_defecto_);
   if (Row >= n) Row = std::max(FixedRows, n - 1);
 }
 

@@ -231,8 +231,11 @@ class StringGrid : public Control {
   void SetRowCount(int n);
   int FixedCols = 1;
   int FixedRows = 1;
-  int DefaultColWidth = 64;
-  int DefaultRowHeight = 24;
+  // Setting the default width or height gives it to every column or row, as the original did.
+  int DefaultColWidth() const { return ancho_defecto_; }
+  void SetDefaultColWidth(int ancho);
+  int DefaultRowHeight() const { return alto_defecto_; }
+  void SetDefaultRowHeight(int alto);
   int Col = 1, Row = 1;  // the selected cell
   bool Editing = false;    // the original's goEditing option
   bool RowSelect = false;  // the original's goRowSelect option
@@ -267,6 +270,7 @@ class StringGrid : public Control {
  private:
   void comprueba(int col, int fila) const;
   int columnas_ = 5, filas_ = 5;
+  int ancho_defecto_ = 64, alto_defecto_ = 24;
   std::vector<std::vector<std::string>> celdas_;  // [fila][col]
   std::vector<int> anchos_, altos_;
   struct Estilo {

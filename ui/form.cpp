@@ -83,7 +83,7 @@ void Form::Close() {
   if (OnClose) OnClose(accion);
   if (accion == AccionCierre::caNone) return;
   Aplicacion& app = Application();
-  if (app.MainForm() == this) {
+  if (app.MainForm() == this || app.VentanaInicial() == this) {
     app.Terminate();  // the loop ends; the program then closes every window
     return;
   }

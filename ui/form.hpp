@@ -55,8 +55,8 @@ class Form : public Contenedor {
   void Hide();
   // Asks the form to close. A modal form gets ModalResult mrCancel (its loop closes it). Otherwise:
   // OnCloseQuery, then OnClose, then the close action (hide by default; caFree also releases a
-  // form the application owns after the current request). Closing the main form (with any
-  // action but caNone) ends the application's loop instead.
+  // form the application owns after the current request). Closing the main form, or the form
+  // the loop was started with (with any action but caNone), ends the application's loop instead.
   void Close();
   void BringToFront();
   // True while the form is the active window.

@@ -244,24 +244,34 @@ TEST_F(PruebaTablasColumnas, OrdenaPrimerBloque) {
 TEST_F(PruebaTablasColumnas, OrdenaBloqueCasosLimite) {
   struct Caso {
     const char* nombre;
+    std::string cab;
     std::string contenido;
     std::string esperado;
   };
   const Caso casos[] = {
       // No end mark: the rows up to the end of the file are the block, and no mark is added.
-      {"sin marca", crlf({"T", "[B]", "x 3", "y", "z -1"}), crlf({"T", "[B]", "z -1", "y", "x 3"})},
+      {"sin marca", "[B]", crlf({"T", "[B]", "x 3", "y", "z -1"}),
+       crlf({"T", "[B]", "z -1", "y", "x 3"})},
       // The file ends right after the header: nothing to sort, the copy is the file itself.
-      {"termina en la cabecera", crlf({"T", "[B]"}), crlf({"T", "[B]"})},
+      {"termina en la cabecera", "[B]", crlf({"T", "[B]"}), crlf({"T", "[B]"})},
       // The header text is written in place of the header line found by containment.
-      {"cabecera contenida", crlf({"T", "  [B] kN", "x 3", "y 1", "EOD", "fin"}),
+      {"cabecera contenida", "[B]", crlf({"T", "  [B] kN", "x 3", "y 1", "EOD", "fin"}),
        crlf({"T", "[B]", "y 1", "x 3", "EOD", "fin"})},
+      // The search starts from the buffer "XXXYYYZZZ": a header contained in it is found before
+      // the first line, so the whole file up to the end mark is the block (the title line too,
+      // key 0), whether or not a line of the file holds the header.
+      {"cabecera en el buffer inicial", "YYZ", crlf({"Titulo", "a 2", "b -1", "EOD", "c 0"}),
+       crlf({"YYZ", "b -1", "Titulo", "a 2", "EOD", "c 0"})},
+      {"cabecera en el buffer y en el archivo", "X", crlf({"X 5", "a 2", "EOD"}),
+       crlf({"X", "a 2", "X 5", "EOD"})},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     escribe_bytes("t.DB", caso.contenido);
-    ordena_bloques_eod("t.DB", "[B]", 2, true);
+    ordena_bloques_eod("t.DB", caso.cab, 2, true);
     EXPECT_EQ(lee_bytes("t.DB.ORD"), caso.esperado);
   }
+  EXPECT_TRUE(avisos().avisos.empty());
 }
 
 TEST_F(PruebaTablasColumnas, IntercambiaLineasPorClave) {

@@ -1,17 +1,25 @@
 #pragma once
 // Helpers of the desktop's tests: a clean application with the desktop installed and the
-// recording services (no dialog may stop a test), and a temporary folder.
+// recording services (no dialog may stop a test), a temporary folder, and checks of what a window
+// shows (a picture that is not blank, captions that fit their controls).
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
+#include <QStyle>
+#include <QTableView>
 #include <QTimer>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/avisos.hpp"
+#include "desktop/conversion_qt.hpp"
 #include "desktop/escritorio.hpp"
 #include "ui/aplicacion.hpp"
 #include "ui/servicios.hpp"
@@ -57,6 +65,69 @@ inline bool tiene_dibujo(const QImage& img, int minimo = 2) {
       if (vistos.size() >= minimo) return true;
     }
   return false;
+}
+
+// The texts of a form's controls that do not fit their controls on screen, measured with the
+// metrics of the font each widget shows them in: captions of labels, buttons, check boxes and
+// group boxes, and the keys and titles of value-list editors (each row of which must show without
+// scrolling, as tall as the text). One line per text cut: the control's name and the text.
+inline std::vector<std::string> textos_recortados(const ui::Control& raiz) {
+  // Room a widget takes around its caption: a button's bevel, a check box's indicator, a group
+  // box's frame, a cell's margins.
+  constexpr int kMargenBoton = 8, kMargenCelda = 6, kMargenMarco = 16;
+  std::vector<std::string> r;
+  auto anota = [&r](const ui::Control& c, const QString& texto) {
+    r.push_back(c.Name + ": \"" + escritorio::ss(texto) + "\"");
+  };
+  for (const ui::Control* c : raiz.Controls()) {
+    for (const std::string& t : textos_recortados(*c)) r.push_back(t);
+    QWidget* w = escritorio::widget_de(*c);
+    if (w == nullptr) continue;
+    const QFontMetrics m(w->font());
+    const QString caption = escritorio::sin_mnemonico(c->Caption);
+    int ancho = m.horizontalAdvance(caption);
+    switch (c->tipo()) {
+      case ui::Tipo::Label:
+        if (ancho > w->width()) anota(*c, caption);
+        break;
+      case ui::Tipo::Button:
+      case ui::Tipo::BitBtn:
+      case ui::Tipo::SpeedButton:
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b != nullptr && !b->icon().isNull())
+          ancho += b->iconSize().width() + 4;
+        if (ancho + kMargenBoton > w->width()) anota(*c, caption);
+        break;
+      case ui::Tipo::CheckBox:
+      case ui::Tipo::RadioButton:
+        if (ancho + w->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4 > w->width())
+          anota(*c, caption);
+        break;
+      case ui::Tipo::GroupBox:
+        if (ancho + kMargenMarco > w->width()) anota(*c, caption);
+        break;
+      case ui::Tipo::ValueListEditor: {
+        auto* t = qobject_cast<QTableView*>(w);
+        if (t == nullptr) break;
+        auto* modelo = t->model();
+        for (int col = 0; col < 2 && col < modelo->columnCount(); ++col) {
+          const QString titulo = modelo->headerData(col, Qt::Horizontal).toString();
+          if (m.horizontalAdvance(titulo) + kMargenCelda > t->columnWidth(col)) anota(*c, titulo);
+        }
+        for (int fila = 0; fila < modelo->rowCount(); ++fila) {
+          const QString clave = modelo->index(fila, 0).data().toString();
+          if (m.horizontalAdvance(clave.trimmed()) + kMargenCelda > t->columnWidth(0))
+            anota(*c, clave);
+          if (t->rowViewportPosition(fila) + t->rowHeight(fila) > t->viewport()->height())
+            anota(*c, clave + " (fila oculta)");
+          if (m.height() > t->rowHeight(fila)) anota(*c, clave + " (fila baja)");
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return r;
 }
 
 }  // namespace prueba

@@ -1,21 +1,41 @@
-// The tests' own main: a QApplication (offscreen when no platform was chosen) with the desktop
-// installed, as the program has it.
+// The tests' own main: a QApplication, offscreen when no platform was chosen, on a virtual screen
+// of 1600 x 1000 pixels at 96 dpi (the size the windows are checked at); then the program's own
+// preparation (program folder, locale, font, translations, desktop), as `golt` has it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <clocale>
+#include <QDir>
+#include <QFile>
 
-#include "desktop/conversion_qt.hpp"
-#include "desktop/escritorio.hpp"
+#include "desktop/arranque.hpp"
+
+namespace {
+
+// The offscreen platform's description of its one screen.
+constexpr const char* kPantallaVirtual =
+    R"({"screens": [{"name": "pantalla", "x": 0, "y": 0, "width": 1600, "height": 1000,)"
+    R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QString plataforma = qEnvironmentVariable("QT_QPA_PLATFORM");
+  QString configuracion;
+  if (plataforma.isEmpty() || plataforma == "offscreen") {
+    configuracion = QDir::temp().filePath(
+        QStringLiteral("desktop_tests_pantalla_%1.json").arg(QCoreApplication::applicationPid()));
+    QFile f(configuracion);
+    if (f.open(QIODevice::WriteOnly)) f.write(kPantallaVirtual);
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + configuracion).toUtf8());
+  }
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication aplicacion(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
-  QApplication::setFont(escritorio::fuente_qt(ui::Fuente{}));
-  escritorio::instala_escritorio();
-  const int r = RUN_ALL_TESTS();
-  escritorio::desinstala_escritorio();
+  int r = 0;
+  {
+    QApplication aplicacion(argc, argv);
+    escritorio::prepara_entorno();
+    r = RUN_ALL_TESTS();
+    escritorio::termina();
+  }
+  if (!configuracion.isEmpty()) QFile::remove(configuracion);
   return r;
 }

@@ -1,6 +1,8 @@
-// The section-analysis window on screen after a calculation: a picture of it that is not blank,
-// kept as a test artefact beside the test executable.
+// The section-analysis window on screen after the moment-curvature command, maximised on the
+// tests' 1600 x 1000 screen: a picture of it that is not blank, kept as a test artefact in the
+// working folder, and no caption wider than its control in the forms' font.
 
+#include <QScreen>
 #include <QWidget>
 
 #include <filesystem>
@@ -43,6 +45,17 @@ TEST_F(AnalisisSeccional, LaVentanaTrasElDiagramaSePuedeFotografiar) {
   espera(50);
   QWidget* w = escritorio::widget_de(*ventana);
   ASSERT_NE(w, nullptr);
+  // Maximised on the screen (the tests' virtual one, unless a real screen was chosen).
+  const QRect pantalla = w->screen()->geometry();
+  if (QGuiApplication::platformName() == "offscreen") {
+    ASSERT_EQ(pantalla.size(), QSize(1600, 1000));
+  }
+  EXPECT_TRUE(pantalla.contains(w->frameGeometry()));
+  EXPECT_GE(w->width(), pantalla.width() - 100);
+  EXPECT_EQ(ventana->PageControl1->ActivePage(), ventana->TabSheetDiagrama);
+  for (const std::string& t : prueba::textos_recortados(*ventana))
+    ADD_FAILURE() << "recortado " << t;
+
   const QImage foto = w->grab().toImage();
   const fs::path archivo = fs::current_path() / "analisis_seccional.png";
   ASSERT_TRUE(foto.save(QString::fromStdString(archivo.string())));

@@ -11,9 +11,14 @@ namespace {
 
 class FiltroDecimal : public prueba::Escritorio {
  protected:
-  void TearDown() override {
+  void SetUp() override {
+    prueba::Escritorio::SetUp();
     escritorio::desinstala_filtro_decimal();
+  }
+  // The hook back as the start-up leaves it.
+  void TearDown() override {
     reinicia_separadores();
+    escritorio::instala_filtro_decimal();
     prueba::Escritorio::TearDown();
   }
 };

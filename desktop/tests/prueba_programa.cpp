@@ -1,5 +1,5 @@
-// The program on screen: the start-up, the main window shown maximised with its title, its menu
-// bar and its pages, and a picture of it that is not blank.
+// The program on screen: the start-up (the program's own), the main window shown maximised with
+// its title, its menu bar and its pages, and a picture of it that is not blank.
 
 #include <QAction>
 #include <QMainWindow>
@@ -8,6 +8,7 @@
 
 #include "app/golt_f1.hpp"
 #include "app/inicio.hpp"
+#include "desktop/arranque.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
 #include "ui/menu.hpp"
 
@@ -22,10 +23,9 @@ class Programa : public prueba::Escritorio {
 };
 
 TEST_F(Programa, LaVentanaPrincipalSeMuestraConSusMenusYSePuedeFotografiar) {
-  app::arranca_programa();
-  esc().pasa();
-  auto* principal = dynamic_cast<app::TGOLTF1*>(ui::Application().MainForm());
+  auto* principal = dynamic_cast<app::TGOLTF1*>(escritorio::arranca(nullptr));
   ASSERT_NE(principal, nullptr);
+  ASSERT_EQ(principal, ui::Application().MainForm());
   principal->Show();
   espera(50);
 

@@ -1,8 +1,11 @@
-// The Qt services that need no user: file-dialog filters in Qt's form and printing to a PDF file
-// where the machine has no printer.
+// The Qt services: file-dialog filters in Qt's form, where a file dialog opens and what it lists
+// (checked on the dialog itself, in Spanish), and printing to a PDF file where the machine has no
+// printer.
 
 #include <QFile>
+#include <QFileDialog>
 #include <QPrinterInfo>
+#include <QTimer>
 
 #include "common/ruta.hpp"
 #include "desktop/servicios_qt.hpp"
@@ -30,6 +33,64 @@ TEST_F(Servicios, LosFiltrosDeLosDialogosPasanALaFormaDeQt) {
       {"", {}},
   };
   for (const Caso& c : casos) EXPECT_EQ(escritorio::filtros_qt(c.filtro), c.esperado) << c.filtro;
+}
+
+TEST_F(Servicios, ElDialogoDeArchivoAbreEnLaCarpetaDadaYListaLoQuePideElCodigo) {
+  struct Caso {
+    ui::OpcionesArchivo opciones;
+    std::string carpeta;
+    QStringList filtros;
+    int elegido;
+    QString archivo;
+  };
+  auto opciones = [](std::string filtro, int indice, std::string inicial, std::string nombre) {
+    ui::OpcionesArchivo o;
+    o.filtro = std::move(filtro);
+    o.indice_filtro = indice;
+    o.carpeta_inicial = std::move(inicial);
+    o.nombre = std::move(nombre);
+    return o;
+  };
+  const Caso casos[] = {
+      // A mask without filters: the current folder, the mask as the only filter.
+      {opciones("", 1, "", "*.sec"), "\\actual", {"*.sec (*.sec *.SEC)"}, 0, ""},
+      {opciones("", 1, "\\obra\\Secciones", "*.sec"), "\\obra\\Secciones",
+       {"*.sec (*.sec *.SEC)"}, 0, ""},
+      // A name with a folder opens there, before the initial folder.
+      {opciones("", 1, "\\otra", "\\obra\\Secciones\\P.sec"), "\\obra\\Secciones", {}, 0,
+       "P.sec"},
+      {opciones("", 1, "", "\\P.sec"), "\\", {}, 0, "P.sec"},
+      // Filters given: they are listed, the one asked for selected; a mask is not a name.
+      {opciones("Secciones (*.sec)|*.sec|Todos (*.*)|*.*", 2, "", "*.sec"), "\\actual",
+       {"Secciones (*.sec *.SEC)", "Todos (*)"}, 1, ""},
+  };
+  for (const Caso& c : casos) {
+    const escritorio::PartesDialogo p = escritorio::partes_dialogo(c.opciones, "\\actual");
+    EXPECT_EQ(p.carpeta, c.carpeta) << c.opciones.nombre;
+    EXPECT_EQ(p.filtros, c.filtros) << c.opciones.nombre;
+    EXPECT_EQ(p.filtro_elegido, c.elegido) << c.opciones.nombre;
+    EXPECT_EQ(p.archivo, c.archivo) << c.opciones.nombre;
+  }
+
+  // The dialog on screen: the folder given, the mask applied, Qt's texts in Spanish.
+  std::filesystem::create_directories(carpeta / "Secciones");
+  QString abierta, filtro, ver_en;
+  QTimer::singleShot(50, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (d == nullptr) return;
+    abierta = d->directory().absolutePath();
+    filtro = d->selectedNameFilter();
+    ver_en = d->labelText(QFileDialog::LookIn);
+    d->reject();
+  });
+  escritorio::ServiciosQt servicios;
+  ui::OpcionesArchivo o;
+  o.carpeta_inicial = ruta_sistema(carpeta / "Secciones");
+  o.nombre = "*.sec";
+  EXPECT_EQ(servicios.dialogo_abrir(o), std::nullopt);
+  EXPECT_EQ(abierta.toStdString(), (carpeta / "Secciones").string());
+  EXPECT_EQ(filtro, "*.sec (*.sec *.SEC)");
+  EXPECT_EQ(ver_en, "Ver en:");
 }
 
 TEST_F(Servicios, SinImpresoraSeImprimeEnUnPdfDeLaCarpetaActual) {

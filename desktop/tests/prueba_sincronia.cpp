@@ -4,12 +4,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -263,6 +265,53 @@ TEST_F(Sincronia, UnControlDestruidoPierdeSuWidget) {
   esc().pasa();
   espera(0);
   EXPECT_FALSE(w);
+}
+
+// A mouse event of the left button on a widget.
+void raton(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButtons botones) {
+  const Qt::MouseButton boton = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent e(tipo, p, w->mapToGlobal(p), boton, botones, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+TEST_F(Sincronia, ElUsuarioCambiaElAnchoDeLasColumnasYElModeloLoGuarda) {
+  // A string grid: the edge of a column is dragged within the fixed row.
+  esc().pasa();
+  auto* tabla = de<QTableView>(f->Rejilla1);
+  ASSERT_NE(tabla, nullptr);
+  QWidget* vista = tabla->viewport();
+  const int ancho = f->Rejilla1->ColWidths(1);
+  const int borde = tabla->columnViewportPosition(1) + tabla->columnWidth(1);
+  const int y = tabla->rowViewportPosition(0) + tabla->rowHeight(0) / 2;
+  raton(vista, QEvent::MouseButtonPress, {borde, y}, Qt::LeftButton);
+  raton(vista, QEvent::MouseMove, {borde + 40, y}, Qt::LeftButton);
+  raton(vista, QEvent::MouseButtonRelease, {borde + 40, y}, Qt::NoButton);
+  EXPECT_EQ(f->Rejilla1->ColWidths(1), ancho + 40);
+  EXPECT_EQ(tabla->columnWidth(1), ancho + 40);
+  esc().pasa();
+  EXPECT_EQ(tabla->columnWidth(1), ancho + 40);  // the pass keeps it
+  // In the cells below the fixed row a drag selects, it does not resize.
+  const int y2 = tabla->rowViewportPosition(2) + 2;
+  raton(vista, QEvent::MouseButtonPress, {borde + 40, y2}, Qt::LeftButton);
+  raton(vista, QEvent::MouseMove, {borde + 80, y2}, Qt::LeftButton);
+  raton(vista, QEvent::MouseButtonRelease, {borde + 80, y2}, Qt::NoButton);
+  EXPECT_EQ(f->Rejilla1->ColWidths(1), ancho + 40);
+
+  // A value-list editor: its key column is resized by its title; every row shows without
+  // scrolling.
+  auto* valores = f->crea<ui::ValueListEditor>("Valores1", f->Paginas->Pages(0), 320, 4, 180, 76);
+  valores->Strings.Add("Nd [kN] =-1840");
+  valores->Strings.Add("Md [kNm] =466");
+  valores->Strings.Add("Factor Armaduras =1.00");
+  esc().pasa();
+  auto* lista = de<QTableView>(valores);
+  ASSERT_NE(lista, nullptr);
+  lista->horizontalHeader()->resizeSection(0, 120);
+  EXPECT_EQ(valores->ColWidths[0], 120);
+  esc().pasa();
+  EXPECT_EQ(lista->columnWidth(0), 120);
+  EXPECT_LE(lista->rowViewportPosition(2) + lista->rowHeight(2), lista->viewport()->height());
+  EXPECT_EQ(lista->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numericos.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 
 namespace {
 
@@ -38,6 +42,45 @@ void cabecera_entidad(TArchivoTexto& f, const std::string& tipo, int handle,
 }
 
 const std::string kModelo = "1F";  // model-space block record of the templates
+
+// Every line of a template. One that cannot be opened ends the request after the opener's message.
+std::vector<std::string> lee_plantilla(const std::string& ruta) {
+  TArchivoTexto f;
+  abre_lectura(f, ruta);
+  if (!f.abierto()) detiene_programa();
+  std::vector<std::string> lineas;
+  while (!f.fin_archivo()) lineas.push_back(f.lee_linea());
+  f.cierra();
+  return lineas;
+}
+
+// Runs `escribe`, which writes the open file `f` of the drawing `dibujo` and closes it. A drawing
+// that fails while being written is half a drawing: the file is closed and removed before the
+// failure ends the request.
+template <class Escritura>
+void escribe_o_descarta(const std::string& dibujo, TArchivoTexto& f, Escritura&& escribe) {
+  try {
+    escribe();
+  } catch (...) {
+    try {
+      f.cierra();
+    } catch (const ErrorES&) {
+      // The close of a file that failed already fails too; the first failure is the one told.
+    }
+    resultado_es();
+    borra_fichero(dibujo);
+    throw;
+  }
+}
+
+// Opens the drawing for appending; a drawing that cannot be opened is removed (it can no longer
+// be completed) and the request ends after the opener's message.
+void abre_dibujo(TArchivoTexto& f, const std::string& dibujo) {
+  abre_anadir(f, dibujo);
+  if (f.abierto()) return;
+  borra_fichero(dibujo);
+  detiene_programa();
+}
 
 }  // namespace
 
@@ -172,16 +215,20 @@ bool TArchivoDib::es_dxf() const {
 }
 
 void TArchivoDib::AbreDXF() {
-  TArchivoTexto salida;
-  crea_archivo(salida, NombreArchivo);
   PlantillaCabecera = CarpetaPrograma + "\\RUdCab.DXF";
   PlantillaFinal = CarpetaPrograma + "\\RUdFinal.DXF";
-  TArchivoTexto plantilla;
-  abre_lectura(plantilla, PlantillaCabecera);
-  while (!plantilla.fin_archivo()) salida.escribe_linea(plantilla.lee_linea());
-  salida.escribe_linea("ENTITIES");
-  plantilla.cierra();
-  salida.cierra();
+  // Both templates are read before the drawing is created: a missing one leaves the file as it
+  // was (no empty drawing, an older drawing kept).
+  const std::vector<std::string> cabecera = lee_plantilla(PlantillaCabecera);
+  lee_plantilla(PlantillaFinal);
+  TArchivoTexto salida;
+  crea_archivo(salida, NombreArchivo);
+  if (!salida.abierto()) detiene_programa();
+  escribe_o_descarta(NombreArchivo, salida, [&] {
+    for (const std::string& linea : cabecera) salida.escribe_linea(linea);
+    salida.escribe_linea("ENTITIES");
+    salida.cierra();
+  });
 }
 
 void TArchivoDib::DibujaPolilinea(const TReales& x, const TReales& y, const TReales& tercero,
@@ -199,13 +246,15 @@ void TArchivoDib::DibujaPolilinea(const TReales& x, const TReales& y, const TRea
     (void)tercero[n - 1];
   }
   TArchivoTexto f;
-  abre_anadir(f, NombreArchivo);
-  int handle_polilinea = 0;
-  escribe_polilinea_dxf_acdb(f, color, capa, tipo_linea, handle, handle_polilinea);
-  for (int i = 0; i < n; ++i)
-    escribe_vertice_dxf_acdb(f, handle_polilinea, capa, x[i], y[i], tercero[i], handle);
-  escribe_seqend_dxf_acdb(f, capa, handle, handle_polilinea);
-  f.cierra();
+  abre_dibujo(f, NombreArchivo);
+  escribe_o_descarta(NombreArchivo, f, [&] {
+    int handle_polilinea = 0;
+    escribe_polilinea_dxf_acdb(f, color, capa, tipo_linea, handle, handle_polilinea);
+    for (int i = 0; i < n; ++i)
+      escribe_vertice_dxf_acdb(f, handle_polilinea, capa, x[i], y[i], tercero[i], handle);
+    escribe_seqend_dxf_acdb(f, capa, handle, handle_polilinea);
+    f.cierra();
+  });
 }
 
 void TArchivoDib::DibujaPolilineaLW(const TReales& x, const TReales& y, const TReales& bulges,
@@ -219,12 +268,14 @@ void TArchivoDib::DibujaPolilineaLW(const TReales& x, const TReales& y, const TR
     if (con_bulges) (void)bulges[n - 1];
   }
   TArchivoTexto f;
-  abre_anadir(f, NombreArchivo);
-  int handle_polilinea = 0;
-  escribe_lwpolilinea_dxf_acdb(f, n, color, capa, tipo_linea, handle, handle_polilinea);
-  for (int i = 0; i < n; ++i)
-    escribe_vertice_lw_dxf_acdb(f, x[i], y[i], con_bulges ? bulges[i] : 0.0, handle);
-  f.cierra();
+  abre_dibujo(f, NombreArchivo);
+  escribe_o_descarta(NombreArchivo, f, [&] {
+    int handle_polilinea = 0;
+    escribe_lwpolilinea_dxf_acdb(f, n, color, capa, tipo_linea, handle, handle_polilinea);
+    for (int i = 0; i < n; ++i)
+      escribe_vertice_lw_dxf_acdb(f, x[i], y[i], con_bulges ? bulges[i] : 0.0, handle);
+    f.cierra();
+  });
 }
 
 void TArchivoDib::DibujaCirculo(int color, const std::string& /*tipo_linea*/,
@@ -232,9 +283,11 @@ void TArchivoDib::DibujaCirculo(int color, const std::string& /*tipo_linea*/,
                                 double z, double radio) {
   if (!es_dxf()) return;
   TArchivoTexto f;
-  abre_anadir(f, NombreArchivo);
-  escribe_circulo_dxf_acdb(f, color, 1, x, y, z, radio, capa, handle);
-  f.cierra();
+  abre_dibujo(f, NombreArchivo);
+  escribe_o_descarta(NombreArchivo, f, [&] {
+    escribe_circulo_dxf_acdb(f, color, 1, x, y, z, radio, capa, handle);
+    f.cierra();
+  });
 }
 
 void TArchivoDib::DibujaCota(int color, const std::string& /*tipo_linea*/, double x1, double y1,
@@ -243,19 +296,28 @@ void TArchivoDib::DibujaCota(int color, const std::string& /*tipo_linea*/, doubl
                              const std::string& texto, double rotacion) {
   if (!es_dxf()) return;
   TArchivoTexto f;
-  abre_anadir(f, NombreArchivo);
-  escribe_cota_dxf_acdb(f, color, capa, x1, y1, z1, x2, y2, z2, distancia, estilo_cota, texto,
-                        rotacion, handle);
-  f.cierra();
+  abre_dibujo(f, NombreArchivo);
+  escribe_o_descarta(NombreArchivo, f, [&] {
+    escribe_cota_dxf_acdb(f, color, capa, x1, y1, z1, x2, y2, z2, distancia, estilo_cota, texto,
+                          rotacion, handle);
+    f.cierra();
+  });
 }
 
 void TArchivoDib::CierraDXF() {
   if (!existe_archivo(NombreArchivo)) return;
+  // A drawing that cannot be given its tail is not a drawing: it goes, after the message.
+  std::vector<std::string> final;
+  try {
+    final = lee_plantilla(PlantillaFinal);
+  } catch (const ErrorPeticion&) {
+    borra_fichero(NombreArchivo);
+    throw;
+  }
   TArchivoTexto salida;
-  abre_anadir(salida, NombreArchivo);
-  TArchivoTexto plantilla;
-  abre_lectura(plantilla, PlantillaFinal);
-  while (!plantilla.fin_archivo()) salida.escribe_linea(plantilla.lee_linea());
-  plantilla.cierra();
-  salida.cierra();
+  abre_dibujo(salida, NombreArchivo);
+  escribe_o_descarta(NombreArchivo, salida, [&] {
+    for (const std::string& linea : final) salida.escribe_linea(linea);
+    salida.cierra();
+  });
 }

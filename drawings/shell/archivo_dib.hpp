@@ -47,6 +47,13 @@ void escribe_vertice_lw_dxf_acdb(TArchivoTexto& f, double x, double y, double bu
 // A DXF drawing file: AbreDXF writes the head template and opens the entities section, each
 // drawing operation appends its entity and closes the file, CierraDXF writes the tail template.
 // The drawing operations act only when Tipo begins with "DXF" (in any case).
+//
+// Failures: a file that cannot be opened is reported once by the file helpers' message and the
+// request ends there (a halt, so that no second message follows). AbreDXF reads both templates
+// before it creates the drawing, so a missing template leaves no drawing and keeps an older one.
+// Once the drawing exists, a failure to open it, write it or read the tail removes it: no half
+// drawing stays behind. An operation that refuses its arguments before writing (arrays shorter
+// than x) leaves the drawing as it was.
 class TArchivoDib {
  public:
   std::string NombreArchivo;      // the DXF file being written

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
@@ -230,10 +232,25 @@ TEST_F(DiagramasEnSeccion, TensionesDeArmaduras) {
   }
 }
 
-TEST_F(DiagramasEnSeccion, CarpetaNoCreadaSeAvisaSinDetener) {
+TEST_F(DiagramasEnSeccion, DiagramaQueNoSePuedeEscribirAvisaUnaVezYNoDejaNada) {
+  // A folder that does not exist: the creation's message, then the request ends (no second
+  // message from writes to a file that is not open).
   s.carpeta_seccion = sistema() + "\\NoExiste\\";
-  EscribeSeccionZebPtenArmadura(s, "PA", 1.0, 0.9, 0.1, 1.0, 1.0, ey, ez, et);
-  EXPECT_FALSE(avisos().textos().empty());
+  EXPECT_THROW(EscribeSeccionZebPtenArmadura(s, "PA", 1.0, 0.9, 0.1, 1.0, 1.0, ey, ez, et),
+               Detencion);
+  ASSERT_EQ(avisos().textos().size(), 1u);
+  EXPECT_EQ(avisos().textos()[0],
+            "Error numero 3 en la creación del fichero " + sistema() + "\\NoExiste\\PA.sec");
+
+  // A write that fails half-way (a full disk) leaves no half diagram: the file, here a link to
+  // the full device, is removed (only the link goes).
+  std::error_code ec;
+  std::filesystem::create_symlink("/dev/full", host("PT.sec"), ec);
+  if (ec) GTEST_SKIP() << "no se puede enlazar /dev/full";
+  s.carpeta_seccion = sistema() + "\\";
+  EXPECT_THROW(EscribeSeccionZebPten(s, "PT", 1.0, 0.5, -0.0035, 25.0, ey, ez, et), ErrorES);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(host("PT.sec"))));
+  EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// The section written as a DXF drawing: entities, colours, line types, layer, handles, and the
-// section left as it was.
+// The section written as a DXF drawing: entities, colours, line types, layer, handles, the
+// drawing the right way up (z of the section downwards, the drawing's ordinate upwards), the
+// section left as it was, and no half drawing after a failure.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
@@ -108,10 +111,12 @@ TEST_F(DxfSeccion, RectanguloYBarrasComoPolilineaYCirculos) {
   for (const Entidad& x : e) EXPECT_EQ(x.valor("8"), "SECCIONES") << x.tipo;
   EXPECT_EQ(e[0].valor("62"), "1");
   EXPECT_EQ(e[0].valor("6"), "CONTINUOUS");
-  // Vertex 3 at (0.4, 0.6, 0); circle 2 at (0.35, 0.05) with radius 0.01.
+  EXPECT_EQ(e[0].valor("5"), "1000");  // the window's counter starts at 1000
+  // Vertex 3, section point (0.4, 0.6), at (0.4, -0.6, 0); circle 2 at (0.35, -0.05), radius 0.01.
   EXPECT_EQ(std::stod(e[3].valor("10")), 0.4);
-  EXPECT_EQ(std::stod(e[3].valor("20")), 0.6);
+  EXPECT_EQ(std::stod(e[3].valor("20")), -0.6);
   EXPECT_EQ(std::stod(e[8].valor("10")), 0.35);
+  EXPECT_EQ(std::stod(e[8].valor("20")), -0.05);
   EXPECT_EQ(std::stod(e[8].valor("40")), 0.01);
   EXPECT_EQ(e[8].valor("62"), "1");
 
@@ -182,7 +187,8 @@ TEST_F(DxfSeccion, GiroEscalaYDesplazamientoDejanLaSeccionComoEstaba) {
       EXPECT_NEAR(s.datos.partes[i].y[k], antes.partes[i].y[k], 1e-12);
       EXPECT_NEAR(s.datos.partes[i].z[k], antes.partes[i].z[k], 1e-12);
     }
-  // Point (0.4, 0.6) turned by a about (1, 2) (counter-clockwise in the y-z plane), its abscissa scaled by 2, then shifted.
+  // Point (0.4, 0.6) turned by a about (1, 2) (counter-clockwise in the y-z plane), its abscissa
+  // scaled by 2, then drawn at (y, -z) and shifted.
   const auto gira = [&](double y, double z) {
     const double dy = y - yc, dz = z - zc;
     return std::pair{yc + dy * std::cos(a) - dz * std::sin(a),
@@ -192,12 +198,70 @@ TEST_F(DxfSeccion, GiroEscalaYDesplazamientoDejanLaSeccionComoEstaba) {
   ASSERT_EQ(e.size(), 8u);
   const auto [y3, z3] = gira(0.4, 0.6);
   EXPECT_NEAR(std::stod(e[3].valor("10")), 2.0 * y3 + 10.0, 1e-5);
-  EXPECT_NEAR(std::stod(e[3].valor("20")), z3 + 20.0, 1e-5);
+  EXPECT_NEAR(std::stod(e[3].valor("20")), 20.0 - z3, 1e-5);
   // Bars are not scaled.
   const auto [yb, zb] = gira(0.1, 0.1);
   EXPECT_EQ(e[7].tipo, "CIRCLE");
   EXPECT_NEAR(std::stod(e[7].valor("10")), yb + 10.0, 1e-5);
-  EXPECT_NEAR(std::stod(e[7].valor("20")), zb + 20.0, 1e-5);
+  EXPECT_NEAR(std::stod(e[7].valor("20")), 20.0 - zb, 1e-5);
+}
+
+TEST_F(DxfSeccion, SeccionAsimetricaDeDerechas) {
+  // A T: a flange 1.0 x 0.2 on top (smallest z), a web 0.3 wide below it down to z = 0.8, and
+  // three bars near the bottom of the web. The drawing must show the flange on top and the bars
+  // at the bottom: a mirrored drawing puts them the other way round.
+  anade_rectangulo(s, 1, -0.5, 0.0, 1.0, 0.2);
+  anade_rectangulo(s, 1, -0.15, 0.2, 0.3, 0.6);
+  anade_parte(s, u'P', 2, {{-0.1, 0.75}, {0.0, 0.75}, {0.1, 0.75}}).diametro = 0.025;
+
+  EscribeDxfSeccion(s, "T");
+  const std::vector<Entidad> e = entidades("T.dxf");
+  ASSERT_EQ(e.size(), 2u * 7u + 3u);
+  std::vector<double> ala, alma, barras;
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    if (e[i].tipo == "CIRCLE") barras.push_back(std::stod(e[i].valor("20")));
+    if (e[i].tipo == "VERTEX") (i < 7 ? ala : alma).push_back(std::stod(e[i].valor("20")));
+  }
+  ASSERT_EQ(barras.size(), 3u);
+  const auto [ala_min, ala_max] = std::minmax_element(ala.begin(), ala.end());
+  const auto [alma_min, alma_max] = std::minmax_element(alma.begin(), alma.end());
+  EXPECT_DOUBLE_EQ(*ala_max, 0.0);   // the top fibre on top
+  EXPECT_DOUBLE_EQ(*ala_min, -0.2);
+  EXPECT_DOUBLE_EQ(*alma_max, -0.2);  // the web hangs below the flange
+  EXPECT_DOUBLE_EQ(*alma_min, -0.8);
+  for (double b : barras) EXPECT_DOUBLE_EQ(b, -0.75);  // near the bottom of the web
+
+  // A DXF reader finds the same: the bars lie below the middle of the drawing's height.
+  std::string python;
+  if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0)
+    python = "/usr/bin/python3";
+  if (python.empty())
+    GTEST_SKIP() << "python3-ezdxf no está instalado: no se lee el DXF con un lector real";
+  const std::string orden =
+      python + " -c \"import ezdxf,sys; m=ezdxf.readfile(sys.argv[1]).modelspace(); "
+      "ys=[v.dxf.location.y for p in m.query('POLYLINE') for v in p.vertices]; "
+      "c=[x.dxf.center.y for x in m.query('CIRCLE')]; medio=(max(ys)+min(ys))/2; "
+      "sys.exit(0 if len(c)==3 and all(y < medio for y in c) and max(ys)==0 else 3)\" '" +
+      host("T.dxf").string() + "'";
+  EXPECT_EQ(std::system(orden.c_str()), 0);
+}
+
+TEST_F(DxfSeccion, SeccionQueFallaAMitadNoDejaDibujo) {
+  // The second part claims more points than a part holds: the range error ends the request after
+  // the drawing has been opened, and the half drawing goes with it.
+  anade_rectangulo(s, 1, 0.0, 0.0, 0.4, 0.6);
+  anade_rectangulo(s, 1, 0.0, 0.6, 0.4, 0.2).num_puntos = kMaxPuntos + 1;
+  EXPECT_THROW(EscribeDxfSeccion(s, "Rota"), ErrorRango);
+  EXPECT_FALSE(std::filesystem::exists(host("Rota.dxf")));
+
+  // Without the templates nothing is created, and the one message says why.
+  CarpetaPrograma = sistema("sin_plantillas");
+  s.datos.partes[2].num_puntos = 5;
+  EXPECT_THROW(EscribeDxfSeccion(s, "Rota"), Detencion);
+  EXPECT_FALSE(std::filesystem::exists(host("Rota.dxf")));
+  ASSERT_EQ(avisos().textos().size(), 1u);
+  EXPECT_EQ(avisos().textos()[0],
+            "Error 3 en la apertura del fichero " + sistema("sin_plantillas") + "\\RUdCab.DXF");
 }
 
 }  // namespace

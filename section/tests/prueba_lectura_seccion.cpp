@@ -252,8 +252,8 @@ TEST_F(LecturaSeccion, ConservaAbscisasYCentrado) {
   EXPECT_NEAR(s.datos.partes[2].z[1], 1.4, 1e-12);
   ConservaAbscisas = false;
 
-  // Centring on the centroid: a trapezoid part moves its top level and its z only; another part
-  // moves in y and z.
+  // Centring on the centroid: every part moves in y and z alike; a trapezoid part also takes its
+  // new top level.
   escribe_seccion("Centrada.sec",
                   {"**SECCION", "Centrada", "PDef", "2 Número de partes",
                    "T 0.00", "1", "0.4 0.4 0.5", "0 0", "HA-30",
@@ -264,15 +264,66 @@ TEST_F(LecturaSeccion, ConservaAbscisasYCentrado) {
   // Two equal rectangles: centroid (0.6, 0.25).
   const parte& t = c.datos.partes[1];
   EXPECT_NEAR(t.ysup, -0.25, 1e-12);
-  EXPECT_NEAR(t.y[1], -0.2, 1e-12);
+  EXPECT_NEAR(t.y[1], -0.8, 1e-12);
   EXPECT_NEAR(t.z[1], -0.25, 1e-12);
   const parte& x = c.datos.partes[2];
   EXPECT_NEAR(x.y[1], 0.4, 1e-12);
   EXPECT_NEAR(x.z[1], -0.25, 1e-12);
   EXPECT_NEAR(x.y[3], 0.8, 1e-12);
   EXPECT_NEAR(x.z[3], 0.25, 1e-12);
-  EXPECT_NEAR(c.CalculaYg(0, 0, 0), 0.3, 1e-12);  // the trapezoids kept their abscissas
+  EXPECT_NEAR(c.CalculaYg(0, 0, 0), 0.0, 1e-12);
   EXPECT_NEAR(c.CalculaZg(0, 0, 0), 0.0, 1e-12);
+}
+
+// A concrete rectangle 0.30 x 0.50 with three bars off its vertical axis, the concrete written as
+// a trapezoid stack or as a polygon (its points in the stack's order), in a section kept as read
+// ("PDef") or with its y origin moved to the top fibre ("RMCZ"): always the same section, centred
+// or not. Centring puts the centroid at the origin and changes nothing about it.
+TEST_F(LecturaSeccion, CentradoMueveTodasLasPartesPorIgual) {
+  const Lineas barras = {"P 0.016", "3", "-0.10 0.45", "0.10 0.45", "0.10 0.05", "0 0",
+                         "B-500-S"};
+  const Lineas trapecio = {"T 0.00", "1", "0.30 0.30 0.50", "0 0", "HA-30"};
+  const Lineas poligono = {"X 0.00",   "4",        "-0.15 0.0", "-0.15 0.5",
+                           "0.15 0.5", "0.15 0.0", "0 0",       "HA-30"};
+  struct Propiedades {
+    double area, iy, iz;
+  };
+  bool hay_referencia = false;
+  Propiedades ref{};
+  for (const std::string tipo : {"PDef", "RMCZ"}) {
+    for (const Lineas* hormigon : {&trapecio, &poligono}) {
+      Lineas lineas = {"**SECCION", "Rectangulo", tipo, "2 Número de partes"};
+      lineas.insert(lineas.end(), hormigon->begin(), hormigon->end());
+      lineas.insert(lineas.end(), barras.begin(), barras.end());
+      escribe_seccion("R.sec", lineas);
+      for (const bool centrar : {false, true}) {
+        SCOPED_TRACE(tipo + (hormigon == &trapecio ? " T" : " X") +
+                     (centrar ? " centrada" : " sin centrar"));
+        TSeccion s;
+        ASSERT_TRUE(lee(s, "R", "", centrar));
+        const Propiedades p{s.CalculaArea(), s.CalculaInerciaY(), s.CalculaInerciaZ()};
+        if (!hay_referencia) {
+          ref = p;
+          hay_referencia = true;
+        }
+        EXPECT_NEAR(p.area, ref.area, 1e-14);
+        EXPECT_NEAR(p.iy, ref.iy, 1e-14);
+        EXPECT_NEAR(p.iz, ref.iz, 1e-14);
+        // The bars stay where they were in the concrete: 0.05 from its sides.
+        const parte& c = s.datos.partes[1];
+        double ymin = 1e9;
+        for (int j = 1; j <= c.num_puntos; ++j) ymin = std::min(ymin, c.y[j]);
+        EXPECT_NEAR(s.datos.partes[2].y[1] - ymin, 0.05, 1e-12);
+        if (centrar) {
+          EXPECT_NEAR(s.CalculaYg(0, 0, 0), 0.0, 1e-12);
+          EXPECT_NEAR(s.CalculaZg(0, 0, 0), 0.0, 1e-12);
+        }
+      }
+    }
+  }
+  // The bars weigh more than the concrete they stand in and pull the centroid off the axis, so
+  // the rectangle's own Iz is not the answer.
+  EXPECT_GT(ref.iz, 0.5 * 0.3 * 0.3 * 0.3 / 12 + 1e-6);
 }
 
 TEST_F(LecturaSeccion, NombreDelArchivoYCarpetaAuxiliar) {
@@ -484,11 +535,11 @@ TEST_F(LecturaSeccion, LeyesAjustadasAlEspesorDeLasChapas) {
 }
 
 TEST_F(LecturaSeccion, MensajesDeError) {
-  // Missing file: the opener's dialog, then the I/O error ends the reading.
+  // Missing file: the opener's dialog ends the reading (no header search, no second message).
   {
     TSeccion s;
     prepara(s, sistema(), "NoEsta");
-    EXPECT_THROW(s.LeeArchivoSec(false, "", false, false), ErrorES);
+    EXPECT_THROW(s.LeeArchivoSec(false, "", false, false), Detencion);
     EXPECT_EQ(textos(), (std::vector<std::string>{"Error 2 en la apertura del fichero " +
                                                   sistema() + "\\NoEsta.sec"}));
   }
@@ -514,7 +565,7 @@ TEST_F(LecturaSeccion, MensajesDeError) {
     EXPECT_EQ(textos(), (std::vector<std::string>{caso.mensaje}));
   }
   // Every search was logged, the failed ones too.
-  EXPECT_EQ(lineas_de("QVdc.LOG"), Lineas(4, "Buscando cabecera **SECCION..."));
+  EXPECT_EQ(lineas_de("QVdc.LOG"), Lineas(3, "Buscando cabecera **SECCION..."));
 
   // A malformed number read in free format is the platform's I/O error.
   escribe_seccion("Punto.sec", seccion_de_una_parte("PDef", parte_x("X 0.00", {"0 0", "1 a"})));
@@ -536,13 +587,88 @@ TEST_F(LecturaSeccion, MensajesDeError) {
   lineas[4] = "2 Número de partes";
   escribe_seccion("SinMaterial.sec", lineas);
   TSeccion s;
-  EXPECT_THROW(lee(s, "SinMaterial"), ErrorES);
+  EXPECT_THROW(lee(s, "SinMaterial"), Detencion);
   EXPECT_EQ(textos(), (std::vector<std::string>{"Error 2 en la apertura del fichero " +
                                                 carpeta_datos() + "\\NoHay.MAT"}));
   EXPECT_EQ(s.datos.num_partes, 2);
   EXPECT_EQ(s.datos.partes[1].num_puntos, 4);
   EXPECT_EQ(s.datos.partes[1].ley, 1);
   EXPECT_DOUBLE_EQ(s.datos.partes[2].y[1], 5.0);
+}
+
+// Counts at the edges of a whole number, negative ones among them, end the request in every
+// reader with a clear message or a range error, and never size or index anything by them.
+TEST_F(LecturaSeccion, CuentasExtremasEnTodosLosLectores) {
+  const std::string minimo = "-2147483648", maximo = "2147483647";
+  struct Caso {
+    Lineas parte;       // the part's lines up to its geometry
+    std::string aviso;  // the object reader's message ("" = a range error without one)
+  };
+  const auto puntos = [](const std::string& n) {
+    return "La parte 1 de la sección Prueba necesitaría " + n +
+           " puntos; una parte admite de 1 a 500.";
+  };
+  const auto trapecios = [](const std::string& n) {
+    return "La parte 1 de la sección Prueba tiene " + n +
+           " trapecios; una parte admite hasta 10.";
+  };
+  const std::string anillo =
+      "El anillo de la parte 1 de la sección Prueba necesita al menos un lado en cada círculo.";
+  const Caso casos[] = {
+      {{"P 0.02", "-1"}, puntos("-1")},
+      {{"P 0.02", minimo}, puntos(minimo)},
+      {{"P 0.02", maximo}, puntos(maximo)},
+      {{"X 0.00", minimo}, puntos(minimo)},
+      {{"X 0.00", maximo}, puntos(maximo)},
+      {{"H 0.00", "-5"}, puntos("-5")},
+      {{"T 0.00", minimo}, trapecios(minimo)},
+      {{"T 0.00", maximo}, trapecios(maximo)},
+      {{"C 0.00", minimo, "0.5", "0 0"}, "La parte 1 de la sección Prueba necesitaría -2147483647 "
+                                         "puntos; una parte admite de 1 a 500."},
+      {{"C 0.00", maximo, "0.5", "0 0"}, puntos("2147483648")},
+      {{"A 0.00", "0", "0.5", "0", maximo, maximo, "0 0", "0.1"}, puntos("4294967297")},
+      {{"A 0.00", "0", "0.5", "0", "10", minimo, "0 0", "0.1"}, anillo},
+      {{"A 0.00", "0", "0.5", "0", minimo, minimo, "0 0", "0.1"}, anillo},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.parte[0] + " " + caso.parte[1]);
+    Lineas parte = caso.parte;
+    parte.insert(parte.end(), {"0 0", "HA-30"});
+    escribe_seccion("E.sec", seccion_de_una_parte("PDef", parte));
+    avisos_registrados().limpia();
+    TSeccion s;
+    EXPECT_THROW(lee(s, "E"), Detencion);
+    EXPECT_EQ(textos(), (std::vector<std::string>{caso.aviso}));
+    seccion sec;
+    ecuaciones leyes;
+    EXPECT_THROW(lee_seccion_y_materiales(sistema(), carpeta_datos(), "E", sec, leyes),
+                 ErrorPeticion);
+    EXPECT_THROW(lee_seccion_y_materiales_qvdc(sistema(), carpeta_datos(), "E", sec, leyes),
+                 ErrorPeticion);
+  }
+
+  // The number of parts, and a count beyond a whole number.
+  for (const std::string& n : {minimo, maximo, std::string("-1")}) {
+    Lineas l = seccion_de_una_parte("PDef", parte_x("X 0.00", {"0 0", "1 0", "1 1"}));
+    l[4] = n + " Número de partes";
+    escribe_seccion("E.sec", l);
+    TSeccion s;
+    EXPECT_THROW(lee(s, "E"), ErrorRango) << n;
+    seccion sec;
+    ecuaciones leyes;
+    EXPECT_THROW(lee_seccion_y_materiales(sistema(), carpeta_datos(), "E", sec, leyes), ErrorRango);
+    EXPECT_THROW(lee_seccion_y_materiales_qvdc(sistema(), carpeta_datos(), "E", sec, leyes),
+                 ErrorRango);
+  }
+  escribe_seccion("E.sec", seccion_de_una_parte("PDef", {"P 0.02", "2147483648", "0 0"}));
+  avisos_registrados().limpia();
+  TSeccion s;
+  EXPECT_THROW(lee(s, "E"), Detencion);
+  EXPECT_EQ(textos(),
+            (std::vector<std::string>{"Error en lectura del número de puntos de la parte"}));
+  seccion sec;
+  ecuaciones leyes;
+  EXPECT_THROW(lee_seccion_y_materiales(sistema(), carpeta_datos(), "E", sec, leyes), ErrorES);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -633,10 +759,11 @@ TEST_F(LecturaSeccion, LectoresProceduralesMensajes) {
                Detencion);
   EXPECT_EQ(textos(),
             (std::vector<std::string>{"No se encuentra el archivo " + sistema() + "\\NoEsta.sec"}));
-  // The engine's reader shows the opener's dialog and ends with the I/O error.
+  // The engine's reader shows the opener's dialog and halts: one message, not a second one for
+  // the unopened file.
   avisos_registrados().limpia();
   EXPECT_THROW(lee_seccion_y_materiales_qvdc(sistema(), carpeta_datos(), "NoEsta", sec, leyes),
-               ErrorES);
+               Detencion);
   EXPECT_EQ(textos(), (std::vector<std::string>{"Error 2 en la apertura del fichero " +
                                                 sistema() + "\\NoEsta.sec"}));
 

@@ -75,6 +75,15 @@ TEST_F(PruebaMateriales, EscribeElArchivoConSuFormatoYLoLeeCampoACampo) {
                                             "     0.000   0.000000", "355000.000   0.001690",
                                             "355000.000 16.00|355.00 40.00|345.00 ", "1.000",
                                             "1.050", "78.500"}));
+  // Each item of the table is followed by a blank; a law without a table ends the line with its
+  // strength.
+  m.leyes[8] = ley_de_prueba();
+  m.leyes[8].nombre = "S355SIN";
+  m.leyes[8].tabla_espesores.clear();
+  m.leyes[8].tabla_resistencias.clear();
+  m.EscribeMaterial(8);
+  EXPECT_NE(lee_bytes("S355SIN.MAT").find("\r\n355000.000\r\n1.000\r\n"), std::string::npos)
+      << lee_bytes("S355SIN.MAT");
 
   TMateriales otro;
   otro.carpeta = sistema();
@@ -209,14 +218,10 @@ TEST_F(PruebaMateriales, ErroresDelLector) {
   m.carpeta = sistema();
   m.archivo_log = "RUd.log";
 
-  // Missing file: the opener's message, then the I/O error of the header search.
+  // Missing file: the opener's message and the end of the request, with no second message for
+  // the unopened file.
   m.leyes[1].nombre = "NOEXISTE";
-  try {
-    m.LeeMaterial(1);
-    FAIL() << "sin excepción";
-  } catch (const ErrorES& e) {
-    EXPECT_EQ(e.codigo(), 103);
-  }
+  EXPECT_THROW(m.LeeMaterial(1), Detencion);
   ASSERT_EQ(avisos().avisos.size(), 1u);
   EXPECT_EQ(avisos().avisos[0],
             (Aviso{TipoAviso::ErrorOk, "Error 2 en la apertura del fichero " +
@@ -239,10 +244,6 @@ TEST_F(PruebaMateriales, ErroresDelLector) {
   };
   std::vector<std::string> punto_malo = cuerpo();
   punto_malo[4] = "-20 -0,002x";
-  std::vector<std::string> demasiados = cuerpo();
-  demasiados[2] = "52 0";
-  std::vector<std::string> negativo = cuerpo();
-  negativo[5] = "-1 0";
   std::vector<std::string> interruptor = cuerpo();
   interruptor[2] = "2 0.5";
   for (const auto& [nombre, lineas] :
@@ -259,8 +260,22 @@ TEST_F(PruebaMateriales, ErroresDelLector) {
     EXPECT_EQ(m.leyes[2].tensiones_compresion, previa.tensiones_compresion) << nombre;
     EXPECT_DOUBLE_EQ(m.leyes[2].modulo, previa.modulo) << nombre;
   }
-  for (const auto& [nombre, lineas] :
-       std::vector<Caso>{{"DEMASIADOS", demasiados}, {"NEGATIVO", negativo}}) {
+  // Branch counts outside 0..51, the extremes of a whole number among them (line 2 holds the
+  // compression count, line 5 the tension count).
+  struct CasoCuenta {
+    std::string nombre;
+    std::size_t linea;
+    std::string cuenta;
+  };
+  for (const auto& [nombre, linea, cuenta] :
+       std::vector<CasoCuenta>{{"DEMASIADOS", 2, "52 0"},
+                               {"NEGATIVO", 5, "-1 0"},
+                               {"MINIMO", 2, "-2147483648 0"},
+                               {"MINIMOTRACCION", 5, "-2147483648 1"},
+                               {"MAXIMO", 2, "2147483647 0"},
+                               {"MAXIMOTRACCION", 5, "2147483647 1"}}) {
+    std::vector<std::string> lineas = cuerpo();
+    lineas[linea] = cuenta;
     escribe_bytes(nombre + ".MAT", archivo(lineas));
     m.leyes[2] = previa;
     m.leyes[2].nombre = nombre;
@@ -573,6 +588,19 @@ TEST_F(PruebaMateriales, LectorProceduralRechazaRamasQueNoCaben) {
   EXPECT_THROW(lee_ley_procedural(f, ley, false), ErrorRango);
   EXPECT_TRUE(avisos().avisos.empty());
   EXPECT_EQ(ley, antes);
+
+  // The extremes of a whole number: the largest is warned about like any count above 50; both
+  // are refused without reading a point.
+  for (const std::string cuenta : {"2147483647", "-2147483648"}) {
+    escribe_bytes("LX.mat", archivo({"**MATERIALES", "5", cuenta + " 0", "0 0", "1 0", "0 0",
+                                     "30", "1", "1.5"}));
+    EXPECT_THROW(lee_material_procedural(sistema(), "LX.mat", ley), ErrorRango) << cuenta;
+    EXPECT_EQ(ley, antes) << cuenta;
+  }
+  EXPECT_EQ(avisos().textos(),
+            std::vector<std::string>{
+                "El número de tramos de la ecuación constitutiva, (2147483647) supera el número "
+                "máximo permitido (50). El resultado del cálculo será erróneo."});
 }
 
 // The template files of the program folder are exactly what the writer makes of the standard laws.

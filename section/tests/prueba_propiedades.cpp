@@ -144,8 +144,9 @@ TEST(Propiedades, HomogeneizacionYCentroideGirado) {
   EXPECT_TRUE(s.datos == antes);
 }
 
-// An inactive part adds nothing to any sum and keeps its points, so that the section can still
-// be written whole after the query.
+// An inactive part adds nothing to the sums over the section and keeps its points, so that the
+// section can still be written whole after the query. The bar area counts every bar part, active
+// or not.
 TEST(Propiedades, ParteInactivaFueraDeLasSumasConSuGeometria) {
   TSeccion s;
   fija_ley(s, 1, 10e6);
@@ -160,7 +161,7 @@ TEST(Propiedades, ParteInactivaFueraDeLasSumasConSuGeometria) {
   EXPECT_NEAR(s.CalculaYg(0, 0, 0), 0.0, 1e-15);
   EXPECT_NEAR(s.CalculaInerciaY(), 8.0 / 12, 1e-15);
   EXPECT_NEAR(s.CalculaInerciaZ(), 2.0 / 12, 1e-15);
-  EXPECT_EQ(s.CalculaAreaArmadura(), 0.0);
+  EXPECT_NEAR(s.CalculaAreaArmadura(), kPi * 2.0 * 2.0 / 4, 1e-12);  // one bar of 2 cm
   EXPECT_TRUE(s.datos == antes);
   // Its own values are still there to be asked for.
   EXPECT_NEAR(s.CalculaAreaParte(2), 1.0, 1e-15);

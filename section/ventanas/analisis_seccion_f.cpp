@@ -8,6 +8,7 @@
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
+#include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
@@ -86,6 +87,21 @@ void cabecera_rejilla(ui::StringGrid& rejilla, const std::vector<std::string>& t
     rejilla.SetColCount(static_cast<int>(titulos.size()));
   if (rejilla.RowCount() < 2) rejilla.SetRowCount(2);
   for (int c = 0; c < static_cast<int>(titulos.size()); ++c) rejilla.SetCell(c, 0, titulos[c]);
+}
+
+// A title or foot with its one empty line, as a new chart has it.
+void vacia_titulo(ui::TituloGrafico& titulo) {
+  titulo.Text.Clear();
+  titulo.Text.Add("");
+}
+
+// The unit of a diagram's labels, written in its top left corner in the labels' font.
+void rotula_unidades(ui::Image& imagen, const std::string& texto) {
+  ui::Canvas& lienzo = *imagen.Canvas();
+  lienzo.Font.Name = "Sans Serif";
+  lienzo.Font.Size = -8;
+  lienzo.Font.Orientation = 0;
+  lienzo.TextOut(4, 4, texto);
 }
 
 ui::MenuItem* opcion(ui::MenuItem& padre, std::string_view nombre, std::string_view caption,
@@ -253,7 +269,7 @@ TAnalisisSecF::TAnalisisSecF() {
   StringGrid3->SetColCount(5);
   StringGrid3->SetRowCount(2);
   StringGrid3->FixedCols = 0;
-  StringGrid3->DefaultColWidth = 170;
+  StringGrid3->SetDefaultColWidth(170);
 
   // "Diag. M-1/r"
   TabSheetDiagrama = pagina("TabSheetDiagrama", "Diag. M-1/r");
@@ -291,15 +307,28 @@ void carga_seccion_analisis(const std::string& ruta, ui::Label& etiqueta_carpeta
 bool TAnalisisSecF::carga_seccion_actual(TSeccion& s) {
   const std::string ruta = campo_etiqueta(*Label1) + campo_etiqueta(*Label3);
   if (!campo_etiqueta(*Label3).empty() && existe_fichero(ruta)) {
-    carga_seccion_analisis(ruta, *Label1, *Label2, s, *Label3);
+    lee_seccion([&] { carga_seccion_analisis(ruta, *Label1, *Label2, s, *Label3); });
     return true;
   }
   ui::OpcionesArchivo opciones;
   opciones.nombre = "*.sec";
   const std::optional<std::string> elegido = ui::servicios().dialogo_abrir(opciones);
   if (!elegido) return false;
-  carga_seccion_analisis(*elegido, *Label1, *Label2, s, *Label3);
+  // Another section takes the labels: nothing of the one shown so far stays beside its name.
+  limpia_seccion_mostrada();
+  lee_seccion([&] { carga_seccion_analisis(*elegido, *Label1, *Label2, s, *Label3); });
+  muestra_seccion(s);
   return true;
+}
+
+void TAnalisisSecF::lee_seccion(const std::function<void()>& lectura) {
+  try {
+    lectura();
+  } catch (const ErrorPeticion&) {
+    // The labels name a section that could not be read: no result of another one stays shown.
+    limpia_seccion_mostrada();
+    throw;
+  }
 }
 
 bool TAnalisisSecF::lee_esfuerzos(double& Nd, double& Md, bool con_momento) {
@@ -318,11 +347,13 @@ bool TAnalisisSecF::lee_esfuerzos(double& Nd, double& Md, bool con_momento) {
   return true;
 }
 
-double TAnalisisSecF::factor_armaduras() const {
-  double f = 1.0;
+bool TAnalisisSecF::lee_factor_armaduras(double& factor) {
   bool ok = false;
-  lee_real_flag(ValueListEditor1->Cells(1, 3), f, ok);
-  return ok ? f : 1.0;
+  lee_real_flag(ValueListEditor1->Cells(1, 3), factor, ok);
+  // A negative factor is no amount of reinforcement.
+  if (ok && factor >= 0.0) return true;
+  muestra_mensaje("Error en el Valor de Factor Armaduras");
+  return false;
 }
 
 void TAnalisisSecF::dibuja_seccion_en(ui::Image& imagen, TSeccion& s) {
@@ -331,41 +362,25 @@ void TAnalisisSecF::dibuja_seccion_en(ui::Image& imagen, TSeccion& s) {
   imagen.Repaint();
 }
 
-// ------------------------------------------------------------------------------------------------
-// Handlers
+namespace {
 
-void TAnalisisSecF::FormActivate() { AbreSeccion1Click(); }
-
-void TAnalisisSecF::ValueListEditor3Enter() { AbreSeccion1Click(); }
-
-void TAnalisisSecF::AbreSeccion1Click() {
-  TSeccion s;
-  ui::OpcionesArchivo opciones;
-  opciones.nombre = "*.sec";
-  const std::optional<std::string> elegido = ui::servicios().dialogo_abrir(opciones);
-  if (elegido) {
-    separa_ruta_archivo(*elegido, s.nombre_archivo, s.carpeta_seccion);
-    std::string padre = carpeta_padre(s.carpeta_seccion);
-    if (CarpetaProyecto.empty()) CarpetaProyecto = padre;
-    s.materiales.carpeta = padre + "Materiales\\";
-    Label1->Caption = "Dir.Secciones|" + s.carpeta_seccion;
-    Label2->Caption = "Dir.Materiales|" + s.materiales.carpeta;
-    Label3->Caption = "Seccion Actual|" + s.nombre_archivo;
-    s.LeeArchivoSec(true, "", false, true);
-    crea_vacio(CarpetaProyecto + "\\QVdc.LOG");
-    prepara_log_materiales(s.materiales, true);
-    cabecera_rejilla(*StringGrid3,
-                     {"GammaMin", "Nu - Md=k", "Mu - Nd=k", "Nu - e=k", "Mu - e=k"});
-  }
-  dibuja_seccion_en(*Image1, s);
-  dibuja_seccion_en(*Image2, s);
+VentanaPartes partes_de(TAnalisisSecF& v) {
   VentanaPartes partes;
-  partes.control_paginas = PageControlPartes;
-  partes.lista_seccion = ValueListEditor4;
+  partes.control_paginas = v.PageControlPartes;
+  partes.lista_seccion = v.ValueListEditor4;
   for (int i = 0; i < kPaginasParte; ++i)
     partes.paginas[static_cast<std::size_t>(i)] =
-        PaginaParte{PaginasParte[i], CombosTipo[i], ImagenesParte[i],
-                    ValoresParte[i], RejillasParte[i], CombosMaterial[i]};
+        PaginaParte{v.PaginasParte[i], v.CombosTipo[i], v.ImagenesParte[i],
+                    v.ValoresParte[i], v.RejillasParte[i], v.CombosMaterial[i]};
+  return partes;
+}
+
+}  // namespace
+
+void TAnalisisSecF::muestra_seccion(TSeccion& s) {
+  dibuja_seccion_en(*Image1, s);
+  dibuja_seccion_en(*Image2, s);
+  VentanaPartes partes = partes_de(*this);
   MuestraPartes(s, partes);
 
   double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
@@ -375,7 +390,7 @@ void TAnalisisSecF::AbreSeccion1Click() {
   ValueListEditor3->SetCell(1, 3, formatea_fijo(zmin * 100.0, 2));
   ValueListEditor3->SetCell(1, 4, formatea_fijo(zmax * 100.0, 0));
 
-  // An empty section (dialog cancelled) has no centroid: its properties are shown as zeros.
+  // A section without area has no centroid: its properties are shown as zeros.
   const double area = s.CalculaArea();
   const bool con_area = area != 0.0;
   ValueListEditor2->SetCell(1, 1, formatea_fijo(area * 10000.0, 2));
@@ -387,22 +402,83 @@ void TAnalisisSecF::AbreSeccion1Click() {
       1, 5, formatea_fijo(con_area ? s.CalculaInerciaZ() * 100000000.0 : 0.0, 0));
 }
 
+void TAnalisisSecF::limpia_seccion_mostrada() {
+  for (ui::Image* imagen : {Image1, Image2}) {
+    limpia_lienzo_imagen(*imagen);
+    imagen->Repaint();
+  }
+  TSeccion vacia;
+  VentanaPartes partes = partes_de(*this);
+  MuestraPartes(vacia, partes);
+  for (int fila = 1; fila <= 4; ++fila) ValueListEditor3->SetCell(1, fila, "");
+  for (int fila = 1; fila <= 5; ++fila) ValueListEditor2->SetCell(1, fila, "");
+  limpia_resultados();
+}
+
+void TAnalisisSecF::limpia_resultados() {
+  for (ui::StringGrid* rejilla : {StringGrid2, StringGrid3})
+    for (int fila = rejilla->FixedRows; fila < rejilla->RowCount(); ++fila)
+      for (int col = 0; col < rejilla->ColCount(); ++col) rejilla->SetCell(col, fila, "");
+  for (ui::Image* imagen : {DibSec, DibPlDef, DibSigma, DibSigma2}) {
+    limpia_lienzo_imagen(*imagen);
+    imagen->Repaint();
+  }
+  for (ui::Chart* grafico : {Chart1, Chart2}) {
+    for (int i = 0; i < grafico->SeriesCount(); ++i) grafico->Series(i)->Clear();
+    vacia_titulo(grafico->Title);
+    vacia_titulo(grafico->Foot);
+  }
+  for (int i = 0; i < Chart1->SeriesCount(); ++i) Chart1->Series(i)->Title.clear();
+  RichEdit1->Lines.Clear();
+  RichEdit2->Lines.Clear();
+  Label4->Caption = "Archivo: ";
+}
+
+// ------------------------------------------------------------------------------------------------
+// Handlers
+
+void TAnalisisSecF::FormActivate() { AbreSeccion1Click(); }
+
+void TAnalisisSecF::ValueListEditor3Enter() { AbreSeccion1Click(); }
+
+void TAnalisisSecF::AbreSeccion1Click() {
+  ui::OpcionesArchivo opciones;
+  opciones.nombre = "*.sec";
+  const std::optional<std::string> elegido = ui::servicios().dialogo_abrir(opciones);
+  // A cancelled dialog keeps the section shown, with its pictures, parts and results.
+  if (!elegido) return;
+  TSeccion s;
+  separa_ruta_archivo(*elegido, s.nombre_archivo, s.carpeta_seccion);
+  std::string padre = carpeta_padre(s.carpeta_seccion);
+  if (CarpetaProyecto.empty()) CarpetaProyecto = padre;
+  s.materiales.carpeta = padre + "Materiales\\";
+  limpia_seccion_mostrada();
+  Label1->Caption = "Dir.Secciones|" + s.carpeta_seccion;
+  Label2->Caption = "Dir.Materiales|" + s.materiales.carpeta;
+  Label3->Caption = "Seccion Actual|" + s.nombre_archivo;
+  lee_seccion([&] { s.LeeArchivoSec(true, "", false, true); });
+  crea_vacio(CarpetaProyecto + "\\QVdc.LOG");
+  prepara_log_materiales(s.materiales, true);
+  cabecera_rejilla(*StringGrid3, {"GammaMin", "Nu - Md=k", "Mu - Nd=k", "Nu - e=k", "Mu - e=k"});
+  muestra_seccion(s);
+}
+
 void TAnalisisSecF::VerEcConstitutiva1Click() {
   TMateriales m;
   ui::OpcionesArchivo opciones;
   opciones.nombre = "*.mat";
   const std::optional<std::string> elegido = ui::servicios().dialogo_abrir(opciones);
-  if (elegido) {
-    std::string archivo;
-    separa_ruta_archivo(*elegido, archivo, m.carpeta);
-    m.leyes[1].nombre = archivo.size() >= 4 ? archivo.substr(0, archivo.size() - 4) : archivo;
-    prepara_log_materiales(m, true);
-    m.LeeMaterial(1);
-    DibujaLeyMaterial(m, 1, *ChartEcConst1, "ECUACIÓN CONSTITUTIVA ", "Deformación x 1000",
-                      "Tensión[MPa]");
-  }
-  LlenaTablasLey(m, 1, *StringGridComp, *StringGridTracc);
   PageControl1->SetActivePage(TabSheetEcConst);
+  // A cancelled dialog keeps the law shown: its chart and its tables stay together.
+  if (!elegido) return;
+  std::string archivo;
+  separa_ruta_archivo(*elegido, archivo, m.carpeta);
+  m.leyes[1].nombre = archivo.size() >= 4 ? archivo.substr(0, archivo.size() - 4) : archivo;
+  prepara_log_materiales(m, true);
+  m.LeeMaterial(1);
+  DibujaLeyMaterial(m, 1, *ChartEcConst1, "ECUACIÓN CONSTITUTIVA ", "Deformación x 1000",
+                    "Tensión[MPa]");
+  LlenaTablasLey(m, 1, *StringGridComp, *StringGridTracc);
 }
 
 void TAnalisisSecF::CalculaSu1Click() {
@@ -411,7 +487,7 @@ void TAnalisisSecF::CalculaSu1Click() {
   s.nombre_archivo = campo_etiqueta(*Label3);
   s.carpeta_seccion = campo_etiqueta(*Label1);
   s.materiales.carpeta = campo_etiqueta(*Label2);
-  s.LeeArchivoSec(false, "", false, true);
+  lee_seccion([&] { s.LeeArchivoSec(false, "", false, true); });
   s.materiales.archivo_log = "LOG.LOG";
 
   double Nd = 0, Md = 0;
@@ -442,11 +518,19 @@ void TAnalisisSecF::PlanodeDeformacin1Click() {
   TabSheetPlanoDef->Repaint();
   cabecera_rejilla(*StringGrid2, {"Curvatura [km-1]", "xm [m]", "Convergencia"});
   TSeccion s;
-  // Without a section or readable forces there is no plane to draw: the command ends.
+  // Without a section or readable values there is no plane to draw: the command ends.
   if (!carga_seccion_actual(s)) return;
+  // The earlier plane goes first: a command that ends early leaves no plane of other forces.
+  for (int col = 0; col < StringGrid2->ColCount(); ++col) StringGrid2->SetCell(col, 1, "");
+  for (ui::Image* imagen : {DibSec, DibPlDef, DibSigma, DibSigma2}) {
+    limpia_lienzo_imagen(*imagen);
+    imagen->Repaint();
+  }
   double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
   s.CalculaLimites(ymin, ymax, zmin, zmax);
-  s.EscalaDiametros(factor_armaduras());
+  double factor = 1.0;
+  if (!lee_factor_armaduras(factor)) return;
+  s.EscalaDiametros(factor);
   double Nd = 0, Md = 0;
   if (!lee_esfuerzos(Nd, Md, true)) return;
   double kappa = 0, x = 0;
@@ -457,7 +541,11 @@ void TAnalisisSecF::PlanodeDeformacin1Click() {
   StringGrid2->SetCell(2, 1, ok ? "OK" : "¡NC!");
   StringGrid2->Repaint();
 
-  crea_material_ficticio(carpeta_padre(s.carpeta_seccion), CarpetaPrograma);
+  const std::string carpeta_trabajo = carpeta_padre(s.carpeta_seccion);
+  crea_material_ficticio(carpeta_trabajo, CarpetaPrograma);
+  // The diagrams are made of the dummy material: without it none could be read back. A copy that
+  // failed has said why.
+  if (!existe_fichero(carpeta_trabajo + "Materiales\\DUMMY.MAT")) detiene_programa();
 
   // Extreme fibres and fibre levels of the plane.
   int num_niveles = 0;
@@ -470,7 +558,8 @@ void TAnalisisSecF::PlanodeDeformacin1Click() {
 
   // The three diagrams are written as section files, read back and drawn beside the section.
   auto dibuja_diagrama = [&](const std::string& nombre, ui::Image& imagen, const TReales& ey,
-                             const TReales& ez, const TAlfaNum& textos, int etiquetas) {
+                             const TReales& ez, const TAlfaNum& textos, int etiquetas,
+                             const std::string& unidades) {
     TSeccion d;
     d.carpeta_seccion = s.carpeta_seccion;
     d.materiales.carpeta = s.materiales.carpeta;
@@ -480,6 +569,7 @@ void TAnalisisSecF::PlanodeDeformacin1Click() {
     DibujaSeccionGirada(imagen, d.datos, ey, ez, textos, etiquetas,
                         std::vector<int>(static_cast<std::size_t>(etiquetas), 7), 0.0, false,
                         false);
+    rotula_unidades(imagen, unidades);
     imagen.Repaint();
   };
   TReales ey, ez;
@@ -487,16 +577,17 @@ void TAnalisisSecF::PlanodeDeformacin1Click() {
   EscribeSeccionZebPDef(s, "PlDefor", h, x, e_sup, e_inf, z_inferior, z_superior, zmin, zmax, ey,
                         ez, textos);
   dibuja_seccion_en(*DibSec, s);
-  dibuja_diagrama("PlDefor", *DibPlDef, ey, ez, textos, 4);
+  // Strains are labelled in per mille, stresses in MPa.
+  dibuja_diagrama("PlDefor", *DibPlDef, ey, ez, textos, 4, "Deformación [‰]");
 
   EscribeSeccionZebPten(s, "PTENSION", h, x, e_sup, 25.0, ey, ez, textos);
-  dibuja_diagrama("PTension", *DibSigma, ey, ez, textos, 1);
+  dibuja_diagrama("PTension", *DibSigma, ey, ez, textos, 1, "Tensión [MPa]");
 
   const double ta = interpola_tabla_lineal(s.materiales, 2, (z_superior - x) * kappa) / 1000.0;
   const double tb = interpola_tabla_lineal(s.materiales, 2, (z_inferior - x) * kappa) / 1000.0;
   EscribeSeccionZebPtenArmadura(s, "PTENSION2", h, z_superior, h - z_inferior, ta, tb, ey, ez,
                                 textos);
-  dibuja_diagrama("PTension2", *DibSigma2, ey, ez, textos, 2);
+  dibuja_diagrama("PTension2", *DibSigma2, ey, ez, textos, 2, "Tensión armadura [MPa]");
 }
 
 void TAnalisisSecF::DiagramaM1r1Click() {
@@ -504,25 +595,21 @@ void TAnalisisSecF::DiagramaM1r1Click() {
   TabSheetDiagrama->Repaint();
   TSeccion s;
   if (!carga_seccion_actual(s)) return;
+  double factor = 1.0;
+  if (!lee_factor_armaduras(factor)) return;
   // The engine works on this object throughout, so the factor holds at every point.
-  s.EscalaDiametros(factor_armaduras());
+  s.EscalaDiametros(factor);
   double Nd = 0, Md = 0;
   if (!lee_esfuerzos(Nd, Md, false)) return;
   s.DiagramaMomentoCurvatura(kPasosDiagrama, 'F', Nd);
 
   const std::string archivo = s.carpeta_seccion + s.nombre_archivo + ".Mcurv";
-  {
-    TArchivoTexto f;
-    f.asigna(archivo);
-    if (!f.crea()) return;
-    f.escribe_linea("[M|1/r mkN,km-1]");
-    f.escribe_linea(".");
-    const int n = std::min(s.mc_momentos.longitud(), s.mc_curvaturas.longitud());
-    for (int i = 0; i < n; ++i)
-      f.escribe_linea(formatea_fijo(s.mc_momentos[i], 3, 10) +
-                      formatea_fijo(s.mc_curvaturas[i] * 1000.0, 3, 10));
-    f.cierra();
-  }
+  std::vector<std::string> lineas{"[M|1/r mkN,km-1]", "."};
+  const int n = std::min(s.mc_momentos.longitud(), s.mc_curvaturas.longitud());
+  for (int i = 0; i < n; ++i)
+    lineas.push_back(formatea_fijo(s.mc_momentos[i], 3, 10) +
+                     formatea_fijo(s.mc_curvaturas[i] * 1000.0, 3, 10));
+  escribe_archivo_completo(archivo, lineas);
 
   Chart2->LeftAxis.Visible = true;
   Chart2->LeftAxis.Title.Caption = "Momento [kNm]";
@@ -571,21 +658,19 @@ void TAnalisisSecF::dimensiona_armadura_mensula(bool constante) {
 
   const std::string archivo =
       s.carpeta_seccion + s.nombre_archivo + (constante ? ".DimCurvCte" : ".DimCurvLineal");
-  TArchivoTexto f;
-  f.asigna(archivo);
-  if (!f.crea()) return;
-  f.escribe_linea("DIMENSIONAMIENTO DE ARMADURA PARA MANTENER LA CURVATURA CONSTANTE. C=8");
-  f.escribe_linea("Nd [kN] = " + formatea_fijo(Nd, 3) +
-                  " Axil de cálculo que se considera constante a lo largo del soporte");
-  f.escribe_linea("Md [kN] = " + formatea_fijo(Md, 3) +
-                  " Momento de cálculo en el empotramiento de la ménsula");
-  f.escribe_linea("Curv0 [km-1] = " + formatea_fijo(k0 * 1000.0, 3) +
-                  " Curvatura en la base que se desea mantener constante");
-  f.escribe_linea("[M|x/L|Factor|Factor^2|Curvatura kN,m]");
-  f.escribe_linea(".");
-  f.escribe_linea(formatea_fijo(Md, 2, 10) + formatea_fijo(1.0, 2, 10) +
-                  formatea_fijo(1.0, 3, 10) + formatea_fijo(1.0, 3, 10) +
-                  formatea_fijo(k0 * 1000.0, 3, 10));
+  // The rows are gathered while the steps run and written at the end, whole.
+  std::vector<std::string> f;
+  f.push_back("DIMENSIONAMIENTO DE ARMADURA PARA MANTENER LA CURVATURA CONSTANTE. C=8");
+  f.push_back("Nd [kN] = " + formatea_fijo(Nd, 3) +
+              " Axil de cálculo que se considera constante a lo largo del soporte");
+  f.push_back("Md [kN] = " + formatea_fijo(Md, 3) +
+              " Momento de cálculo en el empotramiento de la ménsula");
+  f.push_back("Curv0 [km-1] = " + formatea_fijo(k0 * 1000.0, 3) +
+              " Curvatura en la base que se desea mantener constante");
+  f.push_back("[M|x/L|Factor|Factor^2|Curvatura kN,m]");
+  f.push_back(".");
+  f.push_back(formatea_fijo(Md, 2, 10) + formatea_fijo(1.0, 2, 10) + formatea_fijo(1.0, 3, 10) +
+              formatea_fijo(1.0, 3, 10) + formatea_fijo(k0 * 1000.0, 3, 10));
 
   double factor = 1.0;
   for (int p = 1; p <= kPasosMensula; ++p) {
@@ -617,11 +702,11 @@ void TAnalisisSecF::dimensiona_armadura_mensula(bool constante) {
         alto = factor;
       if (std::fabs(k - kt) < 1e-8 || alto - bajo < 1e-5) break;
     }
-    f.escribe_linea(formatea_fijo(M, 2, 10) + formatea_fijo(r, 2, 10) +
-                    formatea_fijo(factor, 3, 10) + formatea_fijo(factor * factor, 3, 10) +
-                    formatea_fijo(kt * 1000.0, 3, 10) + (encontrado ? "   " : "NC!"));
+    f.push_back(formatea_fijo(M, 2, 10) + formatea_fijo(r, 2, 10) + formatea_fijo(factor, 3, 10) +
+                formatea_fijo(factor * factor, 3, 10) + formatea_fijo(kt * 1000.0, 3, 10) +
+                (encontrado ? "   " : "NC!"));
   }
-  f.cierra();
+  escribe_archivo_completo(archivo, f);
 
   const std::string titulo_serie = "Nd=" + formatea_fijo(Nd, 0) + "kN Md=" +
                                    formatea_fijo(Md, 0) + "kNm";

@@ -5,8 +5,15 @@
 // moment-curvature diagram, sizes the reinforcement along a cantilever and writes the section as
 // DXF. Every command reads a fresh section from the file the labels name; the window keeps no
 // section between commands.
+//
+// What the window shows always belongs to the section its labels name: cancelling a dialog keeps
+// the section shown; choosing another section (in the open command or in a command's dialog)
+// first clears the pictures, part pages, properties and every command's results, then shows the
+// new section once it has been read; a section that fails to read leaves the window cleared.
+// Result files are written whole or not at all.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "ui/controles.hpp"
@@ -127,13 +134,23 @@ class TAnalisisSecF : public ui::Form {
   // The chart the popup menu was opened on (Chart1 when it was opened on none).
   ui::Chart* grafico_popup() const;
   // Loads the section the labels name, or the one chosen in the open dialog when that file does
-  // not exist. False when nothing was loaded (dialog cancelled).
+  // not exist (a section chosen there is shown as the open command shows it). False when nothing
+  // was loaded (dialog cancelled).
   bool carga_seccion_actual(TSeccion& s);
+  // Runs `lectura`, which reads a section; when it fails the window is cleared
+  // (limpia_seccion_mostrada) before the failure ends the request.
+  void lee_seccion(const std::function<void()>& lectura);
   // Reads Nd (row 1) and Md (row 2); a failure shows its message and returns false.
   bool lee_esfuerzos(double& Nd, double& Md, bool con_momento);
-  // "Factor Armaduras" of row 3; 1.0 when it cannot be read.
-  double factor_armaduras() const;
+  // "Factor Armaduras" of row 3: a text that is not a number, or a negative one, shows
+  // "Error en el Valor de Factor Armaduras" and returns false.
+  bool lee_factor_armaduras(double& factor);
   void dibuja_seccion_en(ui::Image& imagen, TSeccion& s);
+  // The section in Image1, Image2 and the part pages, its limits and its properties.
+  void muestra_seccion(TSeccion& s);
+  // Empties what the window shows of a section and the results of every command on it.
+  void limpia_seccion_mostrada();
+  void limpia_resultados();
   void dimensiona_armadura_mensula(bool curvatura_constante);
 };
 

@@ -60,7 +60,10 @@ void DibujaLeyMaterial(const TMateriales& materiales, int n, ui::Chart& grafico,
   crea_archivo(f, borrador);
   f.escribe_linea("Material: " + ley.nombre + ".MAT");
   f.escribe_linea(".");
-  for (int i = 0; i < ley.num_puntos_compresion; ++i)
+  // The curve runs once through the law, from the far end of the compression branch to the far
+  // end of the tension branch: each branch starts at the origin, so writing the compression
+  // points outwards would join its last point back to the origin where tension starts.
+  for (int i = ley.num_puntos_compresion - 1; i >= 0; --i)
     f.escribe_linea(linea_punto(ley.deformaciones_compresion[i], ley.tensiones_compresion[i]));
   for (int i = 0; i < ley.num_puntos_traccion; ++i)
     f.escribe_linea(linea_punto(ley.deformaciones_traccion[i], ley.tensiones_traccion[i]));

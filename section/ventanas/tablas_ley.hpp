@@ -16,8 +16,10 @@ void LlenaTablasLey(const TMateriales& materiales, int n, ui::StringGrid& rejill
 
 // Draws law n into the chart's first series (a series is added when the chart has none), with
 // compression plotted positive in per mille and MPa: writes the scratch file carpeta + nombre +
-// ".BORR" and fills the series from it, logging to carpeta + "LOG.LOG". The axis titles and the
-// series title (texto_serie + " " + nombre) are the caller's texts.
+// ".BORR" and fills the series from it, logging to carpeta + "LOG.LOG". The points run from the
+// last compression point down to the first, then from the first tension point up to the last,
+// so the line joins only neighbouring points of the law. The axis titles and the series title
+// (texto_serie + " " + nombre) are the caller's texts.
 void DibujaLeyMaterial(const TMateriales& materiales, int n, ui::Chart& grafico,
                        const std::string& texto_serie, const std::string& titulo_eje_1,
                        const std::string& titulo_eje_2);

@@ -41,6 +41,21 @@ TEST(Controles, RejillaConservaCeldasAlCambiarDeTamanoYCompruebaLimites) {
   EXPECT_EQ(g.Cols(2).size(), 10u);
 }
 
+// A default width or height set after the grid exists reaches every column or row, and the
+// columns and rows added later.
+TEST(Controles, RejillaDaSuAnchoPorDefectoATodasLasColumnas) {
+  FormPrueba f;
+  auto& g = *f.Rejilla;
+  g.SetColCount(3);
+  g.SetColWidth(1, 20);
+  g.SetDefaultColWidth(170);
+  g.SetDefaultRowHeight(18);
+  g.SetColCount(4);
+  g.SetRowCount(6);
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(g.ColWidths(c), 170) << c;
+  for (int r = 0; r < 6; ++r) EXPECT_EQ(g.RowHeights(r), 18) << r;
+}
+
 TEST(Controles, PaginaElegidaPorElUsuarioPasaPorOnChanging) {
   FormPrueba f;
   auto& pc = *f.Paginas;

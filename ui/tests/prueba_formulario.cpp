@@ -271,6 +271,21 @@ TEST_F(Formulario, LaAplicacionCreaLiberaYTerminaSusFormularios) {
   EXPECT_FALSE(Application().terminada());
 }
 
+TEST_F(Formulario, ElBucleConOtraVentanaLaMuestraYCerrarlaLoTermina) {
+  TFormPrueba* principal = nullptr;
+  TFormPrueba* programa = nullptr;
+  Application().CreateForm(principal);
+  Application().CreateForm(programa);
+  Application().Run(programa);
+  EXPECT_EQ(Application().VentanaInicial(), programa);
+  EXPECT_TRUE(programa->Visible);
+  EXPECT_FALSE(principal->Visible);
+  EXPECT_EQ(Application().ActiveForm(), programa);
+  EXPECT_EQ(Application().MainForm(), principal);  // still the main form
+  programa->Close();
+  EXPECT_TRUE(Application().terminada());
+}
+
 TEST_F(Formulario, BuscaControlesSinDistinguirMayusculas) {
   TFormPrueba f;
   EXPECT_EQ(f.FindControl("edit1"), f.Edit1);

@@ -241,12 +241,68 @@ TEST_F(ArchivoDib, CierreSinArchivoNoHaceNada) {
   EXPECT_TRUE(avisos_registrados().avisos.empty());
 }
 
-TEST_F(ArchivoDib, SinPlantillaDeCabeceraAvisaYTerminaLaPeticion) {
-  CarpetaPrograma = ruta_sistema(carpeta_ / "no_existe");
+TEST_F(ArchivoDib, PlantillaQueFaltaAvisaUnaVezYNoDejaDibujo) {
+  // A template missing at the start: one message, the request ends, and no drawing is created
+  // nor an older one emptied.
+  const std::filesystem::path sin_final = carpeta_ / "sin_final";
+  std::filesystem::create_directories(sin_final);
+  std::filesystem::copy_file(std::filesystem::path(CARPETA_PROGRAMA_PRUEBA) / "RUdCab.DXF",
+                             sin_final / "RUdCab.DXF");
+  struct Caso {
+    std::string carpeta, plantilla;
+  };
+  const std::vector<Caso> casos = {{ruta_sistema(carpeta_ / "no_existe"), "RUdCab.DXF"},
+                                   {ruta_sistema(sin_final), "RUdFinal.DXF"}};
+  for (const Caso& c : casos) {
+    avisos_registrados().limpia();
+    CarpetaPrograma = c.carpeta;
+    dib.NombreArchivo = "nuevo.dxf";
+    EXPECT_THROW(dib.AbreDXF(), Detencion) << c.plantilla;
+    EXPECT_FALSE(std::filesystem::exists(ruta_host("nuevo.dxf"))) << c.plantilla;
+    const auto avisos = avisos_registrados().textos();
+    ASSERT_EQ(avisos.size(), 1u) << c.plantilla;
+    EXPECT_EQ(avisos[0], "Error " + std::string(c.carpeta == casos[0].carpeta ? "3" : "2") +
+                             " en la apertura del fichero " + c.carpeta + "\\" + c.plantilla);
+
+    std::ofstream(ruta_host("viejo.dxf"), std::ios::binary) << "dibujo anterior";
+    dib.NombreArchivo = "viejo.dxf";
+    EXPECT_THROW(dib.AbreDXF(), Detencion);
+    EXPECT_EQ(lee_lineas(ruta_host("viejo.dxf")), Lineas{"dibujo anterior"});
+  }
+}
+
+TEST_F(ArchivoDib, DibujoQueFallaAMitadSeBorra) {
+  // The tail template gone by the time the drawing is closed: one message, no half drawing.
+  const std::filesystem::path programa = carpeta_ / "programa";
+  std::filesystem::create_directories(programa);
+  for (const char* p : {"RUdCab.DXF", "RUdFinal.DXF"})
+    std::filesystem::copy_file(std::filesystem::path(CARPETA_PROGRAMA_PRUEBA) / p, programa / p);
+  CarpetaPrograma = ruta_sistema(programa);
+  dib.AbreDXF();
+  int handle = 1000;
+  dib.DibujaCirculo(1, "", "0", handle, 0, 0, 0, 1);
+  std::filesystem::remove(programa / "RUdFinal.DXF");
+  EXPECT_THROW(dib.CierraDXF(), Detencion);
+  EXPECT_FALSE(std::filesystem::exists(ruta_host("dibujo.dxf")));
+  EXPECT_EQ(avisos_registrados().textos().size(), 1u);
+
+  // An operation on a drawing that is no longer there says so once.
+  avisos_registrados().limpia();
+  EXPECT_THROW(dib.DibujaCirculo(1, "", "0", handle, 0, 0, 0, 1), Detencion);
+  EXPECT_EQ(avisos_registrados().textos().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(ruta_host("dibujo.dxf")));
+
+  // A write that fails (a full disk) removes the drawing; the failure ends the request with its
+  // own message. The drawing is a link to the full device, so only the link goes.
+  std::error_code ec;
+  std::filesystem::create_symlink("/dev/full", ruta_host("lleno.dxf"), ec);
+  if (ec) GTEST_SKIP() << "no se puede enlazar /dev/full";
+  CarpetaPrograma = ruta_sistema(CARPETA_PROGRAMA_PRUEBA);
+  dib.NombreArchivo = "lleno.dxf";
   EXPECT_THROW(dib.AbreDXF(), ErrorES);
-  const auto avisos = avisos_registrados().textos();
-  ASSERT_EQ(avisos.size(), 1u);
-  EXPECT_EQ(avisos[0], "Error 3 en la apertura del fichero " + dib.PlantillaCabecera);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(ruta_host("lleno.dxf"))));
+  EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+  EXPECT_EQ(error_es_pendiente(), 0);
 }
 
 TEST_F(ArchivoDib, TablasMasCortasNoEscribenNada) {

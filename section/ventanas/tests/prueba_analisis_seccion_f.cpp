@@ -1,20 +1,25 @@
 // The section-analysis window driven headlessly: a fixture section opened through a queued
 // dialog answer, each command run through the dispatch, and its grids, charts, files and messages
-// checked.
+// checked; what the window shows always belongs to the section its labels name, and a command
+// that fails says so once and leaves no half file.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/lstcondp.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "section/ventanas/tests/ayuda_ventanas_seccion.hpp"
 #include "ui/grafico.hpp"
+#include "ui/lienzo.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 
 namespace fs = std::filesystem;
@@ -23,6 +28,17 @@ using section_ventanas::TAnalisisSecF;
 namespace {
 
 fs::path raiz_repositorio() { return datos_seccion().parent_path().parent_path().parent_path(); }
+
+// The texts written on a picture.
+std::vector<std::string> textos_en(ui::Image& imagen) {
+  std::vector<std::string> t;
+  for (const ui::Trazo& tr : imagen.Canvas()->trazos())
+    if (tr.orden == ui::Orden::TextOut) t.push_back(tr.texto);
+  return t;
+}
+
+// The (group code, value) pairs of a DXF file's entities section, codes without their blanks.
+std::vector<std::pair<std::string, std::string>> grupos_entidades(const fs::path& archivo);
 
 std::vector<std::string> lineas(const fs::path& archivo) {
   std::ifstream f(archivo, std::ios::binary);
@@ -33,6 +49,20 @@ std::vector<std::string> lineas(const fs::path& archivo) {
     v.push_back(l);
   }
   return v;
+}
+
+std::vector<std::pair<std::string, std::string>> grupos_entidades(const fs::path& archivo) {
+  const std::vector<std::string> l = lineas(archivo);
+  std::vector<std::pair<std::string, std::string>> g;
+  std::size_t i = 0;
+  while (i < l.size() && l[i] != "ENTITIES") ++i;
+  for (++i; i + 1 < l.size(); i += 2) {
+    std::string codigo = l[i];
+    codigo.erase(0, codigo.find_first_not_of(' '));
+    if (codigo == "0" && l[i + 1] == "ENDSEC") break;
+    g.emplace_back(codigo, l[i + 1]);
+  }
+  return g;
 }
 
 class AnalisisSecF : public PruebaUi {
@@ -67,6 +97,21 @@ class AnalisisSecF : public PruebaUi {
     fija(2, "100");
   }
   void fija(int fila, const std::string& valor) { ventana->ValueListEditor1->SetCell(1, fila, valor); }
+  // Opens another section of the project's section folder through the dialog.
+  void abre_otra(const std::string& nombre) {
+    registro.archivos.push_back(sistema("Proy\\Secciones\\" + nombre));
+    ejecuta(ventana->AbreSeccion1);
+  }
+  // Copies a fixture of the window's tests into the section folder, replacing `de` by `a` in it.
+  void copia_seccion(const std::string& fixture, const std::string& nombre,
+                     const std::string& de = "", const std::string& a = "") {
+    std::ifstream f(fs::path(DATOS_PRUEBA) / fixture, std::ios::binary);
+    std::string texto((std::istreambuf_iterator<char>(f)), {});
+    if (!de.empty())
+      for (std::size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + a.size()))
+        texto.replace(p, de.size(), a);
+    std::ofstream(host("Proy/Secciones/" + nombre), std::ios::binary) << texto;
+  }
   std::vector<std::string> mensajes() const { return registro.avisos(); }
 
   std::unique_ptr<TAnalisisSecF> ventana;
@@ -108,16 +153,103 @@ TEST_F(AnalisisSecF, AbreSeccionMuestraEtiquetasPropiedadesYPartes) {
   EXPECT_EQ(v.ValueListEditor4->Cells(1, 1), "5");
   EXPECT_TRUE(fs::exists(host("Proy/QVdc.LOG")));
 
-  // Cancelling the dialog keeps the labels and redraws from an empty section.
+  // Cancelling the dialog keeps the section shown: labels, properties, parts and pictures.
   const std::string antes = v.Label3->Caption;
-  ui::despacha([&] { v.FormActivate(); });
-  EXPECT_EQ(v.Label3->Caption, antes);
+  const std::string area = v.ValueListEditor2->Cells(1, 1);
+  const std::string zmax = v.ValueListEditor3->Cells(1, 4);
+  const std::size_t trazos_1 = v.Image1->Canvas()->trazos().size();
+  const std::size_t trazos_2 = v.Image2->Canvas()->trazos().size();
   const auto previos = mensajes().size();
   ui::despacha([&] { v.FormActivate(); });
   EXPECT_EQ(mensajes().size(), previos);  // no error on the way
-  EXPECT_EQ(v.ValueListEditor2->Cells(1, 1), "0.00");
-  EXPECT_EQ(v.ValueListEditor2->Cells(1, 3), "0.00");
-  EXPECT_EQ(v.ValueListEditor2->Cells(1, 5), "0");
+  EXPECT_EQ(v.Label3->Caption, antes);
+  EXPECT_EQ(v.ValueListEditor2->Cells(1, 1), area);
+  EXPECT_EQ(v.ValueListEditor3->Cells(1, 4), zmax);
+  EXPECT_EQ(v.ValueListEditor4->Cells(1, 1), "5");
+  EXPECT_TRUE(v.PaginasParte[4]->TabVisible);
+  EXPECT_EQ(v.Image1->Canvas()->trazos().size(), trazos_1);
+  EXPECT_EQ(v.Image2->Canvas()->trazos().size(), trazos_2);
+}
+
+TEST_F(AnalisisSecF, OtraSeccionBorraLosResultadosDeLaAnterior) {
+  abre();
+  TAnalisisSecF& v = *ventana;
+  fija(2, "20");
+  ejecuta(v.CalculaSu1);
+  ejecuta(v.PlanodeDeformacin1);
+  ejecuta(v.DiagramaM1r1);
+  ejecuta(v.MomentoLinealMnsula1);
+  ASSERT_FALSE(v.StringGrid3->Cells(0, 1).empty());
+  ASSERT_FALSE(v.StringGrid2->Cells(0, 1).empty());
+  ASSERT_GT(v.Chart2->Series(0)->Count(), 0);
+  ASSERT_GT(v.Chart1->Series(0)->Count(), 0);
+  // What the window shows of the section and of each command's results.
+  auto sin_resultados = [&](const std::string& caso) {
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(v.StringGrid3->Cells(c, 1), "") << caso << " " << c;
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(v.StringGrid2->Cells(c, 1), "") << caso << " " << c;
+    EXPECT_EQ(v.Chart1->Series(0)->Count(), 0) << caso;
+    EXPECT_EQ(v.Chart1->Series(0)->Title, "") << caso;
+    EXPECT_EQ(v.Chart2->Series(0)->Count(), 0) << caso;
+    EXPECT_EQ(v.Chart1->Foot.Text.Text().find("Mixta"), std::string::npos) << caso;
+    EXPECT_EQ(v.Chart2->Foot.Text.Text().find("Mixta"), std::string::npos) << caso;
+    EXPECT_EQ(v.Chart2->Title.Text.Text().find("DIAGRAMA"), std::string::npos) << caso;
+    EXPECT_EQ(v.RichEdit1->Lines.Count(), 0) << caso;
+    EXPECT_EQ(v.RichEdit2->Lines.Count(), 0) << caso;
+    EXPECT_EQ(v.Label4->Caption, "Archivo: ") << caso;
+    EXPECT_TRUE(textos_en(*v.DibPlDef).empty()) << caso;
+  };
+
+  // Another section that reads: the earlier results go, its own properties come.
+  copia_seccion("SeccionT.sec", "SeccionT.sec");
+  abre_otra("SeccionT.sec");
+  EXPECT_EQ(v.Label3->Caption, "Seccion Actual|SeccionT.sec");
+  sin_resultados("SeccionT");
+  EXPECT_EQ(v.ValueListEditor4->Cells(1, 1), "3");
+  // 1.0 x 0.2 + 0.3 x 0.6 m2 of concrete and three bars of 25 mm weighed by 200 / 28.58 GPa, in
+  // cm2; centred on its centroid, 30.16 cm below the top fibre.
+  EXPECT_EQ(v.ValueListEditor2->Cells(1, 1), "3903.06");
+  EXPECT_EQ(v.ValueListEditor3->Cells(1, 3), "-30.16");
+  EXPECT_EQ(v.ValueListEditor3->Cells(1, 4), "50");
+
+  // A section that fails to read (its material is missing): its name with nothing of another.
+  ejecuta(v.CalculaSu1);
+  ASSERT_FALSE(v.StringGrid3->Cells(0, 1).empty());
+  copia_seccion("SeccionT.sec", "Rota.sec", "HA-30", "NOEXISTE");
+  const auto previos = mensajes().size();
+  abre_otra("Rota.sec");
+  EXPECT_GT(mensajes().size(), previos);
+  EXPECT_EQ(v.Label3->Caption, "Seccion Actual|Rota.sec");
+  sin_resultados("Rota");
+  EXPECT_EQ(v.ValueListEditor2->Cells(1, 1), "");
+  EXPECT_EQ(v.ValueListEditor3->Cells(1, 1), "");
+  EXPECT_EQ(v.ValueListEditor4->Cells(1, 1), "0");
+  EXPECT_FALSE(v.PaginasParte[0]->TabVisible);
+  EXPECT_LE(v.Image1->Canvas()->trazos().size(), 1u);  // blank: at most the white fill
+}
+
+TEST_F(AnalisisSecF, FactorArmadurasQueNoEsNumeroSeRechaza) {
+  abre();
+  TAnalisisSecF& v = *ventana;
+  fija(2, "20");
+  for (const char* texto : {"abc", "1.0x", "", "-1"}) {
+    fija(3, texto);
+    for (ui::MenuItem* orden : {v.PlanodeDeformacin1, v.DiagramaM1r1}) {
+      const auto previos = mensajes().size();
+      ejecuta(orden);
+      ASSERT_EQ(mensajes().size(), previos + 1) << texto << " " << orden->Name;
+      EXPECT_EQ(mensajes().back(), "Error en el Valor de Factor Armaduras") << texto;
+    }
+  }
+  // Nothing was computed with a stand-in factor.
+  EXPECT_FALSE(fs::exists(host("Proy/Secciones/Mixta.sec.Mcurv")));
+  EXPECT_FALSE(fs::exists(host("Proy/Secciones/PlDefor.sec")));
+  EXPECT_EQ(v.StringGrid2->Cells(0, 1), "");
+  EXPECT_EQ(v.Chart2->Series(0)->Count(), 0);
+
+  // Zero reinforcement is a value like any other.
+  fija(3, "0");
+  ejecuta(v.DiagramaM1r1);
+  EXPECT_TRUE(fs::exists(host("Proy/Secciones/Mixta.sec.Mcurv")));
 }
 
 TEST_F(AnalisisSecF, CalculaSuFactoresYErrores) {
@@ -243,6 +375,32 @@ TEST_F(AnalisisSecF, PlanoDeDeformacionRejillaYDiagramas) {
   for (const char* f : {"PlDefor", "PTENSION", "PTENSION2"})
     EXPECT_TRUE(existe_fichero(sistema(std::string("Proy\\Secciones\\") + f + ".sec"))) << f;
   EXPECT_TRUE(fs::exists(host("Proy/Materiales/DUMMY.MAT")));
+
+  // Each diagram names the unit of its labels: strains in per mille, stresses in MPa.
+  struct Caso {
+    ui::Image* imagen;
+    std::string unidades;
+  };
+  for (const Caso& c : {Caso{v.DibPlDef, "Deformación [‰]"}, Caso{v.DibSigma, "Tensión [MPa]"},
+                        Caso{v.DibSigma2, "Tensión armadura [MPa]"}}) {
+    const auto t = textos_en(*c.imagen);
+    EXPECT_NE(std::find(t.begin(), t.end(), c.unidades), t.end()) << c.imagen->Name;
+  }
+}
+
+TEST_F(AnalisisSecF, PlanoSinMaterialFicticioAvisaUnaVezYNoEscribeDiagramas) {
+  abre();
+  fija(2, "20");
+  // The program folder has no materials to copy the dummy one from.
+  CarpetaPrograma = sistema("Vacia");
+  const auto previos = mensajes().size();
+  ejecuta(ventana->PlanodeDeformacin1);
+  const auto m = mensajes();
+  ASSERT_EQ(m.size(), previos + 1);
+  EXPECT_EQ(m.back(), "Error 3 en la apertura del fichero " + sistema("Vacia") +
+                          "\\Materiales\\HA-25.MAT");
+  for (const char* f : {"PlDefor", "PTENSION", "PTENSION2"})
+    EXPECT_FALSE(fs::exists(host(std::string("Proy/Secciones/") + f + ".sec"))) << f;
 }
 
 TEST_F(AnalisisSecF, SeccionEnDxfYDialogoCancelado) {
@@ -254,6 +412,62 @@ TEST_F(AnalisisSecF, SeccionEnDxfYDialogoCancelado) {
   const auto l = lineas(host("Proy/Secciones/Mixta.sec.dxf"));
   ASSERT_FALSE(l.empty());
   EXPECT_EQ(l.back(), "EOF");
+}
+
+TEST_F(AnalisisSecF, SeccionEnDxfDeDerechas) {
+  // A T with its bars at the bottom of the web, read centred on its centroid: in the drawing the
+  // flange is on top and the bars lie below the middle of the section's height.
+  copia_seccion("SeccionT.sec", "SeccionT.sec");
+  registro.archivos.push_back(sistema("Proy\\Secciones\\SeccionT.sec"));
+  ejecuta(ventana->AbreSeccion1);
+  ejecuta(ventana->SeccionenDXF1);
+  std::vector<double> ala, vertices, barras;
+  int polilinea = 0;
+  std::string entidad;
+  for (const auto& [codigo, valor] : grupos_entidades(host("Proy/Secciones/SeccionT.sec.dxf"))) {
+    if (codigo == "0") {
+      entidad = valor;
+      if (entidad == "POLYLINE") ++polilinea;
+    } else if (codigo == "20" && entidad == "VERTEX") {
+      vertices.push_back(std::stod(valor));
+      if (polilinea == 1) ala.push_back(std::stod(valor));
+    } else if (codigo == "20" && entidad == "CIRCLE") {
+      barras.push_back(std::stod(valor));
+    }
+  }
+  ASSERT_EQ(polilinea, 2);
+  ASSERT_EQ(barras.size(), 3u);
+  const double arriba = *std::max_element(vertices.begin(), vertices.end());
+  const double abajo = *std::min_element(vertices.begin(), vertices.end());
+  EXPECT_NEAR(arriba - abajo, 0.8, 1e-5);
+  EXPECT_NEAR(*std::max_element(ala.begin(), ala.end()), arriba, 1e-5);  // the flange on top
+  for (double b : barras) EXPECT_NEAR(b, abajo + 0.05, 1e-5);  // 0.05 above the bottom fibre
+}
+
+TEST_F(AnalisisSecF, SeccionEnDxfSinPlantillasAvisaUnaVezYNoDejaArchivo) {
+  abre();
+  ejecuta(ventana->SeccionenDXF1);
+  const fs::path dxf = host("Proy/Secciones/Mixta.sec.dxf");
+  const auto bueno = lineas(dxf);
+  ASSERT_FALSE(bueno.empty());
+
+  // A program folder without the drawing templates: one message, the earlier drawing kept, and
+  // no empty drawing where there was none.
+  CarpetaPrograma = sistema("Vacia");
+  const std::string esperado =
+      "Error 3 en la apertura del fichero " + sistema("Vacia") + "\\RUdCab.DXF";
+  for (bool habia : {true, false}) {
+    if (!habia) fs::remove(dxf);
+    const auto previos = mensajes().size();
+    ejecuta(ventana->SeccionenDXF1);
+    const auto m = mensajes();
+    ASSERT_EQ(m.size(), previos + 1) << habia;
+    EXPECT_EQ(m.back(), esperado);
+    if (habia)
+      EXPECT_EQ(lineas(dxf), bueno);
+    else
+      EXPECT_FALSE(fs::exists(dxf));
+  }
 }
 
 TEST_F(AnalisisSecF, MenuEmergenteActuaSobreSuGrafico) {
@@ -283,6 +497,16 @@ TEST_F(AnalisisSecF, VerEcuacionConstitutiva) {
   EXPECT_EQ(v.ChartEcConst1->BottomAxis.Title.Caption, "Deformación x 1000");
   EXPECT_GT(v.StringGridComp->RowCount(), 2);
   EXPECT_TRUE(fs::exists(host("Proy/Materiales/LOG.LOG")));
+
+  // Cancelling the dialog keeps the law shown: chart and tables alike.
+  const int puntos = v.ChartEcConst1->Series(0)->Count();
+  const int filas = v.StringGridComp->RowCount();
+  const std::string celda = v.StringGridTracc->Cells(1, 2);
+  ejecuta(v.VerEcConstitutiva1);
+  EXPECT_EQ(v.ChartEcConst1->Series(0)->Count(), puntos);
+  EXPECT_EQ(v.StringGridComp->RowCount(), filas);
+  EXPECT_EQ(v.StringGridTracc->Cells(1, 2), celda);
+  EXPECT_EQ(v.PageControl1->ActivePage(), v.TabSheetEcConst);
 }
 
 TEST_F(AnalisisSecF, ModificarSeccionYTrapecios) {

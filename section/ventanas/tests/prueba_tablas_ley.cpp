@@ -1,3 +1,6 @@
+// The law tables and the law chart of a materials object: grids of both branches, the chart's
+// points and titles.
+
 #include <gtest/gtest.h>
 
 #include "common/lstcondp.hpp"
@@ -53,12 +56,16 @@ TEST_F(TablasLey, GraficoDeLaLeyConTitulos) {
 
   const ui::Serie& s = *grafico.Series(0);
   EXPECT_EQ(s.Title, "ECUACIÓN CONSTITUTIVA  " + nombre);
-  // Compression points first, plotted positive in per mille and MPa, then the tension points.
+  // The law's points only, compression plotted positive in per mille and MPa: from the far end
+  // of the compression branch in to the origin, then out along the tension branch. The strain
+  // never turns back, so no segment runs from a branch's end back to the origin.
   ASSERT_EQ(s.Count(), 5);
-  EXPECT_NEAR(s.XValue(1), 1.775, 1e-9);
-  EXPECT_NEAR(s.YValue(1), 355.0, 1e-9);
+  EXPECT_NEAR(s.XValue(0), 1.775, 1e-9);
+  EXPECT_NEAR(s.YValue(0), 355.0, 1e-9);
+  EXPECT_NEAR(s.XValue(1), 0.0, 1e-9);
   EXPECT_NEAR(s.XValue(4), -8.875, 1e-9);
   EXPECT_NEAR(s.YValue(4), -355.0, 1e-9);
+  for (int i = 1; i < s.Count(); ++i) EXPECT_LE(s.XValue(i), s.XValue(i - 1)) << i;
   EXPECT_TRUE(grafico.BottomAxis.Visible);
   EXPECT_EQ(grafico.BottomAxis.Title.Caption, "Deformación x 1000");
   EXPECT_EQ(grafico.LeftAxis.Title.Caption, "Tensión[MPa]");

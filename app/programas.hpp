@@ -1,0 +1,52 @@
+#pragma once
+// The programs of the suite that the command line opens. `golt` alone shows the handbook's main
+// window; `golt <name>` makes the same start-up and then shows that program's window in place of
+// the handbook's. The table below is the list of names: one row per program whose window can be
+// opened this way, naming the window by its global instance variable of the creation list
+// (inicio.hpp). A row whose window's class is not built yet is "not built": the command line
+// refuses it as it refuses an unknown name.
+//
+// Names are lower case with hyphens and compared exactly.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/form.hpp"
+
+namespace app {
+
+struct ProgramaSuite {
+  std::string_view nombre;       // the command-line name, as "analisis-seccional"
+  std::string_view variable;     // the window's instance variable, as "AnalisisSecF"
+  std::string_view descripcion;  // the window's caption, for the list of names
+};
+
+// The table, in the order the list of names shows it.
+std::span<const ProgramaSuite> programas();
+
+// True when the window of the program is built: its variable names a built row of the creation
+// list.
+bool programa_construido(const ProgramaSuite& p);
+
+// What the command line asks for.
+struct PeticionPrograma {
+  const ProgramaSuite* programa = nullptr;  // nullptr: the handbook
+  std::string error;                        // not empty: refused; the text to print
+};
+
+// Reads the arguments that follow the executable's name (the toolkit's own options already
+// removed): none gives the handbook; one name of a built program gives that program; anything
+// else is refused with a text that says why and lists the names. `tabla` is the table to use.
+PeticionPrograma interpreta_argumentos(const std::vector<std::string>& argumentos,
+                                       std::span<const ProgramaSuite> tabla = programas());
+
+// The list of names of the built programs of `tabla`, one a line: the name and the caption.
+std::string lista_programas(std::span<const ProgramaSuite> tabla = programas());
+
+// After the start-up (arranca_programa): the window the program shows first, the handbook's main
+// window for nullptr; nullptr when the window was not created.
+ui::Form* ventana_programa(const ProgramaSuite* p);
+
+}  // namespace app

@@ -1,0 +1,77 @@
+// The command line's program names: which window each one opens after the start-up, and the
+// refusals (unknown name, a program whose window is not built, more than one name), each with the
+// list of names.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/golt_f1.hpp"
+#include "app/inicio.hpp"
+#include "app/programas.hpp"
+#include "section/ventanas/analisis_seccion_f.hpp"
+#include "ui/aplicacion.hpp"
+
+namespace {
+
+class Programas : public ::testing::Test {
+ protected:
+  void SetUp() override { limpia(); }
+  void TearDown() override { limpia(); }
+  static void limpia() {
+    ui::Application().destruye_todo();
+    app::reinicia_arranque();
+  }
+};
+
+TEST_F(Programas, CadaNombreDeLaTablaAbreSuVentanaYSinNombreElProntuario) {
+  app::arranca_programa();
+  const app::PeticionPrograma sin_nombre = app::interpreta_argumentos({});
+  EXPECT_TRUE(sin_nombre.error.empty());
+  EXPECT_EQ(sin_nombre.programa, nullptr);
+  EXPECT_NE(dynamic_cast<app::TGOLTF1*>(app::ventana_programa(nullptr)), nullptr);
+
+  const app::PeticionPrograma seccion = app::interpreta_argumentos({"analisis-seccional"});
+  ASSERT_TRUE(seccion.error.empty()) << seccion.error;
+  ASSERT_NE(seccion.programa, nullptr);
+  EXPECT_EQ(app::ventana_programa(seccion.programa), section_ventanas::AnalisisSecF);
+  EXPECT_NE(section_ventanas::AnalisisSecF, nullptr);
+
+  // Every row of the table names a variable of the creation list; its window is its caption.
+  for (const app::ProgramaSuite& p : app::programas()) {
+    ASSERT_TRUE(app::programa_construido(p)) << p.nombre;
+    ui::Form* v = app::ventana_programa(&p);
+    ASSERT_NE(v, nullptr) << p.nombre;
+    EXPECT_EQ(v->Caption, p.descripcion) << p.nombre;
+  }
+}
+
+TEST_F(Programas, UnNombreQueNoAbreNadaSeRechazaConLaListaDeNombres) {
+  // A table with a row whose window's class is not built yet.
+  const app::ProgramaSuite tabla[] = {
+      {"analisis-seccional", "AnalisisSecF", "Análisis Seccional"},
+      {"vasmo", "VasmoForm1", "Vasmo"},
+  };
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string motivo;
+  };
+  const Caso casos[] = {
+      {{"analisis"}, "programa desconocido \"analisis\""},
+      {{"ANALISIS-SECCIONAL"}, "programa desconocido"},
+      {{"vasmo"}, "\"vasmo\" no está construido"},
+      {{"analisis-seccional", "otro"}, "sobran argumentos"},
+  };
+  for (const Caso& c : casos) {
+    const app::PeticionPrograma r = app::interpreta_argumentos(c.argumentos, tabla);
+    EXPECT_EQ(r.programa, nullptr) << c.motivo;
+    EXPECT_NE(r.error.find(c.motivo), std::string::npos) << r.error;
+    // The list names the built programs only.
+    EXPECT_NE(r.error.find("  analisis-seccional    Análisis Seccional\n"), std::string::npos)
+        << r.error;
+    EXPECT_EQ(r.error.find("Vasmo"), std::string::npos) << r.error;
+  }
+}
+
+}  // namespace
