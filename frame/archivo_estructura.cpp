@@ -4,6 +4,7 @@
 #include "frame/archivo_estructura.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -170,6 +171,21 @@ void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carp
     // No section at all: the moduli follow the section count field directly.
     if (ns < 0) ns = 0;
 
+    // A name or a condition with more "|" parts than the field table holds makes too many fields
+    // as well: the bar is not read, and the model read so far stays whole.
+    std::string grupo;
+    std::array<std::array<double, 2>, 6> inicio{}, fin{};  // support and connection stiffnesses
+    try {
+      grupo = GrupoDeNombre(c[8]);
+      for (int j = 0; j < 6; ++j) {
+        lee_condicion(c[9 + j], inicio[j][0], inicio[j][1]);
+        lee_condicion(c[15 + j], fin[j][0], fin[j][1]);
+      }
+    } catch (const ErrorRango&) {
+      muestra_error_ok(MensajeBarraRechazada(num_linea, -1));
+      continue;
+    }
+
     TBarra b;
     b.Inicializa();
     b.NudoI.X = real_o_cero(c[2]);
@@ -179,13 +195,15 @@ void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carp
     b.NudoF.Y = real_o_cero(c[6]);
     b.NudoF.Z = real_o_cero(c[7]);
     b.Nombre = c[8];
-    b.Grupo = GrupoDeNombre(b.Nombre);
+    b.Grupo = grupo;
     if (std::none_of(grupos.begin(), grupos.end(),
                      [&](const std::string& g) { return iguales_sin_mayusculas(g, b.Grupo); }))
       grupos.push_back(b.Grupo);
     for (int j = 0; j < 6; ++j) {
-      lee_condicion(c[9 + j], b.NudoI.Muelles[j], b.RigidezUniones[j]);
-      lee_condicion(c[15 + j], b.NudoF.Muelles[j], b.RigidezUniones[6 + j]);
+      b.NudoI.Muelles[j] = inicio[j][0];
+      b.RigidezUniones[j] = inicio[j][1];
+      b.NudoF.Muelles[j] = fin[j][0];
+      b.RigidezUniones[6 + j] = fin[j][1];
     }
 
     lee_real_defecto(c[22 + ns], b.E, ok, ModuloElasticidadDefecto);

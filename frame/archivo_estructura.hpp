@@ -32,7 +32,8 @@ inline constexpr const char* MensajeSeccionesInexistentes =
     "Unitarias. Las Secciones no encontradas son:\r";
 
 // Message for a bar line that is not read: it names more than three sections (`num_secciones`
-// given) or has too many fields to be a bar line (`num_secciones` < 0).
+// given) or has too many fields to be a bar line (`num_secciones` < 0), the "|" parts of its name
+// or of a condition counted as fields.
 std::string MensajeBarraRechazada(int linea, int num_secciones);
 
 // A support stiffness as the writer puts it: "F " below 0.001 in absolute value, "B " above 9.9e29,

@@ -203,12 +203,20 @@ TEST_F(ArchivoEstructura, SinLineasDeBarraDaModeloVacioSinMensajes) {
 TEST_F(ArchivoEstructura, SinSeccionesYLineasConDemasiadosCampos) {
   std::string largo = "B 0 0 0 1 0 0 7 F F F F F F F F F F F F 1 RECT";
   for (int i = 0; i < 60; ++i) largo += " 9";
+  // More "|" parts in the name or in a condition than the field table holds.
+  std::string partes = "p";
+  for (int i = 0; i < 75; ++i) partes += "|G" + std::to_string(i);
   escribe_bytes("proyecto/DATOS/raro.eDAT",
                 "B 0 0 0 2 0 0 6 F F F F F F F F F F F F 0 3e7 1e7\r\n"
                 "B 0 0 0 0 0 2 8 F F F F F F F F F F F F -5 4e7\r\n" +
-                    largo + "\r\n");
+                    largo + "\r\n"
+                    "B 0 0 0 3 0 0 " + partes + " F F F F F F F F F F F F 0\r\n"
+                    "B 0 0 0 3 0 0 9 F F F F F F F F F F F A" + partes + " 0\r\n");
   lee("raro.eDAT");
   ASSERT_EQ(e.NumBarras, 2);
+  // The bars read are a whole model: their ends numbered as nodes.
+  EXPECT_EQ(e.NumNudos, 3);
+  EXPECT_EQ(e.ListaGrupos, "0");
   for (const TBarra& b : e.Barras) {
     EXPECT_EQ(b.NumSecciones, 0);
     EXPECT_EQ(b.Area[1], 0.0);
@@ -218,10 +226,11 @@ TEST_F(ArchivoEstructura, SinSeccionesYLineasConDemasiadosCampos) {
   EXPECT_DOUBLE_EQ(e.Barras[0].G, 1e7);
   // A negative count is no section at all, so the moduli are read from the same place.
   EXPECT_DOUBLE_EQ(e.Barras[1].E, 4e7);
-  ASSERT_EQ(avisos().textos().size(), 1u);
-  EXPECT_EQ(avisos().textos()[0],
-            "Error en Lectura de Estructura: la línea 3 tiene demasiados campos para ser una "
-            "barra. La barra no se lee.");
+  ASSERT_EQ(avisos().textos().size(), 3u);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(avisos().textos()[i],
+              "Error en Lectura de Estructura: la línea " + std::to_string(i + 3) +
+                  " tiene demasiados campos para ser una barra. La barra no se lee.");
 }
 
 // ---------------------------------------------------------------------------------------------
