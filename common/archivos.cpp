@@ -336,3 +336,29 @@ TListaTextos lee_lista_ini(const std::string& archivo, const std::string& seccio
   }
   return lineas;
 }
+
+void escribe_o_descarta(const std::string& ruta, TArchivoTexto& f,
+                        const std::function<void()>& escribe) {
+  try {
+    escribe();
+  } catch (...) {
+    try {
+      f.cierra();
+    } catch (const ErrorES&) {
+      // The close of a file whose write failed fails too; the first failure is the one told.
+    }
+    resultado_es();
+    borra_fichero(ruta);
+    throw;
+  }
+}
+
+void escribe_archivo_completo(const std::string& ruta, const std::vector<std::string>& lineas) {
+  TArchivoTexto f;
+  crea_archivo(f, ruta);
+  if (!f.abierto()) detiene_programa();
+  escribe_o_descarta(ruta, f, [&] {
+    for (const std::string& l : lineas) f.escribe_linea(l);
+    f.cierra();
+  });
+}

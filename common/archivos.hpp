@@ -4,7 +4,9 @@
 // the job's listing folder, trace to "ZIR.LOG" and halt on failure; path and folder helpers; the
 // executable's path; recursive file search; ini settings files beside the executable.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
@@ -15,6 +17,15 @@ void abre_anadir(TArchivoTexto& f, const std::string& nombre);
 void crea_archivo(TArchivoTexto& f, const std::string& nombre);
 bool existe_archivo(const std::string& nombre);
 void copia_archivo(const std::string& origen, const std::string& destino);
+
+// Writing whole or not at all. `escribe` writes the open file `f` (named `ruta`) and closes it;
+// when it fails, the half-written file is closed and removed before the failure ends the request.
+void escribe_o_descarta(const std::string& ruta, TArchivoTexto& f,
+                        const std::function<void()>& escribe);
+// Creates `ruta` and writes the lines, ended by CR LF, through escribe_o_descarta. A file that
+// cannot be created ends the request after the opener's message; the lines are built before the
+// call, so nothing is created for a failure that comes first.
+void escribe_archivo_completo(const std::string& ruta, const std::vector<std::string>& lineas);
 
 // Listing family: placed names, "ZIR.LOG" trace, halt on failure.
 void abre_lectura_zir(TArchivoTexto& f, const std::string& nombre);

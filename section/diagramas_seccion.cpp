@@ -62,25 +62,6 @@ void escribe_parte_cuadrilatero(Lineas& f, const std::string& titulo, Esquinas& 
 
 }  // namespace
 
-void escribe_archivo_completo(const std::string& ruta, const std::vector<std::string>& lineas) {
-  TArchivoTexto f;
-  crea_archivo(f, ruta);
-  if (!f.abierto()) detiene_programa();
-  try {
-    for (const std::string& l : lineas) f.escribe_linea(l);
-    f.cierra();
-  } catch (const ErrorES&) {
-    try {
-      f.cierra();
-    } catch (const ErrorES&) {
-      // The close of a file whose write failed fails too; the first failure is the one told.
-    }
-    resultado_es();
-    borra_fichero(ruta);
-    throw;
-  }
-}
-
 void calcula_cuadrilatero_diagrama(double k, double za, double va, double zb, double vb,
                                    Esquinas& y, Esquinas& z) {
   y[1] = -k * va;

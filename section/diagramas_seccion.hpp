@@ -3,7 +3,7 @@
 // to be read back with TSeccion::LeeArchivoSec and drawn beside the section. Each writer also
 // returns its value labels in three arrays indexed from 0 (y, z and text), which it sizes to at
 // least 4 entries. Files go to carpeta_seccion + name + ".sec" (the strain-plane diagram puts
-// ".\" between folder and name) and are written whole or not at all (escribe_archivo_completo):
+// ".\" between folder and name) and are written whole or not at all (escribe_archivo_completo of common/archivos):
 // a diagram that cannot be written ends the request after one message.
 
 #include <string>
@@ -34,13 +34,6 @@ void EscribeSeccionZebPten(const TSeccion& seccion, const std::string& nombre, d
 void EscribeSeccionZebPtenArmadura(const TSeccion& seccion, const std::string& nombre, double h,
                                    double za, double cb, double ta, double tb, TReales& etiqueta_y,
                                    TReales& etiqueta_z, TAlfaNum& etiqueta_texto);
-
-// Creates `ruta` (crea_archivo) and writes `lineas`, each one ended, whole or not at all: a file
-// that cannot be created ends the request after crea_archivo's message (a halt, no second
-// message); a write that fails removes the half-written file before its I/O error ends the
-// request. The lines are built before the call, so nothing is created for a failure that comes
-// first. The section-analysis window writes its result files through it too.
-void escribe_archivo_completo(const std::string& ruta, const std::vector<std::string>& lineas);
 
 // Corners of the band between za (value va) and zb (value vb) at the scale k, points 1..4:
 // (-k va, za), (0, za), (0, zb), (-k vb, zb).

@@ -54,25 +54,6 @@ std::vector<std::string> lee_plantilla(const std::string& ruta) {
   return lineas;
 }
 
-// Runs `escribe`, which writes the open file `f` of the drawing `dibujo` and closes it. A drawing
-// that fails while being written is half a drawing: the file is closed and removed before the
-// failure ends the request.
-template <class Escritura>
-void escribe_o_descarta(const std::string& dibujo, TArchivoTexto& f, Escritura&& escribe) {
-  try {
-    escribe();
-  } catch (...) {
-    try {
-      f.cierra();
-    } catch (const ErrorES&) {
-      // The close of a file that failed already fails too; the first failure is the one told.
-    }
-    resultado_es();
-    borra_fichero(dibujo);
-    throw;
-  }
-}
-
 // Opens the drawing for appending; a drawing that cannot be opened is removed (it can no longer
 // be completed) and the request ends after the opener's message.
 void abre_dibujo(TArchivoTexto& f, const std::string& dibujo) {
