@@ -89,9 +89,13 @@ std::string utf8_a_cp1252(std::string_view texto) {
   s.reserve(texto.size());
   std::size_t i = 0;
   while (i < texto.size()) {
-    const auto c = static_cast<unsigned char>(texto[i]);
-    if (c < 0x80) {
-      s += texto[i++];
+    // A run of ASCII bytes is the same in both encodings: copied at once (listings and band files
+    // are almost all ASCII).
+    std::size_t fin = i;
+    while (fin < texto.size() && static_cast<unsigned char>(texto[fin]) < 0x80) ++fin;
+    if (fin > i) {
+      s.append(texto, i, fin - i);
+      i = fin;
       continue;
     }
     const std::size_t largo = largo_caracter_utf8(texto, i);

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "common/archivo_texto.hpp"
@@ -21,9 +24,6 @@
 #include "common/texto.hpp"
 
 namespace {
-
-// Below this in each coordinate two bar ends are one node.
-constexpr double ToleranciaNudo = 1e-6;
 
 bool empieza_por_letra(const std::string& campo, char mayuscula) {
   return !campo.empty() && (campo[0] == mayuscula || campo[0] == mayuscula - 'A' + 'a');
@@ -82,6 +82,69 @@ void media_estaciones(TBarra& b) {
 
 TNudo& extremo_de(TBarra& b, const std::string& letra) { return letra == "I" ? b.NudoI : b.NudoF; }
 
+// A section file as one reading of a structure holds it: the object read (or, for a file that does
+// not exist, the unread object with its folders and name) and its station properties.
+struct SeccionLeida {
+  TSeccion seccion;
+  bool encontrada = false;
+  PropiedadesSeccion propiedades;  // when found
+};
+
+// The section files of one reading of a structure, each read once. A name as the bar lines write
+// it is looked up first; a new name is resolved to its host path, so that names that differ only
+// in letter case find the file read for the first of them.
+class SeccionesLeidas {
+ public:
+  explicit SeccionesLeidas(const std::string& carpeta_proyecto)
+      : carpeta_secciones_(carpeta_proyecto + "SECCIONES"),
+        carpeta_materiales_(carpeta_proyecto + "MATERIALES") {}
+
+  // The section of `nombre` (with ".SEC"), read when it is first asked for.
+  const SeccionLeida& busca(const std::string& nombre) {
+    if (const auto it = por_nombre_.find(nombre); it != por_nombre_.end()) return *it->second;
+    const std::string ruta = carpeta_secciones_ + "\\" + nombre;
+    auto [it, nueva] = por_ruta_.try_emplace(ruta_host(ruta).string());
+    SeccionLeida& leida = it->second;
+    if (nueva) {
+      TSeccion& s = leida.seccion;
+      s.carpeta_seccion = carpeta_secciones_;
+      s.materiales.carpeta = carpeta_materiales_;
+      s.nombre_archivo = nombre;
+      leida.encontrada = existe_archivo(ruta);
+      if (leida.encontrada) {
+        s.LeeArchivoSec(false, "", false, false);
+        leida.propiedades = PropiedadesDeSeccion(s);
+      }
+    }
+    por_nombre_.emplace(nombre, &leida);
+    return leida;
+  }
+
+ private:
+  std::string carpeta_secciones_, carpeta_materiales_;
+  std::unordered_map<std::string, const SeccionLeida*> por_nombre_;
+  std::unordered_map<std::string, SeccionLeida> por_ruta_;  // elements never move
+};
+
+// The distinct group names of the bars in order of first appearance, letter case aside; the
+// default group "0" is not one of them.
+class ListaDeGrupos {
+ public:
+  void anade(const std::string& grupo) {
+    if (grupo == "0") return;
+    if (claves_.insert(mayusculas_ansi(grupo)).second) grupos_.push_back(grupo);
+  }
+  std::string une() const {
+    std::string lista;
+    for (std::size_t i = 0; i < grupos_.size(); ++i) lista += (i > 0 ? "|" : "") + grupos_[i];
+    return lista;
+  }
+
+ private:
+  std::vector<std::string> grupos_;
+  std::unordered_set<std::string> claves_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -112,18 +175,35 @@ std::string GrupoDeNombre(const std::string& nombre) {
   return grupo;
 }
 
-void AsignaPropiedadesSeccion(TBarra& barra, int estacion, const TSeccion& seccion,
+PropiedadesSeccion PropiedadesDeSeccion(const TSeccion& seccion) {
+  PropiedadesSeccion p;
+  p.modulo_referencia = seccion.modulo_referencia;
+  p.area = seccion.CalculaArea();
+  p.inercia_y = seccion.CalculaInerciaY();
+  p.inercia_z = seccion.CalculaInerciaZ();
+  p.inercia_polar = seccion.CalculaInerciaPolar();
+  return p;
+}
+
+void AsignaPropiedadesSeccion(TBarra& barra, int estacion, const PropiedadesSeccion& propiedades,
                               bool encontrada) {
   const int k = estacion - 1;
   if (!encontrada) {
     barra.Area[k] = barra.InerciaY[k] = barra.InerciaZ[k] = barra.InerciaTorsion[k] = 1.0;
     return;
   }
-  const double r = seccion.modulo_referencia / barra.E;
-  barra.Area[k] = seccion.CalculaArea() * r;
-  barra.InerciaY[k] = seccion.CalculaInerciaY() * r;
-  barra.InerciaZ[k] = seccion.CalculaInerciaZ() * r;
-  barra.InerciaTorsion[k] = seccion.CalculaInerciaPolar() * r;
+  const double r = propiedades.modulo_referencia / barra.E;
+  barra.Area[k] = propiedades.area * r;
+  barra.InerciaY[k] = propiedades.inercia_y * r;
+  barra.InerciaZ[k] = propiedades.inercia_z * r;
+  barra.InerciaTorsion[k] = propiedades.inercia_polar * r;
+}
+
+void AsignaPropiedadesSeccion(TBarra& barra, int estacion, const TSeccion& seccion,
+                              bool encontrada) {
+  AsignaPropiedadesSeccion(barra, estacion,
+                           encontrada ? PropiedadesDeSeccion(seccion) : PropiedadesSeccion{},
+                           encontrada);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -135,7 +215,15 @@ void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carp
   Barras.clear();
   Nudos.clear();
   ListaGrupos.clear();
-  std::vector<std::string> grupos;
+  // What belonged to the previous model goes with it: its bar groups and its last solution (a
+  // band matrix of a large model weighs more than the model), which no longer describe this one.
+  NumGrupos = 0;
+  Grupos.clear();
+  AnchoBanda = 0;
+  MatrizRigidez = TMatriz();
+  VectorDesplazamientos.clear();
+  ListaDeGrupos grupos;
+  SeccionesLeidas secciones(carpeta_proyecto);
   std::string faltan;  // missing sections, each followed by "|"
   separa_ruta_archivo(ruta, NombreArchivo, Carpeta);
 
@@ -187,7 +275,7 @@ void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carp
     }
 
     TBarra b;
-    b.Inicializa();
+    b.Inicializa(false);
     b.NudoI.X = real_o_cero(c[2]);
     b.NudoI.Y = real_o_cero(c[3]);
     b.NudoI.Z = real_o_cero(c[4]);
@@ -196,9 +284,7 @@ void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carp
     b.NudoF.Z = real_o_cero(c[7]);
     b.Nombre = c[8];
     b.Grupo = grupo;
-    if (std::none_of(grupos.begin(), grupos.end(),
-                     [&](const std::string& g) { return iguales_sin_mayusculas(g, b.Grupo); }))
-      grupos.push_back(b.Grupo);
+    grupos.anade(b.Grupo);
     for (int j = 0; j < 6; ++j) {
       b.NudoI.Muelles[j] = inicio[j][0];
       b.RigidezUniones[j] = inicio[j][1];
@@ -212,35 +298,35 @@ void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carp
     // One section name stands for all three stations.
     const int objetos = ns == 1 ? 3 : ns;
     b.NumSecciones = objetos;
-    b.Secciones.fija_longitud(objetos);
+    b.Secciones.reserve(objetos);
     bool primera_encontrada = false;
     for (int k = 0; k < objetos; ++k) {
-      TSeccion& s = b.Secciones[k];
-      s.carpeta_seccion = carpeta_proyecto + "SECCIONES";
-      s.materiales.carpeta = carpeta_proyecto + "MATERIALES";
-      s.nombre_archivo = nombre_seccion(c[22 + (ns == 1 ? 0 : k)]);
-      const bool encontrada = existe_archivo(s.carpeta_seccion + "\\" + s.nombre_archivo);
-      if (encontrada)
-        s.LeeArchivoSec(false, "", false, false);
-      else
-        faltan += s.nombre_archivo + "|";
+      const std::string nombre = nombre_seccion(c[22 + (ns == 1 ? 0 : k)]);
+      const SeccionLeida& leida = secciones.busca(nombre);
+      // The bar's own object shares the tables read; it keeps the name as this line wrote it.
+      b.Secciones.push_back(leida.seccion);
+      b.Secciones.back().nombre_archivo = nombre;
+      const bool encontrada = leida.encontrada;
+      if (!encontrada) faltan += nombre + "|";
       if (k == 0) primera_encontrada = encontrada;
 
       if (ns == 1) {
         // The modulus comes from the first law of the first section. A section that could not be
-        // read has no law yet: the bar then keeps the moduli of its line.
-        const double modulo = b.Secciones[0].materiales.leyes[1].modulo;
+        // read has no law yet: the bar then keeps the moduli of its line. (Read through a const
+        // object: a write access would give the bar's laws tables of their own.)
+        const TSeccion& primera = b.Secciones[0];
+        const double modulo = primera.materiales.leyes[1].modulo;
         if (primera_encontrada && modulo > 0.0) {
           b.E = modulo;
           b.G = b.E / 2.0 / 1.3;
         }
-        AsignaPropiedadesSeccion(b, k + 1, s, encontrada);
+        AsignaPropiedadesSeccion(b, k + 1, leida.propiedades, encontrada);
       } else if (ns == 2) {
-        AsignaPropiedadesSeccion(b, k + 1, s, encontrada);
+        AsignaPropiedadesSeccion(b, k + 1, leida.propiedades, encontrada);
         copia_estacion(b, 1, 2);
         media_estaciones(b);
       } else {
-        AsignaPropiedadesSeccion(b, k + 1, s, encontrada);
+        AsignaPropiedadesSeccion(b, k + 1, leida.propiedades, encontrada);
       }
     }
 
@@ -249,7 +335,7 @@ void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carp
     NumBarras = Barras.longitud();
   }
 
-  for (std::size_t i = 0; i < grupos.size(); ++i) ListaGrupos += (i > 0 ? "|" : "") + grupos[i];
+  ListaGrupos = grupos.une();
   f.cierra();
   NumeraNudos();
   EscribeIncidencias();
@@ -264,17 +350,14 @@ bool BuscaNudoCoincidente(std::int32_t num_nudos, TNudos& nudos, const TNudo& nu
                           std::int32_t& posicion) {
   posicion = 0;
   const std::int32_t n = std::min<std::int32_t>(num_nudos, nudos.longitud());
-  for (std::int32_t k = 0; k < n; ++k) {
-    TNudo& candidato = nudos[k];
-    if (std::fabs(candidato.X - nudo.X) < ToleranciaNudo &&
-        std::fabs(candidato.Y - nudo.Y) < ToleranciaNudo &&
-        std::fabs(candidato.Z - nudo.Z) < ToleranciaNudo) {
-      candidato.Numero = k + 1;
-      posicion = k + 1;
-      return true;
-    }
-  }
-  return false;
+  if (n <= 0) return false;
+  // The first match in table order is the lowest index of all matches; one beyond the first n
+  // nodes means none among them.
+  const std::int32_t k = nudos.Indice.Busca(nudos, nudo.X, nudo.Y, nudo.Z);
+  if (k < 0 || k >= n) return false;
+  nudos[k].Numero = k + 1;
+  posicion = k + 1;
+  return true;
 }
 
 void TEstructura::AnadeNudo(std::int32_t barra, const std::string& letra, TNudos& nudos) {

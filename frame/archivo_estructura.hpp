@@ -11,6 +11,17 @@
 // A condition is a support stiffness (a number), "B" (blocked: 1e99), "A" (free support with a
 // hinge), "A|k" (free support, connection spring k) or anything else (free, rigid connection).
 //
+// The groups of the name fields make TEstructura::ListaGrupos: the distinct group names in order
+// of first appearance (letter case aside), joined with "|". A bar whose group is "0" (no group
+// part, a last part that is not a group, or "G0") belongs to no named group and is not listed, so
+// a model without groups has an empty list.
+//
+// Sections: each distinct section file (names compared as their paths resolve, so letter case
+// aside) is read once per reading, and its station properties computed once. Every bar still holds
+// its own section objects, copies of the one read, which share its tables (the tables copy on
+// write). The name each bar wrote is kept in its objects, and a file missing at a station is
+// listed in the missing-section message at every station and bar that names it.
+//
 // The methods of TEstructura that read, write and generate the file (LeeEstructura,
 // EscribeEstructura, GeneraModelo, LiberaModelo, CalculaLimites, ExtremoBarraApoyado, AnadeNudo,
 // AnadeIncidencia) and BuscaNudoCoincidente are declared in frame/estructura.hpp and implemented in
@@ -44,8 +55,19 @@ std::string EscribeCondicionApoyo(double rigidez);
 // second on sets it (a part "G<g>" or "g<g>" to <g>, any other part back to "0").
 std::string GrupoDeNombre(const std::string& nombre);
 
+// What a bar station takes from a section, whatever the bar: the modulus of the section's
+// reference law (that of part 1) and the area, the two inertias and the polar inertia homogenised
+// to it [m2, m4].
+struct PropiedadesSeccion {
+  double modulo_referencia = 0.0;
+  double area = 0.0, inercia_y = 0.0, inercia_z = 0.0, inercia_polar = 0.0;
+};
+PropiedadesSeccion PropiedadesDeSeccion(const TSeccion& seccion);
+
 // Properties of station `estacion` (1 start, 2 middle, 3 end) of the bar from a section: area and
-// inertias homogenised to the section's reference law and scaled to the bar's E. A section not
-// found gives 1.0 for all four.
+// inertias homogenised to the section's reference law and scaled to the bar's E (the torsion
+// constant is the polar inertia). A section not found gives 1.0 for all four.
+void AsignaPropiedadesSeccion(TBarra& barra, int estacion, const PropiedadesSeccion& propiedades,
+                              bool encontrada);
 void AsignaPropiedadesSeccion(TBarra& barra, int estacion, const TSeccion& seccion,
                               bool encontrada);

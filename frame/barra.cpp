@@ -28,20 +28,183 @@ double rigidez_union(const TBarra& barra, int grado) {
   return k > 0.0 ? k : 0.0;
 }
 
+// The flexibility integrals of the element: axial, torsion, and g1 .. g4 of each bending axis from
+// the four integrals of 1, x, L - x and x·(L - x) over E·I.
+struct Flexion {
+  double g1, g2, g3, g4;
+};
+struct Flexibilidades {
+  double l, fa, ft;
+  Flexion y, z;
+};
+
+// All of them in one pass along the bar from the properties at the points; each integral is the
+// one IntegraFlexibilidad and IntegraTorsion give.
+Flexibilidades flexibilidades(const TBarra& b, const PropiedadesEnPuntos& p) {
+  const double l = b.Longitud;
+  const double E = b.E, G = b.G;
+  // 0 axial, 1 torsion, 2 .. 5 about y and 6 .. 9 about z with the weights 1, x, L - x, x·(L - x).
+  double v[10];
+  integra_simpson_varias<10>(
+      l, IntervalosSimpson,
+      [&](int i, double x, double (&f)[10]) {
+        f[0] = 1.0 / (E * p.area[i]);
+        f[1] = 1.0 / (G * p.torsion[i]);
+        const double pesos[4] = {1.0, x, l - x, x * (l - x)};
+        const double iy = p.inercia_y[i], iz = p.inercia_z[i];
+        for (int k = 0; k < 4; ++k) {
+          f[2 + k] = pesos[k] / (E * iy);
+          f[6 + k] = pesos[k] / (E * iz);
+        }
+      },
+      v);
+  auto flexion = [&](const double* i) {
+    return Flexion{i[0] - i[1] / l, i[2] - i[3] / l, i[3] / l, i[1] / l};
+  };
+  return Flexibilidades{l, v[0], v[1], flexion(v + 2), flexion(v + 6)};
+}
+
+// Writes the twelve equations of the element system into columns 0 to 11 of `d` (which the caller
+// has zeroed); `extremo_inicial`: the first end's displacements are imposed.
+template <class Filas>
+void escribe_sistema(const Flexibilidades& f, bool extremo_inicial, Filas& d) {
+  const double l = f.l;
+  const Flexion& y = f.y;
+  const Flexion& z = f.z;
+  const int c = extremo_inicial ? 0 : 6;  // compatibility rows
+  const int e = extremo_inicial ? 6 : 0;  // equilibrium rows
+
+  // Compatibility of the second end with the first, one per local degree of freedom. The end
+  // connections do not enter here: an elastic connection is condensed afterwards in series with
+  // the bar end (condensa_union).
+  d[c + 0][0] = -f.fa;
+  d[c + 1][5] = -z.g2;
+  d[c + 1][11] = z.g3;
+  d[c + 2][4] = -y.g2;
+  d[c + 2][10] = y.g3;
+  d[c + 3][3] = -f.ft;
+  d[c + 4][4] = -y.g1;
+  d[c + 4][10] = y.g4;
+  d[c + 5][5] = -z.g1;
+  d[c + 5][11] = z.g4;
+
+  // Equilibrium of the bar.
+  for (int i = 0; i < 4; ++i) {
+    d[e + i][i] = 1.0;
+    d[e + i][6 + i] = 1.0;
+  }
+  d[e + 4][2] = -l;
+  d[e + 4][4] = 1.0;
+  d[e + 4][10] = 1.0;
+  d[e + 5][1] = -l;
+  d[e + 5][5] = 1.0;
+  d[e + 5][11] = 1.0;
+}
+
+// The six unit displacements of one end solved together: the system with its six right-hand sides
+// (columns 12 to 17) goes through the elimination of escalona_matriz, step for step, and each
+// column through the back substitution of ResuelveColumnaRigidez, so that every row is the one a
+// single solution gives. The pivots depend on the coefficients alone; only a system with a column
+// without pivot (which a single solution would carry on into its right-hand side) is left to the
+// single solutions: false then.
+bool resuelve_extremo(const Flexibilidades& fl, bool inicial, Matriz12& rigidez) {
+  constexpr int Columnas = 18;
+  double a[12][Columnas] = {};
+  escribe_sistema(fl, inicial, a);
+  const int c0 = inicial ? 0 : 6;
+  const double signo = inicial ? -1.0 : 1.0;
+  for (int i = 0; i < 6; ++i) {
+    a[c0 + i][12 + i] = signo;
+    // A first-end rotation also moves the second end across the bar by L times the rotation.
+    if (inicial && i == 4) a[c0 + 2][12 + i] = signo * fl.l;
+    if (inicial && i == 5) a[c0 + 1][12 + i] = signo * fl.l;
+  }
+  for (int r = 0; r < 12; ++r) {
+    const int c = r;  // no column is skipped
+    int p = r;
+    for (int i = r + 1; i < 12; ++i)
+      if (std::fabs(a[i][c]) > std::fabs(a[p][c])) p = i;
+    if (a[p][c] == 0.0) return false;
+    if (p != r) std::swap(a[r], a[p]);
+    const double pivote = a[r][c];
+    for (int j = Columnas - 1; j >= 0; --j) a[r][j] = a[r][j] / pivote;
+    for (int i = r + 1; i < 12; ++i) {
+      // escalona_matriz goes from the right: the columns after the pivot's use the row's entry
+      // in the pivot's column as it was, those before it (zeros of the pivot row) the new one.
+      const double f = a[i][c];
+      for (int j = Columnas - 1; j > c; --j) a[i][j] = a[i][j] - f * a[r][j];
+      a[i][c] = a[i][c] - a[i][c] * a[r][c];
+      for (int j = c - 1; j >= 0; --j) a[i][j] = a[i][j] - a[i][c] * a[r][j];
+    }
+  }
+  const int fila0 = inicial ? 0 : 6;
+  for (int q = 0; q < 6; ++q) {
+    double fuerzas[12];
+    for (int i = 11; i >= 0; --i) {
+      double suma = 0.0;
+      for (int k = i + 1; k < 12; ++k) suma += a[i][k] * fuerzas[k];
+      fuerzas[i] = a[i][12 + q] - suma;
+    }
+    for (int j = 0; j < 12; ++j) rigidez[fila0 + q][j] = fuerzas[j];
+  }
+  return true;
+}
+
+// Condensation of an elastic connection (condensa_union) on a matrix of rows d[i][j] and, when
+// given, on the load vector through `carga(i)`.
+template <class Filas, class Carga>
+void condensa(Filas& d, Carga* carga, int r, double muelle) {
+  const double krr = d[r][r];
+  const double den = krr + muelle;
+  if (!(den > 0.0)) {  // nothing joins the rotation: it is simply free
+    for (int i = 0; i < 12; ++i) d[r][i] = d[i][r] = 0.0;
+    if (carga) (*carga)(r) = 0.0;
+    return;
+  }
+  const double factor = muelle / den;
+  Filas c = d;
+  for (int i = 0; i < 12; ++i) {
+    if (i == r) continue;
+    for (int j = 0; j < 12; ++j) {
+      if (j == r) continue;
+      c[i][j] = d[i][j] - d[i][r] * d[r][j] / den;
+    }
+    c[i][r] = d[i][r] * factor;
+    c[r][i] = d[r][i] * factor;
+  }
+  c[r][r] = krr * factor;
+  if (carga) {
+    auto& f = *carga;
+    const double fr = f(r);
+    for (int i = 0; i < 12; ++i)
+      if (i != r) f(i) = f(i) - d[i][r] * fr / den;
+    f(r) = fr * factor;
+  }
+  d = std::move(c);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Free routines
 
-void comprueba_datos_barra(const TBarra& b) {
-  bool correcto = positivo(b.Longitud) && positivo(b.E) && positivo(b.G);
-  if (correcto) {
-    double x = 0.0;
-    const double h = b.Longitud / IntervalosSimpson;
-    for (int i = 0; i <= IntervalosSimpson && correcto; ++i, x += h)
-      correcto = positivo(b.AreaEnX(x)) && positivo(b.InerciaEnX('y', x)) &&
-                 positivo(b.InerciaEnX('z', x)) && positivo(b.InerciaTorsionEnX(x));
+void propiedades_en_puntos(const TBarra& b, PropiedadesEnPuntos& p) {
+  double x = 0.0;
+  const double h = b.Longitud / IntervalosSimpson;
+  for (int i = 0; i <= IntervalosSimpson; ++i, x += h) {
+    p.area[i] = b.AreaEnX(x);
+    p.inercia_y[i] = b.InerciaEnX('y', x);
+    p.inercia_z[i] = b.InerciaEnX('z', x);
+    p.torsion[i] = b.InerciaTorsionEnX(x);
   }
+}
+
+void propiedades_comprobadas(const TBarra& b, PropiedadesEnPuntos& p) {
+  propiedades_en_puntos(b, p);
+  bool correcto = positivo(b.Longitud) && positivo(b.E) && positivo(b.G);
+  for (int i = 0; i <= IntervalosSimpson && correcto; ++i)
+    correcto = positivo(p.area[i]) && positivo(p.inercia_y[i]) && positivo(p.inercia_z[i]) &&
+               positivo(p.torsion[i]);
   if (correcto) return;
   muestra_mensaje("Error en la barra " + b.Nombre +
                   ": la longitud, los módulos E y G y el área e inercias de la sección a lo largo "
@@ -49,54 +212,53 @@ void comprueba_datos_barra(const TBarra& b) {
   detiene_programa();
 }
 
-void rigidez_local_sin_uniones(const TBarra& barra, TMatriz& rigidez) {
-  dimensiona_matriz(rigidez, 12, 12, 0.0);
-  TMatriz sistema, fuerzas;
+void comprueba_datos_barra(const TBarra& b) {
+  PropiedadesEnPuntos p;
+  propiedades_comprobadas(b, p);
+}
+
+void rigidez_local_sin_uniones(const TBarra& barra, const PropiedadesEnPuntos& p,
+                               Matriz12& rigidez) {
+  const Flexibilidades fl = flexibilidades(barra, p);
   // First-end unit displacements (compatibility rows first), then second-end ones.
   for (int extremo = 0; extremo < 2; ++extremo) {
     const bool inicial = extremo == 0;
+    if (resuelve_extremo(fl, inicial, rigidez)) continue;
+    TMatriz sistema, fuerzas;
     barra.PlanteaSistemaFlexibilidad(sistema, inicial);
     for (int i = 0; i < 6; ++i) {
       barra.ResuelveColumnaRigidez(sistema, i, inicial ? -1.0 : 1.0, barra.Longitud, fuerzas);
-      for (int j = 0; j < 12; ++j) rigidez.datos[6 * extremo + i][j] = fuerzas.datos[j][0];
+      for (int j = 0; j < 12; ++j) rigidez[6 * extremo + i][j] = fuerzas.datos[j][0];
     }
   }
 }
 
-void condensa_union(TMatriz& k, TMatriz* cargas, int r, double muelle) {
+void rigidez_local_sin_uniones(const TBarra& barra, Matriz12& rigidez) {
+  PropiedadesEnPuntos p;
+  propiedades_en_puntos(barra, p);
+  rigidez_local_sin_uniones(barra, p, rigidez);
+}
+
+void rigidez_local_sin_uniones(const TBarra& barra, TMatriz& rigidez) {
+  Matriz12 k;
+  rigidez_local_sin_uniones(barra, k);
+  dimensiona_matriz(rigidez, 12, 12, 0.0);
+  for (int i = 0; i < 12; ++i)
+    for (int j = 0; j < 12; ++j) rigidez.datos[i][j] = k[i][j];
+}
+
+void condensa_union(Matriz12& k, Vector12* cargas, int r, double muelle) {
   // The bar end's rotation b is an inner degree of freedom joined to the node's rotation n by the
   // spring: the bar's row r now acts on b, and the spring adds [k -k; -k k] on (b, n). Eliminating
   // b with its own equation (K_rr + k)·b = k·n - Σ K_rj·u_j - f_r gives, for the other rows,
   // K_ij - K_ir·K_rj/(K_rr + k), and for the node's rotation k·K_rj/(K_rr + k).
-  auto& d = k.datos;
-  const double krr = d[r][r];
-  const double den = krr + muelle;
-  if (!(den > 0.0)) {  // nothing joins the rotation: it is simply free
-    for (int i = 0; i < 12; ++i) d[r][i] = d[i][r] = 0.0;
-    if (cargas) cargas->datos[r][0] = 0.0;
-    return;
-  }
-  const double factor = muelle / den;
-  TMatriz c;
-  copia_matriz(k, c);
-  for (int i = 0; i < 12; ++i) {
-    if (i == r) continue;
-    for (int j = 0; j < 12; ++j) {
-      if (j == r) continue;
-      c.datos[i][j] = d[i][j] - d[i][r] * d[r][j] / den;
-    }
-    c.datos[i][r] = d[i][r] * factor;
-    c.datos[r][i] = d[r][i] * factor;
-  }
-  c.datos[r][r] = krr * factor;
-  if (cargas) {
-    auto& f = cargas->datos;
-    const double fr = f[r][0];
-    for (int i = 0; i < 12; ++i)
-      if (i != r) f[i][0] = f[i][0] - d[i][r] * fr / den;
-    f[r][0] = fr * factor;
-  }
-  k = std::move(c);
+  auto carga = [cargas](int i) -> double& { return (*cargas)[static_cast<std::size_t>(i)]; };
+  condensa(k, cargas ? &carga : nullptr, r, muelle);
+}
+
+void condensa_union(TMatriz& k, TMatriz* cargas, int r, double muelle) {
+  auto carga = [cargas](int i) -> double& { return cargas->datos[i][0]; };
+  condensa(k.datos, cargas ? &carga : nullptr, r, muelle);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -132,53 +294,11 @@ double TBarra::IntegraTorsion(int intervalos) const {
 // Element system
 
 void TBarra::PlanteaSistemaFlexibilidad(TMatriz& s, bool extremo_inicial) const {
-  const double l = Longitud;
-  const double fa = IntegraFlexibilidad(IntervalosSimpson, 'x', 0);
-  const double ft = IntegraTorsion(IntervalosSimpson);
-  // g1 .. g4 of each bending axis from the four integrals of 1, x, L - x and x·(L - x) over E·I.
-  struct Flexion {
-    double g1, g2, g3, g4;
-  };
-  auto flexion = [&](char eje) {
-    const double i0 = IntegraFlexibilidad(IntervalosSimpson, eje, 0);
-    const double i1 = IntegraFlexibilidad(IntervalosSimpson, eje, 1);
-    const double i2 = IntegraFlexibilidad(IntervalosSimpson, eje, 2);
-    const double i3 = IntegraFlexibilidad(IntervalosSimpson, eje, 3);
-    return Flexion{i0 - i1 / l, i2 - i3 / l, i3 / l, i1 / l};
-  };
-  const Flexion y = flexion('y');
-  const Flexion z = flexion('z');
-
+  PropiedadesEnPuntos p;
+  propiedades_en_puntos(*this, p);
+  const Flexibilidades f = flexibilidades(*this, p);
   dimensiona_matriz(s, 12, 13, 0.0);
-  auto& d = s.datos;
-  const int c = extremo_inicial ? 0 : 6;  // compatibility rows
-  const int e = extremo_inicial ? 6 : 0;  // equilibrium rows
-
-  // Compatibility of the second end with the first, one per local degree of freedom. The end
-  // connections do not enter here: an elastic connection is condensed afterwards in series with
-  // the bar end (condensa_union).
-  d[c + 0][0] = -fa;
-  d[c + 1][5] = -z.g2;
-  d[c + 1][11] = z.g3;
-  d[c + 2][4] = -y.g2;
-  d[c + 2][10] = y.g3;
-  d[c + 3][3] = -ft;
-  d[c + 4][4] = -y.g1;
-  d[c + 4][10] = y.g4;
-  d[c + 5][5] = -z.g1;
-  d[c + 5][11] = z.g4;
-
-  // Equilibrium of the bar.
-  for (int i = 0; i < 4; ++i) {
-    d[e + i][i] = 1.0;
-    d[e + i][6 + i] = 1.0;
-  }
-  d[e + 4][2] = -l;
-  d[e + 4][4] = 1.0;
-  d[e + 4][10] = 1.0;
-  d[e + 5][1] = -l;
-  d[e + 5][5] = 1.0;
-  d[e + 5][11] = 1.0;
+  escribe_sistema(f, extremo_inicial, s.datos);
 }
 
 void TBarra::ResuelveColumnaRigidez(TMatriz& sistema, int indice, double signo, double longitud,
@@ -210,25 +330,29 @@ void TBarra::ResuelveColumnaRigidez(TMatriz& sistema, int indice, double signo, 
 
 void TBarra::CalculaRigidezLocal() {
   CalculaGeometria();
-  comprueba_datos_barra(*this);
+  PropiedadesEnPuntos p;
+  propiedades_comprobadas(*this, p);
 
-  TMatriz k;
-  rigidez_local_sin_uniones(*this, k);
+  Matriz12 k;
+  rigidez_local_sin_uniones(*this, p, k);
   // Elastic connections of the rotation about local y (the other ten play no part).
   for (int grado : {4, 10}) {
     const double muelle = rigidez_union(*this, grado);
     if (muelle < RigidezUnionRigida) condensa_union(k, nullptr, grado, muelle);
   }
 
+  // The matrices keep their storage from one assembly to the next.
   for (TMatriz* m : {&K11, &K12, &K21, &K22}) dimensiona_matriz(*m, 6, 6, 0.0);
+  dimensiona_matriz(RigidezLocal, 12, 12, 0.0);
   for (int i = 0; i < 6; ++i)
     for (int j = 0; j < 6; ++j) {
-      K11.datos[i][j] = k.datos[i][j];
-      K12.datos[i][j] = k.datos[i][6 + j];
-      K21.datos[i][j] = k.datos[6 + i][j];
-      K22.datos[i][j] = k.datos[6 + i][6 + j];
+      K11.datos[i][j] = k[i][j];
+      K12.datos[i][j] = k[i][6 + j];
+      K21.datos[i][j] = k[6 + i][j];
+      K22.datos[i][j] = k[6 + i][6 + j];
     }
-  RigidezLocal = std::move(k);
+  for (int i = 0; i < 12; ++i)
+    for (int j = 0; j < 12; ++j) RigidezLocal.datos[i][j] = k[i][j];
 }
 
 void TBarra::CalculaMatrizGiro() {
@@ -239,7 +363,9 @@ void TBarra::CalculaMatrizGiro() {
       MatrizGiro.datos[i][j] = (*ejes[i])[j];
       MatrizGiro.datos[3 + i][3 + j] = (*ejes[i])[j];
     }
-  traspone_matriz(MatrizGiro, MatrizGiroT);
+  dimensiona_matriz(MatrizGiroT, 6, 6, 0.0);
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) MatrizGiroT.datos[i][j] = MatrizGiro.datos[j][i];
   dimensiona_matriz(MatrizGiro12, 12, 12, 0.0);
   for (int bi = 0; bi < 2; ++bi)
     for (int bj = 0; bj < 2; ++bj)
@@ -251,11 +377,30 @@ void TBarra::CalculaMatrizGiro() {
 void TBarra::CalculaMatrizRigidez() {
   CalculaRigidezLocal();
   CalculaMatrizGiro();
-  TMatriz producto;
+  // MatrizGiroT × block × MatrizGiro, each product summed from 0 in the order of
+  // multiplica_matrices, on copies held in place.
+  double giro[6][6], giro_t[6][6];
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) {
+      giro[i][j] = MatrizGiro.datos[i][j];
+      giro_t[i][j] = MatrizGiroT.datos[i][j];
+    }
   const std::pair<const TMatriz*, TMatriz*> bloques[4] = {
       {&K11, &K11G}, {&K12, &K12G}, {&K21, &K21G}, {&K22, &K22G}};
   for (const auto& [local, global] : bloques) {
-    multiplica_matrices(MatrizGiroT, *local, producto);
-    multiplica_matrices(producto, MatrizGiro, *global);
+    double producto[6][6];
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j) {
+        double s = 0.0;
+        for (int k = 0; k < 6; ++k) s += giro_t[i][k] * local->datos[k][j];
+        producto[i][j] = s;
+      }
+    dimensiona_matriz(*global, 6, 6, 0.0);
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j) {
+        double s = 0.0;
+        for (int k = 0; k < 6; ++k) s += producto[i][k] * giro[k][j];
+        global->datos[i][j] = s;
+      }
   }
 }

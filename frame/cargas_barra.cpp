@@ -32,6 +32,59 @@ double momento_tramo(const Componentes& k, double d, double c) {
   return -k.q1 * d * d / 2.0 - (qx - k.q1) * d * d / 6.0 + k.m1 * d + (mx - k.m1) * d / 2.0;
 }
 
+// The totals of a load (TCargaP::Resultantes), which the moments after x start from.
+struct Totales {
+  double rx = 0.0, ry = 0.0, rz = 0.0, t = 0.0, mya = 0.0, mza = 0.0;
+};
+
+Totales totales(const TCargaP& q) {
+  Totales r;
+  q.Resultantes(r.rx, r.ry, r.rz, r.t, r.mya, r.mza);
+  return r;
+}
+
+// TCargaP::FuerzasDesdeX into r (zeroed by the caller).
+void fuerzas_desde(const TCargaP& q, double x, double (&r)[3]) {
+  const double a = q.PosicionInicial, c = q.LongitudCargada, d = x - a;
+  const double v1[3] = {q.Qx1, q.Qy1, q.Qz1};
+  const double v2[3] = {q.Qx2, q.Qy2, q.Qz2};
+  if (c != 0.0) {
+    if (x >= a && x <= a + c)
+      for (int i = 0; i < 3; ++i)
+        r[i] = c * (v1[i] + v2[i]) / 2.0 - (v1[i] + lineal(v1[i], v2[i], d, c)) / 2.0 * d;
+    else if (x < a)
+      for (int i = 0; i < 3; ++i) r[i] = c * (v1[i] + v2[i]) / 2.0;
+  } else if (x <= a) {
+    for (int i = 0; i < 3; ++i) r[i] = v1[i];
+  }
+}
+
+// TCargaP::MomentosDesdeX into r (zeroed by the caller), with the load's totals given.
+void momentos_desde(const TCargaP& q, const Totales& tot, double x, double (&r)[3]) {
+  const double a = q.PosicionInicial, c = q.LongitudCargada, d = x - a;
+  if (c != 0.0) {
+    if (x > a + c) return;
+    r[0] = tot.t;
+    r[1] = x * tot.rz + tot.mya;
+    r[2] = x * tot.ry + tot.mza;
+    if (x >= a) {  // within the stretch: the total less the part already passed
+      r[0] += q.Mx1 * d + (lineal(q.Mx1, q.Mx2, d, c) - q.Mx1) * d / 2.0;
+      r[1] += momento_tramo(flexion_y(q), d, c);
+      r[2] += momento_tramo(flexion_z(q), d, c);
+    }
+  } else if (x <= a) {
+    r[0] = q.Mx1;
+    r[1] = -(a - x) * q.Qz1 + q.My1;
+    r[2] = -(a - x) * q.Qy1 + q.Mz1;
+  }
+}
+
+TTresReales tres_reales(const double (&v)[3]) {
+  TTresReales r;
+  for (int i = 0; i < 3; ++i) r[i] = v[i];
+  return r;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -93,43 +146,16 @@ TTresReales TCargaP::MomentosHastaX(double x) const {
 }
 
 TTresReales TCargaP::FuerzasDesdeX(double x) const {
-  TTresReales r;
-  const double a = PosicionInicial, c = LongitudCargada, d = x - a;
-  const double v1[3] = {Qx1, Qy1, Qz1};
-  const double v2[3] = {Qx2, Qy2, Qz2};
-  if (c != 0.0) {
-    if (x >= a && x <= a + c)
-      for (int i = 0; i < 3; ++i)
-        r[i] = c * (v1[i] + v2[i]) / 2.0 - (v1[i] + lineal(v1[i], v2[i], d, c)) / 2.0 * d;
-    else if (x < a)
-      for (int i = 0; i < 3; ++i) r[i] = c * (v1[i] + v2[i]) / 2.0;
-  } else if (x <= a) {
-    for (int i = 0; i < 3; ++i) r[i] = v1[i];
-  }
-  return r;
+  double r[3] = {};
+  fuerzas_desde(*this, x, r);
+  return tres_reales(r);
 }
 
 TTresReales TCargaP::MomentosDesdeX(double x) const {
-  TTresReales r;
-  const double a = PosicionInicial, c = LongitudCargada, d = x - a;
-  if (c != 0.0) {
-    if (x > a + c) return r;
-    double rx, ry, rz, t, mya, mza;
-    Resultantes(rx, ry, rz, t, mya, mza);
-    r[0] = t;
-    r[1] = x * rz + mya;
-    r[2] = x * ry + mza;
-    if (x >= a) {  // within the stretch: the total less the part already passed
-      r[0] += Mx1 * d + (lineal(Mx1, Mx2, d, c) - Mx1) * d / 2.0;
-      r[1] += momento_tramo(flexion_y(*this), d, c);
-      r[2] += momento_tramo(flexion_z(*this), d, c);
-    }
-  } else if (x <= a) {
-    r[0] = Mx1;
-    r[1] = -(a - x) * Qz1 + My1;
-    r[2] = -(a - x) * Qy1 + Mz1;
-  }
-  return r;
+  double r[3] = {};
+  // The totals only enter a distributed load.
+  momentos_desde(*this, LongitudCargada != 0.0 ? totales(*this) : Totales{}, x, r);
+  return tres_reales(r);
 }
 
 void TCargaP::Resultantes(double& Rx, double& Ry, double& Rz, double& T, double& MyA,
@@ -158,7 +184,8 @@ void TCargaP::Resultantes(double& Rx, double& Ry, double& Rz, double& T, double&
 // TBarra: fixed-end load vector and internal forces
 
 void TBarra::CalculaCargasEquivalentes() {
-  comprueba_datos_barra(*this);
+  PropiedadesEnPuntos p;
+  propiedades_comprobadas(*this, p);
   const double l = Longitud;
 
   // Displacements of the free second end of the bar taken as a cantilever clamped at its first
@@ -167,26 +194,32 @@ void TBarra::CalculaCargasEquivalentes() {
   double sRx = 0.0, sRy = 0.0, sRz = 0.0, sT = 0.0, sMyA = 0.0, sMzA = 0.0;
   for (int n = 0; n < NumCargas; ++n) {
     const TCargaP& q = Cargas[n];
-    double rx, ry, rz, t, mya, mza;
-    q.Resultantes(rx, ry, rz, t, mya, mza);
-    sRx += rx;
-    sRy += ry;
-    sRz += rz;
-    sT += t;
-    sMyA += mya;
-    sMzA += mza;
-    auto integral = [&](auto&& f) { return integra_simpson(l, IntervalosSimpson, f); };
-    delta[6] += integral([&](double x) { return -q.FuerzasDesdeX(x)[0] / (E * AreaEnX(x)); });
-    delta[7] += integral(
-        [&](double x) { return q.MomentosDesdeX(x)[2] * (l - x) / (E * InerciaEnX('z', x)); });
-    delta[8] += integral(
-        [&](double x) { return q.MomentosDesdeX(x)[1] * (l - x) / (E * InerciaEnX('y', x)); });
-    delta[9] +=
-        integral([&](double x) { return q.MomentosDesdeX(x)[0] / (G * InerciaTorsionEnX(x)); });
-    delta[10] +=
-        integral([&](double x) { return q.MomentosDesdeX(x)[1] / (E * InerciaEnX('y', x)); });
-    delta[11] +=
-        integral([&](double x) { return q.MomentosDesdeX(x)[2] / (E * InerciaEnX('z', x)); });
+    const Totales tot = totales(q);
+    sRx += tot.rx;
+    sRy += tot.ry;
+    sRz += tot.rz;
+    sT += tot.t;
+    sMyA += tot.mya;
+    sMzA += tot.mza;
+    // The six integrals of the load in one pass along the bar: axial force, the moments about z
+    // and y times (L - x), torsion, the moments about y and z, over the stiffnesses.
+    double i[6];
+    integra_simpson_varias<6>(
+        l, IntervalosSimpson,
+        [&](int punto, double x, double (&f)[6]) {
+          double fuerzas[3] = {}, momentos[3] = {};
+          fuerzas_desde(q, x, fuerzas);
+          momentos_desde(q, tot, x, momentos);
+          const double ei_y = E * p.inercia_y[punto], ei_z = E * p.inercia_z[punto];
+          f[0] = -fuerzas[0] / (E * p.area[punto]);
+          f[1] = momentos[2] * (l - x) / ei_z;
+          f[2] = momentos[1] * (l - x) / ei_y;
+          f[3] = momentos[0] / (G * p.torsion[punto]);
+          f[4] = momentos[1] / ei_y;
+          f[5] = momentos[2] / ei_z;
+        },
+        i);
+    for (int k = 0; k < 6; ++k) delta[6 + k] += i[k];
   }
 
   // End forces of the bar rigidly joined at both ends. The element's own matrix serves when both
@@ -195,39 +228,40 @@ void TBarra::CalculaCargasEquivalentes() {
   const double k4 = RigidezUniones[4] > 0.0 ? RigidezUniones[4] : 0.0;
   const double k10 = RigidezUniones[10] > 0.0 ? RigidezUniones[10] : 0.0;
   const bool rigida = k4 >= RigidezUnionRigida && k10 >= RigidezUnionRigida;
-  TMatriz k;
+  Matriz12 k;
   if (rigida && RigidezLocal.filas == 12 && RigidezLocal.columnas == 12 &&
-      RigidezLocal.datos[0][0] > 0.0)  // computed (a bar always has axial stiffness)
-    copia_matriz(RigidezLocal, k);
-  else
-    rigidez_local_sin_uniones(*this, k);
+      RigidezLocal.datos[0][0] > 0.0) {  // computed (a bar always has axial stiffness)
+    for (int i = 0; i < 12; ++i)
+      for (int j = 0; j < 12; ++j) k[i][j] = RigidezLocal.datos[i][j];
+  } else {
+    rigidez_local_sin_uniones(*this, p, k);
+  }
 
-  TMatriz f;
-  dimensiona_matriz(f, 12, 1, 0.0);
+  Vector12 f;
   for (int i = 0; i < 12; ++i) {
     double s = 0.0;
-    for (int j = 0; j < 12; ++j) s += k.datos[i][j] * delta[j];
-    f.datos[i][0] = s;
+    for (int j = 0; j < 12; ++j) s += k[i][j] * delta[j];
+    f[i] = s;
   }
-  f.datos[0][0] -= sRx;
-  f.datos[1][0] -= sRy;
-  f.datos[2][0] -= sRz;
-  f.datos[3][0] += sT;
-  f.datos[4][0] += sMyA;
-  f.datos[5][0] += sMzA;
+  f[0] -= sRx;
+  f[1] -= sRy;
+  f[2] -= sRz;
+  f[3] += sT;
+  f[4] += sMyA;
+  f[5] += sMzA;
 
   if (k4 < RigidezUnionRigida) condensa_union(k, &f, 4, k4);
   if (k10 < RigidezUnionRigida) condensa_union(k, &f, 10, k10);
 
-  CargasEquivalentes = f;
+  dimensiona_matriz(CargasEquivalentes, 12, 1, 0.0);
+  for (int i = 0; i < 12; ++i) CargasEquivalentes.datos[i][0] = f[i];
   // Local to global: the transposes of the diagonal blocks of MatrizGiro12.
   if (MatrizGiro12.filas != 12) CalculaMatrizGiro();
   dimensiona_matriz(CargasEquivalentesG, 12, 1, 0.0);
   for (int b = 0; b < 2; ++b)
     for (int i = 0; i < 6; ++i) {
       double s = 0.0;
-      for (int j = 0; j < 6; ++j)
-        s += MatrizGiro12.datos[6 * b + j][6 * b + i] * f.datos[6 * b + j][0];
+      for (int j = 0; j < 6; ++j) s += MatrizGiro12.datos[6 * b + j][6 * b + i] * f[6 * b + j];
       CargasEquivalentesG.datos[6 * b + i][0] = s;
     }
 }

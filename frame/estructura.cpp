@@ -1,14 +1,37 @@
-// The frame model: creation of a bar, bar geometry, bar groups and the searches over the model.
+// The frame model: creation of a bar, bar geometry, bar groups, the searches over the model and
+// the index of the places of a node table.
 
 #include "frame/estructura.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
 
 constexpr double Pi = std::numbers::pi;
+
+// Side of the cells of the node index [m]. Far larger than the tolerance, so that the points
+// within the tolerance of a bar end lie in one cell per axis, or two near a cell's face; far smaller
+// than the distance between two nodes of a frame, so that a cell holds one node or very few.
+constexpr double LadoCeldaNudos = 1e-4;
+// Cell numbers are kept within ±2^60: coordinates beyond (or infinite) share the outermost cells,
+// which keeps the search right, only slower there. A coordinate that is not a number goes to the
+// lowest cell; it matches nothing anyway.
+constexpr double CeldaExtrema = 1152921504606846976.0;  // 2^60
+
+std::int64_t celda_eje(double v) {
+  const double q = std::floor(v / LadoCeldaNudos);
+  if (!(q > -CeldaExtrema)) return -static_cast<std::int64_t>(CeldaExtrema);
+  if (q > CeldaExtrema) return static_cast<std::int64_t>(CeldaExtrema);
+  return static_cast<std::int64_t>(q);
+}
+
+bool coinciden(const TNudo& a, double x, double y, double z) {
+  return std::fabs(a.X - x) < ToleranciaNudo && std::fabs(a.Y - y) < ToleranciaNudo &&
+         std::fabs(a.Z - z) < ToleranciaNudo;
+}
 
 // Direction angle of the vector (dx, dz) in the XZ plane, from +X towards +Z, in [0, 2π).
 double angulo_xz(double dx, double dz) {
@@ -47,15 +70,21 @@ TBarrasAlfa abre_grupo(std::int32_t numero, const TBarra& b) {
 // ---------------------------------------------------------------------------------------------
 // TBarra
 
-void TBarra::Inicializa() {
+void TBarra::Inicializa(bool matrices_elemento) {
   NudoI = TNudo();
   NudoF = TNudo();
   for (TMatriz* m : {&K11, &K12, &K21, &K22, &K11G, &K12G, &K21G, &K22G, &MatrizGiro, &MatrizGiroT})
-    dimensiona_matriz(*m, 6, 6, 0.0);
+    if (matrices_elemento)
+      dimensiona_matriz(*m, 6, 6, 0.0);
+    else
+      *m = TMatriz();
   for (TMatriz* m : {&CargasEquivalentes, &CargasEquivalentesG, &Esfuerzos})
     dimensiona_matriz(*m, 12, 1, 0.0);
-  dimensiona_matriz(RigidezLocal, 12, 12, 0.0);
-  dimensiona_matriz(MatrizGiro12, 12, 12, 0.0);
+  for (TMatriz* m : {&RigidezLocal, &MatrizGiro12})
+    if (matrices_elemento)
+      dimensiona_matriz(*m, 12, 12, 0.0);
+    else
+      *m = TMatriz();
   RigidezUniones.assign(12, RigidezInfinita);
 }
 
@@ -215,4 +244,56 @@ void TEstructura::BorraCargas() {
     for (TCargaP& c : b.Cargas) c = TCargaP();
     b.NumCargas = 0;
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Index of the places of a node table
+
+std::size_t IndiceNudos::HashCelda::operator()(const Celda& c) const noexcept {
+  const std::hash<std::int64_t> h;
+  std::size_t v = h(c.i);
+  v = v * 0x9E3779B97F4A7C15ULL + h(c.j);
+  v = v * 0x9E3779B97F4A7C15ULL + h(c.k);
+  return v ^ (v >> 29);
+}
+
+IndiceNudos::Celda IndiceNudos::CeldaDe(double x, double y, double z) {
+  return Celda{celda_eje(x), celda_eje(y), celda_eje(z)};
+}
+
+void IndiceNudos::Vacia() {
+  // Its memory goes too: the table of a model that is let go may have been large.
+  decltype(ultimo_)().swap(ultimo_);
+  std::vector<std::int32_t>().swap(siguiente_);
+}
+
+void IndiceNudos::TomaNudos(const std::vector<TNudo>& nudos) {
+  if (nudos.size() < siguiente_.size()) Vacia();
+  for (std::size_t n = siguiente_.size(); n < nudos.size(); ++n) {
+    const TNudo& nudo = nudos[n];
+    auto [celda, nueva] = ultimo_.try_emplace(CeldaDe(nudo.X, nudo.Y, nudo.Z), -1);
+    siguiente_.push_back(celda->second);
+    celda->second = static_cast<std::int32_t>(n);
+  }
+}
+
+std::int32_t IndiceNudos::Busca(const std::vector<TNudo>& nudos, double x, double y, double z) {
+  TomaNudos(nudos);
+  // A node within the tolerance lies between x - 2·tolerance and x + 2·tolerance however the
+  // differences round, and the cell of a coordinate grows with it: the cells of those two bounds
+  // hold every candidate.
+  constexpr double margen = 2.0 * ToleranciaNudo;
+  const Celda desde = CeldaDe(x - margen, y - margen, z - margen);
+  const Celda hasta = CeldaDe(x + margen, y + margen, z + margen);
+  std::int32_t primero = -1;
+  for (std::int64_t i = desde.i; i <= hasta.i; ++i)
+    for (std::int64_t j = desde.j; j <= hasta.j; ++j)
+      for (std::int64_t k = desde.k; k <= hasta.k; ++k) {
+        const auto celda = ultimo_.find(Celda{i, j, k});
+        if (celda == ultimo_.end()) continue;
+        for (std::int32_t n = celda->second; n >= 0; n = siguiente_[static_cast<std::size_t>(n)])
+          if ((primero < 0 || n < primero) && coinciden(nudos[static_cast<std::size_t>(n)], x, y, z))
+            primero = n;
+      }
+  return primero;
 }

@@ -10,12 +10,16 @@
 //
 // Stiffness of supports and connections: 0 free, 1e30 or more fixed, anything between a spring.
 //
-// The methods are implemented by topic: the model, geometry and searches in estructura.cpp; the bar
-// element in barra.cpp; loads and load terms in cargas_barra.cpp; numbering, assembly and solution
-// in solucion_lineal.cpp; the structure file and model generation in archivo_estructura.cpp.
+// The methods are implemented by topic: the model, geometry, searches and the index of a node
+// table in estructura.cpp; the bar element in barra.cpp; loads and load terms in cargas_barra.cpp;
+// numbering, assembly and solution in solucion_lineal.cpp; the structure file and model
+// generation in archivo_estructura.cpp.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "common/matriz.hpp"
 #include "common/tabla.hpp"
@@ -54,7 +58,53 @@ class TNudo {
   int CalculaAnchoBanda(Arreglo<std::int32_t>& vecinos, std::int32_t& ancho) const;
 };
 
-using TNudos = Arreglo<TNudo>;
+// Below this in each of X, Y and Z [m], a bar end lies at a node of the node table.
+inline constexpr double ToleranciaNudo = 1e-6;
+
+// The places of the nodes of a node table, hashed in cubic cells, so that the node at a bar end is
+// looked for among the nodes of the one or two cells around it on each axis instead of the whole
+// table. The index follows its table as the table grows: each search first takes in the nodes
+// appended since the last one, and a table found shorter than what was taken in (cleared, or
+// rebuilt) is taken in anew. A node is not expected to move once taken in; a table whose nodes
+// move is emptied and filled again (as the numbering does).
+class IndiceNudos {
+ public:
+  // Lowest index (from 0) among the nodes of `nudos` whose X, Y and Z each differ from (x, y, z)
+  // by less than ToleranciaNudo; -1 when there is none.
+  std::int32_t Busca(const std::vector<TNudo>& nudos, double x, double y, double z);
+  // Forgets every node taken in and releases its memory.
+  void Vacia();
+
+ private:
+  struct Celda {
+    std::int64_t i = 0, j = 0, k = 0;
+    bool operator==(const Celda&) const = default;
+  };
+  struct HashCelda {
+    std::size_t operator()(const Celda& c) const noexcept;
+  };
+  static Celda CeldaDe(double x, double y, double z);
+  void TomaNudos(const std::vector<TNudo>& nudos);
+
+  // Last node taken in of each cell; siguiente_[n] is the node taken in before n in n's cell (-1
+  // after the first).
+  std::unordered_map<Celda, std::int32_t, HashCelda> ultimo_;
+  std::vector<std::int32_t> siguiente_;
+};
+
+// The node table: nodes in order (node n is element n - 1) and the index of their places that
+// BuscaNudoCoincidente keeps.
+class TNudos : public Arreglo<TNudo> {
+ public:
+  using Arreglo<TNudo>::Arreglo;
+  // Empties the table and its index.
+  void clear() {
+    Arreglo<TNudo>::clear();
+    Indice.Vacia();
+  }
+
+  IndiceNudos Indice;
+};
 
 // A load on a bar (first group of fields) or a row of the main window's load table (second group).
 class TCargaP {
@@ -125,7 +175,12 @@ class TBarra {
 
   // --- Model and geometry ---
   // New end nodes, every matrix at its size filled with zeros, twelve rigid end connections.
-  void Inicializa();
+  // Without `matrices_elemento` the element matrices (the eight stiffness blocks, RigidezLocal,
+  // MatrizGiro, MatrizGiroT and MatrizGiro12) are left empty: the element computation
+  // (CalculaMatrizRigidez, CalculaRigidezLocal, CalculaMatrizGiro) sizes and fills them before
+  // anything reads them. The structure reader creates its bars so: those matrices are most of a
+  // bar's memory. The load vectors and the end forces are always created at their size.
+  void Inicializa(bool matrices_elemento = true);
   // Longitud, Alfa and the local axes from the end nodes' coordinates.
   void CalculaGeometria();
 
@@ -214,6 +269,8 @@ class TEstructura {
                            double& valor1, double& valor2);
 
   // --- Structure file and model generation ---
+  // Replaces the model by the bars of the file (the previous bars, node table, groups and last
+  // solution are dropped), numbers its nodes and writes its incidence file.
   void LeeEstructura(const std::string& ruta, const std::string& carpeta_proyecto);
   void EscribeEstructura();
   void GeneraModelo(const Arreglo<double>& dx, const Arreglo<double>& dz, double longitud_maxima,
@@ -229,6 +286,8 @@ class TEstructura {
 };
 
 // Whether one of the first `num_nudos` nodes of the table lies at the bar-end node (each coordinate
-// within 1e-6); `posicion` is its 1-based position.
+// within ToleranciaNudo); `posicion` is the 1-based position of the first such node in table order
+// (0 when none), and that node's Numero becomes its position. The candidates come from the table's
+// index, which takes in the nodes appended since the last search.
 bool BuscaNudoCoincidente(std::int32_t num_nudos, TNudos& nudos, const TNudo& nudo,
                           std::int32_t& posicion);

@@ -4,8 +4,11 @@
 #include "frame/solucion_lineal.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "common/archivo_texto.hpp"
@@ -25,21 +28,21 @@ struct Incidencia {
 };
 
 // Integer of the text, 0 when it is not one.
-std::int32_t entero_de(const std::string& texto) {
+std::int32_t entero_de(std::string_view texto) {
   int valor = 0;
   return convierte_entero(texto, valor) ? valor : 0;
 }
 
-Incidencia lee_incidencia(const std::string& texto) {
+Incidencia lee_incidencia(std::string_view texto) {
   Incidencia inc;
   const auto guion = texto.find('-');
   const auto barra_v = texto.find('|');
   inc.barra = entero_de(texto.substr(0, guion));
-  if (guion != std::string::npos) {
-    const auto fin_letra = barra_v == std::string::npos ? texto.size() : barra_v;
+  if (guion != std::string_view::npos) {
+    const auto fin_letra = barra_v == std::string_view::npos ? texto.size() : barra_v;
     inc.inicial = texto.substr(guion + 1, fin_letra - guion - 1) != "F";
   }
-  if (barra_v != std::string::npos) inc.otro = entero_de(texto.substr(barra_v + 1));
+  if (barra_v != std::string_view::npos) inc.otro = entero_de(texto.substr(barra_v + 1));
   return inc;
 }
 
@@ -55,17 +58,40 @@ void suma_bloques(TEstructura& e, std::int32_t n, const Incidencia& inc) {
   const std::int32_t col_cruzado = 6 * (inc.otro - n + b);
   for (int i = 0; i < 6; ++i) {
     auto& fila = e.MatrizRigidez.datos[6LL * (n - 1) + i];
-    for (int j = 0; j < 6; ++j) {
-      fila[6LL * b + j] += diagonal.datos[i][j];
-      fila[col_cruzado + j] += cruzado.datos[i][j];
+    const auto& fila_d = diagonal.datos[i];
+    const auto& fila_c = cruzado.datos[i];
+    const auto largo = static_cast<long long>(fila.size());
+    if (col_cruzado >= 0 && col_cruzado + 6LL <= largo && 6LL * b + 6 <= largo &&
+        fila_d.size() >= 6 && fila_c.size() >= 6) {
+      double* f = fila.data();
+      const double* d = fila_d.data();
+      const double* c = fila_c.data();
+      for (int j = 0; j < 6; ++j) {
+        f[6LL * b + j] += d[j];
+        f[col_cruzado + j] += c[j];
+      }
+      continue;
+    }
+    for (int j = 0; j < 6; ++j) {  // checked: an entry outside the band ends the request
+      fila[6LL * b + j] += fila_d[j];
+      fila[col_cruzado + j] += fila_c[j];
     }
   }
 }
 
+// Bars whose fixed-end load vector this assembly has computed: a bar meets two nodes, and its
+// vector, the same at both, is computed at the first one.
+using CargasCalculadas = std::vector<char>;
+
 // Adds the fixed-end load vector of the incidence's bar to the load column of node n (from 1).
-void suma_cargas(TEstructura& e, std::int32_t n, const Incidencia& inc) {
+void suma_cargas(TEstructura& e, std::int32_t n, const Incidencia& inc,
+                 CargasCalculadas& calculadas) {
   TBarra& barra = e.Barras[inc.barra - 1];
-  barra.CalculaCargasEquivalentes();
+  char& calculada = calculadas[static_cast<std::size_t>(inc.barra - 1)];
+  if (!calculada) {
+    barra.CalculaCargasEquivalentes();
+    calculada = 1;
+  }
   const int desde = inc.inicial ? 0 : 6;
   const std::int32_t carga = e.MatrizRigidez.columnas - 1;
   for (int i = 0; i < 6; ++i)
@@ -85,7 +111,7 @@ void prepara_banda(TEstructura& e) {
   e.AnchoBanda = 0;
   for (std::int32_t k = 0; k < e.NumBarras; ++k) e.Barras[k].CalculaMatrizRigidez();
   e.CalculaAnchoBanda();
-  e.MatrizRigidez = TMatriz();
+  // Every entry is set to zero; the rows of a previous band are reused.
   dimensiona_matriz(e.MatrizRigidez, static_cast<int>(grados_totales(e)),
                     ColumnasBanda(e.AnchoBanda), 0.0);
 }
@@ -123,6 +149,105 @@ std::string MensajeMecanismo(std::int32_t nudo, int grado) {
          "solución.";
 }
 
+namespace {
+
+// |x|·10^d rounded to a whole number, exact decimal ties away from zero (the suite's rounding), for
+// a finite ax = |x| and 0 <= d <= 9; false when the result does not fit in 64 bits. With ax = m·2^e
+// (m whole), ax·10^d = m·5^d·2^(e+d) exactly, and the rounding is decided on that integer.
+bool redondea_decimales(double ax, int d, std::uint64_t& resultado) {
+  __extension__ typedef unsigned __int128 Entero128;
+  static constexpr std::uint64_t potencias5[10] = {1,    5,     25,     125,     625,
+                                                   3125, 15625, 78125, 390625, 1953125};
+  const auto bits = std::bit_cast<std::uint64_t>(ax);
+  const int exponente = static_cast<int>((bits >> 52) & 0x7FF);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  int e = -1074;  // subnormal
+  if (exponente != 0) {
+    m |= std::uint64_t{1} << 52;
+    e = exponente - 1075;
+  }
+  const Entero128 p = static_cast<Entero128>(m) * potencias5[d];  // below 2^75
+  const int s = e + d;
+  if (s >= 0) {
+    if (s >= 64 || p > (~std::uint64_t{0} >> s)) return false;
+    resultado = static_cast<std::uint64_t>(p) << s;
+    return true;
+  }
+  if (-s >= 120) {  // below 2^-45: rounds to 0
+    resultado = 0;
+    return true;
+  }
+  const int corrimiento = -s;
+  Entero128 q = p >> corrimiento;
+  const Entero128 resto = p - (q << corrimiento);
+  if (resto >= (Entero128{1} << (corrimiento - 1))) ++q;  // a tie goes up
+  if (q > ~std::uint64_t{0}) return false;
+  resultado = static_cast<std::uint64_t>(q);
+  return true;
+}
+
+}  // namespace
+
+int EscribeFijo(char* destino, double x, int decimales, int ancho) {
+  const int d = std::max(decimales, 0);
+  const int campo = std::max(ancho, 0);
+  if (d > 9 || campo > MaxFijoRapido || !std::isfinite(x)) return -1;
+  if (x == 0.0) {
+    // A zero of either sign is "0.000..", without a sign: the end of blanks and zeros.
+    static constexpr char ceros[] =
+        "                                                                0.000000000";
+    const int largo = d == 0 ? 1 : 2 + d;
+    const int total = std::max(campo, largo);
+    std::memcpy(destino, ceros + MaxFijoRapido + largo - total, static_cast<std::size_t>(total));
+    return total;
+  }
+  std::uint64_t n = 0;
+  if (!redondea_decimales(std::fabs(x), d, n)) return -1;
+  // Digits from the right, two at a time: at most 20, the point and the sign; then the blanks of
+  // the width.
+  static constexpr char pares[] =
+      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
+      "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
+      "8889909192939495969798990";
+  char texto[MaxFijoRapido];
+  char* const fin = texto + sizeof texto;
+  char* p = fin;
+  const bool negativo = std::signbit(x) && n != 0;  // a zero result has no sign
+  int i = 0;
+  for (; i + 2 <= d; i += 2, n /= 100) {
+    p -= 2;
+    std::memcpy(p, pares + 2 * (n % 100), 2);
+  }
+  for (; i < d; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
+  if (d > 0) *--p = '.';
+  while (n >= 100) {
+    p -= 2;
+    std::memcpy(p, pares + 2 * (n % 100), 2);
+    n /= 100;
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::memcpy(p, pares + 2 * n, 2);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
+  if (negativo) *--p = '-';
+  const int largo = static_cast<int>(fin - p);
+  const int blancos = std::max(campo - largo, 0);
+  std::memset(destino, ' ', static_cast<std::size_t>(blancos));
+  std::memcpy(destino + blancos, p, static_cast<std::size_t>(largo));
+  return blancos + largo;
+}
+
+void AnadeFijo(std::string& destino, double x, int decimales, int ancho) {
+  char texto[MaxFijoRapido];
+  const int largo = EscribeFijo(texto, x, decimales, ancho);
+  if (largo < 0)
+    destino += formatea_fijo(x, decimales, ancho);
+  else
+    destino.append(texto, static_cast<std::size_t>(largo));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Numbering and band width
 
@@ -148,7 +273,8 @@ void TEstructura::NumeraNudos() {
       std::string& texto = nudo.Incidencias[k];
       const Incidencia inc = lee_incidencia(texto);
       const TBarra& barra = Barras[inc.barra - 1];
-      texto += "|" + entero_a_texto(inc.inicial ? barra.NudoF.Numero : barra.NudoI.Numero);
+      texto += '|';
+      texto += entero_a_texto(inc.inicial ? barra.NudoF.Numero : barra.NudoI.Numero);
     }
   }
 }
@@ -215,21 +341,23 @@ void TEstructura::EnsamblaVectorCargas() {
   for (std::int32_t n = 1; n <= NumNudos; ++n)
     if (Nudos[n - 1].NumIncidencias > 0)
       for (int i = 0; i < 6; ++i) MatrizRigidez.datos[6LL * (n - 1) + i][carga] = 0.0;
+  CargasCalculadas calculadas(Barras.size(), 0);
   for (std::int32_t n = 1; n <= NumNudos; ++n) {
     const TNudo& nudo = Nudos[n - 1];
     for (std::int32_t k = 0; k < nudo.NumIncidencias; ++k)
-      suma_cargas(*this, n, lee_incidencia(nudo.Incidencias[k]));
+      suma_cargas(*this, n, lee_incidencia(nudo.Incidencias[k]), calculadas);
   }
 }
 
 void TEstructura::EnsamblaRigidezPorNudos(bool muelles_elasticos) {
   prepara_banda(*this);
+  CargasCalculadas calculadas(Barras.size(), 0);
   for (std::int32_t n = 1; n <= NumNudos; ++n) {
     const TNudo& nudo = Nudos[n - 1];
     for (std::int32_t k = 0; k < nudo.NumIncidencias; ++k) {
       const Incidencia inc = lee_incidencia(nudo.Incidencias[k]);
       suma_bloques(*this, n, inc);
-      suma_cargas(*this, n, inc);
+      suma_cargas(*this, n, inc, calculadas);
     }
     if (muelles_elasticos) suma_muelles(*this, n);
   }
@@ -340,10 +468,9 @@ void SustituyeHaciaAtras(TEstructura& e) {
     }
   }
   for (std::int32_t n = 0; n < e.NumNudos; ++n) {
-    TMatriz d;
+    TMatriz& d = e.Nudos[n].Desplazamientos;
     dimensiona_matriz(d, 6, 1, 0.0);
     for (int i = 0; i < 6; ++i) d.datos[i][0] = u[6LL * n + i];
-    e.Nudos[n].Desplazamientos = std::move(d);
   }
   for (std::int32_t k = 0; k < e.NumBarras; ++k) {
     TBarra& barra = e.Barras[k];
@@ -368,20 +495,46 @@ void TEstructura::EscribeMatrizRigidez(bool coacciones, bool diagonal) {
   TArchivoTexto f;
   crea_archivo(f, nombre);
   if (!f.abierto()) return;
-  f.escribe_linea("[MATRIZ RIGIDEZ ESTRUCTURA kN,m]");
+  // The text is composed in a block of a megabyte, written whenever it fills.
+  constexpr std::size_t TamanoBloque = 1 << 20;
+  std::vector<char> bloque(TamanoBloque);
+  std::size_t usado = 0;
+  auto vacia = [&] {
+    f.escribe(std::string_view(bloque.data(), usado));
+    usado = 0;
+  };
+  auto anade = [&](std::string_view texto) {
+    if (usado + texto.size() > bloque.size()) vacia();
+    if (texto.size() > bloque.size()) {
+      f.escribe(texto);
+      return;
+    }
+    std::memcpy(bloque.data() + usado, texto.data(), texto.size());
+    usado += texto.size();
+  };
+  anade("[MATRIZ RIGIDEZ ESTRUCTURA kN,m]\r\n");
   const std::int32_t columnas = ColumnasBanda(AnchoBanda);
-  std::string linea;
   for (std::int32_t n = 0; n < NumNudos; ++n) {
-    f.escribe_linea("Nudo Nº:" + alinea_derecha(entero_a_texto(n + 1), 5) + " ");
+    anade("Nudo Nº:" + alinea_derecha(entero_a_texto(n + 1), 5) + " \r\n");
     for (int i = 0; i < 6; ++i) {
       const auto& fila = MatrizRigidez.datos[6LL * n + i];
-      linea.clear();
-      for (std::int32_t k = 0; k < columnas; ++k)
-        linea += formatea_fijo(fila[k], decimales, 12) + " ";
-      f.escribe_linea(linea);
+      for (std::int32_t k = 0; k < columnas; ++k) {
+        // Each entry fixed-point, 12 characters wide, and a blank.
+        if (usado + MaxFijoRapido + 1 > bloque.size()) vacia();
+        const int largo = EscribeFijo(bloque.data() + usado, fila[k], decimales, 12);
+        if (largo >= 0) {
+          usado += static_cast<std::size_t>(largo);
+          bloque[usado++] = ' ';
+        } else {
+          anade(formatea_fijo(fila[k], decimales, 12));
+          anade(" ");
+        }
+      }
+      anade("\r\n");
     }
-    f.escribe_linea();
+    anade("\r\n");
   }
+  vacia();
   f.cierra();
 }
 
@@ -405,7 +558,7 @@ void TEstructura::CalculaEsfuerzos() {
         for (int j = 0; j < 6; ++j) s += barra.MatrizGiro.datos[i][j] * u[6 * extremo + j];
         local[6 * extremo + i] = s;
       }
-    TMatriz esfuerzos;
+    TMatriz& esfuerzos = barra.Esfuerzos;
     dimensiona_matriz(esfuerzos, 12, 1, 0.0);
     for (int i = 0; i < 12; ++i) {
       double s = 0.0;
@@ -415,7 +568,6 @@ void TEstructura::CalculaEsfuerzos() {
       const bool invierte = i == 0 || i == 4 || i == 5 || i == 7 || i == 8 || i == 9;
       esfuerzos.datos[i][0] = invierte ? -s : s;
     }
-    barra.Esfuerzos = std::move(esfuerzos);
   }
 }
 

@@ -34,6 +34,15 @@ std::string NombreGradoLibertad(int grado);
 // Message for a stiffness matrix found singular at degree of freedom `grado` of node `nudo`.
 std::string MensajeMecanismo(std::int32_t nudo, int grado);
 
+// Exactly what formatea_fijo(x, decimales, ancho) gives (common/numeros.hpp), without its
+// temporary texts: the band-matrix files write millions of numbers. EscribeFijo composes the text
+// at `destino` (room for MaxFijoRapido characters) and returns its length, or -1 when the value is
+// not one it composes (not finite, more than 20 digits, more than 9 decimals, a width over
+// MaxFijoRapido): formatea_fijo writes those. AnadeFijo appends the text to `destino` either way.
+inline constexpr int MaxFijoRapido = 64;
+int EscribeFijo(char* destino, double x, int decimales, int ancho);
+void AnadeFijo(std::string& destino, double x, int decimales, int ancho);
+
 // The two halves of TEstructura::ResuelveSistema without the reduced-matrix file (the solution
 // itself, for callers that need no diagnostic file):
 //  - ReduceMatrizBanda eliminates every row in order; at the first singular pivot it shows

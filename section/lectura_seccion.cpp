@@ -382,7 +382,7 @@ void lee_seccion_procedural(const std::string& carpeta, const std::string& carpe
 bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool auxiliar,
                              bool ajustar_espesores) {
   inicia_seccion_procedural(datos);
-  for (int i = 1; i <= kMaxPartes; ++i) {
+  for (int i = 1; i <= datos.partes.guardadas(); ++i) {  // the others read as a default part
     parte& p = datos.partes[i];
     p.es_chapa = false;
     p.chapa_c1 = p.chapa_b1 = p.chapa_c2 = p.chapa_e1 = p.chapa_bt = p.chapa_eint1 = 0.0;

@@ -153,7 +153,8 @@ void inicia_seccion_procedural(seccion& sec) {
   sec.nombre.clear();
   sec.tipo.clear();
   sec.num_partes = 0;
-  for (int i = 1; i <= kMaxPartes; ++i) {
+  // Parts never stored read as a default part, already clear.
+  for (int i = 1; i <= sec.partes.guardadas(); ++i) {
     parte& p = sec.partes[i];
     p.ysup = 0.0;
     p.num_trapecios = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
+#include <stdexcept>
 
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
@@ -206,6 +208,11 @@ bool despacha(const std::function<void()>& manejador) {
   } catch (const ErrorPeticion& e) {
     // Range, conversion, calculation errors and any other end of a request.
     avisa([&] { muestra_mensaje(e.what()); });
+  } catch (const std::bad_alloc&) {
+    // The stack is unwound by now, so what the request held is free again for the message.
+    avisa([] { muestra_mensaje(MensajeMemoriaInsuficiente); });
+  } catch (const std::length_error&) {
+    avisa([] { muestra_mensaje(MensajeMemoriaInsuficiente); });
   } catch (const std::exception& e) {
     avisa([&] { muestra_mensaje(e.what()); });
   } catch (...) {

@@ -149,12 +149,19 @@ class DialogoServicioAbierto {
 // The one application object of the process.
 Aplicacion& Application();
 
+// Message of a request ended because memory ran out (an allocation failed, or a size beyond what
+// a container can hold was asked for).
+inline constexpr const char* MensajeMemoriaInsuficiente =
+    "Memoria insuficiente para completar la operación.";
+
 // Runs an event handler as one request: the halt exception, the I/O exception, range, conversion
 // and calculation errors end the request after their message (the halt's message was shown before
-// it was thrown; the I/O error is shown as an error dialog, the others as a message); any other
-// exception too. Returns false when the request ended that way; nothing escapes. Messages go
-// through common's message service (the ui services once installed). When the outermost request
-// ends, forms closed with caFree are released.
+// it was thrown; the I/O error is shown as an error dialog, the others as a message); an
+// allocation failure (std::bad_alloc, std::length_error) ends it after MensajeMemoriaInsuficiente,
+// once what the request held has been released; any other exception too. Returns false when the
+// request ended that way; nothing escapes. Messages go through common's message service (the ui
+// services once installed). When the outermost request ends, forms closed with caFree are
+// released.
 bool despacha(const std::function<void()>& manejador);
 
 }  // namespace ui

@@ -1,11 +1,15 @@
 // The structure file: reading a fixture project (sections, moduli, supports, hinges, groups, node
-// table, messages), writing and reading back, the bad-input paths and the generated chain.
+// table, messages; each section file read once and shared by the bars that name it; a read model
+// solved as one with all its matrices), writing and reading back, the bad-input paths and the
+// generated chain.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/errores.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
@@ -34,6 +38,16 @@ class ArchivoEstructura : public PruebaConCarpeta {
   std::string datos(const std::string& nombre) const { return proyecto() + "DATOS\\" + nombre; }
 
   void lee(const std::string& nombre) { e.LeeEstructura(datos(nombre), proyecto()); }
+
+  // Section files read so far: the section reader logs its header search in the current folder.
+  int lecturas_de_secciones() const {
+    const std::string log = lee_bytes("QVdc.LOG");
+    int n = 0;
+    for (auto p = log.find("Buscando cabecera"); p != std::string::npos;
+         p = log.find("Buscando cabecera", p + 1))
+      ++n;
+    return n;
+  }
 
   static void espera_estacion(const TBarra& b, int k, double area, double iy, double iz,
                               double factor) {
@@ -117,7 +131,8 @@ TEST_F(ArchivoEstructura, LeeBarrasSeccionesYModulos) {
   EXPECT_TRUE(e.ExtremoBarraApoyado(0, true));
   EXPECT_TRUE(e.ExtremoBarraApoyado(2, true));
 
-  EXPECT_EQ(e.ListaGrupos, "2|dintel|0");
+  // Bars 3 and 4 are in no named group: the default "0" is not listed.
+  EXPECT_EQ(e.ListaGrupos, "2|dintel");
 }
 
 TEST_F(ArchivoEstructura, MensajesDeSeccionesQueFaltanYBarraRechazada) {
@@ -132,6 +147,153 @@ TEST_F(ArchivoEstructura, MensajesDeSeccionesQueFaltanYBarraRechazada) {
             "propiedades Unitarias. Las Secciones no encontradas son:\r"
             "FALTA.SEC|FALTA.SEC|FALTA.SEC|");
   EXPECT_EQ(avisos().avisos[1].tipo, TipoAviso::ErrorOk);
+}
+
+TEST_F(ArchivoEstructura, CadaArchivoDeSeccionSeLeeUnaVezYSusBarrasLoComparten) {
+  // RECT is named by bars 1 ("RECT.sec", three stations), 2 (start) and 4; RECT2 by bar 2.
+  lee("portico.eDAT");
+  EXPECT_EQ(lecturas_de_secciones(), 2);
+
+  // Each station still has its own section object, with the name its line wrote...
+  const TBarra& b1 = e.Barras[0];
+  const TBarra& b4 = e.Barras[3];
+  ASSERT_EQ(b1.Secciones.longitud(), 3);
+  EXPECT_NE(&b1.Secciones[0], &b4.Secciones[0]);
+  EXPECT_EQ(b1.Secciones[0].nombre_archivo, "RECT.SEC");
+  EXPECT_EQ(b1.Secciones[0].carpeta_seccion, proyecto() + "SECCIONES\\");
+  EXPECT_EQ(b1.Secciones[0].datos.num_partes, 1);
+  // ...and the parts and laws read are held once (reached through const objects, which leave
+  // them shared).
+  const auto parte_de = [](const TBarra& b, int k) -> const parte* {
+    return &b.Secciones[k].datos.partes[1];
+  };
+  const auto ley_de = [](const TBarra& b, int k) -> const ecuacion_constitutiva* {
+    return &b.Secciones[k].materiales.leyes[1];
+  };
+  EXPECT_EQ(parte_de(b1, 0), parte_de(b4, 0));
+  EXPECT_EQ(parte_de(b1, 2), parte_de(b4, 1));
+  EXPECT_EQ(ley_de(b1, 1), ley_de(b4, 2));
+  EXPECT_EQ(parte_de(e.Barras[1], 0), parte_de(b1, 0));
+  EXPECT_NE(parte_de(e.Barras[1], 1), parte_de(b1, 0));  // RECT2
+
+  // A bar that changes its own section changes nobody else's.
+  TSeccion& propia = e.Barras[0].Secciones[1];
+  propia.datos.partes[1].y[1] += 1.0;
+  EXPECT_EQ(std::as_const(e.Barras[3]).Secciones[0].datos.partes[1].y[1] + 1.0,
+            std::as_const(propia).datos.partes[1].y[1]);
+}
+
+TEST_F(ArchivoEstructura, NombresQueSoloDifierenEnMayusculasSonUnArchivo) {
+  escribe_bytes("proyecto/DATOS/nombres.eDAT",
+                "B 0 0 0 0 0 3 1 B B B B B B F F F F F F 1 rect\r\n"
+                "B 0 0 3 0 0 6 2 F F F F F F F F F F F F 2 Rect.sec RECT2.SEC\r\n"
+                "B 0 0 6 0 0 9 3 F F F F F F F F F F F F 3 RECT.SEC falta Falta\r\n");
+  lee("nombres.eDAT");
+  ASSERT_EQ(e.NumBarras, 3);
+  EXPECT_EQ(lecturas_de_secciones(), 2);  // RECT and RECT2
+  // Each station keeps the name as written, and takes the same properties.
+  EXPECT_EQ(e.Barras[0].Secciones[2].nombre_archivo, "rect.SEC");
+  EXPECT_EQ(e.Barras[1].Secciones[0].nombre_archivo, "Rect.SEC");
+  EXPECT_EQ(e.Barras[2].Secciones[0].nombre_archivo, "RECT.SEC");
+  espera_estacion(e.Barras[0], 0, Rect.area, Rect.iy, Rect.iz, 1.0);
+  espera_estacion(e.Barras[1], 0, Rect.area, Rect.iy, Rect.iz, ModuloS355 / 2e8);
+  espera_estacion(e.Barras[2], 0, Rect.area, Rect.iy, Rect.iz, ModuloS355 / 2e8);
+  EXPECT_EQ(e.Barras[2].Area[1], 1.0);
+  // A missing file is listed at every station that names it, as each one wrote it.
+  ASSERT_EQ(avisos().textos().size(), 1u);
+  EXPECT_EQ(avisos().textos()[0],
+            std::string(MensajeSeccionesInexistentes) + "falta.SEC|Falta.SEC|");
+}
+
+TEST_F(ArchivoEstructura, ListaDeGruposSinElGrupoPorDefecto) {
+  struct Caso {
+    std::vector<std::string> nombres;
+    const char* lista;
+  };
+  const Caso casos[] = {
+      {{"1", "2", "3"}, ""},
+      // "G0" and a last part that is not a group give the default group too.
+      {{"1|G0", "2|Ga|X", "3"}, ""},
+      {{"1|Gb", "2|gB", "3", "4|GA", "5|G2|g0", "6|x|Ga"}, "b|A"},
+  };
+  for (const Caso& c : casos) {
+    std::string texto;
+    for (std::size_t i = 0; i < c.nombres.size(); ++i)
+      texto += "B " + std::to_string(i) + " 0 0 " + std::to_string(i + 1) + " 0 0 " +
+               c.nombres[i] + " F F F F F F F F F F F F 0\r\n";
+    escribe_bytes("proyecto/DATOS/grupos.eDAT", texto);
+    lee("grupos.eDAT");
+    EXPECT_EQ(e.NumBarras, static_cast<int>(c.nombres.size()));
+    EXPECT_EQ(e.ListaGrupos, c.lista) << c.nombres[0];
+  }
+}
+
+TEST_F(ArchivoEstructura, LeerOtroModeloDescartaLaSolucionYLosGruposDelAnterior) {
+  lee("portico.eDAT");
+  e.AgrupaBarrasAlfa();
+  ASSERT_GT(e.NumGrupos, 0);
+  e.VectorDesplazamientos.assign(6 * e.NumNudos, 1.0);
+  dimensiona_matriz(e.MatrizRigidez, 6 * e.NumNudos, 13, 1.0);
+  lee("portico.eDAT");
+  EXPECT_EQ(e.NumGrupos, 0);
+  EXPECT_EQ(e.Grupos.longitud(), 0);
+  EXPECT_TRUE(e.VectorDesplazamientos.empty());
+  EXPECT_EQ(e.MatrizRigidez.filas, 0);
+  EXPECT_EQ(e.MatrizRigidez.datos.longitud(), 0);
+  // A solution of this model needs its own solve.
+  EXPECT_THROW(e.CalculaEsfuerzos(), ErrorCalculo);
+}
+
+// The reader leaves a bar's element matrices to the element computation, which sizes them: a
+// model read from its file solves, in both orders of the callers, exactly as the same bars with
+// every matrix created beforehand.
+TEST_F(ArchivoEstructura, UnModeloLeidoSeResuelveComoConTodasSusMatricesCreadas) {
+  const auto resuelve = [](TEstructura& m, bool por_nudos) {
+    if (por_nudos) {
+      m.EnsamblaRigidezPorNudos(true);
+    } else {
+      m.EnsamblaMatrizRigidez(true);
+      m.EnsamblaVectorCargas();
+    }
+    m.AplicaCoacciones();
+    ASSERT_TRUE(m.ResuelveSistema());
+    m.CalculaEsfuerzos();
+    m.MatrizRigidez = TMatriz();
+    m.EnsamblaRigidezPorNudos(false);
+    m.CalculaReacciones();
+  };
+  for (const bool por_nudos : {true, false}) {
+    SCOPED_TRACE(por_nudos ? "por nudos" : "rigidez y cargas");
+    lee("portico.eDAT");
+    EXPECT_EQ(e.Barras[0].K11.filas, 0);
+    EXPECT_EQ(e.Barras[0].RigidezLocal.filas, 0);
+    EXPECT_EQ(e.Barras[0].Esfuerzos.filas, 12);
+    TCargaP q;
+    q.Qz1 = q.Qz2 = -10.0;
+    q.PosicionInicial = 1.0;
+    q.LongitudCargada = 4.0;
+    e.Barras[1].Cargas.push_back(q);
+    e.Barras[1].NumCargas = 1;
+
+    TEstructura creada = e;
+    for (TBarra& b : creada.Barras) {
+      for (TMatriz* m : {&b.K11, &b.K12, &b.K21, &b.K22, &b.K11G, &b.K12G, &b.K21G, &b.K22G,
+                         &b.MatrizGiro, &b.MatrizGiroT})
+        dimensiona_matriz(*m, 6, 6, 0.0);
+      dimensiona_matriz(b.RigidezLocal, 12, 12, 0.0);
+      dimensiona_matriz(b.MatrizGiro12, 12, 12, 0.0);
+    }
+    resuelve(e, por_nudos);
+    resuelve(creada, por_nudos);
+    ASSERT_EQ(e.VectorDesplazamientos.size(), creada.VectorDesplazamientos.size());
+    EXPECT_EQ(e.VectorDesplazamientos, creada.VectorDesplazamientos);
+    for (int i = 0; i < e.NumBarras; ++i)
+      for (int j = 0; j < 12; ++j)
+        EXPECT_EQ(e.Barras[i].Esfuerzos.datos[j][0], creada.Barras[i].Esfuerzos.datos[j][0]);
+    for (int n = 0; n < e.NumNudos; ++n) EXPECT_EQ(e.Nudos[n].Reacciones, creada.Nudos[n].Reacciones);
+    // Something was carried: the fixed base takes the load.
+    EXPECT_GT(std::fabs(e.Nudos[0].Reacciones[2]), 1.0);
+  }
 }
 
 TEST_F(ArchivoEstructura, TablaDeNudosEIncidencias) {
@@ -216,7 +378,7 @@ TEST_F(ArchivoEstructura, SinSeccionesYLineasConDemasiadosCampos) {
   ASSERT_EQ(e.NumBarras, 2);
   // The bars read are a whole model: their ends numbered as nodes.
   EXPECT_EQ(e.NumNudos, 3);
-  EXPECT_EQ(e.ListaGrupos, "0");
+  EXPECT_EQ(e.ListaGrupos, "");
   for (const TBarra& b : e.Barras) {
     EXPECT_EQ(b.NumSecciones, 0);
     EXPECT_EQ(b.Area[1], 0.0);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "common/avisos.hpp"
@@ -361,6 +362,40 @@ TEST_F(PruebaBarra, BarraVerticalBloquesGlobales) {
   const TMatriz antes = b.K22G;
   b.CalculaMatrizRigidez();
   EXPECT_EQ(a_matriz(b.K22G), a_matriz(antes));
+}
+
+// The stiffness rows are those of the twelve single solutions of the element system
+// (PlanteaSistemaFlexibilidad and ResuelveColumnaRigidez) bit for bit: a prismatic, a tapered and
+// a sloping bar, and a bar whose axial flexibility rounds to zero (E·A overflows), whose system has
+// a column without pivot.
+TEST_F(PruebaBarra, FilasComoLasSolucionesUnaAUna) {
+  const Propiedades q{0.03, 9e-4, 2e-4, 5e-5};
+  const Propiedades m{0.02, 5e-4, 1.1e-4, 2e-5};
+  std::vector<TBarra> barras = {barra_prismatica(L, p, E, G),
+                                barra_variable(7.0, 0.0, q, m, p, E, G),
+                                barra_variable(3.0, -4.0, p, q, q, 3.1e7, 1.2e7),
+                                barra_prismatica(L, {1e301, 2.3e-4, 4.1e-5, 7.0e-7}, E, G)};
+  for (std::size_t n = 0; n < barras.size(); ++n) {
+    SCOPED_TRACE(n);
+    TBarra& b = barras[n];
+    b.CalculaGeometria();
+    TMatriz k;
+    rigidez_local_sin_uniones(b, k);
+    TMatriz sistema, fuerzas;
+    for (int extremo = 0; extremo < 2; ++extremo) {
+      b.PlanteaSistemaFlexibilidad(sistema, extremo == 0);
+      for (int i = 0; i < 6; ++i) {
+        b.ResuelveColumnaRigidez(sistema, i, extremo == 0 ? -1.0 : 1.0, b.Longitud, fuerzas);
+        for (int j = 0; j < 12; ++j) {
+          const double una = fuerzas.datos[j][0], todas = k.datos[6 * extremo + i][j];
+          EXPECT_TRUE(std::memcmp(&una, &todas, sizeof una) == 0)
+              << 6 * extremo + i << "," << j << ": " << una << " " << todas;
+        }
+      }
+    }
+    b.CalculaRigidezLocal();
+    EXPECT_EQ(a_matriz(b.RigidezLocal), a_matriz(k));
+  }
 }
 
 // A bar that cannot be integrated (a zero or negative modulus, length or section property, or a

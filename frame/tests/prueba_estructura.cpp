@@ -1,10 +1,17 @@
 // The frame model: bar creation and geometry, degree-of-freedom numbering, bar groups and the
-// searches over a small hand-built portal frame.
+// searches over a small hand-built portal frame; the node at a bar end found through the node
+// table's index, against a scan of the table.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
 #include <numbers>
+#include <random>
+#include <utility>
 
 #include "frame/estructura.hpp"
 
@@ -86,6 +93,33 @@ TEST(BarraEstructura, InicializaCreaCadaMatrizASuTamanoConCeros) {
   ASSERT_EQ(b.RigidezUniones.longitud(), 12);
   for (double k : b.RigidezUniones) EXPECT_GE(k, RigidezFija);  // rigid until told otherwise
   EXPECT_EQ(b.Grupo, "0");
+}
+
+TEST(BarraEstructura, SinMatricesDeElementoSoloCreaCargasYEsfuerzos) {
+  TBarra b = barra(0, 0, 0, 3, 0, 0);
+  b.Inicializa(false);
+  EXPECT_EQ(b.NudoF.X, 0.0);
+  for (const TMatriz* m : {&b.K11, &b.K12, &b.K21, &b.K22, &b.K11G, &b.K12G, &b.K21G, &b.K22G,
+                           &b.MatrizGiro, &b.MatrizGiroT, &b.RigidezLocal, &b.MatrizGiro12}) {
+    EXPECT_EQ(m->filas, 0);
+    EXPECT_EQ(m->datos.longitud(), 0);
+  }
+  for (const TMatriz* m : {&b.CargasEquivalentes, &b.CargasEquivalentesG, &b.Esfuerzos}) {
+    EXPECT_EQ(m->filas, 12);
+    EXPECT_EQ(m->columnas, 1);
+  }
+  EXPECT_EQ(b.RigidezUniones.longitud(), 12);
+
+  // The element computation creates them at their sizes.
+  b.NudoF.X = 3.0;
+  for (int k = 0; k < 3; ++k) b.Area[k] = b.InerciaY[k] = b.InerciaZ[k] = b.InerciaTorsion[k] = 1e-3;
+  b.E = 2e8;
+  b.G = 8e7;
+  b.CalculaMatrizRigidez();
+  for (const TMatriz* m : {&b.K11, &b.K22G, &b.MatrizGiro, &b.MatrizGiroT})
+    EXPECT_EQ(m->filas * 100 + m->columnas, 606);
+  EXPECT_EQ(b.RigidezLocal.filas * 100 + b.RigidezLocal.columnas, 1212);
+  EXPECT_EQ(b.MatrizGiro12.filas * 100 + b.MatrizGiro12.columnas, 1212);
 }
 
 TEST(BarraEstructura, GeometriaDeBarrasEnCadaDireccion) {
@@ -333,4 +367,101 @@ TEST_F(ModeloPortico, BorraCargasDejaCadaBarraSinCargas) {
     EXPECT_EQ(b.NumCargas, 0);
     for (const TCargaP& c : b.Cargas) EXPECT_EQ(c.Qz1, 0.0);  // no old load left to read
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Node table: the node at a bar end, found through the table's index
+
+namespace {
+
+// The first node (1-based) of the first n of the table within the tolerance, by scanning it.
+std::int32_t primero_por_recorrido(const TNudos& tabla, std::int32_t n, const TNudo& punto) {
+  for (std::int32_t k = 0; k < std::min<std::int32_t>(n, tabla.longitud()); ++k)
+    if (std::fabs(tabla[k].X - punto.X) < ToleranciaNudo &&
+        std::fabs(tabla[k].Y - punto.Y) < ToleranciaNudo &&
+        std::fabs(tabla[k].Z - punto.Z) < ToleranciaNudo)
+      return k + 1;
+  return 0;
+}
+
+std::int32_t busca(TNudos& tabla, std::int32_t n, const TNudo& punto) {
+  std::int32_t posicion = -1;
+  const bool encontrado = BuscaNudoCoincidente(n, tabla, punto, posicion);
+  EXPECT_EQ(encontrado, posicion > 0);
+  return posicion;
+}
+
+}  // namespace
+
+TEST(TablaDeNudos, ElIndiceDaElPrimerNudoDeLaTablaComoUnRecorrido) {
+  // Points on cell faces, within and just beyond the tolerance of each other, far away, not
+  // finite; the table grows as the numbering grows it (a point not found is appended).
+  const double lado = 1e-4;
+  const double bases[] = {0.0, lado, -lado, 3 * lado, 6.0, -4.0, 1e6 + lado, 1e12, -1e300};
+  const double desvios[] = {0.0, 0.4e-6, -0.4e-6, 0.99e-6, -0.99e-6, 1e-6, -1e-6, 1.5e-6, 2.1e-6,
+                            -2.1e-6, 0.5 * lado};
+  std::mt19937 azar(12345);
+  const auto coordenada = [&] {
+    return bases[azar() % std::size(bases)] + desvios[azar() % std::size(desvios)];
+  };
+  TNudos tabla;
+  int encontrados = 0;
+  for (int i = 0; i < 4000; ++i) {
+    TNudo p;
+    p.X = coordenada();
+    p.Y = i % 7 == 0 ? coordenada() : 0.0;
+    p.Z = coordenada();
+    if (i == 100) p.X = std::numeric_limits<double>::infinity();
+    if (i == 200) p.Z = std::numeric_limits<double>::quiet_NaN();
+    const std::int32_t esperado = primero_por_recorrido(tabla, tabla.longitud(), p);
+    ASSERT_EQ(busca(tabla, tabla.longitud(), p), esperado) << "punto " << i;
+    // Only the first nodes of the table, when fewer are asked for.
+    const std::int32_t pocos = tabla.longitud() / 3;
+    ASSERT_EQ(busca(tabla, pocos, p), primero_por_recorrido(tabla, pocos, p)) << "punto " << i;
+    if (esperado > 0) {
+      ++encontrados;
+      EXPECT_EQ(tabla[esperado - 1].Numero, esperado);
+    } else {
+      tabla.push_back(p);
+    }
+  }
+  EXPECT_GT(encontrados, 1000);  // the points do meet
+  EXPECT_GT(tabla.longitud(), 500);
+  // Not a number and infinity meet nothing, not even themselves.
+  TNudo raro;
+  raro.Z = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(busca(tabla, tabla.longitud(), raro), 0);
+}
+
+TEST(TablaDeNudos, UnaTablaVaciadaOCambiadaSeIndexaDeNuevo) {
+  TNudo a, b;
+  a.X = 1.0;
+  b.X = 2.0;
+  TNudos tabla;
+  tabla.push_back(a);
+  tabla.push_back(b);
+  EXPECT_EQ(busca(tabla, 2, b), 2);
+
+  // Emptied and filled again with other places: the old ones are not found any more.
+  tabla.clear();
+  tabla.push_back(b);
+  EXPECT_EQ(busca(tabla, 1, a), 0);
+  EXPECT_EQ(busca(tabla, 1, b), 1);
+  // Made shorter through the array itself, then longer again.
+  tabla.push_back(a);
+  EXPECT_EQ(busca(tabla, 2, a), 2);
+  tabla.pop_back();
+  tabla.pop_back();
+  tabla.push_back(a);
+  EXPECT_EQ(busca(tabla, 1, a), 1);
+  EXPECT_EQ(busca(tabla, 1, b), 0);
+
+  // A copy and a moved table search as the original.
+  TNudos copia = tabla;
+  EXPECT_EQ(busca(copia, 1, a), 1);
+  TNudos movida = std::move(copia);
+  EXPECT_EQ(busca(movida, 1, a), 1);
+  copia.push_back(b);  // NOLINT: a moved-from table is empty and usable
+  EXPECT_EQ(busca(copia, 1, b), 1);
+  EXPECT_EQ(busca(copia, 1, a), 0);
 }

@@ -417,12 +417,12 @@ TEST_F(SeccionObjeto, PartesInactivasFueraDeLimitesSinPerderSuGeometria) {
   s.GiraYCuentaFibras(num, 0.0);
   EXPECT_EQ(num, 0);
   EXPECT_TRUE(s.datos == antes);  // the inactive parts keep every point and the diameter
-  // Cleared only when asked for.
+  // Cleared only when asked for (read again: the copy above shares the parts until written).
   s.AnulaPartesInactivas();
-  EXPECT_EQ(fuera.num_puntos, 5);
-  EXPECT_EQ(fuera.y[3], 0.0);
-  EXPECT_EQ(fuera.z[3], 0.0);
-  EXPECT_EQ(barras.diametro, 0.0);
+  EXPECT_EQ(s.datos.partes[2].num_puntos, 5);
+  EXPECT_EQ(s.datos.partes[2].y[3], 0.0);
+  EXPECT_EQ(s.datos.partes[2].z[3], 0.0);
+  EXPECT_EQ(s.datos.partes[3].diametro, 0.0);
   EXPECT_DOUBLE_EQ(s.datos.partes[1].y[3], 1.0);
 }
 
