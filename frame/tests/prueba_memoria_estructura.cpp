@@ -210,7 +210,9 @@ TEST_F(MemoriaEstructura, UnListadoAbiertoComoEstructuraSeLeeEnUnMomento) {
   EXPECT_EQ(e.NumBarras, lineas);
   RecordProperty("segundos", std::to_string(segundos));
   RecordProperty("pico_bytes", std::to_string(medida.pico()));
-  EXPECT_LT(segundos, 2.0);
+  // The memory bound is the strict one; the time bound only catches a return to seconds per
+  // thousand lines, with room for a loaded machine and the sanitizers (about 0.1 s unloaded).
+  EXPECT_LT(segundos, 10.0);
   EXPECT_LT(medida.pico(), 100 * MB) << medida.pico() / MB << " MB";
   // One message, naming the missing section at every station of every bar.
   ASSERT_EQ(avisos().textos().size(), 1u);
