@@ -87,10 +87,11 @@ class CeldasEnLinea {
   std::array<Celda<T>, N> c_{};
 };
 
-// Up to N cells for entries Min..Max, stored on demand in blocks of doubling size (kBase, 2 kBase, 4 kBase …; the last
-// one cut to N) that never move, and shared between copies until one of them writes. The first
-// block lies in the same allocation as the header and is reached without the block arithmetic; a
-// table that holds nothing points at one static empty header, so that access tests no null.
+// Up to N cells for entries Min..Max, stored on demand in blocks of doubling size (kBase,
+// 2 kBase, 4 kBase …; the last one cut to N) that never move, and shared between copies until one
+// of them writes. The first block lies in the same allocation as the header and is reached without
+// the block arithmetic; a table that holds nothing points at one static empty header, so that
+// access tests no null.
 template <class T, int Min, int Max>
 class CeldasCrecientes {
   using C = Celda<T>;
@@ -260,7 +261,7 @@ class CeldasCrecientes {
   }
   const T& lee_resto(std::size_t r) const {
     if (r >= N) fuera_de_limites(r);
-    return r < a_->n ? celda_resto(a_, r).v : relleno_;
+    return valor(r);
   }
   // Non-const access past the first block or to cells not our own: cells of our own (a copy of
   // the shared ones), grown to r.
