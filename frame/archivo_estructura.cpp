@@ -199,13 +199,6 @@ void AsignaPropiedadesSeccion(TBarra& barra, int estacion, const PropiedadesSecc
   barra.InerciaTorsion[k] = propiedades.inercia_polar * r;
 }
 
-void AsignaPropiedadesSeccion(TBarra& barra, int estacion, const TSeccion& seccion,
-                              bool encontrada) {
-  AsignaPropiedadesSeccion(barra, estacion,
-                           encontrada ? PropiedadesDeSeccion(seccion) : PropiedadesSeccion{},
-                           encontrada);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Reading
 

@@ -69,5 +69,3 @@ PropiedadesSeccion PropiedadesDeSeccion(const TSeccion& seccion);
 // constant is the polar inertia). A section not found gives 1.0 for all four.
 void AsignaPropiedadesSeccion(TBarra& barra, int estacion, const PropiedadesSeccion& propiedades,
                               bool encontrada);
-void AsignaPropiedadesSeccion(TBarra& barra, int estacion, const TSeccion& seccion,
-                              bool encontrada);
