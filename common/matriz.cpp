@@ -1,5 +1,6 @@
 #include "common/matriz.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -35,9 +36,20 @@ void combina(const TMatriz& a, const TMatriz& b, double signo, TMatriz& c) {
 void dimensiona_matriz(TMatriz& m, int filas, int columnas, double valor) {
   m.filas = filas;
   m.columnas = columnas;
-  m.datos.fija_longitud(filas);
-  const std::size_t n = columnas < 0 ? 0 : static_cast<std::size_t>(columnas);
-  for (auto& fila : m.datos) fila.assign(n, valor);
+  m.datos.dimensiona(filas, columnas, valor);
+}
+
+void DatosMatriz::dimensiona(int filas, int columnas, double valor) {
+  filas_ = std::max(filas, 0);
+  columnas_ = std::max(columnas, 0);
+  v_.assign(static_cast<std::size_t>(filas_) * static_cast<std::size_t>(columnas_), valor);
+}
+
+void DatosMatriz::intercambia_filas(long long a, long long b) {
+  if (a == b) return;
+  const FilaMatriz<double> fa = (*this)[a];
+  const FilaMatriz<double> fb = (*this)[b];
+  std::swap_ranges(fa.begin(), fa.end(), fb.begin());
 }
 
 void copia_matriz(const TMatriz& a, TMatriz& b) {
@@ -92,7 +104,7 @@ void escalona_matriz(const TMatriz& a, TMatriz& b) {
       ++c;
       continue;
     }
-    if (p != r) std::swap(d[r], d[p]);
+    if (p != r) d.intercambia_filas(r, p);
     // Right to left, so that the pivot itself is divided (and the column cleared) last.
     const double pivote = d[r][c];
     for (int j = e.columnas - 1; j >= 0; --j) d[r][j] = d[r][j] / pivote;
@@ -116,9 +128,13 @@ bool minimos_cuadrados_matriz(const TMatriz& a, const TMatriz& y, TMatriz& x) {
   if (y.filas != a.filas) return false;  // the product has shown its message
 
   // Augmented system [N | -v].
-  for (int i = 0; i < n; ++i) normal.datos[i].push_back(-v.datos[i][0]);
-  normal.columnas = n + 1;
-  escalona_matriz(normal, e);
+  TMatriz ampliada;
+  dimensiona_matriz(ampliada, n, n + 1, 0.0);
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) ampliada.datos[i][j] = normal.datos[i][j];
+    ampliada.datos[i][n] = -v.datos[i][0];
+  }
+  escalona_matriz(ampliada, e);
 
   // A column without pivot leaves a zero on the diagonal (the elimination clears the entries
   // below a pivot to exact zeros): the normal matrix is singular and there is no unique solution.

@@ -8,16 +8,67 @@
 // in at the end). Elements are checked: an index beyond a matrix's rows or columns throws
 // ErrorRango instead of touching memory outside it.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "common/tabla.hpp"
+
+// One row of a matrix as seen through `datos[i]`: its entries, each checked against the row's
+// length. A view: it stays valid until the matrix is sized again.
+template <class T>
+class FilaMatriz {
+ public:
+  FilaMatriz(T* p, std::int32_t n) : p_(p), n_(n) {}
+  T& operator[](long long j) const {
+    if (j < 0 || j >= n_) lanza_fuera_de_rango(j, 0, static_cast<long long>(n_) - 1);
+    return p_[j];
+  }
+  T* data() const { return p_; }
+  std::size_t size() const { return static_cast<std::size_t>(n_); }
+  int longitud() const { return n_; }
+  T* begin() const { return p_; }
+  T* end() const { return p_ + n_; }
+
+ private:
+  T* p_;
+  std::int32_t n_;
+};
+
+// The entries of a matrix, row after row in one block: sizing a matrix costs one allocation,
+// not one a row.
+class DatosMatriz {
+ public:
+  FilaMatriz<double> operator[](long long i) {
+    comprueba_fila(i);
+    return {v_.data() + i * columnas_, columnas_};
+  }
+  FilaMatriz<const double> operator[](long long i) const {
+    comprueba_fila(i);
+    return {v_.data() + i * columnas_, columnas_};
+  }
+  // Number of rows.
+  int longitud() const { return filas_; }
+  int columnas() const { return columnas_; }
+  // filas x columnas entries, every one `valor` (negative counts give none).
+  void dimensiona(int filas, int columnas, double valor);
+  void intercambia_filas(long long a, long long b);
+
+ private:
+  void comprueba_fila(long long i) const {
+    if (i < 0 || i >= filas_) lanza_fuera_de_rango(i, 0, static_cast<long long>(filas_) - 1);
+  }
+  std::vector<double> v_;
+  std::int32_t filas_ = 0;
+  std::int32_t columnas_ = 0;
+};
 
 class TMatriz {
  public:
   std::int32_t columnas = 0;
   std::int32_t filas = 0;
   // datos[i][j]: row i = 0 .. filas - 1, column j = 0 .. columnas - 1.
-  Arreglo<Arreglo<double>> datos;
+  DatosMatriz datos;
 };
 
 // filas x columnas elements, every one set to `valor`.

@@ -57,9 +57,9 @@ void suma_bloques(TEstructura& e, std::int32_t n, const Incidencia& inc) {
   const std::int32_t b = e.AnchoBanda;
   const std::int32_t col_cruzado = 6 * (inc.otro - n + b);
   for (int i = 0; i < 6; ++i) {
-    auto& fila = e.MatrizRigidez.datos[6LL * (n - 1) + i];
-    const auto& fila_d = diagonal.datos[i];
-    const auto& fila_c = cruzado.datos[i];
+    const auto fila = e.MatrizRigidez.datos[6LL * (n - 1) + i];
+    const auto fila_d = diagonal.datos[i];
+    const auto fila_c = cruzado.datos[i];
     const auto largo = static_cast<long long>(fila.size());
     if (col_cruzado >= 0 && col_cruzado + 6LL <= largo && 6LL * b + 6 <= largo &&
         fila_d.size() >= 6 && fila_c.size() >= 6) {
@@ -374,7 +374,7 @@ void TEstructura::AplicaCoacciones() {
 
 void TEstructura::FijaGradoLibertad(std::int32_t nudo, int grado) {
   const std::int32_t b = AnchoBanda;
-  auto& fila = MatrizRigidez.datos[6LL * nudo + grado];
+  const auto fila = MatrizRigidez.datos[6LL * nudo + grado];
   std::fill(fila.begin(), fila.end(), 0.0);
   const std::int32_t desde = std::max<std::int32_t>(0, nudo - b);
   const std::int32_t hasta = std::min<std::int32_t>(NumNudos - 1, nudo + b);
@@ -393,7 +393,7 @@ void TEstructura::EliminaFila(std::int32_t nudo, int grado) {
   const std::int32_t ultima = 6 * (2 * b + 1) - 1;  // last band column
   const std::int32_t carga = ultima + 1;
   const std::int64_t p = 6LL * nudo + grado;
-  auto& fila_p = MatrizRigidez.datos[p];
+  const auto fila_p = MatrizRigidez.datos[p];
   if (static_cast<std::int32_t>(fila_p.size()) != carga + 1)
     lanza_fuera_de_rango(static_cast<long long>(fila_p.size()), carga + 1, carga + 1);
   double* piv = fila_p.data();
@@ -406,7 +406,7 @@ void TEstructura::EliminaFila(std::int32_t nudo, int grado) {
       if (6 * j + k <= grado) continue;
       const std::int64_t t = 6LL * (nudo + j) + k;
       if (t >= filas) return;  // rows run in order: every later one is past the end too
-      auto& fila_t = MatrizRigidez.datos[t];
+      const auto fila_t = MatrizRigidez.datos[t];
       if (static_cast<std::int32_t>(fila_t.size()) != carga + 1)
         lanza_fuera_de_rango(static_cast<long long>(fila_t.size()), carga + 1, carga + 1);
       double* fil = fila_t.data();
@@ -455,7 +455,7 @@ void SustituyeHaciaAtras(TEstructura& e) {
   for (std::int32_t n = e.NumNudos - 1; n >= 0; --n) {
     for (int i = 5; i >= 0; --i) {
       const std::int64_t a = 6LL * n + i;
-      const auto& fila_a = e.MatrizRigidez.datos[a];
+      const auto fila_a = e.MatrizRigidez.datos[a];
       if (static_cast<std::int32_t>(fila_a.size()) != ultima + 2)
         lanza_fuera_de_rango(static_cast<long long>(fila_a.size()), ultima + 2, ultima + 2);
       const double* fila = fila_a.data();
@@ -517,7 +517,7 @@ void TEstructura::EscribeMatrizRigidez(bool coacciones, bool diagonal) {
   for (std::int32_t n = 0; n < NumNudos; ++n) {
     anade("Nudo Nº:" + alinea_derecha(entero_a_texto(n + 1), 5) + " \r\n");
     for (int i = 0; i < 6; ++i) {
-      const auto& fila = MatrizRigidez.datos[6LL * n + i];
+      const auto fila = MatrizRigidez.datos[6LL * n + i];
       for (std::int32_t k = 0; k < columnas; ++k) {
         // Each entry fixed-point, 12 characters wide, and a blank.
         if (usado + MaxFijoRapido + 1 > bloque.size()) vacia();
@@ -581,7 +581,7 @@ void TEstructura::CalculaReacciones() {
     for (int i = 0; i < 6; ++i) {
       nudo.Reacciones[i] = 0.0;
       if (nudo.Muelles[i] == 0.0) continue;
-      const auto& fila = MatrizRigidez.datos[6LL * n + i];
+      const auto fila = MatrizRigidez.datos[6LL * n + i];
       const std::int64_t base = 6LL * (n - b);
       double s = 0.0;
       for (std::int32_t k = 0; k <= ultima; ++k) {

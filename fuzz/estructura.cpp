@@ -1,8 +1,7 @@
 // Fuzz target of the structure file reader TEstructura::LeeEstructura, in a project whose
 // SECCIONES and MATERIALES hold the structure tests' sections. A structure of a few bars is
-// written back and read again: the writer's file must give the same bars. (Every bar holds three
-// section objects, about 2 MB, so a long structure is dear to read twice; the writer does the same
-// for every bar.)
+// written back and read again: the writer's file must give the same bars. (A long structure is
+// left at the read: writing and reading it again would spend the fuzzer's time on the writer.)
 
 #include <cstddef>
 #include <cstdint>

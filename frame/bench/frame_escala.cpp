@@ -47,6 +47,7 @@
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "common/proceso.hpp"
 #include "common/ruta.hpp"
 #include "frame/bench/rejilla.hpp"
 #include "frame/estructura.hpp"
@@ -379,7 +380,10 @@ int conduce(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   try {
-    if (argc == 4 && std::string(argv[1]) == "--resuelve") return resuelve(argv[2], argv[3]);
+    if (argc == 4 && std::string(argv[1]) == "--resuelve") {
+      reinicia_con_paginas_grandes(argv);  // as the suite's program starts
+      return resuelve(argv[2], argv[3]);
+    }
     return conduce(argc, argv);
   } catch (const std::exception& ex) {
     std::cerr << "Error: " << ex.what() << "\n";
