@@ -2,6 +2,8 @@
 
 #include "common/lstcondp.hpp"
 
+#include "common/registros_puente.hpp"
+
 std::string CarpetaProyecto;
 std::string CarpetaPrograma;
 std::string ArchivoDatos;
@@ -12,6 +14,12 @@ std::string CarpetaListado;
 bool TrazaZir = false;
 std::string ArchivoCpa;
 std::string CarpetaKalmor;
+bool CpaImbricado = false;
+bool PuenteFFCC = false;
+bool NormativaAashto = false;
+std::string ArchivoCpaZir;
+int LeeCargaderos = 0;
+int ModoPilas = 0;
 
 void reinicia_lstcondp() {
   CarpetaProyecto.clear();
@@ -24,4 +32,11 @@ void reinicia_lstcondp() {
   TrazaZir = false;
   ArchivoCpa.clear();
   CarpetaKalmor.clear();
+  CpaImbricado = false;
+  PuenteFFCC = false;
+  NormativaAashto = false;
+  ArchivoCpaZir.clear();
+  LeeCargaderos = 0;
+  ModoPilas = 0;
+  SeccionesPila = {};
 }

@@ -15,5 +15,13 @@ extern bool TrazaZir;                // traces file openings and header searches
 extern std::string ArchivoCpa;       // path of the bridge project data file
 extern std::string CarpetaKalmor;    // folder of the external analysis jobs
 
-// Every global back to its value at start (tests).
+// Project switches of the bridge data readers.
+extern bool CpaImbricado;         // no "**OPC" block: the merged file "RUd_IAP_IAPF.CPA" is used
+extern bool PuenteFFCC;           // railway bridge ("**FFCC")
+extern bool NormativaAashto;      // the AASHTO code applies ("**NORMATIVA_AASHTO")
+extern std::string ArchivoCpaZir; // the project data file as named by the option block
+extern int LeeCargaderos;         // 1: the pier reader reads the cap-beam catalogue
+extern int ModoPilas;             // 1: the pier type lines describe a pier cap
+
+// Every global back to its value at start, the pier type sections included (tests).
 void reinicia_lstcondp();

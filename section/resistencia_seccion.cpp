@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bridges/beam/ejes_planta.hpp"
+#include "geometry/ejes_planta.hpp"
 #include "section/estados_ultimos.hpp"
 #include "section/seccion.hpp"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "bridges/beam/ejes_planta.hpp"
+#include "geometry/ejes_planta.hpp"
 #include "common/errores.hpp"
 
 namespace {

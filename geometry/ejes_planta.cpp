@@ -1,4 +1,4 @@
-#include "bridges/beam/ejes_planta.hpp"
+#include "geometry/ejes_planta.hpp"
 
 #include <algorithm>
 #include <cmath>
