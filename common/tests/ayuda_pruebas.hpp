@@ -6,13 +6,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
 #include "common/archivo_texto.hpp"
 #include "common/avisos.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 
@@ -58,6 +62,36 @@ class PruebaConCarpeta : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(f), {});
   }
   const AvisosRegistrados& avisos() const { return avisos_registrados(); }
+  // The last message shown ("" when none).
+  std::string ultimo_aviso() const {
+    const auto textos = avisos().textos();
+    return textos.empty() ? std::string() : textos.back();
+  }
+
+  // Whole lines of a CR LF fixture to replace: each `first` by its `second`.
+  using Cambios = std::vector<std::pair<std::string, std::string>>;
+  // Copies the fixture `ruta` of the tests' data folder into the temporary folder under its own
+  // name, with the lines changed.
+  void copia_fixture(const std::string& ruta, const Cambios& cambios = {}) const {
+    std::ifstream entrada(std::filesystem::path(DATOS_PRUEBA) / ruta, std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(entrada), {});
+    for (const auto& [de, a] : cambios) {
+      const auto p = bytes.find("\r\n" + de + "\r\n");
+      EXPECT_NE(p, std::string::npos) << de;
+      if (p != std::string::npos) bytes.replace(p + 2, de.size(), a);
+    }
+    escribe_bytes(std::filesystem::path(ruta).filename().string(), bytes);
+  }
+  // Runs a reader that should halt: the last message shown, "" when it did not halt.
+  std::string detencion(const std::function<void()>& lectura) const {
+    avisos_registrados().limpia();
+    try {
+      lectura();
+    } catch (const Detencion&) {
+      return avisos().avisos.empty() ? "(sin mensaje)" : avisos().avisos.back().texto;
+    }
+    return "";
+  }
 
   std::filesystem::path carpeta_;
 };

@@ -1,0 +1,45 @@
+#pragma once
+// Envelope definitions and hypothesis forces of the non-linear frame model, read back for the
+// envelope window: the block "[ENVOLVENTES]" of BaseModeloNL + ".XMAT" and one force value of one
+// member from the result file of one hypothesis, BaseModeloNL + ".Hip" + n + ".ESF".
+//
+// "[ENVOLVENTES]", lines as read here:
+//   1. split at blanks: the number of envelopes (an empty line: none, nothing more is read)
+//   2. per envelope, split at "\": the number t of term lines that follow, the envelope's name,
+//      then member ranges "a-b" (a to b; nothing when b < a) or single members "a"
+//   3. t term lines, split at "\": the first character of field 1 is the class letter ("P" when
+//      field 1 is empty); each further field is "h f1 f2": a hypothesis and up to two factors, each
+//      1.0 when absent. Terms of class P, C and I (either case) go to the envelope's three lists
+//      in reading order; a term of any other class is dropped.
+// ".Hip<n>.ESF": a line containing "ESFUERZOS", seven lines not read, then per member a line of
+// exactly six blank-separated fields (member number and five values) followed by lines of values
+// without the member number.
+//
+// A missing file or block, and a count, member, hypothesis, factor or value that does not read,
+// show their message and halt (Detencion). Member numbers, hypotheses and columns are 1-based.
+
+#include <string>
+
+#include "common/registros_puente.hpp"
+
+// Folder and name, without extension, of the current non-linear model; set by the non-linear
+// analysis windows when a model is opened or written.
+extern std::string BaseModeloNL;
+
+// Reads "[ENVOLVENTES]" of BaseModeloNL + ".XMAT" into `envolventes` (resized to
+// `num_envolventes`).
+void lee_envolventes_xmat(int& num_envolventes, TEnvolventes& envolventes);
+
+// Parses one term line into `termino` and counts it in its class: the P count is the envelope's
+// own, the C and I counts are the ones given (the caller passes the envelope's). A line without
+// parts changes nothing.
+void lee_termino_envolvente(const std::string& linea, TEnvolvente& envolvente, int& num_c,
+                            THips& termino, int& num_i);
+
+// One value of member `barra` from the result file of hypothesis `hipotesis`: `selector` 1 takes
+// field `columna` + 1 of the member's line, 2 field `columna` of the next line, 3 field `columna`
+// of the line after that; other selectors read nothing. `fallo` is true, after a message naming
+// the hypothesis, or the file and the member, when the file is missing, has no "ESFUERZOS" line or
+// does not hold the member; `valor` is then unchanged and the envelope must not be built.
+void lee_esfuerzos_hipotesis(int hipotesis, int barra, int selector, int columna, double& valor,
+                             bool& fallo);

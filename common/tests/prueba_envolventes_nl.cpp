@@ -1,0 +1,265 @@
+// Envelope definitions of "[ENVOLVENTES]" and member forces of ".Hip<n>.ESF": the fixtures
+// data/cpa/modelo_nl* worked by hand (member ranges, terms by class and their factors, values by
+// line selector and column), every message with its halt, and the failures that build no envelope.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/avisos.hpp"
+#include "common/envolventes_nl.hpp"
+#include "common/errores.hpp"
+#include "common/tests/ayuda_pruebas.hpp"
+
+namespace {
+
+
+class EnvolventesNL : public PruebaConCarpeta {
+ protected:
+  void SetUp() override {
+    PruebaConCarpeta::SetUp();
+    for (const char* f : {"modelo_nl.XMAT", "modelo_nl.Hip1.ESF", "modelo_nl.Hip2.ESF"}) copia(f);
+    BaseModeloNL = sistema("modelo_nl");
+  }
+  void TearDown() override {
+    BaseModeloNL.clear();
+    PruebaConCarpeta::TearDown();
+  }
+  // Copies a fixture of data/cpa into the temporary folder, each `de` (a whole line) replaced.
+  void copia(const std::string& fixture, const Cambios& cambios = {}) {
+    copia_fixture("cpa/" + fixture, cambios);
+  }
+  std::string xmat() const { return sistema("modelo_nl.XMAT"); }
+  std::string esf(int n) const { return sistema("modelo_nl.Hip" + std::to_string(n) + ".ESF"); }
+
+  int num_ = -1;
+  TEnvolventes envolventes_;
+};
+
+// A term as hypotheses with their two factors.
+struct Hip {
+  int h;
+  double f1, f2;
+  bool operator==(const Hip&) const = default;
+};
+std::vector<Hip> hipotesis(const THips& t) {
+  EXPECT_EQ(t.num_hipotesis, t.hipotesis.longitud());
+  std::vector<Hip> r;
+  for (int i = 0; i < t.hipotesis.longitud(); ++i)
+    r.push_back({t.hipotesis[i], t.factores_1[i], t.factores_2[i]});
+  return r;
+}
+
+TEST_F(EnvolventesNL, EnvolventesDelModeloPorClasesYBarras) {
+  lee_envolventes_xmat(num_, envolventes_);
+  EXPECT_TRUE(avisos().avisos.empty());
+  ASSERT_EQ(num_, 2);
+  ASSERT_EQ(envolventes_.longitud(), 2);
+
+  // "2\ENV1\1-3\7", "P\1 1.35\2", "I\3 1.5 0.9\4".
+  const TEnvolvente& e1 = envolventes_[0];
+  EXPECT_EQ(e1.nombre, "ENV1");
+  EXPECT_EQ(e1.barras, (Arreglo<int>{1, 2, 3, 7}));
+  EXPECT_EQ(e1.num_barras, 4);
+  ASSERT_EQ(e1.num_p, 1);
+  ASSERT_EQ(e1.num_c, 0);
+  ASSERT_EQ(e1.num_i, 1);
+  EXPECT_EQ(hipotesis(e1.terminos_p[0]), (std::vector<Hip>{{1, 1.35, 1.0}, {2, 1.0, 1.0}}));
+  EXPECT_EQ(hipotesis(e1.terminos_i[0]), (std::vector<Hip>{{3, 1.5, 0.9}, {4, 1.0, 1.0}}));
+  EXPECT_TRUE(e1.terminos_c.empty());
+
+  // "5\Máximos pila\5-3\10\ 12 - 13": the range 5-3 adds nothing. Terms "c\5 1.2\6", "X\1 2.0"
+  // (dropped), "\8 0.8 1.1" (class P), "i\9", "p\2 1.0 0.5\3"; letters kept as read.
+  const TEnvolvente& e2 = envolventes_[1];
+  EXPECT_EQ(e2.nombre, "Máximos pila");
+  EXPECT_EQ(e2.barras, (Arreglo<int>{10, 12, 13}));
+  EXPECT_EQ(e2.num_barras, 3);
+  ASSERT_EQ(e2.num_p, 2);
+  ASSERT_EQ(e2.num_c, 1);
+  ASSERT_EQ(e2.num_i, 1);
+  ASSERT_EQ(e2.terminos_p.longitud(), 2);
+  EXPECT_EQ(e2.terminos_c[0].clase, u'c');
+  EXPECT_EQ(hipotesis(e2.terminos_c[0]), (std::vector<Hip>{{5, 1.2, 1.0}, {6, 1.0, 1.0}}));
+  EXPECT_EQ(e2.terminos_p[0].clase, u'P');
+  EXPECT_EQ(hipotesis(e2.terminos_p[0]), (std::vector<Hip>{{8, 0.8, 1.1}}));
+  EXPECT_EQ(e2.terminos_p[1].clase, u'p');
+  EXPECT_EQ(hipotesis(e2.terminos_p[1]), (std::vector<Hip>{{2, 1.0, 0.5}, {3, 1.0, 1.0}}));
+  EXPECT_EQ(e2.terminos_i[0].clase, u'i');
+  EXPECT_EQ(hipotesis(e2.terminos_i[0]), (std::vector<Hip>{{9, 1.0, 1.0}}));
+}
+
+TEST_F(EnvolventesNL, TerminoSueltoCuentaSoloSuClase) {
+  struct Caso {
+    std::string linea;
+    int p, c, i;  // counts after the line
+    char16_t clase;
+    std::vector<Hip> hips;
+  };
+  const std::vector<Caso> casos = {
+      {"C\\4 2 3", 0, 1, 0, u'C', {{4, 2.0, 3.0}}},
+      {"Xtra\\1 2.0", 0, 0, 0, u'X', {{1, 2.0, 1.0}}},
+      {"Ñ\\1", 0, 0, 0, u'Ñ', {{1, 1.0, 1.0}}},
+      {"I", 0, 0, 1, u'I', {}},
+      {"P\\\\5", 1, 0, 0, u'P', {{0, 1.0, 1.0}, {5, 1.0, 1.0}}},  // an empty part: hypothesis 0
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linea);
+    TEnvolvente env;
+    THips t;
+    lee_termino_envolvente(c.linea, env, env.num_c, t, env.num_i);
+    EXPECT_EQ(env.num_p, c.p);
+    EXPECT_EQ(env.num_c, c.c);
+    EXPECT_EQ(env.num_i, c.i);
+    EXPECT_EQ(t.clase, c.clase);
+    EXPECT_EQ(hipotesis(t), c.hips);
+  }
+  // A line without parts changes nothing.
+  TEnvolvente env;
+  THips t;
+  t.clase = u'C';
+  lee_termino_envolvente("   ", env, env.num_c, t, env.num_i);
+  EXPECT_EQ(env.num_p + env.num_c + env.num_i, 0);
+  EXPECT_EQ(t.clase, u'C');
+}
+
+TEST_F(EnvolventesNL, BloqueVacioOAusente) {
+  // An empty count line: no envelope, nothing more read.
+  copia("modelo_nl.XMAT", {{"2", ""}});
+  envolventes_.resize(3);
+  lee_envolventes_xmat(num_, envolventes_);
+  EXPECT_EQ(num_, 0);
+  EXPECT_TRUE(envolventes_.empty());
+
+  copia("modelo_nl_sin_envolventes.XMAT");
+  BaseModeloNL = sistema("modelo_nl_sin_envolventes");
+  EXPECT_EQ(detencion([&] { lee_envolventes_xmat(num_, envolventes_); }),
+            "No se encontró [ENVOLVENTES]");
+  BaseModeloNL = sistema("no_existe");
+  EXPECT_EQ(detencion([&] { lee_envolventes_xmat(num_, envolventes_); }),
+            "Error 2 en la apertura del fichero " + sistema("no_existe.XMAT"));
+}
+
+TEST_F(EnvolventesNL, CampoMalFormadoMuestraSuMensajeYDetiene) {
+  const std::string en = " " + xmat() + ". Linea: ";
+  struct Caso {
+    Cambios cambios;
+    std::string mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {{{"2", "dos"}}, "Error Leyendo en número de Envolventes en" + en + "dos"},
+      {{{"2\\ENV1\\1-3\\7", "t\\ENV1\\1-3\\7"}},
+       "Error Leyendo en número de Envolventes en" + en + "t\\ENV1\\1-3\\7"},
+      {{{"2\\ENV1\\1-3\\7", "2\\ENV1\\a-3\\7"}},
+       "Error Leyendo Barra Inicial" + en + "2\\ENV1\\a-3\\7"},
+      {{{"2\\ENV1\\1-3\\7", "2\\ENV1\\1-3\\\\7"}},
+       "Error Leyendo Barra Inicial" + en + "2\\ENV1\\1-3\\\\7"},
+      {{{"2\\ENV1\\1-3\\7", "2\\ENV1\\1-b\\7"}},
+       "Error Leyendo Barra Final" + en + "2\\ENV1\\1-b\\7"},
+      {{{"P\\1 1.35\\2", "P\\1 1.35\\h"}},
+       "Error Leyendo el número de la hipótesis. Linea: P\\1 1.35\\h"},
+      {{{"P\\1 1.35\\2", "P\\1 f\\2"}},
+       "Error Leyendo el número del factor decombinación. Linea: P\\1 f\\2"},
+      {{{"I\\3 1.5 0.9\\4", "I\\3 1.5 0,9\\4"}},
+       "Error Leyendo el número del factor decombinación. Linea: I\\3 1.5 0,9\\4"},
+      // More envelopes than the block holds: the first missing definition line halts, before an
+      // array of that size is made.
+      {{{"2", "2000000000"}}, "Error Leyendo en número de Envolventes en" + en},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    copia("modelo_nl.XMAT", c.cambios);
+    EXPECT_EQ(detencion([&] { lee_envolventes_xmat(num_, envolventes_); }), c.mensaje);
+  }
+}
+
+TEST_F(EnvolventesNL, EsfuerzoDeUnaBarraPorSelectorYColumna) {
+  struct Caso {
+    int barra, selector, columna;
+    double valor;  // -7: left as it was
+  };
+  const std::vector<Caso> casos = {
+      {2, 1, 2, 6.0},     // field 3 of the member's own line
+      {1, 1, 5, 0.3},     // the last field of the member's line
+      {2, 2, 3, 21.0},    // field 3 of the next line
+      {3, 3, 1, -298.0},  // field 1 of the second line after it
+      {2, 4, 1, -7},      // other selectors read nothing
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.barra) + " s=" + std::to_string(c.selector));
+    double valor = -7;
+    bool fallo = true;
+    lee_esfuerzos_hipotesis(1, c.barra, c.selector, c.columna, valor, fallo);
+    EXPECT_FALSE(fallo);
+    EXPECT_EQ(valor, c.valor);
+  }
+  EXPECT_TRUE(avisos().avisos.empty());
+}
+
+TEST_F(EnvolventesNL, SinValorFallaConMensajeYValorIntacto) {
+  struct Caso {
+    int hipotesis, barra;
+    std::string mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {7, 1, "Hipótesis 7 no calculada. No se puede obtener la envolvente solicitada."},
+      {2, 1,
+       "No se encontró la línea ESFUERZOS en " + esf(2) +
+           " al buscar la barra 1. No se puede obtener la envolvente solicitada."},
+      {1, 99,
+       "No se encontró la barra 99 en " + esf(1) +
+           ". No se puede obtener la envolvente solicitada."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    avisos_registrados().limpia();
+    double valor = -7;
+    bool fallo = false;
+    lee_esfuerzos_hipotesis(c.hipotesis, c.barra, 1, 1, valor, fallo);
+    EXPECT_TRUE(fallo);
+    EXPECT_EQ(valor, -7);
+    EXPECT_EQ(avisos().textos(), std::vector<std::string>{c.mensaje});
+  }
+}
+
+TEST_F(EnvolventesNL, EsfuerzoMalFormadoDetiene) {
+  struct Caso {
+    Cambios cambios;
+    int barra, selector, columna;
+    std::string mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {{{"2 -200.0 6.0 22.5 0.0 0.4", "2b -200.0 6.0 22.5 0.0 0.4"}},
+       3,
+       1,
+       1,
+       "Error Leyendo el número de la barra en " + esf(1) + ". Linea: 2b -200.0 6.0 22.5 0.0 0.4"},
+      {{{"1 -100.0 5.0 12.5 0.0 0.3", "1 -100.0 5.0 12,5 0.0 0.3"}},
+       1,
+       1,
+       3,
+       "Error Leyendo el esfuerzo en " + esf(1) + ". Linea: 1 -100.0 5.0 12,5 0.0 0.3"},
+      {{{"-199.0 6.1 21.0 0.0 0.5", "-199.0 6.1"}},
+       2,
+       2,
+       3,
+       "Error Leyendo el esfuerzo en " + esf(1) + ". Linea: -199.0 6.1"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    copia("modelo_nl.Hip1.ESF", c.cambios);
+    double valor = 0;
+    bool fallo = false;
+    EXPECT_EQ(detencion([&] {
+                lee_esfuerzos_hipotesis(1, c.barra, c.selector, c.columna, valor, fallo);
+              }),
+              c.mensaje);
+  }
+}
+
+}  // namespace
