@@ -3,6 +3,7 @@
 #include "app/golt_f1.hpp"
 #include "common/texto.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
+#include "section/ventanas/ventana_iz_zeb.hpp"
 #include "ui/aplicacion.hpp"
 
 namespace app {
@@ -19,7 +20,8 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(2, "TGOLTProjectDialog1", "GOLTProjectDialog1", V),
     fila_pendiente(3, "TPtePabellonF", "PtePabellonF", V),
     fila_pendiente(4, "TPantallaResTipo", "PantallaResTipo", V),
-    fila_pendiente(5, "RURuRarevaviDada", "RURuRarevaviDada", V),
+    fila_construida<class section_ventanas::RURuRarevaviDada, section_ventanas::RURuRarevaviDada>(
+        5, "RURuRarevaviDada", "RURuRarevaviDada", V),
     fila_pendiente(6, "TPlanoDefF", "PlanoDefF", V),
     fila_pendiente(7, "TSistEcLinF", "SistEcLinF", V),
     fila_pendiente(8, "TResultadosRUdC", "ResultadosRUdC", V),

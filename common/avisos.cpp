@@ -38,3 +38,8 @@ void muestra_error_ok(const std::string& texto) { servicio_avisos().error_ok(tex
 void procesa_mensajes_pendientes() { servicio_avisos().procesa_mensajes_pendientes(); }
 
 void detiene_programa(const std::string& motivo) { throw Detencion(motivo); }
+
+void detiene_con_mensaje(const std::string& texto) {
+  muestra_mensaje(texto);
+  detiene_programa();
+}

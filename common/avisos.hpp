@@ -55,3 +55,5 @@ void muestra_error_ok(const std::string& texto);
 void procesa_mensajes_pendientes();
 // Ends the current request: throws Detencion. Called right after the message has been shown.
 [[noreturn]] void detiene_programa(const std::string& motivo = "Programa detenido");
+// Shows `texto` (muestra_mensaje), then ends the request.
+[[noreturn]] void detiene_con_mensaje(const std::string& texto);

@@ -69,9 +69,8 @@ void abre_replanteo(TArchivoTexto& archivo) {
 // its end, so it halts instead, naming the point.
 double lee_azimut(TArchivoTexto& archivo, int punto) {
   if (archivo.fin_archivo()) {
-    muestra_mensaje("Error al leer el azimut del punto " + entero_a_texto(punto) +
+    detiene_con_mensaje("Error al leer el azimut del punto " + entero_a_texto(punto) +
                     " en el archivo .RE1: el archivo termina antes");
-    detiene_programa();
   }
   double valor = 0.0;
   for (int k = 1; k <= 5; ++k) valor = archivo.lee_real();
@@ -122,9 +121,8 @@ double alfa_fc(double t) {
   if (!(t > 0.0)) {  // NaN too
     const std::string texto_t =
         sustituye_primero(formatea_fijo(t, 2), ".", std::string(1, separador_decimal_sistema()));
-    muestra_mensaje("Error en parámetro t subrutina alfa_fc (t=" + texto_t + "). " +
+    detiene_con_mensaje("Error en parámetro t subrutina alfa_fc (t=" + texto_t + "). " +
                     "Revise los datos de entrada");
-    detiene_programa();
   }
   const double t075 = std::pow(t, 0.75);
   return 1.4518 * t075 / (t075 + 5.5);

@@ -3,6 +3,8 @@
 
 #include "common/bloques_clave.hpp"
 
+#include "common/archivos.hpp"
+
 #include <string>
 #include <string_view>
 
@@ -281,3 +283,32 @@ std::string obten_extension_mayusculas(std::string_view nombre) {
 }
 
 std::string mayusculas_ascii(std::string_view texto) { return mayusculas(texto); }
+
+LecturaArchivo::LecturaArchivo(const std::string& archivo) { abre_lectura_zir(f, archivo); }
+
+TCampos separa_linea(TArchivoTexto& f, int& n) {
+  TCampos campos;
+  separa_campos(f.lee_linea(), ' ', n, campos);
+  return campos;
+}
+
+TCampos separa_linea(TArchivoTexto& f) {
+  int n = 0;
+  return separa_linea(f, n);
+}
+
+bool empieza_por_letra(std::string_view campo, char mayuscula, char minuscula) {
+  return !campo.empty() && (campo.front() == mayuscula || campo.front() == minuscula);
+}
+
+double lee_real_linea(TArchivoTexto& f) {
+  const double v = f.lee_real();
+  f.salta_linea();
+  return v;
+}
+
+int lee_entero_linea(TArchivoTexto& f) {
+  const int v = f.lee_entero();
+  f.salta_linea();
+  return v;
+}

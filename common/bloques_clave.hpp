@@ -48,3 +48,19 @@ void cambia_separador_campos(std::string_view viejo, std::string_view nuevo, std
 std::string quita_caracteres(std::string_view texto, std::string_view conjunto);
 std::string obten_extension_mayusculas(std::string_view nombre);
 std::string mayusculas_ascii(std::string_view texto);
+
+// What the readers of the project data files share.
+// A data file open for reading while the reader runs (a missing file halts, as abre_lectura_zir);
+// closed with the object.
+struct LecturaArchivo {
+  TArchivoTexto f;
+  explicit LecturaArchivo(const std::string& archivo);
+};
+// The next line of `f` split at blanks into fields 1..n (separa_campos).
+TCampos separa_linea(TArchivoTexto& f, int& n);
+TCampos separa_linea(TArchivoTexto& f);
+// Whether a field begins with one of the two letters.
+bool empieza_por_letra(std::string_view campo, char mayuscula, char minuscula);
+// A number read in free format (across blanks and line breaks), then the rest of its line skipped.
+double lee_real_linea(TArchivoTexto& f);
+int lee_entero_linea(TArchivoTexto& f);

@@ -18,10 +18,6 @@ const std::string kSufijoCarros = " en **CARRO_TIPO Rutina: lee_carro_tipo - Uni
 const std::string kSufijoCarrosMX = " en **CARRO_TIPO Rutina: lee_carro_tipo_MX - Unidad: DIdODLee";
 const std::string kSufijoCargas = " en **CARGAS Rutina: lee_cargas_MX - Unidad: DIdODLee";
 
-[[noreturn]] void detiene_con_mensaje(const std::string& texto) {
-  muestra_mensaje(texto);
-  detiene_programa();
-}
 
 // Reads the next line and splits it at blanks.
 void lee_campos(TArchivoTexto& f, int& n, TCampos& campos) {

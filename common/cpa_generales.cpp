@@ -20,26 +20,8 @@ namespace {
 const std::string kLogZir = "ZIR.LOG";
 const std::string kArchivoImbricado = "RUd_IAP_IAPF.CPA";
 
-// The file of a reader, open for reading (a missing file halts); closed with the object.
-struct Lectura {
-  TArchivoTexto f;
-  explicit Lectura(const std::string& archivo) { abre_lectura_zir(f, archivo); }
-};
 
-// Reads the next line and splits it at blanks.
-TCampos separa_linea(TArchivoTexto& f, int& n) {
-  TCampos campos;
-  separa_campos(f.lee_linea(), ' ', n, campos);
-  return campos;
-}
-TCampos separa_linea(TArchivoTexto& f) {
-  int n = 0;
-  return separa_linea(f, n);
-}
 
-bool empieza_por_letra(const std::string& campo, char mayuscula, char minuscula) {
-  return !campo.empty() && (campo.front() == mayuscula || campo.front() == minuscula);
-}
 
 bool contiene_alguna(const std::string& texto, std::initializer_list<const char*> palabras) {
   for (const char* p : palabras)
@@ -66,12 +48,12 @@ void anade_al_log(const std::string& archivo_log, std::initializer_list<std::str
 // Title and general data
 
 void lee_titulo_obra(std::string& titulo) {
-  Lectura l(ArchivoDatos);
+  LecturaArchivo l(ArchivoDatos);
   titulo = l.f.lee_linea();
 }
 
 void lee_datos_generales(std::string& titulo, int& vanos, int& divisor) {
-  Lectura l(ArchivoDatos);
+  LecturaArchivo l(ArchivoDatos);
   titulo = l.f.lee_linea();
   bool encontrado = false;
   cabecera_opcional("**DATOS_GENERALES", l.f, encontrado);
@@ -95,7 +77,7 @@ void lee_datos_generales(std::string& titulo, int& vanos, int& divisor) {
 
 void lee_opciones_cpa(const std::string& archivo, std::string& archivo_datos,
                       std::string& carpeta_analisis, bool imbricado, bool muestra_mensaje) {
-  Lectura l(archivo);
+  LecturaArchivo l(archivo);
   bool encontrado = false;
   cabecera_opcional("**OPC", l.f, encontrado);
   if (encontrado) {
@@ -122,7 +104,7 @@ void lee_tipo_de_puente(const std::string& archivo, int& tipo, int& codigo,
                         std::string& barra_estado) {
   bool encontrado = false;
   {
-    Lectura l(archivo);
+    LecturaArchivo l(archivo);
     cabecera_opcional("**TIPO_DE_ESTRUCTURA", l.f, encontrado);
     if (encontrado) {
       // Only the first 20 characters of the line count.
@@ -162,7 +144,7 @@ void lee_tipo_de_puente(const std::string& archivo, int& tipo, int& codigo,
     }
   }
 
-  Lectura l(archivo);
+  LecturaArchivo l(archivo);
   cabecera_opcional("**CODIGO_DEF_SECCIONES", l.f, encontrado);
   if (!encontrado) {
     muestra_mensaje(
@@ -193,7 +175,7 @@ void lee_tipo_de_puente(const std::string& archivo, int& tipo, int& codigo,
 // Materials and concrete
 
 void lee_caracteristicas_materiales(TablaFija<double, 1, 13>& valores) {
-  Lectura l(ArchivoDatos);
+  LecturaArchivo l(ArchivoDatos);
   cabecera("**CARACTERISTICAS_MATERIALES", l.f, kLogZir);
   // Values per line: 1-2, 3-7, 8-10, 11-13.
   int k = 1;
@@ -205,7 +187,7 @@ void lee_caracteristicas_materiales(TablaFija<double, 1, 13>& valores) {
 }
 
 void lee_materiales_cpa(const std::string& archivo, TMaterialesCpa& m) {
-  Lectura l(archivo);
+  LecturaArchivo l(archivo);
   cabecera("**MATERIALES", l.f, kLogZir);
   TArchivoTexto& f = l.f;
   bool error = false;
@@ -232,13 +214,12 @@ void lee_materiales_cpa(const std::string& archivo, TMaterialesCpa& m) {
   m.reales[1] = 21000000.0;
   if (resultado_es() != 0) error = true;
   if (error) {
-    muestra_mensaje("ERROR leyendo datos en **MATERIALES");
-    detiene_programa();
+    detiene_con_mensaje("ERROR leyendo datos en **MATERIALES");
   }
 }
 
 void lee_modelo_Ec(int& modelo) {
-  Lectura l(ArchivoDatos);
+  LecturaArchivo l(ArchivoDatos);
   cabecera("**MODELO_EC", l.f, kLogZir);
   const std::string linea = l.f.lee_linea();
   TCampos campos;
@@ -256,7 +237,7 @@ void lee_modelo_Ec(int& modelo) {
 }
 
 void lee_parametros_reologicos(double& retraccion, double& fluencia, double& envejecimiento) {
-  Lectura l(ArchivoDatos);
+  LecturaArchivo l(ArchivoDatos);
   bool encontrado = false;
   cabecera_contiene("**PARAMETROS_REOLOGICOS", l.f, encontrado);
   if (!encontrado) {
@@ -278,7 +259,7 @@ void lee_parametros_reologicos(double& retraccion, double& fluencia, double& env
 }
 
 void lee_pretensado(const std::string& /*ignorado*/, int& valor) {
-  Lectura l(ArchivoDatos);
+  LecturaArchivo l(ArchivoDatos);
   bool encontrado = false;
   cabecera_contiene("**PRETENSADO", l.f, encontrado);
   valor = 0;
@@ -291,14 +272,14 @@ void lee_pretensado(const std::string& /*ignorado*/, int& valor) {
 // Code, seismic and railway switches
 
 void lee_normativa_aashto() {
-  Lectura l(ArchivoCpaZir);
+  LecturaArchivo l(ArchivoCpaZir);
   bool encontrado = false;
   cabecera_opcional("**NORMATIVA_AASHTO", l.f, encontrado);
   NormativaAashto = encontrado && empieza_por_letra(separa_linea(l.f)[1], 'S', 's');
 }
 
 void lee_considera_sismo(bool& considera) {
-  Lectura l(ArchivoDatos);
+  LecturaArchivo l(ArchivoDatos);
   bool encontrado = false;
   cabecera_contiene("**CONSIDERA_SISMO", l.f, encontrado);
   considera = false;
@@ -309,7 +290,7 @@ void lee_considera_sismo(bool& considera) {
 }
 
 void lee_ffcc(const std::string& /*ignorado*/, int& entero, double& real, std::string& texto) {
-  Lectura l(ArchivoDatos);
+  LecturaArchivo l(ArchivoDatos);
   bool encontrado = false;
   cabecera_opcional("**FFCC", l.f, encontrado);
   PuenteFFCC = false;
@@ -332,14 +313,14 @@ void lee_ffcc(const std::string& /*ignorado*/, int& entero, double& real, std::s
 // Deflection, camber, stiffeners and live-load factors
 
 void lee_tipo_puente_flecha(const std::string& archivo, int& tipo) {
-  Lectura l(archivo);
+  LecturaArchivo l(archivo);
   bool encontrado = false;
   cabecera_opcional("[PUENTE DE CARRETERA O PASARELA (LIM FLECHA)]", l.f, encontrado);
   tipo = encontrado && empieza_por_letra(separa_linea(l.f)[1], 'P', 'p') ? 2 : 1;
 }
 
 void lee_tipo_via_contraflechas(const std::string& archivo, int& tipo) {
-  Lectura l(archivo);
+  LecturaArchivo l(archivo);
   bool encontrado = false;
   cabecera_opcional("[TIPO VÍA CONTRAFLECHAS]", l.f, encontrado);
   tipo = 1;
@@ -358,7 +339,7 @@ void lee_peso_rigidizadores(const std::string& archivo, const std::string& /*ign
   const std::string cab = "[d PESO RIG. Y DIAG. KG/M2]";
   bool encontrado = false;
   {
-    Lectura l(archivo);
+    LecturaArchivo l(archivo);
     cabecera_opcional(cab, l.f, encontrado);
     if (encontrado) {
       lee_real(separa_linea(l.f)[1], peso, "Error en lectura en " + cab);
@@ -375,7 +356,7 @@ void lee_coeficientes_sobrecargas(const std::string& archivo, const std::string&
   const std::string cab = "[d COEFICIENTES MULTIPLICADORES DE SOBRECARGAS]";
   bool encontrado = false;
   {
-    Lectura l(archivo);
+    LecturaArchivo l(archivo);
     cabecera_opcional(cab, l.f, encontrado);
     if (encontrado) {
       marca = empieza_por_letra(separa_linea(l.f)[1], 'B', 'b');
@@ -396,7 +377,7 @@ void lee_coeficientes_sobrecargas(const std::string& archivo, const std::string&
 // Deck support length and construction process
 
 void lee_entrega_tablero(std::array<double, 2>& entrega) {
-  Lectura l(ArchivoDatos);
+  LecturaArchivo l(ArchivoDatos);
   cabecera("**ENTREGA", l.f, kLogZir);
   const std::string linea = l.f.lee_linea();
   TCampos campos;
@@ -417,16 +398,15 @@ void lee_proceso_constructivo_vigas(proceso_losa& losa, std::array<double, 3>& e
   int codigo = 0;
   lee_tipo_de_puente(ArchivoDatos, tipo, codigo, barra_estado);
 
-  Lectura l(ArchivoDatos);
+  LecturaArchivo l(ArchivoDatos);
   TArchivoTexto& f = l.f;
   cabecera(cab, f, kLogZir);
   if (tipo == 0) {
     const int fases = f.lee_entero();
     f.salta_linea();
     if (fases < 0 || fases > kMaxFasesLosa) {
-      muestra_mensaje("Número de fases no válido en " + cab + ": " + entero_a_texto(fases) +
+      detiene_con_mensaje("Número de fases no válido en " + cab + ": " + entero_a_texto(fases) +
                       " (máximo " + entero_a_texto(kMaxFasesLosa) + ")");
-      detiene_programa();
     }
     losa.num_fases = fases;
     for (int i = 1; i <= fases; ++i) {
@@ -436,10 +416,9 @@ void lee_proceso_constructivo_vigas(proceso_losa& losa, std::array<double, 3>& e
       const int bloques = f.lee_entero();
       f.salta_linea();
       if (bloques < 0 || bloques > kMaxBloquesFase) {
-        muestra_mensaje("Número de bloques no válido en " + cab + ", fase " + entero_a_texto(i) +
+        detiene_con_mensaje("Número de bloques no válido en " + cab + ", fase " + entero_a_texto(i) +
                         ": " + entero_a_texto(bloques) + " (máximo " +
                         entero_a_texto(kMaxBloquesFase) + ")");
-        detiene_programa();
       }
       losa.num_bloques[i] = bloques;
       for (int j = 1; j <= bloques; ++j) {

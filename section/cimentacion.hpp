@@ -79,6 +79,10 @@ class TCimentacion {
   // |N| vmax / sqrt(M1^2 + M2^2) with vmax of CalculaPresiones; 100 when the moment is at most
   // 0.0001.
   double CoeficienteVuelco(double M1, double M2, double N);
+  // carpeta + "\secciones\" + nombre + ".SEC": the footing's plan centred at (Y0, Z0) and its two
+  // elevations beside it, for the sibling section program (section/escritores_zeb.cpp).
+  void EscribeSeccionZeb(const std::string& carpeta, const std::string& nombre, double fck,
+                         double Y0, double Z0) const;
 };
 
 // Outline of the contact-pressure solver: points 1..15, closed (point n equals point 1).

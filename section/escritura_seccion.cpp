@@ -133,8 +133,8 @@ void escribe_parte(TArchivoTexto& f, TSeccion& s, int k, bool convierte_trapecio
   f.escribe_linea(p.material);
 }
 
-// Primary data of a box section read only by the sibling program: part 1's corners, the covers
-// and the bars of the faces (parts 2..5 exterior, 6..9 interior).
+}  // namespace
+
 void escribe_datos_primarios(TArchivoTexto& f, const seccion& d) {
   const parte& c = d.partes[1];
   const bool interior = c.num_puntos > 5;
@@ -171,8 +171,6 @@ void escribe_datos_primarios(TArchivoTexto& f, const seccion& d) {
   f.escribe_linea("Vacio");
   f.escribe_linea("**FIN DEL ARCHIVO");
 }
-
-}  // namespace
 
 std::string texto_chapa_golt(const parte& p) {
   const double valores[6] = {p.chapa_c1, p.chapa_b1, p.chapa_c2,

@@ -78,18 +78,6 @@ void comprueba_trapecios_parte(const seccion& sec, int i, int n) {
   detiene_programa();
 }
 
-// Numbers read in free format: the values, then the rest of the line is skipped.
-double lee_real_linea(TArchivoTexto& f) {
-  const double v = f.lee_real();
-  f.salta_linea();
-  return v;
-}
-
-int lee_entero_linea(TArchivoTexto& f) {
-  const int v = f.lee_entero();
-  f.salta_linea();
-  return v;
-}
 
 void lee_par_linea(TArchivoTexto& f, double& a, double& b) {
   a = f.lee_real();

@@ -10,6 +10,7 @@
 #include "common/errores.hpp"
 #include "app/inicio.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
+#include "section/ventanas/ventana_iz_zeb.hpp"
 #include "ui/aplicacion.hpp"
 
 namespace {
@@ -30,6 +31,8 @@ std::string clase_de(ui::Form* f) {
   if (auto* m = dynamic_cast<app::ModuloDatosPendiente*>(f)) return m->Clase;
   if (dynamic_cast<app::TGOLTF1*>(f) != nullptr) return "TGOLTF1";
   if (dynamic_cast<section_ventanas::TAnalisisSecF*>(f) != nullptr) return "TAnalisisSecF";
+  if (dynamic_cast<class section_ventanas::RURuRarevaviDada*>(f) != nullptr)
+    return "RURuRarevaviDada";
   return "?";
 }
 
