@@ -13,7 +13,11 @@
 // The methods are implemented by topic: the model, geometry, searches and the index of a node
 // table in estructura.cpp; the bar element in barra.cpp; loads and load terms in cargas_barra.cpp;
 // numbering, assembly and solution in solucion_lineal.cpp; the structure file and model
-// generation in archivo_estructura.cpp.
+// generation in archivo_estructura.cpp; load hypotheses and the load table in hipotesis.cpp; the
+// export to the non-linear analysis in exporta_xmat.cpp; views and picking in
+// vistas_estructura.cpp; the drawing of the model, loads and reactions in dibujo_estructura.cpp;
+// diagrams and the deformed shape in diagramas_estructura.cpp. Hypothesis results and their
+// envelopes are in resultados_hip.hpp.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +28,14 @@
 #include "common/matriz.hpp"
 #include "common/tabla.hpp"
 #include "section/seccion.hpp"
+#include "ui/color.hpp"
+
+// Window-layer types that the loading and drawing routines take.
+namespace ui {
+class DataSet;
+class Edit;
+class Image;
+}  // namespace ui
 
 // Three values (start, middle and end stations of a bar; a point's X, Y, Z; a local axis).
 using TTresReales = TablaFija<double, 0, 2>;
@@ -283,6 +295,136 @@ class TEstructura {
   void AnadeNudo(std::int32_t barra, const std::string& letra, TNudos& nudos);
   void AnadeIncidencia(std::int32_t barra, const std::string& letra, TNudos& nudos,
                        std::int32_t posicion);
+
+  // --- Load hypotheses and load tables ---
+  // (hipotesis.cpp; the file layouts are in frame/hipotesis.hpp)
+  // Puts the hypothesis file Carpeta + nombre + ".HIP" onto the bars and writes the listing
+  // Carpeta + nombre + ".HIP.DAT" titled "Hipótesis <numero>". With `reemplaza` (what every
+  // caller passes) the bars first lose their loads; without it the rows are added to them. A row
+  // that cannot be applied is told and skipped; the others still load the bars.
+  void LeeHipotesis(std::int32_t numero, bool reemplaza, const std::string& nombre);
+  // Replaces the records of the loads dataset by the rows of the block "[CARGAS kN,m]" of the
+  // structure file `ruta`; a file without the block leaves the dataset as it was.
+  void LeeCargasTabla(const std::string& ruta, ui::DataSet& cargas);
+
+  // --- Export to the non-linear analysis ---
+  // (exporta_xmat.cpp) The model file Carpeta + NombreArchivo of the non-linear analysis: the
+  // nodes (X and Z of the model become its x and y), bars, supports, three sections a bar,
+  // `num_fases` load phases without node loads, the convergence tolerances and the first phase's
+  // load table. The bars must be named by their position ("1", "2" ...) and hold three sections;
+  // otherwise no file is written and the request ends after a message naming the bar.
+  void EscribeXmat(const std::string& titulo, std::int32_t num_fases);
+  // Appends the present loads as the load table of one more phase. Only distributed forces
+  // (type 'Q' or 'q') with a non-zero Qz1 or Qz2 are written.
+  void AnadeCargasXmat();
+
+  // --- Views and picking ---
+  // A view looks along one global axis: 'X' shows Y across and Z up, 'Y' shows X across and Z up,
+  // 'Z' shows X across and Y up; other letters show nothing. Every picture and every pick fits the
+  // bars' bounding box on the view's two axes into the image afresh (margin 0.2, see
+  // dibujo_estructura.hpp), so a pixel converted here lands on what the drawing routines drew.
+  // The bounding box of the bars (CalculaLimites) on the view's two axes; false (and the four
+  // values 0) for a letter other than 'X', 'Y' and 'Z'.
+  bool LimitesVista(char vista, double& hmin, double& hmax, double& vmin, double& vmax) const;
+  // Model coordinates (h across, v up) of the pixel; (0, 0) for an unknown view letter.
+  void ConviertePixelACoord(const ui::Image& imagen, char vista, int px, int py, double& h,
+                            double& v) const;
+  // Pixel of the model point (h, signo·v): `v_signo` is the vertical coordinate already multiplied
+  // by `signo` (every caller passes -1). A pixel beyond the int range is held at its limit.
+  void ConvierteCoordAPixel(const ui::Image& imagen, char vista, double h, double v_signo,
+                            int signo, int& px, int& py) const;
+  // Number (Numero) of the node nearest to (h, v) in the view plane, -1 when none is nearer than
+  // 1000 m, and the distance (1000 then). On equal distances the earlier node in the table wins.
+  void BuscaNudoCercano(char vista, double h, double v, std::int32_t& nudo,
+                        double& distancia) const;
+  // Index of the point (x[i], y[i]) nearest to (h, v); `indice` is written only when one is
+  // nearer than 1000, `distancia` always (1000 when none).
+  void BuscaPuntoCercano(const Arreglo<double>& x, const Arreglo<double>& y, double h, double v,
+                         std::int32_t& indice, double& distancia) const;
+  // Among the first `n` candidates (bar indices from 0 with their end flags, as given by
+  // BuscaBarrasDelNudo) the bar of smallest rating (d(P, NudoF) + d(P, NudoI)) / Longitud: 1 on
+  // the bar, above 1 off it. `barra` and `inicial` are written only when a rating is below 1000.
+  void BuscaBarraCercana(char vista, int n, const Arreglo<std::int32_t>& barras,
+                         const Arreglo<bool>& es_inicial, double h, double v, std::int32_t& barra,
+                         bool& inicial) const;
+  // h and v become the model coordinates of the pixel, then those of the nearest node when there
+  // is one (the letters 'x', 'y', 'z' are taken as upper case). With `redibuja` the model is drawn
+  // again and that node ringed in red (radius Width / 200 pixels).
+  void ResaltaNudoCercano(int px, int py, ui::Image& imagen, char vista, double& h, double& v,
+                          bool redibuja) const;
+
+  // --- Drawing of the model, loads and reactions ---
+  // Each call repaints the whole image (bitmap at the control's size, white) from the model.
+  // The bars (black, `ancho_barras` pixels) and, with `dibuja_apoyos`, the support symbols of every
+  // supported bar end (`ancho_apoyos` pixels, 20 / s · `factor_simbolos` model units across). The
+  // box is widened by the four fractions before the fit. With `usa_exclusion`, a bar whose second
+  // section's file name contains one of the texts of `exclusion` is not drawn.
+  void DibujaEstructura(ui::Image& imagen, char vista, int ancho_barras, int ancho_apoyos,
+                        bool dibuja_apoyos, double amplia_arriba, double amplia_abajo,
+                        double amplia_izquierda, double amplia_derecha, double factor_simbolos,
+                        bool usa_exclusion, const Arreglo<std::string>& exclusion) const;
+  // The model (bars one pixel wider than `ancho_estructura`) and the reactions of the last
+  // solution whose component letters ('X', 'Z', 'M', upper case) occur in `componentes`:
+  // arrows f · 1.25 · D long (D the model's larger extent), labelled with `muestra_valores`.
+  void DibujaReacciones(ui::Image& imagen, char vista, const std::string& componentes,
+                        int ancho_flechas, int ancho_estructura, bool dibuja_apoyos, double f,
+                        bool muestra_valores) const;
+  // The model and the loads of the list ('P', 'M', 'q', 'm'; other types skipped). A load whose
+  // stretch runs past the end of its bar group is cut there: its LongitudTabla is shortened.
+  void DibujaCargas(ui::Image& imagen, char vista, TCargasP& cargas, int ancho_flechas,
+                    int ancho_estructura, bool dibuja_apoyos, double f) const;
+
+  // --- Diagrams and deformed shape ---
+  // In diagramas_estructura.cpp. DibujaDiagrama and DibujaDeformada draw over the picture
+  // already in the image (nothing is cleared), fitted as the model is; an unknown view letter
+  // draws nothing.
+  // Diagram point i: base (bases_h[i], bases_v[i]), angle angulos[i] (radians from the view's
+  // horizontal axis, counter-clockwise), value valores[i] and sign signos[i]; its tip is the base
+  // + escala · signo · valor · (cos angulo, sin angulo). The list holds one point per node, or two
+  // per bar (first end at 2b, second at 2b + 1). With `contorno` the tip of point i is joined to
+  // that of i + 1 when both have the same angle or with `une_todos`; when bar i div 2 has
+  // intermediate points (num_intermedios, read as 0 past its end) its curve through them
+  // (values, horizontal and vertical coordinates in the three matrices, [bar][point]) is drawn
+  // instead. With `ordenadas` each base is joined to its tip. The tips and bases go to the four
+  // out arrays (one entry per value). Every input array must hold one entry per value.
+  void DibujaDiagrama(ui::Image& imagen, char vista, double escala,
+                      const Arreglo<double>& bases_h, const Arreglo<double>& bases_v,
+                      const Arreglo<double>& angulos, const Arreglo<double>& valores,
+                      const Arreglo<std::int32_t>& signos, ui::TColor color, bool ordenadas,
+                      bool contorno, Arreglo<double>& puntas_h, Arreglo<double>& puntas_v,
+                      Arreglo<double>& bases_h_dibujadas, Arreglo<double>& bases_v_dibujadas,
+                      const Arreglo<std::int32_t>& num_intermedios,
+                      const TMatriz& valores_intermedios, const TMatriz& h_intermedios,
+                      const TMatriz& v_intermedios, double amplia_arriba, double amplia_abajo,
+                      double amplia_izquierda, double amplia_derecha, bool une_todos) const;
+  // The deformed shape of the last solution: node i moves from its base point by
+  // |escala · cos angulos[i]| times its displacement across the view and |escala · sin angulos[i]|
+  // times its displacement upwards (VectorDesplazamientos). With `desplazamientos` each base is
+  // joined to its moved point; with `contorno` each moved point to the next node's. One base and
+  // one angle per node; the moved points go to the two out arrays.
+  void DibujaDeformada(ui::Image& imagen, char vista, double escala, const Arreglo<double>& bases_h,
+                       const Arreglo<double>& bases_v, const Arreglo<double>& angulos,
+                       ui::TColor color, bool desplazamientos, bool contorno,
+                       Arreglo<double>& deformada_h, Arreglo<double>& deformada_v,
+                       double amplia_arriba, double amplia_abajo, double amplia_izquierda,
+                       double amplia_derecha) const;
+  // The model and the diagram of one internal force (componente 1 N, 2 Vy, 3 Vz, 4 Mx, 5 My,
+  // 6 Mz) of a results dataset, one record a station ("Barra" from 1, "X_m", "Y_m", "Z_m" and the
+  // six forces), plotted normal to each bar. With `escala_automatica` the scale is worked out
+  // from the values' range and the model's size and written into `edit_escala` (3 decimals); the
+  // scale drawn is always the one the edit holds (0.01 when its text is not a number).
+  void DibujaDiagramaEsfuerzo(ui::Image& imagen, char vista, ui::DataSet& resultados,
+                              int componente, bool escala_automatica, ui::Edit& edit_escala,
+                              Arreglo<double>& puntas_h, Arreglo<double>& puntas_v,
+                              Arreglo<double>& bases_h, Arreglo<double>& bases_v) const;
+  // The same for an envelope dataset ("Valor" "Max" or "Min"): the maximum and the minimum curve
+  // in one picture at one scale (the automatic one from both curves' values). The dataset's filter
+  // text is kept and restored, and filtering is left on.
+  void DibujaEnvolvente(ui::Image& imagen, char vista, ui::DataSet& envolvente, int componente,
+                        bool escala_automatica, ui::Edit& edit_escala,
+                        Arreglo<double>& puntas_max_h, Arreglo<double>& puntas_max_v,
+                        Arreglo<double>& puntas_min_h, Arreglo<double>& puntas_min_v,
+                        Arreglo<double>& bases_h, Arreglo<double>& bases_v) const;
 };
 
 // Whether one of the first `num_nudos` nodes of the table lies at the bar-end node (each coordinate

@@ -91,24 +91,27 @@ void dibuja_flecha(ui::Image& imagen, const EscalaImagen& e, int ancho_pluma, ui
   lienzo.Pen.Width = ancho_pluma;
   lienzo.Pen.Color = color;
   e.linea(imagen, xa, ya, xb, yb);
-  const double largo = std::hypot(xb - xa, yb - ya);
-  if ((estilo == "S" || estilo == "s") && largo > 0) {
-    const double l = escala_cabeza ? fraccion * largo : fraccion;
-    const double atras = std::atan2(ya - yb, xa - xb);
-    const double a = semiangulo * std::numbers::pi / 180.0;
-    const double x1 = xb + l * std::cos(atras + a), y1 = yb + l * std::sin(atras + a);
-    const double x2 = xb + l * std::cos(atras - a), y2 = yb + l * std::sin(atras - a);
-    e.linea(imagen, xb, yb, x1, y1);
-    e.linea(imagen, xb, yb, x2, y2);
-    e.linea(imagen, x1, y1, x2, y2);
-  }
+  if (estilo != "S" && estilo != "s") return;  // a bare shaft: no head, no label
+
+  // Two strokes back from the tip at +-semiangulo about the reversed direction (a shaft without
+  // length points along +x).
+  const double largo = escala_cabeza ? std::hypot(xb - xa, yb - ya) : 1.0;
+  const double l = largo * fraccion;
+  const double atras = angulo_vector(xb - xa, yb - ya) + std::numbers::pi;
+  const double a = semiangulo * std::numbers::pi / 180.0;
+  const double x1 = xb + l * std::cos(atras + a), y1 = yb + l * std::sin(atras + a);
+  const double x2 = xb + l * std::cos(atras - a), y2 = yb + l * std::sin(atras - a);
+  e.linea(imagen, xb, yb, x1, y1);
+  e.linea(imagen, xb, yb, x2, y2);
+
   if (valor != 0) {
-    const std::string texto = formatea_fijo(valor, 3);
+    const std::string texto = texto_valor_flecha(valor);
     const ui::Tamano t = lienzo.TextExtent(texto);
     int dx = 0, dy = 0;
     desplazamiento_etiqueta(alineacion, t.cx, t.cy, dx, dy);
-    const ui::Punto p = e.pixel((xa + xb) / 2, (ya + yb) / 2);
-    lienzo.TextOut(p.X + dx, p.Y + dy, texto);
+    // The middle of the shaft's end pixels, halves truncated.
+    const ui::Punto pa = e.pixel(xa, ya), pb = e.pixel(xb, yb);
+    lienzo.TextOut((pa.X + pb.X) / 2 + dx, (pa.Y + pb.Y) / 2 + dy, texto);
   }
 }
 
@@ -222,6 +225,13 @@ ui::Canvas* blanquea_imagen(ui::Image& imagen) {
 
 // ------------------------------------------------------------------------------------------------
 // Arrow
+
+std::string texto_valor_flecha(double valor) {
+  // The platform's fixed format with 18 significant digits turns to the exponent form for a
+  // value with more integer digits than that.
+  if (std::isfinite(valor) && std::fabs(valor) >= 1e18) return formatea_exponente(valor, 18, 0);
+  return formatea_fijo(valor, 3);
+}
 
 void dibuja_flecha_fuerza(ui::Image& imagen, int ancho_pluma, ui::TColor color, bool escala_cabeza,
                           int alineacion, double valor, const std::string& estilo,

@@ -45,16 +45,27 @@ struct EscalaImagen {
 // Clears the image's picture to white at the control's size and returns its canvas.
 ui::Canvas* blanquea_imagen(ui::Image& imagen);
 
-// One arrow on the image. The four extremes are fitted with margin 0.2, (x1, x2) across and
-// (-y1, -y2) down; the end points are (xa, ya) -> (xb, yb), the second coordinates negated (they
-// grow upwards). Style "S" or "s" draws a head of two strokes at +-`semiangulo` degrees from the
-// arrow's direction, each `fraccion` of the shaft when `escala_cabeza` is set (else `fraccion`
-// world units), joined at their ends. A `valor` other than 0 is written with three decimals
-// beside the arrow, placed by `alineacion` (the label codes of DibujaSeccionGirada).
+// One arrow on the image, for the section pictures and the frame's load and reaction pictures.
+// The four extremes are fitted with margin 0.2, (x1, x2) across and (-y1, -y2) down; the pen
+// takes the colour and the width; the shaft runs from (xa, ya) to (xb, yb), the second
+// coordinates negated (they grow upwards). Style "S" or "s" draws a head of two strokes back from
+// (xb, yb) at +-`semiangulo` degrees from the arrow's direction, each `fraccion` of the shaft when
+// `escala_cabeza` is set (else `fraccion` world units); other styles draw no
+// head and no label. A `valor` other than 0 is then written (texto_valor_flecha) with its top-left
+// corner at the middle of the shaft's end pixels (sums halved, truncated) moved by `alineacion`,
+// w and h being the text's extent (halves truncated):
+//   code  1     2     3     4    5     6    7    8     9
+//   dx    0    -w/2  -w     0   -w/2  -w    0   -w/2  -w
+//   dy   -h/2  -h/2  -h/2   0    0     0    h/2  h/2   h/2
+// Any other code leaves the corner at the middle.
 void dibuja_flecha_fuerza(ui::Image& imagen, int ancho_pluma, ui::TColor color, bool escala_cabeza,
                           int alineacion, double valor, const std::string& estilo,
                           double semiangulo, double fraccion, double x1, double x2, double y1,
                           double y2, double xa, double ya, double xb, double yb);
+
+// The label of an arrow: three decimals in fixed notation (the exponent form from 1e18 on, as the
+// platform's fixed format with 18 significant digits).
+std::string texto_valor_flecha(double valor);
 
 // Strain of the fibre at ordinate z: (z - Xn) * Curvatura.
 double calcula_deformacion_fibra(double Xn, double Curvatura, double z);

@@ -14,8 +14,12 @@
 #include <utility>
 
 #include "frame/estructura.hpp"
+#include "frame/tests/ayuda_portico.hpp"
 
 namespace {
+
+using prueba_portico::anade;
+using prueba_portico::nudo;
 
 constexpr double Pi = std::numbers::pi;
 
@@ -34,20 +38,6 @@ TBarra barra(double xi, double yi, double zi, double xf, double yf, double zf, i
   b.NudoF.Numero = nf;
   b.CalculaGeometria();
   return b;
-}
-
-TNudo nudo(double x, double y, double z, int numero) {
-  TNudo n;
-  n.X = x;
-  n.Y = y;
-  n.Z = z;
-  n.Numero = numero;
-  return n;
-}
-
-void anade(TEstructura& e, const TBarra& b) {
-  e.Barras.push_back(b);
-  e.NumBarras = e.Barras.longitud();
 }
 
 // Portal frame in the XZ plane, numbered as the model numbers it (bar ends in bar order):

@@ -116,7 +116,7 @@ TEST(DibujoSeccion, SoloFicticiaDejaFondoYEjes) {
   EXPECT_EQ(cuenta(e, ui::Orden::Ellipse), 1);  // the dot at the origin
   EXPECT_EQ(cuenta(e, ui::Orden::FloodFill), 1);
   EXPECT_EQ(textos(e), (std::vector<std::string>{"y", "z"}));
-  EXPECT_EQ(cuenta(e, ui::Orden::LineTo), 8);  // two arrows: shaft and three head strokes each
+  EXPECT_EQ(cuenta(e, ui::Orden::LineTo), 6);  // two arrows: shaft and two head strokes each
   // The dot and the arrows start at the origin of the section's own fit (the centre here).
   const auto flood = std::find_if(e.trazos().begin(), e.trazos().end(), [](const ui::Trazo& t) {
     return t.orden == ui::Orden::FloodFill;
@@ -188,7 +188,7 @@ TEST(DibujoSeccion, FlechaFuerza) {
   dibuja_flecha_fuerza(imagen, 2, ui::clRed, true, 4, 1.5, "S", 30, 0.2, 0, 10, 0, 10, 0, 5, 10,
                        5);
   const ui::Canvas& c = *imagen.Canvas();
-  EXPECT_EQ(cuenta(c, ui::Orden::LineTo), 4);
+  EXPECT_EQ(cuenta(c, ui::Orden::LineTo), 3);  // the shaft and the two head strokes
   EXPECT_EQ(textos(c), std::vector<std::string>{"1.500"});
   EXPECT_EQ(c.Pen.Color, ui::clRed);
   EXPECT_EQ(c.Pen.Width, 2);
