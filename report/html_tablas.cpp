@@ -1,0 +1,1 @@
+// Writers of grids as tab-separated text and HTML pages.
