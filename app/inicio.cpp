@@ -2,6 +2,10 @@
 
 #include "app/golt_f1.hpp"
 #include "common/texto.hpp"
+#include "report/calibracion.hpp"
+#include "report/editor_texto.hpp"
+#include "report/gestor_memorias.hpp"
+#include "report/visores_resultados.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "section/ventanas/ventana_iz_zeb.hpp"
 #include "ui/aplicacion.hpp"
@@ -24,15 +28,21 @@ constexpr ListaCreacion LISTA{{
         5, "RURuRarevaviDada", "RURuRarevaviDada", V),
     fila_pendiente(6, "TPlanoDefF", "PlanoDefF", V),
     fila_pendiente(7, "TSistEcLinF", "SistEcLinF", V),
-    fila_pendiente(8, "TResultadosRUdC", "ResultadosRUdC", V),
-    fila_pendiente(9, "TResultadosDEz0", "ResultadosDEz0", V),
-    fila_pendiente(10, "TResultadosDEz0Vigas", "ResultadosDEz0Vigas", V),
-    fila_pendiente(11, "TResRUdC", "ResRUdC", V),
+    fila_construida<report::TResultadosRUdC, report::ResultadosRUdC>(8, "TResultadosRUdC",
+                                                                     "ResultadosRUdC", V),
+    fila_construida<report::TResultadosDEz0, report::ResultadosDEz0>(9, "TResultadosDEz0",
+                                                                     "ResultadosDEz0", V),
+    fila_construida<report::TResultadosDEz0Vigas, report::ResultadosDEz0Vigas>(
+        10, "TResultadosDEz0Vigas", "ResultadosDEz0Vigas", V),
+    fila_construida<report::TResRUdC, report::ResRUdC>(11, "TResRUdC", "ResRUdC", V),
     fila_pendiente(12, "TResRUd2", "ResRUd2", V),
     fila_pendiente(13, "TFasePCQVp2F", "FasePCQVp2F", V),
-    fila_pendiente(14, "TResultadpsNumRUd2F", "ResultadpsNumRUd2F", V),
-    fila_pendiente(15, "TCalibrarForm", "CalibrarForm", V),
-    fila_pendiente(16, "TQVpValidacion", "QVpValidacion", V),
+    fila_construida<report::TResultadpsNumRUd2F, report::ResultadpsNumRUd2F>(
+        14, "TResultadpsNumRUd2F", "ResultadpsNumRUd2F", V),
+    fila_construida<report::TCalibrarForm, report::CalibrarForm>(15, "TCalibrarForm",
+                                                                 "CalibrarForm", V),
+    fila_construida<report::TQVpValidacion, report::QVpValidacion>(16, "TQVpValidacion",
+                                                                   "QVpValidacion", V),
     fila_pendiente(17, "TQVpZEVU1Form1", "QVpZEVU1Form1", V),
     fila_pendiente(18, "TQVpZEVUForm3", "QVpZEVUForm3", V),
     fila_pendiente(19, "TQVpZEVUForm6", "QVpZEVUForm6", V),
@@ -57,8 +67,8 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(38, "TQVpdForm7", "QVpdForm7", V),
     fila_pendiente(39, "Tform_dxf_properties", "form_dxf_properties", V),
     fila_pendiente(40, "Tform_secc_bmp", "form_secc_bmp", V),
-    fila_pendiente(41, "TMainForm", "MainForm", V),
-    fila_pendiente(42, "TAboutBox", "AboutBox", V),
+    fila_construida<report::TMainForm, report::MainForm>(41, "TMainForm", "MainForm", V),
+    fila_construida<report::TAboutBox, report::AboutBox>(42, "TAboutBox", "AboutBox", V),
     fila_pendiente(43, "TFormMuro", "FormMuro", V),
     fila_pendiente(44, "TIntroForm1", "IntroForm1", V),
     fila_pendiente(45, "TCDLToDXFForm1", "CDLToDXFForm1", V),
@@ -74,7 +84,8 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(55, "TVasmoForm6", "VasmoForm6", V),
     fila_pendiente(56, "TQVpGraficosF", "QVpGraficosF", V),
     fila_pendiente(57, "TQVpDibujaXYF", "QVpDibujaXYF", V),
-    fila_pendiente(58, "TGestorDeMemorias", "GestorDeMemorias", V),
+    fila_construida<report::TGestorDeMemorias, report::GestorDeMemorias>(58, "TGestorDeMemorias",
+                                                                       "GestorDeMemorias", V),
     fila_pendiente(59, "TVasmoForm7", "VasmoForm7", V),
     fila_pendiente(60, "TVasmoEnvol", "VasmoEnvol", V),
     fila_pendiente(61, "TConvergenciaMatF", "ConvergenciaMatF", V),

@@ -5,15 +5,40 @@
 
 #include "app/inicio.hpp"
 #include "common/texto.hpp"
+#include "report/editor_texto.hpp"
 
 namespace app {
 
 namespace {
 
 // One row per program; a program whose main window is built adds its row here.
-constexpr std::array<ProgramaSuite, 1> TABLA{{
+constexpr std::array<ProgramaSuite, 10> TABLA{{
     {"analisis-seccional", "AnalisisSecF", "Análisis Seccional"},
+    {"editor", "MainForm", "Editor ZOri8"},
+    {"calibrar", "CalibrarForm", "Calibrar Archivos"},
+    {"validacion", "QVpValidacion", "Validación"},
+    {"resultados", "ResultadosRUdC", "RESULTADOS POR PANTALLA"},
+    {"resultados-num", "ResultadpsNumRUd2F", "ResultadpsNumRUd2F"},
+    {"zuzi", "ResRUdC", "ZUZI - RESULTADOS POR PANTALLA"},
+    {"replanteo-vigas", "ResultadosDEz0Vigas", "Resultados Replanteo Puente de Vigas"},
+    {"puente-losa", "ResultadosDEz0", "DUV0U3 - RESULTADOS POR PANTALLA - PUENTE LOSA"},
+    {"memorias", "GestorDeMemorias", "Gestor de Memorias"},
 }};
+
+// Programs that open a file named after them on the command line, and where the name goes.
+struct ArchivoDePrograma {
+  std::string_view nombre;
+  std::string* destino;
+};
+const std::array<ArchivoDePrograma, 1> ARCHIVOS{{
+    {"editor", &report::ArchivoLineaOrdenes},
+}};
+
+std::string* destino_archivo(std::string_view nombre) {
+  for (const ArchivoDePrograma& a : ARCHIVOS)
+    if (a.nombre == nombre) return a.destino;
+  return nullptr;
+}
 
 constexpr std::size_t kAnchoNombre = 22;  // the column of the captions in the list of names
 
@@ -49,11 +74,13 @@ PeticionPrograma interpreta_argumentos(const std::vector<std::string>& argumento
                                        std::span<const ProgramaSuite> tabla) {
   PeticionPrograma r;
   if (argumentos.empty()) return r;
-  if (argumentos.size() > 1) {
+  const std::string& nombre = argumentos.front();
+  // A program that opens a file takes its name after the program's.
+  std::string* destino = argumentos.size() == 2 ? destino_archivo(nombre) : nullptr;
+  if (argumentos.size() > 1 && destino == nullptr) {
     r.error = "golt: sobran argumentos; se admite un solo nombre de programa.\n" + uso(tabla);
     return r;
   }
-  const std::string& nombre = argumentos.front();
   for (const ProgramaSuite& p : tabla) {
     if (p.nombre != nombre) continue;
     if (!programa_construido(p)) {
@@ -61,6 +88,7 @@ PeticionPrograma interpreta_argumentos(const std::vector<std::string>& argumento
       return r;
     }
     r.programa = &p;
+    if (destino != nullptr) *destino = argumentos[1];
     return r;
   }
   r.error = "golt: programa desconocido \"" + nombre + "\".\n" + uso(tabla);

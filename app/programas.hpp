@@ -37,8 +37,8 @@ struct PeticionPrograma {
 };
 
 // Reads the arguments that follow the executable's name (the toolkit's own options already
-// removed): none gives the handbook; one name of a built program gives that program; anything
-// else is refused with a text that says why and lists the names. `tabla` is the table to use.
+// removed): none gives the handbook; one name of a built program gives that program (the editor
+// also takes a file name after its own, the file it opens); anything else is refused with a text that says why and lists the names. `tabla` is the table to use.
 PeticionPrograma interpreta_argumentos(const std::vector<std::string>& argumentos,
                                        std::span<const ProgramaSuite> tabla = programas());
 

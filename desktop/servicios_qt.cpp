@@ -9,7 +9,11 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QTextDocument>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -347,5 +351,66 @@ bool ServiciosQt::abre_documento(const std::string& archivo, const std::string&)
 }
 
 void ServiciosQt::pitido() { QApplication::beep(); }
+
+bool ServiciosQt::dialogo_imprimir() {
+  prepara_dialogo();
+  QPrinter& impresora = impresora_qt();
+  prepara_impresion(impresora, impresora.docName());
+  QWidget* padre = padre_dialogo();
+  DialogoEnCurso en_curso;
+  QPrintDialog d(&impresora, padre);
+  const bool aceptado = d.exec() == QDialog::Accepted;
+  en_curso.termina();
+  return aceptado;
+}
+
+std::optional<ui::Fuente> ServiciosQt::dialogo_fuente(const ui::Fuente& inicial) {
+  prepara_dialogo();
+  QWidget* padre = padre_dialogo();
+  DialogoEnCurso en_curso;
+  QFont q = fuente_qt(inicial);
+  // The dialog works in points.
+  q.setPointSize(inicial.Size > 0 ? inicial.Size : ui::Fuente{}.Size);
+  bool ok = false;
+  const QFont elegida = QFontDialog::getFont(&ok, q, padre);
+  en_curso.termina();
+  if (!ok) return std::nullopt;
+  ui::Fuente r = inicial;
+  // A family that stands for the font asked for keeps the font's own name.
+  if (elegida.family() != familia_qt(inicial.Name)) r.Name = ss(elegida.family());
+  if (elegida.pointSize() > 0) r.Size = elegida.pointSize();
+  r.Bold = elegida.bold();
+  r.Italic = elegida.italic();
+  r.Underline = elegida.underline();
+  r.StrikeOut = elegida.strikeOut();
+  return r;
+}
+
+bool ServiciosQt::imprime_texto(const std::vector<std::string>& lineas, const ui::Fuente& fuente,
+                                const std::string& titulo) {
+  QTextDocument documento;
+  QFont q = fuente_qt(fuente);
+  q.setPointSize(fuente.Size > 0 ? fuente.Size : ui::Fuente{}.Size);
+  documento.setDefaultFont(q);
+  QString texto;
+  for (std::size_t i = 0; i < lineas.size(); ++i) {
+    if (i > 0) texto += '\n';
+    texto += qs(lineas[i]);
+  }
+  documento.setPlainText(texto);
+  QPrinter& impresora = impresora_qt();
+  prepara_impresion(impresora, qs(titulo.empty() ? std::string("texto") : titulo));
+  documento.print(&impresora);
+  return impresora.printerState() != QPrinter::Error;
+}
+
+std::vector<std::string> ServiciosQt::fuentes_pantalla() {
+  QStringList familias = QFontDatabase::families();
+  familias.sort(Qt::CaseInsensitive);
+  std::vector<std::string> r;
+  r.reserve(static_cast<std::size_t>(familias.size()));
+  for (const QString& f : familias) r.push_back(ss(f));
+  return r;
+}
 
 }  // namespace escritorio

@@ -33,6 +33,11 @@ class ServiciosQt : public ui::Servicios {
   bool imprime(const ui::Figura& figura) override;
   bool abre_documento(const std::string& archivo, const std::string& verbo = "open") override;
   void pitido() override;
+  bool dialogo_imprimir() override;
+  std::optional<ui::Fuente> dialogo_fuente(const ui::Fuente& inicial) override;
+  bool imprime_texto(const std::vector<std::string>& lineas, const ui::Fuente& fuente,
+                     const std::string& titulo) override;
+  std::vector<std::string> fuentes_pantalla() override;
 };
 
 // The filters of a file dialog in Qt's form, from the original's "Text|masks|Text|masks" form:

@@ -298,7 +298,7 @@ bool Vinculo::tecla(QKeyEvent* e, QObject* destino) {
 std::unique_ptr<Vinculo> crea_vinculo(ui::Control& c, Escritorio& e) {
   using Fabrica = std::unique_ptr<Vinculo> (*)(ui::Control&, Escritorio&);
   for (Fabrica f : {vinculo_texto, vinculo_eleccion, vinculo_contenedor, vinculo_rejilla,
-                    vinculo_arbol, vinculo_dibujo}) {
+                    vinculo_arbol, vinculo_dibujo, vinculo_documento}) {
     if (auto v = f(c, e)) {
       v->crea();
       return v;

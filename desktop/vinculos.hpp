@@ -27,6 +27,8 @@ std::unique_ptr<Vinculo> vinculo_rejilla(ui::Control& c, Escritorio& e);
 std::unique_ptr<Vinculo> vinculo_arbol(ui::Control& c, Escritorio& e);
 // Images, paint boxes and charts.
 std::unique_ptr<Vinculo> vinculo_dibujo(ui::Control& c, Escritorio& e);
+// The formatted-text editor and the page viewer.
+std::unique_ptr<Vinculo> vinculo_documento(ui::Control& c, Escritorio& e);
 
 // The icon of an image of a list (null when the index is outside it or the file cannot be read).
 QIcon icono_de_lista(const ui::ImageList* lista, int indice);

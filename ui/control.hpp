@@ -34,6 +34,7 @@ enum class Tipo {
   RadioButton, RadioGroup, ComboBox, ListBox, CheckListBox, ValueListEditor, StringGrid, DBGrid,
   PageControl, TabSheet, Panel, GroupBox, ScrollBox, Splitter, StatusBar, ToolBar, ToolButton,
   TreeView, Image, PaintBox, Chart, ProgressBar, TrackBar, UpDown, Bevel, Shape,
+  EditorTextoRico, WebBrowser,
 };
 
 class Control {

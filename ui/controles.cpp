@@ -383,6 +383,12 @@ void TreeNode::Collapse(bool recursivo) {
     for (auto& h : hijos_) h->Collapse(true);
 }
 
+bool TreeNode::contiene(const TreeNode* otro) const {
+  for (const TreeNode* p = otro; p != nullptr; p = p->padre_)
+    if (p == this) return true;
+  return false;
+}
+
 NodosArbol::NodosArbol() : raiz_(std::make_unique<TreeNode>()) {}
 NodosArbol::~NodosArbol() = default;
 
@@ -406,6 +412,7 @@ int NodosArbol::Count() const { return static_cast<int>(todos().size()); }
 TreeNode* NodosArbol::GetFirstNode() const { return raiz_->getFirstChild(); }
 
 void NodosArbol::Clear() {
+  if (arbol_ != nullptr) arbol_->olvida(raiz_.get());
   raiz_->hijos_.clear();
   ++version_;
 }
@@ -423,15 +430,13 @@ TreeNode* NodosArbol::inserta(TreeNode* padre, int posicion, const std::string& 
 
 TreeNode* NodosArbol::Add(TreeNode* hermano, const std::string& texto) {
   TreeNode* padre = hermano == nullptr ? nullptr : hermano->Parent();
-  if (padre == raiz_.get()) padre = nullptr;
   TreeNode* p = padre == nullptr ? raiz_.get() : padre;
   return inserta(padre, p->Count(), texto);
 }
 
 TreeNode* NodosArbol::Insert(TreeNode* hermano, const std::string& texto) {
   if (hermano == nullptr) return inserta(nullptr, 0, texto);
-  TreeNode* padre = hermano->Parent();
-  return inserta(padre == raiz_.get() ? nullptr : padre, hermano->Index(), texto);
+  return inserta(hermano->Parent(), hermano->Index(), texto);
 }
 
 TreeNode* NodosArbol::AddChildFirst(TreeNode* padre, const std::string& texto) {
@@ -445,6 +450,7 @@ TreeNode* NodosArbol::AddChild(TreeNode* padre, const std::string& texto) {
 
 void NodosArbol::Delete(TreeNode* nodo) {
   if (nodo == nullptr || nodo == raiz_.get()) return;
+  if (arbol_ != nullptr) arbol_->olvida(nodo);
   TreeNode* p = nodo->padre_;
   auto& v = p->hijos_;
   v.erase(std::remove_if(v.begin(), v.end(), [nodo](const auto& h) { return h.get() == nodo; }),
@@ -452,8 +458,50 @@ void NodosArbol::Delete(TreeNode* nodo) {
   ++version_;
 }
 
+bool NodosArbol::MoveTo(TreeNode* nodo, TreeNode* destino, ModoNodo modo) {
+  if (nodo == nullptr || nodo == raiz_.get() || (destino != nullptr && nodo->contiene(destino)))
+    return false;
+  // The new parent and the place among its children, found before the node leaves its own.
+  const bool hijo = modo == ModoNodo::naAddChild || modo == ModoNodo::naAddChildFirst;
+  TreeNode* padre = destino == nullptr ? raiz_.get() : hijo ? destino : destino->padre_;
+  auto& origen = nodo->padre_->hijos_;
+  auto it = std::find_if(origen.begin(), origen.end(),
+                         [nodo](const auto& h) { return h.get() == nodo; });
+  std::unique_ptr<TreeNode> propio = std::move(*it);
+  origen.erase(it);
+  int posicion = 0;
+  switch (modo) {
+    case ModoNodo::naAdd:
+    case ModoNodo::naAddChild:
+      posicion = padre->Count();
+      break;
+    case ModoNodo::naAddFirst:
+    case ModoNodo::naAddChildFirst:
+      posicion = 0;
+      break;
+    case ModoNodo::naInsert:
+      posicion = destino == nullptr ? 0 : destino->Index();
+      break;
+  }
+  propio->padre_ = padre;
+  padre->hijos_.insert(padre->hijos_.begin() + posicion, std::move(propio));
+  ++version_;
+  return true;
+}
+
+TreeView::TreeView() {
+  Color = clWindow;
+  Items.arbol_ = this;
+}
+
+void TreeView::olvida(const TreeNode* borrado) {
+  if (Selected != nullptr && borrado->contiene(Selected)) Selected = nullptr;
+  if (editando_ != nullptr && borrado->contiene(editando_)) editando_ = nullptr;
+}
+
 void TreeView::elige(TreeNode* nodo) {
   Selected = nodo;
+  if (nodo != nullptr && OnGetSelectedIndex) despacha([&] { OnGetSelectedIndex(nodo); });
   if (OnChange) despacha([&] { OnChange(nodo); });
   ejecuta(OnClick);
 }
@@ -464,6 +512,41 @@ void TreeView::FullExpand() {
 
 TreeView::Impacto TreeView::GetHitTestInfoAt(int x, int y) const {
   return ImpactoEn ? ImpactoEn(x, y) : Impacto{};
+}
+
+bool TreeView::EditText(TreeNode* nodo) {
+  if (nodo == nullptr || ReadOnly) return false;
+  // The tree counts as editing while OnEditing runs, as the platform's did.
+  editando_ = nodo;
+  bool permite = true;
+  if (OnEditing && !despacha([&] { OnEditing(nodo, permite); })) permite = false;
+  if (!permite || editando_ != nodo) {
+    if (editando_ == nodo) editando_ = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void TreeView::EndEdit(const std::string& texto, bool cancela) {
+  TreeNode* nodo = editando_;
+  if (nodo == nullptr) return;
+  editando_ = nullptr;
+  if (cancela) return;
+  std::string s = texto;
+  bool terminado = true;
+  if (OnEdited) terminado = despacha([&] { OnEdited(nodo, s); });
+  // The handler may have deleted the node; a request it ended keeps the node's text.
+  if (!terminado) return;
+  const std::vector<TreeNode*> nodos = Items.todos();
+  if (std::find(nodos.begin(), nodos.end(), nodo) != nodos.end()) nodo->Text = s;
+}
+
+bool TreeView::suelta(Control* origen, int x, int y) {
+  bool acepta = false;
+  if (OnDragOver) despacha([&] { OnDragOver(origen, x, y, acepta); });
+  if (!acepta) return false;
+  if (OnDragDrop) despacha([&] { OnDragDrop(origen, x, y); });
+  return true;
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 // splitters, status and tool bars, tree views. Plain state with the original's property names;
 // methods only where the suite needs behaviour.
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -423,16 +424,26 @@ class ToolButton : public Control {
 // ------------------------------------------------------------------------------------------------
 // Tree view
 
+class TreeView;
+
+// Where a node goes relative to another when it is added or moved: after the last sibling, before
+// the first sibling, as last child, as first child, before it (the original's modes).
+enum class ModoNodo { naAdd, naAddFirst, naAddChild, naAddChildFirst, naInsert };
+
 class TreeNode {
  public:
   std::string Text;
   int ImageIndex = -1;
   int SelectedIndex = -1;
-  int StateIndex = -1;
+  int StateIndex = -1;  // image of the tree's StateImages shown before the icon; -1 none
   std::string Data;  // what the suite keeps with a node (a file name, a key)
+  std::any Objeto;   // an object the suite keeps with a node, owned by the node
   int Tag = 0;
 
-  TreeNode* Parent() const { return padre_; }
+  // The node above, nullptr for a first-level node.
+  TreeNode* Parent() const {
+    return padre_ != nullptr && padre_->padre_ != nullptr ? padre_ : nullptr;
+  }
   int Count() const { return static_cast<int>(hijos_.size()); }
   TreeNode* Item(int i) const;  // ErrorRango outside
   TreeNode* getFirstChild() const { return hijos_.empty() ? nullptr : hijos_.front().get(); }
@@ -441,6 +452,8 @@ class TreeNode {
   int Index() const;  // position among its siblings
   int Level() const;
   bool HasChildren() const { return !hijos_.empty(); }
+  // True when `otro` is this node or lies below it.
+  bool contiene(const TreeNode* otro) const;
   bool Expanded = false;
   void Expand(bool recursivo);
   void Collapse(bool recursivo);
@@ -470,40 +483,82 @@ class NodosArbol {
   TreeNode* AddChildFirst(TreeNode* padre, const std::string& texto);
   // A last child of `padre` (nullptr: first-level node at the end).
   TreeNode* AddChild(TreeNode* padre, const std::string& texto);
+  // Deletes the node with every node below it.
   void Delete(TreeNode* nodo);
+  // Moves the node, with everything below it, relative to `destino` (nullptr: the first level).
+  // A destination that is the node itself or lies below it is refused: false, nothing moves.
+  bool MoveTo(TreeNode* nodo, TreeNode* destino, ModoNodo modo);
   int version() const { return version_; }
 
  private:
+  friend class TreeView;
   TreeNode* inserta(TreeNode* padre, int posicion, const std::string& texto);
   std::unique_ptr<TreeNode> raiz_;
   int version_ = 0;
+  TreeView* arbol_ = nullptr;  // told of deleted nodes
 };
 
 class TreeView : public Control {
  public:
-  TreeView() { Color = clWindow; }
+  TreeView();
   Tipo tipo() const override { return Tipo::TreeView; }
   NodosArbol Items;
-  TreeNode* Selected = nullptr;
+  TreeNode* Selected = nullptr;  // nullptr again when the node is deleted
   ImageList* Images = nullptr;
   ImageList* StateImages = nullptr;
+  // False: the user may edit a node's text in place (a click on the selected node's label), and
+  // EditText works.
   bool ReadOnly = true;
+  // Automatic: pressing on a node and moving drags it (the tree is then the source of the drag).
+  enum class ModoArrastre { dmManual, dmAutomatic } DragMode = ModoArrastre::dmManual;
   std::function<void(TreeNode* nodo)> OnChange;
-  // Selects a node as the user would (OnChange runs, then OnClick).
+  // Gives the node about to be shown selected its selected image (run when a node is selected).
+  std::function<void(TreeNode* nodo)> OnGetSelectedIndex;
+  // In-place editing: OnEditing may refuse it before it starts; OnEdited gets the text typed,
+  // which it may change; the node then shows that text.
+  std::function<void(TreeNode* nodo, bool& permite)> OnEditing;
+  std::function<void(TreeNode* nodo, std::string& texto)> OnEdited;
+  // Drag and drop onto the tree: OnDragOver says whether a drop from `origen` (the control being
+  // dragged) at the point is welcome; OnDragDrop takes it. Points are the tree's pixels.
+  std::function<void(Control* origen, int x, int y, bool& acepta)> OnDragOver;
+  std::function<void(Control* origen, int x, int y)> OnDragDrop;
+
+  // Selects a node as the user would (OnGetSelectedIndex, OnChange, then OnClick).
   void elige(TreeNode* nodo);
   void FullExpand();
   // What a pixel of the control hits: the node there (nullptr for none) and whether it is the
-  // node's label/icon or its state icon or expand button. The desktop answers it from the real
-  // widget; headless a test sets `impacto`.
+  // node's label/icon, its state icon or its expand button. The desktop answers it from the real
+  // widget; headless a test sets `ImpactoEn`.
   struct Impacto {
     TreeNode* nodo = nullptr;
     bool en_elemento = false;  // on the node's label or icon
-    bool en_estado = false;    // on its state icon or expand button
+    bool en_estado = false;    // on its state icon
+    bool en_boton = false;     // on its expand button
   };
   std::function<Impacto(int x, int y)> ImpactoEn;
   Impacto GetHitTestInfoAt(int x, int y) const;
+  // The node at a pixel (anywhere on its row), nullptr for none.
+  TreeNode* GetNodeAt(int x, int y) const { return GetHitTestInfoAt(x, y).nodo; }
   // Last mouse position over the control, in its pixels (the desktop keeps it).
   int RatonX = 0, RatonY = 0;
+
+  // Starts editing the node's text (OnEditing may refuse): true when editing started. The desktop
+  // opens the editor with the node's text; headless a test ends it with EndEdit.
+  bool EditText(TreeNode* nodo);
+  // Ends the editing with the text typed: OnEdited, then the node shows the text. Cancelling
+  // leaves the node's text as it was and runs no handler.
+  void EndEdit(const std::string& texto, bool cancela = false);
+  bool IsEditing() const { return editando_ != nullptr; }
+  TreeNode* editando() const { return editando_; }
+
+  // A drop of `origen` at a point, as the user's: OnDragOver, and OnDragDrop when it was
+  // accepted. True when it was.
+  bool suelta(Control* origen, int x, int y);
+
+ private:
+  friend class NodosArbol;
+  void olvida(const TreeNode* borrado);
+  TreeNode* editando_ = nullptr;
 };
 
 }  // namespace ui

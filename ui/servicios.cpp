@@ -184,8 +184,48 @@ void ServiciosRegistrados::pitido() {
   ++pitidos;
 }
 
+bool ServiciosRegistrados::dialogo_imprimir() {
+  Pedido p;
+  p.clase = ClasePedido::DialogoImprimir;
+  p.botones = mbOKCancel;
+  p.resultado = siguiente_respuesta(mrCancel);
+  pedidos.push_back(p);
+  return p.resultado == mrOk;
+}
+
+std::optional<Fuente> ServiciosRegistrados::dialogo_fuente(const Fuente& inicial) {
+  Pedido p;
+  p.clase = ClasePedido::DialogoFuente;
+  p.botones = mbOKCancel;
+  p.fuente = inicial;
+  std::optional<Fuente> r;
+  if (!fuentes.empty()) {
+    r = fuentes.front();
+    fuentes.pop_front();
+  }
+  p.resultado = r ? mrOk : mrCancel;
+  pedidos.push_back(std::move(p));
+  return r;
+}
+
+bool ServiciosRegistrados::imprime_texto(const std::vector<std::string>& lineas,
+                                         const Fuente& fuente, const std::string& titulo) {
+  Pedido p;
+  p.clase = ClasePedido::ImprimeTexto;
+  p.titulo = titulo;
+  p.fuente = fuente;
+  p.lineas = lineas;
+  pedidos.push_back(std::move(p));
+  return true;
+}
+
+std::vector<std::string> Servicios::fuentes_pantalla() {
+  return {"Arial", "Courier New", "MS Sans Serif", "Tahoma", "Times New Roman", "Verdana"};
+}
+
 void ServiciosRegistrados::limpia() {
   respuestas.clear();
+  fuentes.clear();
   archivos.clear();
   textos_entrada.clear();
   pedidos.clear();

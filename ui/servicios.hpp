@@ -125,12 +125,33 @@ class Servicios : public ServicioAvisos {
 
   // The system's beep.
   virtual void pitido() = 0;
+
+  // The print dialog over the current printer: true when the user confirmed it. The base asks
+  // the printer set-up instead.
+  virtual bool dialogo_imprimir() { return configura_impresora(); }
+  // The font dialog, starting from a font: the font chosen, nothing when cancelled. The base
+  // offers none.
+  virtual std::optional<Fuente> dialogo_fuente(const Fuente& inicial) {
+    (void)inicial;
+    return std::nullopt;
+  }
+  // Prints lines of text in a font on the current printer, page after page, as a job of that
+  // title; false when nothing could be printed. The base prints nothing.
+  virtual bool imprime_texto(const std::vector<std::string>& lineas, const Fuente& fuente,
+                             const std::string& titulo) {
+    (void)lineas, (void)fuente, (void)titulo;
+    return false;
+  }
+  // The names of the screen's fonts, sorted without regard to case. The base knows the fonts the
+  // suite's windows name.
+  virtual std::vector<std::string> fuentes_pantalla();
 };
 
 // What was asked of the headless services.
 enum class ClasePedido {
   Mensaje, ErrorOk, CajaMensaje, DialogoMensaje, Abrir, Guardar, Entrada, CopiaTexto, CopiaFigura,
-  ConfiguraImpresora, Imprime, AbreDocumento, Pitido,
+  ConfiguraImpresora, Imprime, AbreDocumento, Pitido, DialogoImprimir, DialogoFuente,
+  ImprimeTexto,
 };
 
 struct Pedido {
@@ -145,6 +166,8 @@ struct Pedido {
   std::string propuesto;      // the text an input box proposed
   int resultado = mrNone;     // the button answered (dialogs with buttons)
   std::optional<std::string> respuesta;  // the text or file name answered
+  std::optional<Fuente> fuente;          // the font offered (font dialog) or printed with
+  std::vector<std::string> lineas;       // the lines printed (printed texts)
 };
 
 // Headless services: every request is recorded in `pedidos`, in order; dialogs take their answers
@@ -170,12 +193,19 @@ class ServiciosRegistrados : public Servicios {
   bool imprime(const Figura& figura) override;
   bool abre_documento(const std::string& archivo, const std::string& verbo = "open") override;
   void pitido() override;
+  bool dialogo_imprimir() override;
+  std::optional<Fuente> dialogo_fuente(const Fuente& inicial) override;
+  bool imprime_texto(const std::vector<std::string>& lineas, const Fuente& fuente,
+                     const std::string& titulo) override;
 
   // Answers: buttons (mr values) for message boxes, message dialogs and the printer set-up (mrOk
   // confirms it); file names for file dialogs (nothing: cancelled); texts for input boxes.
   std::deque<int> respuestas;
   std::deque<std::optional<std::string>> archivos;
   std::deque<std::optional<std::string>> textos_entrada;
+  // Fonts for font dialogs (nothing: cancelled). The print dialog takes its answer from
+  // `respuestas` (mrOk confirms it).
+  std::deque<std::optional<Fuente>> fuentes;
 
   std::vector<Pedido> pedidos;
   int mensajes_procesados = 0;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -9,6 +13,11 @@
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "app/inicio.hpp"
+#include "app/programas.hpp"
+#include "report/calibracion.hpp"
+#include "report/editor_texto.hpp"
+#include "report/gestor_memorias.hpp"
+#include "report/visores_resultados.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "section/ventanas/ventana_iz_zeb.hpp"
 #include "ui/aplicacion.hpp"
@@ -33,6 +42,16 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<section_ventanas::TAnalisisSecF*>(f) != nullptr) return "TAnalisisSecF";
   if (dynamic_cast<class section_ventanas::RURuRarevaviDada*>(f) != nullptr)
     return "RURuRarevaviDada";
+  if (dynamic_cast<report::TResultadosRUdC*>(f) != nullptr) return "TResultadosRUdC";
+  if (dynamic_cast<report::TResultadosDEz0*>(f) != nullptr) return "TResultadosDEz0";
+  if (dynamic_cast<report::TResultadosDEz0Vigas*>(f) != nullptr) return "TResultadosDEz0Vigas";
+  if (dynamic_cast<report::TResRUdC*>(f) != nullptr) return "TResRUdC";
+  if (dynamic_cast<report::TResultadpsNumRUd2F*>(f) != nullptr) return "TResultadpsNumRUd2F";
+  if (dynamic_cast<report::TCalibrarForm*>(f) != nullptr) return "TCalibrarForm";
+  if (dynamic_cast<report::TQVpValidacion*>(f) != nullptr) return "TQVpValidacion";
+  if (dynamic_cast<report::TMainForm*>(f) != nullptr) return "TMainForm";
+  if (dynamic_cast<report::TAboutBox*>(f) != nullptr) return "TAboutBox";
+  if (dynamic_cast<report::TGestorDeMemorias*>(f) != nullptr) return "TGestorDeMemorias";
   return "?";
 }
 
@@ -135,6 +154,26 @@ TEST_F(Arranque, ReiniciarOlvidaLasVariables) {
   EXPECT_EQ(app::GOLTF1, nullptr);
   EXPECT_EQ(app::instancia("GOLTF1"), nullptr);
   EXPECT_TRUE(app::instancias_creadas().empty());
+}
+
+TEST_F(Arranque, ElEditorAbreElArchivoQueSigueASuNombreEnLaLineaDeOrdenes) {
+  const auto archivo = std::filesystem::temp_directory_path() /
+                       ("prueba_inicio_editor_" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(archivo, std::ios::binary) << "primera\r\nsegunda\r\n";
+  app::arranca_programa();
+  // Only a program that opens files takes a name after its own.
+  EXPECT_NE(app::interpreta_argumentos({"calibrar", archivo.string()}).error.find("sobran"),
+            std::string::npos);
+  EXPECT_TRUE(report::ArchivoLineaOrdenes.empty());
+  const app::PeticionPrograma p = app::interpreta_argumentos({"editor", archivo.string()});
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  ui::Form* ventana = app::ventana_programa(p.programa);
+  ASSERT_EQ(ventana, report::MainForm);
+  ventana->Show();
+  EXPECT_EQ(report::MainForm->Editor->Lines(), (std::vector<std::string>{"primera", "segunda"}));
+  EXPECT_EQ(report::MainForm->FFileName, archivo.string());
+  EXPECT_TRUE(report::ArchivoLineaOrdenes.empty());
+  std::filesystem::remove(archivo);
 }
 
 // Built classes whose creation fails: in the creation handler, and in the constructor.

@@ -38,12 +38,16 @@ TEST_F(Programas, CadaNombreDeLaTablaAbreSuVentanaYSinNombreElProntuario) {
   EXPECT_EQ(app::ventana_programa(seccion.programa), section_ventanas::AnalisisSecF);
   EXPECT_NE(section_ventanas::AnalisisSecF, nullptr);
 
-  // Every row of the table names a variable of the creation list; its window is its caption.
+  // Every row of the table names a variable of the creation list; its window is its caption,
+  // but for the editor, whose caption names the file it holds (none yet).
   for (const app::ProgramaSuite& p : app::programas()) {
     ASSERT_TRUE(app::programa_construido(p)) << p.nombre;
     ui::Form* v = app::ventana_programa(&p);
     ASSERT_NE(v, nullptr) << p.nombre;
-    EXPECT_EQ(v->Caption, p.descripcion) << p.nombre;
+    if (std::string(p.nombre) == "editor")
+      EXPECT_EQ(v->Caption, "Untitled - " + ui::Application().Title);
+    else
+      EXPECT_EQ(v->Caption, p.descripcion) << p.nombre;
   }
 }
 
