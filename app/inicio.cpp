@@ -2,6 +2,7 @@
 
 #include "app/golt_f1.hpp"
 #include "common/texto.hpp"
+#include "frame/ventanas/sistema_ecuaciones_f.hpp"
 #include "report/calibracion.hpp"
 #include "report/editor_texto.hpp"
 #include "report/gestor_memorias.hpp"
@@ -27,7 +28,8 @@ constexpr ListaCreacion LISTA{{
     fila_construida<class section_ventanas::RURuRarevaviDada, section_ventanas::RURuRarevaviDada>(
         5, "RURuRarevaviDada", "RURuRarevaviDada", V),
     fila_pendiente(6, "TPlanoDefF", "PlanoDefF", V),
-    fila_pendiente(7, "TSistEcLinF", "SistEcLinF", V),
+    fila_construida<frame_ventanas::TSistEcLinF, frame_ventanas::SistEcLinF>(7, "TSistEcLinF",
+                                                                            "SistEcLinF", V),
     fila_construida<report::TResultadosRUdC, report::ResultadosRUdC>(8, "TResultadosRUdC",
                                                                      "ResultadosRUdC", V),
     fila_construida<report::TResultadosDEz0, report::ResultadosDEz0>(9, "TResultadosDEz0",

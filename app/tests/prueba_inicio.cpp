@@ -14,6 +14,7 @@
 #include "common/errores.hpp"
 #include "app/inicio.hpp"
 #include "app/programas.hpp"
+#include "frame/ventanas/sistema_ecuaciones_f.hpp"
 #include "report/calibracion.hpp"
 #include "report/editor_texto.hpp"
 #include "report/gestor_memorias.hpp"
@@ -42,6 +43,7 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<section_ventanas::TAnalisisSecF*>(f) != nullptr) return "TAnalisisSecF";
   if (dynamic_cast<class section_ventanas::RURuRarevaviDada*>(f) != nullptr)
     return "RURuRarevaviDada";
+  if (dynamic_cast<frame_ventanas::TSistEcLinF*>(f) != nullptr) return "TSistEcLinF";
   if (dynamic_cast<report::TResultadosRUdC*>(f) != nullptr) return "TResultadosRUdC";
   if (dynamic_cast<report::TResultadosDEz0*>(f) != nullptr) return "TResultadosDEz0";
   if (dynamic_cast<report::TResultadosDEz0Vigas*>(f) != nullptr) return "TResultadosDEz0Vigas";

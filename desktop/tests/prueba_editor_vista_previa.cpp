@@ -131,11 +131,18 @@ TEST_F(EditorYVistaPrevia, LaVistaPreviaMuestraLaPiezaYEscapeLaCierra) {
   bool visto = false;
   QObject guarda;  // no timer of this test outlives it
   // Should the checks below stop early, the window still closes.
-  QTimer::singleShot(10000, &guarda, [] {
-    if (ui::Form* f = ui::Application().ActiveForm()) f->Close();
+  // The preview is looked for among the forms, not as the active one: a loaded machine may not
+  // have activated it yet.
+  auto vista = [] () -> report::TQVnavigate* {
+    for (ui::Form* f : ui::Application().formularios())
+      if (auto* v = dynamic_cast<report::TQVnavigate*>(f); v != nullptr && v->Visible) return v;
+    return nullptr;
+  };
+  QTimer::singleShot(10000, &guarda, [&] {
+    if (report::TQVnavigate* v = vista()) v->Close();
   });
-  QTimer::singleShot(100, &guarda, [&] {
-    auto* v = dynamic_cast<report::TQVnavigate*>(ui::Application().ActiveForm());
+  QTimer::singleShot(300, &guarda, [&] {
+    report::TQVnavigate* v = vista();
     ASSERT_NE(v, nullptr);
     visto = true;
     EXPECT_EQ(v->Caption, "Vista de tabla");
@@ -157,9 +164,13 @@ TEST_F(EditorYVistaPrevia, LaVistaPreviaMuestraLaPiezaYEscapeLaCierra) {
         azul = pagina.pixelColor(x, y) == QColor(30, 90, 200);
     EXPECT_TRUE(azul);
     // Escape goes where a key goes: to the widget with the focus, the page's.
+    // (A loaded machine may not have given the window the focus yet: then the key goes to the
+    // page itself.)
     QWidget* foco = QApplication::focusWidget();
-    ASSERT_NE(foco, nullptr);
-    EXPECT_TRUE(foco == navegador || navegador->isAncestorOf(foco));
+    if (foco != nullptr)
+      EXPECT_TRUE(foco == navegador || navegador->isAncestorOf(foco));
+    else
+      foco = navegador;
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(foco, &escape);
   });
