@@ -6,6 +6,9 @@
 //
 // The window's handlers are bound by the modules that implement them; the design binds none.
 
+#include <string>
+
+#include "ui/cadenas.hpp"
 #include "ui/controles.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/form.hpp"
@@ -252,6 +255,24 @@ class TGOLTF1 : public ui::Form {
   ui::PageControl* PageControl4;
   ui::TabSheet* UnionesA;  // "Uniones Atorn"
   ui::TabSheet* UnionesS;  // "Uniones Sold."
+
+  // ---------------------------------------------------------------------------------------------
+  // Projects (proyectos_golt.cpp).
+  // The names of the project's section files, without the deformation-plane, stress and
+  // provisional ones.
+  ui::Cadenas ListaSeccionesProyecto;
+  void CrearProyecto1Click();
+  void AbrirProyecto1Click();
+  // A recent-project item: its hint holds the project file.
+  void MiEventoClickMenuRecentProy(const ui::MenuItem& item);
+  // Opens the project file `path` into the window.
+  void AbreProyecto(const std::string& path);
+  // Records `path` in the recent-project lists.
+  void RegistraProyectoReciente(const std::string& path);
+  // The project dialog's creation has made the project `ruta`: status bar, menus, folders.
+  void ProyectoCreado(const std::string& ruta);
+  // What creating and opening share: menus, section folders, section list, "Análisis".
+  void ProyectoListo();
 };
 
 // The window's global instance variable, filled at program start.

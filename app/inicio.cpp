@@ -1,5 +1,6 @@
 #include "app/inicio.hpp"
 
+#include "app/dialogo_proyecto.hpp"
 #include "app/golt_f1.hpp"
 #include "common/texto.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
@@ -22,7 +23,8 @@ constexpr TipoFila M = TipoFila::ModuloDatos;
 // which then holds the second instance; the first one lives on, hidden, until the end.
 constexpr ListaCreacion LISTA{{
     fila_construida<TGOLTF1, GOLTF1>(1, "TGOLTF1", "GOLTF1", V),
-    fila_pendiente(2, "TGOLTProjectDialog1", "GOLTProjectDialog1", V),
+    fila_construida<TGOLTProjectDialog1, GOLTProjectDialog1>(2, "TGOLTProjectDialog1",
+                                                             "GOLTProjectDialog1", V),
     fila_pendiente(3, "TPtePabellonF", "PtePabellonF", V),
     fila_pendiente(4, "TPantallaResTipo", "PantallaResTipo", V),
     fila_construida<class section_ventanas::RURuRarevaviDada, section_ventanas::RURuRarevaviDada>(

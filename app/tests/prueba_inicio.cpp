@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "app/dialogo_proyecto.hpp"
 #include "app/golt_f1.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
@@ -40,6 +41,7 @@ std::string clase_de(ui::Form* f) {
   if (auto* v = dynamic_cast<app::VentanaPendiente*>(f)) return v->Clase;
   if (auto* m = dynamic_cast<app::ModuloDatosPendiente*>(f)) return m->Clase;
   if (dynamic_cast<app::TGOLTF1*>(f) != nullptr) return "TGOLTF1";
+  if (dynamic_cast<app::TGOLTProjectDialog1*>(f) != nullptr) return "TGOLTProjectDialog1";
   if (dynamic_cast<section_ventanas::TAnalisisSecF*>(f) != nullptr) return "TAnalisisSecF";
   if (dynamic_cast<class section_ventanas::RURuRarevaviDada*>(f) != nullptr)
     return "RURuRarevaviDada";

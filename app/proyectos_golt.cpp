@@ -1,0 +1,293 @@
+#include "app/proyectos_golt.hpp"
+
+#include "app/dialogo_proyecto.hpp"
+#include "app/golt_f1.hpp"
+#include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/bloques_clave.hpp"
+#include "common/errores.hpp"
+#include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
+#include "common/ruta.hpp"
+#include "common/texto.hpp"
+#include "section/ventanas/listas_seccion.hpp"
+#include "ui/componentes.hpp"
+#include "ui/servicios.hpp"
+
+namespace app {
+
+std::string NombreProyecto;
+std::string CarpetaProyectoActual;
+std::string TituloProyecto;
+int ProyectoAbierto = 0;
+std::string EtiquetaProyecto = "Proyecto:";
+std::string EtiquetaArchivo = "Archivo: ";
+ValoresProyecto ValoresProyectoActual;
+int NumeroIdiomas = 1;
+
+EnlacesProyecto& enlaces_proyecto() {
+  static EnlacesProyecto enlaces;
+  return enlaces;
+}
+
+namespace {
+
+const char* const HISTORIAL = "PathHistGOLT.tmp";
+const char* const RECIENTE = "PathRecentGOLT.tmp";
+const char* const EXTENSION = ".GOLT";
+const char* const SECCIONES_DEFECTO[] = {"SEC0", "PilarTipo", "DintelTipo"};
+
+template <class F, class... A>
+void llama(const F& f, A&&... a) {
+  if (f) f(std::forward<A>(a)...);
+}
+
+// Creates one project folder; one that exists already (or cannot be made) ends the request.
+void crea_carpeta_proyecto(const std::string& ruta) {
+  if (!crea_carpeta(ruta)) throw ErrorES(183, ruta);
+}
+
+// The next line after a block header found with the exact search; false when the header is absent.
+bool linea_tras_cabecera(const std::string& ruta, const std::string& cab, TArchivoTexto& f) {
+  abre_lectura(f, ruta);
+  if (!f.abierto()) return false;
+  bool encontrado = false;
+  cabecera_exacta(cab, f, encontrado);
+  return encontrado;
+}
+
+std::string primer_campo(const std::string& linea) {
+  int n = 0;
+  TCampos campos;
+  separa_campos(linea, ' ', n, campos);
+  return n >= 1 ? campos[1] : std::string();
+}
+
+void pon_panel(ui::StatusBar& barra, std::size_t i, const std::string& texto) {
+  if (barra.Panels.size() <= i) barra.Panels.resize(i + 1);
+  barra.Panels[i].Text = texto;
+}
+
+}  // namespace
+
+std::string ruta_en_carpeta(const std::string& carpeta, const std::string& archivo) {
+  return termina_en(carpeta, "\\") ? carpeta + archivo : carpeta + "\\" + archivo;
+}
+
+void copia_secciones_defecto(const std::string& carpeta_proyecto,
+                             const std::string& carpeta_programa) {
+  const std::string origen = ruta_en_carpeta(carpeta_programa, "Secciones\\");
+  const std::string destino = ruta_en_carpeta(carpeta_proyecto, "Secciones\\");
+  for (const char* s : SECCIONES_DEFECTO)
+    copia_archivo(origen + s + ".SEC", destino + s + ".SEC");
+  for (const char* s : SECCIONES_DEFECTO)
+    copia_archivo(origen + s + "-V.SEC", destino + "Auxiliar\\" + s + "-V.SEC");
+}
+
+std::vector<std::string> lineas_archivo_proyecto(const std::string& titulo,
+                                                 const ValoresProyecto& v) {
+  return {"GOLT",
+          "",
+          "[TITULO]",
+          titulo,
+          "[IDIOMA]",
+          std::to_string(v.IdiomaDefecto),
+          "[NORMA]",
+          std::to_string(v.NormaDefecto) + " " + std::to_string(v.NormaDefecto2),
+          "[ANÁLISIS]",
+          "1.00",
+          "30",
+          "60"};
+}
+
+void crea_proyecto(const std::string& ruta, const std::string& titulo,
+                   const std::string& carpeta_programa) {
+  std::string nombre;
+  std::string carpeta;
+  separa_ruta_archivo(ruta, nombre, carpeta);
+  NombreProyecto = nombre;
+  CarpetaProyectoActual = carpeta + nombre + "\\";
+  crea_carpeta_proyecto(ruta);
+  for (const char* sub : {"MATERIALES", "SECCIONES", "SECCIONES\\AUXILIAR", "RESULTADOS", "DATOS"})
+    crea_carpeta_proyecto(CarpetaProyectoActual + sub);
+  copia_materiales(CarpetaProyectoActual, "HBSFf");
+  crea_material_ficticio(CarpetaProyectoActual, carpeta_programa);
+  copia_secciones_defecto(CarpetaProyectoActual, carpeta_programa);
+  ValoresProyecto& v = ValoresProyectoActual;
+  llama(enlaces_proyecto().lee_configuracion_golt, v);
+  escribe_archivo_completo(CarpetaProyectoActual + NombreProyecto + EXTENSION,
+                           lineas_archivo_proyecto(titulo, v));
+  TituloProyecto = titulo;
+  llama(enlaces_proyecto().selecciona_codigo, 0, -1);
+  v.PuntosDiagramaNM = 30;
+  v.PuntosDiagramaMCurvatura = 60;
+  v.LongitudBarrasAnalisis = 1.0;
+}
+
+void lee_archivo_proyecto(const std::string& ruta, std::string& titulo, ValoresProyecto& v,
+                          int num_idiomas) {
+  {
+    TArchivoTexto f;
+    abre_lectura(f, ruta);
+    if (!f.abierto()) throw Detencion();
+    cabecera_log("[TITULO]", f, "RUd.LOG");
+    titulo = f.lee_linea();
+  }
+  llama(enlaces_proyecto().lee_configuracion_golt, v);
+  {
+    TArchivoTexto f;
+    if (linea_tras_cabecera(ruta, "[NORMA]", f)) {
+      int n = 0;
+      TCampos campos;
+      separa_campos(f.lee_linea(), ' ', n, campos);
+      int familia = 0;
+      int subentrada = 0;
+      if (n >= 1 && convierte_entero(campos[1], familia)) {
+        v.NormaDefecto = familia;
+        if (n >= 2 && convierte_entero(campos[2], subentrada)) v.NormaDefecto2 = subentrada;
+      }
+    }
+  }
+  {
+    TArchivoTexto f;
+    if (linea_tras_cabecera(ruta, "[IDIOMA]", f)) {
+      int idioma = 0;
+      v.IdiomaDefecto =
+          convierte_entero(primer_campo(f.lee_linea()), idioma) && idioma >= 0 &&
+                  idioma < num_idiomas
+              ? idioma
+              : 0;
+    }
+  }
+  {
+    TArchivoTexto f;
+    if (linea_tras_cabecera(ruta, "[ANÁLISIS]", f)) {
+      double longitud = 0;
+      int puntos = 0;
+      v.LongitudBarrasAnalisis =
+          convierte_real(primer_campo(f.lee_linea()), longitud) ? longitud : 1.0;
+      v.PuntosDiagramaNM = convierte_entero(primer_campo(f.lee_linea()), puntos) ? puntos : 30;
+      v.PuntosDiagramaMCurvatura =
+          convierte_entero(primer_campo(f.lee_linea()), puntos) ? puntos : 60;
+    }
+  }
+}
+
+void registra_proyecto_reciente(const std::string& ruta, const std::string& carpeta_programa) {
+  std::string archivo;
+  std::string carpeta;
+  separa_ruta_archivo(ruta, archivo, carpeta);
+  escribe_ini(ruta_en_carpeta(carpeta_programa, RECIENTE), "Data", "Path", carpeta);
+  const std::string historial = ruta_en_carpeta(carpeta_programa, HISTORIAL);
+  ui::Cadenas lista;
+  if (existe_fichero(historial)) lista.LoadFromFile(historial);
+  const int i = lista.IndexOf(ruta);
+  if (i >= 0) lista.Delete(i);
+  lista.Add(ruta);
+  if (lista.Count() > MAX_PROYECTOS_RECIENTES) lista.Delete(0);
+  lista.SaveToFile(historial);
+}
+
+bool quita_proyecto_reciente(const std::string& ruta, const std::string& carpeta_programa) {
+  const std::string historial = ruta_en_carpeta(carpeta_programa, HISTORIAL);
+  ui::Cadenas lista;
+  if (!existe_fichero(historial) || !lista.LoadFromFile(historial)) return false;
+  const int i = lista.IndexOf(ruta);
+  if (i < 0) return false;
+  lista.Delete(i);
+  lista.SaveToFile(historial);
+  return true;
+}
+
+std::string carpeta_proyecto_reciente(const std::string& carpeta_programa) {
+  const std::string archivo = ruta_en_carpeta(carpeta_programa, RECIENTE);
+  return existe_fichero(archivo) ? lee_ini(archivo, "Data", "Path") : std::string();
+}
+
+// ------------------------------------------------------------------------------------------------
+// Main window
+
+void TGOLTF1::RegistraProyectoReciente(const std::string& path) {
+  registra_proyecto_reciente(path, CarpetaPrograma);
+}
+
+void TGOLTF1::ProyectoListo() {
+  llama(enlaces_proyecto().activa_menus);
+  llama(enlaces_proyecto().fija_carpetas, CarpetaProyectoActual + "Secciones\\",
+        CarpetaProyectoActual + "Materiales\\");
+  ListaSeccionesProyecto.Clear();
+  llena_lista_archivos(CarpetaProyectoActual + "Secciones\\", "*.SEC", ListaSeccionesProyecto,
+                       {"PLDEFOR", "PTENSION", "X-Provisional"});
+  Anlisis1->Enabled = true;
+  ProyectoAbierto = 1;
+}
+
+void TGOLTF1::AbreProyecto(const std::string& path) {
+  RegistraProyectoReciente(path);
+  std::string archivo;
+  std::string carpeta;
+  separa_ruta_archivo(path, archivo, carpeta);
+  std::string titulo;
+  ValoresProyecto v = ValoresProyectoActual;
+  lee_archivo_proyecto(path, titulo, v, NumeroIdiomas);
+  CarpetaProyectoActual = carpeta;
+  NombreProyecto = termina_en(mayusculas(archivo), EXTENSION)
+                       ? archivo.substr(0, archivo.size() - std::string(EXTENSION).size())
+                       : archivo;
+  TituloProyecto = titulo;
+  ValoresProyectoActual = v;
+  pon_panel(*StatusBar1, 0, EtiquetaProyecto + TituloProyecto);
+  pon_panel(*StatusBar1, 1, EtiquetaArchivo + path);
+  llama(enlaces_proyecto().selecciona_codigo, v.NormaDefecto, v.NormaDefecto2);
+  llama(enlaces_proyecto().selecciona_idioma, v.IdiomaDefecto);
+  llama(enlaces_proyecto().aplica_configuracion);
+  ProyectoListo();
+}
+
+void TGOLTF1::CrearProyecto1Click() {
+  {
+    TGOLTProjectDialog1 dialogo;
+    dialogo.inicia();
+    dialogo.ShowModal();
+  }
+  const std::string memoria = CarpetaProyectoActual + "Memoria";
+  if (!CarpetaProyectoActual.empty() && !existe_carpeta(memoria)) crea_carpeta(memoria);
+  llama(enlaces_proyecto().carga_mensajes);
+  if (!NombreProyecto.empty())
+    RegistraProyectoReciente(CarpetaProyectoActual + NombreProyecto + EXTENSION);
+}
+
+void TGOLTF1::ProyectoCreado(const std::string& ruta) {
+  pon_panel(*StatusBar1, 0, EtiquetaProyecto + " " + TituloProyecto);
+  pon_panel(*StatusBar1, 1, EtiquetaArchivo + ruta);
+  ProyectoListo();
+}
+
+void TGOLTF1::AbrirProyecto1Click() {
+  ui::OpenDialog dialogo;
+  const std::string inicial = carpeta_proyecto_reciente(CarpetaPrograma);
+  if (!inicial.empty()) dialogo.InitialDir = inicial;
+  dialogo.FileName = "*.GOLT";
+  if (dialogo.Execute()) AbreProyecto(dialogo.FileName);
+}
+
+void TGOLTF1::MiEventoClickMenuRecentProy(const ui::MenuItem& item) {
+  const std::string& path = item.Hint;
+  if (existe_fichero(path)) {
+    AbreProyecto(path);
+    return;
+  }
+  quita_proyecto_reciente(path, CarpetaPrograma);
+  const auto& texto = enlaces_proyecto().mensaje_idioma;
+  const std::string titulo = texto ? texto(150) : std::string();
+  const std::string mensaje = texto ? texto(151) : std::string();
+  ui::servicios().caja_mensaje(titulo, mensaje + " \"" + path + "\"", ui::mbOK,
+                               ui::TipoMensaje::mtError, ui::mrOk);
+}
+
+void enlaza_menus_proyecto(TGOLTF1& ventana) {
+  ventana.CrearProyecto1->OnClick = [&ventana] { ventana.CrearProyecto1Click(); };
+  ventana.AbrirProyecto1->OnClick = [&ventana] { ventana.AbrirProyecto1Click(); };
+}
+
+}  // namespace app
