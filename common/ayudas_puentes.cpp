@@ -158,10 +158,8 @@ void lee_anchos_tablero_re1(TAnchosTablero& anchos) {
   TArchivoTexto archivo;
   abre_replanteo(archivo);
   for (int i = 0; i <= vanos * divisiones; ++i) {
-    const std::string linea = archivo.lee_linea();
     int n = 0;
-    TCampos campos;
-    separa_campos(linea, ' ', n, campos);
+    const TCampos campos = separa_linea(archivo, n);
     if (n > 7)
       lee_real(campos[8], anchos[i], "Error al leer el ancho del tablero en el archivo .RE1");
   }

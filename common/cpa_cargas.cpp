@@ -18,7 +18,6 @@ const std::string kSufijoCarros = " en **CARRO_TIPO Rutina: lee_carro_tipo - Uni
 const std::string kSufijoCarrosMX = " en **CARRO_TIPO Rutina: lee_carro_tipo_MX - Unidad: DIdODLee";
 const std::string kSufijoCargas = " en **CARGAS Rutina: lee_cargas_MX - Unidad: DIdODLee";
 
-
 // Reads the next line and splits it at blanks.
 void lee_campos(TArchivoTexto& f, int& n, TCampos& campos) {
   separa_campos(f.lee_linea(), ' ', n, campos);
@@ -200,8 +199,7 @@ void lee_impacto(std::uint8_t& tipo, std::uint8_t& entero, double& real_1, doubl
   TArchivoTexto f;
   abre_lectura_zir(f, ArchivoDatos);
   cabecera("**IMPACTO", f, "ZIR.LOG");
-  tipo = static_cast<std::uint8_t>(f.lee_entero());
-  f.salta_linea();
+  tipo = static_cast<std::uint8_t>(lee_entero_linea(f));
   if (tipo == 1) {
     entero = static_cast<std::uint8_t>(f.lee_entero());
     real_1 = f.lee_real();

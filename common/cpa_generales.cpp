@@ -20,9 +20,6 @@ namespace {
 const std::string kLogZir = "ZIR.LOG";
 const std::string kArchivoImbricado = "RUd_IAP_IAPF.CPA";
 
-
-
-
 bool contiene_alguna(const std::string& texto, std::initializer_list<const char*> palabras) {
   for (const char* p : palabras)
     if (contiene(texto, p)) return true;
@@ -196,13 +193,11 @@ void lee_materiales_cpa(const std::string& archivo, TMaterialesCpa& m) {
     m.enteros[1] = f.lee_entero();
     m.enteros[3] = f.lee_entero();
     f.salta_linea();
-    m.enteros[4] = f.lee_entero();
-    f.salta_linea();
+    m.enteros[4] = lee_entero_linea(f);
     m.enteros[5] = f.lee_entero();
     m.enteros[6] = f.lee_entero();
     f.salta_linea();
-    m.reales[5] = f.lee_real();
-    f.salta_linea();
+    m.reales[5] = lee_real_linea(f);
     m.reales[2] = f.lee_real();
     m.reales[3] = f.lee_real();
     m.reales[4] = f.lee_real();
@@ -264,8 +259,7 @@ void lee_pretensado(const std::string& /*ignorado*/, int& valor) {
   cabecera_contiene("**PRETENSADO", l.f, encontrado);
   valor = 0;
   if (!encontrado) return;
-  valor = l.f.lee_entero();
-  l.f.salta_linea();
+  valor = lee_entero_linea(l.f);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -402,8 +396,7 @@ void lee_proceso_constructivo_vigas(proceso_losa& losa, std::array<double, 3>& e
   TArchivoTexto& f = l.f;
   cabecera(cab, f, kLogZir);
   if (tipo == 0) {
-    const int fases = f.lee_entero();
-    f.salta_linea();
+    const int fases = lee_entero_linea(f);
     if (fases < 0 || fases > kMaxFasesLosa) {
       detiene_con_mensaje("Número de fases no válido en " + cab + ": " + entero_a_texto(fases) +
                       " (máximo " + entero_a_texto(kMaxFasesLosa) + ")");
@@ -413,8 +406,7 @@ void lee_proceso_constructivo_vigas(proceso_losa& losa, std::array<double, 3>& e
       losa.fecha_hormigonado[i] = f.lee_real();
       losa.fecha_tesado[i] = f.lee_real();
       f.salta_linea();
-      const int bloques = f.lee_entero();
-      f.salta_linea();
+      const int bloques = lee_entero_linea(f);
       if (bloques < 0 || bloques > kMaxBloquesFase) {
         detiene_con_mensaje("Número de bloques no válido en " + cab + ", fase " + entero_a_texto(i) +
                         ": " + entero_a_texto(bloques) + " (máximo " +

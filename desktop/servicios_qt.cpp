@@ -254,6 +254,13 @@ void prepara_impresion(QPrinter& impresora, const QString& nombre) {
   }
 }
 
+bool imprime_documento(QTextDocument& documento, const QString& nombre) {
+  QPrinter& impresora = impresora_qt();
+  prepara_impresion(impresora, nombre);
+  documento.print(&impresora);
+  return impresora.printerState() != QPrinter::Error;
+}
+
 // ------------------------------------------------------------------------------------------------
 
 void ServiciosQt::mensaje(const std::string& texto) {
@@ -314,17 +321,33 @@ void ServiciosQt::copia_figura(const ui::Figura& figura) {
   if (figura.dibujo) ui::servicio_imagenes().copia_al_portapapeles(*figura.dibujo, figura.formato);
 }
 
-bool ServiciosQt::configura_impresora() {
+namespace {
+
+// A dialog over the current printer (set-up or print): true when the user confirmed it.
+template <class Dialogo>
+bool dialogo_impresora() {
   prepara_dialogo();
   QPrinter& impresora = impresora_qt();
   prepara_impresion(impresora, impresora.docName());
   QWidget* padre = padre_dialogo();
   DialogoEnCurso en_curso;
-  QPageSetupDialog d(&impresora, padre);
+  Dialogo d(&impresora, padre);
   const bool aceptado = d.exec() == QDialog::Accepted;
   en_curso.termina();
   return aceptado;
 }
+
+// A font in points, as the font dialog and text printing work: the designs' default size when
+// it has none.
+QFont fuente_puntos(const ui::Fuente& f) {
+  QFont q = fuente_qt(f);
+  q.setPointSize(f.Size > 0 ? f.Size : ui::Fuente{}.Size);
+  return q;
+}
+
+}  // namespace
+
+bool ServiciosQt::configura_impresora() { return dialogo_impresora<QPageSetupDialog>(); }
 
 bool ServiciosQt::imprime(const ui::Figura& figura) {
   if (!figura.dibujo) return false;
@@ -352,25 +375,14 @@ bool ServiciosQt::abre_documento(const std::string& archivo, const std::string&)
 
 void ServiciosQt::pitido() { QApplication::beep(); }
 
-bool ServiciosQt::dialogo_imprimir() {
-  prepara_dialogo();
-  QPrinter& impresora = impresora_qt();
-  prepara_impresion(impresora, impresora.docName());
-  QWidget* padre = padre_dialogo();
-  DialogoEnCurso en_curso;
-  QPrintDialog d(&impresora, padre);
-  const bool aceptado = d.exec() == QDialog::Accepted;
-  en_curso.termina();
-  return aceptado;
-}
+bool ServiciosQt::dialogo_imprimir() { return dialogo_impresora<QPrintDialog>(); }
 
 std::optional<ui::Fuente> ServiciosQt::dialogo_fuente(const ui::Fuente& inicial) {
   prepara_dialogo();
   QWidget* padre = padre_dialogo();
   DialogoEnCurso en_curso;
-  QFont q = fuente_qt(inicial);
   // The dialog works in points.
-  q.setPointSize(inicial.Size > 0 ? inicial.Size : ui::Fuente{}.Size);
+  const QFont q = fuente_puntos(inicial);
   bool ok = false;
   const QFont elegida = QFontDialog::getFont(&ok, q, padre);
   en_curso.termina();
@@ -389,19 +401,14 @@ std::optional<ui::Fuente> ServiciosQt::dialogo_fuente(const ui::Fuente& inicial)
 bool ServiciosQt::imprime_texto(const std::vector<std::string>& lineas, const ui::Fuente& fuente,
                                 const std::string& titulo) {
   QTextDocument documento;
-  QFont q = fuente_qt(fuente);
-  q.setPointSize(fuente.Size > 0 ? fuente.Size : ui::Fuente{}.Size);
-  documento.setDefaultFont(q);
+  documento.setDefaultFont(fuente_puntos(fuente));
   QString texto;
   for (std::size_t i = 0; i < lineas.size(); ++i) {
     if (i > 0) texto += '\n';
     texto += qs(lineas[i]);
   }
   documento.setPlainText(texto);
-  QPrinter& impresora = impresora_qt();
-  prepara_impresion(impresora, qs(titulo.empty() ? std::string("texto") : titulo));
-  documento.print(&impresora);
-  return impresora.printerState() != QPrinter::Error;
+  return imprime_documento(documento, qs(titulo.empty() ? std::string("texto") : titulo));
 }
 
 std::vector<std::string> ServiciosQt::fuentes_pantalla() {

@@ -10,6 +10,7 @@
 #include "ui/servicios.hpp"
 
 class QPrinter;
+class QTextDocument;
 
 namespace escritorio {
 
@@ -62,5 +63,7 @@ PartesDialogo partes_dialogo(const ui::OpcionesArchivo& opciones,
 // in the current folder as the output when the machine has no printer.
 QPrinter& impresora_qt();
 void prepara_impresion(QPrinter& impresora, const QString& nombre);
+// Prints a document on the suite's printer as a job of that name; false when the printer failed.
+bool imprime_documento(QTextDocument& documento, const QString& nombre);
 
 }  // namespace escritorio

@@ -6,7 +6,6 @@
 // after the user typed is the model's text exactly. Qt counts positions in UTF-16 units, the
 // model in characters: both are converted block by block.
 
-#include <QPrinter>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -181,10 +180,7 @@ class VinculoEditorRico : public Vinculo {
     QPointer<QTextEdit> edit = edit_;
     r_.ImprimeEn = [edit](const std::string& titulo) {
       if (!edit) return false;
-      QPrinter& impresora = impresora_qt();
-      prepara_impresion(impresora, qs(titulo));
-      edit->document()->print(&impresora);
-      return impresora.printerState() != QPrinter::Error;
+      return imprime_documento(*edit->document(), qs(titulo));
     };
   }
 
@@ -356,11 +352,9 @@ class VinculoNavegador : public Vinculo {
     QPointer<QTextBrowser> n = navegador_;
     w_.ImprimeEn = [n] {
       if (!n) return false;
-      QPrinter& impresora = impresora_qt();
-      prepara_impresion(
-          impresora, n->documentTitle().isEmpty() ? QStringLiteral("pagina") : n->documentTitle());
-      n->document()->print(&impresora);
-      return impresora.printerState() != QPrinter::Error;
+      return imprime_documento(
+          *n->document(),
+          n->documentTitle().isEmpty() ? QStringLiteral("pagina") : n->documentTitle());
     };
   }
 

@@ -19,8 +19,7 @@ constexpr int kMaxCaracteresNombre = 80;
 // A count read on its own line; outside 0 .. maximo it halts, `que` naming the count and `donde`
 // where it was read.
 int lee_cuenta(TArchivoTexto& f, int maximo, const std::string& que, const std::string& donde) {
-  const int n = f.lee_entero();
-  f.salta_linea();
+  const int n = lee_entero_linea(f);
   if (n < 0 || n > maximo)
     detiene_con_mensaje("Número de " + que + " " + entero_a_texto(n) + " fuera de rango (0 a " +
                         entero_a_texto(maximo) + ")" + donde);

@@ -381,19 +381,21 @@ std::string DocumentoDocx::anade_vinculo(const std::string& destino) {
 }
 
 std::string DocumentoDocx::anade_encabezado(const TextoDocx& texto) {
-  const std::string nombre = "word/header" + num(++encabezados_) + ".xml";
-  paquete_.anade_parte(nombre, std::string(kTipoWord) + "header+xml",
-                       kCabeceraXml + std::string("<w:hdr") + kEspacios + ">" + xml_texto(texto) +
-                           "</w:hdr>");
-  return paquete_.relaciona("word/document.xml", tipos_opc::kEncabezado, nombre.substr(5));
+  return anade_margen(texto, "header", "hdr", ++encabezados_, tipos_opc::kEncabezado);
 }
 
 std::string DocumentoDocx::anade_pie(const TextoDocx& texto) {
-  const std::string nombre = "word/footer" + num(++pies_) + ".xml";
-  paquete_.anade_parte(nombre, std::string(kTipoWord) + "footer+xml",
-                       kCabeceraXml + std::string("<w:ftr") + kEspacios + ">" + xml_texto(texto) +
-                           "</w:ftr>");
-  return paquete_.relaciona("word/document.xml", tipos_opc::kPie, nombre.substr(5));
+  return anade_margen(texto, "footer", "ftr", ++pies_, tipos_opc::kPie);
+}
+
+std::string DocumentoDocx::anade_margen(const TextoDocx& texto, const std::string& parte,
+                                        const std::string& raiz, int numero,
+                                        const char* tipo_relacion) {
+  const std::string nombre = "word/" + parte + num(numero) + ".xml";
+  paquete_.anade_parte(nombre, std::string(kTipoWord) + parte + "+xml",
+                       kCabeceraXml + std::string("<w:") + raiz + kEspacios + ">" +
+                           xml_texto(texto) + "</w:" + raiz + ">");
+  return paquete_.relaciona("word/document.xml", tipo_relacion, nombre.substr(5));
 }
 
 std::string DocumentoDocx::imagen_en_linea(const std::string& rid, double ancho, double alto,

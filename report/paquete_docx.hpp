@@ -295,6 +295,9 @@ class DocumentoDocx {
   std::string xml_seccion(const SeccionDocx& s) const;
   std::string xml_texto(const TextoDocx& t) const;
   std::string xml_indice() const;
+  // A header or footer part: "word/<parte><numero>.xml" with root element <w:raiz>.
+  std::string anade_margen(const TextoDocx& texto, const std::string& parte,
+                           const std::string& raiz, int numero, const char* tipo_relacion);
   int siguiente_dibujo() { return ++dibujos_; }
 
   PaqueteOpc paquete_;

@@ -284,7 +284,7 @@ TResRUdC::TResRUdC() : VisorRico(kCimentaciones) {
 }
 
 std::string TResRUdC::texto_etiqueta(const FilaVisor& fila) const {
-  return "ARCHIVO: " + BaseObra + std::string(fila.etiqueta);
+  return "ARCHIVO: " + VisorRico::texto_etiqueta(fila);
 }
 
 void TResRUdC::CambiarFuente1Click() {

@@ -78,7 +78,6 @@ void comprueba_trapecios_parte(const seccion& sec, int i, int n) {
   detiene_programa();
 }
 
-
 void lee_par_linea(TArchivoTexto& f, double& a, double& b) {
   a = f.lee_real();
   b = f.lee_real();

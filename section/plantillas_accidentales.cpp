@@ -24,24 +24,8 @@ void escribe_materiales_plantilla_accidental(const std::string& carpeta,
   TMateriales m;
   m.carpeta = carpeta;
   int n = 0;
-
-  for (int fck = 25; fck <= 40; fck += 5) {
-    ++n;
-    m.DefineHormigonParabolaRectangulo(n, "", fck, kGammaHormigonAccidental, 1.0);
-    m.leyes[n].coef_auxiliar = 1.0;
-    m.leyes[n].coef_parcial = kGammaHormigonAccidental;
-    m.EscribeMaterial(n);
-  }
-
-  for (int fyk : {400, 500}) {
-    ++n;
-    m.leyes[n].nombre = "B-" + std::to_string(fyk) + "-S";
-    m.DefineAceroArmaduraB(n, "", 200000.0, fyk / kGammaAceroAccidental, 10.0,
-                           kGammaAceroAccidental);
-    m.leyes[n].coef_auxiliar = 1.0;
-    m.leyes[n].coef_parcial = kGammaAceroAccidental;
-    m.EscribeMaterial(n);
-  }
+  escribe_hormigones_y_aceros_plantilla(m, n, 40, kGammaHormigonAccidental,
+                                        kGammaAceroAccidental);
 
   ++n;
   m.leyes[n].nombre = "ficticio";

@@ -28,6 +28,7 @@
 
 #include "section/hormigon.hpp"
 #include "section/materiales.hpp"
+#include "section/plantillas_accidentales.hpp"
 
 namespace {
 
@@ -62,27 +63,31 @@ double modulo_hormigon(double fck) {
 
 }  // namespace
 
-void escribe_materiales_plantilla(const std::string& carpeta) {
-  TMateriales m;
-  m.carpeta = carpeta;
-  int n = 0;
-
-  for (int fck = 25; fck <= 50; fck += 5) {
+void escribe_hormigones_y_aceros_plantilla(TMateriales& m, int& n, int fck_maxima,
+                                          double gamma_c, double gamma_s) {
+  for (int fck = 25; fck <= fck_maxima; fck += 5) {
     ++n;
-    m.DefineHormigonParabolaRectangulo(n, "", fck, 1.5, 1.0);
+    m.DefineHormigonParabolaRectangulo(n, "", fck, gamma_c, 1.0);
     m.leyes[n].coef_auxiliar = 1.0;
-    m.leyes[n].coef_parcial = 1.5;
+    m.leyes[n].coef_parcial = gamma_c;
     m.EscribeMaterial(n);
   }
 
   for (int fyk : {400, 500}) {
     ++n;
     m.leyes[n].nombre = "B-" + std::to_string(fyk) + "-S";
-    m.DefineAceroArmaduraB(n, "", 200000.0, fyk / 1.15, 10.0, 1.15);
+    m.DefineAceroArmaduraB(n, "", 200000.0, fyk / gamma_s, 10.0, gamma_s);
     m.leyes[n].coef_auxiliar = 1.0;
-    m.leyes[n].coef_parcial = 1.15;
+    m.leyes[n].coef_parcial = gamma_s;
     m.EscribeMaterial(n);
   }
+}
+
+void escribe_materiales_plantilla(const std::string& carpeta) {
+  TMateriales m;
+  m.carpeta = carpeta;
+  int n = 0;
+  escribe_hormigones_y_aceros_plantilla(m, n, 50, 1.5, 1.15);
 
   ++n;
   define_lineal(m, n, "ficticio", 1.0, 0.0, 0.0);

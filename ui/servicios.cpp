@@ -150,13 +150,17 @@ void ServiciosRegistrados::copia_figura(const Figura& figura) {
   portapapeles_texto.reset();
 }
 
-bool ServiciosRegistrados::configura_impresora() {
+bool ServiciosRegistrados::confirmacion(ClasePedido clase) {
   Pedido p;
-  p.clase = ClasePedido::ConfiguraImpresora;
+  p.clase = clase;
   p.botones = mbOKCancel;
   p.resultado = siguiente_respuesta(mrCancel);
   pedidos.push_back(p);
   return p.resultado == mrOk;
+}
+
+bool ServiciosRegistrados::configura_impresora() {
+  return confirmacion(ClasePedido::ConfiguraImpresora);
 }
 
 bool ServiciosRegistrados::imprime(const Figura& figura) {
@@ -185,12 +189,7 @@ void ServiciosRegistrados::pitido() {
 }
 
 bool ServiciosRegistrados::dialogo_imprimir() {
-  Pedido p;
-  p.clase = ClasePedido::DialogoImprimir;
-  p.botones = mbOKCancel;
-  p.resultado = siguiente_respuesta(mrCancel);
-  pedidos.push_back(p);
-  return p.resultado == mrOk;
+  return confirmacion(ClasePedido::DialogoImprimir);
 }
 
 std::optional<Fuente> ServiciosRegistrados::dialogo_fuente(const Fuente& inicial) {

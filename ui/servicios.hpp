@@ -229,6 +229,8 @@ class ServiciosRegistrados : public Servicios {
   std::optional<std::string> archivo(ClasePedido clase, const OpcionesArchivo& opciones);
   // The next queued button answer, or `sin_respuesta` when none is queued.
   int siguiente_respuesta(int sin_respuesta);
+  // A dialog confirmed or cancelled with the next queued button answer (mrOk confirms it).
+  bool confirmacion(ClasePedido clase);
 };
 
 // The services in force: until something is installed, the process's own ServiciosRegistrados.
