@@ -16,11 +16,15 @@ TGOLTProjectDialog1::TGOLTProjectDialog1() {
   Position = ui::PosicionVentana::poScreenCenter;
   SetBounds(0, 0, 420, 130);
   ToolBar1 = crea<ui::ToolBar>("ToolBar1", nullptr, 0, 0, 412, 29);
-  ToolButton1 = crea<ui::ToolButton>("ToolButton1", ToolBar1, 0, 2, 23, 22);
+  ToolBar1->ShowCaptions = true;
+  ToolButton1 = crea<ui::ToolButton>("ToolButton1", ToolBar1, 0, 2, 60, 22);
+  ToolButton1->Caption = "Cerrar";
   ToolButton1->Hint = "Cerrar";
-  ToolButton2 = crea<ui::ToolButton>("ToolButton2", ToolBar1, 23, 2, 23, 22);
+  ToolButton2 = crea<ui::ToolButton>("ToolButton2", ToolBar1, 60, 2, 60, 22);
+  ToolButton2->Caption = "Abrir";
   ToolButton2->Visible = false;
-  ToolButton3 = crea<ui::ToolButton>("ToolButton3", ToolBar1, 46, 2, 23, 22);
+  ToolButton3 = crea<ui::ToolButton>("ToolButton3", ToolBar1, 120, 2, 60, 22);
+  ToolButton3->Caption = "Crear";
   ToolButton3->Hint = "Crear Proyecto";
   Label1 = crea<ui::Label>("Label1", nullptr, 12, 40, 200, 13);
   Label1->Caption = "Título del Proyecto";

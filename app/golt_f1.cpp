@@ -1,5 +1,6 @@
 #include "app/golt_f1.hpp"
 
+#include <iterator>
 #include <string_view>
 
 namespace app {
@@ -205,10 +206,14 @@ TGOLTF1::TGOLTF1() {
   ToolBarPrincipal =
       crea<ui::ToolBar>("ToolBarPrincipal", nullptr, 0, 0, ANCHO_CLIENTE, ALTO_BARRA_HERRAMIENTAS);
   ToolBarPrincipal->Align = ui::Alineacion::alTop;
-  ToolButton4 = crea<ui::ToolButton>("ToolButton4", ToolBarPrincipal, 0, 2, 23, 22);
-  ToolButton71 = crea<ui::ToolButton>("ToolButton71", ToolBarPrincipal, 23, 2, 23, 22);
-  ToolButton70 = crea<ui::ToolButton>("ToolButton70", ToolBarPrincipal, 46, 2, 23, 22);
-  ToolButton41 = crea<ui::ToolButton>("ToolButton41", ToolBarPrincipal, 69, 2, 23, 22);
+  ToolBarPrincipal->ShowCaptions = true;
+  ToolButton4 = crea<ui::ToolButton>("ToolButton4", ToolBarPrincipal, 0, 2, 60, 22);
+  ToolButton4->Caption = "Ayuda";
+  ToolButton71 = crea<ui::ToolButton>("ToolButton71", ToolBarPrincipal, 60, 2, 60, 22);
+  ToolButton71->Caption = "Informe";
+  ToolButton70 = crea<ui::ToolButton>("ToolButton70", ToolBarPrincipal, 120, 2, 60, 22);
+  ToolButton41 = crea<ui::ToolButton>("ToolButton41", ToolBarPrincipal, 180, 2, 70, 22);
+  ToolButton41->Caption = "Imágenes";
   ToolButton41->ImageIndex = 518;
   ToolButton41->Hint = "Desactivar Imagenes laterales";
   ToolButton41->ShowHint = true;
@@ -256,42 +261,26 @@ TGOLTF1::TGOLTF1() {
   PageControl1->Align = ui::Alineacion::alClient;
   PageControl1->PopupMenuControl = PopupMenu2;
 
-  // A page of a page control, filling it below its tabs.
-  auto pagina = [this](ui::PageControl* pc, std::string_view nombre, std::string_view caption) {
-    auto* p = crea<ui::TabSheet>(nombre, pc, MARGEN_PAGINA, ALTO_PESTANAS,
-                                 pc->Width - 2 * MARGEN_PAGINA,
-                                 pc->Height - ALTO_PESTANAS - MARGEN_PAGINA);
-    p->Caption = std::string(caption);
-    p->SetPageControl(pc);
-    return p;
-  };
-  // A page control that fills a page.
-  auto paginas_internas = [this](ui::TabSheet* hoja, std::string_view nombre) {
-    auto* pc = crea<ui::PageControl>(nombre, hoja, 0, 0, hoja->Width, hoja->Height);
-    pc->Align = ui::Alineacion::alClient;
-    return pc;
-  };
-
-  TabSheet1 = pagina(PageControl1, "TabSheet1", "Sección-1");
-  TabSheet2 = pagina(PageControl1, "TabSheet2", "Gen. Sec. Rect");
-  TabSheet10 = pagina(PageControl1, "TabSheet10", "ELS");
-  TabSheet4 = pagina(PageControl1, "TabSheet4", "Diag. M-1/r");
-  TabSheet3 = pagina(PageControl1, "TabSheet3", "Perfiles");
-  Materiales = pagina(PageControl1, "Materiales", "Materiales");
-  TabSheet5 = pagina(PageControl1, "TabSheet5", "Gestor Secs.");
-  TabSheet6 = pagina(PageControl1, "TabSheet6", "Análisis");
-  TabSheet14 = pagina(PageControl1, "TabSheet14", "Crear Sec. Gen.");
-  SecsParamTabSheet1 = pagina(PageControl1, "SecsParamTabSheet1", "Secs. Param.");
-  PropHorm1 = pagina(PageControl1, "PropHorm1", "Prop. del Hormigón");
-  PropAETabSheet1 = pagina(PageControl1, "PropAETabSheet1", "Prop. Acero Estr.");
-  PropAPTabSheet1 = pagina(PageControl1, "PropAPTabSheet1", "Prop. Acero Pasivo");
-  VerSec1 = pagina(PageControl1, "VerSec1", "Ver Sección");
-  ELU_1 = pagina(PageControl1, "ELU_1", "ELU");
-  TabSheetELS1 = pagina(PageControl1, "TabSheetELS1", "ELS");
-  Uniones = pagina(PageControl1, "Uniones", "Uniones");
-  Fuego1_ = pagina(PageControl1, "Fuego1_", "Fuego");
-  Durabilidad1_ = pagina(PageControl1, "Durabilidad1_", "Durabilidad");
-  PageControl1->SetActivePageIndex(0);
+  TabSheet1 = CreaPagina(PageControl1, "TabSheet1", "Sección-1");
+  TabSheet2 = CreaPagina(PageControl1, "TabSheet2", "Gen. Sec. Rect");
+  TabSheet10 = CreaPagina(PageControl1, "TabSheet10", "ELS");
+  TabSheet4 = CreaPagina(PageControl1, "TabSheet4", "Diag. M-1/r");
+  TabSheet3 = CreaPagina(PageControl1, "TabSheet3", "Perfiles");
+  Materiales = CreaPagina(PageControl1, "Materiales", "Materiales");
+  TabSheet5 = CreaPagina(PageControl1, "TabSheet5", "Gestor Secs.");
+  TabSheet6 = CreaPagina(PageControl1, "TabSheet6", "Análisis");
+  TabSheet14 = CreaPagina(PageControl1, "TabSheet14", "Crear Sec. Gen.");
+  SecsParamTabSheet1 = CreaPagina(PageControl1, "SecsParamTabSheet1", "Secs. Param.");
+  PropHorm1 = CreaPagina(PageControl1, "PropHorm1", "Prop. del Hormigón");
+  PropAETabSheet1 = CreaPagina(PageControl1, "PropAETabSheet1", "Prop. Acero Estr.");
+  PropAPTabSheet1 = CreaPagina(PageControl1, "PropAPTabSheet1", "Prop. Acero Pasivo");
+  VerSec1 = CreaPagina(PageControl1, "VerSec1", "Ver Sección");
+  ELU_1 = CreaPagina(PageControl1, "ELU_1", "ELU");
+  TabSheetELS1 = CreaPagina(PageControl1, "TabSheetELS1", "ELS");
+  Uniones = CreaPagina(PageControl1, "Uniones", "Uniones");
+  Fuego1_ = CreaPagina(PageControl1, "Fuego1_", "Fuego");
+  Durabilidad1_ = CreaPagina(PageControl1, "Durabilidad1_", "Durabilidad");
+  PageControl1->SetActivePageIndex(IndicePagina::TabSheet1);
 
   // "Diag. M-1/r": the chart below the row of the axial-force edit.
   Chart1 = crea<ui::Chart>("Chart1", TabSheet4, 0, 41, 640, 560);
@@ -303,44 +292,116 @@ TGOLTF1::TGOLTF1() {
   DBGrid3EcConst = crea<ui::DBGrid>("DBGrid3EcConst", Materiales, 0, 440, 790, 134);
   Panel7 = crea<ui::Panel>("Panel7", Materiales, 0, 574, 790, 43);
 
-  PageControl2 = paginas_internas(TabSheet6, "PageControl2");
-  Parametros1 = pagina(PageControl2, "Parametros1", "Geometría");
-  TabSheet7 = pagina(PageControl2, "TabSheet7", "Apoyos/Secciones");
-  TabSheet8 = pagina(PageControl2, "TabSheet8", "Cargas");
-  TabSheet12 = pagina(PageControl2, "TabSheet12", "Esfuerzos");
-  TabSheet13 = pagina(PageControl2, "TabSheet13", "Reacciones");
-  TabSheet15 = pagina(PageControl2, "TabSheet15", "Desplazamientos");
+  PageControl2 = CreaPaginasInternas(TabSheet6, "PageControl2");
+  Parametros1 = CreaPagina(PageControl2, "Parametros1", "Geometría");
+  TabSheet7 = CreaPagina(PageControl2, "TabSheet7", "Apoyos/Secciones");
+  TabSheet8 = CreaPagina(PageControl2, "TabSheet8", "Cargas");
+  TabSheet12 = CreaPagina(PageControl2, "TabSheet12", "Esfuerzos");
+  TabSheet13 = CreaPagina(PageControl2, "TabSheet13", "Reacciones");
+  TabSheet15 = CreaPagina(PageControl2, "TabSheet15", "Desplazamientos");
   ToolBar8 = crea<ui::ToolBar>("ToolBar8", TabSheet8, 0, 0, TabSheet8->Width,
                                ALTO_BARRA_HERRAMIENTAS);
 
-  PageControl3 = paginas_internas(PropHorm1, "PageControl3");
-  PropInst1 = pagina(PageControl3, "PropInst1", "Prop. Inst.");
-  PropHormD1 = pagina(PageControl3, "PropHormD1", "Prop. Dif.");
+  PageControl3 = CreaPaginasInternas(PropHorm1, "PageControl3");
+  PropInst1 = CreaPagina(PageControl3, "PropInst1", "Prop. Inst.");
+  PropHormD1 = CreaPagina(PageControl3, "PropHormD1", "Prop. Dif.");
 
-  PageControlELU1 = paginas_internas(ELU_1, "PageControlELU1");
-  ELUTabSheet1 = pagina(PageControlELU1, "ELUTabSheet1", "Clase de la Sección");
-  TabSheetELU2 = pagina(PageControlELU1, "TabSheetELU2", "NRd (+)");
-  TabSheetELU3 = pagina(PageControlELU1, "TabSheetELU3", "NRd (-)");
-  TabSheetELU4 = pagina(PageControlELU1, "TabSheetELU4", "My,Rd (+)");
-  TabSheetELU5 = pagina(PageControlELU1, "TabSheetELU5", "My,Rd (-)");
-  TabSheetELU6 = pagina(PageControlELU1, "TabSheetELU6", "Mz,Rd (+)");
-  TabSheetELU7 = pagina(PageControlELU1, "TabSheetELU7", "Mz,Rd (-)");
-  TabSheetELU8 = pagina(PageControlELU1, "TabSheetELU8", "Vz,Rd");
-  TabSheetELU9 = pagina(PageControlELU1, "TabSheetELU9", "Vz,Rd");
-  TabSheetELU10 = pagina(PageControlELU1, "TabSheetELU10", "N-My");
-  TabSheetELU11 = pagina(PageControlELU1, "TabSheetELU11", "My-Vz (N=k)");
-  TabSheetELU0 = pagina(PageControlELU1, "TabSheetELU0", "Datos Gen.");
-  TabSheetELU12 = pagina(PageControlELU1, "TabSheetELU12", "N-Mz");
-  TabSheetELU13 = pagina(PageControlELU1, "TabSheetELU13", "(My-Mz)|N");
+  PageControlELU1 = CreaPaginasInternas(ELU_1, "PageControlELU1");
+  ELUTabSheet1 = CreaPagina(PageControlELU1, "ELUTabSheet1", "Clase de la Sección");
+  TabSheetELU2 = CreaPagina(PageControlELU1, "TabSheetELU2", "NRd (+)");
+  TabSheetELU3 = CreaPagina(PageControlELU1, "TabSheetELU3", "NRd (-)");
+  TabSheetELU4 = CreaPagina(PageControlELU1, "TabSheetELU4", "My,Rd (+)");
+  TabSheetELU5 = CreaPagina(PageControlELU1, "TabSheetELU5", "My,Rd (-)");
+  TabSheetELU6 = CreaPagina(PageControlELU1, "TabSheetELU6", "Mz,Rd (+)");
+  TabSheetELU7 = CreaPagina(PageControlELU1, "TabSheetELU7", "Mz,Rd (-)");
+  TabSheetELU8 = CreaPagina(PageControlELU1, "TabSheetELU8", "Vz,Rd");
+  TabSheetELU9 = CreaPagina(PageControlELU1, "TabSheetELU9", "Vz,Rd");
+  TabSheetELU10 = CreaPagina(PageControlELU1, "TabSheetELU10", "N-My");
+  TabSheetELU11 = CreaPagina(PageControlELU1, "TabSheetELU11", "My-Vz (N=k)");
+  TabSheetELU0 = CreaPagina(PageControlELU1, "TabSheetELU0", "Datos Gen.");
+  TabSheetELU12 = CreaPagina(PageControlELU1, "TabSheetELU12", "N-Mz");
+  TabSheetELU13 = CreaPagina(PageControlELU1, "TabSheetELU13", "(My-Mz)|N");
 
-  PageControlELS1 = paginas_internas(TabSheetELS1, "PageControlELS1");
-  TabSheetELS2 = pagina(PageControlELS1, "TabSheetELS2", "ELS");
-  TabSheetELS3 = pagina(PageControlELS1, "TabSheetELS3", "Limite de Esbeltez");
-  Tensiones1 = pagina(PageControlELS1, "Tensiones1", "Tensiones");
+  PageControlELS1 = CreaPaginasInternas(TabSheetELS1, "PageControlELS1");
+  TabSheetELS2 = CreaPagina(PageControlELS1, "TabSheetELS2", "ELS");
+  TabSheetELS3 = CreaPagina(PageControlELS1, "TabSheetELS3", "Limite de Esbeltez");
+  Tensiones1 = CreaPagina(PageControlELS1, "Tensiones1", "Tensiones");
 
-  PageControl4 = paginas_internas(Uniones, "PageControl4");
-  UnionesA = pagina(PageControl4, "UnionesA", "Uniones Atorn");
-  UnionesS = pagina(PageControl4, "UnionesS", "Uniones Sold.");
+  PageControl4 = CreaPaginasInternas(Uniones, "PageControl4");
+  UnionesA = CreaPagina(PageControl4, "UnionesA", "Uniones Atorn");
+  UnionesS = CreaPagina(PageControl4, "UnionesS", "Uniones Sold.");
+  // The welded-joint frame fills "Uniones Sold." below the weld buttons.
+  ToolBarUnSold1 = crea<ui::ToolBar>("ToolBarUnSold1", UnionesS, 0, 0, UnionesS->Width,
+                                     ALTO_BARRA_HERRAMIENTAS);
+  ToolBarUnSold1->ShowCaptions = true;
+  ToolButtonUnSold1 = crea<ui::ToolButton>("ToolButtonUnSold1", ToolBarUnSold1, 0, 2, 60, 22);
+  ToolButtonUnSold1->Caption = "Frontal";
+  ToolButtonUnSold2 = crea<ui::ToolButton>("ToolButtonUnSold2", ToolBarUnSold1, 60, 2, 60, 22);
+  ToolButtonUnSold2->Caption = "Lateral";
+
+  // Frame-type parameter tables (filled at the first activation).
+  DataSetPortTipo1 = crea_componente<ui::DataSet>("DataSetPortTipo1");
+  DataSetPortTipo2 = crea_componente<ui::DataSet>("DataSetPortTipo2");
+  for (ui::DataSet* t : {DataSetPortTipo1, DataSetPortTipo2}) {
+    t->FieldDefs.Add("Variable", ui::TipoCampo::ftString, 20);
+    t->FieldDefs.Add("Valor", ui::TipoCampo::ftFloat);
+    t->FieldDefs.Add("CondApoyo", ui::TipoCampo::ftString, 20);
+    t->CreateDataSet();
+  }
+
+  // The controls of the pages that their own modules design.
+  DisenaPanelNormativa();
+  DisenaPaginaHormigon();
+  DisenaPaginaDurabilidad();
+  DisenaPaginasAceros();
+  DisenaPaginaFuego();
+
+  // Creation, activation and closing (arranque_golt.cpp); creation binds the other handlers.
+  OnCreate = [this] { FormCreate(); };
+  OnActivate = [this] { FormActivate(); };
+  OnClose = [this](ui::AccionCierre& accion) { FormClose(accion); };
+}
+
+namespace {
+
+// The page controls by tab-mark code (TGOLTF1::CodigoMarcas).
+constexpr std::string_view CONTROLES_PESTANAS[] = {
+    "PageControl1",       "PageControl2",       "PageControlELU1",   "PageControl4",
+    "PropAEPageControl1", "PropAEPageControl2", "PageControl3",      "PropAPPageControl1",
+    "PropAPPageControl2", "PageControlFuego1",  "PageControl5",      "PageControlDurabAcero1"};
+static_assert(std::size(CONTROLES_PESTANAS) == TGOLTF1::CodigoMarcas::Numero);
+
+}  // namespace
+
+ui::TabSheet* TGOLTF1::CreaPagina(ui::PageControl* pc, std::string_view nombre,
+                                  std::string_view caption) {
+  auto* p = crea<ui::TabSheet>(nombre, pc, MARGEN_PAGINA, ALTO_PESTANAS,
+                               pc->Width - 2 * MARGEN_PAGINA,
+                               pc->Height - ALTO_PESTANAS - MARGEN_PAGINA);
+  p->Caption = std::string(caption);
+  p->SetPageControl(pc);
+  return p;
+}
+
+ui::PageControl* TGOLTF1::CreaPaginasInternas(ui::TabSheet* hoja, std::string_view nombre) {
+  auto* pc = crea<ui::PageControl>(nombre, hoja, 0, 0, hoja->Width, hoja->Height);
+  pc->Align = ui::Alineacion::alClient;
+  return pc;
+}
+
+void TGOLTF1::MarcaPestanasPagina(int codigo) {
+  if (codigo < 0 || codigo >= static_cast<int>(std::size(CONTROLES_PESTANAS))) return;
+  const std::string_view nombre = CONTROLES_PESTANAS[codigo];
+  for (const auto& c : controles_propios()) {
+    auto* hoja = dynamic_cast<ui::TabSheet*>(c.get());
+    if (hoja && hoja->Parent() && hoja->Parent()->Name == nombre)
+      hoja->ImageIndex = IMAGEN_PESTANA_NORMAL;
+  }
+}
+
+void TGOLTF1::MarcaPestana(int codigo, ui::TabSheet& hoja) {
+  MarcaPestanasPagina(codigo);
+  hoja.ImageIndex = IMAGEN_PESTANA_MARCADA;
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 // The window's handlers are bound by the modules that implement them; the design binds none.
 
 #include <string>
+#include <string_view>
 
 #include "ui/cadenas.hpp"
 #include "ui/controles.hpp"
@@ -255,6 +256,378 @@ class TGOLTF1 : public ui::Form {
   ui::PageControl* PageControl4;
   ui::TabSheet* UnionesA;  // "Uniones Atorn"
   ui::TabSheet* UnionesS;  // "Uniones Sold."
+
+  // ---------------------------------------------------------------------------------------------
+  // Main pages by index in PageControl1, each named after its tab sheet (the order of the pages
+  // above).
+  struct IndicePagina {
+    enum : int {
+      TabSheet1,
+      TabSheet2,
+      TabSheet10,
+      TabSheet4,
+      TabSheet3,
+      Materiales,
+      TabSheet5,
+      TabSheet6,
+      TabSheet14,
+      SecsParamTabSheet1,
+      PropHorm1,
+      PropAETabSheet1,
+      PropAPTabSheet1,
+      VerSec1,
+      ELU_1,
+      TabSheetELS1,
+      Uniones,
+      Fuego1_,
+      Durabilidad1_,
+      Numero  // 19 pages
+    };
+  };
+
+  // Tab marks. Each page control whose tabs are marked has a code, named after the page control.
+  // A tab reset carries image 41, the page just shown image 40.
+  struct CodigoMarcas {
+    enum : int {
+      PageControl1,
+      PageControl2,
+      PageControlELU1,
+      PageControl4,
+      PropAEPageControl1,
+      PropAEPageControl2,
+      PageControl3,
+      PropAPPageControl1,
+      PropAPPageControl2,
+      PageControlFuego1,
+      PageControl5,
+      PageControlDurabAcero1,
+      Numero  // 12 codes, 0 to 11
+    };
+  };
+  static constexpr int IMAGEN_PESTANA_MARCADA = 40;
+  static constexpr int IMAGEN_PESTANA_NORMAL = 41;
+  // Every tab of the page control of `codigo` gets image 41 (a code outside 0 to 11 changes
+  // nothing).
+  void MarcaPestanasPagina(int codigo);
+  // Marks a tab: the tabs of `codigo` reset, then `hoja` gets image 40.
+  void MarcaPestana(int codigo, ui::TabSheet& hoja);
+
+  // The design's pages. A page joins `pc` (appended) and fills it below its row of tabs; an inner
+  // page control fills its page.
+  ui::TabSheet* CreaPagina(ui::PageControl* pc, std::string_view nombre, std::string_view caption);
+  ui::PageControl* CreaPaginasInternas(ui::TabSheet* hoja, std::string_view nombre);
+
+  // ---------------------------------------------------------------------------------------------
+  // Start, activation, closing, menus enabled in steps, plain handlers, chart popups, the joints
+  // menu and the report tree (arranque_golt.cpp).
+  // [region: arranque]
+  // The frames the window owns leave their globals with it.
+  ~TGOLTF1() override;
+  // Creation: the report tree, the menus without a project, the recent projects after
+  // "_________" (most recent first), every handler of this group bound.
+  void FormCreate();
+  // Every activation; the first one builds the model objects (arranque_golt.hpp).
+  void FormActivate();
+  // Closing: the report tree, the messages data module and the active and generic sections freed.
+  void FormClose(ui::AccionCierre& accion);
+  // Menus enabled as work goes on: by a project, by a section, by the moment-curvature diagram.
+  void ActivaMenus1();
+  void ActivaMenus2();
+  void ActivaMenus3();
+
+  // Help documents and windows, the "Proyecto" title, the logos, tabs and side images.
+  void Ayuda1Click();
+  void ToolButton4Click();
+  void Validacin1Click();
+  void Acercade2Click();
+  void tulosdecrdito1Click();
+  void RegistrodeEdiciones1Click();
+  void Proyecto1Click();
+  void ImageLogoTOLVEX1Click();
+  void ImageLogo2Click();
+  void ImageLogo3Click();
+  void x1Click();  // "Ocultar Pestaña Actual"
+  void ToolButton41Click();
+
+  // Chart popups: Chart1 (copy, save, printer set-up, print) and Chart2 (MenuItem4 to 7).
+  void MenuItem1Click();
+  void GrabarMetaFile1Click();
+  void MenuItem2Click();
+  void MenuItem3Click();
+  void MenuItem4Click();
+  void MenuItem5Click();
+  void MenuItem6Click();
+  void MenuItem7Click();
+
+  // "Uniones": the bolted and welded joints, and the two tool buttons of "Uniones Sold.".
+  void Atornilladas1Click();
+  void Frontales1Click();
+  void Laterales1Click();
+  void Soldadas1Click();
+  void Frontales2Click();
+  void Laterales2Click();
+  void ToolButtonUnSold1Click();
+  void ToolButtonUnSold2Click();
+  ui::ToolBar* ToolBarUnSold1 = nullptr;
+  ui::ToolButton* ToolButtonUnSold1 = nullptr;  // "Frontal"
+  ui::ToolButton* ToolButtonUnSold2 = nullptr;  // "Lateral"
+
+  // Report tree: the preview of the piece double-clicked, and the report document.
+  void MiEventoDblClickArbol();
+  void ToolButton71Click();
+
+  // Frame-type parameter tables: "Variable" (text 20), "Valor" (real), "CondApoyo" (text 20),
+  // seeded at the first activation.
+  ui::DataSet* DataSetPortTipo1 = nullptr;
+  ui::DataSet* DataSetPortTipo2 = nullptr;
+  // The ULS checks show the section-class page and the "NRd (-)" page while these are 1.
+  unsigned char MostrarPaginaClase = 0;
+  unsigned char MostrarPaginaNRdNegativa = 0;
+  // [end region: arranque]
+
+  // ---------------------------------------------------------------------------------------------
+  // Configuration and languages (configuracion_golt.cpp).
+  // The "Normativa" panel with the code captions (CodeStaticText1, CodeStaticText2).
+  void DisenaPanelNormativa();
+  // [region: configuracion]
+  // The "Normativa" panel (left side panel, below the logos): the code family and, below it,
+  // "- " with the national annex or "- EHE + " with the Spanish code.
+  ui::GroupBox* GroupBoxNormativa1 = nullptr;
+  ui::Label* CodeStaticText1 = nullptr;
+  ui::Label* CodeStaticText2 = nullptr;
+  // Texts of the current language's messages (MensajesUniones): tool buttons and check boxes take
+  // their caption by HelpContext, tool buttons, check boxes and images their hint by HelpKeyword
+  // (a number); menu items their caption by HelpContext. A keyword that is not a number ends the
+  // request with the conversion error.
+  void AplicaIdioma();
+  // Menu "Idioma,Norma": shows the configuration window (not modal).
+  void IdiomaNorma1Click();
+  // [end region: configuracion]
+
+  // ---------------------------------------------------------------------------------------------
+  // "Prop. del Hormigón" (pagina_hormigon.cpp).
+  void DisenaPaginaHormigon();
+  // [region: hormigon]
+  // Instantaneous page: cement (PropHormStaticText2) and strength (PropHormStaticText1) combos,
+  // the chart of the six properties with its check list, the table and the tool bar.
+  ui::Label* PropHormStaticText1 = nullptr;  // "fck [MPa]"
+  ui::Label* PropHormStaticText2 = nullptr;  // "Tipo de Cemento"
+  ui::ComboBoxEx* PropHormComboBoxEx1 = nullptr;  // strength fck, MPa (default "25")
+  ui::ComboBoxEx* PropHormComboBoxEx2 = nullptr;  // cement class N, R or S (default "N")
+  ui::Chart* PropHormChart1 = nullptr;
+  ui::CheckListBox* PropHormCheckListBox1 = nullptr;
+  ui::DataSet* PropHormClientDataSet1 = nullptr;
+  ui::DBGrid* PropHormDBGrid1 = nullptr;
+  ui::ToolBar* PropHormToolBar1 = nullptr;
+  ui::ToolButton* PropHormToolButton1 = nullptr;  // recomputes the instantaneous page
+  // Deferred page: the six age and environment combos with their labels (HR, T, h0, t0, ts, t),
+  // the chart of shrinkage, compliance and creep with its check list, the table, the tool bar.
+  ui::Label* PropHormStaticText3 = nullptr;  // "HR [%]"
+  ui::Label* PropHormStaticText4 = nullptr;  // "T [ºC]"
+  ui::Label* PropHormStaticText5 = nullptr;  // "h0 [mm]"
+  ui::Label* PropHormStaticText6 = nullptr;  // "t0 [días]"
+  ui::Label* PropHormStaticText7 = nullptr;  // "ts [días]"
+  ui::Label* PropHormStaticText8 = nullptr;  // "t [días]"
+  ui::ComboBoxEx* PropHormComboBoxEx3 = nullptr;  // HR, % (default "70")
+  ui::ComboBoxEx* PropHormComboBoxEx4 = nullptr;  // T, ºC (default "20")
+  ui::ComboBoxEx* PropHormComboBoxEx5 = nullptr;  // h0, mm (default "200")
+  ui::ComboBoxEx* PropHormComboBoxEx6 = nullptr;  // t0, days (default "28")
+  ui::ComboBoxEx* PropHormComboBoxEx7 = nullptr;  // ts, days (default "3")
+  ui::ComboBoxEx* PropHormComboBoxEx8 = nullptr;  // t, days (default "36500")
+  ui::Chart* PropHormChart2 = nullptr;
+  ui::CheckListBox* PropHormCheckListBox2 = nullptr;
+  ui::DataSet* PropHormClientDataSet2 = nullptr;
+  ui::DBGrid* PropHormDBGrid2 = nullptr;
+  ui::ToolBar* PropHormToolBar2 = nullptr;
+  ui::ToolButton* PropHormToolButton2 = nullptr;  // recomputes the deferred page
+
+  // Menu "Materiales" > "Propiedades del Hormigón": fills the combos, shows both pages and
+  // computes them.
+  void PropiedadesdelHormign1Click();
+  // Fills the instantaneous table (ages 0, 3, 7, 14 ... 203 days) and its chart.
+  void PropiedadesHorm();
+  // Fills the deferred table (ages from t0 to t, evenly spread on a logarithmic axis) and its
+  // chart. A notional size h0 or a loading age t0 of 0 or less is refused with a message.
+  void PropiedadesHormDif();
+  // The two charts replotted from their tables with the series of the ticked items.
+  void DibujaPropiedadesHorm();
+  void DibujaPropiedadesHormDif();
+  // [end region: hormigon]
+
+  // ---------------------------------------------------------------------------------------------
+  // "Durabilidad" (pagina_durabilidad.cpp).
+  void DisenaPaginaDurabilidad();
+  // [region: durabilidad]
+  // Concrete page ("Hormigón", index 0) and steel page ("Acero", index 1).
+  ui::PageControl* PageControl5 = nullptr;
+  ui::TabSheet* Hormign2 = nullptr;
+  ui::TabSheet* Acero4 = nullptr;
+  // Concrete page: the indexes the durability tables take are the items of these controls
+  // (ComboBoxEx5: item - 1, so that " -" is -1).
+  ui::RadioGroup* RadioGroup4 = nullptr;  // "Tipo de Hormigón": 'M', 'A', 'P'
+  ui::ComboBoxEx* ComboBoxEx4 = nullptr;  // general exposure class, 0 "I" ... 6 "IV"
+  ui::ComboBoxEx* ComboBoxEx5 = nullptr;  // specific exposure class, " -", "Qa" ... "E"
+  ui::ComboBoxEx* ComboBoxEx6 = nullptr;  // cement, 0 "CEM-I" ... 15 "CEM V/A"
+  ui::RadioGroup* RadioGroup3 = nullptr;  // "Nivel de Control"
+  ui::RadioGroup* RadioGroup2 = nullptr;  // "Vida útil"
+  ui::ComboBoxEx* ComboBoxEx7 = nullptr;  // strength fck, MPa
+  ui::DBGrid* DurabDBGrid1 = nullptr;     // the result row
+  ui::DBGrid* ClaseGenDBGrid1 = nullptr;  // description of the general class
+  ui::DBGrid* ClaseEspGrid1 = nullptr;    // description of the specific class
+  // Steel page: the corrosivity class, its description, coating systems and layers, the
+  // alternative buttons and the design-detail pictures.
+  ui::PageControl* PageControlDurabAcero1 = nullptr;
+  ui::TabSheet* TabSheetDurabAcero1_ = nullptr;  // corrosivity class
+  ui::TabSheet* TabSheetDurabAcero2_ = nullptr;  // coating systems
+  ui::TabSheet* TabSheetDurabAcero3_ = nullptr;  // recommendations
+  ui::TabSheet* TabSheetDurabAcero4_ = nullptr;  // surface preparation
+  ui::TabSheet* TabSheetDurabAcero5_ = nullptr;  // design details
+  ui::ComboBoxEx* DurabComboBoxEx2 = nullptr;
+  ui::Label* DurabLabelNota1 = nullptr;  // note on the severe classes
+  ui::DBGrid* DurabDBGrid2 = nullptr;    // corrosivity class (DurabClientDataSet2)
+  ui::DBGrid* DurabDBGrid4 = nullptr;    // coating systems (DurabClientDataSet4)
+  ui::DBGrid* DurabDBGrid3 = nullptr;    // coating layers (DurabClientDataSet3)
+  ui::ToolBar* DurabToolBar1 = nullptr;
+  ui::ToolButton* DurabToolButton1 = nullptr;  // previous alternative
+  ui::ToolButton* DurabToolButton2 = nullptr;  // next alternative
+  ui::ToolBar* ToolBarDisegnoDet1 = nullptr;
+  ui::ToolButton* ToolButtonDisegnoDet1 = nullptr;  // previous detail
+  ui::ToolButton* ToolButtonDisegnoDet2 = nullptr;  // next detail
+  ui::Image* ImageDisegnoDet1_1 = nullptr;
+  // The coating alternative shown (from 1).
+  int AlternativaProteccion = 1;
+  // The design detail shown, from 1 (its pictures are <id>_<n>_1.GIF ...).
+  int DetalleDurabilidad = 1;
+
+  void Durabilidad1Click();
+  void Homign1Click();
+  void Acero3Click();
+  void RadioGroup2Click();
+  void RadioGroup3Click();
+  // A prestressed concrete takes only the cements 0, 3, 4, 6 and 9: any other becomes "CEM-I".
+  void RadioGroup4Click();
+  void ComboBoxEx4Change();
+  void ComboBoxEx5Change();
+  void DurabComboBoxEx2Change();
+  // The concrete type letter of "Tipo de Hormigón": 'M', 'A', 'P' for items 0, 1, 2.
+  char16_t TipoHorm() const;
+  // Replaces the records of `resultado` by the one row of durability requirements.
+  void CalculaDurabHormigon(ui::DataSet& resultado);
+  // Steps DetalleDurabilidad forward or back through the detail pictures of the program folder,
+  // wrapping at both ends; nothing moves with fewer than two pictures.
+  void CambiaImagenDetalle(bool adelante);
+  // Shows the first picture of the detail DetalleDurabilidad (when its file exists).
+  void MuestraImagenDetalle();
+  // [end region: durabilidad]
+
+  // ---------------------------------------------------------------------------------------------
+  // Steels and constitutive laws: "Materiales", "Prop. Acero Estr.", "Prop. Acero Pasivo"
+  // (paginas_aceros.cpp, leyes_materiales.cpp).
+  void DisenaPaginasAceros();
+  // Structural-steel standard combo of "Prop. Acero Estr." (the first activation fills it).
+  ui::ComboBoxEx* PropAEComboBoxEx1 = nullptr;
+  // [region: aceros]
+  // "Materiales": the law combo and its show button in Panel7; the points of the law shown, or of
+  // the generic law typed, in DBGrid3EcConst ("Punto" integer, "sigma_MPa", "eps_pormil").
+  ui::ComboBoxEx* ComboBoxEx1 = nullptr;
+  ui::ToolButton* ToolButton1EcConst = nullptr;
+  ui::DataSet* ClientDataSet3EcConst = nullptr;
+  ui::DataSource* DataSource3EcConst = nullptr;
+  // "Prop. Acero Estr.": the standard panel (combo, description, ductility), the picture pages
+  // and the grade grid ("Denom.", "fy40_MPa", "fu40_MPa", "fy80_MPa", "fu80_MPa").
+  ui::Panel* PropAEPanel1 = nullptr;
+  ui::PageControl* PropAEPageControl1 = nullptr;
+  ui::TabSheet* PropAETabSheet2 = nullptr;
+  ui::PageControl* PropAEPageControl2 = nullptr;
+  ui::TabSheet* PropAETabSheet3 = nullptr;
+  ui::Image* PropAEImage2 = nullptr;
+  ui::Label* PropAELabel1 = nullptr;  // description of the standard
+  ui::Label* PropAELabel2 = nullptr;  // fu/fy
+  ui::Label* PropAELabel3 = nullptr;  // elongation
+  ui::Label* PropAELabel4 = nullptr;  // eu/ey
+  ui::DBGrid* PropAEDBGrid1 = nullptr;
+  ui::DataSet* PropAEClientDataSet1 = nullptr;
+  ui::DataSource* PropAEDataSource1 = nullptr;
+  // "Prop. Acero Pasivo": Eurocode (4 columns) and Spanish (8 columns) reinforcing steels, their
+  // pictures, the two hidden captions and the three values of the national annex.
+  ui::Panel* PropAPPanel1 = nullptr;
+  ui::PageControl* PropAPPageControl1 = nullptr;
+  ui::TabSheet* PropAPTabSheet2 = nullptr;
+  ui::PageControl* PropAPPageControl2 = nullptr;
+  ui::TabSheet* PropAPTabSheet3 = nullptr;
+  ui::Image* PropAPImageEC1 = nullptr;
+  ui::Image* PropAPImageEHE1 = nullptr;
+  ui::Label* PropAPLabel1 = nullptr;  // interface text 44
+  ui::Label* PropAPLabel2 = nullptr;  // interface text 45
+  ui::Label* PropAPLabel3 = nullptr;  // national-annex values
+  ui::Label* PropAPLabel4 = nullptr;
+  ui::Label* PropAPLabel5 = nullptr;
+  ui::DBGrid* PropAPDBGrid1 = nullptr;
+  ui::DBGrid* PropAPDBGrid2 = nullptr;
+  ui::DataSet* PropAPClientDataSet1 = nullptr;
+  ui::DataSet* PropAPClientDataSet2 = nullptr;
+  ui::DataSource* PropAPDataSource1 = nullptr;
+  ui::DataSource* PropAPDataSource2 = nullptr;
+
+  // Law creators of the "Crear Ec. Const." menu and the law list (leyes_materiales.cpp).
+  void AceroEstr1Click();
+  void Acero2Click();
+  void Sargin1Click();
+  void ParbolaRectngulo1Click();
+  void Genrica1Click();
+  void EcuacinConstitutiva1Click();
+  void ToolButton1EcConstClick();
+  // After a law was created: the combo shows NombreLeyActual, "Materiales" is shown, the law drawn.
+  void MuestraLeyCreada();
+  // The steel property tabs (paginas_aceros.cpp).
+  void PropiedadesdelAceroEstructural1Click();
+  void PropiedadesdelAceroparaArmar1Click();
+  void PropAEComboBoxEx1Change();
+  void PropAEPageControl1Change();
+  void PropAEPageControl2Change();
+  void PropAPPageControl1Change();
+  void PropAPPageControl2Change();
+  void PropAETabSheet1Show();
+  // Shared by the window's pictures: records `imagen` as the data module's ImagenActual (nothing
+  // without the data module).
+  void PropAEImage2MouseActivate(ui::Image& imagen);
+  // [end region: aceros]
+
+  // ---------------------------------------------------------------------------------------------
+  // "Fuego" (pagina_fuego.cpp).
+  void DisenaPaginaFuego();
+  // [region: fuego]
+  // The page's tabs: protection cases with the heating chart, critical temperature, heating table.
+  ui::PageControl* PageControlFuego1 = nullptr;
+  ui::TabSheet* TabSheetFuego1 = nullptr;
+  ui::TabSheet* TabSheetFuego2 = nullptr;
+  ui::TabSheet* TabSheetFuego3 = nullptr;
+  ui::ToolBar* ToolBarFuego1 = nullptr;
+  ui::ToolButton* ToolButton108 = nullptr;  // heating of the current protection case
+  ui::Image* ImageFuego1 = nullptr;         // sketch of the current protection case
+  // Grids of the fire data module: 1 and 2 the protection cases (inputs, results), 3 the heating
+  // table, 4 and 5 the utilisation record, 6 the critical temperatures.
+  ui::DBGrid* DBGridFuego1 = nullptr;
+  ui::DBGrid* DBGridFuego2 = nullptr;
+  ui::DBGrid* DBGridFuego3 = nullptr;
+  ui::DBGrid* DBGridFuego4 = nullptr;
+  ui::DBGrid* DBGridFuego5 = nullptr;
+  ui::DBGrid* DBGridFuego6 = nullptr;
+  // "kappa,2": item 0 "Sección de apoyo de viga continua" (0.85), item 1 "Otros Casos" (1.0).
+  ui::RadioGroup* RadioGroupFuego1 = nullptr;
+  // Critical temperature against mu_0: series 0 the table, series 4 the marker of the case.
+  ui::Chart* ChartFuego1 = nullptr;
+  // Heating, °C against minutes: series 0 gas, 2 unprotected steel, 3 protected steel.
+  ui::Chart* ChartFuego2 = nullptr;
+  // The "Fuego" menu: opens the page for `SeccionPrincipal` and computes it.
+  void Fuego1Click();
+  // Adaptation factors, critical-temperature table and chart, mu_0 and the case's "Theta,cr [C]".
+  void ActualizaDatosFuego();
+  // Heating of the current protection case over 7200 s and its time "t [min]" to "Theta,cr [C]".
+  void ToolButton108Click();
+  // Binds the page's grids to the fire data module's datasets (once).
+  void EnlazaRejillasFuego();
+  // [end region: fuego]
 
   // ---------------------------------------------------------------------------------------------
   // Projects (proyectos_golt.cpp).

@@ -1,7 +1,17 @@
 #include "app/inicio.hpp"
 
+#include "app/arranque_golt.hpp"
+#include "app/configuracion_golt.hpp"
+#include "app/dialogo_aceros.hpp"
 #include "app/dialogo_proyecto.hpp"
+#include "app/estado_golt.hpp"
 #include "app/golt_f1.hpp"
+#include "app/mensajes_golt.hpp"
+#include "app/modulo_datos1.hpp"
+#include "app/modulo_fuego.hpp"
+#include "app/proyectos_golt.hpp"
+#include "app/resistencia_material.hpp"
+#include "app/ventanas_ayuda.hpp"
 #include "common/texto.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
 #include "report/calibracion.hpp"
@@ -113,8 +123,8 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(78, "TForm5", "Form5", V),
     fila_pendiente(79, "TTorreAcortPilares1", "TorreAcortPilares1", V),
     fila_pendiente(80, "TQVpZEVU9Form9", "QVpZEVU9Form9", V),
-    fila_pendiente(81, "TConfigF", "ConfigF", V),
-    fila_pendiente(82, "TResistenciaMaterial", "ResistenciaMaterial", V),
+    fila_construida<TConfigF, ConfigF>(81, "TConfigF", "ConfigF", V),
+    fila_construida<TResistenciaMaterial, ResistenciaMaterial>(82, "TResistenciaMaterial", "ResistenciaMaterial", V),
     fila_pendiente(83, "TVasmoResTensHormF1", "VasmoResTensHormF1", V),
     fila_pendiente(84, "TMatNLDesplNudo1", "MatNLDesplNudo1", V),
     fila_pendiente(85, "TFichaGeneralDIdOD", "FichaGeneralDIdOD", V),
@@ -122,24 +132,24 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(87, "TQVpMurosForm1", "QVpMurosForm1", V),
     fila_pendiente(88, "TQVpMurosForm2", "QVpMurosForm2", V),
     fila_pendiente(89, "TTRForm1", "TRForm1", V),
-    fila_pendiente(90, "TInputAcerosF1", "InputAcerosF1", V),
-    fila_pendiente(91, "TDataModule1", "DataModule1", M),
+    fila_construida<TInputAcerosF1, InputAcerosF1>(90, "TInputAcerosF1", "InputAcerosF1", V),
+    fila_construida<TDataModule1, DataModule1>(91, "TDataModule1", "DataModule1", M),
     fila_pendiente(92, "TDUdUveasF", "DUdUveasF", V),
     fila_pendiente(93, "TEIF", "EIF", V),
     fila_pendiente(94, "TMatNLForm1", "MatNLForm1", V),
     fila_pendiente(95, "TMiDM1", "MiDM1", M),
-    fila_pendiente(96, "TDataModuleFuegoF1", "DataModuleFuegoF1", M),
+    fila_construida<TDataModuleFuegoF1, DataModuleFuegoF1>(96, "TDataModuleFuegoF1", "DataModuleFuegoF1", M),
     fila_pendiente(97, "TDUdUveDataModule1", "DUdUveDataModule1", M),
     fila_pendiente(98, "TMensajes1", "Mensajes1", V),
-    fila_pendiente(99, "TAcercaDe1", "AcercaDe1", V),
-    fila_pendiente(100, "TDMGolt1", "DMGolt1", M),
-    fila_pendiente(101, "TCreditos1F", "Creditos1F", V),
+    fila_construida<TAcercaDe1, AcercaDe1>(99, "TAcercaDe1", "AcercaDe1", V),
+    fila_construida<TDMGolt1, DMGolt1>(100, "TDMGolt1", "DMGolt1", M),
+    fila_construida<TCreditos1F, Creditos1F>(101, "TCreditos1F", "Creditos1F", V),
     fila_pendiente(102, "TDepurar1", "Depurar1", V),
     fila_pendiente(103, "TImageGrande1", "ImageGrande1", V),
     fila_pendiente(104, "TRepPasoInferior1", "RepPasoInferior1", V),
     fila_pendiente(105, "TDataModuleCajF1", "DataModuleCajF1", M),
     fila_pendiente(106, "TFuncionalidades1", "Funcionalidades1", V),
-    fila_pendiente(107, "TRegistroEdiciones1", "RegistroEdiciones1", V),
+    fila_construida<TRegistroEdiciones1, RegistroEdiciones1>(107, "TRegistroEdiciones1", "RegistroEdiciones1", V),
 }};
 
 std::vector<ui::Form*> creadas;
@@ -194,6 +204,16 @@ void reinicia_arranque() {
   for (const FilaCreacion& f : LISTA)
     if (f.olvida != nullptr) f.olvida();
   creadas.clear();
+  // The handbook's state lives with its windows: a new start finds it as the first did.
+  reinicia_estado_golt();
+  reinicia_arranque_golt();
+  NombreProyecto.clear();
+  CarpetaProyectoActual.clear();
+  TituloProyecto.clear();
+  ProyectoAbierto = 0;
+  EtiquetaProyecto = "Proyecto:";
+  EtiquetaArchivo = "Archivo: ";
+  MensajesUniones.Clear();
 }
 
 }  // namespace app

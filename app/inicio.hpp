@@ -102,8 +102,10 @@ ui::Form* instancia(std::string_view variable);
 // Every instance created at start-up, in row order (107 after start-up, the first instances of
 // the classes created twice included).
 const std::vector<ui::Form*>& instancias_creadas();
-// Forgets the variables and the record of created instances. The instances themselves belong to
-// the application: tests call Application().destruye_todo() and then this to start clean.
+// Forgets the variables and the record of created instances, and puts the handbook's state
+// (language texts, code switches, project, model objects, first-activation flag) back as at
+// program start. The instances themselves belong to the application: tests call
+// Application().destruye_todo() and then this to start clean.
 void reinicia_arranque();
 
 }  // namespace app

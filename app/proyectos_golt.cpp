@@ -1,7 +1,10 @@
 #include "app/proyectos_golt.hpp"
 
+#include "app/configuracion_golt.hpp"
 #include "app/dialogo_proyecto.hpp"
+#include "app/estado_golt.hpp"
 #include "app/golt_f1.hpp"
+#include "app/mensajes_golt.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
@@ -10,6 +13,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "section/seccion.hpp"
 #include "section/ventanas/listas_seccion.hpp"
 #include "ui/componentes.hpp"
 #include "ui/servicios.hpp"
@@ -22,13 +26,6 @@ std::string TituloProyecto;
 int ProyectoAbierto = 0;
 std::string EtiquetaProyecto = "Proyecto:";
 std::string EtiquetaArchivo = "Archivo: ";
-ValoresProyecto ValoresProyectoActual;
-int NumeroIdiomas = 1;
-
-EnlacesProyecto& enlaces_proyecto() {
-  static EnlacesProyecto enlaces;
-  return enlaces;
-}
 
 namespace {
 
@@ -36,11 +33,6 @@ const char* const HISTORIAL = "PathHistGOLT.tmp";
 const char* const RECIENTE = "PathRecentGOLT.tmp";
 const char* const EXTENSION = ".GOLT";
 const char* const SECCIONES_DEFECTO[] = {"SEC0", "PilarTipo", "DintelTipo"};
-
-template <class F, class... A>
-void llama(const F& f, A&&... a) {
-  if (f) f(std::forward<A>(a)...);
-}
 
 // Creates one project folder; one that exists already (or cannot be made) ends the request.
 void crea_carpeta_proyecto(const std::string& ruta) {
@@ -84,16 +76,15 @@ void copia_secciones_defecto(const std::string& carpeta_proyecto,
     copia_archivo(origen + s + "-V.SEC", destino + "Auxiliar\\" + s + "-V.SEC");
 }
 
-std::vector<std::string> lineas_archivo_proyecto(const std::string& titulo,
-                                                 const ValoresProyecto& v) {
+std::vector<std::string> lineas_archivo_proyecto(const std::string& titulo) {
   return {"GOLT",
           "",
           "[TITULO]",
           titulo,
           "[IDIOMA]",
-          std::to_string(v.IdiomaDefecto),
+          std::to_string(IdiomaDefecto),
           "[NORMA]",
-          std::to_string(v.NormaDefecto) + " " + std::to_string(v.NormaDefecto2),
+          std::to_string(NormaDefecto) + " " + std::to_string(NormaDefecto2),
           "[ANÁLISIS]",
           "1.00",
           "30",
@@ -113,64 +104,60 @@ void crea_proyecto(const std::string& ruta, const std::string& titulo,
   copia_materiales(CarpetaProyectoActual, "HBSFf");
   crea_material_ficticio(CarpetaProyectoActual, carpeta_programa);
   copia_secciones_defecto(CarpetaProyectoActual, carpeta_programa);
-  ValoresProyecto& v = ValoresProyectoActual;
-  llama(enlaces_proyecto().lee_configuracion_golt, v);
+  lee_configuracion_golt(IdiomaDefecto, NormaDefecto, NormaDefecto2);
   escribe_archivo_completo(CarpetaProyectoActual + NombreProyecto + EXTENSION,
-                           lineas_archivo_proyecto(titulo, v));
+                           lineas_archivo_proyecto(titulo));
   TituloProyecto = titulo;
-  llama(enlaces_proyecto().selecciona_codigo, 0, -1);
-  v.PuntosDiagramaNM = 30;
-  v.PuntosDiagramaMCurvatura = 60;
-  v.LongitudBarrasAnalisis = 1.0;
+  if (ConfigF != nullptr) ConfigF->SeleccionaNorma(0, -1);
+  PuntosDiagramaNM = 30;
+  PuntosDiagramaMCurvatura = 60;
+  LongitudBarrasAnalisis = 1.0;
+  // The configuration window shows the new project's values, so that applying it later keeps them.
+  if (ConfigF != nullptr)
+    ConfigF->MuestraValoresAnalisis(LongitudBarrasAnalisis, PuntosDiagramaNM,
+                                    PuntosDiagramaMCurvatura);
 }
 
-void lee_archivo_proyecto(const std::string& ruta, std::string& titulo, ValoresProyecto& v,
-                          int num_idiomas) {
-  {
-    TArchivoTexto f;
-    abre_lectura(f, ruta);
-    if (!f.abierto()) throw Detencion();
-    cabecera_log("[TITULO]", f, "RUd.LOG");
-    titulo = f.lee_linea();
-  }
-  llama(enlaces_proyecto().lee_configuracion_golt, v);
-  {
-    TArchivoTexto f;
-    if (linea_tras_cabecera(ruta, "[NORMA]", f)) {
-      int n = 0;
-      TCampos campos;
-      separa_campos(f.lee_linea(), ' ', n, campos);
-      int familia = 0;
-      int subentrada = 0;
-      if (n >= 1 && convierte_entero(campos[1], familia)) {
-        v.NormaDefecto = familia;
-        if (n >= 2 && convierte_entero(campos[2], subentrada)) v.NormaDefecto2 = subentrada;
-      }
-    }
-  }
-  {
-    TArchivoTexto f;
-    if (linea_tras_cabecera(ruta, "[IDIOMA]", f)) {
-      int idioma = 0;
-      v.IdiomaDefecto =
-          convierte_entero(primer_campo(f.lee_linea()), idioma) && idioma >= 0 &&
-                  idioma < num_idiomas
-              ? idioma
-              : 0;
-    }
-  }
-  {
-    TArchivoTexto f;
-    if (linea_tras_cabecera(ruta, "[ANÁLISIS]", f)) {
-      double longitud = 0;
-      int puntos = 0;
-      v.LongitudBarrasAnalisis =
-          convierte_real(primer_campo(f.lee_linea()), longitud) ? longitud : 1.0;
-      v.PuntosDiagramaNM = convierte_entero(primer_campo(f.lee_linea()), puntos) ? puntos : 30;
-      v.PuntosDiagramaMCurvatura =
-          convierte_entero(primer_campo(f.lee_linea()), puntos) ? puntos : 60;
-    }
-  }
+std::string lee_titulo_proyecto(const std::string& ruta) {
+  TArchivoTexto f;
+  abre_lectura(f, ruta);
+  if (!f.abierto()) throw Detencion();
+  cabecera_log("[TITULO]", f, "RUd.LOG");
+  return f.lee_linea();
+}
+
+void lee_norma_proyecto(const std::string& ruta, int& familia, int& subentrada) {
+  familia = NormaDefecto;
+  subentrada = NormaDefecto2;
+  TArchivoTexto f;
+  if (!linea_tras_cabecera(ruta, "[NORMA]", f)) return;
+  int n = 0;
+  TCampos campos;
+  separa_campos(f.lee_linea(), ' ', n, campos);
+  int valor = 0;
+  if (n < 1 || !convierte_entero(campos[1], valor)) return;
+  familia = valor;
+  if (n >= 2 && convierte_entero(campos[2], valor)) subentrada = valor;
+}
+
+int lee_idioma_proyecto(const std::string& ruta, int num_idiomas) {
+  TArchivoTexto f;
+  if (!linea_tras_cabecera(ruta, "[IDIOMA]", f)) return IdiomaDefecto;
+  int idioma = 0;
+  return convierte_entero(primer_campo(f.lee_linea()), idioma) && idioma >= 0 &&
+                 idioma < num_idiomas
+             ? idioma
+             : 0;
+}
+
+void lee_analisis_proyecto(const std::string& ruta) {
+  TArchivoTexto f;
+  if (!linea_tras_cabecera(ruta, "[ANÁLISIS]", f)) return;
+  double longitud = 0;
+  int puntos = 0;
+  LongitudBarrasAnalisis = convierte_real(primer_campo(f.lee_linea()), longitud) ? longitud : 1.0;
+  PuntosDiagramaNM = convierte_entero(primer_campo(f.lee_linea()), puntos) ? puntos : 30;
+  PuntosDiagramaMCurvatura = convierte_entero(primer_campo(f.lee_linea()), puntos) ? puntos : 60;
 }
 
 void registra_proyecto_reciente(const std::string& ruta, const std::string& carpeta_programa) {
@@ -212,9 +199,12 @@ void TGOLTF1::RegistraProyectoReciente(const std::string& path) {
 }
 
 void TGOLTF1::ProyectoListo() {
-  llama(enlaces_proyecto().activa_menus);
-  llama(enlaces_proyecto().fija_carpetas, CarpetaProyectoActual + "Secciones\\",
-        CarpetaProyectoActual + "Materiales\\");
+  ActivaMenus1();
+  for (TSeccion* seccion : {SeccionPrincipal, SeccionGenerica, SeccionParametrica}) {
+    if (seccion == nullptr) continue;
+    seccion->carpeta_seccion = CarpetaProyectoActual + "Secciones\\";
+    seccion->materiales.carpeta = CarpetaProyectoActual + "Materiales\\";
+  }
   ListaSeccionesProyecto.Clear();
   llena_lista_archivos(CarpetaProyectoActual + "Secciones\\", "*.SEC", ListaSeccionesProyecto,
                        {"PLDEFOR", "PTENSION", "X-Provisional"});
@@ -227,20 +217,30 @@ void TGOLTF1::AbreProyecto(const std::string& path) {
   std::string archivo;
   std::string carpeta;
   separa_ruta_archivo(path, archivo, carpeta);
-  std::string titulo;
-  ValoresProyecto v = ValoresProyectoActual;
-  lee_archivo_proyecto(path, titulo, v, NumeroIdiomas);
+  // The title first: a file without one ends the request before any project global changes.
+  const std::string titulo = lee_titulo_proyecto(path);
   CarpetaProyectoActual = carpeta;
   NombreProyecto = termina_en(mayusculas(archivo), EXTENSION)
                        ? archivo.substr(0, archivo.size() - std::string(EXTENSION).size())
                        : archivo;
   TituloProyecto = titulo;
-  ValoresProyectoActual = v;
   pon_panel(*StatusBar1, 0, EtiquetaProyecto + TituloProyecto);
   pon_panel(*StatusBar1, 1, EtiquetaArchivo + path);
-  llama(enlaces_proyecto().selecciona_codigo, v.NormaDefecto, v.NormaDefecto2);
-  llama(enlaces_proyecto().selecciona_idioma, v.IdiomaDefecto);
-  llama(enlaces_proyecto().aplica_configuracion);
+  lee_configuracion_golt(IdiomaDefecto, NormaDefecto, NormaDefecto2);
+  int familia = 0;
+  int subentrada = -1;
+  lee_norma_proyecto(path, familia, subentrada);
+  const int idioma = lee_idioma_proyecto(path, NUMERO_IDIOMAS);
+  lee_analisis_proyecto(path);
+  if (ConfigF != nullptr) {
+    ConfigF->SeleccionaNorma(familia, subentrada);
+    ConfigF->SeleccionaIdioma(idioma);
+    // The project's analysis values go into the edits the applier reads, so they are the ones
+    // that stay.
+    ConfigF->MuestraValoresAnalisis(LongitudBarrasAnalisis, PuntosDiagramaNM,
+                                    PuntosDiagramaMCurvatura);
+    ConfigF->ToolButton1Click();
+  }
   ProyectoListo();
 }
 
@@ -252,7 +252,7 @@ void TGOLTF1::CrearProyecto1Click() {
   }
   const std::string memoria = CarpetaProyectoActual + "Memoria";
   if (!CarpetaProyectoActual.empty() && !existe_carpeta(memoria)) crea_carpeta(memoria);
-  llama(enlaces_proyecto().carga_mensajes);
+  if (DMGolt1 != nullptr) DMGolt1->CargaMensajesUniones();
   if (!NombreProyecto.empty())
     RegistraProyectoReciente(CarpetaProyectoActual + NombreProyecto + EXTENSION);
 }
@@ -278,11 +278,8 @@ void TGOLTF1::MiEventoClickMenuRecentProy(const ui::MenuItem& item) {
     return;
   }
   quita_proyecto_reciente(path, CarpetaPrograma);
-  const auto& texto = enlaces_proyecto().mensaje_idioma;
-  const std::string titulo = texto ? texto(150) : std::string();
-  const std::string mensaje = texto ? texto(151) : std::string();
-  ui::servicios().caja_mensaje(titulo, mensaje + " \"" + path + "\"", ui::mbOK,
-                               ui::TipoMensaje::mtError, ui::mrOk);
+  ui::servicios().caja_mensaje(mensaje_uniones(150), mensaje_uniones(151) + " \"" + path + "\"",
+                               ui::mbOK, ui::TipoMensaje::mtError, ui::mrOk);
 }
 
 void enlaza_menus_proyecto(TGOLTF1& ventana) {

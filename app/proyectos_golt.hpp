@@ -2,8 +2,11 @@
 // Projects of the handbook: a folder with the project file (".GOLT"), its materials, sections,
 // results, data and report folders. Creating one, opening one into the main window, and the
 // recent-project lists beside the executable ("PathHistGOLT.tmp", "PathRecentGOLT.tmp").
+//
+// The project's language, code and analysis values live in the handbook's state (estado_golt.hpp)
+// and in the configuration window (configuracion_golt.hpp), which opening a project fills and
+// applies.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,39 +25,6 @@ extern int ProyectoAbierto;
 extern std::string EtiquetaProyecto;
 extern std::string EtiquetaArchivo;
 
-// Language, code and analysis values a project carries. The code sub-entry -1 is the family itself.
-struct ValoresProyecto {
-  int IdiomaDefecto = 0;
-  int NormaDefecto = 0;
-  int NormaDefecto2 = -1;
-  double LongitudBarrasAnalisis = 1.0;
-  int PuntosDiagramaNM = 30;
-  int PuntosDiagramaMCurvatura = 60;
-};
-extern ValoresProyecto ValoresProyectoActual;
-
-// What the project routines ask of the configuration and of the main window's other modules. Each
-// does nothing until its module binds it.
-struct EnlacesProyecto {
-  // Reads GOLT1.CFG: language, code family and sub-entry.
-  std::function<void(ValoresProyecto&)> lee_configuracion_golt;
-  // Selects the code (family, sub-entry; -1 the family) and the language button in the
-  // configuration window; the arguments are what the project file asked for.
-  std::function<void(int familia, int subentrada)> selecciona_codigo;
-  std::function<void(int idioma)> selecciona_idioma;
-  // The configuration window's applier (languages, code flags and captions, project rewrite).
-  std::function<void()> aplica_configuracion;
-  // Enables the project menus.
-  std::function<void()> activa_menus;
-  // Points the section objects at the project's section and material folders.
-  std::function<void(const std::string& secciones, const std::string& materiales)> fija_carpetas;
-  // Reloads the message texts.
-  std::function<void()> carga_mensajes;
-  // Message n of the language file ("" until bound).
-  std::function<std::string(int)> mensaje_idioma;
-};
-EnlacesProyecto& enlaces_proyecto();
-
 // Most paths the history keeps.
 constexpr int MAX_PROYECTOS_RECIENTES = 10;
 
@@ -67,19 +37,31 @@ void copia_secciones_defecto(const std::string& carpeta_proyecto,
                              const std::string& carpeta_programa);
 
 // Creates the project `ruta` (the project folder, system form) titled `titulo`: folders, materials,
-// default sections and the project file; sets the project globals. A folder that exists already
+// default sections, GOLT1.CFG read into IdiomaDefecto, NormaDefecto, NormaDefecto2, and the project
+// file; sets the project globals, the first code of the configuration window and the analysis
+// values 1.0, 30, 60 (shown in the configuration window too). A folder that exists already
 // ends the request (ErrorES), leaving the folders made before it.
 void crea_proyecto(const std::string& ruta, const std::string& titulo,
                    const std::string& carpeta_programa);
 
-// The lines of the project file as written at creation.
-std::vector<std::string> lineas_archivo_proyecto(const std::string& titulo, const ValoresProyecto& v);
+// The lines of the project file as written at creation: the title, the language and code of
+// IdiomaDefecto, NormaDefecto and NormaDefecto2, and the analysis values "1.00", "30", "60".
+std::vector<std::string> lineas_archivo_proyecto(const std::string& titulo);
 
-// Reads the blocks of a project file into `v` and the title: "[TITULO]" is required (its absence
-// is reported and ends the request); "[NORMA]", "[IDIOMA]" and "[ANÁLISIS]" are optional.
-// `num_idiomas` is the number of language buttons.
-void lee_archivo_proyecto(const std::string& ruta, std::string& titulo, ValoresProyecto& v,
-                          int num_idiomas);
+// Readers of the blocks of a project file; each opens the file anew and finds its block from the
+// start by its exact header, then reads the line(s) after it.
+// "[TITULO]" is required: its absence is logged to "RUd.LOG", reported, and ends the request.
+std::string lee_titulo_proyecto(const std::string& ruta);
+// "[NORMA]": family and sub-entry; a first field that is no integer gives NormaDefecto and
+// NormaDefecto2, a second one NormaDefecto2; a missing block gives both defaults too.
+void lee_norma_proyecto(const std::string& ruta, int& familia, int& subentrada);
+// "[IDIOMA]": the language when it is an integer from 0 to `num_idiomas` - 1, else 0; a missing
+// block gives IdiomaDefecto.
+int lee_idioma_proyecto(const std::string& ruta, int num_idiomas);
+// "[ANÁLISIS]": LongitudBarrasAnalisis (1.0 when unreadable), PuntosDiagramaNM (30) and
+// PuntosDiagramaMCurvatura (60) from the first field of the next three lines; a missing block
+// leaves the three as they were.
+void lee_analisis_proyecto(const std::string& ruta);
 
 // Records `ruta` in the recent lists of the program folder.
 void registra_proyecto_reciente(const std::string& ruta, const std::string& carpeta_programa);
@@ -90,8 +72,5 @@ std::string carpeta_proyecto_reciente(const std::string& carpeta_programa);
 
 // Binds "Crear Proyecto" and "Abrir Proyecto" of the main window to their handlers.
 void enlaza_menus_proyecto(TGOLTF1& ventana);
-
-// Number of language buttons of the configuration window.
-extern int NumeroIdiomas;
 
 }  // namespace app

@@ -171,6 +171,8 @@ class ComboBox : public Control {
 
 // The combo with images of the original (same behaviour here).
 using ComboBoxEx = ComboBox;
+// The button group of the original: a set of buttons of which one is chosen (ItemIndex).
+using ButtonGroup = RadioGroup;
 
 class ListBox : public Control {
  public:

@@ -30,6 +30,8 @@ class MenuItem {
   int GroupIndex = 0;
   int ImageIndex = -1;
   int Tag = 0;
+  // Number of the item's caption in the language's message list (0: none).
+  int HelpContext = 0;
   Evento OnClick;
 
   int Count() const { return static_cast<int>(hijos_.size()); }

@@ -1,3 +1,8 @@
+// The main window as designed, before its creation handler runs: the 19 pages in the order of
+// their indices and the inner pages, the main menu with its captions and submenus, the item names
+// against those the language file titles, the hidden and disabled items, the popup menus, and the
+// panels, bars and materials page. Checked against the window's design, control by control.
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -6,6 +11,7 @@
 #include <vector>
 
 #include "app/golt_f1.hpp"
+#include "app/tests/ayuda_app.hpp"
 
 namespace {
 
@@ -24,11 +30,7 @@ std::vector<ui::MenuItem*> opciones(ui::MenuItem& raiz) {
   return todos;
 }
 
-std::vector<std::string> titulos(const ui::MenuItem& m) {
-  std::vector<std::string> r;
-  for (int i = 0; i < m.Count(); ++i) r.push_back(m.Items(i)->Caption);
-  return r;
-}
+using prueba_app::titulos;
 
 Paginas paginas(const ui::PageControl& pc) {
   Paginas r;
@@ -188,10 +190,7 @@ TEST(VentanaPrincipal, LosNombresDeLasOpcionesSonLosDelArchivoDeTextos) {
   esperados.insert(sin_texto.begin(), sin_texto.end());
 
   std::multiset<std::string> nombres;
-  for (ui::MenuItem* m : opciones(v.MainMenu1->Items)) {
-    nombres.insert(m->Name);
-    EXPECT_FALSE(m->OnClick) << m->Name;  // the design binds no handler
-  }
+  for (ui::MenuItem* m : opciones(v.MainMenu1->Items)) nombres.insert(m->Name);
   EXPECT_EQ(nombres.size(), 112u);
   EXPECT_EQ(std::set<std::string>(nombres.begin(), nombres.end()), esperados);
   for (const std::string& n : esperados) EXPECT_EQ(nombres.count(n), 1u) << n;
@@ -273,11 +272,11 @@ TEST(VentanaPrincipal, DisposicionDePanelesBarrasYPaginaDeMateriales) {
   EXPECT_EQ(v.StatusBar1->Panels.size(), 2u);
   EXPECT_EQ(v.StatusBar1->Align, ui::Alineacion::alBottom);
 
-  // The design binds no handler of the window.
-  EXPECT_FALSE(v.OnCreate);
-  EXPECT_FALSE(v.OnActivate);
+  // The design binds creation, activation and closing; creation binds the other handlers.
+  EXPECT_TRUE(v.OnCreate);
+  EXPECT_TRUE(v.OnActivate);
   EXPECT_FALSE(v.OnPaint);
-  EXPECT_FALSE(v.OnClose);
+  EXPECT_TRUE(v.OnClose);
   for (ui::ToolButton* b : botones) EXPECT_FALSE(b->OnClick) << b->Name;
 }
 

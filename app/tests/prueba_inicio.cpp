@@ -1,20 +1,31 @@
-#include <gtest/gtest.h>
+// The program's start-up: the creation list (107 rows in order, the data modules, the classes
+// created twice), the start that creates every row hidden under the application's title with the
+// main window as the main form, the message loop, forgetting the variables, a file named on the
+// command line after the editor, and creations that fail. Checked against the creation list and
+// the instances the application holds.
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 
+#include "app/configuracion_golt.hpp"
+#include "app/dialogo_aceros.hpp"
 #include "app/dialogo_proyecto.hpp"
 #include "app/golt_f1.hpp"
+#include "app/inicio.hpp"
+#include "app/mensajes_golt.hpp"
+#include "app/modulo_datos1.hpp"
+#include "app/modulo_fuego.hpp"
+#include "app/programas.hpp"
+#include "app/resistencia_material.hpp"
+#include "app/tests/ayuda_app.hpp"
+#include "app/ventanas_ayuda.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
-#include "app/inicio.hpp"
-#include "app/programas.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
 #include "report/calibracion.hpp"
 #include "report/editor_texto.hpp"
@@ -26,15 +37,8 @@
 
 namespace {
 
-class Arranque : public ::testing::Test {
- protected:
-  void SetUp() override { limpia(); }
-  void TearDown() override { limpia(); }
-  static void limpia() {
-    ui::Application().destruye_todo();
-    app::reinicia_arranque();
-  }
-};
+// A fresh current folder; the windows the program creates are destroyed after each test.
+using Arranque = PruebaAppArrancada;
 
 // The class a created instance stands for: the placeholder's record, or the built class.
 std::string clase_de(ui::Form* f) {
@@ -56,6 +60,15 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<report::TMainForm*>(f) != nullptr) return "TMainForm";
   if (dynamic_cast<report::TAboutBox*>(f) != nullptr) return "TAboutBox";
   if (dynamic_cast<report::TGestorDeMemorias*>(f) != nullptr) return "TGestorDeMemorias";
+  if (dynamic_cast<app::TConfigF*>(f) != nullptr) return "TConfigF";
+  if (dynamic_cast<app::TResistenciaMaterial*>(f) != nullptr) return "TResistenciaMaterial";
+  if (dynamic_cast<app::TInputAcerosF1*>(f) != nullptr) return "TInputAcerosF1";
+  if (dynamic_cast<app::TDataModule1*>(f) != nullptr) return "TDataModule1";
+  if (dynamic_cast<app::TDataModuleFuegoF1*>(f) != nullptr) return "TDataModuleFuegoF1";
+  if (dynamic_cast<app::TAcercaDe1*>(f) != nullptr) return "TAcercaDe1";
+  if (dynamic_cast<app::TDMGolt1*>(f) != nullptr) return "TDMGolt1";
+  if (dynamic_cast<app::TCreditos1F*>(f) != nullptr) return "TCreditos1F";
+  if (dynamic_cast<app::TRegistroEdiciones1*>(f) != nullptr) return "TRegistroEdiciones1";
   return "?";
 }
 
@@ -161,9 +174,8 @@ TEST_F(Arranque, ReiniciarOlvidaLasVariables) {
 }
 
 TEST_F(Arranque, ElEditorAbreElArchivoQueSigueASuNombreEnLaLineaDeOrdenes) {
-  const auto archivo = std::filesystem::temp_directory_path() /
-                       ("prueba_inicio_editor_" + std::to_string(::getpid()) + ".txt");
-  std::ofstream(archivo, std::ios::binary) << "primera\r\nsegunda\r\n";
+  const std::filesystem::path archivo = raiz / "editor.txt";
+  prueba_app::escribe(archivo, "primera\r\nsegunda\r\n");
   app::arranca_programa();
   // Only a program that opens files takes a name after its own.
   EXPECT_NE(app::interpreta_argumentos({"calibrar", archivo.string()}).error.find("sobran"),
@@ -177,7 +189,6 @@ TEST_F(Arranque, ElEditorAbreElArchivoQueSigueASuNombreEnLaLineaDeOrdenes) {
   EXPECT_EQ(report::MainForm->Editor->Lines(), (std::vector<std::string>{"primera", "segunda"}));
   EXPECT_EQ(report::MainForm->FFileName, archivo.string());
   EXPECT_TRUE(report::ArchivoLineaOrdenes.empty());
-  std::filesystem::remove(archivo);
 }
 
 // Built classes whose creation fails: in the creation handler, and in the constructor.

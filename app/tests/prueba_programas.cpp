@@ -10,20 +10,14 @@
 #include "app/golt_f1.hpp"
 #include "app/inicio.hpp"
 #include "app/programas.hpp"
+#include "app/tests/ayuda_app.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "ui/aplicacion.hpp"
 
 namespace {
 
-class Programas : public ::testing::Test {
- protected:
-  void SetUp() override { limpia(); }
-  void TearDown() override { limpia(); }
-  static void limpia() {
-    ui::Application().destruye_todo();
-    app::reinicia_arranque();
-  }
-};
+// A fresh current folder; the windows the program creates are destroyed after each test.
+using Programas = PruebaAppArrancada;
 
 TEST_F(Programas, CadaNombreDeLaTablaAbreSuVentanaYSinNombreElProntuario) {
   app::arranca_programa();

@@ -1,19 +1,24 @@
+// Projects of the handbook: the project dialog (folders, default materials and sections, the
+// project file), opening a project file block by block, and the recent-projects history and menu.
+// Checked against the program folders of tests/data/proyectos and tests/data/idiomas and the
+// files written.
+
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
+#include <utility>
 
+#include "app/configuracion_golt.hpp"
 #include "app/dialogo_proyecto.hpp"
+#include "app/estado_golt.hpp"
 #include "app/golt_f1.hpp"
+#include "app/mensajes_golt.hpp"
 #include "app/proyectos_golt.hpp"
+#include "app/tests/ayuda_app.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
-#include "common/ruta.hpp"
 #include "ui/aplicacion.hpp"
 #include "ui/servicios.hpp"
 
@@ -21,51 +26,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lee(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using prueba_app::escribe;
+using prueba_app::lee;
 
-void escribe(const fs::path& p, const std::string& texto) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << texto;
-}
-
-// A program folder copied from the fixtures and a jobs folder, both fresh; the main window.
-class Proyectos : public ::testing::Test {
+// A program folder copied from the fixtures (materials and sections, languages and national
+// parameters) and a jobs folder, both fresh; the main window, the configuration window and the
+// messages module in their globals.
+class Proyectos : public PruebaApp {
  protected:
   void SetUp() override {
-    raiz = fs::temp_directory_path() / ("proyectos_golt_" + std::to_string(::getpid()));
-    fs::remove_all(raiz);
+    PruebaApp::SetUp();
     fs::create_directories(raiz / "obras");
-    fs::copy(fs::path(DATOS_PRUEBA) / "proyectos" / "programa", raiz / "programa",
-             fs::copy_options::recursive);
-    CarpetaPrograma = ruta_sistema(raiz / "programa");
-    fija_carpeta_actual(ruta_sistema(raiz));
-    ui::instala_servicios(nullptr);
-    ui::servicios_registrados().limpia();
-    app::enlaces_proyecto() = {};
-    app::ValoresProyectoActual = {};
-    app::NombreProyecto.clear();
-    app::CarpetaProyectoActual.clear();
-    app::TituloProyecto.clear();
-    app::ProyectoAbierto = 0;
-    app::NumeroIdiomas = 3;
+    const fs::path programa = copia_programa("proyectos");
+    copia_programa("idiomas");
+    CarpetaPrograma = sistema(programa);
     app::GOLTF1 = &ventana;
+    app::ConfigF = &config;
+    app::DMGolt1 = &modulo;
   }
-  void TearDown() override {
-    app::GOLTF1 = nullptr;
-    reinicia_carpeta_actual();
-    app::enlaces_proyecto() = {};
-    ui::servicios_registrados().limpia();
-    fs::remove_all(raiz);
+  void configura(const std::string& texto) { escribe(raiz / "programa" / "GOLT1.CFG", texto); }
+  // The selected code: family and sub-entry (-1 for a family node).
+  std::pair<int, int> norma() const {
+    const ui::TreeNode* n = config.TreeView1->Selected;
+    if (n == nullptr) return {-9, -9};
+    return n->Parent() ? std::pair{n->Parent()->Index(), n->Index()} : std::pair{n->Index(), -1};
   }
-  std::string sistema(const fs::path& p) const { return ruta_sistema(p); }
 
-  fs::path raiz;
   app::TGOLTF1 ventana;
+  app::TConfigF config;
+  app::TDMGolt1 modulo;
 };
 
 std::set<std::string> arbol(const fs::path& carpeta) {
@@ -76,11 +65,10 @@ std::set<std::string> arbol(const fs::path& carpeta) {
 }
 
 TEST_F(Proyectos, ElDialogoCreaLasCarpetasLosMaterialesYElArchivoDeProyecto) {
-  app::enlaces_proyecto().lee_configuracion_golt = [](app::ValoresProyecto& v) {
-    v.IdiomaDefecto = 2;
-    v.NormaDefecto = 1;
-    v.NormaDefecto2 = 0;
-  };
+  configura("[IDIOMA]\r\n2\r\n[NORMA]\r\n1 0\r\n");
+  config.SeleccionaNorma(1, 1);
+  config.MuestraValoresAnalisis(3, 4, 5);
+  app::PuntosDiagramaNM = 4;
   auto& s = ui::servicios_registrados();
   s.archivos.push_back(sistema(raiz / "obras" / "Puente"));
   app::TGOLTProjectDialog1 dialogo;
@@ -107,6 +95,14 @@ TEST_F(Proyectos, ElDialogoCreaLasCarpetasLosMaterialesYElArchivoDeProyecto) {
   EXPECT_EQ(ventana.StatusBar1->Panels.at(0).Text, app::EtiquetaProyecto + " Puente Sur");
   EXPECT_EQ(ventana.StatusBar1->Panels.at(1).Text, app::EtiquetaArchivo + sistema(p));
   EXPECT_EQ(ventana.ListaSeccionesProyecto.Count(), 1);
+  EXPECT_EQ(app::IdiomaDefecto, 2);
+  EXPECT_EQ(app::NormaDefecto, 1);
+  EXPECT_EQ(app::NormaDefecto2, 0);
+  // The new project starts on the first code and the default analysis values.
+  EXPECT_EQ(norma(), std::pair(0, -1));
+  EXPECT_EQ(app::PuntosDiagramaNM, 30);
+  EXPECT_EQ(config.LabeledEdit1->Text, "1.00");
+  EXPECT_EQ(config.LabeledEdit2->Text, "30");
   // The missing default sections were reported; the command went on.
   EXPECT_GE(s.avisos().size(), 4u);
 
@@ -117,8 +113,7 @@ TEST_F(Proyectos, ElDialogoCreaLasCarpetasLosMaterialesYElArchivoDeProyecto) {
 
 TEST_F(Proyectos, CrearDesdeElMenuAnadeMemoriaYHistorial) {
   app::enlaza_menus_proyecto(ventana);
-  int mensajes = 0;
-  app::enlaces_proyecto().carga_mensajes = [&] { ++mensajes; };
+  app::ArchivoTextos = sistema(raiz / "programa" / "IDIOMAS" / "textos.esp.txt");
   ui::servicios_registrados().archivos.push_back(sistema(raiz / "obras" / "Nave"));
   ui::Application().acciones_modales.push_back([](ui::Form& f) {
     auto& d = dynamic_cast<app::TGOLTProjectDialog1&>(f);
@@ -128,7 +123,8 @@ TEST_F(Proyectos, CrearDesdeElMenuAnadeMemoriaYHistorial) {
   ventana.CrearProyecto1->Click();
   ui::Application().acciones_modales.clear();
   EXPECT_TRUE(fs::is_directory(raiz / "obras" / "Nave" / "Memoria"));
-  EXPECT_EQ(mensajes, 1);
+  // The messages were loaded.
+  EXPECT_EQ(app::MensajesUniones.Count(), 5);
   EXPECT_EQ(lee(raiz / "programa" / "PathHistGOLT.tmp"),
             sistema(raiz / "obras" / "Nave" / "Nave.GOLT") + "\r\n");
 }
@@ -145,27 +141,27 @@ TEST_F(Proyectos, DialogoCanceladoNoCreaNada) {
 TEST_F(Proyectos, AbrirLeeCadaBloqueOConservaLoQueFalta) {
   struct Caso {
     std::string texto;
-    int idioma, norma, norma2;
+    std::pair<int, int> norma;  // the code selected: family, sub-entry
+    int idioma;
     double longitud;
     int nm, mc;
   };
   const std::string cab = "GOLT\r\n\r\n[TITULO]\r\nObra 1\r\n";
+  // GOLT1.CFG: language 1, code "EAE".
+  configura("[IDIOMA]\r\n1\r\n[NORMA]\r\n1 1\r\n");
   const Caso casos[] = {
-      {cab + "[IDIOMA]\r\n1\r\n[NORMA]\r\n1 0\r\n[AN\xC1LISIS]\r\n2.5\r\n40\r\n80\r\n", 1, 1, 0, 2.5,
-       40, 80},
-      {cab + "[NORMA]\r\n0 -1\r\n", 7, 0, -1, 9, 9, 9},
-      // unreadable code: GOLT1.CFG's; language out of range: the first
-      {cab + "[NORMA]\r\nx\r\n[IDIOMA]\r\n3\r\n", 0, 5, 4, 9, 9, 9},
-      {cab + "[NORMA]\r\n2 z\r\n[AN\xC1LISIS]\r\nq\r\n\r\nw\r\n", 7, 2, 4, 1.0, 30, 60},
-      {cab, 7, 5, 4, 9, 9, 9},
+      {cab + "[IDIOMA]\r\n0\r\n[NORMA]\r\n1 0\r\n[AN\xC1LISIS]\r\n2.5\r\n40\r\n80\r\n", {1, 0},
+       0, 2.5, 40, 80},
+      // missing language: GOLT1.CFG's; missing analysis: kept
+      {cab + "[NORMA]\r\n0 -1\r\n", {0, -1}, 1, 9, 9, 9},
+      // unreadable code: GOLT1.CFG's; language beyond the buttons: the first
+      {cab + "[NORMA]\r\nx\r\n[IDIOMA]\r\n4\r\n", {1, 1}, 0, 9, 9, 9},
+      // unreadable sub-entry: GOLT1.CFG's; unreadable analysis values: their defaults
+      {cab + "[NORMA]\r\n0 z\r\n[AN\xC1LISIS]\r\nq\r\n\r\nw\r\n", {0, 1}, 1, 1.0, 30, 60},
+      // a code with no node: the first node
+      {cab + "[NORMA]\r\n1 5\r\n", {0, -1}, 1, 9, 9, 9},
+      {cab, {1, 1}, 1, 9, 9, 9},
   };
-  app::enlaces_proyecto().lee_configuracion_golt = [](app::ValoresProyecto& v) {
-    v.IdiomaDefecto = 7;
-    v.NormaDefecto = 5;
-    v.NormaDefecto2 = 4;
-  };
-  int aplicada = 0;
-  app::enlaces_proyecto().aplica_configuracion = [&] { ++aplicada; };
   const fs::path carpeta = raiz / "obras" / "Obra";
   escribe(carpeta / "Secciones" / "A.SEC", "a");
   escribe(carpeta / "Secciones" / "A-PTENSION.SEC", "b");
@@ -173,26 +169,41 @@ TEST_F(Proyectos, AbrirLeeCadaBloqueOConservaLoQueFalta) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(n++);
     escribe(carpeta / "Obra.GOLT", c.texto);
-    app::ValoresProyectoActual.LongitudBarrasAnalisis = 9;
-    app::ValoresProyectoActual.PuntosDiagramaNM = 9;
-    app::ValoresProyectoActual.PuntosDiagramaMCurvatura = 9;
+    app::ProyectoAbierto = 0;
+    app::LongitudBarrasAnalisis = 9;
+    app::PuntosDiagramaNM = 9;
+    app::PuntosDiagramaMCurvatura = 9;
     ventana.AbreProyecto(sistema(carpeta / "Obra.GOLT"));
-    const auto& v = app::ValoresProyectoActual;
-    EXPECT_EQ(v.IdiomaDefecto, c.idioma);
-    EXPECT_EQ(v.NormaDefecto, c.norma);
-    EXPECT_EQ(v.NormaDefecto2, c.norma2);
-    EXPECT_DOUBLE_EQ(v.LongitudBarrasAnalisis, c.longitud);
-    EXPECT_EQ(v.PuntosDiagramaNM, c.nm);
-    EXPECT_EQ(v.PuntosDiagramaMCurvatura, c.mc);
+    EXPECT_EQ(norma(), c.norma);
+    EXPECT_EQ(config.ButtonGroup2->ItemIndex, c.idioma);
+    EXPECT_DOUBLE_EQ(app::LongitudBarrasAnalisis, c.longitud);
+    EXPECT_EQ(app::PuntosDiagramaNM, c.nm);
+    EXPECT_EQ(app::PuntosDiagramaMCurvatura, c.mc);
+    // GOLT1.CFG stays in the defaults; the project's choice is the window's.
+    EXPECT_EQ(app::IdiomaDefecto, 1);
+    EXPECT_EQ(app::NormaDefecto, 1);
+    EXPECT_EQ(app::NormaDefecto2, 1);
     EXPECT_EQ(app::TituloProyecto, "Obra 1");
     EXPECT_EQ(app::NombreProyecto, "Obra");
     EXPECT_EQ(app::CarpetaProyectoActual, sistema(carpeta) + "\\");
-    EXPECT_EQ(ventana.StatusBar1->Panels.at(0).Text, app::EtiquetaProyecto + "Obra 1");
+    EXPECT_EQ(ventana.StatusBar1->Panels.at(0).Text, app::EtiquetaProyecto + " Obra 1");
     ASSERT_EQ(ventana.ListaSeccionesProyecto.Count(), 1);
     EXPECT_EQ(ventana.ListaSeccionesProyecto[0], "A");
     EXPECT_EQ(app::ProyectoAbierto, 1);
+    // The configuration was applied: the language of the project is the active one.
+    EXPECT_EQ(lee(raiz / "programa" / "IDIOMAS" / "textos.txt"),
+              lee(raiz / "programa" / "IDIOMAS" / (c.idioma == 0 ? "textos.esp.txt" : "textos.eng.txt")));
   }
-  EXPECT_EQ(aplicada, 5);
+
+  // With a project open the applier rewrites the file, with the project's own analysis values
+  // even though the configuration window showed others.
+  config.MuestraValoresAnalisis(1, 30, 60);
+  escribe(carpeta / "Obra.GOLT", casos[0].texto);
+  ventana.AbreProyecto(sistema(carpeta / "Obra.GOLT"));
+  EXPECT_DOUBLE_EQ(app::LongitudBarrasAnalisis, 2.5);
+  EXPECT_EQ(lee(carpeta / "Obra.GOLT"),
+            "GOLT\r\n\r\n\r\n[TITULO]\r\nObra 1\r\n\r\n[IDIOMA]\r\n0\r\n\r\n[NORMA]\r\n1 0\r\n\r\n"
+            "[AN\xC1LISIS]\r\n2.50\r\n40\r\n80\r\n");
 
   // "Abrir Proyecto": the open dialog starts in the last project's folder.
   app::enlaza_menus_proyecto(ventana);
@@ -203,9 +214,12 @@ TEST_F(Proyectos, AbrirLeeCadaBloqueOConservaLoQueFalta) {
   EXPECT_EQ(ui::servicios_registrados().de_clase(ui::ClasePedido::Abrir).back().archivo.carpeta_inicial,
             sistema(carpeta) + "\\");
 
-  // Without a title the search is logged, reported, and the request ends.
-  escribe(carpeta / "Obra.GOLT", "GOLT\r\n[NORMA]\r\n1 0\r\n");
-  EXPECT_THROW(ventana.AbreProyecto(sistema(carpeta / "Obra.GOLT")), Detencion);
+  // Without a title the search is logged, reported, and the request ends before the project
+  // globals change.
+  escribe(raiz / "obras" / "Otra" / "Otra.GOLT", "GOLT\r\n[NORMA]\r\n1 0\r\n");
+  EXPECT_THROW(ventana.AbreProyecto(sistema(raiz / "obras" / "Otra" / "Otra.GOLT")), Detencion);
+  EXPECT_EQ(app::CarpetaProyectoActual, sistema(carpeta) + "\\");
+  EXPECT_EQ(app::NombreProyecto, "Obra");
   EXPECT_EQ(ui::servicios_registrados().avisos().back(), "No se encontró [TITULO]");
   EXPECT_NE(lee(raiz / "RUd.LOG").find("Buscando cabecera [TITULO]..."), std::string::npos);
 }
@@ -226,7 +240,8 @@ TEST_F(Proyectos, HistorialDeDiezYCarpetaReciente) {
   EXPECT_NE(lee(raiz / "programa" / "PathRecentGOLT.tmp").find("[Data]"), std::string::npos);
 
   // A recent item whose project is gone: removed from the history and reported.
-  app::enlaces_proyecto().mensaje_idioma = [](int n) { return "M" + std::to_string(n); };
+  app::MensajesUniones.Clear();
+  for (int i = 0; i <= 151; ++i) app::MensajesUniones.Add("M" + std::to_string(i));
   ui::MenuItem item;
   item.Hint = "\\obras\\P5\\P.GOLT";
   ventana.MiEventoClickMenuRecentProy(item);

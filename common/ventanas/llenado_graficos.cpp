@@ -176,6 +176,7 @@ void llena_grafico_rejilla(ui::Chart& grafico, ui::DBGrid& rejilla, const std::s
     const ui::TColor color = colores[j + 1];
     s.Clear();
     s.Active = true;
+    s.SeriesColor = color;
     s.Title = rejilla.Columns[c].titulo();
     if (datos != nullptr && datos->Active()) {
       datos->First();

@@ -612,7 +612,7 @@ TEST_F(PruebaMateriales, PlantillasDeLaCarpetaDelPrograma) {
   const std::vector<std::string> nombres = {
       "HA-25",   "HA-30",    "HA-35",          "HA-40",          "HA-45",
       "HA-50",   "B-400-S",  "B-500-S",        "ficticio",       "LinealHormLosa",
-      "LinealHormViga", "Lineal200GPa", "Lineal200GPaAcero"};
+      "LinealHormViga", "Lineal200GPa", "Lineal200GPaAcero", "S275", "S355"};
   for (const std::string& n : nombres) {
     const std::string fresco = lee_bytes(n + ".MAT");
     ASSERT_FALSE(fresco.empty()) << n;
@@ -653,4 +653,10 @@ TEST_F(PruebaMateriales, PlantillasDeLaCarpetaDelPrograma) {
   EXPECT_DOUBLE_EQ(interpola_tabla_lineal(m, 12, 0.002), 400000.0);
   EXPECT_DOUBLE_EQ(m.leyes[12].peso_especifico, 0.0);
   EXPECT_DOUBLE_EQ(m.leyes[13].peso_especifico, 78.5);
+  const ecuacion_constitutiva& s275 = m.leyes[14];
+  EXPECT_DOUBLE_EQ(s275.resistencia, 275000.0);
+  EXPECT_DOUBLE_EQ(s275.modulo, 2.1e8);
+  EXPECT_DOUBLE_EQ(s275.tensiones_traccion[2], 275000.0);  // no hardening
+  EXPECT_NEAR(s275.deformaciones_traccion[2], 15.0 * 275.0 / 210000.0, 1e-6);  // 6 decimals
+  EXPECT_DOUBLE_EQ(m.leyes[15].peso_especifico, 78.5);
 }

@@ -1,0 +1,68 @@
+#pragma once
+// Start, activation and closing of the handbook's main window, and what they share with the rest
+// of the handbook: the frames held in globals, the fixed support word of the frame tables, the
+// chart helpers of the chart popup menus and the hooks through which the joint windows answer the
+// "Uniones" menu. The window's handlers themselves are methods of TGOLTF1 (arranque_golt.cpp).
+//
+// Activation: every activation of the main window re-reads the language messages, the partial
+// factors and the "Materiales" layout; the first one (VentanaInicializada 0) also builds the model
+// objects (EstructuraPrincipal, then SeccionPrincipal, SeccionGenerica, SeccionParametrica), the
+// credits frame and the frame-type tables. A first activation that ends early (a language file
+// without its blocks) is taken up again by the next one without building anything twice.
+//
+// Chart pictures: the vector picture of a chart is written as SVG (it stands in for the metafile),
+// named after the first line of the chart's title, in the current folder.
+
+#include <functional>
+#include <string>
+
+namespace report {
+class TFrArbolMemoria;
+}
+namespace ui {
+class Chart;
+}
+
+namespace app {
+
+class TFrameCreditos1;
+
+// The report tree, in the " Informe " group box (created with the main window).
+extern report::TFrArbolMemoria* FrameArbolMemoria;
+// The credits frame shown over the pages until the "Proyecto" menu is first opened.
+extern TFrameCreditos1* FrameCreditos;
+
+// The fixed support condition of the frame tables ("" until the language texts set it).
+extern std::string TextoApoyoDefecto;
+
+// What the joint windows supply to the "Uniones" menu of the main window. Each does nothing until
+// the joint modules bind it; the main window does the page and tab steps itself.
+struct EnlacesUniones {
+  // New end-plate joint and new splice joint of the bolted-joint frame.
+  std::function<void()> nueva_union_frontal;
+  std::function<void()> nueva_union_lateral;
+  // The welded-joint frame with its frontal weld, or with its lateral weld
+  // ("[SOLDADURA LATERAL TIPO 4]"): created on "Uniones Sold." when missing, loaded, its steel
+  // grades read and its active tab marked.
+  std::function<void()> soldadura_frontal;
+  std::function<void()> soldadura_lateral;
+};
+EnlacesUniones& enlaces_uniones();
+
+// Addresses the three logos of the side panels open with the shell.
+extern const char* const DireccionesLogos[3];
+
+// Chart popups. Copies the chart to the clipboard as a vector picture (`mejorado`: the enhanced
+// format).
+void copia_grafico_portapapeles(ui::Chart& grafico, bool mejorado = true);
+// Writes the chart as <first line of its title> + ".svg" (a title holding a folder names a file
+// there), then shows "Archivo " + title + ".svg generado". Returns the name written.
+std::string graba_metafile_grafico(ui::Chart& grafico);
+// Prints the chart keeping its proportions, then shows "Impresión Finalizada".
+void imprime_grafico(ui::Chart& grafico);
+
+// Back to a program that has not created its main window (tests): the frame globals forgotten and
+// the joint hooks unbound.
+void reinicia_arranque_golt();
+
+}  // namespace app

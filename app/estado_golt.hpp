@@ -1,0 +1,68 @@
+#pragma once
+// State of the handbook's main window shared by its modules: the program's language texts, the
+// design-code switches, the configuration values and the model objects built at the first
+// activation. Everything here is reset by `reinicia_estado_golt` (tests start clean with it).
+//
+// Language texts are indexed from 0 in file order; a number beyond the list ends the request with
+// a range error, as any table of the suite does.
+
+#include <string>
+
+#include "ui/cadenas.hpp"
+
+class TEstructura;
+class TSeccion;
+
+namespace app {
+
+// Full path of the active language file: CarpetaPrograma + "\IDIOMAS\TEXTOS.TXT".
+extern std::string ArchivoTextos;
+// Interface texts of the current language (block "[Messages]" of the language file).
+extern ui::Cadenas TextosIdioma;
+// Caption of the section properties panel ("[PanelPropiedades]").
+extern std::string TextoPanelPropiedades;
+
+// Design-code switches (1 set, 0 clear): Eurocodes all clear; "EAE" and the bare Spanish family
+// set CodigoEspanol with CodigoEAE or CodigoCTE as the configuration window decides.
+extern unsigned char CodigoEspanol;
+extern unsigned char CodigoCTE;
+extern unsigned char CodigoEAE;
+
+// Defaults of GOLT1.CFG: language number, code family, code sub-entry (-1: the family itself).
+extern int IdiomaDefecto;
+extern int NormaDefecto;
+extern int NormaDefecto2;
+// Analysis values of the project: bar length for analysis (m), points of the N-M interaction
+// diagram and of the moment-curvature diagram.
+extern double LongitudBarrasAnalisis;
+extern int PuntosDiagramaNM;
+extern int PuntosDiagramaMCurvatura;
+
+// 1 once the main window's first activation has built the objects below.
+extern unsigned char VentanaInicializada;
+// The frame of the analysis pages and the three section objects: the active section, the one
+// assembled part by part and the parametric (scratch) one. Created at the first activation.
+extern TEstructura* EstructuraPrincipal;
+extern TSeccion* SeccionPrincipal;
+extern TSeccion* SeccionGenerica;
+extern TSeccion* SeccionParametrica;
+
+// 1 while the plate-part table of the ULS checks must be rebuilt: set when a section is opened or
+// switched to its shear-area variant, cleared by that table once it has rebuilt itself.
+extern unsigned char ReconstruirTablaChapas;
+
+// Name of the constitutive law last created (the law combo of "Materiales" shows it).
+extern std::string NombreLeyActual;
+
+// Partial factors and concrete coefficients of the chosen code (national parameters).
+extern double GammaM0, GammaM1, GammaM2, GammaM3, GammaM3ser, GammaM4, GammaM5, GammaM6ser,
+    GammaM7, GammaS, GammaC;
+extern double AlfaCC, AlfaCT;
+
+// Interface text n of the current language.
+const std::string& texto_idioma(int n);
+
+// Back to the state of a program that has just started (the model objects are freed).
+void reinicia_estado_golt();
+
+}  // namespace app

@@ -1,0 +1,300 @@
+#include "app/tablas_normas.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "app/estado_golt.hpp"
+#include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/bloques_clave.hpp"
+#include "common/lectura_numeros.hpp"
+#include "common/texto.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kFinBloque = "EOCab";
+constexpr const char* kNormaCTE = "CT-SE-A Tabla 4.1";
+constexpr const char* kNormaDefecto = "EN 10025-2";
+
+bool es_fin_bloque(const std::string& linea) { return contiene(linea, kFinBloque); }
+
+// The value of a value line; false when it is not a number.
+bool valor_linea(const std::string& linea, double& valor) {
+  bool ok = false;
+  double v = 0.0;
+  lee_real_tras_separador(linea, "=", v, ok);
+  if (ok) valor = v;
+  return ok;
+}
+
+// The next line of an open block read as a value line, or `defecto`. A file that has ended
+// gives the default too.
+double siguiente_valor(TArchivoTexto& f, double defecto) {
+  if (f.fin_archivo()) return defecto;
+  double v = defecto;
+  return valor_linea(f.lee_linea(), v) ? v : defecto;
+}
+
+// Reads the list lines of an open block into `lista`, the end line included (its word is "x").
+void anade_lista_hasta_fin(TArchivoTexto& f, std::vector<std::string>& lista) {
+  while (!f.fin_archivo()) {
+    const std::string linea = f.lee_linea();
+    lista.push_back(palabra_tras_igual(linea));
+    if (es_fin_bloque(linea)) break;
+  }
+}
+
+// Appends one record whose columns 0.. take the texts in order (the texts beyond the table's
+// columns are dropped, the columns beyond the texts stay empty).
+void anade_registro(ui::DataSet& tabla, const std::vector<std::string>& textos) {
+  tabla.Append();
+  const int n = std::min<int>(tabla.FieldCount(), static_cast<int>(textos.size()));
+  for (int i = 0; i < n; ++i) tabla.Fields[i].SetAsString(textos[static_cast<std::size_t>(i)]);
+  tabla.Post();
+}
+
+// The rows of an open block with `num` fields each, the first `num` fields of every row.
+void lee_filas(TArchivoTexto& f, ui::DataSet& tabla, int num, const std::string& sufijo_col1,
+               bool con_sufijo) {
+  for (const std::string& linea : lineas_hasta_fin_bloque(f)) {
+    std::vector<std::string> c = campos_texto(linea, '|');
+    c.resize(static_cast<std::size_t>(num), "x");
+    if (con_sufijo) c[1] += sufijo_col1;
+    anade_registro(tabla, c);
+  }
+}
+
+// Partial factors of one code branch.
+struct Coeficientes {
+  std::array<double, 9> m;  // GammaM0, M1, M2, M3, M3ser, M4, M5, M6ser, M7
+};
+
+constexpr std::array<double, 9> kDefectoEurocodigo = {1.0, 1.0, 1.25, 1.25, 1.1,
+                                                      1.0, 1.0, 1.0,  1.1};
+constexpr std::array<double, 9> kDefectoCTE = {1.05, 1.05, 1.25, 1.25, 1.25,
+                                               1.0,  1.0,  1.0,  1.1};
+
+// Lines 1 to `cuantos` of the block into m[desde ..], each with its default.
+void lee_valores_bloque(const std::string& archivo, const std::string& cabecera,
+                        std::array<double, 9>& m, int desde, int cuantos,
+                        const std::array<double, 9>& defecto) {
+  TArchivoTexto f;
+  if (!abre_bloque(archivo, cabecera, f)) return;
+  for (int i = desde; i < desde + cuantos; ++i) m[i] = siguiente_valor(f, defecto[i]);
+}
+
+}  // namespace
+
+std::string archivo_parametros_nacionales(const std::string& carpeta) {
+  return carpeta + "\\Normas\\NDPs.txt";
+}
+
+std::string archivo_tipos_acero(const std::string& carpeta) {
+  return carpeta + "\\PropMat\\SteelGrades.txt";
+}
+
+bool abre_bloque(const std::string& archivo, const std::string& cabecera, TArchivoTexto& f) {
+  abre_lectura(f, archivo);
+  if (!f.abierto()) return false;
+  bool encontrado = false;
+  cabecera_exacta(cabecera, f, encontrado);
+  if (!encontrado) f.cierra();
+  return encontrado;
+}
+
+std::string palabra_tras_igual(const std::string& linea) {
+  TCampos campos;
+  TCampos palabras;
+  int n = 0;
+  separa_campos(linea, "=", n, campos);
+  separa_campos(campos[2], " ", n, palabras);
+  return palabras[1];
+}
+
+std::vector<std::string> lineas_hasta_fin_bloque(TArchivoTexto& f) {
+  std::vector<std::string> lineas;
+  while (!f.fin_archivo()) {
+    std::string linea = f.lee_linea();
+    if (es_fin_bloque(linea)) break;
+    lineas.push_back(std::move(linea));
+  }
+  return lineas;
+}
+
+std::vector<std::string> campos_texto(const std::string& texto, char separador, int minimo) {
+  TCampos campos;
+  int n = 0;
+  separa_campos(texto, separador, n, campos);
+  std::vector<std::string> r;
+  for (int i = 1; i <= std::max(n, minimo); ++i) r.push_back(campos[i]);
+  return r;
+}
+
+void vacia_tabla(ui::DataSet& tabla) {
+  if (!tabla.Active()) tabla.Open();
+  tabla.EmptyDataSet();
+}
+
+// ---------------------------------------------------------------------------------------------
+// National parameters
+
+void lee_coeficientes_parciales(const std::string& carpeta) {
+  const std::string archivo = archivo_parametros_nacionales(carpeta);
+  std::array<double, 9> m{};
+  if (CodigoCTE != 0) {
+    m = kDefectoCTE;
+    TArchivoTexto f;
+    if (abre_bloque(archivo, "[CTE-SE-A 2.3.3]", f)) {
+      for (int i = 0; i < 5; ++i) m[i] = siguiente_valor(f, kDefectoCTE[i]);
+    } else {
+      m[4] = 1.1;  // GammaM3ser of a missing block
+    }
+  } else if (CodigoEAE != 0) {
+    m = kDefectoEurocodigo;
+    lee_valores_bloque(archivo, "[EAE 15.3]", m, 0, 3, kDefectoEurocodigo);
+  } else {
+    m = kDefectoEurocodigo;
+    lee_valores_bloque(archivo, "[1993-1-1:2005 6.1]", m, 0, 3, kDefectoEurocodigo);
+    // Groups of six value lines and one more line, until that line closes the block.
+    TArchivoTexto f;
+    if (abre_bloque(archivo, "[1993-1-8:2005 2.2(2)]", f)) {
+      for (;;) {
+        for (int i = 3; i < 9; ++i) m[i] = siguiente_valor(f, kDefectoEurocodigo[i]);
+        if (f.fin_archivo() || es_fin_bloque(f.lee_linea())) break;
+      }
+    }
+  }
+  GammaM0 = m[0];
+  GammaM1 = m[1];
+  GammaM2 = m[2];
+  GammaM3 = m[3];
+  GammaM3ser = m[4];
+  GammaM4 = m[5];
+  GammaM5 = m[6];
+  GammaM6ser = m[7];
+  GammaM7 = m[8];
+
+  // A key with a text that is no number keeps the default: a negative or absurd factor would
+  // pass on to every reinforcement design strength.
+  GammaS = 1.15;
+  const std::string texto = lee_ini(archivo, "1992-1-1:2004 2.3.2.4 Table 2.1N", "GammaS P&T");
+  if (!texto.empty()) {
+    const double v = convierte_real_local(recorta(texto), -999.999);
+    if (v > 0.0) GammaS = v;
+  }
+  GammaC = 1.5;
+}
+
+void lee_requisitos_ductilidad(const std::string& carpeta, std::vector<std::string>& lista) {
+  TArchivoTexto f;
+  if (!abre_bloque(archivo_parametros_nacionales(carpeta), "[1993-1-1:2005 3.2.2]", f)) {
+    lista = {"1.10", "15%", "15"};
+    return;
+  }
+  anade_lista_hasta_fin(f, lista);
+}
+
+void lee_relacion_deformacion_ultima(const std::string& carpeta,
+                                     std::vector<std::string>& lista) {
+  TArchivoTexto f;
+  if (!abre_bloque(archivo_parametros_nacionales(carpeta), "[1992-1-1:2004 3.2.7(2).b) Note1]",
+                   f)) {
+    lista = {"0.90"};
+    return;
+  }
+  anade_lista_hasta_fin(f, lista);
+}
+
+void lee_lista_bloque(const std::string& carpeta, const std::string& bloque,
+                      std::vector<std::string>& lista, bool& encontrado) {
+  TArchivoTexto f;
+  encontrado = abre_bloque(archivo_parametros_nacionales(carpeta), bloque, f);
+  if (encontrado) anade_lista_hasta_fin(f, lista);
+}
+
+void lee_lista_bloque_aviso(const std::string& carpeta, const std::string& bloque,
+                            std::vector<std::string>& lista) {
+  lista.clear();
+  TArchivoTexto f;
+  if (!abre_bloque(archivo_parametros_nacionales(carpeta), bloque, f)) {
+    muestra_mensaje(texto_idioma(46) + " " + bloque);
+    return;
+  }
+  for (const std::string& linea : lineas_hasta_fin_bloque(f))
+    lista.push_back(adapta_separador_decimal(palabra_tras_igual(adapta_separador_decimal(linea))));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steel grades
+
+void lee_normas_acero(const std::string& carpeta, ui::ComboBox& combo) {
+  if (CodigoCTE != 0) {
+    combo.Clear();
+    combo.Items.Add(kNormaCTE);
+    combo.Text = kNormaCTE;
+    combo.ItemIndex = 0;
+    return;
+  }
+  const std::string texto = combo.Text;
+  combo.Clear();
+  combo.Text = texto;
+  TArchivoTexto f;
+  if (!abre_bloque(archivo_tipos_acero(carpeta), "[NORMAS]", f)) {
+    combo.Items.Add(kNormaDefecto);
+  } else {
+    for (const std::string& linea : lineas_hasta_fin_bloque(f)) combo.Items.Add(linea);
+  }
+  combo.ItemIndex = combo.Items.IndexOf(combo.Text);
+}
+
+void lee_tipos_acero(const std::string& carpeta, const std::string& norma, ui::DataSet& tabla) {
+  TArchivoTexto f;
+  if (CodigoCTE != 0) {
+    vacia_tabla(tabla);
+    if (!abre_bloque(archivo_tipos_acero(carpeta), "[CT-SE-A Tabla 4.1]", f)) return;
+    for (const std::string& linea : lineas_hasta_fin_bloque(f)) {
+      // Comment lines, and empty lines, carry no grade.
+      if (linea.empty() || linea[0] == ';') continue;
+      TCampos lados;
+      int n = 0;
+      separa_campos(linea, "=", n, lados);
+      std::vector<std::string> c = campos_texto(lados[2], '|');
+      c.resize(4, "x");
+      c.insert(c.begin(), recorta(lados[1]));
+      anade_registro(tabla, c);
+    }
+    return;
+  }
+  if (!abre_bloque(archivo_tipos_acero(carpeta), "[" + norma + "]", f)) {
+    muestra_mensaje(texto_idioma(35));
+    return;
+  }
+  for (int i = 0; i < 2 && !f.fin_archivo(); ++i) f.salta_linea();
+  vacia_tabla(tabla);
+  lee_filas(f, tabla, 5, "", false);
+}
+
+void lee_propiedades_armaduras(const std::string& carpeta, const std::string& sufijo,
+                               ui::DataSet& tabla_ec, ui::DataSet& tabla_ehe) {
+  TArchivoTexto f;
+  if (CodigoEspanol != 0) {
+    if (!abre_bloque(archivo_tipos_acero(carpeta), "[EHE-08 Tabla 32.2.a y 32.3]", f)) {
+      muestra_mensaje(texto_idioma(48));
+      return;
+    }
+    vacia_tabla(tabla_ehe);
+    lee_filas(f, tabla_ehe, 8, "", false);
+    return;
+  }
+  if (!abre_bloque(archivo_tipos_acero(carpeta), "[EN 1993-1-1:2005 TABLE C.1]", f)) {
+    muestra_mensaje(texto_idioma(47));
+    return;
+  }
+  vacia_tabla(tabla_ec);
+  lee_filas(f, tabla_ec, 4, sufijo, true);
+}
+
+}  // namespace app

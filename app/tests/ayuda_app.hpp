@@ -1,0 +1,144 @@
+#pragma once
+// Shared fixture of the main window's tests: the common fixture (a fresh temporary folder that is
+// also the current folder, no pending I/O error, the project globals, CarpetaPrograma among them,
+// at their start values), the headless recording services installed and emptied, and the main
+// window's state of a program that has just started (language texts, code switches, project,
+// messages, window variables, no queued modal results), set before each test and again after it.
+//
+// Builders: a program folder copied from a fixture of tests/data, numbered language texts, whole
+// files read and written, the captions of a menu. Paths are host paths; `sistema` gives the system
+// form ("\...") the readers take. Two fixtures add to it: PruebaAppArrancada, for the tests that
+// start the program, destroys the application's windows around each test; PruebaAppObra, for the
+// tests that write laws, gives a program folder and a project, and reads their laws back.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/arranque_golt.hpp"
+#include "app/estado_golt.hpp"
+#include "app/inicio.hpp"
+#include "app/leyes_materiales.hpp"
+#include "app/mensajes_golt.hpp"
+#include "app/proyectos_golt.hpp"
+#include "common/ruta.hpp"
+#include "common/tests/ayuda_pruebas.hpp"
+#include "section/materiales.hpp"
+#include "ui/aplicacion.hpp"
+#include "ui/menu.hpp"
+#include "ui/servicios.hpp"
+
+namespace prueba_app {
+
+// The program folder as the repository ships it (data/).
+inline std::filesystem::path carpeta_datos() {
+  return (std::filesystem::path(DATOS_PRUEBA) / ".." / ".." / ".." / "data").lexically_normal();
+}
+
+// The whole file, as bytes ("" when missing).
+inline std::string lee(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Writes `texto` as the whole file, as bytes, creating its folders.
+inline void escribe(const std::filesystem::path& p, const std::string& texto) {
+  std::filesystem::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << texto;
+}
+
+// Language texts 0 to n - 1, each `prefijo` followed by its number.
+inline void textos_numerados(int n, const std::string& prefijo) {
+  for (int i = 0; i < n; ++i) app::TextosIdioma.Add(prefijo + std::to_string(i));
+}
+
+// The captions of a menu item's items, in order.
+inline std::vector<std::string> titulos(const ui::MenuItem& m) {
+  std::vector<std::string> r;
+  for (int i = 0; i < m.Count(); ++i) r.push_back(m.Items(i)->Caption);
+  return r;
+}
+
+// The main window's state back to that of a program that has just started. The window variables
+// are forgotten, not destroyed: the instances belong to the test or to the application.
+inline void reinicia_estado_app() {
+  app::reinicia_arranque();
+  ui::Application().acciones_modales.clear();
+}
+
+}  // namespace prueba_app
+
+class PruebaApp : public PruebaConCarpeta {
+ protected:
+  void SetUp() override {
+    PruebaConCarpeta::SetUp();
+    ui::instala_servicios(nullptr);
+    ui::servicios_registrados().limpia();
+    prueba_app::reinicia_estado_app();
+  }
+  void TearDown() override {
+    prueba_app::reinicia_estado_app();
+    ui::servicios_registrados().limpia();
+    PruebaConCarpeta::TearDown();
+  }
+
+  // Copies the program folder of a fixture, tests/data/<fixture>/programa, into raiz/programa
+  // (adding to what is there already); its host path.
+  std::filesystem::path copia_programa(const std::string& fixture) const {
+    const std::filesystem::path programa = raiz / "programa";
+    std::filesystem::copy(std::filesystem::path(DATOS_PRUEBA) / fixture / "programa", programa,
+                          std::filesystem::copy_options::recursive);
+    return programa;
+  }
+  // System form of a host path.
+  static std::string sistema(const std::filesystem::path& p) { return ruta_sistema(p); }
+
+  // The temporary folder: root of the program and project folders the tests build.
+  const std::filesystem::path& raiz = carpeta_;
+};
+
+// The fixture of the tests that start the program: the windows the application owns (those the
+// start created, the dialogs shown) destroyed before each test and after it, before the state
+// above is reset.
+class PruebaAppArrancada : public PruebaApp {
+ protected:
+  void SetUp() override {
+    ui::Application().destruye_todo();
+    PruebaApp::SetUp();
+  }
+  void TearDown() override {
+    ui::Application().destruye_todo();
+    PruebaApp::TearDown();
+  }
+};
+
+// The fixture of the tests that write laws: the program folder of tests/data/normas (national
+// parameters, steel grades) as CarpetaPrograma, a current project raiz/obra with its MATERIALES
+// folder, and 300 numbered language texts ("T0" ...), so that a message shows its number. The
+// logs of the header searches go to the current folder.
+class PruebaAppObra : public PruebaApp {
+ protected:
+  void SetUp() override {
+    PruebaApp::SetUp();
+    CarpetaPrograma = sistema(copia_programa("normas"));
+    std::filesystem::create_directories(raiz / "obra" / "MATERIALES");
+    app::CarpetaProyectoActual = sistema(raiz / "obra") + "\\";
+    prueba_app::textos_numerados(300, "T");
+  }
+  // Whether the project holds the law `nombre`.
+  bool existe_ley(const std::string& nombre) const {
+    return std::filesystem::exists(raiz / "obra" / "MATERIALES" / (nombre + ".MAT"));
+  }
+  // The law `nombre` read back from the project's materials.
+  static ecuacion_constitutiva lee_ley(const std::string& nombre) {
+    TMateriales m;
+    app::prepara_materiales_proyecto(m);
+    m.leyes[1].nombre = nombre;
+    m.LeeMaterial(1);
+    return m.leyes[1];
+  }
+};

@@ -1,0 +1,209 @@
+// The steel and concrete law dialogs driven from the main window's menu handlers, headless: the
+// modal dialog is answered by a queued action that presses its create button. Checked: the
+// material file written (read back), its name, thickness table, partial factor and unit weight,
+// the messages of unreadable or refused values, and the law shown afterwards on "Materiales".
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/dialogo_aceros.hpp"
+#include "app/estado_golt.hpp"
+#include "app/golt_f1.hpp"
+#include "app/leyes_materiales.hpp"
+#include "app/modulo_datos1.hpp"
+#include "app/proyectos_golt.hpp"
+#include "app/resistencia_material.hpp"
+#include "app/tests/ayuda_app.hpp"
+#include "section/materiales.hpp"
+#include "ui/aplicacion.hpp"
+#include "ui/servicios.hpp"
+
+namespace {
+
+// The main window and the dialogs in their globals.
+class DialogosAceros : public PruebaAppObra {
+ protected:
+  void SetUp() override {
+    PruebaAppObra::SetUp();
+    app::GOLTF1 = &ventana;
+    app::DataModule1 = &modulo;
+    app::InputAcerosF1 = &aceros;
+    app::ResistenciaMaterial = &resistencia;
+  }
+  // The next modal dialog runs `accion` on itself.
+  template <class Dialogo>
+  void al_mostrar(std::function<void(Dialogo&)> accion) {
+    ui::Application().acciones_modales.push_back(
+        [accion](ui::Form& f) { accion(dynamic_cast<Dialogo&>(f)); });
+  }
+
+  app::TGOLTF1 ventana;
+  app::TDataModule1 modulo;
+  app::TInputAcerosF1 aceros;
+  app::TResistenciaMaterial resistencia;
+};
+
+TEST_F(DialogosAceros, ElAceroEstructuralLlevaLaTablaDeEspesoresDeSuCodigo) {
+  struct Caso {
+    const char* nombre;
+    int eae;
+    double gamma_m0;                       // of the fixture's block for the code
+    std::vector<double> espesores_m;       // as read back from the file
+    std::vector<double> resistencias_kpa;  // idem
+  };
+  const std::vector<Caso> casos = {
+      {"eurocodigos", 0, 1.05, {0.040, 0.080}, {275000.0, 255000.0}},
+      // The EAE steps are 16, 40 and 63 mm, from fy_40, fu_40 and fy_80.
+      {"EAE", 1, 1.10, {0.016, 0.040, 0.063}, {275000.0, 430000.0, 255000.0}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    app::CodigoEAE = static_cast<unsigned char>(c.eae);
+    app::CodigoEspanol = static_cast<unsigned char>(c.eae);
+    al_mostrar<app::TInputAcerosF1>([](app::TInputAcerosF1& d) {
+      d.ComboBoxEx1->Text = "EN 10025-2";
+      d.ComboBoxEx1Change();
+      d.InputAcerosAEComboBoxEx1->elige(0);  // "S 275"
+      d.AEToolButton1Click();
+    });
+    ventana.AceroEstr1Click();
+
+    EXPECT_EQ(aceros.Caption, "T226");
+    EXPECT_EQ(aceros.Height, 331);
+    EXPECT_EQ(aceros.LabeledEdit5->EditLabel.Caption, "Gamma,M0");
+    EXPECT_EQ(app::NombreLeyActual, "SS-S-275-YP");
+    const ecuacion_constitutiva ley = lee_ley("SS-S-275-YP");
+    EXPECT_DOUBLE_EQ(ley.resistencia, 275000.0);
+    EXPECT_DOUBLE_EQ(ley.coef_parcial, c.gamma_m0);
+    EXPECT_DOUBLE_EQ(ley.peso_especifico, 78.5);
+    EXPECT_DOUBLE_EQ(ley.modulo, 200000000.0);
+    ASSERT_EQ(ley.tabla_espesores.size(), c.espesores_m.size());
+    for (std::size_t i = 0; i < c.espesores_m.size(); ++i) {
+      EXPECT_NEAR(ley.tabla_espesores[i], c.espesores_m[i], 1e-12);
+      EXPECT_NEAR(ley.tabla_resistencias[i], c.resistencias_kpa[i], 1e-6);
+    }
+    // Shown on "Materiales".
+    EXPECT_EQ(ventana.ComboBoxEx1->Text, "SS-S-275-YP");
+    EXPECT_EQ(ventana.PageControl1->ActivePageIndex(), 5);
+    EXPECT_GT(ventana.ClientDataSet3EcConst->RecordCount(), 0);
+  }
+}
+
+TEST_F(DialogosAceros, LaArmaduraSeNombraPorSuFykYSuClaseYTomaGammaSDeLosParametros) {
+  al_mostrar<app::TInputAcerosF1>([](app::TInputAcerosF1& d) {
+    EXPECT_EQ(d.LabeledEdit5->Text, "1.20");
+    EXPECT_EQ(d.LabeledEdit1->Text, "500");  // first grade "B" selected
+    EXPECT_FALSE(d.LabeledEdit2->Enabled);
+    d.APToolButton1Click();
+  });
+  ventana.Acero2Click();
+  EXPECT_EQ(aceros.Height, 281);
+  EXPECT_EQ(app::NombreLeyActual, "RS-B-500B-YP");
+  const ecuacion_constitutiva ley = lee_ley("RS-B-500B-YP");
+  EXPECT_DOUBLE_EQ(ley.coef_parcial, 1.20);
+  EXPECT_DOUBLE_EQ(ley.resistencia, 500000.0);
+  // Elasto-plastic: yield at fyd = 500 / 1.20 up to eps_uk = 5 % (50 per mille).
+  EXPECT_NEAR(ley.tensiones_traccion[2], 500000.0 / 1.20, 1e-3);  // 3 decimals on file
+  EXPECT_NEAR(ley.deformaciones_traccion[2], 0.05, 1e-12);
+}
+
+TEST_F(DialogosAceros, UnValorIlegibleSeAvisaSeRellenaDelGradoYLaLeySeEscribe) {
+  al_mostrar<app::TInputAcerosF1>([](app::TInputAcerosF1& d) {
+    d.LabeledEdit1->Text = "quinientos";
+    d.APToolButton1Click();
+  });
+  ventana.Acero2Click();
+  EXPECT_EQ(ui::servicios_registrados().avisos(),
+            (std::vector<std::string>{"T62 fyk [MPa]. T63"}));
+  EXPECT_EQ(aceros.LabeledEdit1->Text, "500");
+  EXPECT_TRUE(existe_ley("RS-B-500B-YP"));
+}
+
+TEST_F(DialogosAceros, LasLeyesDeHormigonYSusLimites) {
+  // Parabola-rectangle "HA-30": coefficient alphacc, partial factor gammaC, unit weight 25.
+  al_mostrar<app::TResistenciaMaterial>([](app::TResistenciaMaterial& d) {
+    EXPECT_EQ(d.Caption, "T7");
+    EXPECT_FALSE(d.CheckBox1->Visible);
+    d.LabeledEdit1->Text = "30";
+    d.LabeledEdit3->Text = "0.85";
+    d.ToolButton3Click();
+  });
+  ventana.ParbolaRectngulo1Click();
+  EXPECT_EQ(app::NombreLeyActual, "HA-30");
+  ecuacion_constitutiva ley = lee_ley("HA-30");
+  EXPECT_DOUBLE_EQ(ley.peso_especifico, 25.0);
+  EXPECT_DOUBLE_EQ(ley.coef_auxiliar, 0.85);
+  EXPECT_DOUBLE_EQ(ley.coef_parcial, 1.5);
+  EXPECT_EQ(ventana.ComboBoxEx1->Text, "HA-30");
+
+  // Sargin with tension stiffening.
+  al_mostrar<app::TResistenciaMaterial>([](app::TResistenciaMaterial& d) {
+    EXPECT_EQ(d.CheckBox1->Caption, "TS");
+    d.ToolButton1Click();
+  });
+  ventana.Sargin1Click();
+  EXPECT_EQ(app::NombreLeyActual, "H-25SARGIN-TS");
+  ley = lee_ley("H-25SARGIN-TS");
+  EXPECT_DOUBLE_EQ(ley.peso_especifico, 25.0);
+  EXPECT_DOUBLE_EQ(ley.coef_parcial, 1.0);
+
+  // Above 90 MPa: refused, nothing written, the current law kept.
+  ui::servicios_registrados().limpia();
+  al_mostrar<app::TResistenciaMaterial>([](app::TResistenciaMaterial& d) {
+    d.LabeledEdit1->Text = "95";
+    d.ToolButton3Click();
+  });
+  ventana.ParbolaRectngulo1Click();
+  EXPECT_EQ(ui::servicios_registrados().avisos(), (std::vector<std::string>{"T229"}));
+  EXPECT_FALSE(existe_ley("HA-95"));
+  EXPECT_EQ(app::NombreLeyActual, "H-25SARGIN-TS");
+
+  // An unreadable strength or factor: its message, no law, the current law cleared.
+  struct Caso {
+    const char* fck;
+    const char* gamma;
+    const char* mensaje;
+  };
+  for (const Caso& c : {Caso{"x", "1.5", "T2"}, Caso{"30", "x", "T5"}, Caso{"30", "0", "T5"}}) {
+    SCOPED_TRACE(c.mensaje);
+    ui::servicios_registrados().limpia();
+    resistencia.LabeledEdit1->Text = c.fck;
+    resistencia.LabeledEdit2->Text = c.gamma;
+    resistencia.ToolButton2Click();
+    EXPECT_EQ(ui::servicios_registrados().avisos(), (std::vector<std::string>{c.mensaje}));
+    EXPECT_EQ(app::NombreLeyActual, "");
+  }
+  // The simple reinforcing steel.
+  resistencia.LabeledEdit1->Text = "500";
+  resistencia.LabeledEdit2->Text = "1.15";
+  resistencia.CheckBox1->Checked = false;
+  resistencia.ToolButton2Click();
+  EXPECT_EQ(app::NombreLeyActual, "B-500-S");
+  EXPECT_DOUBLE_EQ(lee_ley("B-500-S").peso_especifico, 78.5);
+}
+
+TEST_F(DialogosAceros, LasPestanasDePropiedadesLeenSusTablas) {
+  ventana.PropiedadesdelAceroEstructural1Click();
+  EXPECT_EQ(ventana.PropAELabel1->Caption, "T36");
+  EXPECT_EQ(ventana.PropAELabel4->Caption, "15");
+  EXPECT_EQ(ventana.PropAEClientDataSet1->RecordCount(), 2);
+  EXPECT_EQ(ventana.PageControl1->ActivePageIndex(), 11);
+  ventana.PropAEComboBoxEx1->elige(1);
+  EXPECT_EQ(ventana.PropAELabel1->Caption, "T37");
+  EXPECT_EQ(ventana.PropAEClientDataSet1->RecordCount(), 1);
+
+  ventana.PropiedadesdelAceroparaArmar1Click();
+  EXPECT_TRUE(ventana.PropAPPanel1->Visible);
+  EXPECT_EQ(ventana.PropAPLabel3->Caption, "1.1");
+  EXPECT_EQ(ventana.PropAPClientDataSet1->RecordCount(), 2);
+  ventana.PropAPClientDataSet1->First();
+  EXPECT_EQ(ventana.PropAPClientDataSet1->Fields[1].AsString(), "Barras(P)");
+
+  ventana.PropAEImage2MouseActivate(*ventana.PropAPImageEC1);
+  EXPECT_EQ(app::DataModule1->ImagenActual, ventana.PropAPImageEC1);
+}
+
+}  // namespace

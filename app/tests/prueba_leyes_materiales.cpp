@@ -1,0 +1,168 @@
+// Constitutive laws of the main window: law names from grades, the generic law written and read
+// back (branches and modulus of a worked example), the grade completion and the reinforcing-steel
+// grade table, against the program folder of tests/data/normas.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/estado_golt.hpp"
+#include "app/leyes_materiales.hpp"
+#include "app/proyectos_golt.hpp"
+#include "app/tests/ayuda_app.hpp"
+#include "section/materiales.hpp"
+#include "ui/servicios.hpp"
+
+namespace {
+
+// The points of a generic law are entered in `puntos`.
+class LeyesMateriales : public PruebaAppObra {
+ protected:
+  void SetUp() override {
+    PruebaAppObra::SetUp();
+    puntos.FieldDefs.Add("Punto", ui::TipoCampo::ftInteger);
+    puntos.FieldDefs.Add("sigma_MPa", ui::TipoCampo::ftString, 20);
+    puntos.FieldDefs.Add("eps_pormil", ui::TipoCampo::ftString, 20);
+    puntos.CreateDataSet();
+  }
+  void punto(const std::string& eps, const std::string& sigma) {
+    puntos.Append();
+    puntos.FieldByName("eps_pormil").SetAsString(eps);
+    puntos.FieldByName("sigma_MPa").SetAsString(sigma);
+    puntos.Post();
+  }
+
+  ui::DataSet puntos;
+};
+
+TEST(NombresLeyes, LosNombresSalenDelGradoDelCodigoYDelTipoDeLey) {
+  EXPECT_EQ(app::nombre_ley_acero_estructural("S 275", false), "SS-S-275-YP");
+  EXPECT_EQ(app::nombre_ley_acero_estructural("S 460 N/NL", false), "SS-S-460-N_NL-YP");
+  EXPECT_EQ(app::nombre_ley_acero_estructural("S 355 J2", true), "SS-S-355-J2-SH");
+  EXPECT_EQ(app::nombre_ley_armadura("B", "500 MPa", false, false), "RS-B-500B-YP");
+  EXPECT_EQ(app::nombre_ley_armadura("C", "450", true, false), "RS-B-450C-SH");
+  EXPECT_EQ(app::nombre_ley_armadura("B 500 SD", "500", false, true), "RS-500-SD-YP");
+}
+
+TEST_F(LeyesMateriales, LaLeyGenericaOrdenaSusRamasDesdeElOrigenYTomaElModulo) {
+  // Strain in per mille, stress in MPa.
+  punto("-3.5", "-20");
+  punto("0", "0");
+  punto("-2", "-20");
+  punto("1", "2");
+  ASSERT_TRUE(app::crea_ley_generica("GEN-1", puntos));
+
+  const ecuacion_constitutiva ley = lee_ley("GEN-1");
+  ASSERT_EQ(ley.num_puntos_compresion, 3);
+  EXPECT_DOUBLE_EQ(ley.deformaciones_compresion[1], -0.002);
+  EXPECT_DOUBLE_EQ(ley.deformaciones_compresion[2], -0.0035);
+  EXPECT_DOUBLE_EQ(ley.tensiones_compresion[2], -20000.0);
+  ASSERT_EQ(ley.num_puntos_traccion, 2);
+  EXPECT_DOUBLE_EQ(ley.deformaciones_traccion[1], 0.001);
+  EXPECT_DOUBLE_EQ(ley.tensiones_traccion[1], 2000.0);
+  EXPECT_DOUBLE_EQ(ley.modulo, 10000000.0);
+  EXPECT_DOUBLE_EQ(ley.resistencia, 20000.0);
+  EXPECT_DOUBLE_EQ(ley.coef_auxiliar, 1.0);
+  EXPECT_TRUE(ley.rotura_compresion);
+  EXPECT_TRUE(ley.rotura_traccion);
+}
+
+TEST_F(LeyesMateriales, SinRamaDeCompresionElModuloSaleDeLaTraccion) {
+  punto("2", "400");
+  punto("1", "200");
+  ASSERT_TRUE(app::crea_ley_generica("GEN-T", puntos));
+  const ecuacion_constitutiva ley = lee_ley("GEN-T");
+  EXPECT_EQ(ley.num_puntos_compresion, 1);
+  EXPECT_EQ(ley.num_puntos_traccion, 3);
+  EXPECT_DOUBLE_EQ(ley.modulo, 200000000.0);
+}
+
+TEST_F(LeyesMateriales, UnPuntoIlegibleNoEscribeLaLey) {
+  punto("-2", "-20");
+  punto("1", "dos");
+  EXPECT_FALSE(app::crea_ley_generica("GEN-2", puntos));
+  EXPECT_EQ(ui::servicios_registrados().avisos(), (std::vector<std::string>{"T70"}));
+  EXPECT_FALSE(existe_ley("GEN-2"));
+
+  puntos.EmptyDataSet();
+  puntos.Append();
+  puntos.FieldByName("eps_pormil").SetAsString("1");  // stress left null
+  puntos.Post();
+  EXPECT_FALSE(app::crea_ley_generica("GEN-2", puntos));
+  EXPECT_FALSE(existe_ley("GEN-2"));
+}
+
+TEST_F(LeyesMateriales, MostrarUnaLeyListaSusPuntosDeLaCompresionALaTraccion) {
+  punto("-3.5", "-20");
+  punto("-2", "-20");
+  punto("1", "2");
+  ASSERT_TRUE(app::crea_ley_generica("GEN-3", puntos));
+  ui::DBGrid rejilla;
+  ui::Chart grafico;
+  rejilla.Visible = grafico.Visible = false;
+  app::muestra_ley_material("GEN-3", puntos, rejilla, grafico);
+  EXPECT_TRUE(rejilla.Visible && grafico.Visible);
+  std::vector<std::string> filas;
+  for (puntos.First(); !puntos.Eof(); puntos.Next())
+    filas.push_back(puntos.FieldByName("Punto").AsString() + " " +
+                    puntos.FieldByName("eps_pormil").AsString() + " " +
+                    puntos.FieldByName("sigma_MPa").AsString());
+  EXPECT_EQ(filas, (std::vector<std::string>{"1 -3.500 -20.00", "2 -2.000 -20.00",
+                                             "3 0.000 0.00", "4 0.000 0.00", "5 1.000 2.00"}));
+  EXPECT_EQ(grafico.SeriesCount(), 1);
+}
+
+TEST_F(LeyesMateriales, LosGradosEstructuralesSeCompletanConLaDeformacionUltima) {
+  ui::DataSet t;
+  for (const char* n : {"Denom", "fy_40_MPa", "fu_40_MPa", "fy_80_MPa", "fu_80_MPa", "eps_uk",
+                        "pdteRama2"})
+    t.FieldDefs.Add(n, ui::TipoCampo::ftString, 20);
+  t.CreateDataSet();
+  for (const char* fy : {"355", "-"}) {
+    t.Append();
+    t.FieldByName("fy_40_MPa").SetAsString(fy);
+    t.Post();
+  }
+  app::completa_tipos_acero(t, {"1.10", "15%", "15", "x"});
+  t.First();
+  EXPECT_EQ(t.FieldByName("eps_uk").AsString(), "2.66");  // 15 · 355 / 200000 · 100
+  EXPECT_EQ(t.FieldByName("pdteRama2").AsString(), "100");
+  t.Next();
+  EXPECT_EQ(t.FieldByName("eps_uk").AsString(), "1.76");  // fy 235 by default
+  // An unreadable ductility factor counts as 15.
+  app::completa_tipos_acero(t, {"1.10", "15%", "quince"});
+  t.First();
+  EXPECT_EQ(t.FieldByName("eps_uk").AsString(), "2.66");
+}
+
+TEST_F(LeyesMateriales, LaTablaDeArmadurasLeeLosCamposDeCadaCodigo) {
+  ui::DataSet d;
+  d.FieldDefs.Add("Calidad", ui::TipoCampo::ftString, 20);
+  d.FieldDefs.Add("fyk", ui::TipoCampo::ftFloat);
+  d.FieldDefs.Add("k", ui::TipoCampo::ftFloat);
+  d.FieldDefs.Add("epsud", ui::TipoCampo::ftFloat);
+  d.FieldDefs.Add("epsuk", ui::TipoCampo::ftString, 20);
+  d.CreateDataSet();
+  ui::ComboBox combo;
+  auto filas = [&d] {
+    std::vector<std::string> r;
+    for (d.First(); !d.Eof(); d.Next())
+      r.push_back(d.FieldByName("Calidad").AsString() + " " + d.FieldByName("fyk").AsString() +
+                  " " + d.FieldByName("k").AsString() + " " + d.FieldByName("epsuk").AsString() +
+                  " " + d.FieldByName("epsud").AsString());
+    return r;
+  };
+
+  app::lee_tabla_aceros_armar(d, combo, 0);
+  // Class C takes the first three characters of its ratio; eps_ud = 0.90 eps_uk.
+  EXPECT_EQ(filas(), (std::vector<std::string>{"B 500 1.08 5.0 4.5", "C 500 1.1 7.5 6.75"}));
+  EXPECT_EQ(combo.Items.lineas(), (std::vector<std::string>{"B", "C"}));
+
+  app::lee_tabla_aceros_armar(d, combo, 1);
+  EXPECT_EQ(filas(), (std::vector<std::string>{"B 500 SD 500 1.15 10.00 10",
+                                               "B 400 S 400 1.1 10.00 10"}));
+  EXPECT_EQ(combo.Items.lineas(), (std::vector<std::string>{"B 500 SD", "B 400 S"}));
+}
+
+}  // namespace
