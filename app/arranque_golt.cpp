@@ -26,6 +26,7 @@
 #include "frame/estructura.hpp"
 #include "report/arbol_memoria.hpp"
 #include "report/navegador_memoria.hpp"
+#include "section/limites_clase.hpp"
 #include "section/seccion.hpp"
 #include "ui/aplicacion.hpp"
 #include "ui/grafico.hpp"
@@ -36,6 +37,8 @@ namespace app {
 report::TFrArbolMemoria* FrameArbolMemoria = nullptr;
 TFrameCreditos1* FrameCreditos = nullptr;
 std::string TextoApoyoDefecto;
+std::string TextoApoyoLibre;
+std::string TextoApoyoMuelle;
 
 const char* const DireccionesLogos[3] = {"https://example.org/golt/",
                                          "https://example.org/golt/colaboradores/",
@@ -50,6 +53,9 @@ void reinicia_arranque_golt() {
   FrameArbolMemoria = nullptr;
   FrameCreditos = nullptr;
   TextoApoyoDefecto.clear();
+  TextoApoyoLibre.clear();
+  TextoApoyoMuelle.clear();
+  reinicia_textos_idioma();
   enlaces_uniones() = {};
 }
 
@@ -300,7 +306,9 @@ void TGOLTF1::FormActivate() {
   WindowState = ui::EstadoVentana::wsNormal;
   WindowState = ui::EstadoVentana::wsMaximized;
 
+  // The national parameters of the chosen code: partial factors and class strain limits.
   lee_coeficientes_parciales(CarpetaPrograma);
+  lee_limites_deformacion(CarpetaPrograma, CodigoEAE != 0);
 
   ArchivoTextos = CarpetaPrograma + TEXTOS_IDIOMA;
   if (AcercaDe1 != nullptr)

@@ -32,8 +32,12 @@ extern report::TFrArbolMemoria* FrameArbolMemoria;
 // The credits frame shown over the pages until the "Proyecto" menu is first opened.
 extern TFrameCreditos1* FrameCreditos;
 
-// The fixed support condition of the frame tables ("" until the language texts set it).
+// The support-condition words of the frame tables, lines 1 to 3 of "[CondApoyo kN m]" of the
+// language file ("" until the language texts set them): a fixed degree of freedom, a free one,
+// and the spring entry that the supports grid only offers in its pick lists.
 extern std::string TextoApoyoDefecto;
+extern std::string TextoApoyoLibre;
+extern std::string TextoApoyoMuelle;
 
 // What the joint windows supply to the "Uniones" menu of the main window. Each does nothing until
 // the joint modules bind it; the main window does the page and tab steps itself.

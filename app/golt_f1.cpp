@@ -355,6 +355,9 @@ TGOLTF1::TGOLTF1() {
   DisenaPaginaDurabilidad();
   DisenaPaginasAceros();
   DisenaPaginaFuego();
+  // The report popups of the window's own charts and grid, and the joints menu.
+  OfreceMenusInforme({Chart1, Chart2, DBGrid3EcConst});
+  Uniones1->OnClick = [this] { Uniones1Click(); };
 
   // Creation, activation and closing (arranque_golt.cpp); creation binds the other handlers.
   OnCreate = [this] { FormCreate(); };

@@ -383,6 +383,18 @@ class TGOLTF1 : public ui::Form {
   // The ULS checks show the section-class page and the "NRd (-)" page while these are 1.
   unsigned char MostrarPaginaClase = 0;
   unsigned char MostrarPaginaNRdNegativa = 0;
+
+  // The data module's report popups on the window's grids, pictures and charts
+  // (mensajes_golt.cpp). Each element listed joins ElementosInforme, takes the data module's popup
+  // of its kind unless it has one of its own, and on activation becomes the data module's active
+  // element: a grid its RejillaActiva, a picture (PropAEImage2MouseActivate) its ImagenActiva, a
+  // chart on mouse-down (Chart2MouseDown) its GraficoActivo.
+  void OfreceMenusInforme(std::initializer_list<ui::Control*> elementos);
+  std::vector<ui::Control*> ElementosInforme;
+  void Chart2MouseDown(ui::Chart& grafico);
+  // Menu "Uniones": the bolted-joint frame created once on "Uniones Atorn" and set up, then the
+  // joint tabs marked (uniones_golt.cpp).
+  void Uniones1Click();
   // [end region: arranque]
 
   // ---------------------------------------------------------------------------------------------
@@ -541,7 +553,8 @@ class TGOLTF1 : public ui::Form {
   ui::PageControl* PropAEPageControl2 = nullptr;
   ui::TabSheet* PropAETabSheet3 = nullptr;
   ui::Image* PropAEImage2 = nullptr;
-  ui::Label* PropAELabel1 = nullptr;  // description of the standard
+  ui::Label* PropAEStaticText5 = nullptr;  // description of the standard
+  ui::Label* PropAEStaticText1 = nullptr;  // interface text 43, above the grade grid
   ui::Label* PropAELabel2 = nullptr;  // fu/fy
   ui::Label* PropAELabel3 = nullptr;  // elongation
   ui::Label* PropAELabel4 = nullptr;  // eu/ey
@@ -557,8 +570,8 @@ class TGOLTF1 : public ui::Form {
   ui::TabSheet* PropAPTabSheet3 = nullptr;
   ui::Image* PropAPImageEC1 = nullptr;
   ui::Image* PropAPImageEHE1 = nullptr;
-  ui::Label* PropAPLabel1 = nullptr;  // interface text 44
-  ui::Label* PropAPLabel2 = nullptr;  // interface text 45
+  ui::Label* PropAPStaticText1 = nullptr;  // interface text 44
+  ui::Label* PropAPStaticText2 = nullptr;  // interface text 45
   ui::Label* PropAPLabel3 = nullptr;  // national-annex values
   ui::Label* PropAPLabel4 = nullptr;
   ui::Label* PropAPLabel5 = nullptr;
@@ -588,7 +601,7 @@ class TGOLTF1 : public ui::Form {
   void PropAPPageControl1Change();
   void PropAPPageControl2Change();
   void PropAETabSheet1Show();
-  // Shared by the window's pictures: records `imagen` as the data module's ImagenActual (nothing
+  // Shared by the window's pictures: records `imagen` as the data module's ImagenActiva (nothing
   // without the data module).
   void PropAEImage2MouseActivate(ui::Image& imagen);
   // [end region: aceros]

@@ -1,15 +1,11 @@
 #pragma once
 // `TDataModule1`: the data module whose tables the handbook's pages and dialogs share by name —
 // the structural-steel grades (of the steel dialog and of the lateral weld), the exposure classes
-// of concrete, the durability result row and the coating tables of steel surfaces — and the
-// picture its image popup menu acts on. Every column is text unless said otherwise.
+// of concrete, the durability result row and the coating tables of steel surfaces. Every column
+// is text unless said otherwise.
 
 #include "app/inicio.hpp"
 #include "ui/dataset.hpp"
-
-namespace ui {
-class Image;
-}
 
 namespace app {
 
@@ -38,10 +34,6 @@ class TDataModule1 : public ModuloDatos {
   // Coating alternatives: "Clase" (20), "Alternativa" (integer), "Espesor Total [micrometros]",
   // "Coste Relativo", "Vida util [agnos]" (20).
   ui::DataSet* DurabClientDataSet4;
-
-  // The picture on which the module's image popup menu acts: the last image of the main window
-  // that the mouse activated (nullptr until then).
-  ui::Image* ImagenActual = nullptr;
 };
 
 extern TDataModule1* DataModule1;

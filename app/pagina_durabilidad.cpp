@@ -225,6 +225,8 @@ void TGOLTF1::DisenaPaginaDurabilidad() {
   ImageDisegnoDet1_1->Proportional = true;
   ImageDisegnoDet1_1->Center = true;
 
+  OfreceMenusInforme({DurabDBGrid1, ClaseGenDBGrid1, ClaseEspGrid1, DurabDBGrid2, DurabDBGrid4,
+                      DurabDBGrid3, ImageDisegnoDet1_1});
   Durabilidad1->OnClick = [this] { Durabilidad1Click(); };
   Homign1->OnClick = [this] { Homign1Click(); };
   Acero3->OnClick = [this] { Acero3Click(); };

@@ -173,6 +173,8 @@ void TGOLTF1::DisenaPaginaFuego() {
   DBGridFuego3 = crea<ui::DBGrid>("DBGridFuego3", TabSheetFuego3, 0, 0, ancho, alto);
   DBGridFuego3->Align = ui::Alineacion::alClient;
 
+  OfreceMenusInforme({ImageFuego1, DBGridFuego1, DBGridFuego2, DBGridFuego3, DBGridFuego4,
+                      DBGridFuego5, DBGridFuego6, ChartFuego1, ChartFuego2});
   Fuego1->OnClick = [this] { Fuego1Click(); };
 }
 

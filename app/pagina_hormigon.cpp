@@ -263,6 +263,7 @@ void TGOLTF1::DisenaPaginaHormigon() {
   crea_pie_tabla(*this, PropHormD1, '2', kCamposDiferidas, [this] { PropiedadesHormDif(); },
                  PropHormClientDataSet2, PropHormDBGrid2, PropHormToolBar2, PropHormToolButton2);
 
+  OfreceMenusInforme({PropHormChart1, PropHormChart2, PropHormDBGrid1, PropHormDBGrid2});
   PropiedadesdelHormign1->OnClick = [this] { PropiedadesdelHormign1Click(); };
 }
 

@@ -7,7 +7,7 @@
 #include "app/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/leyes_materiales.hpp"
-#include "app/modulo_datos1.hpp"
+#include "app/mensajes_golt.hpp"
 #include "app/tablas_normas.hpp"
 #include "common/lstcondp.hpp"
 
@@ -56,8 +56,8 @@ void TGOLTF1::DisenaPaginasAceros() {
   PropAETabSheet2 = CreaPagina(PropAEPageControl1, "PropAETabSheet2", "");
   PropAEComboBoxEx1 = crea<ui::ComboBoxEx>("PropAEComboBoxEx1", PropAETabSheet2, 8, 8, 270, 22);
   PropAEComboBoxEx1->Text = "EN 10025-2";
-  PropAELabel1 = crea<ui::Label>("PropAELabel1", PropAETabSheet2, 8, 40, 270, 120);
-  PropAELabel1->WordWrap = true;
+  PropAEStaticText5 = crea<ui::Label>("PropAEStaticText5", PropAETabSheet2, 8, 40, 270, 120);
+  PropAEStaticText5->WordWrap = true;
   PropAELabel2 = crea<ui::Label>("PropAELabel2", PropAETabSheet2, 8, 200, 270, 13);
   PropAELabel3 = crea<ui::Label>("PropAELabel3", PropAETabSheet2, 8, 224, 270, 13);
   PropAELabel4 = crea<ui::Label>("PropAELabel4", PropAETabSheet2, 8, 248, 270, 13);
@@ -72,6 +72,7 @@ void TGOLTF1::DisenaPaginasAceros() {
   PropAEClientDataSet1->CreateDataSet();
   PropAEDataSource1 = crea_componente<ui::DataSource>("PropAEDataSource1");
   PropAEDataSource1->SetDataSet(PropAEClientDataSet1);
+  PropAEStaticText1 = crea<ui::Label>("PropAEStaticText1", PropAETabSheet1, 0, 425, 370, 13);
   PropAEDBGrid1 = crea<ui::DBGrid>("PropAEDBGrid1", PropAETabSheet1, 0, 455, 762, 175);
   PropAEDBGrid1->SetDataSource(PropAEDataSource1);
   formatea_rejilla(*PropAEDBGrid1, *PropAEClientDataSet1);
@@ -88,10 +89,10 @@ void TGOLTF1::DisenaPaginasAceros() {
   PropAPPageControl2 =
       crea<ui::PageControl>("PropAPPageControl2", PropAPPanel1, 381, 0, 381, 395);
   PropAPTabSheet3 = CreaPagina(PropAPPageControl2, "PropAPTabSheet3", "");
-  PropAPLabel1 = crea<ui::Label>("PropAPLabel1", PropAPTabSheet1, 0, 425, 370, 13);
-  PropAPLabel2 = crea<ui::Label>("PropAPLabel2", PropAPTabSheet1, 381, 425, 370, 13);
-  PropAPLabel1->Visible = false;
-  PropAPLabel2->Visible = false;
+  PropAPStaticText1 = crea<ui::Label>("PropAPStaticText1", PropAPTabSheet1, 0, 425, 370, 13);
+  PropAPStaticText2 = crea<ui::Label>("PropAPStaticText2", PropAPTabSheet1, 381, 425, 370, 13);
+  PropAPStaticText1->Visible = false;
+  PropAPStaticText2->Visible = false;
   PropAPClientDataSet1 = crea_componente<ui::DataSet>("PropAPClientDataSet1");
   textos(*PropAPClientDataSet1, {"C1", "C2", "C3", "C4"});
   PropAPClientDataSet1->CreateDataSet();
@@ -124,8 +125,8 @@ void TGOLTF1::DisenaPaginasAceros() {
   PropAEPageControl2->OnChange = [this] { PropAEPageControl2Change(); };
   PropAPPageControl1->OnChange = [this] { PropAPPageControl1Change(); };
   PropAPPageControl2->OnChange = [this] { PropAPPageControl2Change(); };
-  for (ui::Image* imagen : {PropAEImage2, PropAPImageEC1, PropAPImageEHE1})
-    imagen->OnMouseActivate = [this, imagen](auto&&...) { PropAEImage2MouseActivate(*imagen); };
+  OfreceMenusInforme({PropAEImage2, PropAPImageEC1, PropAPImageEHE1, PropAEDBGrid1, PropAPDBGrid1,
+                      PropAPDBGrid2});
 }
 
 void TGOLTF1::PropiedadesdelAceroEstructural1Click() {
@@ -133,7 +134,7 @@ void TGOLTF1::PropiedadesdelAceroEstructural1Click() {
   PropAEPageControl2->SetBounds(300, 0, 462, 395);
   PropAEDBGrid1->SetBounds(0, 455, 762, 175);
   formatea_rejilla(*PropAEDBGrid1, *PropAEClientDataSet1);
-  PropAELabel1->Caption = texto_idioma(36);
+  PropAEStaticText5->Caption = texto_idioma(36);
   std::vector<std::string> ductilidad;
   lee_requisitos_ductilidad(CarpetaPrograma, ductilidad);
   ductilidad.resize(3, "x");
@@ -151,7 +152,7 @@ void TGOLTF1::PropiedadesdelAceroEstructural1Click() {
 
 void TGOLTF1::PropAEComboBoxEx1Change() {
   const int i = PropAEComboBoxEx1->ItemIndex;
-  if (i >= 0 && i <= 6) PropAELabel1->Caption = texto_idioma(36 + i);
+  if (i >= 0 && i <= 6) PropAEStaticText5->Caption = texto_idioma(36 + i);
   lee_tipos_acero(CarpetaPrograma, PropAEComboBoxEx1->Text, *PropAEClientDataSet1);
 }
 
@@ -164,10 +165,10 @@ void TGOLTF1::PropiedadesdelAceroparaArmar1Click() {
   PropAPDBGrid2->Visible = !eurocodigo;
   formatea_rejilla(*PropAPDBGrid1, *PropAPClientDataSet1);
   formatea_rejilla(*PropAPDBGrid2, *PropAPClientDataSet2);
-  PropAPLabel1->Caption = texto_idioma(44);
-  PropAPLabel2->Caption = texto_idioma(45);
-  PropAPLabel1->Visible = false;
-  PropAPLabel2->Visible = false;
+  PropAPStaticText1->Caption = texto_idioma(44);
+  PropAPStaticText2->Caption = texto_idioma(45);
+  PropAPStaticText1->Visible = false;
+  PropAPStaticText2->Visible = false;
   PropAPLabel3->Visible = eurocodigo;
   PropAPLabel4->Visible = eurocodigo;
   PropAPLabel5->Visible = eurocodigo;
@@ -210,7 +211,7 @@ void TGOLTF1::PropAETabSheet1Show() {
 }
 
 void TGOLTF1::PropAEImage2MouseActivate(ui::Image& imagen) {
-  if (DataModule1 != nullptr) DataModule1->ImagenActual = &imagen;
+  if (DMGolt1 != nullptr) DMGolt1->ImagenActiva = &imagen;
 }
 
 }  // namespace app

@@ -5,10 +5,13 @@
 #include <cstddef>
 
 #include "app/estado_golt.hpp"
+#include "app/modulo_datos1.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
+#include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 
 namespace app {
@@ -18,6 +21,7 @@ namespace {
 constexpr const char* kFinBloque = "EOCab";
 constexpr const char* kNormaCTE = "CT-SE-A Tabla 4.1";
 constexpr const char* kNormaDefecto = "EN 10025-2";
+constexpr const char* kLogCabeceras = "RUd.LOG";
 
 bool es_fin_bloque(const std::string& linea) { return contiene(linea, kFinBloque); }
 
@@ -65,6 +69,50 @@ void lee_filas(TArchivoTexto& f, ui::DataSet& tabla, int num, const std::string&
     if (con_sufijo) c[1] += sufijo_col1;
     anade_registro(tabla, c);
   }
+}
+
+// Opens `archivo` and seeks the line that begins with `cabecera`, logging the search in
+// "RUd.LOG" of the current folder; a missing block ends the request after "No se encontró ...".
+// A file that did not open (its opener has told why) is searched as an empty file.
+void abre_bloque_registrado(const std::string& archivo, const std::string& cabecera,
+                            TArchivoTexto& f) {
+  abre_lectura(f, archivo);
+  if (f.abierto()) {
+    cabecera_log(cabecera, f, kLogCabeceras);
+    return;
+  }
+  std::string log = carpeta_actual();
+  if (!log.ends_with('\\')) log += '\\';
+  log += kLogCabeceras;
+  TArchivoTexto salida;
+  salida.asigna(log);
+  if (existe_fichero(log) ? salida.abre_anadir() : salida.crea()) {
+    salida.escribe_linea("Buscando cabecera " + cabecera + "...");
+    salida.cierra();
+  }
+  resultado_es();
+  muestra_error_ok("No se encontró " + cabecera);
+  detiene_programa();
+}
+
+// Interface text number `campo` (conversion error when it is no integer, range error when there
+// is no such text).
+std::string texto_mensaje(const std::string& campo) {
+  return texto_idioma(convierte_entero_sistema(campo));
+}
+
+// Appends a record, fills it and posts it; a failure while filling drops the unposted record
+// before the request ends.
+template <class Relleno>
+void anade_registro_protegido(ui::DataSet& tabla, Relleno rellena) {
+  tabla.Append();
+  try {
+    rellena();
+  } catch (...) {
+    tabla.Cancel();
+    throw;
+  }
+  tabla.Post();
 }
 
 // Partial factors of one code branch.
@@ -295,6 +343,134 @@ void lee_propiedades_armaduras(const std::string& carpeta, const std::string& su
   }
   vacia_tabla(tabla_ec);
   lee_filas(f, tabla_ec, 4, sufijo, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bolt and concrete factors
+
+void lee_coeficientes_tornillos(const std::string& carpeta, double& alfa_v, double& k2) {
+  const std::string archivo = archivo_parametros_nacionales(carpeta);
+  const std::string seccion =
+      CodigoCTE != 0 ? "CTE-DB-SE-A 8.5.2" : "1993-1-8:2005 Table 3.4";
+  // A factor of zero or below would annul or reverse every bolt resistance: the default stays.
+  const auto factor = [&](const char* clave, double defecto) {
+    double v = 0.0;
+    return convierte_real(recorta(lee_ini(archivo, seccion, clave)), v) && v > 0.0 ? v : defecto;
+  };
+  alfa_v = factor("AlphaV", 0.6);
+  k2 = factor("K2", 0.9);
+}
+
+void lee_coeficientes_hormigon(const std::string& carpeta, double& alfa_cc, double& alfa_ct) {
+  TArchivoTexto f;
+  if (!abre_bloque(archivo_parametros_nacionales(carpeta),
+                   CodigoEspanol != 0 ? "[EHE-08 39.4]" : "[1992-1-1:2004 3.1.6]", f))
+    return;
+  alfa_cc = siguiente_valor(f, 1.0);
+  alfa_ct = siguiente_valor(f, 1.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Durability tables
+
+void lee_clases_exposicion(const std::string& carpeta, const std::string& bloque,
+                           ui::DataSet& tabla) {
+  TArchivoTexto f;
+  abre_bloque_registrado(archivo_parametros_nacionales(carpeta), bloque, f);
+  std::string linea = f.fin_archivo() ? std::string(kFinBloque) : f.lee_linea();
+  tabla.SetFiltered(false);
+  vacia_tabla(tabla);
+  while (!es_fin_bloque(linea)) {
+    const std::vector<std::string> c = campos_texto(linea, '|', 4);
+    anade_registro_protegido(tabla, [&] {
+      tabla.FieldByName("Clase").SetAsString(texto_mensaje(c[0]));
+      tabla.FieldByName("SubClase").SetAsString(texto_mensaje(c[1]));
+      tabla.FieldByName("Designacion").SetAsString(c[2]);
+      tabla.FieldByName("Tipo de proceso").SetAsString(texto_mensaje(c[3]));
+    });
+    // A block without its end line ends with the file.
+    linea = f.fin_archivo() ? std::string(kFinBloque) : f.lee_linea();
+  }
+}
+
+void lee_sistemas_pintura(const std::string& carpeta) {
+  if (DataModule1 == nullptr) return;
+  const std::string archivo = archivo_parametros_nacionales(carpeta);
+  ui::DataSet& clases = *DataModule1->DurabClientDataSet2;
+  ui::DataSet& capas = *DataModule1->DurabClientDataSet3;
+  ui::DataSet& alternativas = *DataModule1->DurabClientDataSet4;
+
+  // Corrosivity classes: the six lines after the header, whatever follows them.
+  vacia_tabla(clases);
+  {
+    TArchivoTexto f;
+    abre_bloque_registrado(archivo, "[ISO 12.944-2]", f);
+    for (int i = 0; i < 6 && !f.fin_archivo(); ++i) {
+      const std::vector<std::string> c = campos_texto(f.lee_linea(), '|', 8);
+      anade_registro_protegido(clases, [&] {
+        clases.FieldByName("Clase").SetAsString(c[0]);
+        clases.FieldByName("Descrip. Clase").SetAsString(texto_mensaje(c[1]));
+        clases.FieldByName("PerdidaMasaACarbono [g/m2]")
+            .SetAsString(adapta_separador_decimal(c[2]));
+        clases.FieldByName("PerdidaEspesorACarbono [micrometros]")
+            .SetAsString(adapta_separador_decimal(c[3]));
+        clases.FieldByName("PerdidaMasaZn [g/m2]").SetAsString(adapta_separador_decimal(c[4]));
+        clases.FieldByName("PerdidaEspesorZn [micrometros]")
+            .SetAsString(adapta_separador_decimal(c[5]));
+        clases.FieldByName("TextoInteriores").SetAsString(texto_mensaje(c[6]));
+        clases.FieldByName("TextoExteriores").SetAsString(texto_mensaje(c[7]));
+      });
+    }
+  }
+
+  // Coating systems of three corrosivity classes.
+  vacia_tabla(capas);
+  vacia_tabla(alternativas);
+  TArchivoTexto f;
+  abre_bloque_registrado(archivo, "[ESTRUCTURAS DE ACERO EN APARCAMIENTOS SUBTERRANEOS]", f);
+  // The fields of the next line; false when the file has ended.
+  const auto siguiente = [&f](int minimo, std::vector<std::string>& c) {
+    if (f.fin_archivo()) return false;
+    c = campos_texto(f.lee_linea(), '|', minimo);
+    return true;
+  };
+  std::vector<std::string> c;
+  for (int grupo = 0; grupo < 3; ++grupo) {
+    if (!siguiente(1, c)) return;
+    const std::string clase = c[0];
+    if (!siguiente(1, c)) return;
+    int n = 0;
+    bool ok = false;
+    lee_entero_flag(c[0], n, ok);
+    for (int k = 1; k <= n; ++k) {
+      if (!siguiente(4, c)) return;
+      int m = 0;
+      lee_entero_flag(c[0], m, ok);
+      anade_registro_protegido(alternativas, [&] {
+        alternativas.FieldByName("Clase").SetAsString(clase);
+        alternativas.FieldByName("Alternativa").SetAsInteger(k);
+        alternativas.FieldByName("Espesor Total [micrometros]")
+            .SetAsString(adapta_separador_decimal(c[1]));
+        alternativas.FieldByName("Coste Relativo").SetAsString(adapta_separador_decimal(c[2]));
+        alternativas.FieldByName("Vida util [agnos]").SetAsString(adapta_separador_decimal(c[3]));
+      });
+      for (int i = 1; i <= m; ++i) {
+        if (!siguiente(7, c)) return;
+        anade_registro_protegido(capas, [&] {
+          capas.FieldByName("Clase").SetAsString(clase);
+          capas.FieldByName("Capa").SetAsInteger(i);
+          capas.FieldByName("Alternativa").SetAsInteger(k);
+          capas.FieldByName("Descrip. Capa").SetAsString(texto_mensaje(c[0]));
+          capas.FieldByName("Composicion Capa").SetAsString(texto_mensaje(c[1]));
+          capas.FieldByName("Espesor Nominal").SetAsString(c[2]);
+          capas.FieldByName("Manos").SetAsString(c[3]);
+          capas.FieldByName("Solidos (Vol) [%]").SetAsString(c[4]);
+          capas.FieldByName("t,rep,min [horas]").SetAsString(c[5]);
+          capas.FieldByName("t,rep,max [dias]").SetAsString(c[6]);
+        });
+      }
+    }
+  }
 }
 
 }  // namespace app

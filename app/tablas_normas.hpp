@@ -14,7 +14,9 @@
 // A missing file is reported by its opener and then read as a file without the block.
 //
 // Every reader takes the program folder (without trailing "\") first. Tables are filled by column
-// position; their columns are texts. Messages are interface texts by number (texto_idioma).
+// position (the durability tables by column name); their columns are texts. Messages are
+// interface texts by number (texto_idioma). The class strain limits of the same file are read by
+// lee_limites_deformacion (section/limites_clase.hpp).
 
 #include <string>
 #include <vector>
@@ -78,5 +80,37 @@ void lee_lista_bloque_aviso(const std::string& carpeta, const std::string& bloqu
 // being field 2 followed by `sufijo`; message 47 when the block is missing.
 void lee_propiedades_armaduras(const std::string& carpeta, const std::string& sufijo,
                                ui::DataSet& tabla_ec, ui::DataSet& tabla_ehe);
+
+// Bolt factors alpha_v and k2 from the settings section "1993-1-8:2005 Table 3.4" (CTE:
+// "CTE-DB-SE-A 8.5.2"), keys "AlphaV" and "K2". Each is 0.6 and 0.9 unless its key holds a
+// positive number written with the point.
+void lee_coeficientes_tornillos(const std::string& carpeta, double& alfa_v, double& k2);
+// Concrete coefficients alpha_cc and alpha_ct: the two value lines after "[1992-1-1:2004 3.1.6]"
+// (Spanish codes: "[EHE-08 39.4]"), an unreadable one giving 1.0. Without the block the caller's
+// values stay.
+void lee_coeficientes_hormigon(const std::string& carpeta, double& alfa_cc, double& alfa_ct);
+
+// The durability tables. Their blocks are sought with a logged search (a line "Buscando cabecera
+// <header>..." appended to "RUd.LOG" in the current folder); a missing block, or file, shows
+// "No se encontró <header>" and ends the request. Message-number fields are interface texts by
+// number: a field that is no integer or no text ends the request (conversion or range error),
+// leaving the records already posted. A block that runs into the end of the file ends there.
+//
+// Exposure classes of `bloque` ("[EHE-08 Tabla 8.2.2]", "[EHE-08 Tabla 8.2.3.a]") into `tabla`
+// (its filter switched off, emptied): rows "class text|subclass text|designation|process text"
+// (numbers, designation as written) up to the line holding "EOCab", into "Clase", "SubClase",
+// "Designacion", "Tipo de proceso".
+void lee_clases_exposicion(const std::string& carpeta, const std::string& bloque,
+                           ui::DataSet& tabla);
+// The three coating tables of DataModule1 (nothing without it):
+//  - "[ISO 12.944-2]": exactly the six lines after the header, "class|text|steel mass loss|steel
+//    thickness loss|zinc mass loss|zinc thickness loss|interior text|exterior text", into
+//    DurabClientDataSet2 (losses with the decimal separator adapted);
+//  - "[ESTRUCTURAS DE ACERO EN APARCAMIENTOS SUBTERRANEOS]": three class groups, each a line with
+//    the class name, a line with the number n of alternatives, then per alternative a line
+//    "layers m|total thickness|relative cost|service life" (into DurabClientDataSet4, the last
+//    three adapted) and m lines "description text|composition text|nominal thickness|coats|
+//    solids|min. recoating time|max. recoating time" (into DurabClientDataSet3, as written).
+void lee_sistemas_pintura(const std::string& carpeta);
 
 }  // namespace app

@@ -1,26 +1,45 @@
 #pragma once
 // Interface texts of the handbook: the active language file (CarpetaPrograma +
-// "\IDIOMAS\TEXTOS.TXT") applied to the main window, and the rich-text blocks of the help windows.
+// "\IDIOMAS\TEXTOS.TXT") applied to the main window and the windows that depend on it, and the
+// small readers with which any window applies its own blocks (menu captions, grid titles, radio
+// groups, value-list titles, rich text).
 //
 // The language file is a keyword-block text file. A block begins with its header line ("[Titulo]",
 // "[MainMenu1]" …), found from the start of the file with the logged header search (the search is
 // appended to "RUd.LOG" in the current folder; a missing block ends the request after
-// "No se encontró " and the header). Its lines are "key=value" pairs read by lee_clave_valor and
-// taken by position. List blocks end at an end line: "[Messages]" at a value "EOCab" (or at the end
-// of the file), "[TreeView1]" at a key containing "EOCab", rich text at a line containing "EOCab".
+// "No se encontró " and the header), so the order of the blocks is free. Its lines are "key=value"
+// pairs read by lee_clave_valor and taken by position. List blocks end at an end line, tested in
+// three ways: the value "EOCab" (message, title and grid-title lists), a key containing "EOCab"
+// (tree and radio-group items), a line containing "EOCab" (rich text); "EOCab=EOCab" satisfies
+// all. Every list reader also stops at the end of the file, so a block without its end line ends
+// there. The formatted rich-text and tree blocks ("[GOLTF1.RichEditDurab2]",
+// "[RegistroEdiciones1.RichEdit1]", "[GoltF1.TreeView1]") are read with the plain block search,
+// which only leaves the control empty when the block is missing.
+//
+// Message numbers index TextosIdioma (estado_golt.hpp) from 0; a number beyond the list ends the
+// request with a range error, and so does a grid-title block longer than its grid has columns.
 // The same file holds the ini section "MessagesUnions" (mensajes_golt.hpp).
 
 #include <string>
 
 #include "common/archivo_texto.hpp"
+#include "common/ventanas/ayudas_controles.hpp"
 #include "ui/cadenas.hpp"
 #include "ui/controles.hpp"
+#include "ui/dbgrid.hpp"
 #include "ui/menu.hpp"
 
 namespace app {
 
 // Names of the code-tree nodes in node order (block "[TreeView1]").
 extern ui::Cadenas TextosNormas;
+// Generic titles ("[TitulosGenericos]") and the titles of the results grid ("[DBGrid1]"), in
+// file order from 0.
+extern ui::Cadenas TitulosGenericos;
+extern ui::Cadenas TitulosDBGrid1;
+
+// The lists above emptied (a program that has not applied a language yet).
+void reinicia_textos_idioma();
 
 // Reads one line of `f`: the key is the text before the first "=", the value the rest (further
 // "=" kept, blanks right after each "=" dropped); the line is trimmed at both ends first. A line
@@ -30,19 +49,64 @@ void lee_clave_valor(TArchivoTexto& f, std::string& clave, std::string& valor);
 // second "=".
 void aplica_texto_menu(TArchivoTexto& f, ui::MenuItem* item);
 
-// Applies the language file `archivo` to the main window and the configuration window, in order:
-// caption ("[Titulo]" and the version), properties-panel title ("[PanelPropiedades]"), menu
-// captions ("[MainMenu1]"), interface texts TextosIdioma ("[Messages]"), status-bar labels
-// EtiquetaProyecto and EtiquetaArchivo ("[StatusBar1.Panels[0]]"), the configuration window's
-// labels (texts 49, 50, 51, 81, 95, 96) and those of the main window (53, 54), the code tree's node
-// names ("[TreeView1]") and the code captions. `carpeta_programa` is the program folder.
-void aplica_textos_ventana_principal(const std::string& archivo,
-                                     const std::string& carpeta_programa);
+// Column titles of `rejilla` from `bloque` of `archivo`: line i titles column i (from 0), until a
+// value "EOCab" or the end of the file; a key whose last character is "C" or "c" centres that
+// title, any other leaves its alignment. A block with more lines than the grid has columns ends
+// the request (range error) after titling the columns it has; a grid without any column yet (not
+// bound to its table) is left as it is. The joint windows' grids are the
+// same grid class, so this one routine serves them too.
+void lee_tabla_a_dbgrid(const std::string& archivo, const std::string& bloque,
+                        ui::DBGrid& rejilla);
+// The first line's value becomes the group's caption; each following value replaces the next item
+// from item 0, until a key containing "EOCab", the end of the file or the group's last item.
+void aplica_textos_radiogroup(const std::string& archivo, const std::string& bloque,
+                              ui::RadioGroup& grupo);
+// The values of the block's first two lines become the titles of the key and value columns.
+void aplica_titulos_valuelist(const std::string& archivo, const std::string& bloque,
+                              ui::ValueListEditor& editor);
 
 // Clears `control` and loads into it the lines of `bloque` of `archivo` up to one containing
 // "EOCab" or the end of the file, each as a plain Verdana 8 line: a line ending in "/" continues
 // on the next (the "/" dropped, the parts joined by a blank); an empty line is a blank.
 void lee_texto_richedit(const std::string& archivo, const std::string& bloque,
                         ui::RichEdit& control);
+
+// Column i of `rejilla` is hidden when i is in `columnas` (0 to 103) and shown otherwise. (The
+// shared helper of common/ventanas, grid first, hides or shows only the columns of the set.)
+void oculta_columnas_rejilla(const ConjuntoColumnas& columnas, ui::DBGrid& rejilla);
+using ::oculta_columnas_rejilla;
+
+// Applies the language file `archivo` to the main window (GOLTF1) and the windows that depend on
+// it, strictly in this order (numbers are messages of TextosIdioma):
+//   1 caption: the line after "[Titulo]" and " (09.12.2009 V 1.0.0.5 Beta)"
+//   2 TextoPanelPropiedades ("[PanelPropiedades]")
+//   3 the 107 menu captions of "[MainMenu1]"
+//   4 the 39 tab captions of "[PageControls]"
+//   5-7 the lists TextosIdioma ("[Messages]"), TitulosGenericos, TitulosDBGrid1 ("[DBGrid1]")
+//   8 the status labels EtiquetaProyecto and EtiquetaArchivo ("[StatusBar1.Panels[0]]"), and the
+//     two status panels relabelled
+//   9 TextoApoyoDefecto, TextoApoyoLibre, TextoApoyoMuelle ("[CondApoyo kN m]")
+//   10 grid titles of the main window's grids (lee_tabla_a_dbgrid; "[PropAEDBGrid1-CT]" under the
+//      CTE); the grids of the data modules are bound to their tables first
+//   13-15 "[RadioGroupELU1]", the pick list of the ULS grid (83, 84), "[ValueListEditorLi1]"
+//   16-18 labels (15, 18, 19, 22, 23, 24, 31-34, 43-45), the standard's description by the last
+//     characters of the standard (36-42), the configuration window (49-51, 81, 95, 96) and the
+//     edit labels 53 and 54 of the main window
+//   19 the code tree's node names and TextosNormas ("[TreeView1]"); 20 "[RadioGroup1]" and
+//     "[RadioGroupVerSec1]"; 21 the code captions; 22 check boxes and labels (82, 86, 97)
+//   23 coating tables; 24 corrosivity classes and rusting grades; 25 tabs and panels (108,
+//     161-165); 26 exposure classes of TDataModule1; 27-28 durability labels and radio groups
+//     (190-206)
+//   29 the seven fire-protection cases (texts 208-214): a table that was not filtered is then
+//     filtered to "Id=1"; one that was filtered is left unfiltered
+//   30 the material dialog (227) with alpha_cc (2 decimals); 31 help windows (246, 249, 274) and
+//     edit labels (254); 32 the radio items of TTRForm1 (13, 256, 60)
+//   33 formatted rich texts and the help tree; 34 durability panels and tabs (261-272); 35 the
+//     first steel durability page shown
+// Controls of pages or windows that do not exist are skipped quietly; their blocks are still
+// sought and their messages still read. `carpeta_programa` is the program folder (without a
+// trailing "\") of the pictures and code tables.
+void aplica_textos_ventana_principal(const std::string& archivo,
+                                     const std::string& carpeta_programa);
 
 }  // namespace app

@@ -22,14 +22,18 @@ TablaFija<double, 1, 8> limites_defecto(bool eae) {
 }  // namespace
 
 TablaFija<double, 1, 8> LimitesDeformacionClase = limites_defecto(false);
+double DeformacionLimitePlastica = 0.05;
 
 void fija_limites_deformacion_clase_defecto(bool eae) {
   LimitesDeformacionClase = limites_defecto(eae);
 }
 
-void reinicia_limites_clase() { fija_limites_deformacion_clase_defecto(false); }
+void reinicia_limites_clase() {
+  fija_limites_deformacion_clase_defecto(false);
+  DeformacionLimitePlastica = 0.05;
+}
 
-void carga_limites_deformacion_clase(const std::string& carpeta, bool eae) {
+void lee_limites_deformacion(const std::string& carpeta, bool eae) {
   fija_limites_deformacion_clase_defecto(eae);
   const std::string nombre = carpeta + "\\Normas\\NDPs.txt";
   // Without the file the defaults stand, as they do without the block.
@@ -54,6 +58,7 @@ void carga_limites_deformacion_clase(const std::string& carpeta, bool eae) {
       // A line without a readable number keeps the default rather than a failure sentinel.
       if (ok) LimitesDeformacionClase[i] = valor;
     }
+    if (eae) DeformacionLimitePlastica = LimitesDeformacionClase[1];
   }
   f.cierra();
 }

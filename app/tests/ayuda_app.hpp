@@ -6,10 +6,12 @@
 // messages, window variables, no queued modal results), set before each test and again after it.
 //
 // Builders: a program folder copied from a fixture of tests/data, numbered language texts, whole
-// files read and written, the captions of a menu. Paths are host paths; `sistema` gives the system
-// form ("\...") the readers take. Two fixtures add to it: PruebaAppArrancada, for the tests that
-// start the program, destroys the application's windows around each test; PruebaAppObra, for the
-// tests that write laws, gives a program folder and a project, and reads their laws back.
+// files read and written, the captions of a menu, the code switches, a table of text columns and
+// its records as "a|b|..." texts, the windows the language applier titles. Paths are host paths;
+// `sistema` gives the system form ("\...") the readers take. Two fixtures add to it:
+// PruebaAppArrancada, for the tests that start the program, destroys the application's windows
+// around each test; PruebaAppObra, for the tests that write laws, gives a program folder and a
+// project, and reads their laws back.
 
 #include <gtest/gtest.h>
 
@@ -20,15 +22,22 @@
 #include <vector>
 
 #include "app/arranque_golt.hpp"
+#include "app/configuracion_golt.hpp"
 #include "app/estado_golt.hpp"
+#include "app/golt_f1.hpp"
 #include "app/inicio.hpp"
 #include "app/leyes_materiales.hpp"
 #include "app/mensajes_golt.hpp"
+#include "app/modulo_datos1.hpp"
+#include "app/modulo_fuego.hpp"
 #include "app/proyectos_golt.hpp"
+#include "app/resistencia_material.hpp"
+#include "app/ventanas_ayuda.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "section/materiales.hpp"
 #include "ui/aplicacion.hpp"
+#include "ui/dataset.hpp"
 #include "ui/menu.hpp"
 #include "ui/servicios.hpp"
 
@@ -63,12 +72,71 @@ inline std::vector<std::string> titulos(const ui::MenuItem& m) {
   return r;
 }
 
+// The code switches the readers consult: Spanish codes, EAE, CTE (0 or 1 each).
+inline void codigo(int espanol, int eae, int cte) {
+  app::CodigoEspanol = static_cast<unsigned char>(espanol);
+  app::CodigoEAE = static_cast<unsigned char>(eae);
+  app::CodigoCTE = static_cast<unsigned char>(cte);
+}
+
+// Opens `t` with one text column of 20 characters per name, in order.
+inline void abre_tabla_texto(ui::DataSet& t, const std::vector<std::string>& nombres) {
+  for (const std::string& n : nombres) t.FieldDefs.Add(n, ui::TipoCampo::ftString, 20);
+  t.CreateDataSet();
+}
+
+// The records of a table, first to last, each as "a|b|..." over the named columns (all the
+// columns, in order, when none are named). Moves the table's cursor to its end.
+inline std::vector<std::string> filas(ui::DataSet& t,
+                                      const std::vector<std::string>& nombres = {}) {
+  const std::size_t n = nombres.empty() ? static_cast<std::size_t>(t.FieldCount()) : nombres.size();
+  std::vector<std::string> r;
+  for (t.First(); !t.Eof(); t.Next()) {
+    std::string fila;
+    for (std::size_t i = 0; i < n; ++i) {
+      const ui::Campo& campo =
+          nombres.empty() ? t.Fields[static_cast<int>(i)] : t.FieldByName(nombres[i]);
+      fila += (i ? "|" : "") + campo.AsString();
+    }
+    r.push_back(fila);
+  }
+  return r;
+}
+
 // The main window's state back to that of a program that has just started. The window variables
 // are forgotten, not destroyed: the instances belong to the test or to the application.
 inline void reinicia_estado_app() {
   app::reinicia_arranque();
   ui::Application().acciones_modales.clear();
 }
+
+// The windows the language applier titles, owned by the test: the main window, the
+// configuration window, the data modules, the material-strength window, the help windows and the
+// messages module. `apunta` points the application globals at them; call it after the state is
+// reset (the reset forgets the globals, it does not destroy what they point at).
+struct VentanasTituladas {
+  void apunta() {
+    app::GOLTF1 = &ventana;
+    app::ConfigF = &config;
+    app::DataModule1 = &datos;
+    app::DataModuleFuegoF1 = &fuego;
+    app::ResistenciaMaterial = &resistencia;
+    app::AcercaDe1 = &acerca;
+    app::Creditos1F = &creditos;
+    app::RegistroEdiciones1 = &registro;
+    app::DMGolt1 = &modulo_mensajes;
+  }
+
+  app::TGOLTF1 ventana;
+  app::TConfigF config;
+  app::TDataModule1 datos;
+  app::TDataModuleFuegoF1 fuego;
+  app::TResistenciaMaterial resistencia;
+  app::TAcercaDe1 acerca;
+  app::TCreditos1F creditos;
+  app::TRegistroEdiciones1 registro;
+  app::TDMGolt1 modulo_mensajes;
+};
 
 }  // namespace prueba_app
 

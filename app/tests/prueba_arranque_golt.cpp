@@ -125,17 +125,12 @@ TEST_F(VentanaPrincipalArranque, LaSegundaActivacionNoCreaNadaReleeLosMensajesYM
 TEST_F(VentanaPrincipalArranque, LasTablasDeTiposDePorticoLlevanLaCondicionFijaEnSusApoyos) {
   app::TextoApoyoDefecto = "Empotrado";
   app::TGOLTF1& v = arranca();
-  ui::DataSet& t = *v.DataSetPortTipo2;
-  std::vector<std::string> filas;
-  for (t.First(); !t.Eof(); t.Next())
-    filas.push_back(t.FieldByName("Variable").AsString() + "|" +
-                    t.FieldByName("Valor").AsString() + "|" +
-                    t.FieldByName("CondApoyo").AsString());
-  EXPECT_EQ(filas, (std::vector<std::string>{
-                       "h1 [m]|50000|", "h2 [m]|30000|", "l [m]|100000|", "EIp [kNm2]|25600|",
-                       "EIv [kNm2]|240100|", "KX1 [kN/m]||Empotrado", "KY1 [kN/m]||Empotrado",
-                       "KR1 [kN/m]||Empotrado", "KX2 [kN/m]||Empotrado", "KY2 [kN/m]||Empotrado",
-                       "KR2 [kN/m]||Empotrado"}));
+  EXPECT_EQ(prueba_app::filas(*v.DataSetPortTipo2, {"Variable", "Valor", "CondApoyo"}),
+            (std::vector<std::string>{
+                "h1 [m]|50000|", "h2 [m]|30000|", "l [m]|100000|", "EIp [kNm2]|25600|",
+                "EIv [kNm2]|240100|", "KX1 [kN/m]||Empotrado", "KY1 [kN/m]||Empotrado",
+                "KR1 [kN/m]||Empotrado", "KX2 [kN/m]||Empotrado", "KY2 [kN/m]||Empotrado",
+                "KR2 [kN/m]||Empotrado"}));
 }
 
 TEST_F(VentanaPrincipalArranque, AyudaVentanasLogosYCierre) {

@@ -187,12 +187,12 @@ TEST_F(DialogosAceros, LasLeyesDeHormigonYSusLimites) {
 
 TEST_F(DialogosAceros, LasPestanasDePropiedadesLeenSusTablas) {
   ventana.PropiedadesdelAceroEstructural1Click();
-  EXPECT_EQ(ventana.PropAELabel1->Caption, "T36");
+  EXPECT_EQ(ventana.PropAEStaticText5->Caption, "T36");
   EXPECT_EQ(ventana.PropAELabel4->Caption, "15");
   EXPECT_EQ(ventana.PropAEClientDataSet1->RecordCount(), 2);
   EXPECT_EQ(ventana.PageControl1->ActivePageIndex(), 11);
   ventana.PropAEComboBoxEx1->elige(1);
-  EXPECT_EQ(ventana.PropAELabel1->Caption, "T37");
+  EXPECT_EQ(ventana.PropAEStaticText5->Caption, "T37");
   EXPECT_EQ(ventana.PropAEClientDataSet1->RecordCount(), 1);
 
   ventana.PropiedadesdelAceroparaArmar1Click();
@@ -202,8 +202,11 @@ TEST_F(DialogosAceros, LasPestanasDePropiedadesLeenSusTablas) {
   ventana.PropAPClientDataSet1->First();
   EXPECT_EQ(ventana.PropAPClientDataSet1->Fields[1].AsString(), "Barras(P)");
 
+  app::TDMGolt1 mensajes;
+  app::DMGolt1 = &mensajes;
   ventana.PropAEImage2MouseActivate(*ventana.PropAPImageEC1);
-  EXPECT_EQ(app::DataModule1->ImagenActual, ventana.PropAPImageEC1);
+  EXPECT_EQ(mensajes.ImagenActiva, ventana.PropAPImageEC1);
+  app::DMGolt1 = nullptr;
 }
 
 }  // namespace

@@ -115,10 +115,8 @@ TEST_F(LeyesMateriales, MostrarUnaLeyListaSusPuntosDeLaCompresionALaTraccion) {
 
 TEST_F(LeyesMateriales, LosGradosEstructuralesSeCompletanConLaDeformacionUltima) {
   ui::DataSet t;
-  for (const char* n : {"Denom", "fy_40_MPa", "fu_40_MPa", "fy_80_MPa", "fu_80_MPa", "eps_uk",
-                        "pdteRama2"})
-    t.FieldDefs.Add(n, ui::TipoCampo::ftString, 20);
-  t.CreateDataSet();
+  prueba_app::abre_tabla_texto(t, {"Denom", "fy_40_MPa", "fu_40_MPa", "fy_80_MPa", "fu_80_MPa",
+                                   "eps_uk", "pdteRama2"});
   for (const char* fy : {"355", "-"}) {
     t.Append();
     t.FieldByName("fy_40_MPa").SetAsString(fy);

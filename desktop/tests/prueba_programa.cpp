@@ -33,7 +33,9 @@ TEST_F(Programa, LaVentanaPrincipalSeMuestraConSusMenusYSePuedeFotografiar) {
   ASSERT_NE(ventana, nullptr);
   EXPECT_TRUE(ventana->isVisible());
   EXPECT_TRUE(ventana->windowState() & Qt::WindowMaximized);
-  EXPECT_EQ(ventana->windowTitle(), "GOLT beta V.1.0.0.5");
+  // The caption comes from the language file of the program folder, with the version text.
+  EXPECT_EQ(ventana->windowTitle().toStdString(),
+            "GOLT - Prontuario de estructuras de acero y mixtas (09.12.2009 V 1.0.0.5 Beta)");
   // No other window is on screen.
   for (ui::Form* f : ui::Application().formularios()) {
     if (f == principal) continue;

@@ -1,6 +1,6 @@
 // The handbook's configuration window, project dialog, steel and material dialogs, the linear
 // equation system and the concrete, fire and durability pages on screen after the program's own
-// start-up, with a program folder that holds a language file: a picture of each that is not blank,
+// start-up, with the program folder as the build lays it out: a picture of each that is not blank,
 // kept as a test artefact in the test's folder.
 
 #include <QWidget>
@@ -11,11 +11,10 @@
 #include "app/configuracion_golt.hpp"
 #include "app/dialogo_aceros.hpp"
 #include "app/dialogo_proyecto.hpp"
+#include "app/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/inicio.hpp"
 #include "app/resistencia_material.hpp"
-#include "common/lstcondp.hpp"
-#include "common/ruta.hpp"
 #include "desktop/arranque.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
@@ -24,24 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program folder of the build with the language files of the handbook's tests beside it.
 class VentanasProntuario : public prueba::Escritorio {
  protected:
-  void SetUp() override {
-    prueba::Escritorio::SetUp();
-    programa_original = CarpetaPrograma;
-    const fs::path programa = carpeta / "programa";
-    fs::copy(ruta_host(CarpetaPrograma), programa, fs::copy_options::recursive);
-    const fs::path idiomas = IDIOMAS_PRUEBA;
-    fs::create_directories(programa / "IDIOMAS");
-    fs::copy(idiomas, programa / "IDIOMAS", fs::copy_options::recursive);
-    fs::copy_file(programa / "IDIOMAS" / "textos.esp.txt", programa / "IDIOMAS" / "textos.txt");
-    CarpetaPrograma = ruta_sistema(programa);
-  }
   void TearDown() override {
     prueba::Escritorio::TearDown();
     app::reinicia_arranque();
-    CarpetaPrograma = programa_original;
   }
 
   // Shows the form, takes its picture into `nombre`.png and checks it is not blank.
@@ -57,14 +43,15 @@ class VentanasProntuario : public prueba::Escritorio {
     EXPECT_TRUE(prueba::tiene_dibujo(QImage(QString::fromStdString(archivo.string())), 4))
         << nombre;
   }
-
-  std::string programa_original;
 };
 
 TEST_F(VentanasProntuario, LasVentanasYPaginasDelProntuarioSePuedenFotografiar) {
   auto* principal = dynamic_cast<app::TGOLTF1*>(escritorio::arranca(nullptr));
   ASSERT_NE(principal, nullptr);
   fotografia(*principal, "golt_principal");
+  // The program folder holds every file the start reads: nothing was said to the user.
+  for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
+    ADD_FAILURE() << "al arrancar: " << p.titulo << " " << p.texto;
 
   ASSERT_NE(app::ConfigF, nullptr);
   fotografia(*app::ConfigF, "configuracion");
@@ -86,10 +73,15 @@ TEST_F(VentanasProntuario, LasVentanasYPaginasDelProntuarioSePuedenFotografiar) 
   principal->Proyecto1Click();
   principal->PropiedadesdelHormign1Click();
   fotografia(*principal, "pagina_hormigon");
-  principal->Fuego1Click();
-  fotografia(*principal, "pagina_fuego");
   principal->Durabilidad1Click();
   fotografia(*principal, "pagina_durabilidad");
+  for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
+    ADD_FAILURE() << p.titulo << " " << p.texto;
+  // Without a section the fire page opens and says that the heating needs one.
+  principal->Fuego1Click();
+  fotografia(*principal, "pagina_fuego");
+  ASSERT_EQ(ui::servicios_registrados().pedidos.size(), 1u);
+  EXPECT_EQ(ui::servicios_registrados().pedidos[0].texto, app::texto_idioma(216));
 }
 
 }  // namespace

@@ -426,9 +426,9 @@ const std::vector<double> kDefectoEae = {0.02, 0.02, 5, 5, 5, 2, 1, 1};
 }  // namespace
 
 TEST_F(LimitesClase, SinArchivoQuedanLosValoresPorDefectoDelCodigo) {
-  carga_limites_deformacion_clase(sistema(), true);
+  lee_limites_deformacion(sistema(), true);
   EXPECT_EQ(limites(), kDefectoEae);
-  carga_limites_deformacion_clase(sistema(), false);
+  lee_limites_deformacion(sistema(), false);
   EXPECT_EQ(limites(), kDefectoEn);
   EXPECT_TRUE(avisos().avisos.empty());
 }
@@ -441,31 +441,38 @@ TEST_F(LimitesClase, LeeElBloqueDelCodigo) {
       "EOCab\r\n"
       "[EAE 19.5.1]\r\n"
       "a = 0.01\r\nb = 0.015\r\nEOCab\r\n");
-  carga_limites_deformacion_clase(sistema(), false);
+  lee_limites_deformacion(sistema(), false);
   EXPECT_EQ(limites(), (std::vector<double>{0.04, 0.03, 6, 7, 8, 3, 1.5, 1.2}));
-  // EAE: its own defaults first, then its block, which ends early.
-  carga_limites_deformacion_clase(sistema(), true);
+  EXPECT_EQ(DeformacionLimitePlastica, 0.05) << "only the EAE block is copied";
+  // EAE: its own defaults first, then its block, which ends early; its first value is copied.
+  lee_limites_deformacion(sistema(), true);
   EXPECT_EQ(limites(), (std::vector<double>{0.01, 0.015, 5, 5, 5, 2, 1, 1}));
+  EXPECT_EQ(DeformacionLimitePlastica, 0.01);
+  // Without the EAE block the copy keeps what it held.
+  escribe_ndps("[1993-1-5:2007 C.8(1)]\r\nx = 0.04\r\nEOCab\r\n");
+  lee_limites_deformacion(sistema(), true);
+  EXPECT_EQ(limites(), kDefectoEae);
+  EXPECT_EQ(DeformacionLimitePlastica, 0.01);
 }
 
 TEST_F(LimitesClase, BloqueAusenteEOCabTempranoYUltimaLinea) {
   // Only the EAE block: the EN reading keeps its defaults.
   escribe_ndps("[EAE 19.5.1]\r\nx = 0.03\r\nEOCab\r\n");
-  carga_limites_deformacion_clase(sistema(), false);
+  lee_limites_deformacion(sistema(), false);
   EXPECT_EQ(limites(), kDefectoEn);
   // A header that only begins the line is not the block.
   escribe_ndps("[1993-1-5:2007 C.8(1)] nota\r\nx = 0.03\r\nEOCab\r\n");
-  carga_limites_deformacion_clase(sistema(), false);
+  lee_limites_deformacion(sistema(), false);
   EXPECT_EQ(limites(), kDefectoEn);
   // A block that runs into the end of the file: its last line is not a value.
   escribe_ndps("[1993-1-5:2007 C.8(1)]\r\nx = 0.04\r\ny = 0.03\r\n");
-  carga_limites_deformacion_clase(sistema(), false);
+  lee_limites_deformacion(sistema(), false);
   EXPECT_EQ(limites(), (std::vector<double>{0.04, 0.05, 5, 5, 5, 2, 1, 1}));
 }
 
 TEST_F(LimitesClase, UnaLineaIlegibleConservaElValorPorDefecto) {
   escribe_ndps("[1993-1-5:2007 C.8(1)]\r\nx = 0.04\r\nsin signo igual\r\nz = abc\r\nw = 9\r\nEOCab\r\n");
-  carga_limites_deformacion_clase(sistema(), false);
+  lee_limites_deformacion(sistema(), false);
   EXPECT_EQ(limites(), (std::vector<double>{0.04, 0.05, 5, 9, 5, 2, 1, 1}));
 }
 
@@ -473,9 +480,9 @@ TEST_F(LimitesClase, ArchivoDelProgramaConSusCuatroBloques) {
   const std::filesystem::path programa =
       std::filesystem::path(DATOS_PRUEBA).parent_path().parent_path().parent_path() / "data";
   ASSERT_TRUE(std::filesystem::exists(programa / "Normas" / "NDPs.txt"));
-  carga_limites_deformacion_clase(ruta_sistema(programa), false);
+  lee_limites_deformacion(ruta_sistema(programa), false);
   EXPECT_EQ(limites(), kDefectoEn);
-  carga_limites_deformacion_clase(ruta_sistema(programa), true);
+  lee_limites_deformacion(ruta_sistema(programa), true);
   EXPECT_EQ(limites(), kDefectoEae);
 
   // The eta blocks: rows "fy", "<" or ">", a strength, "=", eta, up to "EOCab".
