@@ -251,6 +251,9 @@ void TGOLTF1::FormActivate() {
     if (SeccionPrincipal == nullptr) SeccionPrincipal = crea_seccion();
     if (SeccionGenerica == nullptr) SeccionGenerica = crea_seccion();
     if (SeccionParametrica == nullptr) SeccionParametrica = crea_seccion();
+    // The parametric section frames on "Sección-1", "Gen. Sec. Rect" and the first "ELS" tab,
+    // each in its start layout; they live until the window closes.
+    CreaCajonesParametricos();
 
     if (FrameCreditos == nullptr) {
       FrameCreditos = crea<TFrameCreditos1>("FrameCreditos1", nullptr, 0, 0, ClientWidth(),
@@ -331,6 +334,8 @@ void TGOLTF1::FormClose(ui::AccionCierre& accion) {
     ui::Application().libera(DMGolt1);
     DMGolt1 = nullptr;
   }
+  // The parametric frames go with the window, never at an activation.
+  LiberaFormularioSecParam();
   delete SeccionPrincipal;
   SeccionPrincipal = nullptr;
   delete SeccionGenerica;

@@ -53,15 +53,12 @@ TInputAcerosF1::TInputAcerosF1() {
   disena_dialogo(*this, "InputAcerosF1", 614, 281);
 
   // One of the two create buttons shows, by the layout of the steel.
-  ToolBar1 = crea<ui::ToolBar>("ToolBar1", nullptr, 0, 0, 614, 29);
-  ToolBar1->ShowCaptions = true;
-  APToolButton1 = crea<ui::ToolButton>("APToolButton1", ToolBar1, 0, 2, 90, 22);
-  APToolButton1->Caption = "Crear Ley";
-  AEToolButton1 = crea<ui::ToolButton>("AEToolButton1", ToolBar1, 90, 2, 90, 22);
-  AEToolButton1->Caption = "Crear Ley";
+  ToolBar1 = crea_barra_titulada(*this, "ToolBar1", nullptr, 0, 614);
+  crea_botones_barra(*this, *ToolBar1,
+                     {{&APToolButton1, "APToolButton1", "Crear Ley", 90},
+                      {&AEToolButton1, "AEToolButton1", "Crear Ley", 90}});
 
-  Label1 = crea<ui::Label>("Label1", nullptr, 8, 40, 60, 13);
-  Label1->Caption = "Normativa";
+  Label1 = crea_con_titulo<ui::Label>(*this, "Label1", nullptr, 8, 40, 60, 13, "Normativa");
   ComboBoxEx1 = crea<ui::ComboBoxEx>("ComboBoxEx1", nullptr, 8, 56, 300, 22);
   ComboBoxEx1->Text = "EN 10025-2";
   InputAcerosAPComboBoxEx1 =

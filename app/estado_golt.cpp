@@ -26,6 +26,12 @@ TSeccion* SeccionPrincipal = nullptr;
 TSeccion* SeccionGenerica = nullptr;
 TSeccion* SeccionParametrica = nullptr;
 unsigned char ReconstruirTablaChapas = 0;
+int ParteEdicion = 0;
+int ParteActual = 0;
+bool ModoEdicionParte = false;
+bool ErrorCargaParte = false;
+bool AyudaSeccionVisible = false;
+bool SeccionAbiertaEnEditor = false;
 
 std::string NombreLeyActual;
 
@@ -54,6 +60,8 @@ void reinicia_estado_golt() {
   EstructuraPrincipal = nullptr;
   SeccionPrincipal = SeccionGenerica = SeccionParametrica = nullptr;
   ReconstruirTablaChapas = 0;
+  ParteEdicion = ParteActual = 0;
+  ModoEdicionParte = ErrorCargaParte = AyudaSeccionVisible = SeccionAbiertaEnEditor = false;
   NombreLeyActual.clear();
   GammaM0 = 1.0, GammaM1 = 1.0, GammaM2 = 1.25, GammaM3 = 1.25, GammaM3ser = 1.1;
   GammaM4 = 1.0, GammaM5 = 1.0, GammaM6ser = 1.0, GammaM7 = 1.1, GammaS = 1.15, GammaC = 1.5;

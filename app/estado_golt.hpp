@@ -51,6 +51,20 @@ extern TSeccion* SeccionParametrica;
 // switched to its shear-area variant, cleared by that table once it has rebuilt itself.
 extern unsigned char ReconstruirTablaChapas;
 
+// Section pages. ParteEdicion: the part of SeccionGenerica shown on "Crear Sec. Gen." (from 1; 0
+// after "Genérica" until a part is stored). ParteActual: the part of SeccionPrincipal shown on
+// "Ver Sección" (from 1). ModoEdicionParte: the editor's grid edits an existing part (false while
+// it defines a new one). ErrorCargaParte: the last attempt to store a part failed.
+// AyudaSeccionVisible: Image3 shows the help picture of the part type, not the section.
+// SeccionAbiertaEnEditor: a section file was opened into the editor ("Genérica" then keeps the
+// editor's buttons as they are).
+extern int ParteEdicion;
+extern int ParteActual;
+extern bool ModoEdicionParte;
+extern bool ErrorCargaParte;
+extern bool AyudaSeccionVisible;
+extern bool SeccionAbiertaEnEditor;
+
 // Name of the constitutive law last created (the law combo of "Materiales" shows it).
 extern std::string NombreLeyActual;
 

@@ -355,6 +355,10 @@ TGOLTF1::TGOLTF1() {
   DisenaPaginaDurabilidad();
   DisenaPaginasAceros();
   DisenaPaginaFuego();
+  DisenaPaginasSeccionGenerica();
+  DisenaGestorSecciones();
+  DisenaPaginaSecsParam();
+  DisenaPaginaPerfiles();
   // The report popups of the window's own charts and grid, and the joints menu.
   OfreceMenusInforme({Chart1, Chart2, DBGrid3EcConst});
   Uniones1->OnClick = [this] { Uniones1Click(); };
@@ -405,6 +409,12 @@ void TGOLTF1::MarcaPestanasPagina(int codigo) {
 void TGOLTF1::MarcaPestana(int codigo, ui::TabSheet& hoja) {
   MarcaPestanasPagina(codigo);
   hoja.ImageIndex = IMAGEN_PESTANA_MARCADA;
+}
+
+void TGOLTF1::MuestraPagina(ui::TabSheet& hoja) {
+  hoja.TabVisible = true;
+  PageControl1->SetActivePage(&hoja);
+  MarcaPestana(CodigoMarcas::PageControl1, hoja);
 }
 
 }  // namespace app

@@ -311,6 +311,8 @@ class TGOLTF1 : public ui::Form {
   void MarcaPestanasPagina(int codigo);
   // Marks a tab: the tabs of `codigo` reset, then `hoja` gets image 40.
   void MarcaPestana(int codigo, ui::TabSheet& hoja);
+  // A page of PageControl1 opened: its tab shown, the page made active and its tab marked.
+  void MuestraPagina(ui::TabSheet& hoja);
 
   // The design's pages. A page joins `pc` (appended) and fills it below its row of tabs; an inner
   // page control fills its page.
@@ -641,6 +643,313 @@ class TGOLTF1 : public ui::Form {
   // Binds the page's grids to the fire data module's datasets (once).
   void EnlazaRejillasFuego();
   // [end region: fuego]
+
+  // ---------------------------------------------------------------------------------------------
+  // "Crear Sec. Gen." and "Ver Sección": the generic section part by part (seccion_generica.cpp;
+  // the design of both pages in diseno_seccion_generica.cpp).
+  void DisenaPaginasSeccionGenerica();
+  // [region: seccion_generica]
+  // "Crear Sec. Gen." (TabSheet14): tool bar, part form (type radio group, the three edits, group,
+  // material, section name, axes box), the part grid DBGrid6 (ClientDataSet5, 14 text fields),
+  // the properties grid DBGridProp1 (ClientDataSetProp1), the whole section in Image3 (Panel40)
+  // and the current part in Image4 (Panel42).
+  ui::ToolBar* ToolBarSecGen1 = nullptr;
+  ui::ToolButton* ToolButton18 = nullptr;      // "Abrir Seccion"
+  ui::ToolButton* NuevaParte1 = nullptr;       // "Nueva Parte"
+  ui::ToolButton* CheckInput1 = nullptr;       // stores the grid as the current part
+  ui::ToolButton* AgnadeLinea1 = nullptr;      // "Añadir Línea en Tabla"
+  ui::ToolButton* BorraLinea1 = nullptr;       // "Eliminar línea en tabla"
+  ui::ToolButton* Desproteger = nullptr;       // "Editar Sección"
+  ui::ToolButton* GrabaSec1 = nullptr;         // "Grabar Sección"
+  ui::ToolButton* BorrarParte1 = nullptr;      // "Borrar Sección Parcial"
+  ui::ToolButton* cdg1 = nullptr;              // properties from the auxiliary section file
+  ui::ToolButton* ToolButton65 = nullptr;      // "Trasladar/Rotar"
+  ui::ToolButton* ToolButtonAyuda1 = nullptr;  // help picture of the part type
+  ui::ToolBar* ToolBarSecGen2 = nullptr;
+  ui::ToolButton* ParteAnterior = nullptr;     // "Sección parcial anterior"
+  ui::ToolButton* ParteSiguiente = nullptr;    // "Sección parcial siguiente"
+  ui::ToolButton* GrupoAnterior1 = nullptr;
+  ui::ToolButton* GrupoSiguiente1 = nullptr;
+  ui::ToolButton* ToolButton20 = nullptr;      // "Abrir Seccion" (as ToolButton18)
+  ui::ToolButton* ToolButton25 = nullptr;      // "Editar Sección" (as Desproteger)
+  ui::Panel* PanelSecGen1 = nullptr;           // the part form
+  // Items 0 "T - Seccion trapecial", 1 "X - Seccion definida por puntos", 2 "P - Armaduras",
+  // 3 "CS - Introducir Sección Existente", 4 "SP - Chapa Delgada".
+  ui::RadioGroup* RadioGroup1 = nullptr;
+  ui::LabeledEdit* GenLabeledEdit1 = nullptr;  // "Z0 [m]"
+  ui::LabeledEdit* GenLabeledEdit2 = nullptr;  // "fi [mm]", bar diameter
+  ui::LabeledEdit* GenLabeledEdit3 = nullptr;  // "nº Barras"
+  ui::Label* Label7 = nullptr;                 // "Material de la Parte"
+  ui::ComboBoxEx* ComboBoxEx2 = nullptr;       // material of the part (file name, no folder)
+  ui::LabeledEdit* LabeledEditGrp1 = nullptr;  // "Grp."
+  ui::LabeledEdit* LabeledEdit4 = nullptr;     // "Nombre de la Sección:"
+  ui::CheckBox* CheckBoxEditSec1 = nullptr;    // "Ejes Sección"
+  ui::DataSet* ClientDataSet5 = nullptr;
+  ui::DataSource* DataSource5 = nullptr;
+  ui::DBGrid* DBGrid6 = nullptr;
+  ui::DataSet* ClientDataSetProp1 = nullptr;
+  ui::DataSource* DataSourceProp1 = nullptr;
+  ui::DBGrid* DBGridProp1 = nullptr;
+  ui::Panel* Panel40 = nullptr;
+  ui::Image* Image3 = nullptr;
+  ui::Panel* Panel42 = nullptr;
+  ui::Image* Image4 = nullptr;
+
+  // "Ver Sección" (VerSec1): the same layout over SeccionPrincipal. LabeledEditVerSec3 holds the
+  // section name, LabeledEditVerSec3_ the bar count of a bar row.
+  ui::ToolBar* ToolBarVerSec1 = nullptr;
+  ui::ToolButton* AbreSeccionVerSec1 = nullptr;     // "Abrir Seccion"
+  ui::ToolButton* ParteAnteriorVerSec1 = nullptr;   // "Sección parcial anterior"
+  ui::ToolButton* ParteSiguienteVerSec1 = nullptr;  // "Sección parcial siguiente"
+  ui::ToolButton* ToolButton109 = nullptr;          // the page to the report
+  ui::Panel* PanelVerSec1 = nullptr;
+  // Items 0 "T - Seccion trapecial", 1 "X - Seccion definida por puntos", 2 "P - Armaduras",
+  // 3 "X - Chapa Delgada".
+  ui::RadioGroup* RadioGroupVerSec1 = nullptr;
+  ui::LabeledEdit* LabeledEditVerSec1 = nullptr;   // "Z0 [m]"
+  ui::LabeledEdit* LabeledEditVerSec2 = nullptr;   // "fi [mm]"
+  ui::LabeledEdit* LabeledEditVerSec3_ = nullptr;  // "nº Barras"
+  ui::LabeledEdit* LabeledEditVerSec3 = nullptr;   // "Nombre de la Sección:"
+  ui::LabeledEdit* LabeledEditVerSecGrp1 = nullptr;  // "Grp."
+  ui::Label* LabelVerSec1 = nullptr;                 // "Material de la Parte"
+  ui::ComboBoxEx* ComboBoxExVerSec1 = nullptr;
+  ui::CheckBox* CheckBoxVerSec1 = nullptr;           // "Ejes Sección"
+  ui::DataSet* ClientDataSetVerSec2 = nullptr;       // part table, fields as ClientDataSet5
+  ui::DataSource* DataSourceVerSec2 = nullptr;
+  ui::DBGrid* DBGridVerSec2 = nullptr;
+  ui::DataSet* ClientDataSetVerSec1 = nullptr;       // properties, fields as ClientDataSetProp1
+  ui::DataSource* DataSourceVerSec1 = nullptr;
+  ui::DBGrid* DBGridVerSec1 = nullptr;
+  ui::Panel* Panel36 = nullptr;
+  ui::Image* ImageVerSec2 = nullptr;  // the current part
+  ui::Panel* Panel37 = nullptr;
+  ui::Image* ImageVerSec1 = nullptr;  // the whole section
+
+  // The law generator buttons of "Materiales" (in Panel7; their handlers belong to the law
+  // generators).
+  ui::ToolButton* Gen1 = nullptr;
+  ui::ToolButton* Gen2 = nullptr;
+  ui::ToolButton* Gen3 = nullptr;
+  ui::ToolButton* Gen4 = nullptr;
+  ui::ToolButton* Gen5 = nullptr;
+
+  // Menu "Sección" > "Crear" > "Genérica": a new generic section on "Crear Sec. Gen.".
+  void Genrica2Click();
+  // "Nueva Parte": a new part of the chosen type, or (type 3) an existing section added as parts.
+  void NuevaParte1Click();
+  // Lays the part grid out for the chosen type (nothing further with no type chosen).
+  void RadioGroup1Click();
+  // Takes the grid and the part controls into part n of SeccionGenerica; with all three flags
+  // true writes "Auxiliar.SEC" in its folder, reads it back and draws it. Otherwise shows the
+  // messages of the failed checks (interface texts 58, 57, 59) and sets ErrorCargaParte.
+  void CargaNuevaParteAMemoriayDibuja(int n, bool& datos_ok, bool& material_ok, bool& area_ok);
+  // The first part of the previous or next group (interface text 257 or 258 without parts).
+  void GrupoAnterior1Click();
+  void GrupoSiguiente1Click();
+  // The part grid of "Ver Sección" for its type; the grid is never emptied.
+  void RadioGroupVerSec1Click();
+  // "Prueba zcdgParte": the area moments of parts 1 and 2 of SeccionPrincipal.
+  void Prue1Click();
+  // The law generator buttons hidden (law grid columns 0 to 2 read-only) or shown (column 0
+  // read-only, 1 and 2 editable).
+  void ApagaBotonesGen();
+  void EnciendeBotonesGen();
+  // [end region: seccion_generica]
+
+  // ---------------------------------------------------------------------------------------------
+  // Opening, saving and listing sections, "Gestor Secs." (secciones_golt.cpp).
+  void DisenaGestorSecciones();
+  // [region: secciones]
+  // "Gestor Secs.": the tool bar with "CargaSecciones" (ToolButton9), the column chooser (items
+  // "Tipo" … "nº barras canto" for grid columns 1 to 6), the hidden name filter ("Separadores",
+  // "x/-/-") and the grid of the project's generated section files over ClientDataSetSecs:
+  // "Nombre Seccion" (text 20), "Tipo" (text 4), "Ancho", "Canto", "Diametro" (reals, cm, cm,
+  // mm), "n. barras ancho", "n. barras canto" (integers).
+  ui::ToolBar* ToolBarSecs1 = nullptr;
+  ui::ToolButton* ToolButton9 = nullptr;
+  ui::CheckListBox* CheckListBox1 = nullptr;
+  ui::LabeledEdit* LabeledEditSeparadores1 = nullptr;
+  ui::DataSet* ClientDataSetSecs = nullptr;
+  ui::DataSource* DataSourceSecs = nullptr;
+  ui::DBGrid* DBGridSecs = nullptr;
+  // The side panel Panel8: "Sección Activa:" with the active section's name in capitals, and its
+  // small drawing.
+  ui::Label* StaticTextSeccionActiva1 = nullptr;
+  ui::Image* ImageSeccionActiva1 = nullptr;
+  // The frame pages' section choices, which the frame pages create (nullptr until then; the
+  // handlers below skip a missing one): the geometry table ("GrupoBarras", "Inc. X [m]",
+  // "Inc. Z [m]", "Seccion", "EI [kNm2]") and its grid, the column and beam section combos, and
+  // the code of the current frame type.
+  ui::DataSet* ClientDataSetGeom1 = nullptr;
+  ui::DBGrid* DBGridGeom1 = nullptr;
+  ui::ComboBoxEx* ComboBoxExSecs1 = nullptr;
+  ui::ComboBoxEx* ComboBoxExSecs2 = nullptr;
+  int TipoPortico = 0;
+
+  // "Sección" > "Abrir" (and "Abrir Seccion" of "Ver Sección"): a section file of the project
+  // becomes SeccionPrincipal and is shown on "Ver Sección"; in every case the compactness file
+  // is rewritten with the active section's block.
+  void Abrir1Click();
+  void AbreSeccionVerSec1Click();
+  // "Grabar Sección": SeccionGenerica saved as <project>SECCIONES\<name>.SEC (an existing file
+  // only after Yes), then the lists refreshed.
+  void GrabaSec1Click();
+  // ListaSeccionesProyecto: the project's "*.SEC" files without "PLDEFOR", "PTENSION" and
+  // "X-Provisional".
+  void ActualizaListaDeSecciones();
+  // Offers a section name to the frame pages' combos and the "Seccion" pick list (unless an
+  // entry already contains it).
+  void ActualizaSeccionesDisponibles(const std::string& nombre);
+  // The "Seccion" column of the geometry table, in record order.
+  void LeeSecciones(std::vector<std::string>& secciones);
+  // The control's text (trimmed) as "Seccion" of the column groups of TipoPortico (letter 'P' or
+  // 'p') or of every other group ('D' or 'd').
+  void AsignaSeccionesGrupos(const ui::Control& control, char letra);
+  // The active rolled profile switched to its shear-area variant "-V" (read from "Auxiliar"),
+  // then the general limit-state frame recomputed (calculo_general_elu, secciones_golt.hpp).
+  void DividePerfilesMetalicos(ui::Control* sender = nullptr);
+  // "CargaSecciones": the section manager table rebuilt from the file names.
+  void ToolButton9Click();
+  // "Ver Sección" to the report: <project>Memoria\<name>.DefSec.jpg and <name>.PropSec.html.
+  void ImprimeSec();
+  // "Visualizar": the active section re-read and shown in the box frame of "Sección-1".
+  void Visualizar3Click();
+  void Visualizar1Click();
+  // Opening the menu "Sección" enables "Análisis".
+  void Seccin1Click();
+  // [end region: secciones]
+
+  // ---------------------------------------------------------------------------------------------
+  // "Secs. Param." and the parametric section menus (pagina_secs_param.cpp).
+  void DisenaPaginaSecsParam();
+  // [region: secs_param]
+  // "Secs. Param.": the section picture, the plate grid on its dataset ("Chapa", "b [mm]",
+  // "e [mm]", "alpha ", "dx [mm]"), the tool bar, the steel combo under its caption and the
+  // proposed name.
+  ui::Image* SecsParamImage1 = nullptr;
+  ui::DataSet* SecsParamClientDataSet1 = nullptr;
+  ui::DBGrid* SecsParamDBGrid1 = nullptr;
+  ui::ToolBar* SecsParamToolBar1 = nullptr;
+  ui::ToolButton* SecParamIToolButton1 = nullptr;  // I section
+  ui::ToolButton* SecParamTubular1 = nullptr;      // built-up rectangular tube
+  ui::ToolButton* SecParam2Almas1 = nullptr;       // two webs
+  ui::ToolButton* SecParamTubCirc = nullptr;       // circular tube
+  ui::ToolButton* ToolButton66 = nullptr;          // "EI": the section from its stiffness
+  ui::ToolButton* ToolButton59 = nullptr;          // rebuild the last kind
+  ui::ToolButton* ToolButton57 = nullptr;          // save under the name edit's text
+  ui::Label* SecsParamStaticText1 = nullptr;       // "Calidad del Acero" (interface text 22)
+  ui::ComboBoxEx* SecsParamComboBoxEx1 = nullptr;  // steel: material file without extension
+  ui::LabeledEdit* SecsParamLabeledEdit1 = nullptr;  // "Nombre Sección" (interface text 23)
+
+  // The four kinds (TipoSecParam 0 to 3): plates read from the grid, parts written into
+  // SeccionParametrica by the parametric generator, "X-Provisional" written, read back, drawn.
+  void SecParamIToolButton1Click();
+  void SecParamTubular1Click();
+  void SecParam2Almas1Click();
+  void SecParamTubCircClick();
+  void ConstruyeSeccionParametrica(int tipo);
+  // Rebuild the last kind; save under the name edit's text.
+  void ToolButton59Click();
+  void ToolButton57Click();
+  // The stiffness window (TEIF), modal.
+  void ToolButton66Click();
+  // Menu entries of "Parametrizada" that forward to the buttons.
+  void SeccinenIArmada1Click();
+  void SeccionTubularArmada1Click();
+  void Seccincon2Almas1Click();
+  void SeccinTubularCircular1Click();
+  void Seccindefinidaporsurigidez1Click();
+  // Menu entries that prepare the parametric frames: the reinforced rectangle and the composite
+  // box on "Sección-1", the rectangle generator on "Gen. Sec. Rect". A frame missing (released)
+  // is created again first.
+  void Rectangular1Click();
+  void CajnMixto1Click();
+  void SeccionesRectangulares1Click();
+  // Destroys the three parametric frames; the window's closing calls it (activation never does,
+  // so the frames outlive every activation).
+  void LiberaFormularioSecParam();
+  // [end region: secs_param]
+
+  // ---------------------------------------------------------------------------------------------
+  // "Perfiles": rolled profiles (pagina_perfiles.cpp).
+  void DisenaPaginaPerfiles();
+  // [region: perfiles]
+  // The page: the series tool bar (captions), the material label and combo, the dimensions
+  // picture DefPerfilesVariables and the profile drawing ImagePerfiles, the dimensions grid
+  // DBGrid1 and the properties grid DBGrid3, both over the profile table ClientDataSet1 (the 38
+  // fields of app/tabla_perfiles.hpp).
+  ui::ToolBar* ToolBarPerfiles1 = nullptr;
+  ui::ToolButton* ToolButton5 = nullptr;   // "IPE"
+  ui::ToolButton* ToolButton56 = nullptr;  // "IPN"
+  ui::ToolButton* ToolButton8 = nullptr;   // "HE/HL"
+  ui::ToolButton* ToolButton19 = nullptr;  // "HD" (its handler is bound elsewhere)
+  ui::ToolButton* ToolButton21 = nullptr;  // "HP"
+  ui::ToolButton* ToolButton54 = nullptr;  // "UPE"
+  ui::ToolButton* ToolButton55 = nullptr;  // "UPN"
+  ui::ToolButton* ToolButton60 = nullptr;  // "L"
+  ui::ToolButton* ToolButton61 = nullptr;  // "Li"
+  ui::ToolButton* ToolButton12 = nullptr;  // "UC" (its handler is bound elsewhere)
+  ui::ToolButton* ToolButton7 = nullptr;   // the selected profile becomes SeccionPrincipal
+  ui::Panel* PanelPerfiles1 = nullptr;
+  ui::Label* StaticTextPerfiles1 = nullptr;  // "Material" (interface text 14)
+  ui::ComboBoxEx* ComboBoxEx3 = nullptr;     // steel laws of the project ("S...")
+  ui::Image* DefPerfilesVariables = nullptr;
+  ui::Image* ImagePerfiles = nullptr;
+  ui::DataSet* ClientDataSet1 = nullptr;
+  ui::DBGrid* DBGrid1 = nullptr;
+  ui::DBGrid* DBGrid3 = nullptr;
+
+  // Where the two pictures of a series go: the profile drawing's left and top and its width (below
+  // 0: left unchanged), and the width of the dimensions picture.
+  struct ColocacionDibujosPerfil {
+    int izquierda, arriba, ancho_imagen, ancho_dimensiones;
+  };
+  // One series of the page: its table file, block, designation width N and dimensions picture
+  // (file names in the program folder's "DatosPerfiles" and "BitMaps"), where the two pictures go
+  // and whether the material label is re-read first.
+  struct SeriePerfilesPagina {
+    const char* tabla;
+    const char* cabecera;
+    int ancho_designacion;
+    const char* dibujo;
+    ColocacionDibujosPerfil colocacion;
+    bool etiqueta_material;
+  };
+  static const SeriePerfilesPagina SerieHP, SerieIPE, SerieIPN, SerieUPE, SerieUPN, SerieHE,
+      SerieL, SerieLi, SerieHD, SerieUC;
+
+  // Menu "Perfil Laminado": material combo, grid columns, the page shown and marked.
+  void PerfilLaminado1Click();
+  // Loads a series into the page (pictures placed, columns titled and hidden, rows read).
+  void CargaSeriePerfiles(const SeriePerfilesPagina& serie);
+  void ToolButton21Click();  // HP
+  void ToolButton5Click();   // IPE
+  void ToolButton56Click();  // IPN
+  void ToolButton54Click();  // UPE
+  void ToolButton55Click();  // UPN
+  void ToolButton8Click();   // HE/HL
+  void ToolButton60Click();  // L
+  void ToolButton61Click();  // Li
+  // The selected profile becomes SeccionPrincipal, written to the project's "Secciones" with its
+  // shear-area variant "Auxiliar\<name>-V.SEC" clipped to its web band; nothing without rows.
+  void ToolButton7Click();
+  // [end region: perfiles]
+
+  // ---------------------------------------------------------------------------------------------
+  // The parametric section frames on "Sección-1", "Gen. Sec. Rect" and the first "ELS" tab
+  // (cajon_mixto_param.*).
+  // [region: cajon]
+  // The frames (owned by the window; nullptr until the first activation and after their release):
+  // on "Sección-1" (the rectangle and box builders, "Visualizar"), on "Gen. Sec. Rect" (the
+  // generator) and on the first "ELS" tab (the stress analysis).
+  class TCajonMixtoParam* CajonSeccion1 = nullptr;
+  class TCajonMixtoParam* CajonGenSecRect = nullptr;
+  class TCajonMixtoParam* CajonELS = nullptr;
+  // Creates each of the three frames that is missing, on its tab, aligned to it, laid out with
+  // DisposicionInicial; frames that exist are left as they are. The first activation calls it, and
+  // so may any handler about to use a frame after a release.
+  void CreaCajonesParametricos();
+  // [end region: cajon]
 
   // ---------------------------------------------------------------------------------------------
   // Projects (proyectos_golt.cpp).

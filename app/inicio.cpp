@@ -4,13 +4,16 @@
 #include "app/configuracion_golt.hpp"
 #include "app/dialogo_aceros.hpp"
 #include "app/dialogo_proyecto.hpp"
+#include "app/eif.hpp"
 #include "app/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/mensajes_golt.hpp"
 #include "app/modulo_datos1.hpp"
 #include "app/modulo_fuego.hpp"
+#include "app/pagina_secs_param.hpp"
 #include "app/proyectos_golt.hpp"
 #include "app/resistencia_material.hpp"
+#include "app/secciones_golt.hpp"
 #include "app/ventanas_ayuda.hpp"
 #include "common/texto.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
@@ -135,7 +138,7 @@ constexpr ListaCreacion LISTA{{
     fila_construida<TInputAcerosF1, InputAcerosF1>(90, "TInputAcerosF1", "InputAcerosF1", V),
     fila_construida<TDataModule1, DataModule1>(91, "TDataModule1", "DataModule1", M),
     fila_pendiente(92, "TDUdUveasF", "DUdUveasF", V),
-    fila_pendiente(93, "TEIF", "EIF", V),
+    fila_construida<TEIF, EIF>(93, "TEIF", "EIF", V),
     fila_pendiente(94, "TMatNLForm1", "MatNLForm1", V),
     fila_pendiente(95, "TMiDM1", "MiDM1", M),
     fila_construida<TDataModuleFuegoF1, DataModuleFuegoF1>(96, "TDataModuleFuegoF1", "DataModuleFuegoF1", M),
@@ -207,6 +210,8 @@ void reinicia_arranque() {
   // The handbook's state lives with its windows: a new start finds it as the first did.
   reinicia_estado_golt();
   reinicia_arranque_golt();
+  reinicia_pagina_secs_param();
+  reinicia_secciones_golt();
   NombreProyecto.clear();
   CarpetaProyectoActual.clear();
   TituloProyecto.clear();

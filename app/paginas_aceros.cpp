@@ -41,6 +41,16 @@ void TGOLTF1::DisenaPaginasAceros() {
   ComboBoxEx1 = crea<ui::ComboBoxEx>("ComboBoxEx1", Panel7, 8, 10, 250, 22);
   ToolButton1EcConst = crea<ui::ToolButton>("ToolButton1EcConst", Panel7, 266, 10, 90, 22);
   ToolButton1EcConst->Caption = "Ver Ley";
+  // The law generator buttons, shown while a generic law is being typed (EnciendeBotonesGen).
+  ui::ToolButton** generadores[] = {&Gen1, &Gen2, &Gen3, &Gen4, &Gen5};
+  for (int i = 0; i < 5; ++i) {
+    const std::string nombre = "Gen" + std::to_string(i + 1);
+    ui::ToolButton* b = crea<ui::ToolButton>(nombre, Panel7, 364 + 84 * i, 10, 80, 22);
+    b->Caption = "Gen. " + std::to_string(i + 1);
+    b->Hint = "Generador de la ley";
+    b->Visible = false;
+    *generadores[i] = b;
+  }
   ClientDataSet3EcConst = crea_componente<ui::DataSet>("ClientDataSet3EcConst");
   ClientDataSet3EcConst->FieldDefs.Add("Punto", ui::TipoCampo::ftInteger);
   ClientDataSet3EcConst->FieldDefs.Add("sigma_MPa", ui::TipoCampo::ftString, 20);

@@ -206,8 +206,7 @@ void TGOLTF1::ProyectoListo() {
     seccion->materiales.carpeta = CarpetaProyectoActual + "Materiales\\";
   }
   ListaSeccionesProyecto.Clear();
-  llena_lista_archivos(CarpetaProyectoActual + "Secciones\\", "*.SEC", ListaSeccionesProyecto,
-                       {"PLDEFOR", "PTENSION", "X-Provisional"});
+  ActualizaListaDeSecciones();
   Anlisis1->Enabled = true;
   ProyectoAbierto = 1;
 }

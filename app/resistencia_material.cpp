@@ -63,12 +63,11 @@ TResistenciaMaterial::TResistenciaMaterial() {
   Caption = "Resistencia Material";
 
   // The menu item that opens the dialog shows the one button of its law.
-  ToolBar1 = crea<ui::ToolBar>("ToolBar1", nullptr, 0, 0, 252, 29);
-  ToolBar1->ShowCaptions = true;
-  ToolButton1 = crea<ui::ToolButton>("ToolButton1", ToolBar1, 0, 2, 80, 22);
-  ToolButton2 = crea<ui::ToolButton>("ToolButton2", ToolBar1, 80, 2, 80, 22);
-  ToolButton3 = crea<ui::ToolButton>("ToolButton3", ToolBar1, 160, 2, 80, 22);
-  for (ui::ToolButton* b : {ToolButton1, ToolButton2, ToolButton3}) b->Caption = "Crear Ley";
+  ToolBar1 = crea_barra_titulada(*this, "ToolBar1", nullptr, 0, 252);
+  crea_botones_barra(*this, *ToolBar1,
+                     {{&ToolButton1, "ToolButton1", "Crear Ley", 80},
+                      {&ToolButton2, "ToolButton2", "Crear Ley", 80},
+                      {&ToolButton3, "ToolButton3", "Crear Ley", 80}});
 
   LabeledEdit1 = crea_edit_etiquetado(*this, "LabeledEdit1", 16, 56, 100, "fck [MPa]", "25");
   CheckBox1 = crea<ui::CheckBox>("CheckBox1", nullptr, 132, 58, 120, 17);

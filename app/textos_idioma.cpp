@@ -7,6 +7,7 @@
 
 #include "app/arranque_golt.hpp"
 #include "app/configuracion_golt.hpp"
+#include "app/eif.hpp"
 #include "app/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/modulo_datos1.hpp"
@@ -473,7 +474,10 @@ void aplica_textos_ventana_principal(const std::string& archivo,
     }
   }
 
-  // Check boxes and labels of the section and ULS pages.
+  // The stiffness-defined section window, then the check boxes and labels of the section and ULS
+  // pages.
+  const std::string& titulo_eif = texto_idioma(80);
+  if (EIF != nullptr) EIF->Caption = titulo_eif;
   for (std::string_view c : {"CheckBoxVerSec1", "CheckBoxEditSec1"}) a.titulo(c, 82);
   a.titulo("LabelELU1", 86);
   for (std::string_view c : {"CheckBoxMomCurv1", "CheckBoxELS1", "CheckBoxNNeg1", "CheckBoxMyuPos1",

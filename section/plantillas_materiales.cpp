@@ -22,10 +22,10 @@
 //    analyses: resistencia 500 MPa, no specific weight of its own (0, the default of its name).
 //  - "Lineal200GPaAcero": the same modulus for structural steel: resistencia 355 MPa (S 355),
 //    specific weight 78.5 kN/m3.
-//  - "S275", "S355": structural steels of fy 275 and 355 MPa (3.2.1, nominal thickness up to 40 mm),
+//  - "S-275", "S-355": structural steels of fy 275 and 355 MPa (3.2.1, nominal thickness up to 40 mm),
 //    E = 210 GPa (3.2.6), elastic-perfectly plastic up to the ultimate strain 15 fy/E (the minimum
 //    ratio eps_u/eps_y of 3.2.2(1)), gamma_M0 = 1.0; specific weight 78.5 kN/m3. The default
-//    sections of the program folder are made of "S275".
+//    sections of the program folder are made of "S-275".
 //  The linear laws are straight from -0.1 to 0.1 (both branches), beyond any strain of a section.
 
 #include <string>
@@ -119,7 +119,7 @@ void escribe_materiales_plantilla(const std::string& carpeta) {
     constexpr double kRelacionDeformacionUltima = 15.0;
     const double eps_u = kRelacionDeformacionUltima * fy / kModuloAcero * 1000.0;  // per mille
     ++n;
-    m.leyes[n].nombre = "S" + std::to_string(fy);
+    m.leyes[n].nombre = "S-" + std::to_string(fy);
     m.DefineAceroArmaduraFy(n, kModuloAcero, fy, 1.0, eps_u, eps_u, 1.0);
     m.leyes[n].coef_auxiliar = 1.0;
     m.leyes[n].coef_parcial = 1.0;

@@ -23,7 +23,7 @@ constexpr PerfilDefecto kPerfiles[] = {
     {"DintelTipo", "IPE 300", 300.0, 150.0, 7.1, 10.7, 15.0, 248.6},
 };
 
-constexpr const char* kMaterial = "S275";
+constexpr const char* kMaterial = "S-275";
 
 }  // namespace
 

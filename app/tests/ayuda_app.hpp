@@ -5,16 +5,19 @@
 // window's state of a program that has just started (language texts, code switches, project,
 // messages, window variables, no queued modal results), set before each test and again after it.
 //
-// Builders: a program folder copied from a fixture of tests/data, numbered language texts, whole
-// files read and written, the captions of a menu, the code switches, a table of text columns and
-// its records as "a|b|..." texts, the windows the language applier titles. Paths are host paths;
-// `sistema` gives the system form ("\...") the readers take. Two fixtures add to it:
+// Builders: a program folder copied from a fixture of tests/data, the repository's laws copied
+// into a project, numbered language texts, whole files read and written, the captions of a menu,
+// the code switches, a table of typed or text columns and its records as "a|b|..." texts, the
+// title and cells of an HTML page, the windows the language applier titles. Paths are host
+// paths; `sistema` gives the system form ("\...") the readers take. Two fixtures add to it:
 // PruebaAppArrancada, for the tests that start the program, destroys the application's windows
 // around each test; PruebaAppObra, for the tests that write laws, gives a program folder and a
 // project, and reads their laws back.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -48,6 +51,23 @@ inline std::filesystem::path carpeta_datos() {
   return (std::filesystem::path(DATOS_PRUEBA) / ".." / ".." / ".." / "data").lexically_normal();
 }
 
+// Copies the laws `leyes` (file names: "HA-30.MAT" ...) of the program folder the repository
+// ships (data/Materiales) into `carpeta`, creating it; every law there when none is named. How
+// many it copied.
+inline int copia_leyes(const std::filesystem::path& carpeta,
+                       const std::vector<std::string>& leyes = {}) {
+  const std::filesystem::path origen = carpeta_datos() / "Materiales";
+  std::filesystem::create_directories(carpeta);
+  std::vector<std::filesystem::path> archivos;
+  for (const std::string& l : leyes) archivos.push_back(origen / l);
+  if (leyes.empty())
+    for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(origen))
+      archivos.push_back(e.path());
+  for (const std::filesystem::path& a : archivos)
+    std::filesystem::copy_file(a, carpeta / a.filename());
+  return static_cast<int>(archivos.size());
+}
+
 // The whole file, as bytes ("" when missing).
 inline std::string lee(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -79,10 +99,25 @@ inline void codigo(int espanol, int eae, int cte) {
   app::CodigoCTE = static_cast<unsigned char>(cte);
 }
 
+// A column of a test table: its name, its type and, for a text, its characters.
+struct CampoTabla {
+  std::string nombre;
+  ui::TipoCampo tipo = ui::TipoCampo::ftString;
+  int caracteres = 20;
+};
+
+// Opens `t` with the columns, in order.
+inline void abre_tabla(ui::DataSet& t, const std::vector<CampoTabla>& campos) {
+  for (const CampoTabla& c : campos)
+    t.FieldDefs.Add(c.nombre, c.tipo, c.tipo == ui::TipoCampo::ftString ? c.caracteres : 0);
+  t.CreateDataSet();
+}
+
 // Opens `t` with one text column of 20 characters per name, in order.
 inline void abre_tabla_texto(ui::DataSet& t, const std::vector<std::string>& nombres) {
-  for (const std::string& n : nombres) t.FieldDefs.Add(n, ui::TipoCampo::ftString, 20);
-  t.CreateDataSet();
+  std::vector<CampoTabla> campos;
+  for (const std::string& n : nombres) campos.push_back({n});
+  abre_tabla(t, campos);
 }
 
 // The records of a table, first to last, each as "a|b|..." over the named columns (all the
@@ -101,6 +136,35 @@ inline std::vector<std::string> filas(ui::DataSet& t,
     r.push_back(fila);
   }
   return r;
+}
+
+// Whether python3 with its html.parser is on the machine (lee_html needs it).
+inline bool hay_python() {
+  return std::system("python3 -c 'import html.parser' >/dev/null 2>&1") == 0;
+}
+
+// The title and the cell texts of an HTML page read as cp1252, as python3's html.parser reads
+// them: "title=...|td=...|th=...", in order ("" or python3's error when python3 is missing).
+inline std::string lee_html(const std::filesystem::path& archivo) {
+  const std::string orden =
+      "python3 -c \"import html.parser,sys\n"
+      "class P(html.parser.HTMLParser):\n"
+      "  def __init__(s): super().__init__(); s.en=None; s.r=[]\n"
+      "  def handle_starttag(s,t,a): s.en=t if t in ('title','td','th') else s.en\n"
+      "  def handle_endtag(s,t): s.en=None if t==s.en else s.en\n"
+      "  def handle_data(s,d):\n"
+      "    if s.en and d.strip(): s.r.append(s.en+'='+d.strip())\n"
+      "p=P(); p.feed(open(sys.argv[1],encoding='cp1252').read()); p.close(); "
+      "print('|'.join(p.r))\" '" +
+      archivo.string() + "' 2>&1";
+  std::string salida;
+  if (FILE* f = popen(orden.c_str(), "r")) {
+    char b[512];
+    while (fgets(b, sizeof b, f) != nullptr) salida += b;
+    pclose(f);
+  }
+  while (!salida.empty() && (salida.back() == '\n' || salida.back() == '\r')) salida.pop_back();
+  return salida;
 }
 
 // The main window's state back to that of a program that has just started. The window variables

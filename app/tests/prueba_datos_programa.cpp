@@ -473,13 +473,8 @@ TEST_F(SeccionesDefecto, SeLeenComoEnUnProyecto) {
     const bool cortante = n.find("-V") != std::string::npos;
     fs::copy_file(kDatos / "Secciones" / n, (cortante ? secciones / "Auxiliar" : secciones) / n);
   }
-  {
-    TMateriales m;
-    m.carpeta = ruta_sistema(raiz / "Materiales");
-    m.leyes[1].nombre = "S275";
-    m.DefineAceroElastoplastico(1, true, 210000.0, 275.0);
-    m.EscribeMaterial(1);
-  }
+  // The shipped law the sections are made of, as a new project gets it.
+  fs::copy_file(kDatos / "Materiales" / "S-275.MAT", raiz / "Materiales" / "S-275.MAT");
   const std::pair<const char*, double> casos[] = {
       {"SEC0", 28.5}, {"PilarTipo", 78.1}, {"DintelTipo", 53.8}};
   for (const auto& [nombre, area_cm2] : casos) {
@@ -492,7 +487,7 @@ TEST_F(SeccionesDefecto, SeLeenComoEnUnProyecto) {
       ASSERT_TRUE(s.LeeArchivoSec(false, "", auxiliar, true));
       EXPECT_EQ(s.datos.nombre, std::string(nombre) + (auxiliar ? "-V" : ""));
       EXPECT_EQ(s.datos.tipo, "PMet");
-      EXPECT_EQ(s.datos.partes[1].material, "S275");
+      EXPECT_EQ(s.datos.partes[1].material, "S-275");
       if (!auxiliar) {
         ASSERT_EQ(s.datos.num_partes, 1);
         EXPECT_NEAR(s.CalculaArea() * 1e4, area_cm2, 0.01 * area_cm2);

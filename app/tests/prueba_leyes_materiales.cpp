@@ -21,10 +21,8 @@ class LeyesMateriales : public PruebaAppObra {
  protected:
   void SetUp() override {
     PruebaAppObra::SetUp();
-    puntos.FieldDefs.Add("Punto", ui::TipoCampo::ftInteger);
-    puntos.FieldDefs.Add("sigma_MPa", ui::TipoCampo::ftString, 20);
-    puntos.FieldDefs.Add("eps_pormil", ui::TipoCampo::ftString, 20);
-    puntos.CreateDataSet();
+    prueba_app::abre_tabla(puntos,
+                           {{"Punto", ui::TipoCampo::ftInteger}, {"sigma_MPa"}, {"eps_pormil"}});
   }
   void punto(const std::string& eps, const std::string& sigma) {
     puntos.Append();
@@ -136,12 +134,11 @@ TEST_F(LeyesMateriales, LosGradosEstructuralesSeCompletanConLaDeformacionUltima)
 
 TEST_F(LeyesMateriales, LaTablaDeArmadurasLeeLosCamposDeCadaCodigo) {
   ui::DataSet d;
-  d.FieldDefs.Add("Calidad", ui::TipoCampo::ftString, 20);
-  d.FieldDefs.Add("fyk", ui::TipoCampo::ftFloat);
-  d.FieldDefs.Add("k", ui::TipoCampo::ftFloat);
-  d.FieldDefs.Add("epsud", ui::TipoCampo::ftFloat);
-  d.FieldDefs.Add("epsuk", ui::TipoCampo::ftString, 20);
-  d.CreateDataSet();
+  prueba_app::abre_tabla(d, {{"Calidad"},
+                            {"fyk", ui::TipoCampo::ftFloat},
+                            {"k", ui::TipoCampo::ftFloat},
+                            {"epsud", ui::TipoCampo::ftFloat},
+                            {"epsuk"}});
   ui::ComboBox combo;
   auto filas = [&d] {
     std::vector<std::string> r;

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -51,33 +49,6 @@ T camino(const ui::TreeNode* n) {
   for (; n != nullptr; n = n->Parent()) r.insert(r.begin(), n->Text);
   return r;
 }
-
-// The title and the cell texts of an HTML page, as python3's html.parser reads them ("" when
-// python3 is missing).
-std::string lee_html(const fs::path& archivo) {
-  const std::string orden =
-      "python3 -c \"import html.parser,sys\n"
-      "class P(html.parser.HTMLParser):\n"
-      "  def __init__(s): super().__init__(); s.en=None; s.r=[]\n"
-      "  def handle_starttag(s,t,a): s.en=t if t in ('title','td','th') else s.en\n"
-      "  def handle_endtag(s,t): s.en=None if t==s.en else s.en\n"
-      "  def handle_data(s,d):\n"
-      "    if s.en and d.strip(): s.r.append(s.en+'='+d.strip())\n"
-      "p=P(); p.feed(open(sys.argv[1],encoding='cp1252').read()); p.close(); "
-      "print('|'.join(p.r))\" "
-      "'" +
-      archivo.string() + "' 2>&1";
-  std::string salida;
-  if (FILE* f = popen(orden.c_str(), "r")) {
-    char b[512];
-    while (fgets(b, sizeof b, f) != nullptr) salida += b;
-    pclose(f);
-  }
-  while (!salida.empty() && (salida.back() == '\n' || salida.back() == '\r')) salida.pop_back();
-  return salida;
-}
-
-bool hay_python() { return std::system("python3 -c 'import html.parser' >/dev/null 2>&1") == 0; }
 
 // The main window with the data module created after it (as the program start does), a project
 // folder with its "Memoria", messages "M0" … "M230" and the clock fixed at 03/02 04:05:06.
@@ -289,8 +260,8 @@ TEST_F(MenusInforme, UnaRejillaSeEnviaComoPaginaHtmlConNombreSelladoYSuRutaEnElA
   EXPECT_EQ(report::TFrArbolMemoria::Descripcion(nodos.back()), "");
   EXPECT_EQ(report::TFrArbolMemoria::Ruta(nodos.back()),
             app::CarpetaProyectoActual + "Memoria\\DBGridX_Cap03_02_04_05_06.html");
-  if (hay_python()) {
-    EXPECT_EQ(lee_html(pagina),
+  if (prueba_app::hay_python()) {
+    EXPECT_EQ(prueba_app::lee_html(pagina),
               "title=DBGridX_Cap03_02_04_05_06|th=Elemento|th=Valor|td=Viga|td=1.5|"
               "td=Pilar\u00A0&\u00A0placa|td=2");
   }

@@ -12,9 +12,15 @@
 #include "app/dialogo_aceros.hpp"
 #include "app/dialogo_proyecto.hpp"
 #include "app/estado_golt.hpp"
+#include "app/proyectos_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/inicio.hpp"
 #include "app/resistencia_material.hpp"
+#include "app/cajon_mixto_param.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "section/dibujo_seccion.hpp"
+#include "section/seccion.hpp"
 #include "desktop/arranque.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
@@ -82,6 +88,53 @@ TEST_F(VentanasProntuario, LasVentanasYPaginasDelProntuarioSePuedenFotografiar) 
   fotografia(*principal, "pagina_fuego");
   ASSERT_EQ(ui::servicios_registrados().pedidos.size(), 1u);
   EXPECT_EQ(ui::servicios_registrados().pedidos[0].texto, app::texto_idioma(216));
+  ui::servicios_registrados().limpia();
+
+  // The section pages: the generic section, the rolled profiles with a series, the parametric
+  // sections and the stress layout of the frame of "Sección-1".
+  principal->Genrica2Click();
+  fotografia(*principal, "pagina_seccion_generica");
+  principal->PerfilLaminado1Click();
+  principal->IPE2->Click();
+  fotografia(*principal, "pagina_perfiles");
+  principal->SecsParamTabSheet1->TabVisible = true;
+  principal->PageControl1->SetActivePage(principal->SecsParamTabSheet1);
+  fotografia(*principal, "pagina_secs_param");
+  ASSERT_NE(principal->CajonSeccion1, nullptr);
+  principal->CajonSeccion1->DisposicionResSec();
+  principal->TabSheet1->TabVisible = true;
+  principal->PageControl1->SetActivePage(principal->TabSheet1);
+  fotografia(*principal, "marco_tensiones");
+  for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
+    ADD_FAILURE() << p.titulo << " " << p.texto;
+}
+
+// "Ver Sección" to the report: the drawing of the section as a JPEG the desktop can read back,
+// and the properties as an HTML page, both in the project's report folder.
+TEST_F(VentanasProntuario, LaSeccionVistaSeEnviaAlInformeComoJpegYPaginaHtml) {
+  auto* principal = dynamic_cast<app::TGOLTF1*>(escritorio::arranca(nullptr));
+  ASSERT_NE(principal, nullptr);
+  principal->Show();
+  esc().pasa();
+  const fs::path obra = carpeta / "obra";
+  fs::create_directories(obra);
+  app::CarpetaProyectoActual = ruta_sistema(obra) + "\\";
+  ASSERT_NE(app::SeccionPrincipal, nullptr);
+  TSeccion& s = *app::SeccionPrincipal;
+  s.carpeta_seccion = ruta_sistema(ruta_host(CarpetaPrograma) / "Secciones") + "\\";
+  s.materiales.carpeta = ruta_sistema(ruta_host(CarpetaPrograma) / "Materiales");
+  s.nombre_archivo = "SEC0";
+  ASSERT_TRUE(s.LeeArchivoSec(false, "", false, true));
+  DibujaSeccion(s, *principal->ImageVerSec1, 0, 0.0, false, false, true, ui::clWhite, true, 0.1);
+
+  principal->ImprimeSec();
+  // The report folder as the suite names it (created as "MEMORIA", found without regard to case).
+  const fs::path jpeg = ruta_host(app::CarpetaProyectoActual + "Memoria\\SEC0.DefSec.jpg");
+  const QImage leida(QString::fromStdString(jpeg.string()), "JPEG");
+  ASSERT_FALSE(leida.isNull()) << jpeg;
+  EXPECT_TRUE(prueba::tiene_dibujo(leida, 2));
+  EXPECT_TRUE(fs::exists(ruta_host(app::CarpetaProyectoActual + "Memoria\\SEC0.PropSec.html")));
+  EXPECT_TRUE(principal->GroupBox1->Visible);
 }
 
 }  // namespace

@@ -612,7 +612,7 @@ TEST_F(PruebaMateriales, PlantillasDeLaCarpetaDelPrograma) {
   const std::vector<std::string> nombres = {
       "HA-25",   "HA-30",    "HA-35",          "HA-40",          "HA-45",
       "HA-50",   "B-400-S",  "B-500-S",        "ficticio",       "LinealHormLosa",
-      "LinealHormViga", "Lineal200GPa", "Lineal200GPaAcero", "S275", "S355"};
+      "LinealHormViga", "Lineal200GPa", "Lineal200GPaAcero", "S-275", "S-355"};
   for (const std::string& n : nombres) {
     const std::string fresco = lee_bytes(n + ".MAT");
     ASSERT_FALSE(fresco.empty()) << n;

@@ -1,0 +1,69 @@
+#pragma once
+// "Secs. Param.": welded steel sections from a few plates (I section, built-up rectangular tube,
+// section with two webs, circular tube), built into `SeccionParametrica`, written as the
+// provisional section "X-Provisional" in the project's "Secciones\" folder, drawn, and saved under
+// the proposed (or edited) name. The handlers are methods of TGOLTF1 (pagina_secs_param.cpp).
+//
+// Plates are typed in mm in the grid and handed to the generator in m (index 0 for plate 1).
+// Plate values that are not numbers take 200 mm (b), 10 mm (e) and 0 (dx); the proposed name
+// carries the texts as typed: prefix, then "b<b>e<e>-" per plate, then the steel's name.
+
+#include <string>
+
+#include "common/ventanas/ayudas_controles.hpp"
+#include "ui/controles.hpp"
+#include "ui/dataset.hpp"
+#include "ui/dbgrid.hpp"
+
+namespace app {
+
+// The last parametric kind built: 0 I section, 1 built-up tube, 2 two webs, 3 circular tube;
+// -1 until one is built (rebuilding then builds nothing).
+extern int TipoSecParam;
+
+// Name of the provisional section every build writes (left out of the lists of sections).
+inline constexpr const char* NOMBRE_SECCION_PROVISIONAL = "X-Provisional";
+
+// What each kind uses and writes.
+struct TipoSeccionParametrica {
+  int chapas;          // plates the builder reads (the grid may hold no more)
+  const char* prefijo;  // of the proposed name
+  const char* tipo;     // kind text written into the section
+};
+// Kind k (0 to 3) of the table.
+const TipoSeccionParametrica& tipo_seccion_parametrica(int k);
+
+// Lays the page out: image 762 x 440 at the top left, grid 762 x 110 at top 500, tool bar
+// 762 x 22 at top 582; every grid column with its title centred, width 80, cells right-aligned,
+// the columns of `solo_lectura` read-only on the menu-bar colour and the others editable on the
+// window colour, then the title colours; the caption at (0, 3), the combo at (0, 22), 145 wide,
+// the name edit at (150, 22), 200 wide. Captions: interface texts 22 and 23 when the language
+// holds them.
+void dispone_pagina_sec_param(ui::Image& imagen, ui::DBGrid& rejilla, ui::ToolBar& barra,
+                              ui::ComboBoxEx& acero, ui::Label& rotulo, ui::LabeledEdit& nombre,
+                              const ConjuntoColumnas& solo_lectura);
+
+// Adjusts the plate rows for kind k: kinds 0 and 2 get rows up to plate 3, kind 1 loses the
+// plates from 3 on and gets rows up to plate 2, kind 3 keeps only its first row when that is
+// plate 1 (a grid left without rows gets plate 1). Rows appended: "b [mm]" "200", "e [mm]" "12",
+// "alpha " "0", "dx [mm]" "0".
+void ajusta_filas_chapas(ui::DataSet& chapas, int tipo);
+
+// The plate grid's fields, in order: the plate's number (integer, from 1), then its texts b, e,
+// alpha and dx (20 characters each); dx is column COLUMNA_DX_CHAPAS.
+inline constexpr const char* CAMPO_CHAPA = "Chapa";
+inline constexpr const char* CAMPO_B_CHAPA = "b [mm]";
+inline constexpr const char* CAMPO_E_CHAPA = "e [mm]";
+inline constexpr const char* CAMPO_ALFA_CHAPA = "alpha ";
+inline constexpr const char* CAMPO_DX_CHAPA = "dx [mm]";
+inline constexpr int COLUMNA_DX_CHAPAS = 4;
+void define_tabla_chapas(ui::DataSet& chapas);
+
+// Appends plate `numero` with its texts (mm, degrees).
+void anade_fila_chapa(ui::DataSet& chapas, int numero, const std::string& b, const std::string& e,
+                      const std::string& alfa, const std::string& dx);
+
+// Back to a program that has just started (tests).
+void reinicia_pagina_secs_param();
+
+}  // namespace app

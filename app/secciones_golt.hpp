@@ -1,0 +1,55 @@
+#pragma once
+// Opening, saving and listing the handbook's sections: the active section opened from a file and
+// shown on "Ver Sección", the generic section saved under its name, the window's list of the
+// project's section files and the frame pages' section choices, the section manager
+// "Gestor Secs.", the active section sent to the report and shown in the parametric box frame.
+// The handlers are members of TGOLTF1 (golt_f1.hpp, region "secciones"); here are the module's
+// state and the two name helpers of the section manager. The part shown on "Ver Sección" is
+// ParteActual (estado_golt.hpp).
+//
+// Section files live in the project's "Secciones\" folder (CarpetaProyectoActual ends in "\"),
+// their materials in "Materiales\", the report pieces in "Memoria\". Part numbers count from 1.
+//
+// The compactness file "SECCIONES\AUXILIAR\COMPACIDAD.ACT" of the project holds one block: every
+// open (also a cancelled one) rewrites it with the active section's compactness, so the reader,
+// which takes the first block, always finds the active section's choices.
+
+#include <functional>
+#include <string>
+
+namespace app {
+
+// True once a section has been opened into SeccionPrincipal; "Visualizar" does nothing before.
+extern bool SeccionCargada;
+
+// The first calculation button of the general limit-state frame, which the limit-state checks
+// bind; DividePerfilesMetalicos runs it once the active section has been re-read. Unbound, the
+// request ends with the message that the function is not available yet.
+std::function<void()>& calculo_general_elu();
+
+// Back to a program that has just started: no section opened, the link unbound.
+void reinicia_secciones_golt();
+
+// Tells the user that the section `nombre` has been saved: interface text 60, the name, interface
+// text 61, in an information box.
+void avisa_seccion_grabada(const std::string& nombre);
+
+// Filter of the section manager: `filtro` split at "/" into f1, f2, f3; the name passes when f1
+// occurs in it, f2 occurs after the first character of that occurrence and f3 after the first
+// character of the occurrence of f2 ("x/-/-": an "x" followed later by two "-"). Missing parts
+// are empty and always occur.
+bool filtra_nombre_seccion(const std::string& nombre, const std::string& filtro);
+
+// The dimensions a generated rectangular section carries in its file name,
+// [prefix]R<width cm>x<depth cm>-<bars along the width>_<bars along the depth>-<diameter mm>.SEC.
+// A width that is not a number reads 0; any other field that is not a number reads -1000.
+struct NombreSeccionRectangular {
+  double ancho = 0.0;
+  double canto = 0.0;
+  double diametro = 0.0;
+  int barras_ancho = 0;
+  int barras_canto = 0;
+};
+NombreSeccionRectangular lee_nombre_seccion_rectangular(const std::string& nombre);
+
+}  // namespace app
