@@ -32,6 +32,8 @@ bool ModoEdicionParte = false;
 bool ErrorCargaParte = false;
 bool AyudaSeccionVisible = false;
 bool SeccionAbiertaEnEditor = false;
+bool MostrarClase = true;
+bool MuestraPaginaResultado = true;
 
 std::string NombreLeyActual;
 
@@ -62,6 +64,7 @@ void reinicia_estado_golt() {
   ReconstruirTablaChapas = 0;
   ParteEdicion = ParteActual = 0;
   ModoEdicionParte = ErrorCargaParte = AyudaSeccionVisible = SeccionAbiertaEnEditor = false;
+  MostrarClase = MuestraPaginaResultado = true;
   NombreLeyActual.clear();
   GammaM0 = 1.0, GammaM1 = 1.0, GammaM2 = 1.25, GammaM3 = 1.25, GammaM3ser = 1.1;
   GammaM4 = 1.0, GammaM5 = 1.0, GammaM6ser = 1.0, GammaM7 = 1.1, GammaS = 1.15, GammaC = 1.5;

@@ -359,6 +359,9 @@ TGOLTF1::TGOLTF1() {
   DisenaGestorSecciones();
   DisenaPaginaSecsParam();
   DisenaPaginaPerfiles();
+  DisenaPaginaClaseSeccion();
+  DisenaFormularioParte();
+  DisenaEditorSeccion();
   // The report popups of the window's own charts and grid, and the joints menu.
   OfreceMenusInforme({Chart1, Chart2, DBGrid3EcConst});
   Uniones1->OnClick = [this] { Uniones1Click(); };

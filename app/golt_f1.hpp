@@ -504,6 +504,16 @@ class TGOLTF1 : public ui::Form {
   ui::ToolBar* DurabToolBar1 = nullptr;
   ui::ToolButton* DurabToolButton1 = nullptr;  // previous alternative
   ui::ToolButton* DurabToolButton2 = nullptr;  // next alternative
+  // Surface preparation: rusting grade (A to D) and preparation grade, each with its picture;
+  // the left panel takes half the tab.
+  ui::Panel* PanelPrepSup1 = nullptr;
+  ui::ComboBoxEx* ComboBoxExPrepSup1 = nullptr;
+  ui::ComboBoxEx* ComboBoxExPrepSup2 = nullptr;
+  ui::Image* ImagePrepSup1 = nullptr;
+  ui::Image* ImagePrepSup2 = nullptr;
+  // Design details: the picture panel and its upper half.
+  ui::Panel* DisegnoDet2 = nullptr;
+  ui::Panel* DisegnoDet2_1 = nullptr;
   ui::ToolBar* ToolBarDisegnoDet1 = nullptr;
   ui::ToolButton* ToolButtonDisegnoDet1 = nullptr;  // previous detail
   ui::ToolButton* ToolButtonDisegnoDet2 = nullptr;  // next detail
@@ -532,6 +542,23 @@ class TGOLTF1 : public ui::Form {
   void CambiaImagenDetalle(bool adelante);
   // Shows the first picture of the detail DetalleDurabilidad (when its file exists).
   void MuestraImagenDetalle();
+  // Cement: a prestressed concrete takes only the cements 0, 3, 4, 6 and 9; any other is refused
+  // with text 225 and becomes "CEM-I". Both recompute the result row.
+  void ComboBoxEx6Change();
+  void ComboBoxEx7Change();
+  // Rusting grade chosen: its picture and the preparation grades it admits (text 259 for a text
+  // not beginning with A, B, C or D).
+  void ComboBoxExPrepSup1Change();
+  // Preparation grade chosen: the picture of the pair, when the program folder has it.
+  void ComboBoxExPrepSup2Change();
+  // Fills `combo` with the preparation grades of rusting grade `letra` and shows the picture of
+  // its first grade in `imagen`.
+  void LlenaGradosPreparacion(char letra, ui::ComboBoxEx& combo, ui::Image& imagen);
+  // Previous and next coating alternative of the corrosivity class (AlternativaProteccion).
+  void DurabToolButton1Click();
+  void DurabToolButton2Click();
+  void TabSheetDurabAcero4_Resize();
+  void TabSheetDurabAcero5_Resize();
   // [end region: durabilidad]
 
   // ---------------------------------------------------------------------------------------------
@@ -589,11 +616,23 @@ class TGOLTF1 : public ui::Form {
   void Acero2Click();
   void Sargin1Click();
   void ParbolaRectngulo1Click();
+  // "Bilineal": a dialog of its own for the simple reinforcing steel, freed afterwards.
+  void Bilineal1Click();
+  // "Crear Ec. Const.": shows "Materiales".
+  void CrearEcConst1Click();
   void Genrica1Click();
   void EcuacinConstitutiva1Click();
   void ToolButton1EcConstClick();
   // After a law was created: the combo shows NombreLeyActual, "Materiales" is shown, the law drawn.
   void MuestraLeyCreada();
+  // The point table of "Materiales": append a point, delete the current one (both renumber
+  // "Punto" 1, 2, 3 ...), load a law file, apply the points as the law "Auxiliar", and save
+  // "Auxiliar" under the name typed in ComboBoxEx1 (asking before overwriting).
+  void Gen1Click();
+  void Gen2Click();
+  void Gen3Click();
+  void Gen4Click();
+  void Gen5Click();
   // The steel property tabs (paginas_aceros.cpp).
   void PropiedadesdelAceroEstructural1Click();
   void PropiedadesdelAceroparaArmar1Click();
@@ -619,6 +658,8 @@ class TGOLTF1 : public ui::Form {
   ui::TabSheet* TabSheetFuego3 = nullptr;
   ui::ToolBar* ToolBarFuego1 = nullptr;
   ui::ToolButton* ToolButton108 = nullptr;  // heating of the current protection case
+  ui::ToolButton* ToolButton107 = nullptr;  // previous protection case
+  ui::ToolButton* ToolButton106 = nullptr;  // next protection case
   ui::Image* ImageFuego1 = nullptr;         // sketch of the current protection case
   // Grids of the fire data module: 1 and 2 the protection cases (inputs, results), 3 the heating
   // table, 4 and 5 the utilisation record, 6 the critical temperatures.
@@ -639,7 +680,15 @@ class TGOLTF1 : public ui::Form {
   // Adaptation factors, critical-temperature table and chart, mu_0 and the case's "Theta,cr [C]".
   void ActualizaDatosFuego();
   // Heating of the current protection case over 7200 s and its time "t [min]" to "Theta,cr [C]".
+  // The section factor is that of the case's exposure; a section without steel gives text 216
+  // and nothing is computed.
   void ToolButton108Click();
+  // Next and previous protection case: the dataset filtered to "Id=<n>", its sketch shown and
+  // the case computed. At either end the button is disabled and the case computed again.
+  void ToolButton106Click();
+  void ToolButton107Click();
+  // Filters the protection cases to `id`, shows its sketch and computes it.
+  void MuestraCasoFuego(int id);
   // Binds the page's grids to the fire data module's datasets (once).
   void EnlazaRejillasFuego();
   // [end region: fuego]
@@ -950,6 +999,138 @@ class TGOLTF1 : public ui::Form {
   // so may any handler about to use a frame after a release.
   void CreaCajonesParametricos();
   // [end region: cajon]
+
+  // ---------------------------------------------------------------------------------------------
+  // Parametric built-up sections (generador_parametrico.*).
+  // [region: parametrizada]
+  // Menu "Sección" > "Crear" > "Parametrizada": the "Secs. Param." page laid out, its steel combo
+  // refilled with the steels ("S...") of SeccionParametrica's materials folder (the first one
+  // shown), the plate grid given the three default plates when it is empty, the page shown and
+  // its tab marked.
+  void Parametrizada1Click();
+  // Binds the section pages' link to the parametric generator, which writes SeccionParametrica.
+  void EnlazaGeneradorParametrico();
+  // [end region: parametrizada]
+
+  // ---------------------------------------------------------------------------------------------
+  // The part form, the properties table and part navigation (formulario_parte.*).
+  // [region: formulario_parte]
+  // Binds the handlers below and the part form's and properties table's links.
+  void DisenaFormularioParte();
+  // Part stepping: the editor over SeccionGenerica/ParteEdicion, the viewer over
+  // SeccionPrincipal/ParteActual. Past the ends interface text 10 (next) or 9 (previous).
+  void ParteSiguienteClick();
+  void ParteAnteriorClick();
+  void ParteSiguienteVerSec1Click();
+  void ParteAnteriorVerSec1Click();
+  // "Borrar Sección Parcial": the current part of SeccionGenerica after the OK of interface text
+  // 55; a section of one part keeps it (interface text 56).
+  void BorrarParte1Click();
+  // Rows of the editor's part table, numbered in "Punto".
+  void AgnadeLinea1Click();
+  void BorraLinea1Click();
+  // The editor's tables recomputed from the auxiliary section file.
+  void cdg1Click();
+  // The "Pos. Aboll.?" answers of the ULS table (interface texts 83 no, 84 yes) taken into the
+  // thin plates of SeccionPrincipal, which is written as its auxiliary section file.
+  void AplicaPosicionAbolladura(ui::DataSet& tabla_elu);
+  // Before the class of SeccionPrincipal is computed: the section read again, its compactness
+  // block read from the project's "SECCIONES\AUXILIAR\COMPACIDAD.ACT" and the ULS table's
+  // answers applied.
+  void PreparaClasificacion(ui::DataSet& tabla_elu);
+  // "Cls" of the class page (and ToolButton1Click, the same action): PreparaClasificacion on the
+  // class table, then the class computed and shown.
+  void ToolButtonELU1Click();
+  void ToolButton1Click();
+  // Redraws of the section pictures while DibujoSeccionActivo (the editor's also while drawing
+  // is not suspended).
+  void Panel36Resize();
+  void Panel37Resize();
+  void Panel40Resize();
+  void Panel42Resize();
+  bool DibujoSeccionActivo = true;
+  bool SuspendeDibujoSeccion = false;
+  // Alive while the window is: the part form's links reach this window only while it exists.
+  std::shared_ptr<bool> VigenciaFormularioParte = std::make_shared<bool>(true);
+  // [end region: formulario_parte]
+
+  // ---------------------------------------------------------------------------------------------
+  // The section editor's controls and section files (editor_seccion.*).
+  // [region: editor_seccion]
+  // Binds the editor's buttons (and the four editor links of enlaces_paginas_seccion() to this
+  // window), the axes boxes of both section pages and the section-file grid of "Gestor Secs.",
+  // whose tool bar gets ToolButton10 ("Borrar"). Called by the constructor after the section pages
+  // are designed.
+  void DisenaEditorSeccion();
+  ui::ToolButton* ToolButton10 = nullptr;  // "Borrar": deletes the selected section files
+  // "Editar Sección": unlocks the current part of SeccionGenerica (interface text 77 without
+  // parts): columns 1 to 12 of DBGrid6 editable, "Aceptar" on.
+  void DesprotegerClick();
+  // "Aceptar": stores the grid as a new part (or, while editing, as the current part), writes the
+  // section, refills the tables and locks the grid again. A new part that fails its checks is not
+  // kept: the part count and ParteEdicion go back to what they were.
+  void CheckInput1Click();
+  // "Ejes Sección" of each page: both drawings again, axes as the box says.
+  void CheckBoxEditSec1Click();
+  void CheckBoxVerSec1Click();
+  // The help picture of the chosen part type in Image3, or (pressed again) the section back.
+  void ToolButtonAyuda1Click();
+  // "Abrir Seccion": a section file of the project opened into the editor (materials from the
+  // folder beside the file's folder: <project>\Materiales\).
+  void ToolButton18Click();
+  // "Informe" of "Ver Sección": the page to the report (ImprimeSec).
+  void ToolButton109Click();
+  // "Gestor Secs.": sort by the clicked column; the column chooser; deleting the selected files
+  // of <project>\Secciones after the OK/Cancel warning.
+  void DBGridSecsTitleClick(ui::Columna& columna);
+  void CheckListBox1ClickCheck();
+  void ToolButton10Click();
+  // Unbinds the editor links this window bound when it goes (no link is left pointing at a
+  // destroyed window).
+  struct LiberaEnlacesEditor {
+    TGOLTF1* ventana = nullptr;
+    ~LiberaEnlacesEditor();
+  } EnlacesEditorSeccion;
+  // [end region: editor_seccion]
+
+  // ---------------------------------------------------------------------------------------------
+  // Section class and plate-buckling switches (clase_seccion.*).
+  // [region: clase_seccion]
+  // "Clase de la Sección" (page 0 of "ELU"): the section's picture, the load case, the class and
+  // the class table, one row a part (editable only in "Pos. Aboll.?" after a classification).
+  ui::Image* ImageELU1 = nullptr;
+  ui::RadioGroup* RadioGroupELU1 = nullptr;  // "Esfuerzo"
+  ui::Label* LabelELU1 = nullptr;            // caption of the class
+  ui::Label* LabelELU2 = nullptr;            // the section class
+  ui::DataSet* ClientDataSetELU1 = nullptr;
+  ui::DataSource* DataSourceELU1 = nullptr;
+  ui::DBGrid* DBGridELU1 = nullptr;
+  // Builds the class page's controls and binds "Clase de la Sección" of the ULS menu.
+  void DisenaPaginaClaseSeccion();
+  // Classifies SeccionPrincipal for the load case of RadioGroupELU1 into the class table; with
+  // MostrarClase the page is brought forward with the section drawn.
+  void ClasedelaSeccion1Click();
+  // The classification itself, ClasificaSeccion (section, class table), is in clase_seccion.hpp.
+  // A buckling box of a result page: every row of the parts table (fields `Parte` and
+  // "Pos. Aboll.?") and the plate parts of SeccionPrincipal follow the box; the section file is
+  // rewritten.
+  void MarcaAbolladuraEnRejilla(const ui::CheckBox& casilla, ui::DataSet& partes);
+  // A buckling box applied to SeccionPrincipal alone (ticked with `usa_archivo`: the project's
+  // compactness file decides each plate); the section file is rewritten.
+  void AplicaAbolladuraSeccion(const ui::CheckBox& casilla, bool usa_archivo);
+  // The boxes "Considerar abolladura de chapas delgadas": those of the result pages with the
+  // parts table of their result frame, those of the diagrams on the section alone.
+  void CheckBoxNNeg1Click(const ui::CheckBox& casilla, ui::DataSet& partes);
+  void CheckBoxMyuPos1Click(const ui::CheckBox& casilla, ui::DataSet& partes);
+  void CheckBoxMyuNeg1Click(const ui::CheckBox& casilla, ui::DataSet& partes);
+  void CheckBoxMzuPos1Click(const ui::CheckBox& casilla, ui::DataSet& partes);
+  void CheckBoxMzuNeg1Click(const ui::CheckBox& casilla, ui::DataSet& partes);
+  void CheckBoxELS1Click(const ui::CheckBox& casilla, ui::DataSet& partes);
+  void CheckBoxMomCurv1Click(const ui::CheckBox& casilla);
+  void CheckBoxIntMyMz1Click(const ui::CheckBox& casilla);
+  // Shared by the boxes of "N-My" and "My-Vz (N=k)": their checks read the box themselves.
+  void CheckBoxIntNMy1Click() {}
+  // [end region: clase_seccion]
 
   // ---------------------------------------------------------------------------------------------
   // Projects (proyectos_golt.cpp).

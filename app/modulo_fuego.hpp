@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/inicio.hpp"
+#include "common/tabla.hpp"
 #include "ui/dataset.hpp"
 
 namespace app {
@@ -41,6 +42,13 @@ class TDataModuleFuegoF1 : public ModuloDatos {
 };
 
 extern TDataModuleFuegoF1* DataModuleFuegoF1;
+
+// The first time at which the temperatures (rows in time order) reach theta_cr, interpolated
+// linearly between the row before and the row that reaches it: a flat stretch takes the time it
+// is first reached. A temperature never reached gives the last time, one reached at the first row
+// the first time, an empty table 0.
+double tiempo_temperatura_critica(const TReales& tiempos, const TReales& temperaturas,
+                                  double theta_cr);
 
 // The fire data module of the program; created (owned by the application) when start-up has not
 // created it yet.

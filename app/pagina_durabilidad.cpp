@@ -6,6 +6,7 @@
 // main window: the grids are bound to them when the page is first shown. Every handler that
 // needs them does nothing while the data module does not exist.
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "section/hormigon.hpp"
+#include "ui/servicios.hpp"
 
 namespace app {
 
@@ -27,6 +29,8 @@ namespace {
 constexpr int kTextoNotaClasesSeveras = 164;
 constexpr int kTextoRecubrimientoNoValido = 207;
 constexpr int kTextoCombinacionNoPermitida = 224;
+constexpr int kTextoCementoPretensado = 225;
+constexpr int kTextoGradoPreparacion = 259;
 
 // Corrosivity classes above this index carry the note.
 constexpr int kUltimaClaseSinNota = 2;
@@ -44,6 +48,22 @@ const std::vector<std::string> kClasesCorrosividad{"C1", "C2", "C3", "C4", "C5 I
 // Cements a prestressed concrete may take: CEM I, II/A-D, II/A-P, II/A-V, II/A-M.
 bool cemento_pretensado(int cemento) {
   return cemento == 0 || cemento == 3 || cemento == 4 || cemento == 6 || cemento == 9;
+}
+
+// Surface preparation: the folder of the grade pictures, the rusting grades and the preparation
+// grades each admits (the first is the one shown when the rusting grade is chosen).
+const std::string kCarpetaPrepSup = "\\BitMaps\\Durabilidad\\PrepSup\\";
+const std::vector<std::string> kGradosOxidacion{"A", "B", "C", "D"};
+const std::vector<std::string> kPreparacionA{"Sa 2(1/2)", "Sa 3"};
+const std::vector<std::string> kPreparacionBCD{"St 2", "St 3", "Sa 2", "Sa 2(1/2)", "Sa 3"};
+
+// Loads the picture `nombre` of the surface-preparation folder into `imagen` when the program
+// folder has it; returns whether it did.
+bool carga_imagen_preparacion(ui::Image& imagen, const std::string& nombre) {
+  const std::string archivo = CarpetaPrograma + kCarpetaPrepSup + nombre;
+  if (!existe_archivo(archivo)) return false;
+  imagen.Picture.LoadFromFile(archivo);
+  return true;
 }
 
 // Folder of the design-detail pictures and the language id of their names.
@@ -170,6 +190,8 @@ void TGOLTF1::DisenaPaginaDurabilidad() {
   RadioGroup4->OnClick = [this] { RadioGroup4Click(); };
   ComboBoxEx4->OnChange = [this] { ComboBoxEx4Change(); };
   ComboBoxEx5->OnChange = [this] { ComboBoxEx5Change(); };
+  ComboBoxEx6->OnChange = [this] { ComboBoxEx6Change(); };
+  ComboBoxEx7->OnChange = [this] { ComboBoxEx7Change(); };
 
   // --- Steel page.
   PageControlDurabAcero1 = CreaPaginasInternas(Acero4, "PageControlDurabAcero1");
@@ -200,6 +222,36 @@ void TGOLTF1::DisenaPaginaDurabilidad() {
   DurabDBGrid4 = crea<ui::DBGrid>("DurabDBGrid4", TabSheetDurabAcero2_, 0, 30, 760, 100);
   DurabDBGrid3 = crea<ui::DBGrid>("DurabDBGrid3", TabSheetDurabAcero2_, 0, 140, 760, 220);
   for (ui::DBGrid* g : {DurabDBGrid2, DurabDBGrid3, DurabDBGrid4}) g->ReadOnly = true;
+  DurabToolButton1->OnClick = [this] { DurabToolButton1Click(); };
+  DurabToolButton2->OnClick = [this] { DurabToolButton2Click(); };
+
+  // Surface preparation: rusting grade on the left half, preparation grade on the right.
+  const int ancho4 = TabSheetDurabAcero4_->Width, alto4 = TabSheetDurabAcero4_->Height;
+  PanelPrepSup1 = crea<ui::Panel>("PanelPrepSup1", TabSheetDurabAcero4_, 0, 0, ancho4 / 2, alto4);
+  PanelPrepSup1->Align = ui::Alineacion::alLeft;
+  PanelPrepSup1->BevelOuter = ui::Panel::Bisel::bvNone;
+  auto* panel2 = crea<ui::Panel>("PanelPrepSup2", TabSheetDurabAcero4_, ancho4 / 2, 0,
+                                 ancho4 - ancho4 / 2, alto4);
+  panel2->Align = ui::Alineacion::alClient;
+  panel2->BevelOuter = ui::Panel::Bisel::bvNone;
+  crea<ui::Label>("LabelPrepSup1", PanelPrepSup1, 8, 8, 140, 13)->Caption = "Grado de oxidación";
+  ComboBoxExPrepSup1 = crea<ui::ComboBoxEx>("ComboBoxExPrepSup1", PanelPrepSup1, 150, 4, 60, 22);
+  llena(*ComboBoxExPrepSup1, kGradosOxidacion, 0);
+  ImagePrepSup1 = crea<ui::Image>("ImagePrepSup1", PanelPrepSup1, 8, 32, ancho4 / 2 - 16,
+                                  alto4 - 40);
+  crea<ui::Label>("LabelPrepSup2", panel2, 8, 8, 140, 13)->Caption = "Grado de preparación";
+  ComboBoxExPrepSup2 = crea<ui::ComboBoxEx>("ComboBoxExPrepSup2", panel2, 150, 4, 90, 22);
+  llena(*ComboBoxExPrepSup2, kPreparacionA, 0);
+  ImagePrepSup2 = crea<ui::Image>("ImagePrepSup2", panel2, 8, 32, ancho4 - ancho4 / 2 - 16,
+                                  alto4 - 40);
+  for (ui::Image* im : {ImagePrepSup1, ImagePrepSup2}) {
+    im->Stretch = true;
+    im->Proportional = true;
+    im->Center = true;
+  }
+  ComboBoxExPrepSup1->OnChange = [this] { ComboBoxExPrepSup1Change(); };
+  ComboBoxExPrepSup2->OnChange = [this] { ComboBoxExPrepSup2Change(); };
+  TabSheetDurabAcero4_->OnResize = [this] { TabSheetDurabAcero4_Resize(); };
 
   ToolBarDisegnoDet1 =
       crea<ui::ToolBar>("ToolBarDisegnoDet1", TabSheetDurabAcero5_, 0, 0, 760, 26);
@@ -218,9 +270,17 @@ void TGOLTF1::DisenaPaginaDurabilidad() {
     CambiaImagenDetalle(true);
     MuestraImagenDetalle();
   };
-  ImageDisegnoDet1_1 = crea<ui::Image>("ImageDisegnoDet1_1", TabSheetDurabAcero5_, 0, 30,
-                                       TabSheetDurabAcero5_->Width,
-                                       TabSheetDurabAcero5_->Height - 30);
+  // The detail's picture on the upper half of the picture panel.
+  const int ancho5 = TabSheetDurabAcero5_->Width, alto5 = TabSheetDurabAcero5_->Height;
+  DisegnoDet2 = crea<ui::Panel>("DisegnoDet2", TabSheetDurabAcero5_, 0, 30, ancho5, alto5 - 30);
+  DisegnoDet2->BevelOuter = ui::Panel::Bisel::bvNone;
+  DisegnoDet2_1 = crea<ui::Panel>("DisegnoDet2_1", DisegnoDet2, 0, 0, ancho5, alto5 - 30);
+  DisegnoDet2_1->Align = ui::Alineacion::alTop;
+  DisegnoDet2_1->BevelOuter = ui::Panel::Bisel::bvNone;
+  ImageDisegnoDet1_1 =
+      crea<ui::Image>("ImageDisegnoDet1_1", DisegnoDet2_1, 0, 0, ancho5, alto5 - 30);
+  ImageDisegnoDet1_1->Align = ui::Alineacion::alClient;
+  TabSheetDurabAcero5_->OnResize = [this] { TabSheetDurabAcero5_Resize(); };
   ImageDisegnoDet1_1->Stretch = true;
   ImageDisegnoDet1_1->Proportional = true;
   ImageDisegnoDet1_1->Center = true;
@@ -288,6 +348,7 @@ void TGOLTF1::Durabilidad1Click() {
   ComboBoxEx5->Text = kClasesEspecificas[0];
   ComboBoxEx4Change();
   ComboBoxEx5Change();
+  ComboBoxExPrepSup1Change();
 
   MarcaPestana(CodigoMarcas::PageControl1, *Durabilidad1_);
   MarcaPestana(CodigoMarcas::PageControl5, *PageControl5->ActivePage());
@@ -322,6 +383,18 @@ void TGOLTF1::ComboBoxEx5Change() {
   if (DataModule1 != nullptr)
     elige_clase_exposicion(*this, *DataModule1->ClaseEspDataSet1, ComboBoxEx5->Text);
 }
+
+void TGOLTF1::ComboBoxEx6Change() {
+  if (TipoHorm() == u'P' && !cemento_pretensado(ComboBoxEx6->ItemIndex)) {
+    ui::servicios().dialogo_mensaje(texto_idioma(kTextoCementoPretensado),
+                                    ui::TipoMensaje::mtError, ui::mbOK);
+    ComboBoxEx6->ItemIndex = 0;
+    ComboBoxEx6->Text = kCementos[0];
+  }
+  recalcula_durabilidad(*this);
+}
+
+void TGOLTF1::ComboBoxEx7Change() { recalcula_durabilidad(*this); }
 
 char16_t TGOLTF1::TipoHorm() const {
   switch (RadioGroup4->ItemIndex) {
@@ -388,6 +461,86 @@ void TGOLTF1::DurabComboBoxEx2Change() {
   DurabToolButton1->Enabled = false;
   DurabToolButton2->Enabled = true;
   AlternativaProteccion = 1;
+}
+
+// Filters the coating systems and layers of the corrosivity class to alternative `n`.
+static void filtra_alternativa(const TGOLTF1& v, int n) {
+  const std::string filtro =
+      "Clase='" + v.DurabComboBoxEx2->Text + "' and Alternativa=" + std::to_string(n);
+  filtra(*DataModule1->DurabClientDataSet3, filtro);
+  filtra(*DataModule1->DurabClientDataSet4, filtro);
+}
+
+void TGOLTF1::DurabToolButton1Click() {
+  if (AlternativaProteccion < 2) {
+    DurabToolButton1->Enabled = false;
+  } else {
+    --AlternativaProteccion;
+    DurabToolButton2->Enabled = true;
+  }
+  if (DataModule1 != nullptr) filtra_alternativa(*this, AlternativaProteccion);
+}
+
+void TGOLTF1::DurabToolButton2Click() {
+  if (DataModule1 == nullptr) return;
+  filtra_alternativa(*this, AlternativaProteccion + 1);
+  if (!DataModule1->DurabClientDataSet3->IsEmpty()) {
+    ++AlternativaProteccion;
+    DurabToolButton1->Enabled = true;
+  } else {
+    DurabToolButton2->Enabled = false;
+  }
+  filtra_alternativa(*this, AlternativaProteccion);
+}
+
+void TGOLTF1::ComboBoxExPrepSup1Change() {
+  const std::string texto = ComboBoxExPrepSup1->Text;
+  if (texto.empty()) return;
+  const char letra = static_cast<char>(std::toupper(static_cast<unsigned char>(texto[0])));
+  if (letra < 'A' || letra > 'D') {
+    ui::servicios().dialogo_mensaje(texto_idioma(kTextoGradoPreparacion),
+                                    ui::TipoMensaje::mtError, ui::mbOK);
+    return;
+  }
+  carga_imagen_preparacion(*ImagePrepSup1, std::string(1, letra) + "_.jpg");
+  LlenaGradosPreparacion(letra, *ComboBoxExPrepSup2, *ImagePrepSup2);
+}
+
+void TGOLTF1::LlenaGradosPreparacion(char letra, ui::ComboBoxEx& combo, ui::Image& imagen) {
+  const char mayuscula = static_cast<char>(std::toupper(static_cast<unsigned char>(letra)));
+  const bool a = mayuscula == 'A';
+  llena(combo, a ? kPreparacionA : kPreparacionBCD, 0);
+  carga_imagen_preparacion(imagen, std::string(1, mayuscula) + (a ? "_Sa2.5.jpg" : "_St2.jpg"));
+}
+
+void TGOLTF1::ComboBoxExPrepSup2Change() {
+  const std::string oxidacion = ComboBoxExPrepSup1->Text;
+  const std::string grado = ComboBoxExPrepSup2->Text;
+  if (oxidacion.empty() || grado.empty()) return;
+  // "Sa 2(1/2)" -> Sa2.5; "Sa 2", "St 3" ... by the letter two places before the digit.
+  std::string codigo;
+  const char ultimo = grado.back();
+  if (ultimo == ')') {
+    codigo = "Sa2.5";
+  } else if ((ultimo == '2' || ultimo == '3') && grado.size() >= 3) {
+    const char tipo =
+        static_cast<char>(std::tolower(static_cast<unsigned char>(grado[grado.size() - 3])));
+    if (tipo == 'a') codigo = std::string("Sa") + ultimo;
+    if (tipo == 't') codigo = std::string("St") + ultimo;
+  }
+  if (codigo.empty()) return;  // not a preparation grade: the picture stays
+  const char letra = static_cast<char>(std::toupper(static_cast<unsigned char>(oxidacion[0])));
+  carga_imagen_preparacion(*ImagePrepSup2, std::string(1, letra) + "_" + codigo + ".jpg");
+}
+
+// The halves follow the tab's size.
+void TGOLTF1::TabSheetDurabAcero4_Resize() {
+  PanelPrepSup1->Width = TabSheetDurabAcero4_->Width / 2;
+}
+
+void TGOLTF1::TabSheetDurabAcero5_Resize() {
+  if (DisegnoDet2->Width != 0) DisegnoDet2->Width = TabSheetDurabAcero5_->Width / 2;
+  DisegnoDet2_1->Height = TabSheetDurabAcero5_->Height / 2;
 }
 
 void TGOLTF1::CambiaImagenDetalle(bool adelante) {

@@ -118,7 +118,35 @@ void titulo_mu0(ui::Columna& c) {
   c.Title.Font.Bold = true;
 }
 
+// Exposure of a protection case to the fire, as the section factor takes it.
+struct ExposicionFuego {
+  bool protegido;  // false: the unprotected beam (case 4)
+  int caras;       // heated faces, 4 or 3
+  bool contorno;   // protection following the contour rather than a box
+};
+
+// Cases 2, 3, 5 and 6 are protected by a box; 1, 7 and 8 by a contour; 4 is not protected. Cases
+// 1, 2, 3, 7 and 8 are heated on four faces, the others (under a slab) on three.
+ExposicionFuego exposicion_caso_fuego(int id) {
+  const bool caja = id == 2 || id == 3 || id == 5 || id == 6;
+  const bool cuatro = id == 1 || id == 2 || id == 3 || id == 7 || id == 8;
+  return {id != 4, cuatro ? 4 : 3, !caja};
+}
+
 }  // namespace
+
+double tiempo_temperatura_critica(const TReales& tiempos, const TReales& temperaturas,
+                                  double theta_cr) {
+  const int n = tiempos.longitud();
+  if (n == 0) return 0.0;
+  for (int i = 0; i < n; ++i) {
+    if (temperaturas[i] < theta_cr) continue;
+    if (i == 0) return tiempos[0];
+    const double t0 = tiempos[i - 1], th0 = temperaturas[i - 1];
+    return t0 + (tiempos[i] - t0) * (theta_cr - th0) / (temperaturas[i] - th0);
+  }
+  return tiempos[n - 1];
+}
 
 void TGOLTF1::DisenaPaginaFuego() {
   PageControlFuego1 = CreaPaginasInternas(Fuego1_, "PageControlFuego1");
@@ -135,6 +163,12 @@ void TGOLTF1::DisenaPaginaFuego() {
   ToolButton108 = crea<ui::ToolButton>("ToolButton108", ToolBarFuego1, 0, 2, 70, 22);
   ToolButton108->Caption = "Calcular";
   ToolButton108->OnClick = [this] { ToolButton108Click(); };
+  ToolButton107 = crea<ui::ToolButton>("ToolButton107", ToolBarFuego1, 70, 2, 70, 22);
+  ToolButton107->Caption = "Anterior";
+  ToolButton107->OnClick = [this] { ToolButton107Click(); };
+  ToolButton106 = crea<ui::ToolButton>("ToolButton106", ToolBarFuego1, 140, 2, 70, 22);
+  ToolButton106->Caption = "Siguiente";
+  ToolButton106->OnClick = [this] { ToolButton106Click(); };
   ImageFuego1 = crea<ui::Image>("ImageFuego1", TabSheetFuego1, 0, 31, 200, 160);
   ImageFuego1->Stretch = true;
   ImageFuego1->Proportional = true;
@@ -208,7 +242,10 @@ void TGOLTF1::Fuego1Click() {
   TDataModuleFuegoF1& m = modulo_fuego();
   EnlazaRejillasFuego();
   ui::DataSet& casos = *m.ClientDataSetFuego1;
+  casos.SetFiltered(false);  // a case chosen with the stepping buttons
   if (casos.IsEmpty()) m.SiembraCasosProteccion(CarpetaPrograma);
+  ToolButton106->Enabled = true;
+  ToolButton107->Enabled = true;
   for (casos.First(); !casos.Eof(); casos.Next())
     escribe(casos, {{"rhop [kg/m3]", fijo(kRhoProteccionDefecto, 0)},
                     {"cp [J/kgK]", fijo(kCpProteccionDefecto, 0)},
@@ -310,8 +347,31 @@ void TGOLTF1::ToolButton108Click() {
   ui::DataSet& calentamiento = *m.TiempoTemp1;
   if (casos.IsEmpty()) return;
 
+  // Section factor of the case's exposure, and the case's critical temperature.
+  const ExposicionFuego e = exposicion_caso_fuego(casos.FieldByName("Id").AsInteger());
+  bool valido = false;
+  double V = 0.0, Ap = 0.0;
+  const double P = SeccionPrincipal ? SeccionPrincipal->CalculaAmV(e.protegido, e.caras,
+                                                                   e.contorno, valido, V, Ap)
+                                    : 0.0;
+  ActualizaDatosFuego();
+  if (!valido) {
+    // Without a section factor there is nothing to heat (the materials are not even read): no
+    // results are left from an earlier section.
+    calentamiento.EmptyDataSet();
+    for (int i = 0; i < ChartFuego2->SeriesCount(); ++i) ChartFuego2->Series(i)->Clear();
+    escribe(casos, "t [min]", "");
+    std::string aviso = texto_o_vacio(kTextoSinFactorSeccion);
+    if (aviso.empty()) aviso = "No se pudo obtener el perímetro de la sección";
+    ui::servicios().dialogo_mensaje(aviso, ui::TipoMensaje::mtError, ui::mbOK);
+    return;
+  }
+
   // Materials of the case; an unreadable one takes its default, shown in its cell.
   casos.Edit();
+  casos.FieldByName("Ap [m2/m]").SetAsString(fijo(Ap, 2));
+  casos.FieldByName("V [m3/m]").SetAsString(fijo(V, 4));
+  casos.FieldByName("P [1/m]").SetAsString(fijo(P, 0));
   const double dp = lee_o_repone(casos, "dp [mm]", kDpProteccionDefecto, "15");
   const double cp = lee_o_repone(casos, "cp [J/kgK]", kCpProteccionDefecto, "1100");
   const double rho_p = lee_o_repone(casos, "rhop [kg/m3]", kRhoProteccionDefecto, "550");
@@ -319,39 +379,21 @@ void TGOLTF1::ToolButton108Click() {
   const double rho_a = lee_o_repone(casos, "rhoa [kg/m3]", kRhoAceroDefecto, "7850");
   const double lambda_p =
       lee_o_repone(casos, "lambdap [W/mK]", kLambdaProteccionDefecto, fijo(0.12, 2));
+  const double phi = factor_phi_proteccion(dp, cp, rho_p, ca, rho_a, P);
+  const double p_mod = factor_k_proteccion(P, lambda_p, dp, phi);
+  casos.FieldByName("fi").SetAsString(fijo(phi, 2));
+  casos.FieldByName("Pmod [W/m3K]").SetAsString(fijo(p_mod, 2));
   casos.Post();
 
-  // Section factors of the steel heated on four faces: protected by a box (Ap/V) and unprotected.
-  bool valido = false;
-  double V = 0.0, Ap = 0.0, V_u = 0.0, A_u = 0.0;
-  const double P = SeccionPrincipal ? SeccionPrincipal->CalculaAmV(true, 4, false, valido, V, Ap)
-                                    : 0.0;
-  if (!valido) {
-    // Without steel there is nothing to heat: no results are left from an earlier section.
-    calentamiento.EmptyDataSet();
-    for (int i = 0; i < ChartFuego2->SeriesCount(); ++i) ChartFuego2->Series(i)->Clear();
-    escribe(casos, "t [min]", "");
-    std::string aviso = texto_o_vacio(kTextoSinFactorSeccion);
-    if (aviso.empty())
-      aviso = "La sección no tiene partes de acero: no se puede calcular su factor de sección";
-    ui::servicios().dialogo_mensaje(aviso, ui::TipoMensaje::mtError, ui::mbOK);
-    return;
-  }
-  const double k_u = SeccionPrincipal->CalculaAmV(false, 4, false, valido, V_u, A_u);
-  const double phi = factor_phi_proteccion(dp, cp, rho_p, ca, rho_a, P);
-  const double k_p = factor_k_proteccion(P, lambda_p, dp, phi);
-  escribe(casos, {{"Ap [m2/m]", fijo(Ap, 2)},
-                  {"V [m3/m]", fijo(V, 4)},
-                  {"P [1/m]", fijo(P, 0)},
-                  {"fi", fijo(phi, 2)},
-                  {"Pmod [W/m3K]", fijo(k_p, 2)}});
-
+  // Heating of the protected (Pmod) and unprotected (P) steel; configuration factor 1, carbon
+  // steel.
   TFuego fuego;
   fuego.rho_a = rho_a;
   fuego.cp = cp;
   fuego.rho_p = rho_p;
-  fuego.CalculaCalentamiento(calentamiento, kTiempoCalentamiento, phi, k_p, k_u,
-                             kPasoCalentamiento);
+  fuego.Phi = 1.0;
+  fuego.CalculaCurvasFuego(calentamiento, kTiempoCalentamiento, phi, p_mod, P,
+                           kPasoCalentamiento);
 
   TAlfaNum titulos{texto_o_vacio(kTextoSerieGas), texto_o_vacio(kTextoSerieSinProteger),
                    texto_o_vacio(kTextoSerieProtegido)};
@@ -375,12 +417,64 @@ void TGOLTF1::ToolButton108Click() {
     temperaturas.push_back(valor("Theta,a,Pr [C]"));
   }
 
-  // Time at which the protected steel reaches the case's critical temperature (the last time of
-  // the table when it never does).
+  // Time at which the protected steel reaches the case's critical temperature, and its marker.
   double theta_cr = 0.0;
   bool ok = false;
   lee_real_flag(casos.FieldByName("Theta,cr [C]").AsString(), theta_cr, ok);
-  escribe(casos, "t [min]", ok ? fijo(interpola_tabla(temperaturas, tiempos, theta_cr), 0) : "");
+  ui::Serie& marca = *ChartFuego2->Series(4);
+  if (!ok) {
+    escribe(casos, "t [min]", "");
+    return;
+  }
+  const double t_cr = tiempo_temperatura_critica(tiempos, temperaturas, theta_cr);
+  escribe(casos, "t [min]", fijo(t_cr, 0));
+  marca.Active = true;
+  marca.ShowInLegend = false;
+  marca.AddXY(0.0, theta_cr);
+  marca.AddXY(t_cr, theta_cr);
+  marca.AddXY(t_cr, 0.0);
+}
+
+void TGOLTF1::MuestraCasoFuego(int id) {
+  ui::DataSet& casos = *modulo_fuego().ClientDataSetFuego1;
+  casos.SetFiltered(false);
+  casos.SetFilter("Id=" + std::to_string(id));
+  casos.SetFiltered(true);
+  casos.First();
+  const std::string dibujo = casos.IsEmpty() ? "" : casos.FieldByName("DefProteccion").AsString();
+  if (!dibujo.empty() && existe_fichero(dibujo))
+    ImageFuego1->Picture.LoadFromFile(dibujo);
+  else
+    ImageFuego1->Picture.Clear();
+  ToolButton108Click();
+}
+
+void TGOLTF1::ToolButton106Click() {
+  ui::DataSet& casos = *modulo_fuego().ClientDataSetFuego1;
+  if (casos.IsEmpty()) return;
+  int id = casos.FieldByName("Id").AsInteger();
+  casos.SetFiltered(false);
+  if (id < casos.RecordCount()) {
+    ToolButton107->Enabled = true;
+    ++id;
+  } else {
+    ToolButton106->Enabled = false;
+  }
+  MuestraCasoFuego(id);
+}
+
+void TGOLTF1::ToolButton107Click() {
+  ui::DataSet& casos = *modulo_fuego().ClientDataSetFuego1;
+  if (casos.IsEmpty()) return;
+  int id = casos.FieldByName("Id").AsInteger();
+  casos.SetFiltered(false);
+  if (id >= 2) {
+    ToolButton106->Enabled = true;
+    --id;
+  } else {
+    ToolButton107->Enabled = false;
+  }
+  MuestraCasoFuego(id);
 }
 
 }  // namespace app

@@ -17,6 +17,7 @@
 #include "app/eif.hpp"
 #include "app/enlaces_secciones.hpp"
 #include "app/estado_golt.hpp"
+#include "app/generador_parametrico.hpp"
 #include "app/golt_f1.hpp"
 #include "app/proyectos_golt.hpp"
 #include "app/secciones_golt.hpp"
@@ -223,7 +224,9 @@ void TGOLTF1::DisenaPaginaSecsParam() {
   Rectangular1->OnClick = [this] { Rectangular1Click(); };
   CajnMixto1->OnClick = [this] { CajnMixto1Click(); };
   SeccionesRectangulares1->OnClick = [this] { SeccionesRectangulares1Click(); };
+  Parametrizada1->OnClick = [this] { Parametrizada1Click(); };
   // "Circular" has no action.
+  EnlazaGeneradorParametrico();
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -309,6 +312,38 @@ void TGOLTF1::ToolButton57Click() {
 
 void TGOLTF1::ToolButton66Click() {
   if (EIF != nullptr) EIF->ShowModal();
+}
+
+// ------------------------------------------------------------------------------------------------
+// Opening the page and the generator's link
+
+void TGOLTF1::EnlazaGeneradorParametrico() {
+  enlaces_paginas_seccion().GeneraSeccionParametrica =
+      [](int tipo, const std::vector<double>& b, const std::vector<double>& e,
+         const std::string& material, const std::vector<double>& dx) {
+        if (SeccionParametrica != nullptr)
+          GeneraSeccionParametrica(*SeccionParametrica, tipo, b, e, material, dx);
+      };
+}
+
+void TGOLTF1::Parametrizada1Click() {
+  dispone_pagina_sec_param(*SecsParamImage1, *SecsParamDBGrid1, *SecsParamToolBar1,
+                           *SecsParamComboBoxEx1, *SecsParamStaticText1, *SecsParamLabeledEdit1,
+                           {0, 3});
+  if (SeccionParametrica != nullptr)
+    llena_combo_materiales(SeccionParametrica->materiales.carpeta, *SecsParamComboBoxEx1, "S", "",
+                           {}, true);
+
+  ui::DataSet& t = *SecsParamClientDataSet1;
+  t.CheckBrowseMode();
+  if (t.RecordCount() == 0) {
+    anade_fila_chapa(t, 1, "500", "12", "0", "0");
+    anade_fila_chapa(t, 2, "250", "8", "90", "5");
+    anade_fila_chapa(t, 3, "300", "18", "0", "0");
+    t.First();
+  }
+
+  MuestraPagina(*SecsParamTabSheet1);
 }
 
 // ------------------------------------------------------------------------------------------------

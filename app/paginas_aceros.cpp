@@ -43,11 +43,11 @@ void TGOLTF1::DisenaPaginasAceros() {
   ToolButton1EcConst->Caption = "Ver Ley";
   // The law generator buttons, shown while a generic law is being typed (EnciendeBotonesGen).
   ui::ToolButton** generadores[] = {&Gen1, &Gen2, &Gen3, &Gen4, &Gen5};
+  static const char* const kTitulosGen[] = {"Añadir", "Borrar", "Abrir", "Aplicar", "Grabar"};
   for (int i = 0; i < 5; ++i) {
     const std::string nombre = "Gen" + std::to_string(i + 1);
     ui::ToolButton* b = crea<ui::ToolButton>(nombre, Panel7, 364 + 84 * i, 10, 80, 22);
-    b->Caption = "Gen. " + std::to_string(i + 1);
-    b->Hint = "Generador de la ley";
+    b->Caption = kTitulosGen[i];
     b->Visible = false;
     *generadores[i] = b;
   }
@@ -126,6 +126,13 @@ void TGOLTF1::DisenaPaginasAceros() {
   Sargin1->OnClick = [this] { Sargin1Click(); };
   ParbolaRectngulo1->OnClick = [this] { ParbolaRectngulo1Click(); };
   Genrica1->OnClick = [this] { Genrica1Click(); };
+  Bilineal1->OnClick = [this] { Bilineal1Click(); };
+  CrearEcConst1->OnClick = [this] { CrearEcConst1Click(); };
+  Gen1->OnClick = [this] { Gen1Click(); };
+  Gen2->OnClick = [this] { Gen2Click(); };
+  Gen3->OnClick = [this] { Gen3Click(); };
+  Gen4->OnClick = [this] { Gen4Click(); };
+  Gen5->OnClick = [this] { Gen5Click(); };
   EcuacinConstitutiva1->OnClick = [this] { EcuacinConstitutiva1Click(); };
   PropiedadesdelAceroEstructural1->OnClick = [this] { PropiedadesdelAceroEstructural1Click(); };
   PropiedadesdelAceroparaArmar1->OnClick = [this] { PropiedadesdelAceroparaArmar1Click(); };

@@ -85,6 +85,14 @@ inline void textos_numerados(int n, const std::string& prefijo) {
   for (int i = 0; i < n; ++i) app::TextosIdioma.Add(prefijo + std::to_string(i));
 }
 
+// The texts of the message dialogs shown so far, in order.
+inline std::vector<std::string> dialogos() {
+  std::vector<std::string> r;
+  for (const ui::Pedido& p : ui::servicios_registrados().de_clase(ui::ClasePedido::DialogoMensaje))
+    r.push_back(p.texto);
+  return r;
+}
+
 // The captions of a menu item's items, in order.
 inline std::vector<std::string> titulos(const ui::MenuItem& m) {
   std::vector<std::string> r;

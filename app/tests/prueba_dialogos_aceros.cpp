@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -183,6 +184,92 @@ TEST_F(DialogosAceros, LasLeyesDeHormigonYSusLimites) {
   resistencia.ToolButton2Click();
   EXPECT_EQ(app::NombreLeyActual, "B-500-S");
   EXPECT_DOUBLE_EQ(lee_ley("B-500-S").peso_especifico, 78.5);
+}
+
+// How each law command prepares its dialog: the window's dialog for the two concrete laws, a dialog
+// of its own for the bilinear steel, which leaves the window's dialog as it was.
+TEST_F(DialogosAceros, CadaLeyDisponeSuDialogo) {
+  struct Vista {
+    std::string caption;
+    int height = 0;
+    bool alpha_visible = false;
+    std::string edit1, etiqueta1, edit2, etiqueta2;
+    bool casilla_visible = false;
+    std::string casilla;
+    bool b1 = false, b2 = false, b3 = false;
+    int izquierda_b2 = -1;
+    bool propio = false;  // not the window's dialog
+  };
+  Vista v;
+  auto observa = [&v, this](app::TResistenciaMaterial& d) {
+    v = {d.Caption, d.Height, d.LabeledEdit3->Visible, d.LabeledEdit1->Text,
+         d.LabeledEdit1->EditLabel.Caption, d.LabeledEdit2->Text,
+         d.LabeledEdit2->EditLabel.Caption, d.CheckBox1->Visible, d.CheckBox1->Caption,
+         d.ToolButton1->Visible, d.ToolButton2->Visible, d.ToolButton3->Visible,
+         d.ToolButton2->Left, &d != &resistencia};
+  };
+  resistencia.LabeledEdit2->Text = "1.00";
+
+  al_mostrar<app::TResistenciaMaterial>(observa);
+  ventana.ParbolaRectngulo1Click();
+  EXPECT_EQ(v.caption, "T7");
+  EXPECT_EQ(v.height, 240);
+  EXPECT_TRUE(v.alpha_visible);
+  EXPECT_EQ(v.edit1, "25");
+  EXPECT_EQ(v.edit2, "1.50");
+  EXPECT_FALSE(v.casilla_visible);
+  EXPECT_TRUE(!v.b1 && !v.b2 && v.b3);
+  EXPECT_FALSE(v.propio);
+
+  // Sargin after the parabola-rectangle: its check box comes back.
+  al_mostrar<app::TResistenciaMaterial>(observa);
+  ventana.Sargin1Click();
+  EXPECT_EQ(v.caption, "T3");
+  EXPECT_EQ(v.height, 240);
+  EXPECT_TRUE(v.alpha_visible);
+  EXPECT_TRUE(v.casilla_visible);
+  EXPECT_EQ(v.casilla, "TS");
+  EXPECT_TRUE(v.b1 && !v.b2 && !v.b3);
+  EXPECT_FALSE(v.propio);
+
+  // The bilinear steel: its own dialog, creating its law; the law is listed afterwards.
+  al_mostrar<app::TResistenciaMaterial>([&](app::TResistenciaMaterial& d) {
+    observa(d);
+    d.CheckBox1->Checked = true;
+    d.ToolButton2Click();
+  });
+  ventana.Bilineal1Click();
+  EXPECT_EQ(v.caption, "T4");
+  EXPECT_EQ(v.height, 185);
+  EXPECT_FALSE(v.alpha_visible);
+  EXPECT_EQ(v.edit1, "500");
+  EXPECT_EQ(v.etiqueta1, "fa/fyk [MPa]");
+  EXPECT_EQ(v.etiqueta2, "GammaA/GammaS");
+  EXPECT_EQ(v.casilla, "T6");
+  EXPECT_TRUE(!v.b1 && v.b2 && !v.b3);
+  EXPECT_EQ(v.izquierda_b2, 0);
+  EXPECT_TRUE(v.propio);
+  EXPECT_TRUE(existe_ley("S-500"));
+  EXPECT_EQ(ventana.ComboBoxEx1->Text, "S-500");
+  EXPECT_EQ(resistencia.LabeledEdit1->EditLabel.Caption, "fck [MPa]");
+  EXPECT_TRUE(resistencia.LabeledEdit3->Visible);
+}
+
+// After a law is created the combo lists the project's laws but the placeholder ones, the new law
+// chosen.
+TEST_F(DialogosAceros, ElComboDeLeyesDejaFueraLosMaterialesFicticios) {
+  for (const char* n : {"HA-ficticio", "DUMMY-1", "Auxiliar"})
+    prueba_app::escribe(raiz / "obra" / "MATERIALES" / (std::string(n) + ".MAT"), "x\n");
+  ventana.ComboBoxEx1->Items.Add("viejo");
+  al_mostrar<app::TResistenciaMaterial>([](app::TResistenciaMaterial& d) {
+    d.CheckBox1->Checked = false;
+    d.ToolButton1Click();
+  });
+  ventana.Sargin1Click();
+  std::vector<std::string> items = ventana.ComboBoxEx1->Items.lineas();
+  std::sort(items.begin(), items.end());
+  EXPECT_EQ(items, (std::vector<std::string>{"Auxiliar", "H-25SARGIN"}));
+  EXPECT_EQ(ventana.ComboBoxEx1->Text, "H-25SARGIN");
 }
 
 TEST_F(DialogosAceros, LasPestanasDePropiedadesLeenSusTablas) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/estado_golt.hpp"
+#include "app/golt_f1.hpp"
 #include "app/leyes_materiales.hpp"
 #include "app/proyectos_golt.hpp"
 #include "app/tests/ayuda_app.hpp"
@@ -158,6 +159,163 @@ TEST_F(LeyesMateriales, LaTablaDeArmadurasLeeLosCamposDeCadaCodigo) {
   EXPECT_EQ(filas(), (std::vector<std::string>{"B 500 SD 500 1.15 10.00 10",
                                                "B 400 S 400 1.1 10.00 10"}));
   EXPECT_EQ(combo.Items.lineas(), (std::vector<std::string>{"B 500 SD", "B 400 S"}));
+}
+
+// The point table of "Materiales" and its buttons, on a main window.
+class TablaLeyGen : public PruebaAppObra {
+ protected:
+  void SetUp() override {
+    PruebaAppObra::SetUp();
+    app::GOLTF1 = &ventana;
+  }
+  void TearDown() override {
+    app::GOLTF1 = nullptr;
+    PruebaAppObra::TearDown();
+  }
+  ui::DataSet& tabla() { return *ventana.ClientDataSet3EcConst; }
+  // Appends a point with Gen1 and types its values.
+  void punto(const std::string& eps, const std::string& sigma) {
+    ventana.Gen1->Click();
+    tabla().Last();
+    tabla().Edit();
+    tabla().FieldByName("eps_pormil").SetAsString(eps);
+    tabla().FieldByName("sigma_MPa").SetAsString(sigma);
+    tabla().Post();
+  }
+  std::vector<std::string> filas() {
+    return prueba_app::filas(tabla(), {"Punto", "eps_pormil", "sigma_MPa"});
+  }
+  std::string archivo_ley(const std::string& nombre) {
+    return prueba_app::lee(raiz / "obra" / "MATERIALES" / (nombre + ".MAT"));
+  }
+
+  app::TGOLTF1 ventana;
+};
+
+TEST_F(TablaLeyGen, LosBotonesAnadenYBorranPuntosNumerandolos) {
+  ventana.Genrica1Click();
+  EXPECT_TRUE(ventana.Gen1->Visible && ventana.Gen5->Visible);
+  punto("-2", "-20");
+  punto("0", "0");
+  punto("1", "2");
+  EXPECT_EQ(filas(), (std::vector<std::string>{"1|-2|-20", "2|0|0", "3|1|2"}));
+  // The middle point deleted: the rest renumbered.
+  tabla().First();
+  tabla().Next();
+  ventana.Gen2->Click();
+  EXPECT_EQ(filas(), (std::vector<std::string>{"1|-2|-20", "2|1|2"}));
+  ventana.Gen2->Click();
+  ventana.Gen2->Click();
+  EXPECT_TRUE(tabla().IsEmpty());
+  ventana.Gen2->Click();  // nothing left to delete
+  EXPECT_TRUE(tabla().IsEmpty());
+
+  ventana.EcuacinConstitutiva1Click();
+  EXPECT_FALSE(ventana.Gen1->Visible);
+}
+
+TEST_F(TablaLeyGen, AplicarEscribeLaLeyAuxiliarYAbrirCargaUnaLey) {
+  punto("-3.5", "-20");
+  punto("-2", "-20");
+  ventana.Gen4->Click();
+  ASSERT_TRUE(existe_ley("Auxiliar"));
+  // Read back as a law: compression from its far end to the origin.
+  EXPECT_EQ(filas(),
+            (std::vector<std::string>{"1|-3.500|-20.00", "2|-2.000|-20.00", "3|0.000|0.00",
+                                      "4|0.000|0.00"}));
+
+  // An unreadable point: message 70 and the law left as it was.
+  const std::string antes = archivo_ley("Auxiliar");
+  punto("x", "1");
+  ventana.Gen4->Click();
+  EXPECT_EQ(ui::servicios_registrados().avisos(), (std::vector<std::string>{"T70"}));
+  EXPECT_EQ(archivo_ley("Auxiliar"), antes);
+
+  prueba_app::copia_leyes(raiz / "obra" / "MATERIALES", {"HA-25.MAT"});
+  ui::servicios_registrados().archivos.push_back(
+      sistema(raiz / "obra" / "MATERIALES" / "HA-25.MAT"));
+  ventana.Gen3->Click();
+  const ui::Pedido abrir = ui::servicios_registrados().de_clase(ui::ClasePedido::Abrir).at(0);
+  EXPECT_EQ(abrir.archivo.carpeta_inicial, app::CarpetaProyectoActual + "MATERIALES");
+  TMateriales m;
+  app::prepara_materiales_proyecto(m);
+  m.leyes[1].nombre = "HA-25";
+  m.LeeMaterial(1);
+  EXPECT_EQ(tabla().RecordCount(), m.leyes[1].num_puntos_compresion + m.leyes[1].num_puntos_traccion);
+  // Cancelled: the table stays.
+  const std::vector<std::string> cargadas = filas();
+  ventana.Gen3->Click();
+  EXPECT_EQ(filas(), cargadas);
+}
+
+TEST_F(TablaLeyGen, GrabarCopiaLaAuxiliarYPreguntaAntesDeSobrescribir) {
+  ui::ServiciosRegistrados& s = ui::servicios_registrados();
+  // No name: message 71, nothing written.
+  ventana.ComboBoxEx1->Text = "";
+  ventana.Gen5->Click();
+  EXPECT_EQ(s.avisos(), (std::vector<std::string>{"T71"}));
+  EXPECT_TRUE(ventana.ComboBoxEx1->Items.lineas().empty());
+
+  // Nothing applied yet: the missing file is reported, no success.
+  s.limpia();
+  ventana.ComboBoxEx1->Text = "SS-PRUEBA";
+  ventana.Gen5->Click();
+  EXPECT_FALSE(existe_ley("SS-PRUEBA"));
+  for (const std::string& a : s.avisos()) EXPECT_EQ(a.find("T74"), std::string::npos) << a;
+  EXPECT_TRUE(ventana.ComboBoxEx1->Items.lineas().empty());
+
+  punto("-2", "-20");
+  ventana.Gen4->Click();
+  const std::string primera = archivo_ley("Auxiliar");
+  s.limpia();
+  ventana.ComboBoxEx1->Text = "SS-PRUEBA";
+  ventana.Gen5->Click();
+  EXPECT_EQ(archivo_ley("SS-PRUEBA"), primera);
+  EXPECT_EQ(s.avisos(), (std::vector<std::string>{"T74SS-PRUEBA.MAT)"}));
+  EXPECT_GE(ventana.ComboBoxEx2->Items.IndexOf("SS-PRUEBA"), 0);
+  EXPECT_GE(ventana.SecsParamComboBoxEx1->Items.IndexOf("SS-PRUEBA"), 0);
+
+  // Other points applied; saving again asks, and only Yes overwrites.
+  ventana.Gen1->Click();
+  tabla().Last();
+  tabla().Edit();
+  tabla().FieldByName("eps_pormil").SetAsString("1");
+  tabla().FieldByName("sigma_MPa").SetAsString("5");
+  tabla().Post();
+  ventana.Gen4->Click();
+  const std::string segunda = archivo_ley("Auxiliar");
+  ASSERT_NE(segunda, primera);
+  struct Caso {
+    int respuesta;
+    bool sobrescrita;
+  };
+  for (const Caso c : {Caso{ui::mrNo, false}, Caso{ui::mrCancel, false}, Caso{ui::mrYes, true}}) {
+    SCOPED_TRACE(c.respuesta);
+    s.limpia();
+    s.respuestas.push_back(c.respuesta);
+    ventana.ComboBoxEx1->Text = "SS-PRUEBA";
+    ventana.Gen5->Click();
+    const std::vector<ui::Pedido> preguntas = s.de_clase(ui::ClasePedido::DialogoMensaje);
+    ASSERT_EQ(preguntas.size(), 1u);
+    EXPECT_EQ(preguntas[0].texto, "T72SS-PRUEBA.MATT73");
+    EXPECT_EQ(preguntas[0].botones, ui::mbYesNoCancel);
+    EXPECT_EQ(archivo_ley("SS-PRUEBA"), c.sobrescrita ? segunda : primera);
+    EXPECT_EQ(s.avisos(), c.sobrescrita ? std::vector<std::string>{"T74SS-PRUEBA.MAT)"}
+                                        : std::vector<std::string>{});
+  }
+  // Every save that got past the name adds it to the law combo again; the other combos once.
+  EXPECT_EQ(ventana.ComboBoxEx1->Items.lineas(),
+            (std::vector<std::string>(4, "SS-PRUEBA")));
+  int en_editor = 0;
+  for (const std::string& n : ventana.ComboBoxEx2->Items.lineas()) en_editor += n == "SS-PRUEBA";
+  EXPECT_EQ(en_editor, 1);
+
+  // A name that does not start with "SS" stays out of the steel combo.
+  s.limpia();
+  ventana.ComboBoxEx1->Text = "HX-1";
+  ventana.Gen5->Click();
+  EXPECT_TRUE(existe_ley("HX-1"));
+  EXPECT_LT(ventana.SecsParamComboBoxEx1->Items.IndexOf("HX-1"), 0);
 }
 
 }  // namespace

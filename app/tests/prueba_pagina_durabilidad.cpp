@@ -24,7 +24,7 @@ class PaginaDurabilidad : public PruebaApp {
  protected:
   void SetUp() override {
     PruebaApp::SetUp();
-    prueba_app::textos_numerados(240, "texto ");
+    prueba_app::textos_numerados(260, "texto ");
     app::DataModule1 = &modulo;
   }
 
@@ -181,6 +181,136 @@ TEST_F(PaginaDurabilidad, ConUnaSolaImagenElContadorNoSeMueve) {
   EXPECT_EQ(v.DetalleDurabilidad, 1);
   v.CambiaImagenDetalle(false);
   EXPECT_EQ(v.DetalleDurabilidad, 1);
+}
+
+// Choosing the cement of a prestressed concrete: a cement it does not admit is refused with text
+// 225 and becomes "CEM-I"; an admitted one, or any under reinforced concrete, stays silently. The
+// result row follows the strength chosen.
+TEST_F(PaginaDurabilidad, ElCementoElegidoEnPretensadoSeRechazaConSuMensaje) {
+  auto& pedidos = ui::servicios_registrados().pedidos;
+  struct Caso {
+    int tipo, cemento, queda;
+    bool aviso;
+  };
+  for (const Caso& c : {Caso{2, 1, 0, true}, Caso{2, 15, 0, true}, Caso{2, 4, 4, false},
+                        Caso{2, 6, 6, false}, Caso{1, 15, 15, false}, Caso{0, 12, 12, false}}) {
+    pedidos.clear();
+    v.RadioGroup4->ItemIndex = c.tipo;
+    v.ComboBoxEx6->elige(c.cemento);
+    EXPECT_EQ(v.ComboBoxEx6->ItemIndex, c.queda) << c.cemento;
+    ASSERT_EQ(pedidos.size(), c.aviso ? 1u : 0u) << c.cemento;
+    if (c.aviso) {
+      EXPECT_EQ(pedidos[0].texto, "texto 225");
+      EXPECT_EQ(pedidos[0].tipo, ui::TipoMensaje::mtError);
+      EXPECT_EQ(v.ComboBoxEx6->Text, "CEM-I");
+    }
+    EXPECT_EQ(modulo.DurabClientDataSet1->RecordCount(), 1);
+  }
+  // fck 40 for reinforced I, 100 years, control 2: the cover of 35 mm (EHE-08 table 37.2.4.1.a).
+  v.RadioGroup4->ItemIndex = 1;
+  v.ComboBoxEx4->ItemIndex = 0;
+  v.RadioGroup3->ItemIndex = 2;
+  v.RadioGroup2->ItemIndex = 1;
+  v.ComboBoxEx6->ItemIndex = 0;
+  v.ComboBoxEx7->elige(3);
+  EXPECT_EQ(fila_resultado()[3], "35");
+}
+
+// Rusting grade and preparation grade: the lists by rusting grade, and the picture of each pair
+// found by its name in the program folder; a missing picture leaves the one shown.
+TEST_F(PaginaDurabilidad, GradosDePreparacionSuperficialYSusImagenes) {
+  CarpetaPrograma = sistema(prueba_app::carpeta_datos());
+  v.ComboBoxExPrepSup1->elige(3);  // "D"
+  EXPECT_EQ(v.ComboBoxExPrepSup2->Items.Count(), 5);
+  EXPECT_EQ(v.ComboBoxExPrepSup2->Text, "St 2");
+  EXPECT_EQ(v.ImagePrepSup1->Picture.Graphic(), ui::FormatoImagen::JPEG);
+  EXPECT_EQ(v.ImagePrepSup2->Picture.Graphic(), ui::FormatoImagen::JPEG);  // D_St2.jpg
+  v.ComboBoxExPrepSup1->elige(0);  // "A"
+  EXPECT_EQ(v.ComboBoxExPrepSup2->Items.Count(), 2);
+  EXPECT_EQ(v.ComboBoxExPrepSup2->Text, "Sa 2(1/2)");
+
+  // Each pair against a program folder holding only the picture of its name.
+  const fs::path carpeta = raiz / "BitMaps" / "Durabilidad" / "PrepSup";
+  CarpetaPrograma = sistema(raiz);
+  struct Caso {
+    const char* oxidacion;
+    const char* grado;
+    const char* imagen;
+  };
+  const Caso casos[] = {{"A", "Sa 2(1/2)", "A_Sa2.5.jpg"}, {"A", "Sa 3", "A_Sa3.jpg"},
+                        {"b", "St 2", "B_St2.jpg"},       {"C", "St 3", "C_St3.jpg"},
+                        {"D", "Sa 2", "D_Sa2.jpg"},       {"D", "sA 3", "D_Sa3.jpg"}};
+  for (const Caso& c : casos) {
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    fs::copy_file(prueba_app::carpeta_datos() / "BitMaps" / "Durabilidad" / "PrepSup" / c.imagen,
+                  carpeta / c.imagen);
+    v.ImagePrepSup2->Picture.Clear();
+    v.ComboBoxExPrepSup1->Text = c.oxidacion;
+    v.ComboBoxExPrepSup2->Text = c.grado;
+    v.ComboBoxExPrepSup2Change();
+    EXPECT_FALSE(v.ImagePrepSup2->Picture.Empty()) << c.imagen;
+    // Another grade has no picture here: the one shown stays.
+    v.ComboBoxExPrepSup2->Text = std::string(c.grado) == "St 2" ? "St 3" : "St 2";
+    v.ComboBoxExPrepSup2Change();
+    EXPECT_FALSE(v.ImagePrepSup2->Picture.Empty()) << c.imagen;
+  }
+
+  // A rusting grade that is not A to D: text 259, the lists unchanged.
+  auto& pedidos = ui::servicios_registrados().pedidos;
+  pedidos.clear();
+  v.ComboBoxExPrepSup1->Text = "E";
+  v.ComboBoxExPrepSup1Change();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].texto, "texto 259");
+  EXPECT_EQ(v.ComboBoxExPrepSup2->Items.Count(), 2);
+}
+
+// Coating alternatives of class C3: 1 to 3. Neither end can be passed; past the last one the
+// "next" button is disabled and the number stays.
+TEST_F(PaginaDurabilidad, AlternativasDeProteccionConSusLimites) {
+  ui::DataSet& capas = *modulo.DurabClientDataSet3;
+  for (int n : {1, 2, 3}) {
+    capas.Append();
+    capas.FieldByName("Clase").SetAsString("C3");
+    capas.FieldByName("Alternativa").SetAsInteger(n);
+    capas.Post();
+  }
+  v.DurabComboBoxEx2->elige(2);  // "C3"
+  ASSERT_EQ(v.AlternativaProteccion, 1);
+  v.DurabToolButton1->Click();
+  EXPECT_EQ(v.AlternativaProteccion, 1);
+  EXPECT_FALSE(v.DurabToolButton1->Enabled);
+  v.DurabToolButton2->Click();
+  v.DurabToolButton2->Click();
+  EXPECT_EQ(v.AlternativaProteccion, 3);
+  EXPECT_TRUE(v.DurabToolButton1->Enabled);
+  EXPECT_TRUE(v.DurabToolButton2->Enabled);
+  v.DurabToolButton2->Click();
+  EXPECT_EQ(v.AlternativaProteccion, 3);
+  EXPECT_FALSE(v.DurabToolButton2->Enabled);
+  EXPECT_EQ(capas.Filter(), "Clase='C3' and Alternativa=3");
+  EXPECT_EQ(modulo.DurabClientDataSet4->Filter(), "Clase='C3' and Alternativa=3");
+  ASSERT_EQ(capas.RecordCount(), 1);
+  v.DurabToolButton1->Click();
+  EXPECT_EQ(v.AlternativaProteccion, 2);
+  EXPECT_TRUE(v.DurabToolButton2->Enabled);
+  EXPECT_EQ(capas.Filter(), "Clase='C3' and Alternativa=2");
+}
+
+// The surface-preparation halves follow the tabs' sizes.
+TEST_F(PaginaDurabilidad, LasMitadesSiguenAlTamanoDeLaPestana) {
+  v.TabSheetDurabAcero4_->Width = 801;
+  v.TabSheetDurabAcero4_Resize();
+  EXPECT_EQ(v.PanelPrepSup1->Width, 400);
+  v.TabSheetDurabAcero5_->Width = 600;
+  v.TabSheetDurabAcero5_->Height = 501;
+  v.TabSheetDurabAcero5_Resize();
+  EXPECT_EQ(v.DisegnoDet2->Width, 300);
+  EXPECT_EQ(v.DisegnoDet2_1->Height, 250);
+  v.DisegnoDet2->Width = 0;  // a hidden panel stays hidden
+  v.TabSheetDurabAcero5_Resize();
+  EXPECT_EQ(v.DisegnoDet2->Width, 0);
 }
 
 }  // namespace

@@ -325,4 +325,140 @@ TEST_F(PaginaFuego, PerfilLaminadoSeReleeDeSuVariante) {
   EXPECT_NE(avisos.back().find("Auxiliar\\IPE300-V.SEC"), std::string::npos) << avisos.back();
 }
 
+// The section factor follows the case's exposure: four heated faces for cases 1, 2, 3, 7 and 8
+// (Ap = 0.6 m²/m, P = 30 1/m), three under a slab for 4, 5 and 6 (the top face left out:
+// Ap = 0.4 m²/m, P = 20 1/m).
+TEST_F(PaginaFuego, FactorDeSeccionSegunLaExposicionDelCaso) {
+  seccion_acero();
+  const std::pair<int, const char*> esperados[] = {{1, "30"}, {2, "30"}, {3, "30"}, {4, "20"},
+                                                   {5, "20"}, {6, "20"}, {7, "30"}, {8, "30"}};
+  for (const auto& [id, P] : esperados) {
+    caso(id);
+    ventana.ToolButton108Click();
+    EXPECT_EQ(campo(casos(), "P [1/m]"), P) << id;
+    EXPECT_EQ(campo(casos(), "Ap [m2/m]"), std::string(P) == "30" ? "0.60" : "0.40") << id;
+  }
+}
+
+// dp = 0: phi = 0 and Pmod with dp = 0.01 mm: 30 · 0.12 / 0.01 · 1000 = 360000 W/m³K. The others
+// by hand (EN 1993-1-2 4.2.5.2) with cp 1000, ρp 800, dp 20, λp 0.2:
+// phi = (1000 · 800)/(600 · 7850) · 0.020 · 30 = 0.10191; Pmod = 30 · 0.2 / 20 · 1000 /
+// (1 + 0.10191/3) = 290.14.
+TEST_F(PaginaFuego, FactoresDeProteccionPorMano) {
+  seccion_acero();
+  caso(1);
+  escribe(casos(), "dp [mm]", "0");
+  ventana.ToolButton108Click();
+  EXPECT_EQ(campo(casos(), "dp [mm]"), "0");
+  EXPECT_EQ(campo(casos(), "fi"), "0.00");
+  EXPECT_EQ(campo(casos(), "Pmod [W/m3K]"), "360000.00");
+
+  casos().Edit();
+  casos().FieldByName("dp [mm]").SetAsString("20");
+  casos().FieldByName("cp [J/kgK]").SetAsString("1000");
+  casos().FieldByName("rhop [kg/m3]").SetAsString("800");
+  casos().FieldByName("lambdap [W/mK]").SetAsString("0.2");
+  casos().Post();
+  ventana.ToolButton108Click();
+  const double phi = 1000.0 * 800.0 / (600.0 * 7850.0) * 0.020 * 30.0;
+  EXPECT_EQ(campo(casos(), "fi"), formatea_fijo(phi, 2));
+  EXPECT_EQ(campo(casos(), "Pmod [W/m3K]"), formatea_fijo(30.0 * 0.2 / 20.0 * 1000.0 /
+                                                          (1.0 + phi / 3.0), 2));
+  EXPECT_EQ(campo(casos(), "Pmod [W/m3K]"), "290.14");
+}
+
+// The time to theta_cr against an interpolation done here from the heating table, and the
+// marker of the chart at that time.
+TEST_F(PaginaFuego, TiempoCriticoContraInterpolacionPropia) {
+  seccion_acero();
+  caso(1);
+  escribe(casos(), "dp [mm]", "1");
+  ventana.ToolButton108Click();
+  const double theta_cr = convierte_real_sistema(campo(casos(), "Theta,cr [C]"));
+  ui::DataSet& tabla = *modulo.TiempoTemp1;
+  double t_prev = 0.0, th_prev = -1.0, t_esperado = -1.0;
+  for (tabla.First(); !tabla.Eof() && t_esperado < 0; tabla.Next()) {
+    const double t = convierte_real_sistema(campo(tabla, "tiempo [min]"));
+    const double th = convierte_real_sistema(campo(tabla, "Theta,a,Pr [C]"));
+    if (th >= theta_cr) t_esperado = t_prev + (theta_cr - th_prev) / (th - th_prev) * (t - t_prev);
+    t_prev = t;
+    th_prev = th;
+  }
+  ASSERT_GT(t_esperado, 0.0);
+  EXPECT_EQ(campo(casos(), "t [min]"), formatea_fijo(t_esperado, 0));
+
+  const ui::Serie& marca = *ventana.ChartFuego2->Series(4);
+  ASSERT_EQ(marca.Count(), 3);
+  EXPECT_TRUE(marca.Active);
+  EXPECT_FALSE(marca.ShowInLegend);
+  EXPECT_DOUBLE_EQ(marca.YValue(0), theta_cr);
+  EXPECT_NEAR(marca.XValue(1), t_esperado, 1e-9);
+  EXPECT_DOUBLE_EQ(marca.YValue(2), 0.0);
+}
+
+// A flat stretch at theta_cr takes the time it is first reached (no division by zero); a
+// temperature never reached gives the last time; reached at once, the first.
+TEST(TiempoTemperaturaCritica, TramoPlanoExtremosYTablaVacia) {
+  const TReales t{0, 1, 2, 3, 4};
+  const TReales th{20, 300, 500, 500, 700};
+  EXPECT_DOUBLE_EQ(app::tiempo_temperatura_critica(t, th, 500.0), 2.0);
+  EXPECT_DOUBLE_EQ(app::tiempo_temperatura_critica(t, th, 400.0), 1.5);
+  EXPECT_DOUBLE_EQ(app::tiempo_temperatura_critica(t, th, 600.0), 3.5);
+  EXPECT_DOUBLE_EQ(app::tiempo_temperatura_critica(t, th, 900.0), 4.0);
+  EXPECT_DOUBLE_EQ(app::tiempo_temperatura_critica(t, th, 10.0), 0.0);
+  const TReales plano{20, 20, 20, 20, 20};
+  EXPECT_DOUBLE_EQ(app::tiempo_temperatura_critica(t, plano, 20.0), 0.0);
+  EXPECT_DOUBLE_EQ(app::tiempo_temperatura_critica(TReales{}, TReales{}, 500.0), 0.0);
+}
+
+// Without a section factor, text 216 and nothing else: the materials are not read (an unreadable
+// cell keeps its text), the heating and the time are emptied.
+TEST_F(PaginaFuego, SinFactorDeSeccionSeDetieneTrasElMensaje) {
+  prueba_app::textos_numerados(230, "texto ");
+  caso(1);
+  escribe(casos(), "dp [mm]", "abc");
+  ventana.ToolButton108Click();
+  const auto& pedidos = ui::servicios_registrados().pedidos;
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].texto, "texto 216");
+  EXPECT_EQ(pedidos[0].tipo, ui::TipoMensaje::mtError);
+  EXPECT_EQ(campo(casos(), "dp [mm]"), "abc");
+  EXPECT_EQ(campo(casos(), "fi"), "");
+  EXPECT_EQ(modulo.TiempoTemp1->RecordCount(), 0);
+  EXPECT_EQ(campo(casos(), "t [min]"), "");
+}
+
+// Stepping through the seven cases: each step filters to its Id, shows its sketch and computes
+// it; past either end the button is disabled and the end case computed again.
+TEST_F(PaginaFuego, PasoEntreCasosYSusLimites) {
+  seccion_acero();
+  ventana.Fuego1Click();
+  for (int id = 2; id <= 7; ++id) {
+    ventana.ToolButton106Click();
+    EXPECT_EQ(casos().Filter(), "Id=" + std::to_string(id));
+    ASSERT_EQ(casos().RecordCount(), 1);
+    EXPECT_EQ(casos().FieldByName("Id").AsInteger(), id);
+    EXPECT_FALSE(campo(casos(), "t [min]").empty()) << id;
+    EXPECT_EQ(ventana.ImageFuego1->Picture.Graphic(), ui::FormatoImagen::GIF) << id;
+    EXPECT_TRUE(ventana.ToolButton107->Enabled);
+  }
+  EXPECT_TRUE(ventana.ToolButton106->Enabled);
+  escribe(casos(), "t [min]", "");
+  ventana.ToolButton106Click();
+  EXPECT_FALSE(ventana.ToolButton106->Enabled);
+  EXPECT_EQ(casos().FieldByName("Id").AsInteger(), 7);
+  EXPECT_FALSE(campo(casos(), "t [min]").empty());  // computed again
+
+  for (int id = 6; id >= 1; --id) {
+    ventana.ToolButton107Click();
+    EXPECT_EQ(casos().FieldByName("Id").AsInteger(), id);
+    EXPECT_TRUE(ventana.ToolButton106->Enabled);
+  }
+  EXPECT_TRUE(ventana.ToolButton107->Enabled);
+  ventana.ToolButton107Click();
+  EXPECT_FALSE(ventana.ToolButton107->Enabled);
+  EXPECT_EQ(casos().FieldByName("Id").AsInteger(), 1);
+  EXPECT_TRUE(ui::servicios_registrados().pedidos.empty());
+}
+
 }  // namespace

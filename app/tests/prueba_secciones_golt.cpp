@@ -32,16 +32,9 @@ namespace fs = std::filesystem;
 namespace {
 
 using Textos = std::vector<std::string>;
+using prueba_app::dialogos;
 
 ui::ServiciosRegistrados& servicios() { return ui::servicios_registrados(); }
-
-// The texts of the message dialogs shown, in order.
-Textos dialogos() {
-  Textos r;
-  for (const ui::Pedido& p : servicios().de_clase(ui::ClasePedido::DialogoMensaje))
-    r.push_back(p.texto);
-  return r;
-}
 
 // The main window over a project raiz/obra: "Secciones" with SEC0 (its "-V" variant in
 // "Auxiliar"), "Materiales" with the program folder's laws; the three section objects; interface

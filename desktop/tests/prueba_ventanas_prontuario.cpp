@@ -116,13 +116,19 @@ TEST_F(VentanasProntuario, LaSeccionVistaSeEnviaAlInformeComoJpegYPaginaHtml) {
   ASSERT_NE(principal, nullptr);
   principal->Show();
   esc().pasa();
+  // A project holding the program's default section "SEC0" and its steel.
   const fs::path obra = carpeta / "obra";
-  fs::create_directories(obra);
+  const fs::path programa = ruta_host(CarpetaPrograma);
+  fs::create_directories(obra / "Secciones" / "Auxiliar");
+  fs::create_directories(obra / "Materiales");
+  fs::copy_file(programa / "Secciones" / "SEC0.SEC", obra / "Secciones" / "SEC0.SEC");
+  fs::copy_file(programa / "Secciones" / "SEC0-V.SEC", obra / "Secciones" / "Auxiliar" / "SEC0-V.SEC");
+  fs::copy_file(programa / "Materiales" / "S-275.MAT", obra / "Materiales" / "S-275.MAT");
   app::CarpetaProyectoActual = ruta_sistema(obra) + "\\";
   ASSERT_NE(app::SeccionPrincipal, nullptr);
   TSeccion& s = *app::SeccionPrincipal;
-  s.carpeta_seccion = ruta_sistema(ruta_host(CarpetaPrograma) / "Secciones") + "\\";
-  s.materiales.carpeta = ruta_sistema(ruta_host(CarpetaPrograma) / "Materiales");
+  s.carpeta_seccion = app::CarpetaProyectoActual + "Secciones\\";
+  s.materiales.carpeta = app::CarpetaProyectoActual + "Materiales";
   s.nombre_archivo = "SEC0";
   ASSERT_TRUE(s.LeeArchivoSec(false, "", false, true));
   DibujaSeccion(s, *principal->ImageVerSec1, 0, 0.0, false, false, true, ui::clWhite, true, 0.1);
@@ -135,6 +141,15 @@ TEST_F(VentanasProntuario, LaSeccionVistaSeEnviaAlInformeComoJpegYPaginaHtml) {
   EXPECT_TRUE(prueba::tiene_dibujo(leida, 2));
   EXPECT_TRUE(fs::exists(ruta_host(app::CarpetaProyectoActual + "Memoria\\SEC0.PropSec.html")));
   EXPECT_TRUE(principal->GroupBox1->Visible);
+
+  // The class of the section on the first page of "ELU".
+  ui::servicios_registrados().limpia();
+  principal->Proyecto1Click();
+  principal->ClasedelaSeccion1Click();
+  fotografia(*principal, "pagina_clase");
+  EXPECT_GT(principal->ClientDataSetELU1->RecordCount(), 0);
+  for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
+    ADD_FAILURE() << p.titulo << " " << p.texto;
 }
 
 }  // namespace
