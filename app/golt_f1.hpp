@@ -1133,6 +1133,12 @@ class TGOLTF1 : public ui::Form {
   // [end region: clase_seccion]
 
   // ---------------------------------------------------------------------------------------------
+  // "Análisis": frame and beam templates, supports, loads and the frame file (porticos_golt.*,
+  // cargas_portico.*).
+  // [region: porticos]
+  // [end region: porticos]
+
+  // ---------------------------------------------------------------------------------------------
   // Projects (proyectos_golt.cpp).
   // The names of the project's section files, without the deformation-plane, stress and
   // provisional ones.

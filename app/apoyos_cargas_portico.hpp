@@ -1,0 +1,113 @@
+#pragma once
+// The supports and the load table of the frame pages, as routines over the frame model and the
+// pages' datasets (no window code: the handlers of the pages call these and redraw).
+//
+// The frame lies in the X-Z plane (X horizontal, Z up, metres); Y is out of the plane. Units: kN,
+// m, kN·m; angles of the load table in degrees, counter-clockwise from +X.
+//
+// Supports table (one record a support): "Apoyo" (integer, from 1), "X [m]", "Z [m]", "KX [kN/m]",
+// "KZ [kN/m]", "KR [kNm/rad]" (texts). A stiffness cell holds a support-condition text: the fixed
+// word TextoApoyoDefecto (1e30), the free word TextoApoyoLibre (0), a number, or "K <number>".
+//
+// Loads table, fields in this order: "Carga n." (integer, running number from 1), "Fila de Barras"
+// (integer, bar row from 1), "x [m]" (real), "Tipo Carga" (text 1), "P/M  o q1/m1 [kN,m]",
+// "q2/m2 [kN,m]", "Angulo", "L [m]" (reals), "Global" (text 20; 'G' or 'g' first: global angle).
+// Types: 'P' point force, 'M' point moment, 'q' distributed force, 'm' distributed moment.
+//
+// Messages: interface text 17 + " " + row number (a row the load update refuses), interface text
+// 75 (an empty "x [m]"), "Error en la Definición de Apoyos" (a stiffness text that is no number).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/estructura.hpp"
+
+namespace ui {
+class DataSet;
+}
+
+namespace app {
+
+// --- Supports ---
+
+// Distance [m] within which a support record's "X [m]", "Z [m]" name a node.
+inline constexpr double ToleranciaApoyo = 0.001;
+
+// Stiffness of one support-condition text, in this order: a non-empty piece of TextoApoyoDefecto
+// gives 1e30; a non-empty piece of TextoApoyoLibre gives 0; "K <n>" (or "k <n>") gives n; else the
+// first blank-separated field as a number. A text that is none of these gives 0 after the message
+// "Error en la Definición de Apoyos".
+double LeeRigidezApoyo(const std::string& texto);
+
+// Node `nudo` (index from 0) gets ux, uz, ry from the three texts and uy, rx, rz fixed (1e30: the
+// frame is held out of its plane); every bar end whose Numero is the node's takes its six springs.
+void AsignaApoyoNudo(TEstructura& e, const std::string& kx, const std::string& kz,
+                     const std::string& kr, std::int32_t nudo);
+
+// Each bar end takes the six springs of the node of the node table with its own Numero (an end
+// whose number names no node keeps its springs).
+void CopiaApoyosABarras(TEstructura& e);
+
+// The supports table onto the model: each record whose "X [m]", "Z [m]" lie within
+// ToleranciaApoyo of a node gives that node its conditions (AsignaApoyoNudo); a record that names
+// no node, or a text that is not a number there, is passed over without a message. Then every
+// bar end takes the springs of its own node. An empty table changes nothing.
+void ActualizaApoyos(TEstructura& e, ui::DataSet& apoyos);
+
+// --- Load update ---
+
+// The rows of the loads table as table loads of the model (`tabla`, one a row, in table order),
+// with the defaults written back into the table: an empty "Angulo" 90, an empty "L [m]" 0 (q, m),
+// "L [m]" "0.00" (P, M), an empty first value 0 and an empty second value the first, a row past
+// the last bar row brought back to it, a distributed load running past its row's end cut there.
+// False when a row was refused: a type other than P, M, q, m (Q counts as q, p as P) or a
+// "Fila de Barras" empty or below 1 (message 17 and the row number, each faulty row), or an
+// empty "x [m]" (error 75, and the rows after it are not looked at).
+bool PreparaCargasTabla(const TEstructura& e, ui::DataSet& cargas, TCargasP& tabla);
+
+// Removes every bar load and gives each bar of each bar row its share of the table loads of that
+// row (bar rows in order, bars of the row in order, loads in table order).
+void AsignaCargasTabla(TEstructura& e, const TCargasP& tabla);
+
+// Both: the bars change only when every row was accepted. `tabla` keeps the table loads (the
+// picture of the loads draws them).
+bool ActualizaCargasTabla(TEstructura& e, ui::DataSet& cargas, TCargasP& tabla);
+
+// --- Rows of the loads table ---
+
+// Appends a load on bar row 1 for the beams (codes 9 to 14 of `tipo_portico`), else 2, "Global"
+// "L", and renumbers "Carga n." 1, 2, 3 ... in table order. The new record is left current.
+void AnadeFilaCarga(ui::DataSet& cargas, int tipo_portico);
+
+// Deletes the current record (nothing when the table is empty) and renumbers.
+void BorraFilaCarga(ui::DataSet& cargas);
+
+// "Carga n." := 1, 2, 3 ... from the first record; the current record stays current.
+void RenumeraCargas(ui::DataSet& cargas);
+
+// Length [m] of bar row `fila` (from 1): from its start point to its end point; 0 when the model
+// has no such row.
+double LongitudFilaBarras(const TEstructura& e, std::int32_t fila);
+
+// The four typed rows: a new row (AnadeFilaCarga), then on it, with L the length of its bar row
+// and every number written with the detected decimal separator:
+//   'q': x 0.00, value 10.00, angle 90, L (3 decimals)
+//   'm': x 0.00, value 10.00, L (3 decimals)
+//   'P': x L/2 (3 decimals), value 100.00, angle 90
+//   'M': x L/2 (3 decimals), value 100.00
+// Any other letter adds nothing.
+void AnadeFilaCargaTipo(ui::DataSet& cargas, const TEstructura& e, int tipo_portico, char tipo);
+
+// The type column of the current record on leaving a cell of the grid: an empty type, or one whose
+// first character is not M, P, m or q, becomes "q"; then the columns that type does not use are
+// emptied (ColumnasSinUso). Returns the type.
+char NormalizaTipoCarga(ui::DataSet& cargas);
+
+// Columns (from 0, in field order) that a load type does not use, and the ones the grid shows
+// highlighted for it: M: 5 to 8 unused, 1 to 4 used; P: 5 and 7 unused, 1 to 4, 6, 8 used;
+// m: 6 and 8 unused, 1 to 5, 7 used; q: none unused, 1 to 8 used.
+std::vector<int> ColumnasSinUso(char tipo);
+std::vector<int> ColumnasResaltadas(char tipo);
+
+}  // namespace app
