@@ -26,6 +26,8 @@ TSeccion* SeccionPrincipal = nullptr;
 TSeccion* SeccionGenerica = nullptr;
 TSeccion* SeccionParametrica = nullptr;
 unsigned char ReconstruirTablaChapas = 0;
+bool EstructuraNueva = false;
+bool ColocandoApoyo = false;
 int ParteEdicion = 0;
 int ParteActual = 0;
 bool ModoEdicionParte = false;
@@ -62,6 +64,7 @@ void reinicia_estado_golt() {
   EstructuraPrincipal = nullptr;
   SeccionPrincipal = SeccionGenerica = SeccionParametrica = nullptr;
   ReconstruirTablaChapas = 0;
+  EstructuraNueva = ColocandoApoyo = false;
   ParteEdicion = ParteActual = 0;
   ModoEdicionParte = ErrorCargaParte = AyudaSeccionVisible = SeccionAbiertaEnEditor = false;
   MostrarClase = MuestraPaginaResultado = true;

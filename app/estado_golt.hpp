@@ -47,6 +47,12 @@ extern TSeccion* SeccionPrincipal;
 extern TSeccion* SeccionGenerica;
 extern TSeccion* SeccionParametrica;
 
+// The frame of the analysis pages: EstructuraNueva is set while it is the untouched frame of a
+// template (loading a template sets it, applying the supports and sections clears it);
+// ColocandoApoyo is on while a click on the supports drawing places the current support.
+extern bool EstructuraNueva;
+extern bool ColocandoApoyo;
+
 // 1 while the plate-part table of the ULS checks must be rebuilt: set when a section is opened or
 // switched to its shear-area variant, cleared by that table once it has rebuilt itself.
 extern unsigned char ReconstruirTablaChapas;

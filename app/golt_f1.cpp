@@ -362,6 +362,7 @@ TGOLTF1::TGOLTF1() {
   DisenaPaginaClaseSeccion();
   DisenaFormularioParte();
   DisenaEditorSeccion();
+  DisenaPaginasAnalisis();
   // The report popups of the window's own charts and grid, and the joints menu.
   OfreceMenusInforme({Chart1, Chart2, DBGrid3EcConst});
   Uniones1->OnClick = [this] { Uniones1Click(); };

@@ -1136,6 +1136,120 @@ class TGOLTF1 : public ui::Form {
   // "Análisis": frame and beam templates, supports, loads and the frame file (porticos_golt.*,
   // cargas_portico.*).
   // [region: porticos]
+  // The "Análisis" page (porticos_golt.cpp): the frame-type tool bar ToolBar6 above the inner
+  // pages, "Geometría" (span and height lists, model drawing and help picture, section combos),
+  // "Apoyos/Secciones" (drawing, bar-group and supports grids, ToolBarGeom1), "Cargas" (loads
+  // grid and its tool bar ToolBar8) and the three result pages (picture, grid, scale edit).
+  void DisenaPaginasAnalisis();
+  ui::ToolBar* ToolBar6 = nullptr;
+  ui::ToolButton* AbreEstructura1 = nullptr;
+  ui::ToolButton* ToolButton44 = nullptr;  // code 0
+  ui::ToolButton* ToolButton45 = nullptr;  // code 1
+  ui::ToolButton* ToolButton46 = nullptr;  // code 3
+  ui::ToolButton* TBPorticoPlano_2 = nullptr;  // code 2
+  ui::ToolButton* ToolButton53 = nullptr;  // code 5
+  ui::ToolButton* ToolButton13 = nullptr;  // code 7
+  ui::ToolButton* ToolButton47 = nullptr;  // codes 9 to 14: beams of 1 to 6 spans
+  ui::ToolButton* ToolButton48 = nullptr;
+  ui::ToolButton* ToolButton49 = nullptr;
+  ui::ToolButton* ToolButton50 = nullptr;
+  ui::ToolButton* ToolButton51 = nullptr;
+  ui::ToolButton* ToolButton52 = nullptr;
+  ui::ToolButton* ToolButton43 = nullptr;  // calculate
+  ui::ToolButton* GrabaEstructura1 = nullptr;
+  ui::Panel* PanelAnalisisXY1 = nullptr;
+  // "Geometría".
+  ui::ToolBar* ToolBarGeom0 = nullptr;
+  ui::ToolButton* ActualizaGeom0 = nullptr;
+  ui::ToolButton* TBGeometriaHelp1 = nullptr;  // image 416: the model shown, 417: the help
+  ui::Image* ImageGeom0 = nullptr;
+  ui::Image* ImageGeom1 = nullptr;
+  ui::ValueListEditor* ValueListEditorLi1 = nullptr;
+  ui::ValueListEditor* ValueListEditorhi1 = nullptr;
+  ui::Label* StaticText1 = nullptr;  // "Seccion Pilares"
+  ui::Label* StaticText2 = nullptr;  // "Sección Vigas"
+  // "Apoyos/Secciones".
+  ui::Image* Image2 = nullptr;
+  ui::PopupMenu* PopupMenuImage2 = nullptr;
+  ui::MenuItem* GrabarMetaFile2 = nullptr;
+  ui::DataSource* DataSourceGeom1 = nullptr;
+  ui::DataSet* ClientDataSetApoyos1 = nullptr;
+  ui::DataSource* DataSourceApoyos1 = nullptr;
+  ui::DBGrid* DBGridApoyos1 = nullptr;
+  ui::ToolBar* ToolBarGeom1 = nullptr;
+  ui::ToolButton* ToolButton16 = nullptr;  // add a support
+  ui::ToolButton* ToolButton17 = nullptr;  // delete the current support
+  ui::ToolButton* ActualizaGeom1 = nullptr;
+  // "Cargas".
+  ui::ToolButton* ToolButtonLoadsMas1 = nullptr;
+  ui::ToolButton* ToolButtonMenos1 = nullptr;
+  ui::ToolButton* TBCargaUniforme1 = nullptr;
+  ui::ToolButton* TBMomentoDistr1 = nullptr;
+  ui::ToolButton* TBCargaPuntual1 = nullptr;
+  ui::ToolButton* TBMomPuntual = nullptr;
+  ui::Image* ImageLoads1 = nullptr;
+  ui::DataSet* ClientDataSetLoads1 = nullptr;
+  ui::DataSource* DataSourceLoads1 = nullptr;
+  ui::DBGrid* DBGridLoads1 = nullptr;
+  // Result pages: "Esfuerzos", "Desplazamientos", "Reacciones" (their tables are filled by the
+  // calculation).
+  ui::ToolBar* ToolBarEsf1 = nullptr;
+  ui::ToolBar* ToolBarDespl1 = nullptr;
+  ui::ToolBar* ToolBarRea1 = nullptr;
+  ui::Image* ImageEsf1 = nullptr;
+  ui::Image* ImageDespl1 = nullptr;
+  ui::Image* ImageRea1 = nullptr;
+  ui::DataSet* ClientDataSetEsf1 = nullptr;
+  ui::DataSet* ClientDataSetDespl1 = nullptr;
+  ui::DataSet* ClientDataSetRea1 = nullptr;
+  ui::DBGrid* DBEsf1 = nullptr;
+  ui::DBGrid* DBDespl1 = nullptr;
+  ui::DBGrid* DBRea1 = nullptr;
+  ui::LabeledEdit* EscalaEsf1 = nullptr;
+  ui::LabeledEdit* EscalaDespl1 = nullptr;
+  ui::LabeledEdit* EscalaRea1 = nullptr;
+  ui::LabeledEdit* LabeledEditEsf2 = nullptr;
+  ui::LabeledEdit* LabeledEditDespl2 = nullptr;
+  // The result kind the pictures show and their three picking modes.
+  int TipoResultadoAnalisis = 0;
+  bool SeleccionNudos = false, SeleccionBarras = false, SeleccionPuntos = false;
+
+  // A type button: TipoPortico := code, the template loaded, the panel's hint the button's.
+  void EligeTipoPortico(int codigo, const ui::ToolButton& boton);
+  // A type entry of the "Análisis" menu: the button's handler, then "Geometría" shown and marked.
+  void EligeTipoPorticoMenu(int codigo, const ui::ToolButton& boton);
+  // Loads the template `codigo` into EstructuraPrincipal, fills the page and draws it. False
+  // when the template could not be loaded (the page and the model are then untouched).
+  bool CargaEstructura(int codigo);
+  // The two tables and the frame type appended to the model's structure file.
+  void GrabaDatosAdicionales();
+  // The project's section names (ListaSeccionesProyecto) into a combo, after clearing it.
+  void LlenaComboSecciones(ui::ComboBoxEx& combo);
+  // The model on the four result pictures, and the pick lists of the loads grid.
+  void RepresentacionEstructura();
+  void ActualizaTodosLosGraficosEstructura();
+  // The supports table rebuilt from the supported bar ends of the model (a node listed once).
+  void ActualizaTablaApoyos();
+  // Pick lists of the "Seccion" column and of the three stiffness columns.
+  void LlenaListasApoyosGeometria();
+  void ToolButton16Click();
+  void ToolButton17Click();
+  void DBGridLoads1ColExit();
+  void Anlisis1Click();
+  void DisponeVistaGeometria();
+  void DisponeVistaParametros();
+  void DisponeVistaResultados(ui::ToolBar& barra, ui::Image& imagen, ui::DBGrid& rejilla,
+                              ui::LabeledEdit* valor, ui::LabeledEdit& escala);
+  void GrabarMetaFile2Click();
+  void ToolButtonLoadsMas1Click();
+  void ToolButtonMenos1Click();
+  void TBCargaUniforme1Click();
+  void TBMomentoDistr1Click();
+  void TBCargaPuntual1Click();
+  void TBMomPuntualClick();
+  void TBGeometriaHelp1Click();
+  void MuestraGeometria();
+  void MuestraAyuda();
   // [end region: porticos]
 
   // ---------------------------------------------------------------------------------------------

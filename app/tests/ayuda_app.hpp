@@ -36,6 +36,7 @@
 #include "app/proyectos_golt.hpp"
 #include "app/resistencia_material.hpp"
 #include "app/ventanas_ayuda.hpp"
+#include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "section/materiales.hpp"
@@ -209,6 +210,23 @@ struct VentanasTituladas {
   app::TRegistroEdiciones1 registro;
   app::TDMGolt1 modulo_mensajes;
 };
+
+// A project raiz/obra for the frame pages, from the program folder: the default sections in
+// "Secciones", their steel "S-275" in "Materiales", the project and program folders set, 100
+// numbered interface texts and the fixed and free support words. Returns the project folder.
+inline std::filesystem::path prepara_obra_porticos(const std::filesystem::path& raiz) {
+  CarpetaPrograma = ruta_sistema(carpeta_datos());
+  const std::filesystem::path obra = raiz / "obra";
+  std::filesystem::create_directories(obra / "Secciones");
+  for (const char* s : {"SEC0.SEC", "PilarTipo.SEC", "DintelTipo.SEC"})
+    std::filesystem::copy_file(carpeta_datos() / "Secciones" / s, obra / "Secciones" / s);
+  copia_leyes(obra / "Materiales", {"S-275.MAT"});
+  app::CarpetaProyectoActual = ruta_sistema(obra) + "\\";
+  textos_numerados(100, "T");
+  app::TextoApoyoDefecto = "Fijo";
+  app::TextoApoyoLibre = "Libre";
+  return obra;
+}
 
 }  // namespace prueba_app
 

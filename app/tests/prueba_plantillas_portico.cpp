@@ -47,16 +47,7 @@ class PlantillasPortico : public PruebaApp {
   void SetUp() override {
     PruebaApp::SetUp();
     avisos_registrados().limpia();
-    CarpetaPrograma = sistema(prueba_app::carpeta_datos());
-    obra = raiz / "obra";
-    fs::create_directories(obra / "Secciones");
-    for (const char* s : {"SEC0.SEC", "PilarTipo.SEC", "DintelTipo.SEC"})
-      fs::copy_file(prueba_app::carpeta_datos() / "Secciones" / s, obra / "Secciones" / s);
-    prueba_app::copia_leyes(obra / "Materiales", {"S-275.MAT"});
-    app::CarpetaProyectoActual = sistema(obra) + "\\";
-    prueba_app::textos_numerados(100, "T");
-    app::TextoApoyoDefecto = "Fijo";
-    app::TextoApoyoLibre = "Libre";
+    obra = prueba_app::prepara_obra_porticos(raiz);
     app::LongitudBarrasAnalisis = 1.0;
     app::DefineTablaGeometria(geometria);
     app::DefineTablaApoyos(apoyos);
