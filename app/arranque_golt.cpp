@@ -460,9 +460,7 @@ void muestra_pagina_uniones(TGOLTF1& v, ui::TabSheet& interna) {
 }  // namespace
 
 void TGOLTF1::Atornilladas1Click() {
-  Uniones->TabVisible = true;
-  PageControl1->SetActivePageIndex(IndicePagina::Uniones);
-  MarcaPestana(CodigoMarcas::PageControl1, *Uniones);
+  MuestraPagina(*Uniones);
   if (ui::TabSheet* interna = PageControl4->ActivePage())
     MarcaPestana(CodigoMarcas::PageControl4, *interna);
 }

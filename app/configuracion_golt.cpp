@@ -79,12 +79,8 @@ TConfigF::TConfigF() {
   Position = ui::PosicionVentana::poScreenCenter;
   SetBounds(0, 0, 452, 372);
 
-  ToolBar1 = crea<ui::ToolBar>("ToolBar1", nullptr, 0, 0, 444, 29);
-  ToolBar1->ShowCaptions = true;
-  ToolButton1 = crea<ui::ToolButton>("ToolButton1", ToolBar1, 0, 2, 60, 22);
-  ToolButton1->Caption = "Aplicar";
-  ToolButton1->Hint = "Aplicar";
-  ToolButton1->ShowHint = true;
+  ToolBar1 = crea_barra_titulada(*this, "ToolBar1", nullptr, 0, 444);
+  crea_botones_barra(*this, *ToolBar1, {{&ToolButton1, "ToolButton1", "Aplicar", 60, "Aplicar"}});
 
   Label1 = crea<ui::Label>("Label1", nullptr, 16, 37, 60, 13);
   Label1->Caption = "Idioma";

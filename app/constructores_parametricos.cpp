@@ -141,7 +141,7 @@ void ConstruyeSeccionMixta(TSeccion& s, const std::string& nombre, const Dimensi
                   {b1 / 2 - b2 - b3, -h2},
                   {b1 / 2 - b2, -h2},
                   {b1 / 2, -h1}});
-  for (const auto [k_parte, y0] : {std::pair{2, yL}, std::pair{3, yR}})
+  for (const auto& [k_parte, y0] : {std::pair{2, yL}, std::pair{3, yR}})
     parte_poligono(s, k_parte, kLeyAcero, acero,
                    {{y0 + bs / 2, -h2}, {y0 - bs / 2, -h2}, {y0 - bs / 2, z_sup},
                     {y0 + bs / 2, z_sup}});
@@ -150,7 +150,7 @@ void ConstruyeSeccionMixta(TSeccion& s, const std::string& nombre, const Dimensi
                   {bi / 2, z_fondo}});
   // The webs: the left one leans out by +t over its height, the right one by -t.
   const double alto_alma = hcaj - e1 - e3;
-  for (const auto [k_parte, y0, signo] : {std::tuple{5, yL, 1.0}, std::tuple{6, yR, -1.0}}) {
+  for (const auto& [k_parte, y0, signo] : {std::tuple{5, yL, 1.0}, std::tuple{6, yR, -1.0}}) {
     const double p1 = y0 + e2 / (2 * k);
     const double p2 = p1 - e2 / k;
     const double p3 = p2 + signo * t * alto_alma;

@@ -1,5 +1,6 @@
 #include "app/dialogo_proyecto.hpp"
 
+#include "app/ayudas_dialogos.hpp"
 #include "app/golt_f1.hpp"
 #include "app/proyectos_golt.hpp"
 #include "common/lstcondp.hpp"
@@ -15,19 +16,17 @@ TGOLTProjectDialog1::TGOLTProjectDialog1() {
   BorderStyle = ui::BordeVentana::bsDialog;
   Position = ui::PosicionVentana::poScreenCenter;
   SetBounds(0, 0, 420, 130);
-  ToolBar1 = crea<ui::ToolBar>("ToolBar1", nullptr, 0, 0, 412, 29);
-  ToolBar1->ShowCaptions = true;
-  ToolButton1 = crea<ui::ToolButton>("ToolButton1", ToolBar1, 0, 2, 60, 22);
-  ToolButton1->Caption = "Cerrar";
+  ToolBar1 = crea_barra_titulada(*this, "ToolBar1", nullptr, 0, 412);
+  crea_botones_barra(*this, *ToolBar1,
+                     {{&ToolButton1, "ToolButton1", "Cerrar", 60},
+                      {&ToolButton2, "ToolButton2", "Abrir", 60},
+                      {&ToolButton3, "ToolButton3", "Crear", 60}});
+  // These hints are kept but not shown.
   ToolButton1->Hint = "Cerrar";
-  ToolButton2 = crea<ui::ToolButton>("ToolButton2", ToolBar1, 60, 2, 60, 22);
-  ToolButton2->Caption = "Abrir";
   ToolButton2->Visible = false;
-  ToolButton3 = crea<ui::ToolButton>("ToolButton3", ToolBar1, 120, 2, 60, 22);
-  ToolButton3->Caption = "Crear";
   ToolButton3->Hint = "Crear Proyecto";
-  Label1 = crea<ui::Label>("Label1", nullptr, 12, 40, 200, 13);
-  Label1->Caption = "Título del Proyecto";
+  Label1 = crea_con_titulo<ui::Label>(*this, "Label1", nullptr, 12, 40, 200, 13,
+                                      "Título del Proyecto");
   Edit1 = crea<ui::Edit>("Edit1", nullptr, 12, 58, 388, 21);
   SaveDialog1 = crea_componente<ui::SaveDialog>("SaveDialog1");
 

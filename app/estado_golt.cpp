@@ -45,6 +45,10 @@ double AlfaCC = 1.0, AlfaCT = 1.0;
 
 const std::string& texto_idioma(int n) { return TextosIdioma[n]; }
 
+std::string texto_idioma_o_vacio(int n) {
+  return n >= 0 && n < TextosIdioma.Count() ? texto_idioma(n) : std::string();
+}
+
 void reinicia_estado_golt() {
   ArchivoTextos.clear();
   TextosIdioma.Clear();

@@ -88,6 +88,10 @@ extern double AlfaCC, AlfaCT;
 // Interface text n of the current language.
 const std::string& texto_idioma(int n);
 
+// Interface text n, or "" when the current language does not hold it (a page may open without a
+// language file).
+std::string texto_idioma_o_vacio(int n);
+
 // Back to the state of a program that has just started (the model objects are freed).
 void reinicia_estado_golt();
 

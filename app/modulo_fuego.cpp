@@ -46,7 +46,7 @@ void TDataModuleFuegoF1::SiembraCasosProteccion(const std::string& carpeta_progr
     t.FieldByName("DefProteccion")
         .SetAsString(carpeta_programa + "\\Bitmaps\\Fuego\\ImgFuego" + std::to_string(id) +
                      ".gif");
-    t.FieldByName("Descripcion").SetAsString(n < TextosIdioma.Count() ? texto_idioma(n) : "");
+    t.FieldByName("Descripcion").SetAsString(texto_idioma_o_vacio(n));
     t.Post();
   }
   t.First();

@@ -41,12 +41,6 @@ constexpr int kTextoEjeTemperaturaCritica = 222, kTextoEjeMu0 = 223;
 // Lowest yield strength (kN/m²) when there is no section: that of S235, fy/235 = 1.
 constexpr double kFyReferencia = 235000.0;
 
-// Interface text n, or "" when the current language does not hold it (the page opens without a
-// language file too).
-std::string texto_o_vacio(int n) {
-  return n >= 0 && n < TextosIdioma.Count() ? texto_idioma(n) : std::string();
-}
-
 std::string fijo(double x, int decimales) { return formatea_fijo(x, decimales); }
 
 // A number of the current record of `t` (in edit mode); a text that is not one takes `defecto`,
@@ -304,7 +298,7 @@ void TGOLTF1::ActualizaDatosFuego() {
   ui::DataSet& tabla = *m.ClientDataSetMu02;
   LlenaTablaTemperaturaCritica(tabla, kappa);
   TEnteros visibles{0, 4};
-  configura_grafico(texto_o_vacio(kTextoEjeMu0), texto_o_vacio(kTextoEjeTemperaturaCritica), "",
+  configura_grafico(texto_idioma_o_vacio(kTextoEjeMu0), texto_idioma_o_vacio(kTextoEjeTemperaturaCritica), "",
                     *ChartFuego1, TAlfaNum{}, visibles, 0, "", "");
 
   const double gamma_g = convierte_real_sistema(mu.FieldByName("gamma,G").AsString());
@@ -361,7 +355,7 @@ void TGOLTF1::ToolButton108Click() {
     calentamiento.EmptyDataSet();
     for (int i = 0; i < ChartFuego2->SeriesCount(); ++i) ChartFuego2->Series(i)->Clear();
     escribe(casos, "t [min]", "");
-    std::string aviso = texto_o_vacio(kTextoSinFactorSeccion);
+    std::string aviso = texto_idioma_o_vacio(kTextoSinFactorSeccion);
     if (aviso.empty()) aviso = "No se pudo obtener el perímetro de la sección";
     ui::servicios().dialogo_mensaje(aviso, ui::TipoMensaje::mtError, ui::mbOK);
     return;
@@ -395,10 +389,10 @@ void TGOLTF1::ToolButton108Click() {
   fuego.CalculaCurvasFuego(calentamiento, kTiempoCalentamiento, phi, p_mod, P,
                            kPasoCalentamiento);
 
-  TAlfaNum titulos{texto_o_vacio(kTextoSerieGas), texto_o_vacio(kTextoSerieSinProteger),
-                   texto_o_vacio(kTextoSerieProtegido)};
+  TAlfaNum titulos{texto_idioma_o_vacio(kTextoSerieGas), texto_idioma_o_vacio(kTextoSerieSinProteger),
+                   texto_idioma_o_vacio(kTextoSerieProtegido)};
   TEnteros visibles{0, 2, 3};
-  configura_grafico(texto_o_vacio(kTextoEjeTiempo), texto_o_vacio(kTextoEjeTemperatura), "",
+  configura_grafico(texto_idioma_o_vacio(kTextoEjeTiempo), texto_idioma_o_vacio(kTextoEjeTemperatura), "",
                     *ChartFuego2, titulos, visibles, 0, "", "");
   for (int i = 0; i < ChartFuego2->SeriesCount(); ++i) ChartFuego2->Series(i)->Clear();
   ui::Serie& gas = *ChartFuego2->Series(0);

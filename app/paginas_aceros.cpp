@@ -160,9 +160,7 @@ void TGOLTF1::PropiedadesdelAceroEstructural1Click() {
   PropAELabel4->Caption = ductilidad[2];
   lee_normas_acero(CarpetaPrograma, *PropAEComboBoxEx1);
   lee_tipos_acero(CarpetaPrograma, PropAEComboBoxEx1->Text, *PropAEClientDataSet1);
-  PropAETabSheet1->TabVisible = true;
-  PageControl1->SetActivePageIndex(IndicePagina::PropAETabSheet1);
-  MarcaPestana(CodigoMarcas::PageControl1, *PropAETabSheet1);
+  MuestraPagina(*PropAETabSheet1);
   MarcaPestanasPagina(CodigoMarcas::PropAEPageControl1);
   MarcaPestanasPagina(CodigoMarcas::PropAEPageControl2);
 }
@@ -201,9 +199,7 @@ void TGOLTF1::PropiedadesdelAceroparaArmar1Click() {
   lee_lista_bloque_aviso(CarpetaPrograma, "[1993-1-1:2005 3.2.2(3)P]", sufijo);
   lee_propiedades_armaduras(CarpetaPrograma, sufijo.empty() ? std::string() : sufijo[0],
                             *PropAPClientDataSet1, *PropAPClientDataSet2);
-  PropAPTabSheet1->TabVisible = true;
-  PageControl1->SetActivePageIndex(IndicePagina::PropAPTabSheet1);
-  MarcaPestana(CodigoMarcas::PageControl1, *PropAPTabSheet1);
+  MuestraPagina(*PropAPTabSheet1);
 }
 
 void TGOLTF1::PropAEPageControl1Change() {

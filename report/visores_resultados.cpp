@@ -306,7 +306,6 @@ TResultadosDEz0Vigas::TResultadosDEz0Vigas() : VisorRico(kVigas) {
   crea_etiqueta_superior("");
 }
 
-
 std::span<const FilaVisor> TResultadosDEz0::tabla() { return kLosas; }
 
 TResultadosDEz0::TResultadosDEz0() : VisorRico(kLosas) {
@@ -314,6 +313,5 @@ TResultadosDEz0::TResultadosDEz0() : VisorRico(kLosas) {
   Caption = "DUV0U3 - RESULTADOS POR PANTALLA - PUENTE LOSA";
   crea_etiqueta_superior("");
 }
-
 
 }  // namespace report

@@ -53,28 +53,6 @@ struct TablaRequisito {
   double sin_especifica;
 };
 
-const TablaRequisito* tabla(char16_t tipo_hormigon, const TablaRequisito& masa,
-                            const TablaRequisito& armado, const TablaRequisito& pretensado) {
-  switch (tipo_hormigon) {
-    case u'M':
-      return &masa;
-    case u'A':
-      return &armado;
-    case u'P':
-      return &pretensado;
-    default:
-      return nullptr;
-  }
-}
-
-// The larger (or the smaller) of the general and the specific values; an index outside its range
-// takes the neutral value.
-double combina(const TablaRequisito& t, int g, int e, bool menor, double neutro) {
-  const double general = clase_general_valida(g) ? t.general[g] : neutro;
-  const double especifica = clase_especifica_valida(e) ? t.especifica[e] : t.sin_especifica;
-  return menor ? std::min(general, especifica) : std::max(general, especifica);
-}
-
 // Upper limit of the ratio where the code sets none.
 constexpr double kSinLimiteAC = 100.0;
 
@@ -96,6 +74,42 @@ constexpr TablaRequisito kACMasa{
     kACArmado.sin_especifica};
 constexpr TablaRequisito kACPretensado{
     {0.60, 0.60, 0.55, 0.45, 0.45, 0.45, 0.45}, {0.50, 0.45, 0.45, 0.55, 0.50, 0.50}, 0.65};
+
+// One requirement: its table for mass ('M'), reinforced ('A') and prestressed ('P') concrete,
+// whether the stricter value is the smaller one, the value of a general class outside its range
+// and the answer for any other type letter.
+struct Requisito {
+  TablaRequisito masa, armado, pretensado;
+  bool menor;
+  double neutro;
+  double tipo_desconocido;
+};
+
+// The stricter of the general and the specific values of the type's table; a specific class
+// outside its range counts as none.
+double exige(const Requisito& r, char16_t tipo_hormigon, int g, int e) {
+  const TablaRequisito* t = nullptr;
+  switch (tipo_hormigon) {
+    case u'M':
+      t = &r.masa;
+      break;
+    case u'A':
+      t = &r.armado;
+      break;
+    case u'P':
+      t = &r.pretensado;
+      break;
+    default:
+      return r.tipo_desconocido;
+  }
+  const double general = clase_general_valida(g) ? t->general[g] : r.neutro;
+  const double especifica = clase_especifica_valida(e) ? t->especifica[e] : t->sin_especifica;
+  return r.menor ? std::min(general, especifica) : std::max(general, especifica);
+}
+
+constexpr Requisito kFckMin{kFckMasa, kFckArmado, kFckPretensado, false, 0.0, 0.0};
+constexpr Requisito kCementoMin{kCementoMasa, kCementoArmado, kCementoPretensado, false, 0.0, 0.0};
+constexpr Requisito kACMax{kACMasa, kACArmado, kACPretensado, true, kSinLimiteAC, 0.65};
 
 // Cover of a general class, mm; 0 where the class sets none (a mass concrete in III and IV).
 double recubrimiento_general(char16_t tipo_hormigon, int c, bool resistente, bool cien_anos,
@@ -161,23 +175,17 @@ double recubrimiento_especifico(int c, bool resistente, bool cien_anos, int e) {
 
 double THormigon::CalculaFckMin(char16_t tipo_hormigon, int clase_general,
                                 int clase_especifica) const {
-  const TablaRequisito* t = tabla(tipo_hormigon, kFckMasa, kFckArmado, kFckPretensado);
-  if (t == nullptr) return 0.0;
-  return combina(*t, clase_general, clase_especifica, false, 0.0);
+  return exige(kFckMin, tipo_hormigon, clase_general, clase_especifica);
 }
 
 double THormigon::CalculaRelacionACMax(char16_t tipo_hormigon, int clase_general,
                                        int clase_especifica) const {
-  const TablaRequisito* t = tabla(tipo_hormigon, kACMasa, kACArmado, kACPretensado);
-  if (t == nullptr) return 0.65;
-  return combina(*t, clase_general, clase_especifica, true, kSinLimiteAC);
+  return exige(kACMax, tipo_hormigon, clase_general, clase_especifica);
 }
 
 double THormigon::CalculaContenidoCementoMin(char16_t tipo_hormigon, int clase_general,
                                              int clase_especifica) const {
-  const TablaRequisito* t = tabla(tipo_hormigon, kCementoMasa, kCementoArmado, kCementoPretensado);
-  if (t == nullptr) return 0.0;
-  return combina(*t, clase_general, clase_especifica, false, 0.0);
+  return exige(kCementoMin, tipo_hormigon, clase_general, clase_especifica);
 }
 
 double THormigon::CalculaRecubrimientoMinimo(char16_t tipo_hormigon, int cemento,

@@ -80,5 +80,13 @@ void lee_ley_procedural(TArchivoTexto& f, ecuacion_constitutiva& ley, bool avisa
 
 // Writes the program folder's template material files into `carpeta` (system form) with the
 // suite's own writer: HA-25 ... HA-50, B-400-S, B-500-S, ficticio, LinealHormLosa,
-// LinealHormViga, Lineal200GPa and Lineal200GPaAcero (".MAT").
+// LinealHormViga, Lineal200GPa, Lineal200GPaAcero, S-275 and S-355 (".MAT").
 void escribe_materiales_plantilla(const std::string& carpeta);
+
+// The concrete and steel templates of a design situation, shared by both template writers: laws
+// n + 1 ... of `m`, parabola-rectangle concrete HA-25 ... HA-<fck_maxima> (every 5 MPa, fcd =
+// fck / gamma_c) then the bilinear steels B-400-S and B-500-S (fyd = fyk / gamma_s), each with
+// coef_auxiliar 1.0 and its partial factor as coef_parcial, written into m.carpeta as it goes;
+// `n` ends at the last law written.
+void escribe_hormigones_y_aceros_plantilla(TMateriales& m, int& n, int fck_maxima,
+                                          double gamma_c, double gamma_s);

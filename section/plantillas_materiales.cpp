@@ -32,7 +32,6 @@
 
 #include "section/hormigon.hpp"
 #include "section/materiales.hpp"
-#include "section/plantillas_accidentales.hpp"
 
 namespace {
 
