@@ -114,6 +114,12 @@ void AsignaApoyoNudo(TEstructura& e, const std::string& kx, const std::string& k
   }
 }
 
+int indice_nudo(const TEstructura& e, std::int32_t numero) {
+  for (int i = 0; i < e.Nudos.longitud(); ++i)
+    if (e.Nudos[i].Numero == numero) return i;
+  return -1;
+}
+
 void CopiaApoyosABarras(TEstructura& e) {
   const std::int32_t nudos = std::min<std::int32_t>(e.NumNudos, e.Nudos.longitud());
   auto copia = [&](TNudo& extremo) {

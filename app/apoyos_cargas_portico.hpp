@@ -45,6 +45,9 @@ double LeeRigidezApoyo(const std::string& texto);
 void AsignaApoyoNudo(TEstructura& e, const std::string& kx, const std::string& kz,
                      const std::string& kr, std::int32_t nudo);
 
+// Index (from 0) in the node table of the node numbered `numero`; -1 when none.
+int indice_nudo(const TEstructura& e, std::int32_t numero);
+
 // Each bar end takes the six springs of the node of the node table with its own Numero (an end
 // whose number names no node keeps its springs).
 void CopiaApoyosABarras(TEstructura& e);

@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/tabla.hpp"
 #include "ui/cadenas.hpp"
+#include "ui/componentes.hpp"
 #include "ui/controles.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/form.hpp"
@@ -1250,6 +1252,77 @@ class TGOLTF1 : public ui::Form {
   void TBGeometriaHelp1Click();
   void MuestraGeometria();
   void MuestraAyuda();
+
+  // Geometry and supports updates, the calculate button, opening and saving the frame file and
+  // the report buttons of "Apoyos/Secciones" (geometria_portico.cpp).
+  void DisenaGeometriaPortico();
+  ui::OpenDialog* OpenDialog1 = nullptr;
+  ui::SaveDialog* SaveDialog1 = nullptr;
+  ui::ToolButton* ToolButton68 = nullptr;  // "Agregar tabla a informe" (hidden)
+  ui::ToolButton* ToolButton69 = nullptr;  // the picture to the report (hidden)
+  void ActualizaGeom0Click();
+  void ActualizaGeom1Click();
+  void ActualizaApoyos();
+  void ToolButton43Click();
+  void AbreEstructura1Click();
+  void GrabaEstructura1Click();
+  void ToolButton68Click();
+  void ToolButton69Click();
+
+  // Load update, displacements, forces, reactions and their diagrams (resultados_portico.cpp).
+  void DisenaResultadosPortico();
+  ui::ToolButton* ToolButton28 = nullptr;  // "Actualiza Cargas"
+  ui::ToolButton* ToolButton26 = nullptr;  // hidden: the calculation without the geometry step
+  ui::ToolButton* ToolButton27 = nullptr;  // hidden: does nothing
+  ui::ToolButton* ToolButton22 = nullptr;  // hidden: displacements
+  ui::ToolButton* ToolButton30 = nullptr;  // "ux"
+  ui::ToolButton* ToolButton31 = nullptr;  // "uz"
+  ui::ToolButton* ToolButton32 = nullptr;  // "Giro"
+  ui::ToolButton* ToolButton33 = nullptr;  // "deformada"
+  ui::ToolButton* ToolButton34 = nullptr;  // hidden: forces
+  ui::ToolButton* ToolButton35 = nullptr;  // "N [kN]"
+  ui::ToolButton* ToolButton36 = nullptr;  // "Vz [kN]"
+  ui::ToolButton* ToolButton37 = nullptr;  // "My [kNm]"
+  ui::ToolButton* ToolButton38 = nullptr;  // "Fx [kN]"
+  ui::ToolButton* ToolButton39 = nullptr;  // "Fz [kN]"
+  ui::ToolButton* ToolButton40 = nullptr;  // "M [kNm]"
+  // The diagram each result picture shows and the points of the last one drawn.
+  int TipoDiagramaDesplazamientos = 0;  // 1 ux, 2 uz, 3 rotation, 0 deformed shape
+  int TipoDiagramaEsfuerzos = 0;        // 1 N, 2 Vz, 3 My
+  bool DiagramaDesplazamientosVisible = false;
+  bool DiagramaEsfuerzosVisible = false;
+  Arreglo<double> PuntasDiagramaX, PuntasDiagramaZ, BasesDiagramaX, BasesDiagramaZ;
+  void ToolButton28Click();
+  void ToolButton22Click();
+  void ToolButton26Click();
+  void ToolButton27Click();
+  void ToolButton30Click();
+  void ToolButton31Click();
+  void ToolButton32Click();
+  void ToolButton33Click();
+  void ToolButton34Click();
+  void ToolButton35Click();
+  void ToolButton36Click();
+  void ToolButton37Click();
+  void RepresentaReacciones();
+  void ToolButton38Click();
+  void ToolButton39Click();
+  void ToolButton40Click();
+
+  // The mouse over the six frame pictures (raton_portico.cpp).
+  void DisenaRatonPortico();
+  ui::Panel* PanelCoordenadasPortico = nullptr;
+  ui::LabeledEdit* LabeledEditX1 = nullptr;  // "X [m]"
+  ui::LabeledEdit* LabeledEditY1 = nullptr;  // "Z [m]"
+  void ImageGeom0MouseMove(int x, int y);
+  void ImageLoads1MouseMove(int x, int y);
+  void ImageRea1MouseMove(int x, int y);
+  void Image2MouseMove(int x, int y);
+  void Image2MouseDown(int x, int y);
+  void ImageDespl1MouseMove(int x, int y);
+  void ImageDespl1MouseDown(int x, int y);
+  void ImageEsf1MouseMove(int x, int y);
+  void ImageEsf1MouseDown(int x, int y);
   // [end region: porticos]
 
   // ---------------------------------------------------------------------------------------------

@@ -308,6 +308,8 @@ std::string TextoRigidezApoyo(double k) {
 
 void EscribeFilaApoyo(ui::DataSet& tabla, int numero, const TNudo& nudo, char kx, char kz, char kr,
                       bool nueva) {
+  // Past the last record there is no row to move: a support the user deleted stays deleted.
+  if (!nueva && tabla.Eof()) return;
   if (nueva)
     tabla.Append();
   else

@@ -95,7 +95,8 @@ std::string TextoCondicionApoyo(char letra);
 std::string TextoRigidezApoyo(double k);
 
 // One supports-table row at `nudo`: appended while `nueva` (with the three condition words),
-// otherwise the current record gets number and coordinates and the cursor moves to the next.
+// otherwise the current record gets number and coordinates and the cursor moves to the next (past
+// the last record nothing is written).
 void EscribeFilaApoyo(ui::DataSet& tabla, int numero, const TNudo& nudo, char kx, char kz, char kr,
                       bool nueva);
 

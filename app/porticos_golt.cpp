@@ -86,13 +86,6 @@ void fija_solo_lectura(ui::DBGrid& rejilla, const ConjuntoColumnas& solo_lectura
   }
 }
 
-// Index (from 0) in the node table of the node numbered `numero`; -1 when none.
-int indice_nudo(const TEstructura& e, std::int32_t numero) {
-  for (int i = 0; i < e.Nudos.longitud(); ++i)
-    if (e.Nudos[i].Numero == numero) return i;
-  return -1;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------------------------------------
@@ -105,13 +98,13 @@ void TGOLTF1::DisenaPaginasAnalisis() {
   PageControl2->SetBounds(0, ALTO_BARRA, TabSheet6->Width, TabSheet6->Height - ALTO_BARRA);
   crea_botones_barra(*this, *ToolBar6,
                      {{&AbreEstructura1, "AbreEstructura1", "Abrir", 50},
-                      {&ToolButton44, "ToolButton44", "", 30, "Pilar+Viga"},
-                      {&ToolButton45, "ToolButton45", "", 30, "Pórtico en A"},
-                      {&ToolButton46, "ToolButton46", "", 30,
+                      {&ToolButton44, "ToolButton44", "PV", 30, "Pilar+Viga"},
+                      {&ToolButton45, "ToolButton45", "A", 30, "Pórtico en A"},
+                      {&ToolButton46, "ToolButton46", "PD", 30,
                        "Pórtico Plano con soportes Desiguales"},
-                      {&TBPorticoPlano_2, "TBPorticoPlano_2", "", 30, "Pórtico Plano"},
+                      {&TBPorticoPlano_2, "TBPorticoPlano_2", "PP", 30, "Pórtico Plano"},
                       {&ToolButton53, "ToolButton53", "T", 30, "Pórtico Trapecial"},
-                      {&ToolButton13, "ToolButton13", "", 30, "Pórtico a dos aguas"},
+                      {&ToolButton13, "ToolButton13", "2A", 30, "Pórtico a dos aguas"},
                       {&ToolButton47, "ToolButton47", "1", 30, "Viga de un vano"},
                       {&ToolButton48, "ToolButton48", "2", 30, "Viga de dos vanos"},
                       {&ToolButton49, "ToolButton49", "3", 30, "Viga de tres vanos"},
@@ -159,9 +152,11 @@ void TGOLTF1::DisenaPaginasAnalisis() {
   ImageGeom1 = crea_imagen(*this, "ImageGeom1", Parametros1, 0, ancho);
   ImageGeom1->Visible = false;
   ImageGeom1->Stretch = ImageGeom1->Proportional = true;
-  ValueListEditorLi1 = crea<ui::ValueListEditor>("ValueListEditorLi1", Parametros1, 0, 420, 381, 110);
-  ValueListEditorhi1 = crea<ui::ValueListEditor>("ValueListEditorhi1", Parametros1, 381, 420,
-                                                 ancho - 381, 110);
+  // The two value lists share a strip under the picture: spans on the left, heights the rest.
+  ui::Panel* valores = crea<ui::Panel>("PanelValoresGeom1", Parametros1, 0, 420, ancho, 110);
+  ValueListEditorLi1 = crea<ui::ValueListEditor>("ValueListEditorLi1", valores, 0, 0, 381, 110);
+  ValueListEditorhi1 =
+      crea<ui::ValueListEditor>("ValueListEditorhi1", valores, 381, 0, ancho - 381, 110);
   for (ui::ValueListEditor* v : {ValueListEditorLi1, ValueListEditorhi1}) {
     v->TitleCaptions = ui::Cadenas{"Variable", "Valor"};
     v->KeyReadOnly = true;
@@ -232,6 +227,8 @@ void TGOLTF1::DisenaPaginasAnalisis() {
   DBGridLoads1 = crea<ui::DBGrid>("DBGridLoads1", TabSheet8, 0, ToolBar8->Height + kAltoImagen,
                                   TabSheet8->Width,
                                   TabSheet8->Height - ToolBar8->Height - kAltoImagen);
+  // Between the picture and the tool bar, which the start puts at the bottom of the page.
+  DBGridLoads1->Align = ui::Alineacion::alClient;
   DBGridLoads1->SetDataSource(DataSourceLoads1);
   columnas_de_campos(*DBGridLoads1, {std::begin(kCamposCargas), std::end(kCamposCargas)}, 80);
   DBGridLoads1->OnColExit = [this] { DBGridLoads1ColExit(); };
@@ -272,6 +269,10 @@ void TGOLTF1::DisenaPaginasAnalisis() {
   LabeledEditEsf2 = crea_edit_etiquetado(*this, "LabeledEditEsf2", 3, 394, 75, "", "", TabSheet12);
   LabeledEditDespl2 =
       crea_edit_etiquetado(*this, "LabeledEditDespl2", 3, 394, 75, "", "", TabSheet15);
+
+  DisenaGeometriaPortico();
+  DisenaResultadosPortico();
+  DisenaRatonPortico();
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -516,6 +517,8 @@ void TGOLTF1::Anlisis1Click() {
   TabSheet6->TabVisible = true;
   LabeledEditEsf2->Visible = false;
   TipoResultadoAnalisis = 0;
+  TipoDiagramaEsfuerzos = 0;
+  DiagramaDesplazamientosVisible = DiagramaEsfuerzosVisible = false;
   SeleccionNudos = SeleccionBarras = SeleccionPuntos = false;
   TipoPortico = 2;
   PageControl1->SetActivePageIndex(IndicePagina::TabSheet6);

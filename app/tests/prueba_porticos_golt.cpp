@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/apoyos_cargas_portico.hpp"
-#include "app/tests/ayuda_app.hpp"
+#include "app/tests/ayuda_porticos.hpp"
 #include "frame/estructura.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/lienzo.hpp"
@@ -20,42 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The table's records, each as "a|b|..." of the named fields.
-std::vector<std::string> registros(ui::DataSet& t, const std::vector<std::string>& campos) {
-  std::vector<std::string> r;
-  for (t.First(); !t.Eof(); t.Next()) {
-    std::string fila;
-    for (std::size_t i = 0; i < campos.size(); ++i)
-      fila += (i ? "|" : "") + t.FieldByName(campos[i]).AsString();
-    r.push_back(fila);
-  }
-  return r;
-}
-
-const std::vector<std::string> kApoyos = {"Apoyo",     "X [m]",     "Z [m]",
-                                          "KX [kN/m]", "KZ [kN/m]", "KR [kNm/rad]"};
-
-class PorticosGolt : public PruebaApp {
- protected:
-  void SetUp() override {
-    PruebaApp::SetUp();
-    obra = prueba_app::prepara_obra_porticos(raiz);
-    fs::create_directories(obra / "RESULTADOS");
-    app::TextoApoyoMuelle = "K 1000";
-    app::LongitudBarrasAnalisis = 1.0;
-    app::EstructuraPrincipal = new TEstructura();
-  }
-  void TearDown() override {
-    app::TextoApoyoDefecto.clear();
-    app::TextoApoyoLibre.clear();
-    app::TextoApoyoMuelle.clear();
-    PruebaApp::TearDown();
-  }
-  TEstructura& e() { return *app::EstructuraPrincipal; }
-
-  fs::path obra;
-  app::TGOLTF1 v;
-};
+using prueba_porticos::kApoyos;
+using prueba_porticos::registros;
+using PorticosGolt = PruebaPorticos;
 
 TEST_F(PorticosGolt, ElMenuCargaUnaVigaYLuegoUnPorticoEmpotradoEnLasTablasYElArchivo) {
   v.Vigadeunvano1->Click();

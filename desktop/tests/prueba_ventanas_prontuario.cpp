@@ -49,6 +49,28 @@ class VentanasProntuario : public prueba::Escritorio {
     EXPECT_TRUE(prueba::tiene_dibujo(QImage(QString::fromStdString(archivo.string())), 4))
         << nombre;
   }
+
+  // The program started and its main window shown.
+  app::TGOLTF1* arranca_principal() {
+    auto* principal = dynamic_cast<app::TGOLTF1*>(escritorio::arranca(nullptr));
+    if (principal == nullptr) return nullptr;
+    principal->Show();
+    esc().pasa();
+    return principal;
+  }
+
+  // The current project, carpeta/obra, with the program's sections `secciones` and its steel.
+  fs::path prepara_obra(std::initializer_list<const char*> secciones) {
+    const fs::path obra = carpeta / "obra";
+    const fs::path programa = ruta_host(CarpetaPrograma);
+    fs::create_directories(obra / "Secciones" / "Auxiliar");
+    fs::create_directories(obra / "Materiales");
+    for (const char* s : secciones)
+      fs::copy_file(programa / "Secciones" / s, obra / "Secciones" / s);
+    fs::copy_file(programa / "Materiales" / "S-275.MAT", obra / "Materiales" / "S-275.MAT");
+    app::CarpetaProyectoActual = ruta_sistema(obra) + "\\";
+    return obra;
+  }
 };
 
 TEST_F(VentanasProntuario, LasVentanasYPaginasDelProntuarioSePuedenFotografiar) {
@@ -112,19 +134,12 @@ TEST_F(VentanasProntuario, LasVentanasYPaginasDelProntuarioSePuedenFotografiar) 
 // "Ver Sección" to the report: the drawing of the section as a JPEG the desktop can read back,
 // and the properties as an HTML page, both in the project's report folder.
 TEST_F(VentanasProntuario, LaSeccionVistaSeEnviaAlInformeComoJpegYPaginaHtml) {
-  auto* principal = dynamic_cast<app::TGOLTF1*>(escritorio::arranca(nullptr));
+  app::TGOLTF1* principal = arranca_principal();
   ASSERT_NE(principal, nullptr);
-  principal->Show();
-  esc().pasa();
   // A project holding the program's default section "SEC0" and its steel.
-  const fs::path obra = carpeta / "obra";
-  const fs::path programa = ruta_host(CarpetaPrograma);
-  fs::create_directories(obra / "Secciones" / "Auxiliar");
-  fs::create_directories(obra / "Materiales");
-  fs::copy_file(programa / "Secciones" / "SEC0.SEC", obra / "Secciones" / "SEC0.SEC");
-  fs::copy_file(programa / "Secciones" / "SEC0-V.SEC", obra / "Secciones" / "Auxiliar" / "SEC0-V.SEC");
-  fs::copy_file(programa / "Materiales" / "S-275.MAT", obra / "Materiales" / "S-275.MAT");
-  app::CarpetaProyectoActual = ruta_sistema(obra) + "\\";
+  const fs::path obra = prepara_obra({"SEC0.SEC"});
+  fs::copy_file(ruta_host(CarpetaPrograma) / "Secciones" / "SEC0-V.SEC",
+                obra / "Secciones" / "Auxiliar" / "SEC0-V.SEC");
   ASSERT_NE(app::SeccionPrincipal, nullptr);
   TSeccion& s = *app::SeccionPrincipal;
   s.carpeta_seccion = app::CarpetaProyectoActual + "Secciones\\";
@@ -148,6 +163,36 @@ TEST_F(VentanasProntuario, LaSeccionVistaSeEnviaAlInformeComoJpegYPaginaHtml) {
   principal->ClasedelaSeccion1Click();
   fotografia(*principal, "pagina_clase");
   EXPECT_GT(principal->ClientDataSetELU1->RecordCount(), 0);
+  for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
+    ADD_FAILURE() << p.titulo << " " << p.texto;
+}
+
+// The "Análisis" page with the fixed portal of the templates: the model and its help picture on
+// "Geometría", then a uniform load on the beam calculated and the bending moments drawn.
+TEST_F(VentanasProntuario, LaPaginaAnalisisSeFotografiaConUnaPlantillaYTrasCalcular) {
+  app::TGOLTF1* principal = arranca_principal();
+  ASSERT_NE(principal, nullptr);
+  // A project with the sections of the templates and their steel.
+  const fs::path obra = prepara_obra({"SEC0.SEC", "PilarTipo.SEC", "DintelTipo.SEC"});
+  fs::create_directories(obra / "RESULTADOS");
+  ASSERT_NE(app::EstructuraPrincipal, nullptr);
+  ui::servicios_registrados().limpia();
+
+  principal->Proyecto1Click();
+  principal->Anlisis1Click();
+  principal->PrticoPlano1->Click();
+  ASSERT_EQ(principal->TipoPortico, 2);
+  fotografia(*principal, "pagina_analisis_plantilla");
+  principal->TBGeometriaHelp1->Click();
+  EXPECT_FALSE(principal->ImageGeom1->Picture.Empty());
+  fotografia(*principal, "pagina_analisis_ayuda");
+
+  principal->TBCargaUniforme1->Click();
+  principal->ToolButton43->Click();
+  EXPECT_EQ(principal->ClientDataSetRea1->RecordCount(), 2);
+  principal->PageControl2->SetActivePage(principal->TabSheet12);
+  principal->ToolButton37->Click();
+  fotografia(*principal, "pagina_analisis_momentos");
   for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
     ADD_FAILURE() << p.titulo << " " << p.texto;
 }
