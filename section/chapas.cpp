@@ -10,6 +10,7 @@
 
 #include "common/errores.hpp"
 #include "common/numericos.hpp"
+#include "section/abolladura.hpp"
 #include "section/rutinas_seccion.hpp"
 
 namespace {
@@ -48,7 +49,7 @@ double espesor_chapa(const parte& p) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Effective widths of one panel (EN 1993-1-5 4.4, Tables 4.1 and 4.2)
+// Effective widths of one panel (EN 1993-1-5 4.4); k_sigma and rho come from abolladura.hpp
 
 double calcula_anchos_eficaces_chapa(bool voladizo, bool libre_al_inicio, double def_inicio,
                                      double def_fin, double b, double t, double fy,
@@ -76,41 +77,7 @@ double calcula_anchos_eficaces_chapa(bool voladizo, bool libre_al_inicio, double
   if (voladizo && std::fabs(def_inicio - def_fin) < 1e-5) apoyo_mas_comprimido = true;
 
   const double psi = smax / smin;
-  double k;
-  if (!voladizo) {
-    if (psi >= 0.0)
-      k = 8.2 / (1.05 + psi);
-    else if (psi >= -1.0)
-      k = 7.81 - 6.29 * psi + 9.78 * psi * psi;
-    else if (psi >= -2.0)
-      k = 5.98 * (1.0 - psi) * (1.0 - psi);
-    else
-      k = 53.82;
-  } else if (apoyo_mas_comprimido) {
-    if (psi >= 0.0)
-      k = 0.578 / (psi + 0.34);
-    else if (psi >= -1.0)
-      k = 1.7 - 5.0 * psi + 17.1 * psi * psi;
-    else
-      k = 23.8;
-  } else {
-    if (psi > 1.0)
-      k = 0.43;
-    else if (psi >= -3.0)
-      k = 0.57 - 0.21 * psi + 0.07 * psi * psi;
-    else
-      k = 1.83;
-  }
-
-  const double epsilon = std::sqrt(235.0 / fy);
-  const double lambda = (b / t) / (28.4 * epsilon * std::sqrt(k));
-  double rho;
-  if (voladizo)
-    rho = lambda <= 0.748 ? 1.0 : std::min(1.0, (lambda - 0.188) / (lambda * lambda));
-  else
-    rho = lambda <= 0.673
-              ? 1.0
-              : std::min(1.0, (lambda - 0.055 * std::max(0.0, 3.0 + psi)) / (lambda * lambda));
+  const double rho = calcula_rho_chapa(voladizo, apoyo_mas_comprimido, smax, smin, b, t, fy);
 
   // Compressed width when the panel is partly in tension.
   const double bc = psi < 0.0 ? b * smin / (smin - smax) : b;

@@ -11,6 +11,7 @@
 
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "section/abolladura.hpp"
 #include "section/chapas.hpp"
 #include "section/estados_ultimos.hpp"
 #include "section/rutinas_seccion.hpp"
@@ -80,9 +81,8 @@ int clase_interna_flexion_elastica(double fy, double t, double c, double psi) {
 }
 
 double calcula_k_sigma_voladizo(bool punta_comprimida, double psi) {
-  if (punta_comprimida || (psi > 0.0 && psi <= 1.0)) return 0.57 - 0.21 * psi + 0.07 * psi * psi;
-  if (psi > -1.0) return 1.7 - 5.0 * psi + 17.1 * psi * psi;
-  return 23.8;
+  // Edge values -psi and -1 have the ratio psi with the more compressed edge at -1.
+  return calcula_k_sigma(true, !punta_comprimida, -psi, -1.0);
 }
 
 int clase_voladizo_flexion_elastica(double fy, double t, double c, bool punta_comprimida,

@@ -33,10 +33,10 @@ int clase_interna_flexion_elastica(double fy, double t, double c, double psi);
 int clase_voladizo_flexion_elastica(double fy, double t, double c, bool punta_comprimida,
                                     double psi);
 
-// Buckling coefficient of an outstand (EN 1993-1-5 Table 4.2); psi = stress at the less
-// compressed edge over the stress at the more compressed one. Tip (free edge) more compressed, or
-// 0 < psi <= 1: 0.57 - 0.21 psi + 0.07 psi^2; otherwise -1 < psi <= 0: 1.7 - 5 psi + 17.1 psi^2;
-// psi <= -1: 23.8.
+// Buckling coefficient of an outstand (EN 1993-1-5 Table 4.2) in the ratio form of the class
+// limits: psi = stress at the less compressed edge over the stress at the more compressed one
+// (-inf < psi <= 1). It is calcula_k_sigma (abolladura.hpp) of an outstand with the maximum
+// compression at the tip (punta_comprimida) or at the supported edge.
 double calcula_k_sigma_voladizo(bool punta_comprimida, double psi);
 
 // A whole plate in uniform compression: the highest class of its three panels.
