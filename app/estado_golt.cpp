@@ -35,7 +35,7 @@ bool ErrorCargaParte = false;
 bool AyudaSeccionVisible = false;
 bool SeccionAbiertaEnEditor = false;
 bool MostrarClase = true;
-bool MuestraPaginaResultado = true;
+bool MostrarPaginaELU = true;
 
 std::string NombreLeyActual;
 
@@ -71,7 +71,7 @@ void reinicia_estado_golt() {
   EstructuraNueva = ColocandoApoyo = false;
   ParteEdicion = ParteActual = 0;
   ModoEdicionParte = ErrorCargaParte = AyudaSeccionVisible = SeccionAbiertaEnEditor = false;
-  MostrarClase = MuestraPaginaResultado = true;
+  MostrarClase = MostrarPaginaELU = true;
   NombreLeyActual.clear();
   GammaM0 = 1.0, GammaM1 = 1.0, GammaM2 = 1.25, GammaM3 = 1.25, GammaM3ser = 1.1;
   GammaM4 = 1.0, GammaM5 = 1.0, GammaM6ser = 1.0, GammaM7 = 1.1, GammaS = 1.15, GammaC = 1.5;

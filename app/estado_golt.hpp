@@ -72,10 +72,10 @@ extern bool AyudaSeccionVisible;
 extern bool SeccionAbiertaEnEditor;
 
 // The ULS pages. MostrarClase: the class check brings its page forward and draws the section
-// (cleared by the checks that classify as a step). MuestraPaginaResultado: a result check brings
+// (cleared by the checks that classify as a step). MostrarPaginaELU: a result check brings
 // its page forward. Both set at the start.
 extern bool MostrarClase;
-extern bool MuestraPaginaResultado;
+extern bool MostrarPaginaELU;
 
 // Name of the constitutive law last created (the law combo of "Materiales" shows it).
 extern std::string NombreLeyActual;

@@ -9,11 +9,12 @@
 
 #include "app/apoyos_cargas_portico.hpp"
 #include "app/archivo_portico.hpp"
-#include "app/ayudas_dialogos.hpp"
 #include "app/arranque_golt.hpp"
+#include "app/ayudas_dialogos.hpp"
 #include "app/estado_golt.hpp"
 #include "app/geometria_portico_motor.hpp"
 #include "app/golt_f1.hpp"
+#include "app/piezas_informe.hpp"
 #include "app/plantillas_portico.hpp"
 #include "app/proyectos_golt.hpp"
 #include "common/archivos.hpp"
@@ -260,15 +261,10 @@ void TGOLTF1::ToolButton68Click() {
   for (ui::DBGrid* rejilla : {DBGridGeom1, DBGridApoyos1}) {
     const std::string titulo = rejilla->Hint.empty() ? rejilla->Name : rejilla->Hint;
     const std::string archivo = carpeta + "\\" + titulo + ".html";
-    std::string estilo, tabla;
-    convierte_dbgrid_a_html(*rejilla, estilo, tabla);
-    escribe_pagina_html(archivo, titulo, estilo, 1, tabla);
+    escribe_rejilla_html(*rejilla, archivo, titulo);
     const std::string ultimo = rejilla == DBGridGeom1 ? rejilla->Name : titulo;
-    if (FrameArbolMemoria != nullptr)
-      FrameArbolMemoria->AnadeApartado(ruta_informe(*TabSheet6, *TabSheet7, ultimo), archivo, 0,
-                                       "");
+    registra_en_informe(ruta_informe(*TabSheet6, *TabSheet7, ultimo), archivo, "", GroupBox1);
   }
-  if (!GroupBox1->Visible) GroupBox1->Visible = true;
 }
 
 void TGOLTF1::ToolButton69Click() {
@@ -277,15 +273,8 @@ void TGOLTF1::ToolButton69Click() {
   const std::string titulo = Image2->Hint.empty() ? Image2->Name : Image2->Hint;
   const std::string archivo = carpeta + "\\" + titulo + ".jpg";
   if (Image2->Picture.Empty()) return;  // no frame drawn yet: nothing to report
-  ui::Picture copia;
-  copia.Assign(Image2->Picture);
-  if (copia.Graphic() != ui::FormatoImagen::JPEG && copia.Graphic() != ui::FormatoImagen::BMP)
-    copia.Bitmap();
-  copia.SaveToFile(archivo, ui::FormatoImagen::JPEG);
-  if (FrameArbolMemoria != nullptr)
-    FrameArbolMemoria->AnadeApartado(ruta_informe(*TabSheet6, *TabSheet7, titulo), archivo, 0,
-                                     titulo);
-  if (!GroupBox1->Visible) GroupBox1->Visible = true;
+  guarda_imagen_jpeg(Image2->Picture, archivo);
+  registra_en_informe(ruta_informe(*TabSheet6, *TabSheet7, titulo), archivo, titulo, GroupBox1);
 }
 
 }  // namespace app

@@ -360,6 +360,10 @@ TGOLTF1::TGOLTF1() {
   DisenaPaginaSecsParam();
   DisenaPaginaPerfiles();
   DisenaPaginaClaseSeccion();
+  DisenaComprobacionesELU();
+  DisenaComprobacionesELS();
+  DisenaDiagramaNMy();
+  DisenaInformesELU();
   DisenaFormularioParte();
   DisenaEditorSeccion();
   DisenaPaginasAnalisis();

@@ -6,6 +6,8 @@
 //
 // The window's handlers are bound by the modules that implement them; the design binds none.
 
+#include <array>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -1133,6 +1135,127 @@ class TGOLTF1 : public ui::Form {
   // Shared by the boxes of "N-My" and "My-Vz (N=k)": their checks read the box themselves.
   void CheckBoxIntNMy1Click() {}
   // [end region: clase_seccion]
+
+  // ---------------------------------------------------------------------------------------------
+  // ULS and SLS checks of the active section.
+  // [region: elu]
+  // The ULS page's tool bar and the result tabs (comprobaciones_elu.cpp). Each result tab of
+  // PageControlELU1 has a tool bar at its bottom, ToolBarELU<tab number> (2 to 8, 10), holding the
+  // button that runs the tab's check and its report button.
+  void DisenaComprobacionesELU();
+  ui::ToolBar* ELUToolBar = nullptr;
+  ui::ToolButton* Nu1 = nullptr;                  // "NRd (+)"
+  ui::ToolButton* ToolButton73 = nullptr;         // "NRd (-)"
+  ui::ToolButton* ToolButtonELU4MuPos = nullptr;  // "My,Rd (+)"
+  ui::ToolButton* ToolButtonELU5MuNeg = nullptr;  // "My,Rd(-)"
+  ui::ToolButton* ToolButtonELU6MzPos = nullptr;  // "Mz,Rd (+)"
+  ui::ToolButton* ToolButtonELU7MzNeg = nullptr;  // "Mz,Rd (-)"
+  ui::ToolButton* ToolButton79 = nullptr;         // "(N+My),Rd"
+  ui::ToolButton* ToolButton77 = nullptr;         // "Vz,Rd"
+  ui::ToolBar* ToolBarELU2 = nullptr;
+  ui::ToolBar* ToolBarELU3 = nullptr;
+  ui::ToolBar* ToolBarELU4 = nullptr;
+  ui::ToolBar* ToolBarELU5 = nullptr;
+  ui::ToolBar* ToolBarELU6 = nullptr;
+  ui::ToolBar* ToolBarELU7 = nullptr;
+  ui::ToolBar* ToolBarELU8 = nullptr;
+  ui::ToolBar* ToolBarELU10 = nullptr;
+  ui::ToolButton* ToolButton82 = nullptr;       // NRd (+) on its tab
+  ui::ToolButton* ToolButtonNuComp1 = nullptr;  // NRd (-) on its tab
+  ui::ToolButton* ToolButton74 = nullptr;       // My,Rd (+) on its tab
+  ui::ToolButton* ToolButton90 = nullptr;       // My,Rd (-)
+  ui::ToolButton* ToolButton92 = nullptr;       // Mz,Rd (+)
+  ui::ToolButton* ToolButton95 = nullptr;       // Mz,Rd (-)
+  ui::ToolButton* ToolButton81 = nullptr;       // "Clase de la Sección": saves the buckling choices
+  ui::ToolButton* ToolButton83 = nullptr;       // does nothing
+  // "Considerar abolladura de chapas delgadas" of the result tabs.
+  ui::CheckBox* CheckBoxNNeg1 = nullptr;
+  ui::CheckBox* CheckBoxMyuPos1 = nullptr;
+  ui::CheckBox* CheckBoxMyuNeg1 = nullptr;
+  ui::CheckBox* CheckBoxMzuPos1 = nullptr;
+  ui::CheckBox* CheckBoxMzuNeg1 = nullptr;
+  // Result frames, created on first use on their tabs and kept until exit.
+  class TFrameELU1* FrameNRdTraccion = nullptr;
+  class TFrameELU1* FrameNRdCompresion = nullptr;
+  class TFrameELU1* FrameMyPos = nullptr;
+  class TFrameELU1* FrameMyNeg = nullptr;
+  class TFrameELU1* FrameMzPos = nullptr;
+  class TFrameELU1* FrameMzNeg = nullptr;
+  class TFrame3* FrameCortante = nullptr;
+  // "Y [mm]", "Z [mm]" under the class page's picture.
+  ui::LabeledEdit* LabeledEditELU1 = nullptr;
+  ui::LabeledEdit* LabeledEditELU2 = nullptr;
+  void ELU1Click();
+  void ToolButton82Click();
+  void ToolButton73Click();
+  void ToolButtonELU4MuPosClick();
+  void ToolButtonELU5MuNegClick();
+  void ToolButtonELU6MzPosClick();
+  void ToolButtonELU7MzNegClick();
+  void ToolButton77Click();
+  void ToolButton81Click();
+  void ToolButton83Click();
+  // Limit strains of the active section for its present class.
+  void DeterminaDeformacionesMaxTraccComp(double& eps_t, double& eps_c);
+  // Layout of a result frame: its three image panels, grids, edits; the result grid's columns 0, 3
+  // and 4 titled `titulos`; the columns of `coloreadas` coloured, of `ocultas` hidden, of `visibles`
+  // shown.
+  void DisponeMarcoELU(TFrameELU1& marco, const std::array<std::string, 3>& titulos,
+                       const std::set<int>& coloreadas, const std::set<int>& ocultas,
+                       const std::set<int>& visibles);
+  void ELU_1Show();
+  void ELUTabSheet1Resize();
+  void ImageELU1MouseMove(int x, int y);
+
+  // The SLS stress analysis and the moment-curvature diagram (comprobaciones_els.cpp), and the
+  // two section tool windows' entries.
+  void DisenaComprobacionesELS();
+  class TFrameELU1* FrameTensionesELS = nullptr;
+  ui::ToolBar* ToolBar10 = nullptr;
+  ui::ToolButton* ToolButtonELS1 = nullptr;  // "Sigma"
+  ui::CheckBox* CheckBoxELS1 = nullptr;      // on "Tensiones" (the frame's page)
+  ui::ToolButton* ToolButton99 = nullptr;
+  ui::ToolButton* ToolButton100 = nullptr;
+  ui::CheckBox* CheckBoxMomCurv1 = nullptr;  // on "Diag. M-1/r"
+  void ELS1Click();
+  void ToolButtonELS2Click();
+  void ToolButtonELS1Click();
+  void AnlisisTensional1Click();
+  void ToolButtonELS3Click();
+  void ImageELS1MouseMove(int x, int y);
+  void DiagramaM1r1Click();
+  void ToolButton6Click();
+  void ToolButton65Click();
+  void Curvu1Click();
+
+  // The N-My interaction diagram (diagrama_nmy.cpp).
+  void DisenaDiagramaNMy();
+  class TFrameELU_2* FrameInteraccion = nullptr;
+  ui::ToolButton* ToolButton97 = nullptr;
+  ui::CheckBox* CheckBoxIntNMy1 = nullptr;
+  void ToolButton79Click();
+  void Flexincompuesta1Click();
+
+  // The check reports (informes_elu.cpp): the report buttons of the result tabs.
+  void DisenaInformesELU();
+  ui::ToolButton* ToolButton85 = nullptr;  // NRd (+)
+  ui::ToolButton* ToolButton88 = nullptr;  // NRd (-)
+  ui::ToolButton* ToolButton89 = nullptr;  // My,Rd (+)
+  ui::ToolButton* ToolButton91 = nullptr;  // My,Rd (-)
+  ui::ToolButton* ToolButton93 = nullptr;  // Mz,Rd (+)
+  ui::ToolButton* ToolButton96 = nullptr;  // Mz,Rd (-)
+  ui::ToolButton* ToolButton80 = nullptr;  // "Clase de la Sección"
+  ui::ToolButton* ToolButton98 = nullptr;  // "N-My"
+  void ImprimeELU(TFrameELU1& marco, const std::string& titulo, const std::string& sufijo);
+  void ToolButton85Click();
+  void ToolButton88Click();
+  void ToolButton89Click();
+  void ToolButton91Click();
+  void ToolButton93Click();
+  void ToolButton96Click();
+  void ToolButton80Click();
+  void ToolButton98Click();
+  // [end region: elu]
 
   // ---------------------------------------------------------------------------------------------
   // "Análisis": frame and beam templates, supports, loads and the frame file (porticos_golt.*,

@@ -5,6 +5,7 @@
 #include "app/dialogo_aceros.hpp"
 #include "app/dialogo_proyecto.hpp"
 #include "app/eif.hpp"
+#include "app/herramientas_seccion.hpp"
 #include "app/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/mensajes_golt.hpp"
@@ -134,7 +135,7 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(86, "TForm1", "Form1", V),
     fila_pendiente(87, "TQVpMurosForm1", "QVpMurosForm1", V),
     fila_pendiente(88, "TQVpMurosForm2", "QVpMurosForm2", V),
-    fila_pendiente(89, "TTRForm1", "TRForm1", V),
+    fila_construida<TTRForm1, TRForm1>(89, "TTRForm1", "TRForm1", V),
     fila_construida<TInputAcerosF1, InputAcerosF1>(90, "TInputAcerosF1", "InputAcerosF1", V),
     fila_construida<TDataModule1, DataModule1>(91, "TDataModule1", "DataModule1", M),
     fila_pendiente(92, "TDUdUveasF", "DUdUveasF", V),
@@ -147,7 +148,7 @@ constexpr ListaCreacion LISTA{{
     fila_construida<TAcercaDe1, AcercaDe1>(99, "TAcercaDe1", "AcercaDe1", V),
     fila_construida<TDMGolt1, DMGolt1>(100, "TDMGolt1", "DMGolt1", M),
     fila_construida<TCreditos1F, Creditos1F>(101, "TCreditos1F", "Creditos1F", V),
-    fila_pendiente(102, "TDepurar1", "Depurar1", V),
+    fila_construida<TDepurar1, Depurar1>(102, "TDepurar1", "Depurar1", V),
     fila_pendiente(103, "TImageGrande1", "ImageGrande1", V),
     fila_pendiente(104, "TRepPasoInferior1", "RepPasoInferior1", V),
     fila_pendiente(105, "TDataModuleCajF1", "DataModuleCajF1", M),

@@ -15,6 +15,7 @@
 #include "app/arranque_golt.hpp"
 #include "app/estado_golt.hpp"
 #include "app/golt_f1.hpp"
+#include "app/piezas_informe.hpp"
 #include "app/proyectos_golt.hpp"
 #include "common/archivos.hpp"
 #include "common/listas.hpp"
@@ -134,17 +135,9 @@ Pieza prepara_pieza(const ui::Control& elemento, const std::string& titulo,
 
 // Registers a piece in the report tree and shows the tree's group box.
 void registra_pieza(const Pieza& p, const std::string& descripcion) {
-  if (FrameArbolMemoria != nullptr)
-    FrameArbolMemoria->AnadeApartado(p.ruta, p.archivo, 0, descripcion);
-  if (GOLTF1 != nullptr && !GOLTF1->GroupBox1->Visible) GOLTF1->GroupBox1->Visible = true;
+  registra_en_informe(p.ruta, p.archivo, descripcion);
 }
 
-void escribe_rejilla_html(const ui::DBGrid& rejilla, const std::string& archivo,
-                          const std::string& titulo) {
-  std::string estilo, tabla;
-  convierte_dbgrid_a_html(rejilla, estilo, tabla);
-  escribe_pagina_html(archivo, titulo, estilo, 1, tabla);
-}
 
 // The extension a picture is written under: ".jpg" when it converts, else its own format's.
 std::string extension_imagen(const ui::Picture& imagen) {
@@ -165,11 +158,7 @@ void escribe_imagen(const ui::Picture& imagen, const std::string& archivo) {
     imagen.SaveToFile(archivo);
     return;
   }
-  ui::Picture copia;
-  copia.Assign(imagen);
-  const ui::FormatoImagen f = copia.Graphic();
-  if (f != ui::FormatoImagen::JPEG && f != ui::FormatoImagen::BMP) copia.Bitmap();
-  copia.SaveToFile(archivo, ui::FormatoImagen::JPEG);
+  guarda_imagen_jpeg(imagen, archivo);
 }
 
 // Writes the preview file of an element, shows it in the preview browser titled with message

@@ -1,5 +1,7 @@
 #include "app/modulo_datos1.hpp"
 
+#include "app/tabla_chapas.hpp"
+
 #include <initializer_list>
 
 namespace app {
@@ -62,6 +64,9 @@ TDataModule1::TDataModule1() {
   textos(*DurabClientDataSet4,
          {"Espesor Total [micrometros]", "Coste Relativo", "Vida util [agnos]"});
   DurabClientDataSet4->CreateDataSet();
+
+  ClientDataSetAlmas1 = crea_componente<ui::DataSet>("ClientDataSetAlmas1");
+  define_campos_tabla_chapas(*ClientDataSetAlmas1);
 }
 
 }  // namespace app

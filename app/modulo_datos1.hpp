@@ -34,6 +34,10 @@ class TDataModule1 : public ModuloDatos {
   // Coating alternatives: "Clase" (20), "Alternativa" (integer), "Espesor Total [micrometros]",
   // "Coste Relativo", "Vida util [agnos]" (20).
   ui::DataSet* DurabClientDataSet4;
+  // The web table of the ULS checks, one record per part of the active section: the fields of
+  // define_campos_tabla_chapas ("Parte", "Tipo", "hw [mm]", "tw [mm]", "bf [mm]", "hf [mm]",
+  // "Material", "eta_", "ksi,W", "Av [mm2]"), filled by llena_tabla_chapas.
+  ui::DataSet* ClientDataSetAlmas1;
 };
 
 extern TDataModule1* DataModule1;

@@ -13,6 +13,7 @@
 #include "app/enlaces_secciones.hpp"
 #include "app/estado_golt.hpp"
 #include "app/golt_f1.hpp"
+#include "app/piezas_informe.hpp"
 #include "app/proyectos_golt.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
@@ -454,28 +455,15 @@ void TGOLTF1::ImprimeSec() {
 
   // The drawing of the section, as a JPEG.
   const std::string dibujo = memoria + nombre + ".DefSec.jpg";
-  ui::Picture copia_dibujo;
-  copia_dibujo.Assign(ImageVerSec1->Picture);
-  if (copia_dibujo.Graphic() != ui::FormatoImagen::JPEG &&
-      copia_dibujo.Graphic() != ui::FormatoImagen::BMP)
-    copia_dibujo.Bitmap();
-  copia_dibujo.SaveToFile(dibujo, ui::FormatoImagen::JPEG);
-  if (FrameArbolMemoria != nullptr)
-    FrameArbolMemoria->AnadeApartado(
-        {apartado, texto_idioma(kTextoDefinicion), texto_idioma(kTextoDefinicion)}, dibujo, 0,
-        texto_idioma(kTextoSeccion));
+  guarda_imagen_jpeg(ImageVerSec1->Picture, dibujo);
+  registra_en_informe({apartado, texto_idioma(kTextoDefinicion), texto_idioma(kTextoDefinicion)},
+                      dibujo, texto_idioma(kTextoSeccion), GroupBox1);
 
   // The properties grid, as an HTML page with its style inside.
   const std::string pagina = memoria + nombre + ".PropSec.html";
-  std::string estilo, tabla;
-  convierte_dbgrid_a_html(*DBGridVerSec1, estilo, tabla);
-  escribe_pagina_html(pagina, nombre + ".PropSec", estilo, 1, tabla);
-  if (FrameArbolMemoria != nullptr)
-    FrameArbolMemoria->AnadeApartado(
-        {apartado, texto_idioma(kTextoPropiedades), texto_idioma(kTextoPropiedades)}, pagina, 0,
-        "");
-
-  if (!GroupBox1->Visible) GroupBox1->Visible = true;
+  escribe_rejilla_html(*DBGridVerSec1, pagina, nombre + ".PropSec");
+  registra_en_informe({apartado, texto_idioma(kTextoPropiedades), texto_idioma(kTextoPropiedades)},
+                      pagina, "", GroupBox1);
 }
 
 // ------------------------------------------------------------------------------------------------

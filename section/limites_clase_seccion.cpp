@@ -179,7 +179,12 @@ void TSeccion::ListaAlmas(TEnteros& lista, double angulo_limite) {
     double ancho = 0.0, espesor = 0.0, angulo = 0.0;
     int lado_corto = 0, lado_largo = 0;
     calcula_dimensiones_chapa(p, ancho, espesor, lado_corto, lado_largo, angulo);
-    if (angulo > angulo_limite) {
+    // `angulo` is the direction of the long side measured from the z axis (0 .. 2 pi, by the
+    // order of its points); a web is a plate whose long side is steeper than the limit from the
+    // horizontal, whichever way its outline runs.
+    const double desde_z = std::fmod(angulo, std::numbers::pi);
+    const double inclinacion = std::fabs(std::numbers::pi / 2.0 - desde_z);
+    if (inclinacion > angulo_limite) {
       lista.push_back(n);
       p.tipo_secundario = u'A';
     }

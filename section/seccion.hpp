@@ -255,7 +255,9 @@ class TSeccion {
   int ClasificaPlanoDeformacion(double curvatura, double z_neutra);
   // Plate factor eta of part n's steel from the national-parameter file (1.2 without the file).
   double CalculaEta(int n, const std::string& archivo_ndp, bool eae, bool eae_bis);
-  // Parts acting as webs (numbers from 1); marks newly found webs with 'A'.
+  // Parts acting as webs (numbers from 1): those marked 'A' or 'T', and the plates whose long side
+  // rises more than `angulo_limite` (rad, 0 .. pi/2) from the horizontal, whichever way their
+  // outline runs; marks newly found webs with 'A'.
   void ListaAlmas(TEnteros& lista, double angulo_limite);
   void ClasificaAlas(TEnteros& inferiores, TEnteros& superiores, double angulo_limite);
   // --- end [clasificacion] ---

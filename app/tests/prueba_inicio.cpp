@@ -16,6 +16,7 @@
 #include "app/dialogo_aceros.hpp"
 #include "app/dialogo_proyecto.hpp"
 #include "app/eif.hpp"
+#include "app/herramientas_seccion.hpp"
 #include "app/golt_f1.hpp"
 #include "app/inicio.hpp"
 #include "app/mensajes_golt.hpp"
@@ -66,6 +67,8 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<app::TInputAcerosF1*>(f) != nullptr) return "TInputAcerosF1";
   if (dynamic_cast<app::TDataModule1*>(f) != nullptr) return "TDataModule1";
   if (dynamic_cast<app::TEIF*>(f) != nullptr) return "TEIF";
+  if (dynamic_cast<app::TTRForm1*>(f) != nullptr) return "TTRForm1";
+  if (dynamic_cast<app::TDepurar1*>(f) != nullptr) return "TDepurar1";
   if (dynamic_cast<app::TDataModuleFuegoF1*>(f) != nullptr) return "TDataModuleFuegoF1";
   if (dynamic_cast<app::TAcercaDe1*>(f) != nullptr) return "TAcercaDe1";
   if (dynamic_cast<app::TDMGolt1*>(f) != nullptr) return "TDMGolt1";

@@ -19,8 +19,8 @@
 
 namespace {
 
-// A limit between the flanges' angle (pi/2) and the web's (pi).
-constexpr double kAnguloAlmas = 3.0;
+// The limit the handbook passes: a plate steeper than 45 degrees is a web.
+constexpr double kAnguloAlmas = app::kAnguloAlmaTablaChapas;
 
 const std::vector<std::string> kCampos = {"Parte", "Tipo",     "hw [mm]", "tw [mm]", "bf [mm]",
                                           "hf [mm]", "Material", "eta_",    "ksi,W"};
@@ -40,8 +40,7 @@ class TablaChapas : public PruebaApp {
     const double h = 0.4, b = 0.2, tw = 0.006, tf = 0.01, hw = h - 2 * tf;
     for (int i = 0; i < 3; ++i) {
       const bool alma = i == 1;
-      // Each outline starts along its long side: the web downwards (angle pi), the flanges
-      // towards +y (angle pi/2), in the engine's angle of a plate's long side.
+      // Each outline starts along its long side: the web downwards, the flanges towards +y.
       const double z0 = i == 0 ? 0.0 : h - tf;
       parte& p = alma ? prueba_seccion::anade_parte(s.datos, u'X', 1,
                                                     {{-tw / 2, tf + hw}, {-tw / 2, tf},

@@ -515,21 +515,50 @@ TEST_F(ClasificacionSeccion, WebsAndFlanges) {
   anade_rectangulo(s, 1, -1.0, -0.6, 2.0, 0.05).material = "HA-30";
   // A steel plate without plate data, lying flat, below everything.
   anade_rectangulo(s, 1, -0.1, 0.3, 0.2, 0.01).material = "S275";
-  double ancho, espesor, ang_ala, ang_alma;
-  int corto, largo;
-  calcula_dimensiones_chapa(s.datos.partes[1], ancho, espesor, corto, largo, ang_ala);
-  calcula_dimensiones_chapa(s.datos.partes[2], ancho, espesor, corto, largo, ang_alma);
-  const double umbral = (ang_ala + ang_alma) / 2.0;
-  ASSERT_NE(ang_ala > umbral, ang_alma > umbral);
-  const int parte_alma = ang_alma > umbral ? 2 : 1;
+  constexpr double kLimite = std::numbers::pi / 4.0;
   TEnteros almas;
-  s.ListaAlmas(almas, umbral);
-  if (parte_alma == 2) {
-    EXPECT_EQ(almas, TEnteros{2});
-  } else {
-    EXPECT_EQ(almas, (TEnteros{1, 3, 5}));
+  s.ListaAlmas(almas, kLimite);
+  // The upright web is the only web: flat plates (flanges, the loose plate) are not, at any limit
+  // below the horizontal's right angle.
+  EXPECT_EQ(almas, TEnteros{2});
+  EXPECT_EQ(s.datos.partes[2].tipo_secundario, u'A');
+  EXPECT_EQ(s.datos.partes[1].tipo_secundario, u' ');
+
+  // Plates whose long side runs up, down, along +y or -y, and the sloping webs of a trapezoidal
+  // box (60 degrees from the horizontal, both slopes): by steepness, not by drawing direction.
+  const double e = 0.01, h = 0.4, c = std::cos(std::numbers::pi / 3.0) * h,
+               v = std::sin(std::numbers::pi / 3.0) * h, n = e * std::sin(std::numbers::pi / 3.0),
+               m = e * std::cos(std::numbers::pi / 3.0);
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<double, double>> puntos;
+    bool alma;
+  };
+  const Caso casos[] = {
+      {"alma hacia abajo", {{0, 0}, {0, h}, {e, h}, {e, 0}, {0, 0}}, true},
+      {"alma hacia arriba", {{0, h}, {0, 0}, {e, 0}, {e, h}, {0, h}}, true},
+      {"ala hacia +y", {{0, 0}, {h, 0}, {h, e}, {0, e}, {0, 0}}, false},
+      {"ala hacia -y", {{h, e}, {0, e}, {0, 0}, {h, 0}, {h, e}}, false},
+      {"alma a 60 grados", {{0, 0}, {c, v}, {c + n, v - m}, {n, -m}, {0, 0}}, true},
+      {"alma a 120 grados", {{0, 0}, {-c, v}, {-c - n, v - m}, {-n, -m}, {0, 0}}, true},
+      {"alma a 60 grados, al reves", {{c, v}, {0, 0}, {n, -m}, {c + n, v - m}, {c, v}}, true},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    TSeccion u;
+    parte& p = prueba_seccion::anade_parte(u.datos, u'X', 1, k.puntos);
+    p.es_chapa = true;
+    p.material = "S355";
+    TEnteros lista;
+    u.ListaAlmas(lista, kLimite);
+    EXPECT_EQ(lista, k.alma ? TEnteros{1} : TEnteros{});
+    // Past 60 degrees only the upright plates remain webs.
+    u.datos.partes[1].tipo_secundario = u' ';
+    u.ListaAlmas(lista, std::numbers::pi / 3.0 + 0.05);
+    const bool vertical = std::string(k.nombre).find("arriba") != std::string::npos ||
+                          std::string(k.nombre).find("abajo") != std::string::npos;
+    EXPECT_EQ(lista, vertical ? TEnteros{1} : TEnteros{});
   }
-  EXPECT_EQ(s.datos.partes[parte_alma].tipo_secundario, u'A');
   // A part marked as a tube is a web whatever its direction.
   TSeccion t;
   prepara(t, DatosI{});

@@ -1,0 +1,75 @@
+// Report pieces of the handbook's pages.
+
+#include "app/piezas_informe.hpp"
+
+#include "app/arranque_golt.hpp"
+#include "app/estado_golt.hpp"
+#include "app/golt_f1.hpp"
+#include "app/proyectos_golt.hpp"
+#include "report/html_tablas.hpp"
+#include "section/seccion.hpp"
+#include "ui/dbgrid.hpp"
+#include "ui/lienzo.hpp"
+
+namespace app {
+
+std::string nombre_base_informe(const std::string& nombre) {
+  std::string base = nombre;
+  for (std::size_t i = base.find("-V"); i != std::string::npos; i = base.find("-V", i))
+    base.erase(i, 2);
+  return base;
+}
+
+std::string titulo_superior(const ui::Control& c, int niveles) {
+  const ui::Control* p = &c;
+  for (int i = 0; i < niveles && p != nullptr; ++i) p = p->Parent();
+  return p != nullptr ? p->Caption : std::string();
+}
+
+void escribe_rejilla_html(const ui::DBGrid& rejilla, const std::string& archivo,
+                          const std::string& titulo) {
+  std::string estilo, tabla;
+  convierte_dbgrid_a_html(rejilla, estilo, tabla);
+  escribe_pagina_html(archivo, titulo, estilo, 1, tabla);
+}
+
+void guarda_imagen_jpeg(const ui::Picture& imagen, const std::string& archivo) {
+  ui::Picture copia;
+  copia.Assign(imagen);
+  const ui::FormatoImagen f = copia.Graphic();
+  if (f != ui::FormatoImagen::JPEG && f != ui::FormatoImagen::BMP) copia.Bitmap();
+  copia.SaveToFile(archivo, ui::FormatoImagen::JPEG);
+}
+
+void registra_en_informe(const report::TvTitulos& ruta, const std::string& archivo,
+                         const std::string& titulo, ui::Control* informe) {
+  if (FrameArbolMemoria != nullptr) FrameArbolMemoria->AnadeApartado(ruta, archivo, 0, titulo);
+  if (informe == nullptr && GOLTF1 != nullptr) informe = GOLTF1->GroupBox1;
+  if (informe != nullptr && !informe->Visible) informe->Visible = true;
+}
+
+InformeMarco prepara_informe_marco(const ui::Control& marco) {
+  InformeMarco i;
+  i.nombre = nombre_base_informe(SeccionPrincipal != nullptr ? SeccionPrincipal->datos.nombre : "");
+  i.carpeta = CarpetaProyectoActual + "Memoria\\";
+  i.raiz = titulo_superior(marco, 3) + " - " + i.nombre;
+  i.pestana = titulo_superior(marco, 1);
+  return i;
+}
+
+void envia_imagen_marco(const InformeMarco& informe, const ui::Picture& imagen,
+                        const std::string& prefijo) {
+  const std::string archivo = informe.carpeta + prefijo + informe.nombre + ".jpg";
+  guarda_imagen_jpeg(imagen, archivo);
+  registra_en_informe({informe.raiz, informe.pestana, ""}, archivo, prefijo);
+}
+
+void envia_rejilla_marco(const InformeMarco& informe, const ui::DBGrid& rejilla,
+                         const std::string& prefijo, const std::string& apartado) {
+  const std::string pieza = prefijo + informe.nombre;
+  const std::string archivo = informe.carpeta + pieza + ".html";
+  escribe_rejilla_html(rejilla, archivo, pieza);
+  registra_en_informe({informe.raiz, informe.pestana, apartado}, archivo, "");
+}
+
+}  // namespace app
