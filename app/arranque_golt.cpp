@@ -9,6 +9,7 @@
 
 #include "app/configuracion_golt.hpp"
 #include "app/estado_golt.hpp"
+#include "app/frame_elu0.hpp"
 #include "app/golt_f1.hpp"
 #include "app/mensajes_golt.hpp"
 #include "app/proyectos_golt.hpp"
@@ -176,6 +177,8 @@ TGOLTF1::~TGOLTF1() {
   if (FrameArbolMemoria != nullptr && FrameArbolMemoria->Owner() == this)
     FrameArbolMemoria = nullptr;
   if (FrameCreditos != nullptr && FrameCreditos->Owner() == this) FrameCreditos = nullptr;
+  if (FrameDatosGenerales != nullptr && FrameDatosGenerales->Owner() == this)
+    FrameDatosGenerales = nullptr;
 }
 
 void TGOLTF1::FormCreate() {

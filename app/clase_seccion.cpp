@@ -37,8 +37,6 @@ constexpr const char* kArchivoCompacidad = "SECCIONES\\AUXILIAR\\COMPACIDAD.ACT"
 const ConjuntoColumnas kColumnasFijasClase = {0, 2, 3, 4, 5, 6, 7, 8, 9};
 constexpr int kColumnaAbolladura = 1;
 
-bool es_perfil(const TSeccion& s) { return s.datos.tipo == "PMet"; }
-
 std::string milimetros(double metros, int decimales) {
   return formatea_fijo(metros * 1000.0, decimales);
 }
@@ -75,6 +73,34 @@ CasoClasificacion caso_clasificacion(int item) {
 
 void relee_seccion_clase(TSeccion& seccion) {
   seccion.LeeArchivoSec(true, "", es_perfil(seccion), true);
+}
+
+bool es_perfil(const TSeccion& s) { return s.datos.tipo == "PMet"; }
+
+void clasifica_sin_mostrar(TGOLTF1& v) {
+  MostrarClase = false;
+  try {
+    v.ClasedelaSeccion1Click();
+  } catch (...) {
+    MostrarClase = true;
+    throw;
+  }
+  MostrarClase = true;
+}
+
+void escribe_seccion_eficaz(TSeccion& s) {
+  const std::string nombre = s.datos.nombre, archivo = s.nombre_archivo;
+  s.datos.nombre = "SecEficaz";
+  s.nombre_archivo = "SecEficaz";
+  try {
+    s.EscribeSeccionGolt(false, es_perfil(s));
+  } catch (...) {
+    s.datos.nombre = nombre;
+    s.nombre_archivo = archivo;
+    throw;
+  }
+  s.datos.nombre = nombre;
+  s.nombre_archivo = archivo;
 }
 
 void escribe_seccion_clase(TSeccion& seccion) {

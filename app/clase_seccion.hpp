@@ -43,7 +43,15 @@ int ClasificaSeccion(TGOLTF1& ventana, TSeccion& seccion, ui::DataSet& tabla);
 
 // The section's own file: a rolled profile ("PMet") lives as its shear-area variant in the
 // "Auxiliar" folder.
+bool es_perfil(const TSeccion& seccion);
 void relee_seccion_clase(TSeccion& seccion);
 void escribe_seccion_clase(TSeccion& seccion);
+// The class check run as a step of another check: its page stays where it is (MostrarClase off
+// for the call, on again afterwards, also when the check fails).
+void clasifica_sin_mostrar(TGOLTF1& ventana);
+
+// The effective section a check leaves in memory, written as "SecEficaz" (where the section's own
+// file lives); the section keeps its names.
+void escribe_seccion_eficaz(TSeccion& seccion);
 
 }  // namespace app

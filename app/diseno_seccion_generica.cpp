@@ -10,7 +10,6 @@
 #include "app/enlaces_secciones.hpp"
 #include "app/golt_f1.hpp"
 #include "app/seccion_generica.hpp"
-#include "common/avisos.hpp"
 #include "ui/componentes.hpp"
 
 namespace app {
@@ -256,10 +255,7 @@ void TGOLTF1::DisenaPaginasSeccionGenerica() {
     b->OnClick = [] {
       llama_enlace(enlaces_paginas_seccion().DesprotegerClick, "DesprotegerClick");
     };
-  // The translate/rotate window is not part of the handbook yet.
-  ToolButton65->OnClick = [] {
-    muestra_mensaje("La ventana Trasladar/Rotar no está disponible todavía.");
-  };
+  ToolButton65->OnClick = [this] { ToolButton65Click(); };
   OfreceMenusInforme({DBGrid6, DBGridProp1, Image3, Image4, DBGridVerSec1, DBGridVerSec2,
                       ImageVerSec1, ImageVerSec2});
   estado_inicial_botones_gen(*this);

@@ -30,6 +30,7 @@
 #include "app/proyectos_golt.hpp"
 #include "app/tabla_chapas.hpp"
 #include "app/tests/ayuda_app.hpp"
+#include "app/tests/ayuda_secciones.hpp"
 #include "report/arbol_memoria.hpp"
 #include "section/abolladura.hpp"
 #include "section/seccion.hpp"
@@ -74,37 +75,9 @@ class FrameCortante : public PruebaApp {
     delete app::SeccionPrincipal;
     app::SeccionPrincipal = new TSeccion;
     TSeccion& s = *app::SeccionPrincipal;
-    s.materiales.carpeta = sistema(raiz / "obra" / "Materiales") + "\\";
-    ecuacion_constitutiva& ley = s.materiales.leyes[1];
-    prueba_motor::ley_acero(ley, 2e8, 355000.0, 0.1);
-    ley.resistencia = 355000.0;
-    ley.peso_especifico = 78.5;
-    ley.nombre = "S355";
-    s.materiales.EscribeMaterial(1);
-    const double h = 0.4, b = 0.2, tw = 0.006, tf = 0.01, hw = h - 2 * tf;
-    for (int i = 0; i < 3; ++i) {
-      const bool alma = i == 1;
-      parte& p = alma ? prueba_seccion::anade_rectangulo(s, 1, -tw / 2, tf, tw, hw)
-                      : prueba_seccion::anade_rectangulo(s, 1, -b / 2, i == 0 ? 0.0 : h - tf, b,
-                                                         tf);
-      p.es_chapa = true;
-      p.chapa_compacta = false;
-      p.material = ley.nombre;
-      p.chapa_e1 = alma ? tw : tf;
-      p.chapa_bt = alma ? hw : b;
-      if (alma) {
-        p.chapa_b1 = hw;
-      } else {
-        p.chapa_c1 = p.chapa_c2 = (b - tw) / 2;
-        p.chapa_eint1 = tw;
-      }
-    }
-    s.datos.nombre = "I400-V";
-    s.datos.tipo = "Gen";
-    s.carpeta_seccion = sistema(raiz / "obra" / "Secciones") + "\\";
-    s.nombre_archivo = "I400-V.SEC";
-    s.EscribeSeccionGolt(false, false);
-    s.LeeArchivoSec(true, "", false, true);
+    prueba_secciones::SeccionI i;
+    i.anchos_libres = true;
+    prueba_secciones::escribe_y_lee_i_soldada(s, raiz / "obra", "I400-V", i);
     return s;
   }
 

@@ -11,6 +11,7 @@
 #include "app/estado_golt.hpp"
 #include "app/frame_elu0.hpp"
 #include "app/tests/ayuda_app.hpp"
+#include "app/tests/ayuda_secciones.hpp"
 #include "report/arbol_memoria.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
@@ -69,31 +70,9 @@ class FrameELU0 : public PruebaApp {
     delete app::SeccionPrincipal;
     app::SeccionPrincipal = new TSeccion;
     TSeccion& s = *app::SeccionPrincipal;
-    s.materiales.carpeta = sistema(raiz / "obra" / "Materiales") + "\\";
-    ecuacion_constitutiva& ley = s.materiales.leyes[1];
-    prueba_motor::ley_acero(ley, 2e8, 355000.0, 0.1);
-    ley.resistencia = 355000.0;
-    ley.peso_especifico = 78.5;
-    ley.nombre = "S355";
-    s.materiales.EscribeMaterial(1);
-    const double h = 0.4, b = 0.2, tw = 0.006, tf = 0.01, hw = h - 2 * tf;
-    for (int i = 0; i < 3; ++i) {
-      const bool alma = i == 1;
-      if (alma && sin_almas) continue;
-      parte& p = alma ? prueba_seccion::anade_rectangulo(s, 1, -tw / 2, tf, tw, hw)
-                      : prueba_seccion::anade_rectangulo(s, 1, -b / 2, i == 0 ? 0.0 : h - tf, b,
-                                                         tf);
-      p.es_chapa = true;
-      p.material = "S355";
-      p.chapa_e1 = alma ? tw : tf;
-      p.chapa_bt = alma ? hw : b;
-    }
-    s.datos.nombre = "I-V";
-    s.datos.tipo = "Gen";
-    s.carpeta_seccion = sistema(raiz / "obra" / "Secciones") + "\\";
-    s.nombre_archivo = "I-V.SEC";
-    s.EscribeSeccionGolt(false, false);
-    s.LeeArchivoSec(true, "", false, true);
+    prueba_secciones::SeccionI i;
+    i.con_alma = !sin_almas;
+    prueba_secciones::escribe_y_lee_i_soldada(s, raiz / "obra", "I-V", i);
     app::ReconstruirTablaChapas = 1;
     return s;
   }

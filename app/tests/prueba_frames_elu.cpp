@@ -16,6 +16,7 @@
 #include "app/frames_elu.hpp"
 #include "app/modulo_datos1.hpp"
 #include "app/tests/ayuda_app.hpp"
+#include "app/tests/ayuda_secciones.hpp"
 #include "common/lectura_numeros.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
@@ -47,20 +48,10 @@ class FramesELU : public PruebaApp {
     prueba_app::textos_numerados(250, "t");
     delete app::SeccionPrincipal;
     app::SeccionPrincipal = new TSeccion;
-    TSeccion& s = *app::SeccionPrincipal;
-    ecuacion_constitutiva& ley = s.materiales.leyes[1];
-    prueba_motor::ley_acero(ley, 2e8, 355000.0, 0.1);
-    ley.resistencia = 355000.0;
-    ley.nombre = "S355";
-    const double h = 0.4, b = 0.2, tw = 0.006, tf = 0.01;
-    prueba_seccion::anade_parte(s.datos, u'X', 1,
-                                {{-b / 2, 0}, {b / 2, 0}, {b / 2, tf}, {-b / 2, tf}, {-b / 2, 0}});
-    prueba_seccion::anade_parte(
-        s.datos, u'X', 1,
-        {{-tw / 2, tf}, {tw / 2, tf}, {tw / 2, h - tf}, {-tw / 2, h - tf}, {-tw / 2, tf}});
-    prueba_seccion::anade_parte(
-        s.datos, u'X', 1,
-        {{-b / 2, h - tf}, {b / 2, h - tf}, {b / 2, h}, {-b / 2, h}, {-b / 2, h - tf}});
+    prueba_secciones::SeccionI i;
+    i.chapas = false;
+    i.lado_largo = true;
+    prueba_secciones::anade_i_soldada(*app::SeccionPrincipal, i);
     elu1.EjeNeutro = 0.2;
     elu1.Curvatura = 0.01;
   }

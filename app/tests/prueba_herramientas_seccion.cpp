@@ -14,6 +14,7 @@
 #include "app/estado_golt.hpp"
 #include "app/herramientas_seccion.hpp"
 #include "app/tests/ayuda_app.hpp"
+#include "app/tests/ayuda_secciones.hpp"
 #include "common/numeros.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
@@ -233,39 +234,10 @@ class VentanaDepuracion : public PruebaApp {
     fs::create_directories(obra / "Secciones");
     app::SeccionPrincipal = new TSeccion;
     app::SeccionParametrica = new TSeccion;
-    TSeccion& s = *app::SeccionPrincipal;
-    s.materiales.carpeta = sistema(obra / "Materiales") + "\\";
-    ecuacion_constitutiva& ley = s.materiales.leyes[1];
-    prueba_motor::ley_acero(ley, 2e8, 235000.0, 0.1);
-    ley.resistencia = 235000.0;
-    ley.peso_especifico = 78.5;
-    ley.nombre = "S235";
-    s.materiales.EscribeMaterial(1);
-    const double h = 0.4, b = 0.2, tw = 0.006, tf = 0.01, hw = h - 2 * tf;
-    for (int i = 0; i < 3; ++i) {
-      const bool alma = i == 1;
-      parte& p = alma ? prueba_seccion::anade_rectangulo(s, 1, -tw / 2, tf, tw, hw)
-                      : prueba_seccion::anade_rectangulo(s, 1, -b / 2, i == 0 ? 0.0 : h - tf,
-                                                         b, tf);
-      p.es_chapa = true;
-      p.material = "S235";
-      if (alma) {
-        p.chapa_e1 = tw;
-        p.chapa_b1 = hw;
-        p.chapa_bt = hw;
-      } else {
-        p.chapa_e1 = tf;
-        p.chapa_c1 = p.chapa_c2 = (b - tw) / 2;
-        p.chapa_eint1 = tw;
-        p.chapa_bt = b;
-      }
-    }
-    s.datos.nombre = "I";
-    s.datos.tipo = "Gen";
-    s.carpeta_seccion = sistema(obra / "Secciones") + "\\";
-    s.nombre_archivo = "I.SEC";
-    s.EscribeSeccionGolt(false, false);
-    s.LeeArchivoSec(true, "", false, true);
+    prueba_secciones::SeccionI i;
+    i.fy = 235;
+    i.anchos_libres = true;
+    prueba_secciones::escribe_y_lee_i_soldada(*app::SeccionPrincipal, obra, "I", i);
   }
   void TearDown() override {
     delete app::SeccionPrincipal;

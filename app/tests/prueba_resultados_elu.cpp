@@ -16,6 +16,7 @@
 #include "app/estado_golt.hpp"
 #include "app/resultados_elu.hpp"
 #include "app/tests/ayuda_app.hpp"
+#include "app/tests/ayuda_secciones.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
 #include "section/tests/ayuda_seccion.hpp"
@@ -34,28 +35,10 @@ class ResultadosElu : public PruebaApp {
     prueba_app::textos_numerados(90, "t");
     app::TextosIdioma[83] = "Sí";
     app::TextosIdioma[84] = "No";
-    ecuacion_constitutiva& ley = s.materiales.leyes[1];
-    prueba_motor::ley_acero(ley, 2e8, 355000.0, 0.1);
-    ley.resistencia = 355000.0;
-    ley.nombre = "S355";
-    const double h = 0.4, b = 0.2, tw = 0.006, tf = 0.01, hw = h - 2 * tf;
-    for (int i = 0; i < 3; ++i) {
-      const bool alma = i == 1;
-      parte& p = alma ? prueba_seccion::anade_rectangulo(s, 1, -tw / 2, tf, tw, hw)
-                      : prueba_seccion::anade_rectangulo(s, 1, -b / 2, i == 0 ? 0.0 : h - tf, b,
-                                                         tf);
-      p.es_chapa = true;
-      p.material = "S355";
-      p.chapa_e1 = alma ? tw : tf;
-      if (alma) {
-        p.chapa_b1 = hw;
-      } else {
-        p.chapa_c1 = p.chapa_c2 = (b - tw) / 2;
-        p.chapa_eint1 = tw;
-      }
-      p.chapa_bt = alma ? hw : b;
-    }
-    prueba_seccion::anade_rectangulo(s, 1, b, 0.0, 0.02, 0.02).material = "S355";
+    prueba_secciones::SeccionI i;
+    i.anchos_libres = true;
+    i.maciza = "S355";
+    prueba_secciones::anade_i_soldada(s, i);
     app::define_tablas_resultado_elu(tensiones, anchos, resultado);
   }
 

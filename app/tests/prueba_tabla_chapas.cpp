@@ -12,6 +12,7 @@
 #include "app/estado_golt.hpp"
 #include "app/tabla_chapas.hpp"
 #include "app/tests/ayuda_app.hpp"
+#include "app/tests/ayuda_secciones.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
 #include "section/tests/ayuda_seccion.hpp"
@@ -32,30 +33,11 @@ class TablaChapas : public PruebaApp {
     prueba_app::textos_numerados(250, "t");
     delete app::SeccionPrincipal;
     app::SeccionPrincipal = new TSeccion;
-    TSeccion& s = *app::SeccionPrincipal;
-    ecuacion_constitutiva& ley = s.materiales.leyes[1];
-    prueba_motor::ley_acero(ley, 2e8, 355000.0, 0.1);
-    ley.resistencia = 355000.0;
-    ley.nombre = "S355";
-    const double h = 0.4, b = 0.2, tw = 0.006, tf = 0.01, hw = h - 2 * tf;
-    for (int i = 0; i < 3; ++i) {
-      const bool alma = i == 1;
-      // Each outline starts along its long side: the web downwards, the flanges towards +y.
-      const double z0 = i == 0 ? 0.0 : h - tf;
-      parte& p = alma ? prueba_seccion::anade_parte(s.datos, u'X', 1,
-                                                    {{-tw / 2, tf + hw}, {-tw / 2, tf},
-                                                     {tw / 2, tf}, {tw / 2, tf + hw},
-                                                     {-tw / 2, tf + hw}})
-                      : prueba_seccion::anade_parte(s.datos, u'X', 1,
-                                                    {{-b / 2, z0}, {b / 2, z0}, {b / 2, z0 + tf},
-                                                     {-b / 2, z0 + tf}, {-b / 2, z0}});
-      p.es_chapa = true;
-      p.chapa_compacta = false;
-      p.material = "S355";
-      p.chapa_e1 = alma ? tw : tf;
-      p.chapa_bt = alma ? hw : b;
-    }
-    prueba_seccion::anade_rectangulo(s, 1, b, 0.0, 0.02, 0.02).material = "H25";
+    // Each outline starts along its long side: the web downwards, the flanges towards +y.
+    prueba_secciones::SeccionI i;
+    i.lado_largo = true;
+    i.maciza = "H25";
+    prueba_secciones::anade_i_soldada(*app::SeccionPrincipal, i);
     app::define_campos_tabla_chapas(tabla);
   }
   void TearDown() override {

@@ -1,0 +1,240 @@
+// The report buttons of the ULS pages, driven on a main window: the pieces each button writes to
+// the project's "Memoria" folder, in order, and the report-tree entries they add (path of three
+// titles, file, title). The section is the welded I girder of the shared builder; interface texts
+// are numbered "t<n>" and messages "m<n>", so a path or title shows the numbers it was built from.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/estado_golt.hpp"
+#include "app/frames_elu.hpp"
+#include "app/golt_f1.hpp"
+#include "app/mensajes_golt.hpp"
+#include "app/proyectos_golt.hpp"
+#include "app/frame_elu0.hpp"
+#include "app/secciones_golt.hpp"
+#include "app/textos_idioma.hpp"
+#include "app/tests/ayuda_app.hpp"
+#include "app/tests/ayuda_secciones.hpp"
+#include "report/arbol_memoria.hpp"
+#include "section/seccion.hpp"
+#include "ui/controles.hpp"
+#include "ui/grafico.hpp"
+#include "ui/lienzo.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A leaf of the report tree: its path of titles from the root, its file (no folder), its title.
+struct Entrada {
+  std::vector<std::string> ruta;
+  std::string archivo, titulo;
+  bool operator==(const Entrada&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Entrada& e) {
+  for (const std::string& r : e.ruta) o << r << " / ";
+  return o << e.archivo << " [" << e.titulo << "]";
+}
+
+class InformesELU : public PruebaApp {
+ protected:
+  void SetUp() override {
+    PruebaApp::SetUp();
+    obra = raiz / "obra";
+    CarpetaPrograma = sistema(copia_programa("normas"));
+    prueba_app::textos_numerados(300, "t");
+    app::ArchivoTextos = sistema(prueba_app::carpeta_datos() / "IDIOMAS" / "textos.esp.txt");
+    app::MensajesUniones.Clear();
+    for (int i = 0; i <= 300; ++i) app::MensajesUniones.Add("m" + std::to_string(i));
+    app::CarpetaProyectoActual = sistema(obra) + "\\";
+    fs::create_directories(obra / "Materiales");
+    fs::create_directories(obra / "Secciones");
+    app::FrameArbolMemoria = &arbol;
+  }
+  void TearDown() override {
+    app::FrameArbolMemoria = nullptr;
+    app::calculo_general_elu() = nullptr;
+    app::FrameDatosGenerales = nullptr;  // it belongs to the window of the test
+    delete app::SeccionPrincipal;
+    app::SeccionPrincipal = nullptr;
+    PruebaApp::TearDown();
+  }
+
+  void seccion(const std::string& nombre) {
+    delete app::SeccionPrincipal;
+    app::SeccionPrincipal = new TSeccion;
+    prueba_secciones::SeccionI i;
+    i.anchos_libres = true;
+    prueba_secciones::escribe_y_lee_i_soldada(*app::SeccionPrincipal, obra, nombre, i);
+    // The menu "ELU" opens the page with its general data, whose first button the checks run.
+    ventana.ELU1Click();
+    app::calculo_general_elu() = [] { app::FrameDatosGenerales->ToolButton2Click(); };
+  }
+
+  // The leaves of the report tree, in tree order.
+  std::vector<Entrada> entradas() const {
+    std::vector<Entrada> r;
+    for (ui::TreeNode* n : arbol.Nodos()) {
+      if (n->HasChildren() || report::TFrArbolMemoria::Ruta(n).empty()) continue;
+      Entrada e;
+      for (ui::TreeNode* p = n->Parent(); p != nullptr; p = p->Parent())
+        e.ruta.insert(e.ruta.begin(), p->Text);
+      e.archivo = ruta_host(report::TFrArbolMemoria::Ruta(n)).filename().string();
+      e.titulo = report::TFrArbolMemoria::Descripcion(n);
+      r.push_back(e);
+    }
+    return r;
+  }
+
+  // The file names of the pictures saved since the last call.
+  static std::vector<std::string> imagenes_guardadas() {
+    std::vector<std::string> r;
+    for (const auto& g : ui::servicio_imagenes().guardados)
+      r.push_back(g.archivo.filename().string());
+    ui::servicio_imagenes().guardados.clear();
+    return r;
+  }
+
+  fs::path obra;  // raiz/obra, the project
+  report::TFrArbolMemoria arbol;
+  app::TGOLTF1 ventana;
+};
+
+TEST_F(InformesELU, LosBotonesDeInformeEstanEnLasBarrasDeSusPestanasConTitulo) {
+  const std::pair<ui::ToolButton*, ui::Control*> botones[] = {
+      {ventana.ToolButton85, ventana.ToolBarELU2}, {ventana.ToolButton88, ventana.ToolBarELU3},
+      {ventana.ToolButton89, ventana.ToolBarELU4}, {ventana.ToolButton91, ventana.ToolBarELU5},
+      {ventana.ToolButton93, ventana.ToolBarELU6}, {ventana.ToolButton96, ventana.ToolBarELU7},
+      {ventana.ToolButton98, ventana.ToolBarELU10},
+      {ventana.ToolButton80, ventana.ToolButton81 ? ventana.ToolButton81->Parent() : nullptr}};
+  for (const auto& [boton, barra] : botones) {
+    ASSERT_NE(boton, nullptr);
+    ASSERT_NE(barra, nullptr) << boton->Name;
+    EXPECT_EQ(boton->Parent(), barra) << boton->Name;
+    EXPECT_EQ(boton->Caption, "Informe") << boton->Name;
+    // Beside the buttons already on the bar, not over them.
+    for (const ui::Control* c : barra->Controls()) {
+      if (c == boton || c->tipo() != ui::Tipo::ToolButton) continue;
+      EXPECT_TRUE(c->Left + c->Width <= boton->Left || boton->Left + boton->Width <= c->Left)
+          << boton->Name << " " << c->Name;
+    }
+  }
+}
+
+TEST_F(InformesELU, SinComprobacionElBotonDeInformeNoHaceNada) {
+  seccion("S1");
+  for (ui::ToolButton* b : {ventana.ToolButton85, ventana.ToolButton88, ventana.ToolButton89,
+                            ventana.ToolButton91, ventana.ToolButton93, ventana.ToolButton96,
+                            ventana.ToolButton98})
+    b->Click();
+  EXPECT_TRUE(prueba_app::dialogos().empty());
+  EXPECT_TRUE(arbol.Nodos().empty());
+  EXPECT_FALSE(fs::exists(obra / "MEMORIA"));
+  EXPECT_FALSE(ventana.GroupBox1->Visible);
+}
+
+TEST_F(InformesELU, ElInformeDeNRdTraccionEscribeSusSeisPiezasEnOrdenYCreaMemoria) {
+  seccion("S1");
+  ventana.ToolButton82->Click();  // the check itself, on its tab
+  ASSERT_NE(ventana.FrameNRdTraccion, nullptr);
+  imagenes_guardadas();
+  ASSERT_FALSE(fs::exists(obra / "Memoria"));
+
+  ventana.ToolButton85->Click();
+  // The folder is created with the name in capitals; the pieces go into it all the same.
+  std::vector<std::string> carpetas;
+  for (const fs::directory_entry& e : fs::directory_iterator(obra))
+    carpetas.push_back(e.path().filename().string());
+  EXPECT_NE(std::find(carpetas.begin(), carpetas.end(), "MEMORIA"), carpetas.end());
+
+  const std::vector<std::string> ruta = {"t231 S1", "t230", "t232"};
+  const std::vector<Entrada> esperadas = {
+      {ruta, "S1.NuTrac4.jpg", "t60"},  {ruta, "S1.NuTrac_1.html", ""},
+      {ruta, "S1.NuTrac_2.html", ""},   {ruta, "S1.NuTrac_5.jpg", "t243"},
+      {ruta, "S1.NuTrac_6.jpg", "t244"}, {ruta, "S1.NuTrac_3.html", ""}};
+  EXPECT_EQ(entradas(), esperadas);
+  EXPECT_EQ(imagenes_guardadas(),
+            (std::vector<std::string>{"S1.NuTrac4.jpg", "S1.NuTrac_5.jpg", "S1.NuTrac_6.jpg"}));
+  for (const char* pagina : {"S1.NuTrac_1", "S1.NuTrac_2", "S1.NuTrac_3"}) {
+    const fs::path archivo = obra / "MEMORIA" / (std::string(pagina) + ".html");
+    ASSERT_TRUE(fs::exists(archivo)) << pagina;
+    if (prueba_app::hay_python()) {
+      EXPECT_EQ(prueba_app::lee_html(archivo).rfind(std::string("title=") + pagina, 0), 0u)
+          << prueba_app::lee_html(archivo);
+    }
+  }
+  EXPECT_TRUE(ventana.GroupBox1->Visible);
+
+  // Again: the files are written anew and the entries added a second time.
+  const fs::path resultado = obra / "MEMORIA" / "S1.NuTrac_1.html";
+  const std::string antes = prueba_app::lee(resultado);
+  prueba_app::escribe(resultado, "viejo");
+  ventana.ToolButton85->Click();
+  EXPECT_EQ(prueba_app::lee(resultado), antes);
+  std::vector<Entrada> dos_veces = esperadas;
+  dos_veces.insert(dos_veces.end(), esperadas.begin(), esperadas.end());
+  EXPECT_EQ(entradas(), dos_veces);
+}
+
+TEST_F(InformesELU, LaPaginaDeClaseQuitaMenosVDelNombreEImprimeELULoConserva) {
+  seccion("IPE300-V");
+  fs::create_directories(obra / "Memoria");
+  ventana.ToolButton82->Click();
+  ventana.RadioGroupELU1->ItemIndex = 0;
+  ventana.ClasedelaSeccion1Click();
+  imagenes_guardadas();
+  arbol.TreeView1->Items.Clear();
+
+  ventana.ToolButton80->Click();
+  const std::string clase = ventana.LabelELU2->Caption;
+  ASSERT_FALSE(clase.empty());
+  const std::vector<std::string> ruta = {ventana.ELU_1->Caption + " - IPE300",
+                                         ventana.ELUTabSheet1->Caption + " = " + clase};
+  const std::string caso = ventana.RadioGroupELU1->Items[0];
+  EXPECT_EQ(entradas(), (std::vector<Entrada>{{ruta, "m111IPE300.jpg", "m31 - Esfuerzo: " + caso},
+                                              {ruta, "m111IPE300.html", ""}}));
+  EXPECT_EQ(imagenes_guardadas(), std::vector<std::string>{"m111IPE300.jpg"});
+  EXPECT_TRUE(fs::exists(obra / "Memoria" / "m111IPE300.html"));
+
+  arbol.TreeView1->Items.Clear();
+  ventana.ToolButton85->Click();
+  const std::vector<Entrada> e = entradas();
+  ASSERT_EQ(e.size(), 6u);
+  EXPECT_EQ(e[0], (Entrada{{"t231 IPE300-V", "t230", "t232"}, "IPE300-V.NuTrac4.jpg", "t60"}));
+}
+
+TEST_F(InformesELU, LaPaginaNMyEnviaElPandeoElGraficoYLaTablaDelDiagrama) {
+  seccion("I400-V");
+  fs::create_directories(obra / "Memoria");
+  app::MensajesUniones[115] = "Diagrama: N-My";
+  ventana.ToolButton79->Click();
+  ASSERT_NE(ventana.FrameInteraccion, nullptr);
+  ui::Chart& grafico = *ventana.FrameInteraccion->ChartNM1;
+  grafico.Title.Text[0] = "N/My: I400";
+  grafico.Title.Text.Add("segunda linea");
+  ui::exportador_graficos().solicitudes.clear();
+
+  ventana.ToolButton98->Click();
+  const std::string raiz_arbol = ventana.ELU_1->Caption + " - I400";
+  const std::string pagina = ventana.TabSheetELU10->Caption;
+  EXPECT_EQ(entradas(),
+            (std::vector<Entrada>{{{raiz_arbol, pagina, "m277"}, "m277I400.html", ""},
+                                  {{raiz_arbol, pagina, "Diagrama: N-My"}, "N_My  I400.svg",
+                                   "Diagrama N-My"},
+                                  {{raiz_arbol, pagina, "Diagrama: N-My"},
+                                   "Diagrama: N-MyI400.html", "Diagrama N-My"}}));
+  const auto& solicitudes = ui::exportador_graficos().solicitudes;
+  ASSERT_EQ(solicitudes.size(), 1u);
+  EXPECT_EQ(solicitudes[0].archivo, obra / "Memoria" / "N_My  I400.svg");
+  EXPECT_EQ(solicitudes[0].formato, ui::FormatoImagen::SVG);
+  for (const char* archivo : {"m277I400.html", "Diagrama: N-MyI400.html"})
+    EXPECT_TRUE(fs::exists(obra / "Memoria" / archivo)) << archivo;
+}
+
+}  // namespace
