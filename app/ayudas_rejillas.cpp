@@ -175,4 +175,9 @@ void selecciona_rango_filas(ui::DBGrid& rejilla) {
   }
 }
 
+void titula_letra_griega(ui::DBGrid& rejilla, int columna, const char* letra) {
+  if (columna < 0 || columna >= rejilla.Columns.Count()) return;
+  rejilla.Columns[columna].Title.Caption = letra;
+}
+
 }  // namespace app

@@ -60,4 +60,8 @@ void anota_estado_teclas(ui::EstadoTeclas estado);
 // Empties the range bookmarks and the noted key state.
 void reinicia_seleccion_filas();
 
+// Titles column `columna` of the grid with a Greek letter ("η", "α", "χ"), in the grid's own font;
+// a column past the last is left alone.
+void titula_letra_griega(ui::DBGrid& rejilla, int columna, const char* letra);
+
 }  // namespace app

@@ -127,7 +127,7 @@ void TGOLTF1::DisenaComprobacionesELS() {
   ui::ToolButton* calcula = nullptr;
   ui::ToolButton* inerte = nullptr;
   crea_botones_barra(*this, *barra,
-                     {{&calcula, "ToolButtonELS2", "", 40}, {&inerte, "ToolButtonELS3", "", 40}});
+                     {{&calcula, "ToolButtonELS2", "Sigma", 50}, {&inerte, "ToolButtonELS3", "", 40}});
   calcula->OnClick = [this] { ToolButtonELS2Click(); };
   inerte->OnClick = [this] { ToolButtonELS3Click(); };
   crea_edit_etiquetado(*this, "LabeledEditELS1", 8, 50, 100, "N [kN]", "0.00", entrada);
@@ -173,7 +173,8 @@ void TGOLTF1::DisenaComprobacionesELS() {
   pie->Align = ui::Alineacion::alBottom;
   ui::ToolBar* barra_pie = crea_barra_titulada(*this, "ToolBarELS2", pie, 0, Tensiones1->Width);
   crea_botones_barra(*this, *barra_pie,
-                     {{&ToolButton99, "ToolButton99", "", 40}, {&ToolButton100, "ToolButton100", "", 40}});
+                     {{&ToolButton99, "ToolButton99", "Sigma", 50},
+                      {&ToolButton100, "ToolButton100", "", 40}});
   ToolButton99->OnClick = [this] { ToolButtonELS2Click(); };
   CheckBoxELS1 = crea_con_titulo<ui::CheckBox>(*this, "CheckBoxELS1", pie, 8, 34, 300, 17,
                                                "Considerar abolladura de chapas delgadas");

@@ -322,7 +322,10 @@ void TGOLTF1::DisenaComprobacionesELU() {
   FlexinSimpleMz1->OnClick = [this] { ToolButtonELU6MzPosClick(); };
   FlexinSimpleMz2->OnClick = [this] { ToolButtonELU7MzNegClick(); };
   Cortante1->OnClick = [this] { ToolButton77Click(); };
-  Flexincompuesta1->OnClick = [this] { Flexincompuesta1Click(); };
+  // The skew-bending interaction page is not there yet: its entry says so.
+  FlexinCompuestaEsviada1->OnClick = [] {
+    muestra_mensaje("La página de flexión compuesta esviada (My-Mz)|N no está disponible todavía.");
+  };
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -680,10 +683,25 @@ void TGOLTF1::DisponeMarcoELU(TFrameELU1& marco, const std::array<std::string, 3
   marco.DBGridELU2->SetBounds(0, marco.DBGridELU4->Top + kAltoResultado, ancho, kAltoRejilla);
   marco.DBGridELU3->SetBounds(0, marco.DBGridELU2->Top + kAltoRejilla, ancho, kAltoRejilla);
   const int arriba = marco.DBGridELU3->Top + kAltoRejilla;
+  // Each picture panel: its read-out at the top with its caption above it, the picture below
+  // filling the rest of the panel.
+  constexpr int kArribaLectura = 20, kArribaImagen = 45;
+  const int alto_panel =
+      marco.Height - arriba > kArribaImagen + 40 ? std::min(tercio, marco.Height - arriba) : tercio;
   ui::Panel* paneles[] = {marco.PanelELUN1, marco.PanelELUN2, marco.PanelELUN3};
-  for (int i = 0; i < 3; ++i) paneles[i]->SetBounds(i * tercio, arriba, tercio, tercio);
-  for (ui::LabeledEdit* e : {marco.LabeledEditELU3, marco.LabeledEditELU4, marco.LabeledEditELU5})
-    e->SetBounds(5, 5, e->Width, e->Height);
+  ui::Image* imagenes[] = {marco.ImageELUN1, marco.ImageELUN2, marco.ImageELUN3};
+  ui::LabeledEdit* lecturas[] = {marco.LabeledEditELU3, marco.LabeledEditELU4,
+                                 marco.LabeledEditELU5};
+  for (int i = 0; i < 3; ++i) {
+    paneles[i]->SetBounds(i * tercio, arriba, tercio, alto_panel);
+    lecturas[i]->SetBounds(5, kArribaLectura, lecturas[i]->Width, lecturas[i]->Height);
+    imagenes[i]->SetBounds(1, kArribaImagen, std::max(tercio - 2, 1),
+                           std::max(alto_panel - kArribaImagen - 1, 1));
+  }
+  // Columns wide enough for their titles.
+  constexpr int kAnchoColumnaResultado = 85;
+  for (ui::DBGrid* g : {marco.DBGridELU2, marco.DBGridELU3, marco.DBGridELU4})
+    for (int i = 0; i < g->Columns.Count(); ++i) g->Columns[i].Width = kAnchoColumnaResultado;
 
   ui::DBGrid& r = *marco.DBGridELU4;
   for (int i = 0; i < r.Columns.Count(); ++i) {

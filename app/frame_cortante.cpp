@@ -10,6 +10,7 @@
 
 #include "app/arranque_golt.hpp"
 #include "app/ayudas_dialogos.hpp"
+#include "app/ayudas_rejillas.hpp"
 #include "app/cortante_elu.hpp"
 #include "app/estado_golt.hpp"
 #include "app/frame_elu0.hpp"
@@ -55,6 +56,9 @@ constexpr int kMensajeAlmas = 109;
 constexpr int kMensajeSoloAlmas = 113;
 constexpr int kMensajeSoloAlas = 114;
 
+const char* const kColumnasAlmas[] = {"Parte",   "Tipo",  "hw [mm]",  "tw [mm]", "bf [mm]",
+                                      "hf [mm]", "ksi,W", "Material", "eta_",    "Av [mm2]"};
+
 const char* const kCamposResultado[] = {"Vb,Rd [kN]",  "Vbw,Rd [kN]", "Vbf,Rd [kN]", "Mf,Rd [kNm]",
                                         "MEd [kNm]",   "NEd [kN]",    "a [m]"};
 
@@ -83,9 +87,9 @@ TFrame3::TFrame3() {
 
   ToolBar1 = crea_barra_titulada(*this, "ToolBar1", this, 0, 3 * kLadoImagen + 20);
   crea_botones_barra(*this, *ToolBar1,
-                     {{&ToolButton1, "ToolButton1", "", 40},
+                     {{&ToolButton1, "ToolButton1", "Vz,Rd", 60},
                       {&ToolButton2, "ToolButton2", "", 40},
-                      {&ToolButton3, "ToolButton3", "", 40}});
+                      {&ToolButton3, "ToolButton3", "Informe", 60}});
   ToolButton1->HelpKeyword = std::to_string(kMensajeComprobar);
   ToolButton1->ShowHint = true;
   ToolButton3->HelpKeyword = std::to_string(kMensajeInforme);
@@ -107,6 +111,8 @@ TFrame3::TFrame3() {
   DBGrid1 = crea<ui::DBGrid>("DBGrid1", Panel1, 0, 0, 3 * kLadoImagen + 20, 200);
   ui::DataSet* compartida = tabla_almas_compartida();
   DBGrid1->EnlazaConjunto(compartida != nullptr ? compartida : ClientDataSet1);
+  // The columns in the order of the grid's titles (the table keeps another field order).
+  for (const char* campo : kColumnasAlmas) DBGrid1->Columns.Add().FieldName = campo;
   DBGrid2 = crea<ui::DBGrid>("DBGrid2", Panel1, 0, 205, 3 * kLadoImagen + 20, 50);
   DBGrid2->EnlazaConjunto(ClientDataSet2);
 
@@ -155,8 +161,7 @@ void TFrame3::FormateaRejillas() {
     tipos.Add(texto_idioma(kTextoAlma));
     tipos.Add(texto_idioma(kTextoAla));
     tipos.Add("-");
-    almas.Columns[8].Title.Caption = "h";
-    almas.Columns[8].Title.Font.Name = "Symbol";
+    titula_letra_griega(almas, 8, "η");
   }
 
   ui::DBGrid& resultado = *DBGrid2;

@@ -2,12 +2,14 @@
 
 #include "app/frame_elu0.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <tuple>
 
 #include "app/arranque_golt.hpp"
 #include "app/ayudas_dialogos.hpp"
+#include "app/ayudas_rejillas.hpp"
 #include "app/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/mensajes_golt.hpp"
@@ -121,7 +123,8 @@ TFrameELU_0::TFrameELU_0() {
 
   ToolBar1 = crea_barra_titulada(*this, "ToolBar1", this, 0, kAnchoFrame);
   crea_botones_barra(*this, *ToolBar1,
-                     {{&ToolButton2, "ToolButton2", "", 40}, {&ToolButton1, "ToolButton1", "", 40}});
+                     {{&ToolButton2, "ToolButton2", "Dibujar", 60},
+                      {&ToolButton1, "ToolButton1", "Informe", 60}});
   ToolButton2->HelpKeyword = std::to_string(kMensajeDibujar);
   ToolButton1->HelpKeyword = std::to_string(kMensajeInforme);
   for (ui::ToolButton* b : {ToolButton1, ToolButton2}) b->ShowHint = true;
@@ -193,11 +196,15 @@ void TFrameELU_0::FormateaRejillas() {
     tipos.Add(texto_idioma(kTextoAlma));
     tipos.Add(texto_idioma(kTextoAla));
     tipos.Add("-");
-    almas.Columns[8].Title.Font.Name = "Symbol";
-    almas.Columns[8].Title.Caption = "h";
+    titula_letra_griega(almas, 8, "η");
   }
   colorea_columnas_rejilla({1}, {0, 2, 3, 4, 5, 6, 7, 8}, almas);
   colorea_columnas_rejilla({1}, {0}, *DBGridELU01);
+  // The descriptions are whole sentences: their column takes the room the values leave.
+  if (DBGridELU01->Columns.Count() > 1) {
+    DBGridELU01->Columns[1].Width = kAnchoColumna;
+    DBGridELU01->Columns[0].Width = std::max(kAnchoFrame - kAnchoColumna - 40, kAnchoColumna);
+  }
 }
 
 void TFrameELU_0::ToolButton2Click() {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/ayudas_rejillas.hpp"
 #include "app/estado_golt.hpp"
 #include "app/mensajes_golt.hpp"
 #include "app/modulo_datos1.hpp"
@@ -95,12 +96,6 @@ void formatea_columnas(ui::DBGrid& rejilla, int ancho, bool todas,
 
 void titula_columna(ui::DBGrid& rejilla, int i, const std::string& titulo) {
   if (i < rejilla.Columns.Count()) rejilla.Columns[i].Title.Caption = titulo;
-}
-
-void titula_simbolo(ui::DBGrid& rejilla, int i, const std::string& letra) {
-  if (i >= rejilla.Columns.Count()) return;
-  rejilla.Columns[i].Title.Caption = letra;
-  rejilla.Columns[i].Title.Font.Name = "Symbol";
 }
 
 void muestra_columna(ui::DBGrid& rejilla, int i, bool visible) {
@@ -279,13 +274,17 @@ TFrameELU_2::TFrameELU_2() {
   DBGridIntNM1 = crea<ui::DBGrid>("DBGridIntNM1", Panel1, 0, 0, 560, 200);
   DBGridIntNM1->EnlazaConjunto(ClientDataSetIntNM1);
   ToolBar1 = crea<ui::ToolBar>("ToolBar1", Panel1, 560, 0, 289, 29);
-  ToolButton1 = crea<ui::ToolButton>("ToolButton1", ToolBar1, 0, 2, 23, 22);
-  ToolButton2 = crea<ui::ToolButton>("ToolButton2", ToolBar1, 23, 2, 23, 22);
-  ToolButton3 = crea<ui::ToolButton>("ToolButton3", ToolBar1, 46, 2, 23, 22);
+  ToolBar1->ShowCaptions = true;
+  ToolButton1 = crea<ui::ToolButton>("ToolButton1", ToolBar1, 0, 2, 45, 22);
+  ToolButton2 = crea<ui::ToolButton>("ToolButton2", ToolBar1, 45, 2, 45, 22);
+  ToolButton3 = crea<ui::ToolButton>("ToolButton3", ToolBar1, 90, 2, 75, 22);
+  ToolButton1->Caption = "+Punto";
+  ToolButton2->Caption = "-Punto";
+  ToolButton3->Caption = "Comprobar";
   ToolButton1->OnClick = [this] { ToolButton1Click(); };
   ToolButton2->OnClick = [this] { ToolButton2Click(); };
   ToolButton3->OnClick = [this] { ToolButton3Click(); };
-  LabeledEdit1 = crea<ui::LabeledEdit>("LabeledEdit1", Panel1, 700, 6, 100, 21);
+  LabeledEdit1 = crea<ui::LabeledEdit>("LabeledEdit1", Panel1, 740, 6, 100, 21);
   LabeledEdit1->EditLabel.Caption = "NSd [kN] ";
   DBGridIntNM2 = crea<ui::DBGrid>("DBGridIntNM2", Panel1, 560, 29, 289, 171);
   DBGridIntNM2->EnlazaConjunto(ClientDataSetIntNM2);
@@ -313,6 +312,9 @@ TFrameELU_2::TFrameELU_2() {
   ChartNM1->OnMouseDown = [this](ui::BotonRaton, ui::EstadoTeclas, int, int) {
     ChartNM1MouseDown(*ChartNM1);
   };
+  // The tables stacked at the top (a hidden one leaves no gap), the chart filling the rest.
+  for (ui::Panel* p : {Panel1, Panel2, Panel3}) p->Align = ui::Alineacion::alTop;
+  ChartNM1->Align = ui::Alineacion::alClient;
 }
 
 void TFrameELU_2::EnlazaTablaAlmas(ui::DataSet* tabla) {
@@ -382,7 +384,7 @@ void TFrameELU_2::PreparaModoMyVz() {
     c.PickList.Add(texto_idioma_o_vacio(99));
     c.PickList.Add("-");
   }
-  titula_simbolo(*DBGrid1, 8, "h");
+  titula_letra_griega(*DBGrid1, 8, "η");
   colorea_columnas_rejilla({0}, {1, 2, 3, 4}, *DBGrid2);
   muestra_columna(*DBGridIntNM1, 9, false);
   ColumnaAbscisa = 1;
@@ -441,8 +443,8 @@ void TFrameELU_2::MuestraDatosPandeo(double a, double l0, double alpha, double k
   d.FieldByName("ksi").SetAsString(texto_real(ksi, 2));
   d.Post();
   formatea_columnas(*DBGrid3, 90, true);
-  titula_simbolo(*DBGrid3, 2, "a");
-  titula_simbolo(*DBGrid3, 3, "c");
+  titula_letra_griega(*DBGrid3, 2, "α");
+  titula_letra_griega(*DBGrid3, 3, "χ");
 }
 
 void TFrameELU_2::AnadeFilaCortante(bool momento_positivo, double vrd, double vbw_rd, double mrd,

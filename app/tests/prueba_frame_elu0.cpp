@@ -88,7 +88,7 @@ class FrameELU0 : public PruebaApp {
   std::unique_ptr<app::TFrameELU_0> frame;
 };
 
-TEST_F(FrameELU0, LayoutOfTheGridsAndButtons) {
+TEST_F(FrameELU0, DisponeLasRejillasYLosBotones) {
   frame->FormateaRejillas();
   ui::DBGrid& g = *frame->DBGrid1;
   ASSERT_EQ(g.Columns.Count(), 9);
@@ -102,8 +102,7 @@ TEST_F(FrameELU0, LayoutOfTheGridsAndButtons) {
   EXPECT_EQ(g.Columns[2].Color, ui::clMenuBar);
   EXPECT_NE(g.Columns[1].Color, ui::clMenuBar);
   EXPECT_EQ(g.Columns[1].PickList, (ui::Cadenas{"t98", "t99", "-"}));
-  EXPECT_EQ(g.Columns[8].Title.Caption, "h");
-  EXPECT_EQ(g.Columns[8].Title.Font.Name, "Symbol");
+  EXPECT_EQ(g.Columns[8].Title.Caption, "η");
   EXPECT_EQ(frame->PanelImg2->Width, 283);
   // The text routine: hints from the help keywords, captions from non-zero help contexts.
   frame->ToolButton1->HelpContext = 7;
@@ -111,10 +110,10 @@ TEST_F(FrameELU0, LayoutOfTheGridsAndButtons) {
   EXPECT_EQ(frame->ToolButton1->Hint, "M1");
   EXPECT_EQ(frame->ToolButton1->Caption, "M7");
   EXPECT_EQ(frame->ToolButton2->Hint, "M122");
-  EXPECT_EQ(frame->ToolButton2->Caption, "");
+  EXPECT_EQ(frame->ToolButton2->Caption, "Dibujar");
 }
 
-TEST_F(FrameELU0, ReadsTheGeneralData) {
+TEST_F(FrameELU0, LeeLosDatosGenerales) {
   struct Caso {
     std::vector<std::string> valores;  // rows 1..5
     double a, ly, lz, ay, az;
@@ -137,7 +136,7 @@ TEST_F(FrameELU0, ReadsTheGeneralData) {
   }
 }
 
-TEST_F(FrameELU0, RedrawsWholeWithoutWebsAndWebsAlone) {
+TEST_F(FrameELU0, DibujaLaSeccionEnteraSinAlmasYSoloLasAlmas) {
   TSeccion& s = seccion(false);
   fija_valor(1, "no es un numero");  // a = 10
   frame->ToolButton2Click();
@@ -160,7 +159,7 @@ TEST_F(FrameELU0, RedrawsWholeWithoutWebsAndWebsAlone) {
   EXPECT_EQ(trazos(*frame->Image3), trazos(*frame->Image1));
 }
 
-TEST_F(FrameELU0, SendsFivePiecesAndOverwritesThemOnASecondSend) {
+TEST_F(FrameELU0, EnviaCincoPiezasYLasSobrescribeAlEnviarOtraVez) {
   app::TGOLTF1 ventana;
   app::GOLTF1 = &ventana;
   report::TFrArbolMemoria arbol;
@@ -196,7 +195,7 @@ TEST_F(FrameELU0, SendsFivePiecesAndOverwritesThemOnASecondSend) {
   app::GOLTF1 = nullptr;
 }
 
-TEST_F(FrameELU0, SidePanelsTakeAThirdOfThePanel) {
+TEST_F(FrameELU0, LosPanelesLateralesOcupanUnTercioDelPanel) {
   frame->Panel4->Width = 452;
   frame->Panel4Resize();
   EXPECT_EQ(frame->PanelImg1->Width, 150);

@@ -145,7 +145,8 @@ TEST_F(FramesELU, FilasDelDiagramaDelCortanteYDelPandeoConSusDecimales) {
   f.MuestraDatosPandeo(1, 2, 0.34, 0.9);
   EXPECT_EQ(prueba_app::filas(*f.ClientDataSet3),
             (std::vector<std::string>{"1.00|2.00|0.34|0.90"}));
-  EXPECT_EQ(f.DBGrid3->Columns[3].Title.Font.Name, "Symbol");
+  EXPECT_EQ(f.DBGrid3->Columns[2].Title.Caption, "α");
+  EXPECT_EQ(f.DBGrid3->Columns[3].Title.Caption, "χ");
 }
 
 // A square diagram |N| <= 100, |My| <= 100 in the N-My mode (columns 1 and 2).
@@ -228,8 +229,7 @@ TEST_F(FramesELU, CadaModoTitulaYMuestraSusColumnasYEligeLasDelDiagrama) {
   EXPECT_EQ(f.DBGrid1->conjunto(), &almas);
   EXPECT_EQ(almas.RecordCount(), 0);
   EXPECT_EQ(f.DBGrid1->Columns[1].PickList.lineas(), (std::vector<std::string>{"t98", "t99", "-"}));
-  EXPECT_EQ(f.DBGrid1->Columns[8].Title.Caption, "h");
-  EXPECT_EQ(f.DBGrid1->Columns[8].Title.Font.Name, "Symbol");
+  EXPECT_EQ(f.DBGrid1->Columns[8].Title.Caption, "η");
   EXPECT_TRUE(f.Panel2->Visible && f.Panel3->Visible);
   EXPECT_TRUE(f.DBGridIntNM1->Columns[1].Visible);
   EXPECT_FALSE(f.DBGridIntNM1->Columns[9].Visible);

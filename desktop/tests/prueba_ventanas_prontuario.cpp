@@ -16,18 +16,70 @@
 #include "app/golt_f1.hpp"
 #include "app/inicio.hpp"
 #include "app/resistencia_material.hpp"
+#include "app/frame_cortante.hpp"
+#include "app/frame_elu0.hpp"
+#include "app/frames_elu.hpp"
 #include "app/cajon_mixto_param.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
+#include "section/tests/ayuda_seccion.hpp"
 #include "desktop/arranque.hpp"
+#include "ui/dataset.hpp"
+#include "ui/dbgrid.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The welded I girder h 400, b 200, tw 6, tf 10 mm of S355 (elastic-plastic to 10 %, E 200 GPa),
+// three slender plate parts with their free widths, written as the project's section `nombre`
+// with its steel and read back from its file into `s`.
+void escribe_i_armada(TSeccion& s, const fs::path& obra, const std::string& nombre) {
+  constexpr double E = 2e8, fy = 355000.0, eps_u = 0.1;
+  constexpr double h = 0.4, b = 0.2, tw = 0.006, tf = 0.01, hw = h - 2 * tf;
+  s.materiales.carpeta = ruta_sistema(obra / "Materiales") + "\\";
+  ecuacion_constitutiva& ley = s.materiales.leyes[1];
+  const double puntos[3] = {0.0, fy / E, eps_u};
+  for (int i = 0; i < 3; ++i) {
+    ley.deformaciones_traccion[i] = puntos[i];
+    ley.tensiones_traccion[i] = i == 0 ? 0.0 : fy;
+    ley.deformaciones_compresion[i] = -puntos[i];
+    ley.tensiones_compresion[i] = i == 0 ? 0.0 : -fy;
+  }
+  ley.num_puntos_traccion = ley.num_puntos_compresion = 3;
+  ley.modulo = E;
+  ley.rotura_compresion = ley.rotura_traccion = true;
+  ley.resistencia = fy;
+  ley.peso_especifico = 78.5;
+  ley.nombre = "S355";
+  s.materiales.EscribeMaterial(1);
+  for (int i = 0; i < 3; ++i) {
+    const bool alma = i == 1;
+    parte& p = alma ? prueba_seccion::anade_rectangulo(s, 1, -tw / 2, tf, tw, hw)
+                    : prueba_seccion::anade_rectangulo(s, 1, -b / 2, i == 0 ? 0.0 : h - tf, b, tf);
+    p.es_chapa = true;
+    p.chapa_compacta = false;
+    p.material = ley.nombre;
+    p.chapa_e1 = alma ? tw : tf;
+    p.chapa_bt = alma ? hw : b;
+    if (alma) {
+      p.chapa_b1 = hw;
+    } else {
+      p.chapa_c1 = p.chapa_c2 = (b - tw) / 2;
+      p.chapa_eint1 = tw;
+    }
+  }
+  s.datos.nombre = nombre;
+  s.datos.tipo = "Sold";
+  s.carpeta_seccion = ruta_sistema(obra / "Secciones") + "\\";
+  s.nombre_archivo = nombre + ".SEC";
+  s.EscribeSeccionGolt(false, false);
+  s.LeeArchivoSec(true, "", false, true);
+}
 
 class VentanasProntuario : public prueba::Escritorio {
  protected:
@@ -193,6 +245,77 @@ TEST_F(VentanasProntuario, LaPaginaAnalisisSeFotografiaConUnaPlantillaYTrasCalcu
   principal->PageControl2->SetActivePage(principal->TabSheet12);
   principal->ToolButton37->Click();
   fotografia(*principal, "pagina_analisis_momentos");
+  for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
+    ADD_FAILURE() << p.titulo << " " << p.texto;
+}
+
+// The ULS and SLS checks of a welded I girder (h 400, b 200, tw 6, tf 10 mm, S355) driven from
+// the menus and buttons: the general data, NRd (-) with its three tables and pictures, My,Rd (+),
+// the shear frame, the N-My interaction chart and the SLS stress analysis.
+TEST_F(VentanasProntuario, LasComprobacionesELUyELSDeUnaIArmadaSeFotografian) {
+  app::TGOLTF1* principal = arranca_principal();
+  ASSERT_NE(principal, nullptr);
+  const fs::path obra = prepara_obra({});
+  delete app::SeccionPrincipal;
+  app::SeccionPrincipal = new TSeccion;
+  escribe_i_armada(*app::SeccionPrincipal, obra, "IArmada");
+  // As opening a section does: its webs and flanges are found again for the plate table.
+  app::ReconstruirTablaChapas = 1;
+  ASSERT_EQ(app::SeccionPrincipal->datos.num_partes, 3);
+  ui::servicios_registrados().limpia();
+
+  principal->Proyecto1Click();
+  principal->ELU1->Click();
+  principal->DatosGen1->Click();
+  ASSERT_NE(app::FrameDatosGenerales, nullptr);
+  EXPECT_GT(app::FrameDatosGenerales->ClientDataSetELU0->RecordCount(), 0);
+  fotografia(*principal, "elu_datos_generales");
+
+  principal->ToolButton73->Click();
+  ASSERT_NE(principal->FrameNRdCompresion, nullptr);
+  EXPECT_EQ(principal->FrameNRdCompresion->ClientDataSetELU2->RecordCount(), 3);
+  fotografia(*principal, "elu_nrd_compresion");
+
+  principal->ToolButtonELU4MuPos->Click();
+  ASSERT_NE(principal->FrameMyPos, nullptr);
+  fotografia(*principal, "elu_my_positivo");
+
+  principal->ToolButton77->Click();
+  ASSERT_NE(principal->FrameCortante, nullptr);
+  // Each value of the plate table under its own title (the table's fields run in another order).
+  const ui::DBGrid& chapas = *principal->FrameCortante->DBGrid1;
+  ASSERT_EQ(chapas.Columns.Count(), 10);
+  for (int i = 0; i < chapas.Columns.Count(); ++i)
+    if (chapas.Columns[i].FieldName != "eta_")
+      EXPECT_EQ(chapas.Columns[i].Title.Caption, chapas.Columns[i].FieldName) << i;
+  ui::DataSet& cortante = *principal->FrameCortante->ClientDataSet2;
+  cortante.First();
+  EXPECT_GT(std::stod(cortante.FieldByName("Vb,Rd [kN]").AsString()), 0.0);
+  fotografia(*principal, "elu_cortante");
+
+  principal->ToolButton79->Click();
+  ASSERT_NE(principal->FrameInteraccion, nullptr);
+  fotografia(*principal, "elu_diagrama_nmy");
+
+  for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
+    ADD_FAILURE() << p.titulo << " " << p.texto;
+
+  // SLS "Sigma": the first run takes N = 0 and M = 100000 kNm, which no plane carries, and says
+  // so; with M = 100 kNm typed in the result row the stresses are drawn.
+  principal->ELS1->Click();
+  principal->ToolButtonELS1->Click();
+  ASSERT_NE(principal->FrameTensionesELS, nullptr);
+  ASSERT_EQ(ui::servicios_registrados().pedidos.size(), 1u);
+  EXPECT_EQ(ui::servicios_registrados().pedidos[0].texto, app::texto_idioma(89));
+  ui::servicios_registrados().limpia();
+  ui::DataSet& fuerzas = *principal->FrameTensionesELS->ClientDataSetELU4;
+  fuerzas.First();
+  fuerzas.Edit();
+  fuerzas.FieldByName("Mz [kNm]").SetAsString("100");
+  fuerzas.Post();
+  principal->ToolButton99->Click();
+  EXPECT_EQ(principal->FrameTensionesELS->ClientDataSetELU2->RecordCount(), 3);
+  fotografia(*principal, "els_tensiones");
   for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
     ADD_FAILURE() << p.titulo << " " << p.texto;
 }
