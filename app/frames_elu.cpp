@@ -274,6 +274,7 @@ TFrameELU_2::TFrameELU_2() {
   DBGridIntNM1 = crea<ui::DBGrid>("DBGridIntNM1", Panel1, 0, 0, 560, 200);
   DBGridIntNM1->EnlazaConjunto(ClientDataSetIntNM1);
   ToolBar1 = crea<ui::ToolBar>("ToolBar1", Panel1, 560, 0, 289, 29);
+  ToolBar1->Align = ui::Alineacion::alNone;  // beside the diagram table, over the load points
   ToolBar1->ShowCaptions = true;
   ToolButton1 = crea<ui::ToolButton>("ToolButton1", ToolBar1, 0, 2, 45, 22);
   ToolButton2 = crea<ui::ToolButton>("ToolButton2", ToolBar1, 45, 2, 45, 22);
