@@ -367,6 +367,10 @@ TGOLTF1::TGOLTF1() {
   DisenaFormularioParte();
   DisenaEditorSeccion();
   DisenaPaginasAnalisis();
+  DisenaDiagramaMyMz();
+  DisenaDiagramaMyVz();
+  DisenaInformesPaginas();
+  DisenaManejadoresPagina();
   // The report popups of the window's own charts and grid, and the joints menu.
   OfreceMenusInforme({Chart1, Chart2, DBGrid3EcConst});
   Uniones1->OnClick = [this] { Uniones1Click(); };

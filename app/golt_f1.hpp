@@ -1258,6 +1258,66 @@ class TGOLTF1 : public ui::Form {
   // [end region: elu]
 
   // ---------------------------------------------------------------------------------------------
+  // The other interaction curves, sending whole result pages to the report, and the small
+  // forwarding and page-change handlers.
+  // [region: interaccion]
+  // (My-Mz)|N on TabSheetELU13 (diagrama_mymz.cpp); its tool bar ToolBarELU13 at the bottom.
+  void DisenaDiagramaMyMz();
+  ui::ToolBar* ToolBarELU13 = nullptr;
+  ui::ToolButton* ToolButtonMyMz1 = nullptr;  // "(My+Mz)Rd|N" on the ULS tool bar
+  ui::ToolButton* ToolButton101 = nullptr;    // the same on the page's tool bar
+  class TFrameELU_2* FrameMyMz = nullptr;
+  void ToolButtonMyMz1Click();
+
+  // (My-Vz)|N on TabSheetELU11 (diagrama_myvz.cpp); its tool bar ToolBarELU11 at the bottom.
+  void DisenaDiagramaMyVz();
+  ui::ToolBar* ToolBarELU11 = nullptr;
+  ui::ToolButton* ToolButtonNMyVz1 = nullptr;  // "(My+Vz),Rd|N"
+  class TFrameELU_2* FrameMyVz = nullptr;
+  void Int_MyVzNClick();
+  void InteraccinMyVzN1Click();
+  void Compresin1Click();
+  void Cortante1Click();
+
+  // Whole result pages to the report (informes_paginas.cpp).
+  void DisenaInformesPaginas();
+  ui::ToolButton* ToolButton103 = nullptr;  // "My-Vz (N=k)"
+  ui::ToolButton* ToolButton104 = nullptr;  // "(My-Mz)|N"
+  ui::ToolButton* ToolButton111 = nullptr;  // analysis pages, "Pasar a Informe"
+  ui::ToolButton* ToolButton112 = nullptr;  // check button: all analysis pages
+  void ToolButton100Click();
+  void ToolButton103Click();
+  void ToolButton104Click();
+  void ToolButton111Click();
+  void ToolButton112Click();
+
+  // Forwards, page changes, rolled-profile catalogues, durability details (manejadores_pagina.cpp).
+  void DisenaManejadoresPagina();
+  ui::ToolButton* ToolButton113 = nullptr;  // "Dat"
+  void uc1Click();
+  void UPE1Click();
+  void UPN1Click();
+  void ToolButton113Click();
+  void ToolButtonDisegnoDet2Click();
+  void ToolButtonDisegnoDet1Click();
+  void TabSheet6Resize();
+  void TabSheet7Show();
+  void ToolButton12Click();
+  void ToolButton19Click();
+  void MuestraDetalleDurabilidad(int n);
+  void DatosGen1Click();
+  void DBGrid3EcConstMouseActivate(ui::DBGrid& rejilla);
+  void PageControl1Change();
+  void PageControl2Change();
+  void PageControl3Change();
+  void PageControl4Change();
+  void PageControl5Change();
+  void PageControlDurabAcero1Change();
+  void PageControlELU1Change();
+  void PageControlFuego1Change();
+  // [end region: interaccion]
+
+  // ---------------------------------------------------------------------------------------------
   // "Análisis": frame and beam templates, supports, loads and the frame file (porticos_golt.*,
   // cargas_portico.*).
   // [region: porticos]
