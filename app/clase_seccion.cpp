@@ -72,10 +72,18 @@ CasoClasificacion caso_clasificacion(int item) {
 }
 
 void relee_seccion_clase(TSeccion& seccion) {
+  // A rolled profile not yet switched becomes its shear-area variant here (the auxiliary file is
+  // the variant): the plate-part table, built for the profile's parts, is rebuilt for the
+  // variant's, as when the shear checks switch it themselves.
+  const bool cambia_a_variante = es_perfil(seccion) && !contiene(seccion.datos.nombre, "-V");
   seccion.LeeArchivoSec(true, "", es_perfil(seccion), true);
+  if (cambia_a_variante) ReconstruirTablaChapas = 1;
 }
 
 bool es_perfil(const TSeccion& s) { return s.datos.tipo == "PMet"; }
+
+PaginaELUOculta::PaginaELUOculta() { MostrarPaginaELU = false; }
+PaginaELUOculta::~PaginaELUOculta() { MostrarPaginaELU = true; }
 
 void clasifica_sin_mostrar(TGOLTF1& v) {
   MostrarClase = false;

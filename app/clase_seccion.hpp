@@ -50,6 +50,15 @@ void escribe_seccion_clase(TSeccion& seccion);
 // for the call, on again afterwards, also when the check fails).
 void clasifica_sin_mostrar(TGOLTF1& ventana);
 
+// MostrarPaginaELU off while a check runs as a step of another (its page stays behind), on again
+// however the step ends.
+struct PaginaELUOculta {
+  PaginaELUOculta();
+  ~PaginaELUOculta();
+  PaginaELUOculta(const PaginaELUOculta&) = delete;
+  PaginaELUOculta& operator=(const PaginaELUOculta&) = delete;
+};
+
 // The effective section a check leaves in memory, written as "SecEficaz" (where the section's own
 // file lives); the section keeps its names.
 void escribe_seccion_eficaz(TSeccion& seccion);

@@ -22,6 +22,7 @@
 #include "app/frame_elu0.hpp"
 #include "app/frames_elu.hpp"
 #include "app/golt_f1.hpp"
+#include "app/resultados_elu.hpp"
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "section/ayudas_motor.hpp"
@@ -54,23 +55,6 @@ constexpr int kTextoTitulo = 93;
 struct PuntoNM {
   double N = 0.0;
   double M = 0.0;
-};
-
-// The real in `campo` of the first record of `tabla`; false when the table is empty or the text
-// is not a number.
-bool lee_primer_real(ui::DataSet& tabla, const char* campo, double& valor) {
-  if (!tabla.Active() || tabla.RecordCount() == 0 || tabla.FindField(campo) == nullptr)
-    return false;
-  tabla.First();
-  bool ok = false;
-  lee_real_flag(tabla.FieldByName(campo).AsString(), valor, ok);
-  return ok && std::isfinite(valor);
-}
-
-// Restores MostrarPaginaELU when the diagram ends, however it ends.
-struct PaginaELUOculta {
-  PaginaELUOculta() { MostrarPaginaELU = false; }
-  ~PaginaELUOculta() { MostrarPaginaELU = true; }
 };
 
 // The moment of the pure-tension point. The ultimate moment there comes from a search that may

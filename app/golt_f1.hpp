@@ -515,13 +515,18 @@ class TGOLTF1 : public ui::Form {
   ui::ComboBoxEx* ComboBoxExPrepSup2 = nullptr;
   ui::Image* ImagePrepSup1 = nullptr;
   ui::Image* ImagePrepSup2 = nullptr;
-  // Design details: the picture panel and its upper half.
-  ui::Panel* DisegnoDet2 = nullptr;
-  ui::Panel* DisegnoDet2_1 = nullptr;
+  // Design details: the first picture fills the tab; the side panel DisegnoDet2 on the right
+  // (width 0 when it shows nothing) carries the second picture on its upper half DisegnoDet2_1
+  // and the third below it on DisegnoDet2_2.
   ui::ToolBar* ToolBarDisegnoDet1 = nullptr;
   ui::ToolButton* ToolButtonDisegnoDet1 = nullptr;  // previous detail
   ui::ToolButton* ToolButtonDisegnoDet2 = nullptr;  // next detail
   ui::Image* ImageDisegnoDet1_1 = nullptr;
+  ui::Panel* DisegnoDet2 = nullptr;
+  ui::Panel* DisegnoDet2_1 = nullptr;
+  ui::Image* ImageDisegnoDet2_1 = nullptr;
+  ui::Panel* DisegnoDet2_2 = nullptr;
+  ui::Image* ImageDisegnoDet2_2 = nullptr;
   // The coating alternative shown (from 1).
   int AlternativaProteccion = 1;
   // The design detail shown, from 1 (its pictures are <id>_<n>_1.GIF ...).
@@ -544,8 +549,10 @@ class TGOLTF1 : public ui::Form {
   // Steps DetalleDurabilidad forward or back through the detail pictures of the program folder,
   // wrapping at both ends; nothing moves with fewer than two pictures.
   void CambiaImagenDetalle(bool adelante);
-  // Shows the first picture of the detail DetalleDurabilidad (when its file exists).
-  void MuestraImagenDetalle();
+  // The file (system form) of picture `vista` (1 to 3) of detail `n`:
+  // "<program>\BitMaps\Durabilidad\DisegnoDetalles\<IdImg>_<n>_<vista>.GIF", the language's
+  // image code read from "IDIOMAS\textos.txt" ("ESP" when empty).
+  std::string ArchivoDetalleDurabilidad(int n, int vista) const;
   // Cement: a prestressed concrete takes only the cements 0, 3, 4, 6 and 9; any other is refused
   // with text 225 and becomes "CEM-I". Both recompute the result row.
   void ComboBoxEx6Change();
@@ -935,13 +942,13 @@ class TGOLTF1 : public ui::Form {
   ui::ToolButton* ToolButton5 = nullptr;   // "IPE"
   ui::ToolButton* ToolButton56 = nullptr;  // "IPN"
   ui::ToolButton* ToolButton8 = nullptr;   // "HE/HL"
-  ui::ToolButton* ToolButton19 = nullptr;  // "HD" (its handler is bound elsewhere)
+  ui::ToolButton* ToolButton19 = nullptr;  // "HD" (ToolButton19Click, manejadores_pagina.cpp)
   ui::ToolButton* ToolButton21 = nullptr;  // "HP"
   ui::ToolButton* ToolButton54 = nullptr;  // "UPE"
   ui::ToolButton* ToolButton55 = nullptr;  // "UPN"
   ui::ToolButton* ToolButton60 = nullptr;  // "L"
   ui::ToolButton* ToolButton61 = nullptr;  // "Li"
-  ui::ToolButton* ToolButton12 = nullptr;  // "UC" (its handler is bound elsewhere)
+  ui::ToolButton* ToolButton12 = nullptr;  // "UC" (ToolButton12Click, manejadores_pagina.cpp)
   ui::ToolButton* ToolButton7 = nullptr;   // the selected profile becomes SeccionPrincipal
   ui::Panel* PanelPerfiles1 = nullptr;
   ui::Label* StaticTextPerfiles1 = nullptr;  // "Material" (interface text 14)
@@ -1266,6 +1273,7 @@ class TGOLTF1 : public ui::Form {
   ui::ToolBar* ToolBarELU13 = nullptr;
   ui::ToolButton* ToolButtonMyMz1 = nullptr;  // "(My+Mz)Rd|N" on the ULS tool bar
   ui::ToolButton* ToolButton101 = nullptr;    // the same on the page's tool bar
+  ui::CheckBox* CheckBoxIntMyMz1 = nullptr;   // "Considerar abolladura de chapas delgadas"
   class TFrameELU_2* FrameMyMz = nullptr;
   void ToolButtonMyMz1Click();
 
@@ -1273,6 +1281,7 @@ class TGOLTF1 : public ui::Form {
   void DisenaDiagramaMyVz();
   ui::ToolBar* ToolBarELU11 = nullptr;
   ui::ToolButton* ToolButtonNMyVz1 = nullptr;  // "(My+Vz),Rd|N"
+  ui::CheckBox* CheckBoxNMyVz1 = nullptr;      // "Considerar abolladura de chapas delgadas"
   class TFrameELU_2* FrameMyVz = nullptr;
   void Int_MyVzNClick();
   void InteraccinMyVzN1Click();

@@ -54,16 +54,6 @@ std::string nombre_seccion_activa() {
 
 std::string carpeta_memoria() { return CarpetaProyectoActual + "Memoria\\"; }
 
-// The captions of the tab that holds `c` and of the tab that holds that one ("" for a missing
-// one).
-std::pair<std::string, std::string> pestanas_superiores(const ui::Control& c) {
-  std::string pestanas[2];
-  int n = 0;
-  for (const ui::Control* p = c.Parent(); p != nullptr && n < 2; p = p->Parent())
-    if (p->tipo() == ui::Tipo::TabSheet) pestanas[n++] = p->Caption;
-  return {pestanas[0], pestanas[1]};
-}
-
 // The report button `nombre` at the right end of `barra`, after the buttons already there.
 ui::ToolButton* anade_boton_informe(TGOLTF1& ventana, ui::ToolBar* barra, const char* nombre) {
   if (barra == nullptr) return nullptr;
@@ -165,7 +155,7 @@ void TGOLTF1::ToolButton96Click() {
 void TGOLTF1::ToolButton80Click() {
   if (ToolButton80 == nullptr) return;
   const std::string base = nombre_base_informe(nombre_seccion_activa());
-  const auto [pestana, pagina] = pestanas_superiores(*ToolButton80);
+  const auto [pestana, pagina] = pestanas_del_control(*ToolButton80);
   const report::TvTitulos ruta = {pagina + " - " + base, pestana + " = " + LabelELU2->Caption, ""};
   const std::string pieza = mensaje_uniones(kMensajeClase) + base;
   const std::string archivo = carpeta_memoria() + pieza;
@@ -186,7 +176,7 @@ void TGOLTF1::ToolButton98Click() {
   if (FrameInteraccion == nullptr || ToolButton98 == nullptr) return;
   TFrameELU_2& marco = *FrameInteraccion;
   const std::string base = nombre_base_informe(nombre_seccion_activa());
-  const auto [pestana, pagina] = pestanas_superiores(*ToolButton98);
+  const auto [pestana, pagina] = pestanas_del_control(*ToolButton98);
   report::TvTitulos ruta = {pagina + " - " + base, pestana, mensaje_uniones(kMensajePandeo)};
   const std::string carpeta = carpeta_memoria();
 
@@ -197,11 +187,7 @@ void TGOLTF1::ToolButton98Click() {
   ruta[2] = mensaje_uniones(kMensajeDiagrama);
   const std::string titulo = sin_dos_puntos(mensaje_uniones(kMensajeDiagrama));
   // The chart as a vector picture named after the first line of its title.
-  std::string grafico =
-      marco.ChartNM1->Title.Text.Count() > 0 ? marco.ChartNM1->Title.Text[0] : std::string();
-  for (char& c : grafico)
-    if (c == '/') c = '_';
-    else if (c == ':') c = ' ';
+  const std::string grafico = nombre_archivo_grafico(*marco.ChartNM1);
   marco.ChartNM1->exporta(carpeta + grafico + ".svg", ui::FormatoImagen::SVG);
   registra_en_informe(ruta, carpeta + grafico + ".svg", titulo, GroupBox1);
 

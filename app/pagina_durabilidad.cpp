@@ -256,37 +256,46 @@ void TGOLTF1::DisenaPaginaDurabilidad() {
   ToolBarDisegnoDet1 =
       crea<ui::ToolBar>("ToolBarDisegnoDet1", TabSheetDurabAcero5_, 0, 0, 760, 26);
   ToolBarDisegnoDet1->ShowCaptions = true;
+  ToolBarDisegnoDet1->Align = ui::Alineacion::alTop;
   ToolButtonDisegnoDet1 =
       crea<ui::ToolButton>("ToolButtonDisegnoDet1", ToolBarDisegnoDet1, 0, 2, 70, 22);
   ToolButtonDisegnoDet1->Caption = "Anterior";
   ToolButtonDisegnoDet2 =
       crea<ui::ToolButton>("ToolButtonDisegnoDet2", ToolBarDisegnoDet1, 70, 2, 70, 22);
   ToolButtonDisegnoDet2->Caption = "Siguiente";
-  ToolButtonDisegnoDet1->OnClick = [this] {
-    CambiaImagenDetalle(false);
-    MuestraImagenDetalle();
-  };
-  ToolButtonDisegnoDet2->OnClick = [this] {
-    CambiaImagenDetalle(true);
-    MuestraImagenDetalle();
-  };
-  // The detail's picture on the upper half of the picture panel.
-  const int ancho5 = TabSheetDurabAcero5_->Width, alto5 = TabSheetDurabAcero5_->Height;
-  DisegnoDet2 = crea<ui::Panel>("DisegnoDet2", TabSheetDurabAcero5_, 0, 30, ancho5, alto5 - 30);
+  ToolButtonDisegnoDet1->OnClick = [this] { ToolButtonDisegnoDet1Click(); };
+  ToolButtonDisegnoDet2->OnClick = [this] { ToolButtonDisegnoDet2Click(); };
+  // The first picture fills the tab below the tool bar; the side panel on the right (half the
+  // tab) holds the second picture on its upper half and the third below it.
+  const int ancho5 = TabSheetDurabAcero5_->Width, alto5 = TabSheetDurabAcero5_->Height - 30;
+  DisegnoDet2 = crea<ui::Panel>("DisegnoDet2", TabSheetDurabAcero5_, ancho5 - ancho5 / 2, 30,
+                                ancho5 / 2, alto5);
+  DisegnoDet2->Align = ui::Alineacion::alRight;
   DisegnoDet2->BevelOuter = ui::Panel::Bisel::bvNone;
-  DisegnoDet2_1 = crea<ui::Panel>("DisegnoDet2_1", DisegnoDet2, 0, 0, ancho5, alto5 - 30);
+  DisegnoDet2_1 = crea<ui::Panel>("DisegnoDet2_1", DisegnoDet2, 0, 0, ancho5 / 2, alto5 / 2);
   DisegnoDet2_1->Align = ui::Alineacion::alTop;
   DisegnoDet2_1->BevelOuter = ui::Panel::Bisel::bvNone;
-  ImageDisegnoDet1_1 =
-      crea<ui::Image>("ImageDisegnoDet1_1", DisegnoDet2_1, 0, 0, ancho5, alto5 - 30);
+  DisegnoDet2_2 =
+      crea<ui::Panel>("DisegnoDet2_2", DisegnoDet2, 0, alto5 / 2, ancho5 / 2, alto5 - alto5 / 2);
+  DisegnoDet2_2->Align = ui::Alineacion::alClient;
+  DisegnoDet2_2->BevelOuter = ui::Panel::Bisel::bvNone;
+  ImageDisegnoDet1_1 = crea<ui::Image>("ImageDisegnoDet1_1", TabSheetDurabAcero5_, 0, 30,
+                                       ancho5 - ancho5 / 2, alto5);
   ImageDisegnoDet1_1->Align = ui::Alineacion::alClient;
+  ImageDisegnoDet2_1 =
+      crea<ui::Image>("ImageDisegnoDet2_1", DisegnoDet2_1, 0, 0, ancho5 / 2, alto5 / 2);
+  ImageDisegnoDet2_2 = crea<ui::Image>("ImageDisegnoDet2_2", DisegnoDet2_2, 0, 0, ancho5 / 2,
+                                       alto5 - alto5 / 2);
+  for (ui::Image* im : {ImageDisegnoDet1_1, ImageDisegnoDet2_1, ImageDisegnoDet2_2}) {
+    if (im != ImageDisegnoDet1_1) im->Align = ui::Alineacion::alClient;
+    im->Stretch = true;
+    im->Proportional = true;
+    im->Center = true;
+  }
   TabSheetDurabAcero5_->OnResize = [this] { TabSheetDurabAcero5_Resize(); };
-  ImageDisegnoDet1_1->Stretch = true;
-  ImageDisegnoDet1_1->Proportional = true;
-  ImageDisegnoDet1_1->Center = true;
 
   OfreceMenusInforme({DurabDBGrid1, ClaseGenDBGrid1, ClaseEspGrid1, DurabDBGrid2, DurabDBGrid4,
-                      DurabDBGrid3, ImageDisegnoDet1_1});
+                      DurabDBGrid3, ImageDisegnoDet1_1, ImageDisegnoDet2_1, ImageDisegnoDet2_2});
   Durabilidad1->OnClick = [this] { Durabilidad1Click(); };
   Homign1->OnClick = [this] { Homign1Click(); };
   Acero3->OnClick = [this] { Acero3Click(); };
@@ -555,10 +564,9 @@ void TGOLTF1::CambiaImagenDetalle(bool adelante) {
   if (DetalleDurabilidad > n) DetalleDurabilidad = 1;
 }
 
-void TGOLTF1::MuestraImagenDetalle() {
-  const std::string archivo = CarpetaPrograma + kCarpetaDetalles + "\\" + id_imagenes() + "_" +
-                              std::to_string(DetalleDurabilidad) + "_1.GIF";
-  if (existe_archivo(archivo)) ImageDisegnoDet1_1->Picture.LoadFromFile(archivo);
+std::string TGOLTF1::ArchivoDetalleDurabilidad(int n, int vista) const {
+  return CarpetaPrograma + kCarpetaDetalles + "\\" + id_imagenes() + "_" + std::to_string(n) +
+         "_" + std::to_string(vista) + ".GIF";
 }
 
 }  // namespace app

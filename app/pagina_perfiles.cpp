@@ -15,6 +15,7 @@
 #include "common/ventanas/ayudas_controles.hpp"
 #include "common/ventanas/dibujo_imagen.hpp"
 #include "section/dibujo_seccion.hpp"
+#include "section/lectura_seccion.hpp"
 #include "section/seccion.hpp"
 #include "section/ventanas/listas_seccion.hpp"
 
@@ -133,17 +134,19 @@ void TGOLTF1::DisenaPaginaPerfiles() {
   ToolButton60->OnClick = [this] { ToolButton60Click(); };
   ToolButton61->OnClick = [this] { ToolButton61Click(); };
   ToolButton7->OnClick = [this] { ToolButton7Click(); };
-  // The menu entries load their series as the buttons do; HD and UC load theirs directly.
+  ToolButton12->OnClick = [this] { ToolButton12Click(); };
+  ToolButton19->OnClick = [this] { ToolButton19Click(); };
+  // The menu entries load their series as the buttons do.
   HP1->OnClick = [this] { ToolButton21Click(); };
   IPE2->OnClick = [this] { ToolButton5Click(); };
   IPN1->OnClick = [this] { ToolButton56Click(); };
   HE1->OnClick = [this] { ToolButton8Click(); };
   L1->OnClick = [this] { ToolButton60Click(); };
   Li1->OnClick = [this] { ToolButton61Click(); };
-  UPE1->OnClick = [this] { ToolButton54Click(); };
-  UPN1->OnClick = [this] { ToolButton55Click(); };
-  HD1->OnClick = [this] { CargaSeriePerfiles(SerieHD); };
-  uc1->OnClick = [this] { CargaSeriePerfiles(SerieUC); };
+  UPE1->OnClick = [this] { UPE1Click(); };
+  UPN1->OnClick = [this] { UPN1Click(); };
+  HD1->OnClick = [this] { ToolButton19Click(); };
+  uc1->OnClick = [this] { uc1Click(); };
 }
 
 void TGOLTF1::PerfilLaminado1Click() {
@@ -205,7 +208,20 @@ void TGOLTF1::ToolButton7Click() {
                        p.tipo);
   s.EscribeSeccionGolt(true, false);
   s.nombre_archivo = s.datos.nombre;
-  s.LeeArchivoSec(false, "", false, true);
+  // Read back in the builder's own frame (origin at the middle of the web, or the back of the web,
+  // or the heel): the shear-area variant below cuts its web band about that origin. The reader's
+  // shift to the last point of the bottom edge would put a flange tip there.
+  {
+    const bool conserva = ConservaAbscisas;
+    ConservaAbscisas = true;
+    try {
+      s.LeeArchivoSec(false, "", false, true);
+    } catch (...) {
+      ConservaAbscisas = conserva;
+      throw;
+    }
+    ConservaAbscisas = conserva;
+  }
 
   // The shear-area variant "<name>-V" in "Auxiliar\", then clipped to the band of its web.
   const FranjasPerfil f = franjas_perfil(p.tipo, h, tw, tf, r, d);

@@ -9,6 +9,7 @@
 #include "report/html_tablas.hpp"
 #include "section/seccion.hpp"
 #include "ui/dbgrid.hpp"
+#include "ui/grafico.hpp"
 #include "ui/lienzo.hpp"
 
 namespace app {
@@ -24,6 +25,23 @@ std::string titulo_superior(const ui::Control& c, int niveles) {
   const ui::Control* p = &c;
   for (int i = 0; i < niveles && p != nullptr; ++i) p = p->Parent();
   return p != nullptr ? p->Caption : std::string();
+}
+
+std::pair<std::string, std::string> pestanas_del_control(const ui::Control& c) {
+  std::string pestanas[2];
+  int n = 0;
+  for (const ui::Control* p = c.Parent(); p != nullptr && n < 2; p = p->Parent())
+    if (p->tipo() == ui::Tipo::TabSheet) pestanas[n++] = p->Caption;
+  return {pestanas[0], pestanas[1]};
+}
+
+std::string nombre_archivo_grafico(const ui::Chart& grafico) {
+  std::string nombre = grafico.Title.Text.Count() > 0 ? grafico.Title.Text[0] : std::string();
+  for (char& c : nombre) {
+    if (c == '/') c = '_';
+    if (c == ':') c = ' ';
+  }
+  return nombre;
 }
 
 void escribe_rejilla_html(const ui::DBGrid& rejilla, const std::string& archivo,

@@ -4,10 +4,12 @@
 // names and tree paths they are given.
 
 #include <string>
+#include <utility>
 
 #include "report/arbol_memoria.hpp"
 
 namespace ui {
+class Chart;
 class Control;
 class DBGrid;
 class Picture;
@@ -20,6 +22,14 @@ std::string nombre_base_informe(const std::string& nombre);
 
 // The caption of the control `niveles` parents above `c` ("" when the chain ends sooner).
 std::string titulo_superior(const ui::Control& c, int niveles);
+
+// The captions of the tab sheet that holds `c` (the inner page) and of the one above it (the outer
+// page); "" for one that is missing.
+std::pair<std::string, std::string> pestanas_del_control(const ui::Control& c);
+
+// The file stem of a chart: the first line of its title with "/" turned into "_" and ":" into
+// a blank.
+std::string nombre_archivo_grafico(const ui::Chart& grafico);
 
 // The grid as an HTML page titled `titulo`, its style inside the page.
 void escribe_rejilla_html(const ui::DBGrid& rejilla, const std::string& archivo,

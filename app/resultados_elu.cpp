@@ -10,6 +10,7 @@
 
 #include "app/clase_seccion.hpp"
 #include "app/estado_golt.hpp"
+#include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "section/materiales.hpp"
@@ -225,5 +226,14 @@ void aplica_posible_abolladura_tabla(TSeccion& s, ui::DataSet& anchos) {
 
 void recorta_tabla_partes(int n, ui::DataSet& tabla) { recorta_tabla(n, tabla); }
 void recorta_tabla_filas(int n, ui::DataSet& tabla) { recorta_tabla(n, tabla); }
+
+bool lee_primer_real(ui::DataSet& tabla, const char* campo, double& valor) {
+  if (!tabla.Active() || tabla.RecordCount() == 0 || tabla.FindField(campo) == nullptr)
+    return false;
+  tabla.First();
+  bool ok = false;
+  lee_real_flag(tabla.FieldByName(campo).AsString(), valor, ok);
+  return ok && std::isfinite(valor);
+}
 
 }  // namespace app

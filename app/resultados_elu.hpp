@@ -80,4 +80,8 @@ void aplica_posible_abolladura_tabla(TSeccion& seccion, ui::DataSet& anchos);
 void recorta_tabla_partes(int n, ui::DataSet& tabla);
 void recorta_tabla_filas(int n, ui::DataSet& tabla);
 
+// The real in `campo` of the first record of `tabla` (a result row); false when the table is
+// empty, has no such field, or the text is not a finite number.
+bool lee_primer_real(ui::DataSet& tabla, const char* campo, double& valor);
+
 }  // namespace app
