@@ -273,7 +273,7 @@ TFrameELU_2::TFrameELU_2() {
 
   DBGridIntNM1 = crea<ui::DBGrid>("DBGridIntNM1", Panel1, 0, 0, 560, 200);
   DBGridIntNM1->EnlazaConjunto(ClientDataSetIntNM1);
-  ToolBar1 = crea<ui::ToolBar>("ToolBar1", Panel1, 560, 0, 289, 29);
+  ToolBar1 = crea<ui::ToolBar>("ToolBar1", Panel1, 560, 0, 289, 45);
   ToolBar1->Align = ui::Alineacion::alNone;  // beside the diagram table, over the load points
   ToolBar1->ShowCaptions = true;
   ToolButton1 = crea<ui::ToolButton>("ToolButton1", ToolBar1, 0, 2, 45, 22);
@@ -285,9 +285,10 @@ TFrameELU_2::TFrameELU_2() {
   ToolButton1->OnClick = [this] { ToolButton1Click(); };
   ToolButton2->OnClick = [this] { ToolButton2Click(); };
   ToolButton3->OnClick = [this] { ToolButton3Click(); };
-  LabeledEdit1 = crea<ui::LabeledEdit>("LabeledEdit1", Panel1, 740, 6, 100, 21);
+  // Low enough in the tool bar's row for its caption above it to stay inside the panel.
+  LabeledEdit1 = crea<ui::LabeledEdit>("LabeledEdit1", Panel1, 740, 21, 100, 21);
   LabeledEdit1->EditLabel.Caption = "NSd [kN] ";
-  DBGridIntNM2 = crea<ui::DBGrid>("DBGridIntNM2", Panel1, 560, 29, 289, 171);
+  DBGridIntNM2 = crea<ui::DBGrid>("DBGridIntNM2", Panel1, 560, 45, 289, 155);
   DBGridIntNM2->EnlazaConjunto(ClientDataSetIntNM2);
 
   Panel2 = crea<ui::Panel>("Panel2", nullptr, 0, 200, 849, 90);
@@ -321,6 +322,14 @@ TFrameELU_2::TFrameELU_2() {
 void TFrameELU_2::EnlazaTablaAlmas(ui::DataSet* tabla) {
   TablaAlmas = tabla;
   DBGrid1->EnlazaConjunto(tabla);
+  // The columns in the order of the grid's titles (the table keeps another field order), so a
+  // title read by position stands over its own values.
+  static const char* const kColumnasAlmas[] = {"Parte",   "Tipo",  "hw [mm]",  "tw [mm]",
+                                               "bf [mm]", "hf [mm]", "ksi,W", "Material",
+                                               "eta_",    "Av [mm2]"};
+  if (!DBGrid1->Columns.persistentes())
+    for (const char* campo : kColumnasAlmas) DBGrid1->Columns.Add().FieldName = campo;
+  titula_letra_griega(*DBGrid1, 8, "\xce\xb7");
 }
 
 void TFrameELU_2::ActualizaTitulos() {
@@ -387,6 +396,8 @@ void TFrameELU_2::PreparaModoMyVz() {
   }
   titula_letra_griega(*DBGrid1, 8, "η");
   colorea_columnas_rejilla({0}, {1, 2, 3, 4}, *DBGrid2);
+  // Wide enough for its title, "Signo Momento".
+  if (DBGrid2->Columns.Count() > 0) DBGrid2->Columns[0].Width = 95;
   muestra_columna(*DBGridIntNM1, 9, false);
   ColumnaAbscisa = 1;
   ColumnaOrdenada = 2;

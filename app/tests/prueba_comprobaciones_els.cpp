@@ -19,7 +19,7 @@
 #include "app/frames_elu.hpp"
 #include "app/golt_f1.hpp"
 #include "app/herramientas_seccion.hpp"
-#include "app/tests/ayuda_app.hpp"
+#include "app/tests/ayuda_elu.hpp"
 #include "app/tests/ayuda_secciones.hpp"
 #include "section/seccion.hpp"
 #include "ui/controles.hpp"
@@ -31,31 +31,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ComprobacionesELS : public PruebaAppArrancada {
+class ComprobacionesELS : public PruebaELUSobre<PruebaAppArrancada> {
  protected:
-  void SetUp() override {
-    PruebaAppArrancada::SetUp();
-    prueba_app::textos_numerados(250, "t");
-    // The frame titles its grids from the delivered Spanish language file.
-    app::ArchivoTextos = sistema(prueba_app::carpeta_datos() / "IDIOMAS" / "textos.esp.txt");
-    app::CarpetaProyectoActual = sistema(raiz / "obra") + "\\";
-    fs::create_directories(raiz / "obra" / "Materiales");
-    fs::create_directories(raiz / "obra" / "Secciones");
-  }
-  void TearDown() override {
-    delete app::SeccionPrincipal;
-    app::SeccionPrincipal = nullptr;
-    PruebaAppArrancada::TearDown();
-  }
+  ComprobacionesELS() : PruebaELUSobre({.si_no = false}) {}
 
   // SeccionPrincipal: the girder of S<fy>, slender plates with their free widths, from its file.
   void seccion_i(double fy) {
-    delete app::SeccionPrincipal;
-    app::SeccionPrincipal = new TSeccion;
     prueba_secciones::SeccionI o;
     o.fy = fy;
     o.anchos_libres = true;
-    prueba_secciones::escribe_y_lee_i_soldada(*app::SeccionPrincipal, raiz / "obra", "I", o);
+    prueba_elu::seccion_i(obra, "I", o, "GEN");
   }
 
   app::TFrameELU1& marco() { return *ventana.FrameTensionesELS; }
@@ -74,22 +59,11 @@ class ComprobacionesELS : public PruebaAppArrancada {
     fuerzas(N, M);
     ventana.ToolButtonELS1->Click();
   }
-  std::string celda(const char* campo) {
-    ui::DataSet& r = *marco().ClientDataSetELU4;
-    r.First();
-    return r.FieldByName(campo).AsString();
-  }
+  std::string celda(const char* campo) { return prueba_elu::resultado(&marco(), campo); }
   bool existe_ley(const std::string& nombre) const {
-    return fs::exists(raiz / "obra" / "Materiales" / (nombre + ".MAT"));
+    return fs::exists(obra / "Materiales" / (nombre + ".MAT"));
   }
-  std::vector<std::string> mensajes() {
-    std::vector<std::string> r;
-    for (const ui::Pedido& p : ui::servicios_registrados().de_clase(ui::ClasePedido::Mensaje))
-      r.push_back(p.texto);
-    return r;
-  }
-
-  app::TGOLTF1 ventana;
+  static std::vector<std::string> mensajes() { return prueba_elu::mensajes(); }
 };
 
 TEST_F(ComprobacionesELS, LaFilaVaciaTomaNCeroYMCienMilYSinPlanoAvisaConservandoLasTablas) {

@@ -29,7 +29,8 @@
 #include "app/frames_elu.hpp"
 #include "app/golt_f1.hpp"
 #include "app/proyectos_golt.hpp"
-#include "app/tests/ayuda_app.hpp"
+#include "app/tests/ayuda_elu.hpp"
+#include "app/tests/ayuda_secciones.hpp"
 #include "common/lectura_numeros.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
@@ -49,91 +50,28 @@ struct DatosI {
 constexpr DatosI kCompacta{300.0, 150.0, 10.0, 12.0};
 constexpr DatosI kEsbelta{400.0, 200.0, 6.0, 10.0};
 
-// A rectangle of law 1 with its corner of smallest y and z at (y0, z0), of positive area.
-parte& rectangulo(TSeccion& s, double y0, double z0, double b, double h) {
-  return prueba_seccion::anade_rectangulo(s, 1, y0, z0, b, h);
-}
-
 double numero(const std::string& texto) { return std::stod(texto); }
 
-// Reduction factor of flexural buckling for the yield force Npl (kN), E I (kN m2), L (m).
-double chi_mano(double Npl, double EI, double L, double alpha) {
-  const double pi = std::numbers::pi;
-  const double lambda = std::sqrt(Npl / (pi * pi * EI / (L * L)));
-  const double phi = 0.5 * (1 + alpha * (lambda - 0.2) + lambda * lambda);
-  return std::min(1.0, 1.0 / (phi + std::sqrt(phi * phi - lambda * lambda)));
-}
+using prueba_elu::chi_mano;
+using prueba_elu::resultado;
 
-class ComprobacionesELU : public PruebaApp {
+class ComprobacionesELU : public PruebaELU {
  protected:
-  void SetUp() override {
-    PruebaApp::SetUp();
-    prueba_app::textos_numerados(250, "t");
-    app::TextosIdioma[83] = "Sí";
-    app::TextosIdioma[84] = "No";
-    app::ArchivoTextos = sistema(prueba_app::carpeta_datos() / "IDIOMAS" / "textos.esp.txt");
-    app::CarpetaProyectoActual = sistema(raiz / "obra") + "\\";
-    fs::create_directories(raiz / "obra" / "Materiales");
-    fs::create_directories(raiz / "obra" / "Secciones");
-  }
-  void TearDown() override {
-    // The general-data frame belongs to the window of the test.
-    app::FrameDatosGenerales = nullptr;
-    PruebaApp::TearDown();
-  }
-
   // SeccionPrincipal: the welded I of steel S<fy> as its file gives it back; `extra` adds a solid
   // part that is not a plate.
   TSeccion& seccion_i(const DatosI& d, double fy, bool extra = false) {
-    delete app::SeccionPrincipal;
-    app::SeccionPrincipal = new TSeccion;
-    TSeccion& s = *app::SeccionPrincipal;
-    s.materiales.carpeta = sistema(raiz / "obra" / "Materiales") + "\\";
-    ecuacion_constitutiva& ley = s.materiales.leyes[1];
-    prueba_motor::ley_acero(ley, 2e8, fy * 1000.0, 0.1);
-    ley.resistencia = fy * 1000.0;
-    ley.peso_especifico = 78.5;
-    ley.nombre = "S" + std::to_string(static_cast<int>(fy));
-    s.materiales.EscribeMaterial(1);
-    const double h = d.h / 1000, b = d.b / 1000, tw = d.tw / 1000, tf = d.tf / 1000,
-                 hw = h - 2 * tf;
-    for (int i = 0; i < 3; ++i) {
-      const bool alma = i == 1;
-      parte& p = alma ? rectangulo(s, -tw / 2, tf, tw, hw)
-                      : rectangulo(s, -b / 2, i == 0 ? 0.0 : h - tf, b, tf);
-      p.es_chapa = true;
-      p.chapa_compacta = false;
-      p.material = ley.nombre;
-      if (alma) {
-        p.chapa_e1 = tw;
-        p.chapa_b1 = hw;
-        p.chapa_bt = hw;
-      } else {
-        p.chapa_e1 = tf;
-        p.chapa_c1 = p.chapa_c2 = (b - tw) / 2;
-        p.chapa_eint1 = tw;
-        p.chapa_bt = b;
-      }
-    }
-    if (extra) rectangulo(s, b, 0.0, 0.02, 0.02).material = ley.nombre;
-    s.datos.nombre = "I";
+    prueba_secciones::SeccionI o;
+    o.h = d.h;
+    o.b = d.b;
+    o.tw = d.tw;
+    o.tf = d.tf;
+    o.fy = fy;
+    o.anchos_libres = true;
+    if (extra) o.maciza = "S" + std::to_string(static_cast<int>(fy));
     // A kind the reader keeps as written: a "Gen" section is turned upside down by each write and
     // read of its file, which would mirror it between the steps of a check.
-    s.datos.tipo = "Sold";
-    s.carpeta_seccion = sistema(raiz / "obra" / "Secciones") + "\\";
-    s.nombre_archivo = "I.SEC";
-    s.EscribeSeccionGolt(false, false);
-    s.LeeArchivoSec(true, "", false, true);
-    return s;
+    return prueba_elu::seccion_i(obra, "I", o, "Sold");
   }
-
-  static std::string resultado(app::TFrameELU1* marco, const char* campo) {
-    ui::DataSet& r = *marco->ClientDataSetELU4;
-    r.First();
-    return r.FieldByName(campo).AsString();
-  }
-
-  app::TGOLTF1 ventana;
 };
 
 TEST_F(ComprobacionesELU, LasResistenciasDeUnaIArmadaCompactaSonLasPlasticas) {

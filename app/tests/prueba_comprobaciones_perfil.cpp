@@ -42,7 +42,7 @@
 #include "app/frames_elu.hpp"
 #include "app/golt_f1.hpp"
 #include "app/proyectos_golt.hpp"
-#include "app/tests/ayuda_app.hpp"
+#include "app/tests/ayuda_elu.hpp"
 #include "common/lectura_numeros.hpp"
 #include "section/lectura_seccion.hpp"
 #include "section/seccion.hpp"
@@ -63,32 +63,18 @@ constexpr const char* kNombre = "IPE_300_S-275";
 
 double numero(const std::string& texto) { return std::stod(texto); }
 
-// Reduction factor of flexural buckling for the yield force Npl (kN), E I (kN m2), L (m).
-double chi_mano(double Npl, double EI, double L, double alpha) {
-  const double pi = std::numbers::pi;
-  const double lambda = std::sqrt(Npl / (pi * pi * EI / (L * L)));
-  const double phi = 0.5 * (1 + alpha * (lambda - 0.2) + lambda * lambda);
-  return std::min(1.0, 1.0 / (phi + std::sqrt(phi * phi - lambda * lambda)));
-}
+using prueba_elu::chi_mano;
+using prueba_elu::resultado;
 
-class ComprobacionesPerfil : public PruebaApp {
+class ComprobacionesPerfil : public PruebaELU {
  protected:
+  ComprobacionesPerfil()
+      : PruebaELU({.carpetas = {"Secciones/Auxiliar"}, .modulo_datos = true}) {}
+
   void SetUp() override {
-    PruebaApp::SetUp();
+    PruebaELU::SetUp();
     CarpetaPrograma = sistema(prueba_app::carpeta_datos());
-    prueba_app::textos_numerados(250, "t");
-    app::TextosIdioma[83] = "Sí";
-    app::TextosIdioma[84] = "No";
-    app::ArchivoTextos = sistema(prueba_app::carpeta_datos() / "IDIOMAS" / "textos.esp.txt");
-    obra = raiz / "obra";
-    fs::create_directories(obra / "Secciones" / "Auxiliar");
     prueba_app::copia_leyes(obra / "Materiales", {"S-275.MAT"});
-    app::CarpetaProyectoActual = sistema(obra) + "\\";
-    app::DataModule1 = &modulo;
-  }
-  void TearDown() override {
-    app::FrameDatosGenerales = nullptr;
-    PruebaApp::TearDown();
   }
 
   // The user's way to the active section: the profile page, the IPE series, the row of
@@ -118,15 +104,6 @@ class ComprobacionesPerfil : public PruebaApp {
     datos.First();
   }
 
-  static std::string resultado(app::TFrameELU1* marco, const char* campo) {
-    ui::DataSet& r = *marco->ClientDataSetELU4;
-    r.First();
-    return r.FieldByName(campo).AsString();
-  }
-
-  fs::path obra;
-  app::TDataModule1 modulo;
-  app::TGOLTF1 ventana;
 };
 
 // The variant as the profile button leaves it: its parts hold the profile's area, every one of

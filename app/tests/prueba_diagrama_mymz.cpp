@@ -24,7 +24,7 @@
 #include "app/proyectos_golt.hpp"
 #include "app/secciones_golt.hpp"
 #include "app/textos_idioma.hpp"
-#include "app/tests/ayuda_app.hpp"
+#include "app/tests/ayuda_elu.hpp"
 #include "app/tests/ayuda_secciones.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
@@ -68,76 +68,34 @@ TEST(CurvaMyMz, LasDireccionesRecorrenDosMediasVueltasConAlMenosDosPorMedia) {
   EXPECT_TRUE(app::axil_dentro_interaccion(0.0, -10.0, 20.0));
 }
 
-class DiagramaMyMz : public PruebaApp {
+class DiagramaMyMz : public PruebaELU {
  protected:
+  DiagramaMyMz() : PruebaELU({.mensajes = 250, .carpetas = {"Materiales", "Secciones", "Memoria"}}) {}
+
   void SetUp() override {
-    PruebaApp::SetUp();
-    prueba_app::textos_numerados(250, "t");
-    app::TextosIdioma[83] = "Sí";
-    app::TextosIdioma[84] = "No";
-    app::ArchivoTextos = sistema(prueba_app::carpeta_datos() / "IDIOMAS" / "textos.esp.txt");
-    app::MensajesUniones.Clear();
-    for (int i = 0; i <= 250; ++i) app::MensajesUniones.Add("m" + std::to_string(i));
-    app::CarpetaProyectoActual = sistema(raiz / "obra") + "\\";
-    for (const char* carpeta : {"Materiales", "Secciones", "Memoria"})
-      fs::create_directories(raiz / "obra" / carpeta);
+    PruebaELU::SetUp();
     if (app::SeccionParametrica == nullptr) {
       app::SeccionParametrica = new TSeccion;
       propia_parametrica = true;
     }
   }
   void TearDown() override {
-    app::calculo_general_elu() = nullptr;
-    app::FrameDatosGenerales = nullptr;
     app::PuntosDiagramaNM = 30;
-    delete app::SeccionPrincipal;
-    app::SeccionPrincipal = nullptr;
     if (propia_parametrica) {
       delete app::SeccionParametrica;
       app::SeccionParametrica = nullptr;
     }
-    PruebaApp::TearDown();
+    PruebaELU::TearDown();
   }
 
   void seccion_i() {
-    nueva();
-    TSeccion& s = *app::SeccionPrincipal;
     prueba_secciones::SeccionI i;
     i.h = 300;
     i.tw = 12;
     i.tf = 16;
     i.anchos_libres = true;
-    prueba_secciones::anade_i_soldada(s, i);
-    s.materiales.leyes[1].peso_especifico = 78.5;
-    s.materiales.EscribeMaterial(1);
-    guarda_y_lee(s, "I300");
-  }
-  void seccion_rectangular() {
-    nueva();
-    TSeccion& s = *app::SeccionPrincipal;
-    ecuacion_constitutiva& ley = s.materiales.leyes[1];
-    prueba_motor::ley_acero(ley, 2e10, 355000.0, 0.1);
-    ley.resistencia = 355000.0;
-    ley.nombre = "S355";
-    ley.peso_especifico = 78.5;
-    s.materiales.EscribeMaterial(1);
-    prueba_seccion::anade_rectangulo(s, 1, -0.1, 0.0, 0.2, 0.4).material = ley.nombre;
-    guarda_y_lee(s, "R200x400");
-  }
-  void nueva() {
-    delete app::SeccionPrincipal;
-    app::SeccionPrincipal = new TSeccion;
-    app::SeccionPrincipal->materiales.carpeta = sistema(raiz / "obra" / "Materiales") + "\\";
-  }
-  void guarda_y_lee(TSeccion& s, const std::string& nombre) {
-    s.datos.nombre = nombre;
-    s.datos.tipo = "IPM";
-    s.carpeta_seccion = sistema(raiz / "obra" / "Secciones") + "\\";
-    s.nombre_archivo = nombre + ".SEC";
-    s.EscribeSeccionGolt(false, false);
-    s.LeeArchivoSec(true, "", false, true);
-    ventana.ELU1->OnClick();
-    app::calculo_general_elu() = [] { app::FrameDatosGenerales->ToolButton2Click(); };
+    prueba_elu::seccion_i(obra, "I300", i);
+    abre_elu();
   }
 
   std::vector<Punto> puntos() {
@@ -151,10 +109,7 @@ class DiagramaMyMz : public PruebaApp {
     return r;
   }
   static std::vector<std::string> errores() {
-    std::vector<std::string> r;
-    for (const ui::Pedido& p : ui::servicios_registrados().de_clase(ui::ClasePedido::ErrorOk))
-      r.push_back(p.texto);
-    return r;
+    return prueba_elu::mensajes(ui::ClasePedido::ErrorOk);
   }
 
   // At N = 0 with three directions a half turn: θ = 0, π/2, π, π, 3π/2, 2π.
@@ -179,7 +134,6 @@ class DiagramaMyMz : public PruebaApp {
   }
 
   bool propia_parametrica = false;
-  app::TGOLTF1 ventana;
 };
 
 TEST_F(DiagramaMyMz, RectanguloANuloDaSusMomentosPlasticos) {
@@ -221,9 +175,7 @@ TEST_F(DiagramaMyMz, UnAxilEnElLimiteDeCadaResistenciaSeRechaza) {
   ASSERT_NE(ventana.FrameMyMz, nullptr);
   ASSERT_EQ(puntos().size(), 6u);
   auto nrd = [](app::TFrameELU1* f) {
-    ui::DataSet& d = *f->ClientDataSetELU4;
-    d.First();
-    return std::stod(d.FieldByName("NRd (-) [kN]").AsString());
+    return std::stod(prueba_elu::resultado(f, "NRd (-) [kN]"));
   };
   const double limites[] = {0.998 * nrd(ventana.FrameNRdTraccion),
                             0.998 * nrd(ventana.FrameNRdCompresion)};

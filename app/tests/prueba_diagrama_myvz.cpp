@@ -18,7 +18,7 @@
 #include "app/modulo_datos1.hpp"
 #include "app/secciones_golt.hpp"
 #include "app/textos_idioma.hpp"
-#include "app/tests/ayuda_app.hpp"
+#include "app/tests/ayuda_elu.hpp"
 #include "app/tests/ayuda_secciones.hpp"
 #include "section/seccion.hpp"
 #include "ui/controles.hpp"
@@ -106,50 +106,25 @@ TEST(CurvaMyVz, SinTramoDeInteraccionElCortanteEsNuloYNadaDivideEntreCero) {
 // ------------------------------------------------------------------------------------------------
 // The tab on a main window
 
-class DiagramaMyVz : public PruebaApp {
+// The web table the shear resistances are summed over lives in the data module.
+class DiagramaMyVz : public PruebaELU {
  protected:
+  DiagramaMyVz()
+      : PruebaELU({.mensajes = 250,
+                   .carpetas = {"Materiales", "Secciones", "Memoria"},
+                   .modulo_datos = true}) {}
+
   void SetUp() override {
-    PruebaApp::SetUp();
-    app::DataModule1 = &modulo;
-    prueba_app::textos_numerados(250, "t");
-    app::TextosIdioma[83] = "Sí";
-    app::TextosIdioma[84] = "No";
-    app::ArchivoTextos = sistema(prueba_app::carpeta_datos() / "IDIOMAS" / "textos.esp.txt");
-    app::MensajesUniones.Clear();
-    for (int i = 0; i <= 250; ++i) app::MensajesUniones.Add("m" + std::to_string(i));
-    app::CarpetaProyectoActual = sistema(raiz / "obra") + "\\";
-    for (const char* carpeta : {"Materiales", "Secciones", "Memoria"})
-      fs::create_directories(raiz / "obra" / carpeta);
+    PruebaELU::SetUp();
     seccion_i();
-  }
-  void TearDown() override {
-    app::calculo_general_elu() = nullptr;
-    app::FrameDatosGenerales = nullptr;
-    delete app::SeccionPrincipal;
-    app::SeccionPrincipal = nullptr;
-    app::DataModule1 = nullptr;
-    PruebaApp::TearDown();
   }
 
   void seccion_i() {
-    delete app::SeccionPrincipal;
-    app::SeccionPrincipal = new TSeccion;
-    TSeccion& s = *app::SeccionPrincipal;
     prueba_secciones::SeccionI i;
     i.anchos_libres = true;
-    s.materiales.carpeta = sistema(raiz / "obra" / "Materiales") + "\\";
-    prueba_secciones::anade_i_soldada(s, i);
-    s.materiales.leyes[1].peso_especifico = 78.5;
-    s.materiales.EscribeMaterial(1);
-    s.datos.nombre = "I400";
-    s.datos.tipo = "IPM";
-    s.carpeta_seccion = sistema(raiz / "obra" / "Secciones") + "\\";
-    s.nombre_archivo = "I400.SEC";
-    s.EscribeSeccionGolt(false, false);
-    s.LeeArchivoSec(true, "", false, true);
+    prueba_elu::seccion_i(obra, "I400", i);
     app::ReconstruirTablaChapas = 1;  // as opening a section does
-    ventana.ELU1->OnClick();
-    app::calculo_general_elu() = [] { app::FrameDatosGenerales->ToolButton2Click(); };
+    abre_elu();
   }
 
   static double real(ui::DataSet& d, const char* campo) {
@@ -162,10 +137,6 @@ class DiagramaMyVz : public PruebaApp {
       r.push_back({real(d, "NRd [kN]"), real(d, "My,Rd [kNm]")});
     return r;
   }
-
-  // The web table the shear resistances are summed over lives in the data module.
-  app::TDataModule1 modulo;
-  app::TGOLTF1 ventana;
 };
 
 TEST_F(DiagramaMyVz, LaCurvaDeLaISoldadaVaDeMRdNegativoAMRdPositivoConSusResistencias) {

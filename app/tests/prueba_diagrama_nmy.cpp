@@ -23,7 +23,7 @@
 #include "app/proyectos_golt.hpp"
 #include "app/secciones_golt.hpp"
 #include "app/textos_idioma.hpp"
-#include "app/tests/ayuda_app.hpp"
+#include "app/tests/ayuda_elu.hpp"
 #include "app/tests/ayuda_secciones.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
@@ -44,77 +44,16 @@ struct Punto {
 
 constexpr double kNpl = 28400.0, kMpl = 2840.0;
 
-class DiagramaNMy : public PruebaApp {
+class DiagramaNMy : public PruebaELU {
  protected:
-  void SetUp() override {
-    PruebaApp::SetUp();
-    prueba_app::textos_numerados(250, "t");
-    app::TextosIdioma[83] = "Sí";
-    app::TextosIdioma[84] = "No";
-    app::ArchivoTextos = sistema(prueba_app::carpeta_datos() / "IDIOMAS" / "textos.esp.txt");
-    app::MensajesUniones.Clear();
-    for (int i = 0; i <= 250; ++i) app::MensajesUniones.Add("m" + std::to_string(i));
-    app::CarpetaProyectoActual = sistema(raiz / "obra") + "\\";
-    for (const char* carpeta : {"Materiales", "Secciones", "Memoria"})
-      fs::create_directories(raiz / "obra" / carpeta);
-  }
-  void TearDown() override {
-    app::calculo_general_elu() = nullptr;
-    // The general-data frame belongs to the window of the test.
-    app::FrameDatosGenerales = nullptr;
-    delete app::SeccionPrincipal;
-    app::SeccionPrincipal = nullptr;
-    PruebaApp::TearDown();
-  }
+  DiagramaNMy() : PruebaELU({.mensajes = 250, .carpetas = {"Materiales", "Secciones", "Memoria"}}) {}
 
   // SeccionPrincipal: the welded I girder, as its section file gives it back.
   void seccion_i() {
-    delete app::SeccionPrincipal;
-    app::SeccionPrincipal = new TSeccion;
-    TSeccion& s = *app::SeccionPrincipal;
     prueba_secciones::SeccionI i;
     i.anchos_libres = true;
-    s.materiales.carpeta = sistema(raiz / "obra" / "Materiales") + "\\";
-    prueba_secciones::anade_i_soldada(s, i);
-    s.materiales.leyes[1].peso_especifico = 78.5;
-    s.materiales.EscribeMaterial(1);
-    guarda_y_lee(s, "I400");
-  }
-
-  // Writes `s` as the section `nombre` of the project and reads it back. Its kind is that of a
-  // parametric welded I, which the reader keeps as written (a generic section has its ordinates
-  // turned over at every reading).
-  void guarda_y_lee(TSeccion& s, const std::string& nombre) {
-    s.datos.nombre = nombre;
-    s.datos.tipo = "IPM";
-    s.carpeta_seccion = sistema(raiz / "obra" / "Secciones") + "\\";
-    s.nombre_archivo = nombre + ".SEC";
-    s.EscribeSeccionGolt(false, false);
-    s.LeeArchivoSec(true, "", false, true);
+    prueba_elu::seccion_i(obra, "I400", i);
     abre_elu();
-  }
-
-  // The menu "ELU" opens the page with its general data (a 10 m, Ly = Lz = 1 m, curves b and c),
-  // whose first button the checks run.
-  void abre_elu() {
-    ventana.ELU1->OnClick();
-    app::calculo_general_elu() = [] { app::FrameDatosGenerales->ToolButton2Click(); };
-  }
-
-  // SeccionPrincipal: the solid rectangle of the nearly rigid-plastic steel.
-  void seccion_rectangular() {
-    delete app::SeccionPrincipal;
-    app::SeccionPrincipal = new TSeccion;
-    TSeccion& s = *app::SeccionPrincipal;
-    s.materiales.carpeta = sistema(raiz / "obra" / "Materiales") + "\\";
-    ecuacion_constitutiva& ley = s.materiales.leyes[1];
-    prueba_motor::ley_acero(ley, 2e10, 355000.0, 0.1);
-    ley.resistencia = 355000.0;
-    ley.nombre = "S355";
-    ley.peso_especifico = 78.5;
-    s.materiales.EscribeMaterial(1);
-    prueba_seccion::anade_rectangulo(s, 1, -0.1, 0.0, 0.2, 0.4).material = ley.nombre;
-    guarda_y_lee(s, "R200x400");
   }
 
   // The diagram table's points, in order.
@@ -128,15 +67,9 @@ class DiagramaNMy : public PruebaApp {
     return r;
   }
   static double primer_real(ui::DataSet& d, const char* campo) {
-    d.First();
-    return std::stod(d.FieldByName(campo).AsString());
+    return std::stod(prueba_elu::primera(d, campo));
   }
-  static std::vector<std::string> mensajes() {
-    std::vector<std::string> r;
-    for (const ui::Pedido& p : ui::servicios_registrados().de_clase(ui::ClasePedido::Mensaje))
-      r.push_back(p.texto);
-    return r;
-  }
+  static std::vector<std::string> mensajes() { return prueba_elu::mensajes(); }
 
   // A load point typed into the frame's load table as a user would.
   void anade_carga(double N, double M) {
@@ -149,8 +82,6 @@ class DiagramaNMy : public PruebaApp {
     d.FieldByName("My,Sd [kNm]").SetAsString(std::to_string(M));
     d.Post();
   }
-
-  app::TGOLTF1 ventana;
 };
 
 TEST_F(DiagramaNMy, ConTreintaPuntosLasDosRamasVanDeCompresionATraccionYVuelven) {

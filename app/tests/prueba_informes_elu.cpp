@@ -18,7 +18,7 @@
 #include "app/frame_elu0.hpp"
 #include "app/secciones_golt.hpp"
 #include "app/textos_idioma.hpp"
-#include "app/tests/ayuda_app.hpp"
+#include "app/tests/ayuda_elu.hpp"
 #include "app/tests/ayuda_secciones.hpp"
 #include "report/arbol_memoria.hpp"
 #include "section/seccion.hpp"
@@ -30,80 +30,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A leaf of the report tree: its path of titles from the root, its file (no folder), its title.
-struct Entrada {
-  std::vector<std::string> ruta;
-  std::string archivo, titulo;
-  bool operator==(const Entrada&) const = default;
-};
+using prueba_elu::Entrada;
 
-std::ostream& operator<<(std::ostream& o, const Entrada& e) {
-  for (const std::string& r : e.ruta) o << r << " / ";
-  return o << e.archivo << " [" << e.titulo << "]";
-}
-
-class InformesELU : public PruebaApp {
+class InformesELU : public PruebaELU {
  protected:
+  InformesELU() : PruebaELU({.textos = 300, .si_no = false, .mensajes = 300}) {}
+
   void SetUp() override {
-    PruebaApp::SetUp();
-    obra = raiz / "obra";
+    PruebaELU::SetUp();
     CarpetaPrograma = sistema(copia_programa("normas"));
-    prueba_app::textos_numerados(300, "t");
-    app::ArchivoTextos = sistema(prueba_app::carpeta_datos() / "IDIOMAS" / "textos.esp.txt");
-    app::MensajesUniones.Clear();
-    for (int i = 0; i <= 300; ++i) app::MensajesUniones.Add("m" + std::to_string(i));
-    app::CarpetaProyectoActual = sistema(obra) + "\\";
-    fs::create_directories(obra / "Materiales");
-    fs::create_directories(obra / "Secciones");
     app::FrameArbolMemoria = &arbol;
   }
   void TearDown() override {
     app::FrameArbolMemoria = nullptr;
-    app::calculo_general_elu() = nullptr;
-    app::FrameDatosGenerales = nullptr;  // it belongs to the window of the test
-    delete app::SeccionPrincipal;
-    app::SeccionPrincipal = nullptr;
-    PruebaApp::TearDown();
+    PruebaELU::TearDown();
   }
 
   void seccion(const std::string& nombre) {
-    delete app::SeccionPrincipal;
-    app::SeccionPrincipal = new TSeccion;
     prueba_secciones::SeccionI i;
     i.anchos_libres = true;
-    prueba_secciones::escribe_y_lee_i_soldada(*app::SeccionPrincipal, obra, nombre, i);
-    // The menu "ELU" opens the page with its general data, whose first button the checks run.
-    ventana.ELU1Click();
-    app::calculo_general_elu() = [] { app::FrameDatosGenerales->ToolButton2Click(); };
+    prueba_elu::seccion_i(obra, nombre, i, "GEN");
+    abre_elu();
   }
 
-  // The leaves of the report tree, in tree order.
-  std::vector<Entrada> entradas() const {
-    std::vector<Entrada> r;
-    for (ui::TreeNode* n : arbol.Nodos()) {
-      if (n->HasChildren() || report::TFrArbolMemoria::Ruta(n).empty()) continue;
-      Entrada e;
-      for (ui::TreeNode* p = n->Parent(); p != nullptr; p = p->Parent())
-        e.ruta.insert(e.ruta.begin(), p->Text);
-      e.archivo = ruta_host(report::TFrArbolMemoria::Ruta(n)).filename().string();
-      e.titulo = report::TFrArbolMemoria::Descripcion(n);
-      r.push_back(e);
-    }
-    return r;
-  }
+  std::vector<Entrada> entradas() const { return prueba_elu::entradas(arbol); }
+  static std::vector<std::string> imagenes_guardadas() { return prueba_elu::imagenes_guardadas(); }
 
-  // The file names of the pictures saved since the last call.
-  static std::vector<std::string> imagenes_guardadas() {
-    std::vector<std::string> r;
-    for (const auto& g : ui::servicio_imagenes().guardados)
-      r.push_back(g.archivo.filename().string());
-    ui::servicio_imagenes().guardados.clear();
-    return r;
-  }
-
-  fs::path obra;  // raiz/obra, the project
   report::TFrArbolMemoria arbol;
-  app::TGOLTF1 ventana;
 };
 
 TEST_F(InformesELU, LosBotonesDeInformeEstanEnLasBarrasDeSusPestanasConTitulo) {
@@ -161,14 +114,8 @@ TEST_F(InformesELU, ElInformeDeNRdTraccionEscribeSusSeisPiezasEnOrdenYCreaMemori
   EXPECT_EQ(entradas(), esperadas);
   EXPECT_EQ(imagenes_guardadas(),
             (std::vector<std::string>{"S1.NuTrac4.jpg", "S1.NuTrac_5.jpg", "S1.NuTrac_6.jpg"}));
-  for (const char* pagina : {"S1.NuTrac_1", "S1.NuTrac_2", "S1.NuTrac_3"}) {
-    const fs::path archivo = obra / "MEMORIA" / (std::string(pagina) + ".html");
-    ASSERT_TRUE(fs::exists(archivo)) << pagina;
-    if (prueba_app::hay_python()) {
-      EXPECT_EQ(prueba_app::lee_html(archivo).rfind(std::string("title=") + pagina, 0), 0u)
-          << prueba_app::lee_html(archivo);
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      prueba_elu::comprueba_paginas(obra / "MEMORIA", {"S1.NuTrac_1", "S1.NuTrac_2", "S1.NuTrac_3"}));
   EXPECT_TRUE(ventana.GroupBox1->Visible);
 
   // Again: the files are written anew and the entries added a second time.

@@ -15,6 +15,7 @@
 #include "app/frames_elu.hpp"
 #include "app/golt_f1.hpp"
 #include "app/mensajes_golt.hpp"
+#include "app/tests/ayuda_elu.hpp"
 #include "app/tests/ayuda_porticos.hpp"
 #include "frame/estructura.hpp"
 #include "report/arbol_memoria.hpp"
@@ -28,23 +29,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A leaf of the report tree: its path of titles from the root, its file (no folder), its title.
-struct Entrada {
-  std::vector<std::string> ruta;
-  std::string archivo, titulo;
-  bool operator==(const Entrada&) const = default;
-};
-std::ostream& operator<<(std::ostream& o, const Entrada& e) {
-  for (const std::string& r : e.ruta) o << r << " / ";
-  return o << e.archivo << " [" << e.titulo << "]";
-}
+using prueba_elu::Entrada;
 
 class InformesPaginas : public PruebaPorticos {
  protected:
   void SetUp() override {
     PruebaPorticos::SetUp();
-    app::MensajesUniones.Clear();
-    for (int i = 0; i <= 320; ++i) app::MensajesUniones.Add("m" + std::to_string(i));
+    prueba_elu::mensajes_numerados(320);
     app::FrameArbolMemoria = &arbol;
     ui::servicio_imagenes().guardados.clear();
     ui::exportador_graficos().solicitudes.clear();
@@ -60,29 +51,10 @@ class InformesPaginas : public PruebaPorticos {
     app::SeccionPrincipal = new TSeccion;
     app::SeccionPrincipal->datos.nombre = nombre;
   }
-  // The leaves of the report tree, in tree order.
-  std::vector<Entrada> entradas() const {
-    std::vector<Entrada> r;
-    for (ui::TreeNode* n : arbol.Nodos()) {
-      if (n->HasChildren() || report::TFrArbolMemoria::Ruta(n).empty()) continue;
-      Entrada e;
-      for (ui::TreeNode* p = n->Parent(); p != nullptr; p = p->Parent())
-        e.ruta.insert(e.ruta.begin(), p->Text);
-      e.archivo = ruta_host(report::TFrArbolMemoria::Ruta(n)).filename().string();
-      e.titulo = report::TFrArbolMemoria::Descripcion(n);
-      r.push_back(e);
-    }
-    return r;
-  }
+  std::vector<Entrada> entradas() const { return prueba_elu::entradas(arbol); }
   // The pictures saved since the last call: file names, each checked to be a JPEG.
   static std::vector<std::string> imagenes_guardadas() {
-    std::vector<std::string> r;
-    for (const auto& g : ui::servicio_imagenes().guardados) {
-      EXPECT_EQ(g.formato, ui::FormatoImagen::JPEG) << g.archivo;
-      r.push_back(g.archivo.filename().string());
-    }
-    ui::servicio_imagenes().guardados.clear();
-    return r;
+    return prueba_elu::imagenes_guardadas(true);
   }
   // The beam calculated, its model file `nombre`, the analysis page `pagina` active.
   void viga_calculada(const std::string& nombre, int pagina) {
@@ -157,14 +129,8 @@ TEST_F(InformesPaginas, LaPaginaDeTensionesEnviaTresImagenesYTresTablasSinMenosV
   EXPECT_EQ(entradas(), esperadas);
   EXPECT_EQ(imagenes_guardadas(),
             (std::vector<std::string>{"m105I400.jpg", "m106I400.jpg", "m107I400.jpg"}));
-  for (const char* pagina : {"m108I400", "m109I400", "m110I400"}) {
-    const fs::path archivo = obra / "Memoria" / (std::string(pagina) + ".html");
-    ASSERT_TRUE(fs::exists(archivo)) << pagina;
-    if (prueba_app::hay_python()) {
-      EXPECT_EQ(prueba_app::lee_html(archivo).rfind(std::string("title=") + pagina, 0), 0u)
-          << prueba_app::lee_html(archivo);
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      prueba_elu::comprueba_paginas(obra / "Memoria", {"m108I400", "m109I400", "m110I400"}));
   EXPECT_TRUE(v.GroupBox1->Visible);
 
   // Again: the same files written anew, every entry added a second time (under the same
@@ -270,13 +236,8 @@ TEST_F(InformesPaginas, TodasLasPaginasDeAnalisisSinMomentosDeReaccionMientrasSe
                                       "m264Viga.jpg", "m265Viga.jpg", "m266Viga.jpg",
                                       "m267Viga.jpg"}));
   EXPECT_EQ(v.PageControl2->ActivePageIndex(), 4);
-  for (const char* tabla : {"m252Viga", "m259Viga", "m263Viga"}) {
-    const fs::path archivo = obra / "Memoria" / (std::string(tabla) + ".html");
-    ASSERT_TRUE(fs::exists(archivo)) << tabla;
-    if (prueba_app::hay_python()) {
-      EXPECT_EQ(prueba_app::lee_html(archivo).rfind(std::string("title=") + tabla, 0), 0u);
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      prueba_elu::comprueba_paginas(obra / "Memoria", {"m252Viga", "m259Viga", "m263Viga"}));
 
   // A support with a moment reaction: its picture follows Fx and Fz.
   ui::DataSet& reacciones = *v.ClientDataSetRea1;

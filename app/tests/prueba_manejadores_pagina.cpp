@@ -189,8 +189,11 @@ TEST_F(ManejadoresPagina, LosCatalogosYLasOpcionesDeMenuCarganSusSeries) {
 // "Dat" sits at the right end of the ULS tool bar and runs "Datos Gen.": the general-data frame
 // made when missing, its tab shown, active and marked.
 TEST_F(ManejadoresPagina, DatAbreLosDatosGeneralesDelELU) {
-  for (const ui::Control* c : v.ELUToolBar->Controls())
-    if (c != v.ToolButton113) EXPECT_LE(c->Left + c->Width, v.ToolButton113->Left) << c->Name;
+  for (const ui::Control* c : v.ELUToolBar->Controls()) {
+    if (c != v.ToolButton113) {
+      EXPECT_LE(c->Left + c->Width, v.ToolButton113->Left) << c->Name;
+    }
+  }
   EXPECT_EQ(v.ToolButton113->Caption, "Dat");
   v.TabSheetELU0->TabVisible = false;
   v.ToolButton113->Click();

@@ -285,9 +285,11 @@ TEST_F(VentanasProntuario, LasComprobacionesELUyELSDeUnaIArmadaSeFotografian) {
   // Each value of the plate table under its own title (the table's fields run in another order).
   const ui::DBGrid& chapas = *principal->FrameCortante->DBGrid1;
   ASSERT_EQ(chapas.Columns.Count(), 10);
-  for (int i = 0; i < chapas.Columns.Count(); ++i)
-    if (chapas.Columns[i].FieldName != "eta_")
+  for (int i = 0; i < chapas.Columns.Count(); ++i) {
+    if (chapas.Columns[i].FieldName != "eta_") {
       EXPECT_EQ(chapas.Columns[i].Title.Caption, chapas.Columns[i].FieldName) << i;
+    }
+  }
   ui::DataSet& cortante = *principal->FrameCortante->ClientDataSet2;
   cortante.First();
   EXPECT_GT(std::stod(cortante.FieldByName("Vb,Rd [kN]").AsString()), 0.0);
@@ -296,6 +298,24 @@ TEST_F(VentanasProntuario, LasComprobacionesELUyELSDeUnaIArmadaSeFotografian) {
   principal->ToolButton79->Click();
   ASSERT_NE(principal->FrameInteraccion, nullptr);
   fotografia(*principal, "elu_diagrama_nmy");
+
+  principal->ToolButtonMyMz1->Click();
+  ASSERT_NE(principal->FrameMyMz, nullptr);
+  EXPECT_GT(principal->FrameMyMz->ClientDataSetIntNM1->RecordCount(), 0);
+  fotografia(*principal, "elu_diagrama_mymz");
+
+  principal->ToolButtonNMyVz1->Click();
+  ASSERT_NE(principal->FrameMyVz, nullptr);
+  EXPECT_GT(principal->FrameMyVz->ClientDataSetIntNM1->RecordCount(), 0);
+  // The web table's titles, read by position, each over its own values.
+  const ui::DBGrid& almas = *principal->FrameMyVz->DBGrid1;
+  ASSERT_EQ(almas.Columns.Count(), 10);
+  EXPECT_EQ(almas.Columns[6].FieldName, "ksi,W");
+  EXPECT_EQ(almas.Columns[6].Title.Caption, "ksi,W");
+  EXPECT_EQ(almas.Columns[7].FieldName, "Material");
+  EXPECT_EQ(almas.Columns[7].Title.Caption, "Material");
+  EXPECT_EQ(almas.Columns[8].FieldName, "eta_");
+  fotografia(*principal, "elu_diagrama_myvz");
 
   for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
     ADD_FAILURE() << p.titulo << " " << p.texto;
