@@ -1,0 +1,3 @@
+// Spread footings of the footing tool.
+
+#include "tools/zapatas.hpp"
