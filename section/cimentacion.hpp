@@ -71,9 +71,10 @@ class TCimentacion {
   // |N| mu / sqrt(V1^2 + V2^2); 100 when the horizontal force is at most 0.0001. A footing
   // without ground throws ErrorCalculo.
   double CoeficienteDeslizamiento(double N, double V1, double V2) const;
-  // Contact pressures (kN/m2) under the load: beta the angle of the neutral axis, hc the depth of
-  // the compressed zone normal to it, vmin and vmax the outline's extreme ordinates along that
-  // normal, sigma_med = -N / (A B) (0 for a footing without area).
+  // Contact pressures (kN/m2) under the load: beta the direction in which the pressure grows
+  // (v = y cos(beta) - z sin(beta); the zero-pressure line is normal to it), hc the depth of the
+  // compressed zone along it, vmin and vmax the outline's extreme ordinates along it,
+  // sigma_med = -N / (A B) (0 for a footing without area).
   void CalculaPresiones(double M1, double M2, double N, double& beta, double& hc, double& vmin,
                         double& vmax, double& sigma_med, double& sigma_min, double& sigma_max);
   // |N| vmax / sqrt(M1^2 + M2^2) with vmax of CalculaPresiones; 100 when the moment is at most
