@@ -24,6 +24,7 @@
 #include "report/visores_resultados.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "section/ventanas/ventana_iz_zeb.hpp"
+#include "tools/ventana_zapatas.hpp"
 #include "ui/aplicacion.hpp"
 
 namespace app {
@@ -120,7 +121,7 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(72, "TInestabilidadF", "InestabilidadF", V),
     fila_construida<section_ventanas::TAnalisisSecF, section_ventanas::AnalisisSecF>(
         73, "TAnalisisSecF", "AnalisisSecF", V),
-    fila_pendiente(74, "TQVCimF", "QVCimF", V),
+    fila_construida<tools::TQVCimF, tools::QVCimF>(74, "TQVCimF", "QVCimF", V),
     fila_pendiente(75, "TForm5", "Form5", V),
     fila_pendiente(76, "TFichaResultadosVasmo", "FichaResultadosVasmo", V),
     fila_pendiente(77, "TVasmoForm5", "VasmoForm5", V),

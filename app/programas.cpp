@@ -12,7 +12,7 @@ namespace app {
 namespace {
 
 // One row per program; a program whose main window is built adds its row here.
-constexpr std::array<ProgramaSuite, 10> TABLA{{
+constexpr std::array<ProgramaSuite, 11> TABLA{{
     {"analisis-seccional", "AnalisisSecF", "Análisis Seccional"},
     {"editor", "MainForm", "Editor ZOri8"},
     {"calibrar", "CalibrarForm", "Calibrar Archivos"},
@@ -23,6 +23,7 @@ constexpr std::array<ProgramaSuite, 10> TABLA{{
     {"replanteo-vigas", "ResultadosDEz0Vigas", "Resultados Replanteo Puente de Vigas"},
     {"puente-losa", "ResultadosDEz0", "DUV0U3 - RESULTADOS POR PANTALLA - PUENTE LOSA"},
     {"memorias", "GestorDeMemorias", "Gestor de Memorias"},
+    {"zapatas", "QVCimF", "DUVor - Cálculo de Cimentaciones"},
 }};
 
 // Programs that open a file named after them on the command line, and where the name goes.

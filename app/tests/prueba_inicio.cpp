@@ -35,6 +35,7 @@
 #include "report/visores_resultados.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "section/ventanas/ventana_iz_zeb.hpp"
+#include "tools/ventana_zapatas.hpp"
 #include "ui/aplicacion.hpp"
 
 namespace {
@@ -62,6 +63,7 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<report::TMainForm*>(f) != nullptr) return "TMainForm";
   if (dynamic_cast<report::TAboutBox*>(f) != nullptr) return "TAboutBox";
   if (dynamic_cast<report::TGestorDeMemorias*>(f) != nullptr) return "TGestorDeMemorias";
+  if (dynamic_cast<tools::TQVCimF*>(f) != nullptr) return "TQVCimF";
   if (dynamic_cast<app::TConfigF*>(f) != nullptr) return "TConfigF";
   if (dynamic_cast<app::TResistenciaMaterial*>(f) != nullptr) return "TResistenciaMaterial";
   if (dynamic_cast<app::TInputAcerosF1*>(f) != nullptr) return "TInputAcerosF1";
@@ -194,6 +196,22 @@ TEST_F(Arranque, ElEditorAbreElArchivoQueSigueASuNombreEnLaLineaDeOrdenes) {
   EXPECT_EQ(report::MainForm->Editor->Lines(), (std::vector<std::string>{"primera", "segunda"}));
   EXPECT_EQ(report::MainForm->FFileName, archivo.string());
   EXPECT_TRUE(report::ArchivoLineaOrdenes.empty());
+}
+
+TEST_F(Arranque, LasZapatasSeAbrenEnModoZapatasConSuDisposicion) {
+  app::arranca_programa();
+  const app::PeticionPrograma p = app::interpreta_argumentos({"zapatas"});
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  ui::Form* ventana = app::ventana_programa(p.programa);
+  ASSERT_NE(tools::QVCimF, nullptr);
+  ASSERT_EQ(ventana, tools::QVCimF);
+  EXPECT_TRUE(tools::QVCimF->ModoZapatas);
+  EXPECT_FALSE(tools::QVCimF->ModoLote);
+  ventana->Show();
+  EXPECT_EQ(tools::QVCimF->WindowState, ui::EstadoVentana::wsMaximized);
+  EXPECT_EQ(tools::QVCimF->PageControl1->ActivePage(), tools::QVCimF->InspArchDat);
+  EXPECT_FALSE(tools::QVCimF->SpeedButton1->Visible);
+  EXPECT_EQ(tools::QVCimF->TensionesELS->Cells(16, 1), "(17)");
 }
 
 // Built classes whose creation fails: in the creation handler, and in the constructor.
