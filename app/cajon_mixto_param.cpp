@@ -5,7 +5,9 @@
 
 #include "app/cajon_mixto_param.hpp"
 
+#include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -32,6 +34,7 @@
 #include "section/seccion.hpp"
 #include "section/ventanas/listas_seccion.hpp"
 #include "section/ventanas/paginas_parte.hpp"
+#include "tools/ventana_zapatas.hpp"
 #include "ui/servicios.hpp"
 
 namespace app {
@@ -481,8 +484,44 @@ void TCajonMixtoParam::SpeedButton1Click() {
 }
 
 void TCajonMixtoParam::BitBtn7Click() {
-  // The footings tool drives this frame in its batch mode once it is part of the handbook.
-  muestra_mensaje("La herramienta de cálculo de zapatas no está disponible todavía.");
+  // The footings window in its batch mode: each row of its list is solved here, on the active
+  // section object, and the results are taken back from this frame's lists.
+  auto ventana = std::make_unique<tools::TQVCimF>();
+  ventana->inicia();
+  ventana->ModoLote = true;
+  ventana->ModoZapatas = false;
+  ventana->Lote.carpetas = [](const std::string& secciones, const std::string& materiales) {
+    if (SeccionPrincipal == nullptr) return;
+    SeccionPrincipal->carpeta_seccion = secciones + "\\";
+    SeccionPrincipal->materiales.carpeta = materiales + "\\";
+  };
+  if (SeccionPrincipal != nullptr)
+    ventana->Lote.fila = [this](const std::string& nombre, const std::string& N,
+                                const std::string& My, const std::string& Mz) {
+      return SolucionFilaLote(nombre, N, My, Mz);
+    };
+  ventana->PreparaBatchFileFlexEsv();
+  ventana->ShowModal();
+  ventana->termina();
+}
+
+std::array<std::string, 3> TCajonMixtoParam::SolucionFilaLote(const std::string& nombre,
+                                                              const std::string& N,
+                                                              const std::string& My,
+                                                              const std::string& Mz) {
+  TSeccion& s = *SeccionPrincipal;
+  s.nombre_archivo = nombre;
+  s.LeeArchivoSec(true, "", false, true);
+  DisposicionResSec();
+  dibuja_seccion(s, *ImageSec, 0.0);
+  ValueListEditor3->SetCell(1, 1, N);
+  ValueListEditor3->SetCell(1, 2, My);
+  ValueListEditor3->SetCell(1, 3, Mz);
+  SpeedButton1Click();
+  const std::array<std::string, 3> r{ValueListEditor4->Cells(1, 1), ValueListEditor4->Cells(1, 2),
+                                     ValueListEditor4->Cells(1, 3)};
+  Repaint();
+  return r;
 }
 
 void TCajonMixtoParam::ToolButton1Click() {

@@ -53,8 +53,14 @@ class TCajonMixtoParam : public ui::Frame {
   void BitBtn6Click();
   // The elastic stress analysis of SeccionPrincipal under the forces of ValueListEditor3.
   void SpeedButton1Click();
-  // The footings window in batch mode (not available yet: says so).
+  // The footings window in batch mode, modal, freed when it closes; its rows are solved by
+  // SolucionFilaLote.
   void BitBtn7Click();
+  // One row of the batch: section `nombre` of SeccionPrincipal's sections folder read into it and
+  // drawn, the force texts put unchanged into ValueListEditor3, the stress analysis run; returns
+  // rows 1 to 3 of ValueListEditor4 (x, 1/r, beta).
+  std::array<std::string, 3> SolucionFilaLote(const std::string& nombre, const std::string& N,
+                                              const std::string& My, const std::string& Mz);
   // The section manager page of the main window.
   void ToolButton1Click();
 

@@ -56,6 +56,10 @@ const std::vector<std::string> kTitulosResumenELS{"No. Cim", "A [m]", "B [m]", "
 const std::vector<std::string> kTitulosResumenELU{"No. Cim", "A [m]", "B [m]", "H [m]",
                                                   "AsL [cm2/m]", "AsT [cm2/m]"};
 
+const std::vector<std::string> kTitulosLote{"Sección", "N [kN]", "My [kNm]", "Mz [kNm]",
+                                            "x [m]", "1/r [1/km]", "beta [º]"};
+constexpr int kColumnasListaLote = 4;  // the list's fields: section, N, My, Mz
+
 const std::string kSinDatosELS =
     "Deben cargarse primero los datos desde la pestaña 'Inspección Archivo de datos' ";
 
@@ -274,6 +278,8 @@ TQVCimF::TQVCimF() {
   Edit2 = crea<ui::Edit>("Edit2", InspArchDat, 8, 470, 400, 22);
   SpeedButton1 = crea<ui::SpeedButton>("SpeedButton1", InspArchDat, 420, 468, 120, 26);
   SpeedButton1->Caption = "Cargar Lista";
+  SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
+  Label4->Caption = "Directorio de Secciones: ";
 
   // Page 2.
   TensionesELS = crea<ui::StringGrid>("TensionesELS", Tensiones1, 8, 8, 990, 300);
@@ -309,6 +315,7 @@ TQVCimF::TQVCimF() {
   CheckBox2->OnClick = [this] { CheckBox2Click(); };
   SpeedButton2 = crea<ui::SpeedButton>("SpeedButton2", Tensiones1, 440, 460, 120, 26);
   SpeedButton2->Caption = "Calcular Lote";
+  SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
 
   // Page 3.
   DimEluZap2 = crea<ui::StringGrid>("DimEluZap2", CimELU1, 8, 8, 990, 300);
@@ -369,7 +376,10 @@ void TQVCimF::disposicion_zapatas() {
 
 void TQVCimF::FormActivate() {
   // The batch mode lays itself out on its own.
-  if (ModoZapatas) disposicion_zapatas();
+  if (ModoZapatas)
+    disposicion_zapatas();
+  else if (ModoLote)
+    PreparaBatchFileFlexEsv();
 }
 
 void TQVCimF::ArchivoASCII1Click() {
@@ -666,6 +676,61 @@ void TQVCimF::DUVorRES1Click() {
   RaizResultados = punto > 0 ? copia(archivo, 1, punto - 1) : archivo;
   Edit1->Text = RaizResultados;
   CarpetaProyecto = carpeta_de(ruta);
+}
+
+// ------------------------------------------------------------------------------------------------
+// Batch check of section files
+
+void TQVCimF::PreparaBatchFileFlexEsv() {
+  WindowState = ui::EstadoVentana::wsMaximized;
+  pon_titulos(*StringGrid3, {kTitulosLote.begin(), kTitulosLote.begin() + kColumnasListaLote});
+  for (int c = 0; c < kColumnasListaLote; ++c) StringGrid3->SetCell(c, 1, numero_campo(c + 1));
+  pon_titulos(*TensionesELS, kTitulosLote);
+  for (int c = 0; c < static_cast<int>(kTitulosLote.size()); ++c)
+    TensionesELS->SetCell(c, 1, numero_campo(c + 1));
+  SpeedButton1->Visible = SpeedButton2->Visible = Label4->Visible = Edit2->Visible = true;
+  BitBtn1->Visible = BitBtn2->Visible = false;
+  TabSheet1->TabVisible = CimELU1->TabVisible = false;
+  ComboBox1->Visible = ValueListEditor2->Visible = false;
+  Tensiones1->Caption = "Comprob. Tensiones";
+}
+
+void TQVCimF::SpeedButton1Click() {
+  const std::string ruta = Label1->Caption;
+  if (!existe_archivo(ruta)) {
+    muestra_mensaje("Es necesario carga primero el fichero de datos desde el Menu");
+    return;
+  }
+  // Announced and flagged only when rows were loaded: a missing header says so by itself.
+  if (carga_bloque_rejilla(ruta, ValueListEditor1->Cells(1, 1), ValueListEditor1->Cells(1, 2),
+                           kColumnasListaLote, *TensionesELS) == 0)
+    return;
+  muestra_mensaje("Cargados datos en Hoja " + Tensiones1->Caption);
+  DatosLoteCargados = true;
+  PageControl1->SetActivePage(Tensiones1);
+}
+
+void TQVCimF::SpeedButton2Click() {
+  // Minimised while the rows run, so that the frame doing the work can be seen.
+  WindowState = ui::EstadoVentana::wsMinimized;
+  const std::string secciones = Edit2->Text + "secciones";
+  if (Lote.carpetas) Lote.carpetas(secciones, Edit2->Text + "materiales");
+  for (int f = 2; f < TensionesELS->RowCount(); ++f) {
+    const std::string nombre = TensionesELS->Cells(0, f);
+    if (recorta(nombre).empty()) continue;  // a blank row of the grid, not a section
+    const std::string ruta = secciones + "\\" + nombre + ".sec";
+    if (!existe_archivo(ruta)) {
+      muestra_mensaje("No se encuentra la sección: " + ruta);
+      continue;
+    }
+    if (!Lote.fila) continue;
+    const std::array<std::string, 3> r = Lote.fila(nombre, TensionesELS->Cells(1, f),
+                                                   TensionesELS->Cells(2, f),
+                                                   TensionesELS->Cells(3, f));
+    for (int k = 0; k < 3; ++k) TensionesELS->SetCell(4 + k, f, r[static_cast<std::size_t>(k)]);
+  }
+  TensionesELS->Repaint();
+  WindowState = ui::EstadoVentana::wsMaximized;
 }
 
 }  // namespace tools

@@ -10,9 +10,12 @@
 // field-number row (data from row 1). Units kN, kNm, m, kN/m2; compression negative.
 //
 // The window has two modes, ModoZapatas (footing design) and ModoLote (the batch check of section
-// files); whoever opens it sets one of them before showing it. The batch mode is not built here:
-// its controls are created hidden.
+// files); whoever opens it sets one of them before showing it. In the batch mode the window holds
+// a list of section names with their forces; the stress solution of each row is the work of the
+// opener's section frame, reached through the window's `Lote` link (this library cannot see it).
 
+#include <array>
+#include <functional>
 #include <string>
 
 #include "ui/controles.hpp"
@@ -53,12 +56,27 @@ std::string texto_seleccion_rejilla(const ui::StringGrid& rejilla, int c1, int f
 // dropped).
 void pega_en_rejilla(ui::StringGrid& rejilla, int col, int fila, const std::string& texto);
 
+// What the batch check asks of the section frame that drives it; set by the opener before the
+// window is used. Without it the rows are only checked for their section files.
+struct EnlaceLote {
+  // Points the frame's section object at the sections and materials folders (system paths, as
+  // the window builds them: without a trailing "\").
+  std::function<void(const std::string& secciones, const std::string& materiales)> carpetas;
+  // Reads section `nombre` of the sections folder, solves it under the texts N, My and Mz (passed
+  // unchanged) and returns the frame's x, 1/r and beta texts ("No Conv." in all three when the
+  // solution did not converge).
+  std::function<std::array<std::string, 3>(const std::string& nombre, const std::string& N,
+                                           const std::string& My, const std::string& Mz)>
+      fila;
+};
+
 class TQVCimF : public ui::Form {
  public:
   TQVCimF();
 
   bool ModoZapatas = true;
   bool ModoLote = false;
+  EnlaceLote Lote;
 
   ui::MainMenu* MainMenu1;
   ui::MenuItem* CargarDatos1;  // "Abrir Arch. Datos"
@@ -123,6 +141,10 @@ class TQVCimF : public ui::Form {
   void BitBtn2Click();
   void DUVorRES1Click();
   void DimELUZapClick();
+  // Batch mode: the layout, the loading of the section list and the run over its rows.
+  void PreparaBatchFileFlexEsv();
+  void SpeedButton1Click();
+  void SpeedButton2Click();
 
  private:
   void disposicion_zapatas();

@@ -297,12 +297,6 @@ TEST_F(CajonMixtoParam, ElGeneradorSeDetieneAntesDeEscribirConParametrosInvalido
   }
 }
 
-TEST_F(CajonMixtoParam, LaHerramientaDeZapatasAvisaDeQueNoEstaDisponible) {
-  marco.BitBtn7Click();
-  ASSERT_EQ(avisos().size(), 1u);
-  EXPECT_NE(avisos()[0].find("zapatas"), std::string::npos);
-}
-
 TEST_F(CajonMixtoParam, LaVentanaCreaSusTresMarcosUnaVezYRehaceElQueFalta) {
   app::TGOLTF1 ventana;
   ventana.CreaCajonesParametricos();

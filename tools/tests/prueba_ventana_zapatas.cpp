@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "common/lstcondp.hpp"
-#include "common/tests/ayuda_pruebas.hpp"
+#include "tools/tests/ayuda_zapatas.hpp"
 #include "tools/ventana_zapatas.hpp"
 #include "ui/servicios.hpp"
 
@@ -24,23 +24,12 @@ const char* kTabla =
     "2;1;N;0.5;0.5;-1500;0;0;0;0;2\n"
     "\n";
 
-class VentanaZapatas : public PruebaConCarpeta {
+class VentanaZapatas : public PruebaVentanaZapatas {
  protected:
   void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    ui::instala_servicios(nullptr);
-    ui::servicios_registrados().limpia();
-    reinicia_estado_zapatas();
-    CarpetaProyecto = sistema() + "\\";
-    v = std::make_unique<TQVCimF>();
-    v->FormActivate();
+    PruebaVentanaZapatas::SetUp();
+    abre_ventana(false);
     std::ofstream(host("datos.txt")) << kTabla;
-  }
-  void TearDown() override {
-    v.reset();
-    ui::servicios_registrados().limpia();
-    reinicia_estado_zapatas();
-    PruebaConCarpeta::TearDown();
   }
   // Opens the data file through the menu and loads it into the grid of the combo's choice.
   void carga(bool els) {
@@ -52,7 +41,6 @@ class VentanaZapatas : public PruebaConCarpeta {
     v->BitBtn1Click();
   }
   std::vector<std::string> avisos() { return ui::servicios_registrados().avisos(); }
-  std::unique_ptr<TQVCimF> v;
 };
 
 }  // namespace
