@@ -44,9 +44,6 @@ constexpr int kAnchoColumna = 70;
 // convierte_real_local's answer for a text that is not a number.
 constexpr double kNoLeido = -999.999;
 
-constexpr int kTextoAlma = 98;
-constexpr int kTextoAla = 99;
-
 // Messages: button hints and the names of the report pieces.
 constexpr int kMensajeComprobar = 117;
 constexpr int kMensajeInforme = 1;
@@ -56,8 +53,6 @@ constexpr int kMensajeAlmas = 109;
 constexpr int kMensajeSoloAlmas = 113;
 constexpr int kMensajeSoloAlas = 114;
 
-const char* const kColumnasAlmas[] = {"Parte",   "Tipo",  "hw [mm]",  "tw [mm]", "bf [mm]",
-                                      "hf [mm]", "ksi,W", "Material", "eta_",    "Av [mm2]"};
 
 const char* const kCamposResultado[] = {"Vb,Rd [kN]",  "Vbw,Rd [kN]", "Vbf,Rd [kN]", "Mf,Rd [kNm]",
                                         "MEd [kNm]",   "NEd [kN]",    "a [m]"};
@@ -112,7 +107,7 @@ TFrame3::TFrame3() {
   ui::DataSet* compartida = tabla_almas_compartida();
   DBGrid1->EnlazaConjunto(compartida != nullptr ? compartida : ClientDataSet1);
   // The columns in the order of the grid's titles (the table keeps another field order).
-  for (const char* campo : kColumnasAlmas) DBGrid1->Columns.Add().FieldName = campo;
+  columnas_rejilla_chapas(*DBGrid1, 10);
   DBGrid2 = crea<ui::DBGrid>("DBGrid2", Panel1, 0, 205, 3 * kLadoImagen + 20, 50);
   DBGrid2->EnlazaConjunto(ClientDataSet2);
 
@@ -143,7 +138,8 @@ ui::DataSet& TFrame3::TablaAlmas() const {
 void TFrame3::FormateaRejillas() {
   // A data module created after the frame still lends its web table to the grid.
   ui::DataSet* compartida = tabla_almas_compartida();
-  if (compartida != nullptr && DBGrid1->conjunto() != compartida) DBGrid1->EnlazaConjunto(compartida);
+  if (compartida != nullptr && DBGrid1->conjunto() != compartida)
+    DBGrid1->EnlazaConjunto(compartida);
   aplica_idioma_botones(*this);
   for (ui::Panel* p : {Panel4, Panel5, Panel6}) p->Width = kLadoImagen;
   Panel3->Height = kLadoImagen;
@@ -155,14 +151,7 @@ void TFrame3::FormateaRejillas() {
     // The part type stays open to the user's choice from its pick list.
     almas.Columns[i].ReadOnly = i != 1;
   }
-  if (almas.Columns.Count() > 8) {
-    ui::Cadenas& tipos = almas.Columns[1].PickList;
-    tipos.Clear();
-    tipos.Add(texto_idioma(kTextoAlma));
-    tipos.Add(texto_idioma(kTextoAla));
-    tipos.Add("-");
-    titula_letra_griega(almas, 8, "η");
-  }
+  opciones_rejilla_chapas(almas);
 
   ui::DBGrid& resultado = *DBGrid2;
   centra_titulos(resultado);

@@ -42,7 +42,6 @@ constexpr int kAnchoFrame = 3 * kLadoImagen + 20;
 
 // Interface texts of the part types.
 constexpr int kTextoAlma = 98;
-constexpr int kTextoAla = 99;
 constexpr int kTextoTubo = 245;
 
 // Messages: hints of the buttons, report and menu identifiers.
@@ -58,8 +57,6 @@ constexpr int kMensajeApartadoDatos = 276;
 // Panel length used when the first row does not hold a number.
 constexpr double kLongitudPanelDefecto = 10.0;
 
-const char* const kColumnasAlmas[] = {"Parte",   "Tipo",  "hw [mm]",  "tw [mm]", "bf [mm]",
-                                      "hf [mm]", "ksi,W", "Material", "eta_"};
 
 // The message of that number, or nullptr when the list has none.
 const std::string* mensaje_de(int n) {
@@ -144,7 +141,7 @@ TFrameELU_0::TFrameELU_0() {
   DBGrid1 = crea<ui::DBGrid>("DBGrid1", this, 0, 175, kAnchoFrame, 150);
   DBGrid1->HelpContext = kMensajeAlmas;
   if (DataModule1 != nullptr) DBGrid1->EnlazaConjunto(DataModule1->ClientDataSetAlmas1);
-  for (const char* campo : kColumnasAlmas) DBGrid1->Columns.Add().FieldName = campo;
+  columnas_rejilla_chapas(*DBGrid1, 9);
 
   Panel4 = crea<ui::Panel>("Panel4", this, 0, 330, kAnchoFrame, kLadoImagen);
   Panel4->OnResize = [this] { Panel4Resize(); };
@@ -190,14 +187,7 @@ void TFrameELU_0::FormateaRejillas() {
     c.ReadOnly = false;
     if (i != 1) c.Color = ui::clMenuBar;
   }
-  if (almas.Columns.Count() > 8) {
-    ui::Cadenas& tipos = almas.Columns[1].PickList;
-    tipos.Clear();
-    tipos.Add(texto_idioma(kTextoAlma));
-    tipos.Add(texto_idioma(kTextoAla));
-    tipos.Add("-");
-    titula_letra_griega(almas, 8, "η");
-  }
+  opciones_rejilla_chapas(almas);
   colorea_columnas_rejilla({1}, {0, 2, 3, 4, 5, 6, 7, 8}, almas);
   colorea_columnas_rejilla({1}, {0}, *DBGridELU01);
   // The descriptions are whole sentences: their column takes the room the values leave.

@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "app/ayudas_rejillas.hpp"
 #include "app/estado_golt.hpp"
 #include "app/mensajes_golt.hpp"
 #include "app/modulo_datos1.hpp"
+#include "app/tabla_chapas.hpp"
 #include "app/textos_idioma.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numericos.hpp"
@@ -34,12 +36,7 @@ namespace app {
 namespace {
 
 constexpr int kAnchoTexto = 20;
-constexpr double kPi = 3.14159265358979323846;
 
-// Fixed notation, or "-" for a value that is not finite (a grid never shows "nan" or "inf").
-std::string texto_real(double v, int decimales) {
-  return std::isfinite(v) ? formatea_fijo(v, decimales) : std::string("-");
-}
 
 void define_campos(ui::DataSet& d, int enteros_iniciales, const std::vector<const char*>& campos,
                    int entero_en = -1) {
@@ -74,8 +71,8 @@ void muestra_en_cota(double z, ui::LabeledEdit& deformacion, ui::LabeledEdit& te
       break;
     }
   }
-  deformacion.Text = texto_real(eps * 1000.0, 3);
-  tension.Text = texto_real(sigma / 1000.0, 2);
+  deformacion.Text = formatea_fijo_o_guion(eps * 1000.0, 3);
+  tension.Text = formatea_fijo_o_guion(sigma / 1000.0, 2);
 }
 
 void anota_rejilla(ui::DBGrid& rejilla) {
@@ -113,7 +110,7 @@ void muestra_tensiones_seccion_en_punto(ui::Image& imagen, int x, int y, ui::Lab
                                         double curvatura) {
   double ym = 0, z = 0;
   ConviertePixelAMundo(seccion, imagen, x, y, ym, z);
-  cota.Text = texto_real(z * 100.0, 2);
+  cota.Text = formatea_fijo_o_guion(z * 100.0, 2);
   muestra_en_cota(z, deformacion, tension, seccion, eje_neutro, curvatura);
 }
 
@@ -136,15 +133,15 @@ void muestra_tensiones_soldadura_en_punto(ui::Image& imagen, TSoldaduraFr& solda
                                           ui::LabeledEdit& cordon) {
   double yw = 0, z = 0;
   ConviertePixelAMundo(soldadura, imagen, x, y, yw, z);
-  ordenada.Text = texto_real(z, 2);
+  ordenada.Text = formatea_fijo_o_guion(z, 2);
   const int n = std::max(0, std::min({soldadura.NumCordones, soldadura.z0.longitud(),
                                       soldadura.zf.longitud()}));
   for (int i = 0; i < n; ++i) {
     const double z1 = std::min(soldadura.z0[i], soldadura.zf[i]);
     const double z2 = std::max(soldadura.z0[i], soldadura.zf[i]);
     if (z >= z1 && z <= z2) {
-      normal.Text = texto_real(soldadura.TensionNormal(N, M, z), 2);
-      cordon.Text = texto_real(soldadura.TensionCordon(i, F), 2);
+      normal.Text = formatea_fijo_o_guion(soldadura.TensionNormal(N, M, z), 2);
+      cordon.Text = formatea_fijo_o_guion(soldadura.TensionCordon(i, F), 2);
       return;
     }
   }
@@ -324,12 +321,8 @@ void TFrameELU_2::EnlazaTablaAlmas(ui::DataSet* tabla) {
   DBGrid1->EnlazaConjunto(tabla);
   // The columns in the order of the grid's titles (the table keeps another field order), so a
   // title read by position stands over its own values.
-  static const char* const kColumnasAlmas[] = {"Parte",   "Tipo",  "hw [mm]",  "tw [mm]",
-                                               "bf [mm]", "hf [mm]", "ksi,W", "Material",
-                                               "eta_",    "Av [mm2]"};
-  if (!DBGrid1->Columns.persistentes())
-    for (const char* campo : kColumnasAlmas) DBGrid1->Columns.Add().FieldName = campo;
-  titula_letra_griega(*DBGrid1, 8, "\xce\xb7");
+  if (!DBGrid1->Columns.persistentes()) columnas_rejilla_chapas(*DBGrid1, 10);
+  titula_letra_griega(*DBGrid1, 8, "η");
 }
 
 void TFrameELU_2::ActualizaTitulos() {
@@ -386,15 +379,7 @@ void TFrameELU_2::PreparaModoMyVz() {
     muestra_columna(*g, 1, true);
   }
   formatea_columnas(*DBGrid1, 70, false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-  for (int i = 0; i < DBGrid1->Columns.Count(); ++i) {
-    ui::Columna& c = DBGrid1->Columns[i];
-    if (c.FieldName != "Tipo") continue;
-    c.PickList.Clear();
-    c.PickList.Add(texto_idioma_o_vacio(98));
-    c.PickList.Add(texto_idioma_o_vacio(99));
-    c.PickList.Add("-");
-  }
-  titula_letra_griega(*DBGrid1, 8, "η");
+  opciones_rejilla_chapas(*DBGrid1);
   colorea_columnas_rejilla({0}, {1, 2, 3, 4}, *DBGrid2);
   // Wide enough for its title, "Signo Momento".
   if (DBGrid2->Columns.Count() > 0) DBGrid2->Columns[0].Width = 95;
@@ -433,15 +418,16 @@ void TFrameELU_2::AnadePuntoDiagrama(int clase, double N, double My, double Mz, 
   const int n = d.RecordCount() + 1;
   d.Append();
   d.FieldByName("Punto").SetAsInteger(n);
-  d.FieldByName("NRd [kN]").SetAsString(texto_real(N, 2));
-  d.FieldByName("My,Rd [kNm]").SetAsString(texto_real(My, 2));
-  d.FieldByName("Mz,Rd [kNm]").SetAsString(texto_real(Mz, 2));
-  d.FieldByName("1/r [km-1]").SetAsString(texto_real(curvatura, 3));
-  d.FieldByName("x [cm]").SetAsString(texto_real(x * 100.0, 2));
-  d.FieldByName("eps,sup [mm/m]").SetAsString(texto_real(eps_sup, 3));
-  d.FieldByName("eps,inf [mm/m]").SetAsString(texto_real(eps_inf, 3));
+  d.FieldByName("NRd [kN]").SetAsString(formatea_fijo_o_guion(N, 2));
+  d.FieldByName("My,Rd [kNm]").SetAsString(formatea_fijo_o_guion(My, 2));
+  d.FieldByName("Mz,Rd [kNm]").SetAsString(formatea_fijo_o_guion(Mz, 2));
+  d.FieldByName("1/r [km-1]").SetAsString(formatea_fijo_o_guion(curvatura, 3));
+  d.FieldByName("x [cm]").SetAsString(formatea_fijo_o_guion(x * 100.0, 2));
+  d.FieldByName("eps,sup [mm/m]").SetAsString(formatea_fijo_o_guion(eps_sup, 3));
+  d.FieldByName("eps,inf [mm/m]").SetAsString(formatea_fijo_o_guion(eps_inf, 3));
   d.FieldByName("Clase (EN1993)").SetAsInteger(clase);
-  d.FieldByName("beta [rad]").SetAsString(texto_real(beta * 180.0 / kPi, 3));
+  const double grados = beta * 180.0 / std::numbers::pi;
+  d.FieldByName("beta [rad]").SetAsString(formatea_fijo_o_guion(grados, 3));
   d.Post();
 }
 
@@ -449,10 +435,10 @@ void TFrameELU_2::MuestraDatosPandeo(double a, double l0, double alpha, double k
   ui::DataSet& d = *ClientDataSet3;
   d.EmptyDataSet();
   d.Append();
-  d.FieldByName("a [m]").SetAsString(texto_real(a, 2));
-  d.FieldByName("l0 [m]").SetAsString(texto_real(l0, 2));
-  d.FieldByName("alpha").SetAsString(texto_real(alpha, 2));
-  d.FieldByName("ksi").SetAsString(texto_real(ksi, 2));
+  d.FieldByName("a [m]").SetAsString(formatea_fijo_o_guion(a, 2));
+  d.FieldByName("l0 [m]").SetAsString(formatea_fijo_o_guion(l0, 2));
+  d.FieldByName("alpha").SetAsString(formatea_fijo_o_guion(alpha, 2));
+  d.FieldByName("ksi").SetAsString(formatea_fijo_o_guion(ksi, 2));
   d.Post();
   formatea_columnas(*DBGrid3, 90, true);
   titula_letra_griega(*DBGrid3, 2, "α");
@@ -464,10 +450,10 @@ void TFrameELU_2::AnadeFilaCortante(bool momento_positivo, double vrd, double vb
   ui::DataSet& d = *ClientDataSet2;
   d.Append();
   d.FieldByName("Signo Momento").SetAsString(momento_positivo ? "MRd>0" : "MRd<0");
-  d.FieldByName("VRd [kN]").SetAsString(texto_real(vrd, 2));
-  d.FieldByName("Vbw,Rd [kN]").SetAsString(texto_real(vbw_rd, 2));
-  d.FieldByName("MRd [kNm]").SetAsString(texto_real(mrd, 2));
-  d.FieldByName("Mf,Rd [kNm]").SetAsString(texto_real(mf_rd, 2));
+  d.FieldByName("VRd [kN]").SetAsString(formatea_fijo_o_guion(vrd, 2));
+  d.FieldByName("Vbw,Rd [kN]").SetAsString(formatea_fijo_o_guion(vbw_rd, 2));
+  d.FieldByName("MRd [kNm]").SetAsString(formatea_fijo_o_guion(mrd, 2));
+  d.FieldByName("Mf,Rd [kNm]").SetAsString(formatea_fijo_o_guion(mf_rd, 2));
   d.Post();
 }
 
@@ -529,7 +515,7 @@ void TFrameELU_2::ToolButton3Click() {
       ChartNM1->Series(serie)->Active = true;
       d.GotoBookmark(marca);
       d.Edit();
-      d.FieldByName("gamma (ek)").SetAsString(texto_real(gamma, 3));
+      d.FieldByName("gamma (ek)").SetAsString(formatea_fijo_o_guion(gamma, 3));
       d.Post();
     }
     d.Next();

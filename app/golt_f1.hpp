@@ -1404,9 +1404,6 @@ class TGOLTF1 : public ui::Form {
   ui::LabeledEdit* EscalaRea1 = nullptr;
   ui::LabeledEdit* LabeledEditEsf2 = nullptr;
   ui::LabeledEdit* LabeledEditDespl2 = nullptr;
-  // The result kind the pictures show and their three picking modes.
-  int TipoResultadoAnalisis = 0;
-  bool SeleccionNudos = false, SeleccionBarras = false, SeleccionPuntos = false;
 
   // A type button: TipoPortico := code, the template loaded, the panel's hint the button's.
   void EligeTipoPortico(int codigo, const ui::ToolButton& boton);

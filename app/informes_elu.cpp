@@ -52,8 +52,6 @@ std::string nombre_seccion_activa() {
   return SeccionPrincipal != nullptr ? SeccionPrincipal->datos.nombre : std::string();
 }
 
-std::string carpeta_memoria() { return CarpetaProyectoActual + "Memoria\\"; }
-
 // The report button `nombre` at the right end of `barra`, after the buttons already there.
 ui::ToolButton* anade_boton_informe(TGOLTF1& ventana, ui::ToolBar* barra, const char* nombre) {
   if (barra == nullptr) return nullptr;
@@ -175,25 +173,18 @@ void TGOLTF1::ToolButton80Click() {
 void TGOLTF1::ToolButton98Click() {
   if (FrameInteraccion == nullptr || ToolButton98 == nullptr) return;
   TFrameELU_2& marco = *FrameInteraccion;
-  const std::string base = nombre_base_informe(nombre_seccion_activa());
-  const auto [pestana, pagina] = pestanas_del_control(*ToolButton98);
-  report::TvTitulos ruta = {pagina + " - " + base, pestana, mensaje_uniones(kMensajePandeo)};
-  const std::string carpeta = carpeta_memoria();
+  const InformeMarco informe = informe_de_pestanas(*ToolButton98);
 
-  const std::string pandeo = mensaje_uniones(kMensajePandeo) + base;
-  escribe_rejilla_html(*marco.DBGrid3, carpeta + pandeo + ".html", pandeo);
-  registra_en_informe(ruta, carpeta + pandeo + ".html", "", GroupBox1);
-
-  ruta[2] = mensaje_uniones(kMensajeDiagrama);
-  const std::string titulo = sin_dos_puntos(mensaje_uniones(kMensajeDiagrama));
+  envia_rejilla_marco(informe, *marco.DBGrid3, mensaje_uniones(kMensajePandeo),
+                      mensaje_uniones(kMensajePandeo));
   // The chart as a vector picture named after the first line of its title.
-  const std::string grafico = nombre_archivo_grafico(*marco.ChartNM1);
-  marco.ChartNM1->exporta(carpeta + grafico + ".svg", ui::FormatoImagen::SVG);
-  registra_en_informe(ruta, carpeta + grafico + ".svg", titulo, GroupBox1);
-
-  const std::string diagrama = mensaje_uniones(kMensajeDiagrama) + base;
-  escribe_rejilla_html(*marco.DBGridIntNM1, carpeta + diagrama + ".html", diagrama);
-  registra_en_informe(ruta, carpeta + diagrama + ".html", titulo, GroupBox1);
+  envia_grafico_marco(informe, *marco.ChartNM1, mensaje_uniones(kMensajeDiagrama));
+  // The diagram table goes under the chart's path and title.
+  const std::string diagrama = mensaje_uniones(kMensajeDiagrama) + informe.nombre;
+  const std::string archivo = informe.carpeta + diagrama + ".html";
+  escribe_rejilla_html(*marco.DBGridIntNM1, archivo, diagrama);
+  registra_en_informe({informe.raiz, informe.pestana, mensaje_uniones(kMensajeDiagrama)}, archivo,
+                      sin_dos_puntos(mensaje_uniones(kMensajeDiagrama)), GroupBox1);
 }
 
 }  // namespace app

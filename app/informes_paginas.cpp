@@ -59,71 +59,45 @@ constexpr int kAnchoInforme = 60;
 // The report buttons sit this far from the right end of their bars, clear of the other buttons.
 constexpr int kMargenDerechoInforme = 80;
 
-// Where the pieces of one send go.
-struct Destino {
-  std::string base;     // section or model name, without "-V" / ".eDAT"
-  std::string carpeta;  // the "Memoria" folder, ending in "\"
-  std::string raiz;     // first level of the tree path
-  std::string pagina;   // second level
-};
-
-std::string carpeta_memoria() {
-  // A project without its "Memoria" folder gets one rather than failing on the first piece.
-  if (!existe_carpeta(CarpetaProyectoActual + "Memoria"))
-    crea_carpeta(CarpetaProyectoActual + "Memoria");
-  return CarpetaProyectoActual + "Memoria\\";
+// The report folder, created when the project has none.
+std::string carpeta_memoria_creada() {
+  const std::string memoria = CarpetaProyectoActual + "Memoria";
+  if (!existe_carpeta(memoria)) crea_carpeta(memoria);
+  return carpeta_memoria();
 }
 
-Destino destino_seccion(const ui::Control& boton) {
-  Destino d;
-  d.base = nombre_base_informe(SeccionPrincipal != nullptr ? SeccionPrincipal->datos.nombre : "");
-  const auto [interior, exterior] = pestanas_del_control(boton);
-  d.raiz = exterior + " - " + d.base;
-  d.pagina = interior;
-  d.carpeta = carpeta_memoria();
+InformeMarco destino_seccion(const ui::Control& boton) {
+  InformeMarco d = informe_de_pestanas(boton);
+  d.carpeta = carpeta_memoria_creada();
   return d;
 }
 
 // The model file name without ".eDAT" (every occurrence).
 std::string nombre_base_modelo(const std::string& nombre) {
-  std::string base = nombre;
-  const std::string marca = ".eDAT";
-  for (std::size_t i = base.find(marca); i != std::string::npos; i = base.find(marca, i))
-    base.erase(i, marca.size());
-  return base;
+  return sustituye_todo(nombre, ".eDAT", "");
 }
 
-void envia_imagen(const Destino& d, const ui::Image& imagen, const std::string& titulo,
+void envia_imagen(const InformeMarco& d, const ui::Image& imagen, const std::string& titulo,
                   const std::string& nombre) {
   const std::string archivo = d.carpeta + nombre + ".jpg";
   guarda_imagen_jpeg(imagen.Picture, archivo);
-  registra_en_informe({d.raiz, d.pagina, ""}, archivo, titulo);
+  registra_en_informe({d.raiz, d.pestana, ""}, archivo, titulo);
 }
 
-void envia_imagen(const Destino& d, const ui::Image& imagen, int k) {
-  const std::string titulo = mensaje_uniones(k);
-  envia_imagen(d, imagen, titulo, titulo + d.base);
+void envia_imagen(const InformeMarco& d, const ui::Image& imagen, int k) {
+  envia_imagen_marco(d, imagen.Picture, mensaje_uniones(k));
 }
 
-void envia_tabla(const Destino& d, const ui::DBGrid& rejilla, int k) {
-  const std::string titulo = mensaje_uniones(k);
-  const std::string nombre = titulo + d.base;
-  const std::string archivo = d.carpeta + nombre + ".html";
-  escribe_rejilla_html(rejilla, archivo, nombre);
-  registra_en_informe({d.raiz, d.pagina, titulo}, archivo, "");
+void envia_tabla(const InformeMarco& d, const ui::DBGrid& rejilla, int k) {
+  envia_rejilla_marco(d, rejilla, mensaje_uniones(k), mensaje_uniones(k));
 }
 
-void envia_grafico(const Destino& d, ui::Chart& grafico, int k) {
-  const std::string titulo = mensaje_uniones(k);
-  const std::string archivo = d.carpeta + nombre_archivo_grafico(grafico) + ".svg";
-  grafico.exporta(archivo, ui::FormatoImagen::SVG);
-  std::string sin_dos_puntos = titulo;
-  std::erase(sin_dos_puntos, ':');
-  registra_en_informe({d.raiz, d.pagina, titulo}, archivo, sin_dos_puntos);
+void envia_grafico(const InformeMarco& d, ui::Chart& grafico, int k) {
+  envia_grafico_marco(d, grafico, mensaje_uniones(k));
 }
 
 // The interaction pages: buckling, webs and flanges (the (My-Vz) page only), chart and points.
-void envia_interaccion(const Destino& d, TFrameELU_2& marco, bool con_cortante) {
+void envia_interaccion(const InformeMarco& d, TFrameELU_2& marco, bool con_cortante) {
   envia_tabla(d, *marco.DBGrid3, kPandeo);
   if (con_cortante) {
     envia_tabla(d, *marco.DBGrid2, kAlmas);
@@ -200,7 +174,7 @@ void TGOLTF1::DisenaInformesPaginas() {
 void TGOLTF1::ToolButton100Click() {
   if (FrameTensionesELS == nullptr || ToolButton100 == nullptr) return;
   TFrameELU1& marco = *FrameTensionesELS;
-  const Destino d = destino_seccion(*ToolButton100);
+  const InformeMarco d = destino_seccion(*ToolButton100);
   envia_imagen(d, *marco.ImageELUN1, kTensionesImagen1);
   envia_imagen(d, *marco.ImageELUN2, kTensionesImagen2);
   envia_imagen(d, *marco.ImageELUN3, kTensionesImagen3);
@@ -227,19 +201,19 @@ void TGOLTF1::ToolButton111Click() {
   ui::PageControl& paginas = *PageControl2;
   const int guardada = paginas.ActivePageIndex();
   const bool todas = ToolButton112 != nullptr && ToolButton112->Down;
-  Destino d;
-  d.base = nombre_base_modelo(EstructuraPrincipal->NombreArchivo);
-  d.raiz = titulo_superior(paginas, 1) + " - " + d.base;
-  d.carpeta = carpeta_memoria();
+  InformeMarco d;
+  d.nombre = nombre_base_modelo(EstructuraPrincipal->NombreArchivo);
+  d.raiz = titulo_superior(paginas, 1) + " - " + d.nombre;
+  d.carpeta = carpeta_memoria_creada();
 
   const int primera = todas ? 0 : guardada;
   const int ultima = todas ? std::min(kPaginasAnalisis, paginas.PageCount()) - 1 : guardada;
   for (int i = primera; i >= 0 && i <= ultima && i < kPaginasAnalisis; ++i) {
     paginas.SetActivePageIndex(i);
-    d.pagina = paginas.ActivePage()->Caption;
+    d.pestana = paginas.ActivePage()->Caption;
     switch (i) {
       case 0:
-        envia_imagen(d, *ImageGeom0, mensaje_uniones(kGeometria), d.base);
+        envia_imagen(d, *ImageGeom0, mensaje_uniones(kGeometria), d.nombre);
         break;
       case 1:
         envia_tabla(d, *DBGridGeom1, kGruposBarras);

@@ -103,8 +103,6 @@ std::string titulo_elemento(const ui::Control& elemento, const std::string& nomb
   return limpia_titulo(elemento.HelpContext != 0 ? MensajesUniones[elemento.HelpContext] : nombre);
 }
 
-// The project's report folder, with its trailing "\".
-std::string carpeta_memoria() { return CarpetaProyectoActual + "Memoria\\"; }
 
 // Name, file and tree path of a piece about to be written.
 struct Pieza {

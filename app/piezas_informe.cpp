@@ -6,6 +6,7 @@
 #include "app/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/proyectos_golt.hpp"
+#include "common/texto.hpp"
 #include "report/html_tablas.hpp"
 #include "section/seccion.hpp"
 #include "ui/dbgrid.hpp"
@@ -14,11 +15,10 @@
 
 namespace app {
 
+std::string carpeta_memoria() { return CarpetaProyectoActual + "Memoria\\"; }
+
 std::string nombre_base_informe(const std::string& nombre) {
-  std::string base = nombre;
-  for (std::size_t i = base.find("-V"); i != std::string::npos; i = base.find("-V", i))
-    base.erase(i, 2);
-  return base;
+  return sustituye_todo(nombre, "-V", "");
 }
 
 std::string titulo_superior(const ui::Control& c, int niveles) {
@@ -69,9 +69,19 @@ void registra_en_informe(const report::TvTitulos& ruta, const std::string& archi
 InformeMarco prepara_informe_marco(const ui::Control& marco) {
   InformeMarco i;
   i.nombre = nombre_base_informe(SeccionPrincipal != nullptr ? SeccionPrincipal->datos.nombre : "");
-  i.carpeta = CarpetaProyectoActual + "Memoria\\";
+  i.carpeta = carpeta_memoria();
   i.raiz = titulo_superior(marco, 3) + " - " + i.nombre;
   i.pestana = titulo_superior(marco, 1);
+  return i;
+}
+
+InformeMarco informe_de_pestanas(const ui::Control& boton) {
+  InformeMarco i;
+  i.nombre = nombre_base_informe(SeccionPrincipal != nullptr ? SeccionPrincipal->datos.nombre : "");
+  const auto [interior, exterior] = pestanas_del_control(boton);
+  i.carpeta = carpeta_memoria();
+  i.raiz = exterior + " - " + i.nombre;
+  i.pestana = interior;
   return i;
 }
 
@@ -88,6 +98,15 @@ void envia_rejilla_marco(const InformeMarco& informe, const ui::DBGrid& rejilla,
   const std::string archivo = informe.carpeta + pieza + ".html";
   escribe_rejilla_html(rejilla, archivo, pieza);
   registra_en_informe({informe.raiz, informe.pestana, apartado}, archivo, "");
+}
+
+void envia_grafico_marco(const InformeMarco& informe, ui::Chart& grafico,
+                         const std::string& apartado) {
+  const std::string archivo = informe.carpeta + nombre_archivo_grafico(grafico) + ".svg";
+  grafico.exporta(archivo, ui::FormatoImagen::SVG);
+  std::string titulo = apartado;
+  std::erase(titulo, ':');
+  registra_en_informe({informe.raiz, informe.pestana, apartado}, archivo, titulo);
 }
 
 }  // namespace app

@@ -17,6 +17,9 @@ class Picture;
 
 namespace app {
 
+// The project's report folder, CarpetaProyectoActual + "Memoria\" (with its trailing "\").
+std::string carpeta_memoria();
+
 // The section name without its shear-area mark "-V" (every occurrence).
 std::string nombre_base_informe(const std::string& nombre);
 
@@ -53,13 +56,22 @@ struct InformeMarco {
   std::string pestana;  // second level
 };
 InformeMarco prepara_informe_marco(const ui::Control& marco);
+// The same for a button of a result page, its path from the tab sheets that hold it: the outer
+// one's caption, " - " and the name, then the inner one's caption (pestanas_del_control).
+InformeMarco informe_de_pestanas(const ui::Control& boton);
 
-// A picture as `prefijo` + name + ".jpg", entered with the title `prefijo` and an empty third level.
+// A picture as `prefijo` + name + ".jpg", entered with the title `prefijo` and an empty third
+// level.
 void envia_imagen_marco(const InformeMarco& informe, const ui::Picture& imagen,
                         const std::string& prefijo);
 // A grid as `prefijo` + name + ".html" (the page titled with that stem), entered with the third
 // level `apartado` and an empty title.
 void envia_rejilla_marco(const InformeMarco& informe, const ui::DBGrid& rejilla,
                          const std::string& prefijo, const std::string& apartado);
+
+// A chart as the first line of its title (file stem, nombre_archivo_grafico) + ".svg", entered
+// with the third level `apartado` and the title `apartado` without ":".
+void envia_grafico_marco(const InformeMarco& informe, ui::Chart& grafico,
+                         const std::string& apartado);
 
 }  // namespace app

@@ -315,8 +315,8 @@ bool TGOLTF1::CargaEstructura(int codigo) {
 
   // The window's blocks follow the bar lines the template wrote.
   GrabaDatosAdicionales();
-  EstructuraPrincipal->LeeEstructura(EstructuraPrincipal->Carpeta + EstructuraPrincipal->NombreArchivo,
-                                     CarpetaProyectoActual);
+  TEstructura& e = *EstructuraPrincipal;
+  e.LeeEstructura(e.Carpeta + e.NombreArchivo, CarpetaProyectoActual);
   ActualizaTodosLosGraficosEstructura();
   RepresentacionEstructura();
   LlenaListasApoyosGeometria();
@@ -516,16 +516,16 @@ void TGOLTF1::Anlisis1Click() {
   DisponeVistaResultados(*ToolBarRea1, *ImageRea1, *DBRea1, nullptr, *EscalaRea1);
   TabSheet6->TabVisible = true;
   LabeledEditEsf2->Visible = false;
-  TipoResultadoAnalisis = 0;
+  // The result kind the pictures read back and their picking states.
   TipoDiagramaEsfuerzos = 0;
   DiagramaDesplazamientosVisible = DiagramaEsfuerzosVisible = false;
-  SeleccionNudos = SeleccionBarras = SeleccionPuntos = false;
   TipoPortico = 2;
   PageControl1->SetActivePageIndex(IndicePagina::TabSheet6);
   for (int i = 5; i >= 0; --i) PageControl2->SetActivePageIndex(i);
   LlenaListasApoyosGeometria();
   MarcaPestanasPagina(CodigoMarcas::PageControl1);
-  if (ui::TabSheet* activa = PageControl1->ActivePage()) activa->ImageIndex = IMAGEN_PESTANA_MARCADA;
+  if (ui::TabSheet* activa = PageControl1->ActivePage())
+    activa->ImageIndex = IMAGEN_PESTANA_MARCADA;
 }
 
 void TGOLTF1::DisponeVistaGeometria() {

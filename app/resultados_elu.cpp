@@ -23,12 +23,11 @@ namespace {
 constexpr const char* kGuion = "-";
 constexpr int kTamanoTexto = 20;
 
-std::string celda(double valor, int decimales) {
-  return std::isfinite(valor) ? formatea_fijo(valor, decimales) : std::string(kGuion);
-}
 
 // a / b, or "-" when the panel b has no length.
-std::string cociente(double a, double b) { return b == 0.0 ? kGuion : celda(a / b, 3); }
+std::string cociente(double a, double b) {
+  return b == 0.0 ? kGuion : formatea_fijo_o_guion(a / b, 3);
+}
 
 void define_campos(ui::DataSet& tabla, const char* const* campos, int n) {
   tabla.Close();
@@ -68,12 +67,15 @@ void anade_tensiones_parte(ui::DataSet& t, const TSeccion& s, int n, double z_ne
 
   t.Append();
   t.FieldByName("Parte").SetAsInteger(n);
-  escribe(t, "eps,sup [x1000]", celda(eps_sup * 1000.0, 3));
-  escribe(t, "eps,inf [x1000]", celda(eps_inf * 1000.0, 3));
-  escribe(t, "Sigma,sup [MPa]",
-          con_ley ? celda(interpola_tabla_lineal(s.materiales, ley, eps_sup) / 1000.0, 2) : kGuion);
-  escribe(t, "Sigma,inf [MPa]",
-          con_ley ? celda(interpola_tabla_lineal(s.materiales, ley, eps_inf) / 1000.0, 2) : kGuion);
+  escribe(t, "eps,sup [x1000]", formatea_fijo_o_guion(eps_sup * 1000.0, 3));
+  escribe(t, "eps,inf [x1000]", formatea_fijo_o_guion(eps_inf * 1000.0, 3));
+  // Stresses of the part's law, in MPa.
+  auto tension = [&](double eps) -> std::string {
+    if (!con_ley) return kGuion;
+    return formatea_fijo_o_guion(interpola_tabla_lineal(s.materiales, ley, eps) / 1000.0, 2);
+  };
+  escribe(t, "Sigma,sup [MPa]", tension(eps_sup));
+  escribe(t, "Sigma,inf [MPa]", tension(eps_inf));
   escribe(t, "Material", con_ley ? s.materiales.leyes[ley].nombre : std::string(kGuion));
   if (clase >= 0) t.FieldByName("Clase").SetAsInteger(clase);
   t.Post();
@@ -114,15 +116,16 @@ void escribe_resultado_resistencia(ui::DataSet& resultado, bool pandeo, double r
   resultado.CheckBrowseMode();
   resultado.EmptyDataSet();
   resultado.Append();
-  escribe(resultado, "NRd (-) [kN]", celda(resistencia, 2));
-  if (curvatura != kSinValor) escribe(resultado, "1/r [km-1]", celda(curvatura * 1000.0, 3));
-  if (x != kSinValor) escribe(resultado, "x [cm]", celda(x * 100.0, 2));
-  if (my != kSinValor) escribe(resultado, "My [kNm]", celda(my, 2));
-  if (mz != kSinValor) escribe(resultado, "Mz [kNm]", celda(mz, 2));
+  escribe(resultado, "NRd (-) [kN]", formatea_fijo_o_guion(resistencia, 2));
+  if (curvatura != kSinValor)
+    escribe(resultado, "1/r [km-1]", formatea_fijo_o_guion(curvatura * 1000.0, 3));
+  if (x != kSinValor) escribe(resultado, "x [cm]", formatea_fijo_o_guion(x * 100.0, 2));
+  if (my != kSinValor) escribe(resultado, "My [kNm]", formatea_fijo_o_guion(my, 2));
+  if (mz != kSinValor) escribe(resultado, "Mz [kNm]", formatea_fijo_o_guion(mz, 2));
   if (pandeo) {
-    escribe(resultado, "l0 [m]", celda(l0, 2));
-    escribe(resultado, "alpha", celda(alfa, 2));
-    escribe(resultado, "ksi", celda(ksi, 2));
+    escribe(resultado, "l0 [m]", formatea_fijo_o_guion(l0, 2));
+    escribe(resultado, "alpha", formatea_fijo_o_guion(alfa, 2));
+    escribe(resultado, "ksi", formatea_fijo_o_guion(ksi, 2));
   }
   resultado.Post();
 }
@@ -138,14 +141,14 @@ void escribe_anchos_eficaces_parte(const TSeccion& s, int n, ui::DataSet& anchos
     anchos.Append();
     anchos.FieldByName("Parte").SetAsInteger(n);
   }
-  escribe(anchos, "zmin [cm]", celda(zmin * 100.0, 2));
-  escribe(anchos, "zmax [cm]", celda(zmax * 100.0, 2));
+  escribe(anchos, "zmin [cm]", formatea_fijo_o_guion(zmin * 100.0, 2));
+  escribe(anchos, "zmax [cm]", formatea_fijo_o_guion(zmax * 100.0, 2));
   if (es_chapa(s, n)) {
     const parte& p = s.datos.partes[n];
     const double huecos = p.chapa_eint1 + p.chapa_ancho_libre;
     const double bruto = p.chapa_c1 + p.chapa_b1 + p.chapa_c2 + huecos;
     const double eficaz = e1 + e2 + e3 + huecos;
-    escribe(anchos, "b,eff [mm]", celda(eficaz * 1000.0, 2));
+    escribe(anchos, "b,eff [mm]", formatea_fijo_o_guion(eficaz * 1000.0, 2));
     escribe(anchos, "b,eff/b", cociente(eficaz, bruto));
     escribe(anchos, "c1,eff/c1", cociente(e1, p.chapa_c1));
     escribe(anchos, "b1,eff/b1", cociente(e2, p.chapa_b1));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/ayudas_rejillas.hpp"
 #include "app/estado_golt.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
@@ -14,6 +15,7 @@
 #include "section/chapas.hpp"
 #include "section/seccion.hpp"
 #include "ui/dataset.hpp"
+#include "ui/dbgrid.hpp"
 
 namespace app {
 
@@ -32,10 +34,6 @@ bool contiene(const TEnteros& lista, int n) {
   return std::find(lista.begin(), lista.end(), n) != lista.end();
 }
 
-// A fixed-point text, or "-" for a value that is not a finite number.
-std::string fijo(double x, int decimales) {
-  return std::isfinite(x) ? formatea_fijo(x, decimales) : "-";
-}
 
 void pon(ui::DataSet& t, const char* campo, const std::string& valor) {
   t.FieldByName(campo).SetAsString(valor);
@@ -72,26 +70,28 @@ bool dimensiones(const parte& p, double& largo, double& corto) {
 std::string chi_w_texto(const TSeccion& s, const parte& p, double eta, double a) {
   double hw = 0.0, tw = 0.0;
   if (!dimensiones(p, hw, tw)) return "-";
-  return fijo(calcula_chi_w(false, eta, a * 1000.0, hw * 1000.0, tw * 1000.0, fy_parte(s, p)), 3);
+  const double chi =
+      calcula_chi_w(false, eta, a * 1000.0, hw * 1000.0, tw * 1000.0, fy_parte(s, p));
+  return formatea_fijo_o_guion(chi, 3);
 }
 
 void escribe_tubo(ui::DataSet& t, const TSeccion& s, const parte& p, double eta) {
-  pon(t, "hw [mm]", fijo(p.chapa_b1 * 1000.0, 1));
-  pon(t, "tw [mm]", fijo(2.0 * p.chapa_e1 * 1000.0, 1));
+  pon(t, "hw [mm]", formatea_fijo_o_guion(p.chapa_b1 * 1000.0, 1));
+  pon(t, "tw [mm]", formatea_fijo_o_guion(2.0 * p.chapa_e1 * 1000.0, 1));
   guiones(t, {"bf [mm]", "hf [mm]"});
   pon(t, "Material", material_parte(s, p));
-  pon(t, "eta_", fijo(eta, 2));
+  pon(t, "eta_", formatea_fijo_o_guion(eta, 2));
 }
 
 // Dimensions of a web plate; false (fields untouched) without them.
 bool escribe_alma(ui::DataSet& t, const TSeccion& s, const parte& p, double eta) {
   double hw = 0.0, tw = 0.0;
   if (!dimensiones(p, hw, tw)) return false;
-  pon(t, "hw [mm]", fijo(hw * 1000.0, 1));
-  pon(t, "tw [mm]", fijo(tw * 1000.0, 1));
+  pon(t, "hw [mm]", formatea_fijo_o_guion(hw * 1000.0, 1));
+  pon(t, "tw [mm]", formatea_fijo_o_guion(tw * 1000.0, 1));
   guiones(t, {"bf [mm]", "hf [mm]"});
   pon(t, "Material", material_parte(s, p));
-  pon(t, "eta_", fijo(eta, 2));
+  pon(t, "eta_", formatea_fijo_o_guion(eta, 2));
   return true;
 }
 
@@ -99,14 +99,33 @@ bool escribe_alma(ui::DataSet& t, const TSeccion& s, const parte& p, double eta)
 bool escribe_ala(ui::DataSet& t, const TSeccion& s, const parte& p) {
   double bf = 0.0, hf = 0.0;
   if (!dimensiones(p, bf, hf)) return false;
-  pon(t, "bf [mm]", fijo(bf * 1000.0, 1));
-  pon(t, "hf [mm]", fijo(hf * 1000.0, 1));
+  pon(t, "bf [mm]", formatea_fijo_o_guion(bf * 1000.0, 1));
+  pon(t, "hf [mm]", formatea_fijo_o_guion(hf * 1000.0, 1));
   guiones(t, {"hw [mm]", "tw [mm]", "ksi,W", "eta_"});
   pon(t, "Material", material_parte(s, p));
   return true;
 }
 
 }  // namespace
+
+void columnas_rejilla_chapas(ui::DBGrid& rejilla, int n) {
+  static const char* const kColumnas[] = {"Parte",   "Tipo",  "hw [mm]",  "tw [mm]", "bf [mm]",
+                                          "hf [mm]", "ksi,W", "Material", "eta_",    "Av [mm2]"};
+  for (int i = 0; i < n && i < static_cast<int>(std::size(kColumnas)); ++i)
+    rejilla.Columns.Add().FieldName = kColumnas[i];
+}
+
+void opciones_rejilla_chapas(ui::DBGrid& rejilla) {
+  for (int i = 0; i < rejilla.Columns.Count(); ++i) {
+    ui::Columna& c = rejilla.Columns[i];
+    if (c.FieldName != "Tipo") continue;
+    c.PickList.Clear();
+    c.PickList.Add(texto_idioma_o_vacio(kTextoAlma));
+    c.PickList.Add(texto_idioma_o_vacio(kTextoAla));
+    c.PickList.Add("-");
+  }
+  titula_letra_griega(rejilla, 8, "η");
+}
 
 void define_campos_tabla_chapas(ui::DataSet& tabla) {
   tabla.FieldDefs.Clear();

@@ -16,6 +16,7 @@
 
 namespace ui {
 class DataSet;
+class DBGrid;
 }
 
 namespace app {
@@ -25,6 +26,13 @@ inline constexpr double kAnguloAlmaTablaChapas = 0.7853981633974483;
 
 // Defines the fields of the table on an empty, closed dataset and opens it.
 void define_campos_tabla_chapas(ui::DataSet& tabla);
+
+// The grids that show the table: the first `n` columns in the order of their language titles
+// ("Parte", "Tipo", "hw [mm]", "tw [mm]", "bf [mm]", "hf [mm]", "ksi,W", "Material", "eta_",
+// "Av [mm2]"), which is not the table's field order.
+void columnas_rejilla_chapas(ui::DBGrid& rejilla, int n);
+// The choices of the column "Tipo" (texts 98 and 99, and "-") and the title "η" of column 8.
+void opciones_rejilla_chapas(ui::DBGrid& rejilla);
 
 // Empties the table and writes one record per part. With `reconstruir` on, first asks the section
 // for its web parts (plates steeper than `angulo`) and flange parts, and turns it off; with it

@@ -313,6 +313,10 @@ int convierte_entero_sistema(std::string_view texto) {
   return v;
 }
 
+std::string formatea_fijo_o_guion(double x, int decimales) {
+  return std::isfinite(x) ? formatea_fijo(x, decimales) : std::string("-");
+}
+
 std::string formatea_fijo(double x, int decimales, int ancho) {
   if (std::string s = no_finito(x); !s.empty()) return alinea(s, ancho);
   std::string s = fijo_abs(std::fabs(x), std::max(decimales, 0));

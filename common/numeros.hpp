@@ -34,6 +34,8 @@ bool intenta_real_sistema(std::string_view texto, double& valor);
 // Fixed notation with `decimales` decimals, right-aligned in `ancho` characters (a longer number is
 // written whole; 0 means no alignment). The separator is ".".
 std::string formatea_fijo(double x, int decimales, int ancho = 0);
+// The same without alignment, or "-" for a value that is not finite (what a grid cell shows).
+std::string formatea_fijo_o_guion(double x, int decimales);
 // The 23-character scientific notation of a real written without a width: sign or blank, one
 // digit, point, fourteen decimals, "E", exponent sign and four digits (" 1.50000000000000E+0000").
 std::string formatea_cientifico(double x);
