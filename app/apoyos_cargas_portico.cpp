@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "app/arranque_golt.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"

@@ -8,12 +8,12 @@
 #include <optional>
 
 #include "app/configuracion_golt.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/frame_elu0.hpp"
 #include "app/golt_f1.hpp"
 #include "app/mensajes_golt.hpp"
 #include "app/proyectos_golt.hpp"
-#include "app/tablas_normas.hpp"
+#include "app/estado/tablas_normas.hpp"
 #include "app/textos_idioma.hpp"
 #include "app/ventanas_ayuda.hpp"
 #include "common/archivos.hpp"

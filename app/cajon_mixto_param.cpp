@@ -16,7 +16,7 @@
 #include "app/ayudas_dialogos.hpp"
 #include "app/ayudas_rejillas.hpp"
 #include "app/constructores_parametricos.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/proyectos_golt.hpp"
 #include "app/secciones_golt.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/ayudas_dialogos.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/proyectos_golt.hpp"
 #include "app/seccion_generica.hpp"

@@ -18,7 +18,7 @@
 
 #include "app/ayudas_dialogos.hpp"
 #include "app/clase_seccion.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/frames_elu.hpp"
 #include "app/golt_f1.hpp"
 #include "app/herramientas_seccion.hpp"

@@ -22,7 +22,7 @@
 
 #include "app/ayudas_dialogos.hpp"
 #include "app/clase_seccion.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/frame_cortante.hpp"
 #include "app/frame_elu0.hpp"
 #include "app/frames_elu.hpp"
@@ -30,7 +30,7 @@
 #include "app/proyectos_golt.hpp"
 #include "app/resultados_elu.hpp"
 #include "app/secciones_golt.hpp"
-#include "app/tablas_normas.hpp"
+#include "app/estado/tablas_normas.hpp"
 #include "app/textos_idioma.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"

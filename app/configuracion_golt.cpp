@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/ayudas_dialogos.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/mensajes_golt.hpp"
 #include "app/proyectos_golt.hpp"
-#include "app/tablas_normas.hpp"
+#include "app/estado/tablas_normas.hpp"
 #include "app/textos_idioma.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"

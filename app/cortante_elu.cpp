@@ -7,7 +7,7 @@
 #include <numbers>
 #include <string>
 
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/listas.hpp"
 #include "common/numeros.hpp"

@@ -19,7 +19,7 @@
 #include "app/ayudas_dialogos.hpp"
 #include "app/clase_seccion.hpp"
 #include "app/curva_mymz.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/frame_elu0.hpp"
 #include "app/frames_elu.hpp"
 #include "app/golt_f1.hpp"

@@ -14,7 +14,7 @@
 #include "app/ayudas_dialogos.hpp"
 #include "app/clase_seccion.hpp"
 #include "app/curva_myvz.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/frame_elu0.hpp"
 #include "app/frames_elu.hpp"
 #include "app/golt_f1.hpp"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/ayudas_dialogos.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/leyes_materiales.hpp"
 #include "app/modulo_datos1.hpp"
-#include "app/tablas_normas.hpp"
+#include "app/estado/tablas_normas.hpp"
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"

@@ -10,7 +10,7 @@
 #include "app/ayudas_dialogos.hpp"
 #include "app/ayudas_rejillas.hpp"
 #include "app/enlaces_secciones.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/formulario_parte.hpp"
 #include "app/golt_f1.hpp"
 #include "app/proyectos_golt.hpp"

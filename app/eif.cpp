@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/ayudas_dialogos.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/pagina_secs_param.hpp"
 #include "app/proyectos_golt.hpp"

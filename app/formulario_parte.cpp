@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/enlaces_secciones.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/filas_propiedades.hpp"
 #include "app/golt_f1.hpp"
 #include "app/proyectos_golt.hpp"

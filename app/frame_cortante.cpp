@@ -12,7 +12,7 @@
 #include "app/ayudas_dialogos.hpp"
 #include "app/ayudas_rejillas.hpp"
 #include "app/cortante_elu.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/frame_elu0.hpp"
 #include "app/frames_elu.hpp"
 #include "app/mensajes_golt.hpp"

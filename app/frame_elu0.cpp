@@ -10,7 +10,7 @@
 #include "app/arranque_golt.hpp"
 #include "app/ayudas_dialogos.hpp"
 #include "app/ayudas_rejillas.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/mensajes_golt.hpp"
 #include "app/modulo_datos1.hpp"

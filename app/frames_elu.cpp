@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/ayudas_rejillas.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/mensajes_golt.hpp"
 #include "app/modulo_datos1.hpp"
 #include "app/tabla_chapas.hpp"

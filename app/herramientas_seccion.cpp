@@ -8,7 +8,7 @@
 
 #include "app/ayudas_dialogos.hpp"
 #include "app/enlaces_secciones.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"

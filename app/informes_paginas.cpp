@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "app/ayudas_dialogos.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/frames_elu.hpp"
 #include "app/golt_f1.hpp"
 #include "app/mensajes_golt.hpp"

@@ -6,7 +6,7 @@
 #include "app/dialogo_proyecto.hpp"
 #include "app/eif.hpp"
 #include "app/herramientas_seccion.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/mensajes_golt.hpp"
 #include "app/modulo_datos1.hpp"

@@ -74,18 +74,13 @@ const ListaCreacion& lista_creacion();
 // How many rows of the list have their class built.
 int filas_construidas();
 
-// A data module: a container of non-visual components (datasets, popup menus, timers) that the
-// application creates and owns as it does a window, but that is never shown. The window layer has
-// no class of its own for it, so it is a form that stays hidden.
-class ModuloDatos : public ui::Form {};
-
 // Stand-ins for the classes that are not built yet: hidden, empty, named after the instance
 // variable, and carrying the name of the class they stand for.
 class VentanaPendiente : public ui::Form {
  public:
   std::string Clase;
 };
-class ModuloDatosPendiente : public ModuloDatos {
+class ModuloDatosPendiente : public ui::ModuloDatos {
  public:
   std::string Clase;
 };

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "app/dialogo_aceros.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/proyectos_golt.hpp"
 #include "app/resistencia_material.hpp"
-#include "app/tablas_normas.hpp"
+#include "app/estado/tablas_normas.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"

@@ -13,7 +13,7 @@
 #include <typeinfo>
 
 #include "app/arranque_golt.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/piezas_informe.hpp"
 #include "app/proyectos_golt.hpp"
@@ -33,7 +33,6 @@
 
 namespace app {
 
-ui::Cadenas MensajesUniones;
 TDMGolt1* DMGolt1 = nullptr;
 
 std::function<InstanteInforme()> RelojInforme = [] {

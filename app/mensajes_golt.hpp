@@ -25,6 +25,7 @@
 #include <functional>
 #include <string>
 
+#include "app/estado/estado_golt.hpp"
 #include "app/inicio.hpp"
 #include "ui/cadenas.hpp"
 #include "ui/control.hpp"
@@ -39,9 +40,6 @@ class PopupMenu;
 }  // namespace ui
 
 namespace app {
-
-// Messages of the current language by number; entry 0 is empty.
-extern ui::Cadenas MensajesUniones;
 
 // Message n as shown: every "¬¬" becomes a line break. A number outside the list ends the request
 // (range error).
@@ -61,7 +59,7 @@ extern std::function<InstanteInforme()> RelojInforme;
 // "dd_mm_hh_nn_ss".
 std::string sello_informe(const InstanteInforme& t);
 
-class TDMGolt1 : public ModuloDatos {
+class TDMGolt1 : public ui::ModuloDatos {
  public:
   // Builds the three popup menus and gives them to the elements the main window offers them on
   // (TGOLTF1::ElementosInforme) when the window exists already.

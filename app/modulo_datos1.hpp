@@ -9,7 +9,7 @@
 
 namespace app {
 
-class TDataModule1 : public ModuloDatos {
+class TDataModule1 : public ui::ModuloDatos {
  public:
   TDataModule1();
 

@@ -1,6 +1,6 @@
 #include "app/modulo_fuego.hpp"
 
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "section/fuego.hpp"
 #include "ui/aplicacion.hpp"
 

@@ -25,7 +25,7 @@ namespace app {
 inline constexpr int kCasosProteccionFuego = 7;
 inline constexpr int kPrimerTextoCasoFuego = 208;
 
-class TDataModuleFuegoF1 : public ModuloDatos {
+class TDataModuleFuegoF1 : public ui::ModuloDatos {
  public:
   TDataModuleFuegoF1();
 

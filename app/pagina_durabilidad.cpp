@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/modulo_datos1.hpp"
 #include "common/archivos.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/modulo_fuego.hpp"
 #include "common/lectura_numeros.hpp"

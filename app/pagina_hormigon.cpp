@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"

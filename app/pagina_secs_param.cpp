@@ -16,7 +16,7 @@
 #include "app/cajon_mixto_param.hpp"
 #include "app/eif.hpp"
 #include "app/enlaces_secciones.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/generador_parametrico.hpp"
 #include "app/golt_f1.hpp"
 #include "app/proyectos_golt.hpp"

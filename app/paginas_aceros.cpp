@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/leyes_materiales.hpp"
 #include "app/mensajes_golt.hpp"
-#include "app/tablas_normas.hpp"
+#include "app/estado/tablas_normas.hpp"
 #include "common/lstcondp.hpp"
 
 namespace app {

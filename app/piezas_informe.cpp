@@ -3,7 +3,7 @@
 #include "app/piezas_informe.hpp"
 
 #include "app/arranque_golt.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/proyectos_golt.hpp"
 #include "common/texto.hpp"

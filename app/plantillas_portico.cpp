@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "app/arranque_golt.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/proyectos_golt.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"

@@ -15,7 +15,7 @@
 #include "app/archivo_portico.hpp"
 #include "app/arranque_golt.hpp"
 #include "app/ayudas_dialogos.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/plantillas_portico.hpp"
 #include "app/proyectos_golt.hpp"

@@ -2,7 +2,7 @@
 
 #include "app/configuracion_golt.hpp"
 #include "app/dialogo_proyecto.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/mensajes_golt.hpp"
 #include "common/archivos.hpp"

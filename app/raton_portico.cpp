@@ -14,7 +14,7 @@
 #include "app/apoyos_cargas_portico.hpp"
 #include "app/arranque_golt.hpp"
 #include "app/ayudas_dialogos.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"

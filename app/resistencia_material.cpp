@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/ayudas_dialogos.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/leyes_materiales.hpp"
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/clase_seccion.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"

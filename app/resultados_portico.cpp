@@ -12,7 +12,7 @@
 #include "app/apoyos_cargas_portico.hpp"
 #include "app/ayudas_dialogos.hpp"
 #include "app/diagramas_portico.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/proyectos_golt.hpp"
 #include "common/bloques_clave.hpp"

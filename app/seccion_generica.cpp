@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/enlaces_secciones.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/mensajes_golt.hpp"
 #include "app/proyectos_golt.hpp"

@@ -11,7 +11,7 @@
 #include "app/ayudas_dialogos.hpp"
 #include "app/cajon_mixto_param.hpp"
 #include "app/enlaces_secciones.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/piezas_informe.hpp"
 #include "app/proyectos_golt.hpp"

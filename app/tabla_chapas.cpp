@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/ayudas_rejillas.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "section/abolladura.hpp"

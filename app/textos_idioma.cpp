@@ -8,13 +8,13 @@
 #include "app/arranque_golt.hpp"
 #include "app/configuracion_golt.hpp"
 #include "app/eif.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/modulo_datos1.hpp"
 #include "app/modulo_fuego.hpp"
 #include "app/proyectos_golt.hpp"
 #include "app/resistencia_material.hpp"
-#include "app/tablas_normas.hpp"
+#include "app/estado/tablas_normas.hpp"
 #include "app/ventanas_ayuda.hpp"
 #include "common/archivos.hpp"
 #include "common/bloques_clave.hpp"
@@ -486,7 +486,9 @@ void aplica_textos_ventana_principal(const std::string& archivo,
     a.titulo(c, 97);
 
   // Durability: coating tables, corrosivity classes and rusting grades.
-  lee_sistemas_pintura(carpeta_programa);
+  if (DataModule1 != nullptr)
+    lee_sistemas_pintura(carpeta_programa, *DataModule1->DurabClientDataSet2,
+                         *DataModule1->DurabClientDataSet3, *DataModule1->DurabClientDataSet4);
   if (ventana != nullptr && ventana->DurabComboBoxEx2 != nullptr)
     llena_combo(*ventana->DurabComboBoxEx2, {"C1", "C2", "C3", "C4", "C5 I", "C5 M"});
   if (auto* combo = a.control<ui::ComboBoxEx>("ComboBoxExPrepSup1"))

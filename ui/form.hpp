@@ -79,6 +79,11 @@ class Form : public Contenedor {
   bool terminada_ = false;
 };
 
+// A data module: a container of non-visual components (datasets, popup menus, timers) that the
+// application creates and owns as it does a window, but that is never shown. The window layer has
+// no class of its own for it, so it is a form that stays hidden.
+class ModuloDatos : public Form {};
+
 // A frame: a container of controls placed inside another control, owned by a form or frame.
 class Frame : public Contenedor {
  public:

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/frame_elu0.hpp"
 #include "app/frames_elu.hpp"
 #include "app/golt_f1.hpp"

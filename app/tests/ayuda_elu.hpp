@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/frame_elu0.hpp"
 #include "app/frames_elu.hpp"
 #include "app/golt_f1.hpp"

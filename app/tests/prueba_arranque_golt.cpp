@@ -12,7 +12,7 @@
 
 #include "app/arranque_golt.hpp"
 #include "app/configuracion_golt.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/inicio.hpp"
 #include "app/mensajes_golt.hpp"

@@ -24,7 +24,7 @@
 #include <string>
 
 #include "app/clase_seccion.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/proyectos_golt.hpp"
 #include "app/tests/ayuda_app.hpp"

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/frame_cortante.hpp"
 #include "app/frame_elu0.hpp"
 #include "app/frames_elu.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/configuracion_golt.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/mensajes_golt.hpp"
 #include "app/proyectos_golt.hpp"

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/modulo_datos1.hpp"
-#include "app/tablas_normas.hpp"
+#include "app/estado/tablas_normas.hpp"
 #include "app/tests/ayuda_app.hpp"
 #include "common/ini.hpp"
 #include "common/ruta.hpp"
@@ -379,7 +379,8 @@ TEST_F(LecturaDatosPrograma, LasTablasDeDurabilidadCasanConLaPaginaYSusCapasSuma
   EXPECT_EQ(filas(*modulo.ClaseGenClientDataSet1, {"Clase", "SubClase", "Tipo de proceso"})[1],
             "T301|T305|T311");
 
-  app::lee_sistemas_pintura(programa);
+  app::lee_sistemas_pintura(programa, *modulo.DurabClientDataSet2, *modulo.DurabClientDataSet3,
+                            *modulo.DurabClientDataSet4);
   const std::vector<std::string> iso = filas(*modulo.DurabClientDataSet2);
   ASSERT_EQ(iso.size(), 6u);
   EXPECT_EQ(iso[0], "C1|T323|<= 10|<= 1.3|<= 0.7|<= 0.1|T329|T334");

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/curva_mymz.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/frame_elu0.hpp"
 #include "app/frames_elu.hpp"
 #include "app/golt_f1.hpp"

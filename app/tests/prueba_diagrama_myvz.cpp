@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/curva_myvz.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/frame_cortante.hpp"
 #include "app/frame_elu0.hpp"
 #include "app/frames_elu.hpp"

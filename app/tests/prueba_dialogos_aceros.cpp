@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/dialogo_aceros.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/leyes_materiales.hpp"
 #include "app/modulo_datos1.hpp"

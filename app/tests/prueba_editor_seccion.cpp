@@ -13,7 +13,7 @@
 
 #include "app/editor_seccion.hpp"
 #include "app/enlaces_secciones.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/proyectos_golt.hpp"
 #include "app/tests/ayuda_app.hpp"

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/cortante_elu.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/frame_cortante.hpp"
 #include "app/frames_elu.hpp"
 #include "app/modulo_datos1.hpp"

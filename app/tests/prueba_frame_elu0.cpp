@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/frame_elu0.hpp"
 #include "app/tests/ayuda_app.hpp"
 #include "app/tests/ayuda_secciones.hpp"

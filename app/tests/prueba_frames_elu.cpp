@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/frames_elu.hpp"
 #include "app/modulo_datos1.hpp"
 #include "app/tests/ayuda_app.hpp"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/enlaces_secciones.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/generador_parametrico.hpp"
 #include "app/golt_f1.hpp"
 #include "app/tests/ayuda_app.hpp"

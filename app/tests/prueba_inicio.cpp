@@ -130,7 +130,7 @@ TEST_F(Arranque, CreaLas107FilasEnOrdenOcultasConElTituloYLaVentanaPrincipal) {
     EXPECT_EQ(clase_de(f), lista[i].clase) << "fila " << i + 1;
     EXPECT_EQ(f->Name, lista[i].variable) << "fila " << i + 1;
     EXPECT_FALSE(f->Visible) << "fila " << i + 1;
-    const bool es_modulo = dynamic_cast<app::ModuloDatos*>(f) != nullptr;
+    const bool es_modulo = dynamic_cast<ui::ModuloDatos*>(f) != nullptr;
     EXPECT_EQ(es_modulo, lista[i].tipo == app::TipoFila::ModuloDatos) << "fila " << i + 1;
   }
 

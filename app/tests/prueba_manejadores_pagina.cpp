@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/frame_elu0.hpp"
 #include "app/golt_f1.hpp"
 #include "app/mensajes_golt.hpp"

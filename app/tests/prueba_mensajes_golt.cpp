@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/arranque_golt.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/mensajes_golt.hpp"
 #include "app/proyectos_golt.hpp"

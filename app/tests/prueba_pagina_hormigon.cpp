@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/tests/ayuda_app.hpp"
 #include "ui/servicios.hpp"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/proyectos_golt.hpp"
 #include "app/tabla_perfiles.hpp"

@@ -18,7 +18,7 @@
 #include "app/cajon_mixto_param.hpp"
 #include "app/eif.hpp"
 #include "app/enlaces_secciones.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/pagina_secs_param.hpp"
 #include "app/tests/ayuda_app.hpp"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/clase_seccion.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/resultados_elu.hpp"
 #include "app/tests/ayuda_app.hpp"
 #include "app/tests/ayuda_secciones.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/tabla_chapas.hpp"
 #include "app/tests/ayuda_app.hpp"
 #include "app/tests/ayuda_secciones.hpp"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/modulo_datos1.hpp"
-#include "app/tablas_normas.hpp"
+#include "app/estado/tablas_normas.hpp"
 #include "app/tests/ayuda_app.hpp"
 #include "common/errores.hpp"
 #include "ui/servicios.hpp"
@@ -258,6 +258,11 @@ class TablasDurabilidad : public TablasNormas {
     prueba_app::escribe(raiz / "programa" / "Normas" / "NDPs.txt", texto);
   }
 
+  void lee_pintura(const std::string& carpeta) {
+    app::lee_sistemas_pintura(carpeta, *modulo.DurabClientDataSet2, *modulo.DurabClientDataSet3,
+                              *modulo.DurabClientDataSet4);
+  }
+
   app::TDataModule1 modulo;
 };
 
@@ -295,7 +300,7 @@ TEST_F(TablasDurabilidad, UnBloqueRegistradoAusenteDetieneTrasSuMensaje) {
   const std::vector<Caso> casos = {
       {"clases", true, especificas, "[EHE-08 Tabla 8.2.3.a]"},
       {"clases sin archivo", false, especificas, "[EHE-08 Tabla 8.2.3.a]"},
-      {"pintura sin archivo", false, [](const std::string& c) { app::lee_sistemas_pintura(c); },
+      {"pintura sin archivo", false, [&](const std::string& c) { lee_pintura(c); },
        "[ISO 12.944-2]"},
   };
   for (const Caso& c : casos) {
@@ -312,7 +317,7 @@ TEST_F(TablasDurabilidad, UnBloqueRegistradoAusenteDetieneTrasSuMensaje) {
   escribe_ndps("[ISO 12.944-2]\r\n"
                "C1|1|a|b|c|d|2|3\r\nC2|1|a|b|c|d|2|3\r\nC3|1|a|b|c|d|2|3\r\n"
                "C4|1|a|b|c|d|2|3\r\nC5 I|1|a|b|c|d|2|3\r\nC5 M|1|a|b|c|d|2|3\r\nEOCab\r\n");
-  EXPECT_THROW(app::lee_sistemas_pintura(programa), Detencion);
+  EXPECT_THROW(lee_pintura(programa), Detencion);
   EXPECT_EQ(modulo.DurabClientDataSet2->RecordCount(), 6);
   EXPECT_EQ(avisos().back(),
             "No se encontró [ESTRUCTURAS DE ACERO EN APARCAMIENTOS SUBTERRANEOS]");
@@ -335,7 +340,7 @@ TEST_F(TablasDurabilidad, UnNumeroDeTextoIlegibleOFueraDeLaListaAbandonaLaTablaC
 }
 
 TEST_F(TablasDurabilidad, LosSistemasDePinturaLlenanLasTresTablas) {
-  app::lee_sistemas_pintura(programa);
+  lee_pintura(programa);
   // Six corrosivity classes, though the block holds seven.
   EXPECT_EQ(filas(*modulo.DurabClientDataSet2,
                   {"Clase", "Descrip. Clase", "PerdidaMasaACarbono [g/m2]",
@@ -363,7 +368,7 @@ TEST_F(TablasDurabilidad, LosSistemasDePinturaLlenanLasTresTablas) {
             "Buscando cabecera [ESTRUCTURAS DE ACERO EN APARCAMIENTOS SUBTERRANEOS]...\r\n");
 
   // Read again, the tables are refilled, not added to.
-  app::lee_sistemas_pintura(programa);
+  lee_pintura(programa);
   EXPECT_EQ(modulo.DurabClientDataSet2->RecordCount(), 6);
   EXPECT_EQ(modulo.DurabClientDataSet3->RecordCount(), 3);
   EXPECT_EQ(modulo.DurabClientDataSet4->RecordCount(), 3);

@@ -11,7 +11,7 @@
 #include "app/configuracion_golt.hpp"
 #include "app/dialogo_aceros.hpp"
 #include "app/dialogo_proyecto.hpp"
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "app/proyectos_golt.hpp"
 #include "app/golt_f1.hpp"
 #include "app/inicio.hpp"

@@ -102,15 +102,16 @@ void lee_coeficientes_hormigon(const std::string& carpeta, double& alfa_cc, doub
 // "Designacion", "Tipo de proceso".
 void lee_clases_exposicion(const std::string& carpeta, const std::string& bloque,
                            ui::DataSet& tabla);
-// The three coating tables of DataModule1 (nothing without it):
+// The three coating tables (DataModule1's DurabClientDataSet2, 3 and 4):
 //  - "[ISO 12.944-2]": exactly the six lines after the header, "class|text|steel mass loss|steel
 //    thickness loss|zinc mass loss|zinc thickness loss|interior text|exterior text", into
-//    DurabClientDataSet2 (losses with the decimal separator adapted);
+//    `clases` (losses with the decimal separator adapted);
 //  - "[ESTRUCTURAS DE ACERO EN APARCAMIENTOS SUBTERRANEOS]": three class groups, each a line with
 //    the class name, a line with the number n of alternatives, then per alternative a line
-//    "layers m|total thickness|relative cost|service life" (into DurabClientDataSet4, the last
+//    "layers m|total thickness|relative cost|service life" (into `alternativas`, the last
 //    three adapted) and m lines "description text|composition text|nominal thickness|coats|
-//    solids|min. recoating time|max. recoating time" (into DurabClientDataSet3, as written).
-void lee_sistemas_pintura(const std::string& carpeta);
+//    solids|min. recoating time|max. recoating time" (into `capas`, as written).
+void lee_sistemas_pintura(const std::string& carpeta, ui::DataSet& clases, ui::DataSet& capas,
+                          ui::DataSet& alternativas);
 
 }  // namespace app

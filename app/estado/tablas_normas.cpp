@@ -1,11 +1,10 @@
-#include "app/tablas_normas.hpp"
+#include "app/estado/tablas_normas.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
-#include "app/estado_golt.hpp"
-#include "app/modulo_datos1.hpp"
+#include "app/estado/estado_golt.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
@@ -393,12 +392,9 @@ void lee_clases_exposicion(const std::string& carpeta, const std::string& bloque
   }
 }
 
-void lee_sistemas_pintura(const std::string& carpeta) {
-  if (DataModule1 == nullptr) return;
+void lee_sistemas_pintura(const std::string& carpeta, ui::DataSet& clases, ui::DataSet& capas,
+                          ui::DataSet& alternativas) {
   const std::string archivo = archivo_parametros_nacionales(carpeta);
-  ui::DataSet& clases = *DataModule1->DurabClientDataSet2;
-  ui::DataSet& capas = *DataModule1->DurabClientDataSet3;
-  ui::DataSet& alternativas = *DataModule1->DurabClientDataSet4;
 
   // Corrosivity classes: the six lines after the header, whatever follows them.
   vacia_tabla(clases);

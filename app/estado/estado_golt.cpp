@@ -1,4 +1,4 @@
-#include "app/estado_golt.hpp"
+#include "app/estado/estado_golt.hpp"
 
 #include "frame/estructura.hpp"
 #include "section/seccion.hpp"
@@ -7,6 +7,7 @@ namespace app {
 
 std::string ArchivoTextos;
 ui::Cadenas TextosIdioma;
+ui::Cadenas MensajesUniones;
 std::string TextoPanelPropiedades;
 
 unsigned char CodigoEspanol = 0;

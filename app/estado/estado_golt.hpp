@@ -19,6 +19,9 @@ namespace app {
 extern std::string ArchivoTextos;
 // Interface texts of the current language (block "[Messages]" of the language file).
 extern ui::Cadenas TextosIdioma;
+// Messages of the current language by number (the messages data module's list, section
+// "MessagesUnions" of the language file); entry 0 is empty. Also the joint windows' texts.
+extern ui::Cadenas MensajesUniones;
 // Caption of the section properties panel ("[PanelPropiedades]").
 extern std::string TextoPanelPropiedades;
 
