@@ -18,6 +18,7 @@
 #include "app/ventanas_ayuda.hpp"
 #include "common/texto.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
+#include "joints/modulo_uniones.hpp"
 #include "report/calibracion.hpp"
 #include "report/editor_texto.hpp"
 #include "report/gestor_memorias.hpp"
@@ -142,7 +143,7 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(92, "TDUdUveasF", "DUdUveasF", V),
     fila_construida<TEIF, EIF>(93, "TEIF", "EIF", V),
     fila_pendiente(94, "TMatNLForm1", "MatNLForm1", V),
-    fila_pendiente(95, "TMiDM1", "MiDM1", M),
+    fila_construida<joints::TMiDM1, joints::MiDM1>(95, "TMiDM1", "MiDM1", M),
     fila_construida<TDataModuleFuegoF1, DataModuleFuegoF1>(96, "TDataModuleFuegoF1", "DataModuleFuegoF1", M),
     fila_pendiente(97, "TDUdUveDataModule1", "DUdUveDataModule1", M),
     fila_pendiente(98, "TMensajes1", "Mensajes1", V),

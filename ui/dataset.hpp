@@ -342,6 +342,9 @@ class DataSet : public Componente {
   // replaces both and goes to the first record. Filter, order and master link stay.
   PaqueteDatos Data() const;
   void SetData(const PaqueteDatos& paquete);
+  // Makes the posted changes the dataset's base content. The dataset keeps no change log (what is
+  // posted is its content), so there is nothing to merge; kept for the code that asks for it.
+  void MergeChangeLog() {}
 
   Evento AfterScroll;
 

@@ -35,6 +35,7 @@
 #include "report/visores_resultados.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "section/ventanas/ventana_iz_zeb.hpp"
+#include "joints/modulo_uniones.hpp"
 #include "tools/ventana_zapatas.hpp"
 #include "ui/aplicacion.hpp"
 
@@ -64,6 +65,7 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<report::TAboutBox*>(f) != nullptr) return "TAboutBox";
   if (dynamic_cast<report::TGestorDeMemorias*>(f) != nullptr) return "TGestorDeMemorias";
   if (dynamic_cast<tools::TQVCimF*>(f) != nullptr) return "TQVCimF";
+  if (dynamic_cast<joints::TMiDM1*>(f) != nullptr) return "TMiDM1";
   if (dynamic_cast<app::TConfigF*>(f) != nullptr) return "TConfigF";
   if (dynamic_cast<app::TResistenciaMaterial*>(f) != nullptr) return "TResistenciaMaterial";
   if (dynamic_cast<app::TInputAcerosF1*>(f) != nullptr) return "TInputAcerosF1";

@@ -1,0 +1,195 @@
+#pragma once
+// The joint data module `TMiDM1`: every input value and every result of the joint being designed.
+// It holds the joint's 43 in-memory tables (text fields of fixed widths, each with its data source
+// "s" + table name, "sPerfilbase" spelled with a lower-case "b") and the joint object model
+// (modelo_union.hpp) that the engine computes with. One instance lives in `MiDM1`, created at
+// program start; the joint frame sets it up once (InicializaDatos).
+//
+// Input tables are value lists, one value a row; readers find a value by its row position, never
+// by its label, so the row order of a template is part of the format. A value that is not a
+// number reads as 999.999 and an empty one as 0. Engine results are written as text in the
+// system's number format, rounded to DecimalesResultado decimals unless a routine says otherwise.
+//
+// Every table keeps the image of its empty content (TablaVacia), taken when the frame is set up;
+// CargaTablaVacia loads it back to empty the table before it is refilled.
+//
+// The data module reaches the joint window's controls (joint tag, combos, labels, drawing, pages)
+// through the VistaUnion the frame implements; with no view, joint type 0 and empty texts are
+// read and nothing is drawn.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "common/archivo_texto.hpp"
+#include "joints/modelo_union.hpp"
+#include "ui/componentes.hpp"
+#include "ui/dataset.hpp"
+#include "ui/form.hpp"
+
+class TSeccion;
+
+namespace joints {
+
+// Decimals of the joint results.
+inline constexpr int DecimalesResultado = 2;
+// What a value that is not a number reads as.
+inline constexpr double kValorNoNumerico = 999.999;
+
+// Joint types (the tag of the joint window's definition roll-out).
+inline constexpr int kUnionFB = 101, kUnionF00B = 102, kUnionF01B = 103, kUnionF00BC = 104,
+                     kUnionF01BC = 105, kUnionF10B = 106, kUnionF20B = 107, kUnionL00B = 201,
+                     kUnionL00BC = 211, kUnionP00P = 251;
+inline bool es_union_frontal(int tipo) { return tipo >= 101 && tipo <= 107; }
+inline bool es_empalme(int tipo) { return tipo == kUnionL00B || tipo == kUnionL00BC; }
+
+// The thickness class of a steel: the thickness truncated to whole mm, then "t16" (<= 16), "t40"
+// (<= 40), "t63" under the CTE (app::CodigoCTE), else "t40" (<= 40), "t80".
+std::string clase_espesor(double t);
+// The first class of the set in force ("t16" under the CTE, else "t40").
+std::string primera_clase_espesor();
+// A grade as a combo shows it ("S-355") made a key's grade: every "-" a blank, trimmed.
+std::string grado_acero(const std::string& texto_combo);
+
+// The joint window as the data module sees it.
+class VistaUnion {
+ public:
+  virtual ~VistaUnion() = default;
+  // The joint type: 101 … 107, 201, 211, 251; 0 before a joint is created.
+  virtual int TipoUnion() const = 0;
+  // The text of ComboBoxEx<n>: 1 profile steel, 2 base profile, 3 and 8 plate steels, 4 bolt
+  // grade, 5 reinforcing steel, 6 concrete, 7 diagonal profile.
+  virtual std::string TextoCombo(int n) const = 0;
+  // The caption of Label<n> (7 and 8, over the bolt grids).
+  virtual void FijaRotulo(int n, const std::string& texto) = 0;
+  // Redraws the joint picture for the current joint type.
+  virtual void DibujaUnion() = 0;
+  // Shows page `indice` (from 0) of the result pages when hidden, hides it when shown.
+  virtual void AlternaPagina(int indice) = 0;
+};
+
+class TMiDM1 : public ui::ModuloDatos {
+ public:
+  // Every table defined with its fields, open and empty; the timer disabled; the events bound.
+  TMiDM1();
+  ~TMiDM1() override;
+
+  // --- Tables and their data sources ("s" + name).
+  // Input tables.
+  ui::DataSet *Solicitaciones, *ChapaFrontal, *Tornillos, *DistTR, *DistPerfil, *Refuerzo,
+      *ArmPasiva, *Losa;
+  // Look-up and display tables.
+  ui::DataSet *PerfilBase, *DatosTR, *DatosArm, *DatosLosa, *Discretizacion, *Distancias1,
+      *Distancias2, *SolicitacionesDetalle;
+  // Result tables.
+  ui::DataSet *DistanciasF1_1, *DistanciasF1_2, *DistanciasF1_3, *DistanciasF1_4, *DistanciasF2_1,
+      *DistanciasF2_2, *DistanciasF2_3, *DistanciasF2_4, *DistanciasF3_1, *DistanciasF3_2,
+      *DistanciasF3_3, *DistanciasF3_4;
+  ui::DataSet *NudoAxil, *Nudo, *InteraccionMV, *FB_ResistenciaTR, *FB_EsfuerzosTR, *FB_Fuerzas_Q,
+      *FB_Perfil, *FB_ArmPasiva, *FB_Losa, *FB_Equilibrio, *FB_Aplastamiento, *FB_Solicitaciones,
+      *FB_Rozamiento, *Chapa, *ChapaLateral;
+
+  ui::DataSource *sSolicitaciones, *sChapaFrontal, *sTornillos, *sDistTR, *sDistPerfil,
+      *sRefuerzo, *sArmPasiva, *sLosa;
+  ui::DataSource *sPerfilbase, *sDatosTR, *sDatosArm, *sDatosLosa, *sDiscretizacion,
+      *sDistancias1, *sDistancias2, *sSolicitacionesDetalle;
+  ui::DataSource *sDistanciasF1_1, *sDistanciasF1_2, *sDistanciasF1_3, *sDistanciasF1_4,
+      *sDistanciasF2_1, *sDistanciasF2_2, *sDistanciasF2_3, *sDistanciasF2_4, *sDistanciasF3_1,
+      *sDistanciasF3_2, *sDistanciasF3_3, *sDistanciasF3_4;
+  ui::DataSource *sNudoAxil, *sNudo, *sInteraccionMV, *sFB_ResistenciaTR, *sFB_EsfuerzosTR,
+      *sFB_Fuerzas_Q, *sFB_Perfil, *sFB_ArmPasiva, *sFB_Losa, *sFB_Equilibrio,
+      *sFB_Aplastamiento, *sFB_Solicitaciones, *sFB_Rozamiento, *sChapa, *sChapaLateral;
+
+  // Interval 100 ms, disabled; nothing enables it.
+  ui::Timer* Timer1;
+
+  // The 43 tables, in the order the frame stores their empty images.
+  std::vector<ui::DataSet*> Tablas() const;
+  // The empty image of each table, by table.
+  std::map<const ui::DataSet*, ui::PaqueteDatos> TablaVacia;
+  // Stores the present content of every table as its empty image.
+  void GuardaTablasVacias();
+  // Loads the table's empty image back (an image not stored yet: the table is emptied).
+  void CargaTablaVacia(ui::DataSet& tabla);
+
+  // --- The joint object model.
+  TL_Aceros ListaAceros;
+  TL_Perfiles ListaPerfiles;
+  TLista_TR ListaTR;
+  TL_NivelesTR ListaNivelesTR;
+  TL_Cubrejuntas ListaCubrejuntas;
+  TChapa ChapaUnion;
+  TSolicitaciones SolicitacionesUnion;
+  TArmaduraPasiva ArmaduraPasiva;
+  TRefuerzoChapa RefuerzoChapa;
+  double Zsup = 0, Zinf = 0, Zcdg = 0;  // mm, from the plate's top edge
+  double Alfa = 0;                      // diagonal angle, degrees (F10B, F20B)
+  double g = 0;                         // gap between the spliced members, mm
+  // True once a template has filled the tables completely; the checks do nothing while false.
+  bool UnionCargada = false;
+  // The service section of the current end-plate joint (built by the joint drawing).
+  std::unique_ptr<TSeccion> SeccionUnion;
+
+  // The joint window (nullptr: none yet).
+  VistaUnion* Marco = nullptr;
+  int TipoUnion() const { return Marco != nullptr ? Marco->TipoUnion() : 0; }
+  std::string TextoCombo(int n) const;
+  // The base profile: the one the profile combo names (trimmed); nullptr when there is none.
+  TPerfil* PerfilBaseActual() const;
+  // The 29 profile property titles while the profile families load (section "DBGrid1" of the
+  // language file, keys "Column[1]" … "Column[29]").
+  std::vector<std::string> TitulosPerfiles;
+
+  // The data module's share of setting the joint frame up: partial factors and bolt factors read
+  // and then fixed, the empty images stored, the six profile families loaded (their names into
+  // `nombres_perfiles`, one a line), the bolt and steel lists built, the end plate and the design
+  // forces emptied.
+  void InicializaDatos(std::string& nombres_perfiles);
+
+  // --- Lists (steels, bolts, profiles) and the bolt steel.
+  void CreaListaAceros();
+  void CreaListaTornillos();
+  void CargaTablaPerfiles(const std::string& archivo, const std::string& cabecera,
+                          std::string& nombres, int ancho_nombre, const std::string& imagen);
+  void AsignaAceroTornillos();
+
+  // --- Readers of the input tables.
+  void LeeSolicitaciones();
+  void LeeChapas();
+  void LeeRefuerzo();
+  void LeeArmaduraLosa();
+  void LeeDistanciasPerfil();
+  void LeeTornillosNiveles();
+
+  // --- Bolt-row geometry, positions and their tables.
+  void CalculaGeometriaNiveles();
+  void CalculaCoordenadasTR();
+  void MuestraPosicionesTornillos();
+
+  // --- Display tables.
+  void LlenaPropiedadesTornillo();
+  void LlenaDatosArmaduraLosa();
+  void CreaDiscretizacion();
+  void MuestraSolicitaciones();
+
+  // --- Events.
+  void sArmPasivaDataChange(ui::Campo* campo);
+  void sChapaFrontalDataChange(ui::Campo* campo);
+  void sDistPerfilDataChange(ui::Campo* campo);
+  void sDistTRDataChange(ui::Campo* campo);
+  void sRefuerzoDataChange(ui::Campo* campo);
+  void sSolicitacionesDataChange(ui::Campo* campo);
+  void sTornillosDataChange(ui::Campo* campo);
+  void TornillosAfterScroll();
+  void Timer1Timer();
+
+ private:
+  // The nested reader of CargaTablaPerfiles: the block's profile lines.
+  void LeeTablaPerfiles(TArchivoTexto& f, const std::string& archivo, std::string& nombres,
+                        int ancho_nombre, const std::string& imagen);
+};
+
+// The joint data module (nullptr until program start creates it).
+extern TMiDM1* MiDM1;
+
+}  // namespace joints
