@@ -170,9 +170,9 @@ class TSolicitaciones {
   double CalculaVEser() const;  // |VEd|/GammaMed
   double CalculaNEser() const;  // NEd/GammaMed to a whole number, halves away from zero
   double CalculaExcentricidadMII(double A, double W) const;  // (1/X - 1)·W/A, cm
-  double CalculaMII(double A, double W) const;   // 0 in tension, else NEd·e/100 (kNm)
-  double CalculaMyEd(double A, double W) const;  // MEd plus |MII| in its sense under compression
-  double CalculaMEser(double A, double W) const; // My,Ed/GammaMed to 1 decimal
+  double CalculaMII(double A, double W) const;               // 0 in tension, else NEd·e/100 (kNm)
+  double CalculaMyEd(double A, double W) const;   // MEd plus |MII| in its sense under compression
+  double CalculaMEser(double A, double W) const;  // My,Ed/GammaMed to 1 decimal
 };
 
 // A named value of the plate checks ("zmin", "Cy1" …).
@@ -201,11 +201,11 @@ struct TArmaduraPasiva {
   // fck/GammaC to 2 decimals (ties to even); fck the whole number after the first "-" of
   // Hormigon (a name without one ends the request with a conversion error).
   double CalculaFcd() const;
-  double CalculaFyd() const;         // fy of AceroArmadura / GammaS, rounded
-  double CalculaResArmadura() const; // bar area·fyd/1000, rounded (kN, one bar)
-  double CalculaResLosa() const;     // 0.85·fcd·slab area/1000, rounded
-  double CalculaResLosa1() const;    // the same for the second slab part
-  double CalculaCantoTotal() const;  // h + h1
+  double CalculaFyd() const;          // fy of AceroArmadura / GammaS, rounded
+  double CalculaResArmadura() const;  // bar area·fyd/1000, rounded (kN, one bar)
+  double CalculaResLosa() const;      // 0.85·fcd·slab area/1000, rounded
+  double CalculaResLosa1() const;     // the same for the second slab part
+  double CalculaCantoTotal() const;   // h + h1
 };
 
 // Stiffener or haunch plate: t thickness, z position, hc height.

@@ -24,14 +24,11 @@ ui::DataSet* crea_tabla(ui::ModuloDatos& modulo, const std::string& nombre,
   auto* t = modulo.crea_componente<ui::DataSet>(nombre);
   for (const DefTexto& c : campos) t->FieldDefs.Add(c.nombre, ui::TipoCampo::ftString, c.ancho);
   t->CreateDataSet();
-  fuente = modulo.crea_componente<ui::DataSource>(nombre_fuente.empty() ? "s" + nombre
-                                                                         : nombre_fuente);
+  fuente =
+      modulo.crea_componente<ui::DataSource>(nombre_fuente.empty() ? "s" + nombre : nombre_fuente);
   fuente->SetDataSet(t);
   return t;
 }
-
-// The same width for every field.
-std::initializer_list<DefTexto> iguales(std::initializer_list<DefTexto> campos) { return campos; }
 
 }  // namespace
 
@@ -40,8 +37,8 @@ TMiDM1::TMiDM1() {
   Visible = false;
 
   // Input tables.
-  Solicitaciones = crea_tabla(*this, "Solicitaciones", {{"sDato", 20}, {"sValor", 20}},
-                              sSolicitaciones);
+  Solicitaciones =
+      crea_tabla(*this, "Solicitaciones", {{"sDato", 20}, {"sValor", 20}}, sSolicitaciones);
   ChapaFrontal = crea_tabla(*this, "ChapaFrontal", {{"sDato", 20}, {"sValor", 20}}, sChapaFrontal);
   Tornillos = crea_tabla(*this, "Tornillos", {{"sDescrip", 20}, {"sId", 20}}, sTornillos);
   DistTR = crea_tabla(*this, "DistTR", {{"IdTR", 50}, {"sDato", 50}, {"sValor", 50}}, sDistTR);
@@ -56,28 +53,38 @@ TMiDM1::TMiDM1() {
   DistTR->SetMasterSource(sTornillos);
 
   // Look-up and display tables.
-  PerfilBase = crea_tabla(*this, "PerfilBase",
-                          {{"Id", 50}, {"sDato", 20}, {"sValor", 10}, {"sImage", 250}},
-                          sPerfilbase, "sPerfilbase");
+  PerfilBase =
+      crea_tabla(*this, "PerfilBase", {{"Id", 50}, {"sDato", 20}, {"sValor", 10}, {"sImage", 250}},
+                 sPerfilbase, "sPerfilbase");
   DatosTR = crea_tabla(*this, "DatosTR", {{"sId", 20}, {"sDato", 20}, {"sValor", 20}}, sDatosTR);
   DatosArm = crea_tabla(*this, "DatosArm", {{"sDato", 20}, {"sValor", 20}}, sDatosArm);
   DatosLosa = crea_tabla(*this, "DatosLosa", {{"sDato", 20}, {"sValor", 20}}, sDatosLosa);
-  Discretizacion = crea_tabla(*this, "Discretizacion",
-                              {{"Parte", 50}, {"b [mm]", 20}, {"h [mm]", 20}, {"z [mm]", 20},
-                               {"fyd [MPa]", 20}, {"R", 20}},
-                              sDiscretizacion);
+  Discretizacion = crea_tabla(
+      *this, "Discretizacion",
+      {{"Parte", 50}, {"b [mm]", 20}, {"h [mm]", 20}, {"z [mm]", 20}, {"fyd [MPa]", 20}, {"R", 20}},
+      sDiscretizacion);
   Distancias1 = crea_tabla(
       *this, "Distancias1",
-      {{"Elemento", 20}, {"ny", 20},  {"ey", 20},   {"py", 20},  {"my", 20},  {"nz", 20},
-       {"ez", 20},       {"pz", 20},  {"mz", 20},   {"pz12", 20}, {"z", 20},  {"Zsup", 20},
-       {"Zinf", 20},     {"Zcdg", 20}, {"nx", 20},  {"ex", 20},  {"px", 20},  {"exb", 20},
-       {"py0", 20},      {"eyi", 20}, {"eyb", 20},  {"ezb", 20}, {"e4", 20},  {"x", 20},
-       {"mx", 20},       {"a", 20},   {"c", 20}},
+      {{"Elemento", 20}, {"ny", 20},   {"ey", 20},  {"py", 20},   {"my", 20}, {"nz", 20},
+       {"ez", 20},       {"pz", 20},   {"mz", 20},  {"pz12", 20}, {"z", 20},  {"Zsup", 20},
+       {"Zinf", 20},     {"Zcdg", 20}, {"nx", 20},  {"ex", 20},   {"px", 20}, {"exb", 20},
+       {"py0", 20},      {"eyi", 20},  {"eyb", 20}, {"ezb", 20},  {"e4", 20}, {"x", 20},
+       {"mx", 20},       {"a", 20},    {"c", 20}},
       sDistancias1);
   Distancias2 = crea_tabla(*this, "Distancias2",
-                           {{"Elemento", 20}, {"ny", 20}, {"ey", 20}, {"py", 20}, {"my", 20},
-                            {"nz", 20}, {"ez", 20}, {"pz", 20}, {"mz", 20}, {"z", 20},
-                            {"Zsup", 20}, {"Zinf", 20}, {"Zcdg", 20}},
+                           {{"Elemento", 20},
+                            {"ny", 20},
+                            {"ey", 20},
+                            {"py", 20},
+                            {"my", 20},
+                            {"nz", 20},
+                            {"ez", 20},
+                            {"pz", 20},
+                            {"mz", 20},
+                            {"z", 20},
+                            {"Zsup", 20},
+                            {"Zinf", 20},
+                            {"Zcdg", 20}},
                            sDistancias2);
   SolicitacionesDetalle = crea_tabla(*this, "SolicitacionesDetalle",
                                      {{"sDato", 50}, {"sValor", 50}}, sSolicitacionesDetalle);
@@ -113,57 +120,96 @@ TMiDM1::TMiDM1() {
   DistanciasF3_4 = tabla_c("DistanciasF3_4", 9, sDistanciasF3_4);
   NudoAxil = tabla_c("NudoAxil", 9, sNudoAxil);
   Nudo = crea_tabla(*this, "Nudo",
-                    iguales({{"Npl.Rd", 20}, {"My,pl,Rd", 20}, {"m", 20}, {"Vpl,Rd", 20},
-                             {"v", 20}, {"Rho", 20}, {"MV,Rd", 20}, {"My,Ed/MV,Rd", 20}}),
+                    {{"Npl.Rd", 20},
+                     {"My,pl,Rd", 20},
+                     {"m", 20},
+                     {"Vpl,Rd", 20},
+                     {"v", 20},
+                     {"Rho", 20},
+                     {"MV,Rd", 20},
+                     {"My,Ed/MV,Rd", 20}},
                     sNudo);
-  InteraccionMV = crea_tabla(*this, "InteraccionMV",
-                             {{"Fila", 20}, {"Rho", 20}, {"VRd", 20}, {"My,Rd", 20}, {"v", 20},
-                              {"m", 20}},
-                             sInteraccionMV);
+  InteraccionMV =
+      crea_tabla(*this, "InteraccionMV",
+                 {{"Fila", 20}, {"Rho", 20}, {"VRd", 20}, {"My,Rd", 20}, {"v", 20}, {"m", 20}},
+                 sInteraccionMV);
   FB_ResistenciaTR = crea_tabla(*this, "FB_ResistenciaTR",
-                                {{"Denominacion", 40}, {"FV,Ed", 20}, {"Ft,Ed", 20},
-                                 {"Ed/Rd", 20}, {"FtEd/FtRd", 20}, {"Resultado", 20}},
+                                {{"Denominacion", 40},
+                                 {"FV,Ed", 20},
+                                 {"Ft,Ed", 20},
+                                 {"Ed/Rd", 20},
+                                 {"FtEd/FtRd", 20},
+                                 {"Resultado", 20}},
                                 sFB_ResistenciaTR);
-  FB_EsfuerzosTR = crea_tabla(*this, "FB_EsfuerzosTR",
-                              {{"Denominacion", 40}, {"FV,Ed", 20}, {"Tt,Ed", 20}, {"z", 20},
-                               {"My", 20}},
-                              sFB_EsfuerzosTR);
-  FB_Fuerzas_Q = crea_tabla(*this, "FB_Fuerzas_Q",
-                            {{"Denominacion", 40}, {"Fx", 20}, {"z", 20}, {"My", 20}},
-                            sFB_Fuerzas_Q);
+  FB_EsfuerzosTR = crea_tabla(
+      *this, "FB_EsfuerzosTR",
+      {{"Denominacion", 40}, {"FV,Ed", 20}, {"Tt,Ed", 20}, {"z", 20}, {"My", 20}}, sFB_EsfuerzosTR);
+  FB_Fuerzas_Q =
+      crea_tabla(*this, "FB_Fuerzas_Q", {{"Denominacion", 40}, {"Fx", 20}, {"z", 20}, {"My", 20}},
+                 sFB_Fuerzas_Q);
   FB_Perfil = crea_tabla(*this, "FB_Perfil",
-                         {{"Denominacion", 40}, {"Fx", 20}, {"z", 20}, {"My", 20}, {"R", 20},
-                          {"E/R", 20}, {"Resultado", 20}},
+                         {{"Denominacion", 40},
+                          {"Fx", 20},
+                          {"z", 20},
+                          {"My", 20},
+                          {"R", 20},
+                          {"E/R", 20},
+                          {"Resultado", 20}},
                          sFB_Perfil);
   FB_ArmPasiva = crea_tabla(*this, "FB_ArmPasiva",
-                            {{"Denominacion", 40}, {"Fx", 20}, {"z", 20}, {"My", 20}, {"R", 20},
-                             {"E/R", 20}, {"Resultado", 20}},
+                            {{"Denominacion", 40},
+                             {"Fx", 20},
+                             {"z", 20},
+                             {"My", 20},
+                             {"R", 20},
+                             {"E/R", 20},
+                             {"Resultado", 20}},
                             sFB_ArmPasiva);
   FB_Losa = crea_tabla(*this, "FB_Losa",
-                       {{"Denominacion", 40}, {"Fx", 20}, {"z", 20}, {"My", 20}, {"Sigma1", 20},
-                        {"z1", 20}, {"Sigma2", 20}, {"z2", 20}, {"Max(Sigma)/fcd", 20},
+                       {{"Denominacion", 40},
+                        {"Fx", 20},
+                        {"z", 20},
+                        {"My", 20},
+                        {"Sigma1", 20},
+                        {"z1", 20},
+                        {"Sigma2", 20},
+                        {"z2", 20},
+                        {"Max(Sigma)/fcd", 20},
                         {"Resultado", 20}},
                        sFB_Losa);
-  FB_Equilibrio = crea_tabla(*this, "FB_Equilibrio",
-                             {{"Descripcion", 50}, {"Comprobacion", 40}, {"Resultado", 20}},
-                             sFB_Equilibrio);
+  FB_Equilibrio =
+      crea_tabla(*this, "FB_Equilibrio",
+                 {{"Descripcion", 50}, {"Comprobacion", 40}, {"Resultado", 20}}, sFB_Equilibrio);
   FB_Aplastamiento = crea_tabla(*this, "FB_Aplastamiento",
-                                {{"Descripcion", 40}, {"Fb,Rd,max", 20}, {"a·k1/2.5", 20},
-                                 {"ßLf", 20}, {"Fb,Rd", 20}, {"FV,Ed", 20},
-                                 {"FV,Ed/Fb,Rd ", 20}, {"Resultado", 20}},
+                                {{"Descripcion", 40},
+                                 {"Fb,Rd,max", 20},
+                                 {"a·k1/2.5", 20},
+                                 {"ßLf", 20},
+                                 {"Fb,Rd", 20},
+                                 {"FV,Ed", 20},
+                                 {"FV,Ed/Fb,Rd ", 20},
+                                 {"Resultado", 20}},
                                 sFB_Aplastamiento);
   FB_Solicitaciones = crea_tabla(*this, "FB_Solicitaciones",
-                                 {{"Descripcion", 40}, {" As [mm2]", 20}, {"z", 20},
-                                  {"Fx,ser", 20}, {"Fp,C", 20},
-                                  {"Fx,ser/(Fp,C/GammaM3,ser)", 20}, {"Resultado", 20}},
+                                 {{"Descripcion", 40},
+                                  {" As [mm2]", 20},
+                                  {"z", 20},
+                                  {"Fx,ser", 20},
+                                  {"Fp,C", 20},
+                                  {"Fx,ser/(Fp,C/GammaM3,ser)", 20},
+                                  {"Resultado", 20}},
                                  sFB_Solicitaciones);
   FB_Rozamiento = crea_tabla(*this, "FB_Rozamiento",
-                             {{"Descripcion", 40}, {"Fs,Rd,ser", 20}, {"ny", 20}, {"nz", 20},
-                              {"VRd,ser", 20}, {"Resultado", 20}},
+                             {{"Descripcion", 40},
+                              {"Fs,Rd,ser", 20},
+                              {"ny", 20},
+                              {"nz", 20},
+                              {"VRd,ser", 20},
+                              {"Resultado", 20}},
                              sFB_Rozamiento);
-  Chapa = crea_tabla(*this, "Chapa",
-                     {{"Elemento", 40}, {"MEd", 50}, {"MEd/Mpl,Rd", 50}, {"Resultado", 20}},
-                     sChapa);
+  Chapa =
+      crea_tabla(*this, "Chapa",
+                 {{"Elemento", 40}, {"MEd", 50}, {"MEd/Mpl,Rd", 50}, {"Resultado", 20}}, sChapa);
   ChapaLateral = tabla_c("ChapaLateral", 8, sChapaLateral);
 
   // Events.
@@ -188,15 +234,49 @@ TMiDM1::~TMiDM1() {
 }
 
 std::vector<ui::DataSet*> TMiDM1::Tablas() const {
-  return {PerfilBase,     DatosTR,        ChapaFrontal,     Tornillos,        DistTR,
-          DistPerfil,     Distancias1,    Distancias2,      DistanciasF1_1,   DistanciasF1_2,
-          DistanciasF1_3, DistanciasF1_4, DistanciasF2_1,   DistanciasF2_2,   DistanciasF2_3,
-          DistanciasF2_4, DistanciasF3_1, DistanciasF3_2,   DistanciasF3_3,   DistanciasF3_4,
-          Refuerzo,       Discretizacion, InteraccionMV,    Nudo,             Solicitaciones,
-          SolicitacionesDetalle, FB_ResistenciaTR, FB_EsfuerzosTR, FB_Fuerzas_Q, FB_Perfil,
-          FB_Equilibrio,  FB_Aplastamiento, FB_Solicitaciones, FB_Rozamiento, Chapa,
-          ArmPasiva,      DatosArm,       FB_ArmPasiva,     Losa,             NudoAxil,
-          ChapaLateral,   DatosLosa,      FB_Losa};
+  return {PerfilBase,
+          DatosTR,
+          ChapaFrontal,
+          Tornillos,
+          DistTR,
+          DistPerfil,
+          Distancias1,
+          Distancias2,
+          DistanciasF1_1,
+          DistanciasF1_2,
+          DistanciasF1_3,
+          DistanciasF1_4,
+          DistanciasF2_1,
+          DistanciasF2_2,
+          DistanciasF2_3,
+          DistanciasF2_4,
+          DistanciasF3_1,
+          DistanciasF3_2,
+          DistanciasF3_3,
+          DistanciasF3_4,
+          Refuerzo,
+          Discretizacion,
+          InteraccionMV,
+          Nudo,
+          Solicitaciones,
+          SolicitacionesDetalle,
+          FB_ResistenciaTR,
+          FB_EsfuerzosTR,
+          FB_Fuerzas_Q,
+          FB_Perfil,
+          FB_Equilibrio,
+          FB_Aplastamiento,
+          FB_Solicitaciones,
+          FB_Rozamiento,
+          Chapa,
+          ArmPasiva,
+          DatosArm,
+          FB_ArmPasiva,
+          Losa,
+          NudoAxil,
+          ChapaLateral,
+          DatosLosa,
+          FB_Losa};
 }
 
 void TMiDM1::GuardaTablasVacias() {
@@ -220,7 +300,9 @@ std::string TMiDM1::TextoCombo(int n) const {
   return Marco != nullptr ? Marco->TextoCombo(n) : std::string();
 }
 
-TPerfil* TMiDM1::PerfilBaseActual() const { return ListaPerfiles.BuscaPorNombre(recorta(TextoCombo(2))); }
+TPerfil* TMiDM1::PerfilBaseActual() const {
+  return ListaPerfiles.BuscaPorNombre(recorta(TextoCombo(2)));
+}
 
 std::string clase_espesor(double t) {
   const long long e = static_cast<long long>(t);  // truncated to whole mm first

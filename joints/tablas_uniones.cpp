@@ -1,22 +1,328 @@
 // Display tables of the joint data module (bolt properties, reinforcement and slab, profile
 // strips, design forces) and the handlers that keep the input tables and the joint objects in step.
+//
+// Every display routine first loads its table's empty image back, then appends its rows (each
+// posted before the next) and leaves the table on its first row. Numbers are written as the
+// shortest general text with the system's decimal separator; where a routine rounds, it rounds
+// half away from zero.
+//
+// The data-change handlers run inside the dataset's change notification, while a grid edits a
+// cell: an accepted value is posted there and then, before the tables are read back into the
+// joint objects, so a reader that ends the request leaves the new value stored and the table in
+// browse state; a refused one is cancelled, which brings the previous value back. While a
+// template or the frame's set-up fills the tables (UnionCargada false) the handlers stay idle:
+// the values are kept as written and the loader runs the readers itself once the tables are full.
 
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/estado/estado_golt.hpp"
+#include "common/archivos.hpp"
+#include "common/errores.hpp"
+#include "common/lectura_numeros.hpp"
+#include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
+#include "common/texto.hpp"
 #include "joints/modulo_uniones.hpp"
 
 namespace joints {
 
-void TMiDM1::LlenaPropiedadesTornillo() {}
-void TMiDM1::LlenaDatosArmaduraLosa() {}
-void TMiDM1::CreaDiscretizacion() {}
-void TMiDM1::MuestraSolicitaciones() {}
-void TMiDM1::sArmPasivaDataChange(ui::Campo*) {}
-void TMiDM1::sChapaFrontalDataChange(ui::Campo*) {}
-void TMiDM1::sDistPerfilDataChange(ui::Campo*) {}
-void TMiDM1::sDistTRDataChange(ui::Campo*) {}
-void TMiDM1::sRefuerzoDataChange(ui::Campo*) {}
-void TMiDM1::sSolicitacionesDataChange(ui::Campo*) {}
-void TMiDM1::sTornillosDataChange(ui::Campo*) {}
-void TMiDM1::TornillosAfterScroll() {}
-void TMiDM1::Timer1Timer() {}
+namespace {
+
+// The value an edit reads as when it is not a number; the literal value is refused as well.
+constexpr double kValorRechazado = -99999;
+
+using Celda = std::pair<const char*, std::string>;
+
+// Appends one posted row.
+void agrega_fila(ui::DataSet& t, std::initializer_list<Celda> celdas) {
+  t.Append();
+  for (const Celda& c : celdas) t.FieldByName(c.first).SetAsString(c.second);
+  t.Post();
+}
+
+std::string numero(double x) { return formatea_general_sistema(x); }
+std::string redondeado(int decimales, double x) {
+  return formatea_general_sistema(redondea_decimales(decimales, x));
+}
+
+// A property of a bolt as the grid shows it: a bolt without dimensions (one the list and the
+// size table both ignore) gives no finite resistance, and its grid shows 0 instead.
+std::string propiedad(int decimales, double x) {
+  if (!std::isfinite(x)) x = 0;
+  return decimales < 0 ? numero(x) : redondeado(decimales, x);
+}
+
+// A value cell accepts a text that reads as a real with the system's separator.
+bool es_valor_aceptado(const std::string& texto) {
+  double x = kValorRechazado;
+  if (!intenta_real_sistema(texto, x)) x = kValorRechazado;
+  return x != kValorRechazado;
+}
+
+// The bolt column accepts "M" (capital) followed by a number written with "."; the number must
+// be whole, since the bolt grid and the bolt rows take the size as an integer ("M20.5" would be
+// posted and then stop every later reading of the table).
+bool es_designacion_aceptada(const std::string& texto) {
+  if (texto.empty() || texto[0] != 'M') return false;
+  double x = kValorRechazado;
+  if (!convierte_real(recorta(copia_desde(texto, 2)), x)) x = kValorRechazado;
+  return x != kValorRechazado && x == std::trunc(x);
+}
+
+using Lectura = void (TMiDM1::*)();
+
+// The common steps of the data-change handlers: only a change of the value field (the field
+// definition at `posicion_valor`, from 0, compared by exact name) while the table is edited, and
+// only once start-up has made this module the joint data module and while no loader is filling
+// the tables (UnionCargada set). An accepted text is posted and
+// the readers run in order, then the joint is redrawn when `redibuja`; any other text is
+// cancelled.
+void atiende_cambio(TMiDM1& dm, ui::Campo* campo, int posicion_valor,
+                    bool (*acepta)(const std::string&), std::initializer_list<Lectura> lecturas,
+                    bool redibuja) {
+  if (MiDM1 != &dm || !dm.UnionCargada || campo == nullptr) return;
+  ui::DataSet& tabla = campo->conjunto();
+  if (tabla.State() != ui::EstadoDataSet::dsEdit && tabla.State() != ui::EstadoDataSet::dsInsert)
+    return;
+  if (posicion_valor >= tabla.FieldDefs.Count() ||
+      campo->FieldName() != tabla.FieldDefs[posicion_valor].Name)
+    return;
+  if (!acepta(campo->AsString())) {
+    tabla.Cancel();
+    return;
+  }
+  tabla.Post();
+  for (Lectura lee : lecturas) (dm.*lee)();
+  if (redibuja && dm.Marco != nullptr) dm.Marco->DibujaUnion();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------------------
+// Bolt property grid
+
+void TMiDM1::LlenaPropiedadesTornillo() {
+  CargaTablaVacia(*DatosTR);
+  if (Marco != nullptr) {
+    Marco->FijaRotulo(7, app::MensajesUniones[16]);
+    Marco->FijaRotulo(8, app::MensajesUniones[5]);
+  }
+
+  const std::string designacion = Tornillos->Active() && !Tornillos->IsEmpty()
+                                      ? recorta(Tornillos->FieldByName("sId").AsString())
+                                      : std::string();
+  if (designacion.empty()) {
+    DatosTR->First();
+    return;
+  }
+
+  // The size after the letter; one that is not a number counts as 0.
+  double d = 0;
+  if (!convierte_real(recorta(copia_desde(designacion, 2)), d)) d = 0;
+  TTornilloTR* tornillo = nullptr;
+  const bool entero = d == std::trunc(d) && std::fabs(d) <= std::numeric_limits<int>::max();
+  if (entero) tornillo = ListaTR.BuscaPorDiametro(static_cast<int>(d));
+  TTornilloTR sin_datos;  // the bolt shown when the size is not a bolt at all: every property 0
+  if (tornillo == nullptr) {
+    auto nuevo = std::make_unique<TTornilloTR>();
+    if (nuevo->AsignaDiametro(designacion)) {
+      tornillo = nuevo.get();
+      ListaTR.Add(std::move(nuevo));
+    } else {
+      tornillo = &sin_datos;
+    }
+  }
+
+  const std::string id = "M" + numero(d);
+  const std::string descripcion = Tornillos->FieldByName("sDescrip").AsString();
+  if (Marco != nullptr) {
+    Marco->FijaRotulo(7, descripcion + " " + id);
+    Marco->FijaRotulo(8, "Distancias " + descripcion);
+  }
+
+  const std::string archivo = CarpetaPrograma + "\\IDIOMAS\\TEXTOS.TXT";
+  // decimales < 0: written unrounded.
+  const auto fila = [&](int n, double valor, int decimales) {
+    agrega_fila(*DatosTR,
+                {{"sId", id},
+                 {"sDato", lee_ini(archivo, "PropTornillos", "Column[" + entero_a_texto(n) + "]")},
+                 {"sValor", propiedad(decimales, valor)}});
+  };
+  const TTornilloTR& t = *tornillo;
+  fila(1, t.d, -1);
+  fila(2, t.d0, -1);
+  fila(3, t.As, -1);
+  fila(4, t.A, -1);
+  if (t.cmin != 0) fila(5, t.cmin, -1);
+  if (t.k != 0) fila(6, t.k, -1);
+  fila(7, t.p, -1);
+  if (t.p1 != 0) fila(8, t.p1, -1);
+  if (t.p2 != 0) fila(9, t.p2, -1);
+  if (t.e != 0) fila(10, t.e, -1);
+
+  fila(11, t.CalculaResTraccion(), DecimalesResultado);
+  fila(12, t.CalculaResCortante(), DecimalesResultado);
+  if (TipoUnion() != kUnionP00P) {
+    fila(13, t.CalculaBetaP(), DecimalesResultado);
+    fila(14, t.CalculaResCortanteRelleno(), DecimalesResultado);
+    fila(15, t.CalculaPretensado(), DecimalesResultado);
+    fila(16, t.CalculaResDeslizamiento(ChapaUnion.mu), DecimalesResultado);
+    fila(17, t.CalculaResAplastamiento(ChapaUnion.ClaveAcero, ChapaUnion.t), DecimalesResultado);
+  } else {
+    // The bolt is a pin through the outer and the inner gusset plates; a plate the joint lacks
+    // has no steel and gives 0.
+    const TChapa ninguna;
+    const TChapa* exteriores = ListaCubrejuntas.BuscaPorNombre("Cartelas exteriores");
+    const TChapa* interior = ListaCubrejuntas.BuscaPorNombre("Cartela interior");
+    if (exteriores == nullptr) exteriores = &ninguna;
+    if (interior == nullptr) interior = &ninguna;
+    fila(18, t.CalculaMomentoBulon(), 0);
+    fila(21, t.CalculaAplastamientoBulon(exteriores->ClaveAcero, exteriores->t), 0);
+    fila(22, t.CalculaAplastamientoBulon(interior->ClaveAcero, interior->t), 0);
+    fila(23, t.CalculaResAplastamiento(exteriores->ClaveAcero, exteriores->t), 0);
+    fila(24, t.CalculaResAplastamiento(interior->ClaveAcero, interior->t), 0);
+  }
+  DatosTR->First();
+}
+
+// ------------------------------------------------------------------------------------------------
+// Reinforcement and slab summary
+
+void TMiDM1::LlenaDatosArmaduraLosa() {
+  CargaTablaVacia(*DatosArm);
+  agrega_fila(*DatosArm,
+              {{"sDato", "As [mm2]"}, {"sValor", numero(ArmaduraPasiva.CalculaAreaBarra())}});
+  agrega_fila(*DatosArm,
+              {{"sDato", "Fs [kN]"}, {"sValor", numero(ArmaduraPasiva.CalculaResArmadura())}});
+  DatosArm->First();
+
+  CargaTablaVacia(*DatosLosa);
+  agrega_fila(*DatosLosa,
+              {{"sDato", "z [mm]"}, {"sValor", numero(ArmaduraPasiva.CalculaCantoTotal())}});
+  agrega_fila(*DatosLosa,
+              {{"sDato", "Ac2 [mm2]"}, {"sValor", numero(ArmaduraPasiva.CalculaAreaLosa())}});
+  agrega_fila(*DatosLosa,
+              {{"sDato", "Fc2 [kN]"}, {"sValor", numero(ArmaduraPasiva.CalculaResLosa())}});
+  agrega_fila(*DatosLosa,
+              {{"sDato", "Ac1 [mm2]"}, {"sValor", numero(ArmaduraPasiva.CalculaAreaLosa1())}});
+  agrega_fila(*DatosLosa,
+              {{"sDato", "Fc1 [kN]"}, {"sValor", numero(ArmaduraPasiva.CalculaResLosa1())}});
+  DatosLosa->First();
+}
+
+// ------------------------------------------------------------------------------------------------
+// Profile discretisation: the two flanges and four equal web strips, z from the profile's
+// mid-depth, positive downwards (the top flange is at -h/2 + tf/2).
+
+void TMiDM1::CreaDiscretizacion() {
+  // Emptied first, so that a profile or steel that cannot be found leaves no strips of the
+  // previous profile behind.
+  CargaTablaVacia(*Discretizacion);
+  const TPerfil* perfil = PerfilBaseActual();
+  if (perfil == nullptr)
+    throw ErrorPeticion("Perfil \"" + recorta(TextoCombo(2)) +
+                        "\" no encontrado en la lista de perfiles");
+  if (TipoUnion() == kUnionF10B) RefuerzoChapa.hc = perfil->hi();
+
+  const std::string clave = grado_acero(TextoCombo(1)) + primera_clase_espesor();
+  const TAcero* acero = ListaAceros.BuscaPorNombre(clave);
+  if (acero == nullptr)
+    throw ErrorPeticion("Acero \"" + clave + "\" no encontrado en la lista de aceros");
+  if (app::GammaM0 == 0) throw ErrorCalculo("División por cero");
+  const double fyd = acero->fy / app::GammaM0;
+
+  const double h = perfil->h(), b = perfil->b(), tw = perfil->tw(), tf = perfil->tf();
+  const double hi = perfil->hi();
+  const auto tira = [&](const std::string& parte, double ancho, double alto, double z) {
+    agrega_fila(*Discretizacion, {{"Parte", parte},
+                                  {"b [mm]", numero(ancho)},
+                                  {"h [mm]", numero(alto)},
+                                  {"z [mm]", numero(z)},
+                                  {"fyd [MPa]", redondeado(2, fyd)},
+                                  {"R", redondeado(2, ancho * alto * fyd / 1000)}});
+  };
+  const std::string& alma = app::MensajesUniones[157];
+  tira(app::MensajesUniones[155], b, tf, -h / 2 + tf / 2);
+  tira(alma + " 1", tw, hi / 4, -3 * hi / 8);
+  tira(alma + " 2", tw, hi / 4, -hi / 8);
+  tira(alma + " 3", tw, hi / 4, hi / 8);
+  tira(alma + " 4", tw, hi / 4, 3 * hi / 8);
+  tira(app::MensajesUniones[156], b, tf, h / 2 - tf / 2);
+  Discretizacion->First();
+}
+
+// ------------------------------------------------------------------------------------------------
+// Design and service forces
+
+void TMiDM1::MuestraSolicitaciones() {
+  CargaTablaVacia(*SolicitacionesDetalle);
+  const TPerfil* perfil = PerfilBaseActual();
+  if (perfil == nullptr)
+    throw ErrorPeticion("Perfil \"" + recorta(TextoCombo(2)) +
+                        "\" no encontrado en la lista de perfiles");
+  const double A = perfil->A(), W = perfil->W();
+  const TSolicitaciones& s = SolicitacionesUnion;
+  const auto fila = [&](const char* dato, const std::string& valor) {
+    agrega_fila(*SolicitacionesDetalle, {{"sDato", dato}, {"sValor", valor}});
+  };
+  fila("Nsd [KN]", redondeado(DecimalesResultado, s.NEd));
+  fila("VEd [KN]", redondeado(DecimalesResultado, s.VEd));
+  fila("MEd [KNm]", redondeado(DecimalesResultado, s.MEd));
+  fila("X", numero(s.X));
+  fila("MII", redondeado(DecimalesResultado, s.CalculaMII(A, W)));
+  fila("Vz,Ed [KN]", redondeado(DecimalesResultado, s.CalculaVzEd()));
+  fila("My,Ed [KNm]", redondeado(DecimalesResultado, s.CalculaMyEd(A, W)));
+  fila("GammaMed", numero(s.GammaMed));
+  fila("NE,ser [KN]", redondeado(DecimalesResultado, s.CalculaNEser()));
+  fila("VE,ser [KN]", redondeado(DecimalesResultado, s.CalculaVEser()));
+  fila("ME,ser [KNm]", redondeado(DecimalesResultado, s.CalculaMEser(A, W)));
+  SolicitacionesDetalle->First();
+}
+
+// ------------------------------------------------------------------------------------------------
+// Handlers of the input tables
+
+void TMiDM1::sArmPasivaDataChange(ui::Campo* campo) {
+  atiende_cambio(*this, campo, 1, es_valor_aceptado, {&TMiDM1::LeeArmaduraLosa}, true);
+}
+
+void TMiDM1::sChapaFrontalDataChange(ui::Campo* campo) {
+  atiende_cambio(*this, campo, 1, es_valor_aceptado,
+                 {&TMiDM1::LeeChapas, &TMiDM1::LeeTornillosNiveles}, true);
+}
+
+void TMiDM1::sDistPerfilDataChange(ui::Campo* campo) {
+  atiende_cambio(*this, campo, 2, es_valor_aceptado,
+                 {&TMiDM1::LeeDistanciasPerfil, &TMiDM1::LeeTornillosNiveles}, true);
+}
+
+void TMiDM1::sDistTRDataChange(ui::Campo* campo) {
+  atiende_cambio(*this, campo, 2, es_valor_aceptado, {&TMiDM1::LeeTornillosNiveles}, true);
+}
+
+void TMiDM1::sRefuerzoDataChange(ui::Campo* campo) {
+  atiende_cambio(*this, campo, 1, es_valor_aceptado, {&TMiDM1::LeeRefuerzo}, true);
+}
+
+// The forces change no geometry: nothing is redrawn.
+void TMiDM1::sSolicitacionesDataChange(ui::Campo* campo) {
+  atiende_cambio(*this, campo, 1, es_valor_aceptado, {&TMiDM1::LeeSolicitaciones}, false);
+}
+
+void TMiDM1::sTornillosDataChange(ui::Campo* campo) {
+  atiende_cambio(*this, campo, 1, es_designacion_aceptada,
+                 {&TMiDM1::LlenaPropiedadesTornillo, &TMiDM1::LeeTornillosNiveles}, true);
+}
+
+void TMiDM1::TornillosAfterScroll() { LlenaPropiedadesTornillo(); }
+
+void TMiDM1::Timer1Timer() {
+  if (Marco != nullptr) Marco->AlternaPagina(2);
+}
 
 }  // namespace joints

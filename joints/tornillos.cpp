@@ -1,4 +1,24 @@
+// Bolt resistances and distance limits of EN 1993-1-8 (Tables 3.3 and 3.4), the reader of the
+// bolt table of the national-parameter file, the dimensions of a bolt from its designation and
+// the bolt's plan drawing.
 #include "joints/tornillos.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "app/estado/estado_golt.hpp"
+#include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
+#include "common/bloques_clave.hpp"
+#include "common/errores.hpp"
+#include "common/lectura_numeros.hpp"
+#include "common/ventanas/dibujo_imagen.hpp"
+#include "joints/modulo_uniones.hpp"
+#include "section/rutinas_seccion.hpp"
+#include "ui/color.hpp"
+#include "ui/lienzo.hpp"
 
 namespace joints {
 
@@ -13,30 +33,189 @@ void reinicia_tornillos() {
   K2 = 0.9;
 }
 
-double redondea_cifras_significativas(double x) { return x; }
+namespace {
 
-void TTornilloTR::LeeTablaDIN7999(const std::string&, const std::string&) {}
-bool TTornilloTR::AsignaDiametro(const std::string&) { return false; }
-double TTornilloTR::CalculaResCortante() const { return 0; }
-double TTornilloTR::CalculaResCortanteRelleno() const { return 0; }
-double TTornilloTR::CalculaBetaP() const { return 0; }
-double TTornilloTR::CalculaResTraccion() const { return 0; }
-double TTornilloTR::CalculaPretensado() const { return 0; }
-double TTornilloTR::CalculaResDeslizamiento(double) const { return 0; }
-double TTornilloTR::CalculaResAplastamiento(const std::string&, double) const { return 0; }
+constexpr double kPi = std::numbers::pi;
+
+// The steel of a plate in the data module's steel list. A key that is not there (or no data
+// module) ends the request naming the key: a bearing resistance from a made-up strength would
+// pass unnoticed.
+const TAcero& acero_de_chapa(const std::string& clave) {
+  const TAcero* acero = MiDM1 != nullptr ? MiDM1->ListaAceros.BuscaPorNombre(clave) : nullptr;
+  if (acero == nullptr) throw ErrorPeticion("No se encontró el acero " + clave);
+  return *acero;
+}
+
+// ISO 261 coarse pitch of a whole nominal diameter (mm); 0 when the series has none.
+double paso_grueso(int d) {
+  struct Paso {
+    int d;
+    double p;
+  };
+  static constexpr Paso kPasos[] = {
+      {1, 0.25}, {2, 0.4},  {3, 0.5},  {4, 0.7},  {5, 0.8},  {6, 1.0},  {7, 1.0},  {8, 1.25},
+      {10, 1.5}, {12, 1.75}, {14, 2.0}, {16, 2.0}, {18, 2.5}, {20, 2.5}, {22, 2.5}, {24, 3.0},
+      {27, 3.0}, {30, 3.5}, {33, 3.5}, {36, 4.0}, {39, 4.0}, {42, 4.5}, {45, 4.5}, {48, 5.0},
+      {52, 5.0}, {56, 5.5}, {60, 5.5}, {64, 6.0}};
+  for (const Paso& p : kPasos)
+    if (p.d == d) return p.p;
+  return 0.0;
+}
+
+// A distance limit: factor·d0 raised to the next whole millimetre (+0.49, halves away from zero).
+double limite_distancia(double factor, double d0) {
+  return redondea_decimales_exceso(0, factor * d0);
+}
+
+}  // namespace
+
+double redondea_cifras_significativas(double x) {
+  if (x == 0.0) return 0.0;
+  // Negative values are rounded as their magnitude, keeping the sign.
+  if (x < 0.0) return -redondea_cifras_significativas(-x);
+  const int q = static_cast<int>(std::nearbyint(std::log10(x) - 0.5));
+  return redondea_decimales(2 - q, x);
+}
+
+void TTornilloTR::LeeTablaDIN7999(const std::string& archivo, const std::string& designacion) {
+  TArchivoTexto f;
+  abre_lectura(f, archivo);
+  if (!f.abierto()) return;
+  bool encontrado = false;
+  cabecera_exacta(kCabeceraDIN7999, f, encontrado);
+  // Every row up to "EOCab" is examined, the file's last line too; the designation must be the
+  // whole first field ("M2" is not "M20").
+  while (encontrado && !f.fin_archivo()) {
+    const std::string linea = f.lee_linea();
+    if (linea.find("EOCab") != std::string::npos) break;
+    int n = 0;
+    TCampos campos;
+    separa_campos(linea, ' ', n, campos);
+    if (n < 1 || campos[1] != designacion) continue;
+    double* destino[] = {&d, &A, &As, &cmin, &k, &p, &d0, &p1, &p2, &ext, &e, &s, &pmin, &mmin};
+    for (int i = 0; i < 14; ++i) {
+      bool ok = false;
+      lee_real_defecto(campos[i + 2], *destino[i], ok, -99);
+      // A field that is not a number is -99, whatever the locale retry made of it.
+      if (!ok) *destino[i] = -99;
+    }
+    break;
+  }
+  f.cierra();
+}
+
+bool TTornilloTR::AsignaDiametro(const std::string& designacion) {
+  const double numero = convierte_real_local(designacion.size() > 1 ? designacion.substr(1) : "",
+                                             -99999);
+  if (numero == -99999 || numero != std::floor(numero) || numero < 1 || numero > 1000)
+    return false;
+  const double paso = paso_grueso(static_cast<int>(numero));
+  if (paso == 0.0) return false;
+  d = numero;
+  A = redondea_cifras_significativas(kPi * d * d / 4);
+  p = paso;
+  // ISO 68-1 basic profile: pitch and minor diameters of the thread.
+  const double h = p / (2 * std::tan(kPi / 6));
+  const double d2 = d - 6 * h / 8;
+  const double d3 = d2 - 2 * h / 3;
+  As = redondea_cifras_significativas(kPi / 4 * std::pow((d2 + d3) / 2, 2));
+  d0 = d + 3;
+  mmin = d0 + 15;
+  pmin = d0 + 35;
+  return true;
+}
+
+double TTornilloTR::CalculaResCortante() const {
+  return redondea_cifras_significativas(AlphaV * FubTornillo * A / app::GammaM2 / 1000);
+}
+
+double TTornilloTR::CalculaResCortanteRelleno() const {
+  return redondea_cifras_significativas(CalculaBetaP() * CalculaResCortante());
+}
+
+double TTornilloTR::CalculaBetaP() const {
+  const double tp = MiDM1 != nullptr ? MiDM1->ChapaUnion.g : 0.0;
+  const double denominador = 8 * d + 3 * tp;
+  if (denominador <= 0) return 1.0;
+  return std::min(9 * d / denominador, 1.0);
+}
+
+double TTornilloTR::CalculaResTraccion() const {
+  return redondea_cifras_significativas(K2 * FubTornillo * As / app::GammaM2 / 1000);
+}
+
+double TTornilloTR::CalculaPretensado() const {
+  return redondea_cifras_significativas(0.7 * FubTornillo * As / 1000);
+}
+
+double TTornilloTR::CalculaResDeslizamiento(double mu) const {
+  return redondea_cifras_significativas(CalculaPretensado() * mu / app::GammaM3ser);
+}
+
+double TTornilloTR::CalculaResAplastamiento(const std::string& clave, double t) const {
+  if (clave.empty()) return 0;
+  const double fu = acero_de_chapa(clave).fu;
+  return CalculaAlphaB() * CalculaK1() * fu * d * t / app::GammaM2 / 1000;
+}
+
 double TTornilloTR::CalculaK1() const { return 2.5; }
 double TTornilloTR::CalculaAlphaB() const { return 1.0; }
-double TTornilloTR::CalculaAplastamientoBulon(const std::string&, double) const { return 0; }
-double TTornilloTR::CalculaMomentoBulon() const { return 0; }
-double TTornilloTR::CalculaDiametroResistente() const { return 0; }
-double TTornilloTR::CalculaE1Min() const { return 0; }
-double TTornilloTR::CalculaE1Pleno() const { return 0; }
-double TTornilloTR::CalculaE2Min() const { return 0; }
-double TTornilloTR::CalculaE2Pleno() const { return 0; }
-double TTornilloTR::CalculaP1Min() const { return 0; }
-double TTornilloTR::CalculaP1Pleno() const { return 0; }
-double TTornilloTR::CalculaP2Min() const { return 0; }
-double TTornilloTR::CalculaP2Pleno() const { return 0; }
-void TTornilloTR::Dibuja(ui::Image&, int, double, double, double, double, double) const {}
+
+double TTornilloTR::CalculaAplastamientoBulon(const std::string& clave, double t) const {
+  if (clave.empty()) return 0;
+  const double fy = acero_de_chapa(clave).fy;
+  return 1.5 * fy * d * t / app::GammaM0 / 1000;
+}
+
+double TTornilloTR::CalculaMomentoBulon() const {
+  return 1.5 * (kPi * d * d * d / 32) * FybTornillo / app::GammaM0 / 1000;
+}
+
+double TTornilloTR::CalculaDiametroResistente() const { return std::sqrt(4 * As / kPi); }
+
+double TTornilloTR::CalculaE1Min() const { return limite_distancia(1.2, d0); }
+double TTornilloTR::CalculaE1Pleno() const { return limite_distancia(3.0, d0); }
+double TTornilloTR::CalculaE2Min() const { return limite_distancia(1.2, d0); }
+double TTornilloTR::CalculaE2Pleno() const { return limite_distancia(1.5, d0); }
+double TTornilloTR::CalculaP1Min() const { return limite_distancia(2.2, d0); }
+double TTornilloTR::CalculaP1Pleno() const { return limite_distancia(3.75, d0); }
+double TTornilloTR::CalculaP2Min() const { return limite_distancia(2.4, d0); }
+double TTornilloTR::CalculaP2Pleno() const { return limite_distancia(3.0, d0); }
+
+void TTornilloTR::Dibuja(ui::Image& imagen, int modo, double t1, double t2, double t3, double x,
+                         double y) const {
+  // Lengths in mm, drawn in m.
+  constexpr double m = 1.0 / 1000;
+  if (modo == 0) {
+    dibuja_circulo_imagen(imagen, false, ui::EstiloBrocha::bsClear, t1, t2, t3, d0 * m, x * m,
+                          y * m);
+    return;
+  }
+  if (modo != 1 && modo != 2) return;
+  dibuja_circulo_imagen(imagen, false, ui::EstiloBrocha::bsClear, t1, t2, t3, s * m, x * m, y * m);
+  dibuja_circulo_imagen(imagen, false, ui::EstiloBrocha::bsClear, t1, t2, t3, d * m, x * m, y * m);
+  // The hexagon across corners: each vertex turned 60° further about the centre.
+  double xa = x + e / 2, ya = y;
+  for (int i = 1; i <= 6; ++i) {
+    TPuntosParte px, py;
+    px[1] = x + e / 2;
+    py[1] = y;
+    gira_puntos_poligono(1, px, py, x, y, i * kPi / 3);
+    dibuja_linea_imagen(imagen, xa * m, ya * m, px[1] * m, py[1] * m, t1, t2, t3);
+    xa = px[1];
+    ya = py[1];
+  }
+  if (modo == 2) {
+    const double diametro = std::max({mmin, pmin, CalculaE1Min(), CalculaP1Min(), CalculaP2Min(),
+                                      CalculaE2Min()});
+    ui::Canvas& lienzo = *imagen.Canvas();
+    lienzo.Pen.Color = 255;
+    lienzo.Brush.Style = ui::EstiloBrocha::bsClear;
+    dibuja_circulo_imagen(imagen, false, ui::EstiloBrocha::bsClear, t1, t2, t3, diametro * m,
+                          x * m, y * m);
+    lienzo.Pen.Color = ui::clBlack;
+    lienzo.Brush.Style = ui::EstiloBrocha::bsSolid;
+  }
+}
 
 }  // namespace joints

@@ -335,11 +335,14 @@ TEST_F(LecturaDatosPrograma, LosGradosDeAceroSonLosDeLasTablasDeLasNormas) {
   codigo(1, 0, 1);
   app::lee_tipos_acero(programa, "", tabla);
   const std::vector<std::string> cte = filas(tabla);
-  ASSERT_EQ(cte.size(), 11u);
-  EXPECT_EQ(cte[0], "S235JR|235|225|215|360");
-  EXPECT_EQ(cte[3], "S275JR|275|265|255|410");
-  EXPECT_EQ(cte[9], "S355K2|355|345|335|470");
-  EXPECT_EQ(cte[10], "S450J0|450|430|410|550");
+  // The four grades (as the joint steel list reads them), then the grades with their quality.
+  ASSERT_EQ(cte.size(), 15u);
+  EXPECT_EQ(cte[0], "S 235|235|225|215|360");
+  EXPECT_EQ(cte[3], "S 450|450|430|410|550");
+  EXPECT_EQ(cte[4], "S235JR|235|225|215|360");
+  EXPECT_EQ(cte[7], "S275JR|275|265|255|410");
+  EXPECT_EQ(cte[13], "S355K2|355|345|335|470");
+  EXPECT_EQ(cte[14], "S450J0|450|430|410|550");
 }
 
 // EN 1992-1-1 Annex C Table C.1 (k and eps_uk of classes A, B, C), the range of fyk closed by

@@ -69,7 +69,8 @@ class PruebaUniones : public PruebaConCarpeta {
   }
 
   // Appends value rows (label, value) to a two-column value list.
-  static void filas_valor(ui::DataSet& t, const std::vector<std::pair<std::string, std::string>>& f) {
+  static void filas_valor(ui::DataSet& t,
+                          const std::vector<std::pair<std::string, std::string>>& f) {
     for (const auto& [dato, valor] : f) {
       t.Append();
       t.Fields[0].SetAsString(dato);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "joints/marco_uniones.hpp"
+#include "joints/tests/ayuda_uniones.hpp"
 
 namespace {
 
@@ -19,6 +20,21 @@ TEST(MarcoUnionesAtornilladas, SeInicializaUnaVezYDejaLaGlobalAlDestruirse) {
   EXPECT_EQ(joints::FrGoltUniones, marco.get());
   marco.reset();
   EXPECT_EQ(joints::FrGoltUniones, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using MarcoUnionesConModulo = PruebaUniones;
+
+TEST_F(MarcoUnionesConModulo, PrepararElMarcoPreparaElModuloDeDatosYLoDejaListo) {
+  joints::TFrGoltUniones marco;
+  marco.InicializaFrame();
+  EXPECT_TRUE(dm->UnionCargada);
+  EXPECT_GT(dm->ListaPerfiles.Count(), 0);
+  EXPECT_EQ(dm->ListaTR.Count(), 7);
+  EXPECT_EQ(app::GammaM0, 1.0);
 }
 
 }  // namespace
