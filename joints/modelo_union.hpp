@@ -16,6 +16,8 @@
 #include "common/errores.hpp"
 #include "joints/tornillos.hpp"
 
+class TSeccion;
+
 namespace joints {
 
 // An owning list whose items keep the order of addition. GetItem out of range ends the request
@@ -84,6 +86,18 @@ class TNivel_TR {
   // Pin rows.
   double mx = 0, a = 0, c = 0;
   TL_Coor Coordenadas;
+
+  // Resistance of one bolt of a splice row (kN): the smallest of its double-shear resistance and
+  // the bearing resistances on the cover plates and on the profile, reduced by the row's bearing
+  // and long-joint factors.
+  double CalculaResistencia() const;
+  // True when the row is not ductile: its bolts would shear (2·Fv) before the plates reach their
+  // bearing resistance.
+  bool FallaDuctilidad() const;
+  // Service force of one bolt of the row (kN) from the strain plane of the joint's service
+  // section under the service moment M (kNm) and axial force N (kN); 0 for a row that is neither
+  // the first nor the second row of the joint type.
+  double CalculaFuerzaElastica(TSeccion& seccion, double M, double N) const;
 };
 
 class TL_NivelesTR : public ListaPropia<TNivel_TR> {
@@ -91,6 +105,9 @@ class TL_NivelesTR : public ListaPropia<TNivel_TR> {
   TNivel_TR* BuscaPorNombre(const std::string& nombre) const {
     return busca(nombre, &TNivel_TR::Nombre);
   }
+  // True when the compatibility distribution is not allowed: false when `forzado`; otherwise true
+  // at the first row that fails the ductility test, and for an empty list.
+  bool ValidarDistribucionEsfuerzos(bool forzado) const;
 };
 
 class TLista_TR : public ListaPropia<TTornilloTR> {

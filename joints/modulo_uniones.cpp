@@ -304,6 +304,31 @@ TPerfil* TMiDM1::PerfilBaseActual() const {
   return ListaPerfiles.BuscaPorNombre(recorta(TextoCombo(2)));
 }
 
+std::string TMiDM1::ObtenClaveAceroPerfil() const {
+  return grado_acero(TextoCombo(1)) + primera_clase_espesor();
+}
+
+TNivel_TR* TMiDM1::NivelComprobado(int fila) const {
+  const int tipo = TipoUnion();
+  if (tipo == kUnionP00P)
+    return fila >= 1 && fila <= 2 && fila <= ListaNivelesTR.Count() ? ListaNivelesTR.GetItem(fila - 1)
+                                                                     : nullptr;
+  int mensaje = 0;
+  if (tipo == kUnionFB)
+    mensaje = fila >= 1 && fila <= 3 ? 48 + fila : 0;
+  else if (tipo == kUnionF10B || tipo == kUnionF20B)
+    mensaje = fila >= 1 && fila <= 2 ? 48 + fila : 0;
+  else if (es_union_frontal(tipo))
+    mensaje = fila >= 1 && fila <= 2 ? 73 + fila : 0;
+  else if (tipo >= kUnionL00B && tipo <= kUnionL00BC)
+    mensaje = fila >= 1 && fila <= 2 ? 78 + fila : 0;
+  if (mensaje == 0) return nullptr;
+  const std::string& nombre = app::MensajesUniones[mensaje];
+  TNivel_TR* nivel = ListaNivelesTR.BuscaPorNombre(nombre);
+  if (nivel == nullptr) throw ErrorPeticion("No se encontró la fila de tornillos " + nombre);
+  return nivel;
+}
+
 std::string clase_espesor(double t) {
   const long long e = static_cast<long long>(t);  // truncated to whole mm first
   if (app::CodigoCTE != 0) return e <= 16 ? "t16" : e <= 40 ? "t40" : "t63";

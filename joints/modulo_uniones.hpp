@@ -136,6 +136,14 @@ class TMiDM1 : public ui::ModuloDatos {
   std::string TextoCombo(int n) const;
   // The base profile: the one the profile combo names (trimmed); nullptr when there is none.
   TPerfil* PerfilBaseActual() const;
+  // The key of the profile steel: the profile-steel combo's grade followed by the first thickness
+  // class of the code in force ("S 275t40"; the profile's thickness plays no part).
+  std::string ObtenClaveAceroPerfil() const;
+  // The bolt row checked in place `fila` (1 to 3) for the current joint type: FB joint messages
+  // 49, 50, 51; F10B and F20B 49, 50; F00B … F01BC 74, 75; splices 79, 80; P00P the first and
+  // second rows of the list. nullptr for a place the type does not have; a row the type has and
+  // the list lacks ends the request naming it.
+  TNivel_TR* NivelComprobado(int fila) const;
   // The 29 profile property titles while the profile families load (section "DBGrid1" of the
   // language file, keys "Column[1]" … "Column[29]").
   std::vector<std::string> TitulosPerfiles;
@@ -166,6 +174,14 @@ class TMiDM1 : public ui::ModuloDatos {
   void CalculaCoordenadasTR();
   void MuestraPosicionesTornillos();
 
+  // --- Distance checks: the twelve DistanciasF tables (kinds 1 distances, 2 bearing factors,
+  // 3 machinery clearances, 4 long joint or pin plates, for each checked row) and the factors
+  // stored in the bolt rows.
+  void CompruebaDistancias();
+
+  // --- The compatibility model of the current joint into MatrizCompatibilidad.
+  void CreaMatrizCompatibilidad();
+
   // --- Display tables.
   void LlenaPropiedadesTornillo();
   void LlenaDatosArmaduraLosa();
@@ -184,6 +200,10 @@ class TMiDM1 : public ui::ModuloDatos {
   void Timer1Timer();
 
  private:
+  // The bearing-factor table (kind 2) and the long-joint or pin-plate table (kind 4) of the bolt
+  // row checked in place `fila`, with the factors they store in the row.
+  void TablaFactoresAplastamiento(int fila, TNivel_TR& nivel, ui::DataSet& tabla);
+  void TablaUnionLarga(int fila, TNivel_TR& nivel, ui::DataSet& tabla);
   // The nested reader of CargaTablaPerfiles: the block's profile lines.
   void LeeTablaPerfiles(TArchivoTexto& f, const std::string& archivo, std::string& nombres,
                         int ancho_nombre, const std::string& imagen);

@@ -16,6 +16,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "joints/matriz_compatibilidad.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "ui/servicios.hpp"
 
@@ -52,6 +53,7 @@ class PruebaUniones : public PruebaConCarpeta {
     ui::servicios_registrados().limpia();
     app::reinicia_estado_golt();
     joints::reinicia_tornillos();
+    joints::reinicia_compatibilidad();
     CarpetaPrograma = ruta_sistema(carpeta_programa_uniones());
     app::ArchivoTextos = CarpetaPrograma + "\\IDIOMAS\\TEXTOS.TXT";
     app::MensajesUniones.Clear();
@@ -64,6 +66,7 @@ class PruebaUniones : public PruebaConCarpeta {
     dm.reset();
     app::reinicia_estado_golt();
     joints::reinicia_tornillos();
+    joints::reinicia_compatibilidad();
     ui::servicios_registrados().limpia();
     PruebaConCarpeta::TearDown();
   }
