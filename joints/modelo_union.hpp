@@ -28,6 +28,8 @@ class ListaPropia {
   ListaPropia() = default;
   ListaPropia(const ListaPropia&) = delete;
   ListaPropia& operator=(const ListaPropia&) = delete;
+  ListaPropia(ListaPropia&&) = default;
+  ListaPropia& operator=(ListaPropia&&) = default;
 
   int Add(std::unique_ptr<T> item) {
     items_.push_back(std::move(item));

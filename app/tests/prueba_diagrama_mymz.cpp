@@ -165,7 +165,13 @@ TEST_F(DiagramaMyMz, ConLasDireccionesPorDefectoElMenuLaTrazaYEsSimetrica) {
     EXPECT_NEAR(p[30 + j].My, -p[j].My, 0.03 * std::fabs(p[0].My) + 0.5) << j;
     EXPECT_NEAR(p[30 + j].Mz, -p[j].Mz, 0.03 * std::fabs(p[0].My) + 0.5) << j;
   }
+  // The time bound holds for the optimised build; the sanitised debug build runs several times
+  // slower, so there it only catches a return to seconds per direction.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
   EXPECT_LT(ms, 1000.0);
+#else
+  EXPECT_LT(ms, 15000.0);
+#endif
 }
 
 TEST_F(DiagramaMyMz, UnAxilEnElLimiteDeCadaResistenciaSeRechaza) {
