@@ -25,20 +25,35 @@ class TLnCompatibilidad {
   double Slot[84] = {};  // Slot[1] … Slot[83]; Slot[0] unused
 
   double& Solucion() { return Slot[29]; }  // value of the variable after the solution
+  double Solucion() const { return Slot[29]; }
   double& Fx() { return Slot[31]; }        // force under the design forces (kN)
+  double Fx() const { return Slot[31]; }
   double& z() { return Slot[32]; }         // lever arm below the base profile's centroid (m)
+  double z() const { return Slot[32]; }
   double& Flong() { return Slot[60]; }     // splice bolt row: component along the member (kN)
+  double Flong() const { return Slot[60]; }
   double& Ftrans() { return Slot[61]; }    // splice bolt row: component across the member (kN)
+  double Ftrans() const { return Slot[61]; }
   double& My() { return Slot[62]; }        // splice bolt row: Flong·z (kNm)
+  double My() const { return Slot[62]; }
   double& Angulo() { return Slot[64]; }    // splice bolt row: direction of the resultant (deg)
+  double Angulo() const { return Slot[64]; }
   double& Sigma1() { return Slot[65]; }    // slab layer: stress at z1 (N/mm²)
+  double Sigma1() const { return Slot[65]; }
   double& z1() { return Slot[66]; }        // slab layer: lower bound of the stressed part (m)
+  double z1() const { return Slot[66]; }
   double& Sigma2() { return Slot[67]; }    // slab layer: stress at z2 (N/mm²)
+  double Sigma2() const { return Slot[67]; }
   double& z2() { return Slot[68]; }        // slab layer: upper bound of the stressed part (m)
+  double z2() const { return Slot[68]; }
   double& b() { return Slot[69]; }         // slab layer: width (mm)
+  double b() const { return Slot[69]; }
   double& h() { return Slot[70]; }         // slab layer: depth (mm)
+  double h() const { return Slot[70]; }
   double& FlongElastica() { return Slot[71]; }   // elastic component along the member
+  double FlongElastica() const { return Slot[71]; }
   double& FtransElastica() { return Slot[72]; }  // elastic component across the member
+  double FtransElastica() const { return Slot[72]; }
 };
 
 // The lines in the order the builder added them: "Lambda" first, then the variables, then "w".

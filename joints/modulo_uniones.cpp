@@ -3,12 +3,24 @@
 #include <initializer_list>
 
 #include "app/estado/estado_golt.hpp"
+#include "common/lectura_numeros.hpp"
+#include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "section/seccion.hpp"
 
 namespace joints {
 
 TMiDM1* MiDM1 = nullptr;
+
+std::string TextoValido = "VÁLIDO";
+std::string TextoValidoEntreParentesis = "(VÁLIDO)";
+std::string TextoNoValido = "NO VÁLIDO";
+
+std::string ResultadoValido(double ratio) { return ratio < 1 ? TextoValido : TextoNoValido; }
+
+std::string texto_resultado(double x) {
+  return formatea_general_sistema(redondea_decimales(DecimalesResultado, x));
+}
 
 namespace {
 
@@ -286,7 +298,28 @@ void TMiDM1::GuardaTablasVacias() {
   }
 }
 
+void TMiDM1::EscribeResultadoValido(ui::DataSet& tabla, int campo, double ratio) {
+  tabla.Fields[campo].SetAsString(ResultadoValido(ratio));
+  const int registro = tabla.State() == ui::EstadoDataSet::dsInsert ? tabla.RecordCount()
+                                                                     : tabla.RecNo() - 1;
+  auto& fallos = resultados_no_validos_[&tabla];
+  if (ratio < 1)
+    fallos.erase({registro, campo});
+  else
+    fallos.insert({registro, campo});
+}
+
+void TMiDM1::EscribeResultadoValido(ui::DataSet& tabla, const std::string& campo, double ratio) {
+  EscribeResultadoValido(tabla, tabla.FieldByName(campo).Index(), ratio);
+}
+
+bool TMiDM1::ResultadoNoValido(const ui::DataSet& tabla, int registro, int campo) const {
+  const auto i = resultados_no_validos_.find(&tabla);
+  return i != resultados_no_validos_.end() && i->second.count({registro, campo}) > 0;
+}
+
 void TMiDM1::CargaTablaVacia(ui::DataSet& tabla) {
+  resultados_no_validos_.erase(&tabla);
   if (tabla.State() == ui::EstadoDataSet::dsEdit || tabla.State() == ui::EstadoDataSet::dsInsert)
     tabla.Cancel();
   const auto i = TablaVacia.find(&tabla);

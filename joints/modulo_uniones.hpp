@@ -19,7 +19,10 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "joints/modelo_union.hpp"
@@ -66,7 +69,21 @@ class VistaUnion {
   virtual void DibujaUnion() = 0;
   // Shows page `indice` (from 0) of the result pages when hidden, hides it when shown.
   virtual void AlternaPagina(int indice) = 0;
+  // The text of Edit<n> (1 to 3: the serviceability summary of the "ELS" page).
+  virtual void FijaTextoEdit(int n, const std::string& texto) = 0;
 };
+
+// Validity words of the joint results, Spanish until the joint window sets the current
+// language's (joint messages 152 to 154).
+extern std::string TextoValido;
+extern std::string TextoValidoEntreParentesis;
+extern std::string TextoNoValido;
+// TextoValido when the governing ratio is below 1, else TextoNoValido (exactly 1 fails). The
+// ratio is tested as given, before any rounding of the shown value.
+std::string ResultadoValido(double ratio);
+// A result number as the tables show it: rounded to DecimalesResultado decimals (halves away
+// from zero), then the shortest general text with the system's separator.
+std::string texto_resultado(double x);
 
 class TMiDM1 : public ui::ModuloDatos {
  public:
@@ -182,6 +199,40 @@ class TMiDM1 : public ui::ModuloDatos {
   // --- The compatibility model of the current joint into MatrizCompatibilidad.
   void CreaMatrizCompatibilidad();
 
+  // --- The joint calculation: the compatibility model built (or, for a splice on the elastic
+  // distribution, its service fields refreshed), solved, and the result tables filled by joint
+  // type. Nothing while UnionCargada is false or for joint types 0 and 251.
+  void CalculaUnion();
+  // Phase 2 of a splice on the elastic distribution: the element list emptied and refilled by the
+  // cover-plate model (201) or the cracked composite section (211), and the service fields of the
+  // matrix's bolt and slab lines written.
+  void ModeloServicioEmpalme();
+  // Result tables of the end-plate joints with single rows (101, 106, 107) and with bolt-row
+  // groups (102 to 105): bolt resistance and forces, prying (101), reinforcement (104, 105),
+  // member parts and equilibrium; then, for every end-plate joint, bearing, preload and slip with
+  // the serviceability summary.
+  void ResultadosFilasFrontales();
+  void ResultadosGruposFrontales();
+  void ResultadosServicioFrontales();
+  // Result tables of the splices: bolt resistance and forces, reinforcement and slab layers (211)
+  // and equilibrium; then bearing and the service slip check with its recomputed service model.
+  void ResultadosEmpalme();
+  void ResultadosServicioEmpalme();
+
+  // Named values of the calculation (cover-plate models, yield-line patterns).
+  TL_Elementos ListaElementos;
+  // Bolt-row forces of the last calculation: 9 × 3 after every solution, row k (1 to 8) holding
+  // in column 1 the row's tension Tt,Ed (kN) and in column 2 its z (mm); row 0 and column 0 stay 0.
+  std::vector<std::vector<double>> TablaFuerzasTR;
+
+  // Writes ResultadoValido(ratio) into field `campo` of the record being appended or edited and
+  // keeps the verdict for the window's colouring (which follows the check, not the word).
+  void EscribeResultadoValido(ui::DataSet& tabla, int campo, double ratio);
+  void EscribeResultadoValido(ui::DataSet& tabla, const std::string& campo, double ratio);
+  // True when the check written into record `registro` (from 0, stored order) and field `campo`
+  // of the table failed.
+  bool ResultadoNoValido(const ui::DataSet& tabla, int registro, int campo) const;
+
   // --- Display tables.
   void LlenaPropiedadesTornillo();
   void LlenaDatosArmaduraLosa();
@@ -200,6 +251,8 @@ class TMiDM1 : public ui::ModuloDatos {
   void Timer1Timer();
 
  private:
+  // Failed checks by table: (record, field) pairs.
+  std::map<const ui::DataSet*, std::set<std::pair<int, int>>> resultados_no_validos_;
   // The bearing-factor table (kind 2) and the long-joint or pin-plate table (kind 4) of the bolt
   // row checked in place `fila`, with the factors they store in the row.
   void TablaFactoresAplastamiento(int fila, TNivel_TR& nivel, ui::DataSet& tabla);

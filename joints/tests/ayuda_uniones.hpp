@@ -29,6 +29,7 @@ class VistaUnionPrueba : public joints::VistaUnion {
   std::map<int, std::string> Rotulos;
   int Dibujos = 0;
   std::vector<int> PaginasAlternadas;
+  std::map<int, std::string> Edits;
 
   int TipoUnion() const override { return Tipo; }
   std::string TextoCombo(int n) const override {
@@ -38,6 +39,7 @@ class VistaUnionPrueba : public joints::VistaUnion {
   void FijaRotulo(int n, const std::string& texto) override { Rotulos[n] = texto; }
   void DibujaUnion() override { ++Dibujos; }
   void AlternaPagina(int indice) override { PaginasAlternadas.push_back(indice); }
+  void FijaTextoEdit(int n, const std::string& texto) override { Edits[n] = texto; }
 };
 
 // The suite's program folder (data/ of the source tree).
