@@ -20,6 +20,7 @@ class VistaTipo : public joints::VistaUnion {
   void FijaRotulo(int, const std::string&) override {}
   void DibujaUnion() override {}
   void AlternaPagina(int) override {}
+  void FijaTextoEdit(int, const std::string&) override {}
 
  private:
   int tipo_;
