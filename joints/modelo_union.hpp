@@ -200,11 +200,21 @@ struct TElemento {
   double Valor = 0;
 };
 
+// Bolt-row forces as the plate checks read them: row j (from 1) holds in element 1 the force F of
+// a bolt row and in element 2 its position z; row 0 is not used (TMiDM1::TablaFuerzasTR).
+using MatrizFilas = std::vector<std::vector<double>>;
+
 class TL_Elementos : public ListaPropia<TElemento> {
  public:
   TElemento* BuscaPorNombre(const std::string& nombre) const {
     return busca(nombre, &TElemento::Nombre);
   }
+  // Internal work per unit plastic moment of the named yield-line pattern ("Cy1" … "Cz8",
+  // "zch1" … "zch4", "zmin", "zmax", the joint type's bolt rows); `forzado` selects F20B's own
+  // pattern.
+  double SUMK(bool forzado) const;
+  // External work of the mechanism "M0", "M1" or "M2" under the bolt-row forces; 0 for another.
+  double SUMWext(const MatrizFilas& filas, const std::string& mecanismo) const;
 };
 
 // Reinforcement and slab of a composite joint. "Rounded" below is to the nearest whole number,

@@ -29,6 +29,7 @@
 #include "ui/componentes.hpp"
 #include "ui/dataset.hpp"
 #include "ui/form.hpp"
+#include "ui/grafico.hpp"
 
 class TSeccion;
 
@@ -69,8 +70,11 @@ class VistaUnion {
   virtual void DibujaUnion() = 0;
   // Shows page `indice` (from 0) of the result pages when hidden, hides it when shown.
   virtual void AlternaPagina(int indice) = 0;
-  // The text of Edit<n> (1 to 3: the serviceability summary of the "ELS" page).
+  // The text of Edit<n> (1 to 3: the serviceability summary of the "ELS" page; 4 and 5: the
+  // plate values of the "CHAPA" page).
   virtual void FijaTextoEdit(int n, const std::string& texto) = 0;
+  // The member's interaction chart ChartNM1 (nine line series; nullptr: none).
+  virtual ui::Chart* GraficoNM() = 0;
 };
 
 // Validity words of the joint results, Spanish until the joint window sets the current
@@ -233,6 +237,13 @@ class TMiDM1 : public ui::ModuloDatos {
   // of the table failed.
   bool ResultadoNoValido(const ui::DataSet& tabla, int registro, int campo) const;
 
+  // --- The member check: its plastic resistances and the M-V interaction (Nudo, InteraccionMV and
+  // the chart), or the chord checks of F10B/F20B, or the gusset-plate checks of P00P (NudoAxil).
+  void CalculaNudoInteraccion();
+  // --- The plate checks: the end plate's yield-line mechanisms (end-plate joints, Chapa) or the
+  // net sections and block tearing of the spliced member and its cover plates (ChapaLateral).
+  void CompruebaChapas();
+
   // --- Display tables.
   void LlenaPropiedadesTornillo();
   void LlenaDatosArmaduraLosa();
@@ -251,6 +262,11 @@ class TMiDM1 : public ui::ModuloDatos {
   void Timer1Timer();
 
  private:
+  // The branches of the member check and of the plate checks.
+  void ComprobacionesCordon();
+  void ComprobacionesCartelas();
+  void ComprobacionChapaFrontal();
+  void ComprobacionCubrejuntas();
   // Failed checks by table: (record, field) pairs.
   std::map<const ui::DataSet*, std::set<std::pair<int, int>>> resultados_no_validos_;
   // The bearing-factor table (kind 2) and the long-joint or pin-plate table (kind 4) of the bolt

@@ -21,6 +21,7 @@ class VistaTipo : public joints::VistaUnion {
   void DibujaUnion() override {}
   void AlternaPagina(int) override {}
   void FijaTextoEdit(int, const std::string&) override {}
+  ui::Chart* GraficoNM() override { return nullptr; }
 
  private:
   int tipo_;

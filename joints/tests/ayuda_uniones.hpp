@@ -40,6 +40,9 @@ class VistaUnionPrueba : public joints::VistaUnion {
   void DibujaUnion() override { ++Dibujos; }
   void AlternaPagina(int indice) override { PaginasAlternadas.push_back(indice); }
   void FijaTextoEdit(int n, const std::string& texto) override { Edits[n] = texto; }
+  ui::Chart* GraficoNM() override { return Grafico.get(); }
+  // The member's chart, with its nine line series, when a test gives the window one.
+  std::unique_ptr<ui::Chart> Grafico;
 };
 
 // The suite's program folder (data/ of the source tree).
