@@ -148,14 +148,11 @@ void TMiDM1::ResultadosEmpalme() {
 
   // Everything the tables read is found first, so that a missing piece ends the request before
   // any table is emptied.
-  const TNivel_TR* alma = NivelComprobado(1);
-  const TNivel_TR* alas = NivelComprobado(2);
-  for (const TNivel_TR* n : {alma, alas})
-    if (n == nullptr || n->Tornillo == nullptr)
-      throw ErrorPeticion("La fila de tornillos " + (n != nullptr ? n->Nombre : std::string()) +
-                          " no tiene tornillo");
-  const TPerfil* perfil = PerfilBaseActual();
-  if (perfil == nullptr) throw ErrorPeticion("No se encontró el perfil " + recorta(TextoCombo(2)));
+  // The web and flange bolt rows of the splice, each with its bolt.
+  const TNivel_TR* alma = &NivelExigido(79);
+  const TNivel_TR* alas = &NivelExigido(80);
+  for (const TNivel_TR* n : {alma, alas}) tornillo_de(*n);
+  const TPerfil* perfil = &PerfilBaseExigido();
 
   if (TablaFuerzasTR.size() != 9) TablaFuerzasTR.assign(9, std::vector<double>(3, 0.0));
 

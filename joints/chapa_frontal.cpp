@@ -59,13 +59,11 @@ double cociente(double num, double den, const std::string& que) {
   return num / den;
 }
 
+// The bolt row named by joint message n, which must have its bolt.
 const TNivel_TR& nivel_mensaje(const TMiDM1& dm, int n) {
-  const std::string& nombre = app::MensajesUniones[n];
-  const TNivel_TR* nivel = dm.ListaNivelesTR.BuscaPorNombre(nombre);
-  if (nivel == nullptr) throw ErrorPeticion("No se encontró la fila de tornillos " + nombre);
-  if (nivel->Tornillo == nullptr)
-    throw ErrorPeticion("La fila de tornillos " + nombre + " no tiene tornillo");
-  return *nivel;
+  const TNivel_TR& nivel = dm.NivelExigido(n);
+  tornillo_de(nivel);
+  return nivel;
 }
 
 class ComprobacionChapa {
@@ -88,9 +86,7 @@ class ComprobacionChapa {
  private:
   // Plate, profile, steel, bolt rows, lines and forces checked before anything is computed.
   void comprueba_datos() {
-    perfil_ = dm_.PerfilBaseActual();
-    if (perfil_ == nullptr)
-      throw ErrorPeticion("No se encontró el perfil " + recorta(dm_.TextoCombo(2)));
+    perfil_ = &dm_.PerfilBaseExigido();
     const TChapa& ch = dm_.ChapaUnion;
     if (dm_.ListaAceros.BuscaPorNombre(ch.ClaveAcero) == nullptr)
       throw ErrorPeticion("No se encontró el acero " + ch.ClaveAcero + " de la chapa frontal");

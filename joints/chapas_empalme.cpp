@@ -78,24 +78,6 @@ const TAcero& acero(const TMiDM1& dm, const std::string& clave, const std::strin
   return *a;
 }
 
-const TChapa& chapa(const TMiDM1& dm, const std::string& nombre) {
-  const TChapa* c = dm.ListaCubrejuntas.BuscaPorNombre(nombre);
-  if (c == nullptr) throw ErrorPeticion("No se encontró la chapa " + nombre);
-  return *c;
-}
-
-const TPerfil& perfil_base(const TMiDM1& dm) {
-  const TPerfil* p = dm.PerfilBaseActual();
-  if (p == nullptr) throw ErrorPeticion("No se encontró el perfil " + recorta(dm.TextoCombo(2)));
-  return *p;
-}
-
-const TTornilloTR& tornillo(const TNivel_TR& n) {
-  if (n.Tornillo == nullptr)
-    throw ErrorPeticion("La fila de tornillos " + n.Nombre + " no tiene tornillo");
-  return *n.Tornillo;
-}
-
 // Row `fila` (from 1) and column `col` of the bolt-row forces; the table must have been filled by
 // the joint calculation.
 double fuerza_fila(const TMiDM1& dm, int fila, int col) {
@@ -113,11 +95,11 @@ void TMiDM1::ComprobacionCubrejuntas() {
   const double VEd = fuerza_fila(*this, 2, 1);
   const double NEd = fuerza_fila(*this, 1, 1);
 
-  const TPerfil& p = perfil_base(*this);
+  const TPerfil& p = PerfilBaseExigido();
   const TAcero& ap = acero(*this, ObtenClaveAceroPerfil(), "del perfil");
-  const TChapa& alma = chapa(*this, "Alma");
-  const TChapa& exterior = chapa(*this, "Alas exteriores");
-  const TChapa& interior = chapa(*this, "Alas interiores");
+  const TChapa& alma = ChapaExigida("Alma");
+  const TChapa& exterior = ChapaExigida("Alas exteriores");
+  const TChapa& interior = ChapaExigida("Alas interiores");
   const TAcero& ac = acero(*this, alma.ClaveAcero, "de la chapa Alma");
   const TNivel_TR* pt79 = NivelComprobado(1);
   const TNivel_TR* pt80 = NivelComprobado(2);
@@ -126,7 +108,7 @@ void TMiDM1::ComprobacionCubrejuntas() {
                         " no tiene las filas de tornillos de un empalme");
   const TNivel_TR& t79 = *pt79;
   const TNivel_TR& t80 = *pt80;
-  const double d0w = tornillo(t79).d0, d0f = tornillo(t80).d0;
+  const double d0w = tornillo_de(t79).d0, d0f = tornillo_de(t80).d0;
 
   const double h = p.h(), b = p.b(), tw = p.tw(), tf = p.tf(), Av = 100 * p.Real[19];
   const double fy = ap.fy, fu = ap.fu, fyc = ac.fy, fuc = ac.fu;
@@ -224,11 +206,12 @@ void TMiDM1::ComprobacionCubrejuntas() {
 
 void TMiDM1::ComprobacionesCartelas() {
   const double gM0 = app::GammaM0;
-  const TPerfil& p = perfil_base(*this);
+  const TPerfil& p = PerfilBaseExigido();
   const TAcero& ap = acero(*this, ObtenClaveAceroPerfil(), "del perfil");
   const double fyd = ap.fy / gM0;
-  const TChapa* chapas[2] = {&chapa(*this, "Cartela interior"), &chapa(*this, "Cartelas exteriores")};
-  const TChapa& param = chapa(*this, "Param");
+  const TChapa* chapas[2] = {&ChapaExigida("Cartela interior"),
+                             &ChapaExigida("Cartelas exteriores")};
+  const TChapa& param = ChapaExigida("Param");
   const TAcero* aceros[2] = {&acero(*this, chapas[0]->ClaveAcero, "de la chapa Cartela interior"),
                              &acero(*this, chapas[1]->ClaveAcero,
                                     "de la chapa Cartelas exteriores")};
@@ -237,7 +220,7 @@ void TMiDM1::ComprobacionesCartelas() {
       throw ErrorPeticion("No se encontró la fila de tornillos número " + std::to_string(i + 1));
   const TNivel_TR& n0 = *ListaNivelesTR.GetItem(0);
   const TNivel_TR& n1 = *ListaNivelesTR.GetItem(1);
-  const double d0 = tornillo(n0).d0;
+  const double d0 = tornillo_de(n0).d0;
   const double alfa = param.af, e0L = param.aw, eMin = param.mu;
 
   // The transverse force: the imperfection 4·|NEd|·e0/L, or the second-order moment NEd·eII over

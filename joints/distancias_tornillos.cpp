@@ -282,8 +282,7 @@ void TMiDM1::CompruebaDistancias() {
     TNivel_TR* n = NivelComprobado(f);
     if (n == nullptr)
       throw ErrorPeticion("No se encontró la fila de tornillos número " + std::to_string(f));
-    if (n->Tornillo == nullptr)
-      throw ErrorPeticion("La fila de tornillos " + n->Nombre + " no tiene tornillo");
+    tornillo_de(*n);
     niveles[static_cast<size_t>(f - 1)] = n;
   }
   if (app::MensajesUniones.Count() <= kMensajeDireccion)

@@ -212,17 +212,11 @@ void guiones_interiores(Media& k, double py) {
   for (size_t i = 1; i < k.terminos.size(); ++i) k.terminos[i].guiones_si_cero = true;
 }
 
-const TTornilloTR& tornillo_de(const TNivel_TR& nivel) {
-  if (nivel.Tornillo == nullptr)
-    throw ErrorPeticion("La fila de tornillos " + nivel.Nombre + " no tiene tornillo");
-  return *nivel.Tornillo;
-}
-
 // The row checked in place `fila`, which the joint type must have.
 const TNivel_TR& nivel_requerido(const TMiDM1& dm, int fila) {
   const TNivel_TR* n = dm.NivelComprobado(fila);
   if (n == nullptr)
-    throw ErrorPeticion("No se encontró la fila de tornillos " + std::to_string(fila));
+    throw ErrorPeticion("No se encontró la fila de tornillos número " + std::to_string(fila));
   return *n;
 }
 

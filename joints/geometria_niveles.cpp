@@ -29,12 +29,13 @@
 #include "joints/modulo_uniones.hpp"
 
 #include <initializer_list>
+#include <typeinfo>
 
 namespace joints {
 
 namespace {
 
-// A piece that a step needs and that is missing, or a count that leaves no pitch.
+// A bolt row missing from its place in the list, or a count that leaves no pitch.
 class UnionIncompleta : public ErrorPeticion {
  public:
   using ErrorPeticion::ErrorPeticion;
@@ -57,14 +58,6 @@ double paso(double a, double b, const TNivel_TR& nivel, const char* campo) {
   return r;
 }
 
-// The bolt row named by joint message n.
-TNivel_TR& nivel_mensaje(const TL_NivelesTR& lista, int n) {
-  const std::string nombre = app::MensajesUniones[n];
-  TNivel_TR* nivel = lista.BuscaPorNombre(nombre);
-  if (nivel == nullptr) throw UnionIncompleta("No se encontró la fila de tornillos " + nombre);
-  return *nivel;
-}
-
 // The bolt row at a position of the list.
 TNivel_TR& nivel_posicion(const TL_NivelesTR& lista, int i, int mensaje) {
   if (i >= lista.Count())
@@ -72,22 +65,11 @@ TNivel_TR& nivel_posicion(const TL_NivelesTR& lista, int i, int mensaje) {
   return *lista.GetItem(i);
 }
 
-const TChapa& chapa(const TL_Cubrejuntas& lista, const std::string& nombre) {
-  const TChapa* c = lista.BuscaPorNombre(nombre);
-  if (c == nullptr) throw UnionIncompleta("No se encontró la chapa " + nombre);
-  return *c;
-}
-
-const TPerfil& perfil_base(const TMiDM1& dm) {
-  const TPerfil* p = dm.PerfilBaseActual();
-  if (p == nullptr) throw UnionIncompleta("No se encontró el perfil " + recorta(dm.TextoCombo(2)));
-  return *p;
-}
-
-const TTornilloTR& tornillo(const TNivel_TR& nivel) {
-  if (nivel.Tornillo == nullptr)
-    throw UnionIncompleta("La fila de tornillos " + nivel.Nombre + " no tiene tornillo");
-  return *nivel.Tornillo;
+// A missing piece or a count that leaves no pitch, which the geometry waits for while a template
+// fills the tables: the shared look-ups end the request with a plain ErrorPeticion naming the
+// piece; any other failure is not waited for.
+bool falta_dato(const ErrorPeticion& e) {
+  return typeid(e) == typeid(ErrorPeticion) || dynamic_cast<const UnionIncompleta*>(&e) != nullptr;
 }
 
 // The side pitch of a row on a plate of width b beside a web (or haunch) of width w.
@@ -124,15 +106,15 @@ void TMiDM1::CalculaGeometriaNiveles() {
     const double b = ChapaUnion.b, h = ChapaUnion.h;
 
     if (es_union_frontal(tipo)) {
-      const TPerfil& p = perfil_base(*this);
+      const TPerfil& p = PerfilBaseExigido();
       const double tw = p.tw(), tf = p.tf(), hi = p.hi();
       Zinf = h - Zsup - p.h();
       Zcdg = p.h() / 2 + Zsup;
 
       if (tipo == kUnionFB) {
-        TNivel_TR& R1 = nivel_mensaje(ListaNivelesTR, 49);
-        TNivel_TR& R2 = nivel_mensaje(ListaNivelesTR, 50);
-        TNivel_TR& R3 = nivel_mensaje(ListaNivelesTR, 51);
+        TNivel_TR& R1 = NivelExigido(49);
+        TNivel_TR& R2 = NivelExigido(50);
+        TNivel_TR& R3 = NivelExigido(51);
         R2.py = paso_lateral(R2, b, tw);
         R2.nz = 1;
         R2.ez = 0;
@@ -154,8 +136,8 @@ void TMiDM1::CalculaGeometriaNiveles() {
         const double s = R3.pz == 0 ? 0 : (R3.nz - 1) * R3.pz;
         R3.z = h - R3.ez - Zcdg - s;
       } else if (tipo >= kUnionF00B && tipo <= kUnionF01BC) {
-        TNivel_TR& G1 = nivel_mensaje(ListaNivelesTR, 74);
-        TNivel_TR& G2 = nivel_mensaje(ListaNivelesTR, 75);
+        TNivel_TR& G1 = NivelExigido(74);
+        TNivel_TR& G2 = NivelExigido(75);
         G1.py = paso_lateral(G1, b, tw);
         G1.ez = tf + G1.mz + Zsup;
         G1.z = G1.ez - Zcdg;
@@ -165,8 +147,8 @@ void TMiDM1::CalculaGeometriaNiveles() {
         G2.pz12 = G1.pz12;
         G2.z = h - G2.ez - Zcdg - (G2.nz - 1) * G2.pz;
       } else if (tipo == kUnionF10B || tipo == kUnionF20B) {
-        TNivel_TR& R1 = nivel_mensaje(ListaNivelesTR, 49);
-        TNivel_TR& R2 = nivel_mensaje(ListaNivelesTR, 50);
+        TNivel_TR& R1 = NivelExigido(49);
+        TNivel_TR& R2 = NivelExigido(50);
         const double w = tipo == kUnionF20B ? RefuerzoChapa.t : tw;
         R1.py = paso_lateral(R1, b, w);
         R1.nz = 1;
@@ -182,12 +164,12 @@ void TMiDM1::CalculaGeometriaNiveles() {
         R1.pz = R2.pz;
       }
     } else if (es_empalme(tipo)) {
-      const TPerfil& p = perfil_base(*this);
+      const TPerfil& p = PerfilBaseExigido();
       const double tw = p.tw(), tf = p.tf(), hi = p.hi(), r = p.r();
-      TNivel_TR& W = nivel_mensaje(ListaNivelesTR, 79);
-      TNivel_TR& F = nivel_mensaje(ListaNivelesTR, 80);
-      const TChapa& alma = chapa(ListaCubrejuntas, "Alma");
-      const TChapa& alas = chapa(ListaCubrejuntas, "Alas exteriores");
+      TNivel_TR& W = NivelExigido(79);
+      TNivel_TR& F = NivelExigido(80);
+      const TChapa& alma = ChapaExigida("Alma");
+      const TChapa& alas = ChapaExigida("Alas exteriores");
 
       W.px = cuenta(W.nx) != 1 ? r1(paso(alma.b - 2 * W.ex, W.nx - 1, W, "px")) : 0;
       W.exb = r1(W.px / 2 - g / 2);
@@ -205,8 +187,8 @@ void TMiDM1::CalculaGeometriaNiveles() {
       const char* const placas[] = {"Cartela interior", "Cartelas exteriores"};
       for (int i = 0; i < 2; ++i) {
         TNivel_TR& n = nivel_posicion(ListaNivelesTR, i, 249 + i);
-        const TChapa& c = chapa(ListaCubrejuntas, placas[i]);
-        const double d0 = tornillo(n).d0;
+        const TChapa& c = ChapaExigida(placas[i]);
+        const double d0 = tornillo_de(n).d0;
         n.nx = 1;
         n.a = n.ex - d0 / 2;
         n.mx = c.h - n.ex;
@@ -215,8 +197,8 @@ void TMiDM1::CalculaGeometriaNiveles() {
         n.c = r1(n.ez - d0 / 2);
       }
     }
-  } catch (const UnionIncompleta&) {
-    if (UnionCargada) throw;
+  } catch (const ErrorPeticion& e) {
+    if (UnionCargada || !falta_dato(e)) throw;
   }
 
   MuestraPosicionesTornillos();
@@ -229,8 +211,8 @@ void TMiDM1::CalculaCoordenadasTR() {
     for (int i = 0; i < ListaNivelesTR.Count(); ++i) ListaNivelesTR.GetItem(i)->Coordenadas.Clear();
 
     if (tipo >= kUnionF00B && tipo <= kUnionF01BC) {
-      TNivel_TR& G1 = nivel_mensaje(ListaNivelesTR, 74);
-      TNivel_TR& G2 = nivel_mensaje(ListaNivelesTR, 75);
+      TNivel_TR& G1 = NivelExigido(74);
+      TNivel_TR& G2 = NivelExigido(75);
       for (long long i = 0; i < cuenta(G1.ny) / 2; ++i)
         for (long long k = 0; k < cuenta(G1.nz); ++k)
           par(G1, b, G1.ey + i * G1.py, G1.ez + k * G1.pz);
@@ -239,8 +221,8 @@ void TMiDM1::CalculaCoordenadasTR() {
         for (long long k = 0; k < cuenta(G2.nz); ++k)
           par(G2, b, G2.ey + i * G2.py, vG2 + k * G2.pz);
     } else if (tipo == kUnionFB || tipo == kUnionF10B || tipo == kUnionF20B) {
-      TNivel_TR& R1 = nivel_mensaje(ListaNivelesTR, 49);
-      TNivel_TR& R2 = nivel_mensaje(ListaNivelesTR, 50);
+      TNivel_TR& R1 = NivelExigido(49);
+      TNivel_TR& R2 = NivelExigido(50);
       const double vR1 = R1.ez;
       if (cuenta(R1.ny) % 2 == 0) {
         pares(R1, b, vR1);
@@ -252,29 +234,29 @@ void TMiDM1::CalculaCoordenadasTR() {
       const double vR2 = vR1 + R1.pz;
       pares(R2, b, vR2);
       if (tipo == kUnionFB) {
-        TNivel_TR& R3 = nivel_mensaje(ListaNivelesTR, 51);
+        TNivel_TR& R3 = NivelExigido(51);
         const double vR3 = vR2 + R2.pz;
         pares(R3, b, vR3);
         if (cuenta(R3.ny) > 1)
           for (long long k = 1; k < cuenta(R3.nz); ++k) pares(R3, b, vR3 + k * R3.pz);
       }
     } else if (es_empalme(tipo)) {
-      TNivel_TR& W = nivel_mensaje(ListaNivelesTR, 79);
-      const TChapa& alma = chapa(ListaCubrejuntas, "Alma");
+      TNivel_TR& W = NivelExigido(79);
+      const TChapa& alma = ChapaExigida("Alma");
       for (long long i = 0; i < cuenta(W.nx); ++i)
         for (long long k = 0; k < cuenta(W.nz); ++k)
           W.Coordenadas.Add(
               TXYZ{-alma.b / 2 + W.ex + i * W.px, -alma.h / 2 + W.ez + k * W.pz, 0});
       if (ListaCubrejuntas.Count() > 1) {
-        TNivel_TR& F = nivel_mensaje(ListaNivelesTR, 80);
-        const TChapa& alas = chapa(ListaCubrejuntas, "Alas exteriores");
+        TNivel_TR& F = NivelExigido(80);
+        const TChapa& alas = ChapaExigida("Alas exteriores");
         for (long long i = 0; i < cuenta(F.nx); ++i)
           F.Coordenadas.Add(TXYZ{-alas.b / 2 + F.ex + i * F.px, 0, 0});
       }
     }
     // The pin rows have no positions.
-  } catch (const UnionIncompleta&) {
-    if (UnionCargada) throw;
+  } catch (const ErrorPeticion& e) {
+    if (UnionCargada || !falta_dato(e)) throw;
   }
 }
 

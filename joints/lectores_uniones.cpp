@@ -67,6 +67,18 @@ bool sigue_sin(const TMiDM1& dm, const std::string& mensaje) {
   return true;
 }
 
+// The piece that a shared look-up finds, under the same rule: nullptr when it is missing while a
+// template is still filling the tables.
+template <class Busqueda>
+auto busca_o_sigue(const TMiDM1& dm, Busqueda&& busca) -> decltype(&busca()) {
+  try {
+    return &busca();
+  } catch (const ErrorPeticion&) {
+    if (dm.UnionCargada) throw;
+    return nullptr;
+  }
+}
+
 // The steel key of a plate: the grade of a plate-steel combo and the class of a thickness.
 std::string clave_chapa(const TMiDM1& dm, int combo, double t) {
   return grado_acero(dm.TextoCombo(combo)) + clase_espesor(t);
@@ -157,10 +169,9 @@ void TMiDM1::LeeChapas() {
           interiores.t = v;
           interiores.b = exteriores.b;
           interiores.mu = exteriores.mu;
-          const TPerfil* perfil = PerfilBaseActual();
-          if (perfil == nullptr &&
-              sigue_sin(*this, "No se encontró el perfil " + recorta(TextoCombo(2))))
-            break;
+          const TPerfil* perfil =
+              busca_o_sigue(*this, [this]() -> const TPerfil& { return PerfilBaseExigido(); });
+          if (perfil == nullptr) break;
           interiores.h = (exteriores.h - perfil->tw() - 2 * 0.75 * perfil->r()) / 2;
           break;
         }
@@ -294,9 +305,8 @@ void TMiDM1::LeeTornillosNiveles() {
 
   // The geometry and the checks need the bolt of every row.
   for (int i = 0; i < ListaNivelesTR.Count(); ++i) {
-    const TNivel_TR* nivel = ListaNivelesTR.GetItem(i);
-    if (nivel->Tornillo == nullptr)
-      sigue_sin(*this, "La fila de tornillos " + nivel->Nombre + " no tiene tornillo");
+    const TNivel_TR& nivel = *ListaNivelesTR.GetItem(i);
+    busca_o_sigue(*this, [&nivel]() -> const TTornilloTR& { return tornillo_de(nivel); });
   }
 
   CalculaGeometriaNiveles();

@@ -86,15 +86,12 @@ double divide(double a, double b, const char* nombre) {
   return a / b;
 }
 
-// The bolt row of the joint named by joint message n.
+// The bolt row of the joint named by joint message n, which must have its bolt.
 const TNivel_TR& nivel_mensaje(int n) {
   if (MiDM1 == nullptr) throw ErrorPeticion("No hay ninguna unión cargada");
-  const std::string nombre = app::MensajesUniones[n];
-  const TNivel_TR* nivel = MiDM1->ListaNivelesTR.BuscaPorNombre(nombre);
-  if (nivel == nullptr) throw ErrorPeticion("No se encontró la fila de tornillos " + nombre);
-  if (nivel->Tornillo == nullptr)
-    throw ErrorPeticion("La fila de tornillos " + nombre + " no tiene tornillo");
-  return *nivel;
+  const TNivel_TR& nivel = MiDM1->NivelExigido(n);
+  tornillo_de(nivel);
+  return nivel;
 }
 
 }  // namespace

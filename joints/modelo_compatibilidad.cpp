@@ -67,31 +67,9 @@ double inversa(double R, const std::string& elemento) {
   return 1 / R;
 }
 
-// The bolt row named by joint message n.
-const TNivel_TR& nivel_mensaje(const TMiDM1& dm, int n) {
-  const std::string& nombre = app::MensajesUniones[n];
-  const TNivel_TR* nivel = dm.ListaNivelesTR.BuscaPorNombre(nombre);
-  if (nivel == nullptr) throw ErrorPeticion("No se encontró la fila de tornillos " + nombre);
-  return *nivel;
-}
-
-const TTornilloTR& tornillo(const TNivel_TR& nivel) {
-  if (nivel.Tornillo == nullptr)
-    throw ErrorPeticion("La fila de tornillos " + nivel.Nombre + " no tiene tornillo");
-  return *nivel.Tornillo;
-}
-
-const TPerfil& perfil_base(const TMiDM1& dm) {
-  const TPerfil* p = dm.PerfilBaseActual();
-  if (p == nullptr) throw ErrorPeticion("No se encontró el perfil " + recorta(dm.TextoCombo(2)));
-  return *p;
-}
-
 // fy / GammaM0 of the steel `clave` of the steel list.
 double fyd_acero(const TMiDM1& dm, const std::string& clave) {
-  const TAcero* a = dm.ListaAceros.BuscaPorNombre(clave);
-  if (a == nullptr) throw ErrorPeticion("No se encontró el acero " + clave);
-  return a->fy / app::GammaM0;
+  return dm.AceroExigido(clave).fy / app::GammaM0;
 }
 
 // Tension and shear resistances of one bolt of a row.
@@ -101,7 +79,7 @@ struct ResistenciasTornillo {
 };
 
 ResistenciasTornillo resistencias(const TNivel_TR& nivel) {
-  const TTornilloTR& t = tornillo(nivel);
+  const TTornilloTR& t = tornillo_de(nivel);
   return {inversa(t.CalculaResTraccion(), "tornillos de " + nivel.Nombre + " a tracción"),
           inversa(t.CalculaResCortanteRelleno(), "tornillos de " + nivel.Nombre + " a cortante")};
 }
@@ -189,7 +167,7 @@ void linea_armadura(Constructor& c, const TArmaduraPasiva& arm, double h_perfil,
 // --- End-plate joints.
 
 void modelo_frontal(const TMiDM1& dm, int tipo, Constructor& c) {
-  const TPerfil& perfil = perfil_base(dm);
+  const TPerfil& perfil = dm.PerfilBaseExigido();
   const std::vector<Parte> partes =
       partes_perfil(perfil, fyd_acero(dm, dm.ObtenClaveAceroPerfil()));
 
@@ -197,9 +175,9 @@ void modelo_frontal(const TMiDM1& dm, int tipo, Constructor& c) {
   std::vector<PlanNivel> niveles;
   int n_niveles = 8;
   if (tipo == kUnionFB) {
-    const TNivel_TR& r1 = nivel_mensaje(dm, 49);
-    const TNivel_TR& r2 = nivel_mensaje(dm, 50);
-    const TNivel_TR& r3 = nivel_mensaje(dm, 51);
+    const TNivel_TR& r1 = dm.NivelExigido(49);
+    const TNivel_TR& r2 = dm.NivelExigido(50);
+    const TNivel_TR& r3 = dm.NivelExigido(51);
     niveles.push_back({r1.ny, r1.z / 1000, resistencias(r1)});
     niveles.push_back({r2.ny, r2.z / 1000, resistencias(r2)});
     const ResistenciasTornillo res3 = resistencias(r3);
@@ -208,16 +186,16 @@ void modelo_frontal(const TMiDM1& dm, int tipo, Constructor& c) {
       niveles.push_back({r3.nz >= k - 2 ? r3.ny : 0, r3.z / 1000 + (k - 3) * r3.pz / 1000, res3});
   } else if (tipo == kUnionF10B || tipo == kUnionF20B) {
     n_niveles = 4;
-    const TNivel_TR& r1 = nivel_mensaje(dm, 49);
-    const TNivel_TR& r2 = nivel_mensaje(dm, 50);
+    const TNivel_TR& r1 = dm.NivelExigido(49);
+    const TNivel_TR& r2 = dm.NivelExigido(50);
     const ResistenciasTornillo res1 = resistencias(r1), res2 = resistencias(r2);
     niveles.push_back({r1.ny, r1.z / 1000, res1});
     niveles.push_back({0, r1.z / 1000, res1});
     niveles.push_back({r2.ny, r2.z / 1000, res2});
     niveles.push_back({0, (r2.z + r2.pz) / 1000, res2});
   } else {
-    const TNivel_TR& g1 = nivel_mensaje(dm, 74);
-    const TNivel_TR& g2 = nivel_mensaje(dm, 75);
+    const TNivel_TR& g1 = dm.NivelExigido(74);
+    const TNivel_TR& g2 = dm.NivelExigido(75);
     const ResistenciasTornillo res1 = resistencias(g1), res2 = resistencias(g2);
     for (int k = 1; k <= 3; ++k)
       niveles.push_back({g1.nz > k - 1 ? g1.ny : 0, (g1.z + (k - 1) * g1.pz) / 1000, res1});
@@ -233,7 +211,7 @@ void modelo_frontal(const TMiDM1& dm, int tipo, Constructor& c) {
     mpl = ch.t * ch.t / 4 * fyd_c / 1000 * ch.b / 1000;
     inversa(mpl, "chapa frontal a flexión");
     const double garganta = 0.8 * std::sqrt(2.0) * ch.af;
-    const TNivel_TR& r1 = nivel_mensaje(dm, 49);
+    const TNivel_TR& r1 = dm.NivelExigido(49);
     m1 = r1.mz - garganta;
     mQ = dm.Zsup - garganta;
     ny1 = r1.ny;
@@ -293,10 +271,10 @@ Poligono poligono(double inv_R) {
 }
 
 void modelo_empalme(const TMiDM1& dm, int tipo, Constructor& c) {
-  const TPerfil& perfil = perfil_base(dm);
+  const TPerfil& perfil = dm.PerfilBaseExigido();
   const double hp = perfil.h(), tf = perfil.tf();
-  const TNivel_TR& rf = nivel_mensaje(dm, 80);
-  const TNivel_TR& rw = nivel_mensaje(dm, 79);
+  const TNivel_TR& rf = dm.NivelExigido(80);
+  const TNivel_TR& rw = dm.NivelExigido(79);
   if (!(rw.nz >= 1))
     throw ErrorPeticion("La fila de tornillos " + rw.Nombre +
                         " debe tener al menos una fila de tornillos en el alma (nz = " +
@@ -307,8 +285,8 @@ void modelo_empalme(const TMiDM1& dm, int tipo, Constructor& c) {
     throw ErrorPeticion(
         "El número de bandas de la losa (disc = " + formatea_general_sistema(arm.disc) +
         ") debe ser un número entero de 1 a 9");
-  tornillo(rf);
-  tornillo(rw);
+  tornillo_de(rf);
+  tornillo_de(rw);
   const double inv_rf = inversa(rf.CalculaResistencia(), "tornillos de " + rf.Nombre);
   const Poligono pw = poligono(inversa(rw.CalculaResistencia(), "tornillos de " + rw.Nombre));
 

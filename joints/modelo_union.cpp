@@ -16,14 +16,19 @@
 
 namespace joints {
 
+const TTornilloTR& tornillo_de(const TNivel_TR& nivel) {
+  if (nivel.Tornillo == nullptr)
+    throw ErrorPeticion("La fila de tornillos " + nivel.Nombre + " no tiene tornillo");
+  return *nivel.Tornillo;
+}
+
 namespace {
 
 // The steel `clave` of the data module's steel list. A key that is not there (or no data module)
 // ends the request naming the key, rather than computing with a made-up strength.
 const TAcero& acero_de_lista(const std::string& clave) {
-  const TAcero* acero = MiDM1 != nullptr ? MiDM1->ListaAceros.BuscaPorNombre(clave) : nullptr;
-  if (acero == nullptr) throw ErrorPeticion("No se encontró el acero " + clave);
-  return *acero;
+  if (MiDM1 == nullptr) throw ErrorPeticion("No se encontró el acero " + clave);
+  return MiDM1->AceroExigido(clave);
 }
 
 // Whole number, ties to the even number.

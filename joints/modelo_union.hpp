@@ -102,6 +102,10 @@ class TNivel_TR {
   double CalculaFuerzaElastica(TSeccion& seccion, double M, double N) const;
 };
 
+// The row's bolt; a row without one ends the request ("La fila de tornillos <name> no tiene
+// tornillo").
+const TTornilloTR& tornillo_de(const TNivel_TR& nivel);
+
 class TL_NivelesTR : public ListaPropia<TNivel_TR> {
  public:
   TNivel_TR* BuscaPorNombre(const std::string& nombre) const {

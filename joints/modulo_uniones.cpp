@@ -341,6 +341,31 @@ std::string TMiDM1::ObtenClaveAceroPerfil() const {
   return grado_acero(TextoCombo(1)) + primera_clase_espesor();
 }
 
+const TPerfil& TMiDM1::PerfilBaseExigido() const {
+  const TPerfil* p = PerfilBaseActual();
+  if (p == nullptr) throw ErrorPeticion("No se encontró el perfil " + recorta(TextoCombo(2)));
+  return *p;
+}
+
+const TAcero& TMiDM1::AceroExigido(const std::string& clave) const {
+  const TAcero* a = ListaAceros.BuscaPorNombre(clave);
+  if (a == nullptr) throw ErrorPeticion("No se encontró el acero " + clave);
+  return *a;
+}
+
+const TChapa& TMiDM1::ChapaExigida(const std::string& nombre) const {
+  const TChapa* c = ListaCubrejuntas.BuscaPorNombre(nombre);
+  if (c == nullptr) throw ErrorPeticion("No se encontró la chapa " + nombre);
+  return *c;
+}
+
+TNivel_TR& TMiDM1::NivelExigido(int mensaje) const {
+  const std::string& nombre = app::MensajesUniones[mensaje];
+  TNivel_TR* nivel = ListaNivelesTR.BuscaPorNombre(nombre);
+  if (nivel == nullptr) throw ErrorPeticion("No se encontró la fila de tornillos " + nombre);
+  return *nivel;
+}
+
 TNivel_TR* TMiDM1::NivelComprobado(int fila) const {
   const int tipo = TipoUnion();
   if (tipo == kUnionP00P)
@@ -356,10 +381,7 @@ TNivel_TR* TMiDM1::NivelComprobado(int fila) const {
   else if (tipo >= kUnionL00B && tipo <= kUnionL00BC)
     mensaje = fila >= 1 && fila <= 2 ? 78 + fila : 0;
   if (mensaje == 0) return nullptr;
-  const std::string& nombre = app::MensajesUniones[mensaje];
-  TNivel_TR* nivel = ListaNivelesTR.BuscaPorNombre(nombre);
-  if (nivel == nullptr) throw ErrorPeticion("No se encontró la fila de tornillos " + nombre);
-  return nivel;
+  return &NivelExigido(mensaje);
 }
 
 std::string clase_espesor(double t) {

@@ -165,6 +165,14 @@ class TMiDM1 : public ui::ModuloDatos {
   // second rows of the list. nullptr for a place the type does not have; a row the type has and
   // the list lacks ends the request naming it.
   TNivel_TR* NivelComprobado(int fila) const;
+  // The look-ups every check needs, each ending the request with a message that names what is
+  // missing: the base profile ("No se encontró el perfil <combo text>"), a steel by its key ("No
+  // se encontró el acero <key>"), a plate of ListaCubrejuntas ("No se encontró la chapa <name>")
+  // and the bolt row named by joint message n ("No se encontró la fila de tornillos <name>").
+  const TPerfil& PerfilBaseExigido() const;
+  const TAcero& AceroExigido(const std::string& clave) const;
+  const TChapa& ChapaExigida(const std::string& nombre) const;
+  TNivel_TR& NivelExigido(int mensaje) const;
   // The 29 profile property titles while the profile families load (section "DBGrid1" of the
   // language file, keys "Column[1]" … "Column[29]").
   std::vector<std::string> TitulosPerfiles;

@@ -36,47 +36,28 @@ const TMiDM1& modulo() {
   return *MiDM1;
 }
 
-const TTornilloTR& tornillo(const TNivel_TR& nivel) {
-  if (nivel.Tornillo == nullptr)
-    throw ErrorPeticion("La fila de tornillos " + nivel.Nombre + " no tiene tornillo");
-  return *nivel.Tornillo;
-}
-
-const TChapa& chapa(const std::string& nombre) {
-  const TChapa* c = modulo().ListaCubrejuntas.BuscaPorNombre(nombre);
-  if (c == nullptr) throw ErrorPeticion("No se encontró la chapa " + nombre);
-  return *c;
-}
-
-const TPerfil& perfil_base() {
-  const TPerfil* p = modulo().PerfilBaseActual();
-  if (p == nullptr)
-    throw ErrorPeticion("No se encontró el perfil " + recorta(modulo().TextoCombo(2)));
-  return *p;
-}
-
 bool es_nivel_alas(const TNivel_TR& nivel) {
   return nivel.Nombre == app::MensajesUniones[kMensajeNivelAlas];
 }
 
 // Bearing of one bolt of the row on the named cover plate.
 double aplastamiento_chapa(const TNivel_TR& nivel, const std::string& nombre) {
-  const TChapa& c = chapa(nombre);
-  return tornillo(nivel).CalculaResAplastamiento(c.ClaveAcero, c.t);
+  const TChapa& c = modulo().ChapaExigida(nombre);
+  return tornillo_de(nivel).CalculaResAplastamiento(c.ClaveAcero, c.t);
 }
 
 // Bearing of one bolt of the row on the base profile's flange (or web), with the row's factors.
 double aplastamiento_perfil(const TNivel_TR& nivel, bool ala) {
-  const TPerfil& p = perfil_base();
+  const TPerfil& p = modulo().PerfilBaseExigido();
   const double t = ala ? p.tf() : p.tw();
-  return tornillo(nivel).CalculaResAplastamiento(modulo().ObtenClaveAceroPerfil(), t) *
+  return tornillo_de(nivel).CalculaResAplastamiento(modulo().ObtenClaveAceroPerfil(), t) *
          nivel.AlphaK1Perfil * nivel.BetaLj;
 }
 
 }  // namespace
 
 double TNivel_TR::CalculaResistencia() const {
-  const double cortante = 2 * tornillo(*this).CalculaResCortante();
+  const double cortante = 2 * tornillo_de(*this).CalculaResCortante();
   const double beta = BetaLj;
   if (es_nivel_alas(*this)) {
     const double cubrejuntas =
@@ -89,7 +70,7 @@ double TNivel_TR::CalculaResistencia() const {
 }
 
 bool TNivel_TR::FallaDuctilidad() const {
-  const double cortante = 2 * tornillo(*this).CalculaResCortante();
+  const double cortante = 2 * tornillo_de(*this).CalculaResCortante();
   const double beta = BetaLj;
   double aplastamiento = 0;
   if (es_nivel_alas(*this)) {
@@ -130,7 +111,7 @@ double TNivel_TR::CalculaFuerzaElastica(TSeccion& seccion, double M, double N) c
     profundidad = nz == 1 ? z : (nz - 1) * pz + z;
   else
     return 0;
-  const double As = tornillo(*this).As;
+  const double As = tornillo_de(*this).As;
 
   const double e = seccion.CalculaZgParte(1, 0, 0, 0) - seccion.CalculaZg(0, 0, 0);
   double kappa = 0, zn = 0;

@@ -94,8 +94,7 @@ const TNivel_TR& nivel_con_tornillo(const TMiDM1& dm, int fila) {
   const TNivel_TR* n = dm.NivelComprobado(fila);
   if (n == nullptr)
     throw ErrorPeticion("No se encontró la fila de tornillos número " + std::to_string(fila));
-  if (n->Tornillo == nullptr)
-    throw ErrorPeticion("La fila de tornillos " + n->Nombre + " no tiene tornillo");
+  tornillo_de(*n);
   return *n;
 }
 
@@ -157,10 +156,7 @@ std::vector<ParteTR> partes_perfil(const TMiDM1& dm) {
 }
 
 void datos_solicitaciones(const TMiDM1& dm, DatosResultados& d) {
-  const TPerfil* perfil = dm.PerfilBaseActual();
-  if (perfil == nullptr)
-    throw ErrorPeticion("Perfil \"" + recorta(dm.TextoCombo(2)) +
-                        "\" no encontrado en la lista de perfiles");
+  const TPerfil* perfil = &dm.PerfilBaseExigido();
   const TSolicitaciones& s = dm.SolicitacionesUnion;
   d.NEd = finito(s.NEd, "NEd");
   d.VzEd = finito(s.CalculaVzEd(), "Vz,Ed");

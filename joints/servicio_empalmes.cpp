@@ -54,18 +54,11 @@ struct Empalme {
   TLnCompatibilidad* tr[9] = {};  // "TR(t)1" … "TR(t)8"
 };
 
-const TChapa& cubrejunta(const TMiDM1& dm, const char* nombre) {
-  const TChapa* c = dm.ListaCubrejuntas.BuscaPorNombre(nombre);
-  if (c == nullptr) throw ErrorPeticion(std::string("No se encontró la chapa \"") + nombre + "\"");
-  return *c;
-}
-
+// The web (fila 1) or flange (fila 2) bolt row of the splice, which must have its bolt.
 const TNivel_TR& nivel_con_tornillo(const TMiDM1& dm, int fila) {
-  const TNivel_TR* n = dm.NivelComprobado(fila);
-  if (n == nullptr || n->Tornillo == nullptr)
-    throw ErrorPeticion("La fila de tornillos " + app::MensajesUniones[fila == 1 ? 79 : 80] +
-                        " no tiene tornillo");
-  return *n;
+  const TNivel_TR& n = dm.NivelExigido(fila == 1 ? 79 : 80);
+  tornillo_de(n);
+  return n;
 }
 
 TLnCompatibilidad& linea_matriz(const std::string& nombre) {
@@ -79,12 +72,11 @@ TLnCompatibilidad& linea_matriz(const std::string& nombre) {
 
 Empalme lee_empalme(const TMiDM1& dm) {
   Empalme e;
-  const TPerfil* p = dm.PerfilBaseActual();
-  if (p == nullptr) throw ErrorPeticion("No se encontró el perfil " + recorta(dm.TextoCombo(2)));
+  const TPerfil* p = &dm.PerfilBaseExigido();
   e.h = p->h(), e.tf = p->tf();
-  const TChapa& ext = cubrejunta(dm, "Alas exteriores");
-  const TChapa& in = cubrejunta(dm, "Alas interiores");
-  const TChapa& alma = cubrejunta(dm, "Alma");
+  const TChapa& ext = dm.ChapaExigida("Alas exteriores");
+  const TChapa& in = dm.ChapaExigida("Alas interiores");
+  const TChapa& alma = dm.ChapaExigida("Alma");
   e.be = ext.h, e.te = ext.t, e.bi = in.h, e.ti = in.t, e.hw = alma.h, e.tw = alma.t;
   e.alma = &nivel_con_tornillo(dm, 1);
   e.alas = &nivel_con_tornillo(dm, 2);
@@ -467,9 +459,7 @@ void TMiDM1::ModeloServicioEmpalme() {
 void TMiDM1::ResultadosServicioEmpalme() {
   const int tipo = TipoUnion();
   if (tipo < kUnionL00B || tipo > kUnionL00BC) return;
-  const TPerfil* perfil = PerfilBaseActual();
-  if (perfil == nullptr)
-    throw ErrorPeticion("No se encontró el perfil " + recorta(TextoCombo(2)));
+  const TPerfil* perfil = &PerfilBaseExigido();
   TLnCompatibilidad* tr[9] = {};
   for (int k = 1; k <= 8; ++k) tr[k] = &linea_matriz("TR(t)" + std::to_string(k));
 
@@ -517,8 +507,8 @@ void TMiDM1::ResultadosServicioEmpalme() {
     Grupos grupos;
     con_modelo = modelo_servicio(*this, tipo, e, el, true, r, grupos, sf);
     gamma = e.GammaMed;
-    const double mu_alma = cubrejunta(*this, "Alma").mu;
-    const double mu_alas = cubrejunta(*this, "Alas exteriores").mu;
+    const double mu_alma = ChapaExigida("Alma").mu;
+    const double mu_alas = ChapaExigida("Alas exteriores").mu;
     for (int k : kOrdenLineas) {
       if (tr[k]->Fx() == 0) continue;
       const bool alma = k >= 2 && k <= 7;

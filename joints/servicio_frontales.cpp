@@ -68,12 +68,9 @@ Planes planes_union(int tipo) {
 
 // The bolt row named by language text n, with its bolt.
 const TNivel_TR& nivel_con_tornillo(const TMiDM1& dm, int n) {
-  const std::string& nombre = texto(n);
-  const TNivel_TR* nivel = dm.ListaNivelesTR.BuscaPorNombre(nombre);
-  if (nivel == nullptr) throw ErrorPeticion("No se encontró la fila de tornillos " + nombre);
-  if (nivel->Tornillo == nullptr)
-    throw ErrorPeticion("La fila de tornillos " + nombre + " no tiene tornillo");
-  return *nivel;
+  const TNivel_TR& nivel = dm.NivelExigido(n);
+  tornillo_de(nivel);
+  return nivel;
 }
 
 // The force of the solution in the bolt-shear line "TR(V)<k>".

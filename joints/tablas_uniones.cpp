@@ -223,16 +223,10 @@ void TMiDM1::CreaDiscretizacion() {
   // Emptied first, so that a profile or steel that cannot be found leaves no strips of the
   // previous profile behind.
   CargaTablaVacia(*Discretizacion);
-  const TPerfil* perfil = PerfilBaseActual();
-  if (perfil == nullptr)
-    throw ErrorPeticion("Perfil \"" + recorta(TextoCombo(2)) +
-                        "\" no encontrado en la lista de perfiles");
+  const TPerfil* perfil = &PerfilBaseExigido();
   if (TipoUnion() == kUnionF10B) RefuerzoChapa.hc = perfil->hi();
 
-  const std::string clave = grado_acero(TextoCombo(1)) + primera_clase_espesor();
-  const TAcero* acero = ListaAceros.BuscaPorNombre(clave);
-  if (acero == nullptr)
-    throw ErrorPeticion("Acero \"" + clave + "\" no encontrado en la lista de aceros");
+  const TAcero* acero = &AceroExigido(ObtenClaveAceroPerfil());
   if (app::GammaM0 == 0) throw ErrorCalculo("División por cero");
   const double fyd = acero->fy / app::GammaM0;
 
@@ -261,10 +255,7 @@ void TMiDM1::CreaDiscretizacion() {
 
 void TMiDM1::MuestraSolicitaciones() {
   CargaTablaVacia(*SolicitacionesDetalle);
-  const TPerfil* perfil = PerfilBaseActual();
-  if (perfil == nullptr)
-    throw ErrorPeticion("Perfil \"" + recorta(TextoCombo(2)) +
-                        "\" no encontrado en la lista de perfiles");
+  const TPerfil* perfil = &PerfilBaseExigido();
   const double A = perfil->A(), W = perfil->W();
   const TSolicitaciones& s = SolicitacionesUnion;
   const auto fila = [&](const char* dato, const std::string& valor) {

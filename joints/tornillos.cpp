@@ -41,9 +41,8 @@ constexpr double kPi = std::numbers::pi;
 // module) ends the request naming the key: a bearing resistance from a made-up strength would
 // pass unnoticed.
 const TAcero& acero_de_chapa(const std::string& clave) {
-  const TAcero* acero = MiDM1 != nullptr ? MiDM1->ListaAceros.BuscaPorNombre(clave) : nullptr;
-  if (acero == nullptr) throw ErrorPeticion("No se encontró el acero " + clave);
-  return *acero;
+  if (MiDM1 == nullptr) throw ErrorPeticion("No se encontró el acero " + clave);
+  return MiDM1->AceroExigido(clave);
 }
 
 // ISO 261 coarse pitch of a whole nominal diameter (mm); 0 when the series has none.
