@@ -493,8 +493,7 @@ void TGOLTF1::Laterales2Click() {
   muestra_pagina_uniones(*this, *UnionesS);
 }
 
-void TGOLTF1::ToolButtonUnSold1Click() { llama(enlaces_uniones().soldadura_frontal); }
-void TGOLTF1::ToolButtonUnSold2Click() { llama(enlaces_uniones().soldadura_lateral); }
+// ToolButtonUnSold1Click and ToolButtonUnSold2Click (the welded-joint frame): uniones_golt.cpp.
 
 // ------------------------------------------------------------------------------------------------
 // Report tree

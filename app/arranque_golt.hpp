@@ -39,17 +39,12 @@ extern std::string TextoApoyoDefecto;
 extern std::string TextoApoyoLibre;
 extern std::string TextoApoyoMuelle;
 
-// What the joint windows supply to the "Uniones" menu of the main window. Each does nothing until
-// the joint modules bind it; the main window does the page and tab steps itself.
+// What the bolted-joint frame supplies to the "Uniones" menu of the main window: a new end-plate
+// joint and a new splice joint. Each does nothing until the frame binds it; the main window does
+// the page and tab steps itself.
 struct EnlacesUniones {
-  // New end-plate joint and new splice joint of the bolted-joint frame.
   std::function<void()> nueva_union_frontal;
   std::function<void()> nueva_union_lateral;
-  // The welded-joint frame with its frontal weld, or with its lateral weld
-  // ("[SOLDADURA LATERAL TIPO 4]"): created on "Uniones Sold." when missing, loaded, its steel
-  // grades read and its active tab marked.
-  std::function<void()> soldadura_frontal;
-  std::function<void()> soldadura_lateral;
 };
 EnlacesUniones& enlaces_uniones();
 

@@ -17,6 +17,7 @@
 
 #include <string>
 
+#include "section/ventanas/lecturas_soldadura.hpp"
 #include "ui/form.hpp"
 
 namespace ui {
@@ -31,7 +32,6 @@ class ToolButton;
 }  // namespace ui
 
 class TSeccion;
-class TSoldaduraFr;
 
 namespace app {
 
@@ -48,14 +48,6 @@ void muestra_tensiones_seccion_en_punto(ui::Image& imagen, int x, int y, ui::Lab
 void muestra_tensiones_seccion_en_cota(ui::LabeledEdit& cota, ui::LabeledEdit& deformacion,
                                        ui::LabeledEdit& tension, const TSeccion& seccion,
                                        double eje_neutro, double curvatura);
-// The weld ordinate of the pixel (x, y) of the frontal picture of `soldadura` (2 decimals) in
-// `ordenada`, and in `normal` and `cordon` the group's normal stress under N and M and the stress
-// of the first seam whose end ordinates hold it under the seam force F (2 decimals each; 0.00
-// when no seam holds the ordinate).
-void muestra_tensiones_soldadura_en_punto(ui::Image& imagen, TSoldaduraFr& soldadura, int x,
-                                          double M, double F, double N, int y,
-                                          ui::LabeledEdit& ordenada, ui::LabeledEdit& normal,
-                                          ui::LabeledEdit& cordon);
 
 // One resistance check or stress analysis. The handlers of the checks fill the datasets, draw the
 // pictures and set the strain plane (Curvatura, EjeNeutro) the read-outs use.

@@ -309,7 +309,7 @@ std::string TDMGolt1::NombreApartado(const ui::Control* control, int nivel) {
     const bool contenedor = t == ui::Tipo::Chart || t == ui::Tipo::Panel ||
                             t == ui::Tipo::TabSheet || t == ui::Tipo::PageControl ||
                             t == ui::Tipo::GroupBox || t == ui::Tipo::ScrollBox ||
-                            es_marco_resultados(*c);
+                            t == ui::Tipo::RollOut || es_marco_resultados(*c);
     if (!contenedor) return "Tipo no soportado: " + nombre_clase(*c);
   }
   return std::string(kNoDefinido);

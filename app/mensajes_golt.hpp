@@ -99,8 +99,8 @@ class TDMGolt1 : public ui::ModuloDatos {
   // The report-path name of level `nivel` (1 or 2) for an element whose parent is `control`,
   // walking up from it: the main window gives "No definido"; a tab sheet whose Tag is the level
   // gives its hint, else MensajesUniones[HelpContext] when that is not 0, else its caption;
-  // charts, panels, tab sheets, page controls, group boxes, scroll boxes and the handbook's
-  // result frames pass the search to their parent; any other control gives
+  // charts, panels, tab sheets, page controls, group boxes, scroll boxes, roll-outs and the
+  // handbook's result frames pass the search to their parent; any other control gives
   // "Tipo no soportado: " + its class name. A walk that leaves every window gives "No definido".
   static std::string NombreApartado(const ui::Control* control, int nivel);
   // True when the picture's graphic can be turned into a JPEG image: a raster picture (bitmap,

@@ -170,22 +170,14 @@ void Aplicador::grupo(std::string_view nombre, int titulo, std::initializer_list
   }
 }
 
-// Grid titles of `bloque` into `rejilla`; with no grid, or a grid without any column yet (not
-// bound to its table, no columns of its own), the block is only sought.
+// Grid titles of `bloque` into `rejilla`; with no grid the block is only sought.
 void titula_rejilla(const std::string& archivo, const std::string& bloque, ui::DBGrid* rejilla) {
+  if (rejilla != nullptr) {
+    lee_tabla_a_dbgrid(archivo, bloque, *rejilla);
+    return;
+  }
   TArchivoTexto f;
   abre_bloque(f, archivo, bloque);
-  if (rejilla == nullptr || rejilla->Columns.Count() == 0) return;
-  // The block ends at a value "EOCab" or at the end of the file.
-  for (int i = 0; !f.fin_archivo(); ++i) {
-    std::string clave, valor;
-    lee_clave_valor(f, clave, valor);
-    if (valor == FIN_BLOQUE) break;
-    ui::Columna& columna = rejilla->Columns[i];  // beyond the grid: range error
-    columna.Title.Caption = valor;
-    if (termina_en(clave, "C") || termina_en(clave, "c"))
-      columna.Title.Alignment = ui::AlineacionTexto::taCenter;
-  }
 }
 
 // Caption and items of a radio group from `bloque`; with no group the block is only sought.
@@ -285,33 +277,9 @@ void siembra_casos_fuego(const std::string& carpeta_programa) {
 
 }  // namespace
 
-void lee_clave_valor(TArchivoTexto& f, std::string& clave, std::string& valor) {
-  const std::string linea = recorta(f.lee_linea());
-  const auto igual = linea.find('=');
-  if (igual == std::string::npos) {
-    clave = linea;
-    valor.clear();
-    return;
-  }
-  clave = linea.substr(0, igual);
-  valor.clear();
-  bool tras_igual = true;
-  for (std::size_t i = igual + 1; i < linea.size(); ++i) {
-    const char c = linea[i];
-    if (tras_igual && c == ' ') continue;
-    valor += c;
-    tras_igual = c == '=';
-  }
-}
-
 void aplica_texto_menu(TArchivoTexto& f, ui::MenuItem* item) {
   const std::string valor = valor_siguiente(f);
   if (item != nullptr) item->Caption = valor.substr(0, valor.find('='));
-}
-
-void lee_tabla_a_dbgrid(const std::string& archivo, const std::string& bloque,
-                        ui::DBGrid& rejilla) {
-  titula_rejilla(archivo, bloque, &rejilla);
 }
 
 void aplica_textos_radiogroup(const std::string& archivo, const std::string& bloque,

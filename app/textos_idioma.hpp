@@ -24,6 +24,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/ventanas/ayudas_controles.hpp"
+#include "common/ventanas/titulos_rejillas.hpp"
 #include "ui/cadenas.hpp"
 #include "ui/controles.hpp"
 #include "ui/dbgrid.hpp"
@@ -41,22 +42,10 @@ extern ui::Cadenas TitulosDBGrid1;
 // The lists above emptied (a program that has not applied a language yet).
 void reinicia_textos_idioma();
 
-// Reads one line of `f`: the key is the text before the first "=", the value the rest (further
-// "=" kept, blanks right after each "=" dropped); the line is trimmed at both ends first. A line
-// without "=" is all key.
-void lee_clave_valor(TArchivoTexto& f, std::string& clave, std::string& valor);
 // Reads one line and gives `item` (nullptr: the line is skipped) the text between its first and
 // second "=".
 void aplica_texto_menu(TArchivoTexto& f, ui::MenuItem* item);
 
-// Column titles of `rejilla` from `bloque` of `archivo`: line i titles column i (from 0), until a
-// value "EOCab" or the end of the file; a key whose last character is "C" or "c" centres that
-// title, any other leaves its alignment. A block with more lines than the grid has columns ends
-// the request (range error) after titling the columns it has; a grid without any column yet (not
-// bound to its table) is left as it is. The joint windows' grids are the
-// same grid class, so this one routine serves them too.
-void lee_tabla_a_dbgrid(const std::string& archivo, const std::string& bloque,
-                        ui::DBGrid& rejilla);
 // The first line's value becomes the group's caption; each following value replaces the next item
 // from item 0, until a key containing "EOCab", the end of the file or the group's last item.
 void aplica_textos_radiogroup(const std::string& archivo, const std::string& bloque,

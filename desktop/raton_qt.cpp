@@ -8,18 +8,21 @@
 
 namespace escritorio {
 
+ui::EstadoTeclas estado_teclas(Qt::KeyboardModifiers teclas, Qt::MouseButtons botones) {
+  ui::EstadoTeclas s = 0;
+  if (teclas & Qt::ShiftModifier) s |= ui::ssShift;
+  if (teclas & Qt::AltModifier) s |= ui::ssAlt;
+  if (teclas & Qt::ControlModifier) s |= ui::ssCtrl;
+  if (botones & Qt::LeftButton) s |= ui::ssLeft;
+  if (botones & Qt::RightButton) s |= ui::ssRight;
+  if (botones & Qt::MiddleButton) s |= ui::ssMiddle;
+  return s;
+}
+
 namespace {
 
 ui::EstadoTeclas estado_de(const QMouseEvent& e) {
-  ui::EstadoTeclas s = 0;
-  const Qt::KeyboardModifiers m = e.modifiers();
-  if (m & Qt::ShiftModifier) s |= ui::ssShift;
-  if (m & Qt::AltModifier) s |= ui::ssAlt;
-  if (m & Qt::ControlModifier) s |= ui::ssCtrl;
-  const Qt::MouseButtons b = e.buttons();
-  if (b & Qt::LeftButton) s |= ui::ssLeft;
-  if (b & Qt::RightButton) s |= ui::ssRight;
-  if (b & Qt::MiddleButton) s |= ui::ssMiddle;
+  ui::EstadoTeclas s = estado_teclas(e.modifiers(), e.buttons());
   if (e.type() == QEvent::MouseButtonDblClick) s |= ui::ssDouble;
   return s;
 }

@@ -41,6 +41,34 @@ ui::Button* boton_de_form(ui::Control& raiz, bool por_defecto) {
   }
   return nullptr;
 }
+
+// The pointer shape of one of the original's cursor numbers (the arrow for numbers without one).
+Qt::CursorShape forma_cursor(int cursor) {
+  switch (cursor) {
+    case ui::crCross:
+      return Qt::CrossCursor;
+    case ui::crIBeam:
+      return Qt::IBeamCursor;
+    case ui::crSizeNESW:
+      return Qt::SizeBDiagCursor;
+    case ui::crSizeNS:
+      return Qt::SizeVerCursor;
+    case ui::crSizeNWSE:
+      return Qt::SizeFDiagCursor;
+    case ui::crSizeWE:
+      return Qt::SizeHorCursor;
+    case ui::crHourGlass:
+      return Qt::WaitCursor;
+    case ui::crNo:
+      return Qt::ForbiddenCursor;
+    case ui::crHandPoint:
+      return Qt::PointingHandCursor;
+    case ui::crSizeAll:
+      return Qt::SizeAllCursor;
+    default:
+      return Qt::ArrowCursor;
+  }
+}
 }  // namespace
 
 ui::Form* form_de(ui::Control* c) {
@@ -213,6 +241,14 @@ void Vinculo::aplica() {
     widget->setToolTip(barra < 0 ? h : h.left(barra));
     widget->setStatusTip(barra < 0 ? h : h.mid(barra + 1));
     foto_.hint = c.Hint;
+  }
+  // Only a cursor the suite set is applied: kinds with a cursor of their own (splitters) keep it.
+  if (c.Cursor != foto_.cursor) {
+    if (c.Cursor == ui::crDefault)
+      widget->unsetCursor();
+    else
+      widget->setCursor(forma_cursor(c.Cursor));
+    foto_.cursor = c.Cursor;
   }
   aplica_propio();
   const bool foco = c.Focused();

@@ -66,7 +66,8 @@ class Vinculo {
   // After the widget changed parent: Qt hid it, show it again as the control says.
   void tras_acoger();
 
-  // Model to widget: the common state (visibility, enabled, colour, font, hint), then the kind's.
+  // Model to widget: the common state (visibility, enabled, colour, font, hint, cursor), then the
+  // kind's.
   void aplica();
   // The widget's geometry from the control's bounds.
   virtual void aplica_geometria();
@@ -111,6 +112,7 @@ class Vinculo {
     std::string hint;
     QRect geometria;
     bool foco = false;
+    int cursor = ui::crDefault;
   } foto_;
   bool geometria_aplicada_ = false;
   void aplica_paleta();

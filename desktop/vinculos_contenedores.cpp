@@ -1,12 +1,15 @@
-// Links of frames, panels, group boxes, scroll boxes, splitters, bevels, shapes, page controls
-// and tab sheets, status bars, tool bars and tool buttons.
+// Links of frames, panels, group boxes, scroll boxes, roll-outs, splitters, bevels, shapes, page
+// controls and tab sheets, status bars, tool bars and tool buttons.
 
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -150,6 +153,106 @@ class VinculoScroll : public Vinculo {
  private:
   QScrollArea* area_ = nullptr;
   QWidget* interior_ = nullptr;
+};
+
+// The header of a roll-out: a raised bar with an arrow and the caption (turned upwards for a
+// header on the left); a left click on it folds or unfolds.
+class CabeceraPlegable : public QWidget {
+ public:
+  std::function<void()> pulsa;
+  QString texto;
+  bool plegado = false, izquierda = false;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QStyleOptionButton o;
+    o.initFrom(this);
+    o.state |= QStyle::State_Raised;
+    style()->drawControl(QStyle::CE_PushButtonBevel, &o, &p, this);
+    // Drawn as if the header lay on top; a header on the left is the same turned a quarter.
+    QRect r = rect();
+    if (izquierda) {
+      p.translate(0, r.height());
+      p.rotate(-90);
+      r = QRect(0, 0, r.height(), r.width());
+    }
+    const int lado = std::min(r.height(), 16);
+    QStyleOption flecha;
+    flecha.initFrom(this);
+    flecha.rect = QRect(r.left() + 4, r.top() + (r.height() - lado) / 2, lado, lado);
+    // The arrow points where the roll-out opens (folded) or back along the header (open); turned,
+    // the painter's down is the screen's right.
+    QStyle::PrimitiveElement e =
+        plegado ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowDown;
+    if (izquierda) e = plegado ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowUp;
+    style()->drawPrimitive(e, &flecha, &p, this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                             QPalette::ButtonText));
+    p.drawText(r.adjusted(lado + 8, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, texto);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && pulsa) pulsa();
+    e->accept();
+  }
+};
+
+// A roll-out: the header over a client surface that holds the children in the roll-out's own
+// coordinates; the surface is hidden while the roll-out is collapsed.
+class VinculoPlegable : public Vinculo {
+ public:
+  VinculoPlegable(ui::RollOut& c, Escritorio& e) : Vinculo(c, e), r_(c) {}
+  ~VinculoPlegable() override {
+    if (cabecera_) cabecera_->pulsa = nullptr;
+  }
+  void crea() override {
+    clic_por_raton = false;  // only a click on the header counts
+    marco_ = new QWidget;
+    cliente_ = new QWidget(marco_);
+    cabecera_ = new CabeceraPlegable;
+    cabecera_->setParent(marco_);  // above the client surface
+    widget = marco_;
+    filtra(widget);
+    filtra(cliente_);
+    ui::RollOut* r = &r_;
+    Escritorio* esc_p = &esc;
+    cabecera_->pulsa = [r, esc_p] { esc_p->accion([r] { r->pulsa_cabecera(); }); };
+  }
+  QWidget* cliente() override { return cliente_; }
+  // Aligned children share what the header leaves of the expanded roll-out, so that folding does
+  // not squeeze them.
+  QRect area_alineacion() override {
+    const int c = ui::RollOut::TamanoCabecera;
+    if (r_.Placement == ui::RollOut::Colocacion::plTop)
+      return QRect(0, c, std::max(0, r_.Width), std::max(0, r_.TamanoExpandido() - c));
+    return QRect(c, 0, std::max(0, r_.TamanoExpandido() - c), std::max(0, r_.Height));
+  }
+
+ protected:
+  void aplica_propio() override {
+    const bool izquierda = r_.Placement == ui::RollOut::Colocacion::plLeft;
+    const QString texto = sin_mnemonico(r_.Caption);
+    if (primera() || texto != cabecera_->texto || r_.Collapsed() != cabecera_->plegado ||
+        izquierda != cabecera_->izquierda) {
+      cabecera_->texto = texto;
+      cabecera_->plegado = r_.Collapsed();
+      cabecera_->izquierda = izquierda;
+      cabecera_->update();
+    }
+    const int w = std::max(0, r_.Width), h = std::max(0, r_.Height);
+    const int c = ui::RollOut::TamanoCabecera;
+    const QRect cab = izquierda ? QRect(0, 0, std::min(c, w), h) : QRect(0, 0, w, std::min(c, h));
+    if (cabecera_->geometry() != cab) cabecera_->setGeometry(cab);
+    const QRect cli(0, 0, w, h);
+    if (cliente_->geometry() != cli) cliente_->setGeometry(cli);
+    if (primera() || cliente_->isHidden() != r_.Collapsed()) cliente_->setVisible(!r_.Collapsed());
+  }
+
+ private:
+  ui::RollOut& r_;
+  QWidget* marco_ = nullptr;
+  QWidget* cliente_ = nullptr;
+  QPointer<CabeceraPlegable> cabecera_;
 };
 
 // A splitter: dragging it resizes the control it is aligned against.
@@ -562,6 +665,8 @@ std::unique_ptr<Vinculo> vinculo_contenedor(ui::Control& c, Escritorio& e) {
       return std::make_unique<VinculoGrupo>(c, e);
     case ui::Tipo::ScrollBox:
       return std::make_unique<VinculoScroll>(c, e);
+    case ui::Tipo::RollOut:
+      return std::make_unique<VinculoPlegable>(static_cast<ui::RollOut&>(c), e);
     case ui::Tipo::Splitter:
       return std::make_unique<VinculoSeparador>(static_cast<ui::Splitter&>(c), e);
     case ui::Tipo::Bevel:

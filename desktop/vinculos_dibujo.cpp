@@ -2,6 +2,7 @@
 
 #include <QEnterEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
@@ -23,6 +24,8 @@ class SuperficieQt : public QWidget {
  public:
   std::function<void(QPainter&)> pinta;
   std::function<void(bool)> entra;  // true entering, false leaving
+  // A wheel turn (delta, position); true when the control used it.
+  std::function<bool(QWheelEvent*)> rueda;
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -35,6 +38,13 @@ class SuperficieQt : public QWidget {
   void leaveEvent(QEvent*) override {
     if (entra) entra(false);
   }
+  void wheelEvent(QWheelEvent* e) override {
+    // A turn the control does not use goes on to the parents (a scroll box scrolls).
+    if (rueda && rueda(e))
+      e->accept();
+    else
+      e->ignore();
+  }
 };
 
 class VinculoImagen : public Vinculo {
@@ -44,6 +54,7 @@ class VinculoImagen : public Vinculo {
     if (superficie_) {
       superficie_->pinta = nullptr;
       superficie_->entra = nullptr;
+      superficie_->rueda = nullptr;
     }
   }
   void crea() override {
@@ -57,6 +68,17 @@ class VinculoImagen : public Vinculo {
     superficie_->entra = [i, esc_p](bool dentro) {
       const ui::Evento& e = dentro ? i->OnMouseEnter : i->OnMouseLeave;
       if (e) esc_p->accion([&e] { e(); });
+    };
+    superficie_->rueda = [i, esc_p](QWheelEvent* e) {
+      if (!i->OnMouseWheel) return false;
+      // Turns of the horizontal wheel only are not the control's.
+      const int delta = e->angleDelta().y();
+      if (delta == 0) return false;
+      const QPoint p = e->position().toPoint();
+      const ui::EstadoTeclas s = estado_teclas(e->modifiers(), e->buttons());
+      bool atendido = false;
+      esc_p->accion([&] { atendido = i->gira_rueda(s, delta, p.x(), p.y()); });
+      return atendido;
     };
   }
   bool raton(QMouseEvent* m, QWidget* origen) override {

@@ -34,7 +34,7 @@ void Control::SetParent(Control* padre) {
 
 bool Control::Showing() const {
   for (const Control* c = this; c != nullptr; c = c->padre_)
-    if (!c->Visible) return false;
+    if (!c->Visible || (c != this && !c->muestra_hijos())) return false;
   return true;
 }
 
@@ -43,7 +43,7 @@ void Control::SetFocus() {
   // so that handlers run on a form that is not on screen behave the same.
   for (const Control* c = this; c != nullptr; c = c->padre_) {
     if (c->tipo() == Tipo::Form) break;
-    if (!c->Visible || !c->Enabled) return;
+    if (!c->Visible || !c->Enabled || (c != this && !c->muestra_hijos())) return;
   }
   Aplicacion& app = Application();
   Control* anterior = app.ActiveControl();

@@ -34,8 +34,22 @@ enum class Tipo {
   RadioButton, RadioGroup, ComboBox, ListBox, CheckListBox, ValueListEditor, StringGrid, DBGrid,
   PageControl, TabSheet, Panel, GroupBox, ScrollBox, Splitter, StatusBar, ToolBar, ToolButton,
   TreeView, Image, PaintBox, Chart, ProgressBar, TrackBar, UpDown, Bevel, Shape,
-  EditorTextoRico, WebBrowser,
+  EditorTextoRico, WebBrowser, RollOut,
 };
+
+// Mouse cursors, by the original's cursor numbers (the values of `Control::Cursor`).
+constexpr int crDefault = 0;
+constexpr int crArrow = -2;
+constexpr int crCross = -3;
+constexpr int crIBeam = -4;
+constexpr int crSizeNESW = -6;
+constexpr int crSizeNS = -7;
+constexpr int crSizeNWSE = -8;
+constexpr int crSizeWE = -9;
+constexpr int crHourGlass = -11;
+constexpr int crNo = -18;
+constexpr int crHandPoint = -21;
+constexpr int crSizeAll = -22;
 
 class Control {
  public:
@@ -60,8 +74,10 @@ class Control {
   int TabOrder = 0;
   int HelpContext = 0;
   std::string HelpKeyword;
-  // The mouse cursor over the control (the original's cursor numbers: 0 default, -7 vertical resize …).
-  int Cursor = 0;
+  // The mouse cursor over the control (the original's cursor numbers above: crDefault 0,
+  // crSizeNS -7 vertical resize, crHandPoint -21 …); the desktop shows it while the pointer is over
+  // the control.
+  int Cursor = crDefault;
 
   Evento OnClick, OnDblClick, OnEnter, OnExit, OnResize;
   EventoTecla OnKeyPress, OnKeyDown, OnKeyUp;
@@ -93,11 +109,15 @@ class Control {
   int version_pintado() const { return version_pintado_; }
   // Gives the control the focus (the application's record): OnExit of the control that had it,
   // then OnEnter of this one. A hidden or disabled control (or one inside a hidden or disabled
-  // parent below its form) does not take it; the form itself may still be hidden.
+  // parent below its form, or inside a collapsed roll-out) does not take it; the form itself may
+  // still be hidden.
   void SetFocus();
   bool Focused() const;
-  // True when the control and every parent up to its form are visible.
+  // True when the control and every parent up to its form are visible, and no parent keeps its
+  // children folded away (a collapsed roll-out).
   bool Showing() const;
+  // False while the control shows none of its children (a collapsed roll-out).
+  virtual bool muestra_hijos() const { return true; }
 
   // Data the desktop keeps with the control (its widget); the model never looks at it.
   void* enlace = nullptr;

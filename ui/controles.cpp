@@ -549,4 +549,31 @@ bool TreeView::suelta(Control* origen, int x, int y) {
   return true;
 }
 
+// ------------------------------------------------------------------------------------------------
+// Roll-out
+
+void RollOut::SetCollapsed(bool plegado) {
+  if (plegado == plegado_) return;
+  int& tamano = Placement == Colocacion::plTop ? Height : Width;
+  if (plegado) {
+    tamano_expandido_ = tamano;
+    tamano = TamanoCabecera;
+  } else {
+    tamano = tamano_expandido_;
+  }
+  plegado_ = plegado;
+  const Evento& e = plegado ? OnCollapse : OnExpand;
+  if (e) e();
+}
+
+int RollOut::TamanoExpandido() const {
+  if (plegado_) return tamano_expandido_;
+  return Placement == Colocacion::plTop ? Height : Width;
+}
+
+void RollOut::pulsa_cabecera() {
+  despacha([this] { SetCollapsed(!plegado_); });
+  ejecuta(OnClick);
+}
+
 }  // namespace ui

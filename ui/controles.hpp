@@ -1,8 +1,8 @@
 #pragma once
 // The plain controls: labels, edits, memos and rich edits, buttons, check boxes, radio groups,
 // combo and list boxes, value-list editors, string grids, page controls, panels, group boxes,
-// splitters, status and tool bars, tree views. Plain state with the original's property names;
-// methods only where the suite needs behaviour.
+// roll-outs, splitters, status and tool bars, tree views. Plain state with the original's property
+// names; methods only where the suite needs behaviour.
 
 #include <any>
 #include <functional>
@@ -346,6 +346,40 @@ class GroupBox : public Control {
 class ScrollBox : public Control {
  public:
   Tipo tipo() const override { return Tipo::ScrollBox; }
+};
+
+// A roll-out: a panel under a clickable header that shows its caption and folds the panel's
+// children away. Collapsed, it keeps only its header, `TamanoCabecera` pixels high (header on top)
+// or wide (header on the left), and remembers the size it had expanded, which expanding gives back.
+// Folding never touches the children's own Visible flags: they are just not shown (Showing() is
+// false for them and they do not take the focus). Children are placed in the roll-out's own
+// coordinates, under or beside the header.
+class RollOut : public Control {
+ public:
+  Tipo tipo() const override { return Tipo::RollOut; }
+  static constexpr int TamanoCabecera = 22;
+  enum class Colocacion { plTop, plLeft } Placement = Colocacion::plTop;
+
+  bool Collapsed() const { return plegado_; }
+  // Folds or unfolds from code: when the state changes, the size changes (Height for a header on
+  // top, Width for one on the left) and OnCollapse or OnExpand runs (an exception reaches the
+  // caller); nothing happens when the state is already that one.
+  void SetCollapsed(bool plegado);
+  void Collapse() { SetCollapsed(true); }
+  void Expand() { SetCollapsed(false); }
+  // The size (height or width, by the placement) the roll-out has expanded: its current one while
+  // expanded, the remembered one while collapsed.
+  int TamanoExpandido() const;
+  bool muestra_hijos() const override { return !plegado_; }
+
+  Evento OnCollapse, OnExpand;
+  // The user's click on the header: the state toggles (OnCollapse or OnExpand), then OnClick runs,
+  // each through the dispatch.
+  void pulsa_cabecera();
+
+ private:
+  bool plegado_ = false;
+  int tamano_expandido_ = 0;
 };
 
 class Splitter : public Control {

@@ -352,6 +352,12 @@ ui::Canvas* Image::Canvas() {
   return Picture.Bitmap()->Canvas();
 }
 
+bool Image::gira_rueda(EstadoTeclas estado, int delta, int x, int y) {
+  bool atendido = false;
+  if (OnMouseWheel) despacha([&] { OnMouseWheel(estado, delta, x, y, atendido); });
+  return atendido;
+}
+
 void PaintBox::pinta() {
   lienzo_.borra(Color);
   lienzo_.fija_tamano(Width, Height);

@@ -360,9 +360,16 @@ class Image : public Control {
 
   EventoRatonBoton OnMouseDown, OnMouseUp;
   EventoRatonMovimiento OnMouseMove;
+  // The pointer entered or left the control.
   Evento OnMouseEnter, OnMouseLeave;
+  EventoRatonRueda OnMouseWheel;
   // The mouse activated the control (a press on it); the suite notes the active element there.
   EventoRatonBoton OnMouseActivate;
+
+  // The user turning the wheel over the picture: OnMouseWheel runs through the dispatch. True
+  // when the handler used the turn (false without a handler, or when the handler failed before
+  // saying so).
+  bool gira_rueda(EstadoTeclas estado, int delta, int x, int y);
 
   // The canvas of the picture's bitmap. An empty picture first gets a bitmap of the control's
   // size; a picture of another format becomes a bitmap that starts from it.

@@ -22,5 +22,10 @@ constexpr EstadoTeclas ssDouble = 0x40;
 using EventoRatonBoton = std::function<void(BotonRaton boton, EstadoTeclas estado, int x, int y)>;
 // Mouse move: shift state, x and y in the control's pixels.
 using EventoRatonMovimiento = std::function<void(EstadoTeclas estado, int x, int y)>;
+// Mouse wheel: shift state, the turn (120 per notch; above 0 when turned away from the user), x
+// and y in the control's pixels. The handler sets `atendido` when it used the turn; otherwise the
+// turn goes on to the control's parents (a scroll box scrolls).
+using EventoRatonRueda =
+    std::function<void(EstadoTeclas estado, int delta, int x, int y, bool& atendido)>;
 
 }  // namespace ui

@@ -18,6 +18,7 @@
 #include "app/mensajes_golt.hpp"
 #include "app/proyectos_golt.hpp"
 #include "app/tests/ayuda_app.hpp"
+#include "joints/marco_soldadas.hpp"
 #include "app/ventanas_ayuda.hpp"
 #include "common/lstcondp.hpp"
 #include "report/arbol_memoria.hpp"
@@ -357,12 +358,16 @@ TEST_F(VentanaPrincipalCreada, ElBotonDeImagenesLateralesAlterna) {
 
 TEST_F(VentanaPrincipalCreada, ElMenuUnionesLlamaALasUnionesYMarcaSusPaginas) {
   app::TGOLTF1& v = crea();
+  // The welded-joint frame reads its grid titles and texts from the language the first
+  // activation applies.
+  CarpetaPrograma = sistema(prueba_app::carpeta_datos());
+  app::ArchivoTextos = CarpetaPrograma + "\\IDIOMAS\\TEXTOS.TXT";
+  prueba_app::textos_numerados(130, "T");
+  for (int i = 0; i <= 320; ++i) app::MensajesUniones.Add("m" + std::to_string(i));
   std::vector<std::string> llamadas;
   auto& e = app::enlaces_uniones();
   e.nueva_union_frontal = [&] { llamadas.push_back("atornillada frontal"); };
   e.nueva_union_lateral = [&] { llamadas.push_back("atornillada lateral"); };
-  e.soldadura_frontal = [&] { llamadas.push_back("soldadura frontal"); };
-  e.soldadura_lateral = [&] { llamadas.push_back("soldadura lateral"); };
   v.Uniones->TabVisible = false;
   struct Caso {
     ui::MenuItem* opcion;
@@ -371,25 +376,31 @@ TEST_F(VentanaPrincipalCreada, ElMenuUnionesLlamaALasUnionesYMarcaSusPaginas) {
   };
   const std::vector<Caso> casos{{v.Frontales1, "atornillada frontal", v.UnionesA},
                                 {v.Laterales1, "atornillada lateral", v.UnionesA},
-                                {v.Frontales2, "soldadura frontal", v.UnionesS},
-                                {v.Laterales2, "soldadura lateral", v.UnionesS}};
+                                {v.Frontales2, nullptr, v.UnionesS},
+                                {v.Laterales2, nullptr, v.UnionesS}};
   for (const Caso& c : casos) {
     llamadas.clear();
     v.PageControl1->SetActivePageIndex(0);
     c.opcion->Click();
-    EXPECT_EQ(llamadas, std::vector<std::string>{c.llamada});
-    EXPECT_EQ(v.PageControl1->ActivePage(), v.Uniones) << c.llamada;
+    const std::string que = c.llamada != nullptr ? c.llamada : "soldadura";
+    // The welded joints are the main window's own: their frame is created on "Uniones Sold.".
+    if (c.llamada != nullptr)
+      EXPECT_EQ(llamadas, std::vector<std::string>{c.llamada});
+    else
+      EXPECT_NE(joints::FrameUnionesSoldadas, nullptr);
+    EXPECT_EQ(v.PageControl1->ActivePage(), v.Uniones) << que;
     EXPECT_TRUE(v.Uniones->TabVisible);
-    EXPECT_EQ(v.PageControl4->ActivePage(), c.interna) << c.llamada;
+    EXPECT_EQ(v.PageControl4->ActivePage(), c.interna) << que;
     for (ui::TabSheet* h : {v.UnionesA, v.UnionesS})
-      EXPECT_EQ(h->ImageIndex, h == c.interna ? 40 : 41) << c.llamada;
+      EXPECT_EQ(h->ImageIndex, h == c.interna ? 40 : 41) << que;
   }
 
   // The tool buttons do only the weld steps.
   llamadas.clear();
   v.PageControl1->SetActivePageIndex(0);
   v.ToolButtonUnSold2->Click();
-  EXPECT_EQ(llamadas, std::vector<std::string>{"soldadura lateral"});
+  EXPECT_TRUE(llamadas.empty());
+  EXPECT_TRUE(joints::FrameUnionesSoldadas->LTGeometria1->TabVisible);
   EXPECT_EQ(v.PageControl1->ActivePageIndex(), 0);
 
   // "Soldadas" shows the welded page and marks both tabs.

@@ -75,7 +75,7 @@ TEST_F(TextosDeIdioma, LaLineaSeParteEnClaveYValor) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.linea);
     std::string clave, valor;
-    app::lee_clave_valor(f, clave, valor);
+    lee_clave_valor(f, clave, valor);
     EXPECT_EQ(clave, c.clave);
     EXPECT_EQ(valor, c.valor);
   }
@@ -219,11 +219,11 @@ TEST_F(TextosDeIdioma, UnBloqueMasLargoQueSuRejillaTerminaLaPeticion) {
   rejilla.EnlazaConjunto(&tabla);
   escribe(raiz / "rejillas.txt",
           "[Larga]\r\n0=A\r\n1C=B\r\n2=C\r\nEOCab=EOCab\r\n[SinFin]\r\n0=x\r\n1=y");
-  EXPECT_THROW(app::lee_tabla_a_dbgrid(sistema(raiz / "rejillas.txt"), "[Larga]", rejilla),
+  EXPECT_THROW(lee_tabla_a_dbgrid(sistema(raiz / "rejillas.txt"), "[Larga]", rejilla),
                ErrorRango);
   EXPECT_EQ(rejilla.Columns[1].Title.Caption, "B");
   // A block without its end line ends with the file.
-  app::lee_tabla_a_dbgrid(sistema(raiz / "rejillas.txt"), "[SinFin]", rejilla);
+  lee_tabla_a_dbgrid(sistema(raiz / "rejillas.txt"), "[SinFin]", rejilla);
   EXPECT_EQ(rejilla.Columns[1].Title.Caption, "y");
 
   // Hidden when in the set, shown otherwise.

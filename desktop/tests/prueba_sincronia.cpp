@@ -15,12 +15,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QWheelEvent>
 
 #include "common/errores.hpp"
 #include "desktop/escritorio.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
 #include "ui/componentes.hpp"
 #include "ui/controles.hpp"
+#include "ui/lienzo.hpp"
 #include "ui/menu.hpp"
 
 namespace {
@@ -179,6 +181,31 @@ TEST_F(Sincronia, LasAccionesDelUsuarioLleganALosManejadores) {
   tabla->model()->setData(tabla->model()->index(2, 3), "7.5");
   EXPECT_EQ(f->Rejilla1->Cells(3, 2), "7.5");
   EXPECT_EQ(editada, std::make_pair(3, 2));
+
+  // A click on a roll-out's header folds it away with its children; the wheel over a picture
+  // reaches its handler, and the picture shows its cursor.
+  auto* plegable = f->crea<ui::RollOut>("JvRollOut1", f->Paginas->Pages(2), 320, 4, 150, 120);
+  auto* dentro = f->crea<ui::Edit>("Dentro", plegable, 4, 30, 100, 21);
+  auto* imagen = f->crea<ui::Image>("Image3", f->Paginas->Pages(2), 320, 130, 60, 60);
+  imagen->Cursor = ui::crSizeNS;
+  int giro = 0;
+  imagen->OnMouseWheel = [&](ui::EstadoTeclas, int d, int, int, bool& atendido) {
+    giro = d;
+    atendido = true;
+  };
+  esc().pasa();
+  EXPECT_TRUE(de<QLineEdit>(dentro)->isVisible());
+  QMouseEvent pulsa(QEvent::MouseButtonPress, QPointF(40, 10), QPointF(40, 10), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(escritorio::widget_de(*plegable)->childAt(40, 10), &pulsa);
+  EXPECT_TRUE(plegable->Collapsed());
+  EXPECT_EQ(escritorio::widget_de(*plegable)->height(), ui::RollOut::TamanoCabecera);
+  EXPECT_FALSE(de<QLineEdit>(dentro)->isVisible());
+  QWheelEvent rueda(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(escritorio::widget_de(*imagen), &rueda);
+  EXPECT_EQ(giro, 120);
+  EXPECT_EQ(escritorio::widget_de(*imagen)->cursor().shape(), Qt::SizeVerCursor);
 }
 
 TEST_F(Sincronia, UnManejadorQueFallaTerminaSuPeticionYElProgramaSigue) {

@@ -4,6 +4,7 @@
 #include "ui/controles.hpp"
 #include "ui/form.hpp"
 #include "ui/menu.hpp"
+#include "ui/tests/ayuda_ui.hpp"
 
 namespace {
 
@@ -123,6 +124,87 @@ TEST(Controles, MenusCreceEnTiempoDeEjecucionYSeBuscanPorNombre) {
   reciente->Click();
   EXPECT_EQ(clics, 1);
   EXPECT_EQ(reciente->MenuIndex(), 1);
+}
+
+// A form with a roll-out (header on top) holding an edit, and one with its header on the left.
+class FormPlegable : public ui::Form {
+ public:
+  FormPlegable() {
+    Arriba = crea<ui::RollOut>("JvRollOut1", nullptr, 0, 0, 300, 180);
+    Dato = crea<ui::Edit>("Dato", Arriba, 10, 30, 100, 21);
+    Izquierda = crea<ui::RollOut>("JvRollOut2", nullptr, 0, 200, 250, 120);
+    Izquierda->Placement = ui::RollOut::Colocacion::plLeft;
+  }
+  ui::RollOut* Arriba;
+  ui::Edit* Dato;
+  ui::RollOut* Izquierda;
+};
+
+class Plegable : public PruebaUi {};
+
+// Folding keeps the header's size and gives back the expanded one; each change runs its event
+// once, and a repeated request runs nothing.
+TEST_F(Plegable, PlegarGuardaElTamanoExpandidoYAvisaUnaVezPorCambio) {
+  FormPlegable f;
+  auto& r = *f.Arriba;
+  std::vector<std::string> eventos;
+  r.OnCollapse = [&] { eventos.push_back("plegado " + std::to_string(r.Height)); };
+  r.OnExpand = [&] { eventos.push_back("expandido " + std::to_string(r.Height)); };
+  r.Collapse();
+  r.Collapse();
+  EXPECT_TRUE(r.Collapsed());
+  EXPECT_EQ(r.Height, ui::RollOut::TamanoCabecera);
+  EXPECT_EQ(r.Width, 300);
+  EXPECT_EQ(r.TamanoExpandido(), 180);
+  r.Expand();
+  r.Expand();
+  EXPECT_EQ(eventos, (std::vector<std::string>{"plegado 22", "expandido 180"}));
+
+  // A header on the left folds the width.
+  auto& l = *f.Izquierda;
+  l.SetCollapsed(true);
+  EXPECT_EQ(l.Width, ui::RollOut::TamanoCabecera);
+  EXPECT_EQ(l.Height, 120);
+  l.Width = 300;  // a size set while folded is not kept: expanding gives back the remembered one
+  l.Expand();
+  EXPECT_EQ(l.Width, 250);
+  l.Width = 300;  // resized while expanded: that is the size kept the next time
+  l.Collapse();
+  l.Expand();
+  EXPECT_EQ(l.Width, 300);
+}
+
+// The children of a folded roll-out keep their own flags but are not shown and take no focus.
+TEST_F(Plegable, HijosDeUnPlegadoNoSeMuestranNiTomanElFoco) {
+  FormPlegable f;
+  f.Visible = true;
+  f.Arriba->Collapse();
+  EXPECT_TRUE(f.Dato->Visible);
+  EXPECT_FALSE(f.Dato->Showing());
+  EXPECT_TRUE(f.Arriba->Showing());
+  f.Dato->SetFocus();
+  EXPECT_FALSE(f.Dato->Focused());
+  f.Arriba->Expand();
+  EXPECT_TRUE(f.Dato->Showing());
+  f.Dato->SetFocus();
+  EXPECT_TRUE(f.Dato->Focused());
+}
+
+// A click on the header toggles first, so that OnClick reads the new state; a failing handler
+// ends its request with its message and the click's other steps still run.
+TEST_F(Plegable, ClicEnLaCabeceraAlternaAntesDeOnClick) {
+  FormPlegable f;
+  auto& r = *f.Arriba;
+  std::vector<bool> vistos;
+  r.OnClick = [&] { vistos.push_back(r.Collapsed()); };
+  r.pulsa_cabecera();
+  r.pulsa_cabecera();
+  EXPECT_EQ(vistos, (std::vector<bool>{true, false}));
+  r.OnCollapse = [] { throw ErrorRango("Índice fuera de límites"); };
+  r.pulsa_cabecera();
+  EXPECT_TRUE(r.Collapsed());
+  EXPECT_EQ(vistos.size(), 3u);
+  EXPECT_EQ(registro.avisos(), std::vector<std::string>{"Índice fuera de límites"});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "common/tests/ayuda_pruebas.hpp"
 #include "ui/lienzo.hpp"
+#include "ui/tests/ayuda_ui.hpp"
 
 namespace ui {
 namespace {
@@ -382,6 +383,26 @@ TEST_F(PruebaLienzo, CajaDePinturaSeVaciaEnCadaPasada) {
   EXPECT_EQ(pasadas, 2);
   EXPECT_EQ(caja.Canvas()->trazos().size(), 1u);
   EXPECT_EQ(caja.Canvas()->ancho(), 30);
+}
+
+class RuedaImagen : public PruebaUi {};
+
+// The wheel reaches the picture's handler with its turn and position; the turn counts as used
+// only when the handler says so, and a failing handler ends its request with its message.
+TEST_F(RuedaImagen, LaRuedaLlegaAlManejadorQueDiceSiLaUso) {
+  Image imagen;
+  EXPECT_FALSE(imagen.gira_rueda(0, 120, 5, 6));  // no handler
+  std::vector<int> vistos;
+  imagen.OnMouseWheel = [&](EstadoTeclas estado, int delta, int x, int y, bool& atendido) {
+    vistos.insert(vistos.end(), {static_cast<int>(estado), delta, x, y});
+    atendido = delta > 0;
+    if (delta == 0) throw ErrorRango("Índice fuera de límites");
+  };
+  EXPECT_TRUE(imagen.gira_rueda(ssCtrl, 120, 5, 6));
+  EXPECT_FALSE(imagen.gira_rueda(0, -240, 7, 8));
+  EXPECT_EQ(vistos, (std::vector<int>{static_cast<int>(ssCtrl), 120, 5, 6, 0, -240, 7, 8}));
+  EXPECT_FALSE(imagen.gira_rueda(0, 0, 0, 0));
+  EXPECT_EQ(registro.avisos(), std::vector<std::string>{"Índice fuera de límites"});
 }
 
 }  // namespace
