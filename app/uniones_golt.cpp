@@ -5,7 +5,9 @@
 #include "app/estado/estado_golt.hpp"
 #include "app/estado/tablas_normas.hpp"
 #include "app/golt_f1.hpp"
+#include "app/mensajes_golt.hpp"
 #include "app/modulo_datos1.hpp"
+#include "app/proyectos_golt.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ventanas/ayudas_controles.hpp"
 #include "joints/marco_soldadas.hpp"
@@ -19,6 +21,17 @@ void TGOLTF1::Uniones1Click() {
                                                UnionesA->Height);
     marco->Align = ui::Alineacion::alClient;
     joints::FrGoltUniones = marco;
+    marco->CarpetaProyectoActual = CarpetaProyectoActual;
+    // The element the mouse activates is the target of the report, clipboard and preview menus.
+    marco->AlActivarRejilla = [](ui::DBGrid* g) {
+      if (DMGolt1 != nullptr) DMGolt1->RejillaActiva = g;
+    };
+    marco->AlActivarImagen = [](ui::Image* i) {
+      if (DMGolt1 != nullptr) DMGolt1->ImagenActiva = i;
+    };
+    marco->AlActivarGrafico = [](ui::Chart* c) {
+      if (DMGolt1 != nullptr) DMGolt1->GraficoActivo = c;
+    };
     marco->InicializaFrame();
   }
   MarcaPestanasPagina(CodigoMarcas::PageControl4);
