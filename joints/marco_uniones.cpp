@@ -519,9 +519,7 @@ void TFrGoltUniones::L00B1Click(ui::MenuItem& item) {
   if (Parent() != nullptr) Parent()->Hint = titulo;
 }
 
-void TFrGoltUniones::ToolButton1Click() {}
 
-void TFrGoltUniones::ToolButton3Click() {}
 
 // ------------------------------------------------------------------------------------------------
 // Combos and grids of the definition area
@@ -663,7 +661,6 @@ void TFrGoltUniones::FijaRotulo(int n, const std::string& texto) {
     Label8->Caption = texto;
 }
 
-void TFrGoltUniones::DibujaUnion() {}
 
 void TFrGoltUniones::AlternaPagina(int indice) {
   if (indice < 0 || indice >= PageControl1->PageCount()) return;

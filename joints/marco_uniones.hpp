@@ -172,6 +172,12 @@ class TFrGoltUniones : public ui::Frame, public VistaUnion {
   void FijaRotulo(int n, const std::string& texto) override;
   // Draws the joint on Image2 (empty for now).
   void DibujaUnion() override;
+  // The drawings of an end-plate joint (with its service section SeccionUnion) and of a splice or
+  // the pinned joint; called only by DibujaUnion.
+  void DibujaUnionFrontal();
+  void DibujaUnionLateral();
+  // The definition area laid out for the current joint kind (visibility, captions, columns).
+  void AdaptaMarcoTipoUnion();
   void AlternaPagina(int indice) override;
   void FijaTextoEdit(int n, const std::string& texto) override;
   ui::Chart* GraficoNM() override { return ChartNM1; }
