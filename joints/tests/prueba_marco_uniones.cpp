@@ -13,7 +13,7 @@
 #include "joints/marco_uniones.hpp"
 #include "joints/matriz_compatibilidad.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
-#include "joints/tests/ayuda_uniones_resueltas.hpp"
+#include "joints/tests/ayuda_marco_uniones.hpp"
 #include "joints/tornillos.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
@@ -205,27 +205,8 @@ TEST_F(MarcoUnionesConModulo, UnaFilaVaciaSeBorraConAbajoOTabulador) {
 }
 
 // The result pages on joints defined by hand: the frame shows the fixture's joint type and combos.
-class PaginasMarcoUniones : public PruebaUnionResuelta {
+class PaginasMarcoUniones : public PruebaMarcoUnion {
  protected:
-  void SetUp() override {
-    PruebaUnionResuelta::SetUp();
-    marco = std::make_unique<joints::TFrGoltUniones>();
-    dm->Marco = &vista;  // the fixture defines the joint through its stub window
-    joints::MatrizCompatibilidad = std::make_unique<joints::TMat_Compatibilidad>();
-  }
-  void TearDown() override {
-    marco.reset();
-    PruebaUnionResuelta::TearDown();
-  }
-  // The fixture's joint as the frame shows it.
-  void muestra_union() {
-    marco->JvRollOut1->Tag = vista.Tipo;
-    const std::vector<ui::ComboBoxEx*> combos = {
-        marco->ComboBoxEx1, marco->ComboBoxEx2, marco->ComboBoxEx3, marco->ComboBoxEx4,
-        marco->ComboBoxEx5, marco->ComboBoxEx6, marco->ComboBoxEx7, marco->ComboBoxEx8};
-    for (const auto& [n, texto] : vista.Combos) combos[n - 1]->Text = texto;
-    dm->Marco = marco.get();
-  }
   // The FB joint with a service section for the end plate's service tables (a 0.2 x 0.4 m
   // rectangle), its empty images stored.
   void prepara_fb_con_servicio() {
@@ -245,7 +226,6 @@ class PaginasMarcoUniones : public PruebaUnionResuelta {
   void vacia_resultados() {
     for (ui::DataSet* t : dm->Tablas()) dm->CargaTablaVacia(*t);
   }
-  std::unique_ptr<joints::TFrGoltUniones> marco;
 };
 
 TEST_F(PaginasMarcoUniones, CadaPaginaDeResultadosEjecutaSusComprobaciones) {
