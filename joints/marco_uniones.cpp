@@ -100,6 +100,7 @@ TFrGoltUniones::TFrGoltUniones() {
   construye_resultados();
   enlaza_eventos();
   if (MiDM1 != nullptr) MiDM1->Marco = this;
+  EnlazaPresentacion();
 }
 
 TFrGoltUniones::~TFrGoltUniones() {
@@ -483,10 +484,6 @@ void TFrGoltUniones::InicializaFrame() {
   if (dm != nullptr) dm->UnionCargada = true;
   Inicializado = true;
 }
-
-void TFrGoltUniones::AplicaIdioma() {}
-
-void TFrGoltUniones::MarcaPestanas() {}
 
 std::string TFrGoltUniones::ObtenClaveAceroPerfil() const {
   return MiDM1 != nullptr ? MiDM1->ObtenClaveAceroPerfil() : std::string();

@@ -13,12 +13,12 @@
 //
 // Its jobs: setting up the module and the joint settings (InicializaFrame), offering the joint
 // kinds (the items of MainMenu1 under "Frontales" and "Laterales", the drop-down menus of
-// ToolButton1 and ToolButton3), routing the material and profile combos to the module's readers, and running the
-// checks each time a result page is shown (no result is cached). Key codes are the platform's
-// virtual keys: 9 Tab, 13 Enter, 40 Down.
+// ToolButton1 and ToolButton3), routing the material and profile combos to the module's readers,
+// and running the checks each time a result page is shown (no result is cached). Key codes are the
+// platform's virtual keys: 9 Tab, 13 Enter, 40 Down.
 //
-// Steps still empty here, filled by the language texts, the templates and the drawing of the joint:
-// AplicaIdioma, MarcaPestanas, ToolButton1Click, ToolButton3Click and DibujaUnion.
+// The language texts and layout live in idioma_uniones.cpp, the templates in plantillas_uniones.cpp
+// and the drawings in dibujo_uniones.cpp.
 
 #include <functional>
 #include <string>
@@ -128,9 +128,10 @@ class TFrGoltUniones : public ui::Frame, public VistaUnion {
 
   // --- Set-up.
   void InicializaFrame();
-  // The language texts of the frame's controls (empty for now).
+  // The language texts of the frame's controls (captions, hints, grid titles, chart axes) and the
+  // validity words of the results (joint messages 152 to 154).
   void AplicaIdioma();
-  // The page tabs' marks (empty for now).
+  // Every page tab gets the plain mark (image 41).
   void MarcaPestanas();
   // The profile steel's key in the steel list (MiDM1->ObtenClaveAceroPerfil: "S-275" gives
   // "S 275t40", or "S 275t16" under the CTE).
@@ -182,6 +183,24 @@ class TFrGoltUniones : public ui::Frame, public VistaUnion {
   void FijaTextoEdit(int n, const std::string& texto) override;
   ui::Chart* GraficoNM() override { return ChartNM1; }
 
+  // --- Presentation (idioma_uniones.cpp): language texts, result colouring, the scheme picture
+  // and the layout handlers.
+  // The message numbers of the translatable controls, the cell colouring of the result grids and
+  // the mouse and layout handlers; run once by the constructor.
+  void EnlazaPresentacion();
+  // Steps `imagen` to the next (`siguiente`) or previous picture of its series: the files named
+  // prefix + "_" + number in the folder of its HelpKeyword (".jpg", or ".wmf" when fewer than two
+  // ".jpg"), wrapping at both ends. Nothing changes with fewer than two pictures.
+  void CambiaImagenEsquema(ui::Image& imagen, bool siguiente);
+  // The wheel over the frame: while the pointer is over the scheme picture, a turn above 0 shows
+  // the previous picture and any other the next; the turn is always reported handled.
+  void FrameMouseWheel(int delta, bool& atendido);
+  void FrameResize();
+  // The scheme and profile roll-outs sized to the drawing area (run before each joint drawing).
+  void AjustaEsquema();
+  // The legend panels shown for the expanded definition roll-outs, and the legend sized to them.
+  void AjustaLeyenda();
+
  private:
   std::vector<ui::DBGrid*> rejillas_;
   ui::DBGrid* rejilla(const char* nombre, ui::Control* padre, int l, int t, int w, int h,
@@ -194,6 +213,9 @@ class TFrGoltUniones : public ui::Frame, public VistaUnion {
   // The page handler of each page.
   void muestra_pagina(ui::TabSheet* pagina);
 };
+
+// Font colour of a result cell whose check failed.
+inline constexpr ui::TColor ColorNoValido = ui::clRed;
 
 // The frame of the joints page (nullptr until the main window creates it).
 extern TFrGoltUniones* FrGoltUniones;

@@ -16,6 +16,12 @@ std::string TextoValido = "VÁLIDO";
 std::string TextoValidoEntreParentesis = "(VÁLIDO)";
 std::string TextoNoValido = "NO VÁLIDO";
 
+void reinicia_textos_validez() {
+  TextoValido = "VÁLIDO";
+  TextoValidoEntreParentesis = "(VÁLIDO)";
+  TextoNoValido = "NO VÁLIDO";
+}
+
 std::string ResultadoValido(double ratio) { return ratio < 1 ? TextoValido : TextoNoValido; }
 
 std::string texto_resultado(double x) {
@@ -369,8 +375,9 @@ TNivel_TR& TMiDM1::NivelExigido(int mensaje) const {
 TNivel_TR* TMiDM1::NivelComprobado(int fila) const {
   const int tipo = TipoUnion();
   if (tipo == kUnionP00P)
-    return fila >= 1 && fila <= 2 && fila <= ListaNivelesTR.Count() ? ListaNivelesTR.GetItem(fila - 1)
-                                                                     : nullptr;
+    return fila >= 1 && fila <= 2 && fila <= ListaNivelesTR.Count()
+               ? ListaNivelesTR.GetItem(fila - 1)
+               : nullptr;
   int mensaje = 0;
   if (tipo == kUnionFB)
     mensaje = fila >= 1 && fila <= 3 ? 48 + fila : 0;

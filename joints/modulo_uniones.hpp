@@ -82,6 +82,8 @@ class VistaUnion {
 extern std::string TextoValido;
 extern std::string TextoValidoEntreParentesis;
 extern std::string TextoNoValido;
+// The validity words back to Spanish (a program that has not applied a language yet).
+void reinicia_textos_validez();
 // TextoValido when the governing ratio is below 1, else TextoNoValido (exactly 1 fails). The
 // ratio is tested as given, before any rounding of the shown value.
 std::string ResultadoValido(double ratio);

@@ -59,6 +59,7 @@ class PruebaUniones : public PruebaConCarpeta {
     app::reinicia_estado_golt();
     joints::reinicia_tornillos();
     joints::reinicia_compatibilidad();
+    joints::reinicia_textos_validez();
     CarpetaPrograma = ruta_sistema(carpeta_programa_uniones());
     app::ArchivoTextos = CarpetaPrograma + "\\IDIOMAS\\TEXTOS.TXT";
     app::MensajesUniones.Clear();
@@ -72,6 +73,7 @@ class PruebaUniones : public PruebaConCarpeta {
     app::reinicia_estado_golt();
     joints::reinicia_tornillos();
     joints::reinicia_compatibilidad();
+    joints::reinicia_textos_validez();
     ui::servicios_registrados().limpia();
     PruebaConCarpeta::TearDown();
   }
