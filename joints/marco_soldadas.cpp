@@ -115,15 +115,6 @@ ui::LabeledEdit* crea_edit(ui::Contenedor& dueno, const char* nombre, ui::Contro
   return e;
 }
 
-ui::TabSheet* crea_pagina(ui::Contenedor& dueno, const char* nombre, ui::PageControl* pc,
-                          const char* titulo, int etiqueta = 0) {
-  ui::TabSheet* p = dueno.crea<ui::TabSheet>(nombre, pc, 4, 24, pc->Width - 8, pc->Height - 28);
-  p->Caption = titulo;
-  p->Tag = etiqueta;
-  p->SetPageControl(pc);
-  return p;
-}
-
 // Message of the situation of page `indice` of the situation page controls.
 int mensaje_situacion(int indice) {
   if (indice == 1) return kMensajeAlma;

@@ -7,6 +7,8 @@
 
 #include "joints/marco_uniones.hpp"
 
+#include "common/ventanas/ayudas_controles.hpp"
+
 #include <memory>
 #include <string>
 
@@ -161,10 +163,7 @@ void TFrGoltUniones::construye_herramientas() {
   PageControl1->MultiLine = true;
   PageControl1->Enabled = false;
   auto pagina = [this](const char* nombre, const char* titulo) {
-    ui::TabSheet* p = crea<ui::TabSheet>(nombre, PageControl1, 4, 4, 960, 632);
-    p->Caption = titulo;
-    p->SetPageControl(PageControl1);
-    return p;
+    return crea_pagina(*this, nombre, PageControl1, titulo);
   };
   TabSheet1 = pagina("TabSheet1", "Geometría");
   TabSheet3 = pagina("TabSheet3", "Distancias");

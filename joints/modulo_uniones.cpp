@@ -37,7 +37,7 @@ struct DefTexto {
 
 // A table of text fields, open and empty, with its data source "s" + name.
 ui::DataSet* crea_tabla(ui::ModuloDatos& modulo, const std::string& nombre,
-                        std::initializer_list<DefTexto> campos, ui::DataSource*& fuente,
+                        const std::vector<DefTexto>& campos, ui::DataSource*& fuente,
                         const std::string& nombre_fuente = "") {
   auto* t = modulo.crea_componente<ui::DataSet>(nombre);
   for (const DefTexto& c : campos) t->FieldDefs.Add(c.nombre, ui::TipoCampo::ftString, c.ancho);
@@ -116,13 +116,7 @@ TMiDM1::TMiDM1() {
     return c;
   };
   const auto tabla_c = [&](const std::string& nombre, int n, ui::DataSource*& fuente) {
-    auto* t = crea_componente<ui::DataSet>(nombre);
-    for (const DefTexto& c : columnas_c(n))
-      t->FieldDefs.Add(c.nombre, ui::TipoCampo::ftString, c.ancho);
-    t->CreateDataSet();
-    fuente = crea_componente<ui::DataSource>("s" + nombre);
-    fuente->SetDataSet(t);
-    return t;
+    return crea_tabla(*this, nombre, columnas_c(n), fuente);
   };
   DistanciasF1_1 = tabla_c("DistanciasF1_1", 9, sDistanciasF1_1);
   DistanciasF1_2 = tabla_c("DistanciasF1_2", 9, sDistanciasF1_2);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -182,48 +184,34 @@ void TMiDM1::ResultadosServicioFrontales() {
   exige_resistencia(suma, "a deslizamiento de la unión");
   const double cociente_servicio = s.CalculaVEser() / suma;
 
-  CargaTablaVacia(*FB_Aplastamiento);
-  for (const ValoresAplastamiento& v : aplastamiento) {
-    ui::DataSet& t = *FB_Aplastamiento;
+  // One row: the description, the numbers from field 1 on and, when given, the verdict of the
+  // ratio in the next field.
+  const auto fila = [this](ui::DataSet& t, const std::string& descripcion,
+                           std::initializer_list<double> numeros, std::optional<double> cociente) {
     t.Append();
-    t.Fields[0].SetAsString(v.descripcion);
-    escribe(t, 1, v.maxima);
-    escribe(t, 2, v.factor);
-    escribe(t, 3, v.beta);
-    escribe(t, 4, v.resistencia);
-    escribe(t, 5, v.cortante);
-    escribe(t, 6, v.cociente);
-    EscribeResultadoValido(t, 7, v.cociente);
+    t.Fields[0].SetAsString(descripcion);
+    int campo = 1;
+    for (double x : numeros) escribe(t, campo++, x);
+    if (cociente) EscribeResultadoValido(t, campo, *cociente);
     t.Post();
-  }
+  };
+
+  CargaTablaVacia(*FB_Aplastamiento);
+  for (const ValoresAplastamiento& v : aplastamiento)
+    fila(*FB_Aplastamiento, v.descripcion,
+         {v.maxima, v.factor, v.beta, v.resistencia, v.cortante, v.cociente}, v.cociente);
   FB_Aplastamiento->First();
 
   CargaTablaVacia(*FB_Solicitaciones);
-  for (const ValoresPretensado& v : pretensado) {
-    ui::DataSet& t = *FB_Solicitaciones;
-    t.Append();
-    t.Fields[0].SetAsString(v.descripcion);
-    escribe(t, 1, v.As);
-    escribe(t, 2, v.z);
-    escribe(t, 3, v.traccion);
-    escribe(t, 4, v.pretensado);
-    escribe(t, 5, v.cociente);
-    EscribeResultadoValido(t, 6, v.cociente);
-    t.Post();
-  }
+  for (const ValoresPretensado& v : pretensado)
+    fila(*FB_Solicitaciones, v.descripcion, {v.As, v.z, v.traccion, v.pretensado, v.cociente},
+         v.cociente);
   FB_Solicitaciones->First();
 
   CargaTablaVacia(*FB_Rozamiento);
-  for (const ValoresRozamiento& v : rozamiento) {
-    ui::DataSet& t = *FB_Rozamiento;
-    t.Append();
-    t.Fields[0].SetAsString(v.descripcion);
-    escribe(t, 1, v.deslizamiento);
-    escribe(t, 2, v.ny);
-    escribe(t, 3, v.nz);
-    escribe(t, 4, v.resistencia);
-    t.Post();
-  }
+  for (const ValoresRozamiento& v : rozamiento)
+    fila(*FB_Rozamiento, v.descripcion, {v.deslizamiento, v.ny, v.nz, v.resistencia},
+         std::nullopt);
 
   if (Marco != nullptr) {
     Marco->FijaTextoEdit(1, texto_resultado(suma));

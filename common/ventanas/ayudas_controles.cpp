@@ -156,3 +156,12 @@ void configura_grafico(const std::string& eje_inferior, const std::string& eje_i
   for (int i = 0; i < grafico.SeriesCount(); ++i) grafico.Series(i)->Refresh();
   grafico.Visible = true;
 }
+
+ui::TabSheet* crea_pagina(ui::Contenedor& dueno, const char* nombre, ui::PageControl* pc,
+                          const char* titulo, int etiqueta) {
+  ui::TabSheet* p = dueno.crea<ui::TabSheet>(nombre, pc, 4, 24, pc->Width - 8, pc->Height - 28);
+  p->Caption = titulo;
+  p->Tag = etiqueta;
+  p->SetPageControl(pc);
+  return p;
+}

@@ -52,3 +52,8 @@ void configura_grafico(const std::string& eje_inferior, const std::string& eje_i
                        const std::string& titulo, ui::Chart& grafico, const TAlfaNum& titulos,
                        const TEnteros& visibles, int sin_uso, const std::string& subtitulo,
                        const std::string& pie);
+
+// A tab sheet `nombre` of `pc`, owned by `dueno`, filling the page control below its tabs, with
+// its caption and tag, joined to the page control as its last page.
+ui::TabSheet* crea_pagina(ui::Contenedor& dueno, const char* nombre, ui::PageControl* pc,
+                          const char* titulo, int etiqueta = 0);
