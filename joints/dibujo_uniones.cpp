@@ -90,6 +90,7 @@ void anade_barra(TSeccion& s, double d, double y, double z) {
   parte& p = nueva_parte(s);
   p.tipo = u'P';
   p.num_barras = 1;
+  p.num_puntos = 1;  // the engine integrates bars over their points, as the reader leaves them
   p.inactiva = false;
   p.diametro = d;
   p.y[1] = y;

@@ -312,6 +312,29 @@ TEST_F(DibujoUniones, ElDibujoFrontalContornoDeChapaYTornillosSegunElModo) {
   EXPECT_EQ(marco->Image2->Picture.Width(), marco->Image2->Width);
 }
 
+// The bolts of the drawn section carry load: two rows of two M20 at 100 mm either side of the
+// centroid of an IPE 400 under a tension N whose resultant lies 40 mm below it. The profile bears
+// no tension, so the rows share N by the lever rule: 70 and 30 kN, 35 and 15 kN a bolt. The force
+// is the strain times the modulus of the profile's material (210 000 N/mm², from S-275), while
+// the bolts' law has 200 000 N/mm²: the reported forces are 5 % above the shares.
+TEST_F(DibujoUniones, LosTornillosDeLaSeccionDeServicioRepartenLaTraccionPorLaPalanca) {
+  vista.Tipo = joints::kUnionF00B;
+  ipe400();
+  dm->Zsup = 100, dm->Zcdg = 300;
+  joints::TNivel_TR* arriba = nivel(74, 2, 1, 0, -100);
+  joints::TNivel_TR* abajo = nivel(75, 2, 1, 0, 100);
+  chapa_frontal(180, 600, 20, 5);
+  coordenadas();
+  dm->UnionCargada = true;
+  muestra_union();
+  marco->DibujaUnion();
+  constexpr double k = 210.0 / 200.0;
+  EXPECT_NEAR(arriba->CalculaFuerzaElastica(seccion(), 0, 100), 25 * k, 1e-3);
+  EXPECT_NEAR(abajo->CalculaFuerzaElastica(seccion(), 0, 100), 25 * k, 1e-3);
+  EXPECT_NEAR(arriba->CalculaFuerzaElastica(seccion(), 4, 100), 15 * k, 1e-3);
+  EXPECT_NEAR(abajo->CalculaFuerzaElastica(seccion(), 4, 100), 35 * k, 1e-3);
+}
+
 TEST_F(DibujoUniones, TrasElDibujoElCalculoDeLaUnionFrontalLlenaSusTablasDeServicio) {
   prepara_fb();
   coordenadas();

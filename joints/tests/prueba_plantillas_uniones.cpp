@@ -250,3 +250,21 @@ TEST_F(PlantillasUniones, ElRepartoDeEsfuerzosDelEmpalmeMarcaUnaSolaOpcion) {
 }
 
 }  // namespace
+
+// The authored templates are sound joints: drawn and computed, no result of any type fails ("m154"
+// is the failing word of the test messages).
+TEST_F(PlantillasUniones, CadaPlantillaCalculadaPasaTodasSusComprobaciones) {
+  for (const char* item : {"FB1", "F00B1", "F01BEstructurametlicapura1", "F00BCParavigasmixtas1",
+                           "F00BC1", "F10B1", "F20B1", "L00B1", "L00BCFlexinsimpleparavigasmixtas1",
+                           "P00PArticuladasdegrandesprestaciones1"}) {
+    SCOPED_TRACE(item);
+    elige(item);
+    marco->DibujaUnion();
+    dm->CompruebaDistancias();
+    dm->CalculaUnion();
+    for (ui::DataSet* t : dm->Tablas())
+      for (t->First(); !t->Eof(); t->Next())
+        for (int i = 0; i < t->FieldCount(); ++i)
+          EXPECT_NE(t->Fields[i].AsString(), "m154") << t->Name << " " << t->Fields[0].AsString();
+  }
+}
