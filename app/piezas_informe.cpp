@@ -44,21 +44,6 @@ std::string nombre_archivo_grafico(const ui::Chart& grafico) {
   return nombre;
 }
 
-void escribe_rejilla_html(const ui::DBGrid& rejilla, const std::string& archivo,
-                          const std::string& titulo) {
-  std::string estilo, tabla;
-  convierte_dbgrid_a_html(rejilla, estilo, tabla);
-  escribe_pagina_html(archivo, titulo, estilo, 1, tabla);
-}
-
-void guarda_imagen_jpeg(const ui::Picture& imagen, const std::string& archivo) {
-  ui::Picture copia;
-  copia.Assign(imagen);
-  const ui::FormatoImagen f = copia.Graphic();
-  if (f != ui::FormatoImagen::JPEG && f != ui::FormatoImagen::BMP) copia.Bitmap();
-  copia.SaveToFile(archivo, ui::FormatoImagen::JPEG);
-}
-
 void registra_en_informe(const report::TvTitulos& ruta, const std::string& archivo,
                          const std::string& titulo, ui::Control* informe) {
   if (FrameArbolMemoria != nullptr) FrameArbolMemoria->AnadeApartado(ruta, archivo, 0, titulo);

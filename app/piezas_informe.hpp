@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "report/arbol_memoria.hpp"
+#include "report/html_tablas.hpp"
 
 namespace ui {
 class Chart;
@@ -33,13 +34,6 @@ std::pair<std::string, std::string> pestanas_del_control(const ui::Control& c);
 // The file stem of a chart: the first line of its title with "/" turned into "_" and ":" into
 // a blank.
 std::string nombre_archivo_grafico(const ui::Chart& grafico);
-
-// The grid as an HTML page titled `titulo`, its style inside the page.
-void escribe_rejilla_html(const ui::DBGrid& rejilla, const std::string& archivo,
-                          const std::string& titulo);
-
-// A copy of the picture saved as a JPEG (a drawing is turned into a bitmap first).
-void guarda_imagen_jpeg(const ui::Picture& imagen, const std::string& archivo);
 
 // Adds the file to the report tree under the path, with the item title, and shows the report
 // group box (`informe`, the main window's " Informe " when none is given) when it is hidden.

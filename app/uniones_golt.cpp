@@ -7,6 +7,7 @@
 #include "app/golt_f1.hpp"
 #include "app/mensajes_golt.hpp"
 #include "app/modulo_datos1.hpp"
+#include "app/piezas_informe.hpp"
 #include "app/proyectos_golt.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ventanas/ayudas_controles.hpp"
@@ -31,6 +32,10 @@ void TGOLTF1::Uniones1Click() {
     };
     marco->AlActivarGrafico = [](ui::Chart* c) {
       if (DMGolt1 != nullptr) DMGolt1->GraficoActivo = c;
+    };
+    marco->AnadeAlInforme = [](const report::TvTitulos& ruta, const std::string& archivo,
+                               const std::string& titulo) {
+      registra_en_informe(ruta, archivo, titulo);
     };
     marco->InicializaFrame();
   }
@@ -100,6 +105,13 @@ joints::TFrameUnionesSoldFr& crea_marco_soldadas(TGOLTF1& v, bool frontal) {
   }
   m->LTGeometria1->Caption = texto_idioma(120);
   m->LTCalculo1->Caption = texto_idioma(121);
+  // The report, clipboard and preview menus of the messages data module on the grids and pictures
+  // (the two lateral seam grids keep none).
+  v.OfreceMenusInforme({m->DBGrid1, m->Image1, m->DBGrid2, m->DBGrid5, m->DBGrid3, m->DBGrid6,
+                        m->ImageELUN1, m->ImageELUN2, m->ImageELUN3, m->DBGrid4, m->LTDBGrid3,
+                        m->LTImage1, m->LTImage2, m->LTImage3, m->LTDBGrid2_, m->LTDBGrid5,
+                        m->DBGridLT6, m->DBGridLT3, m->ImageELUNLT1, m->ImageELUNLT2,
+                        m->ImageELUNLT3, m->DBGridLT5});
   return *m;
 }
 

@@ -173,6 +173,7 @@ void TFrGoltUniones::DibujaUnion() {
 }
 
 void TFrGoltUniones::DibujaUnionFrontal() {
+  AjustaEsquema();
   TMiDM1& dm = *MiDM1;
   if (dm.Distancias2->RecordCount() == 0) return;
   const int tipo = TipoUnion();
@@ -310,6 +311,7 @@ void TFrGoltUniones::DibujaUnionFrontal() {
 }
 
 void TFrGoltUniones::DibujaUnionLateral() {
+  AjustaEsquema();
   TMiDM1& dm = *MiDM1;
   ui::Image& im = *Image2;
   pinta_blanco_imagen(im);

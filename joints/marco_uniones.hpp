@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "joints/modulo_uniones.hpp"
+#include "report/arbol_memoria.hpp"
 #include "ui/controles.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/form.hpp"
@@ -122,6 +123,11 @@ class TFrGoltUniones : public ui::Frame, public VistaUnion {
   std::function<void(ui::Image*)> AlActivarImagen;
   std::function<void(ui::Chart*)> AlActivarGrafico;
   std::function<void()> ReajustaVentana;
+  // The host's report tree: enters the piece just written (its file) under the path of three
+  // titles with its title, and shows the report group when it is hidden. None: the pieces are
+  // written and entered nowhere.
+  std::function<void(const report::TvTitulos&, const std::string&, const std::string&)>
+      AnadeAlInforme;
 
   // Every grid of the frame, in construction order.
   std::vector<ui::DBGrid*> Rejillas() const { return rejillas_; }
@@ -166,6 +172,12 @@ class TFrGoltUniones : public ui::Frame, public VistaUnion {
   void CHAPAShow();
   void PageControl1Change();
   void RadioButton1Click();
+
+  // --- The report (informe_uniones.cpp).
+  // "Pasar a Informe": the shown page, or with ToolButton6 down the pages 0 to 5 in turn, sent to
+  // the project's "Memoria\" folder (grids as HTML pages, pictures as JPEG files, the chart as a
+  // drawing) and entered in the host's report tree. Nothing without a loaded joint.
+  void ToolButton5Click();
 
   // --- The joint window as the data module sees it.
   int TipoUnion() const override;

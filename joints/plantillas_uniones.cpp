@@ -178,7 +178,8 @@ void imagenes_frontal(TFrGoltUniones& m, const std::string& codigo) {
 }
 
 void imagen_lateral(TFrGoltUniones& m, const std::string& codigo) {
-  if (!carga_imagen(*m.Image3, codigo + "_01.emf")) carga_imagen(*m.Image3, codigo + "_01.jpg");
+  // The drawing first (our metafiles are drawings of the same base name), then the photograph.
+  if (!carga_imagen(*m.Image3, codigo + "_01.svg")) carga_imagen(*m.Image3, codigo + "_01.jpg");
 }
 
 // Every table positioned on its first row.

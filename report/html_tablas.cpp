@@ -16,6 +16,7 @@
 #include "common/texto.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
+#include "ui/lienzo.hpp"
 
 namespace {
 
@@ -241,4 +242,19 @@ void escribe_pagina_html(const std::string& archivo, const std::string& titulo,
   ui::Cadenas lineas;
   lineas.SetText(sustituye_todo(pagina, kMarcaTabla, tabla));
   guarda_lineas(archivo, lineas);
+}
+
+void escribe_rejilla_html(const ui::DBGrid& rejilla, const std::string& archivo,
+                          const std::string& titulo) {
+  std::string estilo, tabla;
+  convierte_dbgrid_a_html(rejilla, estilo, tabla);
+  escribe_pagina_html(archivo, titulo, estilo, 1, tabla);
+}
+
+void guarda_imagen_jpeg(const ui::Picture& imagen, const std::string& archivo) {
+  ui::Picture copia;
+  copia.Assign(imagen);
+  const ui::FormatoImagen f = copia.Graphic();
+  if (f != ui::FormatoImagen::JPEG && f != ui::FormatoImagen::BMP) copia.Bitmap();
+  copia.SaveToFile(archivo, ui::FormatoImagen::JPEG);
 }

@@ -33,6 +33,7 @@
 
 namespace ui {
 class DBGrid;
+class Picture;
 }
 
 // The five constant texts.
@@ -58,6 +59,13 @@ void convierte_dbgrid_a_html(const ui::DBGrid& rejilla, std::string& estilo, std
 void escribe_pagina_html(const std::string& archivo, const std::string& titulo,
                          const std::string& estilo, std::uint8_t en_linea,
                          const std::string& tabla);
+
+// The grid as an HTML page titled `titulo`, its style inside the page.
+void escribe_rejilla_html(const ui::DBGrid& rejilla, const std::string& archivo,
+                          const std::string& titulo);
+
+// A copy of the picture saved as a JPEG (a drawing is turned into a bitmap first).
+void guarda_imagen_jpeg(const ui::Picture& imagen, const std::string& archivo);
 
 // Six hexadecimal digits red, green, blue.
 std::string color_a_html(ui::TColor color);

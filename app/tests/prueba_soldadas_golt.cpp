@@ -9,6 +9,7 @@
 
 #include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
+#include "app/mensajes_golt.hpp"
 #include "app/modulo_datos1.hpp"
 #include "app/tests/ayuda_app.hpp"
 #include "common/lstcondp.hpp"
@@ -112,6 +113,24 @@ TEST_F(PaginaSoldadas, LaSoldaduraLateralCreaElMarcoSoloConSusPestanas) {
   EXPECT_EQ(m->PageControl1->ActivePage(), m->LTGeometria1);
   EXPECT_EQ(m->LTGeometria1->ImageIndex, 40);
   EXPECT_GT(m->LTComboBoxEx3->Items.Count(), 0);
+}
+
+// The frame's grids and pictures carry the messages module's menus and make themselves its
+// target; the two lateral seam grids have none.
+TEST_F(PaginaSoldadas, LasRejillasEImagenesDelMarcoLlevanLosMenusDelInforme) {
+  app::TDMGolt1 modulo;
+  app::DMGolt1 = &modulo;
+  ventana->ToolButtonUnSold2Click();
+  joints::TFrameUnionesSoldFr& m = *joints::FrameUnionesSoldadas;
+  EXPECT_EQ(m.DBGrid3->PopupMenuControl, modulo.PopupMenuDBGrid);
+  EXPECT_EQ(m.LTImage2->PopupMenuControl, modulo.PopupMenuImage);
+  EXPECT_EQ(m.LTDBGrid1->PopupMenuControl, nullptr);
+  EXPECT_EQ(m.LTDBGrid2->PopupMenuControl, nullptr);
+  m.DBGridLT6->OnMouseActivate(ui::BotonRaton::mbRight, 0, 1, 1);
+  EXPECT_EQ(modulo.RejillaActiva, m.DBGridLT6);
+  m.ImageELUNLT1->OnMouseActivate(ui::BotonRaton::mbRight, 0, 1, 1);
+  EXPECT_EQ(modulo.ImagenActiva, m.ImageELUNLT1);
+  app::DMGolt1 = nullptr;
 }
 
 }  // namespace
