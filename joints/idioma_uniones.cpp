@@ -71,7 +71,24 @@ void numera_controles(TFrGoltUniones& m) {
       {m.GroupBox4, 51},
       {m.RadioButton1, 141},
       {m.RadioButton2, 142},
+      {m.GroupBox21, 56},
+      {m.GroupBox22, 57},
+      {m.GroupBox23, 58},
       {m.ChartNM1, 58},
+      {m.GroupBox27, 59},
+      {m.GroupBox26, 60},
+      {m.GroupBox28, 62},
+      {m.GroupBox36, 61},
+      {m.GroupBox29, 63},
+      {m.GroupBox30, 64},
+      {m.GroupBox31, 65},
+      {m.GroupBox32, 66},
+      {m.GroupBox41, 145},
+      {m.GroupBox42, 146},
+      {m.GroupBox33, 68},
+      {m.GroupBox34, 67},
+      {m.GroupBox35, 72},
+      {m.GroupBox38, 226},
       {rollout_de(m.Image3), 10},
       {rollout_de(m.RadioGroup1), 12},
       {rollout_de(m.Panel5), 11},
@@ -82,11 +99,13 @@ void numera_controles(TFrGoltUniones& m) {
   m.ToolButton3->HelpKeyword = "3";
   m.ToolButton5->HelpKeyword = "1";
   m.ToolButton6->HelpKeyword = "33";
-  // The four titles of each bolt row's distance grids.
-  for (ui::GroupBox* g : {m.GroupBox2, m.GroupBox3, m.GroupBox4})
-    for (int k = 1; k <= 4; ++k)
-      if (ui::Control* l = m.FindControl(g->Name + "_" + std::to_string(k)))
-        l->HelpContext = 51 + k;
+  // The four boxes of each bolt row's distance grids.
+  ui::GroupBox* const distancias[3][4] = {
+      {m.GroupBox5, m.GroupBox6, m.GroupBox7, m.GroupBox8},
+      {m.GroupBox9, m.GroupBox10, m.GroupBox11, m.GroupBox12},
+      {m.GroupBox13, m.GroupBox14, m.GroupBox15, m.GroupBox16}};
+  for (const auto& fila : distancias)
+    for (int k = 0; k < 4; ++k) fila[k]->HelpContext = 52 + k;
 }
 
 // The colouring rule of one grid: the row's verdict in field `campo`, the cell of that field red

@@ -152,6 +152,7 @@ void TFrGoltUniones::construye_herramientas() {
   ToolButton5 = crea<ui::ToolButton>("ToolButton5", ToolBar4, 0, 2, 100, 22);
   ToolButton5->Caption = "Pasar a Informe";
   ToolButton6 = crea<ui::ToolButton>("ToolButton6", ToolBar4, 100, 2, 40, 22);
+  ToolButton6->Style = ui::ToolButton::Estilo::tbsCheck;  // down: every page to the report
   Memo1 = crea<ui::Memo>("Memo1", Panel1, 270, 0, 490, 60);
   Memo1->Align = ui::Alineacion::alClient;
   Memo1->ReadOnly = true;
@@ -264,6 +265,7 @@ void TFrGoltUniones::construye_distancias() {
     ui::GroupBox** caja;
     const char* nombre;
     const char* titulo;
+    ui::GroupBox** cajas[4];
     ui::DBGrid** rejillas[4];
     const char* nombres[4];
     ui::DataSource* TMiDM1::*fuentes[4];
@@ -272,6 +274,7 @@ void TFrGoltUniones::construye_distancias() {
       {&GroupBox2,
        "GroupBox2",
        " TR fila 1",
+       {&GroupBox5, &GroupBox6, &GroupBox7, &GroupBox8},
        {&JvDBUltimGrid2, &JvDBUltimGrid5, &JvDBUltimGrid6, &JvDBUltimGrid7},
        {"JvDBUltimGrid2", "JvDBUltimGrid5", "JvDBUltimGrid6", "JvDBUltimGrid7"},
        {&TMiDM1::sDistanciasF1_1, &TMiDM1::sDistanciasF1_2, &TMiDM1::sDistanciasF1_3,
@@ -279,6 +282,7 @@ void TFrGoltUniones::construye_distancias() {
       {&GroupBox3,
        "GroupBox3",
        " TR fila 2 ",
+       {&GroupBox9, &GroupBox10, &GroupBox11, &GroupBox12},
        {&JvDBUltimGrid3, &JvDBUltimGrid8, &JvDBUltimGrid9, &JvDBUltimGrid10},
        {"JvDBUltimGrid3", "JvDBUltimGrid8", "JvDBUltimGrid9", "JvDBUltimGrid10"},
        {&TMiDM1::sDistanciasF2_1, &TMiDM1::sDistanciasF2_2, &TMiDM1::sDistanciasF2_3,
@@ -286,6 +290,7 @@ void TFrGoltUniones::construye_distancias() {
       {&GroupBox4,
        "GroupBox4",
        "TR grupo 1 ",
+       {&GroupBox13, &GroupBox14, &GroupBox15, &GroupBox16},
        {&JvDBUltimGrid4, &JvDBUltimGrid11, &JvDBUltimGrid12, &JvDBUltimGrid13},
        {"JvDBUltimGrid4", "JvDBUltimGrid11", "JvDBUltimGrid12", "JvDBUltimGrid13"},
        {&TMiDM1::sDistanciasF3_1, &TMiDM1::sDistanciasF3_2, &TMiDM1::sDistanciasF3_3,
@@ -294,14 +299,16 @@ void TFrGoltUniones::construye_distancias() {
   const char* const titulos[] = {"Distancias mínimas:", "Reducción de FbRd por aplastamiento:",
                                  "Por maquinaria:", "Reducción de FbRd por “unión larga”"};
   int top = 0;
+  int numero = 5;  // GroupBox5 … GroupBox16, in row order
   for (const Grupo& g : grupos) {
     *g.caja = crea<ui::GroupBox>(g.nombre, TabSheet3, 0, top, 950, 205);
     (*g.caja)->Caption = g.titulo;
-    for (int k = 0; k < 4; ++k) {
-      const int l = 4 + k * 236;
-      crea<ui::Label>(std::string(g.nombre) + "_" + std::to_string(k + 1), *g.caja, l, 16, 230, 15)
-          ->Caption = titulos[k];
-      *g.rejillas[k] = rejilla(g.nombres[k], *g.caja, l, 32, 230, 168, fuente(g.fuentes[k]));
+    for (int k = 0; k < 4; ++k, ++numero) {
+      ui::GroupBox* caja = crea<ui::GroupBox>("GroupBox" + std::to_string(numero), *g.caja,
+                                              4 + k * 236, 14, 230, 187);
+      caja->Caption = titulos[k];
+      *g.cajas[k] = caja;
+      *g.rejillas[k] = rejilla(g.nombres[k], caja, 4, 16, 222, 167, fuente(g.fuentes[k]));
     }
     top += 208;
   }
@@ -312,42 +319,58 @@ void TFrGoltUniones::construye_resultados() {
   auto fuente = [dm](ui::DataSource* TMiDM1::*f) { return dm != nullptr ? dm->*f : nullptr; };
 
   // "Nudo".
+  auto caja = [this](const char* nombre, ui::Control* padre, int l, int t, int w, int h,
+                     const char* titulo) {
+    ui::GroupBox* g = crea<ui::GroupBox>(nombre, padre, l, t, w, h);
+    g->Caption = titulo;
+    return g;
+  };
+  // A grid filling a box below its caption.
+  auto en_caja = [this, fuente](const char* nombre, ui::GroupBox* g, ui::DataSource* TMiDM1::*f) {
+    return rejilla(nombre, g, 4, 16, g->Width - 8, g->Height - 20, fuente(f));
+  };
   DBGrid10 = rejilla("DBGrid10", TabSheet2, 0, 0, 470, 50, fuente(&TMiDM1::sSolicitaciones));
-  JvDBUltimGrid14 = rejilla("JvDBUltimGrid14", TabSheet2, 0, 54, 470, 150, fuente(&TMiDM1::sNudo));
-  JvDBUltimGrid15 = rejilla("JvDBUltimGrid15", TabSheet2, 0, 208, 470, 150, fuente(&TMiDM1::sNudo));
+  GroupBox21 = caja("GroupBox21", TabSheet2, 0, 54, 470, 170, " Comprobación del miembro ");
+  JvDBUltimGrid14 = en_caja("JvDBUltimGrid14", GroupBox21, &TMiDM1::sNudo);
+  GroupBox22 = caja("GroupBox22", TabSheet2, 480, 0, 470, 630, " Interacción M-V ");
+  JvDBUltimGrid15 = rejilla("JvDBUltimGrid15", GroupBox22, 4, 16, 462, 150, fuente(&TMiDM1::sNudo));
   JvDBUltimGrid16 =
-      rejilla("JvDBUltimGrid16", TabSheet2, 0, 362, 470, 150, fuente(&TMiDM1::sInteraccionMV));
+      rejilla("JvDBUltimGrid16", TabSheet2, 0, 228, 470, 150, fuente(&TMiDM1::sInteraccionMV));
   JvDBUltimGrid29 =
-      rejilla("JvDBUltimGrid29", TabSheet2, 0, 516, 470, 110, fuente(&TMiDM1::sNudoAxil));
-  ChartNM1 = crea<ui::Chart>("ChartNM1", TabSheet2, 480, 0, 470, 500);
+      rejilla("JvDBUltimGrid29", TabSheet2, 0, 382, 470, 110, fuente(&TMiDM1::sNudoAxil));
+  GroupBox23 = caja("GroupBox23", GroupBox22, 4, 170, 462, 455, " Diagrama de interacción ");
+  ChartNM1 = crea<ui::Chart>("ChartNM1", GroupBox23, 4, 16, 454, 435);
   for (int i = 1; i <= 9; ++i)
     ChartNM1->AddSeries(ui::TipoSerie::Linea, "Series" + std::to_string(i));
 
   // "ELU".
-  DBGridEluEsfTR = rejilla("DBGridEluEsfTR", ELU, 0, 0, 470, 100, fuente(&TMiDM1::sFB_EsfuerzosTR));
-  DBGridEluResTR =
-      rejilla("DBGridEluResTR", ELU, 480, 0, 470, 100, fuente(&TMiDM1::sFB_ResistenciaTR));
-  DBGridEluArm = rejilla("DBGridEluArm", ELU, 0, 104, 470, 60, fuente(&TMiDM1::sFB_ArmPasiva));
-  DBGridEluPalanca =
-      rejilla("DBGridEluPalanca", ELU, 480, 104, 470, 60, fuente(&TMiDM1::sFB_Fuerzas_Q));
-  DBGridEluEsfPerfil =
-      rejilla("DBGridEluEsfPerfil", ELU, 0, 168, 470, 90, fuente(&TMiDM1::sFB_Perfil));
-  DBGridEluResPerfil =
-      rejilla("DBGridEluResPerfil", ELU, 480, 168, 470, 90, fuente(&TMiDM1::sFB_Perfil));
-  DBGridEluEquilibrio =
-      rejilla("DBGridEluEquilibrio", ELU, 0, 262, 950, 60, fuente(&TMiDM1::sFB_Equilibrio));
-  JvDBUltimGrid24 =
-      rejilla("JvDBUltimGrid24", ELU, 0, 326, 950, 100, fuente(&TMiDM1::sFB_Aplastamiento));
+  GroupBox27 = caja("GroupBox27", ELU, 0, 0, 470, 100, " Esfuerzos en los tornillos: ");
+  DBGridEluEsfTR = en_caja("DBGridEluEsfTR", GroupBox27, &TMiDM1::sFB_EsfuerzosTR);
+  GroupBox26 = caja("GroupBox26", ELU, 480, 0, 470, 100, " Resistencia de los tornillos: ");
+  DBGridEluResTR = en_caja("DBGridEluResTR", GroupBox26, &TMiDM1::sFB_ResistenciaTR);
+  GroupBox28 = caja("GroupBox28", ELU, 0, 104, 470, 60, " Esfuerzos en la armadura pasiva: ");
+  DBGridEluArm = en_caja("DBGridEluArm", GroupBox28, &TMiDM1::sFB_ArmPasiva);
+  GroupBox36 = caja("GroupBox36", ELU, 480, 104, 470, 60, " Fuerzas de palanca: ");
+  DBGridEluPalanca = en_caja("DBGridEluPalanca", GroupBox36, &TMiDM1::sFB_Fuerzas_Q);
+  GroupBox29 = caja("GroupBox29", ELU, 0, 168, 470, 90, " Esfuerzos en el perfil: ");
+  DBGridEluEsfPerfil = en_caja("DBGridEluEsfPerfil", GroupBox29, &TMiDM1::sFB_Perfil);
+  GroupBox30 = caja("GroupBox30", ELU, 480, 168, 470, 90, " Resistencia del perfil: ");
+  DBGridEluResPerfil = en_caja("DBGridEluResPerfil", GroupBox30, &TMiDM1::sFB_Perfil);
+  GroupBox31 = caja("GroupBox31", ELU, 0, 262, 950, 60, " Equilibrio: ");
+  DBGridEluEquilibrio = en_caja("DBGridEluEquilibrio", GroupBox31, &TMiDM1::sFB_Equilibrio);
+  GroupBox32 = caja("GroupBox32", ELU, 0, 326, 950, 100, " Aplastamiento: ");
+  JvDBUltimGrid24 = en_caja("JvDBUltimGrid24", GroupBox32, &TMiDM1::sFB_Aplastamiento);
   RadioButton1 = crea<ui::RadioButton>("RadioButton1", ELU, 0, 430, 300, 17);
   RadioButton2 = crea<ui::RadioButton>("RadioButton2", ELU, 310, 430, 300, 17);
   Label48 = crea<ui::Label>("Label48", ELU, 620, 430, 330, 15);
-  DBGridEluEsfLosa = rejilla("DBGridEluEsfLosa", ELU, 0, 452, 470, 170, fuente(&TMiDM1::sFB_Losa));
-  DBGridEluResLosa =
-      rejilla("DBGridEluResLosa", ELU, 480, 452, 470, 170, fuente(&TMiDM1::sFB_Losa));
+  GroupBox41 = caja("GroupBox41", ELU, 0, 452, 470, 170, " Esfuerzos en la losa: ");
+  DBGridEluEsfLosa = en_caja("DBGridEluEsfLosa", GroupBox41, &TMiDM1::sFB_Losa);
+  GroupBox42 = caja("GroupBox42", ELU, 480, 452, 470, 170, " Resistencia de la losa: ");
+  DBGridEluResLosa = en_caja("DBGridEluResLosa", GroupBox42, &TMiDM1::sFB_Losa);
 
   // "ELS".
-  JvDBUltimGrid25 =
-      rejilla("JvDBUltimGrid25", ELS, 0, 0, 950, 200, fuente(&TMiDM1::sFB_Rozamiento));
+  GroupBox33 = caja("GroupBox33", ELS, 0, 0, 950, 200, " Resistencia al deslizamiento: ");
+  JvDBUltimGrid25 = en_caja("JvDBUltimGrid25", GroupBox33, &TMiDM1::sFB_Rozamiento);
   auto edit = [this](const char* nombre, ui::Control* padre, int l, int t, const char* rotulo) {
     ui::LabeledEdit* e = crea<ui::LabeledEdit>(nombre, padre, l, t, 120, 21);
     e->EditLabel.Caption = rotulo;
@@ -357,8 +380,8 @@ void TFrGoltUniones::construye_resultados() {
   Edit1 = edit("Edit1", ELS, 0, 220, "SUM Vz,Rd,ser:");
   Edit2 = edit("Edit2", ELS, 130, 220, "Vz,ser/VRd,ser :");
   Edit3 = edit("Edit3", ELS, 260, 220, "Resultado:");
-  JvDBUltimGrid26 =
-      rejilla("JvDBUltimGrid26", ELS, 0, 250, 950, 200, fuente(&TMiDM1::sFB_Solicitaciones));
+  GroupBox34 = caja("GroupBox34", ELS, 0, 250, 950, 200, " Solicitaciones de servicio: ");
+  JvDBUltimGrid26 = en_caja("JvDBUltimGrid26", GroupBox34, &TMiDM1::sFB_Solicitaciones);
 
   // "CHAPA" of the end plate and of the cover plates.
   Image4 = crea<ui::Image>("Image4", TabSheet4, 0, 0, 300, 300);
@@ -366,10 +389,10 @@ void TFrGoltUniones::construye_resultados() {
   Edit5 = edit("Edit5", TabSheet4, 440, 20, "Mpl,Rd :");
   Label49 = crea<ui::Label>("Label49", TabSheet4, 0, 310, 400, 15);
   Label49->Caption = " Mecanismo de rotura de la chapa frontal: ";
-  JvDBUltimGrid27 =
-      rejilla("JvDBUltimGrid27", TabSheet4, 0, 326, 950, 300, fuente(&TMiDM1::sChapa));
-  JvDBUltimGrid30 =
-      rejilla("JvDBUltimGrid30", CHAPA, 0, 0, 950, 600, fuente(&TMiDM1::sChapaLateral));
+  GroupBox35 = caja("GroupBox35", TabSheet4, 0, 326, 950, 300, " Chapa frontal ");
+  JvDBUltimGrid27 = en_caja("JvDBUltimGrid27", GroupBox35, &TMiDM1::sChapa);
+  GroupBox38 = caja("GroupBox38", CHAPA, 0, 0, 950, 600, " Cubrejuntas ");
+  JvDBUltimGrid30 = en_caja("JvDBUltimGrid30", GroupBox38, &TMiDM1::sChapaLateral);
 }
 
 void TFrGoltUniones::enlaza_eventos() {
@@ -381,6 +404,7 @@ void TFrGoltUniones::enlaza_eventos() {
     m->OnClick = [this, m] { L00B1Click(*m); };
   ToolButton1->OnClick = [this] { ToolButton1Click(); };
   ToolButton3->OnClick = [this] { ToolButton3Click(); };
+  ToolButton5->OnClick = [this] { ToolButton5Click(); };
 
   for (ui::ComboBoxEx* c : {ComboBoxEx2, ComboBoxEx7}) {
     c->OnKeyPress = [this](int& tecla) { ComboBoxEx2KeyPress(tecla); };

@@ -84,6 +84,10 @@ class TFrGoltUniones : public ui::Frame, public VistaUnion {
   // "Distancias": for each checked bolt row, four grids (minimum distances, bearing factors,
   // machinery clearances, long joint).
   ui::GroupBox *GroupBox2, *GroupBox3, *GroupBox4;
+  // The four checks of each row, in the same order: GroupBox5…8 in GroupBox2, GroupBox9…12 in
+  // GroupBox3, GroupBox13…16 in GroupBox4.
+  ui::GroupBox *GroupBox5, *GroupBox6, *GroupBox7, *GroupBox8, *GroupBox9, *GroupBox10,
+      *GroupBox11, *GroupBox12, *GroupBox13, *GroupBox14, *GroupBox15, *GroupBox16;
   ui::DBGrid *JvDBUltimGrid2, *JvDBUltimGrid3, *JvDBUltimGrid4, *JvDBUltimGrid5, *JvDBUltimGrid6,
       *JvDBUltimGrid7, *JvDBUltimGrid8, *JvDBUltimGrid9, *JvDBUltimGrid10, *JvDBUltimGrid11,
       *JvDBUltimGrid12, *JvDBUltimGrid13;
@@ -91,6 +95,9 @@ class TFrGoltUniones : public ui::Frame, public VistaUnion {
   // "Nudo": member check and M-V interaction.
   ui::DBGrid *DBGrid10, *JvDBUltimGrid14, *JvDBUltimGrid15, *JvDBUltimGrid16, *JvDBUltimGrid29;
   ui::Chart* ChartNM1;  // nine line series
+  // The member's resistance (JvDBUltimGrid14), its interaction (JvDBUltimGrid15 and, inside
+  // GroupBox23, whose caption titles it, the chart).
+  ui::GroupBox *GroupBox21, *GroupBox22, *GroupBox23;
 
   // "ELU".
   ui::DBGrid *DBGridEluEsfTR, *DBGridEluResTR, *DBGridEluArm, *DBGridEluPalanca,
@@ -98,16 +105,23 @@ class TFrGoltUniones : public ui::Frame, public VistaUnion {
       *DBGridEluEsfLosa, *DBGridEluResLosa;
   ui::RadioButton *RadioButton1, *RadioButton2;  // distribution of the splice's bolt-row forces
   ui::Label* Label48;                             // the distribution used
+  // One box per result grid: bolt-row forces 27, bolt-row resistances 26, prying forces 36,
+  // reinforcement 28, slab forces 41 and resistances 42, profile forces 29 and resistances 30,
+  // equilibrium 31, bearing 32.
+  ui::GroupBox *GroupBox26, *GroupBox27, *GroupBox28, *GroupBox29, *GroupBox30, *GroupBox31,
+      *GroupBox32, *GroupBox36, *GroupBox41, *GroupBox42;
 
   // "ELS".
   ui::DBGrid *JvDBUltimGrid25, *JvDBUltimGrid26;
   ui::LabeledEdit *Edit1, *Edit2, *Edit3;
+  ui::GroupBox *GroupBox33, *GroupBox34;  // friction, forces
 
   // "CHAPA" (end plate) and "CHAPA" (cover plates).
   ui::Image* Image4;
   ui::LabeledEdit *Edit4, *Edit5;
   ui::Label* Label49;  // title of the yield-line grid
   ui::DBGrid *JvDBUltimGrid27, *JvDBUltimGrid30;
+  ui::GroupBox *GroupBox35, *GroupBox38;  // the end plate's grid, the cover plates' grid
 
   // --- Frame state.
   // True once InicializaFrame has run.

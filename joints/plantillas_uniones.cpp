@@ -158,11 +158,16 @@ void fila_perfil(ui::DataSet& t, const std::string& id, const std::string& dato,
 }
 
 // A picture of the program's "\BitMaps\Uniones\" folder, when the file exists; the image
-// remembers its path. A picture that cannot be decoded leaves the image as it was: the joint's
-// data do not depend on it.
+// remembers its path. Without the file the image is emptied, so that neither the window nor the
+// report shows the previous joint's picture. A picture that cannot be decoded leaves the image as
+// it was: the joint's data do not depend on it.
 bool carga_imagen(ui::Image& imagen, const std::string& nombre) {
   const std::string ruta = CarpetaPrograma + "\\BitMaps\\Uniones\\" + nombre;
-  if (!existe_fichero(ruta)) return false;
+  if (!existe_fichero(ruta)) {
+    imagen.Picture.Clear();
+    imagen.HelpKeyword.clear();
+    return false;
+  }
   try {
     imagen.Picture.LoadFromFile(ruta);
   } catch (const ui::ErrorImagen&) {

@@ -268,3 +268,21 @@ TEST_F(PlantillasUniones, CadaPlantillaCalculadaPasaTodasSusComprobaciones) {
           EXPECT_NE(t->Fields[i].AsString(), "m154") << t->Name << " " << t->Fields[0].AsString();
   }
 }
+
+// Each type shows its own scheme and plate pictures; where a picture is missing the image is
+// empty, not the previous joint's.
+TEST_F(PlantillasUniones, CadaTipoMuestraSusImagenesYNoLasDelAnterior) {
+  elige("FB1");
+  EXPECT_TRUE(marco->Image3->HelpKeyword.ends_with("\\Uniones\\FB_01.jpg"));
+  EXPECT_TRUE(marco->Image4->HelpKeyword.ends_with("\\Uniones\\FBchapa.jpg"));
+  EXPECT_FALSE(marco->Image4->Picture.Empty());
+  elige("L00B1");
+  EXPECT_TRUE(marco->Image3->HelpKeyword.ends_with("\\Uniones\\L00B_01.jpg"));
+
+  plantilla_cambiada("[F00B]", "[F00B]");  // a program folder without pictures
+  elige("F00B1");
+  for (ui::Image* i : {marco->Image3, marco->Image4}) {
+    EXPECT_EQ(i->HelpKeyword, "");
+    EXPECT_TRUE(i->Picture.Empty());
+  }
+}
