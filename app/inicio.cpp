@@ -16,6 +16,7 @@
 #include "app/resistencia_material.hpp"
 #include "app/secciones_golt.hpp"
 #include "app/ventanas_ayuda.hpp"
+#include "bridges/beam/ventana_replanteo.hpp"
 #include "common/texto.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
 #include "joints/modulo_uniones.hpp"
@@ -111,7 +112,8 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(61, "TConvergenciaMatF", "ConvergenciaMatF", V),
     fila_pendiente(62, "TDBFDataSelect", "DBFDataSelect", V),
     fila_pendiente(63, "TSeleccionaSecF", "SeleccionaSecF", V),
-    fila_pendiente(64, "TQVp0RepUTLF", "QVp0RepUTLF", V),
+    fila_construida<bridges::beam::TQVp0RepUTLF, bridges::beam::QVp0RepUTLF>(64, "TQVp0RepUTLF",
+                                                                            "QVp0RepUTLF", V),
     fila_pendiente(65, "TVasmoCTFf", "VasmoCTFf", V),
     fila_pendiente(66, "TDeformacionesF", "DeformacionesF", V),
     fila_pendiente(67, "TAboutF", "AboutF", V),

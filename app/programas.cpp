@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include "app/inicio.hpp"
+#include "common/archivos.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "report/editor_texto.hpp"
 
@@ -12,7 +16,7 @@ namespace app {
 namespace {
 
 // One row per program; a program whose main window is built adds its row here.
-constexpr std::array<ProgramaSuite, 11> TABLA{{
+constexpr std::array<ProgramaSuite, 12> TABLA{{
     {"analisis-seccional", "AnalisisSecF", "Análisis Seccional"},
     {"editor", "MainForm", "Editor ZOri8"},
     {"calibrar", "CalibrarForm", "Calibrar Archivos"},
@@ -24,20 +28,31 @@ constexpr std::array<ProgramaSuite, 11> TABLA{{
     {"puente-losa", "ResultadosDEz0", "DUV0U3 - RESULTADOS POR PANTALLA - PUENTE LOSA"},
     {"memorias", "GestorDeMemorias", "Gestor de Memorias"},
     {"zapatas", "QVCimF", "DUVor - Cálculo de Cimentaciones"},
+    {"replanteo", "QVp0RepUTLF", "DEz0UTL - Cálculo de Datos de Trazado"},
 }};
 
-// Programs that open a file named after them on the command line, and where the name goes.
+// Programs that open a file named after them on the command line, and what they do with its name.
 struct ArchivoDePrograma {
   std::string_view nombre;
-  std::string* destino;
+  void (*fija)(const std::string& archivo);
 };
-const std::array<ArchivoDePrograma, 1> ARCHIVOS{{
-    {"editor", &report::ArchivoLineaOrdenes},
+
+// The setting-out calculator works on the project data file named after it, in that file's folder.
+void fija_archivo_datos(const std::string& archivo) {
+  ArchivoDatos = ruta_sistema(std::filesystem::absolute(archivo));
+  std::string nombre, carpeta;
+  separa_ruta_archivo(ArchivoDatos, nombre, carpeta);
+  CarpetaProyecto = carpeta;
+}
+
+const std::array<ArchivoDePrograma, 2> ARCHIVOS{{
+    {"editor", [](const std::string& archivo) { report::ArchivoLineaOrdenes = archivo; }},
+    {"replanteo", fija_archivo_datos},
 }};
 
-std::string* destino_archivo(std::string_view nombre) {
+const ArchivoDePrograma* archivo_de(std::string_view nombre) {
   for (const ArchivoDePrograma& a : ARCHIVOS)
-    if (a.nombre == nombre) return a.destino;
+    if (a.nombre == nombre) return &a;
   return nullptr;
 }
 
@@ -77,7 +92,7 @@ PeticionPrograma interpreta_argumentos(const std::vector<std::string>& argumento
   if (argumentos.empty()) return r;
   const std::string& nombre = argumentos.front();
   // A program that opens a file takes its name after the program's.
-  std::string* destino = argumentos.size() == 2 ? destino_archivo(nombre) : nullptr;
+  const ArchivoDePrograma* destino = argumentos.size() == 2 ? archivo_de(nombre) : nullptr;
   if (argumentos.size() > 1 && destino == nullptr) {
     r.error = "golt: sobran argumentos; se admite un solo nombre de programa.\n" + uso(tabla);
     return r;
@@ -89,7 +104,7 @@ PeticionPrograma interpreta_argumentos(const std::vector<std::string>& argumento
       return r;
     }
     r.programa = &p;
-    if (destino != nullptr) *destino = argumentos[1];
+    if (destino != nullptr) destino->fija(argumentos[1]);
     return r;
   }
   r.error = "golt: programa desconocido \"" + nombre + "\".\n" + uso(tabla);

@@ -49,12 +49,13 @@ void lee_titulo_obra(std::string& titulo) {
   titulo = l.f.lee_linea();
 }
 
-void lee_datos_generales(std::string& titulo, int& vanos, int& divisor) {
+void lee_datos_generales(std::string& titulo, int& vanos, int& divisor, bool* encontrado) {
   LecturaArchivo l(ArchivoDatos);
   titulo = l.f.lee_linea();
-  bool encontrado = false;
-  cabecera_opcional("**DATOS_GENERALES", l.f, encontrado);
-  if (encontrado) {
+  bool hay_bloque = false;
+  cabecera_opcional("**DATOS_GENERALES", l.f, hay_bloque);
+  if (encontrado != nullptr) *encontrado = hay_bloque;
+  if (hay_bloque) {
     const TCampos campos = separa_linea(l.f);
     lee_entero(campos[1], vanos,
                "Error en lectura de número de vanos en **DATOS_GENERALES Rutina: "

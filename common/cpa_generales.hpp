@@ -29,8 +29,10 @@
 
 // Block 1: the first line of ArchivoDatos, whole.
 void lee_titulo_obra(std::string& titulo);
-// The title, and "**DATOS_GENERALES": spans and span divisor (1 and 10 when the block is missing).
-void lee_datos_generales(std::string& titulo, int& vanos, int& divisor);
+// The title, and "**DATOS_GENERALES": spans and span divisor (1 and 10 when the block is missing);
+// `encontrado`, when given, tells whether the block is there.
+void lee_datos_generales(std::string& titulo, int& vanos, int& divisor,
+                         bool* encontrado = nullptr);
 
 // "**OPC" of `archivo`: line 1 the project data file's name (CarpetaProyecto +
 // "RUd_IAP_IAPF.CPA" when `imbricado`), line 2 the folder of the external analysis jobs, ended by

@@ -20,6 +20,7 @@ bool NormativaAashto = false;
 std::string ArchivoCpaZir;
 int LeeCargaderos = 0;
 int ModoPilas = 0;
+int ModoTablero = 0;
 
 void reinicia_lstcondp() {
   CarpetaProyecto.clear();
@@ -38,5 +39,6 @@ void reinicia_lstcondp() {
   ArchivoCpaZir.clear();
   LeeCargaderos = 0;
   ModoPilas = 0;
+  ModoTablero = 0;
   SeccionesPila = {};
 }

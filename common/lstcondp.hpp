@@ -22,6 +22,7 @@ extern bool NormativaAashto;      // the AASHTO code applies ("**NORMATIVA_AASHT
 extern std::string ArchivoCpaZir; // the project data file as named by the option block
 extern int LeeCargaderos;         // 1: the pier reader reads the cap-beam catalogue
 extern int ModoPilas;             // 1: the pier type lines describe a pier cap
+extern int ModoTablero;           // 1: the beam deck's straight-section edge file is written too
 
 // Every global back to its value at start, the pier type sections included (tests).
 void reinicia_lstcondp();

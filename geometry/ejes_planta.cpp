@@ -5,9 +5,11 @@
 #include <numbers>
 #include <vector>
 
+#include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/listados.hpp"
 #include "common/numericos.hpp"
+#include "common/texto.hpp"
 
 namespace {
 
@@ -42,6 +44,74 @@ void estrecha_intervalo(double& lo, double& hi, int k, int n) {
   const double nuevo_hi = k == n - 1 ? hi : nuevo_lo + paso;
   lo = nuevo_lo;
   hi = nuevo_hi;
+}
+
+// Point and azimuth on a spiral placed from an anchor point (x0, y0) with azimuth az0 where the
+// spiral's local distance is l0 (l0 = 0: the anchor is the point of zero curvature). The point
+// lies at local distance l. `hacia_atras`: the spiral's origin lies ahead of the anchor and is
+// walked backwards; `gira_izquierda`: walked from its origin, the spiral turns counter-clockwise
+// as its local frame does (otherwise the local point is mirrored).
+void punto_espiral(double a, double l, double l0, double x0, double y0, double az0,
+                   bool hacia_atras, bool gira_izquierda, double& x, double& y, double& azimut) {
+  const double signo = gira_izquierda ? 1.0 : -1.0;
+  double xl = 0.0, yl = 0.0, tau = 0.0;
+  double x0l = 0.0, y0l = 0.0, tau0 = 0.0;
+  if (l0 > 0.0) calcula_clotoide(a, l0, x0l, y0l, tau0);
+  const double w = (hacia_atras ? 300.0 : 100.0) - az0 - signo * tau0;
+  double dx = 0.0, dy = 0.0;
+  if (l > 0.0) {
+    calcula_clotoide(a, l, xl, yl, tau);
+    gira_vector(w, xl, signo * yl, dx, dy);
+  }
+  double dx0 = 0.0, dy0 = 0.0;
+  if (l0 > 0.0) gira_vector(w, x0l, signo * y0l, dx0, dy0);
+  x = x0 + dx - dx0;
+  y = y0 + dy - dy0;
+  // A turn to the left lowers the azimuth (walked backwards, the counter-clockwise spiral is a
+  // clockwise one going forward, and tau grows backwards).
+  azimut = az0 - signo * (tau - tau0);
+}
+
+// Point and azimuth at chainage pk inside the transition between element q and the next one, p.
+// False when an end of the two elements gives no point.
+bool evalua_transicion(const tramo_eje& q, const tramo_eje& p, double pk, double& x, double& y,
+                       double& azimut) {
+  double xq = 0.0, yq = 0.0, azq = 0.0;  // end of q
+  double xp = 0.0, yp = 0.0, azp = 0.0;  // start of p
+  evalua_tramo_eje(xq, yq, azq, q.x_inicio, q.y_inicio, q.x_fin, q.y_fin, q.radio, q.a_entrada,
+                   q.pk_fin - q.pk_inicio);
+  evalua_tramo_eje(xp, yp, azp, p.x_inicio, p.y_inicio, p.x_fin, p.y_fin, p.radio, p.a_entrada,
+                   0.0);
+  if (azq == kSinResultadoEje || azp == kSinResultadoEje) return false;
+  const bool curvas = q.radio != 0.0 && p.radio != 0.0;
+  if (curvas && (q.radio > 0.0) == (p.radio > 0.0)) {
+    // One spiral between the two curvatures, from the larger radius to the smaller.
+    const double a = p.a_entrada != 0.0 ? p.a_entrada : q.a_salida;
+    if (std::abs(p.radio) > std::abs(q.radio)) {
+      const double l0 = a * a / std::abs(p.radio);
+      punto_espiral(a, l0 + (p.pk_inicio - pk), l0, xp, yp, azp, true, q.radio > 0.0, x, y, azimut);
+    } else {
+      const double l0 = a * a / std::abs(q.radio);
+      punto_espiral(a, l0 + (pk - q.pk_fin), l0, xq, yq, azq, false, p.radio < 0.0, x, y, azimut);
+    }
+  } else if (curvas && q.a_salida != 0.0 && p.a_entrada != 0.0) {
+    // S-curve: the exit spiral of q down to the inflection point, then the entry spiral of p.
+    const double lq = q.a_salida * q.a_salida / std::abs(q.radio);
+    const double d = pk - q.pk_fin;
+    if (d <= lq) {
+      punto_espiral(q.a_salida, lq - d, lq, xq, yq, azq, true, q.radio > 0.0, x, y, azimut);
+    } else {
+      const double lp = p.a_entrada * p.a_entrada / std::abs(p.radio);
+      punto_espiral(p.a_entrada, lp - (p.pk_inicio - pk), lp, xp, yp, azp, false, p.radio < 0.0, x,
+                    y, azimut);
+    }
+  } else if (p.radio == 0.0 || p.a_entrada == 0.0) {
+    punto_espiral(q.a_salida, p.pk_inicio - pk, 0.0, xp, yp, azp, true, q.radio > 0.0, x, y,
+                  azimut);
+  } else {
+    punto_espiral(p.a_entrada, pk - q.pk_fin, 0.0, xq, yq, azq, false, p.radio < 0.0, x, y, azimut);
+  }
+  return true;
 }
 
 }  // namespace
@@ -84,11 +154,15 @@ void evalua_eje_pk(const eje_planta& eje, double pk, double& x, double& y, doubl
   if (pk < eje.tramos[1].pk_inicio || pk > eje.tramos[n].pk_fin) return;
   int i = 1;
   while (pk > eje.tramos[i].pk_fin && i < n) ++i;
-  const tramo_eje& t = eje.tramos[i];
-  if (pk < t.pk_inicio) return;  // inside a transition between two elements
-  evalua_tramo_eje(x, y, azimut, t.x_inicio, t.y_inicio, t.x_fin, t.y_fin, t.radio, t.a_entrada,
-                   pk - t.pk_inicio);
-  if (azimut == kSinResultadoEje) return;
+  const tramo_eje& p = eje.tramos[i];
+  if (pk >= p.pk_inicio) {
+    evalua_tramo_eje(x, y, azimut, p.x_inicio, p.y_inicio, p.x_fin, p.y_fin, p.radio, p.a_entrada,
+                     pk - p.pk_inicio);
+    if (azimut == kSinResultadoEje) return;
+  } else if (!evalua_transicion(eje.tramos[i - 1], p, pk, x, y, azimut)) {
+    x = y = azimut = kSinResultadoEje;
+    return;
+  }
   if (azimut < 0.0)
     azimut += 400.0;
   else if (azimut > 400.0)
@@ -100,6 +174,11 @@ void calcula_punto_eje(const eje_planta& eje, double pk, double d, double& x, do
   double x0 = 0.0;
   double y0 = 0.0;
   evalua_eje_pk(eje, pk, x0, y0, azimut);
+  if (azimut == kSinResultadoEje) {
+    // Outside the axis there is no point to move.
+    x = y = kSinResultadoEje;
+    return;
+  }
   const double normal = (azimut + 100.0) * kPi / 200.0;
   x = x0 + d * std::sin(normal);
   y = y0 + d * std::cos(normal);
@@ -202,4 +281,86 @@ void calcula_interseccion_ejes(const eje_planta& eje_a, const eje_planta& eje_b,
     calcula_punto_eje(eje_b, pk_b, d_b, x_b, y_b, azimut_b);
     encontrado = std::hypot(x_a - x_b, y_a - y_b) < 0.001;
   }
+}
+
+void calcula_pk_tramos_eje(eje_planta& eje) {
+  const int n = eje.num_tramos;
+  for (int i = 1; i <= n; ++i) {
+    tramo_eje& p = eje.tramos[i];
+    if (i == 1) {
+      p.pk_inicio = eje.pk_inicial;
+    } else {
+      const tramo_eje& q = eje.tramos[i - 1];
+      double espiral = 0.0;
+      if (q.radio == 0.0) {
+        if (std::abs(p.radio) > 1e-10) espiral = p.a_entrada * p.a_entrada / std::abs(p.radio);
+      } else if (p.radio == 0.0) {
+        if (std::abs(q.radio) > 1e-10) espiral = q.a_salida * q.a_salida / std::abs(q.radio);
+      } else if ((p.radio > 0.0) != (q.radio > 0.0)) {
+        // Exit spiral of q down to the inflection point, then entry spiral of p.
+        espiral = p.a_entrada * p.a_entrada / std::abs(p.radio) +
+                  q.a_salida * q.a_salida / std::abs(q.radio);
+      } else {
+        // One spiral joining the two curvatures.
+        const double a = p.a_entrada != 0.0 ? p.a_entrada : q.a_salida;
+        espiral = a * a * std::abs(1.0 / p.radio - 1.0 / q.radio);
+      }
+      p.pk_inicio = q.pk_fin + espiral;
+    }
+    const double c = std::hypot(p.x_fin - p.x_inicio, p.y_fin - p.y_inicio);
+    if (p.radio == 0.0) {
+      p.pk_fin = p.pk_inicio + c;
+    } else {
+      const double r2 = p.radio * p.radio - c * c / 4.0;
+      if (r2 < 0.0)
+        detiene_con_mensaje("Error en tramo " + entero_a_texto(i) + " del eje \"" + eje.nombre +
+                            "\"");
+      p.pk_fin = p.pk_inicio + std::abs(p.radio) * 2.0 * std::atan2(c / 2.0, std::sqrt(r2));
+    }
+  }
+}
+
+void calcula_clotoide(double A, double L, double& x, double& y, double& tau) {
+  A = std::abs(A);
+  if (A == 0.0) {
+    muestra_mensaje(
+        "El parámetro de la clotoide,A, es nulo. Se adopta A=10. Revise los datos de "
+        "trazado...");
+    A = 10.0;
+  }
+  const double k = L / A;
+  const double k2 = k * k;
+  const double k4 = k2 * k2;
+  const double k8 = k4 * k4;
+  x = L * (1.0 - k4 / 40.0 + k8 / 3456.0);
+  y = (L * k2 / 6.0) * (1.0 - k4 / 56.0 + k8 / 7040.0);
+  tau = (L * k / A / 2.0) * 200.0 / kPi;
+}
+
+void gira_vector(double angulo, double x, double y, double& x_girado, double& y_girado) {
+  const double r = std::hypot(x, y);
+  const double f = angulo_vector(x, y) + angulo * kPi / 200.0;
+  x_girado = r * std::cos(f);
+  y_girado = r * std::sin(f);
+}
+
+void suma_vectores(double x1, double y1, double x2, double y2, double& x, double& y) {
+  x = x1 + x2;
+  y = y1 + y2;
+}
+
+void genera_eje_auxiliar_azimut(eje_planta& eje, double x, double y, double azimut, double h) {
+  const double t = azimut * kPi / 200.0;
+  eje.nombre = "Eje auxiliar";
+  eje.num_tramos = 1;
+  eje.pk_inicial = 0.0;
+  eje.alzado_asociado = 0;
+  eje.num_ejes_asociados = 0;
+  tramo_eje& tramo = eje.tramos[1];
+  tramo = tramo_eje{};
+  tramo.pk_fin = 2.0 * h;
+  tramo.x_inicio = x - h * std::sin(t);
+  tramo.y_inicio = y - h * std::cos(t);
+  tramo.x_fin = x + h * std::sin(t);
+  tramo.y_fin = y + h * std::cos(t);
 }

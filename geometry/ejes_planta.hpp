@@ -47,18 +47,41 @@ struct eje_planta {
   bool operator==(const eje_planta&) const = default;
 };
 
+// Start and end chainage of every element: element 1 starts at the axis start chainage, each next
+// one after the spiral that joins it to the element before. An arc whose radius is below half its
+// chord shows "Error en tramo <i> del eje "<name>"" and halts (Detencion).
+void calcula_pk_tramos_eje(eje_planta& eje);
+
+// Local clothoid coordinates at distance L from the point of zero curvature (x along the tangent
+// there, turning counter-clockwise) and the tangent angle tau (grads), by three terms of the
+// series. A parameter of 0 shows its message and is taken as 10.
+void calcula_clotoide(double A, double L, double& x, double& y, double& tau);
+
+// The vector (x, y) turned by `angulo` grads from +X toward +Y.
+void gira_vector(double angulo, double x, double y, double& x_girado, double& y_girado);
+
+// x = x1 + x2, y = y1 + y2.
+void suma_vectores(double x1, double y1, double x2, double y2, double& x, double& y);
+
 // Point and azimuth of one element at distance s from its start. `campo_8` is the element's
 // eighth field (the stored azimuth of a zero-length straight).
 void evalua_tramo_eje(double& x, double& y, double& azimut, double x_inicio, double y_inicio,
                       double x_fin, double y_fin, double radio, double campo_8, double s);
 
-// Point and azimuth of the axis at chainage pk; -1000 for all three outside the axis. Spiral
-// transitions are not evaluated: a chainage in a gap between two elements also gives -1000.
+// Point and azimuth of the axis at chainage pk; -1000 for all three outside the axis (or on an arc
+// whose radius is below half its chord). A chainage between two elements lies on the clothoid
+// transition joining them; between curves of opposite signs with both spirals, on the first
+// curve's exit spiral up to the inflection point, on the second's entry spiral after it.
 void evalua_eje_pk(const eje_planta& eje, double pk, double& x, double& y, double& azimut);
 
-// Point at chainage pk moved by the offset d normal to the axis, and the azimuth there.
+// Point at chainage pk moved by the offset d normal to the axis, and the azimuth there; -1000 for
+// all three outside the axis.
 void calcula_punto_eje(const eje_planta& eje, double pk, double d, double& x, double& y,
                        double& azimut);
+
+// One-straight axis "Eje auxiliar" of length 2h centred on (x, y) along the azimuth (grads): (x, y)
+// lies at chainage h.
+void genera_eje_auxiliar_azimut(eje_planta& eje, double x, double y, double azimut, double h);
 
 // One-straight axis "Eje auxiliar" through (x1, y1) and (x2, y2), extended by e beyond both points
 // (start chainage 0, so the first point lies at chainage e). Two coincident points define no

@@ -28,6 +28,7 @@
 
 #include <string>
 
+#include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
 #include "geometry/ejes_planta.hpp"
 
@@ -35,6 +36,22 @@ constexpr int kMaxEjesPlanta = 30;
 
 using TEjesPlanta = TablaFija<eje_planta, 1, kMaxEjesPlanta>;
 
+// A count read on its own line; outside 0 .. maximo it halts with "Número de <que> <n> fuera de
+// rango (0 a <maximo>)" + donde.
+int lee_cuenta_en_rango(TArchivoTexto& f, int maximo, const std::string& que,
+                        const std::string& donde);
+
 // Reads the axes under `cab` of ArchivoDatos into entries 1 .. num_ejes of `ejes`, each one a fresh
 // record (the entries after them are left alone); ends with comprueba_lectura_zir(cab).
 void lee_ejes_en_planta(const std::string& cab, int& num_ejes, TEjesPlanta& ejes);
+
+// Reads the axes under `cab` of ArchivoDatos (the block layout above, but the side letter of an
+// associated-axis row may lie on a later line) into entries 1 .. num_ejes of `ejes`, each one a
+// fresh record; chainages are not computed (calcula_pk_tramos_eje). A malformed number is reported
+// after the block by comprueba_lectura_numero(cab); no side letter before the end of the file
+// shows "Error leyendo peralte asociado en cabecera" + cab + ". Revise los datos." and halts.
+void lee_ejes_planta(int& num_ejes, TEjesPlanta& ejes, const std::string& cab);
+
+// With a number-reading error pending on the open data file: "Error de lectura numero en " + texto
+// and a halt.
+void comprueba_lectura_numero(const std::string& texto);

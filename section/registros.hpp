@@ -44,6 +44,14 @@ struct ecuacion_constitutiva {
   bool operator==(const ecuacion_constitutiva&) const = default;
 };
 
+// A point of three reals: plan x, y and elevation z (m).
+struct TCoordenadaR {
+  double x = 0.0;
+  double y = 0.0;
+  double z = 0.0;
+  bool operator==(const TCoordenadaR&) const = default;
+};
+
 // The materials table: laws 1..100.
 using ecuaciones = TablaFija<ecuacion_constitutiva, 1, kMaxLeyes>;
 

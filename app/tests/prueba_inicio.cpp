@@ -26,6 +26,7 @@
 #include "app/resistencia_material.hpp"
 #include "app/tests/ayuda_app.hpp"
 #include "app/ventanas_ayuda.hpp"
+#include "bridges/beam/ventana_replanteo.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
@@ -65,6 +66,7 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<report::TAboutBox*>(f) != nullptr) return "TAboutBox";
   if (dynamic_cast<report::TGestorDeMemorias*>(f) != nullptr) return "TGestorDeMemorias";
   if (dynamic_cast<tools::TQVCimF*>(f) != nullptr) return "TQVCimF";
+  if (dynamic_cast<bridges::beam::TQVp0RepUTLF*>(f) != nullptr) return "TQVp0RepUTLF";
   if (dynamic_cast<joints::TMiDM1*>(f) != nullptr) return "TMiDM1";
   if (dynamic_cast<app::TConfigF*>(f) != nullptr) return "TConfigF";
   if (dynamic_cast<app::TResistenciaMaterial*>(f) != nullptr) return "TResistenciaMaterial";

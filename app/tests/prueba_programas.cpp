@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "app/inicio.hpp"
 #include "app/programas.hpp"
 #include "app/tests/ayuda_app.hpp"
+#include "bridges/beam/ventana_replanteo.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "ui/aplicacion.hpp"
 
@@ -70,6 +74,20 @@ TEST_F(Programas, UnNombreQueNoAbreNadaSeRechazaConLaListaDeNombres) {
         << r.error;
     EXPECT_EQ(r.error.find("Vasmo"), std::string::npos) << r.error;
   }
+}
+
+// The setting-out calculator takes the project data file after its name: the file and its folder
+// become the project's, in the system's form.
+TEST_F(Programas, ElReplanteoTomaElArchivoDeDatosYSuCarpeta) {
+  app::arranca_programa();
+  const std::string archivo = (std::filesystem::current_path() / "obra" / "datos.CPA").string();
+  const app::PeticionPrograma r = app::interpreta_argumentos({"replanteo", archivo});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(app::ventana_programa(r.programa), bridges::beam::QVp0RepUTLF);
+  EXPECT_EQ(ArchivoDatos, ruta_sistema(archivo));
+  EXPECT_EQ(CarpetaProyecto + "datos.CPA", ArchivoDatos);
+  ArchivoDatos.clear();
+  CarpetaProyecto.clear();
 }
 
 }  // namespace

@@ -159,3 +159,66 @@ TEST_F(LecturaEjesPlanta, CabeceraQueFaltaONumeroMalFormado) {
     EXPECT_EQ(e.codigo(), 106);
   }
 }
+
+TEST_F(LecturaEjesPlanta, LeeEjesPlantaBuscaLaLetraDeLadoEnLineasSiguientes) {
+  // The second row's letter moved to the next line.
+  usa({{"150.0 -2.5   i", "150.0 -2.5\r\n   i"}});
+  ejes_[1].tramos[3].radio = 9.0;
+  lee_ejes_planta(num_, ejes_, kInf);
+  EXPECT_TRUE(avisos().avisos.empty());
+  ASSERT_EQ(num_, 2);
+  const eje_planta& e1 = ejes_[1];
+  EXPECT_EQ(e1.nombre, "Eje 1 inferior");
+  ASSERT_EQ(e1.num_tramos, 3);
+  comprueba_tramo(e1.tramos[1], tramo(0, 0, 100, 0, 0, 0, 0));
+  comprueba_tramo(e1.tramos[2], tramo(100, 0, 100, 0, 0, 100, 0));
+  comprueba_tramo(e1.tramos[3], tramo(100, 0, 150, 50, -50, 30, 40));
+  EXPECT_EQ(e1.alzado_asociado, 1);
+  ASSERT_EQ(e1.num_ejes_asociados, 3);
+  const char lados[] = {'D', 'i', 'I'};
+  for (int j = 1; j <= 3; ++j) EXPECT_EQ(e1.lado_peralte[j], lados[j - 1]) << j;
+  EXPECT_EQ(e1.d_as[3], 200.0);
+  EXPECT_EQ(e1.d_pa[3], 3.0);
+  const eje_planta& e2 = ejes_[2];
+  EXPECT_EQ(e2.pk_inicial, 1000.0);
+  comprueba_tramo(e2.tramos[1], tramo(0, 0, 0, 10, 0, 0, 0));
+  EXPECT_EQ(e2.num_ejes_asociados, 0);
+
+  lee_ejes_planta(num_, ejes_, kSup);
+  ASSERT_EQ(num_, 1);
+  EXPECT_EQ(ejes_[1].nombre, "Eje superior");
+  EXPECT_EQ(ejes_[1].lado_peralte[1], 'd');
+}
+
+TEST_F(LecturaEjesPlanta, LeeEjesPlantaMensajesYDetenciones) {
+  struct Caso {
+    Cambios cambios;
+    std::string cab;
+    std::string mensaje;
+    TipoAviso tipo = TipoAviso::Mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {{{"2", "31"}}, kInf, "Número de ejes 31 fuera de rango (0 a 30) en " + kInf},
+      {{{"3", "1292"}},
+       kInf,
+       "Número de elementos 1292 fuera de rango (0 a 1291) en el eje 1 en " + kInf},
+      {{{"3\r\n0.0 2.0 D", "21\r\n0.0 2.0 D"}},
+       kInf,
+       "Número de peraltes 21 fuera de rango (0 a 20) en el eje 1 en " + kInf},
+      // Reported once the block has been read, not as a read failure.
+      {{{"100.0 0.0", "100.0 cero"}}, kInf, "Error de lectura numero en " + kInf},
+      {{}, "**DEF_EJES_PLANTA_OTRO", "No se encontró **DEF_EJES_PLANTA_OTRO", TipoAviso::ErrorOk},
+      // No side letter up to the end of the file.
+      {{{"12.5 -1.0 lado derecho", "12.5 -1.0 xyz"}, {"**FIN", ""}},
+       kSup,
+       "Error leyendo peralte asociado en cabecera" + kSup + ". Revise los datos."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    usa(c.cambios);
+    EXPECT_EQ(detencion([&] { lee_ejes_planta(num_, ejes_, c.cab); }), c.mensaje);
+    EXPECT_EQ(avisos().avisos.size(), 1u);
+    EXPECT_EQ(avisos().avisos.back().tipo, c.tipo);
+    EXPECT_EQ(error_es_pendiente(), 0);
+  }
+}

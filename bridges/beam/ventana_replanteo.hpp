@@ -1,0 +1,37 @@
+#pragma once
+// The setting-out calculator "DEz0UTL - Cálculo de Datos de Trazado": the user chooses the upper or
+// lower family of road axes, an axis, a chainage and an offset; "Actualizar" shows the point's
+// plan coordinates, azimuth, elevations, grade and cross-falls (calcula_punto_replanteo), and
+// "Mandar a archivo" appends them as one line to a result file of the project folder. Every
+// press reads the project data file (ArchivoDatos) afresh.
+
+#include <string>
+
+#include "ui/controles.hpp"
+#include "ui/form.hpp"
+
+namespace bridges::beam {
+
+class TQVp0RepUTLF : public ui::Form {
+ public:
+  TQVp0RepUTLF();
+
+  ui::RadioGroup* RadioGroup1;  // "Elegir Eje Sup o Eje Inf": "EJE SUPERIOR", "EJE INFERIOR"
+  ui::Label* StaticText1;       // "Nº del EJE"
+  ui::ComboBox* ComboBox1;      // the axis numbers of the family, sorted as text
+  ui::Label* Label1;            // the chainage range of the axis
+  ui::ValueListEditor* ValueListEditor1;  // "Variable" / "Valor", ten rows
+  ui::BitBtn* BitBtn1;                    // "Actualizar"
+  ui::Button* Button1;                    // "Mandar a archivo"
+  ui::Label* Label2;                      // "Archivo de Resultados"
+  ui::Edit* Edit1;                        // the result file name, "Replanteo.DAT" at start
+
+  void RadioGroup1Click();
+  void ComboBox1Change();
+  void BitBtn1Click();
+  void Button1Click();
+};
+
+extern TQVp0RepUTLF* QVp0RepUTLF;
+
+}  // namespace bridges::beam
