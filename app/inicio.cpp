@@ -18,6 +18,7 @@
 #include "app/ventanas_ayuda.hpp"
 #include "bridges/beam/ventana_replanteo.hpp"
 #include "common/texto.hpp"
+#include "drawings/shell/ajustes_dxf.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "report/calibracion.hpp"
@@ -196,6 +197,8 @@ void arranca_programa() {
     else
       f = crea_sustituto<VentanaPendiente>(fila);
     creadas.push_back(f);
+    // The DXF settings window loads "formato.had" from the current folder as it is created.
+    if (fila.clase == "Tform_dxf_properties") ui::despacha(carga_ajustes_dxf_inicio);
   }
 }
 
@@ -217,6 +220,7 @@ void reinicia_arranque() {
   reinicia_arranque_golt();
   reinicia_pagina_secs_param();
   reinicia_secciones_golt();
+  reinicia_ajustes_dxf();
   NombreProyecto.clear();
   CarpetaProyectoActual.clear();
   TituloProyecto.clear();

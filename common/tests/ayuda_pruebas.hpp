@@ -20,6 +20,18 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 
+// The lines of a host file without their line ends (CR LF or LF).
+inline std::vector<std::string> lineas_host(const std::filesystem::path& ruta) {
+  std::vector<std::string> lineas;
+  std::ifstream f(ruta, std::ios::binary);
+  std::string l;
+  while (std::getline(f, l)) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lineas.push_back(l);
+  }
+  return lineas;
+}
+
 class PruebaConCarpeta : public ::testing::Test {
  protected:
   void SetUp() override {

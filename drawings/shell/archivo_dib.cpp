@@ -11,17 +11,17 @@
 #include "common/numericos.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
+#include "drawings/shell/grupos_dxf.hpp"
 
 namespace {
 
 // One group: its code right-aligned in three characters, then its value, each on its own line.
 void grupo(TArchivoTexto& f, int codigo, const std::string& valor) {
-  f.escribe_linea(formatea_fijo(codigo, 0, 3));
-  f.escribe_linea(valor);
+  escribe_grupo_dxf(f, formatea_fijo(codigo, 0, 3), valor);
 }
 
 void grupo_real(TArchivoTexto& f, int codigo, double valor) {
-  grupo(f, codigo, formatea_fijo(valor, 5));
+  grupo(f, codigo, real_fijo_dxf(valor, 5));
 }
 
 void grupo_entero(TArchivoTexto& f, int codigo, int valor) {

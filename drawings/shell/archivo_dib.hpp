@@ -4,8 +4,8 @@
 // with entities appended between them.
 //
 // Conventions of every writer: the file is already open for writing; each group code ("  0",
-// " 10", "330" ...: right-aligned in three characters) and each value is one line; reals have 5
-// decimals; the entity's handle is the caller's counter written in decimal, and the counter grows
+// " 10", "330" ...: right-aligned in three characters) and each value is one line, written through
+// the suite's one DXF group emitter (grupos_dxf.hpp); reals have 5 decimals in its fixed form; the entity's handle is the caller's counter written in decimal, and the counter grows
 // by one after the entity. Entities are owned by the model-space block record "1F" (vertices and
 // the end marker of a 3D polyline by their polyline). A colour of SIN_COLOR_DXF writes no group 62.
 

@@ -110,7 +110,9 @@ TEST_F(InformeUniones, ConElBotonDeTodasAbajoUnEmpalmeEnviaLasPaginasCeroACinco)
   for (const Pieza& p : piezas) {
     EXPECT_EQ(p.ruta[0], "m41");
     // Without a screen pictures and charts are only recorded; the pages are written.
-    if (p.archivo.ends_with(".html")) EXPECT_TRUE(existe_fichero(p.archivo)) << p.archivo;
+    if (p.archivo.ends_with(".html")) {
+      EXPECT_TRUE(existe_fichero(p.archivo)) << p.archivo;
+    }
     if (paginas.empty() || paginas.back() != p.ruta[1]) paginas.push_back(p.ruta[1]);
   }
   EXPECT_EQ(paginas, (std::vector<std::string>{"m4", "m5", "Nudo", "ELU", "ELS", "CHAPA"}));

@@ -19,17 +19,6 @@ namespace {
 
 using Lineas = std::vector<std::string>;
 
-// The lines of a host file without their CR LF.
-Lineas lee_lineas(const std::filesystem::path& ruta) {
-  Lineas lineas;
-  std::ifstream f(ruta, std::ios::binary);
-  std::string l;
-  while (std::getline(f, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lineas.push_back(l);
-  }
-  return lineas;
-}
 
 // The lines that one writer call leaves in a fresh file.
 template <class Escritor>
@@ -41,7 +30,7 @@ Lineas escrito_por(Escritor escribe) {
     escribe(f);
     f.cierra();
   }
-  return lee_lineas(ruta_host("salida.txt"));
+  return lineas_host(ruta_host("salida.txt"));
 }
 
 // A Python with the DXF reader, or "" when there is none.
@@ -168,9 +157,9 @@ TEST_F(ArchivoDib, DibujoCompletoEntreLasPlantillas) {
   dib.CierraDXF();
   EXPECT_TRUE(avisos_registrados().avisos.empty());
 
-  const Lineas l = lee_lineas(ruta_host("dibujo.dxf"));
-  const Lineas cab = lee_lineas(std::filesystem::path(CARPETA_PROGRAMA_PRUEBA) / "RUdCab.DXF");
-  const Lineas fin = lee_lineas(std::filesystem::path(CARPETA_PROGRAMA_PRUEBA) / "RUdFinal.DXF");
+  const Lineas l = lineas_host(ruta_host("dibujo.dxf"));
+  const Lineas cab = lineas_host(std::filesystem::path(CARPETA_PROGRAMA_PRUEBA) / "RUdCab.DXF");
+  const Lineas fin = lineas_host(std::filesystem::path(CARPETA_PROGRAMA_PRUEBA) / "RUdFinal.DXF");
   ASSERT_GT(l.size(), cab.size() + fin.size() + 1);
   EXPECT_TRUE(std::equal(cab.begin(), cab.end(), l.begin()));
   EXPECT_EQ(l[cab.size()], "ENTITIES");
@@ -222,14 +211,14 @@ TEST_F(ArchivoDib, SoloActuaConTipoDxf) {
                                          {"DX", false}, {"", false}}) {
     dib.Tipo = "DXF";
     dib.AbreDXF();
-    const auto antes = lee_lineas(ruta_host("dibujo.dxf"));
+    const auto antes = lineas_host(ruta_host("dibujo.dxf"));
     dib.Tipo = c.tipo;
     int handle = 1000;
     dib.DibujaCirculo(1, "", "0", handle, 0, 0, 0, 1);
     dib.DibujaPolilinea({0, 1}, {0, 1}, {0, 0}, 1, "CONTINUOUS", "0", handle, true);
     dib.DibujaPolilineaLW({0, 1}, {0, 1}, {}, 1, "CONTINUOUS", "0", handle);
     dib.DibujaCota(1, "", 0, 0, 0, 1, 0, 0, 1, "0", "Standard", handle, "", -99);
-    const auto despues = lee_lineas(ruta_host("dibujo.dxf"));
+    const auto despues = lineas_host(ruta_host("dibujo.dxf"));
     EXPECT_EQ(handle, c.actua ? 1000 + 1 + 4 + 3 + 1 : 1000) << c.tipo;
     EXPECT_EQ(despues.size() > antes.size(), c.actua) << c.tipo;
   }
@@ -267,7 +256,7 @@ TEST_F(ArchivoDib, PlantillaQueFaltaAvisaUnaVezYNoDejaDibujo) {
     std::ofstream(ruta_host("viejo.dxf"), std::ios::binary) << "dibujo anterior";
     dib.NombreArchivo = "viejo.dxf";
     EXPECT_THROW(dib.AbreDXF(), Detencion);
-    EXPECT_EQ(lee_lineas(ruta_host("viejo.dxf")), Lineas{"dibujo anterior"});
+    EXPECT_EQ(lineas_host(ruta_host("viejo.dxf")), Lineas{"dibujo anterior"});
   }
 }
 
@@ -307,7 +296,7 @@ TEST_F(ArchivoDib, DibujoQueFallaAMitadSeBorra) {
 
 TEST_F(ArchivoDib, TablasMasCortasNoEscribenNada) {
   dib.AbreDXF();
-  const auto antes = lee_lineas(ruta_host("dibujo.dxf"));
+  const auto antes = lineas_host(ruta_host("dibujo.dxf"));
   int handle = 1000;
   EXPECT_THROW(dib.DibujaPolilinea({0, 1, 2}, {0, 1}, {0, 0, 0}, 1, "CONTINUOUS", "0", handle,
                                    true),
@@ -315,5 +304,5 @@ TEST_F(ArchivoDib, TablasMasCortasNoEscribenNada) {
   EXPECT_THROW(dib.DibujaPolilinea({0, 1, 2}, {0, 1, 2}, {0}, 1, "CONTINUOUS", "0", handle, false),
                ErrorRango);
   EXPECT_EQ(handle, 1000);
-  EXPECT_EQ(lee_lineas(ruta_host("dibujo.dxf")), antes);
+  EXPECT_EQ(lineas_host(ruta_host("dibujo.dxf")), antes);
 }

@@ -1,0 +1,420 @@
+// The DXF settings store and its ".had" files.
+
+#include "drawings/shell/ajustes_dxf.hpp"
+
+#include <array>
+
+#include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/errores.hpp"
+
+TAjustesDXF AjustesDXF;
+
+namespace {
+
+const char* const kInicioAllplan = "CABECERA_ALLPLAN_INICIO";
+const char* const kFinAllplan = "CABECERA_ALLPLAN_FIN";
+
+std::string edit(int n) { return "Edit" + std::to_string(n); }
+
+// Fields Edit<desde> … Edit<hasta>.
+std::vector<std::string> edits(int desde, int hasta) {
+  std::vector<std::string> v;
+  for (int n = desde; n <= hasta; ++n) v.push_back(edit(n));
+  return v;
+}
+
+std::vector<std::string> edits_lista(std::initializer_list<int> numeros) {
+  std::vector<std::string> v;
+  for (int n : numeros) v.push_back(edit(n));
+  return v;
+}
+
+std::vector<std::string> combos(int desde, int hasta) {
+  std::vector<std::string> v;
+  for (int n = desde; n <= hasta; ++n) v.push_back("ComboBox" + std::to_string(n));
+  return v;
+}
+
+std::vector<std::string> une(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Sub-records of REGISTRO and their sizes.
+enum Grupo {
+  kSection = 0,
+  kVport = 1,
+  kLtype1 = 2,
+  kLayer1 = 6,
+  kStyle1 = 14,
+  kView = 18,
+  kUcs,
+  kAppid,
+  kDimstyle,
+  kControlName,
+  kControlColor,
+  kControlLine,
+  kControlCota,
+  kControlAlt,
+  kControlFlecha,
+  kControlCuadro1,
+  kControlCuadro2,
+  kControlCotaArmadura,
+  kControlVariable,
+  kControlFlechaVista,
+  kControlFlechaDisposicion,
+  kSprache,
+  kNumeroGrupos
+};
+constexpr std::array<int, kNumeroGrupos> kTamanos = {161, 37, 14, 14, 14, 14, 4,  4,  4, 4,  4, 4,
+                                                     4,   4,  9,  9,  9,  9,  17, 11, 2, 41, 8, 8,
+                                                     8,   10, 10, 7,  11, 9,  6,  16, 7, 6,  9};
+
+// The HEADER variables: name and number of values (3 a 3D point, 2 a 2D point).
+struct Variable {
+  const char* nombre;
+  int valores;
+};
+constexpr Variable kVariables[] = {
+    {"$ACADVER", 1},    {"$INSBASE", 3},    {"$EXTMIN", 3},    {"$EXTMAX", 3},   {"$LIMMIN", 2},
+    {"$LIMMAX", 2},     {"$ORTHOMODE", 1},  {"$REGENMODE", 1}, {"$FILLMODE", 1}, {"$QTEXTMODE", 1},
+    {"$MIRRTEXT", 1},   {"$DRAGMODE", 1},   {"$LTSCALE", 1},   {"$OSMODE", 1},   {"$ATTMODE", 1},
+    {"$TEXTSIZE", 1},   {"$TRACEWID", 1},   {"$TEXTSTYLE", 1}, {"$CLAYER", 1},   {"$CELTYPE", 1},
+    {"$CECOLOR", 1},    {"$DIMSCALE", 1},   {"$DIMASZ", 1},    {"$DIMEXO", 1},   {"$DIMDLI", 1},
+    {"$DIMRND", 1},     {"$DIMDLE", 1},     {"$DIMEXE", 1},    {"$DIMTP", 1},    {"$DIMTM", 1},
+    {"$DIMTXT", 1},     {"$DIMCEN", 1},     {"$DIMTSZ", 1},    {"$DIMTOL", 1},   {"$DIMLIM", 1},
+    {"$DIMTIH", 1},     {"$DIMTOH", 1},     {"$DIMSE1", 1},    {"$DIMSE2", 1},   {"$DIMTAD", 1},
+    {"$DIMZIN", 1},     {"$DIMBLK", 1},     {"$DIMASO", 1},    {"$DIMSHO", 1},   {"$DIMPOST", 1},
+    {"$DIMAPOST", 1},   {"$DIMALT", 1},     {"$DIMALTD", 1},   {"$DIMALTF", 1},  {"$DIMLFAC", 1},
+    {"$DIMTOFL", 1},    {"$DIMTVP", 1},     {"$DIMTIX", 1},    {"$DIMSOXD", 1},  {"$DIMSAH", 1},
+    {"$DIMBLK1", 1},    {"$DIMBLK2", 1},    {"$DIMSTYLE", 1},  {"$DIMCLRD", 1},  {"$DIMCLRE", 1},
+    {"$DIMCLRT", 1},    {"$DIMTFAC", 1},    {"$DIMGAP", 1},    {"$LUNITS", 1},   {"$LUPREC", 1},
+    {"$SKETCHINC", 1},  {"$FILLETRAD", 1},  {"$AUNITS", 1},    {"$AUPREC", 1},   {"$MENU", 1},
+    {"$ELEVATION", 1},  {"$PELEVATION", 1}, {"$THICKNESS", 1}, {"$LIMCHECK", 1}, {"$BLIPMODE", 1},
+    {"$CHAMFERA", 1},   {"$CHAMFERB", 1},   {"$SKPOLY", 1},    {"$TDCREATE", 1}, {"$TDUPDATE", 1},
+    {"$TDINDWG", 1},    {"$TDUSRTIMER", 1}, {"$USRTIMER", 1},  {"$ANGBASE", 1},  {"$ANGDIR", 1},
+    {"$PDMODE", 1},     {"$PDSIZE", 1},     {"$PLINEWID", 1},  {"$COORDS", 1},   {"$SPLFRAME", 1},
+    {"$SPLINETYPE", 1}, {"$SPLINESEGS", 1}, {"$ATTDIA", 1},    {"$ATTREQ", 1},   {"$HANDLING", 1},
+    {"$HANDSEED", 1},   {"$SURFTAB1", 1},   {"$SURFTAB2", 1},  {"$SURFTYPE", 1}, {"$SURFU", 1},
+    {"$SURFV", 1},      {"$UCSNAME", 1},    {"$UCSORG", 3},    {"$UCSXDIR", 3},  {"$UCSYDIR", 3},
+    {"$PUCSNAME", 1},   {"$PUCSORG", 3},    {"$PUCSXDIR", 3},  {"$PUCSYDIR", 3}, {"$USERI1", 1},
+    {"$USERI2", 1},     {"$USERI3", 1},     {"$USERI4", 1},    {"$USERI5", 1},   {"$USERR1", 1},
+    {"$USERR2", 1},     {"$USERR3", 1},     {"$USERR4", 1},    {"$USERR5", 1},   {"$WORLDVIEW", 1},
+    {"$SHADEDGE", 1},   {"$SHADEDIF", 1},   {"$TILEMODE", 1},  {"$MAXACTVP", 1}, {"$PLIMCHECK", 1},
+    {"$PEXTMIN", 3},    {"$PEXTMAX", 3},    {"$PLIMMIN", 2},   {"$PLIMMAX", 2},  {"$UNITMODE", 1},
+    {"$VISRETAIN", 1},  {"$PLINEGEN", 1},   {"$PSLTSCALE", 1}};
+static_assert(std::size(kVariables) == 133);
+
+// The fields of the HEADER variables. $ACADVER, $INSBASE, $EXTMIN and $EXTMAX have fields of their
+// own; from $LIMMIN on the fields follow one another from Edit10 to Edit161, passing over the
+// line-type fields Edit53, Edit155 and Edit157, with $PLIMMIN on Edit152/Edit154 and $PLIMMAX on
+// Edit153/Edit156.
+std::vector<VariableCabeceraDXF> construye_variables() {
+  std::vector<std::string> seguidos;
+  for (int n = 10; n <= 161; ++n)
+    if (n != 53 && n != 155 && n != 157) seguidos.push_back(edit(n));
+  std::vector<VariableCabeceraDXF> v;
+  std::size_t siguiente = 0;
+  for (const Variable& var : kVariables) {
+    VariableCabeceraDXF r{var.nombre, {}};
+    const std::string nombre = var.nombre;
+    if (nombre == "$ACADVER") {
+      r.campos = {edit(3)};
+    } else if (nombre == "$INSBASE") {
+      r.campos = edits(4, 6);
+    } else if (nombre == "$EXTMIN") {
+      r.campos = edits(7, 9);
+    } else if (nombre == "$EXTMAX") {
+      r.campos = edits(162, 164);
+    } else {
+      for (int i = 0; i < var.valores; ++i) r.campos.push_back(seguidos.at(siguiente++));
+      if (nombre == "$PLIMMIN") r.campos = edits_lista({152, 154});
+      if (nombre == "$PLIMMAX") r.campos = edits_lista({153, 156});
+    }
+    v.push_back(std::move(r));
+  }
+  return v;
+}
+
+// The eight layers: name, flags, colour, line type; and their labels (name, line type, colour).
+struct Capa {
+  std::array<int, 4> campos;
+  int etiqueta_nombre;
+  int etiqueta_tipo_linea;
+  int etiqueta_color;
+};
+constexpr Capa kCapas[8] = {
+    {{181, 182, 183, 184}, 445, 454, 462}, {{361, 362, 363, 364}, 446, 455, 463},
+    {{368, 369, 370, 371}, 447, 456, 464}, {{375, 376, 377, 378}, 448, 457, 465},
+    {{365, 366, 367, 372}, 449, 458, 466}, {{373, 374, 379, 380}, 450, 459, 467},
+    {{335, 336, 343, 344}, 451, 460, 468}, {{351, 352, 408, 409}, 452, 461, 469}};
+
+std::string etiqueta(int n) { return "Label" + std::to_string(n); }
+
+// The label a field copies its text into, or "" when it has none.
+std::string etiqueta_de(const std::string& campo) {
+  for (const Capa& c : kCapas) {
+    if (campo == edit(c.campos[0])) return etiqueta(c.etiqueta_nombre);
+    if (campo == edit(c.campos[2])) return etiqueta(c.etiqueta_color);
+    if (campo == edit(c.campos[3])) return etiqueta(c.etiqueta_tipo_linea);
+  }
+  return "";
+}
+
+std::vector<BloqueHad> construye_bloques() {
+  std::vector<BloqueHad> b;
+  b.push_back({"NAME", {edit(2)}, kSection, 0});
+  int lugar = 1;
+  for (const VariableCabeceraDXF& v : variables_cabecera_dxf()) {
+    b.push_back({v.nombre, v.campos, kSection, lugar});
+    lugar += static_cast<int>(v.campos.size());
+  }
+  b.push_back({"VPORT", edits(203, 238), kVport, 0});
+  const std::vector<std::string> tipos_linea[4] = {
+      une(edits(170, 175), edits_lista({268, 269, 272, 273, 322, 317, 316, 274})),
+      une(edits(337, 342), edits_lista({187, 197, 198, 199, 267, 255, 254, 253})),
+      une(edits(345, 350), edits_lista({53, 155, 176, 177, 186, 185, 180, 179})),
+      une(edits(353, 358), edits_lista({359, 360, 167, 157, 166, 168, 169, 178}))};
+  for (int i = 0; i < 4; ++i)
+    b.push_back({"LINETYPE_" + std::to_string(i + 1), tipos_linea[i], kLtype1 + i, 0});
+  for (int i = 0; i < 8; ++i) {
+    const auto& c = kCapas[i].campos;
+    b.push_back(
+        {"LAYER_" + std::to_string(i + 1), edits_lista({c[0], c[1], c[2], c[3]}), kLayer1 + i, 0});
+  }
+  const int estilos[4] = {188, 381, 390, 399};
+  for (int i = 0; i < 4; ++i)
+    b.push_back(
+        {"STYLE_" + std::to_string(i + 1), edits(estilos[i], estilos[i] + 8), kStyle1 + i, 0});
+  b.push_back({"VIEW", une(edits(200, 202), edits(239, 252)), kView, 0});
+  b.push_back({"UCS", edits(256, 266), kUcs, 0});
+  b.push_back({"APPID", edits(270, 271), kAppid, 0});
+  b.push_back({"DIMSTYLE", edits(275, 315), kDimstyle, 0});
+  b.push_back({"CONTROL_NAME", combos(1, 8), kControlName, 0});
+  b.push_back({"CONTROL_COLOR", combos(9, 16), kControlColor, 0});
+  b.push_back({"CONTROL_LINE", combos(17, 24), kControlLine, 0});
+  b.push_back({"CONTROL_COTA", une(edits(414, 422), {"CheckBox1"}), kControlCota, 0});
+  b.push_back({"CONTROL_ALT", une(edits(410, 413), edits(423, 428)), kControlAlt, 0});
+  b.push_back({"CONTROL_FLECHA", edits(429, 435), kControlFlecha, 0});
+  b.push_back({"CONTROL_CUADRO_1", edits(436, 446), kControlCuadro1, 0});
+  b.push_back({"CONTROL_CUADRO_2", edits(447, 455), kControlCuadro2, 0});
+  b.push_back({"CONTROL_COTA_ARMADURA", edits(456, 461), kControlCotaArmadura, 0});
+  b.push_back({"CONTROL_VARIABLE", edits(462, 477), kControlVariable, 0});
+  b.push_back({"CONTROL_FLECHA_VISTA", edits(478, 484), kControlFlechaVista, 0});
+  b.push_back({"CONTROL_FLECHA_DISPOSICION", edits(485, 487), kControlFlechaDisposicion, 0});
+  b.push_back({"SPRACHE",
+               une(edits(488, 491), {"CheckBox2", "CheckBox3", edit(492), edit(494), "CheckBox4"}),
+               kSprache, 0});
+  b.push_back({"CONTROL_CFG_VALORES_DEFAULT", {}, -1, 0});
+  return b;
+}
+
+// The place in its sub-record of a block's value i. The second place of VPORT is a spare one.
+std::size_t lugar(const BloqueHad& b, std::size_t i) {
+  std::size_t l = static_cast<std::size_t>(b.inicio) + i;
+  if (b.grupo == kVport && l >= 1) ++l;
+  return l;
+}
+
+// Check boxes: the field name "CheckBoxN" gives N, anything else 0.
+int numero_casilla(const std::string& campo) {
+  if (campo.size() == 9 && campo.rfind("CheckBox", 0) == 0 && campo[8] >= '1' && campo[8] <= '4')
+    return campo[8] - '0';
+  return 0;
+}
+
+// The word of a check box in the file.
+std::string palabra_casilla(int n, bool marcada) {
+  if (n == 4) return marcada ? "TIPO 2" : "TIPO1";
+  return marcada ? "cms" : "mts";
+}
+
+std::string texto_error(int codigo) { return std::to_string(codigo); }
+
+}  // namespace
+
+const std::vector<VariableCabeceraDXF>& variables_cabecera_dxf() {
+  static const std::vector<VariableCabeceraDXF> v = construye_variables();
+  return v;
+}
+
+const std::vector<BloqueHad>& bloques_had() {
+  static const std::vector<BloqueHad> b = construye_bloques();
+  return b;
+}
+
+int numero_grupos_had() { return kNumeroGrupos; }
+int tamano_grupo_had(int grupo) { return kTamanos.at(static_cast<std::size_t>(grupo)); }
+
+REGISTRO::REGISTRO() {
+  for (int t : kTamanos) grupos.emplace_back(static_cast<std::size_t>(t));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The store
+
+TAjustesDXF::TAjustesDXF() : Edit1("DIRECTORIO") {
+  for (int n = 2; n <= 494; ++n) campos_[edit(n)] = "";
+  const char* const capas_logicas[8] = {"Layer 1", "Layer 2", "Layer 3", "Layer 1",
+                                        "Layer 1", "Layer 1", "Layer 1", "Layer 5"};
+  const char* const colores[8] = {"blanco", "amarillo", "verde", "rojo",
+                                  "azul",   "marrón",   "negro", "blanco"};
+  for (int i = 0; i < 8; ++i) {
+    campos_["ComboBox" + std::to_string(i + 1)] = capas_logicas[i];
+    campos_["ComboBox" + std::to_string(i + 9)] = colores[i];
+    campos_["ComboBox" + std::to_string(i + 17)] = "continua";
+    campos_[etiqueta(kCapas[i].etiqueta_nombre)] = "NAME";
+    campos_[etiqueta(kCapas[i].etiqueta_tipo_linea)] = "LTYPE";
+    campos_[etiqueta(kCapas[i].etiqueta_color)] = "COLOR";
+  }
+  // The fields of "Layer 6" and "Layer 7" and the text heights start with their own names.
+  for (int n : {335, 336, 343, 344, 351, 352, 408, 409}) campos_[edit(n)] = edit(n);
+  for (int n : {410, 411, 412, 413, 423, 424, 425, 426, 427, 428}) campos_[edit(n)] = edit(n);
+  const std::pair<int, const char*> variables[] = {
+      {462, "4"},    {463, "3"},     {464, "2"},    {465, "0.09"}, {466, "0.075"}, {467, "13"},
+      {468, "0.5"},  {469, "0.125"}, {470, "0.5"},  {471, "0.05"}, {472, "0.11"},  {473, "0.20"},
+      {474, "0.20"}, {475, "0.15"},  {476, "0.05"}, {477, "0.11"}};
+  for (const auto& [n, valor] : variables) campos_[edit(n)] = valor;
+  campos_[edit(493)] = "5 (MIN).";
+  campos_[edit(494)] = "0";
+}
+
+const std::string& TAjustesDXF::Texto(const std::string& campo) const {
+  const auto it = campos_.find(campo);
+  if (it == campos_.end()) throw ErrorCalculo("Campo de ajustes DXF desconocido: " + campo);
+  return it->second;
+}
+
+void TAjustesDXF::FijaTexto(const std::string& campo, const std::string& valor) {
+  const auto it = campos_.find(campo);
+  if (it == campos_.end()) throw ErrorCalculo("Campo de ajustes DXF desconocido: " + campo);
+  it->second = valor;
+  const std::string e = etiqueta_de(campo);
+  if (!e.empty()) campos_[e] = valor;
+}
+
+bool TAjustesDXF::Marcada(int n) const {
+  if (n < 1 || n > 4)
+    throw ErrorCalculo("Casilla de ajustes DXF desconocida: " + std::to_string(n));
+  return marcadas_[n - 1];
+}
+
+void TAjustesDXF::FijaMarcada(int n, bool marcada) {
+  if (n < 1 || n > 4)
+    throw ErrorCalculo("Casilla de ajustes DXF desconocida: " + std::to_string(n));
+  marcadas_[n - 1] = marcada;
+}
+
+void TAjustesDXF::Carga(const std::string& archivo) {
+  Edit1 = archivo;
+  if (!existe_archivo_dxf(archivo)) return;
+  REGISTRO r;
+  lee_archivo_had(archivo, r);
+  for (const BloqueHad& b : bloques_had()) {
+    for (std::size_t i = 0; i < b.campos.size(); ++i) {
+      const std::string& valor = r.grupos[static_cast<std::size_t>(b.grupo)][lugar(b, i)];
+      const int casilla = numero_casilla(b.campos[i]);
+      if (casilla == 0) {
+        FijaTexto(b.campos[i], valor);
+      } else if (valor == palabra_casilla(casilla, true)) {
+        FijaMarcada(casilla, true);
+      } else if (valor == palabra_casilla(casilla, false)) {
+        FijaMarcada(casilla, false);
+      }
+    }
+  }
+  // Each load replaces the Allplan header instead of piling a copy after the lines there.
+  Memo1 = r.allplan;
+}
+
+void TAjustesDXF::Guarda(const std::string& archivo) const {
+  TArchivoTexto f;
+  crea_archivo_dxf(f, archivo);
+  const auto escribe = [&] {
+    for (const BloqueHad& b : bloques_had()) {
+      f.escribe_linea(b.clave);
+      for (const std::string& campo : b.campos) {
+        const int casilla = numero_casilla(campo);
+        f.escribe_linea(casilla == 0 ? Texto(campo) : palabra_casilla(casilla, Marcada(casilla)));
+      }
+    }
+    f.escribe_linea(kInicioAllplan);
+    for (const std::string& linea : Memo1) f.escribe_linea(linea);
+    f.escribe_linea("END");
+    f.cierra();
+  };
+  // A file that could not be created has been reported; the first write ends the request. A
+  // write that fails half-way leaves no truncated settings file behind.
+  if (!f.abierto()) {
+    escribe();
+    return;
+  }
+  escribe_o_descarta(archivo, f, escribe);
+}
+
+void carga_ajustes_dxf_inicio() { AjustesDXF.Carga("formato.had"); }
+
+void reinicia_ajustes_dxf() { AjustesDXF = TAjustesDXF(); }
+
+// ---------------------------------------------------------------------------------------------
+// The ".had" file routines
+
+bool existe_archivo_dxf(const std::string& archivo) {
+  resultado_es();
+  const bool existe = existe_archivo(archivo);
+  resultado_es();
+  return existe;
+}
+
+void abre_lectura_had(TArchivoTexto& f, const std::string& archivo) {
+  int codigo = resultado_es();
+  if (codigo != 0)
+    muestra_mensaje("Error numero " + texto_error(codigo) + " antes de abrir el fichero " +
+                    archivo);
+  f.asigna(archivo);
+  f.abre_lectura();
+  codigo = resultado_es();
+  if (codigo != 0)
+    muestra_error_ok("Error " + texto_error(codigo) + " en la apertura del fichero " + archivo);
+}
+
+void crea_archivo_dxf(TArchivoTexto& f, const std::string& archivo) {
+  int codigo = resultado_es();
+  if (codigo != 0)
+    muestra_mensaje("Error numero " + texto_error(codigo) + " antes de la creación del fichero " +
+                    archivo);
+  f.asigna(archivo);
+  f.crea();
+  codigo = resultado_es();
+  if (codigo != 0)
+    muestra_error_ok("Error numero " + texto_error(codigo) + " en la creación del fichero " +
+                     archivo);
+}
+
+void cabecera_had(const std::string& clave, TArchivoTexto& f) {
+  while (!f.fin_archivo())
+    if (f.lee_linea() == clave) return;
+  muestra_error_ok("No se encontró " + clave + " La version del archivo no es válida");
+}
+
+void lee_archivo_had(const std::string& archivo, REGISTRO& registro) {
+  TArchivoTexto f;
+  abre_lectura_had(f, archivo);
+  // Every search starts at the first line, so the blocks may come in any order.
+  for (const BloqueHad& b : bloques_had()) {
+    cabecera_had(b.clave, f);
+    for (std::size_t i = 0; i < b.campos.size(); ++i)
+      registro.grupos[static_cast<std::size_t>(b.grupo)][lugar(b, i)] = f.lee_linea();
+    f.cierra();
+    abre_lectura_had(f, archivo);
+  }
+  // The Allplan lines up to and including the end marker; a file without the marker (or without
+  // the start line) ends the reading at its end, keeping the lines read.
+  cabecera_had(kInicioAllplan, f);
+  while (!f.fin_archivo()) {
+    registro.allplan.push_back(f.lee_linea());
+    if (registro.allplan.back() == kFinAllplan) break;
+  }
+  f.cierra();
+}
