@@ -18,34 +18,6 @@ constexpr double kPi = std::numbers::pi;
 // Azimuth (radians, from +Y toward +X, 0 to 2 pi) of the vector (dx, dy).
 double azimut_vector(double dx, double dy) { return angulo_vector(dy, dx); }
 
-struct PuntoPlano {
-  double x = 0.0;
-  double y = 0.0;
-};
-
-// The n + 1 offset points of the axis at lo, lo + paso, ..., hi (the last one exactly at hi, so
-// that rounding never carries it past the end of the axis).
-void puntos_division(const eje_planta& eje, double d, double lo, double hi, int n,
-                     std::vector<PuntoPlano>& puntos) {
-  puntos.resize(static_cast<std::size_t>(n) + 1);
-  const double paso = (hi - lo) / n;
-  double azimut = 0.0;
-  for (int i = 0; i <= n; ++i) {
-    const double pk = i == n ? hi : lo + i * paso;
-    calcula_punto_eje(eje, pk, d, puntos[static_cast<std::size_t>(i)].x,
-                      puntos[static_cast<std::size_t>(i)].y, azimut);
-  }
-}
-
-// Narrows [lo, hi] to its k-th of n pieces.
-void estrecha_intervalo(double& lo, double& hi, int k, int n) {
-  const double paso = (hi - lo) / n;
-  const double nuevo_lo = lo + k * paso;
-  const double nuevo_hi = k == n - 1 ? hi : nuevo_lo + paso;
-  lo = nuevo_lo;
-  hi = nuevo_hi;
-}
-
 // Point and azimuth on a spiral placed from an anchor point (x0, y0) with azimuth az0 where the
 // spiral's local distance is l0 (l0 = 0: the anchor is the point of zero curvature). The point
 // lies at local distance l. `hacia_atras`: the spiral's origin lies ahead of the anchor and is
@@ -115,6 +87,26 @@ bool evalua_transicion(const tramo_eje& q, const tramo_eje& p, double pk, double
 }
 
 }  // namespace
+
+void estrecha_intervalo(double& lo, double& hi, int k, int n) {
+  const double paso = (hi - lo) / n;
+  const double nuevo_lo = lo + k * paso;
+  const double nuevo_hi = k == n - 1 ? hi : nuevo_lo + paso;
+  lo = nuevo_lo;
+  hi = nuevo_hi;
+}
+
+void puntos_division(const eje_planta& eje, double d, double lo, double hi, int n,
+                     std::vector<PuntoPlano>& puntos) {
+  puntos.resize(static_cast<std::size_t>(n) + 1);
+  const double paso = (hi - lo) / n;
+  double azimut = 0.0;
+  for (int i = 0; i <= n; ++i) {
+    const double pk = i == n ? hi : lo + i * paso;
+    calcula_punto_eje(eje, pk, d, puntos[static_cast<std::size_t>(i)].x,
+                      puntos[static_cast<std::size_t>(i)].y, azimut);
+  }
+}
 
 void evalua_tramo_eje(double& x, double& y, double& azimut, double x_inicio, double y_inicio,
                       double x_fin, double y_fin, double radio, double campo_8, double s) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/tabla.hpp"
 
@@ -87,6 +88,19 @@ void genera_eje_auxiliar_azimut(eje_planta& eje, double x, double y, double azim
 // (start chainage 0, so the first point lies at chainage e). Two coincident points define no
 // direction: ErrorCalculo, with the axis left as it was.
 void genera_eje_auxiliar(eje_planta& eje, double x1, double y1, double x2, double y2, double e);
+
+// A plan point.
+struct PuntoPlano {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+// The n + 1 points of the axis offset by d at lo, lo + (hi - lo)/n, ..., hi (the last one exactly
+// at hi, so that rounding never carries it past the end of the axis).
+void puntos_division(const eje_planta& eje, double d, double lo, double hi, int n,
+                     std::vector<PuntoPlano>& puntos);
+// Narrows [lo, hi] to its k-th of n equal pieces (the last piece ends exactly at hi).
+void estrecha_intervalo(double& lo, double& hi, int k, int n);
 
 // Intersection of axis A offset by d_a with axis B offset by d_b: the chainage of the meeting point
 // on each axis, the point computed on each (in the axes' coordinate order) and the azimuth of each

@@ -1,0 +1,58 @@
+#pragma once
+// Listings of the road axes of the walls program: the plan singular points of both groups of plan
+// axes (".P01"), the vertices, vertical curves and superelevations of both groups of elevation
+// axes (".A01"), and, for every associated axis of every plan axis, its points every 10 m with
+// their levels ("AI." lower group, "AS." upper group, followed by the axis number and the
+// associated-axis number), which the axes drawing reads back.
+//
+// Every routine reads its own copies of the axes from ArchivoDatos (a missing block halts with the
+// header search's message) and writes its files through the listing-file creation
+// (crea_archivo_zir), in Windows-1252 with CR LF line ends. Numbers are fixed-point, right-aligned.
+
+#include <functional>
+#include <string>
+
+#include "common/archivo_texto.hpp"
+
+namespace walls {
+
+// A line of text handed to the window: the run's progress log or its status line (which shows it
+// after "Mensaje: "). An empty function shows nothing.
+using AvisoTexto = std::function<void(const std::string&)>;
+
+// The walls banner: four lines after 8 blanks (organisation, program and title with its trailing
+// blank, the 8 blanks alone, the job description), then an empty line.
+void escribe_banner_muros(TArchivoTexto& f, const std::string& descripcion_obra);
+
+// Head of an associated-axis listing, down to the data line "**DATOS_X_Y_Z". `num_asociado` is the
+// associated axis k of plan axis `num_eje` of the upper group (`superior`) or the lower one.
+void escribe_cabecera_eje_asociado(TArchivoTexto& f, const std::string& descripcion_obra,
+                                   int num_asociado, int num_eje, bool superior, double d_as,
+                                   double d_pa, char lado);
+
+// base_obra + ".P01": plan singular points of "**DEF_EJES_PLANTA_SUP" then "**DEF_EJES_PLANTA_INF";
+// nothing is created when neither group holds an axis. Writes its progress line to `registro`.
+void genera_listado_puntos_singulares_planta(const std::string& base_obra,
+                                             const std::string& descripcion_obra,
+                                             const AvisoTexto& registro);
+
+// base_obra + ".A01": singular points of "**TRAZADO_ALZADO_SUP" then "**TRAZADO_ALZADO_INF";
+// nothing is created when neither group holds an axis. `estado` is accepted and not written to.
+void genera_listado_puntos_singulares_alzado(const std::string& base_obra,
+                                             const std::string& descripcion_obra,
+                                             const AvisoTexto& estado);
+
+// The name of the listing of associated axis k of plan axis n: base_obra + "AI." (lower group) or
+// "AS." (upper group) + n + k, the two numbers written one after the other.
+std::string nombre_listado_eje_asociado(const std::string& base_obra, bool superior, int num_eje,
+                                        int num_asociado);
+
+// The associated-axis listings of the lower group, then of the upper one, each announced on the
+// status line. Two listings that would get the same name (axis 1 with associated axis 12 and axis
+// 11 with associated axis 2) stop the run with a message naming both axes before any listing is
+// written; so does a plan axis whose elevation axis was not read. `dxf` is the open wall
+// drawing; the axes drawing that goes into it is not written here yet.
+void genera_ejes_asociados(TArchivoTexto& dxf, const std::string& base_obra,
+                           const std::string& descripcion_obra, const AvisoTexto& estado);
+
+}  // namespace walls

@@ -1,0 +1,270 @@
+// The walls data readers on the hand-written project file tests/data/datos/obra_muros.CPA
+// (Windows-1252, CR LF; two walls, with text after the numbers on many lines): every reader's
+// values, the search window and reference flag of the axis identification, the stepped-foundation
+// line, the refusals of values outside the model's limits, a missing block and a malformed number.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/avisos.hpp"
+#include "common/errores.hpp"
+#include "common/lstcondp.hpp"
+#include "common/tests/ayuda_pruebas.hpp"
+#include "walls/datos_muros.hpp"
+
+namespace {
+
+using namespace walls;
+
+class DatosMuros : public PruebaConCarpeta {
+ protected:
+  void SetUp() override {
+    PruebaConCarpeta::SetUp();
+    reinicia_datos_muros();
+  }
+  void usa(const Cambios& cambios = {}) {
+    copia_fixture("datos/obra_muros.CPA", cambios);
+    ArchivoDatos = sistema("obra_muros.CPA");
+  }
+};
+
+TEST_F(DatosMuros, ValoresDeLaObra) {
+  usa();
+  lee_numero_muros();
+  lee_coeficientes_materiales_muros();
+  lee_incremento_altura_muros();
+  lee_bermas();
+  lee_altura_minima_muro();
+  lee_talud_tierras_muro();
+  lee_resguardos_muro();
+  const DatosObraMuros& o = ObraMuros;
+  EXPECT_EQ(o.numero_muros, 2);
+  EXPECT_DOUBLE_EQ(o.gamma_g, 1.35);
+  EXPECT_DOUBLE_EQ(o.gamma_e, 1.5);
+  EXPECT_DOUBLE_EQ(o.gamma_3, 0.2);
+  EXPECT_DOUBLE_EQ(o.fck, 2500.0);
+  EXPECT_DOUBLE_EQ(o.gamma_c, 1.5);
+  EXPECT_DOUBLE_EQ(o.fyk, 40000.0);
+  EXPECT_DOUBLE_EQ(o.gamma_s, 1.15);
+  EXPECT_DOUBLE_EQ(o.incremento_altura, 0.5);
+  EXPECT_DOUBLE_EQ(o.berma1, 1.5);
+  EXPECT_DOUBLE_EQ(o.berma2, 2.0);
+  EXPECT_DOUBLE_EQ(o.altura_minima, 1.2);
+  EXPECT_DOUBLE_EQ(o.talud, 1.5);
+  EXPECT_DOUBLE_EQ(o.resguardo1, 0.5);
+  EXPECT_DOUBLE_EQ(o.resguardo2, 0.3);
+  EXPECT_TRUE(avisos().avisos.empty());
+}
+
+TEST_F(DatosMuros, GeometriaPorTipoDeTerreno) {
+  usa();
+  struct Caso {
+    int k;
+    double k_LP, LP_min, k_LT, LT_min, k_HZ, HZ_min;
+  };
+  for (const Caso& c :
+       {Caso{1, 0.1, 0.5, 0.2, 0.8, 0.1, 0.6}, Caso{2, 0.15, 0.7, 0.25, 0.9, 0.12, 0.65}}) {
+    SCOPED_TRACE(c.k);
+    lee_geometria_muros_m(c.k);
+    EXPECT_DOUBLE_EQ(ObraMuros.BS, 0.3);
+    EXPECT_DOUBLE_EQ(ObraMuros.P, 10.0);
+    EXPECT_DOUBLE_EQ(ObraMuros.k_LP, c.k_LP);
+    EXPECT_DOUBLE_EQ(ObraMuros.LP_min, c.LP_min);
+    EXPECT_DOUBLE_EQ(ObraMuros.k_LT, c.k_LT);
+    EXPECT_DOUBLE_EQ(ObraMuros.LT_min, c.LT_min);
+    EXPECT_DOUBLE_EQ(ObraMuros.k_HZ, c.k_HZ);
+    EXPECT_DOUBLE_EQ(ObraMuros.HZ_min, c.HZ_min);
+  }
+}
+
+// Each wall's lines come from its own place in every block, the second wall's after the first.
+TEST_F(DatosMuros, ValoresDeCadaMuro) {
+  usa();
+  lee_identificacion_ejes(1);
+  lee_definicion_terrenos(1);
+  lee_sc_coronacion_muro(1);
+  lee_tipo_muro(1);
+  lee_prof_cuneta(1);
+  EXPECT_EQ(Muro.eje_superior.eje, 1);
+  EXPECT_DOUBLE_EQ(Muro.eje_superior.a, -6.5);
+  EXPECT_DOUBLE_EQ(Muro.eje_superior.b, 0.25);
+  EXPECT_EQ(Muro.eje_inferior.eje, 2);
+  EXPECT_DOUBLE_EQ(Muro.eje_inferior.a, 5.25);
+  EXPECT_DOUBLE_EQ(Muro.eje_inferior.b, -1.0);
+  EXPECT_EQ(Muro.sup, 1);
+  EXPECT_DOUBLE_EQ(Muro.desplazamiento_muro, 0.35);
+  EXPECT_DOUBLE_EQ(Muro.pk_inicial, 10.5);
+  EXPECT_DOUBLE_EQ(Muro.pk_final, 250.0);
+  EXPECT_DOUBLE_EQ(Muro.pk_min_busqueda, 0.0);  // only the two chainages on the line
+  EXPECT_DOUBLE_EQ(Muro.pk_max_busqueda, 1000000.0);
+  ASSERT_EQ(Muro.num_terrenos, 2);
+  EXPECT_DOUBLE_EQ(Muro.pk_terreno[1], 0.0);
+  EXPECT_EQ(Muro.tipo_terreno[1], 1);
+  EXPECT_DOUBLE_EQ(Muro.pk_terreno[2], 150.5);
+  EXPECT_EQ(Muro.tipo_terreno[2], 2);
+  EXPECT_DOUBLE_EQ(Muro.sc_coronacion, 1.25);
+  EXPECT_EQ(Muro.escalonado, 0);
+  EXPECT_DOUBLE_EQ(Muro.altura_escalon, 0.0);
+  EXPECT_DOUBLE_EQ(Muro.prof_cuneta, 0.4);
+
+  lee_identificacion_ejes(2);
+  lee_definicion_terrenos(2);
+  lee_sc_coronacion_muro(2);
+  lee_tipo_muro(2);
+  lee_prof_cuneta(2);
+  EXPECT_EQ(Muro.eje_superior.eje, 3);
+  EXPECT_DOUBLE_EQ(Muro.eje_superior.a, 7.0);
+  EXPECT_DOUBLE_EQ(Muro.eje_superior.b, 0.5);
+  EXPECT_EQ(Muro.eje_inferior.eje, 1);
+  EXPECT_DOUBLE_EQ(Muro.eje_inferior.a, -4.0);
+  EXPECT_EQ(Muro.sup, 0);
+  EXPECT_DOUBLE_EQ(Muro.desplazamiento_muro, -0.2);
+  EXPECT_DOUBLE_EQ(Muro.pk_inicial, -1000.0);
+  EXPECT_DOUBLE_EQ(Muro.pk_final, -1000.0);
+  EXPECT_DOUBLE_EQ(Muro.pk_min_busqueda, 120.0);
+  EXPECT_DOUBLE_EQ(Muro.pk_max_busqueda, 480.0);
+  ASSERT_EQ(Muro.num_terrenos, 1);
+  EXPECT_DOUBLE_EQ(Muro.pk_terreno[1], 12.5);
+  EXPECT_EQ(Muro.tipo_terreno[1], 3);
+  EXPECT_DOUBLE_EQ(Muro.sc_coronacion, 2.5);
+  EXPECT_EQ(Muro.escalonado, 1);
+  EXPECT_DOUBLE_EQ(Muro.altura_escalon, 0.5);
+  EXPECT_DOUBLE_EQ(Muro.prof_cuneta, 0.6);
+
+  // The block's line is read whatever the number of walls.
+  lee_sc_coronacion_muro(3);
+  EXPECT_DOUBLE_EQ(Muro.sc_coronacion, 0.75);
+  EXPECT_TRUE(avisos().avisos.empty());
+}
+
+TEST_F(DatosMuros, VentanaDeBusquedaYEjeDeReferencia) {
+  struct Caso {
+    std::string referencia, quinta;
+    int sup;
+    double pk_min, pk_max;
+  };
+  const std::vector<Caso> casos = {
+      {"Inferior", "-1000 -1000 120 480", 0, 120.0, 480.0},
+      {"sup", "-1000 -1000", 1, 0.0, 1000000.0},
+      {"eje Sup", "-1000 -1000 -1000 480", 1, 0.0, 480.0},
+      {"superior", "-1000 -1000 120 -1000", 1, 120.0, 1000000.0},
+      {"Inferior  SUP", "-1000 -1000 abc x7", 0, 0.0, 1000000.0},  // SUP past column 10
+      {"SUPERIOR", "5 6 7", 1, 7.0, 1000000.0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.referencia + " / " + c.quinta);
+    usa({{"Inferior", c.referencia}, {"-1000 -1000 120 480", c.quinta}});
+    lee_identificacion_ejes(2);
+    EXPECT_EQ(Muro.sup, c.sup);
+    EXPECT_DOUBLE_EQ(Muro.pk_min_busqueda, c.pk_min);
+    EXPECT_DOUBLE_EQ(Muro.pk_max_busqueda, c.pk_max);
+  }
+}
+
+// A step height that does not convert is shown, left at 0, and reading goes on.
+TEST_F(DatosMuros, TipoDeMuro) {
+  struct Caso {
+    std::string linea;
+    int escalonado;
+    double altura;
+    std::string aviso;
+  };
+  const std::vector<Caso> casos = {
+      {"e 0.5", 1, 0.5, ""},
+      {"Escalonado   0.75  m", 1, 0.75, ""},
+      {"sin escalones 0.5", 0, 0.0, ""},
+      {"", 0, 0.0, ""},
+      {"E abc", 1, 0.0, "Error al convertir abc"},
+      {"E", 1, 0.0, "Error al convertir "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linea);
+    usa({{"e 0.5", c.linea}});
+    avisos_registrados().limpia();
+    Muro.altura_escalon = 9.0;
+    lee_tipo_muro(2);
+    EXPECT_EQ(Muro.escalonado, c.escalonado);
+    EXPECT_DOUBLE_EQ(Muro.altura_escalon, c.altura);
+    EXPECT_EQ(ultimo_aviso(), c.aviso);
+    EXPECT_LE(avisos().avisos.size(), 1u);
+  }
+}
+
+TEST_F(DatosMuros, ValoresFueraDeLosLimitesDelModelo) {
+  const std::string terrenos = " en **DEFINICION_TERRENOS";
+  const std::string ejes = " en **IDENTIFICACION_EJES";
+  struct Caso {
+    Cambios cambios;
+    std::function<void()> lectura;
+    std::string mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {{{"2   terrenos del muro 1", "11"}},
+       [] { lee_definicion_terrenos(1); },
+       "Número de terrenos 11 fuera de rango (0 a 10) en el muro 1" + terrenos},
+      // The groups skipped on the way to a later wall are counted too.
+      {{{"2   terrenos del muro 1", "11"}},
+       [] { lee_definicion_terrenos(2); },
+       "Número de terrenos 11 fuera de rango (0 a 10) en el muro 1" + terrenos},
+      {{{"1", "-1"}},
+       [] { lee_definicion_terrenos(2); },
+       "Número de terrenos -1 fuera de rango (0 a 10) en el muro 2" + terrenos},
+      {{{"12.5 3", "12.5 15"}},
+       [] { lee_definicion_terrenos(2); },
+       "Tipo de terreno 15 fuera de rango (1 a 14) en el muro 2" + terrenos},
+      {{{"0 1   inicio", "0 0"}},
+       [] { lee_definicion_terrenos(1); },
+       "Tipo de terreno 0 fuera de rango (1 a 14) en el muro 1" + terrenos},
+      // With the terrain table read, only its terrains.
+      {{},
+       [] {
+         ObraMuros.num_terrenos = 2;
+         lee_definicion_terrenos(2);
+       },
+       "Tipo de terreno 3 fuera de rango (1 a 2) en el muro 2" + terrenos},
+      {{{"3 7 0.5", "31 7 0.5"}},
+       [] { lee_identificacion_ejes(2); },
+       "Número de eje 31 fuera de rango (1 a 30) en el muro 2" + ejes},
+      {{{"2 5.25 -1", "0 5.25 -1"}},
+       [] { lee_identificacion_ejes(1); },
+       "Número de eje 0 fuera de rango (1 a 30) en el muro 1" + ejes},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    reinicia_datos_muros();
+    usa(c.cambios);
+    EXPECT_EQ(detencion(c.lectura), c.mensaje);
+  }
+}
+
+TEST_F(DatosMuros, BloqueAusenteYNumeroMalFormado) {
+  usa({{"**BERMAS", "**BERMA"}});
+  EXPECT_EQ(detencion(lee_bermas), "No se encontró **BERMAS");
+  // Other blocks still read.
+  lee_resguardos_muro();
+  EXPECT_DOUBLE_EQ(ObraMuros.resguardo2, 0.3);
+
+  ArchivoDatos = sistema("no_existe.CPA");
+  EXPECT_NE(detencion(lee_talud_tierras_muro), "");
+
+  const std::vector<std::pair<Cambios, std::function<void()>>> malformados = {
+      {{{"1.5 2.0   berma1 berma2", "1.5 2,0"}}, lee_bermas},
+      {{{"2   muros", "dos"}}, lee_numero_muros},
+      {{{"-0.2", "-0.2m"}}, [] { lee_identificacion_ejes(2); }},
+  };
+  for (const auto& [cambios, lectura] : malformados) {
+    SCOPED_TRACE(cambios.front().second);
+    usa(cambios);
+    try {
+      lectura();
+      ADD_FAILURE() << "sin error";
+    } catch (const ErrorES& e) {
+      EXPECT_EQ(e.codigo(), 106);
+    }
+  }
+}
+
+}  // namespace
