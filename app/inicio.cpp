@@ -29,6 +29,7 @@
 #include "section/ventanas/ventana_iz_zeb.hpp"
 #include "tools/ventana_zapatas.hpp"
 #include "ui/aplicacion.hpp"
+#include "walls/ventana_muros.hpp"
 
 namespace app {
 
@@ -138,8 +139,10 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(84, "TMatNLDesplNudo1", "MatNLDesplNudo1", V),
     fila_pendiente(85, "TFichaGeneralDIdOD", "FichaGeneralDIdOD", V),
     fila_pendiente(86, "TForm1", "Form1", V),
-    fila_pendiente(87, "TQVpMurosForm1", "QVpMurosForm1", V),
-    fila_pendiente(88, "TQVpMurosForm2", "QVpMurosForm2", V),
+    fila_construida<walls::TQVpMurosForm1, walls::QVpMurosForm1>(87, "TQVpMurosForm1",
+                                                                 "QVpMurosForm1", V),
+    fila_construida<walls::TQVpMurosForm2, walls::QVpMurosForm2>(88, "TQVpMurosForm2",
+                                                                 "QVpMurosForm2", V),
     fila_construida<TTRForm1, TRForm1>(89, "TTRForm1", "TRForm1", V),
     fila_construida<TInputAcerosF1, InputAcerosF1>(90, "TInputAcerosF1", "InputAcerosF1", V),
     fila_construida<TDataModule1, DataModule1>(91, "TDataModule1", "DataModule1", M),

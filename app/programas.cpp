@@ -16,7 +16,7 @@ namespace app {
 namespace {
 
 // One row per program; a program whose main window is built adds its row here.
-constexpr std::array<ProgramaSuite, 12> TABLA{{
+constexpr std::array<ProgramaSuite, 13> TABLA{{
     {"analisis-seccional", "AnalisisSecF", "Análisis Seccional"},
     {"editor", "MainForm", "Editor ZOri8"},
     {"calibrar", "CalibrarForm", "Calibrar Archivos"},
@@ -29,6 +29,7 @@ constexpr std::array<ProgramaSuite, 12> TABLA{{
     {"memorias", "GestorDeMemorias", "Gestor de Memorias"},
     {"zapatas", "QVCimF", "DUVor - Cálculo de Cimentaciones"},
     {"replanteo", "QVp0RepUTLF", "DEz0UTL - Cálculo de Datos de Trazado"},
+    {"muros", "QVpMurosForm1", "Programa MUROS."},
 }};
 
 // Programs that open a file named after them on the command line, and what they do with its name.
@@ -37,7 +38,8 @@ struct ArchivoDePrograma {
   void (*fija)(const std::string& archivo);
 };
 
-// The setting-out calculator works on the project data file named after it, in that file's folder.
+// The setting-out calculator and the walls program work on the project data file named after
+// them, in that file's folder.
 void fija_archivo_datos(const std::string& archivo) {
   ArchivoDatos = ruta_sistema(std::filesystem::absolute(archivo));
   std::string nombre, carpeta;
@@ -45,9 +47,23 @@ void fija_archivo_datos(const std::string& archivo) {
   CarpetaProyecto = carpeta;
 }
 
-const std::array<ArchivoDePrograma, 2> ARCHIVOS{{
+// The walls program also names its result files after the data file (its folder and its name
+// without the extension: the job's name) and works in that folder: its listing folder, where the
+// item description file its data name is found, and the current folder.
+void fija_archivo_muros(const std::string& archivo) {
+  fija_archivo_datos(archivo);
+  ArchivoCpa = ArchivoDatos;
+  CarpetaListado = CarpetaProyecto;
+  fija_carpeta_actual(CarpetaProyecto);
+  const std::filesystem::path base = std::filesystem::absolute(archivo).replace_extension();
+  BaseObra = ruta_sistema(base);
+  NombreObra = base.filename().string();
+}
+
+const std::array<ArchivoDePrograma, 3> ARCHIVOS{{
     {"editor", [](const std::string& archivo) { report::ArchivoLineaOrdenes = archivo; }},
     {"replanteo", fija_archivo_datos},
+    {"muros", fija_archivo_muros},
 }};
 
 const ArchivoDePrograma* archivo_de(std::string_view nombre) {

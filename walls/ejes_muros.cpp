@@ -14,6 +14,7 @@
 #include "common/bloques_clave.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numericos.hpp"
+#include "walls/datos_muros.hpp"
 
 namespace walls {
 
@@ -262,6 +263,21 @@ void calcula_pendientes_alzado(eje_alzado& eje) {
     vertice_alzado& v = eje.vertices[2];
     const vertice_alzado& anterior = eje.vertices[1];
     v.pendiente_entrada = v.pendiente_salida = (v.cota - anterior.cota) / (v.pk - anterior.pk);
+  }
+}
+
+void lee_ejes_obra_muros() {
+  lee_ejes_planta_muros("**DEF_EJES_PLANTA_INF", EjesInferiores.num_ejes_planta,
+                        EjesInferiores.ejes_planta);
+  lee_ejes_planta_muros("**DEF_EJES_PLANTA_SUP", EjesSuperiores.num_ejes_planta,
+                        EjesSuperiores.ejes_planta);
+  lee_ejes_alzado("**TRAZADO_ALZADO_INF", EjesInferiores.num_ejes_alzado,
+                  EjesInferiores.ejes_alzado);
+  lee_ejes_alzado("**TRAZADO_ALZADO_SUP", EjesSuperiores.num_ejes_alzado,
+                  EjesSuperiores.ejes_alzado);
+  for (GrupoEjes* g : {&EjesSuperiores, &EjesInferiores}) {
+    calcula_pk_ejes(g->num_ejes_planta, g->ejes_planta);
+    for (int k = 1; k <= g->num_ejes_alzado; ++k) calcula_pendientes_alzado(g->ejes_alzado[k]);
   }
 }
 

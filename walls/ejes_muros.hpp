@@ -58,6 +58,11 @@ void lee_ejes_alzado(const std::string& cab, int& num_ejes, TEjesAlzado& ejes);
 // reads). Vertex chainages that do not increase strictly are refused with a message (a halt).
 void calcula_pendientes_alzado(eje_alzado& eje);
 
+// The run's axes: both plan groups ("**DEF_EJES_PLANTA_INF", then "_SUP") and both elevation
+// groups ("**TRAZADO_ALZADO_INF", then "_SUP") into EjesInferiores and EjesSuperiores, with their
+// element chainages and vertex grades.
+void lee_ejes_obra_muros();
+
 // "**DATOS_PLANO_GENERAL": 14 reals then 16 integers, one a line.
 struct datos_plano_general {
   std::array<double, 14> reales{};

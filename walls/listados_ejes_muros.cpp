@@ -13,6 +13,7 @@
 #include "common/numeros.hpp"
 #include "geometry/ejes_alzado.hpp"
 #include "geometry/lectura_ejes_planta.hpp"
+#include "walls/dxf_muros.hpp"
 #include "walls/ejes_muros.hpp"
 
 namespace walls {
@@ -357,7 +358,7 @@ std::string nombre_listado_eje_asociado(const std::string& base_obra, bool super
          std::to_string(num_asociado);
 }
 
-void genera_ejes_asociados(TArchivoTexto& /*dxf*/, const std::string& base_obra,
+void genera_ejes_asociados(TArchivoTexto& dxf, const std::string& base_obra,
                            const std::string& descripcion_obra, const AvisoTexto& estado) {
   datos_plano_general plano;
   lee_datos_plano_general(plano);
@@ -389,6 +390,11 @@ void genera_ejes_asociados(TArchivoTexto& /*dxf*/, const std::string& base_obra,
                              superior);
       }
     }
+  }
+  // Without an open drawing only the listings are written.
+  if (dxf.abierto()) {
+    dibuja_ejes_muros(dxf, base_obra, plano, sup->planta, sup->num_planta, inf->planta,
+                      inf->num_planta, estado);
   }
 }
 

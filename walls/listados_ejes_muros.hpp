@@ -50,8 +50,8 @@ std::string nombre_listado_eje_asociado(const std::string& base_obra, bool super
 // The associated-axis listings of the lower group, then of the upper one, each announced on the
 // status line. Two listings that would get the same name (axis 1 with associated axis 12 and axis
 // 11 with associated axis 2) stop the run with a message naming both axes before any listing is
-// written; so does a plan axis whose elevation axis was not read. `dxf` is the open wall
-// drawing; the axes drawing that goes into it is not written here yet.
+// written; so does a plan axis whose elevation axis was not read. Then the axes drawing
+// (dibuja_ejes_muros) goes into `dxf`, the open wall drawing (none when `dxf` is not open).
 void genera_ejes_asociados(TArchivoTexto& dxf, const std::string& base_obra,
                            const std::string& descripcion_obra, const AvisoTexto& estado);
 

@@ -38,6 +38,7 @@
 #include "section/ventanas/ventana_iz_zeb.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "tools/ventana_zapatas.hpp"
+#include "walls/ventana_muros.hpp"
 #include "ui/aplicacion.hpp"
 
 namespace {
@@ -67,6 +68,8 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<report::TGestorDeMemorias*>(f) != nullptr) return "TGestorDeMemorias";
   if (dynamic_cast<tools::TQVCimF*>(f) != nullptr) return "TQVCimF";
   if (dynamic_cast<bridges::beam::TQVp0RepUTLF*>(f) != nullptr) return "TQVp0RepUTLF";
+  if (dynamic_cast<walls::TQVpMurosForm1*>(f) != nullptr) return "TQVpMurosForm1";
+  if (dynamic_cast<walls::TQVpMurosForm2*>(f) != nullptr) return "TQVpMurosForm2";
   if (dynamic_cast<joints::TMiDM1*>(f) != nullptr) return "TMiDM1";
   if (dynamic_cast<app::TConfigF*>(f) != nullptr) return "TConfigF";
   if (dynamic_cast<app::TResistenciaMaterial*>(f) != nullptr) return "TResistenciaMaterial";

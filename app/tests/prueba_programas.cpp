@@ -90,4 +90,24 @@ TEST_F(Programas, ElReplanteoTomaElArchivoDeDatosYSuCarpeta) {
   CarpetaProyecto.clear();
 }
 
+// The walls program takes the project data file too, and names its result files after it.
+TEST_F(Programas, LosMurosTomanElArchivoDeDatosYNombranSusResultadosPorEl) {
+  app::arranca_programa();
+  const std::string archivo = (std::filesystem::current_path() / "obra" / "muros.CPA").string();
+  const app::PeticionPrograma r = app::interpreta_argumentos({"muros", archivo});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(ArchivoDatos, ruta_sistema(archivo));
+  EXPECT_EQ(BaseObra, CarpetaProyecto + "muros");
+  EXPECT_EQ(NombreObra, "muros");
+  EXPECT_EQ(carpeta_actual() + "\\", CarpetaProyecto);
+  EXPECT_EQ(CarpetaListado, CarpetaProyecto);
+  EXPECT_EQ(ArchivoCpa, ArchivoDatos);
+  ArchivoDatos.clear();
+  CarpetaProyecto.clear();
+  BaseObra.clear();
+  NombreObra.clear();
+  CarpetaListado.clear();
+  ArchivoCpa.clear();
+}
+
 }  // namespace

@@ -84,6 +84,52 @@ void escribe_circulo_dxf_acdb(TArchivoTexto& f, int color, int estilo_linea, dou
   ++handle;
 }
 
+void escribe_texto_dxf_acdb(TArchivoTexto& f, const std::string& texto, int color, double x,
+                            double y, double z, double rotacion, double altura,
+                            const std::string& capa, const std::string& estilo, int& handle,
+                            int justificacion_h, int justificacion_v) {
+  cabecera_entidad(f, "TEXT", handle, kModelo);
+  grupo(f, 8, capa);
+  grupo_color(f, color);
+  grupo(f, 100, "AcDbText");
+  grupo_real(f, 10, x);
+  grupo_real(f, 20, y);
+  grupo_real(f, 30, z);
+  grupo_real(f, 40, altura);
+  grupo(f, 1, texto);
+  grupo_real(f, 50, rotacion);
+  grupo(f, 7, estilo);
+  grupo_entero(f, 72, justificacion_h);
+  grupo_real(f, 11, x);
+  grupo_real(f, 21, y);
+  grupo_real(f, 31, z);
+  grupo(f, 100, "AcDbText");
+  grupo_entero(f, 73, justificacion_v);
+  ++handle;
+}
+
+void escribe_linea_dxf_acdb(TArchivoTexto& f, int color, int estilo_linea, double x1, double y1,
+                            double z1, double x2, double y2, double z2, const std::string& capa,
+                            int& handle) {
+  cabecera_entidad(f, "LINE", handle, kModelo);
+  grupo(f, 8, capa);
+  if (estilo_linea == 2 || estilo_linea == 3) {
+    grupo(f, 6, estilo_linea == 2 ? "TRAZOS" : "CONTINUOUS");
+    grupo(f, 48, "0.1");
+  } else {
+    grupo(f, 6, "CONTINUOUS");
+  }
+  grupo_color(f, color);
+  grupo(f, 100, "AcDbLine");
+  grupo_real(f, 10, x1);
+  grupo_real(f, 20, y1);
+  grupo_real(f, 30, z1);
+  grupo_real(f, 11, x2);
+  grupo_real(f, 21, y2);
+  grupo_real(f, 31, z2);
+  ++handle;
+}
+
 void escribe_cota_dxf_acdb(TArchivoTexto& f, int color, const std::string& capa, double x1,
                            double y1, double z1, double x2, double y2, double z2, double distancia,
                            const std::string& estilo_cota, const std::string& texto,

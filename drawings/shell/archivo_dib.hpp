@@ -21,6 +21,17 @@ constexpr int SIN_COLOR_DXF = -987654321;
 // "CONTINUOUS".
 void escribe_circulo_dxf_acdb(TArchivoTexto& f, int color, int estilo_linea, double x, double y,
                               double z, double radio, const std::string& capa, int& handle);
+// Text at (x, y, z) (also its alignment point), rotation in degrees, with its horizontal (72)
+// and vertical (73) justification.
+void escribe_texto_dxf_acdb(TArchivoTexto& f, const std::string& texto, int color, double x,
+                            double y, double z, double rotacion, double altura,
+                            const std::string& capa, const std::string& estilo, int& handle,
+                            int justificacion_h, int justificacion_v);
+// Line from (x1, y1, z1) to (x2, y2, z2); line style 2 writes "TRAZOS" and 3 "CONTINUOUS", both
+// with the line-type scale 0.1, any other one "CONTINUOUS" without scale.
+void escribe_linea_dxf_acdb(TArchivoTexto& f, int color, int estilo_linea, double x1, double y1,
+                            double z1, double x2, double y2, double z2, const std::string& capa,
+                            int& handle);
 // Aligned dimension from (x1, y1, z1) to (x2, y2, z2) with the dimension line at `distancia`. An
 // empty text writes no group 1; a rotation of -99 is written as 0.
 void escribe_cota_dxf_acdb(TArchivoTexto& f, int color, const std::string& capa, double x1,

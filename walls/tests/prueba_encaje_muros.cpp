@@ -419,20 +419,7 @@ TEST_F(PruebaEncajeObra, OpcionEncajeMuros) {
     ASSERT_TRUE(f.abre_lectura());
     descripcion = f.lee_linea();
   }
-  lee_ejes_en_planta("**DEF_EJES_PLANTA_INF", EjesInferiores.num_ejes_planta,
-                     EjesInferiores.ejes_planta);
-  lee_ejes_en_planta("**DEF_EJES_PLANTA_SUP", EjesSuperiores.num_ejes_planta,
-                     EjesSuperiores.ejes_planta);
-  lee_ejes_alzado("**TRAZADO_ALZADO_INF", EjesInferiores.num_ejes_alzado,
-                  EjesInferiores.ejes_alzado);
-  lee_ejes_alzado("**TRAZADO_ALZADO_SUP", EjesSuperiores.num_ejes_alzado,
-                  EjesSuperiores.ejes_alzado);
-  calcula_pk_ejes(EjesSuperiores.num_ejes_planta, EjesSuperiores.ejes_planta);
-  calcula_pk_ejes(EjesInferiores.num_ejes_planta, EjesInferiores.ejes_planta);
-  for (int k = 1; k <= EjesInferiores.num_ejes_alzado; ++k)
-    calcula_pendientes_alzado(EjesInferiores.ejes_alzado[k]);
-  for (int k = 1; k <= EjesSuperiores.num_ejes_alzado; ++k)
-    calcula_pendientes_alzado(EjesSuperiores.ejes_alzado[k]);
+  lee_ejes_obra_muros();
   lee_talud_tierras_muro();
 
   // Option 0.

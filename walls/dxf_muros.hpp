@@ -1,0 +1,62 @@
+#pragma once
+// The DXF drawing of a wall: BaseObra + n + "M.DXF", made of the head template of the program
+// folder, an ENTITIES section with the wall in elevation (crest and toe lines against the
+// chainage, a column of labels under each station), the wall's earth face in plan and the road
+// axes of the project, and the shared tail template (which closes the section and the file).
+//
+// Handles: each drawing step counts its own, written in decimal: the wall elevation from 10000,
+// the wall plan from 100000, the road axes from 200000.
+//
+// Failures: missing listings, templates or header lines stop the run through the file helpers and
+// the header search; a malformed number in a listing raises the input/output error.
+
+#include <string>
+
+#include "common/archivo_texto.hpp"
+#include "geometry/ejes_planta.hpp"
+#include "walls/ejes_muros.hpp"
+#include "walls/listados_ejes_muros.hpp"
+
+namespace walls {
+
+constexpr int kHandleAlzadoMuro = 10000;
+constexpr int kHandlePlantaMuro = 100000;
+constexpr int kHandleEjes = 200000;
+
+// The whole drawing of wall n. `eje_superior`: the wall is referred to its upper axis (the
+// elevation's abscissa is the chainage on the upper axis, else on the lower one); `escalonado`:
+// stepped wall (stations from "M.EM1" instead of "M.LM1"). `registro` is the run's progress log,
+// `estado` its status line; `descripcion_obra` heads the associated-axis listings rewritten for
+// the axes drawing.
+void genera_dxf_muro(int n, bool eje_superior, const AvisoTexto& registro, const AvisoTexto& estado,
+                     bool escalonado, const std::string& descripcion_obra);
+
+// Wall elevation: both polylines, the end lines and the station labels.
+void dibuja_alzado_muro(int n, TArchivoTexto& dxf, const std::string& archivo_datos,
+                        const AvisoTexto& registro, bool escalonado, bool eje_superior);
+// Wall plan: the earth face of "M.LM2" as one 3D polyline.
+void dibuja_planta_muro(int n, TArchivoTexto& dxf, const std::string& archivo_datos);
+
+// The road axes of both groups (upper group first in each step), handles from kHandleEjes: the
+// associated axes read back from their listings, the chainage ticks and labels, then the marks at
+// the ends of every plan element.
+void dibuja_ejes_muros(TArchivoTexto& dxf, const std::string& base_obra,
+                       const datos_plano_general& plano, const TEjesPlanta& ejes_sup, int num_sup,
+                       const TEjesPlanta& ejes_inf, int num_inf, const AvisoTexto& estado);
+
+// Associated axes of one group as 3D polylines through the points of their listings (a level of
+// -1000 is left out). `handle_polilinea` receives each polyline's handle.
+void dibuja_ejes_asociados(TArchivoTexto& dxf, const std::string& base_obra, int num_ejes,
+                           const TEjesPlanta& ejes, int& handle, int& handle_polilinea,
+                           const AvisoTexto& estado, int color, bool superior);
+// Chainage ticks every r2 m along every plan axis, with a kilometre label every r3 m.
+void dibuja_ejes_replanteo(TArchivoTexto& dxf, int num_ejes, const TEjesPlanta& ejes, int& handle,
+                           const datos_plano_general& plano, int color);
+// A mark, a circle and the R and A labels at both ends of every plan element.
+void dibuja_puntos_singulares_planta(TArchivoTexto& dxf, int num_ejes, const TEjesPlanta& ejes,
+                                     int& handle, const datos_plano_general& plano);
+
+// The kilometre label of a chainage: 1009 gives "1+009", 2000 "2+000".
+std::string rotulo_pk(double pk);
+
+}  // namespace walls
