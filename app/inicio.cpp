@@ -18,6 +18,7 @@
 #include "app/ventanas_ayuda.hpp"
 #include "bridges/beam/ventana_replanteo.hpp"
 #include "common/texto.hpp"
+#include "cracks/ventana_fisuras.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
 #include "joints/modulo_uniones.hpp"
@@ -112,13 +113,14 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(59, "TVasmoForm7", "VasmoForm7", V),
     fila_pendiente(60, "TVasmoEnvol", "VasmoEnvol", V),
     fila_pendiente(61, "TConvergenciaMatF", "ConvergenciaMatF", V),
-    fila_pendiente(62, "TDBFDataSelect", "DBFDataSelect", V),
+    fila_construida<cracks::TDBFDataSelect, cracks::DBFDataSelect>(62, "TDBFDataSelect",
+                                                                 "DBFDataSelect", V),
     fila_pendiente(63, "TSeleccionaSecF", "SeleccionaSecF", V),
     fila_construida<bridges::beam::TQVp0RepUTLF, bridges::beam::QVp0RepUTLF>(64, "TQVp0RepUTLF",
                                                                             "QVp0RepUTLF", V),
     fila_pendiente(65, "TVasmoCTFf", "VasmoCTFf", V),
     fila_pendiente(66, "TDeformacionesF", "DeformacionesF", V),
-    fila_pendiente(67, "TAboutF", "AboutF", V),
+    fila_construida<cracks::TAboutF, cracks::AboutF>(67, "TAboutF", "AboutF", V),
     fila_pendiente(68, "TSupCurvVar", "SupCurvVar", V),
     fila_pendiente(69, "TVerSeccion", "VerSeccion", V),
     fila_pendiente(70, "TEstrIntF", "EstrIntF", V),

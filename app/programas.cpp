@@ -16,7 +16,7 @@ namespace app {
 namespace {
 
 // One row per program; a program whose main window is built adds its row here.
-constexpr std::array<ProgramaSuite, 13> TABLA{{
+constexpr std::array<ProgramaSuite, 14> TABLA{{
     {"analisis-seccional", "AnalisisSecF", "Análisis Seccional"},
     {"editor", "MainForm", "Editor ZOri8"},
     {"calibrar", "CalibrarForm", "Calibrar Archivos"},
@@ -30,6 +30,7 @@ constexpr std::array<ProgramaSuite, 13> TABLA{{
     {"zapatas", "QVCimF", "DUVor - Cálculo de Cimentaciones"},
     {"replanteo", "QVp0RepUTLF", "DEz0UTL - Cálculo de Datos de Trazado"},
     {"muros", "QVpMurosForm1", "Programa MUROS."},
+    {"fisuras", "DBFDataSelect", "DBF - Base de Datos de Fisuración - Selección de Datos"},
 }};
 
 // Programs that open a file named after them on the command line, and what they do with its name.

@@ -28,6 +28,7 @@
 #include "app/ventanas_ayuda.hpp"
 #include "bridges/beam/ventana_replanteo.hpp"
 #include "common/avisos.hpp"
+#include "cracks/ventana_fisuras.hpp"
 #include "common/errores.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
 #include "report/calibracion.hpp"
@@ -67,6 +68,8 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<report::TAboutBox*>(f) != nullptr) return "TAboutBox";
   if (dynamic_cast<report::TGestorDeMemorias*>(f) != nullptr) return "TGestorDeMemorias";
   if (dynamic_cast<tools::TQVCimF*>(f) != nullptr) return "TQVCimF";
+  if (dynamic_cast<cracks::TDBFDataSelect*>(f) != nullptr) return "TDBFDataSelect";
+  if (dynamic_cast<cracks::TAboutF*>(f) != nullptr) return "TAboutF";
   if (dynamic_cast<bridges::beam::TQVp0RepUTLF*>(f) != nullptr) return "TQVp0RepUTLF";
   if (dynamic_cast<walls::TQVpMurosForm1*>(f) != nullptr) return "TQVpMurosForm1";
   if (dynamic_cast<walls::TQVpMurosForm2*>(f) != nullptr) return "TQVpMurosForm2";

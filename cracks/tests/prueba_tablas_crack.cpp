@@ -16,43 +16,22 @@
 #include "cracks/lectura_ensayos.hpp"
 #include "cracks/modelos_crack.hpp"
 #include "cracks/tablas_crack.hpp"
+#include "cracks/tests/ayuda_fisuras.hpp"
 #include "ui/servicios.hpp"
 
 namespace cracks {
 namespace {
 
-using Fila = std::vector<double>;
+using prueba::minimos_cuadrados;
+using prueba::Recta;
+using prueba::trozos;
 
-std::vector<std::string> trozos(const std::string& linea) {
-  std::istringstream in(linea);
-  std::vector<std::string> t;
-  for (std::string s; in >> s;) t.push_back(s);
-  return t;
-}
+using Fila = std::vector<double>;
 
 Fila numeros(const std::string& linea) {
   Fila f;
   for (const std::string& s : trozos(linea)) f.push_back(std::stod(s));
   return f;
-}
-
-struct Recta {
-  double r2 = 0.0, m = 0.0, y0 = 0.0;
-};
-
-// Weighted least squares y = y0 + m x, written out here from the sums.
-Recta minimos_cuadrados(const Fila& x, const Fila& y, const Fila& w) {
-  double sw = 0, sx = 0, sy = 0;
-  for (size_t i = 0; i < x.size(); ++i) sw += w[i], sx += w[i] * x[i], sy += w[i] * y[i];
-  const double xm = sx / sw, ym = sy / sw;
-  double sxx = 0, syy = 0, sxy = 0;
-  for (size_t i = 0; i < x.size(); ++i) {
-    sxx += w[i] * (x[i] - xm) * (x[i] - xm);
-    syy += w[i] * (y[i] - ym) * (y[i] - ym);
-    sxy += w[i] * (x[i] - xm) * (y[i] - ym);
-  }
-  const double m = sxy / sxx;
-  return {sxy * sxy / (sxx * syy), m, ym - m * xm};
 }
 
 // A test file: rectangle b x h with effective depth d, `barras` bars of 16 mm in one row of
