@@ -28,6 +28,9 @@
 #include "report/visores_resultados.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "section/ventanas/ventana_iz_zeb.hpp"
+#include "tools/ventana_estructuras_integrales.hpp"
+#include "tools/ventana_inestabilidad.hpp"
+#include "tools/ventana_riostras.hpp"
 #include "tools/ventana_zapatas.hpp"
 #include "ui/aplicacion.hpp"
 #include "walls/ventana_muros.hpp"
@@ -97,7 +100,8 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(44, "TIntroForm1", "IntroForm1", V),
     fila_pendiente(45, "TCDLToDXFForm1", "CDLToDXFForm1", V),
     fila_pendiente(46, "TCDLToDXFForm2", "CDLToDXFForm2", V),
-    fila_pendiente(47, "TQVpRiostrasForm1", "QVpRiostrasForm1", V),
+    fila_construida<tools::TQVpRiostrasForm1, tools::QVpRiostrasForm1>(47, "TQVpRiostrasForm1",
+                                                                       "QVpRiostrasForm1", V),
     fila_pendiente(48, "TFormSumaKM2", "FormSumaKM2", V),
     fila_pendiente(49, "TVasmoForm8", "VasmoForm8", V),
     fila_pendiente(50, "TVasmoForm4", "VasmoForm4", V),
@@ -123,9 +127,10 @@ constexpr ListaCreacion LISTA{{
     fila_construida<cracks::TAboutF, cracks::AboutF>(67, "TAboutF", "AboutF", V),
     fila_pendiente(68, "TSupCurvVar", "SupCurvVar", V),
     fila_pendiente(69, "TVerSeccion", "VerSeccion", V),
-    fila_pendiente(70, "TEstrIntF", "EstrIntF", V),
+    fila_construida<tools::TEstrIntF, tools::EstrIntF>(70, "TEstrIntF", "EstrIntF", V),
     fila_pendiente(71, "TGraficoXYF", "GraficoXYF", V),
-    fila_pendiente(72, "TInestabilidadF", "InestabilidadF", V),
+    fila_construida<tools::TInestabilidadF, tools::InestabilidadF>(72, "TInestabilidadF",
+                                                                   "InestabilidadF", V),
     fila_construida<section_ventanas::TAnalisisSecF, section_ventanas::AnalisisSecF>(
         73, "TAnalisisSecF", "AnalisisSecF", V),
     fila_construida<tools::TQVCimF, tools::QVCimF>(74, "TQVCimF", "QVCimF", V),

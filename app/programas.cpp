@@ -16,7 +16,7 @@ namespace app {
 namespace {
 
 // One row per program; a program whose main window is built adds its row here.
-constexpr std::array<ProgramaSuite, 14> TABLA{{
+constexpr std::array<ProgramaSuite, 17> TABLA{{
     {"analisis-seccional", "AnalisisSecF", "Análisis Seccional"},
     {"editor", "MainForm", "Editor ZOri8"},
     {"calibrar", "CalibrarForm", "Calibrar Archivos"},
@@ -30,6 +30,9 @@ constexpr std::array<ProgramaSuite, 14> TABLA{{
     {"zapatas", "QVCimF", "DUVor - Cálculo de Cimentaciones"},
     {"replanteo", "QVp0RepUTLF", "DEz0UTL - Cálculo de Datos de Trazado"},
     {"muros", "QVpMurosForm1", "Programa MUROS."},
+    {"riostras", "QVpRiostrasForm1", "Calculo de riostras dos apoyos"},
+    {"inestabilidad", "InestabilidadF", "Estudio de Inestabilidad de Soportes"},
+    {"estructuras-integrales", "EstrIntF", "Estructuras Integrales"},
     {"fisuras", "DBFDataSelect", "DBF - Base de Datos de Fisuración - Selección de Datos"},
 }};
 

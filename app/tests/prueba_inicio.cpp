@@ -38,6 +38,9 @@
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "section/ventanas/ventana_iz_zeb.hpp"
 #include "joints/modulo_uniones.hpp"
+#include "tools/ventana_estructuras_integrales.hpp"
+#include "tools/ventana_inestabilidad.hpp"
+#include "tools/ventana_riostras.hpp"
 #include "tools/ventana_zapatas.hpp"
 #include "walls/ventana_muros.hpp"
 #include "ui/aplicacion.hpp"
@@ -68,6 +71,9 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<report::TAboutBox*>(f) != nullptr) return "TAboutBox";
   if (dynamic_cast<report::TGestorDeMemorias*>(f) != nullptr) return "TGestorDeMemorias";
   if (dynamic_cast<tools::TQVCimF*>(f) != nullptr) return "TQVCimF";
+  if (dynamic_cast<tools::TInestabilidadF*>(f) != nullptr) return "TInestabilidadF";
+  if (dynamic_cast<tools::TEstrIntF*>(f) != nullptr) return "TEstrIntF";
+  if (dynamic_cast<tools::TQVpRiostrasForm1*>(f) != nullptr) return "TQVpRiostrasForm1";
   if (dynamic_cast<cracks::TDBFDataSelect*>(f) != nullptr) return "TDBFDataSelect";
   if (dynamic_cast<cracks::TAboutF*>(f) != nullptr) return "TAboutF";
   if (dynamic_cast<bridges::beam::TQVp0RepUTLF*>(f) != nullptr) return "TQVp0RepUTLF";

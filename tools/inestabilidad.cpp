@@ -1,0 +1,268 @@
+// Second-order behaviour of slender reinforced-concrete columns.
+
+#include "tools/inestabilidad.hpp"
+
+#include <cmath>
+
+#include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/errores.hpp"
+#include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
+#include "common/ruta.hpp"
+#include "common/texto.hpp"
+#include "section/estados_ultimos.hpp"
+#include "section/excentricidad.hpp"
+
+namespace tools {
+
+namespace {
+
+constexpr double kUmbralCuasipermanente = 0.7;
+constexpr double kToleranciaUmbral = 1e-9;
+constexpr int kFilasTabla = 21;
+constexpr int kPasosMomentoCurvatura = 21;
+constexpr int kPuntosColumnaModelo = 41;
+
+void lee_seccion(TSeccion& s) { s.LeeArchivoSec(true, "", false, true); }
+
+void fija_diametro_barras(TSeccion& s, double phi) {
+  for (int i = 2; i <= s.datos.num_partes - 1; ++i) s.datos.partes[i].diametro = phi / 1000.0;
+}
+
+// Parts from..to active, the others excluded.
+void activa_partes(TSeccion& s, int desde, int hasta) {
+  for (int i = 1; i <= s.datos.num_partes; ++i) s.datos.partes[i].inactiva = i < desde || i > hasta;
+}
+
+const ecuacion_constitutiva& ley_parte(const TSeccion& s, int n) {
+  return s.materiales.leyes[s.datos.partes[n].ley];
+}
+
+double ultima_compresion(const ecuacion_constitutiva& e, bool tension) {
+  const int k = e.num_puntos_compresion - 1;
+  if (k < 0) throw ErrorCalculo("La ley " + e.nombre + " no tiene rama de compresión.");
+  return tension ? e.tensiones_compresion[k] : e.deformaciones_compresion[k];
+}
+
+std::string fijo(double x, int decimales, int ancho) { return formatea_fijo(x, decimales, ancho); }
+
+}  // namespace
+
+TPilar::TPilar() : seccion(std::make_unique<TSeccion>()) {}
+
+void TPilar::CalculaRadiosGiro(double phi) {
+  TSeccion& s = *seccion;
+  lee_seccion(s);
+  activa_partes(s, 1, 1);
+  Ic = s.CalculaInerciaY();
+  Ac = s.CalculaArea();
+  ic = std::sqrt(Ic / Ac);
+  lee_seccion(s);
+  if (phi != 0.0) fija_diametro_barras(s, phi);
+  activa_partes(s, 2, s.datos.num_partes - 1);
+  is = std::sqrt(s.CalculaInerciaY() / s.CalculaArea());
+  As = s.CalculaAreaBruta();
+}
+
+void TPilar::LeeConDiametro(double phi) {
+  lee_seccion(*seccion);
+  fija_diametro_barras(*seccion, phi);
+}
+
+double TPilar::Canto() const {
+  double ymin = 0.0, ymax = 0.0, zmin = 0.0, zmax = 0.0;
+  seccion->CalculaLimites(ymin, ymax, zmin, zmax);
+  return zmax - zmin;
+}
+
+double TPilar::TensionHormigon() const { return ultima_compresion(ley_parte(*seccion, 1), true); }
+
+double TPilar::AxilReferencia() const { return std::fabs(Ac * TensionHormigon()); }
+
+void asigna_archivo_seccion(TPilar& pilar, const std::string& ruta) {
+  std::string archivo, carpeta;
+  separa_ruta_archivo(ruta, archivo, carpeta);
+  pilar.seccion->nombre_archivo = archivo;
+  pilar.seccion->carpeta_seccion = carpeta;
+  std::string ultima, padre;
+  separa_ruta_archivo(carpeta.empty() ? carpeta : carpeta.substr(0, carpeta.size() - 1), ultima,
+                      padre);
+  pilar.seccion->materiales.carpeta = padre + "Materiales\\";
+}
+
+double factor_distribucion_curvaturas(int item) {
+  switch (item) {
+    case 0:
+      return 9.869604401089358;
+    case 1:
+      return 12.0;
+    case 2:
+      return 8.0;
+    case 3:
+      return 9.6;
+    default:
+      return 10.0;
+  }
+}
+
+bool metodo_pandeo_valido(int m) {
+  if (m == 0 || m == 1) return true;
+  muestra_mensaje("Modelo de pandeo no válido: " + entero_a_texto(m) +
+                  ". Debe ser 0 (método general) o 1 (modelo simplificado); no se calcula nada.");
+  return false;
+}
+
+bool excentricidad_total(int m, const DatosExcentricidad& dat, double ee, double& etot,
+                         double& e2) {
+  if (!metodo_pandeo_valido(m)) return false;
+  // Share of the quasi-permanent axial force; a share that differs from the threshold only by
+  // rounding (nu_cp is nu times the share) counts as the threshold itself.
+  double razon = dat.nu != 0.0 ? std::fabs(dat.nu_cp) / std::fabs(dat.nu) : std::fabs(dat.nu_cp);
+  if (std::fabs(razon - kUmbralCuasipermanente) <= kToleranciaUmbral)
+    razon = kUmbralCuasipermanente;
+  double k1 = 0.0, k2 = 0.0, k = 0.0, ea = 0.0, et = 0.0;
+  calcula_excentricidad_total_soporte(m, k1, k2, ee, dat.l0, dat.eps_y, dat.nu, dat.Ncp, razon,
+                                      dat.beta, dat.d, dat.d_prima, dat.ic, dat.Ic, dat.phi,
+                                      dat.fck, k, ea, et, dat.c);
+  etot = et;
+  e2 = et - std::fabs(ee);
+  return true;
+}
+
+double busca_excentricidad_primer_orden(int m, const DatosExcentricidad& dat, double e_u) {
+  if (dat.nu >= 0.0) return e_u;
+  const double objetivo = std::fabs(e_u);
+  double lo = 0.001, hi = objetivo;
+  for (int n = 0; n < 100 && std::fabs(hi - lo) >= 1e-10; ++n) {
+    const double mid = (lo + hi) / 2.0;
+    double etot = 0.0, e2 = 0.0;
+    if (!excentricidad_total(m, dat, mid, etot, e2)) return e_u;
+    if (etot < objetivo)
+      lo = mid;
+    else
+      hi = mid;
+  }
+  return (lo + hi) / 2.0;
+}
+
+std::string nombre_tabla_interaccion(const std::string& raiz, const std::string& seccion,
+                                     double phi) {
+  return CarpetaPrograma + "\\Pandeo\\" + raiz + "-" + seccion + ".MN-fi" + fijo(phi, 0, 0);
+}
+
+bool escribe_tabla_interaccion(TPilar& pilar, const std::string& raiz, const DatosDiagrama& dat,
+                               double phi, const std::vector<double>& esbelteces,
+                               TablaInteraccion& tabla) {
+  if (!metodo_pandeo_valido(dat.metodo)) return false;
+  crea_carpeta(CarpetaPrograma + "\\Pandeo");
+  pilar.CalculaRadiosGiro(phi);
+  const double Ac = pilar.Ac, As = pilar.As, Ic = pilar.Ic;
+  pilar.LeeConDiametro(phi);
+  TSeccion& s = *pilar.seccion;
+  const double h = pilar.Canto();
+  const double d = h - dat.r;
+  pilar.Beta = (d - dat.r) * (d - dat.r) / (4.0 * pilar.is * pilar.is);
+  tabla.h = h;
+  tabla.d = d;
+  tabla.rho = 100.0 * As / Ac;
+  tabla.archivo = nombre_tabla_interaccion(raiz, s.nombre_archivo, phi);
+  tabla.l0.clear();
+  for (double lambda : esbelteces) tabla.l0.push_back(lambda * pilar.ic);
+
+  TArchivoTexto f;
+  crea_archivo(f, tabla.archivo);
+  f.escribe_linea("[nu|lambdai|mui kN kNm]");
+  f.escribe_linea("...");
+
+  const double Nref = std::fabs(Ac * pilar.TensionHormigon());
+  const double Mref = std::fabs(h * Nref);
+  if (!(Nref > 0.0) || !(Mref > 0.0))
+    throw ErrorCalculo("El axil de referencia de la sección es nulo.");
+  const ecuaciones& leyes = s.materiales.leyes;
+  const ecuacion_constitutiva& segunda = leyes[2];
+  if (segunda.num_puntos_traccion < 1)
+    throw ErrorCalculo("La ley " + segunda.nombre + " no tiene rama de tracción.");
+  const double eps_a = segunda.deformaciones_traccion[segunda.num_puntos_traccion - 1];
+  const double eps_b = ultima_compresion(ley_parte(s, s.datos.num_partes), false);
+  double Na = 0.0, Nb = 0.0;
+  calcula_axiles_limite_seccion(s.datos, leyes, eps_a, eps_b, Nb, Na);
+
+  for (int j = 0; j < kFilasTabla; ++j) {
+    const double N = Na - (Na - Nb) * j / 20.0;
+    const double Mu = calcula_momento_ultimo_seccion(s.datos, leyes, 1, 0.0, N);
+    const double nu = N / Nref;
+    std::string linea =
+        " " + fijo(nu, 3, 10) + " " + fijo(0.0, 2, 8) + "| " + fijo(Mu / Mref, 3, 10);
+    for (std::size_t k = 0; k < esbelteces.size(); ++k) {
+      DatosExcentricidad e;
+      e.l0 = tabla.l0[k];
+      e.eps_y = dat.eps_y;
+      e.nu = nu;
+      e.Ncp = std::fabs(N * dat.rho_cp);
+      e.nu_cp = std::fabs(nu * dat.rho_cp);
+      e.beta = pilar.Beta;
+      e.d = d;
+      e.d_prima = dat.r;
+      e.ic = pilar.ic;
+      e.Ic = Ic;
+      e.phi = dat.fluencia;
+      e.fck = s.resistencia_parte1;
+      e.c = 10.0;
+      // Without axial force the target is the whole ultimate moment.
+      const double e1 = N != 0.0 ? busca_excentricidad_primer_orden(dat.metodo, e, Mu / N) : 0.0;
+      const double mu = N != 0.0 ? std::fabs(N * e1 / Mref) : std::fabs(Mu / Mref);
+      linea += " " + fijo(esbelteces[k], 2, 8) + "| " + fijo(mu, 3, 10);
+    }
+    f.escribe_linea(linea);
+  }
+  f.cierra();
+  return true;
+}
+
+std::string nombre_columna_modelo(const TPilar& pilar) {
+  return pilar.seccion->carpeta_seccion + pilar.seccion->nombre_archivo + ".ColMod";
+}
+
+double columna_modelo(TPilar& pilar, double Nd, double Md, double l0, double c, int distribucion) {
+  static const char* const kDistribuciones[4] = {
+      "Distribución de curvaturas: senoidal", "Distribución de curvaturas: triangular",
+      "Distribución de curvaturas: rectangular", "Distribución de curvaturas: parabólica"};
+  if (Nd == 0.0) throw ErrorCalculo("El axil de cálculo Nd no puede ser nulo.");
+  TSeccion& s = *pilar.seccion;
+  TArchivoTexto f;
+  crea_archivo(f, nombre_columna_modelo(pilar));
+  f.escribe_linea("PUNTO DE EQUILIBRIO SEGÚN EL MÉTODO DE LA COLUMNA MODELO");
+  f.escribe_linea("Seccion: " + s.nombre_archivo);
+  f.escribe_linea("l0 [m] = " + fijo(l0, 2, 0) + " |Longitud de Pandeo");
+  f.escribe_linea("Nd [kN] = " + fijo(Nd, 2, 0) + " |Axil solicitante");
+  f.escribe_linea("Md [kN] = " + fijo(Md, 2, 0) + " |Momento de Primer Orden");
+  if (distribucion >= 0 && distribucion <= 3) f.escribe_linea(kDistribuciones[distribucion]);
+  f.escribe_linea("");
+  f.escribe_linea("[curv|ExcDirGeom|ExcDirMec|ExcDirGeom-ExcDirMec km-1,m]");
+  f.escribe_linea(".");
+
+  s.DiagramaMomentoCurvatura(kPasosMomentoCurvatura, 'P', Nd);
+  const double e0 = std::fabs(Md / Nd);
+  const double aN = std::fabs(Nd);
+  int i0 = 0;
+  for (int i = 1; i <= kPuntosColumnaModelo; ++i) {
+    const double kappa = s.mc_curvaturas[i];
+    const double eg = e0 + l0 * l0 / c * kappa;
+    const double em = std::fabs(s.mc_momentos[i] / Nd);
+    f.escribe_linea(fijo(1000.0 * kappa, 5, 13) + " " + fijo(eg, 4, 13) + " " + fijo(em, 4, 13) +
+                    " " + fijo(eg - em, 4, 13));
+    if (i0 == 0 && em > eg) i0 = i;
+  }
+  f.cierra();
+  if (i0 == 0) return -99999.0;
+  const double k0 = s.mc_curvaturas[i0 - 1], k1 = s.mc_curvaturas[i0];
+  const double M0 = s.mc_momentos[i0 - 1], M1 = s.mc_momentos[i0];
+  const double pendiente = ((M1 - M0) / aN) / (k1 - k0);
+  const double b = M1 / aN - pendiente * k1;
+  const double kappa = (e0 - b) / (pendiente - l0 * l0 / c);
+  return M0 / aN + (kappa - k0) * pendiente;
+}
+
+}  // namespace tools

@@ -1,0 +1,122 @@
+#pragma once
+// Second-order behaviour of slender reinforced-concrete columns whose cross-section is a section
+// file: the section properties of the column, the first-order eccentricity that reaches a target
+// total eccentricity, the interaction tables (one per bar diameter) and the total eccentricity of
+// one column by the formula methods or by the model column.
+//
+// Section conventions: part 1 is the concrete; parts 2 to the last but one are reinforcement
+// bars; the last part is fictitious (neither concrete nor reinforcement). Units kN, kNm, m;
+// compression negative; strains of the data in per mille.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "section/seccion.hpp"
+
+namespace tools {
+
+// A column: its section and the properties the studies use.
+class TPilar {
+ public:
+  TPilar();
+
+  std::unique_ptr<TSeccion> seccion;
+  double Beta = 0.0;  // armour factor
+  double ic = 0.0;    // radius of gyration of the concrete part (m)
+  double is = 0.0;    // radius of gyration of the reinforcement (m)
+  double Ac = 0.0;    // homogenised area of the concrete part (m2)
+  double As = 0.0;    // gross area of the bars (m2)
+  double Ic = 0.0;    // second moment of the concrete part about the horizontal axis (m4)
+
+  // Reads the section file again and computes ic, Ac, Ic (concrete part alone) and is, As (bars
+  // alone, with their diameter set to phi mm when phi is not 0). The section is left as read,
+  // with the bar diameters set.
+  void CalculaRadiosGiro(double phi);
+  // Reads the section file again and sets the bar diameter of parts 2 to the last but one to
+  // phi / 1000 m.
+  void LeeConDiametro(double phi);
+  // Depth of the section: zmax - zmin of its limits.
+  double Canto() const;
+  // Design strength of the concrete law (stress of the last point of the first branch of the law
+  // of part 1), reference axial force |Ac sigma_c| and reference moment |h Nref|.
+  double TensionHormigon() const;
+  double AxilReferencia() const;
+};
+
+// Opens a section file chosen by the user (a system path) into `pilar`: the name is the file
+// name with its extension, the folder the file's folder, and the materials folder the parent of
+// that folder followed by "Materiales\". The file is not read.
+void asigna_archivo_seccion(TPilar& pilar, const std::string& ruta);
+
+// Curvature-distribution factor of item 0..3 (pi^2, 12, 8, 9.6); 10 for any other item.
+double factor_distribucion_curvaturas(int item);
+
+// The data of the total eccentricity of a column.
+struct DatosExcentricidad {
+  double l0 = 0.0;     // buckling length (m)
+  double eps_y = 0.0;  // yield strain of the steel (per mille)
+  double nu = 0.0;     // reduced axial force
+  double Ncp = 0.0;    // quasi-permanent axial force (kN)
+  double nu_cp = 0.0;  // quasi-permanent reduced axial force
+  double beta = 0.0;
+  double d = 0.0, d_prima = 0.0;
+  double ic = 0.0, Ic = 0.0;
+  double phi = 0.0;  // creep coefficient
+  double fck = 0.0;  // MPa
+  double c = 10.0;   // curvature-distribution factor
+};
+
+// Whether m is a formula method (0 general, 1 simplified); otherwise shows a message naming it.
+bool metodo_pandeo_valido(int m);
+
+// Total eccentricity of the first-order eccentricity ee (absolute value) by method 0 or 1; e2
+// receives the second-order part. The simplified method takes the creep strain 4 per mille when
+// the share |nu_cp| / |nu| reaches 0.7 (shares within 1e-9 of 0.7 count as 0.7), 3 below.
+// A method other than 0 or 1 shows a message and computes nothing (false).
+bool excentricidad_total(int m, const DatosExcentricidad& datos, double ee, double& etot,
+                         double& e2);
+
+// First-order eccentricity whose total eccentricity (method m, c of the data) reaches |e_u|; e_u
+// itself when nu >= 0 (no compression). Bisection between 0.001 and |e_u|.
+double busca_excentricidad_primer_orden(int m, const DatosExcentricidad& datos, double e_u);
+
+// Data of the interaction tables.
+struct DatosDiagrama {
+  double eps_y = 2.17;  // per mille
+  double r = 0.045;     // cover (m)
+  double fck = 40.0;    // read but not used
+  double rho_cp = 0.7;  // share of the quasi-permanent axial force
+  double fluencia = 2.0;
+  int metodo = 0;
+};
+
+// Name of an interaction table: CarpetaPrograma + "\Pandeo\" + raiz + "-" + section name +
+// ".MN-fi" + phi without decimals.
+std::string nombre_tabla_interaccion(const std::string& raiz, const std::string& seccion,
+                                     double phi);
+
+struct TablaInteraccion {
+  std::string archivo;
+  double h = 0.0, d = 0.0;
+  double rho = 0.0;        // 100 As / Ac (%)
+  std::vector<double> l0;  // buckling length of each slenderness
+};
+
+// Writes the interaction table of bar diameter phi (mm) for the slenderness list: 21 rows of the
+// reduced axial force from the tension limit to the compression limit of the section, with the
+// ultimate reduced moment and, for each slenderness, the first-order reduced moment the column
+// carries. Creates the folder "Pandeo" of the program folder when missing. A method other than 0
+// or 1 shows a message and writes nothing (false).
+bool escribe_tabla_interaccion(TPilar& pilar, const std::string& raiz, const DatosDiagrama& datos,
+                               double phi, const std::vector<double>& esbelteces,
+                               TablaInteraccion& tabla);
+
+// Model column: the section's moment-curvature diagram under Nd (21 steps, positive sense), the
+// geometric and mechanical eccentricity lines written to section folder + name + ".ColMod", and
+// the total eccentricity at their crossing (-99999 when they do not cross). `distribucion` is the
+// item of the curvature distribution (-1: none).
+double columna_modelo(TPilar& pilar, double Nd, double Md, double l0, double c, int distribucion);
+std::string nombre_columna_modelo(const TPilar& pilar);
+
+}  // namespace tools
