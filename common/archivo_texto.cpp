@@ -246,6 +246,10 @@ std::string TArchivoTexto::lee_linea() {
 
 void TArchivoTexto::salta_linea() { lee_linea(); }
 
+void TArchivoTexto::salta_lineas(int n) {
+  for (int i = 0; i < n; ++i) salta_linea();
+}
+
 std::string TArchivoTexto::lee_caracter() {
   comprueba_lectura();
   if (pos_ >= contenido_.size()) return std::string(1, fin_de_texto);

@@ -63,6 +63,7 @@ class TArchivoTexto {
   bool fin_linea();              // at a line break or at the end
   std::string lee_linea();       // the rest of the current line; moves past its break ("" at end)
   void salta_linea();            // skips the rest of the current line and its break
+  void salta_lineas(int n);      // salta_linea n times (none for n <= 0)
   // One character (a line break is read as its characters "\r" and "\n"); at the end "\x1a".
   std::string lee_caracter();
   // A number: skips blanks and line breaks, reads up to the next blank or break. Nothing left

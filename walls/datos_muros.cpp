@@ -38,9 +38,6 @@ struct Bloque {
     abre_lectura_zir(f, ArchivoDatos);
     cabecera(cab, f, kLog);
   }
-  void salta_lineas(int n) {
-    for (int i = 0; i < n; ++i) f.salta_linea();
-  }
 };
 
 std::string en_muro(int n, const std::string& cab) {
@@ -101,7 +98,7 @@ void lee_coeficientes_materiales_muros() {
 
 void lee_sc_coronacion_muro(int n) {
   Bloque b("**SC_CORONACION_MURO");
-  b.salta_lineas(n - 1);
+  b.f.salta_lineas(n - 1);
   Muro.sc_coronacion = lee_real_linea(b.f);
 }
 
@@ -111,7 +108,7 @@ void lee_definicion_terrenos(int n) {
   // Types index the terrain table: at most 14, and only those read when it has been read.
   const int max_tipo = ObraMuros.num_terrenos > 0 ? ObraMuros.num_terrenos : kMaxTerrenos;
   for (int m = 1; m < n; ++m)
-    b.salta_lineas(lee_cuenta_en_rango(b.f, kMaxTerrenosMuro, "terrenos", en_muro(m, cab)));
+    b.f.salta_lineas(lee_cuenta_en_rango(b.f, kMaxTerrenosMuro, "terrenos", en_muro(m, cab)));
   const std::string donde = en_muro(n, cab);
   const int num = lee_cuenta_en_rango(b.f, kMaxTerrenosMuro, "terrenos", donde);
   Muro.num_terrenos = num;
@@ -126,7 +123,7 @@ void lee_geometria_muros_m(int k) {
   Bloque b("**GEOMETRIA_MUROS_M");
   ObraMuros.BS = b.f.lee_real();
   ObraMuros.P = lee_real_linea(b.f);
-  b.salta_lineas(3 * (k - 1));
+  b.f.salta_lineas(3 * (k - 1));
   ObraMuros.k_LP = b.f.lee_real();
   ObraMuros.LP_min = lee_real_linea(b.f);
   ObraMuros.k_LT = b.f.lee_real();
@@ -137,7 +134,7 @@ void lee_geometria_muros_m(int k) {
 
 void lee_tipo_muro(int n) {
   Bloque b("**TIPO_MURO");
-  b.salta_lineas(n - 1);
+  b.f.salta_lineas(n - 1);
   int num = 0;
   const TCampos campos = separa_linea(b.f, num);
   Muro.escalonado = 0;
@@ -185,14 +182,14 @@ void lee_resguardos_muro() {
 
 void lee_prof_cuneta(int n) {
   Bloque b("**PROF_CUNETA");
-  b.salta_lineas(n - 1);
+  b.f.salta_lineas(n - 1);
   Muro.prof_cuneta = lee_real_linea(b.f);
 }
 
 void lee_identificacion_ejes(int n) {
   const std::string cab = "**IDENTIFICACION_EJES";
   Bloque b(cab);
-  b.salta_lineas(5 * (n - 1));
+  b.f.salta_lineas(5 * (n - 1));
   const std::string donde = en_muro(n, cab);
   lee_eje_identificacion(b.f, Muro.eje_superior, donde);
   lee_eje_identificacion(b.f, Muro.eje_inferior, donde);

@@ -15,14 +15,12 @@
 #include "geometry/lectura_ejes_planta.hpp"
 #include "walls/dxf_muros.hpp"
 #include "walls/ejes_muros.hpp"
+#include "walls/listados_muros.hpp"
 
 namespace walls {
 
 namespace {
 
-constexpr int kMargen = 5;
-constexpr const char* kPrograma = "MUROS";
-constexpr const char* kTituloPrograma = "Encaje, cálculo y dibujo de muros";
 const std::string kSaltoPagina(1, '\f');
 
 void avisa(const AvisoTexto& aviso, const std::string& texto) {
@@ -30,17 +28,6 @@ void avisa(const AvisoTexto& aviso, const std::string& texto) {
 }
 
 std::string fijo(double x, int ancho, int decimales) { return formatea_fijo(x, decimales, ancho); }
-
-// A listing line after the 5-blank margin.
-void linea(TArchivoTexto& f, const std::string& texto) {
-  escribe_blancos(f, kMargen);
-  f.escribe_linea(texto);
-}
-
-void raya(TArchivoTexto& f) {
-  escribe_blancos(f, kMargen);
-  subraya_linea(f, kMargen);
-}
 
 std::string rotulo_eje(bool superior, int n, const std::string& nombre) {
   return (superior ? "Eje sup no. " : "Eje inf no. ") + std::to_string(n) + ": " + nombre;
@@ -50,20 +37,20 @@ std::string rotulo_eje(bool superior, int n, const std::string& nombre) {
 
 void escribe_eje_planta(TArchivoTexto& f, const eje_planta& eje, int n, bool superior,
                         const std::string& descripcion_obra) {
-  escribe_cabecera_muros(f, descripcion_obra, kPrograma, kTituloPrograma);
+  escribe_cabecera_muros(f, descripcion_obra, kProgramaMuros, kTituloMuros);
   f.escribe_linea();
-  linea(f, "LISTADO DE PUNTOS SINGULARES EJES EN PLANTA");
+  escribe_linea_margen(f, "LISTADO DE PUNTOS SINGULARES EJES EN PLANTA");
   f.escribe_linea();
-  raya(f);
-  linea(f, "  Pk        Long.      x1          y1         Az1         R       A_ant ");
-  linea(
+  escribe_raya_muros(f);
+  escribe_linea_margen(f, "  Pk        Long.      x1          y1         Az1         R       A_ant ");
+  escribe_linea_margen(
       f,
       "                       x2          y2         Az2                 A_post                  ");
-  linea(f, "                       xc          yc                                                ");
-  linea(f, "  [m]        [m]      [m]         [m]         [g]        [m]       [m]    ");
-  raya(f);
+  escribe_linea_margen(f, "                       xc          yc                                                ");
+  escribe_linea_margen(f, "  [m]        [m]      [m]         [m]         [g]        [m]       [m]    ");
+  escribe_raya_muros(f);
   f.escribe_linea();
-  linea(f, rotulo_eje(superior, n, eje.nombre));
+  escribe_linea_margen(f, rotulo_eje(superior, n, eje.nombre));
   f.escribe_linea();
 
   double pk = eje.pk_inicial;
@@ -82,19 +69,19 @@ void escribe_eje_planta(TArchivoTexto& f, const eje_planta& eje, int n, bool sup
     std::string l1 = fijo(pk_inicio, 8, 3) + fijo(transicion, 9, 3) + fijo(x, 13, 3) +
                      fijo(y, 13, 3) + fijo(az, 9, 4) + fijo(t.radio, 9, 2);
     if (arco) l1 += fijo(t.a_entrada, 9, 2);
-    linea(f, l1);
+    escribe_linea_margen(f, l1);
 
     evalua_eje_planta(eje, pk_fin, x, y, az);
     std::string l2 = fijo(pk_fin, 8, 3) + fijo(longitud, 9, 3) + fijo(x, 13, 3) + fijo(y, 13, 3) +
                      fijo(az, 9, 4);
     if (arco) l2 += fijo(t.a_salida, 18, 2);
-    linea(f, l2);
+    escribe_linea_margen(f, l2);
 
     if (arco) {
       // The centre lies at the radius from the axis, on the side the arc turns to.
       double xc = 0.0, yc = 0.0, azc = 0.0;
       punto_desplazado_eje_planta(eje, t.radio, pk_inicio, xc, yc, azc);
-      linea(f, fijo(xc, 30, 3) + fijo(yc, 13, 3));
+      escribe_linea_margen(f, fijo(xc, 30, 3) + fijo(yc, 13, 3));
     }
   }
 }
@@ -112,15 +99,15 @@ void escribe_grupo_planta(TArchivoTexto& f, const TEjesPlanta& ejes, int num_eje
 void escribe_eje_alzado(TArchivoTexto& f, const eje_alzado& eje, int n, bool superior,
                         const std::string& descripcion_obra) {
   escribe_banner_muros(f, descripcion_obra);
-  linea(f, "LISTADO DE PUNTOS SINGULARES EJES EN ALZADO");
+  escribe_linea_margen(f, "LISTADO DE PUNTOS SINGULARES EJES EN ALZADO");
   f.escribe_linea();
-  raya(f);
-  linea(f, "  Nº      Pk          TE       Cota TE     pE[%]      Long       Kv            ");
-  linea(f,
+  escribe_raya_muros(f);
+  escribe_linea_margen(f, "  Nº      Pk          TE       Cota TE     pE[%]      Long       Kv            ");
+  escribe_linea_margen(f,
         "          Cota        TS       Cota TS     pS[%]     Flecha     Theta[%]               ");
-  raya(f);
+  escribe_raya_muros(f);
   f.escribe_linea();
-  linea(f, rotulo_eje(superior, n, eje.nombre));
+  escribe_linea_margen(f, rotulo_eje(superior, n, eje.nombre));
   f.escribe_linea();
 
   const int nv = eje.num_vertices;
@@ -130,14 +117,14 @@ void escribe_eje_alzado(TArchivoTexto& f, const eje_alzado& eje, int n, bool sup
     if (j == 1 || j == nv) {
       calcula_cota_pendiente_alzado(eje, v.pk, cota, pendiente);
       if (j == 1) {
-        linea(f, fijo(j, 3, 0) + fijo(v.pk, 13, 3));
-        linea(f, fijo(v.cota, 16, 3) + fijo(v.pk, 12, 3) + fijo(cota, 10, 3) +
+        escribe_linea_margen(f, fijo(j, 3, 0) + fijo(v.pk, 13, 3));
+        escribe_linea_margen(f, fijo(v.cota, 16, 3) + fijo(v.pk, 12, 3) + fijo(cota, 10, 3) +
                      fijo(pendiente * 100.0, 10, 4));
         f.escribe_linea();
       } else {
-        linea(f, fijo(j, 3, 0) + fijo(v.pk, 13, 3) + fijo(v.pk, 12, 3) + fijo(cota, 10, 3) +
+        escribe_linea_margen(f, fijo(j, 3, 0) + fijo(v.pk, 13, 3) + fijo(v.pk, 12, 3) + fijo(cota, 10, 3) +
                      fijo(pendiente * 100.0, 10, 4));
-        linea(f, fijo(v.cota, 16, 3));
+        escribe_linea_margen(f, fijo(v.cota, 16, 3));
       }
       continue;
     }
@@ -150,20 +137,20 @@ void escribe_eje_alzado(TArchivoTexto& f, const eje_alzado& eje, int n, bool sup
     calcula_cota_pendiente_alzado(eje, te, cota_te, pend_te);
     calcula_cota_pendiente_alzado(eje, ts, cota_ts, pend_ts);
     calcula_cota_pendiente_alzado(eje, v.pk, cota_rasante, pendiente);
-    linea(f, fijo(j, 3, 0) + fijo(v.pk, 13, 3) + fijo(te, 12, 3) + fijo(cota_te, 10, 3) +
+    escribe_linea_margen(f, fijo(j, 3, 0) + fijo(v.pk, 13, 3) + fijo(te, 12, 3) + fijo(cota_te, 10, 3) +
                  fijo(pend_te * 100.0, 10, 4) + fijo(l, 10, 3) + fijo(kv, 12, 3));
-    linea(f, fijo(v.cota, 16, 3) + fijo(ts, 12, 3) + fijo(cota_ts, 10, 3) +
+    escribe_linea_margen(f, fijo(v.cota, 16, 3) + fijo(ts, 12, 3) + fijo(cota_ts, 10, 3) +
                  fijo(pend_ts * 100.0, 10, 4) + fijo(v.cota - cota_rasante, 10, 3) +
                  fijo(cambio * 100.0, 12, 4));
     f.escribe_linea();
   }
 
   f.escribe_linea();
-  linea(f, "Peraltes: ");
-  raya(f);
-  linea(f, "   Peralte Izq                      Peralte Der");
-  linea(f, "   Tramo      Pk        Per[%]      Tramo      Pk        Per[%] ");
-  raya(f);
+  escribe_linea_margen(f, "Peraltes: ");
+  escribe_raya_muros(f);
+  escribe_linea_margen(f, "   Peralte Izq                      Peralte Der");
+  escribe_linea_margen(f, "   Tramo      Pk        Per[%]      Tramo      Pk        Per[%] ");
+  escribe_raya_muros(f);
   f.escribe_linea();
   for (int k = 1; k <= eje.num_peraltes_izq; ++k) {
     const auto& [pk_i, p_i] = eje.peraltes_izq[k];
@@ -172,11 +159,11 @@ void escribe_eje_alzado(TArchivoTexto& f, const eje_alzado& eje, int n, bool sup
       const auto& [pk_d, p_d] = eje.peraltes_der[k];
       l += fijo(k, 9, 0) + fijo(pk_d, 14, 3) + fijo(p_d, 10, 3);
     }
-    linea(f, l);
+    escribe_linea_margen(f, l);
   }
   for (int k = eje.num_peraltes_izq + 1; k <= eje.num_peraltes_der; ++k) {
     const auto& [pk_d, p_d] = eje.peraltes_der[k];
-    linea(f, std::string(33, ' ') + fijo(k, 5, 0) + "    " + fijo(pk_d, 10, 3) + fijo(p_d, 10, 3));
+    escribe_linea_margen(f, std::string(33, ' ') + fijo(k, 5, 0) + "    " + fijo(pk_d, 10, 3) + fijo(p_d, 10, 3));
   }
 }
 
@@ -254,7 +241,7 @@ void escribe_eje_asociado(const std::string& base_obra, const std::string& descr
               : interpola_peralte(alzado.peraltes_izq, alzado.num_peraltes_izq, pk, encontrado);
       z = encontrado ? z + std::fabs(d_as - d_pa) * s : -1000.0;
     }
-    linea(f, fijo(pk, 10, 3) + fijo(x, 13, 3) + fijo(y, 13, 3) + fijo(z, 13, 3));
+    escribe_linea_margen(f, fijo(pk, 10, 3) + fijo(x, 13, 3) + fijo(y, 13, 3) + fijo(z, 13, 3));
   }
   f.cierra();
 }
@@ -275,7 +262,7 @@ void escribe_banner_muros(TArchivoTexto& f, const std::string& descripcion_obra)
   escribe_blancos(f, kSangria);
   f.escribe_linea(LineaOrganizacion);
   escribe_blancos(f, kSangria);
-  f.escribe_linea(std::string("Programa ") + kPrograma + " - " + kTituloPrograma + " ");
+  f.escribe_linea(std::string("Programa ") + kProgramaMuros + " - " + kTituloMuros + " ");
   escribe_blancos(f, kSangria);
   f.escribe_linea();
   escribe_blancos(f, kSangria);
@@ -286,23 +273,23 @@ void escribe_banner_muros(TArchivoTexto& f, const std::string& descripcion_obra)
 void escribe_cabecera_eje_asociado(TArchivoTexto& f, const std::string& descripcion_obra,
                                    int num_asociado, int num_eje, bool superior, double d_as,
                                    double d_pa, char lado) {
-  escribe_cabecera_muros(f, descripcion_obra, kPrograma, kTituloPrograma);
+  escribe_cabecera_muros(f, descripcion_obra, kProgramaMuros, kTituloMuros);
   f.escribe_linea();
-  linea(f, "LISTADO EJE No. " + std::to_string(num_asociado) + " ASOCIADO AL EJE " +
+  escribe_linea_margen(f, "LISTADO EJE No. " + std::to_string(num_asociado) + " ASOCIADO AL EJE " +
                (superior ? "SUPERIOR" : "INFERIOR") + " No. " + std::to_string(num_eje));
   f.escribe_linea();
-  linea(f, "LEYENDA: d_as -> distancia del eje asociado al eje de referencia");
-  linea(f, "         d_pa -> distancia del eje en alzado al eje de ref. en planta");
-  linea(f, "         per  -> peralte (izq o der) que permite pasar del eje en alz.");
-  linea(f, "                 al eje asociado");
+  escribe_linea_margen(f, "LEYENDA: d_as -> distancia del eje asociado al eje de referencia");
+  escribe_linea_margen(f, "         d_pa -> distancia del eje en alzado al eje de ref. en planta");
+  escribe_linea_margen(f, "         per  -> peralte (izq o der) que permite pasar del eje en alz.");
+  escribe_linea_margen(f, "                 al eje asociado");
   f.escribe_linea();
-  linea(f, "d_as [m] = " + fijo(d_as, 1, 2));
-  linea(f, "d_pa [m] = " + fijo(d_pa, 1, 2));
-  linea(f, std::string("per = ") + lado);
-  raya(f);
-  linea(f, "     Pk           x            y             z");
-  linea(f, "    [m]          [m]          [m]           [m]");
-  raya(f);
+  escribe_linea_margen(f, "d_as [m] = " + fijo(d_as, 1, 2));
+  escribe_linea_margen(f, "d_pa [m] = " + fijo(d_pa, 1, 2));
+  escribe_linea_margen(f, std::string("per = ") + lado);
+  escribe_raya_muros(f);
+  escribe_linea_margen(f, "     Pk           x            y             z");
+  escribe_linea_margen(f, "    [m]          [m]          [m]           [m]");
+  escribe_raya_muros(f);
   f.escribe_linea("**DATOS_X_Y_Z");
 }
 

@@ -17,9 +17,6 @@ namespace walls {
 
 namespace {
 
-const std::string kProgramaMuros = "MUROS";
-const std::string kTituloMuros = "Encaje, cálculo y dibujo de muros";
-
 // Fixed-point number right-aligned in `ancho` columns.
 std::string F(double x, int ancho, int decimales) { return formatea_fijo(x, decimales, ancho); }
 // Integer right-aligned in `ancho` columns.

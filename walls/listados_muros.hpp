@@ -37,6 +37,9 @@ namespace walls {
 // Shared pieces of every walls listing (also used by the writers of M.LM1, M.LM2 and M.EM1).
 
 constexpr int kMargenListadoMuros = 5;
+// The program and title of the walls listings' banner.
+inline constexpr const char* kProgramaMuros = "MUROS";
+inline constexpr const char* kTituloMuros = "Encaje, cálculo y dibujo de muros";
 
 // BaseObra + n (decimal, no blanks) + suffix.
 std::string nombre_archivo_muro(int n, std::string_view sufijo);

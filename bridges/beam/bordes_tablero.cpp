@@ -46,10 +46,6 @@ int numero_secciones(int num_vanos, int divisiones) {
 // The sign of a coordinate, 0 counted as positive.
 double signo(double v) { return v < 0.0 ? -1.0 : 1.0; }
 
-void salta_lineas(TArchivoTexto& f, int n) {
-  for (int k = 0; k < n; ++k) f.salta_linea();
-}
-
 // Field `i` of a line read as a real; a malformed value halts with `mensaje` and the line.
 double campo_real(const TCampos& campos, int i, const std::string& mensaje,
                   const std::string& linea) {
@@ -109,7 +105,7 @@ void genera_archivo_bordes(int secciones, bool rectas) {
   TArchivoTexto re0;
   abre_lectura_zir(re0, BaseObra + (rectas ? ".RE0.RECTO" : ".RE0"));
   cabecera(kTituloRe0, re0, "ZIR.LOG");
-  salta_lineas(re0, kLineasTrasTituloRe0);
+  re0.salta_lineas(kLineasTrasTituloRe0);
 
   const std::string nombre = BaseObra + (rectas ? ".BOR.RECTO" : ".BOR");
   TArchivoTexto bor;
@@ -189,11 +185,11 @@ void lee_bordes_tablero(TLosaV& losa, const std::string& base, int num_vanos, in
   TArchivoTexto recto;
   abre_lectura_zir(recto, base + ".RE0.RECTO");
   cabecera(".Secciones Rectas", recto, "ZIR.LOG");
-  salta_lineas(recto, kLineasTrasSeccionesRe0);
+  recto.salta_lineas(kLineasTrasSeccionesRe0);
   TArchivoTexto esviado;
   abre_lectura_zir(esviado, base + ".RE0");
   cabecera(".Secciones Esviadas", esviado, "ZIR.LOG");
-  salta_lineas(esviado, kLineasTrasSeccionesRe0);
+  esviado.salta_lineas(kLineasTrasSeccionesRe0);
   TArchivoTexto eje;
   abre_lectura_zir(eje, base + ".Z0EjeRep");
   cabecera(".", eje, "ZIR.LOG");

@@ -72,15 +72,7 @@ TViga& TTablero::Viga(int vano, int viga) {
   return *Vigas[vano][viga];
 }
 
-void TTablero::LeeTipoViga() {
-  LecturaArchivo l(Archivo);
-  cabecera("**TIPO_VIGA", l.f, kLogZir);
-  int n = 0;
-  TCampos campos;
-  lee_campos(l.f, n, campos);
-  FlagPOS = n >= 1 && campos[1].find("POS") != std::string::npos;
-  FlagCAT = n >= 2 && campos[2].find("CAT") != std::string::npos;
-}
+void TTablero::LeeTipoViga() { lee_tipo_viga(Archivo, FlagPOS, FlagCAT); }
 
 void TTablero::LeeMateriales() {
   LecturaArchivo l(Archivo);
@@ -117,7 +109,7 @@ void lee_apoyo_definitivo(TApoyo& a, int vano, int apoyo) {
   LecturaArchivo l(ArchivoDatos);
   cabecera("**APOYOS_DEFINITIVOS", l.f, kLogZir);
   const int saltos = 2 * (vano - 1) + (apoyo == 2 ? 1 : 0);
-  for (int i = 0; i < saltos; ++i) l.f.salta_linea();
+  l.f.salta_lineas(saltos);
   int n = 0;
   TCampos c;
   lee_campos(l.f, n, c);
