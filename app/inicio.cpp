@@ -5,9 +5,9 @@
 #include "app/dialogo_aceros.hpp"
 #include "app/dialogo_proyecto.hpp"
 #include "app/eif.hpp"
-#include "app/herramientas_seccion.hpp"
 #include "app/estado/estado_golt.hpp"
 #include "app/golt_f1.hpp"
+#include "app/herramientas_seccion.hpp"
 #include "app/mensajes_golt.hpp"
 #include "app/modulo_datos1.hpp"
 #include "app/modulo_fuego.hpp"
@@ -16,6 +16,9 @@
 #include "app/resistencia_material.hpp"
 #include "app/secciones_golt.hpp"
 #include "app/ventanas_ayuda.hpp"
+#include "bridges/beam/mensajes_calculo.hpp"
+#include "bridges/beam/modulo_puente_vigas.hpp"
+#include "bridges/beam/ventana_puente_vigas.hpp"
 #include "bridges/beam/ventana_replanteo.hpp"
 #include "common/texto.hpp"
 #include "cracks/ventana_fisuras.hpp"
@@ -54,7 +57,7 @@ constexpr ListaCreacion LISTA{{
         5, "RURuRarevaviDada", "RURuRarevaviDada", V),
     fila_pendiente(6, "TPlanoDefF", "PlanoDefF", V),
     fila_construida<frame_ventanas::TSistEcLinF, frame_ventanas::SistEcLinF>(7, "TSistEcLinF",
-                                                                            "SistEcLinF", V),
+                                                                             "SistEcLinF", V),
     fila_construida<report::TResultadosRUdC, report::ResultadosRUdC>(8, "TResultadosRUdC",
                                                                      "ResultadosRUdC", V),
     fila_construida<report::TResultadosDEz0, report::ResultadosDEz0>(9, "TResultadosDEz0",
@@ -113,15 +116,15 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(56, "TQVpGraficosF", "QVpGraficosF", V),
     fila_pendiente(57, "TQVpDibujaXYF", "QVpDibujaXYF", V),
     fila_construida<report::TGestorDeMemorias, report::GestorDeMemorias>(58, "TGestorDeMemorias",
-                                                                       "GestorDeMemorias", V),
+                                                                         "GestorDeMemorias", V),
     fila_pendiente(59, "TVasmoForm7", "VasmoForm7", V),
     fila_pendiente(60, "TVasmoEnvol", "VasmoEnvol", V),
     fila_pendiente(61, "TConvergenciaMatF", "ConvergenciaMatF", V),
     fila_construida<cracks::TDBFDataSelect, cracks::DBFDataSelect>(62, "TDBFDataSelect",
-                                                                 "DBFDataSelect", V),
+                                                                   "DBFDataSelect", V),
     fila_pendiente(63, "TSeleccionaSecF", "SeleccionaSecF", V),
     fila_construida<bridges::beam::TQVp0RepUTLF, bridges::beam::QVp0RepUTLF>(64, "TQVp0RepUTLF",
-                                                                            "QVp0RepUTLF", V),
+                                                                             "QVp0RepUTLF", V),
     fila_pendiente(65, "TVasmoCTFf", "VasmoCTFf", V),
     fila_pendiente(66, "TDeformacionesF", "DeformacionesF", V),
     fila_construida<cracks::TAboutF, cracks::AboutF>(67, "TAboutF", "AboutF", V),
@@ -141,7 +144,8 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(79, "TTorreAcortPilares1", "TorreAcortPilares1", V),
     fila_pendiente(80, "TQVpZEVU9Form9", "QVpZEVU9Form9", V),
     fila_construida<TConfigF, ConfigF>(81, "TConfigF", "ConfigF", V),
-    fila_construida<TResistenciaMaterial, ResistenciaMaterial>(82, "TResistenciaMaterial", "ResistenciaMaterial", V),
+    fila_construida<TResistenciaMaterial, ResistenciaMaterial>(82, "TResistenciaMaterial",
+                                                               "ResistenciaMaterial", V),
     fila_pendiente(83, "TVasmoResTensHormF1", "VasmoResTensHormF1", V),
     fila_pendiente(84, "TMatNLDesplNudo1", "MatNLDesplNudo1", V),
     fila_pendiente(85, "TFichaGeneralDIdOD", "FichaGeneralDIdOD", V),
@@ -153,13 +157,17 @@ constexpr ListaCreacion LISTA{{
     fila_construida<TTRForm1, TRForm1>(89, "TTRForm1", "TRForm1", V),
     fila_construida<TInputAcerosF1, InputAcerosF1>(90, "TInputAcerosF1", "InputAcerosF1", V),
     fila_construida<TDataModule1, DataModule1>(91, "TDataModule1", "DataModule1", M),
-    fila_pendiente(92, "TDUdUveasF", "DUdUveasF", V),
+    fila_construida<bridges::beam::TDUdUveasF, bridges::beam::DUdUveasF>(92, "TDUdUveasF",
+                                                                         "DUdUveasF", V),
     fila_construida<TEIF, EIF>(93, "TEIF", "EIF", V),
     fila_pendiente(94, "TMatNLForm1", "MatNLForm1", V),
     fila_construida<joints::TMiDM1, joints::MiDM1>(95, "TMiDM1", "MiDM1", M),
-    fila_construida<TDataModuleFuegoF1, DataModuleFuegoF1>(96, "TDataModuleFuegoF1", "DataModuleFuegoF1", M),
-    fila_pendiente(97, "TDUdUveDataModule1", "DUdUveDataModule1", M),
-    fila_pendiente(98, "TMensajes1", "Mensajes1", V),
+    fila_construida<TDataModuleFuegoF1, DataModuleFuegoF1>(96, "TDataModuleFuegoF1",
+                                                           "DataModuleFuegoF1", M),
+    fila_construida<bridges::beam::TDUdUveDataModule1, bridges::beam::DUdUveDataModule1>(
+        97, "TDUdUveDataModule1", "DUdUveDataModule1", M),
+    fila_construida<bridges::beam::TMensajes1, bridges::beam::Mensajes1>(98, "TMensajes1",
+                                                                         "Mensajes1", V),
     fila_construida<TAcercaDe1, AcercaDe1>(99, "TAcercaDe1", "AcercaDe1", V),
     fila_construida<TDMGolt1, DMGolt1>(100, "TDMGolt1", "DMGolt1", M),
     fila_construida<TCreditos1F, Creditos1F>(101, "TCreditos1F", "Creditos1F", V),
@@ -168,7 +176,8 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(104, "TRepPasoInferior1", "RepPasoInferior1", V),
     fila_pendiente(105, "TDataModuleCajF1", "DataModuleCajF1", M),
     fila_pendiente(106, "TFuncionalidades1", "Funcionalidades1", V),
-    fila_construida<TRegistroEdiciones1, RegistroEdiciones1>(107, "TRegistroEdiciones1", "RegistroEdiciones1", V),
+    fila_construida<TRegistroEdiciones1, RegistroEdiciones1>(107, "TRegistroEdiciones1",
+                                                             "RegistroEdiciones1", V),
 }};
 
 std::vector<ui::Form*> creadas;

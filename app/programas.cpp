@@ -16,7 +16,7 @@ namespace app {
 namespace {
 
 // One row per program; a program whose main window is built adds its row here.
-constexpr std::array<ProgramaSuite, 17> TABLA{{
+constexpr std::array<ProgramaSuite, 18> TABLA{{
     {"analisis-seccional", "AnalisisSecF", "Análisis Seccional"},
     {"editor", "MainForm", "Editor ZOri8"},
     {"calibrar", "CalibrarForm", "Calibrar Archivos"},
@@ -34,6 +34,8 @@ constexpr std::array<ProgramaSuite, 17> TABLA{{
     {"inestabilidad", "InestabilidadF", "Estudio de Inestabilidad de Soportes"},
     {"estructuras-integrales", "EstrIntF", "Estructuras Integrales"},
     {"fisuras", "DBFDataSelect", "DBF - Base de Datos de Fisuración - Selección de Datos"},
+    {"puente-vigas", "DUdUveasF",
+     "Módulo DUdUve - Cálculo, Dibujo y Mediciones de Puentes de Vigas"},
 }};
 
 // Programs that open a file named after them on the command line, and what they do with its name.
@@ -42,8 +44,8 @@ struct ArchivoDePrograma {
   void (*fija)(const std::string& archivo);
 };
 
-// The setting-out calculator and the walls program work on the project data file named after
-// them, in that file's folder.
+// The setting-out calculator, the beam-bridge program and the walls program work on the project
+// data file named after them, in that file's folder.
 void fija_archivo_datos(const std::string& archivo) {
   ArchivoDatos = ruta_sistema(std::filesystem::absolute(archivo));
   std::string nombre, carpeta;
@@ -64,9 +66,10 @@ void fija_archivo_muros(const std::string& archivo) {
   NombreObra = base.filename().string();
 }
 
-const std::array<ArchivoDePrograma, 3> ARCHIVOS{{
+const std::array<ArchivoDePrograma, 4> ARCHIVOS{{
     {"editor", [](const std::string& archivo) { report::ArchivoLineaOrdenes = archivo; }},
     {"replanteo", fija_archivo_datos},
+    {"puente-vigas", fija_archivo_datos},
     {"muros", fija_archivo_muros},
 }};
 

@@ -219,12 +219,18 @@ void construye_grafico(QChart& q, const ui::Chart& g) {
     QXYSeries* xy = nullptr;
     const QColor color =
         color_qt(s.SeriesColor).isValid() ? color_qt(s.SeriesColor) : QColor(Qt::red);
-    if (s.tipo() == ui::TipoSerie::Puntos) {
+    // A line series whose line is hidden shows its markers alone, as a point series does.
+    const bool solo_marcas =
+        s.tipo() == ui::TipoSerie::Puntos || (s.Pointer.Visible && !s.LinePen.Visible);
+    if (solo_marcas) {
+      const QColor marca = color_qt(s.Pointer.Color).isValid() ? color_qt(s.Pointer.Color) : color;
       auto* p = new QScatterSeries;
-      p->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+      p->setMarkerShape(s.Pointer.Style == ui::Serie::Marcador::Estilo::psCircle
+                            ? QScatterSeries::MarkerShapeCircle
+                            : QScatterSeries::MarkerShapeRectangle);
       p->setMarkerSize(std::max(2, 2 * s.Pointer.HorizSize));
-      p->setColor(color);
-      p->setBorderColor(color);
+      p->setColor(marca);
+      p->setBorderColor(marca);
       xy = p;
     } else {
       auto* l = new QLineSeries;
@@ -316,6 +322,8 @@ std::uint64_t huella_grafico(const ui::Chart& g) {
     mezcla(h, s.Pointer.Visible);
     mezcla(h, s.Pointer.HorizSize);
     mezcla(h, s.Pointer.VertSize);
+    mezcla(h, s.Pointer.Style);
+    mezcla(h, s.Pointer.Color);
     mezcla(h, s.LinePen.Visible);
     mezcla(h, s.LinePen.Width);
     mezcla(h, s.LinePen.Style);

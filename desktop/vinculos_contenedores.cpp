@@ -187,8 +187,8 @@ class CabeceraPlegable : public QWidget {
         plegado ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowDown;
     if (izquierda) e = plegado ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowUp;
     style()->drawPrimitive(e, &flecha, &p, this);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                             QPalette::ButtonText));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(r.adjusted(lado + 8, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, texto);
   }
   void mousePressEvent(QMouseEvent* e) override {
@@ -356,6 +356,19 @@ class VinculoBisel : public Vinculo {
 
 class VinculoHoja;
 
+QTabWidget::TabPosition lado_pestanas(ui::PageControl::PosicionPestanas posicion) {
+  switch (posicion) {
+    case ui::PageControl::PosicionPestanas::tpBottom:
+      return QTabWidget::South;
+    case ui::PageControl::PosicionPestanas::tpLeft:
+      return QTabWidget::West;
+    case ui::PageControl::PosicionPestanas::tpRight:
+      return QTabWidget::East;
+    default:
+      return QTabWidget::North;
+  }
+}
+
 class VinculoPaginas : public Vinculo {
  public:
   VinculoPaginas(ui::PageControl& c, Escritorio& e) : Vinculo(c, e), p_(c) {}
@@ -394,8 +407,15 @@ class VinculoPaginas : public Vinculo {
       QWidget* pagina = pestanas_->currentWidget();
       r = QRect(pagina->mapTo(pestanas_, QPoint(0, 0)), pagina->size());
     } else {
-      const int alto = pestanas_->tabBar()->sizeHint().height();
-      r = QRect(4, alto + 4, std::max(0, p_.Width - 8), std::max(0, p_.Height - alto - 8));
+      // Before the widget shows: the tab bar's room on its side, the page area in the rest.
+      using Pos = ui::PageControl::PosicionPestanas;
+      const QSize barra = pestanas_->tabBar()->sizeHint();
+      const bool lateral = p_.TabPosition == Pos::tpLeft || p_.TabPosition == Pos::tpRight;
+      const int ancho = lateral ? barra.width() : 0;
+      const int alto = lateral ? 0 : barra.height();
+      r = QRect(4 + (p_.TabPosition == Pos::tpLeft ? ancho : 0),
+                4 + (p_.TabPosition == Pos::tpTop ? alto : 0), std::max(0, p_.Width - ancho - 8),
+                std::max(0, p_.Height - alto - 8));
     }
     for (ui::Control* c : p_.Controls())
       if (c->tipo() == ui::Tipo::TabSheet) fija_limites(*c, r.x(), r.y(), r.width(), r.height());
@@ -421,6 +441,13 @@ class VinculoPaginas : public Vinculo {
   }
   QTabWidget* pestanas() const { return pestanas_; }
   bool poniendo_ = false;
+
+ protected:
+  // The side of the tabs, before the sheets are placed.
+  void aplica_propio() override {
+    const QTabWidget::TabPosition lado = lado_pestanas(p_.TabPosition);
+    if (pestanas_->tabPosition() != lado) pestanas_->setTabPosition(lado);
+  }
 
  private:
   ui::PageControl& p_;

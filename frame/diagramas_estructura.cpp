@@ -90,6 +90,7 @@ void comprueba_longitud(const char* rutina, const char* que, long long tiene, lo
 struct PuntosEsfuerzo {
   Arreglo<double> bases_h, bases_v, angulos, valores;
   Arreglo<std::int32_t> signos;
+  Arreglo<std::int32_t> barras;  // the bar number of each point
 };
 
 // Reads every record (that passes the dataset's filter) from the first: the base point from the
@@ -119,6 +120,7 @@ PuntosEsfuerzo lee_puntos_esfuerzo(const TEstructura& e, ui::DataSet& datos, cha
     p.angulos.push_back(e.Barras[b - 1].Alfa - std::numbers::pi / 2);
     p.valores.push_back(valor.AsFloat());
     p.signos.push_back(1);
+    p.barras.push_back(b);
   }
   return p;
 }
@@ -153,16 +155,47 @@ void dibuja_modelo(const TEstructura& e, ui::Image& imagen, char vista) {
   e.DibujaEstructura(imagen, vista, 2, 1, true, 0, 0, 0, 0, 0.5, false, Arreglo<std::string>{});
 }
 
-// The diagram of force points with ordinates and outline, bars not joined across corners.
+// The diagram of force points with ordinates and outline, bars not joined across corners. The
+// outline runs along the points of one bar, and on to the next bar's only where the two points
+// stand at one place (the jump at a shared node): bars side by side (the beams of a deck seen in
+// plan) or bars a filter has set apart are never joined.
 void dibuja_puntos_esfuerzo(const TEstructura& e, ui::Image& imagen, char vista, double escala,
                             const PuntosEsfuerzo& p, ui::TColor color, Arreglo<double>& puntas_h,
                             Arreglo<double>& puntas_v, Arreglo<double>& bases_h,
                             Arreglo<double>& bases_v) {
   const TMatriz sin_intermedios;
-  e.DibujaDiagrama(imagen, vista, escala, p.bases_h, p.bases_v, p.angulos, p.valores, p.signos,
-                   color, true, true, puntas_h, puntas_v, bases_h, bases_v,
-                   Arreglo<std::int32_t>{}, sin_intermedios, sin_intermedios, sin_intermedios, 0,
-                   0, 0, 0, false);
+  Arreglo<double> ph, pv, bh, bv;
+  const int n = p.valores.longitud();
+  auto continua = [&](int i) {
+    return p.barras[i + 1] == p.barras[i] ||
+           (std::fabs(p.bases_h[i + 1] - p.bases_h[i]) < ToleranciaNudo &&
+            std::fabs(p.bases_v[i + 1] - p.bases_v[i]) < ToleranciaNudo);
+  };
+  for (int inicio = 0; inicio < n;) {
+    int fin = inicio;
+    while (fin + 1 < n && continua(fin)) ++fin;
+    Arreglo<double> th, tv, tbh, tbv, ang, val;
+    Arreglo<std::int32_t> sig;
+    for (int i = inicio; i <= fin; ++i) {
+      tbh.push_back(p.bases_h[i]);
+      tbv.push_back(p.bases_v[i]);
+      ang.push_back(p.angulos[i]);
+      val.push_back(p.valores[i]);
+      sig.push_back(p.signos[i]);
+    }
+    e.DibujaDiagrama(imagen, vista, escala, tbh, tbv, ang, val, sig, color, true, true, th, tv, tbh,
+                     tbv, Arreglo<std::int32_t>{}, sin_intermedios, sin_intermedios,
+                     sin_intermedios, 0, 0, 0, 0, false);
+    ph.insert(ph.end(), th.begin(), th.end());
+    pv.insert(pv.end(), tv.begin(), tv.end());
+    bh.insert(bh.end(), tbh.begin(), tbh.end());
+    bv.insert(bv.end(), tbv.begin(), tbv.end());
+    inicio = fin + 1;
+  }
+  puntas_h = ph;
+  puntas_v = pv;
+  bases_h = bh;
+  bases_v = bv;
 }
 
 // Keeps a dataset's filter text and gives it back when it goes out of scope (also when the
@@ -273,10 +306,10 @@ void TEstructura::DibujaDiagrama(
 void TEstructura::DibujaDeformada(ui::Image& imagen, char vista, double escala,
                                   const Arreglo<double>& bases_h, const Arreglo<double>& bases_v,
                                   const Arreglo<double>& angulos, ui::TColor color,
-                                  bool desplazamientos, bool contorno,
-                                  Arreglo<double>& deformada_h, Arreglo<double>& deformada_v,
-                                  double amplia_arriba, double amplia_abajo,
-                                  double amplia_izquierda, double amplia_derecha) const {
+                                  bool desplazamientos, bool contorno, Arreglo<double>& deformada_h,
+                                  Arreglo<double>& deformada_v, double amplia_arriba,
+                                  double amplia_abajo, double amplia_izquierda,
+                                  double amplia_derecha) const {
   const int n = std::max(NumNudos, 0);
   const char* rutina = "Deformada";
   comprueba_longitud(rutina, "la lista de bases horizontales", bases_h.longitud(), n);
@@ -357,8 +390,8 @@ void TEstructura::DibujaEnvolvente(ui::Image& imagen, char vista, ui::DataSet& e
   const double escala = escala_diagrama(*this, vista, escala_automatica, todos, edit_escala);
 
   dibuja_modelo(*this, imagen, vista);
-  dibuja_puntos_esfuerzo(*this, imagen, vista, escala, maximos, c.color, puntas_max_h,
-                         puntas_max_v, bases_h, bases_v);
-  dibuja_puntos_esfuerzo(*this, imagen, vista, escala, minimos, c.color, puntas_min_h,
-                         puntas_min_v, bases_h, bases_v);
+  dibuja_puntos_esfuerzo(*this, imagen, vista, escala, maximos, c.color, puntas_max_h, puntas_max_v,
+                         bases_h, bases_v);
+  dibuja_puntos_esfuerzo(*this, imagen, vista, escala, minimos, c.color, puntas_min_h, puntas_min_v,
+                         bases_h, bases_v);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The plane-frame model of the linear frame analysis: a frame (TEstructura) of straight bars
-// (TBarra) joined at nodes (TNudo), the loads on the bars (TCargaP, which also serves as a row of the
-// main window's load table) and the groups of bars that follow on with one direction (TBarrasAlfa).
+// (TBarra) joined at nodes (TNudo), the loads on the bars (TCargaP, which also serves as a row of
+// the main window's load table) and the groups of bars that follow on with one direction
+// (TBarrasAlfa).
 //
 // Units are kN and m. Every node has six degrees of freedom, indexed 0 to 5 in every six-entry
 // table: displacement along X, Y, Z, rotation about X, Y, Z. Global degree of freedom
@@ -56,9 +57,9 @@ constexpr std::int32_t GradoLibertadGlobal(std::int32_t n, int j) { return 6 * (
 class TNudo {
  public:
   double X = 0.0, Y = 0.0, Z = 0.0;  // [m]
-  TSeisReales Muelles;                // support stiffness per degree of freedom
-  TSeisReales Reacciones;             // reactions of the last solution (0 where free)
-  std::int32_t Numero = 0;            // node number (from 1)
+  TSeisReales Muelles;               // support stiffness per degree of freedom
+  TSeisReales Reacciones;            // reactions of the last solution (0 where free)
+  std::int32_t Numero = 0;           // node number (from 1)
   std::int32_t NumIncidencias = 0;
   // "<bar>-<I|F>|<node at the other end>", one per bar end meeting the node.
   Arreglo<std::string> Incidencias;
@@ -121,7 +122,8 @@ class TNudos : public Arreglo<TNudo> {
 // A load on a bar (first group of fields) or a row of the main window's load table (second group).
 class TCargaP {
  public:
-  char Tipo = ' ';  // table row: 'P' force, 'M' moment, 'q' distributed force, 'm' distributed moment
+  char Tipo =
+      ' ';  // table row: 'P' force, 'M' moment, 'q' distributed force, 'm' distributed moment
   double Qx1 = 0.0, Qx2 = 0.0, Qy1 = 0.0, Qy2 = 0.0, Qz1 = 0.0, Qz2 = 0.0;  // [kN/m or kN]
   double ValorInicial = 0.0, ValorFinal = 0.0;                              // table values
   double Mx1 = 0.0, Mx2 = 0.0, My1 = 0.0, My2 = 0.0, Mz1 = 0.0, Mz2 = 0.0;  // [kN·m/m or kN·m]
@@ -162,10 +164,10 @@ class TBarra {
   TNudo NudoI, NudoF;  // the bar's own copies of its end nodes (never the node table's objects)
   std::int32_t NumSecciones = 0;
   Arreglo<TSeccion> Secciones;
-  TTresReales Area;            // [m2] at 0, L/2, L
-  TTresReales InerciaY;        // [m4]
-  TTresReales InerciaZ;        // [m4]
-  TTresReales InerciaTorsion;  // [m4]
+  TTresReales Area;                // [m2] at 0, L/2, L
+  TTresReales InerciaY;            // [m4]
+  TTresReales InerciaZ;            // [m4]
+  TTresReales InerciaTorsion;      // [m4]
   TMatriz K11, K12, K21, K22;      // 6 x 6 blocks of RigidezLocal
   TMatriz K11G, K12G, K21G, K22G;  // the same in global axes
   TMatriz MatrizGiro;              // 6 x 6, global to local
@@ -387,12 +389,12 @@ class TEstructura {
   // (values, horizontal and vertical coordinates in the three matrices, [bar][point]) is drawn
   // instead. With `ordenadas` each base is joined to its tip. The tips and bases go to the four
   // out arrays (one entry per value). Every input array must hold one entry per value.
-  void DibujaDiagrama(ui::Image& imagen, char vista, double escala,
-                      const Arreglo<double>& bases_h, const Arreglo<double>& bases_v,
-                      const Arreglo<double>& angulos, const Arreglo<double>& valores,
-                      const Arreglo<std::int32_t>& signos, ui::TColor color, bool ordenadas,
-                      bool contorno, Arreglo<double>& puntas_h, Arreglo<double>& puntas_v,
-                      Arreglo<double>& bases_h_dibujadas, Arreglo<double>& bases_v_dibujadas,
+  void DibujaDiagrama(ui::Image& imagen, char vista, double escala, const Arreglo<double>& bases_h,
+                      const Arreglo<double>& bases_v, const Arreglo<double>& angulos,
+                      const Arreglo<double>& valores, const Arreglo<std::int32_t>& signos,
+                      ui::TColor color, bool ordenadas, bool contorno, Arreglo<double>& puntas_h,
+                      Arreglo<double>& puntas_v, Arreglo<double>& bases_h_dibujadas,
+                      Arreglo<double>& bases_v_dibujadas,
                       const Arreglo<std::int32_t>& num_intermedios,
                       const TMatriz& valores_intermedios, const TMatriz& h_intermedios,
                       const TMatriz& v_intermedios, double amplia_arriba, double amplia_abajo,
@@ -410,9 +412,11 @@ class TEstructura {
                        double amplia_derecha) const;
   // The model and the diagram of one internal force (componente 1 N, 2 Vy, 3 Vz, 4 Mx, 5 My,
   // 6 Mz) of a results dataset, one record a station ("Barra" from 1, "X_m", "Y_m", "Z_m" and the
-  // six forces), plotted normal to each bar. With `escala_automatica` the scale is worked out
-  // from the values' range and the model's size and written into `edit_escala` (3 decimals); the
-  // scale drawn is always the one the edit holds (0.01 when its text is not a number).
+  // six forces), plotted normal to each bar. The outline follows the records of a bar and goes on
+  // to the next bar's only where both records stand at one point. With `escala_automatica` the
+  // scale is worked out from the values' range and the model's size and written into `edit_escala`
+  // (3 decimals); the scale drawn is always the one the edit holds (0.01 when its text is not a
+  // number).
   void DibujaDiagramaEsfuerzo(ui::Image& imagen, char vista, ui::DataSet& resultados,
                               int componente, bool escala_automatica, ui::Edit& edit_escala,
                               Arreglo<double>& puntas_h, Arreglo<double>& puntas_v,

@@ -326,8 +326,11 @@ void clasifica_barra_por_seccion(const std::string& seccion, const std::string& 
     tipo_barra = "Rig";
     num_viga = "-";
   }
-  const std::size_t guion = barra.rfind('-');
-  const std::string ultima = guion == std::string::npos ? barra : barra.substr(guion + 1);
+  // The span is the last "-" part of the name itself: the "|" parts that follow it (the bar's
+  // group) are not part of it.
+  const std::string nombre = barra.substr(0, barra.find('|'));
+  const std::size_t guion = nombre.rfind('-');
+  const std::string ultima = guion == std::string::npos ? nombre : nombre.substr(guion + 1);
   int v = 1;
   bool ok = false;
   lee_entero_defecto(ultima, 1, v, ok);

@@ -100,7 +100,8 @@ inline constexpr std::array<const char*, 17> CamposResultadosEnvolvente = {
 // letter case as written): a section named with "Rect" is a slab ("Losa", beam "-"); with "Viga" a
 // beam ("Viga") whose number is the one or two digits after "Viga" in the name cut at its first
 // "."; with "RIG" a rigid link ("Rig", beam "-"); otherwise `tipo_barra` and `num_viga` keep their
-// values. `vano` is the last "-" part of the bar's name read as an integer (1 when it is not one).
+// values. `vano` is the last "-" part of the bar's name (its "|" group parts left aside) read as an
+// integer (1 when it is not one).
 void clasifica_barra_por_seccion(const std::string& seccion, const std::string& barra,
                                  std::string& tipo_barra, std::string& vano, std::string& num_viga);
 

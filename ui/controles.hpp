@@ -122,8 +122,19 @@ class BitBtn : public Button {
  public:
   Tipo tipo() const override { return Tipo::BitBtn; }
   std::string Glyph;
-  enum class Clase { bkCustom, bkOK, bkCancel, bkYes, bkNo, bkHelp, bkClose, bkAbort, bkRetry,
-                     bkIgnore, bkAll } Kind = Clase::bkCustom;
+  enum class Clase {
+    bkCustom,
+    bkOK,
+    bkCancel,
+    bkYes,
+    bkNo,
+    bkHelp,
+    bkClose,
+    bkAbort,
+    bkRetry,
+    bkIgnore,
+    bkAll
+  } Kind = Clase::bkCustom;
 };
 
 class CheckBox : public Control {
@@ -210,7 +221,7 @@ class ValueListEditor : public Control {
   bool KeyReadOnly = false;
   std::vector<int> ColWidths{150, 150};
   int RowCount() const { return Strings.Count() + 1; }
-  std::string Keys(int fila) const;    // fila from 1
+  std::string Keys(int fila) const;  // fila from 1
   std::string Values(std::string_view clave) const { return Strings.Values(clave); }
   void SetValue(std::string_view clave, std::string_view valor) { Strings.SetValue(clave, valor); }
   // Cells[col][row] as the original: row 0 holds the titles, col 0 the keys, col 1 the values.
@@ -239,7 +250,7 @@ class StringGrid : public Control {
   void SetDefaultColWidth(int ancho);
   int DefaultRowHeight() const { return alto_defecto_; }
   void SetDefaultRowHeight(int alto);
-  int Col = 1, Row = 1;  // the selected cell
+  int Col = 1, Row = 1;    // the selected cell
   bool Editing = false;    // the original's goEditing option
   bool RowSelect = false;  // the original's goRowSelect option
   TColor FixedColor = clBtnFace;
@@ -294,6 +305,13 @@ class PageControl : public Control {
   Tipo tipo() const override { return Tipo::PageControl; }
   ImageList* Images = nullptr;
   bool MultiLine = false;
+  // Side of the control the tabs are on.
+  enum class PosicionPestanas {
+    tpTop,
+    tpBottom,
+    tpLeft,
+    tpRight
+  } TabPosition = PosicionPestanas::tpTop;
   Evento OnChange;
   std::function<void(bool& permite)> OnChanging;
 
@@ -449,8 +467,13 @@ class ToolButton : public Control {
  public:
   Tipo tipo() const override { return Tipo::ToolButton; }
   int ImageIndex = -1;
-  enum class Estilo { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider } Style =
-      Estilo::tbsButton;
+  enum class Estilo {
+    tbsButton,
+    tbsCheck,
+    tbsDropDown,
+    tbsSeparator,
+    tbsDivider
+  } Style = Estilo::tbsButton;
   bool Down = false;
   class MenuItem* MenuItem = nullptr;
   // The user's click: runs OnClick through the dispatch.
@@ -472,8 +495,8 @@ class TreeNode {
   int ImageIndex = -1;
   int SelectedIndex = -1;
   int StateIndex = -1;  // image of the tree's StateImages shown before the icon; -1 none
-  std::string Data;  // what the suite keeps with a node (a file name, a key)
-  std::any Objeto;   // an object the suite keeps with a node, owned by the node
+  std::string Data;     // what the suite keeps with a node (a file name, a key)
+  std::any Objeto;      // an object the suite keeps with a node, owned by the node
   int Tag = 0;
 
   // The node above, nullptr for a first-level node.

@@ -99,9 +99,12 @@ std::string Campo::AsString() const {
   const Valor& v = valor();
   if (v.nulo) return "";
   switch (def_.DataType) {
-    case TipoCampo::ftString: return v.texto;
-    case TipoCampo::ftInteger: return entero_a_texto(v.entero);
-    case TipoCampo::ftFloat: return formatea_general_sistema(v.real);
+    case TipoCampo::ftString:
+      return v.texto;
+    case TipoCampo::ftInteger:
+      return entero_a_texto(v.entero);
+    case TipoCampo::ftFloat:
+      return formatea_general_sistema(v.real);
   }
   return "";
 }
@@ -109,9 +112,12 @@ std::string Campo::AsString() const {
 int Campo::AsInteger() const {
   const Valor& v = valor();
   switch (def_.DataType) {
-    case TipoCampo::ftString: return convierte_entero_sistema(v.nulo ? "" : v.texto);
-    case TipoCampo::ftInteger: return v.nulo ? 0 : v.entero;
-    case TipoCampo::ftFloat: return v.nulo ? 0 : a_entero(v.real);
+    case TipoCampo::ftString:
+      return convierte_entero_sistema(v.nulo ? "" : v.texto);
+    case TipoCampo::ftInteger:
+      return v.nulo ? 0 : v.entero;
+    case TipoCampo::ftFloat:
+      return v.nulo ? 0 : a_entero(v.real);
   }
   return 0;
 }
@@ -119,9 +125,12 @@ int Campo::AsInteger() const {
 double Campo::AsFloat() const {
   const Valor& v = valor();
   switch (def_.DataType) {
-    case TipoCampo::ftString: return convierte_real_sistema(v.nulo ? "" : v.texto);
-    case TipoCampo::ftInteger: return v.nulo ? 0.0 : v.entero;
-    case TipoCampo::ftFloat: return v.nulo ? 0.0 : v.real;
+    case TipoCampo::ftString:
+      return convierte_real_sistema(v.nulo ? "" : v.texto);
+    case TipoCampo::ftInteger:
+      return v.nulo ? 0.0 : v.entero;
+    case TipoCampo::ftFloat:
+      return v.nulo ? 0.0 : v.real;
   }
   return 0.0;
 }
@@ -136,9 +145,15 @@ void Campo::SetAsInteger(int valor) {
   Valor v;
   v.nulo = false;
   switch (def_.DataType) {
-    case TipoCampo::ftString: v = conjunto_->convierte(def_, entero_a_texto(valor)); break;
-    case TipoCampo::ftInteger: v.entero = valor; break;
-    case TipoCampo::ftFloat: v.real = valor; break;
+    case TipoCampo::ftString:
+      v = conjunto_->convierte(def_, entero_a_texto(valor));
+      break;
+    case TipoCampo::ftInteger:
+      v.entero = valor;
+      break;
+    case TipoCampo::ftFloat:
+      v.real = valor;
+      break;
   }
   asigna(std::move(v));
 }
@@ -148,9 +163,15 @@ void Campo::SetAsFloat(double valor) {
   Valor v;
   v.nulo = false;
   switch (def_.DataType) {
-    case TipoCampo::ftString: v = conjunto_->convierte(def_, formatea_general_sistema(valor)); break;
-    case TipoCampo::ftInteger: v.entero = a_entero(valor); break;
-    case TipoCampo::ftFloat: v.real = valor; break;
+    case TipoCampo::ftString:
+      v = conjunto_->convierte(def_, formatea_general_sistema(valor));
+      break;
+    case TipoCampo::ftInteger:
+      v.entero = a_entero(valor);
+      break;
+    case TipoCampo::ftFloat:
+      v.real = valor;
+      break;
   }
   asigna(std::move(v));
 }
@@ -366,13 +387,20 @@ class AnalizadorFiltro {
       p_ += op.size();
       return true;
     };
-    if (sigue("<>")) n->op = Nodo::Operador::Distinto;
-    else if (sigue("<=")) n->op = Nodo::Operador::MenorIgual;
-    else if (sigue(">=")) n->op = Nodo::Operador::MayorIgual;
-    else if (sigue("=")) n->op = Nodo::Operador::Igual;
-    else if (sigue("<")) n->op = Nodo::Operador::Menor;
-    else if (sigue(">")) n->op = Nodo::Operador::Mayor;
-    else falla();
+    if (sigue("<>"))
+      n->op = Nodo::Operador::Distinto;
+    else if (sigue("<="))
+      n->op = Nodo::Operador::MenorIgual;
+    else if (sigue(">="))
+      n->op = Nodo::Operador::MayorIgual;
+    else if (sigue("="))
+      n->op = Nodo::Operador::Igual;
+    else if (sigue("<"))
+      n->op = Nodo::Operador::Menor;
+    else if (sigue(">"))
+      n->op = Nodo::Operador::Mayor;
+    else
+      falla();
     n->der = operando();
     return n;
   }
@@ -500,7 +528,9 @@ ValorFiltro valor_filtro(const Nodo::Operando& o, const std::vector<Valor>& valo
   }
   const Valor& v = valores[static_cast<size_t>(o.campo)];
   switch (campos[o.campo].DataType()) {
-    case TipoCampo::ftString: r.texto = v.nulo ? "" : v.texto; break;
+    case TipoCampo::ftString:
+      r.texto = v.nulo ? "" : v.texto;
+      break;
     case TipoCampo::ftInteger:
       r.nulo = v.nulo;
       r.es_numero = true;
@@ -518,7 +548,7 @@ ValorFiltro valor_filtro(const Nodo::Operando& o, const std::vector<Valor>& valo
 }
 
 // -1, 0, 1; a number against a text compares as numbers when the text reads as one.
-int compara_filtro(const ValorFiltro& a, const ValorFiltro& b) {
+int compara_filtro(const ValorFiltro& a, const ValorFiltro& b, bool sin_mayusculas) {
   if (a.es_numero && b.es_numero) return compara_numeros(a.numero, b.numero);
   if (a.es_numero != b.es_numero) {
     double x;
@@ -526,14 +556,21 @@ int compara_filtro(const ValorFiltro& a, const ValorFiltro& b) {
     if (lee_numero(t.texto, x))
       return a.es_numero ? compara_numeros(a.numero, x) : compara_numeros(x, b.numero);
   }
+  if (sin_mayusculas) return compara_textos(mayusculas_ansi(a.texto), mayusculas_ansi(b.texto));
   return compara_textos(a.texto, b.texto);
 }
 
-bool evalua(const Nodo& n, const std::vector<Valor>& valores, const ListaCampos& campos) {
+bool evalua(const Nodo& n, const std::vector<Valor>& valores, const ListaCampos& campos,
+            bool sin_mayusculas) {
   switch (n.clase) {
-    case Nodo::Clase::O: return evalua(*n.a, valores, campos) || evalua(*n.b, valores, campos);
-    case Nodo::Clase::Y: return evalua(*n.a, valores, campos) && evalua(*n.b, valores, campos);
-    case Nodo::Clase::No: return !evalua(*n.a, valores, campos);
+    case Nodo::Clase::O:
+      return evalua(*n.a, valores, campos, sin_mayusculas) ||
+             evalua(*n.b, valores, campos, sin_mayusculas);
+    case Nodo::Clase::Y:
+      return evalua(*n.a, valores, campos, sin_mayusculas) &&
+             evalua(*n.b, valores, campos, sin_mayusculas);
+    case Nodo::Clase::No:
+      return !evalua(*n.a, valores, campos, sin_mayusculas);
     case Nodo::Clase::EsNulo: {
       bool nulo = valores[static_cast<size_t>(n.izq.campo)].nulo;
       return n.negado ? !nulo : nulo;
@@ -544,11 +581,12 @@ bool evalua(const Nodo& n, const std::vector<Valor>& valores, const ListaCampos&
       for (const auto& e : n.elementos) {
         ValorFiltro d = valor_filtro(e.desde, valores, campos);
         if (!e.rango) {
-          if (compara_filtro(v, d) == 0) return true;
+          if (compara_filtro(v, d, sin_mayusculas) == 0) return true;
           continue;
         }
         ValorFiltro h = valor_filtro(e.hasta, valores, campos);
-        if (compara_filtro(v, d) >= 0 && compara_filtro(v, h) <= 0) return true;
+        if (compara_filtro(v, d, sin_mayusculas) >= 0 && compara_filtro(v, h, sin_mayusculas) <= 0)
+          return true;
       }
       return false;
     }
@@ -556,14 +594,20 @@ bool evalua(const Nodo& n, const std::vector<Valor>& valores, const ListaCampos&
       ValorFiltro a = valor_filtro(n.izq, valores, campos);
       ValorFiltro b = valor_filtro(n.der, valores, campos);
       if (a.nulo || b.nulo) return false;
-      int c = compara_filtro(a, b);
+      int c = compara_filtro(a, b, sin_mayusculas);
       switch (n.op) {
-        case Nodo::Operador::Igual: return c == 0;
-        case Nodo::Operador::Distinto: return c != 0;
-        case Nodo::Operador::Menor: return c < 0;
-        case Nodo::Operador::Mayor: return c > 0;
-        case Nodo::Operador::MenorIgual: return c <= 0;
-        case Nodo::Operador::MayorIgual: return c >= 0;
+        case Nodo::Operador::Igual:
+          return c == 0;
+        case Nodo::Operador::Distinto:
+          return c != 0;
+        case Nodo::Operador::Menor:
+          return c < 0;
+        case Nodo::Operador::Mayor:
+          return c > 0;
+        case Nodo::Operador::MenorIgual:
+          return c <= 0;
+        case Nodo::Operador::MayorIgual:
+          return c >= 0;
       }
     }
   }
@@ -615,7 +659,8 @@ const std::vector<Valor>* DataSet::valores_fila(int fila) const {
 
 const Valor& DataSet::valor_campo(int indice) const {
   static const Valor nulo;
-  const std::vector<Valor>* v = valores_fila(fila_lectura_ >= 0 ? fila_lectura_ : fila_actual_mostrada());
+  const std::vector<Valor>* v =
+      valores_fila(fila_lectura_ >= 0 ? fila_lectura_ : fila_actual_mostrada());
   if (!v || indice < 0 || indice >= static_cast<int>(v->size())) return nulo;
   return (*v)[static_cast<size_t>(indice)];
 }
@@ -821,9 +866,15 @@ bool DataSet::pasa_maestro(const Registro& r) const {
     std::string propio;
     if (!v.nulo) {
       switch (Fields[k].DataType()) {
-        case TipoCampo::ftString: propio = v.texto; break;
-        case TipoCampo::ftInteger: propio = entero_a_texto(v.entero); break;
-        case TipoCampo::ftFloat: propio = formatea_general_sistema(v.real); break;
+        case TipoCampo::ftString:
+          propio = v.texto;
+          break;
+        case TipoCampo::ftInteger:
+          propio = entero_a_texto(v.entero);
+          break;
+        case TipoCampo::ftFloat:
+          propio = formatea_general_sistema(v.real);
+          break;
       }
     }
     if (propio != cm->AsString()) return false;
@@ -833,7 +884,8 @@ bool DataSet::pasa_maestro(const Registro& r) const {
 
 bool DataSet::pasa(const Registro& r) const {
   if (!pasa_maestro(r)) return false;
-  if (filtrado_ && filtro_) return evalua(*filtro_, r.valores, Fields);
+  if (filtrado_ && filtro_)
+    return evalua(*filtro_, r.valores, Fields, (opciones_filtro_ & foCaseInsensitive) != 0);
   return true;
 }
 
@@ -850,8 +902,12 @@ bool DataSet::menor(const Registro* a, const Registro* b) const {
           c = k.sin_mayusculas ? compara_textos(mayusculas_ansi(x.texto), mayusculas_ansi(y.texto))
                                : compara_textos(x.texto, y.texto);
           break;
-        case TipoCampo::ftInteger: c = compara_numeros(x.entero, y.entero); break;
-        default: c = compara_numeros(x.real, y.real); break;
+        case TipoCampo::ftInteger:
+          c = compara_numeros(x.entero, y.entero);
+          break;
+        default:
+          c = compara_numeros(x.real, y.real);
+          break;
       }
     }
     if (k.descendente) c = -c;
@@ -868,8 +924,9 @@ bool DataSet::precede(const Registro* a, const Registro* b) const {
 
 // Puts a record that passes into the view at its place and makes it current.
 void DataSet::coloca_en_vista(Registro* r) {
-  auto it = std::lower_bound(vista_.begin(), vista_.end(), r,
-                             [this](const Registro* a, const Registro* b) { return precede(a, b); });
+  auto it =
+      std::lower_bound(vista_.begin(), vista_.end(), r,
+                       [this](const Registro* a, const Registro* b) { return precede(a, b); });
   actual_ = static_cast<int>(it - vista_.begin());
   vista_.insert(it, r);
 }
@@ -888,8 +945,8 @@ void DataSet::prepara_orden() {
   }
   for (const std::string& n : separa_nombres(campos)) {
     Campo& c = Fields.FieldByName(n);
-    orden.push_back(ClaveOrden{c.Index(), (opciones & ixDescending) != 0,
-                               (opciones & ixCaseInsensitive) != 0});
+    orden.push_back(
+        ClaveOrden{c.Index(), (opciones & ixDescending) != 0, (opciones & ixCaseInsensitive) != 0});
   }
   orden_ = std::move(orden);
 }
@@ -994,8 +1051,10 @@ void DataSet::Prior() { MoveBy(-1); }
 
 void DataSet::CheckBrowseMode() {
   if (estado_ == EstadoDataSet::dsEdit || estado_ == EstadoDataSet::dsInsert) {
-    if (modificado_) Post();
-    else Cancel();
+    if (modificado_)
+      Post();
+    else
+      Cancel();
   }
 }
 
@@ -1065,8 +1124,10 @@ void DataSet::Post() {
     bool pasa_aun = pasa(*r);
     if (!pasa_aun || usa_orden()) {
       vista_.erase(vista_.begin() + actual_);
-      if (pasa_aun) coloca_en_vista(r);
-      else if (actual_ >= static_cast<int>(vista_.size())) actual_ = static_cast<int>(vista_.size()) - 1;
+      if (pasa_aun)
+        coloca_en_vista(r);
+      else if (actual_ >= static_cast<int>(vista_.size()))
+        actual_ = static_cast<int>(vista_.size()) - 1;
     }
   } else if (estado_ == EstadoDataSet::dsInsert) {
     auto nuevo = std::make_unique<Registro>();
@@ -1174,9 +1235,12 @@ bool DataSet::Locate(std::string_view campos, const std::vector<ValorBusqueda>& 
       } else {
         double x = tipo == TipoCampo::ftInteger ? v.entero : v.real;
         double y;
-        if (b.es_numero()) ok = x == b.numero();
-        else if (lee_numero(b.texto(), y)) ok = x == y;
-        else ok = false;
+        if (b.es_numero())
+          ok = x == b.numero();
+        else if (lee_numero(b.texto(), y))
+          ok = x == y;
+        else
+          ok = false;
       }
     }
     if (ok) {
@@ -1216,6 +1280,16 @@ void DataSet::SetFiltered(bool filtrado) {
   filtrado_ = filtrado;
   reconstruye_vista(nullptr);
   termina_cursor_tras_cambio();
+}
+
+void DataSet::SetFilterOptions(OpcionesFiltro opciones) {
+  if (opciones == opciones_filtro_) return;
+  if (activo_) CheckBrowseMode();
+  opciones_filtro_ = opciones;
+  if (activo_ && filtrado_) {
+    reconstruye_vista(nullptr);
+    termina_cursor_tras_cambio();
+  }
 }
 
 void DataSet::SetIndexFieldNames(std::string_view campos) {
@@ -1327,7 +1401,8 @@ void DataSet::GotoBookmark(const Marca& marca) {
 
 bool DataSet::BookmarkValid(const Marca& marca) const {
   if (!marca || !activo_) return false;
-  return std::any_of(vista_.begin(), vista_.end(), [&](const Registro* r) { return r->id == marca.id; });
+  return std::any_of(vista_.begin(), vista_.end(),
+                     [&](const Registro* r) { return r->id == marca.id; });
 }
 
 int DataSet::CompareBookmarks(const Marca& a, const Marca& b) const {

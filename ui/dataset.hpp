@@ -47,6 +47,10 @@ using OpcionesLocate = unsigned;
 constexpr OpcionesLocate loCaseInsensitive = 0x01;
 constexpr OpcionesLocate loPartialKey = 0x02;
 
+// Filter options (a set of these bits).
+using OpcionesFiltro = unsigned;
+constexpr OpcionesFiltro foCaseInsensitive = 0x01;
+
 // Index options (a set of these bits).
 using OpcionesIndice = unsigned;
 constexpr OpcionesIndice ixDescending = 0x01;
@@ -302,6 +306,10 @@ class DataSet : public Componente {
   void SetFilter(std::string_view filtro);
   bool Filtered() const { return filtrado_; }
   void SetFiltered(bool filtrado);
+  // With foCaseInsensitive the filter compares texts without regard to case (the default
+  // compares them as written).
+  OpcionesFiltro FilterOptions() const { return opciones_filtro_; }
+  void SetFilterOptions(OpcionesFiltro opciones);
 
   // Order: field names separated by ";", ascending, or a named index ("" or DEFAULT_ORDER: the
   // stored order). Setting one clears the other.
@@ -422,12 +430,13 @@ class DataSet : public Componente {
   // Pending edit or insertion.
   std::vector<Valor> buffer_;
   bool modificado_ = false;
-  int pos_insercion_ = 0;        // row where the inserted record shows
+  int pos_insercion_ = 0;  // row where the inserted record shows
   bool insercion_al_final_ = false;
   Registro* antes_de_ = nullptr;  // Insert: the record the new one goes before
 
   std::string filtro_texto_;
   bool filtrado_ = false;
+  OpcionesFiltro opciones_filtro_ = 0;
   std::shared_ptr<const detalle_dataset::NodoFiltro> filtro_;
 
   std::string indice_campos_;

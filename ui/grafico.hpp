@@ -54,6 +54,8 @@ class Serie {
   struct Marcador {
     bool Visible = false;
     int HorizSize = 4, VertSize = 4;
+    enum class Estilo { psRectangle, psCircle } Style = Estilo::psRectangle;
+    TColor Color = clDefault;  // clDefault: the series colour
   } Pointer;
   struct Linea {
     bool Visible = true;

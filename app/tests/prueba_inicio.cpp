@@ -16,8 +16,8 @@
 #include "app/dialogo_aceros.hpp"
 #include "app/dialogo_proyecto.hpp"
 #include "app/eif.hpp"
-#include "app/herramientas_seccion.hpp"
 #include "app/golt_f1.hpp"
+#include "app/herramientas_seccion.hpp"
 #include "app/inicio.hpp"
 #include "app/mensajes_golt.hpp"
 #include "app/modulo_datos1.hpp"
@@ -26,24 +26,27 @@
 #include "app/resistencia_material.hpp"
 #include "app/tests/ayuda_app.hpp"
 #include "app/ventanas_ayuda.hpp"
+#include "bridges/beam/mensajes_calculo.hpp"
+#include "bridges/beam/modulo_puente_vigas.hpp"
+#include "bridges/beam/ventana_puente_vigas.hpp"
 #include "bridges/beam/ventana_replanteo.hpp"
 #include "common/avisos.hpp"
-#include "cracks/ventana_fisuras.hpp"
 #include "common/errores.hpp"
+#include "cracks/ventana_fisuras.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
+#include "joints/modulo_uniones.hpp"
 #include "report/calibracion.hpp"
 #include "report/editor_texto.hpp"
 #include "report/gestor_memorias.hpp"
 #include "report/visores_resultados.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "section/ventanas/ventana_iz_zeb.hpp"
-#include "joints/modulo_uniones.hpp"
 #include "tools/ventana_estructuras_integrales.hpp"
 #include "tools/ventana_inestabilidad.hpp"
 #include "tools/ventana_riostras.hpp"
 #include "tools/ventana_zapatas.hpp"
-#include "walls/ventana_muros.hpp"
 #include "ui/aplicacion.hpp"
+#include "walls/ventana_muros.hpp"
 
 namespace {
 
@@ -77,6 +80,9 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<cracks::TDBFDataSelect*>(f) != nullptr) return "TDBFDataSelect";
   if (dynamic_cast<cracks::TAboutF*>(f) != nullptr) return "TAboutF";
   if (dynamic_cast<bridges::beam::TQVp0RepUTLF*>(f) != nullptr) return "TQVp0RepUTLF";
+  if (dynamic_cast<bridges::beam::TDUdUveasF*>(f) != nullptr) return "TDUdUveasF";
+  if (dynamic_cast<bridges::beam::TDUdUveDataModule1*>(f) != nullptr) return "TDUdUveDataModule1";
+  if (dynamic_cast<bridges::beam::TMensajes1*>(f) != nullptr) return "TMensajes1";
   if (dynamic_cast<walls::TQVpMurosForm1*>(f) != nullptr) return "TQVpMurosForm1";
   if (dynamic_cast<walls::TQVpMurosForm2*>(f) != nullptr) return "TQVpMurosForm2";
   if (dynamic_cast<joints::TMiDM1*>(f) != nullptr) return "TMiDM1";
@@ -182,8 +188,7 @@ TEST_F(Arranque, LasClasesCreadasDosVecesGuardanLaSegundaInstanciaYLaPrimeraSigu
 TEST_F(Arranque, ElBucleDeMensajesMuestraSoloLaVentanaPrincipalMaximizada) {
   app::arranca_programa();
   ui::Application().Run();  // without a screen the loop returns at once
-  for (ui::Form* f : app::instancias_creadas())
-    EXPECT_EQ(f->Visible, f == app::GOLTF1) << f->Name;
+  for (ui::Form* f : app::instancias_creadas()) EXPECT_EQ(f->Visible, f == app::GOLTF1) << f->Name;
   EXPECT_EQ(app::GOLTF1->WindowState, ui::EstadoVentana::wsMaximized);
 }
 
@@ -233,7 +238,9 @@ TEST_F(Arranque, LasZapatasSeAbrenEnModoZapatasConSuDisposicion) {
 // Built classes whose creation fails: in the creation handler, and in the constructor.
 class VentanaQueFallaAlCrear : public ui::Form {
  public:
-  VentanaQueFallaAlCrear() { OnCreate = [] { throw ErrorPeticion("Fallo al crear"); }; }
+  VentanaQueFallaAlCrear() {
+    OnCreate = [] { throw ErrorPeticion("Fallo al crear"); };
+  }
 };
 class VentanaSinConstruir : public ui::Form {
  public:

@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/golt_f1.hpp"
 #include "app/inicio.hpp"
 #include "app/programas.hpp"
 #include "app/tests/ayuda_app.hpp"
+#include "bridges/beam/ventana_puente_vigas.hpp"
 #include "bridges/beam/ventana_replanteo.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
@@ -76,18 +78,23 @@ TEST_F(Programas, UnNombreQueNoAbreNadaSeRechazaConLaListaDeNombres) {
   }
 }
 
-// The setting-out calculator takes the project data file after its name: the file and its folder
-// become the project's, in the system's form.
-TEST_F(Programas, ElReplanteoTomaElArchivoDeDatosYSuCarpeta) {
+// The setting-out calculator and the beam-bridge program take the project data file after their
+// name: the file and its folder become the project's, in the system's form.
+TEST_F(Programas, ElReplanteoYElPuenteDeVigasTomanElArchivoDeDatosYSuCarpeta) {
   app::arranca_programa();
   const std::string archivo = (std::filesystem::current_path() / "obra" / "datos.CPA").string();
-  const app::PeticionPrograma r = app::interpreta_argumentos({"replanteo", archivo});
-  ASSERT_TRUE(r.error.empty()) << r.error;
-  EXPECT_EQ(app::ventana_programa(r.programa), bridges::beam::QVp0RepUTLF);
-  EXPECT_EQ(ArchivoDatos, ruta_sistema(archivo));
-  EXPECT_EQ(CarpetaProyecto + "datos.CPA", ArchivoDatos);
-  ArchivoDatos.clear();
-  CarpetaProyecto.clear();
+  const std::vector<std::pair<std::string, ui::Form*>> casos = {
+      {"replanteo", bridges::beam::QVp0RepUTLF}, {"puente-vigas", bridges::beam::DUdUveasF}};
+  for (const auto& [nombre, ventana] : casos) {
+    SCOPED_TRACE(nombre);
+    const app::PeticionPrograma r = app::interpreta_argumentos({nombre, archivo});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(app::ventana_programa(r.programa), ventana);
+    EXPECT_EQ(ArchivoDatos, ruta_sistema(archivo));
+    EXPECT_EQ(CarpetaProyecto + "datos.CPA", ArchivoDatos);
+    ArchivoDatos.clear();
+    CarpetaProyecto.clear();
+  }
 }
 
 // The walls program takes the project data file too, and names its result files after it.

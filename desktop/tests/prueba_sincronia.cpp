@@ -99,6 +99,7 @@ TEST_F(Sincronia, LosCambiosDelModeloLleganALosWidgetsEnLaPasadaSiguiente) {
   f->Rejilla1->SetColWidth(1, 90);
   f->Paginas->Pages(1)->TabVisible = false;
   f->Paginas->SetActivePageIndex(2);
+  f->Paginas->TabPosition = ui::PageControl::PosicionPestanas::tpLeft;
   f->Abrir1->Enabled = false;
   f->Ayuda1->Visible = false;
   f->Archivo1->Add("Reciente1", "proyecto.cpa");  // an item added at run time
@@ -120,6 +121,9 @@ TEST_F(Sincronia, LosCambiosDelModeloLleganALosWidgetsEnLaPasadaSiguiente) {
   auto* pestanas = de<QTabWidget>(f->Paginas);
   EXPECT_FALSE(pestanas->isTabVisible(1));
   EXPECT_EQ(pestanas->currentIndex(), 2);
+  // Tabs on the left: the sheets lie right of the tab bar.
+  EXPECT_EQ(pestanas->tabPosition(), QTabWidget::West);
+  EXPECT_GE(f->Paginas->Pages(2)->Left, pestanas->tabBar()->width());
 
   const QList<QAction*> titulos = ventana->menuBar()->actions();
   ASSERT_EQ(titulos.size(), 2);

@@ -112,8 +112,8 @@ TEST_F(Diagramas, LaPuntaEsLaBaseMasEscalaPorSignoPorValorEnLaDireccionDelPunto)
     SCOPED_TRACE(c.nombre);
     imagen.Picture.Clear();
     // A single point: at most its ordinate is drawn, never an outline.
-    diagrama(c.S, reales({c.bh}), reales({c.bv}), reales({c.ang}), reales({c.y}), {c.k}, true,
-             true, true);
+    diagrama(c.S, reales({c.bh}), reales({c.bv}), reales({c.ang}), reales({c.y}), {c.k}, true, true,
+             true);
     ASSERT_EQ(ph.size(), 1u);
     EXPECT_NEAR(ph[0], c.h, 1e-12);
     EXPECT_NEAR(pv[0], c.v, 1e-12);
@@ -141,7 +141,9 @@ TEST_F(Diagramas, LasPuntasVecinasSeUnenConElMismoAnguloOUniendoTodas) {
     std::vector<std::pair<int, int>> uniones;  // tips joined
   };
   const std::vector<Caso> casos = {
-      {"por barras: el salto en la recta sí, la esquina no", true, false,
+      {"por barras: el salto en la recta sí, la esquina no",
+       true,
+       false,
        {{0, 1}, {1, 2}, {2, 3}, {4, 5}}},
       {"por barras uniendo todas", true, true, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}}},
       {"por nudos uniendo todas, también en la esquina", false, true, {{0, 1}, {1, 2}, {2, 3}}},
@@ -247,9 +249,9 @@ TEST_F(Diagramas, LaDeformadaPesaCadaComponenteConElAnguloDelNudo) {
   // Without a solution there is nothing to draw: a clear end, no picture.
   imagen.Picture.Clear();
   e.VectorDesplazamientos.clear();
-  EXPECT_THROW(e.DibujaDeformada(imagen, 'Y', S, bh, bv, ang, Color, true, true, dh, dv, 0, 0, 0,
-                                 0),
-               ErrorRango);
+  EXPECT_THROW(
+      e.DibujaDeformada(imagen, 'Y', S, bh, bv, ang, Color, true, true, dh, dv, 0, 0, 0, 0),
+      ErrorRango);
   EXPECT_TRUE(lineas(imagen, Color).empty());
 }
 
@@ -277,8 +279,8 @@ class DiagramasEsfuerzo : public Diagramas {
     const ui::TipoCampo t = textos ? ui::TipoCampo::ftString : ui::TipoCampo::ftFloat;
     d.FieldDefs.Add("Barra", ui::TipoCampo::ftInteger);
     d.FieldDefs.Add("Valor", ui::TipoCampo::ftString, 3);
-    for (const char* f : {"X_m", "Y_m", "Z_m", "N_kN", "Vy_kN", "Vz_kN", "Mx_kNm", "My_kNm",
-                          "Mz_kNm"})
+    for (const char* f :
+         {"X_m", "Y_m", "Z_m", "N_kN", "Vy_kN", "Vz_kN", "Mx_kNm", "My_kNm", "Mz_kNm"})
       d.FieldDefs.Add(f, t, textos ? 20 : 0);
     d.CreateDataSet();
   }
@@ -349,8 +351,8 @@ TEST_F(DiagramasEsfuerzo, SinEscalaAutomaticaSeDibujaLaDelEditOUnCentesimoSiNoSe
     const char* texto;
     double S;
   };
-  for (const Caso& c : {Caso{"0.05", 0.05}, Caso{"2.5", 2.5}, Caso{"escala", 0.01},
-                        Caso{"", 0.01}}) {
+  for (const Caso& c :
+       {Caso{"0.05", 0.05}, Caso{"2.5", 2.5}, Caso{"escala", 0.01}, Caso{"", 0.01}}) {
     SCOPED_TRACE(c.texto);
     edit.Text = c.texto;
     e.DibujaDiagramaEsfuerzo(imagen, 'Y', datos, 1, false, edit, ph, pv, bh_out, bv_out);
@@ -379,11 +381,11 @@ TEST_F(DiagramasEsfuerzo, CadaComponenteLeeSuCampoYDibujaEnSuColor) {
     e.DibujaDiagramaEsfuerzo(imagen, 'Y', datos, c.codigo, false, edit, ph, pv, bh_out, bv_out);
     ASSERT_EQ(pv.size(), 24u);
     EXPECT_EQ(std::count(pv.begin(), pv.end(), -c.codigo), 1);
-    // 24 ordinates and 23 joins: every point has the beam's angle.
-    EXPECT_EQ(lineas(imagen, c.color).size(), 24u + 23u);
+    // 24 ordinates and three joins in each of the six copies of the beam (every point has the
+    // beam's angle; the end of one copy is not joined to the start of the next).
+    EXPECT_EQ(lineas(imagen, c.color).size(), 24u + 18u);
   }
-  EXPECT_THROW(e.DibujaDiagramaEsfuerzo(imagen, 'Y', datos, 7, false, edit, ph, pv, bh_out,
-                                        bv_out),
+  EXPECT_THROW(e.DibujaDiagramaEsfuerzo(imagen, 'Y', datos, 7, false, edit, ph, pv, bh_out, bv_out),
                ErrorRango);
 }
 
@@ -399,8 +401,7 @@ TEST_F(DiagramasEsfuerzo, SinRegistrosSoloSeDibujaElModeloYUnaBarraInexistenteNo
 
   imagen.Picture.Clear();
   anade(datos, 3, 0, "Mz_kNm", 1);
-  EXPECT_THROW(e.DibujaDiagramaEsfuerzo(imagen, 'Y', datos, 6, true, edit, ph, pv, bh_out,
-                                        bv_out),
+  EXPECT_THROW(e.DibujaDiagramaEsfuerzo(imagen, 'Y', datos, 6, true, edit, ph, pv, bh_out, bv_out),
                ErrorRango);
   EXPECT_TRUE(imagen.Canvas()->trazos().empty());
   EXPECT_TRUE(ph.empty());
@@ -450,6 +451,38 @@ TEST_F(DiagramasEsfuerzo, LaEnvolventeDibujaSusDosCurvasConUnaEscalaYDevuelveElF
     const std::size_t n = c.x.size();
     EXPECT_EQ(lineas(imagen, ui::clBlack).size(), 2u);
     EXPECT_EQ(lineas(imagen, 0x1987D9).size(), 2 * (n + n - 1));
+  }
+}
+
+// Two beams side by side (the deck seen in plan) and a filter that leaves out the middle bar of
+// a chain: the outline joins the points of a bar and the jump at a shared node, never the end of
+// one bar to the start of a bar elsewhere.
+TEST_F(DiagramasEsfuerzo, ElContornoNoUneBarrasQueNoSeTocan) {
+  barra(0, 4, 5, 4);  // bar 3, above bar 1
+  crea(datos, true);
+  anade_viga(datos, "Mz_kNm", {1, 2, 3, 4});
+  for (double x : {0.0, 5.0}) {
+    datos.Append();
+    datos.FieldByName("Barra").SetAsInteger(3);
+    datos.FieldByName("X_m").SetAsString(std::to_string(x));
+    datos.FieldByName("Y_m").SetAsString("0");
+    datos.FieldByName("Z_m").SetAsString("4");
+    datos.FieldByName("Mz_kNm").SetAsString("5");
+    datos.Post();
+  }
+  struct Caso {
+    const char* filtro;
+    std::size_t puntos, contornos;  // points drawn; outline joins
+  };
+  for (const Caso& c : {Caso{"", 6, 3 + 1}, Caso{"Barra<>2", 4, 1 + 1}}) {
+    SCOPED_TRACE(c.filtro);
+    datos.SetFilter(c.filtro);
+    datos.SetFiltered(true);
+    Arreglo<double> ph2, pv2;
+    e.DibujaDiagramaEsfuerzo(imagen, 'Y', datos, 6, true, edit, ph2, pv2, bh_out, bv_out);
+    ASSERT_EQ(ph2.size(), c.puntos);
+    EXPECT_EQ(bh_out.size(), c.puntos);
+    EXPECT_EQ(lineas(imagen, 0x1987D9).size(), c.puntos + c.contornos);  // ordinates and joins
   }
 }
 

@@ -334,6 +334,14 @@ TEST(DataSet, FiltrosDeLasFormasQueUsaLaSuite) {
     EXPECT_EQ(ds.RecordCount(), static_cast<int>(c.barras.size())) << c.filtro;
   }
 
+  // Texts compare as written unless the filter options say otherwise.
+  ds.SetFilter("Valor='max'");
+  EXPECT_EQ(ds.RecordCount(), 0);
+  ds.SetFilterOptions(ui::foCaseInsensitive);
+  EXPECT_EQ(columna(ds, "Barra"), (std::vector<std::string>{"1", "2", "3", "5"}));
+  ds.SetFilterOptions(0);
+  EXPECT_EQ(ds.RecordCount(), 0);
+
   // Switching the filter off keeps its text; a change of filter in force moves to the first record.
   ds.SetFilter("Valor='Min'");
   ds.SetFiltered(false);
@@ -493,8 +501,10 @@ TEST(DataSet, AvisosALosEnlacesYControlesDeshabilitados) {
   fuente.OnDataChange = [&](ui::Campo* c) {
     if (!c || fuente.State() == EstadoDataSet::dsBrowse || c->FieldName() != "sValor") return;
     double x;
-    if (intenta_real_sistema(c->AsString(), x)) ds.Post();
-    else ds.Cancel();
+    if (intenta_real_sistema(c->AsString(), x))
+      ds.Post();
+    else
+      ds.Cancel();
   };
   ds.Edit();
   ds.FieldByName("sValor").SetAsString("2.5");

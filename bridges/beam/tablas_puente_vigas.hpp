@@ -1,0 +1,36 @@
+#pragma once
+// The tables of the beam-bridge program: field definitions of the structure table, the forces,
+// displacements and reactions of the computed hypothesis, the design moments per beam and the
+// envelope tables, and the fillers that copy a solved model into them. Every numeric text column
+// holds its value already formatted with a fixed number of decimals and the point.
+
+#include <array>
+
+class TEstructura;
+namespace ui {
+class DataSet;
+class DBGrid;
+}  // namespace ui
+
+namespace bridges::beam {
+
+// Each defines the fields and creates the (empty) dataset.
+void define_tabla_estructura(ui::DataSet& tabla);
+void define_tabla_esfuerzos(ui::DataSet& tabla);
+void define_tabla_desplazamientos(ui::DataSet& tabla);
+void define_tabla_reacciones(ui::DataSet& tabla);
+void define_tabla_momentos_vigas(ui::DataSet& tabla);
+void define_tabla_envolvente(ui::DataSet& tabla);  // the fields of CamposResultadosEnvolvente
+
+// Empties the table and writes two rows a bar: its start end ("I") and its end end ("F").
+void llena_tabla_estructura(const TEstructura& estructura, ui::DataSet& tabla);
+// The end forces of every bar, two rows a bar, with the sign of Mx reversed.
+void llena_tabla_esfuerzos(const TEstructura& estructura, ui::DataSet& tabla);
+// One row a node: coordinates and displacements (mm and mrad).
+void llena_tabla_desplazamientos(const TEstructura& estructura, ui::DataSet& tabla);
+// One row a supported node (restraint 1, 3 or 5 non-zero); `sumas` receives the sums of the six
+// reactions. With a grid, its columns are formatted.
+void escribe_tabla_reacciones(const TEstructura& estructura, ui::DataSet& tabla,
+                              ui::DBGrid* rejilla, std::array<double, 6>& sumas);
+
+}  // namespace bridges::beam

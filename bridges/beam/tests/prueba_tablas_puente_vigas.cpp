@@ -1,0 +1,214 @@
+// The tables of the beam-bridge program filled from a hand-built deck of two bars and three
+// nodes: the structure table (two rows a bar, second and last section entries), the forces with
+// Mx reversed, the displacements in mm and mrad, the supported nodes with their sums, and the
+// design moments per beam taken from an envelope table.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "bridges/beam/momentos_vigas.hpp"
+#include "bridges/beam/tablas_puente_vigas.hpp"
+#include "frame/estructura.hpp"
+#include "ui/dataset.hpp"
+#include "ui/dbgrid.hpp"
+
+using namespace bridges::beam;
+
+namespace {
+
+TNudo nudo(double x, double y, double z) {
+  TNudo n;
+  n.X = x;
+  n.Y = y;
+  n.Z = z;
+  dimensiona_matriz(n.Desplazamientos, 6, 1, 0.0);
+  return n;
+}
+
+TBarra barra(const TNudo& i, const TNudo& f, const std::string& nombre,
+             const std::vector<std::string>& secciones, double base) {
+  TBarra b;
+  b.Inicializa(false);
+  b.NudoI = i;
+  b.NudoF = f;
+  b.Nombre = nombre;
+  b.E = 3e7;
+  b.G = 1.25e7;
+  for (const std::string& s : secciones) {
+    b.Secciones.push_back(TSeccion());
+    b.Secciones.back().nombre_archivo = s;
+  }
+  b.NumSecciones = static_cast<int>(secciones.size());
+  // Station properties (what a section whose file was not read shows).
+  for (int k = 0; k < 3; ++k) {
+    b.Area[k] = base + k;
+    b.InerciaTorsion[k] = base / 10 + k;
+    b.InerciaY[k] = base / 100 + k;
+    b.InerciaZ[k] = base / 1000 + k;
+  }
+  for (int k = 0; k < 12; ++k) b.Esfuerzos.datos[k][0] = base + k;
+  b.CalculaGeometria();
+  return b;
+}
+
+class TablasPuente : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TNudo a = nudo(0, 0, 0), b = nudo(10, 0, 0), c = nudo(10, 0, 5);
+    a.Muelles[0] = 1e30;
+    a.Reacciones[0] = 1.25;
+    a.Reacciones[4] = -2;
+    b.Muelles[1] = b.Muelles[3] = b.Muelles[5] = 1e30;  // uy, about x, about z: no support
+    b.Reacciones[1] = 99;
+    c.Muelles[4] = 5;  // a spring about y
+    c.Reacciones[0] = 0.5;
+    c.Reacciones[2] = 3.0004;
+    c.Desplazamientos.datos[2][0] = -0.0012345;
+    c.Desplazamientos.datos[4][0] = 0.004;
+    for (TNudo* n : {&a, &b, &c}) e.Nudos.push_back(*n);
+    e.NumNudos = 3;
+    TBarra b1 = barra(a, b, "V1-2", {"Viga1.sec", "Viga1b.sec", "Viga1c.sec"}, 0.5);
+    b1.Grupo = "7";
+    e.Barras.push_back(b1);
+    e.Barras.push_back(barra(b, c, "R-3", {"RIG.sec"}, 2));
+    e.NumBarras = 2;
+  }
+  static std::vector<std::string> filas(ui::DataSet& t, const std::vector<const char*>& campos) {
+    std::vector<std::string> r;
+    for (t.First(); !t.Eof(); t.Next()) {
+      std::string s;
+      for (const char* c : campos) s += (s.empty() ? "" : "|") + t.FieldByName(c).AsString();
+      r.push_back(s);
+    }
+    return r;
+  }
+  TEstructura e;
+};
+
+TEST_F(TablasPuente, EstructuraDosFilasPorBarra) {
+  ui::DataSet t;
+  define_tabla_estructura(t);
+  EXPECT_EQ(t.FieldCount(), 17);
+  llena_tabla_estructura(e, t);
+  llena_tabla_estructura(e, t);  // refilled, not appended
+  EXPECT_EQ(filas(t, {"Barra", "Seccion", "X_m", "Z_m", "Area [m2]", "It [m4]", "Iy [m4]",
+                      "Iz [m4]", "E [GPa]", "G [GPa]", "Nombre_Sec.", "TipoBarra", "Vano",
+                      "NumViga", "L Barra [m]", "Angulo Barra [grd s.]"}),
+            (std::vector<std::string>{
+                "1|I|0.000|0.000|1.500|1.05000|1.00500|1.00050|30.000|12.500|Viga1.sec|Viga|2|1|"
+                "10.000|0.000",
+                "1|F|10.000|0.000|2.500|2.05000|2.00500|2.00050|30.000|12.500|Viga1c.sec|Viga|2|"
+                "1|-|-",
+                "2|I|10.000|0.000|3.000|1.20000|1.02000|1.00200|30.000|12.500|RIG.sec|Rig|3|-|"
+                "5.000|90.000",
+                "2|F|10.000|5.000|4.000|2.20000|2.02000|2.00200|30.000|12.500|RIG.sec|Rig|3|-|-|-",
+            }));
+}
+
+TEST_F(TablasPuente, EsfuerzosDesplazamientosYReacciones) {
+  ui::DataSet h;
+  define_tabla_esfuerzos(h);
+  llena_tabla_esfuerzos(e, h);
+  EXPECT_EQ(filas(h, {"Barra", "Seccion", "N_kN", "Mx_kNm", "Mz_kNm", "Nombre_Sec", "X_m",
+                      "TipoBarra", "Vano", "NumViga", "Grupo"}),
+            (std::vector<std::string>{"1|1|0.500|-3.500|5.500|Viga1.sec|0.000|Viga|2|1|7",
+                                      "1|2|6.500|-9.500|11.500|Viga1c.sec|10.000|Viga|2|1|7",
+                                      "2|1|2.000|-5.000|7.000|RIG.sec|10.000|Rig|3|-|0",
+                                      "2|2|8.000|-11.000|13.000|RIG.sec|10.000|Rig|3|-|0"}));
+  // The rigid-link filter of the window hides the rigid bar.
+  h.SetFilter("Nombre_Sec<>'RIG.sec'");
+  h.SetFiltered(true);
+  EXPECT_EQ(h.RecordCount(), 2);
+
+  ui::DataSet d;
+  define_tabla_desplazamientos(d);
+  llena_tabla_desplazamientos(e, d);
+  EXPECT_EQ(filas(d, {"Nudo", "X [m]", "Z [m]", "ux [mm]", "uz [mm]", "ThetaY [mrad]"}),
+            (std::vector<std::string>{"1|0.00|0.00|0.00|0.00|0.00", "2|10.00|0.00|0.00|0.00|0.00",
+                                      "3|10.00|5.00|0.00|-1.23|4.00"}));
+
+  ui::DataSet r;
+  define_tabla_reacciones(r);
+  ui::DBGrid rejilla;
+  rejilla.EnlazaConjunto(&r);
+  std::array<double, 6> sumas{9, 9, 9, 9, 9, 9};
+  escribe_tabla_reacciones(e, r, &rejilla, sumas);
+  EXPECT_EQ(filas(r, {"Apoyo", "Nudo", "X [m]", "Y [m]", "Fx [kN]", "Fz [kN]", "My [kNm]"}),
+            (std::vector<std::string>{"1|0|0.00|0.000|1.250|0.000|-2.000",
+                                      "2|2|10.00|0.000|0.500|3.000|0.000"}));
+  EXPECT_EQ(sumas, (std::array<double, 6>{1.75, 0, 3.0004, 0, -2, 0}));
+  ASSERT_EQ(rejilla.Columns.Count(), 11);
+  EXPECT_EQ(rejilla.Columns[10].Width, 80);
+  EXPECT_EQ(rejilla.Columns[0].Alignment, ui::AlineacionTexto::taRightJustify);
+  EXPECT_EQ(rejilla.Columns[5].Title.Alignment, ui::AlineacionTexto::taCenter);
+  escribe_tabla_reacciones(e, r, nullptr, sumas);
+  EXPECT_EQ(r.RecordCount(), 2);
+}
+
+TEST(MomentosVigas, UnaFilaPorExtremoHastaLaPrimeraVigaQueFalta) {
+  ui::DataSet env, mom;
+  define_tabla_envolvente(env);
+  define_tabla_momentos_vigas(mom);
+  struct Barra {
+    const char* tipo;
+    const char* viga;
+    double xi, yi, xf, yf;
+  };
+  // Beams 1 (two bars), 2 and 4; a rigid bar numbered as beam 1 is not one of its bars.
+  const std::vector<Barra> barras = {{"Viga", "1", 0, 0, 5, 0},
+                                     {"Rig", "1", 5, 0, 5, 2},
+                                     {"Viga", "1", 5, 0, 10, 0},
+                                     {"Viga", "2", 0, 3, 3, 7},
+                                     {"Viga", "4", 0, 9, 1, 9}};
+  int n = 0;
+  for (const Barra& b : barras) {
+    ++n;
+    for (int extremo = 0; extremo < 2; ++extremo) {
+      for (const char* valor : {"Max", "Min"}) {
+        env.Append();
+        env.FieldByName("Barra").SetAsInteger(n);
+        env.FieldByName("Seccion").SetAsString(extremo == 0 ? "I" : "F");
+        env.FieldByName("Valor").SetAsString(valor);
+        const int my = (valor[1] == 'a' ? 1 : -1) * (10 * n + extremo);
+        env.FieldByName("My_kNm").SetAsString(std::to_string(my) + ".000");
+        env.FieldByName("X_m").SetAsString(std::to_string(extremo == 0 ? b.xi : b.xf));
+        env.FieldByName("Y_m").SetAsString(std::to_string(extremo == 0 ? b.yi : b.yf));
+        env.FieldByName("TipoBarra").SetAsString(b.tipo);
+        env.FieldByName("Vano").SetAsInteger(n);
+        env.FieldByName("NumViga").SetAsString(b.viga);
+        env.FieldByName("Grupo").SetAsString("1");
+        env.Post();
+      }
+    }
+  }
+  env.SetFilter("Grupo=2");
+  env.SetFiltered(false);
+  mom.Append();
+  mom.FieldByName("Viga").SetAsInteger(9);
+  mom.Post();
+  mom.SetFilter("Viga=2");
+  mom.SetFiltered(true);
+
+  calcula_momentos_vigas(env, mom);
+  EXPECT_EQ(env.Filter(), "Grupo=2");
+  EXPECT_TRUE(env.Filtered());
+  EXPECT_TRUE(mom.Filtered());
+  EXPECT_EQ(mom.RecordCount(), 2);
+  mom.SetFiltered(false);
+  std::vector<std::string> r;
+  for (mom.First(); !mom.Eof(); mom.Next())
+    r.push_back(mom.FieldByName("Viga").AsString() + "|" +
+                std::to_string(mom.FieldByName("x [m]").AsFloat()) + "|" +
+                mom.FieldByName("Md (+) [kNm]").AsString() + "|" +
+                mom.FieldByName("Md (-) [kNm]").AsString() + "|" +
+                mom.FieldByName("Vano").AsString());
+  EXPECT_EQ(
+      r, (std::vector<std::string>{"1|0.000000|10.000|-10.000|1", "1|5.000000|11.000|-11.000|1",
+                                   "1|5.000000|30.000|-30.000|3", "1|10.000000|31.000|-31.000|3",
+                                   "2|0.000000|40.000|-40.000|4", "2|5.000000|41.000|-41.000|4"}));
+}
+
+}  // namespace
