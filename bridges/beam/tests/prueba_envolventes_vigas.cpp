@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -162,7 +163,7 @@ TEST_F(Envolventes, ArchivoDeSubcasos) {
 TEST_F(Envolventes, BotonesDeComponentes) {
   using Manejador = void (TDUdUveasF::*)();
   struct Pagina {
-    Manejador botones[6];
+    std::array<Manejador, 6> botones;
     TTablaEnvolFrame1* tabla;
     TFrameEstr1* marco;
     bool marca;
@@ -197,7 +198,8 @@ TEST_F(Envolventes, BotonesDeComponentes) {
     SCOPED_TRACE(p.marco->Name);
     for (int c = 1; c <= 6; ++c) {
       p.tabla->ClientDataSetEnvol1->EmptyDataSet();
-      (v.*p.botones[c - 1])();
+      const Manejador boton = p.botones.at(c - 1);
+      (v.*boton)();
       EXPECT_EQ(p.tabla->ClientDataSetEnvol1->RecordCount(), 28) << c;
       EXPECT_EQ(modulo->DataSetDibujado, p.tabla->ClientDataSetEnvol1) << c;
       EXPECT_EQ(p.marco->Esfuerzo, c);
