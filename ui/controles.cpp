@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/avisos.hpp"
 #include "common/tabla.hpp"
 #include "ui/aplicacion.hpp"
 #include "ui/form.hpp"
@@ -36,7 +37,8 @@ void RichEdit::ajusta_atributos() {
 }
 
 Fuente RichEdit::atributos(int i) const {
-  if (i < 0 || i >= static_cast<int>(atributos_.size())) lanza_fuera_de_rango(i, 0, static_cast<long long>(atributos_.size()) - 1);
+  if (i < 0 || i >= static_cast<int>(atributos_.size()))
+    lanza_fuera_de_rango(i, 0, static_cast<long long>(atributos_.size()) - 1);
   return atributos_[static_cast<std::size_t>(i)];
 }
 
@@ -113,7 +115,8 @@ bool CheckListBox::Checked(int i) const {
 
 void CheckListBox::SetChecked(int i, bool valor) {
   if (i < 0 || i >= Items.Count()) lanza_fuera_de_rango(i, 0, Items.Count() - 1);
-  if (static_cast<int>(marcados_.size()) < Items.Count()) marcados_.resize(static_cast<std::size_t>(Items.Count()));
+  if (static_cast<int>(marcados_.size()) < Items.Count())
+    marcados_.resize(static_cast<std::size_t>(Items.Count()));
   marcados_[static_cast<std::size_t>(i)] = valor;
 }
 
@@ -146,7 +149,8 @@ void ValueListEditor::SetCell(int col, int fila, std::string_view texto) {
   if (fila < 1 || fila > Strings.Count()) lanza_fuera_de_rango(fila, 1, Strings.Count());
   const std::string clave = Strings.Names(fila - 1);
   const std::string valor = Strings.Values(clave);
-  Strings[fila - 1] = col == 0 ? std::string(texto) + "=" + valor : clave + "=" + std::string(texto);
+  Strings[fila - 1] =
+      col == 0 ? std::string(texto) + "=" + valor : clave + "=" + std::string(texto);
   if (OnStringsChange) despacha(OnStringsChange);
 }
 
@@ -154,7 +158,8 @@ void ValueListEditor::SetCell(int col, int fila, std::string_view texto) {
 
 StringGrid::StringGrid() {
   Color = clWindow;
-  celdas_.assign(static_cast<std::size_t>(filas_), std::vector<std::string>(static_cast<std::size_t>(columnas_)));
+  celdas_.assign(static_cast<std::size_t>(filas_),
+                 std::vector<std::string>(static_cast<std::size_t>(columnas_)));
   anchos_.assign(static_cast<std::size_t>(columnas_), ancho_defecto_);
   altos_.assign(static_cast<std::size_t>(filas_), alto_defecto_);
 }
@@ -181,7 +186,8 @@ void StringGrid::SetDefaultRowHeight(int alto) {
 void StringGrid::SetRowCount(int n) {
   if (n < 0) n = 0;
   filas_ = n;
-  celdas_.resize(static_cast<std::size_t>(n), std::vector<std::string>(static_cast<std::size_t>(columnas_)));
+  celdas_.resize(static_cast<std::size_t>(n),
+                 std::vector<std::string>(static_cast<std::size_t>(columnas_)));
   if (estilos_.size() > static_cast<std::size_t>(n)) estilos_.resize(static_cast<std::size_t>(n));
   altos_.resize(static_cast<std::size_t>(n), alto_defecto_);
   if (Row >= n) Row = std::max(FixedRows, n - 1);
@@ -236,7 +242,8 @@ std::vector<std::string> StringGrid::Rows(int fila) const {
 
 StringGrid::Estilo& StringGrid::estilo(int col, int fila) {
   comprueba(col, fila);
-  if (estilos_.size() <= static_cast<std::size_t>(fila)) estilos_.resize(static_cast<std::size_t>(fila) + 1);
+  if (estilos_.size() <= static_cast<std::size_t>(fila))
+    estilos_.resize(static_cast<std::size_t>(fila) + 1);
   auto& f = estilos_[static_cast<std::size_t>(fila)];
   if (f.size() <= static_cast<std::size_t>(col)) f.resize(static_cast<std::size_t>(col) + 1);
   return f[static_cast<std::size_t>(col)];
@@ -248,7 +255,8 @@ TColor StringGrid::CellColor(int col, int fila) const {
   comprueba(col, fila);
   if (static_cast<std::size_t>(fila) >= estilos_.size()) return clDefault;
   const auto& f = estilos_[static_cast<std::size_t>(fila)];
-  return static_cast<std::size_t>(col) < f.size() ? f[static_cast<std::size_t>(col)].color : clDefault;
+  return static_cast<std::size_t>(col) < f.size() ? f[static_cast<std::size_t>(col)].color
+                                                  : clDefault;
 }
 
 void StringGrid::SetCellFont(int col, int fila, const Fuente& fuente) {
@@ -259,7 +267,8 @@ const Fuente* StringGrid::CellFont(int col, int fila) const {
   comprueba(col, fila);
   if (static_cast<std::size_t>(fila) >= estilos_.size()) return nullptr;
   const auto& f = estilos_[static_cast<std::size_t>(fila)];
-  return static_cast<std::size_t>(col) < f.size() ? f[static_cast<std::size_t>(col)].fuente.get() : nullptr;
+  return static_cast<std::size_t>(col) < f.size() ? f[static_cast<std::size_t>(col)].fuente.get()
+                                                  : nullptr;
 }
 
 void StringGrid::ClearCellStyles() { estilos_.clear(); }
@@ -465,8 +474,8 @@ bool NodosArbol::MoveTo(TreeNode* nodo, TreeNode* destino, ModoNodo modo) {
   const bool hijo = modo == ModoNodo::naAddChild || modo == ModoNodo::naAddChildFirst;
   TreeNode* padre = destino == nullptr ? raiz_.get() : hijo ? destino : destino->padre_;
   auto& origen = nodo->padre_->hijos_;
-  auto it = std::find_if(origen.begin(), origen.end(),
-                         [nodo](const auto& h) { return h.get() == nodo; });
+  auto it =
+      std::find_if(origen.begin(), origen.end(), [nodo](const auto& h) { return h.get() == nodo; });
   std::unique_ptr<TreeNode> propio = std::move(*it);
   origen.erase(it);
   int posicion = 0;
@@ -574,6 +583,19 @@ int RollOut::TamanoExpandido() const {
 void RollOut::pulsa_cabecera() {
   despacha([this] { SetCollapsed(!plegado_); });
   ejecuta(OnClick);
+}
+
+// ---------------------------------------------------------------------------------------------
+// StatusBar
+
+void StatusBar::muestra_estado(const std::string& texto) {
+  if (Panels.empty())
+    SimpleText = texto;
+  else
+    Panels[0].Text = texto;
+  Repaint();
+  // The desktop applies the change and paints it before the caller's work goes on.
+  ::procesa_mensajes_pendientes();
 }
 
 }  // namespace ui

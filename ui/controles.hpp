@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/salida_estado.hpp"
 #include "ui/cadenas.hpp"
 #include "ui/control.hpp"
 
@@ -440,13 +441,16 @@ struct StatusPanel {
   int Width = 50;
 };
 
-class StatusBar : public Control {
+class StatusBar : public Control, public SalidaEstado {
  public:
   StatusBar() { Align = Alineacion::alBottom; }
   Tipo tipo() const override { return Tipo::StatusBar; }
   std::vector<StatusPanel> Panels;
   bool SimplePanel = false;
   std::string SimpleText;
+  // The engines' progress text: panel 0 (the simple text of a bar without panels), repainted at
+  // once.
+  void muestra_estado(const std::string& texto) override;
 };
 
 class ToolButton;

@@ -207,4 +207,17 @@ TEST_F(Plegable, ClicEnLaCabeceraAlternaAntesDeOnClick) {
   EXPECT_EQ(registro.avisos(), std::vector<std::string>{"Índice fuera de límites"});
 }
 
+TEST(Controles, BarraDeEstadoMuestraElTextoDeLosMotoresEnSuPrimerPanel) {
+  ui::StatusBar b;
+  SalidaEstado& salida = b;
+  salida.muestra_estado("Sin paneles");
+  EXPECT_EQ(b.SimpleText, "Sin paneles");
+  b.Panels.resize(2);
+  const int pintado = b.version_pintado();
+  salida.muestra_estado("Calculando");
+  EXPECT_EQ(b.Panels[0].Text, "Calculando");
+  EXPECT_EQ(b.Panels[1].Text, "");
+  EXPECT_GT(b.version_pintado(), pintado);
+}
+
 }  // namespace

@@ -1,0 +1,137 @@
+// The model and analysis state of the time-dependent engine, and its reset.
+
+#include "vasmo/engine/modelo_vasmo.hpp"
+
+namespace {
+
+inline constexpr double kCoefFamiliaInicial = 1.0;
+inline constexpr int kCodigoTraccionInicial = 10;
+
+// A fresh table in place of `t`: every entry the fill value, the cells of the last model freed.
+template <class T, int Min, int Max>
+void vacia(TablaFija<T, Min, Max>& t, const T& relleno = T{}) {
+  t = TablaFija<T, Min, Max>(relleno);
+}
+
+}  // namespace
+
+TablaFija<nudo_vasmo, 1, kMaxNudosVasmo> Nudos;
+TablaFija<barra, 1, kMaxBarrasVasmo> Barras;
+TablaFija<double, 1, kMaxBarrasVasmo> LongitudBarra;
+TablaFija<double, 1, kMaxBarrasVasmo> AnguloBarra;
+TablaFija<apoyo_vasmo, 1, kMaxApoyosVasmo> Apoyos;
+TablaFija<carga_tipo, 1, kMaxCargasTipo> CargasTipo;
+TablaFija<familia_pretensado, 1, kMaxFamilias> Familias;
+TablaFija<double, 1, kMaxFamilias> CoefsFamilia(kCoefFamiliaInicial);
+TablaFija<composicion_hormigon, 1, kMaxComposiciones> ComposicionesHormigon;
+TablaFija<medida_ambiental, 1, kMaxMedidasAmbientales + 1> HistoriaAmbiental;
+TablaFija<TablaFija<double, 1, kRealesHipotesis>, 1, kMaxHipotesisVasmo> Hipotesis;
+TablaFija<carga_nudo, 1, kMaxNudosVasmo> CargasNudo;
+TablaFija<carga_barra, 1, kMaxBarrasVasmo> CargasBarra;
+TablaFija<TablaFija<double, 1, kMaxApoyosVasmo>, 1, 3> MovimientosApoyos;
+TablaFija<bool, 1, kNumSalidasResultados> SalidaResultados;
+
+std::list<seccion_tipo> SeccionesTipo;
+std::list<seccion_barra> SeccionesBarra;
+
+seccion_tipo SeccionTipoActual;
+seccion_barra SeccionBarraActual;
+
+int NumNudos = 0;
+int NumBarras = 0;
+int NumApoyos = 0;
+int NumCargasTipo = 0;
+int NumSecciones = 0;
+int NumHipotesis = 0;
+int NumSeccionesTipo = 0;
+int NumFamilias = 0;
+int NumComposiciones = 0;
+int NumMedidasAmbientales = 0;
+int NumCargasNudo = 0;
+int NumBarrasCargadas = 0;
+
+int ModeloCalculo = 0;
+TablaFija<double, 1, 4> ParametrosModeloCalculo;
+double OrdenadaReferencia = 0.0;
+double TiempoFinal = 0.0;
+double TiempoActual = 0.0;
+double TiempoReferencia = 0.0;
+int ModeloModulo = 0;
+int ModeloFluencia = 0;
+int ModeloRetraccion = 0;
+int ModeloRelajacion = 0;
+TablaFija<double, 1, 2> ParametrosRelajacion;
+int CodigoTraccion = kCodigoTraccionInicial;
+double FlexibilidadInstantanea = 0.0;
+double FactorFluencia = 0.0;
+
+double NivelReferenciaPretensado = 0.0;
+double CoefRozamiento = 0.0;
+double CoefRozamientoParasito = 0.0;
+double PenetracionAnclaje = 0.0;
+
+std::string TituloTrabajo;
+std::string ArchivoVasmo;
+std::string CarpetaVasmo;
+std::string NombreVasmo;
+
+void reinicia_modelo_vasmo() {
+  vacia(Nudos);
+  vacia(Barras);
+  vacia(LongitudBarra);
+  vacia(AnguloBarra);
+  vacia(Apoyos);
+  vacia(CargasTipo);
+  vacia(Familias);
+  vacia(CoefsFamilia, kCoefFamiliaInicial);
+  vacia(ComposicionesHormigon);
+  vacia(HistoriaAmbiental);
+  vacia(Hipotesis);
+  vacia(CargasNudo);
+  vacia(CargasBarra);
+  vacia(MovimientosApoyos);
+  vacia(SalidaResultados);
+
+  SeccionesTipo.clear();
+  SeccionesBarra.clear();
+  SeccionTipoActual = seccion_tipo{};
+  SeccionBarraActual = seccion_barra{};
+
+  NumNudos = 0;
+  NumBarras = 0;
+  NumApoyos = 0;
+  NumCargasTipo = 0;
+  NumSecciones = 0;
+  NumHipotesis = 0;
+  NumSeccionesTipo = 0;
+  NumFamilias = 0;
+  NumComposiciones = 0;
+  NumMedidasAmbientales = 0;
+  NumCargasNudo = 0;
+  NumBarrasCargadas = 0;
+
+  ModeloCalculo = 0;
+  vacia(ParametrosModeloCalculo);
+  OrdenadaReferencia = 0.0;
+  TiempoFinal = 0.0;
+  TiempoActual = 0.0;
+  TiempoReferencia = 0.0;
+  ModeloModulo = 0;
+  ModeloFluencia = 0;
+  ModeloRetraccion = 0;
+  ModeloRelajacion = 0;
+  vacia(ParametrosRelajacion);
+  CodigoTraccion = kCodigoTraccionInicial;
+  FlexibilidadInstantanea = 0.0;
+  FactorFluencia = 0.0;
+
+  NivelReferenciaPretensado = 0.0;
+  CoefRozamiento = 0.0;
+  CoefRozamientoParasito = 0.0;
+  PenetracionAnclaje = 0.0;
+
+  TituloTrabajo.clear();
+  ArchivoVasmo.clear();
+  CarpetaVasmo.clear();
+  NombreVasmo.clear();
+}
