@@ -6,6 +6,7 @@ namespace {
 
 inline constexpr double kCoefFamiliaInicial = 1.0;
 inline constexpr int kCodigoTraccionInicial = 10;
+inline constexpr double kFactorModuloInicial = 10.0;
 
 // A fresh table in place of `t`: every entry the fill value, the cells of the last model freed.
 template <class T, int Min, int Max>
@@ -64,18 +65,71 @@ TablaFija<double, 1, 2> ParametrosRelajacion;
 int CodigoTraccion = kCodigoTraccionInicial;
 double FlexibilidadInstantanea = 0.0;
 double FactorFluencia = 0.0;
+double FactorModulo = kFactorModuloInicial;
 
 double NivelReferenciaPretensado = 0.0;
 double CoefRozamiento = 0.0;
 double CoefRozamientoParasito = 0.0;
 double PenetracionAnclaje = 0.0;
 
+int UltimaCargaTipo = 0;
+bool PrimeraFamilia = false;
+TablaFija<double, 1, kMaxSeccionesBarra> IncDeformacion2;
+TablaFija<double, 1, kMaxSeccionesBarra> IncCurvatura2;
+TablaFija<double, 1, kMaxSeccionesBarra> IncDeformacionImpuesta;
+TablaFija<TablaFija<double, 1, 3>, 1, kMaxBarrasVasmo> CdgSeccion;
+
+int ModeloTiempo = 0;
+double PrimerIncrementoTiempo = 0.0;
+double PasosPorDecada = 0.0;
+int VuelveAEmpezar = 0;
+double TiempoPrimeraCarga = 0.0;
+int HipotesisSiguiente = 1;
+bool EsTiempoDeCarga = false;
+bool ResultadosSiTCarga = false;
+int NumTerminos = 0;
+int NumTiemposCalculo = 0;
+int NumPasos = 0;
+TablaFija<double, 1, kMaxSeccionesBarra> DeformacionAcumulada;
+TablaFija<double, 1, kMaxSeccionesBarra> CurvaturaAcumulada;
+TablaFija<double, 1, kMaxSeccionesBarra> IncDeformacion1;
+TablaFija<double, 1, kMaxSeccionesBarra> IncCurvatura1;
+TablaFija<TablaFija<TablaFija<double, 1, kValoresHistoriaParte>, 1, kMaxPartesHormigon>, 1,
+          kMaxSeccionesBarra>
+    HistoriaPartesSeccion;
+bool PrimeraActualizacionSeccion = false;
+bool PrimerListadoReologico = false;
+
 std::string TituloTrabajo;
 std::string ArchivoVasmo;
 std::string CarpetaVasmo;
 std::string NombreVasmo;
 
+bool CalculoFisuracion = false;
+TablaFija<double, 1, kMaxSeccionesBarra> AxilSeccion;
+TablaFija<double, 1, kMaxSeccionesBarra> CortanteSeccion;
+TablaFija<double, 1, kMaxSeccionesBarra> MomentoSeccion;
+TablaFija<seccion_fisurada, 1, kMaxSeccionesBarra> SeccionesFisuradas;
+
+TablaFija<double, 1, 2> CoefsModulo;
+bool ReferenciaPropia = false;
+int BarraReferencia = 0;
+TablaFija<TablaFija<double, 1, 3>, 1, kMaxBarrasVasmo> DistanciaCdgReferencia;
+TablaFija<bool, 1, kMaxSeccionesBarra> SeccionFisurada;
+int SeccionActual = 0;
+
 void reinicia_modelo_vasmo() {
+  vacia(CoefsModulo);
+  ReferenciaPropia = false;
+  BarraReferencia = 0;
+  vacia(DistanciaCdgReferencia);
+  vacia(SeccionFisurada);
+  SeccionActual = 0;
+  CalculoFisuracion = false;
+  vacia(AxilSeccion);
+  vacia(CortanteSeccion);
+  vacia(MomentoSeccion);
+  vacia(SeccionesFisuradas);
   vacia(Nudos);
   vacia(Barras);
   vacia(LongitudBarra);
@@ -124,11 +178,38 @@ void reinicia_modelo_vasmo() {
   CodigoTraccion = kCodigoTraccionInicial;
   FlexibilidadInstantanea = 0.0;
   FactorFluencia = 0.0;
+  FactorModulo = kFactorModuloInicial;
 
   NivelReferenciaPretensado = 0.0;
   CoefRozamiento = 0.0;
   CoefRozamientoParasito = 0.0;
   PenetracionAnclaje = 0.0;
+
+  UltimaCargaTipo = 0;
+  PrimeraFamilia = false;
+  vacia(IncDeformacion2);
+  vacia(IncCurvatura2);
+  vacia(IncDeformacionImpuesta);
+  vacia(CdgSeccion);
+
+  ModeloTiempo = 0;
+  PrimerIncrementoTiempo = 0.0;
+  PasosPorDecada = 0.0;
+  VuelveAEmpezar = 0;
+  TiempoPrimeraCarga = 0.0;
+  HipotesisSiguiente = 1;
+  EsTiempoDeCarga = false;
+  ResultadosSiTCarga = false;
+  NumTerminos = 0;
+  NumTiemposCalculo = 0;
+  NumPasos = 0;
+  vacia(DeformacionAcumulada);
+  vacia(CurvaturaAcumulada);
+  vacia(IncDeformacion1);
+  vacia(IncCurvatura1);
+  vacia(HistoriaPartesSeccion);
+  PrimeraActualizacionSeccion = false;
+  PrimerListadoReologico = false;
 
   TituloTrabajo.clear();
   ArchivoVasmo.clear();

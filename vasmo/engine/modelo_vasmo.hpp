@@ -312,11 +312,57 @@ extern TablaFija<double, 1, 2> ParametrosRelajacion;  // the two reals of laws 2
 extern int CodigoTraccion;                            // 10 when the block is absent
 extern double FlexibilidadInstantanea;
 extern double FactorFluencia;
+// Scale of the reference modulus of the bar flexibility integrals (E_ref = FactorModulo × 3e7):
+// 10 for the time-dependent analysis's own runs, 1 when the non-linear matrix analysis runs the
+// engine. It starts at 10, so a run that does not set it uses the analysis's own factor.
+extern double FactorModulo;
 
 extern double NivelReferenciaPretensado;
 extern double CoefRozamiento;          // per radian
 extern double CoefRozamientoParasito;  // per metre
 extern double PenetracionAnclaje;      // mm
+
+// Load generation of a step: the last load type in use (reset to NumCargasTipo before the loads
+// of a hypothesis) and whether the next family tensioned is the run's first (.PRT is created).
+extern int UltimaCargaTipo;
+extern bool PrimeraFamilia;
+// Strain increments of the step per bar section (10^-6): axial strain and curvature of the
+// second half of the step, and the imposed (temperature, prescribed) strain.
+extern TablaFija<double, 1, kMaxSeccionesBarra> IncDeformacion2;
+extern TablaFija<double, 1, kMaxSeccionesBarra> IncCurvatura2;
+extern TablaFija<double, 1, kMaxSeccionesBarra> IncDeformacionImpuesta;
+// CdgSeccion[i][k]: centroid ordinate Bh/Ah of section k of bar i.
+extern TablaFija<TablaFija<double, 1, 3>, 1, kMaxBarrasVasmo> CdgSeccion;
+
+// ---- Run state of the step-by-step analysis ---------------------------------------------------
+
+// **TIEMPO: time model (2 = logarithmic steps), first step after a reference time (days), steps
+// per decade, and 1 when the series restarts at each load hypothesis.
+extern int ModeloTiempo;
+extern double PrimerIncrementoTiempo;
+extern double PasosPorDecada;
+extern int VuelveAEmpezar;
+extern double TiempoPrimeraCarga;  // time of hypothesis 1, set by the run before the first step
+extern int HipotesisSiguiente;     // next hypothesis to apply (1 at the start)
+extern bool EsTiempoDeCarga;       // the time just computed is that of HipotesisSiguiente
+extern bool ResultadosSiTCarga;    // results only at load times and at the final time
+extern int NumTerminos;            // terms of the exponential series (calculation model 4)
+extern int NumTiemposCalculo;      // calculation times of a model-4 run
+extern int NumPasos;               // step counter of the run
+// Accumulated strain and curvature of each bar section, and the first-half increments of a step
+// (the second-half ones are IncDeformacion2, IncCurvatura2).
+extern TablaFija<double, 1, kMaxSeccionesBarra> DeformacionAcumulada;
+extern TablaFija<double, 1, kMaxSeccionesBarra> CurvaturaAcumulada;
+extern TablaFija<double, 1, kMaxSeccionesBarra> IncDeformacion1;
+extern TablaFija<double, 1, kMaxSeccionesBarra> IncCurvatura1;
+// HistoriaPartesSeccion[s][p][j]: history value j (1..31) of concrete part p of bar section s.
+inline constexpr int kValoresHistoriaParte = 31;
+extern TablaFija<TablaFija<TablaFija<double, 1, kValoresHistoriaParte>, 1, kMaxPartesHormigon>, 1,
+                 kMaxSeccionesBarra>
+    HistoriaPartesSeccion;
+// Start switches of the section update and of the rheology listing: on at the start of a run.
+extern bool PrimeraActualizacionSeccion;
+extern bool PrimerListadoReologico;
 
 // The job's title, the first line after the head of the structure file: the text after "Obra: "
 // in the banner of the result files.
@@ -326,6 +372,33 @@ extern std::string TituloTrabajo;
 extern std::string ArchivoVasmo;
 extern std::string CarpetaVasmo;
 extern std::string NombreVasmo;
+
+// Cracking check of the bar sections: the switch of **FISURACION (line value 1), the accumulated
+// axial force, shear and moment of each bar section (about OrdenadaReferencia, as carried by the
+// ".EST" restart file) and, for each bar section found cracked, its uncracked concrete parts
+// (levels, top ordinate, widths and heights) with their area, first moment, centroid and second
+// moment at kPropArea, kPropMomentoEstatico, kPropCentroide, kPropInercia.
+struct seccion_fisurada {
+  int num_partes = 0;
+  TablaFija<parte_hormigon, 1, kMaxPartesHormigon> partes;
+  TablaFija<TablaFija<double, 1, 4>, 1, kMaxPartesHormigon> propiedades;
+};
+extern bool CalculoFisuracion;
+extern TablaFija<double, 1, kMaxSeccionesBarra> AxilSeccion;
+extern TablaFija<double, 1, kMaxSeccionesBarra> CortanteSeccion;
+extern TablaFija<double, 1, kMaxSeccionesBarra> MomentoSeccion;
+extern TablaFija<seccion_fisurada, 1, kMaxSeccionesBarra> SeccionesFisuradas;
+
+// Homogenised characteristics: the two coefficients of modulus law 7 (c, b), whether each bar is
+// its own reference for the centroid offsets (else bar 1), the reference bar of the last bar
+// treated, the offset c - yg of each section from the reference centroid (cm), the cracked flag of
+// each bar section, and the bar section whose "T" result lines are being written.
+extern TablaFija<double, 1, 2> CoefsModulo;
+extern bool ReferenciaPropia;
+extern int BarraReferencia;
+extern TablaFija<TablaFija<double, 1, 3>, 1, kMaxBarrasVasmo> DistanciaCdgReferencia;
+extern TablaFija<bool, 1, kMaxSeccionesBarra> SeccionFisurada;
+extern int SeccionActual;
 
 // Every table, list, count and switch back to its start value (tests, a new run). TituloObra
 // belongs to the project globals (reinicia_lstcondp).

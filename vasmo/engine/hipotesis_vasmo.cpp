@@ -1,0 +1,234 @@
+// Load hypothesis files of the analysis.
+
+#include "vasmo/engine/hipotesis_vasmo.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "common/archivo_texto.hpp"
+#include "common/avisos.hpp"
+#include "common/bloques_clave.hpp"
+#include "common/errores.hpp"
+#include "common/lectura_numeros.hpp"
+#include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
+#include "vasmo/engine/columnas_vasmo.hpp"
+#include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/engine/utilidades_vasmo.hpp"
+
+namespace {
+
+// The count line of a block. The accumulated writer puts "0.00" as the count of the blocks it
+// leaves empty, so an integral real is a count too; anything else is a malformed number.
+int lee_numero_elementos(TArchivoTexto& f) {
+  const double valor = f.lee_real();
+  if (valor != std::floor(valor) || std::fabs(valor) > 2e9) throw ErrorES(106, f.nombre());
+  return static_cast<int>(valor);
+}
+
+// The support whose node is `nudo` among Apoyos[1..NumApoyos]; 0 when none.
+int busca_apoyo(int nudo) {
+  const auto& apoyos = Apoyos;
+  for (int j = 1; j <= NumApoyos; ++j)
+    if (apoyos[j].nudo == nudo) return j;
+  return 0;
+}
+
+void lee_nudos_cargados(TArchivoTexto& f) {
+  busca_cabecera_vasmo(f, "**NUDOSCAR");
+  const int k = lee_numero_elementos(f);
+  for (int i = 1; i <= k; ++i) {
+    const int nudo = f.lee_entero();
+    const double fx = f.lee_real();
+    const double fy = f.lee_real();
+    const double m = f.lee_real();
+    carga_nudo& c = CargasNudo[nudo];
+    c.Fx += fx;
+    c.Fy += fy;
+    c.M += m;
+  }
+}
+
+void lee_barras_cargadas(TArchivoTexto& f, int n) {
+  busca_cabecera_vasmo(f, "**CARGASBAR");
+  const int k = lee_numero_elementos(f);
+  for (int i = 1; i <= k; ++i) {
+    const int g = f.lee_entero();
+    if (g > NumBarras) {
+      muestra_mensaje(
+          "El número de la barra supera al número totalde barras. Se abandona el cálculo. "
+          "Verifiquelos datos de la hipótesis" +
+          std::to_string(n));
+      // The bar's own lines (its count and its load types) are passed over, so that the next
+      // loaded bar is read from its own line.
+      const int m = f.lee_entero();
+      f.salta_linea();
+      f.salta_lineas(m);
+      continue;
+    }
+    carga_barra& b = CargasBarra[g];
+    const int m = f.lee_entero();
+    for (int j = 1; j <= m; ++j) {
+      const int tipo = f.lee_entero();
+      f.salta_linea();
+      if (tipo < 1 || tipo > kMaxCargasTipo)
+        throw ErrorRango("Tipo de carga fuera de rango: " + std::to_string(tipo));
+      b.cargas[b.num_cargas + j] = tipo;
+    }
+    b.num_cargas += m;
+  }
+}
+
+void lee_movimientos_apoyos(TArchivoTexto& f, int n) {
+  busca_cabecera_vasmo(f, "**MOV_VERT_APOYOS");
+  MovimientosApoyos = {};
+  const int k = lee_numero_elementos(f);
+  f.salta_linea();
+  for (int i = 1; i <= k; ++i) {
+    const std::string linea = f.lee_linea();
+    int nc = 0;
+    TCampos campos;
+    separa_campos(linea, ' ', nc, campos);
+    const std::string cola = " Hip: " + std::to_string(n) + " Linea: " + linea;
+    int nudo = 0;
+    lee_entero(campos[1], nudo, "Error al leer el número del nudo en **MOV_VERT_APOYOS" + cola);
+    double valor = 0.0;
+    lee_real(
+        campos[2], valor,
+        "Error al leer el valor del descenso del apoyo en el nudo en **MOV_VERT_APOYOS" + cola);
+    int direccion = 2;
+    bool ok = false;
+    lee_entero_flag(campos[3], direccion, ok);
+    if (!ok || direccion < 1 || direccion > 3) direccion = 2;
+    const int j = busca_apoyo(nudo);
+    if (j == 0) {
+      muestra_mensaje("Error en la entrada de datos de los descensos de apoyosEl nudo numero " +
+                      std::to_string(nudo) + " no es un apoyo");
+      continue;
+    }
+    MovimientosApoyos[direccion][j] = valor;
+  }
+}
+
+void lee_cambios_apoyos(TArchivoTexto& f) {
+  busca_cabecera_vasmo(f, "**CAMBIA_APOYO");
+  const int k = lee_numero_elementos(f);
+  for (int i = 1; i <= k; ++i) {
+    const int nudo = f.lee_entero();
+    const int j = busca_apoyo(nudo);
+    if (j == 0) {
+      muestra_mensaje("Error en la entrada de datos al coartar un apoyoEl nudo número" +
+                      std::to_string(nudo) + "no es un apoyo");
+      for (int d = 1; d <= 3; ++d) f.lee_real();  // the change's three constants
+      continue;
+    }
+    for (int d = 1; d <= 3; ++d) {
+      const double nueva = f.lee_real();
+      apoyo_vasmo& a = Apoyos[j];
+      double& actual = d == 1 ? a.Cx : (d == 2 ? a.Cy : a.CTheta);
+      if (nueva < actual) {
+        // The support lets go in this direction: its reaction so far becomes a load.
+        double reaccion = 0.0;
+        suma_columna_resultados(TituloObra + ".rea", j + 16, 10, reaccion, NumApoyos + 2, d);
+        suma_carga_nudo(nudo, d, -reaccion);
+      }
+      actual = nueva;
+    }
+  }
+}
+
+}  // namespace
+
+void lee_hipotesis_carga_calculo(int n) {
+  NumCargasNudo = NumNudos;
+  NumBarrasCargadas = NumBarras;
+  for (int i = 1; i <= NumNudos; ++i) CargasNudo[i] = carga_nudo{i, 0.0, 0.0, 0.0, 0.0};
+  for (int i = 1; i <= NumBarras; ++i) {
+    carga_barra& b = CargasBarra[i];
+    b.barra = i;  // entry i is bar i: the accumulated file and the load routines read it
+    b.num_cargas = 0;
+    b.cargas = TablaFija<int, 1, kMaxCargasPorBarra>(0);
+  }
+  for (int h = 1; h <= n; ++h) {
+    TArchivoTexto f;
+    abre_lectura_vasmo(f, TituloObra + std::to_string(h) + ".hip");
+    if (!f.abierto()) continue;  // reported by the opening
+    lee_nudos_cargados(f);
+    lee_barras_cargadas(f, n);
+    lee_movimientos_apoyos(f, n);
+    lee_cambios_apoyos(f);
+    f.cierra();
+  }
+}
+
+void suma_carga_nudo(int nudo, int direccion, double valor) {
+  int e = 0;
+  for (int i = 1; i <= NumCargasNudo && e == 0; ++i)
+    if (CargasNudo[i].nudo == nudo) e = i;
+  if (e == 0) {
+    e = NumCargasNudo + 1;
+    CargasNudo[e] = carga_nudo{nudo, 0.0, 0.0, 0.0, 0.0};
+    NumCargasNudo = e;
+  }
+  carga_nudo& c = CargasNudo[e];
+  if (direccion == 1) c.Fx += valor;
+  if (direccion == 2) c.Fy += valor;
+  if (direccion == 3) c.M += valor;
+}
+
+void invierte_signo_cargas() {
+  for (int i = 1; i <= NumCargasNudo; ++i) {
+    carga_nudo& c = CargasNudo[i];
+    c.Fx = -c.Fx;
+    c.Fy = -c.Fy;
+    c.M = -c.M;
+  }
+  TablaFija<bool, 1, kMaxCargasTipo> invertida;
+  for (int i = 1; i <= NumBarrasCargadas; ++i) {
+    const carga_barra& b = CargasBarra[i];
+    for (int j = 1; j <= b.num_cargas; ++j) {
+      const int t = b.cargas[j];
+      if (invertida[t]) continue;
+      invertida[t] = true;
+      carga_tipo& ct = CargasTipo[t];
+      const int cuantos = (ct.tipo == 1 || ct.tipo == 2) ? 3 : (ct.tipo == 20 ? 4 : 1);
+      for (int v = 1; v <= cuantos; ++v) ct.valores[v] = -ct.valores[v];
+    }
+  }
+  for (int a = 1; a <= NumApoyos; ++a)
+    for (int d = 1; d <= 3; ++d) MovimientosApoyos[d][a] = -MovimientosApoyos[d][a];
+}
+
+void escribe_hipotesis_acumulada(const std::string& nombre) {
+  TArchivoTexto f;
+  crea_archivo_vasmo(f, TituloObra + nombre + ".hip");
+  if (!f.abierto()) return;  // reported by the creation
+  f.escribe_linea("Toda las cargas hasta t= " + formatea_fijo(TiempoActual, 2) + " dias");
+  f.escribe_linea("**NUDOSCAR");
+  f.escribe_linea(std::to_string(NumCargasNudo));
+  for (int i = 1; i <= NumCargasNudo; ++i) {
+    const carga_nudo& c = CargasNudo[i];
+    f.escribe_linea(std::to_string(c.nudo));
+    f.escribe_linea(formatea_fijo(c.Fx, 2, 10) + formatea_fijo(c.Fy, 2, 10) +
+                    formatea_fijo(c.M, 2, 10));
+  }
+  f.escribe_linea("**CARGASBAR");
+  f.escribe_linea(std::to_string(NumBarrasCargadas));
+  for (int i = 1; i <= NumBarrasCargadas; ++i) {
+    const carga_barra& b = CargasBarra[i];
+    f.escribe_linea(std::to_string(b.barra));
+    f.escribe_linea(std::to_string(b.num_cargas));
+    for (int j = 1; j <= b.num_cargas; ++j) {
+      const int t = b.cargas[j];
+      const carga_tipo& ct = CargasTipo[t];
+      f.escribe_linea(std::to_string(t) + formatea_fijo(ct.tipo, 0, 5) +
+                      formatea_fijo(ct.valores[1], 2, 10) + formatea_fijo(ct.valores[3], 2, 10) +
+                      formatea_fijo(ct.valores[4], 2, 10) + formatea_fijo(ct.valores[2], 2, 10));
+    }
+  }
+  f.escribe_linea("**MOV_VERT_APOYOS");
+  f.escribe_linea("      0.00");
+  f.escribe_linea("**CAMBIA_APOYO");
+  f.escribe_linea("      0.00");
+  f.cierra();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The load hypothesis files of an analysis, "<job><n>.hip" (<job> = TituloObra, n without leading
+// zeros): keyword blocks **NUDOSCAR (nodal loads), **CARGASBAR (load types on bars),
+// **MOV_VERT_APOYOS (imposed support movements) and **CAMBIA_APOYO (changed support constants).
+// Hypothesis n acts at the time Hipotesis[n][1]; the loads of its step are rebuilt from files
+// 1..n, so nodal loads and bar load types accumulate while the support movements are those of the
+// last file that gives the block.
+
+#include <string>
+
+// Rebuilds CargasNudo (entry i for node i), CargasBarra (entry i for bar i) and MovimientosApoyos
+// from the files 1..n. A missing file or block is reported and the reading goes on; a bar number
+// beyond NumBarras is reported and its lines skipped; a movement or support change on a node that
+// is not a support is reported and skipped. A lowered support constant releases the support's
+// summed reaction of "<job>.rea" as a nodal load.
+void lee_hipotesis_carga_calculo(int n);
+
+// Adds valor to Fx (direccion 1), Fy (2) or M (3) of node nudo's entry of CargasNudo, appending
+// an entry when the node has none; another direction adds nothing.
+void suma_carga_nudo(int nudo, int direccion, double valor);
+
+// Negates the step's loads: nodal loads, every load type used by a loaded bar (once each), and
+// the support movements.
+void invierte_signo_cargas();
+
+// Writes the accumulated loads of the step to "<job><nombre>.hip" in the same format.
+void escribe_hipotesis_acumulada(const std::string& nombre);
