@@ -158,7 +158,7 @@ void inicia_archivo_sig() {
 
 void inicia_archivo_temperaturas() {
   TArchivoTexto f;
-  crea_archivo_vasmo(f, CarpetaVasmo + "Temperaturas.TMP");
+  crea_archivo_vasmo(f, CarpetaVmr + "Temperaturas.TMP");
   // A failed creation has been shown; the first write then stops the run (ErrorES 103).
   f.escribe_linea(
       "[t [días]|Barra|Seccion|Temp [ºC]|DT [ºC]|Def. DT [1e-6]|Def. Imp [1e-6]|Def. DT+Def. Imp "

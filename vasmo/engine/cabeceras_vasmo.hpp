@@ -32,7 +32,7 @@ void inicia_archivo_rel();
 void inicia_archivo_psv();
 void inicia_archivo_aes();
 void inicia_archivo_sig();
-// CarpetaVasmo + "Temperaturas.TMP": its column line and a line ".".
+// CarpetaVmr + "Temperaturas.TMP": its column line and a line ".".
 void inicia_archivo_temperaturas();
 
 // Appends one block to <job>.CAR for TiempoActual: three lines per bar 1..NumBarras and an empty

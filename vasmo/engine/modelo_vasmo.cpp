@@ -101,9 +101,9 @@ bool PrimeraActualizacionSeccion = false;
 bool PrimerListadoReologico = false;
 
 std::string TituloTrabajo;
-std::string ArchivoVasmo;
-std::string CarpetaVasmo;
-std::string NombreVasmo;
+std::string ArchivoVmr;
+std::string CarpetaVmr;
+std::string NombreVmr;
 
 bool CalculoFisuracion = false;
 TablaFija<double, 1, kMaxSeccionesBarra> AxilSeccion;
@@ -212,7 +212,7 @@ void reinicia_modelo_vasmo() {
   PrimerListadoReologico = false;
 
   TituloTrabajo.clear();
-  ArchivoVasmo.clear();
-  CarpetaVasmo.clear();
-  NombreVasmo.clear();
+  ArchivoVmr.clear();
+  CarpetaVmr.clear();
+  NombreVmr.clear();
 }

@@ -368,10 +368,11 @@ extern bool PrimerListadoReologico;
 // in the banner of the result files.
 extern std::string TituloTrabajo;
 
-// Files of the job: the data file, its folder (ending in "\") and its name.
-extern std::string ArchivoVasmo;
-extern std::string CarpetaVasmo;
-extern std::string NombreVasmo;
+// Files of the job, set by the analysis window's "Abrir": the data file's full name, its folder
+// (ending in "\") and its name up to the first point.
+extern std::string ArchivoVmr;
+extern std::string CarpetaVmr;
+extern std::string NombreVmr;
 
 // Cracking check of the bar sections: the switch of **FISURACION (line value 1), the accumulated
 // axial force, shear and moment of each bar section (about OrdenadaReferencia, as carried by the

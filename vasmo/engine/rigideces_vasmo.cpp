@@ -223,7 +223,7 @@ void calcula_rigideces_barras(bool nueva_lista) {
     RigidecesBarras = std::make_unique<rigidez_barra>();
   }
   TArchivoTexto f;
-  crea_archivo_vasmo(f, CarpetaVasmo + "debug.");
+  crea_archivo_vasmo(f, CarpetaVmr + "debug.");
   rigidez_barra* actual = RigidecesBarras.get();
   for (int i = 1; i <= NumBarras; ++i) {
     if (actual == nullptr) throw ErrorRango("Lista de rigideces más corta que las barras");

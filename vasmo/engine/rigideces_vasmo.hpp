@@ -25,7 +25,7 @@
 // "Delta nulo en la barra <i>" (flexibilities that cannot be inverted); the integrals add their
 // own (integrales_vasmo.hpp).
 //
-// Listings: CarpetaVasmo + "debug." (the bar matrices) and TituloObra + "R." + extension (the
+// Listings: CarpetaVmr + "debug." (the bar matrices) and TituloObra + "R." + extension (the
 // node rows), rewritten at every call; a listing that cannot be created is shown in a message
 // and the first write to it throws ErrorES.
 
@@ -100,7 +100,7 @@ void aplica_articulaciones_barra(rigidez_barra& matriz, const TablaFija<bool, 1,
 
 // The local matrices of bars 1..NumBarras, releases applied, into RigidecesBarras: a new list
 // when nueva_lista, else the records of the existing list refilled in order (a list shorter than
-// NumBarras + 1 records: ErrorRango). Writes the listing CarpetaVasmo + "debug.".
+// NumBarras + 1 records: ErrorRango). Writes the listing CarpetaVmr + "debug.".
 void calcula_rigideces_barras(bool nueva_lista);
 
 // New T and Tᵀ for bars 1..NumBarras: T = rows (c, -s, 0), (s, c, 0), (e, 0, 1) with c and s the

@@ -146,7 +146,7 @@ double interpola_temperatura_ambiental(double t) {
 void calcula_humedad_media(double& h) {
   h = 0.0;
   TArchivoTexto f;
-  abre_lectura_vasmo(f, ArchivoVasmo);
+  abre_lectura_vasmo(f, ArchivoVmr);
   if (!f.abierto()) return;
   busca_cabecera_vasmo(f, "**HISTORIA_AMBIENTAL");
   if (f.fin_archivo()) {

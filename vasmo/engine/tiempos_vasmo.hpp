@@ -51,7 +51,7 @@ bool es_tiempo_de_salida(double t);
 // without measurements.
 double interpola_temperatura_ambiental(double t);
 
-// Mean relative humidity (percent) of the **HISTORIA_AMBIENTAL block of ArchivoVasmo, weighted by
+// Mean relative humidity (percent) of the **HISTORIA_AMBIENTAL block of ArchivoVmr, weighted by
 // time (trapezoids). One measurement, or a history whose first and last times coincide, gives the
 // first measurement's humidity. A missing file or block is reported by the Vasmo file helpers and
 // leaves h at 0.

@@ -124,7 +124,7 @@ TEST_F(CabecerasVasmo, EachHeadIsWrittenByteForByteOnlyWithItsSwitchOn) {
 }
 
 TEST_F(CabecerasVasmo, TemperatureFileHasItsColumnLineAndAPointWithoutBanner) {
-  CarpetaVasmo = sistema() + "\\";
+  CarpetaVmr = sistema() + "\\";
   inicia_archivo_temperaturas();
   EXPECT_EQ(lee_bytes("Temperaturas.TMP"),
             "[t [d\xED"

@@ -105,9 +105,9 @@ TEST_F(ModeloVasmo, ElReinicioDevuelveLosValoresDeInicio) {
   OrdenadaReferencia = TiempoFinal = TiempoActual = TiempoReferencia = 9.0;
   FlexibilidadInstantanea = FactorFluencia = NivelReferenciaPretensado = 9.0;
   CoefRozamiento = CoefRozamientoParasito = PenetracionAnclaje = 9.0;
-  CarpetaVasmo = "C:\\obra\\";
-  ArchivoVasmo = "C:\\obra\\puente.VMR";
-  NombreVasmo = "puente";
+  CarpetaVmr = "C:\\obra\\";
+  ArchivoVmr = "C:\\obra\\puente.VMR";
+  NombreVmr = "puente";
 
   reinicia_modelo_vasmo();
 
@@ -140,7 +140,7 @@ TEST_F(ModeloVasmo, ElReinicioDevuelveLosValoresDeInicio) {
                    FlexibilidadInstantanea, FactorFluencia, NivelReferenciaPretensado,
                    CoefRozamiento, CoefRozamientoParasito, PenetracionAnclaje})
     EXPECT_EQ(v, 0.0);
-  EXPECT_EQ(CarpetaVasmo + ArchivoVasmo + NombreVasmo, "");
+  EXPECT_EQ(CarpetaVmr + ArchivoVmr + NombreVmr, "");
 }
 
 // Bar numbers, anchorage nodes and counts of a family are whole numbers of the model's range:

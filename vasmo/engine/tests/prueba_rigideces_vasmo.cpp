@@ -43,7 +43,7 @@ class RigidecesVasmo : public PruebaConCarpeta {
     FactorModulo = 1.0;
     TiempoActual = 10.0;
     TiempoReferencia = 5.0;
-    CarpetaVasmo = sistema() + "\\";
+    CarpetaVmr = sistema() + "\\";
   }
   void TearDown() override {
     reinicia_rigideces_vasmo();

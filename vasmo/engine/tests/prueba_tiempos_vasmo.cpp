@@ -224,7 +224,7 @@ TEST_F(TiemposVasmo, MeanHumidityWeighsEachIntervalByItsLength) {
                {{{"3", "2"}, {"10.0 20.0 80.0", "0.0 20.0 80.0"}}, 70.0}};
   for (const auto& c : casos) {
     copia_fixture("tiempos/humedad.VMR", c.cambios);
-    ArchivoVasmo = sistema("humedad.VMR");
+    ArchivoVmr = sistema("humedad.VMR");
     double h = -1.0;
     calcula_humedad_media(h);
     EXPECT_NEAR(h, c.h, 1e-12);
@@ -234,7 +234,7 @@ TEST_F(TiemposVasmo, MeanHumidityWeighsEachIntervalByItsLength) {
 
 TEST_F(TiemposVasmo, MeanHumidityOfAFileWithoutTheBlockIsReportedAndZero) {
   copia_fixture("tiempos/humedad.VMR", {{"**HISTORIA_AMBIENTAL", "**OTRO"}});
-  ArchivoVasmo = sistema("humedad.VMR");
+  ArchivoVmr = sistema("humedad.VMR");
   double h = -1.0;
   calcula_humedad_media(h);
   EXPECT_EQ(h, 0.0);
