@@ -12,18 +12,36 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "vasmo/engine/apeos_vasmo.hpp"
 #include "vasmo/engine/columnas_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
 namespace {
 
+// How a file is read: by the step rebuild of files 1..n (loads added into the entries of their
+// node and bar) or as the current hypothesis alone (one row per loaded node and bar).
+struct lectura_hipotesis {
+  bool actual = false;  // the current hypothesis alone
+  int n = 0;            // the hypothesis named in the messages
+  std::string obra;     // the job base of the file and of its ".rea"
+};
+
 // The count line of a block. The accumulated writer puts "0.00" as the count of the blocks it
 // leaves empty, so an integral real is a count too; anything else is a malformed number.
 int lee_numero_elementos(TArchivoTexto& f) {
   const double valor = f.lee_real();
+  f.salta_linea();
   if (valor != std::floor(valor) || std::fabs(valor) > 2e9) throw ErrorES(106, f.nombre());
   return static_cast<int>(valor);
+}
+
+// Every block is searched from the start of the file, so that a missing block leaves the others
+// readable.
+void busca_bloque(TArchivoTexto& f, const std::string& clave) {
+  f.cierra();
+  f.abre_lectura();
+  busca_cabecera_vasmo(f, clave);
 }
 
 // The support whose node is `nudo` among Apoyos[1..NumApoyos]; 0 when none.
@@ -34,14 +52,28 @@ int busca_apoyo(int nudo) {
   return 0;
 }
 
-void lee_nudos_cargados(TArchivoTexto& f) {
-  busca_cabecera_vasmo(f, "**NUDOSCAR");
+void lee_nudos_cargados(TArchivoTexto& f, const lectura_hipotesis& l) {
+  busca_bloque(f, "**NUDOSCAR");
+  if (l.actual) {
+    for (int i = 1; i <= NumNudos; ++i) CargasNudo[i] = carga_nudo{};
+    NumCargasNudo = 0;
+  }
   const int k = lee_numero_elementos(f);
   for (int i = 1; i <= k; ++i) {
+    if (l.actual && i > kMaxNudosVasmo) break;  // the table's rows; the size check reports
     const int nudo = f.lee_entero();
+    f.salta_linea();
     const double fx = f.lee_real();
     const double fy = f.lee_real();
     const double m = f.lee_real();
+    f.salta_linea();
+    if (l.actual) {
+      if (nudo < 1 || nudo > kMaxNudosVasmo)
+        throw ErrorRango("Nudo fuera de rango en **NUDOSCAR: " + std::to_string(nudo));
+      CargasNudo[i] = carga_nudo{nudo, fx, fy, m, 0.0};
+      NumCargasNudo = i;
+      continue;
+    }
     carga_nudo& c = CargasNudo[nudo];
     c.Fx += fx;
     c.Fy += fy;
@@ -49,16 +81,55 @@ void lee_nudos_cargados(TArchivoTexto& f) {
   }
 }
 
-void lee_barras_cargadas(TArchivoTexto& f, int n) {
-  busca_cabecera_vasmo(f, "**CARGASBAR");
-  const int k = lee_numero_elementos(f);
+// The load types of one bar: appended to the entry's list after those already there.
+void lee_tipos_barra(TArchivoTexto& f, carga_barra& b) {
+  const int m = f.lee_entero();
+  f.salta_linea();
+  for (int j = 1; j <= m; ++j) {
+    const int tipo = f.lee_entero();
+    f.salta_linea();
+    if (tipo < 1 || tipo > kMaxCargasTipo)
+      throw ErrorRango("Tipo de carga fuera de rango: " + std::to_string(tipo));
+    b.cargas[b.num_cargas + j] = tipo;
+  }
+  b.num_cargas += m;
+}
+
+void lee_barras_cargadas(TArchivoTexto& f, const lectura_hipotesis& l) {
+  busca_bloque(f, "**CARGASBAR");
+  if (l.actual) {
+    for (int i = 1; i <= NumBarras; ++i) CargasBarra[i] = carga_barra{};
+    NumBarrasCargadas = 0;
+  }
+  int k = lee_numero_elementos(f);
+  if (l.actual && k > NumBarras) {
+    muestra_mensaje(
+        "El numero de barras cargadas supera el numero total de barras. Se ignoran las barras "
+        "cargadas en exceso. ENTER para seguir");
+    k = NumBarras;
+  }
   for (int i = 1; i <= k; ++i) {
     const int g = f.lee_entero();
+    f.salta_linea();
+    if (l.actual) {
+      if (g < 1 || g > NumBarras) {
+        muestra_mensaje(
+            "El numero de la barra supera al numero total de barras. Se abandona el calculo. "
+            "Verifique los datos de la hipotesis " +
+            std::to_string(l.n));
+        throw Detencion();
+      }
+      carga_barra& b = CargasBarra[i];
+      b.barra = g;
+      lee_tipos_barra(f, b);
+      NumBarrasCargadas = i;
+      continue;
+    }
     if (g > NumBarras) {
       muestra_mensaje(
           "El número de la barra supera al número totalde barras. Se abandona el cálculo. "
           "Verifiquelos datos de la hipótesis" +
-          std::to_string(n));
+          std::to_string(l.n));
       // The bar's own lines (its count and its load types) are passed over, so that the next
       // loaded bar is read from its own line.
       const int m = f.lee_entero();
@@ -66,30 +137,20 @@ void lee_barras_cargadas(TArchivoTexto& f, int n) {
       f.salta_lineas(m);
       continue;
     }
-    carga_barra& b = CargasBarra[g];
-    const int m = f.lee_entero();
-    for (int j = 1; j <= m; ++j) {
-      const int tipo = f.lee_entero();
-      f.salta_linea();
-      if (tipo < 1 || tipo > kMaxCargasTipo)
-        throw ErrorRango("Tipo de carga fuera de rango: " + std::to_string(tipo));
-      b.cargas[b.num_cargas + j] = tipo;
-    }
-    b.num_cargas += m;
+    lee_tipos_barra(f, CargasBarra[g]);
   }
 }
 
-void lee_movimientos_apoyos(TArchivoTexto& f, int n) {
-  busca_cabecera_vasmo(f, "**MOV_VERT_APOYOS");
+void lee_movimientos_apoyos(TArchivoTexto& f, const lectura_hipotesis& l) {
+  busca_bloque(f, "**MOV_VERT_APOYOS");
   MovimientosApoyos = {};
   const int k = lee_numero_elementos(f);
-  f.salta_linea();
   for (int i = 1; i <= k; ++i) {
     const std::string linea = f.lee_linea();
     int nc = 0;
     TCampos campos;
     separa_campos(linea, ' ', nc, campos);
-    const std::string cola = " Hip: " + std::to_string(n) + " Linea: " + linea;
+    const std::string cola = " Hip: " + std::to_string(l.n) + " Linea: " + linea;
     int nudo = 0;
     lee_entero(campos[1], nudo, "Error al leer el número del nudo en **MOV_VERT_APOYOS" + cola);
     double valor = 0.0;
@@ -110,31 +171,50 @@ void lee_movimientos_apoyos(TArchivoTexto& f, int n) {
   }
 }
 
-void lee_cambios_apoyos(TArchivoTexto& f) {
-  busca_cabecera_vasmo(f, "**CAMBIA_APOYO");
+void lee_cambios_apoyos(TArchivoTexto& f, const lectura_hipotesis& l) {
+  busca_bloque(f, "**CAMBIA_APOYO");
   const int k = lee_numero_elementos(f);
-  for (int i = 1; i <= k; ++i) {
+  for (int i = 1; i <= k && !f.fin_archivo(); ++i) {
     const int nudo = f.lee_entero();
+    f.salta_linea();
+    TablaFija<double, 1, 3> nuevas;
+    for (int d = 1; d <= 3; ++d) {
+      nuevas[d] = f.lee_real();
+      f.salta_linea();
+    }
     const int j = busca_apoyo(nudo);
     if (j == 0) {
-      muestra_mensaje("Error en la entrada de datos al coartar un apoyoEl nudo número" +
-                      std::to_string(nudo) + "no es un apoyo");
-      for (int d = 1; d <= 3; ++d) f.lee_real();  // the change's three constants
+      if (l.actual)
+        muestra_mensaje("Error en la entrada de datos al coartar un apoyo apoyo.El nudo número " +
+                        std::to_string(nudo) + " no es un apoyo");
+      else
+        muestra_mensaje("Error en la entrada de datos al coartar un apoyoEl nudo número" +
+                        std::to_string(nudo) + "no es un apoyo");
       continue;
     }
+    const std::string reacciones = l.obra + ".rea";
     for (int d = 1; d <= 3; ++d) {
-      const double nueva = f.lee_real();
       apoyo_vasmo& a = Apoyos[j];
       double& actual = d == 1 ? a.Cx : (d == 2 ? a.Cy : a.CTheta);
-      if (nueva < actual) {
-        // The support lets go in this direction: its reaction so far becomes a load.
+      // The support lets go in this direction: its reaction so far becomes a load. Without a
+      // reaction file nothing has been carried yet.
+      if (nuevas[d] < actual && existe_archivo_comun_vasmo(reacciones)) {
         double reaccion = 0.0;
-        suma_columna_resultados(TituloObra + ".rea", j + 16, 10, reaccion, NumApoyos + 2, d);
+        const int cabecera = j + (ModoTrost ? 18 : 16);
+        suma_columna_resultados(reacciones, cabecera, 10, reaccion, NumApoyos + 2, d);
         suma_carga_nudo(nudo, d, -reaccion);
       }
-      actual = nueva;
+      actual = nuevas[d];
     }
   }
+}
+
+void lee_bloques_hipotesis(TArchivoTexto& f, const lectura_hipotesis& l) {
+  lee_nudos_cargados(f, l);
+  lee_barras_cargadas(f, l);
+  lee_movimientos_apoyos(f, l);
+  lee_cambios_apoyos(f, l);
+  f.cierra();
 }
 
 }  // namespace
@@ -149,16 +229,29 @@ void lee_hipotesis_carga_calculo(int n) {
     b.num_cargas = 0;
     b.cargas = TablaFija<int, 1, kMaxCargasPorBarra>(0);
   }
+  const lectura_hipotesis l{false, n, TituloObra};
   for (int h = 1; h <= n; ++h) {
     TArchivoTexto f;
     abre_lectura_vasmo(f, TituloObra + std::to_string(h) + ".hip");
     if (!f.abierto()) continue;  // reported by the opening
-    lee_nudos_cargados(f);
-    lee_barras_cargadas(f, n);
-    lee_movimientos_apoyos(f, n);
-    lee_cambios_apoyos(f);
-    f.cierra();
+    lee_bloques_hipotesis(f, l);
   }
+}
+
+void lee_hipotesis_carga_vmr(int n, const std::string& obra) {
+  TArchivoTexto f;
+  abre_lectura_vasmo(f, obra + std::to_string(n) + ".hip");
+  if (!f.abierto()) return;  // reported by the opening
+  const bool con_titulo = n >= 1 && n <= kMaxHipotesisVasmo;
+  if (con_titulo) TitulosHipotesis[n] = f.lee_linea().substr(0, 80);
+  lee_bloques_hipotesis(f, lectura_hipotesis{true, n, obra});
+  if (!con_titulo) return;
+  // Shores and stays removed at this hypothesis's time give back their forces.
+  const double t = Hipotesis[n][1];
+  const auto& barras = Barras;
+  for (int b = 1; b <= NumBarras; ++b)
+    if (barras[b].t_fin == t && existe_archivo_comun_vasmo(obra + ".ESF"))
+      genera_hipotesis_quitar_apeo(obra, NumBarras, b, NumCargasNudo);
 }
 
 void suma_carga_nudo(int nudo, int direccion, double valor) {

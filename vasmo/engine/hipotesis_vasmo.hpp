@@ -5,6 +5,9 @@
 // Hypothesis n acts at the time Hipotesis[n][1]; the loads of its step are rebuilt from files
 // 1..n, so nodal loads and bar load types accumulate while the support movements are those of the
 // last file that gives the block.
+//
+// Both readers search every block from the start of the file; a count line and each value line may
+// carry a comment after its values.
 
 #include <string>
 
@@ -12,8 +15,19 @@
 // from the files 1..n. A missing file or block is reported and the reading goes on; a bar number
 // beyond NumBarras is reported and its lines skipped; a movement or support change on a node that
 // is not a support is reported and skipped. A lowered support constant releases the support's
-// summed reaction of "<job>.rea" as a nodal load.
+// summed reaction of "<job>.rea", when that file exists, as a nodal load.
 void lee_hipotesis_carga_calculo(int n);
+
+// Reads "<obra><n>.hip" alone as the current hypothesis: for n <= 350 its first line is the title
+// (TitulosHipotesis[n], 80 characters at most); CargasNudo row i is the i-th loaded node
+// (NumCargasNudo rows), CargasBarra row i the i-th loaded bar (NumBarrasCargadas rows), and the
+// support movements and changes are read as above, under obra + ".rea" (two more head lines per
+// support while ModoTrost is on). More loaded bars than NumBarras are reported and the excess
+// ignored; a loaded bar number outside 1..NumBarras stops the calculation after its message
+// (Detencion), as does a malformed movement line. For n <= 350, every bar whose removal time is
+// the hypothesis's time gives back its forces (genera_hipotesis_quitar_apeo) when obra + ".ESF"
+// exists. A missing file is reported by the opening and changes nothing.
+void lee_hipotesis_carga_vmr(int n, const std::string& obra);
 
 // Adds valor to Fx (direccion 1), Fy (2) or M (3) of node nudo's entry of CargasNudo, appending
 // an entry when the node has none; another direction adds nothing.

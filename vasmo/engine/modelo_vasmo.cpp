@@ -101,11 +101,19 @@ bool PrimeraActualizacionSeccion = false;
 bool PrimerListadoReologico = false;
 
 std::string TituloTrabajo;
+std::string SituacionTrabajo;
+std::string PropiedadTrabajo;
+std::string FechaTrabajo;
+TablaFija<bool, 0, kMaxNudoConjuntoApoyos> NudosApoyo;
+TablaFija<std::string, 1, kMaxHipotesisVasmo> TitulosHipotesis;
+bool ModoTrost = false;
 std::string ArchivoVmr;
 std::string CarpetaVmr;
 std::string NombreVmr;
 
 bool CalculoFisuracion = false;
+bool FluenciaNoLineal = false;
+TablaFija<double, 1, 6> ParametrosFluenciaNoLineal;
 TablaFija<double, 1, kMaxSeccionesBarra> AxilSeccion;
 TablaFija<double, 1, kMaxSeccionesBarra> CortanteSeccion;
 TablaFija<double, 1, kMaxSeccionesBarra> MomentoSeccion;
@@ -117,6 +125,12 @@ int BarraReferencia = 0;
 TablaFija<TablaFija<double, 1, 3>, 1, kMaxBarrasVasmo> DistanciaCdgReferencia;
 TablaFija<bool, 1, kMaxSeccionesBarra> SeccionFisurada;
 int SeccionActual = 0;
+std::set<int> NudosInactivos;
+int AnchoBanda = 0;
+TablaFija<TablaFija<double, 1, kMaxNudosVasmo>, 1, 3> DesplazamientosTotales;
+TablaFija<double, 1, kMaxSeccionesBarra> AxilPaso;
+TablaFija<double, 1, kMaxSeccionesBarra> CortantePaso;
+TablaFija<double, 1, kMaxSeccionesBarra> MomentoPaso;
 
 void reinicia_modelo_vasmo() {
   vacia(CoefsModulo);
@@ -125,7 +139,15 @@ void reinicia_modelo_vasmo() {
   vacia(DistanciaCdgReferencia);
   vacia(SeccionFisurada);
   SeccionActual = 0;
+  NudosInactivos.clear();
+  AnchoBanda = 0;
+  vacia(DesplazamientosTotales);
+  vacia(AxilPaso);
+  vacia(CortantePaso);
+  vacia(MomentoPaso);
   CalculoFisuracion = false;
+  FluenciaNoLineal = false;
+  vacia(ParametrosFluenciaNoLineal);
   vacia(AxilSeccion);
   vacia(CortanteSeccion);
   vacia(MomentoSeccion);
@@ -212,6 +234,12 @@ void reinicia_modelo_vasmo() {
   PrimerListadoReologico = false;
 
   TituloTrabajo.clear();
+  SituacionTrabajo.clear();
+  PropiedadTrabajo.clear();
+  FechaTrabajo.clear();
+  vacia(NudosApoyo);
+  vacia(TitulosHipotesis);
+  ModoTrost = false;
   ArchivoVmr.clear();
   CarpetaVmr.clear();
   NombreVmr.clear();

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <list>
+#include <set>
 #include <string>
 
 #include "common/lstcondp.hpp"  // TituloObra: every file of a run is TituloObra + extension
@@ -367,6 +368,17 @@ extern bool PrimerListadoReologico;
 // The job's title, the first line after the head of the structure file: the text after "Obra: "
 // in the banner of the result files.
 extern std::string TituloTrabajo;
+// The other texts of the structure file's head: situation, property and date of the job.
+extern std::string SituacionTrabajo;
+extern std::string PropiedadTrabajo;
+extern std::string FechaTrabajo;
+// Support nodes 0..191 (a support on a higher node is in Apoyos but not here).
+inline constexpr int kMaxNudoConjuntoApoyos = 191;
+extern TablaFija<bool, 0, kMaxNudoConjuntoApoyos> NudosApoyo;
+// Title of each load hypothesis (the first line of its file, at most 80 characters).
+extern TablaFija<std::string, 1, kMaxHipotesisVasmo> TitulosHipotesis;
+// On during the Trost run: its reaction file carries two more head lines per support.
+extern bool ModoTrost;
 
 // Files of the job, set by the analysis window's "Abrir": the data file's full name, its folder
 // (ending in "\") and its name up to the first point.
@@ -400,6 +412,26 @@ extern int BarraReferencia;
 extern TablaFija<TablaFija<double, 1, 3>, 1, kMaxBarrasVasmo> DistanciaCdgReferencia;
 extern TablaFija<bool, 1, kMaxSeccionesBarra> SeccionFisurada;
 extern int SeccionActual;
+
+// ---- State left by the step solution of the frame ----------------------------------------------
+
+// Nodes without stiffness at the last step solved (any node 1..kMaxNudosVasmo).
+extern std::set<int> NudosInactivos;
+// Semi-band in nodes of the nodes' own numbering: the largest |nudo1 - nudo2| over the bars, at
+// least 1; 0 before the first step.
+extern int AnchoBanda;
+// DesplazamientosTotales[d][n]: total displacement of node n, d 1 u (m), 2 v (m), 3 theta (rad).
+extern TablaFija<TablaFija<double, 1, kMaxNudosVasmo>, 1, 3> DesplazamientosTotales;
+// Forces of the last step only, entry 3 (b - 1) + k for section k (1 start, 2 middle, 3 end) of
+// bar b, in the bar's axes; zero for an inactive bar.
+extern TablaFija<double, 1, kMaxSeccionesBarra> AxilPaso;
+extern TablaFija<double, 1, kMaxSeccionesBarra> CortantePaso;
+extern TablaFija<double, 1, kMaxSeccionesBarra> MomentoPaso;
+
+// Non-linear creep of **DATOS_NO_LINEALIDAD: the switch (line value 1) and its six parameters
+// (k1, k2, k3 for tension, k4, k5, k6 for compression).
+extern bool FluenciaNoLineal;
+extern TablaFija<double, 1, 6> ParametrosFluenciaNoLineal;
 
 // Every table, list, count and switch back to its start value (tests, a new run). TituloObra
 // belongs to the project globals (reinicia_lstcondp).
