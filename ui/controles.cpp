@@ -25,6 +25,26 @@ void Edit::escribe(const std::string& texto) {
   ejecuta(OnChange);
 }
 
+void Memo::limpia_progreso() {
+  Lines.Clear();
+  Repaint();
+  ::procesa_mensajes_pendientes();
+}
+
+void Memo::anade_linea_progreso(const std::string& texto) {
+  Lines.Add(texto);
+  Repaint();
+  ::procesa_mensajes_pendientes();
+}
+
+void Memo::cambia_linea_progreso(int i, const std::string& texto) {
+  if (i < 0) return;
+  while (Lines.Count() <= i) Lines.Add("");
+  Lines[i] = texto;
+  Repaint();
+  ::procesa_mensajes_pendientes();
+}
+
 RichEdit::RichEdit() {
   PlainText = false;
   Lines.OnChange = [this] { ajusta_atributos(); };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/salida_estado.hpp"
+#include "common/salida_progreso.hpp"
 #include "ui/cadenas.hpp"
 #include "ui/control.hpp"
 
@@ -61,7 +62,7 @@ struct Parrafo {
   Fuente fuente;
 };
 
-class Memo : public Control {
+class Memo : public Control, public SalidaProgreso {
  public:
   Memo() { Color = clWindow; }
   Tipo tipo() const override { return Tipo::Memo; }
@@ -73,6 +74,10 @@ class Memo : public Control {
   Evento OnChange;
   void Clear() { Lines.Clear(); }
   std::string Text() const { return Lines.Text(); }
+  // The engines' progress lines, each shown at once.
+  void limpia_progreso() override;
+  void anade_linea_progreso(const std::string& texto) override;
+  void cambia_linea_progreso(int i, const std::string& texto) override;
 };
 
 // A rich edit: lines as a memo's, plus the attributes of each paragraph. `SelAttributes` are the

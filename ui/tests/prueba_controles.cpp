@@ -220,4 +220,29 @@ TEST(Controles, BarraDeEstadoMuestraElTextoDeLosMotoresEnSuPrimerPanel) {
   EXPECT_GT(b.version_pintado(), pintado);
 }
 
+// The run's progress: a rich edit cleared and given three empty lines, its third line replaced at
+// every step, a closing line appended; a memo the same through the same interface.
+TEST(Controles, MemoYTextoRicoMuestranLasLineasDeProgresoDeLosMotores) {
+  ui::RichEdit r;
+  r.Lines.Add("anterior");
+  SalidaProgreso& registro = r;
+  registro.limpia_progreso();
+  for (int i = 0; i < 3; ++i) registro.anade_linea_progreso("");
+  const int pintado = r.version_pintado();
+  registro.cambia_linea_progreso(2, "Tiempo: 28.00");
+  registro.cambia_linea_progreso(2, "Tiempo: 29.00");
+  registro.anade_linea_progreso("Cálculo terminado");
+  EXPECT_EQ(r.Lines.lineas(),
+            (std::vector<std::string>{"", "", "Tiempo: 29.00", "Cálculo terminado"}));
+  EXPECT_EQ(r.atributos(3).Name, r.Font.Name);  // attributes kept in step with the lines
+  EXPECT_GT(r.version_pintado(), pintado);
+
+  ui::Memo m;
+  SalidaProgreso& memo = m;
+  memo.cambia_linea_progreso(2, "Tiempo: 1.00");  // missing lines are added empty
+  EXPECT_EQ(m.Lines.lineas(), (std::vector<std::string>{"", "", "Tiempo: 1.00"}));
+  memo.limpia_progreso();
+  EXPECT_EQ(m.Lines.Count(), 0);
+}
+
 }  // namespace

@@ -428,6 +428,7 @@ bool lee_datos_vmr(const std::string& obra) {
   for (int k = 1; k <= kSeccionesPorBarra * NumBarras; ++k) {
     escribe_mensaje_estado_vasmo("Inicializando tensiones sección " + entero_a_texto(k));
     HistoriaPartesSeccion[k] = {};
+    IncrementoTensionFibras[k] = {};
   }
   calcula_longitud_angulo_barras();
 

@@ -97,6 +97,9 @@ TablaFija<double, 1, kMaxSeccionesBarra> IncCurvatura1;
 TablaFija<TablaFija<TablaFija<double, 1, kValoresHistoriaParte>, 1, kMaxPartesHormigon>, 1,
           kMaxSeccionesBarra>
     HistoriaPartesSeccion;
+TablaFija<TablaFija<TablaFija<double, 1, kValoresHistoriaParte>, 1, kMaxPartesHormigon>, 1,
+          kMaxSeccionesBarra>
+    IncrementoTensionFibras;
 bool PrimeraActualizacionSeccion = false;
 bool PrimerListadoReologico = false;
 
@@ -114,6 +117,7 @@ std::string NombreVmr;
 bool CalculoFisuracion = false;
 bool FluenciaNoLineal = false;
 TablaFija<double, 1, 6> ParametrosFluenciaNoLineal;
+double TensionPreviaRelajacion = 0.0;
 TablaFija<double, 1, kMaxSeccionesBarra> AxilSeccion;
 TablaFija<double, 1, kMaxSeccionesBarra> CortanteSeccion;
 TablaFija<double, 1, kMaxSeccionesBarra> MomentoSeccion;
@@ -148,6 +152,7 @@ void reinicia_modelo_vasmo() {
   CalculoFisuracion = false;
   FluenciaNoLineal = false;
   vacia(ParametrosFluenciaNoLineal);
+  TensionPreviaRelajacion = 0.0;
   vacia(AxilSeccion);
   vacia(CortanteSeccion);
   vacia(MomentoSeccion);
@@ -230,6 +235,7 @@ void reinicia_modelo_vasmo() {
   vacia(IncDeformacion1);
   vacia(IncCurvatura1);
   vacia(HistoriaPartesSeccion);
+  vacia(IncrementoTensionFibras);
   PrimeraActualizacionSeccion = false;
   PrimerListadoReologico = false;
 

@@ -361,6 +361,11 @@ inline constexpr int kValoresHistoriaParte = 31;
 extern TablaFija<TablaFija<TablaFija<double, 1, kValoresHistoriaParte>, 1, kMaxPartesHormigon>, 1,
                  kMaxSeccionesBarra>
     HistoriaPartesSeccion;
+// IncrementoTensionFibras[s][p][j]: stress increment of fibre j of concrete part p of bar section
+// s applied since the section's last creep step (kg/cm2); HistoriaPartesSeccion holds the totals.
+extern TablaFija<TablaFija<TablaFija<double, 1, kValoresHistoriaParte>, 1, kMaxPartesHormigon>, 1,
+                 kMaxSeccionesBarra>
+    IncrementoTensionFibras;
 // Start switches of the section update and of the rheology listing: on at the start of a run.
 extern bool PrimeraActualizacionSeccion;
 extern bool PrimerListadoReologico;
@@ -432,6 +437,8 @@ extern TablaFija<double, 1, kMaxSeccionesBarra> MomentoPaso;
 // (k1, k2, k3 for tension, k4, k5, k6 for compression).
 extern bool FluenciaNoLineal;
 extern TablaFija<double, 1, 6> ParametrosFluenciaNoLineal;
+// Stress of the last prestress passage before its relaxation in the last interval (kg/cm2).
+extern double TensionPreviaRelajacion;
 
 // Every table, list, count and switch back to its start value (tests, a new run). TituloObra
 // belongs to the project globals (reinicia_lstcondp).

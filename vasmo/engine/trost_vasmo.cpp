@@ -12,6 +12,7 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "vasmo/engine/caracteristicas_vasmo.hpp"
+#include "vasmo/engine/datos_leyes_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
 namespace {
@@ -160,33 +161,8 @@ double calcula_modulo_diferido_parte(const seccion_barra& registro, int j, int i
   const composicion_hormigon& comp = std::as_const(ComposicionesHormigon)[parte.composicion];
   const double t_ini = std::as_const(Barras)[i].t_ini;
   const double retraso = parte.retraso_hormigonado;
-  datos_fluencia d;
-  d.condicion = 1;
-  d.factor_flexibilidad = comp.factor_flexibilidad;
-  d.q1 = comp.q1;
-  d.q2 = comp.q2;
-  d.q3 = comp.q3;
-  d.q4 = comp.q4;
-  d.q5 = comp.q5;
-  d.alfa2 = comp.alfa2;
-  d.arido_a = comp.arido_a;
-  d.arido_b = comp.arido_b;
-  d.cemento = comp.cemento;
-  d.agua = comp.agua;
-  d.fi_u = comp.fi_u;
-  d.aire = comp.aire;
-  d.asiento = comp.asiento;
-  d.factor_fluencia = FactorFluencia;
-  d.flexibilidad_instantanea = FlexibilidadInstantanea;
-  d.t0_secado = parte.edad_secado;
-  d.coef_modulo_1 = std::as_const(CoefsModulo)[1];
-  d.coef_modulo_2 = std::as_const(CoefsModulo)[2];
-  d.humedad = std::as_const(HistoriaAmbiental)[1].humedad;
-  d.E28 = parte.E28 / 10.0;
-  d.fck = comp.fck / 10.0;
-  d.perimetro = parte.perimetro;
-  d.area = std::as_const(SeccionTipoActual.propiedades)[j][kPropArea];
-  d.t = TiempoFinal - t_ini - retraso;
+  datos_fluencia d = datos_fluencia_parte(j, TiempoFinal - t_ini - retraso, 0.0,
+                                          std::as_const(HistoriaAmbiental)[1].humedad);
   switch (ModeloFluencia) {
     case 1:
       d.tapl =

@@ -1,0 +1,398 @@
+// A whole step-by-step run (calcula_vasmo_opcion) of a model of the largest size the engine takes,
+// to 10,000 days with the logarithmic steps of the time model:
+//
+//   vasmo_bench_calculo [--benchmark_filter=...]
+//
+// The job is written into a temporary folder at start-up: the girder of the step benchmark (275
+// panel points 2 m apart, chords 3 m apart, 52 posts: 550 nodes, 600 bars, 1800 sections of one
+// 50 × 100 cm concrete section type), hypothesis 1 at 28 days (3 t/m on the top chord) and
+// hypothesis 2 at 42 days (10 t horizontal at mid-length), 6 steps per decade; without cracking,
+// or with it (the per-section cracked analysis and, from 42 days, the unloading and reloading).
+//
+// Counters (ms per run; the phases with fases 1, each without the file work done inside it):
+//   paso             the step solutions (resuelve_paso_vasmo)
+//   secciones        the section updates (actualiza_seccion_paso, actualiza_secciones_tiempo)
+//   caracteristicas  section properties and the section state file
+//   ficheros         every file call of the engine (text files and the binary ones)
+//   resto            the run less the above (reading, heads, imposed strains …)
+//   llamadas         file calls timed (of the last run): each adds two clock reads to the run
+//   pasos            creep steps; primero/medio/ultimo: ms of the first, middle and last creep
+//                    step (each up to the next "Tiempo: " line, a load step within included):
+//                    they must stay alike, no step may rescan what the run wrote before it.
+// VASMO_BENCH_PASOS set in the environment lists the time of every creep step on stderr.
+//
+// The phases are timed by wrapping the engine's own calls at link time (-Wl,--wrap, see
+// CMakeLists.txt): the calls from one object of the library to another go through the wrappers.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/archivo_texto.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "common/salida_progreso.hpp"
+#include "vasmo/engine/actualizacion_secciones_vasmo.hpp"
+#include "vasmo/engine/calculo_vasmo.hpp"
+#include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/engine/pretensado_vasmo.hpp"
+#include "vasmo/engine/rigideces_vasmo.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Reloj = std::chrono::steady_clock;
+
+double ms_desde(Reloj::time_point t0) {
+  return std::chrono::duration<double, std::milli>(Reloj::now() - t0).count();
+}
+
+// ---- Phase accounting ---------------------------------------------------------------------------
+
+enum Fase { kResto, kPaso, kSecciones, kCaracteristicas, kNumFases };
+struct Cuentas {
+  double total[kNumFases] = {};
+  double ficheros[kNumFases] = {};  // file time inside each phase
+};
+Cuentas g_cuentas;
+Fase g_fase = kResto;
+int g_profundidad_fichero = 0;
+double g_llamadas_fichero = 0;  // outermost file calls timed
+
+bool g_mide = false;  // the wrappers time only when asked: each timing costs a clock read
+
+template <class F>
+auto en_fase(Fase fase, F&& f) {
+  if (!g_mide || g_fase != kResto) return f();
+  g_fase = fase;
+  const auto t0 = Reloj::now();
+  struct Fin {
+    Fase fase;
+    Reloj::time_point t0;
+    ~Fin() {
+      g_cuentas.total[fase] += ms_desde(t0);
+      g_fase = kResto;
+    }
+  } fin{fase, t0};
+  return f();
+}
+
+template <class F>
+auto en_fichero(F&& f) {
+  if (!g_mide) return f();
+  if (g_profundidad_fichero++ > 0) {
+    struct Fin {
+      ~Fin() { --g_profundidad_fichero; }
+    } fin;
+    return f();
+  }
+  ++g_llamadas_fichero;
+  struct Fin {
+    Reloj::time_point t0 = Reloj::now();
+    ~Fin() {
+      g_cuentas.ficheros[g_fase] += ms_desde(t0);
+      --g_profundidad_fichero;
+    }
+  } fin;
+  return f();
+}
+
+}  // namespace
+
+// ---- Link-time wrappers -------------------------------------------------------------------------
+
+// real_<name> is the engine's routine, envuelve_<name> what the library calls instead; `simbolo`
+// is the routine's linker name (CMakeLists.txt lists the same names).
+#define VASMO_ENVUELVE(tipo, nombre, simbolo, parametros, argumentos, accion) \
+  tipo real_##nombre parametros __asm__("__real_" simbolo);                   \
+  tipo envuelve_##nombre parametros __asm__("__wrap_" simbolo);               \
+  tipo envuelve_##nombre parametros {                                         \
+    return accion([&]() -> tipo { return real_##nombre argumentos; });        \
+  }
+#define FASE(f) [](auto&& g) { return en_fase(f, g); }
+#define FICHERO [](auto&& g) { return en_fichero(g); }
+
+using T = TArchivoTexto;
+using sv = std::string_view;
+
+#define SV "St17basic_string_viewIcSt11char_traitsIcEE"
+#define ST "NSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE"
+
+VASMO_ENVUELVE(void, resuelve_paso, "_Z19resuelve_paso_vasmov", (), (), FASE(kPaso))
+VASMO_ENVUELVE(void, secciones_tiempo, "_Z26actualiza_secciones_tiempov", (), (), FASE(kSecciones))
+VASMO_ENVUELVE(void, seccion_paso,
+               "_Z22actualiza_seccion_pasoRK" ST
+               "S6_i24ModoActualizacionSeccionRdS8_ddR9TablaFija"
+               "IS9_IdLi1ELi31EELi1ELi10EEdddd",
+               (const std::string& a, const std::string& b, int s, ModoActualizacionSeccion m,
+                double& e, double& k, double k1, double e1, BloqueFibras& inc, double t1, double t2,
+                double t3, double t4),
+               (a, b, s, m, e, k, k1, e1, inc, t1, t2, t3, t4), FASE(kSecciones))
+VASMO_ENVUELVE(void, caracteristicas, "_Z33calcula_caracteristicas_seccionesv", (), (),
+               FASE(kCaracteristicas))
+VASMO_ENVUELVE(void, estado_est, "_Z30actualiza_estado_secciones_estv", (), (),
+               FASE(kCaracteristicas))
+
+VASMO_ENVUELVE(void, destruye, "_ZN13TArchivoTextoD1Ev", (T * f), (f), FICHERO)
+VASMO_ENVUELVE(void, asigna, "_ZN13TArchivoTexto6asignaE" SV, (T * f, sv n), (f, n), FICHERO)
+VASMO_ENVUELVE(bool, abre_lectura, "_ZN13TArchivoTexto12abre_lecturaEv", (T * f), (f), FICHERO)
+VASMO_ENVUELVE(bool, crea, "_ZN13TArchivoTexto4creaEv", (T * f), (f), FICHERO)
+VASMO_ENVUELVE(bool, abre_anadir, "_ZN13TArchivoTexto11abre_anadirEv", (T * f), (f), FICHERO)
+VASMO_ENVUELVE(void, cierra, "_ZN13TArchivoTexto6cierraEv", (T * f), (f), FICHERO)
+VASMO_ENVUELVE(bool, fin_archivo, "_ZN13TArchivoTexto11fin_archivoEv", (T * f), (f), FICHERO)
+VASMO_ENVUELVE(std::string, lee_linea, "_ZN13TArchivoTexto9lee_lineaB5cxx11Ev", (T * f), (f),
+               FICHERO)
+VASMO_ENVUELVE(void, salta_linea, "_ZN13TArchivoTexto11salta_lineaEv", (T * f), (f), FICHERO)
+VASMO_ENVUELVE(void, salta_lineas, "_ZN13TArchivoTexto12salta_lineasEi", (T * f, int n), (f, n),
+               FICHERO)
+VASMO_ENVUELVE(std::string, lee_caracter, "_ZN13TArchivoTexto12lee_caracterB5cxx11Ev", (T * f), (f),
+               FICHERO)
+VASMO_ENVUELVE(double, lee_real, "_ZN13TArchivoTexto8lee_realEv", (T * f), (f), FICHERO)
+VASMO_ENVUELVE(int, lee_entero, "_ZN13TArchivoTexto10lee_enteroEv", (T * f), (f), FICHERO)
+VASMO_ENVUELVE(void, escribe, "_ZN13TArchivoTexto7escribeE" SV, (T * f, sv t), (f, t), FICHERO)
+VASMO_ENVUELVE(void, escribe_linea, "_ZN13TArchivoTexto13escribe_lineaE" SV, (T * f, sv t), (f, t),
+               FICHERO)
+VASMO_ENVUELVE(std::FILE*, fopen, "fopen", (const char* n, const char* m), (n, m), FICHERO)
+VASMO_ENVUELVE(int, fclose, "fclose", (std::FILE * f), (f), FICHERO)
+VASMO_ENVUELVE(std::size_t, fread, "fread", (void* p, std::size_t t, std::size_t n, std::FILE* f),
+               (p, t, n, f), FICHERO)
+VASMO_ENVUELVE(std::size_t, fwrite, "fwrite",
+               (const void* p, std::size_t t, std::size_t n, std::FILE* f), (p, t, n, f), FICHERO)
+
+namespace {
+
+// ---- The job ------------------------------------------------------------------------------------
+
+constexpr int kPaneles = 275;
+constexpr int kPostes = 52;
+
+int nudo(int k, bool arriba) { return 2 * (k - 1) + (arriba ? 2 : 1); }  // chords alternately
+
+void escribe(const fs::path& p, const std::vector<std::string>& lineas) {
+  std::ofstream f(p, std::ios::binary);
+  for (const std::string& l : lineas) f << l << "\r\n";
+}
+
+// Bars: bottom chord 1..274, top chord 275..548, posts 549..600.
+void escribe_trabajo(const fs::path& carpeta, bool fisuracion) {
+  std::vector<std::string> mta = {"**OBRAV3.0",         "Viga de 550 nudos",
+                                  "Laboratorio",        "Prueba",
+                                  "13/12/2026",         "550    nNudos",
+                                  "600    nBarras",     "6      nApoyos",
+                                  "1      nCargasTipo", "1      nSeccionesIntermedias",
+                                  "2      nHipotesis",  "**COOR"};
+  for (int k = 1; k <= kPaneles; ++k)
+    for (bool arriba : {false, true}) {
+      mta.push_back(std::to_string(2.0 * (k - 1)));
+      mta.push_back(arriba ? "3" : "0");
+    }
+  mta.push_back("**BARRAS");
+  const auto barra = [&](int n1, int n2) {
+    mta.push_back(std::to_string(n1));
+    mta.push_back(std::to_string(n2));
+    mta.push_back("0 1000000");
+  };
+  for (bool arriba : {false, true})
+    for (int k = 1; k < kPaneles; ++k) barra(nudo(k, arriba), nudo(k + 1, arriba));
+  for (int p = 0; p < kPostes; ++p) {
+    const int k = 1 + (p * (kPaneles - 1) + (kPostes - 1) / 2) / (kPostes - 1);
+    barra(nudo(k, false), nudo(k, true));
+  }
+  mta.insert(mta.end(),
+             {"**CARGASTIPO", "5            carga uniforme", "3.0", "0", "0", "0", "**COACCIONES"});
+  for (int a = 0; a < 6; ++a) {
+    mta.push_back(std::to_string(nudo(1 + a * (kPaneles - 1) / 5, false)));
+    mta.insert(mta.end(), {a == 0 ? "1E30" : "0", "1E30", "0"});
+  }
+  escribe(carpeta / "viga.MTA", mta);
+
+  std::vector<std::string> vmr;
+  std::istringstream cabeza(R"(Viga de 550 nudos hasta 10000 dias
+**DATOS_GENERALES
+4            tipo de modelo (serie de Dirichlet)
+2            numero de terminos
+1
+0.1
+0            y_ref
+10000        tiempo de calculo
+1            secciones tipo
+**TIEMPO
+2            modelo de tiempo
+0.5 6.0      ct1 ct2
+0            vuelve a empezar
+**RESISTENCIA_A_TRACCION
+3
+**MODULO_DEFORMACION
+3
+**FLUENCIA
+3
+**RETRACCION
+3
+**RELAJACION
+2
+19000 0.78
+**COMPOSICION_HORMIGON
+1
+400 150 1100 730 400 2 1.2
+0.9 1.1 1 1
+**HIPOTESIS_DE_CARGA
+28
+42
+**HISTORIA_AMBIENTAL
+2
+0 20 70
+20000 21 81
+**RESULTADOS_SI_T_CARGA
+1
+**RESULTADOS
+1   CAR
+1   DEF
+0   PSV
+0   AES
+1   SIG
+0   ACT
+0   REL
+0   DEP
+1   DES
+1   ESF
+1   REA
+**SECCIONES_TIPO
+ *HORMIGON
+1
+1 350000 7 3 0 300 1
+50 50 100
+ *ACERO_ESTRUCTURAL
+2100000
+0
+ *ACERO_PASIVO
+2100000
+0
+**PRETENSADO
+0
+**SECCIONES)");
+  for (std::string l; std::getline(cabeza, l);) vmr.push_back(l);
+  for (int s = 1; s <= kMaxSeccionesBarra; ++s) vmr.push_back("1");
+  vmr.insert(vmr.end(), {"**DATOS_NO_LINEALIDAD", "0", "**FISURACION", fisuracion ? "1" : "0"});
+  escribe(carpeta / "viga.VMR", vmr);
+
+  std::vector<std::string> hip1 = {"Carga uniforme en el cordon superior", "**NUDOSCAR", "0",
+                                   "**CARGASBAR", std::to_string(kPaneles - 1)};
+  for (int b = kPaneles; b <= 2 * (kPaneles - 1); ++b)
+    hip1.insert(hip1.end(), {std::to_string(b), "1", "1"});
+  hip1.insert(hip1.end(), {"**MOV_VERT_APOYOS", "0", "**CAMBIA_APOYO", "0"});
+  escribe(carpeta / "viga1.hip", hip1);
+  escribe(carpeta / "viga2.hip", {"Fuerza horizontal en el centro", "**NUDOSCAR", "1",
+                                  std::to_string(nudo(kPaneles / 2, true)), "10 0 0", "**CARGASBAR",
+                                  "0", "**MOV_VERT_APOYOS", "0", "**CAMBIA_APOYO", "0"});
+}
+
+// The time of every "Tiempo: " line.
+class Marcas : public SalidaProgreso {
+ public:
+  std::vector<Reloj::time_point> marcas;
+  std::vector<std::string> textos;
+  void limpia_progreso() override {}
+  void anade_linea_progreso(const std::string&) override {}
+  void cambia_linea_progreso(int, const std::string& texto) override {
+    marcas.push_back(Reloj::now());
+    textos.push_back(texto);
+  }
+};
+
+void BM_Calculo(benchmark::State& state) {
+  const fs::path carpeta =
+      fs::temp_directory_path() / ("vasmo_bench_calculo_" + std::to_string(getpid()));
+  fs::create_directories(carpeta);
+  escribe_trabajo(carpeta, state.range(0) != 0);
+  g_mide = state.range(1) != 0;
+  fija_carpeta_actual(ruta_sistema(carpeta));
+  Cuentas suma;
+  double total = 0;
+  std::vector<double> pasos;
+  std::string tiempos;
+  for (auto _ : state) {
+    reinicia_modelo_vasmo();
+    reinicia_rigideces_vasmo();
+    reinicia_avisos_pretensado();
+    ArchivoVmr = ruta_sistema(carpeta / "viga.VMR");
+    CarpetaVmr = ruta_sistema(carpeta) + "\\";
+    NombreVmr = "viga";
+    TituloObra = ruta_sistema(carpeta / "viga");
+    Marcas registro;
+    g_cuentas = {};
+    g_llamadas_fichero = 0;
+    const auto t0 = Reloj::now();
+    try {
+      calcula_vasmo_opcion(nullptr, &registro);
+    } catch (const std::exception& e) {
+      state.SkipWithError(("el cálculo se detuvo: " + std::string(e.what())).c_str());
+      break;
+    }
+    const auto t1 = Reloj::now();
+    total += ms_desde(t0);
+    for (int f = 0; f < kNumFases; ++f) {
+      suma.total[f] += g_cuentas.total[f];
+      suma.ficheros[f] += g_cuentas.ficheros[f];
+    }
+    pasos.clear();
+    registro.marcas.push_back(t1);
+    for (std::size_t i = 0; i + 1 < registro.marcas.size(); ++i)
+      pasos.push_back(
+          std::chrono::duration<double, std::milli>(registro.marcas[i + 1] - registro.marcas[i])
+              .count());
+    if (std::getenv("VASMO_BENCH_PASOS"))
+      for (std::size_t i = 0; i < pasos.size(); ++i)
+        std::fprintf(stderr, "%s %.1f\n", registro.textos[i].c_str(), pasos[i]);
+    tiempos =
+        registro.textos.empty() ? "" : registro.textos.front() + " … " + registro.textos.back();
+  }
+  const double n = static_cast<double>(state.iterations());
+  double ficheros = 0;
+  for (double f : suma.ficheros) ficheros += f;
+  if (g_mide) {
+    state.counters["paso"] = (suma.total[kPaso] - suma.ficheros[kPaso]) / n;
+    state.counters["secciones"] = (suma.total[kSecciones] - suma.ficheros[kSecciones]) / n;
+    state.counters["caracteristicas"] =
+        (suma.total[kCaracteristicas] - suma.ficheros[kCaracteristicas]) / n;
+    state.counters["ficheros"] = ficheros / n;
+    state.counters["llamadas"] = g_llamadas_fichero;
+    state.counters["resto"] = (total - suma.total[kPaso] - suma.total[kSecciones] -
+                               suma.total[kCaracteristicas] - suma.ficheros[kResto]) /
+                              n;
+  }
+  g_mide = false;
+  state.counters["pasos"] = static_cast<double>(pasos.size());
+  if (!pasos.empty()) {
+    state.counters["primero"] = pasos.front();
+    state.counters["medio"] = pasos[pasos.size() / 2];
+    state.counters["ultimo"] = pasos.back();
+  }
+  state.SetLabel(tiempos);
+  reinicia_carpeta_actual();
+  reinicia_modelo_vasmo();
+  std::error_code ec;
+  fs::remove_all(carpeta, ec);
+}
+// Without and with the phases timed (the clock reads of the file calls add to the run), then the
+// cracked run with its phases.
+BENCHMARK(BM_Calculo)
+    ->ArgNames({"fisuracion", "fases"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

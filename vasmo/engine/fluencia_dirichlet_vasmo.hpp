@@ -1,0 +1,96 @@
+#pragma once
+// Creep of the concrete fibres by an exponential (Dirichlet) series, calculation model 4.
+//
+// At every creep step the creep coefficient of the selected creep law (fi) is fitted, for the age
+// of a part at the start of the interval, by least squares with NumTerminos exponential terms of
+// fixed rates lambda(j) = ParametrosModeloCalculo[j] [1/day], on the logarithmic calculation ages
+// of the run. Each fibre keeps one hidden value per term (EstadoDirichlet); the stress increments
+// of the fibre update them and give the creep strain of the next interval without storing the
+// stress history. Also the mean relative humidity of the environment over a part's life and the
+// non-linear creep factor.
+//
+// The part data come from the working section type (SeccionTipoActual, in the section update's
+// order) and the instantaneous moduli from the working section record (SeccionBarraActual).
+// Status texts go to the sink of the caller; messages through muestra_mensaje().
+
+#include <string>
+
+#include "common/salida_estado.hpp"
+#include "common/tabla.hpp"
+#include "vasmo/engine/modelo_vasmo.hpp"
+
+// Sizes of the fit and of the hidden state.
+inline constexpr int kMaxTerminosDirichlet = 4;
+inline constexpr int kMaxPuntosDirichlet = 400;
+inline constexpr int kMaxFibrasParte = 31;
+// Values of the hidden state of one section: parts × fibres × terms (the AG.<s> file).
+inline constexpr int kValoresEstadoDirichlet =
+    kMaxPartesHormigon * kMaxFibrasParte * kMaxTerminosDirichlet;  // 1240
+
+// Hidden state of one section: H[p][j][k], part p, fibre j, term k (strain).
+using EstadoDirichlet =
+    TablaFija<TablaFija<TablaFija<double, 1, kMaxTerminosDirichlet>, 1, kMaxFibrasParte>, 1,
+              kMaxPartesHormigon>;
+// Coefficients a(1..NumTerminos) of the series of one part.
+using CoeficientesDirichlet = TablaFija<double, 1, kMaxTerminosDirichlet>;
+// Normal equations: NumTerminos rows, right-hand side in column NumTerminos + 1.
+using MatrizNormalDirichlet =
+    TablaFija<TablaFija<double, 1, kMaxTerminosDirichlet + 1>, 1, kMaxTerminosDirichlet>;
+// Fitting ages τ(0..m).
+using TiemposAjusteDirichlet = TablaFija<double, 0, kMaxPuntosDirichlet>;
+
+// Working data of the creep increments of one section update (creep-step mode). Reset
+// parte_anterior to 0 (or build a new one) at the start of every section update: the first call
+// then fits its part.
+struct contexto_fluencia_dirichlet {
+  std::string base_seccion;   // section file base (job base + section code), for the status text
+  double t_anterior = 0.0;    // calculation time before t_actual
+  double t_actual = 0.0;      // start of the interval
+  double t_siguiente = 0.0;   // end of the interval
+  double t_activacion = 0.0;  // activation time of the section's bar
+  int parte_anterior = 0;     // part of the previous call; 0: none yet in this update
+  CoeficientesDirichlet a;    // coefficients of parte_anterior
+  SalidaEstado* barra_estado = nullptr;  // status texts ("nl = ", the fit's texts)
+};
+
+// Message of a zero instantaneous modulus (one text; character 13 between its two sentences).
+extern const std::string kMensajeModuloNuloDirichlet;
+// Message of singular normal equations.
+extern const std::string kMensajeMatrizSingularDirichlet;
+
+// Creep strain increment of fibre j of part p over [t_actual, t_siguiente]; updates H[p][j][·]
+// and appends an "eps_fl=" line to TituloObra + ".INCESF". `tension_total` is the fibre's total
+// stress (HistoriaPartesSeccion), `incremento_tension` its stress increment since the last creep
+// step [kg/cm2]. A zero modulus of the part gives the message above and a zero new hidden value
+// for every term (whatever lambda·Δt).
+double fluencia_fibra_dirichlet(contexto_fluencia_dirichlet& ctx, EstadoDirichlet& H, int p, int j,
+                                double tension_total, double incremento_tension);
+
+// Fits a(1..NumTerminos) for part p of the working section type loaded at age tau0 [days], on
+// the NumTiemposCalculo log-spaced ages; t_colado is the part's casting time. a is 0 when the
+// normal equations are singular (message). Returns false then. A fit of more than 400 points or
+// 4 terms is refused (comprueba_dimensiones_dirichlet).
+bool calcula_coeficientes_dirichlet(CoeficientesDirichlet& a, int p, double tau0, double t_colado,
+                                    const std::string& base_seccion,
+                                    SalidaEstado* barra_estado = nullptr);
+
+// Refuses, with a message naming the section type and the part and Detencion, a fit of more than
+// kMaxPuntosDirichlet points or kMaxTerminosDirichlet terms.
+void comprueba_dimensiones_dirichlet(int num_puntos, int num_terminos, int tipo, int parte);
+
+// The fitting ages: τ(0) = tau0, τ(1) = tau0 + ct1, τ(k+1) = τ(k) + 10^(1/ct2)·(τ(k) − τ(k−1)).
+void calcula_tiempos_ajuste_dirichlet(TiemposAjusteDirichlet& tau, double tau0, int m, double ct1,
+                                      double ct2);
+
+// Gaussian elimination with partial pivoting of the n × (n + 1) normal equations; false (a
+// untouched) when a column has no pivot above 1e-35.
+bool resuelve_sistema_gauss(MatrizNormalDirichlet& N, int n, CoeficientesDirichlet& a);
+
+// Non-linear creep factor (≥ 1) for a fibre stress sigma and a strength fck [kg/cm2], with
+// ParametrosFluenciaNoLineal and CodigoTraccion; 1 when the switch is off.
+double factor_no_linealidad(bool activo, double sigma, double fck);
+
+// Relative humidity [%] of HistoriaAmbiental at time x (linear between measurements).
+double interpola_humedad_ambiental(double x);
+// Mean relative humidity [%] between the casting time t0 of a part and t.
+double humedad_media_parte(double t0, double t);

@@ -1,0 +1,388 @@
+#include "vasmo/engine/lineas_seccion_vasmo.hpp"
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
+#include "common/errores.hpp"
+#include "common/numeros.hpp"
+#include "common/texto.hpp"
+#include "vasmo/engine/cabeceras_vasmo.hpp"
+#include "vasmo/engine/datos_leyes_vasmo.hpp"
+#include "vasmo/engine/leyes_hormigon_vasmo.hpp"
+#include "vasmo/engine/utilidades_vasmo.hpp"
+
+namespace {
+
+// Positions of the result files in SalidaResultados.
+constexpr int kSalidaPsv = 3;
+constexpr int kSalidaAes = 4;
+constexpr int kSalidaSig = 5;
+constexpr int kSalidaAct = 6;
+constexpr int kSalidaRel = 7;
+
+constexpr int kGuionesHistoria = 85;
+
+std::string real(double x, int ancho, int decimales) { return formatea_fijo(x, decimales, ancho); }
+std::string entero(long long n, int ancho) { return alinea_derecha(entero_a_texto(n), ancho); }
+std::string blancos(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+int barra_de_seccion(int s) { return (s - 1) / kSeccionesPorBarra + 1; }
+
+// Opens `nombre` for appending; false (after the helper's message) when it cannot be opened.
+bool anade(TArchivoTexto& f, const std::string& nombre) {
+  abre_anadir(f, nombre);
+  return f.abierto();
+}
+
+bool anade_resultados(TArchivoTexto& f, const std::string& extension) {
+  return anade(f, TituloObra + extension);
+}
+
+// The leading part of the .PSV and .AES lines: the time opens the block of an output time on the
+// first line of section 1, after an empty line.
+void escribe_tiempo_bloque(TArchivoTexto& f, int s, int k, double t_siguiente) {
+  if (s == 1 && k == 1) {
+    f.escribe_linea();
+    f.escribe(real(t_siguiente, 10, 2));
+  } else {
+    f.escribe(blancos(10));
+  }
+}
+
+double humedad_o_cero(const HumedadMediaParte& humedad_media, int p, double t) {
+  return humedad_media ? humedad_media(p, t) : 0.0;
+}
+
+}  // namespace
+
+std::string base_archivo_seccion(const std::string& base_trabajo, int s) {
+  const int b = barra_de_seccion(s);
+  const int i = s - kSeccionesPorBarra * (b - 1);
+  return base_trabajo + entero_a_texto(10LL * b + i);
+}
+
+// ---- <job>.INCESF ------------------------------------------------------------------------------
+
+std::string linea_incesf(int s, double dN_ret, double dM_ret, double dN_fl, double dM_fl,
+                         double dN_rel, double dM_rel) {
+  std::string linea = entero(barra_de_seccion(s), 5) + entero(s, 5) + " ";
+  for (double x : {dN_ret, dM_ret, dN_fl, dM_fl, dN_rel, dM_rel}) linea += " " + real(x, 8, 3);
+  return linea;
+}
+
+void escribe_linea_incesf(int s, double dN_ret, double dM_ret, double dN_fl, double dM_fl,
+                          double dN_rel, double dM_rel) {
+  TArchivoTexto f;
+  if (!anade_resultados(f, ".INCESF")) return;
+  f.escribe_linea(linea_incesf(s, dN_ret, dM_ret, dN_fl, dM_fl, dN_rel, dM_rel));
+  f.cierra();
+}
+
+std::string linea_eps_fl_incesf(double deformacion, double modulo) {
+  // Scientific form of width 10: sign or blank, one digit, one decimal, a four-digit exponent.
+  const std::string e = (deformacion < 0 ? "" : " ") + formatea_exponente(deformacion, 2, 4);
+  return "eps_fl=" + alinea_derecha(e, 10) + " Ecinst[parte]=" + real(modulo, 10, 3) + " ";
+}
+
+void escribe_eps_fl_incesf(double deformacion, double modulo) {
+  TArchivoTexto f;
+  if (!anade_resultados(f, ".INCESF")) return;
+  f.escribe_linea(linea_eps_fl_incesf(deformacion, modulo));
+  f.cierra();
+}
+
+// ---- .ACT, .PSV, .AES, .SIG --------------------------------------------------------------------
+
+void escribe_lineas_act(const seccion_barra& seccion, double t_siguiente) {
+  if (!std::as_const(SalidaResultados)[kSalidaAct] || NumFamilias == 0) return;
+  TArchivoTexto f;
+  if (!anade_resultados(f, ".ACT")) return;
+  for (int k = 1; k <= seccion.familias; ++k) {
+    const familia_en_seccion& paso = seccion.familia[k];
+    if (!(paso.t_tesado < t_siguiente)) continue;
+    f.escribe_linea(real(t_siguiente, 10, 2) + entero(seccion.numero, 15) +
+                    entero(paso.familia, 5) + real(TensionPreviaRelajacion, 10, 2) +
+                    real(paso.estado[2], 20, 2));
+  }
+  f.cierra();
+}
+
+void escribe_lineas_psv(const seccion_barra& seccion, double t_siguiente) {
+  if (!std::as_const(SalidaResultados)[kSalidaPsv]) return;
+  TArchivoTexto f;
+  if (!anade_resultados(f, ".PSV")) return;
+  const int s = seccion.numero;
+  for (int k = 1; k <= SeccionTipoActual.num_capas; ++k) {
+    escribe_tiempo_bloque(f, s, k, t_siguiente);
+    const std::string codigos = k == 1 ? entero(s, 15) + entero(k, 15) : entero(k, 30);
+    f.escribe_linea(codigos + real(seccion.acero_pasivo[k], 20, 2));
+  }
+  f.cierra();
+}
+
+void escribe_lineas_aes(const seccion_barra& seccion, double t_siguiente) {
+  if (!std::as_const(SalidaResultados)[kSalidaAes]) return;
+  TArchivoTexto f;
+  if (!anade_resultados(f, ".AES")) return;
+  const int s = seccion.numero;
+  for (int k = 1; k <= SeccionTipoActual.num_perfiles && k <= kMaxPerfilesAcero; ++k) {
+    escribe_tiempo_bloque(f, s, k, t_siguiente);
+    const std::string codigos = k == 1 ? entero(s, 15) + entero(k, 15) : entero(k, 30);
+    f.escribe_linea(codigos + real(seccion.acero_estructural[1], 13, 2) +
+                    real(seccion.acero_estructural[2], 13, 2));
+  }
+  f.cierra();
+}
+
+void escribe_lineas_sig(int s, const fibras_seccion& fibras, double t_siguiente) {
+  if (!std::as_const(SalidaResultados)[kSalidaSig]) return;
+  TArchivoTexto f;
+  if (!anade_resultados(f, ".SIG")) return;
+  const auto& tensiones = std::as_const(HistoriaPartesSeccion)[s];
+  for (int p = 1; p <= fibras.num_partes; ++p) {
+    const int n = fibras.num_fibras[p];
+    for (int j = 1; j <= n; ++j) {
+      if (j == 1) {
+        f.escribe(real(t_siguiente, 10, 2) + entero(barra_de_seccion(s), 10) + entero(s, 11) +
+                  entero(p, 9));
+      } else if (j == n) {
+        f.escribe(blancos(40));
+      } else {
+        continue;
+      }
+      f.escribe_linea(real(fibras.ordenada[p][j], 11, 2) + real(tensiones[p][j], 11, 2));
+    }
+  }
+  f.escribe_linea();
+  f.cierra();
+}
+
+// ---- <job>.REL ---------------------------------------------------------------------------------
+
+std::string linea_rel_modelo2(double t_siguiente, double t_referencia, int s, int familia,
+                              double sigma_nr, double sigma, double incremento) {
+  return real(t_siguiente, 10, 2) + real(t_referencia, 10, 2) + entero(s, 5) + entero(familia, 5) +
+         real(sigma_nr, 13, 2) + real(sigma, 12, 2) + real(incremento, 14, 2);
+}
+
+void escribe_linea_rel_modelo2(double t_siguiente, double t_referencia, int s, int familia,
+                               double sigma_nr, double sigma, double incremento) {
+  // Without its switch the file has no head and is not written.
+  if (!std::as_const(SalidaResultados)[kSalidaRel]) return;
+  TArchivoTexto f;
+  if (!anade_resultados(f, ".REL")) return;
+  f.escribe_linea(
+      linea_rel_modelo2(t_siguiente, t_referencia, s, familia, sigma_nr, sigma, incremento));
+  f.cierra();
+}
+
+std::string linea_rel_modelo3(double t_siguiente, double t_referencia, int s, int familia,
+                              double dsigma_cs, double perdida) {
+  return real(t_siguiente, 10, 2) + real(t_referencia, 10, 2) + entero(s, 10) +
+         entero(familia, 12) + real(dsigma_cs, 17, 2) + real(perdida, 19, 2);
+}
+
+void escribe_linea_rel_modelo3(double t_siguiente, double t_referencia, int s, int familia,
+                               double dsigma_cs, double perdida) {
+  if (!std::as_const(SalidaResultados)[kSalidaRel]) return;
+  TArchivoTexto f;
+  if (!anade_resultados(f, ".REL")) return;
+  f.escribe_linea(linea_rel_modelo3(t_siguiente, t_referencia, s, familia, dsigma_cs, perdida));
+  f.cierra();
+}
+
+// ---- Stress-history files ----------------------------------------------------------------------
+
+std::string nombre_archivo_historia(const std::string& base_seccion, int p, int j) {
+  return base_seccion + entero_a_texto(p) + ".H" + entero_a_texto(j);
+}
+
+void inicia_archivo_historia(const std::string& base_seccion, int p, int j) {
+  TArchivoTexto f;
+  crea_archivo(f, nombre_archivo_historia(base_seccion, p, j));
+  if (!f.abierto()) return;
+  f.escribe_linea("HISTORIA TENSIONAL PARTE " + entero_a_texto(p) + " FIBRA " + entero_a_texto(j));
+  f.escribe_linea();
+  escribe_guiones_vasmo(f, kGuionesHistoria);
+  f.escribe_linea("    t                inc_sigma      ");
+  f.escribe_linea("  (d¡as)              (kg/cm2)      ");
+  escribe_guiones_vasmo(f, kGuionesHistoria);
+  f.cierra();
+}
+
+void escribe_historia_tensional(const std::string& base_seccion, const seccion_barra& seccion,
+                                const fibras_seccion& fibras, double eps, double kappa,
+                                double t_siguiente) {
+  for (int p = 1; p <= fibras.num_partes; ++p) {
+    const double E = seccion.E[p];
+    for (int j = 1; j <= fibras.num_fibras[p]; ++j) {
+      const std::string nombre = nombre_archivo_historia(base_seccion, p, j);
+      // A history that was never started (no update at the first load time) is not written,
+      // rather than showing a message for every fibre and step.
+      if (!existe_archivo_comun_vasmo(nombre)) continue;
+      const double inc = E * (eps + kappa * (fibras.ordenada[p][j] - OrdenadaReferencia) / 100.0) -
+                         fibras.tension_fluencia[p][j] + fibras.tension_retraccion[p];
+      TArchivoTexto f;
+      if (!anade(f, nombre)) continue;
+      f.escribe_linea(real(t_siguiente, 8, 2) + real(inc, 20, 2));
+      f.cierra();
+    }
+  }
+}
+
+// ---- <job>.REO ---------------------------------------------------------------------------------
+
+namespace {
+
+// Creep coefficient and compliance of part p loaded at age t0 and seen at age t.
+std::pair<double, double> fluencia_reo(int p, double t, double t0, double humedad) {
+  const parte_hormigon& parte = std::as_const(SeccionTipoActual.partes)[p];
+  const composicion_hormigon& comp = std::as_const(ComposicionesHormigon)[parte.composicion];
+  const auto modelo_modulo = static_cast<std::int16_t>(ModeloModulo);
+  const datos_fluencia d = datos_fluencia_parte(p, t, t0, humedad);
+  double J = fi(ModeloFluencia, comp.tipo_cemento, modelo_modulo, d);
+  double phi = 0.0;
+  if (comp.q1 != 0.0) {
+    phi = J / comp.q1 - 1.0;
+  } else {
+    double E28 = d.E28;
+    const double E0 =
+        calcula_modulo_hormigon_edad(modelo_modulo, E28, comp.tipo_cemento, d.fck, t0, 0.0,
+                                     d.coef_modulo_1, d.coef_modulo_2, FlexibilidadInstantanea);
+    phi = E0 * J * 1e-6 - 1.0;
+  }
+  if (phi < 0.0) phi = J = 0.0;
+  return {phi, J};
+}
+
+double retraccion_reo(int p, double t, double humedad) {
+  const parte_hormigon& parte = std::as_const(SeccionTipoActual.partes)[p];
+  const composicion_hormigon& comp = std::as_const(ComposicionesHormigon)[parte.composicion];
+  return calcula_retraccion_modelo(ModeloRetraccion, comp.tipo_cemento,
+                                   static_cast<std::int16_t>(ModeloModulo),
+                                   datos_retraccion_parte(p, t, humedad), comp.factor_retraccion);
+}
+
+}  // namespace
+
+void escribe_reologia_reo(int s, double t_siguiente, double t_activacion,
+                          const HumedadMediaParte& humedad_media) {
+  const std::string nombre = TituloObra + ".REO";
+  TArchivoTexto f;
+  if (PrimerListadoReologico) {
+    crea_archivo(f, nombre);
+    if (!f.abierto()) return;
+    f.escribe_linea("Archivo: " + TituloObra + ".VMR");
+    f.escribe_linea();
+    f.escribe_linea("PARAMETROS REOLOGICOS");
+    f.escribe_linea();
+  } else if (!anade(f, nombre)) {
+    return;
+  }
+  const seccion_tipo& tipo = SeccionTipoActual;
+  const int partes = tipo.num_partes;
+  const double t_calculo = TiempoFinal;
+
+  f.escribe_linea();
+  f.escribe_linea("sección: " + entero_a_texto(s));
+  f.escribe_linea();
+  f.escribe_linea("Tiempo de actuación de la barra: " + real(t_activacion, 1, 2));
+  const double retraso1 = partes >= 1 ? std::as_const(tipo.partes)[1].retraso_hormigonado : 0.0;
+  f.escribe_linea("Hormigonado de la sección respecto tiempo de act de la barra: " +
+                  real(retraso1, 1, 2));
+  f.escribe_linea("Tiempo de cálculo: " + real(t_calculo, 1, 2));
+  f.escribe_linea();
+
+  f.escribe_linea("1. Fluencia");
+  f.escribe_linea();
+  escribe_guiones_vasmo(f, kGuionesResultados);
+  f.escribe_linea(" parte       hip         t_apl           fi(t,to)      J(t,to)");
+  f.escribe_linea("                         [días]                       [10-6/MPa]");
+  escribe_guiones_vasmo(f, kGuionesResultados);
+  f.escribe_linea();
+  for (int p = 1; p <= partes; ++p) {
+    const double t_c = t_activacion + std::as_const(tipo.partes)[p].retraso_hormigonado;
+    const double humedad = humedad_o_cero(humedad_media, p, t_siguiente);
+    for (int h = 1; h <= NumHipotesis; ++h) {
+      const double t_h = std::as_const(Hipotesis)[h][1];
+      double phi = 0.0, J = 0.0;
+      if (t_c < t_h) std::tie(phi, J) = fluencia_reo(p, t_calculo - t_c, t_h - t_c, humedad);
+      f.escribe_linea(entero(p, 5) + entero(h, 10) + real(t_h - t_c, 15, 2) + real(phi, 16, 2) +
+                      real(J, 16, 2));
+    }
+    f.escribe_linea();
+  }
+
+  f.escribe_linea("2. Retracción");
+  f.escribe_linea();
+  escribe_guiones_vasmo(f, kGuionesResultados);
+  f.escribe_linea(" parte   t_horm   hip    t_apl    î(t_h,t_apl)     î(t_h,t_c)");
+  f.escribe_linea("         [días]          [días]       [1E+6]         [1E+6]");
+  escribe_guiones_vasmo(f, kGuionesResultados);
+  for (int p = 1; p <= partes; ++p) {
+    const double t_c = t_activacion + std::as_const(tipo.partes)[p].retraso_hormigonado;
+    const double humedad = humedad_o_cero(humedad_media, p, t_siguiente);
+    for (int h = 1; h <= NumHipotesis; ++h) {
+      const double t_h = std::as_const(Hipotesis)[h][1];
+      double r_apl = 0.0, r_calculo = 0.0;
+      if (t_c < t_h) {
+        r_apl = retraccion_reo(p, t_h - t_c, humedad);
+        r_calculo = retraccion_reo(p, t_calculo - t_c, humedad);
+      }
+      f.escribe_linea(entero(p, 5) + real(t_c, 9, 2) + entero(h, 6) + real(t_h - t_c, 10, 2) +
+                      real(r_apl, 12, 0) + real(r_calculo, 18, 0));
+    }
+    f.escribe_linea();
+  }
+  f.cierra();
+  PrimerListadoReologico = false;
+}
+
+// ---- <job>AG.<s> -------------------------------------------------------------------------------
+
+std::string nombre_archivo_estado_fluencia(int s) { return TituloObra + "AG." + entero_a_texto(s); }
+
+void guarda_estado_fluencia(int s, const EstadoFluenciaSeccion& estado) {
+  std::string texto;
+  texto.reserve(static_cast<std::size_t>(kRealesEstadoFluencia) * 27);
+  for (int p = 1; p <= kMaxPartesHormigon; ++p)
+    for (int j = 1; j <= kValoresHistoriaParte; ++j)
+      for (int k = 1; k <= kTerminosEstadoFluencia; ++k) {
+        texto += formatea_exponente(estado[p][j][k], 17, 4);
+        texto += "\r\n";
+      }
+  TArchivoTexto f;
+  crea_archivo(f, nombre_archivo_estado_fluencia(s));
+  if (!f.abierto()) return;
+  f.escribe(texto);
+  f.cierra();
+}
+
+bool lee_estado_fluencia(int s, EstadoFluenciaSeccion& estado) {
+  const std::string nombre = nombre_archivo_estado_fluencia(s);
+  TArchivoTexto f;
+  resultado_es();
+  f.asigna(nombre);
+  if (!f.abre_lectura()) {
+    const int codigo = resultado_es();
+    if (codigo == 2 || codigo == 3) return false;  // no state yet: it stays as it is
+    abre_lectura(f, nombre);                       // the helper's message for other failures
+    return false;
+  }
+  EstadoFluenciaSeccion leido;
+  for (int p = 1; p <= kMaxPartesHormigon; ++p)
+    for (int j = 1; j <= kValoresHistoriaParte; ++j)
+      for (int k = 1; k <= kTerminosEstadoFluencia; ++k) {
+        if (f.fin_archivo()) throw ErrorES(100, nombre);
+        double x = 0.0;
+        if (!convierte_real(recorta(f.lee_linea()), x)) throw ErrorES(106, nombre);
+        leido[p][j][k] = x;
+      }
+  f.cierra();
+  estado = std::move(leido);
+  return true;
+}

@@ -1,0 +1,254 @@
+// The step-by-step run as a whole, on a small job (tests/data/calculo): a continuous beam of two
+// 10 m spans on three supports, and a column under the far end that is never built before the
+// final time of 60 days; 2 t/m on the first span at day 28 and on the second at day 42.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/lstcondp.hpp"
+#include "common/tests/ayuda_pruebas.hpp"
+#include "vasmo/engine/calculo_vasmo.hpp"
+#include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/engine/pretensado_vasmo.hpp"
+#include "vasmo/engine/rigideces_vasmo.hpp"
+
+namespace {
+
+// A log that keeps its lines and what was done to it.
+class RegistroPrueba : public SalidaProgreso {
+ public:
+  std::vector<std::string> lineas;
+  std::vector<std::string> tiempos;  // every text put on line 2
+  int limpiezas = 0;
+  void limpia_progreso() override {
+    lineas.clear();
+    ++limpiezas;
+  }
+  void anade_linea_progreso(const std::string& texto) override { lineas.push_back(texto); }
+  void cambia_linea_progreso(int i, const std::string& texto) override {
+    while (static_cast<int>(lineas.size()) <= i) lineas.emplace_back();
+    lineas[static_cast<std::size_t>(i)] = texto;
+    if (i == 2) tiempos.push_back(texto);
+  }
+};
+
+// One block of a reactions file: its time and, per node, Rx, Ry, M.
+struct BloqueReacciones {
+  std::string tiempo;
+  std::map<int, std::vector<double>> nudos;
+};
+
+std::vector<BloqueReacciones> lee_bloques_rea(const std::string& texto) {
+  std::vector<BloqueReacciones> bloques;
+  std::istringstream in(texto);
+  std::string linea;
+  bool en_bloque = false;
+  while (std::getline(in, linea)) {
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    if (linea.rfind("Tiempo: ", 0) == 0) {
+      bloques.push_back({linea.substr(8, linea.find(' ', 8) - 8), {}});
+      en_bloque = true;
+      continue;
+    }
+    if (!en_bloque || linea.empty()) continue;
+    std::istringstream campos(linea);
+    std::string nudo;
+    double rx = 0, ry = 0, m = 0;
+    if (!(campos >> nudo >> rx >> ry >> m)) continue;
+    if (nudo.back() == '*') nudo.pop_back();
+    bloques.back().nudos[std::stoi(nudo)] = {rx, ry, m};
+  }
+  return bloques;
+}
+
+class CalculoVasmoPrueba : public PruebaConCarpeta {
+ protected:
+  void SetUp() override {
+    PruebaConCarpeta::SetUp();
+    reinicia_modelo_vasmo();
+    reinicia_rigideces_vasmo();
+    reinicia_avisos_pretensado();
+  }
+  void TearDown() override {
+    reinicia_modelo_vasmo();
+    reinicia_rigideces_vasmo();
+    reinicia_avisos_pretensado();
+    TituloObra.clear();
+    PruebaConCarpeta::TearDown();
+  }
+  // The job in the temporary folder, as "Abrir" leaves it.
+  void prepara(const Cambios& cambios_vmr = {}) {
+    copia_fixture("calculo/obra.VMR", cambios_vmr);
+    for (const char* f : {"obra.MTA", "obra1.hip", "obra2.hip"})
+      copia_fixture(std::string("calculo/") + f);
+    ArchivoVmr = sistema("obra.VMR");
+    CarpetaVmr = sistema() + "\\";
+    NombreVmr = "obra";
+    TituloObra = sistema("obra");
+    FactorModulo = 1.0;  // as the non-linear matrix analysis leaves it
+  }
+  void sin_avisos() {
+    for (const std::string& t : avisos().textos()) ADD_FAILURE() << t;
+  }
+};
+
+TEST(TextoTiempoProgreso, CincoCifrasSignificativasYDosDecimales) {
+  const std::pair<double, const char*> casos[] = {{0.5, "Tiempo: 0.50"},
+                                                  {41.99, "Tiempo: 41.99"},
+                                                  {28.123456, "Tiempo: 28.12"},
+                                                  {1234.567, "Tiempo: 1234.60"},
+                                                  {10000.0, "Tiempo: 10000.00"}};
+  for (const auto& [t, texto] : casos) EXPECT_EQ(texto_tiempo_progreso(t), texto) << t;
+}
+
+// The menu run to its final time: the progress, the result files with their heads and one block
+// per output time, the auxiliary files gone, the temperatures and the copy of the displacements,
+// and the reactions of every step in equilibrium with the step's loads.
+TEST_F(CalculoVasmoPrueba, CalculoDelMenuHastaElTiempoFinal) {
+  prepara();
+  RegistroPrueba registro;
+  registro.lineas = {"de antes"};
+  calcula_vasmo_menu(nullptr, &registro, nullptr);
+  sin_avisos();
+  EXPECT_EQ(FactorModulo, 10.0);
+
+  EXPECT_EQ(registro.lineas,
+            (std::vector<std::string>{"", "", "Tiempo: 60.00", "Cálculo terminado"}));
+  ASSERT_GE(registro.tiempos.size(), 4u);
+  EXPECT_EQ(registro.tiempos.front(), "Tiempo: 28.50");
+  EXPECT_EQ(registro.tiempos.back(), "Tiempo: 60.00");
+
+  // Every step solved wrote its reactions: the creep steps in the order of the progress, the
+  // load steps at 28 and 42 exactly, the creep step before 42 ending 0.01 days earlier.
+  const std::vector<BloqueReacciones> rea = lee_bloques_rea(lee_bytes("obra.REA"));
+  std::vector<std::string> tiempos_rea;
+  for (const auto& b : rea) tiempos_rea.push_back(b.tiempo);
+  std::vector<std::string> esperados{"28.00"};
+  for (const std::string& t : registro.tiempos) {
+    esperados.push_back(t.substr(8));
+    if (t == "Tiempo: 41.99") esperados.push_back("42.00");
+  }
+  EXPECT_EQ(tiempos_rea, esperados);
+
+  // Equilibrium: 20 t at x = 5 (day 28) and at x = 15 (day 42); creep steps carry no load.
+  const std::map<int, double> x_nudo{{1, 0.0}, {2, 10.0}, {3, 20.0}, {4, 20.0}};
+  const std::map<int, double> y_nudo{{1, 0.0}, {2, 0.0}, {3, 0.0}, {4, -5.0}};
+  for (const BloqueReacciones& b : rea) {
+    SCOPED_TRACE("Tiempo " + b.tiempo);
+    ASSERT_EQ(b.nudos.size(), 4u);
+    double fx = 0, fy = 0, m = 0;
+    if (b.tiempo == "28.00") fy = -20, m = 5 * -20.0;
+    if (b.tiempo == "42.00") fy = -20, m = 15 * -20.0;
+    for (const auto& [n, r] : b.nudos) {
+      fx += r[0];
+      fy += r[1];
+      m += x_nudo.at(n) * r[1] - y_nudo.at(n) * r[0] - r[2];
+    }
+    EXPECT_NEAR(fx, 0.0, 3e-3);
+    EXPECT_NEAR(fy, 0.0, 3e-3);
+    EXPECT_NEAR(m, 0.0, 5e-2);
+  }
+
+  // Heads, then one block per output time (the load times and the final time).
+  for (const char* ext : {".INCESF", ".CAR", ".DES", ".DEF", ".ESF", ".REA", ".SIG"})
+    EXPECT_NE(lee_bytes(std::string("obra") + ext).find("--------"), std::string::npos) << ext;
+  for (const char* ext : {".ACT", ".PSV", ".AES", ".REL", ".DEP"})
+    EXPECT_FALSE(std::filesystem::exists(host(std::string("obra") + ext))) << ext;
+  const std::string car = lee_bytes("obra.CAR");
+  std::vector<std::string> tiempos_car;
+  std::istringstream in(car.substr(car.rfind("-----\r\n") + 7));
+  std::string linea;
+  while (std::getline(in, linea))
+    if (linea.size() > 8 && (tiempos_car.empty() || tiempos_car.back() != linea.substr(0, 8)))
+      tiempos_car.push_back(linea.substr(0, 8));
+  EXPECT_EQ(tiempos_car, (std::vector<std::string>{"   28.00", "   42.00", "   60.00"}));
+
+  // The auxiliary files are gone; the restart file of the sections is kept when written.
+  for (int s = 1; s <= 9; ++s)
+    EXPECT_FALSE(std::filesystem::exists(host("obraAG." + std::to_string(s)))) << s;
+  EXPECT_FALSE(std::filesystem::exists(host("obra.MRG")));
+  // Without cracking the times 42 and 187 are plain steps.
+  EXPECT_FALSE(std::filesystem::exists(host("obra996.hip")));
+
+  // The menu run's own files.
+  EXPECT_EQ(lee_bytes("obra.des.corr"), lee_bytes("obra.DES"));
+  const std::string temperaturas = lee_bytes("Temperaturas.TMP");
+  EXPECT_NE(temperaturas.find("\r\n60 1 1 "), std::string::npos) << temperaturas.substr(0, 300);
+}
+
+// Option 0: the same run without temperatures and without the copy; its memo is cleared at
+// every creep step and the time goes to the rich-text log.
+TEST_F(CalculoVasmoPrueba, OpcionCeroSinTemperaturasNiCopia) {
+  prepara();
+  ModoTrost = true;  // left on by an age-adjusted run before
+  RegistroPrueba memo;
+  RegistroPrueba registro;
+  calcula_vasmo_opcion(&memo, &registro);
+  sin_avisos();
+  EXPECT_EQ(FactorModulo, 10.0);
+  EXPECT_FALSE(ModoTrost);
+  EXPECT_EQ(memo.limpiezas, static_cast<int>(registro.tiempos.size()));
+  EXPECT_EQ(registro.lineas,
+            (std::vector<std::string>{"", "", "Tiempo: 60.00", "Cálculo terminado"}));
+  EXPECT_FALSE(std::filesystem::exists(host("Temperaturas.TMP")));
+  EXPECT_FALSE(std::filesystem::exists(host("obra.des.corr")));
+  EXPECT_NE(lee_bytes("obra.REA").find("Tiempo: 60.00"), std::string::npos);
+}
+
+// With cracking on, the creep step that starts at 42 days removes the loads accumulated so far
+// and applies them again: the two load files are written, one the other's opposite.
+TEST_F(CalculoVasmoPrueba, FisuracionA42DiasDescargaYRecarga) {
+  prepara({{"0            fisuracion", "1            fisuracion"}});
+  RegistroPrueba registro;
+  calcula_vasmo_opcion(nullptr, &registro);
+  EXPECT_EQ(registro.lineas.back(), "Cálculo terminado");
+  const std::string descarga = lee_bytes("obra996.hip");
+  const std::string recarga = lee_bytes("obra997.hip");
+  ASSERT_FALSE(descarga.empty());
+  ASSERT_FALSE(recarga.empty());
+  EXPECT_NE(descarga, recarga);
+  EXPECT_NE(descarga.find("-2"), std::string::npos) << descarga;
+  // The cycle solved twice more within the step that starts at 42 days.
+  int bloques = 0;
+  const std::string rea = lee_bytes("obra.REA");
+  for (auto k = rea.find("Tiempo:"); k != std::string::npos; k = rea.find("Tiempo:", k + 1))
+    ++bloques;
+  EXPECT_EQ(bloques, static_cast<int>(registro.tiempos.size()) + 2 + 2);
+}
+
+// A data file without its structure file: the run stops after the reader's message, without
+// the closing text.
+TEST_F(CalculoVasmoPrueba, SinArchivoDeEstructuraNoHayCalculo) {
+  prepara();
+  std::filesystem::remove(host("obra.MTA"));
+  RegistroPrueba registro;
+  const std::string mensaje = detencion([&] { calcula_vasmo_opcion(nullptr, &registro); });
+  EXPECT_NE(mensaje.find("obra.MTA"), std::string::npos) << mensaje;
+  EXPECT_TRUE(registro.lineas.empty());
+}
+
+// Steps per decade so many that a step no longer changes the time (a model other than 4, whose
+// count of times refuses them first): the run stops instead of repeating the same time for ever.
+TEST_F(CalculoVasmoPrueba, PasoQueNoAvanzaDetieneElCalculo) {
+  prepara({{"0.5 3.0      ct1 ct2", "0.5 1E300    ct1 ct2"}});
+  std::string vmr = lee_bytes("obra.VMR");
+  const std::string modelo4 =
+      "4            tipo de modelo (serie de Dirichlet)\r\n2            numero de terminos\r\n"
+      "1\r\n0.1\r\n";
+  ASSERT_NE(vmr.find(modelo4), std::string::npos);
+  escribe_bytes("obra.VMR", vmr.replace(vmr.find(modelo4), modelo4.size(), "1\r\n"));
+  RegistroPrueba registro;
+  const std::string mensaje = detencion([&] { calcula_vasmo_opcion(nullptr, &registro); });
+  EXPECT_EQ(mensaje,
+            "El tiempo de cálculo no avanza a partir de 28.5 días. Revise los datos de "
+            "**TIEMPO.");
+  EXPECT_EQ(registro.tiempos, std::vector<std::string>{"Tiempo: 28.50"});
+}
+
+}  // namespace
