@@ -95,22 +95,6 @@ void lee_coacciones(TArchivoTexto& f) {
   }
 }
 
-// Three reals after the first 15 characters of a line of the forces file.
-void lee_valores_esfuerzos(const std::string& linea, const std::string& archivo, double& N,
-                           double& M) {
-  int nc = 0;
-  TCampos campos;
-  separa_campos(linea.size() > 15 ? linea.substr(15) : std::string(), ' ', nc, campos);
-  TablaFija<double, 1, 3> v;
-  for (int k = 1; k <= 3; ++k) {
-    bool ok = false;
-    lee_real_flag(campos[k], v[k], ok);
-    if (!ok) throw ErrorES(106, archivo);
-  }
-  N = v[1];
-  M = v[3];
-}
-
 void anade_titulo(const std::string& nombre, const std::string& titulo) {
   TArchivoTexto f;
   f.asigna(nombre);
@@ -126,6 +110,21 @@ void anade_titulo(const std::string& nombre, const std::string& titulo) {
 }
 
 }  // namespace
+
+void lee_valores_esfuerzos(const std::string& linea, const std::string& archivo, double& N,
+                           double& M) {
+  int nc = 0;
+  TCampos campos;
+  separa_campos(linea.size() > 15 ? linea.substr(15) : std::string(), ' ', nc, campos);
+  TablaFija<double, 1, 3> v;
+  for (int k = 1; k <= 3; ++k) {
+    bool ok = false;
+    lee_real_flag(campos[k], v[k], ok);
+    if (!ok) throw ErrorES(106, archivo);
+  }
+  N = v[1];
+  M = v[3];
+}
 
 bool lee_estructura_mta(const std::string& nombre) {
   TArchivoTexto f;

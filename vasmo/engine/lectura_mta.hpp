@@ -40,6 +40,11 @@ void lee_tiempos_reacciones_rea(const std::string& base, std::vector<double>& ti
 // Appends an empty line, the title and an empty line to TituloObra + ".REA" and + ".ESF".
 void escribe_titulo_rea_esf(const std::string& titulo);
 
+// N and M of a line of the forces file: the first and third of the three reals after its first
+// 15 characters (a malformed number is the I/O error 106 of the file).
+void lee_valores_esfuerzos(const std::string& linea, const std::string& archivo, double& N,
+                           double& M);
+
 // Axial force N and moment M of bar section s in TituloObra + ".ESF" for hypothesis h at time t,
 // in the pass whose title line is `cabecera`.
 void lee_esfuerzos_tiempo_esf(int h, int s, double& N, const std::string& cabecera, double& M,
