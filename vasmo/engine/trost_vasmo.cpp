@@ -154,7 +154,7 @@ double coeficiente_fluencia_trost(int modelo_fluencia, int tipo_cemento, int mod
   return Eref * (J / (datos.factor_flexibilidad * 1e6) - 1.0 / E0);
 }
 
-double calcula_modulo_diferido_parte(const seccion_barra& registro, int j, int i, double t, int h) {
+double calcula_modulo_diferido_parte(const seccion_barra& registro, int j, int i, double, int h) {
   const double E = std::as_const(registro.E_eff)[j];
   if (ModeloFluencia < 1 || ModeloFluencia > 3) return E;
   const parte_hormigon& parte = std::as_const(SeccionTipoActual.partes)[j];
@@ -164,15 +164,14 @@ double calcula_modulo_diferido_parte(const seccion_barra& registro, int j, int i
   datos_fluencia d = datos_fluencia_parte(j, TiempoFinal - t_ini - retraso, 0.0,
                                           std::as_const(HistoriaAmbiental)[1].humedad);
   switch (ModeloFluencia) {
-    case 1:
-      d.tapl =
-          std::max({kEdadCargaMinima, retraso, std::as_const(Hipotesis)[h][1] - t_ini - retraso});
-      break;
     case 2:
       d.tapl = parte.edad_secado;
       break;
     default:
-      d.tapl = std::max({kEdadCargaMinima, retraso, t - t_ini - retraso});
+      // The age at which the hypothesis loads the part: the creep terms of the run take their
+      // coefficient from that age too.
+      d.tapl =
+          std::max({kEdadCargaMinima, retraso, std::as_const(Hipotesis)[h][1] - t_ini - retraso});
   }
   const double F = coeficiente_fluencia_trost(ModeloFluencia, comp.tipo_cemento, ModeloModulo, d);
   return std::as_const(registro.E)[j] / (1.0 + kCoefEnvejecimiento * F);

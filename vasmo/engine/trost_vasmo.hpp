@@ -25,8 +25,9 @@ double coeficiente_fluencia_trost(int modelo_fluencia, int tipo_cemento, int mod
                                   const datos_fluencia& datos);
 
 // Age-adjusted modulus of concrete part j of `SeccionTipoActual` in bar section `registro` of bar
-// i at time t, for hypothesis h (its time is the loading time of creep law 1). Returns the stored
-// E'_j for creep laws other than 1, 2, 3.
+// i, for hypothesis h: the part is loaded at its age at the hypothesis's time (creep laws 1 and 3;
+// law 2 at its drying age), the age the run's creep terms take too, whatever the time t of the
+// call. Returns the stored E'_j for creep laws other than 1, 2, 3.
 double calcula_modulo_diferido_parte(const seccion_barra& registro, int j, int i, double t, int h);
 
 // Centroid ordinate ES/EA with the instantaneous moduli (-1 when EA = 0); the tendons are left out

@@ -288,11 +288,7 @@ TEST_F(CalculoTrostPrueba, SolvesPorPasadaYEquilibrio) {
 
 // A statically determinate bar under a constant axial force (shrinkage off): at the end of the
 // run its strain is sigma/E(t0)·(1 + phi(T - 0.01, t0)), phi the creep coefficient of the law.
-// Disabled: the delayed strain comes out as phi·E_eff/E'_sec times the instantaneous one, where
-// E_eff = E/(1 + 0.8 phi(T, t0)) of the creep terms and E'_sec is the age-adjusted modulus of the
-// section sums, which under creep law 3 takes the loading age at the current time (about 0.98 E
-// here): -92.7e-6 against -133.7e-6. To enable once the two moduli agree.
-TEST_F(CalculoTrostPrueba, DISABLED_FluenciaBajoTensionConstante) {
+TEST_F(CalculoTrostPrueba, FluenciaBajoTensionConstante) {
   prepara("axial", 1, {{"1 1 1 1      amplificaciones, p1, p2", "1 0 1 1      sin retraccion"}});
   ejecuta_calculo_trost(nullptr);
   for (const std::string& t : avisos().textos()) ADD_FAILURE() << t;

@@ -106,20 +106,22 @@ class TrostVasmo : public PruebaConCarpeta {
 };
 
 TEST_F(TrostVasmo, ModuloDiferidoConElCoeficienteDeFluenciaDeLaLey) {
-  // E'_j = E_j / (1 + 0.8 ff phi(TiempoFinal - t_ini, tapl)), E_j = 3e6; bar activated at 10.
+  // E'_j = E_j / (1 + 0.8 ff phi(TiempoFinal - t_ini, tapl)), E_j = 3e6; bar activated at 10;
+  // tapl the part's age when the hypothesis loads it (at least 0.1), whatever the current time.
   struct Caso {
     int ley;
-    double t;     // current time
+    double th;    // time of the hypothesis
     double tapl;  // loading age the law must use
   };
-  for (const Caso& c : {Caso{3, 38, 28}, Caso{3, 10.05, 0.1}, Caso{1, 38, 7}}) {
-    SCOPED_TRACE("ley " + std::to_string(c.ley) + " t " + std::to_string(c.t));
+  for (const Caso& c : {Caso{3, 38, 28}, Caso{3, 10.05, 0.1}, Caso{1, 17, 7}}) {
+    SCOPED_TRACE("ley " + std::to_string(c.ley) + " th " + std::to_string(c.th));
     ModeloFluencia = c.ley;
+    Hipotesis[1][1] = c.th;
     seccion_barra r;
     r.E[1] = 3e6;
     const double phi = c.ley == 3 ? phi_mc90(990, c.tapl) : phi_aci(990, c.tapl);
     const double esperado = 3e6 / (1 + 0.8 * kFactorFluencia * phi);
-    cerca(esperado, calcula_modulo_diferido_parte(r, 1, 1, c.t, 1));
+    cerca(esperado, calcula_modulo_diferido_parte(r, 1, 1, 500, 1));
     // What fi() returns for these laws is a compliance (1e-6 per unit of modulus), tens of units.
   }
 }
@@ -162,7 +164,8 @@ TEST_F(TrostVasmo, SumasInstantaneasYDiferidas) {
 
   // The age-adjusted modulus here: FlexibilidadInstantanea also fixes the law's E(tapl) (1e6/J),
   // which the compliance of fi() carries; phi itself does not depend on it.
-  const double Ed = E / (1 + 0.8 * kFactorFluencia * phi_mc90(990, 28));
+  // Loaded by hypothesis 1 at 17, at the age of 7 days.
+  const double Ed = E / (1 + 0.8 * kFactorFluencia * phi_mc90(990, 7));
   const double EA = E / 3e7 * 1500 + 0.7 * 10 + 0.65 * 5;
   const double ES = E / 3e7 * 37500 + 0.7 * 450 + 0.65 * 5 * 40;
   const double EAd = Ed / 3e7 * 1500 + 0.7 * 10 + 0.65 * 5;
