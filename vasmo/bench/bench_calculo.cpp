@@ -6,7 +6,7 @@
 // The job is written into a temporary folder at start-up: the girder of the step benchmark (275
 // panel points 2 m apart, chords 3 m apart, 52 posts: 550 nodes, 600 bars, 1800 sections of one
 // 50 × 100 cm concrete section type), hypothesis 1 at 28 days (3 t/m on the top chord) and
-// hypothesis 2 at 42 days (10 t horizontal at mid-length), 6 steps per decade; without cracking,
+// hypothesis 2 at 42 days (10 t horizontal on the top chord), 6 steps per decade; without cracking,
 // or with it (the per-section cracked analysis and, from 42 days, the unloading and reloading).
 //
 // Counters (ms per run; the phases with fases 1, each without the file work done inside it):
@@ -42,6 +42,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/salida_progreso.hpp"
+#include "vasmo/bench/trabajo_viga.hpp"
 #include "vasmo/engine/actualizacion_secciones_vasmo.hpp"
 #include "vasmo/engine/calculo_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
@@ -173,128 +174,7 @@ namespace {
 
 // ---- The job ------------------------------------------------------------------------------------
 
-constexpr int kPaneles = 275;
-constexpr int kPostes = 52;
-
-int nudo(int k, bool arriba) { return 2 * (k - 1) + (arriba ? 2 : 1); }  // chords alternately
-
-void escribe(const fs::path& p, const std::vector<std::string>& lineas) {
-  std::ofstream f(p, std::ios::binary);
-  for (const std::string& l : lineas) f << l << "\r\n";
-}
-
-// Bars: bottom chord 1..274, top chord 275..548, posts 549..600.
-void escribe_trabajo(const fs::path& carpeta, bool fisuracion) {
-  std::vector<std::string> mta = {"**OBRAV3.0",         "Viga de 550 nudos",
-                                  "Laboratorio",        "Prueba",
-                                  "13/12/2026",         "550    nNudos",
-                                  "600    nBarras",     "6      nApoyos",
-                                  "1      nCargasTipo", "1      nSeccionesIntermedias",
-                                  "2      nHipotesis",  "**COOR"};
-  for (int k = 1; k <= kPaneles; ++k)
-    for (bool arriba : {false, true}) {
-      mta.push_back(std::to_string(2.0 * (k - 1)));
-      mta.push_back(arriba ? "3" : "0");
-    }
-  mta.push_back("**BARRAS");
-  const auto barra = [&](int n1, int n2) {
-    mta.push_back(std::to_string(n1));
-    mta.push_back(std::to_string(n2));
-    mta.push_back("0 1000000");
-  };
-  for (bool arriba : {false, true})
-    for (int k = 1; k < kPaneles; ++k) barra(nudo(k, arriba), nudo(k + 1, arriba));
-  for (int p = 0; p < kPostes; ++p) {
-    const int k = 1 + (p * (kPaneles - 1) + (kPostes - 1) / 2) / (kPostes - 1);
-    barra(nudo(k, false), nudo(k, true));
-  }
-  mta.insert(mta.end(),
-             {"**CARGASTIPO", "5            carga uniforme", "3.0", "0", "0", "0", "**COACCIONES"});
-  for (int a = 0; a < 6; ++a) {
-    mta.push_back(std::to_string(nudo(1 + a * (kPaneles - 1) / 5, false)));
-    mta.insert(mta.end(), {a == 0 ? "1E30" : "0", "1E30", "0"});
-  }
-  escribe(carpeta / "viga.MTA", mta);
-
-  std::vector<std::string> vmr;
-  std::istringstream cabeza(R"(Viga de 550 nudos hasta 10000 dias
-**DATOS_GENERALES
-4            tipo de modelo (serie de Dirichlet)
-2            numero de terminos
-1
-0.1
-0            y_ref
-10000        tiempo de calculo
-1            secciones tipo
-**TIEMPO
-2            modelo de tiempo
-0.5 6.0      ct1 ct2
-0            vuelve a empezar
-**RESISTENCIA_A_TRACCION
-3
-**MODULO_DEFORMACION
-3
-**FLUENCIA
-3
-**RETRACCION
-3
-**RELAJACION
-2
-19000 0.78
-**COMPOSICION_HORMIGON
-1
-400 150 1100 730 400 2 1.2
-0.9 1.1 1 1
-**HIPOTESIS_DE_CARGA
-28
-42
-**HISTORIA_AMBIENTAL
-2
-0 20 70
-20000 21 81
-**RESULTADOS_SI_T_CARGA
-1
-**RESULTADOS
-1   CAR
-1   DEF
-0   PSV
-0   AES
-1   SIG
-0   ACT
-0   REL
-0   DEP
-1   DES
-1   ESF
-1   REA
-**SECCIONES_TIPO
- *HORMIGON
-1
-1 350000 7 3 0 300 1
-50 50 100
- *ACERO_ESTRUCTURAL
-2100000
-0
- *ACERO_PASIVO
-2100000
-0
-**PRETENSADO
-0
-**SECCIONES)");
-  for (std::string l; std::getline(cabeza, l);) vmr.push_back(l);
-  for (int s = 1; s <= kMaxSeccionesBarra; ++s) vmr.push_back("1");
-  vmr.insert(vmr.end(), {"**DATOS_NO_LINEALIDAD", "0", "**FISURACION", fisuracion ? "1" : "0"});
-  escribe(carpeta / "viga.VMR", vmr);
-
-  std::vector<std::string> hip1 = {"Carga uniforme en el cordon superior", "**NUDOSCAR", "0",
-                                   "**CARGASBAR", std::to_string(kPaneles - 1)};
-  for (int b = kPaneles; b <= 2 * (kPaneles - 1); ++b)
-    hip1.insert(hip1.end(), {std::to_string(b), "1", "1"});
-  hip1.insert(hip1.end(), {"**MOV_VERT_APOYOS", "0", "**CAMBIA_APOYO", "0"});
-  escribe(carpeta / "viga1.hip", hip1);
-  escribe(carpeta / "viga2.hip", {"Fuerza horizontal en el centro", "**NUDOSCAR", "1",
-                                  std::to_string(nudo(kPaneles / 2, true)), "10 0 0", "**CARGASBAR",
-                                  "0", "**MOV_VERT_APOYOS", "0", "**CAMBIA_APOYO", "0"});
-}
+using namespace trabajo_viga;
 
 // The time of every "Tiempo: " line.
 class Marcas : public SalidaProgreso {
@@ -313,7 +193,7 @@ void BM_Calculo(benchmark::State& state) {
   const fs::path carpeta =
       fs::temp_directory_path() / ("vasmo_bench_calculo_" + std::to_string(getpid()));
   fs::create_directories(carpeta);
-  escribe_trabajo(carpeta, state.range(0) != 0);
+  escribe_trabajo(carpeta, 2, state.range(0) != 0);
   g_mide = state.range(1) != 0;
   fija_carpeta_actual(ruta_sistema(carpeta));
   Cuentas suma;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "vasmo/engine/actualizacion_secciones_vasmo.hpp"
+#include "vasmo/engine/calculo_trost_vasmo.hpp"
 #include "vasmo/engine/caracteristicas_vasmo.hpp"
 #include "vasmo/engine/datos_leyes_vasmo.hpp"
 #include "vasmo/engine/lectura_mta.hpp"
@@ -121,8 +122,11 @@ void deja_sumas(double EA, double ES, double EI) {
   if (SeccionBarraRealTrost != nullptr) SeccionBarraActual.E = SeccionBarraRealTrost->E;
 }
 
+double tiempo_hipotesis(int h) { return std::as_const(Hipotesis)[h][1]; }
+
 // (eps, kappa) of section s for an update: the recovery terms, the delayed terms or those of the
 // forces of hypothesis h read back under `titulo` at `tiempo`.
+
 void deformacion_actualizacion(int s, int h, bool paso_carga, bool usa_diferidas,
                                const std::string& titulo, double tiempo, double& eps,
                                double& kappa) {
@@ -134,13 +138,14 @@ void deformacion_actualizacion(int s, int h, bool paso_carga, bool usa_diferidas
     kappa = usa_diferidas ? std::as_const(CurvaturaDiferidaTrost)[s] : 0.0;
   } else {
     double N = 0.0, M = 0.0;
-    lee_esfuerzos_tiempo_esf(h, s, N, titulo, M, tiempo);
+    // Through the run's index of <job>.ESF: one look-up per section instead of a read of the
+    // whole file.
+    const bool en_carga = tiempo_hipotesis(h) == tiempo;
+    lee_esfuerzos_trost(h, en_carga, s, titulo, tiempo, N, M);
     deformacion_seccion_esfuerzos_trost(s, N, M, tiempo, eps, kappa);
   }
   if (std::as_const(Barras)[barra_de_seccion(s)].t_ini == -1.0) kappa = 0.0;
 }
-
-double tiempo_hipotesis(int h) { return std::as_const(Hipotesis)[h][1]; }
 
 // Time at which a loading step of hypothesis h reads its forces: T or the hypothesis's time.
 double tiempo_lectura(int h, bool paso_carga, bool al_final) {

@@ -15,6 +15,7 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "vasmo/engine/cabeceras_trost_vasmo.hpp"
 #include "vasmo/engine/calculo_trost_vasmo.hpp"
+#include "vasmo/engine/calculo_vasmo.hpp"
 #include "vasmo/engine/datos_leyes_vasmo.hpp"
 #include "vasmo/engine/leyes_hormigon_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
@@ -306,6 +307,150 @@ TEST_F(CalculoTrostPrueba, FluenciaBajoTensionConstante) {
   const double sigma_mpa = carga / area / 100.0;
   const double esperada = sigma_mpa * J0 * 1e-6 * (1.0 + phi);
   EXPECT_NEAR(std::as_const(DesplazamientosTotales)[1][2] / L, esperada, 0.01 * std::abs(esperada));
+}
+
+// A bar fixed at both ends that shrinks from its first load time (28 days) to T: the run's
+// single shrinkage solve gives the restraint force N = E·A·eps_cs/(1 + 0.8·phi) of the
+// age-adjusted method, eps_cs the law's shrinkage over the interval (drying from casting, 0 days)
+// and phi the law's creep coefficient from the curing age (7 days) to T. E is the modulus the run
+// lists for the part (<job>T.REO, in kg/cm2 to the unit); the Trost run is that method, so N
+// agrees to 0.1 % (the printed force has 3 decimals, the modulus 6 digits).
+TEST_F(CalculoTrostPrueba, RetraccionCoaccionada) {
+  prepara("empotrada");
+  ejecuta_calculo_trost(nullptr);
+  for (const std::string& t : avisos().textos()) ADD_FAILURE() << t;
+  const double area = 0.5, t0 = 28.0, t_c = 7.0, humedad = 70.0, T = TiempoFinal;
+  SeccionTipoActual = SeccionesTipo.front();
+  const composicion_hormigon& comp = ComposicionesHormigon[1];
+  const auto modelo_modulo = static_cast<std::int16_t>(ModeloModulo);
+  const auto retraccion = [&](double t) {
+    return calcula_retraccion_modelo(ModeloRetraccion, comp.tipo_cemento, modelo_modulo,
+                                     datos_retraccion_parte(1, t, humedad), comp.factor_retraccion);
+  };
+  const double eps_cs = -1e-6 * (retraccion(T - 0.01) - retraccion(t0));
+  const double phi = coeficiente_fluencia_trost(ModeloFluencia, comp.tipo_cemento, ModeloModulo,
+                                                datos_fluencia_parte(1, T, t_c, humedad));
+  ASSERT_LT(eps_cs, -1e-4);
+  ASSERT_GT(phi, 1.0);
+  // The modulus of the shrinkage line (the last of <job>T.REO), kg/cm2 -> t/m2.
+  std::istringstream reo(lee_bytes("empotradaT.REO"));
+  std::string linea;
+  double E = 0.0;
+  while (std::getline(reo, linea)) {
+    std::istringstream campos(linea);
+    double t = 0, edad = 0, e = 0;
+    int s = 0, p = 0;
+    if (campos >> t >> edad >> s >> p >> e) E = 10.0 * e;
+  }
+  ASSERT_GT(E, 3.5e6);
+  const double esperado = -E * area * eps_cs / (1.0 + kCoefEnvejecimientoTrost * phi);
+  for (int s = 1; s <= 3; ++s) {
+    double N = 0.0, M = 0.0;
+    lee_esfuerzos_trost(1, false, s, kRetraccion, T, N, M);
+    EXPECT_NEAR(N, esperado, 0.001 * esperado) << "seccion " << s;
+    EXPECT_NEAR(M, 0.0, 1e-3) << "seccion " << s;
+  }
+  // The supports take it: equal and opposite reactions, nothing from the creep pass (no load).
+  const auto bloques = bloques_reacciones(lee_bytes("empotrada.REA"));
+  ASSERT_EQ(bloques.size(), 3u);
+  EXPECT_EQ(bloques.back().pasada, kRetraccion);
+  EXPECT_NEAR(bloques.back().N, 0.0, 2e-3);
+}
+
+// The relaxation law by hand: rho·f(t)·sigma·(r - 0.4)^2 with f = 0.0625·ln(h/10 + 1) up to
+// 1000 hours and (h/500000)^0.2 after; no loss at a ratio of 0.4 or less (0.3 included), at t <= 0
+// or without fpu. fpu 19000 kg/cm2, rho 0.78 (the tendon fixture).
+TEST_F(CalculoTrostPrueba, LeyDeRelajacionYCoeficienteDeReduccion) {
+  ModeloRelajacion = 2;
+  ParametrosRelajacion[1] = 19000.0;
+  ParametrosRelajacion[2] = 0.78;
+  struct Caso {
+    double fpu, sigma, t, perdida;
+  };
+  const std::vector<Caso> casos = {
+      {19000.0, 14000.0, 971.99, 671.2062},  // after 1000 hours
+      {19000.0, 14000.0, 10.0, 249.2640},    // 240 hours
+      {19000.0, 15000.0, 100.0, 610.0850},   // 2400 hours
+      {19000.0, 7600.0, 100.0, 0.0},         // r = 0.4
+      {19000.0, 5700.0, 100.0, 0.0},         // r = 0.3: no logarithm of a negative
+      {19000.0, 14000.0, 0.0, 0.0},          // no time
+      {0.0, 14000.0, 100.0, 0.0},            // no fpu
+  };
+  for (const Caso& c : casos) {
+    const double R = perdida_relajacion(c.fpu, c.sigma, c.t);
+    EXPECT_TRUE(std::isfinite(R));
+    EXPECT_NEAR(R, c.perdida, 1e-3) << c.sigma << " " << c.t;
+  }
+  // An interval is the difference of two losses from tensioning; only model 2 has one.
+  EXPECT_NEAR(incremento_perdida_relajacion(19000.0, 14000.0, 28.0, 38.0, 999.99),
+              671.2062 - 249.2640, 1e-3);
+  ModeloRelajacion = 3;
+  EXPECT_EQ(incremento_perdida_relajacion(19000.0, 14000.0, 28.0, 38.0, 999.99), 0.0);
+  // chi = exp((5.3·lambda - 6.7)·(sigma_0 - sigma_b + (chi - 1)·dR_inf)/sigma_0), solved by
+  // bisection: 0.83535 for sigma_0 14000, sigma_b 13000, dR_inf 600; 1 when nothing but the
+  // relaxation lowered the stress (sigma_b = sigma_0). Within the iteration's 0.001.
+  EXPECT_NEAR(coeficiente_reduccion_relajacion(600.0, 13000.0, 19000.0, 14000.0), 0.83535, 1e-3);
+  EXPECT_NEAR(coeficiente_reduccion_relajacion(600.0, 14000.0, 19000.0, 14000.0), 1.0, 1e-3);
+  EXPECT_EQ(coeficiente_reduccion_relajacion(600.0, 14000.0, 19000.0, 0.0), 1.0);
+}
+
+// The straight tendon of a bar fixed at both ends (140 t on 10 cm2 at 28 days, creep and
+// shrinkage off): the bar does not shorten, so the tendon keeps sigma_0 = 14000 kg/cm2 but for
+// its relaxation, chi_r = 1 and the loss to T is the law's 671.21 kg/cm2; the supports give back
+// loss·Ap = 6.712 t. To the reduction iteration's 0.001.
+TEST_F(CalculoTrostPrueba, PerdidaPorRelajacionDelTendon) {
+  prepara("tendon");
+  ejecuta_calculo_trost(nullptr);
+  for (const std::string& t : avisos().textos()) ADD_FAILURE() << t;
+  const double sigma0 = 14000.0, Ap = 10.0;
+  const double perdida = perdida_relajacion(19000.0, sigma0, TiempoFinal - 0.01 - 28.0);
+  ASSERT_NEAR(perdida, 671.206, 1e-3);
+  std::istringstream rel(lee_bytes("tendonT.REL"));
+  std::string linea;
+  int lineas = 0;
+  while (std::getline(rel, linea)) {
+    std::istringstream campos(linea);
+    double t = 0, t_ant = 0, s0 = 0, chi = 0, inc = 0;
+    int s = 0, fam = 0;
+    if (!(campos >> t >> t_ant >> s >> fam >> s0 >> chi >> inc)) continue;
+    ++lineas;
+    EXPECT_NEAR(t, TiempoFinal - 0.01, 1e-9);
+    EXPECT_NEAR(t_ant, 28.0, 1e-9);
+    EXPECT_EQ(s, lineas);
+    EXPECT_NEAR(s0, sigma0, 1e-9);
+    EXPECT_NEAR(chi, 1.0, 1e-3);
+    EXPECT_NEAR(inc, perdida, 1e-3 * perdida);
+  }
+  EXPECT_EQ(lineas, 3);
+  const auto bloques = bloques_reacciones(lee_bytes("tendon.REA"));
+  ASSERT_FALSE(bloques.empty());
+  EXPECT_EQ(bloques.back().pasada, kRelajacion);
+  for (int s = 1; s <= 3; ++s) {
+    double N = 0.0, M = 0.0;
+    lee_esfuerzos_trost(1, false, s, kRelajacion, TiempoFinal, N, M);
+    EXPECT_NEAR(N, -perdida * Ap / 1000.0, 1e-3 * perdida * Ap / 1000.0) << "seccion " << s;
+  }
+}
+
+// The same determinate bar under constant stress by both runs: at the end the step-by-step
+// strain (four-term Dirichlet series, within 2 % of the creep law after the first step) and the
+// age-adjusted one (the law's coefficient, exact under constant stress) agree within that 2 %.
+TEST_F(CalculoTrostPrueba, PasoAPasoYTrostCoinciden) {
+  const Cambios sin_retraccion = {
+      {"1 1 1 1      amplificaciones, p1, p2", "1 0 1 1      sin retraccion"}};
+  prepara("axial", 1, sin_retraccion);
+  calcula_vasmo_opcion(nullptr, nullptr);
+  for (const std::string& t : avisos().textos()) ADD_FAILURE() << t;
+  const double paso_a_paso = std::as_const(DesplazamientosTotales)[1][2];
+  reinicia_modelo_vasmo();
+  reinicia_rigideces_vasmo();
+  reinicia_indice_esfuerzos_trost();
+  prepara("axial", 1, sin_retraccion);
+  ejecuta_calculo_trost(nullptr);
+  for (const std::string& t : avisos().textos()) ADD_FAILURE() << t;
+  const double trost = std::as_const(DesplazamientosTotales)[1][2];
+  ASSERT_LT(paso_a_paso, -1e-4);
+  EXPECT_NEAR(trost, paso_a_paso, 0.02 * std::abs(paso_a_paso));
 }
 
 }  // namespace
