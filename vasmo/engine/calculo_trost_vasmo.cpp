@@ -139,6 +139,12 @@ class CalculoTrost {
     SeccionBarraActual.EI = SeccionBarraActual.EI_eff;
   }
   void recupera(int orden, int efecto, const char* titulo, double t_lectura);
+  // The delayed terms of an interval: the stresses updated with them (hypothesis h of the passes,
+  // `h_hormigon` and `t_carga` of the concrete update, `relajacion` for the tendons), the frame
+  // solved for the imposed strains, then the recovery (solve `orden` under `titulo`) and its
+  // stress updates.
+  void resuelve_intervalo(int h, int h_hormigon, double t_carga, int efecto, bool relajacion,
+                          int orden, const char* titulo, double t_lectura);
 
   SalidaEstado* barra_;
 };
@@ -288,15 +294,7 @@ void CalculoTrost::pasada_fluencia() {
         fija_terminos(s, ei, ki, ed, kd);
         escribe_deformacion_seccion_trost();
       });
-      actualiza_tensiones_acero_trost(m, false, kEfectoFluencia, barra_);
-      actualiza_tensiones_activo_trost(m, false, false, barra_);
-      actualiza_tensiones_hormigon_trost(false, m, m, barra_, tm, kEfectoFluencia, false);
-      genera_deformaciones_impuestas();
-      resuelve();
-      recupera(m, kEfectoFluencia, kTituloFluencia, tiempo_siguiente(k));
-      actualiza_tensiones_acero_trost(-1, false, kEfectoFluencia, barra_);
-      actualiza_tensiones_activo_trost(-1, false, false, barra_);
-      actualiza_tensiones_hormigon_trost(false, -1, m, barra_, tm, kEfectoFluencia, false);
+      resuelve_intervalo(m, m, tm, kEfectoFluencia, false, m, kTituloFluencia, tiempo_siguiente(k));
     }
   }
 }
@@ -326,16 +324,23 @@ void CalculoTrost::pasada_retraccion() {
       fija_terminos(s, 0.0, 0.0, ed, kd);
       escribe_deformacion_seccion_trost();
     });
-    actualiza_tensiones_acero_trost(k, false, kEfectoRetraccion, barra_);
-    actualiza_tensiones_activo_trost(k, false, false, barra_);
-    actualiza_tensiones_hormigon_trost(false, k, k, barra_, t, kEfectoRetraccion, false);
-    genera_deformaciones_impuestas();
-    resuelve();
-    recupera(1, kEfectoRetraccion, kTituloRetraccion, tiempo_siguiente(k));
-    actualiza_tensiones_acero_trost(-1, false, kEfectoRetraccion, barra_);
-    actualiza_tensiones_activo_trost(-1, false, false, barra_);
-    actualiza_tensiones_hormigon_trost(false, -1, k, barra_, t, kEfectoRetraccion, false);
+    resuelve_intervalo(k, k, t, kEfectoRetraccion, false, 1, kTituloRetraccion,
+                       tiempo_siguiente(k));
   }
+}
+
+void CalculoTrost::resuelve_intervalo(int h, int h_hormigon, double t_carga, int efecto,
+                                      bool relajacion, int orden, const char* titulo,
+                                      double t_lectura) {
+  actualiza_tensiones_acero_trost(h, false, efecto, barra_);
+  actualiza_tensiones_activo_trost(h, false, relajacion, barra_);
+  actualiza_tensiones_hormigon_trost(false, h, h_hormigon, barra_, t_carga, efecto, false);
+  genera_deformaciones_impuestas();
+  resuelve();
+  recupera(orden, efecto, titulo, t_lectura);
+  actualiza_tensiones_acero_trost(-1, false, efecto, barra_);
+  actualiza_tensiones_activo_trost(-1, false, relajacion, barra_);
+  actualiza_tensiones_hormigon_trost(false, -1, h_hormigon, barra_, t_carga, efecto, false);
 }
 
 void CalculoTrost::pasada_relajacion() {
@@ -365,16 +370,9 @@ void CalculoTrost::pasada_relajacion() {
         fija_terminos(s, 0.0, 0.0, ed, kd);
         escribe_deformacion_seccion_trost();
       });
-      actualiza_tensiones_acero_trost(k, false, kEfectoRelajacion, barra_);
-      actualiza_tensiones_activo_trost(k, false, true, barra_);
-      actualiza_tensiones_hormigon_trost(false, k, k, barra_, t_tesado, kEfectoRelajacion, false);
-      genera_deformaciones_impuestas();
-      resuelve();
       // The f-th solve at this time is family f's.
-      recupera(f, kEfectoRelajacion, kTituloRelajacion, tiempo_siguiente(k));
-      actualiza_tensiones_acero_trost(-1, false, kEfectoRelajacion, barra_);
-      actualiza_tensiones_activo_trost(-1, false, true, barra_);
-      actualiza_tensiones_hormigon_trost(false, -1, k, barra_, t_tesado, kEfectoRelajacion, false);
+      resuelve_intervalo(k, k, t_tesado, kEfectoRelajacion, true, f, kTituloRelajacion,
+                         tiempo_siguiente(k));
     }
   }
 }
