@@ -58,8 +58,8 @@ TGOLTF1::TGOLTF1() {
   AbrirProyecto1 = opcion(*Proyecto1, "AbrirProyecto1", "Abrir Proyecto");
 
   Materiales1 = opcion_inactiva(barra, "Materiales1", "Materiales");
-  PropiedadesdelAceroEstructural1 = opcion(*Materiales1, "PropiedadesdelAceroEstructural1",
-                                           "Propiedades del Acero Estructural");
+  PropiedadesdelAceroEstructural1 =
+      opcion(*Materiales1, "PropiedadesdelAceroEstructural1", "Propiedades del Acero Estructural");
   PropiedadesdelHormign1 =
       opcion(*Materiales1, "PropiedadesdelHormign1", "Propiedades del Hormigón");
   PropiedadesdelAceroparaArmar1 =
@@ -90,8 +90,8 @@ TGOLTF1::TGOLTF1() {
   Seccincon2Almas1 = opcion(*Parametrizada1, "Seccincon2Almas1", "Sección con 2 Almas");
   SeccinTubularCircular1 =
       opcion(*Parametrizada1, "SeccinTubularCircular1", "Sección Tubular Circular");
-  Seccindefinidaporsurigidez1 = opcion(*Parametrizada1, "Seccindefinidaporsurigidez1",
-                                       "Sección definida por su rigidez");
+  Seccindefinidaporsurigidez1 =
+      opcion(*Parametrizada1, "Seccindefinidaporsurigidez1", "Sección definida por su rigidez");
   PerfilLaminado1 = opcion(*Crear1, "PerfilLaminado1", "Perfil Laminado");
   IPE2 = opcion(*PerfilLaminado1, "IPE2", "IPE");
   IPN1 = opcion(*PerfilLaminado1, "IPN1", "IPN");
@@ -224,8 +224,8 @@ TGOLTF1::TGOLTF1() {
 
   // --- Main panel: side panels at the left and right, the pages between them.
   const int alto_panel = ALTO_CLIENTE - ALTO_BARRA_HERRAMIENTAS - ALTO_BARRA_ESTADO;
-  Panel1 = crea<ui::Panel>("Panel1", nullptr, 0, ALTO_BARRA_HERRAMIENTAS, ANCHO_CLIENTE,
-                           alto_panel);
+  Panel1 =
+      crea<ui::Panel>("Panel1", nullptr, 0, ALTO_BARRA_HERRAMIENTAS, ANCHO_CLIENTE, alto_panel);
   Panel1->Align = ui::Alineacion::alClient;
   Panel1->BevelOuter = ui::Panel::Bisel::bvNone;
 
@@ -255,9 +255,8 @@ TGOLTF1::TGOLTF1() {
   GroupBox1->Visible = false;
 
   const int ancho_paginas = ANCHO_CLIENTE - 2 * ANCHO_PANEL_LATERAL;
-  PageControl1 =
-      crea<ui::PageControl>("PageControl1", Panel1, ANCHO_PANEL_LATERAL, 0, ancho_paginas,
-                            alto_panel);
+  PageControl1 = crea<ui::PageControl>("PageControl1", Panel1, ANCHO_PANEL_LATERAL, 0,
+                                       ancho_paginas, alto_panel);
   PageControl1->Align = ui::Alineacion::alClient;
   PageControl1->PopupMenuControl = PopupMenu2;
 
@@ -299,8 +298,8 @@ TGOLTF1::TGOLTF1() {
   TabSheet12 = CreaPagina(PageControl2, "TabSheet12", "Esfuerzos");
   TabSheet13 = CreaPagina(PageControl2, "TabSheet13", "Reacciones");
   TabSheet15 = CreaPagina(PageControl2, "TabSheet15", "Desplazamientos");
-  ToolBar8 = crea<ui::ToolBar>("ToolBar8", TabSheet8, 0, 0, TabSheet8->Width,
-                               ALTO_BARRA_HERRAMIENTAS);
+  ToolBar8 =
+      crea<ui::ToolBar>("ToolBar8", TabSheet8, 0, 0, TabSheet8->Width, ALTO_BARRA_HERRAMIENTAS);
 
   PageControl3 = CreaPaginasInternas(PropHorm1, "PageControl3");
   PropInst1 = CreaPagina(PageControl3, "PropInst1", "Prop. Inst.");
@@ -331,8 +330,8 @@ TGOLTF1::TGOLTF1() {
   UnionesA = CreaPagina(PageControl4, "UnionesA", "Uniones Atorn");
   UnionesS = CreaPagina(PageControl4, "UnionesS", "Uniones Sold.");
   // The welded-joint frame fills "Uniones Sold." below the weld buttons.
-  ToolBarUnSold1 = crea<ui::ToolBar>("ToolBarUnSold1", UnionesS, 0, 0, UnionesS->Width,
-                                     ALTO_BARRA_HERRAMIENTAS);
+  ToolBarUnSold1 =
+      crea<ui::ToolBar>("ToolBarUnSold1", UnionesS, 0, 0, UnionesS->Width, ALTO_BARRA_HERRAMIENTAS);
   ToolBarUnSold1->ShowCaptions = true;
   ToolButtonUnSold1 = crea<ui::ToolButton>("ToolButtonUnSold1", ToolBarUnSold1, 0, 2, 60, 22);
   ToolButtonUnSold1->Caption = "Frontal";
@@ -362,6 +361,7 @@ TGOLTF1::TGOLTF1() {
   DisenaPaginaClaseSeccion();
   DisenaComprobacionesELU();
   DisenaComprobacionesELS();
+  DisenaLimiteEsbeltez();
   DisenaDiagramaNMy();
   DisenaInformesELU();
   DisenaFormularioParte();
@@ -385,18 +385,18 @@ namespace {
 
 // The page controls by tab-mark code (TGOLTF1::CodigoMarcas).
 constexpr std::string_view CONTROLES_PESTANAS[] = {
-    "PageControl1",       "PageControl2",       "PageControlELU1",   "PageControl4",
-    "PropAEPageControl1", "PropAEPageControl2", "PageControl3",      "PropAPPageControl1",
-    "PropAPPageControl2", "PageControlFuego1",  "PageControl5",      "PageControlDurabAcero1"};
+    "PageControl1",       "PageControl2",       "PageControlELU1", "PageControl4",
+    "PropAEPageControl1", "PropAEPageControl2", "PageControl3",    "PropAPPageControl1",
+    "PropAPPageControl2", "PageControlFuego1",  "PageControl5",    "PageControlDurabAcero1"};
 static_assert(std::size(CONTROLES_PESTANAS) == TGOLTF1::CodigoMarcas::Numero);
 
 }  // namespace
 
 ui::TabSheet* TGOLTF1::CreaPagina(ui::PageControl* pc, std::string_view nombre,
                                   std::string_view caption) {
-  auto* p = crea<ui::TabSheet>(nombre, pc, MARGEN_PAGINA, ALTO_PESTANAS,
-                               pc->Width - 2 * MARGEN_PAGINA,
-                               pc->Height - ALTO_PESTANAS - MARGEN_PAGINA);
+  auto* p =
+      crea<ui::TabSheet>(nombre, pc, MARGEN_PAGINA, ALTO_PESTANAS, pc->Width - 2 * MARGEN_PAGINA,
+                         pc->Height - ALTO_PESTANAS - MARGEN_PAGINA);
   p->Caption = std::string(caption);
   p->SetPageControl(pc);
   return p;

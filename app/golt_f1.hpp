@@ -428,8 +428,8 @@ class TGOLTF1 : public ui::Form {
   // [region: hormigon]
   // Instantaneous page: cement (PropHormStaticText2) and strength (PropHormStaticText1) combos,
   // the chart of the six properties with its check list, the table and the tool bar.
-  ui::Label* PropHormStaticText1 = nullptr;  // "fck [MPa]"
-  ui::Label* PropHormStaticText2 = nullptr;  // "Tipo de Cemento"
+  ui::Label* PropHormStaticText1 = nullptr;       // "fck [MPa]"
+  ui::Label* PropHormStaticText2 = nullptr;       // "Tipo de Cemento"
   ui::ComboBoxEx* PropHormComboBoxEx1 = nullptr;  // strength fck, MPa (default "25")
   ui::ComboBoxEx* PropHormComboBoxEx2 = nullptr;  // cement class N, R or S (default "N")
   ui::Chart* PropHormChart1 = nullptr;
@@ -440,12 +440,12 @@ class TGOLTF1 : public ui::Form {
   ui::ToolButton* PropHormToolButton1 = nullptr;  // recomputes the instantaneous page
   // Deferred page: the six age and environment combos with their labels (HR, T, h0, t0, ts, t),
   // the chart of shrinkage, compliance and creep with its check list, the table, the tool bar.
-  ui::Label* PropHormStaticText3 = nullptr;  // "HR [%]"
-  ui::Label* PropHormStaticText4 = nullptr;  // "T [ºC]"
-  ui::Label* PropHormStaticText5 = nullptr;  // "h0 [mm]"
-  ui::Label* PropHormStaticText6 = nullptr;  // "t0 [días]"
-  ui::Label* PropHormStaticText7 = nullptr;  // "ts [días]"
-  ui::Label* PropHormStaticText8 = nullptr;  // "t [días]"
+  ui::Label* PropHormStaticText3 = nullptr;       // "HR [%]"
+  ui::Label* PropHormStaticText4 = nullptr;       // "T [ºC]"
+  ui::Label* PropHormStaticText5 = nullptr;       // "h0 [mm]"
+  ui::Label* PropHormStaticText6 = nullptr;       // "t0 [días]"
+  ui::Label* PropHormStaticText7 = nullptr;       // "ts [días]"
+  ui::Label* PropHormStaticText8 = nullptr;       // "t [días]"
   ui::ComboBoxEx* PropHormComboBoxEx3 = nullptr;  // HR, % (default "70")
   ui::ComboBoxEx* PropHormComboBoxEx4 = nullptr;  // T, ºC (default "20")
   ui::ComboBoxEx* PropHormComboBoxEx5 = nullptr;  // h0, mm (default "200")
@@ -595,9 +595,9 @@ class TGOLTF1 : public ui::Form {
   ui::Image* PropAEImage2 = nullptr;
   ui::Label* PropAEStaticText5 = nullptr;  // description of the standard
   ui::Label* PropAEStaticText1 = nullptr;  // interface text 43, above the grade grid
-  ui::Label* PropAELabel2 = nullptr;  // fu/fy
-  ui::Label* PropAELabel3 = nullptr;  // elongation
-  ui::Label* PropAELabel4 = nullptr;  // eu/ey
+  ui::Label* PropAELabel2 = nullptr;       // fu/fy
+  ui::Label* PropAELabel3 = nullptr;       // elongation
+  ui::Label* PropAELabel4 = nullptr;       // eu/ey
   ui::DBGrid* PropAEDBGrid1 = nullptr;
   ui::DataSet* PropAEClientDataSet1 = nullptr;
   ui::DataSource* PropAEDataSource1 = nullptr;
@@ -612,7 +612,7 @@ class TGOLTF1 : public ui::Form {
   ui::Image* PropAPImageEHE1 = nullptr;
   ui::Label* PropAPStaticText1 = nullptr;  // interface text 44
   ui::Label* PropAPStaticText2 = nullptr;  // interface text 45
-  ui::Label* PropAPLabel3 = nullptr;  // national-annex values
+  ui::Label* PropAPLabel3 = nullptr;       // national-annex values
   ui::Label* PropAPLabel4 = nullptr;
   ui::Label* PropAPLabel5 = nullptr;
   ui::DBGrid* PropAPDBGrid1 = nullptr;
@@ -726,13 +726,13 @@ class TGOLTF1 : public ui::Form {
   ui::ToolButton* ToolButton65 = nullptr;      // "Trasladar/Rotar"
   ui::ToolButton* ToolButtonAyuda1 = nullptr;  // help picture of the part type
   ui::ToolBar* ToolBarSecGen2 = nullptr;
-  ui::ToolButton* ParteAnterior = nullptr;     // "Sección parcial anterior"
-  ui::ToolButton* ParteSiguiente = nullptr;    // "Sección parcial siguiente"
+  ui::ToolButton* ParteAnterior = nullptr;   // "Sección parcial anterior"
+  ui::ToolButton* ParteSiguiente = nullptr;  // "Sección parcial siguiente"
   ui::ToolButton* GrupoAnterior1 = nullptr;
   ui::ToolButton* GrupoSiguiente1 = nullptr;
-  ui::ToolButton* ToolButton20 = nullptr;      // "Abrir Seccion" (as ToolButton18)
-  ui::ToolButton* ToolButton25 = nullptr;      // "Editar Sección" (as Desproteger)
-  ui::Panel* PanelSecGen1 = nullptr;           // the part form
+  ui::ToolButton* ToolButton20 = nullptr;  // "Abrir Seccion" (as ToolButton18)
+  ui::ToolButton* ToolButton25 = nullptr;  // "Editar Sección" (as Desproteger)
+  ui::Panel* PanelSecGen1 = nullptr;       // the part form
   // Items 0 "T - Seccion trapecial", 1 "X - Seccion definida por puntos", 2 "P - Armaduras",
   // 3 "CS - Introducir Sección Existente", 4 "SP - Chapa Delgada".
   ui::RadioGroup* RadioGroup1 = nullptr;
@@ -766,18 +766,18 @@ class TGOLTF1 : public ui::Form {
   // Items 0 "T - Seccion trapecial", 1 "X - Seccion definida por puntos", 2 "P - Armaduras",
   // 3 "X - Chapa Delgada".
   ui::RadioGroup* RadioGroupVerSec1 = nullptr;
-  ui::LabeledEdit* LabeledEditVerSec1 = nullptr;   // "Z0 [m]"
-  ui::LabeledEdit* LabeledEditVerSec2 = nullptr;   // "fi [mm]"
-  ui::LabeledEdit* LabeledEditVerSec3_ = nullptr;  // "nº Barras"
-  ui::LabeledEdit* LabeledEditVerSec3 = nullptr;   // "Nombre de la Sección:"
+  ui::LabeledEdit* LabeledEditVerSec1 = nullptr;     // "Z0 [m]"
+  ui::LabeledEdit* LabeledEditVerSec2 = nullptr;     // "fi [mm]"
+  ui::LabeledEdit* LabeledEditVerSec3_ = nullptr;    // "nº Barras"
+  ui::LabeledEdit* LabeledEditVerSec3 = nullptr;     // "Nombre de la Sección:"
   ui::LabeledEdit* LabeledEditVerSecGrp1 = nullptr;  // "Grp."
   ui::Label* LabelVerSec1 = nullptr;                 // "Material de la Parte"
   ui::ComboBoxEx* ComboBoxExVerSec1 = nullptr;
-  ui::CheckBox* CheckBoxVerSec1 = nullptr;           // "Ejes Sección"
-  ui::DataSet* ClientDataSetVerSec2 = nullptr;       // part table, fields as ClientDataSet5
+  ui::CheckBox* CheckBoxVerSec1 = nullptr;      // "Ejes Sección"
+  ui::DataSet* ClientDataSetVerSec2 = nullptr;  // part table, fields as ClientDataSet5
   ui::DataSource* DataSourceVerSec2 = nullptr;
   ui::DBGrid* DBGridVerSec2 = nullptr;
-  ui::DataSet* ClientDataSetVerSec1 = nullptr;       // properties, fields as ClientDataSetProp1
+  ui::DataSet* ClientDataSetVerSec1 = nullptr;  // properties, fields as ClientDataSetProp1
   ui::DataSource* DataSourceVerSec1 = nullptr;
   ui::DBGrid* DBGridVerSec1 = nullptr;
   ui::Panel* Panel36 = nullptr;
@@ -890,15 +890,15 @@ class TGOLTF1 : public ui::Form {
   ui::DataSet* SecsParamClientDataSet1 = nullptr;
   ui::DBGrid* SecsParamDBGrid1 = nullptr;
   ui::ToolBar* SecsParamToolBar1 = nullptr;
-  ui::ToolButton* SecParamIToolButton1 = nullptr;  // I section
-  ui::ToolButton* SecParamTubular1 = nullptr;      // built-up rectangular tube
-  ui::ToolButton* SecParam2Almas1 = nullptr;       // two webs
-  ui::ToolButton* SecParamTubCirc = nullptr;       // circular tube
-  ui::ToolButton* ToolButton66 = nullptr;          // "EI": the section from its stiffness
-  ui::ToolButton* ToolButton59 = nullptr;          // rebuild the last kind
-  ui::ToolButton* ToolButton57 = nullptr;          // save under the name edit's text
-  ui::Label* SecsParamStaticText1 = nullptr;       // "Calidad del Acero" (interface text 22)
-  ui::ComboBoxEx* SecsParamComboBoxEx1 = nullptr;  // steel: material file without extension
+  ui::ToolButton* SecParamIToolButton1 = nullptr;    // I section
+  ui::ToolButton* SecParamTubular1 = nullptr;        // built-up rectangular tube
+  ui::ToolButton* SecParam2Almas1 = nullptr;         // two webs
+  ui::ToolButton* SecParamTubCirc = nullptr;         // circular tube
+  ui::ToolButton* ToolButton66 = nullptr;            // "EI": the section from its stiffness
+  ui::ToolButton* ToolButton59 = nullptr;            // rebuild the last kind
+  ui::ToolButton* ToolButton57 = nullptr;            // save under the name edit's text
+  ui::Label* SecsParamStaticText1 = nullptr;         // "Calidad del Acero" (interface text 22)
+  ui::ComboBoxEx* SecsParamComboBoxEx1 = nullptr;    // steel: material file without extension
   ui::LabeledEdit* SecsParamLabeledEdit1 = nullptr;  // "Nombre Sección" (interface text 23)
 
   // The four kinds (TipoSecParam 0 to 3): plates read from the grid, parts written into
@@ -975,8 +975,8 @@ class TGOLTF1 : public ui::Form {
     ColocacionDibujosPerfil colocacion;
     bool etiqueta_material;
   };
-  static const SeriePerfilesPagina SerieHP, SerieIPE, SerieIPN, SerieUPE, SerieUPN, SerieHE,
-      SerieL, SerieLi, SerieHD, SerieUC;
+  static const SeriePerfilesPagina SerieHP, SerieIPE, SerieIPN, SerieUPE, SerieUPN, SerieHE, SerieL,
+      SerieLi, SerieHD, SerieUC;
 
   // Menu "Perfil Laminado": material combo, grid columns, the page shown and marked.
   void PerfilLaminado1Click();
@@ -1173,8 +1173,8 @@ class TGOLTF1 : public ui::Form {
   ui::ToolButton* ToolButton90 = nullptr;       // My,Rd (-)
   ui::ToolButton* ToolButton92 = nullptr;       // Mz,Rd (+)
   ui::ToolButton* ToolButton95 = nullptr;       // Mz,Rd (-)
-  ui::ToolButton* ToolButton81 = nullptr;       // "Clase de la Sección": saves the buckling choices
-  ui::ToolButton* ToolButton83 = nullptr;       // does nothing
+  ui::ToolButton* ToolButton81 = nullptr;  // "Clase de la Sección": saves the buckling choices
+  ui::ToolButton* ToolButton83 = nullptr;  // does nothing
   // "Considerar abolladura de chapas delgadas" of the result tabs.
   ui::CheckBox* CheckBoxNNeg1 = nullptr;
   ui::CheckBox* CheckBoxMyuPos1 = nullptr;
@@ -1205,8 +1205,8 @@ class TGOLTF1 : public ui::Form {
   // Limit strains of the active section for its present class.
   void DeterminaDeformacionesMaxTraccComp(double& eps_t, double& eps_c);
   // Layout of a result frame: its three image panels, grids, edits; the result grid's columns 0, 3
-  // and 4 titled `titulos`; the columns of `coloreadas` coloured, of `ocultas` hidden, of `visibles`
-  // shown.
+  // and 4 titled `titulos`; the columns of `coloreadas` coloured, of `ocultas` hidden, of
+  // `visibles` shown.
   void DisponeMarcoELU(TFrameELU1& marco, const std::array<std::string, 3>& titulos,
                        const std::set<int>& coloreadas, const std::set<int>& ocultas,
                        const std::set<int>& visibles);
@@ -1234,6 +1234,41 @@ class TGOLTF1 : public ui::Form {
   void ToolButton6Click();
   void ToolButton65Click();
   void Curvu1Click();
+
+  // The slenderness limit page of "ELS" (limite_esbeltez.cpp) and its span search
+  // (busqueda_limite_esbeltez.cpp).
+  void DisenaLimiteEsbeltez();
+  ui::ValueListEditor* ValueListEditorLimEsb1 = nullptr;  // "Dato", "Valor": the nine data
+  ui::ValueListEditor* ValueListEditorLimEsb2 = nullptr;  // "Carga", "Tiempo": loading ages
+  ui::ValueListEditor* ValueListEditorLimEsb3 = nullptr;  // "Parámetro", "Valor": last run
+  ui::RadioGroup* RadioGroupLimEsb1 = nullptr;            // "Esquema Estructural"
+  ui::LabeledEdit* LabeledEditLimEsb1 = nullptr;          // "L2/L1"
+  ui::LabeledEdit* LabeledEditEsb1 = nullptr;             // "fi(t,t_pp)"
+  ui::LabeledEdit* LabeledEditEsb2 = nullptr;             // "fi(t,t_cm)"
+  ui::LabeledEdit* LabeledEditEsb3 = nullptr;             // creep of the quasi-permanent load
+  ui::LabeledEdit* LabeledEditEsb4 = nullptr;             // "eps_cs [nm/m]"
+  ui::LabeledEdit* LabeledEditEsb5 = nullptr;             // "hr [%]"
+  ui::LabeledEdit* LabeledEditEsb6 = nullptr;             // "T [ºC]"
+  ui::LabeledEdit* LabeledEditesb7 = nullptr;             // "Tipo Cemento"
+  ui::ToolBar* ToolBar12 = nullptr;
+  ui::ToolButton* ToolButton86 = nullptr;       // creep coefficients and shrinkage
+  ui::ToolButton* ToolButtonLimEsb1 = nullptr;  // the span search
+  ui::DBGrid* DBGridEsbLim1 = nullptr;
+  ui::DataSet* ClientDataSetLimEsb1 = nullptr;  // curvatures, one record a bar section
+  void LimEsbeltez1Click();
+  void RadioGroupLimEsb1Click();
+  void ToolButton86Click();
+  // The creep and shrinkage curvatures of every record of the curvature table.
+  void calcula_curvaturas_diferidas_limesb(ui::DataSet& curvaturas);
+  void ToolButtonLimEsb1Click();
+  // One run of the search for the span L: the beam, its two non-linear analyses and the report
+  // of its deflections (f1 instantaneous, f2 deferred, in m).
+  void CalculaVanoLimEsb(const struct DatosLimiteEsbeltez& datos, double L, int iteracion,
+                         double& f1, double& f2);
+  // Appends the curvature table to the .CURV trace under "Iteración: " + the run number.
+  void AnadeCurvaturasIteracion(int iteracion);
+  // The .ITE and .CURV traces of the present search.
+  std::string ArchivoIteracionesLimEsb, ArchivoCurvaturasLimEsb;
 
   // The N-My interaction diagram (diagrama_nmy.cpp).
   void DisenaDiagramaNMy();
@@ -1337,13 +1372,13 @@ class TGOLTF1 : public ui::Form {
   void DisenaPaginasAnalisis();
   ui::ToolBar* ToolBar6 = nullptr;
   ui::ToolButton* AbreEstructura1 = nullptr;
-  ui::ToolButton* ToolButton44 = nullptr;  // code 0
-  ui::ToolButton* ToolButton45 = nullptr;  // code 1
-  ui::ToolButton* ToolButton46 = nullptr;  // code 3
+  ui::ToolButton* ToolButton44 = nullptr;      // code 0
+  ui::ToolButton* ToolButton45 = nullptr;      // code 1
+  ui::ToolButton* ToolButton46 = nullptr;      // code 3
   ui::ToolButton* TBPorticoPlano_2 = nullptr;  // code 2
-  ui::ToolButton* ToolButton53 = nullptr;  // code 5
-  ui::ToolButton* ToolButton13 = nullptr;  // code 7
-  ui::ToolButton* ToolButton47 = nullptr;  // codes 9 to 14: beams of 1 to 6 spans
+  ui::ToolButton* ToolButton53 = nullptr;      // code 5
+  ui::ToolButton* ToolButton13 = nullptr;      // code 7
+  ui::ToolButton* ToolButton47 = nullptr;      // codes 9 to 14: beams of 1 to 6 spans
   ui::ToolButton* ToolButton48 = nullptr;
   ui::ToolButton* ToolButton49 = nullptr;
   ui::ToolButton* ToolButton50 = nullptr;

@@ -23,7 +23,10 @@
 #include "common/texto.hpp"
 #include "cracks/ventana_fisuras.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
+#include "frame/ventanas/matnl_form.hpp"
+#include "frame/ventanas/resultados_nl_f.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
+#include "frame/ventanas/vasmo_envol.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "report/calibracion.hpp"
 #include "report/editor_texto.hpp"
@@ -118,15 +121,18 @@ constexpr ListaCreacion LISTA{{
     fila_construida<report::TGestorDeMemorias, report::GestorDeMemorias>(58, "TGestorDeMemorias",
                                                                          "GestorDeMemorias", V),
     fila_pendiente(59, "TVasmoForm7", "VasmoForm7", V),
-    fila_pendiente(60, "TVasmoEnvol", "VasmoEnvol", V),
-    fila_pendiente(61, "TConvergenciaMatF", "ConvergenciaMatF", V),
+    fila_construida<frame_ventanas::TVasmoEnvol, frame_ventanas::VasmoEnvol>(60, "TVasmoEnvol",
+                                                                             "VasmoEnvol", V),
+    fila_construida<frame_ventanas::TConvergenciaMatF, frame_ventanas::ConvergenciaMatF>(
+        61, "TConvergenciaMatF", "ConvergenciaMatF", V),
     fila_construida<cracks::TDBFDataSelect, cracks::DBFDataSelect>(62, "TDBFDataSelect",
                                                                    "DBFDataSelect", V),
     fila_pendiente(63, "TSeleccionaSecF", "SeleccionaSecF", V),
     fila_construida<bridges::beam::TQVp0RepUTLF, bridges::beam::QVp0RepUTLF>(64, "TQVp0RepUTLF",
                                                                              "QVp0RepUTLF", V),
     fila_pendiente(65, "TVasmoCTFf", "VasmoCTFf", V),
-    fila_pendiente(66, "TDeformacionesF", "DeformacionesF", V),
+    fila_construida<frame_ventanas::TDeformacionesF, frame_ventanas::DeformacionesF>(
+        66, "TDeformacionesF", "DeformacionesF", V),
     fila_construida<cracks::TAboutF, cracks::AboutF>(67, "TAboutF", "AboutF", V),
     fila_pendiente(68, "TSupCurvVar", "SupCurvVar", V),
     fila_pendiente(69, "TVerSeccion", "VerSeccion", V),
@@ -147,7 +153,8 @@ constexpr ListaCreacion LISTA{{
     fila_construida<TResistenciaMaterial, ResistenciaMaterial>(82, "TResistenciaMaterial",
                                                                "ResistenciaMaterial", V),
     fila_pendiente(83, "TVasmoResTensHormF1", "VasmoResTensHormF1", V),
-    fila_pendiente(84, "TMatNLDesplNudo1", "MatNLDesplNudo1", V),
+    fila_construida<frame_ventanas::TMatNLDesplNudo1, frame_ventanas::MatNLDesplNudo1>(
+        84, "TMatNLDesplNudo1", "MatNLDesplNudo1", V),
     fila_pendiente(85, "TFichaGeneralDIdOD", "FichaGeneralDIdOD", V),
     fila_pendiente(86, "TForm1", "Form1", V),
     fila_construida<walls::TQVpMurosForm1, walls::QVpMurosForm1>(87, "TQVpMurosForm1",
@@ -160,7 +167,8 @@ constexpr ListaCreacion LISTA{{
     fila_construida<bridges::beam::TDUdUveasF, bridges::beam::DUdUveasF>(92, "TDUdUveasF",
                                                                          "DUdUveasF", V),
     fila_construida<TEIF, EIF>(93, "TEIF", "EIF", V),
-    fila_pendiente(94, "TMatNLForm1", "MatNLForm1", V),
+    fila_construida<frame_ventanas::TMatNLForm1, frame_ventanas::MatNLForm1>(94, "TMatNLForm1",
+                                                                             "MatNLForm1", V),
     fila_construida<joints::TMiDM1, joints::MiDM1>(95, "TMiDM1", "MiDM1", M),
     fila_construida<TDataModuleFuegoF1, DataModuleFuegoF1>(96, "TDataModuleFuegoF1",
                                                            "DataModuleFuegoF1", M),

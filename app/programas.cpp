@@ -6,6 +6,7 @@
 
 #include "app/inicio.hpp"
 #include "common/archivos.hpp"
+#include "common/envolventes_nl.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
@@ -16,7 +17,7 @@ namespace app {
 namespace {
 
 // One row per program; a program whose main window is built adds its row here.
-constexpr std::array<ProgramaSuite, 18> TABLA{{
+constexpr std::array<ProgramaSuite, 23> TABLA{{
     {"analisis-seccional", "AnalisisSecF", "Análisis Seccional"},
     {"editor", "MainForm", "Editor ZOri8"},
     {"calibrar", "CalibrarForm", "Calibrar Archivos"},
@@ -36,6 +37,11 @@ constexpr std::array<ProgramaSuite, 18> TABLA{{
     {"fisuras", "DBFDataSelect", "DBF - Base de Datos de Fisuración - Selección de Datos"},
     {"puente-vigas", "DUdUveasF",
      "Módulo DUdUve - Cálculo, Dibujo y Mediciones de Puentes de Vigas"},
+    {"matricial-no-lineal", "MatNLForm1", "Matricial No Lineal"},
+    {"envolventes-no-lineal", "VasmoEnvol", "VasmoEnvol"},
+    {"desplazamientos-nudo", "MatNLDesplNudo1", "Desplazamientos de un nudo"},
+    {"convergencia", "ConvergenciaMatF", "ESTUDIO DE LA CONVERGENCIA"},
+    {"deformaciones", "DeformacionesF", "Deformaciones"},
 }};
 
 // Programs that open a file named after them on the command line, and what they do with its name.
@@ -66,11 +72,28 @@ void fija_archivo_muros(const std::string& archivo) {
   NombreObra = base.filename().string();
 }
 
-const std::array<ArchivoDePrograma, 4> ARCHIVOS{{
+// The windows of the non-linear analysis work on the job of a model file: its folder is the
+// project's, its name without the extension the job's base, as a run started from the handbook
+// leaves them.
+void fija_modelo_nl(const std::string& archivo) {
+  const std::filesystem::path ruta = std::filesystem::absolute(archivo);
+  ArchivoModeloNL = ruta_sistema(ruta);
+  std::string nombre;
+  separa_ruta_archivo(ArchivoModeloNL, nombre, CarpetaModeloNL);
+  BaseModeloNL = ruta_sistema(std::filesystem::path(ruta).replace_extension());
+  TituloObra = BaseModeloNL;
+}
+
+const std::array<ArchivoDePrograma, 9> ARCHIVOS{{
     {"editor", [](const std::string& archivo) { report::ArchivoLineaOrdenes = archivo; }},
     {"replanteo", fija_archivo_datos},
     {"puente-vigas", fija_archivo_datos},
     {"muros", fija_archivo_muros},
+    {"matricial-no-lineal", fija_modelo_nl},
+    {"envolventes-no-lineal", fija_modelo_nl},
+    {"desplazamientos-nudo", fija_modelo_nl},
+    {"convergencia", fija_modelo_nl},
+    {"deformaciones", fija_modelo_nl},
 }};
 
 const ArchivoDePrograma* archivo_de(std::string_view nombre) {

@@ -13,7 +13,9 @@
 #include "common/lectura_numeros.hpp"
 #include "common/texto.hpp"
 
+std::string CarpetaModeloNL;
 std::string BaseModeloNL;
+std::string ArchivoModeloNL;
 
 namespace {
 
@@ -22,10 +24,14 @@ namespace {
 char16_t primer_caracter(std::string_view s) {
   const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   switch (largo_caracter_utf8(s, 0)) {
-    case 1: return b(0) < 0x80 ? char16_t(b(0)) : u'\uFFFD';
-    case 2: return char16_t(((b(0) & 0x1F) << 6) | (b(1) & 0x3F));
-    case 3: return char16_t(((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F));
-    default: return u'\uFFFD';
+    case 1:
+      return b(0) < 0x80 ? char16_t(b(0)) : u'\uFFFD';
+    case 2:
+      return char16_t(((b(0) & 0x1F) << 6) | (b(1) & 0x3F));
+    case 3:
+      return char16_t(((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F));
+    default:
+      return u'\uFFFD';
   }
 }
 
@@ -103,12 +109,19 @@ void lee_termino_envolvente(const std::string& linea, TEnvolvente& envolvente, i
   termino.clase = partes[1].empty() ? u'P' : primer_caracter(partes[1]);
   switch (termino.clase) {
     case u'P':
-    case u'p': ++envolvente.num_p; break;
+    case u'p':
+      ++envolvente.num_p;
+      break;
     case u'C':
-    case u'c': ++num_c; break;
+    case u'c':
+      ++num_c;
+      break;
     case u'I':
-    case u'i': ++num_i; break;
-    default: break;  // dropped by the caller
+    case u'i':
+      ++num_i;
+      break;
+    default:
+      break;  // dropped by the caller
   }
 
   termino.num_hipotesis = k - 1;
@@ -175,13 +188,19 @@ void lee_esfuerzos_hipotesis(int hipotesis, int barra, int selector, int columna
 
   int campo = columna;
   switch (selector) {
-    case 1: campo = columna + 1; break;
-    case 2: linea = f.lee_linea(); break;
+    case 1:
+      campo = columna + 1;
+      break;
+    case 2:
+      linea = f.lee_linea();
+      break;
     case 3:
       f.salta_linea();
       linea = f.lee_linea();
       break;
-    default: f.cierra(); return;
+    default:
+      f.cierra();
+      return;
   }
   separa_campos(linea, ' ', n, campos);
   lee_real(campos[campo], valor, "Error Leyendo el esfuerzo en " + archivo + ". Linea: " + linea);

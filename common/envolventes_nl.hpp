@@ -22,9 +22,13 @@
 
 #include "common/registros_puente.hpp"
 
-// Folder and name, without extension, of the current non-linear model; set by the non-linear
-// analysis windows when a model is opened or written.
+// The job of the non-linear analysis, set by whoever starts a run (the slenderness-limit search, a
+// window opened on a model file): the project folder (ending in "\"), the job base path (folder and
+// name, without extension: every result file is BaseModeloNL + its extension) and the full path of
+// the model file.
+extern std::string CarpetaModeloNL;
 extern std::string BaseModeloNL;
+extern std::string ArchivoModeloNL;
 
 // Reads "[ENVOLVENTES]" of BaseModeloNL + ".XMAT" into `envolventes` (resized to
 // `num_envolventes`).

@@ -33,7 +33,10 @@
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "cracks/ventana_fisuras.hpp"
+#include "frame/ventanas/matnl_form.hpp"
+#include "frame/ventanas/resultados_nl_f.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
+#include "frame/ventanas/vasmo_envol.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "report/calibracion.hpp"
 #include "report/editor_texto.hpp"
@@ -63,6 +66,11 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<class section_ventanas::RURuRarevaviDada*>(f) != nullptr)
     return "RURuRarevaviDada";
   if (dynamic_cast<frame_ventanas::TSistEcLinF*>(f) != nullptr) return "TSistEcLinF";
+  if (dynamic_cast<frame_ventanas::TVasmoEnvol*>(f) != nullptr) return "TVasmoEnvol";
+  if (dynamic_cast<frame_ventanas::TConvergenciaMatF*>(f) != nullptr) return "TConvergenciaMatF";
+  if (dynamic_cast<frame_ventanas::TDeformacionesF*>(f) != nullptr) return "TDeformacionesF";
+  if (dynamic_cast<frame_ventanas::TMatNLDesplNudo1*>(f) != nullptr) return "TMatNLDesplNudo1";
+  if (dynamic_cast<frame_ventanas::TMatNLForm1*>(f) != nullptr) return "TMatNLForm1";
   if (dynamic_cast<report::TResultadosRUdC*>(f) != nullptr) return "TResultadosRUdC";
   if (dynamic_cast<report::TResultadosDEz0*>(f) != nullptr) return "TResultadosDEz0";
   if (dynamic_cast<report::TResultadosDEz0Vigas*>(f) != nullptr) return "TResultadosDEz0Vigas";

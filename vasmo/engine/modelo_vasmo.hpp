@@ -63,10 +63,12 @@ struct barra {
   TablaFija<double, 1, 3> Ah;
   TablaFija<double, 1, 3> Bh;
   TablaFija<double, 1, 3> Ih;
-  TablaFija<double, 1, 3> reservado;  // not used by the time-dependent engine
-  double Ecref = 0.0;                 // reference modulus of the homogenised values
-  double t_ini = 0.0;                 // activation time: the bar exists strictly after it
-  double t_fin = 0.0;                 // removal time: the bar exists strictly before it
+  // Slot centroid ordinate, kept by the non-linear matrix analysis; not used by the
+  // time-dependent engine.
+  TablaFija<double, 1, 3> ycdg;
+  double Ecref = 0.0;  // reference modulus of the homogenised values
+  double t_ini = 0.0;  // activation time: the bar exists strictly after it
+  double t_fin = 0.0;  // removal time: the bar exists strictly before it
   // Non-linear matrix analysis only: section definitions under the codes A, I, E, and the folders
   // of its section and material definitions.
   TablaFija<std::string, 1, 3> nombres;
@@ -229,6 +231,7 @@ struct nudo_vasmo {
   double y = 0.0;
   double dato3 = 0.0;
   double dato4 = 0.0;
+  int numero = 0;  // node number as read (non-linear matrix analysis)
 };
 
 // One load type of the structure file (table `CargasTipo`).

@@ -1,0 +1,111 @@
+#include "frame/ventanas/matnl_form.hpp"
+
+#include <string>
+
+#include "common/avisos.hpp"
+#include "common/envolventes_nl.hpp"
+#include "common/errores.hpp"
+#include "common/numeros.hpp"
+#include "common/ventanas/llenado_graficos.hpp"
+#include "frame/nolineal/calculo_nl.hpp"
+#include "frame/nolineal/resultados_nl.hpp"
+
+namespace frame_ventanas {
+
+TMatNLForm1* MatNLForm1 = nullptr;
+
+namespace {
+
+constexpr int kSeriesGrafico = 22;
+
+// The run's progress on the window: the status panels, repainted at once, and the chart.
+class ProgresoVentana : public ProgresoNoLineal {
+ public:
+  explicit ProgresoVentana(TMatNLForm1& f) : f_(f) {}
+  void panel(int i, const std::string& texto) override {
+    auto& paneles = f_.StatusBar1->Panels;
+    if (i < 0 || i >= static_cast<int>(paneles.size())) return;
+    paneles[static_cast<std::size_t>(i)].Text = texto;
+    f_.StatusBar1->Repaint();
+  }
+  void iteracion_terminada(int fase, bool esf_tot) override {
+    f_.dibuja_convergencia_iteraciones(fase, esf_tot);
+  }
+  void inicio_fase(int, bool) override { limpia_grafico_series(*f_.Chart1); }
+  SalidaEstado* estado() override { return f_.StatusBar1; }
+
+ private:
+  TMatNLForm1& f_;
+};
+
+}  // namespace
+
+TMatNLForm1::TMatNLForm1() {
+  Name = "MatNLForm1";
+  Caption = "Matricial No Lineal";
+  SetBounds(0, 0, 700, 480);
+  Visible = false;
+
+  ToolBar1 = crea<ui::ToolBar>("ToolBar1", nullptr, 0, 0, 700, 29);
+  ToolBar1->ShowCaptions = true;
+  ToolButton1 = crea<ui::ToolButton>("ToolButton1", ToolBar1, 0, 2, 60, 22);
+  ToolButton1->Caption = "Calcular";
+  ToolButton1->Hint = "Cálculo";
+  ToolButton1->OnClick = [this] { MatNLCalculoDef1Click(true); };
+
+  StatusBar1 = crea<ui::StatusBar>("StatusBar1", nullptr, 0, 461, 700, 19);
+  StatusBar1->Panels = {{"", 200}, {"", 200}, {"", 150}};
+
+  Chart1 = crea<ui::Chart>("Chart1", nullptr, 0, 29, 700, 432);
+  Chart1->Align = ui::Alineacion::alClient;
+  Chart1->BackColor = ui::clWhite;
+  Chart1->View3D = false;
+  // The run uses the first three series; the others stay empty and out of the legend.
+  for (int i = 0; i < kSeriesGrafico; ++i) {
+    ui::Serie* s = Chart1->AddSeries(ui::TipoSerie::Linea, "Series" + std::to_string(i + 1));
+    s->ShowInLegend = i < 3;
+  }
+}
+
+void TMatNLForm1::MatNLCalculoDef1Click(bool mensaje_final) {
+  ProgresoVentana progreso(*this);
+  ResultadoNoLineal r;
+  try {
+    r = calcula_no_lineal(&progreso);
+  } catch (const Detencion&) {
+    // The run showed its message; nothing is announced.
+    return;
+  }
+  if (!mensaje_final) return;
+  if (r.convergido)
+    muestra_mensaje("CONVERGENCIA ALZANZADA");
+  else
+    muestra_mensaje("No se ha alcanzado la convergencia. Fact Conv: " +
+                    formatea_general(r.suma_curvaturas));
+}
+
+void TMatNLForm1::dibuja_convergencia_iteraciones(int fase, bool esf_tot) {
+  ui::Chart& g = *Chart1;
+  limpia_grafico_series(g);
+  g.LeftAxis.Visible = true;
+  g.LeftAxis.Title.Caption = "Factor de Convergencia";
+  g.BottomAxis.Visible = true;
+  g.BottomAxis.Title.Caption = "Iteración nº";
+  const char* titulos[] = {"Conv. Curvaturas", "Conv. Deformación Axil", "Conv. Geometría"};
+  for (int i = 0; i < 3; ++i) g.Series(i)->Title = titulos[i];
+  TNumerosCampo x{0}, y{0};
+  TColoresSerie colores{ui::clBlack};
+  const ui::TColor color[] = {ui::clRed, ui::clBlue, ui::clGreen};
+  for (int j = 1; j <= 3; ++j) {
+    x[j] = 1;
+    y[j] = j + 1;
+    colores[j] = color[j - 1];
+  }
+  llena_series_archivo(nombre_convergencia_fase(CarpetaModeloNL, fase, esf_tot), g, ".",
+                       "Convergencia vs. Iteraciones", false, 0, 3, x, y, colores,
+                       CarpetaModeloNL + "ZIR.LOG", true);
+  for (int i = 0; i < 3; ++i) g.Series(i)->Title = titulos[i];
+  g.Repaint();
+}
+
+}  // namespace frame_ventanas

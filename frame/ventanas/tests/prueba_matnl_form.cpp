@@ -1,0 +1,128 @@
+// The progress window of the non-linear frame analysis, headless: a reinforced-concrete beam of
+// four bars run from the window (status panels, convergence chart of the phase, final message), the
+// message of a run that reaches its iteration limit, and a run that stops with its own message and
+// announces nothing else.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/envolventes_nl.hpp"
+#include "common/lstcondp.hpp"
+#include "frame/ventanas/matnl_form.hpp"
+#include "ui/tests/ayuda_ui.hpp"
+#include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/engine/rigideces_vasmo.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using frame_ventanas::TMatNLForm1;
+
+class VentanaMatNL : public PruebaUi {
+ protected:
+  void SetUp() override {
+    PruebaUi::SetUp();
+    reinicia_modelo_vasmo();
+    reinicia_rigideces_vasmo();
+    const fs::path datos = fs::path(__FILE__).parent_path().parent_path().parent_path() /
+                           "nolineal" / "tests" / "data" / "calculo";
+    fs::create_directories(host("Obra"));
+    for (const char* c : {"secciones", "materiales"})
+      fs::copy(datos / c, host("Obra") / c, fs::copy_options::recursive);
+    CarpetaModeloNL = sistema("Obra") + "\\";
+    BaseModeloNL = CarpetaModeloNL + "viga";
+    ArchivoModeloNL = BaseModeloNL + ".xmat";
+    TituloObra = BaseModeloNL;
+    CarpetaVmr = CarpetaModeloNL;
+  }
+  void TearDown() override {
+    reinicia_rigideces_vasmo();
+    reinicia_modelo_vasmo();
+    PruebaUi::TearDown();
+  }
+  // A 4 m beam of four bars under 30 kN/m; `secciones` are the slots the model sets.
+  void escribe_modelo(const std::string& tolerancias, const std::string& secciones = "AIE") {
+    std::string m = "Viga\r\n\r\n[NUDOS M]\r\n";
+    for (int i = 1; i <= 5; ++i)
+      m += "K " + std::to_string(i - 1) + ".000 0.000 K " + std::to_string(i) + "\r\n";
+    m += "\r\n[BARRAS]\r\n";
+    for (int i = 1; i <= 4; ++i)
+      m += "I " + std::to_string(i) + " " + std::to_string(i + 1) + " S " + std::to_string(i) +
+           "\r\n";
+    m += "\r\n[APOYOS]\r\nL B B L K 1\r\nL L B L K 5\r\n\r\n[SECCIONES]\r\n";
+    for (char c : secciones) m += std::string("Q RC30x50 ") + c + " 1 - 4\r\n";
+    m += "\r\n[CARGAS kN m]\r\n1\r\n5 30 S 1 - 4\r\n\r\n[TOLERANCIAS "
+         "CONVERGENCIA]\r\n" +
+         tolerancias + "\r\n0\r\n";
+    escribe_bytes("Obra/viga.xmat", m);
+  }
+  std::vector<std::string> mensajes() const {
+    std::vector<std::string> r;
+    for (const auto& p : registro.pedidos)
+      if (p.clase == ui::ClasePedido::Mensaje) r.push_back(p.texto);
+    for (const auto& t : avisos().textos()) r.push_back(t);
+    return r;
+  }
+};
+
+TEST_F(VentanaMatNL, LaVentanaTieneSusControles) {
+  TMatNLForm1 w;
+  EXPECT_EQ(w.Caption, "Matricial No Lineal");
+  EXPECT_EQ(w.ToolBar1->Buttons().size(), 1u);
+  ASSERT_EQ(w.StatusBar1->Panels.size(), 3u);
+  EXPECT_EQ(w.StatusBar1->Panels[0].Width, 200);
+  EXPECT_EQ(w.StatusBar1->Panels[1].Width, 200);
+  EXPECT_EQ(w.StatusBar1->Panels[2].Width, 150);
+  EXPECT_EQ(w.Chart1->SeriesCount(), 22);
+}
+
+TEST_F(VentanaMatNL, ElCalculoMuestraSuProgresoYLaConvergencia) {
+  escribe_modelo("0.00001 0.0000001 50");
+  TMatNLForm1 w;
+  w.MatNLCalculoDef1Click(true);
+  EXPECT_EQ(w.StatusBar1->Panels[0].Text, "Fase 1 - Iteración 2");
+  EXPECT_EQ(w.StatusBar1->Panels[1].Text, "Barra 4 Sección 3");
+  EXPECT_EQ(w.StatusBar1->Panels[2].Text.rfind("Iteración: 2 - Conv Curv = 1.000", 0), 0u)
+      << w.StatusBar1->Panels[2].Text;
+  // The chart: the phase's two iterations in the three first series.
+  const ui::Chart& g = *w.Chart1;
+  EXPECT_EQ(g.LeftAxis.Title.Caption, "Factor de Convergencia");
+  EXPECT_EQ(g.BottomAxis.Title.Caption, "Iteración nº");
+  const char* titulos[] = {"Conv. Curvaturas", "Conv. Deformación Axil", "Conv. Geometría"};
+  const ui::TColor colores[] = {ui::clRed, ui::clBlue, ui::clGreen};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(g.Series(i)->Title, titulos[i]);
+    EXPECT_EQ(g.Series(i)->SeriesColor, colores[i]);
+    ASSERT_EQ(g.Series(i)->Count(), 2) << i;
+    EXPECT_DOUBLE_EQ(g.Series(i)->XValue(1), 2.0);
+  }
+  EXPECT_GT(g.Series(0)->YValue(0), 1.0);
+  EXPECT_DOUBLE_EQ(g.Series(0)->YValue(1), 1.0);
+  EXPECT_EQ(mensajes(), std::vector<std::string>{"CONVERGENCIA ALZANZADA"});
+}
+
+TEST_F(VentanaMatNL, SinConvergenciaSeAnunciaElFactor) {
+  escribe_modelo("0.00001 0.0000001 1");
+  TMatNLForm1 w;
+  w.MatNLCalculoDef1Click(false);
+  EXPECT_TRUE(mensajes().empty());
+  w.MatNLCalculoDef1Click(true);
+  const auto m = mensajes();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].rfind("No se ha alcanzado la convergencia. Fact Conv: ", 0), 0u) << m[0];
+  EXPECT_GT(std::stod(m[0].substr(47)), 0.0);
+}
+
+TEST_F(VentanaMatNL, UnaDetencionTerminaElCalculoConSuMensaje) {
+  escribe_modelo("0.00001 0.0000001 50", "AI");
+  TMatNLForm1 w;
+  w.MatNLCalculoDef1Click(true);
+  const auto m = mensajes();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_NE(m[0].find("barra 1"), std::string::npos) << m[0];
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The non-linear result windows and the envelope window driven offscreen on the fixtures of
+// frame/nolineal/tests/data/ventanas, with the job globals set as a command line would set them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/envolventes_nl.hpp"
+#include "common/ventanas/pantalla_rud.hpp"
+#include "frame/ventanas/resultados_nl_f.hpp"
+#include "frame/ventanas/vasmo_envol.hpp"
+#include "ui/tests/ayuda_ui.hpp"
+
+namespace {
+
+using frame_ventanas::TConvergenciaMatF;
+using frame_ventanas::TDeformacionesF;
+using frame_ventanas::TMatNLDesplNudo1;
+using Puntos = std::vector<std::pair<double, double>>;
+
+// The fixtures of the non-linear engine's tests.
+std::string datos_nolineal(const std::string& ruta) {
+  return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+          "nolineal/tests/data" / ruta)
+      .string();
+}
+
+class ResultadosNLF : public PruebaUi {
+ protected:
+  void SetUp() override {
+    PruebaUi::SetUp();
+    for (const char* f : {"modelo.xmat", "modeloAcum.des", "modelo.PlDef", "modelo.Fase1.PlDefToT",
+                          "modelo.Fase2.PlDefToT"})
+      copia_fixture(datos_nolineal(std::string("ventanas/") + f));
+    CarpetaModeloNL = sistema() + "\\";
+    BaseModeloNL = sistema("modelo");
+    ArchivoModeloNL = sistema("modelo.xmat");
+    pantalla_ = std::make_unique<TPantallaRUd>();
+    PantallaRUd = pantalla_.get();
+  }
+  void TearDown() override {
+    PantallaRUd = nullptr;
+    CarpetaModeloNL.clear();
+    BaseModeloNL.clear();
+    ArchivoModeloNL.clear();
+    PruebaUi::TearDown();
+  }
+  ui::Chart& grafico() const { return *PantallaRUd->Grafico; }
+  Puntos puntos(int i) const {
+    Puntos p;
+    for (const ui::PuntoSerie& q : grafico().Series(i)->puntos()) p.emplace_back(q.X, q.Y);
+    return p;
+  }
+
+  std::unique_ptr<TPantallaRUd> pantalla_;
+};
+
+TEST_F(ResultadosNLF, DesplazamientosDeUnNudoSobreElModelo) {
+  // The model has three nodes: the third is accepted, the fourth refused; the window closes.
+  struct Caso {
+    std::string nudo;
+    bool crea;
+    std::vector<std::string> avisos;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {"3", true, {}},
+           {"4", false, {"Número de nudos mayor que el número total de nudos."}},
+       }) {
+    SCOPED_TRACE(c.nudo);
+    registro.limpia();
+    TMatNLDesplNudo1 w;
+    w.Show();
+    w.LabeledEdit1->Text = c.nudo;
+    w.Button1->Click();
+    EXPECT_EQ(registro.avisos(), c.avisos);
+    EXPECT_EQ(std::filesystem::exists(host("modelo-Nudo-" + c.nudo + ".des")), c.crea);
+    EXPECT_FALSE(w.Visible);
+  }
+  EXPECT_EQ(lineas_host(host("modelo-Nudo-3.des")).at(1),
+            "3 0.003000 -0.001500 0.000300    Fase: 2");
+}
+
+TEST_F(ResultadosNLF, ConvergenciaEnLaVentanaDeResultados) {
+  TConvergenciaMatF w;
+  EXPECT_EQ(w.RadioGroup1->ItemIndex, 1);
+  w.ComboBox1->escribe("2");
+  w.ComboBox3->escribe("2");
+  w.RadioGroup1->elige(0);
+  w.Button1->Click();
+  ASSERT_TRUE(registro.avisos().empty()) << registro.avisos().at(0);
+
+  TPantallaRUd& p = *PantallaRUd;
+  EXPECT_EQ(p.Caption, "Conv-Fase2-Barra1-Sec2.CONV");
+  EXPECT_EQ(p.RichEditResultados->Lines.Count(), 5);
+  EXPECT_EQ(p.RichEditResultados->Lines[1], "Parámetro estudiado: Axil [kN]");
+  ASSERT_GE(grafico().SeriesCount(), 1);
+  const ui::Serie& s = *grafico().Series(0);
+  EXPECT_TRUE(s.Active);
+  EXPECT_EQ(s.Title, "Barra 1 - Sección 2");
+  EXPECT_EQ(s.SeriesColor, ui::clRed);
+  EXPECT_EQ(puntos(0), (Puntos{{1, 201}, {2, 202}}));
+  EXPECT_EQ(grafico().LeftAxis.Title.Caption, "Axil [kN]");
+  EXPECT_EQ(grafico().BottomAxis.Title.Caption, "Iteración");
+  EXPECT_TRUE(p.VentanaDeGraficos->Visible);
+
+  w.ComboBox2->escribe("una");
+  w.Button1->Click();
+  EXPECT_EQ(registro.avisos(), std::vector<std::string>{"Datos incorrectos"});
+}
+
+TEST_F(ResultadosNLF, TensionesEnLaVentanaDeResultados) {
+  TDeformacionesF w;
+  w.ComboBox1->escribe("");
+  w.ComboBox2->escribe("1");
+  w.ComboBox3->escribe("2");
+  w.Button1->Click();
+  ASSERT_TRUE(registro.avisos().empty()) << registro.avisos().at(0);
+
+  // Both phases of the model: e against the top and the bottom steel stress.
+  EXPECT_EQ(PantallaRUd->Caption, BaseModeloNL + ".Tens.B-1S-2");
+  EXPECT_EQ(PantallaRUd->RichEditResultados->Lines.Count(), 3);
+  ASSERT_GE(grafico().SeriesCount(), 2);
+  EXPECT_EQ(grafico().Series(0)->Title, "SigmaSup");
+  EXPECT_EQ(grafico().Series(1)->Title, "SigmaMin");
+  EXPECT_EQ(puntos(0), (Puntos{{0.1, -300}, {20, -30}}));
+  EXPECT_EQ(puntos(1), (Puntos{{0.1, 100}, {20, 70}}));
+  EXPECT_EQ(grafico().LeftAxis.Title.Caption, "Tensión en las armaduras [MPa]");
+}
+
+TEST_F(ResultadosNLF, EnvolventeDelComponenteElegido) {
+  copia_fixture(datos_nolineal("envolventes/modelo.Hip1.ESF"));
+  frame_ventanas::TVasmoEnvol w;
+  EXPECT_EQ(w.RadioGroup1->Items.Count(), 4);
+  w.RadioGroup1->elige(1);
+  w.Button1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  const std::vector<std::string> env = lineas_host(host("modelo.ENV1-V"));
+  ASSERT_EQ(env.size(), 12u);  // head, definition, two bars of three sections
+  EXPECT_EQ(env[0], "Envolvente de Cortante");
+  // V = 10 > 0: 1.35 to Max, 1.00 to Min.
+  EXPECT_EQ(env[11],
+            "    2    3 max   -135.000      13.50      27.00      -6.75  min   -100.000      10.00"
+            "      20.00      -5.00 ");
+}
+
+}  // namespace
