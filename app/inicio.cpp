@@ -21,6 +21,7 @@
 #include "bridges/beam/ventana_puente_vigas.hpp"
 #include "bridges/beam/ventana_replanteo.hpp"
 #include "common/texto.hpp"
+#include "common/ventanas/pantalla_rud.hpp"
 #include "cracks/ventana_fisuras.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
 #include "frame/ventanas/matnl_form.hpp"
@@ -227,6 +228,9 @@ void arranca_programa() {
     // The DXF settings window loads "formato.had" from the current folder as it is created.
     if (fila.clase == "Tform_dxf_properties") ui::despacha(carga_ajustes_dxf_inicio);
   }
+  // The shared results window of the calculation programs stands outside the list: one instance
+  // for the whole program, created with the others.
+  aplicacion.CreateForm(PantallaRUd);
 }
 
 ui::Form* instancia(std::string_view variable) {
@@ -242,6 +246,7 @@ void reinicia_arranque() {
   for (const FilaCreacion& f : LISTA)
     if (f.olvida != nullptr) f.olvida();
   creadas.clear();
+  PantallaRUd = nullptr;
   // The handbook's state lives with its windows: a new start finds it as the first did.
   reinicia_estado_golt();
   reinicia_arranque_golt();

@@ -32,6 +32,7 @@
 #include "bridges/beam/ventana_replanteo.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
+#include "common/ventanas/pantalla_rud.hpp"
 #include "cracks/ventana_fisuras.hpp"
 #include "frame/ventanas/matnl_form.hpp"
 #include "frame/ventanas/resultados_nl_f.hpp"
@@ -151,8 +152,11 @@ TEST_F(Arranque, CreaLas107FilasEnOrdenOcultasConElTituloYLaVentanaPrincipal) {
 
   const auto& creadas = app::instancias_creadas();
   ASSERT_EQ(creadas.size(), 107u);
-  // The application holds them in the same order, and no other.
-  EXPECT_EQ(aplicacion.formularios(), creadas);
+  // The application holds them in the same order, then the shared results window, and no other.
+  std::vector<ui::Form*> esperadas = creadas;
+  ASSERT_NE(PantallaRUd, nullptr);
+  esperadas.push_back(PantallaRUd);
+  EXPECT_EQ(aplicacion.formularios(), esperadas);
   const auto& lista = app::lista_creacion();
   for (std::size_t i = 0; i < creadas.size(); ++i) {
     ui::Form* f = creadas[i];

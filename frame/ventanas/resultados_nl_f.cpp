@@ -97,7 +97,7 @@ void TMatNLDesplNudo1::Button1Click() {
 TConvergenciaMatF::TConvergenciaMatF() {
   Name = "ConvergenciaMatF";
   Caption = "ESTUDIO DE LA CONVERGENCIA";
-  SetBounds(0, 0, 420, 260);
+  SetBounds(0, 0, 500, 260);
   Visible = false;
   Label1 = etiqueta(*this, "Label1", "Fase de Carga: ", 16, 16);
   Label2 = etiqueta(*this, "Label2", "Barra", 16, 48);
@@ -105,13 +105,13 @@ TConvergenciaMatF::TConvergenciaMatF() {
   ComboBox1 = combo(*this, "ComboBox1", 112, 12, "1");
   ComboBox2 = combo(*this, "ComboBox2", 112, 44, "1");
   ComboBox3 = combo(*this, "ComboBox3", 112, 76, "1");
-  RadioGroup1 = crea<ui::RadioGroup>("RadioGroup1", nullptr, 224, 8, 180, 140);
+  RadioGroup1 = crea<ui::RadioGroup>("RadioGroup1", nullptr, 224, 8, 250, 140);
   RadioGroup1->Caption = "Parámetro";
   for (const char* item : {"Axil [kN]", "Momento [kNm]", "Deformación en cdg [x1000]",
                            "Curvatura [m-1x1000]", "Profundidad de la Fibra Neutra [m]"})
     RadioGroup1->Items.Add(item);
   RadioGroup1->ItemIndex = 1;
-  Button1 = crea<ui::Button>("Button1", nullptr, 16, 168, 388, 33);
+  Button1 = crea<ui::Button>("Button1", nullptr, 16, 168, 458, 33);
   Button1->Caption = "GENERA GRÁFICO DE CONVERGENCIA";
   Button1->OnClick = [this] { Button1Click(); };
 }
