@@ -122,31 +122,19 @@ std::string celda(const ui::ValueListEditor& t, int fila) {
 }
 
 // The non-linear analysis of the job globals: in its window when there is one.
-void ejecuta_no_lineal() {
+// Runs the analysis of the job globals in its window. A run that stops (its message shown) ends
+// the request: its result files would be those of an earlier run.
+void analiza_modelo() {
+  bool terminado = true;
   if (frame_ventanas::MatNLForm1 != nullptr) {
     frame_ventanas::MatNLForm1->Show();
-    frame_ventanas::MatNLForm1->MatNLCalculoDef1Click(false);
+    terminado = frame_ventanas::MatNLForm1->MatNLCalculoDef1Click(false);
   } else {
     calcula_no_lineal(nullptr);
   }
-}
-
-// Runs the analysis of the job globals. The result files the run reads back (`sufijos` after the
-// job base path, `tablas` in the project folder) are removed first, so that an analysis that
-// fails is never read from the files of an earlier one: one that leaves them unwritten ends the
-// request.
-void analiza_modelo(const std::string& carpeta, const std::vector<std::string>& sufijos,
-                    const std::vector<std::string>& tablas) {
-  std::vector<std::string> archivos;
-  for (const std::string& s : sufijos) archivos.push_back(BaseModeloNL + s);
-  for (const std::string& t : tablas) archivos.push_back(carpeta + t);
-  for (const std::string& a : archivos) borra_fichero(a);
-  ejecuta_no_lineal();
-  for (const std::string& a : archivos)
-    if (!existe_archivo(a))
-      detiene_con_mensaje("El análisis no lineal de " + ArchivoModeloNL +
-                          " no ha terminado (falta " + a +
-                          "): el cálculo del límite de esbeltez se detiene");
+  if (!terminado)
+    detiene_con_mensaje("El análisis no lineal de " + ArchivoModeloNL +
+                        " no ha terminado: el cálculo del límite de esbeltez se detiene");
 }
 
 // The job globals of the model `nombre` (without extension) in the project folder.
@@ -428,7 +416,7 @@ void TGOLTF1::CalculaVanoLimEsb(const DatosLimiteEsbeltez& d, double L, int iter
 
     // 6. The instantaneous analysis.
     fija_trabajo_nl(carpeta, "VigaBiapoyada", "VigaBiapoyada.XMAT");
-    analiza_modelo(carpeta, {".Fase1.PlDef", ".Fase2.PlDef", ".Fase3.PlDef"}, {});
+    analiza_modelo();
 
     // 7. Curvatures of the three phases and their long-term part.
     for (int fase = 1; fase <= 3; ++fase)
@@ -450,8 +438,7 @@ void TGOLTF1::CalculaVanoLimEsb(const DatosLimiteEsbeltez& d, double L, int iter
       f.cierra();
     }
     fija_trabajo_nl(carpeta, "Dif-VigaBiapoyada", e.NombreArchivo);
-    analiza_modelo(carpeta, {".Fase1.DES", ".Fase2.DES"},
-                   {"Convergencia.Fase1.DAT", "Convergencia.Fase2.DAT"});
+    analiza_modelo();
 
     const std::string base = e.Carpeta + copia(e.NombreArchivo, 1, longitud(e.NombreArchivo) - 5);
     LeeFlechasFase(base, carpeta, nudo, f1, f2);

@@ -13,7 +13,6 @@
 
 namespace {
 
-bool es_barra(char16_t tipo) { return tipo == u'P' || tipo == u'f'; }
 bool es_contorno_movil(char16_t tipo) {
   return tipo == u'C' || tipo == u'T' || tipo == u'A' || tipo == u'X';
 }
@@ -53,8 +52,8 @@ void calcula_limites_seccion_qvdc(const seccion& sec, double& ymin, double& ymax
 }
 
 void localiza_limites_seccion_qvdc(const seccion& sec, double& ymin, double& ymax, double& zmin,
-                                   double& zmax, int& parte_ymin, int& parte_ymax,
-                                   int& parte_zmin, int& parte_zmax) {
+                                   double& zmax, int& parte_ymin, int& parte_ymax, int& parte_zmin,
+                                   int& parte_zmax) {
   Extremos e;
   for (int i = 1; i <= sec.num_partes; ++i) {
     const parte& p = sec.partes[i];

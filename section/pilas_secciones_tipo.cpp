@@ -45,17 +45,14 @@ const std::string kAligeramientoMayor =
 // Bar diameter of a type whose line gives none.
 constexpr double kDiametroBarrasDefecto = 0.025;
 
-
-
-
 std::string num(int k) { return entero_a_texto(k); }
 
 // A count read from the data must fit its table: otherwise the count is reported with the block
 // and the reading halts, before anything is written past the table.
 void comprueba_cuenta(int valor, int maximo, const std::string& que, const std::string& bloque) {
   if (valor >= 0 && valor <= maximo) return;
-  detiene_con_mensaje("Número de " + que + " no válido en " + bloque + ": " + num(valor) + " (máximo " +
-                  num(maximo) + ")");
+  detiene_con_mensaje("Número de " + que + " no válido en " + bloque + ": " + num(valor) +
+                      " (máximo " + num(maximo) + ")");
 }
 
 // The bar diameter of a field: 0.025 when it is missing or is not a number.
@@ -65,8 +62,6 @@ double diametro_barras(const std::string& campo) {
   lee_real_flag(campo, d, ok);
   return ok ? d : kDiametroBarrasDefecto;
 }
-
-bool es_barra(char16_t tipo) { return tipo == u'P' || tipo == u'f'; }
 
 // Sum over the parts of w_p M_pq(p), w_p the modulus of part p's law over that of part 1's law.
 double momento_homogeneizado(const seccion& sec, const ecuaciones& leyes, int p, int q) {
@@ -356,15 +351,21 @@ void lee_pilas_secciones_tipo(const std::string& archivo, int& n, TSeccionesPila
     p.nombre = nombre;
 
     switch (p.tipo) {
-      case 0: lee_tipo_circular(f, k, p); break;
-      case 1: lee_tipo_rectangular(f, k, p); break;
-      case 2: lee_tipo_poligonal(f, k, secciones); break;
+      case 0:
+        lee_tipo_circular(f, k, p);
+        break;
+      case 1:
+        lee_tipo_rectangular(f, k, p);
+        break;
+      case 2:
+        lee_tipo_poligonal(f, k, secciones);
+        break;
       default:
         detiene_con_mensaje("El tipo de pila " + num(p.tipo) + " no está definido " +
-                        "Los tipos definidos son: 0: fustes circulares " +
-                        "                         1: fustes rectangulares " +
-                        "                         2: fustes poligonales " +
-                        "Revise el archivo de datos");
+                            "Los tipos definidos son: 0: fustes circulares " +
+                            "                         1: fustes rectangulares " +
+                            "                         2: fustes poligonales " +
+                            "Revise el archivo de datos");
     }
     lee_fustes(f, k, p);
     escribe_proyecto_zeb_pilas(n, secciones);

@@ -6,9 +6,9 @@
 // moments follow from the area moments A, Sv, Svv, Su, Suv of the part inside the band, which are
 // exact for a polygon (Green's theorem) and a plain sum for bars.
 //
-// An outline's moments inside a band are taken as F(hi) - F(lo), where F(L) holds the moments of the
-// part's region v <= L; F is found by clipping the polygon to one half-plane on the fly, with no
-// copy of the clipped polygon, and adjacent bands share their limit's F.
+// An outline's moments inside a band are taken as F(hi) - F(lo), where F(L) holds the moments of
+// the part's region v <= L; F is found by clipping the polygon to one half-plane on the fly, with
+// no copy of the clipped polygon, and adjacent bands share their limit's F.
 
 #include "section/plano_deformacion.hpp"
 
@@ -27,22 +27,21 @@ constexpr double kPiBarra = 3.141592653589793;
 constexpr double kToleranciaBarra = 0.00001;
 constexpr double kBarraAusente = -1000.0;
 
-bool es_barra(char16_t tipo) { return tipo == u'P' || tipo == u'f'; }
-
 // Area moments of a region in band coordinates.
 struct Momentos {
-  double a = 0.0;    // integral of dA
-  double v = 0.0;    // of v dA
-  double vv = 0.0;   // of v^2 dA
-  double u = 0.0;    // of u dA
-  double uv = 0.0;   // of u v dA
+  double a = 0.0;   // integral of dA
+  double v = 0.0;   // of v dA
+  double vv = 0.0;  // of v^2 dA
+  double u = 0.0;   // of u dA
+  double uv = 0.0;  // of u v dA
   Momentos operator-(const Momentos& o) const {
     return {a - o.a, v - o.v, vv - o.vv, u - o.u, uv - o.uv};
   }
 };
 
 // Adds the edges of a closed polygon one at a time (Green's theorem). The sign follows the order of
-// the points as in calcula_momento_parte: an outline that gives a positive area there gives it here.
+// the points as in calcula_momento_parte: an outline that gives a positive area there gives it
+// here.
 class AcumuladorPoligono {
  public:
   void punto(double u, double v) {
@@ -172,8 +171,8 @@ double tension_ley(const ecuacion_constitutiva& ley, double e) {
     return false;
   };
   double s = 0.0;
-  if (busca(ley.num_puntos_compresion, ley.deformaciones_compresion, ley.tensiones_compresion,
-            true, s))
+  if (busca(ley.num_puntos_compresion, ley.deformaciones_compresion, ley.tensiones_compresion, true,
+            s))
     return s;
   if (busca(ley.num_puntos_traccion, ley.deformaciones_traccion, ley.tensiones_traccion, false, s))
     return s;
@@ -342,8 +341,10 @@ Resultantes integra(const seccion& sec, const ecuaciones& leyes, double kappa, d
       double curvatura = kappa, neutra = x * c;
       if (kt != 0.0) {
         curvatura = kt;
-        neutra = c * (kappa * x - p.predef_eps - p.def_adic_eps +
-                      (p.predef_curv + p.def_adic_curv) * p.ysup) / kt;
+        neutra = c *
+                 (kappa * x - p.predef_eps - p.def_adic_eps +
+                  (p.predef_curv + p.def_adic_curv) * p.ysup) /
+                 kt;
       }
       parte& chapa = espacio().chapa;
       chapa = p;
@@ -364,14 +365,13 @@ double calcula_axil_plano_deformacion(const seccion& sec, const ecuaciones& leye
   return integra(sec, leyes, kappa, x, alfa).axil;
 }
 
-double calcula_momento_plano_deformacion(const seccion& sec, const ecuaciones& leyes,
-                                         double kappa, double x, double alfa) {
+double calcula_momento_plano_deformacion(const seccion& sec, const ecuaciones& leyes, double kappa,
+                                         double x, double alfa) {
   return integra(sec, leyes, kappa, x, alfa).momento;
 }
 
-void calcula_esfuerzos_plano_deformacion(const seccion& sec, const ecuaciones& leyes,
-                                         double kappa, double x, double alfa, double& axil,
-                                         double& momento) {
+void calcula_esfuerzos_plano_deformacion(const seccion& sec, const ecuaciones& leyes, double kappa,
+                                         double x, double alfa, double& axil, double& momento) {
   const Resultantes r = integra(sec, leyes, kappa, x, alfa);
   axil = r.axil;
   momento = r.momento;
@@ -382,8 +382,8 @@ double calcula_momento_transversal_plano_deformacion(const seccion& sec, const e
   return integra(sec, leyes, kappa, x, alfa).transversal;
 }
 
-void recorta_parte_franja(char16_t tipo, int& n, TPuntosParte& u, TPuntosParte& v,
-                          double inferior, double superior) {
+void recorta_parte_franja(char16_t tipo, int& n, TPuntosParte& u, TPuntosParte& v, double inferior,
+                          double superior) {
   if (es_barra(tipo)) {
     for (int i = 1; i <= n; ++i)
       if (!(v[i] > inferior && v[i] <= superior)) v[i] = kBarraAusente;

@@ -20,7 +20,6 @@ constexpr double kPiMomento = 3.141592653589793;
 constexpr double kDosPiContorno = 6.28318530718;
 constexpr double kPiAnillo = 3.14159265359;
 
-bool es_barra(char16_t tipo) { return tipo == u'P' || tipo == u'f'; }
 // Kinds whose outline points move with the section when it is turned over or shifted.
 bool es_contorno_movil(char16_t tipo) {
   return tipo == u'C' || tipo == u'T' || tipo == u'A' || tipo == u'X';
@@ -83,6 +82,8 @@ double potencia_entera(double x, int n) {
   return r;
 }
 
+bool es_barra(char16_t tipo) { return tipo == u'P' || tipo == u'f'; }
+
 double calcula_momento_parte(char16_t tipo, int n, const TPuntosParte& y, double diametro,
                              const TPuntosParte& z, int p, int q) {
   if (es_barra(tipo)) {
@@ -134,8 +135,7 @@ void cambia_signo_valores(TPuntosParte& valores, int n) {
   for (int i = 1; i <= n; ++i) valores[i] = -valores[i];
 }
 
-void gira_puntos_poligono(int n, TPuntosParte& y, TPuntosParte& z, double yc, double zc,
-                          double t) {
+void gira_puntos_poligono(int n, TPuntosParte& y, TPuntosParte& z, double yc, double zc, double t) {
   for (int i = 1; i <= n; ++i) {
     const double dy = y[i] - yc;
     const double dz = z[i] - zc;

@@ -16,6 +16,9 @@
 // The y[1..500] and z[1..500] arrays of a part.
 using TPuntosParte = TablaFija<double, 1, kMaxPuntos>;
 
+// Whether a part of this kind is a row of bars ('P') or a single bar ('f'), not an outline.
+bool es_barra(char16_t tipo);
+
 // Moment of order (p, q) of one part, the integral of y^p z^q over its area. Bar kinds 'P' and 'f'
 // add y^p z^q times the bar area pi d^2/4 for every bar whose z is not -1000; other kinds are
 // polygons of n points in order (closed by repeating the first point), whose sign follows the
@@ -34,8 +37,7 @@ void gira_ejes_puntos(int n, TPuntosParte& a, double t, TPuntosParte& b);
 // Values 1..n change sign.
 void cambia_signo_valores(TPuntosParte& valores, int n);
 // Points 1..n turned by t about (yc, zc).
-void gira_puntos_poligono(int n, TPuntosParte& y, TPuntosParte& z, double yc, double zc,
-                          double t);
+void gira_puntos_poligono(int n, TPuntosParte& y, TPuntosParte& z, double yc, double zc, double t);
 
 // Clears a section record before reading.
 void inicia_seccion_procedural(seccion& sec);

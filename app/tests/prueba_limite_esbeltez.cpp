@@ -552,4 +552,19 @@ TEST_F(EjecucionLimiteEsbeltez, LaFlechaInstantaneaEsLaElastica) {
   EXPECT_NEAR(numero(v().ValueListEditorLimEsb3->Cells(1, 2)), f1 * 1000.0, 0.006);
 }
 
+// A run that stops (here: the service section is gone, so its bars have no area) ends the search
+// with a message instead of reading the result files of an earlier run.
+TEST_F(EjecucionLimiteEsbeltez, UnAnalisisDetenidoDetieneLaBusqueda) {
+  hormigon("30", "N", "N");
+  d = app::lee_datos_limite_esbeltez(*v().ValueListEditorLimEsb1);
+  app::genera_secciones_limite_esbeltez(app::CarpetaProyectoActual, d.rho, d.fck);
+  fs::create_directories(obra / "DATOS");
+  v().ArchivoIteracionesLimEsb = app::CarpetaProyectoActual + "DATOS\\prueba.ITE";
+  v().ArchivoCurvaturasLimEsb = app::CarpetaProyectoActual + "DATOS\\prueba.CURV";
+  for (const auto& e : fs::directory_iterator(obra / "SECCIONES"))
+    if (e.path().filename().string().rfind("LE-SecBase.", 0) == 0) fs::remove(e.path());
+  EXPECT_THROW(v().CalculaVanoLimEsb(d, L, 0, f1, f2), Detencion);
+  EXPECT_NE(ultimo_mensaje().find("no ha terminado"), std::string::npos) << ultimo_mensaje();
+}
+
 }  // namespace

@@ -174,12 +174,8 @@ void lee_desplazamientos_des(const std::string& archivo, int primero, int ultimo
     bool ok = false;
     lee_real_flag(c[1], t, ok);
     if (!ok || std::fabs(t - tiempo) >= 1e-6) continue;
-    std::string nudo = c[2];
-    const auto estrella = nudo.find('*');
-    if (estrella != std::string::npos) nudo.resize(estrella);
     int m = 0;
-    lee_entero_flag(nudo, m, ok);
-    if (ok && m == primero) {
+    if (lee_nudo_marcado(c[2], m) && m == primero) {
       hallado = true;
       break;
     }

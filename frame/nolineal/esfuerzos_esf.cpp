@@ -94,6 +94,15 @@ void lee_esfuerzos_barra_esf(const std::string& archivo, int barra, bool& encont
   f.cierra();
 }
 
+bool lee_nudo_marcado(const std::string& campo, int& nudo) {
+  std::string numero = campo;
+  const auto estrella = numero.find('*');
+  if (estrella != std::string::npos) numero.resize(estrella);
+  bool ok = false;
+  lee_entero_flag(numero, nudo, ok);
+  return ok;
+}
+
 void lee_desplazamientos_listado(const std::string& archivo, const std::vector<double>& tiempos,
                                  int nudo, std::vector<double>& u, std::vector<double>& v,
                                  std::vector<double>& giro, std::vector<double>& t) {
@@ -121,13 +130,8 @@ void lee_desplazamientos_listado(const std::string& archivo, const std::vector<d
     if (n < 5) continue;
     const double tiempo = real(c[1]);
     if (!tiempo_en_lista(tiempo, tiempos)) continue;
-    std::string campo_nudo = c[2];
-    const auto estrella = campo_nudo.find('*');
-    if (estrella != std::string::npos) campo_nudo.resize(estrella);
     int numero = 0;
-    bool ok = false;
-    lee_entero_flag(campo_nudo, numero, ok);
-    if (!ok || numero != nudo) continue;
+    if (!lee_nudo_marcado(c[2], numero) || numero != nudo) continue;
     u.push_back(real(c[3]));
     v.push_back(real(c[4]));
     giro.push_back(real(c[5]));

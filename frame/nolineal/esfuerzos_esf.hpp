@@ -21,6 +21,10 @@ void lee_esfuerzos_barra_esf(const std::string& archivo, int barra, bool& encont
                              TablaFija<double, 1, 3>& N, TablaFija<double, 1, 3>& V,
                              TablaFija<double, 1, 3>& Mref, TablaFija<double, 1, 3>& Mcdg);
 
+// The node number of a displacement row's node field, which the solver marks with "*" after an
+// inactive node (the mark and what follows it are dropped); false when it is not a number.
+bool lee_nudo_marcado(const std::string& campo, int& nudo);
+
 // Displacements u, v, rotation of node `nudo` at the listed times (within 1e-5) from the block
 // "DESPLAZAMIENTOS" of a listing; the four arrays are emptied first and grow one row a match.
 void lee_desplazamientos_listado(const std::string& archivo, const std::vector<double>& tiempos,

@@ -171,8 +171,6 @@ void lee_apoyos(const std::string& base, const std::string& archivo_modelo, int 
   });
 }
 
-bool es_barra_seccion(char16_t tipo) { return tipo == u'P' || tipo == u'f'; }
-
 // Area, first moment and second moment of the section homogenised to the reference modulus, about
 // its horizontal axis (powers of z), or about the vertical one (powers of y) when `girada`. The
 // moments of an outline follow the order of its points; the outlines are taken in the sense that
@@ -185,9 +183,9 @@ void propiedades_homogeneizadas(const seccion& sec, const ecuaciones& leyes, boo
   for (int i = 1; i <= sec.num_partes; ++i) {
     const parte& p = sec.partes[i];
     const double w = leyes[p.ley].modulo / kModuloReferencia;
-    const bool es_barra = es_barra_seccion(p.tipo);
-    const int n = es_barra ? p.num_barras : p.num_puntos;
-    double* suma = es_barra ? barras : contorno;
+    const bool de_barras = es_barra(p.tipo);
+    const int n = de_barras ? p.num_barras : p.num_puntos;
+    double* suma = de_barras ? barras : contorno;
     for (int orden = 0; orden <= 2; ++orden)
       suma[orden] +=
           w * (girada ? calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, orden, 0)

@@ -67,21 +67,22 @@ TMatNLForm1::TMatNLForm1() {
   }
 }
 
-void TMatNLForm1::MatNLCalculoDef1Click(bool mensaje_final) {
+bool TMatNLForm1::MatNLCalculoDef1Click(bool mensaje_final) {
   ProgresoVentana progreso(*this);
   ResultadoNoLineal r;
   try {
     r = calcula_no_lineal(&progreso);
   } catch (const Detencion&) {
     // The run showed its message; nothing is announced.
-    return;
+    return false;
   }
-  if (!mensaje_final) return;
+  if (!mensaje_final) return true;
   if (r.convergido)
     muestra_mensaje("CONVERGENCIA ALZANZADA");
   else
     muestra_mensaje("No se ha alcanzado la convergencia. Fact Conv: " +
                     formatea_general(r.suma_curvaturas));
+  return true;
 }
 
 void TMatNLForm1::dibuja_convergencia_iteraciones(int fase, bool esf_tot) {

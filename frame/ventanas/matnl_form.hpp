@@ -18,8 +18,9 @@ class TMatNLForm1 : public ui::Form {
   ui::StatusBar* StatusBar1;    // three panels: 200, 200, 150
   ui::Chart* Chart1;            // 22 series; 0..2 are the convergence factors
 
-  // Runs the analysis on the job globals; with mensaje_final the result is announced.
-  void MatNLCalculoDef1Click(bool mensaje_final);
+  // Runs the analysis on the job globals; with mensaje_final the result is announced. False when
+  // the run was stopped (after its message), true when it went to its end, converged or not.
+  bool MatNLCalculoDef1Click(bool mensaje_final);
   // Redraws the chart from the phase's convergence table.
   void dibuja_convergencia_iteraciones(int fase, bool esf_tot);
 };

@@ -7,17 +7,16 @@
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 
-namespace {
-
 void salta_caracteres(TArchivoTexto& f, int n) {
   for (int i = 0; i < n; ++i) f.lee_caracter();
 }
 
-// The n-th real from the current position, the n - 1 before it dropped.
 double lee_columna(TArchivoTexto& f, int n) {
   for (int i = 1; i < n; ++i) f.lee_real();
   return f.lee_real();
 }
+
+namespace {
 
 // Closes the file; false when closing failed or an error is left pending.
 bool cierra_sin_error(TArchivoTexto& f) {

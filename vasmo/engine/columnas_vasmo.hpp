@@ -7,6 +7,13 @@
 
 #include <string>
 
+#include "common/archivo_texto.hpp"
+
+// Skips n characters of the current record (across a line break when the line is shorter).
+void salta_caracteres(TArchivoTexto& f, int n);
+// The n-th real from the current position (n >= 1), the n - 1 before it dropped.
+double lee_columna(TArchivoTexto& f, int n);
+
 // total = the sum of column k over every record. A failed read shows "Error de lectura en
 // <name>" and ends the request (Detencion).
 void suma_columna_resultados(const std::string& nombre, int h, int c, double& total, int s, int k);

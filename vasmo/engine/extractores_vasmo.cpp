@@ -11,6 +11,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "vasmo/engine/columnas_vasmo.hpp"
 
 namespace {
 
@@ -23,17 +24,6 @@ int ColumnaExtraccion = 0;
 int ColumnaXExtraccion = 0;
 int CaracteresSaltadosExtraccion = 0;
 int LineasCabeceraExtraccion = 0;
-
-// The n-th real from the current position, the ones before it dropped.
-double lee_ultima_columna(TArchivoTexto& f, int n) {
-  double valor = 0.0;
-  for (int i = 0; i < n; ++i) valor = f.lee_real();
-  return valor;
-}
-
-void salta_caracteres(TArchivoTexto& f, int n) {
-  for (int i = 0; i < n; ++i) f.lee_caracter();
-}
 
 // The common body: the plot file is created and titled even when the source is missing; `registro`
 // reads one record and returns its output line.
@@ -85,7 +75,7 @@ void extrae_columna_bloque(const std::string& origen, const std::string& destino
   LineasCabeceraExtraccion = lineas_cabecera;
   extrae_bloque(origen, destino, titulo, lineas_cabecera, [&](TArchivoTexto& f) {
     salta_caracteres(f, caracteres_saltados);
-    const double valor = lee_ultima_columna(f, columna);
+    const double valor = lee_columna(f, columna);
     // At least the line just read is ended, so that every record moves the reader on.
     f.salta_lineas(std::max(1, lineas_despues));
     return formatea_fijo(valor, 3, 17);
@@ -105,8 +95,8 @@ void extrae_dos_columnas_bloque(const std::string& origen, const std::string& de
   LineasCabeceraExtraccion = lineas_cabecera;
   extrae_bloque(origen, destino, titulo, lineas_cabecera, [&](TArchivoTexto& f) {
     salta_caracteres(f, caracteres_saltados);
-    const double x = lee_ultima_columna(f, columna_x);
-    const double y = lee_ultima_columna(f, columna_y - columna_x);
+    const double x = lee_columna(f, columna_x);
+    const double y = lee_columna(f, columna_y - columna_x);
     f.salta_linea();
     f.salta_lineas(lineas_despues);
     return formatea_fijo(x, 2, 17) + formatea_fijo(y * 1000.0, 6, 17);

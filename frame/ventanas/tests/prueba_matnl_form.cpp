@@ -107,7 +107,7 @@ TEST_F(VentanaMatNL, ElCalculoMuestraSuProgresoYLaConvergencia) {
 TEST_F(VentanaMatNL, SinConvergenciaSeAnunciaElFactor) {
   escribe_modelo("0.00001 0.0000001 1");
   TMatNLForm1 w;
-  w.MatNLCalculoDef1Click(false);
+  EXPECT_TRUE(w.MatNLCalculoDef1Click(false));  // to its end, converged or not
   EXPECT_TRUE(mensajes().empty());
   w.MatNLCalculoDef1Click(true);
   const auto m = mensajes();
@@ -119,7 +119,7 @@ TEST_F(VentanaMatNL, SinConvergenciaSeAnunciaElFactor) {
 TEST_F(VentanaMatNL, UnaDetencionTerminaElCalculoConSuMensaje) {
   escribe_modelo("0.00001 0.0000001 50", "AI");
   TMatNLForm1 w;
-  w.MatNLCalculoDef1Click(true);
+  EXPECT_FALSE(w.MatNLCalculoDef1Click(true));
   const auto m = mensajes();
   ASSERT_EQ(m.size(), 1u);
   EXPECT_NE(m[0].find("barra 1"), std::string::npos) << m[0];
