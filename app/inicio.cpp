@@ -40,6 +40,12 @@
 #include "tools/ventana_riostras.hpp"
 #include "tools/ventana_zapatas.hpp"
 #include "ui/aplicacion.hpp"
+#include "vasmo/ventanas/contraflechas_vasmo.hpp"
+#include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
+#include "vasmo/ventanas/historias_desplazamientos_vasmo.hpp"
+#include "vasmo/ventanas/historias_tensiones_vasmo.hpp"
+#include "vasmo/ventanas/tensiones_parte_vasmo.hpp"
+#include "vasmo/ventanas/vasmo_form1.hpp"
 #include "walls/ventana_muros.hpp"
 
 namespace app {
@@ -110,18 +116,26 @@ constexpr ListaCreacion LISTA{{
     fila_construida<tools::TQVpRiostrasForm1, tools::QVpRiostrasForm1>(47, "TQVpRiostrasForm1",
                                                                        "QVpRiostrasForm1", V),
     fila_pendiente(48, "TFormSumaKM2", "FormSumaKM2", V),
-    fila_pendiente(49, "TVasmoForm8", "VasmoForm8", V),
-    fila_pendiente(50, "TVasmoForm4", "VasmoForm4", V),
-    fila_pendiente(51, "TVasmoForm9", "VasmoForm9", V),
-    fila_pendiente(52, "TVasmoForm3", "VasmoForm3", V),
-    fila_pendiente(53, "TFichaResultadosVasmo", "FichaResultadosVasmo", V),
-    fila_pendiente(54, "TVasmoForm1", "VasmoForm1", V),
-    fila_pendiente(55, "TVasmoForm6", "VasmoForm6", V),
+    fila_construida<vasmo_ventanas::TVasmoForm8, vasmo_ventanas::VasmoForm8>(49, "TVasmoForm8",
+                                                                             "VasmoForm8", V),
+    fila_construida<vasmo_ventanas::TVasmoForm4, vasmo_ventanas::VasmoForm4>(50, "TVasmoForm4",
+                                                                             "VasmoForm4", V),
+    fila_construida<vasmo_ventanas::TVasmoForm9, vasmo_ventanas::VasmoForm9>(51, "TVasmoForm9",
+                                                                             "VasmoForm9", V),
+    fila_construida<vasmo_ventanas::TVasmoForm3, vasmo_ventanas::VasmoForm3>(52, "TVasmoForm3",
+                                                                             "VasmoForm3", V),
+    fila_construida<vasmo_ventanas::TFichaResultadosVasmo, vasmo_ventanas::FichaResultadosVasmo>(
+        53, "TFichaResultadosVasmo", "FichaResultadosVasmo", V),
+    fila_construida<vasmo_ventanas::TVasmoForm1, vasmo_ventanas::VasmoForm1>(54, "TVasmoForm1",
+                                                                             "VasmoForm1", V),
+    fila_construida<vasmo_ventanas::TVasmoForm6, vasmo_ventanas::VasmoForm6>(55, "TVasmoForm6",
+                                                                             "VasmoForm6", V),
     fila_pendiente(56, "TQVpGraficosF", "QVpGraficosF", V),
     fila_pendiente(57, "TQVpDibujaXYF", "QVpDibujaXYF", V),
     fila_construida<report::TGestorDeMemorias, report::GestorDeMemorias>(58, "TGestorDeMemorias",
                                                                          "GestorDeMemorias", V),
-    fila_pendiente(59, "TVasmoForm7", "VasmoForm7", V),
+    fila_construida<vasmo_ventanas::TVasmoForm7, vasmo_ventanas::VasmoForm7>(59, "TVasmoForm7",
+                                                                             "VasmoForm7", V),
     fila_construida<frame_ventanas::TVasmoEnvol, frame_ventanas::VasmoEnvol>(60, "TVasmoEnvol",
                                                                              "VasmoEnvol", V),
     fila_construida<frame_ventanas::TConvergenciaMatF, frame_ventanas::ConvergenciaMatF>(
@@ -131,7 +145,8 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(63, "TSeleccionaSecF", "SeleccionaSecF", V),
     fila_construida<bridges::beam::TQVp0RepUTLF, bridges::beam::QVp0RepUTLF>(64, "TQVp0RepUTLF",
                                                                              "QVp0RepUTLF", V),
-    fila_pendiente(65, "TVasmoCTFf", "VasmoCTFf", V),
+    fila_construida<vasmo_ventanas::TVasmoCTFf, vasmo_ventanas::VasmoCTFf>(65, "TVasmoCTFf",
+                                                                           "VasmoCTFf", V),
     fila_construida<frame_ventanas::TDeformacionesF, frame_ventanas::DeformacionesF>(
         66, "TDeformacionesF", "DeformacionesF", V),
     fila_construida<cracks::TAboutF, cracks::AboutF>(67, "TAboutF", "AboutF", V),
@@ -144,16 +159,19 @@ constexpr ListaCreacion LISTA{{
     fila_construida<section_ventanas::TAnalisisSecF, section_ventanas::AnalisisSecF>(
         73, "TAnalisisSecF", "AnalisisSecF", V),
     fila_construida<tools::TQVCimF, tools::QVCimF>(74, "TQVCimF", "QVCimF", V),
-    fila_pendiente(75, "TForm5", "Form5", V),
-    fila_pendiente(76, "TFichaResultadosVasmo", "FichaResultadosVasmo", V),
-    fila_pendiente(77, "TVasmoForm5", "VasmoForm5", V),
-    fila_pendiente(78, "TForm5", "Form5", V),
+    fila_construida<vasmo_ventanas::TForm5, vasmo_ventanas::Form5>(75, "TForm5", "Form5", V),
+    fila_construida<vasmo_ventanas::TFichaResultadosVasmo, vasmo_ventanas::FichaResultadosVasmo>(
+        76, "TFichaResultadosVasmo", "FichaResultadosVasmo", V),
+    fila_construida<vasmo_ventanas::TVasmoForm5, vasmo_ventanas::VasmoForm5>(77, "TVasmoForm5",
+                                                                             "VasmoForm5", V),
+    fila_construida<vasmo_ventanas::TForm5, vasmo_ventanas::Form5>(78, "TForm5", "Form5", V),
     fila_pendiente(79, "TTorreAcortPilares1", "TorreAcortPilares1", V),
     fila_pendiente(80, "TQVpZEVU9Form9", "QVpZEVU9Form9", V),
     fila_construida<TConfigF, ConfigF>(81, "TConfigF", "ConfigF", V),
     fila_construida<TResistenciaMaterial, ResistenciaMaterial>(82, "TResistenciaMaterial",
                                                                "ResistenciaMaterial", V),
-    fila_pendiente(83, "TVasmoResTensHormF1", "VasmoResTensHormF1", V),
+    fila_construida<vasmo_ventanas::TVasmoResTensHormF1, vasmo_ventanas::VasmoResTensHormF1>(
+        83, "TVasmoResTensHormF1", "VasmoResTensHormF1", V),
     fila_construida<frame_ventanas::TMatNLDesplNudo1, frame_ventanas::MatNLDesplNudo1>(
         84, "TMatNLDesplNudo1", "MatNLDesplNudo1", V),
     fila_pendiente(85, "TFichaGeneralDIdOD", "FichaGeneralDIdOD", V),

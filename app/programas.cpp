@@ -11,13 +11,15 @@
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "report/editor_texto.hpp"
+#include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/engine/trabajo_vasmo.hpp"
 
 namespace app {
 
 namespace {
 
 // One row per program; a program whose main window is built adds its row here.
-constexpr std::array<ProgramaSuite, 23> TABLA{{
+constexpr std::array<ProgramaSuite, 29> TABLA{{
     {"analisis-seccional", "AnalisisSecF", "Análisis Seccional"},
     {"editor", "MainForm", "Editor ZOri8"},
     {"calibrar", "CalibrarForm", "Calibrar Archivos"},
@@ -42,6 +44,14 @@ constexpr std::array<ProgramaSuite, 23> TABLA{{
     {"desplazamientos-nudo", "MatNLDesplNudo1", "Desplazamientos de un nudo"},
     {"convergencia", "ConvergenciaMatF", "ESTUDIO DE LA CONVERGENCIA"},
     {"deformaciones", "DeformacionesF", "Deformaciones"},
+    {"vasmo", "VasmoForm1",
+     "PROGRAMA VASMO - Cálculo paso a paso de estructuras evolutivas planas ED 2.02 - Fecha: "
+     "150404"},
+    {"tensiones-parte", "Form5", "Form5"},
+    {"desplazamientos-vasmo", "VasmoForm8", "VasmoForm8"},
+    {"tensiones-cable", "VasmoForm9", "VasmoForm9"},
+    {"tensiones-hormigon", "VasmoResTensHormF1", "VMR - Tensiones en el Hormigón"},
+    {"contraflechas", "VasmoCTFf", "Contraflechas"},
 }};
 
 // Programs that open a file named after them on the command line, and what they do with its name.
@@ -84,7 +94,15 @@ void fija_modelo_nl(const std::string& archivo) {
   TituloObra = BaseModeloNL;
 }
 
-const std::array<ArchivoDePrograma, 9> ARCHIVOS{{
+// The time-dependent analysis's windows work on the job of a data file as its "Abrir" leaves it;
+// the result windows that read the job through the non-linear model's base find it there too.
+void fija_trabajo_vasmo_ordenes(const std::string& archivo) {
+  fija_trabajo_vasmo(ruta_sistema(std::filesystem::absolute(archivo)));
+  BaseModeloNL = TituloObra;
+  CarpetaModeloNL = CarpetaVmr;
+}
+
+const std::array<ArchivoDePrograma, 15> ARCHIVOS{{
     {"editor", [](const std::string& archivo) { report::ArchivoLineaOrdenes = archivo; }},
     {"replanteo", fija_archivo_datos},
     {"puente-vigas", fija_archivo_datos},
@@ -94,6 +112,12 @@ const std::array<ArchivoDePrograma, 9> ARCHIVOS{{
     {"desplazamientos-nudo", fija_modelo_nl},
     {"convergencia", fija_modelo_nl},
     {"deformaciones", fija_modelo_nl},
+    {"vasmo", fija_trabajo_vasmo_ordenes},
+    {"tensiones-parte", fija_trabajo_vasmo_ordenes},
+    {"desplazamientos-vasmo", fija_trabajo_vasmo_ordenes},
+    {"tensiones-cable", fija_trabajo_vasmo_ordenes},
+    {"tensiones-hormigon", fija_trabajo_vasmo_ordenes},
+    {"contraflechas", fija_trabajo_vasmo_ordenes},
 }};
 
 const ArchivoDePrograma* archivo_de(std::string_view nombre) {

@@ -50,6 +50,12 @@
 #include "tools/ventana_riostras.hpp"
 #include "tools/ventana_zapatas.hpp"
 #include "ui/aplicacion.hpp"
+#include "vasmo/ventanas/contraflechas_vasmo.hpp"
+#include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
+#include "vasmo/ventanas/historias_desplazamientos_vasmo.hpp"
+#include "vasmo/ventanas/historias_tensiones_vasmo.hpp"
+#include "vasmo/ventanas/tensiones_parte_vasmo.hpp"
+#include "vasmo/ventanas/vasmo_form1.hpp"
 #include "walls/ventana_muros.hpp"
 
 namespace {
@@ -72,6 +78,20 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<frame_ventanas::TDeformacionesF*>(f) != nullptr) return "TDeformacionesF";
   if (dynamic_cast<frame_ventanas::TMatNLDesplNudo1*>(f) != nullptr) return "TMatNLDesplNudo1";
   if (dynamic_cast<frame_ventanas::TMatNLForm1*>(f) != nullptr) return "TMatNLForm1";
+  if (dynamic_cast<vasmo_ventanas::TVasmoForm1*>(f) != nullptr) return "TVasmoForm1";
+  if (dynamic_cast<vasmo_ventanas::TFichaResultadosVasmo*>(f) != nullptr)
+    return "TFichaResultadosVasmo";
+  if (dynamic_cast<vasmo_ventanas::TVasmoForm3*>(f) != nullptr) return "TVasmoForm3";
+  if (dynamic_cast<vasmo_ventanas::TVasmoForm4*>(f) != nullptr) return "TVasmoForm4";
+  if (dynamic_cast<vasmo_ventanas::TVasmoForm5*>(f) != nullptr) return "TVasmoForm5";
+  if (dynamic_cast<vasmo_ventanas::TVasmoForm6*>(f) != nullptr) return "TVasmoForm6";
+  if (dynamic_cast<vasmo_ventanas::TVasmoForm7*>(f) != nullptr) return "TVasmoForm7";
+  if (dynamic_cast<vasmo_ventanas::TVasmoForm8*>(f) != nullptr) return "TVasmoForm8";
+  if (dynamic_cast<vasmo_ventanas::TVasmoForm9*>(f) != nullptr) return "TVasmoForm9";
+  if (dynamic_cast<vasmo_ventanas::TForm5*>(f) != nullptr) return "TForm5";
+  if (dynamic_cast<vasmo_ventanas::TVasmoResTensHormF1*>(f) != nullptr)
+    return "TVasmoResTensHormF1";
+  if (dynamic_cast<vasmo_ventanas::TVasmoCTFf*>(f) != nullptr) return "TVasmoCTFf";
   if (dynamic_cast<report::TResultadosRUdC*>(f) != nullptr) return "TResultadosRUdC";
   if (dynamic_cast<report::TResultadosDEz0*>(f) != nullptr) return "TResultadosDEz0";
   if (dynamic_cast<report::TResultadosDEz0Vigas*>(f) != nullptr) return "TResultadosDEz0Vigas";

@@ -15,10 +15,13 @@
 #include "app/tests/ayuda_app.hpp"
 #include "bridges/beam/ventana_puente_vigas.hpp"
 #include "bridges/beam/ventana_replanteo.hpp"
+#include "common/envolventes_nl.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "ui/aplicacion.hpp"
+#include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/ventanas/vasmo_form1.hpp"
 
 namespace {
 
@@ -55,7 +58,7 @@ TEST_F(Programas, UnNombreQueNoAbreNadaSeRechazaConLaListaDeNombres) {
   // A table with a row whose window's class is not built yet.
   const app::ProgramaSuite tabla[] = {
       {"analisis-seccional", "AnalisisSecF", "Análisis Seccional"},
-      {"vasmo", "VasmoForm1", "Vasmo"},
+      {"pabellon", "PtePabellonF", "Pabellón"},
   };
   struct Caso {
     std::vector<std::string> argumentos;
@@ -64,7 +67,7 @@ TEST_F(Programas, UnNombreQueNoAbreNadaSeRechazaConLaListaDeNombres) {
   const Caso casos[] = {
       {{"analisis"}, "programa desconocido \"analisis\""},
       {{"ANALISIS-SECCIONAL"}, "programa desconocido"},
-      {{"vasmo"}, "\"vasmo\" no está construido"},
+      {{"pabellon"}, "\"pabellon\" no está construido"},
       {{"analisis-seccional", "otro"}, "sobran argumentos"},
   };
   for (const Caso& c : casos) {
@@ -74,7 +77,7 @@ TEST_F(Programas, UnNombreQueNoAbreNadaSeRechazaConLaListaDeNombres) {
     // The list names the built programs only.
     EXPECT_NE(r.error.find("  analisis-seccional    Análisis Seccional\n"), std::string::npos)
         << r.error;
-    EXPECT_EQ(r.error.find("Vasmo"), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find("Pabellón"), std::string::npos) << r.error;
   }
 }
 
@@ -115,6 +118,29 @@ TEST_F(Programas, LosMurosTomanElArchivoDeDatosYNombranSusResultadosPorEl) {
   NombreObra.clear();
   CarpetaListado.clear();
   ArchivoCpa.clear();
+}
+
+// The time-dependent analysis takes its data file as its "Abrir" would: the job set before the
+// start-up shows in the window it creates.
+TEST_F(Programas, VasmoTomaElArchivoDeDatosComoSuAbrir) {
+  const std::filesystem::path carpeta = std::filesystem::current_path() / "obra";
+  std::filesystem::create_directories(carpeta);
+  const std::string archivo = (carpeta / "puente.fase.vmr").string();
+  const app::PeticionPrograma r = app::interpreta_argumentos({"vasmo", archivo});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  app::arranca_programa();
+  EXPECT_EQ(ArchivoVmr, ruta_sistema(archivo));
+  EXPECT_EQ(CarpetaVmr + "puente.fase.vmr", ArchivoVmr);
+  EXPECT_EQ(NombreVmr, "puente");
+  EXPECT_EQ(TituloObra, CarpetaVmr + "puente.fase");
+  EXPECT_EQ(BaseModeloNL, TituloObra);
+  ASSERT_NE(vasmo_ventanas::VasmoForm1, nullptr);
+  EXPECT_EQ(app::ventana_programa(r.programa), vasmo_ventanas::VasmoForm1);
+  EXPECT_EQ(vasmo_ventanas::VasmoForm1->Edit1->Text, TituloObra);
+  EXPECT_EQ(vasmo_ventanas::VasmoForm1->Label1->Caption, ArchivoVmr);
+  for (std::string* g :
+       {&ArchivoVmr, &CarpetaVmr, &NombreVmr, &TituloObra, &BaseModeloNL, &CarpetaModeloNL})
+    g->clear();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "common/ventanas/pantalla_rud.hpp"
 
+#include "common/ventanas/llenado_graficos.hpp"
+
 TPantallaRUd* PantallaRUd = nullptr;
 
 TPantallaRUd::TPantallaRUd() {
@@ -48,6 +50,10 @@ TPantallaRUd::TPantallaRUd() {
   VentanaDeGraficos->Visible = false;
   Grafico = crea<ui::Chart>("Grafico", VentanaDeGraficos, 0, 0, 400, 720);
   Grafico->Align = ui::Alineacion::alClient;
+
+  BarraEstado = crea<ui::StatusBar>("BarraEstado", nullptr, 0, 700, 1024, 20);
+  BarraEstado->Align = ui::Alineacion::alBottom;
+  BarraEstado->Panels.push_back({"", 600});
 }
 
 bool todos_ocultos(const ui::Control& contenedor) {
@@ -98,4 +104,45 @@ void muestra_paneles_acoplados() {
     contenido->Visible = true;
     if (auto* dock = dynamic_cast<ui::Panel*>(contenido->Parent())) muestra_panel_acoplado(*dock);
   }
+}
+
+void carga_texto_archivo(ui::RichEdit& texto, const std::string& archivo) {
+  texto.borra();
+  texto.Lines.LoadFromFile(archivo);
+}
+
+void carga_tabla_pantalla_rud(const std::string& tabla) {
+  if (PantallaRUd == nullptr) return;
+  PantallaRUd->Caption = tabla;
+  carga_texto_archivo(*PantallaRUd->RichEditResultados, tabla);
+}
+
+ui::Chart& grafico_pantalla_rud(int n) {
+  ui::Chart& g = *PantallaRUd->Grafico;
+  while (g.SeriesCount() < n) g.AddSeries(ui::TipoSerie::Linea);
+  return g;
+}
+
+void oculta_series_grafico(ui::Chart& grafico) {
+  for (int i = 0; i < grafico.SeriesCount(); ++i) {
+    ui::Serie& s = *grafico.Series(i);
+    s.Active = false;
+    s.Title = " ";
+    s.SeriesColor = ui::clWhite;
+  }
+}
+
+void muestra_serie_grafico(ui::Chart& grafico, int i, const std::string& titulo, ui::TColor color) {
+  ui::Serie& s = *grafico.Series(i);
+  s.Active = true;
+  s.Title = titulo;
+  s.SeriesColor = color;
+}
+
+ui::Chart* prepara_grafico_pantalla_rud(int n) {
+  if (PantallaRUd == nullptr) return nullptr;
+  ui::Chart& g = grafico_pantalla_rud(n);
+  limpia_grafico_series(g);
+  oculta_series_grafico(g);
+  return &g;
 }

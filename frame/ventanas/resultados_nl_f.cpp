@@ -39,27 +39,9 @@ ui::ComboBox* combo(ui::Form& f, const char* nombre, int x, int y, const char* i
 // blank and white, and at least `n` series; nullptr when the window was not created.
 TPantallaRUd* prepara_pantalla(const std::string& tabla, int n) {
   if (PantallaRUd == nullptr) return nullptr;
-  TPantallaRUd& p = *PantallaRUd;
-  p.Caption = tabla;
-  p.RichEditResultados->borra();
-  p.RichEditResultados->Lines.LoadFromFile(tabla);
-  ui::Chart& g = *p.Grafico;
-  while (g.SeriesCount() < n) g.AddSeries(ui::TipoSerie::Linea);
-  limpia_grafico_series(g);
-  for (int i = 0; i < g.SeriesCount(); ++i) {
-    ui::Serie& s = *g.Series(i);
-    s.Active = false;
-    s.Title = " ";
-    s.SeriesColor = ui::clWhite;
-  }
-  return &p;
-}
-
-void muestra_serie(ui::Chart& g, int i, const std::string& titulo, ui::TColor color) {
-  ui::Serie& s = *g.Series(i);
-  s.Active = true;
-  s.Title = titulo;
-  s.SeriesColor = color;
+  carga_tabla_pantalla_rud(tabla);
+  prepara_grafico_pantalla_rud(n);
+  return PantallaRUd;
 }
 
 std::string archivo_log() { return CarpetaModeloNL + "\\ZIR.LOG"; }
@@ -136,8 +118,8 @@ void genera_grafico_convergencia(int fase, int barra, int seccion, int codigo) {
   TPantallaRUd* p = prepara_pantalla(tabla, 1);
   if (p == nullptr) return;
   ui::Chart& g = *p->Grafico;
-  muestra_serie(g, 0, "Barra " + entero_a_texto(barra) + " - Sección " + entero_a_texto(seccion),
-                ui::clRed);
+  muestra_serie_grafico(
+      g, 0, "Barra " + entero_a_texto(barra) + " - Sección " + entero_a_texto(seccion), ui::clRed);
   g.LeftAxis.Title.Caption = nombre_parametro_convergencia(codigo);
   g.BottomAxis.Title.Caption = "Iteración";
   muestra_paneles_acoplados();
@@ -179,8 +161,8 @@ void TDeformacionesF::Button1Click() {
   TPantallaRUd* p = prepara_pantalla(tabla, 2);
   if (p == nullptr) return;
   ui::Chart& g = *p->Grafico;
-  muestra_serie(g, 0, "SigmaSup", ui::clRed);
-  muestra_serie(g, 1, "SigmaMin", ui::clBlue);
+  muestra_serie_grafico(g, 0, "SigmaSup", ui::clRed);
+  muestra_serie_grafico(g, 1, "SigmaMin", ui::clBlue);
   g.LeftAxis.Title.Caption = "Tensión en las armaduras [MPa]";
   g.BottomAxis.Title.Caption = "e [m]";
   muestra_paneles_acoplados();

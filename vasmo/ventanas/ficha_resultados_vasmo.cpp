@@ -1,0 +1,126 @@
+#include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
+
+#include <string>
+
+#include "common/archivo_texto.hpp"
+#include "common/avisos.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ventanas/llenado_graficos.hpp"
+#include "common/ventanas/pantalla_rud.hpp"
+#include "vasmo/engine/utilidades_vasmo.hpp"
+#include "vasmo/ventanas/historias_desplazamientos_vasmo.hpp"
+#include "vasmo/ventanas/historias_tensiones_vasmo.hpp"
+#include "vasmo/ventanas/tensiones_parte_vasmo.hpp"
+
+namespace vasmo_ventanas {
+
+TFichaResultadosVasmo* FichaResultadosVasmo = nullptr;
+
+namespace {
+
+// Shows a window of the program when it has been created.
+void muestra_ventana(ui::Form* ventana) {
+  if (ventana != nullptr) ventana->Show();
+}
+
+}  // namespace
+
+TFichaResultadosVasmo::TFichaResultadosVasmo() {
+  Name = "FichaResultadosVasmo";
+  Caption = "Vasmo V2.01 - Módulo de Resultados";
+  SetBounds(0, 0, 800, 600);
+  Visible = false;
+  Label1 = crea<ui::Label>("Label1", nullptr, 8, 8, 600, 13);
+  RichEdit1 = crea<ui::RichEdit>("RichEdit1", nullptr, 8, 28, 380, 500);
+  // The result tables are fixed-width columns.
+  RichEdit1->Font.Name = "Courier New";
+  RichEdit1->Font.Size = 9;
+  RichEdit1->WordWrap = false;
+  Chart1 = crea<ui::Chart>("Chart1", nullptr, 396, 28, 390, 500);
+  // The first series carries the maximum function. The window gives it no source series, so the
+  // function adds nothing of its own: the series holds exactly the points the fillers put in it.
+  for (int i = 1; i <= 9; ++i)
+    Chart1->AddSeries(ui::TipoSerie::Linea)->Name = "Series" + std::to_string(i);
+  OpenDialog1 = crea_componente<ui::OpenDialog>("OpenDialog1");
+
+  MainMenu1 = crea_componente<ui::MainMenu>("MainMenu1");
+  Menu = MainMenu1;
+  Desplazamientos1 = MainMenu1->Items.Add("Desplazamientos1", "Desplazamientos");
+  odoslosnudos1 = Desplazamientos1->Add("odoslosnudos1", "Todos los nudos");
+  Unnudo1 = Desplazamientos1->Add("Unnudo1", "Un nudo - Evol. en el tiempo");
+  Deformadaenuntiempo1 = Desplazamientos1->Add("Deformadaenuntiempo1", "Deformada en un tiempo");
+  ensiones1 = MainMenu1->Items.Add("ensiones1", "Tensiones");
+  odoslosnudos2 = ensiones1->Add("odoslosnudos2", "Todas las secciones");
+  UnnudoEvoleneltiempo1 =
+      ensiones1->Add("UnnudoEvoleneltiempo1", "Una seccion - Evol. en el tiempo");
+  ensionesenuntiempo1 = ensiones1->Add("ensionesenuntiempo1", "Tensiones en un tiempo");
+  Deformaciones1 = MainMenu1->Items.Add("Deformaciones1", "Deformaciones");
+  Curvaturas1 = Deformaciones1->Add("Curvaturas1", "Curvaturas");
+  Deformacindeunafibra1 = Deformaciones1->Add("Deformacindeunafibra1", "Deformación de una fibra");
+  Abrirarchivo1 = MainMenu1->Items.Add("Abrirarchivo1", "Abrir archivo");
+  ResultadosMatricial1 = MainMenu1->Items.Add("ResultadosMatricial1", "Resultados Matricial");
+  Estructrura1 = ResultadosMatricial1->Add("Estructrura1", "Estructrura");
+
+  odoslosnudos1->OnClick = [this] { odoslosnudos1Click(); };
+  Unnudo1->OnClick = [this] { Unnudo1Click(); };
+  Deformadaenuntiempo1->OnClick = [this] { Deformadaenuntiempo1Click(); };
+  odoslosnudos2->OnClick = [this] { odoslosnudos2Click(); };
+  UnnudoEvoleneltiempo1->OnClick = [this] { UnnudoEvoleneltiempo1Click(); };
+  ensionesenuntiempo1->OnClick = [this] { ensionesenuntiempo1Click(); };
+  Curvaturas1->OnClick = [this] { Curvaturas1Click(); };
+  Abrirarchivo1->OnClick = [this] { Abrirarchivo1Click(); };
+  Estructrura1->OnClick = [this] { Estructrura1Click(); };
+}
+
+void TFichaResultadosVasmo::muestra_archivo(const std::string& nombre) {
+  if (existe_archivo_vasmo(nombre) == 0) {
+    muestra_mensaje("No se encuentra el archivo " + nombre);
+    return;
+  }
+  Label1->Caption = nombre;
+  carga_texto_archivo(*RichEdit1, nombre);
+}
+
+void TFichaResultadosVasmo::odoslosnudos1Click() { muestra_archivo(TituloObra + ".des"); }
+
+void TFichaResultadosVasmo::Unnudo1Click() { muestra_ventana(VasmoForm3); }
+
+void TFichaResultadosVasmo::Deformadaenuntiempo1Click() { muestra_ventana(VasmoForm4); }
+
+void TFichaResultadosVasmo::odoslosnudos2Click() { muestra_archivo(TituloObra + ".sig"); }
+
+void TFichaResultadosVasmo::UnnudoEvoleneltiempo1Click() { muestra_ventana(VasmoForm5); }
+
+void TFichaResultadosVasmo::ensionesenuntiempo1Click() { muestra_ventana(VasmoForm7); }
+
+void TFichaResultadosVasmo::Curvaturas1Click() { muestra_ventana(VasmoForm6); }
+
+void TFichaResultadosVasmo::Abrirarchivo1Click() {
+  // A cancelled dialog ends the command: nothing is shown and nothing changes.
+  if (!OpenDialog1->Execute()) return;
+  Label1->Caption = OpenDialog1->FileName;
+  muestra_archivo(OpenDialog1->FileName);
+}
+
+void TFichaResultadosVasmo::Estructrura1Click() {
+  // One series per bar: the chart gets as many series as the table has lines at most, so that a
+  // structure of more bars than the window's nine series is drawn whole.
+  const std::string tabla = TituloObra + ".CoordB";
+  int lineas = 0;
+  {
+    TArchivoTexto f;
+    f.asigna(tabla);
+    if (f.abre_lectura()) {
+      while (!f.fin_archivo()) {
+        f.salta_linea();
+        ++lineas;
+      }
+      f.cierra();
+    }
+    resultado_es();
+  }
+  while (Chart1->SeriesCount() < lineas) Chart1->AddSeries(ui::TipoSerie::Linea);
+  dibuja_estructura_grafico(tabla, *Chart1, ".", true, 1, 1, 0, "QVdc.LOG");
+}
+
+}  // namespace vasmo_ventanas

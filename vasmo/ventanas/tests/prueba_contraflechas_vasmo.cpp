@@ -1,0 +1,110 @@
+// The deflection-history window over a range of nodes, driven offscreen on the
+// small job of tests/data/historias (hypothesis times 28 and 42 days,
+// calculation time 60 days).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/archivo_texto.hpp"
+#include "common/envolventes_nl.hpp"
+#include "common/errores.hpp"
+#include "common/ventanas/pantalla_rud.hpp"
+#include "ui/tests/ayuda_ui.hpp"
+#include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/ventanas/contraflechas_vasmo.hpp"
+#include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
+
+namespace {
+
+using vasmo_ventanas::TVasmoCTFf;
+using Lineas = std::vector<std::string>;
+
+class Contraflechas : public PruebaUi {
+ protected:
+  void SetUp() override {
+    PruebaUi::SetUp();
+    for (const char* f : {"obra.VMR", "obra.MTA", "obra.DES.CORR"})
+      std::filesystem::copy_file(std::string(DATOS_PRUEBA) + "/historias/" + f, host(f));
+    // The data file of the job in force, whose blocks the model reading also
+    // takes.
+    ArchivoVmr = sistema("obra.VMR");
+    BaseModeloNL = sistema("obra");
+    CarpetaModeloNL = sistema() + "\\";
+    pantalla_ = std::make_unique<TPantallaRUd>();
+    PantallaRUd = pantalla_.get();
+    ficha_ = std::make_unique<vasmo_ventanas::TFichaResultadosVasmo>();
+    vasmo_ventanas::FichaResultadosVasmo = ficha_.get();
+  }
+  void TearDown() override {
+    vasmo_ventanas::FichaResultadosVasmo = nullptr;
+    PantallaRUd = nullptr;
+    ArchivoVmr.clear();
+    BaseModeloNL.clear();
+    CarpetaModeloNL.clear();
+    PruebaUi::TearDown();
+  }
+  Lineas lineas(const std::string& nombre) const {
+    // Read back through the suite's codec (the tables are Windows-1252).
+    Lineas l;
+    TArchivoTexto f;
+    f.asigna(sistema(nombre));
+    if (!f.abre_lectura()) return l;
+    while (!f.fin_archivo()) l.push_back(f.lee_linea());
+    return l;
+  }
+
+  std::unique_ptr<TPantallaRUd> pantalla_;
+  std::unique_ptr<vasmo_ventanas::TFichaResultadosVasmo> ficha_;
+};
+
+TEST_F(Contraflechas, RangoDeNudosEnLosTiemposDeCarga) {
+  // The listing also holds 35 days, which is neither a load time nor the
+  // calculation time. The range given backwards runs over the same nodes.
+  for (const auto& [primero, ultimo] : {std::pair{"1", "2"}, std::pair{"2", "1"}}) {
+    SCOPED_TRACE(std::string(primero) + "-" + ultimo);
+    std::filesystem::remove(host("obra.1-2.EvolFlecha"));
+    TVasmoCTFf w;
+    w.Show();
+    w.RadioGroup1->ItemIndex = 0;
+    w.ComboBox1->Text = primero;
+    w.ComboBox2->Text = ultimo;
+    w.Button1->Click();
+    EXPECT_TRUE(registro.avisos().empty());
+    EXPECT_EQ(lineas("obra.1.EvolFlecha"),
+              (Lineas{"     28.00      0.0010     -0.0048      0.0001",
+                      "     42.00      0.0010     -0.0062      0.0001",
+                      "     60.00      0.0010     -0.0080      0.0001"}));
+    EXPECT_EQ(lineas("obra.1-2.EvolFlecha"),
+              (Lineas{"[Tiempo (días) / Flecha Nudo1 [mm] /Flecha Nudo 2 [mm] /(etc.)]",
+                      "  Nudo  =        1       2", "  x [m] =    0.000  10.000", ".",
+                      "   28.00    -4.80    -6.80", "   42.00    -6.20    -8.20",
+                      "   60.00    -8.00   -10.00"}));
+    EXPECT_EQ(vasmo_ventanas::FichaResultadosVasmo->Label1->Caption,
+              sistema("obra.1-2.EvolFlecha"));
+    EXPECT_EQ(PantallaRUd->RichEditResultados->Lines.Count(), 7);
+    EXPECT_FALSE(w.Visible);
+  }
+}
+
+TEST_F(Contraflechas, NudoQueNoEsNumeroTerminaLaPeticion) {
+  struct Caso {
+    std::string primero, ultimo, aviso;
+  };
+  for (const Caso& c : std::vector<Caso>{{"a", "2", "Error Leyendo el Número de Nudo Inicial"},
+                                         {"1", "", "Error Leyendo el Número de Nudo Final"}}) {
+    registro.limpia();
+    TVasmoCTFf w;
+    w.ComboBox1->Text = c.primero;
+    w.ComboBox2->Text = c.ultimo;
+    EXPECT_THROW(w.Button1Click(), Detencion);
+    EXPECT_EQ(registro.avisos(), Lineas{c.aviso});
+    EXPECT_FALSE(std::filesystem::exists(host("obra.1.EvolFlecha")));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,412 @@
+// The results menu window of the time-dependent analysis and the history windows it opens, driven
+// offscreen on a small job (tests/data/resultados): two beam bars and a column on four nodes, the
+// displacements at a few times and the concrete stresses of the beam bars, section 2 of bar 1 with
+// two parts.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/cp1252.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ventanas/pantalla_rud.hpp"
+#include "ui/tests/ayuda_ui.hpp"
+#include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
+#include "vasmo/ventanas/historias_desplazamientos_vasmo.hpp"
+#include "vasmo/ventanas/tensiones_parte_vasmo.hpp"
+
+namespace {
+
+using namespace vasmo_ventanas;
+using Puntos = std::vector<std::pair<double, double>>;
+
+Puntos puntos(const ui::Chart& g, int i) {
+  Puntos p;
+  for (const ui::PuntoSerie& q : g.Series(i)->puntos()) p.emplace_back(q.X, q.Y);
+  return p;
+}
+
+// The lines as the bytes of a Windows-1252 CR LF file.
+std::string crlf(const std::vector<std::string>& lineas) {
+  std::string s;
+  for (const std::string& l : lineas) s += l + "\r\n";
+  return utf8_a_cp1252(s);
+}
+
+class FichaResultadosPrueba : public PruebaUi {
+ protected:
+  void SetUp() override {
+    PruebaUi::SetUp();
+    for (const char* f : {"obra.VMR", "obra.MTA", "obra.des", "obra.des.corr", "obra.SIG"})
+      copia_fixture(std::string("resultados/") + f);
+    reinicia_modelo_vasmo();
+    ArchivoVmr = sistema("obra.VMR");
+    CarpetaVmr = sistema() + "\\";
+    NombreVmr = "obra";
+    TituloObra = sistema("obra");
+    ficha_ = std::make_unique<TFichaResultadosVasmo>();
+    FichaResultadosVasmo = ficha_.get();
+    pantalla_ = std::make_unique<TPantallaRUd>();
+    PantallaRUd = pantalla_.get();
+  }
+  void TearDown() override {
+    FichaResultadosVasmo = nullptr;
+    PantallaRUd = nullptr;
+    VasmoForm3 = nullptr;
+    VasmoForm4 = nullptr;
+    VasmoForm5 = nullptr;
+    ficha_.reset();
+    pantalla_.reset();
+    reinicia_modelo_vasmo();
+    TituloObra.clear();
+    ArchivoVmr.clear();
+    CarpetaVmr.clear();
+    NombreVmr.clear();
+    PruebaUi::TearDown();
+  }
+  TFichaResultadosVasmo& ficha() { return *ficha_; }
+  ui::Chart& compartido() { return *PantallaRUd->Grafico; }
+
+  std::unique_ptr<TFichaResultadosVasmo> ficha_;
+  std::unique_ptr<TPantallaRUd> pantalla_;
+};
+
+// ---- Stress history of one part ----
+
+TEST_F(FichaResultadosPrueba, TensionesDeUnaParteEnLasTresSecciones) {
+  // Each section of a bar is found in every time block, once; the second line's stress comes
+  // first, both in MPa; the chart draws the chosen part against time on logarithmic axes.
+  struct Caso {
+    std::string barra, seccion, parte;
+    std::vector<std::string> filas;
+    Puntos sup, inf;
+  };
+  const std::vector<Caso> casos{
+      {"1",
+       "1",
+       "1",
+       {"   28.50    1    1     -2.50      2.50", "   60.00    1    1     -5.00      5.00"},
+       {{28.5, -2.5}, {60, -5}},
+       {{28.5, 2.5}, {60, 5}}},
+      {"1",
+       "2",
+       "2",
+       {"   28.50    2    1      1.25     -1.25    2      3.10     -3.00",
+        "   60.00    2    1      2.50     -2.50    2      6.20     -6.00"},
+       {{28.5, 3.1}, {60, 6.2}},
+       {{28.5, -3}, {60, -6}}},
+      {"1",
+       "3",
+       "1",
+       {"   28.50    1    1     -1.00      1.00", "   60.00    1    1     -2.00      2.00"},
+       {{28.5, -1}, {60, -2}},
+       {{28.5, 1}, {60, 2}}},
+      {"2",
+       "1",
+       "1",
+       {"   28.50    1    1     -1.10      1.10", "   60.00    1    1     -2.20      2.20"},
+       {{28.5, -1.1}, {60, -2.2}},
+       {{28.5, 1.1}, {60, 2.2}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.barra + "/" + c.seccion);
+    TForm5 w;
+    w.Show();
+    w.Edit1->Text = c.barra;
+    w.Edit2->Text = c.seccion;
+    w.Edit3->Text = c.parte;
+    w.Button1->Click();
+    EXPECT_TRUE(registro.avisos().empty());
+    const std::string tabla = "THbarra" + c.barra + "Sec" + c.seccion + ".SIG";
+    std::vector<std::string> lineas{
+        "Tensiones el en hormigón - Barra " + c.barra + " - Seccion " + c.seccion + " - ",
+        "Tiempo - Número de Partes Total - Parte -  SigmaSup[MPa] - SigmaMin [MPa] "};
+    lineas.insert(lineas.end(), c.filas.begin(), c.filas.end());
+    EXPECT_EQ(lee_bytes(tabla), crlf(lineas));
+    EXPECT_EQ(ficha().RichEdit1->Lines.Count(), 4);
+    EXPECT_EQ(puntos(*ficha().Chart1, 0), c.sup);
+    EXPECT_EQ(puntos(*ficha().Chart1, 1), c.inf);
+    EXPECT_EQ(ficha().Chart1->Series(0)->SeriesColor, ui::clRed);
+    EXPECT_EQ(ficha().Chart1->Series(1)->SeriesColor, ui::clBlue);
+    EXPECT_TRUE(ficha().Chart1->BottomAxis.Logarithmic);
+    EXPECT_EQ(
+        ficha().Chart1->Title.Text.Text().find("Tensiones en el Hormigón") != std::string::npos,
+        true);
+    EXPECT_FALSE(w.Visible);
+  }
+}
+
+TEST_F(FichaResultadosPrueba, LasDosVentanasGemelasSoloDifierenEnElTitulo) {
+  ficha().Chart1->Title.Text.Clear();
+  ficha().Chart1->Title.Text.Add("");
+  ficha().Chart1->Title.Text.Add("previo");
+  TVasmoForm5 w;
+  EXPECT_EQ(w.Caption, "VasmoForm5");
+  EXPECT_EQ(TForm5().Caption, "Form5");
+  w.Edit1->Text = "1";
+  w.Edit2->Text = "2";
+  w.Button1->Click();
+  EXPECT_EQ(puntos(*ficha().Chart1, 0), (Puntos{{28.5, 1.25}, {60, 2.5}}));
+  EXPECT_NE(ficha().Chart1->Title.Text.Text().find("previo"), std::string::npos);
+}
+
+TEST_F(FichaResultadosPrueba, DatosNoValidosDeLaParteBarraYSeccion) {
+  struct Caso {
+    std::string barra, seccion, parte;
+    std::vector<std::string> avisos;
+    bool tabla;
+    double primer_y;  // of series 1 when drawn
+  };
+  const std::string no_valido = "Número de Parte no válido. Se dibujan tensiones de la Parte 1";
+  const std::string superior =
+      "Número de Parte superior al número de partes de la sección. Se dibujan tensiones de la "
+      "Parte 1";
+  for (const Caso& c : std::vector<Caso>{
+           {"1", "2", "0", {no_valido}, true, 1.25},
+           {"1", "2", "dos", {no_valido}, true, 1.25},
+           {"1", "2", "3", {superior}, true, 1.25},
+           {"4",
+            "1",
+            "1",
+            {"El número de barras debe ser menor o igual que  el número de barras (3)"},
+            false,
+            0},
+           {"1", "x", "1", {"Número de seccion no válido NumSec [1..3]"}, false, 0},
+           {"1", "4", "1", {}, false, 0},
+           {"b", "1", "1", {}, false, 0},
+       }) {
+    SCOPED_TRACE(c.barra + "/" + c.seccion + "/" + c.parte);
+    registro.limpia();
+    std::filesystem::remove(host("THbarra" + c.barra + "Sec" + c.seccion + ".SIG"));
+    TForm5 w;
+    w.Show();
+    w.Edit1->Text = c.barra;
+    w.Edit2->Text = c.seccion;
+    w.Edit3->Text = c.parte;
+    w.Button1->Click();
+    EXPECT_EQ(registro.avisos(), c.avisos);
+    EXPECT_EQ(std::filesystem::exists(host("THbarra" + c.barra + "Sec" + c.seccion + ".SIG")),
+              c.tabla);
+    EXPECT_EQ(w.Visible, !c.tabla);
+    if (c.tabla) {
+      EXPECT_EQ(ficha().Chart1->Series(0)->YValue(0), c.primer_y);
+    }
+  }
+}
+
+TEST_F(FichaResultadosPrueba, SeccionAusenteDaSoloLasDosLineasDeCabecera) {
+  // Bar 2 cut out of the stress file.
+  std::string sig = lee_bytes("obra.SIG");
+  sig = sig.substr(0, sig.find("     28.50         2"));
+  escribe_bytes("obra.SIG", sig);
+  TForm5 w;
+  w.Edit1->Text = "2";
+  w.Edit2->Text = "3";
+  w.Button1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_EQ(lee_bytes("THbarra2Sec3.SIG"),
+            crlf({"Tensiones el en hormigón - Barra 2 - Seccion 3 - ",
+                  "Tiempo - Número de Partes Total - Parte -  SigmaSup[MPa] - SigmaMin [MPa] "}));
+  EXPECT_EQ(ficha().Chart1->Series(0)->Count(), 0);
+}
+
+TEST(LeeTensionesPartesSeccion, PartesHastaOtroNumeroDeCampos) {
+  std::vector<CamposLinea> l;
+  for (const char* t : {"28 1 1 1 0 5", "100 -5", "28 1 1 2 0 7", "100 -7", "1 2 3 4 5 6 7", "9 9",
+                        "28 1 1 3 0 8", "100 -8"})
+    l.push_back(separa_campos_blancos(t));
+  const std::vector<TensionesParte> p = lee_tensiones_partes_seccion(l, 0);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[1].primera, 7);
+  EXPECT_EQ(p[1].segunda, -7);
+  // Ten parts at most.
+  std::vector<CamposLinea> muchas;
+  for (int i = 0; i < 12; ++i) {
+    muchas.push_back(separa_campos_blancos("28 1 1 1 0 1"));
+    muchas.push_back(separa_campos_blancos("100 2"));
+  }
+  EXPECT_EQ(lee_tensiones_partes_seccion(muchas, 0).size(), 10u);
+  EXPECT_TRUE(lee_tensiones_partes_seccion(l, 8).empty());
+}
+
+// ---- Displacement windows ----
+
+TEST_F(FichaResultadosPrueba, HistoriaDeUnNudoCorregida) {
+  TVasmoForm3 w;
+  w.Show();
+  w.Edit1->Text = "2";
+  w.Button1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_EQ(lee_bytes("DesNudo2.DES.CORR"),
+            crlf({"Desplazamiento en Nudo 2 [m]", "          0.02800          1.000000",
+                  "          0.02850          1.500000", "          0.06000          2.000000"}));
+  EXPECT_EQ(ficha().Label1->Caption, sistema("DesNudo2.DES.CORR"));
+  EXPECT_EQ(ficha().RichEdit1->Lines.Count(), 4);
+  EXPECT_FALSE(w.Visible);
+  ui::Chart& g = compartido();
+  EXPECT_EQ(puntos(g, 0), (Puntos{{0.028, 1.0}, {0.0285, 1.5}, {0.06, 2.0}}));
+  EXPECT_EQ(g.Series(0)->Title, "Despl. Horizontal");
+  EXPECT_EQ(g.Series(0)->SeriesColor, ui::clGray);
+  EXPECT_EQ(g.LeftAxis.Title.Caption, "dx [mm]");
+  EXPECT_EQ(g.BottomAxis.Title.Caption, "tiempo [miles de días]");
+  EXPECT_TRUE(g.BottomAxis.Logarithmic);
+  EXPECT_NE(g.Title.Text.Text().find("Despl. Horiz. en Nudo 2 [m]"), std::string::npos);
+
+  // The last node, marked "*" in the file.
+  w.Edit1->Text = "3";
+  w.Button1->Click();
+  EXPECT_EQ(puntos(g, 0), (Puntos{{0.028, 0}, {0.0285, 0}, {0.06, 0.5}}));
+}
+
+TEST_F(FichaResultadosPrueba, HistoriaDeUnNudoSinCorregirEnLaVentanaCompartida) {
+  TVasmoForm8 w;
+  w.Edit1->Text = "2";
+  w.Button1->Click();
+  EXPECT_EQ(lee_bytes("DesNudo2.DES"),
+            crlf({"Desplazamiento en Nudo 2 [m]", "            28.00        -0.003000",
+                  "            60.00        -0.006000"}));
+  EXPECT_EQ(PantallaRUd->Caption, "DesNudo2.DES");
+  EXPECT_EQ(PantallaRUd->RichEditResultados->Lines.Count(), 3);
+  EXPECT_EQ(puntos(compartido(), 0), (Puntos{{28, -0.003}, {60, -0.006}}));
+  EXPECT_TRUE(compartido().BottomAxis.Logarithmic);
+}
+
+TEST_F(FichaResultadosPrueba, NudoNoValido) {
+  for (const auto& [texto, aviso] : std::vector<std::pair<std::string, std::string>>{
+           {"n", "Número de nudo no Válido"},
+           {"5", "Número de nudos mayor que el número total de nudos."}}) {
+    registro.limpia();
+    TVasmoForm3 w3;
+    w3.Edit1->Text = texto;
+    w3.Button1->Click();
+    TVasmoForm8 w8;
+    w8.Edit1->Text = texto;
+    w8.Button1->Click();
+    EXPECT_EQ(registro.avisos(), (std::vector<std::string>{aviso, aviso}));
+  }
+  EXPECT_FALSE(std::filesystem::exists(host("DesNudo5.DES")));
+}
+
+TEST_F(FichaResultadosPrueba, DeformadaEnUnTiempo) {
+  TVasmoForm4 w;
+  w.ComboBox1->Text = "60";
+  w.Button1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_EQ(lee_bytes("DesTiempo60.DES"),
+            crlf({"Deformada para tiempo 60 días", "[x \\ flecha m mm]", "     0.000   0.00000",
+                  "    10.000  -4.00000", "    20.000   0.00000", "    20.000   0.00000"}));
+  ui::Chart& g = compartido();
+  EXPECT_EQ(puntos(g, 0), (Puntos{{0, 0}, {10, -4}, {20, 0}, {20, 0}}));
+  EXPECT_EQ(g.Series(0)->Title, "Flecha vertical");
+  EXPECT_EQ(g.LeftAxis.Title.Caption, "f [mm]");
+  EXPECT_FALSE(g.BottomAxis.Logarithmic);
+  EXPECT_NE(g.Title.Text.Text().find("Deformada en el Tiempo 60 días"), std::string::npos);
+
+  // A time without results, or not a number: the message, no table, the chart as it was.
+  for (const auto& [texto, aviso] : std::vector<std::pair<std::string, std::string>>{
+           {"61", "No se encuentran resultados para el tiempo especificado"},
+           {"t", "Valor de tiempo no válido"}}) {
+    registro.limpia();
+    w.ComboBox1->Text = texto;
+    w.Button1->Click();
+    EXPECT_EQ(registro.avisos(), std::vector<std::string>{aviso});
+    EXPECT_FALSE(std::filesystem::exists(host("DesTiempo" + texto + ".DES")));
+    EXPECT_EQ(g.Series(0)->Count(), 4);
+  }
+}
+
+// ---- The menu window ----
+
+TEST_F(FichaResultadosPrueba, MenuConSusElementos) {
+  EXPECT_EQ(ficha().Caption, "Vasmo V2.01 - Módulo de Resultados");
+  EXPECT_EQ(ficha().Chart1->SeriesCount(), 9);
+  const std::vector<std::pair<std::string, std::string>> elementos{
+      {"Desplazamientos1", "Desplazamientos"},
+      {"odoslosnudos1", "Todos los nudos"},
+      {"Unnudo1", "Un nudo - Evol. en el tiempo"},
+      {"Deformadaenuntiempo1", "Deformada en un tiempo"},
+      {"ensiones1", "Tensiones"},
+      {"odoslosnudos2", "Todas las secciones"},
+      {"UnnudoEvoleneltiempo1", "Una seccion - Evol. en el tiempo"},
+      {"ensionesenuntiempo1", "Tensiones en un tiempo"},
+      {"Deformaciones1", "Deformaciones"},
+      {"Curvaturas1", "Curvaturas"},
+      {"Deformacindeunafibra1", "Deformación de una fibra"},
+      {"Abrirarchivo1", "Abrir archivo"},
+      {"ResultadosMatricial1", "Resultados Matricial"},
+      {"Estructrura1", "Estructrura"}};
+  for (const auto& [nombre, caption] : elementos) {
+    ui::MenuItem* m = ficha().MainMenu1->Find(nombre);
+    ASSERT_NE(m, nullptr) << nombre;
+    EXPECT_EQ(m->Caption, caption);
+  }
+  // The history windows open from the menu; a window not created is skipped.
+  ficha().MainMenu1->Find("Unnudo1")->Click();
+  TVasmoForm3 w3;
+  TVasmoForm4 w4;
+  TVasmoForm5 w5;
+  VasmoForm3 = &w3;
+  VasmoForm4 = &w4;
+  VasmoForm5 = &w5;
+  ficha().MainMenu1->Find("Unnudo1")->Click();
+  ficha().MainMenu1->Find("Deformadaenuntiempo1")->Click();
+  ficha().MainMenu1->Find("UnnudoEvoleneltiempo1")->Click();
+  ficha().MainMenu1->Find("Curvaturas1")->Click();
+  ficha().MainMenu1->Find("ensionesenuntiempo1")->Click();
+  ficha().MainMenu1->Find("Deformacindeunafibra1")->Click();
+  EXPECT_TRUE(w3.Visible && w4.Visible && w5.Visible);
+}
+
+TEST_F(FichaResultadosPrueba, MuestraLosArchivosDelTrabajo) {
+  ficha().MainMenu1->Find("odoslosnudos1")->Click();
+  EXPECT_EQ(ficha().Label1->Caption, sistema("obra.des"));
+  EXPECT_EQ(ficha().RichEdit1->Lines.Count(), 24);
+  ficha().MainMenu1->Find("odoslosnudos2")->Click();
+  EXPECT_EQ(ficha().Label1->Caption, sistema("obra.sig"));
+  EXPECT_EQ(ficha().RichEdit1->Lines[15],
+            "     28.50         1          1        1       0.00      25.00");
+
+  std::filesystem::remove(host("obra.des"));
+  ficha().MainMenu1->Find("odoslosnudos1")->Click();
+  EXPECT_EQ(registro.avisos(),
+            std::vector<std::string>{"No se encuentra el archivo " + sistema("obra.des")});
+  EXPECT_EQ(ficha().Label1->Caption, sistema("obra.sig"));
+}
+
+TEST_F(FichaResultadosPrueba, AbrirArchivoCanceladoNoCambiaNada) {
+  escribe_bytes("otro.txt", "uno\r\ndos\r\n");
+  ficha().Label1->Caption = "antes";
+  ficha().RichEdit1->Lines.Add("texto previo");
+  registro.archivos.push_back(std::nullopt);
+  ficha().MainMenu1->Find("Abrirarchivo1")->Click();
+  EXPECT_EQ(ficha().Label1->Caption, "antes");
+  EXPECT_EQ(ficha().RichEdit1->Lines.Text(), "texto previo\r\n");
+  EXPECT_TRUE(registro.avisos().empty());
+
+  registro.archivos.push_back(sistema("otro.txt"));
+  ficha().MainMenu1->Find("Abrirarchivo1")->Click();
+  EXPECT_EQ(ficha().Label1->Caption, sistema("otro.txt"));
+  EXPECT_EQ(ficha().RichEdit1->Lines.Count(), 2);
+}
+
+TEST_F(FichaResultadosPrueba, EstructuraDibujaLasBarras) {
+  escribe_bytes("obra.CoordB", ".\r\ncolumnas\r\n1 0 0 10 0\r\n2 10 0 20 0\r\n");
+  ficha().MainMenu1->Find("Estructrura1")->Click();
+  EXPECT_EQ(puntos(*ficha().Chart1, 0), (Puntos{{0, 0}, {10, 0}}));
+  EXPECT_EQ(puntos(*ficha().Chart1, 1), (Puntos{{10, 0}, {20, 0}}));
+
+  // More bars than the window's nine series: every bar is drawn.
+  std::string texto = ".\r\ncolumnas\r\n";
+  for (int i = 1; i <= 12; ++i)
+    texto += std::to_string(i) + " " + std::to_string(i - 1) + " 0 " + std::to_string(i) + " 0\r\n";
+  escribe_bytes("obra.CoordB", texto);
+  ficha().MainMenu1->Find("Estructrura1")->Click();
+  EXPECT_EQ(puntos(*ficha().Chart1, 11), (Puntos{{11, 0}, {12, 0}}));
+}
+
+}  // namespace

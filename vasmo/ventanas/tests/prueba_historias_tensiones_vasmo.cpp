@@ -1,0 +1,338 @@
+// The history windows of curvatures, stresses along the structure, active-steel
+// stresses and concrete part stresses, driven offscreen on the small job of
+// tests/data/historias (three bars, the third activated at 100 days) with
+// hand-written result files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/archivo_texto.hpp"
+#include "common/envolventes_nl.hpp"
+#include "common/errores.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ventanas/pantalla_rud.hpp"
+#include "ui/tests/ayuda_ui.hpp"
+#include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
+#include "vasmo/ventanas/historias_tensiones_vasmo.hpp"
+
+namespace {
+
+using namespace vasmo_ventanas;
+using Lineas = std::vector<std::string>;
+using Puntos = std::vector<std::pair<double, double>>;
+
+class HistoriasTensiones : public PruebaUi {
+ protected:
+  void SetUp() override {
+    PruebaUi::SetUp();
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::string(DATOS_PRUEBA) + "/historias"))
+      std::filesystem::copy_file(e.path(), host(e.path().filename().string()));
+    TituloObra = sistema("obra");
+    ArchivoVmr = sistema("obra.VMR");
+    CarpetaVmr = sistema() + "\\";
+    NombreVmr = "obra";
+    BaseModeloNL = sistema("obra");
+    CarpetaModeloNL = sistema() + "\\";
+    pantalla_ = std::make_unique<TPantallaRUd>();
+    PantallaRUd = pantalla_.get();
+    ficha_ = std::make_unique<TFichaResultadosVasmo>();
+    FichaResultadosVasmo = ficha_.get();
+  }
+  void TearDown() override {
+    FichaResultadosVasmo = nullptr;
+    PantallaRUd = nullptr;
+    TituloObra.clear();
+    ArchivoVmr.clear();
+    CarpetaVmr.clear();
+    NombreVmr.clear();
+    BaseModeloNL.clear();
+    CarpetaModeloNL.clear();
+    PruebaUi::TearDown();
+  }
+
+  Lineas lineas(const std::string& nombre) const {
+    // Read back through the suite's codec (the tables are Windows-1252).
+    Lineas l;
+    TArchivoTexto f;
+    f.asigna(sistema(nombre));
+    if (!f.abre_lectura()) return l;
+    while (!f.fin_archivo()) l.push_back(f.lee_linea());
+    return l;
+  }
+  static Puntos puntos(const ui::Chart& g, int i) {
+    Puntos p;
+    for (const ui::PuntoSerie& q : g.Series(i)->puntos()) p.emplace_back(q.X, q.Y);
+    return p;
+  }
+  ui::Chart& compartido() const { return *PantallaRUd->Grafico; }
+
+  std::unique_ptr<TPantallaRUd> pantalla_;
+  std::unique_ptr<TFichaResultadosVasmo> ficha_;
+};
+
+TEST(CodigoSeccion, LaUltimaCifraEsLaSeccion) {
+  struct Caso {
+    int codigo, barra, seccion;
+  };
+  for (const Caso& c : {Caso{123, 12, 3}, Caso{12, 1, 2}, Caso{31, 3, 1}, Caso{1002, 100, 2}}) {
+    int b = 0, s = 0;
+    separa_codigo_seccion(c.codigo, b, s);
+    EXPECT_EQ(b, c.barra) << c.codigo;
+    EXPECT_EQ(s, c.seccion) << c.codigo;
+  }
+}
+
+TEST_F(HistoriasTensiones, CurvaturaDeUnaSeccion) {
+  TVasmoForm6 w;
+  VasmoForm6 = &w;
+  w.Show();
+  w.Edit1->Text = "1";
+  w.Edit2->Text = "2";
+  w.Button1->Click();
+  VasmoForm6 = nullptr;
+  EXPECT_TRUE(registro.avisos().empty());
+  // Code 12 only: the lines of codes 11, 13 and 21 around it are not taken.
+  EXPECT_EQ(
+      lineas("DefBarra1Sec2.DEF"),
+      (Lineas{"Curvatura - Barra 1 - Seccion 2 - ", "Tiempo -  epsFibraRef[10-6] - Curv[10-6/m] ",
+              "     28.00     12.50    125.00", "     42.00     24.50    245.00"}));
+  EXPECT_EQ(puntos(compartido(), 0), (Puntos{{28, 125}, {42, 245}}));
+  EXPECT_EQ(compartido().Series(0)->Title, "Curv");
+  EXPECT_EQ(compartido().Series(0)->SeriesColor, ui::clRed);
+  EXPECT_TRUE(compartido().BottomAxis.Logarithmic);
+  EXPECT_EQ(compartido().LeftAxis.Title.Caption, "1/r [x10E6/m]");
+  EXPECT_EQ(compartido().Title.Text[0], "EVOLUCION DE LA CURVATURA EN EL TIEMPO");
+  EXPECT_EQ(PantallaRUd->RichEditResultados->Lines.Count(), 4);
+  EXPECT_FALSE(w.Visible);
+}
+
+TEST_F(HistoriasTensiones, CurvaturaRechazaBarraYSeccion) {
+  struct Caso {
+    std::string barra, seccion;
+    Lineas avisos;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {"4",
+            "1",
+            {"El número de barras debe ser menor o igual que  el número de "
+             "barras (3)"}},
+           {"1", "x", {"Número de seccion no válido NumSec [1..3]"}},
+           {"x", "1", {}},
+           {"1", "4", {}},
+       }) {
+    SCOPED_TRACE(c.barra + "/" + c.seccion);
+    registro.limpia();
+    TVasmoForm6 w;
+    w.Edit1->Text = c.barra;
+    w.Edit2->Text = c.seccion;
+    w.Button1->Click();
+    EXPECT_EQ(registro.avisos(), c.avisos);
+    EXPECT_FALSE(std::filesystem::exists(host("DefBarra" + c.barra + "Sec" + c.seccion + ".DEF")));
+  }
+}
+
+TEST_F(HistoriasTensiones, HormigonALoLargoDeLaEstructura) {
+  // Part 3 does not exist (at most two parts): part 1 is drawn after the
+  // message.
+  for (const std::string parte : {"1", "3"}) {
+    SCOPED_TRACE(parte);
+    registro.limpia();
+    TVasmoForm7 w;
+    w.RadioGroup1->ItemIndex = 0;
+    w.Edit1->Text = "28";
+    w.Edit2->Text = parte;
+    w.Button1->Click();
+    EXPECT_EQ(registro.avisos(), parte == "1" ? Lineas{}
+                                              : Lineas{"Número de Parte superior al número de "
+                                                       "partes de la sección."});
+    const Lineas l = lineas("TensAtTime28.sig");
+    ASSERT_EQ(l.size(), 13u);
+    EXPECT_EQ(l[0], "Tensiones in Concrete at Time 28 days");
+    EXPECT_EQ(l[1],
+              "element nu/X coordinate/number of parts/part "
+              "number/SigmaSup/SigmaInf");
+    EXPECT_EQ(l[2], "");
+    EXPECT_EQ(l[3], "    1    0.00    1    1    -11.50    -11.00");
+    EXPECT_EQ(l[4], "    2    5.00    2    1    -21.50    -21.00    2    -22.50    -22.00");
+    EXPECT_EQ(l[8], "    6   20.00    1    1    -61.50    -61.00");
+    // The third bar exists from 100 days on.
+    EXPECT_EQ(l[9], "    *   20.00    2    1      0.00      0.00    2      0.00      0.00");
+    EXPECT_EQ(l[12], "* ... beam element not activated yet");
+    const ui::Chart& g = *FichaResultadosVasmo->Chart1;
+    const Puntos sup = puntos(g, 0);
+    ASSERT_EQ(sup.size(), 9u);
+    EXPECT_EQ(sup[1], std::make_pair(5.0, -21.5));
+    EXPECT_EQ(sup[8], std::make_pair(20.0, 0.0));
+    EXPECT_EQ(puntos(g, 1)[0], std::make_pair(0.0, -11.0));
+    EXPECT_FALSE(g.BottomAxis.Logarithmic);
+    EXPECT_EQ(g.Title.Text[0], "Tensiones en el Hormigón Tiempo 28 días");
+    EXPECT_EQ(FichaResultadosVasmo->RichEdit1->Lines.Count(), 13);
+  }
+}
+
+TEST_F(HistoriasTensiones, HormigonRechazaTiempoYParte) {
+  TVasmoForm7 w;
+  w.Edit1->Text = "veintiocho";
+  w.Button1->Click();
+  EXPECT_EQ(registro.avisos(), Lineas{"Valor de tiempo no válido"});
+  registro.limpia();
+  w.Edit1->Text = "42";
+  w.Edit2->Text = "uno";
+  w.Button1->Click();
+  EXPECT_EQ(registro.avisos(),
+            Lineas{"Número de Parte no válido. Se dibujan tensiones de la Parte 1"});
+  EXPECT_EQ(lineas("TensAtTime42.sig")[3], "    1    0.00    1    1    -23.00    -22.00");
+}
+
+TEST_F(HistoriasTensiones, AceroEstructuralEnUnTiempo) {
+  TVasmoForm7 w;
+  w.RadioGroup1->ItemIndex = 1;
+  w.ComboBox1->Text = "42";
+  w.Button1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  // Profile 1 of each section of the block of 42 days, at the section's node
+  // coordinates.
+  EXPECT_EQ(lineas("obra-42-.AES.DPL"),
+            (Lineas{"Tensiones en el Acero en el tiempo: 42", "Perfil nº: 1",
+                    "[Barra\\Seccion\\Xs\\Ys\\perfil\\sigmaAES,sup\\sigmaAES,inf MPa m]",
+                    "    1     0.000     0.000      1    -20.00     40.00",
+                    "    2     5.000     0.000      1    -40.00     80.00",
+                    "    3    10.000     0.000      1    -60.00    120.00"}));
+  EXPECT_EQ(puntos(compartido(), 0), (Puntos{{0, -20}, {5, -40}, {10, -60}}));
+  EXPECT_EQ(puntos(compartido(), 1), (Puntos{{0, 40}, {5, 80}, {10, 120}}));
+  EXPECT_EQ(compartido().Series(1)->Title, "Tensione Fibra Inf");
+  EXPECT_FALSE(compartido().BottomAxis.Logarithmic);
+  EXPECT_EQ(compartido().Title.Text[0], "Tensiones en el Acero Tiempo 42 días");
+}
+
+TEST_F(HistoriasTensiones, TensionDeUnCable) {
+  TVasmoForm9 w;
+  w.Edit1->Text = "1";
+  w.Edit2->Text = "2";
+  w.Button1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_EQ(lineas("Cable1-Sec2.ACT"),
+            (Lineas{"[Tiempo, Tensión días,MPa]", "          28.00       1187.200",
+                    "          42.00       1185.800", "          60.00       1184.000"}));
+  EXPECT_EQ(FichaResultadosVasmo->Label1->Caption, "Cable1-Sec2.ACT");
+  EXPECT_EQ(PantallaRUd->RichEditResultados->Lines.Count(), 4);
+  EXPECT_EQ(puntos(compartido(), 0), (Puntos{{28, 1187.2}, {42, 1185.8}, {60, 1184}}));
+  EXPECT_EQ(compartido().Title.Text[0], "TENSIONES CABLE 1 SECCION: 2");
+  EXPECT_EQ(PantallaRUd->BarraEstado->Panels.at(0).Text.rfind("Leyendo: ", 0), 0u);
+}
+
+TEST_F(HistoriasTensiones, CableRechazaDatosYCamposMalos) {
+  struct Entrada {
+    std::string familia, seccion, aviso;
+  };
+  for (const Entrada& c :
+       std::vector<Entrada>{{"x", "2", "Error numérico en el valor del número de la familia"},
+                            {"1", "2.5", "Error numérico en el valor de la sección"}}) {
+    registro.limpia();
+    TVasmoForm9 w;
+    w.Edit1->Text = c.familia;
+    w.Edit2->Text = c.seccion;
+    w.Button1->Click();
+    EXPECT_EQ(registro.avisos(), Lineas{c.aviso});
+  }
+  // A malformed field of the .ACT ends the request after its message.
+  struct Malo {
+    std::string linea, aviso;
+  };
+  for (const Malo& c : std::vector<Malo>{
+           {"28.00 2 x 1 2", "Error Leyendo Número de la Familia  en archivo .ACT: x"},
+           {"28.00 2.0 1 1 2", "Error Leyendo Número de sección en archivo .ACT: 2.0"},
+           {"2a 2 1 1 2", "Error Leyendo el tiempo en archivo .ACT: 2a"},
+           {"28.00 2 1 1 --", "Error Leyendo la tension en archivo .ACT: --"}}) {
+    SCOPED_TRACE(c.linea);
+    registro.limpia();
+    {
+      std::ofstream f(host("obra.ACT"), std::ios::binary);
+      f << "TENSIONES ACERO ACTIVO\r\n\r\n-\r\nc\r\nu\r\n-\r\n" << c.linea << "\r\n";
+    }
+    TVasmoForm9 w;
+    w.Edit1->Text = "1";
+    w.Edit2->Text = "2";
+    EXPECT_THROW(w.Button1Click(), Detencion);
+    EXPECT_EQ(registro.avisos(), Lineas{c.aviso});
+  }
+}
+
+TEST_F(HistoriasTensiones, HistoriaDeUnaParte) {
+  TVasmoResTensHormF1 w;
+  EXPECT_EQ(w.Caption, "VMR - Tensiones en el Hormigón");
+  w.LabeledEdit1->Text = "1";
+  w.LabeledEdit2->Text = "2";
+  w.LabeledEdit3->Text = "2";
+  w.Button1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  // The stresses of each time are those of the part's two lines (not the fibre
+  // ordinates).
+  EXPECT_EQ(lineas("obra-B1-S2-P2.SIG"), (Lineas{"Barra nº: 1", "Sección nº: 2", "Parte nº: 2",
+                                                 "[Tiempo|SigmaSup|SigmaInf días*E-3, MPa]", ".",
+                                                 "   0.02800        -22.000        -22.500",
+                                                 "   0.04200        -44.000        -45.000"}));
+  EXPECT_GE(compartido().SeriesCount(), 6);
+  EXPECT_EQ(compartido().Series(0)->Title, "Ténsión Fibra Sup.");
+  EXPECT_EQ(puntos(compartido(), 1), (Puntos{{0.028, -22.5}, {0.042, -45}}));
+  EXPECT_TRUE(compartido().BottomAxis.Logarithmic);
+  EXPECT_EQ(compartido().BottomAxis.Title.Caption, "tiempo [miles de días]");
+}
+
+TEST_F(HistoriasTensiones, HistoriaDeUnaParteRechazaDatos) {
+  struct Caso {
+    std::string b, s, p, aviso;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {"1", "x", "1", "Datos numéricos no válidos."},
+           {"4", "1", "1", "El número de la barra  mayor que el número total de barras."},
+           {"3", "4", "1", "El número de la barra  mayor que el número total de barras."}}) {
+    registro.limpia();
+    TVasmoResTensHormF1 w;
+    w.LabeledEdit1->Text = c.b;
+    w.LabeledEdit2->Text = c.s;
+    w.LabeledEdit3->Text = c.p;
+    w.Button1->Click();
+    EXPECT_EQ(registro.avisos(), Lineas{c.aviso});
+  }
+}
+
+TEST_F(HistoriasTensiones, SinVentanasDeResultadosSoloEscribeLasTablas) {
+  // Windows created before the results windows exist: the tables are written,
+  // nothing is shown.
+  FichaResultadosVasmo = nullptr;
+  PantallaRUd = nullptr;
+  TVasmoForm6 w6;
+  w6.Edit1->Text = "1";
+  w6.Edit2->Text = "1";
+  w6.Button1->Click();
+  TVasmoForm7 w7;
+  w7.Edit1->Text = "28";
+  w7.Button1->Click();
+  w7.RadioGroup1->ItemIndex = 1;
+  w7.ComboBox1->Text = "28";
+  w7.Button1->Click();
+  TVasmoForm9 w9;
+  w9.Edit1->Text = "2";
+  w9.Edit2->Text = "2";
+  w9.Button1->Click();
+  TVasmoResTensHormF1 w1;
+  w1.LabeledEdit1->Text = "2";
+  w1.LabeledEdit2->Text = "1";
+  w1.LabeledEdit3->Text = "1";
+  w1.Button1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  for (const char* tabla : {"DefBarra1Sec1.DEF", "TensAtTime28.sig", "obra-28-.AES.DPL",
+                            "Cable2-Sec2.ACT", "obra-B2-S1-P1.SIG"})
+    EXPECT_GT(lineas(tabla).size(), 3u) << tabla;
+}
+
+}  // namespace

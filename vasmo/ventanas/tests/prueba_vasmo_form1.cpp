@@ -1,0 +1,268 @@
+// The analysis's main window driven offscreen: opening a job, the options of "Ejecutar" on the
+// small runnable job of the engine's tests, and the job typed in the edit field.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/lstcondp.hpp"
+#include "common/salida_estado.hpp"
+#include "common/ventanas/pantalla_rud.hpp"
+#include "ui/tests/ayuda_ui.hpp"
+#include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/engine/trabajo_vasmo.hpp"
+#include "vasmo/ventanas/vasmo_form1.hpp"
+
+namespace {
+
+using vasmo_ventanas::TVasmoForm1;
+
+// The runnable job of the engine's tests.
+std::string datos_calculo(const std::string& nombre) {
+  return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+          "engine/tests/data/calculo" / nombre)
+      .string();
+}
+
+class VasmoForm1Prueba : public PruebaUi {
+ protected:
+  void SetUp() override {
+    PruebaUi::SetUp();
+    reinicia_modelo_vasmo();
+    ventana_ = std::make_unique<TVasmoForm1>();
+    ventana_->inicia();
+  }
+  void TearDown() override {
+    ventana_.reset();
+    reinicia_modelo_vasmo();
+    PruebaUi::TearDown();
+  }
+  // The job copied into the temporary folder under the name `base`.
+  void copia_trabajo(const std::string& base) {
+    for (const char* ext : {".VMR", ".MTA", "1.hip", "2.hip"}) {
+      std::filesystem::copy_file(datos_calculo(std::string("obra") + ext), host(base + ext));
+    }
+  }
+  // Selects the option and clicks "Ejecutar" as the user would.
+  void ejecuta(int opcion) {
+    registro.limpia();
+    w().RadioGroup1->ItemIndex = opcion;
+    w().Button1->Click();
+  }
+  TVasmoForm1& w() const { return *ventana_; }
+
+  std::unique_ptr<TVasmoForm1> ventana_;
+};
+
+TEST_F(VasmoForm1Prueba, CreacionMenuYOpciones) {
+  EXPECT_EQ(w().Caption,
+            "PROGRAMA VASMO - Cálculo paso a paso de estructuras evolutivas planas ED 2.02 - "
+            "Fecha: 150404");
+  EXPECT_EQ(w().HelpFile, ".\\Help\\RUdHelp.hlp");
+  EXPECT_EQ(w().Button1->Caption, "Ejecutar");
+  EXPECT_EQ(w().RadioGroup1->Caption, "Opciones");
+  ASSERT_EQ(w().RadioGroup1->Items.Count(), 14);
+  EXPECT_EQ(w().RadioGroup1->Items[10], "10.- Tensiones  al hormigonarse las losas");
+
+  std::vector<std::string> menu;
+  const ui::MenuItem& barra = w().MainMenu1->Items;
+  for (int i = 0; i < barra.Count(); ++i) {
+    std::string titulo = barra.Items(i)->Caption + ":";
+    for (int j = 0; j < barra.Items(i)->Count(); ++j)
+      titulo += " " + barra.Items(i)->Items(j)->Caption + ";";
+    menu.push_back(titulo);
+  }
+  EXPECT_EQ(menu, (std::vector<std::string>{
+                      "Archivo: Abrir;",
+                      "Preproceso: Pte Voladizos;",
+                      "Cálculo: Vasmo; Trost; Generación archivos de Datos; Reacciones Totales; "
+                      "Esfuerzos Totales; Modelo en Matricial NL;",
+                      "Posproceso: Corr. flechas nudos inactivos;",
+                      "Resultados:",
+                      "?: Ayuda; About; Regsitro de Ediciones;",
+                  }));
+
+  w().RegsitrodeEdiciones1->Click();
+  EXPECT_EQ(w().RichEdit1->Lines.Text(),
+            "ED 2.02\r\n"
+            "Se añaden salida de resultados mediante gráficos\r\n"
+            "Se corrige un error en la inicialización del número de cargas tipo en vasmoaux.\r\n"
+            "Este error daba lugar a resultados incorrectos al pretensar a edades mayores del "
+            "primer tiempo de cálculo.\r\n");
+  // The results window not created yet: nothing happens.
+  w().Resultados1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+}
+
+// A data file with two points in its name, chosen by a host path: the job's names, the label,
+// the edit field and the text of the file (Windows-1252); then a cancelled dialog keeps it all.
+TEST_F(VasmoForm1Prueba, AbrirFijaElTrabajoYCancelarLoConserva) {
+  escribe_bytes("puente.fase.vmr", "Puente en a\xF1o 2004\r\n**DATOS_GENERALES\r\n");
+  const std::string carpeta = host("").string();  // ends in "/"
+  const std::string archivo = carpeta + "puente.fase.vmr";
+  registro.archivos.push_back(archivo);
+  w().Abrir1->Click();
+
+  const auto pedidos = registro.de_clase(ui::ClasePedido::Abrir);
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].archivo.extension_defecto, "VMR");
+  EXPECT_EQ(pedidos[0].archivo.nombre, "*.vmr");
+  EXPECT_EQ(ArchivoVmr, archivo);
+  EXPECT_EQ(TituloObra, carpeta + "puente.fase");
+  EXPECT_EQ(CarpetaVmr, carpeta);
+  EXPECT_EQ(NombreVmr, "puente");
+  EXPECT_EQ(w().Label1->Caption, archivo);
+  EXPECT_EQ(w().Edit1->Text, carpeta + "puente.fase");
+  EXPECT_EQ(w().Memo1->Lines.Text(), "Puente en año 2004\r\n**DATOS_GENERALES\r\n");
+
+  registro.archivos.push_back(std::nullopt);
+  w().Abrir1->Click();
+  EXPECT_EQ(ArchivoVmr, archivo);
+  EXPECT_EQ(TituloObra, carpeta + "puente.fase");
+  EXPECT_EQ(CarpetaVmr, carpeta);
+  EXPECT_EQ(NombreVmr, "puente");
+  EXPECT_EQ(w().Label1->Caption, archivo);
+  EXPECT_EQ(w().Memo1->Lines.Count(), 2);
+  EXPECT_TRUE(registro.avisos().empty());
+}
+
+// Every option on the job, the calculation first so that the result files exist: each shows its
+// closing message (leading blanks kept) after whatever its series reported, the others none.
+TEST_F(VasmoForm1Prueba, EjecutarCadaOpcionConSuMensajeDeCierre) {
+  copia_trabajo("obra");
+  w().Edit1->Text = sistema("obra");
+  const std::vector<std::string> cierre = {
+      "Cálculo terminado",
+      "",
+      "",
+      "",
+      " cálculo terminado sección centro vano",
+      " cálculo terminado sección apoyo extremo",
+      "cálculo terminado sección continuidad",
+      " cálculo terminado tensiones tesado",
+      " cálculo terminado tensiones a tiempo infinito",
+      "terminado",
+      " cálculo terminado tensiones hormigonado losas",
+      " cálculo terminado tensiones hormigonado continuidad",
+      " cálculo terminado tensiones carga muerta",
+      "",
+  };
+  for (int opcion = 0; opcion <= 13; ++opcion) {
+    SCOPED_TRACE(opcion);
+    ejecuta(opcion);
+    const std::vector<std::string> avisos = registro.avisos();
+    const auto cierres = std::count_if(avisos.begin(), avisos.end(), [&](const std::string& a) {
+      return std::find(cierre.begin(), cierre.end(), a) != cierre.end() && !a.empty();
+    });
+    if (cierre[static_cast<std::size_t>(opcion)].empty()) {
+      EXPECT_EQ(cierres, 0);
+    } else {
+      EXPECT_EQ(cierres, 1);
+      ASSERT_FALSE(avisos.empty());
+      EXPECT_EQ(avisos.back(), cierre[static_cast<std::size_t>(opcion)]);
+    }
+    if (opcion == 0) {
+      // The calculation's progress: the time in the rich-text log, the status texts in the
+      // window's own bar, which is the principal sink only while the run works.
+      EXPECT_EQ(avisos, std::vector<std::string>{"Cálculo terminado"});
+      EXPECT_EQ(w().RichEdit1->Lines.Text(), "\r\n\r\nTiempo: 60.00\r\nCálculo terminado\r\n");
+      EXPECT_FALSE(w().StatusBar1->Panels[0].Text.empty());
+      EXPECT_EQ(salida_estado_principal(), nullptr);
+      EXPECT_FALSE(std::filesystem::exists(host("obra.des.corr")));
+    }
+    if (opcion >= 1 && opcion <= 3) {
+      EXPECT_TRUE(avisos.empty());
+    }
+  }
+  for (const char* ext : {".DAT", ".rat", ".eft"})
+    EXPECT_TRUE(std::filesystem::exists(host(std::string("obra") + ext))) << ext;
+  EXPECT_TRUE(std::filesystem::exists(host("barra7.cv")));
+
+  // No option selected, or one past the list: nothing runs.
+  for (int opcion : {-1, 14}) {
+    ejecuta(opcion);
+    EXPECT_TRUE(registro.avisos().empty()) << opcion;
+  }
+}
+
+// The job typed in the edit field is the job run, all of it: a data file opened before (here one
+// without any block) gives none of the blocks. An empty field runs nothing; a job without its
+// files stops the run after the reader's message, without the closing message.
+TEST_F(VasmoForm1Prueba, EjecutarUsaElTrabajoEscrito) {
+  copia_trabajo("otra");
+  escribe_bytes("abierto/vacio.vmr", "Sin bloques\r\n");
+  registro.archivos.push_back(host("abierto/vacio.vmr").string());
+  w().Abrir1->Click();
+  ASSERT_EQ(NombreVmr, "vacio");
+
+  w().Edit1->Text = sistema("otra");
+  ejecuta(1);
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_EQ(ArchivoVmr, sistema("otra.VMR"));
+  EXPECT_EQ(CarpetaVmr, sistema() + "\\");
+  EXPECT_EQ(NombreVmr, "otra");
+  EXPECT_EQ(TituloObra, sistema("otra"));
+  EXPECT_TRUE(std::filesystem::exists(host("otra.DAT")));
+
+  for (const char* vacio : {"", "   "}) {
+    w().Edit1->Text = vacio;
+    ejecuta(0);
+    EXPECT_EQ(registro.avisos(),
+              std::vector<std::string>{"Indique el archivo de datos (Archivo > Abrir)."});
+    EXPECT_EQ(NombreVmr, "otra");
+  }
+  EXPECT_FALSE(std::filesystem::exists(host(".DAT")));
+
+  w().Edit1->Text = sistema("falta");
+  ejecuta(0);
+  const std::vector<std::string> avisos = registro.avisos();
+  EXPECT_FALSE(avisos.empty());
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), "Cálculo terminado"), 0);
+  EXPECT_EQ(salida_estado_principal(), nullptr);
+}
+
+// The calculation of the menu: its progress in the shared results window (its log and its status
+// bar), the copy of the displacements; without that window the run goes on with nothing shown
+// there and its status texts in the main window's bar.
+TEST_F(VasmoForm1Prueba, CalculoDelMenuEnLaVentanaDeResultados) {
+  copia_trabajo("obra");
+  fija_trabajo_vasmo(sistema("obra.VMR"));
+  auto pantalla = std::make_unique<TPantallaRUd>();
+  PantallaRUd = pantalla.get();
+  pantalla->RichEditResultados->Lines.Add("de antes");
+  w().Vasmo1->Click();
+  PantallaRUd = nullptr;
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_EQ(pantalla->RichEditResultados->Lines.Text(),
+            "\r\n\r\nTiempo: 60.00\r\nCálculo terminado\r\n");
+  ASSERT_FALSE(pantalla->BarraEstado->Panels.empty());
+  EXPECT_FALSE(pantalla->BarraEstado->Panels[0].Text.empty());
+  EXPECT_TRUE(std::filesystem::exists(host("obra.des.corr")));
+  EXPECT_EQ(salida_estado_principal(), nullptr);
+
+  std::filesystem::remove(host("obra.des.corr"));
+  w().Vasmo1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_TRUE(std::filesystem::exists(host("obra.des.corr")));
+  EXPECT_FALSE(w().StatusBar1->Panels[0].Text.empty());
+}
+
+// The age-adjusted run from the menu: its switches set and its progress in the window's bar.
+TEST_F(VasmoForm1Prueba, TrostDelMenu) {
+  copia_trabajo("obra");
+  fija_trabajo_vasmo(sistema("obra.VMR"));
+  FactorModulo = 1.0;
+  ModoTrost = false;
+  w().rost1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_EQ(FactorModulo, 10.0);
+  EXPECT_TRUE(ModoTrost);
+  EXPECT_FALSE(w().StatusBar1->Panels[0].Text.empty());
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// The main window of the time-dependent analysis: the job's data file is opened (or its base
+// typed), and the calculation, the age-adjusted run, the input listing, the totals, the export to
+// the non-linear matrix analysis and the result series are run from the menu and from the
+// "Opciones" group with "Ejecutar".
+
+#include <string>
+
+#include "ui/componentes.hpp"
+#include "ui/controles.hpp"
+#include "ui/form.hpp"
+#include "ui/menu.hpp"
+
+namespace vasmo_ventanas {
+
+// Shown by "Ejecutar" when there is no job base to run.
+inline constexpr const char* kMensajeSinTrabajo = "Indique el archivo de datos (Archivo > Abrir).";
+
+class TVasmoForm1 : public ui::Form {
+ public:
+  TVasmoForm1();
+
+  ui::Label* Label1;    // the data file opened
+  ui::Edit* Edit1;      // the job base: the data file's path without extension
+  ui::Button* Button1;  // "Ejecutar"
+  ui::StatusBar* StatusBar1;
+  ui::RadioGroup* RadioGroup1;  // "Opciones", items 0 to 13
+  ui::Memo* Memo1;
+  ui::RichEdit* RichEdit1;
+  ui::OpenDialog* OpenDialog1;
+
+  ui::MainMenu* MainMenu1;
+  ui::MenuItem* Archivo1;
+  ui::MenuItem* Abrir1;
+  ui::MenuItem* Preproceso1;
+  ui::MenuItem* PteVoladizos1;
+  ui::MenuItem* Clculo1;
+  ui::MenuItem* Vasmo1;
+  ui::MenuItem* rost1;
+  ui::MenuItem* GeneracinarchivosdeDatos1;
+  ui::MenuItem* ReaccionesTotales1;
+  ui::MenuItem* Esf1;
+  ui::MenuItem* ModeloenMatricialNL1;
+  ui::MenuItem* Posproceso1;
+  ui::MenuItem* Correccinaflechasdenudosincativos1;
+  ui::MenuItem* Resultados1;
+  ui::MenuItem* N1;  // "?"
+  ui::MenuItem* Ayuda2;
+  ui::MenuItem* About1;
+  ui::MenuItem* RegsitrodeEdiciones1;
+
+  // The help file of the program.
+  std::string HelpFile;
+
+  void FormCreate();
+  void Abrir1Click();
+  void Button1Click();
+  void PteVoladizos1Click();
+  void Vasmo1Click();
+  void rost1Click();
+  void GeneracinarchivosdeDatos1Click();
+  void ReaccionesTotales1Click();
+  void Esf1Click();
+  void ModeloenMatricialNL1Click();
+  void Correccinaflechasdenudosincativos1Click();
+  void Resultados1Click();
+  void Ayuda2Click();
+  void RegsitrodeEdiciones1Click();
+
+ private:
+  // The opened job in the window: its file in Label1 and Memo1, its base in Edit1.
+  void muestra_trabajo();
+};
+
+// The window's one instance (created with the program's windows; nullptr until then).
+extern TVasmoForm1* VasmoForm1;
+
+}  // namespace vasmo_ventanas
