@@ -120,6 +120,9 @@ void CalculoVasmo::prepara() {
   IncCurvatura1.llena(0.0);
   IncDeformacion2.llena(0.0);
   IncCurvatura2.llena(0.0);
+  // Each bar's homogenised characteristics refer to the bar itself: a bar 1 cast late must not
+  // leave the others without a reference.
+  ReferenciaPropia = true;
   PrimeraFamilia = true;
   UltimaCargaTipo = NumCargasTipo;
 

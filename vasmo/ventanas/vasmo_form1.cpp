@@ -6,6 +6,7 @@
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
+#include "vasmo/dovelas/pte_voladizos.hpp"
 #include "vasmo/engine/calculo_trost_vasmo.hpp"
 #include "vasmo/engine/calculo_vasmo.hpp"
 #include "vasmo/engine/exportacion_vasmo.hpp"
@@ -197,9 +198,7 @@ void TVasmoForm1::Button1Click() {
   if (!mensaje.empty()) muestra_mensaje(mensaje);
 }
 
-void TVasmoForm1::PteVoladizos1Click() {
-  // The segmental-bridge preprocessor comes with its own engine.
-}
+void TVasmoForm1::PteVoladizos1Click() { ejecuta_pte_voladizos(); }
 
 void TVasmoForm1::Vasmo1Click() {
   EstadoEnVentana estado(StatusBar1);

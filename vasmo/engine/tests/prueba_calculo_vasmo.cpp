@@ -17,6 +17,7 @@
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/pretensado_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
+#include "vasmo/engine/tests/ayuda_reacciones_vasmo.hpp"
 
 namespace {
 
@@ -37,35 +38,6 @@ class RegistroPrueba : public SalidaProgreso {
     if (i == 2) tiempos.push_back(texto);
   }
 };
-
-// One block of a reactions file: its time and, per node, Rx, Ry, M.
-struct BloqueReacciones {
-  std::string tiempo;
-  std::map<int, std::vector<double>> nudos;
-};
-
-std::vector<BloqueReacciones> lee_bloques_rea(const std::string& texto) {
-  std::vector<BloqueReacciones> bloques;
-  std::istringstream in(texto);
-  std::string linea;
-  bool en_bloque = false;
-  while (std::getline(in, linea)) {
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-    if (linea.rfind("Tiempo: ", 0) == 0) {
-      bloques.push_back({linea.substr(8, linea.find(' ', 8) - 8), {}});
-      en_bloque = true;
-      continue;
-    }
-    if (!en_bloque || linea.empty()) continue;
-    std::istringstream campos(linea);
-    std::string nudo;
-    double rx = 0, ry = 0, m = 0;
-    if (!(campos >> nudo >> rx >> ry >> m)) continue;
-    if (nudo.back() == '*') nudo.pop_back();
-    bloques.back().nudos[std::stoi(nudo)] = {rx, ry, m};
-  }
-  return bloques;
-}
 
 class CalculoVasmoPrueba : public PruebaConCarpeta {
  protected:
@@ -231,6 +203,46 @@ TEST_F(CalculoVasmoPrueba, SinArchivoDeEstructuraNoHayCalculo) {
   const std::string mensaje = detencion([&] { calcula_vasmo_opcion(nullptr, &registro); });
   EXPECT_NE(mensaje.find("obra.MTA"), std::string::npos) << mensaje;
   EXPECT_TRUE(registro.lineas.empty());
+}
+
+// The first bar cast after the second (day 35), the loads swapped: at day 28 the second span
+// stands alone and carries its load, at day 42 the first, cast meanwhile, carries its own. Every
+// bar is its own reference, so bar 1 not yet cast does not stop the second.
+TEST_F(CalculoVasmoPrueba, PrimeraBarraHormigonadaDespuesDeLaSegunda) {
+  prepara();
+  copia_fixture("calculo/obra.MTA", {{"0 1000000", "35 1000000"}});
+  copia_fixture("calculo/obra1.hip", {{"1            barra", "2            barra"}});
+  copia_fixture("calculo/obra2.hip", {{"2            barra", "1            barra"}});
+  RegistroPrueba registro;
+  calcula_vasmo_opcion(nullptr, &registro);
+  sin_avisos();
+  ASSERT_FALSE(registro.lineas.empty());
+  EXPECT_EQ(registro.lineas.back(), "Cálculo terminado");
+
+  // Each load step in equilibrium with its own load: 20 t at x = 15, then at x = 5.
+  const std::map<int, double> x_nudo{{1, 0.0}, {2, 10.0}, {3, 20.0}, {4, 20.0}};
+  const std::map<int, double> y_nudo{{1, 0.0}, {2, 0.0}, {3, 0.0}, {4, -5.0}};
+  int pasos_de_carga = 0;
+  for (const BloqueReacciones& b : lee_bloques_rea(lee_bytes("obra.REA"))) {
+    if (b.tiempo != "28.00" && b.tiempo != "42.00") continue;
+    SCOPED_TRACE("Tiempo " + b.tiempo);
+    ++pasos_de_carga;
+    const double x_carga = b.tiempo == "28.00" ? 15.0 : 5.0;
+    double fx = 0, fy = -20, m = x_carga * -20.0;
+    for (const auto& [n, r] : b.nudos) {
+      fx += r[0];
+      fy += r[1];
+      m += x_nudo.at(n) * r[1] - y_nudo.at(n) * r[0] - r[2];
+      // Node 1 belongs to no bar before day 35.
+      if (n == 1 && b.tiempo == "28.00") {
+        EXPECT_NEAR(r[1], 0.0, 1e-9);
+      }
+    }
+    EXPECT_NEAR(fx, 0.0, 3e-3);
+    EXPECT_NEAR(fy, 0.0, 3e-3);
+    EXPECT_NEAR(m, 0.0, 5e-2);
+  }
+  EXPECT_EQ(pasos_de_carga, 2);
 }
 
 // Steps per decade so many that a step no longer changes the time (a model other than 4, whose

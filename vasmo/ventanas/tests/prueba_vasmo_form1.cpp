@@ -29,6 +29,12 @@ std::string datos_calculo(const std::string& nombre) {
       .string();
 }
 
+// The segmental-bridge data file of the preprocessor's tests.
+std::filesystem::path datos_puente() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+         "dovelas/tests/data/puente/puente.VMR";
+}
+
 class VasmoForm1Prueba : public PruebaUi {
  protected:
   void SetUp() override {
@@ -129,6 +135,22 @@ TEST_F(VasmoForm1Prueba, AbrirFijaElTrabajoYCancelarLoConserva) {
   EXPECT_EQ(w().Label1->Caption, archivo);
   EXPECT_EQ(w().Memo1->Lines.Count(), 2);
   EXPECT_TRUE(registro.avisos().empty());
+}
+
+// "Pte Voladizos" on the job opened: the generated model is written beside the data file, which
+// is left as it was.
+TEST_F(VasmoForm1Prueba, PteVoladizosEscribeElModeloJuntoAlArchivoAbierto) {
+  std::filesystem::copy_file(datos_puente(), host("puente.VMR"));
+  const std::string original = lee_bytes("puente.VMR");
+  registro.archivos.push_back(host("puente.VMR").string());
+  w().Abrir1->Click();
+  ASSERT_EQ(NombreVmr, "puente");
+
+  w().PteVoladizos1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  for (const char* archivo : {"D-puente.VMR", "D-puente.MTA", "D-puente1.HIP"})
+    EXPECT_FALSE(lee_bytes(archivo).empty()) << archivo;
+  EXPECT_EQ(lee_bytes("puente.VMR"), original);
 }
 
 // Every option on the job, the calculation first so that the result files exist: each shows its
