@@ -46,16 +46,160 @@ double espesor_chapa(const parte& p) {
   return espesor;
 }
 
+// Writes into the part the outline of the plate with the strips (start and end along the plate,
+// n values; a position is a distance along the side from its start) cut out. Every point is
+// formed from the corners, so the part's own points may be overwritten in place.
+void corta_contorno(parte& p, const Esquinas& c, int n, const double* posiciones) {
+  const double y1 = c.y1, z1 = c.z1, y2 = c.y2, z2 = c.z2;
+  const double y3 = c.y3, z3 = c.z3, y4 = c.y4, z4 = c.z4;
+  const double ua_y = c.ua_y, ua_z = c.ua_z, ub_y = c.ub_y, ub_z = c.ub_z;
+  int total = 1;
+  for (int k = 0; k + 1 < n; k += 2) total += 4;
+  total += 4;
+  if (total > kMaxPuntos) lanza_fuera_de_rango(total, 1, kMaxPuntos);
+  int i = 0;
+  auto punto = [&](double y, double z) {
+    ++i;
+    p.y[i] = y;
+    p.z[i] = z;
+  };
+  punto(y1, z1);
+  for (int k = 0; k + 1 < n; k += 2) {
+    const double s = posiciones[k];
+    const double e = posiciones[k + 1];
+    punto(y1 + s * ua_y, z1 + s * ua_z);
+    punto(y4 + s * ub_y, z4 + s * ub_z);
+    punto(y4 + e * ub_y, z4 + e * ub_z);
+    punto(y1 + e * ua_y, z1 + e * ua_z);
+  }
+  punto(y2, z2);
+  punto(y3, z3);
+  punto(y4, z4);
+  punto(y1, z1);
+  p.num_puntos = total;
+  p.tipo = u'X';
+}
+
+// Saves the outline and cuts the strips (start and end along the plate, n values) out of a slender
+// plate's outline. The new outline is written straight into the part: every point of it is formed
+// from the corners, which are read first, so nothing is needed on the side.
+void quita_zonas(parte& p, int n, const double* posiciones) {
+  p.num_puntos_contorno = p.num_puntos;
+  p.contorno_y.fija_longitud(p.num_puntos);
+  p.contorno_z.fija_longitud(p.num_puntos);
+  for (int i = 1; i <= p.num_puntos; ++i) {
+    p.contorno_y[i - 1] = p.y[i];
+    p.contorno_z[i - 1] = p.z[i];
+  }
+  if (n < 1 || !p.es_chapa || p.chapa_compacta) return;
+
+  // Begin the outline with its long side.
+  double ancho, espesor, angulo;
+  int lado_corto, lado_largo;
+  calcula_dimensiones_chapa(p, ancho, espesor, lado_corto, lado_largo, angulo);
+  if (lado_largo != 1) cicla_contorno(p);
+  corta_contorno(p, Esquinas(p), n, posiciones);
+}
+
+// The steps of the effective outline before the strains, on the part itself: the yield strength
+// and thickness, the outline turned by the angle and begun with its long side, the depths of the
+// plate's ends, which of them is its start and its length. The outline is left turned.
+GeometriaChapa gira_chapa(const ecuaciones& leyes, parte& p, double angulo) {
+  GeometriaChapa g;
+  g.fy = leyes[p.ley].resistencia / 1000.0;
+  g.t = espesor_chapa(p);
+
+  gira_ejes_puntos(p.num_puntos, p.y, angulo, p.z);
+  double ymin, ymax;
+  calcula_extremos_chapa(p, g.z1, g.z2, ymin, ymax);
+
+  // Begin the outline with its long side; its direction tells which end is the plate's start.
+  if (lado(p, 1) < lado(p, 2)) cicla_contorno(p);
+  double dy = p.y[2] - p.y[1];
+  if (std::fabs(dy) <= 1e-5) dy = 0.0;
+  g.baja = angulo_vector(dy, -(p.z[2] - p.z[1])) <= kPi;
+
+  // Without a total width the long side stands for it.
+  g.largo = p.chapa_bt > 0.0 ? p.chapa_bt : lado(p, 1);
+  return g;
+}
+
+// The non-effective strips of the plate's panels for the strain plane (curvature, depth of the
+// neutral axis in the turned frame): their starts and ends along the plate in `zonas` (at most one
+// strip per panel), the count of values as result, and the effective lengths of the panels.
+int zonas_no_eficaces(const parte& p, const GeometriaChapa& g, double curvatura, double z_neutra,
+                      double zonas[6], double& r1, double& rb, double& r2) {
+  const double def_z1 = (g.z1 - z_neutra) * curvatura;
+  const double def_z2 = (g.z2 - z_neutra) * curvatura;
+  const double def_ini = g.baja ? def_z2 : def_z1;
+  const double def_fin = g.baja ? def_z1 : def_z2;
+  const double largo = g.largo;
+  const double t = g.t;
+  const double fy = g.fy;
+
+  // Strain at a distance x from the plate's start.
+  auto def_en = [&](double x) {
+    return largo > 0.0 ? def_ini + (def_fin - def_ini) * x / largo : def_ini;
+  };
+
+  int num_zonas = 0;
+  auto panel = [&](double inicio, double ancho, bool voladizo, bool libre_al_inicio) {
+    if (ancho == 0.0) return 0.0;
+    const double di = def_en(inicio);
+    const double df = def_en(inicio + ancho);
+    bool al_menos = false;
+    bool mas = false;
+    if (voladizo && libre_al_inicio) {
+      al_menos = df < di || std::fabs(df - di) <= 1e-5;
+      mas = df < di;
+    } else if (voladizo) {
+      al_menos = di < df || std::fabs(di - df) <= 1e-5;
+      mas = df >= di;
+    }
+    double li = 0.0, lf = 0.0;
+    calcula_anchos_eficaces_chapa(voladizo, libre_al_inicio, di, df, ancho, t, fy, al_menos, mas,
+                                  li, lf);
+    if (li + lf < ancho - 1e-5) {
+      zonas[num_zonas] = inicio + li;
+      zonas[num_zonas + 1] = inicio + ancho - lf;
+      num_zonas += 2;
+    }
+    return li + lf;
+  };
+  const double inicio_b1 = p.chapa_c1 + p.chapa_eint1;
+  const double inicio_c2 = inicio_b1 + p.chapa_b1 + p.chapa_ancho_libre;
+  r1 = panel(0.0, p.chapa_c1, true, true);
+  rb = panel(inicio_b1, p.chapa_b1, false, false);
+  r2 = panel(inicio_c2, p.chapa_c2, true, false);
+  return num_zonas;
+}
+
 }  // namespace
+
+Esquinas::Esquinas(const parte& p)
+    : y1(p.y[1]),
+      z1(p.z[1]),
+      y2(p.y[2]),
+      z2(p.z[2]),
+      y3(p.y[3]),
+      z3(p.z[3]),
+      y4(p.y[4]),
+      z4(p.z[4]) {
+  const double la = distancia_puntos(y1, z1, y2, z2);
+  const double lb = distancia_puntos(y4, z4, y3, z3);
+  ua_y = la > 0.0 ? (y2 - y1) / la : 0.0;
+  ua_z = la > 0.0 ? (z2 - z1) / la : 0.0;
+  ub_y = lb > 0.0 ? (y3 - y4) / lb : 0.0;
+  ub_z = lb > 0.0 ? (z3 - z4) / lb : 0.0;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Effective widths of one panel (EN 1993-1-5 4.4); k_sigma and rho come from abolladura.hpp
 
 double calcula_anchos_eficaces_chapa(bool voladizo, bool libre_al_inicio, double def_inicio,
                                      double def_fin, double b, double t, double fy,
-                                     bool apoyo_al_menos_tan_comprimido,
-                                     bool& apoyo_mas_comprimido, double& long_inicio,
-                                     double& long_fin) {
+                                     bool apoyo_al_menos_tan_comprimido, bool& apoyo_mas_comprimido,
+                                     double& long_inicio, double& long_fin) {
   const double smin = std::min(def_inicio, def_fin);
   const double smax = std::max(def_inicio, def_fin);
   if (smin >= 0.0) {
@@ -72,8 +216,9 @@ double calcula_anchos_eficaces_chapa(bool voladizo, bool libre_al_inicio, double
     return 0.0;
   }
   if (!(t > 0.0) || !(fy > 0.0))
-    throw ErrorCalculo("Chapa sin espesor o sin límite elástico: no se pueden calcular sus anchos "
-                       "eficaces");
+    throw ErrorCalculo(
+        "Chapa sin espesor o sin límite elástico: no se pueden calcular sus anchos "
+        "eficaces");
   if (voladizo && std::fabs(def_inicio - def_fin) < 1e-5) apoyo_mas_comprimido = true;
 
   const double psi = smax / smin;
@@ -149,8 +294,8 @@ bool calcula_dimensiones_chapa(const parte& p, double& ancho, double& espesor, i
     }
   }
   if (lado_largo >= 1)
-    angulo = angulo_vector(p.z[lado_largo + 1] - p.z[lado_largo],
-                           p.y[lado_largo + 1] - p.y[lado_largo]);
+    angulo =
+        angulo_vector(p.z[lado_largo + 1] - p.z[lado_largo], p.y[lado_largo + 1] - p.y[lado_largo]);
   if (p.num_puntos > 5) {
     ancho = p.chapa_c1 + p.chapa_b1 + p.chapa_c2;
     espesor = p.chapa_e1;
@@ -206,52 +351,11 @@ void anade_zona_no_eficaz(TReales& posiciones, int& n, double inicio, double fin
 }
 
 void quita_zonas_no_eficaces(parte& p, int n, const TReales& posiciones) {
-  p.num_puntos_contorno = p.num_puntos;
-  p.contorno_y.fija_longitud(p.num_puntos);
-  p.contorno_z.fija_longitud(p.num_puntos);
-  for (int i = 1; i <= p.num_puntos; ++i) {
-    p.contorno_y[i - 1] = p.y[i];
-    p.contorno_z[i - 1] = p.z[i];
-  }
-  if (n < 1 || !p.es_chapa || p.chapa_compacta) return;
-
-  double ancho, espesor, angulo;
-  int lado_corto, lado_largo;
-  calcula_dimensiones_chapa(p, ancho, espesor, lado_corto, lado_largo, angulo);
-  if (lado_largo != 1) cicla_contorno(p);
-
-  // Side A runs from corner 1 to corner 2, side B from corner 4 to corner 3: both from the
-  // plate's start. A position is a distance along the side from its start.
-  const double y1 = p.y[1], z1 = p.z[1], y2 = p.y[2], z2 = p.z[2];
-  const double y3 = p.y[3], z3 = p.z[3], y4 = p.y[4], z4 = p.z[4];
-  const double la = distancia_puntos(y1, z1, y2, z2);
-  const double lb = distancia_puntos(y4, z4, y3, z3);
-  const double ua_y = la > 0.0 ? (y2 - y1) / la : 0.0, ua_z = la > 0.0 ? (z2 - z1) / la : 0.0;
-  const double ub_y = lb > 0.0 ? (y3 - y4) / lb : 0.0, ub_z = lb > 0.0 ? (z3 - z4) / lb : 0.0;
-
-  std::vector<std::pair<double, double>> nuevo;
-  nuevo.emplace_back(y1, z1);
-  for (int k = 0; k + 1 < n; k += 2) {
-    const double s = posiciones[k];
-    const double e = posiciones[k + 1];
-    nuevo.emplace_back(y1 + s * ua_y, z1 + s * ua_z);
-    nuevo.emplace_back(y4 + s * ub_y, z4 + s * ub_z);
-    nuevo.emplace_back(y4 + e * ub_y, z4 + e * ub_z);
-    nuevo.emplace_back(y1 + e * ua_y, z1 + e * ua_z);
-  }
-  nuevo.emplace_back(y2, z2);
-  nuevo.emplace_back(y3, z3);
-  nuevo.emplace_back(y4, z4);
-  nuevo.emplace_back(y1, z1);
-  const int total = static_cast<int>(nuevo.size());
-  if (total > kMaxPuntos) lanza_fuera_de_rango(total, 1, kMaxPuntos);
-
-  for (int i = 1; i <= total; ++i) {
-    p.y[i] = nuevo[i - 1].first;
-    p.z[i] = nuevo[i - 1].second;
-  }
-  p.num_puntos = total;
-  p.tipo = u'X';
+  // The strips read are the pairs 0..1, 2..3, ... below n.
+  const int leidas = n > 0 ? n / 2 * 2 : 0;
+  if (leidas > static_cast<int>(posiciones.size()))
+    lanza_fuera_de_rango(leidas - 1, 0, static_cast<long long>(posiciones.size()) - 1);
+  quita_zonas(p, n, posiciones.data());
 }
 
 void restaura_puntos_parte(parte& p) {
@@ -271,8 +375,7 @@ void restaura_puntos_parte(parte& p) {
 }
 
 void calcula_parte_eficaz(const ecuaciones& leyes, parte& p, double curvatura, double z_neutra,
-                          double angulo, double& eficaz_c1, double& eficaz_b1,
-                          double& eficaz_c2) {
+                          double angulo, double& eficaz_c1, double& eficaz_b1, double& eficaz_c2) {
   if (!p.es_chapa) return;
   if (p.chapa_compacta) {
     eficaz_c1 = p.chapa_c1;
@@ -280,61 +383,66 @@ void calcula_parte_eficaz(const ecuaciones& leyes, parte& p, double curvatura, d
     eficaz_c2 = p.chapa_c2;
     return;
   }
-  const double fy = leyes[p.ley].resistencia / 1000.0;
-  const double t = espesor_chapa(p);
-
-  gira_ejes_puntos(p.num_puntos, p.y, angulo, p.z);
-  double z1, z2, ymin, ymax;
-  calcula_extremos_chapa(p, z1, z2, ymin, ymax);
-  const double def_z1 = (z1 - z_neutra) * curvatura;
-  const double def_z2 = (z2 - z_neutra) * curvatura;
-
-  // Begin the outline with its long side; its direction tells which end is the plate's start.
-  if (lado(p, 1) < lado(p, 2)) cicla_contorno(p);
-  double dy = p.y[2] - p.y[1];
-  if (std::fabs(dy) <= 1e-5) dy = 0.0;
-  const bool baja = angulo_vector(dy, -(p.z[2] - p.z[1])) <= kPi;
-  const double def_ini = baja ? def_z2 : def_z1;
-  const double def_fin = baja ? def_z1 : def_z2;
-
-  // Strain at a distance x from the plate's start. Without a total width the long side stands
-  // for it.
-  const double largo = p.chapa_bt > 0.0 ? p.chapa_bt : lado(p, 1);
-  auto def_en = [&](double x) {
-    return largo > 0.0 ? def_ini + (def_fin - def_ini) * x / largo : def_ini;
-  };
-
-  TReales zonas;
-  int num_zonas = 0;
-  auto panel = [&](double inicio, double ancho, bool voladizo, bool libre_al_inicio) {
-    if (ancho == 0.0) return 0.0;
-    const double di = def_en(inicio);
-    const double df = def_en(inicio + ancho);
-    bool al_menos = false;
-    bool mas = false;
-    if (voladizo && libre_al_inicio) {
-      al_menos = df < di || std::fabs(df - di) <= 1e-5;
-      mas = df < di;
-    } else if (voladizo) {
-      al_menos = di < df || std::fabs(di - df) <= 1e-5;
-      mas = df >= di;
-    }
-    double li = 0.0, lf = 0.0;
-    calcula_anchos_eficaces_chapa(voladizo, libre_al_inicio, di, df, ancho, t, fy, al_menos, mas,
-                                  li, lf);
-    if (li + lf < ancho - 1e-5) anade_zona_no_eficaz(zonas, num_zonas, inicio + li,
-                                                     inicio + ancho - lf);
-    return li + lf;
-  };
-  const double inicio_b1 = p.chapa_c1 + p.chapa_eint1;
-  const double inicio_c2 = inicio_b1 + p.chapa_b1 + p.chapa_ancho_libre;
-  const double r1 = panel(0.0, p.chapa_c1, true, true);
-  const double rb = panel(inicio_b1, p.chapa_b1, false, false);
-  const double r2 = panel(inicio_c2, p.chapa_c2, true, false);
-
+  const GeometriaChapa g = gira_chapa(leyes, p, angulo);
+  double zonas[6];
+  double r1, rb, r2;
+  const int num_zonas = zonas_no_eficaces(p, g, curvatura, z_neutra, zonas, r1, rb, r2);
   gira_ejes_puntos(p.num_puntos, p.y, -angulo, p.z);
-  quita_zonas_no_eficaces(p, num_zonas, zonas);
+  quita_zonas(p, num_zonas, zonas);
   eficaz_c1 = r1;
   eficaz_b1 = rb;
   eficaz_c2 = r2;
+}
+
+bool prepara_chapa_eficaz(const ecuaciones& leyes, const parte& p, double angulo, parte& trabajo,
+                          ChapaPreparada& c) {
+  if (!p.es_chapa || p.chapa_compacta || p.num_puntos < 4 || p.num_puntos > kMaxPuntos)
+    return false;
+  // The steps of calcula_parte_eficaz up to the strains, on a copy of the outline.
+  trabajo.num_puntos = p.num_puntos;
+  for (int i = 1; i <= p.num_puntos; ++i) {
+    trabajo.y[i] = p.y[i];
+    trabajo.z[i] = p.z[i];
+  }
+  trabajo.es_chapa = p.es_chapa;
+  trabajo.material = p.material;
+  trabajo.ley = p.ley;
+  trabajo.chapa_c1 = p.chapa_c1;
+  trabajo.chapa_b1 = p.chapa_b1;
+  trabajo.chapa_c2 = p.chapa_c2;
+  trabajo.chapa_e1 = p.chapa_e1;
+  trabajo.chapa_bt = p.chapa_bt;
+  c.geometria = gira_chapa(leyes, trabajo, angulo);
+  gira_ejes_puntos(trabajo.num_puntos, trabajo.y, -angulo, trabajo.z);
+  c.num_puntos = trabajo.num_puntos;
+  c.y.resize(static_cast<std::size_t>(c.num_puntos));
+  c.z.resize(static_cast<std::size_t>(c.num_puntos));
+  for (int i = 1; i <= c.num_puntos; ++i) {
+    c.y[i - 1] = trabajo.y[i];
+    c.z[i - 1] = trabajo.z[i];
+  }
+  // The outline that is cut begins with its long side (quita_zonas_no_eficaces).
+  double ancho, espesor, ang;
+  int lado_corto, lado_largo;
+  calcula_dimensiones_chapa(trabajo, ancho, espesor, lado_corto, lado_largo, ang);
+  if (lado_largo != 1) cicla_contorno(trabajo);
+  c.esquinas = Esquinas(trabajo);
+  return true;
+}
+
+void escribe_parte_eficaz(const ChapaPreparada& c, const parte& p, double curvatura,
+                          double z_neutra, parte& destino) {
+  double zonas[6];
+  double r1, rb, r2;
+  const int num_zonas = zonas_no_eficaces(p, c.geometria, curvatura, z_neutra, zonas, r1, rb, r2);
+  if (num_zonas < 1) {
+    destino.num_puntos = c.num_puntos;
+    for (int i = 1; i <= c.num_puntos; ++i) {
+      destino.y[i] = c.y[i - 1];
+      destino.z[i] = c.z[i - 1];
+    }
+    destino.tipo = p.tipo;
+    return;
+  }
+  corta_contorno(destino, c.esquinas, num_zonas, zonas);
 }

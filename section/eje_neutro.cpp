@@ -3,6 +3,7 @@
 
 #include "section/eje_neutro.hpp"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -44,8 +45,7 @@ void anade_log(const std::string& nombre, std::initializer_list<std::string> lin
 // used, which lies in the current folder, rather than a file at the root of the disk.
 std::string log_programa() {
   if (CarpetaPrograma.empty()) return kLog;
-  return CarpetaPrograma.ends_with('\\') ? CarpetaPrograma + kLog
-                                         : CarpetaPrograma + "\\" + kLog;
+  return CarpetaPrograma.ends_with('\\') ? CarpetaPrograma + kLog : CarpetaPrograma + "\\" + kLog;
 }
 
 // Smallest and largest z of one part in the frame turned by the angle of the neutral axis.
@@ -64,18 +64,23 @@ ExtremosZ extremos_girados(const parte& p, double c, double s) {
   return e;
 }
 
+// Extremes of the parts 1..num_partes (entry 0 unused), held in place: the range search runs at
+// every step of the failure-plane searches and allocates nothing.
+using ExtremosPartes = std::array<ExtremosZ, kMaxPartes + 1>;
+
 // Extremes of every part of the section turned by alfa. Fictitious parts are first placed in the
 // turned section, as their placement depends on its extremes; only then is a turned copy needed.
-std::vector<ExtremosZ> extremos_partes(const seccion& sec, double alfa) {
+void extremos_partes(const seccion& sec, double alfa, ExtremosPartes& e) {
+  // More parts than the record holds: reading the first one beyond throws, as it always did.
+  if (sec.num_partes > kMaxPartes) lanza_fuera_de_rango(kMaxPartes + 1, 1, kMaxPartes);
   const double c = std::cos(alfa);
   const double s = std::sin(alfa);
-  std::vector<ExtremosZ> e(static_cast<std::size_t>(sec.num_partes) + 1);
   bool hay_ficticias = false;
   for (int i = 1; i <= sec.num_partes; ++i)
     if (sec.partes[i].material == "ficticio") hay_ficticias = true;
   if (!hay_ficticias) {
     for (int i = 1; i <= sec.num_partes; ++i) e[i] = extremos_girados(sec.partes[i], c, s);
-    return e;
+    return;
   }
   seccion girada = sec;
   for (int i = 1; i <= girada.num_partes; ++i) {
@@ -84,7 +89,6 @@ std::vector<ExtremosZ> extremos_partes(const seccion& sec, double alfa) {
   }
   coloca_partes_ficticias(girada);
   for (int i = 1; i <= girada.num_partes; ++i) e[i] = extremos_girados(girada.partes[i], 1.0, 0.0);
-  return e;
 }
 
 // The compressed (zc) and tensioned (zt) fibres of a part for a curvature of sign k.
@@ -147,7 +151,7 @@ int siguiente_activa(const seccion& sec, int c) {
 // The pivot at which some part reaches its compression (compresion) or tension failure strain
 // while no other active part passes its own, first as candidates in part order, then checked once
 // against the failure strains of the other branch.
-bool busca_pivote(const seccion& sec, const ecuaciones& leyes, const std::vector<ExtremosZ>& ext,
+bool busca_pivote(const seccion& sec, const ecuaciones& leyes, const ExtremosPartes& ext,
                   double kappa, bool compresion, double& x) {
   if (sec.num_partes < 1) return false;
   int c = primera_activa(sec);
@@ -221,15 +225,16 @@ void determina_xmin_xmax(const seccion& sec, const ecuaciones& leyes, double kap
                          double& xc, bool& encontrado_c, double& xt, bool& encontrado_t,
                          bool registra_fallo) {
   if (kappa == 0.0) kappa = 1e-10;
-  const std::vector<ExtremosZ> ext = extremos_partes(sec, alfa);
+  ExtremosPartes ext;
+  extremos_partes(sec, alfa, ext);
 
   xc = 0.0;
   xt = 0.0;
   encontrado_c = busca_pivote(sec, leyes, ext, kappa, true, xc);
   if (!encontrado_c && registra_fallo) {
     anade_log(log_programa(), {"xmax_xmin: No se encuentra solución para xmax",
-                               " curv*1000=" + formatea_fijo(kappa * 1000.0, 6) + " alfa = " +
-                                   formatea_fijo(alfa, 3)});
+                               " curv*1000=" + formatea_fijo(kappa * 1000.0, 6) +
+                                   " alfa = " + formatea_fijo(alfa, 3)});
   }
   encontrado_t = busca_pivote(sec, leyes, ext, kappa, false, xt);
 
@@ -269,14 +274,14 @@ double determina_xm(const seccion& sec, const ecuaciones& leyes, double alfa, do
   double fb = f(xt);
 
   if (!encontrado_t) {
-    anade_log(kLog, {"Determina xm: No se encuentra solución para xmin",
-                     "N = " + formatea_fijo(N, 3) + " curv*1000=" +
-                         formatea_fijo(kappa * 1000.0, 3)});
+    anade_log(kLog,
+              {"Determina xm: No se encuentra solución para xmin",
+               "N = " + formatea_fijo(N, 3) + " curv*1000=" + formatea_fijo(kappa * 1000.0, 3)});
   } else if (!encontrado_c) {
-    anade_log(kLog, {"Determina xm: No se encuentra solución para xmax",
-                     "N = " + formatea_fijo(N, 3) + " curv*1000=" +
-                         formatea_fijo(kappa * 1000.0, 6) + " yg=" + formatea_fijo(zg, 3) +
-                         " alfa = " + formatea_fijo(alfa, 3)});
+    anade_log(kLog,
+              {"Determina xm: No se encuentra solución para xmax",
+               "N = " + formatea_fijo(N, 3) + " curv*1000=" + formatea_fijo(kappa * 1000.0, 6) +
+                   " yg=" + formatea_fijo(zg, 3) + " alfa = " + formatea_fijo(alfa, 3)});
   }
 
   if (fa * fb > 0.0) {

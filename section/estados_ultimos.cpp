@@ -4,7 +4,12 @@
 #include "section/estados_ultimos.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "section/ayudas_motor.hpp"
 #include "section/eje_neutro.hpp"
@@ -52,19 +57,246 @@ double momento_para_curvatura(const seccion& sec, const ecuaciones& leyes, doubl
   return calcula_momento_plano_deformacion(sec, leyes, kappa, x, alfa) + (x - zg) * N;
 }
 
-}  // namespace
+// ---------------------------------------------------------------------------------------------
+// Memory of the failure-plane searches
+//
+// The search for the failure plane under N runs the same steps for every N of one section, sense
+// and angle: the largest admissible curvature (step 1) and the smallest of the bracket (step 2) do
+// not depend on N at all, and the bisection of step 3 starts from the same bracket, so that its
+// midpoints form one binary tree in which N only chooses the branch. The pivot depths and forces
+// of each midpoint are kept in that tree, and later searches (the points of an interaction
+// diagram, the stations of a member, the iterations of the axial and radial searches) walk the
+// part of it that earlier ones swept before they work out planes of their own. Each step takes
+// exactly the values it would compute, so every result is the same as without the memory.
+//
+// The memory is kept per thread, for the last few sections, under an image of everything the
+// searches read of the section and its laws (huella): a search on a section or laws that differ in
+// anything from the image starts a memory of its own, so a change of geometry, laws or imposed
+// strains never meets planes of the old section. A midpoint whose range search logs a failure is
+// not kept, so the log gets its line every time as before.
 
-double calcula_plano_rotura_seccion(const seccion& sec, const ecuaciones& leyes, int s,
-                                    double alfa, double N, bool& ok, double& x) {
+constexpr int kSeccionesRecordadas = 4;
+// Bound of the midpoints kept per search (a few per axial force); the tree starts anew beyond it.
+constexpr std::size_t kMaxNodosArbol = 1 << 16;
+
+struct NodoRotura {
+  bool hecho = false;
+  double xc = 0.0, xt = 0.0;          // pivot depths at the midpoint
+  double axil_t = 0.0, axil_c = 0.0;  // axial forces of the two pivot planes
+  int hijo[2] = {-1, -1};             // next midpoint when N lies beyond (0) or between (1)
+};
+
+struct BusquedaRotura {
+  int s = 0;
+  double alfa = 0.0;
+  bool extremos_hechos = false;
+  double a = 0.0, b = 0.0;  // the bracket of step 1 as it ended
+  double K0 = 0.0;          // the smallest curvature of step 2
+  std::vector<NodoRotura> arbol;
+};
+
+struct SeccionRecordada {
+  std::vector<unsigned char> huella;
+  bool zg_hecho = false;
+  double zg = 0.0;
+  std::vector<BusquedaRotura> busquedas;
+};
+
+struct MemoriaRotura {
+  std::array<SeccionRecordada, kSeccionesRecordadas> secciones;
+  int siguiente = 0;
+  std::vector<unsigned char> huella;  // image of the section being searched
+};
+
+MemoriaRotura& memoria_rotura() {
+  thread_local MemoriaRotura m;
+  return m;
+}
+
+// Writes the image of a section into a buffer that only grows, so that forming it allocates
+// nothing once the buffer has reached the size of the section's image.
+class Huella {
+ public:
+  explicit Huella(std::vector<unsigned char>& h) : h_(h) {}
+  std::size_t longitud() const { return n_; }
+  template <class T>
+  void anade(const T& v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    bytes(&v, sizeof(T));
+  }
+  void texto(const std::string& t) {
+    anade(t.size());
+    bytes(t.data(), t.size());
+  }
+  void reales(const std::vector<double>& v) {
+    anade(v.size());
+    bytes(v.data(), v.size() * sizeof(double));
+  }
+  template <class Tabla>
+  void tabla(const Tabla& t, int desde, int hasta) {
+    for (int i = desde; i <= hasta; ++i) anade(t[i]);
+  }
+
+ private:
+  void bytes(const void* p, std::size_t k) {
+    if (k == 0) return;
+    if (n_ + k > h_.size()) h_.resize(std::max(2 * h_.size(), n_ + k + 256));
+    std::memcpy(h_.data() + n_, p, k);
+    n_ += k;
+  }
+  std::vector<unsigned char>& h_;
+  std::size_t n_ = 0;
+};
+
+void anade_ley(Huella& h, const ecuacion_constitutiva& l) {
+  h.texto(l.nombre);
+  h.anade(l.num_puntos_compresion);
+  h.anade(l.num_puntos_traccion);
+  // The engine reads the points of each branch below its count only.
+  const int nc = std::min(l.num_puntos_compresion, kMaxPuntoLey + 1) - 1;
+  const int nt = std::min(l.num_puntos_traccion, kMaxPuntoLey + 1) - 1;
+  h.tabla(l.tensiones_compresion, 0, nc);
+  h.tabla(l.deformaciones_compresion, 0, nc);
+  h.tabla(l.tensiones_traccion, 0, nt);
+  h.tabla(l.deformaciones_traccion, 0, nt);
+  h.anade(l.rotura_traccion);
+  h.anade(l.rotura_compresion);
+  h.anade(l.modulo);
+  h.anade(l.resistencia);
+  h.anade(l.coef_auxiliar);
+  h.anade(l.coef_parcial);
+  h.anade(l.peso_especifico);
+  h.reales(l.tabla_espesores);
+  h.reales(l.tabla_resistencias);
+}
+
+// Every field of a part that the engine may read: all but its drawing attributes, with the points
+// up to the larger of its counts.
+void anade_parte(Huella& h, const parte& p) {
+  h.anade(p.ysup);
+  h.anade(p.grupo);
+  h.anade(p.num_trapecios);
+  h.tabla(p.b_sup, 1, kMaxTrapecios);
+  h.tabla(p.b_inf, 1, kMaxTrapecios);
+  h.tabla(p.canto, 1, kMaxTrapecios);
+  h.anade(p.ley);
+  h.texto(p.archivo_material);
+  h.texto(p.material);
+  h.anade(p.num_puntos);
+  h.anade(p.num_lados_interior);
+  h.anade(p.yc);
+  h.anade(p.zc);
+  h.anade(p.radio);
+  h.anade(p.reduccion_radio);
+  h.anade(p.area_anillo);
+  const int n = std::clamp(std::max(p.num_puntos, p.num_barras), 0, kMaxPuntos);
+  h.tabla(p.y, 1, n);
+  h.tabla(p.z, 1, n);
+  h.anade(p.num_puntos_contorno);
+  h.reales(p.contorno_y);
+  h.reales(p.contorno_z);
+  h.anade(p.tipo);
+  h.anade(p.predef_eps);
+  h.anade(p.predef_curv);
+  h.anade(p.def_adic_eps);
+  h.anade(p.def_adic_curv);
+  h.anade(p.num_barras);
+  h.anade(p.diametro);
+  h.anade(p.inactiva);
+  h.anade(p.chapa_c1);
+  h.anade(p.chapa_b1);
+  h.anade(p.chapa_c2);
+  h.anade(p.chapa_e1);
+  h.anade(p.chapa_bt);
+  h.anade(p.chapa_eint1);
+  h.anade(p.chapa_ancho_libre);
+  h.anade(p.angulo);
+  h.anade(p.es_chapa);
+  h.anade(p.chapa_compacta);
+  h.texto(p.material_extra);
+  h.anade(p.tipo_secundario);
+  h.anade(p.factor);
+}
+
+// Image of the section and of the laws its parts use; false when the section cannot be held in
+// the memory (counts out of range: the searches then run, and fail, as they always did).
+bool huella_seccion(const seccion& sec, const ecuaciones& leyes, std::vector<unsigned char>& buffer,
+                    std::size_t& longitud) {
+  if (sec.num_partes < 0 || sec.num_partes > kMaxPartes) return false;
+  Huella h(buffer);
+  h.texto(sec.tipo);
+  h.anade(sec.num_partes);
+  std::array<bool, kMaxLeyes + 1> ley_anotada{};
+  for (int i = 1; i <= sec.num_partes; ++i) {
+    const parte& p = sec.partes[i];
+    if (p.ley < 1 || p.ley > kMaxLeyes) return false;
+    anade_parte(h, p);
+  }
+  for (int i = 1; i <= sec.num_partes; ++i) {
+    const int l = sec.partes[i].ley;
+    if (ley_anotada[l]) continue;
+    ley_anotada[l] = true;
+    h.anade(l);
+    anade_ley(h, leyes[l]);
+  }
+  longitud = h.longitud();
+  return true;
+}
+
+// The memory of the section; nullptr when it cannot be kept.
+SeccionRecordada* seccion_recordada(const seccion& sec, const ecuaciones& leyes) {
+  MemoriaRotura& m = memoria_rotura();
+  std::size_t n = 0;
+  if (!huella_seccion(sec, leyes, m.huella, n)) return nullptr;
+  for (SeccionRecordada& r : m.secciones)
+    if (r.huella.size() == n && std::memcmp(r.huella.data(), m.huella.data(), n) == 0) return &r;
+  SeccionRecordada& r = m.secciones[m.siguiente];
+  m.siguiente = (m.siguiente + 1) % kSeccionesRecordadas;
+  r.huella.assign(m.huella.begin(), m.huella.begin() + static_cast<std::ptrdiff_t>(n));
+  r.zg_hecho = false;
+  r.busquedas.clear();
+  return &r;
+}
+
+// The memory of the failure-plane search of one sense and angle of a remembered section (nullptr
+// for none). A vertical neutral axis is not kept: its range searches show a message every time.
+BusquedaRotura* busqueda_recordada(SeccionRecordada* r, int s, double alfa) {
+  if (r == nullptr || !(std::fabs(std::cos(alfa)) > 1e-20)) return nullptr;
+  for (BusquedaRotura& b : r->busquedas)
+    if (b.s == s && std::memcmp(&b.alfa, &alfa, sizeof alfa) == 0) return &b;
+  BusquedaRotura& b = r->busquedas.emplace_back();
+  b.s = s;
+  b.alfa = alfa;
+  return &b;
+}
+
+// Depth of the homogenised centroid, kept with the section's memory.
+double centroide(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* r) {
+  if (r == nullptr) return calcula_centroide_seccion_qvdc(sec, leyes);
+  if (!r->zg_hecho) {
+    r->zg = calcula_centroide_seccion_qvdc(sec, leyes);
+    r->zg_hecho = true;
+  }
+  return r->zg;
+}
+
+// The failure-plane search, with the memory of its sense and angle (nullptr: none).
+double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura* memoria, int s,
+                    double alfa, double N, bool& ok, double& x) {
   // 1. The largest curvature of the sense that still has an admissible range of depths.
   double a = 0.0;
   double b = 100.0 * s;
-  for (int paso = 1; std::fabs(a - b) >= 0.000001 && paso <= kMaxBiseccionRango; ++paso) {
-    const double m = 0.5 * (a + b);
-    if (rango_admisible(sec, leyes, m, alfa))
-      a = m;
-    else
-      b = m;
+  if (memoria != nullptr && memoria->extremos_hechos) {
+    a = memoria->a;
+    b = memoria->b;
+  } else {
+    for (int paso = 1; std::fabs(a - b) >= 0.000001 && paso <= kMaxBiseccionRango; ++paso) {
+      const double m = 0.5 * (a + b);
+      if (rango_admisible(sec, leyes, m, alfa))
+        a = m;
+      else
+        b = m;
+    }
   }
   double K1 = a;
   if (K1 == 0.0) {
@@ -80,23 +312,57 @@ double calcula_plano_rotura_seccion(const seccion& sec, const ecuaciones& leyes,
 
   // 2. The smallest curvature of the bracket.
   double K0 = s * 1e-15;
-  if (!rango_admisible(sec, leyes, s * 0.5e-15, alfa)) K0 = s * 0.5e-15;
+  if (memoria != nullptr && memoria->extremos_hechos) {
+    K0 = memoria->K0;
+  } else {
+    if (!rango_admisible(sec, leyes, s * 0.5e-15, alfa)) K0 = s * 0.5e-15;
+    if (memoria != nullptr) {
+      memoria->a = a;
+      memoria->b = b;
+      memoria->K0 = K0;
+      memoria->extremos_hechos = true;
+    }
+  }
 
   // 3. The curvature at which N just reaches one of the pivot forces. The search has found a
   // failure plane only if N lay between the pivot forces at some curvature (the lower end moved):
   // an N beyond the section's capacity shrinks the bracket onto K0 and meets the relative test
-  // there without any plane.
+  // there without any plane. The midpoints already worked out for other forces are taken from the
+  // memory.
+  if (memoria != nullptr && memoria->arbol.size() >= kMaxNodosArbol) memoria->arbol.clear();
+  if (memoria != nullptr && memoria->arbol.empty()) memoria->arbol.emplace_back();
+  int nodo = memoria != nullptr ? 0 : -1;
   double km = K0;
   double ft = 0.0, fc = 0.0, xt = 0.0, xc = 0.0;
   bool asentado = false;
   bool acotado = false;
   for (int paso = 1; paso <= kMaxBiseccionRotura; ++paso) {
     km = 0.5 * (K0 + K1);
-    bool encontrado_c, encontrado_t;
-    determina_xmin_xmax(sec, leyes, km, alfa, xc, encontrado_c, xt, encontrado_t);
-    ft = calcula_axil_plano_deformacion(sec, leyes, km, xt, alfa) - N;
-    fc = calcula_axil_plano_deformacion(sec, leyes, km, xc, alfa) - N;
-    if (ft * fc > 0.0) {
+    double axil_t, axil_c;
+    if (nodo >= 0 && memoria->arbol[nodo].hecho) {
+      const NodoRotura& n = memoria->arbol[nodo];
+      xc = n.xc;
+      xt = n.xt;
+      axil_t = n.axil_t;
+      axil_c = n.axil_c;
+    } else {
+      bool encontrado_c, encontrado_t;
+      determina_xmin_xmax(sec, leyes, km, alfa, xc, encontrado_c, xt, encontrado_t);
+      axil_t = calcula_axil_plano_deformacion(sec, leyes, km, xt, alfa);
+      axil_c = calcula_axil_plano_deformacion(sec, leyes, km, xc, alfa);
+      if (nodo >= 0 && encontrado_c) {
+        NodoRotura& n = memoria->arbol[nodo];
+        n.xc = xc;
+        n.xt = xt;
+        n.axil_t = axil_t;
+        n.axil_c = axil_c;
+        n.hecho = true;
+      }
+    }
+    ft = axil_t - N;
+    fc = axil_c - N;
+    const bool entre = !(ft * fc > 0.0);
+    if (!entre) {
       K1 = km;  // N lies beyond what the section carries at km
     } else {
       K0 = km;
@@ -107,10 +373,29 @@ double calcula_plano_rotura_seccion(const seccion& sec, const ecuaciones& leyes,
       asentado = en_pivote || acotado;
       break;
     }
+    if (nodo >= 0) {
+      int hijo = memoria->arbol[nodo].hijo[entre ? 1 : 0];
+      if (hijo < 0) {
+        hijo = static_cast<int>(memoria->arbol.size());
+        memoria->arbol[nodo].hijo[entre ? 1 : 0] = hijo;
+        memoria->arbol.emplace_back();
+      }
+      nodo = hijo;
+    }
   }
   ok = asentado;
   x = std::fabs(ft) < std::fabs(fc) ? xt : xc;
   return 0.999 * km;
+}
+
+}  // namespace
+
+void olvida_planos_rotura() { memoria_rotura() = MemoriaRotura{}; }
+
+double calcula_plano_rotura_seccion(const seccion& sec, const ecuaciones& leyes, int s, double alfa,
+                                    double N, bool& ok, double& x) {
+  return plano_rotura(sec, leyes, busqueda_recordada(seccion_recordada(sec, leyes), s, alfa), s,
+                      alfa, N, ok, x);
 }
 
 double calcula_curvatura_ultima_seccion(const seccion& sec, const ecuaciones& leyes, int s,
@@ -120,10 +405,13 @@ double calcula_curvatura_ultima_seccion(const seccion& sec, const ecuaciones& le
 
 double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, int s,
                                       double alfa, double N) {
-  const double zg = calcula_centroide_seccion_qvdc(sec, leyes);
+  // The section's memory is looked up once for the whole request.
+  SeccionRecordada* memoria = seccion_recordada(sec, leyes);
+  const double zg = centroide(sec, leyes, memoria);
   bool ok;
   double x;
-  const double ku = calcula_curvatura_ultima_seccion(sec, leyes, s, alfa, N, ok, x);
+  const double ku =
+      plano_rotura(sec, leyes, busqueda_recordada(memoria, s, alfa), s, alfa, N, ok, x);
   // Without a failure plane (N beyond what the section carries, or no admissible plane at all)
   // the section carries no moment; the plane the search stopped at would give a meaningless one.
   if (!ok) return 0.0;
@@ -136,7 +424,8 @@ double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leye
   if (r > 0.01) return Mg;
   bool ok0;
   double x0;
-  const double k0 = calcula_curvatura_ultima_seccion(sec, leyes, s, alfa, 0.0, ok0, x0);
+  const double k0 =
+      plano_rotura(sec, leyes, busqueda_recordada(memoria, s, alfa), s, alfa, 0.0, ok0, x0);
   const double M0 = calcula_momento_plano_deformacion(sec, leyes, k0, x0, alfa);
   return std::fabs(Mg) < 0.1 * std::fabs(M0) ? Mg : 0.0;
 }
@@ -250,7 +539,7 @@ double calcula_curvatura_para_momento(const seccion& sec, const ecuaciones& leye
 void calcula_axiles_limite_seccion(const seccion& sec, const ecuaciones& leyes, double eps_t,
                                    double eps_c, double& Nc, double& Nt) {
   const double h = canto_referencia(sec);
-  Nc = 0.99 * calcula_axil_plano_deformacion(sec, leyes, std::fabs(eps_c) / 1000.0 / h,
-                                             1000.0 * h, 0.0);
+  Nc = 0.99 *
+       calcula_axil_plano_deformacion(sec, leyes, std::fabs(eps_c) / 1000.0 / h, 1000.0 * h, 0.0);
   Nt = calcula_axil_plano_deformacion(sec, leyes, 0.9 * eps_t / 1000.0 / h, -1000.0 * h, 0.0);
 }

@@ -11,15 +11,26 @@
 // Moments about the centroid are M + (x - zg) N, with M about the neutral axis and zg the depth of
 // the homogenised centroid. The section record and the laws are only read. No operation shows a
 // message: failures are the ok flags and the log lines of the neutral-axis search.
+//
+// The failure-plane searches (and so the ultimate moments and the axial searches built on them)
+// remember, per thread and for the last few sections met, the planes they have worked out: the
+// points of a diagram or the stations of a member share them, and every result is exactly the one
+// a first search gives. A section is recognised by an image of every field of its parts and of the
+// laws they use that the engine reads, formed at each request (estados_ultimos.cpp): a section or
+// law changed in place is a new section to the memory, so no caller has anything to invalidate.
 
 #include "section/registros.hpp"
+
+// Forgets the planes remembered on this thread: the next search of any section starts as the
+// first one does (a timing of first requests clears it before each).
+void olvida_planos_rotura();
 
 // The failure plane for N in the sense s: returns 0.999 of its curvature, with the depth `x` of
 // the failure plane itself. `ok` is false when the search does not settle within 200 steps, when
 // N lies beyond what the section carries at any curvature, or when no curvature of the sense has
 // an admissible range of depths (curvature 0 and the centroid's depth then).
-double calcula_plano_rotura_seccion(const seccion& sec, const ecuaciones& leyes, int s,
-                                    double alfa, double N, bool& ok, double& x);
+double calcula_plano_rotura_seccion(const seccion& sec, const ecuaciones& leyes, int s, double alfa,
+                                    double N, bool& ok, double& x);
 
 // Ultimate curvature for N in the sense s (0.999 of the failure plane's), whether the failure
 // plane was found, and the depth of the failure plane.

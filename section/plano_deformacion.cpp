@@ -13,7 +13,9 @@
 #include "section/plano_deformacion.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "common/tabla.hpp"
@@ -84,11 +86,72 @@ class AcumuladorPoligono {
 // nothing once it has warmed up.
 struct Espacio {
   std::vector<double> u, v;  // the part's distinct vertices (or bars) in band coordinates
-  parte chapa;               // effective outline of a slender plate
+  // Effective outline of a slender plate. Its cells are its own, never shared with a caller's
+  // part (it is filled field by field), so that writing the effective outline into it allocates
+  // nothing once it has grown.
+  parte chapa;
+  parte trabajo;              // scratch of the preparation of a plate
+  parte chapa_completa;       // a plate that cannot be prepared, copied whole
+  std::vector<double> clave;  // the inputs of the plate being looked up
 };
 Espacio& espacio() {
   thread_local Espacio e;
   return e;
+}
+
+// Copies into the scratch part what the integration reads of a plate besides its outline: its law
+// and imposed strains. A whole part assigned would share the caller's point cells, and the first
+// write of the effective outline would then copy them.
+void copia_chapa(const parte& p, parte& c) {
+  c.ley = p.ley;
+  c.ysup = p.ysup;
+  c.predef_eps = p.predef_eps;
+  c.predef_curv = p.predef_curv;
+  c.def_adic_eps = p.def_adic_eps;
+  c.def_adic_curv = p.def_adic_curv;
+  c.diametro = p.diametro;
+}
+
+// Prepared slender plates (prepara_chapa_eficaz), so that the geometry of each plate's effective
+// outline is worked out once and not at every integration. An entry is found by everything the
+// preparation reads (the angle, the law's strength, the plate dimensions and the outline): a plate
+// or law that changes in any of them is prepared afresh, so a stale entry is never used.
+constexpr int kChapasRecordadas = 8;
+struct ChapaRecordada {
+  std::vector<double> clave;
+  ChapaPreparada preparada;
+};
+struct MemoriaChapas {
+  std::array<ChapaRecordada, kChapasRecordadas> chapas;
+  int siguiente = 0;
+};
+
+const ChapaPreparada* chapa_preparada(const ecuaciones& leyes, const parte& p, double alfa) {
+  if (p.num_puntos < 4 || p.num_puntos > kMaxPuntos) return nullptr;
+  Espacio& w = espacio();
+  std::vector<double>& k = w.clave;
+  k.clear();
+  k.push_back(alfa);
+  k.push_back(leyes[p.ley].resistencia);
+  k.push_back(p.chapa_c1);
+  k.push_back(p.chapa_b1);
+  k.push_back(p.chapa_c2);
+  k.push_back(p.chapa_e1);
+  k.push_back(p.chapa_bt);
+  k.push_back(p.num_puntos);
+  for (int i = 1; i <= p.num_puntos; ++i) k.push_back(p.y[i]);
+  for (int i = 1; i <= p.num_puntos; ++i) k.push_back(p.z[i]);
+  thread_local MemoriaChapas m;
+  const std::size_t bytes = k.size() * sizeof(double);
+  for (const ChapaRecordada& c : m.chapas)
+    if (c.clave.size() == k.size() && std::memcmp(c.clave.data(), k.data(), bytes) == 0)
+      return &c.preparada;
+  ChapaRecordada& c = m.chapas[m.siguiente];
+  c.clave.clear();
+  if (!prepara_chapa_eficaz(leyes, p, alfa, w.trabajo, c.preparada)) return nullptr;
+  c.clave = k;
+  m.siguiente = (m.siguiente + 1) % kChapasRecordadas;
+  return &c.preparada;
 }
 
 // Moments of the part of a polygon (n distinct vertices, implicitly closed) with v <= limite.
@@ -346,10 +409,18 @@ Resultantes integra(const seccion& sec, const ecuaciones& leyes, double kappa, d
                   (p.predef_curv + p.def_adic_curv) * p.ysup) /
                  kt;
       }
+      const ChapaPreparada* preparada = chapa_preparada(leyes, p, alfa);
+      if (preparada == nullptr) {
+        parte& completa = espacio().chapa_completa;
+        completa = p;
+        double c1 = 0.0, b1 = 0.0, c2 = 0.0;
+        calcula_parte_eficaz(leyes, completa, curvatura, neutra, alfa, c1, b1, c2);
+        integra_parte(completa, leyes, kappa, x, c, s, r);
+        continue;
+      }
       parte& chapa = espacio().chapa;
-      chapa = p;
-      double c1 = 0.0, b1 = 0.0, c2 = 0.0;
-      calcula_parte_eficaz(leyes, chapa, curvatura, neutra, alfa, c1, b1, c2);
+      copia_chapa(p, chapa);
+      escribe_parte_eficaz(*preparada, p, curvatura, neutra, chapa);
       integra_parte(chapa, leyes, kappa, x, c, s, r);
       continue;
     }

@@ -10,8 +10,11 @@
 // with kappa > 0 the fibres above the neutral axis are compressed and the moment is positive.
 //
 // Slender plate parts (es_chapa set, chapa_compacta clear) are integrated over their effective
-// outline for the same plane. The section record and the laws are only read: the caller's records
-// are never changed. Inactive parts contribute nothing.
+// outline for the same plane. The geometry of each plate's effective outline is worked out once
+// and remembered per thread under everything it depends on (outline, plate dimensions, law
+// strength, angle), so a plate or law changed in place is simply prepared afresh. The section
+// record and the laws are only read: the caller's records are never changed. Inactive parts
+// contribute nothing.
 
 #include "section/registros.hpp"
 #include "section/rutinas_seccion.hpp"
@@ -20,12 +23,11 @@
 double calcula_axil_plano_deformacion(const seccion& sec, const ecuaciones& leyes, double kappa,
                                       double x, double alfa);
 // Moment (kN m) of the stresses about the neutral axis (the line through (0, x) at angle alfa).
-double calcula_momento_plano_deformacion(const seccion& sec, const ecuaciones& leyes,
-                                         double kappa, double x, double alfa);
+double calcula_momento_plano_deformacion(const seccion& sec, const ecuaciones& leyes, double kappa,
+                                         double x, double alfa);
 // Both of the above in one pass over the section (what the searches call when they need both).
-void calcula_esfuerzos_plano_deformacion(const seccion& sec, const ecuaciones& leyes,
-                                         double kappa, double x, double alfa, double& axil,
-                                         double& momento);
+void calcula_esfuerzos_plano_deformacion(const seccion& sec, const ecuaciones& leyes, double kappa,
+                                         double x, double alfa, double& axil, double& momento);
 // Moment (kN m) of the stresses about the axis normal to the neutral axis through (0, x): the
 // resultant's lever arm along the neutral axis times its force. Zero when the resultant lies in
 // the plane of bending.
@@ -40,5 +42,5 @@ double calcula_momento_transversal_plano_deformacion(const seccion& sec, const e
 //  - Any other kind: a closed outline of n points (the last repeating the first) is replaced by its
 //    intersection with the band, again closed; n changes. An outline wholly outside gives n = 0.
 //    More than 500 points after clipping is a range error.
-void recorta_parte_franja(char16_t tipo, int& n, TPuntosParte& u, TPuntosParte& v,
-                          double inferior, double superior);
+void recorta_parte_franja(char16_t tipo, int& n, TPuntosParte& u, TPuntosParte& v, double inferior,
+                          double superior);

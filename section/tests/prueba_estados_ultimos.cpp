@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "section/ayudas_motor.hpp"
 #include "section/eje_neutro.hpp"
@@ -68,8 +70,8 @@ TEST_F(EstadosUltimos, FlexionSimpleDeUnRectanguloArmado) {
   //   Mu = T (d - 0.415966 x) = 853.694 * (0.45 - 0.073111) = 321.748 kN m;
   //   failure curvature 0.0035 / x = 0.0199135 1/m.
   ecuaciones l;
-  const seccion s = rectangulo_armado(
-      0.025, {{-0.1, 0.45}, {-0.033, 0.45}, {0.033, 0.45}, {0.1, 0.45}}, l);
+  const seccion s =
+      rectangulo_armado(0.025, {{-0.1, 0.45}, {-0.033, 0.45}, {0.033, 0.45}, {0.1, 0.45}}, l);
   EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, 1, 0.0, 0.0), 321.748, 0.001 * 321.748);
 
   // The curvature is 0.999 of the failure plane's; the depth is the failure plane's own, whose
@@ -87,10 +89,8 @@ TEST_F(EstadosUltimos, RectanguloArmadoSimetrico) {
   // The same concrete with three bars of 20 mm at z = 0.05 and three at z = 0.45 (reference
   // depth of the uniform planes h = 0.4). A20 = 3.141593e-4 m2, six bars 1.884956e-3 m2.
   ecuaciones l;
-  const seccion s = rectangulo_armado(0.02,
-                                      {{-0.1, 0.05}, {0, 0.05}, {0.1, 0.05},
-                                       {-0.1, 0.45}, {0, 0.45}, {0.1, 0.45}},
-                                      l);
+  const seccion s = rectangulo_armado(
+      0.02, {{-0.1, 0.05}, {0, 0.05}, {0.1, 0.05}, {-0.1, 0.45}, {0, 0.45}, {0.1, 0.45}}, l);
   const double mas = calcula_momento_ultimo_seccion(s, l, 1, 0.0, 0.0);
   const double menos = calcula_momento_ultimo_seccion(s, l, -1, 0.0, 0.0);
   EXPECT_GT(mas, 0.0);
@@ -211,6 +211,109 @@ TEST_F(EstadosUltimos, BarrasAUnaSolaProfundidad) {
   double Nc = 0, Nt = 0;
   calcula_axiles_limite_seccion(s, l, 0.01, -0.0035, Nc, Nt);
   EXPECT_NEAR(Nt, 409.773, 0.001);
+}
+
+// Ultimate moments at axial forces spread over the whole range, both senses.
+std::vector<double> diagrama(const seccion& s, const ecuaciones& l) {
+  const double Nc = calcula_axil_ultimo_seccion(s, l, false, -99.0, 0.0, 0.0);
+  const double Nt = calcula_axil_ultimo_seccion(s, l, true, -99.0, 0.0, 0.0);
+  std::vector<double> m;
+  for (const int sentido : {1, -1})
+    for (int i = 0; i <= 12; ++i)
+      m.push_back(calcula_momento_ultimo_seccion(s, l, sentido, 0.0, Nc + (Nt - Nc) * i / 12.0));
+  return m;
+}
+
+// A welded I of slender plates (law 1): flanges 0.4 x 0.015, web 1.2 x 0.010.
+seccion i_esbelta(ecuaciones& l) {
+  ley_acero(l[1], 210e6, 355000.0, 0.01);
+  l[1].resistencia = 355000.0;
+  seccion s;
+  s.tipo = "Gen";
+  auto chapa = [&](double y0, double z0, double b, double h) -> parte& {
+    parte& p = prueba_seccion::anade_rectangulo(s, 1, y0, z0, b, h);
+    p.es_chapa = true;
+    return p;
+  };
+  for (const double z0 : {0.0, 1.215}) {
+    parte& ala = chapa(-0.2, z0, 0.4, 0.015);
+    ala.chapa_c1 = ala.chapa_c2 = 0.195;
+    ala.chapa_eint1 = 0.01;
+    ala.chapa_e1 = 0.015;
+    ala.chapa_bt = 0.4;
+  }
+  parte& alma = chapa(-0.005, 0.015, 0.01, 1.2);
+  alma.chapa_b1 = 1.2;
+  alma.chapa_e1 = 0.01;
+  alma.chapa_bt = 1.2;
+  return s;
+}
+
+// The diagram of a section as a thread that has worked out nothing before gives it.
+std::vector<double> diagrama_en_hilo_nuevo(const seccion& s, const ecuaciones& l) {
+  std::vector<double> m;
+  std::thread hilo([&] { m = diagrama(s, l); });
+  hilo.join();
+  return m;
+}
+
+TEST_F(EstadosUltimos, LosResultadosSiguenALaSeccionCambiada) {
+  // The searches keep, per thread, what they worked out for a section (failure planes, prepared
+  // plates); a section or law changed in place must give exactly what the changed section gives
+  // to a thread that meets it for the first time.
+  struct Caso {
+    const char* cambio;
+    void (*aplica)(seccion&, ecuaciones&);
+  };
+  auto barras = [](ecuaciones& l) {
+    return rectangulo_armado(0.02, {{-0.1, 0.05}, {0.1, 0.05}, {-0.1, 0.45}, {0.1, 0.45}}, l);
+  };
+  const Caso casos_rectangulo[] = {
+      {"diametro", [](seccion& s, ecuaciones&) { s.partes[2].diametro = 0.025; }},
+      {"barra movida", [](seccion& s, ecuaciones&) { s.partes[2].z[4] = 0.40; }},
+      {"ley", [](seccion&, ecuaciones& l) { l[2].tensiones_traccion[2] *= 1.2; }},
+      {"deformacion impuesta", [](seccion& s, ecuaciones&) { s.partes[2].predef_eps = 0.001; }},
+  };
+  for (const Caso& c : casos_rectangulo) {
+    SCOPED_TRACE(c.cambio);
+    ecuaciones lr;
+    seccion referencia = barras(lr);
+    c.aplica(referencia, lr);
+    const std::vector<double> esperado = diagrama_en_hilo_nuevo(referencia, lr);
+
+    ecuaciones l;
+    seccion s = barras(l);
+    const std::vector<double> antes = diagrama(s, l);
+    c.aplica(s, l);
+    EXPECT_NE(diagrama(s, l), antes);
+    EXPECT_EQ(diagrama(s, l), esperado);
+  }
+
+  const Caso casos_chapas[] = {
+      {"espesor del alma", [](seccion& s, ecuaciones&) { s.partes[3].chapa_e1 = 0.008; }},
+      {"limite elastico", [](seccion&, ecuaciones& l) { l[1].resistencia = 235000.0; }},
+      {"canto del alma",
+       [](seccion& s, ecuaciones&) { s.partes[3].z[2] = s.partes[3].z[3] = 1.0; }},
+  };
+  for (const Caso& c : casos_chapas) {
+    SCOPED_TRACE(c.cambio);
+    ecuaciones lr;
+    seccion referencia = i_esbelta(lr);
+    c.aplica(referencia, lr);
+    const std::vector<double> esperado = diagrama_en_hilo_nuevo(referencia, lr);
+    double axil = 0.0;
+    std::thread hilo(
+        [&] { axil = calcula_axil_plano_deformacion(referencia, lr, 0.003, 0.5, 0.0); });
+    hilo.join();
+
+    ecuaciones l;
+    seccion s = i_esbelta(l);
+    const std::vector<double> antes = diagrama(s, l);
+    c.aplica(s, l);
+    EXPECT_NE(diagrama(s, l), antes);
+    EXPECT_EQ(diagrama(s, l), esperado);
+    EXPECT_EQ(calcula_axil_plano_deformacion(s, l, 0.003, 0.5, 0.0), axil);
+  }
 }
 
 }  // namespace
