@@ -36,6 +36,23 @@ void pon(ui::DataSet& t, const char* campo, const std::string& valor) {
   t.FieldByName(campo).SetAsString(valor);
 }
 
+// The plate sum b_f t_f^2 f_yf (F) and the axial resistance sum b_f t_f f_yf of one flange group.
+void sumas_grupo_alas(const TSeccion& s, const TEnteros& alas, double& termino, double& axil) {
+  double tbfy_sen = 0.0, thw2fy = 0.0, otro = 0.0, seno = 1.0;
+  s.CalculaDatosChapas(TEnteros{}, alas, TEnteros{}, termino, tbfy_sen, thw2fy, axil, otro, seno);
+}
+
+// F of the flange group with the smaller axial resistance (EN 1993-1-5 5.4(1)); of the smaller F
+// when both resist alike. A missing group resists nothing: no flange part then.
+double termino_ala_debil(const TSeccion& s, const TEnteros& alas_1, const TEnteros& alas_2) {
+  double f_1 = 0.0, n_1 = 0.0, f_2 = 0.0, n_2 = 0.0;
+  sumas_grupo_alas(s, alas_1, f_1, n_1);
+  sumas_grupo_alas(s, alas_2, f_2, n_2);
+  if (n_1 < n_2) return f_1;
+  if (n_2 < n_1) return f_2;
+  return f_1 < f_2 ? f_1 : f_2;
+}
+
 }  // namespace
 
 SumasAlmas recorre_tabla_almas(const TSeccion& s, ui::DataSet& tabla, double a, double gamma_m1,
@@ -58,15 +75,20 @@ SumasAlmas recorre_tabla_almas(const TSeccion& s, ui::DataSet& tabla, double a, 
       const double seno = std::fabs(std::sin(calcula_angulo_chapa(p, valido)));
       const double aw = p.factor * area;
       double hw = 0.0, tw = 0.0, eta = 1.0;
-      const bool dimensiones = lee_real(tabla, "hw [mm]", hw) && lee_real(tabla, "tw [mm]", tw) &&
-                               hw > 0.0 && tw > 0.0;
+      const bool dimensiones =
+          lee_real(tabla, "hw [mm]", hw) && lee_real(tabla, "tw [mm]", tw) && hw > 0.0 && tw > 0.0;
       const bool con_eta = lee_real(tabla, "eta_", eta);
       if (dimensiones) {
+        // The plastic shear of the web: the limit of V_bw,Rd + V_bf,Rd (EN 1993-1-5 (5.1)).
+        const double plastico = seno * fy * aw / (std::sqrt(3.0) * gamma_m1);
         r.vbw_1 += seno * calcula_resistencia_abolladura_alma(false, 1.0, a, aw, hw, tw,
-                                                             fy / 1000.0, gamma_m1);
-        if (std::fabs(p.factor - 1.0) <= kToleranciaMultiplicador && con_eta)
+                                                              fy / 1000.0, gamma_m1);
+        r.tope_1 += plastico;
+        if (std::fabs(p.factor - 1.0) <= kToleranciaMultiplicador && con_eta) {
           r.vbw_2 += seno * calcula_resistencia_abolladura_alma(false, eta, a, aw, hw, tw,
-                                                               fy / 1000.0, gamma_m1);
+                                                                fy / 1000.0, gamma_m1);
+          r.tope_2 += eta * plastico;
+        }
       }
       r.almas.push_back(n);
       r.area_almas += area;
@@ -81,7 +103,10 @@ SumasAlmas recorre_tabla_almas(const TSeccion& s, ui::DataSet& tabla, double a, 
         tabla.Post();
       }
     } else if (tipo == tubo) {
-      r.vbw_1 += fy * (2.0 / std::numbers::pi * area) / (std::sqrt(3.0) * gamma_m1);
+      // A tube does not buckle in shear here: its plastic shear is both its part and its limit.
+      const double plastico = fy * (2.0 / std::numbers::pi * area) / (std::sqrt(3.0) * gamma_m1);
+      r.vbw_1 += plastico;
+      r.tope_1 += plastico;
       r.almas.push_back(n);
       r.area_almas += area;
       r.axil_almas += fy * area / gamma_m1;
@@ -168,12 +193,14 @@ ResultadoCortante calcula_cortante_seccion(TSeccion& s, const SumasAlmas& sumas,
   double suma_tbfy_sen = 0.0, suma_btfy_1 = 0.0, suma_btfy_2 = 0.0;
   s.CalculaDatosChapas(sumas.almas, sumas.alas_2, sumas.alas_1, r.termino_alas, suma_tbfy_sen,
                        r.termino_almas, suma_btfy_1, suma_btfy_2, r.seno_medio);
+  r.termino_alas = termino_ala_debil(s, sumas.alas_1, sumas.alas_2);
   r.c = longitud_anclaje_alas(a, r.termino_alas, r.termino_almas);
   r.vbf_rd = cortante_alas(m_ed, r.mf_rd, r.termino_alas, r.seno_medio, r.c, gamma_m1);
   r.vbf0 = std::fabs(r.c) > 1e-12 && gamma_m1 > 0.0
                ? r.termino_alas * r.seno_medio / (r.c * gamma_m1)
                : 0.0;
   r.vbw_rd = sumas.vbw_rd();
+  r.tope_rd = sumas.tope_rd();
   if (std::fabs(m_ed) > std::fabs(r.mf_rd)) {
     r.vbf_rd = 0.0;
     r.vbw_rd = cortante_almas_con_momento(r.vbw_rd, m_ed, r.mf_rd, r.mpl_rd, n_ed, sumas);

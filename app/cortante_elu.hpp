@@ -8,7 +8,10 @@
 // Units: forces kN, moments kN m, lengths m, areas m2, yield strengths of the laws kPa (the web
 // formula of section/abolladura.hpp takes MPa), panel length a in m (0: no transverse stiffeners).
 // The plate sums F (flanges, sum b_f t_f^2 f_yf) and W (webs, sum sin^2 t_w h_w^2 f_yw) come from
-// TSeccion::CalculaDatosChapas in kPa m3; only their ratio and F / c enter.
+// TSeccion::CalculaDatosChapas in kPa m3; only their ratio and F / c enter. F is that of the flange
+// group with the smaller axial resistance (sum b_f t_f f_yf), as EN 1993-1-5 5.4(1) takes it.
+// The sum V_bw,Rd + V_bf,Rd is limited to the webs' eta f_yw h_w t / (sqrt 3 gamma_M1)
+// (EN 1993-1-5 (5.1)): `tope_rd`.
 // Sign of moments: as the section engine's (MEd and the ultimate moments share it).
 
 #include <string>
@@ -24,17 +27,26 @@ namespace app {
 
 // What the walk of the plate-part table gathers.
 struct SumasAlmas {
-  double vbw_1 = 0.0;      // web plates with eta = 1 and circular tubes (kN)
-  double vbw_2 = 0.0;      // web plates of multiplier 1 with their own eta (kN)
+  double vbw_1 = 0.0;       // web plates with eta = 1 and circular tubes (kN)
+  double vbw_2 = 0.0;       // web plates of multiplier 1 with their own eta (kN)
   double area_almas = 0.0;  // A_w (m2)
   double axil_almas = 0.0;  // N_w = sum fy A / gamma_M1 of the webs (kN)
   double area_alas = 0.0;   // A_f (m2)
   double axil_alas = 0.0;   // N_f (kN)
-  TEnteros almas;           // web parts (plates and tubes)
-  TEnteros alas_1;          // flanges whose top (z max) is at or above the dividing level
-  TEnteros alas_2;          // the other flanges
+  // Upper limits of V_b,Rd of each web sum (kN): sin fy A_w / (sqrt 3 gamma_M1) with eta = 1, or
+  // with the web's own eta (the webs of that sum only); a tube adds its plastic shear to the first.
+  double tope_1 = 0.0;
+  double tope_2 = 0.0;
+  TEnteros almas;   // web parts (plates and tubes)
+  TEnteros alas_1;  // flanges whose top (z max) is at or above the dividing level
+  TEnteros alas_2;  // the other flanges
   // Vbw,Rd: the larger of the two web sums.
   double vbw_rd() const { return vbw_1 > vbw_2 ? vbw_1 : vbw_2; }
+  // The limit of V_b,Rd belonging to the sum Vbw,Rd takes (the larger of the two when they tie).
+  double tope_rd() const {
+    if (vbw_1 != vbw_2) return vbw_1 > vbw_2 ? tope_1 : tope_2;
+    return tope_1 > tope_2 ? tope_1 : tope_2;
+  }
 };
 
 // Walks `tabla` (the plate-part table, see tabla_chapas.hpp) over the parts of `s` by "Tipo":
@@ -65,14 +77,20 @@ double cortante_almas_con_momento(double vbw_rd, double m_ed, double mf_rd, doub
 
 // The whole check on the section as it stands (webs and flanges of `sumas`): plastic moment
 // Mpl,Rd and flange moment Mf,Rd (webs inactive) for NEd in the sense `signo` (+1 or -1; angle
-// 0), the plate sums, c, the full flange part Vbf0 = F s / (c gamma_M1) (0 without c), Vbf,Rd
-// for MEd and Vbw,Rd after the moment. With `corrige_signo` an ultimate moment whose sign is not
+// 0), the plate sums (F of the flange group with the smaller axial resistance), c, the full
+// flange part Vbf0 = F s / (c gamma_M1) (0 without c), Vbf,Rd for MEd, Vbw,Rd after the moment
+// and the limit of their sum. With `corrige_signo` an ultimate moment whose sign is not
 // the one the engine gives this sense without axial force becomes 1e-9 with that sign. The web
 // parts are left inactive; the caller re-reads or restores the section.
 struct ResultadoCortante {
   double vbw_rd = 0.0, vbf_rd = 0.0, vbf0 = 0.0, mf_rd = 0.0, mpl_rd = 0.0;
   double termino_alas = 0.0, termino_almas = 0.0, seno_medio = 1.0, c = 0.0;
-  double vb_rd() const { return vbw_rd + vbf_rd; }
+  double tope_rd = 0.0;  // eta f_yw h_w t / (sqrt 3 gamma_M1) of the webs (kN)
+  // V_b,Rd = V_bw,Rd + V_bf,Rd, at most tope_rd.
+  double vb_rd() const {
+    const double v = vbw_rd + vbf_rd;
+    return v < tope_rd ? v : tope_rd;
+  }
 };
 ResultadoCortante calcula_cortante_seccion(TSeccion& s, const SumasAlmas& sumas, double a,
                                            int signo, double m_ed, double n_ed, double gamma_m1,

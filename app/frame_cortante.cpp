@@ -53,9 +53,8 @@ constexpr int kMensajeAlmas = 109;
 constexpr int kMensajeSoloAlmas = 113;
 constexpr int kMensajeSoloAlas = 114;
 
-
-const char* const kCamposResultado[] = {"Vb,Rd [kN]",  "Vbw,Rd [kN]", "Vbf,Rd [kN]", "Mf,Rd [kNm]",
-                                        "MEd [kNm]",   "NEd [kN]",    "a [m]"};
+const char* const kCamposResultado[] = {"Vb,Rd [kN]", "Vbw,Rd [kN]", "Vbf,Rd [kN]", "Mf,Rd [kNm]",
+                                        "MEd [kNm]",  "NEd [kN]",    "a [m]"};
 
 void dibuja(TSeccion& s, ui::Image& imagen) {
   DibujaSeccion(s, imagen, 0, 0.0, false, false, true, ui::clWhite, false, 0.2);
@@ -67,7 +66,6 @@ void centra_titulos(ui::DBGrid& rejilla) {
     rejilla.Columns[i].Width = kAnchoColumna;
   }
 }
-
 
 // The data module's web table, shared by the frames of the ULS checks (nullptr without one).
 ui::DataSet* tabla_almas_compartida() {
@@ -115,10 +113,10 @@ TFrame3::TFrame3() {
   ui::Panel** paneles[] = {&Panel4, &Panel5, &Panel6};
   ui::Image** imagenes[] = {&Image1, &Image2, &Image3};
   for (int i = 0; i < 3; ++i) {
-    *paneles[i] = crea<ui::Panel>("Panel" + std::to_string(4 + i), Panel3,
-                                  i * (kLadoImagen + 5), 0, kLadoImagen, kLadoImagen);
-    *imagenes[i] = crea<ui::Image>("Image" + std::to_string(1 + i), *paneles[i], 0, 0,
-                                   kLadoImagen, kLadoImagen);
+    *paneles[i] = crea<ui::Panel>("Panel" + std::to_string(4 + i), Panel3, i * (kLadoImagen + 5), 0,
+                                  kLadoImagen, kLadoImagen);
+    *imagenes[i] = crea<ui::Image>("Image" + std::to_string(1 + i), *paneles[i], 0, 0, kLadoImagen,
+                                   kLadoImagen);
     ui::Image* imagen = *imagenes[i];
     imagen->OnMouseActivate = [this, imagen](ui::BotonRaton, ui::EstadoTeclas, int, int) {
       Image1MouseActivate(*imagen);
@@ -246,7 +244,10 @@ void TFrameELU_2::CalculaResistenciasCortante(bool momento_positivo, double& vbw
   const ResultadoCortante v =
       calcula_cortante_seccion(s, sumas, a, momento_positivo ? 1 : -1, 0.0, axil, GammaM1, true);
   vbw_rd = sumas.vbw_rd();
-  vbf0 = v.vbf0;
+  // V_bw,Rd + V_bf,Rd stays within the webs' plastic shear (EN 1993-1-5 (5.1)): the flange part
+  // of the diagram is cut to what is left under that limit.
+  const double resto = v.tope_rd - vbw_rd;
+  vbf0 = v.vbf0 < resto ? v.vbf0 : (resto > 0.0 ? resto : 0.0);
   mpl_rd = v.mpl_rd;
   mf_rd = v.mf_rd;
 }

@@ -5,7 +5,8 @@
 //
 // The web table (DBGrid1) is the data module's plate-part table; the frame's own ClientDataSet1
 // has the same fields (tabla_chapas.hpp). The one-row result table ClientDataSet2 holds
-// "Vb,Rd [kN]", "Vbw,Rd [kN]", "Vbf,Rd [kN]", "Mf,Rd [kNm]" (written by the check, 2 decimals)
+// "Vb,Rd [kN]", "Vbw,Rd [kN]", "Vbf,Rd [kN]", "Mf,Rd [kNm]" (written by the check, 2 decimals;
+// Vb,Rd is their sum within the webs' plastic shear, EN 1993-1-5 (5.1))
 // and "MEd [kNm]", "NEd [kN]", "a [m]" (typed by the user, read whatever the decimal separator).
 // The arithmetic lives in cortante_elu.hpp; the section (SeccionPrincipal) is left as it was.
 

@@ -7,8 +7,12 @@
 // the bolt's minimum gives the factor 0. The row's mean of each set weighs every factor, capped
 // at 1, by the number of bolts it governs (the weight rules below) and divides by the bolts of
 // the row in that direction; the product of the two means reduces the bearing resistance of one
-// bolt of the row. A row without bolts in a direction (a count of 0) has no mean: it is taken as
-// 0 and shown "  --", so the bearing checks of that row fail instead of computing with NaN.
+// bolt of the row. The alpha factors of a plate are capped at fub/fu when that is below 1, so
+// that each bolt takes alpha_b = min(alpha_d, fub/fu, 1.0): fub of the joint's bolt grade, fu of
+// the steel of the plate the mean is applied to (the end plate; on a splice the cover plate of
+// the section or the spliced profile). A row without bolts in a direction (a count of 0) has no
+// mean: it is taken as 0 and shown "  --", so the bearing checks of that row fail instead of
+// computing with NaN.
 //
 // Long joint (EN 1993-1-8 3.8): BetaLj = 1 - (Lj - 15 d)/(200 d), kept within 0.75 ... 1.
 // Pin plates (Table 3.9, type A, given thickness): a >= F/(2 t fd) + 2 d0/3 and
@@ -73,26 +77,27 @@ struct Media {
   bool definida = false;
 };
 
-Media media(std::vector<Termino> terminos, double n) {
+// `tope` the cap of every factor (1, or fub/fu below it for alpha factors).
+Media media(std::vector<Termino> terminos, double n, double tope = 1.0) {
   Media m;
   m.terminos = std::move(terminos);
   if (!(n > 0)) return m;
   double suma = 0;
-  for (const Termino& t : m.terminos) suma += t.peso * std::min(t.factor, 1.0);
+  for (const Termino& t : m.terminos) suma += t.peso * std::min(t.factor, tope);
   m.valor = suma / n;
   m.definida = true;
   return m;
 }
 
 // --- Weight rules of the alpha set (ae end, ai inner, ab between) and of the k set (ke edge,
-// ki inner); n the bolts of the row in the set's direction.
+// ki inner); n the bolts of the row in the set's direction; `tope` the cap of the alpha factors.
 
-Media regla_a2(double ae, double ai, double n, bool empate_extremo) {
+Media regla_a2(double ae, double ai, double n, bool empate_extremo, double tope) {
   const double w_extremo = (ae < ai || (empate_extremo && ae == ai)) ? 1 : 0;
-  return media({{w_extremo, ae}, {n - w_extremo, ai}}, n);
+  return media({{w_extremo, ae}, {n - w_extremo, ai}}, n, tope);
 }
 
-Media regla_a3(double ae, double ai, double ab, double n) {
+Media regla_a3(double ae, double ai, double ab, double n, double tope) {
   double w_extremo, w_entre;
   if (n == 1) {
     w_extremo = ae < ab ? 1 : 0;
@@ -101,7 +106,7 @@ Media regla_a3(double ae, double ai, double ab, double n) {
     w_extremo = ae < ai ? 1 : 0;
     w_entre = ai >= ab ? 1 : 0;
   }
-  return media({{w_extremo, ae}, {n - w_extremo - w_entre, ai}, {w_entre, ab}}, n);
+  return media({{w_extremo, ae}, {n - w_extremo - w_entre, ai}, {w_entre, ab}}, n, tope);
 }
 
 // K2: no inner spacing (ki and py 0) lets the edge bolts govern; an edge distance of 0 does not.
@@ -190,8 +195,7 @@ struct Rotulos {
   const char *alfa, *alfa_media, *k, *k_media, *producto;
 };
 constexpr Rotulos kRotulosAlfa12{"Alpha1", "AlphaMed", "Alpha2", "Alpha2med", "Alpha="};
-constexpr Rotulos kRotulosAlfaK{"Alpha", "AlphaMed", "k1/2.5", "k1med/2.5",
-                                "Alpha\u00B7k1/2.5="};
+constexpr Rotulos kRotulosAlfaK{"Alpha", "AlphaMed", "k1/2.5", "k1med/2.5", "Alpha\u00B7k1/2.5="};
 
 // One section of the table: its title (when it has one), both means and their product, which is
 // returned (0 when a mean is not defined).
@@ -220,6 +224,22 @@ const TNivel_TR& nivel_requerido(const TMiDM1& dm, int fila) {
   return *n;
 }
 
+// The cap of the alpha factors on a plate of steel `clave` (EN 1993-1-8 Table 3.4): fub/fu when
+// below 1, else 1. Without a bolt grade or a known plate steel it stays 1: the bearing checks of
+// that plate then fail or stop on their own (no shear or bearing resistance).
+double tope_alfa(const TMiDM1& dm, const std::string& clave) {
+  if (!(FubTornillo > 0) || clave.empty()) return 1.0;
+  const TAcero* acero = dm.ListaAceros.BuscaPorNombre(clave);
+  if (acero == nullptr || !(acero->fu > 0)) return 1.0;
+  return std::min(FubTornillo / acero->fu, 1.0);
+}
+
+// The same for a splice plate of the joint, by its name.
+double tope_alfa_chapa(const TMiDM1& dm, const std::string& nombre) {
+  const TChapa* chapa = dm.ListaCubrejuntas.BuscaPorNombre(nombre);
+  return chapa == nullptr ? 1.0 : tope_alfa(dm, chapa->ClaveAcero);
+}
+
 }  // namespace
 
 void TMiDM1::TablaFactoresAplastamiento(int fila, TNivel_TR& nivel, ui::DataSet& tabla) {
@@ -228,24 +248,28 @@ void TMiDM1::TablaFactoresAplastamiento(int fila, TNivel_TR& nivel, ui::DataSet&
   const bool frontal_simple = tipo == kUnionFB || tipo == kUnionF10B || tipo == kUnionF20B;
 
   if (frontal_simple) {
+    const double tope = tope_alfa(*this, ChapaUnion.ClaveAcero);  // bearing on the end plate
     Media alfa;
     if (tipo == kUnionFB && fila == 2) {
       // The end factor is that of the spacing to the first row, with this row's bolt.
       const double ae = factor_interior(nivel_requerido(*this, 1).pz, t);
-      alfa = regla_a2(ae, factor_interior(nivel.pz, t), nivel.nz, false);
+      alfa = regla_a2(ae, factor_interior(nivel.pz, t), nivel.nz, false, tope);
     } else if (tipo == kUnionFB && fila == 3) {
       const double ab = factor_interior(nivel_requerido(*this, 2).pz, t);
-      alfa = regla_a3(factor_extremo(nivel.ez, t), factor_interior(nivel.pz, t), ab, nivel.nz);
+      alfa =
+          regla_a3(factor_extremo(nivel.ez, t), factor_interior(nivel.pz, t), ab, nivel.nz, tope);
     } else {
-      alfa = regla_a2(factor_extremo(nivel.ez, t), factor_interior(nivel.pz, t), nivel.nz, false);
+      alfa = regla_a2(factor_extremo(nivel.ez, t), factor_interior(nivel.pz, t), nivel.nz, false,
+                      tope);
     }
     Media k = regla_k2(factor_borde(nivel.ey, t), factor_interior_k(nivel.py, t), nivel.py,
                        nivel.ey, nivel.ny);
     if (fila >= 2) guiones_interiores(k, nivel.py);
     nivel.AlphaK1Perfil = escribe_seccion(tabla, kRotulosAlfa12, "", "", alfa, k);
   } else if (es_union_frontal(tipo)) {
-    const Media alfa = regla_a3(factor_extremo(nivel.ez, t), factor_interior(nivel.pz, t),
-                                factor_interior(nivel.pz12, t), nivel.nz);
+    const Media alfa =
+        regla_a3(factor_extremo(nivel.ez, t), factor_interior(nivel.pz, t),
+                 factor_interior(nivel.pz12, t), nivel.nz, tope_alfa(*this, ChapaUnion.ClaveAcero));
     const double ke = factor_borde(nivel.ey, t), ki = factor_interior_k(nivel.py, t);
     Media k = fila == 1 ? regla_k2a(ke, ki, nivel.ey, nivel.ny)
                         : regla_k2(ke, ki, nivel.py, nivel.ey, nivel.ny);
@@ -254,13 +278,18 @@ void TMiDM1::TablaFactoresAplastamiento(int fila, TNivel_TR& nivel, ui::DataSet&
   } else if (tipo >= kUnionL00B && tipo <= kUnionL00BC) {
     const double n_x = nivel.nx / 2;
     const double ai = factor_interior(nivel.px, t);
-    const Media alfa_cubrejuntas = regla_a2(factor_extremo(nivel.ex, t), ai, n_x, true);
-    const Media alfa_perfil = regla_a2(factor_extremo(nivel.exb, t), ai, n_x, true);
+    const double ae_cubrejuntas = factor_extremo(nivel.ex, t);
+    // The alpha mean on a cover plate, with the cap of that plate's steel.
+    const auto alfa_cubrejuntas = [&](const std::string& chapa) {
+      return regla_a2(ae_cubrejuntas, ai, n_x, true, tope_alfa_chapa(*this, chapa));
+    };
+    const Media alfa_perfil = regla_a2(factor_extremo(nivel.exb, t), ai, n_x, true,
+                                       tope_alfa(*this, ObtenClaveAceroPerfil()));
     if (fila == 1) {
-      const Media k = regla_k2b(factor_borde(nivel.ez, t), factor_interior_k(nivel.pz, t),
-                                nivel.nz);
+      const Media k =
+          regla_k2b(factor_borde(nivel.ez, t), factor_interior_k(nivel.pz, t), nivel.nz);
       nivel.AlphaK1Cubrejuntas =
-          escribe_seccion(tabla, kRotulosAlfaK, "CUBREJUNTAS", "", alfa_cubrejuntas, k);
+          escribe_seccion(tabla, kRotulosAlfaK, "CUBREJUNTAS", "", alfa_cubrejuntas("Alma"), k);
       nivel.AlphaK1Perfil = escribe_seccion(tabla, kRotulosAlfaK, "PERFIL", "", alfa_perfil, k);
     } else {
       const double ke = factor_borde(nivel.ey, t);
@@ -268,15 +297,15 @@ void TMiDM1::TablaFactoresAplastamiento(int fila, TNivel_TR& nivel, ui::DataSet&
                                 nivel.py, nivel.ny, 2);
       Media interior = regla_k3(ke, factor_borde(nivel.eyi, t), factor_interior_k(nivel.py, t),
                                 nivel.py, nivel.ny / 2, 1);
-      Media perfiles = regla_k2p(factor_borde(nivel.eyb, t), factor_interior_k(nivel.py, t),
-                                 nivel.py, nivel.ny);
+      Media perfiles =
+          regla_k2p(factor_borde(nivel.eyb, t), factor_interior_k(nivel.py, t), nivel.py, nivel.ny);
       guiones_interiores(exterior, nivel.py);
       guiones_interiores(interior, nivel.py);
       guiones_interiores(perfiles, nivel.py);
       nivel.AlphaK1Cubrejuntas = escribe_seccion(tabla, kRotulosAlfaK, "CUBREJUNTAS", "EXTERIOR",
-                                                 alfa_cubrejuntas, exterior);
+                                                 alfa_cubrejuntas("Alas exteriores"), exterior);
       nivel.AlphaK1Interior = escribe_seccion(tabla, kRotulosAlfaK, "CUBREJUNTAS", "INTERIOR",
-                                              alfa_cubrejuntas, interior);
+                                              alfa_cubrejuntas("Alas interiores"), interior);
       nivel.AlphaK1Perfil =
           escribe_seccion(tabla, kRotulosAlfaK, "PERFILES", "", alfa_perfil, perfiles);
     }

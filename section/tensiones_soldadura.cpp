@@ -33,6 +33,9 @@ double escala(double f, double v) { return f == 0.0 ? 0.0 : f * v; }
 // Number of samples between the ends of a seam; both ends are sampled.
 constexpr int kMuestras = 100;
 
+// Whether seam i belongs to a lateral weld: only the lateral weld sizes the per-seam situations.
+bool es_cordon_lateral(const TSoldaduraFr& s, int i) { return i < s.SitInteger.longitud(); }
+
 }  // namespace
 
 double calcula_beta_w_soldadura(double fy) {
@@ -61,19 +64,31 @@ double TSoldaduraFr::TensionNormal(double N, double M, double z) const {
   return (axil + flexion) / 1000.0;
 }
 
+// The shear force V along z is shared among the seams in proportion to their weights, so that
+// the shares add up to V.
+// A frontal seam is checked for the part of its stress along it (tau_par = tau sin alpha): its
+// weight is its projected length along z, |zf - z0|, and a mirror copy weighs as much as its seam.
+// A seam along y takes no share (weighted by its throat, its share would never be checked).
+// A lateral seam is checked for the whole of its stress (TensionesCortante splits it across and
+// along the seam): its weight is the extent of its throat section along z, the throat for a seam
+// without extent along z, and a seam and its mirror copy share one portion.
 double TSoldaduraFr::LongitudProyectada(int i) const {
+  if (!es_cordon_lateral(*this, i)) return std::fabs(zf[i] - z0[i]);
   const double ang = alpha[i] * kGrados;
   return std::fabs(std::cos(ang) * a[i]) + std::fabs(std::sin(ang) * std::fabs(zf[i] - z0[i]));
 }
 
 double TSoldaduraFr::SumaLongitudesProyectadas() const {
   double suma = 0.0;
-  for (int i = 0; i < NumCordones; ++i) suma += LongitudProyectada(i);
+  for (int i = 0; i < NumCordones; ++i) {
+    const double copias = Simetria[i] && !es_cordon_lateral(*this, i) ? 2.0 : 1.0;
+    suma += copias * LongitudProyectada(i);
+  }
   return suma;
 }
 
 double TSoldaduraFr::TensionCordon(int i, double F) const {
-  const double k = Simetria[i] ? 2.0 : 1.0;
+  const double k = Simetria[i] && es_cordon_lateral(*this, i) ? 2.0 : 1.0;
   const double suma = SumaLongitudesProyectadas();
   const double parte = LongitudProyectada(i) * (F / k);
   // A shear force on a group without extent along z has nowhere to go.

@@ -50,8 +50,8 @@ std::string sufijo_minima(bool minima) { return minima ? " m" : "  "; }
 
 ParametrosELU lee_parametros_elu(const std::vector<std::string>& valores) {
   ParametrosELU p;
-  double* destinos[] = {&p.gamma_f, &p.fck, &p.fyk, &p.gamma_c, &p.gamma_s, &p.gamma_c_acc,
-                        &p.gamma_s_acc};
+  double* destinos[] = {&p.gamma_f, &p.fck,         &p.fyk,        &p.gamma_c,
+                        &p.gamma_s, &p.gamma_c_acc, &p.gamma_s_acc};
   for (std::size_t i = 0; i < 7 && i < valores.size(); ++i) {
     double v = 0.0;
     bool ok = false;
@@ -85,10 +85,9 @@ LecturaResumen lee_fila_resumen_zapata(const std::vector<std::string>& celdas,
   bool ok = false;
   lee_entero_aviso(celda(celdas, 0), fila.zapata, "Error leyendo el número de la cimentación", ok);
   if (!ok) return LecturaResumen::NumeroIlegible;
-  static const char* const kMensajes[] = {
-      "Error leyendo la dimensión longitudinal de la zapata",
-      "Error leyendo la dimensión transversal de la zapata",
-      "Error leyendo lel canto de la zapata"};
+  static const char* const kMensajes[] = {"Error leyendo la dimensión longitudinal de la zapata",
+                                          "Error leyendo la dimensión transversal de la zapata",
+                                          "Error leyendo lel canto de la zapata"};
   double* destinos[] = {&fila.dim.A, &fila.dim.B, &fila.dim.H};
   for (std::size_t k = 0; k < 3; ++k) {
     lee_real_aviso(celda(celdas, 1 + k), *destinos[k], kMensajes[k], ok);
@@ -157,15 +156,35 @@ void calcula_cuadrante_zapata(const DimensionesZapata& dim, double beta_grados, 
   yB = qB + qBc != 0.0 ? (2 * qB + qBc) * (B / 6) / (qB + qBc) : B / 4;
 }
 
-void calcula_momentos_zapata(const DimensionesZapata& dim, double ap, double bp, double F,
-                             double xA, double yB, double& MdL, double& MdT) {
-  MdL = F * (yB - ap / 2 + 0.15 * ap) / (dim.A / 2) - kPesoHormigon * dim.H * (dim.B / 2) / 2;
-  MdT = F * (xA - bp / 2 + 0.15 * bp) / (dim.B / 2) - kPesoHormigon * dim.H * (dim.A / 2) / 2;
+namespace {
+
+// Moment per metre about a section at s from the centre line of a half footing of length L whose
+// pressure per metre has the resultant R (kN/m) at c from the centre line, less the uniform
+// pressure g: the integral from s to L of (q(t) - g) (t - s) dt. The pressure is the linear one
+// with that resultant, q0 at the centre line and q1 at the edge; between the section and the
+// edge it is a trapezoid from q(s) to q1. A section at or beyond the edge carries nothing.
+double momento_voladizo(double R, double c, double L, double s, double g) {
+  if (!(s < L)) return 0.0;
+  const double q1 = 6 * R * c / (L * L) - 2 * R / L;
+  const double q0 = 2 * R / L - q1;
+  const double qs = q0 + (q1 - q0) * s / L;
+  const double l = L - s;
+  return l * l * (qs + 2 * q1) / 6 - g * l * l / 2;
 }
 
-double angulo_eje_neutro_cuadrante(double beta_solver) {
-  return 90.0 - beta_solver * 180.0 / kPi;
+}  // namespace
+
+void calcula_momentos_zapata(const DimensionesZapata& dim, double ap, double bp, double F,
+                             double xA, double yB, double& MdL, double& MdT) {
+  // The quarter's resultant spread over its width (A/2 or B/2) gives the pressure per metre of the
+  // half footing next to the most compressed corner; the critical section lies 0.15 times the
+  // column side inside its face, i.e. 0.35 times it from the centre line.
+  const double g = kPesoHormigon * dim.H;
+  MdL = momento_voladizo(F / (dim.A / 2), yB, dim.B / 2, 0.35 * ap, g);
+  MdT = momento_voladizo(F / (dim.B / 2), xA, dim.A / 2, 0.35 * bp, g);
 }
+
+double angulo_eje_neutro_cuadrante(double beta_solver) { return 90.0 - beta_solver * 180.0 / kPi; }
 
 // ---------------------------------------------------------------------------------------------
 // Grid texts
@@ -183,8 +202,8 @@ std::array<std::string, 9> textos_resultado_elu(const ResultadoCombinacionELU& r
 }
 
 std::array<std::string, 6> textos_resumen_elu(const ArmaduraZapata& a) {
-  return {entero_a_texto(a.zapata),   formatea_fijo(a.dim.A, 2),   formatea_fijo(a.dim.B, 2),
-          formatea_fijo(a.dim.H, 2),  formatea_fijo(a.AsL_max, 2), formatea_fijo(a.AsT_max, 2)};
+  return {entero_a_texto(a.zapata),  formatea_fijo(a.dim.A, 2),   formatea_fijo(a.dim.B, 2),
+          formatea_fijo(a.dim.H, 2), formatea_fijo(a.AsL_max, 2), formatea_fijo(a.AsT_max, 2)};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -200,18 +219,17 @@ bool disena_combinacion(const ParametrosELU& p, const CombinacionELU& c, int i,
   r.dim = dim;
   const double d = dim.H - kRecubrimiento;
   if (d <= kRecubrimiento) {
-    muestra_mensaje("La zapata " + c.texto_zapata +
-                    " tiene un canto que no permite dimensionar su armadura. Fila: " +
-                    entero_a_texto(i));
+    muestra_mensaje(
+        "La zapata " + c.texto_zapata +
+        " tiene un canto que no permite dimensionar su armadura. Fila: " + entero_a_texto(i));
     return false;
   }
   r.NdTot = c.Nd - p.gamma_f * kPesoHormigon * dim.A * dim.B * dim.H;
   r.Myd_inf = std::fabs(c.Myd) + std::fabs(c.Vzd) * dim.H;
   r.Mzd_inf = std::fabs(c.Mzd) + std::fabs(c.Vyd) * dim.H;
   if (!(r.NdTot < 0.0)) {
-    muestra_mensaje("La zapata " + c.texto_zapata +
-                    " no recibe axil de compresión en la fila " + entero_a_texto(i) +
-                    ": no se dimensiona su armadura para esa combinación.");
+    muestra_mensaje("La zapata " + c.texto_zapata + " no recibe axil de compresión en la fila " +
+                    entero_a_texto(i) + ": no se dimensiona su armadura para esa combinación.");
     return false;
   }
   TTerreno terreno;
@@ -229,8 +247,8 @@ bool disena_combinacion(const ParametrosELU& p, const CombinacionELU& c, int i,
   r.fn = hc;
   r.ymax = vmax;
   double P = 0;
-  calcula_cuadrante_zapata(dim, angulo_eje_neutro_cuadrante(beta), r.fn, r.sigma_max, r.ymax,
-                           r.F, P, r.xA, r.yB);
+  calcula_cuadrante_zapata(dim, angulo_eje_neutro_cuadrante(beta), r.fn, r.sigma_max, r.ymax, r.F,
+                           P, r.xA, r.yB);
   calcula_momentos_zapata(dim, c.ap, c.bp, r.F, r.xA, r.yB, r.MdL, r.MdT);
   const double gc = c.sismo ? p.gamma_c_acc : p.gamma_c;
   const double gs = c.sismo ? p.gamma_s_acc : p.gamma_s;
@@ -248,8 +266,7 @@ bool disena_combinacion(const ParametrosELU& p, const CombinacionELU& c, int i,
 ResultadoELU dimensiona_armadura_zapatas(const ParametrosELU& p,
                                          const std::vector<CombinacionELU>& combinaciones,
                                          const std::vector<ZapataDimensionada>& resumen,
-                                         const std::vector<int>& omitidas,
-                                         TArchivoTexto* archivo) {
+                                         const std::vector<int>& omitidas, TArchivoTexto* archivo) {
   ResultadoELU res;
   res.filas.resize(combinaciones.size());
   ArmaduraZapata grupo;
@@ -257,14 +274,15 @@ ResultadoELU dimensiona_armadura_zapatas(const ParametrosELU& p,
   const int n = static_cast<int>(combinaciones.size());
   for (int i = 1; i <= n; ++i) {
     const CombinacionELU& c = combinaciones[i - 1];
-    const bool omitida = c.zapata_legible &&
-                         std::find(omitidas.begin(), omitidas.end(), c.zapata) != omitidas.end();
+    const bool omitida =
+        c.zapata_legible && std::find(omitidas.begin(), omitidas.end(), c.zapata) != omitidas.end();
     if (!omitida) {
       DimensionesZapata dim;
       bool encontrada = false;
       if (c.zapata_legible) busca_dimensiones_zapata(resumen, c.zapata, dim, encontrada);
       if (!encontrada) {
-        muestra_mensaje("La zapata " + c.texto_zapata + " no se ha dimensionado en ELS por lo que se " +
+        muestra_mensaje("La zapata " + c.texto_zapata +
+                        " no se ha dimensionado en ELS por lo que se " +
                         "desconocen sus dimensiones y no se puede dimensionar su armadura");
       } else if (!c.legible) {
         muestra_mensaje("Error en la lectura en los Esfuerzos.  Fila: " + entero_a_texto(i));
@@ -285,8 +303,8 @@ ResultadoELU dimensiona_armadura_zapatas(const ParametrosELU& p,
     // A group ends at the last row or before a row whose footing number reads and differs. A
     // group without a designed combination has no summary row: it would show another footing's
     // dimensions with no reinforcement.
-    const bool fin_grupo = i == n || (combinaciones[i].zapata_legible &&
-                                      combinaciones[i].zapata != c.zapata);
+    const bool fin_grupo =
+        i == n || (combinaciones[i].zapata_legible && combinaciones[i].zapata != c.zapata);
     if (fin_grupo) {
       if (grupo_calculado) res.resumen.push_back(grupo);
       grupo_calculado = false;

@@ -27,12 +27,12 @@ namespace tools {
 
 // Parameters of the ULS design, rows 1 to 7 of the parameter list, with their defaults.
 struct ParametrosELU {
-  double gamma_f = 1.35;     // load factor on the footing's self weight
-  double fck = 25.0;         // MPa
-  double fyk = 500.0;        // MPa
-  double gamma_c = 1.50;     // persistent situation
+  double gamma_f = 1.35;  // load factor on the footing's self weight
+  double fck = 25.0;      // MPa
+  double fyk = 500.0;     // MPa
+  double gamma_c = 1.50;  // persistent situation
   double gamma_s = 1.15;
-  double gamma_c_acc = 1.30; // accidental (seismic) situation
+  double gamma_c_acc = 1.30;  // accidental (seismic) situation
   double gamma_s_acc = 1.00;
 };
 // The values of the list in row order; a missing entry or one that is not a number keeps its
@@ -83,8 +83,11 @@ void interseccion_rectas(double x1, double y1, double m1, double x2, double y2, 
 void calcula_cuadrante_zapata(const DimensionesZapata& dim, double beta_grados, double fn,
                               double sigma_max, double ymax, double& F, double& P, double& xA,
                               double& yB);
-// Design moments per metre at the sections 0.15 ap and 0.15 bp inside the column faces, less the
-// footing's own weight over the cantilever.
+// Design moments per metre at the sections 0.15 ap and 0.15 bp inside the column faces: the
+// cantilever moment, from the section to the edge, of the pressure of the half footing next to the
+// most compressed corner (linear, with the quarter's resultant F per metre of its width at xA or
+// yB from the centre line) less the footing's own weight 25 H. MdL takes the half along B with
+// yB and ap, MdT the half along A with xA and bp.
 void calcula_momentos_zapata(const DimensionesZapata& dim, double ap, double bp, double F,
                              double xA, double yB, double& MdL, double& MdT);
 // Neutral-axis angle of the quarter frame (degrees) for the solver's angle (radians).

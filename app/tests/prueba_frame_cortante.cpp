@@ -12,6 +12,14 @@
 //   Vbf,Rd (MEd = 0) = F / (c gamma_M1) = 22.4948 kN
 //   Mf,Rd = Af fy (h - tf) = 710 * 0.39 = 276.9 kN m (plastic, both flanges)
 //   Vbf,Rd (MEd = 100) = (1 - (100 / 276.9)^2) * 22.4948 = 19.561 kN
+//   Vb,Rd (MEd = 0) = 412.266 + 22.4948 = 434.761 kN, within eta fy hw tw / (sqrt 3 gamma_M1)
+//          = 1.2 * 424.825 = 509.790 kN; with eta = 1 the limit 424.825 kN governs     (5.1)
+// The same girder with a 12 mm web (stocky): lambda_w = 0.427642 < 0.83/1.2, chi_w = eta = 1.2,
+//   Vbw,Rd = 1.2 * 355000 * 0.00456 / 1.905256 = 1019.580 kN, W = 615.144, c = 0.268467 m,
+//   Vbf,Rd (MEd = 0) = 7.1 / (0.268467 * 1.1) = 24.0422 kN, Vb,Rd = the limit 1019.580 kN.
+// The girder with a 100 mm bottom flange: the flange of the smaller axial resistance gives
+//   F = 0.1 * 0.0001 * 355000 = 3.55, c = 0.25 + 1.6 * 3.55 / 307.572 = 0.268467 m,
+//   Vbf,Rd (MEd = 0) = 3.55 / (0.268467 * 1.1) = 12.0211 kN (the 200 mm flange gave 22.4948).
 // Interface texts are numbered "t<n>" (98 web, 99 flange, 245 tube) and messages "m<n>".
 
 #include <gtest/gtest.h>
@@ -25,8 +33,8 @@
 #include "app/estado/estado_golt.hpp"
 #include "app/frame_cortante.hpp"
 #include "app/frames_elu.hpp"
-#include "app/modulo_datos1.hpp"
 #include "app/mensajes_golt.hpp"
+#include "app/modulo_datos1.hpp"
 #include "app/proyectos_golt.hpp"
 #include "app/tabla_chapas.hpp"
 #include "app/tests/ayuda_app.hpp"
@@ -71,11 +79,10 @@ class FrameCortante : public PruebaApp {
   }
 
   // SeccionPrincipal: the welded I girder of S355, as its section file gives it back.
-  TSeccion& seccion_i() {
+  TSeccion& seccion_i(prueba_secciones::SeccionI i = {}) {
     delete app::SeccionPrincipal;
     app::SeccionPrincipal = new TSeccion;
     TSeccion& s = *app::SeccionPrincipal;
-    prueba_secciones::SeccionI i;
     i.anchos_libres = true;
     prueba_secciones::escribe_y_lee_i_soldada(s, raiz / "obra", "I400-V", i);
     return s;
@@ -149,13 +156,11 @@ TEST_F(FrameCortante, LaContribucionDeLasAlasSegunElMomento) {
   struct Caso {
     double m_ed, mf_rd, esperado;
   } casos[] = {
-      {0.0, kMf, kVbf0},                // the full F s / (c gamma_M1)
-      {100.0, kMf, 19.561},             // (1 - (MEd/Mf,Rd)^2) of it
-      {-100.0, -kMf, 19.561},           // a hogging moment smaller than Mf,Rd keeps it
-      {-100.0, kMf, 19.561},
-      {300.0, kMf, 0.0},                // beyond Mf,Rd the flanges carry no shear
-      {kMf, kMf, 0.0},
-      {50.0, 0.0, 0.0},                 // no flange moment
+      {0.0, kMf, kVbf0},                          // the full F s / (c gamma_M1)
+      {100.0, kMf, 19.561},                       // (1 - (MEd/Mf,Rd)^2) of it
+      {-100.0, -kMf, 19.561},                     // a hogging moment smaller than Mf,Rd keeps it
+      {-100.0, kMf, 19.561},  {300.0, kMf, 0.0},  // beyond Mf,Rd the flanges carry no shear
+      {kMf, kMf, 0.0},        {50.0, 0.0, 0.0},   // no flange moment
   };
   for (const Caso& c : casos)
     EXPECT_NEAR(app::cortante_alas(c.m_ed, c.mf_rd, kF, 1.0, kC, kGamma), c.esperado, 1e-3)
@@ -258,8 +263,81 @@ TEST_F(FrameCortante, LasResistenciasDelDiagramaMyVzUsanLaTablaDelModuloDeDatos)
   EXPECT_GT(std::fabs(mpl), std::fabs(mf));
 }
 
+TEST_F(FrameCortante, LaSumaDeAlmaYAlasNoPasaDelCortantePlasticoDelAlma) {
+  constexpr double kTopeEta1 = 424.825, kVbwRobusta = 1019.580;
+  struct Caso {
+    double tw;
+    const char* eta;  // nullptr: the table's own (1.2)
+    double vbw, vbf, vb;
+  } casos[] = {
+      {6.0, nullptr, kVbw, kVbf0, kVbw + kVbf0},           // slender web: the limit 509.790 is far
+      {6.0, "1.00", kVbw, kVbf0, kTopeEta1},               // eta 1: the limit governs
+      {12.0, nullptr, kVbwRobusta, 24.0422, kVbwRobusta},  // stocky web: chi_w = eta
+  };
+  for (const Caso& c : casos) {
+    prueba_secciones::SeccionI i;
+    i.tw = c.tw;
+    TSeccion& s = seccion_i(i);
+    ui::DataSet t;
+    llena_tabla(t);
+    if (c.eta != nullptr) {
+      t.SetRecNo(2);
+      t.Edit();
+      t.FieldByName("eta_").SetAsString(c.eta);
+      t.Post();
+    }
+    const app::SumasAlmas sumas = app::recorre_tabla_almas(s, t, 1.0, kGamma, 0.0, false);
+    const app::ResultadoCortante r =
+        app::calcula_cortante_seccion(s, sumas, 1.0, 1, 0.0, 0.0, kGamma, false);
+    EXPECT_NEAR(r.vbw_rd, c.vbw, 1e-3) << c.tw;
+    EXPECT_NEAR(r.vbf_rd, c.vbf, 1e-3) << c.tw;
+    EXPECT_NEAR(r.vb_rd(), c.vb, 1e-3) << c.tw;
+  }
+
+  // The frame shows the limited value for the stocky web (its table's eta is 1.2).
+  frame.FormateaRejillas();
+  escribe_entradas("0", "0", "1.0");
+  frame.ToolButton1Click();
+  EXPECT_NEAR(resultado("Vbw,Rd [kN]"), kVbwRobusta, 0.01);
+  EXPECT_NEAR(resultado("Vbf,Rd [kN]"), 24.0422, 0.01);
+  EXPECT_NEAR(resultado("Vb,Rd [kN]"), kVbwRobusta, 0.01);
+
+  // The My-Vz diagram: nothing is left for the flanges above the stocky web.
+  app::TDataModule1 datos;
+  app::DataModule1 = &datos;
+  llena_tabla(*datos.ClientDataSetAlmas1);
+  app::TFrameELU_2 interaccion;
+  double vbw = 0.0, vbf0 = -1.0, mpl = 0.0, mf = 0.0;
+  interaccion.CalculaResistenciasCortante(true, vbw, 0.0, 1.0, vbf0, mpl, mf);
+  app::DataModule1 = nullptr;
+  EXPECT_NEAR(vbw, kVbwRobusta, 1e-3);
+  EXPECT_NEAR(vbf0, 0.0, 1e-6);
+}
+
+TEST_F(FrameCortante, LasAlasContribuyenConLaDeMenorResistenciaAxil) {
+  // The bottom flange (part 1) narrowed to 100 mm about the web.
+  TSeccion& s = *app::SeccionPrincipal;
+  parte& ala = s.datos.partes[1];
+  for (int k = 1; k <= ala.num_puntos; ++k) ala.y[k] *= 0.5;
+  ala.chapa_c1 = ala.chapa_c2 = (0.1 - 0.006) / 2;
+  ui::DataSet t;
+  llena_tabla(t);
+  const double z_g = s.CalculaZg(0.0, 0.0, 0.0);
+  const app::SumasAlmas sumas = app::recorre_tabla_almas(s, t, 1.0, kGamma, z_g, false);
+  ASSERT_EQ(sumas.alas_1.longitud(), 1);
+  ASSERT_EQ(sumas.alas_2.longitud(), 1);
+  const app::ResultadoCortante r =
+      app::calcula_cortante_seccion(s, sumas, 1.0, 1, 0.0, 0.0, kGamma, false);
+  EXPECT_NEAR(r.termino_alas, 3.55, 1e-9);
+  EXPECT_NEAR(r.c, 0.268467, 1e-6);
+  EXPECT_NEAR(r.vbf0, 12.0211, 1e-3);
+  EXPECT_NEAR(r.vbf_rd, 12.0211, 1e-3);
+  EXPECT_NEAR(r.vb_rd(), kVbw + 12.0211, 1e-3);
+}
+
 TEST_F(FrameCortante, UnValorIlegibleSeNombraYNoSeEscribeNada) {
-  const char* casos[][3] = {{"abc", "0", "1"}, {"0", "1e", "1"}, {"0", "0", "x1"}, {"0", "0", "-1"}};
+  const char* casos[][3] = {
+      {"abc", "0", "1"}, {"0", "1e", "1"}, {"0", "0", "x1"}, {"0", "0", "-1"}};
   const char* columnas[] = {"MEd [kNm]", "NEd [kN]", "a [m]", "a [m]"};
   for (int i = 0; i < 4; ++i) {
     ui::servicios_registrados().limpia();

@@ -145,6 +145,28 @@ TEST_F(ComprobacionSoldadas, LaComprobacionLateralNumeraTodosLosCordones) {
   EXPECT_EQ(m.N, 50.0);
 }
 
+// The standard frontal weld of an I section under Vz = 100 kN alone: flange seams along y (seams 1,
+// 2, 4, 5) and a symmetric web seam along z (L 248, a 4). Worked by hand, the web seams take all
+// of Vz: tau = 100000 / (2 x 248 x 4) = 50.40 MPa as tau_par, Von Mises sqrt 3 x 50.40 = 87.30
+// MPa; the flange seams take none. (Weighting every seam by its throat along z, 24/272 of Vz went
+// to the flange seams, where it is never checked.)
+TEST_F(ComprobacionSoldadas, ElCortanteVaEnteroALosCordonesDelAlma) {
+  TFrameUnionesSoldFr& m = *marco;
+  material(*m.ClientDataSet5, "360");
+  fuerzas(*m.ClientDataSet4, "0", "0", "100");
+  m.ToolButton4Click();
+  const double tau = 100000.0 / (2 * 248 * 4);
+  const std::string t = formatea_fijo(tau, 2), vm = formatea_fijo(std::sqrt(3.0) * tau, 2);
+  ASSERT_EQ(t, "50.40");
+  ASSERT_EQ(vm, "87.30");
+  ui::DataSet& r = *m.ClientDataSet3;
+  EXPECT_EQ(columna(r, "Tau [MPa]"), (std::vector<std::string>{"0.00", "0.00", t, "0.00", "0.00"}));
+  EXPECT_EQ(columna(r, "t Par (z,crit) [MPa]"),
+            (std::vector<std::string>{"0.00", "0.00", t, "0.00", "0.00"}));
+  EXPECT_EQ(columna(r, "Von Mises [MPa]"),
+            (std::vector<std::string>{"0.00", "0.00", vm, "0.00", "0.00"}));
+}
+
 // A horizontal seam (its ends at one ordinate) is evaluated at its start only, with
 // sigma_perp = tau_perp = sigma / sqrt 2.
 TEST_F(ComprobacionSoldadas, UnCordonHorizontalSeEvaluaSoloEnSuInicio) {
@@ -170,23 +192,23 @@ TEST_F(ComprobacionSoldadas, UnCordonHorizontalSeEvaluaSoloEnSuInicio) {
 TEST_F(ComprobacionSoldadas, ElVonMisesIgualAlLimiteCumpleYPorEncimaNo) {
   TFrameUnionesSoldFr& m = *marco;
   TSoldaduraFr& w = *m.SoldaduraFrontal;
-  fuerzas(*m.ClientDataSet4, "40", "25", "60");
+  fuerzas(*m.ClientDataSet4, "40", "25", "70");
   material(*m.ClientDataSet5, "360");
   m.ToolButton4Click();  // refreshes the group's properties and extremes
   double maximo = 0.0;
   int critico = 0;
   for (int i = 0; i < w.NumCordones; ++i) {
     double z = w.z0[i], sp = 0, tp = 0, tpar = 0;
-    const double vm = w.CompruebaCordon(i + 1, 40, 25, 60, w.z0[i], w.zf[i], z, sp, tp, tpar);
+    const double vm = w.CompruebaCordon(i + 1, 40, 25, 70, w.z0[i], w.zf[i], z, sp, tp, tpar);
     if (vm > maximo) maximo = vm, critico = i;
   }
   ASSERT_GT(maximo, 1.0);
   const double beta = calcula_beta_w_soldadura(235.0);
+  // The fu whose limit is the largest stress exactly, among the doubles around the quotient.
   double fu = maximo * app::GammaM2 * beta;
-  for (int k = 0; k < 8 && calcula_resistencia_soldadura(fu, beta, app::GammaM2) != maximo; ++k)
-    fu = calcula_resistencia_soldadura(fu, beta, app::GammaM2) < maximo
-             ? std::nextafter(fu, 1e9)
-             : std::nextafter(fu, 0.0);
+  for (int k = 0; k < 64; ++k) fu = std::nextafter(fu, 0.0);
+  for (int k = 0; k < 128 && calcula_resistencia_soldadura(fu, beta, app::GammaM2) != maximo; ++k)
+    fu = std::nextafter(fu, 1e9);
   ASSERT_EQ(calcula_resistencia_soldadura(fu, beta, app::GammaM2), maximo);
 
   const std::string limite = formatea_fijo(maximo, 2);

@@ -9,6 +9,7 @@
 // splices put a title row before each section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -41,11 +42,16 @@ class FactoresAplastamiento : public PruebaUniones {
   Niveles crea_niveles(int tipo) {
     vista.Tipo = tipo;
     std::vector<int> mensajes;
-    if (tipo == joints::kUnionFB) mensajes = {49, 50, 51};
-    else if (tipo == joints::kUnionF10B || tipo == joints::kUnionF20B) mensajes = {49, 50};
-    else if (joints::es_union_frontal(tipo)) mensajes = {74, 75};
-    else if (joints::es_empalme(tipo)) mensajes = {79, 80};
-    else mensajes = {1, 2};
+    if (tipo == joints::kUnionFB)
+      mensajes = {49, 50, 51};
+    else if (tipo == joints::kUnionF10B || tipo == joints::kUnionF20B)
+      mensajes = {49, 50};
+    else if (joints::es_union_frontal(tipo))
+      mensajes = {74, 75};
+    else if (joints::es_empalme(tipo))
+      mensajes = {79, 80};
+    else
+      mensajes = {1, 2};
     Niveles v;
     for (int m : mensajes) {
       auto n = std::make_unique<TNivel_TR>();
@@ -298,6 +304,88 @@ TEST_F(FactoresAplastamiento, ReglasDePesoYMedias) {
   }
 }
 
+// Each bolt bears with alpha_b = min(alpha_d, fub/fu, 1.0) (EN 1993-1-8 Table 3.4), fu of the
+// end plate's steel. FB row 1 (ez 66, pz 80, nz 2; ey 40, ny 2: k mean 1): both bolts take
+// ai = 0.962. F00B row 1 (ez 66, pz 80, pz12 100, nz 3; ey 30, ny 2): the three bolts take ai,
+// k mean 0.847. FB row 1 with ez 40: the end bolt takes ae = 0.606, the other ai.
+TEST_F(FactoresAplastamiento, AlfaBLimitadoPorFubSobreFuEnChapaFrontal) {
+  dm->ListaAceros.Add(joints::TAcero{"S 355t40", 355, 510});
+  dm->ListaAceros.Add(joints::TAcero{"S 355t80", 335, 470});
+  dm->ListaAceros.Add(joints::TAcero{"S 460t40", 460, 540});
+  const double ai = 80.0 / 66 - 0.25, ae = 40.0 / 66, k00b = (2.8 * 30 / 22 - 1.7) / 2.5;
+  struct CasoFub {
+    const char* nombre;
+    int tipo;
+    double ez, fub;
+    const char* acero;
+    const char* media;  // AlphaMed as shown
+    double producto;
+  };
+  const std::vector<CasoFub> casos = {
+      // Bolts stronger than the plate, or factors below fub/fu: as without the bound.
+      {"8.8_S355", joints::kUnionFB, 66, 800, "S 355t40", "0.96", ai},
+      {"5.6_S355_factores_menores", joints::kUnionFB, 66, 500, "S 355t40", "0.96", ai},
+      {"8.8_S355_F00B", joints::kUnionF00B, 66, 800, "S 355t40", "0.96", ai * k00b},
+      // fub/fu governs: 400/510 = 0.784, 400/470 = 0.851, 500/540 = 0.926.
+      {"4.6_S355", joints::kUnionFB, 66, 400, "S 355t40", "0.78", 400.0 / 510},
+      {"4.6_S355_grueso", joints::kUnionFB, 66, 400, "S 355t80", "0.85", 400.0 / 470},
+      {"5.6_S460", joints::kUnionFB, 66, 500, "S 460t40", "0.93", 500.0 / 540},
+      {"4.6_S355_F00B", joints::kUnionF00B, 66, 400, "S 355t40", "0.78", 400.0 / 510 * k00b},
+      // Bolt by bolt: the end bolt keeps its 0.606, the inner one takes 0.784 (not 0.962).
+      {"4.6_S355_extremo", joints::kUnionFB, 40, 400, "S 355t40", "0.70", (ae + 400.0 / 510) / 2},
+  };
+  for (const CasoFub& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    dm->ListaNivelesTR.Clear();
+    joints::FubTornillo = c.fub;
+    dm->ChapaUnion.ClaveAcero = c.acero;
+    dm->ChapaUnion.t = 15;
+    const Niveles n = crea_niveles(c.tipo);
+    n[0]->ez = c.ez, n[0]->pz = 80, n[0]->pz12 = 100, n[0]->nz = c.tipo == joints::kUnionFB ? 2 : 3;
+    n[0]->ey = c.tipo == joints::kUnionFB ? 40 : 30, n[0]->ny = 2;
+    comprueba();
+    const auto r = registros(tabla(1, 2), 3);
+    EXPECT_EQ(r[1][2], c.media);
+    EXPECT_EQ(r[2][1], "0.96");  // the factor itself is shown as computed
+    EXPECT_NEAR(n[0]->AlphaK1Perfil, c.producto, 1e-9);
+  }
+}
+
+// On a splice every alpha mean takes fu of the plate it is applied to: the web and flange cover
+// plates by name, the profile by the steel of the profile combo. Rows: web ex = exb = 66,
+// px 80, nx 4, ez 40, nz 2; flanges ex = exb = 66, px 80, nx 4, ey = eyi = eyb = 40,
+// py0 = py = 80, ny 4. Every k mean is 1 and every alpha factor is ai = 0.962, so each stored
+// product is min(0.962, fub/fu): with a 4.6 bolt 400/510 = 0.784 (S 355), 400/430 = 0.930
+// (S 275) and 400/540 = 0.741 (S 460); with an 8.8 bolt 0.962 everywhere.
+TEST_F(FactoresAplastamiento, AlfaBLimitadoPorFubSobreFuEnEmpalme) {
+  dm->ListaAceros.Add(joints::TAcero{"S 355t40", 355, 510});
+  dm->ListaAceros.Add(joints::TAcero{"S 460t40", 460, 540});
+  vista.Combos[1] = "S-460";
+  const double ai = 80.0 / 66 - 0.25;
+  for (double fub : {400.0, 800.0}) {
+    SCOPED_TRACE(fub);
+    dm->ListaNivelesTR.Clear();
+    dm->ListaCubrejuntas.Clear();
+    joints::FubTornillo = fub;
+    placa_bulon("Alma", 10, "S 275t40");
+    placa_bulon("Alas exteriores", 10, "S 355t40");
+    placa_bulon("Alas interiores", 10, "S 275t40");
+    const Niveles n = crea_niveles(joints::kUnionL00B);
+    TNivel_TR& w = *n[0];
+    w.ex = 66, w.exb = 66, w.px = 80, w.nx = 4, w.ez = 40, w.nz = 2;
+    TNivel_TR& f = *n[1];
+    f.ex = 66, f.exb = 66, f.px = 80, f.nx = 4, f.ey = 40, f.py0 = 80, f.py = 80, f.eyi = 40,
+    f.eyb = 40, f.ny = 4;
+    comprueba();
+    const auto cota = [&](double fu) { return std::min(ai, fub / fu); };
+    EXPECT_NEAR(w.AlphaK1Cubrejuntas, cota(430), 1e-9);
+    EXPECT_NEAR(w.AlphaK1Perfil, cota(540), 1e-9);
+    EXPECT_NEAR(f.AlphaK1Cubrejuntas, cota(510), 1e-9);
+    EXPECT_NEAR(f.AlphaK1Interior, cota(430), 1e-9);
+    EXPECT_NEAR(f.AlphaK1Perfil, cota(540), 1e-9);
+  }
+}
+
 // A bolt read without dimensions (d and d0 0) gives factors of 0, never NaN.
 TEST_F(FactoresAplastamiento, TornilloSinDiametroDaCero) {
   const Niveles n = crea_niveles(joints::kUnionF10B);
@@ -316,8 +404,8 @@ TEST_F(FactoresAplastamiento, TornilloSinDiametroDaCero) {
 // BetaLj = 1 - (Lj - 15 d)/(200 d) within 0.75 ... 1 (d 20: 15 d = 300, 65 d = 1300).
 TEST_F(FactoresAplastamiento, FactorUnionLargaEnSusLimites) {
   const std::vector<std::tuple<double, std::string, std::string>> casos = {
-      {300, "300", "1.00"},   {1300, "1300", "0.75"}, {2000, "2000", "0.75"},
-      {-50, "-50", "1.00"},   {200, "200", "1.00"},   {500, "500", "0.95"}};
+      {300, "300", "1.00"}, {1300, "1300", "0.75"}, {2000, "2000", "0.75"},
+      {-50, "-50", "1.00"}, {200, "200", "1.00"},   {500, "500", "0.95"}};
   for (const auto& [Lj, texto_Lj, texto] : casos) {
     SCOPED_TRACE(Lj);
     dm->ListaNivelesTR.Clear();
@@ -366,7 +454,7 @@ TEST_F(FactoresAplastamiento, LongitudDeUnionPorFamilia) {
   {
     dm->ListaNivelesTR.Clear();
     const Niveles n = crea_niveles(joints::kUnionL00B);
-    n[0]->nz = 3, n[0]->pz = 80, n[0]->nx = 8, n[0]->px = 70;   // max(160, 210)
+    n[0]->nz = 3, n[0]->pz = 80, n[0]->nx = 8, n[0]->px = 70;     // max(160, 210)
     n[1]->nz = 9, n[1]->pz = 100, n[1]->nx = 10, n[1]->px = 125;  // 4·125 only
     fija_separador_decimal_sistema(',');
     comprueba();
@@ -400,11 +488,10 @@ TEST_F(FactoresAplastamiento, PlacasDeBulonConNEdEnValorAbsoluto) {
                               {"52", "  >", "51.03", "V\u00C1LIDO"},
                               {"Eje z", "", "", ""},
                               {"40", "  >", "43.70", "NO V\u00C1LIDO"}}));
-    EXPECT_EQ(registros(tabla(2, 4), 4),
-              (std::vector<F>{{"Eje x", "", "", ""},
-                              {"0", "  >", "37.39", "  --"},
-                              {"Eje z", "", "", ""},
-                              {"31", "  >", "30.06", "V\u00C1LIDO"}}));
+    EXPECT_EQ(registros(tabla(2, 4), 4), (std::vector<F>{{"Eje x", "", "", ""},
+                                                         {"0", "  >", "37.39", "  --"},
+                                                         {"Eje z", "", "", ""},
+                                                         {"31", "  >", "30.06", "V\u00C1LIDO"}}));
   }
 }
 

@@ -162,7 +162,8 @@ TEST(DibujoSoldaduras, DiagramasDeTensiones) {
 }
 
 TEST(DibujoSoldaduras, GrupoSinCanto) {
-  // Every seam along y: the group has no depth; each seam gets a single pair of hatches.
+  // Every seam along y: the group has no depth and no seam carries the shear, whose stress is then
+  // unbounded; the diagram draws its axis alone and nothing outside the picture.
   TSoldaduraFr s;
   s.NumCordones = 2;
   s.Dimensiona();
@@ -177,7 +178,7 @@ TEST(DibujoSoldaduras, GrupoSinCanto) {
   dimensiona(imagen);
   DibujaTensionesCordones(s, true, imagen, 20);
   const ui::Canvas& c = *imagen.Canvas();
-  EXPECT_EQ(cuenta(c, ui::Orden::LineTo), 1 + 2 * 2);
+  EXPECT_EQ(cuenta(c, ui::Orden::LineTo), 1);
   for (const ui::Trazo& t : c.trazos())
     for (const ui::Punto& p : t.puntos) EXPECT_TRUE(p.X >= 0 && p.X <= 200 && p.Y >= 0 && p.Y <= 200);
 }

@@ -48,13 +48,71 @@ TEST(TensionesSoldadura, TensionNormalDentroYFueraDelGrupo) {
   EXPECT_EQ(s.TensionNormal(N, M, -100.0001), 0);
 }
 
-TEST(TensionesSoldadura, RepartoDelCortantePorExtensionesEnZ) {
+// The shear force of a frontal group goes to the seams with extent along z, in proportion to it,
+// a mirror copy counted as a seam: tau_i = V |zf_i - z0_i| / (sum_j k_j |zf_j - z0_j| L_i a_i).
+// The shares tau L a of all seams, copies included, add up to V.
+TEST(TensionesSoldadura, RepartoDelCortantePorLongitudesProyectadasEnZ) {
+  const double V = 100;
+  // The I group: the web seams (2 x 200 x 5 mm2 of throat) take all of V, 50 MPa each, and the
+  // seams along y none (weighted by their throats they would have taken 12/212 of it, unchecked).
   TSoldaduraFr s = grupo_i();
-  EXPECT_NEAR(s.SumaLongitudesProyectadas(), 212, 1e-9);
-  EXPECT_NEAR(s.TensionCordon(0, 100), 1000 * 100 * 200 / (2 * 212.0 * 200 * 5), 1e-9);
-  EXPECT_NEAR(s.TensionCordon(1, 100), 1000 * 100 * 6 / (212.0 * 150 * 6), 1e-9);
-  EXPECT_NEAR(s.TensionCordon(0, 100), 47.17, 0.005);
-  EXPECT_NEAR(s.TensionCordon(2, 100), 3.14, 0.005);
+  EXPECT_NEAR(s.SumaLongitudesProyectadas(), 400, 1e-9);
+  EXPECT_NEAR(s.TensionCordon(0, V), 1000 * V / (2 * 200 * 5.0), 1e-9);
+  EXPECT_NEAR(s.TensionCordon(0, V), 50.0, 1e-9);
+  EXPECT_EQ(s.TensionCordon(1, V), 0);
+  EXPECT_EQ(s.TensionCordon(2, V), 0);
+
+  // Seams along z of different throats and lengths, with and without copy: a symmetric seam
+  // (L 200, a 5), one on the axis (L 200, a 5) and one of L 100, a 4. Projected lengths
+  // 2 x 200 + 200 + 100 = 700: V 200/700 on each of the first three, V 100/700 on the last.
+  TSoldaduraFr m;
+  m.NumCordones = 3;
+  m.Dimensiona();
+  const double L[] = {200, 200, 100}, a[] = {5, 5, 4};
+  for (int i = 0; i < 3; ++i) {
+    m.z0[i] = -100;
+    m.alpha[i] = 90;
+    m.L[i] = L[i];
+    m.a[i] = a[i];
+  }
+  m.Simetria[0] = true;
+  m.e[0] = 100;
+  m.CalculaGeometria();
+  const double esperado[] = {1000 * V * 200 / 700 / (200 * 5), 1000 * V * 200 / 700 / (200 * 5),
+                             1000 * V * 100 / 700 / (100 * 4)};
+  double suma = 0;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(m.TensionCordon(i, V), esperado[i], 1e-9) << i;
+    suma += (m.Simetria[i] ? 2 : 1) * m.TensionCordon(i, V) * L[i] * a[i] / 1000;
+  }
+  EXPECT_NEAR(suma, V, 1e-9);
+  EXPECT_NEAR(m.TensionCordon(0, V), 28.57, 0.005);
+
+  // A group whose seams all run along y cannot carry V: the stress is infinite and the seam
+  // fails; without load it is 0.
+  TSoldaduraFr y = grupo_i();
+  y.alpha[0] = 0;
+  y.CalculaGeometria();
+  y.CalculaInerciaZ();
+  y.CalculaWzSup();
+  EXPECT_TRUE(std::isinf(y.TensionCordon(1, V)));
+  EXPECT_EQ(y.TensionCordon(1, 0), 0);
+  double pos = 0, sp = 0, tp = 0, tpar = 0;
+  EXPECT_TRUE(std::isinf(y.CompruebaCordon(2, 0, 0, V, -100, -100, pos, sp, tp, tpar)));
+}
+
+// The lateral group keeps its weighting by the extent of the throat section along z: the two
+// symmetric flange seams (throat 5) share V equally, a seam and its copy one portion, V / 3 MPa
+// for V in kN (V 5 / (2 x 10 x 150 x 5)); the four seams carry V in all.
+TEST(TensionesSoldadura, RepartoDelCortanteLateral) {
+  TSoldaduraLat l = grupo_alas();
+  EXPECT_NEAR(l.SumaLongitudesProyectadas(), 10, 1e-9);
+  double suma = 0;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(l.TensionCordon(i, 30), 10, 1e-9) << i;
+    suma += 2 * l.TensionCordon(i, 30) * 150 * 5 / 1000;
+  }
+  EXPECT_NEAR(suma, 30, 1e-9);
 }
 
 // The web seam of the I group under N = 100 kN, M = 20 kN m, V = 100 kN, worked by hand:
@@ -64,7 +122,7 @@ TEST(TensionesSoldadura, CordonFrontalBajoCargaConocida) {
   TSoldaduraFr s = grupo_i();
   const double N = 100, M = 20, V = 100;
   const double sigma = 1000 * N / kArea + 1e6 * M * 100 / kInercia;
-  const double tau = 1000 * V * 200 / (2 * 212.0 * 200 * 5);
+  const double tau = 1000 * V / (2 * 200 * 5.0);
   const double sp = sigma / std::sqrt(2.0);
   const double equivalente = std::sqrt(sp * sp + 3 * (sp * sp + tau * tau));
 

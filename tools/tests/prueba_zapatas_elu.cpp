@@ -70,19 +70,37 @@ TEST(ZapatasELUGeometria, LasRectasParalelasDanSuMensajeYElOrigen) {
   interseccion_rectas(0, 1, 2, 5, 0, 2, x, y);
   EXPECT_EQ(x, 0.0);
   EXPECT_EQ(y, 0.0);
-  EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{"No se encuentra interseccion"});
+  EXPECT_EQ(avisos_registrados().textos(),
+            std::vector<std::string>{"No se encuentra interseccion"});
 }
 
-TEST(ZapatasELUGeometria, ElMomentoSeTomaA015DelPilarDentroDeSuCara) {
-  // 200 (0.5 - 0.2 + 0.06) / 1 - 25 0.5 1 / 2 = 65.75 each way.
-  double MdL, MdT;
-  calcula_momentos_zapata({2, 2, 0.5}, 0.4, 0.4, 200, 0.5, 0.5, MdL, MdT);
-  EXPECT_NEAR(MdL, 65.75, 1e-9);
-  EXPECT_NEAR(MdT, 65.75, 1e-9);
-  // Each direction takes its own column side and cantilever: A = 3, B = 2, ap = 0.6, bp = 0.4.
-  calcula_momentos_zapata({3, 2, 0.5}, 0.6, 0.4, 150, 0.8, 0.6, MdL, MdT);
-  EXPECT_NEAR(MdL, 150 * (0.6 - 0.3 + 0.09) / 1.5 - 25 * 0.5 * 1 / 2, 1e-9);
-  EXPECT_NEAR(MdT, 150 * (0.8 - 0.2 + 0.06) / 1.0 - 25 * 0.5 * 1.5 / 2, 1e-9);
+TEST(ZapatasELUGeometria, ElMomentoEsElDelVoladizoDesdeLaSeccionA015DelPilarDentroDeSuCara) {
+  struct Caso {
+    const char* nombre;
+    DimensionesZapata dim;
+    double ap, bp, F, xA, yB;
+    double MdL, MdT;
+  };
+  const Caso casos[] = {
+      // Uniform 200 kN/m2 on 2 x 2 x 0.5, column 0.4: v = (2 - 0.4)/2 + 0.06 = 0.86, g = 12.5,
+      // M = (200 - 12.5) 0.86^2 / 2 = 69.3375 each way (taking the moment from the centre line
+      // and 25 H (B/2)/2 for the weight would give 65.75, short of it).
+      {"uniforme", {2, 2, 0.5}, 0.4, 0.4, 200, 0.5, 0.5, 69.3375, 69.3375},
+      // A = 3, B = 2, H = 0.5, ap = 0.6, bp = 0.4, F = 150. Along B (L = 1, 100 kN/m at 0.6):
+      // q from 40 to 160, section at 0.21, q(0.21) = 65.2, l = 0.79:
+      // 0.79^2 (65.2 + 2 160)/6 - 12.5 0.79^2/2 = 36.166595. Along A (L = 1.5, 150 kN/m at 0.8):
+      // q from 80 to 120, section at 0.14, q = 83.7333, l = 1.36:
+      // 1.36^2 (83.7333 + 240)/6 - 12.5 1.36^2/2 = 88.236196.
+      {"trapecio", {3, 2, 0.5}, 0.6, 0.4, 150, 0.8, 0.6, 36.166595, 88.236196},
+      // A column wider than the footing leaves no cantilever.
+      {"sin voladizo", {1, 1, 0.5}, 3.0, 3.0, 50, 0.25, 0.25, 0, 0},
+  };
+  for (const auto& c : casos) {
+    double MdL, MdT;
+    calcula_momentos_zapata(c.dim, c.ap, c.bp, c.F, c.xA, c.yB, MdL, MdT);
+    EXPECT_NEAR(MdL, c.MdL, 1e-6) << c.nombre;
+    EXPECT_NEAR(MdT, c.MdT, 1e-6) << c.nombre;
+  }
 }
 
 TEST(ZapatasELUGeometria, LaArmaduraEsLaDeUnBloqueRectangularConSuMinimo) {
@@ -114,9 +132,9 @@ TEST_F(ZapatasELU, UnaCargaCentradaSeArmaComoUnBloqueRectangularPorZapataYSituac
   EXPECT_NEAR(f1.sigma_max, 200, 0.5);
   // The solver places the zero line of a uniform pressure far but not at infinity: within 0.5 %.
   EXPECT_NEAR(f1.F, 200, 1.0);
-  // 200 (0.5 - 0.2 + 0.06) / 1 - 25 0.55 1 / 2 = 65.125.
-  EXPECT_NEAR(f1.MdL, 65.125, 0.2);
-  EXPECT_NEAR(f1.MdT, 65.125, 0.2);
+  // (200 - 25 0.55) 0.86^2 / 2 = 68.875, within the same 0.5 %.
+  EXPECT_NEAR(f1.MdL, 68.875, 0.35);
+  EXPECT_NEAR(f1.MdT, 68.875, 0.35);
   const ArmaduraMano m1 = armadura_a_mano(f1.MdL, 0.55, 25, 500, 1.5, 1.15);
   EXPECT_NEAR(f1.AsL, m1.As, 1e-9);
   EXPECT_EQ(f1.minima_L, m1.minima);
@@ -151,6 +169,26 @@ TEST_F(ZapatasELU, UnMomentoEnUnaDireccionSoloCargaElCuadranteEnEsaDireccion) {
   EXPECT_GT(f.xA, 3.0 / 4 + 0.01);
   EXPECT_NEAR(f.yB, 2.0 / 4, 1e-6);
   EXPECT_GT(f.MdT, f.MdL);
+}
+
+TEST_F(ZapatasELU, UnaCargaExcentricaSeArmaConElMomentoDelTrapecioDePresiones) {
+  // 3 x 2 x 0.6, column 0.4 x 0.4; NdTot = -1200 and Mzd = 300 (e = 0.25 < A/6): the pressure runs
+  // along A from 100 to 300, 200 at the centre line. Along A (L = 1.5, section at 0.14,
+  // q(0.14) = 209.3333, l = 1.36, g = 15): 1.36^2 (209.3333 + 2 300)/6 - 15 1.36^2/2 = 235.61849.
+  // Along B the quarter's mean 250 is uniform: (250 - 15) 0.86^2 / 2 = 86.903.
+  const double Nd = -1200 + 1.35 * 25 * 3 * 2 * 0.6;
+  std::vector<CombinacionELU> cs = {
+      combinacion({"1", "1", "N", "0.4", "0.4", formatea_fijo(Nd, 6), "0", "0", "0", "300"})};
+  const ResultadoELU r = dimensiona_armadura_zapatas({}, cs, {{1, {3, 2, 0.6}}}, {});
+  const auto& f = r.filas[0];
+  ASSERT_TRUE(f.calculada);
+  EXPECT_NEAR(f.sigma_max, 300, 1e-3);
+  EXPECT_NEAR(f.sigma_min, 100, 1e-3);
+  EXPECT_NEAR(f.MdT, 235.61849, 1e-3);
+  EXPECT_NEAR(f.MdL, 86.903, 1e-3);
+  const ArmaduraMano m = armadura_a_mano(f.MdT, 0.6, 25, 500, 1.5, 1.15);
+  EXPECT_NEAR(f.AsT, m.As, 1e-9);
+  EXPECT_EQ(f.minima_T, m.minima);
 }
 
 TEST_F(ZapatasELU, LasFilasQueNoSeLeenNoTerminanElPrograma) {
@@ -204,15 +242,15 @@ TEST_F(ZapatasELU, ElArchivoDeResultadosSeEscribeYSeLeeDeVuelta) {
   ASSERT_TRUE(r.archivo_escrito);
   const std::string bytes = lee_bytes("Obra.RES.ELU");
   const auto& a = r.filas[0];
-  const std::string linea1 = "       7 N  -1200.00     10.00     20.00     30.00     40.00      2.50"
-                             "      2.00      0.60      0.40      0.50\r\n";
-  const std::string linea2 = std::string(11, ' ') + formatea_fijo(a.NdTot, 2, 9) + " " +
-                             formatea_fijo(a.Myd_inf, 2, 9) + " " + formatea_fijo(a.Mzd_inf, 2, 9) +
-                             " " + formatea_fijo(a.sigma_max, 2, 9) + " " +
-                             formatea_fijo(a.sigma_min, 2, 9) + " " + formatea_fijo(a.MdL, 2, 9) +
-                             " " + formatea_fijo(a.MdT, 2, 9) + " " + formatea_fijo(a.AsL, 2, 9) +
-                             (a.minima_L ? " m" : "  ") + " " + formatea_fijo(a.AsT, 2, 7) +
-                             (a.minima_T ? " m" : "  ") + "\r\n";
+  const std::string linea1 =
+      "       7 N  -1200.00     10.00     20.00     30.00     40.00      2.50"
+      "      2.00      0.60      0.40      0.50\r\n";
+  const std::string linea2 =
+      std::string(11, ' ') + formatea_fijo(a.NdTot, 2, 9) + " " + formatea_fijo(a.Myd_inf, 2, 9) +
+      " " + formatea_fijo(a.Mzd_inf, 2, 9) + " " + formatea_fijo(a.sigma_max, 2, 9) + " " +
+      formatea_fijo(a.sigma_min, 2, 9) + " " + formatea_fijo(a.MdL, 2, 9) + " " +
+      formatea_fijo(a.MdT, 2, 9) + " " + formatea_fijo(a.AsL, 2, 9) + (a.minima_L ? " m" : "  ") +
+      " " + formatea_fijo(a.AsT, 2, 7) + (a.minima_T ? " m" : "  ") + "\r\n";
   EXPECT_NE(bytes.find("\r\n...\r\nCoeficiente de mayoraci\xF3n del peso propio = 1.35\r\n"
                        "Resistencia caracter\xEDstica del hormig\xF3n fck [MPa] = 25\r\n"),
             std::string::npos);
@@ -227,8 +265,8 @@ TEST_F(ZapatasELU, ElArchivoDeResultadosSeEscribeYSeLeeDeVuelta) {
 
   const DatosLeidosELU d = lee_res_elu(ruta_res_elu(sistema("Obra.RES.ELS")));
   EXPECT_TRUE(d.parametros_leidos && d.cargas_leidas);
-  EXPECT_EQ(d.parametros, (std::vector<std::string>{"1.35", "25", "500", "1.50", "1.15", "1.30",
-                                                    "1.00"}));
+  EXPECT_EQ(d.parametros,
+            (std::vector<std::string>{"1.35", "25", "500", "1.50", "1.15", "1.30", "1.00"}));
   ASSERT_EQ(d.filas.size(), 2u);
   EXPECT_EQ(d.filas[0], (std::vector<std::string>{"7", "1", "N", "0.40", "0.50", "-1200.00",
                                                   "10.00", "20.00", "30.00", "40.00"}));
@@ -253,8 +291,9 @@ TEST_F(ZapatasELU, LeerUnArchivoSinSusMarcasOInexistenteLoDice) {
                                 "\r.No se cargan los datos de ELU.");
   // Without a ".RES.ELS" beside it nothing is written, the results still come.
   const ResultadoELU r = ejecuta_dimensionamiento_elu(
-      sistema() + "\\", "Sin", {}, {combinacion({"1", "1", "N", "0.4", "0.4", "-900", "0", "0", "0", "0"})},
-      {{1, {2, 2, 0.5}}}, {});
+      sistema() + "\\", "Sin", {},
+      {combinacion({"1", "1", "N", "0.4", "0.4", "-900", "0", "0", "0", "0"})}, {{1, {2, 2, 0.5}}},
+      {});
   EXPECT_FALSE(r.archivo_escrito);
   EXPECT_TRUE(r.filas[0].calculada);
   EXPECT_TRUE(lee_bytes("Sin.RES.ELU").empty());
