@@ -78,6 +78,9 @@ double momento_para_curvatura(const seccion& sec, const ecuaciones& leyes, doubl
 constexpr int kSeccionesRecordadas = 4;
 // Bound of the midpoints kept per search (a few per axial force); the tree starts anew beyond it.
 constexpr std::size_t kMaxNodosArbol = 1 << 16;
+// Bound of the searches kept per section (senses and angles: an iteration on the angle of the
+// neutral axis meets a new angle at every step); the list starts anew beyond it.
+constexpr std::size_t kMaxBusquedasSeccion = 128;
 
 struct NodoRotura {
   bool hecho = false;
@@ -264,6 +267,7 @@ BusquedaRotura* busqueda_recordada(SeccionRecordada* r, int s, double alfa) {
   if (r == nullptr || !(std::fabs(std::cos(alfa)) > 1e-20)) return nullptr;
   for (BusquedaRotura& b : r->busquedas)
     if (b.s == s && std::memcmp(&b.alfa, &alfa, sizeof alfa) == 0) return &b;
+  if (r->busquedas.size() >= kMaxBusquedasSeccion) r->busquedas.clear();
   BusquedaRotura& b = r->busquedas.emplace_back();
   b.s = s;
   b.alfa = alfa;

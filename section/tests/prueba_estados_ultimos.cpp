@@ -316,4 +316,25 @@ TEST_F(EstadosUltimos, LosResultadosSiguenALaSeccionCambiada) {
   }
 }
 
+TEST_F(EstadosUltimos, MuchosAngulosDeUnaSeccionDanLoMismoQueLaPrimeraVez) {
+  // An iteration on the angle of the neutral axis meets a new angle at every step: the searches
+  // kept for the section are bounded, and whatever they keep or drop, each angle's ultimate
+  // moment is the one a thread meeting the section for the first time gives.
+  ecuaciones l;
+  const seccion s =
+      rectangulo_armado(0.02, {{-0.1, 0.05}, {0.1, 0.05}, {-0.1, 0.45}, {0.1, 0.45}}, l);
+  auto momentos = [&] {
+    std::vector<double> m;
+    for (int k = 0; k < 300; ++k)
+      m.push_back(calcula_momento_ultimo_seccion(s, l, 1, 0.001 * k, -300.0));
+    return m;
+  };
+  std::vector<double> primera;
+  std::thread hilo([&] { primera = momentos(); });
+  hilo.join();
+  const std::vector<double> una = momentos();
+  EXPECT_EQ(una, primera);
+  EXPECT_EQ(momentos(), primera);
+}
+
 }  // namespace
