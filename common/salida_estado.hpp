@@ -24,3 +24,18 @@ inline SalidaEstado* salida_estado_principal() { return detalle_salida_estado::p
 inline void instala_salida_estado_principal(SalidaEstado* salida) {
   detalle_salida_estado::principal() = salida;
 }
+
+// Installs `salida` as the principal sink for the life of the object and puts back the one
+// installed before, also when the request stops on the way.
+class SalidaEstadoInstalada {
+ public:
+  explicit SalidaEstadoInstalada(SalidaEstado* salida) : anterior_(salida_estado_principal()) {
+    instala_salida_estado_principal(salida);
+  }
+  ~SalidaEstadoInstalada() { instala_salida_estado_principal(anterior_); }
+  SalidaEstadoInstalada(const SalidaEstadoInstalada&) = delete;
+  SalidaEstadoInstalada& operator=(const SalidaEstadoInstalada&) = delete;
+
+ private:
+  SalidaEstado* anterior_;
+};

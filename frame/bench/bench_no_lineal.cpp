@@ -1,13 +1,11 @@
-// The non-linear frame analysis on a simply supported reinforced-concrete beam
-// of 20 bars (0.30 x 0.50, 3 bars of 16 mm; the section fixtures of
-// frame/nolineal/tests/data/calculo), 10 m under 6 kN/m (75 kNm at midspan):
+// The non-linear frame analysis on a simply supported reinforced-concrete beam of 20 bars
+// (0.30 x 0.50, 3 bars of 16 mm; the section fixtures of frame/nolineal/tests/data/calculo), 10 m
+// under 6 kN/m (75 kNm at midspan):
 //
-//   BM_IteracionNoLineal   a whole run limited to one iteration: model reading,
-//   the linear
-//                          solution, the 60 section analyses, the imposed
-//                          deformations and the result files
-//   BM_SeccionNoLineal     one section analysis (curvature for the midspan
-//   moment)
+//   BM_IteracionNoLineal   a whole run limited to one iteration: model reading, the linear
+//                          solution, the 60 section analyses, the imposed deformations and the
+//                          result files
+//   BM_SeccionNoLineal     one section analysis (curvature for the midspan moment)
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -32,8 +30,7 @@ namespace fs = std::filesystem;
 
 constexpr int kBarras = 20;
 
-// A project folder with the sections, the materials and the model, as current
-// folder.
+// A project folder with the sections, the materials and the model, as current folder.
 struct Proyecto {
   fs::path carpeta;
   Proyecto() {

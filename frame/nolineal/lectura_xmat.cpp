@@ -41,6 +41,20 @@ void abre_modelo(TArchivoTexto& f, const std::string& archivo) {
   if (!f.abierto()) detiene_programa();
 }
 
+// Opens a model file at the line after its block `cabecera`, which must be there.
+void abre_en_tabla(TArchivoTexto& f, const std::string& archivo, const std::string& cabecera) {
+  abre_modelo(f, archivo);
+  busca_cabecera_vasmo(f, cabecera);
+}
+
+// Opens a model file at the line after its optional block `cabecera`; false when it has none.
+bool abre_en_bloque(TArchivoTexto& f, const std::string& archivo, const std::string& cabecera) {
+  abre_modelo(f, archivo);
+  bool encontrado = false;
+  cabecera_contiene(cabecera, f, encontrado);
+  return encontrado;
+}
+
 // The fields of the next line; 0 fields for an empty line or the end of the file.
 TCampos lee_campos(TArchivoTexto& f, std::string& linea, int& n) {
   linea = f.lee_linea();
@@ -70,8 +84,6 @@ void recorre_tabla(TArchivoTexto& f, char mayuscula, char minuscula, F&& linea_t
                       ". Se interrumpe la ejecución");
 }
 
-bool contiene(const std::string& t, const std::string& s) { return t.find(s) != std::string::npos; }
-
 // Position of the node of number `numero` in the node table; 0 when there is none.
 int posicion_nudo(int numero) {
   const auto& nudos = std::as_const(Nudos);
@@ -93,8 +105,7 @@ std::string base_de(const std::string& archivo) {
 
 void lee_nudos(const std::string& archivo) {
   TArchivoTexto f;
-  abre_modelo(f, archivo);
-  busca_cabecera_vasmo(f, "[NUDOS M]");
+  abre_en_tabla(f, archivo, "[NUDOS M]");
   int k = 0;
   recorre_tabla(f, 'K', 'k', [&](const TCampos& c, int, const std::string&) {
     if (++k > kMaxNudosVasmo) excede_tabla("nudos de la tabla [NUDOS M]", kMaxNudosVasmo);
@@ -108,8 +119,7 @@ void lee_nudos(const std::string& archivo) {
 
 void lee_barras(const std::string& archivo) {
   TArchivoTexto f;
-  abre_modelo(f, archivo);
-  busca_cabecera_vasmo(f, "[BARRAS]");
+  abre_en_tabla(f, archivo, "[BARRAS]");
   int k = 0;
   recorre_tabla(f, 'I', 'i', [&](const TCampos& c, int, const std::string&) {
     if (++k > kMaxBarrasVasmo) excede_tabla("barras de la tabla [BARRAS]", kMaxBarrasVasmo);
@@ -145,8 +155,7 @@ void lee_apoyos(const std::string& base, const std::string& archivo_modelo, int 
   const std::string archivo =
       existe_archivo_vasmo(archivo_fase) == 1 ? archivo_fase : archivo_modelo;
   TArchivoTexto f;
-  abre_modelo(f, archivo);
-  busca_cabecera_vasmo(f, "[APOYOS]");
+  abre_en_tabla(f, archivo, "[APOYOS]");
   NumApoyos = 0;
   int k = 0;
   recorre_tabla(f, 'L', 'l', [&](const TCampos& c, int, const std::string& linea) {
@@ -200,8 +209,7 @@ void propiedades_homogeneizadas(const seccion& sec, const ecuaciones& leyes, boo
 void lee_secciones(const std::string& archivo, const std::string& carpeta_secciones,
                    const std::string& carpeta_materiales) {
   TArchivoTexto f;
-  abre_modelo(f, archivo);
-  busca_cabecera_vasmo(f, "[SECCIONES]");
+  abre_en_tabla(f, archivo, "[SECCIONES]");
   recorre_tabla(f, 'Q', 'q', [&](const TCampos& c, int n, const std::string&) {
     const std::string nombre = c[2];
     if (existe_archivo_vasmo(carpeta_secciones + "\\" + nombre + ".sec") != 1) {
@@ -371,10 +379,7 @@ void lee_fases_carga_xmat(const std::string& archivo, int& num_fases, bool& esf_
   num_fases = 1;
   esf_tot = false;
   TArchivoTexto f;
-  abre_modelo(f, archivo);
-  bool encontrado = false;
-  cabecera_contiene("[NFASES CARGA]", f, encontrado);
-  if (!encontrado) return;
+  if (!abre_en_bloque(f, archivo, "[NFASES CARGA]")) return;
   std::string linea;
   int n = 0;
   const TCampos c = lee_campos(f, linea, n);
@@ -389,10 +394,7 @@ void lee_fases_carga_xmat(const std::string& archivo, int& num_fases, bool& esf_
 void lee_elementos_lineales_xmat(const std::string& archivo) {
   for (int i = 1; i <= NumBarras; ++i) Barras[i].marca = 0;
   TArchivoTexto f;
-  abre_modelo(f, archivo);
-  bool encontrado = false;
-  cabecera_contiene("[ELEMENTOS CON COMPORTAMIENTO LINEAL]", f, encontrado);
-  if (!encontrado) return;
+  if (!abre_en_bloque(f, archivo, "[ELEMENTOS CON COMPORTAMIENTO LINEAL]")) return;
   std::string linea;
   int n = 0;
   TCampos c = lee_campos(f, linea, n);
@@ -415,10 +417,7 @@ void lee_elementos_lineales_xmat(const std::string& archivo) {
 void lee_tolerancias_xmat(const std::string& archivo, tolerancias_xmat& t) {
   t = tolerancias_xmat{};
   TArchivoTexto f;
-  abre_modelo(f, archivo);
-  bool encontrado = false;
-  cabecera_contiene("[TOLERANCIAS CONVERGENCIA]", f, encontrado);
-  if (!encontrado) return;
+  if (!abre_en_bloque(f, archivo, "[TOLERANCIAS CONVERGENCIA]")) return;
   const std::string bloque = " [TOLERANCIAS CONVERGENCIA]:";
   std::string linea;
   int n = 0;
@@ -484,8 +483,7 @@ void lee_cargas_barras_xmat(const std::string& archivo, int fase) {
   NumCargasTipo = 0;
 
   TArchivoTexto f;
-  abre_modelo(f, archivo);
-  busca_cabecera_vasmo(f, "[CARGAS kN m]");
+  abre_en_tabla(f, archivo, "[CARGAS kN m]");
   std::string linea;
   int n = 0;
   TCampos c;
@@ -611,10 +609,7 @@ void lee_cargas_nudos_xmat(const std::string& archivo, int fase) {
   HayDesplazamientosImpuestos = false;
 
   TArchivoTexto f;
-  abre_modelo(f, archivo);
-  bool encontrado = false;
-  cabecera_contiene("[CARGAS NUDOS kN m]", f, encontrado);
-  if (!encontrado) return;
+  if (!abre_en_bloque(f, archivo, "[CARGAS NUDOS kN m]")) return;
   std::string linea;
   int n = 0;
   TCampos c;
@@ -693,10 +688,7 @@ void lee_cargas_nudos_xmat(const std::string& archivo, int fase) {
 
 void lee_articulaciones_xmat(const std::string& base) {
   TArchivoTexto f;
-  abre_modelo(f, base + ".xmat");
-  bool encontrado = false;
-  cabecera_contiene("[ARTICULACIONES", f, encontrado);
-  if (!encontrado) return;
+  if (!abre_en_bloque(f, base + ".xmat", "[ARTICULACIONES")) return;
   while (!f.fin_archivo()) {
     std::string linea;
     int n = 0;

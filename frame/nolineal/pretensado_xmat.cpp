@@ -78,39 +78,6 @@ punto_tendon tendon_en(int f, double x) {
   return p;
 }
 
-// One generated bar load, for the table file.
-struct carga_generada {
-  int barra = 0;
-  double L = 0.0;
-  double p1 = 0.0, p2 = 0.0, n = 0.0, m = 0.0;
-};
-
-// Anchorage forces H, V, M at the two anchorage nodes.
-struct fuerzas_anclajes {
-  double H1 = 0.0, V1 = 0.0, M1 = 0.0;
-  double H2 = 0.0, V2 = 0.0, M2 = 0.0;
-};
-
-void escribe_fuerzas_pretensado_prt(int f, const fuerzas_anclajes& a,
-                                    const std::vector<carga_generada>& cargas) {
-  TArchivoTexto prt;
-  prt.asigna(TituloObra + ".PRT");
-  if (!prt.abre_anadir()) throw ErrorES(resultado_es(), prt.nombre());
-  prt.escribe_linea();
-  prt.escribe_linea();
-  prt.escribe_linea(formatea_fijo(f, 0, 10) + formatea_fijo(a.H1, 2, 10) +
-                    formatea_fijo(a.V1, 2, 10) + formatea_fijo(a.M1, 2, 10) +
-                    formatea_fijo(a.H2, 2, 10) + formatea_fijo(a.V2, 2, 10) +
-                    formatea_fijo(a.M2, 2, 10));
-  prt.escribe_linea();
-  for (const carga_generada& c : cargas)
-    prt.escribe_linea(std::string(10, ' ') + formatea_fijo(c.barra, 0, 10) +
-                      formatea_fijo(c.L, 2, 10) + formatea_fijo(c.p1, 2, 10) +
-                      formatea_fijo(c.p2, 2, 10) + formatea_fijo(c.n, 2, 10) +
-                      formatea_fijo(c.m, 2, 10));
-  prt.cierra();
-}
-
 // Centroid offset first moment / area of a slot (0 for an empty slot).
 double excentricidad_hueco(const barra& b, int k) {
   return b.Ah[k] == 0.0 ? 0.0 : b.Bh[k] / b.Ah[k];
@@ -167,7 +134,7 @@ void genera_cargas_pretensado_xmat(int f, bool primera) {
   const int bn = fam.barras[fam.num_barras];
 
   // Anchorages: the start with the force at abscissa 0, the end at the last layout point.
-  fuerzas_anclajes a;
+  fuerzas_anclaje a;
   const punto_tendon p0 = tendon_en(f, 0.0);
   const double t0 = std::atan(p0.pendiente);
   a.H1 = p0.P * std::cos(t0);
@@ -195,7 +162,7 @@ void genera_cargas_pretensado_xmat(int f, bool primera) {
   for (int i = NumBarrasCargadas + 1; i <= kMaxBarrasVasmo; ++i) CargasBarra[i].barra = 0;
 
   const nudo_vasmo& origen = nudos[barras[b1].nudo1];
-  std::vector<carga_generada> generadas;
+  std::vector<fila_prt> generadas;
   for (int j = 1; j <= fam.num_barras; ++j) {
     const int b = fam.barras[j];
     const barra& bb = barras[b];
@@ -215,7 +182,7 @@ void genera_cargas_pretensado_xmat(int f, bool primera) {
     const double th1 = alfa - std::atan(q1.pendiente);
     const double th2 = alfa - std::atan(q2.pendiente);
     const double th3 = alfa - std::atan(q3.pendiente);
-    carga_generada c;
+    fila_prt c;
     c.barra = b;
     c.L = L;
     c.p1 = (-q1.P * std::sin(th1) + q2.P * std::sin(th2)) / (x2 - x1);
@@ -243,5 +210,5 @@ void genera_cargas_pretensado_xmat(int f, bool primera) {
     cb.cargas[++cb.num_cargas] = NumCargasTipo;
     generadas.push_back(c);
   }
-  escribe_fuerzas_pretensado_prt(f, a, generadas);
+  anade_familia_prt(f, a, generadas);
 }

@@ -465,6 +465,19 @@ void inicia_listado_xdat(const std::string& nombre) {
   escribe_barras_dat(NumBarras, Barras, nombre);
 }
 
+namespace {
+
+// A table of the load listing: blank line, title and the column line between dashes.
+void encabeza_tabla_cargas(TArchivoTexto& f, const char* titulo, const char* columnas) {
+  f.escribe_linea();
+  f.escribe_linea(titulo);
+  escribe_guiones_vasmo(f, kGuionesCargas);
+  f.escribe_linea(columnas);
+  escribe_guiones_vasmo(f, kGuionesCargas);
+}
+
+}  // namespace
+
 void escribe_cargas_xdat(TArchivoTexto& f, int fase, bool esf_tot) {
   const auto& tipos = std::as_const(CargasTipo);
   const auto& cargas_barra = std::as_const(CargasBarra);
@@ -472,11 +485,8 @@ void escribe_cargas_xdat(TArchivoTexto& f, int fase, bool esf_tot) {
   f.escribe_linea();
   f.escribe_linea(std::string(esf_tot ? "CARGAS - HipNL: " : "CARGAS - FASE: ") +
                   entero_a_texto(fase));
-  f.escribe_linea();
-  f.escribe_linea("CARGAS EN BARRAS");
-  escribe_guiones_vasmo(f, kGuionesCargas);
-  f.escribe_linea("Barra      Tipo de carga      amplitud     ángulo    inicio     fin");
-  escribe_guiones_vasmo(f, kGuionesCargas);
+  encabeza_tabla_cargas(f, "CARGAS EN BARRAS",
+                        "Barra      Tipo de carga      amplitud     ángulo    inicio     fin");
   for (int b = 1; b <= NumBarras; ++b) {
     for (int e = 1; e <= NumBarrasCargadas; ++e) {
       const carga_barra& cb = cargas_barra[e];
@@ -490,11 +500,8 @@ void escribe_cargas_xdat(TArchivoTexto& f, int fase, bool esf_tot) {
       }
     }
   }
-  f.escribe_linea();
-  f.escribe_linea("CARGAS EN NUDOS");
-  escribe_guiones_vasmo(f, kGuionesCargas);
-  f.escribe_linea("Nudo             H              V              M                   ");
-  escribe_guiones_vasmo(f, kGuionesCargas);
+  encabeza_tabla_cargas(f, "CARGAS EN NUDOS",
+                        "Nudo             H              V              M                   ");
   for (int n = 1; n <= NumNudos; ++n) {
     for (int e = 1; e <= NumCargasNudo; ++e) {
       const carga_nudo& c = cargas_nudo[e];
@@ -504,11 +511,8 @@ void escribe_cargas_xdat(TArchivoTexto& f, int fase, bool esf_tot) {
     }
   }
   if (!HayDesplazamientosImpuestos) return;
-  f.escribe_linea();
-  f.escribe_linea("DESPLAZAMIENTOS IMPUESTOS");
-  escribe_guiones_vasmo(f, kGuionesCargas);
-  f.escribe_linea("Nudo             DX             DY           DTheta                 ");
-  escribe_guiones_vasmo(f, kGuionesCargas);
+  encabeza_tabla_cargas(f, "DESPLAZAMIENTOS IMPUESTOS",
+                        "Nudo             DX             DY           DTheta                 ");
   const int ultimo = NumNudos < kMaxApoyosVasmo ? NumNudos : kMaxApoyosVasmo;
   for (int n = 1; n <= ultimo; ++n) {
     const double dx = std::as_const(DesplazamientoImpuestoX)[n];

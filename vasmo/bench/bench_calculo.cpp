@@ -42,6 +42,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/salida_progreso.hpp"
+#include "vasmo/bench/medida_bench.hpp"
 #include "vasmo/bench/trabajo_viga.hpp"
 #include "vasmo/engine/actualizacion_secciones_vasmo.hpp"
 #include "vasmo/engine/calculo_vasmo.hpp"
@@ -52,11 +53,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Reloj = std::chrono::steady_clock;
-
-double ms_desde(Reloj::time_point t0) {
-  return std::chrono::duration<double, std::milli>(Reloj::now() - t0).count();
-}
+using medida_bench::ms_desde;
+using medida_bench::Reloj;
 
 // ---- Phase accounting ---------------------------------------------------------------------------
 
@@ -112,14 +110,7 @@ auto en_fichero(F&& f) {
 
 // ---- Link-time wrappers -------------------------------------------------------------------------
 
-// real_<name> is the engine's routine, envuelve_<name> what the library calls instead; `simbolo`
-// is the routine's linker name (CMakeLists.txt lists the same names).
-#define VASMO_ENVUELVE(tipo, nombre, simbolo, parametros, argumentos, accion) \
-  tipo real_##nombre parametros __asm__("__real_" simbolo);                   \
-  tipo envuelve_##nombre parametros __asm__("__wrap_" simbolo);               \
-  tipo envuelve_##nombre parametros {                                         \
-    return accion([&]() -> tipo { return real_##nombre argumentos; });        \
-  }
+// The wrappers (VASMO_ENVUELVE, medida_bench.hpp) time each call in its phase or as file work.
 #define FASE(f) [](auto&& g) { return en_fase(f, g); }
 #define FICHERO [](auto&& g) { return en_fichero(g); }
 
@@ -127,7 +118,6 @@ using T = TArchivoTexto;
 using sv = std::string_view;
 
 #define SV "St17basic_string_viewIcSt11char_traitsIcEE"
-#define ST "NSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE"
 
 VASMO_ENVUELVE(void, resuelve_paso, "_Z19resuelve_paso_vasmov", (), (), FASE(kPaso))
 VASMO_ENVUELVE(void, secciones_tiempo, "_Z26actualiza_secciones_tiempov", (), (), FASE(kSecciones))

@@ -44,6 +44,7 @@
 
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "vasmo/bench/medida_bench.hpp"
 #include "vasmo/engine/banda_vasmo.hpp"
 #include "vasmo/engine/barras_paso_vasmo.hpp"
 #include "vasmo/engine/lineas_paso_vasmo.hpp"
@@ -54,7 +55,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Reloj = std::chrono::steady_clock;
+using medida_bench::ms_desde;
+using medida_bench::Reloj;
 
 constexpr int kPanelesMaximos = 275;  // 550 nodes
 constexpr double kPanel = 2.0;
@@ -192,7 +194,7 @@ template <class F>
 void mide(double& acumulado, F&& f) {
   const auto t0 = Reloj::now();
   f();
-  acumulado += std::chrono::duration<double, std::milli>(Reloj::now() - t0).count();
+  acumulado += ms_desde(t0);
 }
 
 // The step as resuelve_estructura_paso takes it, with the writers taken out of the computing

@@ -1,30 +1,24 @@
-// A whole age-adjusted effective modulus run (ejecuta_calculo_trost) of a model
-// of the largest size the engine takes, with 5, 10 and 20 load hypotheses:
+// A whole age-adjusted effective modulus run (ejecuta_calculo_trost) of a model of the largest
+// size the engine takes, with 5, 10 and 20 load hypotheses:
 //
 //   vasmo_bench_trost [--benchmark_filter=...]
 //
-// The job is written into a temporary folder at start-up: the girder of the
-// step benchmark (275 panel points 2 m apart, chords 3 m apart, 52 posts: 550
-// nodes, 600 bars, 1800 sections of one 50 × 100 cm concrete section type), no
-// prestress (no relaxation pass), hypotheses every 14 days from 28 days,
-// alternately 3 t/m on the top chord and 10 t horizontal at a top node, to
-// 10,000 days. The creep pass makes 1 + k solves for hypothesis k, each
-// followed by the read-back of the section forces of all 1800 sections from
-// <job>.ESF.
+// The job is written into a temporary folder at start-up: the girder of the step benchmark (275
+// panel points 2 m apart, chords 3 m apart, 52 posts: 550 nodes, 600 bars, 1800 sections of one
+// 50 × 100 cm concrete section type), no prestress (no relaxation pass), hypotheses every 14 days
+// from 28 days, alternately 3 t/m on the top chord and 10 t horizontal at a top node, to 10,000
+// days. The creep pass makes 1 + k solves for hypothesis k, each followed by the read-back of the
+// section forces of all 1800 sections from <job>.ESF.
 //
 // Counters (of the last run):
-//   soluciones   solves of the run (creep: 1 + k for hypothesis k; shrinkage:
-//   one per interval) lectura_ms   the read-back: every read of <job>.ESF
-//   (opening, lines, skips) and the parse of
-//                its force lines (the engine's calls wrapped at link time, see
-//                CMakeLists.txt)
-//   lectura_pct  its share of the run
-//   lineas_esf   lines of <job>.ESF at the end of the run
-//   lineas_leidas lines of <job>.ESF read or skipped by the run: a read-back
-//   that rereads the
-//                file after every solve makes this grow with solves × file,
-//                i.e. with the fourth power of the hypotheses; one that reads
-//                each line once keeps it near lineas_esf.
+//   soluciones    solves of the run (creep: 1 + k for hypothesis k; shrinkage: one per interval)
+//   lectura_ms    the read-back: every read of <job>.ESF (opening, lines, skips) and the parse of
+//                 its force lines (the engine's calls wrapped at link time, see CMakeLists.txt)
+//   lectura_pct   its share of the run
+//   lineas_esf    lines of <job>.ESF at the end of the run
+//   lineas_leidas lines of <job>.ESF read or skipped by the run: a read-back that rereads the
+//                 file after every solve makes this grow with solves × file, i.e. with the fourth
+//                 power of the hypotheses; one that reads each line once keeps it near lineas_esf.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -41,6 +35,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "vasmo/bench/medida_bench.hpp"
 #include "vasmo/bench/trabajo_viga.hpp"
 #include "vasmo/engine/calculo_trost_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
@@ -50,11 +45,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Reloj = std::chrono::steady_clock;
-
-double ms_desde(Reloj::time_point t0) {
-  return std::chrono::duration<double, std::milli>(Reloj::now() - t0).count();
-}
+using medida_bench::ms_desde;
+using medida_bench::Reloj;
 
 double g_lectura_ms = 0;
 double g_lineas_leidas = 0;
@@ -82,24 +74,17 @@ auto en_lectura(bool cuenta, F&& f) {
 
 }  // namespace
 
-// ---- Link-time wrappers
-// -------------------------------------------------------------------------
+// ---- Link-time wrappers -------------------------------------------------------------------------
 
-// real_<name> is the engine's routine, envuelve_<name> what the library calls
-// instead; `simbolo` is the routine's linker name (CMakeLists.txt lists the
-// same names).
-#define VASMO_ENVUELVE(tipo, nombre, simbolo, parametros, argumentos, cuenta)      \
-  tipo real_##nombre parametros __asm__("__real_" simbolo);                        \
-  tipo envuelve_##nombre parametros __asm__("__wrap_" simbolo);                    \
-  tipo envuelve_##nombre parametros {                                              \
-    return en_lectura(cuenta, [&]() -> tipo { return real_##nombre argumentos; }); \
-  }
+// The wrappers (VASMO_ENVUELVE, medida_bench.hpp) time the call when `cuenta`.
+#define LECTURA(cuenta) [&](auto&& g) { return en_lectura(cuenta, g); }
 
 using T = TArchivoTexto;
-#define ST "NSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE"
 
-VASMO_ENVUELVE(bool, abre_lectura, "_ZN13TArchivoTexto12abre_lecturaEv", (T * f), (f), es_esf(f))
-VASMO_ENVUELVE(bool, fin_archivo, "_ZN13TArchivoTexto11fin_archivoEv", (T * f), (f), es_esf(f))
+VASMO_ENVUELVE(bool, abre_lectura, "_ZN13TArchivoTexto12abre_lecturaEv", (T * f), (f),
+               LECTURA(es_esf(f)))
+VASMO_ENVUELVE(bool, fin_archivo, "_ZN13TArchivoTexto11fin_archivoEv", (T * f), (f),
+               LECTURA(es_esf(f)))
 // The two line readers also count the lines of <job>.ESF they go through.
 std::string real_lee_linea(T* f) __asm__("__real__ZN13TArchivoTexto9lee_lineaB5cxx11Ev");
 std::string envuelve_lee_linea(T* f) __asm__("__wrap__ZN13TArchivoTexto9lee_lineaB5cxx11Ev");
@@ -117,12 +102,11 @@ void envuelve_salta_lineas(T* f, int n) {
 }
 VASMO_ENVUELVE(void, valores_esfuerzos, "_Z21lee_valores_esfuerzosRK" ST "S6_RdS7_",
                (const std::string& l, const std::string& a, double& N, double& M), (l, a, N, M),
-               true)
+               LECTURA(true))
 
 namespace {
 
-// ---- The job
-// ------------------------------------------------------------------------------------
+// ---- The job ------------------------------------------------------------------------------------
 
 using namespace trabajo_viga;
 

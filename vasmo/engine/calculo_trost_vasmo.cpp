@@ -127,6 +127,16 @@ class CalculoTrost {
   // The end of interval k and the time whose blocks the recovery of interval k reads.
   double fin_intervalo(int k) const { return tiempo_siguiente(k) - kMargenIntervalo; }
   double tiempo_siguiente(int k) const { return k < NumHipotesis ? t_hip(k + 1) : TiempoFinal; }
+  // Interval k of a delayed pass, after the one that ended at t: the status line, the interval's
+  // start as reference and its end as the current time; returns that end.
+  double abre_intervalo(int k, double t) {
+    estado("hipotesis " + std::to_string(k) + "  t = " + formatea_general(t_hip(k)));
+    TiempoAnteriorTrost = t;
+    TiempoReferencia = t;
+    TiempoActual = fin_intervalo(k);
+    HipotesisCargaTrost = k;
+    return TiempoActual;
+  }
   // Fn(b, s) for every section of the bars active at t, positioned.
   template <class Fn>
   void para_cada_seccion(double t, Fn&& fn);
@@ -306,12 +316,7 @@ void CalculoTrost::pasada_retraccion() {
   TiempoReferencia = 0.0;
   double t = t_hip(1);
   for (int k = 1; k <= n; ++k) {
-    estado("hipotesis " + std::to_string(k) + "  t = " + formatea_general(t_hip(k)));
-    TiempoAnteriorTrost = t;
-    TiempoReferencia = t;
-    t = fin_intervalo(k);
-    TiempoActual = t;
-    HipotesisCargaTrost = k;
+    t = abre_intervalo(k, t);
     calcula_caracteristicas_secciones_trost(false, k, t);
     escribe_caracteristicas_trost();
     estado("C\u00E1lculo deformaciones por retracci\u00F3n");
@@ -350,12 +355,7 @@ void CalculoTrost::pasada_relajacion() {
   double t = t_hip(1);
   if (NumFamilias > 0) titulo(kTituloRelajacion);
   for (int k = 1; k <= n; ++k) {
-    estado("hipotesis " + std::to_string(k) + "  t = " + formatea_general(t_hip(k)));
-    TiempoAnteriorTrost = t;
-    TiempoReferencia = t;
-    t = fin_intervalo(k);
-    TiempoActual = t;
-    HipotesisCargaTrost = k;
+    t = abre_intervalo(k, t);
     for (int f = 1; f <= NumFamilias; ++f) {
       const double t_tesado = std::as_const(Familias)[f].t_tesado;
       calcula_caracteristicas_secciones_trost(false, k, t);

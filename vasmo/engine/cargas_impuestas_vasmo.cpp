@@ -18,11 +18,6 @@
 namespace {
 
 // Anchorage forces of one family: H1, V1, M1 at anclaje 1 and H2, V2, M2 at anclaje 2.
-struct fuerzas_anclaje {
-  double H1 = 0.0, V1 = 0.0, M1 = 0.0;
-  double H2 = 0.0, V2 = 0.0, M2 = 0.0;
-};
-
 // Tendon force P, tendon ordinate y and the angle between bar axis and tendon at x.
 struct estado_tendon {
   double P = 0.0;
@@ -92,7 +87,21 @@ void carga_equivalente_barra(int f, int b, int b1, carga_tipo& ct) {
 
 // Appends the family's lines to <job>.PRT: its anchorage forces, then each bar with the load type
 // the family has just given it (tipos[j] for the j-th bar of its list).
-void escribe_fuerzas_equiv_prt(int f, const fuerzas_anclaje& an, const std::vector<int>& tipos) {
+std::vector<fila_prt> filas_prt(int f, const std::vector<int>& tipos) {
+  const familia_pretensado& fam = Familias[f];
+  std::vector<fila_prt> filas;
+  for (int j = 1; j <= fam.num_barras; ++j) {
+    const int b = fam.barras[j];
+    const carga_tipo& ct = CargasTipo[tipos[static_cast<std::size_t>(j - 1)]];
+    filas.push_back(
+        {b, LongitudBarra[b], ct.valores[1], ct.valores[3], ct.valores[4], ct.valores[2]});
+  }
+  return filas;
+}
+
+}  // namespace
+
+void anade_familia_prt(int f, const fuerzas_anclaje& an, const std::vector<fila_prt>& filas) {
   TArchivoTexto prt;
   prt.asigna(TituloObra + ".PRT");
   if (!prt.abre_anadir()) throw ErrorES(resultado_es(), prt.nombre());
@@ -103,21 +112,13 @@ void escribe_fuerzas_equiv_prt(int f, const fuerzas_anclaje& an, const std::vect
                     formatea_fijo(an.H2, 2, 10) + formatea_fijo(an.V2, 2, 10) +
                     formatea_fijo(an.M2, 2, 10));
   prt.escribe_linea();
-  const auto& familias = Familias;
-  const familia_pretensado& fam = familias[f];
-  const auto& cargas = CargasTipo;
-  for (int j = 1; j <= fam.num_barras; ++j) {
-    const int b = fam.barras[j];
-    const carga_tipo& ct = cargas[tipos[static_cast<std::size_t>(j - 1)]];
-    prt.escribe_linea(std::string(10, ' ') + formatea_fijo(b, 0, 10) +
-                      formatea_fijo(LongitudBarra[b], 2, 10) + formatea_fijo(ct.valores[1], 2, 10) +
-                      formatea_fijo(ct.valores[3], 2, 10) + formatea_fijo(ct.valores[4], 2, 10) +
-                      formatea_fijo(ct.valores[2], 2, 10));
-  }
+  for (const fila_prt& c : filas)
+    prt.escribe_linea(std::string(10, ' ') + formatea_fijo(c.barra, 0, 10) +
+                      formatea_fijo(c.L, 2, 10) + formatea_fijo(c.p1, 2, 10) +
+                      formatea_fijo(c.p2, 2, 10) + formatea_fijo(c.n, 2, 10) +
+                      formatea_fijo(c.m, 2, 10));
   prt.cierra();
 }
-
-}  // namespace
 
 void genera_deformaciones_impuestas() {
   const double t = TiempoActual;
@@ -204,7 +205,7 @@ void genera_fuerzas_equiv_pretensado(int f, bool escribir) {
   }
 
   // Without `escribir` the family is not being tensioned now: its lines are not listed.
-  if (escribir) escribe_fuerzas_equiv_prt(f, an, tipos);
+  if (escribir) anade_familia_prt(f, an, filas_prt(f, tipos));
 }
 
 void inicia_archivo_prt() {

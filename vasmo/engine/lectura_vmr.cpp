@@ -417,12 +417,7 @@ bool lee_datos_vmr(const std::string& obra) {
   } else {
     muestra_mensaje("No existe el archivo" + mta);
     ok = false;
-    NumNudos = 0;
-    NumBarras = 0;
-    NumApoyos = 0;
-    NumCargasTipo = 0;
-    NumSecciones = 0;
-    NumHipotesis = 0;
+    anula_contadores_estructura();
   }
 
   for (int k = 1; k <= kSeccionesPorBarra * NumBarras; ++k) {

@@ -136,6 +136,15 @@ TablaFija<double, 1, kMaxSeccionesBarra> AxilPaso;
 TablaFija<double, 1, kMaxSeccionesBarra> CortantePaso;
 TablaFija<double, 1, kMaxSeccionesBarra> MomentoPaso;
 
+void anula_contadores_estructura() {
+  NumNudos = 0;
+  NumBarras = 0;
+  NumApoyos = 0;
+  NumCargasTipo = 0;
+  NumSecciones = 0;
+  NumHipotesis = 0;
+}
+
 void reinicia_modelo_vasmo() {
   vacia(CoefsModulo);
   ReferenciaPropia = false;
@@ -178,12 +187,7 @@ void reinicia_modelo_vasmo() {
   SeccionTipoActual = seccion_tipo{};
   SeccionBarraActual = seccion_barra{};
 
-  NumNudos = 0;
-  NumBarras = 0;
-  NumApoyos = 0;
-  NumCargasTipo = 0;
-  NumSecciones = 0;
-  NumHipotesis = 0;
+  anula_contadores_estructura();
   NumSeccionesTipo = 0;
   NumFamilias = 0;
   NumComposiciones = 0;

@@ -443,6 +443,10 @@ extern TablaFija<double, 1, 6> ParametrosFluenciaNoLineal;
 // Stress of the last prestress passage before its relaxation in the last interval (kg/cm2).
 extern double TensionPreviaRelajacion;
 
+// The counts the structure file gives (nodes, bars, supports, load types, sections, load cases)
+// back to 0.
+void anula_contadores_estructura();
+
 // Every table, list, count and switch back to its start value (tests, a new run). TituloObra
 // belongs to the project globals (reinicia_lstcondp).
 void reinicia_modelo_vasmo();

@@ -17,7 +17,7 @@
 #include "vasmo/engine/lectura_vmr.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
-#include "vasmo/ventanas/historias_tensiones_vasmo.hpp"
+#include "vasmo/ventanas/campos_vasmo.hpp"
 
 namespace vasmo_ventanas {
 

@@ -18,8 +18,8 @@
 #include "vasmo/engine/lectura_vmr.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
+#include "vasmo/ventanas/campos_vasmo.hpp"
 #include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
-#include "vasmo/ventanas/historias_tensiones_vasmo.hpp"
 #include "vasmo/ventanas/series_vasmo.hpp"
 #include "vasmo/ventanas/tensiones_parte_vasmo.hpp"
 
@@ -30,8 +30,6 @@ TVasmoForm8* VasmoForm8 = nullptr;
 TVasmoForm4* VasmoForm4 = nullptr;
 
 namespace {
-
-std::string archivo_log() { return CarpetaVmr + "ZIR.LOG"; }
 
 std::string cabecera_nudo(int nudo) {
   return "Desplazamiento en Nudo " + entero_a_texto(nudo) + " [m]";
@@ -93,13 +91,8 @@ void TVasmoForm3::Button1Click() {
   if (grafico == nullptr) return;
   ui::Chart& g = *grafico;
   muestra_serie_grafico(g, 0, "Despl. Horizontal", ui::clGray);
-  TNumerosCampo x, y;
-  TColoresSerie colores;
-  x[1] = 1;
-  y[1] = 2;
-  colores[1] = ui::clGray;
-  llena_series_archivo(tabla, g, cabecera_nudo(*nudo), "Despl. Horiz. en Nudo " + n + " [m]", true,
-                       0, 1, x, y, colores, archivo_log(), true);
+  llena_grafico(g, tabla, cabecera_nudo(*nudo), 0, {{1, 2, ui::clGray, ""}}, true,
+                "Despl. Horiz. en Nudo " + n + " [m]");
 }
 
 // ---- Node history from the plain displacements ----
@@ -207,19 +200,10 @@ void TVasmoForm4::Button1Click() {
   limpia_grafico_series(g);
   g.LeftAxis.Title.Caption = "f [mm]";
   g.BottomAxis.Title.Caption = "x [m]";
-  for (int i = 0; i < 6; ++i) {
-    g.Series(i)->Clear();
-    g.Series(i)->Active = false;
-  }
+  for (int i = 0; i < 6; ++i) g.Series(i)->Active = false;  // emptied just above
   muestra_serie_grafico(g, 0, "Flecha vertical", ui::clGray);
-  TNumerosCampo x, y;
-  TColoresSerie colores;
-  x[1] = 1;
-  y[1] = 2;
-  colores[1] = ui::clGray;
-  llena_series_archivo(tabla, g, "[x \\ flecha m mm]",
-                       "Deformada en el Tiempo " + texto_t + " días", false, 0, 1, x, y, colores,
-                       archivo_log(), true);
+  llena_grafico(g, tabla, "[x \\ flecha m mm]", 0, {{1, 2, ui::clGray, ""}}, false,
+                "Deformada en el Tiempo " + texto_t + " días");
 }
 
 }  // namespace vasmo_ventanas

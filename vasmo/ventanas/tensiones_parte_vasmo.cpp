@@ -11,13 +11,12 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
-#include "common/ventanas/llenado_graficos.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
 #include "vasmo/engine/lectura_vmr.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
+#include "vasmo/ventanas/campos_vasmo.hpp"
 #include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
-#include "vasmo/ventanas/historias_tensiones_vasmo.hpp"
 
 namespace vasmo_ventanas {
 
@@ -76,7 +75,7 @@ std::vector<CamposLinea> lee_bloque_tensiones(const std::string& nombre) {
 // One time of the history: its time and its parts.
 struct TiempoPartes {
   double tiempo = 0.0;
-  std::vector<TensionesParte> partes;
+  std::vector<TensionParte> partes;
 };
 
 // The first line of section s (1..3) of the bar whose lines start at `i`: each section ends with
@@ -112,7 +111,7 @@ std::vector<TiempoPartes> historia_seccion(const std::vector<CamposLinea>& linea
     tiempo_previo = tiempo;
     if (!comienza || barra_actual != barra) continue;
     const std::size_t inicio = inicio_seccion(lineas, i, seccion);
-    std::vector<TensionesParte> partes = lee_tensiones_partes_seccion(lineas, inicio);
+    std::vector<TensionParte> partes = lee_tensiones_partes_seccion(lineas, inicio);
     if (!partes.empty()) historia.push_back({tiempo, std::move(partes)});
   }
   return historia;
@@ -122,14 +121,14 @@ std::string entero(long long n, int ancho) { return alinea_derecha(entero_a_text
 
 }  // namespace
 
-std::vector<TensionesParte> lee_tensiones_partes_seccion(const std::vector<CamposLinea>& lineas,
-                                                         std::size_t inicio) {
-  std::vector<TensionesParte> partes;
+std::vector<TensionParte> lee_tensiones_partes_seccion(const std::vector<CamposLinea>& lineas,
+                                                       std::size_t inicio) {
+  std::vector<TensionParte> partes;
   std::size_t i = inicio;
   while (i < lineas.size() && static_cast<int>(partes.size()) < kMaxPartesLeidas) {
     const std::size_t n = lineas[i].size();
     if (partes.empty() ? n == 0 : (n < 4 || n > 6)) break;
-    TensionesParte p;
+    TensionParte p;
     p.primera = ultimo_valor(lineas[i]);
     if (i + 1 < lineas.size()) p.segunda = ultimo_valor(lineas[i + 1]);
     partes.push_back(p);
@@ -197,16 +196,9 @@ void TFormaTensionesParte::Button1Click() {
 
   if (TFichaResultadosVasmo* ficha = FichaResultadosVasmo) {
     carga_texto_archivo(*ficha->RichEdit1, tabla);
-    TNumerosCampo x, y;
-    TColoresSerie colores;
-    x[1] = 1;
-    x[2] = 1;
-    y[1] = 3 * parte + 1;
-    y[2] = 3 * parte + 2;
-    colores[1] = ui::clRed;
-    colores[2] = ui::clBlue;
-    llena_series_archivo(tabla, *ficha->Chart1, cabecera, titulo_grafico_, true, 1, 2, x, y,
-                         colores, CarpetaVmr + "ZIR.LOG", true);
+    llena_grafico(*ficha->Chart1, tabla, cabecera, 1,
+                  {{1, 3 * parte + 1, ui::clRed, ""}, {1, 3 * parte + 2, ui::clBlue, ""}}, true,
+                  titulo_grafico_);
   }
   Close();
 }

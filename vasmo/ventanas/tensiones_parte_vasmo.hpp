@@ -10,8 +10,9 @@
 
 namespace vasmo_ventanas {
 
-// The stresses of one part: the values on its first and on its second line.
-struct TensionesParte {
+// The concrete stresses of one part of a section: the values on its first line and on the line
+// after it, as written in <job>.SIG.
+struct TensionParte {
   double primera = 0.0;
   double segunda = 0.0;
 };
@@ -24,8 +25,8 @@ CamposLinea separa_campos_blancos(const std::string& linea);
 // The part stresses of a section from line `inicio` on: part 1 takes the last field of the start
 // line and of the line after it; each following line of 4 to 6 fields starts the next part (its
 // last field and that of the line after it), up to 10 parts. Any other field count ends them.
-std::vector<TensionesParte> lee_tensiones_partes_seccion(const std::vector<CamposLinea>& lineas,
-                                                         std::size_t inicio);
+std::vector<TensionParte> lee_tensiones_partes_seccion(const std::vector<CamposLinea>& lineas,
+                                                       std::size_t inicio);
 
 // The window of both twins: bar, section and part fields and the "Genera Resultados" button.
 class TFormaTensionesParte : public ui::Form {

@@ -60,21 +60,6 @@ const char* const kMensajesCierre[] = {
     "",
 };
 
-// While the engines work, their status texts go to the window's status bar; the sink that was
-// installed before comes back afterwards (also when the request stops).
-class EstadoEnVentana {
- public:
-  explicit EstadoEnVentana(SalidaEstado* barra) : anterior_(salida_estado_principal()) {
-    instala_salida_estado_principal(barra);
-  }
-  ~EstadoEnVentana() { instala_salida_estado_principal(anterior_); }
-  EstadoEnVentana(const EstadoEnVentana&) = delete;
-  EstadoEnVentana& operator=(const EstadoEnVentana&) = delete;
-
- private:
-  SalidaEstado* anterior_;
-};
-
 }  // namespace
 
 TVasmoForm1::TVasmoForm1() {
@@ -176,7 +161,8 @@ void TVasmoForm1::Button1Click() {
   // Every block of the model comes from the job typed: data file, folder and name follow it.
   fija_trabajo_vasmo(base + ".VMR");
 
-  EstadoEnVentana estado(StatusBar1);
+  // While the engines work, their status texts go to the window's status bar.
+  SalidaEstadoInstalada estado(StatusBar1);
   switch (opcion) {
     case 0:
       calcula_vasmo_opcion(Memo1, RichEdit1);
@@ -201,7 +187,7 @@ void TVasmoForm1::Button1Click() {
 void TVasmoForm1::PteVoladizos1Click() { ejecuta_pte_voladizos(); }
 
 void TVasmoForm1::Vasmo1Click() {
-  EstadoEnVentana estado(StatusBar1);
+  SalidaEstadoInstalada estado(StatusBar1);
   if (PantallaRUd == nullptr) {
     calcula_vasmo_menu(nullptr, nullptr, StatusBar1);
     return;
@@ -213,27 +199,27 @@ void TVasmoForm1::Vasmo1Click() {
 void TVasmoForm1::rost1Click() {
   FactorModulo = 10.0;
   ModoTrost = true;
-  EstadoEnVentana estado(StatusBar1);
+  SalidaEstadoInstalada estado(StatusBar1);
   ejecuta_calculo_trost(StatusBar1);
 }
 
 void TVasmoForm1::GeneracinarchivosdeDatos1Click() {
-  EstadoEnVentana estado(StatusBar1);
+  SalidaEstadoInstalada estado(StatusBar1);
   genera_listado_dat();
 }
 
 void TVasmoForm1::ReaccionesTotales1Click() {
-  EstadoEnVentana estado(StatusBar1);
+  SalidaEstadoInstalada estado(StatusBar1);
   suma_reacciones_totales();
 }
 
 void TVasmoForm1::Esf1Click() {
-  EstadoEnVentana estado(StatusBar1);
+  SalidaEstadoInstalada estado(StatusBar1);
   suma_esfuerzos_totales();
 }
 
 void TVasmoForm1::ModeloenMatricialNL1Click() {
-  EstadoEnVentana estado(StatusBar1);
+  SalidaEstadoInstalada estado(StatusBar1);
   exporta_modelo_xmat();
 }
 

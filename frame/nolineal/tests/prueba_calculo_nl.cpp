@@ -19,6 +19,7 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "frame/nolineal/calculo_nl.hpp"
 #include "frame/nolineal/lectura_xmat.hpp"
+#include "frame/nolineal/tests/ayuda_calculo_nl.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
 
@@ -68,21 +69,10 @@ class CalculoNoLineal : public PruebaConCarpeta {
  protected:
   void SetUp() override {
     PruebaConCarpeta::SetUp();
-    reinicia_modelo_vasmo();
-    reinicia_rigideces_vasmo();
-    const fs::path datos = fs::path(DATOS_PRUEBA) / "calculo";
-    fs::create_directories(host("Obra"));
-    for (const char* c : {"secciones", "materiales"})
-      fs::copy(datos / c, host("Obra") / c, fs::copy_options::recursive);
-    CarpetaModeloNL = sistema("Obra") + "\\";
-    BaseModeloNL = CarpetaModeloNL + "viga";
-    ArchivoModeloNL = BaseModeloNL + ".xmat";
-    TituloObra = BaseModeloNL;
-    CarpetaVmr = CarpetaModeloNL;
+    prepara_obra_viga_nl(host("Obra"), sistema("Obra"));
   }
   void TearDown() override {
-    reinicia_rigideces_vasmo();
-    reinicia_modelo_vasmo();
+    limpia_obra_viga_nl();
     PruebaConCarpeta::TearDown();
   }
 

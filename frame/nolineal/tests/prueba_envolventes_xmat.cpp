@@ -7,30 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "common/cp1252.hpp"
 #include "common/envolventes_nl.hpp"
-#include "common/tests/ayuda_pruebas.hpp"
 #include "frame/nolineal/envolventes_xmat.hpp"
+#include "frame/nolineal/tests/ayuda_modelo_nl.hpp"
 
 namespace {
 
-class EnvolventesXmat : public PruebaConCarpeta {
+class EnvolventesXmat : public PruebaModeloNL {
  protected:
   void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    for (const char* f : {"modelo.XMAT", "modelo.Hip1.ESF", "modelo.Hip2.ESF", "modelo.Hip3.ESF",
-                          "modelo.Hip4.ESF"})
-      copia_fixture(std::string("envolventes/") + f);
-    BaseModeloNL = sistema("modelo");
-  }
-  void TearDown() override {
-    BaseModeloNL.clear();
-    PruebaConCarpeta::TearDown();
-  }
-  std::vector<std::string> lineas(const std::string& nombre) const {
-    std::vector<std::string> v = lineas_host(host(nombre));
-    for (std::string& l : v) l = cp1252_a_utf8(l);
-    return v;
+    PruebaModeloNL::SetUp();
+    copia_modelo("envolventes", {"modelo.XMAT", "modelo.Hip1.ESF", "modelo.Hip2.ESF",
+                                 "modelo.Hip3.ESF", "modelo.Hip4.ESF"});
   }
 };
 

@@ -7,30 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "common/cp1252.hpp"
 #include "common/envolventes_nl.hpp"
-#include "common/tests/ayuda_pruebas.hpp"
+#include "frame/nolineal/tests/ayuda_modelo_nl.hpp"
 #include "frame/nolineal/ventanas_resultados_nl.hpp"
 
 namespace {
 
-class VentanasResultadosNL : public PruebaConCarpeta {
+class VentanasResultadosNL : public PruebaModeloNL {
  protected:
   void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    for (const char* f :
-         {"modeloAcum.des", "modelo.PlDef", "modelo.Fase1.PlDefToT", "modelo.Fase2.PlDefToT"})
-      copia_fixture(std::string("ventanas/") + f);
-    BaseModeloNL = sistema("modelo");
-  }
-  void TearDown() override {
-    BaseModeloNL.clear();
-    PruebaConCarpeta::TearDown();
-  }
-  std::vector<std::string> lineas(const std::string& nombre) const {
-    std::vector<std::string> v = lineas_host(host(nombre));
-    for (std::string& l : v) l = cp1252_a_utf8(l);
-    return v;
+    PruebaModeloNL::SetUp();
+    copia_modelo("ventanas", {"modeloAcum.des", "modelo.PlDef", "modelo.Fase1.PlDefToT",
+                              "modelo.Fase2.PlDefToT"});
   }
 };
 

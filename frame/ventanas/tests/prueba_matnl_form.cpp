@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/envolventes_nl.hpp"
 #include "common/lstcondp.hpp"
+#include "frame/nolineal/tests/ayuda_calculo_nl.hpp"
 #include "frame/ventanas/matnl_form.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
@@ -18,29 +18,16 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using frame_ventanas::TMatNLForm1;
 
 class VentanaMatNL : public PruebaUi {
  protected:
   void SetUp() override {
     PruebaUi::SetUp();
-    reinicia_modelo_vasmo();
-    reinicia_rigideces_vasmo();
-    const fs::path datos = fs::path(__FILE__).parent_path().parent_path().parent_path() /
-                           "nolineal" / "tests" / "data" / "calculo";
-    fs::create_directories(host("Obra"));
-    for (const char* c : {"secciones", "materiales"})
-      fs::copy(datos / c, host("Obra") / c, fs::copy_options::recursive);
-    CarpetaModeloNL = sistema("Obra") + "\\";
-    BaseModeloNL = CarpetaModeloNL + "viga";
-    ArchivoModeloNL = BaseModeloNL + ".xmat";
-    TituloObra = BaseModeloNL;
-    CarpetaVmr = CarpetaModeloNL;
+    prepara_obra_viga_nl(host("Obra"), sistema("Obra"));
   }
   void TearDown() override {
-    reinicia_rigideces_vasmo();
-    reinicia_modelo_vasmo();
+    limpia_obra_viga_nl();
     PruebaUi::TearDown();
   }
   // A 4 m beam of four bars under 30 kN/m; `secciones` are the slots the model sets.

@@ -3,18 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/errores.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "vasmo/dovelas/aligeramientos_dovelas.hpp"
+#include "vasmo/dovelas/tests/ayuda_dovelas.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 
 namespace {
-
-const std::filesystem::path kDatos = std::filesystem::path(DATOS_PRUEBA) / "aligeramientos";
 
 // A catalogue type from its lines: {bs, bi, ht} as written.
 aligeramiento tipo(int tipologia, double y0, const std::vector<std::vector<std::string>>& lineas) {
@@ -156,14 +154,10 @@ class PruebaLecturaAligeramientos : public PruebaAligeramientosDovelas {
       }
     }
   }
-  std::string fixture() const {
-    std::ifstream f(kDatos / "PUENTE.DAT", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  }
 };
 
 TEST_F(PruebaLecturaAligeramientos, LeeElBloqueYEscribeElListado) {
-  prepara(fixture());
+  prepara(lee_fixture("aligeramientos/PUENTE.DAT"));
   lee_aligeramientos(d, tablero);
   EXPECT_EQ(avisos().textos(),
             std::vector<std::string>{"Error en **ALIGERAMIENTOS: El tipo de Aligeramiento final no "

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,16 +12,10 @@
 #include "vasmo/dovelas/registros_dovelas.hpp"
 #include "vasmo/dovelas/seccion_parametrica_dovelas.hpp"
 #include "vasmo/dovelas/tablero_dovelas.hpp"
+#include "vasmo/dovelas/tests/ayuda_dovelas.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 
 namespace {
-
-const std::filesystem::path kDatos = std::filesystem::path(DATOS_PRUEBA) / "tablero";
-
-std::string lee_fixture(const std::string& nombre) {
-  std::ifstream f(kDatos / nombre, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 TEST(LosaInferiorDovelas, InterpolaEspesor) {
   TablaTramosEspesor tramos;
@@ -48,7 +39,7 @@ class PruebaLosaInferior : public PruebaConCarpeta {
  protected:
   void SetUp() override {
     PruebaConCarpeta::SetUp();
-    datos = lee_fixture("puente_dos_pilas.dat");
+    datos = lee_fixture("tablero/puente_dos_pilas.dat");
     tablero = std::make_unique<TablaBarrasTablero>();
   }
   void lee_todo() {

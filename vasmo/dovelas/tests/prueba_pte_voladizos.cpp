@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -14,37 +12,25 @@
 #include "common/lstcondp.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "vasmo/dovelas/pte_voladizos.hpp"
+#include "vasmo/dovelas/tests/ayuda_dovelas.hpp"
 #include "vasmo/engine/calculo_vasmo.hpp"
 #include "vasmo/engine/lectura_vmr.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
-#include "vasmo/engine/pretensado_vasmo.hpp"
-#include "vasmo/engine/rigideces_vasmo.hpp"
+#include "vasmo/engine/tests/ayuda_calculo_vasmo.hpp"
 #include "vasmo/engine/tests/ayuda_reacciones_vasmo.hpp"
 
 namespace {
 
-const std::filesystem::path kDatos = std::filesystem::path(DATOS_PRUEBA) / "puente";
-
-class PteVoladizos : public PruebaConCarpeta {
+class PteVoladizos : public PruebaCalculoVasmo {
  protected:
   void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_modelo_vasmo();
-    reinicia_rigideces_vasmo();
-    reinicia_avisos_pretensado();
-    std::filesystem::copy_file(kDatos / "puente.VMR", host("puente.VMR"));
+    PruebaCalculoVasmo::SetUp();
+    copia_fixture("puente/puente.VMR");
     // As "Abrir" leaves the globals.
     ArchivoVmr = sistema("puente.VMR");
     CarpetaVmr = sistema() + "\\";
     NombreVmr = "puente";
     TituloObra = sistema("puente");
-  }
-  void TearDown() override {
-    reinicia_modelo_vasmo();
-    reinicia_rigideces_vasmo();
-    reinicia_avisos_pretensado();
-    TituloObra.clear();
-    PruebaConCarpeta::TearDown();
   }
 };
 
@@ -67,8 +53,7 @@ TEST_F(PteVoladizos, ModeloGeneradoSeLeeYSeCalcula) {
   ASSERT_FALSE(generado.empty());
   ASSERT_FALSE(lee_bytes("D-puente.MTA").empty());
   // The user's own file is left as it was.
-  std::ifstream original(kDatos / "puente.VMR", std::ios::binary);
-  EXPECT_EQ(lee_bytes("puente.VMR"), std::string(std::istreambuf_iterator<char>(original), {}));
+  EXPECT_EQ(lee_bytes("puente.VMR"), lee_fixture("puente/puente.VMR"));
 
   // Analysis blocks the user did not give are written with their default lines.
   for (const char* bloque :

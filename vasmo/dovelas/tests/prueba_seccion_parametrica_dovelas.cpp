@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,16 +13,10 @@
 #include "vasmo/dovelas/registros_dovelas.hpp"
 #include "vasmo/dovelas/seccion_parametrica_dovelas.hpp"
 #include "vasmo/dovelas/tablero_dovelas.hpp"
+#include "vasmo/dovelas/tests/ayuda_dovelas.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 
 namespace {
-
-const std::filesystem::path kDatos = std::filesystem::path(DATOS_PRUEBA) / "tablero";
-
-std::string lee_fixture(const std::string& nombre) {
-  std::ifstream f(kDatos / nombre, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 TEST(SeccionParametricaDovelas, EvaluaParametroVariable) {
   TablaTramosParametro tramos;
@@ -58,7 +49,7 @@ class PruebaSeccionParametrica : public PruebaConCarpeta {
  protected:
   void SetUp() override {
     PruebaConCarpeta::SetUp();
-    escribe_bytes("PUENTE.DAT", lee_fixture("puente_dos_pilas.dat"));
+    escribe_bytes("PUENTE.DAT", lee_fixture("tablero/puente_dos_pilas.dat"));
     ArchivoVmr = sistema("PUENTE.DAT");
     tablero = std::make_unique<TablaBarrasTablero>();
   }
@@ -70,7 +61,7 @@ class PruebaSeccionParametrica : public PruebaConCarpeta {
   }
   // Replaces the block text from `cabecera` to the next empty line.
   void cambia_bloque(const std::string& cabecera, const std::string& bloque) {
-    std::string datos = lee_fixture("puente_dos_pilas.dat");
+    std::string datos = lee_fixture("tablero/puente_dos_pilas.dat");
     const auto ini = datos.find(cabecera + "\r\n");
     const auto fin = datos.find("\r\n\r\n", ini);
     datos.replace(ini, fin - ini, cabecera + "\r\n" + bloque);
@@ -172,7 +163,7 @@ TEST_F(PruebaSeccionParametrica, DatosErroneosYLimites) {
 }
 
 TEST_F(PruebaSeccionParametrica, BloqueAusente) {
-  std::string datos = lee_fixture("puente_dos_pilas.dat");
+  std::string datos = lee_fixture("tablero/puente_dos_pilas.dat");
   datos.replace(datos.find("*VALORES_LIGADOS"), 16, "*OTROS");
   escribe_bytes("PUENTE.DAT", datos);
   EXPECT_THROW(lee_todo(), Detencion);

@@ -22,6 +22,7 @@
 #include "vasmo/engine/integrales_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
+#include "vasmo/engine/tests/ayuda_paso_vasmo.hpp"
 
 namespace {
 
@@ -66,17 +67,11 @@ Seis a_rigidez(const Seis& c, double e) {
   return {c[0], c[1], -c[2] - e * c[0], c[3], c[4], -c[5] - e * c[3]};
 }
 
-class BarrasPasoVasmo : public PruebaConCarpeta {
+class BarrasPasoVasmo : public PruebaPasoVasmo {
  protected:
   void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_modelo_vasmo();
-    reinicia_rigideces_vasmo();
+    PruebaPasoVasmo::SetUp();
     anula_vectores_paso();
-    FactorModulo = 1.0;
-    TiempoActual = 10.0;
-    TiempoReferencia = 5.0;
-    CarpetaVmr = sistema() + "\\";
     TituloObra = sistema("obra");
   }
   void TearDown() override {

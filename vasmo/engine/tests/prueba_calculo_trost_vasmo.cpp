@@ -22,6 +22,7 @@
 #include "vasmo/engine/pretensado_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
 #include "vasmo/engine/terminos_trost_vasmo.hpp"
+#include "vasmo/engine/tests/ayuda_calculo_vasmo.hpp"
 #include "vasmo/engine/trost_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
@@ -76,22 +77,15 @@ std::map<std::string, int> solves_por_pasada(const std::string& esf) {
   return n;
 }
 
-class CalculoTrostPrueba : public PruebaConCarpeta {
+class CalculoTrostPrueba : public PruebaCalculoVasmo {
  protected:
   void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_modelo_vasmo();
-    reinicia_rigideces_vasmo();
-    reinicia_avisos_pretensado();
+    PruebaCalculoVasmo::SetUp();
     reinicia_indice_esfuerzos_trost();
   }
   void TearDown() override {
-    reinicia_modelo_vasmo();
-    reinicia_rigideces_vasmo();
-    reinicia_avisos_pretensado();
     reinicia_indice_esfuerzos_trost();
-    TituloObra.clear();
-    PruebaConCarpeta::TearDown();
+    PruebaCalculoVasmo::TearDown();
   }
   void prepara(const std::string& obra, int hipotesis = 1, const Cambios& cambios_vmr = {}) {
     copia_fixture("trost/" + obra + ".VMR", cambios_vmr);

@@ -17,6 +17,7 @@
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/pretensado_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
+#include "vasmo/engine/tests/ayuda_calculo_vasmo.hpp"
 #include "vasmo/engine/tests/ayuda_reacciones_vasmo.hpp"
 
 namespace {
@@ -39,21 +40,8 @@ class RegistroPrueba : public SalidaProgreso {
   }
 };
 
-class CalculoVasmoPrueba : public PruebaConCarpeta {
+class CalculoVasmoPrueba : public PruebaCalculoVasmo {
  protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_modelo_vasmo();
-    reinicia_rigideces_vasmo();
-    reinicia_avisos_pretensado();
-  }
-  void TearDown() override {
-    reinicia_modelo_vasmo();
-    reinicia_rigideces_vasmo();
-    reinicia_avisos_pretensado();
-    TituloObra.clear();
-    PruebaConCarpeta::TearDown();
-  }
   // The job in the temporary folder, as "Abrir" leaves it.
   void prepara(const Cambios& cambios_vmr = {}) {
     copia_fixture("calculo/obra.VMR", cambios_vmr);

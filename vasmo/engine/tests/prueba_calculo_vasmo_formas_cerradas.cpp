@@ -18,6 +18,8 @@
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/pretensado_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
+#include "vasmo/engine/tests/ayuda_calculo_vasmo.hpp"
+#include "vasmo/engine/tests/ayuda_reacciones_vasmo.hpp"
 
 namespace {
 
@@ -38,20 +40,11 @@ std::map<double, double> desplazamientos_nudo2(const std::string& des) {
 // Per block of the ".REA": time and the sums of N, V and M over the nodes.
 std::vector<std::vector<double>> sumas_reacciones(const std::string& rea) {
   std::vector<std::vector<double>> bloques;
-  std::istringstream in(rea);
-  std::string linea;
-  while (std::getline(in, linea)) {
-    if (linea.rfind("Tiempo: ", 0) == 0) {
-      bloques.push_back({std::stod(linea.substr(8)), 0, 0, 0});
-      continue;
-    }
-    std::istringstream campos(linea);
-    int nudo = 0;
-    double n = 0, v = 0, m = 0;
-    if (bloques.empty() || !(campos >> nudo >> n >> v >> m)) continue;
-    bloques.back()[1] += n;
-    bloques.back()[2] += v;
-    bloques.back()[3] += m;
+  for (const BloqueReacciones& b : lee_bloques_rea(rea)) {
+    std::vector<double> suma = {std::stod(b.tiempo), 0, 0, 0};
+    for (const auto& [nudo, r] : b.nudos)
+      for (std::size_t k = 0; k < 3; ++k) suma[k + 1] += r[k];
+    bloques.push_back(suma);
   }
   return bloques;
 }
@@ -83,18 +76,9 @@ std::map<double, double> axiles_acumulados(const std::string& esf) {
 // N of node 1 in every block of the ".REA".
 std::map<double, double> sumas_reacciones_nudo1(const std::string& rea) {
   std::map<double, double> N;
-  std::istringstream in(rea);
-  std::string linea;
-  double t = -1.0;
-  while (std::getline(in, linea)) {
-    if (linea.rfind("Tiempo: ", 0) == 0) {
-      t = std::stod(linea.substr(8));
-      continue;
-    }
-    std::istringstream campos(linea);
-    int nudo = 0;
-    double n = 0;
-    if (t >= 0.0 && campos >> nudo >> n && nudo == 1) N[t] = n;
+  for (const BloqueReacciones& b : lee_bloques_rea(rea)) {
+    const auto r = b.nudos.find(1);
+    if (r != b.nudos.end()) N[std::stod(b.tiempo)] = r->second[0];
   }
   return N;
 }
@@ -105,21 +89,8 @@ constexpr double kArea = 0.5;       // m2 (50 x 100 cm)
 constexpr double kCarga28 = 28.0;   // loading age (days)
 constexpr double kHumedad = 70.0;
 
-class FormasCerradasPrueba : public PruebaConCarpeta {
+class FormasCerradasPrueba : public PruebaCalculoVasmo {
  protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_modelo_vasmo();
-    reinicia_rigideces_vasmo();
-    reinicia_avisos_pretensado();
-  }
-  void TearDown() override {
-    reinicia_modelo_vasmo();
-    reinicia_rigideces_vasmo();
-    reinicia_avisos_pretensado();
-    TituloObra.clear();
-    PruebaConCarpeta::TearDown();
-  }
   void prepara(const std::string& obra, const Cambios& cambios_vmr = {},
                const Cambios& cambios_hip = {}) {
     copia_fixture("formas_cerradas/" + obra + ".VMR", cambios_vmr);

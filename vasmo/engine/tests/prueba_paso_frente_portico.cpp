@@ -32,6 +32,7 @@
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
 #include "vasmo/engine/solucion_paso_vasmo.hpp"
+#include "vasmo/engine/tests/ayuda_paso_vasmo.hpp"
 
 namespace {
 
@@ -63,34 +64,17 @@ struct Modelo {
   std::vector<Carga> cargas;
 };
 
-class PasoFrentePortico : public PruebaConCarpeta {
+class PasoFrentePortico : public PruebaPasoVasmo {
  protected:
   void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    prepara();
-  }
-  void TearDown() override {
-    reinicia_rigideces_vasmo();
-    reinicia_modelo_vasmo();
-    PruebaConCarpeta::TearDown();
+    PruebaPasoVasmo::SetUp();
+    prepara_obra();
   }
   void prepara() {
-    reinicia_modelo_vasmo();
-    reinicia_rigideces_vasmo();
-    FactorModulo = 1.0;
-    TiempoActual = 10.0;
-    TiempoReferencia = 5.0;
-    CarpetaVmr = sistema() + "\\";
-    TituloObra = sistema("obra");
-    for (int s : {9, 10, 11}) SalidaResultados[s] = true;
-    for (const char* ext : {".DES", ".DESPARC", ".REA", ".ESF"})
-      escribe_bytes(std::string("obra") + ext, "");
+    inicia_paso();
+    prepara_obra();
   }
 
-  static void nudo(int n, double x, double y) {
-    Nudos[n] = {x, y, 0, 0};
-    NumNudos = std::max(NumNudos, n);
-  }
   // Prismatic bar; b = A e puts the centroid at e above the reference line (I about that line).
   static void barra_entre(int i, int n1, int n2, double A, double I, double b = 0.0) {
     barra& r = Barras[i];

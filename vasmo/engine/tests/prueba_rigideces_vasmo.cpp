@@ -19,6 +19,7 @@
 #include "vasmo/engine/integrales_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
+#include "vasmo/engine/tests/ayuda_paso_vasmo.hpp"
 
 namespace {
 
@@ -34,23 +35,8 @@ Matriz6x6 a_6x6(const rigidez_barra& m) {
   return k;
 }
 
-class RigidecesVasmo : public PruebaConCarpeta {
+class RigidecesVasmo : public PruebaPasoVasmo {
  protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_modelo_vasmo();
-    reinicia_rigideces_vasmo();
-    FactorModulo = 1.0;
-    TiempoActual = 10.0;
-    TiempoReferencia = 5.0;
-    CarpetaVmr = sistema() + "\\";
-  }
-  void TearDown() override {
-    reinicia_rigideces_vasmo();
-    reinicia_modelo_vasmo();
-    PruebaConCarpeta::TearDown();
-  }
-
   // Bar i from (x1, y1) to (x2, y2), active from day 0 to 100, with the three section values.
   static void define_barra(int i, double x1, double y1, double x2, double y2,
                            std::array<double, 3> A, std::array<double, 3> S,

@@ -18,6 +18,7 @@
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
 #include "vasmo/engine/solucion_paso_vasmo.hpp"
+#include "vasmo/engine/tests/ayuda_paso_vasmo.hpp"
 
 namespace {
 
@@ -31,31 +32,13 @@ class EstadoRegistrado : public SalidaEstado {
   std::vector<std::string> textos;
 };
 
-class SolucionPasoVasmo : public PruebaConCarpeta {
+class SolucionPasoVasmo : public PruebaPasoVasmo {
  protected:
   void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_modelo_vasmo();
-    reinicia_rigideces_vasmo();
-    FactorModulo = 1.0;
-    TiempoActual = 10.0;
-    TiempoReferencia = 5.0;
-    CarpetaVmr = sistema() + "\\";
-    TituloObra = sistema("obra");
-    for (int s : {9, 10, 11}) SalidaResultados[s] = true;
-    for (const char* ext : {".DES", ".DESPARC", ".REA", ".ESF"})
-      escribe_bytes(std::string("obra") + ext, "");
-  }
-  void TearDown() override {
-    reinicia_rigideces_vasmo();
-    reinicia_modelo_vasmo();
-    PruebaConCarpeta::TearDown();
+    PruebaPasoVasmo::SetUp();
+    prepara_obra();
   }
 
-  static void nudo(int n, double x, double y) {
-    Nudos[n] = {x, y, 0, 0};
-    NumNudos = std::max(NumNudos, n);
-  }
   // Prismatic bar from n1 to n2, centroid on the reference line, active from day 0 to 100.
   static void barra_entre(int i, int n1, int n2) {
     barra& b = Barras[i];

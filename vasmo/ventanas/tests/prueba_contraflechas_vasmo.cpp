@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/archivo_texto.hpp"
 #include "common/envolventes_nl.hpp"
 #include "common/errores.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
@@ -18,11 +17,13 @@
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/ventanas/contraflechas_vasmo.hpp"
 #include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
+#include "vasmo/ventanas/tests/ayuda_ventanas_vasmo.hpp"
 
 namespace {
 
 using vasmo_ventanas::TVasmoCTFf;
-using Lineas = std::vector<std::string>;
+using vasmo_ventanas_pruebas::Lineas;
+using vasmo_ventanas_pruebas::lineas_tabla;
 
 class Contraflechas : public PruebaUi {
  protected:
@@ -48,15 +49,7 @@ class Contraflechas : public PruebaUi {
     CarpetaModeloNL.clear();
     PruebaUi::TearDown();
   }
-  Lineas lineas(const std::string& nombre) const {
-    // Read back through the suite's codec (the tables are Windows-1252).
-    Lineas l;
-    TArchivoTexto f;
-    f.asigna(sistema(nombre));
-    if (!f.abre_lectura()) return l;
-    while (!f.fin_archivo()) l.push_back(f.lee_linea());
-    return l;
-  }
+  Lineas lineas(const std::string& nombre) const { return lineas_tabla(sistema(nombre)); }
 
   std::unique_ptr<TPantallaRUd> pantalla_;
   std::unique_ptr<vasmo_ventanas::TFichaResultadosVasmo> ficha_;

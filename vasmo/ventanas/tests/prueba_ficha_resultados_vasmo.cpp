@@ -19,17 +19,12 @@
 #include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
 #include "vasmo/ventanas/historias_desplazamientos_vasmo.hpp"
 #include "vasmo/ventanas/tensiones_parte_vasmo.hpp"
+#include "vasmo/ventanas/tests/ayuda_ventanas_vasmo.hpp"
 
 namespace {
 
 using namespace vasmo_ventanas;
-using Puntos = std::vector<std::pair<double, double>>;
-
-Puntos puntos(const ui::Chart& g, int i) {
-  Puntos p;
-  for (const ui::PuntoSerie& q : g.Series(i)->puntos()) p.emplace_back(q.X, q.Y);
-  return p;
-}
+using namespace vasmo_ventanas_pruebas;
 
 // The lines as the bytes of a Windows-1252 CR LF file.
 std::string crlf(const std::vector<std::string>& lineas) {
@@ -129,8 +124,8 @@ TEST_F(FichaResultadosPrueba, TensionesDeUnaParteEnLasTresSecciones) {
     lineas.insert(lineas.end(), c.filas.begin(), c.filas.end());
     EXPECT_EQ(lee_bytes(tabla), crlf(lineas));
     EXPECT_EQ(ficha().RichEdit1->Lines.Count(), 4);
-    EXPECT_EQ(puntos(*ficha().Chart1, 0), c.sup);
-    EXPECT_EQ(puntos(*ficha().Chart1, 1), c.inf);
+    EXPECT_EQ(puntos_serie(*ficha().Chart1, 0), c.sup);
+    EXPECT_EQ(puntos_serie(*ficha().Chart1, 1), c.inf);
     EXPECT_EQ(ficha().Chart1->Series(0)->SeriesColor, ui::clRed);
     EXPECT_EQ(ficha().Chart1->Series(1)->SeriesColor, ui::clBlue);
     EXPECT_TRUE(ficha().Chart1->BottomAxis.Logarithmic);
@@ -151,7 +146,7 @@ TEST_F(FichaResultadosPrueba, LasDosVentanasGemelasSoloDifierenEnElTitulo) {
   w.Edit1->Text = "1";
   w.Edit2->Text = "2";
   w.Button1->Click();
-  EXPECT_EQ(puntos(*ficha().Chart1, 0), (Puntos{{28.5, 1.25}, {60, 2.5}}));
+  EXPECT_EQ(puntos_serie(*ficha().Chart1, 0), (Puntos{{28.5, 1.25}, {60, 2.5}}));
   EXPECT_NE(ficha().Chart1->Title.Text.Text().find("previo"), std::string::npos);
 }
 
@@ -220,7 +215,7 @@ TEST(LeeTensionesPartesSeccion, PartesHastaOtroNumeroDeCampos) {
   for (const char* t : {"28 1 1 1 0 5", "100 -5", "28 1 1 2 0 7", "100 -7", "1 2 3 4 5 6 7", "9 9",
                         "28 1 1 3 0 8", "100 -8"})
     l.push_back(separa_campos_blancos(t));
-  const std::vector<TensionesParte> p = lee_tensiones_partes_seccion(l, 0);
+  const std::vector<TensionParte> p = lee_tensiones_partes_seccion(l, 0);
   ASSERT_EQ(p.size(), 2u);
   EXPECT_EQ(p[1].primera, 7);
   EXPECT_EQ(p[1].segunda, -7);
@@ -249,7 +244,7 @@ TEST_F(FichaResultadosPrueba, HistoriaDeUnNudoCorregida) {
   EXPECT_EQ(ficha().RichEdit1->Lines.Count(), 4);
   EXPECT_FALSE(w.Visible);
   ui::Chart& g = compartido();
-  EXPECT_EQ(puntos(g, 0), (Puntos{{0.028, 1.0}, {0.0285, 1.5}, {0.06, 2.0}}));
+  EXPECT_EQ(puntos_serie(g, 0), (Puntos{{0.028, 1.0}, {0.0285, 1.5}, {0.06, 2.0}}));
   EXPECT_EQ(g.Series(0)->Title, "Despl. Horizontal");
   EXPECT_EQ(g.Series(0)->SeriesColor, ui::clGray);
   EXPECT_EQ(g.LeftAxis.Title.Caption, "dx [mm]");
@@ -260,7 +255,7 @@ TEST_F(FichaResultadosPrueba, HistoriaDeUnNudoCorregida) {
   // The last node, marked "*" in the file.
   w.Edit1->Text = "3";
   w.Button1->Click();
-  EXPECT_EQ(puntos(g, 0), (Puntos{{0.028, 0}, {0.0285, 0}, {0.06, 0.5}}));
+  EXPECT_EQ(puntos_serie(g, 0), (Puntos{{0.028, 0}, {0.0285, 0}, {0.06, 0.5}}));
 }
 
 TEST_F(FichaResultadosPrueba, HistoriaDeUnNudoSinCorregirEnLaVentanaCompartida) {
@@ -272,7 +267,7 @@ TEST_F(FichaResultadosPrueba, HistoriaDeUnNudoSinCorregirEnLaVentanaCompartida) 
                   "            60.00        -0.006000"}));
   EXPECT_EQ(PantallaRUd->Caption, "DesNudo2.DES");
   EXPECT_EQ(PantallaRUd->RichEditResultados->Lines.Count(), 3);
-  EXPECT_EQ(puntos(compartido(), 0), (Puntos{{28, -0.003}, {60, -0.006}}));
+  EXPECT_EQ(puntos_serie(compartido(), 0), (Puntos{{28, -0.003}, {60, -0.006}}));
   EXPECT_TRUE(compartido().BottomAxis.Logarithmic);
 }
 
@@ -301,7 +296,7 @@ TEST_F(FichaResultadosPrueba, DeformadaEnUnTiempo) {
             crlf({"Deformada para tiempo 60 días", "[x \\ flecha m mm]", "     0.000   0.00000",
                   "    10.000  -4.00000", "    20.000   0.00000", "    20.000   0.00000"}));
   ui::Chart& g = compartido();
-  EXPECT_EQ(puntos(g, 0), (Puntos{{0, 0}, {10, -4}, {20, 0}, {20, 0}}));
+  EXPECT_EQ(puntos_serie(g, 0), (Puntos{{0, 0}, {10, -4}, {20, 0}, {20, 0}}));
   EXPECT_EQ(g.Series(0)->Title, "Flecha vertical");
   EXPECT_EQ(g.LeftAxis.Title.Caption, "f [mm]");
   EXPECT_FALSE(g.BottomAxis.Logarithmic);
@@ -397,8 +392,8 @@ TEST_F(FichaResultadosPrueba, AbrirArchivoCanceladoNoCambiaNada) {
 TEST_F(FichaResultadosPrueba, EstructuraDibujaLasBarras) {
   escribe_bytes("obra.CoordB", ".\r\ncolumnas\r\n1 0 0 10 0\r\n2 10 0 20 0\r\n");
   ficha().MainMenu1->Find("Estructrura1")->Click();
-  EXPECT_EQ(puntos(*ficha().Chart1, 0), (Puntos{{0, 0}, {10, 0}}));
-  EXPECT_EQ(puntos(*ficha().Chart1, 1), (Puntos{{10, 0}, {20, 0}}));
+  EXPECT_EQ(puntos_serie(*ficha().Chart1, 0), (Puntos{{0, 0}, {10, 0}}));
+  EXPECT_EQ(puntos_serie(*ficha().Chart1, 1), (Puntos{{10, 0}, {20, 0}}));
 
   // More bars than the window's nine series: every bar is drawn.
   std::string texto = ".\r\ncolumnas\r\n";
@@ -406,7 +401,7 @@ TEST_F(FichaResultadosPrueba, EstructuraDibujaLasBarras) {
     texto += std::to_string(i) + " " + std::to_string(i - 1) + " 0 " + std::to_string(i) + " 0\r\n";
   escribe_bytes("obra.CoordB", texto);
   ficha().MainMenu1->Find("Estructrura1")->Click();
-  EXPECT_EQ(puntos(*ficha().Chart1, 11), (Puntos{{11, 0}, {12, 0}}));
+  EXPECT_EQ(puntos_serie(*ficha().Chart1, 11), (Puntos{{11, 0}, {12, 0}}));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/archivo_texto.hpp"
 #include "common/envolventes_nl.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
@@ -21,12 +20,12 @@
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
 #include "vasmo/ventanas/historias_tensiones_vasmo.hpp"
+#include "vasmo/ventanas/tests/ayuda_ventanas_vasmo.hpp"
 
 namespace {
 
 using namespace vasmo_ventanas;
-using Lineas = std::vector<std::string>;
-using Puntos = std::vector<std::pair<double, double>>;
+using namespace vasmo_ventanas_pruebas;
 
 class HistoriasTensiones : public PruebaUi {
  protected:
@@ -58,20 +57,7 @@ class HistoriasTensiones : public PruebaUi {
     PruebaUi::TearDown();
   }
 
-  Lineas lineas(const std::string& nombre) const {
-    // Read back through the suite's codec (the tables are Windows-1252).
-    Lineas l;
-    TArchivoTexto f;
-    f.asigna(sistema(nombre));
-    if (!f.abre_lectura()) return l;
-    while (!f.fin_archivo()) l.push_back(f.lee_linea());
-    return l;
-  }
-  static Puntos puntos(const ui::Chart& g, int i) {
-    Puntos p;
-    for (const ui::PuntoSerie& q : g.Series(i)->puntos()) p.emplace_back(q.X, q.Y);
-    return p;
-  }
+  Lineas lineas(const std::string& nombre) const { return lineas_tabla(sistema(nombre)); }
   ui::Chart& compartido() const { return *PantallaRUd->Grafico; }
 
   std::unique_ptr<TPantallaRUd> pantalla_;
@@ -104,7 +90,7 @@ TEST_F(HistoriasTensiones, CurvaturaDeUnaSeccion) {
       lineas("DefBarra1Sec2.DEF"),
       (Lineas{"Curvatura - Barra 1 - Seccion 2 - ", "Tiempo -  epsFibraRef[10-6] - Curv[10-6/m] ",
               "     28.00     12.50    125.00", "     42.00     24.50    245.00"}));
-  EXPECT_EQ(puntos(compartido(), 0), (Puntos{{28, 125}, {42, 245}}));
+  EXPECT_EQ(puntos_serie(compartido(), 0), (Puntos{{28, 125}, {42, 245}}));
   EXPECT_EQ(compartido().Series(0)->Title, "Curv");
   EXPECT_EQ(compartido().Series(0)->SeriesColor, ui::clRed);
   EXPECT_TRUE(compartido().BottomAxis.Logarithmic);
@@ -167,11 +153,11 @@ TEST_F(HistoriasTensiones, HormigonALoLargoDeLaEstructura) {
     EXPECT_EQ(l[9], "    *   20.00    2    1      0.00      0.00    2      0.00      0.00");
     EXPECT_EQ(l[12], "* ... beam element not activated yet");
     const ui::Chart& g = *FichaResultadosVasmo->Chart1;
-    const Puntos sup = puntos(g, 0);
+    const Puntos sup = puntos_serie(g, 0);
     ASSERT_EQ(sup.size(), 9u);
     EXPECT_EQ(sup[1], std::make_pair(5.0, -21.5));
     EXPECT_EQ(sup[8], std::make_pair(20.0, 0.0));
-    EXPECT_EQ(puntos(g, 1)[0], std::make_pair(0.0, -11.0));
+    EXPECT_EQ(puntos_serie(g, 1)[0], std::make_pair(0.0, -11.0));
     EXPECT_FALSE(g.BottomAxis.Logarithmic);
     EXPECT_EQ(g.Title.Text[0], "Tensiones en el Hormigón Tiempo 28 días");
     EXPECT_EQ(FichaResultadosVasmo->RichEdit1->Lines.Count(), 13);
@@ -206,8 +192,8 @@ TEST_F(HistoriasTensiones, AceroEstructuralEnUnTiempo) {
                     "    1     0.000     0.000      1    -20.00     40.00",
                     "    2     5.000     0.000      1    -40.00     80.00",
                     "    3    10.000     0.000      1    -60.00    120.00"}));
-  EXPECT_EQ(puntos(compartido(), 0), (Puntos{{0, -20}, {5, -40}, {10, -60}}));
-  EXPECT_EQ(puntos(compartido(), 1), (Puntos{{0, 40}, {5, 80}, {10, 120}}));
+  EXPECT_EQ(puntos_serie(compartido(), 0), (Puntos{{0, -20}, {5, -40}, {10, -60}}));
+  EXPECT_EQ(puntos_serie(compartido(), 1), (Puntos{{0, 40}, {5, 80}, {10, 120}}));
   EXPECT_EQ(compartido().Series(1)->Title, "Tensione Fibra Inf");
   EXPECT_FALSE(compartido().BottomAxis.Logarithmic);
   EXPECT_EQ(compartido().Title.Text[0], "Tensiones en el Acero Tiempo 42 días");
@@ -224,7 +210,7 @@ TEST_F(HistoriasTensiones, TensionDeUnCable) {
                     "          42.00       1185.800", "          60.00       1184.000"}));
   EXPECT_EQ(FichaResultadosVasmo->Label1->Caption, "Cable1-Sec2.ACT");
   EXPECT_EQ(PantallaRUd->RichEditResultados->Lines.Count(), 4);
-  EXPECT_EQ(puntos(compartido(), 0), (Puntos{{28, 1187.2}, {42, 1185.8}, {60, 1184}}));
+  EXPECT_EQ(puntos_serie(compartido(), 0), (Puntos{{28, 1187.2}, {42, 1185.8}, {60, 1184}}));
   EXPECT_EQ(compartido().Title.Text[0], "TENSIONES CABLE 1 SECCION: 2");
   EXPECT_EQ(PantallaRUd->BarraEstado->Panels.at(0).Text.rfind("Leyendo: ", 0), 0u);
 }
@@ -282,7 +268,7 @@ TEST_F(HistoriasTensiones, HistoriaDeUnaParte) {
                                                  "   0.04200        -44.000        -45.000"}));
   EXPECT_GE(compartido().SeriesCount(), 6);
   EXPECT_EQ(compartido().Series(0)->Title, "Ténsión Fibra Sup.");
-  EXPECT_EQ(puntos(compartido(), 1), (Puntos{{0.028, -22.5}, {0.042, -45}}));
+  EXPECT_EQ(puntos_serie(compartido(), 1), (Puntos{{0.028, -22.5}, {0.042, -45}}));
   EXPECT_TRUE(compartido().BottomAxis.Logarithmic);
   EXPECT_EQ(compartido().BottomAxis.Title.Caption, "tiempo [miles de días]");
 }

@@ -1,0 +1,62 @@
+#pragma once
+// What the small history windows of the time-dependent results share: a labelled field row, the
+// reading of their bar, section and time fields, and the displays of the shared results window
+// (its table, status bar and chart) and of the results menu window.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/color.hpp"
+#include "ui/controles.hpp"
+#include "ui/form.hpp"
+#include "ui/grafico.hpp"
+
+namespace vasmo_ventanas {
+
+// One row of a small history window: the label `nombre_etiqueta` with its caption at (16, y) and
+// the field `nombre_campo` (an edit or a combo box) at (x, y - 4).
+template <class Campo = ui::Edit>
+std::pair<ui::Label*, Campo*> crea_fila_campo(ui::Form& f, const char* nombre_etiqueta,
+                                              const std::string& titulo, const char* nombre_campo,
+                                              int x, int y, int ancho_etiqueta = 120,
+                                              int ancho_campo = 80) {
+  ui::Label* etiqueta = f.crea<ui::Label>(nombre_etiqueta, nullptr, 16, y, ancho_etiqueta, 13);
+  etiqueta->Caption = titulo;
+  return {etiqueta, f.crea<Campo>(nombre_campo, nullptr, x, y - 4, ancho_campo, 21)};
+}
+// The bar (at most NumBarras) and section (1..3) of a window's fields; false when the request
+// ends: a bar that does not read ends it silently, a bar beyond the model or a section that does
+// not read after their message, a section out of 1..3 silently.
+bool lee_barra_seccion(const std::string& texto_barra, const std::string& texto_seccion, int& b,
+                       int& s);
+// The time of a window's field; false after "Valor de tiempo no válido" when it does not read.
+bool lee_tiempo(const std::string& texto, double& tiempo);
+// The shared results window: its text box loads the table, its caption is the
+// table's name and its dock panels are shown. Nothing when the window does not
+// exist.
+void muestra_tabla_compartida(const std::string& tabla);
+// A progress text in the shared results window's status bar.
+void estado_compartido(const std::string& texto);
+// The results menu window's Label1 takes the name (when the window exists).
+void nombre_en_ficha(const std::string& nombre);
+// The shared chart emptied, at least n series, every series hidden, blank and
+// white, the left and bottom axes shown with their titles; nullptr when the
+// shared window does not exist.
+ui::Chart* prepara_grafico_compartido(int n, const std::string& eje_izquierdo,
+                                      const std::string& eje_inferior);
+// One series of a table: x and y fields, colour, and its title ("" keeps the
+// series' title).
+struct SerieTabla {
+  int x;
+  int y;
+  ui::TColor color;
+  std::string titulo;
+};
+// Fills series 1.. of the chart from the table (head line, lines skipped after
+// it); the job's ZIR.LOG takes the reading failures.
+void llena_grafico(ui::Chart& g, const std::string& tabla, const std::string& cab, int salta,
+                   const std::vector<SerieTabla>& series, bool logaritmico,
+                   const std::string& titulo);
+
+}  // namespace vasmo_ventanas
