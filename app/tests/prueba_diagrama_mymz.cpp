@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <numbers>
 #include <sstream>
@@ -154,10 +154,10 @@ TEST_F(DiagramaMyMz, ISoldadaCompactaANuloDaFyPorWpl) {
 
 TEST_F(DiagramaMyMz, ConLasDireccionesPorDefectoElMenuLaTrazaYEsSimetrica) {
   seccion_i();
-  const auto t0 = std::chrono::steady_clock::now();
+  // The processor time of this process: the bound holds on a machine loaded by other work too.
+  const std::clock_t t0 = std::clock();
   ventana.FlexinCompuestaEsviada1->OnClick();
-  const double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  const double ms = 1000.0 * static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
   std::cout << "(My-Mz)|N, 30 directions, welded I: " << ms << " ms\n";
   const std::vector<Punto> p = puntos();
   ASSERT_EQ(p.size(), 60u);
