@@ -44,11 +44,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct DatosI {
+struct DatosIElu {
   double h, b, tw, tf;  // mm
 };
-constexpr DatosI kCompacta{300.0, 150.0, 10.0, 12.0};
-constexpr DatosI kEsbelta{400.0, 200.0, 6.0, 10.0};
+constexpr DatosIElu kCompacta{300.0, 150.0, 10.0, 12.0};
+constexpr DatosIElu kEsbelta{400.0, 200.0, 6.0, 10.0};
 
 double numero(const std::string& texto) { return std::stod(texto); }
 
@@ -59,7 +59,7 @@ class ComprobacionesELU : public PruebaELU {
  protected:
   // SeccionPrincipal: the welded I of steel S<fy> as its file gives it back; `extra` adds a solid
   // part that is not a plate.
-  TSeccion& seccion_i(const DatosI& d, double fy, bool extra = false) {
+  TSeccion& seccion_i(const DatosIElu& d, double fy, bool extra = false) {
     prueba_secciones::SeccionI o;
     o.h = d.h;
     o.b = d.b;

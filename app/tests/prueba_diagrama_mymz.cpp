@@ -39,7 +39,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 struct Punto {
   double My, Mz, beta;
@@ -49,18 +48,18 @@ TEST(CurvaMyMz, LasDireccionesRecorrenDosMediasVueltasConAlMenosDosPorMedia) {
   const std::vector<double> a = app::angulos_interaccion_mymz(30);
   ASSERT_EQ(a.size(), 60u);
   EXPECT_DOUBLE_EQ(a.front(), 0.0);
-  EXPECT_DOUBLE_EQ(a[29], kPi);
-  EXPECT_DOUBLE_EQ(a[30], kPi);
-  EXPECT_DOUBLE_EQ(a.back(), 2 * kPi);
+  EXPECT_DOUBLE_EQ(a[29], std::numbers::pi);
+  EXPECT_DOUBLE_EQ(a[30], std::numbers::pi);
+  EXPECT_DOUBLE_EQ(a.back(), 2 * std::numbers::pi);
   for (std::size_t i = 1; i < a.size(); ++i) EXPECT_GE(a[i], a[i - 1]);
   // Fewer than two directions would divide by n - 1 <= 0: two are taken.
   for (int n : {1, 0, -3}) {
     const std::vector<double> b = app::angulos_interaccion_mymz(n);
     ASSERT_EQ(b.size(), 4u) << n;
     EXPECT_DOUBLE_EQ(b[0], 0.0);
-    EXPECT_DOUBLE_EQ(b[1], kPi);
-    EXPECT_DOUBLE_EQ(b[2], kPi);
-    EXPECT_DOUBLE_EQ(b[3], 2 * kPi);
+    EXPECT_DOUBLE_EQ(b[1], std::numbers::pi);
+    EXPECT_DOUBLE_EQ(b[2], std::numbers::pi);
+    EXPECT_DOUBLE_EQ(b[3], 2 * std::numbers::pi);
   }
   // The limits themselves are out.
   EXPECT_FALSE(app::axil_dentro_interaccion(-10.0, -10.0, 20.0));

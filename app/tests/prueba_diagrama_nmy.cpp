@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Punto {
+struct PuntoNMy {
   double N, M;
 };
 
@@ -57,8 +57,8 @@ class DiagramaNMy : public PruebaELU {
   }
 
   // The diagram table's points, in order.
-  std::vector<Punto> puntos() {
-    std::vector<Punto> r;
+  std::vector<PuntoNMy> puntos() {
+    std::vector<PuntoNMy> r;
     if (ventana.FrameInteraccion == nullptr) return r;
     ui::DataSet& d = *ventana.FrameInteraccion->ClientDataSetIntNM1;
     for (d.First(); !d.Eof(); d.Next())
@@ -93,7 +93,7 @@ TEST_F(DiagramaNMy, ConTreintaPuntosLasDosRamasVanDeCompresionATraccionYVuelven)
   EXPECT_EQ(ventana.PageControlELU1->ActivePageIndex(), 9);
   EXPECT_TRUE(app::MostrarPaginaELU);
 
-  const std::vector<Punto> p = puntos();
+  const std::vector<PuntoNMy> p = puntos();
   ASSERT_GE(p.size(), 4u);
   EXPECT_LE(p.size(), 60u);
   EXPECT_EQ(ventana.FrameInteraccion->ChartNM1->Series(0)->Count(), static_cast<int>(p.size()));
@@ -101,7 +101,7 @@ TEST_F(DiagramaNMy, ConTreintaPuntosLasDosRamasVanDeCompresionATraccionYVuelven)
   // The tension end of both branches is NRd (+) of the tension check, unreduced.
   const double nrd = primer_real(*ventana.FrameNRdTraccion->ClientDataSetELU4, "NRd (-) [kN]");
   const auto fin = std::find_if(p.begin(), p.end(),
-                                [&](const Punto& q) { return std::fabs(q.N - nrd) < 0.01; });
+                                [&](const PuntoNMy& q) { return std::fabs(q.N - nrd) < 0.01; });
   ASSERT_NE(fin, p.end());
   ASSERT_NE(fin + 1, p.end());
   EXPECT_NEAR((fin + 1)->N, nrd, 0.01);
@@ -119,7 +119,7 @@ TEST_F(DiagramaNMy, ConTreintaPuntosLasDosRamasVanDeCompresionATraccionYVuelven)
 TEST_F(DiagramaNMy, LosPuntosDeCompresionSeDibujanAChiPorN) {
   seccion_i();
   ventana.Flexincompuesta1->OnClick();
-  const std::vector<Punto> p = puntos();
+  const std::vector<PuntoNMy> p = puntos();
   ASSERT_FALSE(p.empty());
 
   // The compression check gives chi N_pl with the same chi; the diagram shows that chi.
@@ -134,7 +134,7 @@ TEST_F(DiagramaNMy, LosPuntosDeCompresionSeDibujanAChiPorN) {
   EXPECT_NEAR(serie.XValue(0), p.front().N, 0.01);
   // Without the reduction the compression end would be N_pl = chi N / chi; the tension end is
   // never reduced, so the diagram is lopsided by chi.
-  const double n_max = std::max_element(p.begin(), p.end(), [](const Punto& a, const Punto& b) {
+  const double n_max = std::max_element(p.begin(), p.end(), [](const PuntoNMy& a, const PuntoNMy& b) {
                          return a.N < b.N;
                        })->N;
   EXPECT_NEAR(-p.front().N / chi, n_max, 0.05 * n_max);
@@ -143,12 +143,12 @@ TEST_F(DiagramaNMy, LosPuntosDeCompresionSeDibujanAChiPorN) {
 TEST_F(DiagramaNMy, UnRectanguloRigidoPlasticoSigueSuCurvaDeInteraccionPlastica) {
   seccion_rectangular();
   ventana.ToolButton97->OnClick();
-  const std::vector<Punto> p = puntos();
+  const std::vector<PuntoNMy> p = puntos();
   ASSERT_GE(p.size(), 20u);
 
   EXPECT_NEAR(p.front().N, -kNpl, 0.02 * kNpl);
   int comprobados = 0;
-  for (const Punto& q : p) {
+  for (const PuntoNMy& q : p) {
     if (std::fabs(q.N) > 0.97 * kNpl) continue;  // the end points
     const double esperado = kMpl * (1.0 - (q.N / kNpl) * (q.N / kNpl));
     EXPECT_NEAR(std::fabs(q.M), esperado, 0.03 * kMpl) << "N = " << q.N;
@@ -168,23 +168,23 @@ TEST_F(DiagramaNMy, MenosDeDosPuntosSeRechazanYDosDanSoloLosExtremos) {
   // Two points a branch: the four ends, the tension ends without a guard point to lean on.
   app::PuntosDiagramaNM = 2;
   ventana.ToolButton97->OnClick();
-  const std::vector<Punto> p = puntos();
+  const std::vector<PuntoNMy> p = puntos();
   ASSERT_EQ(p.size(), 4u);
   EXPECT_LT(p[0].N, 0.0);
   EXPECT_GT(p[1].N, 0.0);
   EXPECT_NEAR(p[2].N, p[1].N, 0.01);
   EXPECT_NEAR(p[3].N, p[0].N, 0.01);
-  for (const Punto& q : p) EXPECT_TRUE(std::isfinite(q.M));
+  for (const PuntoNMy& q : p) EXPECT_TRUE(std::isfinite(q.M));
 }
 
 TEST_F(DiagramaNMy, LasCargasDentroSobreYFueraDelDiagramaSeDistinguen) {
   seccion_i();
   ventana.ToolButton97->OnClick();
-  const std::vector<Punto> p = puntos();
+  const std::vector<PuntoNMy> p = puntos();
   ASSERT_GE(p.size(), 10u);
-  const Punto& sobre = p[p.size() / 4];  // an intermediate point of the first branch
+  const PuntoNMy& sobre = p[p.size() / 4];  // an intermediate point of the first branch
   const double m_max =
-      std::max_element(p.begin(), p.end(), [](const Punto& a, const Punto& b) {
+      std::max_element(p.begin(), p.end(), [](const PuntoNMy& a, const PuntoNMy& b) {
         return a.M < b.M;
       })->M;
 

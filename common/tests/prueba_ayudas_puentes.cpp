@@ -5,6 +5,7 @@
 // readers over the fixture pair cpa/replanteo_obra.CPA (2 spans of 2 divisions) and .RE1
 // (5 points, Windows-1252, CR LF).
 
+#include <numbers>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 class AyudasPuentes : public PruebaConCarpeta {
  protected:
@@ -117,10 +117,10 @@ TEST_F(AyudasPuentes, AlfaFcAVariasEdadesYDetencionSinEdad) {
 
 TEST_F(AyudasPuentes, GiraPuntoUnCuartoDeVuelta) {
   double x = 0.0, y = 0.0;
-  gira_punto(x, y, 1.0, 0.0, kPi / 2.0);
+  gira_punto(x, y, 1.0, 0.0, std::numbers::pi / 2.0);
   EXPECT_NEAR(x, 0.0, 1e-12);
   EXPECT_NEAR(y, 1.0, 1e-12);
-  gira_punto(x, y, 2.0, 3.0, 100.0 * kPi / 200.0);  // 100 grads, counter-clockwise
+  gira_punto(x, y, 2.0, 3.0, 100.0 * std::numbers::pi / 200.0);  // 100 grads, counter-clockwise
   EXPECT_NEAR(x, -3.0, 1e-12);
   EXPECT_NEAR(y, 2.0, 1e-12);
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 TEST(Numericos, InterpolaTabla) {
   TReales x{0, 10, 20};
@@ -145,15 +144,15 @@ TEST(Numericos, FactorDiagramaInteraccion) {
 
 TEST(Numericos, AngulosYTangente) {
   const double casos[][3] = {
-      {0, 0, 0},           {1, 0, 0},          {-1, 0, kPi},          {0, 1, kPi / 2},
-      {0, -1, 3 * kPi / 2}, {1, 1, kPi / 4},    {-1, 1, 3 * kPi / 4}, {-1, -1, 5 * kPi / 4},
-      {1, -1, 7 * kPi / 4}, {2, -0.0, 0},
+      {0, 0, 0},           {1, 0, 0},          {-1, 0, std::numbers::pi},          {0, 1, std::numbers::pi / 2},
+      {0, -1, 3 * std::numbers::pi / 2}, {1, 1, std::numbers::pi / 4},    {-1, 1, 3 * std::numbers::pi / 4}, {-1, -1, 5 * std::numbers::pi / 4},
+      {1, -1, 7 * std::numbers::pi / 4}, {2, -0.0, 0},
   };
   for (const auto& c : casos) EXPECT_NEAR(angulo_vector(c[0], c[1]), c[2], 1e-12) << c[0] << c[1];
-  EXPECT_EQ(tangente_segura(kPi / 2), 1e10);
-  EXPECT_EQ(tangente_segura(-kPi / 2), 1e10);
-  EXPECT_NEAR(tangente_segura(kPi / 4), 1.0, 1e-12);
-  EXPECT_NEAR(tangente_segura(-kPi / 4), -1.0, 1e-12);
+  EXPECT_EQ(tangente_segura(std::numbers::pi / 2), 1e10);
+  EXPECT_EQ(tangente_segura(-std::numbers::pi / 2), 1e10);
+  EXPECT_NEAR(tangente_segura(std::numbers::pi / 4), 1.0, 1e-12);
+  EXPECT_NEAR(tangente_segura(-std::numbers::pi / 4), -1.0, 1e-12);
   EXPECT_EQ(distancia_puntos(1, 1, 4, 5), 5);
   EXPECT_EQ(distancia_dos_puntos(4, 5, 1, 1), 5);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string mensaje_rango(auto&& accion) {
+std::string mensaje_rango_tabla(auto&& accion) {
   try {
     accion();
   } catch (const ErrorRango& e) {
@@ -31,18 +31,18 @@ TEST(PruebaTabla, IndicesFueraDeLimites) {
   t[1] = 1;
   t[3] = 3;
   EXPECT_EQ(t[2], 7);
-  EXPECT_EQ(mensaje_rango([&] { t[0] = 9; }), "Índice 0 fuera de los límites 1..3");
-  EXPECT_EQ(mensaje_rango([&] { (void)t[4]; }), "Índice 4 fuera de los límites 1..3");
+  EXPECT_EQ(mensaje_rango_tabla([&] { t[0] = 9; }), "Índice 0 fuera de los límites 1..3");
+  EXPECT_EQ(mensaje_rango_tabla([&] { (void)t[4]; }), "Índice 4 fuera de los límites 1..3");
   const TablaFija<double, -2, 2> c;
   EXPECT_EQ(c[-2], 0.0);
-  EXPECT_EQ(mensaje_rango([&] { (void)c[-3]; }), "Índice -3 fuera de los límites -2..2");
+  EXPECT_EQ(mensaje_rango_tabla([&] { (void)c[-3]; }), "Índice -3 fuera de los límites -2..2");
 
   TReales r;
-  EXPECT_EQ(mensaje_rango([&] { r[0] = 1; }), "Índice 0 fuera de los límites 0..-1");
+  EXPECT_EQ(mensaje_rango_tabla([&] { r[0] = 1; }), "Índice 0 fuera de los límites 0..-1");
   r.fija_longitud(2);
   r[1] = 2.5;
   EXPECT_EQ(r.longitud(), 2);
-  EXPECT_EQ(mensaje_rango([&] { (void)r[2]; }), "Índice 2 fuera de los límites 0..1");
+  EXPECT_EQ(mensaje_rango_tabla([&] { (void)r[2]; }), "Índice 2 fuera de los límites 0..1");
   r.fija_longitud(-1);
   EXPECT_EQ(r.longitud(), 0);
 }

@@ -30,7 +30,7 @@ using prueba::Recta;
 
 using Fila = std::vector<std::string>;
 
-Fila campos(const std::string& linea) {
+Fila campos_correlacion(const std::string& linea) {
   std::istringstream in(linea);
   Fila f;
   for (std::string s; in >> s;) f.push_back(s);
@@ -78,7 +78,7 @@ class PruebaGraficosCorrelacion : public PruebaConCarpeta {
     bool dentro = false;
     for (const std::string& l : lineas(nombre)) {
       if (dentro && (l.empty() || l.find("EOD") != std::string::npos)) break;
-      if (dentro) r.push_back(campos(l));
+      if (dentro) r.push_back(campos_correlacion(l));
       if (l == "..") dentro = true;
     }
     return r;

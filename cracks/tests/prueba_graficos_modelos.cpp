@@ -28,7 +28,7 @@ namespace {
 
 using prueba::trozos;
 
-using Fila = std::vector<double>;
+using FilaModelo = std::vector<double>;
 
 class PruebaGraficosModelos : public PruebaConCarpeta {
  protected:
@@ -61,13 +61,13 @@ class PruebaGraficosModelos : public PruebaConCarpeta {
     return lineas_host(host("base/Analisis/" + tabla));
   }
   // Data rows after the marker line up to "EOD".
-  std::vector<Fila> filas(const std::string& tabla, const std::string& marca) const {
-    std::vector<Fila> r;
+  std::vector<FilaModelo> filas(const std::string& tabla, const std::string& marca) const {
+    std::vector<FilaModelo> r;
     bool dentro = false;
     for (const std::string& l : lineas(tabla)) {
       if (dentro && l.starts_with("EOD")) break;
       if (dentro) {
-        Fila f;
+        FilaModelo f;
         for (const std::string& s : trozos(l)) f.push_back(std::stod(s));
         r.push_back(f);
       }
@@ -101,9 +101,9 @@ class PruebaGraficosModelos : public PruebaConCarpeta {
 struct Errores {
   double medio = 0, cuadratico = 0;
 };
-Errores errores(const std::vector<Fila>& filas, int x, int y, int ensayos) {
+Errores errores(const std::vector<FilaModelo>& filas, int x, int y, int ensayos) {
   std::map<int, std::vector<double>> por_ensayo;
-  for (const Fila& f : filas) por_ensayo[static_cast<int>(f[0])].push_back(f[x - 1] - f[y - 1]);
+  for (const FilaModelo& f : filas) por_ensayo[static_cast<int>(f[0])].push_back(f[x - 1] - f[y - 1]);
   double medio = 0, cuadrado = 0;
   for (const auto& [numero, e] : por_ensayo) {
     double s = 0, s2 = 0;
@@ -158,7 +158,7 @@ TEST_F(PruebaGraficosModelos, ElPieDeUnModeloLlevaLosErroresDeSuPropioModelo) {
     const ui::Serie& puntos = serie(10);
     ASSERT_EQ(puntos.Count(), static_cast<int>(f.size()));
     std::vector<std::pair<double, double>> esperados, dibujados;
-    for (const Fila& fila : f) esperados.emplace_back(fila[c.x - 1], fila[c.y - 1]);
+    for (const FilaModelo& fila : f) esperados.emplace_back(fila[c.x - 1], fila[c.y - 1]);
     for (const auto& p : puntos.puntos()) dibujados.emplace_back(p.X, p.Y);
     std::sort(esperados.begin(), esperados.end());
     std::sort(dibujados.begin(), dibujados.end());
@@ -174,7 +174,7 @@ TEST_F(PruebaGraficosModelos, SeparacionMedidaLlevaLaEjeXALaColumna12) {
   const auto f = filas("ModelosSm.DB", "...");
   ASSERT_FALSE(f.empty());
   std::vector<double> x, dibujados;
-  for (const Fila& fila : f) x.push_back(fila[11]);
+  for (const FilaModelo& fila : f) x.push_back(fila[11]);
   for (const auto& p : serie(10).puntos()) dibujados.push_back(p.X);
   std::sort(x.begin(), x.end());
   std::sort(dibujados.begin(), dibujados.end());
@@ -195,7 +195,7 @@ TEST_F(PruebaGraficosModelos, UnGraficoDeRecubrimientoPesaCadaEscalonYBorraElPie
   ASSERT_GE(f.size(), 2u);
   // Points: cover along x, predicted - measured along y.
   std::vector<std::pair<double, double>> esperados, dibujados;
-  for (const Fila& fila : f) esperados.emplace_back(fila[12], fila[2]);
+  for (const FilaModelo& fila : f) esperados.emplace_back(fila[12], fila[2]);
   for (const auto& p : serie(10).puntos()) dibujados.emplace_back(p.X, p.Y);
   std::sort(esperados.begin(), esperados.end());
   std::sort(dibujados.begin(), dibujados.end());
@@ -209,7 +209,7 @@ TEST_F(PruebaGraficosModelos, UnGraficoDeRecubrimientoPesaCadaEscalonYBorraElPie
       << v_->ChartDBF1->Title.Text.Text();
   // The line is the least-squares line weighted by column 10.
   double sw = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-  for (const Fila& fila : f) {
+  for (const FilaModelo& fila : f) {
     const double w = fila[9], x = fila[12], y = fila[2];
     sw += w, sx += w * x, sy += w * y, sxx += w * x * x, sxy += w * x * y;
   }
@@ -237,7 +237,7 @@ TEST_F(PruebaGraficosModelos, UnaDistribucionDibujaLaMuestraYSuNormal) {
     v_->PageControl1->SetActivePage(v_->TabSheet1);
     (v_.get()->*c.manejador)();
     std::vector<double> x;
-    for (const Fila& fila : filas(c.tabla, c.marca)) x.push_back(fila[c.columna - 1]);
+    for (const FilaModelo& fila : filas(c.tabla, c.marca)) x.push_back(fila[c.columna - 1]);
     ASSERT_GE(x.size(), 2u);
     std::sort(x.begin(), x.end());
     const double n = x.size();

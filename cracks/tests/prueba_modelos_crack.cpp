@@ -15,7 +15,6 @@
 namespace cracks {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // Relative comparison for values of any size.
 void espera_cerca(double esperado, double valor, const std::string& que) {
@@ -116,7 +115,7 @@ TEnsayoCrack flexion_t() {
 TEST(SeccionFisurada, RectangularInFlexureMatchesTheHandWorking) {
   const TEnsayoCrack e = flexion_rectangular();
   const double m = 20.0 / 3.0;
-  const double As = 3 * kPi * 16 * 16 / 4;
+  const double As = 3 * std::numbers::pi * 16 * 16 / 4;
   espera_cerca(As, AreaAcero(e), "As");
   espera_cerca(m, CoeficienteEquivalencia(e), "m");
 
@@ -146,7 +145,7 @@ TEST(SeccionFisurada, RectangularInFlexureMatchesTheHandWorking) {
 TEST(SeccionFisurada, TSectionWhoseNeutralAxisLeavesTheFlange) {
   const TEnsayoCrack e = flexion_t();
   const double m = 20.0 / 3.0;
-  const double As = 4 * kPi * 25 * 25 / 4;
+  const double As = 4 * std::numbers::pi * 25 * 25 / 4;
   const double x = ProfundidadFibraNeutra(e);
   ASSERT_GT(x, e.hf);
   espera_cerca(110.19612139504007, x, "x");
@@ -170,7 +169,7 @@ TEST(SeccionFisurada, TSectionWhoseNeutralAxisLeavesTheFlange) {
 
 TEST(SeccionFisurada, TensionMemberCracksAtFctOverTheTransformedArea) {
   const TEnsayoCrack e = traccion_dos_por_fila();
-  const double As = 4 * kPi * 36;
+  const double As = 4 * std::numbers::pi * 36;
   const double m = 20 / std::cbrt(40.0);
   espera_cerca(150 * 400 + (m - 1) * As, AreaHomogeneizada(e), "Ah");
   espera_cerca(3.0 * (150 * 400 + (m - 1) * As) / As, TensionFisuracion(e), "sigma_sr");

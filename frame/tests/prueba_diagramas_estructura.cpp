@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 constexpr ui::TColor Color = 0x123456;
 
 struct Linea {
@@ -102,10 +101,10 @@ TEST_F(Diagramas, LaPuntaEsLaBaseMasEscalaPorSignoPorValorEnLaDireccionDelPunto)
   };
   const double c30 = std::sqrt(3.0) / 2;
   const std::vector<Caso> casos = {
-      {"hacia abajo", 0.5, 3, 4, -Pi / 2, 2, 1, 3, 3},
-      {"signo negativo", 0.5, 3, 4, -Pi / 2, 2, -1, 3, 5},
+      {"hacia abajo", 0.5, 3, 4, -std::numbers::pi / 2, 2, 1, 3, 3},
+      {"signo negativo", 0.5, 3, 4, -std::numbers::pi / 2, 2, -1, 3, 5},
       {"valor negativo a lo largo de X", 0.25, 0, 2, 0, -4, 1, -1, 2},
-      {"oblicua", 1, 3, 0, Pi / 6, 1, 1, 3 + c30, 0.5},
+      {"oblicua", 1, 3, 0, std::numbers::pi / 6, 1, 1, 3 + c30, 0.5},
       {"escala nula: la punta en la base", 0, 6, 2, 1.0, 7, 1, 6, 2},
   };
   for (const Caso& c : casos) {
@@ -128,7 +127,7 @@ TEST_F(Diagramas, LasPuntasVecinasSeUnenConElMismoAnguloOUniendoTodas) {
   portico();
   // Six points as two per bar: bars 0 and 1 in line (angle a), bar 2 turned (angle b); or four
   // points as one per node, each at another angle (a displacement diagram round a corner).
-  const double a = -Pi / 2, b = 0;
+  const double a = -std::numbers::pi / 2, b = 0;
   const Arreglo<double> seis_h = reales({0, 1, 1, 2, 2, 2});
   const Arreglo<double> seis_v = reales({4, 4, 4, 4, 4, 3});
   const Arreglo<double> seis_ang = reales({a, a, a, a, b, b});
@@ -172,7 +171,7 @@ TEST_F(Diagramas, UnaBarraConPuntosIntermediosDibujaSuCurvaYLaRepiteEnElSaltoEnR
   // Two bars of the beam in line: bar 0 from x = 0 to 3 with a parabola-like curve through three
   // points (values 0, -2, 0 at x = 0, 1.5, 3), bar 1 from 3 to 6 without intermediate points;
   // every sign -1, so that the curve takes the sign of its bar's point.
-  const double a = -Pi / 2;
+  const double a = -std::numbers::pi / 2;
   TMatriz Y, H, V;
   dimensiona_matriz(Y, 2, 3, 0);
   dimensiona_matriz(H, 2, 3, 0);
@@ -230,7 +229,7 @@ TEST_F(Diagramas, LaDeformadaPesaCadaComponenteConElAnguloDelNudo) {
   const double S = 10;
   const Arreglo<double> bh = reales({0, 0, 6, 6}), bv = reales({0, 4, 4, 0});
   // 0: only across; pi/2: only up; pi: across again (absolute values); pi/4: both, weighted.
-  const Arreglo<double> ang = reales({0, Pi / 2, Pi, Pi / 4});
+  const Arreglo<double> ang = reales({0, std::numbers::pi / 2, std::numbers::pi, std::numbers::pi / 4});
   const double r = S * std::sqrt(0.5);
   const double h[4] = {0 + S * ux[0], 0, 6 + S * ux[2], 6 + r * ux[3]};
   const double v[4] = {0, 4 + S * uz[1], 4, 0 + r * uz[3]};

@@ -30,7 +30,6 @@ using prueba_portico::barra;
 using prueba_portico::Lamina;
 using prueba_portico::nudo;
 
-constexpr double Pi = std::numbers::pi;
 using ui::Punto;
 
 
@@ -113,7 +112,7 @@ class DibujoPortico : public ::testing::Test {
     TBarrasAlfa pilar;
     pilar.XFin = 0;
     pilar.ZFin = 4;
-    pilar.AlfaGrupo = Pi / 2;
+    pilar.AlfaGrupo = std::numbers::pi / 2;
     e.Grupos = {viga, pilar};
     e.NumGrupos = 2;
   }
@@ -362,7 +361,7 @@ TEST_F(DibujoPortico, SoloSeDibujanLasComponentesPedidasEnMayusculas) {
 // (F = 0.75); heads 0.25 m (7.5 pixels) and 0.15 m (4.5 pixels).
 
 TEST_F(DibujoPortico, LasFlechasDeCargaTienenSuLargoYSentido) {
-  const double abajo = -Pi / 2, derecha = 0;
+  const double abajo = -std::numbers::pi / 2, derecha = 0;
   struct Caso {
     const char* nombre;
     TCargasP cargas;
@@ -425,7 +424,7 @@ TEST_F(DibujoPortico, LasFlechasDeCargaTienenSuLargoYSentido) {
 }
 
 TEST_F(DibujoPortico, UnaCargaQuePasaDelFinDeSuGrupoSeCortaAlli) {
-  TCargasP cargas{carga('q', 4, 4, -Pi / 2, 5, 5, 10), carga('q', 2, 4, -Pi / 2, 5, 5, 3)};
+  TCargasP cargas{carga('q', 4, 4, -std::numbers::pi / 2, 5, 5, 10), carga('q', 2, 4, -std::numbers::pi / 2, 5, 5, 3)};
   e.DibujaCargas(im, 'Y', cargas, 1, 1, false, 0.1);
   EXPECT_DOUBLE_EQ(cargas[0].LongitudTabla, 4.0);  // to the beam's end at (8, 4)
   EXPECT_DOUBLE_EQ(cargas[1].LongitudTabla, 3.0);  // within the group: unchanged
@@ -433,7 +432,7 @@ TEST_F(DibujoPortico, UnaCargaQuePasaDelFinDeSuGrupoSeCortaAlli) {
   espera_flecha(*im.Canvas(), ui::clBlue, px(5, 4.6), px(5, 4), 4.5);
 
   // A load of a group that does not exist, or of another type, is left alone.
-  TCargasP otras{carga('q', 4, 4, -Pi / 2, 5, 5, 10, 7), carga('Z', 4, 4, 0, 5, 5, 10)};
+  TCargasP otras{carga('q', 4, 4, -std::numbers::pi / 2, 5, 5, 10, 7), carga('Z', 4, 4, 0, 5, 5, 10)};
   e.DibujaCargas(im, 'Y', otras, 1, 1, false, 0.1);
   EXPECT_TRUE(segmentos(*im.Canvas(), ui::clBlue).empty());
   EXPECT_EQ(otras[0].LongitudTabla, 10.0);

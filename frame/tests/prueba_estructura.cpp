@@ -21,7 +21,6 @@ namespace {
 using prueba_portico::anade;
 using prueba_portico::nudo;
 
-constexpr double Pi = std::numbers::pi;
 
 // A bar from (xi, yi, zi) to (xf, yf, zf) with its ends numbered ni and nf.
 TBarra barra(double xi, double yi, double zi, double xf, double yf, double zf, int ni = 0,
@@ -121,16 +120,16 @@ TEST(BarraEstructura, GeometriaDeBarrasEnCadaDireccion) {
   const double s = std::sqrt(0.5);
   const Caso casos[] = {
       // vertical up and down
-      {0, 0, 4, Pi / 2, 4, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}},
-      {0, 0, -4, 3 * Pi / 2, 4, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+      {0, 0, 4, std::numbers::pi / 2, 4, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}},
+      {0, 0, -4, 3 * std::numbers::pi / 2, 4, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
       // horizontal along +X and -X
       {6, 0, 0, 0, 6, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-      {-6, 0, 0, Pi, 6, {-1, 0, 0}, {0, -1, 0}, {0, 0, 1}},
+      {-6, 0, 0, std::numbers::pi, 6, {-1, 0, 0}, {0, -1, 0}, {0, 0, 1}},
       // inclined in each quadrant of the XZ plane
       {3, 0, 4, std::atan(4.0 / 3.0), 5, {0.6, 0, 0.8}, {0, 1, 0}, {-0.8, 0, 0.6}},
-      {-3, 0, 4, Pi - std::atan(4.0 / 3.0), 5, {-0.6, 0, 0.8}, {0, -1, 0}, {0.8, 0, 0.6}},
-      {-3, 0, -4, Pi + std::atan(4.0 / 3.0), 5, {-0.6, 0, -0.8}, {0, -1, 0}, {-0.8, 0, 0.6}},
-      {3, 0, -4, 2 * Pi - std::atan(4.0 / 3.0), 5, {0.6, 0, -0.8}, {0, 1, 0}, {0.8, 0, 0.6}},
+      {-3, 0, 4, std::numbers::pi - std::atan(4.0 / 3.0), 5, {-0.6, 0, 0.8}, {0, -1, 0}, {0.8, 0, 0.6}},
+      {-3, 0, -4, std::numbers::pi + std::atan(4.0 / 3.0), 5, {-0.6, 0, -0.8}, {0, -1, 0}, {-0.8, 0, 0.6}},
+      {3, 0, -4, 2 * std::numbers::pi - std::atan(4.0 / 3.0), 5, {0.6, 0, -0.8}, {0, 1, 0}, {0.8, 0, 0.6}},
       // out of the XZ plane: local y stays horizontal
       {1, 1, 0, 0, std::sqrt(2.0), {s, s, 0}, {-s, s, 0}, {0, 0, 1}},
       {0, 2, 0, 0, 2, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}},
@@ -140,7 +139,7 @@ TEST(BarraEstructura, GeometriaDeBarrasEnCadaDireccion) {
     const TBarra b = barra(1, 2, 3, 1 + c.dx, 2 + c.dy, 3 + c.dz);
     EXPECT_NEAR(b.Alfa, c.alfa, 1e-12);
     EXPECT_GE(b.Alfa, 0.0);
-    EXPECT_LT(b.Alfa, 2 * Pi);
+    EXPECT_LT(b.Alfa, 2 * std::numbers::pi);
     EXPECT_NEAR(b.Longitud, c.longitud, 1e-12);
     for (int i = 0; i < 3; ++i) {
       EXPECT_NEAR(b.EjeX[i], c.ex[i], 1e-12) << i;
@@ -252,7 +251,7 @@ TEST_F(ModeloPortico, GruposDeBarrasConSuPosicion) {
   e.AgrupaBarrasAlfa();
   ASSERT_EQ(e.NumGrupos, 3);
   ASSERT_EQ(e.Grupos.longitud(), 3);
-  const double angulos[] = {Pi / 2, 0.0, 3 * Pi / 2};
+  const double angulos[] = {std::numbers::pi / 2, 0.0, 3 * std::numbers::pi / 2};
   for (int g = 0; g < 3; ++g) {
     EXPECT_EQ(e.Grupos[g].NumBarrasGrupo, 1);
     EXPECT_EQ(e.Grupos[g].BarrasGrupo, (Arreglo<std::int32_t>{g + 1}));

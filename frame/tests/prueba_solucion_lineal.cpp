@@ -33,7 +33,7 @@ const Apoyo Articulado = {Fijo, Fijo, Fijo, Fijo, 0, Fijo};
 const Apoyo Deslizante = {0, Fijo, Fijo, Fijo, 0, Fijo};
 
 // One load along local z (or x) on a bar: values at the start and end of [a, a + c].
-struct Carga {
+struct CargaLineal {
   double qz1, qz2, a, c;
   double qx1 = 0.0;
 };
@@ -62,7 +62,7 @@ class SolucionLineal : public PruebaConCarpeta {
     e.NumBarras = e.Barras.longitud();
   }
 
-  void carga(int num_barra, const Carga& c) {
+  void carga(int num_barra, const CargaLineal& c) {
     TCargaP p;
     p.Qz1 = c.qz1;
     p.Qz2 = c.qz2;
@@ -131,7 +131,7 @@ TEST_F(SolucionLineal, VigaBiapoyada) {
   const double L = 6, P = 50, q = 10, q0 = 12;
   struct Caso {
     const char* nombre;
-    std::vector<Carga> barra1, barra2;
+    std::vector<CargaLineal> barra1, barra2;
     double w, giro_a, giro_b, ra, rb;
   };
   const std::vector<Caso> casos = {
@@ -151,8 +151,8 @@ TEST_F(SolucionLineal, VigaBiapoyada) {
     e.NombreArchivo = "modelo";
     barra(0, 0, L / 2, 0);
     barra(L / 2, 0, L, 0);
-    for (const Carga& k : c.barra1) carga(1, k);
-    for (const Carga& k : c.barra2) carga(2, k);
+    for (const CargaLineal& k : c.barra1) carga(1, k);
+    for (const CargaLineal& k : c.barra2) carga(2, k);
     e.NumeraNudos();
     apoyo(0, 0, Articulado);
     apoyo(L, 0, Deslizante);
@@ -177,7 +177,7 @@ TEST_F(SolucionLineal, Voladizo) {
   const double L = 4, P = 30, q = 8, q0 = 9;
   struct Caso {
     const char* nombre;
-    Carga carga;
+    CargaLineal carga;
     double w, giro, rz, m;
     double tol = Tol;
   };

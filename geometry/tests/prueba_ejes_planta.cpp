@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // An axis of one element with its chainages given.
 eje_planta eje_un_tramo(double xs, double ys, double xe, double ye, double radio, double campo_8,
@@ -200,12 +199,12 @@ TEST(EjesPlanta, EvaluaRectasArcosYPuntosDesplazados) {
   EXPECT_EQ(az, -1000.0);
 
   // Clockwise quarter circle of radius 100 from (0, 0) heading north to (100, 100) heading east.
-  const eje_planta arco = eje_un_tramo(0, 0, 100, 100, 100, 0, 50.0 * kPi);
-  evalua_eje_pk(arco, 25.0 * kPi, x, y, az);
-  EXPECT_NEAR(x, 100.0 - 100.0 * std::cos(kPi / 4), 1e-9);
-  EXPECT_NEAR(y, 100.0 * std::sin(kPi / 4), 1e-9);
+  const eje_planta arco = eje_un_tramo(0, 0, 100, 100, 100, 0, 50.0 * std::numbers::pi);
+  evalua_eje_pk(arco, 25.0 * std::numbers::pi, x, y, az);
+  EXPECT_NEAR(x, 100.0 - 100.0 * std::cos(std::numbers::pi / 4), 1e-9);
+  EXPECT_NEAR(y, 100.0 * std::sin(std::numbers::pi / 4), 1e-9);
   EXPECT_NEAR(az, 50.0, 1e-9);
-  evalua_eje_pk(arco, 50.0 * kPi, x, y, az);
+  evalua_eje_pk(arco, 50.0 * std::numbers::pi, x, y, az);
   EXPECT_NEAR(x, 100.0, 1e-9);
   EXPECT_NEAR(y, 100.0, 1e-9);
   EXPECT_NEAR(az, 100.0, 1e-9);
@@ -228,7 +227,7 @@ TEST(EjesPlanta, InterseccionDeRectasQueSeCortan) {
   };
   const double r2 = std::sqrt(2.0);
   const double r5 = std::sqrt(5.0);
-  const double az_b_oblicuo = std::atan2(6.0, -3.0) * 200.0 / kPi;  // direction (6, -3)
+  const double az_b_oblicuo = std::atan2(6.0, -3.0) * 200.0 / std::numbers::pi;  // direction (6, -3)
   const Caso casos[] = {
       {"en angulo recto", {0, 0, 10, 0, 5}, {3, -4, 3, 6, 2}, 0, 0, 3, 0, 8, 6, 100, 0},
       {"oblicuas",
@@ -267,7 +266,7 @@ TEST(EjesPlanta, InterseccionDeUnArcoConUnaRecta) {
   // The quarter circle above (centre (100, 0)) cut by the line y = 50 running east. An offset d_a
   // to the right of the clockwise arc is the circle of radius 100 - d_a; d_b to the right of the
   // line is y = 50 - d_b. Where the circle of radius r meets y = h: sin t = h / r.
-  const eje_planta arco = eje_un_tramo(0, 0, 100, 100, 100, 0, 50.0 * kPi);
+  const eje_planta arco = eje_un_tramo(0, 0, 100, 100, 100, 0, 50.0 * std::numbers::pi);
   eje_planta recta;
   genera_eje_auxiliar(recta, -10, 50, 110, 50, 0);
   struct Caso {
@@ -284,7 +283,7 @@ TEST(EjesPlanta, InterseccionDeUnArcoConUnaRecta) {
     EXPECT_NEAR(i.x_a, 100.0 - r * std::cos(t), 0.0003);
     EXPECT_NEAR(i.y_a, h, 0.0003);
     EXPECT_NEAR(i.pk_b, 10.0 + i.x_a, 0.0003);
-    EXPECT_NEAR(i.az_a, t * 200.0 / kPi, 0.001);
+    EXPECT_NEAR(i.az_a, t * 200.0 / std::numbers::pi, 0.001);
     EXPECT_NEAR(i.az_b, 100.0, 1e-9);
   }
 }
@@ -337,7 +336,7 @@ TEST(EjesPlanta, ClotoideSegunLasIntegralesDeFresnel) {
     calcula_clotoide(a, l, x, y, tau);
     EXPECT_NEAR(x, xr, l * std::pow(k, 12) / 599040.0 + 1e-10);
     EXPECT_NEAR(y, yr, l * std::pow(k, 14) / 9676800.0 + 1e-10);
-    EXPECT_NEAR(tau, l * l / (2 * a * a) * 200.0 / kPi, 1e-12);
+    EXPECT_NEAR(tau, l * l / (2 * a * a) * 200.0 / std::numbers::pi, 1e-12);
     // A negative parameter is its absolute value.
     double xn = 0, yn = 0, taun = 0;
     calcula_clotoide(-a, l, xn, yn, taun);
@@ -348,7 +347,7 @@ TEST(EjesPlanta, ClotoideSegunLasIntegralesDeFresnel) {
   // At the end of a spiral reaching radius R (A^2 = R L) the tangent has turned L / (2R).
   double x = 0, y = 0, tau = 0;
   calcula_clotoide(50.0, 10.0, x, y, tau);  // R = 250
-  EXPECT_NEAR(tau, 10.0 / 500.0 * 200.0 / kPi, 1e-12);
+  EXPECT_NEAR(tau, 10.0 / 500.0 * 200.0 / std::numbers::pi, 1e-12);
 }
 
 TEST(EjesPlanta, ClotoideDeParametroNuloAdoptaDiez) {
@@ -458,7 +457,7 @@ TEST(EjesPlanta, LongitudesDeTransicionYTramoImposible) {
     ASSERT_EQ(avisos_registrados().avisos.size(), 1u);
     EXPECT_EQ(avisos_registrados().avisos[0].texto, "Error en tramo 2 del eje \"Eje 7\"");
   }
-  EXPECT_NEAR(eje.tramos[1].pk_fin, 50.0 * kPi, 1e-9);
+  EXPECT_NEAR(eje.tramos[1].pk_fin, 50.0 * std::numbers::pi, 1e-9);
   avisos_registrados().limpia();
 }
 
@@ -471,7 +470,7 @@ TEST(EjesPlanta, ArcosDeVariosAngulosYDesplazamientos) {
     for (const double radio : {80.0, -80.0}) {
       SCOPED_TRACE(std::to_string(angulo) + " " + std::to_string(radio));
       const double r = std::abs(radio);
-      const double f = angulo * kPi / 200.0;
+      const double f = angulo * std::numbers::pi / 200.0;
       const double signo = radio > 0 ? -1.0 : 1.0;
       eje_planta eje =
           eje_un_tramo(signo * r, 0, signo * r * std::cos(f), r * std::sin(f), radio, 0, 0);
@@ -486,7 +485,7 @@ TEST(EjesPlanta, ArcosDeVariosAngulosYDesplazamientos) {
           const double rd = radio > 0 ? r - d : r + d;
           EXPECT_NEAR(x, signo * rd * std::cos(g), 1e-9);
           EXPECT_NEAR(y, rd * std::sin(g), 1e-9);
-          EXPECT_NEAR(diferencia_azimut(az, (radio > 0 ? g : -g) * 200.0 / kPi), 0.0, 1e-9);
+          EXPECT_NEAR(diferencia_azimut(az, (radio > 0 ? g : -g) * 200.0 / std::numbers::pi), 0.0, 1e-9);
           EXPECT_GE(az, 0.0);
           EXPECT_LE(az, 400.0);
         }
@@ -561,7 +560,7 @@ TEST(EjesPlanta, TransicionesContinuasYFielesAlTrazado) {
       double xr = 0, yr = 0, azr = 0;
       trazado.punto(dist, xr, yr, azr);
       peor_punto = std::max(peor_punto, std::hypot(x - xr, y - yr));
-      peor_azimut = std::max(peor_azimut, std::abs(diferencia_azimut(az, azr * 200.0 / kPi)));
+      peor_azimut = std::max(peor_azimut, std::abs(diferencia_azimut(az, azr * 200.0 / std::numbers::pi)));
       if (k > 0) {
         peor_paso = std::max(peor_paso, std::abs(std::hypot(x - x_ant, y - y_ant) - paso));
         peor_giro = std::max(peor_giro, std::abs(diferencia_azimut(az, az_ant)));
@@ -571,7 +570,7 @@ TEST(EjesPlanta, TransicionesContinuasYFielesAlTrazado) {
       az_ant = az;
     }
     EXPECT_LT(peor_paso, 1e-5);
-    EXPECT_LT(peor_giro, paso / 200.0 * 200.0 / kPi * 1.01);  // the sharpest radius is 200
+    EXPECT_LT(peor_giro, paso / 200.0 * 200.0 / std::numbers::pi * 1.01);  // the sharpest radius is 200
     EXPECT_LT(peor_punto, 1e-5);
     EXPECT_LT(peor_azimut, 1e-5);
   }

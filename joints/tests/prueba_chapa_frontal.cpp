@@ -6,6 +6,7 @@
 // the compatibility lines and the bolt-row forces written by hand. Heights z in mm below the
 // profile's centroid (negative above it); forces kN; moments per unit length kNm/m (= kN).
 
+#include <numbers>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -24,7 +25,6 @@ namespace {
 
 using joints::texto_fijo2;
 
-constexpr double kPi = 3.14159265358979323846;
 
 class ChapaFrontal : public PruebaUnionResuelta {
  protected:
@@ -104,7 +104,7 @@ class ChapaFrontal : public PruebaUnionResuelta {
   }
   // The "MEd" text of a mechanism row from its r and Fmax.
   static std::string texto_mecanismo(double r, double Fmax) {
-    const double P = Fmax / (4 * kPi), Q = Fmax / 5;
+    const double P = Fmax / (4 * std::numbers::pi), Q = Fmax / 5;
     return "Max(Wext,Pi,1/5) = (" + texto_fijo2(r) + ", " + texto_fijo2(P) + ", " + texto_fijo2(Q) +
            ") = " + texto_fijo2(std::max(std::max(P, r), Q));
   }
@@ -147,7 +147,7 @@ TEST_F(ChapaFrontal, FilasPorTipoConSusMinimos) {
       SCOPED_TRACE(c.filas[i]);
       // "Max(Wext,Pi,1/5) = (r, P, Q) = u"
       const std::string pq =
-          ", " + texto_fijo2(c.Fmax / (4 * kPi)) + ", " + texto_fijo2(c.Fmax / 5) + ") = ";
+          ", " + texto_fijo2(c.Fmax / (4 * std::numbers::pi)) + ", " + texto_fijo2(c.Fmax / 5) + ") = ";
       ASSERT_EQ(med[i].rfind("Max(Wext,Pi,1/5) = (", 0), 0u) << med[i];
       EXPECT_NE(med[i].find(pq), std::string::npos) << med[i];
       const double u = num(med[i].substr(med[i].rfind(' ') + 1));
@@ -215,14 +215,14 @@ TEST_F(ChapaFrontal, UnaFilaF00BFrenteAlTStub) {
   // EN 1993-1-8: m = my − 0.8·a·√2 = 34.34 mm; mode 1 with the circular pattern (leff = 2πm,
   // governing for α ≥ 2π) asks mpl = F·m/(4·leff) of the plate.
   const double m = 40 - 0.8 * 5 * std::sqrt(2.0);
-  const double en = F * m / (4 * 2 * kPi * m);
+  const double en = F * m / (4 * 2 * std::numbers::pi * m);
   std::printf(
       "[chapa frontal] F00B una fila, F = %.1f kN: M1 por líneas de "
       "rotura r = %.3f kNm/m "
       "(zch1 = %.1f, zch4 = %.2f); EN 1993-1-8 T-stub modo 1, leff = "
       "2πm = %.1f mm: "
       "F·m/(4·leff) = %.3f kNm/m\n",
-      F, r, zch1, zch4, 2 * kPi * m, en);
+      F, r, zch1, zch4, 2 * std::numbers::pi * m, en);
 }
 
 // F20B: M0 on the pattern above the flange, whose ly starts from the haunch width bc = 12; M1 and
@@ -349,7 +349,7 @@ TEST_F(ChapaFrontal, SobreLaUnionCalculada) {
     ASSERT_EQ(med.size(), tipo == joints::kUnionFB ? 5u : 3u);
     for (size_t i = tipo == joints::kUnionFB ? 2 : 0; i < med.size(); ++i)
       EXPECT_NE(
-          med[i].find(", " + texto_fijo2(Fmax / (4 * kPi)) + ", " + texto_fijo2(Fmax / 5) + ") = "),
+          med[i].find(", " + texto_fijo2(Fmax / (4 * std::numbers::pi)) + ", " + texto_fijo2(Fmax / 5) + ") = "),
           std::string::npos)
           << med[i];
   }

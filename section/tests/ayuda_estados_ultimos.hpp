@@ -73,7 +73,7 @@ inline void ley_parabola_rectangulo(ecuacion_constitutiva& ley, double fcd) {
 using prueba_seccion::anade_parte;
 
 // Rectangle b x h, centred on y = 0, from z = z0 down to z0 + h, run so that its area is positive.
-inline parte& anade_rectangulo(seccion& s, int ley, double b, double h, double z0 = 0.0) {
+inline parte& anade_rectangulo_centrado(seccion& s, int ley, double b, double h, double z0 = 0.0) {
   return prueba_seccion::anade_rectangulo(s, ley, -b / 2, z0, b, h);
 }
 
@@ -100,7 +100,7 @@ inline seccion rectangulo_armado(double diametro,
   ley_acero(leyes[2], kEs, kFyd, 0.01);
   seccion s;
   s.tipo = "Gen";
-  anade_rectangulo(s, 1, 0.3, 0.5);
+  anade_rectangulo_centrado(s, 1, 0.3, 0.5);
   anade_barras(s, 2, diametro, barras);
   return s;
 }

@@ -19,7 +19,6 @@ using namespace prueba_seccion;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // The engine's searches log their failures to "QVdc.LOG" in the current folder: a temporary one.
 using AxilDentroDeLimites = PruebaConCarpeta;
@@ -404,7 +403,7 @@ TEST_F(SolucionElastica, FormaCerrada) {
     bool ok = false;
     s.CalculaSolucionElastica(kappa, x, c.N, c.My, c.Mz, angulo, ok);
     EXPECT_TRUE(ok);
-    const double alfa = angulo * kPi / 180;
+    const double alfa = angulo * std::numbers::pi / 180;
     auto esperada = [&](double y, double z) {
       return c.N / (kE * A) + c.My * z / (kE * Iy) - c.Mz * y / (kE * Iz);
     };
@@ -417,7 +416,7 @@ TEST_F(SolucionElastica, FormaCerrada) {
         EXPECT_NEAR(deformacion_plano(kappa, x, alfa, y, z), esperada(y, z), tolerancia)
             << y << " " << z;
     // The angle of the neutral axis, up to a half turn.
-    const double esperado = std::atan2(c.Mz / Iz, c.My / Iy) * 180 / kPi;
+    const double esperado = std::atan2(c.Mz / Iz, c.My / Iy) * 180 / std::numbers::pi;
     EXPECT_NEAR(std::remainder(angulo - esperado, 180.0), 0.0, 0.05);
   }
 }
@@ -449,7 +448,7 @@ TEST_F(SolucionElastica, CentroideFueraDelOrigen) {
   bool ok = false;
   s.CalculaSolucionElastica(kappa, x, N, My, Mz, angulo, ok);
   EXPECT_TRUE(ok);
-  const double alfa = angulo * kPi / 180;
+  const double alfa = angulo * std::numbers::pi / 180;
   for (double y : {0.1, 0.5})
     for (double z : {0.2, 0.8}) {
       const double esperada = N / (kE * A) + a * (z - zg) + c * (y - yg);

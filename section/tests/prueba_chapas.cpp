@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // Axis-aligned rectangle outline, closed by its first point, starting at (y0, z0) and running
 // first along the given direction.
@@ -214,7 +213,7 @@ TEST(DimensionesChapa, AnchoEspesorLadosYAngulo) {
   ASSERT_TRUE(calcula_dimensiones_chapa(ala, ancho, espesor, corto, largo, angulo));
   EXPECT_EQ(largo, 1);
   EXPECT_EQ(corto, 2);
-  EXPECT_NEAR(angulo, kPi / 2.0, 1e-12);  // along y: pi/2 or 3 pi/2
+  EXPECT_NEAR(angulo, std::numbers::pi / 2.0, 1e-12);  // along y: pi/2 or 3 pi/2
 
   // Equal sides: the first wins both.
   parte cuadrado = rectangulo(0.0, 0.0, 1.0, 1.0, true);
@@ -258,13 +257,13 @@ TEST(DimensionesChapa, AnguloYExtremos) {
   hazla_chapa(alma, 0.0, 0.0, 1.0, 0.0, 0.01);
   bool valido = false;
   // First side shorter: the second side (0.01,0)->(0.01,1) gives (dy, -dz) = (0, -1).
-  EXPECT_NEAR(calcula_angulo_chapa(alma, valido), 3.0 * kPi / 2.0, 1e-12);
+  EXPECT_NEAR(calcula_angulo_chapa(alma, valido), 3.0 * std::numbers::pi / 2.0, 1e-12);
   EXPECT_TRUE(valido);
   parte ala = rectangulo(-0.21, 0.0, 0.21, 0.01, true);
   hazla_chapa(ala, 0.2, 0.02, 0.0, 0.2, 0.01);
   EXPECT_NEAR(calcula_angulo_chapa(ala, valido), 0.0, 1e-12);
   ala.num_puntos = 6;
-  EXPECT_NEAR(calcula_angulo_chapa(ala, valido), kPi / 2.0, 1e-12);
+  EXPECT_NEAR(calcula_angulo_chapa(ala, valido), std::numbers::pi / 2.0, 1e-12);
   EXPECT_FALSE(valido);
 
   double zmin, zmax, ymin, ymax;
@@ -317,7 +316,7 @@ TEST(ParteEficaz, AlmaGiradaPorElAnguloDeFlexion) {
   parte alma = rectangulo(0.0, 0.0, 1.0, 0.01, true);
   hazla_chapa(alma, 0.0, 0.0, 1.0, 0.0, 0.01);
   double c1 = 0, b1 = 0, c2 = 0;
-  calcula_parte_eficaz(leyes, alma, 1e-3, -0.5, kPi / 2.0, c1, b1, c2);
+  calcula_parte_eficaz(leyes, alma, 1e-3, -0.5, std::numbers::pi / 2.0, c1, b1, c2);
   EXPECT_NEAR(b1, 0.994455, 1e-6);
   EXPECT_NEAR(area(alma), 0.01 * 0.9944546, 1e-9);
   bool en_y = false;

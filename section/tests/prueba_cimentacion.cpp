@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 struct Presiones {
   double beta = 0, hc = 0, vmin = 0, vmax = 0, med = 0, min = 0, max = 0;
@@ -33,7 +32,7 @@ Presiones presiones(double A, double B, double M1, double M2, double N) {
 }
 
 // Difference of two angles reduced to (-pi, pi].
-double diferencia_angulos(double a, double b) { return std::remainder(a - b, 2.0 * kPi); }
+double diferencia_angulos(double a, double b) { return std::remainder(a - b, 2.0 * std::numbers::pi); }
 
 // The pressure field that the results describe: linear in v = y cos(beta) - z sin(beta), from
 // sigma_min at vmin to sigma_max at vmax when the whole footing is compressed, and zero below
@@ -133,18 +132,18 @@ TEST_F(Cimentacion, PresionesFormasCerradas) {
   const double N = -600.0;
   const Caso casos[] = {
       // Load at the centre: the mean pressure everywhere.
-      {"centrada", 0.0, 0.0, 100.0, 100.0, kPi / 2.0, -1.0},
+      {"centrada", 0.0, 0.0, 100.0, 100.0, std::numbers::pi / 2.0, -1.0},
       // Inside the kernel: N/A (1 +- 6e/a); the zero line where 100 + 60 y = 0 (y = -5/3).
       {"nucleo y", 0.0, 120.0, 40.0, 160.0, 0.0, 1.0 + 5.0 / 3.0},
-      {"nucleo z", 120.0, 0.0, 60.0, 140.0, kPi / 2.0, -1.0},
+      {"nucleo z", 120.0, 0.0, 60.0, 140.0, std::numbers::pi / 2.0, -1.0},
       // Biaxial in the kernel: N/A (1 +- 6 ey/a +- 6 ez/b), ey = 0.1, ez = -0.15.
       {"nucleo biaxial", 90.0, 60.0, 40.0, 160.0, -1.0e9, -1.0},
       // On the kernel's edge: zero at the far side.
       {"borde del nucleo", 0.0, 200.0, 0.0, 200.0, 0.0, 2.0},
       // Outside the kernel: a triangle, 2N / (3 b (a/2 - e)), compressed over 3 (a/2 - e).
       {"triangulo +y", 0.0, 360.0, 0.0, 1200.0 / 3.6, 0.0, 1.2},
-      {"triangulo -y", 0.0, -360.0, 0.0, 1200.0 / 3.6, kPi, 1.2},
-      {"triangulo +z", -540.0, 0.0, 0.0, 1200.0 / 3.6, -kPi / 2.0, 1.8},
+      {"triangulo -y", 0.0, -360.0, 0.0, 1200.0 / 3.6, std::numbers::pi, 1.2},
+      {"triangulo +z", -540.0, 0.0, 0.0, 1200.0 / 3.6, -std::numbers::pi / 2.0, 1.8},
       {"triangulo cerca del borde", 0.0, 594.0, 0.0, 1200.0 / 0.09, 0.0, 0.03},
   };
   for (const Caso& k : casos) {
@@ -225,7 +224,7 @@ TEST_F(Cimentacion, SolverEnCualquierOrientacionYEscala) {
   // A 2 x 2 square turned by 30 degrees and loaded along its own axis: the uniaxial closed forms
   // in its frame, whichever way the outline runs. The solver returns tenths of the pressures of
   // its own forces (N = -40: mean 10, so 1.0 at the centre).
-  const double t = kPi / 6.0;
+  const double t = std::numbers::pi / 6.0;
   const double ly[5] = {-1, 1, 1, -1, -1}, lz[5] = {-1, -1, 1, 1, -1};
   for (bool horario : {false, true}) {
     TContornoZapata y, z;

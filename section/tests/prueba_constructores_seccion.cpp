@@ -20,10 +20,9 @@ namespace {
 using prueba_seccion::anade_parte;
 using prueba_seccion::anade_rectangulo;
 
-constexpr double kPi = std::numbers::pi;
 // Area between a 15-degree chord and its arc, per unit radius squared: a fillet of 90 degrees
 // drawn with six chords differs from the true fillet by six of these.
-const double kSegmento = (kPi / 12 - std::sin(kPi / 12)) / 2;
+const double kSegmento = (std::numbers::pi / 12 - std::sin(std::numbers::pi / 12)) / 2;
 
 class ConstructoresSeccion : public PruebaConCarpeta {
  protected:
@@ -100,11 +99,11 @@ TEST_P(AreaPerfil, AreaDelCatalogo) {
   EXPECT_NEAR(s.CalculaArea() * 1e6, c.area_mm2, 1e-6);
 }
 
-const double kIpe300 = 2 * 150 * 10.7 + (300 - 2 * 10.7) * 7.1 + (4 - kPi) * 15 * 15 +
+const double kIpe300 = 2 * 150 * 10.7 + (300 - 2 * 10.7) * 7.1 + (4 - std::numbers::pi) * 15 * 15 +
                        4 * 6 * kSegmento * 15 * 15;
 const double kUpe200 =
-    2 * 80 * 11.0 + (200 - 2 * 11.0) * 6 + 2 * (1 - kPi / 4) * 13 * 13 + 2 * 6 * kSegmento * 13 * 13;
-const double kL100 = 10 * (100 + 100 - 10) + (1 - kPi / 4) * (12 * 12 - 2 * 6 * 6) +
+    2 * 80 * 11.0 + (200 - 2 * 11.0) * 6 + 2 * (1 - std::numbers::pi / 4) * 13 * 13 + 2 * 6 * kSegmento * 13 * 13;
+const double kL100 = 10 * (100 + 100 - 10) + (1 - std::numbers::pi / 4) * (12 * 12 - 2 * 6 * 6) +
                      6 * kSegmento * (12 * 12 - 2 * 6 * 6);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,7 +240,7 @@ TEST_F(ConstructoresSeccion, GiraUnaSeccionCompuesta) {
   TSeccion referencia = nueva();
   referencia.nombre_archivo = s.datos.nombre;
   ASSERT_TRUE(referencia.LeeArchivoSec(true, "", false, true));
-  const double t = kPi / 2;
+  const double t = std::numbers::pi / 2;
   s.GiraSeccion(t);
   ASSERT_EQ(s.datos.num_partes, 2);
   for (int k = 1; k <= 2; ++k) {

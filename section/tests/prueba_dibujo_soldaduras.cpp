@@ -11,7 +11,7 @@
 
 namespace {
 
-int cuenta(const ui::Canvas& c, ui::Orden orden) {
+int cuenta_ordenes(const ui::Canvas& c, ui::Orden orden) {
   return static_cast<int>(std::count_if(c.trazos().begin(), c.trazos().end(),
                                         [&](const ui::Trazo& t) { return t.orden == orden; }));
 }
@@ -58,7 +58,7 @@ TEST(DibujoSoldaduras, FrontalSimetricaConNumero) {
   ASSERT_EQ(columnas.size(), 2u);
   EXPECT_EQ(columnas[0], 170);  // y = +50
   EXPECT_EQ(columnas[1], 30);   // y = -50
-  EXPECT_GT(cuenta(c, ui::Orden::LineTo), 2 * (100 / 5));
+  EXPECT_GT(cuenta_ordenes(c, ui::Orden::LineTo), 2 * (100 / 5));
   const auto numeros = de(c, ui::Orden::TextOut);
   ASSERT_EQ(numeros.size(), 1u);
   EXPECT_EQ(numeros[0]->texto, "1");
@@ -69,7 +69,7 @@ TEST(DibujoSoldaduras, FrontalSimetricaConNumero) {
   // Without numbers no text, and the font colour is left alone.
   imagen.Canvas()->Font.Color = ui::clRed;
   DibujaSoldadura(s, imagen, false);
-  EXPECT_EQ(cuenta(*imagen.Canvas(), ui::Orden::TextOut), 0);
+  EXPECT_EQ(cuenta_ordenes(*imagen.Canvas(), ui::Orden::TextOut), 0);
   EXPECT_EQ(imagen.Canvas()->Font.Color, ui::clRed);
 
   // A pixel of the picture back to weld coordinates; the stored extremes are kept.
@@ -114,19 +114,19 @@ TEST(DibujoSoldaduras, LateralPorSituacion) {
   dimensiona(vista);
   DibujaSoldadura(s, sup, alma, inf, true);
   // Each picture holds only its own seams (the seam without situation is in none of them).
-  EXPECT_EQ(cuenta(*sup.Canvas(), ui::Orden::TextOut), 1);
+  EXPECT_EQ(cuenta_ordenes(*sup.Canvas(), ui::Orden::TextOut), 1);
   EXPECT_EQ(de(*sup.Canvas(), ui::Orden::TextOut)[0]->texto, "1");
   EXPECT_EQ(de(*alma.Canvas(), ui::Orden::TextOut)[0]->texto, "2");
-  ASSERT_EQ(cuenta(*inf.Canvas(), ui::Orden::TextOut), 1);  // the copy gets no number
+  ASSERT_EQ(cuenta_ordenes(*inf.Canvas(), ui::Orden::TextOut), 1);  // the copy gets no number
   EXPECT_EQ(de(*inf.Canvas(), ui::Orden::TextOut)[0]->texto, "3");
   // Face of the plate plus one symbol (21 ticks + line); the bottom flange has the copy too.
-  EXPECT_EQ(cuenta(*sup.Canvas(), ui::Orden::LineTo), 1 + 22);
-  EXPECT_EQ(cuenta(*inf.Canvas(), ui::Orden::LineTo), 1 + 2 * 22);
-  EXPECT_EQ(cuenta(*alma.Canvas(), ui::Orden::LineTo), 3 + 22);
+  EXPECT_EQ(cuenta_ordenes(*sup.Canvas(), ui::Orden::LineTo), 1 + 22);
+  EXPECT_EQ(cuenta_ordenes(*inf.Canvas(), ui::Orden::LineTo), 1 + 2 * 22);
+  EXPECT_EQ(cuenta_ordenes(*alma.Canvas(), ui::Orden::LineTo), 3 + 22);
 
   DibujaVista(s, vista);
-  EXPECT_EQ(cuenta(*vista.Canvas(), ui::Orden::LineTo), 4 * 22);
-  EXPECT_EQ(cuenta(*vista.Canvas(), ui::Orden::TextOut), 0);
+  EXPECT_EQ(cuenta_ordenes(*vista.Canvas(), ui::Orden::LineTo), 4 * 22);
+  EXPECT_EQ(cuenta_ordenes(*vista.Canvas(), ui::Orden::TextOut), 0);
 }
 
 TEST(DibujoSoldaduras, DiagramasDeTensiones) {
@@ -139,13 +139,13 @@ TEST(DibujoSoldaduras, DiagramasDeTensiones) {
 
   // Without forces only the axis.
   DibujaTensionesNormales(s, true, imagen, 0, 0);
-  EXPECT_EQ(cuenta(*imagen.Canvas(), ui::Orden::LineTo), 1);
+  EXPECT_EQ(cuenta_ordenes(*imagen.Canvas(), ui::Orden::LineTo), 1);
   DibujaTensionesCordones(s, true, imagen, 0);
-  EXPECT_EQ(cuenta(*imagen.Canvas(), ui::Orden::LineTo), 1);
+  EXPECT_EQ(cuenta_ordenes(*imagen.Canvas(), ui::Orden::LineTo), 1);
 
   // A seam 100 deep in a group 100 deep: 32 points, their hatches and 31 links.
   DibujaTensionesNormales(s, true, imagen, 0, 10);
-  EXPECT_EQ(cuenta(*imagen.Canvas(), ui::Orden::LineTo), 1 + 32 + 31);
+  EXPECT_EQ(cuenta_ordenes(*imagen.Canvas(), ui::Orden::LineTo), 1 + 32 + 31);
   EXPECT_DOUBLE_EQ(s.ymin, -50);
   EXPECT_DOUBLE_EQ(s.ymax, 50);
   // The largest value reaches 45% of the width from the axis (90 world mm = 63 pixels).
@@ -178,7 +178,7 @@ TEST(DibujoSoldaduras, GrupoSinCanto) {
   dimensiona(imagen);
   DibujaTensionesCordones(s, true, imagen, 20);
   const ui::Canvas& c = *imagen.Canvas();
-  EXPECT_EQ(cuenta(c, ui::Orden::LineTo), 1);
+  EXPECT_EQ(cuenta_ordenes(c, ui::Orden::LineTo), 1);
   for (const ui::Trazo& t : c.trazos())
     for (const ui::Punto& p : t.puntos) EXPECT_TRUE(p.X >= 0 && p.X <= 200 && p.Y >= 0 && p.Y <= 200);
 }

@@ -71,7 +71,7 @@ TEST_F(EjeNeutro, RamasSinRoturaCurvaturaNulaYAngulo) {
   ley_lineal(l[1], 3e7, 0.01);
   l[1].rotura_compresion = l[1].rotura_traccion = false;
   seccion s;
-  anade_rectangulo(s, 1, 0.3, 0.6);
+  anade_rectangulo_centrado(s, 1, 0.3, 0.6);
   // No branch limits: +-1e10 on the turned axis, taken to the z axis by cos(alfa).
   const double c = std::cos(0.3);
   Rango r = rango(s, l, 0.001, 0.3);
@@ -106,7 +106,7 @@ TEST_F(EjeNeutro, PartesInactivasYFicticias) {
   // An inactive steel strip above the section whose law fails at -0.0001 would be the pivot,
   // and would reject the concrete: inactive, it changes nothing.
   ley_lineal(l[3], 2e8, 0.0001);
-  anade_rectangulo(s, 3, 0.3, 0.01, -0.1).inactiva = true;
+  anade_rectangulo_centrado(s, 3, 0.3, 0.01, -0.1).inactiva = true;
   Rango r = rango(s, l, 0.02, 0.0);
   EXPECT_EQ(r.xc, base.xc);
   EXPECT_EQ(r.xt, base.xt);
@@ -143,7 +143,7 @@ TEST_F(EjeNeutro, ProfundidadDeUnaSeccionElastica) {
   ecuaciones l;
   ley_lineal(l[1], 3e7, 0.01);
   seccion s;
-  anade_rectangulo(s, 1, 0.3, 0.6);
+  anade_rectangulo_centrado(s, 1, 0.3, 0.6);
   struct Caso {
     double alfa, kappa, N;
   };
@@ -164,7 +164,7 @@ TEST_F(EjeNeutro, AxilImposibleYPivotesNoEncontrados) {
   ecuaciones l;
   ley_lineal(l[1], 3e7, 0.01);
   seccion s;
-  anade_rectangulo(s, 1, 0.3, 0.6);
+  anade_rectangulo_centrado(s, 1, 0.3, 0.6);
   // The whole section at -0.01 carries 54000 kN: 100000 kN is beyond it at any depth. Both
   // pivots exist, so nothing is logged; the search beeps and is not usable.
   bool ok = true;

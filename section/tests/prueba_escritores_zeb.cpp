@@ -26,7 +26,6 @@
 namespace {
 
 using Lineas = std::vector<std::string>;
-constexpr double kPi = std::numbers::pi;
 
 // Area moments of the outline parts of a section (bars left out): area, first moments and second
 // moments about the centroid.
@@ -323,8 +322,8 @@ TEST_F(EscritoresZeb, PilaCircularMacizaRegistroYArchivo) {
   EXPECT_EQ(f.ley, 3);
   EXPECT_DOUBLE_EQ(f.z[1], 1.2 * 4.0 / 7.0);
 
-  s.cierre_reales[1] = kPi / 4.0 * 1.44;
-  s.cierre_reales[4] = s.cierre_reales[5] = kPi / 64.0 * 1.2 * 1.2 * 1.44;
+  s.cierre_reales[1] = std::numbers::pi / 4.0 * 1.44;
+  s.cierre_reales[4] = s.cierre_reales[5] = std::numbers::pi / 64.0 * 1.2 * 1.2 * 1.44;
   escribe_seccion_pila_zeb(s);
   const Lineas l = lineas_de("Secciones/Pila1.SEC");
   ASSERT_EQ(l.size(), 5u + 6u + (4u + 20u) + 5u + 2u);
@@ -347,7 +346,7 @@ TEST_F(EscritoresZeb, PilasLeidasConSusAreasEInercias) {
     int lados;  // sides of the circles; 0 for rectangles
   };
   const auto circulo = [](double D, double Di) {
-    return std::pair{kPi / 4 * (D * D - Di * Di), kPi / 64 * (std::pow(D, 4) - std::pow(Di, 4))};
+    return std::pair{std::numbers::pi / 4 * (D * D - Di * Di), std::numbers::pi / 64 * (std::pow(D, 4) - std::pow(Di, 4))};
   };
   const auto [ac, ic] = circulo(1.2, 0.0);
   const auto [ah, ih] = circulo(2.0, 1.2);
@@ -371,7 +370,7 @@ TEST_F(EscritoresZeb, PilasLeidasConSusAreasEInercias) {
     escribe_seccion_pila_zeb(s);
     double tolerancia = 1e-9;
     if (c.lados > 0) {
-      const double x = 2 * kPi / c.lados;
+      const double x = 2 * std::numbers::pi / c.lados;
       tolerancia = 3 * (1 - std::sin(x) / x);
     }
     for (const seccion& leida : {lee_objeto(sistema("Secciones"), c.nombre),

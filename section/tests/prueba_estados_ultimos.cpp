@@ -33,7 +33,7 @@ TEST_F(EstadosUltimos, RectanguloDeAcero) {
   ley_acero(l[1], 210e6, fy, 0.05);
   seccion s;
   s.tipo = "Gen";
-  anade_rectangulo(s, 1, 0.2, 0.4);
+  anade_rectangulo_centrado(s, 1, 0.2, 0.4);
 
   const double xi = fy / 210e6 / (0.999 * 0.05);
   const double mu = 2840.0 * (1.0 - xi * xi / 3.0);
@@ -136,7 +136,7 @@ TEST_F(EstadosUltimos, MomentoYCurvaturaDeUnaSeccionElastica) {
   ecuaciones l;
   ley_lineal(l[1], 3e7, 0.01);
   seccion s;
-  anade_rectangulo(s, 1, 0.3, 0.6);
+  anade_rectangulo_centrado(s, 1, 0.3, 0.6);
   bool ok = false;
   EXPECT_NEAR(calcula_momento_para_curvatura(s, l, 0.0, 1.0 / 1620, -500.0, ok), 100.0, 1e-3);
   EXPECT_TRUE(ok);
@@ -171,7 +171,7 @@ TEST_F(EstadosUltimos, SinPlanoDeRotura) {
   ecuaciones l;
   ley_acero(l[1], 210e6, 355000.0, 0.05);
   seccion s;
-  anade_rectangulo(s, 1, 0.2, 0.4);
+  anade_rectangulo_centrado(s, 1, 0.2, 0.4);
   bool ok = true;
   double x = 0;
   calcula_plano_rotura_seccion(s, l, 1, 0.0, -30000.0, ok, x);

@@ -18,7 +18,6 @@ namespace {
 using prueba_seccion::anade_parte;
 using prueba_seccion::anade_rectangulo;
 
-constexpr double kPi = std::numbers::pi;
 
 // chi of the buckling curves a, b, c, d (EN 1993-1-1 6.3.1.2, worked by hand from
 // phi = 0.5 [1 + alpha (lambda - 0.2) + lambda^2], chi = 1 / (phi + sqrt(phi^2 - lambda^2)) <= 1).
@@ -52,7 +51,7 @@ class ChiSeccion : public ::testing::Test {
     anade_rectangulo(s, 1, -0.1, 0.0, 0.2, 0.1);
     prueba_seccion::fija_ley(s, 1, kE);
   }
-  static double ncr(double I, double L) { return kPi * kPi * kE * I / (L * L); }
+  static double ncr(double I, double L) { return std::numbers::pi * std::numbers::pi * kE * I / (L * L); }
   static constexpr double kE = 210e6;
   static constexpr double kIy = 0.2 * 0.001 / 12.0;
   static constexpr double kIz = 0.1 * 0.008 / 12.0;
@@ -98,7 +97,7 @@ TEST_F(ChiSeccion, DivisionPorCeroTerminaLaPeticion) {
 // A plate part: rectangle of length b along the direction at `grados` from the horizontal, of
 // thickness t, starting at (y0, z0), with the given plate panels.
 parte& anade_chapa(TSeccion& s, int ley, double y0, double z0, double b, double t, double grados) {
-  const double a = grados * kPi / 180.0;
+  const double a = grados * std::numbers::pi / 180.0;
   const double ly = b * std::cos(a), lz = b * std::sin(a);
   const double ty = -t * std::sin(a), tz = t * std::cos(a);
   parte& p = anade_parte(

@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 const std::filesystem::path kRaiz =
     (std::filesystem::path(DATOS_PRUEBA) / ".." / ".." / "..").lexically_normal();
@@ -69,7 +68,7 @@ class Servicios : public ui::ServiciosRegistrados {
 // Deficit of the polygon of n sides inscribed in a circle: 1 - polygon/circle, of the area
 // (potencia 2) or of the second moment (potencia 4).
 double deficit_poligono(int n, int potencia) {
-  const double a = 2 * kPi / n;
+  const double a = 2 * std::numbers::pi / n;
   return potencia == 2 ? 1 - std::sin(a) / a : 1 - std::sin(a) * (2 + std::cos(a)) / (3 * a);
 }
 
@@ -167,11 +166,11 @@ TEST_F(PilasSeccionesTipo, LeeCadaTipoConSusContornosYPropiedades) {
     int k, tipo;
     double area, iy, iz, j;
   };
-  const double iy_hueco = kPi / 64 * (std::pow(2.5, 4) - std::pow(1.5, 4));
+  const double iy_hueco = std::numbers::pi / 64 * (std::pow(2.5, 4) - std::pow(1.5, 4));
   const Caso casos[] = {
-      {1, 0, kPi, kPi / 4, kPi / 4, kPi * 16 / 32},
+      {1, 0, std::numbers::pi, std::numbers::pi / 4, std::numbers::pi / 4, std::numbers::pi * 16 / 32},
       // Bredt: mean diameter 2, wall 0.5: 4 (pi)^2 / (2 pi / 0.5).
-      {2, 0, kPi / 4 * (2.5 * 2.5 - 1.5 * 1.5), iy_hueco, iy_hueco, kPi},
+      {2, 0, std::numbers::pi / 4 * (2.5 * 2.5 - 1.5 * 1.5), iy_hueco, iy_hueco, std::numbers::pi},
       {3, 1, 2.0, 2.0 / 12, 8.0 / 12, coeficiente_torsion_rectangulo(2, 1) * 2},
       // Bredt: mean 1.5 x 0.75, walls 0.5 along the depth and 0.25 along the width.
       {4, 1, 1.5, (2 * 1 - 1 * 0.125) / 12, (1 * 8 - 0.5 * 1) / 12,
@@ -247,7 +246,7 @@ TEST_F(PilasSeccionesTipo, LeeCadaTipoConSusContornosYPropiedades) {
   lee_material_procedural(CarpetaProyecto + "Materiales", "B-500-S.MAT", acero);
   const double octogono = 4.0 / 3.0 - 4 * (0.125 / 6) * 4.25;
   const double barras =
-      acero.modulo / hormigon.modulo * kPi * 0.025 * 0.025 / 4 * 4 * (0.4 * 0.4 + 0.9 * 0.9);
+      acero.modulo / hormigon.modulo * std::numbers::pi * 0.025 * 0.025 / 4 * 4 * (0.4 * 0.4 + 0.9 * 0.9);
   EXPECT_NEAR(p.inercia_z, octogono + barras, 1e-9);
   EXPECT_DOUBLE_EQ(p.inercia_torsion, 0.35);
   EXPECT_DOUBLE_EQ(p.bw, 0.8);
@@ -279,8 +278,8 @@ TEST_F(PilasSeccionesTipo, LasSeccionesEscritasSeLeenDeVueltaConSusPropiedades) 
     double area, inercia;
   };
   const Caso casos[] = {
-      {1, 11, kPi / 4 * 4, kPi / 64 * 16},
-      {2, 15, kPi / 4 * (2.5 * 2.5 - 1.5 * 1.5), kPi / 64 * (std::pow(2.5, 4) - std::pow(1.5, 4))},
+      {1, 11, std::numbers::pi / 4 * 4, std::numbers::pi / 64 * 16},
+      {2, 15, std::numbers::pi / 4 * (2.5 * 2.5 - 1.5 * 1.5), std::numbers::pi / 64 * (std::pow(2.5, 4) - std::pow(1.5, 4))},
       {3, 0, 2.0 * 1.0, 2.0 * 1.0 / 12},
       {4, 0, 2.0 * 1.0 - 1.0 * 0.5, (2.0 * 1.0 - 1.0 * 0.125) / 12},
   };
@@ -292,8 +291,8 @@ TEST_F(PilasSeccionesTipo, LasSeccionesEscritasSeLeenDeVueltaConSusPropiedades) 
     EXPECT_EQ(sec.partes[1].material, "HA-30") << c.k;
     const Bruta b = propiedades_brutas(sec, leyes);
     // A circle's polygon falls short of it by at most the deficit of the outer circle's polygon.
-    const double exterior_a = c.lados ? kPi / 4 * p.ancho * p.ancho : 0.0;
-    const double exterior_i = c.lados ? kPi / 64 * std::pow(p.ancho, 4) : 0.0;
+    const double exterior_a = c.lados ? std::numbers::pi / 4 * p.ancho * p.ancho : 0.0;
+    const double exterior_i = c.lados ? std::numbers::pi / 64 * std::pow(p.ancho, 4) : 0.0;
     const double tol_a = c.lados ? exterior_a * deficit_poligono(c.lados, 2) * 1.01 : 1e-9;
     const double tol_i = c.lados ? exterior_i * deficit_poligono(c.lados, 4) * 1.01 : 1e-9;
     EXPECT_NEAR(b.area, c.area, tol_a) << c.k;
@@ -447,8 +446,8 @@ TEST_F(PilasSeccionesTipo, ArchivoDeLaSeccionPoligonal) {
   // An outline of 101 points (a circle of radius 1).
   std::string puntos = "X 0.000\r\n101\r\n";
   for (int j = 0; j < 101; ++j)
-    puntos += std::to_string(std::cos(2 * kPi * j / 101)) + " " +
-              std::to_string(std::sin(2 * kPi * j / 101)) + "\r\n";
+    puntos += std::to_string(std::cos(2 * std::numbers::pi * j / 101)) + " " +
+              std::to_string(std::sin(2 * std::numbers::pi * j / 101)) + "\r\n";
   const std::string octogono_puntos =
       "X 0.000\r\n8\r\n-0.50000 -1.00000\r\n0.50000 -1.00000\r\n1.00000 -0.50000\r\n"
       "1.00000 0.50000\r\n0.50000 1.00000\r\n-0.50000 1.00000\r\n-1.00000 0.50000\r\n"
@@ -665,10 +664,10 @@ TEST(PropiedadesPilas, ConstanteDeTorsion) {
     double b, h, bi, hi, j;
   };
   const Caso casos[] = {
-      {0, 1, 2.0, 0, 0, 0, kPi * 16 / 32},
-      {0, 3, 2.0, 0, 0, 0, 3 * kPi * 16 / 32},
+      {0, 1, 2.0, 0, 0, 0, std::numbers::pi * 16 / 32},
+      {0, 3, 2.0, 0, 0, 0, 3 * std::numbers::pi * 16 / 32},
       // Bredt 4 Am^2 / sum(s / t): mean circle of diameter 2 and wall 0.5.
-      {0, 1, 2.5, 0, 1.5, 0, 4 * kPi * kPi / (2 * kPi / 0.5)},
+      {0, 1, 2.5, 0, 1.5, 0, 4 * std::numbers::pi * std::numbers::pi / (2 * std::numbers::pi / 0.5)},
       {0, 1, 2.0, 0, 2.0, 0, 0.0},  // no wall
       // Walls of different thickness: 0.5 along the depth (length 0.75), 0.25 along the width
       // (length 1.5).

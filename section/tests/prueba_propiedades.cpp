@@ -11,7 +11,6 @@ using namespace prueba_seccion;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // A stack of one trapezoid of constant width b, top at ysup.
 void anade_placa(TSeccion& s, double ysup, double b, double canto) {
@@ -23,7 +22,7 @@ void anade_placa(TSeccion& s, double ysup, double b, double canto) {
   s.GeneraPuntosParte(s.datos.num_partes);
 }
 
-double area_barra(double d) { return kPi * d * d / 4; }
+double area_barra_propiedades(double d) { return std::numbers::pi * d * d / 4; }
 
 }  // namespace
 
@@ -57,7 +56,7 @@ TEST(Propiedades, Circulo) {
   c.radio = r;
   s.GeneraPuntosParte(1);
   s.InvierteOrdenadas();
-  const double t = 2 * kPi / m;
+  const double t = 2 * std::numbers::pi / m;
   const double area = m / 2.0 * r * r * std::sin(t);
   const double inercia = m * std::pow(r, 4) * std::sin(t) * (2 + std::cos(t)) / 24;
   EXPECT_NEAR(s.CalculaArea(), area, 1e-14);
@@ -66,8 +65,8 @@ TEST(Propiedades, Circulo) {
   EXPECT_NEAR(s.CalculaZg(0, 0, 0), r, 1e-14);  // turned over about its top, z = 2r - z
   EXPECT_NEAR(s.CalculaYg(0, 0, 0), 0.0, 1e-14);
   EXPECT_NEAR(s.CalculaPerimetroParte(1), 2 * m * r * std::sin(t / 2), 1e-14);
-  EXPECT_NEAR(s.CalculaArea() / (kPi * r * r), 1.0, 2e-3);
-  EXPECT_NEAR(s.CalculaInerciaY() / (kPi * std::pow(r, 4) / 4), 1.0, 3e-3);
+  EXPECT_NEAR(s.CalculaArea() / (std::numbers::pi * r * r), 1.0, 2e-3);
+  EXPECT_NEAR(s.CalculaInerciaY() / (std::numbers::pi * std::pow(r, 4) / 4), 1.0, 3e-3);
 }
 
 TEST(Propiedades, SeccionEnIPorPartes) {
@@ -90,7 +89,7 @@ TEST(Propiedades, SeccionEnIPorPartes) {
 // modulus ratio n; their area is counted on top of the concrete's.
 TEST(Propiedades, RectanguloArmadoHomogeneizado) {
   const double b = 0.3, h = 0.5, ec = 30e6, es = 200e6, n = es / ec;
-  const double a1 = area_barra(0.012), a2 = area_barra(0.016);
+  const double a1 = area_barra_propiedades(0.012), a2 = area_barra_propiedades(0.016);
   TSeccion s;
   fija_ley(s, 1, ec);
   fija_ley(s, 2, es);
@@ -110,14 +109,14 @@ TEST(Propiedades, RectanguloArmadoHomogeneizado) {
   EXPECT_NEAR(s.CalculaInerciaY(), iy, 1e-15);
   EXPECT_NEAR(s.CalculaInerciaZ(), iz, 1e-15);
   EXPECT_NEAR(s.CalculaAreaParte(3), 3 * a2, 1e-15);
-  EXPECT_NEAR(s.CalculaAreaArmadura(), 2 * kPi * 1.2 * 1.2 / 4 + 3 * kPi * 1.6 * 1.6 / 4, 1e-12);
+  EXPECT_NEAR(s.CalculaAreaArmadura(), 2 * std::numbers::pi * 1.2 * 1.2 / 4 + 3 * std::numbers::pi * 1.6 * 1.6 / 4, 1e-12);
 
   TSeccion cuatro;
   anade_parte(cuatro, u'P', 1, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}).diametro = 0.016;
   anade_parte(cuatro, u'p', 1, {{0, 0}}).diametro = 0.01;
   anade_parte(cuatro, u'f', 1, {{0, 0}}).diametro = 0.01;  // fictitious bars are no reinforcement
-  EXPECT_NEAR(cuatro.CalculaAreaArmadura(), 4 * kPi * 1.6 * 1.6 / 4 + kPi / 4, 1e-12);
-  EXPECT_NEAR(4 * kPi * 1.6 * 1.6 / 4, 8.04, 0.005);
+  EXPECT_NEAR(cuatro.CalculaAreaArmadura(), 4 * std::numbers::pi * 1.6 * 1.6 / 4 + std::numbers::pi / 4, 1e-12);
+  EXPECT_NEAR(4 * std::numbers::pi * 1.6 * 1.6 / 4, 8.04, 0.005);
 }
 
 TEST(Propiedades, HomogeneizacionYCentroideGirado) {
@@ -137,9 +136,9 @@ TEST(Propiedades, HomogeneizacionYCentroideGirado) {
 
   // Turned a quarter: z' = -y and y' = z; the section itself does not move.
   const seccion antes = s.datos;
-  EXPECT_NEAR(s.CalculaZg(7, 9, kPi / 2), -yg, 1e-14);
-  EXPECT_NEAR(s.CalculaYg(7, 9, kPi / 2), 0.5, 1e-14);
-  EXPECT_NEAR(s.CalculaZgParte(2, 0, 0, kPi / 2), -2.5, 1e-14);
+  EXPECT_NEAR(s.CalculaZg(7, 9, std::numbers::pi / 2), -yg, 1e-14);
+  EXPECT_NEAR(s.CalculaYg(7, 9, std::numbers::pi / 2), 0.5, 1e-14);
+  EXPECT_NEAR(s.CalculaZgParte(2, 0, 0, std::numbers::pi / 2), -2.5, 1e-14);
   EXPECT_NEAR(s.CalculaZgParte(2, 0, 0, 0), 0.5, 1e-15);
   EXPECT_TRUE(s.datos == antes);
 }
@@ -161,7 +160,7 @@ TEST(Propiedades, ParteInactivaFueraDeLasSumasConSuGeometria) {
   EXPECT_NEAR(s.CalculaYg(0, 0, 0), 0.0, 1e-15);
   EXPECT_NEAR(s.CalculaInerciaY(), 8.0 / 12, 1e-15);
   EXPECT_NEAR(s.CalculaInerciaZ(), 2.0 / 12, 1e-15);
-  EXPECT_NEAR(s.CalculaAreaArmadura(), kPi * 2.0 * 2.0 / 4, 1e-12);  // one bar of 2 cm
+  EXPECT_NEAR(s.CalculaAreaArmadura(), std::numbers::pi * 2.0 * 2.0 / 4, 1e-12);  // one bar of 2 cm
   EXPECT_TRUE(s.datos == antes);
   // Its own values are still there to be asked for.
   EXPECT_NEAR(s.CalculaAreaParte(2), 1.0, 1e-15);

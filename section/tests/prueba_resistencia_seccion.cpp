@@ -12,7 +12,6 @@ using namespace prueba_seccion;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // Reinforced rectangle b x h = 0.30 x 0.50 (z from 0 at the top down to 0.50): law 1 concrete
 // fck 25 with gamma 1.5 (parabola-rectangle, fcd = 16 666.67 kN/m2, eps_c2 = 0.002,
@@ -23,8 +22,8 @@ constexpr double kD = 0.45, kD2 = 0.05;
 constexpr double kFcd = 25000.0 / 1.5;
 constexpr double kFyd = 500000.0 / 1.15;
 constexpr double kEs = 2.0e8;
-const double kAs = 4.0 * kPi * 0.020 * 0.020 / 4.0;
-const double kAs2 = 2.0 * kPi * 0.010 * 0.010 / 4.0;
+const double kAs = 4.0 * std::numbers::pi * 0.020 * 0.020 / 4.0;
+const double kAs2 = 2.0 * std::numbers::pi * 0.010 * 0.010 / 4.0;
 
 class ResistenciaSeccion : public PruebaConCarpeta {
  protected:

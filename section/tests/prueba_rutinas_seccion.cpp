@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 void pon_puntos(parte& p, const std::vector<std::pair<double, double>>& puntos) {
   p.num_puntos = static_cast<int>(puntos.size());
@@ -30,7 +29,7 @@ double momento(const parte& p, int a, int b) {
 }
 
 // Area of a regular polygon of n sides inscribed in radius r.
-double poligono_regular(int n, double r) { return n / 2.0 * r * r * std::sin(2 * kPi / n); }
+double poligono_regular(int n, double r) { return n / 2.0 * r * r * std::sin(2 * std::numbers::pi / n); }
 
 }  // namespace
 
@@ -88,9 +87,9 @@ TEST(MomentoParte, BarrasIgnoradasYDiametro) {
   p.diametro = 0.02;
   p.num_barras = 3;
   pon_puntos(p, {{0.05, 0.1}, {0.15, 0.2}, {0.25, -1000}});
-  EXPECT_NEAR(momento(p, 0, 0), 2 * kPi * 0.0001, 1e-15);
-  EXPECT_NEAR(momento(p, 0, 1), kPi * 0.0001 * (0.1 + 0.2), 1e-15);
-  EXPECT_NEAR(momento(p, 1, 1), kPi * 0.0001 * (0.05 * 0.1 + 0.15 * 0.2), 1e-15);
+  EXPECT_NEAR(momento(p, 0, 0), 2 * std::numbers::pi * 0.0001, 1e-15);
+  EXPECT_NEAR(momento(p, 0, 1), std::numbers::pi * 0.0001 * (0.1 + 0.2), 1e-15);
+  EXPECT_NEAR(momento(p, 1, 1), std::numbers::pi * 0.0001 * (0.05 * 0.1 + 0.15 * 0.2), 1e-15);
 }
 
 TEST(MomentoParte, BinomialYPotencia) {
@@ -113,7 +112,7 @@ TEST(GiroPuntos, EjesPoligonoYSigno) {
   z[1] = 0.0;
   y[2] = 0.0;
   z[2] = 2.0;
-  gira_ejes_puntos(2, y, kPi / 2, z);
+  gira_ejes_puntos(2, y, std::numbers::pi / 2, z);
   EXPECT_NEAR(y[1], 0.0, 1e-15);
   EXPECT_NEAR(z[1], -1.0, 1e-15);
   EXPECT_NEAR(y[2], 2.0, 1e-15);
@@ -122,7 +121,7 @@ TEST(GiroPuntos, EjesPoligonoYSigno) {
   y[1] = 2.0;
   z[1] = 1.0;
   y[3] = 7.0;  // beyond n: untouched
-  gira_puntos_poligono(1, y, z, 1.0, 1.0, kPi / 2);
+  gira_puntos_poligono(1, y, z, 1.0, 1.0, std::numbers::pi / 2);
   EXPECT_NEAR(y[1], 1.0, 1e-15);
   EXPECT_NEAR(z[1], 2.0, 1e-15);
   EXPECT_EQ(y[3], 7.0);

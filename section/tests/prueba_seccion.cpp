@@ -15,7 +15,6 @@ using namespace prueba_seccion;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 class SeccionObjeto : public ::testing::Test {
  protected:
@@ -129,7 +128,7 @@ TEST_F(SeccionObjeto, AnilloDelCasoDeReferencia) {
   a.num_lados_interior = 4;
   a.radio = 1;
   a.reduccion_radio = 0.1;
-  a.area_anillo = kPi * (0.81 - 0.25);
+  a.area_anillo = std::numbers::pi * (0.81 - 0.25);
   s.GeneraPuntosParte(1);
   ASSERT_EQ(a.num_puntos, 11);
   EXPECT_NEAR(a.radio, 0.5, 1e-12);
@@ -161,17 +160,17 @@ TEST_F(SeccionObjeto, AnilloSinCrucesParaCualquierNumeroDeLados) {
     a.area_anillo = 10.0;  // inner radius 0.90: inside even the outer triangle
     s.GeneraPuntosParte(1);
     ASSERT_EQ(a.num_puntos, m + q + 3);
-    const double ri = std::sqrt(4.0 - 10.0 / kPi);
+    const double ri = std::sqrt(4.0 - 10.0 / std::numbers::pi);
     EXPECT_NEAR(a.radio, ri, 1e-12);
     for (int k = m + 2; k <= m + q + 2; ++k)
       EXPECT_NEAR(std::hypot(a.y[k] - 0.3, a.z[k] + 0.2), ri, 1e-12);
     // The inner circle is run side by side from the slit, never across the hole.
     for (int k = m + 2; k <= m + q + 1; ++k)
       EXPECT_NEAR(std::hypot(a.y[k + 1] - a.y[k], a.z[k + 1] - a.z[k]),
-                  2 * ri * std::sin(kPi / q), 1e-12)
+                  2 * ri * std::sin(std::numbers::pi / q), 1e-12)
           << "lado interior desde el punto " << k;
-    const double area = m / 2.0 * 4.0 * std::sin(2 * kPi / m) -
-                        q / 2.0 * ri * ri * std::sin(2 * kPi / q);
+    const double area = m / 2.0 * 4.0 * std::sin(2 * std::numbers::pi / m) -
+                        q / 2.0 * ri * ri * std::sin(2 * std::numbers::pi / q);
     EXPECT_NEAR(std::abs(s.CalculaAreaParte(1)), area, 1e-9);
     EXPECT_FALSE(contorno_se_cruza(a));
   }
@@ -210,7 +209,7 @@ TEST_F(SeccionObjeto, AnilloImposibleSeRechazaSinTocarLaParte) {
   a.num_puntos = 8;
   a.num_lados_interior = 8;
   a.radio = 1.0;
-  a.area_anillo = kPi;
+  a.area_anillo = std::numbers::pi;
   s.GeneraPuntosParte(1);
   EXPECT_NEAR(a.radio, 0.0, 1e-7);
 }
@@ -334,7 +333,7 @@ TEST_F(SeccionObjeto, FibrasDeLaSeccionGiradaSinMoverla) {
 
   // A quarter turn: z' = -y, so the depth is the width and the bars fall into two rows.
   s.CalculaLimitesGirada(canto, dmin, 1.0, 0.0, dmax, num, niveles, nmax, nmin, zmin, zmax,
-                         kPi / 2);
+                         std::numbers::pi / 2);
   EXPECT_NEAR(canto, 0.6, 1e-12);
   EXPECT_NEAR(zmin, -0.3, 1e-12);
   EXPECT_EQ(num, 3);

@@ -13,7 +13,7 @@ namespace {
 // One symmetric web seam at 90 degrees (gap 8, L 200, a 5) from z = -100 to 100, and two seams
 // along y (L 150, a 6) at z = -100 and z = 100. A = 3800 mm2, zg = 0,
 // Iz = 2 x 5 x 200^3 / 12 + 2 x 900 x 100^2 mm4, zmin = -100, zmax = 100.
-TSoldaduraFr grupo_i() {
+TSoldaduraFr grupo_i_tensiones() {
   TSoldaduraFr s;
   s.NumCordones = 3;
   s.Dimensiona();
@@ -39,7 +39,7 @@ TSoldaduraLat grupo_alas() {
 }  // namespace
 
 TEST(TensionesSoldadura, TensionNormalDentroYFueraDelGrupo) {
-  TSoldaduraFr s = grupo_i();
+  TSoldaduraFr s = grupo_i_tensiones();
   const double N = 100, M = 20;
   EXPECT_NEAR(s.TensionNormal(N, M, 0), 1000 * N / kArea, 1e-9);
   EXPECT_NEAR(s.TensionNormal(N, M, 100), 1000 * N / kArea + 1e6 * M * 100 / kInercia, 1e-9);
@@ -55,7 +55,7 @@ TEST(TensionesSoldadura, RepartoDelCortantePorLongitudesProyectadasEnZ) {
   const double V = 100;
   // The I group: the web seams (2 x 200 x 5 mm2 of throat) take all of V, 50 MPa each, and the
   // seams along y none (weighted by their throats they would have taken 12/212 of it, unchecked).
-  TSoldaduraFr s = grupo_i();
+  TSoldaduraFr s = grupo_i_tensiones();
   EXPECT_NEAR(s.SumaLongitudesProyectadas(), 400, 1e-9);
   EXPECT_NEAR(s.TensionCordon(0, V), 1000 * V / (2 * 200 * 5.0), 1e-9);
   EXPECT_NEAR(s.TensionCordon(0, V), 50.0, 1e-9);
@@ -90,7 +90,7 @@ TEST(TensionesSoldadura, RepartoDelCortantePorLongitudesProyectadasEnZ) {
 
   // A group whose seams all run along y cannot carry V: the stress is infinite and the seam
   // fails; without load it is 0.
-  TSoldaduraFr y = grupo_i();
+  TSoldaduraFr y = grupo_i_tensiones();
   y.alpha[0] = 0;
   y.CalculaGeometria();
   y.CalculaInerciaZ();
@@ -119,7 +119,7 @@ TEST(TensionesSoldadura, RepartoDelCortanteLateral) {
 // sigma(z) = 1000 N / A + 1e6 M z / Iz is largest at the bottom end z = 100; with the plate at 90
 // degrees sigma_perp = tau_perp = sigma / sqrt 2, and the seam along z takes the shear as tau_par.
 TEST(TensionesSoldadura, CordonFrontalBajoCargaConocida) {
-  TSoldaduraFr s = grupo_i();
+  TSoldaduraFr s = grupo_i_tensiones();
   const double N = 100, M = 20, V = 100;
   const double sigma = 1000 * N / kArea + 1e6 * M * 100 / kInercia;
   const double tau = 1000 * V / (2 * 200 * 5.0);
@@ -193,7 +193,7 @@ TEST(TensionesSoldadura, VeredictoEnLaIgualdad) {
   EXPECT_FALSE(cumple_cordon(limite_sp + 1, std::nextafter(limite_sp, arriba), fu, beta, gamma));
 
   // The hand-worked seam against S235: fails at 4 times the loads, passes as it is.
-  TSoldaduraFr s = grupo_i();
+  TSoldaduraFr s = grupo_i_tensiones();
   double pos = 0, sp = 0, tp = 0, tpar = 0;
   const double r = s.CompruebaCordon(1, 100, 20, 100, -100, 100, pos, sp, tp, tpar);
   EXPECT_TRUE(cumple_cordon(r, sp, fu, beta, gamma));

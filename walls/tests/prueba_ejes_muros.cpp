@@ -24,7 +24,6 @@ using namespace walls;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // Difference of two azimuths in grads, brought into (-200, 200].
 double diferencia_azimut(double a, double b) {
@@ -45,7 +44,7 @@ class Trazado {
   };
 
   Trazado(double pk, double x, double y, double azimut_grados)
-      : pk_(pk), x_(x), y_(y), rumbo_(azimut_grados * kPi / 200.0) {
+      : pk_(pk), x_(x), y_(y), rumbo_(azimut_grados * std::numbers::pi / 200.0) {
     eje_.nombre = "Trazado";
     eje_.pk_inicial = pk;
   }
@@ -61,7 +60,7 @@ class Trazado {
     tramo_eje& t = nuevo();
     t.x_fin = t.x_inicio;
     t.y_fin = t.y_inicio;
-    t.a_entrada = rumbo_ * 200.0 / kPi;
+    t.a_entrada = rumbo_ * 200.0 / std::numbers::pi;
     pk_esperado_.push_back({pk_, pk_});
   }
 
@@ -137,7 +136,7 @@ class Trazado {
     pk_ = inicio + l;
     muestra();
   }
-  void muestra() { muestras_.push_back({pk_, x_, y_, rumbo_ * 200.0 / kPi}); }
+  void muestra() { muestras_.push_back({pk_, x_, y_, rumbo_ * 200.0 / std::numbers::pi}); }
 
   eje_planta eje_;
   double pk_, x_, y_, rumbo_;
@@ -191,7 +190,7 @@ TEST(EjesMuros, ClotoideFrenteALasIntegralesDeFresnel) {
     SCOPED_TRACE(c.l / c.a);
     EXPECT_NEAR(uc, u, 1e-5 * c.l);
     EXPECT_NEAR(vc, v, 1e-5 * c.l);
-    EXPECT_NEAR(tau, c.l * c.l / (2.0 * c.a * c.a) * 200.0 / kPi, 1e-12);
+    EXPECT_NEAR(tau, c.l * c.l / (2.0 * c.a * c.a) * 200.0 / std::numbers::pi, 1e-12);
   }
 }
 
@@ -256,7 +255,7 @@ TEST(EjesMuros, FueraDelEjeYPuntoDesplazadoEnUnArco) {
     eje->tramos[1].y_fin = 100.0;
     eje->tramos[1].radio = r;
     calcula_pk_elementos_eje(*eje);
-    const double fin = 10.0 + 50.0 * kPi;
+    const double fin = 10.0 + 50.0 * std::numbers::pi;
     EXPECT_NEAR(eje->tramos[1].pk_fin, fin, 1e-9);
 
     for (const double pk : {10.0 - 1e-9, fin + 1e-6}) {
@@ -268,8 +267,8 @@ TEST(EjesMuros, FueraDelEjeYPuntoDesplazadoEnUnArco) {
     }
 
     // A third of the way along: the angle turned is (pk - 10)/100.
-    const double pk = 10.0 + 50.0 * kPi / 3.0;
-    const double giro = kPi / 6.0;
+    const double pk = 10.0 + 50.0 * std::numbers::pi / 3.0;
+    const double giro = std::numbers::pi / 6.0;
     double x = 0.0, y = 0.0, az = 0.0;
     evalua_eje_planta(*eje, pk, x, y, az);
     EXPECT_NEAR(x, r - r * std::cos(giro), 1e-9);
@@ -308,7 +307,7 @@ TEST(EjesMuros, ProyeccionDeUnPuntoSobreCadaTipoDeTramo) {
       EXPECT_NEAR(pk_p, pk, 0.01);
       EXPECT_NEAR(dist, std::abs(d), 1e-3);
       // The direction to the point is normal to the axis there.
-      const double a = az_p * kPi / 200.0;
+      const double a = az_p * std::numbers::pi / 200.0;
       EXPECT_LT(std::abs((xq - xe) * std::sin(a) + (yq - ye) * std::cos(a)), 0.0005 * std::abs(d));
     }
   }
@@ -319,7 +318,7 @@ TEST(EjesMuros, ProyeccionDeUnPuntoSobreCadaTipoDeTramo) {
     double xq = 0.0, yq = 0.0, az = 0.0;
     const double extremo = pk < 0.0 ? 0.0 : eje.tramos[2].pk_fin;
     punto_desplazado_eje_planta(eje, 2.0, extremo, xq, yq, az);
-    const double a = az * kPi / 200.0;
+    const double a = az * std::numbers::pi / 200.0;
     xq += (pk - extremo) * std::sin(a);
     yq += (pk - extremo) * std::cos(a);
     double pk_p = 0.0, xe = 0.0, ye = 0.0, az_p = 0.0, dist = 0.0;
@@ -409,13 +408,13 @@ TEST_F(LecturaEjesMuros, EjeEnPlantaLeidoYEvaluado) {
   // the two meet at the same chainage, which belongs to the straight.
   EXPECT_EQ(e.tramos[1].pk_fin, 150.0);
   EXPECT_EQ(e.tramos[2].pk_inicio, 150.0);
-  EXPECT_NEAR(e.tramos[2].pk_fin, 150.0 + 25.0 * kPi, 1e-9);
+  EXPECT_NEAR(e.tramos[2].pk_fin, 150.0 + 25.0 * std::numbers::pi, 1e-9);
   double x = 0.0, y = 0.0, az = 0.0;
   evalua_eje_planta(e, 150.0, x, y, az);
   EXPECT_NEAR(x, 0.0, 1e-12);
   EXPECT_NEAR(y, 50.0, 1e-12);
   EXPECT_NEAR(az, 0.0, 1e-12);
-  evalua_eje_planta(e, 150.0 + 12.5 * kPi, x, y, az);
+  evalua_eje_planta(e, 150.0 + 12.5 * std::numbers::pi, x, y, az);
   EXPECT_NEAR(x, 50.0 - 50.0 * std::sqrt(0.5), 1e-9);
   EXPECT_NEAR(y, 50.0 + 50.0 * std::sqrt(0.5), 1e-9);
   EXPECT_NEAR(az, 50.0, 1e-9);

@@ -9,6 +9,7 @@
 // subintervals integrate to some 1e-6 of the result, so that case is held to 1e-5. The global loads
 // of an inclined bar carry the 4-decimal cosine and sine of its transformation.
 
+#include <numbers>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -30,7 +31,6 @@ constexpr double kE = kModuloReferenciaBase;  // FactorModulo 1
 constexpr double kL = 6.0;
 constexpr double kA = 0.5;
 constexpr double kIc = 0.04;  // about the centroid
-constexpr double kPi = 3.141592653589793;
 
 using Seis = std::array<double, 6>;
 
@@ -141,7 +141,7 @@ TEST_F(BarrasPasoVasmo, AccionesDeEmpotramientoDeLasCargasPrincipales) {
     Seis esperado;
     double tolerancia;
   };
-  const double q = kPi;  // not a tidy number, so no cancellation hides a wrong factor
+  const double q = std::numbers::pi;  // not a tidy number, so no cancellation hides a wrong factor
   const Caso casos[] = {
       {"uniforme (5)",
        5,
@@ -209,9 +209,9 @@ TEST_F(BarrasPasoVasmo, CargasEquivalentesEnEjesGlobales) {
   // Bar 1 horizontal with its centroid 0.2 below the reference line; bar 2 inclined at 30° under a
   // vertical load; bar 3 not yet built; bars 4 (at 30°) and 5 (a column) under a horizontal one.
   barra_prismatica(1, 1, 2, 0, 0, kL, 0, 0.2);
-  barra_prismatica(2, 3, 4, 0, 0, kL * std::cos(kPi / 6), kL * std::sin(kPi / 6));
+  barra_prismatica(2, 3, 4, 0, 0, kL * std::cos(std::numbers::pi / 6), kL * std::sin(std::numbers::pi / 6));
   barra_prismatica(3, 5, 6, 0, 0, kL, 0);
-  barra_prismatica(4, 7, 8, 0, 0, kL * std::cos(kPi / 6), kL * std::sin(kPi / 6));
+  barra_prismatica(4, 7, 8, 0, 0, kL * std::cos(std::numbers::pi / 6), kL * std::sin(std::numbers::pi / 6));
   barra_prismatica(5, 9, 10, 0, 0, 0, kL);
   Barras[3].t_ini = 20;
   const double eps = 2e-4, kappa = 3e-4, p = 4.0;

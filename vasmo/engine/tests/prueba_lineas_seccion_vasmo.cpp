@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string fixture(const std::string& nombre) {
+std::string fixture_lineas(const std::string& nombre) {
   std::ifstream f(std::filesystem::path(DATOS_PRUEBA) / "lineas_seccion" / nombre,
                   std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
@@ -110,7 +110,7 @@ TEST_F(LineasSeccionVasmo, LineasDeResultadosDeLasSecciones) {
   escribe_linea_incesf(2, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6);
 
   for (const char* ext : {".ACT", ".PSV", ".AES", ".SIG"})
-    EXPECT_EQ(lee_bytes(std::string("obra") + ext), fixture(std::string("obra") + ext)) << ext;
+    EXPECT_EQ(lee_bytes(std::string("obra") + ext), fixture_lineas(std::string("obra") + ext)) << ext;
   EXPECT_EQ(lee_bytes("obra.INCESF"),
             "CABECERA\r\n    1    2     0.100    0.200    0.300    0.400    0.500    0.600\r\n");
   EXPECT_TRUE(avisos_registrados().avisos.empty());
@@ -164,7 +164,7 @@ TEST_F(LineasSeccionVasmo, HistoriasTensionales) {
   escribe_historia_tensional(base, sec, fibras, -1e-4, 2e-4, 42.5);
   escribe_historia_tensional(base, sec, fibras, 0, 0, 100);
   // 300000 (-1e-4 + 2e-4 (0 - 50)/100) - 2.5 - 1 = -63.5
-  EXPECT_EQ(lee_bytes("obra121.H1"), fixture("obra121.H1"));
+  EXPECT_EQ(lee_bytes("obra121.H1"), fixture_lineas("obra121.H1"));
   EXPECT_FALSE(std::filesystem::exists(host("obra121.H2")));
   EXPECT_TRUE(avisos_registrados().avisos.empty());
 }
@@ -201,7 +201,7 @@ TEST_F(LineasSeccionVasmo, ListadoReologico) {
   EXPECT_FALSE(PrimerListadoReologico);
   escribe_reologia_reo(2, 10000, 10, humedad);
   // The head names the job with its folder, which is the test's own.
-  const std::string esperado = "Archivo: " + TituloObra + fixture("obra.REO").substr(13);
+  const std::string esperado = "Archivo: " + TituloObra + fixture_lineas("obra.REO").substr(13);
   EXPECT_EQ(lee_bytes("obra.REO"), esperado);
   EXPECT_TRUE(avisos_registrados().avisos.empty()) << ultimo_aviso();
 }

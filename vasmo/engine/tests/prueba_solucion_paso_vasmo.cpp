@@ -24,7 +24,7 @@ namespace {
 
 constexpr double kArea = 0.5;
 constexpr double kInercia = 0.02;
-constexpr double kE = kModuloReferenciaBase;  // FactorModulo 1
+constexpr double kEPaso = kModuloReferenciaBase;  // FactorModulo 1
 
 class EstadoRegistrado : public SalidaEstado {
  public:
@@ -112,7 +112,7 @@ TEST_F(SolucionPasoVasmo, VigaBiapoyadaConCargaCentral) {
   EXPECT_NEAR(std::fabs(momento(1, 3)), P * L / 4, 1e-6);
   EXPECT_NEAR(std::fabs(momento(2, 1)), P * L / 4, 1e-6);
   EXPECT_NEAR(momento(1, 1), 0.0, 1e-6);
-  EXPECT_NEAR(v(2), -P * L * L * L / (48 * kE * kInercia), 1e-9);
+  EXPECT_NEAR(v(2), -P * L * L * L / (48 * kEPaso * kInercia), 1e-9);
   EXPECT_NEAR(v(1), 0.0, 1e-15);
   // Lines of the step: one per node and an empty line in .DES and .DESPARC, the supports in .REA.
   const auto des = lineas("obra.DES");
@@ -125,7 +125,7 @@ TEST_F(SolucionPasoVasmo, VigaBiapoyadaConCargaCentral) {
   EXPECT_EQ(RigidecesBarras, nullptr);
   // A second step adds its displacements to the totals.
   resuelve();
-  EXPECT_NEAR(v(2), -2 * P * L * L * L / (48 * kE * kInercia), 1e-9);
+  EXPECT_NEAR(v(2), -2 * P * L * L * L / (48 * kEPaso * kInercia), 1e-9);
   EXPECT_EQ(lineas("obra.DES").size(), 8u);
 }
 

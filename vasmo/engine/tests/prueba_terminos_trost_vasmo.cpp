@@ -25,14 +25,14 @@ void cerca(double esperado, double obtenido) {
 }
 
 // Plain section 30 x 50 (A 1500, u 160 cm) cast with its bar at 10, RH 70 %, fck 30.
-constexpr double kArea = 1500, kPerimetro = 160, kHR = 70, kFck = 30, kAlto = 50;
-constexpr double kB = kArea * kAlto / 2, kI = 30.0 * kAlto * kAlto * kAlto / 3;
+constexpr double kAreaTrost = 1500, kPerimetro = 160, kHR = 70, kFck = 30, kAlto = 50;
+constexpr double kB = kAreaTrost * kAlto / 2, kI = 30.0 * kAlto * kAlto * kAlto / 3;
 constexpr double kFactorFluencia = 1.2;
-constexpr double kE = 3e6;  // instantaneous modulus of the part (t/m2) at any age, see SetUp
+constexpr double kETrost = 3e6;  // instantaneous modulus of the part (t/m2) at any age, see SetUp
 
 // Model Code 1990 creep coefficient, from its published form.
 double phi_mc90(double t, double tapl) {
-  const double h = 2 * kArea / kPerimetro;
+  const double h = 2 * kAreaTrost / kPerimetro;
   const double fi_rh = 1 + (1 - kHR / 100) / (0.46 * std::cbrt(h / 10));
   const double beta_fcm = 5.3 / std::sqrt((kFck + 8) / 10);
   const double beta_t0 = 1 / (0.1 + std::pow(tapl, 0.2));
@@ -71,7 +71,7 @@ class TerminosTrost : public PruebaConCarpeta {
     t1.partes[1].perimetro = kPerimetro;
     t1.partes[1].niveles = 1;
     t1.partes[1].altura[1] = kAlto;
-    t1.propiedades[1][kPropArea] = kArea;
+    t1.propiedades[1][kPropArea] = kAreaTrost;
     t1.propiedades[1][kPropMomentoEstatico] = kB;
     t1.propiedades[1][kPropInercia] = kI;
     SeccionesTipo = {t1};
@@ -124,10 +124,10 @@ TEST_F(TerminosTrost, LeySeccionYCaracteristicasInstantaneas) {
 
   // On section 2 at t the sums are those of the part at E / 3e7 = 0.1; they stay in the record.
   deformacion_seccion_esfuerzos_trost(2, N, M, 100, eps, kappa);
-  cerca(0.1 * kArea, SeccionBarraActual.EA);
+  cerca(0.1 * kAreaTrost, SeccionBarraActual.EA);
   cerca(0.1 * kI, SeccionBarraActual.EI);
   double e2 = 0, k2 = 0;
-  ley_seccion_trost(0.1 * kArea, 0.1 * kB, 0.1 * kI, N, M, e2, k2);
+  ley_seccion_trost(0.1 * kAreaTrost, 0.1 * kB, 0.1 * kI, N, M, e2, k2);
   cerca(e2, eps);
   cerca(k2, kappa);
   // Not later than the bar's activation: nothing.
@@ -141,14 +141,14 @@ TEST_F(TerminosTrost, FluenciaDeSeccionSimple) {
   // Loaded at 17, cast at 10: loading age 7; increment over [38, 100], phi_inf at 1000.
   const double fi_inf = kFactorFluencia * phi_mc90(990, 7);
   const double dfi = kFactorFluencia * (phi_mc90(90, 7) - phi_mc90(28, 7));
-  const double Eef = kE / (1 + 0.8 * fi_inf);
+  const double Eef = kETrost / (1 + 0.8 * fi_inf);
   const double eps_i = 2e-4, kappa_i = -3e-4;
   double eps_d = 5, kappa_d = 5;  // set to 0 first
   deformacion_fluencia_trost(1, 2, eps_i, kappa_i, 100, 10, eps_d, kappa_d);
   // The restraint of the part, E' dphi (A eps + B kappa), on a section of the same shape at E: the
   // free strain is dphi E'/E times the instantaneous one.
-  cerca(dfi * Eef / kE * eps_i, eps_d);
-  cerca(dfi * Eef / kE * kappa_i, kappa_d);
+  cerca(dfi * Eef / kETrost * eps_i, eps_d);
+  cerca(dfi * Eef / kETrost * kappa_i, kappa_d);
   // Fibres at y = 0 and 50 (reference 10), kg/cm2: E'/10 [(eps_d + kappa_d (y - 10)/100) - dphi
   // (eps_i + kappa_i (y - 10)/100)].
   for (int f : {1, 2}) {
@@ -168,10 +168,10 @@ TEST_F(TerminosTrost, RetraccionDeSeccionSimple) {
   };
   const double eps_sh = -1e-6 * (s(90) - s(28));
   ASSERT_LT(eps_sh, 0);  // shrinkage shortens
-  const double Eef = kE / (1 + 0.8 * kFactorFluencia * phi_mc90(990, p.edad_secado));
+  const double Eef = kETrost / (1 + 0.8 * kFactorFluencia * phi_mc90(990, p.edad_secado));
   double eps_d = 0, kappa_d = 0;
   deformacion_retraccion_trost(1, 2, 100, 10, eps_d, kappa_d);
-  cerca(eps_sh * Eef / kE, eps_d);
+  cerca(eps_sh * Eef / kETrost, eps_d);
   EXPECT_NEAR(kappa_d, 0, 1e-18);
   // Both fibres: E'/10 (eps_d - eps_sh), a tension.
   for (int f : {1, 2}) cerca(Eef / 10 * (eps_d - eps_sh), HistoriaPartesSeccion[2][1][f]);
@@ -255,7 +255,7 @@ TEST_F(TerminosTrost, RelajacionDeUnPaso) {
   const double N = dR * 10 * 0.001, M = N * (0.4 - 0.1);
   double eps = 0, kappa = 0, e2 = 0, k2 = 0;
   deformacion_relajacion_trost(2, 1, 100, eps, kappa);
-  ley_seccion_trost(0.1 * kArea, 0.1 * kB, 0.1 * kI, N, M, e2, k2);
+  ley_seccion_trost(0.1 * kAreaTrost, 0.1 * kB, 0.1 * kI, N, M, e2, k2);
   cerca(e2, eps);
   cerca(k2, kappa);
   cerca(s0 - 100 - dR, registro_seccion_barra(2).familia[1].estado[kTrostTension]);

@@ -1,3 +1,4 @@
+#include <numbers>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 class UtilidadesVasmo : public PruebaConCarpeta {
  protected:
@@ -177,11 +177,11 @@ TEST(NumerosVasmo, AnguloDeSegmentoPorCuadrantes) {
   struct Caso {
     double x2, y2, angulo;
   };
-  for (const Caso& c : {Caso{1, 1, kPi / 4}, Caso{-1, 0, kPi}, Caso{1, -1, -kPi / 4},
-                        Caso{-1, -1, 5 * kPi / 4}, Caso{-1, 1, 3 * kPi / 4}}) {
+  for (const Caso& c : {Caso{1, 1, std::numbers::pi / 4}, Caso{-1, 0, std::numbers::pi}, Caso{1, -1, -std::numbers::pi / 4},
+                        Caso{-1, -1, 5 * std::numbers::pi / 4}, Caso{-1, 1, 3 * std::numbers::pi / 4}}) {
     EXPECT_NEAR(calcula_angulo_segmento(0, 0, c.x2, c.y2), c.angulo, 1e-14) << c.x2 << " " << c.y2;
   }
-  EXPECT_NEAR(calcula_angulo_segmento(2, 3, 4, 5), kPi / 4, 1e-14);
+  EXPECT_NEAR(calcula_angulo_segmento(2, 3, 4, 5), std::numbers::pi / 4, 1e-14);
 }
 
 }  // namespace
