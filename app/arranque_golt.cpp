@@ -204,8 +204,9 @@ void TGOLTF1::FormCreate() {
     Proyecto1->Add("ProyectoRecienteSeparador1", SEPARADOR_RECIENTES);
     for (int i = rutas.Count() - 1; i >= 0; --i) {
       ui::MenuItem* m =
-          Proyecto1->Add("ProyectoReciente" + std::to_string(rutas.Count() - i), rutas[i]);
-      m->Hint = rutas[i];
+          Proyecto1->Add("ProyectoReciente" + std::to_string(rutas.Count() - i),
+                         ruta_pantalla(rutas[i]));
+      m->Hint = m->Caption;
       m->OnClick = [this, m] { MiEventoClickMenuRecentProy(*m); };
     }
   }
@@ -427,7 +428,7 @@ std::string graba_metafile_grafico(ui::Chart& grafico) {
   const std::string titulo = grafico.Title.Text.Count() > 0 ? grafico.Title.Text[0] : "";
   const std::string archivo = titulo + ".svg";
   grafico.exporta(archivo, ui::FormatoImagen::SVG);
-  muestra_mensaje("Archivo " + archivo + " generado");
+  muestra_mensaje("Archivo " + ruta_pantalla(archivo) + " generado");
   return archivo;
 }
 

@@ -342,9 +342,17 @@ void TGOLTF1::ToolButtonLimEsb1Click() {
                            {"rho [x1000] = " + rho, "fi,pp|fi,cm|fi,sc|eps,ret [x1000]", ".",
                             coeficientes, kCabeceraCurvaturas, ".."});
 
-  busca_limite_esbeltez(d.objetivo, [&](double L, int iteracion, double& f1, double& f2) {
-    CalculaVanoLimEsb(d, L, iteracion, f1, f2);
-  });
+  const ResultadoLimiteEsbeltez r =
+      busca_limite_esbeltez(d.objetivo, [&](double L, int iteracion, double& f1, double& f2) {
+        CalculaVanoLimEsb(d, L, iteracion, f1, f2);
+      });
+  // The run says how it ended and which listings it wrote.
+  muestra_mensaje(std::string(r.convergido ? "Límite de esbeltez calculado"
+                                           : "Límite de esbeltez sin converger") +
+                  ": L = " + formatea_fijo(r.L, 2) + " m, L/f = " + formatea_fijo(r.relacion, 2) +
+                  ", en " + std::to_string(r.ejecuciones) + " cálculos. Escritos " +
+                  ruta_pantalla(ArchivoIteracionesLimEsb) + " y " +
+                  ruta_pantalla(ArchivoCurvaturasLimEsb));
 }
 
 void TGOLTF1::CalculaVanoLimEsb(const DatosLimiteEsbeltez& d, double L, int iteracion, double& f1,

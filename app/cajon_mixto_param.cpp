@@ -197,9 +197,9 @@ TCajonMixtoParam::TCajonMixtoParam() {
                                "e#1 [mm]=20",    "e#2 [mm]=15",  "e#3 [mm]=30"};
   StringGrid1 = crea<ui::StringGrid>("StringGrid1", CMPanel3, 290, 4, 370, kAltoListas);
   Image2 = crea<ui::Image>("Image2", CMPanel3, 290, 128, 200, 130);
-  BitBtn2 = boton("BitBtn2", CMPanel3, 4, 210, 140, 25, "Añadir Capa de Armadura",
+  BitBtn2 = boton("BitBtn2", CMPanel3, 2, 210, 142, 25, "Añadir Capa de Armadura",
                   [this] { BitBtn2Click(); });
-  BitBtn3 = boton("BitBtn3", CMPanel3, 148, 210, 140, 25, "Eliminar Capa de armadura",
+  BitBtn3 = boton("BitBtn3", CMPanel3, 146, 210, 143, 25, "Eliminar Capa de armadura",
                   [this] { BitBtn3Click(); });
   // Previous and next part: pictures only (the arrows stand for them).
   BitBtn5 = boton("BitBtn5", CMPanel3, 500, 128, 30, 25, "<", [this] { BitBtn5Click(); });

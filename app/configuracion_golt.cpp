@@ -228,11 +228,14 @@ void TConfigF::ToolButton1Click() {
 // Main window
 
 void TGOLTF1::DisenaPanelNormativa() {
-  GroupBoxNormativa1 = crea<ui::GroupBox>("GroupBoxNormativa1", Panel2, 5, 294, 140, 62);
+  // The second caption ("- " and the national parameters or the Spanish codes chosen) takes
+  // two lines: "- Parámetros recomendados" is wider than the side panel.
+  GroupBoxNormativa1 = crea<ui::GroupBox>("GroupBoxNormativa1", Panel2, 5, 294, 140, 78);
   GroupBoxNormativa1->Caption = "Normativa";
   CodeStaticText1 = crea<ui::Label>("CodeStaticText1", GroupBoxNormativa1, 8, 18, 124, 16);
   CodeStaticText1->Caption = "Eurocodes";
-  CodeStaticText2 = crea<ui::Label>("CodeStaticText2", GroupBoxNormativa1, 8, 38, 124, 16);
+  CodeStaticText2 = crea<ui::Label>("CodeStaticText2", GroupBoxNormativa1, 8, 36, 124, 32);
+  CodeStaticText2->WordWrap = true;
   CodeStaticText2->Caption = "- Recommended NDPs";
   IdiomaNorma1->OnClick = [this] { IdiomaNorma1Click(); };
 }

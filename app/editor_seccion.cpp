@@ -327,7 +327,7 @@ void TGOLTF1::ToolButton10Click() {
   carpeta += "secciones\\";
   for (const std::string& n : nombres) {
     const std::string ruta = carpeta + n;
-    if (!borra_fichero(ruta)) muestra_mensaje(texto_fallo_borrado(ruta));
+    if (!borra_fichero(ruta)) muestra_mensaje(texto_fallo_borrado(ruta_pantalla(ruta)));
   }
   filas.Clear();
 }

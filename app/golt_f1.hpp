@@ -598,6 +598,10 @@ class TGOLTF1 : public ui::Form {
   ui::Label* PropAELabel2 = nullptr;       // fu/fy
   ui::Label* PropAELabel3 = nullptr;       // elongation
   ui::Label* PropAELabel4 = nullptr;       // eu/ey
+  // The names of the three ductility values, to the left of each.
+  ui::Label* PropAELabel5 = nullptr;  // "fu/fy ≥"
+  ui::Label* PropAELabel6 = nullptr;  // "Alargamiento de rotura ≥"
+  ui::Label* PropAELabel7 = nullptr;  // "εu/εy ≥"
   ui::DBGrid* PropAEDBGrid1 = nullptr;
   ui::DataSet* PropAEClientDataSet1 = nullptr;
   ui::DataSource* PropAEDataSource1 = nullptr;

@@ -17,6 +17,15 @@ namespace {
 
 constexpr int kAnchoColumna = 120;
 
+// "Prop. Acero Estr.": the standard panel at the left and the picture pages right of it, up to
+// the grade grid's right edge, so that neither covers the other.
+constexpr int kIzquierdaPanelAE = 10, kAnchoPanelAE = 300, kAltoPaginasAE = 395;
+constexpr int kIzquierdaImagenAE = kIzquierdaPanelAE + kAnchoPanelAE;
+constexpr int kAnchoRejillaAE = 762;
+constexpr int kAnchoImagenAE = kAnchoRejillaAE - kIzquierdaImagenAE;
+// The ductility rows: the requirement's name, then its value.
+constexpr int kAnchoNombreDuctilidad = 175;
+
 // Columns of a property grid: centred, 120 wide, read-only, one per field.
 void formatea_rejilla(ui::DBGrid& rejilla, ui::DataSet& datos) {
   rejilla.Columns.Clear();
@@ -61,20 +70,41 @@ void TGOLTF1::DisenaPaginasAceros() {
   DBGrid3EcConst->SetDataSource(DataSource3EcConst);
 
   // --- "Prop. Acero Estr.": standard panel, picture pages, grade grid.
-  PropAEPanel1 = crea<ui::Panel>("PropAEPanel1", PropAETabSheet1, 10, 20, 300, 395);
-  PropAEPageControl1 = crea<ui::PageControl>("PropAEPageControl1", PropAEPanel1, 0, 0, 300, 395);
+  PropAEPanel1 = crea<ui::Panel>("PropAEPanel1", PropAETabSheet1, kIzquierdaPanelAE, 20,
+                                 kAnchoPanelAE, kAltoPaginasAE);
+  PropAEPageControl1 = crea<ui::PageControl>("PropAEPageControl1", PropAEPanel1, 0, 0,
+                                             kAnchoPanelAE, kAltoPaginasAE);
   PropAETabSheet2 = CreaPagina(PropAEPageControl1, "PropAETabSheet2", "");
   PropAEComboBoxEx1 = crea<ui::ComboBoxEx>("PropAEComboBoxEx1", PropAETabSheet2, 8, 8, 270, 22);
   PropAEComboBoxEx1->Text = "EN 10025-2";
   PropAEStaticText5 = crea<ui::Label>("PropAEStaticText5", PropAETabSheet2, 8, 40, 270, 120);
   PropAEStaticText5->WordWrap = true;
-  PropAELabel2 = crea<ui::Label>("PropAELabel2", PropAETabSheet2, 8, 200, 270, 13);
-  PropAELabel3 = crea<ui::Label>("PropAELabel3", PropAETabSheet2, 8, 224, 270, 13);
-  PropAELabel4 = crea<ui::Label>("PropAELabel4", PropAETabSheet2, 8, 248, 270, 13);
-  PropAEPageControl2 =
-      crea<ui::PageControl>("PropAEPageControl2", PropAETabSheet1, 300, 0, 462, 395);
+  const struct {
+    ui::Label** nombre;
+    const char* nombre_control;
+    const char* texto;
+    ui::Label** valor;
+    const char* valor_control;
+  } ductilidad[] = {
+      {&PropAELabel5, "PropAELabel5", "fu/fy ≥", &PropAELabel2, "PropAELabel2"},
+      {&PropAELabel6, "PropAELabel6", "Alargamiento de rotura ≥", &PropAELabel3, "PropAELabel3"},
+      {&PropAELabel7, "PropAELabel7", "εu/εy ≥", &PropAELabel4, "PropAELabel4"},
+  };
+  for (int i = 0; i < 3; ++i) {
+    const int arriba = 200 + 24 * i;
+    *ductilidad[i].nombre = crea<ui::Label>(ductilidad[i].nombre_control, PropAETabSheet2, 8,
+                                            arriba, kAnchoNombreDuctilidad, 13);
+    (*ductilidad[i].nombre)->Caption = ductilidad[i].texto;
+    *ductilidad[i].valor = crea<ui::Label>(ductilidad[i].valor_control, PropAETabSheet2,
+                                           8 + kAnchoNombreDuctilidad, arriba,
+                                           270 - kAnchoNombreDuctilidad, 13);
+  }
+  PropAEPageControl2 = crea<ui::PageControl>("PropAEPageControl2", PropAETabSheet1,
+                                             kIzquierdaImagenAE, 0, kAnchoImagenAE,
+                                             kAltoPaginasAE);
   PropAETabSheet3 = CreaPagina(PropAEPageControl2, "PropAETabSheet3", "");
-  PropAEImage2 = crea<ui::Image>("PropAEImage2", PropAETabSheet3, 0, 0, 454, 367);
+  PropAEImage2 =
+      crea<ui::Image>("PropAEImage2", PropAETabSheet3, 0, 0, kAnchoImagenAE - 8, 367);
   PropAEImage2->Stretch = true;
   PropAEImage2->Proportional = true;
   PropAEClientDataSet1 = crea_componente<ui::DataSet>("PropAEClientDataSet1");
@@ -147,9 +177,9 @@ void TGOLTF1::DisenaPaginasAceros() {
 }
 
 void TGOLTF1::PropiedadesdelAceroEstructural1Click() {
-  PropAEPanel1->SetBounds(10, 20, 300, 395);
-  PropAEPageControl2->SetBounds(300, 0, 462, 395);
-  PropAEDBGrid1->SetBounds(0, 455, 762, 175);
+  PropAEPanel1->SetBounds(kIzquierdaPanelAE, 20, kAnchoPanelAE, kAltoPaginasAE);
+  PropAEPageControl2->SetBounds(kIzquierdaImagenAE, 0, kAnchoImagenAE, kAltoPaginasAE);
+  PropAEDBGrid1->SetBounds(0, 455, kAnchoRejillaAE, 175);
   formatea_rejilla(*PropAEDBGrid1, *PropAEClientDataSet1);
   PropAEStaticText5->Caption = texto_idioma(36);
   std::vector<std::string> ductilidad;

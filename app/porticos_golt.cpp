@@ -24,6 +24,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/ventanas/ayudas_controles.hpp"
 #include "frame/estructura.hpp"
 
@@ -587,7 +588,7 @@ void TGOLTF1::DisponeVistaResultados(ui::ToolBar& barra, ui::Image& imagen, ui::
 void TGOLTF1::GrabarMetaFile2Click() {
   const std::string ruta = CarpetaProyectoActual + "RESULTADOS\\Estructura.bmp";
   Image2->Picture.SaveToFile(ruta, ui::FormatoImagen::BMP);
-  muestra_mensaje("Archivo " + ruta + " grabado");
+  muestra_mensaje("Archivo " + ruta_pantalla(ruta) + " grabado");
 }
 
 }  // namespace app

@@ -5,14 +5,20 @@
 #include <filesystem>
 
 #include "app/inicio.hpp"
+#include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/errores.hpp"
 #include "common/envolventes_nl.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "bridges/beam/archivo_datos_vigas.hpp"
+#include "frame/nolineal/trabajo_nl.hpp"
 #include "report/editor_texto.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/trabajo_vasmo.hpp"
+#include "walls/ventana_muros.hpp"
 
 namespace app {
 
@@ -55,44 +61,39 @@ constexpr std::array<ProgramaSuite, 29> TABLA{{
 }};
 
 // Programs that open a file named after them on the command line, and what they do with its name.
+// The file is checked when it is given: one that is missing or cannot be read gets the program's
+// own message, naming it as the user wrote it, and the program's window never takes its name.
+// A program whose window also opens files itself opens empty after the message; the others are
+// refused, as an unknown name is.
 struct ArchivoDePrograma {
   std::string_view nombre;
   void (*fija)(const std::string& archivo);
+  // The program's message for a file it cannot open: the error number (2 missing, 3 folder
+  // missing, 5 access denied ...) and the name as the user gave it.
+  std::string (*mensaje)(int codigo, const std::string& archivo);
+  bool abre_vacia;  // true: the window opens without the file; false: the start is refused
 };
 
-// The setting-out calculator, the beam-bridge program and the walls program work on the project
-// data file named after them, in that file's folder.
-void fija_archivo_datos(const std::string& archivo) {
-  ArchivoDatos = ruta_sistema(std::filesystem::absolute(archivo));
-  std::string nombre, carpeta;
-  separa_ruta_archivo(ArchivoDatos, nombre, carpeta);
-  CarpetaProyecto = carpeta;
+// The time-dependent analysis names a missing file as its reader does.
+std::string mensaje_vasmo(int codigo, const std::string& archivo) {
+  if (codigo == 2 || codigo == 3) return "No existe el archivo " + ruta_pantalla(archivo);
+  return mensaje_apertura_archivo(codigo, archivo);
 }
 
-// The walls program also names its result files after the data file (its folder and its name
-// without the extension: the job's name) and works in that folder: its listing folder, where the
-// item description file its data name is found, and the current folder.
-void fija_archivo_muros(const std::string& archivo) {
-  fija_archivo_datos(archivo);
-  ArchivoCpa = ArchivoDatos;
-  CarpetaListado = CarpetaProyecto;
-  fija_carpeta_actual(CarpetaProyecto);
-  const std::filesystem::path base = std::filesystem::absolute(archivo).replace_extension();
-  BaseObra = ruta_sistema(base);
-  NombreObra = base.filename().string();
+// The editor's message for a file it cannot read.
+std::string mensaje_editor(int codigo, const std::string& archivo) {
+  return ErrorES(codigo, ruta_pantalla(archivo)).what();
 }
 
-// The windows of the non-linear analysis work on the job of a model file: its folder is the
-// project's, its name without the extension the job's base, as a run started from the handbook
-// leaves them.
-void fija_modelo_nl(const std::string& archivo) {
-  const std::filesystem::path ruta = std::filesystem::absolute(archivo);
-  ArchivoModeloNL = ruta_sistema(ruta);
-  std::string nombre;
-  separa_ruta_archivo(ArchivoModeloNL, nombre, CarpetaModeloNL);
-  BaseModeloNL = ruta_sistema(std::filesystem::path(ruta).replace_extension());
-  TituloObra = BaseModeloNL;
+// The refusal of a file given on the command line, shown by the window's program once it is up.
+std::string AvisoPendiente;
+
+// The windows' own opening of the file (checked again there, with the same result).
+void abre_datos_proyecto(const std::string& archivo) {
+  bridges::beam::abre_archivo_datos_proyecto(archivo);
 }
+void abre_datos_muros(const std::string& archivo) { walls::abre_archivo_datos_muros(archivo); }
+void abre_modelo(const std::string& archivo) { abre_modelo_nl(archivo); }
 
 // The time-dependent analysis's windows work on the job of a data file as its "Abrir" leaves it;
 // the result windows that read the job through the non-linear model's base find it there too.
@@ -103,21 +104,22 @@ void fija_trabajo_vasmo_ordenes(const std::string& archivo) {
 }
 
 const std::array<ArchivoDePrograma, 15> ARCHIVOS{{
-    {"editor", [](const std::string& archivo) { report::ArchivoLineaOrdenes = archivo; }},
-    {"replanteo", fija_archivo_datos},
-    {"puente-vigas", fija_archivo_datos},
-    {"muros", fija_archivo_muros},
-    {"matricial-no-lineal", fija_modelo_nl},
-    {"envolventes-no-lineal", fija_modelo_nl},
-    {"desplazamientos-nudo", fija_modelo_nl},
-    {"convergencia", fija_modelo_nl},
-    {"deformaciones", fija_modelo_nl},
-    {"vasmo", fija_trabajo_vasmo_ordenes},
-    {"tensiones-parte", fija_trabajo_vasmo_ordenes},
-    {"desplazamientos-vasmo", fija_trabajo_vasmo_ordenes},
-    {"tensiones-cable", fija_trabajo_vasmo_ordenes},
-    {"tensiones-hormigon", fija_trabajo_vasmo_ordenes},
-    {"contraflechas", fija_trabajo_vasmo_ordenes},
+    {"editor", [](const std::string& archivo) { report::ArchivoLineaOrdenes = archivo; },
+     mensaje_editor, true},
+    {"replanteo", abre_datos_proyecto, mensaje_apertura_archivo, false},
+    {"puente-vigas", abre_datos_proyecto, mensaje_apertura_archivo, false},
+    {"muros", abre_datos_muros, mensaje_apertura_archivo, false},
+    {"matricial-no-lineal", abre_modelo, mensaje_modelo_nl, false},
+    {"envolventes-no-lineal", abre_modelo, mensaje_modelo_nl, false},
+    {"desplazamientos-nudo", abre_modelo, mensaje_modelo_nl, false},
+    {"convergencia", abre_modelo, mensaje_modelo_nl, false},
+    {"deformaciones", abre_modelo, mensaje_modelo_nl, false},
+    {"vasmo", fija_trabajo_vasmo_ordenes, mensaje_vasmo, true},
+    {"tensiones-parte", fija_trabajo_vasmo_ordenes, mensaje_vasmo, false},
+    {"desplazamientos-vasmo", fija_trabajo_vasmo_ordenes, mensaje_vasmo, false},
+    {"tensiones-cable", fija_trabajo_vasmo_ordenes, mensaje_vasmo, false},
+    {"tensiones-hormigon", fija_trabajo_vasmo_ordenes, mensaje_vasmo, false},
+    {"contraflechas", fija_trabajo_vasmo_ordenes, mensaje_vasmo, false},
 }};
 
 const ArchivoDePrograma* archivo_de(std::string_view nombre) {
@@ -159,6 +161,7 @@ std::string lista_programas(std::span<const ProgramaSuite> tabla) {
 PeticionPrograma interpreta_argumentos(const std::vector<std::string>& argumentos,
                                        std::span<const ProgramaSuite> tabla) {
   PeticionPrograma r;
+  AvisoPendiente.clear();
   if (argumentos.empty()) return r;
   const std::string& nombre = argumentos.front();
   // A program that opens a file takes its name after the program's.
@@ -173,8 +176,21 @@ PeticionPrograma interpreta_argumentos(const std::vector<std::string>& argumento
       r.error = "golt: el programa \"" + nombre + "\" no está construido.\n" + uso(tabla);
       return r;
     }
+    if (destino != nullptr) {
+      const std::string& archivo = argumentos[1];
+      if (const int codigo = codigo_lectura_archivo(archivo); codigo != 0) {
+        const std::string texto = destino->mensaje(codigo, archivo);
+        if (!destino->abre_vacia) {
+          r.error = "golt: " + texto + "\n";
+          return r;
+        }
+        r.aviso = texto;
+        AvisoPendiente = texto;
+      } else {
+        destino->fija(archivo);
+      }
+    }
     r.programa = &p;
-    if (destino != nullptr) destino->fija(argumentos[1]);
     return r;
   }
   r.error = "golt: programa desconocido \"" + nombre + "\".\n" + uso(tabla);
@@ -183,7 +199,13 @@ PeticionPrograma interpreta_argumentos(const std::vector<std::string>& argumento
 
 ui::Form* ventana_programa(const ProgramaSuite* p) {
   if (p == nullptr) return ui::Application().MainForm();
-  return instancia(p->variable);
+  ui::Form* ventana = instancia(p->variable);
+  if (!AvisoPendiente.empty()) {
+    const std::string aviso = std::move(AvisoPendiente);
+    AvisoPendiente.clear();
+    muestra_mensaje(aviso);
+  }
+  return ventana;
 }
 
 }  // namespace app

@@ -34,11 +34,21 @@ bool programa_construido(const ProgramaSuite& p);
 struct PeticionPrograma {
   const ProgramaSuite* programa = nullptr;  // nullptr: the handbook
   std::string error;                        // not empty: refused; the text to print
+  // Not empty: the file named after the program could not be read; its window opens without it
+  // and ventana_programa shows this text.
+  std::string aviso;
 };
 
 // Reads the arguments that follow the executable's name (the toolkit's own options already
-// removed): none gives the handbook; one name of a built program gives that program (the editor
-// also takes a file name after its own, the file it opens); anything else is refused with a text that says why and lists the names. `tabla` is the table to use.
+// removed): none gives the handbook; one name of a built program gives that program (the
+// programs that work on a file also take its name after their own); anything else is refused
+// with a text that says why and lists the names. `tabla` is the table to use.
+//
+// A file given is checked at once: when it is missing, is a folder or cannot be opened for
+// reading, no program global takes its name and the program's own message names it as the user
+// wrote it (in the host's form, after a space): the editor and the time-dependent analysis, whose
+// windows open files themselves, open empty and show it (`aviso`); the other programs are refused
+// with it ("golt: " and the message, no list of names).
 PeticionPrograma interpreta_argumentos(const std::vector<std::string>& argumentos,
                                        std::span<const ProgramaSuite> tabla = programas());
 
@@ -46,7 +56,8 @@ PeticionPrograma interpreta_argumentos(const std::vector<std::string>& argumento
 std::string lista_programas(std::span<const ProgramaSuite> tabla = programas());
 
 // After the start-up (arranca_programa): the window the program shows first, the handbook's main
-// window for nullptr; nullptr when the window was not created.
+// window for nullptr; nullptr when the window was not created. The `aviso` of the last request,
+// if any, is shown here, once.
 ui::Form* ventana_programa(const ProgramaSuite* p);
 
 }  // namespace app

@@ -55,6 +55,12 @@ std::string primer_campo(const std::string& linea) {
   return n >= 1 ? campos[1] : std::string();
 }
 
+// The file panel's text: its label, a blank, and the project file as the host names it.
+std::string texto_panel_archivo(const std::string& ruta) {
+  const std::string separador = termina_en(EtiquetaArchivo, " ") ? "" : " ";
+  return EtiquetaArchivo + separador + ruta_pantalla(ruta);
+}
+
 void pon_panel(ui::StatusBar& barra, std::size_t i, const std::string& texto) {
   if (barra.Panels.size() <= i) barra.Panels.resize(i + 1);
   barra.Panels[i].Text = texto;
@@ -224,7 +230,7 @@ void TGOLTF1::AbreProyecto(const std::string& path) {
                        : archivo;
   TituloProyecto = titulo;
   pon_panel(*StatusBar1, 0, EtiquetaProyecto + TituloProyecto);
-  pon_panel(*StatusBar1, 1, EtiquetaArchivo + path);
+  pon_panel(*StatusBar1, 1, texto_panel_archivo(path));
   lee_configuracion_golt(IdiomaDefecto, NormaDefecto, NormaDefecto2);
   int familia = 0;
   int subentrada = -1;
@@ -258,7 +264,7 @@ void TGOLTF1::CrearProyecto1Click() {
 
 void TGOLTF1::ProyectoCreado(const std::string& ruta) {
   pon_panel(*StatusBar1, 0, EtiquetaProyecto + " " + TituloProyecto);
-  pon_panel(*StatusBar1, 1, EtiquetaArchivo + ruta);
+  pon_panel(*StatusBar1, 1, texto_panel_archivo(ruta));
   ProyectoListo();
 }
 
@@ -271,13 +277,19 @@ void TGOLTF1::AbrirProyecto1Click() {
 }
 
 void TGOLTF1::MiEventoClickMenuRecentProy(const ui::MenuItem& item) {
-  const std::string& path = item.Hint;
+  // The item shows its project in the host's form; the history holds it in the system's.
+  std::string path = item.Hint;
+  ui::Cadenas lista;
+  const std::string historial = ruta_en_carpeta(CarpetaPrograma, HISTORIAL);
+  if (existe_fichero(historial) && lista.LoadFromFile(historial))
+    for (const std::string& ruta : lista)
+      if (ruta == item.Hint || ruta_pantalla(ruta) == item.Hint) path = ruta;
   if (existe_fichero(path)) {
     AbreProyecto(path);
     return;
   }
   quita_proyecto_reciente(path, CarpetaPrograma);
-  ui::servicios().caja_mensaje(mensaje_uniones(150), mensaje_uniones(151) + " \"" + path + "\"",
+  ui::servicios().caja_mensaje(mensaje_uniones(150), mensaje_uniones(151) + " \"" + ruta_pantalla(path) + "\"",
                                ui::mbOK, ui::TipoMensaje::mtError, ui::mrOk);
 }
 

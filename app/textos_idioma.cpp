@@ -1,5 +1,6 @@
 #include "app/textos_idioma.hpp"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "common/texto.hpp"
 #include "common/ventanas/mensajes_progreso.hpp"
 #include "ui/aplicacion.hpp"
+#include "ui/lienzo.hpp"
 
 namespace app {
 
@@ -170,10 +172,20 @@ void Aplicador::grupo(std::string_view nombre, int titulo, std::initializer_list
   }
 }
 
+// Room a grid's title cell takes around its text.
+constexpr int kMargenTituloRejilla = 8;
+
 // Grid titles of `bloque` into `rejilla`; with no grid the block is only sought.
 void titula_rejilla(const std::string& archivo, const std::string& bloque, ui::DBGrid* rejilla) {
   if (rejilla != nullptr) {
     lee_tabla_a_dbgrid(archivo, bloque, *rejilla);
+    // A column too narrow for its title in this language widens to show it whole.
+    for (int i = 0; i < rejilla->Columns.Count(); ++i) {
+      ui::Columna& c = rejilla->Columns[i];
+      const int ancho =
+          ui::servicio_imagenes().mide_texto(c.Title.Font, c.titulo()).cx + kMargenTituloRejilla;
+      c.Width = std::max(c.Width, ancho);
+    }
     return;
   }
   TArchivoTexto f;

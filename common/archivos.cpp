@@ -82,6 +82,27 @@ void crea_archivo(TArchivoTexto& f, const std::string& nombre) {
                      nombre);
 }
 
+int codigo_lectura_archivo(const std::string& archivo) {
+  if (archivo.empty()) return 2;
+  const std::filesystem::path ruta(archivo);
+  std::error_code ec;
+  const std::filesystem::file_status estado = std::filesystem::status(ruta, ec);
+  if (!std::filesystem::exists(estado)) {
+    const std::filesystem::path carpeta = std::filesystem::absolute(ruta, ec).parent_path();
+    return std::filesystem::is_directory(carpeta, ec) ? 2 : 3;
+  }
+  if (std::filesystem::is_directory(estado)) return 5;  // a folder is not a data file
+  errno = 0;
+  std::ifstream f(ruta, std::ios::binary);
+  if (!f) return errno != 0 ? codigo_error_es(errno, true) : 5;
+  return 0;
+}
+
+std::string mensaje_apertura_archivo(int codigo, const std::string& archivo) {
+  return "Error " + std::to_string(codigo) + " en la apertura del fichero " +
+         (archivo.empty() ? std::string("\"\"") : ruta_pantalla(archivo));
+}
+
 bool existe_archivo(const std::string& nombre) {
   TArchivoTexto f;
   f.asigna(nombre);

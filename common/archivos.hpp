@@ -16,6 +16,13 @@ void abre_lectura(TArchivoTexto& f, const std::string& nombre);
 void abre_anadir(TArchivoTexto& f, const std::string& nombre);
 void crea_archivo(TArchivoTexto& f, const std::string& nombre);
 bool existe_archivo(const std::string& nombre);
+// A file the user names to a program (`archivo` in the host's form, as given; a relative name is
+// taken from the working folder), checked when it is given: 0 when it can be read, else the error
+// number of its opening (2 missing or no name, 3 its folder missing, 5 a folder or no access).
+int codigo_lectura_archivo(const std::string& archivo);
+// The readers' message for such a file: "Error <code> en la apertura del fichero <name>", the name
+// as the user gave it in the host's form ("\"\"" for none).
+std::string mensaje_apertura_archivo(int codigo, const std::string& archivo);
 void copia_archivo(const std::string& origen, const std::string& destino);
 
 // Writing whole or not at all. `escribe` writes the open file `f` (named `ruta`) and closes it;

@@ -43,3 +43,19 @@ void detiene_con_mensaje(const std::string& texto) {
   muestra_mensaje(texto);
   detiene_programa();
 }
+
+UltimoAviso::UltimoAviso() : anterior_(servicio_avisos()) { instala_servicio_avisos(this); }
+
+UltimoAviso::~UltimoAviso() {
+  instala_servicio_avisos(&anterior_ == &avisos_registrados() ? nullptr : &anterior_);
+}
+
+void UltimoAviso::mensaje(const std::string& texto) {
+  ultimo = texto;
+  anterior_.mensaje(texto);
+}
+
+void UltimoAviso::error_ok(const std::string& texto) {
+  ultimo = texto;
+  anterior_.error_ok(texto);
+}

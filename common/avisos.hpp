@@ -49,6 +49,26 @@ void instala_servicio_avisos(ServicioAvisos* servicio);
 // The process's own recording service (the one in force unless another was installed).
 AvisosRegistrados& avisos_registrados();
 
+// While it lives, keeps the last message shown and passes every message on to the service that
+// was in force: a run that stops tells why in a message just before it ends, and its closing
+// line repeats it.
+class UltimoAviso : public ServicioAvisos {
+ public:
+  UltimoAviso();
+  ~UltimoAviso() override;
+  UltimoAviso(const UltimoAviso&) = delete;
+  UltimoAviso& operator=(const UltimoAviso&) = delete;
+
+  void mensaje(const std::string& texto) override;
+  void error_ok(const std::string& texto) override;
+  void procesa_mensajes_pendientes() override { anterior_.procesa_mensajes_pendientes(); }
+
+  std::string ultimo;
+
+ private:
+  ServicioAvisos& anterior_;
+};
+
 // Shortcuts used by the engines.
 void muestra_mensaje(const std::string& texto);
 void muestra_error_ok(const std::string& texto);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 void reinicia_con_paginas_grandes(char** argv) {
   static constexpr const char* kVariable = "GLIBC_TUNABLES";
@@ -24,4 +25,9 @@ void reinicia_con_paginas_grandes(char** argv) {
     setenv(kVariable, ajustes.c_str(), 1);
   else
     unsetenv(kVariable);
+}
+
+bool depuracion_pedida() {
+  const char* valor = std::getenv("GOLT_DEPURACION");
+  return valor != nullptr && *valor != '\0' && std::string_view(valor) != "0";
 }

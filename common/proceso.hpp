@@ -9,3 +9,7 @@
 // as it was. Anything that fails leaves the process running as it is. A setting the user gave
 // (even one that turns the pages off) is kept. Call it first thing in main(), never from a test.
 void reinicia_con_paginas_grandes(char** argv);
+
+// True when the user asked for the debug listings of the engines (the GOLT_DEPURACION environment
+// variable set to anything but "" or "0"). Without it no debug listing is written.
+bool depuracion_pedida();

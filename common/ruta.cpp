@@ -129,6 +129,23 @@ std::string ruta_sistema(const fs::path& host) {
   return s;
 }
 
+std::string ruta_pantalla(std::string_view ruta) {
+  if (tiene_unidad(ruta)) {
+    ruta.remove_prefix(2);
+    if (ruta.empty() || !es_separador(ruta[0])) return "/" + ruta_pantalla(ruta);
+  }
+  std::string r;
+  r.reserve(ruta.size());
+  for (char c : ruta) {
+    if (!es_separador(c)) {
+      r += c;
+    } else if (r.empty() || r.back() != '/') {
+      r += '/';  // doubled separators of a joined name show once
+    }
+  }
+  return r;
+}
+
 std::string carpeta_actual() {
   if (!carpeta_en_curso) {
     std::error_code ec;

@@ -24,6 +24,13 @@ std::filesystem::path ruta_host(std::string_view ruta);
 // The system form of a host path: "/" becomes "\" (an absolute host path starts with "\").
 std::string ruta_sistema(const std::filesystem::path& host);
 
+// A system path as the user reads it on this host: "\" becomes "/" and a drive letter ("D:") is
+// dropped and doubled separators show once, so "\home\ana\Puente1" shows as "/home/ana/Puente1";
+// a relative name stays relative and keeps its case and levels. Every file or folder name that reaches the screen (status bars,
+// captions, fields, lists, messages) goes through here; files and internal texts keep the system
+// form.
+std::string ruta_pantalla(std::string_view ruta);
+
 // The current folder in system form, without a trailing "\" (as the platform gives it). Starts as
 // the process's working folder when first asked.
 std::string carpeta_actual();

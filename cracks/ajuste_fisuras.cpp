@@ -350,28 +350,50 @@ void TDBFDataSelect::ToolButton1Click() {
 // The batch fit
 
 void TDBFDataSelect::ToolButton3Click() {
+  const std::string archivo = ruta_analisis(kArchivoLotes);
   crea_archivo_lotes();
   std::vector<std::string> grupos = parte(LabeledEdit1->Text, ';');
   if (static_cast<int>(grupos.size()) > kMaximoGrupos) grupos.resize(kMaximoGrupos);
-  for (const std::string& grupo : grupos) {
-    const std::vector<std::string> extremos = parte(grupo, '-');
-    int primero = 0, ultimo = 0;
-    if (extremos.size() < 2 || !primer_entero(extremos[0], primero) ||
-        !primer_entero(extremos[1], ultimo))
-      continue;
-    std::string etiqueta = std::to_string(primero) + "-" + std::to_string(ultimo);
-    if (static_cast<int>(etiqueta.size()) < kAnchoEtiquetaLote)
-      etiqueta.insert(0, kAnchoEtiquetaLote - etiqueta.size(), ' ');
+  int ajustados = 0;
+  std::string en_curso;
+  try {
+    for (const std::string& grupo : grupos) {
+      const std::vector<std::string> extremos = parte(grupo, '-');
+      int primero = 0, ultimo = 0;
+      if (extremos.size() < 2 || !primer_entero(extremos[0], primero) ||
+          !primer_entero(extremos[1], ultimo))
+        continue;
+      std::string etiqueta = std::to_string(primero) + "-" + std::to_string(ultimo);
+      en_curso = etiqueta;
+      if (static_cast<int>(etiqueta.size()) < kAnchoEtiquetaLote)
+        etiqueta.insert(0, kAnchoEtiquetaLote - etiqueta.size(), ' ');
 
-    TabSheet1->Repaint();
-    ListBox2->Clear();
-    // Only numbers a list item can carry; a wider range would just search the list in vain.
-    for (int k = std::max(primero, 0); k <= std::min(ultimo, kMaximoEnsayos); ++k)
-      SeleccionaEnsayo(k);
-    ToolButton1Click();
-    escribe_linea_ajuste_lotes(etiqueta, *ValueListEditor2, *ValueListEditor5);
+      TabSheet1->Repaint();
+      ListBox2->Clear();
+      // Only numbers a list item can carry; a wider range would just search the list in vain.
+      for (int k = std::max(primero, 0); k <= std::min(ultimo, kMaximoEnsayos); ++k)
+        SeleccionaEnsayo(k);
+      ToolButton1Click();
+      escribe_linea_ajuste_lotes(etiqueta, *ValueListEditor2, *ValueListEditor5);
+      ++ajustados;
+    }
+  } catch (const ErrorPeticion& e) {
+    // The batch file is written whole or not at all.
+    borra_fichero(archivo);
+    std::string motivo = e.what();
+    if (const auto* es = dynamic_cast<const ErrorES*>(&e))
+      motivo = "error de E/S " + std::to_string(es->codigo()) + " en el fichero " +
+               ruta_pantalla(es->archivo());
+    else if (dynamic_cast<const Detencion*>(&e) != nullptr)
+      motivo = "el programa se detuvo";
+    muestra_mensaje("Ajuste por lotes detenido en el grupo " + en_curso + " (" + motivo +
+                    "): no se ha escrito " + ruta_pantalla(archivo) + ".");
+    throw Detencion();
   }
-  RichEdit1->Lines.LoadFromFile(ruta_analisis(kArchivoLotes));
+  RichEdit1->Lines.LoadFromFile(archivo);
+  muestra_mensaje("Ajuste por lotes terminado: " + std::to_string(ajustados) + " de " +
+                  std::to_string(grupos.size()) + " grupos escritos en " + ruta_pantalla(archivo) +
+                  ".");
 }
 
 void TDBFDataSelect::SeleccionaEnsayo(int numero) {

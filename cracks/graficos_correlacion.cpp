@@ -15,6 +15,7 @@
 #include "common/lstcondp.hpp"
 #include "common/numericos.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/tablas_columnas.hpp"
 #include "common/ventanas/llenado_graficos.hpp"
 #include "common/ventanas/mensajes_progreso.hpp"
@@ -164,7 +165,7 @@ struct Dibujo {
 void prepara_grafico(TDBFDataSelect& v, ui::Chart& g, const std::string& copia,
                      const std::string& titulo_x, const std::string& titulo_y,
                      const std::string& titulo_serie) {
-  v.Label1->Caption = copia;
+  v.Label1->Caption = ruta_pantalla(copia);
   carga_archivo_richedit(copia, *v.RichEdit1);
   limpia_grafico_series(g);
   g.LeftAxis.Visible = true;

@@ -373,8 +373,12 @@ TDBFDataSelect::TDBFDataSelect() {
       {EN19923, &TDBFDataSelect::EN19923Click},
       {Windisch2, &TDBFDataSelect::Windisch2Click},
   };
+  // Each chart command leaves in the chart (and its legend) only the series it filled.
   for (const auto& [it, manejador] : manejadores) {
-    it->OnClick = [this, m = manejador] { (this->*m)(); };
+    it->OnClick = [this, m = manejador] {
+      (this->*m)();
+      muestra_solo_series_con_datos(*ChartDBF1);
+    };
   }
 
   // Pop-up menus.
@@ -422,8 +426,10 @@ TDBFDataSelect::TDBFDataSelect() {
   Button2->OnClick = [this] { Button2Click(); };
   CheckListBox1 = crea<ui::CheckListBox>("CheckListBox1", TabSheet1, 8, 350, 460, 280);
   for (const char* texto : kTextosCriterios) CheckListBox1->Items.Add(texto);
-  ValueListEditor1 = crea<ui::ValueListEditor>("ValueListEditor1", TabSheet1, 480, 350, 420, 280);
+  // The limits' names are long: the key column takes what the values leave.
+  ValueListEditor1 = crea<ui::ValueListEditor>("ValueListEditor1", TabSheet1, 480, 350, 496, 280);
   ValueListEditor1->TitleCaptions = ui::Cadenas{"Magnitud", "Valor Límite"};
+  ValueListEditor1->ColWidths = {390, 100};
   for (const char* fila : kLimites) ValueListEditor1->Strings.Add(fila);
 
   // Page 2.
@@ -447,7 +453,7 @@ TDBFDataSelect::TDBFDataSelect() {
   }
 
   // Page 3.
-  Label1 = crea<ui::Label>("Label1", TabSheet3, 8, 8, 600, 16);
+  Label1 = crea<ui::Label>("Label1", TabSheet3, 8, 8, 968, 16);  // a whole path fits
   Label1->Caption = "Archivo:";
   RichEdit1 = crea<ui::RichEdit>("RichEdit1", TabSheet3, 8, 28, 968, 606);
 
@@ -606,6 +612,13 @@ void TDBFDataSelect::Button2Click() {
   ListBox1->Selected.assign(ListBox1->Items.Count(), true);
   for (const std::string& item : ListBox1->Items) f.escribe_linea(item);
   f.cierra();
+}
+
+void muestra_solo_series_con_datos(ui::Chart& grafico) {
+  for (int i = 0; i < grafico.SeriesCount(); ++i) {
+    ui::Serie& s = *grafico.Series(i);
+    if (s.Count() == 0) s.Active = false;
+  }
 }
 
 void TDBFDataSelect::SpeedButton1Click() { mueve_seleccionados(*ListBox1, *ListBox2); }

@@ -308,6 +308,10 @@ bool criterio_marcado(const ui::CheckListBox& lista, int indice);
 // highlights are cleared.
 void ordena_lista(ui::ListBox& lista);
 
+// Leaves active only the series of the chart that hold points, so that a chart shows (and names
+// in its legend) what its command put in it; an empty chart shows no legend.
+void muestra_solo_series_con_datos(ui::Chart& grafico);
+
 // The about box; nothing opens it.
 class TAboutF : public ui::Form {
  public:

@@ -55,9 +55,13 @@ Qt::PenStyle estilo_linea(ui::EstiloPluma e) {
 }
 
 // One axis of Qt Charts for an axis of the layer: its kind, title, range, grid and direction.
+// An axis with nothing to show keeps its line and title but shows no numbers and no grid: the
+// chart invents no range. A flat set of values (a line at 0 among them) is shown in the middle of
+// a range around it.
 QAbstractAxis* crea_eje(const ui::Chart& g, const ui::EjeGrafico& e) {
   double minimo = 0, maximo = 1;
-  if (!g.rango_eje(e, minimo, maximo)) {
+  const bool con_rango = g.rango_eje(e, minimo, maximo);
+  if (!con_rango || !std::isfinite(minimo) || !std::isfinite(maximo)) {
     minimo = e.Logarithmic ? 1 : 0;
     maximo = e.Logarithmic ? 10 : 1;
   }
@@ -65,12 +69,18 @@ QAbstractAxis* crea_eje(const ui::Chart& g, const ui::EjeGrafico& e) {
     if (maximo <= 0) maximo = 10;
     if (minimo <= 0) minimo = maximo / 1000;
   }
-  if (minimo == maximo) {
-    const double d = minimo == 0 ? 1 : std::abs(minimo) * 0.1;
-    minimo -= d;
-    maximo += d;
-  }
   if (minimo > maximo) std::swap(minimo, maximo);
+  if (maximo - minimo <= 1e-12 * std::max(std::abs(minimo), std::abs(maximo))) {
+    const double centro = (minimo + maximo) / 2;
+    if (e.Logarithmic) {
+      minimo = centro / 2;
+      maximo = centro * 2;
+    } else {
+      const double d = centro == 0 ? 1 : std::abs(centro) * 0.1;
+      minimo = centro - d;
+      maximo = centro + d;
+    }
+  }
   QAbstractAxis* eje = nullptr;
   if (e.Logarithmic) {
     auto* l = new QLogValueAxis;
@@ -94,7 +104,9 @@ QAbstractAxis* crea_eje(const ui::Chart& g, const ui::EjeGrafico& e) {
   }
   eje->setTitleText(qs(e.Title.Caption));
   if (!(e.Title.Font == ui::Fuente{})) eje->setTitleFont(fuente_qt(e.Title.Font));
-  eje->setGridLineVisible(e.Grid.Visible);
+  eje->setLabelsVisible(con_rango);
+  eje->setGridLineVisible(con_rango && e.Grid.Visible);
+  eje->setMinorGridLineVisible(con_rango && e.Grid.Visible);
   eje->setReverse(e.Inverted);
   eje->setVisible(e.Visible);
   return eje;
@@ -177,8 +189,7 @@ void construye_grafico(QChart& q, const ui::Chart& g) {
   QLegend* leyenda = q.legend();
   // A legend without entries is not shown.
   bool con_entradas = false;
-  for (int i = 0; i < g.SeriesCount(); ++i)
-    con_entradas |= g.Series(i)->Active && g.Series(i)->ShowInLegend;
+  for (int i = 0; i < g.SeriesCount(); ++i) con_entradas |= g.en_leyenda(*g.Series(i));
   leyenda->setVisible(g.Legend.Visible && con_entradas);
   switch (g.Legend.Alignment) {
     case ui::Leyenda::Posicion::laLeft:
@@ -198,10 +209,12 @@ void construye_grafico(QChart& q, const ui::Chart& g) {
   leyenda->setBackgroundVisible(g.Legend.Frame.Visible);
   leyenda->setBorderColor(Qt::black);
 
-  // Axes: the bottom and left ones always, the top and right ones when a series uses them.
+  // Axes: the bottom and left ones always, the top and right ones when a series with data uses
+  // them.
   bool usa_arriba = false, usa_derecha = false;
   for (int i = 0; i < g.SeriesCount(); ++i) {
     const ui::Serie& s = *g.Series(i);
+    if (!g.con_datos(s)) continue;
     usa_arriba |= s.HorizAxis == ui::EjeHorizontal::aTopAxis;
     usa_derecha |= s.VertAxis == ui::EjeVertical::aRightAxis;
   }
@@ -216,6 +229,8 @@ void construye_grafico(QChart& q, const ui::Chart& g) {
 
   for (int i = 0; i < g.SeriesCount(); ++i) {
     const ui::Serie& s = *g.Series(i);
+    // A series without data is not drawn, and so has no entry in the legend.
+    if (!g.con_datos(s)) continue;
     QXYSeries* xy = nullptr;
     const QColor color =
         color_qt(s.SeriesColor).isValid() ? color_qt(s.SeriesColor) : QColor(Qt::red);
@@ -245,17 +260,12 @@ void construye_grafico(QChart& q, const ui::Chart& g) {
       xy = l;
     }
     xy->setName(qs(s.Title.empty() ? s.Name : s.Title));
-    const ui::EjeGrafico& ejex =
-        s.HorizAxis == ui::EjeHorizontal::aTopAxis ? g.TopAxis : g.BottomAxis;
-    const ui::EjeGrafico& ejey =
-        s.VertAxis == ui::EjeVertical::aRightAxis ? g.RightAxis : g.LeftAxis;
     QList<QPointF> puntos;
     std::vector<int> indices;
     for (int k = 0; k < s.Count(); ++k) {
       const ui::PuntoSerie& p = s.punto(k);
-      // A logarithmic axis cannot show points at or below zero.
-      if ((ejex.Logarithmic && p.X <= 0) || (ejey.Logarithmic && p.Y <= 0)) continue;
-      if (!std::isfinite(p.X) || !std::isfinite(p.Y)) continue;
+      // Neither a point off the numbers nor one at or below zero on a logarithmic axis is drawn.
+      if (!g.punto_visible(s, p)) continue;
       puntos.append(QPointF(p.X, p.Y));
       indices.push_back(k);
     }

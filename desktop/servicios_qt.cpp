@@ -25,6 +25,7 @@
 #include "desktop/conversion_qt.hpp"
 #include "desktop/dibujo_qt.hpp"
 #include "desktop/escritorio.hpp"
+#include "desktop/ventana_qt.hpp"
 #include "ui/aplicacion.hpp"
 
 namespace escritorio {
@@ -46,6 +47,21 @@ QWidget* padre_dialogo() {
   }
   return QApplication::activeWindow();
 }
+
+// A dialog on screen over the middle of the window it belongs to (of the screen when it belongs to
+// none), kept whole on that screen. Placed by the suite itself: where no window manager places
+// dialogs, Qt leaves that to one, and they would open at the screen's top-left corner.
+template <class Dialogo>
+class Centrado : public Dialogo {
+ public:
+  using Dialogo::Dialogo;
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    Dialogo::showEvent(e);
+    centra_sobre(*this, this->parentWidget());
+  }
+};
 
 // A dialog of the services on screen, from its creation to the end of its loop (see
 // Escritorio::abre_dialogo).
@@ -112,7 +128,7 @@ int muestra_caja(const QString& titulo, const QString& texto, ui::BotonesMensaje
   if (botones == 0) botones = ui::mbOK;
   QWidget* padre = padre_dialogo();
   DialogoEnCurso en_curso;
-  QMessageBox caja(padre);
+  Centrado<QMessageBox> caja(padre);
   caja.setWindowTitle(titulo);
   caja.setText(texto);
   switch (icono) {
@@ -174,7 +190,7 @@ std::optional<std::string> dialogo_archivo(const ui::OpcionesArchivo& o, bool gu
   prepara_dialogo();
   QWidget* padre = padre_dialogo();
   DialogoEnCurso en_curso;
-  QFileDialog d(padre);
+  Centrado<QFileDialog> d(padre);
   d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!o.titulo.empty()) d.setWindowTitle(qs(o.titulo));
@@ -300,12 +316,16 @@ std::optional<std::string> ServiciosQt::entrada(const std::string& titulo,
   prepara_dialogo();
   QWidget* padre = padre_dialogo();
   DialogoEnCurso en_curso;
-  bool ok = false;
-  const QString r = QInputDialog::getText(padre, qs(titulo), qs(indicacion), QLineEdit::Normal,
-                                          qs(valor), &ok);
+  Centrado<QInputDialog> d(padre);
+  d.setWindowTitle(qs(titulo));
+  d.setLabelText(qs(indicacion));
+  d.setInputMode(QInputDialog::TextInput);
+  d.setTextEchoMode(QLineEdit::Normal);
+  d.setTextValue(qs(valor));
+  const bool ok = d.exec() == QDialog::Accepted;
   en_curso.termina();
   if (!ok) return std::nullopt;
-  return ss(r);
+  return ss(d.textValue());
 }
 
 void ServiciosQt::copia_texto(const std::string& texto) {
@@ -331,7 +351,7 @@ bool dialogo_impresora() {
   prepara_impresion(impresora, impresora.docName());
   QWidget* padre = padre_dialogo();
   DialogoEnCurso en_curso;
-  Dialogo d(&impresora, padre);
+  Centrado<Dialogo> d(&impresora, padre);
   const bool aceptado = d.exec() == QDialog::Accepted;
   en_curso.termina();
   return aceptado;
@@ -383,10 +403,11 @@ std::optional<ui::Fuente> ServiciosQt::dialogo_fuente(const ui::Fuente& inicial)
   DialogoEnCurso en_curso;
   // The dialog works in points.
   const QFont q = fuente_puntos(inicial);
-  bool ok = false;
-  const QFont elegida = QFontDialog::getFont(&ok, q, padre);
+  Centrado<QFontDialog> d(q, padre);
+  const bool ok = d.exec() == QDialog::Accepted;
   en_curso.termina();
   if (!ok) return std::nullopt;
+  const QFont elegida = d.selectedFont();
   ui::Fuente r = inicial;
   // A family that stands for the font asked for keeps the font's own name.
   if (elegida.family() != familia_qt(inicial.Name)) r.Name = ss(elegida.family());

@@ -51,7 +51,32 @@ Qt::WindowStates estado_qt(ui::EstadoVentana e) {
   return Qt::WindowNoState;
 }
 
+QRect zona_pantalla(const QWidget* w) {
+  const QScreen* pantalla = w != nullptr ? w->screen() : nullptr;
+  if (pantalla == nullptr) pantalla = QGuiApplication::primaryScreen();
+  return pantalla != nullptr ? pantalla->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 }  // namespace
+
+QPoint centrada(const QRect& sobre, QSize tamano, const QRect& zona) {
+  const QPoint c = sobre.center();
+  int x = c.x() - tamano.width() / 2;
+  int y = c.y() - tamano.height() / 2;
+  x = std::max(zona.left(), std::min(x, zona.left() + zona.width() - tamano.width()));
+  y = std::max(zona.top(), std::min(y, zona.top() + zona.height() - tamano.height()));
+  return QPoint(x, y);
+}
+
+void centra_sobre(QWidget& ventana, const QWidget* padre) {
+  const QWidget* p = padre != nullptr ? padre->window() : nullptr;
+  if (p != nullptr && !p->isVisible()) p = nullptr;
+  const QRect zona = zona_pantalla(p != nullptr ? p : &ventana);
+  // Before it is on screen a window's frame is not known yet: its own size stands for it.
+  QSize tamano = ventana.frameGeometry().size();
+  if (!ventana.isVisible() || tamano.isEmpty()) tamano = ventana.size();
+  ventana.move(centrada(p != nullptr ? p->frameGeometry() : zona, tamano, zona));
+}
 
 // ------------------------------------------------------------------------------------------------
 
@@ -226,35 +251,55 @@ void VinculoForm::aplica_ventana() {
   if (form.Visible && !mostrada_) {
     v.setWindowModality(form.EnModal() ? Qt::ApplicationModal : Qt::NonModal);
     if (!colocada_) {
-      // Where the form's position says, at its first showing.
-      const QScreen* pantalla = QGuiApplication::primaryScreen();
-      const QRect zona =
-          pantalla != nullptr ? pantalla->availableGeometry() : QRect(0, 0, 1024, 768);
-      QRect centro_de = zona;
-      if (form.Position == ui::PosicionVentana::poMainFormCenter ||
-          form.Position == ui::PosicionVentana::poOwnerFormCenter) {
-        if (ui::Form* principal = app.MainForm(); principal != nullptr && principal != &form)
-          if (QWidget* w = esc.ventana_de(*principal); w != nullptr && w->isVisible())
-            centro_de = w->frameGeometry();
-      }
+      // Where the form's position says, at its first showing. A form shown modally is a dialog:
+      // it opens over the window it belongs to (the one active before it) unless it asks for the
+      // screen's centre.
+      const QRect zona = zona_pantalla(nullptr);
+      auto ventana_visible = [this](ui::Form* f) -> QWidget* {
+        if (f == nullptr || f == &form) return nullptr;
+        QWidget* w = esc.ventana_de(*f);
+        return w != nullptr && w->isVisible() ? w : nullptr;
+      };
+      QWidget* principal = ventana_visible(app.MainForm());
+      QWidget* duena = ventana_visible(app.ultima_activa_visible(&form));
+      if (duena == nullptr) duena = principal;
+      QWidget* sobre = nullptr;
+      bool centra = true;
       switch (form.Position) {
-        case ui::PosicionVentana::poDesigned:
-          v.move(form.Left, form.Top);
-          break;
         case ui::PosicionVentana::poScreenCenter:
+          break;
         case ui::PosicionVentana::poMainFormCenter:
-        case ui::PosicionVentana::poOwnerFormCenter: {
-          const QPoint c = centro_de.center();
-          v.move(c.x() - form.Width / 2, c.y() - form.Height / 2);
+          sobre = principal;
           break;
-        }
+        case ui::PosicionVentana::poOwnerFormCenter:
+          sobre = duena;
+          break;
+        case ui::PosicionVentana::poDesigned:
         case ui::PosicionVentana::poDefault:
+          centra = form.EnModal();
+          sobre = duena;
           break;
+      }
+      if (centra) {
+        centro_ = sobre != nullptr ? sobre->frameGeometry() : zona;
+        v.move(centrada(centro_, QSize(form.Width, form.Height), zona));
+      } else if (form.Position == ui::PosicionVentana::poDesigned) {
+        v.move(form.Left, form.Top);
       }
       colocada_ = true;
     }
     v.setWindowState(estado_qt(form.WindowState));
     v.show();
+    if (!centro_.isNull()) {
+      // Centred again by the frame the window really has; the form's bounds follow the window,
+      // as when the user moves it.
+      const QPoint p = centrada(centro_, v.frameGeometry().size(), zona_pantalla(&v));
+      v.move(p);
+      form.Left = p.x();
+      form.Top = p.y();
+      limites_ = QRect(form.Left, form.Top, form.Width, form.Height);
+      centro_ = QRect();
+    }
     esc.ventana_movida();
     if (form.Menu != nullptr) v.menuBar()->show();
     estado_ = form.WindowState;

@@ -20,6 +20,13 @@ constexpr int kMarcoAlto = 39;   // caption and borders
 
 class VinculoForm;
 
+// Where a window of outer size `tamano` stands centred over `sobre`, kept whole inside `zona` (the
+// screen's available area) as far as it fits.
+QPoint centrada(const QRect& sobre, QSize tamano, const QRect& zona);
+// Moves a window about to show (a dialog) centred over the window of `padre`, or over the screen
+// when it has none on screen.
+void centra_sobre(QWidget& ventana, const QWidget* padre);
+
 class VentanaQt : public QMainWindow {
  public:
   explicit VentanaQt(VinculoForm* v) : vinculo(v) {}
@@ -70,6 +77,7 @@ class VinculoForm : public Vinculo {
   bool titulo_aplicado_ = false;
   bool mostrada_ = false;
   bool colocada_ = false;  // placed at its first showing
+  QRect centro_;           // what the window is centred over at its first showing
   bool activa_ = false;
   ui::EstadoVentana estado_ = ui::EstadoVentana::wsNormal;
   ui::BordeVentana borde_ = ui::BordeVentana::bsSizeable;

@@ -26,6 +26,8 @@ namespace {
 
 // The narrowest a user can make a column.
 constexpr int kAnchoMinimoColumna = 2;
+// Room a title takes beside its text in a column header: the cell's margins and the sort mark.
+constexpr int kMargenTitulo = 12;
 // How near a column's edge (pixels) the pointer takes the edge to resize the column.
 constexpr int kHolguraBorde = 3;
 // The rows of value-list editors, their title row included, as the designs were laid out.
@@ -572,8 +574,16 @@ class VinculoRejillaDatos : public Vinculo {
       // are read again at each pass (only those on screen are drawn).
       modelo_->refresca();
     }
+    // A column nobody sized is shown as wide as its title needs, as the original grid did.
     std::vector<int> anchos;
-    for (int c : cols) anchos.push_back(g_.Columns[c].Width);
+    const QFontMetrics titulos(tabla_->horizontalHeader()->font());
+    for (int c : cols) {
+      const ui::Columna& columna = g_.Columns[c];
+      int ancho = columna.Width;
+      if (ancho == ui::kAnchoColumnaDefecto)
+        ancho = std::max(ancho, titulos.horizontalAdvance(qs(columna.titulo())) + kMargenTitulo);
+      anchos.push_back(ancho);
+    }
     if (anchos != anchos_) {
       for (std::size_t i = 0; i < anchos.size(); ++i)
         tabla_->setColumnWidth(static_cast<int>(i), anchos[i]);

@@ -36,6 +36,26 @@ std::vector<std::string> campos(const std::string& linea) {
 
 bool tiene_texto(const std::string& linea) { return !recorta(linea).empty(); }
 
+// What is wrong with the origin or final file ("origen", "final") named `nombre`: "" when it can
+// be read, else the message naming it as the user reads it.
+std::string aviso_archivo(const std::string& cual, const std::string& nombre) {
+  if (!existe_fichero(nombre)) return "Archivo " + cual + " no existe " + ruta_pantalla(nombre);
+  if (!existe_archivo(nombre))
+    return "Archivo " + cual + " no se puede leer " + ruta_pantalla(nombre);
+  return {};
+}
+
+// A file chosen in the dialog goes to its field when it can be read; else its message, and the
+// field keeps what it held.
+void elige_archivo(ui::OpenDialog& dialogo, const std::string& cual, ui::Edit& campo) {
+  if (!dialogo.Execute()) return;
+  const std::string aviso = aviso_archivo(cual, dialogo.FileName);
+  if (aviso.empty())
+    campo.escribe(ruta_pantalla(dialogo.FileName));
+  else
+    muestra_mensaje(aviso);
+}
+
 }  // namespace
 
 bool difieren_valores(double tolerancia, double final_, double origen_convertido) {
@@ -98,8 +118,9 @@ TCalibrarForm::TCalibrarForm() {
   Button3 = crea<ui::Button>("Button3", nullptr, 600, 120, 160, 27);
   Button3->Caption = "Comenzar Calibración";
   Label7 = etiqueta("Label7", 8, 156, 300, "");
-  Memo1 = crea<ui::Memo>("Memo1", nullptr, 8, 160, 376, 384);
-  Memo2 = crea<ui::Memo>("Memo2", nullptr, 392, 160, 376, 384);
+  // The two boxes side by side inside the client area (the form's size less its frame).
+  Memo1 = crea<ui::Memo>("Memo1", nullptr, 8, 176, 370, 336);
+  Memo2 = crea<ui::Memo>("Memo2", nullptr, 386, 176, 370, 336);
   for (ui::Memo* m : {Memo1, Memo2}) {
     m->ScrollBars = ui::Memo::Barras::ssBoth;
     m->WordWrap = false;
@@ -114,13 +135,9 @@ TCalibrarForm::TCalibrarForm() {
   Edit2->OnChange = [this] { Edit2Change(); };
 }
 
-void TCalibrarForm::Button1Click() {
-  if (OpenDialog1->Execute()) Edit1->escribe(OpenDialog1->FileName);
-}
+void TCalibrarForm::Button1Click() { elige_archivo(*OpenDialog1, "origen", *Edit1); }
 
-void TCalibrarForm::Button2Click() {
-  if (OpenDialog1->Execute()) Edit2->escribe(OpenDialog1->FileName);
-}
+void TCalibrarForm::Button2Click() { elige_archivo(*OpenDialog1, "final", *Edit2); }
 
 void TCalibrarForm::Button3Click() { compara_archivos_resultados(); }
 
@@ -145,12 +162,15 @@ void TCalibrarForm::compara_archivos_resultados() {
   const std::string origen = Edit1->Text, final_ = Edit2->Text;
   struct Comprobacion {
     bool falla;
-    const char* mensaje;
+    std::string mensaje;
   };
+  // A file that is missing or cannot be read is named in its message.
+  const std::string aviso_origen = origen.empty() ? "" : aviso_archivo("origen", origen);
+  const std::string aviso_final = final_.empty() ? "" : aviso_archivo("final", final_);
   for (const Comprobacion& c : {Comprobacion{origen.empty(), "Archivo de origen no especificado"},
                                 Comprobacion{final_.empty(), "Archivo final no especificado"},
-                                Comprobacion{!existe_archivo(origen), "Archivo origen no existe"},
-                                Comprobacion{!existe_archivo(final_), "Archivo final no existe"}}) {
+                                Comprobacion{!aviso_origen.empty(), aviso_origen},
+                                Comprobacion{!aviso_final.empty(), aviso_final}}) {
     if (!c.falla) continue;
     Show();
     detiene_con_mensaje(c.mensaje);

@@ -7,6 +7,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
+#include "common/avisos.hpp"
 #include "common/cp1252.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
@@ -37,8 +38,10 @@ std::string nombre_sin_carpeta(const std::string& ruta) {
 }
 
 std::string lee_bytes(const std::string& archivo) {
+  const std::string aviso = aviso_archivo_editor(archivo);
+  if (!aviso.empty()) detiene_con_mensaje(aviso);
   std::ifstream f(ruta_host(archivo), std::ios::binary);
-  if (!existe_fichero(archivo) || !f) {
+  if (!f) {
     const int e = errno;
     throw ErrorES(e != 0 ? codigo_error_es(e, true) : 2, archivo);
   }
@@ -78,6 +81,13 @@ void dibuja_marca(ui::Image& marca, bool hacia_abajo) {
 }
 
 }  // namespace
+
+std::string aviso_archivo_editor(const std::string& archivo) {
+  if (!existe_fichero(archivo)) return "No se encuentra el archivo " + ruta_pantalla(archivo);
+  if (!std::ifstream(ruta_host(archivo), std::ios::binary))
+    return "No se puede leer el archivo " + ruta_pantalla(archivo);
+  return {};
+}
 
 ui::DocumentoTexto lee_archivo_editor(const std::string& archivo) {
   const std::string bytes = lee_bytes(archivo);
@@ -283,11 +293,16 @@ void TMainForm::FormShow() {
   UpdateCursorPos();
   RichEditChange();
   Editor->SetFocus();
-  // The file named on the command line, when it exists.
-  if (!ArchivoLineaOrdenes.empty() && existe_fichero(ArchivoLineaOrdenes)) {
+  // The file named on the command line, once, at the first showing; one that cannot be read is
+  // named in the editor's message and nothing is opened.
+  if (!ArchivoLineaOrdenes.empty()) {
     const std::string archivo = ArchivoLineaOrdenes;
-    ArchivoLineaOrdenes.clear();  // opened once, at the first showing
-    AbreArchivo(archivo);
+    ArchivoLineaOrdenes.clear();
+    const std::string aviso = aviso_archivo_editor(archivo);
+    if (aviso.empty())
+      AbreArchivo(archivo);
+    else
+      muestra_mensaje(aviso);
   }
 }
 
@@ -326,8 +341,9 @@ void TMainForm::UpdateCursorPos() {
 
 bool TMainForm::PreguntaGuardar() {
   if (!Editor->Modified) return true;
-  const int r = ui::servicios().dialogo_mensaje("Save changes to " + FFileName + "?",
-                                                ui::TipoMensaje::mtConfirmation, ui::mbYesNoCancel);
+  const int r =
+      ui::servicios().dialogo_mensaje("Save changes to " + ruta_pantalla(FFileName) + "?",
+                                      ui::TipoMensaje::mtConfirmation, ui::mbYesNoCancel);
   if (r == ui::mrYes) return FileSave();
   return r == ui::mrNo;
 }
@@ -379,7 +395,7 @@ bool TMainForm::FileSaveAs() {
     const int r = ui::servicios().dialogo_mensaje(
         "Atención se modificará el formato del fichero, si es cualquier arcivo de lectura del "
         "programa cancela esta operación   ,OK to overwrite " +
-            archivo,
+            ruta_pantalla(archivo),
         ui::TipoMensaje::mtConfirmation, ui::mbYesNoCancel);
     if (r != ui::mrYes) return false;
   }

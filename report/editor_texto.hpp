@@ -24,8 +24,15 @@
 
 namespace report {
 
+// What the editor says of a file it is given (open dialog, dropped file, command line): "" when
+// the file can be read, else "No se encuentra el archivo <name>" (missing, or not a file) or "No
+// se puede leer el archivo <name>", the name as the user reads it (ruta_pantalla).
+std::string aviso_archivo_editor(const std::string& archivo);
+
 // The text of a file as the editor holds it: rich text for RTF, else plain text in the default
-// attributes. A file that cannot be read ends the request (ErrorES) before anything changes.
+// attributes. A file that is missing or cannot be opened ends the request after the editor's
+// message (aviso_archivo_editor); one that fails while it is read ends it with ErrorES. Either
+// way before anything changes.
 ui::DocumentoTexto lee_archivo_editor(const std::string& archivo);
 
 class TMainForm : public ui::Form {
@@ -132,7 +139,8 @@ extern TMainForm* MainForm;
 void abre_archivo_en_editor(const std::string& archivo);
 
 // The file named on the command line after the editor's name ("" when none): opened when the
-// window is shown.
+// window is first shown; one that cannot be read gets the editor's message (aviso_archivo_editor)
+// and the window stays "Untitled".
 extern std::string ArchivoLineaOrdenes;
 
 // ------------------------------------------------------------------------------------------------

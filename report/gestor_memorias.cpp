@@ -6,6 +6,7 @@
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/tabla.hpp"
 #include "common/texto.hpp"
 
@@ -121,11 +122,15 @@ TGestorDeMemorias::TGestorDeMemorias() {
 void TGestorDeMemorias::LeerArchivo1Click() {
   std::string archivo = BaseObra + ".MEMCFG";
   if (!existe_archivo(archivo)) archivo = CarpetaPrograma + "\\RUdMem\\ConfigMemoriaPorDefecto.CFG";
+  // Without the installation's file either, the window says which file it looked for.
+  if (!existe_archivo(archivo))
+    detiene_con_mensaje("No se encuentra el archivo " + ruta_pantalla(archivo));
   Memoria.LeeArchivo(archivo);
   Memo1->Clear();
   for (const TApartado& a : Memoria.Apartados) {
     Memo1->Lines.Add(std::string(static_cast<std::size_t>(a.Nivel), '.') + " " + a.Titulo);
-    for (const TArchivo& f : a.Archivos) Memo1->Lines.Add("     " + f.Nombre);
+    // The files of the section as the user reads their names on this host.
+    for (const TArchivo& f : a.Archivos) Memo1->Lines.Add("     " + ruta_pantalla(f.Nombre));
   }
 }
 

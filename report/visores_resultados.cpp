@@ -6,6 +6,7 @@
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "common/ventanas/mensajes_progreso.hpp"
 #include "ui/servicios.hpp"
@@ -137,13 +138,21 @@ std::string nombre_elemento(std::string_view caption, std::map<std::string, int>
 
 }  // namespace
 
-void carga_resultado_en_memo(const std::string& nombre, ui::Memo& memo) {
+namespace {
+
+// The piers' memo loaded with a file (emptied first), or the piers' message naming it.
+bool carga_memo_pilas(const std::string& archivo, bool existe, ui::Memo& memo) {
   memo.Clear();
+  if (existe && memo.Lines.LoadFromFile(archivo)) return true;
+  muestra_mensaje("No se encuentra el archivo " + ruta_pantalla(archivo));
+  return false;
+}
+
+}  // namespace
+
+bool carga_resultado_en_memo(const std::string& nombre, ui::Memo& memo) {
   const std::string archivo = CarpetaProyecto + nombre;
-  if (existe_archivo_zir(archivo))
-    memo.Lines.LoadFromFile(archivo);
-  else
-    muestra_mensaje("No se encuentra el archivo " + archivo);
+  return carga_memo_pilas(archivo, existe_archivo_zir(archivo), memo);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -181,12 +190,18 @@ void VisorResultados::crea_menus() {
 
 void VisorResultados::ElementoClick(const FilaVisor& fila) {
   if (fila.archivo.empty()) {
-    if (OpenDialog1->Execute()) carga_elegido(OpenDialog1->FileName);
+    // A file that could not be read leaves no name in the label.
+    if (OpenDialog1->Execute() && !carga_elegido(OpenDialog1->FileName) && Label1 != nullptr)
+      Label1->Caption = prefijo_etiqueta();
   } else {
-    if (Label1 != nullptr) Label1->Caption = texto_etiqueta(fila);
-    carga(fila);
+    const bool cargado = carga(fila);
+    if (Label1 != nullptr) Label1->Caption = cargado ? texto_etiqueta(fila) : prefijo_etiqueta();
   }
   if (fila.repinta) Repaint();
+}
+
+std::string VisorResultados::texto_etiqueta(const FilaVisor& fila) const {
+  return prefijo_etiqueta() + ruta_pantalla(BaseObra + std::string(fila.etiqueta));
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -197,29 +212,25 @@ TResultadosRUdC::TResultadosRUdC() : VisorResultados(kPilas) {
   Name = "ResultadosRUdC";
   Caption = "RESULTADOS POR PANTALLA";
   SetBounds(0, 0, 800, 560);
-  Label1 = crea<ui::Label>("Label1", nullptr, 8, 4, 780, 16);
+  // Inside the client area: the form's size less its frame and the menu bar.
+  Label1 = crea<ui::Label>("Label1", nullptr, 8, 4, 768, 16);
   Label1->Caption = "ARCHIVO: ";
-  BitBtn1 = crea<ui::BitBtn>("BitBtn1", nullptr, 8, 520, 90, 28);
+  BitBtn1 = crea<ui::BitBtn>("BitBtn1", nullptr, 8, 464, 90, 28);
   BitBtn1->Caption = "Imprimir";
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
-  Memo1 = crea<ui::Memo>("Memo1", nullptr, 8, 24, 780, 490);
+  Memo1 = crea<ui::Memo>("Memo1", nullptr, 8, 24, 768, 432);
   Memo1->ScrollBars = ui::Memo::Barras::ssBoth;
   Memo1->WordWrap = false;
   Memo1->Font.Name = "Courier New";
   Memo1->Font.Size = 9;
 }
 
-void TResultadosRUdC::carga(const FilaVisor& fila) {
-  carga_resultado_en_memo(NombreObra + std::string(fila.archivo), *Memo1);
+bool TResultadosRUdC::carga(const FilaVisor& fila) {
+  return carga_resultado_en_memo(NombreObra + std::string(fila.archivo), *Memo1);
 }
 
-std::string TResultadosRUdC::texto_etiqueta(const FilaVisor& fila) const {
-  return "ARCHIVO: " + BaseObra + std::string(fila.etiqueta);
-}
-
-void TResultadosRUdC::carga_elegido(const std::string& archivo) {
-  Memo1->Clear();
-  Memo1->Lines.LoadFromFile(archivo);
+bool TResultadosRUdC::carga_elegido(const std::string& archivo) {
+  return carga_memo_pilas(archivo, existe_fichero(archivo), *Memo1);
 }
 
 void TResultadosRUdC::BitBtn1Click() {
@@ -237,18 +248,16 @@ VisorRico::VisorRico(std::span<const FilaVisor> filas) : VisorResultados(filas) 
   RichEdit1->ReadOnly = false;
 }
 
-void VisorRico::carga(const FilaVisor& fila) { carga_archivo_richedit(archivo(fila), *RichEdit1); }
+bool VisorRico::carga(const FilaVisor& fila) {
+  return carga_archivo_richedit(archivo(fila), *RichEdit1);
+}
 
-void VisorRico::carga_elegido(const std::string& archivo_elegido) {
-  carga_archivo_richedit(archivo_elegido, *RichEdit1);
+bool VisorRico::carga_elegido(const std::string& archivo_elegido) {
+  return carga_archivo_richedit(archivo_elegido, *RichEdit1);
 }
 
 std::string VisorRico::archivo(const FilaVisor& fila) const {
   return BaseObra + std::string(fila.archivo);
-}
-
-std::string VisorRico::texto_etiqueta(const FilaVisor& fila) const {
-  return BaseObra + std::string(fila.etiqueta);
 }
 
 void VisorRico::crea_etiqueta_superior(const std::string& texto) {
@@ -281,10 +290,6 @@ TResRUdC::TResRUdC() : VisorRico(kCimentaciones) {
   CambiarFuente1 = PopupMenu1->Items.Add("CambiarFuente1", "Cambiar Fuente");
   CambiarFuente1->OnClick = [this] { CambiarFuente1Click(); };
   RichEdit1->PopupMenuControl = PopupMenu1;
-}
-
-std::string TResRUdC::texto_etiqueta(const FilaVisor& fila) const {
-  return "ARCHIVO: " + VisorRico::texto_etiqueta(fila);
 }
 
 void TResRUdC::CambiarFuente1Click() {

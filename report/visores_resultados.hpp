@@ -10,9 +10,11 @@
 //   setting-out  file BaseObra + file suffix                  label BaseObra + label suffix
 //
 // The menus are tables (FilaVisor, one row per item, in menu order). A label names the file
-// that was loaded: where the setting-out windows' label suffix differed from the file's by more
-// than letter case, the label takes the file's suffix. "Abrir Archivo" loads a file chosen in the
-// open dialog and leaves the label as it was.
+// that was loaded, as the user reads paths on this host (ruta_pantalla): where the setting-out
+// windows' label suffix differed from the file's by more than letter case, the label takes the
+// file's suffix. A file that is missing or cannot be read gives the window's message naming it,
+// leaves the box empty and the label without a name. "Abrir Archivo" loads a file chosen in the
+// open dialog and leaves the label as it was (emptied when the file could not be read).
 
 #include <span>
 #include <string>
@@ -35,9 +37,9 @@ struct FilaVisor {
   bool repinta = false;       // the window is repainted after loading
 };
 
-// Loads CarpetaProyecto + `nombre` into the memo (emptied first); a missing file gives "No se
-// encuentra el archivo " + that path.
-void carga_resultado_en_memo(const std::string& nombre, ui::Memo& memo);
+// Loads CarpetaProyecto + `nombre` into the memo (emptied first); a missing or unreadable file
+// gives "No se encuentra el archivo " + that path (host form). True when the file was loaded.
+bool carga_resultado_en_memo(const std::string& nombre, ui::Memo& memo);
 
 // What the viewers share: the menu built from the table, one handler per item.
 class VisorResultados : public ui::Form {
@@ -59,12 +61,14 @@ class VisorResultados : public ui::Form {
  protected:
   explicit VisorResultados(std::span<const FilaVisor> filas);
   void crea_menus();
-  // Loads the row's file into the box.
-  virtual void carga(const FilaVisor& fila) = 0;
-  // The label of a row.
-  virtual std::string texto_etiqueta(const FilaVisor& fila) const = 0;
-  // The file the open dialog chose, loaded (label unchanged).
-  virtual void carga_elegido(const std::string& archivo) = 0;
+  // Loads the row's file into the box; false when it could not be loaded (after the message).
+  virtual bool carga(const FilaVisor& fila) = 0;
+  // The label's text before the file's name ("ARCHIVO: " or nothing): the label of no file.
+  virtual std::string prefijo_etiqueta() const { return {}; }
+  // The label of a row: the prefix and the file the row names, BaseObra + the label suffix.
+  std::string texto_etiqueta(const FilaVisor& fila) const;
+  // The file the open dialog chose, loaded; false when it could not be.
+  virtual bool carga_elegido(const std::string& archivo) = 0;
   ui::OpenDialog* OpenDialog1;
 
  private:
@@ -83,9 +87,9 @@ class TResultadosRUdC : public VisorResultados {
   void BitBtn1Click();
 
  protected:
-  void carga(const FilaVisor& fila) override;
-  std::string texto_etiqueta(const FilaVisor& fila) const override;
-  void carga_elegido(const std::string& archivo) override;
+  bool carga(const FilaVisor& fila) override;
+  std::string prefijo_etiqueta() const override { return "ARCHIVO: "; }
+  bool carga_elegido(const std::string& archivo) override;
 };
 
 // The windows with a rich text box.
@@ -96,12 +100,10 @@ class VisorRico : public VisorResultados {
 
  protected:
   explicit VisorRico(std::span<const FilaVisor> filas);
-  void carga(const FilaVisor& fila) override;
-  void carga_elegido(const std::string& archivo) override;
+  bool carga(const FilaVisor& fila) override;
+  bool carga_elegido(const std::string& archivo) override;
   // The file of a row: the job's base name followed by the row's suffix.
   virtual std::string archivo(const FilaVisor& fila) const;
-  // The label of a row: the file the row loads.
-  std::string texto_etiqueta(const FilaVisor& fila) const override;
   // Label1 across the top of the window, showing `texto`.
   void crea_etiqueta_superior(const std::string& texto);
 };
@@ -114,7 +116,6 @@ class TResultadpsNumRUd2F : public VisorRico {
 
  protected:
   std::string archivo(const FilaVisor& fila) const override;
-  std::string texto_etiqueta(const FilaVisor&) const override { return {}; }
 };
 
 // Foundations.
@@ -129,7 +130,7 @@ class TResRUdC : public VisorRico {
   void CambiarFuente1Click();
 
  protected:
-  std::string texto_etiqueta(const FilaVisor& fila) const override;
+  std::string prefijo_etiqueta() const override { return "ARCHIVO: "; }
 };
 
 // Setting-out of beam bridges.

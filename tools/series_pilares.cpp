@@ -9,6 +9,7 @@
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "section/excentricidad.hpp"
 
 namespace tools {
@@ -152,7 +153,8 @@ void genera_secciones_lista(const std::string& archivo_lista, TSeccion& sec,
     int num_campos = 0;
     if (comas == 9) separa_campos(linea, ',', num_campos, campos);
     if (num_campos != 10) {
-      muestra_mensaje("La línea " + std::to_string(num_linea) + " de la lista " + archivo_lista +
+      muestra_mensaje("La línea " + std::to_string(num_linea) + " de la lista " +
+                      ruta_pantalla(archivo_lista) +
                       " no tiene diez campos y no se genera ninguna sección: " + linea);
       continue;
     }

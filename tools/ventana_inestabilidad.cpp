@@ -4,10 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "common/ventanas/llenado_graficos.hpp"
 #include "ui/servicios.hpp"
@@ -117,8 +119,12 @@ TInestabilidadF::TInestabilidadF() {
   RadioGroup2->Enabled = false;
 
   Chart1 = crea<ui::Chart>("Chart1", nullptr, 390, 32, 620, 400);
-  for (int i = 0; i < 9; ++i)
-    Chart1->AddSeries(ui::TipoSerie::Linea, "Series" + entero_a_texto(i + 1));
+  // One series a slenderness of the table, shown once a study has put its points in.
+  for (int i = 0; i < 9; ++i) {
+    ui::Serie* s = Chart1->AddSeries(ui::TipoSerie::Linea, "Series" + entero_a_texto(i + 1));
+    s->Title = kTitulosLambda[i];
+    s->Active = false;
+  }
   Chart1->BottomAxis.Title.Caption = "Axil Reducido - nu";
   Chart1->LeftAxis.Title.Caption = "Momento Reducido - mu";
   Chart1->PopupMenuControl = PopupGrafico;
@@ -193,6 +199,8 @@ void TInestabilidadF::DiagramaInteraccin1Click() {
   if (!metodo_pandeo_valido(datos.metodo)) return;
   TPilar pilar;
   if (!abre_seccion(pilar, "*.sec")) return;
+  int tablas = 0;
+  std::string carpeta;
   for (int fila = 1; fila < StringGrid2->RowCount(); ++fila) {
     const std::string tphi = StringGrid2->Cells(0, fila);
     double phi = 0.0;
@@ -208,6 +216,9 @@ void TInestabilidadF::DiagramaInteraccin1Click() {
     }
     TablaInteraccion tabla;
     if (!escribe_tabla_interaccion(pilar, Edit1->Text, datos, phi, esbelteces, tabla)) return;
+    ++tablas;
+    std::string solo_nombre;
+    separa_ruta_archivo(tabla.archivo, solo_nombre, carpeta);
     muestra_propiedades(pilar, tabla.h, datos.r);
     for (int k = 1; k < StringGrid1->RowCount(); ++k)
       StringGrid1->SetCell(1, k, formatea_fijo(tabla.l0[k - 1], 2));
@@ -233,6 +244,13 @@ void TInestabilidadF::DiagramaInteraccin1Click() {
     Chart1->Repaint();
     Image1->Repaint();
   }
+  if (tablas == 0) {
+    muestra_mensaje("No se ha escrito ningún diagrama: la tabla de diámetros está vacía");
+    return;
+  }
+  muestra_mensaje("Diagramas de interacción terminados: " + entero_a_texto(tablas) +
+                  (tablas == 1 ? " tabla" : " tablas") + " con su gráfico en " +
+                  ruta_pantalla(carpeta));
 }
 
 void TInestabilidadF::ExcentricidadTotal1Click() {

@@ -1,6 +1,7 @@
 #include "tools/ventana_zapatas.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "common/archivo_texto.hpp"
@@ -10,6 +11,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "section/cimentacion.hpp"
 #include "section/dibujo_seccion.hpp"
@@ -288,6 +290,7 @@ TQVCimF::TQVCimF() {
   TensionesELS->PopupMenuControl = PopupCim;
   ValueListEditor2 = crea<ui::ValueListEditor>("ValueListEditor2", Tensiones1, 8, 320, 420, 200);
   ValueListEditor2->TitleCaptions = ui::Cadenas{"Variable", "Valor"};
+  ValueListEditor2->ColWidths = {300, 116};  // the keys carry their recommended values
   for (const char* e : {"Tensión Adm. [kN/m2]=250", "Seg. al Desliz. ELS  (Rec. 1.50)= 1.50",
                         "Seg. al Vuelco ELS  (Rec. 1.80)= 1.80",
                         "Tension Punta ELS  (Rec. 1.25)= 1.25",
@@ -302,11 +305,11 @@ TQVCimF::TQVCimF() {
   ResumenDimZapatas = crea<ui::StringGrid>("ResumenDimZapatas", Tensiones1, 620, 320, 370, 200);
   ResumenDimZapatas->SetRowCount(2);
   ResumenDimZapatas->SetColCount(5);
-  MasFilasELS = crea<ui::BitBtn>("MasFilasELS", Tensiones1, 440, 360, 170, 28);
+  MasFilasELS = crea<ui::BitBtn>("MasFilasELS", Tensiones1, 440, 360, 230, 28);
   MasFilasELS->Caption = "Añadir Fila (Entrada por Pantalla)";
   MasFilasELS->Enabled = false;
   MasFilasELS->OnClick = [this] { MasFilasELSClick(); };
-  MenosFilasELS = crea<ui::BitBtn>("MenosFilasELS", Tensiones1, 440, 396, 170, 28);
+  MenosFilasELS = crea<ui::BitBtn>("MenosFilasELS", Tensiones1, 440, 396, 230, 28);
   MenosFilasELS->Caption = "Eliminar Fila (Entrada por Pantalla)";
   MenosFilasELS->Enabled = false;
   MenosFilasELS->OnClick = [this] { MenosFilasELSClick(); };
@@ -393,10 +396,28 @@ void TQVCimF::ArchivoASCII1Click() {
   RichEdit1->ReadOnly = true;
   RichEdit1->Font.Name = "Courier New";
   RichEdit1->Font.Size = 8;
+  // A name typed in the dialog may name nothing readable: said at once, and no file is loaded.
+  if (!existe_fichero(*ruta)) {
+    ArchivoDatos.clear();
+    Label1->Caption = "Archivo de Datos: ";
+    muestra_mensaje("No existe el archivo " + ruta_pantalla(*ruta));
+    return;
+  }
+  TArchivoTexto prueba;
+  prueba.asigna(*ruta);
+  if (!prueba.abre_lectura()) {
+    resultado_es();
+    ArchivoDatos.clear();
+    Label1->Caption = "Archivo de Datos: ";
+    muestra_mensaje("No se puede leer el archivo " + ruta_pantalla(*ruta));
+    return;
+  }
+  prueba.cierra();
   RichEdit1->Lines.LoadFromFile(*ruta);
-  Label1->Caption = *ruta;
+  ArchivoDatos = *ruta;
+  Label1->Caption = ruta_pantalla(*ruta);
   CarpetaProyecto = carpeta_de(*ruta);
-  if (Edit2->Visible && Edit2->Text.empty()) Edit2->Text = CarpetaProyecto;
+  if (Edit2->Visible && Edit2->Text.empty()) Edit2->Text = ruta_pantalla(CarpetaProyecto);
 }
 
 void TQVCimF::ComboBox1Change() {
@@ -411,7 +432,7 @@ void TQVCimF::ComboBox1Change() {
 
 void TQVCimF::BitBtn1Click() {
   CheckBox1->Checked = false;
-  const std::string ruta = Label1->Caption;
+  const std::string ruta = ArchivoDatos;
   if (!existe_archivo(ruta)) {
     muestra_mensaje("Es necesario carga primero el fichero de datos desde el Menu");
     return;
@@ -696,7 +717,7 @@ void TQVCimF::PreparaBatchFileFlexEsv() {
 }
 
 void TQVCimF::SpeedButton1Click() {
-  const std::string ruta = Label1->Caption;
+  const std::string ruta = ArchivoDatos;
   if (!existe_archivo(ruta)) {
     muestra_mensaje("Es necesario carga primero el fichero de datos desde el Menu");
     return;
@@ -713,17 +734,22 @@ void TQVCimF::SpeedButton1Click() {
 void TQVCimF::SpeedButton2Click() {
   // Minimised while the rows run, so that the frame doing the work can be seen.
   WindowState = ui::EstadoVentana::wsMinimized;
-  const std::string secciones = Edit2->Text + "secciones";
-  if (Lote.carpetas) Lote.carpetas(secciones, Edit2->Text + "materiales");
+  // The field shows the folder as the user reads it; the work goes on in the system's form.
+  const std::string carpeta = ruta_sistema(std::filesystem::path(Edit2->Text));
+  const std::string secciones = carpeta + "secciones";
+  if (Lote.carpetas) Lote.carpetas(secciones, carpeta + "materiales");
+  int calculadas = 0, no_encontradas = 0;
   for (int f = 2; f < TensionesELS->RowCount(); ++f) {
     const std::string nombre = TensionesELS->Cells(0, f);
     if (recorta(nombre).empty()) continue;  // a blank row of the grid, not a section
     const std::string ruta = secciones + "\\" + nombre + ".sec";
     if (!existe_archivo(ruta)) {
-      muestra_mensaje("No se encuentra la sección: " + ruta);
+      muestra_mensaje("No se encuentra la sección: " + ruta_pantalla(ruta));
+      ++no_encontradas;
       continue;
     }
     if (!Lote.fila) continue;
+    ++calculadas;
     const std::array<std::string, 3> r = Lote.fila(nombre, TensionesELS->Cells(1, f),
                                                    TensionesELS->Cells(2, f),
                                                    TensionesELS->Cells(3, f));
@@ -731,6 +757,10 @@ void TQVCimF::SpeedButton2Click() {
   }
   TensionesELS->Repaint();
   WindowState = ui::EstadoVentana::wsMaximized;
+  muestra_mensaje("Comprobación de tensiones terminada: " + entero_a_texto(calculadas) +
+                  (calculadas == 1 ? " sección calculada" : " secciones calculadas") +
+                  (no_encontradas > 0 ? ", " + entero_a_texto(no_encontradas) + " no encontradas"
+                                      : std::string()));
 }
 
 }  // namespace tools

@@ -93,7 +93,9 @@ class TQVCimF : public ui::Form {
   ui::PageControl* PageControl1;
   ui::TabSheet *InspArchDat, *Tensiones1, *CimELU1, *TabSheet1, *TabSheet2;
   // Page 1.
-  ui::Label* Label1;
+  ui::Label* Label1;  // the loaded data file, as the user reads it
+  // The loaded data file (system form); empty until a file that can be read is chosen.
+  std::string ArchivoDatos;
   ui::RichEdit* RichEdit1;
   ui::ValueListEditor* ValueListEditor1;
   ui::ComboBox* ComboBox1;

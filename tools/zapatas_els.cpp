@@ -17,6 +17,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/listados.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "section/cimentacion.hpp"
 
@@ -322,7 +323,8 @@ LecturaResultadosELS lee_resultados_els(const std::string& ruta) {
     r.parametros_leidos = true;
     for (auto& valor : r.parametros) valor = campo_final(f.lee_linea());
   } else {
-    muestra_mensaje("No se encuentra la cabecera .[TERRENO Y SEGURIDAD] en " + ruta + "\r" +
+    muestra_mensaje("No se encuentra la cabecera .[TERRENO Y SEGURIDAD] en " + ruta_pantalla(ruta) +
+                        "\r" +
                     "No se cargan estos valores");
   }
   f.cierra();
@@ -350,7 +352,8 @@ LecturaResultadosELS lee_resultados_els(const std::string& ruta) {
       f.salta_linea();
     }
   } else {
-    muestra_mensaje("No se encuentra la cabecera ..[ESFUERZOS Y TENSIONES] en " + ruta + "\r" +
+    muestra_mensaje("No se encuentra la cabecera ..[ESFUERZOS Y TENSIONES] en " +
+                        ruta_pantalla(ruta) + "\r" +
                     "No se cargan estos valores");
   }
   return r;

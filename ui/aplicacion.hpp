@@ -54,6 +54,9 @@ class Aplicacion {
   // The active form and the control that has the focus (nullptr when none).
   Form* ActiveForm() const { return activa_; }
   Control* ActiveControl() const { return foco_; }
+  // The last active form still visible, other than `excepto`: the window a form shown over the
+  // others belongs to.
+  Form* ultima_activa_visible(const Form* excepto) const;
 
   // The screen reports that the user brought the window of `form` to the front. It becomes the
   // active form (its OnActivate runs, as one request) unless it is the active form already, it is
@@ -120,8 +123,6 @@ class Aplicacion {
   void baja(Form* form);
   void fija_activa(Form* form);
   void fija_foco(Control* control) { foco_ = control; }
-  // The last active form still visible, other than `excepto`.
-  Form* ultima_activa_visible(const Form* excepto) const;
 
   std::vector<std::unique_ptr<Form>> propias_;
   std::vector<Form*> formularios_;

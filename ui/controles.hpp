@@ -223,7 +223,7 @@ class ValueListEditor : public Control {
   ValueListEditor() { Color = clWindow; }
   Tipo tipo() const override { return Tipo::ValueListEditor; }
   Cadenas Strings;
-  Cadenas TitleCaptions{"Key", "Value"};
+  Cadenas TitleCaptions{"Clave", "Valor"};
   bool KeyReadOnly = false;
   std::vector<int> ColWidths{150, 150};
   int RowCount() const { return Strings.Count() + 1; }

@@ -29,6 +29,9 @@ struct TituloColumna {
   TColor Color = clBtnFace;
 };
 
+// The width of a column that neither the form nor the user has sized.
+inline constexpr int kAnchoColumnaDefecto = 64;
+
 class Columna {
  public:
   Columna(const Columna&) = delete;
@@ -36,7 +39,7 @@ class Columna {
 
   std::string FieldName;
   TituloColumna Title;
-  int Width = 64;
+  int Width = kAnchoColumnaDefecto;  // the screen widens a column so sized to its title
   bool Visible = true;
   bool ReadOnly = false;
   TColor Color = clWindow;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "common/errores.hpp"
@@ -127,6 +128,23 @@ int Chart::IndexOf(const Serie* serie) const {
   return -1;
 }
 
+bool Chart::punto_visible(const Serie& s, const PuntoSerie& p) const {
+  if (!std::isfinite(p.X) || !std::isfinite(p.Y)) return false;
+  const EjeGrafico& x = s.HorizAxis == EjeHorizontal::aTopAxis ? TopAxis : BottomAxis;
+  const EjeGrafico& y = s.VertAxis == EjeVertical::aRightAxis ? RightAxis : LeftAxis;
+  return !(x.Logarithmic && !(p.X > 0)) && !(y.Logarithmic && !(p.Y > 0));
+}
+
+bool Chart::con_datos(const Serie& s) const {
+  for (const auto& p : s.puntos())
+    if (punto_visible(s, p)) return true;
+  return false;
+}
+
+bool Chart::en_leyenda(const Serie& s) const {
+  return s.Active && s.ShowInLegend && con_datos(s);
+}
+
 bool Chart::rango_eje(const EjeGrafico& eje, double& minimo, double& maximo) const {
   if (!eje.Automatic) {
     minimo = eje.Minimum;
@@ -144,8 +162,9 @@ bool Chart::rango_eje(const EjeGrafico& eje, double& minimo, double& maximo) con
                                   (s->HorizAxis == EjeHorizontal::aBottomAxis));
     if (!suya) continue;
     for (const auto& p : s->puntos()) {
+      // Only what is drawn counts: a point the chart leaves out does not stretch the axis.
+      if (!punto_visible(*s, p)) continue;
       const double v = vertical ? p.Y : p.X;
-      if (eje.Logarithmic && !(v > 0)) continue;
       lo = std::min(lo, v);
       hi = std::max(hi, v);
       hay = true;

@@ -161,9 +161,16 @@ class Chart : public Control {
   int IndexOf(const Serie* serie) const;
 
   // The range an axis shows: the fixed range, or, when automatic, the extremes of the points of
-  // the active series drawn against it (points at or below 0 left out on a logarithmic axis).
-  // False when an automatic axis has no points to show.
+  // the active series drawn against it that the chart can show. False when an automatic axis has
+  // no points to show.
   bool rango_eje(const EjeGrafico& eje, double& minimo, double& maximo) const;
+  // Whether a point of a series can be drawn: both coordinates finite, and above 0 on a
+  // logarithmic axis of the series.
+  bool punto_visible(const Serie& serie, const PuntoSerie& punto) const;
+  // A series holds data when it has at least one point that can be drawn. A series without data
+  // is not drawn and has no entry in the legend; a legend without entries is not shown.
+  bool con_datos(const Serie& serie) const;
+  bool en_leyenda(const Serie& serie) const;
 
   // Exports through the ExportadorGraficos in force; ErrorImagen when it fails.
   void CopyToClipboardMetafile(bool mejorado = true);

@@ -13,6 +13,7 @@
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "walls/ejes_muros.hpp"
 #include "walls/listados_encaje.hpp"
 #include "walls/listados_muros.hpp"
@@ -249,8 +250,8 @@ void encaja_muro(int n, DatosMuro& muro, const DatosObraMuros& obra, const Grupo
   }
   anade(registro, "Pk inicial muro = " + formatea_fijo(muro.pk_inicial, 3));
   anade(registro, "Pk final muro = " + formatea_fijo(muro.pk_final, 3));
-  anade(registro, "Generando Ficheros " + nombre_archivo_muro(n, "M.LM1") + " y " +
-                      nombre_archivo_muro(n, "M.LM2"));
+  anade(registro, "Generando Ficheros " + ruta_pantalla(nombre_archivo_muro(n, "M.LM1")) + " y " +
+                      ruta_pantalla(nombre_archivo_muro(n, "M.LM2")));
   escribe_cabecera_lm1(n, *ejes.planta_sup, *ejes.planta_inf, DescripcionObra);
   escribe_cabecera_lm2(n, *ejes.planta_sup, *ejes.planta_inf, DescripcionObra);
 

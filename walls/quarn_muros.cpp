@@ -13,6 +13,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 
 namespace walls {
@@ -88,7 +89,7 @@ void escribe_cabeza_partida(TArchivoTexto& f, const unidad_medicion& item, const
 std::string con_ceros(const std::string& valor) { return valor + "|0|0|0"; }
 
 std::string contexto_formato(const UnidadesMedicion& unidades, int palabra) {
-  return "Formato Quarn en archivo " + ArchivoDatos + unidades[palabra].codigo;
+  return "Formato Quarn en archivo " + ruta_pantalla(ArchivoDatos) + unidades[palabra].codigo;
 }
 
 // Items of unit 1 (m), 2 (m2) and 3 (m3): one "**LIN" group per measurement line of the wall.
@@ -166,7 +167,7 @@ void lee_descripcion_partida(const std::string& carpeta, int capitulo, int numer
   bool encontrado = false;
   cabecera_caracteres(f, clave, encontrado);
   if (!encontrado) {
-    muestra_mensaje("No se encontro cabecera " + clave + "  en archivo " + archivo);
+    muestra_mensaje("No se encontro cabecera " + clave + "  en archivo " + ruta_pantalla(archivo));
     f.cierra();
     return;
   }
@@ -201,7 +202,7 @@ void lee_unidades_medicion(const std::string& archivo_datos, const std::string& 
     int numero = 0;
     TArchivoTexto f;
     abre_bloque_uni(f, palabra);
-    lee_con_contexto("Lectura en " + archivo_datos + ".UNI en cabecera" + palabra, [&] {
+    lee_con_contexto("Lectura en " + ruta_pantalla(archivo_datos) + ".UNI en cabecera" + palabra, [&] {
       capitulo = f.lee_entero();
       numero = f.lee_entero();
     });

@@ -2,14 +2,23 @@
 
 #include "walls/ventana_muros.hpp"
 
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
+#include "common/archivos_calculo.hpp"
+#include "common/avisos.hpp"
 #include "common/cpa_generales.hpp"
 #include "common/cpa_terreno.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "common/ventanas/mensajes_progreso.hpp"
 #include "walls/armados_muros.hpp"
@@ -64,9 +73,32 @@ TQVpMurosForm1::TQVpMurosForm1() {
 }
 
 void TQVpMurosForm1::FormActivate() {
-  StatusBar1->Panels[0].Text = "Directorio Datos: " + CarpetaListado;
-  StatusBar1->Panels[1].Text = "Archivo CPA: " + ArchivoCpa;
+  StatusBar1->Panels[0].Text = "Directorio Datos: " + ruta_pantalla(CarpetaListado);
+  StatusBar1->Panels[1].Text = "Archivo CPA: " + ruta_pantalla(ArchivoCpa);
   StatusBar1->Repaint();
+}
+
+bool abre_archivo_datos_muros(const std::string& archivo) {
+  for (std::string* nombre :
+       {&ArchivoDatos, &ArchivoCpa, &CarpetaProyecto, &CarpetaListado, &BaseObra, &NombreObra})
+    nombre->clear();
+  const int codigo = codigo_lectura_archivo(archivo);
+  if (codigo == 0) {
+    const std::filesystem::path absoluta = std::filesystem::absolute(archivo);
+    ArchivoDatos = ruta_sistema(absoluta);
+    ArchivoCpa = ArchivoDatos;
+    std::string nombre;
+    separa_ruta_archivo(ArchivoDatos, nombre, CarpetaProyecto);
+    CarpetaListado = CarpetaProyecto;
+    fija_carpeta_actual(CarpetaProyecto);
+    const std::filesystem::path base = std::filesystem::path(absoluta).replace_extension();
+    BaseObra = ruta_sistema(base);
+    NombreObra = base.filename().string();
+  }
+  if (QVpMurosForm1 != nullptr) QVpMurosForm1->FormActivate();
+  if (codigo == 0) return true;
+  muestra_error_ok(mensaje_apertura_archivo(codigo, archivo));
+  return false;
 }
 
 std::string TQVpMurosForm1::inicio_comun() {
@@ -79,24 +111,87 @@ std::string TQVpMurosForm1::inicio_comun() {
   return descripcion;
 }
 
-void TQVpMurosForm1::Button1Click() {
-  const std::string descripcion = inicio_comun();
-  switch (RadioGroup1->ItemIndex) {
-    case 0:
-      encaje_muros(descripcion);
-      break;
-    case 1:
-      genera_dxf(descripcion);
-      break;
-    case 2:
-      calculo_muros(descripcion);
-      break;
-    case 3:
-      if (QVpMurosForm2 != nullptr) QVpMurosForm2->Show();
-      break;
-    default:
-      break;  // no option chosen: the common start only
+namespace {
+
+namespace fs = std::filesystem;
+
+// The job's result files in its folder (names that start with the job's name, and the Quarn work
+// files "OBRAASCI."), noted as they are: a run abandoned after it removes the files it has created
+// or rewritten since, and leaves the others.
+ArchivosCalculo resultados_obra() {
+  std::vector<fs::path> carpetas;
+  std::string prefijo;
+  if (!BaseObra.empty()) {
+    const fs::path base = ruta_host(BaseObra);
+    carpetas.push_back(base.parent_path());
+    prefijo = mayusculas(base.filename().string());
   }
+  return ArchivosCalculo(carpetas, [prefijo](const fs::path& archivo) {
+    const std::string nombre = mayusculas(archivo.filename().string());
+    return (!prefijo.empty() && empieza_por(nombre, prefijo)) || empieza_por(nombre, "OBRAASCI.");
+  });
+}
+
+// Why a request ended, for the status line: the message of the exception, with the file an I/O
+// error names in the host's form.
+std::string motivo(const ErrorPeticion& e) {
+  if (const auto* es = dynamic_cast<const ErrorES*>(&e))
+    return "error de E/S " + std::to_string(es->codigo()) + " en el fichero " +
+           ruta_pantalla(es->archivo());
+  return e.what();
+}
+
+}  // namespace
+
+void TQVpMurosForm1::Button1Click() {
+  if (ArchivoDatos.empty()) {
+    // Without a data file nothing can be read; the message must not name an empty file.
+    const std::string texto = "No hay archivo de datos: abra el programa con golt muros <archivo>.";
+    escribe_mensaje_estado(texto, *StatusBar2);
+    muestra_mensaje(texto);
+    return;
+  }
+  static constexpr const char* kOpciones[] = {"Encaje de muros", "Generación de DXF",
+                                               "Cálculo de muros"};
+  const int opcion = RadioGroup1->ItemIndex;
+  const bool escribe = opcion >= 0 && opcion <= 2;
+  const ArchivosCalculo antes = resultados_obra();
+  try {
+    const std::string descripcion = inicio_comun();
+    switch (opcion) {
+      case 0:
+        encaje_muros(descripcion);
+        break;
+      case 1:
+        genera_dxf(descripcion);
+        break;
+      case 2:
+        calculo_muros(descripcion);
+        break;
+      case 3:
+        if (QVpMurosForm2 != nullptr) QVpMurosForm2->Show();
+        break;
+      default:
+        break;  // no option chosen: the common start only
+    }
+  } catch (const ErrorPeticion& e) {
+    if (escribe) {
+      antes.descarta();
+      escribe_mensaje_estado(std::string(kOpciones[opcion]) + " detenido (" + motivo(e) +
+                                 "): no queda ningún archivo de esta ejecución.",
+                             *StatusBar2);
+    }
+    throw;
+  }
+  if (!escribe) return;
+  std::string texto = std::string(kOpciones[opcion]) + " terminado: " +
+                      entero_a_texto(ObraMuros.numero_muros) + " muros";
+  if (opcion == 2 && !MurosDetenidos.empty()) {
+    texto += " (detenidos:";
+    for (int n : MurosDetenidos) texto += " " + entero_a_texto(n);
+    texto += ")";
+  }
+  escribe_mensaje_estado(texto + "; archivos en " + ruta_pantalla(CarpetaProyecto), *StatusBar2);
 }
 
 namespace {
@@ -189,9 +284,9 @@ void escribe_quarn_muro(int n, const std::string& descripcion, const UnidadesMed
                      *grupos, cuentas, nombres, 2, n);
 }
 
-// Wall n of option 2. A wall refused by its division into stretches returns early (its message
-// shown); a design that cannot go on throws MuroDetenido. Files already written stay.
-void calcula_muro(int n, const std::string& descripcion, const DatosCalculo& c) {
+// Wall n of option 2; true when it has been designed in full. A wall refused by its division into
+// stretches returns false (its message shown); a design that cannot go on throws MuroDetenido.
+bool calcula_muro(int n, const std::string& descripcion, const DatosCalculo& c) {
   lee_identificacion_ejes(n);
   lee_definicion_terrenos(n);
   lee_sc_coronacion_muro(n);
@@ -206,7 +301,7 @@ void calcula_muro(int n, const std::string& descripcion, const DatosCalculo& c) 
   auto tramos = std::make_unique<TablaTramosMuro>();
   if (!prepara_tramos_muro(n, Muro, ObraMuros.berma1, ObraMuros.incremento_altura, sup, inf,
                            descripcion, num_tramos, *tramos))
-    return;
+    return false;
 
   TArchivoTexto trm;
   abre_lectura_zir(trm, nombre_archivo_muro(n, "M.TRM"));
@@ -263,11 +358,13 @@ void calcula_muro(int n, const std::string& descripcion, const DatosCalculo& c) 
   escribe_quarn_muro(n, descripcion, c.unidades);
   trm.cierra();
   ser.cierra();
+  return true;
 }
 
 }  // namespace
 
 void TQVpMurosForm1::calculo_muros(const std::string& descripcion) {
+  MurosDetenidos.clear();
   auto c = std::make_unique<DatosCalculo>();
   inicializa_tabla_armados(c->num_armados, c->armados);
   lee_numero_muros();
@@ -278,11 +375,17 @@ void TQVpMurosForm1::calculo_muros(const std::string& descripcion) {
   lee_unidades_medicion(BaseObra, CarpetaListado, c->unidades);
   lee_excavacion_uni(c->sobreancho, c->talud_excavacion);
   for (int n = 1; n <= ObraMuros.numero_muros; ++n) {
+    // A wall stopped leaves none of the files it had begun.
+    const ArchivosCalculo antes = resultados_obra();
+    bool calculado = false;
     try {
-      calcula_muro(n, descripcion, *c);
+      calculado = calcula_muro(n, descripcion, *c);
     } catch (const MuroDetenido&) {
       // The wall's message has been shown: the next wall goes on.
     }
+    if (calculado) continue;
+    antes.descarta();
+    MurosDetenidos.push_back(n);
   }
 }
 

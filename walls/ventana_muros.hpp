@@ -10,9 +10,17 @@
 //     the reinforcement and quantity files and the Quarn work file;
 //   3 "Ver opciones": shows the options window.
 // Progress lines go to RichEdit1, status messages to StatusBar2. A wall that its design or its
-// division into stretches refuses is stopped with its message; the other walls go on.
+// division into stretches refuses is stopped with its message; the other walls go on. Each option
+// ends with a line in StatusBar2 that says it finished and where its files are, or why it
+// stopped. A run's files are written whole or not at all: a wall stopped loses the files the run
+// had written for it, and a run that stops loses every file it had written (files of earlier runs
+// that it did not touch stay).
+//
+// File and folder names reach the screen in the host's form (ruta_pantalla); the globals keep the
+// system's.
 
 #include <string>
+#include <vector>
 
 #include "ui/controles.hpp"
 #include "ui/form.hpp"
@@ -35,6 +43,9 @@ class TQVpMurosForm1 : public ui::Form {
 
   void FormActivate();
   void Button1Click();
+
+  // The walls the last "Cálculo muros" stopped, in their order.
+  std::vector<int> MurosDetenidos;
 
  private:
   // Reads what every option uses; returns the job description.
@@ -61,6 +72,15 @@ class TQVpMurosForm2 : public ui::Form {
   ui::Edit* Edit3;
   ui::RichEdit* RichEdit1;
 };
+
+// Opens the project data file the user named (`archivo` as given, in the host's form; a relative
+// name is taken from the process's working folder). When it can be read it becomes the program's:
+// ArchivoDatos and ArchivoCpa name it, its folder is CarpetaProyecto, CarpetaListado and the
+// current folder, BaseObra and NombreObra its name without the extension; true. Otherwise the
+// message "Error <code> en la apertura del fichero <archivo>" (the name as the user gave it), those
+// names are left empty so that the window shows none as loaded, and false. The window's status
+// bar is refreshed either way.
+bool abre_archivo_datos_muros(const std::string& archivo);
 
 extern TQVpMurosForm1* QVpMurosForm1;
 extern TQVpMurosForm2* QVpMurosForm2;

@@ -282,10 +282,11 @@ TEST_F(VentanaPrincipalCreada, GrabarMetaFileEscribeElTituloConExtensionSvgYLoAn
     ui::MenuItem* opcion;
     std::string titulo;
     fs::path archivo;
+    std::string mostrado;  // as the message names it: the host's form
   };
   const std::vector<Caso> casos{
-      {v.Chart1, v.GrabarMetaFile1, "Diagrama M", raiz / "Diagrama M.svg"},
-      {v.Chart2, v.MenuItem5, "Leyes\\HA-25", raiz / "Leyes" / "HA-25.svg"},
+      {v.Chart1, v.GrabarMetaFile1, "Diagrama M", raiz / "Diagrama M.svg", "Diagrama M.svg"},
+      {v.Chart2, v.MenuItem5, "Leyes\\HA-25", raiz / "Leyes" / "HA-25.svg", "Leyes/HA-25.svg"},
   };
   for (const Caso& c : casos) {
     solicitudes.clear();
@@ -297,7 +298,7 @@ TEST_F(VentanaPrincipalCreada, GrabarMetaFileEscribeElTituloConExtensionSvgYLoAn
     EXPECT_EQ(solicitudes[0].formato, ui::FormatoImagen::SVG);
     EXPECT_EQ(solicitudes[0].archivo, c.archivo);
     EXPECT_EQ(ui::servicios_registrados().avisos(),
-              std::vector<std::string>{"Archivo " + c.titulo + ".svg generado"});
+              std::vector<std::string>{"Archivo " + c.mostrado + " generado"});
   }
 
   // Copying and printing go to the chart exporter; printing keeps the proportions.

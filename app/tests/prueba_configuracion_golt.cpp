@@ -135,6 +135,31 @@ TEST_F(Configuracion, CadaNodoFijaLosIndicadoresCopiaSusParametrosYTitulaLaNorma
   EXPECT_EQ(config.TreeView1->Selected, config.TreeView1->Items.GetFirstNode());
 }
 
+// Every national annex the configuration offers is shipped in the program folder: choosing it
+// copies its file over "NDPs.Txt" without a message and the side panel names it.
+TEST_F(Configuracion, CadaAnejoNacionalOfrecidoCargaSuArchivoSinMensaje) {
+  const fs::path normas = prueba_app::carpeta_datos() / "Normas";
+  fs::remove_all(programa / "Normas");
+  fs::copy(normas, programa / "Normas");
+  fs::copy(prueba_app::carpeta_datos() / "PropMat", programa / "PropMat",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  const char* const archivos[] = {"NDPs-EN_Std.Txt", "NDPs-DE.Txt", "NDPs-ES.Txt",
+                                  "NDPs-FR.Txt",     "NDPs-IT.Txt", "NDPs-UK.Txt"};
+  const ui::TreeNode* eurocodigos = config.TreeView1->Items.GetFirstNode();
+  ASSERT_NE(eurocodigos, nullptr);
+  ASSERT_EQ(eurocodigos->Count(), 6);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(archivos[i]);
+    escribe(programa / "Normas" / "NDPs.Txt", "[NDP]\r\nanterior\r\n");
+    config.SeleccionaNorma(0, i);
+    config.ToolButton1Click();
+    EXPECT_EQ(lee(programa / "Normas" / "NDPs.Txt"), lee(normas / archivos[i]));
+    EXPECT_EQ(ventana.CodeStaticText2->Caption, "- " + eurocodigos->Item(i)->Text);
+  }
+  const std::vector<std::string> avisos = ui::servicios_registrados().avisos();
+  EXPECT_TRUE(avisos.empty()) << avisos.front();
+}
+
 TEST_F(Configuracion, ElIdiomaElegidoSeCopiaYSeAplicaConSusTextos) {
   config.SeleccionaIdioma(1);
   config.SeleccionaNorma(0, 3);  // "France": no national file

@@ -142,8 +142,10 @@ TEST(ParametrosNacionales, CadaArchivoLlevaTodosLosBloquesCerradosYLegibles) {
   const auto nacionales = archivos_nacionales();
   std::set<std::string> nombres;
   for (const auto& p : nacionales) nombres.insert(p.filename().string());
-  // Recommended values always; the national files that could be sourced (see data/README.md).
-  EXPECT_EQ(nombres, (std::set<std::string>{"NDPs-DE.Txt", "NDPs-EN_Std.Txt", "NDPs-UK.Txt"}));
+  // Recommended values and one file for each annex the configuration offers (see
+  // data/README.md for the values that could be sourced).
+  EXPECT_EQ(nombres, (std::set<std::string>{"NDPs-DE.Txt", "NDPs-EN_Std.Txt", "NDPs-ES.Txt",
+                                            "NDPs-FR.Txt", "NDPs-IT.Txt", "NDPs-UK.Txt"}));
 
   for (const auto& p : nacionales) {
     SCOPED_TRACE(p.filename().string());
@@ -191,7 +193,7 @@ TEST(ParametrosNacionales, CadaArchivoLlevaTodosLosBloquesCerradosYLegibles) {
 }
 
 // Spot values, against the codes: EN 1993-1-1 6.1 Note 2B, EN 1992-1-1 Table 2.1N and 3.1.6,
-// EAE 15.3, CTE DB SE-A 2.3.3 and the two national annexes' chosen values.
+// EAE 15.3, CTE DB SE-A 2.3.3 and the national annexes' chosen values.
 TEST(ParametrosNacionales, ValoresDeLasNormasYDeLosAnejos) {
   struct Caso {
     const char* archivo;
@@ -213,6 +215,7 @@ TEST(ParametrosNacionales, ValoresDeLasNormasYDeLosAnejos) {
       {"NDPs-DE.Txt", "[1993-1-1:2005 3.2.2(3)P]", {"500"}},
       {"NDPs-UK.Txt", "[1993-1-1:2005 6.1]", {"1.00", "1.00", "1.10"}},
       {"NDPs-UK.Txt", "[1992-1-1:2004 3.1.6]", {"0.85", "1.00"}},
+      {"NDPs-IT.Txt", "[1993-1-1:2005 6.1]", {"1.05", "1.05", "1.25"}},
   };
   for (const Caso& c : casos) {
     bool terminado = false;

@@ -129,8 +129,8 @@ TEST_F(EditorSeccion, UnArchivoQueNoSePuedeBorrarSeNombraYLosDemasSeBorran) {
   lista({"FALTA", "B"}, {0, 1});
   servicios().respuestas.push_back(ui::mrOk);
   v.ToolButton10->Click();
-  // One path, with one separator between the project and its folder.
-  const std::string ruta = app::CarpetaProyectoActual + "secciones\\FALTA.SEC";
+  // One path, with one separator between the project and its folder, in the host's form.
+  const std::string ruta = ruta_pantalla(app::CarpetaProyectoActual + "secciones\\FALTA.SEC");
   EXPECT_EQ(servicios().de_clase(ui::ClasePedido::Mensaje).at(0).texto,
             "No se puede borrar el fichero: \r" + ruta);
   EXPECT_FALSE(fs::exists(secciones / "B.SEC"));

@@ -351,7 +351,15 @@ TEST_F(LimiteEsbeltez, ElBotonEscribeLasTrazasDeCadaEjecucion) {
     f2 = -0.25 * a * L * L;
   };
   v().ToolButtonLimEsb1->Click();
-  EXPECT_TRUE(mensajes().empty()) << ultimo_mensaje();
+  // The run ends telling its result and the listings it wrote, by their host paths.
+  ASSERT_EQ(mensajes().size(), 1u) << ultimo_mensaje();
+  const std::string fin = ultimo_mensaje();
+  EXPECT_EQ(fin.rfind("Límite de esbeltez calculado: L = ", 0), 0u) << fin;
+  for (const char* e : {".ITE", ".CURV"})
+    EXPECT_NE(fin.find((obra / "DATOS" / ("VigaBiApoyada_RHO5.00" + std::string(e))).string()),
+              std::string::npos)
+        << fin;
+  EXPECT_EQ(fin.find('\\'), std::string::npos) << fin;
   for (const char* s : {"LE-SecBase.SEC", "LE-Sec1V.SEC", "LE-SecBase-ELU.SEC"})
     EXPECT_TRUE(fs::exists(obra / "SECCIONES" / s)) << s;
 

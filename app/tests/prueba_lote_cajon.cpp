@@ -87,8 +87,8 @@ TEST_F(LoteCajon, ElBotonAbreElLoteModalQueResuelveCadaFilaConElMarcoYLoLibera) 
             (std::vector<std::string>{"No Conv.", "No Conv.", "No Conv."}));
   const std::vector<std::string> avisos = ui::servicios_registrados().avisos();
   EXPECT_EQ(std::count(avisos.begin(), avisos.end(),
-                       "No se encuentra la sección: " + sistema(raiz / "obra") +
-                           "\\secciones\\NoEsta.sec"),
+                       "No se encuentra la sección: " +
+                           (raiz / "obra" / "secciones" / "NoEsta.sec").string()),
             1);
   // The section object keeps the window's folders.
   EXPECT_EQ(app::SeccionPrincipal->carpeta_seccion, sistema(raiz / "obra") + "\\secciones\\");

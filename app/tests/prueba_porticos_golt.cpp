@@ -179,7 +179,7 @@ TEST_F(PorticosGolt, AyudaDisposicionDeAnalisisYDibujoGrabado) {
   EXPECT_EQ(ui::servicio_imagenes().guardados[0].archivo, obra / "RESULTADOS" / "Estructura.bmp");
   EXPECT_EQ(ui::servicio_imagenes().guardados[0].formato, ui::FormatoImagen::BMP);
   const std::string esperado =
-      "Archivo " + app::CarpetaProyectoActual + "RESULTADOS\\Estructura.bmp grabado";
+      "Archivo " + (obra / "RESULTADOS" / "Estructura.bmp").string() + " grabado";
   bool visto = false;
   for (const ui::Pedido& p : ui::servicios_registrados().pedidos) visto |= p.texto == esperado;
   EXPECT_TRUE(visto);

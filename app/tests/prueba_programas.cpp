@@ -18,8 +18,10 @@
 #include "common/envolventes_nl.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "report/editor_texto.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "ui/aplicacion.hpp"
+#include "ui/servicios.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/ventanas/vasmo_form1.hpp"
 
@@ -85,7 +87,8 @@ TEST_F(Programas, UnNombreQueNoAbreNadaSeRechazaConLaListaDeNombres) {
 // name: the file and its folder become the project's, in the system's form.
 TEST_F(Programas, ElReplanteoYElPuenteDeVigasTomanElArchivoDeDatosYSuCarpeta) {
   app::arranca_programa();
-  const std::string archivo = (std::filesystem::current_path() / "obra" / "datos.CPA").string();
+  const std::string archivo = (raiz / "obra" / "datos.CPA").string();
+  prueba_app::escribe(archivo, "**DATOS\r\n");
   const std::vector<std::pair<std::string, ui::Form*>> casos = {
       {"replanteo", bridges::beam::QVp0RepUTLF}, {"puente-vigas", bridges::beam::DUdUveasF}};
   for (const auto& [nombre, ventana] : casos) {
@@ -103,7 +106,8 @@ TEST_F(Programas, ElReplanteoYElPuenteDeVigasTomanElArchivoDeDatosYSuCarpeta) {
 // The walls program takes the project data file too, and names its result files after it.
 TEST_F(Programas, LosMurosTomanElArchivoDeDatosYNombranSusResultadosPorEl) {
   app::arranca_programa();
-  const std::string archivo = (std::filesystem::current_path() / "obra" / "muros.CPA").string();
+  const std::string archivo = (raiz / "obra" / "muros.CPA").string();
+  prueba_app::escribe(archivo, "**DATOS\r\n");
   const app::PeticionPrograma r = app::interpreta_argumentos({"muros", archivo});
   ASSERT_TRUE(r.error.empty()) << r.error;
   EXPECT_EQ(ArchivoDatos, ruta_sistema(archivo));
@@ -123,9 +127,10 @@ TEST_F(Programas, LosMurosTomanElArchivoDeDatosYNombranSusResultadosPorEl) {
 // The time-dependent analysis takes its data file as its "Abrir" would: the job set before the
 // start-up shows in the window it creates.
 TEST_F(Programas, VasmoTomaElArchivoDeDatosComoSuAbrir) {
-  const std::filesystem::path carpeta = std::filesystem::current_path() / "obra";
+  const std::filesystem::path carpeta = raiz / "obra";
   std::filesystem::create_directories(carpeta);
   const std::string archivo = (carpeta / "puente.fase.vmr").string();
+  prueba_app::escribe(archivo, "");
   const app::PeticionPrograma r = app::interpreta_argumentos({"vasmo", archivo});
   ASSERT_TRUE(r.error.empty()) << r.error;
   app::arranca_programa();
@@ -136,11 +141,84 @@ TEST_F(Programas, VasmoTomaElArchivoDeDatosComoSuAbrir) {
   EXPECT_EQ(BaseModeloNL, TituloObra);
   ASSERT_NE(vasmo_ventanas::VasmoForm1, nullptr);
   EXPECT_EQ(app::ventana_programa(r.programa), vasmo_ventanas::VasmoForm1);
-  EXPECT_EQ(vasmo_ventanas::VasmoForm1->Edit1->Text, TituloObra);
-  EXPECT_EQ(vasmo_ventanas::VasmoForm1->Label1->Caption, ArchivoVmr);
+  // The window shows them in the host's form.
+  EXPECT_EQ(vasmo_ventanas::VasmoForm1->Edit1->Text, ruta_pantalla(TituloObra));
+  EXPECT_EQ(vasmo_ventanas::VasmoForm1->Label1->Caption, ruta_pantalla(ArchivoVmr));
   for (std::string* g :
        {&ArchivoVmr, &CarpetaVmr, &NombreVmr, &TituloObra, &BaseModeloNL, &CarpetaModeloNL})
     g->clear();
+}
+
+// Every program that takes a file after its name checks it at once: a missing file, or a folder
+// given for one, gets the program's own message naming it as written (after a space), and no
+// program global takes its name. The editor and the time-dependent analysis open their windows
+// empty and show the message; the others are refused with it.
+TEST_F(Programas, UnArchivoQueNoSePuedeLeerSeNombraAlDarloYNingunaVentanaLoToma) {
+  app::arranca_programa();
+  const std::filesystem::path carpeta = raiz / "obra de Peñíscola";
+  std::filesystem::create_directories(carpeta / "carpeta.vmr");
+  const std::string falta = "No existe el archivo ";
+  const std::string apertura = "Error 2 en la apertura del fichero ";
+  const std::string denegado = "Error 5 en la apertura del fichero ";
+  const std::string ilegible = "No se puede leer el archivo ";
+  const std::string editor_denegado = "Error de E/S 5 en el fichero ";
+  struct Caso {
+    const char* programa;
+    const char* texto;    // the message's text before a missing file's name
+    const char* carpeta;  // and before a folder's: a folder opens as a file denied
+    bool abre_vacia;
+  };
+  const Caso casos[] = {
+      {"editor", "Error de E/S 2 en el fichero ", editor_denegado.c_str(), true},
+      {"replanteo", apertura.c_str(), denegado.c_str(), false},
+      {"puente-vigas", apertura.c_str(), denegado.c_str(), false},
+      {"muros", apertura.c_str(), denegado.c_str(), false},
+      {"matricial-no-lineal", falta.c_str(), ilegible.c_str(), false},
+      {"envolventes-no-lineal", falta.c_str(), ilegible.c_str(), false},
+      {"desplazamientos-nudo", falta.c_str(), ilegible.c_str(), false},
+      {"convergencia", falta.c_str(), ilegible.c_str(), false},
+      {"deformaciones", falta.c_str(), ilegible.c_str(), false},
+      {"vasmo", falta.c_str(), denegado.c_str(), true},
+      {"tensiones-parte", falta.c_str(), denegado.c_str(), false},
+      {"desplazamientos-vasmo", falta.c_str(), denegado.c_str(), false},
+      {"tensiones-cable", falta.c_str(), denegado.c_str(), false},
+      {"tensiones-hormigon", falta.c_str(), denegado.c_str(), false},
+      {"contraflechas", falta.c_str(), denegado.c_str(), false},
+  };
+  // Whatever the program, a refused file leaves every global a window reads its name from empty.
+  auto globales_vacias = [] {
+    return ArchivoDatos.empty() && CarpetaProyecto.empty() && ArchivoModeloNL.empty() &&
+           BaseModeloNL.empty() && ArchivoVmr.empty() && TituloObra.empty() &&
+           report::ArchivoLineaOrdenes.empty();
+  };
+  for (const Caso& c : casos) {
+    for (const std::string& archivo :
+         {(carpeta / "no hay.dat").string(), (carpeta / "carpeta.vmr").string()}) {
+      SCOPED_TRACE(std::string(c.programa) + " " + archivo);
+      ui::servicios_registrados().limpia();
+      const app::PeticionPrograma r = app::interpreta_argumentos({c.programa, archivo});
+      const std::string esperado =
+          (archivo.ends_with("carpeta.vmr") ? c.carpeta : c.texto) + archivo;
+      if (c.abre_vacia) {
+        EXPECT_TRUE(r.error.empty()) << r.error;
+        ASSERT_NE(r.programa, nullptr);
+        EXPECT_EQ(r.aviso, esperado);
+        ASSERT_NE(app::ventana_programa(r.programa), nullptr);
+        EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{esperado});
+        // Shown once.
+        app::ventana_programa(r.programa);
+        EXPECT_EQ(ui::servicios_registrados().avisos().size(), 1u);
+      } else {
+        EXPECT_EQ(r.programa, nullptr);
+        EXPECT_EQ(r.error, "golt: " + esperado + "\n");
+      }
+      EXPECT_TRUE(globales_vacias());
+    }
+  }
+  // The time-dependent window shows no name as loaded.
+  ASSERT_NE(vasmo_ventanas::VasmoForm1, nullptr);
+  EXPECT_EQ(vasmo_ventanas::VasmoForm1->Label1->Caption, "");
+  EXPECT_EQ(vasmo_ventanas::VasmoForm1->Edit1->Text, "");
 }
 
 }  // namespace

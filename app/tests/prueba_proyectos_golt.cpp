@@ -93,7 +93,10 @@ TEST_F(Proyectos, ElDialogoCreaLasCarpetasLosMaterialesYElArchivoDeProyecto) {
   EXPECT_EQ(app::TituloProyecto, "Puente Sur");
   EXPECT_EQ(app::ProyectoAbierto, 1);
   EXPECT_EQ(ventana.StatusBar1->Panels.at(0).Text, app::EtiquetaProyecto + " Puente Sur");
-  EXPECT_EQ(ventana.StatusBar1->Panels.at(1).Text, app::EtiquetaArchivo + sistema(p));
+  // The file in the host's form, after its label and a blank.
+  const std::string archivo = ventana.StatusBar1->Panels.at(1).Text;
+  EXPECT_EQ(archivo.rfind(app::EtiquetaArchivo, 0), 0u) << archivo;
+  EXPECT_TRUE(archivo.ends_with(" " + p.string())) << archivo;
   EXPECT_EQ(ventana.ListaSeccionesProyecto.Count(), 1);
   EXPECT_EQ(app::IdiomaDefecto, 2);
   EXPECT_EQ(app::NormaDefecto, 1);
@@ -249,7 +252,8 @@ TEST_F(Proyectos, HistorialDeDiezYCarpetaReciente) {
   const auto cajas = ui::servicios_registrados().de_clase(ui::ClasePedido::CajaMensaje);
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_EQ(cajas[0].titulo, "M150");
-  EXPECT_EQ(cajas[0].texto, "M151 \"\\obras\\P5\\P.GOLT\"");
+  // The message names it in the host's form.
+  EXPECT_EQ(cajas[0].texto, "M151 \"/obras/P5/P.GOLT\"");
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "bridges/beam/archivo_datos_vigas.hpp"
 #include "bridges/beam/marco_envolventes.hpp"
 #include "bridges/beam/modulo_puente_vigas.hpp"
 #include "bridges/beam/tipos_carga_puente.hpp"
 #include "bridges/beam/ventana_puente_vigas.hpp"
+#include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
 #include "frame/resultados_hip.hpp"
 
@@ -39,6 +41,10 @@ void formatea_rejilla_coeficientes(ui::DBGrid& rejilla) {
 
 void TDUdUveasF::ToolButton8Click() {
   if (DUdUveDataModule1 == nullptr) return;
+  if (CarpetaProyecto.empty()) {
+    muestra_mensaje(MensajeSinArchivoDatos);
+    return;
+  }
   ui::DataSet& factores = *DUdUveDataModule1->ClientDataSetBC1;
   auto archivo = [this] { return CarpetaProyecto + ComboBoxEx2->Text + ".CPA"; };
 

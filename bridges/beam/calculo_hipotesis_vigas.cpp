@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "bridges/beam/filtros_puente_vigas.hpp"
 #include "bridges/beam/marco_estructura.hpp"
@@ -16,6 +17,7 @@
 #include "bridges/beam/ventana_puente_vigas.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
+#include "common/ruta.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
 
@@ -169,43 +171,66 @@ void TDUdUveasF::ToolButton5Click() {
   ResultadosHips.Resultados.assign(n, TResultadosHip{});
   const std::string carpeta = carpeta_resultados();
 
-  for (int i = 0; i < n; ++i) {
-    const std::string nombre = ComboBoxEx1->Items[i];
-    if (Mensajes1) Mensajes1->MensajeConRefresh(".Hipótesis: " + nombre);
-    TResultadosHip& r = ResultadosHips.Resultados[i];
-    r.Orden = i + 1;
-    selecciona(*ComboBoxEx1, i);
-    if (ToolBarInferior) ToolBarInferior->Repaint();
+  // The run's files are written whole or not at all: a run that stops removes every result file
+  // it had written (each was created afresh by this run, so nothing older is lost with it).
+  std::vector<std::string> escritos;
+  std::string en_curso;
+  bool singular = false;
+  try {
+    for (int i = 0; i < n; ++i) {
+      const std::string nombre = ComboBoxEx1->Items[i];
+      en_curso = nombre;
+      if (Mensajes1) Mensajes1->MensajeConRefresh(".Hipótesis: " + nombre);
+      TResultadosHip& r = ResultadosHips.Resultados[i];
+      r.Orden = i + 1;
+      selecciona(*ComboBoxEx1, i);
+      if (ToolBarInferior) ToolBarInferior->Repaint();
 
-    // The number is read from the name as the single run reads it ("12.3" is hypothesis 12).
-    const int numero = numero_hipotesis_modelo(nombre);
-    EligeModeloHipotesis(numero);
-    Estructura->LeeHipotesis(numero, true, nombre);
-    EscritorResultadosHip escritor(carpeta, nombre);
-    if (!ResuelveHipotesis(true)) {
-      // The solver has told why: the run ends here, this hypothesis's files without forces.
+      // The number is read from the name as the single run reads it ("12.3" is hypothesis 12).
+      const int numero = numero_hipotesis_modelo(nombre);
+      EligeModeloHipotesis(numero);
+      Estructura->LeeHipotesis(numero, true, nombre);
+      escritos.push_back(carpeta + nombre + ".ESF");
+      escritos.push_back(carpeta + nombre + ".RESF");
+      EscritorResultadosHip escritor(carpeta, nombre);
+      if (!ResuelveHipotesis(true)) {
+        // The solver has told why: the run ends here.
+        escritor.cierra();
+        singular = true;
+        throw Detencion("Sistema singular en la hipótesis " + nombre);
+      }
+      TEstructura& e = *Estructura;
+      rellena_resultado_hip(r, nombre, i + 1, e.NumBarras);
+      for (int b = 0; b < e.NumBarras; ++b) r.Esfuerzos[b] = e.Barras[b].Esfuerzos;
+
+      if (Mensajes1) Mensajes1->MensajeConRefresh("..Escribiendo Resultados Hip");
+      if (ProgressBar1) {
+        ProgressBar1->Position = 0;
+        ProgressBar1->Max = e.NumBarras;
+      }
+      for (int b = 0; b < e.NumBarras; ++b) {
+        escritor.escribe_barra(b, e.Barras[b].Esfuerzos, primera_seccion(e.Barras[b]));
+        if (ProgressBar1) ProgressBar1->Position = std::min(b + 1, ProgressBar1->Max);
+      }
       escritor.cierra();
-      if (Mensajes1) Mensajes1->Close();
-      throw Detencion("Sistema singular en la hipótesis " + nombre);
     }
-    TEstructura& e = *Estructura;
-    rellena_resultado_hip(r, nombre, i + 1, e.NumBarras);
-    for (int b = 0; b < e.NumBarras; ++b) r.Esfuerzos[b] = e.Barras[b].Esfuerzos;
-
-    if (Mensajes1) Mensajes1->MensajeConRefresh("..Escribiendo Resultados Hip");
-    if (ProgressBar1) {
-      ProgressBar1->Position = 0;
-      ProgressBar1->Max = e.NumBarras;
-    }
-    for (int b = 0; b < e.NumBarras; ++b) {
-      escritor.escribe_barra(b, e.Barras[b].Esfuerzos, primera_seccion(e.Barras[b]));
-      if (ProgressBar1) ProgressBar1->Position = std::min(b + 1, ProgressBar1->Max);
-    }
-    escritor.cierra();
+  } catch (const ErrorPeticion& e) {
+    for (const std::string& archivo : escritos) borra_fichero(archivo);
+    if (Mensajes1) Mensajes1->Close();
+    const auto* es = dynamic_cast<const ErrorES*>(&e);
+    std::string motivo = singular ? "el sistema de ecuaciones es singular" : e.what();
+    if (es != nullptr)
+      motivo = "error de E/S " + std::to_string(es->codigo()) + " en el fichero " +
+               ruta_pantalla(es->archivo());
+    muestra_mensaje("Cálculo de todas las hipótesis detenido en la hipótesis " + en_curso + " (" +
+                    motivo + "): no se ha escrito ningún archivo de resultados.");
+    throw Detencion();
   }
 
   if (Mensajes1) Mensajes1->Close();
   FrameEsfuerzos->DiagramaDibujado = true;
+  muestra_mensaje("Cálculo de todas las hipótesis terminado: " + std::to_string(n) +
+                  " hipótesis escritas en " + ruta_pantalla(carpeta) + " (.ESF y .RESF).");
 }
 
 void TDUdUveasF::LeeEsfuerzosHipotesis() {

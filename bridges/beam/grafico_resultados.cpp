@@ -98,10 +98,11 @@ void TResTChartFrame1::AgnadeSerie(int serie, const std::string& titulo, int col
                                    int columna_y) {
   if (serie < 0 || serie >= Chart1->SeriesCount()) return;
   ui::Serie* s = Chart1->Series(serie);
-  s->Active = true;
   s->Clear();
   Chart1->Visible = true;
   s->Title = titulo;
+  // A series shows (and enters the legend) only with the points it was given.
+  s->Active = false;
   ui::DataSet* tabla =
       DBGrid1->DataSource() != nullptr ? DBGrid1->DataSource()->DataSet() : nullptr;
   if (tabla == nullptr || !tabla->Active()) return;
@@ -121,6 +122,7 @@ void TResTChartFrame1::AgnadeSerie(int serie, const std::string& titulo, int col
     s->AddXY(valor(tabla->Fields[columna_x]), valor(tabla->Fields[columna_y]));
   tabla->First();
   tabla->EnableControls();
+  s->Active = s->Count() > 0;
   s->Repaint();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "bridges/beam/archivo_datos_vigas.hpp"
 #include "bridges/beam/filtros_puente_vigas.hpp"
 #include "bridges/beam/listas_archivos_vigas.hpp"
 #include "bridges/beam/marco_estructura.hpp"
@@ -48,6 +49,10 @@ void TDUdUveasF::LeeEstructuraMemoria(const std::string& carpeta, const std::str
 }
 
 void TDUdUveasF::ToolButton1Click() {
+  if (CarpetaProyecto.empty()) {
+    muestra_mensaje(MensajeSinArchivoDatos);
+    return;
+  }
   lista_proyectos_en_combo(CarpetaProyecto, *ComboBoxEx2, true, "");
   PageControl1->SetActivePageIndex(0);
   const bool sin_modelo = !Estructura;
@@ -75,6 +80,10 @@ void TDUdUveasF::ToolButton1Click() {
 }
 
 void TDUdUveasF::ToolButton3Click() {
+  if (CarpetaProyecto.empty()) {
+    muestra_mensaje(MensajeSinArchivoDatos);
+    return;
+  }
   ToolButton1Click();
   ToolButton8Click();
   if (!Estructura) return;

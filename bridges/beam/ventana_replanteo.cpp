@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bridges/beam/archivo_datos_vigas.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
@@ -123,10 +124,19 @@ bool eje_elegido(const ui::ComboBox& c, int num, int& eje) {
   return ok && eje >= 1 && eje <= num;
 }
 
+// Without a project data file nothing can be read: the handlers tell so rather than name an empty
+// file.
+bool hay_archivo_datos() {
+  if (!ArchivoDatos.empty()) return true;
+  muestra_mensaje(MensajeSinArchivoDatos);
+  return false;
+}
+
 }  // namespace
 
 void TQVp0RepUTLF::RadioGroup1Click() {
   ComboBox1->Clear();
+  if (!hay_archivo_datos()) return;
   int num = 0;
   TEjesPlanta ejes;
   lee_ejes_planta(num, ejes, cabecera_planta(familia_de(*RadioGroup1)));
@@ -144,7 +154,7 @@ void TQVp0RepUTLF::ComboBox1Change() {
   int eje = 0;
   bool ok = false;
   lee_entero_flag(ComboBox1->Text, eje, ok);
-  if (!ok) return;
+  if (!ok || ArchivoDatos.empty()) return;
   int num = 0;
   TEjesPlanta ejes;
   lee_ejes_preparados(familia_de(*RadioGroup1), num, ejes);
@@ -154,6 +164,7 @@ void TQVp0RepUTLF::ComboBox1Change() {
 }
 
 void TQVp0RepUTLF::BitBtn1Click() {
+  if (!hay_archivo_datos()) return;
   const FamiliaEjes familia = familia_de(*RadioGroup1);
   int num = 0;
   TEjesPlanta ejes;
@@ -186,6 +197,7 @@ void TQVp0RepUTLF::BitBtn1Click() {
 
 void TQVp0RepUTLF::Button1Click() {
   // Everything is checked before the file is touched: a refused press writes nothing.
+  if (!hay_archivo_datos()) return;
   if (RadioGroup1->ItemIndex != 0 && RadioGroup1->ItemIndex != 1) {
     muestra_mensaje("Elija el eje superior o el inferior.");
     return;

@@ -12,6 +12,22 @@ namespace fs = std::filesystem;
 
 using PruebaRuta = PruebaConCarpeta;
 
+// What the screen shows: the host's separators, no drive letter, the name otherwise as written
+// (relative stays relative, case and accents kept, nothing looked up on the disk).
+TEST(PruebaRutaPantalla, FormaDelHost) {
+  const std::vector<std::pair<std::string, std::string>> casos = {
+      {"\\home\\ana\\Puente 1\\obra.MTA", "/home/ana/Puente 1/obra.MTA"},
+      {"D:\\Obras\\Señal\\a.vmr", "/Obras/Señal/a.vmr"},
+      {"d:obra.vmr", "/obra.vmr"},
+      {"obra.VMR", "obra.VMR"},
+      {"SECCIONES\\a.sec", "SECCIONES/a.sec"},
+      {"\\home\\\\ana\\", "/home/ana/"},
+      {"/home/ana/ya del host", "/home/ana/ya del host"},
+      {"", ""},
+  };
+  for (const auto& [sistema, pantalla] : casos) EXPECT_EQ(ruta_pantalla(sistema), pantalla) << sistema;
+}
+
 // Levels that do not exist: only the written form matters.
 TEST_F(PruebaRuta, FormaEscritaSinNivelesExistentes) {
   struct Caso {

@@ -10,6 +10,7 @@
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/tabla.hpp"
 #include "common/texto.hpp"
 
@@ -18,7 +19,7 @@ namespace {
 constexpr int kMaximoLineasRegistro = 500;
 
 void avisa_archivo_no_encontrado(const std::string& archivo) {
-  muestra_mensaje("No se encontró el archivo " + archivo);
+  muestra_mensaje("No se encontró el archivo " + ruta_pantalla(archivo));
 }
 
 // Opens the file and moves past the line that contains the header; false (file closed) when the
@@ -83,20 +84,22 @@ void anade_linea_richedit_repinta(int /*codigo*/, const std::string& texto, ui::
   caja.Repaint();
 }
 
-void carga_archivo_richedit(const std::string& archivo, ui::RichEdit& caja) {
+bool carga_archivo_richedit(const std::string& archivo, ui::RichEdit& caja) {
   caja.borra();
   caja.Font.Name = "Courier New";
   caja.Font.Size = 9;
   caja.WordWrap = false;
   resultado_es();
-  if (!existe_archivo_zir(archivo) || !caja.Lines.LoadFromFile(archivo))
-    avisa_archivo_no_encontrado(archivo);
+  if (existe_archivo_zir(archivo) && caja.Lines.LoadFromFile(archivo)) return true;
+  avisa_archivo_no_encontrado(archivo);
+  return false;
 }
 
-void carga_archivo_memo(const std::string& archivo, ui::Memo& memo) {
+bool carga_archivo_memo(const std::string& archivo, ui::Memo& memo) {
   resultado_es();
-  if (!existe_archivo_zir(archivo) || !memo.Lines.LoadFromFile(archivo))
-    avisa_archivo_no_encontrado(archivo);
+  if (existe_archivo_zir(archivo) && memo.Lines.LoadFromFile(archivo)) return true;
+  avisa_archivo_no_encontrado(archivo);
+  return false;
 }
 
 void escribe_mensaje_estado(const std::string& texto, ui::StatusBar& barra) {

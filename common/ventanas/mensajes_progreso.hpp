@@ -11,12 +11,13 @@
 void anade_linea_richedit(const std::string& texto, ui::RichEdit& caja);
 // The same with one more repaint. The code has no effect.
 void anade_linea_richedit_repinta(int codigo, const std::string& texto, ui::RichEdit& caja);
-// Shows a listing file in "Courier New" 9 without word wrap; a missing file gives the message
-// "No se encontró el archivo <name>" and leaves the box empty.
-void carga_archivo_richedit(const std::string& archivo, ui::RichEdit& caja);
-// Shows a text file in a memo (its text replaced); a missing file gives the same message and
-// leaves the memo as it was.
-void carga_archivo_memo(const std::string& archivo, ui::Memo& memo);
+// Shows a listing file in "Courier New" 9 without word wrap; a missing or unreadable file gives
+// the message "No se encontró el archivo <name>" (the name as the user reads it, ruta_pantalla)
+// and leaves the box empty. True when the file was shown.
+bool carga_archivo_richedit(const std::string& archivo, ui::RichEdit& caja);
+// Shows a text file in a memo (its text replaced); a missing or unreadable file gives the same
+// message and leaves the memo as it was. True when the file was shown.
+bool carga_archivo_memo(const std::string& archivo, ui::Memo& memo);
 // "Mensaje: <text>" in the status bar's first panel, then a repaint.
 void escribe_mensaje_estado(const std::string& texto, ui::StatusBar& barra);
 

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/errores.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "cracks/lectura_ensayos.hpp"
 #include "cracks/modelos_crack.hpp"
@@ -226,6 +228,30 @@ TEST_F(PruebaAjusteFisuras, ElAjustePorLotesEscribeUnaLineaPorGrupoConLosEnsayos
   EXPECT_EQ(v_->ListBox1->Items.Count(), 4);
   EXPECT_EQ(v_->RichEdit1->Lines.Count(), 7);
   EXPECT_EQ(v_->RichEdit1->Lines[6], l[6]);
+  // The run ends saying what it wrote and where, in the host's form.
+  ASSERT_FALSE(serv_.avisos().empty());
+  EXPECT_EQ(serv_.avisos().back(), "Ajuste por lotes terminado: 2 de 4 grupos escritos en " +
+                                       host("Analisis").string() + "/AjustePorLotes.ANA.");
+}
+
+// A group whose test cannot be read stops the batch: its file is not left half written, and the
+// message says where it stopped and why.
+TEST_F(PruebaAjusteFisuras, ElAjustePorLotesDetenidoNoDejaSuArchivo) {
+  for (int n : {1, 2, 3}) {
+    escribe_ensayo(n, kProbetas[n - 1]);
+    v_->ListBox1->Items.Add(item(n));
+  }
+  v_->ListBox1->Items.Add(item(4));  // listed, but its file is missing
+  v_->CheckBox1->Checked = true;
+  v_->LabeledEdit1->Text = "1-3;1-4";
+  EXPECT_THROW(v_->ToolButton3Click(), Detencion);
+  EXPECT_FALSE(std::filesystem::exists(host("Analisis/AjustePorLotes.ANA")));
+  ASSERT_FALSE(serv_.avisos().empty());
+  const std::string aviso = serv_.avisos().back();
+  EXPECT_EQ(aviso.rfind("Ajuste por lotes detenido en el grupo 1-4 (", 0), 0u) << aviso;
+  EXPECT_NE(aviso.find(": no se ha escrito " + host("Analisis").string() + "/AjustePorLotes.ANA."),
+            std::string::npos)
+      << aviso;
 }
 
 TEST_F(PruebaAjusteFisuras, CopiaLosErroresDeAnchoComoTextoYElGraficoComoFiguraVectorial) {

@@ -165,8 +165,8 @@ TEST_F(PruebaGraficosCorrelacion, CorrelacionDeExtremoAExtremo) {
   EXPECT_EQ(copia[cab + 8], "EOD");
 
   // The listing, the page, the axes and the fonts.
-  const std::string ruta_copia = CarpetaBaseDatos + "Analisis\\Analisis1.DB.ORD";
-  EXPECT_EQ(v_->Label1->Caption, ruta_copia);
+  // The label names the sorted copy in the host's form.
+  EXPECT_EQ(v_->Label1->Caption, host("Analisis/Analisis1.DB.ORD").string());
   EXPECT_EQ(v_->RichEdit1->Lines.Count(), static_cast<int>(copia.size()));
   EXPECT_EQ(v_->RichEdit1->Lines[0], copia[0]);
   EXPECT_EQ(v_->ChartDBF1->Title.Font.Size, 16);
@@ -176,6 +176,26 @@ TEST_F(PruebaGraficosCorrelacion, CorrelacionDeExtremoAExtremo) {
   EXPECT_EQ(serie(10).punto(0).Color, ui::clWhite);
   comprueba_correlacion(miembro_correlacion("Eswsvsc1Click"));
   EXPECT_FALSE(hay_aviso_sin_ensayos());
+}
+
+// A chart command run from its menu leaves in the chart only the series it filled, each named (no
+// "SeriesN" of the window's defaults): the correlation's points and line, the classes that hold
+// tests, a model's points and line, a distribution's sample and its normal.
+TEST_F(PruebaGraficosCorrelacion, ElMenuDejaSoloLasSeriesConDatosYConNombre) {
+  base_de_datos();
+  for (ui::MenuItem* orden : {v_->Eswsvsc1, v_->Segmentadoporc1, v_->MC901, v_->wm1}) {
+    SCOPED_TRACE(orden->Caption);
+    orden->Click();
+    int activas = 0;
+    for (int i = 0; i < v_->ChartDBF1->SeriesCount(); ++i) {
+      const ui::Serie& s = *v_->ChartDBF1->Series(i);
+      if (!s.Active) continue;
+      ++activas;
+      EXPECT_GT(s.Count(), 0) << s.Name;
+      EXPECT_FALSE(s.Title.empty() || s.Title.starts_with("Series")) << s.Name << " " << s.Title;
+    }
+    EXPECT_GT(activas, 0);
+  }
 }
 
 // Test 3 without a measured spacing: its row carries -1000 as sm (column 11). The member that

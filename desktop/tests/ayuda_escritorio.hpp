@@ -22,6 +22,7 @@
 #include "desktop/conversion_qt.hpp"
 #include "desktop/escritorio.hpp"
 #include "ui/aplicacion.hpp"
+#include "ui/controles.hpp"
 #include "ui/servicios.hpp"
 
 namespace prueba {
@@ -68,16 +69,19 @@ inline bool tiene_dibujo(const QImage& img, int minimo = 2) {
 }
 
 // The texts of a form's controls that do not fit their controls on screen, measured with the
-// metrics of the font each widget shows them in: captions of labels, buttons, check boxes and
-// group boxes, and the keys and titles of value-list editors (each row of which must show without
-// scrolling, as tall as the text). One line per text cut: the control's name and the text.
+// metrics of the font each widget shows them in: captions of labels, buttons, check boxes and group
+// boxes, the keys and titles of value-list editors (each row of which must show without
+// scrolling, as tall as the text) and the column titles of data grids; and captions that their
+// parent's area cuts. One line per text cut: the control's name, the text, the width it has and
+// the width it needs.
 inline std::vector<std::string> textos_recortados(const ui::Control& raiz) {
   // Room a widget takes around its caption: a button's bevel, a check box's indicator, a group
   // box's frame, a cell's margins.
   constexpr int kMargenBoton = 8, kMargenCelda = 6, kMargenMarco = 16;
   std::vector<std::string> r;
-  auto anota = [&r](const ui::Control& c, const QString& texto) {
-    r.push_back(c.Name + ": \"" + escritorio::ss(texto) + "\"");
+  auto anota = [&r](const ui::Control& c, const QString& texto, int tiene, int necesita) {
+    r.push_back(c.Name + ": \"" + escritorio::ss(texto) + "\" (ancho " + std::to_string(tiene) +
+                ", necesita " + std::to_string(necesita) + ")");
   };
   for (const ui::Control* c : raiz.Controls()) {
     for (const std::string& t : textos_recortados(*c)) r.push_back(t);
@@ -86,41 +90,86 @@ inline std::vector<std::string> textos_recortados(const ui::Control& raiz) {
     const QFontMetrics m(w->font());
     const QString caption = escritorio::sin_mnemonico(c->Caption);
     int ancho = m.horizontalAdvance(caption);
+    auto mide = [&](int necesita, int tiene) {
+      if (necesita > tiene) anota(*c, caption, tiene, necesita);
+    };
     switch (c->tipo()) {
       case ui::Tipo::Label:
-        if (ancho > w->width()) anota(*c, caption);
+        if (static_cast<const ui::Label*>(c)->WordWrap) {
+          // A label that wraps its caption must be tall enough for the lines it takes.
+          const QRect lineas =
+              m.boundingRect(QRect(0, 0, w->width(), 100000), Qt::TextWordWrap, caption);
+          if (lineas.height() > w->height())
+            anota(*c, caption + " (líneas)", w->height(), lineas.height());
+        } else {
+          mide(ancho, w->width());
+        }
         break;
       case ui::Tipo::Button:
       case ui::Tipo::BitBtn:
       case ui::Tipo::SpeedButton:
         if (auto* b = qobject_cast<QAbstractButton*>(w); b != nullptr && !b->icon().isNull())
           ancho += b->iconSize().width() + 4;
-        if (ancho + kMargenBoton > w->width()) anota(*c, caption);
+        mide(ancho + kMargenBoton, w->width());
         break;
       case ui::Tipo::CheckBox:
       case ui::Tipo::RadioButton:
-        if (ancho + w->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4 > w->width())
-          anota(*c, caption);
+        mide(ancho + w->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4, w->width());
         break;
       case ui::Tipo::GroupBox:
-        if (ancho + kMargenMarco > w->width()) anota(*c, caption);
+      case ui::Tipo::RadioGroup:
+        mide(ancho + kMargenMarco, w->width());
         break;
-      case ui::Tipo::ValueListEditor: {
+      case ui::Tipo::ValueListEditor:
+      case ui::Tipo::DBGrid: {
         auto* t = qobject_cast<QTableView*>(w);
-        if (t == nullptr) break;
+        if (t == nullptr || t->model() == nullptr) break;
         auto* modelo = t->model();
-        for (int col = 0; col < 2 && col < modelo->columnCount(); ++col) {
+        const bool valores = c->tipo() == ui::Tipo::ValueListEditor;
+        const int columnas = valores ? std::min(2, modelo->columnCount()) : modelo->columnCount();
+        const QFontMetrics mt(t->horizontalHeader()->font());
+        for (int col = 0; col < columnas; ++col) {
+          if (t->isColumnHidden(col)) continue;
           const QString titulo = modelo->headerData(col, Qt::Horizontal).toString();
-          if (m.horizontalAdvance(titulo) + kMargenCelda > t->columnWidth(col)) anota(*c, titulo);
+          const int necesita = mt.horizontalAdvance(titulo) + kMargenCelda;
+          if (necesita > t->columnWidth(col)) anota(*c, titulo, t->columnWidth(col), necesita);
         }
+        if (!valores) break;
         for (int fila = 0; fila < modelo->rowCount(); ++fila) {
           const QString clave = modelo->index(fila, 0).data().toString();
-          if (m.horizontalAdvance(clave.trimmed()) + kMargenCelda > t->columnWidth(0))
-            anota(*c, clave);
-          if (t->rowViewportPosition(fila) + t->rowHeight(fila) > t->viewport()->height())
-            anota(*c, clave + " (fila oculta)");
-          if (m.height() > t->rowHeight(fila)) anota(*c, clave + " (fila baja)");
+          const int necesita = m.horizontalAdvance(clave.trimmed()) + kMargenCelda;
+          if (necesita > t->columnWidth(0)) anota(*c, clave, t->columnWidth(0), necesita);
+          // A row below the editor's bottom must be reachable by its scroll bar.
+          if (t->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+              t->rowViewportPosition(fila) + t->rowHeight(fila) > t->viewport()->height())
+            anota(*c, clave + " (fila oculta)", t->viewport()->height(),
+                  t->rowViewportPosition(fila) + t->rowHeight(fila));
+          if (m.height() > t->rowHeight(fila))
+            anota(*c, clave + " (fila baja)", t->rowHeight(fila), m.height());
         }
+        break;
+      }
+      default:
+        break;
+    }
+    // A caption that its parent's area cuts on the right or at the bottom, where the parent is
+    // on screen (a scroll box shows what it holds by scrolling).
+    switch (c->tipo()) {
+      case ui::Tipo::Label:
+      case ui::Tipo::Button:
+      case ui::Tipo::CheckBox:
+      case ui::Tipo::RadioButton: {
+        const QWidget* padre = w->parentWidget();
+        if (caption.trimmed().isEmpty() || padre == nullptr || !padre->isVisible() ||
+            !w->isVisible())
+          break;
+        if (c->Parent() != nullptr && c->Parent()->tipo() == ui::Tipo::ScrollBox) break;
+        const QRect g = w->geometry();
+        const QRect area = padre->contentsRect();
+        if (g.right() > area.right() + 1)
+          anota(*c, caption + " (cortado a la derecha)", area.right() + 1 - g.left(), g.width());
+        else if (g.bottom() > area.bottom() + 1)
+          anota(*c, caption + " (cortado abajo)", area.bottom() + 1 - g.top(), g.height());
         break;
       }
       default:

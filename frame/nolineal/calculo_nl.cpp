@@ -18,8 +18,10 @@
 #include "common/lstcondp.hpp"
 #include "common/numericos.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "frame/nolineal/esfuerzos_esf.hpp"
 #include "frame/nolineal/lectura_xmat.hpp"
+#include "frame/nolineal/resultados_calculo.hpp"
 #include "frame/nolineal/resultados_nl.hpp"
 #include "section/ayudas_motor.hpp"
 #include "section/estados_ultimos.hpp"
@@ -138,10 +140,17 @@ void comprueba_secciones_no_lineales() {
     if (br.marca == 1) continue;
     for (int s = 1; s <= 3; ++s) {
       const double d = br.Ah[s] * br.Ih[s] - br.Bh[s] * br.Bh[s];
-      if (d == 0.0 || !std::isfinite(d))
-        detiene_con_mensaje("La sección " + entero(s) + " de la barra " + entero(b) +
-                            " no tiene área ni inercia (" + br.nombres[s] +
-                            "). Se abandona el cálculo");
+      if (d == 0.0 || !std::isfinite(d)) {
+        // A slot that no line of the sections' block reached has no name to show: the message
+        // says so and names the model instead.
+        const std::string cual =
+            br.nombres[s].empty()
+                ? " no tiene sección asignada en el bloque [SECCIONES] de " +
+                      ruta_pantalla(ArchivoModeloNL)
+                : " no tiene área ni inercia (" + br.nombres[s] + ")";
+        detiene_con_mensaje("La sección " + entero(s) + " de la barra " + entero(b) + cual +
+                            ". Se abandona el cálculo");
+      }
     }
   }
 }
@@ -319,7 +328,9 @@ void calcula_hipotesis_lineal_xmat(int n) { calcula_hipotesis_lineal(n, false); 
 
 // ------------------------------------------------------------------------------------------------
 
-ResultadoNoLineal calcula_no_lineal(ProgresoNoLineal* progreso) {
+namespace {
+
+ResultadoNoLineal calcula_fases_no_lineales(ProgresoNoLineal* progreso) {
   ProgresoNoLineal nada;
   ProgresoNoLineal& pr = progreso != nullptr ? *progreso : nada;
   SalidaEstado* estado = pr.estado();
@@ -447,8 +458,8 @@ ResultadoNoLineal calcula_no_lineal(ProgresoNoLineal* progreso) {
         lee_esfuerzos_barra_esf(base + ".ESF", b, encontrada, t, N, Vc, Mref, Mcdg);
         if (!encontrada)
           detiene_con_mensaje("No se encuentran los esfuerzos de la barra " + entero(b) +
-                              " en el tiempo " + formatea_fijo(t, 2) + " en " + base +
-                              ".ESF. Se abandona el cálculo");
+                              " en el tiempo " + formatea_fijo(t, 2) + " en " +
+                              ruta_pantalla(base + ".ESF") + ". Se abandona el cálculo");
         IncrementosBarra de{}, dk{};
         for (int s = 1; s <= 3; ++s) {
           pr.panel(0, texto_fase + entero(n) + " - Iteración " + entero(k));
@@ -555,4 +566,37 @@ ResultadoNoLineal calcula_no_lineal(ProgresoNoLineal* progreso) {
   escribe_tiempo_convergencia(carpeta, t - 1);
   r.tiempo = t;
   return r;
+}
+
+std::string carpeta_de(const std::string& ruta) {
+  std::string nombre, carpeta;
+  separa_ruta_archivo(ruta, nombre, carpeta);
+  return carpeta;
+}
+
+std::string nombre_de(const std::string& ruta) {
+  std::string nombre, carpeta;
+  separa_ruta_archivo(ruta, nombre, carpeta);
+  return nombre;
+}
+
+}  // namespace
+
+ResultadoNoLineal calcula_no_lineal(ProgresoNoLineal* progreso) {
+  if (ArchivoModeloNL.empty())
+    detiene_con_mensaje("No se ha abierto ningún modelo. Se abandona el cálculo");
+  if (!existe_fichero(ArchivoModeloNL))
+    detiene_con_mensaje("No existe el archivo " + ruta_pantalla(ArchivoModeloNL) +
+                        ". Se abandona el cálculo");
+  // Whatever ends the run early (its own stop, an I/O failure, a table overflow) takes the files
+  // it wrote with it: those named after the job and its title, and the convergence tables.
+  const ResultadosCalculo resultados(
+      {CarpetaModeloNL, carpeta_de(BaseModeloNL), carpeta_de(TituloObra)},
+      {nombre_de(BaseModeloNL), nombre_de(TituloObra), "Convergencia", "TiempoConv"});
+  try {
+    return calcula_fases_no_lineales(progreso);
+  } catch (...) {
+    resultados.descarta();
+    throw;
+  }
 }

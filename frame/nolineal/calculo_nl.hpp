@@ -39,7 +39,9 @@ struct ResultadoNoLineal {
   double tiempo = 0;  // the engine time after the last iteration (t)
 };
 
-// The whole run. Throws Detencion after its message when the model cannot be analysed.
+// The whole run. Throws Detencion after its message when the model cannot be analysed (no job,
+// a missing model file included). A run that ends early, by that or any other failure, leaves none
+// of the files it wrote (see resultados_calculo.hpp).
 ResultadoNoLineal calcula_no_lineal(ProgresoNoLineal* progreso = nullptr);
 
 // Solves load table n linearly; its results stay as BaseModeloNL + ".Hip<n>.DES/.REA/.ESF".

@@ -14,6 +14,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "frame/nolineal/lectura_xmat.hpp"
 #include "vasmo/engine/cabeceras_vasmo.hpp"
@@ -438,7 +439,7 @@ void inicia_resultados_lineales_nl(const std::string& base) {
     // The engine's head writers stop on a failed creation; here the run goes on
     // after the message of the file helpers.
     muestra_mensaje("Error " + entero_a_texto(e.codigo()) + " en la creación del archivo " +
-                    e.archivo());
+                    ruta_pantalla(e.archivo()));
   }
   TituloObra = titulo;
 }

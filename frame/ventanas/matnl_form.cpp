@@ -6,6 +6,7 @@
 #include "common/envolventes_nl.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/ventanas/llenado_graficos.hpp"
 #include "frame/nolineal/calculo_nl.hpp"
 #include "frame/nolineal/resultados_nl.hpp"
@@ -17,6 +18,8 @@ TMatNLForm1* MatNLForm1 = nullptr;
 namespace {
 
 constexpr int kSeriesGrafico = 22;
+const char* const kTitulosConvergencia[3] = {"Conv. Curvaturas", "Conv. Deformación Axil",
+                                             "Conv. Geometría"};
 
 // The run's progress on the window: the status panels, repainted at once, and the chart.
 class ProgresoVentana : public ProgresoNoLineal {
@@ -31,7 +34,11 @@ class ProgresoVentana : public ProgresoNoLineal {
   void iteracion_terminada(int fase, bool esf_tot) override {
     f_.dibuja_convergencia_iteraciones(fase, esf_tot);
   }
-  void inicio_fase(int, bool) override { limpia_grafico_series(*f_.Chart1); }
+  void inicio_fase(int, bool) override {
+    // A new phase has no iteration yet: its series hold nothing to show.
+    limpia_grafico_series(*f_.Chart1);
+    for (int i = 0; i < f_.Chart1->SeriesCount(); ++i) f_.Chart1->Series(i)->Active = false;
+  }
   SalidaEstado* estado() override { return f_.StatusBar1; }
 
  private:
@@ -60,22 +67,43 @@ TMatNLForm1::TMatNLForm1() {
   Chart1->Align = ui::Alineacion::alClient;
   Chart1->BackColor = ui::clWhite;
   Chart1->View3D = false;
-  // The run uses the first three series; the others stay empty and out of the legend.
+  // The run uses the first three series, named after the factors they carry; the others stay
+  // empty and out of the legend. None is shown before a run has put points in it.
   for (int i = 0; i < kSeriesGrafico; ++i) {
     ui::Serie* s = Chart1->AddSeries(ui::TipoSerie::Linea, "Series" + std::to_string(i + 1));
+    if (i < 3) s->Title = kTitulosConvergencia[i];
     s->ShowInLegend = i < 3;
+    s->Active = false;
   }
+}
+
+void TMatNLForm1::muestra_final(const std::string& texto) {
+  StatusBar1->Panels[2].Text = texto;
+  StatusBar1->Repaint();
 }
 
 bool TMatNLForm1::MatNLCalculoDef1Click(bool mensaje_final) {
   ProgresoVentana progreso(*this);
   ResultadoNoLineal r;
   try {
-    r = calcula_no_lineal(&progreso);
-  } catch (const Detencion&) {
-    // The run showed its message; nothing is announced.
-    return false;
+    UltimoAviso aviso;
+    try {
+      r = calcula_no_lineal(&progreso);
+    } catch (const Detencion& e) {
+      // The stop showed its reason already; the last panel repeats it, and nothing else is said.
+      muestra_final("Cálculo abandonado, sin archivos de resultados: " +
+                    (aviso.ultimo.empty() ? std::string(e.what()) : aviso.ultimo));
+      return false;
+    }
+  } catch (const ErrorPeticion& e) {
+    // Other failures are told by the dispatcher; the run left no file all the same.
+    muestra_final(std::string("Cálculo abandonado, sin archivos de resultados: ") + e.what());
+    throw;
   }
+  muestra_final((r.convergido ? std::string("Cálculo terminado: convergencia alcanzada")
+                              : "Cálculo terminado sin convergencia en la fase " +
+                                    std::to_string(r.fases)) +
+                ". Resultados en " + ruta_pantalla(BaseModeloNL) + ".*");
   if (!mensaje_final) return true;
   if (r.convergido)
     muestra_mensaje("CONVERGENCIA ALZANZADA");
@@ -92,8 +120,7 @@ void TMatNLForm1::dibuja_convergencia_iteraciones(int fase, bool esf_tot) {
   g.LeftAxis.Title.Caption = "Factor de Convergencia";
   g.BottomAxis.Visible = true;
   g.BottomAxis.Title.Caption = "Iteración nº";
-  const char* titulos[] = {"Conv. Curvaturas", "Conv. Deformación Axil", "Conv. Geometría"};
-  for (int i = 0; i < 3; ++i) g.Series(i)->Title = titulos[i];
+  for (int i = 0; i < 3; ++i) g.Series(i)->Title = kTitulosConvergencia[i];
   TNumerosCampo x{0}, y{0};
   TColoresSerie colores{ui::clBlack};
   const ui::TColor color[] = {ui::clRed, ui::clBlue, ui::clGreen};
@@ -105,7 +132,7 @@ void TMatNLForm1::dibuja_convergencia_iteraciones(int fase, bool esf_tot) {
   llena_series_archivo(nombre_convergencia_fase(CarpetaModeloNL, fase, esf_tot), g, ".",
                        "Convergencia vs. Iteraciones", false, 0, 3, x, y, colores,
                        CarpetaModeloNL + "ZIR.LOG", true);
-  for (int i = 0; i < 3; ++i) g.Series(i)->Title = titulos[i];
+  for (int i = 0; i < 3; ++i) g.Series(i)->Title = kTitulosConvergencia[i];
   g.Repaint();
 }
 

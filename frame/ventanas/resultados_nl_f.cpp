@@ -9,6 +9,7 @@
 #include "common/ventanas/llenado_graficos.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
 #include "frame/nolineal/lectura_xmat.hpp"
+#include "frame/nolineal/trabajo_nl.hpp"
 #include "frame/nolineal/ventanas_resultados_nl.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 
@@ -63,6 +64,10 @@ TMatNLDesplNudo1::TMatNLDesplNudo1() {
 }
 
 void TMatNLDesplNudo1::Button1Click() {
+  if (!hay_modelo_nl()) {
+    Close();
+    return;
+  }
   try {
     lee_estructura_xmat(BaseModeloNL, CarpetaModeloNL + "secciones\\",
                         CarpetaModeloNL + "materiales\\", true, 1);
@@ -99,6 +104,7 @@ TConvergenciaMatF::TConvergenciaMatF() {
 }
 
 void TConvergenciaMatF::Button1Click() {
+  if (!hay_modelo_nl()) return;
   int fase = 0, barra = 0, seccion = 0;
   bool ok1 = false, ok2 = false, ok3 = false;
   lee_entero_flag(ComboBox1->Text, fase, ok1);
@@ -153,6 +159,7 @@ TDeformacionesF::TDeformacionesF() {
 }
 
 void TDeformacionesF::Button1Click() {
+  if (!hay_modelo_nl()) return;
   int num_fases = 1;
   bool esf_tot = false;
   lee_fases_carga_xmat(ArchivoModeloNL, num_fases, esf_tot);

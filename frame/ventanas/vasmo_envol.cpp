@@ -1,6 +1,7 @@
 #include "frame/ventanas/vasmo_envol.hpp"
 
 #include "frame/nolineal/envolventes_xmat.hpp"
+#include "frame/nolineal/trabajo_nl.hpp"
 
 namespace frame_ventanas {
 
@@ -23,6 +24,9 @@ TVasmoEnvol::TVasmoEnvol() {
   Button1->OnClick = [this] { Button1Click(); };
 }
 
-void TVasmoEnvol::Button1Click() { genera_envolventes_xmat(RadioGroup1->ItemIndex + 1); }
+void TVasmoEnvol::Button1Click() {
+  if (!hay_modelo_nl()) return;
+  genera_envolventes_xmat(RadioGroup1->ItemIndex + 1);
+}
 
 }  // namespace frame_ventanas

@@ -126,13 +126,13 @@ TEST_F(GeometriaNiveles, F00BConUnaFilaPorGrupoYNyImpar) {
 }
 
 TEST_F(GeometriaNiveles, F10BYF20BDistanciaAlAla) {
-  struct Caso {
+  struct CasoAla {
     int tipo;
     double py, mz;
   };
   // R1 ez 52 with Zsup 50 and tf 10: X = -2, mz = -(10 - 2); F20B takes min(8, 2) and the
   // haunch width 20 instead of tw in the side pitch.
-  for (const Caso& c : {Caso{joints::kUnionF10B, 46, -8}, Caso{joints::kUnionF20B, 40, 2}}) {
+  for (const CasoAla& c : {CasoAla{joints::kUnionF10B, 46, -8}, CasoAla{joints::kUnionF20B, 40, 2}}) {
     SCOPED_TRACE(c.tipo);
     vista.Tipo = c.tipo;
     dm->ListaNivelesTR.Clear();

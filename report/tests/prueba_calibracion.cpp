@@ -239,14 +239,16 @@ TEST_F(CalibrarForm, LasComprobacionesTerminanLaEjecucionNoElPrograma) {
     const char* final_;
     const char* campo;  // the edit given a wrong value
     const char* valor;
-    const char* mensaje;
+    std::string mensaje;
     bool muestra_ventana;
   };
+  // A file that is not there is named as the user reads it, after a blank.
+  const std::string falta = host("falta.res").string();
   const Caso casos[] = {
       {"", "f.res", "", "", "Archivo de origen no especificado", true},
       {"o.res", "", "", "", "Archivo final no especificado", true},
-      {"falta.res", "f.res", "", "", "Archivo origen no existe", true},
-      {"o.res", "falta.res", "", "", "Archivo final no existe", true},
+      {"falta.res", "f.res", "", "", "Archivo origen no existe " + falta, true},
+      {"o.res", "falta.res", "", "", "Archivo final no existe " + falta, true},
       {"o.res", "f.res", "Edit4", "x",
        "Error al definir el número de líneas de inicio de lectura en Archivo origen", false},
       {"o.res", "f.res", "Edit5", "1.5",
@@ -260,7 +262,7 @@ TEST_F(CalibrarForm, LasComprobacionesTerminanLaEjecucionNoElPrograma) {
     f.Edit1->escribe(*c.origen ? sistema(c.origen) : "");
     f.Edit2->escribe(*c.final_ ? sistema(c.final_) : "");
     if (*c.campo) static_cast<ui::Edit*>(f.FindControl(c.campo))->escribe(c.valor);
-    EXPECT_EQ(ejecuta(f), (std::vector<std::string>{std::string("M:") + c.mensaje, "ALTO"}));
+    EXPECT_EQ(ejecuta(f), (std::vector<std::string>{"M:" + c.mensaje, "ALTO"}));
     EXPECT_EQ(f.Visible, c.muestra_ventana) << c.mensaje;
     // Through the button the run ends after its message and the program goes on.
     registro.limpia();
@@ -271,7 +273,7 @@ TEST_F(CalibrarForm, LasComprobacionesTerminanLaEjecucionNoElPrograma) {
   }
 }
 
-TEST_F(CalibrarForm, LosBotonesBuscarCarganLosArchivos) {
+TEST_F(CalibrarForm, LosBotonesBuscarCarganLosArchivosYNombranLosQueFaltan) {
   escribe_bytes("o.res", "uno\r\ndos\r\n");
   TCalibrarForm f;
   EXPECT_EQ(f.Caption, "Calibrar Archivos");
@@ -279,8 +281,17 @@ TEST_F(CalibrarForm, LosBotonesBuscarCarganLosArchivos) {
   EXPECT_EQ(f.Edit6->Text, "1");
   registro.archivos.push_back(sistema("o.res"));
   f.Button1->Click();
-  EXPECT_EQ(f.Edit1->Text, sistema("o.res"));
+  // The field shows the chosen file as the user reads it; the run reads it from there.
+  EXPECT_EQ(f.Edit1->Text, host("o.res").string());
   EXPECT_EQ(f.Memo1->Lines.lineas(), (std::vector<std::string>{"uno", "dos"}));
+  // A chosen file that is not there: its message naming it, the field and box left as they were.
+  registro.archivos.push_back(sistema("no esta.res"));
+  f.Button2->Click();
+  EXPECT_EQ(registro.avisos(),
+            std::vector<std::string>{"Archivo final no existe " + host("no esta.res").string()});
+  EXPECT_EQ(f.Edit2->Text, "");
+  EXPECT_EQ(f.Memo2->Lines.Count(), 0);
+  registro.limpia();
   // Typing a name that does not exist loads nothing.
   f.Edit2->escribe(sistema("fal"));
   EXPECT_EQ(f.Memo2->Lines.Count(), 0);

@@ -68,9 +68,17 @@ TEST_F(EditorTexto, AbreTextoPlanoConLosAtributosPorDefectoYMuestraLineaYColumna
   EXPECT_TRUE(f->Editor->Documento().parrafo(0).tramos[1].fuente->Bold);
   EXPECT_EQ(f->StatusBar->Panels[1].Text, "");
 
-  // A file that cannot be read ends the request and leaves the text as it was.
-  EXPECT_THROW(f->AbreArchivo(sistema("no_existe.txt")), ErrorES);
-  EXPECT_EQ(f->Editor->Lines()[0], "Listado de cálculo");
+  // A file that is missing, or is a folder, ends the request after the editor's message naming
+  // it as the user reads it, and leaves the text and its name as they were.
+  std::filesystem::create_directories(host("carpeta.txt"));
+  for (const char* nombre : {"no_existe.txt", "carpeta.txt"}) {
+    registro.limpia();
+    EXPECT_THROW(f->AbreArchivo(sistema(nombre)), Detencion);
+    EXPECT_EQ(registro.avisos(), std::vector<std::string>{"No se encuentra el archivo " +
+                                                          host(nombre).string()});
+    EXPECT_EQ(f->Editor->Lines()[0], "Listado de cálculo");
+    EXPECT_EQ(f->Caption, "otro_editor.rtf - GOLT");
+  }
 }
 
 TEST_F(EditorTexto, UnTextoModificadoSeOfreceGuardarAntesDePerderlo) {
@@ -124,7 +132,7 @@ TEST_F(EditorTexto, UnTextoModificadoSeOfreceGuardarAntesDePerderlo) {
 
     const std::vector<std::string> p = preguntas();
     ASSERT_EQ(static_cast<int>(p.size()), c.preguntas) << donde;
-    EXPECT_EQ(p[0], "Save changes to " + sistema("a.txt") + "?") << donde;
+    EXPECT_EQ(p[0], "Save changes to " + host("a.txt").string() + "?") << donde;
     if (p.size() > 1) {
       EXPECT_EQ(p[1], "Se guardará como fichero de texto sin formato") << donde;
     }
@@ -182,7 +190,7 @@ TEST_F(EditorTexto, GuardarComoEscribeRtfYPreguntaAntesDeSobrescribir) {
     EXPECT_EQ(preguntas()[0],
               "Atención se modificará el formato del fichero, si es cualquier arcivo de lectura "
               "del programa cancela esta operación   ,OK to overwrite " +
-                  sistema("viejo.dat"));
+                  host("viejo.dat").string());
     EXPECT_EQ(lee_bytes("viejo.dat") == "datos\r\n", respuesta != ui::mrYes);
   }
   // The save dialog cancelled: nothing.
@@ -313,11 +321,15 @@ TEST_F(EditorTexto, PortapapelesImpresionYLineaDeOrdenes) {
   f->FilePrint();
   EXPECT_EQ(f->Editor->impresiones, std::vector<std::string>{"Untitled"});
 
-  // The command line's file is opened when the window is shown; a missing one opens nothing.
-  report::ArchivoLineaOrdenes = sistema("falta.txt");
+  // The command line's file is opened when the window is shown; a missing one opens nothing and
+  // is named, as the user gave it, in the editor's message.
+  registro.limpia();
+  report::ArchivoLineaOrdenes = host("falta.txt").string();
   f->Hide();
   f->Show();
   EXPECT_EQ(f->Caption, "Untitled - GOLT");
+  EXPECT_EQ(registro.avisos(),
+            std::vector<std::string>{"No se encuentra el archivo " + host("falta.txt").string()});
   escribe_bytes("orden.txt", "desde la orden\r\n");
   report::ArchivoLineaOrdenes = sistema("orden.txt");
   f->Hide();

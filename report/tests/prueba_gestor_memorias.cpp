@@ -111,7 +111,7 @@ TEST_F(GestorMemorias, LaVentanaListaLaConfiguracionDelProyectoOLaDeLaInstalacio
   EXPECT_EQ(g.Memo1->Lines[1], ".. Objeto");
   bool con_archivo = false;
   for (int i = 0; i < g.Memo1->Lines.Count(); ++i)
-    con_archivo = con_archivo || g.Memo1->Lines[i] == "     " + sistema("Puente.RE1");
+    con_archivo = con_archivo || g.Memo1->Lines[i] == "     " + host("Puente.RE1").string();
   EXPECT_TRUE(con_archivo);
   EXPECT_TRUE(registro.avisos().empty());
 
@@ -123,6 +123,16 @@ TEST_F(GestorMemorias, LaVentanaListaLaConfiguracionDelProyectoOLaDeLaInstalacio
   g.LeerArchivo1->Click();  // the range error ends the request with its message
   EXPECT_EQ(g.Memo1->Text(), "... Solo\r\n     f.txt\r\n");
   EXPECT_FALSE(registro.avisos().empty());
+
+  // Neither file: the message names the installation's file as the user reads it.
+  std::filesystem::remove(host("Puente.MEMCFG"));
+  std::filesystem::remove(host("Programa/RUdMem/ConfigMemoriaPorDefecto.CFG"));
+  registro.limpia();
+  g.LeerArchivo1->Click();
+  EXPECT_EQ(registro.avisos(),
+            std::vector<std::string>{"No se encuentra el archivo " +
+                                     host("Programa/RUdMem/ConfigMemoriaPorDefecto.CFG").string()});
+  EXPECT_EQ(g.Memo1->Text(), "... Solo\r\n     f.txt\r\n");
 }
 
 }  // namespace

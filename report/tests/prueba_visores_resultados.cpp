@@ -1,6 +1,7 @@
 // The result viewers: every menu item of the five windows loads the file of its suffix (named
-// from the project globals) and labels the file it loaded; submenu headers do nothing; a missing
-// file's message; "Abrir Archivo", printing and the font of the foundations window.
+// from the project globals) and labels the file it loaded in the host's form; submenu headers do
+// nothing; a missing file's message names it and leaves no name in the label; "Abrir Archivo",
+// printing and the font of the foundations window.
 
 #include <gtest/gtest.h>
 
@@ -42,20 +43,20 @@ TEST_F(VisoresResultados, CadaElementoCargaElArchivoDeSuSufijoYLoNombra) {
     std::function<std::unique_ptr<VisorResultados>()> crea;
     std::string caption;
     std::string carpeta;   // where its files are (inside the test folder)
-    std::string etiqueta;  // the label's text before the suffix ("-" : no label)
+    std::string etiqueta;  // the label's text before the file's name ("-" : no label)
     std::size_t filas;
   };
   const Ventana ventanas[] = {
       {[] { return std::make_unique<report::TResultadosRUdC>(); }, "RESULTADOS POR PANTALLA",
-       "Proy", "ARCHIVO: " + BaseObra, 30},
+       "Proy", "ARCHIVO: ", 30},
       {[] { return std::make_unique<report::TResultadpsNumRUd2F>(); }, "ResultadpsNumRUd2F",
        "Titulo", "-", 12},
       {[] { return std::make_unique<report::TResRUdC>(); }, "ZUZI - RESULTADOS POR PANTALLA",
-       "Proy", "ARCHIVO: " + BaseObra, 8},
+       "Proy", "ARCHIVO: ", 8},
       {[] { return std::make_unique<report::TResultadosDEz0Vigas>(); },
-       "Resultados Replanteo Puente de Vigas", "Proy", BaseObra, 17},
+       "Resultados Replanteo Puente de Vigas", "Proy", "", 17},
       {[] { return std::make_unique<report::TResultadosDEz0>(); },
-       "DUV0U3 - RESULTADOS POR PANTALLA - PUENTE LOSA", "Proy", BaseObra, 16},
+       "DUV0U3 - RESULTADOS POR PANTALLA - PUENTE LOSA", "Proy", "", 16},
   };
   for (const Ventana& v : ventanas) {
     std::unique_ptr<VisorResultados> w = v.crea();
@@ -78,7 +79,9 @@ TEST_F(VisoresResultados, CadaElementoCargaElArchivoDeSuSufijoYLoNombra) {
       EXPECT_EQ(w->lineas(), std::vector<std::string>{"contenido de Obra" + std::string(f.archivo)})
           << donde;
       if (w->Label1 != nullptr) {
-        EXPECT_EQ(w->Label1->Caption, v.etiqueta + std::string(f.etiqueta)) << donde;
+        EXPECT_EQ(w->Label1->Caption,
+                  v.etiqueta + (carpeta_ / "Proy").string() + "/Obra" + std::string(f.etiqueta))
+            << donde;
         // The label names the file loaded (letter case aside).
         EXPECT_TRUE(iguales_sin_mayusculas(f.etiqueta, f.archivo)) << donde;
       }
@@ -97,19 +100,34 @@ TEST_F(VisoresResultados, CabecerasArchivoQueFaltaAbrirImprimirYFuente) {
   resumen->Click();
   EXPECT_TRUE(registro.pedidos.empty());
 
-  // A missing file: the loader's message and an empty box; the label names it all the same.
-  pilas.Memo1->Lines.Add("anterior");
+  // A missing file: the loader's message naming it as the user reads it, an empty box, and a
+  // label that names no file (not the one before, not the missing one).
+  escribe_bytes("Proy/ObraP.ES2", "fustes\r\n");
+  pilas.elemento(1)->Click();
+  ASSERT_EQ(pilas.Label1->Caption, "ARCHIVO: " + host("Proy/ObraP.ES2").string());
   pilas.elemento(0)->Click();
   EXPECT_EQ(registro.avisos(), std::vector<std::string>{"No se encuentra el archivo " +
-                                                        CarpetaProyecto + "ObraP.ES1"});
+                                                        host("Proy/ObraP.ES1").string()});
   EXPECT_EQ(pilas.Memo1->Lines.Count(), 0);
-  EXPECT_EQ(pilas.Label1->Caption, "ARCHIVO: " + BaseObra + "P.ES1");
+  EXPECT_EQ(pilas.Label1->Caption, "ARCHIVO: ");
 
   report::TResultadpsNumRUd2F tablero;
   registro.limpia();
   tablero.elemento(0)->Click();
-  EXPECT_EQ(registro.avisos(),
-            std::vector<std::string>{"No se encontró el archivo " + TituloObra + "R.STO"});
+  EXPECT_EQ(registro.avisos(), std::vector<std::string>{"No se encontró el archivo " +
+                                                        host("Titulo/ObraR.STO").string()});
+
+  // The same for the setting-out windows' rich box and their label without prefix.
+  report::TResultadosDEz0Vigas vigas;
+  escribe_bytes("Proy/Obra.re1", "losa\r\n");
+  vigas.elemento(0)->Click();
+  ASSERT_EQ(vigas.Label1->Caption, host("Proy/Obra.RE1").string());
+  registro.limpia();
+  vigas.elemento(1)->Click();
+  EXPECT_EQ(registro.avisos(), std::vector<std::string>{"No se encontró el archivo " +
+                                                        host("Proy/Obra.re2").string()});
+  EXPECT_TRUE(vigas.lineas().empty());
+  EXPECT_EQ(vigas.Label1->Caption, "");
 
   // Printing the piers' memo: its lines in its font, then the message.
   escribe_bytes("Proy/ObraP.DIN", "linea 1\r\nlinea 2\r\n");
@@ -133,6 +151,14 @@ TEST_F(VisoresResultados, CabecerasArchivoQueFaltaAbrirImprimirYFuente) {
   // Cancelled: nothing.
   losa.elemento(15)->Click();
   EXPECT_EQ(losa.lineas(), std::vector<std::string>{"elegido"});
+  // A chosen file that is not there: its name in the message, nothing shown as loaded.
+  registro.limpia();
+  registro.archivos.push_back(sistema("otro/no_esta.txt"));
+  losa.elemento(15)->Click();
+  EXPECT_EQ(registro.avisos(), std::vector<std::string>{"No se encontró el archivo " +
+                                                        host("otro/no_esta.txt").string()});
+  EXPECT_TRUE(losa.lineas().empty());
+  EXPECT_EQ(losa.Label1->Caption, "");
 
   // The foundations' popup changes the font of the whole text.
   report::TResRUdC cimentaciones;

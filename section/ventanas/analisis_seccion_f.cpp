@@ -1,6 +1,7 @@
 #include "section/ventanas/analisis_seccion_f.hpp"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,34 @@ std::string campo_etiqueta(const ui::Label& etiqueta) {
   TCampos campos;
   separa_campos(etiqueta.Caption, "|", n, campos);
   return n >= 2 ? campos[2] : std::string();
+}
+
+// The folder a label shows as the user reads it on this host, back in the system's form ("\"
+// between levels) that the section's names are built with.
+std::string carpeta_etiqueta(const ui::Label& etiqueta) {
+  return ruta_sistema(std::filesystem::path(campo_etiqueta(etiqueta)));
+}
+
+// The labels of the folders and the section: the folders shown in the host's form.
+void rotula_seccion(ui::Label& carpeta, ui::Label& materiales, ui::Label& nombre,
+                    const TSeccion& s) {
+  carpeta.Caption = "Dir.Secciones|" + ruta_pantalla(s.carpeta_seccion);
+  materiales.Caption = "Dir.Materiales|" + ruta_pantalla(s.materiales.carpeta);
+  nombre.Caption = "Seccion Actual|" + s.nombre_archivo;
+}
+
+// A file chosen in a dialog that is missing or cannot be read: the window's message naming it as
+// the user reads it, and false (nothing of it is taken).
+bool archivo_legible(const std::string& archivo) {
+  if (existe_archivo(archivo)) return true;
+  muestra_mensaje("No se encuentra el archivo " + ruta_pantalla(archivo));
+  return false;
+}
+
+// A chart's series hold no data until a command fills them: inactive, so that an empty chart
+// shows neither lines nor legend entries.
+void desactiva_series(ui::Chart& grafico) {
+  for (int i = 0; i < grafico.SeriesCount(); ++i) grafico.Series(i)->Active = false;
 }
 
 // The parent of a folder ending in "\" (fields 1 to count - 1 of its split, each followed by "\").
@@ -249,6 +278,7 @@ TAnalisisSecF::TAnalisisSecF() {
   ChartEcConst1->AddSeries(ui::TipoSerie::Linea, "Series1");
   ChartEcConst1->AddSeries(ui::TipoSerie::Linea, "Series2");
   ChartEcConst1->PopupMenuControl = PopupMenuChart1;
+  desactiva_series(*ChartEcConst1);
   StringGridComp = crea<ui::StringGrid>("StringGridComp", TabSheetEcConst, 630, 4, 300, 440);
   StringGridTracc = crea<ui::StringGrid>("StringGridTracc", TabSheetEcConst, 630, 450, 300, 440);
 
@@ -276,6 +306,7 @@ TAnalisisSecF::TAnalisisSecF() {
   Chart2 = crea<ui::Chart>("Chart2", TabSheetDiagrama, 4, 4, 620, 600);
   Chart2->AddSeries(ui::TipoSerie::Linea, "Series1");
   Chart2->PopupMenuControl = PopupMenuChart1;
+  desactiva_series(*Chart2);
   RichEdit2 = crea<ui::RichEdit>("RichEdit2", TabSheetDiagrama, 630, 4, 300, 880);
 
   // "Optim. Armadura Ménsula"
@@ -284,6 +315,7 @@ TAnalisisSecF::TAnalisisSecF() {
   Chart1->AddSeries(ui::TipoSerie::Linea, "Series1");
   Chart1->AddSeries(ui::TipoSerie::Puntos, "Series2");
   Chart1->PopupMenuControl = PopupMenuChart1;
+  desactiva_series(*Chart1);
   RichEdit1 = crea<ui::RichEdit>("RichEdit1", TabSheetMensula, 630, 4, 300, 880);
 
   PageControl1->SetActivePageIndex(0);
@@ -297,15 +329,13 @@ void carga_seccion_analisis(const std::string& ruta, ui::Label& etiqueta_carpeta
                             ui::Label& etiqueta_nombre) {
   separa_ruta_archivo(ruta, s.nombre_archivo, s.carpeta_seccion);
   s.materiales.carpeta = carpeta_padre(s.carpeta_seccion) + "Materiales\\";
-  etiqueta_carpeta.Caption = "Dir.Secciones|" + s.carpeta_seccion;
-  etiqueta_materiales.Caption = "Dir.Materiales|" + s.materiales.carpeta;
-  etiqueta_nombre.Caption = "Seccion Actual|" + s.nombre_archivo;
+  rotula_seccion(etiqueta_carpeta, etiqueta_materiales, etiqueta_nombre, s);
   s.LeeArchivoSec(true, "", false, true);
   prepara_log_materiales(s.materiales, false);
 }
 
 bool TAnalisisSecF::carga_seccion_actual(TSeccion& s) {
-  const std::string ruta = campo_etiqueta(*Label1) + campo_etiqueta(*Label3);
+  const std::string ruta = carpeta_etiqueta(*Label1) + campo_etiqueta(*Label3);
   if (!campo_etiqueta(*Label3).empty() && existe_fichero(ruta)) {
     lee_seccion([&] { carga_seccion_analisis(ruta, *Label1, *Label2, s, *Label3); });
     return true;
@@ -313,7 +343,7 @@ bool TAnalisisSecF::carga_seccion_actual(TSeccion& s) {
   ui::OpcionesArchivo opciones;
   opciones.nombre = "*.sec";
   const std::optional<std::string> elegido = ui::servicios().dialogo_abrir(opciones);
-  if (!elegido) return false;
+  if (!elegido || !archivo_legible(*elegido)) return false;
   // Another section takes the labels: nothing of the one shown so far stays beside its name.
   limpia_seccion_mostrada();
   lee_seccion([&] { carga_seccion_analisis(*elegido, *Label1, *Label2, s, *Label3); });
@@ -425,6 +455,7 @@ void TAnalisisSecF::limpia_resultados() {
   }
   for (ui::Chart* grafico : {Chart1, Chart2}) {
     for (int i = 0; i < grafico->SeriesCount(); ++i) grafico->Series(i)->Clear();
+    desactiva_series(*grafico);
     vacia_titulo(grafico->Title);
     vacia_titulo(grafico->Foot);
   }
@@ -445,17 +476,16 @@ void TAnalisisSecF::AbreSeccion1Click() {
   ui::OpcionesArchivo opciones;
   opciones.nombre = "*.sec";
   const std::optional<std::string> elegido = ui::servicios().dialogo_abrir(opciones);
-  // A cancelled dialog keeps the section shown, with its pictures, parts and results.
-  if (!elegido) return;
+  // A cancelled dialog, or a file that cannot be read, keeps the section shown, with its
+  // pictures, parts and results.
+  if (!elegido || !archivo_legible(*elegido)) return;
   TSeccion s;
   separa_ruta_archivo(*elegido, s.nombre_archivo, s.carpeta_seccion);
   std::string padre = carpeta_padre(s.carpeta_seccion);
   if (CarpetaProyecto.empty()) CarpetaProyecto = padre;
   s.materiales.carpeta = padre + "Materiales\\";
   limpia_seccion_mostrada();
-  Label1->Caption = "Dir.Secciones|" + s.carpeta_seccion;
-  Label2->Caption = "Dir.Materiales|" + s.materiales.carpeta;
-  Label3->Caption = "Seccion Actual|" + s.nombre_archivo;
+  rotula_seccion(*Label1, *Label2, *Label3, s);
   lee_seccion([&] { s.LeeArchivoSec(true, "", false, true); });
   crea_vacio(CarpetaProyecto + "\\QVdc.LOG");
   prepara_log_materiales(s.materiales, true);
@@ -469,8 +499,9 @@ void TAnalisisSecF::VerEcConstitutiva1Click() {
   opciones.nombre = "*.mat";
   const std::optional<std::string> elegido = ui::servicios().dialogo_abrir(opciones);
   PageControl1->SetActivePage(TabSheetEcConst);
-  // A cancelled dialog keeps the law shown: its chart and its tables stay together.
-  if (!elegido) return;
+  // A cancelled dialog, or a file that cannot be read, keeps the law shown: its chart and its
+  // tables stay together.
+  if (!elegido || !archivo_legible(*elegido)) return;
   std::string archivo;
   separa_ruta_archivo(*elegido, archivo, m.carpeta);
   m.leyes[1].nombre = archivo.size() >= 4 ? archivo.substr(0, archivo.size() - 4) : archivo;
@@ -485,8 +516,8 @@ void TAnalisisSecF::CalculaSu1Click() {
   PageControl1->SetActivePage(TabSheetEsfUltimos);
   TSeccion s;
   s.nombre_archivo = campo_etiqueta(*Label3);
-  s.carpeta_seccion = campo_etiqueta(*Label1);
-  s.materiales.carpeta = campo_etiqueta(*Label2);
+  s.carpeta_seccion = carpeta_etiqueta(*Label1);
+  s.materiales.carpeta = carpeta_etiqueta(*Label2);
   lee_seccion([&] { s.LeeArchivoSec(false, "", false, true); });
   s.materiales.archivo_log = "LOG.LOG";
 
@@ -616,6 +647,8 @@ void TAnalisisSecF::DiagramaM1r1Click() {
   Chart2->BottomAxis.Visible = true;
   Chart2->BottomAxis.Title.Caption = "Curvatura [km-1]";
   pon_pie(*Chart2, s.nombre_archivo);
+  // The one series is named after the listing's columns, M against 1/r.
+  Chart2->Series(0)->Title = "M-1/r";
   TNumerosCampo cx{}, cy{};
   TColoresSerie colores{};
   cx[1] = 2;
@@ -724,7 +757,14 @@ void TAnalisisSecF::dimensiona_armadura_mensula(bool constante) {
                                  : "Factor de Armadura para Curvatura Lineal",
                        false, 0, 1, cx, cy, colores, "RUd.LOG", true);
   RichEdit1->Lines.LoadFromFile(archivo);
-  Label4->Caption = archivo;
+  Label4->Caption = ruta_pantalla(archivo);
+  // The run says that it ended and what it wrote (Label4 shows the file's folder too).
+  if (StatusBar1->Panels.size() >= 2) {
+    StatusBar1->Panels[0].Text = "Dimensionamiento finalizado. Archivo: " + s.nombre_archivo +
+                                 (constante ? ".DimCurvCte" : ".DimCurvLineal");
+    StatusBar1->Panels[1].Text.clear();
+  }
+  StatusBar1->Repaint();
 }
 
 void TAnalisisSecF::SeccionenDXF1Click() {

@@ -286,10 +286,22 @@ TEST_F(VentanaInestabilidad, ElDiagramaEscribeCadaTablaYGuardaSuGraficoAlLado) {
   EXPECT_EQ(v->StringGrid1->Cells(1, 1), formatea_fijo(30 * kH / std::sqrt(12.0), 2));
   EXPECT_EQ(v->ValueListEditor1->Cells(0, 3), "Beta");
 
+  // The run ends saying what it wrote and where, as the user reads the folder.
+  EXPECT_EQ(ui::servicios_registrados().avisos().back(),
+            "Diagramas de interacción terminados: 2 tablas con su gráfico en " +
+                host("programa/Pandeo").string() + "/");
+
   // The track bar shows the stored picture of the second diameter.
   v->TrackBar1->Position = 1;
   v->TrackBar1Change();
   EXPECT_FALSE(v->Image1->Picture.Empty());
+}
+
+// Before a study the chart shows no series; each already carries the slenderness it will draw.
+TEST_F(VentanaInestabilidad, AntesDelEstudioElGraficoNoMuestraSeries) {
+  ASSERT_EQ(v->Chart1->SeriesCount(), 9);
+  for (int i = 0; i < 9; ++i) EXPECT_FALSE(v->Chart1->Series(i)->Active) << i;
+  EXPECT_EQ(v->Chart1->Series(0)->Title, "lambda=0");
 }
 
 TEST_F(VentanaInestabilidad, ConUnModeloQueNoEs0Ni1LaExcentricidadNoPideSeccionNiEscribe) {

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ruta.hpp"
+
 #include <fstream>
 
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "tools/tests/ayuda_zapatas.hpp"
 #include "tools/ventana_zapatas.hpp"
 #include "ui/servicios.hpp"
@@ -66,8 +69,9 @@ TEST_F(LoteZapatas, CargaLaListaYSoloLaAnunciaCuandoHayFilas) {
   ASSERT_EQ(v->TensionesELS->RowCount(), 4);
   EXPECT_EQ(v->TensionesELS->Rows(3),
             (std::vector<std::string>{"R1", "-200", "0", "15", "", "", ""}));
-  // The folder box was empty: it takes the list's folder with its "\".
-  EXPECT_EQ(v->Edit2->Text, sistema() + "\\");
+  // The folder box was empty: it takes the list's folder with its separator, as the user reads
+  // it.
+  EXPECT_EQ(v->Edit2->Text, ruta_pantalla(sistema() + "\\"));
 
   // A header that is not there: its message alone, the flag not set.
   reinicia_estado_zapatas();
@@ -107,8 +111,12 @@ TEST_F(LoteZapatas, CalculaCadaFilaConSusEsfuerzosYDiceLasSeccionesQueFaltan) {
   EXPECT_EQ(v->TensionesELS->Rows(3),
             (std::vector<std::string>{"R1", "-200", "0", "15", "x-200", "k0", "b15"}));
   EXPECT_EQ(v->TensionesELS->Rows(4), falta);
-  EXPECT_EQ(avisos(), std::vector<std::string>{"No se encuentra la sección: " + sistema() +
-                                               "\\secciones\\R9.sec"});
+  // The missing section by its path as the user reads it, and the end of the run.
+  EXPECT_EQ(avisos(), (std::vector<std::string>{
+                          "No se encuentra la sección: " +
+                              ruta_pantalla(sistema() + "\\secciones\\R9.sec"),
+                          "Comprobación de tensiones terminada: 2 secciones calculadas, 1 no "
+                          "encontradas"}));
 
   // A folder typed without its "\" is joined as it stands.
   ui::servicios_registrados().limpia();
@@ -117,5 +125,5 @@ TEST_F(LoteZapatas, CalculaCadaFilaConSusEsfuerzosYDiceLasSeccionesQueFaltan) {
   v->SpeedButton2Click();
   EXPECT_EQ(carpetas[0], sistema() + "secciones");
   EXPECT_TRUE(llamadas.empty());
-  EXPECT_EQ(avisos().size(), 3u);
+  EXPECT_EQ(avisos().size(), 4u);
 }

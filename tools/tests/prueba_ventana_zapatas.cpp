@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "tools/tests/ayuda_zapatas.hpp"
 #include "tools/ventana_zapatas.hpp"
 #include "ui/servicios.hpp"
@@ -150,4 +151,24 @@ TEST_F(VentanaZapatas, LaPlantaSeEscribeComoSeccionYSeDibuja) {
   EXPECT_TRUE(std::filesystem::exists(host("secciones/ZapataNo8.SEC")) ||
               std::filesystem::exists(host("Secciones/ZapataNo8.SEC")));
   EXPECT_FALSE(v->Planta1->Picture.Bitmap()->Canvas()->dibujo().trazos.empty());
+}
+
+// The data file is checked when the dialog gives it: a name that is not there is said at once, as
+// the user reads it, and nothing shows as loaded; a good one shows in the host's form.
+TEST_F(VentanaZapatas, ElArchivoDeDatosSeCompruebaAlDarloYSeMuestraComoRutaDelSistema) {
+  ui::servicios_registrados().archivos.push_back(sistema("falta.txt"));
+  v->ArchivoASCII1Click();
+  EXPECT_EQ(avisos(), std::vector<std::string>{"No existe el archivo " +
+                                               ruta_pantalla(sistema("falta.txt"))});
+  EXPECT_EQ(v->Label1->Caption, "Archivo de Datos: ");
+  EXPECT_TRUE(v->ArchivoDatos.empty());
+  ui::servicios_registrados().limpia();
+  v->BitBtn1Click();
+  EXPECT_EQ(avisos(), std::vector<std::string>{
+                          "Es necesario carga primero el fichero de datos desde el Menu"});
+
+  ui::servicios_registrados().limpia();
+  carga(true);
+  EXPECT_EQ(v->Label1->Caption, host("datos.txt").string());
+  EXPECT_EQ(avisos(), std::vector<std::string>{"Cargados datos en hoja ELS."});
 }

@@ -250,15 +250,16 @@ TEST_F(ZapatasELS, ArchivoDeResultadosByteAByteYLecturaDeVuelta) {
   EXPECT_EQ(f.relacion, "2.00");
   EXPECT_TRUE(avisos().textos().empty());
 
-  // Without its markers each block is reported and left unread.
+  // Without its markers each block is reported, naming the file as the user reads it, and left
+  // unread.
   escribe_bytes("malo.RES.ELS", "cabecera\r\n[TERRENO Y SEGURIDAD]\r\n");
   const LecturaResultadosELS m = lee_resultados_els(sistema("malo.RES.ELS"));
   EXPECT_FALSE(m.parametros_leidos);
   EXPECT_FALSE(m.cargas_leidas);
   EXPECT_EQ(avisos().textos(),
             (std::vector<std::string>{
-                "No se encuentra la cabecera .[TERRENO Y SEGURIDAD] en " + sistema("malo.RES.ELS") +
-                    "\rNo se cargan estos valores",
+                "No se encuentra la cabecera .[TERRENO Y SEGURIDAD] en " +
+                    host("malo.RES.ELS").string() + "\rNo se cargan estos valores",
                 "No se encuentra la cabecera ..[ESFUERZOS Y TENSIONES] en " +
-                    sistema("malo.RES.ELS") + "\rNo se cargan estos valores"}));
+                    host("malo.RES.ELS").string() + "\rNo se cargan estos valores"}));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/tests/ayuda_pruebas.hpp"
 #include "ui/grafico.hpp"
 
@@ -103,6 +105,43 @@ TEST_F(PruebaGrafico, RangoDeEjesAutomaticoFijoYLogaritmico) {
   EXPECT_FALSE(grafico_.LeftAxis.Automatic);
   ASSERT_TRUE(grafico_.rango_eje(grafico_.LeftAxis, lo, hi));
   EXPECT_DOUBLE_EQ(lo, -1);
+  EXPECT_DOUBLE_EQ(hi, 1);
+}
+
+TEST_F(PruebaGrafico, SoloCuentanLosPuntosQueSePuedenDibujar) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  Serie* datos = grafico_.Series(0);
+  Serie* sin_numeros = grafico_.Series(1);
+  datos->AddXY(1, 2);
+  datos->AddXY(inf, 50);
+  datos->AddXY(3, nan);
+  datos->AddXY(4, -6);
+  sin_numeros->AddXY(nan, 1);
+  grafico_.Series(3)->ShowInLegend = false;
+  grafico_.Series(3)->AddXY(2, 0);
+
+  double lo = 0, hi = 0;
+  ASSERT_TRUE(grafico_.rango_eje(grafico_.BottomAxis, lo, hi));
+  EXPECT_DOUBLE_EQ(lo, 1);
+  EXPECT_DOUBLE_EQ(hi, 4);
+  ASSERT_TRUE(grafico_.rango_eje(grafico_.LeftAxis, lo, hi));
+  EXPECT_DOUBLE_EQ(lo, -6);
+  EXPECT_DOUBLE_EQ(hi, 2);
+
+  // Only a series with something to draw holds data and has an entry in the legend.
+  const bool con_datos[] = {true, false, false, true};
+  const bool en_leyenda[] = {true, false, false, false};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(grafico_.con_datos(*grafico_.Series(i)), con_datos[i]) << i;
+    EXPECT_EQ(grafico_.en_leyenda(*grafico_.Series(i)), en_leyenda[i]) << i;
+  }
+  datos->Active = false;
+  EXPECT_FALSE(grafico_.en_leyenda(*datos));
+  // On a logarithmic axis the point at -6 is not drawn, nor counted on the other axis.
+  datos->Active = true;
+  grafico_.LeftAxis.Logarithmic = true;
+  ASSERT_TRUE(grafico_.rango_eje(grafico_.BottomAxis, lo, hi));
   EXPECT_DOUBLE_EQ(hi, 1);
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "vasmo/dovelas/aligeramientos_dovelas.hpp"
 #include "vasmo/dovelas/datos_vmr_dovelas.hpp"
 #include "vasmo/dovelas/estructura_dovelas.hpp"
@@ -48,7 +49,7 @@ void ejecuta_pte_voladizos() {
   // The generated files never take the place of the user's own data.
   for (const std::string& salida : {archivo_vmr, archivo_mta}) {
     if (misma_ruta(salida, ArchivoVmr) || misma_ruta(salida, entrada)) {
-      muestra_mensaje("El archivo generado " + salida +
+      muestra_mensaje("El archivo generado " + ruta_pantalla(salida) +
                       " sería el propio archivo de datos. No se genera el modelo.");
       return;
     }

@@ -16,6 +16,8 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
+#include "vasmo/engine/archivos_calculo_vasmo.hpp"
 #include "vasmo/engine/cabeceras_trost_vasmo.hpp"
 #include "vasmo/engine/cabeceras_vasmo.hpp"
 #include "vasmo/engine/caracteristicas_vasmo.hpp"
@@ -176,7 +178,7 @@ void CalculoTrost::prepara() {
   reinicia_terminos_trost();
   reinicia_indice_esfuerzos_trost();
 
-  estado("Archivo de datos: " + TituloObra + ".VMR");
+  estado("Archivo de datos: " + ruta_pantalla(TituloObra + ".VMR"));
   estado("Antes lectura de datos:");
   // A data file without its structure file has been reported: there is nothing to calculate.
   if (!lee_datos_vmr(TituloObra)) throw Detencion();
@@ -412,4 +414,7 @@ void lee_esfuerzos_trost(int orden, bool en_carga, int s, const std::string& tit
 
 void reinicia_indice_esfuerzos_trost() { indice() = IndiceEsfuerzos{}; }
 
-void ejecuta_calculo_trost(SalidaEstado* barra_estado) { CalculoTrost(barra_estado).ejecuta(); }
+void ejecuta_calculo_trost(SalidaEstado* barra_estado) {
+  ejecuta_calculo_con_cierre("Cálculo Trost", barra_estado,
+                             [&] { CalculoTrost(barra_estado).ejecuta(); });
+}

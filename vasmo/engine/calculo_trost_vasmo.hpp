@@ -18,7 +18,9 @@
 #include "common/salida_estado.hpp"
 
 // The whole run. Sets FactorModulo to 10 and ModoTrost on (as the analysis window's "Trost" item
-// does) and writes its progress texts in panel 0 of the status bar.
+// does) and writes its progress texts in panel 0 of the status bar, the last one saying that the
+// run finished and which files it wrote, or why it stopped; a run that stops removes the files it
+// had written (archivos_calculo_vasmo.hpp).
 void ejecuta_calculo_trost(SalidaEstado* barra_estado);
 
 // One solve at TiempoActual (resuelve_estructura_paso without accumulation).

@@ -18,6 +18,7 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "vasmo/engine/actualizacion_secciones_vasmo.hpp"
+#include "vasmo/engine/archivos_calculo_vasmo.hpp"
 #include "vasmo/engine/cabeceras_vasmo.hpp"
 #include "vasmo/engine/caracteristicas_vasmo.hpp"
 #include "vasmo/engine/cargas_impuestas_vasmo.hpp"
@@ -353,7 +354,7 @@ void calcula_vasmo_menu(SalidaProgreso* memo, SalidaProgreso* registro, SalidaEs
   d.memo = memo;
   d.registro = registro;
   d.barra = barra;
-  CalculoVasmo(d).ejecuta();
+  ejecuta_calculo_con_cierre("Cálculo", barra, [&] { CalculoVasmo(d).ejecuta(); });
 }
 
 void calcula_vasmo_opcion(SalidaProgreso* memo, SalidaProgreso* registro) {
@@ -361,5 +362,5 @@ void calcula_vasmo_opcion(SalidaProgreso* memo, SalidaProgreso* registro) {
   d.memo = memo;
   d.registro = registro;
   d.barra = salida_estado_principal();
-  CalculoVasmo(d).ejecuta();
+  ejecuta_calculo_con_cierre("Cálculo", d.barra, [&] { CalculoVasmo(d).ejecuta(); });
 }

@@ -20,6 +20,10 @@
 // its structure file too), the model size or the engine (Detencion) ends the run without it, and
 // so does a time step too small to change the time (a message, then Detencion).
 //
+// The last line of the status bar (and of the main window's, when the run writes in another one)
+// says that the run finished and which files it wrote, or why it stopped; a run that stops
+// removes the files it had written (archivos_calculo_vasmo.hpp).
+//
 // Sinks may be null (nothing shown); the status bar null is the main window's.
 
 #include <string>

@@ -6,6 +6,7 @@
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 
 void salta_caracteres(TArchivoTexto& f, int n) {
   for (int i = 0; i < n; ++i) f.lee_caracter();
@@ -58,7 +59,7 @@ void extrae_serie(const std::string& origen, const std::string& destino, const s
   entrada.cierra();
   correcto = cierra_sin_error(salida) && correcto;
   if (resultado_es() != 0) correcto = false;
-  if (!correcto) muestra_mensaje("Error de lectura en " + destino);
+  if (!correcto) muestra_mensaje("Error de lectura en " + ruta_pantalla(destino));
 }
 
 }  // namespace
@@ -84,7 +85,7 @@ void suma_columna_resultados(const std::string& nombre, int h, int c, double& to
   }
   f.cierra();
   if (resultado_es() != 0) correcto = false;
-  if (!correcto) detiene_con_mensaje("Error de lectura en " + nombre);
+  if (!correcto) detiene_con_mensaje("Error de lectura en " + ruta_pantalla(nombre));
 }
 
 void extrae_serie_escalada(const std::string& origen, const std::string& destino,

@@ -150,5 +150,5 @@ void exporta_modelo_xmat() {
   f.escribe_linea();
   f.escribe_linea("[CARGAS kN m]");
   f.cierra();
-  muestra_mensaje("Modelo Exportado con éxito a " + nombre);
+  muestra_mensaje("Modelo Exportado con éxito a " + ruta_pantalla(nombre));
 }

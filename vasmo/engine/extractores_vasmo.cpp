@@ -11,6 +11,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "vasmo/engine/columnas_vasmo.hpp"
 
 namespace {
@@ -57,7 +58,7 @@ void extrae_bloque(const std::string& origen, const std::string& destino, const 
   }
   entrada.cierra();
   if (resultado_es() != 0) correcto = false;
-  if (!correcto) muestra_mensaje("Error de lectura en " + destino);
+  if (!correcto) muestra_mensaje("Error de lectura en " + ruta_pantalla(destino));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "vasmo/engine/datos_leyes_vasmo.hpp"
 #include "vasmo/engine/leyes_hormigon_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
@@ -177,7 +178,8 @@ bool calcula_coeficientes_dirichlet(CoeficientesDirichlet& a, int p, double tau0
   const int n = NumTerminos;
   const int m = NumTiemposCalculo;
   comprueba_dimensiones_dirichlet(m, n, SeccionTipoActual.numero, p);
-  escribe_mensaje_estado_vasmo("Archivo de datos: " + base_seccion + ".VMR", barra_estado);
+  escribe_mensaje_estado_vasmo("Archivo de datos: " + ruta_pantalla(base_seccion + ".VMR"),
+                               barra_estado);
   escribe_mensaje_estado_vasmo(
       "Calculando coeficientes serie de dirichlet parte" + std::to_string(p), barra_estado);
   escribe_mensaje_estado_vasmo("m = " + std::to_string(n), barra_estado);

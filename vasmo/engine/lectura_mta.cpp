@@ -13,6 +13,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
@@ -100,7 +101,7 @@ void anade_titulo(const std::string& nombre, const std::string& titulo) {
   f.asigna(nombre);
   if (!f.abre_anadir()) {
     muestra_mensaje("Error " + std::to_string(resultado_es()) + " en la apertura del archivo " +
-                    nombre);
+                    ruta_pantalla(nombre));
     return;
   }
   f.escribe_linea();

@@ -8,6 +8,7 @@
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "vasmo/engine/lectores_vasmo.hpp"
 #include "vasmo/engine/lectura_mta.hpp"
@@ -415,7 +416,7 @@ bool lee_datos_vmr(const std::string& obra) {
   if (existe_archivo_vasmo(mta) == 1) {
     lee_estructura_mta(mta);
   } else {
-    muestra_mensaje("No existe el archivo" + mta);
+    muestra_mensaje("No existe el archivo " + ruta_pantalla(mta));
     ok = false;
     anula_contadores_estructura();
   }

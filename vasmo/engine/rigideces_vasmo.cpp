@@ -25,6 +25,7 @@
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "common/proceso.hpp"
 #include "vasmo/engine/integrales_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
@@ -222,8 +223,10 @@ void calcula_rigideces_barras(bool nueva_lista) {
     libera_lista(RigidecesBarras);
     RigidecesBarras = std::make_unique<rigidez_barra>();
   }
+  // The listing of the bar matrices is for whoever debugs the engine: written only on request.
+  const bool depuracion = depuracion_pedida();
   TArchivoTexto f;
-  crea_archivo_vasmo(f, CarpetaVmr + "debug.");
+  if (depuracion) crea_archivo_vasmo(f, CarpetaVmr + "debug.");
   rigidez_barra* actual = RigidecesBarras.get();
   for (int i = 1; i <= NumBarras; ++i) {
     if (actual == nullptr) throw ErrorRango("Lista de rigideces más corta que las barras");
@@ -232,11 +235,11 @@ void calcula_rigideces_barras(bool nueva_lista) {
     if (esta_barra_activa_paso(i)) calcula_rigidez_local_barra(i, *actual);
     const barra& b = std::as_const(Barras)[i];
     aplica_articulaciones_barra(*actual, b.articulacion_nudo1, b.articulacion_nudo2);
-    escribe_barra_debug(f, i, *actual);
+    if (depuracion) escribe_barra_debug(f, i, *actual);
     if (nueva_lista) actual->siguiente = std::make_unique<rigidez_barra>();
     actual = actual->siguiente.get();
   }
-  f.cierra();
+  if (depuracion) f.cierra();
   if (nueva_lista && actual != nullptr) actual->siguiente.reset();
 }
 

@@ -25,9 +25,10 @@
 // "Delta nulo en la barra <i>" (flexibilities that cannot be inverted); the integrals add their
 // own (integrales_vasmo.hpp).
 //
-// Listings: CarpetaVmr + "debug." (the bar matrices) and TituloObra + "R." + extension (the
-// node rows), rewritten at every call; a listing that cannot be created is shown in a message
-// and the first write to it throws ErrorES.
+// Listings: CarpetaVmr + "debug." (the bar matrices), only when the user asks for the debug
+// listings (depuracion_pedida), and TituloObra + "R." + extension (the node rows), rewritten at
+// every call; a listing that cannot be created is shown in a message and the first write to it
+// throws ErrorES.
 
 #include <memory>
 #include <string>

@@ -29,7 +29,7 @@ double factor_logaritmico() { return std::pow(10.0, 1.0 / PasosPorDecada); }
 void borra_si_existe(const std::string& nombre) {
   if (!existe_archivo_comun_vasmo(nombre)) return;
   borra_fichero(nombre);
-  escribe_mensaje_estado_vasmo("borrando archivo auxiliar " + nombre);
+  escribe_mensaje_estado_vasmo("borrando archivo auxiliar " + ruta_pantalla(nombre));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/tabla.hpp"
 #include "common/texto.hpp"
 #include "vasmo/engine/lectura_vmr.hpp"
@@ -41,7 +42,7 @@ void crea_totales(TArchivoTexto& f, const std::string& nombre) {
 }
 
 [[noreturn]] void rechaza(const std::string& nombre) {
-  muestra_mensaje("El archivo " + nombre +
+  muestra_mensaje("El archivo " + ruta_pantalla(nombre) +
                   " no tiene el formato de resultados del cálculo paso a paso (cabecera o "
                   "separación de bloques distinta): no se calculan los totales.");
   throw Detencion();

@@ -10,6 +10,7 @@
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 
@@ -35,7 +36,8 @@ void abre_lectura_vasmo(TArchivoTexto& f, const std::string& nombre) {
   f.abre_lectura();
   const int codigo = resultado_es();
   if (codigo != 0)
-    muestra_mensaje("Error " + entero_a_texto(codigo) + " en la apertura del archivo " + nombre);
+    muestra_mensaje("Error " + entero_a_texto(codigo) + " en la apertura del archivo " +
+                    ruta_pantalla(nombre));
 }
 
 void crea_archivo_vasmo(TArchivoTexto& f, const std::string& nombre) {
@@ -44,7 +46,8 @@ void crea_archivo_vasmo(TArchivoTexto& f, const std::string& nombre) {
   f.crea();
   const int codigo = resultado_es();
   if (codigo != 0)
-    muestra_mensaje("Error " + entero_a_texto(codigo) + " en la creación del archivo " + nombre);
+    muestra_mensaje("Error " + entero_a_texto(codigo) + " en la creación del archivo " +
+                    ruta_pantalla(nombre));
 }
 
 int existe_archivo_vasmo(const std::string& nombre) { return abre_y_cierra(nombre) ? 1 : 0; }

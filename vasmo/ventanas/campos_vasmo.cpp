@@ -5,6 +5,7 @@
 
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/ventanas/llenado_graficos.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
@@ -47,6 +48,7 @@ ui::Chart* prepara_grafico_compartido(int n, const std::string& eje_izquierdo,
 void muestra_tabla_compartida(const std::string& tabla) {
   if (PantallaRUd == nullptr) return;
   carga_tabla_pantalla_rud(tabla);
+  PantallaRUd->Caption = ruta_pantalla(tabla);
   muestra_paneles_acoplados();
 }
 
@@ -55,7 +57,8 @@ void estado_compartido(const std::string& texto) {
 }
 
 void nombre_en_ficha(const std::string& nombre) {
-  if (FichaResultadosVasmo != nullptr) FichaResultadosVasmo->Label1->Caption = nombre;
+  if (FichaResultadosVasmo != nullptr)
+    FichaResultadosVasmo->Label1->Caption = ruta_pantalla(nombre);
 }
 
 void llena_grafico(ui::Chart& g, const std::string& tabla, const std::string& cab, int salta,
@@ -69,7 +72,9 @@ void llena_grafico(ui::Chart& g, const std::string& tabla, const std::string& ca
     x[j] = s.x;
     y[j] = s.y;
     colores[j] = s.color;
-    if (!s.titulo.empty()) g.Series(j - 1)->Title = s.titulo;
+    ui::Serie& serie = *g.Series(j - 1);
+    if (!s.titulo.empty()) serie.Title = s.titulo;
+    serie.ShowInLegend = true;
   }
   llena_series_archivo(tabla, g, cab, titulo, logaritmico, salta, n, x, y, colores,
                        CarpetaVmr + "ZIR.LOG", true);

@@ -33,12 +33,13 @@ bool lee_barra_seccion(const std::string& texto_barra, const std::string& texto_
 // The time of a window's field; false after "Valor de tiempo no válido" when it does not read.
 bool lee_tiempo(const std::string& texto, double& tiempo);
 // The shared results window: its text box loads the table, its caption is the
-// table's name and its dock panels are shown. Nothing when the window does not
-// exist.
+// table's name (as the user reads it) and its dock panels are shown. Nothing when
+// the window does not exist.
 void muestra_tabla_compartida(const std::string& tabla);
 // A progress text in the shared results window's status bar.
 void estado_compartido(const std::string& texto);
-// The results menu window's Label1 takes the name (when the window exists).
+// The results menu window's Label1 takes the name, as the user reads it (when the
+// window exists).
 void nombre_en_ficha(const std::string& nombre);
 // The shared chart emptied, at least n series, every series hidden, blank and
 // white, the left and bottom axes shown with their titles; nullptr when the
@@ -54,7 +55,8 @@ struct SerieTabla {
   std::string titulo;
 };
 // Fills series 1.. of the chart from the table (head line, lines skipped after
-// it); the job's ZIR.LOG takes the reading failures.
+// it), every other series emptied and hidden; each filled series shows in the
+// legend under its title. The job's ZIR.LOG takes the reading failures.
 void llena_grafico(ui::Chart& g, const std::string& tabla, const std::string& cab, int salta,
                    const std::vector<SerieTabla>& series, bool logaritmico,
                    const std::string& titulo);

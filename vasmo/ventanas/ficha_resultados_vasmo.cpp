@@ -5,6 +5,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/ventanas/llenado_graficos.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
@@ -39,8 +40,12 @@ TFichaResultadosVasmo::TFichaResultadosVasmo() {
   Chart1 = crea<ui::Chart>("Chart1", nullptr, 396, 28, 390, 500);
   // The first series carries the maximum function. The window gives it no source series, so the
   // function adds nothing of its own: the series holds exactly the points the fillers put in it.
-  for (int i = 1; i <= 9; ++i)
-    Chart1->AddSeries(ui::TipoSerie::Linea)->Name = "Series" + std::to_string(i);
+  // Every series stays hidden until a command fills it and names it.
+  for (int i = 1; i <= 9; ++i) {
+    ui::Serie* s = Chart1->AddSeries(ui::TipoSerie::Linea);
+    s->Name = "Series" + std::to_string(i);
+    s->Active = false;
+  }
   OpenDialog1 = crea_componente<ui::OpenDialog>("OpenDialog1");
 
   MainMenu1 = crea_componente<ui::MainMenu>("MainMenu1");
@@ -74,10 +79,10 @@ TFichaResultadosVasmo::TFichaResultadosVasmo() {
 
 void TFichaResultadosVasmo::muestra_archivo(const std::string& nombre) {
   if (existe_archivo_vasmo(nombre) == 0) {
-    muestra_mensaje("No se encuentra el archivo " + nombre);
+    muestra_mensaje("No se encuentra el archivo " + ruta_pantalla(nombre));
     return;
   }
-  Label1->Caption = nombre;
+  Label1->Caption = ruta_pantalla(nombre);
   carga_texto_archivo(*RichEdit1, nombre);
 }
 
@@ -98,7 +103,7 @@ void TFichaResultadosVasmo::Curvaturas1Click() { muestra_ventana(VasmoForm6); }
 void TFichaResultadosVasmo::Abrirarchivo1Click() {
   // A cancelled dialog ends the command: nothing is shown and nothing changes.
   if (!OpenDialog1->Execute()) return;
-  Label1->Caption = OpenDialog1->FileName;
+  Label1->Caption = ruta_pantalla(OpenDialog1->FileName);
   muestra_archivo(OpenDialog1->FileName);
 }
 
@@ -120,7 +125,14 @@ void TFichaResultadosVasmo::Estructrura1Click() {
     resultado_es();
   }
   while (Chart1->SeriesCount() < lineas) Chart1->AddSeries(ui::TipoSerie::Linea);
+  for (int i = 0; i < Chart1->SeriesCount(); ++i) Chart1->Series(i)->Clear();
   dibuja_estructura_grafico(tabla, *Chart1, ".", true, 1, 1, 0, "QVdc.LOG");
+  // The bars are drawn, not named: each series shows while it holds its bar, none in the legend.
+  for (int i = 0; i < Chart1->SeriesCount(); ++i) {
+    ui::Serie& s = *Chart1->Series(i);
+    s.Active = s.Count() > 0;
+    s.ShowInLegend = false;
+  }
 }
 
 }  // namespace vasmo_ventanas

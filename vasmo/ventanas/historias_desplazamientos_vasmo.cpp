@@ -11,6 +11,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "common/ventanas/llenado_graficos.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
@@ -82,17 +83,23 @@ void TVasmoForm3::Button1Click() {
   const std::string tabla = CarpetaVmr + "DesNudo" + n + ".DES.CORR";
   extrae_serie_escalada(TituloObra + ".des.CORR", tabla, cabecera_nudo(*nudo), *nudo + 14, 0, 1, 9,
                         2, NumNudos, 0.001, 1000.0);
+  const std::string titulo = "Despl. Horiz. en Nudo " + n + " [m]";
+  const SerieTabla serie{1, 2, ui::clGray, "Despl. Horizontal"};
   if (FichaResultadosVasmo != nullptr) {
-    FichaResultadosVasmo->Label1->Caption = tabla;
+    FichaResultadosVasmo->Label1->Caption = ruta_pantalla(tabla);
     carga_texto_archivo(*FichaResultadosVasmo->RichEdit1, tabla);
+    // The chart beside the listing draws it too, so that the window shows the series it lists.
+    ui::Chart& g = *FichaResultadosVasmo->Chart1;
+    g.LeftAxis.Title.Caption = "dx [mm]";
+    g.BottomAxis.Title.Caption = "tiempo [miles de días]";
+    llena_grafico(g, tabla, cabecera_nudo(*nudo), 0, {serie}, true, titulo);
   }
   Close();
   ui::Chart* grafico = prepara_grafico_compartido(1, "dx [mm]", "tiempo [miles de días]");
   if (grafico == nullptr) return;
   ui::Chart& g = *grafico;
   muestra_serie_grafico(g, 0, "Despl. Horizontal", ui::clGray);
-  llena_grafico(g, tabla, cabecera_nudo(*nudo), 0, {{1, 2, ui::clGray, ""}}, true,
-                "Despl. Horiz. en Nudo " + n + " [m]");
+  llena_grafico(g, tabla, cabecera_nudo(*nudo), 0, {serie}, true, titulo);
 }
 
 // ---- Node history from the plain displacements ----

@@ -363,9 +363,13 @@ void TVasmoForm7::Button1Click() {
 
   if (FichaResultadosVasmo != nullptr) {
     carga_texto_archivo(*FichaResultadosVasmo->RichEdit1, tabla);
-    llena_grafico(*FichaResultadosVasmo->Chart1, tabla, cab, 2,
-                  {{2, 3 * p + 2, ui::clRed, ""}, {2, 3 * p + 3, ui::clBlue, ""}}, false,
-                  "Tensiones en el Hormigón Tiempo " + texto_t + " días");
+    // The series are named after the table's columns, the axes after what they measure.
+    ui::Chart& g = *FichaResultadosVasmo->Chart1;
+    g.LeftAxis.Title.Caption = "Tensión [MPa]";
+    g.BottomAxis.Title.Caption = "x [m]";
+    llena_grafico(g, tabla, cab, 2,
+                  {{2, 3 * p + 2, ui::clRed, "SigmaSup"}, {2, 3 * p + 3, ui::clBlue, "SigmaInf"}},
+                  false, "Tensiones en el Hormigón Tiempo " + texto_t + " días");
   }
   Close();
 }
@@ -431,7 +435,8 @@ void TVasmoForm9::Button1Click() {
   // The table is listed from where it was written.
   muestra_tabla_compartida(tabla);
   if (ui::Chart* g = prepara_grafico_compartido(1, "Tensión s_act [MPa]", "tiempo [días]"))
-    llena_grafico(*g, tabla, "[Tiempo, Tensión días,MPa]", 0, {{1, 2, ui::clRed, ""}}, false,
+    llena_grafico(*g, tabla, "[Tiempo, Tensión días,MPa]", 0,
+                  {{1, 2, ui::clRed, "Tensión [MPa]"}}, false,
                   "TENSIONES CABLE " + t(familia) + " SECCION: " + t(seccion));
 }
 

@@ -25,6 +25,11 @@ void carga_serie_grafico_vasmo(const std::string& nombre, const std::string& cla
   ui::Serie& serie = *grafico.Series(0);
   serie.Clear();
   grafico.Series(1)->Clear();
+  // The chart shows this table alone, under its keyword.
+  for (int i = 1; i < grafico.SeriesCount(); ++i) grafico.Series(i)->Active = false;
+  serie.Active = true;
+  serie.Title = clave;
+  serie.ShowInLegend = true;
   eje_horizontal(grafico, serie).Logarithmic = logaritmico;
   eje_vertical(grafico, serie).Logarithmic = logaritmico;
   while (!f.fin_archivo()) {

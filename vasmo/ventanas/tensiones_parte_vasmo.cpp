@@ -196,9 +196,13 @@ void TFormaTensionesParte::Button1Click() {
 
   if (TFichaResultadosVasmo* ficha = FichaResultadosVasmo) {
     carga_texto_archivo(*ficha->RichEdit1, tabla);
+    // The series are named after the table's columns, the axes after what they measure.
+    ficha->Chart1->LeftAxis.Title.Caption = "Tensión [MPa]";
+    ficha->Chart1->BottomAxis.Title.Caption = "tiempo [días]";
     llena_grafico(*ficha->Chart1, tabla, cabecera, 1,
-                  {{1, 3 * parte + 1, ui::clRed, ""}, {1, 3 * parte + 2, ui::clBlue, ""}}, true,
-                  titulo_grafico_);
+                  {{1, 3 * parte + 1, ui::clRed, "SigmaSup[MPa]"},
+                   {1, 3 * parte + 2, ui::clBlue, "SigmaMin [MPa]"}},
+                  true, titulo_grafico_);
   }
   Close();
 }

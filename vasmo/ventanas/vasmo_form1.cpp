@@ -1,8 +1,13 @@
 #include "vasmo/ventanas/vasmo_form1.hpp"
 
+#include <filesystem>
+#include <utility>
+
+#include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
@@ -60,7 +65,45 @@ const char* const kMensajesCierre[] = {
     "",
 };
 
+// The message about a data file given before the window existed, shown when it is created.
+std::string MensajeArchivoPendiente;
+
+// Why the data file cannot be opened ("" when it can), naming it as it was given.
+std::string motivo_archivo_no_abierto(const std::string& archivo) {
+  if (!existe_fichero(archivo)) return "No existe el archivo " + ruta_pantalla(archivo);
+  resultado_es();
+  TArchivoTexto f;
+  f.asigna(archivo);
+  const bool abierto = f.abre_lectura();
+  f.cierra();
+  const int codigo = resultado_es();
+  if (abierto) return "";
+  return "Error " + entero_a_texto(codigo) + " en la apertura del archivo " +
+         ruta_pantalla(archivo);
+}
+
+// The full name of a data file given with or without its folder.
+std::string ruta_completa(const std::string& archivo) {
+  const bool con_raiz = (!archivo.empty() && (archivo[0] == '\\' || archivo[0] == '/')) ||
+                        (archivo.size() >= 2 && archivo[1] == ':');
+  return con_raiz ? archivo : ruta_sistema(ruta_host(archivo));
+}
+
+// Checks the file and, when it opens, makes it the job; the message when it does not.
+std::string fija_archivo_datos(const std::string& archivo) {
+  std::string motivo = motivo_archivo_no_abierto(archivo);
+  if (motivo.empty()) fija_trabajo_vasmo(ruta_completa(archivo));
+  return motivo;
+}
+
 }  // namespace
+
+bool abre_archivo_datos_vasmo(const std::string& archivo) {
+  const std::string dado = ruta_sistema(std::filesystem::path(archivo));
+  if (VasmoForm1 != nullptr && VasmoForm1->creada_) return VasmoForm1->abre_archivo_datos(dado);
+  MensajeArchivoPendiente = fija_archivo_datos(dado);
+  return MensajeArchivoPendiente.empty();
+}
 
 TVasmoForm1::TVasmoForm1() {
   Name = "VasmoForm1";
@@ -130,30 +173,48 @@ void TVasmoForm1::FormCreate() {
       "PROGRAMA VASMO - Cálculo paso a paso de estructuras evolutivas planas ED 2.02 - "
       "Fecha: 150404";
   HelpFile = ".\\Help\\RUdHelp.hlp";
-  // A job set before the window exists (the command line's data file) shows as opened.
+  creada_ = true;
+  // A job set before the window exists (the command line's data file) shows as opened; a data
+  // file given then that could not be opened is reported now.
   if (!ArchivoVmr.empty()) muestra_trabajo();
+  if (this == VasmoForm1 && !MensajeArchivoPendiente.empty()) {
+    const std::string mensaje = std::move(MensajeArchivoPendiente);
+    MensajeArchivoPendiente.clear();
+    muestra_mensaje(mensaje);
+  }
 }
 
 void TVasmoForm1::Abrir1Click() {
   OpenDialog1->DefaultExt = "VMR";
   OpenDialog1->FileName = "*.vmr";
   if (!OpenDialog1->Execute()) return;  // cancelled: the job stays as it was
-  fija_trabajo_vasmo(OpenDialog1->FileName);
+  abre_archivo_datos(OpenDialog1->FileName);
+}
+
+bool TVasmoForm1::abre_archivo_datos(const std::string& archivo) {
+  const std::string motivo = fija_archivo_datos(archivo);
+  if (!motivo.empty()) {
+    muestra_mensaje(motivo);
+    return false;
+  }
   muestra_trabajo();
+  return true;
 }
 
 void TVasmoForm1::muestra_trabajo() {
-  Label1->Caption = ArchivoVmr;
+  Label1->Caption = ruta_pantalla(ArchivoVmr);
   Memo1->Clear();
-  if (existe_archivo(ArchivoVmr)) Memo1->Lines.LoadFromFile(ArchivoVmr);
+  if (!ArchivoVmr.empty() && existe_archivo(ArchivoVmr)) Memo1->Lines.LoadFromFile(ArchivoVmr);
   // "Ejecutar" runs the job just opened.
-  Edit1->Text = TituloObra;
+  Edit1->Text = ruta_pantalla(TituloObra);
 }
 
 void TVasmoForm1::Button1Click() {
   const int opcion = RadioGroup1->ItemIndex;
   if (opcion < 0 || opcion > kUltimaOpcion) return;
-  const std::string base = recorta(Edit1->Text);
+  // The field shows the job in the host's form and takes it typed in either: the job's names keep
+  // the system's.
+  const std::string base = ruta_sistema(std::filesystem::path(recorta(Edit1->Text)));
   if (base.empty()) {
     muestra_mensaje(kMensajeSinTrabajo);
     return;

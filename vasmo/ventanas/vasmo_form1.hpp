@@ -67,12 +67,30 @@ class TVasmoForm1 : public ui::Form {
   void Ayuda2Click();
   void RegsitrodeEdiciones1Click();
 
+  // Opens the data file `archivo` as the user gave it (the open dialog's result, or a name typed
+  // on the command line in either form; a name without a root is taken in the current folder).
+  // A file that does not exist gets "No existe el archivo <name>", one that cannot be read the
+  // opener's "Error <code> en la apertura del archivo <name>", the name as the user gave it in the
+  // host's form; the job stays as it was and the window does not show that name. Otherwise the
+  // job is set from the file's full name (fija_trabajo_vasmo) and shown. True when it opened.
+  bool abre_archivo_datos(const std::string& archivo);
+
  private:
-  // The opened job in the window: its file in Label1 and Memo1, its base in Edit1.
+  // The opened job in the window: its file in Label1 and Memo1, its base in Edit1, in the host's
+  // form; nothing when there is no job.
   void muestra_trabajo();
+  bool creada_ = false;  // FormCreate has run: messages can be shown
+
+  friend bool abre_archivo_datos_vasmo(const std::string& archivo);
 };
 
 // The window's one instance (created with the program's windows; nullptr until then).
 extern TVasmoForm1* VasmoForm1;
+
+// The data file given on the command line, opened as the window's "Abrir" does
+// (TVasmoForm1::abre_archivo_datos). It may be called before the program's windows exist: the
+// file is checked at once and the job set or left empty at once, and a message about it is shown
+// when the window is created. True when the file opened.
+bool abre_archivo_datos_vasmo(const std::string& archivo);
 
 }  // namespace vasmo_ventanas

@@ -198,7 +198,8 @@ TEST_F(PruebaEncaje, EncajeConPksDadosEscribeLasSeccionesCada5m) {
   EXPECT_EQ(registro_, (std::vector<std::string>{
                            "Buscando el inicio del muro... ", "Buscando el final del muro... ",
                            "Pk inicial muro = 102.300", "Pk final muro = 118.000",
-                           "Generando Ficheros " + BaseObra + "1M.LM1 y " + BaseObra + "1M.LM2",
+                           "Generando Ficheros " + ruta_pantalla(BaseObra) + "1M.LM1 y " +
+                               ruta_pantalla(BaseObra) + "1M.LM2",
                            "Final del Cálculo"}));
   const auto lm1 = datos("M.LM1");
   const auto lm2 = datos("M.LM2");

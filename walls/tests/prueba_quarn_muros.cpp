@@ -312,7 +312,8 @@ TEST_F(QuarnMuros, UnNumeroMalFormadoEnUnListadoDetieneLaObra) {
                 escribe_obra_quarn(BaseObra, "Obra", kTituloObraQuarn, unidades_, "1-", grupos,
                                    cuentas, nombres, 1, 1);
               }),
-              "Error de lectura numero 106 en Formato Quarn en archivo " + ArchivoDatos + c.codigo);
+              "Error de lectura numero 106 en Formato Quarn en archivo " + ruta_pantalla(ArchivoDatos) +
+                  c.codigo);
   }
 }
 

@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "walls/datos_muros.hpp"
 #include "walls/ventana_muros.hpp"
@@ -117,8 +119,9 @@ TEST_F(VentanaMuros, ControlesYBarraDeEstadoAlActivarse) {
   EXPECT_EQ(v->Button1->Caption, "Ejecutar");
   v->activa();
   ASSERT_EQ(v->StatusBar1->Panels.size(), 2u);
-  EXPECT_EQ(v->StatusBar1->Panels[0].Text, "Directorio Datos: " + CarpetaListado);
-  EXPECT_EQ(v->StatusBar1->Panels[1].Text, "Archivo CPA: " + ArchivoDatos);
+  // The names show in the host's form.
+  EXPECT_EQ(v->StatusBar1->Panels[0].Text, "Directorio Datos: " + host("").string());
+  EXPECT_EQ(v->StatusBar1->Panels[1].Text, "Archivo CPA: " + host("obra.CPA").string());
 
   EXPECT_EQ(opciones->Caption, "MUROS: OPCIONES DEL PROGRAMA");
   EXPECT_EQ(opciones->Edit1->Text, "");
@@ -160,7 +163,10 @@ TEST_F(VentanaMuros, EncajeEscribeListadosDeEjesYArchivosDeCadaMuro) {
   // Each wall's placement clears the log; the last wall's lines remain.
   ASSERT_FALSE(registro().empty());
   EXPECT_EQ(registro().back(), "Final del Cálculo");
-  EXPECT_TRUE(en_registro("Generando Ficheros " + BaseObra + "2M.LM1 y " + BaseObra + "2M.LM2"));
+  EXPECT_TRUE(en_registro("Generando Ficheros " + host("obra2M.LM1").string() + " y " +
+                          host("obra2M.LM2").string()));
+  EXPECT_EQ(v->StatusBar2->Panels[0].Text, "Mensaje: Encaje de muros terminado: 2 muros; archivos en " +
+                                               host("").string());
   EXPECT_FALSE(datos("obra1M.LM1").empty());
   EXPECT_EQ(datos("obra2M.EM1").size(), datos("obra2M.LM1").size());
 }
@@ -225,7 +231,8 @@ TEST_F(VentanaMuros, CalculoEscribeListadosMedicionesYObraQuarnDeCadaMuro) {
 }
 
 // A wall whose design finds no positive thrust (a weightless soil) is stopped with its message;
-// what it wrote stays and the next wall is designed in full.
+// none of the files the run began for it stays (those of the placement do), the next wall is
+// designed in full, and the status line names the wall stopped.
 TEST_F(VentanaMuros, UnMuroDetenidoDejaSeguirAlSiguiente) {
   cambia_datos("2.0 30.0 2.0 0.5 20.0 0", "0.0 30.0 2.0 0.5 20.0 0");
   cambia_datos("2\r\n100.0 1\r\n200.0 2", "1\r\n200.0 2");
@@ -233,11 +240,63 @@ TEST_F(VentanaMuros, UnMuroDetenidoDejaSeguirAlSiguiente) {
   ejecuta(2);
   ASSERT_EQ(avisos().avisos.size(), 1u);
   EXPECT_EQ(ultimo_aviso().rfind("Muro 1", 0), 0u) << ultimo_aviso();
-  EXPECT_TRUE(fs::exists(host("obra1M.TRM")));
-  EXPECT_TRUE(datos("obra1M.GEO").empty());
-  EXPECT_FALSE(fs::exists(host("OBRAASCI.1MU")));
+  for (const char* f : {"obra1M.TRM", "obra1M.GEO", "obra1M.DIZ", "OBRAASCI.1MU"})
+    EXPECT_FALSE(fs::exists(host(f))) << f;
+  EXPECT_TRUE(fs::exists(host("obra1M.LM1")));
   EXPECT_FALSE(datos("obra2M.GEO").empty());
   EXPECT_TRUE(fs::exists(host("OBRAASCI.2MU")));
+  EXPECT_EQ(v->MurosDetenidos, std::vector<int>{1});
+  EXPECT_EQ(v->StatusBar2->Panels[0].Text,
+            "Mensaje: Cálculo de muros terminado: 2 muros (detenidos: 1); archivos en " +
+                host("").string());
+}
+
+// A run that halts (the levels of the second wall are missing) leaves none of the files it had
+// written, for the first wall too; files it had not reached stay as they were, and the status line
+// says why it stopped.
+TEST_F(VentanaMuros, UnaEjecucionDetenidaNoDejaSusArchivos) {
+  ejecuta(0);
+  fs::remove(host("obra2M.EM1"));
+  fs::remove(host("obra2M.LM1"));
+  escribe_bytes("obra2M.DIM", "de una ejecución anterior");
+  const std::vector<std::string> antes = resultados();
+  v->RadioGroup1->ItemIndex = 2;
+  EXPECT_THROW(v->Button1Click(), Detencion);
+  EXPECT_NE(ultimo_aviso().find("obra2M.EM1"), std::string::npos) << ultimo_aviso();
+  EXPECT_EQ(resultados(), antes);
+  EXPECT_EQ(lee_bytes("obra2M.DIM"), "de una ejecución anterior");
+  EXPECT_EQ(v->StatusBar2->Panels[0].Text.rfind("Mensaje: Cálculo de muros detenido (", 0), 0u)
+      << v->StatusBar2->Panels[0].Text;
+}
+
+// The data file named on the command line: read, it becomes the project's and the status bar
+// names it in the host's form; missing, it is refused by the name the user gave, and no name
+// shows as loaded. Without a data file the button says so instead of naming an empty file.
+TEST_F(VentanaMuros, ElArchivoDeDatosSeCompruebaAlDarlo) {
+  escribe_bytes("Proyecto señal 1/muros ñ.CPA", lee_bytes("obra.CPA"));
+  const fs::path archivo = host("Proyecto señal 1/muros ñ.CPA");
+  ASSERT_TRUE(abre_archivo_datos_muros(archivo.string()));
+  EXPECT_EQ(ArchivoDatos, ruta_sistema(archivo));
+  EXPECT_EQ(ArchivoCpa, ArchivoDatos);
+  EXPECT_EQ(BaseObra, sistema("Proyecto señal 1\\muros ñ"));
+  EXPECT_EQ(NombreObra, "muros ñ");
+  EXPECT_EQ(CarpetaListado, sistema("Proyecto señal 1") + "\\");
+  EXPECT_EQ(v->StatusBar1->Panels[0].Text,
+            "Directorio Datos: " + host("Proyecto señal 1").string() + "/");
+  EXPECT_EQ(v->StatusBar1->Panels[1].Text, "Archivo CPA: " + archivo.string());
+  EXPECT_TRUE(avisos().avisos.empty()) << ultimo_aviso();
+
+  EXPECT_FALSE(abre_archivo_datos_muros("no existe/muros.CPA"));
+  EXPECT_EQ(ultimo_aviso(), "Error 3 en la apertura del fichero no existe/muros.CPA");
+  for (const std::string* g : {&ArchivoDatos, &ArchivoCpa, &BaseObra, &CarpetaListado})
+    EXPECT_EQ(*g, "");
+  EXPECT_EQ(v->StatusBar1->Panels[0].Text, "Directorio Datos: ");
+  EXPECT_EQ(v->StatusBar1->Panels[1].Text, "Archivo CPA: ");
+
+  avisos_registrados().limpia();
+  ejecuta(2);
+  EXPECT_EQ(ultimo_aviso(), "No hay archivo de datos: abra el programa con golt muros <archivo>.");
+  EXPECT_EQ(resultados(), std::vector<std::string>{"Proyecto señal 1"});
 }
 
 }  // namespace

@@ -137,6 +137,12 @@ TEST_F(Prueba, TodasLasHipotesisEscribenLosArchivosYSeLeenDeVuelta) {
   escribe_datos_tablero(false);
   abre("Vano.eDAT");
   ventana->ToolButton5Click();
+  // The run ends saying what it wrote, where, in the host's form.
+  EXPECT_EQ(avisos().textos(),
+            std::vector<std::string>{"Cálculo de todas las hipótesis terminado: 2 hipótesis "
+                                     "escritas en " +
+                                     ruta_pantalla(sistema("Resultados\\")) +
+                                     " (.ESF y .RESF)."});
 
   const std::vector<std::string> primeras(mensajes->RichEdit1->Lines.begin(),
                                           mensajes->RichEdit1->Lines.begin() + 9);
@@ -290,10 +296,17 @@ TEST_F(Prueba, ModeloSinApoyosNoLlenaTablasNiSigue) {
   EXPECT_EQ(modulo->ClientDataSetHip1->RecordCount(), 0);
   EXPECT_EQ(modulo->ClientDataSetRea1->RecordCount(), 0);
 
+  avisos_registrados().limpia();
   EXPECT_THROW(ventana->ToolButton5Click(), Detencion);
   EXPECT_FALSE(mensajes->Visible);
   EXPECT_EQ(mensajes->RichEdit1->Lines.IndexOf(".Hipótesis: 2"), -1);
-  EXPECT_FALSE(std::filesystem::exists(host("Resultados/2.ESF")));
+  // The run leaves none of its files, and says where and why it stopped.
+  for (const char* f : {"Resultados/1.ESF", "Resultados/1.RESF", "Resultados/2.ESF"})
+    EXPECT_FALSE(std::filesystem::exists(host(f))) << f;
+  ASSERT_FALSE(avisos().textos().empty());
+  EXPECT_EQ(avisos().textos().back(),
+            "Cálculo de todas las hipótesis detenido en la hipótesis 1 (el sistema de ecuaciones "
+            "es singular): no se ha escrito ningún archivo de resultados.");
 }
 
 // Without a model every operation of the hypotheses tells so and changes nothing.

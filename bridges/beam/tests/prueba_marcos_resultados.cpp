@@ -145,6 +145,10 @@ TEST_F(GraficoMomentos, ElFiltroMuestraLasDosEnvolventesDeLaViga) {
   }
   marco.LabeledEdit1->escribe(" 1 ");
   EXPECT_EQ(puntos(*g.Series(1)), (P{{0, 1}, {5, 2}}));
+  // A beam without rows leaves no series to show, so none enters the legend.
+  marco.LabeledEdit1->escribe("9");
+  EXPECT_FALSE(g.Series(1)->Active);
+  EXPECT_FALSE(g.Series(2)->Active);
 }
 
 TEST(Mensajes, CadaMensajeEsUnaLineaNuevaYSeRepinta) {

@@ -50,18 +50,20 @@ TEST_F(MensajesProgreso, UnArchivoQueFaltaSeAvisaYNoDejaErrorPendiente) {
   fija_error_es(2);  // an error left pending by an earlier operation does not count
   ui::RichEdit caja;
   caja.anade("anterior");
-  carga_archivo_richedit(falta, caja);
+  EXPECT_FALSE(carga_archivo_richedit(falta, caja));
   EXPECT_EQ(caja.Lines.Count(), 0);
 
   ui::Memo memo;
   memo.Lines.Add("se queda");
-  carga_archivo_memo(falta, memo);
+  EXPECT_FALSE(carga_archivo_memo(falta, memo));
   EXPECT_EQ(lineas(memo), std::vector<std::string>{"se queda"});
-  EXPECT_EQ(avisos().textos(), std::vector<std::string>(2, "No se encontró el archivo " + falta));
+  // The name as the user reads it on this host, a blank after the text.
+  const std::string aviso = "No se encontró el archivo " + host("no_esta.lis").string();
+  EXPECT_EQ(avisos().textos(), std::vector<std::string>(2, aviso));
   EXPECT_EQ(resultado_es(), 0);
 
   escribe_bytes("texto.txt", "uno\r\ndos");
-  carga_archivo_memo(sistema("texto.txt"), memo);
+  EXPECT_TRUE(carga_archivo_memo(sistema("texto.txt"), memo));
   EXPECT_EQ(lineas(memo), (std::vector<std::string>{"uno", "dos"}));
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include "common/envolventes_nl.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "frame/nolineal/calculo_nl.hpp"
 #include "frame/nolineal/lectura_xmat.hpp"
@@ -319,21 +321,23 @@ TEST_F(CalculoNoLineal, LosPlanosDeFasesAnterioresSeSumanComoPredeformaciones) {
             std::string::npos);
 }
 
+// Progress that, once bar 1 is read, leaves the force file `esf` (when named) without its blocks.
+struct VaciaEsfuerzos : ProgresoNoLineal {
+  std::string esf;
+  void panel(int i, const std::string& t) override {
+    if (esf.empty() || i != 1 || t != "Barra 1 Sección 3") return;
+    TArchivoTexto f;
+    f.asigna(esf);
+    f.crea();
+    f.escribe_linea("ESFUERZOS");
+    f.cierra();
+  }
+};
+
 TEST_F(CalculoNoLineal, SinBloqueTiempoDeUnaBarraSeDetieneLaFase) {
   escribe_modelo(Opciones{});
   // Once bar 1 is read, the force file loses its blocks.
-  struct Borra : ProgresoNoLineal {
-    std::string esf;
-    void panel(int i, const std::string& t) override {
-      if (i == 1 && t == "Barra 1 Sección 3") {
-        TArchivoTexto f;
-        f.asigna(esf);
-        f.crea();
-        f.escribe_linea("ESFUERZOS");
-        f.cierra();
-      }
-    }
-  } borra;
+  VaciaEsfuerzos borra;
   borra.esf = BaseModeloNL + ".ESF";
   const std::string m = detencion([&] { calcula_no_lineal(&borra); });
   EXPECT_NE(m.find("barra 2"), std::string::npos) << m;
@@ -346,8 +350,61 @@ TEST_F(CalculoNoLineal, BarraNoLinealConSeccionVaciaSeRechazaAntesDeResolver) {
   o.codigos = "AI";
   escribe_modelo(o);
   const std::string m = detencion([] { calcula_no_lineal(nullptr); });
-  EXPECT_NE(m.find("barra 1"), std::string::npos) << m;
-  EXPECT_EQ(lineas("Convergencia.Fase1.DAT").size(), 2u);  // no row
+  // The slot no line of [SECCIONES] reached has no name: the message says what is missing and
+  // where, as the user reads the path.
+  EXPECT_EQ(m.rfind("La sección 3 de la barra 1 no tiene sección asignada en el bloque "
+                    "[SECCIONES] de " +
+                        ruta_pantalla(ArchivoModeloNL),
+                    0),
+            0u)
+      << m;
+  EXPECT_EQ(m.find("()"), std::string::npos) << m;
+  EXPECT_EQ(m.find('\\'), std::string::npos) << m;
+}
+
+// A run abandoned before its first solution, or in the middle of an iteration, takes every file it
+// wrote with it; the model, the sections and the user's other files stay, and so does a file of
+// an earlier run that this one did not touch.
+TEST_F(CalculoNoLineal, UnCalculoAbandonadoNoDejaArchivosDeResultados) {
+  struct Caso {
+    const char* nombre;
+    std::string codigos;
+    bool borra_esfuerzos;
+  };
+  for (const Caso& c : {Caso{"seccion vacia", "AI", false}, Caso{"sin esfuerzos", "AIE", true}}) {
+    SCOPED_TRACE(c.nombre);
+    for (const auto& e : fs::directory_iterator(host("Obra")))
+      if (e.is_regular_file()) fs::remove(e.path());
+    Opciones o;
+    o.codigos = c.codigos;
+    escribe_modelo(o);
+    escribe_bytes("Obra/notas.txt", "de la obra\r\n");
+    escribe_bytes("Obra/viga.Fase7.PlDefTot", "de otro calculo\r\n");
+    VaciaEsfuerzos borra;
+    if (c.borra_esfuerzos) borra.esf = BaseModeloNL + ".ESF";
+    detencion([&] { calcula_no_lineal(&borra); });
+    std::vector<std::string> quedan;
+    for (const auto& e : fs::directory_iterator(host("Obra")))
+      if (e.is_regular_file()) quedan.push_back(e.path().filename().string());
+    std::sort(quedan.begin(), quedan.end());
+    EXPECT_EQ(quedan, (std::vector<std::string>{"notas.txt", "viga.Fase7.PlDefTot", "viga.xmat"}));
+    EXPECT_TRUE(fs::exists(host("Obra/secciones/RC30x50.sec")));
+  }
+}
+
+TEST_F(CalculoNoLineal, SinModeloElCalculoNoEmpiezaYLoDice) {
+  struct Caso {
+    std::string archivo;
+    std::string mensaje;
+  };
+  const std::string falta = sistema("Obra") + "\\otra.xmat";
+  const std::string no_existe =
+      "No existe el archivo " + ruta_pantalla(falta) + ". Se abandona el cálculo";
+  for (const Caso& c : {Caso{"", "No se ha abierto ningún modelo. Se abandona el cálculo"},
+                        Caso{falta, no_existe}}) {
+    ArchivoModeloNL = c.archivo;
+    EXPECT_EQ(detencion([] { calcula_no_lineal(nullptr); }), c.mensaje);
+  }
 }
 
 }  // namespace

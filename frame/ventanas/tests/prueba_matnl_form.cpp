@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/envolventes_nl.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "frame/nolineal/tests/ayuda_calculo_nl.hpp"
 #include "frame/ventanas/matnl_form.hpp"
 #include "ui/tests/ayuda_ui.hpp"
@@ -66,14 +68,25 @@ TEST_F(VentanaMatNL, LaVentanaTieneSusControles) {
   EXPECT_EQ(w.Chart1->SeriesCount(), 22);
 }
 
+// Before a run the chart has nothing to show: no series is active, and the three the run fills
+// already carry the names of their factors.
+TEST_F(VentanaMatNL, AntesDelCalculoElGraficoNoMuestraSeries) {
+  TMatNLForm1 w;
+  for (int i = 0; i < w.Chart1->SeriesCount(); ++i) EXPECT_FALSE(w.Chart1->Series(i)->Active) << i;
+  EXPECT_EQ(w.Chart1->Series(0)->Title, "Conv. Curvaturas");
+  EXPECT_EQ(w.Chart1->Series(2)->Title, "Conv. Geometría");
+}
+
 TEST_F(VentanaMatNL, ElCalculoMuestraSuProgresoYLaConvergencia) {
   escribe_modelo("0.00001 0.0000001 50");
   TMatNLForm1 w;
   w.MatNLCalculoDef1Click(true);
   EXPECT_EQ(w.StatusBar1->Panels[0].Text, "Fase 1 - Iteración 2");
   EXPECT_EQ(w.StatusBar1->Panels[1].Text, "Barra 4 Sección 3");
-  EXPECT_EQ(w.StatusBar1->Panels[2].Text.rfind("Iteración: 2 - Conv Curv = 1.000", 0), 0u)
-      << w.StatusBar1->Panels[2].Text;
+  // The last panel ends the run: finished, and where the results are, as the user reads the path.
+  EXPECT_EQ(w.StatusBar1->Panels[2].Text,
+            "Cálculo terminado: convergencia alcanzada. Resultados en " +
+                ruta_pantalla(BaseModeloNL) + ".*");
   // The chart: the phase's two iterations in the three first series.
   const ui::Chart& g = *w.Chart1;
   EXPECT_EQ(g.LeftAxis.Title.Caption, "Factor de Convergencia");
@@ -110,6 +123,10 @@ TEST_F(VentanaMatNL, UnaDetencionTerminaElCalculoConSuMensaje) {
   const auto m = mensajes();
   ASSERT_EQ(m.size(), 1u);
   EXPECT_NE(m[0].find("barra 1"), std::string::npos) << m[0];
+  EXPECT_EQ(w.StatusBar1->Panels[2].Text,
+            "Cálculo abandonado, sin archivos de resultados: " + m[0]);
+  EXPECT_FALSE(std::filesystem::exists(host("Obra/viga.PlDef")));
+  EXPECT_FALSE(std::filesystem::exists(host("Obra/Convergencia.Fase1.DAT")));
 }
 
 }  // namespace

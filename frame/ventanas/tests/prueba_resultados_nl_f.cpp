@@ -148,3 +148,25 @@ TEST_F(ResultadosNLF, EnvolventeDelComponenteElegido) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a job (the model given on the command line was missing) every window's command says so
+// instead of naming files of an empty job, and writes nothing.
+TEST_F(ResultadosNLF, SinModeloCadaVentanaLoDiceSinNombrarArchivos) {
+  ArchivoModeloNL = CarpetaModeloNL = BaseModeloNL = "";
+  TMatNLDesplNudo1 nudo;
+  TConvergenciaMatF convergencia;
+  TDeformacionesF deformaciones;
+  frame_ventanas::TVasmoEnvol envolventes;
+  int i = 0;
+  for (ui::Button* b : {nudo.Button1, convergencia.Button1, deformaciones.Button1,
+                        envolventes.Button1}) {
+    SCOPED_TRACE(i++);
+    registro.limpia();
+    b->Click();
+    EXPECT_EQ(registro.avisos(), std::vector<std::string>{"No se ha abierto ningún modelo"});
+  }
+}
+
+}  // namespace

@@ -139,13 +139,17 @@ TEST_F(AnalisisSecF, DisenoDeLaVentana) {
   EXPECT_NE(v.MainMenu1->Find("CurvaturaLinealparaMomentoLineal1"), nullptr);
   EXPECT_EQ(v.Chart2->PopupMenuControl, v.PopupMenuChart1);
   EXPECT_EQ(v.Chart1->PopupMenuControl, v.PopupMenuChart1);
+  // No chart shows a series before a command fills it.
+  for (ui::Chart* g : {v.ChartEcConst1, v.Chart1, v.Chart2})
+    for (int i = 0; i < g->SeriesCount(); ++i) EXPECT_FALSE(g->Series(i)->Active) << g->Name;
 }
 
 TEST_F(AnalisisSecF, AbreSeccionMuestraEtiquetasPropiedadesYPartes) {
   abre();
   TAnalisisSecF& v = *ventana;
-  EXPECT_EQ(v.Label1->Caption, "Dir.Secciones|" + sistema("Proy\\Secciones\\"));
-  EXPECT_EQ(v.Label2->Caption, "Dir.Materiales|" + sistema("Proy\\Materiales\\"));
+  // The folders as the user reads them on this host.
+  EXPECT_EQ(v.Label1->Caption, "Dir.Secciones|" + host("Proy").string() + "/Secciones/");
+  EXPECT_EQ(v.Label2->Caption, "Dir.Materiales|" + host("Proy").string() + "/Materiales/");
   EXPECT_EQ(v.Label3->Caption, "Seccion Actual|Mixta.sec");
   EXPECT_GT(std::stod(v.ValueListEditor2->Cells(1, 1)), 0.0);
   EXPECT_GT(std::stod(v.ValueListEditor2->Cells(1, 4)), 0.0);
@@ -169,6 +173,17 @@ TEST_F(AnalisisSecF, AbreSeccionMuestraEtiquetasPropiedadesYPartes) {
   EXPECT_TRUE(v.PaginasParte[4]->TabVisible);
   EXPECT_EQ(v.Image1->Canvas()->trazos().size(), trazos_1);
   EXPECT_EQ(v.Image2->Canvas()->trazos().size(), trazos_2);
+
+  // A chosen file that is not there is named in the window's message and taken as a cancel: the
+  // labels keep naming the section shown, which stays.
+  const std::string carpeta_antes = v.Label1->Caption;
+  abre_otra("No Está.sec");
+  EXPECT_EQ(mensajes().size(), previos + 1);
+  EXPECT_EQ(mensajes().back(),
+            "No se encuentra el archivo " + host("Proy/Secciones/No Está.sec").string());
+  EXPECT_EQ(v.Label1->Caption, carpeta_antes);
+  EXPECT_EQ(v.Label3->Caption, antes);
+  EXPECT_EQ(v.ValueListEditor2->Cells(1, 1), area);
 }
 
 TEST_F(AnalisisSecF, OtraSeccionBorraLosResultadosDeLaAnterior) {
@@ -190,6 +205,9 @@ TEST_F(AnalisisSecF, OtraSeccionBorraLosResultadosDeLaAnterior) {
     EXPECT_EQ(v.Chart1->Series(0)->Count(), 0) << caso;
     EXPECT_EQ(v.Chart1->Series(0)->Title, "") << caso;
     EXPECT_EQ(v.Chart2->Series(0)->Count(), 0) << caso;
+    // Emptied series are not shown: no line, no legend entry.
+    for (ui::Chart* g : {v.Chart1, v.Chart2})
+      for (int i = 0; i < g->SeriesCount(); ++i) EXPECT_FALSE(g->Series(i)->Active) << caso;
     EXPECT_EQ(v.Chart1->Foot.Text.Text().find("Mixta"), std::string::npos) << caso;
     EXPECT_EQ(v.Chart2->Foot.Text.Text().find("Mixta"), std::string::npos) << caso;
     EXPECT_EQ(v.Chart2->Title.Text.Text().find("DIAGRAMA"), std::string::npos) << caso;
@@ -303,6 +321,8 @@ TEST_F(AnalisisSecF, DiagramaMomentoCurvaturaTodosLosPuntosYFactor) {
   EXPECT_EQ(v.Chart2->BottomAxis.Title.Caption, "Curvatura [km-1]");
   EXPECT_EQ(v.Chart2->Foot.Text[0], "Mixta.sec");
   EXPECT_EQ(v.Chart2->Series(0)->Count(), 41 - 2);
+  EXPECT_TRUE(v.Chart2->Series(0)->Active);
+  EXPECT_EQ(v.Chart2->Series(0)->Title, "M-1/r");
   EXPECT_NE(v.Chart2->Title.Text.Text().find("DIAGRAMA MOMENTO - CURVATURA N=-500.00"),
             std::string::npos);
   EXPECT_EQ(v.RichEdit2->Lines.Count(), 43);
@@ -343,8 +363,14 @@ TEST_F(AnalisisSecF, ArmaduraMensulaCurvaturaConstanteYLineal) {
   EXPECT_EQ(v.Chart1->Series(0)->Count(), 21);
   EXPECT_EQ(v.Chart1->Series(0)->Title, "Nd=-500kN Md=40kNm");
   EXPECT_EQ(v.Chart1->Foot.Text[0], "Sección: Mixta.sec");
-  EXPECT_EQ(v.Label4->Caption, sistema("Proy\\Secciones\\Mixta.sec.DimCurvCte"));
-  EXPECT_NE(v.StatusBar1->Panels[1].Text.find("Iteración: "), std::string::npos);
+  EXPECT_EQ(v.Label4->Caption, host("Proy/Secciones/Mixta.sec.DimCurvCte").string());
+  // The points went to the line series; the point series holds none and is not shown.
+  EXPECT_TRUE(v.Chart1->Series(0)->Active);
+  EXPECT_FALSE(v.Chart1->Series(1)->Active);
+  // The status bar ends with the run's end and the file it wrote.
+  EXPECT_EQ(v.StatusBar1->Panels[0].Text,
+            "Dimensionamiento finalizado. Archivo: Mixta.sec.DimCurvCte");
+  EXPECT_EQ(v.StatusBar1->Panels[1].Text, "");
 
   // Linear mode with a negative moment: the bounded target keeps the sign of the base curvature.
   fija(2, "-40");
@@ -493,6 +519,8 @@ TEST_F(AnalisisSecF, VerEcuacionConstitutiva) {
   ejecuta(v.VerEcConstitutiva1);
   EXPECT_EQ(v.PageControl1->ActivePage(), v.TabSheetEcConst);
   EXPECT_GT(v.ChartEcConst1->Series(0)->Count(), 2);
+  EXPECT_TRUE(v.ChartEcConst1->Series(0)->Active);
+  EXPECT_FALSE(v.ChartEcConst1->Series(1)->Active);
   EXPECT_EQ(v.ChartEcConst1->LeftAxis.Title.Caption, "Tensión[MPa]");
   EXPECT_EQ(v.ChartEcConst1->BottomAxis.Title.Caption, "Deformación x 1000");
   EXPECT_GT(v.StringGridComp->RowCount(), 2);

@@ -285,8 +285,12 @@ TEST_F(CalculoTrostPrueba, SolvesPorPasadaYEquilibrio) {
 // run its strain is sigma/E(t0)·(1 + phi(T - 0.01, t0)), phi the creep coefficient of the law.
 TEST_F(CalculoTrostPrueba, FluenciaBajoTensionConstante) {
   prepara("axial", 1, {{"1 1 1 1      amplificaciones, p1, p2", "1 0 1 1      sin retraccion"}});
-  ejecuta_calculo_trost(nullptr);
+  BarraPrueba barra;
+  ejecuta_calculo_trost(&barra);
   for (const std::string& t : avisos().textos()) ADD_FAILURE() << t;
+  // The run's last status line: finished, and what it wrote.
+  EXPECT_EQ(barra.ultimo().rfind("Cálculo Trost terminado: ", 0), 0u) << barra.ultimo();
+  EXPECT_NE(barra.ultimo().find("(axial."), std::string::npos) << barra.ultimo();
   const double L = 10.0, area = 0.5, carga = -100.0, t0 = 28.0, humedad = 70.0;
   SeccionTipoActual = SeccionesTipo.front();
   const composicion_hormigon& comp = ComposicionesHormigon[1];

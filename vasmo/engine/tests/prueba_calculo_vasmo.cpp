@@ -1,10 +1,14 @@
 // The step-by-step run as a whole, on a small job (tests/data/calculo): a continuous beam of two
 // 10 m spans on three supports, and a column under the far end that is never built before the
-// final time of 60 days; 2 t/m on the first span at day 28 and on the second at day 42.
+// final time of 60 days; 2 t/m on the first span at day 28 and on the second at day 42. Also the
+// end of a run: the closing line of its status bar, and a stopped run that leaves none of its
+// files.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -13,6 +17,7 @@
 
 #include "common/lstcondp.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "common/salida_estado.hpp"
 #include "vasmo/engine/calculo_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/pretensado_vasmo.hpp"
@@ -55,6 +60,17 @@ class CalculoVasmoPrueba : public PruebaCalculoVasmo {
   }
   void sin_avisos() {
     for (const std::string& t : avisos().textos()) ADD_FAILURE() << t;
+  }
+  // Steps per decade so many that a step no longer changes the time, under a model other than 4
+  // (whose count of times refuses them first).
+  void prepara_paso_que_no_avanza() {
+    prepara({{"0.5 3.0      ct1 ct2", "0.5 1E300    ct1 ct2"}});
+    std::string vmr = lee_bytes("obra.VMR");
+    const std::string modelo4 =
+        "4            tipo de modelo (serie de Dirichlet)\r\n2            numero de terminos\r\n"
+        "1\r\n0.1\r\n";
+    ASSERT_NE(vmr.find(modelo4), std::string::npos);
+    escribe_bytes("obra.VMR", vmr.replace(vmr.find(modelo4), modelo4.size(), "1\r\n"));
   }
 };
 
@@ -138,6 +154,8 @@ TEST_F(CalculoVasmoPrueba, CalculoDelMenuHastaElTiempoFinal) {
 
   // The menu run's own files.
   EXPECT_EQ(lee_bytes("obra.des.corr"), lee_bytes("obra.DES"));
+  // Without the user's request, no debug listing beside the job.
+  EXPECT_FALSE(std::filesystem::exists(host("debug.")));
   const std::string temperaturas = lee_bytes("Temperaturas.TMP");
   EXPECT_NE(temperaturas.find("\r\n60 1 1 "), std::string::npos) << temperaturas.substr(0, 300);
 }
@@ -236,19 +254,75 @@ TEST_F(CalculoVasmoPrueba, PrimeraBarraHormigonadaDespuesDeLaSegunda) {
 // Steps per decade so many that a step no longer changes the time (a model other than 4, whose
 // count of times refuses them first): the run stops instead of repeating the same time for ever.
 TEST_F(CalculoVasmoPrueba, PasoQueNoAvanzaDetieneElCalculo) {
-  prepara({{"0.5 3.0      ct1 ct2", "0.5 1E300    ct1 ct2"}});
-  std::string vmr = lee_bytes("obra.VMR");
-  const std::string modelo4 =
-      "4            tipo de modelo (serie de Dirichlet)\r\n2            numero de terminos\r\n"
-      "1\r\n0.1\r\n";
-  ASSERT_NE(vmr.find(modelo4), std::string::npos);
-  escribe_bytes("obra.VMR", vmr.replace(vmr.find(modelo4), modelo4.size(), "1\r\n"));
+  prepara_paso_que_no_avanza();
   RegistroPrueba registro;
   const std::string mensaje = detencion([&] { calcula_vasmo_opcion(nullptr, &registro); });
   EXPECT_EQ(mensaje,
             "El tiempo de cálculo no avanza a partir de 28.5 días. Revise los datos de "
             "**TIEMPO.");
   EXPECT_EQ(registro.tiempos, std::vector<std::string>{"Tiempo: 28.50"});
+}
+
+// The last line of the status bar says that the run finished and what it wrote (the job's own
+// result files first, the folder as the user reads it), in the bar of the menu run and, when the
+// run writes in another one, in the main window's too; files that were there before and that the
+// run did not touch are not named.
+TEST_F(CalculoVasmoPrueba, ElCalculoTerminadoDiceQueHaEscrito) {
+  prepara();
+  escribe_bytes("notas.txt", "de antes\r\n");
+  BarraPrueba resultados, principal;
+  {
+    const SalidaEstadoInstalada instalada(&principal);
+    calcula_vasmo_menu(nullptr, nullptr, &resultados);
+  }
+  sin_avisos();
+  const std::string carpeta = host("").string();  // ends in "/"
+  for (const BarraPrueba* barra : {&resultados, &principal}) {
+    const std::string cierre = barra->ultimo();
+    EXPECT_EQ(cierre.rfind("Cálculo terminado: ", 0), 0u) << cierre;
+    EXPECT_NE(cierre.find(" archivos escritos en " + carpeta.substr(0, carpeta.size() - 1) +
+                          " (obra."),
+              std::string::npos)
+        << cierre;
+    EXPECT_EQ(cierre.find('\\'), std::string::npos) << cierre;
+    EXPECT_EQ(cierre.find("notas.txt"), std::string::npos) << cierre;
+  }
+  // Option 0 ends in the main window's bar.
+  BarraPrueba opcion;
+  {
+    const SalidaEstadoInstalada instalada(&opcion);
+    calcula_vasmo_opcion(nullptr, nullptr);
+  }
+  EXPECT_EQ(opcion.ultimo().rfind("Cálculo terminado: ", 0), 0u) << opcion.ultimo();
+}
+
+// A run that stops half-way (a step that does not advance, after the heads and the first steps
+// were written) removes every file it had written, and only those: the job's data, a file of
+// another job and a file of an earlier run that this one never reached stay as they were. The
+// status bar says why it stopped.
+TEST_F(CalculoVasmoPrueba, UnCalculoDetenidoNoDejaSusArchivos) {
+  prepara_paso_que_no_avanza();
+  escribe_bytes("otra.DES", "otro trabajo\r\n");
+  escribe_bytes("obra.des.corr", "de un cálculo anterior\r\n");
+  std::vector<std::string> antes;
+  for (const auto& e : std::filesystem::directory_iterator(host("")))
+    antes.push_back(e.path().filename().string() + "=" + lee_bytes(e.path().filename().string()));
+  std::sort(antes.begin(), antes.end());
+
+  BarraPrueba barra;
+  const std::string mensaje =
+      detencion([&] { calcula_vasmo_menu(nullptr, nullptr, &barra); });
+
+  std::vector<std::string> despues;
+  for (const auto& e : std::filesystem::directory_iterator(host("")))
+    despues.push_back(e.path().filename().string() + "=" + lee_bytes(e.path().filename().string()));
+  std::sort(despues.begin(), despues.end());
+  EXPECT_EQ(despues, antes);
+  // It had written its heads and solved steps before it stopped: it says so, and why.
+  EXPECT_EQ(barra.ultimo().substr(0, barra.ultimo().find(" Se han borrado los ")),
+            "Cálculo detenido: " + mensaje);
+  EXPECT_NE(barra.ultimo().find(" archivos que había escrito."), std::string::npos)
+      << barra.ultimo();
 }
 
 }  // namespace

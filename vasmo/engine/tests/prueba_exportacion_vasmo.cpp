@@ -46,7 +46,8 @@ class ExportacionVasmo : public PruebaConCarpeta {
 
 TEST_F(ExportacionVasmo, ModeloXmatConSusBloques) {
   exporta_modelo_xmat();
-  EXPECT_EQ(ultimo_aviso(), "Modelo Exportado con éxito a " + sistema("MATRICIAL-NL\\obra.XMAT"));
+  EXPECT_EQ(ultimo_aviso(),
+            "Modelo Exportado con éxito a " + host("MATRICIAL-NL/obra.XMAT").string());
   const std::vector<std::string> esperado = {
       "",
       "Archivo Generado automáticamente a partir de datos de VASMO ",

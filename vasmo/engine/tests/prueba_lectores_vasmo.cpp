@@ -159,7 +159,7 @@ TEST_F(LectoresVasmo, MissingFileMissingHeaderAndMalformedNumberNeverReadGarbage
   // Missing file: the open's message; the unopened file then fails at the first read.
   TArchivoTexto f;
   abre_lectura_vasmo(f, sistema("falta.vmr"));
-  EXPECT_EQ(ultimo_aviso(), "Error 2 en la apertura del archivo " + sistema("falta.vmr"));
+  EXPECT_EQ(ultimo_aviso(), "Error 2 en la apertura del archivo " + host("falta.vmr").string());
   medida_ambiental medida;
   EXPECT_THROW(lee_medida_ambiental_vmr(f, medida), ErrorES);
 

@@ -214,7 +214,7 @@ TEST_F(HipotesisActual, ARemovedShoreGivesBackItsForceAndAChangeWithoutReactions
 
 TEST_F(HipotesisActual, BadLoadFilesAreReportedOrStop) {
   lee_hipotesis_carga_vmr(3, TituloObra);
-  EXPECT_EQ(ultimo_aviso(), "Error 2 en la apertura del archivo " + TituloObra + "3.hip");
+  EXPECT_EQ(ultimo_aviso(), "Error 2 en la apertura del archivo " + host("obra3.hip").string());
   avisos_registrados().limpia();
 
   // A missing block is reported and the blocks after it are still read.

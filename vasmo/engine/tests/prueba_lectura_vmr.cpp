@@ -191,7 +191,7 @@ TEST_F(LecturaVmr, AvisosQueNoDetienen) {
   copia_fixture("vmr/obra.VMR");
   ArchivoVmr = sistema("obra.VMR");
   EXPECT_FALSE(lee_datos_vmr(sistema("obra")));
-  EXPECT_EQ(avisos().textos().front(), "No existe el archivo" + sistema("obra") + ".MTA");
+  EXPECT_EQ(avisos().textos().front(), "No existe el archivo " + host("obra.MTA").string());
   EXPECT_EQ(NumBarras, 0);
   EXPECT_TRUE(SeccionesBarra.empty());
   EXPECT_DOUBLE_EQ(TiempoFinal, 10000.0);

@@ -2,13 +2,17 @@
 // prismatic bar (EA/L, 12EI/L³, 6EI/L², 4EI/L, 2EI/L; with a hinge 3EI/L³, 3EI/L², 3EI/L), the
 // equilibrium of every column of the 6x6 matrix with and without each release (rigid motions give
 // no forces), the eccentric bar against the centroidal one through T, the activity test, the
-// halts of degenerate bars, and the heads of the "debug." and node-row listings.
+// halts of degenerate bars, and the heads of the "debug." and node-row listings (the first only
+// when the user asks for the debug listings).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,30 @@ Matriz6x6 a_6x6(const rigidez_barra& m) {
     for (int c = 0; c < 6; ++c) k[f][c] = (*b[f / 3][c / 3])[f % 3 + 1][c % 3 + 1];
   return k;
 }
+
+// GOLT_DEPURACION set (or removed) for the life of the object, then put back as it was.
+class Depuracion {
+ public:
+  explicit Depuracion(const char* valor) {
+    if (const char* v = std::getenv(kVariable)) antes_ = v;
+    if (valor != nullptr)
+      setenv(kVariable, valor, 1);
+    else
+      unsetenv(kVariable);
+  }
+  ~Depuracion() {
+    if (antes_)
+      setenv(kVariable, antes_->c_str(), 1);
+    else
+      unsetenv(kVariable);
+  }
+  Depuracion(const Depuracion&) = delete;
+  Depuracion& operator=(const Depuracion&) = delete;
+
+ private:
+  static constexpr const char* kVariable = "GOLT_DEPURACION";
+  std::optional<std::string> antes_;
+};
 
 class RigidecesVasmo : public PruebaPasoVasmo {
  protected:
@@ -254,6 +282,7 @@ TEST_F(RigidecesVasmo, MatricesDeTransformacion) {
 }
 
 TEST_F(RigidecesVasmo, ListaDeRigidecesYListadoDebug) {
+  const Depuracion pedida("1");
   const double L = 2.0;
   define_barra(1, 0, 0, L, 0, {1, 1, 1}, {0, 0, 0}, {1, 1, 1});
   define_barra(2, 0, 0, 0, L, {1, 1, 1}, {0, 0, 0}, {1, 1, 1});
@@ -291,6 +320,19 @@ TEST_F(RigidecesVasmo, ListaDeRigidecesYListadoDebug) {
   calcula_rigideces_barras(true);
   EXPECT_EQ(lee_bytes("debug."), "");
   EXPECT_EQ(RigidecesBarras->siguiente, nullptr);
+}
+
+// Without the user's request (variable absent, empty or "0") the matrices are the same and no
+// "debug." listing appears in the job's folder.
+TEST_F(RigidecesVasmo, SinPeticionNoSeEscribeElListadoDebug) {
+  define_barra(1, 0, 0, 2.0, 0, {1, 1, 1}, {0, 0, 0}, {1, 1, 1});
+  for (const char* valor : {static_cast<const char*>(nullptr), "", "0"}) {
+    SCOPED_TRACE(valor == nullptr ? "(sin variable)" : valor);
+    const Depuracion sin_peticion(valor);
+    calcula_rigideces_barras(true);
+    EXPECT_DOUBLE_EQ(RigidecesBarras->K11[1][1], kE / 2.0);
+    EXPECT_FALSE(std::filesystem::exists(host("debug.")));
+  }
 }
 
 TEST_F(RigidecesVasmo, BarrasDegeneradasDetienenElCalculo) {

@@ -48,7 +48,8 @@ TEST_F(UtilidadesVasmo, AperturaYCreacionFallidasSeAvisanYSigue) {
 
   crea_archivo_vasmo(f, "no_hay\\salida.txt");
   EXPECT_FALSE(f.abierto());
-  EXPECT_EQ(ultimo_aviso(), "Error 3 en la creación del archivo no_hay\\salida.txt");
+  // Named on screen in the host's form.
+  EXPECT_EQ(ultimo_aviso(), "Error 3 en la creación del archivo no_hay/salida.txt");
 
   crea_archivo_vasmo(f, "bien.txt");
   EXPECT_TRUE(f.abierto());

@@ -78,7 +78,7 @@ TEST_F(Contraflechas, RangoDeNudosEnLosTiemposDeCarga) {
                       "   28.00    -4.80    -6.80", "   42.00    -6.20    -8.20",
                       "   60.00    -8.00   -10.00"}));
     EXPECT_EQ(vasmo_ventanas::FichaResultadosVasmo->Label1->Caption,
-              sistema("obra.1-2.EvolFlecha"));
+              host("obra.1-2.EvolFlecha").string());
     EXPECT_EQ(PantallaRUd->RichEditResultados->Lines.Count(), 7);
     EXPECT_FALSE(w.Visible);
   }

@@ -128,6 +128,11 @@ TEST_F(FichaResultadosPrueba, TensionesDeUnaParteEnLasTresSecciones) {
     EXPECT_EQ(puntos_serie(*ficha().Chart1, 1), c.inf);
     EXPECT_EQ(ficha().Chart1->Series(0)->SeriesColor, ui::clRed);
     EXPECT_EQ(ficha().Chart1->Series(1)->SeriesColor, ui::clBlue);
+    // Named after the table's columns; only the two series drawn show.
+    EXPECT_EQ(ficha().Chart1->Series(0)->Title, "SigmaSup[MPa]");
+    EXPECT_EQ(ficha().Chart1->Series(1)->Title, "SigmaMin [MPa]");
+    for (int i = 0; i < ficha().Chart1->SeriesCount(); ++i)
+      EXPECT_EQ(ficha().Chart1->Series(i)->Active, i < 2) << i;
     EXPECT_TRUE(ficha().Chart1->BottomAxis.Logarithmic);
     EXPECT_EQ(
         ficha().Chart1->Title.Text.Text().find("Tensiones en el Hormigón") != std::string::npos,
@@ -240,9 +245,18 @@ TEST_F(FichaResultadosPrueba, HistoriaDeUnNudoCorregida) {
   EXPECT_EQ(lee_bytes("DesNudo2.DES.CORR"),
             crlf({"Desplazamiento en Nudo 2 [m]", "          0.02800          1.000000",
                   "          0.02850          1.500000", "          0.06000          2.000000"}));
-  EXPECT_EQ(ficha().Label1->Caption, sistema("DesNudo2.DES.CORR"));
+  EXPECT_EQ(ficha().Label1->Caption, host("DesNudo2.DES.CORR").string());
   EXPECT_EQ(ficha().RichEdit1->Lines.Count(), 4);
   EXPECT_FALSE(w.Visible);
+  // The chart beside the listing draws what it lists: that one series alone, named, on its axes.
+  const ui::Chart& h = *ficha().Chart1;
+  EXPECT_EQ(puntos_serie(h, 0), (Puntos{{0.028, 1.0}, {0.0285, 1.5}, {0.06, 2.0}}));
+  EXPECT_TRUE(h.Series(0)->Active && h.Series(0)->ShowInLegend);
+  EXPECT_EQ(h.Series(0)->Title, "Despl. Horizontal");
+  for (int i = 1; i < h.SeriesCount(); ++i) EXPECT_FALSE(h.Series(i)->Active) << i;
+  EXPECT_EQ(h.LeftAxis.Title.Caption, "dx [mm]");
+  EXPECT_EQ(h.BottomAxis.Title.Caption, "tiempo [miles de días]");
+  EXPECT_NE(h.Title.Text.Text().find("Despl. Horiz. en Nudo 2 [m]"), std::string::npos);
   ui::Chart& g = compartido();
   EXPECT_EQ(puntos_serie(g, 0), (Puntos{{0.028, 1.0}, {0.0285, 1.5}, {0.06, 2.0}}));
   EXPECT_EQ(g.Series(0)->Title, "Despl. Horizontal");
@@ -359,18 +373,18 @@ TEST_F(FichaResultadosPrueba, MenuConSusElementos) {
 
 TEST_F(FichaResultadosPrueba, MuestraLosArchivosDelTrabajo) {
   ficha().MainMenu1->Find("odoslosnudos1")->Click();
-  EXPECT_EQ(ficha().Label1->Caption, sistema("obra.des"));
+  EXPECT_EQ(ficha().Label1->Caption, host("obra.des").string());
   EXPECT_EQ(ficha().RichEdit1->Lines.Count(), 24);
   ficha().MainMenu1->Find("odoslosnudos2")->Click();
-  EXPECT_EQ(ficha().Label1->Caption, sistema("obra.sig"));
+  EXPECT_EQ(ficha().Label1->Caption, host("obra.sig").string());
   EXPECT_EQ(ficha().RichEdit1->Lines[15],
             "     28.50         1          1        1       0.00      25.00");
 
   std::filesystem::remove(host("obra.des"));
   ficha().MainMenu1->Find("odoslosnudos1")->Click();
   EXPECT_EQ(registro.avisos(),
-            std::vector<std::string>{"No se encuentra el archivo " + sistema("obra.des")});
-  EXPECT_EQ(ficha().Label1->Caption, sistema("obra.sig"));
+            std::vector<std::string>{"No se encuentra el archivo " + host("obra.des").string()});
+  EXPECT_EQ(ficha().Label1->Caption, host("obra.sig").string());
 }
 
 TEST_F(FichaResultadosPrueba, AbrirArchivoCanceladoNoCambiaNada) {
@@ -385,8 +399,18 @@ TEST_F(FichaResultadosPrueba, AbrirArchivoCanceladoNoCambiaNada) {
 
   registro.archivos.push_back(sistema("otro.txt"));
   ficha().MainMenu1->Find("Abrirarchivo1")->Click();
-  EXPECT_EQ(ficha().Label1->Caption, sistema("otro.txt"));
+  EXPECT_EQ(ficha().Label1->Caption, host("otro.txt").string());
   EXPECT_EQ(ficha().RichEdit1->Lines.Count(), 2);
+}
+
+// A chart shows only what a command put in it: before any, no series at all (so no legend).
+TEST_F(FichaResultadosPrueba, SinOrdenElGraficoNoMuestraSeries) {
+  const ui::Chart& g = *ficha().Chart1;
+  ASSERT_EQ(g.SeriesCount(), 9);
+  for (int i = 0; i < g.SeriesCount(); ++i) {
+    EXPECT_FALSE(g.Series(i)->Active) << i;
+    EXPECT_EQ(g.Series(i)->Count(), 0) << i;
+  }
 }
 
 TEST_F(FichaResultadosPrueba, EstructuraDibujaLasBarras) {
@@ -394,6 +418,12 @@ TEST_F(FichaResultadosPrueba, EstructuraDibujaLasBarras) {
   ficha().MainMenu1->Find("Estructrura1")->Click();
   EXPECT_EQ(puntos_serie(*ficha().Chart1, 0), (Puntos{{0, 0}, {10, 0}}));
   EXPECT_EQ(puntos_serie(*ficha().Chart1, 1), (Puntos{{10, 0}, {20, 0}}));
+  // The bars show, unnamed, and nothing else: the other series are hidden and empty.
+  for (int i = 0; i < ficha().Chart1->SeriesCount(); ++i) {
+    const ui::Serie& s = *ficha().Chart1->Series(i);
+    EXPECT_EQ(s.Active, i < 2) << i;
+    EXPECT_FALSE(s.ShowInLegend && s.Active) << i;
+  }
 
   // More bars than the window's nine series: every bar is drawn.
   std::string texto = ".\r\ncolumnas\r\n";

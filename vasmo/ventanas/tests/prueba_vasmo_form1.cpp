@@ -1,5 +1,7 @@
-// The analysis's main window driven offscreen: opening a job, the options of "Ejecutar" on the
-// small runnable job of the engine's tests, and the job typed in the edit field.
+// The analysis's main window driven offscreen: opening a job (from the dialog or the command
+// line, a file that cannot be opened named at once), the options of "Ejecutar" on the small
+// runnable job of the engine's tests, the job typed in the edit field, and the names on screen in
+// the host's form.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
 #include "ui/tests/ayuda_ui.hpp"
@@ -44,6 +47,7 @@ class VasmoForm1Prueba : public PruebaUi {
     ventana_->inicia();
   }
   void TearDown() override {
+    vasmo_ventanas::VasmoForm1 = nullptr;
     ventana_.reset();
     reinicia_modelo_vasmo();
     PruebaUi::TearDown();
@@ -193,7 +197,12 @@ TEST_F(VasmoForm1Prueba, EjecutarCadaOpcionConSuMensajeDeCierre) {
       // window's own bar, which is the principal sink only while the run works.
       EXPECT_EQ(avisos, std::vector<std::string>{"Cálculo terminado"});
       EXPECT_EQ(w().RichEdit1->Lines.Text(), "\r\n\r\nTiempo: 60.00\r\nCálculo terminado\r\n");
-      EXPECT_FALSE(w().StatusBar1->Panels[0].Text.empty());
+      // The bar's last line: the run finished, and what it wrote, where the user reads it.
+      const std::string barra_final = w().StatusBar1->Panels[0].Text;
+      EXPECT_EQ(barra_final.rfind("Cálculo terminado: ", 0), 0u) << barra_final;
+      EXPECT_NE(barra_final.find(" en " + host("").parent_path().string() + " (obra."),
+                std::string::npos)
+          << barra_final;
       EXPECT_EQ(salida_estado_principal(), nullptr);
       EXPECT_FALSE(std::filesystem::exists(host("obra.des.corr")));
     }
@@ -284,7 +293,71 @@ TEST_F(VasmoForm1Prueba, TrostDelMenu) {
   EXPECT_TRUE(registro.avisos().empty());
   EXPECT_EQ(FactorModulo, 10.0);
   EXPECT_TRUE(ModoTrost);
-  EXPECT_FALSE(w().StatusBar1->Panels[0].Text.empty());
+  const std::string cierre = w().StatusBar1->Panels[0].Text;
+  EXPECT_EQ(cierre.rfind("Cálculo Trost terminado: ", 0), 0u) << cierre;
+}
+
+// A data file that cannot be opened is named at once, as the user gave it and in the host's form;
+// the window never shows it as opened and the job opened before stays. The names of an opened job
+// show in the host's form while the job keeps the system's.
+TEST_F(VasmoForm1Prueba, UnArchivoDeDatosQueNoSeAbreSeDiceAlDarlo) {
+  copia_trabajo("obra");
+  registro.archivos.push_back(sistema("obra.VMR"));
+  w().Abrir1->Click();
+  ASSERT_EQ(ArchivoVmr, sistema("obra.VMR"));
+  EXPECT_EQ(w().Label1->Caption, host("obra.VMR").string());
+  EXPECT_EQ(w().Edit1->Text, host("obra").string());
+
+  std::filesystem::create_directories(host("carpeta.vmr"));
+  struct Caso {
+    std::string dado, mostrado;
+  };
+  for (const Caso& c : std::vector<Caso>{{sistema("falta.vmr"), host("falta.vmr").string()},
+                                         {"falta.vmr", "falta.vmr"},
+                                         {"Año 1\\falta.vmr", "Año 1/falta.vmr"},
+                                         {sistema("carpeta.vmr"), host("carpeta.vmr").string()}}) {
+    SCOPED_TRACE(c.dado);
+    registro.limpia();
+    registro.archivos.push_back(c.dado);
+    w().Abrir1->Click();
+    EXPECT_EQ(registro.avisos(), std::vector<std::string>{"No existe el archivo " + c.mostrado});
+    EXPECT_EQ(ArchivoVmr, sistema("obra.VMR"));
+    EXPECT_EQ(TituloObra, sistema("obra"));
+    EXPECT_EQ(w().Label1->Caption, host("obra.VMR").string());
+  }
+}
+
+// The command line's data file, given before the program's windows exist, as typed (a name
+// without a folder, in a current folder with spaces and accents): checked at once and reported
+// when the window is created, with no job. A file that opens becomes the job by its full name,
+// shows in the host's form, and "Ejecutar" runs the job as the field shows it.
+TEST_F(VasmoForm1Prueba, ArchivoDeLaLineaDeOrdenes) {
+  ventana_.reset();
+  const std::string carpeta = "Año 1 de obras";
+  std::filesystem::create_directories(host(carpeta));
+  fija_carpeta_actual(sistema(carpeta));
+
+  EXPECT_FALSE(vasmo_ventanas::abre_archivo_datos_vasmo("falta.vmr"));
+  EXPECT_TRUE(registro.avisos().empty());  // no window to show it in yet
+  EXPECT_EQ(ArchivoVmr, "");
+  ventana_ = std::make_unique<TVasmoForm1>();
+  vasmo_ventanas::VasmoForm1 = ventana_.get();
+  ventana_->inicia();
+  EXPECT_EQ(registro.avisos(), std::vector<std::string>{"No existe el archivo falta.vmr"});
+  EXPECT_EQ(w().Label1->Caption, "");
+  EXPECT_EQ(w().Edit1->Text, "");
+
+  copia_trabajo(carpeta + "/obra");
+  registro.limpia();
+  EXPECT_TRUE(vasmo_ventanas::abre_archivo_datos_vasmo("obra.VMR"));
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_EQ(ArchivoVmr, sistema(carpeta + "\\obra.VMR"));
+  EXPECT_EQ(w().Label1->Caption, host(carpeta + "/obra.VMR").string());
+  EXPECT_EQ(w().Edit1->Text, host(carpeta + "/obra").string());
+  ejecuta(1);
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_EQ(TituloObra, sistema(carpeta + "\\obra"));
+  EXPECT_TRUE(std::filesystem::exists(host(carpeta + "/obra.DAT")));
 }
 
 }  // namespace

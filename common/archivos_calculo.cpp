@@ -1,0 +1,63 @@
+#include "common/archivos_calculo.hpp"
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Regular files directly in `carpeta` (none when it cannot be listed).
+template <class F>
+void recorre_archivos(const fs::path& carpeta, F&& f) {
+  std::error_code ec;
+  for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+    std::error_code e2;
+    if (!it->is_regular_file(e2) || e2) continue;
+    f(it->path());
+  }
+}
+
+}  // namespace
+
+ArchivosCalculo::ArchivosCalculo(const std::vector<fs::path>& carpetas, Filtro del_calculo)
+    : del_calculo_(std::move(del_calculo)) {
+  for (const fs::path& c : carpetas)
+    if (std::find(carpetas_.begin(), carpetas_.end(), c) == carpetas_.end())
+      carpetas_.push_back(c);
+  for (const fs::path& carpeta : carpetas_)
+    recorre_archivos(carpeta, [&](const fs::path& p) {
+      std::error_code ec;
+      Huella h;
+      h.cambio = fs::last_write_time(p, ec);
+      if (!ec) h.tamano = fs::file_size(p, ec);
+      if (!ec) previos_[p] = h;
+    });
+}
+
+std::vector<fs::path> ArchivosCalculo::escritos() const {
+  std::vector<fs::path> r;
+  for (const fs::path& carpeta : carpetas_)
+    recorre_archivos(carpeta, [&](const fs::path& p) {
+      if (!del_calculo_(p)) return;
+      std::error_code ec;
+      const auto cambio = fs::last_write_time(p, ec);
+      const auto tamano = ec ? 0 : fs::file_size(p, ec);
+      const auto previo = previos_.find(p);
+      if (ec || previo == previos_.end() || previo->second.cambio != cambio ||
+          previo->second.tamano != tamano)
+        r.push_back(p);
+    });
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+std::vector<fs::path> ArchivosCalculo::descarta() const {
+  std::vector<fs::path> borrados;
+  for (const fs::path& p : escritos()) {
+    std::error_code ec;
+    if (fs::remove(p, ec)) borrados.push_back(p);
+  }
+  return borrados;
+}

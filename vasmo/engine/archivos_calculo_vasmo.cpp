@@ -1,0 +1,152 @@
+// The files of one calculation run: the job's folders noted before the run and compared after it.
+
+#include "vasmo/engine/archivos_calculo_vasmo.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <new>
+#include <string_view>
+#include <system_error>
+
+#include "common/avisos.hpp"
+#include "common/errores.hpp"
+#include "common/ruta.hpp"
+#include "common/texto.hpp"
+#include "vasmo/engine/modelo_vasmo.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Names the closing line of a finished run shows before "…".
+constexpr std::size_t kNombresEnCierre = 6;
+
+// The folder part of a system path ("" when it has none).
+std::string carpeta_de(const std::string& ruta) {
+  const std::size_t p = ruta.find_last_of("\\/");
+  return p == std::string::npos ? std::string() : ruta.substr(0, p + 1);
+}
+
+fs::path carpeta_host(const std::string& carpeta) {
+  return ruta_host(carpeta.empty() ? carpeta_actual() : carpeta);
+}
+
+// The job's own name: the last level of TituloObra.
+std::string nombre_trabajo() { return TituloObra.substr(carpeta_de(TituloObra).size()); }
+
+// The job's data files: the user's, never the run's.
+bool es_dato_del_trabajo(const fs::path& archivo) {
+  const std::string ext = minusculas(archivo.extension().string());
+  if (ext == ".vmr" || ext == ".mta") return true;
+  if (ext != ".hip") return false;
+  const std::string tronco = archivo.stem().string();
+  for (const char* acumulada : {"996", "997"})
+    if (iguales_sin_mayusculas(tronco, nombre_trabajo() + acumulada)) return false;
+  return true;
+}
+
+// Why the run stopped, for its status bar.
+std::string motivo_de(std::exception_ptr e, const std::string& ultimo_aviso) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const Detencion& d) {
+    // A halt comes right after the message that says why.
+    return ultimo_aviso.empty() ? std::string(d.what()) : ultimo_aviso;
+  } catch (const ErrorES& d) {
+    return "error de E/S " + entero_a_texto(d.codigo()) + " en el archivo " +
+           ruta_pantalla(d.archivo());
+  } catch (const std::bad_alloc&) {
+    return "memoria insuficiente";
+  } catch (const std::exception& d) {
+    return d.what();
+  } catch (...) {
+    return "error desconocido";
+  }
+}
+
+void muestra_cierre(SalidaEstado* barra, const std::string& texto) {
+  if (barra != nullptr) barra->muestra_estado(texto);
+  SalidaEstado* principal = salida_estado_principal();
+  if (principal != nullptr && principal != barra) principal->muestra_estado(texto);
+}
+
+// The job's folders: its own and, when it is another, that of its data file.
+std::vector<fs::path> carpetas_trabajo() {
+  std::vector<fs::path> r;
+  for (const std::string& carpeta : {carpeta_de(TituloObra), CarpetaVmr})
+    r.push_back(carpeta_host(carpeta));
+  return r;
+}
+
+}  // namespace
+
+ArchivosCalculoVasmo::ArchivosCalculoVasmo()
+    : archivos_(carpetas_trabajo(), [](const fs::path& p) { return !es_dato_del_trabajo(p); }) {}
+
+std::vector<std::string> ArchivosCalculoVasmo::escritos() const {
+  std::vector<std::string> r;
+  for (const fs::path& archivo : archivos_.escritos()) r.push_back(ruta_sistema(archivo));
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+int ArchivosCalculoVasmo::descarta() const {
+  return static_cast<int>(archivos_.descarta().size());
+}
+
+std::string ArchivosCalculoVasmo::carpeta_pantalla() const {
+  const std::vector<fs::path>& carpetas = archivos_.carpetas();
+  return carpetas.empty() ? std::string() : ruta_pantalla(ruta_sistema(carpetas.front()));
+}
+
+std::string texto_calculo_terminado(const std::string& que, const ArchivosCalculoVasmo& archivos) {
+  std::vector<std::string> nombres;
+  for (const std::string& archivo : archivos.escritos())
+    nombres.push_back(ruta_host(archivo).filename().string());
+  if (nombres.empty()) return que + " terminado: no ha escrito ningún archivo.";
+  // The job's own result files (<job>.<ext>) first, each group by name.
+  const std::string propio = minusculas(nombre_trabajo()) + ".";
+  std::stable_partition(nombres.begin(), nombres.end(), [&](const std::string& n) {
+    return minusculas(n).rfind(propio, 0) == 0;
+  });
+  std::string lista;
+  for (std::size_t i = 0; i < nombres.size() && i < kNombresEnCierre; ++i)
+    lista += (i == 0 ? "" : ", ") + nombres[i];
+  if (nombres.size() > kNombresEnCierre) lista += ", …";
+  const std::string cuenta =
+      nombres.size() == 1
+          ? std::string("1 archivo escrito")
+          : entero_a_texto(static_cast<long long>(nombres.size())) + " archivos escritos";
+  return que + " terminado: " + cuenta + " en " + archivos.carpeta_pantalla() + " (" + lista + ")";
+}
+
+std::string texto_calculo_detenido(const std::string& que, const std::string& motivo,
+                                   int borrados) {
+  std::string r = que + " detenido: " + motivo;
+  if (r.empty() || r.back() != '.') r += ".";
+  if (borrados == 1) r += " Se ha borrado el archivo que había escrito.";
+  if (borrados > 1)
+    r += " Se han borrado los " + entero_a_texto(borrados) + " archivos que había escrito.";
+  return r;
+}
+
+void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
+                                const std::function<void()>& calculo) {
+  const ArchivosCalculoVasmo archivos;
+  std::string ultimo_aviso;
+  try {
+    UltimoAviso avisos;
+    try {
+      calculo();
+    } catch (...) {
+      ultimo_aviso = avisos.ultimo;
+      throw;
+    }
+  } catch (...) {
+    const std::exception_ptr e = std::current_exception();
+    const int borrados = archivos.descarta();
+    muestra_cierre(barra, texto_calculo_detenido(que, motivo_de(e, ultimo_aviso), borrados));
+    throw;
+  }
+  muestra_cierre(barra, texto_calculo_terminado(que, archivos));
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The files of one calculation run and the last line of its status bar.
+//
+// A run writes its results beside the job (TituloObra's folder, and CarpetaVmr's when it is
+// another): the heads and blocks of .DES, .ESF, .SIG …, the section histories, the restart file,
+// the temperature listing. Which of them a run wrote is found by comparing its folders before and
+// after: a file that is new, or whose size or time of last writing changed, is the run's. The
+// job's data files (".VMR", ".MTA" and the hypothesis files ".hip" other than the run's own
+// accumulated loads 996 and 997) are never counted as the run's, whatever happens to them.
+//
+// A run that ends normally names them in its status bar; a run that is abandoned (any exception
+// that ends the request) removes them, so that no result of a half-done run is left beside the
+// model, and says in its status bar why it stopped. Files the run did not touch (a previous
+// run's among them) stay as they were.
+//
+// Names are in the system's form ("\"); the status texts show them in the host's.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/archivos_calculo.hpp"
+#include "common/salida_estado.hpp"
+
+class ArchivosCalculoVasmo {
+ public:
+  // Notes the files of the job's folders as they are now.
+  ArchivosCalculoVasmo();
+
+  // The run's files so far, as system paths sorted by name.
+  std::vector<std::string> escritos() const;
+  // Removes the run's files; how many were removed.
+  int descarta() const;
+  // The job's folder as the user reads it.
+  std::string carpeta_pantalla() const;
+
+ private:
+  ArchivosCalculo archivos_;
+};
+
+// The closing line of a finished run: "<que> terminado: <n> archivos escritos en <folder> (<the
+// first names>, …)", the job's own result files (<job>.<ext>) named first.
+std::string texto_calculo_terminado(const std::string& que, const ArchivosCalculoVasmo& archivos);
+// The closing line of an abandoned run: "<que> detenido: <motivo>." and, when it had written any,
+// " Se han borrado los <n> archivos que había escrito."
+std::string texto_calculo_detenido(const std::string& que, const std::string& motivo, int borrados);
+
+// Runs `calculo` (one whole run named `que`, as "Cálculo" or "Cálculo Trost") and ends it with
+// its closing line in `barra` and, when it is another one, in the main window's status bar. An
+// exception out of the run removes the run's files, writes why it stopped (the last message the
+// run showed, for a halt that follows a message) and goes on out of here.
+void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
+                                const std::function<void()>& calculo);
