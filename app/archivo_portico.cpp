@@ -125,10 +125,9 @@ int LeeTipoPortico(const std::string& ruta) {
 }
 
 std::string NombreArchivoEstructura(const std::string& nombre) {
-  // A name without a point has no extension, whatever letters it holds ("misedatos").
+  // The last piece of the name split at "."; the whole name when it has no point.
   const std::size_t punto = nombre.rfind('.');
-  if (punto == std::string::npos) return nombre + ExtensionEstructura;
-  const std::string ultima = nombre.substr(punto + 1);
+  const std::string ultima = punto == std::string::npos ? nombre : nombre.substr(punto + 1);
   if (contiene_texto(ultima, "edat") || contiene_texto(ultima, "eDAT") ||
       contiene_texto(ultima, "EDAT"))
     return nombre;

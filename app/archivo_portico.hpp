@@ -92,8 +92,8 @@ void GrabaDatosAdicionales(const std::string& ruta, int tipo_portico,
 // integer; -1 when the header is missing, the field is not an integer or the file cannot be read.
 int LeeTipoPortico(const std::string& ruta);
 
-// The name a frame file is saved under: the name is split at "."; when its last piece contains
-// none of "edat", "eDAT", "EDAT", ".eDAT" is appended. A name without a point always gets it.
+// The name a frame file is saved under: the name is split at "."; when its last piece (the whole
+// name when it has no point) contains none of "edat", "eDAT", "EDAT", ".eDAT" is appended.
 std::string NombreArchivoEstructura(const std::string& nombre);
 // The project folder of a structure file in `carpeta` (ending in "\"): `carpeta` less its last
 // folder when that folder is "DATOS" (any letter case), otherwise `carpeta_proyecto_actual`.

@@ -219,9 +219,15 @@ TEST_F(ArchivoPortico, NombreConQueSeGrabaUnPortico) {
       {"marco.Edat", "marco.Edat.eDAT"},
       {"marco.edat.txt", "marco.edat.txt.eDAT"},
       {"v1.2.EDAT", "v1.2.EDAT"},
-      // Without a point there is no extension, whatever the name's letters.
-      {"misedatos", "misedatos.eDAT"},
-      {"EDAT", "EDAT.eDAT"},
+      {"marco.", "marco..eDAT"},
+      {"marco.mis_edat_v2", "marco.mis_edat_v2"},
+      // Without a point the whole name is its last piece.
+      {"abcedat", "abcedat"},
+      {"misedatos", "misedatos"},
+      {"EDAT", "EDAT"},
+      {"MARCOeDATv2", "MARCOeDATv2"},
+      {"Edat", "Edat.eDAT"},
+      {"pórtico", "pórtico.eDAT"},
   };
   for (const auto& [nombre, esperado] : casos)
     EXPECT_EQ(NombreArchivoEstructura(nombre), esperado) << nombre;

@@ -2,6 +2,7 @@
 #include "frame/nolineal/lectura_xmat.hpp"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,28 @@ void recorre_tabla(TArchivoTexto& f, char mayuscula, char minuscula, F&& linea_t
 [[noreturn]] void excede_tabla(const std::string& tabla, int maximo) {
   detiene_con_mensaje("El modelo supera el máximo de " + texto(maximo) + " " + tabla +
                       ". Se interrumpe la ejecución");
+}
+
+// A count of the file: read with its message, which a negative count gets too; a count above
+// `maximo` ends the request with `mensaje_maximo`.
+int lee_cuenta(const std::string& campo, const std::string& mensaje, int maximo,
+               const std::string& mensaje_maximo) {
+  int cuenta = 0;
+  lee_entero(campo, cuenta, mensaje);
+  if (cuenta < 0) detiene_con_mensaje(mensaje);
+  if (cuenta > maximo) detiene_con_mensaje(mensaje_maximo);
+  return cuenta;
+}
+
+// Skips the `n` lines of an earlier phase's table; the file ending before them ends the request.
+void salta_tabla_fase(TArchivoTexto& f, int n, const std::string& bloque, int fase) {
+  for (int i = 1; i <= n; ++i) {
+    if (f.fin_archivo())
+      detiene_con_mensaje("Final inesperado del archivo en " + bloque + ": la tabla de la fase " +
+                          texto(fase) + " anuncia " + texto(n) + " líneas y tiene " +
+                          texto(i - 1) + ". Se interrumpe la ejecución");
+    f.salta_linea();
+  }
 }
 
 // Position of the node of number `numero` in the node table; 0 when there is none.
@@ -383,8 +406,9 @@ void lee_fases_carga_xmat(const std::string& archivo, int& num_fases, bool& esf_
   std::string linea;
   int n = 0;
   const TCampos c = lee_campos(f, linea, n);
-  lee_entero(c[1], num_fases,
-             "Error Leyendo el número de fases de carga en " + archivo + " Linea: " + linea);
+  const std::string mensaje =
+      "Error Leyendo el número de fases de carga en " + archivo + " Linea: " + linea;
+  num_fases = lee_cuenta(c[1], mensaje, std::numeric_limits<int>::max(), mensaje);
   if (n >= 2) {
     for (const char* clave : {"EsfTot", "ESFTOT", "esftot", "Esftot"})
       if (contiene(c[2], clave)) esf_tot = true;
@@ -398,8 +422,9 @@ void lee_elementos_lineales_xmat(const std::string& archivo) {
   std::string linea;
   int n = 0;
   TCampos c = lee_campos(f, linea, n);
-  int rangos = 0;
-  lee_entero(c[1], rangos, "Error Leyendo el número de bloques de Elementos Lineales");
+  const std::string mensaje_rangos = "Error Leyendo el número de bloques de Elementos Lineales";
+  const int rangos =
+      lee_cuenta(c[1], mensaje_rangos, std::numeric_limits<int>::max(), mensaje_rangos);
   for (int k = 1; k <= rangos; ++k) {
     c = lee_campos(f, linea, n);
     int primera = 0, ultima = 0;
@@ -436,14 +461,18 @@ void lee_tolerancias_xmat(const std::string& archivo, tolerancias_xmat& t) {
       linea;
   double iteraciones = 0.0;
   lee_real(c[3], iteraciones, mensaje_iteraciones);
+  // A count: a negative, unbounded or non-finite limit is no limit the iteration can keep.
+  if (!(iteraciones >= 0.0 && iteraciones <= std::numeric_limits<int>::max()))
+    detiene_con_mensaje(mensaje_iteraciones);
   t.iteraciones = static_cast<int>(std::lround(iteraciones));
   if (n >= 4 && (contiene(c[4], "NL") || contiene(c[4], "nl") || contiene(c[4], "Nl")))
     t.no_lineal = true;
   if (t.no_lineal && n >= 5) lee_real(c[5], t.geometria, mensaje_iteraciones);
 
   c = lee_campos(f, linea, n);
-  int grupos = 0;
-  lee_entero(c[1], grupos, "Error leyendo nGruposInerciasMod" + bloque + linea);
+  const std::string mensaje_grupos = "Error leyendo nGruposInerciasMod" + bloque + linea;
+  const int grupos =
+      lee_cuenta(c[1], mensaje_grupos, std::numeric_limits<int>::max(), mensaje_grupos);
   for (int g = 1; g <= grupos; ++g) {
     c = lee_campos(f, linea, n);
     int primera = 0, ultima = 0;
@@ -491,10 +520,11 @@ void lee_cargas_barras_xmat(const std::string& archivo, int fase) {
   for (int d = 1; d <= fase; ++d) {
     if (f.fin_archivo()) return;  // no table for the phase: no loads
     c = lee_campos(f, linea, n);
-    lee_entero(c[1], cuenta, "Error leyendo el número de cargas tipo");
-    if (d < fase) f.salta_lineas(cuenta);
+    cuenta = lee_cuenta(c[1], "Error leyendo el número de cargas tipo", kMaxCargasTipo,
+                        "El modelo supera el máximo de " + texto(kMaxCargasTipo) +
+                            " cargas de la tabla [CARGAS kN m]. Se interrumpe la ejecución");
+    if (d < fase) salta_tabla_fase(f, cuenta, "[CARGAS kN m]", d);
   }
-  if (cuenta > kMaxCargasTipo) excede_tabla("cargas de la tabla [CARGAS kN m]", kMaxCargasTipo);
 
   std::vector<linea_peso_propio> peso_propio;
   std::vector<linea_pretensado> pretensado;
@@ -614,11 +644,18 @@ void lee_cargas_nudos_xmat(const std::string& archivo, int fase) {
   int n = 0;
   TCampos c;
   int cuenta = 0;
+  // A line of the table is a node load or the imposed displacements of a node.
+  constexpr int kMaxLineasCargasNudos = kMaxNudosVasmo + kMaxApoyosVasmo;
   for (int d = 1; d <= fase; ++d) {
     if (f.fin_archivo()) return;  // no table for the phase: no loads
     c = lee_campos(f, linea, n);
-    lee_entero(c[1], cuenta, "Error leyendo el número de nudos cargados en [CARGAS NUDOS kN m]");
-    if (d < fase) f.salta_lineas(cuenta);
+    cuenta = lee_cuenta(c[1], "Error leyendo el número de nudos cargados en [CARGAS NUDOS kN m]",
+                        kMaxLineasCargasNudos,
+                        "El número de nudos cargados en [CARGAS NUDOS kN m] supera el máximo de " +
+                            texto(kMaxLineasCargasNudos) + " (" + texto(kMaxNudosVasmo) +
+                            " cargas en nudos y " + texto(kMaxApoyosVasmo) +
+                            " nudos con desplazamientos impuestos). Se interrumpe la ejecución");
+    if (d < fase) salta_tabla_fase(f, cuenta, "[CARGAS NUDOS kN m]", d);
   }
   const std::string bloque = " en [CARGAS NUDOS kN m]";
   for (int k = 1; k <= cuenta; ++k) {
@@ -647,7 +684,8 @@ void lee_cargas_nudos_xmat(const std::string& archivo, int fase) {
       continue;
     }
 
-    const int numero = -nudo;
+    // Widened: the negative of the smallest int is no int.
+    const long long numero = -static_cast<long long>(nudo);
     bool fija[4] = {false, false, false, false};
     bool alguna = false;
     for (int j = 1; j <= 3; ++j) alguna |= (fija[j] = std::fabs(v[j]) > 1e-6);
@@ -658,8 +696,8 @@ void lee_cargas_nudos_xmat(const std::string& archivo, int fase) {
                           texto(kMaxApoyosVasmo) +
                           " nudos de la tabla de desplazamientos impuestos de [CARGAS NUDOS kN "
                           "m]. Se interrumpe la ejecución");
-    int posicion = posicion_nudo(numero);
-    if (posicion == 0) posicion = numero;
+    int posicion = posicion_nudo(static_cast<int>(numero));
+    if (posicion == 0) posicion = static_cast<int>(numero);
     int apoyo = 0;
     for (int a = 1; a <= NumApoyos && apoyo == 0; ++a)
       if (std::as_const(Apoyos)[a].nudo == posicion) apoyo = a;

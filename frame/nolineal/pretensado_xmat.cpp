@@ -94,10 +94,13 @@ void lee_pretensado_xmat(const std::string& archivo) {
   if (!f.abierto()) return;  // reported by the opening
   cabecera_log(clave, f, "QVdc.LOG");
   const int n = lee_entero_linea(f);
+  if (n < 0)
+    detiene_con_mensaje("El número de familias de pretensado " + std::to_string(n) +
+                        " es negativo. Se interrumpe la ejecución");
   if (n > kMaxFamilias)
     detiene_con_mensaje(
         "El número de familias de pretensado es mayor que Se interrumpe la ejecución");
-  NumFamilias = n < 0 ? 0 : n;
+  NumFamilias = n;
   if (NumFamilias > 0) {
     NivelReferenciaPretensado = lee_real_linea(f);
     CoefRozamiento = f.lee_real();

@@ -3,6 +3,7 @@
 #include "vasmo/engine/hipotesis_vasmo.hpp"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "common/archivo_texto.hpp"
@@ -12,6 +13,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "vasmo/engine/apeos_vasmo.hpp"
 #include "vasmo/engine/columnas_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
@@ -36,6 +38,44 @@ int lee_numero_elementos(TArchivoTexto& f) {
   return static_cast<int>(valor);
 }
 
+// The count of block `clave` (elements of `que`), checked as it is read: a negative one, or one
+// beyond `maximo`, shows its message and ends the request before anything is read, stored or
+// skipped by it.
+int lee_cuenta_bloque(TArchivoTexto& f, const lectura_hipotesis& l, const std::string& clave,
+                      int maximo = std::numeric_limits<int>::max()) {
+  const int k = lee_numero_elementos(f);
+  if (k >= 0 && k <= maximo) return k;
+  const std::string limites = maximo == std::numeric_limits<int>::max()
+                                  ? " no puede ser negativo"
+                                  : " está fuera de los límites (0.." + std::to_string(maximo) + ")";
+  detiene_con_mensaje("El número de elementos de " + clave + " (" + std::to_string(k) + ")" +
+                      limites + ". Verifique los datos de la hipótesis " + std::to_string(l.n));
+}
+
+// The load-type count of bar `g`: at most the 20 a bar takes.
+int lee_cuenta_tipos(TArchivoTexto& f, const lectura_hipotesis& l, int g) {
+  const int m = f.lee_entero();
+  f.salta_linea();
+  if (m < 0 || m > kMaxCargasPorBarra)
+    detiene_con_mensaje("El número de tipos de carga de la barra " + std::to_string(g) + " (" +
+                        std::to_string(m) + ") está fuera de los límites (0.." +
+                        std::to_string(kMaxCargasPorBarra) +
+                        "). Verifique los datos de la hipótesis " + std::to_string(l.n));
+  return m;
+}
+
+// Passes over n lines of block `clave`; a file that ends first ends the request.
+void salta_lineas_bloque(TArchivoTexto& f, const lectura_hipotesis& l, const std::string& clave,
+                         int n) {
+  for (int i = 0; i < n; ++i) {
+    if (f.fin_archivo())
+      detiene_con_mensaje("El archivo " + ruta_pantalla(f.nombre()) +
+                          " termina antes de lo esperado en " + clave +
+                          ". Verifique los datos de la hipótesis " + std::to_string(l.n));
+    f.salta_linea();
+  }
+}
+
 // Every block is searched from the start of the file, so that a missing block leaves the others
 // readable.
 void busca_bloque(TArchivoTexto& f, const std::string& clave) {
@@ -58,9 +98,8 @@ void lee_nudos_cargados(TArchivoTexto& f, const lectura_hipotesis& l) {
     for (int i = 1; i <= NumNudos; ++i) CargasNudo[i] = carga_nudo{};
     NumCargasNudo = 0;
   }
-  const int k = lee_numero_elementos(f);
+  const int k = lee_cuenta_bloque(f, l, "**NUDOSCAR", kMaxNudosVasmo);
   for (int i = 1; i <= k; ++i) {
-    if (l.actual && i > kMaxNudosVasmo) break;  // the table's rows; the size check reports
     const int nudo = f.lee_entero();
     f.salta_linea();
     const double fx = f.lee_real();
@@ -82,9 +121,8 @@ void lee_nudos_cargados(TArchivoTexto& f, const lectura_hipotesis& l) {
 }
 
 // The load types of one bar: appended to the entry's list after those already there.
-void lee_tipos_barra(TArchivoTexto& f, carga_barra& b) {
-  const int m = f.lee_entero();
-  f.salta_linea();
+void lee_tipos_barra(TArchivoTexto& f, const lectura_hipotesis& l, int g, carga_barra& b) {
+  const int m = lee_cuenta_tipos(f, l, g);
   for (int j = 1; j <= m; ++j) {
     const int tipo = f.lee_entero();
     f.salta_linea();
@@ -101,7 +139,7 @@ void lee_barras_cargadas(TArchivoTexto& f, const lectura_hipotesis& l) {
     for (int i = 1; i <= NumBarras; ++i) CargasBarra[i] = carga_barra{};
     NumBarrasCargadas = 0;
   }
-  int k = lee_numero_elementos(f);
+  int k = lee_cuenta_bloque(f, l, "**CARGASBAR", kMaxBarrasVasmo);
   if (l.actual && k > NumBarras) {
     muestra_mensaje(
         "El numero de barras cargadas supera el numero total de barras. Se ignoran las barras "
@@ -121,7 +159,7 @@ void lee_barras_cargadas(TArchivoTexto& f, const lectura_hipotesis& l) {
       }
       carga_barra& b = CargasBarra[i];
       b.barra = g;
-      lee_tipos_barra(f, b);
+      lee_tipos_barra(f, l, g, b);
       NumBarrasCargadas = i;
       continue;
     }
@@ -132,19 +170,17 @@ void lee_barras_cargadas(TArchivoTexto& f, const lectura_hipotesis& l) {
           std::to_string(l.n));
       // The bar's own lines (its count and its load types) are passed over, so that the next
       // loaded bar is read from its own line.
-      const int m = f.lee_entero();
-      f.salta_linea();
-      f.salta_lineas(m);
+      salta_lineas_bloque(f, l, "**CARGASBAR", lee_cuenta_tipos(f, l, g));
       continue;
     }
-    lee_tipos_barra(f, CargasBarra[g]);
+    lee_tipos_barra(f, l, g, CargasBarra[g]);
   }
 }
 
 void lee_movimientos_apoyos(TArchivoTexto& f, const lectura_hipotesis& l) {
   busca_bloque(f, "**MOV_VERT_APOYOS");
   MovimientosApoyos = {};
-  const int k = lee_numero_elementos(f);
+  const int k = lee_cuenta_bloque(f, l, "**MOV_VERT_APOYOS");
   for (int i = 1; i <= k; ++i) {
     const std::string linea = f.lee_linea();
     int nc = 0;
@@ -173,7 +209,7 @@ void lee_movimientos_apoyos(TArchivoTexto& f, const lectura_hipotesis& l) {
 
 void lee_cambios_apoyos(TArchivoTexto& f, const lectura_hipotesis& l) {
   busca_bloque(f, "**CAMBIA_APOYO");
-  const int k = lee_numero_elementos(f);
+  const int k = lee_cuenta_bloque(f, l, "**CAMBIA_APOYO");
   for (int i = 1; i <= k && !f.fin_archivo(); ++i) {
     const int nudo = f.lee_entero();
     f.salta_linea();

@@ -7,7 +7,13 @@
 // last file that gives the block.
 //
 // Both readers search every block from the start of the file; a count line and each value line may
-// carry a comment after its values.
+// carry a comment after its values. Every count is checked as it is read, before anything is read,
+// stored or passed over by it: a negative count, more than 550 loaded nodes, more than 600 loaded
+// bars or more than 20 load types on a bar shows its message ("El número de elementos de <block>
+// (<k>) ...", "El número de tipos de carga de la barra <g> (<m>) ...", each ending in "Verifique
+// los datos de la hipótesis <n>") and ends the request (Detencion). The lines of a rejected bar
+// that the file does not have end the request with "El archivo <file> termina antes de lo esperado
+// en **CARGASBAR. ...".
 
 #include <string>
 

@@ -14,6 +14,7 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
+#include "common/texto.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
@@ -29,9 +30,16 @@ bool abre_bloque(TArchivoTexto& f, const std::string& clave) {
   return !f.fin_archivo();
 }
 
-// The rows a table can take of a count read from the file: a count beyond the table is kept for
-// the size check of the model, and only the table's rows are read.
-int filas(int cuenta, int maximo) { return std::clamp(cuenta, 0, maximo); }
+// A count of the head, checked as it is read: a negative one, or one beyond its table, ends the
+// request with its message before anything is sized, multiplied or read by it. Nodes, bars and
+// supports beyond their tables give the size check's own messages.
+int lee_cuenta_obra(TArchivoTexto& f, const std::string& que, int maximo,
+                    std::string (*mensaje_exceso)(int) = nullptr) {
+  const int n = lee_entero_linea(f);
+  if (n > maximo && mensaje_exceso != nullptr) detiene_con_mensaje(mensaje_exceso(n));
+  if (n < 0 || n > maximo) detiene_con_mensaje(mensaje_cuenta_fuera_de_limites(que, n, maximo));
+  return n;
+}
 
 void lee_obra(TArchivoTexto& f) {
   const bool hallado = abre_bloque(f, "**OBRAV3.0");
@@ -39,18 +47,18 @@ void lee_obra(TArchivoTexto& f) {
   SituacionTrabajo = f.lee_linea();
   PropiedadTrabajo = f.lee_linea();
   FechaTrabajo = f.lee_linea();
-  NumNudos = lee_entero_linea(f);
-  NumBarras = lee_entero_linea(f);
-  NumApoyos = lee_entero_linea(f);
-  NumCargasTipo = lee_entero_linea(f);
+  NumNudos = lee_cuenta_obra(f, "nudos", kMaxNudosVasmo, mensaje_exceso_nudos);
+  NumBarras = lee_cuenta_obra(f, "barras", kMaxBarrasVasmo, mensaje_exceso_barras);
+  NumApoyos = lee_cuenta_obra(f, "apoyos", kMaxApoyosVasmo, mensaje_exceso_apoyos);
+  NumCargasTipo = lee_cuenta_obra(f, "cargas tipo", kMaxCargasTipo);
   if (lee_entero_linea(f) != 1 && hallado)
     muestra_mensaje("El número de secciones intermedias debe ser 1");
-  NumHipotesis = lee_entero_linea(f);
+  NumHipotesis = lee_cuenta_obra(f, "hipótesis", kMaxHipotesisVasmo);
 }
 
 void lee_coordenadas(TArchivoTexto& f) {
   abre_bloque(f, "**COOR");
-  for (int i = 1; i <= filas(NumNudos, kMaxNudosVasmo); ++i) {
+  for (int i = 1; i <= NumNudos; ++i) {
     nudo_vasmo& n = Nudos[i];
     n.x = lee_real_linea(f);
     n.y = lee_real_linea(f);
@@ -60,7 +68,7 @@ void lee_coordenadas(TArchivoTexto& f) {
 bool lee_barras(TArchivoTexto& f) {
   // Without the block the bars stay cleared, with no nodes to measure.
   if (!abre_bloque(f, "**BARRAS")) return false;
-  for (int i = 1; i <= filas(NumBarras, kMaxBarrasVasmo); ++i) {
+  for (int i = 1; i <= NumBarras; ++i) {
     barra& b = Barras[i];
     b.nudo1 = lee_entero_linea(f);
     b.nudo2 = lee_entero_linea(f);
@@ -77,7 +85,7 @@ bool lee_barras(TArchivoTexto& f) {
 
 void lee_cargas_tipo(TArchivoTexto& f) {
   abre_bloque(f, "**CARGASTIPO");
-  for (int i = 1; i <= filas(NumCargasTipo, kMaxCargasTipo); ++i) {
+  for (int i = 1; i <= NumCargasTipo; ++i) {
     carga_tipo& c = CargasTipo[i];
     c.tipo = lee_entero_linea(f);
     for (int k = 1; k <= 4; ++k) c.valores[k] = lee_real_linea(f);
@@ -86,7 +94,7 @@ void lee_cargas_tipo(TArchivoTexto& f) {
 
 void lee_coacciones(TArchivoTexto& f) {
   abre_bloque(f, "**COACCIONES");
-  for (int i = 1; i <= filas(NumApoyos, kMaxApoyosVasmo); ++i) {
+  for (int i = 1; i <= NumApoyos; ++i) {
     apoyo_vasmo& a = Apoyos[i];
     a.nudo = lee_entero_linea(f);
     a.Cx = lee_real_linea(f);
@@ -112,6 +120,29 @@ void anade_titulo(const std::string& nombre, const std::string& titulo) {
 
 }  // namespace
 
+std::string mensaje_exceso_nudos(int n) {
+  return "El número de nudos(" + entero_a_texto(n) + ")es mayor que " + "el máximo admitido (" +
+         entero_a_texto(kMaxNudosVasmo) + ").Se interrumpe" + "la ejecución";
+}
+
+std::string mensaje_exceso_barras(int n) {
+  return "El número de barras (" + entero_a_texto(n) + ") es mayor que " +
+         " el máximo admitido (" + entero_a_texto(kMaxBarrasVasmo) + ".Se interrumpe" +
+         " la ejecución";
+}
+
+std::string mensaje_exceso_apoyos(int n) {
+  return "El número de apoyos (" + entero_a_texto(n) + ") es mayor que " +
+         "el máximo admitido (" + entero_a_texto(kMaxApoyosVasmo) + ". Se interrumpe" +
+         "la ejecución";
+}
+
+std::string mensaje_cuenta_fuera_de_limites(const std::string& que, int n, int maximo) {
+  return "El número de " + que + " (" + entero_a_texto(n) +
+         ") está fuera de los límites del modelo (0.." + entero_a_texto(maximo) +
+         "). Se interrumpe la ejecución";
+}
+
 void lee_valores_esfuerzos(const std::string& linea, const std::string& archivo, double& N,
                            double& M) {
   int nc = 0;
@@ -131,7 +162,7 @@ bool lee_estructura_mta(const std::string& nombre) {
   TArchivoTexto f;
   abre_lectura_vasmo(f, nombre);
   if (!f.abierto()) return false;  // reported by the opening
-  NumNudos = NumBarras = NumApoyos = NumCargasTipo = NumHipotesis = 0;
+  NumNudos = NumBarras = NumApoyos = NumCargasTipo = NumHipotesis = NumSecciones = 0;
   lee_obra(f);
   NumSecciones = kSeccionesPorBarra * NumBarras;
   lee_coordenadas(f);
@@ -141,14 +172,14 @@ bool lee_estructura_mta(const std::string& nombre) {
   NudosApoyo = {};
   lee_coacciones(f);
   f.cierra();
-  if (con_barras && NumBarras <= kMaxBarrasVasmo) calcula_longitud_angulo_barras();
+  if (con_barras) calcula_longitud_angulo_barras();
   return true;
 }
 
 void lee_estructura_mta_grafico(const std::string& base, int s, double& x, double& y) {
   x = y = 0.0;
   if (!lee_estructura_mta(base + ".MTA")) return;
-  if (s < 1 || s > kSeccionesPorBarra * std::min(NumBarras, kMaxBarrasVasmo))
+  if (s < 1 || s > NumSecciones)
     throw ErrorRango("Sección fuera de rango: " + std::to_string(s));
   const barra& b = std::as_const(Barras)[(s - 1) / 3 + 1];
   const nudo_vasmo& n1 = std::as_const(Nudos)[b.nudo1];

@@ -11,15 +11,26 @@
 //   **BARRAS      per bar: start node; end node; activation and removal time [días] (one line);
 //   **CARGASTIPO  per load type: kind code; then its four values, one per line;
 //   **COACCIONES  per support: node; Cx; Cy; CTheta (four lines).
-// A missing block shows "Cabecera <keyword> no encontrada." and its values stay zero. A count
-// beyond the model's limits, a node number outside 1..550, or a malformed number ends the request
-// with its message (ErrorRango, ErrorES); nothing is read past a table.
+// A missing block shows "Cabecera <keyword> no encontrada." and its values stay zero. Every count
+// of the head is checked as it is read: a negative one, or one beyond its table (550 nodes, 600
+// bars, 185 supports, 1800 load types, 350 hypotheses), shows its message and ends the request
+// (Detencion) before anything is sized or read by it; nodes, bars and supports beyond their tables
+// give the messages of the model-size check. A node number outside 1..550 or a malformed number
+// ends the request too (ErrorRango, ErrorES); nothing is read past a table.
 //
 // The load hypothesis files "<job><n>.hip" are read by lee_hipotesis_carga_vmr and
 // lee_hipotesis_carga_calculo (hipotesis_vasmo.hpp).
 
 #include <string>
 #include <vector>
+
+// Messages of the counts of the structure file: nodes, bars and supports beyond their tables (the
+// model-size check's texts), and any count outside 0..maximo ("El número de <que> (<n>) está fuera
+// de los límites del modelo (0..<maximo>). Se interrumpe la ejecución").
+std::string mensaje_exceso_nudos(int n);
+std::string mensaje_exceso_barras(int n);
+std::string mensaje_exceso_apoyos(int n);
+std::string mensaje_cuenta_fuera_de_limites(const std::string& que, int n, int maximo);
 
 // Reads the structure file `nombre` into NumNudos, NumBarras, NumApoyos, NumCargasTipo,
 // NumHipotesis, NumSecciones, Nudos, Barras (all records cleared first), CargasTipo, Apoyos,

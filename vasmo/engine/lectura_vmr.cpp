@@ -148,7 +148,8 @@ void lee_datos_generales_vmr(const std::string& obra) {
   }
   OrdenadaReferencia = lee_real_linea(f);
   TiempoFinal = lee_real_linea(f);
-  NumSeccionesTipo = lee_entero_linea(f);
+  // More types than bar sections cannot be used; a larger count is a corrupt file.
+  NumSeccionesTipo = cuenta_acotada(f, 0, kMaxSeccionesBarra);
   cierra_bloque(f, obra, clave);
 }
 
@@ -316,6 +317,7 @@ void lee_coeficientes_pretensado() {
     separa_campos(linea, ' ', n, campos);
     int m = 0;
     lee_entero(campos[1], m, prefijo + "el número de Coeficientes diferentes: " + linea);
+    if (m < 0) detiene_con_mensaje(prefijo + "el número de Coeficientes diferentes: " + linea);
     for (int k = 1; k <= m; ++k) {
       linea = f.lee_linea();
       separa_campos(linea, ' ', n, campos);
@@ -467,20 +469,20 @@ bool lee_datos_vmr(const std::string& obra) {
 }
 
 void comprueba_dimensiones_modelo() {
-  if (NumNudos > kMaxNudosVasmo)
-    detiene_con_mensaje("El número de nudos(" + entero_a_texto(NumNudos) + ")es mayor que " +
-                        "el máximo admitido (" + entero_a_texto(kMaxNudosVasmo) +
-                        ").Se interrumpe" + "la ejecución");
-  if (NumBarras > kMaxBarrasVasmo)
-    detiene_con_mensaje("El número de barras (" + entero_a_texto(NumBarras) + ") es mayor que " +
-                        " el máximo admitido (" + entero_a_texto(kMaxBarrasVasmo) +
-                        ".Se interrumpe" + " la ejecución");
-  if (NumApoyos > kMaxApoyosVasmo)
-    detiene_con_mensaje("El número de apoyos (" + entero_a_texto(NumApoyos) + ") es mayor que " +
-                        "el máximo admitido (" + entero_a_texto(kMaxApoyosVasmo) +
-                        ". Se interrumpe" + "la ejecución");
+  if (NumNudos > kMaxNudosVasmo) detiene_con_mensaje(mensaje_exceso_nudos(NumNudos));
+  if (NumBarras > kMaxBarrasVasmo) detiene_con_mensaje(mensaje_exceso_barras(NumBarras));
+  if (NumApoyos > kMaxApoyosVasmo) detiene_con_mensaje(mensaje_exceso_apoyos(NumApoyos));
   if (NumFamilias > kMaxFamilias)
     detiene_con_mensaje("El número de familias de pretensado (" + entero_a_texto(NumFamilias) +
                         ") es mayor que el máximo admitido (" + entero_a_texto(kMaxFamilias) +
                         "). Se interrumpe la ejecución");
+  // A negative count cannot come from the readers, which stop on it; it is refused all the same.
+  const std::pair<int, const char*> cuentas[] = {
+      {NumNudos, "nudos"}, {NumBarras, "barras"}, {NumApoyos, "apoyos"},
+      {NumFamilias, "familias de pretensado"}};
+  const int maximos[] = {kMaxNudosVasmo, kMaxBarrasVasmo, kMaxApoyosVasmo, kMaxFamilias};
+  for (int k = 0; k < 4; ++k)
+    if (cuentas[k].first < 0)
+      detiene_con_mensaje(
+          mensaje_cuenta_fuera_de_limites(cuentas[k].second, cuentas[k].first, maximos[k]));
 }

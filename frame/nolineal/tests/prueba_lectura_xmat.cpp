@@ -466,4 +466,84 @@ TEST_F(PruebaLecturaXmat, ModelosMayoresQueLasTablas) {
             "la ejecución");
 }
 
+// Every count of the file is checked when read: a negative one gets the count's message, one above
+// its table's size the table's message, and an earlier phase's table shorter than its count ends at
+// the end of the file; none of them is used first (a count of two thousand million lines to skip
+// once held the reader for seconds, and the node number of the smallest int was negated).
+TEST_F(PruebaLecturaXmat, CuentasFueraDeSusLimites) {
+  using Lector = void (*)(const std::string&);
+  const Lector cargas_fase_2 = [](const std::string& a) { lee_cargas_barras_xmat(a, 2); };
+  const Lector nudos_fase_2 = [](const std::string& a) { lee_cargas_nudos_xmat(a, 2); };
+  const Lector nudos_fase_1 = [](const std::string& a) { lee_cargas_nudos_xmat(a, 1); };
+  const Lector fases = [](const std::string& a) {
+    int n = 0;
+    bool esf_tot = false;
+    lee_fases_carga_xmat(a, n, esf_tot);
+  };
+  const Lector lineales = [](const std::string& a) { lee_elementos_lineales_xmat(a); };
+  const Lector tolerancias = [](const std::string& a) {
+    tolerancias_xmat t;
+    lee_tolerancias_xmat(a, t);
+  };
+  const std::string cargas = "Error leyendo el número de cargas tipo";
+  const std::string nudos = "Error leyendo el número de nudos cargados en [CARGAS NUDOS kN m]";
+  const std::string iteraciones =
+      "Error leyendo el número máximo de iteraciones [TOLERANCIAS CONVERGENCIA]:";
+  struct Caso {
+    Lineas bloque;
+    Lector lector;
+    std::string mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {{"[CARGAS kN m]", "-1", "1", "5 -1 S 1 - 1"}, cargas_fase_2, cargas},
+      {{"[CARGAS kN m]", "1801"}, cargas_fase_2,
+       "El modelo supera el máximo de 1800 cargas de la tabla [CARGAS kN m]. Se interrumpe la "
+       "ejecución"},
+      {{"[CARGAS kN m]", "2000000000"}, cargas_fase_2,
+       "El modelo supera el máximo de 1800 cargas de la tabla [CARGAS kN m]. Se interrumpe la "
+       "ejecución"},
+      {{"[CARGAS kN m]", "3", "5 -1 S 1 - 1"}, cargas_fase_2,
+       "Final inesperado del archivo en [CARGAS kN m]: la tabla de la fase 1 anuncia 3 líneas y "
+       "tiene 1. Se interrumpe la ejecución"},
+      {{"[CARGAS NUDOS kN m]", "-2147483648"}, nudos_fase_2, nudos},
+      {{"[CARGAS NUDOS kN m]", "736"}, nudos_fase_2,
+       "El número de nudos cargados en [CARGAS NUDOS kN m] supera el máximo de 735 (550 cargas "
+       "en nudos y 185 nudos con desplazamientos impuestos). Se interrumpe la ejecución"},
+      {{"[CARGAS NUDOS kN m]", "1800000000"}, nudos_fase_2,
+       "El número de nudos cargados en [CARGAS NUDOS kN m] supera el máximo de 735 (550 cargas "
+       "en nudos y 185 nudos con desplazamientos impuestos). Se interrumpe la ejecución"},
+      {{"[CARGAS NUDOS kN m]", "700"}, nudos_fase_2,
+       "Final inesperado del archivo en [CARGAS NUDOS kN m]: la tabla de la fase 1 anuncia 700 "
+       "líneas y tiene 0. Se interrumpe la ejecución"},
+      {{"[CARGAS NUDOS kN m]", "1", "-2147483648 0 0.5 0"}, nudos_fase_1,
+       "El nudo 2147483648 con desplazamientos impuestos supera el máximo de 185 nudos de la "
+       "tabla de desplazamientos impuestos de [CARGAS NUDOS kN m]. Se interrumpe la ejecución"},
+      {{"[NFASES CARGA]", "-2"}, fases,
+       "Error Leyendo el número de fases de carga en " + sistema("c.xmat") + " Linea: -2"},
+      {{"[ELEMENTOS CON COMPORTAMIENTO LINEAL]", "-1"}, lineales,
+       "Error Leyendo el número de bloques de Elementos Lineales"},
+      {{"[TOLERANCIAS CONVERGENCIA]", "0.001 0.001 50", "-1"}, tolerancias,
+       "Error leyendo nGruposInerciasMod [TOLERANCIAS CONVERGENCIA]:-1"},
+      {{"[TOLERANCIAS CONVERGENCIA]", "0.001 0.001 -5", "0"}, tolerancias,
+       iteraciones + "0.001 0.001 -5"},
+      {{"[TOLERANCIAS CONVERGENCIA]", "0.001 0.001 1e12", "0"}, tolerancias,
+       iteraciones + "0.001 0.001 1e12"},
+  };
+  for (const Caso& c : casos) {
+    Lineas l = {"T", ""};
+    l.insert(l.end(), c.bloque.begin(), c.bloque.end());
+    escribe("c.xmat", l);
+    reinicia_modelo_vasmo();
+    EXPECT_EQ(detencion([&] { c.lector(sistema("c.xmat")); }), c.mensaje) << c.bloque[1];
+    EXPECT_EQ(NumCargasTipo, 0) << c.bloque[1];
+    EXPECT_EQ(NumApoyos, 0) << c.bloque[1];
+  }
+
+  // The counts at their limits are read: the earlier phase's table skipped, the next one read.
+  escribe("c.xmat", {"T", "", "[CARGAS NUDOS kN m]", "0", "1", "-185 0 0.5 0"});
+  lee_cargas_nudos_xmat(sistema("c.xmat"), 2);
+  EXPECT_DOUBLE_EQ(DesplazamientoImpuestoY[185], 0.5);
+  EXPECT_TRUE(HayDesplazamientosImpuestos);
+}
+
 }  // namespace

@@ -108,6 +108,8 @@ TEST_F(PretensadoXmat, RechazaFamiliasQueNoCabenEnLaTabla) {
       {{{"2 3", "256 3"}}, "La familia de pretensado 2" + byte},
       {{{"2", "151"}},
        "El número de familias de pretensado es mayor que Se interrumpe la ejecución"},
+      {{{"2", "-1"}}, "El número de familias de pretensado -1 es negativo. Se interrumpe la "
+                      "ejecución"},
   };
   for (const auto& c : casos) {
     copia_fixture("pretensado/familias.xmat", c.cambios);

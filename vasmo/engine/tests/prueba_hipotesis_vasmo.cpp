@@ -143,6 +143,53 @@ TEST_F(HipotesisVasmo, BadFieldsAndTableLimitsEndTheRequest) {
   EXPECT_THROW(lee_hipotesis_carga_calculo(2), ErrorRango);
 }
 
+TEST_F(HipotesisVasmo, CountsOutsideTheirLimitsEndTheRequestAsTheyAreRead) {
+  // Bar 9 is beyond the model's four: its count is checked before its lines are passed over (a
+  // count of 2147483647 once skipped that many lines past the end), and lines the file does not
+  // have end the request. Every case but those two reads the same in the current-hypothesis
+  // reader.
+  const std::string hip = ". Verifique los datos de la hipótesis 1";
+  struct Caso {
+    std::string bloques, mensaje;
+    bool tambien_actual;
+  };
+  const std::vector<Caso> casos{
+      {"**CARGASBAR\n1\n9\n2147483647\n",
+       "El número de tipos de carga de la barra 9 (2147483647) está fuera de los límites (0..20)" +
+           hip,
+       false},
+      {"**CARGASBAR\n1\n9\n3\n4\n",
+       "El archivo " + host("cuenta1.hip").string() +
+           " termina antes de lo esperado en **CARGASBAR" + hip,
+       false},
+      {"**CARGASBAR\n1\n2\n21\n",
+       "El número de tipos de carga de la barra 2 (21) está fuera de los límites (0..20)" + hip,
+       true},
+      {"**CARGASBAR\n1\n2\n-1\n",
+       "El número de tipos de carga de la barra 2 (-1) está fuera de los límites (0..20)" + hip,
+       true},
+      {"**NUDOSCAR\n-1\n",
+       "El número de elementos de **NUDOSCAR (-1) está fuera de los límites (0..550)" + hip, true},
+      {"**NUDOSCAR\n551\n",
+       "El número de elementos de **NUDOSCAR (551) está fuera de los límites (0..550)" + hip, true},
+      {"**CARGASBAR\n601\n",
+       "El número de elementos de **CARGASBAR (601) está fuera de los límites (0..600)" + hip, true},
+      {"**MOV_VERT_APOYOS\n-2\n",
+       "El número de elementos de **MOV_VERT_APOYOS (-2) no puede ser negativo" + hip, true},
+      {"**CAMBIA_APOYO\n-1 cambios\n",
+       "El número de elementos de **CAMBIA_APOYO (-1) no puede ser negativo" + hip, true},
+  };
+  TituloObra = sistema("cuenta");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.bloques);
+    escribe_bytes("cuenta1.hip", c.bloques);
+    EXPECT_EQ(detencion([] { lee_hipotesis_carga_calculo(1); }), c.mensaje);
+    if (!c.tambien_actual) continue;
+    escribe_bytes("cuenta1.hip", "Titulo\n" + c.bloques);
+    EXPECT_EQ(detencion([&] { lee_hipotesis_carga_vmr(1, TituloObra); }), c.mensaje);
+  }
+}
+
 TEST_F(HipotesisVasmo, SumaCargaNudoAppendsAMissingNode) {
   NumCargasNudo = 1;
   CargasNudo[1] = carga_nudo{4, 1.0, 0.0, 0.0, 0.0};

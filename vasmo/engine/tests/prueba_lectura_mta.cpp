@@ -106,11 +106,41 @@ TEST_F(LecturaMta, BadStructureFilesAreReported) {
   EXPECT_THROW(lee_estructura_mta(variante("malo", "10.0\r\n5.0", "10.0\r\n5,0")), ErrorES);
   EXPECT_THROW(lee_estructura_mta(variante("fuera", "4\r\n1\r\n0.0 28", "4\r\n551\r\n0.0 28")),
                ErrorRango);
+}
 
-  // A count beyond the table is kept for the size check; only the table's rows are read.
-  ASSERT_TRUE(lee_estructura_mta(variante("grande", "3 nApoyos", "200 nApoyos")));
-  EXPECT_EQ(NumApoyos, 200);
-  EXPECT_EQ(Apoyos[2].nudo, 4);
+TEST_F(LecturaMta, CountsOfTheHeadAreCheckedAsTheyAreRead) {
+  // A count beyond its table or below zero ends the request with its message before anything is
+  // sized by it (three sections per bar of 2147483647 bars would overflow); nodes, bars and
+  // supports beyond their tables give the size check's messages.
+  const std::string fuera = ") está fuera de los límites del modelo (0..";
+  struct Caso {
+    std::string viejo, nuevo, mensaje;
+  };
+  const std::vector<Caso> casos{
+      {"3 nBarras", "-1 nBarras", "El número de barras (-1" + fuera + "600). Se interrumpe la ejecución"},
+      {"3 nBarras", "2147483647 nBarras",
+       "El número de barras (2147483647) es mayor que  el máximo admitido (600.Se interrumpe la "
+       "ejecución"},
+      {"4 nNudos", "551 nNudos",
+       "El número de nudos(551)es mayor que el máximo admitido (550).Se interrumpela ejecución"},
+      {"3 nApoyos", "200 nApoyos",
+       "El número de apoyos (200) es mayor que el máximo admitido (185. Se interrumpela ejecución"},
+      {"3 nApoyos", "-7 nApoyos", "El número de apoyos (-7" + fuera + "185). Se interrumpe la ejecución"},
+      {"3 nCargasTipo", "1801 nCargasTipo",
+       "El número de cargas tipo (1801" + fuera + "1800). Se interrumpe la ejecución"},
+      {"2 nHipotesis", "351 nHipotesis",
+       "El número de hipótesis (351" + fuera + "350). Se interrumpe la ejecución"},
+      // The largest count of its table is read.
+      {"2 nHipotesis", "350 nHipotesis", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nuevo);
+    reinicia_modelo_vasmo();
+    EXPECT_EQ(detencion([&] { lee_estructura_mta(variante("cuenta", c.viejo, c.nuevo)); }),
+              c.mensaje);
+  }
+  EXPECT_EQ(NumHipotesis, 350);
+  EXPECT_EQ(NumSecciones, 9);
 }
 
 TEST_F(LecturaMta, CoordinatesOfASection) {

@@ -292,6 +292,12 @@ TEST_F(LecturaVmr, CompruebaDimensionesModelo) {
     ++*c.cuenta;
     EXPECT_EQ(detencion(comprueba_dimensiones_modelo), c.mensaje);
   }
+  // A negative count does not pass either.
+  limites();
+  NumBarras = -1;
+  EXPECT_EQ(detencion(comprueba_dimensiones_modelo),
+            "El número de barras (-1) está fuera de los límites del modelo (0..600). Se "
+            "interrumpe la ejecución");
 }
 
 }  // namespace
