@@ -160,10 +160,25 @@ void lee_analisis_proyecto(const std::string& ruta) {
   TArchivoTexto f;
   if (!linea_tras_cabecera(ruta, "[ANÁLISIS]", f)) return;
   double longitud = 0;
-  int puntos = 0;
-  LongitudBarrasAnalisis = convierte_real(primer_campo(f.lee_linea()), longitud) ? longitud : 1.0;
-  PuntosDiagramaNM = convierte_entero(primer_campo(f.lee_linea()), puntos) ? puntos : 30;
-  PuntosDiagramaMCurvatura = convierte_entero(primer_campo(f.lee_linea()), puntos) ? puntos : 60;
+  const double longitud_leida =
+      convierte_real(primer_campo(f.lee_linea()), longitud) ? longitud : 1.0;
+  // The point counts size the diagrams: one outside 0 .. kMaximoPuntosDiagrama ends the request
+  // before any of the three values changes.
+  const auto puntos = [&](int defecto, const char* diagrama) {
+    int n = 0;
+    if (!convierte_entero(primer_campo(f.lee_linea()), n)) return defecto;
+    if (n < 0 || n > kMaximoPuntosDiagrama)
+      detiene_con_mensaje("Número de puntos del diagrama " + std::string(diagrama) +
+                          " fuera de rango (" + std::to_string(n) + "; 0 a " +
+                          std::to_string(kMaximoPuntosDiagrama) +
+                          ") en el bloque [ANÁLISIS] del fichero " + ruta);
+    return n;
+  };
+  const int nm = puntos(30, "N-M");
+  const int mc = puntos(60, "momento-curvatura");
+  LongitudBarrasAnalisis = longitud_leida;
+  PuntosDiagramaNM = nm;
+  PuntosDiagramaMCurvatura = mc;
 }
 
 void registra_proyecto_reciente(const std::string& ruta, const std::string& carpeta_programa) {
@@ -224,6 +239,9 @@ void TGOLTF1::AbreProyecto(const std::string& path) {
   separa_ruta_archivo(path, archivo, carpeta);
   // The title first: a file without one ends the request before any project global changes.
   const std::string titulo = lee_titulo_proyecto(path);
+  // The analysis values too: a point count out of range ends the request here, before the
+  // project globals change.
+  lee_analisis_proyecto(path);
   CarpetaProyectoActual = carpeta;
   NombreProyecto = termina_en(mayusculas(archivo), EXTENSION)
                        ? archivo.substr(0, archivo.size() - std::string(EXTENSION).size())
@@ -236,7 +254,6 @@ void TGOLTF1::AbreProyecto(const std::string& path) {
   int subentrada = -1;
   lee_norma_proyecto(path, familia, subentrada);
   const int idioma = lee_idioma_proyecto(path, NUMERO_IDIOMAS);
-  lee_analisis_proyecto(path);
   if (ConfigF != nullptr) {
     ConfigF->SeleccionaNorma(familia, subentrada);
     ConfigF->SeleccionaIdioma(idioma);

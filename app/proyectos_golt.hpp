@@ -60,7 +60,9 @@ void lee_norma_proyecto(const std::string& ruta, int& familia, int& subentrada);
 int lee_idioma_proyecto(const std::string& ruta, int num_idiomas);
 // "[ANÁLISIS]": LongitudBarrasAnalisis (1.0 when unreadable), PuntosDiagramaNM (30) and
 // PuntosDiagramaMCurvatura (60) from the first field of the next three lines; a missing block
-// leaves the three as they were.
+// leaves the three as they were. A point count outside 0 .. kMaximoPuntosDiagrama is reported
+// and ends the request (Detencion), the three values unchanged.
+constexpr int kMaximoPuntosDiagrama = 10000;
 void lee_analisis_proyecto(const std::string& ruta);
 
 // Records `ruta` in the recent lists of the program folder.

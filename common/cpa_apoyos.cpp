@@ -129,11 +129,16 @@ void lee_tipo(const TCampos& campos, int i, TApoyosCpa& a) {
 }  // namespace
 
 void Lee_Geometria_apoyos(const std::string& archivo, int num_vanos, TApoyosCpa& apoyos) {
-  const int num_apoyos = num_vanos + 1;
-  if (num_apoyos > kMaxApoyos)
-    detiene_con_mensaje("Número de apoyos " + entero_a_texto(num_apoyos) +
+  // Widened before the support after the last span is added: any int of spans may come here.
+  const long long apoyos_pedidos = static_cast<long long>(num_vanos) + 1;
+  if (apoyos_pedidos > kMaxApoyos)
+    detiene_con_mensaje("Número de apoyos " + entero_a_texto(apoyos_pedidos) +
                         " fuera de rango (como máximo " + entero_a_texto(kMaxApoyos) + ")" +
                         kSufijo);
+  if (apoyos_pedidos < 1)
+    detiene_con_mensaje("Número de apoyos " + entero_a_texto(apoyos_pedidos) +
+                        " fuera de rango (como mínimo 1)" + kSufijo);
+  const int num_apoyos = static_cast<int>(apoyos_pedidos);
 
   TArchivoTexto f;
   abre_lectura_zir(f, archivo);

@@ -24,9 +24,10 @@
 // converted. Tables are indexed from 1 (support, then bearing).
 //
 // Halts (message shown, then Detencion): a missing project file, catalogue or block; a field that
-// does not read (its message names the field and the support); more than 45 supports or a number
-// of bearings outside 0 to 20; a denomination not in its catalogue block ("No se encuentra el Apoyo
-// tipo PF-<denomination>" in the 23-character scientific form, then "Pues ahora me apago!!").
+// does not read (its message names the field and the support); fewer than 1 or more than 45
+// supports (the spans given plus one) or a number of bearings outside 0 to 20; a denomination
+// not in its catalogue block ("No se encuentra el Apoyo tipo PF-<denomination>" in the
+// 23-character scientific form, then "Pues ahora me apago!!").
 
 #include <cstdint>
 #include <string>

@@ -105,6 +105,9 @@ void lee_cargas_MX(int num_vanos, TCargasCpa& cargas, int& num_camiones, camione
     detiene_con_mensaje("Número de vanos " + entero_a_texto(num_vanos) +
                         " fuera de rango (como máximo " + entero_a_texto(kMaxVanosCargas) + ")" +
                         kSufijoCargas);
+  if (num_vanos < 0)
+    detiene_con_mensaje("Número de vanos " + entero_a_texto(num_vanos) +
+                        " fuera de rango (como mínimo 0)" + kSufijoCargas);
   lee_carro_tipo_MX(ArchivoDatos, num_camiones, carros);
 
   cargas = TCargasCpa{};

@@ -78,6 +78,19 @@ class LectorEnsayo {
   TArchivoTexto f_;
 };
 
+// One of the three counts of the bar arrangement: the models multiply by them and loop over the
+// bars of a row, so a count outside 0 .. kMaximoBarrasEnsayo ends the request.
+int lee_numero_barras(TArchivoTexto& f, const char* que, const std::string& archivo) {
+  const int n = f.lee_entero();
+  if (n < 0 || n > kMaximoBarrasEnsayo) {
+    muestra_error_ok("Número de " + std::string(que) + " fuera de rango (" + std::to_string(n) +
+                     "; 0 a " + std::to_string(kMaximoBarrasEnsayo) + ") en el bloque " +
+                     kArmaduras + " del fichero " + archivo);
+    detiene_programa();
+  }
+  return n;
+}
+
 // The step lines of the data block, until an empty line or the end of the file.
 void lee_escalones(TEnsayoCrack& e, TArchivoTexto& f) {
   const std::string nombre = std::to_string(e.NumeroEnsayo) + ".DBF. Linea: ";
@@ -203,9 +216,9 @@ void lee_ensayo_fisuracion(TEnsayoCrack& e, const std::string& carpeta) {
         "Los resultados podrían ser erróneos");
 
   lector.exige(kArmaduras);
-  e.nBarras = f.lee_entero();
-  e.nCapas = f.lee_entero();
-  e.nBarrasCapa = f.lee_entero();
+  e.nBarras = lee_numero_barras(f, "barras", lector.archivo());
+  e.nCapas = lee_numero_barras(f, "capas", lector.archivo());
+  e.nBarrasCapa = lee_numero_barras(f, "barras por capa", lector.archivo());
   f.salta_linea();
   if (circular && e.nBarras > 1) {
     muestra_mensaje(

@@ -16,6 +16,8 @@ namespace cracks {
 extern std::string CarpetaBaseDatos;
 // The highest test number the lists can carry: items keep four digits and sort in number order.
 constexpr int kMaximoEnsayos = 9999;
+// The highest count of the bar arrangement of a test (bars, layers, bars in a row).
+constexpr int kMaximoBarrasEnsayo = 1000;
 
 // Back to the values at start (tests).
 void reinicia_lectura_ensayos();
@@ -32,8 +34,9 @@ std::string archivo_ensayo(const std::string& carpeta, int numero);
 
 // Reads the test `ensayo.NumeroEnsayo` from `carpeta` (ending with a backslash) into the record,
 // overwriting what a former reading left. The blocks may stand in any order. A file that cannot be
-// opened, a missing required block or a step field that is not a number ends the request
-// (Detencion) after a message naming the file.
+// opened, a missing required block, a count of the bar arrangement outside 0 ..
+// kMaximoBarrasEnsayo or a step field that is not a number ends the request (Detencion) after a
+// message naming the file.
 void lee_ensayo_fisuracion(TEnsayoCrack& ensayo, const std::string& carpeta);
 
 // The item of a test in the lists: its number in four digits (more when it has more), " - ",

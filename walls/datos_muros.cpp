@@ -53,10 +53,25 @@ void comprueba_rango(int valor, int minimo, int maximo, const std::string& que,
                         entero_a_texto(minimo) + " a " + entero_a_texto(maximo) + ")" + donde);
 }
 
+// Skips n lines of the block (none for n <= 0) to the line a reader wants (with `y_la_siguiente`,
+// that line must be there too); the file ending first: "Final inesperado del archivo" + donde, and
+// the run stops. Wide, so that a line number computed from a wall or terrain number cannot wrap.
+void salta_lineas_bloque(TArchivoTexto& f, std::int64_t n, const std::string& donde,
+                         bool y_la_siguiente = true) {
+  for (std::int64_t i = 0; i < n; ++i) {
+    if (f.fin_archivo()) detiene_con_mensaje("Final inesperado del archivo" + donde);
+    f.salta_linea();
+  }
+  if (y_la_siguiente && f.fin_archivo())
+    detiene_con_mensaje("Final inesperado del archivo" + donde);
+}
+
 // One axis line of "**IDENTIFICACION_EJES": axis number, a, b.
 void lee_eje_identificacion(TArchivoTexto& f, identificacion_eje& eje, const std::string& donde) {
-  eje.eje = f.lee_entero();
-  comprueba_rango(eje.eje, 1, kMaxEjesPlanta, "Número de eje", donde);
+  // Checked before it is kept: a refused number must not stay in the wall's values.
+  const int numero = f.lee_entero();
+  comprueba_rango(numero, 1, kMaxEjesPlanta, "Número de eje", donde);
+  eje.eje = numero;
   eje.a = f.lee_real();
   eje.b = f.lee_real();
   f.salta_linea();
@@ -82,7 +97,11 @@ void reinicia_datos_muros() {
 void lee_numero_muros() {
   Bloque b("**ESTRIBOS");
   b.f.salta_linea();
-  ObraMuros.numero_muros = lee_entero_linea(b.f);
+  const int num = lee_entero_linea(b.f);
+  if (num < 0)
+    detiene_con_mensaje("Número de muros " + entero_a_texto(num) +
+                        " fuera de rango (0 o más) en **ESTRIBOS");
+  ObraMuros.numero_muros = num;
 }
 
 void lee_coeficientes_materiales_muros() {
@@ -97,8 +116,9 @@ void lee_coeficientes_materiales_muros() {
 }
 
 void lee_sc_coronacion_muro(int n) {
-  Bloque b("**SC_CORONACION_MURO");
-  b.f.salta_lineas(n - 1);
+  const std::string cab = "**SC_CORONACION_MURO";
+  Bloque b(cab);
+  salta_lineas_bloque(b.f, std::int64_t{n} - 1, en_muro(n, cab));
   Muro.sc_coronacion = lee_real_linea(b.f);
 }
 
@@ -107,23 +127,31 @@ void lee_definicion_terrenos(int n) {
   Bloque b(cab);
   // Types index the terrain table: at most 14, and only those read when it has been read.
   const int max_tipo = ObraMuros.num_terrenos > 0 ? ObraMuros.num_terrenos : kMaxTerrenos;
-  for (int m = 1; m < n; ++m)
-    b.f.salta_lineas(lee_cuenta_en_rango(b.f, kMaxTerrenosMuro, "terrenos", en_muro(m, cab)));
+  for (int m = 1; m < n; ++m) {
+    const std::string en_m = en_muro(m, cab);
+    salta_lineas_bloque(b.f, 0, en_m);
+    salta_lineas_bloque(b.f, lee_cuenta_en_rango(b.f, kMaxTerrenosMuro, "terrenos", en_m), en_m,
+                        false);
+  }
   const std::string donde = en_muro(n, cab);
+  salta_lineas_bloque(b.f, 0, donde);
   const int num = lee_cuenta_en_rango(b.f, kMaxTerrenosMuro, "terrenos", donde);
   Muro.num_terrenos = num;
   for (int j = 1; j <= num; ++j) {
     Muro.pk_terreno[j] = b.f.lee_real();
-    Muro.tipo_terreno[j] = lee_entero_linea(b.f);
-    comprueba_rango(Muro.tipo_terreno[j], 1, max_tipo, "Tipo de terreno", donde);
+    const int tipo = lee_entero_linea(b.f);
+    comprueba_rango(tipo, 1, max_tipo, "Tipo de terreno", donde);
+    Muro.tipo_terreno[j] = tipo;
   }
 }
 
 void lee_geometria_muros_m(int k) {
-  Bloque b("**GEOMETRIA_MUROS_M");
+  const std::string cab = "**GEOMETRIA_MUROS_M";
+  Bloque b(cab);
   ObraMuros.BS = b.f.lee_real();
   ObraMuros.P = lee_real_linea(b.f);
-  b.f.salta_lineas(3 * (k - 1));
+  salta_lineas_bloque(b.f, 3 * (std::int64_t{k} - 1),
+                      " en el terreno " + entero_a_texto(k) + " en " + cab);
   ObraMuros.k_LP = b.f.lee_real();
   ObraMuros.LP_min = lee_real_linea(b.f);
   ObraMuros.k_LT = b.f.lee_real();
@@ -133,8 +161,9 @@ void lee_geometria_muros_m(int k) {
 }
 
 void lee_tipo_muro(int n) {
-  Bloque b("**TIPO_MURO");
-  b.f.salta_lineas(n - 1);
+  const std::string cab = "**TIPO_MURO";
+  Bloque b(cab);
+  salta_lineas_bloque(b.f, std::int64_t{n} - 1, en_muro(n, cab));
   int num = 0;
   const TCampos campos = separa_linea(b.f, num);
   Muro.escalonado = 0;
@@ -181,16 +210,17 @@ void lee_resguardos_muro() {
 }
 
 void lee_prof_cuneta(int n) {
-  Bloque b("**PROF_CUNETA");
-  b.f.salta_lineas(n - 1);
+  const std::string cab = "**PROF_CUNETA";
+  Bloque b(cab);
+  salta_lineas_bloque(b.f, std::int64_t{n} - 1, en_muro(n, cab));
   Muro.prof_cuneta = lee_real_linea(b.f);
 }
 
 void lee_identificacion_ejes(int n) {
   const std::string cab = "**IDENTIFICACION_EJES";
   Bloque b(cab);
-  b.f.salta_lineas(5 * (n - 1));
   const std::string donde = en_muro(n, cab);
+  salta_lineas_bloque(b.f, 5 * (std::int64_t{n} - 1), donde);
   lee_eje_identificacion(b.f, Muro.eje_superior, donde);
   lee_eje_identificacion(b.f, Muro.eje_inferior, donde);
   const std::string referencia = copia(b.f.lee_linea(), 1, 10);

@@ -9,8 +9,10 @@
 // Every reader opens ArchivoDatos and finds its block (a missing file or block halts with the
 // header search's message); a field that is not a number ends the run with the input/output
 // error. Values outside the model's limits (more than 10 terrain pairs, a terrain type outside
-// 1 .. 14, an axis number outside 1 .. 30) are refused while reading with a message naming the
-// block, the wall and the value, and the run stops.
+// 1 .. 14, an axis number outside 1 .. 30, a negative number of walls) are refused while reading
+// with a message naming the block, the wall and the value, and the run stops. A reader that skips
+// the lines of earlier walls (or terrain types) to reach its own stops with "Final inesperado del
+// archivo en el muro <n> en <block>" (" en el terreno <k> en <block>") when the file ends first.
 
 #include <cstdint>
 #include <string>

@@ -227,6 +227,42 @@ TEST_F(Proyectos, AbrirLeeCadaBloqueOConservaLoQueFalta) {
   EXPECT_NE(lee(raiz / "RUd.LOG").find("Buscando cabecera [TITULO]..."), std::string::npos);
 }
 
+TEST_F(Proyectos, PuntosDeDiagramaFueraDeRangoDetienenAntesDeCambiarNada) {
+  const fs::path carpeta = raiz / "obras" / "Puntos";
+  const std::string archivo = sistema(carpeta / "Puntos.GOLT");
+  const std::string cab = "GOLT\r\n[TITULO]\r\nObra P\r\n[AN\xC1LISIS]\r\n2.5\r\n";
+  const struct {
+    std::string puntos, mensaje;
+  } casos[] = {
+      {"-1\r\n60\r\n", "Número de puntos del diagrama N-M fuera de rango (-1; 0 a 10000)"},
+      {"10001\r\n60\r\n", "Número de puntos del diagrama N-M fuera de rango (10001; 0 a 10000)"},
+      {"30\r\n-2147483648\r\n",
+       "Número de puntos del diagrama momento-curvatura fuera de rango (-2147483648; 0 a 10000)"},
+      {"30\r\n2147483647\r\n",
+       "Número de puntos del diagrama momento-curvatura fuera de rango (2147483647; 0 a 10000)"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.puntos);
+    escribe(carpeta / "Puntos.GOLT", cab + c.puntos);
+    app::CarpetaProyectoActual = "anterior\\";
+    app::LongitudBarrasAnalisis = 9;
+    app::PuntosDiagramaNM = 9;
+    app::PuntosDiagramaMCurvatura = 9;
+    EXPECT_THROW(ventana.AbreProyecto(archivo), Detencion);
+    EXPECT_EQ(ui::servicios_registrados().avisos().back(),
+              c.mensaje + " en el bloque [ANÁLISIS] del fichero " + archivo);
+    EXPECT_EQ(app::CarpetaProyectoActual, "anterior\\");
+    EXPECT_DOUBLE_EQ(app::LongitudBarrasAnalisis, 9);
+    EXPECT_EQ(app::PuntosDiagramaNM, 9);
+    EXPECT_EQ(app::PuntosDiagramaMCurvatura, 9);
+  }
+  // The bounds are counts.
+  escribe(carpeta / "Puntos.GOLT", cab + "0\r\n10000\r\n");
+  app::lee_analisis_proyecto(archivo);
+  EXPECT_EQ(app::PuntosDiagramaNM, 0);
+  EXPECT_EQ(app::PuntosDiagramaMCurvatura, 10000);
+}
+
 TEST_F(Proyectos, HistorialDeDiezYCarpetaReciente) {
   const fs::path hist = raiz / "programa" / "PathHistGOLT.tmp";
   for (int i = 1; i <= 11; ++i) ventana.RegistraProyectoReciente("\\obras\\P" + std::to_string(i) + "\\P.GOLT");

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -237,6 +238,25 @@ TEST_F(ApoyosTerrenoCpa, SinCatalogoOConMasDe45ApoyosSeDetiene) {
   // 44 spans fill the tables; 45 would write a 46th support.
   EXPECT_EQ(detencion([&] { Lee_Geometria_apoyos(ArchivoDatos, 45, a); }),
             "Número de apoyos 46 fuera de rango (como máximo 45)" + kApoyos);
+}
+
+// The spans come from the data file: the support after the last span is added without overflow,
+// and no number of spans reads as a bridge without supports.
+TEST_F(ApoyosTerrenoCpa, VanosFueraDeRangoSeDetienenSinDesbordar) {
+  usa("apoyos_completo.CPA");
+  catalogo();
+  const std::vector<std::pair<int, std::string>> casos = {
+      {std::numeric_limits<int>::max(),
+       "Número de apoyos 2147483648 fuera de rango (como máximo 45)" + kApoyos},
+      {-1, "Número de apoyos 0 fuera de rango (como mínimo 1)" + kApoyos},
+      {std::numeric_limits<int>::min(),
+       "Número de apoyos -2147483647 fuera de rango (como mínimo 1)" + kApoyos},
+  };
+  for (const auto& [vanos, mensaje] : casos) {
+    SCOPED_TRACE(vanos);
+    TApoyosCpa a;
+    EXPECT_EQ(detencion([&] { Lee_Geometria_apoyos(ArchivoDatos, vanos, a); }), mensaje);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -290,6 +291,11 @@ TEST_F(CargasCpa, CuentasMasAllaDeLasTablasDetienen) {
        3,
        "Número de carros -1 fuera de rango (0 a 8) en vano 2" + kCargas},
       {{}, 45, "Número de vanos 45 fuera de rango (como máximo 44)" + kCargas},
+      // Spans from a data file: a negative number must not read as a bridge without spans.
+      {{}, -1, "Número de vanos -1 fuera de rango (como mínimo 0)" + kCargas},
+      {{},
+       std::numeric_limits<int>::min(),
+       "Número de vanos -2147483648 fuera de rango (como mínimo 0)" + kCargas},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);

@@ -187,6 +187,29 @@ TEST_F(PruebaLecturaEnsayos, FaltaElArchivoOUnBloqueObligatorio) {
             std::string::npos);
 }
 
+TEST_F(PruebaLecturaEnsayos, UnNumeroDeBarrasFueraDeRangoDetiene) {
+  const std::string archivo = sistema() + "\\Ensayo-No.1.DBF";
+  const struct {
+    std::string linea, mensaje;
+  } casos[] = {
+      {"-1 1 3", "Número de barras fuera de rango (-1; 0 a 1000)"},
+      {"3 -2147483648 3", "Número de capas fuera de rango (-2147483648; 0 a 1000)"},
+      {"3 1 2147483647", "Número de barras por capa fuera de rango (2147483647; 0 a 1000)"},
+      {"1001 1 3", "Número de barras fuera de rango (1001; 0 a 1000)"},
+  };
+  for (const auto& c : casos) {
+    copia_fixture("ensayos/Ensayo-No.1.DBF", {{"3 1 3", c.linea}});
+    EXPECT_EQ(termina([&] { lee(1, sistema() + "\\"); }),
+              c.mensaje + " en el bloque [DISPOSICION DE ARMADURAS mm] del fichero " + archivo)
+        << c.linea;
+  }
+  // The bounds themselves are counts.
+  copia_fixture("ensayos/Ensayo-No.1.DBF", {{"3 1 3", "1000 0 1000"}});
+  const TEnsayoCrack e = lee(1, sistema() + "\\");
+  EXPECT_EQ((std::vector<int>{e.nBarras, e.nCapas, e.nBarrasCapa}),
+            (std::vector<int>{1000, 0, 1000}));
+}
+
 TEST_F(PruebaLecturaEnsayos, ConfiguracionPresente) {
   escribe_configuracion(base(), "4");
   int n = 0;

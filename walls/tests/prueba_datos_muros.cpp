@@ -237,7 +237,62 @@ TEST_F(DatosMuros, ValoresFueraDeLosLimitesDelModelo) {
     reinicia_datos_muros();
     usa(c.cambios);
     EXPECT_EQ(detencion(c.lectura), c.mensaje);
+    // A refused value is not left in the wall's values (0: not read).
+    for (const identificacion_eje* e : {&Muro.eje_superior, &Muro.eje_inferior})
+      EXPECT_TRUE(e->eje >= 0 && e->eje <= kMaxEjesPlanta) << e->eje;
+    for (int j = 1; j <= kMaxTerrenosMuro; ++j)
+      EXPECT_TRUE(Muro.tipo_terreno[j] >= 0 && Muro.tipo_terreno[j] <= kMaxTerrenos)
+          << Muro.tipo_terreno[j];
   }
+}
+
+// The lines of earlier walls (or terrain types) are skipped only up to the end of the file, and the
+// line numbers of the far walls do not wrap; a negative number of walls is refused.
+TEST_F(DatosMuros, CuentasYSaltosHastaElFinalDelArchivo) {
+  struct Caso {
+    std::string contenido;
+    std::function<void()> lectura;
+    std::string mensaje;
+  };
+  constexpr int kMuroLejano = 2147483647;
+  const std::vector<Caso> casos = {
+      {"**ESTRIBOS\r\nMuros\r\n-3\r\n", lee_numero_muros,
+       "Número de muros -3 fuera de rango (0 o más) en **ESTRIBOS"},
+      // The wall's own line missing, and its line beyond many missing ones.
+      {"**SC_CORONACION_MURO\r\n1.25\r\n", [] { lee_sc_coronacion_muro(2); },
+       "Final inesperado del archivo en el muro 2 en **SC_CORONACION_MURO"},
+      {"**SC_CORONACION_MURO\r\n1.25\r\n", [] { lee_sc_coronacion_muro(kMuroLejano); },
+       "Final inesperado del archivo en el muro 2147483647 en **SC_CORONACION_MURO"},
+      {"**PROF_CUNETA\r\n0.4", [] { lee_prof_cuneta(5); },
+       "Final inesperado del archivo en el muro 5 en **PROF_CUNETA"},
+      {"**TIPO_MURO\r\nN 0.3\r\n", [] { lee_tipo_muro(kMuroLejano); },
+       "Final inesperado del archivo en el muro 2147483647 en **TIPO_MURO"},
+      {"**IDENTIFICACION_EJES\r\n1 -6.5 0.25\r\n2 5.25 -1\r\nSUP\r\n0\r\n10 250\r\n",
+       [] { lee_identificacion_ejes(kMuroLejano); },
+       "Final inesperado del archivo en el muro 2147483647 en **IDENTIFICACION_EJES"},
+      {"**GEOMETRIA_MUROS_M\r\n0.3 10\r\n0.1 0.5\r\n0.2 0.8\r\n0.1 0.6\r\n",
+       [] { lee_geometria_muros_m(kMuroLejano); },
+       "Final inesperado del archivo en el terreno 2147483647 en **GEOMETRIA_MUROS_M"},
+      // A group of an earlier wall, or the count of the wall read, beyond the end.
+      {"**DEFINICION_TERRENOS\r\n1\r\n0 1\r\n", [] { lee_definicion_terrenos(3); },
+       "Final inesperado del archivo en el muro 2 en **DEFINICION_TERRENOS"},
+      {"**DEFINICION_TERRENOS\r\n3\r\n0 1\r\n", [] { lee_definicion_terrenos(2); },
+       "Final inesperado del archivo en el muro 1 en **DEFINICION_TERRENOS"},
+      {"**DEFINICION_TERRENOS\r\n1\r\n0 1\r\n", [] { lee_definicion_terrenos(2); },
+       "Final inesperado del archivo en el muro 2 en **DEFINICION_TERRENOS"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    reinicia_datos_muros();
+    escribe_bytes("corto.CPA", "Obra\r\n" + c.contenido);
+    ArchivoDatos = sistema("corto.CPA");
+    EXPECT_EQ(detencion(c.lectura), c.mensaje);
+  }
+  // The last line of a block at the end of the file still reads.
+  escribe_bytes("corto.CPA", "Obra\r\n**PROF_CUNETA\r\n0.4\r\n0.6");
+  ArchivoDatos = sistema("corto.CPA");
+  lee_prof_cuneta(2);
+  EXPECT_DOUBLE_EQ(Muro.prof_cuneta, 0.6);
 }
 
 TEST_F(DatosMuros, BloqueAusenteYNumeroMalFormado) {
