@@ -136,7 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     fuzz::como_peticion([&] { lee_cargas_MX(vanos, *cargas, num_camiones, carros); });
     comprueba(num_camiones >= 0 && num_camiones <= carros.longitud(), "camiones", num_camiones);
     for (int i = 0; i < num_camiones; ++i)
-      comprueba(carros[i].num_ejes >= 0 && carros[i].num_ejes <= kMaxEjesCamion, "ejes",
+      // -1 axles: a vehicle given as one distributed load.
+      comprueba(carros[i].num_ejes >= -1 && carros[i].num_ejes <= kMaxEjesCamion, "ejes",
                 carros[i].num_ejes);
     for (int i = 1; i <= kMaxVanosCargas; ++i)
       comprueba(cargas->carros_vano[i] >= 0 && cargas->carros_vano[i] <= kMaxCarrosVano,
