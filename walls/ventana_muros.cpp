@@ -3,11 +3,9 @@
 #include "walls/ventana_muros.hpp"
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <system_error>
-#include <utility>
 #include <vector>
 
 #include "common/archivo_texto.hpp"

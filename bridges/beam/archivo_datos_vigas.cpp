@@ -1,9 +1,7 @@
 #include "bridges/beam/archivo_datos_vigas.hpp"
 
 #include <filesystem>
-#include <system_error>
 
-#include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/lstcondp.hpp"

@@ -1,8 +1,6 @@
 #include "frame/nolineal/trabajo_nl.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
