@@ -198,11 +198,16 @@ void TConfigF::ToolButton1Click() {
     GOLTF1->CodeStaticText2->Caption = segundo;
   }
 
-  // Analysis values; an unreadable edit gives the default.
+  // Analysis values; an unreadable edit gives the default, and so does a point count that the
+  // project file could not be read back with (outside 0 .. kMaximoPuntosDiagrama).
   double longitud = 0;
   LongitudBarrasAnalisis = convierte_real(recorta(LabeledEdit1->Text), longitud) ? longitud : 1.0;
-  PuntosDiagramaNM = entero_o(LabeledEdit2->Text, 30);
-  PuntosDiagramaMCurvatura = entero_o(LabeledEdit3->Text, 60);
+  const auto puntos = [](const std::string& texto, int defecto) {
+    const int n = entero_o(texto, defecto);
+    return n >= 0 && n <= kMaximoPuntosDiagrama ? n : defecto;
+  };
+  PuntosDiagramaNM = puntos(LabeledEdit2->Text, 30);
+  PuntosDiagramaMCurvatura = puntos(LabeledEdit3->Text, 60);
 
   if (ProyectoAbierto != 0) {
     const std::string norma = subentrada == -1

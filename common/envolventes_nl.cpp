@@ -46,6 +46,10 @@ void anade_barras(const std::string& campo, const std::string& linea, const std:
   int ultima = inicial;
   if (n >= 2)
     lee_entero(tramos[2], ultima, "Error Leyendo Barra Final " + archivo + ". Linea: " + linea);
+  // The range is checked before it is walked: "1-2147483647" would take every int.
+  if (static_cast<long long>(ultima) - inicial + 1 + barras.longitud() > kMaxBarrasEnvolventeNL)
+    detiene_con_mensaje("La envolvente de " + archivo + " lista más de " +
+                        entero_a_texto(kMaxBarrasEnvolventeNL) + " barras. Linea: " + linea);
   for (long long b = inicial; b <= ultima; ++b) barras.push_back(static_cast<int>(b));
 }
 

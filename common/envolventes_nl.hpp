@@ -16,7 +16,8 @@
 // without the member number.
 //
 // A missing file or block, and a count, member, hypothesis, factor or value that does not read,
-// show their message and halt (Detencion). Member numbers, hypotheses and columns are 1-based.
+// show their message and halt (Detencion), as does an envelope whose ranges list more members than
+// the model's bar table holds. Member numbers, hypotheses and columns are 1-based.
 
 #include <string>
 
@@ -29,6 +30,9 @@
 extern std::string CarpetaModeloNL;
 extern std::string BaseModeloNL;
 extern std::string ArchivoModeloNL;
+
+// Members one envelope may list, repeated ones counted: the bar table of the non-linear model.
+inline constexpr int kMaxBarrasEnvolventeNL = 600;
 
 // Reads "[ENVOLVENTES]" of BaseModeloNL + ".XMAT" into `envolventes` (resized to
 // `num_envolventes`).

@@ -66,7 +66,7 @@ struct Carpetas {
     fs::create_directories(entrada);
     fs::create_directories(proyecto / "MATERIALES");
     fs::create_directories(proyecto / "SECCIONES");
-    const fs::path fuentes = RAIZ_FUENTES;
+    const fs::path fuentes = raiz_fuentes();
     copia_archivos(fuentes / "data" / "Materiales", proyecto / "MATERIALES", ".MAT");
     copia_archivos(fuentes / "section" / "tests" / "data", proyecto / "MATERIALES", ".MAT");
     copia_archivos(fuentes / "frame" / "tests" / "data" / "proyecto" / "MATERIALES",
@@ -100,6 +100,9 @@ std::string sistema_de(const fs::path& carpeta, std::string_view nombre) {
 
 const fs::path& carpeta_entrada() { return Carpetas::carpetas().entrada; }
 const fs::path& carpeta_proyecto() { return Carpetas::carpetas().proyecto; }
+
+fs::path raiz_fuentes() { return RAIZ_FUENTES; }
+std::string sistema_programa() { return ruta_sistema(raiz_fuentes() / "data"); }
 
 std::string sistema_entrada(std::string_view nombre) {
   return sistema_de(carpeta_entrada(), nombre);

@@ -29,6 +29,11 @@ namespace fuzz {
 const std::filesystem::path& carpeta_entrada();
 const std::filesystem::path& carpeta_proyecto();
 
+// The repository's folder, for fixtures a target copies beside its input, and the system form of
+// its data/ folder, the program folder as the repository ships it (only read).
+std::filesystem::path raiz_fuentes();
+std::string sistema_programa();
+
 // System form of a folder or of a name inside it ("" gives the folder itself, without "\").
 std::string sistema_entrada(std::string_view nombre = "");
 std::string sistema_proyecto(std::string_view nombre = "");

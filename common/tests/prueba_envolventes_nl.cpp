@@ -170,6 +170,12 @@ TEST_F(EnvolventesNL, CampoMalFormadoMuestraSuMensajeYDetiene) {
       // More envelopes than the block holds: the first missing definition line halts, before an
       // array of that size is made.
       {{{"2", "2000000000"}}, "Error Leyendo en número de Envolventes en" + en},
+      // A range beyond the model's bar table halts before it is walked, the bars already listed
+      // counted in.
+      {{{"2\\ENV1\\1-3\\7", "2\\ENV1\\1-2147483647"}},
+       "La envolvente de " + xmat() + " lista más de 600 barras. Linea: 2\\ENV1\\1-2147483647"},
+      {{{"2\\ENV1\\1-3\\7", "2\\ENV1\\1-300\\1-300\\7"}},
+       "La envolvente de " + xmat() + " lista más de 600 barras. Linea: 2\\ENV1\\1-300\\1-300\\7"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);
