@@ -75,6 +75,11 @@ void lee_envolventes_xmat(int& num_envolventes, TEnvolventes& envolventes) {
     return "Error Leyendo en número de Envolventes en " + archivo + ". Linea: " + l;
   };
   lee_entero(campos[1], num_envolventes, mensaje_numero(linea));
+  // A negative count gets the count's message; the count left is the empty array's.
+  if (num_envolventes < 0) {
+    num_envolventes = 0;
+    detiene_con_mensaje(mensaje_numero(linea));
+  }
 
   // The array grows envelope by envelope: a count beyond the lines of the file ends at the first
   // missing definition line with its message, before anything of that size is allocated.
@@ -84,6 +89,7 @@ void lee_envolventes_xmat(int& num_envolventes, TEnvolventes& envolventes) {
     separa_campos(linea, '\\', n, campos);
     int terminos = 0;
     lee_entero(campos[1], terminos, mensaje_numero(linea));
+    if (terminos < 0) detiene_con_mensaje(mensaje_numero(linea));
     if (n >= 2) env.nombre = campos[2];
     for (int k = 3; k <= n; ++k) anade_barras(campos[k], linea, archivo, env.barras);
     env.num_barras = env.barras.longitud();

@@ -1,8 +1,9 @@
 // Fuzz target of the envelope definitions of the non-linear frame model and of its hypothesis
 // force files: the input is both the job's model file "M.XMAT" (its "[ENVOLVENTES]" block) and
-// the result file of hypothesis 1, "M.Hip1.ESF". An envelope read must hold its member list within
-// the model's bar table and one term per class count; then one force of the first members is read
-// with every selector and column.
+// the result file of hypothesis 1, "M.Hip1.ESF". A block read must hold as many envelopes as its
+// count, each with its member list within the model's bar table and one term per class count; a
+// read that ends early leaves no negative count. Then one force of the first members is read with
+// every selector and column.
 
 #include <cstddef>
 #include <cstdint>
@@ -44,10 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     lee_envolventes_xmat(num, envolventes);
     leidas = true;
   });
-  if (leidas) {
-    if (num != envolventes.longitud()) fuzz::falla("número de envolventes: " + entero_a_texto(num));
+  // A read that ends early may leave the count above the envelopes read, never below zero.
+  if (num < 0 || (leidas && num != envolventes.longitud()))
+    fuzz::falla("número de envolventes: " + entero_a_texto(num));
+  if (leidas)
     for (const TEnvolvente& e : envolventes) comprueba(e);
-  }
 
   for (int barra = 1; barra <= 2; ++barra)
     for (int selector = 1; selector <= 3; ++selector)

@@ -170,6 +170,10 @@ TEST_F(EnvolventesNL, CampoMalFormadoMuestraSuMensajeYDetiene) {
       // More envelopes than the block holds: the first missing definition line halts, before an
       // array of that size is made.
       {{{"2", "2000000000"}}, "Error Leyendo en número de Envolventes en" + en},
+      // Negative counts of envelopes and of terms.
+      {{{"2", "-1"}}, "Error Leyendo en número de Envolventes en" + en + "-1"},
+      {{{"2\\ENV1\\1-3\\7", "-2\\ENV1\\1-3\\7"}},
+       "Error Leyendo en número de Envolventes en" + en + "-2\\ENV1\\1-3\\7"},
       // A range beyond the model's bar table halts before it is walked, the bars already listed
       // counted in.
       {{{"2\\ENV1\\1-3\\7", "2\\ENV1\\1-2147483647"}},
