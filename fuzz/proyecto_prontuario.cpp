@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/configuracion_golt.hpp"
-#include "app/estado/estado_golt.hpp"
-#include "app/proyectos_golt.hpp"
 #include "common/lstcondp.hpp"
 #include "fuzz/ayuda_fuzz.hpp"
+#include "handbook/configuracion.hpp"
+#include "handbook/estado/estado_golt.hpp"
+#include "handbook/proyectos.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
   fuzz::prepara_entrada();

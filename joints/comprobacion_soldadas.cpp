@@ -17,9 +17,9 @@
 #include <functional>
 #include <string>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/marco_soldadas.hpp"
 #include "section/dibujo_soldaduras.hpp"
 #include "section/tensiones_soldadura.hpp"

@@ -17,8 +17,8 @@
 #include <array>
 #include <string>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/errores.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "joints/textos_distancias.hpp"
 

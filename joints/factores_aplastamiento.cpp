@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/errores.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "joints/textos_distancias.hpp"
 

@@ -21,11 +21,11 @@
 #include <cmath>
 #include <string>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/modulo_uniones.hpp"
 
 #include <initializer_list>

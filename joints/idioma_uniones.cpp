@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/archivos.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "common/ventanas/titulos_rejillas.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/marco_uniones.hpp"
 #include "joints/textos_distancias.hpp"
 #include "ui/dataset.hpp"

@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/archivos.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/marco_uniones.hpp"
 #include "report/html_tablas.hpp"
 #include "ui/dataset.hpp"

@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/modulo_uniones.hpp"
 
 namespace joints {

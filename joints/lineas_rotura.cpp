@@ -16,9 +16,9 @@
 #include <limits>
 #include <string>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/modulo_uniones.hpp"
 
 namespace joints {

@@ -18,8 +18,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/estado/estado_golt.hpp"
-#include "app/estado/tablas_normas.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
@@ -27,6 +25,8 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/texto.hpp"
+#include "handbook/estado/estado_golt.hpp"
+#include "handbook/estado/tablas_normas.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "ui/servicios.hpp"
 

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/estado/estado_golt.hpp"
-#include "app/estado/tablas_normas.hpp"
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
@@ -21,6 +19,8 @@
 #include "common/texto.hpp"
 #include "common/ventanas/ayudas_controles.hpp"
 #include "common/ventanas/titulos_rejillas.hpp"
+#include "handbook/estado/estado_golt.hpp"
+#include "handbook/estado/tablas_normas.hpp"
 #include "section/dibujo_soldaduras.hpp"
 #include "section/tensiones_soldadura.hpp"
 #include "section/ventanas/lecturas_soldadura.hpp"

@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/lstcondp.hpp"
 #include "common/texto.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/matriz_compatibilidad.hpp"
 #include "section/ventanas/listas_seccion.hpp"
 #include "ui/dataset.hpp"

@@ -23,10 +23,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/matriz_compatibilidad.hpp"
 #include "joints/modulo_uniones.hpp"
 

@@ -2,10 +2,10 @@
 
 #include <initializer_list>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "section/seccion.hpp"
 
 namespace joints {

@@ -26,13 +26,13 @@
 #include <string>
 #include <vector>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/archivos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/ventanas/titulos_rejillas.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/marco_uniones.hpp"
 #include "ui/dataset.hpp"
 #include "ui/servicios.hpp"

@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/errores.hpp"
 #include "common/texto.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "section/seccion.hpp"
 

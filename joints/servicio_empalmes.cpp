@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/texto.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/matriz_compatibilidad.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "joints/textos_distancias.hpp"

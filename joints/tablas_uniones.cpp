@@ -20,13 +20,13 @@
 #include <string>
 #include <utility>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/archivos.hpp"
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/modulo_uniones.hpp"
 
 namespace joints {

@@ -8,13 +8,13 @@
 #include <numbers>
 #include <string>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/ventanas/dibujo_imagen.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "section/rutinas_seccion.hpp"
 #include "ui/color.hpp"

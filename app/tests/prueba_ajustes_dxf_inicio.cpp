@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/inicio.hpp"
-#include "app/tests/ayuda_app.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
+#include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 
 namespace {
 

@@ -9,15 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/golt_f1.hpp"
 #include "app/inicio.hpp"
 #include "app/programas.hpp"
-#include "app/tests/ayuda_app.hpp"
 #include "bridges/beam/ventana_puente_vigas.hpp"
 #include "bridges/beam/ventana_replanteo.hpp"
 #include "common/envolventes_nl.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "report/editor_texto.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "ui/aplicacion.hpp"

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/golt_f1.hpp"
 #include "app/inicio.hpp"
 #include "desktop/arranque.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
+#include "handbook/ventanas/golt_f1.hpp"
 #include "ui/dataset.hpp"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
-#include "app/golt_f1.hpp"
 #include "app/inicio.hpp"
 #include "desktop/arranque.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
+#include "handbook/ventanas/golt_f1.hpp"
 #include "ui/menu.hpp"
 
 namespace {

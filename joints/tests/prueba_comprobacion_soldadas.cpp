@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/numeros.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/marco_soldadas.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 #include "section/tensiones_soldadura.hpp"

@@ -15,9 +15,9 @@
 #include <tuple>
 #include <vector>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/errores.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "app/estado/estado_golt.hpp"
-#include "ui/servicios.hpp"
 #include "common/ventanas/ayudas_controles.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/marco_soldadas.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 #include "ui/color.hpp"
+#include "ui/servicios.hpp"
 
 namespace {
 

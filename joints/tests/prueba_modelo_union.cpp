@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/errores.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/modelo_union.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/errores.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 #include "section/seccion.hpp"

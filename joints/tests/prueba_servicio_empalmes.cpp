@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/estado/estado_golt.hpp"
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
+#include "handbook/estado/estado_golt.hpp"
 #include "joints/tests/ayuda_uniones_resueltas.hpp"
 #include "joints/textos_distancias.hpp"
 #include "ui/servicios.hpp"

@@ -9,10 +9,10 @@
 #include <tuple>
 #include <vector>
 
-#include "app/estado/estado_golt.hpp"
-#include "app/estado/tablas_normas.hpp"
 #include "common/archivos.hpp"
 #include "common/errores.hpp"
+#include "handbook/estado/estado_golt.hpp"
+#include "handbook/estado/tablas_normas.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 #include "joints/tornillos.hpp"
 #include "ui/color.hpp"

@@ -1,6 +1,6 @@
 // Writes the default sections of the program folder:
 //   genera_secciones <folder>
-// (for the repository: data/Secciones). The app tests compare the stored files with a fresh copy,
+// (for the repository: data/Secciones). The handbook tests compare the stored files with a fresh copy,
 // so run this after any change to the section writer, the profile builder or the plate sections.
 
 #include <exception>

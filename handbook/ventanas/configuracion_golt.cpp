@@ -1,0 +1,216 @@
+#include "handbook/ventanas/configuracion_golt.hpp"
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
+#include "common/ruta.hpp"
+#include "common/texto.hpp"
+#include "handbook/estado/estado_golt.hpp"
+#include "handbook/estado/tablas_normas.hpp"
+#include "handbook/proyectos.hpp"
+#include "handbook/ventanas/ayudas_dialogos.hpp"
+#include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/mensajes_golt.hpp"
+#include "handbook/ventanas/textos_idioma.hpp"
+
+namespace app {
+
+TConfigF* ConfigF = nullptr;
+
+namespace {
+
+const char* const ARCHIVOS_IDIOMA[NUMERO_IDIOMAS] = {"textos.esp.txt", "textos.eng.txt",
+                                                     "textos.fra.txt", "textos.udf.txt"};
+// National-parameter files of the Eurocode sub-entries 0 to 5 (0 and the family: the
+// recommended values).
+const char* const ARCHIVOS_NDP[] = {"NDPs-EN_Std.Txt", "NDPs-DE.Txt", "NDPs-ES.Txt",
+                                    "NDPs-FR.Txt",     "NDPs-IT.Txt", "NDPs-UK.Txt"};
+constexpr int FAMILIA_EUROCODIGOS = 0;
+constexpr int SUBENTRADA_EAE = 1;
+
+}  // namespace
+
+TConfigF::TConfigF() {
+  Name = "ConfigF";
+  Caption = "Configuración";
+  Visible = false;
+  Position = ui::PosicionVentana::poScreenCenter;
+  SetBounds(0, 0, 452, 372);
+
+  ToolBar1 = crea_barra_titulada(*this, "ToolBar1", nullptr, 0, 444);
+  crea_botones_barra(*this, *ToolBar1, {{&ToolButton1, "ToolButton1", "Aplicar", 60, "Aplicar"}});
+
+  Label1 = crea<ui::Label>("Label1", nullptr, 16, 37, 60, 13);
+  Label1->Caption = "Idioma";
+  ButtonGroup2 = crea<ui::ButtonGroup>("ButtonGroup2", nullptr, 16, 55, 160, 110);
+  ButtonGroup2->Items = {"Español", "English", "Français", "User-Defined"};
+  ButtonGroup2->ItemIndex = 0;
+
+  Label2 = crea<ui::Label>("Label2", nullptr, 200, 37, 60, 13);
+  Label2->Caption = "Norma";
+  TreeView1 = crea<ui::TreeView>("TreeView1", nullptr, 200, 55, 228, 260);
+  ui::TreeNode* eurocodigos = TreeView1->Items.AddChild(nullptr, "Eurocodes");
+  for (const char* t : {"Recommended NDPs", "Deutschland", "España", "France", "Italia", "U.K."})
+    TreeView1->Items.AddChild(eurocodigos, t);
+  ui::TreeNode* espanola = TreeView1->Items.AddChild(nullptr, "Spanish Code");
+  for (const char* t : {"Código Técnico", "EAE"}) TreeView1->Items.AddChild(espanola, t);
+  TreeView1->FullExpand();
+
+  LabeledEdit1 = crea_edit_etiquetado(*this, "LabeledEdit1", 16, 200, 120,
+                                      "Analisis: Longitud Barras", "1.00");
+  LabeledEdit2 = crea_edit_etiquetado(*this, "LabeledEdit2", 16, 245, 120,
+                                      "ELU: Nº Ptos. Diag. Interacción NM", "30");
+  LabeledEdit3 = crea_edit_etiquetado(*this, "LabeledEdit3", 16, 290, 120,
+                                      "Nº Ptos. Diag. M-1/r", "60");
+
+  ButtonGroup1 = crea<ui::ButtonGroup>("ButtonGroup1", nullptr, 16, 320, 160, 40);
+  ButtonGroup1->Items = {"Eurocodes", "Código Técnico", "EAE"};
+  ButtonGroup1->Visible = false;
+
+  ToolButton1->OnClick = [this] { ToolButton1Click(); };
+}
+
+void TConfigF::SeleccionaNorma(int familia, int subentrada) {
+  ui::TreeNode* elegido = nullptr;
+  for (ui::TreeNode* n : TreeView1->Items.todos()) {
+    const ui::TreeNode* padre = n->Parent();
+    const bool coincide = subentrada == -1
+                              ? padre == nullptr && n->Index() == familia
+                              : padre != nullptr && padre->Index() == familia &&
+                                    n->Index() == subentrada;
+    if (coincide) {
+      elegido = n;
+      break;
+    }
+  }
+  TreeView1->elige(elegido != nullptr ? elegido : TreeView1->Items.GetFirstNode());
+}
+
+void TConfigF::SeleccionaIdioma(int idioma) {
+  ButtonGroup2->elige(idioma >= 0 && idioma < ButtonGroup2->Items.Count() ? idioma : 0);
+}
+
+void TConfigF::MuestraValoresAnalisis(double longitud, int puntos_nm, int puntos_mc) {
+  LabeledEdit1->Text = formatea_fijo(longitud, 2);
+  LabeledEdit2->Text = std::to_string(puntos_nm);
+  LabeledEdit3->Text = std::to_string(puntos_mc);
+}
+
+void TConfigF::ToolButton1Click() {
+  // Language: the stored file of the chosen button becomes the active one and is applied. With no
+  // button chosen the first language is taken (the platform would index outside its list).
+  const std::string idiomas = CarpetaPrograma + "\\IDIOMAS\\";
+  ArchivoTextos = idiomas + "textos.txt";
+  if (ButtonGroup2->ItemIndex < 0 || ButtonGroup2->ItemIndex >= NUMERO_IDIOMAS)
+    ButtonGroup2->ItemIndex = 0;
+  const int idioma = ButtonGroup2->ItemIndex;
+  copia_archivo(idiomas + ARCHIVOS_IDIOMA[idioma], ArchivoTextos);
+  aplica_textos_ventana_principal(ArchivoTextos, CarpetaPrograma);
+
+  if (GOLTF1 != nullptr && GOLTF1->PropAEComboBoxEx1 != nullptr) {
+    GOLTF1->PropAEComboBoxEx1->Text = "EN 10025-2";
+    lee_normas_acero(CarpetaPrograma, *GOLTF1->PropAEComboBoxEx1);
+  }
+
+  // Code: the selected node's family and sub-entry (-1 for the family itself).
+  if (TreeView1->Selected == nullptr) TreeView1->elige(TreeView1->Items.GetFirstNode());
+  ui::TreeNode* nodo = TreeView1->Selected;
+  if (nodo == nullptr) return;  // a tree without nodes: nothing to configure
+  ui::TreeNode* nodo_familia = nodo->Parent() != nullptr ? nodo->Parent() : nodo;
+  const int familia = nodo_familia->Index();
+  const int subentrada = nodo->Parent() != nullptr ? nodo->Index() : -1;
+
+  bool archivo_ndp = true;
+  if (familia == FAMILIA_EUROCODIGOS) {
+    CodigoEspanol = CodigoCTE = CodigoEAE = 0;
+    const std::string normas = CarpetaPrograma + "\\Normas\\";
+    const bool nacional = subentrada >= 1 && subentrada < static_cast<int>(std::size(ARCHIVOS_NDP));
+    const std::string origen = normas + ARCHIVOS_NDP[nacional ? subentrada : 0];
+    if (existe_fichero(origen))
+      copia_archivo(origen, normas + "NDPs.Txt");
+    else if (nacional) {
+      archivo_ndp = false;
+      muestra_mensaje(texto_idioma(52));
+    }
+  } else {
+    CodigoEspanol = 1;
+    CodigoEAE = subentrada == SUBENTRADA_EAE ? 1 : 0;
+    CodigoCTE = subentrada == SUBENTRADA_EAE ? 0 : 1;
+  }
+
+  // Code captions of the main window.
+  if (GOLTF1 != nullptr && GOLTF1->CodeStaticText1 != nullptr &&
+      GOLTF1->CodeStaticText2 != nullptr) {
+    const std::string prefijo = familia == FAMILIA_EUROCODIGOS ? "- " : "- EHE + ";
+    std::string segundo;
+    if (subentrada == -1) {
+      const ui::TreeNode* primero = nodo->getFirstChild();
+      segundo = prefijo + (primero != nullptr ? primero->Text : std::string());
+    } else if (archivo_ndp) {
+      segundo = prefijo + nodo->Text;
+    } else {
+      const std::vector<ui::TreeNode*> nodos = TreeView1->Items.todos();
+      segundo = prefijo + (nodos.size() > 1 ? nodos[1]->Text : std::string());
+    }
+    GOLTF1->CodeStaticText1->Caption = nodo_familia->Text;
+    GOLTF1->CodeStaticText2->Caption = segundo;
+  }
+
+  // Analysis values; an unreadable edit gives the default, and so does a point count that the
+  // project file could not be read back with (outside 0 .. kMaximoPuntosDiagrama).
+  double longitud = 0;
+  LongitudBarrasAnalisis = convierte_real(recorta(LabeledEdit1->Text), longitud) ? longitud : 1.0;
+  const auto puntos = [](const std::string& texto, int defecto) {
+    const int n = entero_configuracion(texto, defecto);
+    return n >= 0 && n <= kMaximoPuntosDiagrama ? n : defecto;
+  };
+  PuntosDiagramaNM = puntos(LabeledEdit2->Text, 30);
+  PuntosDiagramaMCurvatura = puntos(LabeledEdit3->Text, 60);
+
+  if (ProyectoAbierto != 0) escribe_archivo_proyecto(idioma, familia, subentrada);
+
+  // Messages of the new language: the data module and the main window.
+  if (DMGolt1 != nullptr) {
+    DMGolt1->CargaMensajesUniones();
+    DMGolt1->AplicaTitulosMenus();
+  }
+  if (GOLTF1 != nullptr) GOLTF1->AplicaIdioma();
+}
+
+// ------------------------------------------------------------------------------------------------
+// Main window
+
+void TGOLTF1::DisenaPanelNormativa() {
+  // The second caption ("- " and the national parameters or the Spanish codes chosen) takes
+  // two lines: "- Parámetros recomendados" is wider than the side panel.
+  GroupBoxNormativa1 = crea<ui::GroupBox>("GroupBoxNormativa1", Panel2, 5, 294, 140, 78);
+  GroupBoxNormativa1->Caption = "Normativa";
+  CodeStaticText1 = crea<ui::Label>("CodeStaticText1", GroupBoxNormativa1, 8, 18, 124, 16);
+  CodeStaticText1->Caption = "Eurocodes";
+  CodeStaticText2 = crea<ui::Label>("CodeStaticText2", GroupBoxNormativa1, 8, 36, 124, 32);
+  CodeStaticText2->WordWrap = true;
+  CodeStaticText2->Caption = "- Recommended NDPs";
+  IdiomaNorma1->OnClick = [this] { IdiomaNorma1Click(); };
+}
+
+void TGOLTF1::IdiomaNorma1Click() {
+  if (ConfigF != nullptr) ConfigF->Show();
+}
+
+void TGOLTF1::AplicaIdioma() {
+  for (const auto& c : controles_propios()) {
+    const ui::Tipo tipo = c->tipo();
+    const bool boton = tipo == ui::Tipo::ToolButton || tipo == ui::Tipo::CheckBox;
+    if (boton && c->HelpContext != 0) c->Caption = MensajesUniones[c->HelpContext];
+    if ((boton || tipo == ui::Tipo::Image) && !c->HelpKeyword.empty())
+      c->Hint = MensajesUniones[convierte_entero_sistema(c->HelpKeyword)];
+  }
+  titula_menus(*this);
+}
+
+}  // namespace app

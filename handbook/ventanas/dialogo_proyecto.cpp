@@ -1,0 +1,55 @@
+#include "handbook/ventanas/dialogo_proyecto.hpp"
+
+#include "common/lstcondp.hpp"
+#include "handbook/ventanas/ayudas_dialogos.hpp"
+#include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/proyectos_golt.hpp"
+
+namespace app {
+
+TGOLTProjectDialog1* GOLTProjectDialog1 = nullptr;
+
+TGOLTProjectDialog1::TGOLTProjectDialog1() {
+  Name = "GOLTProjectDialog1";
+  Caption = "Proyecto";
+  FormStyle = ui::EstiloVentana::fsStayOnTop;
+  BorderStyle = ui::BordeVentana::bsDialog;
+  Position = ui::PosicionVentana::poScreenCenter;
+  SetBounds(0, 0, 420, 130);
+  ToolBar1 = crea_barra_titulada(*this, "ToolBar1", nullptr, 0, 412);
+  crea_botones_barra(*this, *ToolBar1,
+                     {{&ToolButton1, "ToolButton1", "Cerrar", 60},
+                      {&ToolButton2, "ToolButton2", "Abrir", 60},
+                      {&ToolButton3, "ToolButton3", "Crear", 60}});
+  // These hints are kept but not shown.
+  ToolButton1->Hint = "Cerrar";
+  ToolButton2->Visible = false;
+  ToolButton3->Hint = "Crear Proyecto";
+  Label1 = crea_con_titulo<ui::Label>(*this, "Label1", nullptr, 12, 40, 200, 13,
+                                      "Título del Proyecto");
+  Edit1 = crea<ui::Edit>("Edit1", nullptr, 12, 58, 388, 21);
+  SaveDialog1 = crea_componente<ui::SaveDialog>("SaveDialog1");
+
+  Edit1->OnKeyPress = [this](int& tecla) { Edit1KeyPress(tecla); };
+  ToolButton1->OnClick = [this] { ToolButton1Click(); };
+  ToolButton3->OnClick = [this] { ToolButton3Click(); };
+}
+
+void TGOLTProjectDialog1::Edit1KeyPress(int& tecla) {
+  if (tecla == 13) ToolButton3Click();
+}
+
+void TGOLTProjectDialog1::ToolButton1Click() { Close(); }
+
+void TGOLTProjectDialog1::ToolButton3Click() {
+  if (!SaveDialog1->Execute()) {
+    Close();
+    return;
+  }
+  const std::string ruta = SaveDialog1->FileName;
+  crea_proyecto(ruta, Edit1->Text, CarpetaPrograma);
+  if (GOLTF1 != nullptr) GOLTF1->ProyectoCreado(ruta);
+  Close();
+}
+
+}  // namespace app

@@ -1,0 +1,219 @@
+// The N-My interaction diagram of the active section, on the tab "N-My" of the ULS page.
+//
+// Two branches of failure points run between the compression resistance N_pl (negative) and the
+// tension resistance NRd (+): the first for positive moments about y (from compression to
+// tension), the second for negative moments (from tension back to compression). Each
+// intermediate point is the failure strain plane of the section for its axial force, at the class
+// the section has under that force; the end points are nearly uniform planes whose moments come
+// from the effective section (compression) or the ultimate moment (tension). Units: kN, kNm, m,
+// 1/m; compression negative. Compression points are drawn and tabulated at chi * N, chi being the
+// flexural buckling factor of the general data.
+//
+// The two axial checks run first (with their pages kept in the background) and hand over NRd (+),
+// the buckling length and imperfection factor, and the uniform strains of their strain tables.
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "common/avisos.hpp"
+#include "common/lectura_numeros.hpp"
+#include "handbook/estado/estado_golt.hpp"
+#include "handbook/ventanas/ayudas_dialogos.hpp"
+#include "handbook/ventanas/elu_els/frame_elu0.hpp"
+#include "handbook/ventanas/elu_els/frames_elu.hpp"
+#include "handbook/ventanas/elu_els/resultados_elu.hpp"
+#include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
+#include "section/ayudas_motor.hpp"
+#include "section/dibujo_seccion.hpp"
+#include "section/estados_ultimos.hpp"
+#include "section/limites_clase.hpp"
+#include "section/plano_deformacion.hpp"
+#include "section/seccion.hpp"
+#include "ui/controles.hpp"
+#include "ui/dataset.hpp"
+
+namespace app {
+
+namespace {
+
+// Index of "N-My" in PageControlELU1.
+constexpr int kPestanaNMy = 9;
+// The nearly uniform planes of the end points: curvature (1/m) and neutral-axis ordinate (m).
+constexpr double kCurvaturaUniforme = 1e-10;
+constexpr double kEjeUniforme = 10000.0;
+// An intermediate failure plane flatter than this (1/m) is not a point of the diagram: the search
+// found no plane, or the plane says nothing about bending.
+constexpr double kCurvaturaMinima = 0.001;
+// Interface texts of the chart: the axes and the title.
+constexpr int kTextoEjeN = 90;
+constexpr int kTextoEjeM = 91;
+constexpr int kTextoTitulo = 93;
+
+// A point of the diagram as drawn (N after the buckling reduction).
+struct PuntoNM {
+  double N = 0.0;
+  double M = 0.0;
+};
+
+// The moment of the pure-tension point. The ultimate moment there comes from a search that may
+// jump far off the diagram; when ten times the previous point's moment is less than its size, the
+// point is put on the straight line through the previous point and the guard point instead.
+// Without a guard point (two points a branch), or with both points at the same N, the moment is
+// kept.
+double momento_traccion_guardado(double M, double N, const PuntoNM& previo,
+                                 const PuntoNM* guarda) {
+  if (guarda == nullptr || !(10.0 * previo.M < std::fabs(M))) return M;
+  const double dN = guarda->N - previo.N;
+  if (dN == 0.0) return M;
+  return previo.M + (guarda->M - previo.M) / dN * (N - previo.N);
+}
+
+}  // namespace
+
+void TGOLTF1::DisenaDiagramaNMy() {
+  crea_botones_barra(*this, *ToolBarELU10, {{&ToolButton97, "ToolButton97", "(N+My),Rd", 80}});
+  CheckBoxIntNMy1 = crea_con_titulo<ui::CheckBox>(*this, "CheckBoxIntNMy1", ToolBarELU10, 90,
+                                                   ARRIBA_BOTON_BARRA + 2, 260, 17,
+                                                   "Considerar abolladura de chapas delgadas");
+  CheckBoxIntNMy1->OnClick = [this] { CheckBoxIntNMy1Click(); };
+  ToolButton97->OnClick = [this] { ToolButton79Click(); };
+  Flexincompuesta1->OnClick = [this] { Flexincompuesta1Click(); };
+}
+
+void TGOLTF1::Flexincompuesta1Click() { ToolButton79Click(); }
+
+void TGOLTF1::ToolButton79Click() {
+  if (SeccionPrincipal == nullptr) return;
+  const int P = PuntosDiagramaNM;
+  // Each branch spreads its points over P - 1 steps.
+  if (P < 2) {
+    muestra_mensaje("El diagrama N-My necesita al menos 2 puntos por rama");
+    return;
+  }
+  TSeccion& s = *SeccionPrincipal;
+
+  // 1. Centroid, rolled profiles and the buckling box of the tab.
+  const double z_g = calcula_centroide_seccion_qvdc(s.datos, s.materiales.leyes);
+  DividePerfilesMetalicos();
+  AplicaAbolladuraSeccion(*CheckBoxIntNMy1, true);
+
+  // 2. The frame, shown on its tab.
+  if (FrameInteraccion == nullptr)
+    FrameInteraccion = crea<TFrameELU_2>("FrameInteraccion", TabSheetELU10, 0, 0,
+                                         TabSheetELU10->Width, TabSheetELU10->Height);
+  TFrameELU_2& marco = *FrameInteraccion;
+  marco.SetParent(TabSheetELU10);
+  marco.Align = ui::Alineacion::alClient;
+  TFrameELU_2::ModoInteraccion = false;
+  marco.ActualizaTitulos();
+  marco.FormateaRejillas();
+  TabSheetELU10->TabVisible = true;
+  PageControl1->SetActivePageIndex(IndicePagina::ELU_1);
+  PageControlELU1->SetActivePageIndex(kPestanaNMy);
+
+  // 3. The axial checks, in the background.
+  const PaginaELUOculta oculta;
+  ToolButton82Click();
+  double nrd_traccion = 0.0, eps_traccion = 0.0;
+  if (FrameNRdTraccion == nullptr ||
+      !lee_primer_real(*FrameNRdTraccion->ClientDataSetELU4, "NRd (-) [kN]", nrd_traccion)) {
+    muestra_mensaje("No se ha obtenido NRd (+): no se dibuja el diagrama N-My");
+    return;
+  }
+  lee_primer_real(*FrameNRdTraccion->ClientDataSetELU2, "eps,sup [x1000]", eps_traccion);
+
+  const bool abolladura_compresion = CheckBoxNNeg1->Checked;
+  CheckBoxNNeg1->Checked = CheckBoxIntNMy1->Checked;
+  ToolButton73Click();
+  CheckBoxNNeg1->Checked = abolladura_compresion;
+  double l0 = 0.0, alpha = 0.0, eps_compresion = 0.0;
+  if (FrameNRdCompresion != nullptr) {
+    lee_primer_real(*FrameNRdCompresion->ClientDataSetELU4, "l0 [m]", l0);
+    lee_primer_real(*FrameNRdCompresion->ClientDataSetELU4, "alpha", alpha);
+    lee_primer_real(*FrameNRdCompresion->ClientDataSetELU2, "eps,sup [x1000]", eps_compresion);
+  }
+  AplicaAbolladuraSeccion(*CheckBoxIntNMy1, true);
+
+  // 4. Compression resistance and buckling reduction.
+  double a = 0.0, Ly = 0.0, Lz = 0.0, alpha_y = 0.0, alpha_z = 0.0;
+  LeeDatosGeneralesELU(a, Ly, Lz, alpha_y, alpha_z);
+  double eps_t = 0.0, eps_c = 0.0;
+  DeterminaDeformacionesMaxTraccComp(eps_t, eps_c);
+  // The compression resistance on the uniform plane at the compression limit of the class, as the
+  // compression check finds it.
+  const double n_pl = s.CalculaAxilUltimo(false, 0.0, eps_c, DeformacionLimitePlastica);
+  double l_pandeo = 0.0, alpha_pandeo = 0.0;
+  const double chi = s.CalculaChiPandeo(n_pl, Ly, Lz, alpha_y, alpha_z, l_pandeo, alpha_pandeo);
+  marco.MuestraDatosPandeo(a, l0, alpha, chi);
+
+  // 5. Chart and table emptied.
+  marco.PreparaGrafico(texto_idioma_o_vacio(kTextoEjeN), texto_idioma_o_vacio(kTextoEjeM),
+                       texto_idioma_o_vacio(kTextoTitulo), s.datos.nombre, "");
+  marco.PreparaModoNMy();
+  DeterminaDeformacionesMaxTraccComp(eps_t, eps_c);
+
+  // 6 and 7. The two branches. The pure-tension points of both branches are guarded by the first
+  // branch's points of index P - 2 and P - 3.
+  PuntoNM previo, guarda, previo_traccion;
+  bool hay_guarda = false;
+  const double paso = (nrd_traccion - n_pl) / static_cast<double>(P - 1);
+  for (int rama = 0; rama < 2; ++rama) {
+    const int signo = rama == 0 ? 1 : -1;
+    const double angulo_clase = rama == 0 ? 0.0 : std::numbers::pi;
+    for (int i = 0; i < P; ++i) {
+      const int k = rama == 0 ? i : P - 1 - i;  // steps from compression
+      const double N = n_pl + k * paso;
+      const bool compresion_pura = k == 0;
+      const bool traccion_pura = k == P - 1;
+
+      TEnteros clases;
+      s.CalculaClase(clases, N, angulo_clase);
+      relee_seccion_clase(s);
+      int parte_pesima = 0;
+      const int clase = s.AplicaLimitesClase(clases, parte_pesima);
+      double ymin = 0.0, ymax = 0.0, zmin = 0.0, zmax = 0.0;
+      s.CalculaLimites(ymin, ymax, zmin, zmax);
+
+      double kappa = signo * kCurvaturaUniforme, x = signo * kEjeUniforme, M = 0.0;
+      double eps_sup = 0.0, eps_inf = 0.0;
+      if (compresion_pura) {
+        M = s.CalculaMomentoAdicionalEficaz(eps_c, chi);
+        eps_sup = eps_inf = eps_compresion / 1000.0;
+      } else if (traccion_pura) {
+        M = s.CalculaMomentoUltimo(signo, std::round(N * 100.0) / 100.0, 0.0);
+        if (rama == 0) previo_traccion = previo;
+        M = momento_traccion_guardado(M, N, previo_traccion, hay_guarda ? &guarda : nullptr);
+        eps_sup = eps_inf = eps_traccion / 1000.0;
+      } else {
+        bool ok = false;
+        kappa = calcula_curvatura_ultima_seccion(s.datos, s.materiales.leyes, signo, 0.0, N, ok,
+                                                 x);
+        double m_plano = 0.0;
+        s.CalculaMomentoPlano(m_plano, kappa, x, 0.0);
+        M = m_plano + (x - z_g) * N;
+        eps_sup = calcula_deformacion_fibra(x, kappa, zmin);
+        eps_inf = calcula_deformacion_fibra(x, kappa, zmax);
+      }
+      const double Mz =
+          calcula_momento_transversal_plano_deformacion(s.datos, s.materiales.leyes, kappa, x, 0.0);
+      const double n_punto = N < 0.0 ? chi * N : N;
+
+      if (compresion_pura || traccion_pura || std::fabs(kappa) > kCurvaturaMinima) {
+        marco.AnadePuntoDiagrama(clase, n_punto, M, Mz, kappa * 1000.0, x - zmin,
+                                 eps_sup * 1000.0, eps_inf * 1000.0, 0.0);
+        marco.AnadePuntoSerie(0, n_punto, M);
+        TabSheetELU10->Repaint();
+      }
+      previo = {n_punto, M};
+      if (rama == 0 && i == P - 3) {
+        guarda = previo;
+        hay_guarda = true;
+      }
+    }
+  }
+  // 8. MostrarPaginaELU back on (PaginaELUOculta).
+}
+
+}  // namespace app

@@ -1,0 +1,265 @@
+#include "handbook/ventanas/materiales/dialogo_aceros.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/avisos.hpp"
+#include "common/lectura_numeros.hpp"
+#include "common/lstcondp.hpp"
+#include "handbook/estado/estado_golt.hpp"
+#include "handbook/estado/tablas_normas.hpp"
+#include "handbook/ventanas/ayudas_dialogos.hpp"
+#include "handbook/ventanas/materiales/leyes_materiales.hpp"
+#include "handbook/ventanas/modulo_datos1.hpp"
+#include "section/materiales.hpp"
+
+namespace app {
+
+TInputAcerosF1* InputAcerosF1 = nullptr;
+
+namespace {
+
+// The edits sit on a grid of 77 pixels, 70 wide each.
+constexpr int kPasoEdits = 77;
+constexpr int kAnchoEdit = 70;
+constexpr int kTopEdits = 100;
+constexpr int kDesplazamientoEstructural = 50;
+constexpr int kModuloAcero = 200000;  // MPa
+
+constexpr int kBilineal = 1;
+
+// Fills a combo with the "Denom" of every grade of the table, the first selected.
+void llena_combo_denominaciones(ui::DataSet& tabla, ui::ComboBox& combo) {
+  combo.Clear();
+  if (!tabla.Active()) return;
+  for (tabla.First(); !tabla.Eof(); tabla.Next())
+    combo.Items.Add(tabla.FieldByName("Denom").AsString());
+  tabla.First();
+  if (combo.Items.Count() > 0) combo.elige(0);
+}
+
+// A text field of the current grade as a real, or its default.
+double valor_grado(ui::DataSet& tabla, const char* campo, double defecto) {
+  double v = defecto;
+  bool ok = false;
+  if (tabla.Active() && !tabla.IsEmpty()) lee_real_flag(tabla.FieldByName(campo).AsString(), v, ok);
+  return ok ? v : defecto;
+}
+
+}  // namespace
+
+TInputAcerosF1::TInputAcerosF1() {
+  disena_dialogo(*this, "InputAcerosF1", 614, 281);
+
+  // One of the two create buttons shows, by the layout of the steel.
+  ToolBar1 = crea_barra_titulada(*this, "ToolBar1", nullptr, 0, 614);
+  crea_botones_barra(*this, *ToolBar1,
+                     {{&APToolButton1, "APToolButton1", "Crear Ley", 90},
+                      {&AEToolButton1, "AEToolButton1", "Crear Ley", 90}});
+
+  Label1 = crea_con_titulo<ui::Label>(*this, "Label1", nullptr, 8, 40, 60, 13, "Normativa");
+  ComboBoxEx1 = crea<ui::ComboBoxEx>("ComboBoxEx1", nullptr, 8, 56, 300, 22);
+  ComboBoxEx1->Text = "EN 10025-2";
+  InputAcerosAPComboBoxEx1 =
+      crea<ui::ComboBoxEx>("InputAcerosAPComboBoxEx1", nullptr, 8, 56, 300, 22);
+  InputAcerosAEComboBoxEx1 =
+      crea<ui::ComboBoxEx>("InputAcerosAEComboBoxEx1", nullptr, 320, 56, 200, 22);
+
+  auto edit = [this](const char* nombre, int columna, const char* etiqueta,
+                     const char* texto = "") {
+    return crea_edit_etiquetado(*this, nombre, 8 + columna * kPasoEdits, kTopEdits, kAnchoEdit,
+                                etiqueta, texto);
+  };
+  LabeledEdit1 = edit("LabeledEdit1", 0, "fyk [MPa]");
+  LabeledEdit2 = edit("LabeledEdit2", 1, "k=fuk/fyk");
+  LabeledEdit3 = edit("LabeledEdit3", 2, "eps_ud [%]");
+  LabeledEdit6 = edit("LabeledEdit6", 3, "eps_uk [%]");
+  LabeledEdit5 = edit("LabeledEdit5", 4, "Gamma,s", "1.15");
+
+  RadioGroup1 = crea<ui::RadioGroup>("RadioGroup1", nullptr, 8, 155, 300, 60);
+  RadioGroup1->Caption = "Tipo de Ecuación Constitutiva";
+  RadioGroup1->Items.Add("Elasto-plastico");
+  RadioGroup1->Items.Add("Bilineal con rama ascendente");
+  RadioGroup1->ItemIndex = 0;
+
+  EcConstAPClientDataSet1 = crea_componente<ui::DataSet>("EcConstAPClientDataSet1");
+  EcConstAPClientDataSet1->FieldDefs.Add("Calidad", ui::TipoCampo::ftString, 20);
+  EcConstAPClientDataSet1->FieldDefs.Add("fyk", ui::TipoCampo::ftFloat);
+  EcConstAPClientDataSet1->FieldDefs.Add("k", ui::TipoCampo::ftFloat);
+  EcConstAPClientDataSet1->FieldDefs.Add("epsud", ui::TipoCampo::ftFloat);
+  EcConstAPClientDataSet1->FieldDefs.Add("epsuk", ui::TipoCampo::ftString, 20);
+  EcConstAPClientDataSet1->CreateDataSet();
+
+  OnActivate = [this] { FormActivate(); };
+  ComboBoxEx1->OnChange = [this] { ComboBoxEx1Change(); };
+  InputAcerosAEComboBoxEx1->OnChange = [this] { InputAcerosAEComboBoxEx1Change(); };
+  InputAcerosAPComboBoxEx1->OnChange = [this] { InputAcerosAPComboBoxEx1Change(); };
+  RadioGroup1->OnClick = [this] { RadioGroup1Click(); };
+  AEToolButton1->OnClick = [this] { AEToolButton1Click(); };
+  APToolButton1->OnClick = [this] { APToolButton1Click(); };
+
+  dispone_dialogo_aceros(*this, false);
+}
+
+void dispone_dialogo_aceros(TInputAcerosF1& d, bool estructural) {
+  d.InputAcerosAPComboBoxEx1->Visible = !estructural;
+  d.APToolButton1->Visible = !estructural;
+  d.ComboBoxEx1->Visible = estructural;
+  d.Label1->Visible = estructural;
+  d.InputAcerosAEComboBoxEx1->Visible = estructural;
+  d.AEToolButton1->Visible = estructural;
+  d.Width = 614;
+  d.Height = estructural ? 331 : 281;
+  d.RadioGroup1->Top = estructural ? 190 : 155;
+  const int abajo = estructural ? kDesplazamientoEstructural : 0;
+  d.InputAcerosAEComboBoxEx1->Top = 56;
+  d.InputAcerosAPComboBoxEx1->Top = 56;
+  for (ui::LabeledEdit* e :
+       {d.LabeledEdit1, d.LabeledEdit2, d.LabeledEdit3, d.LabeledEdit6, d.LabeledEdit5})
+    e->Top = kTopEdits + abajo;
+  d.LabeledEdit2->EditLabel.Caption = estructural ? "fuk [MPa]" : "k=fuk/fyk";
+}
+
+void lee_grados_estructurales(TInputAcerosF1& d) {
+  ui::DataSet& tabla = *DataModule1->EcConstAEClientDataSet1;
+  lee_tipos_acero(CarpetaPrograma, d.ComboBoxEx1->Text, tabla);
+  std::vector<std::string> ductilidad;
+  lee_requisitos_ductilidad(CarpetaPrograma, ductilidad);
+  completa_tipos_acero(tabla, ductilidad);
+  llena_combo_denominaciones(tabla, *d.InputAcerosAEComboBoxEx1);
+}
+
+void TInputAcerosF1::FormActivate() {
+  ComboBoxEx1->Text = CodigoEAE != 0 ? "CT-SE-A Tabla 4.1" : "EN 10025-2";
+}
+
+void TInputAcerosF1::ComboBoxEx1Change() { lee_grados_estructurales(*this); }
+
+void TInputAcerosF1::InputAcerosAEComboBoxEx1Change() {
+  ui::DataSet& tabla = *DataModule1->EcConstAEClientDataSet1;
+  if (!tabla.Active()) return;
+  const bool encontrado = tabla.Locate("Denom", {InputAcerosAEComboBoxEx1->Text});
+  if (!encontrado && (CodigoEAE == 0 || tabla.IsEmpty())) return;
+  LabeledEdit1->Text = tabla.FieldByName("fy_40_MPa").AsString();
+  LabeledEdit2->Text = tabla.FieldByName("fu_40_MPa").AsString();
+  LabeledEdit3->Text = tabla.FieldByName("eps_uk").AsString();
+  LabeledEdit6->Text = tabla.FieldByName("eps_uk").AsString();
+}
+
+void TInputAcerosF1::InputAcerosAPComboBoxEx1Change() {
+  ui::DataSet& tabla = *EcConstAPClientDataSet1;
+  if (!tabla.Locate("Calidad", {InputAcerosAPComboBoxEx1->Text})) return;
+  LabeledEdit1->Text = tabla.FieldByName("fyk").AsString();
+  LabeledEdit2->Text = tabla.FieldByName("k").AsString();
+  LabeledEdit3->Text = tabla.FieldByName("epsud").AsString();
+  LabeledEdit6->Text = tabla.FieldByName("epsuk").AsString();
+}
+
+void TInputAcerosF1::RadioGroup1Click() {
+  const bool bilineal = RadioGroup1->ItemIndex == kBilineal;
+  LabeledEdit2->Enabled = bilineal;
+  LabeledEdit3->Enabled = bilineal;
+}
+
+namespace {
+
+// Reads a positive real from an edit. An unreadable value is reported (error box with the edit's
+// label), the edits are refilled from the selected grade and the edit is read once more; false
+// when it is still unreadable (the law is then not written).
+bool lee_valor_dialogo(ui::LabeledEdit& edit, const std::function<void()>& rellena,
+                       double& valor) {
+  for (int intento = 0; intento < 2; ++intento) {
+    bool ok = false;
+    double v = 0.0;
+    lee_real_flag(edit.Text, v, ok);
+    if (ok && v > 0.0) {
+      valor = v;
+      return true;
+    }
+    if (intento == 0) {
+      muestra_error_ok(texto_idioma(62) + " " + edit.EditLabel.Caption + ". " + texto_idioma(63));
+      rellena();
+    }
+  }
+  return false;
+}
+
+// The values of the dialog's edits, in their order: fyk, the second edit (fuk of a structural
+// steel, k of a reinforcing one) and eps_ud only for a bilinear law, the partial factor and
+// eps_uk.
+struct ValoresAcero {
+  bool bilineal = false;
+  double fyk = 0.0, segundo = 0.0, eps_ud = 0.0, gamma = 0.0, eps_uk = 0.0;
+};
+
+// Reads the edits, refilling them from the selected grade of the structural or reinforcing combo
+// after an unreadable one; false when one stays unreadable.
+bool lee_valores_acero(TInputAcerosF1& d, bool estructural, ValoresAcero& v) {
+  const auto rellena = [&d, estructural] {
+    if (estructural)
+      d.InputAcerosAEComboBoxEx1Change();
+    else
+      d.InputAcerosAPComboBoxEx1Change();
+  };
+  v.bilineal = d.RadioGroup1->ItemIndex == kBilineal;
+  return lee_valor_dialogo(*d.LabeledEdit1, rellena, v.fyk) &&
+         (!v.bilineal || lee_valor_dialogo(*d.LabeledEdit2, rellena, v.segundo)) &&
+         (!v.bilineal || lee_valor_dialogo(*d.LabeledEdit3, rellena, v.eps_ud)) &&
+         lee_valor_dialogo(*d.LabeledEdit5, rellena, v.gamma) &&
+         lee_valor_dialogo(*d.LabeledEdit6, rellena, v.eps_uk);
+}
+
+}  // namespace
+
+// Structural and reinforcing laws differ in the grade they name the law after, in the hardening
+// ratio and strains of the bilinear law, and in the thickness table of the structural one.
+void TInputAcerosF1::AEToolButton1Click() {
+  ValoresAcero v;
+  if (!lee_valores_acero(*this, true, v)) return;
+
+  TMateriales materiales;
+  prepara_materiales_proyecto(materiales);
+  const double k = v.bilineal ? v.segundo / v.fyk : 1.0;
+  materiales.DefineAceroArmaduraFy(1, kModuloAcero, v.fyk / v.gamma, k, v.eps_uk * 10.0,
+                                   v.eps_uk * 10.0, v.gamma);
+  ecuacion_constitutiva& ley = materiales.leyes[1];
+  ley.nombre = nombre_ley_acero_estructural(InputAcerosAEComboBoxEx1->Text, v.bilineal);
+  completa_ley_acero(ley, v.fyk, v.gamma);
+  // Thickness limits in mm and yield strengths in MPa, from the grade's columns.
+  ui::DataSet& grados = *DataModule1->EcConstAEClientDataSet1;
+  ley.tabla_espesores.clear();
+  ley.tabla_resistencias.clear();
+  if (CodigoEAE != 0) {
+    for (double t : {16.0, 40.0, 63.0}) ley.tabla_espesores.push_back(t);
+    ley.tabla_resistencias.push_back(valor_grado(grados, "fy_40_MPa", 235.0));
+    ley.tabla_resistencias.push_back(valor_grado(grados, "fu_40_MPa", 225.0));
+    ley.tabla_resistencias.push_back(valor_grado(grados, "fy_80_MPa", 215.0));
+  } else {
+    for (double t : {40.0, 80.0}) ley.tabla_espesores.push_back(t);
+    ley.tabla_resistencias.push_back(valor_grado(grados, "fy_40_MPa", 235.0));
+    ley.tabla_resistencias.push_back(valor_grado(grados, "fy_80_MPa", 215.0));
+  }
+  termina_ley_dialogo(materiales, *this);
+}
+
+void TInputAcerosF1::APToolButton1Click() {
+  ValoresAcero v;
+  if (!lee_valores_acero(*this, false, v)) return;
+
+  TMateriales materiales;
+  prepara_materiales_proyecto(materiales);
+  // A bilinear law takes k and eps_ud from the edits; an elasto-plastic one k = 1 and eps_ud =
+  // eps_uk.
+  const double k = v.bilineal ? v.segundo : 1.0;
+  const double eps_ud = v.bilineal ? v.eps_ud : v.eps_uk;
+  materiales.DefineAceroArmaduraFy(1, kModuloAcero, v.fyk / v.gamma, k, eps_ud * 10.0,
+                                   v.eps_uk * 10.0, v.gamma);
+  ecuacion_constitutiva& ley = materiales.leyes[1];
+  ley.nombre = nombre_ley_armadura(InputAcerosAPComboBoxEx1->Text, LabeledEdit1->Text, v.bilineal,
+                                   CodigoEspanol != 0);
+  completa_ley_acero(ley, v.fyk, v.gamma);
+  termina_ley_dialogo(materiales, *this);
+}
+
+}  // namespace app

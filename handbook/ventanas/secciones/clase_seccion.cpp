@@ -1,0 +1,299 @@
+// The page "Clase de la Sección" of the ULS checks and the plate-buckling boxes. The parts'
+// no-buckling marks live in the section file, which every switch rewrites; the classification
+// itself is the section model's (both passes of EN 1993-1-1 Table 5.2).
+
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
+
+#include <algorithm>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "common/archivos.hpp"
+#include "common/lectura_numeros.hpp"
+#include "common/numeros.hpp"
+#include "common/ruta.hpp"
+#include "common/texto.hpp"
+#include "common/ventanas/ayudas_controles.hpp"
+#include "handbook/estado/estado_golt.hpp"
+#include "handbook/proyectos.hpp"
+#include "handbook/ventanas/ayudas_dialogos.hpp"
+#include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/secciones/seccion_generica.hpp"
+#include "section/dibujo_seccion.hpp"
+#include "section/seccion.hpp"
+#include "ui/componentes.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr int kMaxPartesClase = 50;
+// Section written as last classified, in the "Auxiliar" folder of its section folder.
+constexpr const char* kSeccionProvisional = "X-Provisional";
+// The project's compactness file, relative to the project folder.
+constexpr const char* kArchivoCompacidad = "SECCIONES\\AUXILIAR\\COMPACIDAD.ACT";
+// Columns on the menu-bar colour when the class table is formatted: all but "Pos. Aboll.?".
+const ConjuntoColumnas kColumnasFijasClase = {0, 2, 3, 4, 5, 6, 7, 8, 9};
+constexpr int kColumnaAbolladura = 1;
+
+std::string milimetros(double metros, int decimales) {
+  return formatea_fijo(metros * 1000.0, decimales);
+}
+
+// Part `Parte` of the current record, or 0 when it is not a part of the section.
+int parte_del_registro(const ui::DataSet& tabla, const TSeccion& s) {
+  int n = 0;
+  bool ok = false;
+  lee_entero_flag(recorta(tabla.FieldByName("Parte").AsString()), n, ok);
+  return ok && n >= 1 && n <= s.datos.num_partes ? n : 0;
+}
+
+}  // namespace
+
+void crea_campos_clase_seccion(ui::DataSet& tabla) {
+  tabla.FieldDefs.Clear();
+  for (const char* campo : CAMPOS_CLASE_SECCION)
+    tabla.FieldDefs.Add(campo, std::string_view(campo) == "Clase" ? ui::TipoCampo::ftInteger
+                                                                  : ui::TipoCampo::ftString,
+                        std::string_view(campo) == "Clase" ? 0 : 20);
+  tabla.CreateDataSet();
+}
+
+CasoClasificacion caso_clasificacion(int item) {
+  constexpr double pi = std::numbers::pi;
+  switch (item) {
+    case 1: return {1, 0.0};
+    case 2: return {1, pi};
+    case 3: return {1, 3.0 * pi / 2.0};
+    case 4: return {1, pi / 2.0};
+    default: return {0, 0.0};
+  }
+}
+
+void relee_seccion_clase(TSeccion& seccion) {
+  // A rolled profile not yet switched becomes its shear-area variant here (the auxiliary file is
+  // the variant): the plate-part table, built for the profile's parts, is rebuilt for the
+  // variant's, as when the shear checks switch it themselves.
+  const bool cambia_a_variante = es_perfil(seccion) && !contiene(seccion.datos.nombre, "-V");
+  seccion.LeeArchivoSec(true, "", es_perfil(seccion), true);
+  if (cambia_a_variante) ReconstruirTablaChapas = 1;
+}
+
+bool es_perfil(const TSeccion& s) { return s.datos.tipo == "PMet"; }
+
+PaginaELUOculta::PaginaELUOculta() { MostrarPaginaELU = false; }
+PaginaELUOculta::~PaginaELUOculta() { MostrarPaginaELU = true; }
+
+void clasifica_sin_mostrar(TGOLTF1& v) {
+  MostrarClase = false;
+  try {
+    v.ClasedelaSeccion1Click();
+  } catch (...) {
+    MostrarClase = true;
+    throw;
+  }
+  MostrarClase = true;
+}
+
+void escribe_seccion_eficaz(TSeccion& s) {
+  const std::string nombre = s.datos.nombre, archivo = s.nombre_archivo;
+  s.datos.nombre = "SecEficaz";
+  s.nombre_archivo = "SecEficaz";
+  try {
+    s.EscribeSeccionGolt(false, es_perfil(s));
+  } catch (...) {
+    s.datos.nombre = nombre;
+    s.nombre_archivo = archivo;
+    throw;
+  }
+  s.datos.nombre = nombre;
+  s.nombre_archivo = archivo;
+}
+
+void escribe_seccion_clase(TSeccion& seccion) {
+  seccion.EscribeSeccionGolt(false, es_perfil(seccion));
+}
+
+int ClasificaSeccion(TGOLTF1& v, TSeccion& s, ui::DataSet& tabla) {
+  if (v.DBGridELU1 != nullptr)
+    for (int i = 0; i < v.DBGridELU1->Columns.Count(); ++i)
+      v.DBGridELU1->Columns[i].ReadOnly = false;
+  tabla.EmptyDataSet();
+
+  const CasoClasificacion caso =
+      caso_clasificacion(v.RadioGroupELU1 != nullptr ? v.RadioGroupELU1->ItemIndex : 0);
+  TEnteros clases;
+  s.ClasificaPlastico(caso.modo, clases, caso.angulo, 0.0, 10.0, true, -99.0, -99.0);
+  const int clase = s.ClasificaElastico(caso.modo, clases, caso.angulo, 0.0, 10.0, true, -99.0,
+                                        -99.0);
+  // The passes point the plates at their class laws: the file gives the section back.
+  relee_seccion_clase(s);
+
+  const int np = std::min(s.datos.num_partes, kMaxPartesClase);
+  for (int p = 1; p <= np; ++p) {
+    const parte& pt = s.datos.partes[p];
+    tabla.Append();
+    tabla.FieldByName("Parte").SetAsString(std::to_string(p));
+    const char* chapa[] = {"c1 [mm]", "b [mm]", "c2 [mm]", "e [mm]"};
+    const double valores[] = {pt.chapa_c1, pt.chapa_b1, pt.chapa_c2, pt.chapa_e1};
+    for (int i = 0; i < 4; ++i)
+      tabla.FieldByName(chapa[i]).SetAsString(pt.es_chapa ? milimetros(valores[i], 0) : "-");
+    tabla.FieldByName("fy [MPa]")
+        .SetAsString(formatea_fijo(s.materiales.leyes[pt.ley].resistencia / 1000.0, 0));
+
+    // The part's own centroid: every other part left out, then the marks put back.
+    std::vector<bool> inactivas(np + 1);
+    for (int k = 1; k <= np; ++k) {
+      inactivas[k] = s.datos.partes[k].inactiva;
+      s.datos.partes[k].inactiva = k != p;
+    }
+    const double yg = s.CalculaYg(0.0, 0.0, 0.0);
+    const double zg = s.CalculaZg(0.0, 0.0, 0.0);
+    for (int k = 1; k <= np; ++k) s.datos.partes[k].inactiva = inactivas[k];
+    tabla.FieldByName("yg [mm]").SetAsString(milimetros(yg, 2));
+    tabla.FieldByName("zg [mm]").SetAsString(milimetros(zg, 2));
+
+    const bool abolla = pt.es_chapa && !pt.chapa_compacta;
+    tabla.FieldByName("Pos. Aboll.?")
+        .SetAsString(texto_idioma(abolla ? kTextoAbolladuraSi : kTextoAbolladuraNo));
+    tabla.FieldByName("Clase").SetAsInteger(p - 1 < clases.longitud() ? clases[p - 1] : 0);
+    tabla.Post();
+  }
+  tabla.First();
+
+  // The section as classified, under the provisional name, beside the other auxiliary sections.
+  const std::string nombre = s.datos.nombre;
+  const std::string auxiliar = s.carpeta_seccion + "Auxiliar";
+  if (!existe_carpeta(auxiliar)) crea_ruta_carpetas(auxiliar);
+  s.datos.nombre = kSeccionProvisional;
+  try {
+    s.EscribeSeccionGolt(false, true);
+  } catch (...) {
+    s.datos.nombre = nombre;
+    throw;
+  }
+  s.datos.nombre = nombre;
+  relee_seccion_clase(s);
+
+  if (v.LabelELU2 != nullptr) v.LabelELU2->Caption = std::to_string(clase);
+  if (v.DBGridELU1 != nullptr) {
+    for (int i = 0; i < v.DBGridELU1->Columns.Count(); ++i)
+      v.DBGridELU1->Columns[i].ReadOnly = i != kColumnaAbolladura;
+  }
+  return clase;
+}
+
+// ------------------------------------------------------------------------------------------------
+// The class page
+
+void TGOLTF1::DisenaPaginaClaseSeccion() {
+  ui::TabSheet* hoja = ELUTabSheet1;
+  RadioGroupELU1 =
+      crea_con_titulo<ui::RadioGroup>(*this, "RadioGroupELU1", hoja, 8, 8, 185, 120, "Esfuerzo");
+  for (const char* item : {"Compresión pura", "Flexión y-y (+)", "Flexión y-y (-)",
+                           "Flexión z-z (+)", "Flexión z-z (-)"})
+    RadioGroupELU1->Items.Add(item);
+  RadioGroupELU1->ItemIndex = 0;
+  LabelELU1 =
+      crea_con_titulo<ui::Label>(*this, "LabelELU1", hoja, 8, 140, 120, 13, "Clase de la sección:");
+  LabelELU2 = crea_con_titulo<ui::Label>(*this, "LabelELU2", hoja, 132, 140, 40, 13, "");
+
+  const int ancho = hoja->Width;
+  constexpr int kIzquierdaDibujo = 200, kAltoDibujo = 300, kArribaRejilla = 316;
+  ImageELU1 = crea<ui::Image>("ImageELU1", hoja, kIzquierdaDibujo, 8,
+                              std::max(ancho - kIzquierdaDibujo - 8, 100), kAltoDibujo);
+
+  ClientDataSetELU1 = crea_componente<ui::DataSet>("ClientDataSetELU1");
+  crea_campos_clase_seccion(*ClientDataSetELU1);
+  DataSourceELU1 = crea_componente<ui::DataSource>("DataSourceELU1");
+  DataSourceELU1->SetDataSet(ClientDataSetELU1);
+  DBGridELU1 = crea<ui::DBGrid>("DBGridELU1", hoja, 0, kArribaRejilla, ancho,
+                                std::max(hoja->Height - kArribaRejilla, 120));
+  DBGridELU1->SetDataSource(DataSourceELU1);
+  DBGridELU1->Columns.Clear();
+  for (const char* campo : CAMPOS_CLASE_SECCION) {
+    ui::Columna& c = DBGridELU1->Columns.Add();
+    c.FieldName = campo;
+    c.Title.Alignment = ui::AlineacionTexto::taCenter;
+  }
+
+  ClasedelaSeccion1->OnClick = [this] { ClasedelaSeccion1Click(); };
+}
+
+void TGOLTF1::ClasedelaSeccion1Click() {
+  formatea_rejilla_secciones(*DBGridELU1, kColumnasFijasClase);
+  if (SeccionPrincipal == nullptr) return;
+  TSeccion& s = *SeccionPrincipal;
+  if (MostrarClase) {
+    PageControlELU1->SetActivePageIndex(0);
+    DibujaSeccion(s, *ImageELU1, 0, 0.0, false, false, true, ui::clWhite, false, 0.2);
+  }
+  ClasificaSeccion(*this, s, *ClientDataSetELU1);
+  if (MostrarClase) {
+    ELU_1->TabVisible = true;
+    ELUTabSheet1->TabVisible = true;
+  }
+  MarcaPestanasPagina(CodigoMarcas::PageControlELU1);
+  if (ui::TabSheet* activa = PageControlELU1->ActivePage())
+    activa->ImageIndex = IMAGEN_PESTANA_MARCADA;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Buckling boxes
+
+void TGOLTF1::MarcaAbolladuraEnRejilla(const ui::CheckBox& casilla, ui::DataSet& partes) {
+  if (SeccionPrincipal == nullptr) return;
+  TSeccion& s = *SeccionPrincipal;
+  relee_seccion_clase(s);
+  const bool considera = casilla.Checked;
+  const std::string& marca = texto_idioma(considera ? kTextoAbolladuraSi : kTextoAbolladuraNo);
+  for (partes.First(); !partes.Eof(); partes.Next()) {
+    const int p = parte_del_registro(partes, s);
+    partes.Edit();
+    partes.FieldByName("Pos. Aboll.?")
+        .SetAsString(p != 0 && s.datos.partes[p].es_chapa ? marca : std::string("-"));
+    partes.Post();
+  }
+  partes.First();
+  // A part that is not a plate stays compact.
+  for (int n = 1; n <= s.datos.num_partes; ++n)
+    if (s.datos.partes[n].es_chapa) s.datos.partes[n].chapa_compacta = !considera;
+  escribe_seccion_clase(s);
+}
+
+void TGOLTF1::AplicaAbolladuraSeccion(const ui::CheckBox& casilla, bool usa_archivo) {
+  if (SeccionPrincipal == nullptr) return;
+  TSeccion& s = *SeccionPrincipal;
+  relee_seccion_clase(s);
+  if (casilla.Checked && usa_archivo) {
+    s.LeeCompacidad(CarpetaProyectoActual + kArchivoCompacidad);
+  } else {
+    for (int n = 1; n <= s.datos.num_partes; ++n)
+      if (s.datos.partes[n].es_chapa) s.datos.partes[n].chapa_compacta = !casilla.Checked;
+  }
+  escribe_seccion_clase(s);
+}
+
+void TGOLTF1::CheckBoxNNeg1Click(const ui::CheckBox& c, ui::DataSet& t) {
+  MarcaAbolladuraEnRejilla(c, t);
+}
+void TGOLTF1::CheckBoxMyuPos1Click(const ui::CheckBox& c, ui::DataSet& t) {
+  MarcaAbolladuraEnRejilla(c, t);
+}
+void TGOLTF1::CheckBoxMyuNeg1Click(const ui::CheckBox& c, ui::DataSet& t) {
+  MarcaAbolladuraEnRejilla(c, t);
+}
+void TGOLTF1::CheckBoxMzuPos1Click(const ui::CheckBox& c, ui::DataSet& t) {
+  MarcaAbolladuraEnRejilla(c, t);
+}
+void TGOLTF1::CheckBoxMzuNeg1Click(const ui::CheckBox& c, ui::DataSet& t) {
+  MarcaAbolladuraEnRejilla(c, t);
+}
+void TGOLTF1::CheckBoxELS1Click(const ui::CheckBox& c, ui::DataSet& t) {
+  MarcaAbolladuraEnRejilla(c, t);
+}
+void TGOLTF1::CheckBoxMomCurv1Click(const ui::CheckBox& c) { AplicaAbolladuraSeccion(c, true); }
+void TGOLTF1::CheckBoxIntMyMz1Click(const ui::CheckBox& c) { AplicaAbolladuraSeccion(c, true); }
+
+}  // namespace app

@@ -1,0 +1,419 @@
+// "Secs. Param." of the main window: the four welded plate sections, rebuilding and saving them,
+// the stiffness window's button, and the menu entries that prepare the parametric frames on
+// "Sección-1" and "Gen. Sec. Rect".
+//
+// The parts themselves are written by the parametric generator of the section editor's module,
+// reached through its link (enlaces_secciones.hpp); the section file, its reading and its
+// picture are the section model's.
+
+#include "handbook/ventanas/secciones/pagina_secs_param.hpp"
+
+#include <string>
+#include <vector>
+
+#include "common/avisos.hpp"
+#include "common/lectura_numeros.hpp"
+#include "common/numeros.hpp"
+#include "handbook/estado/estado_golt.hpp"
+#include "handbook/generador_parametrico.hpp"
+#include "handbook/proyectos.hpp"
+#include "handbook/ventanas/ayudas_dialogos.hpp"
+#include "handbook/ventanas/ayudas_rejillas.hpp"
+#include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/secciones/cajon_mixto_param.hpp"
+#include "handbook/ventanas/secciones/eif.hpp"
+#include "handbook/ventanas/secciones/enlaces_secciones.hpp"
+#include "handbook/ventanas/secciones/secciones_golt.hpp"
+#include "section/dibujo_seccion.hpp"
+#include "section/seccion.hpp"
+#include "section/ventanas/listas_seccion.hpp"
+
+namespace app {
+
+int TipoSecParam = -1;
+
+void reinicia_pagina_secs_param() { TipoSecParam = -1; }
+
+namespace {
+
+constexpr TipoSeccionParametrica TIPOS[] = {
+    {3, "I-", "IPM"}, {2, "T-", "TPM"}, {3, "2W-", "2APM"}, {1, "TC-", "APM"}};
+
+// Characters of the plate grid's text fields.
+constexpr int LONGITUD_CAMPO = 20;
+
+// Values of a plate that cannot be read, mm.
+constexpr double B_DEFECTO = 200.0;
+constexpr double E_DEFECTO = 10.0;
+constexpr double DX_DEFECTO = 0.0;
+
+// Interface texts of the page.
+constexpr int TEXTO_CALIDAD_ACERO = 22;
+constexpr int TEXTO_NOMBRE_SECCION = 23;
+
+// Page layout, pixels.
+constexpr int ANCHO_PAGINA = 762;
+constexpr int ANCHO_COLUMNA = 80;
+
+// Frame contents of the menu entries.
+constexpr const char* TIPO_RECTANGULAR = "R_RectangularP";
+constexpr const char* TIPO_CAJON_MIXTO = "X_CajonMixto";
+
+std::string texto_o(int n, const std::string& defecto) {
+  return n >= 0 && n < TextosIdioma.Count() ? texto_idioma(n) : defecto;
+}
+
+// A plate value in mm: the typed text as a number, or the default when it is not one.
+double valor_chapa(const std::string& texto, double defecto) {
+  double v = 0.0;
+  bool ok = false;
+  lee_real_flag(texto, v, ok);
+  return ok ? v : defecto;
+}
+
+// Deletes, from the last row to the first, the rows for which `quita`(row from 1) holds.
+template <class F>
+void quita_filas(ui::DataSet& t, F quita) {
+  t.CheckBrowseMode();
+  for (int i = t.RecordCount(); i >= 1; --i) {
+    t.SetRecNo(i);
+    if (quita(i, t.FieldByName(CAMPO_CHAPA).AsInteger())) t.Delete();
+  }
+}
+
+void completa_chapas(ui::DataSet& t, int hasta) {
+  t.CheckBrowseMode();
+  while (t.RecordCount() < hasta) anade_fila_chapa(t, t.RecordCount() + 1, "200", "12", "0", "0");
+}
+
+// The section drawn into the page's picture: no part marked, all parts, white background,
+// coordinate axes, margin 0.2, angle 0.
+void dibuja_en_pagina(TSeccion& s, ui::Image& imagen, bool ejes_seccion) {
+  DibujaSeccion(s, imagen, 0, 0.0, false, ejes_seccion, true, ui::clWhite, true, 0.2);
+}
+
+// Writes the section under its record's name (trapezoids turned into polygons, not auxiliary)
+// and reads it back (centred, thin-plate laws adapted, not auxiliary).
+void escribe_y_relee(TSeccion& s) {
+  s.EscribeSeccionGolt(true, false);
+  s.LeeArchivoSec(true, "", false, true);
+}
+
+void nombra(TSeccion& s, const std::string& nombre) {
+  s.datos.nombre = nombre;
+  s.nombre_archivo = nombre;
+}
+
+}  // namespace
+
+const TipoSeccionParametrica& tipo_seccion_parametrica(int k) { return TIPOS[k]; }
+
+void define_tabla_chapas(ui::DataSet& chapas) {
+  chapas.FieldDefs.Clear();
+  chapas.FieldDefs.Add(CAMPO_CHAPA, ui::TipoCampo::ftInteger);
+  for (const char* c : {CAMPO_B_CHAPA, CAMPO_E_CHAPA, CAMPO_ALFA_CHAPA, CAMPO_DX_CHAPA})
+    chapas.FieldDefs.Add(c, ui::TipoCampo::ftString, LONGITUD_CAMPO);
+  chapas.CreateDataSet();
+}
+
+void anade_fila_chapa(ui::DataSet& chapas, int numero, const std::string& b, const std::string& e,
+                      const std::string& alfa, const std::string& dx) {
+  chapas.Append();
+  chapas.FieldByName(CAMPO_CHAPA).SetAsInteger(numero);
+  chapas.FieldByName(CAMPO_B_CHAPA).SetAsString(b);
+  chapas.FieldByName(CAMPO_E_CHAPA).SetAsString(e);
+  chapas.FieldByName(CAMPO_ALFA_CHAPA).SetAsString(alfa);
+  chapas.FieldByName(CAMPO_DX_CHAPA).SetAsString(dx);
+  chapas.Post();
+}
+
+void ajusta_filas_chapas(ui::DataSet& chapas, int tipo) {
+  switch (tipo) {
+    case 0:
+    case 2:
+      completa_chapas(chapas, 3);
+      break;
+    case 1:
+      quita_filas(chapas, [](int, int chapa) { return chapa >= 3; });
+      completa_chapas(chapas, 2);
+      break;
+    case 3:
+      quita_filas(chapas, [](int fila, int chapa) { return chapa > 1 || fila > 1; });
+      // A tube without a plate would be handed a diameter and a thickness of 0.
+      completa_chapas(chapas, 1);
+      break;
+    default:
+      break;
+  }
+  chapas.First();
+}
+
+void dispone_pagina_sec_param(ui::Image& imagen, ui::DBGrid& rejilla, ui::ToolBar& barra,
+                              ui::ComboBoxEx& acero, ui::Label& rotulo, ui::LabeledEdit& nombre,
+                              const ConjuntoColumnas& solo_lectura) {
+  imagen.SetBounds(0, 0, ANCHO_PAGINA, 440);
+  rejilla.SetBounds(0, 500, ANCHO_PAGINA, 110);
+  barra.SetBounds(0, 582, ANCHO_PAGINA, 22);
+
+  ConjuntoColumnas editables;
+  for (int i = 0; i < rejilla.Columns.Count(); ++i) {
+    ui::Columna& c = rejilla.Columns[i];
+    c.Title.Alignment = ui::AlineacionTexto::taCenter;
+    c.Width = ANCHO_COLUMNA;
+    c.Alignment = ui::AlineacionTexto::taRightJustify;
+    const bool fija = en_conjunto_columnas(i, solo_lectura);
+    c.ReadOnly = fija;
+    c.Color = fija ? ui::clMenuBar : ui::clWindow;
+    if (!fija) editables.insert(i);
+  }
+  colorea_columnas_rejilla(editables, solo_lectura, rejilla);
+
+  rotulo.SetBounds(0, 3, rotulo.Width, rotulo.Height);
+  rotulo.Caption = texto_o(TEXTO_CALIDAD_ACERO, rotulo.Caption);
+  acero.SetBounds(0, 22, 145, acero.Height);
+  nombre.SetBounds(150, 22, 200, nombre.Height);
+  nombre.EditLabel.Caption = texto_o(TEXTO_NOMBRE_SECCION, nombre.EditLabel.Caption);
+}
+
+// ------------------------------------------------------------------------------------------------
+// Design
+
+void TGOLTF1::DisenaPaginaSecsParam() {
+  ui::TabSheet* hoja = SecsParamTabSheet1;
+  SecsParamStaticText1 = crea_con_titulo<ui::Label>(*this, "SecsParamStaticText1", hoja, 0, 3, 145,
+                                                    17, "Calidad del Acero");
+  SecsParamComboBoxEx1 = crea<ui::ComboBoxEx>("SecsParamComboBoxEx1", hoja, 0, 22, 145, 22);
+  SecsParamLabeledEdit1 = crea_edit_etiquetado(*this, "SecsParamLabeledEdit1", 150, 22, 200,
+                                               "Nombre Sección", {}, hoja);
+  SecsParamImage1 = crea<ui::Image>("SecsParamImage1", hoja, 0, 0, ANCHO_PAGINA, 440);
+
+  SecsParamClientDataSet1 = crea_componente<ui::DataSet>("SecsParamClientDataSet1");
+  define_tabla_chapas(*SecsParamClientDataSet1);
+  SecsParamDBGrid1 = crea<ui::DBGrid>("SecsParamDBGrid1", hoja, 0, 500, ANCHO_PAGINA, 110);
+  SecsParamDBGrid1->EnlazaConjunto(SecsParamClientDataSet1);
+
+  // A bar as high as its buttons, below the grid.
+  SecsParamToolBar1 = crea_barra_titulada(*this, "SecsParamToolBar1", hoja, 582, ANCHO_PAGINA,
+                                          ALTO_BOTON_BARRA);
+  crea_botones_barra(*this, *SecsParamToolBar1,
+                     {{&SecParamIToolButton1, "SecParamIToolButton1", "Sec. I", 60},
+                      {&SecParamTubular1, "SecParamTubular1", "Tubular", 60},
+                      {&SecParam2Almas1, "SecParam2Almas1", "2 Almas", 60},
+                      {&SecParamTubCirc, "SecParamTubCirc", "Tubo Circ.", 70},
+                      {&ToolButton66, "ToolButton66", "EI", 40},
+                      {&ToolButton59, "ToolButton59", "Regenerar", 70},
+                      {&ToolButton57, "ToolButton57", "Grabar", 60}},
+                     0);
+  dispone_pagina_sec_param(*SecsParamImage1, *SecsParamDBGrid1, *SecsParamToolBar1,
+                           *SecsParamComboBoxEx1, *SecsParamStaticText1, *SecsParamLabeledEdit1,
+                           {0, 3});
+  SecsParamDBGrid1->Columns[COLUMNA_DX_CHAPAS].Visible = false;
+
+  SecParamIToolButton1->OnClick = [this] { SecParamIToolButton1Click(); };
+  SecParamTubular1->OnClick = [this] { SecParamTubular1Click(); };
+  SecParam2Almas1->OnClick = [this] { SecParam2Almas1Click(); };
+  SecParamTubCirc->OnClick = [this] { SecParamTubCircClick(); };
+  ToolButton66->OnClick = [this] { ToolButton66Click(); };
+  ToolButton59->OnClick = [this] { ToolButton59Click(); };
+  ToolButton57->OnClick = [this] { ToolButton57Click(); };
+  SeccinenIArmada1->OnClick = [this] { SeccinenIArmada1Click(); };
+  SeccionTubularArmada1->OnClick = [this] { SeccionTubularArmada1Click(); };
+  Seccincon2Almas1->OnClick = [this] { Seccincon2Almas1Click(); };
+  SeccinTubularCircular1->OnClick = [this] { SeccinTubularCircular1Click(); };
+  Seccindefinidaporsurigidez1->OnClick = [this] { Seccindefinidaporsurigidez1Click(); };
+  Rectangular1->OnClick = [this] { Rectangular1Click(); };
+  CajnMixto1->OnClick = [this] { CajnMixto1Click(); };
+  SeccionesRectangulares1->OnClick = [this] { SeccionesRectangulares1Click(); };
+  Parametrizada1->OnClick = [this] { Parametrizada1Click(); };
+  // "Circular" has no action.
+  EnlazaGeneradorParametrico();
+}
+
+// ------------------------------------------------------------------------------------------------
+// The four kinds
+
+void TGOLTF1::SecParamIToolButton1Click() { ConstruyeSeccionParametrica(0); }
+void TGOLTF1::SecParamTubular1Click() { ConstruyeSeccionParametrica(1); }
+void TGOLTF1::SecParam2Almas1Click() { ConstruyeSeccionParametrica(2); }
+void TGOLTF1::SecParamTubCircClick() { ConstruyeSeccionParametrica(3); }
+
+void TGOLTF1::SeccinenIArmada1Click() { SecParamIToolButton1Click(); }
+void TGOLTF1::SeccionTubularArmada1Click() { SecParamTubular1Click(); }
+void TGOLTF1::Seccincon2Almas1Click() { SecParam2Almas1Click(); }
+void TGOLTF1::SeccinTubularCircular1Click() { SecParamTubCircClick(); }
+void TGOLTF1::Seccindefinidaporsurigidez1Click() { ToolButton66Click(); }
+
+void TGOLTF1::ConstruyeSeccionParametrica(int tipo) {
+  if (tipo < 0 || tipo > 3) return;
+  const TipoSeccionParametrica& k = TIPOS[tipo];
+  dispone_pagina_sec_param(*SecsParamImage1, *SecsParamDBGrid1, *SecsParamToolBar1,
+                           *SecsParamComboBoxEx1, *SecsParamStaticText1, *SecsParamLabeledEdit1,
+                           {0, 3});
+  SecsParamDBGrid1->Columns[COLUMNA_DX_CHAPAS].Visible = tipo == 2;
+
+  ui::DataSet& t = *SecsParamClientDataSet1;
+  ajusta_filas_chapas(t, tipo);
+  // The generator knows only the plates of its kind: rows beyond them (typed by hand) would be
+  // lost without a word, so the grid is refused as it stands.
+  if (t.RecordCount() > k.chapas) {
+    muestra_error_ok("La sección admite " + std::to_string(k.chapas) +
+                     " chapas como máximo: elimine las filas sobrantes de la tabla.");
+    return;
+  }
+
+  std::string nombre = k.prefijo;
+  std::vector<double> b, e, dx;
+  for (t.First(); !t.Eof(); t.Next()) {
+    const std::string tb = t.FieldByName(CAMPO_B_CHAPA).AsString();
+    const std::string te = t.FieldByName(CAMPO_E_CHAPA).AsString();
+    b.push_back(valor_chapa(tb, B_DEFECTO) / 1000.0);
+    e.push_back(valor_chapa(te, E_DEFECTO) / 1000.0);
+    dx.push_back(valor_chapa(t.FieldByName(CAMPO_DX_CHAPA).AsString(), DX_DEFECTO) / 1000.0);
+    nombre += "b" + tb + "e" + te + "-";
+  }
+  t.First();
+
+  TipoSecParam = tipo;
+  const std::string material = SecsParamComboBoxEx1->Text;
+  llama_enlace(enlaces_paginas_seccion().GeneraSeccionParametrica, "GeneraSeccionParametrica", tipo,
+               b, e, material, dx);
+  if (SeccionParametrica == nullptr) return;
+
+  nombre += material;
+  SeccionParametrica->datos.tipo = k.tipo;
+  SecsParamLabeledEdit1->Text = nombre;
+
+  nombra(*SeccionParametrica, NOMBRE_SECCION_PROVISIONAL);
+  escribe_y_relee(*SeccionParametrica);
+  dibuja_en_pagina(*SeccionParametrica, *SecsParamImage1, true);
+}
+
+void TGOLTF1::ToolButton59Click() {
+  if (TipoSecParam < 0 || TipoSecParam > 3) return;  // nothing built yet
+  ConstruyeSeccionParametrica(TipoSecParam);
+  if (SeccionParametrica == nullptr) return;
+  nombra(*SeccionParametrica, NOMBRE_SECCION_PROVISIONAL);
+  SeccionParametrica->LeeArchivoSec(true, "", false, true);
+  dibuja_en_pagina(*SeccionParametrica, *SecsParamImage1, true);
+}
+
+void TGOLTF1::ToolButton57Click() {
+  if (SeccionParametrica == nullptr) return;
+  TSeccion& s = *SeccionParametrica;
+  const std::string nombre = SecsParamLabeledEdit1->Text;
+  nombra(s, nombre);
+  s.EscribeSeccionGolt(true, false);
+  avisa_seccion_grabada(nombre);
+  s.LeeArchivoSec(true, "", false, true);
+  dibuja_en_pagina(s, *SecsParamImage1, true);
+  ActualizaListaDeSecciones();
+  ActualizaSeccionesDisponibles(nombre);
+}
+
+void TGOLTF1::ToolButton66Click() {
+  if (EIF != nullptr) EIF->ShowModal();
+}
+
+// ------------------------------------------------------------------------------------------------
+// Opening the page and the generator's link
+
+void TGOLTF1::EnlazaGeneradorParametrico() {
+  enlaces_paginas_seccion().GeneraSeccionParametrica =
+      [](int tipo, const std::vector<double>& b, const std::vector<double>& e,
+         const std::string& material, const std::vector<double>& dx) {
+        if (SeccionParametrica != nullptr)
+          GeneraSeccionParametrica(*SeccionParametrica, tipo, b, e, material, dx);
+      };
+}
+
+void TGOLTF1::Parametrizada1Click() {
+  dispone_pagina_sec_param(*SecsParamImage1, *SecsParamDBGrid1, *SecsParamToolBar1,
+                           *SecsParamComboBoxEx1, *SecsParamStaticText1, *SecsParamLabeledEdit1,
+                           {0, 3});
+  if (SeccionParametrica != nullptr)
+    llena_combo_materiales(SeccionParametrica->materiales.carpeta, *SecsParamComboBoxEx1, "S", "",
+                           {}, true);
+
+  ui::DataSet& t = *SecsParamClientDataSet1;
+  t.CheckBrowseMode();
+  if (t.RecordCount() == 0) {
+    anade_fila_chapa(t, 1, "500", "12", "0", "0");
+    anade_fila_chapa(t, 2, "250", "8", "90", "5");
+    anade_fila_chapa(t, 3, "300", "18", "0", "0");
+    t.First();
+  }
+
+  MuestraPagina(*SecsParamTabSheet1);
+}
+
+// ------------------------------------------------------------------------------------------------
+// The parametric frames
+
+void TGOLTF1::Rectangular1Click() {
+  CreaCajonesParametricos();
+  if (CajonSeccion1 == nullptr) return;
+  TCajonMixtoParam& f = *CajonSeccion1;
+  MuestraPagina(*TabSheet1);
+  f.DisposicionSecRectP();
+  f.TipoSeccionEditada = TIPO_RECTANGULAR;
+
+  f.ValueListEditor2->Visible = false;
+  f.Label3->Caption = "Acero Pasivo";
+
+  ui::StringGrid& capas = *f.StringGrid1;
+  TTabla::InicializaRejilla(capas, 4, 3, {"Capa Nº", "Diam [mm]", "Nº Barras", "z [m]"}, 70, 18);
+  const char* const filas[2][3] = {{"12", "2", "0.46"}, {"25", "3", "0.04"}};
+  for (int fila = 1; fila <= 2; ++fila)
+    for (int col = 1; col <= 3; ++col) capas.SetCell(col, fila, filas[fila - 1][col - 1]);
+  capas.Height = 120;
+  capas.Visible = true;
+  f.BitBtn2->Visible = true;
+  f.BitBtn3->Visible = true;
+
+  f.ComboBox1->Text = "Rectangular1";
+  f.ComboBox2->Text = "HA-30";
+  f.ComboBox3->Text = "B-500-S";
+
+  ui::ValueListEditor& hormigon = *f.ValueListEditor1;
+  hormigon.Height = 120;
+  while (hormigon.Strings.Count() > 3) hormigon.Strings.Delete(hormigon.Strings.Count() - 1);
+  const char* const filas_hormigon[3] = {"b [m]=0.25", "h [m]=0.50", "r [m]=0.04"};
+  for (int i = 0; i < 3; ++i) {
+    if (i < hormigon.Strings.Count())
+      hormigon.Strings[i] = filas_hormigon[i];
+    else
+      hormigon.Strings.Add(filas_hormigon[i]);
+  }
+}
+
+void TGOLTF1::CajnMixto1Click() {
+  CreaCajonesParametricos();
+  if (CajonSeccion1 == nullptr) return;
+  TCajonMixtoParam& f = *CajonSeccion1;
+  f.TipoSeccionEditada = TIPO_CAJON_MIXTO;
+  f.DisposicionSecCajM();
+  f.BitBtn1->Visible = true;
+  f.BitBtn2->Visible = false;
+  f.BitBtn3->Visible = false;
+}
+
+void TGOLTF1::SeccionesRectangulares1Click() {
+  CreaCajonesParametricos();
+  if (CajonGenSecRect == nullptr) return;
+  TCajonMixtoParam& f = *CajonGenSecRect;
+  MuestraPagina(*TabSheet2);
+  f.DisposicionGeneraSecRect();
+  const std::string materiales = CarpetaProyectoActual + "MATERIALES\\";
+  llena_combo_archivos_mat(materiales, *f.ComboBox2, "HA", {}, true);
+  llena_combo_archivos_mat(materiales, *f.ComboBox3, "B", {}, true);
+}
+
+void TGOLTF1::LiberaFormularioSecParam() {
+  for (TCajonMixtoParam** f : {&CajonSeccion1, &CajonGenSecRect, &CajonELS}) {
+    if (*f == nullptr) continue;
+    destruye(*f);
+    *f = nullptr;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,414 @@
+// Supports and load rows of the frame pages, against frames built by hand: the stiffness of the
+// support-condition texts, supports reaching nodes and bar ends by node number (also on a frame
+// whose bars are not a chain), the load update's types, angles, defaults, cut and refusals, and
+// the add/delete/typed rows of the loads table.
+//
+// Frames lie in the X-Z plane, Z up; angles counter-clockwise from +X.
+
+#include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "common/lectura_numeros.hpp"
+#include "common/numeros.hpp"
+#include "frame/tests/ayuda_portico.hpp"
+#include "handbook/ventanas/tests/ayuda_prontuario.hpp"
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// A frame of the bars (x1, z1, x2, z2), in that order, numbered and grouped.
+TEstructura portico(const std::vector<std::array<double, 4>>& barras) {
+  TEstructura e;
+  for (const auto& b : barras) {
+    TBarra barra = prueba_portico::barra_plano(b[0], b[1], b[2], b[3]);
+    barra.CalculaGeometria();
+    prueba_portico::anade(e, barra);
+  }
+  e.NumeraNudos();
+  e.AgrupaBarrasAlfa();
+  return e;
+}
+
+// A column 4 m high at x = 0 (bar row 1) and a beam 6 m long on top in two bars (bar row 2).
+TEstructura pilar_y_viga() { return portico({{0, 0, 0, 4}, {0, 4, 3, 4}, {3, 4, 6, 4}}); }
+
+void abre_apoyos(ui::DataSet& t) {
+  prueba_app::abre_tabla(t, {{"Apoyo", ui::TipoCampo::ftInteger},
+                             {"X [m]"},
+                             {"Z [m]"},
+                             {"KX [kN/m]"},
+                             {"KZ [kN/m]"},
+                             {"KR [kNm/rad]"}});
+}
+
+void anade_apoyo(ui::DataSet& t, const std::string& x, const std::string& z, const std::string& kx,
+                 const std::string& kz, const std::string& kr) {
+  t.Append();
+  t.FieldByName("X [m]").SetAsString(x);
+  t.FieldByName("Z [m]").SetAsString(z);
+  t.FieldByName("KX [kN/m]").SetAsString(kx);
+  t.FieldByName("KZ [kN/m]").SetAsString(kz);
+  t.FieldByName("KR [kNm/rad]").SetAsString(kr);
+  t.Post();
+}
+
+void abre_cargas(ui::DataSet& t) {
+  using ui::TipoCampo;
+  prueba_app::abre_tabla(t, {{"Carga n.", TipoCampo::ftInteger},
+                             {"Fila de Barras", TipoCampo::ftInteger},
+                             {"x [m]", TipoCampo::ftFloat},
+                             {"Tipo Carga", TipoCampo::ftString, 1},
+                             {"P/M  o q1/m1 [kN,m]", TipoCampo::ftFloat},
+                             {"q2/m2 [kN,m]", TipoCampo::ftFloat},
+                             {"Angulo", TipoCampo::ftFloat},
+                             {"L [m]", TipoCampo::ftFloat},
+                             {"Global", TipoCampo::ftString, 20}});
+}
+
+// A load row; "" leaves a cell empty. Cells: row, x, type, value 1, value 2, angle, L, global.
+void anade_carga(ui::DataSet& t, const std::vector<std::string>& celdas) {
+  static const char* const campos[] = {"Fila de Barras", "x [m]", "Tipo Carga",
+                                       "P/M  o q1/m1 [kN,m]", "q2/m2 [kN,m]", "Angulo",
+                                       "L [m]", "Global"};
+  t.Append();
+  t.FieldByName("Carga n.").SetAsInteger(t.RecordCount() + 1);
+  for (std::size_t i = 0; i < celdas.size(); ++i) t.FieldByName(campos[i]).SetAsString(celdas[i]);
+  t.Post();
+}
+
+std::vector<std::string> mensajes(ui::ClasePedido clase) {
+  std::vector<std::string> r;
+  for (const ui::Pedido& p : ui::servicios_registrados().de_clase(clase)) r.push_back(p.texto);
+  return r;
+}
+
+class PruebaApoyosCargas : public PruebaApp {
+ protected:
+  void SetUp() override {
+    PruebaApp::SetUp();
+    prueba_app::textos_numerados(80, "T");
+    app::TextoApoyoDefecto = "Empotrado";
+    app::TextoApoyoLibre = "Libre";
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Supports
+
+TEST_F(PruebaApoyosCargas, LaRigidezDeCadaTextoDeApoyoSigueSuRegla) {
+  struct Caso {
+    std::string texto;
+    double rigidez;
+    bool error;
+  };
+  const Caso casos[] = {
+      {"Empotrado", 1e30, false}, {"E", 1e30, false},      {"otra", 1e30, false},
+      {"Libre", 0.0, false},      {"Li", 0.0, false},      {"K 2500", 2500.0, false},
+      {"k 2500", 2500.0, false},  {"2500 K", 2500.0, false}, {"1.5e3", 1500.0, false},
+      {"K", 0.0, true},           {"", 0.0, true},         {"muelle", 0.0, true},
+  };
+  for (const Caso& c : casos) {
+    ui::servicios_registrados().limpia();
+    EXPECT_EQ(app::LeeRigidezApoyo(c.texto), c.rigidez) << c.texto;
+    const std::vector<std::string> esperados =
+        c.error ? std::vector<std::string>{"Error en la Definición de Apoyos"}
+                : std::vector<std::string>{};
+    EXPECT_EQ(mensajes(ui::ClasePedido::Mensaje), esperados) << c.texto;
+  }
+}
+
+TEST_F(PruebaApoyosCargas, LosApoyosLleganACadaExtremoPorSuNumeroDeNudoEnUnPorticoSinCadena) {
+  // Bars out of chain order: left column (nodes 1, 2), right column (nodes 3, 4), then the beam
+  // from node 2 to node 4. Copying by position would give the right column's foot node 2.
+  TEstructura e = portico({{0, 0, 0, 3}, {4, 0, 4, 3}, {0, 3, 4, 3}});
+  ASSERT_EQ(e.NumNudos, 4);
+  ASSERT_EQ(e.Barras[1].NudoI.Numero, 3);
+  ui::DataSet apoyos;
+  abre_apoyos(apoyos);
+  anade_apoyo(apoyos, "0", "0", "Empotrado", "Empotrado", "Empotrado");
+  anade_apoyo(apoyos, "4.0005", "0", "Libre", "Empotrado", "K 800");
+  anade_apoyo(apoyos, "7", "7", "Empotrado", "Empotrado", "Empotrado");    // no node there
+  anade_apoyo(apoyos, "abc", "0", "Empotrado", "Empotrado", "Empotrado");  // no number
+
+  app::ActualizaApoyos(e, apoyos);
+
+  const double f = 1e30;
+  EXPECT_EQ(e.Nudos[0].Muelles[0], f);
+  EXPECT_EQ(e.Nudos[0].Muelles[4], f);
+  const TNudo& derecho = e.Nudos[2];
+  EXPECT_EQ(derecho.Muelles[0], 0.0);
+  EXPECT_EQ(derecho.Muelles[2], f);
+  EXPECT_EQ(derecho.Muelles[4], 800.0);
+  for (int j : {1, 3, 5}) EXPECT_EQ(derecho.Muelles[j], f) << j;  // held out of the plane
+  for (int j = 0; j < 6; ++j) {
+    EXPECT_EQ(e.Barras[0].NudoI.Muelles[j], e.Nudos[0].Muelles[j]) << j;
+    EXPECT_EQ(e.Barras[1].NudoI.Muelles[j], derecho.Muelles[j]) << j;
+    EXPECT_EQ(e.Barras[1].NudoF.Muelles[j], 0.0) << j;  // node 4, unsupported
+    EXPECT_EQ(e.Barras[2].NudoI.Muelles[j], 0.0) << j;  // node 2
+  }
+  EXPECT_TRUE(mensajes(ui::ClasePedido::Mensaje).empty());
+}
+
+TEST_F(PruebaApoyosCargas, UnaTablaDeApoyosVaciaNoCambiaNada) {
+  TEstructura e = pilar_y_viga();
+  e.Barras[0].NudoI.Muelles[0] = 5.0;  // differs from its node on purpose
+  ui::DataSet apoyos;
+  abre_apoyos(apoyos);
+  app::ActualizaApoyos(e, apoyos);
+  EXPECT_EQ(e.Barras[0].NudoI.Muelles[0], 5.0);
+  EXPECT_EQ(e.Nudos[0].Muelles[0], 0.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load update
+
+TEST_F(PruebaApoyosCargas, LaActualizacionDeCargasAplicaTiposAngulosYValoresPorDefecto) {
+  struct Caso {
+    std::vector<std::string> fila;  // row, x, type, v1, v2, angle, L, global
+    char tipo;
+    std::int32_t grupo;
+    double x_carga, z_carga, longitud, angulo_local, qx1, qz1, qz2, my1, my2;
+    // Cells after the update: row, angle, L, v2.
+    std::string fila_escrita, angulo_escrito, l_escrita, v2_escrito;
+  };
+  const double h = pi / 2;
+  const Caso casos[] = {
+      // Local uniform load, empty angle and second value: 90 and a copy written back.
+      {{"2", "1", "q", "10", "", "", "2", "L"}, 'q', 2, 1, 4, 2, h, 0, 10, 10, 0, 0,
+       "2", "90", "2", "10"},
+      // 'Q' counts as 'q'.
+      {{"2", "1", "Q", "10", "4", "90", "2", "L"}, 'q', 2, 1, 4, 2, h, 0, 10, 4, 0, 0,
+       "2", "90", "2", "4"},
+      // Running past the row's end (6 m): cut to 1 m and shown with 2 decimals.
+      {{"2", "5", "q", "10", "10", "90", "3", "L"}, 'q', 2, 5, 4, 1, h, 0, 10, 10, 0, 0,
+       "2", "90", "1", "10"},
+      // No length: 0 written and a zero load.
+      {{"2", "1", "q", "10", "10", "90", "", "L"}, 'q', 2, 1, 4, 0, h, 0, 0, 0, 0, 0,
+       "2", "90", "0", "10"},
+      // Global angle 90 on a horizontal row: components at 270 degrees.
+      {{"2", "0", "q", "10", "10", "90", "6", "G"}, 'q', 2, 0, 4, 6, 3 * h, 0, -10, -10, 0, 0,
+       "2", "90", "6", "10"},
+      // A global load without angle takes 90 as a local one does.
+      {{"2", "0", "q", "10", "10", "", "6", "g"}, 'q', 2, 0, 4, 6, 3 * h, 0, -10, -10, 0, 0,
+       "2", "90", "6", "10"},
+      // Point load on the column (alpha 90): placed up the column, L shown as 0.
+      {{"1", "2", "p", "100", "", "0", "5", "L"}, 'P', 1, 0, 2, 0, 0, 100, 0, 0, 0, 0,
+       "1", "0", "0", "100"},
+      // A moment uses no angle; its second value copies the first.
+      {{"2", "3", "M", "50", "", "", "", "L"}, 'M', 2, 3, 4, 0, 90, 0, 0, 0, 50, 50,
+       "2", "", "0", "50"},
+      // A row past the last bar row is brought back to it.
+      {{"9", "0", "m", "5", "7", "", "6", "L"}, 'm', 2, 0, 4, 6, 90, 0, 0, 0, 5, 7,
+       "2", "", "6", "7"},
+  };
+  for (const Caso& c : casos) {
+    const std::string nombre = c.fila[2] + " x=" + c.fila[1] + " " + c.fila[7];
+    TEstructura e = pilar_y_viga();
+    ui::DataSet cargas;
+    abre_cargas(cargas);
+    anade_carga(cargas, c.fila);
+    TCargasP tabla;
+    ASSERT_TRUE(app::PreparaCargasTabla(e, cargas, tabla)) << nombre;
+    ASSERT_EQ(tabla.longitud(), 1);
+    const TCargaP& t = tabla[0];
+    EXPECT_EQ(t.Tipo, c.tipo) << nombre;
+    EXPECT_EQ(t.GrupoCarga, c.grupo) << nombre;
+    EXPECT_NEAR(t.XCarga, c.x_carga, 1e-9) << nombre;
+    EXPECT_NEAR(t.ZCarga, c.z_carga, 1e-9) << nombre;
+    EXPECT_NEAR(t.LongitudTabla, c.longitud, 1e-9) << nombre;
+    EXPECT_NEAR(t.AnguloLocal, c.angulo_local, 1e-9) << nombre;
+    EXPECT_NEAR(t.Qx1, c.qx1, 1e-9) << nombre;
+    EXPECT_NEAR(t.Qz1, c.qz1, 1e-9) << nombre;
+    EXPECT_NEAR(t.Qz2, c.qz2, 1e-9) << nombre;
+    EXPECT_NEAR(t.My1, c.my1, 1e-9) << nombre;
+    EXPECT_NEAR(t.My2, c.my2, 1e-9) << nombre;
+    EXPECT_EQ(prueba_app::filas(cargas, {"Fila de Barras", "Tipo Carga", "Angulo", "L [m]",
+                                         "q2/m2 [kN,m]"}),
+              std::vector<std::string>{c.fila_escrita + "|" + c.fila[2] + "|" +
+                                       c.angulo_escrito + "|" + c.l_escrita + "|" +
+                                       c.v2_escrito})
+        << nombre;
+    EXPECT_TRUE(ui::servicios_registrados().pedidos.empty()) << nombre;
+  }
+}
+
+TEST_F(PruebaApoyosCargas, LasCargasDeLaTablaPasanALasBarrasDeSuFila) {
+  TEstructura e = pilar_y_viga();
+  ui::DataSet cargas;
+  abre_cargas(cargas);
+  anade_carga(cargas, {"2", "0", "q", "10", "10", "90", "6", "L"});
+  TCargasP tabla;
+  ASSERT_TRUE(app::ActualizaCargasTabla(e, cargas, tabla));
+  EXPECT_EQ(e.Barras[0].NumCargas, 0);
+  for (int b : {1, 2}) {
+    ASSERT_EQ(e.Barras[b].NumCargas, 1) << b;
+    EXPECT_NEAR(e.Barras[b].Cargas[0].LongitudCargada, 3.0, 1e-9) << b;
+    EXPECT_NEAR(e.Barras[b].Cargas[0].Qz1, 10.0, 1e-9) << b;
+  }
+  // An empty grid removes every bar load.
+  cargas.EmptyDataSet();
+  ASSERT_TRUE(app::ActualizaCargasTabla(e, cargas, tabla));
+  for (int b : {0, 1, 2}) EXPECT_EQ(e.Barras[b].NumCargas, 0) << b;
+}
+
+TEST_F(PruebaApoyosCargas, UnaFilaRechazadaDejaLasCargasDeLasBarrasComoEstaban) {
+  struct Caso {
+    std::vector<std::vector<std::string>> filas;
+    std::vector<std::string> mensajes, errores;
+  };
+  const Caso casos[] = {
+      // Every invalid type gets its own message.
+      {{{"2", "0", "q", "1", "1", "90", "6", "L"},
+        {"2", "0", "X", "1", "1", "90", "6", "L"},
+        {"2", "0", "", "1", "1", "90", "6", "L"}},
+       {"T17 2", "T17 3"},
+       {}},
+      // A bar row below 1 or empty names no row of the frame.
+      {{{"0", "0", "q", "1", "1", "90", "6", "L"}, {"", "0", "q", "1", "1", "90", "6", "L"}},
+       {"T17 1", "T17 2"},
+       {}},
+      {{{"-3", "0", "P", "1", "1", "90", "", "L"}}, {"T17 1"}, {}},
+      // No start: error 75, and the rows after it are not looked at.
+      {{{"2", "", "q", "1", "1", "90", "6", "L"}, {"2", "0", "X", "1", "1", "90", "6", "L"}},
+       {},
+       {"T75"}},
+  };
+  for (const Caso& c : casos) {
+    ui::servicios_registrados().limpia();
+    TEstructura e = pilar_y_viga();
+    ui::DataSet cargas;
+    abre_cargas(cargas);
+    anade_carga(cargas, {"1", "0", "q", "3", "3", "0", "4", "L"});
+    TCargasP tabla;
+    ASSERT_TRUE(app::ActualizaCargasTabla(e, cargas, tabla));
+    ASSERT_EQ(e.Barras[0].NumCargas, 1);
+    cargas.EmptyDataSet();
+    for (const auto& f : c.filas) anade_carga(cargas, f);
+    ui::servicios_registrados().limpia();
+
+    EXPECT_FALSE(app::ActualizaCargasTabla(e, cargas, tabla)) << c.filas.size();
+    EXPECT_EQ(mensajes(ui::ClasePedido::Mensaje), c.mensajes);
+    EXPECT_EQ(mensajes(ui::ClasePedido::ErrorOk), c.errores);
+    EXPECT_EQ(e.Barras[0].NumCargas, 1);
+    EXPECT_EQ(e.Barras[1].NumCargas, 0);
+  }
+}
+
+TEST_F(PruebaApoyosCargas, UnPorticoSinFilasDeBarrasRechazaCadaCarga) {
+  TEstructura e;
+  ui::DataSet cargas;
+  abre_cargas(cargas);
+  anade_carga(cargas, {"1", "0", "q", "1", "1", "90", "6", "L"});
+  TCargasP tabla;
+  EXPECT_FALSE(app::ActualizaCargasTabla(e, cargas, tabla));
+  EXPECT_EQ(mensajes(ui::ClasePedido::Mensaje), std::vector<std::string>{"T17 1"});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows of the loads table
+
+TEST_F(PruebaApoyosCargas, AnadirYBorrarFilasRenumeraSinHuecos) {
+  ui::DataSet cargas;
+  abre_cargas(cargas);
+  app::BorraFilaCarga(cargas);  // nothing to delete
+  EXPECT_EQ(cargas.RecordCount(), 0);
+  for (int i = 0; i < 4; ++i) app::AnadeFilaCarga(cargas, 2);
+  cargas.Edit();
+  cargas.FieldByName("x [m]").SetAsFloat(7.0);  // the new record is the current one
+  cargas.Post();
+  EXPECT_EQ(prueba_app::filas(cargas, {"Carga n.", "Fila de Barras", "x [m]", "Global"}),
+            (std::vector<std::string>{"1|2||L", "2|2||L", "3|2||L", "4|2|7|L"}));
+  cargas.Last();
+  EXPECT_EQ(cargas.FieldByName("x [m]").AsFloat(), 7.0);
+  cargas.SetRecNo(2);
+  app::BorraFilaCarga(cargas);
+  cargas.First();
+  app::BorraFilaCarga(cargas);
+  EXPECT_EQ(prueba_app::filas(cargas, {"Carga n.", "x [m]"}),
+            (std::vector<std::string>{"1|", "2|7"}));
+}
+
+TEST_F(PruebaApoyosCargas, LasVigasCarganLaFilaUnoYLosPorticosLaDos) {
+  const std::pair<int, int> casos[] = {{0, 2}, {7, 2}, {8, 2}, {9, 1}, {12, 1}, {14, 1}, {15, 2}};
+  for (const auto& [tipo, fila] : casos) {
+    ui::DataSet cargas;
+    abre_cargas(cargas);
+    app::AnadeFilaCarga(cargas, tipo);
+    EXPECT_EQ(cargas.FieldByName("Fila de Barras").AsInteger(), fila) << tipo;
+  }
+}
+
+TEST_F(PruebaApoyosCargas, LasFilasTipoTomanSusValoresYLaLongitudDeSuFila) {
+  // A beam of one 6 m row (bar row 1 for a beam type); the portal's row 2 is 5 m long.
+  struct Caso {
+    char tipo;
+    int tipo_portico;
+    // x, value, angle, L as read back ("" null).
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {'q', 9, "1|0|q|10|90|6"},  {'m', 9, "1|0|m|10||6"},   {'P', 9, "1|3|P|100|90|"},
+      {'M', 9, "1|3|M|100||"},    {'P', 2, "2|2.5|P|100|90|"}, {'q', 2, "2|0|q|10|90|5"},
+  };
+  for (const Caso& c : casos) {
+    TEstructura e = c.tipo_portico == 9 ? portico({{0, 0, 3, 0}, {3, 0, 6, 0}})
+                                        : portico({{0, 0, 0, 4}, {0, 4, 5, 4}, {5, 4, 5, 0}});
+    ui::DataSet cargas;
+    abre_cargas(cargas);
+    app::AnadeFilaCargaTipo(cargas, e, c.tipo_portico, c.tipo);
+    EXPECT_EQ(prueba_app::filas(cargas, {"Fila de Barras", "x [m]", "Tipo Carga",
+                                         "P/M  o q1/m1 [kN,m]", "Angulo", "L [m]"}),
+              std::vector<std::string>{c.esperado})
+        << c.tipo << c.tipo_portico;
+  }
+  ui::DataSet cargas;
+  abre_cargas(cargas);
+  app::AnadeFilaCargaTipo(cargas, portico({{0, 0, 6, 0}}), 9, 'X');
+  EXPECT_EQ(cargas.RecordCount(), 0);
+}
+
+TEST_F(PruebaApoyosCargas, LasFilasTipoSiguenElSeparadorDecimalDetectado) {
+  const char32_t antes = SeparadorDecimal;
+  fija_separador_decimal_sistema(',');
+  SeparadorDecimal = U',';
+  ui::DataSet cargas;
+  abre_cargas(cargas);
+  app::AnadeFilaCargaTipo(cargas, portico({{0, 0, 0, 4}, {0, 4, 5, 4}}), 2, 'P');
+  const double x = cargas.FieldByName("x [m]").AsFloat();
+  fija_separador_decimal_sistema('.');
+  SeparadorDecimal = antes;
+  EXPECT_EQ(x, 2.5);
+}
+
+TEST_F(PruebaApoyosCargas, ElTipoDeCargaSeNormalizaYVaciaLasColumnasQueNoUsa) {
+  struct Caso {
+    std::string tipo;
+    char normalizado;
+    std::string esperado;  // type, v2, angle, L, global after leaving the cell
+  };
+  const Caso casos[] = {
+      {"", 'q', "q|2|90|3|L"},  {"X", 'q', "q|2|90|3|L"}, {"p", 'q', "q|2|90|3|L"},
+      {"q", 'q', "q|2|90|3|L"}, {"M", 'M', "M||||"},      {"P", 'P', "P||90||L"},
+      {"m", 'm', "m|2||3|"},
+  };
+  for (const Caso& c : casos) {
+    ui::DataSet cargas;
+    abre_cargas(cargas);
+    anade_carga(cargas, {"2", "1", c.tipo, "1", "2", "90", "3", "L"});
+    EXPECT_EQ(app::NormalizaTipoCarga(cargas), c.normalizado) << c.tipo;
+    EXPECT_EQ(prueba_app::filas(cargas, {"Tipo Carga", "q2/m2 [kN,m]", "Angulo", "L [m]",
+                                         "Global"}),
+              std::vector<std::string>{c.esperado})
+        << c.tipo;
+    EXPECT_EQ(prueba_app::filas(cargas, {"Fila de Barras", "x [m]", "P/M  o q1/m1 [kN,m]"}),
+              std::vector<std::string>{"2|1|1"})
+        << c.tipo;
+  }
+  EXPECT_EQ(app::ColumnasResaltadas('P'), (std::vector<int>{1, 2, 3, 4, 6, 8}));
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// The "Análisis" page end to end, driven headlessly as a user would: a template from the menu, a
+// uniform load row from the loads tool bar with its value typed into the grid, the calculate
+// button, then the three result tables checked against closed forms of elastic frames (EI from
+// the bar-group table, axial deformation neglected by the formulas):
+// - simply supported beam, span L, load q: midspan deflection 5qL⁴/384EI, end shears and
+//   reactions qL/2, midspan moment qL²/8;
+// - fixed-base portal, span L, height h, load q on the beam, k = (Ib/Ic)(h/L): foot moment
+//   qL²/(12(k+2)), corner moment qL²/(6(k+2)) of the other sense, horizontal reactions
+//   qL²/(4h(k+2)) pointing inwards, vertical reactions qL/2;
+// - the portal saved under a new name, another template loaded, the saved file opened and
+//   calculated again gives the same reactions.
+// X to the right, Z upwards, metres, kN; the load acts downwards.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frame/estructura.hpp"
+#include "handbook/ventanas/tests/ayuda_porticos.hpp"
+#include "ui/lienzo.hpp"
+#include "ui/servicios.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ui::ServiciosRegistrados& servicios() { return ui::servicios_registrados(); }
+
+double real(ui::DataSet& t, const char* campo) {
+  return std::stod(t.FieldByName(campo).AsString());
+}
+
+// The records of a result table whose coordinates (fields cx, cz) are (x, z) within 1 mm, each
+// as the value of `campo`.
+std::vector<double> valores_en(ui::DataSet& t, const char* cx, const char* cz, double x, double z,
+                               const char* campo) {
+  std::vector<double> v;
+  for (t.First(); !t.Eof(); t.Next())
+    if (std::abs(real(t, cx) - x) < 1e-3 && std::abs(real(t, cz) - z) < 1e-3)
+      v.push_back(real(t, campo));
+  return v;
+}
+
+struct Reaccion {
+  double X, Z, Fx, Fz, M;
+};
+
+std::vector<Reaccion> reacciones(ui::DataSet& t) {
+  std::vector<Reaccion> r;
+  for (t.First(); !t.Eof(); t.Next())
+    r.push_back({real(t, "X [m]"), real(t, "Y [m]"), real(t, "Fx [kN]"), real(t, "Fz [kN]"),
+                 real(t, "M [kNm]")});
+  return r;
+}
+
+class CalculoPortico : public PruebaPorticos {
+ protected:
+
+  // A uniform load row over the whole bar row the button proposes, of `q` kN/m typed in the grid.
+  void carga_uniforme(double q) {
+    v.TBCargaUniforme1->Click();
+    ui::DataSet& c = *v.ClientDataSetLoads1;
+    c.Last();
+    c.Edit();
+    c.FieldByName("P/M  o q1/m1 [kN,m]").SetAsString(std::to_string(q));
+    c.FieldByName("q2/m2 [kN,m]").SetAsString(std::to_string(q));
+    c.Post();
+  }
+  // "EI [kNm2]" of the bar-group record `grupo`.
+  double ei(int grupo) {
+    ui::DataSet& g = *v.ClientDataSetGeom1;
+    for (g.First(); !g.Eof(); g.Next())
+      if (g.FieldByName("GrupoBarras").AsInteger() == grupo) return real(g, "EI [kNm2]");
+    ADD_FAILURE() << "no record for group " << grupo;
+    return 1.0;
+  }
+};
+
+TEST_F(CalculoPortico, UnaVigaDeUnVanoConCargaUniformeDaFlechaCortantesMomentoYReacciones) {
+  v.Vigadeunvano1->Click();
+  const double q = 12.0, L = 6.0;
+  carga_uniforme(q);
+  v.ToolButton43->Click();
+  EXPECT_EQ(servicios().avisos(), std::vector<std::string>{});
+
+  const double EI = ei(1);
+  ASSERT_GT(EI, 1000.0);
+  // Deflection in mm, downwards.
+  const std::vector<double> flecha =
+      valores_en(*v.ClientDataSetDespl1, "XGlobal", "YGlobal", L / 2, 0.0, "dz");
+  ASSERT_EQ(flecha.size(), 1u);
+  const double esperada = -1000.0 * 5.0 * q * std::pow(L, 4) / (384.0 * EI);
+  EXPECT_NEAR(flecha[0], esperada, 0.005 * std::abs(esperada));
+
+  // End shears of equal size and opposite sign, no end moments.
+  ui::DataSet& esf = *v.ClientDataSetEsf1;
+  const std::vector<double> V0 = valores_en(esf, "XGlobal", "ZGlobal", 0.0, 0.0, "Vz_kN");
+  const std::vector<double> VL = valores_en(esf, "XGlobal", "ZGlobal", L, 0.0, "Vz_kN");
+  ASSERT_EQ(V0.size(), 1u);
+  ASSERT_EQ(VL.size(), 1u);
+  EXPECT_NEAR(std::abs(V0[0]), q * L / 2, 0.01);
+  EXPECT_NEAR(VL[0], -V0[0], 0.01);
+  for (double x : {0.0, L})
+    EXPECT_NEAR(valores_en(esf, "XGlobal", "ZGlobal", x, 0.0, "My_kNm").at(0), 0.0, 0.01) << x;
+  // Both bar ends at mid-span carry the moment; the table holds internal forces, of one sign
+  // convention along the beam (sagging positive), so the two records agree.
+  const std::vector<double> Mc = valores_en(esf, "XGlobal", "ZGlobal", L / 2, 0.0, "My_kNm");
+  ASSERT_EQ(Mc.size(), 2u);
+  EXPECT_NEAR(Mc[0], q * L * L / 8, 0.01);
+  EXPECT_NEAR(Mc[0], Mc[1], 0.01);
+
+  const std::vector<Reaccion> r = reacciones(*v.ClientDataSetRea1);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_NEAR(r[0].X, 0.0, 1e-9);
+  EXPECT_NEAR(r[1].X, L, 1e-9);
+  for (const Reaccion& a : r) {
+    EXPECT_NEAR(a.Fz, q * L / 2, 0.01) << a.X;
+    EXPECT_NEAR(a.Fx, 0.0, 0.01) << a.X;
+    EXPECT_NEAR(a.M, 0.0, 0.01) << a.X;
+  }
+  EXPECT_NEAR(r[0].Fz + r[1].Fz, q * L, 0.01);
+}
+
+TEST_F(CalculoPortico, UnPorticoEmpotradoConCargaEnElDintelDaLosMomentosYEmpujesClasicos) {
+  v.PrticoPlano1->Click();
+  ASSERT_EQ(v.TipoPortico, 2);
+  const double q = 10.0, L = 10.0, h = 5.0;
+  carga_uniforme(q);
+  ASSERT_EQ(v.ClientDataSetLoads1->FieldByName("Fila de Barras").AsInteger(), 2);
+  v.ToolButton43->Click();
+  EXPECT_EQ(servicios().avisos(), std::vector<std::string>{});
+
+  const double Ic = ei(1), Ib = ei(2);
+  ASSERT_NEAR(ei(3), Ic, 1e-6);
+  const double k = Ib / Ic * h / L;
+  const double Mpie = q * L * L / (12 * (k + 2)), Mesquina = q * L * L / (6 * (k + 2));
+  const double H = q * L * L / (4 * h * (k + 2));
+  // Axial shortening of the columns and the beam moves the values by well under 2 %.
+  const double tol = 0.02;
+
+  const std::vector<Reaccion> r = reacciones(*v.ClientDataSetRea1);
+  ASSERT_EQ(r.size(), 2u);
+  const Reaccion& a = r[0];
+  const Reaccion& b = r[1];
+  EXPECT_NEAR(a.X, 0.0, 1e-9);
+  EXPECT_NEAR(b.X, L, 1e-9);
+  EXPECT_NEAR(a.Fz, q * L / 2, 0.01);
+  EXPECT_NEAR(b.Fz, q * L / 2, 0.01);
+  EXPECT_NEAR(a.Fx, H, tol * H);  // inwards at both feet
+  EXPECT_NEAR(b.Fx, -H, tol * H);
+  EXPECT_NEAR(std::abs(a.M), Mpie, tol * Mpie);
+  EXPECT_NEAR(a.M, -b.M, 0.01);
+  // Equilibrium: the reactions balance the load.
+  EXPECT_NEAR(a.Fx + b.Fx, 0.0, 0.01);
+  EXPECT_NEAR(a.Fz + b.Fz, q * L, 0.01);
+
+  // The force table (internal forces, sagging of the beam positive): the foot moment and the
+  // hogging corner moment of the left column.
+  ui::DataSet& esf = *v.ClientDataSetEsf1;
+  const std::vector<double> pie = valores_en(esf, "XGlobal", "ZGlobal", 0.0, 0.0, "My_kNm");
+  ASSERT_EQ(pie.size(), 1u);
+  EXPECT_NEAR(pie[0], Mpie, tol * Mpie);
+  const std::vector<double> esquina = valores_en(esf, "XGlobal", "ZGlobal", 0.0, h, "My_kNm");
+  ASSERT_EQ(esquina.size(), 2u);  // the column's top and the beam's start
+  for (double m : esquina) EXPECT_NEAR(m, -Mesquina, tol * Mesquina);
+  // The beam's midpoint sags.
+  ui::DataSet& desp = *v.ClientDataSetDespl1;
+  const std::vector<double> centro = valores_en(desp, "XGlobal", "YGlobal", L / 2, h, "dz");
+  ASSERT_EQ(centro.size(), 1u);
+  EXPECT_LT(centro[0], 0.0);
+}
+
+TEST_F(CalculoPortico, ElPorticoGrabadoConOtroNombreYReabiertoDaLasMismasReacciones) {
+  v.PrticoPlano1->Click();
+  carga_uniforme(10.0);
+  v.ToolButton43->Click();
+  const std::vector<Reaccion> antes = reacciones(*v.ClientDataSetRea1);
+  ASSERT_EQ(antes.size(), 2u);
+
+  servicios().archivos.push_back(sistema(obra / "DATOS" / "Copia"));
+  v.GrabaEstructura1->Click();
+  ASSERT_TRUE(fs::exists(obra / "DATOS" / "Copia.eDAT"));
+
+  // Another frame in between, then the saved one opened and calculated again.
+  v.Vigadeunvano1->Click();
+  servicios().archivos.push_back(sistema(obra / "DATOS" / "Copia.eDAT"));
+  v.AbreEstructura1->Click();
+  EXPECT_EQ(v.TipoPortico, 2);
+  EXPECT_EQ(v.ClientDataSetLoads1->RecordCount(), 1);
+  v.ToolButton43->Click();
+  EXPECT_EQ(servicios().avisos(), std::vector<std::string>{});
+
+  const std::vector<Reaccion> despues = reacciones(*v.ClientDataSetRea1);
+  ASSERT_EQ(despues.size(), antes.size());
+  for (std::size_t i = 0; i < antes.size(); ++i) {
+    EXPECT_NEAR(despues[i].X, antes[i].X, 1e-9) << i;
+    EXPECT_NEAR(despues[i].Fx, antes[i].Fx, 0.01) << i;
+    EXPECT_NEAR(despues[i].Fz, antes[i].Fz, 0.01) << i;
+    EXPECT_NEAR(despues[i].M, antes[i].M, 0.01) << i;
+  }
+}
+
+// Every frame type of the tool bar shows the help picture of its code, an SVG of the program
+// folder, behind the help toggle of "Geometría".
+TEST_F(CalculoPortico, CadaTipoDePorticoCargaSuDibujoDeAyuda) {
+  const struct {
+    ui::ToolButton* boton;
+    int codigo;
+  } tipos[] = {{v.ToolButton44, 0}, {v.ToolButton45, 1}, {v.TBPorticoPlano_2, 2},
+               {v.ToolButton46, 3}, {v.ToolButton53, 5}, {v.ToolButton13, 7},
+               {v.ToolButton47, 9}, {v.ToolButton48, 10}, {v.ToolButton49, 11},
+               {v.ToolButton50, 12}, {v.ToolButton51, 13}, {v.ToolButton52, 14}};
+  for (const auto& t : tipos) {
+    v.ImageGeom1->Picture.Clear();
+    t.boton->Click();
+    EXPECT_EQ(v.TipoPortico, t.codigo);
+    EXPECT_EQ(v.ImageGeom1->Picture.Graphic(), ui::FormatoImagen::SVG) << t.codigo;
+  }
+  // Code 4 has no button; its picture is there for the files that name it.
+  for (int codigo : {0, 1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14})
+    EXPECT_TRUE(fs::exists(prueba_app::carpeta_datos() / "BitMaps" / "AyudaAnalisis" /
+                           ("PORTICO" + std::to_string(codigo) + ".svg")))
+        << codigo;
+  EXPECT_EQ(servicios().avisos(), std::vector<std::string>{});
+}
+
+}  // namespace

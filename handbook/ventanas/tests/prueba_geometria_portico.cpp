@@ -1,0 +1,334 @@
+// The geometry and supports updates of the "Análisis" page, the calculate button, opening and
+// saving the frame file and the two report buttons, driven headlessly over a project with the
+// shipped templates (beams of 6 m spans, portals of 10 m × 5 m). X to the right, Z up, metres.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/numeros.hpp"
+#include "frame/estructura.hpp"
+#include "handbook/geometria_portico_motor.hpp"
+#include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
+#include "handbook/ventanas/tests/ayuda_porticos.hpp"
+#include "report/arbol_memoria.hpp"
+#include "ui/dbgrid.hpp"
+#include "ui/lienzo.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using prueba_porticos::kApoyos;
+using prueba_porticos::registros;
+
+const std::vector<std::string> kGeometria = {"GrupoBarras", "Inc. X [m]", "Inc. Z [m]", "Seccion",
+                                             "EI [kNm2]"};
+const std::vector<std::string> kCargas = {"Carga n.", "Fila de Barras", "x [m]", "Tipo Carga",
+                                          "P/M  o q1/m1 [kN,m]", "Angulo", "L [m]", "Global"};
+
+class GeometriaPortico : public PruebaPorticos {
+ protected:
+  void SetUp() override {
+    PruebaPorticos::SetUp();
+    v.ListaSeccionesProyecto = ui::Cadenas{"DintelTipo", "PilarTipo", "SEC0"};
+    v.LlenaListasApoyosGeometria();
+  }
+  void TearDown() override {
+    app::FrameArbolMemoria = nullptr;
+    PruebaPorticos::TearDown();
+  }
+  std::string archivo_modelo() { return prueba_app::lee(obra / "DATOS" / e().NombreArchivo); }
+  double x_maximo() {
+    double x = 0.0;
+    for (const TBarra& b : e().Barras) x = std::max({x, b.NudoI.X, b.NudoF.X});
+    return x;
+  }
+  // The node at (x, z); fails the test when there is none.
+  const TNudo& nudo(double x, double z) {
+    std::int32_t i = 0;
+    EXPECT_TRUE(e().BuscaNudoPorCoordenadas(x, 0.0, z, 0.001, i)) << x << " " << z;
+    return e().Nudos[i];
+  }
+};
+
+// Changing L1 regenerates bars, editors, both tables and the file, for portals and a beam.
+TEST_F(GeometriaPortico, CambiarLaLuzRegeneraBarrasTablasYArchivo) {
+  const struct {
+    ui::MenuItem* app::TGOLTF1::*opcion;
+    int codigo;
+    int filas;
+    double x_final;  // L1 = 8 m
+    std::string ultimo_apoyo;
+  } casos[] = {{&app::TGOLTF1::PilarMasViga1, 0, 2, 8.0, "2|8.000|5.000|Fijo|Fijo|Fijo"},
+               {&app::TGOLTF1::PrticoPlano1, 2, 3, 8.0, "2|8.000|0.000|Fijo|Fijo|Fijo"},
+               {&app::TGOLTF1::Prticoadosaguas1, 7, 4, 8.0, "2|8.000|0.000|Fijo|Fijo|Fijo"},
+               {&app::TGOLTF1::Vigadedosvanos1, 10, 2, 14.0, "3|14.000|0.000|Libre|Fijo|Libre"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    (v.*c.opcion)->Click();
+    ASSERT_EQ(v.TipoPortico, c.codigo);
+    v.ValueListEditorLi1->SetValue("L1", "8");
+    v.ActualizaGeom0->Click();
+    EXPECT_EQ(v.ValueListEditorLi1->Values("L1"), "8.000");
+    EXPECT_DOUBLE_EQ(x_maximo(), c.x_final);
+    EXPECT_EQ(v.ClientDataSetGeom1->RecordCount(), c.filas);
+    for (const std::string& r : registros(*v.ClientDataSetGeom1, {"Seccion", "EI [kNm2]"}))
+      EXPECT_NE(r.substr(r.find('|') + 1), "0.000") << r;
+    EXPECT_EQ(registros(*v.ClientDataSetApoyos1, kApoyos).back(), c.ultimo_apoyo);
+    const std::string archivo = archivo_modelo();
+    EXPECT_NE(archivo.find("[TIPO PORTICO]\r\n" + std::to_string(c.codigo) + "\r\n"),
+              std::string::npos);
+    EXPECT_NE(archivo.find("8.000  "), std::string::npos);
+    EXPECT_TRUE(app::EstructuraNueva);
+  }
+}
+
+TEST_F(GeometriaPortico, LasBarrasSiguenLaLongitudConfiguradaSoloMientrasLaPlantillaEsNueva) {
+  app::LongitudBarrasAnalisis = 0.5;
+  v.Vigadeunvano1->Click();
+  v.ValueListEditorLi1->SetValue("L1", "5");
+  v.ActualizaGeom0->Click();
+  EXPECT_EQ(e().Barras.longitud(), 10);
+
+  v.ActualizaGeom1->Click();
+  EXPECT_FALSE(app::EstructuraNueva);
+  v.ActualizaGeom0->Click();
+  EXPECT_EQ(e().Barras.longitud(), 5);
+
+  v.ValueListEditorLi1->SetValue("L1", "0.4");
+  v.ActualizaGeom0->Click();
+  EXPECT_EQ(e().Barras.longitud(), 1);
+  EXPECT_EQ(registros(*v.ClientDataSetApoyos1, {"X [m]"}),
+            (std::vector<std::string>{"0.000", "0.400"}));
+
+  // The divisions themselves, for an inclined segment and a short one.
+  EXPECT_EQ(app::DivisionesSegmentos({3.0, 0.4}, {4.0, 0.0}, false),
+            (Arreglo<std::int32_t>{5, 1}));
+  EXPECT_EQ(app::DivisionesSegmentos({3.0, 0.4}, {4.0, 0.0}, true),
+            (Arreglo<std::int32_t>{0, 0}));
+}
+
+TEST_F(GeometriaPortico, UnaLuzOAlturaNoNumericaAvisaYNoTocaModeloNiArchivo) {
+  v.PrticoPlano1->Click();
+  const int barras = e().Barras.longitud();
+  const std::string antes = archivo_modelo();
+  for (const auto& [editor, clave, texto] :
+       {std::tuple{v.ValueListEditorLi1, "L1", "T20 :"}, std::tuple{v.ValueListEditorhi1, "H1", "T21 :"}}) {
+    ui::servicios_registrados().limpia();
+    v.ValueListEditorLi1->SetValue("L1", "10");
+    v.ValueListEditorhi1->SetValue("H1", "5");
+    editor->SetValue(clave, "diez");
+    v.ActualizaGeom0->Click();
+    const auto avisos = ui::servicios_registrados().avisos();
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].rfind(texto, 0), 0u) << avisos[0];
+    EXPECT_EQ(e().Barras.longitud(), barras);
+    EXPECT_EQ(archivo_modelo(), antes);
+  }
+
+  // A code that is no frame type is refused silently, the model untouched.
+  ui::servicios_registrados().limpia();
+  v.ValueListEditorLi1->SetValue("L1", "7");
+  for (int codigo : {-1, 6, 8, 15}) {
+    v.TipoPortico = codigo;
+    v.ActualizaGeom0->Click();
+    EXPECT_EQ(e().Barras.longitud(), barras);
+    EXPECT_EQ(archivo_modelo(), antes);
+  }
+  EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+}
+
+TEST_F(GeometriaPortico, LasCondicionesEditadasSiguenASusNudosTrasUnaNuevaGeometria) {
+  v.Vigadedosvanos1->Click();
+  ui::DataSet& t = *v.ClientDataSetApoyos1;
+  t.SetRecNo(2);
+  t.Edit();
+  t.FieldByName("KX [kN/m]").SetAsString("K 2500");
+  t.Post();
+  v.ActualizaGeom1->Click();
+  EXPECT_EQ(nudo(6.0, 0.0).Muelles[0], 2500.0);
+
+  v.ValueListEditorLi1->SetValue("L1", "8");
+  v.ActualizaGeom0->Click();
+  EXPECT_EQ(registros(t, kApoyos),
+            (std::vector<std::string>{"1|0.000|0.000|Fijo|Fijo|Libre",
+                                      "2|8.000|0.000|K 2500|Fijo|Libre",
+                                      "3|14.000|0.000|Libre|Fijo|Libre"}));
+  const TNudo& medio = nudo(8.0, 0.0);
+  EXPECT_EQ(medio.Muelles[0], 2500.0);
+  for (int j : {1, 2, 3, 5}) EXPECT_GE(medio.Muelles[j], 1e30) << j;
+  for (const TBarra& b : e().Barras) {
+    if (b.NudoF.Numero == medio.Numero) {
+      EXPECT_EQ(b.NudoF.Muelles[0], 2500.0);
+    }
+  }
+
+  // The support at the end deleted: the next geometry update moves the others and writes none
+  // over them.
+  t.SetRecNo(3);
+  v.ToolButton17->Click();
+  ASSERT_EQ(t.RecordCount(), 2);
+  v.ValueListEditorLi1->SetValue("L1", "7");
+  v.ActualizaGeom0->Click();
+  EXPECT_EQ(registros(t, {"X [m]", "KX [kN/m]"}),
+            (std::vector<std::string>{"0.000|Fijo", "7.000|K 2500"}));
+  EXPECT_EQ(nudo(13.0, 0.0).Muelles[2], 0.0);
+}
+
+TEST_F(GeometriaPortico, LasSeccionesPasanALasBarrasDeSuGrupoOVanoYLaQueFaltaSeSustituye) {
+  // Beam: the second span takes its own section.
+  v.Vigadedosvanos1->Click();
+  ui::DataSet& g = *v.ClientDataSetGeom1;
+  g.SetRecNo(2);
+  g.Edit();
+  g.FieldByName("Seccion").SetAsString("PilarTipo");
+  g.Post();
+  v.ActualizaGeom1->Click();
+  for (const TBarra& b : e().Barras)
+    EXPECT_EQ(b.Secciones[0].nombre_archivo, b.NudoI.X < 6.0 - 1e-9 ? "SEC0" : "PilarTipo")
+        << b.NudoI.X;
+  double ei = 0.0;
+  ASSERT_TRUE(app::EISeccionProyecto("PilarTipo", app::CarpetaProyectoActual, ei));
+  g.SetRecNo(2);
+  EXPECT_EQ(g.FieldByName("EI [kNm2]").AsString(), formatea_fijo(ei, 2));
+  // The file holds the new section per bar; the calculate button does its update first.
+  e().LeeEstructura(e().Carpeta + e().NombreArchivo, app::CarpetaProyectoActual);
+  EXPECT_EQ(app::NombreSeccionSinExtension(e().Barras.back().Secciones[0].nombre_archivo),
+            "PilarTipo");
+  EXPECT_EQ(app::NombreSeccionSinExtension(e().Barras.front().Secciones[0].nombre_archivo),
+            "SEC0");
+
+  // Portal: a missing section gives text 76 and the pick list's first entry.
+  v.PrticoPlano1->Click();
+  g.SetRecNo(2);
+  g.Edit();
+  g.FieldByName("Seccion").SetAsString("NoExiste");
+  g.Post();
+  ui::servicios_registrados().limpia();
+  v.ToolButton43->Click();
+  const auto avisos = ui::servicios_registrados().avisos();
+  ASSERT_FALSE(avisos.empty());
+  EXPECT_EQ(avisos[0], "T76");
+  EXPECT_FALSE(app::EstructuraNueva);
+  g.SetRecNo(2);
+  EXPECT_EQ(g.FieldByName("Seccion").AsString(), "DintelTipo");
+  ASSERT_TRUE(app::EISeccionProyecto("DintelTipo", app::CarpetaProyectoActual, ei));
+  EXPECT_EQ(g.FieldByName("EI [kNm2]").AsString(), formatea_fijo(ei, 2));
+}
+
+TEST_F(GeometriaPortico, ElCalculoNoHaceNadaSinApoyos) {
+  v.Vigadeunvano1->Click();
+  while (!v.ClientDataSetApoyos1->IsEmpty()) {
+    v.ClientDataSetApoyos1->First();
+    v.ClientDataSetApoyos1->Delete();
+  }
+  v.ToolButton43->Click();
+  EXPECT_TRUE(app::EstructuraNueva);
+  v.GrabaEstructura1->Click();
+  EXPECT_TRUE(ui::servicios_registrados().de_clase(ui::ClasePedido::Guardar).empty());
+}
+
+TEST_F(GeometriaPortico, GrabarComoYReabrirDevuelveTipoGeometriaCargasYApoyos) {
+  v.PrticoPlano1->Click();
+  v.TBCargaPuntual1->Click();
+  v.TBCargaUniforme1->Click();
+  v.ActualizaGeom1->Click();
+  const auto geometria = registros(*v.ClientDataSetGeom1, {"GrupoBarras", "Inc. X [m]",
+                                                             "Inc. Z [m]", "Seccion"});
+  const auto apoyos = registros(*v.ClientDataSetApoyos1, kApoyos);
+  const auto cargas = registros(*v.ClientDataSetLoads1, kCargas);
+  const int barras = e().Barras.longitud();
+
+  ui::servicios_registrados().archivos.push_back(sistema(obra / "DATOS" / "copia"));
+  v.GrabaEstructura1->Click();
+  EXPECT_EQ(e().NombreArchivo, "copia.eDAT");
+  ASSERT_TRUE(fs::exists(obra / "DATOS" / "copia.eDAT"));
+  // Later updates write to the new file.
+  v.ValueListEditorLi1->SetValue("L1", "12");
+  v.ActualizaGeom0->Click();
+  v.ValueListEditorLi1->SetValue("L1", "10");
+  v.ActualizaGeom0->Click();
+  EXPECT_NE(prueba_app::lee(obra / "DATOS" / "copia.eDAT").find("[CARGAS kN,m]"),
+            std::string::npos);
+
+  v.Vigadetresvanos1->Click();
+  v.ClientDataSetLoads1->EmptyDataSet();
+  ui::servicios_registrados().archivos.push_back(sistema(obra / "DATOS" / "copia.eDAT"));
+  const bool nueva = app::EstructuraNueva;
+  v.AbreEstructura1->Click();
+  EXPECT_EQ(v.TipoPortico, 2);
+  EXPECT_EQ(app::EstructuraNueva, nueva);
+  EXPECT_EQ(e().Barras.longitud(), barras);
+  EXPECT_EQ(v.ValueListEditorLi1->Values("L1"), "10.000");
+  EXPECT_EQ(v.ValueListEditorhi1->Values("H1"), "5.000");
+  EXPECT_EQ(registros(*v.ClientDataSetGeom1, {"GrupoBarras", "Inc. X [m]", "Inc. Z [m]", "Seccion"}),
+            geometria);
+  EXPECT_EQ(registros(*v.ClientDataSetApoyos1, kApoyos), apoyos);
+  EXPECT_EQ(registros(*v.ClientDataSetLoads1, kCargas), cargas);
+
+  // A cancelled dialog changes nothing.
+  ui::servicios_registrados().archivos.push_back(std::nullopt);
+  v.GrabaEstructura1->Click();
+  EXPECT_EQ(e().NombreArchivo, "copia.eDAT");
+}
+
+TEST_F(GeometriaPortico, UnArchivoSinTipoConservaEditoresYTablaDeGeometria) {
+  v.PrticoPlano1->Click();
+  e().NombreArchivo = "sin_tipo.eDAT";
+  e().EscribeEstructura();  // bar lines only
+  v.Vigadeunvano1->Click();
+  const auto geometria = registros(*v.ClientDataSetGeom1, kGeometria);
+
+  ui::servicios_registrados().archivos.push_back(sistema(obra / "DATOS" / "sin_tipo.eDAT"));
+  v.AbreEstructura1->Click();
+  EXPECT_EQ(v.TipoPortico, -1);
+  EXPECT_EQ(v.ValueListEditorLi1->Values("L1"), "6.000");
+  EXPECT_EQ(registros(*v.ClientDataSetGeom1, kGeometria), geometria);
+  EXPECT_DOUBLE_EQ(x_maximo(), 10.0);
+  EXPECT_EQ(registros(*v.ClientDataSetApoyos1, kApoyos),
+            (std::vector<std::string>{"1|0.000|0.000|Fijo|Fijo|Fijo",
+                                      "2|10.000|0.000|Fijo|Fijo|Fijo"}));
+}
+
+TEST_F(GeometriaPortico, LosBotonesDeInformeEscribenTablasEImagenYLasAnadenAlArbol) {
+  EXPECT_FALSE(v.ToolButton68->Visible);
+  EXPECT_FALSE(v.ToolButton69->Visible);
+  v.PrticoPlano1->Click();
+  report::TFrArbolMemoria arbol;
+  app::FrameArbolMemoria = &arbol;
+  v.GroupBox1->Visible = false;
+
+  v.ToolButton68->Click();
+  const fs::path memoria = obra / "Memoria";
+  for (const auto& [t, celda] : {std::pair{"DBGridGeom1", "td=DintelTipo"},
+                                 std::pair{"DBGridApoyos1", "td=Fijo"}}) {
+    const fs::path pagina = memoria / (std::string(t) + ".html");
+    ASSERT_TRUE(fs::exists(pagina)) << t;
+    if (prueba_app::hay_python()) {
+      const std::string html = prueba_app::lee_html(pagina);
+      EXPECT_EQ(html.rfind(std::string("title=") + t, 0), 0u) << html;
+      EXPECT_NE(html.find(celda), std::string::npos) << html;
+    }
+  }
+  EXPECT_TRUE(v.GroupBox1->Visible);
+  ASSERT_EQ(arbol.Nodos().empty(), false);
+  EXPECT_EQ(report::TFrArbolMemoria::Ruta(arbol.Nodos().back()),
+            app::CarpetaProyectoActual + "Memoria\\DBGridApoyos1.html");
+  ASSERT_NE(arbol.BuscaNodo("Apoyos/Secciones"), nullptr);
+  ASSERT_NE(arbol.BuscaNodo("DBGridGeom1"), nullptr);
+
+  // Without a screen the picture layer records the save instead of encoding it.
+  ui::servicio_imagenes().guardados.clear();
+  v.ToolButton69->Click();
+  ASSERT_EQ(ui::servicio_imagenes().guardados.size(), 1u);
+  EXPECT_EQ(ui::servicio_imagenes().guardados[0].archivo, memoria / "Image2.jpg");
+  EXPECT_EQ(ui::servicio_imagenes().guardados[0].formato, ui::FormatoImagen::JPEG);
+  EXPECT_EQ(report::TFrArbolMemoria::Ruta(arbol.Nodos().back()),
+            app::CarpetaProyectoActual + "Memoria\\Image2.jpg");
+}
+
+}  // namespace

@@ -1,0 +1,409 @@
+// "Secs. Param." driven headlessly: the plate rows and the generator calls of the four kinds (a
+// test double stands for the generator and records what it is handed), the proposed names, the
+// provisional file, saving under an edited name, rebuilding; the stiffness window against the
+// closed forms of a steel rectangle (A = EA / E, I = EI / E = b h³ / 12 with E = 200000 MPa);
+// the parametric frames kept across activations and prepared by the menu entries.
+//
+// The project is raiz/obra with its "Secciones" and "Materiales" folders; its steels are the
+// program folder's "S-355" and "S-275" laws.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/errores.hpp"
+#include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
+#include "handbook/estado/estado_golt.hpp"
+#include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/secciones/cajon_mixto_param.hpp"
+#include "handbook/ventanas/secciones/eif.hpp"
+#include "handbook/ventanas/secciones/enlaces_secciones.hpp"
+#include "handbook/ventanas/secciones/pagina_secs_param.hpp"
+#include "handbook/ventanas/tests/ayuda_prontuario.hpp"
+#include "section/seccion.hpp"
+#include "section/ventanas/listas_seccion.hpp"
+#include "ui/servicios.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One call of the generator.
+struct Llamada {
+  int tipo;
+  std::vector<double> b, e, dx;
+  std::string material;
+};
+
+class PaginaSecsParam : public PruebaApp {
+ protected:
+  void SetUp() override {
+    PruebaApp::SetUp();
+    CarpetaPrograma = sistema(prueba_app::carpeta_datos());
+    fs::create_directories(raiz / "obra" / "Secciones" / "Auxiliar");
+    prueba_app::copia_leyes(raiz / "obra" / "Materiales", {"S-355.MAT", "S-275.MAT"});
+    app::CarpetaProyectoActual = sistema(raiz / "obra") + "\\";
+    prueba_app::textos_numerados(300, "T");
+
+    ventana = std::make_unique<app::TGOLTF1>();
+    app::GOLTF1 = ventana.get();
+    app::SeccionParametrica = new TSeccion();
+    app::SeccionParametrica->carpeta_seccion = app::CarpetaProyectoActual + "Secciones\\";
+    app::SeccionParametrica->materiales.carpeta = app::CarpetaProyectoActual + "Materiales\\";
+    ventana->SecsParamComboBoxEx1->Text = "S-355";
+
+    // The generator's stand-in: records the call and makes a rectangle of the first plate.
+    app::enlaces_paginas_seccion().GeneraSeccionParametrica =
+        [this](int tipo, const std::vector<double>& b, const std::vector<double>& e,
+               const std::string& material, const std::vector<double>& dx) {
+          llamadas.push_back({tipo, b, e, dx, material});
+          app::SeccionParametrica->CreaRectangular(material, b.at(0), e.at(0));
+        };
+  }
+  void TearDown() override {
+    app::enlaces_paginas_seccion() = {};
+    app::GOLTF1 = nullptr;
+    app::EIF = nullptr;
+    ventana.reset();
+    PruebaApp::TearDown();
+  }
+
+  ui::DataSet& chapas() { return *ventana->SecsParamClientDataSet1; }
+  void fila(int chapa, const std::string& b, const std::string& e, const std::string& dx = "0") {
+    ui::DataSet& t = chapas();
+    t.Append();
+    t.FieldByName("Chapa").SetAsInteger(chapa);
+    t.FieldByName("b [mm]").SetAsString(b);
+    t.FieldByName("e [mm]").SetAsString(e);
+    t.FieldByName("alpha ").SetAsString("0");
+    t.FieldByName("dx [mm]").SetAsString(dx);
+    t.Post();
+  }
+  std::vector<std::string> errores() const {
+    std::vector<std::string> r;
+    for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
+      if (p.clase == ui::ClasePedido::ErrorOk) r.push_back(p.texto);
+    return r;
+  }
+  fs::path seccion(const std::string& nombre) const {
+    return raiz / "obra" / "Secciones" / (nombre + ".SEC");
+  }
+  // The section file `nombre` of the project read back into a fresh object.
+  TSeccion lee(const std::string& nombre) const {
+    TSeccion s;
+    s.carpeta_seccion = app::CarpetaProyectoActual + "Secciones\\";
+    s.materiales.carpeta = app::CarpetaProyectoActual + "Materiales\\";
+    s.nombre_archivo = nombre;
+    s.LeeArchivoSec(true, "", false, true);
+    return s;
+  }
+
+  std::unique_ptr<app::TGOLTF1> ventana;
+  std::vector<Llamada> llamadas;
+};
+
+// ------------------------------------------------------------------------------------------------
+// The four kinds
+
+TEST_F(PaginaSecsParam, UnaRejillaVaciaYLaSeccionEnIDanTresChapasDe200x12YSuNombre) {
+  ventana->SecParamIToolButton1->Click();
+  EXPECT_EQ(prueba_app::filas(chapas()),
+            (std::vector<std::string>{"1|200|12|0|0", "2|200|12|0|0", "3|200|12|0|0"}));
+  ASSERT_EQ(llamadas.size(), 1u);
+  EXPECT_EQ(llamadas[0].tipo, 0);
+  EXPECT_EQ(llamadas[0].b, (std::vector<double>{0.2, 0.2, 0.2}));
+  EXPECT_EQ(llamadas[0].e, (std::vector<double>{0.012, 0.012, 0.012}));
+  EXPECT_EQ(llamadas[0].dx, (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(llamadas[0].material, "S-355");
+  EXPECT_EQ(ventana->SecsParamLabeledEdit1->Text, "I-b200e12-b200e12-b200e12-S-355");
+  EXPECT_EQ(app::TipoSecParam, 0);
+  EXPECT_FALSE(ventana->SecsParamDBGrid1->Columns[4].Visible);
+  // Columns 0 and 3 read-only on the menu-bar colour.
+  for (int c = 0; c < 5; ++c)
+    EXPECT_EQ(ventana->SecsParamDBGrid1->Columns[c].ReadOnly, c == 0 || c == 3) << c;
+  // The provisional section, with its kind, written and read back; nothing else is named.
+  ASSERT_TRUE(fs::exists(seccion("X-Provisional")));
+  EXPECT_EQ(lee("X-Provisional").datos.tipo, "IPM");
+  EXPECT_EQ(app::SeccionParametrica->datos.nombre, "X-Provisional");
+  EXPECT_FALSE(ventana->SecsParamImage1->Picture.Bitmap()->Canvas()->dibujo().trazos.empty());
+}
+
+TEST_F(PaginaSecsParam, CadaTipoAjustaSusChapasLeeSusValoresYEscribeSuClase) {
+  struct Caso {
+    int tipo;
+    std::vector<int> chapas_iniciales;
+    std::vector<std::string> filas;
+    std::vector<double> b, e, dx;
+    std::string nombre, clase;
+    bool columna_dx;
+  };
+  // Rows 1..n start as plate k, b = 100 k, e = 10 k, dx = k (mm); plate 2's b is "abc".
+  const std::vector<Caso> casos{
+      {1, {1, 2, 3}, {"1|100|10|0|1", "2|abc|20|0|2"}, {0.1, 0.2}, {0.01, 0.02}, {0.001, 0.002},
+       "T-b100e10-babce20-S-355", "TPM", false},
+      {1, {1}, {"1|100|10|0|1", "2|200|12|0|0"}, {0.1, 0.2}, {0.01, 0.012}, {0.001, 0},
+       "T-b100e10-b200e12-S-355", "TPM", false},
+      {2, {1, 2}, {"1|100|10|0|1", "2|abc|20|0|2", "3|200|12|0|0"}, {0.1, 0.2, 0.2},
+       {0.01, 0.02, 0.012}, {0.001, 0.002, 0}, "2W-b100e10-babce20-b200e12-S-355", "2APM", true},
+      {3, {1, 2, 3}, {"1|100|10|0|1"}, {0.1}, {0.01}, {0.001}, "TC-b100e10-S-355", "APM", false},
+      // A first row that is not plate 1 goes; the tube gets a plate of its own.
+      {3, {2}, {"1|200|12|0|0"}, {0.2}, {0.012}, {0}, "TC-b200e12-S-355", "APM", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    vacia_dataset(chapas());
+    llamadas.clear();
+    for (int k : c.chapas_iniciales)
+      fila(k, k == 2 ? "abc" : std::to_string(100 * k), std::to_string(10 * k), std::to_string(k));
+    ventana->ConstruyeSeccionParametrica(c.tipo);
+    EXPECT_EQ(prueba_app::filas(chapas()), c.filas);
+    ASSERT_EQ(llamadas.size(), 1u);
+    EXPECT_EQ(llamadas[0].tipo, c.tipo);
+    ASSERT_EQ(llamadas[0].b.size(), c.b.size());
+    for (std::size_t i = 0; i < c.b.size(); ++i) {
+      EXPECT_DOUBLE_EQ(llamadas[0].b[i], c.b[i]);
+      EXPECT_DOUBLE_EQ(llamadas[0].e[i], c.e[i]);
+      EXPECT_DOUBLE_EQ(llamadas[0].dx[i], c.dx[i]);
+    }
+    EXPECT_EQ(ventana->SecsParamLabeledEdit1->Text, c.nombre);
+    EXPECT_EQ(ventana->SecsParamDBGrid1->Columns[4].Visible, c.columna_dx);
+    EXPECT_EQ(lee("X-Provisional").datos.tipo, c.clase);
+  }
+}
+
+TEST_F(PaginaSecsParam, DeLaSeccionEnIAlTuboSeConservanLasChapas1Y2) {
+  vacia_dataset(chapas());
+  fila(1, "300", "15");
+  fila(2, "500", "8");
+  fila(3, "250", "20");
+  ventana->SecParamIToolButton1->Click();
+  ventana->SecParamTubular1->Click();
+  EXPECT_EQ(prueba_app::filas(chapas()),
+            (std::vector<std::string>{"1|300|15|0|0", "2|500|8|0|0"}));
+  EXPECT_EQ(ventana->SecsParamLabeledEdit1->Text, "T-b300e15-b500e8-S-355");
+}
+
+TEST_F(PaginaSecsParam, UnaRejillaConMasChapasDeLasQueAdmiteElTipoSeRechazaSinEscribir) {
+  for (int k = 1; k <= 4; ++k) fila(k, "200", "12");
+  ventana->SecParamIToolButton1->Click();
+  EXPECT_EQ(errores().size(), 1u);
+  EXPECT_TRUE(llamadas.empty());
+  EXPECT_FALSE(fs::exists(seccion("X-Provisional")));
+  EXPECT_EQ(app::TipoSecParam, -1);
+}
+
+TEST_F(PaginaSecsParam, SinGeneradorEnlazadoLaPeticionTerminaConSuAviso) {
+  app::enlaces_paginas_seccion().GeneraSeccionParametrica = nullptr;
+  EXPECT_THROW(ventana->SecParamTubCircClick(), Detencion);
+  EXPECT_FALSE(fs::exists(seccion("X-Provisional")));
+}
+
+// ------------------------------------------------------------------------------------------------
+// Rebuild and save
+
+TEST_F(PaginaSecsParam, RegenerarRepiteElUltimoTipoYNadaAntesDelPrimero) {
+  ventana->ToolButton59->Click();
+  EXPECT_TRUE(llamadas.empty());
+  ventana->SecParamTubular1Click();
+  ventana->ToolButton59->Click();
+  ASSERT_EQ(llamadas.size(), 2u);
+  EXPECT_EQ(llamadas[1].tipo, 1);
+  EXPECT_EQ(app::SeccionParametrica->datos.nombre, "X-Provisional");
+}
+
+TEST_F(PaginaSecsParam, GrabarEscribeLaSeccionConElNombreEditadoYLaOfrece) {
+  ventana->SecParamIToolButton1Click();
+  ventana->SecsParamLabeledEdit1->Text = "MiViga";
+  ventana->ToolButton57->Click();
+
+  ASSERT_TRUE(fs::exists(seccion("MiViga")));
+  EXPECT_EQ(lee("MiViga").datos.tipo, "IPM");
+  const auto& pedidos = ui::servicios_registrados().pedidos;
+  ASSERT_FALSE(pedidos.empty());
+  EXPECT_EQ(pedidos.back().clase, ui::ClasePedido::DialogoMensaje);
+  EXPECT_EQ(pedidos.back().texto, "T60 MiViga T61");
+  EXPECT_EQ(pedidos.back().botones, ui::mbOK);
+  // The list of section files has the saved section and not the provisional one.
+  const ui::Cadenas& lista = ventana->ListaSeccionesProyecto;
+  EXPECT_GE(lista.IndexOf("MiViga"), 0);
+  EXPECT_LT(lista.IndexOf("X-Provisional"), 0);
+}
+
+// ------------------------------------------------------------------------------------------------
+// The stiffness window
+
+class SeccionPorRigidez : public PaginaSecsParam {
+ protected:
+  void SetUp() override {
+    PaginaSecsParam::SetUp();
+    app::EIF = &eif;
+    // A section file already in the project: the list is refilled whatever the input.
+    prueba_app::escribe(seccion("Otra"), "");
+  }
+  void construye(const std::string& ea, const std::string& ei) {
+    eif.LabeledEdit1->Text = ea;
+    eif.LabeledEdit2->Text = ei;
+    eif.ToolButton1->Click();
+  }
+  app::TEIF eif;
+};
+
+TEST_F(SeccionPorRigidez, LosValoresPorDefectoDanElRectangulo250x500) {
+  EXPECT_EQ(eif.LabeledEdit1->Text, "25000");
+  EXPECT_EQ(eif.LabeledEdit2->Text, "520.833");
+  ventana->SecsParamDBGrid1->Columns[4].Visible = true;
+  eif.ToolButton1->Click();
+  EXPECT_EQ(ventana->SecsParamLabeledEdit1->Text, "EA25000_EI521");
+  EXPECT_EQ(ventana->SecsParamComboBoxEx1->Text, "S-275");
+  EXPECT_EQ(prueba_app::filas(chapas()), (std::vector<std::string>{"1|250|500|0.00|0.00"}));
+  EXPECT_FALSE(ventana->SecsParamDBGrid1->Columns[4].Visible);
+  EXPECT_TRUE(errores().empty());
+  EXPECT_TRUE(fs::exists(seccion("Auxiliar")));
+  EXPECT_GE(ventana->ListaSeccionesProyecto.IndexOf("Otra"), 0);
+}
+
+TEST_F(SeccionPorRigidez, ElRectanguloTieneLaRigidezPedida) {
+  constexpr double E = 200000.0;  // MN/m2
+  struct Caso {
+    double EA, EI;
+  };
+  for (const Caso& c : {Caso{25000, 520.833}, Caso{1000, 10}, Caso{3.5e5, 2.0e4}}) {
+    SCOPED_TRACE(c.EA);
+    construye(formatea_fijo(c.EA, 3), formatea_fijo(c.EI, 3));
+    TSeccion s = lee("Auxiliar");
+    ASSERT_EQ(s.datos.num_partes, 1);
+    EXPECT_EQ(s.datos.partes[1].material, "S-275");
+    const double h = std::sqrt(12 * c.EI / c.EA);
+    const double b = c.EA / h / E;
+    // The section file holds the corners to a few parts in 1e9.
+    constexpr double tol = 1e-7;
+    EXPECT_NEAR(s.CalculaArea(), c.EA / E, tol * c.EA / E);
+    EXPECT_NEAR(s.CalculaArea(), b * h, tol * b * h);
+    EXPECT_NEAR(s.CalculaInerciaY(), c.EI / E, tol * c.EI / E);
+    EXPECT_NEAR(s.CalculaInerciaY(), b * h * h * h / 12, tol * c.EI / E);
+    EXPECT_NEAR(s.CalculaInerciaZ(), h * b * b * b / 12, tol * h * b * b * b / 12);
+    EXPECT_EQ(app::SeccionParametrica->datos.nombre, "Auxiliar");
+  }
+}
+
+TEST_F(SeccionPorRigidez, UnValorQueNoEsPositivoDaSuAvisoYNingunaSeccion) {
+  struct Caso {
+    const char* ea;
+    const char* ei;
+    std::vector<std::string> avisos;
+  };
+  const std::vector<Caso> casos{{"25000", "0", {"T79"}},
+                                {"abc", "520.833", {"T78"}},
+                                {"-5", "", {"T78", "T79"}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.ea) + "/" + c.ei);
+    ui::servicios_registrados().limpia();
+    app::SeccionParametrica->datos.num_partes = 1;
+    construye(c.ea, c.ei);
+    EXPECT_EQ(errores(), c.avisos);
+    EXPECT_FALSE(fs::exists(seccion("Auxiliar")));
+    // A new, empty section object in every case.
+    EXPECT_EQ(app::SeccionParametrica->datos.num_partes, 0);
+    EXPECT_GE(ventana->ListaSeccionesProyecto.IndexOf("Otra"), 0);
+  }
+}
+
+TEST_F(SeccionPorRigidez, ElBotonEIYElMenuMuestranLaVentanaModal) {
+  int vistas = 0;
+  for (int i = 0; i < 2; ++i)
+    ui::Application().acciones_modales.push_back([&vistas](ui::Form& f) {
+      vistas += &f == app::EIF;
+      f.ModalResult = ui::mrCancel;
+    });
+  ventana->ToolButton66->Click();
+  ventana->Seccindefinidaporsurigidez1->Click();
+  EXPECT_EQ(vistas, 2);
+}
+
+// ------------------------------------------------------------------------------------------------
+// The parametric frames
+
+class MarcosParametricos : public PaginaSecsParam {
+ protected:
+  void SetUp() override {
+    PaginaSecsParam::SetUp();
+    // The language texts are applied already: the activation leaves them be.
+    app::TextoPanelPropiedades = "Propiedades";
+    prueba_app::copia_leyes(raiz / "obra" / "Materiales",
+                            {"HA-30.MAT", "HA-25.MAT", "B-500-S.MAT"});
+  }
+};
+
+TEST_F(MarcosParametricos, LasActivacionesNoLiberanLosMarcosYElCierreSi) {
+  ventana->FormActivate();
+  app::TCajonMixtoParam* marcos[] = {ventana->CajonSeccion1, ventana->CajonGenSecRect,
+                                     ventana->CajonELS};
+  for (auto* m : marcos) ASSERT_NE(m, nullptr);
+  // A frame made anew (even at the same address) would not keep this.
+  for (auto* m : marcos) m->TipoSeccionEditada = "marca";
+  ventana->FormActivate();
+  ventana->FormActivate();
+  EXPECT_EQ(ventana->CajonSeccion1, marcos[0]);
+  EXPECT_EQ(ventana->CajonGenSecRect, marcos[1]);
+  EXPECT_EQ(ventana->CajonELS, marcos[2]);
+  for (auto* m : marcos) EXPECT_EQ(m->TipoSeccionEditada, "marca");
+  // Still the window's own, alive: a menu entry works on them.
+  EXPECT_EQ(ventana->FindControl("CajonMixtoParam1"), marcos[0]);
+  ventana->CajnMixto1Click();
+  EXPECT_EQ(marcos[0]->TipoSeccionEditada, "X_CajonMixto");
+  EXPECT_TRUE(marcos[0]->BitBtn1->Visible);
+  EXPECT_FALSE(marcos[0]->BitBtn2->Visible);
+
+  ui::AccionCierre accion = ui::AccionCierre::caHide;
+  ventana->FormClose(accion);
+  EXPECT_EQ(ventana->CajonSeccion1, nullptr);
+  EXPECT_EQ(ventana->CajonGenSecRect, nullptr);
+  EXPECT_EQ(ventana->CajonELS, nullptr);
+  EXPECT_EQ(ventana->FindControl("CajonMixtoParam1"), nullptr);
+}
+
+TEST_F(MarcosParametricos, RectangularPreparaElMarcoDeSeccion1ConSusCapasYDimensiones) {
+  ventana->Rectangular1->Click();
+  app::TCajonMixtoParam* m = ventana->CajonSeccion1;
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(ventana->PageControl1->ActivePage(), ventana->TabSheet1);
+  EXPECT_EQ(m->TipoSeccionEditada, "R_RectangularP");
+  EXPECT_FALSE(m->ValueListEditor2->Visible);
+  EXPECT_EQ(m->Label3->Caption, "Acero Pasivo");
+  const ui::StringGrid& capas = *m->StringGrid1;
+  ASSERT_EQ(capas.ColCount(), 4);
+  ASSERT_EQ(capas.RowCount(), 3);
+  EXPECT_EQ(capas.Rows(0),
+            (std::vector<std::string>{"Capa Nº", "Diam [mm]", "Nº Barras", "z [m]"}));
+  EXPECT_EQ(capas.Rows(1), (std::vector<std::string>{"1", "12", "2", "0.46"}));
+  EXPECT_EQ(capas.Rows(2), (std::vector<std::string>{"2", "25", "3", "0.04"}));
+  EXPECT_EQ(capas.Height, 120);
+  EXPECT_TRUE(capas.Visible && m->BitBtn2->Visible && m->BitBtn3->Visible);
+  EXPECT_EQ(m->ComboBox1->Text, "Rectangular1");
+  EXPECT_EQ(m->ComboBox2->Text, "HA-30");
+  EXPECT_EQ(m->ComboBox3->Text, "B-500-S");
+  EXPECT_EQ(m->ValueListEditor1->Strings.lineas(),
+            (std::vector<std::string>{"b [m]=0.25", "h [m]=0.50", "r [m]=0.04"}));
+  EXPECT_EQ(m->ValueListEditor1->Height, 120);
+}
+
+TEST_F(MarcosParametricos, ElGeneradorRecreaSuMarcoLiberadoYListaHormigonesYAceros) {
+  ventana->FormActivate();
+  ventana->LiberaFormularioSecParam();
+  ASSERT_EQ(ventana->CajonGenSecRect, nullptr);
+  ventana->SeccionesRectangulares1->Click();
+  app::TCajonMixtoParam* m = ventana->CajonGenSecRect;
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(ventana->PageControl1->ActivePage(), ventana->TabSheet2);
+  EXPECT_EQ(m->ComboBox2->Items.lineas(), (std::vector<std::string>{"HA-25", "HA-30"}));
+  EXPECT_EQ(m->ComboBox2->Text, "HA-25");
+  EXPECT_EQ(m->ComboBox3->Items.lineas(), (std::vector<std::string>{"B-500-S"}));
+  EXPECT_EQ(m->ComboBox3->Text, "B-500-S");
+}
+
+}  // namespace
