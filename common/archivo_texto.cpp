@@ -18,8 +18,8 @@ int error_pendiente = 0;
 
 // The code of a failed open of `host`, from errno.
 int codigo_apertura(int numero_errno, const fs::path& host) {
-  std::error_code ec;
-  bool carpeta_existe = !host.empty() && fs::is_directory(host.parent_path(), ec);
+  bool carpeta_existe =
+      !host.empty() && tipo_host(host.parent_path()) == fs::file_type::directory;
   return codigo_error_es(numero_errno, carpeta_existe);
 }
 
@@ -125,8 +125,7 @@ bool TArchivoTexto::prepara_apertura(fs::path& host) {
     return false;
   }
   host = ruta_host(nombre_);
-  std::error_code ec;
-  if (fs::is_directory(host, ec)) {
+  if (tipo_host(host) == fs::file_type::directory) {
     fija_error_es(5);
     return false;
   }
@@ -136,15 +135,20 @@ bool TArchivoTexto::prepara_apertura(fs::path& host) {
 bool TArchivoTexto::abre_lectura() {
   fs::path host;
   if (!prepara_apertura(host)) return false;
-  std::FILE* f = std::fopen(host.c_str(), "rb");
+  std::FILE* f = abre_fichero_host(host, "rb");
   if (f == nullptr) {
     fija_error_es(codigo_apertura(errno, host));
     return false;
   }
+  // Read in large blocks straight into the text: no stdio buffer (nor the stat that sizes it).
+  std::setvbuf(f, nullptr, _IONBF, 0);
   std::string bytes;
   char bloque[65536];
   std::size_t n;
-  while ((n = std::fread(bloque, 1, sizeof bloque, f)) > 0) bytes.append(bloque, n);
+  while ((n = std::fread(bloque, 1, sizeof bloque, f)) > 0) {
+    bytes.append(bloque, n);
+    if (n < sizeof bloque) break;  // the end, or an error that ferror tells below
+  }
   bool fallo = std::ferror(f) != 0;
   std::fclose(f);
   if (fallo) {
@@ -162,7 +166,7 @@ bool TArchivoTexto::abre_lectura() {
 bool TArchivoTexto::abre_escritura(const char* modo_c) {
   fs::path host;
   if (!prepara_apertura(host)) return false;
-  std::FILE* f = std::fopen(host.c_str(), modo_c);
+  std::FILE* f = abre_fichero_host(host, modo_c);
   if (f == nullptr) {
     fija_error_es(codigo_apertura(errno, host));
     return false;
@@ -177,8 +181,7 @@ bool TArchivoTexto::crea() { return abre_escritura("wb"); }
 bool TArchivoTexto::abre_anadir() {
   if (!nombre_.empty()) {
     fs::path host = ruta_host(nombre_);
-    std::error_code ec;
-    if (!fs::exists(host, ec)) {
+    if (!fs::exists(fs::file_status(tipo_host(host)))) {
       // Appending never creates the file.
       if (abierto()) {
         try {

@@ -2,8 +2,9 @@
 
 #include "common/archivos.hpp"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "common/avisos.hpp"
@@ -93,8 +94,9 @@ int codigo_lectura_archivo(const std::string& archivo) {
   }
   if (std::filesystem::is_directory(estado)) return 5;  // a folder is not a data file
   errno = 0;
-  std::ifstream f(ruta, std::ios::binary);
-  if (!f) return errno != 0 ? codigo_error_es(errno, true) : 5;
+  std::FILE* f = abre_fichero_host(ruta, "rb");
+  if (f == nullptr) return errno != 0 ? codigo_error_es(errno, true) : 5;
+  std::fclose(f);
   return 0;
 }
 
@@ -191,11 +193,11 @@ void crea_archivo_zir(TArchivoTexto& f, const std::string& nombre) {
 bool existe_archivo_zir(const std::string& nombre) {
   resultado_es();
   bool existe = false;
-  std::error_code ec;
   const std::filesystem::path host = ruta_host(nombre);
-  if (std::filesystem::is_regular_file(host, ec)) {
-    std::ifstream prueba(host, std::ios::binary);
-    existe = prueba.is_open();
+  if (tipo_host(host) == std::filesystem::file_type::regular) {
+    std::FILE* prueba = abre_fichero_host(host, "rb");
+    existe = prueba != nullptr;
+    if (prueba != nullptr) std::fclose(prueba);
   }
   resultado_es();
   return existe;

@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include "common/ruta.hpp"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 // Regular files directly in `carpeta` (none when it cannot be listed).
 template <class F>
 void recorre_archivos(const fs::path& carpeta, F&& f) {
+  cuenta_listado_carpeta();
   std::error_code ec;
   for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
     std::error_code e2;
@@ -57,7 +60,10 @@ std::vector<fs::path> ArchivosCalculo::descarta() const {
   std::vector<fs::path> borrados;
   for (const fs::path& p : escritos()) {
     std::error_code ec;
-    if (fs::remove(p, ec)) borrados.push_back(p);
+    if (fs::remove(p, ec)) {
+      borrados.push_back(p);
+      anota_borrado_host(p);
+    }
   }
   return borrados;
 }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <optional>
+#include <set>
 #include <system_error>
+#include <unordered_map>
 
 #include "common/cp1252.hpp"
 #include "common/texto.hpp"
@@ -13,6 +16,153 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<std::string> carpeta_en_curso;  // system form; unset until first asked
+
+EstadisticasArchivos estadisticas;
+
+// ---------------------------------------------------------------------------------------------
+// Folder names kept while a scope is open
+
+int ambitos_abiertos = 0;
+
+// One name of a kept folder.
+struct EntradaEnMemoria {
+  // What the name is when opened, links followed; none while not known yet (a link is asked the
+  // first time it matters; the listing itself tells every other name).
+  fs::file_type tipo = fs::file_type::none;
+  bool enlace = false;  // a symbolic link (removing it removes the link, never a folder)
+};
+
+// The names of one folder.
+struct CarpetaEnMemoria {
+  // False when the folder could not be listed: its questions then go to the disk as outside a
+  // scope (without listing it again).
+  bool listada = false;
+  std::unordered_map<std::string, EntradaEnMemoria> nombres;
+  // The names by their key without regard to case, each set in byte order.
+  std::unordered_map<std::string, std::set<std::string>> por_clave;
+};
+
+// The kept folders by their host path.
+std::unordered_map<std::string, CarpetaEnMemoria> carpetas_en_memoria;
+
+// The key of a name without regard to case: two names are equal without regard to case
+// (iguales_sin_mayusculas) exactly when their keys are equal.
+std::string clave_sin_mayusculas(const std::string& nombre) { return mayusculas_ansi(nombre); }
+
+// Adds a name that is not there yet; a name already kept stays as it is.
+void anade_nombre(CarpetaEnMemoria& c, const std::string& nombre, EntradaEnMemoria e) {
+  if (c.nombres.try_emplace(nombre, e).second) c.por_clave[clave_sin_mayusculas(nombre)].insert(nombre);
+}
+
+// Removes a name; what it was, when it was kept.
+std::optional<EntradaEnMemoria> quita_nombre(CarpetaEnMemoria& c, const std::string& nombre) {
+  auto it = c.nombres.find(nombre);
+  if (it == c.nombres.end()) return std::nullopt;
+  const EntradaEnMemoria e = it->second;
+  c.nombres.erase(it);
+  auto k = c.por_clave.find(clave_sin_mayusculas(nombre));
+  if (k != c.por_clave.end()) {
+    k->second.erase(nombre);
+    if (k->second.empty()) c.por_clave.erase(k);
+  }
+  return e;
+}
+
+// The kept names of a folder, listing it the first time it is asked for.
+CarpetaEnMemoria& carpeta_en_memoria(const fs::path& carpeta) {
+  auto [pos, nueva] = carpetas_en_memoria.try_emplace(carpeta.native());
+  CarpetaEnMemoria& c = pos->second;
+  if (!nueva) return c;
+  ++estadisticas.listados;
+  std::error_code ec;
+  fs::directory_iterator it(carpeta, ec);
+  if (ec) return c;
+  for (fs::directory_iterator fin; it != fin; it.increment(ec)) {
+    if (ec) break;
+    EntradaEnMemoria e;
+    std::error_code ec2;
+    e.enlace = it->is_symlink(ec2);
+    // The type that came with the name, without a stat (a link's target is asked when needed).
+    if (!e.enlace && !ec2) {
+      if (it->is_directory(ec2))
+        e.tipo = fs::file_type::directory;
+      else if (!ec2 && it->is_regular_file(ec2))
+        e.tipo = fs::file_type::regular;
+      else if (!ec2)
+        e.tipo = fs::file_type::unknown;  // exists, neither a file nor a folder
+      if (ec2) e.tipo = fs::file_type::none;
+    }
+    anade_nombre(c, it->path().filename().string(), e);
+  }
+  if (ec) {
+    // A listing cut short is not kept: the folder is asked as outside a scope.
+    c.nombres.clear();
+    c.por_clave.clear();
+    return c;
+  }
+  c.listada = true;
+  return c;
+}
+
+// What a kept name is, asking the disk once for a link.
+fs::file_type tipo_de_entrada(EntradaEnMemoria& e, const fs::path& ruta) {
+  if (e.tipo == fs::file_type::none) {
+    std::error_code ec;
+    e.tipo = fs::status(ruta, ec).type();
+    if (e.tipo == fs::file_type::not_found) e.tipo = fs::file_type::none;  // a broken link
+    if (e.tipo == fs::file_type::none) return fs::file_type::not_found;
+  }
+  return e.tipo;
+}
+
+// A host path in the form the kept folders are keyed by (no "." or "..", no trailing "/").
+fs::path forma_normal(const fs::path& host) {
+  fs::path p = host.lexically_normal();
+  if (!p.has_filename() && p.has_relative_path()) p = p.parent_path();
+  return p;
+}
+
+// The kept folder of a host path's parent, when it is kept and was listed.
+CarpetaEnMemoria* carpeta_padre_en_memoria(const fs::path& p) {
+  auto it = carpetas_en_memoria.find(p.parent_path().native());
+  return it != carpetas_en_memoria.end() && it->second.listada ? &it->second : nullptr;
+}
+
+void nota_creacion(const fs::path& host, EntradaEnMemoria e, bool carpeta_nueva) {
+  if (ambitos_abiertos == 0) return;
+  const fs::path p = forma_normal(host);
+  if (!p.has_filename()) return;
+  if (CarpetaEnMemoria* c = carpeta_padre_en_memoria(p)) anade_nombre(*c, p.filename().string(), e);
+  if (carpeta_nueva) {
+    // A folder just made is empty: known without listing it.
+    CarpetaEnMemoria& c = carpetas_en_memoria[p.native()];
+    c = CarpetaEnMemoria{};
+    c.listada = true;
+  }
+}
+
+void nota_borrado(const fs::path& host) {
+  if (ambitos_abiertos == 0) return;
+  const fs::path p = forma_normal(host);
+  if (!p.has_filename()) return;
+  std::optional<EntradaEnMemoria> era;
+  if (CarpetaEnMemoria* c = carpeta_padre_en_memoria(p)) era = quita_nombre(*c, p.filename().string());
+  if (era && !era->enlace && era->tipo == fs::file_type::regular) return;
+  // A folder removed takes its kept names, and those of its subfolders, with it.
+  const std::string& raiz = p.native();
+  for (auto it = carpetas_en_memoria.begin(); it != carpetas_en_memoria.end();) {
+    const std::string& k = it->first;
+    const bool debajo = k.size() > raiz.size() && k.compare(0, raiz.size(), raiz) == 0 &&
+                        k[raiz.size()] == '/';
+    if (k == raiz || debajo)
+      it = carpetas_en_memoria.erase(it);
+    else
+      ++it;
+  }
+}
+
+// True when the host path is a folder (the ".." of a resolution).
+bool es_carpeta_host(const fs::path& host) { return tipo_host(host) == fs::file_type::directory; }
 
 bool es_separador(char c) { return c == '\\' || c == '/'; }
 
@@ -57,6 +207,7 @@ std::optional<std::string> nombre_en_disco(const fs::path& carpeta, const std::s
   std::error_code ec;
   if (fs::exists(fs::symlink_status(carpeta / nivel, ec))) return nivel;
   std::optional<std::string> mejor;
+  ++estadisticas.listados;
   fs::directory_iterator it(carpeta, ec);
   if (ec) return std::nullopt;
   for (fs::directory_iterator fin; it != fin; it.increment(ec)) {
@@ -65,6 +216,35 @@ std::optional<std::string> nombre_en_disco(const fs::path& carpeta, const std::s
     if (iguales_sin_mayusculas(nombre, nivel) && (!mejor || nombre < *mejor)) mejor = nombre;
   }
   return mejor;
+}
+
+// The same from the kept names of the folder; `previa` is the kept entry of the folder itself
+// (null when not known), so that a level below a file is missing without asking.
+std::optional<std::string> nombre_en_memoria(const fs::path& carpeta, const std::string& nivel,
+                                             EntradaEnMemoria*& previa) {
+  if (previa != nullptr && !previa->enlace && previa->tipo != fs::file_type::none &&
+      previa->tipo != fs::file_type::directory) {
+    previa = nullptr;
+    return std::nullopt;
+  }
+  previa = nullptr;
+  CarpetaEnMemoria& c = carpeta_en_memoria(carpeta);
+  if (!c.listada) {
+    // Not listable (no read permission, gone): only the exact name can be told, as outside.
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(carpeta / nivel, ec))) return nivel;
+    return std::nullopt;
+  }
+  auto exacto = c.nombres.find(nivel);
+  if (exacto != c.nombres.end()) {
+    previa = &exacto->second;
+    return nivel;
+  }
+  auto k = c.por_clave.find(clave_sin_mayusculas(nivel));
+  if (k == c.por_clave.end() || k->second.empty()) return std::nullopt;
+  const std::string& nombre = *k->second.begin();
+  previa = &c.nombres[nombre];
+  return nombre;
 }
 
 // The characters of a text, each as its own bytes (a stray byte is a character of its own).
@@ -101,17 +281,21 @@ fs::path ruta_host(std::string_view ruta) {
   std::vector<std::string> escritos = niveles(resto);
   fs::path actual = base;
   bool existe = true;
+  const bool en_memoria = ambitos_abiertos > 0;
+  EntradaEnMemoria* previa = nullptr;  // the kept entry of `actual`, when known
   for (const auto& nivel : escritos) {
     if (nivel == ".") continue;
     if (nivel == "..") {
       if (actual.has_relative_path()) actual = actual.parent_path();
       // Going up from a missing level lands in a folder that may exist again.
       std::error_code ec;
-      existe = fs::is_directory(actual, ec);
+      existe = en_memoria ? es_carpeta_host(actual) : fs::is_directory(actual, ec);
+      previa = nullptr;
       continue;
     }
     if (existe) {
-      std::optional<std::string> en_disco = nombre_en_disco(actual, nivel);
+      std::optional<std::string> en_disco =
+          en_memoria ? nombre_en_memoria(actual, nivel, previa) : nombre_en_disco(actual, nivel);
       if (en_disco) {
         actual /= *en_disco;
         continue;
@@ -186,28 +370,102 @@ void fija_carpeta_actual(std::string_view carpeta) {
 void reinicia_carpeta_actual() { carpeta_en_curso.reset(); }
 
 bool existe_fichero(std::string_view ruta) {
-  std::error_code ec;
-  return !ruta.empty() && fs::is_regular_file(ruta_host(ruta), ec);
+  return !ruta.empty() && tipo_host(ruta_host(ruta)) == fs::file_type::regular;
 }
 
 bool existe_carpeta(std::string_view ruta) {
-  std::error_code ec;
-  return !ruta.empty() && fs::is_directory(ruta_host(ruta), ec);
+  return !ruta.empty() && tipo_host(ruta_host(ruta)) == fs::file_type::directory;
 }
 
 bool crea_carpeta(std::string_view ruta) {
   if (ruta.empty()) return false;
+  const fs::path host = ruta_host(ruta);
   std::error_code ec;
-  return fs::create_directory(ruta_host(ruta), ec) && !ec;
+  const bool creada = fs::create_directory(host, ec) && !ec;
+  if (creada) nota_creacion(host, {fs::file_type::directory, false}, true);
+  return creada;
 }
 
 bool borra_fichero(std::string_view ruta) {
   if (ruta.empty()) return false;
   fs::path host = ruta_host(ruta);
   std::error_code ec;
-  if (fs::is_directory(fs::symlink_status(host, ec))) return false;
-  return fs::remove(host, ec) && !ec;
+  // A kept name tells whether it is a folder; any other is asked (it may have been made behind
+  // the suite's back, and a folder is never removed here).
+  const EntradaEnMemoria* conocida = nullptr;
+  if (ambitos_abiertos > 0) {
+    const fs::path p = forma_normal(host);
+    if (CarpetaEnMemoria* c = carpeta_padre_en_memoria(p)) {
+      auto it = c->nombres.find(p.filename().string());
+      if (it != c->nombres.end() && (it->second.enlace || it->second.tipo != fs::file_type::none))
+        conocida = &it->second;
+    }
+  }
+  if (conocida != nullptr) {
+    if (!conocida->enlace && conocida->tipo == fs::file_type::directory) return false;
+  } else if (fs::is_directory(fs::symlink_status(host, ec))) {
+    return false;
+  }
+  const bool borrado = fs::remove(host, ec) && !ec;
+  if (!ec) nota_borrado(host);  // removed now, or not there at all
+  return borrado;
 }
+
+AmbitoRutasEnMemoria::AmbitoRutasEnMemoria() { ++ambitos_abiertos; }
+
+AmbitoRutasEnMemoria::~AmbitoRutasEnMemoria() {
+  if (--ambitos_abiertos == 0) carpetas_en_memoria.clear();
+}
+
+bool rutas_en_memoria() { return ambitos_abiertos > 0; }
+
+fs::file_type tipo_host(const fs::path& host) {
+  if (ambitos_abiertos > 0) {
+    // The nearest kept folder above the path answers when it lists the next level down: the
+    // parent tells the name itself; a folder higher up can only tell that a level is missing.
+    const fs::path p = forma_normal(host);
+    fs::path hijo = p;
+    fs::path carpeta = p.parent_path();
+    for (bool ultimo = true; p.has_filename() && carpeta != hijo; ultimo = false) {
+      auto it = carpetas_en_memoria.find(carpeta.native());
+      if (it != carpetas_en_memoria.end() && it->second.listada) {
+        auto e = it->second.nombres.find(hijo.filename().string());
+        if (e == it->second.nombres.end()) return fs::file_type::not_found;
+        if (ultimo) return tipo_de_entrada(e->second, p);
+        if (tipo_de_entrada(e->second, hijo) != fs::file_type::directory)
+          return fs::file_type::not_found;
+        break;
+      }
+      hijo = carpeta;
+      carpeta = carpeta.parent_path();
+    }
+  }
+  std::error_code ec;
+  return fs::status(host, ec).type();
+}
+
+std::FILE* abre_fichero_host(const fs::path& host, const char* modo) {
+  ++estadisticas.aperturas;
+  std::FILE* f = std::fopen(host.c_str(), modo);
+  if (f != nullptr && ambitos_abiertos > 0) {
+    // A writing mode has made the file, or opened one that was there.
+    if (std::strpbrk(modo, "wa") != nullptr)
+      nota_creacion(host, {fs::file_type::regular, false}, false);
+  }
+  return f;
+}
+
+void anota_creacion_host(const fs::path& host) { nota_creacion(host, {}, false); }
+
+void anota_borrado_host(const fs::path& host) { nota_borrado(host); }
+
+EstadisticasArchivos estadisticas_archivos() { return estadisticas; }
+
+void reinicia_estadisticas_archivos() { estadisticas = {}; }
+
+void cuenta_apertura_archivo() { ++estadisticas.aperturas; }
+
+void cuenta_listado_carpeta() { ++estadisticas.listados; }
 
 bool coincide_mascara(std::string_view nombre, std::string_view mascara) {
   if (mascara == "*" || mascara == "*.*") return true;
@@ -240,7 +498,7 @@ std::vector<EntradaCarpeta> lista_carpeta(std::string_view carpeta, std::string_
   std::vector<EntradaCarpeta> r;
   fs::path host = ruta_host(carpeta);
   std::error_code ec;
-  if (!fs::is_directory(host, ec)) return r;
+  if (tipo_host(host) != fs::file_type::directory) return r;
   constexpr int excluyentes = faHidden | faSysFile | faDirectory;
   auto admite = [&](const EntradaCarpeta& e) {
     return (e.atributos & excluyentes & ~filtro) == 0 && coincide_mascara(e.nombre, mascara);
@@ -251,6 +509,7 @@ std::vector<EntradaCarpeta> lista_carpeta(std::string_view carpeta, std::string_
       if (admite(e)) r.push_back(e);
     }
   }
+  ++estadisticas.listados;
   fs::directory_iterator it(host, ec);
   if (ec) return r;
   for (fs::directory_iterator fin; it != fin; it.increment(ec)) {

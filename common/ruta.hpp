@@ -12,8 +12,13 @@
 //    byte order); levels that do not exist keep the case they were written with.
 // Host paths (the executable's folder, dialog results) enter in the system's form through
 // ruta_sistema.
+//
+// Matching a level costs a listing of its folder. While a calculation runs, an
+// AmbitoRutasEnMemoria keeps the names of every folder it has listed, so that each folder is
+// listed once (see the class below); outside any scope every resolution asks the disk.
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -47,6 +52,57 @@ bool existe_carpeta(std::string_view ruta);
 bool crea_carpeta(std::string_view ruta);
 // Removes a file; false when it could not be removed.
 bool borra_fichero(std::string_view ruta);
+
+// Folder names kept in memory for the length of a calculation. While at least one scope is open,
+// the names of each folder that a resolution lists are kept, together with what each name is (a
+// file, a folder, anything else), and serve every later resolution there: the same answer as a
+// fresh listing (the exact name first, else the first in byte order among names differing only
+// in case; a missing level keeps its written case), with no listing and no stat (a link is
+// followed once). existe_fichero, existe_carpeta, tipo_host and the checks of TArchivoTexto's
+// opens answer from the kept names too. What the suite itself does updates them at once: a
+// folder made by crea_carpeta (known empty), a file removed by borra_fichero, a file made
+// through abre_fichero_host (TArchivoTexto's crea and abre_anadir, the copies of archivos.hpp),
+// a run's file removed by ArchivosCalculo. Anything else that changes a kept folder during the
+// scope is NOT seen: a file made there by another program, by a test behind the suite's back,
+// or by code that writes a host path by other means, is taken as missing (existe_fichero is
+// false, another case of its name keeps the written case; an open of its exact name still
+// finds it, the open itself asking the disk) until the last scope closes. Such code tells the
+// layer through anota_creacion_host / anota_borrado_host.
+// Scopes nest: the names are dropped when the last one closes. Single-threaded, as the engines.
+class AmbitoRutasEnMemoria {
+ public:
+  AmbitoRutasEnMemoria();
+  ~AmbitoRutasEnMemoria();
+  AmbitoRutasEnMemoria(const AmbitoRutasEnMemoria&) = delete;
+  AmbitoRutasEnMemoria& operator=(const AmbitoRutasEnMemoria&) = delete;
+};
+// True while a scope is open.
+bool rutas_en_memoria();
+
+// What a host path names, following links (not_found when missing; none when it cannot be told).
+// Inside a scope it comes from the kept names of its folder; outside, from the disk.
+std::filesystem::file_type tipo_host(const std::filesystem::path& host);
+// Opens a host path with fopen's mode, counted as an open; a file made by a writing mode is noted
+// in the kept names. Binary readers and writers of the suite open through here.
+std::FILE* abre_fichero_host(const std::filesystem::path& host, const char* modo);
+// A file or folder made or removed by other means (a library writing its own file): the kept
+// names of its folder follow. Nothing to do outside a scope.
+void anota_creacion_host(const std::filesystem::path& host);
+void anota_borrado_host(const std::filesystem::path& host);
+
+// What the suite has asked of the disk, for the benchmarks: every file open (TArchivoTexto, the
+// binary readers and writers through abre_fichero_host, the readability checks of archivos.hpp)
+// and every folder listing (the name matching of ruta_host, lista_carpeta, the run's file notes
+// of ArchivosCalculo). Plain counters, never reset by the layer itself.
+struct EstadisticasArchivos {
+  long long aperturas = 0;
+  long long listados = 0;
+};
+EstadisticasArchivos estadisticas_archivos();
+void reinicia_estadisticas_archivos();
+// Counts one open / one listing made by other means than the routines above.
+void cuenta_apertura_archivo();
+void cuenta_listado_carpeta();
 
 // Attribute bits of folder listings, with the original values.
 constexpr int faReadOnly = 0x01;

@@ -1,10 +1,13 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/archivo_texto.hpp"
+#include "common/archivos_calculo.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
@@ -175,4 +178,172 @@ TEST_F(PruebaRuta, ListadoOrdenadoYFiltrado) {
   EXPECT_EQ(busca(".oculto.mat").atributos, faArchive | faHidden);
   EXPECT_EQ(busca("solo.mat").atributos, faArchive | faReadOnly);
   EXPECT_EQ(busca("..").atributos, faDirectory);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Folder names kept in memory while a scope is open
+
+using PruebaRutasEnMemoria = PruebaConCarpeta;
+
+// A scope gives every name the same host path, and the same file / folder answers, as the disk
+// does without it; once its folders are kept, asking again lists nothing.
+TEST_F(PruebaRutasEnMemoria, MismaResolucionQueSinAmbito) {
+  escribe_bytes("Secciones/a.sec", "x");
+  fs::create_directories(host("Secciones/Sub"));
+  for (const char* n : {"datos", "Datos", "DATOS"}) fs::create_directories(host(n));
+  escribe_bytes("b.TXT", "");
+  escribe_bytes("B.txt", "");
+  escribe_bytes("Señal.Txt", "");
+  fs::create_symlink(host("Secciones"), host("Enlace"));
+  struct Caso {
+    std::string sistema;
+    std::string host;  // inside the temporary folder
+    bool fichero;
+    bool carpeta;
+  };
+  const std::vector<Caso> casos = {
+      {"Secciones\\a.sec", "Secciones/a.sec", true, false},           // exact
+      {"SECCIONES\\A.SEC", "Secciones/a.sec", true, false},           // case variants
+      {"secciones\\sub", "Secciones/Sub", false, true},
+      {"secciones\\sub\\NUEVO.Sec", "Secciones/Sub/NUEVO.Sec", false, false},
+      {"Datos", "Datos", false, true},                                // exact among three
+      {"datos", "datos", false, true},
+      {"dAtOs", "DATOS", false, true},                                // first in byte order
+      {"b.txt", "B.txt", true, false},
+      {"b.TXT", "b.TXT", true, false},
+      {"SEÑAL.TXT", "Señal.Txt", true, false},                        // accented letters
+      {"enlace\\A.sec", "Enlace/a.sec", true, false},                 // through a link
+      {"Falta\\SUB\\A.SEC", "Falta/SUB/A.SEC", false, false},         // missing levels
+      {"secciones\\a.SEC\\debajo", "Secciones/a.sec/debajo", false, false},  // below a file
+      {"secciones\\FALTA\\..\\SUB", "Secciones/Sub", false, true},    // up from a missing level
+      {"datos\\..\\SECCIONES\\.\\a.sec", "Secciones/a.sec", true, false},
+  };
+  auto comprueba = [&](const char* cuando) {
+    for (const auto& c : casos) {
+      EXPECT_EQ(ruta_host(c.sistema), host(c.host)) << cuando << ": " << c.sistema;
+      EXPECT_EQ(ruta_host(sistema(c.sistema)), host(c.host)) << cuando << ": " << c.sistema;
+      EXPECT_EQ(existe_fichero(c.sistema), c.fichero) << cuando << ": " << c.sistema;
+      EXPECT_EQ(existe_carpeta(c.sistema), c.carpeta) << cuando << ": " << c.sistema;
+    }
+  };
+  comprueba("sin ámbito");
+  EXPECT_FALSE(rutas_en_memoria());
+  {
+    AmbitoRutasEnMemoria ambito;
+    EXPECT_TRUE(rutas_en_memoria());
+    comprueba("primera vez en el ámbito");
+    const long long listados = estadisticas_archivos().listados;
+    comprueba("segunda vez en el ámbito");
+    EXPECT_EQ(estadisticas_archivos().listados, listados);
+  }
+  EXPECT_FALSE(rutas_en_memoria());
+  comprueba("después del ámbito");
+}
+
+// What the suite makes, removes or copies inside a scope is seen at once; a file made behind its
+// back in a folder already kept is not seen until the last scope closes (or it is told).
+TEST_F(PruebaRutasEnMemoria, CambiosDeLaSuiteSeVenYLosAjenosNo) {
+  fs::create_directories(host("Resultados"));
+  escribe_bytes("Resultados/previo.LST", "viejo\r\n");
+  escribe_bytes("dos/B.txt", "");
+  escribe_bytes("dos/b.TXT", "");
+  const auto lee = [](const std::string& nombre) {
+    TArchivoTexto f;
+    f.asigna(nombre);
+    const bool abierto = f.abre_lectura();
+    const int codigo = resultado_es();
+    return abierto ? f.lee_linea() : "error " + std::to_string(codigo);
+  };
+  const auto escribe = [](const std::string& nombre, const std::string& linea) {
+    TArchivoTexto f;
+    f.asigna(nombre);
+    ASSERT_TRUE(f.crea()) << nombre;
+    f.escribe_linea(linea);
+    f.cierra();
+  };
+
+  AmbitoRutasEnMemoria ambito;
+  ASSERT_TRUE(existe_fichero("RESULTADOS\\PREVIO.lst"));  // the folder is kept from here on
+  const ArchivosCalculo del_calculo({host("Resultados")}, [](const fs::path&) { return true; });
+
+  escribe("RESULTADOS\\Nuevo.LST", "nuevo");
+  EXPECT_EQ(ruta_host("resultados\\NUEVO.lst"), host("Resultados/Nuevo.LST"));
+  EXPECT_EQ(lee("resultados\\nuevo.lst"), "nuevo");
+  EXPECT_TRUE(crea_carpeta("Resultados\\Sub"));
+  EXPECT_FALSE(crea_carpeta("RESULTADOS\\SUB"));
+  EXPECT_TRUE(existe_carpeta("resultados\\sub"));
+  escribe("resultados\\SUB\\Hondo.txt", "hondo");
+  EXPECT_EQ(lee("RESULTADOS\\sub\\HONDO.TXT"), "hondo");
+  EXPECT_TRUE(fs::exists(host("Resultados/Sub/Hondo.txt")));
+
+  // Removed by the suite: missing at once, and a name of another case takes its place.
+  EXPECT_TRUE(borra_fichero("resultados\\previo.lst"));
+  EXPECT_FALSE(existe_fichero("Resultados\\previo.LST"));
+  EXPECT_EQ(lee("Resultados\\previo.LST"), "error 2");
+  EXPECT_EQ(lee("Resultados\\Falta\\previo.LST"), "error 3");
+  EXPECT_EQ(ruta_host("DOS\\b.txt"), host("dos/B.txt"));
+  EXPECT_TRUE(borra_fichero("dos\\B.txt"));
+  EXPECT_EQ(ruta_host("DOS\\b.txt"), host("dos/b.TXT"));
+
+  // The run's files removed by ArchivosCalculo are gone for the scope too.
+  EXPECT_EQ(del_calculo.descarta().size(), 1u);  // Nuevo.LST (previo.LST was removed before)
+  EXPECT_FALSE(existe_fichero("Resultados\\Nuevo.LST"));
+
+  // Behind the suite's back: not seen while the folder is kept, the written case stays.
+  escribe_bytes("Resultados/Ajeno.txt", "ajeno");
+  EXPECT_FALSE(existe_fichero("Resultados\\Ajeno.txt"));
+  EXPECT_EQ(ruta_host("RESULTADOS\\AJENO.TXT"), host("Resultados/AJENO.TXT"));
+  {
+    AmbitoRutasEnMemoria anidado;  // a nested scope shares the kept names
+    EXPECT_FALSE(existe_fichero("Resultados\\Ajeno.txt"));
+  }
+  EXPECT_FALSE(existe_fichero("Resultados\\Ajeno.txt"));
+  anota_creacion_host(host("Resultados/Ajeno.txt"));
+  EXPECT_EQ(ruta_host("RESULTADOS\\AJENO.TXT"), host("Resultados/Ajeno.txt"));
+  EXPECT_EQ(lee("resultados\\ajeno.TXT"), "ajeno");
+}
+
+// Every open and every folder listing is counted; inside a scope a folder is listed once, and
+// the cache lives until the last of nested scopes closes.
+TEST_F(PruebaRutasEnMemoria, AperturasYListadosContados) {
+  escribe_bytes("Datos/a.txt", "a");
+  escribe_bytes("Datos/b.txt", "b");
+  const auto abre = [](const std::string& nombre) {
+    TArchivoTexto f;
+    f.asigna(nombre);
+    EXPECT_TRUE(f.abre_lectura()) << nombre;
+  };
+  const auto cuenta = [&](const std::string& nombre) {
+    const EstadisticasArchivos antes = estadisticas_archivos();
+    abre(nombre);
+    const EstadisticasArchivos despues = estadisticas_archivos();
+    return std::pair(despues.aperturas - antes.aperturas, despues.listados - antes.listados);
+  };
+  using Cuenta = std::pair<long long, long long>;
+
+  // Without a scope every open of a case variant lists its folders again.
+  const Cuenta fuera = cuenta("DATOS\\A.TXT");
+  EXPECT_EQ(fuera.first, 1);
+  EXPECT_GE(fuera.second, 2);  // the temporary folder and Datos at least
+  EXPECT_EQ(cuenta("DATOS\\B.TXT"), fuera);
+
+  auto ambito = std::make_unique<AmbitoRutasEnMemoria>();
+  EXPECT_GE(cuenta("DATOS\\A.TXT").second, 2);
+  EXPECT_EQ(cuenta("DATOS\\B.TXT"), Cuenta(1, 0));  // the same folders: no listing
+  {
+    AmbitoRutasEnMemoria anidado;
+    EXPECT_EQ(cuenta("datos\\a.TXT"), Cuenta(1, 0));
+  }
+  EXPECT_EQ(cuenta("datos\\b.TXT"), Cuenta(1, 0));  // still kept: the outer scope is open
+  ambito.reset();
+  EXPECT_EQ(cuenta("DATOS\\B.TXT"), fuera);  // dropped with the last scope
+  {
+    AmbitoRutasEnMemoria otro;  // a later scope starts from nothing
+    EXPECT_GE(cuenta("DATOS\\B.TXT").second, 2);
+    EXPECT_EQ(cuenta("DATOS\\A.TXT"), Cuenta(1, 0));
+  }
+
+  reinicia_estadisticas_archivos();
+  EXPECT_EQ(estadisticas_archivos().aperturas, 0);
+  EXPECT_EQ(estadisticas_archivos().listados, 0);
 }

@@ -18,15 +18,34 @@
 //   llamadas         file calls timed (of the last run): each adds two clock reads to the run
 //   pasos            creep steps; primero/medio/ultimo: ms of the first, middle and last creep
 //                    step (each up to the next "Tiempo: " line, a load step within included):
-//                    they must stay alike, no step may rescan what the run wrote before it.
+//                    they must stay alike, no step may rescan what the run wrote before it;
+//                    paso_maximo: ms of the slowest creep step.
 // VASMO_BENCH_PASOS set in the environment lists the time of every creep step on stderr.
+//
+// Counters of every case (of the last run):
+//   pared_ms, cpu_ms   wall time and process CPU time (getrusage: user and system, all threads)
+//   sistema_ms         the system part of cpu_ms (the kernel's side of the file work, mostly)
+//   pared_cpu          their ratio: above 1 the run waits (on the disk) or shares its core
+//   aperturas          file opens and folder listings as the path layer counts them
+//   listados           (estadisticas_archivos, common/ruta.hpp)
+//   aperturas_directas the same counted at the calls themselves by the wrappers below (fopen,
+//   listados_directos  std::filebuf::open, the std::filesystem folder iterator): they must agree
+//                      with the two above, else something opens or lists around the layer
+//   consultas          questions about a name (std::filesystem status, symlink_status, file_size,
+//                      last_write_time), counted by the wrappers
+//   aperturas_seccion_paso  aperturas_directas / (sections × creep steps)
+//   *_base             the same figures of the reference run (kBase below, vasmo/bench/README.md),
+//                      measured before the engine kept its state in memory
+//   mejora             pared_base_ms / pared_ms
 //
 // The phases are timed by wrapping the engine's own calls at link time (-Wl,--wrap, see
 // CMakeLists.txt): the calls from one object of the library to another go through the wrappers.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +88,31 @@ int g_profundidad_fichero = 0;
 double g_llamadas_fichero = 0;  // outermost file calls timed
 
 bool g_mide = false;  // the wrappers time only when asked: each timing costs a clock read
+
+// What the run asks of the disk, counted at the calls themselves (always: an increment each).
+struct Accesos {
+  double aperturas = 0;  // fopen, std::filebuf::open
+  double listados = 0;   // std::filesystem::directory_iterator opened on a folder
+  double consultas = 0;  // std::filesystem status, symlink_status, file_size, last_write_time
+};
+Accesos g_accesos;
+
+template <class F>
+auto cuenta(double& contador, F&& f) {
+  ++contador;
+  return f();
+}
+
+// Process CPU time in ms, all threads: user and system, and the system part alone.
+struct TiempoCpu {
+  double total = 0, sistema = 0;
+};
+TiempoCpu cpu_proceso() {
+  rusage uso{};
+  getrusage(RUSAGE_SELF, &uso);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return {ms(uso.ru_utime) + ms(uso.ru_stime), ms(uso.ru_stime)};
+}
 
 template <class F>
 auto en_fase(Fase fase, F&& f) {
@@ -153,12 +197,37 @@ VASMO_ENVUELVE(int, lee_entero, "_ZN13TArchivoTexto10lee_enteroEv", (T * f), (f)
 VASMO_ENVUELVE(void, escribe, "_ZN13TArchivoTexto7escribeE" SV, (T * f, sv t), (f, t), FICHERO)
 VASMO_ENVUELVE(void, escribe_linea, "_ZN13TArchivoTexto13escribe_lineaE" SV, (T * f, sv t), (f, t),
                FICHERO)
-VASMO_ENVUELVE(std::FILE*, fopen, "fopen", (const char* n, const char* m), (n, m), FICHERO)
+VASMO_ENVUELVE(std::FILE*, fopen, "fopen", (const char* n, const char* m), (n, m),
+               [](auto&& g) { return cuenta(g_accesos.aperturas, [&] { return en_fichero(g); }); })
 VASMO_ENVUELVE(int, fclose, "fclose", (std::FILE * f), (f), FICHERO)
 VASMO_ENVUELVE(std::size_t, fread, "fread", (void* p, std::size_t t, std::size_t n, std::FILE* f),
                (p, t, n, f), FICHERO)
 VASMO_ENVUELVE(std::size_t, fwrite, "fwrite",
                (const void* p, std::size_t t, std::size_t n, std::FILE* f), (p, t, n, f), FICHERO)
+
+// Counted only, outside the file time.
+#define APERTURA [](auto&& g) { return cuenta(g_accesos.aperturas, g); }
+#define LISTADO [](auto&& g) { return cuenta(g_accesos.listados, g); }
+#define CONSULTA [](auto&& g) { return cuenta(g_accesos.consultas, g); }
+#define SFS "_ZNSt10filesystem"
+#define RUTA_EC "ERKNS_7__cxx114pathERSt10error_code"
+VASMO_ENVUELVE(std::filebuf*, abre_filebuf,
+               "_ZNSt13basic_filebufIcSt11char_traitsIcEE4openEPKcSt13_Ios_Openmode",
+               (std::filebuf * b, const char* n, std::ios_base::openmode m), (b, n, m), APERTURA)
+VASMO_ENVUELVE(void, abre_carpeta,
+               SFS "7__cxx1118directory_iteratorC1ERKNS0_4pathENS_17directory_options"
+               "EPSt10error_code",
+               (fs::directory_iterator * i, const fs::path& p, fs::directory_options o,
+                std::error_code* ec),
+               (i, p, o, ec), LISTADO)
+VASMO_ENVUELVE(fs::file_status, estado, SFS "6status" RUTA_EC,
+               (const fs::path& p, std::error_code& ec), (p, ec), CONSULTA)
+VASMO_ENVUELVE(fs::file_status, estado_enlace, SFS "14symlink_status" RUTA_EC,
+               (const fs::path& p, std::error_code& ec), (p, ec), CONSULTA)
+VASMO_ENVUELVE(std::uintmax_t, tamano, SFS "9file_size" RUTA_EC,
+               (const fs::path& p, std::error_code& ec), (p, ec), CONSULTA)
+VASMO_ENVUELVE(fs::file_time_type, fecha, SFS "15last_write_time" RUTA_EC,
+               (const fs::path& p, std::error_code& ec), (p, ec), CONSULTA)
 
 namespace {
 
@@ -179,6 +248,24 @@ class Marcas : public SalidaProgreso {
   }
 };
 
+// Sections of the job: 1,800, three per bar.
+constexpr double kSeccionesViga = 3.0 * (2 * (kPaneles - 1) + kPostes);
+
+// The reference figures of each case: wall and CPU ms, opens and listings of the run before the
+// engine kept its section state in memory and the paths their folder names (commit 66d07c1;
+// vasmo/bench/README.md, "Medidas", says where and how they were measured). Opens and listings
+// are the wrappers' counts.
+struct Base {
+  bool fisuracion, fases;
+  double pared_ms, cpu_ms, aperturas, listados;
+};
+constexpr Base kBase[] = {
+    {false, false, 45805, 37389, 414399, 5417},
+    {false, true, 56887, 48964, 414399, 5417},
+    {true, false, 93621, 74618, 565751, 5423},
+    {true, true, 78556, 70445, 565751, 5423},
+};
+
 void BM_Calculo(benchmark::State& state) {
   const fs::path carpeta =
       fs::temp_directory_path() / ("vasmo_bench_calculo_" + std::to_string(getpid()));
@@ -188,6 +275,9 @@ void BM_Calculo(benchmark::State& state) {
   fija_carpeta_actual(ruta_sistema(carpeta));
   Cuentas suma;
   double total = 0;
+  double cpu = 0, sistema = 0;
+  Accesos accesos;
+  EstadisticasArchivos capa;
   std::vector<double> pasos;
   std::string tiempos;
   for (auto _ : state) {
@@ -201,6 +291,9 @@ void BM_Calculo(benchmark::State& state) {
     Marcas registro;
     g_cuentas = {};
     g_llamadas_fichero = 0;
+    g_accesos = {};
+    reinicia_estadisticas_archivos();
+    const TiempoCpu cpu0 = cpu_proceso();
     const auto t0 = Reloj::now();
     try {
       calcula_vasmo_opcion(nullptr, &registro);
@@ -210,6 +303,11 @@ void BM_Calculo(benchmark::State& state) {
     }
     const auto t1 = Reloj::now();
     total += ms_desde(t0);
+    const TiempoCpu cpu1 = cpu_proceso();
+    cpu += cpu1.total - cpu0.total;
+    sistema += cpu1.sistema - cpu0.sistema;
+    accesos = g_accesos;
+    capa = estadisticas_archivos();
     for (int f = 0; f < kNumFases; ++f) {
       suma.total[f] += g_cuentas.total[f];
       suma.ficheros[f] += g_cuentas.ficheros[f];
@@ -246,19 +344,41 @@ void BM_Calculo(benchmark::State& state) {
     state.counters["primero"] = pasos.front();
     state.counters["medio"] = pasos[pasos.size() / 2];
     state.counters["ultimo"] = pasos.back();
+    state.counters["paso_maximo"] = *std::max_element(pasos.begin(), pasos.end());
   }
+  state.counters["pared_ms"] = total / n;
+  state.counters["cpu_ms"] = cpu / n;
+  state.counters["sistema_ms"] = sistema / n;
+  if (cpu > 0) state.counters["pared_cpu"] = total / cpu;
+  state.counters["aperturas"] = static_cast<double>(capa.aperturas);
+  state.counters["listados"] = static_cast<double>(capa.listados);
+  state.counters["aperturas_directas"] = accesos.aperturas;
+  state.counters["listados_directos"] = accesos.listados;
+  state.counters["consultas"] = accesos.consultas;
+  if (!pasos.empty())
+    state.counters["aperturas_seccion_paso"] =
+        accesos.aperturas / (kSeccionesViga * static_cast<double>(pasos.size()));
+  for (const Base& b : kBase)
+    if (b.fisuracion == (state.range(0) != 0) && b.fases == (state.range(1) != 0)) {
+      state.counters["pared_base_ms"] = b.pared_ms;
+      state.counters["cpu_base_ms"] = b.cpu_ms;
+      state.counters["aperturas_base"] = b.aperturas;
+      state.counters["listados_base"] = b.listados;
+      if (total > 0) state.counters["mejora"] = b.pared_ms / (total / n);
+    }
   state.SetLabel(tiempos);
   reinicia_carpeta_actual();
   reinicia_modelo_vasmo();
   std::error_code ec;
   fs::remove_all(carpeta, ec);
 }
-// Without and with the phases timed (the clock reads of the file calls add to the run), then the
-// cracked run with its phases.
+// Without and with cracking, each without and with the phases timed (the clock reads of the
+// file calls add to the run).
 BENCHMARK(BM_Calculo)
     ->ArgNames({"fisuracion", "fases"})
     ->Args({0, 0})
     ->Args({0, 1})
+    ->Args({1, 0})
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -92,9 +92,47 @@ double deformacion_en_nivel(double eps, double kappa, double yp) {
   return eps + kappa * (yp - OrdenadaReferencia / 100.0);
 }
 
-void estado(const std::string& texto) {
-  escribe_mensaje_estado_vasmo(texto, barra_estado_secciones());
+// A status text, built only when there is a status bar to show it.
+template <class Texto>
+void estado(Texto&& texto) {
+  if (SalidaEstado* barra = barra_estado_secciones()) barra->muestra_estado(texto());
 }
+
+// The .INCESF lines of the section update in progress (the creep lines of its fibres, then its
+// own line), appended with one opening of the file instead of one per line. Lines still held
+// when the update ends another way are appended then, as they would have been.
+std::string* LineasIncesfSeccion = nullptr;
+
+class IncesfSeccion {
+ public:
+  IncesfSeccion() {
+    lineas_.clear();
+    LineasIncesfSeccion = &lineas_;
+  }
+  ~IncesfSeccion() {
+    LineasIncesfSeccion = nullptr;
+    if (volcadas_) return;
+    try {
+      anade_lineas_incesf(lineas_);
+    } catch (...) {  // the update is already ending with an error of its own
+    }
+  }
+  IncesfSeccion(const IncesfSeccion&) = delete;
+  IncesfSeccion& operator=(const IncesfSeccion&) = delete;
+  void anade(const std::string& linea) {
+    lineas_ += linea;
+    lineas_ += "\r\n";
+  }
+  void vuelca() {
+    LineasIncesfSeccion = nullptr;
+    volcadas_ = true;  // whatever happens now, they are not appended twice
+    anade_lineas_incesf(lineas_);
+  }
+
+ private:
+  static inline std::string lineas_;  // kept from one update to the next: no allocation each time
+  bool volcadas_ = false;
+};
 
 // The stored section type numbered `numero`, or null.
 const seccion_tipo* seccion_tipo_guardada(int numero) {
@@ -343,6 +381,7 @@ void calcula_fuerzas_fluencia(int s, const BloqueFibras& incremento, double& dN,
   ctx.t_activacion = TiempoActivacionBarra;
   ctx.parte_anterior = 0;
   ctx.barra_estado = barra_estado_secciones();
+  ctx.lineas_incesf = LineasIncesfSeccion;
   const auto& total = std::as_const(HistoriaPartesSeccion)[s];
   for (int p = 1; p <= st.num_partes; ++p) {
     if (!(TiempoSiguientePaso - tiempo_colado(std::as_const(st.partes)[p]) > kEdadMinimaReologia)) {
@@ -465,6 +504,7 @@ void actualiza_seccion_paso(const std::string& trabajo, const std::string& base,
   }
 
   fuerzas_seccion_paso& r = FuerzasSeccionPaso;
+  IncesfSeccion incesf;
   calcula_fuerzas_fluencia(s, incremento, r.N_fluencia, r.M_fluencia);
   incremento = BloqueFibras{};
   calcula_fuerzas_retraccion(s, r.N_retraccion, r.M_retraccion);
@@ -476,17 +516,18 @@ void actualiza_seccion_paso(const std::string& trabajo, const std::string& base,
   r.N_relajacion = rel.N;
   r.M_relajacion = rel.M;
 
-  escribe_linea_incesf(s, r.N_retraccion, r.M_retraccion, r.N_fluencia, r.M_fluencia,
-                       r.N_relajacion, r.M_relajacion);
+  incesf.anade(linea_incesf(s, r.N_retraccion, r.M_retraccion, r.N_fluencia, r.M_fluencia,
+                            r.N_relajacion, r.M_relajacion));
+  incesf.vuelca();
 
   const double dN = r.N_fluencia + r.N_retraccion + r.N_relajacion;
   const double dM = r.M_fluencia + r.M_retraccion + r.M_relajacion;
-  estado("n_fl=" + formatea_general(r.N_fluencia));
-  estado("m_fl=" + formatea_general(r.M_fluencia));
-  estado("n_ret=" + formatea_general(r.N_retraccion));
-  estado("m_ret=" + formatea_general(r.M_retraccion));
-  estado("n_rel=" + formatea_general(r.N_relajacion));
-  estado("m_rel=" + formatea_general(r.M_relajacion));
+  estado([&] { return "n_fl=" + formatea_general(r.N_fluencia); });
+  estado([&] { return "m_fl=" + formatea_general(r.M_fluencia); });
+  estado([&] { return "n_ret=" + formatea_general(r.N_retraccion); });
+  estado([&] { return "m_ret=" + formatea_general(r.M_retraccion); });
+  estado([&] { return "n_rel=" + formatea_general(r.N_relajacion); });
+  estado([&] { return "m_rel=" + formatea_general(r.M_relajacion); });
 
   deformacion_seccion_esfuerzos(w, dN, dM, eps, kappa);
   eps_imp = eps;
@@ -523,9 +564,9 @@ void actualiza_secciones_tiempo() {
     for (int i = 1; i <= kSeccionesPorBarra; ++i) {
       const int s = 3 * (b - 1) + i;
       const int codigo = 10 * b + i;
-      estado("Tiempo: " + formatea_general(t));
-      estado("Barra: " + entero_a_texto(b));
-      estado("Sección: " + entero_a_texto(s));
+      estado([&] { return "Tiempo: " + formatea_general(t); });
+      estado([&] { return "Barra: " + entero_a_texto(b); });
+      estado([&] { return "Sección: " + entero_a_texto(s); });
       SeccionBarraActual = registro_seccion_barra(s);
       posiciona_registro_historia(s, SeccionBarraActual);
       const std::string base = TituloObra + entero_a_texto(codigo);

@@ -13,6 +13,7 @@
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/engine/tiempos_vasmo.hpp"
 
 namespace fs = std::filesystem;
 
@@ -130,12 +131,39 @@ std::string texto_calculo_detenido(const std::string& que, const std::string& mo
   return r;
 }
 
+namespace {
+
+bool CalculoEnCurso = false;
+
+// The run in progress while it lives: the names of the folders it lists are kept for it, and
+// what the run kept in memory for itself goes with it, however the run ends, so that the next one
+// starts without it.
+class AmbitoCalculo {
+ public:
+  AmbitoCalculo() : anterior_(CalculoEnCurso) { CalculoEnCurso = true; }
+  ~AmbitoCalculo() {
+    CalculoEnCurso = anterior_;
+    olvida_memoria_calculo();
+  }
+  AmbitoCalculo(const AmbitoCalculo&) = delete;
+  AmbitoCalculo& operator=(const AmbitoCalculo&) = delete;
+
+ private:
+  const AmbitoRutasEnMemoria rutas_;
+  bool anterior_;
+};
+
+}  // namespace
+
+bool calculo_en_curso() { return CalculoEnCurso; }
+
 void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
                                 const std::function<void()>& calculo) {
   const ArchivosCalculoVasmo archivos;
   std::string ultimo_aviso;
   try {
     UltimoAviso avisos;
+    const AmbitoCalculo ambito;
     try {
       calculo();
     } catch (...) {

@@ -1,28 +1,18 @@
-// The banded system of one step: rows, assembly, <job>.MRG, supports, elimination, back
-// substitution and reactions.
+// The banded system of one step: rows, assembly, the copy of the rows, supports, elimination,
+// back substitution and reactions.
 
 #include "vasmo/engine/banda_vasmo.hpp"
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cerrno>
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <utility>
 #include <vector>
 
-#include "common/archivo_texto.hpp"
 #include "common/errores.hpp"
-#include "common/ruta.hpp"
 #include "vasmo/engine/barras_paso_vasmo.hpp"
 #include "vasmo/engine/lineas_paso_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
-
-static_assert(std::endian::native == std::endian::little, "<job>.MRG holds little-endian reals");
 
 TablaFija<double, 1, kMaxEcuacionesVasmo> DesplazamientosPaso;
 TablaFija<TablaFija<double, 1, kMaxNudosVasmo>, 1, 3> CargasPaso;
@@ -30,9 +20,14 @@ TablaFija<TablaFija<double, 1, kMaxNudosVasmo>, 1, 3> ReaccionesPaso;
 
 namespace {
 
-// Reals of the blocks of one row, and bytes of one record of <job>.MRG.
+// Reals of the blocks of one row (the old record held them, the 3 loads and a filler).
 constexpr int kRealesBloques = kBloquesFilaSistema * 9;  // 549
 static_assert((kRealesBloques + 3) * 8 + 8 == kBytesRegistroMrg);
+
+// The copy of the rows for the reactions: kRealesBloques reals per node, NudosCopia nodes (-1: no
+// copy).
+std::vector<double> CopiaFilas;
+int NudosCopia = -1;
 
 // Index of the rows of FilasSistema: entry q - 1 is the row of node q.
 std::vector<fila_sistema*> IndiceFilas;
@@ -147,28 +142,22 @@ void ensambla_rigidez_nudos(SalidaEstado* barra_estado) {
 }
 
 void guarda_matriz_mrg() {
-  const std::string nombre = TituloObra + ".MRG";
-  const std::filesystem::path host = ruta_host(nombre);
-  std::FILE* f = std::fopen(host.c_str(), "wb");
-  if (f == nullptr) {
-    std::error_code ec;
-    error_mrg(codigo_error_es(errno, std::filesystem::is_directory(host.parent_path(), ec)));
-  }
-  std::vector<double> registro(kBytesRegistroMrg / 8, 0.0);
-  bool bien = true;
-  for (int q = 1; q <= NumNudos && bien; ++q) {
+  NudosCopia = -1;
+  CopiaFilas.resize(static_cast<std::size_t>(std::max(NumNudos, 0)) * kRealesBloques);
+  double* registro = CopiaFilas.data();
+  for (int q = 1; q <= NumNudos; ++q) {
     const fila_sistema& fila = std::as_const(fila_nudo(q));
-    std::size_t k = 0;
     for (int d = 1; d <= kBloquesFilaSistema; ++d)
       for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 3; ++c) registro[k++] = fila.bloques[d][r][c];
-    for (int r = 1; r <= 3; ++r) registro[k++] = fila.cargas[r];
-    registro[k] = 0.0;  // link and filler
-    bien = std::fwrite(registro.data(), 1, kBytesRegistroMrg, f) ==
-           static_cast<std::size_t>(kBytesRegistroMrg);
+        for (int c = 1; c <= 3; ++c) *registro++ = fila.bloques[d][r][c];
   }
-  if (std::fclose(f) != 0) bien = false;
-  if (!bien) error_mrg(101);
+  NudosCopia = std::max(NumNudos, 0);
+}
+
+void olvida_matriz_mrg() {
+  CopiaFilas.clear();
+  CopiaFilas.shrink_to_fit();
+  NudosCopia = -1;
 }
 
 void anula_direccion_nudo(int q, int k) {
@@ -318,24 +307,14 @@ void calcula_reacciones() {
   ReaccionesPaso = TablaFija<TablaFija<double, 1, kMaxNudosVasmo>, 1, 3>();
   std::vector<double> kx(3 * static_cast<std::size_t>(NumNudos) + 3, 0.0);
   const auto x = [](int n, int c) { return std::as_const(DesplazamientosPaso)[3 * (n - 1) + c]; };
-  const std::string nombre = TituloObra + ".MRG";
-  const std::filesystem::path host = ruta_host(nombre);
-  std::FILE* f = std::fopen(host.c_str(), "rb");
-  if (f == nullptr) {
-    std::error_code ec;
-    error_mrg(codigo_error_es(errno, std::filesystem::is_directory(host.parent_path(), ec)));
-  }
-  std::vector<double> registro(kBytesRegistroMrg / 8, 0.0);
+  if (NudosCopia < 0) error_mrg(2);
   for (int n = 1; n <= NumNudos; ++n) {
-    if (std::fread(registro.data(), 1, kBytesRegistroMrg, f) !=
-        static_cast<std::size_t>(kBytesRegistroMrg)) {
-      std::fclose(f);
-      error_mrg(100);
-    }
+    if (n > NudosCopia) error_mrg(100);
+    const double* registro = CopiaFilas.data() + static_cast<std::size_t>(n - 1) * kRealesBloques;
     const int ultimo = ultimo_bloque(n);
     for (int d = 1; d <= ultimo; ++d) {
       const int j = n + d - 1;
-      const double* b = registro.data() + 9 * (d - 1);
+      const double* b = registro + 9 * (d - 1);
       for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c) {
           const double k = b[3 * (r - 1) + (c - 1)];
@@ -344,7 +323,6 @@ void calcula_reacciones() {
         }
     }
   }
-  std::fclose(f);
   for (int n = 1; n <= NumNudos; ++n) {
     if (es_nudo_inactivo(n)) continue;  // no stiffness: nothing holds it, nothing to report
     for (int d = 1; d <= 3; ++d) {

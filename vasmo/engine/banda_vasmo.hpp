@@ -1,15 +1,16 @@
 #pragma once
 // The banded linear system of one step of the plane frame: node rows of 61 3x3 blocks
-// (FilasSistema of rigideces_vasmo, reached through an index), their copy in <job>.MRG, the
+// (FilasSistema of rigideces_vasmo, reached through an index), their copy for the reactions, the
 // supports, the symmetric elimination without pivoting, the back substitution and the reactions.
 //
 // Node q owns the equations 3 (q - 1) + 1..3 (u, v, theta). Block 1 of row q is its diagonal
 // block; block d (2..61) couples the rows of q with the columns of node q + d - 1. Only the upper
 // half of the symmetric matrix is stored, so the semi-band `AnchoBanda` can be at most 60.
 //
-// <job> is TituloObra. <job>.MRG holds one record of 4424 bytes per node, in node order: the 549
-// reals of the 61 blocks (block by block, row by row), the 3 loads and 8 bytes of filler, every
-// real an 8-byte little-endian IEEE double.
+// The copy of the rows is kept in memory, node by node: the 549 reals of the 61 blocks (block by
+// block, row by row) as they stand after the assembly. It once was the file <job>.MRG (<job> is
+// TituloObra), one record of 4424 bytes per node written and read back within the step; its name
+// stays in the errors of the copy.
 
 #include <string>
 
@@ -20,7 +21,7 @@
 
 // Largest semi-band (in nodes) the rows can hold.
 inline constexpr int kSemiBandaMaxima = kBloquesFilaSistema - 1;  // 60
-// Bytes of one record of <job>.MRG.
+// Bytes of one record of the old <job>.MRG.
 inline constexpr int kBytesRegistroMrg = 4424;
 // A support stiffness of this value or more fixes its direction.
 inline constexpr double kRigidezApoyoFijo = 1e30;
@@ -72,8 +73,10 @@ void ensambla_rigidez_nudos(SalidaEstado* barra_estado);
 // Marks inactive the nodes 1..NumNudos whose diagonal block is exactly zero in all nine terms.
 void marca_nudos_inactivos(SalidaEstado* barra_estado);
 
-// Rewrites <job>.MRG with one record per node (ErrorES on a failed write).
+// Copies the blocks of the rows of nodes 1..NumNudos for the reactions, in place of the last copy.
 void guarda_matriz_mrg();
+// Forgets the copy (the start and end of a run).
+void olvida_matriz_mrg();
 
 // Makes direction k (1..3) of node q the unit equation: row and column k of the diagonal block
 // zero and the diagonal term 1, row k of the coupling blocks 2..AnchoBanda + 1 zero.
@@ -95,5 +98,6 @@ void sustituye_desplazamientos();
 // Back substitution, totals and the .DES and .DESPARC blocks.
 void resuelve_desplazamientos();
 
-// ReaccionesPaso from <job>.MRG and DesplazamientosPaso, less CargasPaso; below 1e-8 gives 0.
+// ReaccionesPaso from the copy of the rows and DesplazamientosPaso, less CargasPaso; below 1e-8
+// gives 0. Without a copy: ErrorES 2 naming <job>.MRG; a copy of fewer nodes: ErrorES 100.
 void calcula_reacciones();

@@ -226,7 +226,8 @@ void CalculoVasmo::paso_fluencia() {
     d_.registro->cambia_linea_progreso(kLineaTiempoProgreso, texto_tiempo_progreso(t));
 
   actualiza_secciones_fluencia();
-  PrimerListadoReologico = false;
+  // The rheology listing (.REO) covers the sections of the first creep step only.
+  PrimeraActualizacionSeccion = false;
 
   genera_deformaciones_impuestas();
   fija_tiempos_paso();

@@ -31,7 +31,7 @@ seccion_barra& registro_seccion_barra(int s) {
   if (s < 1 || s > static_cast<int>(SeccionesBarra.size())) {
     throw ErrorRango("Sección de barra " + std::to_string(s) + " fuera de la lista de secciones");
   }
-  return *std::next(SeccionesBarra.begin(), s - 1);
+  return SeccionesBarra[static_cast<std::size_t>(s - 1)];
 }
 
 void posiciona_registro_historia(int s, const seccion_barra& registro) {

@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/salida_estado.hpp"
 #include "common/texto.hpp"
+#include "vasmo/engine/archivos_calculo_vasmo.hpp"
 #include "vasmo/engine/leyes_hormigon_vasmo.hpp"
 #include "vasmo/engine/trapecios_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
@@ -181,10 +184,58 @@ std::string numero_exponente(double x) {
 
 // ---- Restart file ------------------------------------------------------------------------------
 
+namespace {
+
+// The restart file as the run in progress last wrote it: what each field of N, V and M of every
+// bar section reads back as (three per section, in file order). While a run goes on nothing else
+// writes the file, so the run reads its values from here instead of reading the file whole for
+// every section. Kept only when every line reads back field by field: a value wider than its
+// field, which runs into the one before it, or one that is not finite leaves the file to be read
+// as before.
+struct copia_est {
+  std::string nombre;  // empty: no copy
+  std::vector<double> valores;
+};
+copia_est CopiaEst;
+
+// The copy of `nombre`, or null.
+const copia_est* copia_est_de(const std::string& nombre) {
+  if (!calculo_en_curso() || CopiaEst.nombre.empty() || CopiaEst.nombre != nombre) return nullptr;
+  return &CopiaEst;
+}
+
+// What lee_real gives for a field written right-aligned after another: false when the field
+// would not be a word of its own (no blank before it) or is no number.
+bool campo_leido(const std::string& campo, double& valor) {
+  if (campo.empty() || campo.front() != ' ') return false;
+  return convierte_real(recorta(campo), valor);
+}
+
+}  // namespace
+
+void olvida_copia_est() {
+  CopiaEst.nombre.clear();
+  CopiaEst.valores.clear();
+  CopiaEst.valores.shrink_to_fit();
+}
+
 void actualiza_estado_secciones_est() {
   if (!CalculoFisuracion) return;
   const std::string nombre = TituloObra + ".EST";
-  if (existe_archivo_comun_vasmo(nombre)) {
+  const copia_est* copia = copia_est_de(nombre);
+  if (copia != nullptr &&
+      copia->valores.size() !=
+          3 * static_cast<std::size_t>(kSeccionesPorBarra) * static_cast<std::size_t>(NumBarras))
+    copia = nullptr;
+  if (copia != nullptr) {
+    const std::vector<double>& v = copia->valores;
+    for (int s = 1; s <= kSeccionesPorBarra * NumBarras; ++s) {
+      const std::size_t k = 3 * static_cast<std::size_t>(s - 1);
+      AxilSeccion[s] += v[k];
+      CortanteSeccion[s] += v[k + 1];
+      MomentoSeccion[s] += v[k + 2];
+    }
+  } else if (existe_archivo_comun_vasmo(nombre)) {
     TArchivoTexto f;
     abre_lectura_vasmo(f, nombre);
     if (f.abierto()) {
@@ -200,27 +251,61 @@ void actualiza_estado_secciones_est() {
       f.cierra();
     }
   }
+  olvida_copia_est();  // until the new file is whole
   TArchivoTexto f;
   crea_archivo_vasmo(f, nombre);
   if (!f.abierto()) return;
-  const auto& axil = AxilSeccion;
-  const auto& cortante = CortanteSeccion;
-  const auto& momento = MomentoSeccion;
+  const auto& axil = std::as_const(AxilSeccion);
+  const auto& cortante = std::as_const(CortanteSeccion);
+  const auto& momento = std::as_const(MomentoSeccion);
+  std::vector<double> valores;
+  bool legible = calculo_en_curso();
+  if (legible)
+    valores.reserve(3 * static_cast<std::size_t>(kSeccionesPorBarra) *
+                    static_cast<std::size_t>(std::max(NumBarras, 0)));
+  std::string texto;
   for (int i = 1; i <= NumBarras; ++i)
     for (int j = 1; j <= kSeccionesPorBarra; ++j) {
       const int s = kSeccionesPorBarra * (i - 1) + j;
-      f.escribe_linea((j == 1 ? formatea_fijo(i, 0, 5) : std::string(5, ' ')) +
-                      formatea_fijo(j, 0, 5) + formatea_fijo(axil[s], 3, 10) +
-                      formatea_fijo(cortante[s], 3, 10) + formatea_fijo(momento[s], 3, 10));
+      texto.clear();
+      texto += j == 1 ? formatea_fijo(i, 0, 5) : std::string(5, ' ');
+      texto += formatea_fijo(j, 0, 5);
+      for (const double x : {axil[s], cortante[s], momento[s]}) {
+        const std::string campo = formatea_fijo(x, 3, 10);
+        texto += campo;
+        double leido = 0.0;
+        if (legible && campo_leido(campo, leido))
+          valores.push_back(leido);
+        else
+          legible = false;
+      }
+      texto += "\r\n";
+      f.escribe(texto);
     }
   f.cierra();
+  if (legible) {
+    CopiaEst.nombre = nombre;
+    CopiaEst.valores = std::move(valores);
+  }
 }
 
 void lee_esfuerzos_seccion_est(const std::string& extension, int i, int j, double& N, double& V,
                                double& M) {
   N = V = M = 0.0;
+  const std::string nombre = TituloObra + extension;
+  if (const copia_est* copia = copia_est_de(nombre)) {
+    const long long s = static_cast<long long>(kSeccionesPorBarra) * (i - 1) + j;
+    if (i >= 1 && j >= 1 && j <= kSeccionesPorBarra &&
+        3 * s <= static_cast<long long>(copia->valores.size())) {
+      const std::size_t k = 3 * static_cast<std::size_t>(s - 1);
+      N = copia->valores[k];
+      V = copia->valores[k + 1];
+      M = copia->valores[k + 2];
+      return;
+    }
+  }
   TArchivoTexto f;
-  abre_lectura_vasmo(f, TituloObra + extension);
+  abre_lectura_vasmo(f, nombre);
   if (!f.abierto()) return;
   f.salta_lineas(kSeccionesPorBarra * (i - 1));
   f.salta_lineas(j - 1);
@@ -371,7 +456,8 @@ void calcula_seccion_fisurada(seccion_barra barra, seccion_tipo tipo, int s, boo
   if (tipo.num_partes > 1)
     muestra_mensaje(
         "El cálculo con fisuración sólo es válido para secciones noevolutivas.ENTER para seguir");
-  escribe_mensaje_estado_vasmo("Fisuración:  Numsec=" + entero_a_texto(s));
+  if (SalidaEstado* barra_estado = salida_estado_principal())
+    barra_estado->muestra_estado("Fisuración:  Numsec=" + entero_a_texto(s));
   const int barra_num = (s - 1) / kSeccionesPorBarra + 1;
   const int j = s - kSeccionesPorBarra * ((s - 1) / kSeccionesPorBarra);
   double N = 0.0, V = 0.0, M = 0.0;

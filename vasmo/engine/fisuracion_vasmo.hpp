@@ -26,6 +26,11 @@ void actualiza_estado_secciones_est();
 void lee_esfuerzos_seccion_est(const std::string& extension, int i, int j, double& N, double& V,
                                double& M);
 
+// While a run goes on (calculo_en_curso), the restart file it last wrote is also kept in memory as
+// the values its fields read back as, and both routines above read those instead of the file.
+// Forgets that copy (the start and end of a run).
+void olvida_copia_est();
+
 // What the strain-plane solver gives back.
 struct resultado_plano_fisurado {
   double eps0 = 0.0;  // strain at the reference ordinate

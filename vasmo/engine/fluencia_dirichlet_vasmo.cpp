@@ -1,8 +1,13 @@
 #include "vasmo/engine/fluencia_dirichlet_vasmo.hpp"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
@@ -39,6 +44,37 @@ std::string cientifico_10(double x) {
   std::string s = formatea_exponente(x, 2, 4);
   if (!s.empty() && s[0] != '-') s = " " + s;
   return s;
+}
+
+// The factors of term k over the interval: exp(-λ·Δt1) that the hidden value decays by and
+// 1 - exp(-λ·Δt2) that acts within the next interval, or, beyond kExponenteLimite, a value
+// wholly forgotten or wholly acting. The same for every fibre of every section of a step: they
+// are computed again only when λ or the interval change.
+struct factores_intervalo {
+  double lambda = 0.0, dt1 = 0.0, dt2 = 0.0;
+  bool valido = false;
+  bool olvida = false;
+  bool completo = false;
+  double decaimiento = 0.0;
+  double accion = 0.0;
+};
+
+const factores_intervalo& factores_intervalo_termino(int k, double lambda, double dt1, double dt2) {
+  static std::array<factores_intervalo, kMaxTerminosDirichlet + 1> factores;
+  factores_intervalo& f = factores[static_cast<std::size_t>(k)];
+  if (f.valido && std::bit_cast<std::uint64_t>(f.lambda) == std::bit_cast<std::uint64_t>(lambda) &&
+      std::bit_cast<std::uint64_t>(f.dt1) == std::bit_cast<std::uint64_t>(dt1) &&
+      std::bit_cast<std::uint64_t>(f.dt2) == std::bit_cast<std::uint64_t>(dt2))
+    return f;
+  f.lambda = lambda;
+  f.dt1 = dt1;
+  f.dt2 = dt2;
+  f.valido = true;
+  f.olvida = lambda * dt1 >= kExponenteLimite;
+  f.completo = lambda * dt2 >= kExponenteLimite;
+  f.decaimiento = f.olvida ? 0.0 : std::exp(-lambda * dt1);
+  f.accion = f.completo ? 0.0 : 1.0 - std::exp(-lambda * dt2);
+  return f;
 }
 
 double tiempo_colado(const parte_hormigon& parte, double t_activacion) {
@@ -136,7 +172,138 @@ void sustitucion_inversa(const MatrizNormalDirichlet& N, const Pivotes& pivote, 
   }
 }
 
+// The fit's first status texts (built only when there is a status bar).
+void textos_inicio_ajuste(int p, const std::string& base_seccion, SalidaEstado* barra_estado) {
+  if (barra_estado == nullptr) return;
+  barra_estado->muestra_estado("Archivo de datos: " + ruta_pantalla(base_seccion + ".VMR"));
+  barra_estado->muestra_estado("Calculando coeficientes serie de dirichlet parte" +
+                               std::to_string(p));
+  barra_estado->muestra_estado("m = " + std::to_string(NumTerminos));
+  barra_estado->muestra_estado("nº de puntos : " + std::to_string(NumTiemposCalculo));
+}
+
+// Counts the messages shown while it lives, passing each on to the service in force.
+class CuentaAvisos : public ServicioAvisos {
+ public:
+  CuentaAvisos() : anterior_(servicio_avisos()) { instala_servicio_avisos(this); }
+  ~CuentaAvisos() override {
+    instala_servicio_avisos(&anterior_ == &avisos_registrados() ? nullptr : &anterior_);
+  }
+  CuentaAvisos(const CuentaAvisos&) = delete;
+  CuentaAvisos& operator=(const CuentaAvisos&) = delete;
+  void mensaje(const std::string& texto) override {
+    ++cuenta;
+    anterior_.mensaje(texto);
+  }
+  void error_ok(const std::string& texto) override {
+    ++cuenta;
+    anterior_.error_ok(texto);
+  }
+  void procesa_mensajes_pendientes() override { anterior_.procesa_mensajes_pendientes(); }
+  int cuenta = 0;
+
+ private:
+  ServicioAvisos& anterior_;
+};
+
+// Fits made, by the bits of every value they are computed from.
+using ClaveAjuste = std::vector<std::uint64_t>;
+struct HashClaveAjuste {
+  std::size_t operator()(const ClaveAjuste& c) const {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (std::uint64_t v : c) h = (h ^ v) * 1099511628211ULL;
+    return static_cast<std::size_t>(h);
+  }
+};
+struct ajuste_guardado {
+  CoeficientesDirichlet a;
+};
+std::unordered_map<ClaveAjuste, ajuste_guardado, HashClaveAjuste> AjustesGuardados;
+// More fits than this (each step loads the parts at new ages) are forgotten all at once.
+constexpr std::size_t kMaxAjustesGuardados = 4096;
+
+void anade_a_clave(ClaveAjuste& c, double x) { c.push_back(std::bit_cast<std::uint64_t>(x)); }
+
+// Everything the fit of part p loaded at age tau0 is computed from (calcula_coeficientes_dirichlet
+// with n >= 1 terms and m points).
+void clave_ajuste(ClaveAjuste& c, int p, double tau0, double t_colado, int n, int m) {
+  const parte_hormigon& parte = std::as_const(SeccionTipoActual.partes)[p];
+  const composicion_hormigon& comp = std::as_const(ComposicionesHormigon)[parte.composicion];
+  const datos_fluencia d = datos_fluencia_parte(p, 0.0, tau0, 0.0);
+  c.clear();
+  for (double x : {static_cast<double>(n),
+                   static_cast<double>(m),
+                   tau0,
+                   PrimerIncrementoTiempo,
+                   PasosPorDecada,
+                   static_cast<double>(ModeloFluencia),
+                   static_cast<double>(ModeloModulo),
+                   static_cast<double>(comp.tipo_cemento),
+                   comp.q1,
+                   static_cast<double>(d.condicion),
+                   d.factor_flexibilidad,
+                   d.factor_fluencia,
+                   d.flexibilidad_instantanea,
+                   d.t0_secado,
+                   d.tapl,
+                   d.t,
+                   d.coef_modulo_2,
+                   d.coef_modulo_1,
+                   d.q5,
+                   d.q4,
+                   d.q3,
+                   d.q2,
+                   d.q1,
+                   d.alfa2,
+                   d.arido_b,
+                   d.arido_a,
+                   d.cemento,
+                   d.agua,
+                   d.fi_u,
+                   d.aire,
+                   d.asiento,
+                   d.humedad,
+                   d.E28,
+                   d.fck,
+                   d.perimetro,
+                   d.area})
+    anade_a_clave(c, x);
+  for (int j = 1; j <= n; ++j) anade_a_clave(c, std::as_const(ParametrosModeloCalculo)[j]);
+  TiemposAjusteDirichlet tau;
+  calcula_tiempos_ajuste_dirichlet(tau, tau0, m, PrimerIncrementoTiempo, PasosPorDecada);
+  for (int k = 1; k <= m; ++k)
+    anade_a_clave(c, humedad_media_parte(t_colado, t_colado + std::as_const(tau)[k]));
+}
+
+// calcula_coeficientes_dirichlet for fluencia_fibra_dirichlet, through the fits already made.
+void ajusta_parte(contexto_fluencia_dirichlet& ctx, int p, double tau0, double t_colado) {
+  const int n = NumTerminos;
+  const int m = NumTiemposCalculo;
+  if (n < 1 || m < 1 || m > kMaxPuntosDirichlet || n > kMaxTerminosDirichlet) {
+    calcula_coeficientes_dirichlet(ctx.a, p, tau0, t_colado, ctx.base_seccion, ctx.barra_estado);
+    return;
+  }
+  static ClaveAjuste clave;
+  clave_ajuste(clave, p, tau0, t_colado, n, m);
+  if (const auto hallado = AjustesGuardados.find(clave); hallado != AjustesGuardados.end()) {
+    textos_inicio_ajuste(p, ctx.base_seccion, ctx.barra_estado);
+    if (ctx.barra_estado != nullptr)
+      ctx.barra_estado->muestra_estado("a[" + std::to_string(n) + "]");
+    ctx.a = hallado->second.a;
+    return;
+  }
+  const CuentaAvisos avisos;
+  calcula_coeficientes_dirichlet(ctx.a, p, tau0, t_colado, ctx.base_seccion, ctx.barra_estado);
+  if (avisos.cuenta != 0) return;
+  if (AjustesGuardados.size() >= kMaxAjustesGuardados) AjustesGuardados.clear();
+  AjustesGuardados.emplace(clave, ajuste_guardado{ctx.a});
+}
+
 }  // namespace
+
+void olvida_ajustes_dirichlet() { AjustesGuardados.clear(); }
+
+int ajustes_dirichlet_guardados() { return static_cast<int>(AjustesGuardados.size()); }
 
 void comprueba_dimensiones_dirichlet(int num_puntos, int num_terminos, int tipo, int parte) {
   if (num_puntos <= kMaxPuntosDirichlet && num_terminos <= kMaxTerminosDirichlet) return;
@@ -178,12 +345,7 @@ bool calcula_coeficientes_dirichlet(CoeficientesDirichlet& a, int p, double tau0
   const int n = NumTerminos;
   const int m = NumTiemposCalculo;
   comprueba_dimensiones_dirichlet(m, n, SeccionTipoActual.numero, p);
-  escribe_mensaje_estado_vasmo("Archivo de datos: " + ruta_pantalla(base_seccion + ".VMR"),
-                               barra_estado);
-  escribe_mensaje_estado_vasmo(
-      "Calculando coeficientes serie de dirichlet parte" + std::to_string(p), barra_estado);
-  escribe_mensaje_estado_vasmo("m = " + std::to_string(n), barra_estado);
-  escribe_mensaje_estado_vasmo("nº de puntos : " + std::to_string(m), barra_estado);
+  textos_inicio_ajuste(p, base_seccion, barra_estado);
   if (n < 1) return true;  // no series: nothing to fit
 
   TiemposAjusteDirichlet tau;
@@ -197,7 +359,7 @@ bool calcula_coeficientes_dirichlet(CoeficientesDirichlet& a, int p, double tau0
   calcula_matriz_normal(N, B, m, n);
   CoeficientesDirichlet x;
   const bool resuelto = resuelve_sistema_gauss(N, n, x);
-  escribe_mensaje_estado_vasmo("a[" + std::to_string(n) + "]", barra_estado);
+  if (barra_estado != nullptr) barra_estado->muestra_estado("a[" + std::to_string(n) + "]");
   if (!resuelto) {
     muestra_mensaje(kMensajeMatrizSingularDirichlet);
     return false;
@@ -216,7 +378,7 @@ double fluencia_fibra_dirichlet(contexto_fluencia_dirichlet& ctx, EstadoDirichle
     const double t_colado = tiempo_colado(parte, ctx.t_activacion);
     const double tau0 = ctx.t_actual - t_colado;
     if (tau0 > kEdadMinimaAjuste) {
-      calcula_coeficientes_dirichlet(ctx.a, p, tau0, t_colado, ctx.base_seccion, ctx.barra_estado);
+      ajusta_parte(ctx, p, tau0, t_colado);
     } else {
       for (int k = 1; k <= kMaxTerminosDirichlet; ++k) ctx.a[k] = 0.0;
     }
@@ -230,23 +392,30 @@ double fluencia_fibra_dirichlet(contexto_fluencia_dirichlet& ctx, EstadoDirichle
   const double dt1 = ctx.t_actual - ctx.t_anterior;
   const double dt2 = ctx.t_siguiente - ctx.t_actual;
   double deps = 0.0;
+  auto& h_fibra = H[p][j];
   for (int k = 1; k <= n; ++k) {
     const double lambda = std::as_const(ParametrosModeloCalculo)[k];
+    const factores_intervalo& fk = factores_intervalo_termino(k, lambda, dt1, dt2);
     const double nuevo = modulo_nulo ? 0.0 : std::as_const(ctx.a)[k] * nl * incremento_tension / E;
-    const double anterior = std::as_const(H)[p][j][k];
-    const double h =
-        lambda * dt1 >= kExponenteLimite ? nuevo : std::exp(-lambda * dt1) * anterior + nuevo;
-    deps += lambda * dt2 >= kExponenteLimite ? h : (1.0 - std::exp(-lambda * dt2)) * h;
-    H[p][j][k] = h;
+    const double anterior = std::as_const(h_fibra)[k];
+    const double h = fk.olvida ? nuevo : fk.decaimiento * anterior + nuevo;
+    deps += fk.completo ? h : fk.accion * h;
+    h_fibra[k] = h;
   }
-  TArchivoTexto f;
-  abre_anadir(f, TituloObra + ".INCESF");
-  if (f.abierto()) {
-    f.escribe_linea("eps_fl=" + cientifico_10(deps) + " Ecinst[parte]=" + formatea_fijo(E, 3, 10) +
-                    " ");
-    f.cierra();
+  std::string linea = "eps_fl=" + cientifico_10(deps) + " Ecinst[parte]=" + formatea_fijo(E, 3, 10);
+  linea += ' ';
+  if (ctx.lineas_incesf != nullptr) {
+    *ctx.lineas_incesf += linea;
+    *ctx.lineas_incesf += "\r\n";
+  } else {
+    TArchivoTexto f;
+    abre_anadir(f, TituloObra + ".INCESF");
+    if (f.abierto()) {
+      f.escribe_linea(linea);
+      f.cierra();
+    }
   }
-  escribe_mensaje_estado_vasmo("nl = " + texto(nl), ctx.barra_estado);
+  if (ctx.barra_estado != nullptr) ctx.barra_estado->muestra_estado("nl = " + texto(nl));
   return deps;
 }
 

@@ -51,6 +51,9 @@ struct contexto_fluencia_dirichlet {
   int parte_anterior = 0;     // part of the previous call; 0: none yet in this update
   CoeficientesDirichlet a;    // coefficients of parte_anterior
   SalidaEstado* barra_estado = nullptr;  // status texts ("nl = ", the fit's texts)
+  // When set, the "eps_fl=" lines are added here (each ended by CR LF) for the caller to append
+  // to TituloObra + ".INCESF" in one go; otherwise each call appends its own line.
+  std::string* lineas_incesf = nullptr;
 };
 
 // Message of a zero instantaneous modulus (one text; character 13 between its two sentences).
@@ -59,12 +62,23 @@ extern const std::string kMensajeModuloNuloDirichlet;
 extern const std::string kMensajeMatrizSingularDirichlet;
 
 // Creep strain increment of fibre j of part p over [t_actual, t_siguiente]; updates H[p][j][·]
-// and appends an "eps_fl=" line to TituloObra + ".INCESF". `tension_total` is the fibre's total
-// stress (HistoriaPartesSeccion), `incremento_tension` its stress increment since the last creep
-// step [kg/cm2]. A zero modulus of the part gives the message above and a zero new hidden value
-// for every term (whatever lambda·Δt).
+// and appends an "eps_fl=" line to TituloObra + ".INCESF" (or to ctx.lineas_incesf).
+// `tension_total` is the fibre's total stress (HistoriaPartesSeccion), `incremento_tension` its
+// stress increment since the last creep step [kg/cm2]. A zero modulus of the part gives the message
+// above and a zero new hidden value for every term (whatever lambda·Δt).
+//
+// The fit of a part (calcula_coeficientes_dirichlet) is made once for all that it is computed
+// from: the part's data, its loading age, the humidities of its fitting ages, the laws, the fitting
+// ages and the rates. Sections alike in all that (the same section type on bars cast at the same
+// time) take the coefficients of the first one, with the same status texts; a fit that showed a
+// message is not kept, so that every section shows it again.
 double fluencia_fibra_dirichlet(contexto_fluencia_dirichlet& ctx, EstadoDirichlet& H, int p, int j,
                                 double tension_total, double incremento_tension);
+
+// Forgets the fits kept by fluencia_fibra_dirichlet (the start and end of a run); how many there
+// are.
+void olvida_ajustes_dirichlet();
+int ajustes_dirichlet_guardados();
 
 // Fits a(1..NumTerminos) for part p of the working section type loaded at age tau0 [days], on
 // the NumTiemposCalculo log-spaced ages; t_colado is the part's casting time. a is 0 when the

@@ -35,17 +35,19 @@ double pot(double x, double y) {
   return std::pow(x, y);
 }
 
-void exige(bool condicion, const std::string& motivo) {
-  if (!condicion) throw FueraDeDominio{motivo};
+// The reason is built only when the condition fails.
+template <class Motivo>
+void exige(bool condicion, Motivo&& motivo) {
+  if (!condicion) throw FueraDeDominio{std::string(motivo())};
 }
 
 void exige_perimetro(double perimetro) {
-  exige(perimetro > 0, "Perímetro nulo o negativo perimetro=" + texto(perimetro));
+  exige(perimetro > 0, [&] { return "Perímetro nulo o negativo perimetro=" + texto(perimetro); });
 }
 
 // λ of the CEB-FIP 1978 analytic laws (creep and shrinkage).
 double lambda_ceb78(double humedad) {
-  exige(humedad < 110, "Humedad relativa no admitida humedad=" + texto(humedad));
+  exige(humedad < 110, [&] { return "Humedad relativa no admitida humedad=" + texto(humedad); });
   return 18341.6458 * pot(110 - humedad, -2.8) + 0.867;
 }
 
@@ -53,7 +55,7 @@ double lambda_ceb78(double humedad) {
 double espesor_ficticio_ceb78(double humedad, double area, double perimetro) {
   exige_perimetro(perimetro);
   const double h0 = lambda_ceb78(humedad) * 2 * area / perimetro;
-  exige(h0 > 0, "Espesor ficticio nulo area=" + texto(area));
+  exige(h0 > 0, [&] { return "Espesor ficticio nulo area=" + texto(area); });
   return h0;
 }
 
@@ -62,9 +64,10 @@ double espesor_ficticio_ceb78(double humedad, double area, double perimetro) {
 // τsh = 0.45·D²/kt, D = 20·A/u, kt = 10·(t0_secado/7)^0.08·(fck/6.895)^0.25.
 double tau_retraccion_b3(double area, double perimetro, double t0_secado, double fck) {
   exige_perimetro(perimetro);
-  exige(area > 0, "Área nula area=" + texto(area));
-  exige(t0_secado > 0, "Edad de inicio del secado nula o negativa t0_secado=" + texto(t0_secado));
-  exige(fck > 0, "Resistencia característica nula o negativa fck=" + texto(fck));
+  exige(area > 0, [&] { return "Área nula area=" + texto(area); });
+  exige(t0_secado > 0,
+        [&] { return "Edad de inicio del secado nula o negativa t0_secado=" + texto(t0_secado); });
+  exige(fck > 0, [&] { return "Resistencia característica nula o negativa fck=" + texto(fck); });
   const double D = 20 * area / perimetro;
   const double kt = 10 * pot(t0_secado / 7, 0.08) * pot(fck / 6.895, 0.25);
   return 0.45 * D * D / kt;
@@ -96,8 +99,10 @@ double retraccion_ultima_b3(int tipo_cemento, std::int16_t modelo_modulo, double
   };
   const double e607 = E(607);
   const double e_secado = E(t0_secado + tau_sh);
-  exige(e_secado > 0, "Módulo de elasticidad nulo o negativo a la edad t0_secado+tau_sh=" +
-                          texto(t0_secado + tau_sh));
+  exige(e_secado > 0, [&] {
+    return "Módulo de elasticidad nulo o negativo a la edad t0_secado+tau_sh=" +
+           texto(t0_secado + tau_sh);
+  });
   return alfa1 * alfa2 * (0.026 * pot(agua / 16.03, 2.1) * pot(fck / 0.006895, -0.28) + 0.27) *
          e607 / e_secado;
 }
@@ -115,8 +120,10 @@ double compliance_b3(int tipo_cemento, std::int16_t modelo_modulo, const datos_f
   double q1 = d.q1, q2 = d.q2, q3 = d.q3, q4 = d.q4, q5 = d.q5;
   double m2 = 1, m3 = 1, m4 = 1;
   if (automatico) {
-    exige(d.fck > 0, "Resistencia característica nula o negativa fck=" + texto(d.fck));
-    exige(d.cemento > 0, "Contenido de cemento nulo o negativo cemento=" + texto(d.cemento));
+    exige(d.fck > 0,
+          [&] { return "Resistencia característica nula o negativa fck=" + texto(d.fck); });
+    exige(d.cemento > 0,
+          [&] { return "Contenido de cemento nulo o negativo cemento=" + texto(d.cemento); });
     q1 = 126.76949080921192 / std::sqrt(d.fck);
     q2 = 0.9 * std::pow(0.001, -0.9);
     q3 = 0.29 * q2;
@@ -146,12 +153,13 @@ double compliance_b3(int tipo_cemento, std::int16_t modelo_modulo, const datos_f
     const double eps_shu =
         retraccion_ultima_b3(tipo_cemento, modelo_modulo, d.E28, d.fck, d.alfa2, d.agua,
                              d.t0_secado, tau_sh, 0, d.coef_modulo_1, d.coef_modulo_2, 1);
-    exige(eps_shu > 0, "Retracción última nula o negativa");
+    exige(eps_shu > 0, [&] { return "Retracción última nula o negativa"; });
     m5 = pot(d.fck / 0.006895, -1) * pot(eps_shu, -0.6) / 0.006895;
   }
   auto H = [&](double x) { return 1 - s_b3(x, tau_sh) * (1 - d.humedad / 100); };
   const double diferencia = std::exp(-8 * H(t)) - std::exp(-8 * H(tapl));
-  exige(diferencia >= 0, "Humedad relativa mayor que 100 humedad=" + texto(d.humedad));
+  exige(diferencia >= 0,
+        [&] { return "Humedad relativa mayor que 100 humedad=" + texto(d.humedad); });
   const double Cd = a * q5 * m5 * std::sqrt(diferencia);
   return C + Cd;
 }
@@ -160,7 +168,7 @@ double compliance_b3(int tipo_cemento, std::int16_t modelo_modulo, const datos_f
 double coeficiente_aci(const datos_fluencia& d) {
   if (!(d.t > d.tapl && d.tapl > 0)) return 0;
   exige_perimetro(d.perimetro);
-  exige(d.arido_a + d.arido_b != 0, "Contenido de áridos nulo");
+  exige(d.arido_a + d.arido_b != 0, [&] { return "Contenido de áridos nulo"; });
   const double D = d.t - d.tapl;
   const double d6 = pot(D, 0.6);
   return d.fi_u * d6 / (10 + d6) * 1.25 * pot(d.tapl, -0.118) * (1.27 - 0.0067 * d.humedad) *
@@ -194,8 +202,9 @@ double coeficiente_mc90(const datos_fluencia& d) {
   if (!(t > tapl)) return 0;
   exige_perimetro(d.perimetro);
   const double h = 2 * d.area / d.perimetro;
-  exige(h > 0, "Espesor ficticio nulo area=" + texto(d.area));
-  exige(d.fck + 8 > 0, "Resistencia característica no admitida fck=" + texto(d.fck));
+  exige(h > 0, [&] { return "Espesor ficticio nulo area=" + texto(d.area); });
+  exige(d.fck + 8 > 0,
+        [&] { return "Resistencia característica no admitida fck=" + texto(d.fck); });
   const double RH = d.humedad;
   const double fi_rh = 1 + (1 - RH / 100) / (0.46 * pot(h / 10, 1.0 / 3));
   const double beta_fcm = 5.3 / std::sqrt((d.fck + 8) / 10);
@@ -276,8 +285,9 @@ double retraccion_b3(int tipo_cemento, std::int16_t modelo_modulo, const datos_r
 double retraccion_aci(const datos_retraccion& d) {
   if (!(d.t - d.t_inicio > 0)) return 0;
   exige_perimetro(d.perimetro);
-  exige(d.t0_secado > 0,
-        "Edad de inicio del secado nula o negativa t0_secado=" + texto(d.t0_secado));
+  exige(d.t0_secado > 0, [&] {
+    return "Edad de inicio del secado nula o negativa t0_secado=" + texto(d.t0_secado);
+  });
   const double RH = d.humedad;
   const double g_rh = redondea_par(RH) < 80 ? 1.40 - 0.01 * RH : 3.00 - 0.03 * RH;
   const double g_vs = std::max(0.2, 1.2 * std::exp(-0.0472 * d.area / d.perimetro));
@@ -407,7 +417,7 @@ double fi(int modelo_fluencia, int tipo_cemento, std::int16_t modelo_modulo, dat
                                         J);
   };
   auto exige_modulo = [](double E, double edad) {
-    exige(E > 0, "Módulo de elasticidad nulo o negativo a la edad " + texto(edad));
+    exige(E > 0, [&] { return "Módulo de elasticidad nulo o negativo a la edad " + texto(edad); });
   };
   double resultado = 0;
   try {
@@ -421,7 +431,8 @@ double fi(int modelo_fluencia, int tipo_cemento, std::int16_t modelo_modulo, dat
           }
           double q1 = d.q1;
           if (d.q2 == 0 && d.q3 == 0 && d.q4 == 0 && d.q5 == 0) {
-            exige(d.fck > 0, "Resistencia característica nula o negativa fck=" + texto(d.fck));
+            exige(d.fck > 0,
+                  [&] { return "Resistencia característica nula o negativa fck=" + texto(d.fck); });
             q1 = 126.76949080921192 / std::sqrt(d.fck);
           }
           resultado = d.factor_flexibilidad * q1;
@@ -464,8 +475,10 @@ double fi(int modelo_fluencia, int tipo_cemento, std::int16_t modelo_modulo, dat
         }
       }
     }
-    exige(std::isfinite(resultado), "Resultado no definido con los datos de la ley de fluencia " +
-                                        std::to_string(modelo_fluencia));
+    exige(std::isfinite(resultado), [&] {
+      return "Resultado no definido con los datos de la ley de fluencia " +
+             std::to_string(modelo_fluencia);
+    });
   } catch (const FueraDeDominio& e) {
     return rechaza(funcion, e.motivo);
   }
@@ -496,8 +509,10 @@ double calcula_retraccion_modelo(int modelo, int tipo_cemento, std::int16_t mode
         resultado = factor * retraccion_mc90(tipo_cemento, datos);
         break;
     }
-    exige(std::isfinite(resultado),
-          "Resultado no definido con los datos de la ley de retracción " + std::to_string(modelo));
+    exige(std::isfinite(resultado), [&] {
+      return "Resultado no definido con los datos de la ley de retracción " +
+             std::to_string(modelo);
+    });
   } catch (const FueraDeDominio& e) {
     return rechaza(funcion, e.motivo);
   }

@@ -1,8 +1,11 @@
 #include "vasmo/engine/lineas_seccion_vasmo.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "common/archivo_texto.hpp"
@@ -80,6 +83,28 @@ void escribe_linea_incesf(int s, double dN_ret, double dM_ret, double dN_fl, dou
   if (!anade_resultados(f, ".INCESF")) return;
   f.escribe_linea(linea_incesf(s, dN_ret, dM_ret, dN_fl, dM_fl, dN_rel, dM_rel));
   f.cierra();
+}
+
+void anade_lineas_incesf(std::string_view lineas) {
+  if (lineas.empty()) return;
+  TArchivoTexto f;
+  if (anade_resultados(f, ".INCESF")) {
+    f.escribe(lineas);
+    f.cierra();
+    return;
+  }
+  const std::size_t primera = lineas.find("\r\n");
+  if (primera == std::string_view::npos) return;
+  for (std::size_t inicio = primera + 2; inicio < lineas.size();) {
+    const std::size_t fin = lineas.find("\r\n", inicio);
+    if (fin == std::string_view::npos) return;
+    TArchivoTexto g;
+    if (anade_resultados(g, ".INCESF")) {
+      g.escribe_linea(lineas.substr(inicio, fin - inicio));
+      g.cierra();
+    }
+    inicio = fin + 2;
+  }
 }
 
 std::string linea_eps_fl_incesf(double deformacion, double modulo) {
@@ -273,13 +298,19 @@ void escribe_reologia_reo(int s, double t_siguiente, double t_activacion,
                           const HumedadMediaParte& humedad_media) {
   const std::string nombre = TituloObra + ".REO";
   TArchivoTexto f;
+  // The block is built whole and written at once.
+  std::string texto;
+  const auto linea = [&texto](std::string_view l = {}) {
+    texto += l;
+    texto += "\r\n";
+  };
   if (PrimerListadoReologico) {
     crea_archivo(f, nombre);
     if (!f.abierto()) return;
-    f.escribe_linea("Archivo: " + TituloObra + ".VMR");
-    f.escribe_linea();
-    f.escribe_linea("PARAMETROS REOLOGICOS");
-    f.escribe_linea();
+    linea("Archivo: " + TituloObra + ".VMR");
+    linea();
+    linea("PARAMETROS REOLOGICOS");
+    linea();
   } else if (!anade(f, nombre)) {
     return;
   }
@@ -287,23 +318,22 @@ void escribe_reologia_reo(int s, double t_siguiente, double t_activacion,
   const int partes = tipo.num_partes;
   const double t_calculo = TiempoFinal;
 
-  f.escribe_linea();
-  f.escribe_linea("sección: " + entero_a_texto(s));
-  f.escribe_linea();
-  f.escribe_linea("Tiempo de actuación de la barra: " + real(t_activacion, 1, 2));
+  linea();
+  linea("sección: " + entero_a_texto(s));
+  linea();
+  linea("Tiempo de actuación de la barra: " + real(t_activacion, 1, 2));
   const double retraso1 = partes >= 1 ? std::as_const(tipo.partes)[1].retraso_hormigonado : 0.0;
-  f.escribe_linea("Hormigonado de la sección respecto tiempo de act de la barra: " +
-                  real(retraso1, 1, 2));
-  f.escribe_linea("Tiempo de cálculo: " + real(t_calculo, 1, 2));
-  f.escribe_linea();
+  linea("Hormigonado de la sección respecto tiempo de act de la barra: " + real(retraso1, 1, 2));
+  linea("Tiempo de cálculo: " + real(t_calculo, 1, 2));
+  linea();
 
-  f.escribe_linea("1. Fluencia");
-  f.escribe_linea();
-  escribe_guiones_vasmo(f, kGuionesResultados);
-  f.escribe_linea(" parte       hip         t_apl           fi(t,to)      J(t,to)");
-  f.escribe_linea("                         [días]                       [10-6/MPa]");
-  escribe_guiones_vasmo(f, kGuionesResultados);
-  f.escribe_linea();
+  linea("1. Fluencia");
+  linea();
+  linea(std::string(kGuionesResultados, '-'));
+  linea(" parte       hip         t_apl           fi(t,to)      J(t,to)");
+  linea("                         [días]                       [10-6/MPa]");
+  linea(std::string(kGuionesResultados, '-'));
+  linea();
   for (int p = 1; p <= partes; ++p) {
     const double t_c = t_activacion + std::as_const(tipo.partes)[p].retraso_hormigonado;
     const double humedad = humedad_o_cero(humedad_media, p, t_siguiente);
@@ -311,18 +341,18 @@ void escribe_reologia_reo(int s, double t_siguiente, double t_activacion,
       const double t_h = std::as_const(Hipotesis)[h][1];
       double phi = 0.0, J = 0.0;
       if (t_c < t_h) std::tie(phi, J) = fluencia_reo(p, t_calculo - t_c, t_h - t_c, humedad);
-      f.escribe_linea(entero(p, 5) + entero(h, 10) + real(t_h - t_c, 15, 2) + real(phi, 16, 2) +
-                      real(J, 16, 2));
+      linea(entero(p, 5) + entero(h, 10) + real(t_h - t_c, 15, 2) + real(phi, 16, 2) +
+            real(J, 16, 2));
     }
-    f.escribe_linea();
+    linea();
   }
 
-  f.escribe_linea("2. Retracción");
-  f.escribe_linea();
-  escribe_guiones_vasmo(f, kGuionesResultados);
-  f.escribe_linea(" parte   t_horm   hip    t_apl    î(t_h,t_apl)     î(t_h,t_c)");
-  f.escribe_linea("         [días]          [días]       [1E+6]         [1E+6]");
-  escribe_guiones_vasmo(f, kGuionesResultados);
+  linea("2. Retracción");
+  linea();
+  linea(std::string(kGuionesResultados, '-'));
+  linea(" parte   t_horm   hip    t_apl    î(t_h,t_apl)     î(t_h,t_c)");
+  linea("         [días]          [días]       [1E+6]         [1E+6]");
+  linea(std::string(kGuionesResultados, '-'));
   for (int p = 1; p <= partes; ++p) {
     const double t_c = t_activacion + std::as_const(tipo.partes)[p].retraso_hormigonado;
     const double humedad = humedad_o_cero(humedad_media, p, t_siguiente);
@@ -333,56 +363,110 @@ void escribe_reologia_reo(int s, double t_siguiente, double t_activacion,
         r_apl = retraccion_reo(p, t_h - t_c, humedad);
         r_calculo = retraccion_reo(p, t_calculo - t_c, humedad);
       }
-      f.escribe_linea(entero(p, 5) + real(t_c, 9, 2) + entero(h, 6) + real(t_h - t_c, 10, 2) +
-                      real(r_apl, 12, 0) + real(r_calculo, 18, 0));
+      linea(entero(p, 5) + real(t_c, 9, 2) + entero(h, 6) + real(t_h - t_c, 10, 2) +
+            real(r_apl, 12, 0) + real(r_calculo, 18, 0));
     }
-    f.escribe_linea();
+    linea();
   }
+  f.escribe(texto);
   f.cierra();
   PrimerListadoReologico = false;
 }
 
-// ---- <job>AG.<s> -------------------------------------------------------------------------------
+// ---- Creep state of the sections ---------------------------------------------------------------
+
+namespace {
+
+struct estado_fluencia_guardado {
+  EstadoFluenciaSeccion valores;
+  bool legible = true;  // false: a value had no number as its text form
+};
+
+// The states by job (TituloObra) and section; the job of the last call is looked up once.
+using EstadosTrabajo = std::unordered_map<int, estado_fluencia_guardado>;
+std::unordered_map<std::string, EstadosTrabajo> EstadosFluencia;
+EstadosTrabajo* EstadosUltimoTrabajo = nullptr;
+std::string UltimoTrabajo;
+
+EstadosTrabajo* estados_trabajo(bool crea) {
+  if (EstadosUltimoTrabajo == nullptr || UltimoTrabajo != TituloObra) {
+    const auto hallado = EstadosFluencia.find(TituloObra);
+    if (hallado == EstadosFluencia.end() && !crea) return nullptr;
+    EstadosUltimoTrabajo =
+        hallado != EstadosFluencia.end() ? &hallado->second : &EstadosFluencia[TituloObra];
+    UltimoTrabajo = TituloObra;
+  }
+  return EstadosUltimoTrabajo;
+}
+
+}  // namespace
 
 std::string nombre_archivo_estado_fluencia(int s) { return TituloObra + "AG." + entero_a_texto(s); }
 
+bool real_leido_estado_fluencia(double x, double& leido) {
+  if (!std::isfinite(x)) return false;
+  leido = x == 0.0 ? 0.0 : x;
+  return true;
+}
+
 void guarda_estado_fluencia(int s, const EstadoFluenciaSeccion& estado) {
-  std::string texto;
-  texto.reserve(static_cast<std::size_t>(kRealesEstadoFluencia) * 27);
+  estado_fluencia_guardado& guardado = (*estados_trabajo(true))[s];
+  guardado.valores = estado;
+  guardado.legible = true;
+  // Only a negative zero or a value that is not finite differs from what its text read back as;
+  // the table is written only there, so that it keeps sharing its cells with `estado` otherwise.
+  // The entries past the stored ones of a table all read as its fill value, so the first of them
+  // stands for the rest; should that one need a change, every entry is gone through.
+  const EstadoFluenciaSeccion& valores = guardado.valores;
+  const int partes = valores.guardadas();
+  bool todas = false;
+  for (int p = 1; p <= kMaxPartesHormigon && !todas; ++p) {
+    if (p > partes + 1) break;
+    const int fibras = valores[p].guardadas();
+    for (int j = 1; j <= kValoresHistoriaParte && j <= fibras + 1 && !todas; ++j)
+      for (int k = 1; k <= kTerminosEstadoFluencia; ++k) {
+        const double x = valores[p][j][k];
+        double leido = 0.0;
+        if (!real_leido_estado_fluencia(x, leido)) {
+          guardado.legible = false;
+        } else if (std::signbit(x) != std::signbit(leido)) {
+          if (p > partes || j > fibras) {
+            todas = true;
+            break;
+          }
+          guardado.valores[p][j][k] = leido;
+        }
+      }
+  }
+  if (!todas) return;
   for (int p = 1; p <= kMaxPartesHormigon; ++p)
     for (int j = 1; j <= kValoresHistoriaParte; ++j)
       for (int k = 1; k <= kTerminosEstadoFluencia; ++k) {
-        texto += formatea_exponente(estado[p][j][k], 17, 4);
-        texto += "\r\n";
+        const double x = valores[p][j][k];
+        double leido = 0.0;
+        if (real_leido_estado_fluencia(x, leido) && std::signbit(x) != std::signbit(leido))
+          guardado.valores[p][j][k] = leido;
       }
-  TArchivoTexto f;
-  crea_archivo(f, nombre_archivo_estado_fluencia(s));
-  if (!f.abierto()) return;
-  f.escribe(texto);
-  f.cierra();
 }
 
 bool lee_estado_fluencia(int s, EstadoFluenciaSeccion& estado) {
-  const std::string nombre = nombre_archivo_estado_fluencia(s);
-  TArchivoTexto f;
-  resultado_es();
-  f.asigna(nombre);
-  if (!f.abre_lectura()) {
-    const int codigo = resultado_es();
-    if (codigo == 2 || codigo == 3) return false;  // no state yet: it stays as it is
-    abre_lectura(f, nombre);                       // the helper's message for other failures
-    return false;
-  }
-  EstadoFluenciaSeccion leido;
-  for (int p = 1; p <= kMaxPartesHormigon; ++p)
-    for (int j = 1; j <= kValoresHistoriaParte; ++j)
-      for (int k = 1; k <= kTerminosEstadoFluencia; ++k) {
-        if (f.fin_archivo()) throw ErrorES(100, nombre);
-        double x = 0.0;
-        if (!convierte_real(recorta(f.lee_linea()), x)) throw ErrorES(106, nombre);
-        leido[p][j][k] = x;
-      }
-  f.cierra();
-  estado = std::move(leido);
+  const EstadosTrabajo* estados = estados_trabajo(false);
+  if (estados == nullptr) return false;  // no state yet: it stays as it is
+  const auto guardado = estados->find(s);
+  if (guardado == estados->end()) return false;
+  if (!guardado->second.legible) throw ErrorES(106, nombre_archivo_estado_fluencia(s));
+  estado = guardado->second.valores;
   return true;
+}
+
+void olvida_estados_fluencia() {
+  EstadosFluencia.clear();
+  EstadosUltimoTrabajo = nullptr;
+  UltimoTrabajo.clear();
+}
+
+int estados_fluencia_guardados() {
+  std::size_t n = 0;
+  for (const auto& [trabajo, estados] : EstadosFluencia) n += estados.size();
+  return static_cast<int>(n);
 }

@@ -2,8 +2,9 @@
 // Result lines of one bar section in the step-by-step analysis: the lines appended below the heads
 // of <job>.INCESF, .ACT, .PSV, .AES, .SIG and .REL (the heads come from cabeceras_vasmo), the
 // stress-history files of the stress-history method, the section blocks of the rheology listing
-// <job>.REO and the creep state file <job>AG.<s>. <job> is TituloObra. Every text file is
-// Windows-1252 with CR LF line ends; every writer opens its file, appends and closes it again.
+// <job>.REO, and the creep state of each section, kept in memory for the run. <job> is
+// TituloObra. Every text file is Windows-1252 with CR LF line ends; every writer opens its file,
+// appends and closes it again.
 //
 // Layouts below: r:w:d is a real right-aligned in w characters with d decimals, n:w an integer
 // right-aligned in w characters. Stresses in kg/cm2, forces in t, moments in t·m, times in days,
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/tabla.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
@@ -56,6 +58,10 @@ std::string linea_incesf(int s, double dN_ret, double dM_ret, double dN_fl, doub
                          double dN_rel, double dM_rel);
 void escribe_linea_incesf(int s, double dN_ret, double dM_ret, double dN_fl, double dM_fl,
                           double dN_rel, double dM_rel);
+// Appends `lineas` (whole lines, each ended by CR LF) to <job>.INCESF with one opening. When the
+// file cannot be opened (after the helper's message), each of the other lines is tried on its own,
+// as separate appends would be.
+void anade_lineas_incesf(std::string_view lineas);
 // The creep line of one fibre: "eps_fl=" + Δε in scientific form of width 10 + " Ecinst[parte]="
 // + E r:10:3 + " ".
 std::string linea_eps_fl_incesf(double deformacion, double modulo);
@@ -115,13 +121,26 @@ using HumedadMediaParte = std::function<double(int p, double t)>;
 void escribe_reologia_reo(int s, double t_siguiente, double t_activacion,
                           const HumedadMediaParte& humedad_media);
 
-// ---- <job>AG.<s> -------------------------------------------------------------------------------
+// ---- Creep state of the sections ---------------------------------------------------------------
 
+// The state of each section is kept in memory for the run, by job (TituloObra) and section, where
+// it once was the file <job>AG.<s>: nothing is written to disk. Each value is kept as its text
+// form read back: the values were written one per line in scientific form with 17 significant
+// digits and four exponent digits ("-1.2345678901234567E-0005") and read back from there, so a
+// run gives the same results to the last digit. <job>AG.<s> still names the state in errors.
 std::string nombre_archivo_estado_fluencia(int s);
-// Creates the file and writes all 1240 values (used or not), one per line in scientific form with
-// 17 significant digits ("-1.2345678901234567E-0005"), which reads back to the same double; order
-// by part, then fibre, then term.
+// The double that the text form of x reads back as: x itself for every finite value other than
+// zero (17 significant digits tell every double apart, subnormal ones included, whichever way a
+// tie is rounded), +0 for both zeros (the form has no sign for zero). False for NaN and the
+// infinities, whose text form is no number.
+bool real_leido_estado_fluencia(double x, double& leido);
+// Keeps all 1240 values (used or not) of section s, in place of any earlier state of it.
 void guarda_estado_fluencia(int s, const EstadoFluenciaSeccion& estado);
-// When the file exists, reads the 1240 values back in the same order and returns true; otherwise
-// leaves `estado` untouched and returns false. A short or malformed file throws ErrorES.
+// When section s has a state, copies it to `estado` and returns true; otherwise leaves `estado`
+// untouched and returns false. A state that held a value that is not finite throws ErrorES 106
+// naming <job>AG.<s> (as the text form did), leaving `estado` untouched.
 bool lee_estado_fluencia(int s, EstadoFluenciaSeccion& estado);
+// Forgets the states of every section (the start and end of a run, or a run abandoned).
+void olvida_estados_fluencia();
+// How many sections have a state.
+int estados_fluencia_guardados();

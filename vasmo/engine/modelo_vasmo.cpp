@@ -33,7 +33,7 @@ TablaFija<TablaFija<double, 1, kMaxApoyosVasmo>, 1, 3> MovimientosApoyos;
 TablaFija<bool, 1, kNumSalidasResultados> SalidaResultados;
 
 std::list<seccion_tipo> SeccionesTipo;
-std::list<seccion_barra> SeccionesBarra;
+std::deque<seccion_barra> SeccionesBarra;
 
 seccion_tipo SeccionTipoActual;
 seccion_barra SeccionBarraActual;

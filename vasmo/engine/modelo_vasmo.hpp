@@ -16,6 +16,7 @@
 // Units: cm, kg/cm², t, m, days.
 
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <set>
 #include <string>
@@ -279,9 +280,9 @@ extern TablaFija<TablaFija<double, 1, kMaxApoyosVasmo>, 1, 3> MovimientosApoyos;
 extern TablaFija<bool, 1, kNumSalidasResultados> SalidaResultados;
 
 // The stored section types, in reading order, and the bar sections, in section order. Elements
-// of a std::list keep their place while the list grows.
+// keep their place while either grows at its end; bar section s is reached directly.
 extern std::list<seccion_tipo> SeccionesTipo;
-extern std::list<seccion_barra> SeccionesBarra;
+extern std::deque<seccion_barra> SeccionesBarra;
 
 // Working copies of the section being read or computed.
 extern seccion_tipo SeccionTipoActual;

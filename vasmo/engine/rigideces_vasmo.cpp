@@ -266,21 +266,25 @@ void calcula_matrices_transformacion() {
 void vuelca_sistema_nudos(const std::string& extension, const std::string& titulo) {
   TArchivoTexto f;
   crea_archivo_vasmo(f, TituloObra + "R." + extension);
-  f.escribe_linea(titulo);
-  f.escribe_linea();
-  f.escribe_linea();
+  // The whole listing is built first and written at once.
+  std::string texto = titulo;
+  texto += "\r\n\r\n\r\n";
   const fila_sistema* fila = FilasSistema.get();
   for (int n = 1; n <= NumNudos && fila != nullptr; ++n, fila = fila->siguiente.get()) {
-    f.escribe_linea("Nudo: " + std::to_string(n));
-    f.escribe_linea();
+    texto += "Nudo: ";
+    texto += std::to_string(n);
+    texto += "\r\n\r\n";
     for (int r = 1; r <= 3; ++r) {
-      std::string linea;
       for (int b = 1; b <= 2; ++b)
-        for (int c = 1; c <= 3; ++c) linea += formatea_cientifico(fila->bloques[b][r][c]) + " ";
-      linea += formatea_cientifico(fila->cargas[r]);
-      f.escribe_linea(linea);
+        for (int c = 1; c <= 3; ++c) {
+          texto += formatea_cientifico(fila->bloques[b][r][c]);
+          texto += ' ';
+        }
+      texto += formatea_cientifico(fila->cargas[r]);
+      texto += "\r\n";
     }
-    f.escribe_linea();
+    texto += "\r\n";
   }
+  f.escribe(texto);
   f.cierra();
 }

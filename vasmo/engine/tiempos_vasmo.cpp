@@ -16,7 +16,11 @@
 #include "common/avisos.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "vasmo/engine/banda_vasmo.hpp"
+#include "vasmo/engine/fisuracion_vasmo.hpp"
+#include "vasmo/engine/fluencia_dirichlet_vasmo.hpp"
 #include "vasmo/engine/lectores_vasmo.hpp"
+#include "vasmo/engine/lineas_seccion_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
 namespace {
@@ -175,7 +179,15 @@ void calcula_humedad_media(double& h) {
   h = intervalo != 0.0 ? suma / intervalo : primera.humedad;
 }
 
+void olvida_memoria_calculo() {
+  olvida_estados_fluencia();
+  olvida_matriz_mrg();
+  olvida_copia_est();
+  olvida_ajustes_dirichlet();
+}
+
 void borra_archivos_auxiliares(bool con_est) {
+  olvida_memoria_calculo();
   for (int n = 1; n <= 3 * NumBarras; ++n) borra_si_existe(TituloObra + "AG." + entero_a_texto(n));
   borra_si_existe(TituloObra + ".MRG");
   if (con_est) borra_si_existe(TituloObra + ".EST");

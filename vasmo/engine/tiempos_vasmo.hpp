@@ -57,6 +57,13 @@ double interpola_temperatura_ambiental(double t);
 // leaves h at 0.
 void calcula_humedad_media(double& h);
 
-// Deletes TituloObra + "AG." + n (n = 1..3 NumBarras), TituloObra + ".MRG" and, with con_est,
-// TituloObra + ".EST", each shown in the status bar.
+// Forgets what a run keeps in memory for itself (olvida_memoria_calculo) and deletes
+// TituloObra + "AG." + n (n = 1..3 NumBarras), TituloObra + ".MRG" and, with con_est,
+// TituloObra + ".EST", each shown in the status bar. The run no longer writes the first two (older
+// versions did, and a run of theirs left unfinished may have left them).
 void borra_archivos_auxiliares(bool con_est);
+
+// Forgets what a run keeps in memory in place of files it wrote and read back: the creep states
+// of the sections, the copy of the step's rows for the reactions, the copy of the restart file
+// and the creep fits of the parts.
+void olvida_memoria_calculo();

@@ -333,6 +333,8 @@ TEST_F(ActualizacionSecciones, ModoResultadosOrdenDeColadoYTensiones) {
   EXPECT_DOUBLE_EQ(SeccionTipoActual.partes[1].ordenada_superior, 0.0);
   EXPECT_DOUBLE_EQ(SeccionBarraActual.E[1], 100000.0);
   EXPECT_FALSE(std::filesystem::exists(host(TituloObra + "AG.1")));
+  EstadoFluenciaSeccion estado;
+  EXPECT_FALSE(lee_estado_fluencia(1, estado));
 }
 
 }  // namespace
@@ -389,7 +391,11 @@ TEST_F(FuerzasReologicas, PasoDeFluenciaDevuelveLaDeformacionDeLaRetraccion) {
   // Fibre stresses kept; the increments consumed by the step.
   EXPECT_EQ(std::as_const(HistoriaPartesSeccion)[1][1][1], -20.0);
   EXPECT_EQ(std::as_const(IncrementoTensionFibras)[1][1][1], 0.0);
-  EXPECT_TRUE(std::filesystem::exists(host("OBRAAG.1")));
+  // The creep state of the section is kept for the next step, in memory only.
+  EstadoFluenciaSeccion estado;
+  EXPECT_TRUE(lee_estado_fluencia(1, estado));
+  EXPECT_FALSE(std::filesystem::exists(host("OBRAAG.1")));
+  olvida_estados_fluencia();
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // The banded system of a step: elimination and back substitution against a dense solve, the
 // zero pivot, the transposed placement of a bar whose start node is the higher, the semi-band
-// limit, the <job>.MRG records, supports (springs, fixed directions with a settlement, inactive
-// nodes) and the reactions K x - F.
+// limit, the copy of the rows for the reactions, supports (springs, fixed directions with a
+// settlement, inactive nodes) and the reactions K x - F.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -187,27 +187,44 @@ TEST_F(BandaVasmo, AcopleMasAllaDelBloque61NoSeEscribe) {
   EXPECT_EQ(fila_nudo(1).bloques[1][1][1], 0.0);
 }
 
-TEST_F(BandaVasmo, MrgTieneUnRegistroDe4424BytesPorNudo) {
+// The reactions take the rows as they were copied after the assembly, not as the supports and
+// the elimination leave them; the copy is kept in memory, without a file.
+TEST_F(BandaVasmo, ReaccionesDeLaCopiaDeLasFilas) {
   prepara(3, 1);
   fila_nudo(2).bloques[2][1][3] = 7.5;
   fila_nudo(3).bloques[61][3][3] = -2.25;
   guarda_matriz_mrg();
-  const std::string bytes = lee_bytes("obra.MRG");
-  ASSERT_EQ(bytes.size(), 3u * 4424u);
-  const auto real_en = [&](std::size_t desplazamiento) {
-    double v;
-    std::memcpy(&v, bytes.data() + desplazamiento, 8);
-    return v;
-  };
-  EXPECT_EQ(real_en(4424 + 8 * (9 * 1 + 0 * 3 + 2)), 7.5);
-  EXPECT_EQ(real_en(2 * 4424 + 8 * 548), -2.25);
-  // The copy is read back for the reactions: K x - F at every active node.
+  EXPECT_FALSE(std::filesystem::exists(host("obra.MRG")));
+  fila_nudo(2).bloques[2][1][3] = 99.0;  // changed after the copy: the reactions do not see it
+  // K x - F at every active node.
   DesplazamientosPaso[9] = 2.0;  // node 3, theta
   CargasPaso[1][1] = 0.5;
   calcula_reacciones();
   EXPECT_EQ(ReaccionesPaso[1][2], 15.0);  // term (u of 2, theta of 3) times 2
   EXPECT_EQ(ReaccionesPaso[1][1], -0.5);
   EXPECT_EQ(ReaccionesPaso[3][3], 0.0);
+
+  // A copy of fewer nodes than the model, or none, fails as the file read back once did.
+  struct Caso {
+    int nudos_copia;
+    int codigo;
+  };
+  for (const Caso c : {Caso{2, 100}, Caso{-1, 2}}) {
+    olvida_matriz_mrg();
+    if (c.nudos_copia >= 0) {
+      NumNudos = c.nudos_copia;
+      guarda_matriz_mrg();
+      NumNudos = 3;
+    }
+    try {
+      calcula_reacciones();
+      ADD_FAILURE() << "sin error " << c.codigo;
+    } catch (const ErrorES& e) {
+      EXPECT_EQ(e.codigo(), c.codigo);
+      EXPECT_EQ(e.archivo(), TituloObra + ".MRG");
+    }
+  }
+  olvida_matriz_mrg();
 }
 
 TEST_F(BandaVasmo, ReaccionesUsanLaBandaSimetrica) {

@@ -152,6 +152,16 @@ TEST_F(CalculoVasmoPrueba, CalculoDelMenuHastaElTiempoFinal) {
   // Without cracking the times 42 and 187 are plain steps.
   EXPECT_FALSE(std::filesystem::exists(host("obra996.hip")));
 
+  // The rheology listing covers the sections of the first creep step: one block each, at most
+  // the model's nine sections, not one per section and step.
+  const std::string reo = lee_bytes("obra.REO");
+  int bloques = 0;
+  for (auto p = reo.find("1. Fluencia"); p != std::string::npos;
+       p = reo.find("1. Fluencia", p + 1))
+    ++bloques;
+  EXPECT_GT(bloques, 0);
+  EXPECT_LE(bloques, 9);
+
   // The menu run's own files.
   EXPECT_EQ(lee_bytes("obra.des.corr"), lee_bytes("obra.DES"));
   // Without the user's request, no debug listing beside the job.

@@ -1,16 +1,23 @@
 // Cracking check of the bar sections: a rectangular reinforced section cracked under pure bending
 // against the closed-form neutral axis and cracked inertia, the ".EST" restart file written, read
-// back and accumulated (with the stored file of an earlier run in tests/data/fisuracion), the
-// "<job>.fis" trace created when missing, and the sections the solver cannot treat.
+// back and accumulated (with the stored file of an earlier run in tests/data/fisuracion, and
+// within a run from the run's own copy), the "<job>.fis" trace created when missing, and the
+// sections the solver cannot treat.
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "vasmo/engine/archivos_calculo_vasmo.hpp"
 #include "vasmo/engine/fisuracion_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 
@@ -223,6 +230,59 @@ TEST_F(FisuracionVasmo, ArchivoEstSeEscribeSeLeeYSeAcumula) {
   EXPECT_EQ(N, -246.914);
   EXPECT_EQ(M, 14.0);
   EXPECT_TRUE(avisos().avisos.empty());
+}
+
+// Within a run the restart file is read back from the run's own copy of what it wrote: the same
+// sums, values and file as reading the file itself. A value wider than its field runs into the one
+// before it; the file is then read, and fails, as it always was.
+TEST_F(FisuracionVasmo, ArchivoEstDentroDeUnCalculoComoFuera) {
+  struct Resultado {
+    double axil = 0.0, momento = 0.0, N = 0.0, V = 0.0, M = 0.0;
+    int error = 0;
+    std::string archivo;
+  };
+  const auto pasos = [this](double axil) {
+    Resultado r;
+    std::filesystem::remove(host("obra.EST"));
+    AxilSeccion.llena(0.0);
+    MomentoSeccion.llena(0.0);
+    AxilSeccion[35] = axil;
+    MomentoSeccion[35] = 7.0;
+    AxilSeccion[1] = 1.0 / 3.0;
+    try {
+      actualiza_estado_secciones_est();
+      actualiza_estado_secciones_est();  // adds what the first one wrote
+      lee_esfuerzos_seccion_est(".EST", 12, 2, r.N, r.V, r.M);
+      r.archivo = lee_bytes("obra.EST");
+    } catch (const ErrorES& e) {
+      r.error = e.codigo();
+    }
+    r.axil = std::as_const(AxilSeccion)[35];
+    r.momento = std::as_const(MomentoSeccion)[35];
+    return r;
+  };
+  NumBarras = 12;
+  CalculoFisuracion = true;
+  for (const double axil : {-123.4567, -1.5e7}) {
+    SCOPED_TRACE(axil);
+    const Resultado fuera = pasos(axil);
+    Resultado dentro;
+    try {
+      ejecuta_calculo_con_cierre("Prueba", nullptr, [&] {
+        EXPECT_TRUE(calculo_en_curso());
+        dentro = pasos(axil);
+      });
+    } catch (const ErrorES&) {
+    }
+    EXPECT_EQ(dentro.error, fuera.error);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(dentro.axil), std::bit_cast<std::uint64_t>(fuera.axil));
+    EXPECT_EQ(dentro.momento, fuera.momento);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(dentro.N), std::bit_cast<std::uint64_t>(fuera.N));
+    EXPECT_EQ(dentro.M, fuera.M);
+    EXPECT_EQ(dentro.archivo, fuera.archivo);
+  }
+  EXPECT_FALSE(calculo_en_curso());
+  EXPECT_EQ(pasos(-123.4567).N, -246.914);  // the copy went with the run
 }
 
 TEST_F(FisuracionVasmo, ArchivoEstDeUnaEjecucionAnteriorSeSumaALosEsfuerzos) {

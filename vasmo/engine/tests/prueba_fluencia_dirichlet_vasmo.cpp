@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/avisos.hpp"
 #include "common/numeros.hpp"
+#include "common/salida_estado.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "vasmo/engine/fluencia_dirichlet_vasmo.hpp"
 #include "vasmo/engine/leyes_hormigon_vasmo.hpp"
@@ -215,6 +220,104 @@ TEST_F(FluenciaDirichlet, AjusteSingularYLimitesDeLasTablas) {
         detencion([&] { calcula_coeficientes_dirichlet(a, 1, kTau0, 0, "obra11"); });
     EXPECT_NE(m.find("Sección tipo 7, parte 1"), std::string::npos) << m;
   }
+}
+
+// A status bar that keeps every text.
+class BarraTextos : public SalidaEstado {
+ public:
+  std::vector<std::string> textos;
+  void muestra_estado(const std::string& texto) override { textos.push_back(texto); }
+};
+
+// A fit is made once for the data it comes from: a fibre of another section alike takes the
+// coefficients already fitted, with the same status texts; other humidities, another part or
+// another loading age give a fit of their own; a fit that showed a message is made, and shown,
+// every time.
+TEST_F(FluenciaDirichlet, AjustesHechosSeTomanSoloConLosMismosDatos) {
+  olvida_ajustes_dirichlet();
+  const double sigma = -50;
+  // The fibre's creep over [28, 30] after [27, 28] with the coefficients of a new context, and
+  // the coefficients the fit gives by itself for the data as they stand.
+  struct Resultado {
+    CoeficientesDirichlet a, directos;
+    double deformacion = 0.0;
+    std::vector<std::string> textos, textos_directos;
+  };
+  const auto calcula = [&](double t_actual) {
+    Resultado r;
+    BarraTextos barra, barra_directa;
+    contexto_fluencia_dirichlet ctx;
+    ctx.base_seccion = "obra11";
+    ctx.t_anterior = t_actual - 1;
+    ctx.t_actual = t_actual;
+    ctx.t_siguiente = t_actual + 2;
+    ctx.barra_estado = &barra;
+    EstadoDirichlet H;
+    r.deformacion = fluencia_fibra_dirichlet(ctx, H, 1, 1, sigma, sigma);
+    r.a = ctx.a;
+    calcula_coeficientes_dirichlet(r.directos, 1, t_actual, 0, "obra11", &barra_directa);
+    r.textos = barra.textos;
+    r.textos.pop_back();  // "nl = …" of the fibre
+    r.textos_directos = barra_directa.textos;
+    return r;
+  };
+  const auto iguales = [](const CoeficientesDirichlet& x, const CoeficientesDirichlet& y) {
+    for (int k = 1; k <= kMaxTerminosDirichlet; ++k)
+      if (std::bit_cast<std::uint64_t>(x[k]) != std::bit_cast<std::uint64_t>(y[k])) return false;
+    return true;
+  };
+
+  const Resultado primero = calcula(kTau0);
+  EXPECT_EQ(ajustes_dirichlet_guardados(), 1);
+  EXPECT_TRUE(iguales(primero.a, primero.directos));
+  EXPECT_EQ(primero.textos, primero.textos_directos);
+  const Resultado segundo = calcula(kTau0);  // another section alike
+  EXPECT_EQ(ajustes_dirichlet_guardados(), 1);
+  EXPECT_TRUE(iguales(segundo.a, primero.a));
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(segundo.deformacion),
+            std::bit_cast<std::uint64_t>(primero.deformacion));
+  EXPECT_EQ(segundo.textos, primero.textos);
+
+  // Each change of the data the fit comes from makes a fit of its own, the one it gives alone.
+  struct Cambio {
+    const char* nombre;
+    std::function<void()> aplica;
+    double t_actual;
+  };
+  const Cambio cambios[] = {
+      {"edad de carga", [] {}, kTau0 + 1},
+      {"humedad", [] { HistoriaAmbiental[1].humedad = HistoriaAmbiental[2].humedad = 50; }, kTau0},
+      {"perímetro", [] { SeccionTipoActual.partes[1].perimetro = 200; }, kTau0},
+      {"ley de fluencia", [] { ModeloFluencia = 2; }, kTau0},
+      {"velocidades", [] { ParametrosModeloCalculo[4] = 0.002; }, kTau0},
+  };
+  int ajustes = 1;
+  for (const Cambio& c : cambios) {
+    SCOPED_TRACE(c.nombre);
+    c.aplica();
+    const Resultado r = calcula(c.t_actual);
+    EXPECT_EQ(ajustes_dirichlet_guardados(), ++ajustes);
+    EXPECT_TRUE(iguales(r.a, r.directos));
+    EXPECT_FALSE(iguales(r.a, primero.a));
+  }
+  EXPECT_TRUE(avisos().avisos.empty());
+
+  // A singular fit: its message every time, nothing kept.
+  NumTerminos = 2;
+  NumTiemposCalculo = 1;
+  for (int vez = 1; vez <= 2; ++vez) {
+    avisos_registrados().limpia();
+    contexto_fluencia_dirichlet ctx;
+    ctx.t_anterior = kTau0 - 1;
+    ctx.t_actual = kTau0;
+    ctx.t_siguiente = kTau0 + 2;
+    EstadoDirichlet H;
+    fluencia_fibra_dirichlet(ctx, H, 1, 1, sigma, sigma);
+    EXPECT_EQ(avisos().textos(), std::vector<std::string>{kMensajeMatrizSingularDirichlet});
+  }
+  EXPECT_EQ(ajustes_dirichlet_guardados(), ajustes);
+  olvida_ajustes_dirichlet();
+  EXPECT_EQ(ajustes_dirichlet_guardados(), 0);
 }
 
 TEST_F(FluenciaDirichlet, EliminacionConPivoteParcial) {

@@ -1,19 +1,26 @@
 // Result lines of a bar section: the single-line layouts of .INCESF and .REL, the blocks of .ACT,
 // .PSV, .AES and .SIG below an existing head, the stress-history files, the rheology listing .REO
-// and the creep state file AG.<s>. Whole files are compared byte for byte against the fixtures of
-// tests/data/lineas_seccion (Windows-1252, CR LF).
+// and the creep state kept in memory. Whole files are compared byte for byte against the fixtures
+// of tests/data/lineas_seccion (Windows-1252, CR LF).
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
+#include "common/numeros.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "vasmo/engine/lineas_seccion_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
@@ -116,6 +123,28 @@ TEST_F(LineasSeccionVasmo, LineasDeResultadosDeLasSecciones) {
   EXPECT_TRUE(avisos_registrados().avisos.empty());
 }
 
+// The .INCESF lines of a section update go in with one opening: the same bytes as one append per
+// line. Without the file, every line tries on its own and shows its message, and nothing is
+// created.
+TEST_F(LineasSeccionVasmo, LineasIncesfDeUnaVez) {
+  const std::string lineas[] = {linea_eps_fl_incesf(-1.26e-5, 350000.5),
+                                linea_eps_fl_incesf(2e-6, 350000.5),
+                                linea_incesf(2, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6)};
+  std::string juntas;
+  for (const std::string& l : lineas) juntas += l + "\r\n";
+  escribe_bytes("obra.INCESF", "CABECERA\r\n");
+  anade_lineas_incesf(juntas);
+  EXPECT_EQ(lee_bytes("obra.INCESF"), "CABECERA\r\n" + juntas);
+  EXPECT_TRUE(avisos_registrados().avisos.empty());
+
+  std::filesystem::remove(host("obra.INCESF"));
+  anade_lineas_incesf(juntas);
+  EXPECT_EQ(avisos_registrados().avisos.size(), 3u);
+  for (const Aviso& a : avisos_registrados().avisos)
+    EXPECT_EQ(a.texto.rfind("Error numero 2 al añadir al fichero ", 0), 0u) << a.texto;
+  EXPECT_FALSE(std::filesystem::exists(host("obra.INCESF")));
+}
+
 // A switched-off file is neither opened nor created; .ACT also stays silent without families, and
 // the .REL lines without their switch (the file has no head then).
 TEST_F(LineasSeccionVasmo, SalidasApagadasNoEscriben) {
@@ -206,46 +235,199 @@ TEST_F(LineasSeccionVasmo, ListadoReologico) {
   EXPECT_TRUE(avisos_registrados().avisos.empty()) << ultimo_aviso();
 }
 
-TEST_F(LineasSeccionVasmo, EstadoDeFluenciaIdaYVuelta) {
+// The value that the old text form of the creep state (formatea_exponente(x, 17, 4), one per
+// line) read back as.
+bool leido_del_texto(double x, double& leido) {
+  return convierte_real(formatea_exponente(x, 17, 4), leido);
+}
+
+bool mismos_bits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The state keeps each value as its text form read back, bit for bit: over random bit patterns
+// (every exponent, subnormals and both signs), the exact decimal ties at the 17th digit (which the
+// form rounds away from zero), the neighbours of every power of ten and of two, and the ends of
+// the range. Zeros read back as +0; NaN and the infinities do not read back at all.
+TEST(LineasSeccionFormatos, ElEstadoDeFluenciaGuardaLoQueSuTextoLeia) {
+  std::vector<double> valores = {0.0,
+                                 -0.0,
+                                 1.0,
+                                 -1.0 / 3.0,
+                                 0.1,
+                                 std::numeric_limits<double>::denorm_min(),
+                                 -std::numeric_limits<double>::denorm_min(),
+                                 std::numeric_limits<double>::min(),
+                                 std::nextafter(std::numeric_limits<double>::min(), 0.0),
+                                 std::numeric_limits<double>::max(),
+                                 -std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::epsilon()};
+  for (int e = -1074; e <= 1023; ++e) {
+    const double x = std::ldexp(1.0, e);
+    for (double v : {x, std::nextafter(x, 0.0), std::nextafter(x, HUGE_VAL)}) {
+      valores.push_back(v);
+      valores.push_back(-v);
+    }
+  }
+  for (int e = -323; e <= 308; ++e) {
+    double x = 0.0;
+    ASSERT_TRUE(convierte_real("1E" + std::to_string(e), x));
+    double v = x;
+    for (int k = 0; k < 3; ++k) v = std::nextafter(v, 0.0);
+    for (int k = 0; k < 7; ++k, v = std::nextafter(v, HUGE_VAL)) {
+      valores.push_back(v);
+      valores.push_back(-v);
+    }
+  }
+  std::mt19937_64 azar(20240611);
+  for (int i = 0; i < 200000; ++i) {
+    const double x = std::bit_cast<double>(azar());
+    if (std::isfinite(x)) valores.push_back(x);
+  }
+  // Ties: x = m / 2^(17 - e) with m odd in the decade [10^e, 10^(e+1)) has exactly 18 significant
+  // digits, the last a 5.
+  int empates = 0;
+  for (int e = -20; e <= 15; ++e) {
+    for (int i = 0; i < 2000; ++i) {
+      const double base = std::pow(10.0, e);
+      const double m =
+          std::floor(std::ldexp(base * (1.0 + 9.0 * (azar() >> 11) * 0x1p-53), 17 - e) / 2.0) *
+              2.0 +
+          1.0;
+      if (m >= 0x1p53) continue;
+      const double x = std::ldexp(m, e - 17);
+      char texto[64];
+      const auto r =
+          std::to_chars(texto, texto + sizeof texto, x, std::chars_format::scientific, 17);
+      const std::string_view t(texto, static_cast<std::size_t>(r.ptr - texto));
+      if (t[t.find('e') - 1] != '5') continue;  // beyond the decade: no tie at 17 digits
+      ++empates;
+      valores.push_back(x);
+      valores.push_back(-x);
+    }
+  }
+  EXPECT_GT(empates, 40000);
+
+  for (double x : valores) {
+    double esperado = 0.0;
+    ASSERT_TRUE(leido_del_texto(x, esperado)) << formatea_exponente(x, 17, 4);
+    double leido = -1.0;
+    ASSERT_TRUE(real_leido_estado_fluencia(x, leido)) << formatea_exponente(x, 17, 4);
+    ASSERT_TRUE(mismos_bits(leido, esperado))
+        << formatea_exponente(x, 17, 4) << ": " << leido << " " << esperado;
+  }
+  for (double x : {std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, -HUGE_VAL}) {
+    double esperado = 5.0, leido = 5.0;
+    EXPECT_FALSE(leido_del_texto(x, esperado));
+    EXPECT_FALSE(real_leido_estado_fluencia(x, leido));
+  }
+}
+
+TEST_F(LineasSeccionVasmo, EstadoDeFluenciaIdaYVueltaEnMemoria) {
   EstadoFluenciaSeccion estado;
   const double valores[] = {0.1,     -1.0 / 3.0,    1e-300,
                             -2.5e-7, 6.02214076e23, std::numeric_limits<double>::denorm_min(),
-                            0.0};
+                            0.0,     -0.0};
   int n = 0;
   for (int p = 1; p <= kMaxPartesHormigon; ++p)
     for (int j = 1; j <= kValoresHistoriaParte; ++j)
       for (int k = 1; k <= kTerminosEstadoFluencia; ++k)
-        estado[p][j][k] = valores[n++ % 7] * (1 + p + 0.01 * j + 1e-4 * k);
+        estado[p][j][k] = valores[n++ % 8] * (1 + p + 0.01 * j + 1e-4 * k);
   guarda_estado_fluencia(7, estado);
-  ASSERT_TRUE(std::filesystem::exists(host("obraAG.7")));
-
-  const std::string texto = lee_bytes("obraAG.7");
-  int lineas = 0;
-  for (std::size_t i = texto.find("\r\n"); i != std::string::npos; i = texto.find("\r\n", i + 2))
-    ++lineas;
-  EXPECT_EQ(lineas, kRealesEstadoFluencia);
+  EXPECT_FALSE(std::filesystem::exists(host("obraAG.7")));  // nothing on disk
+  // What is kept does not follow later changes of the table it came from.
+  const EstadoFluenciaSeccion original = estado;
+  estado[1][1][1] = 99.0;
 
   EstadoFluenciaSeccion leido;
   ASSERT_TRUE(lee_estado_fluencia(7, leido));
   for (int p = 1; p <= kMaxPartesHormigon; ++p)
     for (int j = 1; j <= kValoresHistoriaParte; ++j)
-      for (int k = 1; k <= kTerminosEstadoFluencia; ++k)
-        ASSERT_EQ(leido[p][j][k], estado[p][j][k]) << p << " " << j << " " << k;
+      for (int k = 1; k <= kTerminosEstadoFluencia; ++k) {
+        double esperado = 0.0;
+        ASSERT_TRUE(leido_del_texto(original[p][j][k], esperado));
+        ASSERT_TRUE(mismos_bits(leido[p][j][k], esperado)) << p << " " << j << " " << k;
+      }
+  // The eighth value (part 1, fibre 2, term 4) is -0, read as +0.
+  ASSERT_TRUE(std::signbit(original[1][2][4]));
+  EXPECT_FALSE(std::signbit(leido[1][2][4]));
+
+  // A new state replaces the old; each section and each job has its own.
+  estado[2][3][4] = 1.5;
+  guarda_estado_fluencia(7, estado);
+  ASSERT_TRUE(lee_estado_fluencia(7, leido));
+  EXPECT_EQ(leido[2][3][4], 1.5);
+  EXPECT_EQ(leido[1][1][1], 99.0);
+  EstadoFluenciaSeccion otro;
+  otro[1][1][1] = 5.0;
+  EXPECT_FALSE(lee_estado_fluencia(8, otro));
+  EXPECT_EQ(otro[1][1][1], 5.0);
+  const std::string titulo = TituloObra;
+  TituloObra = sistema("otra");
+  EXPECT_FALSE(lee_estado_fluencia(7, otro));
+  TituloObra = titulo;
+  EXPECT_EQ(estados_fluencia_guardados(), 1);
+
+  olvida_estados_fluencia();
+  EXPECT_EQ(estados_fluencia_guardados(), 0);
+  EXPECT_FALSE(lee_estado_fluencia(7, otro));
   EXPECT_TRUE(avisos_registrados().avisos.empty());
 }
 
-TEST_F(LineasSeccionVasmo, EstadoDeFluenciaSinArchivoOTruncado) {
+// Entries never written read as their table's fill value; a fill of -0 (in a part, or in the
+// whole table) reads back as +0 in every entry it stands for, as the text of every entry did.
+TEST_F(LineasSeccionVasmo, EstadoDeFluenciaConValoresDeRelleno) {
+  TablaFija<double, 1, kTerminosEstadoFluencia> menos_cero;
+  menos_cero.llena(-0.0);
+  TablaFija<TablaFija<double, 1, kTerminosEstadoFluencia>, 1, kValoresHistoriaParte> parte;
+  parte.llena(menos_cero);
+  parte[3][2] = 4.0;
+  for (const bool toda_la_tabla : {false, true}) {
+    EstadoFluenciaSeccion estado;
+    if (toda_la_tabla) estado.llena(parte);
+    estado[2] = parte;
+    estado[2][5][1] = -7.0;
+    guarda_estado_fluencia(1, estado);
+    EstadoFluenciaSeccion leido;
+    ASSERT_TRUE(lee_estado_fluencia(1, leido));
+    for (int p = 1; p <= kMaxPartesHormigon; ++p)
+      for (int j = 1; j <= kValoresHistoriaParte; ++j)
+        for (int k = 1; k <= kTerminosEstadoFluencia; ++k) {
+          double esperado = 0.0;
+          ASSERT_TRUE(leido_del_texto(estado[p][j][k], esperado));
+          ASSERT_TRUE(mismos_bits(leido[p][j][k], esperado))
+              << toda_la_tabla << " " << p << " " << j << " " << k;
+        }
+    EXPECT_EQ(leido[2][3][2], 4.0);
+    EXPECT_EQ(leido[2][5][1], -7.0);
+  }
+  olvida_estados_fluencia();
+}
+
+TEST_F(LineasSeccionVasmo, EstadoDeFluenciaSinEstadoONoFinito) {
   EstadoFluenciaSeccion estado;
   estado[1][1][1] = 5.0;
-  EXPECT_FALSE(lee_estado_fluencia(3, estado));  // no file: the state stays, no message
+  EXPECT_FALSE(lee_estado_fluencia(3, estado));  // no state: it stays, no message
   EXPECT_EQ(estado[1][1][1], 5.0);
   EXPECT_TRUE(avisos_registrados().avisos.empty());
 
-  escribe_bytes("obraAG.3", "1.0\r\n2.0\r\n");
-  EXPECT_THROW(lee_estado_fluencia(3, estado), ErrorES);
-  escribe_bytes("obraAG.3", "1.0\r\nx\r\n");
-  EXPECT_THROW(lee_estado_fluencia(3, estado), ErrorES);
-  EXPECT_EQ(estado[1][1][1], 5.0);  // a failed read leaves the state as it was
+  // A value that is not finite had no number as its text: reading the state fails as reading
+  // that text did, and leaves the table as it was.
+  for (double x : {std::numeric_limits<double>::quiet_NaN(), -HUGE_VAL}) {
+    EstadoFluenciaSeccion malo;
+    malo[1][1][1] = 2.0;
+    malo[10][31][4] = x;
+    guarda_estado_fluencia(3, malo);
+    try {
+      lee_estado_fluencia(3, estado);
+      ADD_FAILURE() << "sin error";
+    } catch (const ErrorES& e) {
+      EXPECT_EQ(e.codigo(), 106);
+      EXPECT_EQ(e.archivo(), TituloObra + "AG.3");
+    }
+    EXPECT_EQ(estado[1][1][1], 5.0);
+  }
+  olvida_estados_fluencia();
 }
 
 }  // namespace

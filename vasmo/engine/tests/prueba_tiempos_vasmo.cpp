@@ -12,8 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "vasmo/engine/archivos_calculo_vasmo.hpp"
+#include "vasmo/engine/banda_vasmo.hpp"
+#include "vasmo/engine/fluencia_dirichlet_vasmo.hpp"
+#include "vasmo/engine/lineas_seccion_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/tiempos_vasmo.hpp"
 
@@ -254,6 +259,40 @@ TEST_F(TiemposVasmo, AuxiliaryFilesOfTheBarsAreDeletedAndTheRestartFileOnlyWhenA
   borra_archivos_auxiliares(true);
   EXPECT_FALSE(std::filesystem::exists(host("obra.EST")));
   EXPECT_TRUE(std::filesystem::exists(host("obra.VMR")));
+}
+
+// What a run keeps in memory in place of its auxiliary files (the creep states, the copy of the
+// rows, the creep fits) is forgotten with them, and whichever way a run ends, also when it stops.
+TEST_F(TiemposVasmo, TheRunsMemoryGoesWithItsAuxiliaryFilesAndWithTheRun) {
+  TituloObra = sistema("obra");
+  NumBarras = 1;
+  const auto guarda = [] {
+    EstadoFluenciaSeccion estado;
+    estado[1][1][1] = 1.0;
+    guarda_estado_fluencia(1, estado);
+    guarda_matriz_mrg();
+  };
+  const auto olvidada = [] {
+    EstadoFluenciaSeccion estado;
+    EXPECT_FALSE(lee_estado_fluencia(1, estado));
+    EXPECT_EQ(estados_fluencia_guardados(), 0);
+    EXPECT_EQ(ajustes_dirichlet_guardados(), 0);
+    EXPECT_THROW(calcula_reacciones(), ErrorES);  // no copy of the rows
+  };
+  for (const bool con_est : {false, true}) {
+    guarda();
+    borra_archivos_auxiliares(con_est);
+    olvidada();
+  }
+  ejecuta_calculo_con_cierre("Prueba", nullptr, guarda);
+  olvidada();
+  EXPECT_THROW(ejecuta_calculo_con_cierre("Prueba", nullptr,
+                                          [&] {
+                                            guarda();
+                                            throw Detencion("parada");
+                                          }),
+               Detencion);
+  olvidada();
 }
 
 TEST_F(TiemposVasmo, InitialisationResetsTheRunState) {
