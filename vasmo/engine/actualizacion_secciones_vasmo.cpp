@@ -6,6 +6,7 @@
 #include "common/avisos.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "vasmo/engine/anadidos_vasmo.hpp"
 #include "vasmo/engine/cabeceras_vasmo.hpp"
 #include "vasmo/engine/caracteristicas_vasmo.hpp"
 #include "vasmo/engine/datos_leyes_vasmo.hpp"
@@ -558,6 +559,8 @@ void resuelve_paso_vasmo() {
 void actualiza_secciones_tiempo() {
   const double t = TiempoSiguientePaso;
   bool primera = true;
+  // The result lines of all the sections go through one opening of each file.
+  PasadaAnadidosVasmo pasada;
   for (int b = 1; b <= NumBarras; ++b) {
     if (!esta_barra_activa(b, t)) continue;
     const double t_ini = std::as_const(Barras)[b].t_ini;
@@ -589,4 +592,5 @@ void actualiza_secciones_tiempo() {
       }
     }
   }
+  pasada.termina();
 }

@@ -10,6 +10,7 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "vasmo/engine/anadidos_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
 namespace {
@@ -209,8 +210,8 @@ void escribe_deformacion_seccion_def(int numero, int s, bool primera, double d1,
   // The section is checked before the file is touched (ErrorRango outside 1..1800).
   double& eps = DeformacionAcumulada[s];
   double& chi = CurvaturaAcumulada[s];
-  TArchivoTexto f;
-  abre_anadir_resultados(f, TituloObra + ".DEF");
+  AnadidoVasmo a(TituloObra + ".DEF", abre_anadir_resultados);
+  TArchivoTexto& f = a.archivo();
   eps += d1;
   chi += k1;
   f.escribe_linea((primera ? formatea_fijo(TiempoActual, 2, 8) : std::string(8, ' ')) +
@@ -223,5 +224,5 @@ void escribe_deformacion_seccion_def(int numero, int s, bool primera, double d1,
                   formatea_fijo(eps * kMicro, 3, 11) + formatea_fijo(k2 * kMicro, 3, 12) +
                   formatea_fijo(chi * kMicro, 3, 13));
   if (s == 3 * NumBarras) f.escribe_linea();
-  f.cierra();
+  a.cierra();
 }

@@ -18,6 +18,7 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "vasmo/engine/actualizacion_secciones_vasmo.hpp"
+#include "vasmo/engine/anadidos_vasmo.hpp"
 #include "vasmo/engine/archivos_calculo_vasmo.hpp"
 #include "vasmo/engine/cabeceras_vasmo.hpp"
 #include "vasmo/engine/caracteristicas_vasmo.hpp"
@@ -281,6 +282,8 @@ void CalculoVasmo::actualiza_secciones_fluencia() {
   const double t = TiempoActual;
   const bool salida = es_tiempo_de_salida(t) || es_tiempo_de_salida(t_actual_);
   bool primera = true;
+  // The result lines of all the sections go through one opening of each file.
+  PasadaAnadidosVasmo pasada;
   for (int b = 1; b <= NumBarras; ++b) {
     if (!esta_barra_activa(b, t)) continue;
     const double t_ini = std::as_const(Barras)[b].t_ini;
@@ -302,6 +305,7 @@ void CalculoVasmo::actualiza_secciones_fluencia() {
       primera = false;
     }
   }
+  pasada.termina();
 }
 
 // The accumulated loads up to the start of the step removed (996) and applied again (997).

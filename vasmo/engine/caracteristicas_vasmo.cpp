@@ -8,6 +8,7 @@
 
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
+#include "vasmo/engine/anadidos_vasmo.hpp"
 #include "vasmo/engine/fisuracion_vasmo.hpp"
 #include "vasmo/engine/leyes_hormigon_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
@@ -202,6 +203,8 @@ void recorre_secciones_barras(double t,
 
 void calcula_caracteristicas_secciones() {
   const double t = TiempoActual;
+  // The cracking traces of all the sections go through one opening of the file.
+  PasadaAnadidosVasmo pasada;
   recorre_secciones_barras(t, [t](int i, int k, int s, seccion_barra& registro, double t_ini) {
     if (CalculoFisuracion && NumHipotesis >= 1 && t > std::as_const(Hipotesis)[1][1]) {
       bool fisurada = false;
@@ -211,4 +214,5 @@ void calcula_caracteristicas_secciones() {
     calcula_caracteristicas_seccion(i, k, registro, t, t_ini);
     asigna_caracteristicas_barra(i, k, registro.EA, registro.ES, registro.EI);
   });
+  pasada.termina();
 }

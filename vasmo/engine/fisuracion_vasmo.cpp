@@ -14,6 +14,7 @@
 #include "common/numeros.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
+#include "vasmo/engine/anadidos_vasmo.hpp"
 #include "vasmo/engine/archivos_calculo_vasmo.hpp"
 #include "vasmo/engine/leyes_hormigon_vasmo.hpp"
 #include "vasmo/engine/trapecios_vasmo.hpp"
@@ -473,12 +474,14 @@ void calcula_seccion_fisurada(seccion_barra barra, seccion_tipo tipo, int s, boo
 
   // The trace is appended; the first section of a run creates it.
   const std::string nombre = TituloObra + ".fis";
-  TArchivoTexto traza;
-  traza.asigna(nombre);
-  if (!traza.abre_anadir()) {
-    resultado_es();
-    crea_archivo_vasmo(traza, nombre);
-  }
+  AnadidoVasmo anadido(nombre, [](TArchivoTexto& f, const std::string& n) {
+    f.asigna(n);
+    if (!f.abre_anadir()) {
+      resultado_es();
+      crea_archivo_vasmo(f, n);
+    }
+  });
+  TArchivoTexto& traza = anadido.archivo();
   if (traza.abierto()) {
     traza.escribe_linea("t = " + formatea_fijo(TiempoActual, 2) + "  sec = " + entero_a_texto(s) +
                         "  axil = " + formatea_fijo(N, 2) + "  mom = " + formatea_fijo(M, 2));
@@ -521,5 +524,5 @@ void calcula_seccion_fisurada(seccion_barra barra, seccion_tipo tipo, int s, boo
       prop[kPropInercia] = I;
     }
   }
-  if (traza.abierto()) traza.cierra();
+  if (traza.abierto()) anadido.cierra();
 }

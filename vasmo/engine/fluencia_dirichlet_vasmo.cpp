@@ -14,6 +14,7 @@
 #include "common/avisos.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
+#include "vasmo/engine/anadidos_vasmo.hpp"
 #include "vasmo/engine/datos_leyes_vasmo.hpp"
 #include "vasmo/engine/leyes_hormigon_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
@@ -408,10 +409,10 @@ double fluencia_fibra_dirichlet(contexto_fluencia_dirichlet& ctx, EstadoDirichle
     *ctx.lineas_incesf += linea;
     *ctx.lineas_incesf += "\r\n";
   } else {
-    TArchivoTexto f;
-    abre_anadir(f, TituloObra + ".INCESF");
+    AnadidoVasmo f(TituloObra + ".INCESF",
+                   [](TArchivoTexto& a, const std::string& nombre) { abre_anadir(a, nombre); });
     if (f.abierto()) {
-      f.escribe_linea(linea);
+      f.archivo().escribe_linea(linea);
       f.cierra();
     }
   }

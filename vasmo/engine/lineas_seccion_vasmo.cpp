@@ -13,6 +13,7 @@
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "vasmo/engine/anadidos_vasmo.hpp"
 #include "vasmo/engine/cabeceras_vasmo.hpp"
 #include "vasmo/engine/datos_leyes_vasmo.hpp"
 #include "vasmo/engine/leyes_hormigon_vasmo.hpp"
@@ -41,8 +42,10 @@ bool anade(TArchivoTexto& f, const std::string& nombre) {
   return f.abierto();
 }
 
-bool anade_resultados(TArchivoTexto& f, const std::string& extension) {
-  return anade(f, TituloObra + extension);
+// An append to <job><extension> (through the pass's opening while a pass over the sections lives).
+AnadidoVasmo anade_resultados(const std::string& extension) {
+  return AnadidoVasmo(TituloObra + extension,
+                      [](TArchivoTexto& f, const std::string& nombre) { abre_anadir(f, nombre); });
 }
 
 // The leading part of the .PSV and .AES lines: the time opens the block of an output time on the
@@ -79,18 +82,18 @@ std::string linea_incesf(int s, double dN_ret, double dM_ret, double dN_fl, doub
 
 void escribe_linea_incesf(int s, double dN_ret, double dM_ret, double dN_fl, double dM_fl,
                           double dN_rel, double dM_rel) {
-  TArchivoTexto f;
-  if (!anade_resultados(f, ".INCESF")) return;
+  AnadidoVasmo a = anade_resultados(".INCESF");
+  if (!a.abierto()) return;
+  TArchivoTexto& f = a.archivo();
   f.escribe_linea(linea_incesf(s, dN_ret, dM_ret, dN_fl, dM_fl, dN_rel, dM_rel));
-  f.cierra();
+  a.cierra();
 }
 
 void anade_lineas_incesf(std::string_view lineas) {
   if (lineas.empty()) return;
-  TArchivoTexto f;
-  if (anade_resultados(f, ".INCESF")) {
-    f.escribe(lineas);
-    f.cierra();
+  if (AnadidoVasmo a = anade_resultados(".INCESF"); a.abierto()) {
+    a.archivo().escribe(lineas);
+    a.cierra();
     return;
   }
   const std::size_t primera = lineas.find("\r\n");
@@ -98,9 +101,8 @@ void anade_lineas_incesf(std::string_view lineas) {
   for (std::size_t inicio = primera + 2; inicio < lineas.size();) {
     const std::size_t fin = lineas.find("\r\n", inicio);
     if (fin == std::string_view::npos) return;
-    TArchivoTexto g;
-    if (anade_resultados(g, ".INCESF")) {
-      g.escribe_linea(lineas.substr(inicio, fin - inicio));
+    if (AnadidoVasmo g = anade_resultados(".INCESF"); g.abierto()) {
+      g.archivo().escribe_linea(lineas.substr(inicio, fin - inicio));
       g.cierra();
     }
     inicio = fin + 2;
@@ -114,18 +116,20 @@ std::string linea_eps_fl_incesf(double deformacion, double modulo) {
 }
 
 void escribe_eps_fl_incesf(double deformacion, double modulo) {
-  TArchivoTexto f;
-  if (!anade_resultados(f, ".INCESF")) return;
+  AnadidoVasmo a = anade_resultados(".INCESF");
+  if (!a.abierto()) return;
+  TArchivoTexto& f = a.archivo();
   f.escribe_linea(linea_eps_fl_incesf(deformacion, modulo));
-  f.cierra();
+  a.cierra();
 }
 
 // ---- .ACT, .PSV, .AES, .SIG --------------------------------------------------------------------
 
 void escribe_lineas_act(const seccion_barra& seccion, double t_siguiente) {
   if (!std::as_const(SalidaResultados)[kSalidaAct] || NumFamilias == 0) return;
-  TArchivoTexto f;
-  if (!anade_resultados(f, ".ACT")) return;
+  AnadidoVasmo a = anade_resultados(".ACT");
+  if (!a.abierto()) return;
+  TArchivoTexto& f = a.archivo();
   for (int k = 1; k <= seccion.familias; ++k) {
     const familia_en_seccion& paso = seccion.familia[k];
     if (!(paso.t_tesado < t_siguiente)) continue;
@@ -133,26 +137,28 @@ void escribe_lineas_act(const seccion_barra& seccion, double t_siguiente) {
                     entero(paso.familia, 5) + real(TensionPreviaRelajacion, 10, 2) +
                     real(paso.estado[2], 20, 2));
   }
-  f.cierra();
+  a.cierra();
 }
 
 void escribe_lineas_psv(const seccion_barra& seccion, double t_siguiente) {
   if (!std::as_const(SalidaResultados)[kSalidaPsv]) return;
-  TArchivoTexto f;
-  if (!anade_resultados(f, ".PSV")) return;
+  AnadidoVasmo a = anade_resultados(".PSV");
+  if (!a.abierto()) return;
+  TArchivoTexto& f = a.archivo();
   const int s = seccion.numero;
   for (int k = 1; k <= SeccionTipoActual.num_capas; ++k) {
     escribe_tiempo_bloque(f, s, k, t_siguiente);
     const std::string codigos = k == 1 ? entero(s, 15) + entero(k, 15) : entero(k, 30);
     f.escribe_linea(codigos + real(seccion.acero_pasivo[k], 20, 2));
   }
-  f.cierra();
+  a.cierra();
 }
 
 void escribe_lineas_aes(const seccion_barra& seccion, double t_siguiente) {
   if (!std::as_const(SalidaResultados)[kSalidaAes]) return;
-  TArchivoTexto f;
-  if (!anade_resultados(f, ".AES")) return;
+  AnadidoVasmo a = anade_resultados(".AES");
+  if (!a.abierto()) return;
+  TArchivoTexto& f = a.archivo();
   const int s = seccion.numero;
   for (int k = 1; k <= SeccionTipoActual.num_perfiles && k <= kMaxPerfilesAcero; ++k) {
     escribe_tiempo_bloque(f, s, k, t_siguiente);
@@ -160,13 +166,14 @@ void escribe_lineas_aes(const seccion_barra& seccion, double t_siguiente) {
     f.escribe_linea(codigos + real(seccion.acero_estructural[1], 13, 2) +
                     real(seccion.acero_estructural[2], 13, 2));
   }
-  f.cierra();
+  a.cierra();
 }
 
 void escribe_lineas_sig(int s, const fibras_seccion& fibras, double t_siguiente) {
   if (!std::as_const(SalidaResultados)[kSalidaSig]) return;
-  TArchivoTexto f;
-  if (!anade_resultados(f, ".SIG")) return;
+  AnadidoVasmo a = anade_resultados(".SIG");
+  if (!a.abierto()) return;
+  TArchivoTexto& f = a.archivo();
   const auto& tensiones = std::as_const(HistoriaPartesSeccion)[s];
   for (int p = 1; p <= fibras.num_partes; ++p) {
     const int n = fibras.num_fibras[p];
@@ -183,7 +190,7 @@ void escribe_lineas_sig(int s, const fibras_seccion& fibras, double t_siguiente)
     }
   }
   f.escribe_linea();
-  f.cierra();
+  a.cierra();
 }
 
 // ---- <job>.REL ---------------------------------------------------------------------------------
@@ -198,11 +205,12 @@ void escribe_linea_rel_modelo2(double t_siguiente, double t_referencia, int s, i
                                double sigma_nr, double sigma, double incremento) {
   // Without its switch the file has no head and is not written.
   if (!std::as_const(SalidaResultados)[kSalidaRel]) return;
-  TArchivoTexto f;
-  if (!anade_resultados(f, ".REL")) return;
+  AnadidoVasmo a = anade_resultados(".REL");
+  if (!a.abierto()) return;
+  TArchivoTexto& f = a.archivo();
   f.escribe_linea(
       linea_rel_modelo2(t_siguiente, t_referencia, s, familia, sigma_nr, sigma, incremento));
-  f.cierra();
+  a.cierra();
 }
 
 std::string linea_rel_modelo3(double t_siguiente, double t_referencia, int s, int familia,
@@ -214,10 +222,11 @@ std::string linea_rel_modelo3(double t_siguiente, double t_referencia, int s, in
 void escribe_linea_rel_modelo3(double t_siguiente, double t_referencia, int s, int familia,
                                double dsigma_cs, double perdida) {
   if (!std::as_const(SalidaResultados)[kSalidaRel]) return;
-  TArchivoTexto f;
-  if (!anade_resultados(f, ".REL")) return;
+  AnadidoVasmo a = anade_resultados(".REL");
+  if (!a.abierto()) return;
+  TArchivoTexto& f = a.archivo();
   f.escribe_linea(linea_rel_modelo3(t_siguiente, t_referencia, s, familia, dsigma_cs, perdida));
-  f.cierra();
+  a.cierra();
 }
 
 // ---- Stress-history files ----------------------------------------------------------------------

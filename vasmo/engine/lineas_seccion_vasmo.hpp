@@ -4,7 +4,8 @@
 // stress-history files of the stress-history method, the section blocks of the rheology listing
 // <job>.REO, and the creep state of each section, kept in memory for the run. <job> is
 // TituloObra. Every text file is Windows-1252 with CR LF line ends; every writer opens its file,
-// appends and closes it again.
+// appends and closes it again, except that inside a pass over the sections (anadidos_vasmo.hpp)
+// the lines of .INCESF, .ACT, .PSV, .AES, .SIG and .REL go through the pass's one opening of each.
 //
 // Layouts below: r:w:d is a real right-aligned in w characters with d decimals, n:w an integer
 // right-aligned in w characters. Stresses in kg/cm2, forces in t, moments in t·m, times in days,

@@ -12,6 +12,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "vasmo/engine/anadidos_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 // Opens a fresh variable on the name and closes it again; true when it opened. The pending I/O
 // error before and after the test is cleared, as the test reports nothing.
 bool abre_y_cierra(const std::string& nombre) {
+  cierra_anadido_vasmo(nombre);
   resultado_es();
   TArchivoTexto f;
   f.asigna(nombre);
@@ -31,6 +33,7 @@ bool abre_y_cierra(const std::string& nombre) {
 }  // namespace
 
 void abre_lectura_vasmo(TArchivoTexto& f, const std::string& nombre) {
+  cierra_anadido_vasmo(nombre);  // a file a pass appends to is read whole
   resultado_es();
   f.asigna(nombre);
   f.abre_lectura();
@@ -41,6 +44,7 @@ void abre_lectura_vasmo(TArchivoTexto& f, const std::string& nombre) {
 }
 
 void crea_archivo_vasmo(TArchivoTexto& f, const std::string& nombre) {
+  cierra_anadido_vasmo(nombre);  // what a pass appended goes before the file is emptied
   resultado_es();
   f.asigna(nombre);
   f.crea();

@@ -9,6 +9,9 @@
 #include "common/archivo_texto.hpp"
 #include "common/salida_estado.hpp"
 
+// The openers below first close the opening of the same file that a pass over the sections holds
+// (anadidos_vasmo.hpp), so that what the pass appended is in the file before it is read or
+// emptied.
 // Clears any pending I/O error, assigns the name and opens for reading. A failure shows
 // "Error <code> en la apertura del archivo <name>" and returns with the file closed.
 void abre_lectura_vasmo(TArchivoTexto& f, const std::string& nombre);

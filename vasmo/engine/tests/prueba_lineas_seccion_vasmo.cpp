@@ -14,6 +14,7 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,9 @@
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "vasmo/engine/anadidos_vasmo.hpp"
 #include "vasmo/engine/lineas_seccion_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 
@@ -428,6 +431,164 @@ TEST_F(LineasSeccionVasmo, EstadoDeFluenciaSinEstadoONoFinito) {
     EXPECT_EQ(estado[1][1][1], 5.0);
   }
   olvida_estados_fluencia();
+}
+
+}  // namespace
+
+// ---- Appends through one opening per pass over the sections ----------------------------------
+// The section writers inside a pass open each file once, leave the same bytes as one opening per
+// append, report a missing file at each append as before, and leave every file whole when the
+// pass ends, however it ends.
+
+namespace {
+
+// The job of the line tests, with a section of one part of two fibres.
+class AnadidosVasmo : public LineasSeccionVasmo {
+ protected:
+  void SetUp() override {
+    LineasSeccionVasmo::SetUp();
+    fibras_.num_partes = 1;
+    fibras_.num_fibras[1] = 2;
+    fibras_.ordenada[1][1] = 0;
+    fibras_.ordenada[1][2] = 50;
+  }
+
+  void cabeceras() {
+    escribe_bytes("obra.SIG", "CABECERA SIG\r\n");
+    escribe_bytes("obra.INCESF", "CABECERA INCESF\r\n");
+  }
+
+  // What a pass over `n` sections appends: a .SIG block and an .INCESF line per section.
+  void escribe_secciones(int n) {
+    for (int s = 1; s <= n; ++s) {
+      HistoriaPartesSeccion[s][1][1] = -10.5 * s;
+      HistoriaPartesSeccion[s][1][2] = 3.25 * s;
+      escribe_lineas_sig(s, fibras_, 60);
+      escribe_linea_incesf(s, 0.1 * s, 0.2, 0.3, 0.4, 0.5, 0.6);
+    }
+  }
+
+  fibras_seccion fibras_;
+};
+
+// Each file is opened once for the whole pass, and ends with the bytes that one opening per
+// append leaves.
+TEST_F(AnadidosVasmo, UnaAperturaPorArchivoEnLaPasada) {
+  cabeceras();
+  escribe_secciones(6);
+  const std::string sig = lee_bytes("obra.SIG");
+  const std::string incesf = lee_bytes("obra.INCESF");
+  ASSERT_NE(sig, "CABECERA SIG\r\n");
+
+  cabeceras();
+  reinicia_estadisticas_archivos();
+  {
+    PasadaAnadidosVasmo pasada;
+    escribe_secciones(6);
+    EXPECT_EQ(anadidos_abiertos_vasmo(), 2);
+    EXPECT_EQ(estadisticas_archivos().aperturas, 2);
+    pasada.termina();
+  }
+  EXPECT_EQ(anadidos_abiertos_vasmo(), 0);
+  EXPECT_FALSE(pasada_anadidos_activa());
+  EXPECT_EQ(lee_bytes("obra.SIG"), sig);
+  EXPECT_EQ(lee_bytes("obra.INCESF"), incesf);
+  EXPECT_TRUE(avisos_registrados().avisos.empty());
+}
+
+// A pass inside another keeps nothing of its own: the files stay open until the outer one ends.
+TEST_F(AnadidosVasmo, UnaPasadaDentroDeOtraNoCierraLaDeFuera) {
+  cabeceras();
+  escribe_secciones(2);
+  const std::string sig = lee_bytes("obra.SIG");
+
+  cabeceras();
+  reinicia_estadisticas_archivos();
+  {
+    PasadaAnadidosVasmo fuera;
+    escribe_secciones(1);
+    {
+      PasadaAnadidosVasmo dentro;
+      dentro.termina();
+    }
+    EXPECT_EQ(anadidos_abiertos_vasmo(), 2);
+    EXPECT_TRUE(pasada_anadidos_activa());
+    HistoriaPartesSeccion[2][1][1] = -21;
+    HistoriaPartesSeccion[2][1][2] = 6.5;
+    escribe_lineas_sig(2, fibras_, 60);
+    escribe_linea_incesf(2, 0.2, 0.2, 0.3, 0.4, 0.5, 0.6);
+    fuera.termina();
+  }
+  EXPECT_EQ(estadisticas_archivos().aperturas, 2);
+  EXPECT_EQ(lee_bytes("obra.SIG"), sig);
+}
+
+// A file closed in the middle of a pass (so that it can be read) is whole at that point, and the
+// next append opens it again and goes on after it.
+TEST_F(AnadidosVasmo, ElArchivoEstaCompletoCuandoSeLee) {
+  cabeceras();
+  escribe_secciones(4);
+  const std::string sig_final = lee_bytes("obra.SIG");
+  cabeceras();
+  escribe_secciones(2);
+  const std::string sig_mitad = lee_bytes("obra.SIG");
+
+  cabeceras();
+  {
+    PasadaAnadidosVasmo pasada;
+    escribe_secciones(2);
+    cierra_anadido_vasmo(TituloObra + ".SIG");
+    EXPECT_EQ(anadidos_abiertos_vasmo(), 1);
+    EXPECT_EQ(lee_bytes("obra.SIG"), sig_mitad);
+    for (int s = 3; s <= 4; ++s) {
+      HistoriaPartesSeccion[s][1][1] = -10.5 * s;
+      HistoriaPartesSeccion[s][1][2] = 3.25 * s;
+      escribe_lineas_sig(s, fibras_, 60);
+    }
+    pasada.termina();
+  }
+  EXPECT_EQ(lee_bytes("obra.SIG"), sig_final);
+}
+
+// A missing file is reported at every append that tries it, as without a pass, is not created and
+// is not held; the other files of the pass go on.
+TEST_F(AnadidosVasmo, UnArchivoQueFaltaSeAvisaEnCadaAnadido) {
+  escribe_bytes("obra.INCESF", "CABECERA INCESF\r\n");
+  {
+    PasadaAnadidosVasmo pasada;
+    escribe_secciones(3);
+    EXPECT_EQ(anadidos_abiertos_vasmo(), 1);
+    pasada.termina();
+  }
+  const auto textos = avisos_registrados().textos();
+  ASSERT_EQ(textos.size(), 3u);
+  for (const std::string& t : textos)
+    EXPECT_EQ(t, "Error numero 2 al añadir al fichero " + TituloObra + ".SIG") << t;
+  EXPECT_FALSE(std::filesystem::exists(host("obra.SIG")));
+  std::string incesf = "CABECERA INCESF\r\n";
+  for (int s = 1; s <= 3; ++s) incesf += linea_incesf(s, 0.1 * s, 0.2, 0.3, 0.4, 0.5, 0.6) + "\r\n";
+  EXPECT_EQ(lee_bytes("obra.INCESF"), incesf);
+}
+
+// A pass ended by an exception still leaves what it appended in the files.
+TEST_F(AnadidosVasmo, UnaPasadaInterrumpidaDejaLosArchivosEnteros) {
+  cabeceras();
+  escribe_secciones(3);
+  const std::string sig = lee_bytes("obra.SIG");
+  const std::string incesf = lee_bytes("obra.INCESF");
+
+  cabeceras();
+  EXPECT_THROW(
+      {
+        PasadaAnadidosVasmo pasada;
+        escribe_secciones(3);
+        throw std::runtime_error("detenido");
+      },
+      std::runtime_error);
+  EXPECT_FALSE(pasada_anadidos_activa());
+  EXPECT_EQ(anadidos_abiertos_vasmo(), 0);
+  EXPECT_EQ(lee_bytes("obra.SIG"), sig);
+  EXPECT_EQ(lee_bytes("obra.INCESF"), incesf);
 }
 
 }  // namespace
