@@ -17,10 +17,6 @@ const char* const kNoEdicion = "El conjunto de datos no está en modo de edició
 const char* const kCerrado = "No se puede realizar esta operación en un conjunto de datos cerrado";
 const char* const kVacio = "No se puede realizar esta operación en un conjunto de datos vacío";
 
-std::string no_encontrado(std::string_view nombre) {
-  return "Campo '" + std::string(nombre) + "' no encontrado";
-}
-
 // Splits "A;B; C" into trimmed names; empty names are dropped.
 std::vector<std::string> separa_nombres(std::string_view lista) {
   std::vector<std::string> nombres;
@@ -42,11 +38,9 @@ int a_entero(double x) {
   return static_cast<int>(n);
 }
 
-int compara_numeros(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
-int compara_textos(const std::string& a, const std::string& b) {
-  int c = a.compare(b);
-  return c < 0 ? -1 : (c > 0 ? 1 : 0);
-}
+using detalle_dataset::compara_numeros;
+using detalle_dataset::compara_textos;
+using detalle_dataset::no_encontrado;
 
 }  // namespace
 

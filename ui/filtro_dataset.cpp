@@ -40,20 +40,23 @@ bool detalle_dataset::lee_numero(std::string_view texto, double& x) {
   return convierte_real(recorta(texto), x) || intenta_real_sistema(texto, x);
 }
 
-namespace {
-
-using Nodo = detalle_dataset::NodoFiltro;
-
-// The message of ListaCampos::FieldByName, for a name in the filter that is no field.
-std::string no_encontrado(std::string_view nombre) {
+std::string detalle_dataset::no_encontrado(std::string_view nombre) {
   return "Campo '" + std::string(nombre) + "' no encontrado";
 }
 
-int compara_numeros(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
-int compara_textos(const std::string& a, const std::string& b) {
+int detalle_dataset::compara_numeros(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+int detalle_dataset::compara_textos(const std::string& a, const std::string& b) {
   int c = a.compare(b);
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
+
+namespace {
+
+using Nodo = detalle_dataset::NodoFiltro;
+using detalle_dataset::compara_numeros;
+using detalle_dataset::compara_textos;
+using detalle_dataset::no_encontrado;
 
 class AnalizadorFiltro {
  public:

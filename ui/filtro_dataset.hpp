@@ -17,6 +17,7 @@
 // comparison and "in" false; a null text field compares as "".
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,12 @@ bool evalua(const NodoFiltro& filtro, const std::vector<Valor>& valores, const L
 // A number in a text as the filter and the searches read it: the suite's own form ("." and no
 // blanks) or the platform's (locale separator, blanks at the ends).
 bool lee_numero(std::string_view texto, double& x);
+
+// What the dataset and its filter share: the message of a name that is no field, and the
+// three-way comparisons of numbers and of texts (-1, 0, 1).
+std::string no_encontrado(std::string_view nombre);
+int compara_numeros(double a, double b);
+int compara_textos(const std::string& a, const std::string& b);
 
 }  // namespace detalle_dataset
 }  // namespace ui
