@@ -133,10 +133,18 @@ void incrementa(std::string& s) {
 
 // Fixed print of ax >= 0 with d >= 0 decimals (to_chars: correctly rounded, ties to even).
 std::string fijo_to_chars(double ax, int d) {
-  std::string buf(static_cast<std::size_t>(330 + d), '\0');
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), ax, std::chars_format::fixed, d);
-  buf.resize(static_cast<std::size_t>(r.ptr - buf.data()));
-  return buf;
+  // 309 integer digits at most, the point and the decimals: the usual widths print on the stack.
+  constexpr int kPila = 400;
+  if (d > kPila - 330) {
+    std::string buf(static_cast<std::size_t>(330 + d), '\0');
+    const auto r =
+        std::to_chars(buf.data(), buf.data() + buf.size(), ax, std::chars_format::fixed, d);
+    buf.resize(static_cast<std::size_t>(r.ptr - buf.data()));
+    return buf;
+  }
+  char buf[kPila];
+  const auto r = std::to_chars(buf, buf + kPila, ax, std::chars_format::fixed, d);
+  return std::string(buf, r.ptr);
 }
 
 // Fixed print of ax >= 0 with d >= 0 decimals, exact ties away from zero.

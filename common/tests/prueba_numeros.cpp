@@ -180,6 +180,12 @@ TEST(NumerosFormato, FijoConAncho) {
   EXPECT_EQ(formatea_fijo(kNaN, 2), "NAN");
   EXPECT_EQ(formatea_fijo(kInf, 2, 6), "   INF");
   EXPECT_EQ(formatea_fijo(-kInf, 2), "-INF");
+  // The widest prints: 309 integer digits, and more decimals than the stack buffer holds.
+  const std::string mayor = formatea_fijo(1.7976931348623157e308, 60);
+  EXPECT_EQ(mayor.size(), 309u + 1 + 60);
+  EXPECT_EQ(mayor.substr(0, 6), "179769");
+  EXPECT_EQ(formatea_fijo(0.5, 100), "0." + std::string("5") + std::string(99, '0'));
+  EXPECT_EQ(formatea_fijo(-1e300, 80).size(), 1 + 301u + 1 + 80);
 }
 
 TEST(NumerosFormato, Cientifico) {

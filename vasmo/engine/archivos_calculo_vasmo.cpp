@@ -13,6 +13,7 @@
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/engine/rigideces_vasmo.hpp"
 #include "vasmo/engine/tiempos_vasmo.hpp"
 
 namespace fs = std::filesystem;
@@ -136,14 +137,15 @@ namespace {
 bool CalculoEnCurso = false;
 
 // The run in progress while it lives: the names of the folders it lists are kept for it, and
-// what the run kept in memory for itself goes with it, however the run ends, so that the next one
-// starts without it.
+// what the run kept in memory for itself (the system dumps it had not written among it) goes with
+// it, however the run ends, so that the next one starts without it.
 class AmbitoCalculo {
  public:
   AmbitoCalculo() : anterior_(CalculoEnCurso) { CalculoEnCurso = true; }
   ~AmbitoCalculo() {
     CalculoEnCurso = anterior_;
     olvida_memoria_calculo();
+    olvida_volcados_sistema();
   }
   AmbitoCalculo(const AmbitoCalculo&) = delete;
   AmbitoCalculo& operator=(const AmbitoCalculo&) = delete;
@@ -166,6 +168,7 @@ void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
     const AmbitoCalculo ambito;
     try {
       calculo();
+      escribe_volcados_sistema();
     } catch (...) {
       ultimo_aviso = avisos.ultimo;
       throw;

@@ -48,8 +48,9 @@ std::string texto_calculo_detenido(const std::string& que, const std::string& mo
 // Runs `calculo` (one whole run named `que`, as "Cálculo" or "Cálculo Trost") and ends it with
 // its closing line in `barra` and, when it is another one, in the main window's status bar. An
 // exception out of the run removes the run's files, writes why it stopped (the last message the
-// run showed, for a halt that follows a message) and goes on out of here. Whichever way the run
-// ends, what it kept in memory for itself is forgotten (olvida_memoria_calculo).
+// run showed, for a halt that follows a message) and goes on out of here. A run that finishes
+// writes the system dumps it kept (escribe_volcados_sistema) before its closing line. Whichever
+// way the run ends, what it kept in memory for itself is forgotten (olvida_memoria_calculo).
 void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
                                 const std::function<void()>& calculo);
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
@@ -190,9 +191,35 @@ void condensa_acciones(int b, AccionesExtremos& X) {
   }
 }
 
+// The records of RigidecesBarras in order, while a walk over every bar or load that reads them
+// goes on (the list does not change meanwhile): bar b's matrix without going down the list from
+// its head each time.
+std::vector<const rigidez_barra*> IndiceRigideces;
+
+class AmbitoIndiceRigideces {
+ public:
+  AmbitoIndiceRigideces() : anterior_(std::move(IndiceRigideces)) {
+    IndiceRigideces.clear();
+    for (const rigidez_barra* r = RigidecesBarras.get(); r != nullptr; r = r->siguiente.get())
+      IndiceRigideces.push_back(r);
+  }
+  ~AmbitoIndiceRigideces() { IndiceRigideces = std::move(anterior_); }
+  AmbitoIndiceRigideces(const AmbitoIndiceRigideces&) = delete;
+  AmbitoIndiceRigideces& operator=(const AmbitoIndiceRigideces&) = delete;
+
+ private:
+  std::vector<const rigidez_barra*> anterior_;
+};
+
 const rigidez_barra& rigidez_local(int b) {
-  const rigidez_barra* r = RigidecesBarras.get();
-  for (int i = 1; i < b && r != nullptr; ++i) r = r->siguiente.get();
+  const rigidez_barra* r = nullptr;
+  if (!IndiceRigideces.empty()) {
+    const std::size_t k = b < 1 ? 0 : static_cast<std::size_t>(b - 1);  // as down the list
+    if (k < IndiceRigideces.size()) r = IndiceRigideces[k];
+  } else {
+    r = RigidecesBarras.get();
+    for (int i = 1; i < b && r != nullptr; ++i) r = r->siguiente.get();
+  }
   if (r == nullptr) throw ErrorRango("Rigidez de la barra " + std::to_string(b) + " no calculada");
   return *r;
 }
@@ -395,6 +422,7 @@ void suma_cargas_deformacion_impuesta(int b, const AccionesExtremos& d) {
 }
 
 void ensambla_cargas_paso() {
+  const AmbitoIndiceRigideces indice;
   CargasPaso = TablaFija<TablaFija<double, 1, kMaxNudosVasmo>, 1, 3>();
   recorre_cargas_barras(
       [](int b, const carga_tipo& ct) {
@@ -420,6 +448,7 @@ void resta_esfuerzos_deformacion_impuesta(int b, const AccionesExtremos& d) {
 }
 
 void calcula_esfuerzos_barras() {
+  const AmbitoIndiceRigideces indice;
   AxilPaso = TablaFija<double, 1, kMaxSeccionesBarra>();
   CortantePaso = TablaFija<double, 1, kMaxSeccionesBarra>();
   MomentoPaso = TablaFija<double, 1, kMaxSeccionesBarra>();

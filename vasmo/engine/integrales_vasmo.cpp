@@ -1,8 +1,8 @@
 // Flexibility integrals of bars with varying section: the parabolic interpolation of the section
 // values, the nineteen integrand terms and their Simpson integrators.
 //
-// Each term evaluates A, S and I at x afresh and divides by D = E_ref (A I - S S); nothing is
-// cached between evaluations. A D of exactly 0 (a section with no bending stiffness about its
+// Each term evaluates A, S and I at x afresh and divides by D = E_ref (A I - S S); only the
+// stiffness's seven integrals, taken together, share each point's section. A D of exactly 0 (a section with no bending stiffness about its
 // centroid, or FactorModulo 0) stops the calculation instead of dividing.
 
 #include "vasmo/engine/integrales_vasmo.hpp"
@@ -47,11 +47,34 @@ Seccion seccion_en(int termino, int i, double x) {
 
 double longitud(int i) { return std::as_const(LongitudBarra)[i]; }
 
+// The section of term 1, which also warns of a determinant below kDeterminanteMinimoF1.
+Seccion seccion_f1(int i, double x) {
+  const Seccion s = seccion_en(1, i, x);
+  if (std::fabs(s.D) < kDeterminanteMinimoF1) muestra_mensaje(texto_determinante(1, i));
+  return s;
+}
+
+// The terms of the stiffness from the section at x (L the bar's length), one expression each so
+// that a term integrated alone and among the others gives the same digits.
+double t1(const Seccion& s) { return s.A / s.D; }
+double t2(const Seccion& s, double x) { return x * s.A / s.D; }
+double t3(const Seccion& s, double x, double L) { return (L - x) * s.A / s.D; }
+double t4(const Seccion& s, double x, double L) { return x * (L - x) * s.A / s.D; }
+double t6(const Seccion& s) { return s.S / s.D; }
+double t8(const Seccion& s, double x, double L) { return (L - x) * s.S / s.D; }
+double t9(const Seccion& s) { return s.I / s.D; }
+
+// Half the subintervals of the composite Simpson rule: n rounded down to even, halved.
+int pares_simpson(int n) {
+  const int m = n / 2;
+  if (m < 1) throw ErrorCalculo("Número de subintervalos de integración menor que 2");
+  return m;
+}
+
 // Composite Simpson rule of g over x0..x1 with n (rounded down to even) subintervals.
 template <class G>
 double simpson(int n, double x0, double x1, G g) {
-  const int m = n / 2;
-  if (m < 1) throw ErrorCalculo("Número de subintervalos de integración menor que 2");
+  const int m = pares_simpson(n);
   const double h = (x1 - x0) / (2 * m);
   double x = x0;
   double s1 = 0.0;
@@ -88,51 +111,29 @@ double interpola_inercia_barra(int i, double x) {
 
 namespace integrandos_vasmo {
 
-double f1(int i, double x) {
-  const Seccion s = seccion_en(1, i, x);
-  if (std::fabs(s.D) < kDeterminanteMinimoF1) muestra_mensaje(texto_determinante(1, i));
-  return s.A / s.D;
-}
+double f1(int i, double x) { return t1(seccion_f1(i, x)); }
 
-double f2(int i, double x) {
-  const Seccion s = seccion_en(2, i, x);
-  return x * s.A / s.D;
-}
+double f2(int i, double x) { return t2(seccion_en(2, i, x), x); }
 
-double f3(int i, double x) {
-  const Seccion s = seccion_en(3, i, x);
-  return (longitud(i) - x) * s.A / s.D;
-}
+double f3(int i, double x) { return t3(seccion_en(3, i, x), x, longitud(i)); }
 
-double f4(int i, double x) {
-  const Seccion s = seccion_en(4, i, x);
-  return x * (longitud(i) - x) * s.A / s.D;
-}
+double f4(int i, double x) { return t4(seccion_en(4, i, x), x, longitud(i)); }
 
 double f5(int i, double x) {
   const Seccion s = seccion_en(5, i, x);
   return x * x * s.A / s.D;
 }
 
-double f6(int i, double x) {
-  const Seccion s = seccion_en(6, i, x);
-  return s.S / s.D;
-}
+double f6(int i, double x) { return t6(seccion_en(6, i, x)); }
 
 double f7(int i, double x) {
   const Seccion s = seccion_en(7, i, x);
   return x * s.S / s.D;
 }
 
-double f8(int i, double x) {
-  const Seccion s = seccion_en(8, i, x);
-  return (longitud(i) - x) * s.S / s.D;
-}
+double f8(int i, double x) { return t8(seccion_en(8, i, x), x, longitud(i)); }
 
-double f9(int i, double x) {
-  const Seccion s = seccion_en(9, i, x);
-  return s.I / s.D;
-}
+double f9(int i, double x) { return t9(seccion_en(9, i, x)); }
 
 double f10(int i, double x) {
   const Seccion s = seccion_en(10, i, x);
@@ -244,4 +245,40 @@ double integra_f18(int i, int n, double x0, double x1) {
 }
 double integra_f19(int i, int n, double a, double x0, double x1) {
   return simpson(n, x0, x1, [i, a](double x) { return f19(i, a, x); });
+}
+
+integrales_rigidez integra_rigidez_barra(int i, int n) {
+  // The points in the order the rule visits them, so that the warnings of term 1 come as they
+  // would integrating it alone; every sum adds in the same order as simpson does.
+  const double L = longitud(i);
+  const int m = pares_simpson(n);
+  const double h = L / (2 * m);
+  constexpr int kTerminos = 7;
+  double s1[kTerminos] = {};
+  double s2[kTerminos] = {};
+  const auto suma = [&](double (&sumas)[kTerminos], double x) {
+    const Seccion s = seccion_f1(i, x);
+    sumas[0] += t1(s);
+    sumas[1] += t2(s, x);
+    sumas[2] += t3(s, x, L);
+    sumas[3] += t4(s, x, L);
+    sumas[4] += t6(s);
+    sumas[5] += t8(s, x, L);
+    sumas[6] += t9(s);
+  };
+  double x = 0.0;
+  for (int k = 0; k < m; ++k) {
+    suma(s1, x);
+    x += h;
+    suma(s2, x);
+    x += h;
+  }
+  double inicio[kTerminos] = {};
+  double fin[kTerminos] = {};
+  suma(inicio, 0.0);
+  suma(fin, L);
+  double r[kTerminos];
+  for (int t = 0; t < kTerminos; ++t)
+    r[t] = h / 3 * (2 * s1[t] + 4 * s2[t] - inicio[t] + fin[t]);
+  return {r[0], r[1], r[2], r[3], r[4], r[5], r[6]};
 }

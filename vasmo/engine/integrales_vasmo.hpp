@@ -81,3 +81,17 @@ double integra_f16(int i, int n, double x0, double x1);
 double integra_f17(int i, int n, double a, double x0, double x1);
 double integra_f18(int i, int n, double x0, double x1);
 double integra_f19(int i, int n, double a, double x0, double x1);
+
+// The seven integrals of the local stiffness of bar i over its whole length with n subintervals,
+// each to the last digit as its own integrator gives it (I0 = integra_f1, I1 = f2, I2 = f3,
+// I3 = f4, J0 = f6, J2 = f8, K0 = f9), the section evaluated once at each point.
+struct integrales_rigidez {
+  double I0 = 0.0;
+  double I1 = 0.0;
+  double I2 = 0.0;
+  double I3 = 0.0;
+  double J0 = 0.0;
+  double J2 = 0.0;
+  double K0 = 0.0;
+};
+integrales_rigidez integra_rigidez_barra(int i, int n);

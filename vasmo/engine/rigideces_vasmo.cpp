@@ -16,16 +16,19 @@
 
 #include "vasmo/engine/rigideces_vasmo.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "common/proceso.hpp"
+#include "vasmo/engine/archivos_calculo_vasmo.hpp"
 #include "vasmo/engine/integrales_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
@@ -140,14 +143,7 @@ void calcula_longitud_angulo_barras() {
 void calcula_rigidez_local_barra(int i, rigidez_barra& m) {
   comprueba_longitud_barra(i);
   const double L = std::as_const(LongitudBarra)[i];
-  constexpr int n = kSubintervalosRigidez;
-  const double I0 = integra_f1(i, n, 0, L);
-  const double I1 = integra_f2(i, n, 0, L);
-  const double I2 = integra_f3(i, n, 0, L);
-  const double I3 = integra_f4(i, n, 0, L);
-  const double J0 = integra_f6(i, n, 0, L);
-  const double J2 = integra_f8(i, n, 0, L);
-  const double K0 = integra_f9(i, n, 0, L);
+  const auto [I0, I1, I2, I3, J0, J2, K0] = integra_rigidez_barra(i, kSubintervalosRigidez);
   const double P = I0 - I1 / L;
   const double Q = I2 - I3 / L;
   const double delta = P * I3 / L - Q * I1 / L;
@@ -263,28 +259,77 @@ void calcula_matrices_transformacion() {
   }
 }
 
-void vuelca_sistema_nudos(const std::string& extension, const std::string& titulo) {
+namespace {
+
+// Reals of one node in a dump: rows 1..3 of its first and second blocks and its three loads.
+constexpr std::size_t kRealesVolcadoNudo = 2 * 9 + 3;
+
+// A dump of the rows as they stood when it was asked for, kept while a run goes on: each step
+// rewrites the same three files, so only the last step's dumps reach the disk, when the run ends.
+struct volcado_sistema {
+  std::string nombre;
+  std::string titulo;
+  std::vector<double> reales;  // kRealesVolcadoNudo per node, nodes in order
+};
+
+std::vector<volcado_sistema> VolcadosPendientes;
+
+void escribe_volcado(const volcado_sistema& v) {
   TArchivoTexto f;
-  crea_archivo_vasmo(f, TituloObra + "R." + extension);
+  crea_archivo_vasmo(f, v.nombre);
   // The whole listing is built first and written at once.
-  std::string texto = titulo;
+  std::string texto = v.titulo;
   texto += "\r\n\r\n\r\n";
-  const fila_sistema* fila = FilasSistema.get();
-  for (int n = 1; n <= NumNudos && fila != nullptr; ++n, fila = fila->siguiente.get()) {
+  const std::size_t nudos = v.reales.size() / kRealesVolcadoNudo;
+  const double* x = v.reales.data();
+  for (std::size_t n = 1; n <= nudos; ++n) {
     texto += "Nudo: ";
     texto += std::to_string(n);
     texto += "\r\n\r\n";
     for (int r = 1; r <= 3; ++r) {
-      for (int b = 1; b <= 2; ++b)
-        for (int c = 1; c <= 3; ++c) {
-          texto += formatea_cientifico(fila->bloques[b][r][c]);
-          texto += ' ';
-        }
-      texto += formatea_cientifico(fila->cargas[r]);
+      for (int k = 0; k < 6; ++k) {
+        texto += formatea_cientifico(*x++);
+        texto += ' ';
+      }
+      texto += formatea_cientifico(*x++);
       texto += "\r\n";
     }
     texto += "\r\n";
   }
   f.escribe(texto);
   f.cierra();
+}
+
+}  // namespace
+
+void vuelca_sistema_nudos(const std::string& extension, const std::string& titulo) {
+  volcado_sistema v{TituloObra + "R." + extension, titulo, {}};
+  v.reales.reserve(static_cast<std::size_t>(std::max(NumNudos, 0)) * kRealesVolcadoNudo);
+  const fila_sistema* fila = FilasSistema.get();
+  for (int n = 1; n <= NumNudos && fila != nullptr; ++n, fila = fila->siguiente.get())
+    for (int r = 1; r <= 3; ++r) {
+      for (int b = 1; b <= 2; ++b)
+        for (int c = 1; c <= 3; ++c) v.reales.push_back(fila->bloques[b][r][c]);
+      v.reales.push_back(fila->cargas[r]);
+    }
+  if (!calculo_en_curso()) {
+    escribe_volcado(v);
+    return;
+  }
+  const auto mismo = std::find_if(VolcadosPendientes.begin(), VolcadosPendientes.end(),
+                                  [&](const volcado_sistema& p) { return p.nombre == v.nombre; });
+  if (mismo != VolcadosPendientes.end())
+    *mismo = std::move(v);
+  else
+    VolcadosPendientes.push_back(std::move(v));
+}
+
+void escribe_volcados_sistema() {
+  for (const volcado_sistema& v : VolcadosPendientes) escribe_volcado(v);
+  VolcadosPendientes.clear();
+}
+
+void olvida_volcados_sistema() {
+  VolcadosPendientes.clear();
+  VolcadosPendientes.shrink_to_fit();
 }

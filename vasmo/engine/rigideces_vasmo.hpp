@@ -113,5 +113,12 @@ void calcula_matrices_transformacion();
 // 1..NumNudos along FilasSistema "Nudo: <n>", an empty line, three lines with row r of its first
 // and second blocks and its load r, and an empty line. Stops early when the list ends. Changes
 // nothing. The step solution uses "DB0" "ANTES INTRODUCCION DE COACCIONES", "DB1" "DESPUES
-// INTRODUCCION DE COACCIONES" and "DB2" "DIAGONALIZADA".
+// INTRODUCCION DE COACCIONES" and "DB2" "DIAGONALIZADA". While a run goes on
+// (calculo_en_curso) the dump is kept instead, the last one of each name, until
+// escribe_volcados_sistema writes them when the run has finished.
 void vuelca_sistema_nudos(const std::string& extension, const std::string& titulo);
+
+// Writes the dumps kept during the run and forgets them.
+void escribe_volcados_sistema();
+// Forgets the kept dumps without writing them (a run that stopped leaves none of its files).
+void olvida_volcados_sistema();

@@ -125,6 +125,35 @@ TEST_F(IntegralesVasmo, BarraVariableContraIntegracionFina) {
   EXPECT_THROW(integra_f1(3, 1, 0, L), ErrorCalculo);
 }
 
+// The stiffness's seven integrals taken together are, to the last bit, those of the terms
+// integrated one by one, and warn as term 1 alone does.
+TEST_F(IntegralesVasmo, IntegralesDeRigidezJuntasIgualesQueUnaAUna) {
+  define_barra(3, 10.0, {1.2, 0.9, 0.8}, {0.30, 0.20, 0.15}, {0.25, 0.15, 0.12});
+  define_barra(4, 2.0, {1e-9, 1e-9, 1e-9}, {0, 0, 0}, {1e-9, 1e-9, 1e-9});
+  for (int i : {3, 4})
+    for (int n : {2, 20, 21}) {
+      SCOPED_TRACE(std::to_string(i) + "/" + std::to_string(n));
+      const double L = LongitudBarra[i];
+      avisos_registrados().limpia();
+      const double f1 = integra_f1(i, n, 0, L);
+      const auto avisos_f1 = avisos_registrados().textos();
+      avisos_registrados().limpia();
+      const integrales_rigidez r = integra_rigidez_barra(i, n);
+      EXPECT_EQ(avisos_registrados().textos(), avisos_f1);
+      EXPECT_EQ(r.I0, f1);
+      EXPECT_EQ(r.I1, integra_f2(i, n, 0, L));
+      EXPECT_EQ(r.I2, integra_f3(i, n, 0, L));
+      EXPECT_EQ(r.I3, integra_f4(i, n, 0, L));
+      EXPECT_EQ(r.J0, integra_f6(i, n, 0, L));
+      EXPECT_EQ(r.J2, integra_f8(i, n, 0, L));
+      EXPECT_EQ(r.K0, integra_f9(i, n, 0, L));
+    }
+  EXPECT_THROW(integra_rigidez_barra(3, 1), ErrorCalculo);
+  FactorModulo = 0.0;
+  EXPECT_THROW(integra_rigidez_barra(3, 20), Detencion);
+  EXPECT_EQ(avisos_registrados().textos().back(), "d=0! en f1 - Dizared4 - Numbarra= 3");
+}
+
 TEST_F(IntegralesVasmo, FactorModuloEscalaElModuloDeReferencia) {
   define_barra(2, 6.0, {1.0, 0.8, 0.7}, {0.1, 0.05, 0.0}, {0.2, 0.15, 0.1});
   const double f1_uno = integra_f1(2, 20, 0, 6), f9_uno = integra_f9(2, 20, 0, 6);

@@ -20,6 +20,7 @@
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "vasmo/engine/archivos_calculo_vasmo.hpp"
 #include "vasmo/engine/integrales_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
@@ -383,6 +384,34 @@ TEST_F(RigidecesVasmo, VolcadoDeLasFilasDelSistema) {
   NumNudos = 3;
   vuelca_sistema_nudos("DB2", "DIAGONALIZADA");
   EXPECT_EQ(lee_bytes("obraR.DB2").find("Nudo: 3"), std::string::npos);
+
+  // Within a run every step dumps its rows again: only the last dump of each name reaches the
+  // disk, when the run has finished; a run that stops writes none.
+  NumNudos = 2;
+  const std::string antes = lee_bytes("obraR.DB0");
+  ejecuta_calculo_con_cierre("Cálculo", nullptr, [&] {
+    vuelca_sistema_nudos("DB0", "PRIMERO");
+    f1.cargas[1] = 8.0;
+    vuelca_sistema_nudos("DB0", "ULTIMO");
+    EXPECT_EQ(lee_bytes("obraR.DB0"), antes);
+    f1.cargas[1] = 9.0;  // after the dump: not in it
+  });
+  const std::string ultimo = lee_bytes("obraR.DB0");
+  EXPECT_EQ(ultimo.rfind("ULTIMO\r\n", 0), 0u);
+  EXPECT_NE(ultimo.find(formatea_cientifico(8.0) + "\r\n"), std::string::npos);
+  EXPECT_EQ(ultimo.find(formatea_cientifico(9.0)), std::string::npos);
+  EXPECT_THROW(ejecuta_calculo_con_cierre("Cálculo", nullptr,
+                                          [] {
+                                            vuelca_sistema_nudos("DB1", "DETENIDO");
+                                            vuelca_sistema_nudos("DB0", "DETENIDO");
+                                            throw Detencion("parada");
+                                          }),
+               Detencion);
+  EXPECT_EQ(lee_bytes("obraR.DB1"), "");
+  EXPECT_EQ(lee_bytes("obraR.DB0"), ultimo);
+  // The next run starts with nothing kept from the stopped one.
+  ejecuta_calculo_con_cierre("Cálculo", nullptr, [] {});
+  EXPECT_EQ(lee_bytes("obraR.DB1"), "");
 }
 
 }  // namespace
