@@ -148,3 +148,13 @@ void anade_utf8(std::string& s, char32_t cp) {
     s += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
+
+char32_t primer_caracter_utf8(std::string_view texto) {
+  if (texto.empty()) return U'\0';
+  const auto b0 = static_cast<unsigned char>(texto[0]);
+  const std::size_t n = largo_caracter_utf8(texto, 0);
+  if (b0 < 0x80 || n == 1) return b0;
+  char32_t cp = b0 & (n == 4 ? 0x07 : n == 3 ? 0x0F : 0x1F);
+  for (std::size_t i = 1; i < n; ++i) cp = (cp << 6) | (static_cast<unsigned char>(texto[i]) & 0x3F);
+  return cp;
+}

@@ -24,3 +24,7 @@ std::string decodifica_bytes_archivo(std::string_view bytes);
 // well-formed sequence there, or 1 for a byte that starts none (a stray byte counts as one
 // character of its own). `i` must lie inside the text.
 std::size_t largo_caracter_utf8(std::string_view texto, std::size_t i);
+// The code point of the character that starts a UTF-8 text (a one-character code read from a
+// file, say): U+0000 for an empty text; a byte that starts no well-formed sequence stands for
+// itself.
+char32_t primer_caracter_utf8(std::string_view texto);

@@ -10,6 +10,7 @@ std::string ArchivoDatos;
 std::string BaseObra;
 std::string NombreObra;
 std::string TituloObra;
+std::string TituloProyecto;
 std::string CarpetaListado;
 bool TrazaZir = false;
 std::string ArchivoCpa;
@@ -29,6 +30,7 @@ void reinicia_lstcondp() {
   BaseObra.clear();
   NombreObra.clear();
   TituloObra.clear();
+  TituloProyecto.clear();
   CarpetaListado.clear();
   TrazaZir = false;
   ArchivoCpa.clear();

@@ -10,6 +10,7 @@ extern std::string ArchivoDatos;     // full path of the current project data fi
 extern std::string BaseObra;         // project folder and job name without extension
 extern std::string NombreObra;       // the job name
 extern std::string TituloObra;       // the job's title: listing sub-folder, text after "Obra: "
+extern std::string TituloProyecto;   // the project's title, the first line of the data file
 extern std::string CarpetaListado;   // folder of "ZIR.LOG" and of the listing sub-folder
 extern bool TrazaZir;                // traces file openings and header searches to "ZIR.LOG"
 extern std::string ArchivoCpa;       // path of the bridge project data file

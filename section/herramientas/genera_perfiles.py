@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the rolled-profile tables of the program folder (data/DatosPerfiles/*.TXT).
+"""Writes the rolled-profile tables of the program folder (data/DatosPerfiles/*.TXT) and the
+profile table of the composite sections (data/IH.PER).
 
-    python3 section/herramientas/genera_perfiles.py [destination folder]
+    python3 section/herramientas/genera_perfiles.py [destination folder [IH.PER path]]
 
-(default: data/DatosPerfiles beside this repository's section/ folder). Standard library only.
+(defaults: data/DatosPerfiles and data/IH.PER beside this repository's section/ folder). Standard
+library only.
 
 Every row is computed here from its nominal dimensions (EN 10365 for I, H and U profiles,
 EN 10056-1 for angles); nothing is copied from a maker's catalogue. The outline of each profile is
@@ -397,6 +399,28 @@ def escribe(carpeta):
             f.write("".join(l + "\r\n" for l in lineas))
 
 
+def nombre_ih(nombre):
+    """"IPE 300" -> "IPE300", "HE 300 B" -> "HEB300": the series, then the depth number."""
+    partes = nombre.split()
+    if partes[0] == "HE":
+        return "HE" + partes[2] + partes[1]
+    return partes[0] + partes[1]
+
+
+def escribe_ih(ruta):
+    """The profile table of the composite sections ("IH.PER"): IPE, HE A and HE B, two lines a
+    profile: the name, then b h tw (mm), the depth of the centroid below the top (cm, h/2) and the
+    area (cm2)."""
+    lineas = []
+    for nombre, h, b, tw, tf, r in IPE + HE:
+        a = propiedades(perfil_i(h, b, tw, tf, r))["A"] / 100
+        lineas.append(nombre_ih(nombre))
+        lineas.append(" ".join([dim(b), dim(h), dim(tw), dim(h / 20), cifra(a)]))
+    with open(ruta, "w", newline="") as f:
+        f.write("".join(l + "\r\n" for l in lineas))
+
+
 if __name__ == "__main__":
     raiz = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     escribe(sys.argv[1] if len(sys.argv) > 1 else os.path.join(raiz, "data", "DatosPerfiles"))
+    escribe_ih(sys.argv[2] if len(sys.argv) > 2 else os.path.join(raiz, "data", "IH.PER"))

@@ -1,0 +1,62 @@
+#pragma once
+// Shared fixture of the deck-model reader tests: the temporary project folder of PruebaConCarpeta
+// holding the job "obra" (data file obra.CPA, CPA file hipotesis.CPA, setting-out obra.re1, all
+// from data/tablero/, CR LF), the program folder's tables beside the sources, and the deck model
+// emptied before and after each test.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bridges/composite/modelo_tablero.hpp"
+#include "common/ayudas_puentes.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "common/salida_estado.hpp"
+#include "common/salida_progreso.hpp"
+#include "common/tests/ayuda_pruebas.hpp"
+
+// A progress log and a status bar that keep what they are given.
+struct tablero_RegistroProgreso : SalidaProgreso, SalidaEstado {
+  std::vector<std::string> lineas;
+  std::vector<std::string> estados;
+  void limpia_progreso() override { lineas.clear(); }
+  void anade_linea_progreso(const std::string& t) override { lineas.push_back(t); }
+  void cambia_linea_progreso(int, const std::string& t) override { lineas.push_back(t); }
+  void muestra_estado(const std::string& t) override { estados.push_back(t); }
+};
+
+class tablero_Prueba : public PruebaConCarpeta {
+ protected:
+  void SetUp() override {
+    PruebaConCarpeta::SetUp();
+    reinicia_modelo_tablero();
+    CalculaLuzMediaTablero = nullptr;
+    CarpetaProyecto = sistema() + "\\";
+    NombreObra = "obra";
+    BaseObra = sistema("obra");
+    const auto fuentes = std::filesystem::path(RAIZ_FUENTES);
+    CarpetaPrograma = ruta_sistema(fuentes / "data");
+    usa();
+  }
+  void TearDown() override {
+    reinicia_modelo_tablero();
+    CalculaLuzMediaTablero = nullptr;
+    PruebaConCarpeta::TearDown();
+  }
+  // The job's three files, each with whole lines changed.
+  void usa(const Cambios& datos = {}, const Cambios& cpa = {}, const Cambios& re1 = {}) {
+    copia_fixture("tablero/obra.CPA", datos);
+    copia_fixture("tablero/hipotesis.CPA", cpa);
+    copia_fixture("tablero/obra.re1", re1);
+    ArchivoDatos = sistema("obra.CPA");
+    ArchivoCpa = sistema("hipotesis.CPA");
+  }
+  // Writes the data file from its lines (CR LF), for a block the fixture does not hold.
+  void datos_lineas(const std::vector<std::string>& lineas) {
+    std::string bytes;
+    for (const auto& l : lineas) bytes += l + "\r\n";
+    escribe_bytes("obra.CPA", bytes);
+  }
+  tablero_RegistroProgreso registro_;
+};
