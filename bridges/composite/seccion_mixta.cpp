@@ -123,23 +123,10 @@ void lee_chapa(parte_mixta& p, TArchivoTexto& f) {
 }
 
 void lee_losa(parte_mixta& p, TArchivoTexto& f) {
-  p.b1 = f.lee_real();
-  p.b2 = f.lee_real();
-  p.b3 = f.lee_real();
-  p.b4 = f.lee_real();
-  p.e1 = f.lee_real();
-  p.e2 = f.lee_real();
-  p.e3 = f.lee_real();
-  p.cota = f.lee_real();
-  p.desplazamiento = f.lee_real();
-  f.salta_linea();
-  p.ancho = p.b1;
-  p.altura = p.e1;
+  lee_campos_losa_mixta(p, f);
   p.angulo = 0.0;
   p.constante_hormigon_1 = 2.6;
   p.constante_hormigon_2 = 0.65;
-  p.deformacion_limite_compresion = -0.0035;
-  p.deformacion_limite_traccion = 0.02;
 }
 
 void lee_armadura(parte_mixta& p, TArchivoTexto& f) {
@@ -335,4 +322,21 @@ void lee_seccion_mixta_tipo(const std::string& archivo, seccion_mixta& seccion, 
   lee_partes_seccion_mixta(seccion, f);
   comprueba_lectura_zir(cab);
   f.cierra();
+}
+
+void lee_campos_losa_mixta(parte_mixta& p, TArchivoTexto& f) {
+  p.b1 = f.lee_real();
+  p.b2 = f.lee_real();
+  p.b3 = f.lee_real();
+  p.b4 = f.lee_real();
+  p.e1 = f.lee_real();
+  p.e2 = f.lee_real();
+  p.e3 = f.lee_real();
+  p.cota = f.lee_real();
+  p.desplazamiento = f.lee_real();
+  f.salta_linea();
+  p.ancho = p.b1;
+  p.altura = p.e1;
+  p.deformacion_limite_compresion = -0.0035;
+  p.deformacion_limite_traccion = 0.02;
 }
