@@ -174,7 +174,7 @@ void lee_pretensado_alzado(TArchivoTexto& f) {
   try {
     NumeroFamiliasPretensado = lee_entero_linea(f);
     for (int i = 1; i <= NumeroFamiliasPretensado; ++i) {
-      familia_pretensado& fam = FamiliasPretensado[i];
+      familia_pretensado_tablero& fam = FamiliasPretensado[i];
       fam = {};
       for (double& d : fam.datos) d = f.lee_real();
       f.salta_linea();

@@ -83,7 +83,7 @@ double Y0Replanteo = 0.0;
 TablaFija<double, 1, kMaxVanosTablero> LongitudVano;
 TablaFija<double, 1, kMaxLineasApoyoTablero> EsviajeApoyos;
 int NumeroFamiliasPretensado = 0;
-TablaFija<familia_pretensado, 1, kMaxFamiliasPretensado> FamiliasPretensado;
+TablaFija<familia_pretensado_tablero, 1, kMaxFamiliasPretensado> FamiliasPretensado;
 double PretensadoFinal1 = 0.0;
 double PretensadoFinal2 = 0.0;
 double PretensadoFinal3 = 0.0;

@@ -184,7 +184,7 @@ struct tramo_pretensado {
   int tipo = 0;
   TablaFija<double, 1, 5> valores;
 };
-struct familia_pretensado {
+struct familia_pretensado_tablero {
   std::array<double, 3> datos{};  // the family's first line
   int numero_tramos = 0;
   TablaFija<tramo_pretensado, 1, kMaxTramosTrazado> tramos;
@@ -194,7 +194,7 @@ struct familia_pretensado {
   TablaFija<double, 1, kMaxEtapasTesado> porcentaje_etapa;  // share of the force, per cent
 };
 extern int NumeroFamiliasPretensado;  // 0 until the prestress in elevation is read
-extern TablaFija<familia_pretensado, 1, kMaxFamiliasPretensado> FamiliasPretensado;
+extern TablaFija<familia_pretensado_tablero, 1, kMaxFamiliasPretensado> FamiliasPretensado;
 extern double PretensadoFinal1;
 extern double PretensadoFinal2;
 extern double PretensadoFinal3;

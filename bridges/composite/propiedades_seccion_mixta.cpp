@@ -238,12 +238,19 @@ void calcula_propiedades_seccion_mixta(seccion_mixta& s, bool restringe,
                                        double incremento_deformacion) {
   if (!(ModuloAcero > 0.0)) detiene_con_mensaje("Módulo de elasticidad del acero nulo");
   comprueba_partes_seccion_mixta(s);
+  suma_propiedades_partes(s, restringe, incremento_curvatura, incremento_deformacion, false,
+                          kRebanadasPorCmPropiedades);
+}
+
+void suma_propiedades_partes(seccion_mixta& s, bool restringe, double incremento_curvatura,
+                             double incremento_deformacion, bool con_perfiles,
+                             int rebanadas_por_cm) {
   // Sums about depth 0; the second moment is moved to the centroid at the end.
   double area = 0.0, estatico = 0.0, inercia = 0.0;
   for (int i = 1; i <= s.n_partes; ++i) {
     if (!s.activa[i]) continue;
     const parte_mixta& p = s.partes[i];
-    if (es_perfil(p)) continue;
+    if (es_perfil(p) && !con_perfiles) continue;
     const double n = p.modulo / ModuloAcero;
     if (!es_hormigon(p)) {
       const double a = n * p.ancho * p.altura;
@@ -269,10 +276,10 @@ void calcula_propiedades_seccion_mixta(seccion_mixta& s, bool restringe,
         if (!(y2 > y1)) continue;
       }
     }
-    // 100 slices per whole centimetre of the range, and at least one: a compressed zone under
+    // So many slices per whole centimetre of the range, and at least one: a compressed zone under
     // 1 cm of a wide slab is not negligible.
     const double rango = y2 - y1;
-    const int nr = std::max(1, kRebanadasPorCmPropiedades * static_cast<int>(std::floor(rango)));
+    const int nr = std::max(1, rebanadas_por_cm * static_cast<int>(std::floor(rango)));
     const double d = rango / nr;
     double b_ant = ancho_hormigon_mixta(p, y1);
     for (int j = 1; j <= nr; ++j) {

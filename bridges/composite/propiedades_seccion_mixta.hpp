@@ -101,6 +101,13 @@ struct esfuerzos_seccion {
 // for the plane (part plane + Δε, Δχ).
 void calcula_propiedades_seccion_mixta(seccion_mixta& seccion, bool restringe,
                                        double incremento_curvatura, double incremento_deformacion);
+// The sums behind calcula_propiedades_seccion_mixta, without its checks: area, centroid and
+// second moment of the active parts, "PR" parts too when `con_perfiles`, the concrete in
+// `rebanadas_por_cm` slices per whole centimetre (at least one). The section drawing takes them
+// with the profiles and coarser slices.
+void suma_propiedades_partes(seccion_mixta& seccion, bool restringe, double incremento_curvatura,
+                             double incremento_deformacion, bool con_perfiles,
+                             int rebanadas_por_cm);
 // Σ of the stored axial forces (kg), resp. moments (kg·cm), of the active parts.
 double suma_axiles_partes(const seccion_mixta& seccion);
 double suma_momentos_partes(const seccion_mixta& seccion);

@@ -144,6 +144,7 @@ void lee_perfil(parte_mixta& p, TArchivoTexto& f) {
   p.clase = f.lee_entero();
   p.valor_adicional = f.lee_real();
   const std::string nombre = quita_blancos_extremos(f.lee_linea());
+  p.nombre_perfil = nombre;
   lee_perfil_ih(nombre, p);
   p.desplazamiento = 0.0;
   p.angulo = 0.0;

@@ -101,6 +101,9 @@ struct parte_mixta {
   double desplazamiento = 0.0;  // xo, horizontal offset (cm); 0 for "RP" and "PR"
   double tension_superior = 0.0;  // kg/cm2 at the part's top and bottom
   double tension_inferior = 0.0;
+  // "PR": the profile name as read (trimmed), so that a writer names the same profile; empty for
+  // the other parts.
+  std::string nombre_perfil;
 };
 
 struct seccion_mixta {

@@ -273,7 +273,7 @@ TEST_F(tablero_Lectores, UnReplanteoIlegibleSeAvisaYDetieneLaLectura) {
 
 TEST_F(tablero_Lectores, TramosDePretensadoPorTipo) {
   lee_pretensado_tablero(nullptr);
-  const familia_pretensado& f = FamiliasPretensado[1];
+  const familia_pretensado_tablero& f = FamiliasPretensado[1];
   ASSERT_EQ(f.numero_tramos, 2);
   // Type 1: 1.0 and 3.0, then 4.0 and 5.0; value 2 repeats value 1.
   const double tipo1[] = {1.0, 1.0, 3.0, 4.0, 5.0};

@@ -1,0 +1,18 @@
+#pragma once
+// The deck models read back by the time-dependent engine (modelos_lectura_vasmo.cpp), behind a
+// header that includes neither model.
+
+#include <string>
+#include <vector>
+
+struct modelos_resultado_paso {
+  bool leido = false;
+  std::vector<std::string> avisos;  // messages of the reading and of the step
+  int nudos = 0, barras = 0, hipotesis = 0, secciones_tipo = 0;
+  double tiempo_hipotesis_1 = 0.0;
+  std::vector<double> cortantes;  // per bar section, 1-based (entry 0 unused)
+  std::vector<double> momentos;
+};
+
+// Reads the model of job base `base` (lee_datos_vmr) and solves its hypothesis 1 at its time.
+modelos_resultado_paso modelos_resuelve_fase_metalica(const std::string& base);
