@@ -48,7 +48,9 @@ namespace {
 
 // Why a part cannot be computed with, or nullptr when it can: the check runs at every call of the
 // engine, so it builds no text for a sound part.
-const char* motivo_defecto_parte(const parte_mixta& p) {
+// `con_coeficiente`: whether the material factor counts (the strength routines divide by it, the
+// elastic constants do not).
+const char* motivo_defecto_parte(const parte_mixta& p, bool con_coeficiente = true) {
   if (p.tipo == "AE") {
     if (std::abs(std::cos(p.angulo)) < kCosenoMinimoChapa) return "chapa a 90 grados de la vertical";
     if (p.espesor == 0.0) return "espesor de chapa nulo";
@@ -56,7 +58,7 @@ const char* motivo_defecto_parte(const parte_mixta& p) {
   }
   if (p.tipo == "AE" || p.tipo == "HO" || p.tipo == "RP" || p.tipo == "PR") {
     if (p.modulo == 0.0) return "módulo de elasticidad nulo";
-    if (p.gamma == 0.0) return "coeficiente de minoración nulo";
+    if (con_coeficiente && p.gamma == 0.0) return "coeficiente de minoración nulo";
   }
   return nullptr;
 }
@@ -72,6 +74,12 @@ std::string defecto_parte_mixta(const parte_mixta& p, int i) {
 void comprueba_partes_seccion_mixta(const seccion_mixta& s) {
   for (int i = 1; i <= numero_partes(s); ++i)
     if (motivo_defecto_parte(s.partes[i]) != nullptr)
+      detiene_con_mensaje(defecto_parte_mixta(s.partes[i], i));
+}
+
+void comprueba_partes_constantes_mixta(const seccion_mixta& s) {
+  for (int i = 1; i <= numero_partes(s); ++i)
+    if (motivo_defecto_parte(s.partes[i], false) != nullptr)
       detiene_con_mensaje(defecto_parte_mixta(s.partes[i], i));
 }
 
@@ -189,7 +197,7 @@ double obten_signo(double x) {
 // ---- Section constants -------------------------------------------------------------------------
 
 void calcula_inercia_transversal_mixta(seccion_mixta& s) {
-  comprueba_partes_seccion_mixta(s);
+  comprueba_partes_constantes_mixta(s);
   const double es = ModuloAcero;
   if (es == 0.0) detiene_con_mensaje("Módulo de elasticidad del acero nulo");
   double suma = 0.0;
@@ -251,7 +259,7 @@ void calcula_inercia_transversal_mixta(seccion_mixta& s) {
 }
 
 void calcula_torsion_bredt_seccion(seccion_mixta& s) {
-  comprueba_partes_seccion_mixta(s);
+  comprueba_partes_constantes_mixta(s);
   double cota_minima = 0.0, canto = 0.0, ancho_maximo = 0.0;
   calcula_extension_seccion_mixta(s, cota_minima, canto, ancho_maximo);
   double ancho_superior = 0.0, ancho_inferior = 0.0;

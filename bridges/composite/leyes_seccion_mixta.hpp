@@ -16,7 +16,8 @@
 // Parts the engine cannot divide by are refused, never divided by: an "AE" plate at ±90° from the
 // vertical (cos 0), an "AE" plate of zero thickness (b/e) or zero depth (h), a part of zero
 // modulus or zero partial factor. comprueba_partes_seccion_mixta ends the request with a message
-// naming the part; the section constants call it before computing, the readers after each part.
+// naming the part; the strength routines call it before computing, the readers after each part.
+// The elastic constants call comprueba_partes_constantes_mixta, which leaves the factor alone.
 
 #include <string>
 
@@ -86,6 +87,10 @@ void instala_salida_vista_seccion(SalidaVistaSeccion* salida);
 std::string defecto_parte_mixta(const parte_mixta& parte, int i);
 // Ends the request (detiene_con_mensaje) at the first part, active or not, with a fault.
 void comprueba_partes_seccion_mixta(const seccion_mixta& seccion);
+// The same for the elastic constants (area, centroid, second moments, torsion constant), which
+// weigh the parts by their moduli and never divide by a material factor: a zero factor is no
+// fault there. The pre-process reads no factor of the structural steel and computes them all.
+void comprueba_partes_constantes_mixta(const seccion_mixta& seccion);
 
 // ---- Selections of parts -----------------------------------------------------------------------
 

@@ -3,7 +3,8 @@
 // uncracked model (fisurado = false) in CarpetaProyecto + NombreObra + "NF.$VM\", files
 // NombreObra + "N" + suffix, and the cracked model (fisurado = true) in CarpetaProyecto +
 // NombreObra + "F.$VM\", files NombreObra + "F" + suffix. Each is a structure file ".MTA", one
-// load file per hypothesis "<n>.HIP" and a data file ".VMR". The folders exist already.
+// load file per hypothesis "<n>.HIP" and a data file ".VMR". The folders are made by the section
+// reader (lee_secciones_mixtas_zevu), earlier in the same run.
 //
 // Discretisation. D = DivisionesVano deck bars per span (even), deck bar e = (s − 1)·D + p for
 // position p of span s. Vasmo bar b joins deck bars 2b − 1 and 2b; N = NumeroVanos·D/2 bars and

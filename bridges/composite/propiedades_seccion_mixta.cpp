@@ -237,7 +237,7 @@ void calcula_propiedades_seccion_mixta(seccion_mixta& s, bool restringe,
                                        double incremento_curvatura,
                                        double incremento_deformacion) {
   if (!(ModuloAcero > 0.0)) detiene_con_mensaje("Módulo de elasticidad del acero nulo");
-  comprueba_partes_seccion_mixta(s);
+  comprueba_partes_constantes_mixta(s);
   suma_propiedades_partes(s, restringe, incremento_curvatura, incremento_deformacion, false,
                           kRebanadasPorCmPropiedades);
 }

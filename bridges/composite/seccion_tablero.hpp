@@ -55,7 +55,10 @@ extern TTablaBarrasVano TipoSeccionFinBarra;
 extern TablaFija<double, 1, kMaxVanosTablero> SeparacionRigidizadores;
 
 // Reads the section types and their assignment from `archivo` and writes the three tables, the
-// section scripts and the geometry files. `modo` does not change the run. A bar left without a
+// section scripts and the geometry files. First it makes the folders the run writes into (an
+// existing one is no error): CarpetaKalmor itself, its "ZIR.$SG" and there NombreObra + "tab.$KM",
+// "pl.$KM", "svf.$KM", "crf.$KM", "svnf.$KM", "crnf.$KM"; CarpetaProyecto + NombreObra + "F.$VM"
+// and + "NF.$VM", the folders of the deck's time-dependent models. `modo` does not change the run. A bar left without a
 // start or end type ends the request with "Vano: <i> Barra: <b> Secci¢n_tipo no asignada".
 void lee_secciones_mixtas_zevu(const std::string& archivo, int modo);
 // Writes ".INT" and ".RIO" from SeccionesBrutas and the assignment tables.

@@ -13,21 +13,17 @@
 #include "bridges/composite/pesos_tablero.hpp"
 #include "bridges/composite/proceso_constructivo.hpp"
 #include "bridges/composite/seccion_tablero.hpp"
+#include "bridges/composite/tests/ayuda_obra.hpp"
 #include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
-class modelos_Prueba : public PruebaConCarpeta {
+class modelos_Prueba : public obra_EnCarpeta {
  protected:
   void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_modelo_tablero();
+    obra_EnCarpeta::SetUp();
     avisos_registrados().limpia();
-    CarpetaProyecto = sistema() + "\\";
-    NombreObra = "obra";
-    BaseObra = sistema("obra");
-    ArchivoDatos = sistema("obra.CPA");
     crea_carpeta(sistema("obraNF.$VM"));
     crea_carpeta(sistema("obraF.$VM"));
     NumeroVanos = 1;

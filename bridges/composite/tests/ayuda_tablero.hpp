@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bridges/composite/modelo_tablero.hpp"
+#include "bridges/composite/tests/ayuda_obra.hpp"
 #include "common/ayudas_puentes.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
@@ -26,15 +27,11 @@ struct tablero_RegistroProgreso : SalidaProgreso, SalidaEstado {
   void muestra_estado(const std::string& t) override { estados.push_back(t); }
 };
 
-class tablero_Prueba : public PruebaConCarpeta {
+class tablero_Prueba : public obra_EnCarpeta {
  protected:
   void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_modelo_tablero();
+    obra_EnCarpeta::SetUp();
     CalculaLuzMediaTablero = nullptr;
-    CarpetaProyecto = sistema() + "\\";
-    NombreObra = "obra";
-    BaseObra = sistema("obra");
     const auto fuentes = std::filesystem::path(RAIZ_FUENTES);
     CarpetaPrograma = ruta_sistema(fuentes / "data");
     usa();

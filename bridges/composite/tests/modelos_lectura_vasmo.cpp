@@ -1,9 +1,13 @@
 // The reading and one step of a deck model written by the composite pre-process, by the
-// time-dependent engine itself (helper of prueba_modelos_vasmo.cpp).
+// time-dependent engine itself (helper of prueba_modelos_vasmo.cpp and
+// prueba_preproceso_cadena.cpp).
 
 #include "bridges/composite/tests/modelos_lectura_vasmo.hpp"
 
+#include <utility>
+
 #include "common/avisos.hpp"
+#include "vasmo/engine/banda_vasmo.hpp"
 #include "vasmo/engine/cabeceras_vasmo.hpp"
 #include "vasmo/engine/caracteristicas_vasmo.hpp"
 #include "vasmo/engine/hipotesis_vasmo.hpp"
@@ -40,6 +44,10 @@ modelos_resultado_paso modelos_resuelve_fase_metalica(const std::string& base) {
     for (int s = 1; s <= 3 * NumBarras; ++s) {
       r.cortantes[s] = CortantePaso[s];
       r.momentos[s] = MomentoPaso[s];
+    }
+    for (int j = 1; j <= NumApoyos; ++j) {
+      const int nudo = std::as_const(Apoyos)[j].nudo;
+      r.reacciones_verticales.emplace_back(nudo, std::as_const(ReaccionesPaso)[2][nudo]);
     }
   }
   r.avisos = avisos_registrados().textos();

@@ -3,6 +3,7 @@
 // header that includes neither model.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct modelos_resultado_paso {
@@ -12,6 +13,8 @@ struct modelos_resultado_paso {
   double tiempo_hipotesis_1 = 0.0;
   std::vector<double> cortantes;  // per bar section, 1-based (entry 0 unused)
   std::vector<double> momentos;
+  // Vertical reaction of every support node of the step (node, reaction), in support order.
+  std::vector<std::pair<int, double>> reacciones_verticales;
 };
 
 // Reads the model of job base `base` (lee_datos_vmr) and solves its hypothesis 1 at its time.

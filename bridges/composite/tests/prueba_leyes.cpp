@@ -8,8 +8,10 @@
 #include <cmath>
 #include <string>
 
+#include "bridges/composite/interaccion_seccion_mixta.hpp"
 #include "bridges/composite/leyes_seccion_mixta.hpp"
 #include "bridges/composite/modelo_tablero.hpp"
+#include "bridges/composite/propiedades_seccion_mixta.hpp"
 #include "bridges/composite/tests/ayuda_leyes.hpp"
 #include "common/errores.hpp"
 #include "ui/servicios.hpp"
@@ -306,8 +308,6 @@ TEST_F(leyes_Prueba, las_constantes_rechazan_por_su_numero_la_parte_que_dividiri
       {3, [](parte_mixta& p) { p.altura = 0.0; }, "Sección parcial número 3: canto de chapa nulo"},
       {1, [](parte_mixta& p) { p.modulo = 0.0; },
        "Sección parcial número 1: módulo de elasticidad nulo"},
-      {3, [](parte_mixta& p) { p.gamma = 0.0; },
-       "Sección parcial número 3: coeficiente de minoración nulo"},
   };
   for (const auto& c : casos) {
     seccion_mixta s = leyes_cajon(0.0);
@@ -317,6 +317,31 @@ TEST_F(leyes_Prueba, las_constantes_rechazan_por_su_numero_la_parte_que_dividiri
     EXPECT_EQ(s.inercia_torsion, 0.0);
     EXPECT_EQ(s.inercia_z, 0.0);
   }
+}
+
+TEST_F(leyes_Prueba, un_coeficiente_de_minoracion_nulo_solo_detiene_lo_que_divide_por_el) {
+  // The constants weigh the parts by their moduli: a part without a material factor (the
+  // structural steel of the pre-process, which reads none) gives the same constants.
+  seccion_mixta sana = leyes_cajon(0.0);
+  calcula_torsion_bredt_seccion(sana);
+  calcula_inercia_transversal_mixta(sana);
+  calcula_propiedades_seccion_mixta(sana, false, 0.0, 0.0);
+  seccion_mixta s = leyes_cajon(0.0);
+  s.partes[3].gamma = 0.0;
+  EXPECT_EQ(detencion([&] {
+              calcula_torsion_bredt_seccion(s);
+              calcula_inercia_transversal_mixta(s);
+              calcula_propiedades_seccion_mixta(s, false, 0.0, 0.0);
+            }),
+            "");
+  EXPECT_GT(sana.inercia_z, 0.0);
+  EXPECT_EQ(s.inercia_torsion, sana.inercia_torsion);
+  EXPECT_EQ(s.inercia_z, sana.inercia_z);
+  EXPECT_EQ(s.inercia_y, sana.inercia_y);
+  // The strength routines divide by it and refuse the part.
+  double critico = 0.0, postcritico = 0.0, ultimo = 0.0;
+  EXPECT_EQ(detencion([&] { calcula_cortante_ultimo_alma(s, critico, postcritico, ultimo); }),
+            "Sección parcial número 3: coeficiente de minoración nulo");
 }
 
 }  // namespace

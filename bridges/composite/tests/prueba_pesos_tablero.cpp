@@ -12,6 +12,7 @@
 #include "bridges/composite/pesos_tablero.hpp"
 #include "bridges/composite/propiedades_seccion_mixta.hpp"
 #include "bridges/composite/seccion_tablero.hpp"
+#include "bridges/composite/tests/ayuda_obra.hpp"
 #include "bridges/composite/tests/ayuda_pesos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
@@ -133,15 +134,10 @@ TEST_F(pesos_PesoPropio, SinTiposConLosaInferiorSuPesoEsCero) {
 }
 
 // The job of data/pesos/ in a temporary project folder.
-class pesos_Obra : public PruebaConCarpeta {
+class pesos_Obra : public obra_EnCarpeta {
  protected:
   void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_modelo_tablero();
-    CarpetaProyecto = sistema() + "\\";
-    NombreObra = "obra";
-    BaseObra = sistema("obra");
-    ArchivoDatos = sistema("obra.CPA");
+    obra_EnCarpeta::SetUp();
     for (const char* f : {"obra.CPA", "obra.RE1", "SECINIBR.MIX", "SECFINBR.MIX"})
       copia_fixture(std::string("pesos/") + f);
   }
