@@ -99,6 +99,13 @@ struct seccion_pila {
   double inercia_torsion = 0.0;
   double inercia_y = 0.0;  // about the horizontal axis through the centre
   double inercia_z = 0.0;  // about the vertical axis through the centre
+  // The same four of one shaft. The reader fills area .. inercia_z with one shaft's values; the
+  // composite bridge's calcula_propiedades_seccion_pila (bridges/composite/pilas_km.hpp) puts
+  // those of the whole row of shafts there and one shaft's here.
+  double area_fuste = 0.0;
+  double inercia_torsion_fuste = 0.0;
+  double inercia_y_fuste = 0.0;
+  double inercia_z_fuste = 0.0;
   double diametro_barras = 0.025;
 };
 

@@ -578,11 +578,21 @@ void calcula_propiedades_seccion(const seccion& sec, const ecuaciones& leyes, do
 
 double coeficiente_torsion_rectangulo(double a, double b) {
   if (a < b) std::swap(a, b);
-  if (b <= 0.0) return 1.0 / 3.0;  // the thin strip's limit
-  // The terms fall as 1/n^5: forty of them leave the sum exact to double precision.
-  double suma = 0.0;
-  for (int n = 1; n <= 79; n += 2) suma += std::tanh(n * kPi * a / (2.0 * b)) / std::pow(n, 5);
-  return (1.0 - 192.0 / std::pow(kPi, 5) * (b / a) * suma) / 3.0;
+  if (b <= 0.0) return 0.333;  // the thin strip
+  // Per interval of the ratio a/b (each closed at its top): the lower ratio, the coefficient there
+  // and the slope up to the next row. Above 10 the strip's 0.333.
+  struct Tramo {
+    double desde, valor, pendiente;
+  };
+  static constexpr Tramo kTabla[] = {{1.0, 0.141, 0.125}, {1.2, 0.166, 0.105}, {1.4, 0.187, 0.085},
+                                     {1.6, 0.204, 0.065}, {1.8, 0.217, 0.06},  {2.0, 0.229, 0.04},
+                                     {2.5, 0.249, 0.03},  {3.0, 0.264, 0.017}, {4.0, 0.281, 0.01},
+                                     {5.0, 0.291, 0.0042}};
+  static constexpr double kHasta[] = {1.2, 1.4, 1.6, 1.8, 2.0, 2.5, 3.0, 4.0, 5.0, 10.0};
+  const double r = a / b;
+  for (int k = 0; k < 10; ++k)
+    if (r <= kHasta[k]) return kTabla[k].valor + kTabla[k].pendiente * (r - kTabla[k].desde);
+  return 0.333;
 }
 
 double calcula_inercia_torsion_pila(int forma, int fustes, double b, double h, double bi,

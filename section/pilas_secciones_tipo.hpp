@@ -131,7 +131,8 @@ void calcula_propiedades_seccion(const seccion& sec, const ecuaciones& leyes, do
 double calcula_inercia_torsion_pila(int forma, int fustes, double b, double h, double bi,
                                     double hi);
 
-// The torsion coefficient k of a solid rectangle, J = k a b^3 with a >= b, from the classical
-// series (1/3) [1 - (192/pi^5)(b/a) sum over odd n of tanh(n pi a / 2b) / n^5]: 0.1406 for a
-// square, 1/3 for a very thin strip.
+// The torsion coefficient k of a solid rectangle, J = k a b^3 with a >= b, interpolated linearly
+// in the bridge programs' table of the ratio a/b (1, 1.2, 1.4, 1.6, 1.8, 2, 2.5, 3, 4, 5, 10; each
+// interval closed at its top): 0.141 for a square, 0.312 at 10, 0.333 above 10 and for a strip
+// of no thickness.
 double coeficiente_torsion_rectangulo(double a, double b);

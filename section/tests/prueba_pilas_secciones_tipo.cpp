@@ -4,8 +4,8 @@
 // section file: an octagon 2 x 2 with 0.5 chamfers, eight bars and the pivot fibre). Malformed
 // variants change single lines of the fixtures. Properties are checked against closed forms: the
 // gross areas and second moments of circles and rectangles, Bredt's formula for hollow shafts,
-// pi D^4/32 for a solid circle and the classical table of the torsion coefficient of a solid
-// rectangle (0.141 for a square ... 1/3 for a strip). The pier sections are read back through the
+// pi D^4/32 for a solid circle and the interpolation table of the torsion coefficient of a solid
+// rectangle (0.141 for a square ... 0.333 above a ratio of 10). The pier sections are read back through the
 // section reader; their circles are polygons, so they are held to the deficit of the inscribed
 // polygon.
 
@@ -683,11 +683,14 @@ TEST(PropiedadesPilas, ConstanteDeTorsion) {
     EXPECT_NEAR(calcula_inercia_torsion_pila(c.forma, c.fustes, c.b, c.h, c.bi, c.hi), c.j, 1e-12)
         << c.forma << " " << c.b << " " << c.h << " " << c.bi << " " << c.hi;
 
-  // The classical table of the coefficient, k a b^3 with a/b.
-  const std::pair<double, double> tabla[] = {{1, 0.141}, {1.5, 0.196}, {2, 0.229},    {3, 0.263},
-                                             {5, 0.291}, {10, 0.312},  {1e6, 1.0 / 3}};
+  // The coefficient's table, k a b^3 with a/b, at its rows, inside them and past its end: each
+  // interval is closed at its top, so 1.2 takes the first row's line (0.141 + 0.125 0.2).
+  const std::pair<double, double> tabla[] = {
+      {1, 0.141},     {1.2, 0.166},  {1.5, 0.1955}, {2, 0.229},           {2.25, 0.239},
+      {3, 0.264},     {3.5, 0.2725}, {5, 0.291},    {7.5, 0.291 + 0.0105}, {10, 0.312},
+      {10.001, 0.333}, {1e6, 0.333}};
   for (const auto& [r, k] : tabla) {
-    EXPECT_NEAR(coeficiente_torsion_rectangulo(r, 1), k, 6e-4) << r;
+    EXPECT_NEAR(coeficiente_torsion_rectangulo(r, 1), k, 1e-12) << r;
     EXPECT_DOUBLE_EQ(coeficiente_torsion_rectangulo(1, r), coeficiente_torsion_rectangulo(r, 1));
   }
 }
