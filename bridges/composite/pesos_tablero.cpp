@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "bridges/composite/modelo_tablero.hpp"
 #include "bridges/composite/propiedades_tablero.hpp"
@@ -117,27 +118,31 @@ void escribe_areas_losas() {
   std::string titulo;
   int vanos = 0, divisor = 0;
   lee_datos_generales(titulo, vanos, divisor);
-  TArchivoTexto salida, inicios, finales;
-  crea_archivo_zir(salida, BaseObra + "X.AREA.LOSAS");
-  salida.escribe_linea("Seccion    AreaLosaSuperior   AreaLosaInferior ");
-  salida.escribe_linea("[AREA LOSAS M2]");
+  // Every section is read before the file is created: a section that stops the reading leaves no
+  // half-written table behind.
+  std::vector<std::string> lineas = {"Seccion    AreaLosaSuperior   AreaLosaInferior ",
+                                     "[AREA LOSAS M2]"};
+  TArchivoTexto inicios, finales;
   abre_lectura_zir(inicios, CarpetaProyecto + "SECINIBR.MIX");
   abre_lectura_zir(finales, CarpetaProyecto + "SECFINBR.MIX");
   const int barras = vanos * divisor;
   for (int k = 1; k <= barras; ++k) {
     double superior = 0.0, inferior = 0.0;
     lee_areas_losas_seccion_mix(inicios, k, superior, inferior);
-    salida.escribe_linea(linea_areas(k, superior, inferior));
+    lineas.push_back(linea_areas(k, superior, inferior));
   }
   // The end of the last bar: the readers of this file take one value per setting-out point.
   if (barras > 0) {
     double superior = 0.0, inferior = 0.0;
     lee_areas_losas_seccion_mix(finales, barras, superior, inferior);
-    salida.escribe_linea(linea_areas(barras + 1, superior, inferior));
+    lineas.push_back(linea_areas(barras + 1, superior, inferior));
   }
-  salida.cierra();
   inicios.cierra();
   finales.cierra();
+  TArchivoTexto salida;
+  crea_archivo_zir(salida, BaseObra + "X.AREA.LOSAS");
+  for (const std::string& l : lineas) salida.escribe_linea(l);
+  salida.cierra();
 }
 
 void lee_areas_losas_seccion_mix(TArchivoTexto& f, int k, double& area_superior,

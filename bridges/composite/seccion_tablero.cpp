@@ -5,6 +5,7 @@
 
 #include "bridges/composite/dibujo_escala.hpp"
 #include "bridges/composite/escritos_seccion_mixta.hpp"
+#include "bridges/composite/generacion_km.hpp"
 #include "bridges/composite/leyes_seccion_mixta.hpp"
 #include "bridges/composite/propiedades_seccion_mixta.hpp"
 #include "bridges/composite/propiedades_tablero.hpp"
@@ -57,20 +58,6 @@ void escribe_script_seccion(const seccion_mixta& s, int n) {
   crea_archivo_zir(f, carpeta + "\\SXB" + entero_a_texto(n) + ".qs");
   escribe_seccion_mix(s, f);
   f.cierra();
-}
-
-// The folders the later steps of the run write into: the result folders of the external
-// analyses and those of the deck's two time-dependent models, which the construction process
-// writes without making them. A folder that exists, or cannot be made, is passed over (a file
-// that cannot be created in it is told where it is created).
-void crea_carpetas_resultados() {
-  if (!CarpetaKalmor.empty()) crea_carpeta(CarpetaKalmor.substr(0, CarpetaKalmor.size() - 1));
-  const std::string resultados = CarpetaKalmor + "ZIR.$SG";
-  crea_carpeta(resultados);
-  for (const char* sufijo : {"tab.$KM", "pl.$KM", "svf.$KM", "crf.$KM", "svnf.$KM", "crnf.$KM"})
-    crea_carpeta(resultados + "\\" + NombreObra + sufijo);
-  crea_carpeta(CarpetaProyecto + NombreObra + "F.$VM");
-  crea_carpeta(CarpetaProyecto + NombreObra + "NF.$VM");
 }
 
 void escribe_linea_geometria(TArchivoTexto& f, int tipo) {
@@ -144,7 +131,7 @@ void lee_secciones_mixtas_zevu(const std::string& archivo, int /*modo*/) {
   }
   if (NumeroSeccionesTipo < 0 || NumeroSeccionesTipo > kMaxSeccionesTipoTablero)
     lanza_fuera_de_rango(NumeroSeccionesTipo, 0, kMaxSeccionesTipoTablero);
-  crea_carpetas_resultados();
+  crea_carpetas_resultados_km();
   TipoSeccionInicioBarra.llena({});
   TipoSeccionFinBarra.llena({});
 
