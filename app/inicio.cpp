@@ -4,6 +4,8 @@
 #include "bridges/beam/modulo_puente_vigas.hpp"
 #include "bridges/beam/ventana_puente_vigas.hpp"
 #include "bridges/beam/ventana_replanteo.hpp"
+#include "bridges/composite/ventanas/suma_km2.hpp"
+#include "bridges/composite/ventanas/ventana_zevu.hpp"
 #include "common/texto.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
 #include "cracks/ventana_fisuras.hpp"
@@ -83,7 +85,8 @@ constexpr ListaCreacion LISTA{{
                                                                  "CalibrarForm", V),
     fila_construida<report::TQVpValidacion, report::QVpValidacion>(16, "TQVpValidacion",
                                                                    "QVpValidacion", V),
-    fila_pendiente(17, "TQVpZEVU1Form1", "QVpZEVU1Form1", V),
+    fila_construida<bridges::composite::TQVpZEVU1Form1, bridges::composite::QVpZEVU1Form1>(
+        17, "TQVpZEVU1Form1", "QVpZEVU1Form1", V),
     fila_pendiente(18, "TQVpZEVUForm3", "QVpZEVUForm3", V),
     fila_pendiente(19, "TQVpZEVUForm6", "QVpZEVUForm6", V),
     fila_pendiente(20, "TQVpZEVU2Res", "QVpZEVU2Res", V),
@@ -115,7 +118,8 @@ constexpr ListaCreacion LISTA{{
     fila_pendiente(46, "TCDLToDXFForm2", "CDLToDXFForm2", V),
     fila_construida<tools::TQVpRiostrasForm1, tools::QVpRiostrasForm1>(47, "TQVpRiostrasForm1",
                                                                        "QVpRiostrasForm1", V),
-    fila_pendiente(48, "TFormSumaKM2", "FormSumaKM2", V),
+    fila_construida<bridges::composite::TFormSumaKM2, bridges::composite::FormSumaKM2>(
+        48, "TFormSumaKM2", "FormSumaKM2", V),
     fila_construida<vasmo_ventanas::TVasmoForm8, vasmo_ventanas::VasmoForm8>(49, "TVasmoForm8",
                                                                              "VasmoForm8", V),
     fila_construida<vasmo_ventanas::TVasmoForm4, vasmo_ventanas::VasmoForm4>(50, "TVasmoForm4",

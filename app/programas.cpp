@@ -25,7 +25,7 @@ namespace app {
 namespace {
 
 // One row per program; a program whose main window is built adds its row here.
-constexpr std::array<ProgramaSuite, 29> TABLA{{
+constexpr std::array<ProgramaSuite, 31> TABLA{{
     {"analisis-seccional", "AnalisisSecF", "Análisis Seccional"},
     {"editor", "MainForm", "Editor ZOri8"},
     {"calibrar", "CalibrarForm", "Calibrar Archivos"},
@@ -58,6 +58,8 @@ constexpr std::array<ProgramaSuite, 29> TABLA{{
     {"tensiones-cable", "VasmoForm9", "VasmoForm9"},
     {"tensiones-hormigon", "VasmoResTensHormF1", "VMR - Tensiones en el Hormigón"},
     {"contraflechas", "VasmoCTFf", "Contraflechas"},
+    {"zevu", "QVpZEVU1Form1", "RUd - Cálculo de Puentes - Módulo ZEVU ED1 25.11.2003"},
+    {"suma-km2", "FormSumaKM2", "Suma KM2"},
 }};
 
 // Programs that open a file named after them on the command line, and what they do with its name.

@@ -19,6 +19,7 @@ bool CpaImbricado = false;
 bool PuenteFFCC = false;
 bool NormativaAashto = false;
 std::string ArchivoCpaZir;
+std::string CarpetaTrabajoKalmor;
 int LeeCargaderos = 0;
 int ModoPilas = 0;
 int ModoTablero = 0;
@@ -39,6 +40,7 @@ void reinicia_lstcondp() {
   PuenteFFCC = false;
   NormativaAashto = false;
   ArchivoCpaZir.clear();
+  CarpetaTrabajoKalmor.clear();
   LeeCargaderos = 0;
   ModoPilas = 0;
   ModoTablero = 0;

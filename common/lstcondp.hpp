@@ -21,6 +21,9 @@ extern bool CpaImbricado;         // no "**OPC" block: the merged file "RUd_IAP_
 extern bool PuenteFFCC;           // railway bridge ("**FFCC")
 extern bool NormativaAashto;      // the AASHTO code applies ("**NORMATIVA_AASHTO")
 extern std::string ArchivoCpaZir; // the project data file as named by the option block
+// The folder of the external analysis jobs as the composite-bridge pre-process works with it:
+// CarpetaKalmor when a job is opened and again as the pre-process starts.
+extern std::string CarpetaTrabajoKalmor;
 extern int LeeCargaderos;         // 1: the pier reader reads the cap-beam catalogue
 extern int ModoPilas;             // 1: the pier type lines describe a pier cap
 extern int ModoTablero;           // 1: the beam deck's straight-section edge file is written too

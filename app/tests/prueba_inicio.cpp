@@ -18,6 +18,8 @@
 #include "bridges/beam/modulo_puente_vigas.hpp"
 #include "bridges/beam/ventana_puente_vigas.hpp"
 #include "bridges/beam/ventana_replanteo.hpp"
+#include "bridges/composite/ventanas/suma_km2.hpp"
+#include "bridges/composite/ventanas/ventana_zevu.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
@@ -78,6 +80,8 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<frame_ventanas::TDeformacionesF*>(f) != nullptr) return "TDeformacionesF";
   if (dynamic_cast<frame_ventanas::TMatNLDesplNudo1*>(f) != nullptr) return "TMatNLDesplNudo1";
   if (dynamic_cast<frame_ventanas::TMatNLForm1*>(f) != nullptr) return "TMatNLForm1";
+  if (dynamic_cast<bridges::composite::TQVpZEVU1Form1*>(f) != nullptr) return "TQVpZEVU1Form1";
+  if (dynamic_cast<bridges::composite::TFormSumaKM2*>(f) != nullptr) return "TFormSumaKM2";
   if (dynamic_cast<vasmo_ventanas::TVasmoForm1*>(f) != nullptr) return "TVasmoForm1";
   if (dynamic_cast<vasmo_ventanas::TFichaResultadosVasmo*>(f) != nullptr)
     return "TFichaResultadosVasmo";

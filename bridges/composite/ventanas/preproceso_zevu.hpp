@@ -1,0 +1,50 @@
+#pragma once
+// The composite-bridge job as the main window opens it, and the pre-process that turns its data
+// file into the whole model: the deck and its section types, the shear-lag factors, the deck
+// widths and self-weights, the effective sections, the two staged time-dependent models of the
+// construction process, every frame-program model and the general-data listing.
+//
+// The pre-process works on the globals that opening the job sets (common/lstcondp.hpp) and leaves
+// its progress list in the shared results window (PantallaRUd): the log is emptied, ten empty
+// lines are added and line n takes the text of step n before the step runs.
+
+#include <string>
+
+#include "ui/controles.hpp"
+
+// Live-load options of the job, read at the start of the pre-process for the frame-program model
+// writers; opening a job puts them back to false, 1.0 and 1.0. The weight of stiffeners and
+// diaphragms that goes with them (kg/m2, 50 after opening a job) is PesoRigidizadores
+// (bridges/composite/pesos_tablero.hpp).
+extern bool IndicadorSobrecargasB;  // the "B" flag of the live-load factors
+extern double CoefMultsc;           // factor on the uniform live load
+extern double CoefMultCarro;        // factor on the vehicle
+
+// The working copy of CarpetaKalmor is CarpetaTrabajoKalmor, that of the CPA file ArchivoCpaZir
+// (common/lstcondp.hpp); both are set when a job is opened and again as the pre-process starts.
+
+// The lines of the progress list, 1 to 7.
+inline constexpr const char* kLineasPreprocesoZevu[] = {
+    "Calculando factores de arrastre en centro de vano y apoyos...",
+    "Calculando factores de arrastre en secciones de estructura...",
+    "Calculando ancho del tablero...",
+    "Calculando peso propio...",
+    "Calculando secciones eficaces...",
+    "Generando modelo de proceso constructivo...",
+    "Generando modelos Kalmor...",
+};
+inline constexpr const char* kFinPreprocesoZevu = "Programa ZIR1x finalizado con éxito.";
+
+// Live-load options back to their values for a newly opened job.
+void reinicia_opciones_sobrecarga_zevu();
+
+// Makes `archivo` (system form) the job: ArchivoDatos, CarpetaProyecto (its folder with the
+// trailing "\"), NombreObra and TituloObra (the file name up to its first "."), BaseObra; an
+// empty "ZIR.LOG" in the project folder; the "**OPC" options (ArchivoCpa, CarpetaKalmor, a
+// message when the block is missing); CarpetaListado and the working copies; the impact data.
+void abre_trabajo_zevu(const std::string& archivo);
+
+// The pre-process of the job opened, with `estado` as the status bar of the readers and writers
+// and `registro` as the progress log of the deck-model reading. Ends with the message
+// kFinPreprocesoZevu. Creates the shared results window when it does not exist yet.
+void ejecuta_preproceso_zevu(ui::StatusBar& estado, ui::RichEdit& registro);

@@ -1,0 +1,270 @@
+// The composite-bridge main window after the program's own start-up ("golt zevu"): opening a job
+// from the dialog (the job's names, an empty "ZIR.LOG", the option block, the impact data and the
+// live-load options put back), a cancelled dialog that keeps the job open, "Ejecutar" before any
+// job, and the whole pre-process on a small job (data/zevu/): its progress list, its final
+// message and the files of every step.
+//
+// The job is that of the composite engine's chained test (two spans of 20 and 25 m, ten bars a
+// span, three section types, two steel phases) with an option block naming its CPA file
+// "hipotesis.CPA" (frame-program jobs in the job's folder), the shear limits and the check and
+// serviceability combinations of the frame-program generator, and what the checks of an earlier
+// run leave in the project and the deck-model reading needs: "obra.res" (**CARACT_GEOM, the
+// braking eccentricities) and "obra.Canto" (the depth at both ends of every bar).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/inicio.hpp"
+#include "app/programas.hpp"
+#include "bridges/composite/generacion_km.hpp"
+#include "bridges/composite/modelo_tablero.hpp"
+#include "bridges/composite/numeracion_km.hpp"
+#include "bridges/composite/pesos_tablero.hpp"
+#include "bridges/composite/ventanas/preproceso_zevu.hpp"
+#include "bridges/composite/ventanas/ventana_zevu.hpp"
+#include "common/archivo_texto.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "common/ventanas/pantalla_rud.hpp"
+#include "handbook/ventanas/tests/ayuda_prontuario.hpp"
+#include "ui/servicios.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bridges::composite::TQVpZEVU1Form1;
+
+// The values of the pre-process that live outside the deck model, as a new program has them.
+void zevu_limpia_globales() {
+  reinicia_opciones_sobrecarga_zevu();
+  TipoImpacto = SubtipoImpacto = 0;
+  ParametroImpacto1 = ParametroImpacto2 = 0.0;
+  ConsideraSismo = false;
+  reinicia_numeracion_km();
+}
+
+class zevu_Ventana : public PruebaAppArrancada {
+ protected:
+  void SetUp() override {
+    PruebaAppArrancada::SetUp();
+    zevu_limpia_globales();
+  }
+  void TearDown() override {
+    zevu_limpia_globales();
+    PruebaAppArrancada::TearDown();
+  }
+
+  // The start-up of "golt zevu": its window, shown.
+  TQVpZEVU1Form1* zevu_arranca() {
+    app::arranca_programa();
+    // The program folder's tables (the material laws of the sections) as golt finds them.
+    CarpetaPrograma = ruta_sistema(fs::path(RAIZ_FUENTES) / "data");
+    const app::PeticionPrograma p = app::interpreta_argumentos({"zevu"});
+    EXPECT_TRUE(p.error.empty()) << p.error;
+    auto* v = dynamic_cast<TQVpZEVU1Form1*>(app::ventana_programa(p.programa));
+    EXPECT_NE(v, nullptr);
+    EXPECT_EQ(v, bridges::composite::QVpZEVU1Form1);
+    if (v != nullptr) v->Show();
+    return v;
+  }
+
+  // The job of data/zevu copied into `carpeta` (host), the data file under `nombre`.
+  fs::path zevu_copia_obra(const fs::path& carpeta, const std::string& nombre = "obra.CPA") {
+    fs::create_directories(carpeta);
+    const fs::path datos = fs::path(DATOS_PRUEBA) / "zevu";
+    for (const char* f : {"hipotesis.CPA", "obra.re1", "obra.res", "obra.Canto"})
+      fs::copy_file(datos / f, carpeta / f);
+    fs::copy_file(datos / "obra.CPA", carpeta / nombre);
+    return carpeta / nombre;
+  }
+
+  // "Archivo / Abrir" answered with `respuesta` (nothing: cancelled).
+  static void zevu_abre(TQVpZEVU1Form1& v, std::optional<std::string> respuesta) {
+    ui::servicios_registrados().archivos.push_back(std::move(respuesta));
+    v.Abrir1->Click();
+  }
+
+  static std::vector<std::string> zevu_avisos() { return ui::servicios_registrados().avisos(); }
+
+  // The lines of a text file (host path) through the suite's codec.
+  static std::vector<std::string> zevu_lineas(const fs::path& ruta) {
+    std::vector<std::string> l;
+    TArchivoTexto f;
+    f.asigna(ruta_sistema(ruta));
+    if (!f.abre_lectura()) return l;
+    while (!f.fin_archivo()) l.push_back(f.lee_linea());
+    return l;
+  }
+};
+
+// Opening a job: the names come from the file chosen, whichever form the dialog gives it in.
+TEST_F(zevu_Ventana, AbrirFijaLaObraDesdeElArchivoElegido) {
+  struct Caso {
+    const char* descripcion;
+    const char* carpeta;  // inside the temporary folder
+    const char* archivo;
+    bool forma_host;      // the dialog answers with the host's path ("/"), else the system's
+    const char* nombre;   // NombreObra expected
+  };
+  const Caso casos[] = {
+      {"nombre con dos puntos, ruta del sistema", "OBRAS", "PUENTE.A.CPA", false, "PUENTE"},
+      {"ruta del anfitrión con \"/\"", "obras/puente 2", "obra.CPA", true, "obra"},
+      {"sin extensión", "x", "viaducto", true, "viaducto"},
+  };
+  TQVpZEVU1Form1* v = zevu_arranca();
+  ASSERT_NE(v, nullptr);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.descripcion);
+    ui::servicios_registrados().limpia();
+    // What the previous job left: options of its own and a log with lines.
+    IndicadorSobrecargasB = true;
+    CoefMultsc = 1.3;
+    CoefMultCarro = 1.2;
+    PesoRigidizadores = 70.0;
+    const fs::path carpeta = carpeta_ / c.carpeta;
+    const fs::path archivo = zevu_copia_obra(carpeta, c.archivo);
+    {
+      TArchivoTexto f;
+      f.asigna(ruta_sistema(carpeta / "ZIR.LOG"));
+      ASSERT_TRUE(f.crea());
+      f.escribe_linea("de una obra anterior");
+      f.cierra();
+    }
+    zevu_abre(*v, c.forma_host ? archivo.string() : ruta_sistema(archivo));
+    EXPECT_EQ(zevu_avisos(), std::vector<std::string>{});
+
+    const std::string sistema = ruta_sistema(carpeta) + "\\";
+    EXPECT_EQ(ArchivoDatos, ruta_sistema(archivo));
+    EXPECT_EQ(CarpetaProyecto, sistema);
+    EXPECT_EQ(NombreObra, c.nombre);
+    EXPECT_EQ(TituloObra, c.nombre);
+    EXPECT_EQ(BaseObra, sistema + c.nombre);
+    EXPECT_EQ(CarpetaListado, sistema);
+    EXPECT_TRUE(fs::exists(carpeta / "ZIR.LOG"));
+    EXPECT_EQ(fs::file_size(carpeta / "ZIR.LOG"), 0u);
+    // "**OPC": the CPA file as written, the frame-program jobs in the project (a blank line).
+    EXPECT_EQ(ArchivoCpa, "hipotesis.CPA");
+    EXPECT_EQ(CarpetaKalmor, sistema);
+    EXPECT_EQ(ArchivoCpaZir, ArchivoCpa);
+    EXPECT_EQ(CarpetaTrabajoKalmor, CarpetaKalmor);
+    EXPECT_FALSE(CpaImbricado);
+    // "**IMPACTO" 0.
+    EXPECT_EQ(TipoImpacto, 0);
+    EXPECT_FALSE(IndicadorSobrecargasB);
+    EXPECT_EQ(CoefMultsc, 1.0);
+    EXPECT_EQ(CoefMultCarro, 1.0);
+    EXPECT_EQ(PesoRigidizadores, 50.0);
+    // On screen: the path as the user reads it, and the file's text.
+    EXPECT_EQ(v->Label1->Caption, "Obra: " + ruta_pantalla(ruta_sistema(archivo)));
+    ASSERT_GT(v->DBRichEdit1->Lines.Count(), 0);
+    EXPECT_EQ(v->DBRichEdit1->Lines[1], "**OPC");
+    EXPECT_TRUE(v->obra_abierta());
+  }
+}
+
+// A cancelled dialog ends "Abrir" with the job that was open, its options included; "Ejecutar"
+// still works on it.
+TEST_F(zevu_Ventana, AbrirCanceladoConservaLaObraAbierta) {
+  TQVpZEVU1Form1* v = zevu_arranca();
+  ASSERT_NE(v, nullptr);
+  const fs::path archivo = zevu_copia_obra(carpeta_ / "obra1");
+  zevu_abre(*v, archivo.string());
+  ASSERT_TRUE(v->obra_abierta());
+  const std::string etiqueta = v->Label1->Caption;
+  CoefMultsc = 1.4;
+  PesoRigidizadores = 65.0;
+
+  zevu_abre(*v, std::nullopt);
+  EXPECT_EQ(zevu_avisos(), std::vector<std::string>{});
+  EXPECT_EQ(ArchivoDatos, ruta_sistema(archivo));
+  EXPECT_EQ(NombreObra, "obra");
+  EXPECT_EQ(CarpetaProyecto, ruta_sistema(carpeta_ / "obra1") + "\\");
+  EXPECT_EQ(CoefMultsc, 1.4);
+  EXPECT_EQ(PesoRigidizadores, 65.0);
+  EXPECT_EQ(v->Label1->Caption, etiqueta);
+  EXPECT_TRUE(v->obra_abierta());
+}
+
+// Before a job is opened "Ejecutar" says so and runs nothing: no log, no list, no model.
+TEST_F(zevu_Ventana, EjecutarSinObraAvisaYNoHaceNada) {
+  TQVpZEVU1Form1* v = zevu_arranca();
+  ASSERT_NE(v, nullptr);
+  ASSERT_NE(PantallaRUd, nullptr);
+  PantallaRUd->RichEditResultados->Lines.Add("lo que había");
+  v->Ejecutar1->Click();
+  EXPECT_EQ(zevu_avisos(), std::vector<std::string>{bridges::composite::kMensajeSinObraZevu});
+  EXPECT_FALSE(TrazaZir);
+  EXPECT_EQ(PantallaRUd->RichEditResultados->Lines.Count(), 1);
+  EXPECT_EQ(v->RichEdit1->Lines.Count(), 0);
+  EXPECT_TRUE(fs::is_empty(carpeta_));
+}
+
+// The whole pre-process on the job: the progress list, the final message and the files of every
+// step, from the section tables to the frame-program models and the general-data listing.
+TEST_F(zevu_Ventana, EjecutarHaceElPreprocesoCompleto) {
+  TQVpZEVU1Form1* v = zevu_arranca();
+  ASSERT_NE(v, nullptr);
+  const fs::path obra = carpeta_ / "obra";
+  zevu_abre(*v, zevu_copia_obra(obra).string());
+  ASSERT_TRUE(v->obra_abierta());
+  ui::servicios_registrados().limpia();
+
+  v->Ejecutar1->Click();
+  EXPECT_EQ(zevu_avisos(), std::vector<std::string>{kFinPreprocesoZevu});
+
+  // The list: steps 1 to 7 on their lines, lines 8 to 10 empty, then the progress of the loads
+  // and materials readers of step 7.
+  const ui::Cadenas& lista = PantallaRUd->RichEditResultados->Lines;
+  ASSERT_GE(lista.Count(), 10);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(lista[i], kLineasPreprocesoZevu[i]) << i;
+  for (int i = 7; i < 10; ++i) EXPECT_EQ(lista[i], "") << i;
+  EXPECT_GT(lista.Count(), 10);
+  // The deck-model reading logs in the window's own log; the status texts carry "Mensaje: ".
+  EXPECT_GT(v->RichEdit1->Lines.Count(), 0);
+  const std::string& estado = v->StatusBar2->Panels[0].Text;
+  EXPECT_EQ(estado.rfind("Mensaje: ", 0), 0u) << estado;
+
+  // What the steps read: the live-load options, the traced log, the structural steel modulus.
+  EXPECT_EQ(PesoRigidizadores, 70.0);
+  EXPECT_TRUE(TrazaZir);
+  EXPECT_GT(fs::file_size(obra / "ZIR.LOG"), 0u);
+  EXPECT_EQ(ModuloAcero, ModuloArmadura);
+  EXPECT_EQ(NumeroVanos, 2);
+  EXPECT_EQ(CarpetaTrabajoKalmor, ruta_sistema(obra) + "\\");
+
+  // The files of each step: the deck reading (the concrete strengths per phase, the geometry of
+  // the sections), the section tables, the shear-lag factors, the effective sections, the two
+  // time-dependent models, every frame-program set with its run script, the general-data listing.
+  for (const char* f :
+       {"obra.FCK", "obra.INT", "obra.RIO", "obraSECB.RES", "obraSECF.RES", "obraSECM.RES",
+        "obraARCP.RES", "obraARAP.RES", "obraARRAS.RES", "obraEFBR.RES", "SECINIEF.MIX",
+        "SECFINEF.MIX", "obraNF.$VM/obraN.MTA", "obraNF.$VM/obraN.VMR", "obraF.$VM/obraF.MTA",
+        "obraF.$VM/obraF.VMR", "ZIR.$SG/obratab.$KM/kms.inp", "ZIR.$SG/obratab.$KM/bat.bat",
+        "ZIR.$SG/obrapl.$KM/kms.inp", "ZIR.$SG/obrasvf.$KM/kms.inp",
+        "ZIR.$SG/obrasvnf.$KM/kms.inp", "ZIR.$SG/obracrf.$KM/kms.inp",
+        "ZIR.$SG/obracrnf.$KM/kms.inp", "obra.DAT"})
+    EXPECT_TRUE(fs::exists(obra / f)) << f;
+  // The general-data listing of the end replaces that of the deck reading.
+  EXPECT_FALSE(zevu_lineas(obra / "obra.DAT").empty());
+}
+
+// "golt zevu" opens this window; the checks and result windows stand disabled, "Todo" with them.
+TEST_F(zevu_Ventana, ElNombreZevuAbreLaVentanaConSusMenus) {
+  TQVpZEVU1Form1* v = zevu_arranca();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->Caption, "RUd - Cálculo de Puentes - Módulo ZEVU ED1 25.11.2003");
+  const char* const menus[] = {"Archivo", "Preproceso", "Posproceso", "Resultados"};
+  ASSERT_EQ(v->MainMenu1->Items.Count(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(v->MainMenu1->Items.Items(i)->Caption, menus[i]);
+  EXPECT_TRUE(v->Abrir1->Enabled);
+  EXPECT_TRUE(v->Ejecutar1->Enabled);
+  EXPECT_EQ(v->Anlisisdeunaseccin1->Count(), 13);
+  EXPECT_FALSE(v->Todo1->Enabled);
+  EXPECT_FALSE(v->ResultadosNumricos1->Enabled);
+  EXPECT_FALSE(v->CheckBox1->Enabled);
+}
+
+}  // namespace
