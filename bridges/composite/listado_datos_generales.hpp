@@ -13,3 +13,33 @@ void escribe_listado_datos_zevu();
 
 // Head of one envelope: title, separator, column head, separator.
 void escribe_cabecera_envolvente_dat(TArchivoTexto& f, const std::string& titulo);
+
+// The pier section types (NumeroSeccionesTipoPila, SeccionesTipoPila) below their section title:
+// framed heads, then per type its number, geometry and dimensions, polygon vertices one row each.
+// A geometry code other than 0, 1 and 2 shows "Error en la definición de la sección tipo " with
+// the type number and ends the run. Both general-data listings write it.
+void escribe_secciones_tipo_pilas_dat(TArchivoTexto& f);
+
+// The bar counts of the pier section types below their section title: framed heads, then per
+// type its number and geometry with the outer and inner bars (per face of a rectangle, in all of
+// a circle, per side of a polygon, one side a row). A geometry code other than 0, 1 and 2 shows
+// "Error en la definición del tipo de sección " with the type number and ends the run.
+void escribe_armaduras_pilas_dat(TArchivoTexto& f);
+
+// The piers of the support lines 1 .. NumeroVanos + 1 (Pilas) below their section title: framed
+// heads, then per support its label ("  E- 1 ", "  P- n ", "  E- 2 ") and height, the level and
+// section type of each of its sections one a row, and an empty line.
+void escribe_pilas_dat(TArchivoTexto& f);
+
+// The bearings of the support lines (ApoyosTablero, EsviajeApoyos) below their section title:
+// framed heads, then per support its label, skew in grads, count, sizes and type (the net height
+// for elastomeric types 0 and 1), and one row per bearing with its position.
+void escribe_apoyos_dat(TArchivoTexto& f);
+
+// The provisional bearings for replacing the elastomeric ones (NumeroApoyosProvisionales,
+// XApoyosProvisionales, the provisional type of ApoyosTablero) below their section title:
+// framed heads, then per support its label, count and type, and one row per bearing.
+void escribe_apoyos_provisionales_dat(TArchivoTexto& f);
+
+// The rheological strain (DeformacionReologica, listed × 10^6) below its section title.
+void escribe_comportamiento_diferido_dat(TArchivoTexto& f);

@@ -26,16 +26,25 @@ namespace {
 const std::string kCabeceraProceso = "**PROCESO_CONSTRUCTIVO";
 const std::string kLogProceso = "RUD.LOG";
 
-// Reads the block-count line and the line of pairs of one phase, gives every bar of the blocks to
-// `marca` and returns how many bars the blocks hold. An odd block halts before its bars are
-// marked.
-template <typename Marca>
-int lee_bloques_fase(TArchivoTexto& f, Marca marca) {
+// Reads the block-count line and the line of pairs of one phase.
+std::vector<std::pair<int, int>> lee_pares_fase(TArchivoTexto& f) {
   const int bloques = lee_entero_linea(f);
-  int barras = 0;
+  std::vector<std::pair<int, int>> pares;
   for (int j = 1; j <= bloques; ++j) {
     const int primera = f.lee_entero();
     const int ultima = f.lee_entero();
+    pares.emplace_back(primera, ultima);
+  }
+  if (bloques > 0) f.salta_linea();
+  return pares;
+}
+
+// Reads the blocks of one phase, gives every bar of the blocks to `marca` and returns how many
+// bars the blocks hold. An odd block halts before its bars are marked.
+template <typename Marca>
+int lee_bloques_fase(TArchivoTexto& f, Marca marca) {
+  int barras = 0;
+  for (const auto& [primera, ultima] : lee_pares_fase(f)) {
     if (!es_par(ultima - primera + 1))
       detiene_con_mensaje("Error de entrada: nº impar de barras en bloque");
     for (int b = primera; b <= ultima; ++b) {
@@ -43,7 +52,6 @@ int lee_bloques_fase(TArchivoTexto& f, Marca marca) {
       ++barras;
     }
   }
-  if (bloques > 0) f.salta_linea();
   return barras;
 }
 
@@ -117,4 +125,24 @@ void lee_proceso_constructivo_zevu(SalidaEstado* estado) {
     escribe_hipotesis_cargas_muertas_vasmo(fisurado);
     escribe_datos_vasmo_zevu(fisurado);
   }
+}
+
+proceso_constructivo_leido lee_fases_proceso_constructivo() {
+  proceso_constructivo_leido p;
+  LecturaArchivo l(ArchivoDatos);
+  TArchivoTexto& f = l.f;
+  cabecera(kCabeceraProceso, f, kLogProceso);
+  const int metalicas = lee_entero_linea(f);
+  for (int q = 1; q <= metalicas; ++q) p.metalicas.push_back({0.0, lee_pares_fase(f)});
+  for (auto* losas : {&p.losa_inferior, &p.tablero}) {
+    const int fases = lee_entero_linea(f);
+    for (int q = 1; q <= fases; ++q) {
+      fase_proceso_leida fase;
+      fase.fecha = lee_real_linea(f);
+      fase.bloques = lee_pares_fase(f);
+      losas->push_back(fase);
+    }
+  }
+  comprueba_lectura_zir(kCabeceraProceso);
+  return p;
 }

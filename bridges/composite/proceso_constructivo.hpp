@@ -17,6 +17,7 @@
 // indexed by that number, per-phase tables by the phase (1-based). 10000 stands for "never" (a bar
 // no phase names). NumeroFasesMetalicas (S) lives with the deck model (modelo_tablero.hpp).
 
+#include <utility>
 #include <vector>
 
 #include "common/salida_estado.hpp"
@@ -51,3 +52,19 @@ void lee_proceso_constructivo_zevu(SalidaEstado* estado);
 // NumeroVanos × DivisionesVano entries of `lista` (the bars of the steel phases, in reading order):
 // "**PROCESO CONSTRUCTIVO: La barra <k> no se activa en la fase metálica. Revisar datos".
 void comprueba_barras_fase_metalica(const std::vector<int>& lista);
+
+// One phase of **PROCESO_CONSTRUCTIVO as the data file writes it: its casting date (0 for a steel
+// phase) and its blocks of deck bars, first and last.
+struct fase_proceso_leida {
+  double fecha = 0.0;
+  std::vector<std::pair<int, int>> bloques;
+};
+struct proceso_constructivo_leido {
+  std::vector<fase_proceso_leida> metalicas;
+  std::vector<fase_proceso_leida> losa_inferior;
+  std::vector<fase_proceso_leida> tablero;
+};
+
+// Reads **PROCESO_CONSTRUCTIVO of ArchivoDatos phase by phase, blocks as written (no bar is
+// marked, no model file written, no block checked): the listings echo it.
+proceso_constructivo_leido lee_fases_proceso_constructivo();

@@ -68,37 +68,49 @@ void escribe_linea_geometria(TArchivoTexto& f, int tipo) {
 }
 
 void lee_asignacion_secciones(const std::string& archivo) {
+  muestra_estado("Lectura de asignación de secciones tipo...");
+  lee_secciones_en_barras(archivo, [](int i, int m, const std::vector<asignacion_secciones>& l) {
+    SeparacionRigidizadores[i] = LongitudVano[i] / (m + 1);
+    for (const asignacion_secciones& a : l)
+      for (int b = a.primera; b <= a.ultima; ++b) {
+        TipoSeccionInicioBarra[i][b] = a.inicio;
+        TipoSeccionFinBarra[i][b] = a.fin;
+      }
+    for (int b = 1; b <= DivisionesVano; ++b)
+      if (TipoSeccionInicioBarra[i][b] == 0 || TipoSeccionFinBarra[i][b] == 0)
+        detiene_con_mensaje("Vano: " + entero_a_texto(i) + " Barra: " + entero_a_texto(b) +
+                            " Secci¢n_tipo no asignada");
+  });
+}
+
+}  // namespace
+
+void lee_secciones_en_barras(
+    const std::string& archivo,
+    const std::function<void(int, int, const std::vector<asignacion_secciones>&)>& vano) {
   TArchivoTexto f;
   abre_lectura_zir(f, archivo);
-  muestra_estado("Lectura de asignación de secciones tipo...");
   const std::string cab = "**SECCIONES_EN_BARRAS";
   cabecera(cab, f, kLog);
   for (int i = 1; i <= NumeroVanos; ++i) {
     const int c = f.lee_entero();
     const int m = f.lee_entero();
     f.salta_linea();
-    SeparacionRigidizadores[i] = LongitudVano[i] / (m + 1);
+    std::vector<asignacion_secciones> lineas;
     for (int l = 1; l <= c; ++l) {
-      const int primera = f.lee_entero();
-      const int ultima = f.lee_entero();
-      const int inicio = f.lee_entero();
-      const int fin = f.lee_entero();
+      asignacion_secciones a;
+      a.primera = f.lee_entero();
+      a.ultima = f.lee_entero();
+      a.inicio = f.lee_entero();
+      a.fin = f.lee_entero();
       f.salta_linea();
-      for (int b = primera; b <= ultima; ++b) {
-        TipoSeccionInicioBarra[i][b] = inicio;
-        TipoSeccionFinBarra[i][b] = fin;
-      }
+      lineas.push_back(a);
     }
-    for (int b = 1; b <= DivisionesVano; ++b)
-      if (TipoSeccionInicioBarra[i][b] == 0 || TipoSeccionFinBarra[i][b] == 0)
-        detiene_con_mensaje("Vano: " + entero_a_texto(i) + " Barra: " + entero_a_texto(b) +
-                            " Secci¢n_tipo no asignada");
+    vano(i, m, lineas);
   }
   comprueba_lectura_zir(cab);
   f.cierra();
 }
-
-}  // namespace
 
 void escribe_cabeza_tabla_tablero(TArchivoTexto& f, const std::string& titulo,
                                   std::initializer_list<const char*> columnas) {

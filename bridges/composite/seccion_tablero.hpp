@@ -30,7 +30,9 @@
 //     Each value (10, 4), m, in the order of calcula_geometria_seccion_intermedia, nothing between.
 //   CarpetaKalmor + "ZIR.$SG\" + NombreObra + "tab.$KM\SXB<n>.qs": the section script of type n.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "bridges/composite/seccion_mixta.hpp"
 #include "bridges/composite/modelo_tablero.hpp"
@@ -61,6 +63,17 @@ extern TablaFija<double, 1, kMaxVanosTablero> SeparacionRigidizadores;
 // and + "NF.$VM", the folders of the deck's time-dependent models. `modo` does not change the run. A bar left without a
 // start or end type ends the request with "Vano: <i> Barra: <b> Secci¢n_tipo no asignada".
 void lee_secciones_mixtas_zevu(const std::string& archivo, int modo);
+// One line of **SECCIONES_EN_BARRAS: bars first .. last of the span get the section types
+// inicio (start) and fin (end).
+struct asignacion_secciones {
+  int primera = 0, ultima = 0, inicio = 0, fin = 0;
+};
+// Reads **SECCIONES_EN_BARRAS of `archivo` and hands each span in order to `vano`: its number, its
+// count of transverse stiffeners and its lines as written. Shows nothing (the model's reading shows
+// "Lectura de asignación de secciones tipo..." before it; the general data listing nothing).
+void lee_secciones_en_barras(
+    const std::string& archivo,
+    const std::function<void(int, int, const std::vector<asignacion_secciones>&)>& vano);
 // Writes ".INT" and ".RIO" from SeccionesBrutas and the assignment tables.
 void escribe_geometria_secciones_int_rio();
 

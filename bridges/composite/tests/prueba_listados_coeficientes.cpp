@@ -9,25 +9,12 @@
 #include "bridges/composite/listado_datos_generales.hpp"
 #include "bridges/composite/listados_coeficientes.hpp"
 #include "bridges/composite/listados_parametros.hpp"
-#include "bridges/composite/tests/ayuda_obra.hpp"
-#include "common/archivos.hpp"
+#include "bridges/composite/tests/ayuda_listados.hpp"
 
 namespace {
 
-const std::string M = "     ";                             // margin
-const std::string S = M + std::string(74, '_') + "\r\n";    // separator
-
-class listados_dg_Obra : public obra_EnCarpeta {
- protected:
-  template <class F>
-  std::string escribe(F&& cuerpo) {
-    TArchivoTexto f;
-    crea_archivo_zir(f, sistema("l.txt"));
-    cuerpo(f);
-    f.cierra();
-    return lee_bytes("l.txt");
-  }
-};
+const std::string& M = listados_margen;
+const std::string& S = listados_separador;
 
 }  // namespace
 

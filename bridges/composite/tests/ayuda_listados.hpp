@@ -1,0 +1,47 @@
+#pragma once
+// Fixture of the general-data listing tests: the job "obra" with a data file holding an empty
+// construction process and an empty section assignment of every span, a writer of listing
+// blocks into a scratch file, and the margin and separator the listings start their lines with.
+
+#include <string>
+#include <vector>
+
+#include "bridges/composite/seccion_tablero.hpp"
+#include "bridges/composite/tests/ayuda_obra.hpp"
+#include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
+
+inline const std::string listados_margen = "     ";
+inline const std::string listados_separador = listados_margen + std::string(74, '_') + "\r\n";
+
+class listados_dg_Obra : public obra_EnCarpeta {
+ protected:
+  void SetUp() override {
+    obra_EnCarpeta::SetUp();
+    NumeroSeccionesTipo = 0;  // the deck model's reset leaves the section types alone
+    std::vector<std::string> datos = {"**PROCESO_CONSTRUCTIVO", "0", "0", "0"};
+    const auto vacia = listados_sin_asignacion();
+    datos.insert(datos.end(), vacia.begin(), vacia.end());
+    listados_datos(datos);
+  }
+  // **SECCIONES_EN_BARRAS with no assignment line in any span the deck may have.
+  static std::vector<std::string> listados_sin_asignacion() {
+    std::vector<std::string> l = {"**SECCIONES_EN_BARRAS"};
+    l.insert(l.end(), kMaxVanosTablero, "0 0");
+    return l;
+  }
+  // The data file obra.CPA, one CR LF line per entry.
+  void listados_datos(const std::vector<std::string>& lineas) {
+    std::string bytes;
+    for (const auto& l : lineas) bytes += l + "\r\n";
+    escribe_bytes("obra.CPA", bytes);
+  }
+  template <class F>
+  std::string escribe(F&& cuerpo) {
+    TArchivoTexto f;
+    crea_archivo_zir(f, sistema("l.txt"));
+    cuerpo(f);
+    f.cierra();
+    return lee_bytes("l.txt");
+  }
+};
