@@ -204,13 +204,7 @@ void lee_parte_seccion_calculo(parte_mixta& p, TArchivoTexto& f) {
     lee_armadura_calculo(p, f);
   else
     lee_losa_calculo(p, f);
-  p.axil = 0.0;
-  p.momento = 0.0;
-  p.curvatura_inicial = 0.0;
-  p.deformacion_inicial = 0.0;
-  p.deformacion_referencia = 0.0;
-  p.limite_eficaz_inferior = p.cota;
-  p.limite_eficaz_superior = p.cota;
+  inicia_estado_parte_mixta(p);
 }
 
 void lee_seccion_mixta_calculo(seccion_mixta& s, TArchivoTexto& f, double factor_losa) {

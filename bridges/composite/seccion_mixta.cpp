@@ -276,6 +276,10 @@ void lee_parte_seccion_mixta(parte_mixta& parte, TArchivoTexto& f) {
     else
       lee_perfil(parte, f);
   }
+  inicia_estado_parte_mixta(parte);
+}
+
+void inicia_estado_parte_mixta(parte_mixta& parte) {
   parte.axil = 0.0;
   parte.momento = 0.0;
   parte.curvatura_inicial = 0.0;

@@ -130,6 +130,9 @@ void lee_seccion_mixta_tipo(const std::string& archivo, seccion_mixta& seccion, 
 void lee_partes_seccion_mixta(seccion_mixta& seccion, TArchivoTexto& f);
 // Reads one part line, whole: the part starts as new, so nothing of an earlier part remains.
 void lee_parte_seccion_mixta(parte_mixta& parte, TArchivoTexto& f);
+// A part as read, before any load: no forces, no accumulated strain plane, no stress-free strain,
+// both effective limits at its top depth.
+void inicia_estado_parte_mixta(parte_mixta& parte);
 // The rest of a concrete ("HO") part line, b1 b2 b3 b4 h1 h2 h3 yo xo, and its end; the
 // horizontal width b1, the height h1 and the concrete's strain limits.
 void lee_campos_losa_mixta(parte_mixta& parte, TArchivoTexto& f);

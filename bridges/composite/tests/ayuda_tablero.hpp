@@ -4,13 +4,17 @@
 // from data/tablero/, CR LF), the program folder's tables beside the sources, and the deck model
 // emptied before and after each test.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bridges/composite/modelo_tablero.hpp"
 #include "bridges/composite/tests/ayuda_obra.hpp"
+#include "common/avisos.hpp"
 #include "common/ayudas_puentes.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
@@ -26,6 +30,22 @@ struct tablero_RegistroProgreso : SalidaProgreso, SalidaEstado {
   void cambia_linea_progreso(int, const std::string& t) override { lineas.push_back(t); }
   void muestra_estado(const std::string& t) override { estados.push_back(t); }
 };
+
+// Runs one step of a pre-process: a step that halts or shows a message fails the test, naming the
+// step (a halt goes on out of here).
+template <class Paso>
+void tablero_paso(const std::string& nombre, Paso paso) {
+  avisos_registrados().limpia();
+  try {
+    paso();
+  } catch (const ErrorPeticion& e) {
+    const auto textos = avisos_registrados().textos();
+    ADD_FAILURE() << nombre << ": " << e.what() << " ("
+                  << (textos.empty() ? std::string() : textos.back()) << ")";
+    throw;
+  }
+  for (const std::string& t : avisos_registrados().textos()) ADD_FAILURE() << nombre << ": " << t;
+}
 
 class tablero_Prueba : public obra_EnCarpeta {
  protected:

@@ -113,7 +113,7 @@ class generacion_Modelos : public tablero_Prueba {
     }
     escribe_bytes("obra.res", res);
     escribe_bytes("obra.Canto", canto);
-    generacion_paso("preproceso", [this] {
+    tablero_paso("preproceso", [this] {
       lee_impacto(TipoImpacto, SubtipoImpacto, ParametroImpacto1, ParametroImpacto2);
       lee_peso_rigidizadores(ArchivoDatos, "", PesoRigidizadores);
       lee_modelo_tablero(ArchivoDatos, &registro_, &registro_);
@@ -129,18 +129,6 @@ class generacion_Modelos : public tablero_Prueba {
       lee_proceso_constructivo_zevu(&registro_);
       escribe_areas_losas();
     });
-  }
-  // Runs a step: a halt or a message fails the test, naming the step.
-  template <class Paso>
-  void generacion_paso(const std::string& nombre, Paso paso) {
-    avisos_registrados().limpia();
-    try {
-      paso();
-    } catch (const ErrorPeticion& e) {
-      ADD_FAILURE() << nombre << ": " << e.what() << " (" << ultimo_aviso() << ")";
-      throw;
-    }
-    for (const std::string& t : avisos_registrados().textos()) ADD_FAILURE() << nombre << ": " << t;
   }
   // Names of the frame-program files of a folder of the tree (host names, as written; the
   // section scripts "*.qs" the section reading leaves in the deck's folder are not counted).
@@ -179,7 +167,7 @@ std::set<std::string> generacion_une(std::set<std::string> a, const std::set<std
 TEST_F(generacion_Modelos, ElModeloEnteroSeEscribeSinMensajesConLosArchivosDeCadaConjunto) {
   generacion_prepara();
   SalidaEstadoInstalada barra(&registro_);
-  generacion_paso("generacion", [] { genera_modelos_km_zevu(nullptr); });
+  tablero_paso("generacion", [] { genera_modelos_km_zevu(nullptr); });
 
   const std::set<std::string> comunes = {"kms.inp", "kml.inp", "bat.bat"};
   EXPECT_EQ(generacion_archivos("obratab.$KM"),
@@ -238,7 +226,7 @@ TEST_F(generacion_Modelos, ElModeloEnteroSeEscribeSinMensajesConLosArchivosDeCad
   EXPECT_EQ(generacion_archivo("obratab.$KM", "kms.inp").substr(0, 39),
             "\r\nN 'Puente mixto de prueba' 'M' 'T' \r\n");
   // Running again overwrites every file and keeps the folders.
-  generacion_paso("otra vez", [] { genera_modelos_km_zevu(nullptr); });
+  tablero_paso("otra vez", [] { genera_modelos_km_zevu(nullptr); });
   EXPECT_EQ(generacion_archivos("obrapl.$KM"), alzado);
 }
 
@@ -249,7 +237,7 @@ TEST_F(generacion_Modelos, UnApoyoDeslizanteDaLosCasosDeTeflonesSoloDondeSeEscri
                       {"**MODELO_EC", "**FUERZAS_TEFLONES_TABLERO_CP\r\n10\r\n0\r\n0\r\n"
                                       "**FUERZAS_TEFLONES_TABLERO_TOT\r\n15\r\n0\r\n0\r\n"
                                       "**MODELO_EC"}});
-  generacion_paso("generacion", [] { genera_modelos_km_zevu(nullptr); });
+  tablero_paso("generacion", [] { genera_modelos_km_zevu(nullptr); });
   const auto tablero = generacion_archivos("obratab.$KM");
   EXPECT_TRUE(tablero.count("kmb23.inp") && tablero.count("kmb24.inp"));
   EXPECT_FALSE(tablero.count("kmb25.inp"));
@@ -266,7 +254,7 @@ TEST_F(generacion_Modelos, UnApoyoDeslizanteDaLosCasosDeTeflonesSoloDondeSeEscri
 
   // The same job without the sliding bearing: the teflon cases of the run before are gone.
   generacion_prepara();
-  generacion_paso("sin teflones", [] { genera_modelos_km_zevu(nullptr); });
+  tablero_paso("sin teflones", [] { genera_modelos_km_zevu(nullptr); });
   EXPECT_FALSE(generacion_archivos("obratab.$KM").count("kmb23.inp"));
   EXPECT_FALSE(generacion_archivos("obrasvf.$KM").count("kmb26.inp"));
   EXPECT_EQ(CasosEscritos[kFamiliaTableroElu].hipotesis[14].casos, 0);
@@ -278,7 +266,7 @@ TEST_F(generacion_Modelos, ConSismoYVariantesSeEscribenLosTresAlzadosConSuParteD
                                                  "U"}});
   SalidaEstadoInstalada barra(&registro_);
   registro_.estados.clear();
-  generacion_paso("generacion", [] { genera_modelos_km_zevu(nullptr); });
+  tablero_paso("generacion", [] { genera_modelos_km_zevu(nullptr); });
   ASSERT_TRUE(ConsideraSismo);
   ASSERT_TRUE(SismoOpcionU);
   for (const char* c : {"obrapl.$KM", "obraS2.$KM", "obraS3.$KM"}) {

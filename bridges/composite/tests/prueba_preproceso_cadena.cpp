@@ -69,19 +69,6 @@ class cadena_Preproceso : public tablero_Prueba {
     PesoPropioMetalica = PesoPropioLosaInferior = PesoPropioLosaSuperior = 0.0;
   }
 
-  // Runs one step: a step that halts or shows a message fails the test, naming the step.
-  template <class Paso>
-  void cadena_paso(const std::string& nombre, Paso paso) {
-    avisos_registrados().limpia();
-    try {
-      paso();
-    } catch (const ErrorPeticion& e) {
-      ADD_FAILURE() << nombre << ": " << e.what() << " (" << ultimo_aviso() << ")";
-      throw;
-    }
-    for (const std::string& t : avisos_registrados().textos()) ADD_FAILURE() << nombre << ": " << t;
-  }
-
   // The node coordinates (m) of a model's structure file, node k at entry k − 1.
   std::vector<std::pair<double, double>> cadena_nudos(const std::string& mta) {
     const auto l = lineas_host(host(mta));
@@ -97,15 +84,15 @@ class cadena_Preproceso : public tablero_Prueba {
 TEST_F(cadena_Preproceso, CadaPasoLeeLoQueDejaElAnteriorHastaLaFaseMetalicaResuelta) {
   SalidaEstadoInstalada barra(&registro_);
   // Opening the job and the pre-process's first reads.
-  cadena_paso("impacto", [] {
+  tablero_paso("impacto", [] {
     lee_impacto(TipoImpacto, SubtipoImpacto, ParametroImpacto1, ParametroImpacto2);
   });
-  cadena_paso("rigidizadores",
+  tablero_paso("rigidizadores",
               [] { lee_peso_rigidizadores(ArchivoDatos, "", PesoRigidizadores); });
   EXPECT_EQ(PesoRigidizadores, cadena_kRigidizadores);
 
   // The deck model; the spans come from the setting-out (".re1").
-  cadena_paso("modelo", [this] { lee_modelo_tablero(ArchivoDatos, &registro_, &registro_); });
+  tablero_paso("modelo", [this] { lee_modelo_tablero(ArchivoDatos, &registro_, &registro_); });
   ASSERT_EQ(NumeroVanos, 2);
   ASSERT_EQ(DivisionesVano, 10);
   EXPECT_EQ(NumeroBarrasTablero, 20);
@@ -123,7 +110,7 @@ TEST_F(cadena_Preproceso, CadaPasoLeeLoQueDejaElAnteriorHastaLaFaseMetalicaResue
               1.0 + 50.0 / (20.0 / 0.3048 + 125.0), 1e-9);
 
   // Section types, their tables and their bars.
-  cadena_paso("secciones", [] { lee_secciones_mixtas_zevu(ArchivoDatos, 1); });
+  tablero_paso("secciones", [] { lee_secciones_mixtas_zevu(ArchivoDatos, 1); });
   ASSERT_EQ(NumeroSeccionesTipo, 3);
   EXPECT_EQ(TipoSeccionInicioBarra[1][9], 1);
   EXPECT_EQ(TipoSeccionFinBarra[1][9], 3);
@@ -137,17 +124,17 @@ TEST_F(cadena_Preproceso, CadaPasoLeeLoQueDejaElAnteriorHastaLaFaseMetalicaResue
 
   // Shear lag: at mid-span (type 1) the top flange's half width is
   // max(b4/2 + b3, b1 − b3 − b4/2) = 1.60 m against Le = 0.85 L of an end span.
-  cadena_paso("arrastre en vanos y apoyos", [] { calcula_arrastre_vano_apoyo(); });
-  cadena_paso("arrastre en secciones", [] { calcula_arrastre_secciones(); });
+  tablero_paso("arrastre en vanos y apoyos", [] { calcula_arrastre_vano_apoyo(); });
+  tablero_paso("arrastre en secciones", [] { calcula_arrastre_secciones(); });
   for (int v : {1, 2}) {
     const double kappa = 1.6 / (0.85 * LongitudVano[v]);
     EXPECT_NEAR(ArrastreVanoSuperior[v], 1.0 / (1.0 + 6.4 * kappa * kappa), 1e-12) << v;
   }
 
   // Deck width from the setting-out, read this time as ".RE1", and the self-weights.
-  cadena_paso("ancho", [] { calcula_ancho_tablero_zevu(); });
+  tablero_paso("ancho", [] { calcula_ancho_tablero_zevu(); });
   for (int k = 1; k <= 20; ++k) EXPECT_DOUBLE_EQ(AnchoTableroPuntos[k], 100.0 * cadena_kAncho) << k;
-  cadena_paso("peso propio", [] { calcula_peso_propio_zevu(); });
+  tablero_paso("peso propio", [] { calcula_peso_propio_zevu(); });
   const double q = (cadena_kRigidizadores + kPesoChapaMetalica) * cadena_kAncho / 1000.0;
   EXPECT_NEAR(PesoPropioMetalica, q, 1e-12);  // 2.64 t/m
   // Bottom slab 150 × 25 of the half section, in type 2 only: 0.75 m2 at 2.5 t/m3.
@@ -156,8 +143,8 @@ TEST_F(cadena_Preproceso, CadaPasoLeeLoQueDejaElAnteriorHastaLaFaseMetalicaResue
   EXPECT_NEAR(PesoPropioLosaSuperior, 2.0 * 8350.0e-4 * 2.5, 1e-3);
 
   // Effective sections, and their tables read back as the frame models read them.
-  cadena_paso("secciones eficaces", [] { calcula_secciones_eficaces_zevu(); });
-  cadena_paso("lectura de eficaces", [] {
+  tablero_paso("secciones eficaces", [] { calcula_secciones_eficaces_zevu(); });
+  tablero_paso("lectura de eficaces", [] {
     lee_secciones_eficaces_fisuradas_apoyos();
     lee_secciones_eficaces_brutas();
   });
@@ -165,7 +152,7 @@ TEST_F(cadena_Preproceso, CadaPasoLeeLoQueDejaElAnteriorHastaLaFaseMetalicaResue
   EXPECT_LT(SeccionFinBarra[1][10][3], 0.0);
 
   // The construction process writes both models.
-  cadena_paso("proceso constructivo", [this] { lee_proceso_constructivo_zevu(&registro_); });
+  tablero_paso("proceso constructivo", [this] { lee_proceso_constructivo_zevu(&registro_); });
   EXPECT_EQ(NumeroFasesMetalicas, 2);
   EXPECT_EQ(NumeroFasesLosaInferior, 1);
   EXPECT_EQ(NumeroFasesTablero, 1);
@@ -176,7 +163,7 @@ TEST_F(cadena_Preproceso, CadaPasoLeeLoQueDejaElAnteriorHastaLaFaseMetalicaResue
   EXPECT_DOUBLE_EQ(FechaLosaTablero[20], 30.0);
 
   // The slab areas of the frame models' self-weight, from the gross .MIX files.
-  cadena_paso("areas de losas", [] { escribe_areas_losas(); });
+  tablero_paso("areas de losas", [] { escribe_areas_losas(); });
   const auto areas = lineas_host(host("obraX.AREA.LOSAS"));
   ASSERT_EQ(areas.size(), 2u + 21u);
   EXPECT_EQ(areas[2], "    1      1.670      0.000");
