@@ -158,34 +158,23 @@ void asigna_material_parte_calculo(parte_mixta& p, TArchivoTexto& f) {
   p.modulo = ModuloAcero;
   p.estado = "el";
   auto hormigon = [&](double fck) {
-    p.tipo = "HO";
-    p.resistencia = fck;
-    p.gamma = GammaHormigon;
-    p.modulo = calcula_modulo_hormigon_mixta(ModeloEc, fck, ModuloAcero);
+    fija_material_parte_mixta(p, "HO", fck, GammaHormigon,
+                              calcula_modulo_hormigon_mixta(ModeloEc, fck, ModuloAcero));
     p.constante_hormigon_1 = 2.6;
     p.constante_hormigon_2 = 0.65;
   };
   switch (codigo) {
     case 0:
-      p.tipo = "RP";
-      p.resistencia = FpkPretensado;
-      p.gamma = GammaPretensado;
-      p.modulo = ModuloPretensado;
+      fija_material_parte_mixta(p, "RP", FpkPretensado, GammaPretensado, ModuloPretensado);
       break;
     case 1:
       hormigon(FckHormigon);
       break;
     case 2:
-      p.tipo = "AE";
-      p.resistencia = FyAcero;
-      p.gamma = GammaAcero;
-      p.modulo = ModuloAcero;
+      fija_material_parte_mixta(p, "AE", FyAcero, GammaAcero, ModuloAcero);
       break;
     case 3:
-      p.tipo = "RP";
-      p.resistencia = FykArmadura;
-      p.gamma = GammaArmadura;
-      p.modulo = ModuloAcero;
+      fija_material_parte_mixta(p, "RP", FykArmadura, GammaArmadura, ModuloAcero);
       break;
     case 4:
       hormigon(FckHormigon2);

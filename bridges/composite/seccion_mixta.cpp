@@ -37,28 +37,17 @@ char32_t lee_letra_linea(TArchivoTexto& f) {
 void asigna_material(parte_mixta& p, int material) {
   switch (material) {
     case 0:
-      p.tipo = "PR";
-      p.resistencia = FyAcero;
-      p.gamma = GammaAcero;
-      p.modulo = ModuloAcero;
+      fija_material_parte_mixta(p, "PR", FyAcero, GammaAcero, ModuloAcero);
       break;
     case 1:
-      p.tipo = "HO";
-      p.resistencia = FckHormigon;
-      p.gamma = GammaHormigon;
-      p.modulo = calcula_modulo_hormigon_mixta(ModeloEc, FckHormigon, ModuloAcero);
+      fija_material_parte_mixta(p, "HO", FckHormigon, GammaHormigon,
+                                calcula_modulo_hormigon_mixta(ModeloEc, FckHormigon, ModuloAcero));
       break;
     case 2:
-      p.tipo = "AE";
-      p.resistencia = FyAcero;
-      p.gamma = GammaAcero;
-      p.modulo = ModuloAcero;
+      fija_material_parte_mixta(p, "AE", FyAcero, GammaAcero, ModuloAcero);
       break;
     case 3:
-      p.tipo = "RP";
-      p.resistencia = FykArmadura;
-      p.gamma = GammaArmadura;
-      p.modulo = ModuloAcero;
+      fija_material_parte_mixta(p, "RP", FykArmadura, GammaArmadura, ModuloAcero);
       break;
     default:
       // A part of no known material would leave its line half read and the next part would be
@@ -344,4 +333,12 @@ void lee_campos_losa_mixta(parte_mixta& p, TArchivoTexto& f) {
   p.altura = p.e1;
   p.deformacion_limite_compresion = -0.0035;
   p.deformacion_limite_traccion = 0.02;
+}
+
+void fija_material_parte_mixta(parte_mixta& parte, const char* tipo, double resistencia,
+                               double gamma, double modulo) {
+  parte.tipo = tipo;
+  parte.resistencia = resistencia;
+  parte.gamma = gamma;
+  parte.modulo = modulo;
 }

@@ -128,6 +128,10 @@ struct seccion_mixta {
 void lee_seccion_mixta_tipo(const std::string& archivo, seccion_mixta& seccion, int n);
 // Reads the part-count line and the part lines from the file's current line.
 void lee_partes_seccion_mixta(seccion_mixta& seccion, TArchivoTexto& f);
+// The material of a part: its code ("AE", "HO", "RP", "PR"), strength, partial factor and
+// modulus.
+void fija_material_parte_mixta(parte_mixta& parte, const char* tipo, double resistencia,
+                               double gamma, double modulo);
 // Reads one part line, whole: the part starts as new, so nothing of an earlier part remains.
 void lee_parte_seccion_mixta(parte_mixta& parte, TArchivoTexto& f);
 // A part as read, before any load: no forces, no accumulated strain plane, no stress-free strain,
