@@ -370,30 +370,6 @@ void envolvente_de_conjunto(const std::string& carpeta, const combinaciones_tabl
   if (libera) libera_conjunto(conjunto);
 }
 
-// Restores a factor of the table when it goes out of scope.
-class CambioFactor {
- public:
-  explicit CambioFactor(double& factor) : factor_(factor), valor_(factor) {}
-  ~CambioFactor() { factor_ = valor_; }
-  CambioFactor(const CambioFactor&) = delete;
-  CambioFactor& operator=(const CambioFactor&) = delete;
-
- private:
-  double& factor_;
-  double valor_;
-};
-
-void lee_tensiones_tangenciales(double& primero, double& segundo) {
-  TArchivoTexto f;
-  abre_lectura_zir(f, ArchivoDatos);
-  cabecera("**TENSIONES_TANGENCIALES_MIXTAS", f, "ZIR.LOG");
-  int n = 0;
-  const TCampos c = separa_linea(f, n);
-  const std::string mensaje = "Error al leer **TENSIONES_TANGENCIALES_MIXTAS";
-  lee_real(n >= 1 ? std::string_view(c[1]) : std::string_view(), primero, mensaje);
-  lee_real(n >= 2 ? std::string_view(c[2]) : std::string_view(), segundo, mensaje);
-}
-
 }  // namespace
 
 VectoresEnvolventeKm vector_envolvente_km(int v) {
@@ -637,8 +613,8 @@ void escribe_envolventes_pilas(const std::string& carpeta, SalidaEstado* barra) 
 }
 
 void escribe_envolventes_tablero_elu(const std::string& carpeta) {
-  double factor = 0.0;
-  lee_tensiones_tangenciales(factor, SegundoValorTensionesTangenciales);
+  const auto [factor, segundo] = lee_tensiones_tangenciales(2, "ZIR.LOG");
+  SegundoValorTensionesTangenciales = segundo;
   {
     CambioFactor cambio(HipotesisTablero[kHipCarro].elu[2]);
     HipotesisTablero[kHipCarro].elu[2] *= factor;

@@ -9,6 +9,7 @@
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/cp1252.hpp"
+#include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/tabla.hpp"
 
@@ -100,4 +101,17 @@ void lee_coeficientes_hipotesis(TArchivoTexto& f, TablaFija<double, 1, 6>& c, bo
   for (int slot : kOrden) c[slot] = f.lee_real();
   c[6] = con_sexto ? f.lee_real() : 1.0;
   f.salta_linea();
+}
+
+std::array<double, 2> lee_tensiones_tangenciales(int cuantos, const std::string& registro) {
+  TArchivoTexto f;
+  abre_lectura_zir(f, ArchivoDatos);
+  cabecera("**TENSIONES_TANGENCIALES_MIXTAS", f, registro);
+  int n = 0;
+  const TCampos c = separa_linea(f, n);
+  const std::string mensaje = "Error al leer **TENSIONES_TANGENCIALES_MIXTAS";
+  std::array<double, 2> valores{0.0, 0.0};
+  for (int i = 1; i <= cuantos && i <= 2; ++i)
+    lee_real(n >= i ? std::string_view(c[i]) : std::string_view(), valores[i - 1], mensaje);
+  return valores;
 }

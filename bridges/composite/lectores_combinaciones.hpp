@@ -46,3 +46,23 @@ void lee_combinaciones_servicio_mx_zevu();
 // "**COMBINACION_ESPL" (searched anew for each set: both take the first block) into
 // CombinacionesESPL and CombinacionesESPL2, "_ECIM" and "_ELUP" into theirs.
 void lee_combinaciones_especiales_zevu();
+
+// The first `cuantos` values (1 or 2) of the line after **TENSIONES_TANGENCIALES_MIXTAS in the
+// data file (ArchivoDatos), the block search logged to `registro`: the web distribution factor
+// of the vehicle, then the second value. A missing or malformed value ends the request with
+// "Error al leer **TENSIONES_TANGENCIALES_MIXTAS".
+std::array<double, 2> lee_tensiones_tangenciales(int cuantos, const std::string& registro);
+
+// A factor of the load-case table changed while one envelope is written: put back when it goes
+// out of scope (the writing stopping on the way included).
+class CambioFactor {
+ public:
+  explicit CambioFactor(double& factor) : factor_(factor), valor_(factor) {}
+  ~CambioFactor() { factor_ = valor_; }
+  CambioFactor(const CambioFactor&) = delete;
+  CambioFactor& operator=(const CambioFactor&) = delete;
+
+ private:
+  double& factor_;
+  double valor_;
+};

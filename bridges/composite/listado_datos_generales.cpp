@@ -3,11 +3,14 @@
 #include "bridges/composite/listado_datos_generales.hpp"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "bridges/composite/combinaciones_km.hpp"
 #include "bridges/composite/dibujo_escala.hpp"
+#include "bridges/composite/lectores_combinaciones.hpp"
 #include "bridges/composite/leyes_seccion_mixta.hpp"
 #include "bridges/composite/modelo_tablero.hpp"
 #include "bridges/composite/proceso_constructivo.hpp"
@@ -15,6 +18,10 @@
 #include "bridges/composite/seccion_tablero.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
+#include "common/ayudas_puentes.hpp"
+#include "common/bloques_clave.hpp"
+#include "common/cpa_cargas.hpp"
+#include "common/lectura_numeros.hpp"
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
@@ -272,7 +279,7 @@ void escribe_armaduras_pilas_dat(TArchivoTexto& f) {
   }
 }
 
-void escribe_pilas_dat(TArchivoTexto& f) {
+void escribe_pilas_dat(TArchivoTexto& f, bool tramos_sin_altura) {
   separador(f);
   f.escribe_linea();
   linea(f, "apoyo       altura    abscisa       tipo sec");
@@ -288,10 +295,11 @@ void escribe_pilas_dat(TArchivoTexto& f) {
     const auto tramo = [&](int k) {
       return formatea_fijo(p.cota[k], 2, 10) + formatea_fijo(p.tipo_seccion[k], 0, 10);
     };
+    const int tramos = tramos_sin_altura || p.altura != 0.0 ? p.num_secciones : 0;
     std::string t = etiqueta + formatea_fijo(p.altura, 2, 10);
-    if (p.num_secciones > 0) t += tramo(1);
+    if (tramos > 0) t += tramo(1);
     linea(f, t);
-    for (int k = 2; k <= p.num_secciones; ++k) linea(f, std::string(17, ' ') + tramo(k));
+    for (int k = 2; k <= tramos; ++k) linea(f, std::string(17, ' ') + tramo(k));
     f.escribe_linea();
   }
 }
@@ -415,6 +423,115 @@ void datos_materiales(TArchivoTexto& f) {
   f.escribe_linea("\f");
 }
 
+// The eccentricities a span's vehicle line holds: one per vehicle, two with fewer than two
+// vehicles (the two sides the single vehicle is placed at).
+int excentricidades_vano(int s) {
+  const int m = CargasTablero.carros_vano[s];
+  return std::min(m <= 1 ? 2 : m, kMaxCarrosVano);
+}
+
+// The uniform live load and the first design vehicle's weight; per span the extreme vehicle
+// eccentricities and the dead loads; the temperatures and the settlement (cm, held in m), as the
+// load store holds them (t, m).
+void datos_cargas(TArchivoTexto& f) {
+  const TCargasCpa& c = CargasTablero;
+  const auto v = [](double x, int ancho) { return formatea_fijo(x, 2, ancho); };
+  inicio_seccion(f, "CARGAS CONSIDERADAS");
+  separador(f);
+  linea(f, "    sc       Carro        ");
+  linea(f, "  [t/m2]      [t]");
+  separador(f);
+  f.escribe_linea();
+  // A job without design vehicles lists a vehicle of no weight.
+  const double carro = CarrosTipo.empty() ? 0.0 : peso_total_camion(CarrosTipo[0]);
+  linea(f, v(c.sobrecarga_uniforme, 8) + v(carro, 10));
+  f.escribe_linea();
+  f.escribe_linea();
+  separador(f);
+  linea(f, "Vano    ECMax  ECMin");
+  linea(f, "         [m]    [m]");
+  linea(f, "         cmr    cml1   exc1     cml2     exc2      cml3     exc3");
+  linea(f, "        [t/m2]  [t/m]   [m]     [t/m]     [m]      [t/m]     [m]");
+  separador(f);
+  f.escribe_linea();
+  for (int s = 1; s <= NumeroVanos; ++s) {
+    double maxima = c.excentricidades[s][1];
+    double minima = maxima;
+    for (int j = 2; j <= excentricidades_vano(s); ++j) {
+      maxima = std::max(maxima, c.excentricidades[s][j]);
+      minima = std::min(minima, c.excentricidades[s][j]);
+    }
+    linea(f, formatea_fijo(s, 0, 4) + v(maxima, 8) + v(minima, 8));
+    linea(f, std::string(4, ' ') + v(c.carga_muerta_repartida[s], 8) +
+                 v(c.carga_muerta_lineal_1[s], 8) + v(c.excentricidad_lineal_1[s], 8) +
+                 v(c.carga_muerta_lineal_2[s], 8) + v(c.excentricidad_lineal_2[s], 9) +
+                 v(c.carga_muerta_lineal_3[s], 9) + v(c.excentricidad_lineal_3[s], 9));
+  }
+  f.escribe_linea();
+  f.escribe_linea();
+  linea(f, "Cargas T\u201Armicas");
+  f.escribe_linea();
+  separador(f);
+  linea(f, "  Inc(t) Hormigón      Inc(t) Acero");
+  linea(f, "  [grad cent]          [grad cent]");
+  separador(f);
+  linea(f, v(c.temperatura_hormigon, 10) + v(c.temperatura_acero, 20));
+  f.escribe_linea();
+  f.escribe_linea();
+  linea(f, "Asiento Diferencial Considerado [cm]: " + formatea_fijo(DescensoApoyos * 100.0, 1, 3));
+  f.escribe_linea("\f");
+}
+
+// The load-test truck: its axles, the wheel spacing, width, length and both overhangs (the rear
+// one what the length leaves after the front overhang and the spacings), then one row per axle
+// with its load and its distance to the axle before it.
+void datos_camion_prueba(TArchivoTexto& f) {
+  const camion& c = CamionPruebaCarga;
+  const std::array<double, 4>& d = DimensionesCamionPrueba;
+  const auto v = [](double x) { return formatea_fijo(x, 2, 1); };
+  double separaciones = 0.0;
+  for (int j = 1; j <= c.num_ejes - 1; ++j) separaciones += c.separacion[j];
+  inicio_seccion(f, "DATOS DEL CAMION DE LA PRUEBA DE CARGA");
+  linea(f, "Nº de ejes del camión                      : " + formatea_fijo(c.num_ejes, 0, 1));
+  linea(f, "Dist. transv entre ruedas [m]              : " + v(d[0]));
+  linea(f, "Ancho total del camión [m]                 : " + v(d[1]));
+  linea(f, "Longitud Total del camion [m]              : " + v(d[2]));
+  linea(f, "Dist eje trasero al borde del camión [m]   : " + v(d[2] - d[3] - separaciones));
+  linea(f, "Dist eje delentero al borde del camión [m] : " + v(d[3]));
+  f.escribe_linea();
+  separador(f);
+  linea(f, "Eje           Peso     Dist al eje anterior  ");
+  linea(f, "              [t]              [m]   ");
+  separador(f);
+  f.escribe_linea();
+  for (int i = 1; i <= c.num_ejes; ++i)
+    linea(f, formatea_fijo(i, 0, 3) + formatea_fijo(c.carga_eje[i], 2, 15) +
+                 formatea_fijo(c.separacion[i - 1], 2, 17));
+  f.escribe_linea("\f");
+}
+
+// Per load-test state its trucks: the state's number on its first row, the truck's number, its
+// direction, its distance to the origin and its eccentricity; an empty line after each state.
+void datos_prueba_carga(TArchivoTexto& f) {
+  inicio_seccion(f, "DATOS DE LA PRUEBA DE CARGA");
+  separador(f);
+  linea(f, "Hip      Camion   Posición    Distancia al origen    Exc.  ");
+  linea(f, "                                     [m]             [m]");
+  separador(f);
+  f.escribe_linea();
+  for (int e = 1; e <= NumeroEstadosPrueba; ++e) {
+    const estado_prueba& estado = EstadosPrueba[e];
+    for (int k = 1; k <= estado.numero_vehiculos; ++k) {
+      const vehiculo_estado_prueba& v = estado.vehiculos[k];
+      linea(f, (k == 1 ? formatea_fijo(e, 0, 3) : std::string(3, ' ')) + formatea_fijo(k, 0, 10) +
+                   (v.codigo == 0 ? "      normal   " : "      invertido") +
+                   formatea_fijo(v.valor_1, 2, 12) + formatea_fijo(v.valor_2, 2, 17));
+    }
+    f.escribe_linea();
+  }
+  f.escribe_linea("\f");
+}
+
 }  // namespace
 
 void escribe_cabecera_envolvente_dat(TArchivoTexto& f, const std::string& titulo) {
@@ -424,19 +541,157 @@ void escribe_cabecera_envolvente_dat(TArchivoTexto& f, const std::string& titulo
   separador(f);
 }
 
+namespace {
+
+// The factor an alternative's letter selects from the hypothesis's group: K none, P factor 3,
+// F factor 4, R factor 5. No other letter has a factor of its own: its factors are listed alone.
+double factor_letra(char32_t letra, const TablaFija<double, 1, 6>& g) {
+  switch (letra) {
+    case U'P':
+      return g[3];
+    case U'F':
+      return g[4];
+    case U'R':
+      return g[5];
+    default:
+      return 1.0;
+  }
+}
+
+// The factor group and the names an envelope lists.
+enum class ClaseEnvolvente {
+  Servicio,  // serviceability factors; the sixth case named "temperatura"
+  Apoyos,    // serviceability factors (bearings, foundation)
+  Ultima,    // ultimate factors
+};
+
+// One envelope: its head, then per alternative an empty line and one row per flagged load case;
+// two empty lines after it.
+void envolvente_dat(TArchivoTexto& f, const std::string& titulo, const combinaciones_tablero& c,
+                    ClaseEnvolvente clase) {
+  escribe_cabecera_envolvente_dat(f, titulo);
+  for (int a = 1; a <= c.numero; ++a) {
+    f.escribe_linea();
+    bool primera = true;
+    for (int h = 1; h <= kNumHipotesisTablero; ++h) {
+      if (!c.incluidas[a][h]) continue;
+      const hipotesis_tablero& hip = HipotesisTablero[h];
+      const TablaFija<double, 1, 6>& g = clase == ClaseEnvolvente::Ultima ? hip.elu : hip.els;
+      const double m = factor_letra(c.codigos[a][h], g);
+      // The serviceability envelopes name the sixth case after the temperature as a whole.
+      const std::string nombre = h == 6 && clase == ClaseEnvolvente::Servicio
+                                     ? "temperatura" + std::string(10, ' ')
+                                     : NombresHipotesis[h];
+      linea(f, (primera ? formatea_fijo(a, 0, 5) + std::string(10, ' ') : std::string(15, ' ')) +
+                   nombre + formatea_fijo(g[1] * m, 2, 10) + formatea_fijo(g[2] * m, 2, 17));
+      primera = false;
+    }
+  }
+  f.escribe_linea();
+  f.escribe_linea();
+}
+
+void lee_factores_hipotesis() { lee_materiales_elu_els_zevu(CabecerasHipotesisTablero); }
+
+// A form feed on its own line, the listing header and two empty lines.
+void nueva_pagina(TArchivoTexto& f) {
+  f.escribe_linea("\f");
+  escribe_cabecera_listado(f, TituloProyecto, kModuloGeneracion, kSangria);
+  f.escribe_linea();
+  f.escribe_linea();
+}
+
+// A group heading and its empty line.
+void titulo_grupo(TArchivoTexto& f, const std::string& titulo) {
+  linea(f, titulo);
+  f.escribe_linea();
+}
+
+}  // namespace
+
+void escribe_combinaciones_dat_zevu(TArchivoTexto& f) {
+  lee_factores_hipotesis();
+  f.escribe_linea();
+  linea(f, "NOTAS: - En el descenso de apoyos se considera una reducción del 60% por ");
+  linea(f, "         relajación del hormigón Eeff = Ec/(1+chi*fi)");
+  f.escribe_linea(std::string(65, ' '));
+  f.escribe_linea();
+
+  linea(f, "1. ESTADO LIMITE DE SERVICIO DEL TABLERO");
+  f.escribe_linea();
+  f.escribe_linea();
+  linea(f, "NOTA: - Junto a la hipótesis de cargas permanentes: peso propio + carga muerta, ");
+  linea(f,
+        "        con coeficiente de seguridad = 1.00, se consideran las siguientes envolventes:");
+  f.escribe_linea();
+  f.escribe_linea();
+  envolvente_dat(f, "Envolvente: cuasi-permanente", CombinacionesSVCP,
+                 ClaseEnvolvente::Servicio);
+  envolvente_dat(f, "Envolvente: frecuente", CombinacionesSVFR, ClaseEnvolvente::Servicio);
+  envolvente_dat(f, "Envolvente: poco probable", CombinacionesSVPP,
+                 ClaseEnvolvente::Servicio);
+
+  nueva_pagina(f);
+  titulo_grupo(f, "2. ESTADO LIMITE ULTIMO TABLERO");
+  lee_factores_hipotesis();
+  {
+    // The favourable self-weight takes no ultimate factor in bending.
+    CambioFactor peso_propio(HipotesisTablero[1].elu[1]);
+    HipotesisTablero[1].elu[1] = 0.0;
+    envolvente_dat(f, "Envolvente ELU tablero a flexión", CombinacionesTFLX,
+                   ClaseEnvolvente::Ultima);
+  }
+  envolvente_dat(f, "Envolvente ELU tablero:interacción", CombinacionesINT,
+                 ClaseEnvolvente::Ultima);
+  // The web distribution factor of the vehicle.
+  const double reparto = lee_tensiones_tangenciales(1, "RUD.LOG")[0];
+  {
+    double& carro = HipotesisTablero[5].elu[2];
+    CambioFactor vehiculo(carro);
+    carro *= reparto;
+    envolvente_dat(f, "Envolvente ELU tablero:almas a cortante", CombinacionesTCOR,
+                   ClaseEnvolvente::Ultima);
+  }
+  linea(f, "NOTA: - El coeficiente de seguridad aplicado a la hipótesis");
+  linea(f, "        del carro está afectado por el factor de reparto entre almas: " +
+               formatea_fijo(reparto, 2, 3));
+  f.escribe_linea();
+  f.escribe_linea();
+
+  lee_factores_hipotesis();
+  titulo_grupo(f, "3. ENVOLVENTE PARA NEOPRENOS");
+  envolvente_dat(f, "Envolvente neoprenos", CombinacionesESPL, ClaseEnvolvente::Apoyos);
+  nueva_pagina(f);
+  titulo_grupo(f, "4. ENVOLVENTE PARA CIMENTACION");
+  envolvente_dat(f, "Envolvente cimentación", CombinacionesECIM, ClaseEnvolvente::Apoyos);
+  nueva_pagina(f);
+  titulo_grupo(f, "5. ENVOLVENTE ESTADO LIMITE ULTIMO PILAS");
+  envolvente_dat(f, "Envolvente ELU pilas", CombinacionesELUP, ClaseEnvolvente::Ultima);
+}
+
 void escribe_listado_datos_zevu() {
   TArchivoTexto f;
-  crea_archivo_zir(f, CarpetaProyecto + NombreObra + ".DAT");
-  datos_generales(f);
-  datos_proceso_constructivo(f);
-  datos_secciones_tipo(f);
-  situacion_secciones_tipo(f);
-  datos_secciones_tipo_pilas(f);
-  datos_armaduras_pilas(f);
-  datos_pilas(f);
-  datos_apoyos(f);
-  datos_apoyos_provisionales(f);
-  datos_comportamiento_diferido(f);
-  datos_materiales(f);
-  f.cierra();
+  const std::string nombre = CarpetaProyecto + NombreObra + ".DAT";
+  crea_archivo_zir(f, nombre);
+  escribe_o_descarta(coloca_nombre_listado_escritura(nombre), f, [&] {
+    datos_generales(f);
+    datos_proceso_constructivo(f);
+    datos_secciones_tipo(f);
+    situacion_secciones_tipo(f);
+    datos_secciones_tipo_pilas(f);
+    datos_armaduras_pilas(f);
+    datos_pilas(f);
+    datos_apoyos(f);
+    datos_apoyos_provisionales(f);
+    datos_comportamiento_diferido(f);
+    datos_materiales(f);
+    datos_cargas(f);
+    if (NumeroEstadosPrueba > 0) {
+      datos_camion_prueba(f);
+      datos_prueba_carga(f);
+    }
+    inicio_seccion(f, "DATOS REFERENTES A LAS COMBINACIONES DE HIPOTESIS");
+    escribe_combinaciones_dat_zevu(f);
+    f.cierra();
+  });
 }

@@ -104,5 +104,7 @@ void escribe_familias_pretensado(TArchivoTexto& f) {
       }
       linea(f, s);
     }
+    f.escribe_linea();
+    f.escribe_linea();
   }
 }

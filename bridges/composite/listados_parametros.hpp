@@ -9,6 +9,7 @@ void escribe_cabecera_parametros_constantes(TArchivoTexto& f);
 void escribe_cabecera_parametros_parabolicos(TArchivoTexto& f);
 void escribe_cabecera_parametros_deducidos(TArchivoTexto& f);
 
-// Head of the prestress block and its family rows (family line, then one line per segment).
+// Head of the prestress block and its family rows (family line and an empty line, one line per
+// segment, two empty lines).
 void escribe_cabecera_pretensado_alzado(TArchivoTexto& f);
 void escribe_familias_pretensado(TArchivoTexto& f);

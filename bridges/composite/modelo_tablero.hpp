@@ -191,7 +191,7 @@ struct familia_pretensado_tablero {
   std::array<double, 3> cierre{};  // the three reals of the stages line
   int numero_etapas = 0;
   TablaFija<int, 1, kMaxEtapasTesado> fase_etapa;
-  TablaFija<double, 1, kMaxEtapasTesado> porcentaje_etapa;  // share of the force, per cent
+  TablaFija<double, 1, kMaxEtapasTesado> porcentaje_etapa;  // share of the force tensioned, a fraction
 };
 extern int NumeroFamiliasPretensado;  // 0 until the prestress in elevation is read
 extern TablaFija<familia_pretensado_tablero, 1, kMaxFamiliasPretensado> FamiliasPretensado;

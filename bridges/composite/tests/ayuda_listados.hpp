@@ -1,7 +1,10 @@
 #pragma once
 // Fixture of the general-data listing tests: the job "obra" with a data file holding an empty
-// construction process and an empty section assignment of every span, a writer of listing
-// blocks into a scratch file, and the margin and separator the listings start their lines with.
+// construction process and an empty section assignment of every span (and the web distribution
+// factor the combination section reads), the CPA file data/listados/hipotesis.CPA (the fifteen
+// load cases, case h with the factors h.1 .. h.5 on its *ELU line and h.6 .. h.9, h.0 on its *ELS
+// line; "E" the letter of the vehicle, "G" of the others), a writer of listing blocks into a
+// scratch file, and the margin and separator the listings start their lines with.
 
 #include <string>
 #include <vector>
@@ -19,6 +22,8 @@ class listados_dg_Obra : public obra_EnCarpeta {
   void SetUp() override {
     obra_EnCarpeta::SetUp();
     NumeroSeccionesTipo = 0;  // the deck model's reset leaves the section types alone
+    copia_fixture("listados/hipotesis.CPA");
+    ArchivoCpa = sistema("hipotesis.CPA");
     std::vector<std::string> datos = {"**PROCESO_CONSTRUCTIVO", "0", "0", "0"};
     const auto vacia = listados_sin_asignacion();
     datos.insert(datos.end(), vacia.begin(), vacia.end());
@@ -30,11 +35,11 @@ class listados_dg_Obra : public obra_EnCarpeta {
     l.insert(l.end(), kMaxVanosTablero, "0 0");
     return l;
   }
-  // The data file obra.CPA, one CR LF line per entry.
+  // The data file obra.CPA, one CR LF line per entry, then the web distribution factor 1.
   void listados_datos(const std::vector<std::string>& lineas) {
     std::string bytes;
     for (const auto& l : lineas) bytes += l + "\r\n";
-    escribe_bytes("obra.CPA", bytes);
+    escribe_bytes("obra.CPA", bytes + "**TENSIONES_TANGENCIALES_MIXTAS\r\n1.0 1.0\r\n");
   }
   template <class F>
   std::string escribe(F&& cuerpo) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bridges/composite/arrastre_tablero.hpp"
+#include "bridges/composite/estructura_km.hpp"
 #include "bridges/composite/generacion_km.hpp"
 #include "bridges/composite/lectura_modelo_tablero.hpp"
 #include "bridges/composite/numeracion_km.hpp"

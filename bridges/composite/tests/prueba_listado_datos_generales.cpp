@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "bridges/composite/seccion_tablero.hpp"
 #include "bridges/composite/tests/ayuda_listados.hpp"
 #include "common/avisos.hpp"
+#include "common/cp1252.hpp"
+#include "common/listados.hpp"
 
 namespace {
 
@@ -24,7 +28,30 @@ class listados_dg2_Obra : public listados_dg_Obra {
     const auto fin = t.find("\f\r\n", ini);
     return t.substr(ini, fin == std::string::npos ? std::string::npos : fin + 3 - ini);
   }
+  // The listing's bytes from the line of `titulo` to the end of the file, the date and time of
+  // every header as "F" and "H".
+  std::string listados_dg2_hasta_el_final(const std::string& titulo) {
+    escribe_listado_datos_zevu();
+    std::string t = lee_bytes("obra.DAT");
+    t = std::regex_replace(t, std::regex("Fecha: [^\r]*"), "Fecha: F");
+    t = std::regex_replace(t, std::regex("Hora:  [^\r]*"), "Hora:  H");
+    const auto ini = t.find(listados_margen + titulo + "\r\n");
+    return ini == std::string::npos ? "" : t.substr(ini);
+  }
 };
+
+// The listing header with the project title, its date and time as "F" and "H".
+std::string listados_dg2_cabecera() {
+  const std::string& m = listados_margen;
+  return utf8_a_cp1252(m + LineaOrganizacion + "\r\n" + m + linea_modulo_listado(1) + "\r\n") + m +
+         "            |ED 2.81 - 12.11.2009 - \r\n\r\n" + m + TituloProyecto + "\r\n\r\n" + m +
+         "Fecha: F\r\n" + m + "Hora:  H\r\n";
+}
+
+// A text right-aligned in `ancho` columns.
+std::string listados_dg2_derecha(const std::string& t, int ancho) {
+  return std::string(static_cast<std::size_t>(ancho) - t.size(), ' ') + t;
+}
 
 // One framed group of phases of the construction process, its rows as given.
 std::string listados_dg2_grupo(const std::string& titulo_y_numero, const std::string& cabeza,
@@ -459,4 +486,207 @@ TEST_F(listados_dg2_Obra, MaterialesBajoSusCabecerasYRecubrimiento) {
   EXPECT_EQ(
       listados_dg2_seccion("CARACTERISTICAS DE LOS MATERIALES Y COEFICIENTES DE PONDERACION"),
       esperado);
+}
+
+TEST_F(listados_dg2_Obra, CargasConSusExcentricidadesExtremasPorVano) {
+  const std::string& m = listados_margen;
+  const std::string& s = listados_separador;
+  NumeroVanos = 2;
+  LongitudVano[1] = LongitudVano[2] = 30.0;
+  TCargasCpa& c = CargasTablero;
+  c.sobrecarga_uniforme = 0.4;
+  // One design vehicle of three 20 t axles: 60 t.
+  CarrosTipo = camiones(1);
+  CarrosTipo[0].num_ejes = 3;
+  for (int j = 1; j <= 3; ++j) CarrosTipo[0].carga_eje[j] = 20.0;
+  // Span 1: one vehicle, held at its two sides; span 2: three vehicles. Values past those the
+  // span's line holds are not its vehicles.
+  c.carros_vano[1] = 1;
+  c.excentricidades[1][1] = 1.0;
+  c.excentricidades[1][2] = 2.0;
+  c.excentricidades[1][3] = 5.0;
+  c.carros_vano[2] = 3;
+  c.excentricidades[2][1] = 2.5;
+  c.excentricidades[2][2] = -0.5;
+  c.excentricidades[2][3] = 0.6;
+  c.excentricidades[2][4] = 9.0;
+  for (int v = 1; v <= 2; ++v) {
+    c.carga_muerta_repartida[v] = v == 1 ? 0.3 : 0.5;
+    c.carga_muerta_lineal_1[v] = 0.1;
+    c.excentricidad_lineal_1[v] = 1.0;
+    c.carga_muerta_lineal_2[v] = 0.2;
+    c.excentricidad_lineal_2[v] = -1.0;
+    c.carga_muerta_lineal_3[v] = 0.3;
+    c.excentricidad_lineal_3[v] = v == 1 ? 2.0 : 2.5;
+  }
+  c.temperatura_hormigon = 20.0;
+  c.temperatura_acero = 15.0;
+  DescensoApoyos = 0.01;
+  const std::string esperado =
+      m + "CARGAS CONSIDERADAS\r\n\r\n" + s + m + "    sc       Carro        \r\n" + m +
+      "  [t/m2]      [t]\r\n" + s + "\r\n" +                                 //
+      m + "    0.40     60.00\r\n\r\n\r\n" + s +                             //
+      m + "Vano    ECMax  ECMin\r\n" + m + "         [m]    [m]\r\n" +       //
+      m + "         cmr    cml1   exc1     cml2     exc2      cml3     exc3\r\n" + m +
+      "        [t/m2]  [t/m]   [m]     [t/m]     [m]      [t/m]     [m]\r\n" + s + "\r\n" +
+      m + "   1    2.00    1.00\r\n" +                                         //
+      m + "        0.30    0.10    1.00    0.20    -1.00     0.30     2.00\r\n" +
+      m + "   2    2.50   -0.50\r\n" +                                         //
+      m + "        0.50    0.10    1.00    0.20    -1.00     0.30     2.50\r\n\r\n\r\n" +
+      m + "Cargas T\x82rmicas\r\n\r\n" + s + m + "  Inc(t) Hormig\xF3n      Inc(t) Acero\r\n" + m +
+      "  [grad cent]          [grad cent]\r\n" + s +                          //
+      m + "     20.00               15.00\r\n\r\n\r\n" +                     //
+      m + "Asiento Diferencial Considerado [cm]: 1.0\r\n\f\r\n";
+  EXPECT_EQ(listados_dg2_seccion("CARGAS CONSIDERADAS"), esperado);
+}
+
+TEST_F(listados_dg2_Obra, CamionYEstadosDePruebaSoloConEstados) {
+  const std::string& m = listados_margen;
+  const std::string& s = listados_separador;
+  // Three axles of 10, 12 and 14 t, 3 m and 4 m apart; wheels 1.8 m apart, 2.5 m wide, 10 m
+  // long, the front axle 1 m from the front: the rear axle is 10 - 1 - 7 = 2 m from the back.
+  camion& t = CamionPruebaCarga;
+  t.num_ejes = 3;
+  t.carga_eje[1] = 10.0;
+  t.carga_eje[2] = 12.0;
+  t.carga_eje[3] = 14.0;
+  t.separacion[1] = 3.0;
+  t.separacion[2] = 4.0;
+  DimensionesCamionPrueba = {1.8, 2.5, 10.0, 1.0};
+  const auto estado = [](std::vector<vehiculo_estado_prueba> v) {
+    estado_prueba e;
+    e.numero_vehiculos = static_cast<int>(v.size());
+    for (std::size_t k = 0; k < v.size(); ++k) e.vehiculos[static_cast<int>(k) + 1] = v[k];
+    return e;
+  };
+  EstadosPrueba[1] = estado({{0, 5.0, 0.5}, {1, 6.0, -0.5}});
+  EstadosPrueba[2] = estado({{0, 12.25, 0.0}});
+  const std::string camion =
+      m + "DATOS DEL CAMION DE LA PRUEBA DE CARGA\r\n\r\n" +            //
+      m + "N\xBA de ejes del cami\xF3n                      : 3\r\n" +    //
+      m + "Dist. transv entre ruedas [m]              : 1.80\r\n" +      //
+      m + "Ancho total del cami\xF3n [m]                 : 2.50\r\n" +   //
+      m + "Longitud Total del camion [m]              : 10.00\r\n" +     //
+      m + "Dist eje trasero al borde del cami\xF3n [m]   : 2.00\r\n" +   //
+      m + "Dist eje delentero al borde del cami\xF3n [m] : 1.00\r\n\r\n" + s +
+      m + "Eje           Peso     Dist al eje anterior  \r\n" + m +
+      "              [t]              [m]   \r\n" + s + "\r\n" +           //
+      m + "  1          10.00             0.00\r\n" +                      //
+      m + "  2          12.00             3.00\r\n" +                      //
+      m + "  3          14.00             4.00\r\n\f\r\n";
+  const std::string prueba =
+      m + "DATOS DE LA PRUEBA DE CARGA\r\n\r\n" + s + m +
+      "Hip      Camion   Posici\xF3n    Distancia al origen    Exc.  \r\n" + m +
+      "                                     [m]             [m]\r\n" + s + "\r\n" +
+      m + "  1         1      normal           5.00             0.50\r\n" +
+      m + "            2      invertido        6.00            -0.50\r\n\r\n" +
+      m + "  2         1      normal          12.25             0.00\r\n\r\n\f\r\n";
+  for (const int estados : {0, 2}) {
+    NumeroEstadosPrueba = estados;
+    escribe_listado_datos_zevu();
+    const std::string l = lee_bytes("obra.DAT");
+    if (estados == 0) {
+      EXPECT_EQ(l.find("DATOS DEL CAMION"), std::string::npos);
+      EXPECT_EQ(l.find("DATOS DE LA PRUEBA DE CARGA"), std::string::npos);
+      // The loads are followed by the combinations.
+      EXPECT_NE(l.find("\f\r\n" + utf8_a_cp1252(m + LineaOrganizacion)), std::string::npos);
+    } else {
+      EXPECT_EQ(listados_dg2_seccion("DATOS DEL CAMION DE LA PRUEBA DE CARGA"), camion);
+      EXPECT_EQ(listados_dg2_seccion("DATOS DE LA PRUEBA DE CARGA"), prueba);
+    }
+  }
+}
+
+// Every group of envelopes, worked by hand from the factors of data/listados/hipotesis.CPA
+// (case h: *ELU h.1 h.2 h.3 h.4 h.5 into slots 1, 2, 5, 4, 3; *ELS h.6 h.7 h.8 h.9 h.0 likewise;
+// MatLinea1a 1.5 leaves the ultimate slot 2 as read) and a web distribution factor of 0.8.
+TEST_F(listados_dg2_Obra, CombinacionesConSusFactoresPorLetraYSusCambiosPasajeros) {
+  const std::string& m = listados_margen;
+  const std::string& s = listados_separador;
+  TituloProyecto = "Puente";
+  MatLinea1a = 1.5;
+  std::vector<std::string> datos = {"**PROCESO_CONSTRUCTIVO", "0", "0", "0"};
+  const auto vacia = listados_sin_asignacion();
+  datos.insert(datos.end(), vacia.begin(), vacia.end());
+  datos.insert(datos.end(), {"**TENSIONES_TANGENCIALES_MIXTAS", "0.8 0.5"});
+  listados_datos(datos);
+  const auto alternativa = [](combinaciones_tablero& c, std::vector<std::pair<int, char32_t>> l) {
+    ++c.numero;
+    for (const auto& [h, letra] : l) {
+      c.incluidas[c.numero][h] = true;
+      c.codigos[c.numero][h] = letra;
+    }
+  };
+  // K alone, P psi2 (slot 3), F psi1 (slot 4), R psi0 (slot 5), and a letter of no factor.
+  alternativa(CombinacionesSVCP, {{1, U'K'}, {3, U'P'}, {4, U'F'}, {6, U'R'}, {7, U'X'}});
+  alternativa(CombinacionesSVFR, {});  // no case: its empty line alone
+  alternativa(CombinacionesTFLX, {{1, U'K'}, {5, U'K'}});
+  alternativa(CombinacionesINT, {{1, U'K'}});
+  alternativa(CombinacionesTCOR, {{1, U'K'}, {5, U'K'}});
+  alternativa(CombinacionesESPL, {{6, U'K'}});
+  alternativa(CombinacionesELUP, {{5, U'R'}});
+  alternativa(CombinacionesELUP, {{1, U'P'}});
+
+  const auto cabeza = [&](const std::string& titulo) {
+    return m + titulo + "\r\n" + s + m +
+           "Alternativa    Hip\xF3tesis                 G_fav            G_desf\r\n" + s;
+  };
+  const auto fila = [&](int a, const std::string& nombre, const std::string& fav,
+                        const std::string& desf) {
+    return m + (a > 0 ? listados_dg2_derecha(std::to_string(a), 5) + std::string(10, ' ')
+                      : std::string(15, ' ')) +
+           nombre + std::string(21 - nombre.size(), ' ') + listados_dg2_derecha(fav, 10) +
+           listados_dg2_derecha(desf, 17) + "\r\n";
+  };
+  const std::string fin = "\r\n\r\n";
+  const std::string pagina = "\f\r\n" + listados_dg2_cabecera() + "\r\n\r\n";
+  const std::string esperado =
+      m + "DATOS REFERENTES A LAS COMBINACIONES DE HIPOTESIS\r\n\r\n\r\n" + m +
+      "NOTAS: - En el descenso de apoyos se considera una reducci\xF3n del 60% por \r\n" + m +
+      "         relajaci\xF3n del hormig\xF3n Eeff = Ec/(1+chi*fi)\r\n" + std::string(65, ' ') +
+      "\r\n\r\n" + m + "1. ESTADO LIMITE DE SERVICIO DEL TABLERO\r\n\r\n\r\n" + m +
+      "NOTA: - Junto a la hip\xF3tesis de cargas permanentes: peso propio + carga muerta, \r\n" +
+      m +
+      "        con coeficiente de seguridad = 1.00, se consideran las siguientes "
+      "envolventes:\r\n\r\n\r\n" +
+      cabeza("Envolvente: cuasi-permanente") + "\r\n" +   //
+      fila(1, "peso propio", "1.60", "1.70") +            // 1.6, 1.7
+      fila(0, "carga muerta", "10.80", "11.10") +         // 3.6 and 3.7 times 3.0
+      fila(0, "sc repartida", "22.54", "23.03") +         // 4.6 and 4.7 times 4.9
+      fila(0, "temperatura", "44.88", "45.56") +          // 6.6 and 6.7 times 6.8
+      fila(0, "gradiente temperatura", "7.60", "7.70") + fin +
+      cabeza("Envolvente: frecuente") + "\r\n" + fin +   //
+      cabeza("Envolvente: poco probable") + fin + pagina +
+      m + "2. ESTADO LIMITE ULTIMO TABLERO\r\n\r\n" +
+      // Bending: no favourable factor of the self-weight.
+      cabeza("Envolvente ELU tablero a flexi\xF3n") + "\r\n" +
+      fila(1, "peso propio", "0.00", "1.20") + fila(0, "carro", "5.10", "5.20") + fin +
+      // Back to 1.1 for the next envelope.
+      cabeza("Envolvente ELU tablero:interacci\xF3n") + "\r\n" +
+      fila(1, "peso propio", "1.10", "1.20") + fin +
+      // Web shear: the vehicle's unfavourable factor times 0.8.
+      cabeza("Envolvente ELU tablero:almas a cortante") + "\r\n" +
+      fila(1, "peso propio", "1.10", "1.20") + fila(0, "carro", "5.10", "4.16") + fin + m +
+      "NOTA: - El coeficiente de seguridad aplicado a la hip\xF3tesis\r\n" + m +
+      "        del carro est\xE1 afectado por el factor de reparto entre almas: 0.80\r\n\r\n\r\n" +
+      m + "3. ENVOLVENTE PARA NEOPRENOS\r\n\r\n" + cabeza("Envolvente neoprenos") + "\r\n" +
+      fila(1, "temp. uniforme", "6.60", "6.70") + fin + pagina +
+      m + "4. ENVOLVENTE PARA CIMENTACION\r\n\r\n" + cabeza("Envolvente cimentaci\xF3n") + fin +
+      pagina + m + "5. ENVOLVENTE ESTADO LIMITE ULTIMO PILAS\r\n\r\n" +
+      cabeza("Envolvente ELU pilas") + "\r\n" +
+      fila(1, "carro", "27.03", "27.56") +        // 5.1 and 5.2 times 5.3
+      "\r\n" + fila(2, "peso propio", "1.65", "1.80") + fin;  // 1.1 and 1.2 times 1.5
+  EXPECT_EQ(listados_dg2_hasta_el_final("DATOS REFERENTES A LAS COMBINACIONES DE HIPOTESIS"),
+            esperado);
+  // The table keeps the factors as read.
+  EXPECT_DOUBLE_EQ(HipotesisTablero[1].elu[1], 1.1);
+  EXPECT_DOUBLE_EQ(HipotesisTablero[5].elu[2], 5.2);
+}
+
+TEST_F(listados_dg2_Obra, SinFactorDeRepartoEntreAlmasNoQuedaListado) {
+  std::string bytes = "**PROCESO_CONSTRUCTIVO\r\n0\r\n0\r\n0\r\n**SECCIONES_EN_BARRAS\r\n";
+  escribe_bytes("obra.CPA", bytes);
+  EXPECT_EQ(detencion([] { escribe_listado_datos_zevu(); }),
+            "No se encontró **TENSIONES_TANGENCIALES_MIXTAS");
+  EXPECT_FALSE(std::filesystem::exists(host("obra.DAT")));
 }

@@ -73,7 +73,7 @@ TEST_F(listados_dg_Obra, FamiliasDePretensadoPorTipoDeTramo) {
                                M + "    3     PRP      1.00    2.00      3.00    4.00      5.00\r\n" +
                                M + "    4      PC                        3.00    4.00      5.00\r\n" +
                                M + "    5      PR      1.00              3.00    4.00\r\n" + M +
-                               "    6\r\n";
+                               "    6\r\n\r\n\r\n";
   EXPECT_EQ(t, esperado);
 }
 
@@ -95,6 +95,10 @@ TEST_F(listados_dg_Obra, VanosSinSobrecargaSoloConMasDeDiez) {
     const std::string fila2 = M + "  2          32.00" + (caso.columna ? "           x" : "") + "\r\n";
     EXPECT_NE(t.find(fila2), std::string::npos) << caso.vanos;
     EXPECT_NE(t.find(M + "  1          31.00\r\n"), std::string::npos);
-    EXPECT_EQ(t.substr(t.size() - 3), "\f\r\n");
+    // The last span's row ends the section with its form feed.
+    EXPECT_NE(t.find(M + (caso.vanos > 9 ? " " : "  ") + std::to_string(caso.vanos) +
+                     std::string(10, ' ') + std::to_string(30 + caso.vanos) + ".00\r\n\f\r\n"),
+              std::string::npos)
+        << caso.vanos;
   }
 }

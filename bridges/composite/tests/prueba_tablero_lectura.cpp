@@ -106,7 +106,7 @@ TEST_F(tablero_Lectura, LeeCadaBloqueDeLaObraEnSusGlobales) {
   // The first general-data listing: the header with the project title.
   const auto dat = lineas_host(host("obra.DAT"));
   ASSERT_GE(dat.size(), 5u);
-  EXPECT_EQ(dat[1], utf8_a_cp1252("     " + linea_modulo_listado(10)));
+  EXPECT_EQ(dat[1], utf8_a_cp1252("     " + linea_modulo_listado(1)));
   EXPECT_EQ(dat[4], "     Puente de prueba");
 }
 

@@ -28,7 +28,7 @@ void llena_operadores(ui::RadioGroup& r) {
 TFormSumaKM2::TFormSumaKM2() {
   Name = "FormSumaKM2";
   Caption = "Suma KM2";
-  SetBounds(0, 0, 560, 470);
+  SetBounds(0, 0, 580, 500);
 
   // The six path fields, one a row, each with its caption above; the operator of files 2 to 5
   // stands to the right of its field.
