@@ -48,7 +48,7 @@ std::string fijo(double x, int decimales, int ancho) {
   return formatea_fijo(x == 0.0 ? 0.0 : x, decimales, ancho);
 }
 std::string entero(int n, int ancho) { return alinea_derecha(entero_a_texto(n), ancho); }
-std::string margen() { return std::string(kSangriaListadoMixta, ' '); }
+std::string margen() { return std::string(kSangriaListadoTablero, ' '); }
 
 struct coeficientes {
   double superior = 1.0;

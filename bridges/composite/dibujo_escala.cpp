@@ -65,7 +65,7 @@ void dibuja_linea_escala(ui::Image& imagen, double x1, double y1, double x2, dou
   lienzo.LineTo(b.X, b.Y);
 }
 
-void escribe_sangria_zevu(TArchivoTexto& f) { escribe_blancos(f, kSangriaListadoMixta); }
+void escribe_sangria_zevu(TArchivoTexto& f) { escribe_blancos(f, kSangriaListadoTablero); }
 
 void escribe_separador_zevu(TArchivoTexto& f) {
   f.escribe_linea(std::string(kAnchoSeparadorMixta, '_'));

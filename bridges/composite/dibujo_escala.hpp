@@ -21,7 +21,7 @@ extern double DesplazamientoX;
 extern double DesplazamientoY;
 
 // Width of the listing margin and of the separator line (characters).
-inline constexpr int kSangriaListadoMixta = 5;
+inline constexpr int kSangriaListadoTablero = 5;
 inline constexpr int kAnchoSeparadorMixta = 74;
 
 // Alignments of escribe_texto_escala: the text's middle at the point, or its end. Any other value

@@ -114,7 +114,7 @@ void lee_secciones_en_barras(
 
 void escribe_cabeza_tabla_tablero(TArchivoTexto& f, const std::string& titulo,
                                   std::initializer_list<const char*> columnas) {
-  escribe_cabecera_listado(f, TituloProyecto, kModuloTablas, kSangriaListadoMixta);
+  escribe_cabecera_listado(f, TituloProyecto, kModuloTablas, kSangriaListadoTablero);
   escribe_sangria_zevu(f);
   escribe_separador_zevu(f);
   escribe_sangria_zevu(f);

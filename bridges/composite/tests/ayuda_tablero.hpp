@@ -8,9 +8,11 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bridges/composite/modelo_tablero.hpp"
+#include "bridges/composite/pesos_tablero.hpp"
 #include "bridges/composite/tests/ayuda_obra.hpp"
 #include "common/avisos.hpp"
 #include "common/ayudas_puentes.hpp"
@@ -76,4 +78,38 @@ class tablero_Prueba : public obra_EnCarpeta {
     escribe_bytes("obra.CPA", bytes);
   }
   tablero_RegistroProgreso registro_;
+};
+
+// The chained job of data/cadena/ (obra.CPA, hipotesis.CPA, obra.re1; see
+// prueba_preproceso_cadena.cpp), its data file with whole lines changed by `datos`, and what
+// opening it leaves: its files and the folder of the external analyses. The pre-process values
+// that live outside the deck model start, and are left, as a new session has them.
+class cadena_Obra : public tablero_Prueba {
+ protected:
+  explicit cadena_Obra(Cambios datos = {}) : datos_(std::move(datos)) {}
+  void SetUp() override {
+    tablero_Prueba::SetUp();
+    copia_fixture("cadena/obra.CPA", datos_);
+    copia_fixture("cadena/hipotesis.CPA");
+    copia_fixture("cadena/obra.re1");
+    ArchivoDatos = sistema("obra.CPA");
+    ArchivoCpa = sistema("hipotesis.CPA");
+    CarpetaKalmor = sistema() + "\\";
+    cadena_limpia();
+  }
+  void TearDown() override {
+    cadena_limpia();
+    tablero_Prueba::TearDown();
+  }
+  static void cadena_limpia() {
+    PesoRigidizadores = 50.0;
+    TipoImpacto = SubtipoImpacto = 0;
+    ParametroImpacto1 = ParametroImpacto2 = 0.0;
+    AnchoTableroPuntos.llena(0.0);
+    AnchosTablero.llena(0.0);
+    PesoPropioMetalica = PesoPropioLosaInferior = PesoPropioLosaSuperior = 0.0;
+  }
+
+ private:
+  Cambios datos_;
 };

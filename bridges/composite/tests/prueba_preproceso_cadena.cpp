@@ -43,32 +43,8 @@ namespace {
 constexpr double cadena_kRigidizadores = 70.0;
 constexpr double cadena_kAncho = 12.0;  // m, the skew width of every setting-out point
 
-class cadena_Preproceso : public tablero_Prueba {
+class cadena_Preproceso : public cadena_Obra {
  protected:
-  void SetUp() override {
-    tablero_Prueba::SetUp();
-    for (const char* f : {"obra.CPA", "hipotesis.CPA", "obra.re1"})
-      copia_fixture(std::string("cadena/") + f);
-    // What opening the job leaves: its files and the folder of the external analyses.
-    ArchivoDatos = sistema("obra.CPA");
-    ArchivoCpa = sistema("hipotesis.CPA");
-    CarpetaKalmor = sistema() + "\\";
-    cadena_limpia();
-  }
-  void TearDown() override {
-    cadena_limpia();
-    tablero_Prueba::TearDown();
-  }
-  // The pre-process values that live outside the deck model.
-  static void cadena_limpia() {
-    PesoRigidizadores = 50.0;
-    TipoImpacto = SubtipoImpacto = 0;
-    ParametroImpacto1 = ParametroImpacto2 = 0.0;
-    AnchoTableroPuntos.llena(0.0);
-    AnchosTablero.llena(0.0);
-    PesoPropioMetalica = PesoPropioLosaInferior = PesoPropioLosaSuperior = 0.0;
-  }
-
   // The node coordinates (m) of a model's structure file, node k at entry k − 1.
   std::vector<std::pair<double, double>> cadena_nudos(const std::string& mta) {
     const auto l = lineas_host(host(mta));

@@ -1,0 +1,319 @@
+// The post-processor's reading of a composite-bridge job: the deck data, the effective sections
+// and their web areas, the bar assignment, the thermal forces, the construction process and the
+// phases of the uncracked time-dependent model; then the envelope listings.
+
+#include "bridges/composite/comprobaciones/datos_posproceso.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "bridges/composite/comprobaciones/envolventes_posproceso.hpp"
+#include "bridges/composite/lectores_planta_tablero.hpp"
+#include "bridges/composite/lectores_tablero.hpp"
+#include "bridges/composite/modelos_vasmo_tablero.hpp"
+#include "bridges/composite/seccion_tablero.hpp"
+#include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/bloques_clave.hpp"
+#include "common/cpa_generales.hpp"
+#include "common/errores.hpp"
+#include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
+#include "common/numericos.hpp"
+#include "common/ruta.hpp"
+#include "common/texto.hpp"
+
+int NumeroSeccionesTablero = 0;
+TablaFija<TablaFija<double, 1, 2>, 1, kMaxBarrasProceso> AreaAlmas;
+TablaFija<int, 1, kMaxBarrasProceso> SeccionBarraInicio;
+TablaFija<int, 1, kMaxBarrasProceso> SeccionBarraFin;
+TablaFija<double, 1, kMaxVanosTablero> LongitudPanelVano;
+TablaFija<TablaFija<double, 1, 2>, 1, kMaxBarrasProceso> DeformacionTermicaDer;
+TablaFija<TablaFija<double, 1, 2>, 1, kMaxBarrasProceso> DeformacionTermicaIzq;
+TablaFija<TablaFija<double, 1, 3>, 1, kMaxBarrasProceso> EsfuerzosTermicosDer;
+TablaFija<TablaFija<double, 1, 3>, 1, kMaxBarrasProceso> EsfuerzosTermicosIzq;
+double TiempoCargasMuertas = 0.0;
+double TiempoCalculoVasmo = 0.0;
+TablaFija<double, 1, kMaxFasesProceso> TiempoHormigonadoFase;
+TablaFija<double, 1, kMaxBarrasProceso> TiempoHormigonadoPunto;
+int NumFasesPC = 0;
+TablaFija<double, 1, kMaxFasesVasmoPosproceso> TiempoFase;
+TablaFija<std::string, 1, kMaxFasesVasmoPosproceso> NombreFase;
+
+namespace {
+
+constexpr const char* kLog = "RUD.LOG";
+// The thermal table gives strain and curvature in thousandths.
+constexpr double kEscalaTermica = 0.001;
+// Each deck-slab phase's hypothesis follows the steel phases, a quarter of a day apart.
+constexpr double kPasoFaseMetalica = 0.25;
+// Lines of the structure file before the one holding the hypothesis count.
+constexpr int kLineasAntesHipotesisMta = 10;
+// Lines under **DATOS_GENERALES of the data file before the calculation time.
+constexpr int kLineasAntesTiempoCalculo = 7;
+
+void muestra_estado(SalidaEstado* estado, const std::string& texto) {
+  if (estado != nullptr) estado->muestra_estado("Mensaje: " + texto);
+}
+
+int barras_tablero() { return NumeroVanos * DivisionesVano; }
+
+// "Error al leer archivo: <path>" when the file cannot be read; true when it can.
+bool archivo_legible(const std::string& ruta) {
+  if (existe_archivo(ruta)) return true;
+  muestra_mensaje("Error al leer archivo: " + ruta_pantalla(ruta));
+  return false;
+}
+
+// The first value of the second line under **TIEMPO of the open data file: the time the model
+// adds to every hypothesis time.
+double lee_tiempo_inicial_vmr(TArchivoTexto& f) {
+  const std::string cab = "**TIEMPO";
+  cabecera(cab, f, kLog);
+  f.salta_linea();
+  const double t1 = lee_real_linea(f);
+  comprueba_lectura_zir(cab);
+  return t1;
+}
+
+// The next hypothesis line of **HIPOTESIS_DE_CARGA: its time and the rest of the line after the
+// number (the separator character, then the name); empty lines are passed over. False at the end
+// of the block (a line that opens another block, "**…") or of the file. A time that is not a
+// number ends the request with the I/O error 106, as any number of the file.
+bool lee_linea_hipotesis(TArchivoTexto& f, double& tiempo, std::string& resto) {
+  while (!f.fin_archivo()) {
+    const std::string linea = f.lee_linea();
+    const std::string campo_y_resto = recorta_izquierda(linea);
+    if (campo_y_resto.empty()) continue;
+    if (empieza_por(campo_y_resto, "**")) return false;
+    std::size_t fin = 0;
+    while (fin < campo_y_resto.size() && static_cast<unsigned char>(campo_y_resto[fin]) > ' ')
+      ++fin;
+    if (!convierte_real(campo_y_resto.substr(0, fin), tiempo)) throw ErrorES(106, f.nombre());
+    resto = campo_y_resto.substr(fin);
+    return true;
+  }
+  return false;
+}
+
+// One section block of an effective-section file, found from where the file stands or else from
+// its start (the blocks are written in order, so each bar's block is usually the next one).
+void lee_seccion_eficaz(TArchivoTexto& f, const std::string& ruta, int numero,
+                        seccion_mixta& seccion, SalidaEstado* estado) {
+  muestra_estado(estado, "Lectura de seccion mixta tipo ");
+  const std::string cab = "*SEC_MIX_" + entero_a_texto(numero);
+  bool encontrado = false;
+  cabecera_opcional(cab, f, encontrado);
+  if (!encontrado) {
+    abre_lectura_zir(f, ruta);
+    cabecera(cab, f, kLog);
+  }
+  lee_partes_seccion_mixta(seccion, f);
+  comprueba_lectura_zir(cab);
+}
+
+}  // namespace
+
+void reinicia_datos_posproceso() {
+  NumeroSeccionesTablero = 0;
+  AreaAlmas.llena({});
+  SeccionBarraInicio.llena(0);
+  SeccionBarraFin.llena(0);
+  LongitudPanelVano.llena(0.0);
+  DeformacionTermicaDer.llena({});
+  DeformacionTermicaIzq.llena({});
+  EsfuerzosTermicosDer.llena({});
+  EsfuerzosTermicosIzq.llena({});
+  TiempoCargasMuertas = TiempoCalculoVasmo = 0.0;
+  TiempoHormigonadoFase.llena(0.0);
+  TiempoHormigonadoPunto.llena(0.0);
+  NumFasesPC = 0;
+  TiempoFase.llena(0.0);
+  NombreFase.llena(std::string());
+}
+
+void lee_datos_posproceso(SalidaEstado* estado, SalidaProgreso* progreso) {
+  lee_datos_generales(TituloProyecto, NumeroVanos, DivisionesVano);
+  NumeroSeccionesTablero = NumeroVanos * DivisionesVano + 1;
+  lee_codigo_def_secciones();
+  lee_caracteristicas_materiales_tablero(progreso);
+  lee_modelo_Ec(ModeloEc);
+  lee_replanteo_tablero();
+  calcula_longitudes_vanos();
+
+  muestra_estado(estado, "Leyendo datos...");
+  lee_secciones_eficaces_barras(estado);
+  lee_secciones_en_barras();
+
+  muestra_estado(estado, "Variables inicializadas...");
+  lee_hiptemp();
+  lee_tiempos_vasmo(TiempoCargasMuertas, TiempoCalculoVasmo);
+  lee_proceso_constructivo_posproceso(estado);
+  lee_fases_vasmo(NumFasesPC, TiempoFase, NombreFase, estado);
+
+  muestra_estado(estado, "Lectura de datos concluida...");
+  genera_hipotesis_individuales(true, estado);
+  genera_hipotesis_individuales(false, estado);
+}
+
+void lee_secciones_eficaces_barras(SalidaEstado* estado) {
+  const std::string inicios = CarpetaProyecto + "SECINIEF.MIX";
+  const std::string finales = CarpetaProyecto + "SECFINEF.MIX";
+  TArchivoTexto fi, ff;
+  abre_lectura_zir(fi, inicios);
+  abre_lectura_zir(ff, finales);
+  for (int b = 1; b <= barras_tablero(); ++b) {
+    seccion_mixta inicio;
+    lee_seccion_eficaz(fi, inicios, b, inicio, estado);
+    calcula_area_almas(b, true, inicio);
+    seccion_mixta fin;
+    lee_seccion_eficaz(ff, finales, b + 1, fin, estado);
+    calcula_area_almas(b, false, fin);
+  }
+  fi.cierra();
+  ff.cierra();
+}
+
+void calcula_area_almas(int barra, bool inicio, const seccion_mixta& seccion) {
+  double area = 0.0;
+  for (int i = 1; i <= seccion.n_partes; ++i) {
+    const parte_mixta& p = seccion.partes[i];
+    if (p.tipo == "AE" && p.clase == kClaseAlma) area += p.espesor * p.altura;
+  }
+  AreaAlmas[barra][inicio ? 1 : 2] = area;
+}
+
+void lee_secciones_en_barras() {
+  for (int b = 1; b <= barras_tablero(); ++b) {
+    SeccionBarraInicio[b] = 0;
+    SeccionBarraFin[b] = 0;
+  }
+  lee_secciones_en_barras(
+      ArchivoDatos, [](int v, int m, const std::vector<asignacion_secciones>& lineas) {
+        LongitudPanelVano[v] = LongitudVano[v] / (m + 1);
+        const int primera_barra = (v - 1) * DivisionesVano;
+        for (const asignacion_secciones& a : lineas)
+          for (int j = a.primera; j <= a.ultima; ++j) {
+            SeccionBarraInicio[primera_barra + j] = a.inicio;
+            SeccionBarraFin[primera_barra + j] = a.fin;
+          }
+        for (int j = 1; j <= DivisionesVano; ++j)
+          if (SeccionBarraInicio[primera_barra + j] == 0 || SeccionBarraFin[primera_barra + j] == 0)
+            detiene_con_mensaje("ERROR: Vano: " + entero_a_texto(v) +
+                                "  Barra: " + entero_a_texto(j) + " Sección_tipo no asignada");
+      });
+}
+
+void lee_hiptemp() {
+  const std::string ruta = CarpetaProyecto + "HIPTEMP.RES";
+  if (!archivo_legible(ruta)) return;
+  TArchivoTexto f;
+  abre_lectura_zir(f, ruta);
+  f.salta_lineas(2);
+  // The numbers are read across line ends, so the empty line after each section line does not
+  // count.
+  auto lee_lado = [&f](TablaFija<double, 1, 2>& deformacion, TablaFija<double, 1, 3>& esfuerzos) {
+    f.lee_entero();  // the bar number
+    deformacion[1] = f.lee_real() * kEscalaTermica;
+    deformacion[2] = f.lee_real() * kEscalaTermica;
+    for (int k = 1; k <= 3; ++k) esfuerzos[k] = f.lee_real();
+    f.salta_linea();
+  };
+  for (int b = 1; b <= barras_tablero(); ++b) {
+    lee_lado(DeformacionTermicaDer[b], EsfuerzosTermicosDer[b]);
+    lee_lado(DeformacionTermicaIzq[b], EsfuerzosTermicosIzq[b]);
+  }
+  f.cierra();
+}
+
+void lee_tiempos_vasmo(double& cargas_muertas, double& calculo) {
+  cargas_muertas = 0.0;
+  calculo = 0.0;
+  const std::string ruta = base_modelo_vasmo(false) + ".VMR";
+  if (!archivo_legible(ruta)) return;
+  TArchivoTexto f;
+  abre_lectura_zir(f, ruta);
+  const std::string generales = "**DATOS_GENERALES";
+  cabecera(generales, f, kLog);
+  f.salta_lineas(kLineasAntesTiempoCalculo);
+  calculo = lee_real_linea(f);
+  comprueba_lectura_zir(generales);
+
+  const double t1 = lee_tiempo_inicial_vmr(f);
+  const std::string hipotesis = "**HIPOTESIS_DE_CARGA";
+  cabecera(hipotesis, f, kLog);
+  // The dead-load hypothesis is the first whose name speaks of "muertas"; a block without one
+  // ends the search rather than reading on past its end.
+  double t = 0.0;
+  std::string nombre;
+  while (true) {
+    if (!lee_linea_hipotesis(f, t, nombre)) {
+      muestra_mensaje("No se encontró la hipótesis de cargas muertas en " + ruta_pantalla(ruta));
+      break;
+    }
+    if (contiene(recorta(nombre), "muertas")) {
+      cargas_muertas = t + t1;
+      break;
+    }
+  }
+  f.cierra();
+}
+
+void lee_proceso_constructivo_posproceso(SalidaEstado* estado) {
+  TiempoHormigonadoPunto.llena(kSinHormigonarPosproceso);
+  muestra_estado(estado, "Lectura de proceso constructivo... ");
+  const proceso_constructivo_leido proceso = lee_fases_proceso_constructivo();
+  NumeroFasesMetalicas = static_cast<int>(proceso.metalicas.size());
+  NumeroFasesLosaInferior = static_cast<int>(proceso.losa_inferior.size());
+  NumeroFasesTablero = static_cast<int>(proceso.tablero.size());
+  int hormigonadas = 0;
+  for (int p = 1; p <= NumeroFasesTablero; ++p) {
+    const fase_proceso_leida& fase = proceso.tablero[p - 1];
+    TiempoHormigonadoFase[p] = fase.fecha + kPasoFaseMetalica * (NumeroFasesMetalicas + 1);
+    for (const auto& [primera, ultima] : fase.bloques) {
+      if (!es_par(ultima - primera + 1))
+        detiene_con_mensaje("Error de entrada: nº impar de barras en bloque");
+      for (int b = primera; b <= ultima; ++b) {
+        TiempoHormigonadoPunto[b] = TiempoHormigonadoFase[p];
+        ++hormigonadas;
+      }
+    }
+  }
+  if (hormigonadas < barras_tablero()) detiene_con_mensaje("Hay barras sin hormigonar");
+}
+
+void lee_fases_vasmo(int& numero, TablaFija<double, 1, kMaxFasesVasmoPosproceso>& tiempos,
+                     TablaFija<std::string, 1, kMaxFasesVasmoPosproceso>& nombres,
+                     SalidaEstado* estado) {
+  muestra_estado(estado, "Leyendo fases del proceso constructivo...");
+  const std::string estructura = base_modelo_vasmo(false) + ".MTA";
+  if (!archivo_legible(estructura)) return;
+  {
+    TArchivoTexto f;
+    abre_lectura_zir(f, estructura);
+    f.salta_lineas(kLineasAntesHipotesisMta);
+    numero = std::clamp(f.lee_entero(), 0, kMaxFasesVasmoPosproceso);
+    f.cierra();
+  }
+  const std::string datos = base_modelo_vasmo(false) + ".VMR";
+  TArchivoTexto f;
+  abre_lectura_zir(f, datos);
+  const double t1 = lee_tiempo_inicial_vmr(f);
+  const std::string hipotesis = "**HIPOTESIS_DE_CARGA";
+  cabecera(hipotesis, f, kLog);
+  for (int i = 1; i <= numero; ++i) {
+    double t = 0.0;
+    std::string resto;
+    if (!lee_linea_hipotesis(f, t, resto)) {
+      muestra_mensaje("No se encontró la hipótesis " + entero_a_texto(i) + " en " +
+                      ruta_pantalla(datos));
+      numero = i - 1;
+      break;
+    }
+    tiempos[i] = t + t1;
+    // The name follows the separator character after the time.
+    nombres[i] = copia_desde(resto, 2);
+  }
+  f.cierra();
+}
