@@ -51,6 +51,15 @@ double abscisa_tablero_punto(int n, LadoPunto lado) {
   return x + abscisa_local_punto(n, lado);
 }
 
+int estacion_vasmo_punto(int n, LadoPunto lado) {
+  if (n % 2 != 0) {
+    const int k = (n + 1) / 2;
+    return lado == LadoPunto::Der ? 3 * k - 2 : 3 * k - 1;
+  }
+  const int k = n / 2;
+  return lado == LadoPunto::Der ? 3 * k - 1 : 3 * k;
+}
+
 void limpia_envolventes_kalmor() {
   const esfuerzos_envolvente cero;
   for (int k = 1; k <= numero_puntos_calculo(); ++k) {

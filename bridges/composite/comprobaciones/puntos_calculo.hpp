@@ -61,6 +61,11 @@ double abscisa_local_punto(int n, LadoPunto lado);
 // its own plus its local abscissa.
 double abscisa_tablero_punto(int n, LadoPunto lado);
 
+// The station of the time-dependent deck model at a side of point n: that model has one bar per
+// two points and three stations per bar (3k − 2, 3k − 1, 3k for bar k); n odd (k = (n + 1)/2):
+// "der" 3k − 2, "izq" 3k − 1; n even (k = n/2): "der" 3k − 1, "izq" 3k.
+int estacion_vasmo_punto(int n, LadoPunto lado);
+
 // ---- Per-point arrays --------------------------------------------------------------------------
 
 // The six force components of one envelope line (t, m·t).

@@ -47,12 +47,8 @@ class ProgresoAusente final : public SalidaProgreso {
 
 // The value of a side of point n in a table of the time-dependent model (bar, station 1..3).
 double valor_estacion_punto(const TTablaEstacionesVasmo& tabla, int n, LadoPunto lado) {
-  if (n % 2 != 0) {
-    const int k = (n + 1) / 2;
-    return tabla[k][lado == LadoPunto::Der ? 1 : 2];
-  }
-  const int k = n / 2;
-  return tabla[k][lado == LadoPunto::Der ? 2 : 3];
+  const int s = estacion_vasmo_punto(n, lado);
+  return tabla[(s - 1) / 3 + 1][(s - 1) % 3 + 1];
 }
 
 void copia_estaciones_punto(TablaPuntos& destino, int n) {
