@@ -4,8 +4,14 @@
 #include "bridges/beam/modulo_puente_vigas.hpp"
 #include "bridges/beam/ventana_puente_vigas.hpp"
 #include "bridges/beam/ventana_replanteo.hpp"
+#include "bridges/composite/ventanas/dialogos_seccion_zevu.hpp"
+#include "bridges/composite/ventanas/fase_pc_zevu.hpp"
+#include "bridges/composite/ventanas/form3_zevu.hpp"
+#include "bridges/composite/ventanas/resultados_graficos_zevu.hpp"
+#include "bridges/composite/ventanas/resultados_zevu.hpp"
 #include "bridges/composite/ventanas/suma_km2.hpp"
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
+#include "bridges/composite/ventanas/visor_listados_zevu.hpp"
 #include "common/texto.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
 #include "cracks/ventana_fisuras.hpp"
@@ -37,8 +43,12 @@
 #include "report/visores_resultados.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "section/ventanas/ventana_iz_zeb.hpp"
+#include "tools/ventana_acortamiento_pilares.hpp"
 #include "tools/ventana_estructuras_integrales.hpp"
+#include "tools/ventana_graficos_rud.hpp"
 #include "tools/ventana_inestabilidad.hpp"
+#include "tools/ventana_plano_deformacion.hpp"
+#include "tools/ventana_puente_pabellon.hpp"
 #include "tools/ventana_riostras.hpp"
 #include "tools/ventana_zapatas.hpp"
 #include "ui/aplicacion.hpp"
@@ -63,11 +73,12 @@ constexpr ListaCreacion LISTA{{
     fila_construida<TGOLTF1, GOLTF1>(1, "TGOLTF1", "GOLTF1", V),
     fila_construida<TGOLTProjectDialog1, GOLTProjectDialog1>(2, "TGOLTProjectDialog1",
                                                              "GOLTProjectDialog1", V),
-    fila_pendiente(3, "TPtePabellonF", "PtePabellonF", V),
+    fila_construida<tools::TPtePabellonF, tools::PtePabellonF>(3, "TPtePabellonF", "PtePabellonF",
+                                                               V),
     fila_pendiente(4, "TPantallaResTipo", "PantallaResTipo", V),
     fila_construida<class section_ventanas::RURuRarevaviDada, section_ventanas::RURuRarevaviDada>(
         5, "RURuRarevaviDada", "RURuRarevaviDada", V),
-    fila_pendiente(6, "TPlanoDefF", "PlanoDefF", V),
+    fila_construida<tools::TPlanoDefF, tools::PlanoDefF>(6, "TPlanoDefF", "PlanoDefF", V),
     fila_construida<frame_ventanas::TSistEcLinF, frame_ventanas::SistEcLinF>(7, "TSistEcLinF",
                                                                              "SistEcLinF", V),
     fila_construida<report::TResultadosRUdC, report::ResultadosRUdC>(8, "TResultadosRUdC",
@@ -77,8 +88,10 @@ constexpr ListaCreacion LISTA{{
     fila_construida<report::TResultadosDEz0Vigas, report::ResultadosDEz0Vigas>(
         10, "TResultadosDEz0Vigas", "ResultadosDEz0Vigas", V),
     fila_construida<report::TResRUdC, report::ResRUdC>(11, "TResRUdC", "ResRUdC", V),
-    fila_pendiente(12, "TResRUd2", "ResRUd2", V),
-    fila_pendiente(13, "TFasePCQVp2F", "FasePCQVp2F", V),
+    fila_construida<bridges::composite::TResRUd2, bridges::composite::ResRUd2>(12, "TResRUd2",
+                                                                             "ResRUd2", V),
+    fila_construida<bridges::composite::TFasePCQVp2F, bridges::composite::FasePCQVp2F>(
+        13, "TFasePCQVp2F", "FasePCQVp2F", V),
     fila_construida<report::TResultadpsNumRUd2F, report::ResultadpsNumRUd2F>(
         14, "TResultadpsNumRUd2F", "ResultadpsNumRUd2F", V),
     fila_construida<report::TCalibrarForm, report::CalibrarForm>(15, "TCalibrarForm",
@@ -87,15 +100,24 @@ constexpr ListaCreacion LISTA{{
                                                                    "QVpValidacion", V),
     fila_construida<bridges::composite::TQVpZEVU1Form1, bridges::composite::QVpZEVU1Form1>(
         17, "TQVpZEVU1Form1", "QVpZEVU1Form1", V),
-    fila_pendiente(18, "TQVpZEVUForm3", "QVpZEVUForm3", V),
-    fila_pendiente(19, "TQVpZEVUForm6", "QVpZEVUForm6", V),
-    fila_pendiente(20, "TQVpZEVU2Res", "QVpZEVU2Res", V),
-    fila_pendiente(21, "TQVpZEVU8Form8", "QVpZEVU8Form8", V),
-    fila_pendiente(22, "TQVpZEVU9Form9", "QVpZEVU9Form9", V),
-    fila_pendiente(23, "TQVpZEVU10Form10", "QVpZEVU10Form10", V),
-    fila_pendiente(24, "TQVpZEVU11Form11", "QVpZEVU11Form11", V),
-    fila_pendiente(25, "TQVpZEVU4Form4", "QVpZEVU4Form4", V),
-    fila_pendiente(26, "TQVpZEVU5Form5", "QVpZEVU5Form5", V),
+    fila_construida<bridges::composite::TQVpZEVUForm3, bridges::composite::QVpZEVUForm3>(
+        18, "TQVpZEVUForm3", "QVpZEVUForm3", V),
+    fila_construida<bridges::composite::TQVpZEVUForm6, bridges::composite::QVpZEVUForm6>(
+        19, "TQVpZEVUForm6", "QVpZEVUForm6", V),
+    fila_construida<bridges::composite::TQVpZEVU2Res, bridges::composite::QVpZEVU2Res>(
+        20, "TQVpZEVU2Res", "QVpZEVU2Res", V),
+    fila_construida<bridges::composite::TQVpZEVU8Form8, bridges::composite::QVpZEVU8Form8>(
+        21, "TQVpZEVU8Form8", "QVpZEVU8Form8", V),
+    fila_construida<bridges::composite::TQVpZEVU9Form9, bridges::composite::QVpZEVU9Form9>(
+        22, "TQVpZEVU9Form9", "QVpZEVU9Form9", V),
+    fila_construida<bridges::composite::TQVpZEVU10Form10, bridges::composite::QVpZEVU10Form10>(
+        23, "TQVpZEVU10Form10", "QVpZEVU10Form10", V),
+    fila_construida<bridges::composite::TQVpZEVU11Form11, bridges::composite::QVpZEVU11Form11>(
+        24, "TQVpZEVU11Form11", "QVpZEVU11Form11", V),
+    fila_construida<bridges::composite::TQVpZEVU4Form4, bridges::composite::QVpZEVU4Form4>(
+        25, "TQVpZEVU4Form4", "QVpZEVU4Form4", V),
+    fila_construida<bridges::composite::TQVpZEVU5Form5, bridges::composite::QVpZEVU5Form5>(
+        26, "TQVpZEVU5Form5", "QVpZEVU5Form5", V),
     fila_pendiente(27, "TFichaGeneralDIdOD", "FichaGeneralDIdOD", V),
     fila_pendiente(28, "TFichaPreproceso", "FichaPreproceso", V),
     fila_pendiente(29, "TFichaELU", "FichaELU", V),
@@ -134,7 +156,8 @@ constexpr ListaCreacion LISTA{{
                                                                              "VasmoForm1", V),
     fila_construida<vasmo_ventanas::TVasmoForm6, vasmo_ventanas::VasmoForm6>(55, "TVasmoForm6",
                                                                              "VasmoForm6", V),
-    fila_pendiente(56, "TQVpGraficosF", "QVpGraficosF", V),
+    fila_construida<tools::TQVpGraficosF, tools::QVpGraficosF>(56, "TQVpGraficosF", "QVpGraficosF",
+                                                               V),
     fila_pendiente(57, "TQVpDibujaXYF", "QVpDibujaXYF", V),
     fila_construida<report::TGestorDeMemorias, report::GestorDeMemorias>(58, "TGestorDeMemorias",
                                                                          "GestorDeMemorias", V),
@@ -169,8 +192,10 @@ constexpr ListaCreacion LISTA{{
     fila_construida<vasmo_ventanas::TVasmoForm5, vasmo_ventanas::VasmoForm5>(77, "TVasmoForm5",
                                                                              "VasmoForm5", V),
     fila_construida<vasmo_ventanas::TForm5, vasmo_ventanas::Form5>(78, "TForm5", "Form5", V),
-    fila_pendiente(79, "TTorreAcortPilares1", "TorreAcortPilares1", V),
-    fila_pendiente(80, "TQVpZEVU9Form9", "QVpZEVU9Form9", V),
+    fila_construida<tools::TTorreAcortPilares1, tools::TorreAcortPilares1>(
+        79, "TTorreAcortPilares1", "TorreAcortPilares1", V),
+    fila_construida<bridges::composite::TQVpZEVU9Form9, bridges::composite::QVpZEVU9Form9>(
+        80, "TQVpZEVU9Form9", "QVpZEVU9Form9", V),
     fila_construida<TConfigF, ConfigF>(81, "TConfigF", "ConfigF", V),
     fila_construida<TResistenciaMaterial, ResistenciaMaterial>(82, "TResistenciaMaterial",
                                                                "ResistenciaMaterial", V),

@@ -25,7 +25,7 @@ namespace app {
 namespace {
 
 // One row per program; a program whose main window is built adds its row here.
-constexpr std::array<ProgramaSuite, 31> TABLA{{
+constexpr std::array<ProgramaSuite, 36> TABLA{{
     {"analisis-seccional", "AnalisisSecF", "Análisis Seccional"},
     {"editor", "MainForm", "Editor ZOri8"},
     {"calibrar", "CalibrarForm", "Calibrar Archivos"},
@@ -42,6 +42,11 @@ constexpr std::array<ProgramaSuite, 31> TABLA{{
     {"riostras", "QVpRiostrasForm1", "Calculo de riostras dos apoyos"},
     {"inestabilidad", "InestabilidadF", "Estudio de Inestabilidad de Soportes"},
     {"estructuras-integrales", "EstrIntF", "Estructuras Integrales"},
+    {"rudgraficos", "QVpGraficosF", "RUdGraficos"},
+    {"puente-pabellon", "PtePabellonF",
+     "Puente Pabellón - Comprobación Tensiones de Von Mises Costilla-Ventana"},
+    {"acortamiento-pilares", "TorreAcortPilares1", "Cálculo Acortamiento Diferido Pilares"},
+    {"plano-deformacion", "PlanoDefF", "Evolución del plano de deformación"},
     {"fisuras", "DBFDataSelect", "DBF - Base de Datos de Fisuración - Selección de Datos"},
     {"puente-vigas", "DUdUveasF",
      "Módulo DUdUve - Cálculo, Dibujo y Mediciones de Puentes de Vigas"},
@@ -60,6 +65,7 @@ constexpr std::array<ProgramaSuite, 31> TABLA{{
     {"contraflechas", "VasmoCTFf", "Contraflechas"},
     {"zevu", "QVpZEVU1Form1", "RUd - Cálculo de Puentes - Módulo ZEVU ED1 25.11.2003"},
     {"suma-km2", "FormSumaKM2", "Suma KM2"},
+    {"resultados-graficos", "ResRUd2", "ZIR3-V3 - RESULTADOS GRAFICOS"},
 }};
 
 // Programs that open a file named after them on the command line, and what they do with its name.
@@ -105,7 +111,7 @@ void fija_trabajo_vasmo_ordenes(const std::string& archivo) {
   CarpetaModeloNL = CarpetaVmr;
 }
 
-const std::array<ArchivoDePrograma, 15> ARCHIVOS{{
+const std::array<ArchivoDePrograma, 16> ARCHIVOS{{
     {"editor", [](const std::string& archivo) { report::ArchivoLineaOrdenes = archivo; },
      mensaje_editor, true},
     {"replanteo", abre_datos_proyecto, mensaje_apertura_archivo, false},
@@ -114,6 +120,7 @@ const std::array<ArchivoDePrograma, 15> ARCHIVOS{{
     {"matricial-no-lineal", abre_modelo, mensaje_modelo_nl, false},
     {"envolventes-no-lineal", abre_modelo, mensaje_modelo_nl, false},
     {"desplazamientos-nudo", abre_modelo, mensaje_modelo_nl, false},
+    {"plano-deformacion", abre_modelo, mensaje_modelo_nl, false},
     {"convergencia", abre_modelo, mensaje_modelo_nl, false},
     {"deformaciones", abre_modelo, mensaje_modelo_nl, false},
     {"vasmo", fija_trabajo_vasmo_ordenes, mensaje_vasmo, true},

@@ -23,6 +23,7 @@ std::string CarpetaTrabajoKalmor;
 int LeeCargaderos = 0;
 int ModoPilas = 0;
 int ModoTablero = 0;
+int TipoProyecto = 0;
 
 void reinicia_lstcondp() {
   CarpetaProyecto.clear();
@@ -44,5 +45,6 @@ void reinicia_lstcondp() {
   LeeCargaderos = 0;
   ModoPilas = 0;
   ModoTablero = 0;
+  TipoProyecto = 0;
   SeccionesPila = {};
 }

@@ -27,6 +27,9 @@ extern std::string CarpetaTrabajoKalmor;
 extern int LeeCargaderos;         // 1: the pier reader reads the cap-beam catalogue
 extern int ModoPilas;             // 1: the pier type lines describe a pier cap
 extern int ModoTablero;           // 1: the beam deck's straight-section edge file is written too
+// Kind of the open bridge project: 0, 1 or 2 (2: a composite deck of type sections, whose
+// materials block also gives the structural steel and whose type sections the design tools show).
+extern int TipoProyecto;
 
 // Every global back to its value at start, the pier type sections included (tests).
 void reinicia_lstcondp();

@@ -152,11 +152,22 @@ std::string ValueListEditor::Keys(int fila) const {
   return Strings.Names(fila - 1);
 }
 
+namespace {
+
+// The value of a "key=value" line: what follows its first "=" ("" without one).
+std::string valor_linea(const std::string& linea) {
+  const auto p = linea.find('=');
+  return p == std::string::npos ? std::string() : linea.substr(p + 1);
+}
+
+}  // namespace
+
 std::string ValueListEditor::Cells(int col, int fila) const {
   if (col < 0 || col > 1) lanza_fuera_de_rango(col, 0, 1);
   if (fila == 0) return col < TitleCaptions.Count() ? TitleCaptions[col] : std::string();
   const std::string clave = Keys(fila);
-  return col == 0 ? clave : Strings.Values(clave);
+  // A row's own value, also when an earlier row has the same key but for case.
+  return col == 0 ? clave : valor_linea(Strings[fila - 1]);
 }
 
 void ValueListEditor::SetCell(int col, int fila, std::string_view texto) {
@@ -168,7 +179,7 @@ void ValueListEditor::SetCell(int col, int fila, std::string_view texto) {
   }
   if (fila < 1 || fila > Strings.Count()) lanza_fuera_de_rango(fila, 1, Strings.Count());
   const std::string clave = Strings.Names(fila - 1);
-  const std::string valor = Strings.Values(clave);
+  const std::string valor = valor_linea(Strings[fila - 1]);
   Strings[fila - 1] =
       col == 0 ? std::string(texto) + "=" + valor : clave + "=" + std::string(texto);
   if (OnStringsChange) despacha(OnStringsChange);

@@ -18,8 +18,14 @@
 #include "bridges/beam/modulo_puente_vigas.hpp"
 #include "bridges/beam/ventana_puente_vigas.hpp"
 #include "bridges/beam/ventana_replanteo.hpp"
+#include "bridges/composite/ventanas/dialogos_seccion_zevu.hpp"
+#include "bridges/composite/ventanas/fase_pc_zevu.hpp"
+#include "bridges/composite/ventanas/form3_zevu.hpp"
+#include "bridges/composite/ventanas/resultados_graficos_zevu.hpp"
+#include "bridges/composite/ventanas/resultados_zevu.hpp"
 #include "bridges/composite/ventanas/suma_km2.hpp"
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
+#include "bridges/composite/ventanas/visor_listados_zevu.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
@@ -47,8 +53,12 @@
 #include "report/visores_resultados.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "section/ventanas/ventana_iz_zeb.hpp"
+#include "tools/ventana_acortamiento_pilares.hpp"
 #include "tools/ventana_estructuras_integrales.hpp"
+#include "tools/ventana_graficos_rud.hpp"
 #include "tools/ventana_inestabilidad.hpp"
+#include "tools/ventana_plano_deformacion.hpp"
+#include "tools/ventana_puente_pabellon.hpp"
 #include "tools/ventana_riostras.hpp"
 #include "tools/ventana_zapatas.hpp"
 #include "ui/aplicacion.hpp"
@@ -82,6 +92,17 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<frame_ventanas::TMatNLForm1*>(f) != nullptr) return "TMatNLForm1";
   if (dynamic_cast<bridges::composite::TQVpZEVU1Form1*>(f) != nullptr) return "TQVpZEVU1Form1";
   if (dynamic_cast<bridges::composite::TFormSumaKM2*>(f) != nullptr) return "TFormSumaKM2";
+  if (dynamic_cast<bridges::composite::TResRUd2*>(f) != nullptr) return "TResRUd2";
+  if (dynamic_cast<bridges::composite::TFasePCQVp2F*>(f) != nullptr) return "TFasePCQVp2F";
+  if (dynamic_cast<bridges::composite::TQVpZEVUForm3*>(f) != nullptr) return "TQVpZEVUForm3";
+  if (dynamic_cast<bridges::composite::TQVpZEVUForm6*>(f) != nullptr) return "TQVpZEVUForm6";
+  if (dynamic_cast<bridges::composite::TQVpZEVU2Res*>(f) != nullptr) return "TQVpZEVU2Res";
+  if (dynamic_cast<bridges::composite::TQVpZEVU8Form8*>(f) != nullptr) return "TQVpZEVU8Form8";
+  if (dynamic_cast<bridges::composite::TQVpZEVU9Form9*>(f) != nullptr) return "TQVpZEVU9Form9";
+  if (dynamic_cast<bridges::composite::TQVpZEVU10Form10*>(f) != nullptr) return "TQVpZEVU10Form10";
+  if (dynamic_cast<bridges::composite::TQVpZEVU11Form11*>(f) != nullptr) return "TQVpZEVU11Form11";
+  if (dynamic_cast<bridges::composite::TQVpZEVU4Form4*>(f) != nullptr) return "TQVpZEVU4Form4";
+  if (dynamic_cast<bridges::composite::TQVpZEVU5Form5*>(f) != nullptr) return "TQVpZEVU5Form5";
   if (dynamic_cast<vasmo_ventanas::TVasmoForm1*>(f) != nullptr) return "TVasmoForm1";
   if (dynamic_cast<vasmo_ventanas::TFichaResultadosVasmo*>(f) != nullptr)
     return "TFichaResultadosVasmo";
@@ -110,6 +131,10 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<tools::TInestabilidadF*>(f) != nullptr) return "TInestabilidadF";
   if (dynamic_cast<tools::TEstrIntF*>(f) != nullptr) return "TEstrIntF";
   if (dynamic_cast<tools::TQVpRiostrasForm1*>(f) != nullptr) return "TQVpRiostrasForm1";
+  if (dynamic_cast<tools::TQVpGraficosF*>(f) != nullptr) return "TQVpGraficosF";
+  if (dynamic_cast<tools::TPtePabellonF*>(f) != nullptr) return "TPtePabellonF";
+  if (dynamic_cast<tools::TTorreAcortPilares1*>(f) != nullptr) return "TTorreAcortPilares1";
+  if (dynamic_cast<tools::TPlanoDefF*>(f) != nullptr) return "TPlanoDefF";
   if (dynamic_cast<cracks::TDBFDataSelect*>(f) != nullptr) return "TDBFDataSelect";
   if (dynamic_cast<cracks::TAboutF*>(f) != nullptr) return "TAboutF";
   if (dynamic_cast<bridges::beam::TQVp0RepUTLF*>(f) != nullptr) return "TQVp0RepUTLF";

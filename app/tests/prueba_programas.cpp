@@ -60,7 +60,7 @@ TEST_F(Programas, UnNombreQueNoAbreNadaSeRechazaConLaListaDeNombres) {
   // A table with a row whose window's class is not built yet.
   const app::ProgramaSuite tabla[] = {
       {"analisis-seccional", "AnalisisSecF", "Análisis Seccional"},
-      {"pabellon", "PtePabellonF", "Pabellón"},
+      {"imagen-grande", "ImageGrande1", "Imagen Grande"},
   };
   struct Caso {
     std::vector<std::string> argumentos;
@@ -69,7 +69,7 @@ TEST_F(Programas, UnNombreQueNoAbreNadaSeRechazaConLaListaDeNombres) {
   const Caso casos[] = {
       {{"analisis"}, "programa desconocido \"analisis\""},
       {{"ANALISIS-SECCIONAL"}, "programa desconocido"},
-      {{"pabellon"}, "\"pabellon\" no está construido"},
+      {{"imagen-grande"}, "\"imagen-grande\" no está construido"},
       {{"analisis-seccional", "otro"}, "sobran argumentos"},
   };
   for (const Caso& c : casos) {
@@ -79,7 +79,7 @@ TEST_F(Programas, UnNombreQueNoAbreNadaSeRechazaConLaListaDeNombres) {
     // The list names the built programs only.
     EXPECT_NE(r.error.find("  analisis-seccional    Análisis Seccional\n"), std::string::npos)
         << r.error;
-    EXPECT_EQ(r.error.find("Pabellón"), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find("Imagen Grande"), std::string::npos) << r.error;
   }
 }
 

@@ -140,6 +140,13 @@ void lee_caracteristicas_materiales_tablero(SalidaProgreso* progreso) {
     GammaPretensado = f.lee_real();
     ModuloPretensado = f.lee_real();
     f.salta_linea();
+    // A composite deck of type sections gives the structural steel on a fifth line.
+    if (TipoProyecto == 2) {
+      FyAcero = f.lee_real();
+      GammaAcero = f.lee_real();
+      ModuloAcero = f.lee_real();
+      f.salta_linea();
+    }
   });
 }
 

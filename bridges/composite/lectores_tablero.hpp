@@ -48,8 +48,8 @@ void lee_datos_generales_zevu(std::string& titulo, int& vanos, int& divisiones);
 
 // "**CARACTERISTICAS_MATERIALES", four lines: (MatLinea1a, MatLinea1b); (MatLinea2a, FckHormigon,
 // FckPilas, FckCimentacion, GammaHormigon); (FykArmadura, GammaArmadura, ModuloArmadura);
-// (FpkPretensado, GammaPretensado, ModuloPretensado). Progress "Lectura caracteristicas
-// materiales...".
+// (FpkPretensado, GammaPretensado, ModuloPretensado); with TipoProyecto 2 a fifth: (FyAcero,
+// GammaAcero, ModuloAcero). Progress "Lectura caracteristicas materiales...".
 void lee_caracteristicas_materiales_tablero(SalidaProgreso* progreso);
 
 // The design vehicles of "**CARRO_TIPO" (lee_carro_tipo_MX) and "**CARGAS" of the deck layout for

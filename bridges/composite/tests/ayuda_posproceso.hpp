@@ -53,10 +53,12 @@
 #include "vasmo/engine/calculo_vasmo.hpp"
 #include "vasmo/engine/trabajo_vasmo.hpp"
 
-// The job's line changes to the chained fixture: the code of the section definition after the
-// structure type, and the fifth to seventh materials lines after the fourth.
+// The job's line changes to the chained fixture: its options (the CPA file beside it, the
+// frame-program jobs in the project folder) before the structure type, the code of the section
+// definition after it, and the fifth to seventh materials lines after the fourth.
 inline const std::vector<std::pair<std::string, std::string>>& posproceso_cambios_datos() {
   static const std::vector<std::pair<std::string, std::string>> cambios = {
+      {"**TIPO_DE_ESTRUCTURA", "**OPC\r\nhipotesis.CPA\r\n\r\n**TIPO_DE_ESTRUCTURA"},
       {"MIXTO", "MIXTO\r\n**CODIGO_DEF_SECCIONES\r\n3"},
       {"19000 1.15 1950000", "19000 1.15 1950000\r\n3550 1.1 2100000\r\nx\r\nx"}};
   return cambios;

@@ -89,9 +89,11 @@ class cadena_Obra : public tablero_Prueba {
   explicit cadena_Obra(Cambios datos = {}) : datos_(std::move(datos)) {}
   void SetUp() override {
     tablero_Prueba::SetUp();
-    copia_fixture("cadena/obra.CPA", datos_);
-    copia_fixture("cadena/hipotesis.CPA");
-    copia_fixture("cadena/obra.re1");
+    // From this folder's fixtures, whichever test folder runs it.
+    const std::string cadena = std::string(RAIZ_FUENTES) + "/bridges/composite/tests/data/cadena/";
+    copia_fixture(cadena + "obra.CPA", datos_);
+    copia_fixture(cadena + "hipotesis.CPA");
+    copia_fixture(cadena + "obra.re1");
     ArchivoDatos = sistema("obra.CPA");
     ArchivoCpa = sistema("hipotesis.CPA");
     CarpetaKalmor = sistema() + "\\";

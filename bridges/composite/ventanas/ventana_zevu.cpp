@@ -1,15 +1,79 @@
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
 
+#include "bridges/composite/comprobaciones/datos_posproceso.hpp"
+#include "bridges/composite/leyes_seccion_mixta.hpp"
 #include "bridges/composite/pesos_tablero.hpp"
+#include "bridges/composite/ventanas/dialogos_seccion_zevu.hpp"
+#include "bridges/composite/ventanas/form3_zevu.hpp"
 #include "bridges/composite/ventanas/preproceso_zevu.hpp"
+#include "bridges/composite/ventanas/resultados_zevu.hpp"
+#include "bridges/composite/ventanas/visor_listados_zevu.hpp"
+#include "bridges/composite/ventanas_motor_mixta.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/avisos.hpp"
 #include "common/cpa_cargas.hpp"
 #include "common/ruta.hpp"
+#include "common/salida_estado.hpp"
+#include "common/ventanas/pantalla_rud.hpp"
+#include "ui/aplicacion.hpp"
 
 namespace bridges::composite {
 
 TQVpZEVU1Form1* QVpZEVU1Form1 = nullptr;
+
+namespace {
+
+// Where the engine's texts go while the program has no results window.
+class SalidasDescartadasZevu final : public SalidaProgreso, public SalidaEstado {
+ public:
+  void limpia_progreso() override {}
+  void anade_linea_progreso(const std::string&) override {}
+  void cambia_linea_progreso(int, const std::string&) override {}
+  void muestra_estado(const std::string&) override {}
+};
+
+}  // namespace
+
+// The section engine's windows on the program's windows, each looked up when the engine asks
+// (nothing shown while it does not exist).
+class VentanasProgramaZevu final : public VentanasMotorMixta, public SalidaVistaSeccion {
+ public:
+  void muestra_progreso_agotamiento(const std::string& etiqueta1,
+                                    const std::string& etiqueta2) override {
+    if (QVpZEVUForm6 != nullptr) QVpZEVUForm6->muestra_progreso(etiqueta1, etiqueta2);
+  }
+  void muestra_resultados() override {
+    if (QVpZEVU2Res != nullptr) VentanasMotorZevu(*QVpZEVU2Res).muestra_resultados();
+  }
+  SalidaProgreso& caja_resultados() override {
+    if (QVpZEVU2Res == nullptr) return descartadas_;
+    return VentanasMotorZevu(*QVpZEVU2Res).caja_resultados();
+  }
+  SalidaEstado& estado_resultados() override {
+    if (QVpZEVU2Res == nullptr) return descartadas_;
+    return VentanasMotorZevu(*QVpZEVU2Res).estado_resultados();
+  }
+  void dibuja_estado_seccion(const seccion_mixta& seccion, int punto, double momento,
+                             double curvatura) override {
+    if (QVpZEVU2Res != nullptr)
+      VentanasMotorZevu(*QVpZEVU2Res).dibuja_estado_seccion(seccion, punto, momento, curvatura);
+  }
+
+  void muestra_ventana_seccion_parcial() override {
+    if (QVpZEVUForm3 != nullptr) QVpZEVUForm3->Show();
+  }
+  // The view in the shared results window's text, its panel opened and the window shown.
+  void carga_listado_resultados(const std::string& archivo) override {
+    if (PantallaRUd == nullptr) ui::Application().CreateForm(PantallaRUd);
+    carga_texto_archivo(*PantallaRUd->RichEditResultados, archivo);
+    PantallaRUd->VentanaDeResultados->Visible = true;
+    muestra_panel_acoplado(*PantallaRUd->DockInf);
+    PantallaRUd->Show();
+  }
+
+ private:
+  SalidasDescartadasZevu descartadas_;
+};
 
 TQVpZEVU1Form1::TQVpZEVU1Form1() {
   Name = "QVpZEVU1Form1";
@@ -59,14 +123,8 @@ TQVpZEVU1Form1::TQVpZEVU1Form1() {
   Resultados1 = MainMenu1->Items.Add("Resultados1", "Resultados");
   ResultadosGrficos1 = Resultados1->Add("ResultadosGrficos1", "Resultados Gráficos");
   ResultadosNumricos1 = Resultados1->Add("ResultadosNumricos1", "Resultados Numéricos");
-  for (ui::MenuItem* m :
-       {Clculo1, ensiones1, Fisuracin1, Deformaciones1, DeformacionesdelAlma1, Vibraciones1,
-        Todo1, Flexin1, CortanteyTorsin1, Contraflechas1, IntrroducirSeccin1, N1,
-        Grficodelaseccin1, ClculoEstadoTensional1, DiagramaMomentoCurvatura1, Anularelalma1,
-        Seleccionarseccin1, SeccinEntera1, Cortanteltimo1, InteraccinNMy1,
-        VisualizareelEstadodelaSeccin1, ClculodelmomentodeagotamientodelaSeccin1,
-        CambioEcConstHormign1, ResultadosGrficos1, ResultadosNumricos1})
-    m->Enabled = false;
+  // "Todo" has no command: it stands disabled.
+  Todo1->Enabled = false;
 
   DBRichEdit1 = crea<ui::RichEdit>("DBRichEdit1", nullptr, 8, 32, 480, 330);
   OpenDialog1 = crea_componente<ui::OpenDialog>("OpenDialog1");
@@ -89,6 +147,42 @@ TQVpZEVU1Form1::TQVpZEVU1Form1() {
 
   Abrir1->OnClick = [this] { Abrir1Click(); };
   Ejecutar1->OnClick = [this] { Ejecutar1Click(); };
+  Clculo1->OnClick = [this] { Clculo1Click(); };
+  ensiones1->OnClick = [this] { ensiones1Click(); };
+  Fisuracin1->OnClick = [this] { Fisuracin1Click(); };
+  Deformaciones1->OnClick = [this] { Deformaciones1Click(); };
+  DeformacionesdelAlma1->OnClick = [this] { DeformacionesdelAlma1Click(); };
+  Vibraciones1->OnClick = [this] { Vibraciones1Click(); };
+  Flexin1->OnClick = [this] { Flexin1Click(); };
+  CortanteyTorsin1->OnClick = [this] { CortanteyTorsin1Click(); };
+  Contraflechas1->OnClick = [this] { Contraflechas1Click(); };
+  IntrroducirSeccin1->OnClick = [this] { IntrroducirSeccin1Click(); };
+  N1->OnClick = [this] { N1Click(); };
+  Grficodelaseccin1->OnClick = [this] { Grficodelaseccin1Click(); };
+  ClculoEstadoTensional1->OnClick = [this] { ClculoEstadoTensional1Click(); };
+  DiagramaMomentoCurvatura1->OnClick = [this] { DiagramaMomentoCurvatura1Click(); };
+  Anularelalma1->OnClick = [this] { Anularelalma1Click(); };
+  Seleccionarseccin1->OnClick = [this] { Seleccionarseccin1Click(); };
+  SeccinEntera1->OnClick = [this] { SeccinEntera1Click(); };
+  Cortanteltimo1->OnClick = [this] { Cortanteltimo1Click(); };
+  InteraccinNMy1->OnClick = [this] { InteraccinNMy1Click(); };
+  VisualizareelEstadodelaSeccin1->OnClick = [this] { VisualizareelEstadodelaSeccin1Click(); };
+  ClculodelmomentodeagotamientodelaSeccin1->OnClick = [this] {
+    ClculodelmomentodeagotamientodelaSeccin1Click();
+  };
+  CambioEcConstHormign1->OnClick = [this] { CambioEcConstHormign1Click(); };
+  ResultadosGrficos1->OnClick = [this] { ResultadosGrficos1Click(); };
+  ResultadosNumricos1->OnClick = [this] { ResultadosNumricos1Click(); };
+
+  ventanas_ = std::make_unique<VentanasProgramaZevu>();
+  instala_ventanas_motor_mixta(ventanas_.get());
+  instala_salida_vista_seccion(ventanas_.get());
+}
+
+TQVpZEVU1Form1::~TQVpZEVU1Form1() {
+  // Only what this window installed is taken away.
+  if (ventanas_motor_mixta() == ventanas_.get()) instala_ventanas_motor_mixta(nullptr);
+  if (salida_vista_seccion() == ventanas_.get()) instala_salida_vista_seccion(nullptr);
 }
 
 void TQVpZEVU1Form1::Abrir1Click() {
@@ -119,6 +213,22 @@ void TQVpZEVU1Form1::Ejecutar1Click() {
   }
   lee_impacto(TipoImpacto, SubtipoImpacto, ParametroImpacto1, ParametroImpacto2);
   ejecuta_preproceso_zevu(*StatusBar2, *RichEdit1);
+}
+
+void TQVpZEVU1Form1::ResultadosGrficos1Click() {
+  SalidaEstadoInstalada barra(StatusBar2);
+  lee_datos();
+  if (QVpZEVU2Res != nullptr) QVpZEVU2Res->Show();
+}
+
+void TQVpZEVU1Form1::ResultadosNumricos1Click() {
+  if (QVpZEVU4Form4 != nullptr) QVpZEVU4Form4->Show();
+}
+
+void TQVpZEVU1Form1::lee_datos() {
+  // Every post-process item starts here: without a job there is nothing to read.
+  if (!obra_abierta_) detiene_con_mensaje(kMensajeSinObraZevu);
+  lee_datos_posproceso(StatusBar2, RichEdit1);
 }
 
 }  // namespace bridges::composite

@@ -1,11 +1,50 @@
 #pragma once
 // The composite (steel-concrete) bridge program's main window. "Archivo / Abrir" makes a bridge
 // data file the job (preproceso_zevu.hpp); "Preproceso / Ejecutar" runs the pre-process on it,
-// its progress in the window's status bar and log and in the shared results window. The checks of
-// "Posproceso" and the result windows of "Resultados" stand in the menus, not yet enabled.
+// its progress in the window's status bar and log and in the shared results window.
+//
+// "Posproceso" checks the deck once the frame program and the time-dependent analysis have run
+// on the models of the pre-process: every item first reads the post-processor's data again
+// (lee_datos_posproceso), so it can be repeated after either has run again, then runs its group
+// of the calculation sequence; "Calcular ELU+ELS+Contraflechas" runs all of them in order. Its
+// "Análisis de una sección" works on the section of the single-section analysis
+// (SeccionMixtaActual) through the section dialogs, and "Resultados" shows the result windows.
+// The handlers are in posproceso_zevu.cpp; the window, the job and the result windows here.
+//
+// The calculation sequence (the status texts "Mensaje: <text>" in StatusBar2 unless said):
+//   1  construction moments of the time-dependent analysis: the steel phases (StatusBar2) and the
+//      permanent loads (StatusBar2, RichEdit1)
+//   2  the bar-to-section assignment read again; "Lectura de datos concluida..."
+//   3  ultimate moments per bar (RichEdit1, StatusBar1), bending along the deck; "Cálculo a
+//      flexión finalizado"
+//   4  the assignment again, the bending results read back, ultimate shear per bar, web shear,
+//      the interaction envelope (option 1), ultimate torsion per bar, interaction; "Cálculo a
+//      Cortante y a Torsión finalizado "
+//   5  construction-process stresses per phase (StatusBar2, RichEdit1), stresses of the
+//      serviceability envelopes (RichEdit1, StatusBar2), their sums at time 0 and at infinite
+//      time, the local-plastification files; "Cálculo de tensiones finalizado "
+//   6  cracking: rare combination (uncracked model), quasi-permanent crack widths (cracked
+//      model), the slab listings; "Cálculo de fisuración finalizado "
+//   7  the bridge kind of the deflection limit, deflections of the cracked and of the uncracked
+//      model; "Cálculo de deformaciones finalizado "
+//   8  the time-dependent deflections at the dead-load and final times, camber; "Cálculo de
+//      contraflechas finalizado "
+// The single items: "Flexión" 1-3, "Cortante y Torsión" 4 (without the text of step 2),
+// "Plastificaciones locales" 5 with the shared results window's status bar in place of
+// StatusBar2 for every step but the plastification files, "Fisuración" 6, "Deformaciones" 7,
+// "Contraflechas" 8. A step that stops (a missing file, a number that does not read) ends the
+// item with its message, leaving what was written so far.
+//
+// While the window exists the section engine shows its windows through it: the results window
+// (TQVpZEVU2Res), the progress of the ultimate-curvature search (TQVpZEVUForm6), the section-kind
+// dialog (TQVpZEVUForm3) and the ".VIZ" view in the shared results window's text. The window
+// looks them up when the engine asks, so that the dialogs, which run the engine from their own
+// buttons, reach them too.
 //
 // The pre-process needs a job opened in this window: before one is, "Ejecutar" says so and runs
 // nothing. A cancelled open dialog leaves the job that was open.
+
+#include <memory>
 
 #include "ui/componentes.hpp"
 #include "ui/controles.hpp"
@@ -14,9 +53,39 @@
 
 namespace bridges::composite {
 
-// Shown by "Ejecutar" before a job is opened.
+// Shown by "Ejecutar" and the post-process items before a job is opened.
 inline constexpr const char* kMensajeSinObraZevu =
     "Abra primero el archivo de datos de la obra (Archivo > Abrir).";
+
+// Texts of the calculation sequence, in its order.
+inline constexpr const char* kMensajeLecturaConcluidaZevu = "Lectura de datos concluida...";
+inline constexpr const char* kMensajeFinFlexionZevu = "Cálculo a flexión finalizado";
+inline constexpr const char* kMensajeFinCortanteZevu = "Cálculo a Cortante y a Torsión finalizado ";
+inline constexpr const char* kMensajeFinTensionesZevu = "Cálculo de tensiones finalizado ";
+inline constexpr const char* kMensajeFinFisuracionZevu = "Cálculo de fisuración finalizado ";
+inline constexpr const char* kMensajeFinDeformacionesZevu = "Cálculo de deformaciones finalizado ";
+inline constexpr const char* kMensajeFinContraflechasZevu = "Cálculo de contraflechas finalizado ";
+// "Deformaciones del Alma" and "Vibraciones".
+inline constexpr const char* kMensajeNoImplementadaZevu = "Opción no implementada";
+// The single-section analysis.
+inline constexpr const char* kMensajeSeccionInicializadaZevu = "Sección Inicializada.";
+// A section command before a section is chosen.
+inline constexpr const char* kMensajeSinSeccionZevu =
+    "Elija primero una sección (Posproceso > Análisis de una sección > Elegir Sección).";
+inline constexpr const char* kMensajeInteraccionBrutaZevu =
+    "Calculando diagrama M-N para sección bruta";
+inline constexpr const char* kMensajeInteraccionFisuradaZevu =
+    "Calculando diagrama M-N para sección fisurada";
+inline constexpr const char* kMensajeFinInteraccionZevu =
+    "Calculo del diagrama NM finalizado: ver archivos .MNB y .MNF";
+// Lines 2, 3 and 4 of Memo1 after "Cortante Último": each text, the shear of one web (t) in fixed
+// notation with three decimals, then kUnidadCortanteZevu.
+inline constexpr const char* kTextosCortanteUltimoZevu[] = {
+    "Cortante critico/alma: Vcrit=", "Cortante post-crítico/alma: Vpost= ",
+    "Cortante Último/alma: Vult= "};
+inline constexpr const char* kUnidadCortanteZevu = "  Mp";
+
+class VentanasProgramaZevu;
 
 class TQVpZEVU1Form1 : public ui::Form {
  public:
@@ -75,14 +144,61 @@ class TQVpZEVU1Form1 : public ui::Form {
   ui::MenuItem* ResultadosGrficos1;
   ui::MenuItem* ResultadosNumricos1;
 
+  ~TQVpZEVU1Form1() override;
+
   void Abrir1Click();
   void Ejecutar1Click();
+
+  // "Posproceso" along the deck (posproceso_zevu.cpp).
+  void Clculo1Click();
+  void ensiones1Click();
+  void Fisuracin1Click();
+  void Deformaciones1Click();
+  void DeformacionesdelAlma1Click();
+  void Vibraciones1Click();
+  void Flexin1Click();
+  void CortanteyTorsin1Click();
+  void Contraflechas1Click();
+  // "Análisis de una sección" (posproceso_zevu.cpp).
+  void IntrroducirSeccin1Click();
+  void N1Click();
+  void Grficodelaseccin1Click();
+  void ClculoEstadoTensional1Click();
+  void DiagramaMomentoCurvatura1Click();
+  void Anularelalma1Click();
+  void Seleccionarseccin1Click();
+  void SeccinEntera1Click();
+  void Cortanteltimo1Click();
+  void InteraccinNMy1Click();
+  void VisualizareelEstadodelaSeccin1Click();
+  void ClculodelmomentodeagotamientodelaSeccin1Click();
+  void CambioEcConstHormign1Click();
+  // "Resultados".
+  void ResultadosGrficos1Click();
+  void ResultadosNumricos1Click();
 
   // Whether a job has been opened in this window.
   bool obra_abierta() const { return obra_abierta_; }
 
  private:
+  // The post-processor's data read again, its texts in StatusBar2 and RichEdit1.
+  void lee_datos();
+  // The steps of the calculation sequence; `estado` the status bar of the steps that take one.
+  void paso_momentos_construccion();
+  void paso_secciones_barras(bool con_mensaje);
+  void paso_flexion();
+  void paso_cortante_torsion();
+  void paso_tensiones(ui::StatusBar& estado);
+  void paso_fisuracion();
+  void paso_deformaciones();
+  void paso_contraflechas();
+  // The section of the analysis drawn in the results window, its properties computed first (with
+  // its Bredt torsion constant when asked).
+  void dibuja_seccion_actual(bool con_torsion);
+
   bool obra_abierta_ = false;
+  // The engine's windows while this window exists.
+  std::unique_ptr<VentanasProgramaZevu> ventanas_;
 };
 
 // The window's one instance (created with the program's windows; nullptr until then).

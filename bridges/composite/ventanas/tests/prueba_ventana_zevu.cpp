@@ -202,6 +202,19 @@ TEST_F(zevu_Ventana, EjecutarSinObraAvisaYNoHaceNada) {
   EXPECT_TRUE(fs::is_empty(carpeta_));
 }
 
+// Nor does any post-process item: each says so once and leaves no file.
+TEST_F(zevu_Ventana, PosprocesoSinObraAvisaYNoHaceNada) {
+  TQVpZEVU1Form1* v = zevu_arranca();
+  ASSERT_NE(v, nullptr);
+  for (ui::MenuItem* item : {v->Clculo1, v->Flexin1, v->Contraflechas1, v->ResultadosGrficos1}) {
+    ui::servicios_registrados().limpia();
+    item->Click();
+    EXPECT_EQ(zevu_avisos(), std::vector<std::string>{bridges::composite::kMensajeSinObraZevu})
+        << item->Caption;
+  }
+  EXPECT_TRUE(fs::is_empty(carpeta_));
+}
+
 // The whole pre-process on the job: the progress list, the final message and the files of every
 // step, from the section tables to the frame-program models and the general-data listing.
 TEST_F(zevu_Ventana, EjecutarHaceElPreprocesoCompleto) {
@@ -251,7 +264,8 @@ TEST_F(zevu_Ventana, EjecutarHaceElPreprocesoCompleto) {
   EXPECT_FALSE(zevu_lineas(obra / "obra.DAT").empty());
 }
 
-// "golt zevu" opens this window; the checks and result windows stand disabled, "Todo" with them.
+// "golt zevu" opens this window; the checks and result windows are connected, "Todo" alone stands
+// disabled.
 TEST_F(zevu_Ventana, ElNombreZevuAbreLaVentanaConSusMenus) {
   TQVpZEVU1Form1* v = zevu_arranca();
   ASSERT_NE(v, nullptr);
@@ -263,7 +277,7 @@ TEST_F(zevu_Ventana, ElNombreZevuAbreLaVentanaConSusMenus) {
   EXPECT_TRUE(v->Ejecutar1->Enabled);
   EXPECT_EQ(v->Anlisisdeunaseccin1->Count(), 13);
   EXPECT_FALSE(v->Todo1->Enabled);
-  EXPECT_FALSE(v->ResultadosNumricos1->Enabled);
+  EXPECT_TRUE(v->ResultadosNumricos1->Enabled);
   EXPECT_FALSE(v->CheckBox1->Enabled);
 }
 

@@ -1,0 +1,110 @@
+#pragma once
+// The small windows of the single-section analysis of the composite-bridge program. Each is shown
+// without waiting by its menu command; its button reads the fields, runs the section engine on
+// SeccionMixtaActual (bridges/composite/leyes_seccion_mixta.hpp) and closes the window.
+//
+// Fields are numbers read as the suite reads fields (lee_real_flag, lee_entero_flag): one that
+// does not convert makes the whole input invalid, and then the window shows
+// kMensajeErrorDatosSeccionZevu, runs nothing and stays open. The bending sense is a text, not a
+// number: exactly "2" is hogging (negative), anything else ("1", "3", "") sagging.
+//
+//   TQVpZEVU8Form8    section number and panel length (m): the job's material characteristics,
+//                     section type n of ArchivoDatos (slab factor 2) and its properties; then
+//                     "Sección leida con éxito.". NumeroSeccionActual, LongitudPanel (cm) and
+//                     SeccionMixtaActual change together, only once the section has been read:
+//                     a read that stops leaves the section of the analysis as it was.
+//   TQVpZEVU9Form9    axial force (t) and sense: the ultimate moment of the section, written into
+//                     the composite results window's box (TQVpZEVU2Res::RichEdit1).
+//   TQVpZEVU10Form10  the concrete law: "Lineal" 'L', "Parabólico" 'P', "Hiperbólico" 'H' into
+//                     LeyHormigon; with no item chosen it stays as it is.
+//   TQVpZEVU11Form11  axial force (t), sense and reference part: the moment-curvature diagram
+//                     (".MC", ".MCV").
+//   TQVpZEVUForm6     no button: the progress of the ultimate-curvature search (muestra_progreso,
+//                     called through the engine's window hooks, ventanas_motor_mixta.hpp).
+
+#include <string>
+
+#include "ui/controles.hpp"
+#include "ui/form.hpp"
+
+namespace bridges::composite {
+
+inline constexpr const char* kMensajeErrorDatosSeccionZevu = "¡Error en las introducción de datos!";
+inline constexpr const char* kMensajeSeccionLeidaZevu = "Sección leida con éxito.";
+
+// "Introducir Sección".
+class TQVpZEVU8Form8 : public ui::Form {
+ public:
+  TQVpZEVU8Form8();
+
+  ui::Label* Label1;    // "Número de la sección: "
+  ui::Edit* Edit1;      // "1"
+  ui::Label* Label2;    // "Longitud entre panales [m] : "
+  ui::Edit* Edit2;      // "10"
+  ui::Button* Button1;  // "Continuar"
+
+  void Button1Click();
+};
+
+// The ultimate moment of the section.
+class TQVpZEVU9Form9 : public ui::Form {
+ public:
+  TQVpZEVU9Form9();
+
+  ui::Label* Label1;    // "Axil de cálculo [t] :"
+  ui::Edit* Edit1;      // "0"
+  ui::Label* Label2;    // "¿Flexión Positiva (1) o negativa (2)?"
+  ui::Edit* Edit2;      // "1"
+  ui::Button* Button1;  // "Calcular"
+
+  void Button1Click();
+};
+
+// The concrete law of the section engine.
+class TQVpZEVU10Form10 : public ui::Form {
+ public:
+  TQVpZEVU10Form10();
+
+  ui::RadioGroup* RadioGroup1;  // "Tipo de Diagrama del Hormigón"
+  ui::Button* Button1;          // "Continuar"
+
+  void Button1Click();
+};
+
+// The moment-curvature diagram.
+class TQVpZEVU11Form11 : public ui::Form {
+ public:
+  TQVpZEVU11Form11();
+
+  ui::Label* Label1;    // "Axil de Cálculo [t] :"
+  ui::Edit* Edit1;      // "0"
+  ui::Label* Label2;    // "¿Flexión positiva (1) o negativa (2)?"
+  ui::Edit* Edit2;      // "1"
+  ui::Label* Label3;    // "Sección parcial de referencia: "
+  ui::Edit* Edit3;      // "1"
+  ui::Button* Button1;  // "Calcular"
+
+  void Button1Click();
+};
+
+// The progress of the ultimate-curvature search.
+class TQVpZEVUForm6 : public ui::Form {
+ public:
+  TQVpZEVUForm6();
+
+  ui::Label* Label1;  // the bending sense
+  ui::Label* Label2;  // the current curvature
+  ui::Label* Label3;  // not used
+
+  // Shows the window without waiting, with the two texts, painted at once.
+  void muestra_progreso(const std::string& etiqueta1, const std::string& etiqueta2);
+};
+
+// The windows' instances (created with the program's windows; nullptr until then).
+extern TQVpZEVU8Form8* QVpZEVU8Form8;
+extern TQVpZEVU9Form9* QVpZEVU9Form9;
+extern TQVpZEVU10Form10* QVpZEVU10Form10;
+extern TQVpZEVU11Form11* QVpZEVU11Form11;
+extern TQVpZEVUForm6* QVpZEVUForm6;
+
+}  // namespace bridges::composite

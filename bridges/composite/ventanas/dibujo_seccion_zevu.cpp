@@ -1,0 +1,214 @@
+// A composite section drawn with its properties, and the strain and stress diagrams of its state.
+
+#include "bridges/composite/ventanas/dibujo_seccion_zevu.hpp"
+
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "bridges/composite/dibujo_escala.hpp"
+#include "bridges/composite/geometria_seccion_mixta.hpp"
+#include "bridges/composite/leyes_seccion_mixta.hpp"
+#include "bridges/composite/ventanas/resultados_zevu.hpp"
+#include "common/numeros.hpp"
+
+namespace bridges::composite {
+
+namespace {
+
+// The pixel of a real: the nearest integer, halves to even.
+int pixel(double v) { return static_cast<int>(redondea_par(v)); }
+
+// Strain of a part's plane at depth y.
+double deformacion_cota(const parte_mixta& p, double y) {
+  return p.curvatura_inicial * y + p.deformacion_inicial;
+}
+
+// Row of a depth in the diagrams.
+int fila_cota(double y, double cota_minima, double cota_maxima) {
+  const double uy = obten_unidad_vertical(0.0);
+  return pixel(uy * (0.1 + 0.4 * (y - cota_minima) / (cota_maxima - cota_minima)));
+}
+
+// Row of the list line of part i.
+int fila_lista(int i) { return pixel(obten_unidad_vertical(0.0) * (0.62 + 0.02 * i)); }
+
+// A property text: at most kLargoTextoPropiedad characters.
+std::string texto_propiedad(const std::string& etiqueta, double valor, const char* unidad) {
+  return (etiqueta + formatea_fijo(valor, 3, 5) + unidad).substr(0, kLargoTextoPropiedad);
+}
+
+// The outline of a part (colour already set), edge by edge between scaled points; depths are the
+// model's y.
+void dibuja_contorno_parte(const parte_mixta& p, double rango_x, double rango_y,
+                           ui::Image& imagen) {
+  const double xo = p.desplazamiento, yo = p.cota;
+  auto lados = [&](std::initializer_list<std::pair<double, double>> vertices) {
+    const auto* v = vertices.begin();
+    const std::size_t n = vertices.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const auto& a = v[k];
+      const auto& b = v[(k + 1) % n];
+      dibuja_linea_escala(imagen, a.first, a.second, b.first, b.second, rango_x, rango_y);
+    }
+  };
+  if (p.tipo == "HO") {
+    lados({{xo, yo},
+           {xo + p.b1, yo},
+           {xo + p.b1, yo + p.e3},
+           {xo + p.b3 + p.b4, yo + p.e1},
+           {xo + p.b3, yo + p.e1},
+           {xo + p.b2, yo + p.e2},
+           {xo, yo + p.e2}});
+    return;
+  }
+  const double w = p.ancho, h = p.altura;
+  const double s = std::sin(p.angulo) / std::cos(p.angulo);
+  lados({{xo, yo}, {xo + w, yo}, {xo + w - h * s, yo + h}, {xo - h * s, yo + h}});
+}
+
+bool se_dibuja(const seccion_mixta& s, int i) {
+  return s.activa[i] == 1 && s.partes[i].tipo != "PR";
+}
+
+}  // namespace
+
+void TQVpZEVU2Res::DibujaParteMixta(const parte_mixta& parte, int, double, double, double,
+                                    double rango_x, double rango_y, ui::Image& imagen) {
+  if (parte.tipo == "HO")
+    fija_color_lapiz(ui::clWhite);
+  else
+    fija_color_lapiz(parte.tipo == "RP" ? ui::clRed : ui::clSkyBlue);
+  dibuja_contorno_parte(parte, rango_x, rango_y, imagen);
+}
+
+void dibuja_seccion_mixta_imagen(const seccion_mixta& seccion, ui::Image& imagen) {
+  ui::Canvas& lienzo = *imagen.Canvas();
+  lienzo.Refresh();
+  double cota_minima = 0.0, cota_maxima = 0.0, ancho_maximo = 0.0;
+  calcula_extension_seccion_mixta(seccion, cota_minima, cota_maxima, ancho_maximo);
+  double rango_x = 0.0, rango_y = 0.0, relacion = 0.0;
+  calcula_escala_imagen(DesplazamientoX, DesplazamientoY, rango_x, -ancho_maximo / 2.0,
+                        -cota_maxima / 2.0, 1.1 * ancho_maximo, 1.1 * cota_maxima, rango_y,
+                        relacion, imagen);
+  for (int i = 1; i <= seccion.n_partes; ++i) {
+    if (!se_dibuja(seccion, i)) continue;
+    if (QVpZEVU2Res != nullptr)
+      QVpZEVU2Res->DibujaParteMixta(seccion.partes[i], i, cota_minima, cota_maxima, ancho_maximo,
+                                    rango_x, rango_y, imagen);
+    else
+      dibuja_contorno_parte(seccion.partes[i], rango_x, rango_y, imagen);
+  }
+  fija_color_lapiz(ui::clWhite);
+
+  const double ux = obten_unidad_horizontal(0.0), uy = obten_unidad_vertical(0.0);
+  const int x = pixel(ux / 8.0);
+  lienzo.TextOut(x, pixel(0.1 * uy), kTituloCaracteristicasMixta);
+  lienzo.TextOut(x, pixel(2.0 * uy), texto_propiedad("xgr: ", seccion.cdg / 100.0, " m"));
+  lienzo.TextOut(x, pixel(3.0 * uy), texto_propiedad(" Ar: ", seccion.area / 10000.0, " m2"));
+  lienzo.TextOut(x, pixel(4.0 * uy),
+                 texto_propiedad(" Iy: ", seccion.inercia_y / 1000000.0, " E-02 m4"));
+  lienzo.TextOut(x, pixel(5.0 * uy),
+                 texto_propiedad(" Iz: ", seccion.inercia_z / 1000000.0, " E-02 m4"));
+  lienzo.TextOut(x, pixel(6.0 * uy),
+                 texto_propiedad(" It: ", seccion.inercia_torsion / 1000000.0, " E-02 m4"));
+}
+
+void dibuja_diagrama_deformaciones(const seccion_mixta& seccion, ui::Image&) {
+  double cota_minima = 0.0, cota_maxima = 0.0, ancho_maximo = 0.0;
+  calcula_extension_seccion_mixta(seccion, cota_minima, cota_maxima, ancho_maximo);
+  const double ux = obten_unidad_horizontal(0.0), uy = obten_unidad_vertical(0.0);
+  dibuja_linea_resultados(pixel(ux / 2.0), pixel(0.1 * uy), pixel(ux / 2.0), pixel(0.5 * uy));
+  const parte_mixta& primera = seccion.partes[1];
+  mueve_cursor_resultados(pixel(0.4 * ux), pixel(0.06 * uy));
+  escribe_texto_cursor(formatea_fijo(deformacion_cota(primera, primera.cota) * 1000.0, 3, 5));
+  for (int i = 1; i <= seccion.n_partes; ++i)
+    if (se_dibuja(seccion, i))
+      dibuja_deformacion_parte(seccion.partes[i], i, cota_minima, cota_maxima);
+  // The strain at the lower edge of the last part; a section without parts has none.
+  if (seccion.n_partes >= 1) {
+    const parte_mixta& ultima = seccion.partes[seccion.n_partes];
+    mueve_cursor_resultados(pixel(0.4 * ux), pixel(0.5 * uy));
+    escribe_texto_cursor(
+        formatea_fijo(deformacion_cota(ultima, ultima.cota + ultima.altura) * 1000.0, 3, 5));
+  }
+  escribe_texto_resultados(pixel(0.4 * ux), pixel(0.6 * uy), kTituloDeformacionesMixta);
+}
+
+void dibuja_deformacion_parte(const parte_mixta& parte, int i, double cota_minima,
+                              double cota_maxima) {
+  const double ux = obten_unidad_horizontal(0.0);
+  const double ya = parte.cota, yb = parte.cota + parte.altura;
+  const double ea = deformacion_cota(parte, ya), eb = deformacion_cota(parte, yb);
+  auto columna = [ux](double e) { return pixel(ux * (e / 0.06 + 0.5)); };
+  fija_color_lapiz(parte.tipo == "HO" ? ui::clWhite : ui::clSkyBlue);
+  dibuja_linea_resultados(columna(ea), fila_cota(ya, cota_minima, cota_maxima), columna(eb),
+                          fila_cota(yb, cota_minima, cota_maxima));
+  const int x = pixel(0.4 * ux), y = fila_lista(i);
+  escribe_texto_resultados(x, y, std::to_string(i));
+  escribe_texto_resultados(x + 20, y, formatea_fijo(eb * 1000.0, 3, 5));
+}
+
+void dibuja_diagrama_tensiones(const seccion_mixta& seccion, ui::Image&) {
+  const double ux = obten_unidad_horizontal(0.0), uy = obten_unidad_vertical(0.0);
+  const int x0 = pixel(5.0 * ux / 6.0);
+  dibuja_linea_resultados(x0, pixel(0.1 * uy), x0, pixel(0.5 * uy));
+  double cota_minima = 0.0, cota_maxima = 0.0, ancho_maximo = 0.0;
+  calcula_extension_seccion_mixta(seccion, cota_minima, cota_maxima, ancho_maximo);
+  for (int i = 1; i <= seccion.n_partes; ++i)
+    if (se_dibuja(seccion, i)) dibuja_tension_parte(seccion.partes[i], i, cota_minima, cota_maxima);
+  escribe_texto_resultados(x0 - 40, pixel(0.6 * uy), kTituloTensionesMixta);
+}
+
+void dibuja_tension_parte(const parte_mixta& parte, int i, double cota_minima, double cota_maxima) {
+  const double ux = obten_unidad_horizontal(0.0);
+  const int x0 = pixel(5.0 * ux / 6.0);
+  const double dy = parte.altura / 40.0;
+  const bool hormigon = parte.tipo == "HO";
+  // The steel law writes the part's state code: it runs on a copy.
+  parte_mixta copia = parte;
+  double tension = 0.0;
+  for (int j = 0; j <= 40; ++j) {
+    const double y = parte.cota + j * dy;
+    const double e = deformacion_cota(parte, y);
+    if (hormigon) {
+      fija_color_lapiz(ui::clWhite);
+      tension = tension_hormigon(parte, parte.deformacion_limite_compresion,
+                                 parte.deformacion_referencia, e);
+    } else {
+      fija_color_lapiz(ui::clSkyBlue);
+      const bool ineficaz = y > parte.limite_eficaz_superior && y < parte.limite_eficaz_inferior;
+      tension = ineficaz ? 0.0 : tension_acero(copia, parte.deformacion_referencia, e);
+    }
+    const int fila = fila_cota(y, cota_minima, cota_maxima);
+    dibuja_linea_resultados(x0, fila, x0 + pixel(ux * tension / 21600.0), fila);
+  }
+  const int y = fila_lista(i);
+  escribe_texto_resultados(x0 - 40, y, std::to_string(i));
+  escribe_texto_resultados(x0 - 20, y, formatea_fijo(tension, 2, 5));
+}
+
+void escribe_punto_momento_curvatura(int n, double momento, double curvatura) {
+  const double ux = obten_unidad_horizontal(0.0), uy = obten_unidad_vertical(0.0);
+  const int x6 = pixel(ux / 6.0), x8 = pixel(ux / 8.0);
+  escribe_texto_resultados(x6, pixel(0.05 * uy), "PUNTO:");
+  escribe_texto_resultados(x6 + 50, pixel(0.05 * uy), std::to_string(n));
+  escribe_texto_resultados(x8 - 10, pixel(0.9 * uy), "M(m.Mp)=");
+  escribe_texto_resultados(x8 + 65, pixel(0.9 * uy), formatea_fijo(momento, 2, 6));
+  escribe_texto_resultados(x8 - 10, pixel(0.95 * uy), "1/r(10-3m-1)=");
+  escribe_texto_resultados(x8 + 90, pixel(0.95 * uy), formatea_fijo(curvatura * 100000.0, 2, 6));
+}
+
+void dibuja_estado_seccion_resultados(const seccion_mixta& seccion, int punto, double momento,
+                                      double curvatura) {
+  if (QVpZEVU2Res == nullptr) return;
+  ui::Image& imagen = *QVpZEVU2Res->Image1;
+  dibuja_seccion_mixta_imagen(seccion, imagen);
+  dibuja_diagrama_deformaciones(seccion, imagen);
+  dibuja_diagrama_tensiones(seccion, imagen);
+  escribe_punto_momento_curvatura(punto, momento, curvatura);
+}
+
+}  // namespace bridges::composite

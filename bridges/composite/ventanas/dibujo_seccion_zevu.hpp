@@ -1,0 +1,79 @@
+#pragma once
+// A composite section drawn on an image with its mechanical properties, and the diagrams of its
+// state under a computed strain plane on the results image (resultados_zevu.hpp): strains and
+// stresses of every active part and the label of a moment-curvature point.
+//
+// A part's strain plane: at depth y (cm, downwards from the top fibre) the strain is
+// k·y + e0, k its accumulated curvature and e0 its accumulated strain at depth 0. Parts of code
+// "PR" and inactive parts are neither drawn nor diagrammed. Nothing here clears an image: a
+// drawing goes over what the image holds.
+//
+// Order of a stress-state or moment-curvature step: the results window shown,
+// dibuja_seccion_mixta_imagen, dibuja_diagrama_deformaciones, dibuja_diagrama_tensiones,
+// escribe_punto_momento_curvatura (dibuja_estado_seccion_resultados does the four).
+//
+// Layout of the diagrams, in the units Ux and Uy of the results image:
+//   strains   zero axis at column Ux/2 from row 0.1·Uy to 0.5·Uy; a strain ε at column
+//             Ux·(ε/0.06 + 0.5); a depth y at row Uy·(0.1 + 0.4·(y − ymin)/(ymax − ymin)), ymin
+//             and ymax the extent of the section (calcula_extension_seccion_mixta)
+//   stresses  zero axis at column X0 = 5·Ux/6; each part hatched with 41 lines from X0 to
+//             X0 + Ux·σ/21600 (σ kg/cm2) at the rows of its depths
+//   lists     part i on row Uy·(0.62 + 0.02·i): its number and its strain (‰) at its lower edge
+//             from column 0.4·Ux, its number and its stress there from column X0 − 40
+// Every pixel is the nearest integer, halves to even.
+
+#include <string>
+
+#include "bridges/composite/seccion_mixta.hpp"
+#include "ui/lienzo.hpp"
+
+namespace bridges::composite {
+
+// Texts of the drawings.
+inline constexpr const char* kTituloCaracteristicasMixta = "Carac. mecánicas";
+inline constexpr const char* kTituloDeformacionesMixta = "Deformaciones (%.):";
+inline constexpr const char* kTituloTensionesMixta = "Tensiones kg/cm2:";
+// Longest property text; a longer one is cut.
+inline constexpr int kLargoTextoPropiedad = 20;
+
+// Draws the outline of every active part other than "PR" scaled into `imagen` and writes the six
+// property texts beside it, at column Ux/8: "Carac. mecánicas" (row 0.1·Uy), then "xgr: " yG/100
+// " m", " Ar: " A/10000 " m2", " Iy: " I/1e6 " E-02 m4", " Iz: " Iz/1e6 " E-02 m4" and
+// " It: " It/1e6 " E-02 m4" on rows 2·Uy to 6·Uy, each number in 5 characters with 3 decimals.
+// The model window is xmin = −Wmax/2, ymin = −ymax/2, xmax = 1.1·Wmax, ymax = 1.1·ymax (section
+// extent), so a section centred on x = 0 fills the columns up to 62.5 % of the image and the rows
+// from 6.25 % (depth ymax) to 68.75 % (depth 0); the aspect is not kept. The texts are written
+// with the target's current font; the pen colour is set white on the results image.
+void dibuja_seccion_mixta_imagen(const seccion_mixta& seccion, ui::Image& imagen);
+
+// The strain diagram on the results image: the zero axis, the strain of part 1 at its top
+// (at 0.4·Ux, 0.06·Uy) and of part n at its lower edge (at 0.4·Ux, 0.5·Uy), one segment per
+// part and its list line, and "Deformaciones (%.):" at (0.4·Ux, 0.6·Uy). Strains in ‰, 5:3.
+void dibuja_diagrama_deformaciones(const seccion_mixta& seccion, ui::Image& imagen);
+// The segment of part i from its top to its lower edge, white for "HO" and sky blue otherwise,
+// and its list line.
+void dibuja_deformacion_parte(const parte_mixta& parte, int i, double cota_minima,
+                              double cota_maxima);
+
+// The stress diagram on the results image: the zero axis, the hatching and list line of every
+// part, and "Tensiones kg/cm2:" at (X0 − 40, 0.6·Uy). The material laws run on copies of the
+// parts: the state codes of `seccion` stay as the engine left them.
+void dibuja_diagrama_tensiones(const seccion_mixta& seccion, ui::Image& imagen);
+// The 41 hatch lines of part i at depths yo + j·h/40 (j = 0 .. 40): "HO" white, with
+// tension_hormigon at the part's compression limit and stress-free strain; any other part sky
+// blue, with 0 strictly between its upper and its lower effective limit (the ineffective zone
+// of a buckled web) and tension_acero elsewhere. Its list line gives the stress of the last line,
+// 5:2.
+void dibuja_tension_parte(const parte_mixta& parte, int i, double cota_minima, double cota_maxima);
+
+// The label of a moment-curvature point on the results image: "PUNTO:" and n, "M(m.Mp)=" and
+// the moment (m·t, 6:2), "1/r(10-3m-1)=" and the curvature ×100000 (1/cm given, 10⁻³/m shown,
+// 6:2). The stress-state run passes point 0.
+void escribe_punto_momento_curvatura(int n, double momento, double curvatura);
+
+// One step of a stress-state or moment-curvature run on the results image, in the order above
+// (the window is not shown here). Nothing happens without a results window.
+void dibuja_estado_seccion_resultados(const seccion_mixta& seccion, int punto, double momento,
+                                      double curvatura);
+
+}  // namespace bridges::composite

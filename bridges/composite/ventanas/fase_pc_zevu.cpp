@@ -1,0 +1,37 @@
+// The phase dialog of the graphic results window.
+
+#include "bridges/composite/ventanas/fase_pc_zevu.hpp"
+
+#include "bridges/composite/ventanas/resultados_graficos_zevu.hpp"
+#include "common/numeros.hpp"
+#include "common/texto.hpp"
+
+namespace bridges::composite {
+
+TFasePCQVp2F* FasePCQVp2F = nullptr;
+
+TFasePCQVp2F::TFasePCQVp2F() {
+  Name = "FasePCQVp2F";
+  Caption = "Fase PC";
+  BorderStyle = ui::BordeVentana::bsDialog;
+  Position = ui::PosicionVentana::poScreenCenter;
+  SetBounds(0, 0, 200, 120);
+
+  Label1 = crea<ui::Label>("Label1", nullptr, 16, 16, 110, 16);
+  Label1->Caption = "¿Nº de la  Fase?";
+  Edit1 = crea<ui::Edit>("Edit1", nullptr, 130, 12, 41, 21);
+  BitBtn1 = crea<ui::BitBtn>("BitBtn1", nullptr, 56, 48, 75, 25);
+  BitBtn1->Kind = ui::BitBtn::Clase::bkOK;
+  BitBtn1->Caption = "OK";
+  BitBtn1->OnClick = [this] { BitBtn1Click(); };
+}
+
+void TFasePCQVp2F::BitBtn1Click() {
+  Close();
+  int n = 0;
+  if (!convierte_entero(recorta(Edit1->Text), n)) return;
+  if (n < 1 || n > NumFasesGrafico || ResRUd2 == nullptr) return;
+  dibuja_grafico_fase(*ResRUd2, n);
+}
+
+}  // namespace bridges::composite

@@ -1,0 +1,160 @@
+#pragma once
+// The composite-bridge program's graphic results window: the image where sections with their
+// strain and stress diagrams (dibujo_seccion_zevu.hpp) and the graphs along the deck
+// (graficos_tablero_zevu.hpp) are drawn, its status bar and its two text boxes; the pixel
+// primitives on that image; the axis step of the graphs and the sink of the texts the graphs do
+// not show (the limit of their cracking graphs is resistencia_traccion_hormigon,
+// comprobaciones/tablas_tensiones.hpp). Its menus and their handlers are built in
+// menus_resultados_zevu.cpp.
+//
+// The results image. The primitives always draw on Image1 of the window's one instance
+// (QVpZEVU2Res); with no instance created they draw nothing. Positions are pixels (column to the
+// right, row downwards). Pen colour, style and width and the canvas font persist between calls:
+// a routine that sets none of them draws with what the previous drawing left.
+//
+// Layout units. The diagrams and labels of a section are placed in multiples of a horizontal
+// unit Ux and a vertical unit Uy, taken from where the results image stands in its window: Ux is
+// its left offset and Uy its top offset (24 and 40 pixels as the window is built).
+
+#include <string>
+
+#include "bridges/composite/seccion_mixta.hpp"
+#include "bridges/composite/ventanas_motor_mixta.hpp"
+#include "ui/color.hpp"
+#include "ui/componentes.hpp"
+#include "ui/controles.hpp"
+#include "ui/form.hpp"
+#include "ui/lienzo.hpp"
+#include "ui/menu.hpp"
+
+namespace bridges::composite {
+
+inline constexpr const char* kTituloResultadosZevu = "ZUza-Módulo Mixto -Resultados Gráficos";
+// The status bar's one panel at start.
+inline constexpr const char* kEstadoInicialResultadosZevu = "Comentarios: ";
+// Size and place of the results image in its window (pixels).
+inline constexpr int kAnchoImagenResultados = 609;
+inline constexpr int kAltoImagenResultados = 593;
+inline constexpr int kIzquierdaImagenResultados = 24;
+inline constexpr int kArribaImagenResultados = 40;
+
+class TQVpZEVU2Res : public ui::Form {
+ public:
+  TQVpZEVU2Res();
+
+  ui::Image* Image1;          // the results image, 609 × 593 at (24, 40), transparent
+  ui::StatusBar* StatusBar1;  // one panel, 250 wide: "Comentarios: " and the progress texts
+  ui::RichEdit* RichEdit1;    // Courier New: the ".MCV", ".MNB" and ".MNF" listings
+  ui::Memo* Memo1;            // Courier New: the ".MC" listing
+  ui::MainMenu* MainMenu1;
+
+  // The outline of part `i` of a section, scaled into `imagen` with the model ranges received
+  // (the window of calcula_escala_imagen, dibujo_escala.hpp). "HO": in white, the closed heptagon
+  // (xo, yo), (xo + b1, yo), (xo + b1, yo + h3), (xo + b3 + b4, yo + h1), (xo + b3, yo + h1),
+  // (xo + b2, yo + h2), (xo, yo + h2); any other part: in red for "RP", sky blue otherwise, the
+  // parallelogram (xo, yo), (xo + w, yo), (xo + w − h·s, yo + h), (xo − h·s, yo + h), w the
+  // horizontal width, h the vertical extent and s = tan(angle). A depth is taken as the model
+  // y, which the mapping draws higher the larger it is: the section shows with its top fibre
+  // lowest. The colour is set on the results image: on any other image the outline takes that
+  // image's own pen. The part number is not written; cota_minima, cota_maxima and ancho_maximo
+  // are not used.
+  void DibujaParteMixta(const parte_mixta& parte, int i, double cota_minima, double cota_maxima,
+                        double ancho_maximo, double rango_x, double rango_y, ui::Image& imagen);
+
+  // ---- Menus (menus_resultados_zevu.cpp) ----------------------------------------------------
+  // The menu tree under MainMenu1 with its handlers connected; the constructor calls it last. The
+  // items are reached by name (MainMenu1->Find).
+  void crea_menus_resultados();
+  // "Fisuración" › "Losa Superior QP"
+  void ModeloNofisurado1Click();
+  void Nofisuradot0ytinffibrasup1Click();
+  void ModeloFisurado1Click();
+  void Fisuradot0ytinffibrainf1Click();
+  // "Tensiones PC"
+  void ensionesPC1Click();
+  // "ELS": the plastification items, "Fisuración QP"
+  void SecFist01Click();
+  void SecFisTinf1Click();
+  void SecNOFist01Click();
+  void SecNOFisTinf1Click();
+  void SecFist02Click();
+  void SecFistinf2Click();
+  void SecNOFist02Click();
+  void SecNOFisTinf2Click();
+  void SecFist03Click();
+  void SecFisTinf3Click();
+  void SecNofist03Click();
+  void SecNofisTinf3Click();
+  void SeFist01Click();
+  void SecFistinf4Click();
+  void SecNOFist04Click();
+  void SecNOFistinf4Click();
+  void ModFisurado1Click();
+  void ModeloNofisurado2Click();
+  // "ELU"
+  void SeccinMetlica1Click();
+  void SeccinMixta1Click();
+  void Cortante1Click();
+  void EnvFlectores1Click();
+  void EnvCortantes1Click();
+  void EnvTorsores1Click();
+  // "Análisis Seccional"
+  void Mcurv1Click();
+  void SeccinBruta1Click();
+  void SeccinFisurada1Click();
+};
+
+// The window's one instance (created with the program's windows; nullptr until then).
+extern TQVpZEVU2Res* QVpZEVU2Res;
+
+// The section engine's windows (ventanas_motor_mixta.hpp) on this program's windows: the results
+// window (shown, its rich-text box, its status bar, a stress state drawn on its image by
+// dibuja_estado_seccion_resultados) and the progress window of the ultimate-curvature search
+// (QVpZEVUForm6, dialogos_seccion_zevu.hpp; nothing shown while it does not exist).
+class VentanasMotorZevu : public VentanasMotorMixta {
+ public:
+  explicit VentanasMotorZevu(TQVpZEVU2Res& resultados) : resultados_(resultados) {}
+  void muestra_progreso_agotamiento(const std::string& etiqueta1,
+                                    const std::string& etiqueta2) override;
+  void muestra_resultados() override;
+  SalidaProgreso& caja_resultados() override;
+  SalidaEstado& estado_resultados() override;
+  void dibuja_estado_seccion(const seccion_mixta& seccion, int punto, double momento,
+                             double curvatura) override;
+
+ private:
+  TQVpZEVU2Res& resultados_;
+};
+
+// ---- Primitives on the results image ----------------------------------------------------------
+
+// Paints the whole image white: copy mode whiteness, the rectangle (0, 0, Width, Height) copied
+// onto itself, copy mode back to source copy.
+void borra_imagen_resultados();
+// Pen colour, and the solid style.
+void fija_color_lapiz(ui::TColor color);
+// Pen style and width.
+void fija_estilo_lapiz(ui::EstiloPluma estilo, int ancho);
+// The layout units Ux and Uy (pixels); the argument is not used. 0 with no window.
+double obten_unidad_horizontal(double);
+double obten_unidad_vertical(double);
+// The text with its top-left corner at the pixel.
+void escribe_texto_resultados(int x, int y, const std::string& texto);
+// A line between two pixels (MoveTo, LineTo).
+void dibuja_linea_resultados(int x1, int y1, int x2, int y2);
+// The pen to the pixel, drawing nothing.
+void mueve_cursor_resultados(int x, int y);
+// The text at the pen's current position.
+void escribe_texto_cursor(const std::string& texto);
+
+// ---- Graph helpers ----------------------------------------------------------------------------
+
+// The step between the value lines of a graph axis over the range x: 0.2 for x = 0; otherwise,
+// with p the power of ten of |x| (10^Trunc(log10|x|) from 1 up, 10^Trunc(log10|x| − 1) below 1)
+// and k = Trunc(10·|x|/p), a factor of p by k: up to 12 0.2; 13–17 0.25; 18–25 0.4; 26–35 0.5;
+// 36–55 0.8; 56–75 1.0; from 76 1.5. Never 0.
+double obten_paso_eje(double x);
+// Receives a message text of the result graphs and shows nothing.
+void escribe_aviso(const std::string& texto);
+
+}  // namespace bridges::composite

@@ -1,0 +1,33 @@
+#pragma once
+// The window that gathers the deformation planes of one section of one element of the model held
+// by the non-linear analysis (BaseModeloNL, common/envolventes_nl.hpp) over every load phase into
+// one file (tools/evolucion_plano_deformacion.hpp).
+
+#include "ui/controles.hpp"
+#include "ui/form.hpp"
+
+namespace tools {
+
+inline constexpr const char* kTituloPlanoDeformacion = "Evolución del plano de deformación";
+inline constexpr const char* kErrorNumeroNudo = "Número de nudo no Válido";
+inline constexpr const char* kErrorNudoFueraDeModelo =
+    "Número de nudos mayor que el número total de nudos.";
+
+class TPlanoDefF : public ui::Form {
+ public:
+  TPlanoDefF();
+
+  ui::LabeledEdit* LabeledEdit1;  // "Barra Nº"
+  ui::RadioGroup* RadioGroup1;    // "Sección de la Barra:", sections 1 to 3
+  ui::Button* Button1;            // "Genera Archivo con PlDef."
+
+  // Without a model open: the analysis's own message. Otherwise reads the model (its node
+  // count), checks the number given (a whole number not above the node count, else its message)
+  // and writes the gathered file of that element and the chosen section. The window closes in
+  // every case.
+  void Button1Click();
+};
+
+extern TPlanoDefF* PlanoDefF;
+
+}  // namespace tools
