@@ -129,6 +129,7 @@ struct DatosApoyo {
 // One plate definition of the twin-girder programs.
 struct DatosChapas {
   std::string nombre;
+  std::int32_t codigo = 0;  // plate code, which gives the plate its role
   double dimension_horizontal = 0.0;
   double dimension_vertical = 0.0;
   double x_inicial = 0.0;

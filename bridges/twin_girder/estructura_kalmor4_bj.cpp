@@ -1,0 +1,166 @@
+#include "bridges/twin_girder/estructura_kalmor4_bj.hpp"
+
+#include <numbers>
+#include <vector>
+
+#include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
+#include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/numeros.hpp"
+
+namespace {
+
+std::string r23(double x) { return formatea_cientifico(x); }
+
+std::string linea_barra(const DatosBarra& b) {
+  return "I " + r23(b.x1) + " " + r23(b.y1) + " " + r23(b.z1) + " " + r23(b.x2) + " " + r23(b.y2) +
+         " " + r23(b.z2) + " '" + b.etiqueta.substr(0, kLargoEtiquetaBarraBJ) + "' Z";
+}
+
+// The items of one end: " A V"/" A R" at the start, " E V"/" E R" at the end.
+std::string piezas_extremo(const LibertadesBarra& l, char extremo, const std::string& muelle) {
+  std::string s;
+  if (!l[1] || !l[2] || !l[3]) {
+    s += std::string(" ") + extremo + " V ";
+    if (!l[1]) s += " X G ";
+    if (!l[2]) s += " Y " + muelle;
+    if (!l[3]) s += " Z " + muelle;
+  }
+  if (!l[4] || !l[5] || !l[6]) {
+    s += std::string(" ") + extremo + " R ";
+    if (!l[4]) s += " X G ";
+    if (!l[5]) s += " Y G ";
+    if (!l[6]) s += " Z G ";
+  }
+  return s;
+}
+
+// Shafts of the pier of support line `apoyo`: those of the type section of its first level.
+int fustes_pila(const TDefinicionesPilas& pilas, int apoyo) {
+  const definicion_pila& pila = pilas[apoyo];
+  if (pila.num_secciones < 1) return 0;
+  const int tipo = pila.tipo_seccion[1];
+  if (tipo < 1 || tipo > kMaxSeccionesPila) return 0;
+  return SeccionesPila[tipo].num_fustes;
+}
+
+}  // namespace
+
+void crea_archivo_estructura_bj(std::string& ruta) {
+  ruta = carpeta_k4p_bj() + "/INP/STRUKTUR_Recovery1.SIN";
+  crea_carpetas_k4p_bj();
+  TArchivoTexto f;
+  crea_archivo(f, ruta);
+  f.escribe_linea("Neues_System 'Estado inicial'");
+  f.cierra();
+}
+
+void escribe_nudo_bj(const std::string& ruta, const DatosNudo& nudo) {
+  anade_lineas_k4_bj(ruta, {"K " + r23(nudo.x) + " " + r23(nudo.y) + " " + r23(nudo.z) + " '" +
+                            nudo.etiqueta + "' ;/  Kn " + std::to_string(nudo.numero)});
+}
+
+void escribe_apoyo_nudo_bj(const std::string& ruta, int nudo) {
+  anade_lineas_k4_bj(ruta, {"L B B B B B B  K " + std::to_string(nudo)});
+}
+
+void escribe_barra_bj(const std::string& ruta, const DatosBarra& barra) {
+  anade_lineas_k4_bj(ruta, {linea_barra(barra)});
+}
+
+void escribe_barra_orientada_bj(const std::string& ruta, const VectorOrientacionBJ& vector,
+                                const DatosBarra& barra, int numero_barra) {
+  anade_lineas_k4_bj(ruta, {linea_barra(barra) + " O " + r23(vector[1]) + " " + r23(vector[2]) +
+                            " " + r23(vector[3]) + " ;/ Sn " + std::to_string(numero_barra)});
+}
+
+void escribe_rotula_barra_bj(const std::string& ruta, const LibertadesBarra& libertades,
+                             const std::string& barra, double muelle, bool ambos_extremos) {
+  bool todas = true;
+  for (int k = 1; k <= 6; ++k) todas = todas && libertades[k];
+  std::vector<std::string> lineas;
+  if (!todas) {
+    const std::string resorte = muelle == 0.0 ? "G " : "F " + formatea_fijo(muelle, 2);
+    std::string linea = "G " + piezas_extremo(libertades, 'A', resorte);
+    if (ambos_extremos) linea += piezas_extremo(libertades, 'E', resorte);
+    lineas.push_back(linea + " S " + barra);
+  }
+  anade_lineas_k4_bj(ruta, lineas);
+}
+
+void escribe_seccion_barra_bj(const std::string& ruta, const std::string& seccion_inicial,
+                              const std::string& seccion_final, bool variable,
+                              const std::string& barra) {
+  anade_lineas_k4_bj(ruta, {std::string(variable ? "S M S A '" : "S O S A '") + seccion_inicial +
+                            "' U E '" + seccion_final + "' U Sn " + barra});
+}
+
+void escribe_apoyos_bj(const TablaApoyosBJ& num_neoprenos, const std::string& ruta, int vanos,
+                       const TDefinicionesPilas& pilas) {
+  int nudo = 0;
+  for (int k = 1; k <= num_neoprenos[1]; ++k) escribe_apoyo_nudo_bj(ruta, ++nudo);
+  for (int s = 1; s <= vanos - 1; ++s)
+    for (int k = 1; k <= fustes_pila(pilas, s + 1); ++k) escribe_apoyo_nudo_bj(ruta, ++nudo);
+  for (int k = 1; k <= num_neoprenos[vanos + 1]; ++k) escribe_apoyo_nudo_bj(ruta, ++nudo);
+}
+
+void escribe_rotulas_apoyos_bj(const std::string& ruta, int vanos, int divisor,
+                               const TablaApoyosBJ& tipo, const RealesApoyosBJ& longitudinal,
+                               const RealesApoyosBJ& transversal, const RealesApoyosBJ& altura_neta,
+                               double& muelle, const TablaApoyosBJ& num_neoprenos,
+                               const std::string& listado_barras) {
+  for (int i = 1; i <= vanos + 1; ++i) {
+    // Flags dX dY dZ rX rY rZ of the bearing type.
+    static const bool banderas[7][6] = {
+        {true, false, false, true, false, false}, {true, false, false, true, false, false},
+        {true, false, false, true, false, false}, {true, true, true, false, false, false},
+        {true, true, false, false, false, false}, {true, true, true, true, false, false},
+        {true, true, true, true, true, true}};
+    const int t = tipo[i];
+    if (t < 0 || t > 6)
+      detiene_con_mensaje("Tipo de apoyo " + std::to_string(t) + " no válido en el apoyo " +
+                          std::to_string(i) + ": debe estar entre 0 y 6");
+    LibertadesBarra libertades;
+    for (int k = 1; k <= 6; ++k) libertades[k] = banderas[t][k - 1];
+    muelle = 0.0;
+    if (t <= 1) {
+      const double a = longitudinal[i];
+      const double b = transversal[i];
+      const double h = altura_neta[i];
+      muelle = b == 0.0 ? std::numbers::pi * a * a / (4.0 * h) : a * b / h;
+    }
+    for (int j = 1; j <= num_neoprenos[i]; ++j) {
+      const int etiqueta = 600001 + 1000 * j + (i - 1) * divisor;
+      bool encontrado = false;
+      std::string barra;
+      lee_campo_linea_bj(listado_barras, std::to_string(etiqueta) + " ", encontrado, barra, 2);
+      escribe_rotula_barra_bj(ruta, libertades, barra, muelle, false);
+    }
+  }
+}
+
+std::string linea_desactivacion_barra_bj(const std::string& barra) { return "T P S " + barra; }
+
+std::string linea_plano_tablero_bj(double x, double y, double z) {
+  return "D E 'PlanoTablero' " + r23(x) + " " + r23(y) + " " + r23(z) +
+         " -1.0E+0 0.0E+0 0.0E+0 0.0E+0 1.0E+0 0.0E+0 0.0E+0 0.0E+0 -1.0E+0 3 0";
+}
+
+std::vector<std::string> lineas_superficie_tablero_bj(
+    const std::vector<std::array<double, 3>>& contorno) {
+  std::vector<std::string> lineas = {"Diverses Flaeche '1' 1 /", "    Ebene 'PlanoTablero' /",
+                                     "    Umriss /"};
+  for (const auto& p : contorno)
+    lineas.push_back("    P " + r23(p[0]) + " " + r23(p[1]) + " " + r23(p[2]) + " /");
+  lineas.push_back("    Steifigkeit 1000000000E-10 /");
+  lineas.push_back("    Modus 15");
+  return lineas;
+}
+
+std::vector<std::string> lineas_grupo_barras_bj(const std::string& grupo,
+                                                const std::vector<std::string>& barras) {
+  std::string miembros;
+  for (const std::string& b : barras) miembros += " " + b;
+  return {"P '" + grupo + "' Staebe /", miembros};
+}

@@ -1,0 +1,111 @@
+#include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
+
+#include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/ayudas_puentes.hpp"
+#include "common/cpa_generales.hpp"
+#include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
+#include "common/ruta.hpp"
+
+namespace {
+
+constexpr int kTipoBijacena = 4;
+
+std::string entero_truncado(double x) { return std::to_string(trunca(x)); }
+
+// One line of a concrete: strength class f, moduli divided by `divisor`.
+std::string linea_hormigon(int codigo, double f, int modelo_ec, double divisor) {
+  const double e = 10.0 * calcula_modulo_Ec(modelo_ec, f);
+  return "MAT-" + std::to_string(codigo) + "=" + nombre_material_k4_bj(codigo) + "\t1\tH" +
+         entero_truncado(f) + "\t" + formatea_cientifico(e / divisor) + "\t" +
+         formatea_cientifico(e / (divisor * 2.4)) + "\t2500E-3\t1000E-8";
+}
+
+// One line of a steel of kind `tipo`, grade text `grado` and modulus `modulo` (kp/cm2).
+std::string linea_acero(int codigo, const std::string& tipo, const std::string& grado,
+                        double modulo) {
+  const double e = 100.0 * modulo;
+  return "MAT-" + std::to_string(codigo) + "=" + nombre_material_k4_bj(codigo) + "\t" + tipo +
+         "\t" + grado + "\t" + formatea_cientifico(e) + "\t" + formatea_cientifico(e / 2.6) +
+         "\t7850E-3\t1200E-8";
+}
+
+}  // namespace
+
+std::string nombre_material_k4_bj(int codigo) {
+  static const char* const nombres[] = {
+      "HormigónLosaSuperior", "ArmaduraPasiva", "ArmaduraActiva",         "AceroEstructural",
+      "HormigónPilas",        "AceroDiafragma", "HormigónLosaInferior",   "AceroRigidizador",
+      "HormigónLosaSuperiorTinf", "HormigónLosaInferiorTinf"};
+  if (codigo < 0 || codigo > 9) return "";
+  return nombres[codigo];
+}
+
+std::string carpeta_k4p_bj() { return CarpetaKalmor + "/" + NombreObra + ".K4P"; }
+
+void crea_carpetas_k4p_bj() {
+  const std::string k4p = carpeta_k4p_bj();
+  crea_carpeta(k4p);
+  crea_carpeta(k4p + "/INP");
+  crea_carpeta(k4p + "/INP/CODES");
+  resultado_es();
+}
+
+void anade_lineas_k4_bj(const std::string& ruta, const std::vector<std::string>& lineas) {
+  TArchivoTexto f;
+  abre_lectura(f, ruta);
+  f.abre_anadir();
+  for (const std::string& linea : lineas) f.escribe_linea(linea);
+  f.cierra();
+}
+
+std::vector<std::string> lineas_materiales_k4_bj(const MaterialesBJ& m, int modelo_ec,
+                                                 double envejecimiento, double fluencia) {
+  const double fck_tablero = m.hormigon_tablero;
+  const double fck_pilas = m.hormigon_pilas;
+  const double fck_inferior = m.hormigon_losa_inferior;
+  const double fy_pasiva = m.fy_armadura;
+  const double es = m.modulo_armadura;
+  const double ep = m.modulo_activo;
+  const double fy_acero = m.fy_estructural;
+  const double ea = m.modulo_estructural;
+  const double fy_diafragma = m.fy_diafragmas;
+  const double fy_rigidizador = m.fy_rigidizadores;
+  const double fluencia_total = 1.0 + envejecimiento * fluencia;
+  return {
+      "*NORM=EH",
+      "*MATERIALNAMEHISTORY= HormigónPilas",
+      "*MATERIALNAMEHISTORY= AceroDiafragmas",
+      "*MATERIALNAMEHISTORY= HormigónLosaInferior",
+      "*MATERIALNAMEHISTORY= AceroRigidizador",
+      "*MATERIALNAMEHISTORY= HormigónLosaSuperiorTinf",
+      "*MATERIALNAMEHISTORY= HormigónLosaInferiorTinf",
+      linea_hormigon(0, fck_tablero, modelo_ec, 1.0),
+      linea_acero(1, "2", fy_pasiva / 500.0 >= 10.0 ? "AEH500" : "AEH400", es),
+      linea_acero(2, "3", "A1900", ep),
+      linea_acero(3, "4", "AE" + entero_truncado(fy_acero / 10.0), ea),
+      linea_hormigon(4, fck_pilas, modelo_ec, 1.0),
+      linea_acero(5, "4", "AE" + entero_truncado(fy_diafragma / 10.0), ea),
+      linea_hormigon(6, fck_inferior, modelo_ec, 1.0),
+      linea_acero(7, "4", "AE" + entero_truncado(fy_rigidizador / 10.0), ea),
+      linea_hormigon(8, fck_tablero, modelo_ec, fluencia_total),
+      linea_hormigon(9, fck_inferior, modelo_ec, fluencia_total),
+  };
+}
+
+void escribe_materiales_k4_bj(MaterialesBJ& m, int modelo_ec, std::string& barra_estado,
+                              double envejecimiento, double fluencia) {
+  int tipo = 0;
+  int codigo = 0;
+  lee_tipo_de_puente(ArchivoDatos, tipo, codigo, barra_estado);
+  if (tipo != kTipoBijacena) detiene_con_mensaje("Tipo de estructura no válida: Debe ser BIJACENA");
+  lee_materiales_BJ(ArchivoDatos, m);
+  crea_carpetas_k4p_bj();
+  TArchivoTexto f;
+  crea_archivo(f, carpeta_k4p_bj() + "/INP/CODES/MATERIALS.DAT");
+  for (const std::string& linea : lineas_materiales_k4_bj(m, modelo_ec, envejecimiento, fluencia))
+    f.escribe_linea(linea);
+  f.cierra();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The codes file of the external frame program, "INP/CODES/MATERIALS.DAT" in the job's folder
+// of that program, and the small file helpers its input writers share.
+//
+// Job folder K4P = CarpetaKalmor + "/" + NombreObra + ".K4P", with "INP" and "INP/CODES" below.
+//
+// MATERIALS.DAT: seven head lines ("*NORM=EH" and six "*MATERIALNAMEHISTORY= <name>"), then one
+// line per material code 0..9, fields separated by one tab:
+//   MAT-<code>=<name>  <kind>  <grade>  E  G  <density>  <expansion>
+// kind 1 concrete (grade "H" + trunc(fck), E = 10 Ec(fck), G = E / 2.4, "2500E-3", "1000E-8"),
+// 2 reinforcing steel ("AEH500" when fy / 500 >= 10, else "AEH400"), 3 prestressing steel
+// ("A1900"), 4 structural steel ("AE" + trunc(fy / 10)); steels E = 100 x modulus, G = E / 2.6,
+// "7850E-3", "1200E-8". Codes 8 and 9 are the deck and bottom-slab concretes at infinite time:
+// both moduli divided by 1 + chi phi. E and G are in the 23-character real form
+// (formatea_cientifico). Values are taken from MaterialesBJ; the diaphragm and stiffener
+// steels take the modulus of the structural steel.
+
+#include <string>
+#include <vector>
+
+#include "bridges/twin_girder/datos_obra_bj.hpp"
+
+// Name of material code 0..9 of the frame program's files; "" for any other code.
+std::string nombre_material_k4_bj(int codigo);
+
+// The job folder of the frame program: CarpetaKalmor + "/" + NombreObra + ".K4P".
+std::string carpeta_k4p_bj();
+// Makes K4P, K4P + "/INP" and K4P + "/INP/CODES" in this order; a folder that exists, or one
+// that cannot be made, is passed over (a later create reports the failure).
+void crea_carpetas_k4p_bj();
+// Opens the existing file `ruta` (abre_lectura, whose message tells a missing file), reopens it
+// for appending and writes `lineas`, each ended by CR LF; closes it. Appending to a file that
+// could not be opened throws the I/O error of the text file, which ends the step.
+void anade_lineas_k4_bj(const std::string& ruta, const std::vector<std::string>& lineas);
+
+// The 17 lines of MATERIALS.DAT for the record `m`, the Ec model and chi, phi.
+std::vector<std::string> lineas_materiales_k4_bj(const MaterialesBJ& m, int modelo_ec,
+                                                 double envejecimiento, double fluencia);
+
+// Checks the structure type of ArchivoDatos (lee_tipo_de_puente; its text into `barra_estado`).
+// A twin girder (type 4): reads `m` with lee_materiales_BJ, makes the folders and writes
+// K4P + "/INP/CODES/MATERIALS.DAT". Any other type shows "Tipo de estructura no válida: Debe ser
+// BIJACENA" and ends the step without writing the file (its moduli would come from no data).
+void escribe_materiales_k4_bj(MaterialesBJ& m, int modelo_ec, std::string& barra_estado,
+                              double envejecimiento, double fluencia);
