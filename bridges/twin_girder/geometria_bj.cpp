@@ -195,3 +195,25 @@ void calcula_radio_planta_bj(const TablaReplanteo& tabla, int k, int vanos, doub
   }
   radio = std::fabs(despues[kReplanteoPK] - antes[kReplanteoPK]) / (giro * kPi / 200.0);
 }
+
+PuntosContorno rectangulo_bj(double x0, double x1, double y0, double y1) {
+  PuntosContorno r;
+  r.x[1] = x0;
+  r.y[1] = y0;
+  r.x[2] = x1;
+  r.y[2] = y0;
+  r.x[3] = x1;
+  r.y[3] = y1;
+  r.x[4] = x0;
+  r.y[4] = y1;
+  return r;
+}
+
+PuntosContorno segmento_bj(double x0, double y0, double x1, double y1) {
+  PuntosContorno r;
+  r.x[1] = x0;
+  r.y[1] = y0;
+  r.x[2] = x1;
+  r.y[2] = y1;
+  return r;
+}

@@ -19,6 +19,11 @@ struct PuntosContorno {
   TablaFija<double, 1, 10> y{0.0};
 };
 
+// The rectangle x0..x1, y0..y1 (y0 the first level) in that corner order.
+PuntosContorno rectangulo_bj(double x0, double x1, double y0, double y1);
+// The segment (x0, y0)–(x1, y1) as points 1 and 2.
+PuntosContorno segmento_bj(double x0, double y0, double x1, double y1);
+
 // One bar end: displacements X, Y, Z then rotations X, Y, Z; true = connected.
 using LibertadesBarra = TablaFija<bool, 1, 6>;
 

@@ -1,0 +1,292 @@
+#include "bridges/twin_girder/secciones_viga_elu_bj.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "bridges/twin_girder/geometria_bj.hpp"
+#include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
+#include "bridges/twin_girder/secciones_kalmor4_bj.hpp"
+#include "common/avisos.hpp"
+#include "common/ayudas_puentes.hpp"
+
+namespace {
+
+constexpr int kMaterialLosa = 0;
+constexpr int kMaterialArmadura = 1;
+constexpr int kMaterialAcero = 3;
+constexpr int kMaterialLosaInferior = 6;
+constexpr int kMaterialRigidizador = 7;
+constexpr double kTorsion = 100.0;
+
+
+
+
+std::string nombre_elu(int g, int s) {
+  return "ELUViga" + std::to_string(g) + "Sec" + std::to_string(s);
+}
+
+int busca_definicion(int n, auto&& inicio, auto&& final, double x) {
+  AbscisasTramos inicios{kAbscisaSinDefinir};
+  AbscisasTramos finales{kAbscisaSinDefinir};
+  for (int k = 1; k <= n && k <= kMaxTramosAbscisa; ++k) {
+    inicios[k] = inicio(k);
+    finales[k] = final(k);
+  }
+  int indice = 0;
+  busca_tramo_abscisa_bj(1, kMaxTramosAbscisa, inicios, finales, x, indice, false, false);
+  return indice;
+}
+
+}  // namespace
+
+void acumula_parte_bj(AcumuladorSeccionBJ& acc, double a, double s, double i0) {
+  // A part without area (a web with no flange levels yet) adds nothing; its mean depth is 0/0.
+  if (a == 0.0) return;
+  const double A = acc.A + a;
+  const double S = acc.S + s;
+  const double y = S / A;
+  const double ym = s / a;
+  double I;
+  if (a == A)
+    I = i0 + a * (ym - y) * (ym - y);
+  else
+    I = acc.I + acc.A * (acc.S / acc.A - y) * (acc.S / acc.A - y) + i0 + a * (ym - y) * (ym - y);
+  acc.A = A;
+  acc.S = S;
+  acc.I = I;
+}
+
+FactoresHomogeneizacionBJ calcula_factores_homogeneizacion_bj(const MaterialesBJ& materiales,
+                                                             int modelo_ec, double phi,
+                                                             double chi) {
+  const double ec = calcula_modulo_Ec(modelo_ec, materiales.hormigon_tablero) * 10.0;
+  FactoresHomogeneizacionBJ f;
+  f.n_a = materiales.modulo_estructural * 100.0 / ec;
+  f.n_s = materiales.modulo_armadura * 100.0 / ec;
+  f.n_c = calcula_modulo_Ec(modelo_ec, materiales.hormigon_losa_inferior) * 10.0 / ec;
+  f.n_a_inf = (1.0 + phi * chi) * f.n_a;
+  f.n_s_inf = (1.0 + phi * chi) * f.n_s;
+  return f;
+}
+
+int busca_definicion_chapa_bj(const TablaChapasBJ& chapas, int v, double x) {
+  return busca_definicion(
+      kMaxDefinicionesBJ, [&](int k) { return chapas[v][k].x_inicial; },
+      [&](int k) { return chapas[v][k].x_final; }, x);
+}
+
+void calcula_secciones_viga_elu_bj(int s, int num_vigas, const LosaEstacionBJ& geo,
+                                   const DatosVigasBJ& datos,
+                                   const FactoresHomogeneizacionBJ& f, NivelesAlmaBJ& niv,
+                                   ResultadosELUVigasBJ& res) {
+  const int nv = num_vigas;
+  const double x = geo.abscisa;
+  const double h = geo.a + geo.b;
+  const double d = geo.d;
+  res = ResultadosELUVigasBJ{};
+
+  // A station without plates has no steel section: its centroid would be 0/0.
+  bool hay_chapa = false;
+  for (int v = 1; v <= datos.num_chapas; ++v)
+    if (busca_definicion_chapa_bj(*datos.chapas, v, x) != 0) hay_chapa = true;
+  if (!hay_chapa) detiene_con_mensaje("No se ha definido ninguna chapa en sección " + std::to_string(s));
+
+  for (int g = 1; g <= nv; ++g) abre_seccion_torsion_bj(nombre_elu(g, s), kMaterialLosa, kTorsion);
+  int parte = 1;
+  int linea = 0;
+
+  // Top slab.
+  for (int g = 1; g <= nv; ++g) {
+    const double W = geo.AnchoTributario[g];
+    const double t = geo.EspesorEquivalente[g];
+    PuntosContorno p;
+    if (!geo.ZonaApoyo) {
+      const double px[] = {0.0, (W - d) / 2.0, (W + d) / 2.0, W, W, 0.0};
+      const double py[] = {-t, -h, -h, -t, 0.0, 0.0};
+      for (int k = 1; k <= 6; ++k) { p.x[k] = px[k - 1]; p.y[k] = py[k - 1]; }
+      anade_contorno_seccion_bj(nombre_elu(g, s), parte, 6, kMaterialLosa, 1.0, p);
+      res.mixta[g] = {geo.area[g], geo.centroide[g] * geo.area[g], geo.inercia[g]};
+    } else {
+      p = rectangulo_bj((W - d) / 2.0, (W + d) / 2.0, -h, -h + 0.01);
+      anade_contorno_seccion_bj(nombre_elu(g, s), parte, 4, kMaterialLosa, 1.0, p);
+    }
+  }
+
+  // Steel plates in the order of the data.
+  auto rect_acero = [&](int g, const PuntosContorno& r, int material) {
+    anade_contorno_seccion_bj(nombre_elu(g, s), parte, 4, material, f.n_a, r);
+    acumula_rectangulo_bj(res.acero[g], r, 1.0);
+    acumula_rectangulo_bj(res.mixta[g], r, f.n_a);
+  };
+  for (int v = 1; v <= datos.num_chapas; ++v) {
+    const int k = busca_definicion_chapa_bj(*datos.chapas, v, x);
+    if (k == 0) continue;
+    DatosChapas& c = (*datos.chapas)[v][k];
+    const int tipo = (*datos.chapas)[v][1].codigo;
+    const double b = c.dimension_horizontal / 1000.0;
+    const double tv = c.dimension_vertical / 1000.0;
+    if (tipo == 2 || tipo == 3 || tipo == 4 || tipo == 5 || tipo == 7) c.y0 = geo.CantoEstacion - tv;
+    const double Yo = c.y0;
+    if (tipo == 0 || tipo == 2 || tipo == 3 || tipo == 4 || tipo == 5 || tipo == 7 || tipo == 8) {
+      ++parte;
+      for (int g = 1; g <= nv; ++g) {
+        const double W = geo.AnchoTributario[g];
+        rect_acero(g, rectangulo_bj((W - b) / 2.0, (W + b) / 2.0, -Yo - tv, -Yo), kMaterialAcero);
+      }
+      if (tipo == 0) niv.Ysup = Yo + tv;
+      if (tipo == 2 || tipo == 3 || tipo == 7) niv.Yinf = Yo;
+    } else if (tipo == 1) {
+      ++parte;
+      niv.tw = c.dimension_horizontal;
+      for (int g = 1; g <= nv; ++g) {
+        const double W = geo.AnchoTributario[g];
+        rect_acero(g,
+                   rectangulo_bj((W - niv.tw / 1000.0) / 2.0, (W + niv.tw / 1000.0) / 2.0, -niv.Yinf,
+                              -niv.Ysup),
+                   kMaterialAcero);
+      }
+    } else {
+      const double prof = c.superior ? Yo : geo.CantoEstacion - Yo;
+      ++parte;
+      for (int g = 1; g <= nv; ++g) {
+        const double xi = (geo.AnchoTributario[g] - niv.tw / 1000.0) / 2.0;
+        rect_acero(g, rectangulo_bj(xi - b / 2.0, xi, -prof - tv, -prof), kMaterialRigidizador);
+      }
+      ++parte;
+      for (int g = 1; g <= nv; ++g) {
+        const double xd = (geo.AnchoTributario[g] + niv.tw / 1000.0) / 2.0;
+        rect_acero(g, rectangulo_bj(xd, xd + b / 2.0, -prof - tv, -prof), kMaterialRigidizador);
+      }
+    }
+  }
+
+  // Bottom slab.
+  const LosaInferiorBJ& li = *datos.losa_inferior;
+  const int kli = busca_definicion(
+      li.num_definiciones, [&](int k) { return li.definiciones[k].x_inicial; },
+      [&](int k) { return li.definiciones[k].x_final; }, x);
+  res.con_losa_inferior = kli != 0;
+  int parte_izq = 0;
+  const double tw = niv.tw / 1000.0;
+  if (res.con_losa_inferior) {
+    const double fl = li.definiciones[kli].f;
+    res.espesor_losa_inferior = fl;
+    for (int g = 1; g <= nv; ++g) {
+      const double B = (g == 1 || g == nv) ? (geo.separacion - tw) / 2.0 : geo.separacion - tw;
+      res.ancho_losa_inferior[g] = B * geo.relacion;
+    }
+    parte_izq = ++parte;
+    for (int g = 1; g <= nv; ++g) {
+      const double xi = (geo.AnchoTributario[g] - tw) / 2.0;
+      const PuntosContorno r =
+          rectangulo_bj(xi - res.ancho_losa_inferior[g] / 2.0, xi, -niv.Yinf, -niv.Yinf + fl);
+      anade_contorno_seccion_bj(nombre_elu(g, s), parte, 4, kMaterialLosaInferior, f.n_c, r);
+      acumula_rectangulo_bj(res.losa_inferior[g], r, 1.0);
+      acumula_rectangulo_bj(res.mixta[g], r, f.n_c);
+    }
+    ++parte;
+    for (int g = 1; g <= nv; ++g) {
+      const double xd = (geo.AnchoTributario[g] + tw) / 2.0;
+      const PuntosContorno r =
+          rectangulo_bj(xd, xd + res.ancho_losa_inferior[g] / 2.0, -niv.Yinf, -niv.Yinf + fl);
+      anade_contorno_seccion_bj(nombre_elu(g, s), parte, 4, kMaterialLosaInferior, f.n_c, r);
+      acumula_rectangulo_bj(res.losa_inferior[g], r, 1.0);
+      acumula_rectangulo_bj(res.mixta[g], r, f.n_c);
+    }
+  }
+
+  auto barra = [&](int g, int num, int host, double area, const PuntosContorno& p, double parte_area) {
+    anade_armadura_seccion_bj(nombre_elu(g, s), num, host, kMaterialArmadura, area, f.n_s, p);
+    const double a = parte_area * f.n_s;
+    acumula_parte_bj(res.mixta[g], a, a * std::fabs((p.y[1] + p.y[2]) / 2.0), 0.0);
+  };
+
+  // Top-slab reinforcement.
+  const ArmaduraLosaBJ& as = *datos.armadura_superior;
+  for (int i = 1; i <= as.num_capas && i <= kMaxCapasArmaduraBJ; ++i) {
+    const CapaArmaduraBJ& capa = as.capas[i];
+    const int k = busca_definicion(
+        capa.num_definiciones, [&](int j) { return capa.definiciones[j].x_inicial; },
+        [&](int j) { return capa.definiciones[j].x_final; }, x);
+    if (k == 0) continue;
+    const DefinicionArmaduraBJ& def = capa.definiciones[k];
+    const int l1 = ++linea;
+    const int l2 = ++linea;
+    const double phi = def.diametro;
+    const double c = def.recubrimiento;
+    for (int g = 1; g <= nv; ++g) {
+      if (i == 1) anade_lineas_k4_bj(ruta_seccion_k4_bj(nombre_elu(g, s)), {"&Standard"});
+      const double W = geo.AnchoTributario[g];
+      const double t = geo.EspesorEquivalente[g];
+      const double A = phi * std::numbers::pi * phi / 400.0 * W / def.separacion;
+      const int host = geo.ZonaApoyo ? kArmaduraSinContornoBJ : 1;
+      if (c > 0.0) {
+        barra(g, l1, host, A, segmento_bj(0.0, -c, W, -c), A / 10000.0);
+      } else {
+        barra(g, l1, host, A / 2.0, segmento_bj(0.0, -t - c, (W - d) / 2.0, -h - c), A / 20000.0);
+        barra(g, l2, host, A / 2.0, segmento_bj((W + d) / 2.0, -h - c, W, -t - c), A / 20000.0);
+      }
+    }
+  }
+
+  // Bottom-slab reinforcement, then the block end.
+  if (res.con_losa_inferior) {
+    const ArmaduraLosaBJ& ai = *datos.armadura_inferior;
+    const double fl = res.espesor_losa_inferior;
+    for (int i = 1; i <= ai.num_capas && i <= kMaxCapasArmaduraBJ; ++i) {
+      const CapaArmaduraBJ& capa = ai.capas[i];
+      const int k = busca_definicion(
+          capa.num_definiciones, [&](int j) { return capa.definiciones[j].x_inicial; },
+          [&](int j) { return capa.definiciones[j].x_final; }, x);
+      if (k == 0) continue;
+      const DefinicionArmaduraBJ& def = capa.definiciones[k];
+      const int l1 = ++linea;
+      const int l2 = ++linea;
+      const double phi = def.diametro;
+      const double c = def.recubrimiento;
+      for (int g = 1; g <= nv; ++g) {
+        if (c == 0.0) continue;
+        const double B = res.ancho_losa_inferior[g];
+        const double A = phi * std::numbers::pi * phi / 400.0 * B / def.separacion;
+        const double y = c > 0.0 ? -niv.Yinf + fl - c : -niv.Yinf - c;
+        const double xi = (geo.AnchoTributario[g] - tw) / 2.0;
+        const double xd = (geo.AnchoTributario[g] + tw) / 2.0;
+        barra(g, l1, parte_izq, A / 2.0, segmento_bj(xi - B / 2.0, y, xi, y), A / 20000.0);
+        barra(g, l2, parte_izq + 1, A / 2.0, segmento_bj(xd, y, xd + B / 2.0, y), A / 20000.0);
+      }
+    }
+    // Data without bottom-slab layers close no block here.
+    if (ai.num_capas > 0)
+      for (int g = 1; g <= nv; ++g)
+        anade_lineas_k4_bj(ruta_seccion_k4_bj(nombre_elu(g, s)), {"&&"});
+  } else {
+    for (int g = 1; g <= nv; ++g) anade_lineas_k4_bj(ruta_seccion_k4_bj(nombre_elu(g, s)), {"&&"});
+  }
+  for (int g = 1; g <= nv; ++g) cierra_seccion_bj(nombre_elu(g, s));
+
+  // Centroids and the uncracked composite section.
+  for (int g = 1; g <= nv; ++g) {
+    const AcumuladorSeccionBJ& m = res.mixta[g];
+    res.y_H[g] = m.S / m.A;
+    res.y_M[g] = res.acero[g].S / res.acero[g].A;
+    res.y_LI[g] = res.con_losa_inferior ? res.losa_inferior[g].S / res.losa_inferior[g].A : 0.0;
+    if (geo.ZonaApoyo) {
+      const double As = geo.area[g], ys = geo.centroide[g], Is = geo.inercia[g];
+      res.y_N[g] = (res.y_H[g] * m.A + ys * As) / (m.A + As);
+      res.I_N[g] = (res.y_N[g] - res.y_H[g]) * (res.y_N[g] - res.y_H[g]) * m.A + m.I + Is +
+                   (ys - res.y_N[g]) * (ys - res.y_N[g]) * As;
+      res.A_N[g] = m.A + As;
+    } else {
+      res.A_N[g] = m.A;
+      res.y_N[g] = res.y_H[g];
+      res.I_N[g] = m.I;
+    }
+  }
+}
+
+void acumula_rectangulo_bj(AcumuladorSeccionBJ& acc, const PuntosContorno& r, double factor) {
+  const double a = calcula_area_rect_bj(r, factor);
+  const double s = calcula_momento_est_rect_bj(r, factor);
+  acumula_parte_bj(acc, a, s, calcula_inercia_rect_bj(r, factor, s / a));
+}

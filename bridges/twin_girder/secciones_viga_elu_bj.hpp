@@ -1,0 +1,86 @@
+#pragma once
+// Ultimate-limit-state girder sections of the section step: per station and girder the section
+// file "ELUViga<g>Sec<s>" (top slab of the effective width, steel plates, bottom slab, bars) and
+// the properties of the steel girder, the bottom slab and the composite section homogenised to
+// top-slab concrete (cracked: in a support zone the slab concrete is left out; uncracked: it is
+// added back).
+//
+// Coordinates: x across from the left edge of the girder's slab width (axis at W/2), y upwards
+// with 0 at the top face of the deck slab. First moments are about the top face, depths positive.
+
+#include <string>
+
+#include "bridges/twin_girder/datos_obra_bj.hpp"
+#include "bridges/twin_girder/geometria_bj.hpp"
+#include "bridges/twin_girder/losa_estacion_bj.hpp"
+#include "common/tabla.hpp"
+
+// Area, first moment about the top face and second moment about the centroid S/A.
+struct AcumuladorSeccionBJ {
+  double A = 0.0;
+  double S = 0.0;
+  double I = 0.0;
+};
+
+// Adds a part of area a (factor included), first moment a x |mean y| and own second moment i0;
+// a part of area 0 adds nothing.
+void acumula_parte_bj(AcumuladorSeccionBJ& acc, double a, double s, double i0);
+// Adds the rectangle r times `factor` (area, first moment, own second moment).
+void acumula_rectangulo_bj(AcumuladorSeccionBJ& acc, const PuntosContorno& r, double factor);
+
+// Homogenisation factors relative to the top-slab concrete.
+struct FactoresHomogeneizacionBJ {
+  double n_a = 0.0;      // structural steel
+  double n_c = 0.0;      // bottom-slab concrete
+  double n_s = 0.0;      // reinforcing steel
+  double n_a_inf = 0.0;  // structural steel, time infinity
+  double n_s_inf = 0.0;  // reinforcing steel, time infinity
+};
+
+// `modelo_ec` the job's Ec model; phi, chi creep and ageing coefficients.
+FactoresHomogeneizacionBJ calcula_factores_homogeneizacion_bj(const MaterialesBJ& materiales,
+                                                             int modelo_ec, double phi,
+                                                             double chi);
+
+// Web thickness (mm) and flange levels (m) kept between plates and between stations.
+struct NivelesAlmaBJ {
+  double tw = 0.0;
+  double Ysup = 0.0;
+  double Yinf = 0.0;
+};
+
+// What the job gives the girder sections.
+struct DatosVigasBJ {
+  int num_chapas = 0;
+  TablaChapasBJ* chapas = nullptr;  // Yo of bottom plates is stored back
+  const LosaInferiorBJ* losa_inferior = nullptr;
+  const ArmaduraLosaBJ* armadura_superior = nullptr;
+  const ArmaduraLosaBJ* armadura_inferior = nullptr;
+};
+
+struct ResultadosELUVigasBJ {
+  bool con_losa_inferior = false;
+  double espesor_losa_inferior = 0.0;
+  TablaFija<AcumuladorSeccionBJ, 1, kMaxVigasBJ> acero;
+  TablaFija<AcumuladorSeccionBJ, 1, kMaxVigasBJ> losa_inferior;
+  TablaFija<AcumuladorSeccionBJ, 1, kMaxVigasBJ> mixta;
+  TablaFija<double, 1, kMaxVigasBJ> y_H{0.0};
+  TablaFija<double, 1, kMaxVigasBJ> y_M{0.0};
+  TablaFija<double, 1, kMaxVigasBJ> y_LI{0.0};
+  TablaFija<double, 1, kMaxVigasBJ> ancho_losa_inferior{0.0};  // B_g
+  // Uncracked composite section.
+  TablaFija<double, 1, kMaxVigasBJ> A_N{0.0};
+  TablaFija<double, 1, kMaxVigasBJ> y_N{0.0};
+  TablaFija<double, 1, kMaxVigasBJ> I_N{0.0};
+};
+
+// The plate definition of plate v that holds x (0: none).
+int busca_definicion_chapa_bj(const TablaChapasBJ& chapas, int v, double x);
+
+// Writes "ELUViga<g>Sec<s>" of girders 1..num_vigas of station s and computes the properties. A
+// station where no plate is defined stops the step with "No se ha definido ninguna chapa en
+// sección " + s.
+void calcula_secciones_viga_elu_bj(int s, int num_vigas, const LosaEstacionBJ& geo,
+                                   const DatosVigasBJ& datos,
+                                   const FactoresHomogeneizacionBJ& factores,
+                                   NivelesAlmaBJ& niveles, ResultadosELUVigasBJ& res);
