@@ -19,6 +19,7 @@
 #include "common/cpa_generales.hpp"
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
 #include "section/pilas_secciones_tipo.hpp"
@@ -157,6 +158,9 @@ void crea_tabla_secciones_bj(const std::string& base, const std::string& extensi
 
 void preproceso_secciones_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
                              SalidaEstado* barra_accion) {
+  // The step writes a file per girder and station into a few folders: their names are kept in
+  // memory for the whole step, so that each new file does not list its folder again.
+  const AmbitoRutasEnMemoria rutas;
   // The current action goes where the station's sections write theirs.
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
   // 1-2. The bridge description.
