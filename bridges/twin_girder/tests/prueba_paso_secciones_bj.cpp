@@ -272,8 +272,14 @@ TEST_F(PasoSeccionesBJ, LosLectoresLeenCadaFilaEscritaHastaLaUltima) {
   std::vector<std::string> esperado = lineas("ref.txt");
   esperado.push_back("");
   for (const std::string& l : psb_cabecera("ARE", 3)) esperado.push_back(utf8_a_cp1252(l));
-  const auto are = lineas("obra.ARE");
-  EXPECT_EQ(std::vector<std::string>(are.begin(), are.begin() + esperado.size()), esperado);
+  std::vector<std::string> are = lineas("obra.ARE");
+  ASSERT_GE(are.size(), esperado.size());
+  are.resize(esperado.size());
+  // The header's date and time are those of each writing: the two may fall in different seconds.
+  for (auto* l : {&esperado, &are})
+    for (std::string& x : *l)
+      if (x.rfind("     Fecha:", 0) == 0 || x.rfind("     Hora:", 0) == 0) x = x.substr(0, 11);
+  EXPECT_EQ(are, esperado);
   EXPECT_NE(lee_bytes("obra.ARE").find("\r\n[\xC1REA DE LA SECCI\xD3N]\r\n"), std::string::npos);
 }
 
