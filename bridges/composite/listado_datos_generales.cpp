@@ -364,39 +364,10 @@ void escribe_comportamiento_diferido_dat(TArchivoTexto& f) {
 
 namespace {
 
-void datos_secciones_tipo_pilas(TArchivoTexto& f) {
-  inicio_seccion(f, "DATOS SECCIONES TIPO PILAS:");
-  escribe_secciones_tipo_pilas_dat(f);
-  f.escribe_linea("\f");
-}
-
-void datos_armaduras_pilas(TArchivoTexto& f) {
-  inicio_seccion(f, "DATOS ARMADURAS SECCIONES TIPO PILAS:");
-  escribe_armaduras_pilas_dat(f);
-  f.escribe_linea("\f");
-}
-
-void datos_pilas(TArchivoTexto& f) {
-  inicio_seccion(f, "DATOS PILAS:");
-  escribe_pilas_dat(f);
-  f.escribe_linea("\f");
-}
-
-void datos_apoyos(TArchivoTexto& f) {
-  inicio_seccion(f, "GEOMETRIA APOYOS");
-  escribe_apoyos_dat(f);
-  f.escribe_linea("\f");
-}
-
-void datos_apoyos_provisionales(TArchivoTexto& f) {
-  inicio_seccion(f, "GEOMETRIA APOYOS PROVISIONALES PARA SUSTITUCION DE NEOPRENOS");
-  escribe_apoyos_provisionales_dat(f);
-  f.escribe_linea("\f");
-}
-
-void datos_comportamiento_diferido(TArchivoTexto& f) {
-  inicio_seccion(f, "PARAMETROS DEL COMPORTAMIENTO DIFERIDO");
-  escribe_comportamiento_diferido_dat(f);
+// A section whose table a shared writer lists: its title, the table, a form feed.
+void seccion_dat(TArchivoTexto& f, const char* titulo, void (*tabla)(TArchivoTexto&)) {
+  inicio_seccion(f, titulo);
+  tabla(f);
   f.escribe_linea("\f");
 }
 
@@ -678,12 +649,13 @@ void escribe_listado_datos_zevu() {
     datos_proceso_constructivo(f);
     datos_secciones_tipo(f);
     situacion_secciones_tipo(f);
-    datos_secciones_tipo_pilas(f);
-    datos_armaduras_pilas(f);
-    datos_pilas(f);
-    datos_apoyos(f);
-    datos_apoyos_provisionales(f);
-    datos_comportamiento_diferido(f);
+    seccion_dat(f, "DATOS SECCIONES TIPO PILAS:", escribe_secciones_tipo_pilas_dat);
+    seccion_dat(f, "DATOS ARMADURAS SECCIONES TIPO PILAS:", escribe_armaduras_pilas_dat);
+    seccion_dat(f, "DATOS PILAS:", [](TArchivoTexto& g) { escribe_pilas_dat(g); });
+    seccion_dat(f, "GEOMETRIA APOYOS", escribe_apoyos_dat);
+    seccion_dat(f, "GEOMETRIA APOYOS PROVISIONALES PARA SUSTITUCION DE NEOPRENOS",
+                escribe_apoyos_provisionales_dat);
+    seccion_dat(f, "PARAMETROS DEL COMPORTAMIENTO DIFERIDO", escribe_comportamiento_diferido_dat);
     datos_materiales(f);
     datos_cargas(f);
     if (NumeroEstadosPrueba > 0) {

@@ -154,9 +154,9 @@ void calcula_secciones_viga_els_bj(int s, int num_vigas, const DatosTablero& tab
     const int tipo = (*datos.chapas)[v][1].codigo;
     const double bh = ch.dimension_horizontal / 1000.0;
     const double tv = ch.dimension_vertical / 1000.0;
-    if (tipo == 2 || tipo == 3 || tipo == 4 || tipo == 5 || tipo == 7) ch.y0 = geo.CantoEstacion - tv;
+    if (chapa_fondo_bj(tipo)) ch.y0 = geo.CantoEstacion - tv;
     const double Yo = ch.y0;
-    if (tipo == 0 || tipo == 2 || tipo == 3 || tipo == 4 || tipo == 5 || tipo == 7 || tipo == 8) {
+    if (chapa_horizontal_bj(tipo)) {
       ++parte;
       for (int g = 1; g <= nv; ++g) {
         const double W = res.ancho[g];

@@ -126,9 +126,9 @@ void calcula_secciones_viga_elu_bj(int s, int num_vigas, const LosaEstacionBJ& g
     const int tipo = (*datos.chapas)[v][1].codigo;
     const double b = c.dimension_horizontal / 1000.0;
     const double tv = c.dimension_vertical / 1000.0;
-    if (tipo == 2 || tipo == 3 || tipo == 4 || tipo == 5 || tipo == 7) c.y0 = geo.CantoEstacion - tv;
+    if (chapa_fondo_bj(tipo)) c.y0 = geo.CantoEstacion - tv;
     const double Yo = c.y0;
-    if (tipo == 0 || tipo == 2 || tipo == 3 || tipo == 4 || tipo == 5 || tipo == 7 || tipo == 8) {
+    if (chapa_horizontal_bj(tipo)) {
       ++parte;
       for (int g = 1; g <= nv; ++g) {
         const double W = geo.AnchoTributario[g];
@@ -290,3 +290,9 @@ void acumula_rectangulo_bj(AcumuladorSeccionBJ& acc, const PuntosContorno& r, do
   const double s = calcula_momento_est_rect_bj(r, factor);
   acumula_parte_bj(acc, a, s, calcula_inercia_rect_bj(r, factor, s / a));
 }
+
+bool chapa_fondo_bj(int tipo) {
+  return tipo == 2 || tipo == 3 || tipo == 4 || tipo == 5 || tipo == 7;
+}
+
+bool chapa_horizontal_bj(int tipo) { return tipo == 0 || tipo == 8 || chapa_fondo_bj(tipo); }

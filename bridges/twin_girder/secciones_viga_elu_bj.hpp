@@ -77,6 +77,12 @@ struct ResultadosELUVigasBJ {
 // The plate definition of plate v that holds x (0: none).
 int busca_definicion_chapa_bj(const TablaChapasBJ& chapas, int v, double x);
 
+// Plate kinds that hang from the bottom of the girder: their level is the station's depth less
+// their thickness.
+bool chapa_fondo_bj(int tipo);
+// Plate kinds drawn as a flat rectangle centred on the girder (flanges and bottom plates).
+bool chapa_horizontal_bj(int tipo);
+
 // Writes "ELUViga<g>Sec<s>" of girders 1..num_vigas of station s and computes the properties. A
 // station where no plate is defined stops the step with "No se ha definido ninguna chapa en
 // sección " + s.
