@@ -297,6 +297,11 @@ void TArchivoTexto::escribe(std::string_view texto) {
     throw ErrorES(101, nombre_);
 }
 
+void TArchivoTexto::vacia() {
+  comprueba_escritura();
+  if (std::fflush(salida_) != 0) throw ErrorES(101, nombre_);
+}
+
 void TArchivoTexto::escribe_linea(std::string_view texto) {
   comprueba_escritura();
   std::string linea(texto);

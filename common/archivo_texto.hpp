@@ -74,6 +74,8 @@ class TArchivoTexto {
   // Writing. Throw ErrorES when the file is not open for writing or the write fails.
   void escribe(std::string_view texto);
   void escribe_linea(std::string_view texto = "");
+  // Hands what is buffered to the system (the file stays open). Throws 101 on failure.
+  void vacia();
 
  private:
   void comprueba_lectura();

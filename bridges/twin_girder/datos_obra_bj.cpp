@@ -7,9 +7,11 @@
 #include "common/archivo_texto.hpp"
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
+#include "common/cpa_generales.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/texto.hpp"
 
 namespace {
 
@@ -603,4 +605,15 @@ void lee_coeficiente_cpa_bj(const std::string& cabecera_bloque, const std::strin
   else
     return;
   texto = formatea_fijo(valor, 2, 3);
+}
+
+void lee_divisiones_tablero_bj(int& vanos, int& divisiones) {
+  std::string titulo;
+  lee_datos_generales(titulo, vanos, divisiones);
+  if (vanos < 1 || divisiones < 1 ||
+      static_cast<long long>(vanos) * divisiones > kMaxDivisionesTableroBJ) {
+    detiene_con_mensaje("El número de divisiones del tablero (" + entero_a_texto(vanos) +
+                     " vanos x " + entero_a_texto(divisiones) + ") supera el máximo permitido (" +
+                     entero_a_texto(kMaxDivisionesTableroBJ) + ")");
+  }
 }

@@ -28,6 +28,8 @@ constexpr int kMaxDefinicionesBJ = 1290;
 constexpr int kMaxFasesBJ = 44;
 constexpr int kMaxBloquesFaseBJ = 40;
 constexpr int kMaxHipotesisBJ = 5;
+// Span divisions of a deck in all (girder elements; stations one more).
+constexpr int kMaxDivisionesTableroBJ = 1290;
 constexpr int kPosicionesHipotesisBJ = 15;
 
 // Abscissa of an unused definition.
@@ -200,6 +202,10 @@ struct CombinacionBJ {
 };
 
 void lee_tablero_vigas(const std::string& archivo, DatosTablero& tablero);
+// The spans and span divisor of the job (lee_datos_generales); a deck of more than
+// kMaxDivisionesTableroBJ divisions in all, or without spans or divisions, halts with "El número
+// de divisiones del tablero (<m> vanos x <d>) supera el máximo permitido (1290)".
+void lee_divisiones_tablero_bj(int& vanos, int& divisiones);
 void lee_diafragma_intermedio(const std::string& archivo, int vanos, DiafragmaIntermedio& diafragma);
 void lee_diafragma_apoyos(const std::string& archivo, int vanos, DiafragmasApoyo& diafragmas);
 void lee_dintel_tipo_BJ(const std::string& archivo, DintelTipo& tipos);

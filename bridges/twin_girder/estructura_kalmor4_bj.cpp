@@ -109,7 +109,7 @@ void escribe_rotulas_apoyos_bj(const std::string& ruta, int vanos, int divisor,
                                const TablaApoyosBJ& tipo, const RealesApoyosBJ& longitudinal,
                                const RealesApoyosBJ& transversal, const RealesApoyosBJ& altura_neta,
                                double& muelle, const TablaApoyosBJ& num_neoprenos,
-                               const std::string& listado_barras) {
+                               const ListadoBarrasBJ& listado_barras) {
   for (int i = 1; i <= vanos + 1; ++i) {
     // Flags dX dY dZ rX rY rZ of the bearing type.
     static const bool banderas[7][6] = {
@@ -132,10 +132,8 @@ void escribe_rotulas_apoyos_bj(const std::string& ruta, int vanos, int divisor,
     }
     for (int j = 1; j <= num_neoprenos[i]; ++j) {
       const int etiqueta = 600001 + 1000 * j + (i - 1) * divisor;
-      bool encontrado = false;
-      std::string barra;
-      lee_campo_linea_bj(listado_barras, std::to_string(etiqueta) + " ", encontrado, barra, 2);
-      escribe_rotula_barra_bj(ruta, libertades, barra, muelle, false);
+      const BarraListadoBJ* barra = listado_barras.busca_avisando(etiqueta);
+      if (barra != nullptr) escribe_rotula_barra_bj(ruta, libertades, barra->numero, muelle, false);
     }
   }
 }

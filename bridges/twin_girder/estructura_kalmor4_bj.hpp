@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bridges/twin_girder/geometria_bj.hpp"
+#include "bridges/twin_girder/listado_barras_bj.hpp"
 #include "common/cpa_apoyos.hpp"
 #include "common/registros_puente.hpp"
 #include "common/tabla.hpp"
@@ -72,14 +73,15 @@ void escribe_apoyos_bj(const TablaApoyosBJ& num_neoprenos, const std::string& ru
 // The release lines of the connection bars under the bearings, support by support: flags and
 // spring from the bearing type (0, 1 elastomeric: spring a b / t, or pi a a / (4 t) when b is 0;
 // 2 sliding; 3 fixed; 4 guided; 5; 6 nothing released); the bar of bearing j of support i is the
-// one labelled 600001 + 1000 j + (i - 1) divisor in the bar listing `listado_barras`; `muelle`
-// receives the spring of each support in turn. A type
-// outside 0..6 is refused with a message naming the support, and the step ends.
+// one labelled 600001 + 1000 j + (i - 1) divisor in the bar listing `listado_barras` (a bearing
+// whose bar the listing lacks is reported and gets no line); `muelle` receives the spring of
+// each support in turn. A type outside 0..6 is refused with a message naming the support, and the
+// step ends.
 void escribe_rotulas_apoyos_bj(const std::string& ruta, int vanos, int divisor,
                                const TablaApoyosBJ& tipo, const RealesApoyosBJ& longitudinal,
                                const RealesApoyosBJ& transversal, const RealesApoyosBJ& altura_neta,
                                double& muelle, const TablaApoyosBJ& num_neoprenos,
-                               const std::string& listado_barras);
+                               const ListadoBarrasBJ& listado_barras);
 
 // The texts of the lines the model step appends itself (anade_lineas_k4_bj).
 std::string linea_desactivacion_barra_bj(const std::string& barra);

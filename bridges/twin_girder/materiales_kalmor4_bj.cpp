@@ -1,5 +1,10 @@
 #include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
@@ -53,7 +58,63 @@ void crea_carpetas_k4p_bj() {
   resultado_es();
 }
 
+struct AmbitoAnadidosK4BJ::Archivos {
+  // The open files, the most recently used last.
+  std::vector<std::pair<std::string, std::unique_ptr<TArchivoTexto>>> abiertos;
+};
+
+namespace {
+
+constexpr std::size_t kArchivosAbiertosK4 = 8;
+
+AmbitoAnadidosK4BJ::Archivos*& anadidos_activos() {
+  static AmbitoAnadidosK4BJ::Archivos* activos = nullptr;
+  return activos;
+}
+
+// The open file `ruta` of the scope, opened as anade_lineas_k4_bj opens it when it is not yet.
+TArchivoTexto& archivo_anadido(AmbitoAnadidosK4BJ::Archivos& a, const std::string& ruta) {
+  auto& v = a.abiertos;
+  for (std::size_t i = v.size(); i-- > 0;) {
+    if (v[i].first != ruta) continue;
+    if (i + 1 != v.size()) std::rotate(v.begin() + static_cast<std::ptrdiff_t>(i),
+                                       v.begin() + static_cast<std::ptrdiff_t>(i) + 1, v.end());
+    return *v.back().second;
+  }
+  if (v.size() >= kArchivosAbiertosK4) v.erase(v.begin());
+  auto f = std::make_unique<TArchivoTexto>();
+  abre_lectura(*f, ruta);
+  f->abre_anadir();
+  v.emplace_back(ruta, std::move(f));
+  return *v.back().second;
+}
+
+}  // namespace
+
+AmbitoAnadidosK4BJ::AmbitoAnadidosK4BJ()
+    : archivos_(new Archivos), anterior_(anadidos_activos()) {
+  anadidos_activos() = archivos_;
+}
+
+AmbitoAnadidosK4BJ::~AmbitoAnadidosK4BJ() {
+  anadidos_activos() = anterior_;
+  delete archivos_;  // the files close here
+}
+
 void anade_lineas_k4_bj(const std::string& ruta, const std::vector<std::string>& lineas) {
+  if (AmbitoAnadidosK4BJ::Archivos* a = anadidos_activos()) {
+    TArchivoTexto& f = archivo_anadido(*a, ruta);
+    if (!f.abierto()) {
+      // Not opened: drop it so that the next append tries again, and fail as the plain path.
+      a->abiertos.pop_back();
+      TArchivoTexto cerrado;
+      if (!lineas.empty()) cerrado.escribe_linea(lineas.front());
+      return;
+    }
+    for (const std::string& linea : lineas) f.escribe_linea(linea);
+    f.vacia();
+    return;
+  }
   TArchivoTexto f;
   abre_lectura(f, ruta);
   f.abre_anadir();

@@ -33,6 +33,27 @@ void crea_carpetas_k4p_bj();
 // could not be opened throws the I/O error of the text file, which ends the step.
 void anade_lineas_k4_bj(const std::string& ruta, const std::vector<std::string>& lineas);
 
+// While one is alive, anade_lineas_k4_bj keeps the last few files it appended to open for
+// appending and hands each call's lines to the system at once: a step that appends a line at a
+// time to large files then writes each line once instead of reading the file again. The files
+// hold the same bytes; the first append to a file in the scope reports a missing file as
+// always. Files are appended at their end, so a file created again in the meantime (a load case
+// written anew) receives the later lines after its new start. One scope at a time counts; the
+// files are closed when it ends.
+class AmbitoAnadidosK4BJ {
+ public:
+  AmbitoAnadidosK4BJ();
+  ~AmbitoAnadidosK4BJ();
+  AmbitoAnadidosK4BJ(const AmbitoAnadidosK4BJ&) = delete;
+  AmbitoAnadidosK4BJ& operator=(const AmbitoAnadidosK4BJ&) = delete;
+
+  struct Archivos;
+
+ private:
+  Archivos* archivos_;
+  Archivos* anterior_;
+};
+
 // The 17 lines of MATERIALS.DAT for the record `m`, the Ec model and chi, phi.
 std::vector<std::string> lineas_materiales_k4_bj(const MaterialesBJ& m, int modelo_ec,
                                                  double envejecimiento, double fluencia);

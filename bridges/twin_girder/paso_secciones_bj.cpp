@@ -30,7 +30,6 @@ const std::vector<std::string> kTablasSeccionesBJ = {"CDG", "ARE", "SPI", "SPD",
 namespace {
 
 constexpr int kModuloBijacena = 11;
-constexpr int kMaxEstacionesBJ = 1290;  // span divisions in all
 
 std::string blancos(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string subrayado(int n) { return blancos(5) + std::string(static_cast<std::size_t>(n), '_'); }
@@ -170,14 +169,8 @@ void preproceso_secciones_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   DatosTablero tablero;
   lee_tablero_vigas(ArchivoDatos, tablero);
   const int num_vigas = tablero.NumeroVigas;
-  std::string titulo;
   int vanos = 1, divisiones = 10;
-  lee_datos_generales(titulo, vanos, divisiones);
-  if (vanos * divisiones > kMaxEstacionesBJ || vanos < 1 || divisiones < 1) {
-    detiene_programa("El número de divisiones del tablero (" + entero_a_texto(vanos) + " vanos x " +
-                     entero_a_texto(divisiones) + ") supera el máximo permitido (" +
-                     entero_a_texto(kMaxEstacionesBJ) + ")");
-  }
+  lee_divisiones_tablero_bj(vanos, divisiones);
   auto diafragma = std::make_unique<DiafragmaIntermedio>();
   lee_diafragma_intermedio(ArchivoDatos, vanos, *diafragma);
   int num_tipos_pila = 0;
@@ -189,15 +182,9 @@ void preproceso_secciones_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   lee_definicion_dintel_BJ(ArchivoDatos, vanos, *definicion_dintel);
   auto pilas = std::make_unique<TDefinicionesPilas>();
   lee_definicion_pilas(ArchivoDatos, *pilas, vanos);
-  // Shafts of every interior support, from the type of its first pier section.
-  TablaFija<int, 1, kMaxApoyosPilas> num_fustes{0};
-  // A support without pier sections, or with a type that was not read, has no shaft.
+  FustesApoyosBJ num_fustes{0};
+  cuenta_fustes_apoyos_bj(vanos, *pilas, num_tipos_pila, *tipos_pila, num_fustes);
   const auto tipo_valido = [&](int t) { return t >= 1 && t <= num_tipos_pila; };
-  for (int k = 1; k <= vanos - 1; ++k) {
-    const definicion_pila& pila = (*pilas)[k + 1];
-    if (pila.num_secciones >= 1 && tipo_valido(pila.tipo_seccion[1]))
-      num_fustes[k] = (*tipos_pila)[pila.tipo_seccion[1]].num_fustes;
-  }
 
   // 3. Slabs, plates, depth, reinforcement, construction process, rheology.
   int modelo_ec = 0;

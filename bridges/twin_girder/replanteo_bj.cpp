@@ -185,3 +185,12 @@ void calcula_replanteo_fustes_bj(int vanos, int divisiones, const TablaReplanteo
     }
   }
 }
+
+void cuenta_fustes_apoyos_bj(int vanos, const TDefinicionesPilas& pilas, int num_tipos,
+                             const TSeccionesPila& tipos, FustesApoyosBJ& num_fustes) {
+  for (int k = 1; k <= vanos - 1 && k + 1 <= kMaxApoyosPilas; ++k) {
+    const definicion_pila& pila = pilas[k + 1];
+    const int t = pila.num_secciones >= 1 ? pila.tipo_seccion[1] : 0;
+    num_fustes[k] = t >= 1 && t <= num_tipos ? tipos[t].num_fustes : 0;
+  }
+}

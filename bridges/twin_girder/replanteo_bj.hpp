@@ -53,3 +53,10 @@ void lee_replanteo_planta_bj(const std::string& base, int vanos, int divisiones,
 void calcula_replanteo_fustes_bj(int vanos, int divisiones, const TablaReplanteo& tabla,
                                  const TDefinicionesPilas& pilas, const TSeccionesPila& tipos,
                                  PosicionFustes& fustes);
+
+// Shafts of every interior support k (1 .. vanos - 1): those of the type of its pier's first
+// section (definition k + 1). A support without pier sections, or whose type is not one of the
+// `num_tipos` read, has none.
+using FustesApoyosBJ = TablaFija<int, 1, kMaxApoyosPilas>;
+void cuenta_fustes_apoyos_bj(int vanos, const TDefinicionesPilas& pilas, int num_tipos,
+                             const TSeccionesPila& tipos, FustesApoyosBJ& num_fustes);

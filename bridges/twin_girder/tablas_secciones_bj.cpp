@@ -1,5 +1,10 @@
 #include "bridges/twin_girder/tablas_secciones_bj.hpp"
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/bloques_clave.hpp"
@@ -11,15 +16,51 @@ namespace {
 
 const char* const kLogZir = "ZIR.LOG";
 
-// Field i of the row of station s after the header `cab` of `archivo`; `mensaje` on a bad value.
-double lee_campo_tabla(const std::string& archivo, const std::string& cab, int s, int i,
-                       const std::string& mensaje) {
+}  // namespace
+
+struct AmbitoTablasSeccionesBJ::Tablas {
+  // Per table file: the lines after its header.
+  std::unordered_map<std::string, std::vector<std::string>> lineas;
+};
+
+namespace {
+
+AmbitoTablasSeccionesBJ::Tablas*& tablas_activas() {
+  static AmbitoTablasSeccionesBJ::Tablas* activas = nullptr;
+  return activas;
+}
+
+// The line of station s after the header `cab` of `archivo` ("" past the end).
+std::string linea_tabla(const std::string& archivo, const std::string& cab, int s) {
+  AmbitoTablasSeccionesBJ::Tablas* t = tablas_activas();
+  if (t != nullptr) {
+    const auto it = t->lineas.find(archivo);
+    if (it != t->lineas.end()) {
+      const std::size_t k = s + 4 >= 0 ? static_cast<std::size_t>(s + 4) : 0;
+      return k < it->second.size() ? it->second[k] : std::string();
+    }
+  }
   TArchivoTexto f;
   abre_lectura(f, archivo);
   cabecera_log(cab, f, kLogZir);
+  if (t != nullptr && f.abierto()) {
+    std::vector<std::string> resto;
+    while (!f.fin_archivo()) resto.push_back(f.lee_linea());
+    f.cierra();
+    auto& lineas = t->lineas[archivo] = std::move(resto);
+    const std::size_t k = s + 4 >= 0 ? static_cast<std::size_t>(s + 4) : 0;
+    return k < lineas.size() ? lineas[k] : std::string();
+  }
   f.salta_lineas(s + 4);
-  const std::string linea = f.lee_linea();
+  std::string linea = f.lee_linea();
   f.cierra();
+  return linea;
+}
+
+// Field i of the row of station s after the header `cab` of `archivo`; `mensaje` on a bad value.
+double lee_campo_tabla(const std::string& archivo, const std::string& cab, int s, int i,
+                       const std::string& mensaje) {
+  const std::string linea = linea_tabla(archivo, cab, s);
   TCampos campos;
   int n = 0;
   separa_campos(linea, ' ', n, campos);
@@ -32,19 +73,6 @@ std::string sufijo_mensaje(int s, int i) {
   return " en sección " + entero_a_texto(s) + " el valor " + entero_a_texto(i);
 }
 
-// The three composite fields of girder g in ".S0F": 3 for girder 1, 6 for the last, 9 otherwise.
-int campo_mixta(int g, int num_vigas) {
-  if (g == 1) return 3;
-  if (g == num_vigas) return 6;
-  return 9;
-}
-
-// The girder's own partial-section table.
-std::string tabla_parcial(int g, int num_vigas) {
-  if (g == 1) return "SPI";
-  if (g == num_vigas) return "SPD";
-  return "SPC";
-}
 
 // Section values of girder g at row r: composite A, y, I and the top slab's As, ys.
 struct ValoresFila {
@@ -53,11 +81,11 @@ struct ValoresFila {
 
 ValoresFila lee_valores_fila(const std::string& base, int r, int num_vigas, int g) {
   ValoresFila v;
-  const int c = campo_mixta(g, num_vigas);
+  const int c = campo_mixta_bj(g, num_vigas);
   v.A = lee_valor_tabla_bj(base, "S0F", r, c);
   v.y = lee_valor_tabla_bj(base, "S0F", r, c + 1);
   v.I = lee_valor_tabla_bj(base, "S0F", r, c + 2);
-  const std::string t = tabla_parcial(g, num_vigas);
+  const std::string t = tabla_parcial_bj(g, num_vigas);
   v.As = lee_valor_tabla_bj(base, t, r, 6);
   v.ys = lee_valor_tabla_bj(base, t, r, 7);
   return v;
@@ -160,6 +188,28 @@ void anade_fila_tabla_bj(const std::string& base, const std::string& extension,
   f.cierra();
 }
 
+int campo_mixta_bj(int g, int num_vigas) {
+  if (g == 1) return 3;
+  if (g == num_vigas) return 6;
+  return 9;
+}
+
+std::string tabla_parcial_bj(int g, int num_vigas) {
+  if (g == 1) return "SPI";
+  if (g == num_vigas) return "SPD";
+  return "SPC";
+}
+
+AmbitoTablasSeccionesBJ::AmbitoTablasSeccionesBJ()
+    : tablas_(new Tablas), anterior_(tablas_activas()) {
+  tablas_activas() = tablas_;
+}
+
+AmbitoTablasSeccionesBJ::~AmbitoTablasSeccionesBJ() {
+  tablas_activas() = anterior_;
+  delete tablas_;
+}
+
 double lee_valor_cdg_bj(const std::string& base, int s, int i) {
   return lee_campo_tabla(base + ".CDG", "[CENTROS DE GRAVEDAD]", s, i,
                          "Error al leer de archivo " + base + ".CDG" + sufijo_mensaje(s, i));
@@ -207,7 +257,7 @@ void calcula_tensiones_temperatura_li_bj(const std::string& base, int a, int num
                         DeformacionesTemperaturaBJ& x) {
     x = DeformacionesTemperaturaBJ{};
     const ValoresFila v = lee_valores_fila(base, r, num_vigas, gv);
-    const std::string t = tabla_parcial(gv, num_vigas);
+    const std::string t = tabla_parcial_bj(gv, num_vigas);
     const double Ai = lee_valor_tabla_bj(base, t, r, 9);
     const double yi = lee_valor_tabla_bj(base, t, r, 10);
     x.e0 = zona ? 0.0 : es;

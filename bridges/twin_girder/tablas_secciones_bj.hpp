@@ -77,6 +77,29 @@ double lee_valor_cdg_bj(const std::string& base, int s, int i);
 double lee_valor_area_bj(const std::string& base, int s, int i);
 double lee_valor_tabla_bj(const std::string& base, const std::string& extension, int s, int i);
 
+// The first of the three composite fields (A, y, I) of girder g in the composite tables: 3 for
+// girder 1, 6 for the last, 9 otherwise; and the girder's partial-section table ("SPI", "SPD",
+// "SPC").
+int campo_mixta_bj(int g, int num_vigas);
+std::string tabla_parcial_bj(int g, int num_vigas);
+
+// While one is alive, the three readers above read each table once, at its first value, and
+// answer the later values from memory: the same values and messages, for steps that read
+// thousands of values of tables they do not write. One scope at a time counts.
+class AmbitoTablasSeccionesBJ {
+ public:
+  AmbitoTablasSeccionesBJ();
+  ~AmbitoTablasSeccionesBJ();
+  AmbitoTablasSeccionesBJ(const AmbitoTablasSeccionesBJ&) = delete;
+  AmbitoTablasSeccionesBJ& operator=(const AmbitoTablasSeccionesBJ&) = delete;
+
+  struct Tablas;
+
+ private:
+  Tablas* tablas_;
+  Tablas* anterior_;
+};
+
 // Strains of one end of a girder bar: the fibres of the section and its axial strain and
 // curvature (positive curvature: strain growing downwards).
 struct DeformacionesTemperaturaBJ {

@@ -298,8 +298,12 @@ TEST_F(PruebaKalmor4BJ, ApoyosYRotulasBajoLosNeoprenos) {
                                       "L B B B B B B  K 5"}));
 
   // Two spans of four divisions: a rectangular elastomer, a fixed bearing, a circular one.
-  escribe_bytes("obra.CBA", "601001 11 0 0 0 0 0 0\r\n602001 12 0 0 0 0 0 0\r\n"
-                            "601005 13 0 0 0 0 0 0\r\n601009 14 0 0 0 0 0 0\r\n");
+  // The second bearing of the last abutment has no bar in the listing: reported, no line.
+  escribe_bytes("obra.CBA", "[LISTADO DE BARRAS]\r\n601001 11 0 0 0 0 0 0\r\n"
+                            "602001 12 0 0 0 0 0 0\r\n601005 13 0 0 0 0 0 0\r\n"
+                            "601009 14 0 0 0 0 0 0\r\n\r\n");
+  ListadoBarrasBJ listado;
+  listado.lee(sistema("obra.CBA"));
   crea_archivo_estructura_bj(ruta);
   TablaApoyosBJ tipo{0}, cuenta{1};
   RealesApoyosBJ a{0.4}, b{0.0}, t{0.05};
@@ -307,8 +311,13 @@ TEST_F(PruebaKalmor4BJ, ApoyosYRotulasBajoLosNeoprenos) {
   tipo[3] = 1;
   cuenta[1] = 2;
   b[1] = 0.3;
+  cuenta[3] = 2;
   double muelle = -1;
-  escribe_rotulas_apoyos_bj(ruta, 2, 4, tipo, a, b, t, muelle, cuenta, sistema("obra.CBA"));
+  avisos_registrados().limpia();
+  escribe_rotulas_apoyos_bj(ruta, 2, 4, tipo, a, b, t, muelle, cuenta, listado);
+  EXPECT_EQ(avisos().textos(),
+            (std::vector<std::string>{"No se encuentra la barra 602009 en el listado de barras " +
+                                      sistema("obra.CBA")}));
   const std::string elastomero = "G  A V  Y F 2.40 Z F 2.40 A R  Y G  Z G  S ";
   EXPECT_EQ(lineas_entrada("STRUKTUR_Recovery1.SIN"),
             (std::vector<std::string>{"Neues_System 'Estado inicial'", elastomero + "11",
@@ -320,7 +329,7 @@ TEST_F(PruebaKalmor4BJ, ApoyosYRotulasBajoLosNeoprenos) {
   tipo[2] = 7;
   const std::string aviso = detencion(
       [&] {
-        escribe_rotulas_apoyos_bj(ruta, 2, 4, tipo, a, b, t, muelle, cuenta, sistema("obra.CBA"));
+        escribe_rotulas_apoyos_bj(ruta, 2, 4, tipo, a, b, t, muelle, cuenta, listado);
       });
   EXPECT_NE(aviso.find("apoyo 2"), std::string::npos) << aviso;
 }

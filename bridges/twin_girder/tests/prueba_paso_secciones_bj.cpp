@@ -347,4 +347,14 @@ TEST_F(PasoSeccionesBJ, LosaSuperiorQueNoLlegaAlFinalDetieneElPaso) {
   }
 }
 
+TEST_F(PasoSeccionesBJ, TableroDeMasDivisionesQueLasQueCabenDetieneElPaso) {
+  // 44 spans of 30 divisions: 1320 in all, past the 1290 every table holds.
+  cambia({{"**DATOS_GENERALES", 1, "44 30"}});
+  escribe_obra();
+  std::string barra;
+  EXPECT_EQ(detencion([&] { preproceso_secciones_bj(barra); }),
+            "El número de divisiones del tablero (44 vanos x 30) supera el máximo permitido "
+            "(1290)");
+}
+
 }  // namespace

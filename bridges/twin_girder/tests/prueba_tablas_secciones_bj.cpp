@@ -3,6 +3,7 @@
 // against the closed form of a restrained section (the restraint stresses carry no axial force
 // and no moment).
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -60,12 +61,21 @@ class TablasSeccionesBJ : public PruebaConCarpeta {
 };
 
 TEST_F(TablasSeccionesBJ, LosLectoresLeenElCampoDeLaFilaDeLaEstacion) {
-  EXPECT_DOUBLE_EQ(lee_valor_tabla_bj(base_, "S0F", 2, 2), 20.0);
-  EXPECT_DOUBLE_EQ(lee_valor_tabla_bj(base_, "S0F", 1, 5), 1.0);
-  EXPECT_DOUBLE_EQ(lee_valor_tabla_bj(base_, "SPI", 2, 10), 1.75);
-  // A field that is not a number halts naming the file, the station and the field.
-  EXPECT_EQ(detencion([&] { lee_valor_tabla_bj(base_, "SPI", 2, 12); }),
-            "Error al leer de archivo " + base_ + ".SPI en sección 2 el valor 12");
+  // The same answers reading the file per value and, in a scope, once per table.
+  for (const bool en_ambito : {false, true}) {
+    SCOPED_TRACE(en_ambito);
+    std::optional<AmbitoTablasSeccionesBJ> ambito;
+    if (en_ambito) ambito.emplace();
+    EXPECT_DOUBLE_EQ(lee_valor_tabla_bj(base_, "S0F", 2, 2), 20.0);
+    EXPECT_DOUBLE_EQ(lee_valor_tabla_bj(base_, "S0F", 1, 5), 1.0);
+    EXPECT_DOUBLE_EQ(lee_valor_tabla_bj(base_, "SPI", 2, 10), 1.75);
+    // A field that is not a number halts naming the file, the station and the field; so does a
+    // station past the last row.
+    EXPECT_EQ(detencion([&] { lee_valor_tabla_bj(base_, "SPI", 2, 12); }),
+              "Error al leer de archivo " + base_ + ".SPI en sección 2 el valor 12");
+    EXPECT_EQ(detencion([&] { lee_valor_tabla_bj(base_, "S0F", 3, 2); }),
+              "Error al leer de archivo " + base_ + ".S0F en sección 3 el valor 2");
+  }
 }
 
 TEST_F(TablasSeccionesBJ, DeformacionesDeUnRectanguloCumplenElEquilibrio) {

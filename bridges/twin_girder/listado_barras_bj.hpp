@@ -1,0 +1,48 @@
+#pragma once
+// The bar listing of the 3D model, BaseObra + ".CBA", held in memory: every later step finds a
+// bar's number in the frame program and its end points from its label. The listing is read once
+// per step; a bar is then found by its label without reading the file again.
+//
+// Rows (after the line "[LISTADO DE BARRAS]" and the head): blank-separated fields, 1 the label,
+// 2 the order number, 3 to 8 the start point X, Y, Z and the end point X, Y, Z (m, 3 decimals).
+// A bar is the row whose first field is its label; the first such row counts.
+
+#include <string>
+#include <unordered_map>
+
+#include "bridges/twin_girder/geometria_bj.hpp"
+
+// One bar of the listing: its order number as written and its end points (a coordinate that does
+// not read gives -1000, as lee_reales_linea_bj).
+struct BarraListadoBJ {
+  std::string numero;
+  SeisReales puntos{0.0};
+};
+
+class ListadoBarrasBJ {
+ public:
+  // Reads the listing `archivo`; a file that cannot be opened is reported by the opener and reads
+  // as a listing without bars.
+  void lee(const std::string& archivo);
+  // The same for a step that loads the model's bars: a listing without bars (missing, or not
+  // written by the model step) halts with "No se encuentran las barras del modelo en archivo
+  // <listing>" instead of reporting every bar the step asks for.
+  void lee_modelo(const std::string& archivo);
+  const std::string& archivo() const { return archivo_; }
+
+  // The bar labelled `etiqueta`, or null.
+  const BarraListadoBJ* busca(int etiqueta) const;
+  // The same, and when the listing lacks it a message naming the label and the listing
+  // (avisa_barra_ausente_bj).
+  const BarraListadoBJ* busca_avisando(int etiqueta) const;
+
+  std::size_t num_barras() const { return filas_.size(); }
+
+ private:
+  std::string archivo_;
+  std::unordered_map<int, BarraListadoBJ> filas_;
+};
+
+// "No se encuentra la barra <label> en el listado de barras <listing>": a load or section line
+// of a bar the listing lacks is not written.
+void avisa_barra_ausente_bj(const std::string& archivo, int etiqueta);

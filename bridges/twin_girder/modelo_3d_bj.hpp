@@ -1,0 +1,65 @@
+#pragma once
+// Step 2 of the twin-girder pre-processor, "Modelo 3D": the bar model of the deck for the frame
+// program. Support nodes, the bars of lintels, pier shafts, girders, top slab, diaphragm profiles,
+// bottom slab and the vertical connections between them go into the structure file
+// (estructura_kalmor4_bj.hpp) and, with their labels, into the bar listing BaseObra + ".CBA"
+// (listado_barras_bj.hpp); then the member sections, the deck surface, the bar groups, the
+// construction stages and the limit-state models (secciones_modelo_bj.hpp, fases_modelo_bj.hpp).
+//
+// Bar labels: pier shaft 10000 + 100 s + j, lintel 30000 + 100 s + j, girder 100000 + 1000 g + k,
+// top slab 200000 + 1000 j + k, diaphragm profile p (p + 2) x 100000 + 1000 g + k, bottom slab
+// 500000 + 1000 g + k, connection j (j + 5) x 100000 + 1000 g + k. Levels: Z = 100 - depth.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bridges/twin_girder/datos_obra_bj.hpp"
+#include "bridges/twin_girder/listado_barras_bj.hpp"
+#include "bridges/twin_girder/replanteo_bj.hpp"
+#include "common/tabla.hpp"
+#include "section/pilas_secciones_tipo.hpp"
+
+class SalidaEstado;
+
+// What the parts of the model step share once the bars are written.
+struct ModeloTableroBJ {
+  std::string estructura;  // the structure file
+  std::string listado;     // BaseObra + ".CBA"
+  ListadoBarrasBJ barras;  // its rows, read once the bars are written
+
+  int num_vigas = 2;
+  int vanos = 1;
+  int divisiones = 1;
+  int num_perfiles = 0;  // diaphragm profiles
+  int elementos() const { return vanos * divisiones; }  // N; stations 1 .. N + 1
+
+  bool con_losa_inferior = false;
+  // Per station 1 .. N + 1 (slot 0 unused): in a bottom-slab stretch; connection bars per girder.
+  std::vector<bool> losa_inferior;
+  std::vector<int> NumeroConexiones;
+  FustesApoyosBJ num_fustes{0};  // per interior support 1 .. vanos - 1
+  const ProcesoConstructivo* proceso = nullptr;
+  const TablaReplanteo* replanteo = nullptr;
+
+  // Writes the support lines and the releases under the bearings, as every block restates them
+  // ("Generando apoyos", "Generando rótulas en apoyos" included).
+  std::function<void()> escribe_apoyos_y_rotulas;
+
+  SalidaEstado* barra_paso = nullptr;    // the step and its stage
+  SalidaEstado* barra_accion = nullptr;  // the current action
+};
+
+// Lintel positions of an interior support: the transverse distances (m) from girder 1 to the
+// lintel's nodes, from the plan distances of girder 1's point to each shaft's point and to every
+// other girder's point (at most 24 values). The values are sorted; an entry below 0.05 m never
+// starts a bar; the first entry at 0.05 m or more from its successor (a successor, not an unset
+// slot) is position 1, and the successor of every further entry that differs from it follows.
+// Empty when no entry qualifies as position 1: the lintel cannot be placed.
+std::vector<double> calcula_posiciones_dintel_bj(const std::vector<double>& distancias);
+
+// The step. `barra_paso` and `barra_accion` as in preproceso_secciones_bj (null: the principal
+// status sink for the actions).
+void preproceso_modelo_3d_bj(SalidaEstado* barra_paso = nullptr,
+                             SalidaEstado* barra_accion = nullptr);

@@ -1,0 +1,191 @@
+#include "bridges/twin_girder/secciones_modelo_bj.hpp"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "bridges/twin_girder/estructura_kalmor4_bj.hpp"
+#include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
+#include "bridges/twin_girder/tablas_secciones_bj.hpp"
+#include "common/lstcondp.hpp"
+#include "common/salida_estado.hpp"
+
+namespace {
+
+std::string tx(int v) { return std::to_string(v); }
+
+void muestra_accion(const ModeloTableroBJ& m, const std::string& texto) {
+  SalidaEstado* barra = m.barra_accion != nullptr ? m.barra_accion : salida_estado_principal();
+  if (barra != nullptr) barra->muestra_estado(texto);
+}
+
+// The section line of bar `etiqueta`; a bar the listing lacks is reported and not written.
+void seccion_barra(const ModeloTableroBJ& m, int etiqueta, const std::string& inicial,
+             const std::string& final_) {
+  if (const BarraListadoBJ* b = m.barras.busca_avisando(etiqueta))
+    escribe_seccion_barra_bj(m.estructura, inicial, final_, false, b->numero);
+}
+
+// The same, silent: only a bar found is named.
+void seccion_si_existe(const ModeloTableroBJ& m, int etiqueta, const std::string& inicial,
+                       const std::string& final_) {
+  if (const BarraListadoBJ* b = m.barras.busca(etiqueta))
+    escribe_seccion_barra_bj(m.estructura, inicial, final_, false, b->numero);
+}
+
+// Shafts of interior support s.
+int fustes(const ModeloTableroBJ& m, int s) {
+  return s >= 1 && s <= kMaxApoyosPilas ? m.num_fustes[s] : 0;
+}
+
+bool en_losa_inferior(const ModeloTableroBJ& m, int k) {
+  return k >= 0 && static_cast<std::size_t>(k) < m.losa_inferior.size() && m.losa_inferior[k];
+}
+
+// The bar numbers of the labels found, in order.
+void anade_si_existe(const ModeloTableroBJ& m, int etiqueta, std::vector<std::string>& numeros) {
+  if (const BarraListadoBJ* b = m.barras.busca(etiqueta)) numeros.push_back(b->numero);
+}
+
+void escribe_grupo(const ModeloTableroBJ& m, const std::string& grupo,
+                   const std::vector<std::string>& numeros) {
+  anade_lineas_k4_bj(m.estructura, lineas_grupo_barras_bj(grupo, numeros));
+}
+
+}  // namespace
+
+void escribe_secciones_modelo_bj(const ModeloTableroBJ& m, const SeccionesBloqueBJ& nombres) {
+  const int N = m.elementos();
+  const int n = m.num_vigas;
+  // Connections.
+  muestra_accion(m, "Asignando secciones de Conexiones");
+  for (int k = 1; k <= N + 1; ++k) {
+    const int conexiones =
+        static_cast<std::size_t>(k) < m.NumeroConexiones.size() ? m.NumeroConexiones[k] : 0;
+    for (int j = 1; j <= conexiones; ++j)
+      for (int g = 1; g <= n; ++g) seccion_barra(m, (j + 5) * 100000 + 1000 * g + k, "Conexion", "Conexion");
+  }
+  // Lintels: their labels are sought beyond the lintel's own bars, so silently.
+  for (int s = 1; s <= m.vanos - 1; ++s) {
+    muestra_accion(m, "Asignando secciones del dintel " + tx(s));
+    for (int j = 1; j <= fustes(m, s) + n; ++j)
+      seccion_si_existe(m, 30000 + 100 * s + j, "Dintel" + tx(s) + "Seccion" + tx(j),
+                        "Dintel" + tx(s) + "Seccion" + tx(j + 1));
+  }
+  // Pier shafts.
+  for (int s = 1; s <= m.vanos - 1; ++s) {
+    muestra_accion(m, "Asignando secciones de pila " + tx(s));
+    for (int j = 1; j <= fustes(m, s); ++j) {
+      const std::string pila = "Pila" + tx(s) + "Fuste" + tx(j);
+      seccion_barra(m, 10000 + 100 * s + j, pila + "Sup", pila + "Inf");
+    }
+  }
+  // Girders.
+  for (int k = 1; k <= N; ++k) {
+    muestra_accion(m, "Asignando secciones de vigas longitudinales en sección " + tx(k));
+    const std::string prefijo = nombres.prefijo_viga ? nombres.prefijo_viga(k) : "ELST0Viga";
+    for (int g = 1; g <= n; ++g)
+      seccion_barra(m, 100000 + 1000 * g + k, prefijo + tx(g) + "Sec" + tx(k),
+              prefijo + tx(g) + "Sec" + tx(k + 1));
+  }
+  // Top slab: the two cantilevers first, then the strips between girders.
+  for (int k = 1; k <= N + 1; ++k) {
+    muestra_accion(m, "Asignando secciones de losa superior en sección " + tx(k));
+    const bool flexible = nombres.losa_superior_flexible && nombres.losa_superior_flexible(k);
+    const std::string voladizo = flexible ? kLosaFlexibleBJ : "Voladizo" + tx(k);
+    const std::string interior = flexible ? kLosaFlexibleBJ : "VigaTrans" + tx(k);
+    seccion_barra(m, 200000 + 1000 * 1 + k, voladizo, voladizo);
+    seccion_barra(m, 200000 + 1000 * (n + 1) + k, voladizo, voladizo);
+    for (int j = 2; j <= n; ++j) seccion_barra(m, 200000 + 1000 * j + k, interior, interior);
+  }
+  // Bottom slab.
+  if (m.con_losa_inferior) {
+    for (int k = 1; k <= N + 1; ++k) {
+      const std::string texto = "Asignando secciones de losa inferior en sección " + tx(k);
+      muestra_accion(m, texto);
+      const bool todas = nombres.losa_inferior_todas_estaciones;
+      if (!todas && !en_losa_inferior(m, k)) continue;
+      muestra_accion(m, texto);
+      const bool flexible = nombres.losa_inferior_flexible && nombres.losa_inferior_flexible(k);
+      const std::string nombre = flexible ? kLosaFlexibleBJ : "LosaInferior" + tx(k);
+      for (int g = 2; g <= n; ++g) {
+        if (todas)
+          seccion_si_existe(m, 500000 + 1000 * g + k, nombre, nombre);
+        else
+          seccion_barra(m, 500000 + 1000 * g + k, nombre, nombre);
+      }
+    }
+  }
+  // Diaphragm profiles.
+  for (int k = 1; k <= N + 1; ++k)
+    for (int p = 1; p <= m.num_perfiles; ++p) {
+      muestra_accion(m, "Asignado secciones de perfil " + tx(p) + " de diafragma en sección " +
+                            tx(k));
+      const std::string nombre = "Diafragma" + tx(p) + "Secc" + tx(k);
+      for (int g = 2; g <= n; ++g) seccion_barra(m, (p + 2) * 100000 + 1000 * g + k, nombre, nombre);
+    }
+}
+
+void escribe_superficie_tablero_bj(const ModeloTableroBJ& m) {
+  muestra_accion(m, "Creando superficie de tablero");
+  const int N = m.elementos();
+  const TablaReplanteo& r = *m.replanteo;
+  const double z = 100.0 - lee_valor_cdg_bj(BaseObra, N + 1, 12);
+  std::vector<std::string> lineas = {
+      "", linea_plano_tablero_bj(r[1][kReplanteoBordeIzqX], r[1][kReplanteoBordeIzqY], z), ""};
+  std::vector<std::array<double, 3>> contorno;
+  contorno.reserve(2 * static_cast<std::size_t>(N + 1));
+  for (int k = 1; k <= N + 1; ++k)
+    contorno.push_back({r[k][kReplanteoBordeDerX], r[k][kReplanteoBordeDerY], z});
+  for (int k = N + 1; k >= 1; --k)
+    contorno.push_back({r[k][kReplanteoBordeIzqX], r[k][kReplanteoBordeIzqY], z});
+  for (std::string& l : lineas_superficie_tablero_bj(contorno)) lineas.push_back(std::move(l));
+  anade_lineas_k4_bj(m.estructura, lineas);
+}
+
+void escribe_grupos_barras_bj(const ModeloTableroBJ& m) {
+  muestra_accion(m, "Creando subsistemas");
+  const int N = m.elementos();
+  const int n = m.num_vigas;
+  std::vector<std::string> numeros;
+  const auto viga = [&](const std::string& grupo, int g) {
+    numeros.clear();
+    for (int k = 1; k <= N; ++k) anade_si_existe(m, 100000 + 1000 * g + k, numeros);
+    escribe_grupo(m, grupo, numeros);
+  };
+  // Members between girders g - 1 and g, station by station.
+  const auto entre_vigas = [&](const std::string& grupo, int base) {
+    numeros.clear();
+    for (int k = 1; k <= N + 1; ++k)
+      for (int g = 2; g <= n; ++g) anade_si_existe(m, base + 1000 * g + k, numeros);
+    escribe_grupo(m, grupo, numeros);
+  };
+  viga("VIGA IZQUIERDA", 1);
+  viga("VIGA DERECHA", n);
+  if (n >= 3) viga("VIGA CENTRAL", n / 2 + 1);
+  numeros.clear();
+  for (int k = 1; k <= N + 1; ++k)
+    for (int j = 1; j <= n + 1; ++j) anade_si_existe(m, 200000 + 1000 * j + k, numeros);
+  escribe_grupo(m, "LOSA SUPERIOR", numeros);
+  if (m.con_losa_inferior) entre_vigas("LOSA INFERIOR", 500000);
+  if (m.num_perfiles >= 1) entre_vigas("PERFIL 1 DE DIAFRAGMA", 300000);
+  if (m.num_perfiles >= 2) entre_vigas("PERFIL 2 DE DIAFRAGMA", 400000);
+  numeros.clear();
+  for (int s = 1; s <= m.vanos - 1; ++s)
+    for (int j = 1; j <= fustes(m, s) + n; ++j) anade_si_existe(m, 30000 + 100 * s + j, numeros);
+  for (int s = 1; s <= m.vanos - 1; ++s)
+    for (int j = 1; j <= fustes(m, s); ++j) anade_si_existe(m, 10000 + 100 * s + j, numeros);
+  escribe_grupo(m, "PILAS Y DINTELES", numeros);
+  numeros.clear();
+  for (int i = 1; i <= m.vanos + 1; ++i)
+    for (int g = 1; g <= n; ++g)
+      anade_si_existe(m, 600000 + 1000 * g + (i - 1) * m.divisiones + 1, numeros);
+  escribe_grupo(m, "APOYOS", numeros);
+}
+
+void escribe_secciones_iniciales_bj(const ModeloTableroBJ& m) {
+  escribe_secciones_modelo_bj(m, SeccionesBloqueBJ{});
+  escribe_superficie_tablero_bj(m);
+  escribe_grupos_barras_bj(m);
+  anade_lineas_k4_bj(m.estructura, {"", " ", "ENDE"});
+}

@@ -1,0 +1,98 @@
+// The bar listing held in memory and the appends of a step kept open: both must give what the
+// plain per-line reading and writing give.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "bridges/twin_girder/listado_barras_bj.hpp"
+#include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
+#include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
+#include "common/tests/ayuda_pruebas.hpp"
+
+namespace {
+
+class ListadoBarrasBJPrueba : public PruebaConCarpeta {};
+
+TEST_F(ListadoBarrasBJPrueba, UnaBarraSeEncuentraPorSuEtiqueta) {
+  // Order number 30105 stands in an earlier row: the label 30105, which no row carries, is not
+  // taken for it; the first row of a label counts; a coordinate that does not read gives -1000.
+  escribe_bytes("obra.CBA",
+                "     Listado de barras del modelo\r\n\r\n[LISTADO DE BARRAS]\r\n"
+                "     Etiqueta  Número de orden          X\r\n\r\n"
+                "      101001          30105         1.000      2.000     97.500      1.000     "
+                "12.000     97.400    Barra de viga longitudinal\r\n"
+                "      30101             7         0.000      0.000     98.000      3.000      "
+                "0.000     x    Barra de dintel\r\n"
+                "      101001             9         5.000      5.000      5.000      5.000      "
+                "5.000      5.000    Barra de viga longitudinal\r\n\r\n");
+  ListadoBarrasBJ l;
+  l.lee(sistema("obra.CBA"));
+  EXPECT_EQ(l.num_barras(), 2u);
+  const BarraListadoBJ* b = l.busca(101001);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->numero, "30105");
+  const double puntos[6] = {1.0, 2.0, 97.5, 1.0, 12.0, 97.4};
+  for (int k = 1; k <= 6; ++k) EXPECT_DOUBLE_EQ(b->puntos[k], puntos[k - 1]) << k;
+  ASSERT_NE(l.busca(30101), nullptr);
+  EXPECT_DOUBLE_EQ(l.busca(30101)->puntos[6], -1000.0);
+
+  avisos_registrados().limpia();
+  EXPECT_EQ(l.busca(30105), nullptr);
+  EXPECT_TRUE(avisos().textos().empty());
+  EXPECT_EQ(l.busca_avisando(30105), nullptr);
+  EXPECT_EQ(avisos().textos(),
+            (std::vector<std::string>{"No se encuentra la barra 30105 en el listado de barras " +
+                                      sistema("obra.CBA")}));
+
+  // A step that loads the model stops at once on a listing without bars, missing or not.
+  escribe_bytes("vacio.CBA", "[LISTADO DE BARRAS]\r\n\r\n");
+  for (const char* nombre : {"vacio.CBA", "falta.CBA"})
+    EXPECT_EQ(detencion([&] { l.lee_modelo(sistema(nombre)); }),
+              "No se encuentran las barras del modelo en archivo " + sistema(nombre))
+        << nombre;
+}
+
+TEST_F(ListadoBarrasBJPrueba, LosAnadidosDeUnPasoDanLosMismosBytes) {
+  const auto crea = [&](const std::string& nombre, const std::string& primera) {
+    TArchivoTexto f;
+    crea_archivo(f, sistema(nombre));
+    f.escribe_linea(primera);
+    f.cierra();
+  };
+  // The same calls outside and inside a scope; in the scope a file is created again between two
+  // appends, as a load case written anew, and is read while it is still open.
+  std::vector<std::string> leidas;
+  for (const std::string d : {"a", "b"}) {
+    std::filesystem::create_directories(host(d));
+    std::optional<AmbitoAnadidosK4BJ> ambito;
+    if (d == "b") ambito.emplace();
+    crea(d + "/x", "cabecera");
+    crea(d + "/y", "otro");
+    anade_lineas_k4_bj(sistema(d + "/x"), {"uno", "dós"});
+    anade_lineas_k4_bj(sistema(d + "/y"), {"1"});
+    anade_lineas_k4_bj(sistema(d + "/x"), {"tres"});
+    crea(d + "/y", "de nuevo");
+    anade_lineas_k4_bj(sistema(d + "/y"), {"2"});
+    TArchivoTexto f;
+    abre_lectura(f, sistema(d + "/x"));
+    while (!f.fin_archivo()) leidas.push_back(d + f.lee_linea());
+  }
+  EXPECT_EQ(leidas, (std::vector<std::string>{"acabecera", "auno", "adós", "atres", "bcabecera",
+                                               "buno", "bdós", "btres"}));
+  for (const char* n : {"x", "y"})
+    EXPECT_EQ(lee_bytes(std::string("a/") + n), lee_bytes(std::string("b/") + n)) << n;
+  EXPECT_EQ(lee_bytes("b/y"), "de nuevo\r\n2\r\n");
+
+  // A missing file is reported as outside a scope and the append fails.
+  const AmbitoAnadidosK4BJ ambito;
+  avisos_registrados().limpia();
+  EXPECT_ANY_THROW(anade_lineas_k4_bj(sistema("falta"), {"x"}));
+  EXPECT_EQ(avisos().textos().size(), 1u);
+}
+
+}  // namespace
