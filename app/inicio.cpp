@@ -12,6 +12,8 @@
 #include "bridges/composite/ventanas/suma_km2.hpp"
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
 #include "bridges/composite/ventanas/visor_listados_zevu.hpp"
+#include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
+#include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "common/texto.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
 #include "cracks/ventana_fisuras.hpp"
@@ -118,8 +120,11 @@ constexpr ListaCreacion LISTA{{
         25, "TQVpZEVU4Form4", "QVpZEVU4Form4", V),
     fila_construida<bridges::composite::TQVpZEVU5Form5, bridges::composite::QVpZEVU5Form5>(
         26, "TQVpZEVU5Form5", "QVpZEVU5Form5", V),
-    fila_pendiente(27, "TFichaGeneralDIdOD", "FichaGeneralDIdOD", V),
-    fila_pendiente(28, "TFichaPreproceso", "FichaPreproceso", V),
+    fila_construida<bridges::twin_girder::TFichaGeneralDIdOD,
+                    bridges::twin_girder::FichaGeneralDIdOD>(27, "TFichaGeneralDIdOD",
+                                                             "FichaGeneralDIdOD", V),
+    fila_construida<bridges::twin_girder::TFichaPreproceso, bridges::twin_girder::FichaPreproceso>(
+        28, "TFichaPreproceso", "FichaPreproceso", V),
     fila_pendiente(29, "TFichaELU", "FichaELU", V),
     fila_pendiente(30, "TFichaResultados", "FichaResultados", V),
     fila_pendiente(31, "TFichaELS", "FichaELS", V),
@@ -203,7 +208,9 @@ constexpr ListaCreacion LISTA{{
         83, "TVasmoResTensHormF1", "VasmoResTensHormF1", V),
     fila_construida<frame_ventanas::TMatNLDesplNudo1, frame_ventanas::MatNLDesplNudo1>(
         84, "TMatNLDesplNudo1", "MatNLDesplNudo1", V),
-    fila_pendiente(85, "TFichaGeneralDIdOD", "FichaGeneralDIdOD", V),
+    fila_construida<bridges::twin_girder::TFichaGeneralDIdOD,
+                    bridges::twin_girder::FichaGeneralDIdOD>(85, "TFichaGeneralDIdOD",
+                                                             "FichaGeneralDIdOD", V),
     fila_pendiente(86, "TForm1", "Form1", V),
     fila_construida<walls::TQVpMurosForm1, walls::QVpMurosForm1>(87, "TQVpMurosForm1",
                                                                  "QVpMurosForm1", V),

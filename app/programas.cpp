@@ -25,7 +25,7 @@ namespace app {
 namespace {
 
 // One row per program; a program whose main window is built adds its row here.
-constexpr std::array<ProgramaSuite, 36> TABLA{{
+constexpr std::array<ProgramaSuite, 37> TABLA{{
     {"analisis-seccional", "AnalisisSecF", "Análisis Seccional"},
     {"editor", "MainForm", "Editor ZOri8"},
     {"calibrar", "CalibrarForm", "Calibrar Archivos"},
@@ -66,6 +66,7 @@ constexpr std::array<ProgramaSuite, 36> TABLA{{
     {"zevu", "QVpZEVU1Form1", "RUd - Cálculo de Puentes - Módulo ZEVU ED1 25.11.2003"},
     {"suma-km2", "FormSumaKM2", "Suma KM2"},
     {"resultados-graficos", "ResRUd2", "ZIR3-V3 - RESULTADOS GRAFICOS"},
+    {"bijacena", "FichaGeneralDIdOD", "SISTEMA RUd - ZIZIZODU RApBJ ED 1.03 - Fecha: 25.05.2005"},
 }};
 
 // Programs that open a file named after them on the command line, and what they do with its name.

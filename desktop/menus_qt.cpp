@@ -1,6 +1,7 @@
 #include "desktop/menus_qt.hpp"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -74,6 +75,7 @@ void MenuQt::construye(ui::MenuItem& raiz) {
       if (hijo->IsLine()) {
         accion->setSeparator(true);
       } else {
+        if (!hijo->ShortCut.empty()) accion->setShortcut(QKeySequence(qs(hijo->ShortCut)));
         QObject::connect(accion, &QAction::triggered, contexto_.get(),
                          [esc, hijo] { esc->accion([hijo] { hijo->Click(); }); });
       }

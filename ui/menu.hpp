@@ -32,6 +32,8 @@ class MenuItem {
   int Tag = 0;
   // Number of the item's caption in the language's message list (0: none).
   int HelpContext = 0;
+  // The key that runs the item from its window, as "Ctrl+A" or "F5" ("" none).
+  std::string ShortCut;
   Evento OnClick;
 
   int Count() const { return static_cast<int>(hijos_.size()); }

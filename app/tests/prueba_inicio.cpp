@@ -26,6 +26,8 @@
 #include "bridges/composite/ventanas/suma_km2.hpp"
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
 #include "bridges/composite/ventanas/visor_listados_zevu.hpp"
+#include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
+#include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
@@ -91,6 +93,10 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<frame_ventanas::TMatNLDesplNudo1*>(f) != nullptr) return "TMatNLDesplNudo1";
   if (dynamic_cast<frame_ventanas::TMatNLForm1*>(f) != nullptr) return "TMatNLForm1";
   if (dynamic_cast<bridges::composite::TQVpZEVU1Form1*>(f) != nullptr) return "TQVpZEVU1Form1";
+  if (dynamic_cast<bridges::twin_girder::TFichaGeneralDIdOD*>(f) != nullptr)
+    return "TFichaGeneralDIdOD";
+  if (dynamic_cast<bridges::twin_girder::TFichaPreproceso*>(f) != nullptr)
+    return "TFichaPreproceso";
   if (dynamic_cast<bridges::composite::TFormSumaKM2*>(f) != nullptr) return "TFormSumaKM2";
   if (dynamic_cast<bridges::composite::TResRUd2*>(f) != nullptr) return "TResRUd2";
   if (dynamic_cast<bridges::composite::TFasePCQVp2F*>(f) != nullptr) return "TFasePCQVp2F";

@@ -68,6 +68,15 @@ inline bool tiene_dibujo(const QImage& img, int minimo = 2) {
   return false;
 }
 
+// Saves the picture of the control's widget as `foto`; true when it shows something (at least
+// four colours), false when the control has no widget, the picture cannot be saved or is blank.
+inline bool foto_con_dibujo(const ui::Control& ventana, const std::filesystem::path& foto) {
+  QWidget* w = escritorio::widget_de(ventana);
+  if (w == nullptr) return false;
+  if (!w->grab().toImage().save(QString::fromStdString(foto.string()))) return false;
+  return tiene_dibujo(QImage(QString::fromStdString(foto.string())), 4);
+}
+
 // The texts of a form's controls that do not fit their controls on screen, measured with the
 // metrics of the font each widget shows them in: captions of labels, buttons, check boxes and group
 // boxes, the keys and titles of value-list editors (each row of which must show without

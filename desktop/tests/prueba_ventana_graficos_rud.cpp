@@ -58,11 +58,7 @@ TEST_F(VentanaGraficosRud, LaSeccionTipoDibujadaSeFotografia) {
   EXPECT_EQ(visor->TrackBar1->Max, 1);
 
   espera(50);
-  QWidget* w = escritorio::widget_de(*visor);
-  ASSERT_NE(w, nullptr);
-  const fs::path foto = carpeta / "graficos_rud.png";
-  ASSERT_TRUE(w->grab().toImage().save(QString::fromStdString(foto.string())));
-  EXPECT_TRUE(prueba::tiene_dibujo(QImage(QString::fromStdString(foto.string())), 4));
+  EXPECT_TRUE(prueba::foto_con_dibujo(*visor, carpeta / "graficos_rud.png"));
 }
 
 }  // namespace

@@ -69,11 +69,7 @@ TEST_F(VentanaResultadosGraficos, ElGraficoDeServicioATiempoCeroSeFotografia) {
   EXPECT_FALSE(ventana->TrackBar1->Visible);
 
   espera(50);
-  QWidget* w = escritorio::widget_de(*ventana);
-  ASSERT_NE(w, nullptr);
-  const fs::path foto = carpeta / "resultados_graficos.png";
-  ASSERT_TRUE(w->grab().toImage().save(QString::fromStdString(foto.string())));
-  EXPECT_TRUE(prueba::tiene_dibujo(QImage(QString::fromStdString(foto.string())), 4));
+  EXPECT_TRUE(prueba::foto_con_dibujo(*ventana, carpeta / "resultados_graficos.png"));
   // The graph alone: white, green and silver curves, the three limits.
   QWidget* imagen = escritorio::widget_de(*ventana->Image1);
   ASSERT_NE(imagen, nullptr);

@@ -34,11 +34,7 @@ class VentanaResultadosZevu : public prueba::Escritorio {
   // Saves the window's picture in the test's folder; true when it is not one flat fill.
   bool resz_fotografia(ui::Form& ventana, const std::string& nombre) {
     espera(50);
-    QWidget* w = escritorio::widget_de(ventana);
-    if (w == nullptr) return false;
-    const fs::path foto = carpeta / nombre;
-    if (!w->grab().toImage().save(QString::fromStdString(foto.string()))) return false;
-    return prueba::tiene_dibujo(QImage(QString::fromStdString(foto.string())), 4);
+    return prueba::foto_con_dibujo(ventana, carpeta / nombre);
   }
 };
 

@@ -70,11 +70,7 @@ TEST_F(VentanaSumaKm2, LaVentanaConSuAjusteCargadoSeFotografia) {
   EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
 
   espera(50);
-  QWidget* w = escritorio::widget_de(*suma);
-  ASSERT_NE(w, nullptr);
-  const fs::path foto = carpeta / "suma_km2.png";
-  ASSERT_TRUE(w->grab().toImage().save(QString::fromStdString(foto.string())));
-  EXPECT_TRUE(prueba::tiene_dibujo(QImage(QString::fromStdString(foto.string())), 4));
+  EXPECT_TRUE(prueba::foto_con_dibujo(*suma, carpeta / "suma_km2.png"));
 }
 
 }  // namespace

@@ -57,11 +57,7 @@ TEST_F(VentanaVisorZevu, ElListadoDeFlexionSeFotografia) {
   EXPECT_EQ(prueba::textos_recortados(*QVpZEVU4Form4), std::vector<std::string>{});
 
   espera(50);
-  QWidget* w = escritorio::widget_de(*QVpZEVU4Form4);
-  ASSERT_NE(w, nullptr);
-  const fs::path foto = carpeta / "visor_zevu.png";
-  ASSERT_TRUE(w->grab().toImage().save(QString::fromStdString(foto.string())));
-  EXPECT_TRUE(prueba::tiene_dibujo(QImage(QString::fromStdString(foto.string())), 4));
+  EXPECT_TRUE(prueba::foto_con_dibujo(*QVpZEVU4Form4, carpeta / "visor_zevu.png"));
 }
 
 }  // namespace

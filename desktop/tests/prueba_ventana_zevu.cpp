@@ -64,11 +64,7 @@ TEST_F(VentanaZevu, ElPreprocesoTerminadoSeFotografia) {
   EXPECT_EQ(PantallaRUd->RichEditResultados->Lines[6], kLineasPreprocesoZevu[6]);
 
   espera(50);
-  QWidget* w = escritorio::widget_de(*zevu);
-  ASSERT_NE(w, nullptr);
-  const fs::path foto = carpeta / "zevu.png";
-  ASSERT_TRUE(w->grab().toImage().save(QString::fromStdString(foto.string())));
-  EXPECT_TRUE(prueba::tiene_dibujo(QImage(QString::fromStdString(foto.string())), 4));
+  EXPECT_TRUE(prueba::foto_con_dibujo(*zevu, carpeta / "zevu.png"));
 }
 
 }  // namespace

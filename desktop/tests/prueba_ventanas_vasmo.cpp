@@ -30,11 +30,7 @@ class VentanasVasmo : public prueba::Escritorio {
   }
   // Saves the window's picture and tells whether it shows something.
   bool fotografia(const ui::Form& ventana, const std::string& nombre) {
-    QWidget* w = escritorio::widget_de(ventana);
-    if (w == nullptr) return false;
-    const fs::path archivo = carpeta / nombre;
-    if (!w->grab().toImage().save(QString::fromStdString(archivo.string()))) return false;
-    return prueba::tiene_dibujo(QImage(QString::fromStdString(archivo.string())), 4);
+    return prueba::foto_con_dibujo(ventana, carpeta / nombre);
   }
 };
 

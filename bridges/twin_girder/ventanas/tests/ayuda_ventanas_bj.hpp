@@ -1,0 +1,68 @@
+#pragma once
+// A twin-girder job for the window tests, written into a folder: the section-step job of the
+// engine tests (two girders, one span of 40 m in 4 divisions) with the bearings of the model-step
+// tests and the load blocks, an option
+// block naming the project data file and the folder of the frame program's jobs, the setting-out,
+// and the project data file with the eight combinations (self-weight and dead load in every one)
+// and their two factor blocks. And the converted creep-force table of a first analysis, which the
+// time-dependent step reads and whose presence offers that step.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bridges/twin_girder/tests/ayuda_cargas_bj.hpp"
+#include "common/ruta.hpp"
+
+// Writes the job `nombre` into `carpeta` (host) with its setting-out (the job name up to its first
+// "." + ".RE1") and "proyecto.CPA"; the frame program's jobs go to `carpeta`/k4. `kalmor` replaces
+// that folder's line of the option block when not empty. The job's host path.
+inline std::filesystem::path escribe_obra_ventanas_bj(const std::filesystem::path& carpeta,
+                                                      const std::string& nombre,
+                                                      const std::string& kalmor = "") {
+  namespace fs = std::filesystem;
+  fs::create_directories(carpeta / "k4");
+  std::vector<std::string> l = obra_secciones_bj();
+  // Two elastomeric bearings under the girders at each support.
+  const char* apoyos = "2 0 0.05 0.30 0.40 0.04";
+  l.insert(l.end(), {"**APOYOS_DEFINITIVOS", apoyos, "-3 3", apoyos, "-3 3"});
+  const std::vector<std::string> cargas = bloques_cargas_bj(1);
+  l.insert(l.end(), cargas.begin(), cargas.end());
+  l.insert(l.end(), {"**OPC", ruta_sistema(carpeta / "proyecto.CPA"),
+                     kalmor.empty() ? ruta_sistema(carpeta / "k4") + "\\" : kalmor});
+  auto escribe = [](const fs::path& ruta, const std::vector<std::string>& lineas) {
+    std::ofstream f(ruta, std::ios::binary);
+    for (const std::string& x : lineas) f << x << "\r\n";
+  };
+  escribe(carpeta / nombre, l);
+  std::ofstream(carpeta / (nombre.substr(0, nombre.find('.')) + ".RE1"), std::ios::binary)
+      << replanteo_secciones_bj(5);
+
+  std::vector<std::string> cpa = {"Proyecto de prueba"};
+  for (const char* e : {"ELU", "ELSCP", "ELSFRIF", "ELSFR0F", "ELSPPIF", "ELSPP0F",
+                        "ELUDISTORSION", "ELSSCFR"})
+    cpa.insert(cpa.end(), {std::string("[COMBINACION ") + e + "]", "1",
+                           "1 0 1 0 0 0 0 0 0 0 0 0 0 0 0", "P P P P P P P P P P P P P P P"});
+  for (const char* b : {"**PESO_PROPIO_MX", "**CARGA_MUERTA_MX"})
+    cpa.insert(cpa.end(), {b, "*ELU", "1.00 1.35 0.60 1.00 0.80", "*ELS",
+                           "1.00 1.00 0.60 1.00 0.80"});
+  escribe(carpeta / "proyecto.CPA", cpa);
+  return carpeta / nombre;
+}
+
+// The converted creep-force table of the job's girder bars (girders 1 and 2, bars 1 to 4) in the
+// job folder of the frame program `k4p` (host, the ".K4P" folder): per bar a start line (label,
+// abscissa, N in field 4, M in field 8), an end line (N in field 2, M in field 6) and a line of
+// one field.
+inline void escribe_momentos_diferidos_bj(const std::filesystem::path& k4p) {
+  std::filesystem::create_directories(k4p / "OUT");
+  std::ofstream f(k4p / "OUT" / "MOMENTOS_TrostDiferido.txt", std::ios::binary);
+  f << "MOMENTOS TrostDiferido\r\n\r\n";
+  for (int g = 1; g <= 2; ++g)
+    for (int n = 1; n <= 4; ++n) {
+      f << "  " << 100000 + 1000 * g + n << "  0.000  1  -120.0  0  0  0  300.0\r\n";
+      f << "  10.000  -110.0  0  0  0  280.0\r\n";
+      f << ".\r\n";
+    }
+}

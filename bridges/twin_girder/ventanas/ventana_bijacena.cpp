@@ -1,0 +1,547 @@
+#include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "bridges/twin_girder/conversion_rtf_bj.hpp"
+#include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
+#include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/bloques_clave.hpp"
+#include "common/cpa_generales.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "ui/servicios.hpp"
+
+namespace bridges::twin_girder {
+
+TFichaGeneralDIdOD* FichaGeneralDIdOD = nullptr;
+std::string ArchivoAyuda;
+
+const std::vector<std::string> kRegistroEdicionesBJ = {
+    "ED 1.00",
+    "Versión para implantación.",
+    "",
+    "ED 1.01",
+    "Se corrige la adaptación de VIv3 para desplazamientos.",
+    "Se corrige la adaptación de VIv3 para estribos (My=0).",
+    "Se permite que OPC tenga \\ al final o no.",
+    "",
+    "ED 1.02",
+    "Se corrige el modelo de proceso constructivo cuando existen varias fases del metal.",
+    "",
+    "ED 1.03",
+    "Se implementa el cálculo de la prueba de carga.",
+    "",
+};
+
+const std::vector<std::pair<std::string, std::string>> kElementosResultadosBJ = {
+    {"SeccinMetlica1", ".FLX"},
+    {"SeccinMixta1", ".FLX"},
+    {"Cortante1", ".COR"},
+    {"EnvolventeMomentos1", ".ITR"},
+    {"EnvolventeCortantes1", ".ITR"},
+    {"Diafragmas1", ".DFG"},
+    {"Contraflechas1", ".CON"},
+    {"CombFrecuenteTiempocero1", "F.FR0"},
+    {"CombFrecuenteTiempocero2", "F.FR0"},
+    {"CombFrecuenteTiempoinfinito1", "F.FRI"},
+    {"CombFrecuenteTiempoinfinito2", "F.FRI"},
+    {"CombPocoprobableTiempocero1", "F.PP0"},
+    {"CombPocoProbableTiempocero2", "F.PP0"},
+    {"CombPocoprobableTiempoinfinito1", "F.PPI"},
+    {"CombPocoProbableTiempoinfinito2", "F.PPI"},
+    {"CombCuasipermanenteTiempoinfinito1", ".FIS"},
+    {"ensionesArmaduraPasiva1", ".FIS"},
+    {"AberturadeFisura1", ".FIS"},
+    {"Diagramadeinteraccin1", ".ITR"},
+};
+
+std::vector<std::pair<std::string, bool>> estados_resultados_bj() {
+  std::vector<std::pair<std::string, bool>> r;
+  for (const auto& [elemento, final] : kElementosResultadosBJ)
+    r.emplace_back(elemento, existe_archivo(BaseObra + final));
+  return r;
+}
+
+namespace {
+
+// The folder without the empty last part after `separador`, its fields joined with "\".
+std::string quita_parte_vacia(const std::string& carpeta, char separador) {
+  int n = 0;
+  TCampos campos;
+  separa_campos(carpeta, separador, n, campos);
+  if (n < 2 || !campos[n].empty()) return carpeta;
+  std::string r = campos[1];
+  for (int i = 2; i <= n - 1; ++i) r += "\\" + campos[i];
+  return r;
+}
+
+}  // namespace
+
+std::string normaliza_carpeta_kalmor_bj(const std::string& carpeta) {
+  return quita_parte_vacia(quita_parte_vacia(carpeta, '/'), '\\');
+}
+
+void relee_opciones_obra_bj() {
+  TArchivoTexto log;
+  crea_archivo(log, CarpetaProyecto + "ZIR.LOG");
+  if (log.abierto()) {
+    log.escribe_linea(kCabeceraLogBJ);
+    log.escribe_linea();
+    log.cierra();
+  }
+  lee_opciones_cpa(ArchivoDatos, ArchivoCpa, CarpetaKalmor, CpaImbricado, true);
+  CarpetaKalmor = normaliza_carpeta_kalmor_bj(CarpetaKalmor);
+  CarpetaTrabajoKalmor = CarpetaKalmor;
+  ArchivoCpaZir = ArchivoCpa;
+  // From here on the shared readers trace their openings and header searches to "ZIR.LOG".
+  TrazaZir = true;
+}
+
+void abre_obra_bj(const std::string& archivo) {
+  ArchivoDatos = archivo;
+  std::string nombre, carpeta;
+  separa_ruta_archivo(archivo, nombre, carpeta);
+  int n = 0;
+  TCampos campos;
+  separa_campos(nombre, '.', n, campos);
+  BaseObra = carpeta + (n > 0 ? campos[1] : std::string());
+  CarpetaProyecto = carpeta;
+  separa_campos(BaseObra, '\\', n, campos);
+  NombreObra = n > 0 ? campos[n] : std::string();
+  TituloObra = NombreObra;
+  CarpetaListado = CarpetaProyecto;
+  // This program gives its listings no title: one left by another program would change the
+  // number of head lines the readers of its tables skip.
+  TituloProyecto.clear();
+  relee_opciones_obra_bj();
+}
+
+std::string salida_rtf_bj(int i) {
+  return CarpetaKalmor + "/" + NombreObra + ".K4P/OUT/Output_" + std::to_string(i) + ".rtf";
+}
+
+void escribe_mensaje_bj(const std::string& texto) {
+  if (FichaGeneralDIdOD == nullptr) return;
+  FichaGeneralDIdOD->Memo2->Lines.Add(texto);
+  FichaGeneralDIdOD->Memo2->Repaint();
+}
+
+TFichaGeneralDIdOD::TFichaGeneralDIdOD() {
+  Name = "FichaGeneralDIdOD";
+  Caption = kTituloFichaGeneralBJ;
+  SetBounds(0, 0, 1024, 740);
+  WindowState = ui::EstadoVentana::wsMaximized;
+  Visible = false;
+
+  MainMenu1 = crea_componente<ui::MainMenu>("MainMenu1");
+  Menu = MainMenu1;
+  auto item = [](ui::MenuItem* padre, const char* nombre, const char* titulo,
+                 const char* atajo = "") {
+    ui::MenuItem* m = padre->Add(nombre, titulo);
+    m->ShortCut = atajo;
+    return m;
+  };
+  ui::MenuItem& barra = MainMenu1->Items;
+  Archivo1 = item(&barra, "Archivo1", "Archivo");
+  Abrir1 = item(Archivo1, "Abrir1", "&Abrir", "Ctrl+A");
+  Guardar1 = item(Archivo1, "Guardar1", "&Guardar", "Ctrl+G");
+  Guardarcomo1 = item(Archivo1, "Guardarcomo1", "Guardar como");
+  Salir1 = item(Archivo1, "Salir1", "&Salir", "Ctrl+S");
+  Preproceso1 = item(&barra, "Preproceso1", "Preproceso");
+  Ejecutar1 = item(Preproceso1, "Ejecutar1", "Ejecutar", "F5");
+  ConvertirRTFaTXT1 = item(Preproceso1, "ConvertirRTFaTXT1", "Convertir RTF a TXT", "F4");
+  Posproceso1 = item(&barra, "Posproceso1", "Posproceso");
+  // The same command as in "Preproceso": one key for both (a key given twice would run neither).
+  ConvertirRTFaTXT2 = item(Posproceso1, "ConvertirRTFaTXT2", "Convertir RTF a TXT");
+  Ejecutar2 = item(Posproceso1, "Ejecutar2", "Ejecutar");
+  ELU1 = item(Ejecutar2, "ELU1", "ELU", "F6");
+  ELS1 = item(Ejecutar2, "ELS1", "ELS", "F7");
+  RUd31 = item(Posproceso1, "RUd31", "VIv3", "F8");
+  PruebadeCarga1 = item(&barra, "PruebadeCarga1", "Prueba de Carga");
+  Acciones1 = item(PruebadeCarga1, "Acciones1", "Acciones");
+  Opcionesdeclculo1 = item(PruebadeCarga1, "Opcionesdeclculo1", "Opciones de cálculo");
+  Concargamuerta2 = item(Opcionesdeclculo1, "Concargamuerta2", "Con carga muerta");
+  Sincargamuerta2 = item(Opcionesdeclculo1, "Sincargamuerta2", "Sin carga muerta");
+  Clculo1 = item(PruebadeCarga1, "Clculo1", "Cálculo");
+  Resultados2 = item(&barra, "Resultados2", "Resultados");
+  Resultados1 = item(Resultados2, "Resultados1", "Mostrar", "Ctrl+R");
+  Cuantas1 = item(Resultados2, "Cuantas1", "&Cuantías", "Ctrl+C");
+  Ayuda1 = item(&barra, "Ayuda1", "Ayuda");
+  Ayuda2 = item(Ayuda1, "Ayuda2", "Ayuda", "F1");
+  Acercade1 = item(Ayuda1, "Acercade1", "Acerca de");
+  RegistrodeEdiciones1 = item(Ayuda1, "RegistrodeEdiciones1", "Registro de Ediciones");
+  Concargamuerta2->Checked = true;
+  Guardar1->Enabled = Guardarcomo1->Enabled = false;
+  Preproceso1->Enabled = Posproceso1->Enabled = PruebadeCarga1->Enabled = false;
+  Resultados2->Enabled = false;
+
+  PopupMenu1 = crea_componente<ui::PopupMenu>("PopupMenu1");
+  Copiar1 = item(&PopupMenu1->Items, "Copiar1", "Copiar");
+  Pegar1 = item(&PopupMenu1->Items, "Pegar1", "Pegar");
+  Fuente1 = item(&PopupMenu1->Items, "Fuente1", "Fuente");
+  Seleccionartodo1 = item(&PopupMenu1->Items, "Seleccionartodo1", "Seleccionar todo");
+  Copiar1->Enabled = Pegar1->Enabled = false;
+  PopupMenu2 = crea_componente<ui::PopupMenu>("PopupMenu2");
+  Abrirarchivo1 = item(&PopupMenu2->Items, "Abrirarchivo1", "Abrir archivo");
+  Fuente2 = item(&PopupMenu2->Items, "Fuente2", "Fuente");
+  SeleccionarTodo2 = item(&PopupMenu2->Items, "SeleccionarTodo2", "Seleccionar Todo");
+  Copiar2 = item(&PopupMenu2->Items, "Copiar2", "Copiar");
+  Copiar2->Enabled = false;
+
+  ImageList1 = crea_componente<ui::ImageList>("ImageList1");
+  ToolBar1 = crea<ui::ToolBar>("ToolBar1", nullptr, 5, 0, kAnchoBarraBJ, 33);
+  ToolBar1->Align = ui::Alineacion::alNone;
+  ToolBar1->Images = ImageList1;
+  ToolBar1->ShowCaptions = true;
+  ToolBar1->ButtonWidth = 60;
+  int x = 0;
+  int separadores = 0;
+  auto boton = [&](const char* nombre, const char* titulo, const char* pista) {
+    ui::ToolButton* b = crea<ui::ToolButton>(nombre, ToolBar1, x, 0, 60, 30);
+    b->Caption = titulo;
+    b->Hint = pista;
+    b->ShowHint = true;
+    x += 60;
+    return b;
+  };
+  auto separador = [&] {
+    ui::ToolButton* b = crea<ui::ToolButton>("Separador" + std::to_string(++separadores),
+                                             ToolBar1, x, 0, 8, 30);
+    b->Style = ui::ToolButton::Estilo::tbsSeparator;
+    x += 8;
+  };
+  ToolButton1 = boton("ToolButton1", "Abrir", "Abrir");
+  ToolButton3 = boton("ToolButton3", "Guardar", "Guardar");
+  separador();
+  ToolButton5 = boton("ToolButton5", "RTF a TXT", "Convertir RTF a TXT");
+  separador();
+  ToolButton7 = boton("ToolButton7", "Preproceso", "Preproceso");
+  separador();
+  ToolButton9 = boton("ToolButton9", "ELU", "Posproceso ELU");
+  ToolButton10 = boton("ToolButton10", "ELS", "Posproceso ELS");
+  ToolButton11 = boton("ToolButton11", "VIv3", "Adaptación VIv3");
+  separador();
+  ToolButton13 = boton("ToolButton13", "Cuantías", "Cuantías");
+  ToolButton14 = boton("ToolButton14", "Resultados", "Mostrar resultados");
+  separador();
+  ToolButton16 = boton("ToolButton16", "Ayuda", "Ayuda");
+  for (ui::ToolButton* b : {ToolButton3, ToolButton5, ToolButton7, ToolButton9, ToolButton10,
+                            ToolButton11, ToolButton13, ToolButton14})
+    b->Enabled = false;
+
+  Label1 = crea<ui::Label>("Label1", nullptr, 10, 43, 35, 15);
+  Label1->Caption = "Obra: ";
+  Memo1 = crea<ui::Memo>("Memo1", nullptr, 0, 63, 507, 500);
+  Memo1->ScrollBars = ui::Memo::Barras::ssBoth;
+  Memo1->WordWrap = false;
+  Memo1->Font.Name = "Courier New";
+  Memo1->Font.Size = 9;
+  Memo1->PopupMenuControl = PopupMenu1;
+  Label2 = crea<ui::Label>("Label2", nullptr, 517, 43, 35, 15);
+  Label2->Caption = "Archivo: ";
+  Memo2 = crea<ui::Memo>("Memo2", nullptr, 517, 63, 507, 500);
+  Memo2->ReadOnly = true;
+  Memo2->ScrollBars = ui::Memo::Barras::ssBoth;
+  Memo2->WordWrap = false;
+  Memo2->Font.Name = "Courier New";
+  Memo2->Font.Size = 9;
+  Memo2->PopupMenuControl = PopupMenu2;
+  StatusBar2 = crea<ui::StatusBar>("StatusBar2", nullptr, 0, 0, 1024, 18);
+  StatusBar2->SimplePanel = true;
+  StatusBar1 = crea<ui::StatusBar>("StatusBar1", nullptr, 0, 0, 1024, 18);
+  StatusBar1->SimplePanel = true;
+  Image1 = crea<ui::Image>("Image1", nullptr, 5, 600, 200, 13);
+  Image1->Stretch = true;
+  Image2 = crea<ui::Image>("Image2", nullptr, 600, 560, 218, 90);
+  Image2->Stretch = true;
+  // Scratch control of the load test, out of sight.
+  RichEdit1 = crea<ui::RichEdit>("RichEdit1", nullptr, -2000, -2000, 100, 50);
+  OpenDialog1 = crea_componente<ui::OpenDialog>("OpenDialog1");
+  SaveDialog1 = crea_componente<ui::SaveDialog>("SaveDialog1");
+
+  Abrir1->OnClick = ToolButton1->OnClick = [this] { Abrir1Click(); };
+  Guardar1->OnClick = ToolButton3->OnClick = [this] { Guardar1Click(); };
+  Guardarcomo1->OnClick = [this] { Guardarcomo1Click(); };
+  Salir1->OnClick = [this] { Salir1Click(); };
+  Ejecutar1->OnClick = ToolButton7->OnClick = [this] { Ejecutar1Click(); };
+  ConvertirRTFaTXT1->OnClick = ConvertirRTFaTXT2->OnClick = ToolButton5->OnClick = [this] {
+    ConvertirRTFaTXT1Click();
+  };
+  ELU1->OnClick = ToolButton9->OnClick = [this] { ELU1Click(); };
+  ELS1->OnClick = ToolButton10->OnClick = [this] { ELS1Click(); };
+  RUd31->OnClick = ToolButton11->OnClick = [this] { RUd31Click(); };
+  Acciones1->OnClick = [this] { Acciones1Click(); };
+  Concargamuerta2->OnClick = [this] { Concargamuerta2Click(); };
+  Sincargamuerta2->OnClick = [this] { Sincargamuerta2Click(); };
+  Clculo1->OnClick = [this] { Clculo1Click(); };
+  Resultados1->OnClick = ToolButton14->OnClick = [this] { Resultados1Click(); };
+  Cuantas1->OnClick = ToolButton13->OnClick = [this] { Cuantas1Click(); };
+  Ayuda2->OnClick = ToolButton16->OnClick = [this] { Ayuda2Click(); };
+  Acercade1->OnClick = [this] { Acercade1Click(); };
+  RegistrodeEdiciones1->OnClick = [this] { RegistrodeEdiciones1Click(); };
+  Memo1->OnKeyPress = [this](int&) { Memo1KeyPress(); };
+  Memo1->OnClick = [this] { Memo1Click(); };
+  Memo2->OnClick = [this] { Memo2Click(); };
+  Copiar1->OnClick = [this] { Copiar1Click(); };
+  Pegar1->OnClick = [this] { Pegar1Click(); };
+  Fuente1->OnClick = [this] { Fuente1Click(); };
+  Seleccionartodo1->OnClick = [this] { Seleccionartodo1Click(); };
+  Abrirarchivo1->OnClick = [this] { Abrirarchivo1Click(); };
+  Fuente2->OnClick = [this] { Fuente2Click(); };
+  SeleccionarTodo2->OnClick = [this] { SeleccionarTodo2Click(); };
+  Copiar2->OnClick = [this] { Copiar2Click(); };
+  OnShow = [this] {
+    carga_imagenes();
+    AjustarControles();
+  };
+  OnResize = [this] { AjustarControles(); };
+  AjustarControles();
+}
+
+void TFichaGeneralDIdOD::habilita_pasos() {
+  for (ui::MenuItem* m : {Preproceso1, Posproceso1, PruebadeCarga1, Resultados2}) m->Enabled = true;
+  for (ui::ToolButton* b : {ToolButton5, ToolButton7, ToolButton9, ToolButton10, ToolButton11,
+                            ToolButton13, ToolButton14})
+    b->Enabled = true;
+}
+
+void TFichaGeneralDIdOD::habilita_guardar(bool si) {
+  Guardar1->Enabled = Guardarcomo1->Enabled = ToolButton3->Enabled = si;
+}
+
+bool TFichaGeneralDIdOD::carga_memo(ui::Memo& memo, const std::string& archivo) {
+  if (memo.Lines.LoadFromFile(archivo)) return true;
+  muestra_mensaje("No se puede leer el archivo " + ruta_pantalla(archivo));
+  return false;
+}
+
+void TFichaGeneralDIdOD::Abrir1Click() {
+  OpenDialog1->FileName = "*.RUd";
+  OpenDialog1->DefaultExt = "RUd";
+  OpenDialog1->Filter = "Datos de bijácena (*.RUd)|*.RUd|Todos (*.*)|*.*";
+  if (!OpenDialog1->Execute()) return;
+  const std::string archivo = ruta_sistema(ruta_host(OpenDialog1->FileName));
+  Label1->Caption = "Obra: " + ruta_pantalla(archivo);
+  Label1->Repaint();
+  if (!carga_memo(*Memo1, archivo)) return;
+  abre_obra_bj(archivo);
+  habilita_pasos();
+}
+
+void TFichaGeneralDIdOD::Memo1KeyPress() { habilita_guardar(true); }
+
+void TFichaGeneralDIdOD::Guardar1Click() {
+  // Text typed before any job was opened has no file yet: it is saved under a name chosen.
+  if (ArchivoDatos.empty()) {
+    Guardarcomo1Click();
+    return;
+  }
+  if (!Memo1->Lines.SaveToFile(ArchivoDatos)) {
+    muestra_mensaje("No se puede escribir el archivo " + ruta_pantalla(ArchivoDatos));
+    return;
+  }
+  habilita_guardar(false);
+  carga_memo(*Memo1, ArchivoDatos);
+  relee_opciones_obra_bj();
+}
+
+void TFichaGeneralDIdOD::Guardarcomo1Click() {
+  SaveDialog1->DefaultExt = "RUd";
+  SaveDialog1->Filter = "Datos de bijácena (*.RUd)|*.RUd";
+  SaveDialog1->FileName = ArchivoDatos;
+  if (!SaveDialog1->Execute()) return;
+  const std::string archivo = ruta_sistema(ruta_host(SaveDialog1->FileName));
+  Label1->Caption = "Obra: " + ruta_pantalla(archivo);
+  if (!Memo1->Lines.SaveToFile(archivo)) {
+    muestra_mensaje("No se puede escribir el archivo " + ruta_pantalla(archivo));
+    return;
+  }
+  carga_memo(*Memo1, archivo);
+  abre_obra_bj(archivo);
+  habilita_guardar(false);
+}
+
+void TFichaGeneralDIdOD::Salir1Click() { Close(); }
+
+void TFichaGeneralDIdOD::Ejecutar1Click() {
+  if (!Preproceso1->Enabled) return;
+  if (FichaPreproceso != nullptr) FichaPreproceso->Muestra();
+}
+
+void TFichaGeneralDIdOD::ConvertirRTFaTXT1Click() {
+  if (!Preproceso1->Enabled) return;
+  StatusBar2->muestra_estado(kEstadoConversionBJ);
+  const int n = convierte_salidas_rtf_bj(StatusBar1);
+  escribe_mensaje_bj(std::to_string(n) + kConvertidosBJ);
+  StatusBar1->muestra_estado(" ");
+  StatusBar2->muestra_estado(kEstadoPosprocesoAcabadoBJ);
+}
+
+void TFichaGeneralDIdOD::ELU1Click() {
+  if (Posproceso1->Enabled) muestra_mensaje(kMensajeSinConstruirBJ);
+}
+
+void TFichaGeneralDIdOD::ELS1Click() {
+  if (Posproceso1->Enabled) muestra_mensaje(kMensajeSinConstruirBJ);
+}
+
+void TFichaGeneralDIdOD::RUd31Click() {
+  if (Posproceso1->Enabled) muestra_mensaje(kMensajeSinConstruirBJ);
+}
+
+void TFichaGeneralDIdOD::Acciones1Click() {
+  if (PruebadeCarga1->Enabled) muestra_mensaje(kMensajeSinConstruirBJ);
+}
+
+void TFichaGeneralDIdOD::Concargamuerta2Click() {
+  Concargamuerta2->Checked = true;
+  Sincargamuerta2->Checked = false;
+}
+
+void TFichaGeneralDIdOD::Sincargamuerta2Click() {
+  Concargamuerta2->Checked = false;
+  Sincargamuerta2->Checked = true;
+}
+
+void TFichaGeneralDIdOD::Clculo1Click() {
+  if (PruebadeCarga1->Enabled) muestra_mensaje(kMensajeSinConstruirBJ);
+}
+
+void TFichaGeneralDIdOD::Resultados1Click() {
+  if (!Resultados2->Enabled) return;
+  // The results window takes the items' states of estados_resultados_bj when it is built.
+  muestra_mensaje(kMensajeSinConstruirBJ);
+}
+
+void TFichaGeneralDIdOD::Cuantas1Click() {
+  if (!Resultados2->Enabled) return;
+  if (!existe_archivo(BaseObra + ".ARE")) {
+    muestra_mensaje(kMensajeSinSeccionesBJ);
+    return;
+  }
+  muestra_mensaje(kMensajeSinConstruirBJ);
+}
+
+void TFichaGeneralDIdOD::Ayuda2Click() {
+  if (!existe_archivo(ArchivoAyuda)) {
+    muestra_mensaje("No se encuentra el archivo de ayuda " + ruta_pantalla(ArchivoAyuda));
+    return;
+  }
+  if (!ui::servicios().abre_documento(ArchivoAyuda, ""))
+    muestra_mensaje("No se puede abrir el archivo de ayuda " + ruta_pantalla(ArchivoAyuda));
+}
+
+void TFichaGeneralDIdOD::Acercade1Click() {
+  muestra_mensaje(std::string(kTituloFichaGeneralBJ) +
+                  "\nCálculo de tableros mixtos de vigas metálicas bajo losa de hormigón.");
+}
+
+void TFichaGeneralDIdOD::RegistrodeEdiciones1Click() {
+  Memo2->Clear();
+  for (const std::string& l : kRegistroEdicionesBJ) Memo2->Lines.Add(l);
+  Memo2->Repaint();
+}
+
+void TFichaGeneralDIdOD::Memo1Click() {
+  seleccion_memo1_ = false;
+  Copiar1->Enabled = seleccion_memo1_;
+}
+
+void TFichaGeneralDIdOD::Memo2Click() {
+  seleccion_memo2_ = false;
+  Copiar2->Enabled = seleccion_memo2_;
+}
+
+void TFichaGeneralDIdOD::Copiar1Click() {
+  if (!seleccion_memo1_) return;
+  ui::servicios().copia_texto(Memo1->Text());
+  Pegar1->Enabled = true;
+}
+
+void TFichaGeneralDIdOD::Pegar1Click() {
+  const std::string texto = ui::servicios().texto_portapapeles();
+  // The selection, when there is one, is replaced; otherwise the text goes at the end.
+  Memo1->Lines.SetText(seleccion_memo1_ ? texto : Memo1->Text() + texto);
+  seleccion_memo1_ = false;
+  Copiar1->Enabled = false;
+  habilita_guardar(true);
+}
+
+void TFichaGeneralDIdOD::Fuente1Click() {
+  if (const auto f = ui::servicios().dialogo_fuente(Memo1->Font)) Memo1->Font = *f;
+}
+
+void TFichaGeneralDIdOD::Seleccionartodo1Click() {
+  seleccion_memo1_ = true;
+  Copiar1->Enabled = true;
+}
+
+void TFichaGeneralDIdOD::Abrirarchivo1Click() {
+  OpenDialog1->FileName = "*.*";
+  OpenDialog1->Filter = "Todos (*.*)|*.*";
+  if (!OpenDialog1->Execute()) return;
+  const std::string archivo = ruta_sistema(ruta_host(OpenDialog1->FileName));
+  Label2->Caption = "Archivo: " + ruta_pantalla(archivo);
+  carga_memo(*Memo2, archivo);
+}
+
+void TFichaGeneralDIdOD::Fuente2Click() {
+  if (const auto f = ui::servicios().dialogo_fuente(Memo2->Font)) Memo2->Font = *f;
+}
+
+void TFichaGeneralDIdOD::SeleccionarTodo2Click() {
+  seleccion_memo2_ = true;
+  Copiar2->Enabled = true;
+}
+
+void TFichaGeneralDIdOD::Copiar2Click() {
+  if (seleccion_memo2_) ui::servicios().copia_texto(Memo2->Text());
+}
+
+void TFichaGeneralDIdOD::carga_imagenes() {
+  if (CarpetaPrograma.empty()) return;
+  const std::string carpeta = CarpetaPrograma + "\\BitMaps\\Bijacena\\";
+  // The pictures are decoration: one that is missing or cannot be read leaves its place empty.
+  auto carga = [](ui::Image& imagen, const std::string& archivo) {
+    if (!imagen.Picture.Empty() || !existe_archivo(archivo)) return;
+    try {
+      imagen.Picture.LoadFromFile(archivo);
+    } catch (const std::exception&) {
+    }
+  };
+  carga(*Image1, carpeta + "logo.svg");
+  carga(*Image2, carpeta + "puente.svg");
+}
+
+void TFichaGeneralDIdOD::AjustarControles() {
+  ArchivoAyuda = CarpetaPrograma + "\\" + kPaginaAyudaBJ;
+  // The client area: the window less its frame and menu bar, so that nothing falls outside it.
+  const int H = std::max(0, Height - kMarcoAltoBJ);
+  const int W = std::max(0, Width - kMarcoAnchoBJ);
+  ToolBar1->SetBounds(5, 0, kAnchoBarraBJ, 33);
+  StatusBar1->SetBounds(0, H - 18, W, 18);
+  StatusBar2->SetBounds(0, H - 36, W, 18);
+  Image1->Height = H / 55;
+  Image1->Width = 15 * Image1->Height;
+  Image1->Top = StatusBar2->Top - Image1->Height - 5;
+  Image1->Left = 5;
+  Label1->SetBounds(10, ToolBar1->Top + ToolBar1->Height + 10, 35, 15);
+  Memo1->Left = 0;
+  Memo1->Top = Label1->Top + Label1->Height + 5;
+  Memo1->Width = W / 2 - 5;
+  Memo1->Height = Image1->Top - Memo1->Top - 5;
+  Image2->Height = H / 8;
+  Image2->Width = static_cast<int>(Image2->Height * 2.4285);
+  Image2->Top = StatusBar2->Top - Image2->Height - 5;
+  Image2->Left = Memo1->Width + (W - Memo1->Width - Image2->Width) / 2;
+  Label2->SetBounds(Memo1->Width + 10, Label1->Top, 35, 15);
+  Memo2->Top = Memo1->Top;
+  Memo2->Left = Memo1->Width + 10;
+  Memo2->Width = Memo1->Width;
+  Memo2->Height = Image2->Top - Memo2->Top - 5;
+}
+
+}  // namespace bridges::twin_girder
