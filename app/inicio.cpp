@@ -14,6 +14,7 @@
 #include "bridges/composite/ventanas/visor_listados_zevu.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
+#include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
 #include "common/texto.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
 #include "cracks/ventana_fisuras.hpp"
@@ -125,7 +126,8 @@ constexpr ListaCreacion LISTA{{
                                                              "FichaGeneralDIdOD", V),
     fila_construida<bridges::twin_girder::TFichaPreproceso, bridges::twin_girder::FichaPreproceso>(
         28, "TFichaPreproceso", "FichaPreproceso", V),
-    fila_pendiente(29, "TFichaELU", "FichaELU", V),
+    fila_construida<bridges::twin_girder::TFichaELU, bridges::twin_girder::FichaELU>(
+        29, "TFichaELU", "FichaELU", V),
     fila_pendiente(30, "TFichaResultados", "FichaResultados", V),
     fila_pendiente(31, "TFichaELS", "FichaELS", V),
     fila_pendiente(32, "TElegirSec", "ElegirSec", V),

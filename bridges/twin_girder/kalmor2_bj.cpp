@@ -76,12 +76,6 @@ TextoKm4 carga_texto(const std::string& archivo) {
   return t;
 }
 
-int lee_numero_vigas() {
-  DatosTablero tablero;
-  lee_tablero_vigas(ArchivoDatos, tablero);
-  return std::clamp<int>(tablero.NumeroVigas, 0, kMaxVigasKm4);
-}
-
 }  // namespace
 
 struct AmbitoEnvolventesKm4BJ::Textos {
@@ -112,6 +106,10 @@ FilaLeida separa(const std::string& linea) {
   return f;
 }
 
+std::string linea_texto(const std::vector<std::string>& lineas, std::size_t i) {
+  return i < lineas.size() ? lineas[i] : std::string();
+}
+
 const char* const kMagnitudes[] = {"axil Nx",    "cortante Vy", "cortante Vz",
                                    "torsor Tx",  "momento My",  "momento Mz"};
 
@@ -136,6 +134,64 @@ int lee_decisiva(const std::string& texto, const std::string& sufijo) {
   return d;
 }
 
+}  // namespace
+
+SeccionEnvolventeKm4BJ lee_seccion_envolvente_km4_bj(const std::vector<std::string>& lineas,
+                                                     std::size_t i, int campo_dec,
+                                                     const std::string& sufijo) {
+  SeccionEnvolventeKm4BJ r;
+  const FilaLeida min = separa(linea_texto(lineas, i));
+  r.distancia = lee_distancia(min, sufijo);
+  lee_fuerzas(min, r.min, sufijo);
+  r.dec_min = lee_decisiva(campo(min.campos, min.n, campo_dec), sufijo);
+  const FilaLeida max = separa(linea_texto(lineas, i + 1));
+  lee_fuerzas(max, r.max, sufijo);
+  r.dec_max = lee_decisiva(campo(max.campos, max.n, 1), sufijo);
+  return r;
+}
+
+double lee_distancia_envolvente_km4_bj(const std::string& linea, const std::string& sufijo) {
+  return lee_distancia(separa(linea), sufijo);
+}
+
+int campos_linea_km4_bj(const std::vector<std::string>& lineas, std::size_t i) {
+  return separa(linea_texto(lineas, i)).n;
+}
+
+int num_vigas_envolvente_bj() {
+  DatosTablero tablero;
+  lee_tablero_vigas(ArchivoDatos, tablero);
+  return std::clamp<int>(tablero.NumeroVigas, 0, kMaxVigasKm4);
+}
+
+void escribe_cabecera_tabla_km2_bj(TArchivoTexto& f, const std::string& etiqueta) {
+  escribe_cabecera_listado(f, "", 11, 5, "2.81", "12.11.2009");
+  f.escribe_linea();
+  f.escribe_linea("ENVOLVENTE para < " + etiqueta + " > (y valores concomitantes)");
+  f.escribe_linea("(1. línea: MIN., 2. línea: MAX., 3. línea: Envolvente decisiva)");
+  f.escribe_linea();
+  f.escribe_linea("Barra  Distancia        N        Vy        Vz        Mx        My        Mz");
+  f.escribe_linea("          [m]       [t]       [t]       [t]      [tm]      [tm]      [tm] ");
+  f.escribe_linea(std::string(73, '-'));
+  f.escribe_linea();
+}
+
+void escribe_seccion_tabla_km2_bj(TArchivoTexto& f, const std::string& inicio,
+                                  const FilaEnvolventeKm4BJ& min, const FilaEnvolventeKm4BJ& max,
+                                  int dec_min, int dec_max) {
+  const auto fuerzas = [](const FilaEnvolventeKm4BJ& v) {
+    std::string l;
+    for (double x : v) l += formatea_fijo(x / 10.0, 3, 9) + " ";
+    return l;
+  };
+  f.escribe_linea(inicio + fuerzas(min));
+  f.escribe_linea(std::string(14, ' ') + fuerzas(max));
+  f.escribe_linea(".             Min: " + alinea_derecha(entero_a_texto(dec_min), 2) +
+                  "                        Max: " + alinea_derecha(entero_a_texto(dec_max), 2));
+}
+
+namespace {
+
 // The start and end sections of bar `barra` in the text.
 void lee_bloque(const TextoKm4& t, const std::string& archivo, int barra,
                 EnvolventeElementoKm4BJ& r) {
@@ -143,45 +199,31 @@ void lee_bloque(const TextoKm4& t, const std::string& archivo, int barra,
   const auto it = t.primera.find(b);
   if (it == t.primera.end())
     detiene_con_mensaje("No se encuentra la barra " + b + " en " + archivo);
-  const auto linea = [&t](std::size_t i) {
-    return i < t.lineas.size() ? t.lineas[i] : std::string();
-  };
   const std::string sufijo = " en archivo " + archivo + " en barra " + b;
-  std::size_t i = it->second;
+  const std::size_t i = it->second;
 
-  const FilaLeida min_inicio = separa(linea(i));
-  r.distancia_inicio = lee_distancia(min_inicio, sufijo);
-  lee_fuerzas(min_inicio, r.min_inicio, sufijo);
-  r.dec_min_inicio = lee_decisiva(campo(min_inicio.campos, min_inicio.n, 2), sufijo);
-  const FilaLeida max_inicio = separa(linea(i + 1));
-  lee_fuerzas(max_inicio, r.max_inicio, sufijo);
-  r.dec_max_inicio = lee_decisiva(campo(max_inicio.campos, max_inicio.n, 1), sufijo);
-
+  const SeccionEnvolventeKm4BJ inicio = lee_seccion_envolvente_km4_bj(t.lineas, i, 2, sufijo);
   // The second section always, then every further group whose first line is a MIN row.
   std::size_t fin = i + 3;
-  for (std::size_t j = i + 6; separa(linea(j)).n >= 7; j += 3) fin = j;
-
-  const FilaLeida min_fin = separa(linea(fin));
-  r.distancia_fin = lee_distancia(min_fin, sufijo);
-  lee_fuerzas(min_fin, r.min_fin, sufijo);
-  r.dec_min_fin = lee_decisiva(campo(min_fin.campos, min_fin.n, 1), sufijo);
-  const FilaLeida max_fin = separa(linea(fin + 1));
-  lee_fuerzas(max_fin, r.max_fin, sufijo);
-  r.dec_max_fin = lee_decisiva(campo(max_fin.campos, max_fin.n, 1), sufijo);
+  for (std::size_t j = i + 6; campos_linea_km4_bj(t.lineas, j) >= 7; j += 3) fin = j;
+  const SeccionEnvolventeKm4BJ fin_barra = lee_seccion_envolvente_km4_bj(t.lineas, fin, 1, sufijo);
+  r.distancia_inicio = inicio.distancia;
+  r.min_inicio = inicio.min;
+  r.max_inicio = inicio.max;
+  r.dec_min_inicio = inicio.dec_min;
+  r.dec_max_inicio = inicio.dec_max;
+  r.distancia_fin = fin_barra.distancia;
+  r.min_fin = fin_barra.min;
+  r.max_fin = fin_barra.max;
+  r.dec_min_fin = fin_barra.dec_min;
+  r.dec_max_fin = fin_barra.dec_max;
 }
-
-std::string cifra(double x, int d, int ancho) { return formatea_fijo(x, d, ancho); }
 
 void escribe_seccion(TArchivoTexto& f, int elemento, double x, const FilaEnvolventeKm4BJ& min,
                      const FilaEnvolventeKm4BJ& max, int dec_min, int dec_max) {
-  std::string l = "  " + alinea_derecha(entero_a_texto(elemento), 3) + " " + cifra(x, 3, 7) + " ";
-  for (double v : min) l += cifra(v / 10.0, 3, 9) + " ";
-  f.escribe_linea(l);
-  l = std::string(14, ' ');
-  for (double v : max) l += cifra(v / 10.0, 3, 9) + " ";
-  f.escribe_linea(l);
-  f.escribe_linea(".             Min: " + alinea_derecha(entero_a_texto(dec_min), 2) +
-                  "                        Max: " + alinea_derecha(entero_a_texto(dec_max), 2));
+  escribe_seccion_tabla_km2_bj(
+      f, "  " + alinea_derecha(entero_a_texto(elemento), 3) + " " + formatea_fijo(x, 3, 7) + " ",
+      min, max, dec_min, dec_max);
 }
 
 }  // namespace
@@ -215,14 +257,14 @@ void lee_envolvente_km4_vigas(const std::string& archivo, int elemento,
   const TextoKm4* texto = nullptr;
   int vigas = 0;
   if (ambito != nullptr) {
-    if (ambito->vigas < 0) ambito->vigas = lee_numero_vigas();
+    if (ambito->vigas < 0) ambito->vigas = num_vigas_envolvente_bj();
     vigas = ambito->vigas;
     auto it = ambito->textos.find(archivo);
     if (it == ambito->textos.end())
       it = ambito->textos.emplace(archivo, carga_texto(archivo)).first;
     texto = &it->second;
   } else {
-    vigas = lee_numero_vigas();
+    vigas = num_vigas_envolvente_bj();
     if (vigas >= 1) propio = carga_texto(archivo);
     texto = &propio;
   }
@@ -265,15 +307,7 @@ void traduce_envolvente_km2(int componente, const std::string& conjunto, const s
   // 3. The head: always 12 lines, so that the readers find element e at line 7e + 6.
   TArchivoTexto f;
   crea_archivo(f, ruta);
-  escribe_cabecera_listado(f, "", 11, 5, "2.81", "12.11.2009");
-  f.escribe_linea();
-  f.escribe_linea(std::string("ENVOLVENTE para < ") + c.etiqueta + " > (y valores concomitantes)");
-  f.escribe_linea("(1. línea: MIN., 2. línea: MAX., 3. línea: Envolvente decisiva)");
-  f.escribe_linea();
-  f.escribe_linea("Barra  Distancia        N        Vy        Vz        Mx        My        Mz");
-  f.escribe_linea("          [m]       [t]       [t]       [t]      [tm]      [tm]      [tm] ");
-  f.escribe_linea(std::string(73, '-'));
-  f.escribe_linea();
+  escribe_cabecera_tabla_km2_bj(f, c.etiqueta);
   // 4. One record per deck element.
   AmbitoEnvolventesKm4BJ ambito;
   const int elementos = vanos * divisiones;

@@ -30,11 +30,14 @@
 // section read is the end section.
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "common/tabla.hpp"
 
 class SalidaEstado;
+class TArchivoTexto;
 
 // Head lines of a table; the readers skip them.
 inline constexpr int kLineasCabezaKm2BJ = 12;
@@ -65,6 +68,37 @@ struct EnvolventeElementoKm4BJ {
 void traduce_envolvente_km2(int componente, const std::string& conjunto, const std::string& tabla,
                             const std::string& envolvente, int vanos, int divisiones,
                             SalidaEstado* barra_accion = nullptr);
+
+// One section of a bar in an envelope text: its MIN row and the MAX row after it.
+struct SeccionEnvolventeKm4BJ {
+  double distancia = 0.0;  // m
+  FilaEnvolventeKm4BJ min{}, max{};
+  int dec_min = 0, dec_max = 0;
+};
+// The section whose MIN row is line i of `lineas` (lines past the end read as empty): the forces
+// from the last six fields of each row, the distance from the field before them, the decisive
+// combination from the integer after "/" of field `campo_dec` of the MIN row and of field 1 of the
+// MAX row (0 without "/"). A field that is not a number halts with "Error al leer valor de
+// <quantity>" + `sufijo` (quantities as below).
+SeccionEnvolventeKm4BJ lee_seccion_envolvente_km4_bj(const std::vector<std::string>& lineas,
+                                                     std::size_t i, int campo_dec,
+                                                     const std::string& sufijo);
+// The distance of a MIN row alone (its seventh field from the end), with the same message.
+double lee_distancia_envolvente_km4_bj(const std::string& linea, const std::string& sufijo);
+// Number of blank-separated fields of line i (0 past the end); a MIN row has 7 or more.
+int campos_linea_km4_bj(const std::vector<std::string>& lineas, std::size_t i);
+// The job's girders (lee_tablero_vigas of ArchivoDatos), at most 20.
+int num_vigas_envolvente_bj();
+
+// The 12 head lines of a table of the older format for the force label `etiqueta` ("N ", "Vy",
+// "Vz", "Mx", "My", "Mz" or "Vz "), into the table just created.
+void escribe_cabecera_tabla_km2_bj(TArchivoTexto& f, const std::string& etiqueta);
+// The three lines of one section of a record: `inicio` (what precedes the forces on the MIN
+// line: bar and distance), the minima, the maxima (both / 10, t and m·t) and the decisive
+// combinations.
+void escribe_seccion_tabla_km2_bj(TArchivoTexto& f, const std::string& inicio,
+                                  const FilaEnvolventeKm4BJ& min, const FilaEnvolventeKm4BJ& max,
+                                  int dec_min, int dec_max);
 
 // Element e of the text `archivo`, enveloped over the job's girders (lee_tablero_vigas of
 // ArchivoDatos): per column the least value of the MIN rows and the greatest of the MAX rows;

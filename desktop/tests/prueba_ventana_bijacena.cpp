@@ -1,17 +1,20 @@
-// The twin-girder main window and its pre-processor window on screen (offscreen) after the
-// program's own start-up ("golt bijacena") and a job opened from the dialog: a picture of each
-// window that is not blank, kept as a test artefact in the test's folder.
+// The twin-girder main window, its pre-processor window and its ultimate-limit-state window on
+// screen (offscreen) after the program's own start-up ("golt bijacena") and a job opened from the
+// dialog: a picture of each window that is not blank, kept as a test artefact in the test's
+// folder.
 
 #include <QImage>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/inicio.hpp"
 #include "app/programas.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
+#include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "desktop/arranque.hpp"
@@ -70,6 +73,15 @@ TEST_F(VentanaBijacena, LasDosVentanasSeFotografian) {
   esc().pasa();
   EXPECT_TRUE(fotografia(*p, "preproceso.png"));
   p->Hide();
+
+  // The ultimate-limit-state window: not blank, no caption cut.
+  bridges::twin_girder::TFichaELU* e = bridges::twin_girder::FichaELU;
+  ASSERT_NE(e, nullptr);
+  e->Show();
+  esc().pasa();
+  EXPECT_TRUE(fotografia(*e, "elu.png"));
+  EXPECT_EQ(prueba::textos_recortados(*e), std::vector<std::string>{});
+  e->Hide();
 }
 
 }  // namespace

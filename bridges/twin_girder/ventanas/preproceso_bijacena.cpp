@@ -104,30 +104,27 @@ void TFichaPreproceso::Button1Click() {
   auto diferidos = [&] { preproceso_efectos_diferidos_bj(paso, accion); };
   auto envolventes = [&] { preproceso_envolventes_bj(paso, accion); };
 
-  if (CheckBox1->Checked) {
-    secciones();
-    modelo();
-    hipotesis();
-    diferidos();
-    envolventes();
-    CheckBox1->marca(false);
+  if (ejecuta_pasos_marcados_bj(*CheckBox1, {{CheckBox2, secciones},
+                                              {CheckBox3, modelo},
+                                              {CheckBox4, hipotesis},
+                                              {CheckBox5, diferidos},
+                                              {CheckBox6, envolventes}}))
     return;
+  CheckBox5->Enabled = existe_archivo(marcador_diferidos_bj());
+}
+
+bool ejecuta_pasos_marcados_bj(ui::CheckBox& todo, const std::vector<PasoCasillaBJ>& pasos) {
+  if (todo.Checked) {
+    for (const PasoCasillaBJ& p : pasos) p.ejecuta();
+    todo.marca(false);
+    return true;
   }
-  struct Paso {
-    ui::CheckBox* casilla;
-    std::function<void()> ejecuta;
-  };
-  const Paso pasos[] = {{CheckBox2, secciones},
-                        {CheckBox3, modelo},
-                        {CheckBox4, hipotesis},
-                        {CheckBox5, diferidos},
-                        {CheckBox6, envolventes}};
-  for (const Paso& p : pasos) {
+  for (const PasoCasillaBJ& p : pasos) {
     if (!p.casilla->Checked) continue;
     p.ejecuta();
     p.casilla->marca(false);
   }
-  CheckBox5->Enabled = existe_archivo(marcador_diferidos_bj());
+  return false;
 }
 
 }  // namespace bridges::twin_girder

@@ -16,7 +16,9 @@
 //
 // The steps report in the main window's status bars (StatusBar2 the step, StatusBar1 the action).
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/controles.hpp"
 #include "ui/form.hpp"
@@ -27,6 +29,15 @@ namespace bridges::twin_girder {
 // The marker of the time-dependent step: CarpetaKalmor + "/" + NombreObra +
 // ".K4P/OUT/MOMENTOS_TrostDiferido.txt".
 std::string marcador_diferidos_bj();
+
+// One step of a window of check boxes: its box and what it runs.
+struct PasoCasillaBJ {
+  ui::CheckBox* casilla;
+  std::function<void()> ejecuta;
+};
+// With `todo` checked, every step in order and then `todo` unchecked (true); otherwise each
+// checked step in order, its box unchecked once it has run (false).
+bool ejecuta_pasos_marcados_bj(ui::CheckBox& todo, const std::vector<PasoCasillaBJ>& pasos);
 
 class TFichaPreproceso : public ui::Form {
  public:

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <exception>
 
+#include "bridges/twin_girder/adaptacion_pilas_bj.hpp"
 #include "bridges/twin_girder/conversion_rtf_bj.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
+#include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
@@ -381,7 +383,7 @@ void TFichaGeneralDIdOD::ConvertirRTFaTXT1Click() {
 }
 
 void TFichaGeneralDIdOD::ELU1Click() {
-  if (Posproceso1->Enabled) muestra_mensaje(kMensajeSinConstruirBJ);
+  if (Posproceso1->Enabled && FichaELU != nullptr) FichaELU->Muestra();
 }
 
 void TFichaGeneralDIdOD::ELS1Click() {
@@ -389,7 +391,7 @@ void TFichaGeneralDIdOD::ELS1Click() {
 }
 
 void TFichaGeneralDIdOD::RUd31Click() {
-  if (Posproceso1->Enabled) muestra_mensaje(kMensajeSinConstruirBJ);
+  if (Posproceso1->Enabled) adapta_resultados_pilas_bj(StatusBar2, StatusBar1);
 }
 
 void TFichaGeneralDIdOD::Acciones1Click() {

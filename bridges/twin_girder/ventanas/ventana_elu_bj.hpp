@@ -1,0 +1,78 @@
+#pragma once
+// The twin-girder ULS post-processor window, "Posproceso Cálculo ELU": the girder checks in
+// bending, shear and moment-shear interaction and the diaphragm check of the job open in the main
+// window, all at once ("Ejecutar Todo") or the ones checked, always in that order (interaction
+// reads the listings of bending and shear).
+//
+// A step box is offered only while the files it reads exist, tested in this order, each file of a
+// group only when the ones before it exist (the job folder of the frame program is
+// CarpetaKalmor + "/" + NombreObra + ".K4P"):
+//   "Flexión"                        OUT/My_ELU.txt
+//   "Cortante"                       OUT/Vz_ELU.txt
+//   "Interacción Momento-Cortante"   BaseObra + ".FLX", BaseObra + ".COR"
+//   "Diafragmas"                     OUT/Nx_ELU.txt, OUT/Vz_ELU.txt, OUT/My_ELUDISTORSION.txt
+// The offer is made on every showing and after every run of single steps; it never changes a
+// box's checked state.
+//
+// "Ejecutar" clears StatusBar2 of the main window, writes the general data listing, compares the
+// stiffnesses the frame program used with the section tables when "Verificar cálculo de Kalmor4"
+// is checked, writes the ULS mixed-section files and then runs the steps chosen. "Ejecutar Todo"
+// runs the four steps whatever their offer. Every box that ran is unchecked, which runs its click
+// handler, so after a run "Ejecutar" is disabled again; "Verificar cálculo de Kalmor4" keeps its
+// state between runs and showings.
+
+#include <string>
+
+#include "ui/controles.hpp"
+#include "ui/form.hpp"
+#include "ui/menu.hpp"
+
+namespace bridges::twin_girder {
+
+// The status texts of the two preparations of a run.
+inline constexpr const char* kEstadoRigidecesEluBJ = "Comprobando rigideces empleadas en Kalmor4";
+inline constexpr const char* kEstadoSeccionesEluBJ = "Creando archivo de secciones en ELU";
+
+// Whether the inputs of each step exist: bending, shear, interaction and diaphragms, in this
+// order.
+struct DisponiblesEluBJ {
+  bool flexion = false;
+  bool cortante = false;
+  bool interaccion = false;
+  bool diafragmas = false;
+};
+DisponiblesEluBJ disponibles_elu_bj();
+
+class TFichaELU : public ui::Form {
+ public:
+  TFichaELU();
+
+  ui::MainMenu* MainMenu1;
+  ui::MenuItem* Archivo1;
+  ui::MenuItem* Salir1;
+  ui::CheckBox* CheckBox6;  // "Verificar cálculo de Kalmor4"
+  ui::CheckBox* CheckBox1;  // "Ejecutar Todo"
+  ui::CheckBox* CheckBox2;  // "Flexión"
+  ui::CheckBox* CheckBox3;  // "Cortante"
+  ui::CheckBox* CheckBox4;  // "Interacción Momento-Cortante"
+  ui::CheckBox* CheckBox5;  // "Diafragmas"
+  ui::Button* Button1;      // "Ejecutar"
+
+  // Offers the step boxes by their files, then shows the window modally; returns when it is
+  // closed.
+  void Muestra();
+  void Button1Click();
+  void CheckBox1Click();
+  // The click of any of the four step boxes.
+  void CheckBoxPasoClick();
+  void Salir1Click();
+
+ private:
+  // Enables each step box by its files.
+  void aplica_disponibles();
+};
+
+// The window's instance (nullptr until it is created at start-up).
+extern TFichaELU* FichaELU;
+
+}  // namespace bridges::twin_girder
