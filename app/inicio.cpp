@@ -14,6 +14,7 @@
 #include "bridges/composite/ventanas/visor_listados_zevu.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
+#include "bridges/twin_girder/ventanas/ventana_els_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
 #include "common/texto.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
@@ -129,7 +130,8 @@ constexpr ListaCreacion LISTA{{
     fila_construida<bridges::twin_girder::TFichaELU, bridges::twin_girder::FichaELU>(
         29, "TFichaELU", "FichaELU", V),
     fila_pendiente(30, "TFichaResultados", "FichaResultados", V),
-    fila_pendiente(31, "TFichaELS", "FichaELS", V),
+    fila_construida<bridges::twin_girder::TFichaELS, bridges::twin_girder::FichaELS>(
+        31, "TFichaELS", "FichaELS", V),
     fila_pendiente(32, "TElegirSec", "ElegirSec", V),
     fila_pendiente(33, "TFormMenu", "FormMenu", V),
     fila_pendiente(34, "TQVpdForm2", "QVpdForm2", V),

@@ -28,6 +28,7 @@
 #include "bridges/composite/ventanas/visor_listados_zevu.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
+#include "bridges/twin_girder/ventanas/ventana_els_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
@@ -99,6 +100,7 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<bridges::twin_girder::TFichaPreproceso*>(f) != nullptr)
     return "TFichaPreproceso";
   if (dynamic_cast<bridges::twin_girder::TFichaELU*>(f) != nullptr) return "TFichaELU";
+  if (dynamic_cast<bridges::twin_girder::TFichaELS*>(f) != nullptr) return "TFichaELS";
   if (dynamic_cast<bridges::composite::TFormSumaKM2*>(f) != nullptr) return "TFormSumaKM2";
   if (dynamic_cast<bridges::composite::TResRUd2*>(f) != nullptr) return "TResRUd2";
   if (dynamic_cast<bridges::composite::TFasePCQVp2F*>(f) != nullptr) return "TFasePCQVp2F";

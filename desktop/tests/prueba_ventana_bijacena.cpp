@@ -1,4 +1,4 @@
-// The twin-girder main window, its pre-processor window and its ultimate-limit-state window on
+// The twin-girder main window, its pre-processor window and its two limit-state windows on
 // screen (offscreen) after the program's own start-up ("golt bijacena") and a job opened from the
 // dialog: a picture of each window that is not blank, kept as a test artefact in the test's
 // folder.
@@ -14,6 +14,7 @@
 #include "app/programas.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
+#include "bridges/twin_girder/ventanas/ventana_els_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
@@ -82,6 +83,15 @@ TEST_F(VentanaBijacena, LasDosVentanasSeFotografian) {
   EXPECT_TRUE(fotografia(*e, "elu.png"));
   EXPECT_EQ(prueba::textos_recortados(*e), std::vector<std::string>{});
   e->Hide();
+
+  // The serviceability window: not blank, no caption cut.
+  bridges::twin_girder::TFichaELS* s = bridges::twin_girder::FichaELS;
+  ASSERT_NE(s, nullptr);
+  s->Show();
+  esc().pasa();
+  EXPECT_TRUE(fotografia(*s, "els.png"));
+  EXPECT_EQ(prueba::textos_recortados(*s), std::vector<std::string>{});
+  s->Hide();
 }
 
 }  // namespace

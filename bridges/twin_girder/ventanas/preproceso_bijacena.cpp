@@ -64,18 +64,12 @@ void TFichaPreproceso::Muestra() {
 }
 
 void TFichaPreproceso::CheckBox1Click() {
-  const bool pasos = !CheckBox1->Checked;
-  for (ui::CheckBox* c : {CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6})
-    c->Enabled = pasos;
-  Button1->Enabled = CheckBox1->Checked || CheckBox2->Checked || CheckBox3->Checked ||
-                     CheckBox4->Checked || CheckBox5->Checked || CheckBox6->Checked;
-  if (Button1->Enabled) Button1->SetFocus();
+  pulsa_ejecutar_todo_bj(*CheckBox1, {CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6},
+                         *Button1);
 }
 
 void TFichaPreproceso::CheckBoxPasoClick() {
-  Button1->Enabled = CheckBox2->Checked || CheckBox3->Checked || CheckBox4->Checked ||
-                     CheckBox5->Checked || CheckBox6->Checked;
-  if (Button1->Enabled) Button1->SetFocus();
+  pulsa_casilla_paso_bj({CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6}, *Button1);
 }
 
 void TFichaPreproceso::Salir1Click() { Close(); }
@@ -125,6 +119,22 @@ bool ejecuta_pasos_marcados_bj(ui::CheckBox& todo, const std::vector<PasoCasilla
     p.casilla->marca(false);
   }
   return false;
+}
+
+void pulsa_ejecutar_todo_bj(ui::CheckBox& todo, const std::vector<ui::CheckBox*>& pasos,
+                            ui::Button& ejecutar) {
+  for (ui::CheckBox* c : pasos) c->Enabled = !todo.Checked;
+  bool alguna = todo.Checked;
+  for (const ui::CheckBox* c : pasos) alguna = alguna || c->Checked;
+  ejecutar.Enabled = alguna;
+  if (alguna) ejecutar.SetFocus();
+}
+
+void pulsa_casilla_paso_bj(const std::vector<ui::CheckBox*>& pasos, ui::Button& ejecutar) {
+  bool alguna = false;
+  for (const ui::CheckBox* c : pasos) alguna = alguna || c->Checked;
+  ejecutar.Enabled = alguna;
+  if (alguna) ejecutar.SetFocus();
 }
 
 }  // namespace bridges::twin_girder

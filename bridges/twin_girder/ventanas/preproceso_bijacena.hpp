@@ -38,6 +38,12 @@ struct PasoCasillaBJ {
 // With `todo` checked, every step in order and then `todo` unchecked (true); otherwise each
 // checked step in order, its box unchecked once it has run (false).
 bool ejecuta_pasos_marcados_bj(ui::CheckBox& todo, const std::vector<PasoCasillaBJ>& pasos);
+// The click rules of such a window. "Ejecutar Todo" clicked: the step boxes enabled only while it
+// is unchecked, "Ejecutar" enabled (and focused) while any box is checked. A step box clicked:
+// "Ejecutar" enabled (and focused) while a step box is checked.
+void pulsa_ejecutar_todo_bj(ui::CheckBox& todo, const std::vector<ui::CheckBox*>& pasos,
+                            ui::Button& ejecutar);
+void pulsa_casilla_paso_bj(const std::vector<ui::CheckBox*>& pasos, ui::Button& ejecutar);
 
 class TFichaPreproceso : public ui::Form {
  public:

@@ -6,6 +6,7 @@
 #include "bridges/twin_girder/adaptacion_pilas_bj.hpp"
 #include "bridges/twin_girder/conversion_rtf_bj.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
+#include "bridges/twin_girder/ventanas/ventana_els_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
@@ -387,7 +388,7 @@ void TFichaGeneralDIdOD::ELU1Click() {
 }
 
 void TFichaGeneralDIdOD::ELS1Click() {
-  if (Posproceso1->Enabled) muestra_mensaje(kMensajeSinConstruirBJ);
+  if (Posproceso1->Enabled && FichaELS != nullptr) FichaELS->Muestra();
 }
 
 void TFichaGeneralDIdOD::RUd31Click() {

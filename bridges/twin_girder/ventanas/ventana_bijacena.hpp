@@ -8,10 +8,10 @@
 // read. Every step writes its name into StatusBar2, its current activity into StatusBar1 and its
 // messages for the user into Memo2 (escribe_mensaje_bj).
 //
-// "Posproceso / Ejecutar / ELU" shows the ULS window (ventana_elu_bj.hpp) and "VIv3" writes the
-// tables of the pier program (adaptacion_pilas_bj.hpp). The serviceability and results windows,
-// the load test and the steel quantities are later parts of the program: their items say so
-// (kMensajeSinConstruirBJ) once their own conditions are met.
+// "Posproceso / Ejecutar / ELU" shows the ULS window (ventana_elu_bj.hpp), "ELS" the SLS window
+// (ventana_els_bj.hpp) and "VIv3" writes the tables of the pier program (adaptacion_pilas_bj.hpp).
+// The results window, the load test and the steel quantities are later parts of the program: their
+// items say so (kMensajeSinConstruirBJ) once their own conditions are met.
 //
 // The window is created twice at start-up; FichaGeneralDIdOD holds the second instance, the one
 // the program shows and the steps report to. Neither creation touches CarpetaPrograma: the

@@ -84,43 +84,21 @@ void TFichaELU::Muestra() {
 }
 
 void TFichaELU::CheckBox1Click() {
-  const bool pasos = !CheckBox1->Checked;
-  for (ui::CheckBox* c : {CheckBox2, CheckBox3, CheckBox4, CheckBox5}) c->Enabled = pasos;
-  Button1->Enabled = CheckBox1->Checked || CheckBox2->Checked || CheckBox3->Checked ||
-                     CheckBox4->Checked || CheckBox5->Checked;
-  if (Button1->Enabled) Button1->SetFocus();
+  pulsa_ejecutar_todo_bj(*CheckBox1, {CheckBox2, CheckBox3, CheckBox4, CheckBox5}, *Button1);
 }
 
 void TFichaELU::CheckBoxPasoClick() {
-  Button1->Enabled =
-      CheckBox2->Checked || CheckBox3->Checked || CheckBox4->Checked || CheckBox5->Checked;
-  if (Button1->Enabled) Button1->SetFocus();
+  pulsa_casilla_paso_bj({CheckBox2, CheckBox3, CheckBox4, CheckBox5}, *Button1);
 }
 
 void TFichaELU::Salir1Click() { Close(); }
 
 void TFichaELU::Button1Click() {
-  // The steps report in the main window's bars and log.
-  SalidaEstado* paso = nullptr;
-  SalidaEstado* accion = nullptr;
-  SalidaProgreso* memo = nullptr;
-  if (FichaGeneralDIdOD != nullptr) {
-    paso = FichaGeneralDIdOD->StatusBar2;
-    accion = FichaGeneralDIdOD->StatusBar1;
-    memo = FichaGeneralDIdOD->Memo2;
-  }
-  auto muestra = [](SalidaEstado* barra, const std::string& texto) {
-    if (barra != nullptr) barra->muestra_estado(texto);
-  };
-
-  muestra(paso, "");
-  escribe_listado_datos_bj();
-  if (CheckBox6->Checked) {
-    muestra(accion, kEstadoRigidecesEluBJ);
-    comprueba_rigideces_km_bj(memo);
-  }
-  muestra(accion, kEstadoSeccionesEluBJ);
-  escribe_secciones_mixtas_bj(false);
+  const SalidasFichaBJ salidas = salidas_ficha_general_bj();
+  SalidaEstado* paso = salidas.paso;
+  SalidaEstado* accion = salidas.accion;
+  SalidaProgreso* memo = salidas.memo;
+  prepara_comprobaciones_bj(salidas, CheckBox6->Checked, false, kEstadoSeccionesEluBJ);
 
   auto flexion = [&] { posproceso_flexion_elu_bj(paso, accion, memo); };
   auto cortante = [&] { posproceso_cortante_elu_bj(paso, accion); };
@@ -134,6 +112,31 @@ void TFichaELU::Button1Click() {
     return;
   // A step may just have written the inputs of another (".FLX" and ".COR" for the interaction).
   aplica_disponibles();
+}
+
+SalidasFichaBJ salidas_ficha_general_bj() {
+  SalidasFichaBJ s;
+  if (FichaGeneralDIdOD != nullptr) {
+    s.paso = FichaGeneralDIdOD->StatusBar2;
+    s.accion = FichaGeneralDIdOD->StatusBar1;
+    s.memo = FichaGeneralDIdOD->Memo2;
+  }
+  return s;
+}
+
+void prepara_comprobaciones_bj(const SalidasFichaBJ& s, bool verificar, bool esELS,
+                               const std::string& texto_secciones) {
+  auto muestra = [](SalidaEstado* barra, const std::string& texto) {
+    if (barra != nullptr) barra->muestra_estado(texto);
+  };
+  muestra(s.paso, "");
+  escribe_listado_datos_bj();
+  if (verificar) {
+    muestra(s.accion, kEstadoRigidecesEluBJ);
+    comprueba_rigideces_km_bj(s.memo);
+  }
+  muestra(s.accion, texto_secciones);
+  escribe_secciones_mixtas_bj(esELS);
 }
 
 }  // namespace bridges::twin_girder

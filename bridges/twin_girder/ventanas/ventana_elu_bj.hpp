@@ -27,11 +27,28 @@
 #include "ui/form.hpp"
 #include "ui/menu.hpp"
 
+class SalidaEstado;
+class SalidaProgreso;
+
 namespace bridges::twin_girder {
 
 // The status texts of the two preparations of a run.
 inline constexpr const char* kEstadoRigidecesEluBJ = "Comprobando rigideces empleadas en Kalmor4";
 inline constexpr const char* kEstadoSeccionesEluBJ = "Creando archivo de secciones en ELU";
+
+// Where the check steps report: the main window's step bar, action bar and log (null without
+// the main window).
+struct SalidasFichaBJ {
+  SalidaEstado* paso = nullptr;
+  SalidaEstado* accion = nullptr;
+  SalidaProgreso* memo = nullptr;
+};
+SalidasFichaBJ salidas_ficha_general_bj();
+// The start of a run of the ULS or SLS checks: the step bar cleared, the general data listing,
+// the check of the frame program's stiffnesses when `verificar`, then `texto_secciones` and the
+// mixed-section files (those of the SLS when `esELS`).
+void prepara_comprobaciones_bj(const SalidasFichaBJ& s, bool verificar, bool esELS,
+                               const std::string& texto_secciones);
 
 // Whether the inputs of each step exist: bending, shear, interaction and diaphragms, in this
 // order.

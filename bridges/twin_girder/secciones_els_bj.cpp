@@ -1,0 +1,148 @@
+#include "bridges/twin_girder/secciones_els_bj.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "bridges/twin_girder/datos_obra_bj.hpp"
+#include "bridges/twin_girder/paso_secciones_bj.hpp"
+#include "bridges/twin_girder/partes_seccion_els_bj.hpp"
+#include "bridges/twin_girder/replanteo_bj.hpp"
+#include "bridges/twin_girder/tablas_secciones_bj.hpp"
+#include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
+#include "common/cpa_generales.hpp"
+#include "common/listados.hpp"
+#include "common/lstcondp.hpp"
+#include "common/salida_estado.hpp"
+#include "common/texto.hpp"
+
+namespace {
+
+constexpr int kModuloBijacenaEls = 11;
+
+void muestra_els(SalidaEstado* barra, const std::string& texto) {
+  if (barra != nullptr) barra->muestra_estado(texto);
+}
+
+void crea_tabla_els(const std::string& extension, int num_vigas) {
+  TArchivoTexto f;
+  crea_archivo(f, BaseObra + "." + extension);
+  if (!f.abierto()) return;  // reported by the opener
+  escribe_cabecera_listado(f, TituloProyecto, kModuloBijacenaEls, 5);
+  f.escribe_linea();
+  for (const std::string& l : lineas_cabecera_secciones_els_bj(extension, num_vigas))
+    f.escribe_linea(l);
+  f.cierra();
+}
+
+ValoresSeccionBJ valores_els(const SeccionELSBJ& s) { return {s.area, s.centroide, s.inercia}; }
+
+}  // namespace
+
+std::vector<std::string> lineas_cabecera_secciones_els_bj(const std::string& extension,
+                                                          int num_vigas) {
+  if (extension != "SME" && extension != "SLO")
+    return lineas_cabecera_tabla_bj(extension, num_vigas);
+  // The steel tables share the rules and columns of the cracked composite table; only the
+  // title lines before "[SECCIONES]" differ.
+  std::vector<std::string> l;
+  if (extension == "SME") {
+    l = {"     Características de la sección metálica", "", ""};
+  } else {
+    l = {"     Características de la sección metálica junto con losa inferior",
+         std::string(16, ' ') + "homogeneizadas a acero estructural", ""};
+  }
+  const std::vector<std::string> mixta = lineas_cabecera_tabla_bj("S0F", num_vigas);
+  const auto inicio = std::find(mixta.begin(), mixta.end(), "[SECCIONES]");
+  l.insert(l.end(), inicio, mixta.end());
+  return l;
+}
+
+void calcula_secciones_els_bj(SalidaEstado* barra_accion) {
+  if (barra_accion == nullptr) barra_accion = salida_estado_principal();
+  muestra_els(barra_accion, "Leyendo datos del puente");
+
+  // 1. The job, in the order of its data.
+  DatosTablero tablero;
+  lee_tablero_vigas(ArchivoDatos, tablero);
+  const int num_vigas = tablero.NumeroVigas;
+  int vanos = 1, divisiones = 10;
+  lee_divisiones_tablero_bj(vanos, divisiones);
+  int modelo_ec = 0;
+  lee_modelo_Ec(modelo_ec);
+  auto losa_superior = std::make_unique<LosaSuperiorBJ>();
+  lee_losa_superior_BJ(ArchivoDatos, *losa_superior);
+  auto losa_inferior = std::make_unique<LosaInferiorBJ>();
+  lee_losa_inferior_BJ(ArchivoDatos, *losa_inferior);
+  int num_chapas = 0;
+  auto chapas = std::make_unique<TablaChapasBJ>();
+  lee_chapas_BJ(ArchivoDatos, num_chapas, *chapas);
+  auto canto = std::make_unique<CantoBJ>();
+  lee_canto_BJ(ArchivoDatos, *canto);
+  auto armadura_superior = std::make_unique<ArmaduraLosaBJ>();
+  lee_armadura_losa_superior_BJ(ArchivoDatos, *armadura_superior);
+  auto armadura_inferior = std::make_unique<ArmaduraLosaBJ>();
+  lee_armadura_losa_inferior_BJ(ArchivoDatos, *armadura_inferior);
+  double retraccion = 0.0, fluencia = 0.0, envejecimiento = 0.0;
+  lee_parametros_reologicos(retraccion, fluencia, envejecimiento);
+  MaterialesBJ materiales;
+  lee_materiales_BJ(ArchivoDatos, materiales);
+
+  muestra_els(barra_accion, "Cálculo de las coordenadas de los nudos");
+  // Without the setting-out file the reader shows its message; no station has a chainage then,
+  // so the tables already written are kept rather than refilled with meaningless values.
+  if (!existe_archivo(BaseObra + ".RE1")) {
+    auto vacia = std::make_unique<TablaReplanteo>();
+    lee_replanteo_planta_bj(BaseObra, vanos, divisiones, *vacia);
+    return;
+  }
+  auto replanteo = std::make_unique<TablaReplanteo>();
+  lee_replanteo_planta_bj(BaseObra, vanos, divisiones, *replanteo);
+
+  // 2. The tables and their heads.
+  const bool con_losa_inferior = losa_inferior->existe;
+  for (const char* ext : {"SME", "SLO", "S0F", "S0N", "SFF", "SFN"}) {
+    if (std::string(ext) == "SLO" && !con_losa_inferior) continue;
+    crea_tabla_els(ext, num_vigas);
+  }
+
+  // 3. The stations.
+  const FactoresHomogeneizacionBJ factores =
+      calcula_factores_homogeneizacion_bj(materiales, modelo_ec, fluencia, envejecimiento);
+  const DatosVigasBJ datos{num_chapas, chapas.get(), losa_inferior.get(), armadura_superior.get(),
+                           armadura_inferior.get()};
+  NivelesAlmaBJ niveles;
+  auto losa = std::make_unique<LosaSeccionELSBJ>();
+  auto conjuntos = std::make_unique<ConjuntosSeccionELSBJ>();
+  const int n = num_vigas;
+  const int central = std::min(2, num_vigas);
+  for (int v = 1; v <= vanos * divisiones + 1; ++v) {
+    muestra_els(barra_accion,
+                "Calculando características mecánicas en sección " + entero_a_texto(v));
+    // A station that no top-slab definition holds keeps its sets empty: its line holds zeros.
+    *losa = LosaSeccionELSBJ{};
+    calcula_partes_seccion_els_bj(v, vanos, divisiones, *replanteo, tablero, *losa_superior,
+                                  *canto, datos, factores, niveles, *losa, *conjuntos);
+    const double pk = (*replanteo)[v][kReplanteoPK];
+    const auto escribe = [&](const std::string& ext, const auto& seccion) {
+      anade_fila_tabla_bj(BaseObra, ext,
+                          fila_seccion_mixta_bj(v, pk, num_vigas, valores_els(seccion(1)),
+                                                valores_els(seccion(n)),
+                                                valores_els(seccion(central))));
+    };
+    const auto fisurada = [&](const AcumuladoresVigasBJ& c) {
+      return [&c](int g) { return seccion_conjunto_els_bj(c[g]); };
+    };
+    const auto no_fisurada = [&](const AcumuladoresVigasBJ& c) {
+      return [&c, &losa](int g) {
+        return seccion_no_fisurada_els_bj(seccion_conjunto_els_bj(c[g]), *losa, g);
+      };
+    };
+    escribe("S0F", fisurada(conjuntos->t0));
+    escribe("S0N", no_fisurada(conjuntos->t0));
+    escribe("SFF", fisurada(conjuntos->tinf));
+    escribe("SFN", no_fisurada(conjuntos->tinf));
+    escribe("SME", fisurada(conjuntos->acero));
+    if (con_losa_inferior) escribe("SLO", fisurada(conjuntos->acero_losa_inferior));
+  }
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The twin-girder SLS post-processor window, "Posproceso. Cálculo de ELS": local plastification,
+// cracking of the top slab, and cambers with the simplified vibration check of the job open in the
+// main window, all at once ("Ejecutar Todo") or the ones checked, always in that order.
+//
+// A step box is offered only while the files it reads exist, tested in this order, each file of a
+// group only when the ones before it exist (the job folder of the frame program is
+// CarpetaKalmor + "/" + NombreObra + ".K4P"):
+//   "Plastificaciones locales"  OUT/Vz_ELSFR0F.txt, OUT/My_ELSFR0F.txt, OUT/Vz_ELSFRIF.txt,
+//                               OUT/My_ELSFRIF.txt, OUT/Vz_ELSPP0F.txt, OUT/My_ELSPP0F.txt,
+//                               OUT/Vz_ELSPPIF.txt, OUT/My_ELSPPIF.txt
+//   "Fisuración"                OUT/My_ELSCP.txt
+//   "Deformaciones"             OUT/DESPLAZAMIENTOS_FlechasTcero.txt,
+//                               OUT/DESPLAZAMIENTOS_FlechasTinfinito.txt
+// The offer is made on every showing only (not after a run); it never changes a box's checked
+// state.
+//
+// "Ejecutar" clears StatusBar2 of the main window, writes the general data listing, compares the
+// stiffnesses the frame program used with the section tables when "Verificar cálculo de Kalmor4"
+// is checked, writes the SLS mixed-section files and the section-property tables, and then runs
+// the steps chosen. "Ejecutar Todo" runs the three steps whatever their offer. Every box that ran
+// is unchecked, which runs its click handler, so after a run "Ejecutar" is disabled again and,
+// after "Ejecutar Todo", the three step boxes stand enabled; "Verificar cálculo de Kalmor4" keeps
+// its state between runs and showings.
+
+#include <string>
+
+#include "ui/controles.hpp"
+#include "ui/form.hpp"
+#include "ui/menu.hpp"
+
+namespace bridges::twin_girder {
+
+// The status text of the mixed-section files of a run (the stiffness comparison shows the ULS
+// window's kEstadoRigidecesEluBJ).
+inline constexpr const char* kEstadoSeccionesElsBJ = "Creando archivo de secciones en ELS";
+
+// Whether the inputs of each step exist: local plastification, cracking and deformations, in this
+// order.
+struct DisponiblesElsBJ {
+  bool plastificaciones = false;
+  bool fisuracion = false;
+  bool deformaciones = false;
+};
+DisponiblesElsBJ disponibles_els_bj();
+
+class TFichaELS : public ui::Form {
+ public:
+  TFichaELS();
+
+  ui::MainMenu* MainMenu1;
+  ui::MenuItem* Archivo1;
+  ui::MenuItem* Salir1;
+  ui::CheckBox* CheckBox1;  // "Ejecutar Todo"
+  ui::CheckBox* CheckBox2;  // "Plastificaciones locales"
+  ui::CheckBox* CheckBox3;  // "Fisuración"
+  ui::CheckBox* CheckBox4;  // "Deformaciones"
+  ui::Button* Button1;      // "Ejecutar"
+  ui::CheckBox* CheckBox5;  // "Verificar cálculo de Kalmor4"
+
+  // Offers the step boxes by their files, then shows the window modally; returns when it is
+  // closed.
+  void Muestra();
+  void Button1Click();
+  void CheckBox1Click();
+  // The click of any of the three step boxes.
+  void CheckBoxPasoClick();
+  void Salir1Click();
+};
+
+// The window's instance (nullptr until it is created at start-up).
+extern TFichaELS* FichaELS;
+
+}  // namespace bridges::twin_girder
