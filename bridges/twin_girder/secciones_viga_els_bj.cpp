@@ -15,7 +15,6 @@ constexpr int kMatLosa = 0;
 constexpr int kMatArmadura = 1;
 constexpr int kMatAcero = 3;
 constexpr int kMatLosaInferior = 6;
-constexpr int kMatRigidizador = 7;
 constexpr int kMatLosaTinf = 8;
 constexpr int kMatLosaInferiorTinf = 9;
 constexpr double kTorsionEls = 100.0;
@@ -147,41 +146,9 @@ void calcula_secciones_viga_els_bj(int s, int num_vigas, const DatosTablero& tab
     res.pc[g].A += calcula_area_rect_bj(r, 1.0);
     res.pc[g].S += calcula_momento_est_rect_bj(r, 1.0);
   };
-  for (int v = 1; v <= datos.num_chapas; ++v) {
-    const int k = busca_definicion_chapa_bj(*datos.chapas, v, x);
-    if (k == 0) continue;
-    DatosChapas& ch = (*datos.chapas)[v][k];
-    const int tipo = (*datos.chapas)[v][1].codigo;
-    const double bh = ch.dimension_horizontal / 1000.0;
-    const double tv = ch.dimension_vertical / 1000.0;
-    if (chapa_fondo_bj(tipo)) ch.y0 = geo.CantoEstacion - tv;
-    const double Yo = ch.y0;
-    if (chapa_horizontal_bj(tipo)) {
-      ++parte;
-      for (int g = 1; g <= nv; ++g) {
-        const double W = res.ancho[g];
-        rect_acero(g, rectangulo_bj((W - bh) / 2.0, (W + bh) / 2.0, -Yo - tv, -Yo), kMatAcero);
-      }
-    } else if (tipo == 1) {
-      ++parte;
-      for (int g = 1; g <= nv; ++g) {
-        const double W = res.ancho[g];
-        rect_acero(g, rectangulo_bj((W - tw) / 2.0, (W + tw) / 2.0, -niv.Yinf, -niv.Ysup), kMatAcero);
-      }
-    } else {
-      const double prof = ch.superior ? Yo : geo.CantoEstacion - Yo;
-      ++parte;
-      for (int g = 1; g <= nv; ++g) {
-        const double xi = (res.ancho[g] - tw) / 2.0;
-        rect_acero(g, rectangulo_bj(xi - bh / 2.0, xi, -prof - tv, -prof), kMatRigidizador);
-      }
-      ++parte;
-      for (int g = 1; g <= nv; ++g) {
-        const double xd = (res.ancho[g] + tw) / 2.0;
-        rect_acero(g, rectangulo_bj(xd, xd + bh / 2.0, -prof - tv, -prof), kMatRigidizador);
-      }
-    }
-  }
+  NivelesAlmaBJ niveles = niv;  // only read: the ultimate-limit-state plates set them
+  recorre_chapas_estacion_bj(datos, x, geo.CantoEstacion, nv, res.ancho, niveles, false, parte,
+                             rect_acero);
 
   // Bottom slab, its widths reduced with beta.
   const LosaInferiorBJ& li = *datos.losa_inferior;

@@ -76,6 +76,52 @@ int busca_definicion_chapa_bj(const TablaChapasBJ& chapas, int v, double x) {
       [&](int k) { return chapas[v][k].x_final; }, x);
 }
 
+void recorre_chapas_estacion_bj(const DatosVigasBJ& datos, double x, double canto, int nv,
+                                const RealesVigasBJ& ancho, NivelesAlmaBJ& niv, bool fija_niveles,
+                                int& parte, const RectanguloChapaBJ& rectangulo) {
+  for (int v = 1; v <= datos.num_chapas; ++v) {
+    const int k = busca_definicion_chapa_bj(*datos.chapas, v, x);
+    if (k == 0) continue;
+    DatosChapas& c = (*datos.chapas)[v][k];
+    const int tipo = (*datos.chapas)[v][1].codigo;
+    const double b = c.dimension_horizontal / 1000.0;
+    const double tv = c.dimension_vertical / 1000.0;
+    if (chapa_fondo_bj(tipo)) c.y0 = canto - tv;
+    const double Yo = c.y0;
+    if (chapa_horizontal_bj(tipo)) {
+      ++parte;
+      for (int g = 1; g <= nv; ++g) {
+        const double W = ancho[g];
+        rectangulo(g, rectangulo_bj((W - b) / 2.0, (W + b) / 2.0, -Yo - tv, -Yo), kMaterialAcero);
+      }
+      if (fija_niveles && tipo == 0) niv.Ysup = Yo + tv;
+      if (fija_niveles && (tipo == 2 || tipo == 3 || tipo == 7)) niv.Yinf = Yo;
+    } else if (tipo == 1) {
+      ++parte;
+      if (fija_niveles) niv.tw = c.dimension_horizontal;
+      const double tw = niv.tw / 1000.0;
+      for (int g = 1; g <= nv; ++g) {
+        const double W = ancho[g];
+        rectangulo(g, rectangulo_bj((W - tw) / 2.0, (W + tw) / 2.0, -niv.Yinf, -niv.Ysup),
+                   kMaterialAcero);
+      }
+    } else {
+      const double prof = c.superior ? Yo : canto - Yo;
+      const double tw = niv.tw / 1000.0;
+      ++parte;
+      for (int g = 1; g <= nv; ++g) {
+        const double xi = (ancho[g] - tw) / 2.0;
+        rectangulo(g, rectangulo_bj(xi - b / 2.0, xi, -prof - tv, -prof), kMaterialRigidizador);
+      }
+      ++parte;
+      for (int g = 1; g <= nv; ++g) {
+        const double xd = (ancho[g] + tw) / 2.0;
+        rectangulo(g, rectangulo_bj(xd, xd + b / 2.0, -prof - tv, -prof), kMaterialRigidizador);
+      }
+    }
+  }
+}
+
 void calcula_secciones_viga_elu_bj(int s, int num_vigas, const LosaEstacionBJ& geo,
                                    const DatosVigasBJ& datos,
                                    const FactoresHomogeneizacionBJ& f, NivelesAlmaBJ& niv,
@@ -119,47 +165,8 @@ void calcula_secciones_viga_elu_bj(int s, int num_vigas, const LosaEstacionBJ& g
     acumula_rectangulo_bj(res.acero[g], r, 1.0);
     acumula_rectangulo_bj(res.mixta[g], r, f.n_a);
   };
-  for (int v = 1; v <= datos.num_chapas; ++v) {
-    const int k = busca_definicion_chapa_bj(*datos.chapas, v, x);
-    if (k == 0) continue;
-    DatosChapas& c = (*datos.chapas)[v][k];
-    const int tipo = (*datos.chapas)[v][1].codigo;
-    const double b = c.dimension_horizontal / 1000.0;
-    const double tv = c.dimension_vertical / 1000.0;
-    if (chapa_fondo_bj(tipo)) c.y0 = geo.CantoEstacion - tv;
-    const double Yo = c.y0;
-    if (chapa_horizontal_bj(tipo)) {
-      ++parte;
-      for (int g = 1; g <= nv; ++g) {
-        const double W = geo.AnchoTributario[g];
-        rect_acero(g, rectangulo_bj((W - b) / 2.0, (W + b) / 2.0, -Yo - tv, -Yo), kMaterialAcero);
-      }
-      if (tipo == 0) niv.Ysup = Yo + tv;
-      if (tipo == 2 || tipo == 3 || tipo == 7) niv.Yinf = Yo;
-    } else if (tipo == 1) {
-      ++parte;
-      niv.tw = c.dimension_horizontal;
-      for (int g = 1; g <= nv; ++g) {
-        const double W = geo.AnchoTributario[g];
-        rect_acero(g,
-                   rectangulo_bj((W - niv.tw / 1000.0) / 2.0, (W + niv.tw / 1000.0) / 2.0, -niv.Yinf,
-                              -niv.Ysup),
-                   kMaterialAcero);
-      }
-    } else {
-      const double prof = c.superior ? Yo : geo.CantoEstacion - Yo;
-      ++parte;
-      for (int g = 1; g <= nv; ++g) {
-        const double xi = (geo.AnchoTributario[g] - niv.tw / 1000.0) / 2.0;
-        rect_acero(g, rectangulo_bj(xi - b / 2.0, xi, -prof - tv, -prof), kMaterialRigidizador);
-      }
-      ++parte;
-      for (int g = 1; g <= nv; ++g) {
-        const double xd = (geo.AnchoTributario[g] + niv.tw / 1000.0) / 2.0;
-        rect_acero(g, rectangulo_bj(xd, xd + b / 2.0, -prof - tv, -prof), kMaterialRigidizador);
-      }
-    }
-  }
+  recorre_chapas_estacion_bj(datos, x, geo.CantoEstacion, nv, geo.AnchoTributario, niv, true, parte,
+                             rect_acero);
 
   // Bottom slab.
   const LosaInferiorBJ& li = *datos.losa_inferior;

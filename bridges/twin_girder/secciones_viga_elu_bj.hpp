@@ -8,6 +8,7 @@
 // Coordinates: x across from the left edge of the girder's slab width (axis at W/2), y upwards
 // with 0 at the top face of the deck slab. First moments are about the top face, depths positive.
 
+#include <functional>
 #include <string>
 
 #include "bridges/twin_girder/datos_obra_bj.hpp"
@@ -57,6 +58,18 @@ struct DatosVigasBJ {
   const ArmaduraLosaBJ* armadura_superior = nullptr;
   const ArmaduraLosaBJ* armadura_inferior = nullptr;
 };
+
+// The steel rectangles of the plates defined at abscissa x, in the order of the data, for
+// girders 1 .. nv of widths `ancho` (m): a horizontal plate centred on the girder (a bottom plate
+// hangs from the depth `canto`: its Yo is stored back), the web between the flange levels of
+// `niv`, a longitudinal stiffener as two halves beside the web. Each plate (each stiffener half)
+// is a new part: `parte` grows by one before its rectangles reach `rectangulo(g, r, material)`
+// (material 3 steel, 7 stiffener). With `fija_niveles` the top flange, the bottom flanges and the
+// web set the levels and the web thickness of `niv` as they come; otherwise `niv` is only read.
+using RectanguloChapaBJ = std::function<void(int g, const PuntosContorno& r, int material)>;
+void recorre_chapas_estacion_bj(const DatosVigasBJ& datos, double x, double canto, int nv,
+                                const RealesVigasBJ& ancho, NivelesAlmaBJ& niv, bool fija_niveles,
+                                int& parte, const RectanguloChapaBJ& rectangulo);
 
 struct ResultadosELUVigasBJ {
   bool con_losa_inferior = false;
