@@ -12,7 +12,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "app/inicio.hpp"
+#include "app/programas.hpp"
 #include "bridges/twin_girder/tests/ayuda_cargas_bj.hpp"
+#include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
+#include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 
 // Writes the job `nombre` into `carpeta` (host) with its setting-out (the job name up to its first
@@ -65,4 +71,18 @@ inline void escribe_momentos_diferidos_bj(const std::filesystem::path& k4p) {
       f << "  10.000  -110.0  0  0  0  280.0\r\n";
       f << ".\r\n";
     }
+}
+
+// The start-up of "golt bijacena" with the program folder the start-up sets (the suite's data
+// folder): its main window, shown; null (after a failed expectation) when there is none.
+inline bridges::twin_girder::TFichaGeneralDIdOD* arranca_bijacena_bj() {
+  CarpetaPrograma = ruta_sistema(std::filesystem::path(RAIZ_FUENTES) / "data");
+  app::arranca_programa();
+  const app::PeticionPrograma p = app::interpreta_argumentos({"bijacena"});
+  EXPECT_TRUE(p.error.empty()) << p.error;
+  auto* v = dynamic_cast<bridges::twin_girder::TFichaGeneralDIdOD*>(
+      app::ventana_programa(p.programa));
+  EXPECT_NE(v, nullptr);
+  if (v != nullptr) v->Show();
+  return v;
 }

@@ -35,16 +35,7 @@ class bjv_Ventana : public PruebaAppArrancada {
  protected:
   // The start-up of "golt bijacena" with the program folder the start-up set before it: its
   // window, shown.
-  TFichaGeneralDIdOD* bjv_arranca() {
-    CarpetaPrograma = ruta_sistema(fs::path(RAIZ_FUENTES) / "data");
-    app::arranca_programa();
-    const app::PeticionPrograma p = app::interpreta_argumentos({"bijacena"});
-    EXPECT_TRUE(p.error.empty()) << p.error;
-    auto* v = dynamic_cast<TFichaGeneralDIdOD*>(app::ventana_programa(p.programa));
-    EXPECT_NE(v, nullptr);
-    if (v != nullptr) v->Show();
-    return v;
-  }
+  TFichaGeneralDIdOD* bjv_arranca() { return arranca_bijacena_bj(); }
 
   // "Archivo / Abrir" answered with `respuesta` (nothing: cancelled).
   static void bjv_abre(TFichaGeneralDIdOD& v, std::optional<std::string> respuesta) {

@@ -54,13 +54,8 @@ class elsv_Ventana : public PruebaAppArrancada {
  protected:
   // "golt bijacena" with the job of the window tests opened from the main window.
   TFichaGeneralDIdOD* elsv_arranca() {
-    CarpetaPrograma = ruta_sistema(fs::path(RAIZ_FUENTES) / "data");
-    app::arranca_programa();
-    const app::PeticionPrograma p = app::interpreta_argumentos({"bijacena"});
-    EXPECT_TRUE(p.error.empty()) << p.error;
-    auto* v = dynamic_cast<TFichaGeneralDIdOD*>(app::ventana_programa(p.programa));
+    TFichaGeneralDIdOD* v = arranca_bijacena_bj();
     if (v == nullptr) return nullptr;
-    v->Show();
     obra_ = carpeta_ / "obra";
     ui::servicios_registrados().archivos.push_back(
         escribe_obra_ventanas_bj(obra_, "obra.RUd").string());

@@ -34,13 +34,8 @@ class elv_Ventana : public PruebaAppArrancada {
   // "golt bijacena" with the job of the window tests opened from the main window; the vertical
   // stiffeners of the span (3) put in the diaphragm block that the girder steps read.
   TFichaGeneralDIdOD* elv_arranca() {
-    CarpetaPrograma = ruta_sistema(fs::path(RAIZ_FUENTES) / "data");
-    app::arranca_programa();
-    const app::PeticionPrograma p = app::interpreta_argumentos({"bijacena"});
-    EXPECT_TRUE(p.error.empty()) << p.error;
-    auto* v = dynamic_cast<TFichaGeneralDIdOD*>(app::ventana_programa(p.programa));
+    TFichaGeneralDIdOD* v = arranca_bijacena_bj();
     if (v == nullptr) return nullptr;
-    v->Show();
     obra_ = carpeta_ / "obra";
     const fs::path archivo = escribe_obra_ventanas_bj(obra_, "obra.RUd");
     std::ifstream f(archivo, std::ios::binary);
