@@ -12,7 +12,9 @@
 #include "bridges/composite/ventanas/suma_km2.hpp"
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
 #include "bridges/composite/ventanas/visor_listados_zevu.hpp"
+#include "bridges/twin_girder/ventanas/elegir_seccion_bj.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
+#include "bridges/twin_girder/ventanas/resultados_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_els_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
@@ -129,10 +131,12 @@ constexpr ListaCreacion LISTA{{
         28, "TFichaPreproceso", "FichaPreproceso", V),
     fila_construida<bridges::twin_girder::TFichaELU, bridges::twin_girder::FichaELU>(
         29, "TFichaELU", "FichaELU", V),
-    fila_pendiente(30, "TFichaResultados", "FichaResultados", V),
+    fila_construida<bridges::twin_girder::TFichaResultados, bridges::twin_girder::FichaResultados>(
+        30, "TFichaResultados", "FichaResultados", V),
     fila_construida<bridges::twin_girder::TFichaELS, bridges::twin_girder::FichaELS>(
         31, "TFichaELS", "FichaELS", V),
-    fila_pendiente(32, "TElegirSec", "ElegirSec", V),
+    fila_construida<bridges::twin_girder::TElegirSec, bridges::twin_girder::ElegirSec>(
+        32, "TElegirSec", "ElegirSec", V),
     fila_pendiente(33, "TFormMenu", "FormMenu", V),
     fila_pendiente(34, "TQVpdForm2", "QVpdForm2", V),
     fila_pendiente(35, "TQVpdForm3", "QVpdForm3", V),

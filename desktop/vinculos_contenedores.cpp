@@ -544,9 +544,13 @@ class VinculoBarraEstado : public Vinculo {
     }
     if (!simple_aplicado_ || b_.SimplePanel != simple_panel_ || b_.SimpleText != texto_) {
       const bool simple = b_.SimplePanel || b_.Panels.empty();
-      simple_->setVisible(simple);
+      // While a hint is on show the bar keeps its own widgets hidden and shows them again when
+      // the hint goes: showing one here would draw it under the hint's text.
+      const bool pista = !barra_->currentMessage().isEmpty();
+      if (!pista || !simple) simple_->setVisible(simple);
       simple_->setText(qs(b_.SimpleText));
-      for (QLabel* l : etiquetas_) l->setVisible(!simple);
+      for (QLabel* l : etiquetas_)
+        if (!pista || simple) l->setVisible(!simple);
       simple_panel_ = b_.SimplePanel;
       texto_ = b_.SimpleText;
       simple_aplicado_ = true;

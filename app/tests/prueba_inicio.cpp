@@ -26,7 +26,9 @@
 #include "bridges/composite/ventanas/suma_km2.hpp"
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
 #include "bridges/composite/ventanas/visor_listados_zevu.hpp"
+#include "bridges/twin_girder/ventanas/elegir_seccion_bj.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
+#include "bridges/twin_girder/ventanas/resultados_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_els_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
@@ -101,6 +103,9 @@ std::string clase_de(ui::Form* f) {
     return "TFichaPreproceso";
   if (dynamic_cast<bridges::twin_girder::TFichaELU*>(f) != nullptr) return "TFichaELU";
   if (dynamic_cast<bridges::twin_girder::TFichaELS*>(f) != nullptr) return "TFichaELS";
+  if (dynamic_cast<bridges::twin_girder::TFichaResultados*>(f) != nullptr)
+    return "TFichaResultados";
+  if (dynamic_cast<bridges::twin_girder::TElegirSec*>(f) != nullptr) return "TElegirSec";
   if (dynamic_cast<bridges::composite::TFormSumaKM2*>(f) != nullptr) return "TFormSumaKM2";
   if (dynamic_cast<bridges::composite::TResRUd2*>(f) != nullptr) return "TResRUd2";
   if (dynamic_cast<bridges::composite::TFasePCQVp2F*>(f) != nullptr) return "TFasePCQVp2F";

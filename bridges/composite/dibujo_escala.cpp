@@ -14,15 +14,20 @@ double DesplazamientoY = 0.0;
 
 namespace {
 
-// The pixel of a model point (the platform's Round: halves to even).
 ui::Punto pixel_modelo(const ui::Image& imagen, double x, double y, double rango_x,
                        double rango_y) {
-  const double w = imagen.Width, h = imagen.Height;
-  return ui::Punto{static_cast<int>(redondea_par(w * (x + DesplazamientoX) / rango_x)),
-                   static_cast<int>(redondea_par((1.0 - (y + DesplazamientoY) / rango_y) * h))};
+  return pixel_escala(imagen, x, y, rango_x, rango_y, DesplazamientoX, DesplazamientoY);
 }
 
 }  // namespace
+
+// The platform's Round: halves to even.
+ui::Punto pixel_escala(const ui::Image& imagen, double x, double y, double rango_x, double rango_y,
+                       double desplazamiento_x, double desplazamiento_y) {
+  const double w = imagen.Width, h = imagen.Height;
+  return ui::Punto{static_cast<int>(redondea_par(w * (x + desplazamiento_x) / rango_x)),
+                   static_cast<int>(redondea_par((1.0 - (y + desplazamiento_y) / rango_y) * h))};
+}
 
 void calcula_escala_imagen(double& desplazamiento_x, double& desplazamiento_y, double& rango_x,
                            double x_min, double y_min, double x_max, double y_max,
@@ -45,14 +50,21 @@ void calcula_escala_imagen(double& desplazamiento_x, double& desplazamiento_y, d
 
 void escribe_texto_escala(const std::string& texto, int alineacion, ui::Image& imagen, double x,
                           double y, double rango_x, double rango_y) {
+  escribe_texto_escala(texto, alineacion, imagen, x, y, rango_x, rango_y, DesplazamientoX,
+                       DesplazamientoY);
+}
+
+void escribe_texto_escala(const std::string& texto, int alineacion, ui::Image& imagen, double x,
+                          double y, double rango_x, double rango_y, double desplazamiento_x,
+                          double desplazamiento_y) {
   ui::Canvas& lienzo = *imagen.Canvas();
-  ui::Punto p = pixel_modelo(imagen, x, y, rango_x, rango_y);
+  ui::Punto p = pixel_escala(imagen, x, y, rango_x, rango_y, desplazamiento_x, desplazamiento_y);
   const int medio_ancho = static_cast<int>(redondea_par(lienzo.TextWidth(texto) / 2.0));
   if (alineacion == kAlineacionCentro) p.X -= medio_ancho;
   if (alineacion == kAlineacionDerecha) p.X += medio_ancho;
   p.Y -= static_cast<int>(redondea_par(lienzo.TextHeight(texto) / 2.0));
   // Only the right and top edges are tested: a text past them would be cut by the image.
-  if ((x + DesplazamientoX) / rango_x < 1.0 && (y + DesplazamientoY) / rango_y < 1.0)
+  if ((x + desplazamiento_x) / rango_x < 1.0 && (y + desplazamiento_y) / rango_y < 1.0)
     lienzo.TextOut(p.X, p.Y, texto);
 }
 

@@ -41,6 +41,13 @@ void calcula_escala_imagen(double& desplazamiento_x, double& desplazamiento_y, d
 // image's right edge or top edge.
 void escribe_texto_escala(const std::string& texto, int alineacion, ui::Image& imagen, double x,
                           double y, double rango_x, double rango_y);
+// The same with the origin offsets given instead of DesplazamientoX and DesplazamientoY.
+void escribe_texto_escala(const std::string& texto, int alineacion, ui::Image& imagen, double x,
+                          double y, double rango_x, double rango_y, double desplazamiento_x,
+                          double desplazamiento_y);
+// The pixel of a model point for the origin offsets given (the rule above).
+ui::Punto pixel_escala(const ui::Image& imagen, double x, double y, double rango_x, double rango_y,
+                       double desplazamiento_x, double desplazamiento_y);
 // A line between two model points.
 void dibuja_linea_escala(ui::Image& imagen, double x1, double y1, double x2, double y2,
                          double rango_x, double rango_y);

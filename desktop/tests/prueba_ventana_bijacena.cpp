@@ -13,6 +13,7 @@
 #include "app/inicio.hpp"
 #include "app/programas.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
+#include "bridges/twin_girder/ventanas/resultados_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_els_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
@@ -42,26 +43,34 @@ class VentanaBijacena : public prueba::Escritorio {
     espera(50);
     return prueba::foto_con_dibujo(ventana, carpeta / nombre);
   }
+
+  // "golt bijacena" started as the program starts, with a job of one span of four bars written
+  // into the test's folder "obra" and opened from the main window's dialog; null (after a failed
+  // expectation) when the program does not start.
+  bridges::twin_girder::TFichaGeneralDIdOD* arranca_con_obra() {
+    const fs::path obra = carpeta / "obra" / "obra.RUd";
+    fs::create_directories(obra.parent_path());
+    std::ofstream(obra, std::ios::binary)
+        << "Obra de prueba\r\n**DATOS_GENERALES\r\n1 4\r\n**OPC\r\n"
+        << ruta_sistema(carpeta / "obra" / "proyecto.CPA") << "\r\n"
+        << ruta_sistema(carpeta / "obra") << "\\\r\n";
+    const app::PeticionPrograma peticion = app::interpreta_argumentos({"bijacena"});
+    EXPECT_TRUE(peticion.error.empty()) << peticion.error;
+    auto* v = dynamic_cast<bridges::twin_girder::TFichaGeneralDIdOD*>(
+        escritorio::arranca(peticion.programa));
+    EXPECT_NE(v, nullptr);
+    if (v == nullptr) return nullptr;
+    v->Show();
+    esc().pasa();
+    ui::servicios_registrados().archivos.push_back(ruta_sistema(obra));
+    v->Abrir1->Click();
+    return v;
+  }
 };
 
 TEST_F(VentanaBijacena, LasDosVentanasSeFotografian) {
-  // A job file with its option block: what opening it reads.
-  const fs::path obra = carpeta / "obra" / "obra.RUd";
-  fs::create_directories(obra.parent_path());
-  std::ofstream(obra, std::ios::binary)
-      << "Obra de prueba\r\n**DATOS_GENERALES\r\n1 4\r\n**OPC\r\n"
-      << ruta_sistema(carpeta / "obra" / "proyecto.CPA") << "\r\n"
-      << ruta_sistema(carpeta / "obra") << "\\\r\n";
-  const app::PeticionPrograma peticion = app::interpreta_argumentos({"bijacena"});
-  ASSERT_TRUE(peticion.error.empty()) << peticion.error;
-  auto* v = dynamic_cast<bridges::twin_girder::TFichaGeneralDIdOD*>(
-      escritorio::arranca(peticion.programa));
+  auto* v = arranca_con_obra();
   ASSERT_NE(v, nullptr);
-  v->Show();
-  esc().pasa();
-
-  ui::servicios_registrados().archivos.push_back(ruta_sistema(obra));
-  v->Abrir1->Click();
   v->RegistrodeEdiciones1->Click();
   esc().pasa();
   EXPECT_EQ(NombreObra, "obra");
@@ -92,6 +101,60 @@ TEST_F(VentanaBijacena, LasDosVentanasSeFotografian) {
   EXPECT_TRUE(fotografia(*s, "els.png"));
   EXPECT_EQ(prueba::textos_recortados(*s), std::vector<std::string>{});
   s->Hide();
+}
+
+// The results window with the crack-width chart of a hand-made ".FIS" (one span of four bars):
+// "Guardar imagen como" through a queued answer writes a real JPEG for ".jpg" and a real BMP for
+// ".bmp", and the window's picture is not blank.
+TEST_F(VentanaBijacena, ResultadosGuardaLaImagenEnSuFormato) {
+  fs::create_directories(carpeta / "obra");
+  // 20 head lines, then per bar a start and an end line, each followed by an empty line; the
+  // first line of the span carries one field more in front. Crack widths in fields 7 and 8.
+  std::string fis;
+  for (int i = 0; i < 20; ++i) fis += "cabeza\r\n";
+  for (int b = 1; b <= 4; ++b)
+    for (int k = 1; k <= 2; ++k) {
+      const std::string w = std::to_string(0.05 * (b + k)) + " " + std::to_string(0.02 * b);
+      fis += std::string(b == 1 && k == 1 ? "1 " : "") + "1 2 3 4 5 6 " + w + " 9\r\n\r\n";
+    }
+  std::ofstream(carpeta / "obra" / "obra.FIS", std::ios::binary) << fis;
+
+  auto* v = arranca_con_obra();
+  ASSERT_NE(v, nullptr);
+  v->Resultados1->Click();
+  esc().pasa();
+  bridges::twin_girder::TFichaResultados* r = bridges::twin_girder::FichaResultados;
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->AberturadeFisura1->Enabled);
+  r->AberturadeFisura1->Click();
+  esc().pasa();
+  EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{});
+  EXPECT_TRUE(fotografia(*r, "resultados.png"));
+
+  auto cabeza = [](const fs::path& p, size_t n) {
+    std::ifstream f(p, std::ios::binary);
+    std::string b(n, '\0');
+    f.read(b.data(), static_cast<std::streamsize>(n));
+    return f ? b : std::string();
+  };
+  ui::servicios_registrados().archivos.push_back(ruta_sistema(carpeta / "grafico.jpg"));
+  r->guardarimagencomo1->Click();
+  ui::servicios_registrados().archivos.push_back(ruta_sistema(carpeta / "grafico.bmp"));
+  r->guardarimagencomo1->Click();
+  EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{});
+  EXPECT_EQ(cabeza(carpeta / "grafico.jpg", 3), std::string("\xFF\xD8\xFF"));
+  EXPECT_EQ(cabeza(carpeta / "grafico.bmp", 2), "BM");
+  // The pictures hold the chart: pixels that are far from white.
+  for (const char* nombre : {"grafico.jpg", "grafico.bmp"}) {
+    const QImage img(QString::fromStdString((carpeta / nombre).string()));
+    ASSERT_FALSE(img.isNull()) << nombre;
+    EXPECT_EQ(img.width(), r->Image1->Width) << nombre;
+    int oscuros = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (qGray(img.pixel(x, y)) < 128) ++oscuros;
+    EXPECT_GT(oscuros, 100) << nombre;
+  }
 }
 
 }  // namespace

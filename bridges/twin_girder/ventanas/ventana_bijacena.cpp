@@ -5,7 +5,10 @@
 
 #include "bridges/twin_girder/adaptacion_pilas_bj.hpp"
 #include "bridges/twin_girder/conversion_rtf_bj.hpp"
+#include "bridges/twin_girder/medicion_acero_bj.hpp"
+#include "bridges/twin_girder/prueba_carga_bj.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
+#include "bridges/twin_girder/ventanas/resultados_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_els_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
 #include "common/archivo_texto.hpp"
@@ -396,7 +399,10 @@ void TFichaGeneralDIdOD::RUd31Click() {
 }
 
 void TFichaGeneralDIdOD::Acciones1Click() {
-  if (PruebadeCarga1->Enabled) muestra_mensaje(kMensajeSinConstruirBJ);
+  if (!PruebadeCarga1->Enabled) return;
+  StatusBar2->muestra_estado(kEstadoAccionesPdcBJ);
+  genera_acciones_prueba_carga(StatusBar1);
+  StatusBar2->muestra_estado(kEstadoAccionesPdcAcabadoBJ);
 }
 
 void TFichaGeneralDIdOD::Concargamuerta2Click() {
@@ -410,13 +416,16 @@ void TFichaGeneralDIdOD::Sincargamuerta2Click() {
 }
 
 void TFichaGeneralDIdOD::Clculo1Click() {
-  if (PruebadeCarga1->Enabled) muestra_mensaje(kMensajeSinConstruirBJ);
+  if (!PruebadeCarga1->Enabled) return;
+  StatusBar2->muestra_estado(kEstadoCalculoPdcBJ);
+  calcula_prueba_carga(StatusBar1, sin_carga_muerta());
+  StatusBar2->muestra_estado(kEstadoCalculoPdcAcabadoBJ);
 }
 
 void TFichaGeneralDIdOD::Resultados1Click() {
-  if (!Resultados2->Enabled) return;
-  // The results window takes the items' states of estados_resultados_bj when it is built.
-  muestra_mensaje(kMensajeSinConstruirBJ);
+  if (!Resultados2->Enabled || FichaResultados == nullptr) return;
+  FichaResultados->habilita_elementos_bj();
+  FichaResultados->Show();
 }
 
 void TFichaGeneralDIdOD::Cuantas1Click() {
@@ -425,7 +434,7 @@ void TFichaGeneralDIdOD::Cuantas1Click() {
     muestra_mensaje(kMensajeSinSeccionesBJ);
     return;
   }
-  muestra_mensaje(kMensajeSinConstruirBJ);
+  escribe_medicion_acero_bj([](const std::string& l) { escribe_mensaje_bj(l); });
 }
 
 void TFichaGeneralDIdOD::Ayuda2Click() {

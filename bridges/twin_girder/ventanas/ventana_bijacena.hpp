@@ -10,8 +10,9 @@
 //
 // "Posproceso / Ejecutar / ELU" shows the ULS window (ventana_elu_bj.hpp), "ELS" the SLS window
 // (ventana_els_bj.hpp) and "VIv3" writes the tables of the pier program (adaptacion_pilas_bj.hpp).
-// The results window, the load test and the steel quantities are later parts of the program: their
-// items say so (kMensajeSinConstruirBJ) once their own conditions are met.
+// "Resultados / Mostrar" enables the items of the results window (resultados_bj.hpp) by their files
+// and shows it beside this one; "Cuantías" writes the structural steel quantities into the log;
+// "Prueba de Carga" generates the load cases of the load test and evaluates it.
 //
 // The window is created twice at start-up; FichaGeneralDIdOD holds the second instance, the one
 // the program shows and the steps report to. Neither creation touches CarpetaPrograma: the
@@ -38,13 +39,15 @@ inline constexpr const char* kPaginaAyudaBJ = "HELP\\RUdBJhelp.html";
 // "Cuantías" before the section step has written its tables.
 inline constexpr const char* kMensajeSinSeccionesBJ =
     "No se han calculado las secciones. Imposible continuar";
-// The items whose windows or engines belong to later parts of the program.
-inline constexpr const char* kMensajeSinConstruirBJ =
-    "Esta parte del programa aún no está construida.";
 // The conversion of the frame program's output.
 inline constexpr const char* kEstadoConversionBJ =
     "Ejecutando Posproceso Convertir archivos .RTF a archivos .TXT";
 inline constexpr const char* kEstadoPosprocesoAcabadoBJ = "Posproceso acabado";
+// The load test.
+inline constexpr const char* kEstadoAccionesPdcBJ = "Generando acciones de PDC";
+inline constexpr const char* kEstadoAccionesPdcAcabadoBJ = "Acciones de PDC terminado";
+inline constexpr const char* kEstadoCalculoPdcBJ = "Calculando PDC";
+inline constexpr const char* kEstadoCalculoPdcAcabadoBJ = "Cálculo de PDC terminado";
 inline constexpr const char* kConvertidosBJ = " archivos convertidos a formato .TXT";
 
 // Layout: the window's frame and menu bar (pixels) taken from its size to give the client area

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,13 @@
 
 #include "app/inicio.hpp"
 #include "app/programas.hpp"
+#include "bridges/twin_girder/paso_secciones_bj.hpp"
 #include "bridges/twin_girder/tests/ayuda_cargas_bj.hpp"
+#include "bridges/twin_girder/tests/ayuda_resultados_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "ui/servicios.hpp"
 
 // Writes the job `nombre` into `carpeta` (host) with its setting-out (the job name up to its first
 // "." + ".RE1") and "proyecto.CPA"; the frame program's jobs go to `carpeta`/k4. `kalmor` replaces
@@ -85,4 +89,48 @@ inline bridges::twin_girder::TFichaGeneralDIdOD* arranca_bijacena_bj() {
   EXPECT_NE(v, nullptr);
   if (v != nullptr) v->Show();
   return v;
+}
+
+// The job of the window tests written into `obra` (host) with the span's vertical stiffeners (3)
+// in the diaphragm block that the girder steps read, and opened from the main window `v` through
+// its open dialog. The job folder of the frame program (host, the ".K4P" folder).
+inline std::filesystem::path abre_obra_rigidizada_bj(bridges::twin_girder::TFichaGeneralDIdOD& v,
+                                                     const std::filesystem::path& obra) {
+  const std::filesystem::path archivo = escribe_obra_ventanas_bj(obra, "obra.RUd");
+  std::stringstream s;
+  s << std::ifstream(archivo, std::ios::binary).rdbuf();
+  std::string bytes = s.str();
+  const std::string sin_leer = "linea sin leer";
+  bytes.replace(bytes.find(sin_leer), sin_leer.size(), "3");
+  std::ofstream(archivo, std::ios::binary) << bytes;
+  ui::servicios_registrados().archivos.push_back(archivo.string());
+  v.Abrir1->Click();
+  return ruta_host(CarpetaKalmor + "/obra.K4P");
+}
+
+// What the serviceability checks read of the open job in `obra` (host): the section tables of the
+// section step, the steel-stage moments (".MET", ".INF"), the temperature and time-dependent
+// stresses (".TEM", ".TNS") and the frame program's SLS envelopes in its job folder `k4p`.
+inline void escribe_entradas_els_bj(const std::filesystem::path& obra,
+                                    const std::filesystem::path& k4p) {
+  std::string barra;
+  preproceso_secciones_bj(barra);
+  std::string met = "[MYMETAL]\r\n";
+  for (int n = 1; n <= 4; ++n) met += "   " + std::to_string(n) + " -1.00 -1.50\r\n\r\n";
+  std::ofstream(obra / "obra.MET", std::ios::binary) << met;
+  std::ofstream(obra / "obra.INF", std::ios::binary) << "[MYLOSAINF]\r\n";
+  for (const char* x : {"obra.TEM", "obra.TNS"}) {
+    std::string t = "[TENSIONES EN LA SECCI\xD3N]\r\n";
+    for (int i = 0; i < 5; ++i) t += "cabeza\r\n";
+    for (int s = 1; s <= 5; ++s)
+      t += std::to_string(s) + " " + std::to_string(10 * (s - 1)) + " 1.0 -1.0 0 0 0 0\r\n";
+    std::ofstream(obra / x, std::ios::binary) << t;
+  }
+  DatosResultadosBJ d;
+  for (const char* c : {"ELSFR0F", "ELSFRIF", "ELSPP0F", "ELSPPIF"}) {
+    d.envolvente = c;
+    escribe_envolventes_km4_bj(k4p, d, {5, 3});
+  }
+  d.envolvente = "ELSCP";
+  escribe_envolventes_km4_bj(k4p, d, {5});
 }

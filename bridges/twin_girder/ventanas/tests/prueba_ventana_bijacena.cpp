@@ -240,7 +240,8 @@ TEST_F(bjv_Ventana, EditarYGuardar) {
 }
 
 // The items that depend on files: the conversion reports how many output tables it converted
-// (none here), "Cuantías" needs the section tables, the results items follow their files; the
+// (none here), "Cuantías" needs the section tables (an empty ".ARE" reaches the quantities, which
+// report its missing area block), the results items follow their files; the
 // load-test option and the edition history; the help page opens with the system's program.
 TEST_F(bjv_Ventana, ElementosQueDependenDeArchivos) {
   TFichaGeneralDIdOD* v = bjv_arranca();
@@ -268,7 +269,7 @@ TEST_F(bjv_Ventana, ElementosQueDependenDeArchivos) {
   v->Cuantas1->Click();
   EXPECT_EQ(bjv_avisos(),
             (std::vector<std::string>{"No se han calculado las secciones. Imposible continuar",
-                                      bridges::twin_girder::kMensajeSinConstruirBJ}));
+                                      "No se encontró [ÁREA DE LA SECCIÓN]"}));
 
   for (const char* f : {"obra.FLX", "obraF.FRI", "obra.FIS"})
     prueba_app::escribe(carpeta_ / "obra" / f, "");

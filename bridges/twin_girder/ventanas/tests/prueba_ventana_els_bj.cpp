@@ -246,26 +246,7 @@ TEST_F(elsv_Ventana, EjecutarTodoCorreLosTresPasosEnOrden) {
   v->ELS1->Click();
   ASSERT_EQ(elsv_pasos(*e), (std::vector<bool>{false, false, false}));
 
-  std::string barra;
-  preproceso_secciones_bj(barra);
-  std::string met = "[MYMETAL]\r\n";
-  for (int n = 1; n <= 4; ++n) met += "   " + std::to_string(n) + " -1.00 -1.50\r\n\r\n";
-  std::ofstream(obra_ / "obra.MET", std::ios::binary) << met;
-  std::ofstream(obra_ / "obra.INF", std::ios::binary) << "[MYLOSAINF]\r\n";
-  for (const char* x : {"obra.TEM", "obra.TNS"}) {
-    std::string t = "[TENSIONES EN LA SECCI\xD3N]\r\n";
-    for (int i = 0; i < 5; ++i) t += "cabeza\r\n";
-    for (int s = 1; s <= 5; ++s)
-      t += std::to_string(s) + " " + std::to_string(10 * (s - 1)) + " 1.0 -1.0 0 0 0 0\r\n";
-    std::ofstream(obra_ / x, std::ios::binary) << t;
-  }
-  DatosResultadosBJ d;
-  for (const char* c : {"ELSFR0F", "ELSFRIF", "ELSPP0F", "ELSPPIF"}) {
-    d.envolvente = c;
-    escribe_envolventes_km4_bj(salida_.parent_path(), d, {5, 3});
-  }
-  d.envolvente = "ELSCP";
-  escribe_envolventes_km4_bj(salida_.parent_path(), d, {5});
+  escribe_entradas_els_bj(obra_, salida_.parent_path());
   for (const char* n : kElsvFlechas)
     std::ofstream(salida_ / n, std::ios::binary) << elsv_desplazamientos(1);
   std::ofstream(salida_ / "Dz_ELSSCFR.txt", std::ios::binary) << elsv_desplazamientos(2);

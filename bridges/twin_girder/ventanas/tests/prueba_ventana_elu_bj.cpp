@@ -37,18 +37,7 @@ class elv_Ventana : public PruebaAppArrancada {
     TFichaGeneralDIdOD* v = arranca_bijacena_bj();
     if (v == nullptr) return nullptr;
     obra_ = carpeta_ / "obra";
-    const fs::path archivo = escribe_obra_ventanas_bj(obra_, "obra.RUd");
-    std::ifstream f(archivo, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    f.close();
-    std::string bytes = s.str();
-    const std::string sin_leer = "linea sin leer";
-    bytes.replace(bytes.find(sin_leer), sin_leer.size(), "3");
-    std::ofstream(archivo, std::ios::binary) << bytes;
-    ui::servicios_registrados().archivos.push_back(archivo.string());
-    v->Abrir1->Click();
-    k4p_ = ruta_host(CarpetaKalmor + "/obra.K4P");
+    k4p_ = abre_obra_rigidizada_bj(*v, obra_);
     return v;
   }
 
