@@ -62,7 +62,8 @@ void abre_lectura(TArchivoTexto& f, const std::string& nombre) {
   f.abre_lectura();
   const int codigo = resultado_es();
   if (codigo != 0)
-    muestra_error_ok("Error " + codigo_texto(codigo) + " en la apertura del fichero " + nombre);
+    muestra_error_ok("Error " + codigo_texto(codigo) + " en la apertura del fichero " +
+                     ruta_pantalla(nombre));
 }
 
 void abre_anadir(TArchivoTexto& f, const std::string& nombre) {
@@ -70,7 +71,8 @@ void abre_anadir(TArchivoTexto& f, const std::string& nombre) {
   f.abre_anadir();
   const int codigo = resultado_es();
   if (codigo != 0)
-    muestra_mensaje("Error numero " + codigo_texto(codigo) + " al añadir al fichero " + nombre);
+    muestra_mensaje("Error numero " + codigo_texto(codigo) + " al añadir al fichero " +
+                    ruta_pantalla(nombre));
 }
 
 void crea_archivo(TArchivoTexto& f, const std::string& nombre) {
@@ -80,7 +82,7 @@ void crea_archivo(TArchivoTexto& f, const std::string& nombre) {
   const int codigo = resultado_es();
   if (codigo != 0)
     muestra_error_ok("Error numero " + codigo_texto(codigo) + " en la creación del fichero " +
-                     nombre);
+                     ruta_pantalla(nombre));
 }
 
 int codigo_lectura_archivo(const std::string& archivo) {
@@ -151,14 +153,16 @@ void abre_lectura_zir(TArchivoTexto& f, const std::string& nombre) {
   if (TrazaZir) traza_zir("Abriendo archivo " + nombre + "...");
   int codigo = resultado_es();
   if (codigo != 0) {
-    muestra_mensaje("Error numero " + codigo_texto(codigo) + " antes de abrir el fichero " + nombre);
+    muestra_mensaje("Error numero " + codigo_texto(codigo) + " antes de abrir el fichero " +
+                    ruta_pantalla(nombre));
     detiene_programa();
   }
   f.asigna(coloca_nombre_listado_lectura(nombre));
   f.abre_lectura();
   codigo = resultado_es();
   if (codigo != 0) {
-    muestra_error_ok("Error " + codigo_texto(codigo) + " en la apertura del fichero " + nombre);
+    muestra_error_ok("Error " + codigo_texto(codigo) + " en la apertura del fichero " +
+                     ruta_pantalla(nombre));
     detiene_programa();
   }
 }
@@ -168,7 +172,8 @@ void abre_anadir_zir(TArchivoTexto& f, const std::string& nombre) {
   f.abre_anadir();
   const int codigo = resultado_es();
   if (codigo != 0) {
-    muestra_mensaje("Error numero " + codigo_texto(codigo) + " al añadir al fichero " + nombre);
+    muestra_mensaje("Error numero " + codigo_texto(codigo) + " al añadir al fichero " +
+                    ruta_pantalla(nombre));
     detiene_programa();
   }
 }
@@ -177,7 +182,7 @@ void crea_archivo_zir(TArchivoTexto& f, const std::string& nombre) {
   int codigo = resultado_es();
   if (codigo != 0) {
     muestra_mensaje("Error numero " + codigo_texto(codigo) + " antes de la creación del fichero " +
-                    nombre);
+                    ruta_pantalla(nombre));
     detiene_programa();
   }
   f.asigna(coloca_nombre_listado_escritura(nombre));
@@ -185,7 +190,7 @@ void crea_archivo_zir(TArchivoTexto& f, const std::string& nombre) {
   codigo = resultado_es();
   if (codigo != 0) {
     muestra_error_ok("Error numero " + codigo_texto(codigo) + " en la creación del fichero " +
-                     nombre);
+                     ruta_pantalla(nombre));
     detiene_programa();
   }
 }

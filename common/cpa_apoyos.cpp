@@ -12,6 +12,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 
 namespace {
@@ -36,8 +37,8 @@ struct FilaCatalogo {
 FilaCatalogo busca_en_catalogo(int tipo, double d) {
   const char* sigla = tipo == 2 ? "PL" : tipo == 3 ? "PF" : "PU";
   const std::string archivo = CarpetaPrograma + "\\LSTPOTS.DB";
-  const std::string error_archivo =
-      "Error al leer de archivo " + archivo + " en Lee_Geometria_apoyos - Unidad lstleedp";
+  const std::string error_archivo = "Error al leer de archivo " + ruta_pantalla(archivo) +
+                                    " en Lee_Geometria_apoyos - Unidad lstleedp";
 
   TArchivoTexto f;
   abre_lectura_zir(f, archivo);

@@ -11,6 +11,7 @@
 #include "common/bloques_clave.hpp"
 #include "common/cp1252.hpp"
 #include "common/lectura_numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 
 std::string CarpetaModeloNL;
@@ -42,13 +43,15 @@ void anade_barras(const std::string& campo, const std::string& linea, const std:
   TCampos tramos;
   separa_campos(campo, '-', n, tramos);
   int inicial = 0;
-  lee_entero(tramos[1], inicial, "Error Leyendo Barra Inicial " + archivo + ". Linea: " + linea);
+  lee_entero(tramos[1], inicial,
+             "Error Leyendo Barra Inicial " + ruta_pantalla(archivo) + ". Linea: " + linea);
   int ultima = inicial;
   if (n >= 2)
-    lee_entero(tramos[2], ultima, "Error Leyendo Barra Final " + archivo + ". Linea: " + linea);
+    lee_entero(tramos[2], ultima,
+               "Error Leyendo Barra Final " + ruta_pantalla(archivo) + ". Linea: " + linea);
   // The range is checked before it is walked: "1-2147483647" would take every int.
   if (static_cast<long long>(ultima) - inicial + 1 + barras.longitud() > kMaxBarrasEnvolventeNL)
-    detiene_con_mensaje("La envolvente de " + archivo + " lista más de " +
+    detiene_con_mensaje("La envolvente de " + ruta_pantalla(archivo) + " lista más de " +
                         entero_a_texto(kMaxBarrasEnvolventeNL) + " barras. Linea: " + linea);
   for (long long b = inicial; b <= ultima; ++b) barras.push_back(static_cast<int>(b));
 }
@@ -72,7 +75,7 @@ void lee_envolventes_xmat(int& num_envolventes, TEnvolventes& envolventes) {
     return;
   }
   const auto mensaje_numero = [&](const std::string& l) {
-    return "Error Leyendo en número de Envolventes en " + archivo + ". Linea: " + l;
+    return "Error Leyendo en número de Envolventes en " + ruta_pantalla(archivo) + ". Linea: " + l;
   };
   lee_entero(campos[1], num_envolventes, mensaje_numero(linea));
   // A negative count gets the count's message; the count left is the empty array's.
@@ -168,8 +171,9 @@ void lee_esfuerzos_hipotesis(int hipotesis, int barra, int selector, int columna
   cabecera_contiene("ESFUERZOS", f, hay_esfuerzos);
   if (!hay_esfuerzos) {
     f.cierra();
-    muestra_mensaje("No se encontró la línea ESFUERZOS en " + archivo + " al buscar la barra " +
-                    entero_a_texto(barra) + ". No se puede obtener la envolvente solicitada.");
+    muestra_mensaje("No se encontró la línea ESFUERZOS en " + ruta_pantalla(archivo) +
+                    " al buscar la barra " + entero_a_texto(barra) +
+                    ". No se puede obtener la envolvente solicitada.");
     fallo = true;
     return;
   }
@@ -184,14 +188,15 @@ void lee_esfuerzos_hipotesis(int hipotesis, int barra, int selector, int columna
     separa_campos(linea, ' ', n, campos);
     if (n != 6) continue;
     int numero = 0;
-    lee_entero(campos[1], numero,
-               "Error Leyendo el número de la barra en " + archivo + ". Linea: " + linea);
+    lee_entero(
+        campos[1], numero,
+        "Error Leyendo el número de la barra en " + ruta_pantalla(archivo) + ". Linea: " + linea);
     encontrada = numero == barra;
   }
   if (!encontrada) {
     f.cierra();
-    muestra_mensaje("No se encontró la barra " + entero_a_texto(barra) + " en " + archivo +
-                    ". No se puede obtener la envolvente solicitada.");
+    muestra_mensaje("No se encontró la barra " + entero_a_texto(barra) + " en " +
+                    ruta_pantalla(archivo) + ". No se puede obtener la envolvente solicitada.");
     fallo = true;
     return;
   }
@@ -213,6 +218,7 @@ void lee_esfuerzos_hipotesis(int hipotesis, int barra, int selector, int columna
       return;
   }
   separa_campos(linea, ' ', n, campos);
-  lee_real(campos[campo], valor, "Error Leyendo el esfuerzo en " + archivo + ". Linea: " + linea);
+  lee_real(campos[campo], valor,
+           "Error Leyendo el esfuerzo en " + ruta_pantalla(archivo) + ". Linea: " + linea);
   f.cierra();
 }

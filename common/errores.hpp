@@ -18,7 +18,8 @@ class Detencion : public ErrorPeticion {
 };
 
 // The platform's I/O exception: a read or write that failed outside the points that check the
-// pending I/O error. Carries the original error number and the file.
+// pending I/O error. Carries the original error number and the file (in the system's form); its
+// message names the file as the user reads it.
 class ErrorES : public ErrorPeticion {
  public:
   ErrorES(int codigo, const std::string& archivo);

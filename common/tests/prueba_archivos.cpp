@@ -60,10 +60,17 @@ TEST_F(ArchivosGenerales, CreaYAnadeInformanConSusTextos) {
   EXPECT_FALSE(f.abierto());
   abre_anadir(f, "no_hay.txt");
   EXPECT_FALSE(f.abierto());
-  EXPECT_EQ(avisos().avisos,
-            (std::vector<Aviso>{
-                {TipoAviso::ErrorOk, "Error numero 3 en la creación del fichero no_hay\\nuevo.txt"},
-                {TipoAviso::Mensaje, "Error numero 2 al añadir al fichero no_hay.txt"}}));
+  EXPECT_EQ(
+      avisos().avisos,
+      (std::vector<Aviso>{{TipoAviso::ErrorOk, "Error numero 3 en la creación del fichero " +
+                                                   ruta_pantalla("no_hay\\nuevo.txt")},
+                          {TipoAviso::Mensaje, "Error numero 2 al añadir al fichero no_hay.txt"}}));
+
+  // A full name in the system's form is shown as the host writes it.
+  avisos_registrados().limpia();
+  abre_lectura(f, sistema("no_hay\\falta.txt"));
+  EXPECT_EQ(avisos().textos(), std::vector<std::string>{"Error 3 en la apertura del fichero " +
+                                                        host("no_hay/falta.txt").string()});
 
   // Creating clears an earlier pending error; appending writes at the end.
   avisos_registrados().limpia();
@@ -345,9 +352,9 @@ TEST_F(ArchivosMateriales, CreaCarpetasTrabajo) {
   EXPECT_EQ(ficheros_de(host("OBRA/Materiales")), esperados);
   EXPECT_EQ(lee_bytes("OBRA/Materiales/B-500-S.MAT"), "B-500-S.MAT\r\n");
   // The missing template is reported, leaves no empty copy and the copying goes on after it.
-  EXPECT_EQ(avisos().textos(),
-            std::vector<std::string>{"Error 2 en la apertura del fichero " + CarpetaPrograma +
-                                     "\\Materiales\\ficticio.MAT"});
+  EXPECT_EQ(avisos().textos(), std::vector<std::string>{
+                                   "Error 2 en la apertura del fichero " +
+                                   ruta_pantalla(CarpetaPrograma + "\\Materiales\\ficticio.MAT")});
 
   // A second run over existing folders is quiet apart from the same missing template.
   avisos_registrados().limpia();

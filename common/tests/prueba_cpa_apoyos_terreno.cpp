@@ -176,7 +176,8 @@ TEST_F(ApoyosTerrenoCpa, CadaCampoMalYCadaCuentaFueraDeRangoDetieneConSuMensaje)
     std::string mensaje;
   };
   const auto leer = [](const std::string& que) { return "Error al leer " + que + kApoyos; };
-  const std::string error_catalogo = "Error al leer de archivo " + sistema("LSTPOTS.DB") +
+  const std::string error_catalogo = "Error al leer de archivo " +
+                                     ruta_pantalla(sistema("LSTPOTS.DB")) +
                                      " en Lee_Geometria_apoyos - Unidad lstleedp";
   const std::string l0 = "2 0 0.05 0.30 0.40 0.042";
   const std::string l2 = "2 2 1500 0.10 0.12 0.03 1";
@@ -234,7 +235,7 @@ TEST_F(ApoyosTerrenoCpa, SinCatalogoOConMasDe45ApoyosSeDetiene) {
   CarpetaPrograma = sistema();
   TApoyosCpa a;
   EXPECT_EQ(detencion([&] { Lee_Geometria_apoyos(ArchivoDatos, 7, a); }),
-            "Error 2 en la apertura del fichero " + sistema("LSTPOTS.DB"));
+            "Error 2 en la apertura del fichero " + ruta_pantalla(sistema("LSTPOTS.DB")));
   // 44 spans fill the tables; 45 would write a 46th support.
   EXPECT_EQ(detencion([&] { Lee_Geometria_apoyos(ArchivoDatos, 45, a); }),
             "Número de apoyos 46 fuera de rango (como máximo 45)" + kApoyos);

@@ -35,8 +35,11 @@ class EnvolventesNL : public PruebaConCarpeta {
   void copia(const std::string& fixture, const Cambios& cambios = {}) {
     copia_fixture("cpa/" + fixture, cambios);
   }
-  std::string xmat() const { return sistema("modelo_nl.XMAT"); }
-  std::string esf(int n) const { return sistema("modelo_nl.Hip" + std::to_string(n) + ".ESF"); }
+  // The model's files as the messages name them.
+  std::string xmat() const { return ruta_pantalla(sistema("modelo_nl.XMAT")); }
+  std::string esf(int n) const {
+    return ruta_pantalla(sistema("modelo_nl.Hip" + std::to_string(n) + ".ESF"));
+  }
 
   int num_ = -1;
   TEnvolventes envolventes_;
@@ -142,7 +145,7 @@ TEST_F(EnvolventesNL, BloqueVacioOAusente) {
             "No se encontró [ENVOLVENTES]");
   BaseModeloNL = sistema("no_existe");
   EXPECT_EQ(detencion([&] { lee_envolventes_xmat(num_, envolventes_); }),
-            "Error 2 en la apertura del fichero " + sistema("no_existe.XMAT"));
+            "Error 2 en la apertura del fichero " + ruta_pantalla(sistema("no_existe.XMAT")));
 }
 
 TEST_F(EnvolventesNL, CampoMalFormadoMuestraSuMensajeYDetiene) {

@@ -4,6 +4,7 @@
 
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
+#include "common/ruta.hpp"
 #include "common/tabla.hpp"
 
 namespace {
@@ -74,5 +75,7 @@ TEST(PruebaAvisos, RegistroServicioYDetencion) {
     EXPECT_STREQ(d.what(), "Programa detenido");
   }
   EXPECT_THROW(detiene_programa("otro"), ErrorPeticion);
-  EXPECT_STREQ(ErrorES(2, "D:\\A.TXT").what(), "Error de E/S 2 en el fichero D:\\A.TXT");
+  const ErrorES error_es(2, "D:\\A.TXT");
+  EXPECT_EQ(error_es.what(), "Error de E/S 2 en el fichero " + ruta_pantalla("D:\\A.TXT"));
+  EXPECT_EQ(error_es.archivo(), "D:\\A.TXT");
 }

@@ -170,7 +170,7 @@ TEST_F(PruebaLecturaEnsayos, UnCampoQueNoEsNumeroDetieneConLaLinea) {
 
 TEST_F(PruebaLecturaEnsayos, FaltaElArchivoOUnBloqueObligatorio) {
   EXPECT_EQ(termina([&] { lee(9); }),
-            "Error 2 en la apertura del fichero " + base() + "Ensayo-No.9.DBF");
+            "Error 2 en la apertura del fichero " + ruta_pantalla(base() + "Ensayo-No.9.DBF"));
 
   for (const std::string bloque :
        {"[DENOMINACIÓN DEL ENSAYO]", "[DEFINICION SECCION mm]", "[MATERIALES MPa]",

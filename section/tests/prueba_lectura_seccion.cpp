@@ -541,7 +541,7 @@ TEST_F(LecturaSeccion, MensajesDeError) {
     prepara(s, sistema(), "NoEsta");
     EXPECT_THROW(s.LeeArchivoSec(false, "", false, false), Detencion);
     EXPECT_EQ(textos(), (std::vector<std::string>{"Error 2 en la apertura del fichero " +
-                                                  sistema() + "\\NoEsta.sec"}));
+                                                  ruta_pantalla(sistema() + "\\NoEsta.sec")}));
   }
   struct Caso {
     std::string nombre;
@@ -589,7 +589,7 @@ TEST_F(LecturaSeccion, MensajesDeError) {
   TSeccion s;
   EXPECT_THROW(lee(s, "SinMaterial"), Detencion);
   EXPECT_EQ(textos(), (std::vector<std::string>{"Error 2 en la apertura del fichero " +
-                                                carpeta_datos() + "\\NoHay.MAT"}));
+                                                ruta_pantalla(carpeta_datos() + "\\NoHay.MAT")}));
   EXPECT_EQ(s.datos.num_partes, 2);
   EXPECT_EQ(s.datos.partes[1].num_puntos, 4);
   EXPECT_EQ(s.datos.partes[1].ley, 1);
@@ -765,7 +765,7 @@ TEST_F(LecturaSeccion, LectoresProceduralesMensajes) {
   EXPECT_THROW(lee_seccion_y_materiales_qvdc(sistema(), carpeta_datos(), "NoEsta", sec, leyes),
                Detencion);
   EXPECT_EQ(textos(), (std::vector<std::string>{"Error 2 en la apertura del fichero " +
-                                                sistema() + "\\NoEsta.sec"}));
+                                                ruta_pantalla(sistema() + "\\NoEsta.sec")}));
 
   // Missing header: the older reader tells and goes on at the end of the file; the engine's
   // halts.

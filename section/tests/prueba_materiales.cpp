@@ -225,7 +225,7 @@ TEST_F(PruebaMateriales, ErroresDelLector) {
   ASSERT_EQ(avisos().avisos.size(), 1u);
   EXPECT_EQ(avisos().avisos[0],
             (Aviso{TipoAviso::ErrorOk, "Error 2 en la apertura del fichero " +
-                                           sistema("NOEXISTE.MAT")}));
+                                           ruta_pantalla(sistema("NOEXISTE.MAT"))}));
   avisos_registrados().limpia();
 
   // Missing header: the halting message.

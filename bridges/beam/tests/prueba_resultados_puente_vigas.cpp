@@ -143,7 +143,7 @@ TEST_F(ArchivosResultados, FallosNombranElArchivo) {
     EscritorResultadosHip escritor(carpeta_resultados(), "1.1");
     ADD_FAILURE() << "file created";
   } catch (const ErrorES& e) {
-    EXPECT_NE(std::string(e.what()).find("Resultados\\1.1.ESF"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find(ruta_pantalla("Resultados\\1.1.ESF")), std::string::npos);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "bridges/composite/lectores_tablero.hpp"
 #include "bridges/composite/tests/ayuda_tablero.hpp"
 #include "common/errores.hpp"
+#include "common/ruta.hpp"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(tablero_Lectores, CadaLectorSeDetieneConSuMensajeSinArchivoSinBloqueYConU
     usa();
     std::filesystem::remove(host(archivo));
     const std::string ruta = std::string(c.archivo) == "re1" ? BaseObra + ".RE1" : sistema(archivo);
-    EXPECT_EQ(detencion(c.lectura), "Error 2 en la apertura del fichero " + ruta);
+    EXPECT_EQ(detencion(c.lectura), "Error 2 en la apertura del fichero " + ruta_pantalla(ruta));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "bridges/composite/tests/ayuda_obra.hpp"
 #include "common/cp1252.hpp"
 #include "common/listados.hpp"
+#include "common/ruta.hpp"
 
 namespace {
 
@@ -322,8 +323,8 @@ TEST_F(PosprocesoCabeceras, UnaTablaQueFaltaSeAvisaSinDetenerYLaPrimeraLecturaFa
   CarpetaKalmor = sistema("km") + "\\";
   TArchivoTexto f;
   abre_tabla_kalmor(f, "TAB.$KM\\!GTCOR.003");
-  EXPECT_EQ(ultimo_aviso(), "Error 3 en la apertura del fichero " + CarpetaKalmor +
-                                "ZIR.$SG\\obraTAB.$KM\\!GTCOR.003");
+  EXPECT_EQ(ultimo_aviso(), "Error 3 en la apertura del fichero " +
+                                ruta_pantalla(CarpetaKalmor + "ZIR.$SG\\obraTAB.$KM\\!GTCOR.003"));
   EXPECT_THROW(f.lee_real(), ErrorES);
 }
 

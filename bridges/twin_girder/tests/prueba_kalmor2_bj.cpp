@@ -13,6 +13,7 @@
 #include "common/bloques_clave.hpp"
 #include "common/errores.hpp"
 #include "common/listados.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 
 namespace {
@@ -237,7 +238,7 @@ TEST_F(Kalmor2BJ, un_valor_mal_escrito_o_una_barra_ausente_detienen_con_su_mensa
   std::filesystem::remove(k4p() / "OUT" / "My_ELU.txt");
   avisos_registrados().limpia();
   EXPECT_THROW(traduce_envolvente_km2(5, "tab", "GTELU", "ELU", 1, 4), ErrorES);
-  EXPECT_EQ(ultimo_aviso(), "Error 2 en la apertura del fichero " + texto_my());
+  EXPECT_EQ(ultimo_aviso(), "Error 2 en la apertura del fichero " + ruta_pantalla(texto_my()));
   EXPECT_EQ(tabla(5).size(), 12u);
 }
 

@@ -14,6 +14,7 @@
 #include "bridges/twin_girder/tests/ayuda_secciones_bj.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_progreso.hpp"
 
 namespace {
@@ -196,7 +197,7 @@ TEST_F(RigidecesKmBJ, un_valor_o_una_cabecera_que_faltan_detienen_con_su_mensaje
   std::filesystem::remove(host("k4/obra.K4P/RES/KMS.OUT"));
   avisos_registrados().limpia();
   EXPECT_THROW(comprueba_rigideces_km_bj(), ErrorES);
-  EXPECT_EQ(ultimo_aviso(), "Error 2 en la apertura del fichero " + kms("KMS.OUT"));
+  EXPECT_EQ(ultimo_aviso(), "Error 2 en la apertura del fichero " + ruta_pantalla(kms("KMS.OUT")));
 }
 
 }  // namespace

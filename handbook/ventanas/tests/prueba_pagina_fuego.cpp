@@ -322,7 +322,8 @@ TEST_F(PaginaFuego, PerfilLaminadoSeReleeDeSuVariante) {
   EXPECT_EQ(app::SeccionPrincipal->nombre_archivo, "IPE300-V.SEC");
   const auto avisos = ui::servicios_registrados().avisos();
   ASSERT_FALSE(avisos.empty());
-  EXPECT_NE(avisos.back().find("Auxiliar\\IPE300-V.SEC"), std::string::npos) << avisos.back();
+  EXPECT_NE(avisos.back().find(ruta_pantalla("Auxiliar\\IPE300-V.SEC")), std::string::npos)
+      << avisos.back();
 }
 
 // The section factor follows the case's exposure: four heated faces for cases 1, 2, 3, 7 and 8

@@ -14,6 +14,7 @@
 
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "handbook/estado/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
@@ -94,7 +95,7 @@ TEST_F(TablaPerfiles, UnaTablaOUnBloqueQueFaltaTerminaLaPeticionSinTocarLasFilas
   };
   const Caso casos[] = {
       {tabla("NOHAY.TXT"), "[IPE]",
-       "Error 2 en la apertura del fichero " + tabla("NOHAY.TXT")},
+       "Error 2 en la apertura del fichero " + ruta_pantalla(tabla("NOHAY.TXT"))},
       {tabla("IPE.TXT"), "[IPN]", "No se encontró [IPN]"},
   };
   for (const Caso& c : casos) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "section/ventanas/tests/ayuda_ventanas_seccion.hpp"
 #include "ui/grafico.hpp"
@@ -423,8 +424,8 @@ TEST_F(AnalisisSecF, PlanoSinMaterialFicticioAvisaUnaVezYNoEscribeDiagramas) {
   ejecuta(ventana->PlanodeDeformacin1);
   const auto m = mensajes();
   ASSERT_EQ(m.size(), previos + 1);
-  EXPECT_EQ(m.back(), "Error 3 en la apertura del fichero " + sistema("Vacia") +
-                          "\\Materiales\\HA-25.MAT");
+  EXPECT_EQ(m.back(), "Error 3 en la apertura del fichero " +
+                          ruta_pantalla(sistema("Vacia") + "\\Materiales\\HA-25.MAT"));
   for (const char* f : {"PlDefor", "PTENSION", "PTENSION2"})
     EXPECT_FALSE(fs::exists(host(std::string("Proy/Secciones/") + f + ".sec"))) << f;
 }
@@ -481,7 +482,7 @@ TEST_F(AnalisisSecF, SeccionEnDxfSinPlantillasAvisaUnaVezYNoDejaArchivo) {
   // no empty drawing where there was none.
   CarpetaPrograma = sistema("Vacia");
   const std::string esperado =
-      "Error 3 en la apertura del fichero " + sistema("Vacia") + "\\RUdCab.DXF";
+      "Error 3 en la apertura del fichero " + ruta_pantalla(sistema("Vacia") + "\\RUdCab.DXF");
   for (bool habia : {true, false}) {
     if (!habia) fs::remove(dxf);
     const auto previos = mensajes().size();

@@ -182,7 +182,8 @@ TEST_F(LectoresVasmo, MissingFileMissingHeaderAndMalformedNumberNeverReadGarbage
     FAIL() << "no error";
   } catch (const ErrorES& e) {
     EXPECT_EQ(e.codigo(), 106);
-    EXPECT_EQ(std::string(e.what()), "Error de E/S 106 en el fichero " + sistema("seccion.vmr"));
+    EXPECT_EQ(std::string(e.what()),
+              "Error de E/S 106 en el fichero " + ruta_pantalla(sistema("seccion.vmr")));
   }
 
   // More levels than a part holds: nothing is read past the table.

@@ -563,7 +563,7 @@ TEST_F(AnadidosVasmo, UnArchivoQueFaltaSeAvisaEnCadaAnadido) {
   const auto textos = avisos_registrados().textos();
   ASSERT_EQ(textos.size(), 3u);
   for (const std::string& t : textos)
-    EXPECT_EQ(t, "Error numero 2 al añadir al fichero " + TituloObra + ".SIG") << t;
+    EXPECT_EQ(t, "Error numero 2 al añadir al fichero " + ruta_pantalla(TituloObra + ".SIG")) << t;
   EXPECT_FALSE(std::filesystem::exists(host("obra.SIG")));
   std::string incesf = "CABECERA INCESF\r\n";
   for (int s = 1; s <= 3; ++s) incesf += linea_incesf(s, 0.1 * s, 0.2, 0.3, 0.4, 0.5, 0.6) + "\r\n";

@@ -18,6 +18,7 @@
 #include "bridges/composite/ventanas/resultados_graficos_zevu.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 
@@ -341,7 +342,7 @@ TEST_F(rg_Graficos, LaBarraDeFasesSeMuestraSoloConProcesoConstructivo) {
   EXPECT_THROW(ventana.Servicioatiempoinfinito1Click(), Detencion);
   EXPECT_TRUE(ventana.TrackBar1->Visible);
   EXPECT_EQ(registro.avisos().back(),
-            "Error 2 en la apertura del fichero " + TituloObra + "R.ELS");
+            "Error 2 en la apertura del fichero " + ruta_pantalla(TituloObra + "R.ELS"));
   EXPECT_THROW(ventana.Servicioatiempocero2Click(), Detencion);
   EXPECT_FALSE(ventana.TrackBar1->Visible);
 }
