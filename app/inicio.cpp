@@ -22,6 +22,12 @@
 #include "common/ventanas/pantalla_rud.hpp"
 #include "cracks/ventana_fisuras.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
+#include "drawings/shell/ventanas/dibujo_xy_ventana.hpp"
+#include "drawings/shell/ventanas/directorios_ventana.hpp"
+#include "drawings/shell/ventanas/menu_planos_ventana.hpp"
+#include "drawings/shell/ventanas/propiedades_dxf_ventana.hpp"
+#include "drawings/shell/ventanas/seccion_superficie_ventana.hpp"
+#include "drawings/shell/ventanas/traductor_cdl_ventana.hpp"
 #include "frame/ventanas/matnl_form.hpp"
 #include "frame/ventanas/resultados_nl_f.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
@@ -137,20 +143,21 @@ constexpr ListaCreacion LISTA{{
         31, "TFichaELS", "FichaELS", V),
     fila_construida<bridges::twin_girder::TElegirSec, bridges::twin_girder::ElegirSec>(
         32, "TElegirSec", "ElegirSec", V),
-    fila_pendiente(33, "TFormMenu", "FormMenu", V),
-    fila_pendiente(34, "TQVpdForm2", "QVpdForm2", V),
+    fila_construida<TFormMenu, FormMenu>(33, "TFormMenu", "FormMenu", V),
+    fila_construida<TQVpdForm2, QVpdForm2>(34, "TQVpdForm2", "QVpdForm2", V),
     fila_pendiente(35, "TQVpdForm3", "QVpdForm3", V),
     fila_pendiente(36, "TQVpdForm6", "QVpdForm6", V),
     fila_pendiente(37, "TQVpdForm4", "QVpdForm4", V),
     fila_pendiente(38, "TQVpdForm7", "QVpdForm7", V),
-    fila_pendiente(39, "Tform_dxf_properties", "form_dxf_properties", V),
+    fila_construida<Tform_dxf_properties, form_dxf_properties>(39, "Tform_dxf_properties",
+                                                               "form_dxf_properties", V),
     fila_pendiente(40, "Tform_secc_bmp", "form_secc_bmp", V),
     fila_construida<report::TMainForm, report::MainForm>(41, "TMainForm", "MainForm", V),
     fila_construida<report::TAboutBox, report::AboutBox>(42, "TAboutBox", "AboutBox", V),
     fila_pendiente(43, "TFormMuro", "FormMuro", V),
-    fila_pendiente(44, "TIntroForm1", "IntroForm1", V),
-    fila_pendiente(45, "TCDLToDXFForm1", "CDLToDXFForm1", V),
-    fila_pendiente(46, "TCDLToDXFForm2", "CDLToDXFForm2", V),
+    fila_construida<TIntroForm1, IntroForm1>(44, "TIntroForm1", "IntroForm1", V),
+    fila_construida<TCDLToDXFForm1, CDLToDXFForm1>(45, "TCDLToDXFForm1", "CDLToDXFForm1", V),
+    fila_construida<TCDLToDXFForm2, CDLToDXFForm2>(46, "TCDLToDXFForm2", "CDLToDXFForm2", V),
     fila_construida<tools::TQVpRiostrasForm1, tools::QVpRiostrasForm1>(47, "TQVpRiostrasForm1",
                                                                        "QVpRiostrasForm1", V),
     fila_construida<bridges::composite::TFormSumaKM2, bridges::composite::FormSumaKM2>(
@@ -171,7 +178,7 @@ constexpr ListaCreacion LISTA{{
                                                                              "VasmoForm6", V),
     fila_construida<tools::TQVpGraficosF, tools::QVpGraficosF>(56, "TQVpGraficosF", "QVpGraficosF",
                                                                V),
-    fila_pendiente(57, "TQVpDibujaXYF", "QVpDibujaXYF", V),
+    fila_construida<TQVpDibujaXYF, QVpDibujaXYF>(57, "TQVpDibujaXYF", "QVpDibujaXYF", V),
     fila_construida<report::TGestorDeMemorias, report::GestorDeMemorias>(58, "TGestorDeMemorias",
                                                                          "GestorDeMemorias", V),
     fila_construida<vasmo_ventanas::TVasmoForm7, vasmo_ventanas::VasmoForm7>(59, "TVasmoForm7",
@@ -190,8 +197,8 @@ constexpr ListaCreacion LISTA{{
     fila_construida<frame_ventanas::TDeformacionesF, frame_ventanas::DeformacionesF>(
         66, "TDeformacionesF", "DeformacionesF", V),
     fila_construida<cracks::TAboutF, cracks::AboutF>(67, "TAboutF", "AboutF", V),
-    fila_pendiente(68, "TSupCurvVar", "SupCurvVar", V),
-    fila_pendiente(69, "TVerSeccion", "VerSeccion", V),
+    fila_construida<TSupCurvVar, SupCurvVar>(68, "TSupCurvVar", "SupCurvVar", V),
+    fila_construida<TVerSeccion, VerSeccion>(69, "TVerSeccion", "VerSeccion", V),
     fila_construida<tools::TEstrIntF, tools::EstrIntF>(70, "TEstrIntF", "EstrIntF", V),
     fila_pendiente(71, "TGraficoXYF", "GraficoXYF", V),
     fila_construida<tools::TInestabilidadF, tools::InestabilidadF>(72, "TInestabilidadF",
@@ -287,8 +294,6 @@ void arranca_programa() {
     else
       f = crea_sustituto<VentanaPendiente>(fila);
     creadas.push_back(f);
-    // The DXF settings window loads "formato.had" from the current folder as it is created.
-    if (fila.clase == "Tform_dxf_properties") ui::despacha(carga_ajustes_dxf_inicio);
   }
   // The shared results window of the calculation programs stands outside the list: one instance
   // for the whole program, created with the others.

@@ -25,7 +25,7 @@ namespace app {
 namespace {
 
 // One row per program; a program whose main window is built adds its row here.
-constexpr std::array<ProgramaSuite, 37> TABLA{{
+constexpr std::array<ProgramaSuite, 42> TABLA{{
     {"analisis-seccional", "AnalisisSecF", "Análisis Seccional"},
     {"editor", "MainForm", "Editor ZOri8"},
     {"calibrar", "CalibrarForm", "Calibrar Archivos"},
@@ -67,6 +67,11 @@ constexpr std::array<ProgramaSuite, 37> TABLA{{
     {"suma-km2", "FormSumaKM2", "Suma KM2"},
     {"resultados-graficos", "ResRUd2", "ZIR3-V3 - RESULTADOS GRAFICOS"},
     {"bijacena", "FichaGeneralDIdOD", "SISTEMA RUd - ZIZIZODU RApBJ ED 1.03 - Fecha: 25.05.2005"},
+    {"planos", "IntroForm1", "Brenal (Planos)"},
+    {"traductor", "CDLToDXFForm1", "CDLtoDXF V2.0 --- TRADUCTOR DE CDLs"},
+    {"dibujaxy", "QVpDibujaXYF", "RUdDibujaXY"},
+    {"verseccion", "VerSeccion", "VerSeccion"},
+    {"superficie", "SupCurvVar", "Superfice de Curvatura Variable apoyada en 2 Rectas"},
 }};
 
 // Programs that open a file named after them on the command line, and what they do with its name.

@@ -36,6 +36,12 @@
 #include "common/errores.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
 #include "cracks/ventana_fisuras.hpp"
+#include "drawings/shell/ventanas/dibujo_xy_ventana.hpp"
+#include "drawings/shell/ventanas/directorios_ventana.hpp"
+#include "drawings/shell/ventanas/menu_planos_ventana.hpp"
+#include "drawings/shell/ventanas/propiedades_dxf_ventana.hpp"
+#include "drawings/shell/ventanas/seccion_superficie_ventana.hpp"
+#include "drawings/shell/ventanas/traductor_cdl_ventana.hpp"
 #include "frame/ventanas/matnl_form.hpp"
 #include "frame/ventanas/resultados_nl_f.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
@@ -106,6 +112,15 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<bridges::twin_girder::TFichaResultados*>(f) != nullptr)
     return "TFichaResultados";
   if (dynamic_cast<bridges::twin_girder::TElegirSec*>(f) != nullptr) return "TElegirSec";
+  if (dynamic_cast<TFormMenu*>(f) != nullptr) return "TFormMenu";
+  if (dynamic_cast<TIntroForm1*>(f) != nullptr) return "TIntroForm1";
+  if (dynamic_cast<TQVpdForm2*>(f) != nullptr) return "TQVpdForm2";
+  if (dynamic_cast<Tform_dxf_properties*>(f) != nullptr) return "Tform_dxf_properties";
+  if (dynamic_cast<TCDLToDXFForm1*>(f) != nullptr) return "TCDLToDXFForm1";
+  if (dynamic_cast<TCDLToDXFForm2*>(f) != nullptr) return "TCDLToDXFForm2";
+  if (dynamic_cast<TQVpDibujaXYF*>(f) != nullptr) return "TQVpDibujaXYF";
+  if (dynamic_cast<TSupCurvVar*>(f) != nullptr) return "TSupCurvVar";
+  if (dynamic_cast<TVerSeccion*>(f) != nullptr) return "TVerSeccion";
   if (dynamic_cast<bridges::composite::TFormSumaKM2*>(f) != nullptr) return "TFormSumaKM2";
   if (dynamic_cast<bridges::composite::TResRUd2*>(f) != nullptr) return "TResRUd2";
   if (dynamic_cast<bridges::composite::TFasePCQVp2F*>(f) != nullptr) return "TFasePCQVp2F";

@@ -418,3 +418,218 @@ void lee_archivo_had(const std::string& archivo, REGISTRO& registro) {
   }
   f.cierra();
 }
+
+// ---------------------------------------------------------------------------------------------
+// The settings window's pages
+
+namespace {
+
+using Columna = std::vector<FilaAjustesDXF>;
+
+const BloqueHad& bloque(const std::string& clave) {
+  for (const BloqueHad& b : bloques_had())
+    if (b.clave == clave) return b;
+  throw ErrorCalculo("Bloque de ajustes DXF desconocido: " + clave);
+}
+
+// The rows of a block: each caption takes as many fields as its count says (X, Y or X, Y, Z).
+Columna filas_bloque(const std::string& clave,
+                     std::initializer_list<std::pair<const char*, int>> rotulos) {
+  const BloqueHad& b = bloque(clave);
+  Columna c;
+  std::size_t i = 0;
+  for (const auto& [rotulo, n] : rotulos) {
+    FilaAjustesDXF f{rotulo, {}};
+    for (int k = 0; k < n; ++k) f.campos.push_back(b.campos.at(i++));
+    c.push_back(std::move(f));
+  }
+  if (i != b.campos.size()) throw ErrorCalculo("Rótulos incompletos del bloque " + clave);
+  return c;
+}
+
+// A block whose fields carry one caption each.
+Columna filas_sueltas(const std::string& clave, const std::vector<std::string>& rotulos) {
+  const BloqueHad& b = bloque(clave);
+  if (rotulos.size() != b.campos.size())
+    throw ErrorCalculo("Rótulos incompletos del bloque " + clave);
+  Columna c;
+  for (std::size_t i = 0; i < rotulos.size(); ++i) c.push_back({rotulos[i], {b.campos[i]}});
+  return c;
+}
+
+std::vector<PaginaAjustesDXF> construye_paginas() {
+  std::vector<PaginaAjustesDXF> p;
+  // The HEADER variables over four pages, each page starting at its first variable.
+  const char* const primeras[4] = {"NAME", "$DIMTAD", "$BLIPMODE", "$PUCSORG"};
+  for (int h = 0; h < 4; ++h) p.push_back({"Hoja " + std::to_string(h + 1), {{}}});
+  int hoja = -1;
+  for (const BloqueHad& b : bloques_had()) {
+    if (b.grupo != kSection) break;
+    if (hoja < 3 && b.clave == primeras[hoja + 1]) ++hoja;
+    p[static_cast<std::size_t>(hoja)].columnas[0].push_back(
+        {b.clave == "$USERI5" ? "USERI5" : b.clave, b.campos});
+  }
+
+  p.push_back({"VPORT",
+               {filas_bloque("VPORT", {{"Viewport Name", 1},
+                                       {"lower-left corner  0.0to 1.0", 2},
+                                       {"upper-right corner", 2},
+                                       {"center-point", 2},
+                                       {"snap base point", 2},
+                                       {"snap spacing", 2},
+                                       {"grid spacing", 2},
+                                       {"view direction from target", 3},
+                                       {"view target point", 3},
+                                       {"view height", 1},
+                                       {"view aspect ratio", 1},
+                                       {"lens lenght", 1},
+                                       {"front and back clipping planes", 2},
+                                       {"snap rotation angle", 1},
+                                       {"view twist angle", 1},
+                                       {"status field", 1},
+                                       {"ID", 1},
+                                       {"view mode", 1},
+                                       {"circle zoom percent", 1},
+                                       {"fast zoom setting", 1},
+                                       {"ucsicon setting", 1},
+                                       {"snap on/off", 1},
+                                       {"grid on/off", 1},
+                                       {"snap style", 1},
+                                       {"snap isopair", 1}})}});
+
+  PaginaAjustesDXF ltype{"LTYPE", {}};
+  for (int i = 1; i <= 4; ++i)
+    ltype.columnas.push_back(filas_sueltas(
+        "LINETYPE_" + std::to_string(i),
+        {"linetype name", "standard flag values", "descriptive text for linetype",
+         "aligment code", "number of dash length items", "total pattern length", "dash length 1",
+         "dash length 2", "dash length 3", "dash length 4", "dash length 5", "dash length 6",
+         "dash length 7", "dash length 8"}));
+  p.push_back(std::move(ltype));
+
+  PaginaAjustesDXF layer{"LAYER", {}};
+  for (int i = 1; i <= 8; ++i)
+    layer.columnas.push_back(filas_sueltas("LAYER_" + std::to_string(i),
+                                           {"layer name", "standar flag values",
+                                            "color number, negative if is off", "linetype name"}));
+  p.push_back(std::move(layer));
+
+  PaginaAjustesDXF style{"STYLE", {}};
+  for (int i = 1; i <= 4; ++i)
+    style.columnas.push_back(filas_sueltas(
+        "STYLE_" + std::to_string(i),
+        {"style name", "standard flag values", "fixed text height", "width factor",
+         "oblique factor", "text generation flags", "last height used", "primary font filename",
+         "big-font filename"}));
+  p.push_back(std::move(style));
+
+  p.push_back({"VIEW",
+               {filas_bloque("VIEW", {{"name of view", 1},
+                                      {"standard flag values", 1},
+                                      {"view height", 1},
+                                      {"view width", 1},
+                                      {"view center point", 2},
+                                      {"view direction from target in WCS", 3},
+                                      {"target point in WCS", 3},
+                                      {"lens length", 1},
+                                      {"front clipping", 1},
+                                      {"back clipping", 1},
+                                      {"twist angle", 1},
+                                      {"view mode", 1}})}});
+  p.push_back({"UCS",
+               {filas_bloque("UCS", {{"ucs name", 1},
+                                     {"standard flag values", 1},
+                                     {"Origin", 3},
+                                     {"x axis direction", 3},
+                                     {"y axis direction", 3}})}});
+  p.push_back({"APPID",
+               {filas_sueltas("APPID", {"user -supplied application name",
+                                        "standard flag values"})}});
+  p.push_back(
+      {"DIMSTYLE",
+       {filas_sueltas("DIMSTYLE",
+                      {"dimension style name", "standard flag values", "dimpost", "dimapost",
+                       "dimblk", "dimblk1", "dimblk2", "dimscale", "dimasz", "dimexo", "dimdli",
+                       "dimexe", "dimrnd", "dimdle", "dimtp", "dimtm", "dimtxt", "dimcen",
+                       "dimtsz", "dimaltf", "dimlfac", "dimtvp", "dimtfac", "dimgap", "dimtol",
+                       "dimlim", "dimtih", "dimtoh", "dimse1", "dimse2", "dimtad", "dimzin",
+                       "dimalt", "dimaltd", "dimtofl", "dimsah", "dimtix", "dimsoxd", "dimclrd",
+                       "dimclre", "dimclrt"})}});
+  p.push_back({"BLOCK", {}});
+
+  Columna colores, tipos;
+  for (int i = 0; i < 8; ++i) {
+    const std::string capa = "Layer " + std::to_string(i);
+    colores.push_back({capa, {"ComboBox" + std::to_string(9 + i)}});
+    tipos.push_back({capa, {"ComboBox" + std::to_string(17 + i)}});
+  }
+  p.push_back({"PROPIEDADES PARA ESTRIBO 1", {colores, tipos}, {"COLOR", "TIPO LÍNEA"}});
+
+  Columna capas;
+  for (const Capa& c : kCapas)
+    capas.push_back({"Layer " + std::to_string(&c - kCapas),
+                     {etiqueta(c.etiqueta_nombre), etiqueta(c.etiqueta_tipo_linea),
+                      etiqueta(c.etiqueta_color)}});
+  p.push_back({"CONFIGURACION DE CAPAS",
+               {capas, filas_sueltas("CONTROL_NAME",
+                                     {"CONTORNO", "CONTORNO OCULTO", "EJES", "COTAS", "NOTAS",
+                                      "CUADROS(líneas)", "CUADROS(texto)", "NEOPRENOS"})},
+               {"CONFIGURACIÓN  PARA GENERAR PLANOS *.DXF",
+                "CONFIGURACIÓN  PARA  ASIGNAR PROPIEDADES"}});
+  p.push_back({"CONFIGURACION DE TEXTOS",
+               {filas_sueltas("CONTROL_ALT",
+                              {"Altura 1(cotas)", "Altura 2(corte)", "Altura 3(notas)",
+                               "Altura 4(título)", "Altura 5", "Altura 6", "Altura 7", "Altura 8",
+                               "Altura 9", "Altura 10"})},
+               {"ALTURA DE TEXTO"}});
+  p.push_back({"CONFIGURACION DE COTAS",
+               {filas_sueltas("CONTROL_COTA",
+                              {"AV_0", "AV_1", "AV_2", "SP_0", "AV_3", "ALT_0", "CLR_0", "CLR_1",
+                               "CLR_T", "Acotado en centímetros"})},
+               {"COTAS"}});
+  p.push_back({"CONFIGURACION DE FLECHAS",
+               {filas_sueltas("CONTROL_FLECHA",
+                              {"FL_0", "FL_1", "FL_2", "FL_3", "CLR_0", "LF_0", "LF_1"}),
+                filas_sueltas("CONTROL_FLECHA_VISTA",
+                              {"FL_a", "FL_b", "FL_c", "FL_d", "FL_e", "FL_f", "FL_g"}),
+                filas_sueltas("CONTROL_FLECHA_DISPOSICION", {"FL_aa", "FL_bb", "FL_cc"})}});
+  p.push_back({"CONFIGURACION CUADROS",
+               {filas_sueltas("CONTROL_CUADRO_1", {"CDR_0", "CDR_1", "CDR_2", "CDR_3", "CDR_4",
+                                                   "CDR_5", "ALT_0", "ALT_1", "CLR_0", "CLR_1",
+                                                   "TXT_0"}),
+                filas_sueltas("CONTROL_CUADRO_2", {"CDR_0", "CDR_1", "CDR_2", "CDR_3", "ALT_0",
+                                                   "ALT_1", "CLR_0", "CLR_1", "TXT_0"})}});
+  // SPRACHE: Edit488 … Edit491, CheckBox2, CheckBox3, Edit492, Edit494, CheckBox4.
+  const BloqueHad& sprache = bloque("SPRACHE");
+  const auto campo_sprache = [&](std::size_t i) { return sprache.campos.at(i); };
+  Columna variables;
+  for (const std::string& campo : bloque("CONTROL_VARIABLE").campos)
+    variables.push_back({"", {campo}});
+  p.push_back({"COFIGURACION DE COTAS ARMADURA",
+               {filas_sueltas("CONTROL_COTA_ARMADURA",
+                              {"Altura de Texto", "Color de Texto", "Color línea Flecha",
+                               "Longitud línea Flecha", "Color de Cota",
+                               "Longitud de línea corte"}),
+                variables,
+                {{"", {campo_sprache(6)}},
+                 {"Separación de la barra en centímetros \"Ø16a20\"", {campo_sprache(4)}},
+                 {"Longitud de la barra centímetros \"440\"", {campo_sprache(5)}}}}});
+  p.push_back({"DENOMINACIONES",
+               {{{"Cercos Cerrados", {campo_sprache(0)}},
+                 {"Hormigón de Limpieza", {campo_sprache(1)}},
+                 {"Cercos Abiertos", {campo_sprache(2)}},
+                 {"Denominación \"a\"", {campo_sprache(3)}},
+                 {"", {edit(493)}}}}});
+  p.push_back({"PROPIEDADES PARA MUROS",
+               {{{"CREAR ARMADO TIPO2", {campo_sprache(8)}},
+                 {"ALTURA MAXIMA SIN ESPERA", {campo_sprache(7)}}}}});
+  p.push_back({"ALLPLAN", {{{"", {"Memo1"}}}}});
+  return p;
+}
+
+}  // namespace
+
+const std::vector<PaginaAjustesDXF>& paginas_ajustes_dxf() {
+  static const std::vector<PaginaAjustesDXF> p = construye_paginas();
+  return p;
+}

@@ -36,6 +36,22 @@ struct VariableCabeceraDXF {
 };
 const std::vector<VariableCabeceraDXF>& variables_cabecera_dxf();
 
+// The settings window's pages, in tab order, built from the blocks above and laid out in
+// columns of rows: each row is a caption and the fields shown after it (an edit or list name, a
+// check box "CheckBoxN", a layer label "LabelN" shown as a caption, or "Memo1"). A field of no
+// block (Edit493) is shown too; a page may have no field (BLOCK).
+struct FilaAjustesDXF {
+  std::string rotulo;
+  std::vector<std::string> campos;
+};
+struct PaginaAjustesDXF {
+  std::string titulo;
+  std::vector<std::vector<FilaAjustesDXF>> columnas;
+  // The heading over each column ("" or missing: none).
+  std::vector<std::string> encabezados = {};
+};
+const std::vector<PaginaAjustesDXF>& paginas_ajustes_dxf();
+
 // The in-memory image of a whole ".had" file: a leading text that no routine uses, then one
 // sub-record of texts per block group (section, VPORT, LTYPE_1 … LTYPE_4, LAYER_1 … LAYER_8,
 // STYLE_1 … STYLE_4, VIEW, UCS, APPID, DIMSTYLE, control_name, control_COLOR, control_LINE,

@@ -2,20 +2,117 @@
 
 #include "drawings/shell/menu_planos.hpp"
 
+#include <random>
+
+#include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
+
 std::vector<std::string> LineasMenu;
 std::function<void(const std::string&)> AlEscribirMensajeMenu;
+std::function<void()> AlBorrarMemoMenu;
+std::int32_t ColorFuenteMemoMenu = 0;
+std::function<void(std::int32_t)> AlCambiarColorMemoMenu;
+double EscalaDibujo = 1.0;
 std::string CarpetaTrabajoPlanos;
 std::string CarpetaObraElegida;
+std::string ArchivoAuxiliarDespiece;
+std::function<unsigned()> GeneradorAleatorioPlanos;
+int GrupoMenuPlanos = 0;
+int EntradaMenuPlanos = -1;
+TablaConductoresPlanos ConductoresPlanos;
+
+namespace {
+
+// The memo's change, as the menu window follows it: its last line goes to the tracking log, and
+// a memo that reaches the line limit is cleared (which is itself a change).
+void memo_cambiado() {
+  escribe_linea_seguimiento(kPrefijoSeguimiento + (LineasMenu.empty() ? std::string()
+                                                                      : LineasMenu.back()));
+  if (static_cast<int>(LineasMenu.size()) == kLineasMaximasMemo) borra_memo_menu();
+}
+
+}  // namespace
 
 void escribe_mensaje_menu(const std::string& texto) {
   if (texto == "0") return;
   LineasMenu.push_back(texto);
   if (AlEscribirMensajeMenu) AlEscribirMensajeMenu(texto);
+  memo_cambiado();
+}
+
+void escribe_real_menu(double valor) {
+  if (valor == 0.0) return;
+  escribe_mensaje_menu(formatea_general_sistema(valor));
+}
+
+void borra_memo_menu() {
+  LineasMenu.clear();
+  if (AlBorrarMemoMenu) AlBorrarMemoMenu();
+  memo_cambiado();
+}
+
+void escribe_error_formato_menu(int codigo, const std::string& archivo) {
+  if (codigo == 0) return;
+  borra_memo_menu();
+  escribe_mensaje_menu(codigo == 106 ? "Formato numerico no valido" : "");
+  escribe_mensaje_menu("En " + archivo);
+}
+
+std::string archivo_seguimiento() {
+  return CarpetaProyecto + "\\Seguimiento" + NombreObra + ".err";
+}
+
+void escribe_linea_seguimiento(const std::string& texto) {
+  // Without a project the log has no folder: the line stays in the memo only.
+  if (CarpetaProyecto.empty()) return;
+  const std::string nombre = archivo_seguimiento();
+  TArchivoTexto f;
+  f.asigna(nombre);
+  // The log is created by its first line.
+  if (!f.abre_anadir() && !f.crea()) {
+    const int codigo = resultado_es();
+    muestra_mensaje(mensaje_apertura_archivo(codigo, nombre));
+    return;
+  }
+  f.escribe_linea(texto);
+  f.cierra();
+}
+
+void fija_color_memo_menu(std::int32_t color) {
+  ColorFuenteMemoMenu = color;
+  if (AlCambiarColorMemoMenu) AlCambiarColorMemoMenu(color);
+}
+
+const std::string& nuevo_archivo_auxiliar_despiece() {
+  unsigned n;
+  if (GeneradorAleatorioPlanos) {
+    n = GeneradorAleatorioPlanos();
+  } else {
+    static std::mt19937 generador{std::random_device{}()};
+    n = generador() % 1000000000u;
+  }
+  ArchivoAuxiliarDespiece = "Nrodespi" + std::to_string(n) + ".txt";
+  return ArchivoAuxiliarDespiece;
+}
+
+std::string mensaje_programa_no_construido(const std::string& conductor) {
+  return "El programa " + conductor + " no está construido";
 }
 
 void reinicia_menu_planos() {
   LineasMenu.clear();
   AlEscribirMensajeMenu = nullptr;
+  AlBorrarMemoMenu = nullptr;
+  ColorFuenteMemoMenu = 0;
+  AlCambiarColorMemoMenu = nullptr;
+  EscalaDibujo = 1.0;
   CarpetaTrabajoPlanos.clear();
   CarpetaObraElegida.clear();
+  ArchivoAuxiliarDespiece.clear();
+  GeneradorAleatorioPlanos = nullptr;
+  GrupoMenuPlanos = 0;
+  EntradaMenuPlanos = -1;
 }

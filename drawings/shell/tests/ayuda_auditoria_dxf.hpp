@@ -1,0 +1,117 @@
+// Reads a DXF file with the Python DXF reader (ezdxf), audits it and counts what the model
+// space holds: the shared check of the drawing suite's tests.
+//
+//   const AuditoriaDxf a = audita_dxf("dibujo.dxf");
+//   if (!a.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado";
+//   EXPECT_TRUE(a.limpio()) << a.informe;
+//   EXPECT_EQ(a.entidades.at("LINE"), 4);
+//   EXPECT_TRUE(a.capas_usadas.count("BASE"));
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+struct AuditoriaDxf {
+  bool disponible = false;               // false when there is no Python with ezdxf
+  bool leido = false;                    // the reader opened the file
+  std::string version;                   // e.g. "AC1015"
+  int total = 0;                         // entities in the model space
+  std::map<std::string, int> entidades;  // model-space entities by DXF type
+  std::set<std::string> capas;           // the layer table
+  std::set<std::string> capas_usadas;    // layers of the model-space entities
+  std::vector<std::string> errores;      // audit errors and fixes (see audita_dxf)
+  std::string informe;                   // everything the script printed, for a failure
+
+  bool limpio() const { return leido && errores.empty(); }
+  int cuenta(const std::string& tipo) const {
+    const auto it = entidades.find(tipo);
+    return it == entidades.end() ? 0 : it->second;
+  }
+};
+
+// A Python with the DXF reader, or "" when there is none.
+inline std::string python_ezdxf_auditoria() {
+  static const std::string python = [] {
+    for (const std::string py : {"/usr/bin/python3", "python3"}) {
+      const std::string orden = py + " -c \"import ezdxf\" >/dev/null 2>&1";
+      if (std::system(orden.c_str()) == 0) return py;
+    }
+    return std::string();
+  }();
+  return python;
+}
+
+// Audits `ruta`. Dimensions written without a block of their geometry are removed and reported
+// by the audit; that report is not counted as an error unless `dimensiones_sin_bloque` is false.
+inline AuditoriaDxf audita_dxf(const std::filesystem::path& ruta,
+                               bool dimensiones_sin_bloque = true) {
+  AuditoriaDxf a;
+  const std::string python = python_ezdxf_auditoria();
+  if (python.empty()) return a;
+  a.disponible = true;
+  const std::string guion =
+      "import sys, ezdxf\n"
+      "try:\n"
+      "    d = ezdxf.readfile(sys.argv[1])\n"
+      "except Exception as e:\n"
+      "    print('fallo', type(e).__name__, e)\n"
+      "    sys.exit(0)\n"
+      "print('leido')\n"
+      "print('version', d.dxfversion)\n"
+      "msp = d.modelspace()\n"
+      "for e in msp:\n"
+      "    print('entidad', e.dxftype(), e.dxf.get('layer', '0'), sep='\\t')\n"
+      "for c in d.layers:\n"
+      "    print('capa', c.dxf.name, sep='\\t')\n"
+      "a = d.audit()\n"
+      "ignora = sys.argv[2] == '1'\n"
+      "for e in a.errors + a.fixes:\n"
+      "    if ignora and 'without valid geometry block' in e.message: continue\n"
+      "    print('error', e.message, sep='\\t')\n";
+  const auto tmp = std::filesystem::temp_directory_path();
+  const std::string base = "auditoria_dxf_" + std::to_string(::getpid()) + "_" +
+                           std::to_string(reinterpret_cast<std::uintptr_t>(&a));
+  const std::filesystem::path script = tmp / (base + ".py");
+  const std::filesystem::path salida = tmp / (base + ".txt");
+  std::ofstream(script) << guion;
+  const std::string orden = python + " '" + script.string() + "' '" +
+                            std::filesystem::absolute(ruta).string() + "' " +
+                            (dimensiones_sin_bloque ? "1" : "0") + " > '" + salida.string() +
+                            "' 2>&1";
+  std::system(orden.c_str());
+  std::ifstream f(salida);
+  std::string linea;
+  while (std::getline(f, linea)) {
+    a.informe += linea + "\n";
+    std::vector<std::string> c;
+    std::stringstream ss(linea);
+    for (std::string campo; std::getline(ss, campo, '\t');) c.push_back(campo);
+    if (linea == "leido") {
+      a.leido = true;
+    } else if (linea.rfind("version ", 0) == 0) {
+      a.version = linea.substr(8);
+    } else if (c.size() >= 2 && c[0] == "entidad") {
+      ++a.entidades[c[1]];
+      ++a.total;
+      a.capas_usadas.insert(c.size() >= 3 ? c[2] : "0");
+    } else if (c.size() >= 2 && c[0] == "capa") {
+      a.capas.insert(c[1]);
+    } else if (c.size() >= 2 && c[0] == "error") {
+      a.errores.push_back(c[1]);
+    }
+  }
+  f.close();
+  std::filesystem::remove(script);
+  std::filesystem::remove(salida);
+  return a;
+}

@@ -1,0 +1,102 @@
+// The drawing suite's project folders: the folder line of "ZIR.OPC" taken as it stands (a stored
+// fixture with the line changed), the silent absence of the file and the memo lines of a missing
+// block; which subfolder names are works (a table), and the work list of a project folder with
+// works and non-works of every case.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/lstcondp.hpp"
+#include "common/tests/ayuda_pruebas.hpp"
+#include "drawings/shell/directorios_planos.hpp"
+#include "drawings/shell/menu_planos.hpp"
+
+namespace {
+
+using dpl_Lineas = std::vector<std::string>;
+
+class DirectoriosPlanos : public PruebaConCarpeta {
+ protected:
+  void SetUp() override {
+    PruebaConCarpeta::SetUp();
+    reinicia_menu_planos();
+  }
+  void TearDown() override {
+    reinicia_menu_planos();
+    PruebaConCarpeta::TearDown();
+  }
+};
+
+TEST_F(DirectoriosPlanos, ElZirOpcDaLaCarpetaDelProyectoTalComoEstaEnCualquierCaso) {
+  // The line is kept whole, blanks and trailing separator included; the file is found in
+  // capitals and in lower case.
+  const std::string linea = "  D:\\Obras Nuevas\\ ";
+  for (const char* nombre : {"ZIR.OPC", "zir.opc"}) {
+    std::filesystem::remove(host("ZIR.OPC"));
+    copia_fixture("planos/ZIR.OPC", {{"C:\\OBRAS\\", linea}});
+    if (std::string(nombre) != "ZIR.OPC") std::filesystem::rename(host("ZIR.OPC"), host(nombre));
+    CarpetaProyecto = "antes";
+    std::string carpeta = "x";
+    EXPECT_EQ(lee_directorio_zir_opc(sistema(), carpeta), LecturaZirOpc::Leida) << nombre;
+    EXPECT_EQ(carpeta, linea);
+    EXPECT_EQ(CarpetaProyecto, linea);
+    EXPECT_EQ(CarpetaTrabajoPlanos, linea);
+    std::filesystem::remove(host(nombre));
+  }
+  EXPECT_TRUE(LineasMenu.empty());
+}
+
+TEST_F(DirectoriosPlanos, SinZirOpcNadaSeLeeNiSeDiceYSinBloqueLaCarpetaQuedaVacia) {
+  escribe_bytes("otro.opc", "**DIRECTORIO_ZIR\r\nC:\\OTRA\\\r\n");
+  CarpetaProyecto = "C:\\ANTES\\";
+  CarpetaTrabajoPlanos = "C:\\ANTES\\";
+  std::string carpeta = "x";
+  EXPECT_EQ(lee_directorio_zir_opc(sistema(), carpeta), LecturaZirOpc::SinArchivo);
+  EXPECT_EQ(carpeta, "");
+  EXPECT_EQ(CarpetaProyecto, "C:\\ANTES\\");
+  EXPECT_EQ(CarpetaTrabajoPlanos, "C:\\ANTES\\");
+  EXPECT_TRUE(LineasMenu.empty());
+
+  copia_fixture("planos/ZIR.OPC", {{"**DIRECTORIO_ZIR", "**DIRECTORIO_ZIR "}});
+  EXPECT_EQ(lee_directorio_zir_opc(sistema(), carpeta), LecturaZirOpc::Leida);
+  EXPECT_EQ(carpeta, "");
+  EXPECT_EQ(CarpetaProyecto, "");
+  EXPECT_EQ(CarpetaTrabajoPlanos, "");
+  EXPECT_EQ(LineasMenu, (dpl_Lineas{"Error", "Falta **DIRECTORIO_ZIR"}));
+}
+
+TEST_F(DirectoriosPlanos, UnaObraTieneZirEnSuSegundaPiezaEnTresFormasDeEscribirlo) {
+  // A name of more points than the field table holds is judged as any other.
+  std::string muchos_puntos = "PUENTE.ZIR";
+  for (int i = 0; i < 90; ++i) muchos_puntos += ".v";
+  const struct {
+    std::string nombre;
+    bool obra;
+  } casos[] = {
+      {"PUENTE1.ZIR", true}, {"muro.zir", true},    {"Estribo.Zir", true},
+      {"OBRA.ZIR.OLD", true}, {"OBRA. ZIR", true},  {muchos_puntos, true},
+      {"A.B.ZIR", false},    {"x.ZiR", false},      {"x.zIR", false},
+      {"ZIR", false},        {"OBRA.ZIRA", false},  {"OBRA", false},
+      {".ZIR", true},        {"OBRA.ZIR ", true},
+  };
+  for (const auto& c : casos) EXPECT_EQ(es_carpeta_obra(c.nombre), c.obra) << c.nombre;
+}
+
+TEST_F(DirectoriosPlanos, LaListaDeObrasSonLasSubcarpetasObraPorNombreSinCaso) {
+  namespace fs = std::filesystem;
+  for (const char* d : {"obras/b.ZIR", "obras/A.zir", "obras/c.Zir", "obras/d.ZiR", "obras/e.b.ZIR",
+                        "obras/f.ZIR.OLD", "obras/g", "obras/b.ZIR/h.ZIR"})
+    fs::create_directories(host(d));
+  escribe_bytes("obras/i.ZIR", "no es una carpeta\r\n");
+  copia_fixture("planos/ZIR.OPC", {{"C:\\OBRAS\\", sistema("obras") + "\\"}});
+  std::string carpeta;
+  ASSERT_EQ(lee_directorio_zir_opc(sistema(), carpeta), LecturaZirOpc::Leida);
+  EXPECT_EQ(lista_obras_planos(carpeta), (dpl_Lineas{"A.zir", "b.ZIR", "c.Zir", "f.ZIR.OLD"}));
+  EXPECT_TRUE(lista_obras_planos("").empty());
+  EXPECT_TRUE(lista_obras_planos(sistema("no_existe")).empty());
+}
+
+}  // namespace

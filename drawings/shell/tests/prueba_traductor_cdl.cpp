@@ -1,0 +1,165 @@
+// The CDL-to-DXF translator: readers, entity layouts, the base file and each file's result.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/ruta.hpp"
+#include "common/tests/ayuda_pruebas.hpp"
+#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "drawings/shell/traductor_cdl.hpp"
+
+namespace {
+
+// One command of each kind, lines that are no commands, quoted fields with commas.
+const char* const kCdlCompleto =
+    "REM dibujo de prueba\r\n"
+    "AUTO\r\n"
+    "LINE 1,2,0,3,4,0,2,5,3,0,0,0,0\r\n"
+    "line 9,9,0,9,9,0,1,1,1,0,0,0,0\r\n"
+    "  LINE 7,7,0,8,8,0,1,1,1,0,0,0,0\r\n"
+    "POLYLINE 1,2\r\n"
+    "LINE 0,0,0,10,0,0,9,5,2,0,0,0,0\r\n"
+    "TEXT 5,5,`A, B`,0,2.5,0,0,4,7,0,0,0,0\r\n"
+    "CIRCLE  3 , 4 ,0, 1.5 ,0,8,6,1,0,0,0,0\r\n"
+    "LEADER 0,0,5,5,0,0,0,1,7,4,0,0,0,0\r\n"
+    "ARC 0,0,0,2,0,90,0,15,7,3,0,0,0,0\r\n"
+    "POINT 1,1,0,0, 6 ,0,0,0\r\n"
+    "ARRAY\r\n"
+    "0,0\r\n"
+    "1,1\r\n"
+    "2,0\r\n"
+    "3,1\r\n"
+    "}\r\n"
+    "SPLINE 0,0, 4 ,0,0,1,9,2,0,0,0,0\r\n"
+    "TEXT 1,1,\"x,y\",0,1,0,0,0,9,0,0,0,0\r\n"
+    "REDRAW\r\n"
+    "VIEW\r\n";
+
+class TraductorCdl : public PruebaConCarpeta {
+ protected:
+  std::string base() const { return ruta_sistema(CARPETA_PROGRAMA_PRUEBA) + "\\baseDxf.dxf"; }
+
+  // The lines of an entity of the written DXF, from its "0" line to the next "0".
+  static std::vector<std::string> entidad(const std::vector<std::string>& l, const std::string& h) {
+    for (std::size_t i = 2; i + 1 < l.size(); ++i) {
+      if (l[i] == "5" && l[i + 1] == h && l[i - 2] == "0") {
+        std::size_t fin = i + 2;
+        while (fin + 1 < l.size() && l[fin] != "0" && l[fin] != "  0") fin += 2;
+        return {l.begin() + static_cast<long>(i - 2), l.begin() + static_cast<long>(fin)};
+      }
+    }
+    return {};
+  }
+};
+
+TEST_F(TraductorCdl, UnaOrdenDeCadaClaseDaUnDxfLimpio) {
+  escribe_bytes("dibujo.cdl", kCdlCompleto);
+  const auto r = traduce_archivos_cdl({sistema("dibujo.cdl")}, base());
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].Estado, 0) << r[0].Texto;
+  EXPECT_EQ(r[0].Texto, kTraduccionCorrecta);
+  EXPECT_EQ(r[0].ArchivoDxf, sistema("dibujo.dxf"));
+
+  const auto l = lineas_host(host("dibujo.dxf"));
+  // The head and tail of the base file, without its marker lines.
+  ASSERT_FALSE(l.empty());
+  EXPECT_EQ(l.front(), "  0");
+  EXPECT_EQ(l.back(), "EOF");
+  for (const auto& linea : l) {
+    EXPECT_EQ(linea.find("seccion"), std::string::npos) << linea;
+  }
+  // Lower case, indented, and unknown words gave nothing: the two LINEs are handles 50 and 51.
+  const std::vector<std::string> linea50 = {
+      "0",  "LINE", "5",  "50", "330", "21", "100", "AcDbEntity", "8",  "5",  "6", "CENTER",
+      "62", "1",    "100", "AcDbLine", "10", "1", "20", "2", "30", "0", "11", "3", "21", "4",
+      "31", "0"};
+  EXPECT_EQ(entidad(l, "50"), linea50);
+  const auto linea51 = entidad(l, "51");
+  ASSERT_EQ(linea51.size(), 28u);
+  EXPECT_EQ(linea51[13], "0") << "colour code 9 gives DXF colour 0";
+  const std::vector<std::string> texto52 = {
+      "0",  "TEXT", "5",  "52", "330", "21", "100", "AcDbEntity", "8",  "7",  "6", "Continuous",
+      "62", "2",    "100", "AcDbText", "10", "5", "20", "5", "1", "A, B", "40", "2.5", "50", "0",
+      "100", "AcDbText"};
+  EXPECT_EQ(entidad(l, "52"), texto52);
+  EXPECT_EQ(entidad(l, "53")[21], "x,y");
+  // The circle's fields are their first word; the point's layer an integer.
+  const auto circulo = entidad(l, "54");
+  ASSERT_EQ(circulo.size(), 24u);
+  EXPECT_EQ(std::vector<std::string>(circulo.begin() + 8, circulo.end()),
+            (std::vector<std::string>{"8", "6", "6", "Continuous", "62", "5", "100", "AcDbCircle",
+                                      "10", "3", "20", "4", "30", "0", "40", "1.5"}));
+  EXPECT_EQ(entidad(l, "55").back(), "3A");
+  EXPECT_EQ(entidad(l, "57")[9], "6");
+  // The spline takes the four points of the block before it.
+  const auto spline = entidad(l, "58");
+  ASSERT_GE(spline.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(spline.end() - 6, spline.end()),
+            (std::vector<std::string>{"11", "3", "21", "1", "31", "0.0"}));
+
+  const AuditoriaDxf a = audita_dxf(host("dibujo.dxf"));
+  if (!a.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado: no se lee el DXF";
+  EXPECT_TRUE(a.limpio()) << a.informe;
+  EXPECT_EQ(a.version, "AC1015");
+  const std::map<std::string, int> esperadas = {{"LINE", 2},   {"TEXT", 2},  {"CIRCLE", 1},
+                                                {"LEADER", 1}, {"ARC", 1},   {"POINT", 1},
+                                                {"SPLINE", 1}};
+  EXPECT_EQ(a.entidades, esperadas) << a.informe;
+  EXPECT_EQ(a.capas_usadas, (std::set<std::string>{"5", "6", "7", "9"}));
+}
+
+// Each file gets its own result; a bad field or line fails that file alone, naming it and the
+// line, and the next file goes on.
+TEST_F(TraductorCdl, CadaArchivoTieneSuResultado) {
+  const std::string buena = "LINE 0,0,0,1,1,0,1,1,1,0,0,0,0\r\n";
+  escribe_bytes("color.cdl", buena + "LINE 0,0,0,1,1,0,x,1,1,0,0,0,0\r\n");
+  escribe_bytes("tipo.cdl", "REM\r\n" + buena + "ARC 0,0,0,2,0,90,0,1,7,5,0,0,0,0\r\n");
+  escribe_bytes("larga.cdl", "POINT 1,1,0,0,6,0,0,0,9\r\n");
+  escribe_bytes("buena.cdl", buena);
+  const std::vector<std::string> archivos = {sistema("color.cdl"), sistema("falta.cdl"),
+                                             sistema("tipo.cdl"), sistema("larga.cdl"),
+                                             sistema("buena.cdl")};
+  const auto r = traduce_archivos_cdl(archivos, base());
+  ASSERT_EQ(r.size(), 5u);
+  struct Caso {
+    int estado;
+    std::string contiene;
+  };
+  const std::vector<Caso> casos = {
+      {1, sistema("color.cdl") + ", línea 2: Color no válido: 'x'"},
+      {1, kErrorCreandoDxf},
+      {1, sistema("tipo.cdl") + ", línea 3: Tipo de línea no válido: '5'"},
+      {1, sistema("larga.cdl") + ", línea 1: La orden POINT tiene más de 8 campos"},
+      {0, kTraduccionCorrecta},
+  };
+  for (std::size_t i = 0; i < casos.size(); ++i) {
+    EXPECT_EQ(r[i].Estado, casos[i].estado) << archivos[i];
+    EXPECT_NE(r[i].Texto.find(casos[i].contiene), std::string::npos) << r[i].Texto;
+  }
+  const AuditoriaDxf a = audita_dxf(host("buena.dxf"));
+  if (a.disponible) {
+    EXPECT_TRUE(a.limpio()) << a.informe;
+    EXPECT_EQ(a.cuenta("LINE"), 1);
+  }
+  // A base file that cannot be opened fails the file too.
+  const auto sin_base = traduce_archivos_cdl({sistema("buena.cdl")}, sistema("nobase.dxf"));
+  EXPECT_EQ(sin_base.at(0).Estado, 1);
+  EXPECT_EQ(sin_base.at(0).Texto, kErrorCreandoDxf);
+}
+
+// A base file without the markers: its head is all but its last line, its tail nothing.
+TEST_F(TraductorCdl, BaseSinMarcas) {
+  escribe_bytes("base.txt", "A\r\nB\r\nC\r\n");
+  escribe_bytes("uno.cdl", "POINT 1,2,3,0,4,0,0,0\r\n");
+  const auto r = traduce_archivos_cdl({sistema("uno.cdl")}, sistema("base.txt"));
+  ASSERT_EQ(r.at(0).Estado, 0) << r[0].Texto;
+  EXPECT_EQ(lineas_host(host("uno.dxf")),
+            (std::vector<std::string>{"A", "B", "0", "POINT", "5", "50", "330", "21", "100",
+                                      "AcDbEntity", "8", "4", "100", "AcDbPoint", "10", "1", "20",
+                                      "2", "30", "3"}));
+  EXPECT_EQ(archivo_dxf_de_cdl("\\obra.v1\\plano"), "\\obra.v1\\plano.dxf");
+}
+
+}  // namespace

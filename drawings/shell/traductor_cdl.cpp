@@ -1,0 +1,473 @@
+#include "drawings/shell/traductor_cdl.hpp"
+
+#include <algorithm>
+
+#include "common/bloques_clave.hpp"
+#include "common/numeros.hpp"
+#include "common/ruta.hpp"
+#include "drawings/shell/grupos_dxf.hpp"
+
+namespace {
+
+bool es_letra_cdl(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 65 && u <= 122;
+}
+
+// The integer of a colour, line-type or count field (blanks at both ends allowed).
+int entero_campo_cdl(const TGuionCdl& g, int linea, const std::string& campo, const char* que) {
+  int valor = 0;
+  try {
+    valor = convierte_entero_sistema(campo);
+  } catch (const ErrorConversion&) {
+    throw ErrorFormatoCdl(g.nombre(), linea, std::string(que) + " no válido: '" + campo + "'");
+  }
+  return valor;
+}
+
+std::string color_cdl(const TGuionCdl& g, int linea, const std::string& campo) {
+  return std::to_string(color_dxf_cdl(entero_campo_cdl(g, linea, campo, "Color")));
+}
+
+std::string tipo_linea_cdl(const TGuionCdl& g, int linea, const std::string& campo) {
+  const std::string tipo = tipo_linea_dxf_cdl(entero_campo_cdl(g, linea, campo, "Tipo de línea"));
+  if (tipo.empty()) throw ErrorFormatoCdl(g.nombre(), linea, "Tipo de línea no válido: '" + campo + "'");
+  return tipo;
+}
+
+// The head every entity shares: kind, handle, owner, and the entity's subclass groups.
+void comienza_entidad_cdl(TArchivoTexto& f, const char* tipo, int& manejador) {
+  escribe_grupo_dxf(f, "0", tipo);
+  escribe_grupo_dxf(f, "5", std::to_string(manejador++));
+  escribe_grupo_dxf(f, "330", "21");
+  escribe_grupo_dxf(f, "100", "AcDbEntity");
+}
+
+void atributos_cdl(TArchivoTexto& f, const std::string& capa, const std::string& tipo_linea,
+                   const std::string& color) {
+  escribe_grupo_dxf(f, "8", capa);
+  escribe_grupo_dxf(f, "6", tipo_linea);
+  escribe_grupo_dxf(f, "62", color);
+}
+
+// One keyword's two passes. `ajusta` turns each field as read into the stored text.
+template <class Elemento, class Ajuste>
+void lee_clave_cdl(TGuionCdl& g, const std::string& clave, std::vector<Elemento>& a, Ajuste ajusta) {
+  g.reinicia();
+  std::size_t n = 0;
+  while (!g.fin_archivo()) {
+    const std::string palabra = lee_palabra_cdl(g);
+    if (palabra == clave) ++n;
+    salta_linea_cdl(g);
+  }
+  a.assign(n, Elemento{});
+  g.reinicia();
+  std::size_t k = 0;
+  while (!g.fin_archivo() && k < n) {
+    const std::string palabra = lee_palabra_cdl(g);
+    if (palabra == clave) {
+      Elemento& e = a[k++];
+      e.Linea = g.numero_linea();
+      for (std::size_t i = 1;; ++i) {
+        bool fin = false;
+        std::string campo = lee_campo_cdl(g, fin);
+        if (i > Elemento::kCampos) {
+          throw ErrorFormatoCdl(g.nombre(), e.Linea,
+                                "La orden " + clave + " tiene más de " +
+                                    std::to_string(Elemento::kCampos) + " campos");
+        }
+        e[i] = ajusta(campo);
+        if (fin || g.fin_archivo()) break;
+      }
+    }
+    salta_linea_cdl(g);
+  }
+}
+
+std::string tal_cual(std::string campo) { return campo; }
+
+// CIRCLE fields: the first blank-separated word ("x" for an empty field).
+std::string primera_palabra(const std::string& campo) {
+  int n = 0;
+  TCampos campos;
+  separa_campos(campo, ' ', n, campos);
+  return campos[1];
+}
+
+}  // namespace
+
+ErrorFormatoCdl::ErrorFormatoCdl(const std::string& archivo, int linea, const std::string& motivo)
+    : ErrorPeticion("Error en " + archivo + ", línea " + std::to_string(linea) + ": " + motivo),
+      linea_(linea) {}
+
+void TGuionCdl::carga(TArchivoTexto& f) {
+  nombre_ = f.nombre();
+  lineas_.clear();
+  while (!f.fin_archivo()) lineas_.push_back(f.lee_linea());
+  reinicia();
+}
+
+bool TGuionCdl::fin_archivo() const {
+  return fila_ >= lineas_.size() || (fila_ + 1 == lineas_.size() && col_ >= lineas_[fila_].size());
+}
+
+bool TGuionCdl::fin_linea() const { return fila_ >= lineas_.size() || col_ >= lineas_[fila_].size(); }
+
+std::string lee_palabra_cdl(TGuionCdl& g) {
+  // To the next line that begins with a letter (a line is looked at from its start).
+  if (g.col_ > 0) salta_linea_cdl(g);
+  while (g.fila_ < g.lineas_.size() &&
+         (g.lineas_[g.fila_].empty() || !es_letra_cdl(g.lineas_[g.fila_][0]))) {
+    ++g.fila_;
+  }
+  if (g.fila_ >= g.lineas_.size()) return "";
+  const std::string& l = g.lineas_[g.fila_];
+  std::size_t fin = 0;
+  while (fin < l.size() && es_letra_cdl(l[fin])) ++fin;
+  g.col_ = std::min(fin + 1, l.size());
+  return l.substr(0, fin);
+}
+
+std::string lee_campo_cdl(TGuionCdl& g, bool& fin_de_linea) {
+  std::string campo;
+  fin_de_linea = true;
+  if (g.fila_ >= g.lineas_.size()) return campo;
+  const std::string& l = g.lineas_[g.fila_];
+  char comilla = 0;
+  while (g.col_ < l.size()) {
+    const char c = l[g.col_++];
+    if (comilla) {
+      if (c == '"' || c == '`') comilla = 0;
+      else campo += c;
+    } else if (c == '"' || c == '`') {
+      comilla = c;
+    } else if (c == ',') {
+      fin_de_linea = false;
+      return campo;
+    } else {
+      campo += c;
+    }
+  }
+  return campo;
+}
+
+void salta_linea_cdl(TGuionCdl& g) {
+  if (g.fila_ < g.lineas_.size()) ++g.fila_;
+  g.col_ = 0;
+}
+
+void lee_entidades_cdl(TGuionCdl& g, TLineaArray& a) { lee_clave_cdl(g, "LINE", a, tal_cual); }
+void lee_entidades_cdl(TGuionCdl& g, TTextoArray& a) { lee_clave_cdl(g, "TEXT", a, tal_cual); }
+void lee_entidades_cdl(TGuionCdl& g, TCirculoArray& a) {
+  lee_clave_cdl(g, "CIRCLE", a, primera_palabra);
+}
+void lee_entidades_cdl(TGuionCdl& g, TLeaderArray& a) { lee_clave_cdl(g, "LEADER", a, tal_cual); }
+void lee_entidades_cdl(TGuionCdl& g, TArcoArray& a) { lee_clave_cdl(g, "ARC", a, tal_cual); }
+void lee_entidades_cdl(TGuionCdl& g, TPointArray& a) { lee_clave_cdl(g, "POINT", a, tal_cual); }
+
+void lee_entidades_cdl(TGuionCdl& g, TArrayArray& bloques, TSplineArray& splines) {
+  // First pass: blocks, splines and the largest number of fit points.
+  g.reinicia();
+  std::size_t n_bloques = 0, n_splines = 0;
+  int mayor = 0;
+  while (!g.fin_archivo()) {
+    const std::string palabra = lee_palabra_cdl(g);
+    if (palabra == "ARRAY") {
+      ++n_bloques;
+    } else if (palabra == "SPLINE") {
+      ++n_splines;
+      const int linea = g.numero_linea();
+      bool fin = false;
+      std::string campo;
+      for (int i = 1; i <= 3; ++i) {
+        campo = fin ? std::string() : lee_campo_cdl(g, fin);
+      }
+      mayor = std::max(mayor, entero_campo_cdl(g, linea, campo, "Número de puntos"));
+    }
+    salta_linea_cdl(g);
+  }
+  bloques.assign(n_bloques + 1, TVectorArray(static_cast<std::size_t>(mayor) + 1));
+  splines.assign(n_splines + 1, TSpline{});
+  // Second pass.
+  g.reinicia();
+  std::size_t bloque = 1, spline = 1;
+  while (!g.fin_archivo()) {
+    const std::string palabra = lee_palabra_cdl(g);
+    if (palabra == "ARRAY" && bloque <= n_bloques) {
+      salta_linea_cdl(g);
+      for (int j = 1; j <= mayor && !g.fin_archivo(); ++j) {
+        bool fin = false;
+        std::string x = lee_campo_cdl(g, fin);
+        if (x == "}") break;
+        std::string y = lee_campo_cdl(g, fin);
+        bloques[bloque][static_cast<std::size_t>(j)] = TVector{std::move(x), std::move(y)};
+        salta_linea_cdl(g);
+      }
+      ++bloque;
+      continue;  // the position is at a point line's end or the next line's start
+    }
+    if (palabra == "SPLINE" && spline <= n_splines) {
+      TSpline& s = splines[spline++];
+      s.Linea = g.numero_linea();
+      s[0] = std::to_string(bloque - 1);
+      for (std::size_t i = 1;; ++i) {
+        bool fin = false;
+        std::string campo = lee_campo_cdl(g, fin);
+        if (i > TSpline::kCampos) {
+          throw ErrorFormatoCdl(g.nombre(), s.Linea, "La orden SPLINE tiene más de 12 campos");
+        }
+        s[i] = std::move(campo);
+        if (fin || g.fin_archivo()) break;
+      }
+    }
+    salta_linea_cdl(g);
+  }
+}
+
+int color_dxf_cdl(int codigo) {
+  switch (codigo) {
+    case 0: return 0;
+    case 1: return 3;
+    case 2: return 1;
+    case 3: return 44;
+    case 4: return 2;
+    case 5: return 4;
+    case 6: return 6;
+    case 7: return 251;
+    case 8: return 5;
+    case 15: return 7;
+    default: return 0;
+  }
+}
+
+std::string tipo_linea_dxf_cdl(int codigo) {
+  switch (codigo) {
+    case 0:
+    case 1: return "Continuous";
+    case 2: return "DASHED";
+    case 3: return "CENTER";
+    case 4: return "PHANTOM";
+    default: return "";
+  }
+}
+
+void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TLineaArray& a,
+                               int& manejador) {
+  for (const Tlinea& e : a) {
+    const std::string tipo = tipo_linea_cdl(g, e.Linea, e[9]);
+    const std::string color = color_cdl(g, e.Linea, e[7]);
+    comienza_entidad_cdl(f, "LINE", manejador);
+    atributos_cdl(f, e[8], tipo, color);
+    escribe_grupo_dxf(f, "100", "AcDbLine");
+    escribe_grupo_dxf(f, "10", e[1]);
+    escribe_grupo_dxf(f, "20", e[2]);
+    escribe_grupo_dxf(f, "30", e[3]);
+    escribe_grupo_dxf(f, "11", e[4]);
+    escribe_grupo_dxf(f, "21", e[5]);
+    escribe_grupo_dxf(f, "31", e[6]);
+  }
+}
+
+void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TTextoArray& a,
+                               int& manejador) {
+  for (const Ttexto& e : a) {
+    const std::string color = color_cdl(g, e.Linea, e[8]);
+    comienza_entidad_cdl(f, "TEXT", manejador);
+    atributos_cdl(f, e[9], "Continuous", color);
+    escribe_grupo_dxf(f, "100", "AcDbText");
+    escribe_grupo_dxf(f, "10", e[1]);
+    escribe_grupo_dxf(f, "20", e[2]);
+    escribe_grupo_dxf(f, "1", e[3]);
+    escribe_grupo_dxf(f, "40", e[5]);
+    escribe_grupo_dxf(f, "50", e[4]);
+    escribe_grupo_dxf(f, "100", "AcDbText");
+  }
+}
+
+void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TCirculoArray& a,
+                               int& manejador) {
+  for (const Tcirculo& e : a) {
+    const std::string tipo = tipo_linea_cdl(g, e.Linea, e[8]);
+    const std::string color = color_cdl(g, e.Linea, e[6]);
+    comienza_entidad_cdl(f, "CIRCLE", manejador);
+    atributos_cdl(f, e[7], tipo, color);
+    escribe_grupo_dxf(f, "100", "AcDbCircle");
+    escribe_grupo_dxf(f, "10", e[1]);
+    escribe_grupo_dxf(f, "20", e[2]);
+    escribe_grupo_dxf(f, "30", e[3]);
+    escribe_grupo_dxf(f, "40", e[4]);
+  }
+}
+
+void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TLeaderArray& a,
+                               int& manejador) {
+  for (const TLeader& e : a) {
+    const std::string tipo = tipo_linea_cdl(g, e.Linea, e[10]);
+    const std::string color = color_cdl(g, e.Linea, e[8]);
+    comienza_entidad_cdl(f, "LEADER", manejador);
+    atributos_cdl(f, e[9], tipo, color);
+    escribe_grupo_dxf(f, "100", "AcDbLeader");
+    escribe_grupo_dxf(f, "3", "Standard");
+    escribe_grupo_dxf(f, "73", "3");
+    escribe_grupo_dxf(f, "74", "0");
+    escribe_grupo_dxf(f, "75", "1");
+    escribe_grupo_dxf(f, "76", "2");
+    escribe_grupo_dxf(f, "10", e[3]);
+    escribe_grupo_dxf(f, "20", e[4]);
+    escribe_grupo_dxf(f, "30", "0.0");
+    escribe_grupo_dxf(f, "10", e[1]);
+    escribe_grupo_dxf(f, "20", e[2]);
+    escribe_grupo_dxf(f, "30", "0.0");
+    escribe_grupo_dxf(f, "340", "3A");
+  }
+}
+
+void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TArcoArray& a,
+                               int& manejador) {
+  for (const TArco& e : a) {
+    const std::string tipo = tipo_linea_cdl(g, e.Linea, e[10]);
+    const std::string color = color_cdl(g, e.Linea, e[8]);
+    comienza_entidad_cdl(f, "ARC", manejador);
+    atributos_cdl(f, e[9], tipo, color);
+    escribe_grupo_dxf(f, "100", "AcDbCircle");
+    escribe_grupo_dxf(f, "10", e[1]);
+    escribe_grupo_dxf(f, "20", e[2]);
+    escribe_grupo_dxf(f, "30", e[3]);
+    escribe_grupo_dxf(f, "40", e[4]);
+    escribe_grupo_dxf(f, "100", "AcDbArc");
+    escribe_grupo_dxf(f, "50", e[5]);
+    escribe_grupo_dxf(f, "51", e[6]);
+  }
+}
+
+void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TPointArray& a,
+                               int& manejador) {
+  for (const TPoint& e : a) {
+    const std::string capa = std::to_string(entero_campo_cdl(g, e.Linea, e[5], "Capa"));
+    comienza_entidad_cdl(f, "POINT", manejador);
+    escribe_grupo_dxf(f, "8", capa);
+    escribe_grupo_dxf(f, "100", "AcDbPoint");
+    escribe_grupo_dxf(f, "10", e[1]);
+    escribe_grupo_dxf(f, "20", e[2]);
+    escribe_grupo_dxf(f, "30", e[3]);
+  }
+}
+
+void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TSplineArray& a,
+                               const TArrayArray& bloques, int& manejador) {
+  for (std::size_t k = 1; k < a.size(); ++k) {
+    const TSpline& e = a[k];
+    const std::string tipo = tipo_linea_cdl(g, e.Linea, e[8]);
+    const std::string color = color_cdl(g, e.Linea, e[6]);
+    const int puntos = entero_campo_cdl(g, e.Linea, e[3], "Número de puntos");
+    const TVectorArray& bloque = bloques.at(static_cast<std::size_t>(std::stoi(e[0])));
+    comienza_entidad_cdl(f, "SPLINE", manejador);
+    atributos_cdl(f, e[7], tipo, color);
+    escribe_grupo_dxf(f, "100", "AcDbSpline");
+    escribe_grupo_dxf(f, "210", "0.0");
+    escribe_grupo_dxf(f, "220", "0.0");
+    escribe_grupo_dxf(f, "230", "1.0");
+    escribe_grupo_dxf(f, "70", "8");
+    escribe_grupo_dxf(f, "71", "3");
+    escribe_grupo_dxf(f, "72", "0");
+    escribe_grupo_dxf(f, "73", "0");
+    escribe_grupo_dxf(f, "74", e[3]);
+    escribe_grupo_dxf(f, " 42", "0.0000000001");
+    escribe_grupo_dxf(f, " 43", "0.0000000001");
+    escribe_grupo_dxf(f, " 44", "0.0000000001");
+    for (int j = 1; j <= puntos; ++j) {
+      const TVector& p = bloque.at(static_cast<std::size_t>(j));
+      escribe_grupo_dxf(f, "11", p.x);
+      escribe_grupo_dxf(f, "21", p.y);
+      escribe_grupo_dxf(f, "31", "0.0");
+    }
+  }
+}
+
+void convierte_cdl_a_dxf(TArchivoTexto& cdl, TArchivoTexto& dxf, TArchivoTexto& base) {
+  int manejador = 50;
+  // The base head, without the marker line.
+  if (!base.abre_lectura()) throw ErrorES(resultado_es(), base.nombre());
+  std::string linea = base.lee_linea();
+  while (linea.find(kFinSeccionInicialCdl) == std::string::npos && !base.fin_archivo()) {
+    dxf.escribe_linea(linea);
+    linea = base.lee_linea();
+  }
+  // The script.
+  TGuionCdl g;
+  g.carga(cdl);
+  TLineaArray lineas;
+  TTextoArray textos;
+  TCirculoArray circulos;
+  TLeaderArray directrices;
+  TArcoArray arcos;
+  TPointArray puntos;
+  TArrayArray bloques;
+  TSplineArray splines;
+  lee_entidades_cdl(g, lineas);
+  lee_entidades_cdl(g, textos);
+  lee_entidades_cdl(g, circulos);
+  lee_entidades_cdl(g, directrices);
+  lee_entidades_cdl(g, arcos);
+  lee_entidades_cdl(g, puntos);
+  lee_entidades_cdl(g, bloques, splines);
+  escribe_entidades_dxf_cdl(dxf, g, lineas, manejador);
+  escribe_entidades_dxf_cdl(dxf, g, textos, manejador);
+  escribe_entidades_dxf_cdl(dxf, g, circulos, manejador);
+  escribe_entidades_dxf_cdl(dxf, g, directrices, manejador);
+  escribe_entidades_dxf_cdl(dxf, g, arcos, manejador);
+  escribe_entidades_dxf_cdl(dxf, g, puntos, manejador);
+  escribe_entidades_dxf_cdl(dxf, g, splines, bloques, manejador);
+  // The base tail, after its marker line.
+  if (!base.abre_lectura()) throw ErrorES(resultado_es(), base.nombre());
+  while (!base.fin_archivo() && base.lee_linea() != kComienzoSeccionFinalCdl) {
+  }
+  while (!base.fin_archivo()) dxf.escribe_linea(base.lee_linea());
+}
+
+std::string archivo_dxf_de_cdl(const std::string& archivo_cdl) {
+  const std::size_t barra = archivo_cdl.find_last_of("\\/");
+  const std::size_t punto = archivo_cdl.find_last_of('.');
+  if (punto == std::string::npos || (barra != std::string::npos && punto < barra)) {
+    return archivo_cdl + ".dxf";
+  }
+  return archivo_cdl.substr(0, punto) + ".dxf";
+}
+
+std::vector<ResultadoCdl> traduce_archivos_cdl(const std::vector<std::string>& archivos_cdl,
+                                               const std::string& archivo_base) {
+  std::vector<ResultadoCdl> resultados;
+  for (const std::string& archivo : archivos_cdl) {
+    ResultadoCdl r;
+    r.ArchivoCdl = archivo;
+    r.ArchivoDxf = archivo_dxf_de_cdl(archivo);
+    TArchivoTexto cdl, dxf, base;
+    cdl.asigna(archivo);
+    dxf.asigna(r.ArchivoDxf);
+    base.asigna(archivo_base);
+    try {
+      if (!cdl.abre_lectura()) throw ErrorES(resultado_es(), archivo);
+      if (!dxf.crea()) throw ErrorES(resultado_es(), r.ArchivoDxf);
+      convierte_cdl_a_dxf(cdl, dxf, base);
+      dxf.cierra();
+      r.Estado = 0;
+      r.Texto = kTraduccionCorrecta;
+    } catch (const ErrorFormatoCdl& e) {
+      r.Estado = 1;
+      r.Texto = e.what();
+    } catch (const ErrorES&) {
+      r.Estado = 1;
+      r.Texto = kErrorCreandoDxf;
+    }
+    // The three files are closed, failures ignored.
+    for (TArchivoTexto* f : {&cdl, &dxf, &base}) {
+      try {
+        f->cierra();
+      } catch (const ErrorES&) {
+      }
+    }
+    resultado_es();
+    resultados.push_back(std::move(r));
+  }
+  return resultados;
+}

@@ -1,0 +1,140 @@
+#include "drawings/shell/ventanas/dibujo_xy_ventana.hpp"
+
+#include <string>
+
+#include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
+#include "common/ruta.hpp"
+#include "common/ventanas/llenado_graficos.hpp"
+#include "common/ventanas/pantalla_rud.hpp"
+#include "drawings/shell/dibujo_xy.hpp"
+#include "ui/servicios.hpp"
+
+TQVpDibujaXYF* QVpDibujaXYF = nullptr;
+
+namespace {
+
+const char* const CabeceraPorDefectoXY = "PONER AQUÍ CABECERA";
+
+// A folder (system form) and a name joined with one "\".
+std::string une_ruta_ventana_xy(const std::string& carpeta, const std::string& nombre) {
+  if (carpeta.empty() || carpeta.back() == '\\') return carpeta + nombre;
+  return carpeta + "\\" + nombre;
+}
+
+}  // namespace
+
+TQVpDibujaXYF::TQVpDibujaXYF() {
+  Name = "QVpDibujaXYF";
+  Caption = "RUdDibujaXY";
+  SetBounds(0, 0, 900, 640);
+  WindowState = ui::EstadoVentana::wsMaximized;
+  Visible = false;
+
+  Label1 = crea<ui::Label>("Label1", nullptr, 8, 8, 700, 13);
+  Label1->Caption = "Archivo: ";
+  RichEdit1 = crea<ui::RichEdit>("RichEdit1", nullptr, 8, 28, 420, 460);
+  RichEdit1->ScrollBars = ui::Memo::Barras::ssBoth;
+  RichEdit1->WordWrap = false;
+  // Listings are fixed-width columns.
+  RichEdit1->Font.Name = "Courier New";
+  RichEdit1->Font.Size = 9;
+  Edit1 = crea<ui::Edit>("Edit1", nullptr, 8, 500, 300, 21);
+  Edit1->Text = CabeceraPorDefectoXY;
+  Edit2 = crea<ui::Edit>("Edit2", nullptr, 316, 500, 110, 21);
+  Edit2->Text = "ColumnaX=1";
+  Edit3 = crea<ui::Edit>("Edit3", nullptr, 434, 500, 110, 21);
+  Edit3->Text = "ColumnaY=2";
+  Button1 = crea<ui::Button>("Button1", nullptr, 8, 530, 260, 25);
+  Button1->Caption = "DIBUJAR GRÁFICO EN AUTOCAD";
+  // Nothing to plot until a listing is loaded.
+  Button1->Enabled = false;
+  Button2 = crea<ui::Button>("Button2", nullptr, 276, 530, 260, 25);
+  Button2->Caption = "DIBUJAR GRÁFICO EN TeeChart";
+  Chart1 = crea<ui::Chart>("Chart1", nullptr, 436, 28, 450, 460);
+  Chart1->View3D = false;
+  for (const ui::TColor color : {ui::clGreen, ui::clRed, ui::clBlue}) {
+    ui::Serie* s = Chart1->AddSeries(ui::TipoSerie::Linea);
+    s->Name = "Series" + std::to_string(Chart1->SeriesCount());
+    s->SeriesColor = color;
+  }
+  OpenDialog1 = crea_componente<ui::OpenDialog>("OpenDialog1");
+
+  MainMenu1 = crea_componente<ui::MainMenu>("MainMenu1");
+  Menu = MainMenu1;
+  AbreArchivo1 = MainMenu1->Items.Add("AbreArchivo1", "Abre Archivo");
+
+  AbreArchivo1->OnClick = [this] { AbreArchivo1Click(); };
+  Button1->OnClick = [this] { Button1Click(); };
+  Button2->OnClick = [this] { Button2Click(); };
+
+  // The CAD plot's drawing is shown by the program the desktop opens DXF files with.
+  AbreDocumentoCAD = [](const std::string& archivo) {
+    return ui::servicios().abre_documento(archivo);
+  };
+}
+
+std::string TQVpDibujaXYF::cabecera_xy() const {
+  return Edit1->Text == CabeceraPorDefectoXY ? std::string() : Edit1->Text;
+}
+
+void TQVpDibujaXYF::AbreArchivo1Click() {
+  if (!OpenDialog1->Execute()) return;
+  Label1->Caption = "Obra: " + ruta_pantalla(OpenDialog1->FileName);
+  Label1->Repaint();
+  if (existe_archivo(OpenDialog1->FileName)) {
+    carga_texto_archivo(*RichEdit1, OpenDialog1->FileName);
+    Button1->Enabled = true;
+  }
+}
+
+void TQVpDibujaXYF::Button1Click() {
+  const std::string cab = cabecera_xy();
+  const int columna_x = lee_columna_xy(Edit2->Text, "Error Leyendo la columna de las X:");
+  const int columna_y = lee_columna_xy(Edit3->Text, "Error Leyendo la columna de las Y:");
+  std::string archivo, carpeta;
+  separa_ruta_archivo(OpenDialog1->FileName, archivo, carpeta);
+  dibuja_xy_autocad(carpeta, archivo, cab, "dibujaXY2.DWG", columna_x, columna_y);
+}
+
+void TQVpDibujaXYF::Button2Click() {
+  const std::string cab = cabecera_xy();
+  const int columna_x = lee_columna_xy(Edit2->Text, "Error Leyendo la columna de las X:");
+  const int columna_y = lee_columna_xy(Edit3->Text, "Error Leyendo la columna de las Y:");
+  std::string archivo, carpeta;
+  separa_ruta_archivo(OpenDialog1->FileName, archivo, carpeta);
+
+  limpia_grafico_series(*Chart1);
+  Chart1->LeftAxis.Visible = true;
+  Chart1->LeftAxis.Title.Caption = "Columna: " + Edit3->Text;
+  Chart1->BottomAxis.Visible = true;
+  Chart1->BottomAxis.Title.Caption = "Columna: " + Edit2->Text;
+  Chart1->Series(0)->Active = true;
+  Chart1->Series(0)->Title = "";
+  Chart1->Series(1)->Active = false;
+  Chart1->Series(1)->Title = "Conv. Deformación Axil";
+  Chart1->Series(2)->Active = false;
+  Chart1->Series(2)->Title = "Conv. Geometría";
+
+  const std::string log = une_ruta_ventana_xy(carpeta, "ZIR.LOG");
+  {
+    TArchivoTexto f;
+    crea_archivo(f, log);
+    if (f.abierto()) f.cierra();
+  }
+
+  TNumerosCampo campos_x(0), campos_y(0);
+  campos_x[1] = columna_x;
+  campos_x[2] = 1;
+  campos_x[3] = 1;
+  campos_y[1] = columna_y;
+  campos_y[2] = 3;
+  campos_y[3] = 4;
+  TColoresSerie colores(ui::clDefault);
+  colores[1] = ui::clRed;
+  colores[2] = ui::clBlue;
+  colores[3] = ui::clGreen;
+  llena_series_archivo(une_ruta_ventana_xy(carpeta, archivo), *Chart1, cab, "", false, 0, 1,
+                       campos_x, campos_y, colores, log, true);
+  Chart1->Repaint();
+}

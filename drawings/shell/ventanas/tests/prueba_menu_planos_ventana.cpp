@@ -1,0 +1,215 @@
+// The drawing suite after the program's own start-up ("golt planos"): the intro window and the
+// menu it enables, every radio entry calling its driver with its code (recording drivers), the
+// entries that run once until another is chosen and those that can be repeated, a driver not
+// built yet, the page change, "Salir", the memo bound to the memo services, and the job-list
+// change.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/inicio.hpp"
+#include "app/programas.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "drawings/shell/entidades_dxf.hpp"
+#include "drawings/shell/menu_planos.hpp"
+#include "drawings/shell/ventanas/menu_planos_ventana.hpp"
+#include "drawings/shell/ventanas/propiedades_dxf_ventana.hpp"
+#include "handbook/ventanas/tests/ayuda_prontuario.hpp"
+
+namespace {
+
+using Lineas = std::vector<std::string>;
+
+class mpv_Menu : public PruebaAppArrancada {
+ protected:
+  void SetUp() override {
+    PruebaAppArrancada::SetUp();
+    reinicia_menu_planos();
+    conductores_ = ConductoresPlanos;
+    ConductoresPlanos = {};
+  }
+  void TearDown() override {
+    ConductoresPlanos = conductores_;
+    PruebaAppArrancada::TearDown();
+    reinicia_menu_planos();
+  }
+
+  // "golt planos": the intro window, shown, and the menu window behind it.
+  TIntroForm1* mpv_arranca() {
+    CarpetaPrograma = ruta_sistema(std::filesystem::path(RAIZ_FUENTES) / "data");
+    app::arranca_programa();
+    const app::PeticionPrograma p = app::interpreta_argumentos({"planos"});
+    EXPECT_TRUE(p.error.empty()) << p.error;
+    auto* intro = dynamic_cast<TIntroForm1*>(app::ventana_programa(p.programa));
+    EXPECT_NE(intro, nullptr);
+    if (intro != nullptr) intro->Show();
+    return intro;
+  }
+
+  // Recording drivers: one line per call, the driver's name and what it was given.
+  void mpv_graba() {
+    auto& c = ConductoresPlanos;
+    auto con_codigo = [this](const char* n) {
+      return [this, n](int x) { llamadas.push_back(std::string(n) + " " + std::to_string(x)); };
+    };
+    auto con_referencia = [this](const char* n) {
+      return [this, n](int& x) { llamadas.push_back(std::string(n) + " " + std::to_string(x)); };
+    };
+    c.crea_cdl_pretensado_tablero = con_codigo("pretensado");
+    c.crea_cdl_armadura_tablero = con_codigo("armadura");
+    c.crea_cdl_geometria_tablero = con_codigo("geometria");
+    c.crea_cdl_armadura_planta_tablero = con_codigo("planta");
+    c.crea_cdl_geometria_pilas = con_referencia("pilas");
+    c.crea_cdl_armadura_pilas = con_codigo("armadura_pilas");
+    c.crea_despiece_tablero = con_referencia("despiece");
+    c.crea_dxf_estribos = [this](const std::string& b, const std::string& p,
+                                 const std::string& v, const std::string& t, int, bool armadura) {
+      llamadas.push_back("estribos " + b + "|" + p + "|" + v + "|" + t + "|" +
+                         (armadura ? "1" : "0"));
+    };
+    c.crea_muros_estribo = [this](const std::string& b, const std::string&, const std::string&,
+                                  const std::string&, int modo) {
+      llamadas.push_back("muros " + b + " " + std::to_string(modo));
+    };
+    c.lee_datos_paso_inferior = [this](std::string& n, std::string& p, std::string&,
+                                       std::string&) {
+      llamadas.push_back("paso " + n + "|" + p);
+    };
+    c.genera_replanteo_paso_inferior = [this] { llamadas.push_back("replanteo"); };
+    c.crea_muros_tipo = con_referencia("tipo");
+  }
+
+  Lineas llamadas;
+
+ private:
+  TablaConductoresPlanos conductores_;
+};
+
+TEST_F(mpv_Menu, GoltPlanosAbreLaIntroQueHabilitaElMenu) {
+  TIntroForm1* intro = mpv_arranca();
+  ASSERT_NE(intro, nullptr);
+  ASSERT_NE(FormMenu, nullptr);
+  EXPECT_EQ(intro->Caption, "Brenal (Planos)");
+  EXPECT_EQ(intro->SpeedButton4->Caption, "                                     Salir");
+  TFormMenu& m = *FormMenu;
+  EXPECT_EQ(m.Caption, "Brenal (Planos) ED 1.00 - 040604");
+  EXPECT_FALSE(m.Enabled);
+  EXPECT_EQ(ContadorEntidadesDXF, 100000);
+  EXPECT_EQ(EscalaDibujo, 1.0);
+  ASSERT_EQ(m.TabControl1->PageCount(), 12);
+  EXPECT_EQ(m.TabControl1->Pages(9)->Caption, "Geometría y Armadura de Muros \"in situ\"   ");
+  EXPECT_EQ(m.AbrirProyecto1->Caption, "     Abrir Proyecto");
+  ASSERT_EQ(m.StatusBar1->Panels.size(), 3u);
+  EXPECT_EQ(m.StatusBar1->Panels[2].Width, 333);
+  for (int g = 1; g <= 11; ++g) EXPECT_FALSE(m.RadioGroup[g]->Visible) << g;
+
+  CarpetaProyecto = ruta_sistema(raiz) + "\\";
+  fija_carpeta_actual(ruta_sistema(raiz));
+  intro->SpeedButton3->Click();
+  EXPECT_TRUE(m.Enabled);
+  EXPECT_TRUE(m.Visible);
+  EXPECT_EQ(m.ComboBox1->Text, "Nombre de la Obra");
+  EXPECT_EQ(m.StaticText1->Caption, "Seleccione la Obra");
+  EXPECT_EQ(m.StatusBar1->Panels[0].Text, ruta_pantalla(ruta_sistema(raiz)));
+
+  // The job-list change points the drawing programs' folders at the project.
+  NombreObra = "PUENTE";
+  m.ComboBox1->escribe("PUENTE");
+  EXPECT_EQ(m.StatusBar1->Panels[2].Text, "PUENTE");
+  EXPECT_EQ(CarpetaObraElegida, CarpetaProyecto);
+  EXPECT_EQ(CarpetaTrabajoPlanos, CarpetaProyecto);
+
+  // "Salir" closes the drawing suite's windows only.
+  ASSERT_NE(form_dxf_properties, nullptr);
+  m.CheckBox3->marca(true);
+  EXPECT_TRUE(form_dxf_properties->Visible);
+  m.Salir1->Click();
+  EXPECT_EQ(m.ComboBox1->Text, "Nombre de la Obra");
+  EXPECT_FALSE(m.Visible);
+  EXPECT_FALSE(intro->Visible);
+  EXPECT_FALSE(form_dxf_properties->Visible);
+  EXPECT_FALSE(ui::Application().terminada());
+}
+
+// Every entry that runs a driver, page by page, with what it passes; the deck and pier entries
+// run once until another entry is chosen, the abutment, wall and precast-wall entries at once
+// again; both culvert entries make the same run.
+TEST_F(mpv_Menu, CadaEntradaLlamaASuConductorConSuCodigo) {
+  ASSERT_NE(mpv_arranca(), nullptr);
+  TFormMenu& m = *FormMenu;
+  mpv_graba();
+  BaseObra = "B";
+  CarpetaProyecto = "P\\";
+  CarpetaTrabajoPlanos = "T\\";
+  NombreObra = "N";
+  unsigned n = 6;
+  GeneradorAleatorioPlanos = [&] { return ++n; };
+
+  struct Pagina {
+    int pestana, grupo;
+    std::vector<int> entradas;
+  };
+  const std::vector<Pagina> recorrido = {
+      {0, 1, {0, 1, 2, 3, 4, 5, 5}}, {1, 2, {0, 1, 2, 3}},    {2, 3, {0, 1, 2, 3, 4, 5}},
+      {3, 4, {0, 1, 2, 3, 4}},       {4, 5, {0, 1, 2, 3, 4, 5, 6}}, {5, 6, {0}},
+      {6, 7, {0, 1, 2}},             {7, 8, {0, 1, 1}},       {9, 9, {0, 1, 2, 3, 4, 5, 5}},
+      {10, 10, {0, 1}},              {11, 11, {0, 0, 1}},
+  };
+  m.TabControl1->elige(8);
+  for (const Pagina& p : recorrido) {
+    m.TabControl1->elige(p.pestana);
+    ASSERT_TRUE(m.RadioGroup[p.grupo]->Visible) << p.grupo;
+    for (int k : p.entradas) m.RadioGroup[p.grupo]->elige(k);
+  }
+  const Lineas esperadas = {
+      "pretensado 21", "pretensado 22", "pretensado 24", "pretensado 25", "pretensado 26",
+      "pretensado 27", "armadura 21", "armadura 22", "armadura 23", "armadura 25",
+      "geometria 21", "geometria 22", "geometria 23", "geometria 26", "geometria 25",
+      "geometria 24", "planta 21", "planta 22", "planta 23", "planta 24", "planta 25",
+      "pilas 21", "pilas 22", "pilas 23", "pilas 24", "pilas 25", "pilas 26", "pilas 27",
+      "armadura_pilas 21", "despiece 22", "despiece 23", "despiece 24",
+      "estribos B|P\\||T\\|0", "estribos B|P\\||T\\|1", "estribos B|P\\||T\\|1",
+      "muros B 101", "muros B 103", "muros B 104", "muros B 102", "muros B 105", "muros B 106",
+      "muros B 106", "paso N|P\\", "replanteo", "paso N|P\\", "replanteo", "tipo 100",
+      "tipo 100", "tipo 101"};
+  EXPECT_EQ(llamadas, esperadas);
+  EXPECT_EQ(ArchivoAuxiliarDespiece, "Nrodespi7.txt");
+  // The groups that can be repeated give their selection back; the others keep it.
+  EXPECT_EQ(m.RadioGroup[11]->ItemIndex, -1);
+  EXPECT_EQ(GrupoMenuPlanos, 0);
+}
+
+// A page change clears the memo and shows the page's own group only; the memo shows the memo
+// services' lines; a driver not built yet says so in the memo.
+TEST_F(mpv_Menu, PaginaMemoYConductorNoConstruido) {
+  ASSERT_NE(mpv_arranca(), nullptr);
+  TFormMenu& m = *FormMenu;
+  m.TabControl1->elige(5);
+  EXPECT_TRUE(m.RadioGroup[6]->Visible);
+  EXPECT_EQ(m.StaticText1->Caption, "Genera los planos de Armadura de pilas");
+  unsigned n = 0;
+  GeneradorAleatorioPlanos = [&] { return n; };
+  m.RadioGroup[6]->elige(0);
+  EXPECT_EQ(m.Memo1->Lines.Count(), 2);
+  EXPECT_EQ(m.Memo1->Lines[0], "archivo auxiliar Nrodespi0.txt");
+  EXPECT_EQ(m.Memo1->Lines[1], "El programa crea_cdl_armadura_pilas no está construido");
+
+  fija_color_memo_menu(0x0000FF);
+  EXPECT_EQ(m.Memo1->Font.Color, 0x0000FF);
+
+  m.TabControl1->elige(8);
+  EXPECT_EQ(m.Memo1->Lines.Count(), 0);
+  EXPECT_TRUE(LineasMenu.empty());
+  EXPECT_TRUE(m.GroupBox1->Visible);
+  EXPECT_EQ(m.GroupBox1->Parent(), m.TabControl1->Pages(8));
+  for (int g = 1; g <= 11; ++g) EXPECT_FALSE(m.RadioGroup[g]->Visible) << g;
+  EXPECT_EQ(m.RadioGroup[6]->ItemIndex, -1);
+  EXPECT_EQ(m.StaticText1->Caption, "Configuración");
+}
+
+}  // namespace
