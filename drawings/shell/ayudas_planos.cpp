@@ -9,9 +9,11 @@
 #include <string>
 
 #include "common/archivos.hpp"
+#include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
@@ -262,4 +264,16 @@ void limpia_tablas_estribo(Reg_ArmaduraPasivaTransversal& armadura, int& seccion
       t.barras[k] = "";
     }
   }
+}
+
+void avisa_archivo_no_encontrado_planos(const std::string& archivo) {
+  muestra_error_ok("Archivo NO encontrado :" + ruta_pantalla(archivo));
+}
+
+bool abre_lectura_avisando_planos(TArchivoTexto& f, const std::string& archivo) {
+  f.asigna(archivo);
+  if (f.abre_lectura()) return true;
+  resultado_es();
+  avisa_archivo_no_encontrado_planos(archivo);
+  return false;
 }

@@ -81,6 +81,11 @@ void comprueba_cabecera_archivo(const std::string& cabecera, bool& encontrada,
 // <text of the code> + " en " + archivo (cut to 255 characters) twice. Codes without a text (any
 // but 100 to 106 and 200) give an empty text.
 void informa_error_io_planos(const std::string& archivo);
+// The warning of a file the drawing programs cannot open: a dialog with one OK button,
+// "Archivo NO encontrado :" + the file as the host writes it.
+void avisa_archivo_no_encontrado_planos(const std::string& archivo);
+// Opens `archivo` for reading; false, after that warning, when it does not open.
+bool abre_lectura_avisando_planos(TArchivoTexto& f, const std::string& archivo);
 
 // Splits `linea` at `separador` with separa_campos: fields 1..n.
 void separa_campos_linea_planos(const std::string& linea, char separador, int& n, TCampos& campos);

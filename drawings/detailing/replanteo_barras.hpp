@@ -1,0 +1,59 @@
+#pragma once
+// The setting-out of the bars of one structure (an abutment or a wall), the first step of the
+// detailing chain: the bar-definition file BaseObra + "Med" + n + ".tMp1" becomes the setting-out
+// file BaseObra + "Med" + n + ".tmp", through the temporary BaseObra + "Med" + n + ".aux", which
+// is removed at the end.
+//
+// Units: coordinates in metres, directions in degrees counter-clockwise from +x in [0, 360),
+// slopes dy/dx with +1e8 / -1e8 for vertical segments, the cover in metres. -1000 in a numeric
+// field means "not given".
+//
+// Bar-definition file Med<n>.tMp1 (written by the reinforcement generators):
+//   line 1 "[nro_posi]"; line 2 the column titles;
+//   per position: "#<number>"; the bar data line (fields 14 and 15 are the sides "+" or "-" of the
+//   initial and final longitudinal lines); one or more groups of four lines (transversal,
+//   initial longitudinal, final longitudinal point-list lines, hook line); a line ".".
+//   A point-list line is a tag (integer, width 5) and comma-separated points: "x y" (20:3 each)
+//   or a polar step "L>a".
+// Setting-out file Med<n>.tmp: lines 1 and 2 copied; per position its "#" line and bar data line,
+//   then per group six lines: transversal (copied), initial setting-out (computed), initial
+//   longitudinal (copied), final setting-out (computed), final longitudinal (copied), hook line
+//   (copied); "." after the last group. A position whose PHI1, S1 and N1 are all -1000 has only
+//   its "#" and bar data lines.
+//   A setting-out line is the source tag lowered by one per repeated point dropped (width 5),
+//   then for each point a comma, x (20:3) and y (20:3). The first and last points of a
+//   longitudinal line are guide points and keep their place; every point with a segment on each
+//   side moves by the cover towards the side given.
+// Label file BaseObra + n + "Barra.Aux" (written by the generators, read by the summary step):
+//   one line per position, the position number followed by ten blanks (width 5) and the label.
+
+#include <string>
+
+#include "common/tabla.hpp"
+
+// The reinforcement data of one abutment (ten per program, abutments 1 to 10). The setting-out
+// reads only `recubrimiento`.
+struct datos_ARMADURA {
+  std::string tipo_estribo;          // "EC1", "EC2", "EAB", "SAB" or "EFL"
+  std::string tipo_cimentacion;      // "DIR" or "PIL"
+  std::string tipo_aleta_derecha;    // "ALE", "MVL" or "A+M"
+  std::string tipo_aleta_izquierda;  // likewise
+  double recubrimiento = 0.0;        // concrete cover, m ("**RECUBRIMIENTO" of the point file)
+};
+
+using TArmadurasEstribos = TablaFija<datos_ARMADURA, 1, 10>;
+
+// Capacity of one polyline of the setting-out.
+inline constexpr int kPuntosReplanteo = 100;
+
+// Writes BaseObra + "Med" + n + ".tmp" from BaseObra + "Med" + n + ".tMp1", moving the vertices
+// by armaduras[n].recubrimiento. Memo: "Generando replanteo #81" / "#51" for those positions,
+// "No existe #<p>" for a position without bars. A missing bar-definition file is reported by
+// abre_lectura and writes nothing; a temporary or output file that cannot be opened shows
+// "Archivo NO encontrado :" + base name + ".aux" / ".tmp" and leaves no setting-out file.
+void genera_replanteo_estribo(int n, const TArmadurasEstribos& armaduras);
+
+// One longitudinal point-list line set out by the cover d towards `lado` ("+" or "-"; any other
+// text keeps the offsets unsigned). The result is the setting-out line as written to the file.
+std::string replantea_linea_longitudinal(const std::string& linea, const std::string& lado,
+                                         double d);
