@@ -67,6 +67,7 @@ void escribe_centro(TArchivoTexto& f, double x, double y, double z) {
 }  // namespace
 
 std::int32_t ContadorEntidadesDXF = kContadorInicial;
+Reg_AtribDXF AtributosDXF;
 
 void reinicia_contador_entidades_dxf() { ContadorEntidadesDXF = kContadorInicial; }
 

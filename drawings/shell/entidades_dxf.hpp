@@ -37,6 +37,10 @@ struct Reg_AtribDXF {
   std::string Capa;  // logical layer name before a DXF writer, the DXF layer name after it
 };
 
+// The drawing programs' shared attribute record (the inclined-bar dimension, the schedule table
+// and other drawers write with it).
+extern Reg_AtribDXF AtributosDXF;
+
 // The entity handle counter of the whole process: 100000 at start-up, so the first entity
 // carries 100001. Incrementing it past the 32-bit limit throws ErrorCalculo (never wraps).
 extern std::int32_t ContadorEntidadesDXF;
