@@ -258,37 +258,10 @@ TEST_F(CuadroDespiece, CadenaCompletaEnAmbosCuadros) {
   EXPECT_EQ(a.cuenta("TEXT") + a.cuenta("LINE") + a.cuenta("ARC") + a.cuenta("CIRCLE"), a.total);
 
   // One picture of the sheet, not blank.
-  const std::string guion =
-      "import sys\n"
-      "try:\n"
-      "    import matplotlib\n"
-      "    matplotlib.use('Agg')\n"
-      "    import matplotlib.pyplot as plt\n"
-      "    import ezdxf\n"
-      "    from ezdxf.addons.drawing import RenderContext, Frontend\n"
-      "    from ezdxf.addons.drawing.matplotlib import MatplotlibBackend\n"
-      "except Exception:\n"
-      "    print('sin'); sys.exit(0)\n"
-      "d = ezdxf.readfile(sys.argv[1])\n"
-      "fig = plt.figure(figsize=(8, 8)); ax = fig.add_axes([0, 0, 1, 1])\n"
-      "Frontend(RenderContext(d), MatplotlibBackend(ax)).draw_layout(d.modelspace())\n"
-      "fig.canvas.draw()\n"
-      "import numpy as np\n"
-      "img = np.asarray(fig.canvas.buffer_rgba())[:, :, :3]\n"
-      "fondo = img[0, 0]\n"
-      "print('distintos', int((np.abs(img.astype(int) - fondo).sum(axis=2) > 30).sum()))\n"
-      "fig.savefig(sys.argv[2])\n";
-  escribe_bytes("pinta.py", guion);
-  const std::string salida = host("pinta.out").string();
-  const std::string orden = "/usr/bin/python3 " + host("pinta.py").string() + " " +
-                            host("cuadros.dxf").string() + " " + host("cuadros.png").string() +
-                            " > " + salida + " 2>/dev/null";
-  std::system(orden.c_str());
-  const std::string resultado = lee_bytes("pinta.out");
-  if (resultado.rfind("sin", 0) == 0) GTEST_SKIP() << "sin matplotlib";
-  const auto p = resultado.find("distintos ");
-  ASSERT_NE(p, std::string::npos) << resultado;
-  EXPECT_GT(std::stoi(resultado.substr(p + 10)), 1000) << resultado;
+  std::string informe;
+  const int distintos = pinta_dxf(host("cuadros.dxf"), host("cuadros.png"), &informe);
+  if (distintos == -1) GTEST_SKIP() << "sin matplotlib";
+  EXPECT_GT(distintos, 1000) << informe;
 }
 
 // Hand-written listings through both tables.

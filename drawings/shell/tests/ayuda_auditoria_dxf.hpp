@@ -115,3 +115,46 @@ inline AuditoriaDxf audita_dxf(const std::filesystem::path& ruta,
   std::filesystem::remove(salida);
   return a;
 }
+
+// Draws the model space of `dxf` with ezdxf's drawing add-on (matplotlib, off screen) into the
+// picture `png`. The number of pixels that differ from the background; -1 when the reader or the
+// add-on is missing, -2 when the drawing failed (the script's output is in `informe`).
+inline int pinta_dxf(const std::filesystem::path& dxf, const std::filesystem::path& png,
+                     std::string* informe = nullptr) {
+  const std::string python = python_ezdxf_auditoria();
+  if (python.empty()) return -1;
+  const std::string guion =
+      "import sys\n"
+      "try:\n"
+      "    import matplotlib\n"
+      "    matplotlib.use('Agg')\n"
+      "    import matplotlib.pyplot as plt\n"
+      "    import ezdxf\n"
+      "    from ezdxf.addons.drawing import RenderContext, Frontend\n"
+      "    from ezdxf.addons.drawing.matplotlib import MatplotlibBackend\n"
+      "except Exception:\n"
+      "    print('sin'); sys.exit(0)\n"
+      "d = ezdxf.readfile(sys.argv[1])\n"
+      "fig = plt.figure(figsize=(8, 8)); ax = fig.add_axes([0, 0, 1, 1])\n"
+      "Frontend(RenderContext(d), MatplotlibBackend(ax)).draw_layout(d.modelspace())\n"
+      "fig.canvas.draw()\n"
+      "import numpy as np\n"
+      "img = np.asarray(fig.canvas.buffer_rgba())[:, :, :3]\n"
+      "fondo = img[0, 0]\n"
+      "print('distintos', int((np.abs(img.astype(int) - fondo).sum(axis=2) > 30).sum()))\n"
+      "fig.savefig(sys.argv[2])\n";
+  const std::filesystem::path script = png.parent_path() / "pinta_dxf.py";
+  const std::filesystem::path salida = png.parent_path() / "pinta_dxf.out";
+  std::ofstream(script, std::ios::binary) << guion;
+  const std::string orden = python + " '" + script.string() + "' '" + dxf.string() + "' '" +
+                            png.string() + "' > '" + salida.string() + "' 2>&1";
+  (void)std::system(orden.c_str());
+  std::stringstream leido;
+  leido << std::ifstream(salida, std::ios::binary).rdbuf();
+  const std::string resultado = leido.str();
+  if (informe != nullptr) *informe = resultado;
+  if (resultado.rfind("sin", 0) == 0) return -1;
+  const auto k = resultado.find("distintos ");
+  if (k == std::string::npos) return -2;
+  return std::stoi(resultado.substr(k + 10));
+}
