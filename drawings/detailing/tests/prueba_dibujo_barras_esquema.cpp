@@ -20,6 +20,7 @@
 #include "drawings/shell/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/shell/tests/ayuda_entidades_dxf.hpp"
+#include "drawings/detailing/tests/ayuda_ajustes_etiquetas.hpp"
 
 namespace {
 
@@ -69,12 +70,7 @@ class DibujoBarrasEsquema : public PruebaDespiece {
     reinicia_contador_entidades_dxf();
     reinicia_ajustes_dxf();
     EscalaDibujo = 1.0;
-    // The label settings without a design value.
-    const std::vector<std::pair<std::string, std::string>> campos = {
-        {"Edit456", "0.1"}, {"Edit457", "7"},     {"Edit458", "5"},    {"Edit459", "0.2"},
-        {"Edit460", "6"},   {"Edit485", "0.04"},  {"Edit486", "0.12"}, {"Edit487", "1"},
-        {"Edit488", "c"},   {"Edit490", "U"},     {"Edit491", "a"},    {"Edit492", " L="}};
-    for (const auto& [c, v] : campos) AjustesDXF.FijaTexto(c, v);
+    fija_ajustes_etiquetas_prueba();
     fija_generador_marca_tramo([] { return 2; });
     escribe_lineas_despiece("obraMed1.des", esq_lineas_des());
   }

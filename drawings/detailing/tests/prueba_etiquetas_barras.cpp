@@ -17,6 +17,7 @@
 #include "drawings/shell/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/shell/tests/ayuda_entidades_dxf.hpp"
+#include "drawings/detailing/tests/ayuda_ajustes_etiquetas.hpp"
 
 namespace {
 
@@ -65,12 +66,7 @@ class EtiquetasBarras : public PruebaConCarpeta {
     reinicia_ajustes_dxf();
     reinicia_contador_entidades_dxf();
     EscalaDibujo = 1.0;
-    // The fields without a design value.
-    const std::vector<std::pair<std::string, std::string>> campos = {
-        {"Edit456", "0.1"}, {"Edit457", "7"},     {"Edit458", "5"},   {"Edit459", "0.2"},
-        {"Edit460", "6"},   {"Edit485", "0.04"},  {"Edit486", "0.12"}, {"Edit487", "1"},
-        {"Edit488", "c"},   {"Edit490", "U"},     {"Edit491", "a"},   {"Edit492", " L="}};
-    for (const auto& [c, v] : campos) AjustesDXF.FijaTexto(c, v);
+    fija_ajustes_etiquetas_prueba();
     AjustesDXF.FijaMarcada(2, true);
   }
   void TearDown() override {
