@@ -27,9 +27,25 @@
 // Label file BaseObra + n + "Barra.Aux" (written by the generators, read by the summary step):
 //   one line per position, the position number followed by ten blanks (width 5) and the label.
 
+#include <cstdint>
 #include <string>
 
 #include "common/tabla.hpp"
+
+// One bar group of the abutment reinforcement. -1000 marks a value the data did not give.
+struct grupo_barras {
+  double L = -1000.0;
+  std::int32_t CAPAS = -1000;
+  std::int32_t N1 = -1000;
+  double SEP_V = -1000.0;
+  std::int32_t PHI1 = -1000;
+  double S1 = -1000.0;
+  std::int32_t N2 = -1000;
+  std::int32_t PHI2 = -1000;
+  double S2 = -1000.0;
+  std::int32_t VECES = -1000;
+  bool operator==(const grupo_barras&) const = default;
+};
 
 // The reinforcement data of one abutment (ten per program, abutments 1 to 10). The setting-out
 // reads only `recubrimiento`.
@@ -38,7 +54,19 @@ struct datos_ARMADURA {
   std::string tipo_cimentacion;      // "DIR" or "PIL"
   std::string tipo_aleta_derecha;    // "ALE", "MVL" or "A+M"
   std::string tipo_aleta_izquierda;  // likewise
+  TablaFija<grupo_barras, 1, 5> armadura_zapatas;
   double recubrimiento = 0.0;        // concrete cover, m ("**RECUBRIMIENTO" of the point file)
+  TablaFija<grupo_barras, 1, 8> armadura_zapatas_pilotes;
+  TablaFija<grupo_barras, 1, 9> armadura_muro;
+  TablaFija<grupo_barras, 1, 3> armadura_mensula;
+  TablaFija<grupo_barras, 1, 2> armadura_murete;
+  TablaFija<grupo_barras, 1, 2> armadura_apoyos;
+  TablaFija<grupo_barras, 1, 20> armadura_aleta_der;
+  TablaFija<grupo_barras, 1, 20> armadura_aleta_izq;
+  TablaFija<grupo_barras, 1, 2> armadura_pilotes;
+  TablaFija<grupo_barras, 1, 5> armadura_cargadero;
+  TablaFija<grupo_barras, 1, 3> armadura_fuste;
+  TablaFija<grupo_barras, 1, 4> armadura_losa_transicion;
 };
 
 using TArmadurasEstribos = TablaFija<datos_ARMADURA, 1, 10>;

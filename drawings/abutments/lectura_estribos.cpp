@@ -1,0 +1,327 @@
+#include "drawings/abutments/lectura_estribos.hpp"
+
+#include <string>
+
+#include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
+#include "common/ruta.hpp"
+#include "drawings/abutments/apoyos_estribos.hpp"
+#include "drawings/abutments/bloques_estribos.hpp"
+#include "drawings/abutments/geometria_estribos.hpp"
+#include "drawings/abutments/tablero_estribos.hpp"
+#include "drawings/shell/ajustes_dxf.hpp"
+#include "drawings/shell/ayudas_planos.hpp"
+#include "drawings/shell/entidades_dxf.hpp"
+#include "drawings/shell/menu_planos.hpp"
+
+Ptos ptos_est;
+bool tablero_esviado_est = false;
+
+namespace {
+
+const std::string kLineaAsteriscos(91, '*');
+
+// Runs `lector` for a block of the point file when the guard lets it through.
+template <class Lector>
+void lee_bloque_datos(const std::string& cabecera, bool& encontrado, Lector lector) {
+  if (!comprueba_archivo_y_cabecera(ArchivoDatos, "", cabecera, encontrado)) return;
+  escribe_mensaje_menu("leyendo cabecera " + cabecera);
+  lector();
+  escribe_mensaje_menu("cabecera " + cabecera + " leida");
+}
+
+// Runs `lector` for a setting-out file beside the job when it exists.
+template <class Lector>
+void lee_archivo_replanteo(const std::string& base_obra, const std::string& extension,
+                           const std::string& etiqueta, bool& encontrado, Lector lector) {
+  if (!comprueba_archivo_y_cabecera(base_obra, extension, "", encontrado)) return;
+  escribe_mensaje_menu("leyendo " + etiqueta + " ");
+  lector();
+  escribe_mensaje_menu(etiqueta + "  " + " leidO");
+}
+
+// A block of the bridge project data file: its readers report a missing block themselves.
+template <class Lector>
+void lee_bloque_cpa(const std::string& cabecera, Lector lector) {
+  escribe_mensaje_menu("leyendo cabecera " + cabecera);
+  lector();
+  escribe_mensaje_menu("CABECERA  " + cabecera + " leida");
+}
+
+void fija_tamanos_tablero(int vanos, int divisiones) {
+  numero_vanos = vanos;
+  divisiones_vano = divisiones;
+  numero_soportes = vanos + 1;
+  numero_secciones_tablero = vanos * divisiones + 1;
+  numero_luces_tablero = vanos;
+}
+
+}  // namespace
+
+bool comprueba_archivo_y_cabecera(const std::string& carpeta, const std::string& nombre,
+                                  const std::string& cabecera, bool& encontrado) {
+  if (!existe_archivo(carpeta + nombre)) {
+    muestra_error_ok("Error no existe archivo   " + carpeta + nombre);
+    encontrado = false;
+    return false;
+  }
+  if (!CarpetaProyecto.empty()) fija_carpeta_actual(CarpetaProyecto);
+  bool hay_cabecera = true;
+  if (!cabecera.empty()) comprueba_cabecera_datos(cabecera, hay_cabecera);
+  if (!hay_cabecera) {
+    muestra_error_ok("Error no existe cabecera  " + cabecera);
+    encontrado = false;
+    return false;
+  }
+  return true;
+}
+
+void inicializa_parametros_dibujo_est() {
+  numero_vanos = 43;
+  divisiones_vano = 30;
+  numero_soportes = 44;
+  numero_luces_tablero = 43;
+  apoyos_por_soporte = 50;
+  numero_secciones_dibujar = 50;
+  numero_riostra = 25;
+  filas_tipologia = 20;
+  grupos_tipologia = 6;
+  altura_texto_cotas = convierte_real_sistema(AjustesDXF.Texto("Edit410"));
+  altura_texto_corte = convierte_real_sistema(AjustesDXF.Texto("Edit411"));
+  altura_texto_notas = convierte_real_sistema(AjustesDXF.Texto("Edit412"));
+  altura_texto_titulo = convierte_real_sistema(AjustesDXF.Texto("Edit413"));
+}
+
+void lee_datos_luces_armadura_est() {
+  int vanos = 0;
+  int divisiones = 0;
+  lee_datos_generales_estribos(vanos, divisiones);
+  fija_tamanos_tablero(vanos, divisiones);
+  numero_transversal = lee_situacion_arm_transv_est();
+  numero_riostra = lee_situacion_arm_riostra_est();
+  tablero_esviado_est = comprueba_esviaje_re1_est(BaseObra);
+}
+
+void lee_datos_luces_secciones_est() {
+  int vanos = 0;
+  int divisiones = 0;
+  lee_datos_generales_estribos(vanos, divisiones);
+  fija_tamanos_tablero(vanos, divisiones);
+  numero_secciones_dibujar = lee_secciones_pretensado_est();
+  numero_secciones_dibujar = lee_secciones_mixtas_dibujar_est();
+}
+
+void inicializa_datos_armadura(TArmadurasEstribos& armadura) {
+  const grupo_barras ausente{};
+  for (int e = 1; e <= kMaxEstribos; ++e) {
+    datos_ARMADURA& a = armadura[e];
+    a.tipo_estribo.clear();
+    a.tipo_cimentacion.clear();
+    a.tipo_aleta_derecha.clear();
+    a.tipo_aleta_izquierda.clear();
+    a.armadura_zapatas.llena(ausente);
+    a.armadura_zapatas_pilotes.llena(ausente);
+    a.armadura_muro.llena(ausente);
+    a.armadura_mensula.llena(ausente);
+    a.armadura_murete.llena(ausente);
+    a.armadura_apoyos.llena(ausente);
+    a.armadura_aleta_der.llena(ausente);
+    a.armadura_aleta_izq.llena(ausente);
+    a.armadura_pilotes.llena(ausente);
+    a.armadura_cargadero.llena(ausente);
+    a.armadura_fuste.llena(ausente);
+  }
+}
+
+void inicializa_apoyos_est() {
+  escribe_mensaje_menu("Inicializar Apoyos");
+  // Only the supports table is cleared: no work blocks are set aside for the supports.
+  const int soportes = numero_soportes < kMaxSoportesTablero ? numero_soportes
+                                                             : kMaxSoportesTablero;
+  const int filas = apoyos_por_soporte < kMaxApoyosEstribo ? apoyos_por_soporte
+                                                           : kMaxApoyosEstribo;
+  for (int s = 1; s <= soportes; ++s) {
+    ApoyoTableroEst& apoyo = apoyos_tablero_est[s];
+    apoyo.valor = 0.0;
+    for (int i = 1; i <= filas; ++i) apoyo.filas[i] = 0.0;
+    apoyo.contador = 2;
+  }
+}
+
+void inicializa_luces_est() {
+  escribe_mensaje_menu("Inicializar Luces");
+  luces_tablero_est.numero_luces = 0;
+  const int luces = numero_luces_tablero < kMaxLucesTablero ? numero_luces_tablero
+                                                            : kMaxLucesTablero;
+  for (int i = 1; i <= luces; ++i) luces_tablero_est.luz[i] = 0.0;
+  luces_tablero_est.longitud_total = 0.0;
+}
+
+void inicializa_secciones_est() {
+  escribe_mensaje_menu("Inicializar Secciones");
+  secciones_tablero_est.numero_secciones = 0;
+  secciones_tablero_est.reserva_1 = 0.0;
+  secciones_tablero_est.reserva_2 = 0.0;
+  const int secciones = numero_secciones_tablero < kMaxSeccionesTablero ? numero_secciones_tablero
+                                                                        : kMaxSeccionesTablero;
+  for (int i = 1; i <= secciones; ++i) secciones_tablero_est.seccion[i] = SeccionTableroEst{};
+}
+
+void inicializa_atributos_est() {
+  escribe_mensaje_menu("Inicializar Atributos");
+  const std::string capa = AtributosDXF.Capa;
+  AtributosDXF = Reg_AtribDXF{};
+  AtributosDXF.Capa = capa;
+}
+
+void inicializa_extremos_dibujo_est() {
+  escribe_mensaje_menu("Inicializar Extremos dibujo");
+  extremos_dibujo_est = TExtremosDibujoEst{};
+}
+
+void inicializa_simbolos_est() {
+  escribe_mensaje_menu("Inicializar Simbolos");
+  ptos_est = Ptos{};
+}
+
+void inicializa_secciones_dibujar_est() {
+  escribe_mensaje_menu("Inicializar Secc.Dibujo");
+  secciones_dibujar_est.numero = 0;
+  const int secciones = numero_secciones_dibujar < kMaxSeccionesDibujar ? numero_secciones_dibujar
+                                                                        : kMaxSeccionesDibujar;
+  for (int i = 1; i <= secciones; ++i) secciones_dibujar_est.seccion[i] = SeccionDibujarEst{};
+}
+
+void lee_datos_estribos(const std::string& base_obra, bool con_armadura,
+                        const std::string& carpeta_trabajo, DatosEstribos& datos,
+                        bool& encontrado) {
+  const auto a_carpeta_trabajo = [&] {
+    if (!carpeta_trabajo.empty()) fija_carpeta_actual(carpeta_trabajo);
+  };
+  escribe_mensaje_menu(kLineaAsteriscos);
+  escribe_mensaje_menu("LECTURA DE DATOS");
+  escribe_mensaje_menu(kLineaAsteriscos);
+  a_carpeta_trabajo();
+  encontrado = true;
+
+  inicializa_parametros_dibujo_est();
+  lee_datos_luces_armadura_est();
+  inicializa_datos_armadura(datos.armadura);
+
+  // Blocks of the point file.
+  const std::string estribos = "**ESTRIBOS";
+  lee_bloque_datos(estribos, encontrado, [&] {
+    int cantidad = 0;
+    lee_numero_estribos(cantidad, estribos);
+    datos.numero_estribos = cantidad;
+  });
+  const std::string geometria = "**GEOMETRIA_ESTRIBOS_EST";
+  lee_bloque_datos(geometria, encontrado, [&] {
+    lee_geometria_estribos(datos.geometria, geometria, datos.numero_estribos);
+  });
+  const std::string cimentacion = "**CIMENTACION";
+  lee_bloque_datos(cimentacion, encontrado, [&] {
+    lee_cimentacion_estribos(numero_vanos, datos.geometria, cimentacion);
+  });
+  const std::string entrega_junta = "**ENTREGA_MAS_JUNTA";
+  lee_bloque_datos(entrega_junta, encontrado,
+                   [&] { lee_entrega_mas_junta(entrega_junta, datos.geometria); });
+  const std::string apoyos = "**APOYOS_DEFINITIVOS";
+  lee_bloque_datos(apoyos, encontrado, [&] {
+    lee_numero_apoyos_estribos(datos.numero_apoyos, apoyos, numero_vanos);
+  });
+  const std::string aletas = "**ALETAS";
+  lee_bloque_datos(aletas, encontrado, [&] { lee_aletas_estribos(datos.aletas, aletas); });
+  lee_bloque_datos(apoyos, encontrado,
+                   [&] { lee_apoyos_estribos(datos.apoyos, numero_vanos, apoyos); });
+  const std::string peralte_losa = "**TIPO_PERALTE_LOSA";
+  lee_bloque_datos(peralte_losa, encontrado,
+                   [&] { lee_tipo_peralte_losa(datos.peralte_losa, peralte_losa); });
+  const std::string entrega = "**ENTREGA";
+  lee_bloque_datos(entrega, encontrado, [&] { lee_entrega_estribos(entrega, datos.geometria); });
+  const std::string recubrimiento = "**RECUBRIMIENTO";
+  lee_bloque_datos(recubrimiento, encontrado, [&] {
+    lee_recubrimiento_estribos(datos.numero_estribos, recubrimiento, datos.armadura);
+  });
+
+  // Deck setting-out files beside the job.
+  lee_archivo_replanteo(base_obra, ".re0", "re0", encontrado, [&] {
+    lee_replanteo_re0_est(base_obra, numero_vanos, divisiones_vano, datos.re0);
+  });
+  lee_archivo_replanteo(base_obra, ".re1", "re1", encontrado, [&] {
+    lee_replanteo_re1_est(base_obra, numero_vanos, divisiones_vano, datos.re1);
+  });
+  lee_archivo_replanteo(base_obra, ".re3", "re3", encontrado, [&] {
+    lee_replanteo_re3_est(base_obra, numero_vanos, datos.numero_estribos, datos.numero_apoyos,
+                          datos.re3);
+  });
+  lee_archivo_replanteo(base_obra, ".re6", "re6", encontrado,
+                        [&] { lee_replanteo_re6_est(base_obra, numero_vanos, datos.re6); });
+  lee_archivo_replanteo(base_obra, ".re5", "re5", encontrado,
+                        [&] { lee_replanteo_re5_est(base_obra, datos.re5); });
+  lee_archivo_replanteo(base_obra, ".A03", "A03", encontrado, [&] {
+    lee_replanteo_A03_est(base_obra, numero_vanos, divisiones_vano, datos.A03);
+  });
+
+  // Foundation levels.
+  const std::string cotas = "**COTAS_CIMENTACION";
+  if (comprueba_archivo_y_cabecera(ArchivoDatos, "", cotas, encontrado)) {
+    escribe_mensaje_menu("leyendo cabecera " + cotas);
+    lee_cotas_cimentacion(datos.cotas, cotas, numero_vanos);
+    escribe_mensaje_menu("CABECERA  " + cotas + " leida");
+  }
+
+  // Blocks of the bridge project data file.
+  const std::string zapata_muro = "**RESGUARDO_ZAPATA_MURO";
+  lee_bloque_cpa(zapata_muro, [&] { lee_resguardo_zapata_muro(datos.geometria, zapata_muro); });
+  const std::string losa = "**LOSA_DE_TRANSICION";
+  lee_bloque_cpa(losa, [&] { lee_losa_de_transicion(datos.geometria, losa); });
+  const std::string cajeado = "**RESGUARDO_CAJEADO_ESTRIBOS";
+  lee_bloque_cpa(cajeado, [&] { lee_resguardo_cajeado_estribos(datos.geometria, cajeado); });
+  const std::string cama = "**CAMA_NEOPRENOS";
+  lee_bloque_cpa(cama, [&] { lee_cama_neoprenos(datos.geometria, cama); });
+  const std::string neoprenos = "**RESGUARDO_NEOPRENOS";
+  lee_bloque_cpa(neoprenos, [&] { lee_resguardo_neoprenos(datos.geometria, neoprenos); });
+
+  // Reinforcement: the bearing counts go to the geometry once the block is there.
+  if (con_armadura) {
+    const std::string armaduras = "**ARMADURAS_ESTRIBOS";
+    if (comprueba_archivo_y_cabecera(ArchivoDatos, "", armaduras, encontrado)) {
+      escribe_mensaje_menu("leyendo cabecera " + armaduras);
+      escribe_mensaje_menu("CABECERA  " + armaduras + " leida");
+      datos.geometria[1].numero_apoyos = datos.numero_apoyos[1];
+      datos.geometria[2].numero_apoyos = datos.numero_apoyos[2];
+    }
+  }
+
+  inicializa_atributos_est();
+  inicializa_extremos_dibujo_est();
+  inicializa_simbolos_est();
+
+  // Situation and typology tables of the deck's transverse reinforcement.
+  int tipologias = filas_tipologia;
+  limpia_tablas_estribo(armadura_transversal_est, numero_transversal, numero_riostra, tipologias);
+  lee_situacion_secc_int_est(armadura_transversal_est);
+  if (numero_riostra != 0) lee_situacion_secc_riostra_est(armadura_transversal_est);
+  lee_tipologia_secc_transversal_est(armadura_transversal_est, grupos_tipologia,
+                                     armadura_transversal_est.numero_tipologias);
+
+  // Deck tables.
+  a_carpeta_trabajo();
+  lee_datos_luces_secciones_est();
+  a_carpeta_trabajo();
+  inicializa_apoyos_est();
+  inicializa_secciones_est();
+  inicializa_luces_est();
+  inicializa_secciones_dibujar_est();
+  a_carpeta_trabajo();
+  lee_luces_estribos(numero_vanos, divisiones_vano, luces_tablero_est);
+  lee_secciones_estribos(numero_vanos, divisiones_vano, secciones_tablero_est);
+  escribe_mensaje_menu("leyendo secciones a dibujar");
+  asigna_secciones_dibujar_est(secciones_dibujar_est, numero_vanos, divisiones_vano,
+                               luces_tablero_est);
+
+  encontrado = true;
+}
