@@ -617,3 +617,13 @@ void lee_divisiones_tablero_bj(int& vanos, int& divisiones) {
                      entero_a_texto(kMaxDivisionesTableroBJ) + ")");
   }
 }
+
+void lee_seccion_tablero_bj(SeccionTableroBJ& seccion) {
+  lee_modelo_Ec(seccion.modelo_ec);
+  lee_losa_superior_BJ(ArchivoDatos, seccion.losa_superior);
+  lee_losa_inferior_BJ(ArchivoDatos, seccion.losa_inferior);
+  lee_chapas_BJ(ArchivoDatos, seccion.num_chapas, seccion.chapas);
+  lee_canto_BJ(ArchivoDatos, seccion.canto);
+  lee_armadura_losa_superior_BJ(ArchivoDatos, seccion.armadura_superior);
+  lee_armadura_losa_inferior_BJ(ArchivoDatos, seccion.armadura_inferior);
+}

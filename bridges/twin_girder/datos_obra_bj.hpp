@@ -215,6 +215,21 @@ void lee_losa_superior_BJ(const std::string& archivo, LosaSuperiorBJ& losa);
 void lee_losa_inferior_BJ(const std::string& archivo, LosaInferiorBJ& losa);
 void lee_armadura_losa_superior_BJ(const std::string& archivo, ArmaduraLosaBJ& armadura);
 void lee_armadura_losa_inferior_BJ(const std::string& archivo, ArmaduraLosaBJ& armadura);
+
+// The section data of the deck as the section steps read them from ArchivoDatos, in this order:
+// the concrete modulus model, the top and bottom slabs, the plates, the depth law and the top and
+// bottom slab reinforcement.
+struct SeccionTableroBJ {
+  int modelo_ec = 0;
+  LosaSuperiorBJ losa_superior;
+  LosaInferiorBJ losa_inferior;
+  int num_chapas = 0;
+  TablaChapasBJ chapas;
+  CantoBJ canto;
+  ArmaduraLosaBJ armadura_superior;
+  ArmaduraLosaBJ armadura_inferior;
+};
+void lee_seccion_tablero_bj(SeccionTableroBJ& seccion);
 void lee_canto_BJ(const std::string& archivo, CantoBJ& canto);
 void lee_chapas_BJ(const std::string& archivo, int& num_chapas, TablaChapasBJ& chapas);
 void lee_proceso_constructivo_MX(const std::string& archivo, ProcesoConstructivo& proceso);

@@ -68,21 +68,16 @@ void calcula_secciones_els_bj(SalidaEstado* barra_accion) {
   const int num_vigas = tablero.NumeroVigas;
   int vanos = 1, divisiones = 10;
   lee_divisiones_tablero_bj(vanos, divisiones);
-  int modelo_ec = 0;
-  lee_modelo_Ec(modelo_ec);
-  auto losa_superior = std::make_unique<LosaSuperiorBJ>();
-  lee_losa_superior_BJ(ArchivoDatos, *losa_superior);
-  auto losa_inferior = std::make_unique<LosaInferiorBJ>();
-  lee_losa_inferior_BJ(ArchivoDatos, *losa_inferior);
-  int num_chapas = 0;
-  auto chapas = std::make_unique<TablaChapasBJ>();
-  lee_chapas_BJ(ArchivoDatos, num_chapas, *chapas);
-  auto canto = std::make_unique<CantoBJ>();
-  lee_canto_BJ(ArchivoDatos, *canto);
-  auto armadura_superior = std::make_unique<ArmaduraLosaBJ>();
-  lee_armadura_losa_superior_BJ(ArchivoDatos, *armadura_superior);
-  auto armadura_inferior = std::make_unique<ArmaduraLosaBJ>();
-  lee_armadura_losa_inferior_BJ(ArchivoDatos, *armadura_inferior);
+  auto datos_seccion = std::make_unique<SeccionTableroBJ>();
+  lee_seccion_tablero_bj(*datos_seccion);
+  const int modelo_ec = datos_seccion->modelo_ec;
+  const int num_chapas = datos_seccion->num_chapas;
+  LosaSuperiorBJ* const losa_superior = &datos_seccion->losa_superior;
+  LosaInferiorBJ* const losa_inferior = &datos_seccion->losa_inferior;
+  TablaChapasBJ* const chapas = &datos_seccion->chapas;
+  CantoBJ* const canto = &datos_seccion->canto;
+  ArmaduraLosaBJ* const armadura_superior = &datos_seccion->armadura_superior;
+  ArmaduraLosaBJ* const armadura_inferior = &datos_seccion->armadura_inferior;
   double retraccion = 0.0, fluencia = 0.0, envejecimiento = 0.0;
   lee_parametros_reologicos(retraccion, fluencia, envejecimiento);
   MaterialesBJ materiales;
@@ -109,8 +104,8 @@ void calcula_secciones_els_bj(SalidaEstado* barra_accion) {
   // 3. The stations.
   const FactoresHomogeneizacionBJ factores =
       calcula_factores_homogeneizacion_bj(materiales, modelo_ec, fluencia, envejecimiento);
-  const DatosVigasBJ datos{num_chapas, chapas.get(), losa_inferior.get(), armadura_superior.get(),
-                           armadura_inferior.get()};
+  const DatosVigasBJ datos{num_chapas, chapas, losa_inferior, armadura_superior,
+                           armadura_inferior};
   NivelesAlmaBJ niveles;
   auto losa = std::make_unique<LosaSeccionELSBJ>();
   auto conjuntos = std::make_unique<ConjuntosSeccionELSBJ>();
