@@ -13,6 +13,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "drawings/shell/directorios_planos.hpp"
 #include "bridges/beam/archivo_datos_vigas.hpp"
 #include "frame/nolineal/trabajo_nl.hpp"
 #include "report/editor_texto.hpp"
@@ -117,12 +118,13 @@ void fija_trabajo_vasmo_ordenes(const std::string& archivo) {
   CarpetaModeloNL = CarpetaVmr;
 }
 
-const std::array<ArchivoDePrograma, 16> ARCHIVOS{{
+const std::array<ArchivoDePrograma, 17> ARCHIVOS{{
     {"editor", [](const std::string& archivo) { report::ArchivoLineaOrdenes = archivo; },
      mensaje_editor, true},
     {"replanteo", abre_datos_proyecto, mensaje_apertura_archivo, false},
     {"puente-vigas", abre_datos_proyecto, mensaje_apertura_archivo, false},
     {"muros", abre_datos_muros, mensaje_apertura_archivo, false},
+    {"planos", abre_obra_planos, mensaje_apertura_archivo, false},
     {"matricial-no-lineal", abre_modelo, mensaje_modelo_nl, false},
     {"envolventes-no-lineal", abre_modelo, mensaje_modelo_nl, false},
     {"desplazamientos-nudo", abre_modelo, mensaje_modelo_nl, false},

@@ -423,8 +423,9 @@ class VinculoPaginas : public Vinculo {
   }
   void tras_hijos() override {
     poniendo_ = true;
-    if (pestanas_->usesScrollButtons() == p_.MultiLine)
-      pestanas_->setUsesScrollButtons(!p_.MultiLine);
+    // Tabs that do not fit scroll: the tab bar has no rows to wrap them into, and a tab pushed
+    // past the window's edge could not be reached.
+    if (!pestanas_->usesScrollButtons()) pestanas_->setUsesScrollButtons(true);
     if (p_.ActivePageIndex() != indice_) {
       if (p_.ActivePageIndex() >= 0 && p_.ActivePageIndex() < pestanas_->count())
         pestanas_->setCurrentIndex(p_.ActivePageIndex());

@@ -188,7 +188,22 @@ class VinculoMemo : public Vinculo {
     const std::string actual = une(m_.Lines);
     if (primera() || actual != lineas_) {
       poniendo_ = true;
-      texto_->setPlainText(qs(actual));
+      // Lines added after those shown are appended and the memo follows its last line, as a
+      // progress memo does; any other change rebuilds the text.
+      const bool solo_anade = !primera() && !lineas_.empty() && actual.size() > lineas_.size() &&
+                              actual.compare(0, lineas_.size(), lineas_) == 0 &&
+                              actual[lineas_.size()] == '\n';
+      QScrollBar* barra = texto_->verticalScrollBar();
+      if (solo_anade) {
+        texto_->appendPlainText(qs(actual.substr(lineas_.size() + 1)));
+        barra->setValue(barra->maximum());
+      } else {
+        // A memo that was following its last line (a progress memo cleared and written again)
+        // goes on following it.
+        const bool al_final = !primera() && !lineas_.empty() && barra->value() == barra->maximum();
+        texto_->setPlainText(qs(actual));
+        if (al_final) barra->setValue(barra->maximum());
+      }
       poniendo_ = false;
       lineas_ = actual;
     }

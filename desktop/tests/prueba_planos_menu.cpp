@@ -3,6 +3,8 @@
 // a test artefact in the test's folder.
 
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QWidget>
 #include <filesystem>
 #include <string>
@@ -43,6 +45,39 @@ TEST_F(PlanosMenu, ElMenuConSuPaginaSeFotografia) {
   EXPECT_TRUE(FormMenu->RadioGroup[5]->Showing());
   espera(50);
   EXPECT_TRUE(prueba::foto_con_dibujo(*FormMenu, carpeta / "menu_planos.png"));
+}
+
+// A long run's memo follows its last line: the lines written are appended and the view ends on
+// the last one, also after the memo clears itself and after a clearing by the program.
+TEST_F(PlanosMenu, ElMemoSigueSuUltimaLinea) {
+  const app::PeticionPrograma peticion = app::interpreta_argumentos({"planos"});
+  ASSERT_TRUE(peticion.error.empty()) << peticion.error;
+  auto* intro = dynamic_cast<TIntroForm1*>(escritorio::arranca(peticion.programa));
+  ASSERT_NE(intro, nullptr);
+  intro->SpeedButton3->Click();
+  ASSERT_NE(FormMenu, nullptr);
+  auto* memo = qobject_cast<QPlainTextEdit*>(escritorio::widget_de(*FormMenu->Memo1));
+  ASSERT_NE(memo, nullptr);
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    // Past 500 lines the memo clears itself and goes on: a pass right after the clearing.
+    for (int i = 1; i <= 620; ++i) {
+      escribe_mensaje_menu("Linea " + std::to_string(i));
+      if (i % 40 != 0 && i != 510) continue;
+      esc().pasa();
+      QScrollBar* barra = memo->verticalScrollBar();
+      if (i == 510) {
+        EXPECT_EQ(barra->value(), barra->maximum()) << vuelta;
+      }
+    }
+    escribe_mensaje_menu("PROCESO CONCLUIDO");
+    esc().pasa();
+    EXPECT_TRUE(memo->toPlainText().endsWith("Linea 620\nPROCESO CONCLUIDO")) << vuelta;
+    EXPECT_EQ(memo->document()->blockCount(), 121) << vuelta;
+    EXPECT_GT(memo->verticalScrollBar()->maximum(), 0) << vuelta;
+    EXPECT_EQ(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->maximum()) << vuelta;
+    borra_memo_menu();
+    esc().pasa();
+  }
 }
 
 }  // namespace

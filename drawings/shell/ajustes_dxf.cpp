@@ -7,6 +7,7 @@
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
+#include "common/lstcondp.hpp"
 
 TAjustesDXF AjustesDXF;
 
@@ -353,7 +354,15 @@ void TAjustesDXF::Guarda(const std::string& archivo) const {
   escribe_o_descarta(archivo, f, escribe);
 }
 
-void carga_ajustes_dxf_inicio() { AjustesDXF.Carga("formato.had"); }
+void carga_ajustes_dxf_inicio() {
+  // Started from another folder, the program's own settings stand in for the current folder's.
+  if (!existe_archivo_dxf("formato.had") && !CarpetaPrograma.empty() &&
+      existe_archivo_dxf(CarpetaPrograma + "\\formato.had")) {
+    AjustesDXF.Carga(CarpetaPrograma + "\\formato.had");
+    return;
+  }
+  AjustesDXF.Carga("formato.had");
+}
 
 void reinicia_ajustes_dxf() { AjustesDXF = TAjustesDXF(); }
 

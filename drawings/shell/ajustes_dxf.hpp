@@ -6,7 +6,7 @@
 // "Label445" … "Label469"), the four check boxes and the lines of the Allplan header (`Memo1`).
 // Texts are kept exactly as typed or read. One store lives for the whole process (AjustesDXF);
 // the settings window binds to it. "formato.had" is loaded into it at program start from the
-// current folder.
+// current folder, or from the program's folder when the current one has none.
 
 #include <map>
 #include <string>
@@ -97,7 +97,8 @@ class TAjustesDXF {
 
 // The process's settings.
 extern TAjustesDXF AjustesDXF;
-// Loads "formato.had" from the current folder (program start).
+// Loads "formato.had" from the current folder (program start); when the current folder has none,
+// the one of the program's folder (CarpetaPrograma).
 void carga_ajustes_dxf_inicio();
 // Back to the design values (tests).
 void reinicia_ajustes_dxf();

@@ -1,11 +1,14 @@
 #include "drawings/shell/directorios_planos.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
 #include "common/bloques_clave.hpp"
+#include "common/cpa_generales.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
@@ -57,4 +60,16 @@ std::vector<std::string> lista_obras_planos(const std::string& carpeta) {
     if (es_carpeta_obra(e.nombre)) obras.push_back(e.nombre);
   }
   return obras;
+}
+
+void abre_obra_planos(const std::string& archivo) {
+  ArchivoDatos = ruta_sistema(std::filesystem::absolute(archivo));
+  std::string nombre;
+  separa_ruta_archivo(ArchivoDatos, nombre, CarpetaProyecto);
+  NombreObra = nombre.substr(0, nombre.find('.'));
+  BaseObra = CarpetaProyecto + NombreObra;
+  std::string carpeta_analisis;
+  lee_opciones_cpa(ArchivoDatos, ArchivoCpa, carpeta_analisis, false, false);
+  CarpetaTrabajoPlanos = CarpetaProyecto;
+  CarpetaObraElegida = CarpetaProyecto;
 }

@@ -49,3 +49,10 @@ bool es_carpeta_obra(const std::string& nombre);
 // The works of `carpeta`: its subfolders that are works, by name without regard to case. A
 // missing or empty folder name gives none.
 std::vector<std::string> lista_obras_planos(const std::string& carpeta);
+
+// Opens a job for the drawing programs from its point file (a host path, already checked
+// readable): ArchivoDatos, CarpetaProyecto (its folder), NombreObra (its name without extension),
+// BaseObra (folder and name), ArchivoCpa (line 1 of the point file's "**OPC" block; the merged
+// project file of the folder without it) and the programs' folders CarpetaTrabajoPlanos and
+// CarpetaObraElegida.
+void abre_obra_planos(const std::string& archivo);

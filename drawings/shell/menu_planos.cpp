@@ -71,11 +71,15 @@ void escribe_linea_seguimiento(const std::string& texto) {
   const std::string nombre = archivo_seguimiento();
   TArchivoTexto f;
   f.asigna(nombre);
-  // The log is created by its first line.
-  if (!f.abre_anadir() && !f.crea()) {
-    const int codigo = resultado_es();
-    muestra_mensaje(mensaje_apertura_archivo(codigo, nombre));
-    return;
+  // The log is created by its first line; the failed append of a log not there yet is no error
+  // of the caller's, so its pending code is taken before creating the file.
+  if (!f.abre_anadir()) {
+    resultado_es();
+    if (!f.crea()) {
+      const int codigo = resultado_es();
+      muestra_mensaje(mensaje_apertura_archivo(codigo, nombre));
+      return;
+    }
   }
   f.escribe_linea(texto);
   f.cierra();

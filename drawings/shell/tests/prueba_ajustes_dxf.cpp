@@ -11,6 +11,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
+#include "common/lstcondp.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
 
@@ -203,6 +204,30 @@ TEST_F(AjustesDXFPrueba, GuardarYCargarRestauraCadaCampo) {
   EXPECT_EQ(b.Memo1, a.Memo1);
   b.Carga(sistema("todo.had"));
   EXPECT_EQ(b.Memo1, a.Memo1);
+  EXPECT_TRUE(errores().empty());
+}
+
+// At start the current folder's "formato.had" is loaded; a program started from a folder without
+// one takes the program folder's.
+TEST_F(AjustesDXFPrueba, AlArrancarSeCargaElFormatoDeLaCarpetaActualODelPrograma) {
+  const std::string programa_antes = CarpetaPrograma;
+  std::filesystem::create_directory(host("programa"));
+  TAjustesDXF del_programa;
+  del_programa.FijaTexto("Edit410", "0.35");
+  del_programa.Guarda(sistema("programa\\formato.had"));
+  CarpetaPrograma = sistema("programa");
+
+  carga_ajustes_dxf_inicio();
+  EXPECT_EQ(AjustesDXF.Texto("Edit410"), "0.35");
+  EXPECT_EQ(AjustesDXF.Edit1, sistema("programa\\formato.had"));
+
+  TAjustesDXF propio;
+  propio.FijaTexto("Edit410", "0.5");
+  propio.Guarda("formato.had");
+  carga_ajustes_dxf_inicio();
+  EXPECT_EQ(AjustesDXF.Texto("Edit410"), "0.5");
+  EXPECT_EQ(AjustesDXF.Edit1, "formato.had");
+  CarpetaPrograma = programa_antes;
   EXPECT_TRUE(errores().empty());
 }
 

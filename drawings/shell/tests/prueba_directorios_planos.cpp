@@ -100,3 +100,27 @@ TEST_F(DirectoriosPlanos, LaListaDeObrasSonLasSubcarpetasObraPorNombreSinCaso) {
 }
 
 }  // namespace
+
+// A job opened from its point file: the project globals by its name, the project data file from
+// its "**OPC" block, or the folder's merged file without one.
+TEST_F(DirectoriosPlanos, LaObraSeAbrePorSuArchivoDePuntos) {
+  escribe_bytes("Puente2.DAT", "TITULO\r\n**OPC\r\n\\obras\\Puente2.cpa\r\n\r\n");
+  abre_obra_planos(host("Puente2.DAT").string());
+  EXPECT_EQ(ArchivoDatos, sistema("Puente2.DAT"));
+  EXPECT_EQ(CarpetaProyecto, sistema() + "\\");
+  EXPECT_EQ(NombreObra, "Puente2");
+  EXPECT_EQ(BaseObra, sistema("Puente2"));
+  EXPECT_EQ(ArchivoCpa, "\\obras\\Puente2.cpa");
+  EXPECT_EQ(CarpetaTrabajoPlanos, CarpetaProyecto);
+  EXPECT_EQ(CarpetaObraElegida, CarpetaProyecto);
+
+  escribe_bytes("sin.dat", "TITULO\r\n");
+  abre_obra_planos(host("sin.dat").string());
+  EXPECT_EQ(NombreObra, "sin");
+  EXPECT_EQ(ArchivoCpa, CarpetaProyecto + "RUd_IAP_IAPF.CPA");
+  CpaImbricado = false;
+  ArchivoDatos.clear();
+  ArchivoCpa.clear();
+  BaseObra.clear();
+  NombreObra.clear();
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/archivo_texto.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
@@ -77,6 +78,8 @@ TEST_F(mnp_Memo, ElSeguimientoSeCreaConSuPrimeraLinea) {
   mnp_proyecto();
   ASSERT_FALSE(std::filesystem::exists(host("SeguimientoPUENTE.err")));
   escribe_mensaje_menu("Leyendo datos");
+  // Creating the log leaves no I/O error pending for the caller's next check.
+  EXPECT_EQ(resultado_es(), 0);
   escribe_mensaje_menu("0");
   escribe_mensaje_menu("");
   borra_memo_menu();
