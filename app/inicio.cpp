@@ -21,6 +21,9 @@
 #include "common/texto.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
 #include "cracks/ventana_fisuras.hpp"
+#include "drawings/abutments/dxf_estribos.hpp"
+#include "drawings/abutments/ventanas/archivos_estribos_ventana.hpp"
+#include "drawings/abutments/ventanas/datos_estribos_ventana.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
 #include "drawings/shell/ventanas/dibujo_xy_ventana.hpp"
 #include "drawings/shell/ventanas/directorios_ventana.hpp"
@@ -145,13 +148,13 @@ constexpr ListaCreacion LISTA{{
         32, "TElegirSec", "ElegirSec", V),
     fila_construida<TFormMenu, FormMenu>(33, "TFormMenu", "FormMenu", V),
     fila_construida<TQVpdForm2, QVpdForm2>(34, "TQVpdForm2", "QVpdForm2", V),
-    fila_pendiente(35, "TQVpdForm3", "QVpdForm3", V),
+    fila_construida<TQVpdForm3, QVpdForm3>(35, "TQVpdForm3", "QVpdForm3", V),
     fila_pendiente(36, "TQVpdForm6", "QVpdForm6", V),
     fila_pendiente(37, "TQVpdForm4", "QVpdForm4", V),
     fila_pendiente(38, "TQVpdForm7", "QVpdForm7", V),
     fila_construida<Tform_dxf_properties, form_dxf_properties>(39, "Tform_dxf_properties",
                                                                "form_dxf_properties", V),
-    fila_pendiente(40, "Tform_secc_bmp", "form_secc_bmp", V),
+    fila_construida<Tform_secc_bmp, form_secc_bmp>(40, "Tform_secc_bmp", "form_secc_bmp", V),
     fila_construida<report::TMainForm, report::MainForm>(41, "TMainForm", "MainForm", V),
     fila_construida<report::TAboutBox, report::AboutBox>(42, "TAboutBox", "AboutBox", V),
     fila_pendiente(43, "TFormMuro", "FormMuro", V),
@@ -283,6 +286,8 @@ int filas_construidas() {
 void arranca_programa() {
   ui::Aplicacion& aplicacion = ui::Application();
   aplicacion.Title = std::string(TITULO_APLICACION);
+  // The drawing programs built so far join the drawing suite's menu.
+  instala_programa_estribos();
   creadas.clear();
   creadas.reserve(LISTA.size());
   for (const FilaCreacion& fila : LISTA) {

@@ -36,6 +36,8 @@
 #include "common/errores.hpp"
 #include "common/ventanas/pantalla_rud.hpp"
 #include "cracks/ventana_fisuras.hpp"
+#include "drawings/abutments/ventanas/archivos_estribos_ventana.hpp"
+#include "drawings/abutments/ventanas/datos_estribos_ventana.hpp"
 #include "drawings/shell/ventanas/dibujo_xy_ventana.hpp"
 #include "drawings/shell/ventanas/directorios_ventana.hpp"
 #include "drawings/shell/ventanas/menu_planos_ventana.hpp"
@@ -115,6 +117,8 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<TFormMenu*>(f) != nullptr) return "TFormMenu";
   if (dynamic_cast<TIntroForm1*>(f) != nullptr) return "TIntroForm1";
   if (dynamic_cast<TQVpdForm2*>(f) != nullptr) return "TQVpdForm2";
+  if (dynamic_cast<TQVpdForm3*>(f) != nullptr) return "TQVpdForm3";
+  if (dynamic_cast<Tform_secc_bmp*>(f) != nullptr) return "Tform_secc_bmp";
   if (dynamic_cast<Tform_dxf_properties*>(f) != nullptr) return "Tform_dxf_properties";
   if (dynamic_cast<TCDLToDXFForm1*>(f) != nullptr) return "TCDLToDXFForm1";
   if (dynamic_cast<TCDLToDXFForm2*>(f) != nullptr) return "TCDLToDXFForm2";

@@ -210,6 +210,8 @@ void muestra_datos_apoyos(const TablaFija<datos_geometria_apoyos, 1, kMaxEstribo
     numero = std::min(numero, kMaxApoyosEstribo);
     if (a.tipo_definitivo != "0" && a.tipo_definitivo != "1") {
       const std::string rejilla = k == 1 ? "StringGrid16" : "StringGrid17";
+      VentanaEstribos->muestra_rejilla(rejilla, true);
+      VentanaEstribos->muestra_rejilla(k == 1 ? "StringGrid7" : "StringGrid8", false);
       const std::string* filas[] = {&a.numero_apoyos, &a.tipo_definitivo, &a.deno, &a.d0, &a.da,
                                     &a.ta, &a.ws, &a.ls, &a.th, &a.v, &a.di, &a.tb, &a.tr, &a.tp,
                                     &a.dt, &a.t6, &a.tl, &a.bp, &a.h};
@@ -219,6 +221,8 @@ void muestra_datos_apoyos(const TablaFija<datos_geometria_apoyos, 1, kMaxEstribo
       VentanaEstribos->pon_celda(rejilla, 1, 25, "");
     } else {
       const std::string rejilla = k == 1 ? "StringGrid7" : "StringGrid8";
+      VentanaEstribos->muestra_rejilla(rejilla, true);
+      VentanaEstribos->muestra_rejilla(k == 1 ? "StringGrid16" : "StringGrid17", false);
       const std::string* filas[] = {&a.numero_apoyos, &a.altura_bruta, &a.ancho, &a.largo,
                                     &a.tipo_provisional, &a.tipo_definitivo, &a.altura_neta};
       int fila = 0;
@@ -255,7 +259,7 @@ void lee_apoyos_estribos(TablaFija<datos_geometria_apoyos, 1, kMaxEstribos>& apo
       VentanaEstribos->pon_celda("StringGrid8", 1, fila, "0");
     }
   }
-  cabecera_pasada_est = cabecera;
+  pasa_cabecera_est(cabecera);
   const std::string cab = cabecera_pasada_est;
   bool existe = false;
   comprueba_cabecera_datos(cab, existe);

@@ -46,7 +46,7 @@ bool busca_apoyo_catalogo(TArchivoTexto& catalogo, datos_geometria_apoyos& apoyo
 // ls, th, v, di, tb, tr, tp, dt, t6, tl, bp, h; position i in row 19 + i; row 25 then emptied),
 // an elastomeric one ("0" or "1") in "StringGrid7"/"StringGrid8" (rows 1 to 7: count, gross
 // height, width, length, provisional type, final type, net height; position i in row 8 + i, its
-// title "d" + i in column 0).
+// title "d" + i in column 0). The grid filled is shown and the other grid of the abutment hidden.
 void muestra_datos_apoyos(const TablaFija<datos_geometria_apoyos, 1, kMaxEstribos>& apoyos);
 
 // True when an abutment's count fits the setting-out table; otherwise the refusal on the memo.

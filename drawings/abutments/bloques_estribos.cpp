@@ -68,12 +68,14 @@ void abre_bloque_cpa(TArchivoTexto& f, const std::string& cabecera) {
 
 std::string texto_real(double v) { return formatea_general_sistema(v); }
 
-void muestra_dato(const std::string& etiqueta, const std::string& valor) {
-  if (VentanaEstribos != nullptr) VentanaEstribos->pon_texto(etiqueta, valor);
+void muestra_dato(const std::string& edit, const std::string& valor) {
+  if (VentanaEstribos != nullptr) VentanaEstribos->pon_texto(edit, valor);
 }
 
-bool casilla_marcada(const std::string& titulo) {
-  return VentanaEstribos != nullptr && VentanaEstribos->lee_texto(titulo) == "1";
+// The foundation table of "Datos Generales": column c (1 "Tipo", 2 "npy", 3 "npz", 4 "dpy",
+// 5 "dpz", 6 "diámetro") of abutment i (1 or 2) is Edit23 + 2 (c - 1) + (i - 1).
+std::string edit_cimentacion(int columna, int estribo) {
+  return "Edit" + std::to_string(23 + 2 * (columna - 1) + (estribo - 1));
 }
 
 // One of the three 5-character blocks of the bridge project data file.
@@ -115,8 +117,8 @@ void lee_entrega_mas_junta(const std::string& cabecera, TGeometriaEstribos& geom
     geometria[i].entrega_mas_junta = v;
     geometria[i].excentricidad = e;
   }
-  muestra_dato("Entrega + Junta", texto_real(v));
-  muestra_dato("Excentricidad", texto_real(e));
+  muestra_dato("Edit6", texto_real(v));
+  muestra_dato("Edit9", texto_real(e));
 }
 
 void lee_entrega_estribos(const std::string& cabecera, TGeometriaEstribos& geometria) {
@@ -129,8 +131,8 @@ void lee_entrega_estribos(const std::string& cabecera, TGeometriaEstribos& geome
     geometria[i].entrega = entrega;
     geometria[i].junta = junta;
   }
-  muestra_dato("Entrega", texto_real(entrega));
-  muestra_dato("Junta", texto_real(junta));
+  muestra_dato("Edit7", texto_real(entrega));
+  muestra_dato("Edit8", texto_real(junta));
 }
 
 void lee_tipo_peralte_losa(peralte& registro, const std::string& cabecera) {
@@ -144,7 +146,7 @@ void lee_tipo_peralte_losa(peralte& registro, const std::string& cabecera) {
   std::string valor = n == 0 ? std::string("0") : campos[1];
   convierte_formato_dato(valor, "peralte");
   registro.peralte = valor;
-  muestra_dato("Peralte", valor);
+  muestra_dato("Edit3", valor);
 }
 
 void lee_recubrimiento_estribos(int cantidad, const std::string& cabecera,
@@ -178,8 +180,8 @@ void lee_cotas_cimentacion(TCotasCimentacion& cotas, const std::string& cabecera
   convierte_formato_dato(cota2, "cota cimentación Estribo2");
   cotas[1].cota = cota1;
   cotas[2].cota = cota2;
-  muestra_dato("Cota Cimentación Estribo 1", cota1);
-  muestra_dato("Cota Cimentación Estribo 2", cota2);
+  muestra_dato("Edit4", cota1);
+  muestra_dato("Edit5", cota2);
 }
 
 namespace {
@@ -255,7 +257,7 @@ void lee_cimentacion_estribos(int numero_luces, TGeometriaEstribos& geometria,
     const std::string fila[] = {grupos[i].tipo == 1 ? "Pil" : "Dir", geometria[i].npy,
                                 geometria[i].npz, geometria[i].dpy, geometria[i].dpz,
                                 geometria[i].diametro};
-    for (int c = 1; c <= 6; ++c) VentanaEstribos->pon_celda("Cimentacion", c, i, fila[c - 1]);
+    for (int c = 1; c <= 6; ++c) VentanaEstribos->pon_texto(edit_cimentacion(c, i), fila[c - 1]);
   }
 }
 
@@ -265,14 +267,14 @@ void lee_resguardo_zapata_muro(TGeometriaEstribos& geometria, const std::string&
   double t = valor_real(lee_campo_normalizado(f, "resguardo transversal"));
   double l = valor_real(lee_campo_normalizado(f, "resguardo longitudinal"));
   f.cierra();
-  if (!casilla_marcada("Añadir a longitud de zapata resguardo transversal")) t = 0.0;
-  if (!casilla_marcada("Añadir al ancho de la zapata resguardo longitudinal")) l = 0.0;
+  if (!AjustesEstribos.resguardo_transversal_en_longitud) t = 0.0;
+  if (!AjustesEstribos.resguardo_longitudinal_en_ancho) l = 0.0;
   for (int i = 1; i <= 2; ++i) {
     geometria[i].resguardo_transversal = t;
     geometria[i].resguardo_longitudinal = l;
   }
-  muestra_dato("Resguardo Muro-Zapata transversal", texto_real(t));
-  muestra_dato("Resguardo Muro-Zapata longitudinal", texto_real(l));
+  muestra_dato("Edit10", texto_real(t));
+  muestra_dato("Edit11", texto_real(l));
 }
 
 void lee_losa_de_transicion(TGeometriaEstribos& geometria, const std::string& cabecera) {
@@ -287,7 +289,7 @@ void lee_losa_de_transicion(TGeometriaEstribos& geometria, const std::string& ca
   convierte_formato_dato(espesor, "espesor");
   double a = valor_real(ancho);
   double e = valor_real(espesor);
-  if (!casilla_marcada("Quieres losa de transición?")) {
+  if (!AjustesEstribos.losa_transicion) {
     a = 0.0;
     e = 0.0;
   }
@@ -295,26 +297,26 @@ void lee_losa_de_transicion(TGeometriaEstribos& geometria, const std::string& ca
     geometria[i].ancho_losa_transicion = a;
     geometria[i].espesor_losa_transicion = e;
   }
-  muestra_dato("ancho", texto_real(a));
-  muestra_dato("espesor", texto_real(e));
+  muestra_dato("Edit18", texto_real(a));
+  muestra_dato("Edit19", texto_real(e));
 }
 
 void lee_resguardo_cajeado_estribos(TGeometriaEstribos& geometria, const std::string& cabecera) {
   const double v = lee_cinco_caracteres(cabecera, "cajeado");
   for (int i = 1; i <= 2; ++i) geometria[i].cajeado = v;
-  muestra_dato("cajeado", texto_real(v));
+  muestra_dato("Edit20", texto_real(v));
 }
 
 void lee_cama_neoprenos(TGeometriaEstribos& geometria, const std::string& cabecera) {
   const double v = lee_cinco_caracteres(cabecera, "cama");
   for (int i = 1; i <= 2; ++i) geometria[i].cama = v;
-  muestra_dato("cama", texto_real(v));
+  muestra_dato("Edit21", texto_real(v));
 }
 
 void lee_resguardo_neoprenos(TGeometriaEstribos& geometria, const std::string& cabecera) {
   const double v = lee_cinco_caracteres(cabecera, "cajeado");
   for (int i = 1; i <= 2; ++i) geometria[i].resguardo_neoprenos = v;
-  muestra_dato("resguardo neo", texto_real(v));
+  muestra_dato("Edit22", texto_real(v));
 }
 
 void lee_terreno_estribo(int estribo, TGeometriaEstribos& geometria) {

@@ -12,11 +12,13 @@
 // Numeric fields are normalised by convierte_formato_dato under the names the memo shows. A value
 // that cannot be taken as the whole number a block needs ends the request with the conversion
 // error after "Error de conversión en " + header on the memo; the file is closed on the way out.
-// The values written for abutment 1 are shown in the "Datos Generales" page through the data
-// window's touch-points (VentanaEstribos: edits named by their labels, the grid "Cimentacion"
-// with rows 1 and 2 for the abutments and columns 1 to 6 for "Tipo", "npy", "npz", "dpy", "dpz",
-// "diámetro"). A check box is read as the text of the control named by its caption: ticked when
-// it is "1"; without a window no box is ticked.
+// The values written for abutment 1 are shown in the "Datos Generales" page of the data window
+// (VentanaEstribos): "Peralte" Edit3, the foundation levels Edit4 and Edit5, "Entrega + Junta"
+// Edit6, "Entrega" Edit7, "Junta" Edit8, "Excentricidad" Edit9, the wall-footing clearances Edit10
+// and Edit11, the transition slab's width and thickness Edit18 and Edit19, "cajeado", "cama" and
+// "resguardo neo" Edit20 to Edit22, and the foundation table in Edit23 to Edit34 ("Tipo", "npy",
+// "npz", "dpy", "dpz", "diámetro" in turn, abutment 1 in the odd edit, abutment 2 in the even).
+// The check boxes are read from the settings record AjustesEstribos.
 
 #include <functional>
 #include <string>

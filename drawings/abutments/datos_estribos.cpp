@@ -26,6 +26,16 @@ double altura_texto_titulo = 0.0;
 
 VentanaDatosEstribos* VentanaEstribos = nullptr;
 std::string cabecera_pasada_est;
+AjustesDatosEstribos AjustesEstribos;
+
+void pasa_cabecera_est(const std::string& cabecera) {
+  cabecera_pasada_est = cabecera;
+  if (VentanaEstribos != nullptr) VentanaEstribos->pon_texto("Edit1", cabecera);
+}
+
+void toma_ajustes_estribos() {
+  if (VentanaEstribos != nullptr) VentanaEstribos->copia_ajustes(AjustesEstribos);
+}
 
 void pon_ceros_geometria(datos_geometria& g) {
   const std::int32_t apoyos = g.numero_apoyos;

@@ -365,19 +365,54 @@ extern double altura_texto_corte;
 extern double altura_texto_notas;
 extern double altura_texto_titulo;
 
+// ---- The user's settings of the data window ----
+// What the readers, the derived dimensions, the sheets and the reinforcement generator read of the
+// data window's settings: copied from the window at the start of each run, so that one run sees
+// one set of settings. Without a window the record keeps what it holds (the window's initial
+// states unless a caller changed them).
+struct AjustesDatosEstribos {
+  bool cajeado_automatico = true;                           // "Hacer cajeado automático"
+  bool esviaje_en_zapata = true;                            // "Esviaje en Zapata"
+  bool esviaje_en_estribo = true;                           // "Esviaje en Estribo"
+  bool forzar_esviaje = false;                              // "Forzar un esviaje"
+  std::string esviaje_forzado_1 = "0";                      // abutment 1, radians
+  std::string esviaje_forzado_2 = "0";                      // the other abutments, radians
+  bool resguardo_transversal_en_longitud = true;            // "Añadir a longitud de zapata ..."
+  bool resguardo_longitudinal_en_ancho = false;             // "Añadir al ancho de la zapata ..."
+  bool losa_transicion = true;                              // "Quieres losa de transición?"
+  std::string bl = "0.30";                                  // the edit of that group, as typed
+  std::string refuerzo_mensula = "Ø0a0.00";                 // "Refuerzo Mensula"
+  std::string losa_longitudinal_superior = "Ø12a0.20";      // "Longitudinal Superior losa ..."
+  std::string losa_longitudinal_inferior = "Ø20a0.20";      // "Longitudinal Inferior losa ..."
+  std::string losa_transversal = "Ø12a0.20";                // "Transversal losa de transición"
+  std::string losa_ancla = "Ø20a1.00";                      // "Ancla"
+  std::string piel_cargadero = "Ø0a0.00";                   // "Armadura de piel bajo cargadero"
+  bool armado_con_cercos = true;                            // "Armado con cercos"
+  bool armado_con_barras = false;                           // "Armado con barras"
+};
+extern AjustesDatosEstribos AjustesEstribos;
+
 // ---- Window touch-points ----
 // The data window mirrors what the readers read into its grids and edits; the engine reaches it
 // only through this interface. Without a window (nullptr) nothing is mirrored.
 class VentanaDatosEstribos {
  public:
   virtual ~VentanaDatosEstribos() = default;
-  // Writes a cell of the grid named `rejilla` (column, row as the grid counts them).
+  // Writes a cell of the grid named `rejilla` ("StringGrid1" ... "StringGrid17"; column, row as
+  // the grid counts them, row 0 being the titles). A grid too small for the cell grows to fit.
   virtual void pon_celda(const std::string& rejilla, int columna, int fila,
                          const std::string& valor) = 0;
-  // Writes the text of the edit named `control`.
+  // Writes the text of the edit named `control` ("Edit1" ... "Edit42"; Edit1 holds the header of
+  // the block last read).
   virtual void pon_texto(const std::string& control, const std::string& valor) = 0;
-  // Reads the text of the edit named `control` ("" when the window has none).
-  virtual std::string lee_texto(const std::string& control) const = 0;
+  // Shows or hides the grid named `rejilla` (the bearing page shows, for each abutment, either its
+  // elastomeric-bearing grid or its pot-bearing grid).
+  virtual void muestra_rejilla(const std::string& rejilla, bool visible) {
+    (void)rejilla;
+    (void)visible;
+  }
+  // Copies the window's settings into `ajustes`.
+  virtual void copia_ajustes(AjustesDatosEstribos& ajustes) const { (void)ajustes; }
 };
 
 // The window the readers mirror into; nullptr when there is none.
@@ -385,3 +420,8 @@ extern VentanaDatosEstribos* VentanaEstribos;
 
 // The header one reader passes to the next (the hidden edit of the data window).
 extern std::string cabecera_pasada_est;
+// Sets cabecera_pasada_est and mirrors it in the window's hidden edit "Edit1".
+void pasa_cabecera_est(const std::string& cabecera);
+
+// AjustesEstribos from the data window, when there is one.
+void toma_ajustes_estribos();

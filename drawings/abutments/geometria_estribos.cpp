@@ -226,7 +226,11 @@ void lee_cuerpo(TGeometriaEstribos& geometria, int estribo, Cuerpo c) {
   }
 }
 
-// The geometry grids of the data window: column 1 of abutment 1's and abutment 2's grid.
+// The wing grids: wings 1 to 4 in StringGrid3 to StringGrid6.
+std::string rejilla_aleta(int aleta) { return "StringGrid" + std::to_string(aleta + 2); }
+
+}  // namespace
+
 void muestra_geometria_estribo(const TGeometriaEstribos& geometria) {
   if (VentanaEstribos == nullptr) return;
   for (int e = 1; e <= 2; ++e) {
@@ -243,9 +247,6 @@ void muestra_geometria_estribo(const TGeometriaEstribos& geometria) {
   }
 }
 
-// The wing grids: wings 1 to 4 in StringGrid3 to StringGrid6.
-std::string rejilla_aleta(int aleta) { return "StringGrid" + std::to_string(aleta + 2); }
-
 void muestra_geometria_aletas(const TAletasEstribos& aletas) {
   if (VentanaEstribos == nullptr) return;
   for (int k = 1; k <= 4; ++k) {
@@ -256,8 +257,6 @@ void muestra_geometria_aletas(const TAletasEstribos& aletas) {
       VentanaEstribos->pon_celda(rejilla_aleta(k), 1, ++fila, *valor);
   }
 }
-
-}  // namespace
 
 void lee_geometria_EC1(TGeometriaEstribos& geometria, int estribo) {
   lee_cuerpo(geometria, estribo, Cuerpo::EC1);
@@ -278,7 +277,7 @@ void lee_geometria_SAB(TGeometriaEstribos& geometria, int estribo) {
 void lee_geometria_estribos(TGeometriaEstribos& geometria, const std::string& cabecera,
                             int numero_estribos) {
   for (int i = 1; i <= kMaxEstribos; ++i) pon_ceros_geometria(geometria[i]);
-  cabecera_pasada_est = cabecera;
+  pasa_cabecera_est(cabecera);
   TArchivoTexto f;
   bool hay = false;
   comprueba_cabecera_datos(cabecera_pasada_est, hay);
@@ -368,7 +367,7 @@ void lee_aletas_estribos(TAletasEstribos& aletas, const std::string& cabecera) {
       for (int fila = 1; fila <= 15; ++fila)
         VentanaEstribos->pon_celda(rejilla_aleta(aleta), 1, fila, "0");
   }
-  cabecera_pasada_est = cabecera;
+  pasa_cabecera_est(cabecera);
   TArchivoTexto f;
   bool hay = false;
   comprueba_cabecera_datos(cabecera_pasada_est, hay);

@@ -33,3 +33,10 @@ void lee_aletas_estribos(TAletasEstribos& aletas, const std::string& cabecera);
 void lee_aleta_ALE(TAletasEstribos& aletas, int aleta, const std::string& valores);
 void lee_aleta_MVL(TAletasEstribos& aletas, int aleta, const std::string& valores);
 void lee_aleta_AM(TAletasEstribos& aletas, int aleta, const std::string& valores);
+
+// The geometry grids of the data window (nothing without one): column 1 of "StringGrid1"
+// (abutment 1) and "StringGrid2" (abutment 2), rows 1 to 33 in the order of their titles.
+void muestra_geometria_estribo(const TGeometriaEstribos& geometria);
+// The wing grids: column 1 of "StringGrid3" to "StringGrid6" for wings 1 to 4, rows 1 to 8: tipo,
+// Ca, Cp, ba, Cf, p, ly, L.
+void muestra_geometria_aletas(const TAletasEstribos& aletas);

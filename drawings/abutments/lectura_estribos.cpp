@@ -8,8 +8,11 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "drawings/abutments/apoyos_estribos.hpp"
+#include "drawings/abutments/armaduras_estribos.hpp"
 #include "drawings/abutments/bloques_estribos.hpp"
+#include "drawings/abutments/dimensiones_estribos.hpp"
 #include "drawings/abutments/geometria_estribos.hpp"
+#include "drawings/abutments/replanteo_estribos.hpp"
 #include "drawings/abutments/tablero_estribos.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
@@ -265,6 +268,14 @@ void lee_datos_estribos(const std::string& base_obra, bool con_armadura,
     lee_replanteo_A03_est(base_obra, numero_vanos, divisiones_vano, datos.A03);
   });
 
+  // Setting-out tables of the abutments and of their bearings.
+  escribe_mensaje_menu("Determinando A1,A2,A3,A4,C0,A00,A0");
+  calcula_tabla_replanteo_estribos(datos.re6, datos.geometria, datos.peralte_losa,
+                                   datos.numero_apoyos, datos.tabla_estribos, datos.A03, datos.re0,
+                                   datos.re3, datos.re5);
+  escribe_mensaje_menu("Determinando Replanteo apoyos");
+  calcula_tabla_replanteo_apoyos(datos.re3, datos.numero_apoyos, datos.tabla_apoyos);
+
   // Foundation levels.
   const std::string cotas = "**COTAS_CIMENTACION";
   if (comprueba_archivo_y_cabecera(ArchivoDatos, "", cotas, encontrado)) {
@@ -287,14 +298,22 @@ void lee_datos_estribos(const std::string& base_obra, bool con_armadura,
 
   // Reinforcement: the bearing counts go to the geometry once the block is there.
   if (con_armadura) {
-    const std::string armaduras = "**ARMADURAS_ESTRIBOS";
+    const std::string& armaduras = kCabeceraArmadurasEstribos;
     if (comprueba_archivo_y_cabecera(ArchivoDatos, "", armaduras, encontrado)) {
       escribe_mensaje_menu("leyendo cabecera " + armaduras);
+      std::string cabecera = armaduras;
+      lee_armaduras_estribos(base_obra, cabecera, datos.armadura, datos.numero_estribos,
+                             datos.aletas, datos.geometria);
       escribe_mensaje_menu("CABECERA  " + armaduras + " leida");
       datos.geometria[1].numero_apoyos = datos.numero_apoyos[1];
       datos.geometria[2].numero_apoyos = datos.numero_apoyos[2];
     }
   }
+
+  // Layout of the deck's transverse reinforcement blocks.
+  comprueba_tipologia_transversal();
+  comprueba_situacion_transversal();
+  comprueba_situacion_riostra();
 
   inicializa_atributos_est();
   inicializa_extremos_dibujo_est();
@@ -322,6 +341,9 @@ void lee_datos_estribos(const std::string& base_obra, bool con_armadura,
   escribe_mensaje_menu("leyendo secciones a dibujar");
   asigna_secciones_dibujar_est(secciones_dibujar_est, numero_vanos, divisiones_vano,
                                luces_tablero_est);
+  escribe_mensaje_menu("determinando datos: cálculo");
+  calcula_dimensiones_estribo(datos.geometria, datos.tabla_estribos, datos.cotas,
+                              secciones_tablero_est);
 
   encontrado = true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The reading sequence of the abutment data: the point-file blocks, the deck setting-out files
-// beside the job, the reinforcement marker and the deck tables, each step announced on the memo of
-// the drawing-suite menu window. A missing block or file is reported (a warning dialog) and
-// skipped; the sequence never stops on it.
+// beside the job, the setting-out tables computed from them, the reinforcement blocks, the layout
+// checks of the deck's transverse reinforcement blocks, the deck tables and the derived dimensions,
+// each step announced on the memo of the drawing-suite menu window. A missing block or file is
+// reported (a warning dialog) and skipped; the sequence never stops on it.
 
 #include <string>
 

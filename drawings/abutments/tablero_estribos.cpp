@@ -379,11 +379,13 @@ void lee_replanteo_re1_est(const std::string& carpeta, int vanos, int divisiones
     q.orientacion = tab_lee_real(f, kCabeceraRe1);
     q.valor_7 = tab_lee_real(f, kCabeceraRe1);
     f.salta_linea();
-    const std::string e = j == 1 ? "1" : "2";
-    tab_muestra_texto("Azimut E" + e, formatea_general(q.azimut));
-    tab_muestra_texto("Orientación E" + e, formatea_general(q.orientacion));
+    // "Esviaje", "Azimut" and "Orientación" of abutment 1 in Edit12 to Edit14, of abutment 2 in
+    // Edit15 to Edit17.
+    const int primera = j == 1 ? 12 : 15;
+    tab_muestra_texto("Edit" + std::to_string(primera + 1), formatea_general(q.azimut));
+    tab_muestra_texto("Edit" + std::to_string(primera + 2), formatea_general(q.orientacion));
     const std::string esviaje = texto_esviaje_est(q.azimut, q.orientacion);
-    tab_muestra_texto("Esviaje E" + e, esviaje);
+    tab_muestra_texto("Edit" + std::to_string(primera), esviaje);
     convierte_real(esviaje, q.esviaje);
     if (puntos == 1) re1.final_() = q;
   }
@@ -443,6 +445,7 @@ void lee_replanteo_re3_est(const std::string& carpeta, int vanos, int estribos,
   }
   informa_error_io_planos(kCabeceraRe3);
   f.cierra();
+  muestra_datos_re3(re3, apoyos);
 }
 
 void interpreta_linea_re5_est(int k, int fila, const std::string& linea, A_pto& punto) {
@@ -498,6 +501,41 @@ void lee_replanteo_re5_est(const std::string& carpeta,
   }
   informa_error_io_planos(kCabeceraRe5);
   f.cierra();
+  muestra_datos_re5(re5);
+}
+
+void muestra_datos_re5(const TablaFija<replanteo_5, 1, kMaxEstribos>& re5) {
+  if (VentanaEstribos == nullptr) return;
+  for (int k = 1; k <= 2; ++k) {
+    for (int fila = 1; fila <= 4; ++fila) {
+      const A_pto& p = re5[k].puntos[fila];
+      const std::string* v[] = {&p.estribo, &p.b,      &p.d, &p.Pk, &p.z_eje,
+                                &p.per,     &p.z_aleta, &p.x, &p.y,  &p.longitud};
+      const int fila_rejilla = (k - 1) * 5 + fila;  // abutment 2 after an empty row
+      for (int col = 1; col <= 10; ++col)
+        VentanaEstribos->pon_celda("StringGrid10", col, fila_rejilla, *v[col - 1]);
+    }
+  }
+}
+
+void muestra_datos_re3(const replanteo_3& re3, const TablaFija<std::int32_t, 1, kMaxEstribos>& apoyos) {
+  if (VentanaEstribos == nullptr) return;
+  const int n1 = std::clamp<int>(apoyos[1], 0, kMaxApoyosEstribo);
+  const int n2 = std::clamp<int>(apoyos[2], 0, kMaxApoyosEstribo);
+  if (n1 == 0) return;
+  int fila_rejilla = 0;
+  for (int a = 1; a <= 2; ++a) {
+    const std::string titulo = a == 1 ? "ESTRIBO 1" : "ESTRIBO 2";
+    for (int r = 1; r <= (a == 1 ? n1 : n2); ++r) {
+      const fila_replanteo_3& q = re3.estribo[a][r];
+      ++fila_rejilla;
+      VentanaEstribos->pon_celda("StringGrid11", 0, fila_rejilla, titulo);
+      const double v[] = {q.PK, q.apoyo, q.numero_neopreno, q.ZNeopS, q.ZNMB, q.ZAP};
+      for (int col = 1; col <= 6; ++col)
+        VentanaEstribos->pon_celda("StringGrid11", col, fila_rejilla,
+                                   formatea_general_sistema(v[col - 1]));
+    }
+  }
 }
 
 replanteo_6 interpreta_linea_re6_est(const std::string& linea) {
@@ -547,7 +585,8 @@ void lee_replanteo_re6_est(const std::string& carpeta, int vanos,
     for (int fila = 1; fila <= 2; ++fila) {
       const replanteo_6& r = re6[fila];
       const std::string* v[] = {&r.estribo, &r.PK, &r.sobreespesor, &r.x, &r.y, &r.Az};
-      for (int col = 1; col <= 6; ++col) VentanaEstribos->pon_celda("datos re6", col, fila, *v[col - 1]);
+      for (int col = 1; col <= 6; ++col)
+        VentanaEstribos->pon_celda("StringGrid9", col, fila, *v[col - 1]);
     }
   }
 }

@@ -66,15 +66,31 @@ std::string texto_esviaje_est(double azimut, double orientacion);
 
 // ---- Setting-out files ----
 void lee_replanteo_re0_est(const std::string& carpeta, int vanos, int divisiones, replanteo_0& re0);
+// Shows the skew, azimuth and orientation of abutment 1 in Edit12 to Edit14 and of abutment 2 in
+// Edit15 to Edit17.
 void lee_replanteo_re1_est(const std::string& carpeta, int vanos, int divisiones, replanteo_1& re1);
+// Then shows the rows read (muestra_datos_re3).
 void lee_replanteo_re3_est(const std::string& carpeta, int vanos, int estribos,
                            const TablaFija<std::int32_t, 1, kMaxEstribos>& apoyos,
                            replanteo_3& re3);
+// Then shows the blocks read (muestra_datos_re5).
 void lee_replanteo_re5_est(const std::string& carpeta, TablaFija<replanteo_5, 1, kMaxEstribos>& re5);
+// Then shows entries 1 and 2 in rows 1 and 2 of "StringGrid9", columns 1 to 6 in field order.
 void lee_replanteo_re6_est(const std::string& carpeta, int vanos,
                            TablaFija<replanteo_6, 1, kMaxEstribos>& re6);
 void lee_replanteo_A03_est(const std::string& carpeta, int vanos, int divisiones,
                            replanteo_A03& a03);
+
+// The "datos re5" page of the data window (nothing without one): "StringGrid10", the four rows of
+// abutment 1 in rows 1 to 4 and those of abutment 2 in rows 6 to 9, the ten fields of a row in
+// columns 1 to 10.
+void muestra_datos_re5(const TablaFija<replanteo_5, 1, kMaxEstribos>& re5);
+// The "datos re3" page (nothing without a window): "StringGrid11", the bearing rows of abutment 1
+// (as many as its bearing count) from row 1 on, titled "ESTRIBO 1" in column 0, then those of
+// abutment 2 titled "ESTRIBO 2"; the six reals of a row in columns 1 to 6 in the shortest text of
+// a real. Nothing is shown when abutment 1 has no bearing.
+void muestra_datos_re3(const replanteo_3& re3,
+                       const TablaFija<std::int32_t, 1, kMaxEstribos>& apoyos);
 
 // One ".RE6" abutment line cut into its six texts (numbers normalised).
 replanteo_6 interpreta_linea_re6_est(const std::string& linea);

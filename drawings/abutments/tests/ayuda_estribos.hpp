@@ -47,16 +47,15 @@ class VentanaEstribosGrabadora : public VentanaDatosEstribos {
   void pon_texto(const std::string& control, const std::string& valor) override {
     textos[control] = valor;
   }
-  std::string lee_texto(const std::string& control) const override {
-    const auto i = textos.find(control);
-    return i == textos.end() ? std::string() : i->second;
+  void muestra_rejilla(const std::string& rejilla, bool visible) override {
+    visibles[rejilla] = visible;
   }
   std::map<std::string, std::string> celdas;
   std::map<std::string, std::string> textos;
+  std::map<std::string, bool> visibles;
 };
 
-// Records what the readers show, each cell under "grid:column:row"; check boxes answer from
-// `casillas` (none ticked unless set).
+// Records what the readers show, each cell under "grid:column:row".
 class VentanaEstribosFalsa : public VentanaDatosEstribos {
  public:
   void pon_celda(const std::string& rejilla, int columna, int fila,
@@ -66,11 +65,7 @@ class VentanaEstribosFalsa : public VentanaDatosEstribos {
   void pon_texto(const std::string& control, const std::string& valor) override {
     textos[control] = valor;
   }
-  std::string lee_texto(const std::string& control) const override {
-    auto it = casillas.find(control);
-    return it == casillas.end() ? std::string() : it->second;
-  }
-  std::map<std::string, std::string> celdas, textos, casillas;
+  std::map<std::string, std::string> celdas, textos;
 };
 
 inline std::vector<std::string> lineas_puntos_estribos() {
@@ -272,11 +267,9 @@ class PruebaEstribos : public PruebaConCarpeta {
     BaseObra = sistema("obra");
     CarpetaProyecto = sistema() + "\\";
     VentanaEstribos = &ventana;
-    // The data window's boxes that let the clearances and the transition slab count.
-    for (const char* casilla : {"Añadir a longitud de zapata resguardo transversal",
-                                "Añadir al ancho de la zapata resguardo longitudinal",
-                                "Quieres losa de transición?"})
-      ventana.textos[casilla] = "1";
+    // The data window's settings, with both clearances counted.
+    AjustesEstribos = AjustesDatosEstribos{};
+    AjustesEstribos.resguardo_longitudinal_en_ancho = true;
     // Every memo line, also those the memo drops when it fills up.
     AlEscribirMensajeMenu = [this](const std::string& l) { memo_estribos.push_back(l); };
     // The text heights of the DXF settings (cotas, corte, notas, título).
@@ -287,6 +280,7 @@ class PruebaEstribos : public PruebaConCarpeta {
   }
   void TearDown() override {
     VentanaEstribos = nullptr;
+    AjustesEstribos = AjustesDatosEstribos{};
     reinicia_ajustes_dxf();
     reinicia_menu_planos();
     PruebaConCarpeta::TearDown();

@@ -43,9 +43,8 @@ class ApoVentanaGrabada : public VentanaDatosEstribos {
   void pon_texto(const std::string& control, const std::string& valor) override {
     textos[control] = valor;
   }
-  std::string lee_texto(const std::string& control) const override {
-    const auto it = textos.find(control);
-    return it == textos.end() ? std::string() : it->second;
+  void muestra_rejilla(const std::string& rejilla, bool visible) override {
+    visibles[rejilla] = visible;
   }
   std::string celda(const std::string& rejilla, int columna, int fila) const {
     const auto it = celdas.find({rejilla, columna, fila});
@@ -53,6 +52,7 @@ class ApoVentanaGrabada : public VentanaDatosEstribos {
   }
   std::map<std::tuple<std::string, int, int>, std::string> celdas;
   std::map<std::string, std::string> textos;
+  std::map<std::string, bool> visibles;
 };
 
 class PruebaApoyosEstribos : public PruebaConCarpeta {
@@ -230,12 +230,21 @@ TEST_F(PruebaApoyosEstribos, PaginaDeApoyosDeLaVentana) {
   EXPECT_EQ(ventana.celda("StringGrid17", 1, 19), "108");
   EXPECT_EQ(ventana.celda("StringGrid17", 1, 21), "0");
   EXPECT_EQ(ventana.celda("StringGrid16", 1, 1), "(nada)");
+  // Abutment 1 elastomeric, abutment 2 pot bearings: each shows the grid it filled.
+  EXPECT_EQ(ventana.visibles, (std::map<std::string, bool>{{"StringGrid7", true},
+                                                            {"StringGrid16", false},
+                                                            {"StringGrid8", false},
+                                                            {"StringGrid17", true}}));
+  // The header of the block is mirrored in the toolbar's hidden edit.
+  EXPECT_EQ(ventana.textos["Edit1"], "**APOYOS_DEFINITIVOS");
 
   // A missing header leaves the page as it was.
   escribe_bytes("obra.CPA", "**OTRO\r\n1\r\n");
   ventana.celdas.clear();
+  ventana.visibles.clear();
   lee_apoyos_estribos(apoyos, 2, "**APOYOS_DEFINITIVOS");
   EXPECT_EQ(ventana.celda("StringGrid17", 1, 3), "(nada)");
+  EXPECT_TRUE(ventana.visibles.empty());
 }
 
 }  // namespace

@@ -54,10 +54,12 @@ class BloquesEstribos : public PruebaConCarpeta {
     ArchivoDatos = sistema("OBRA.DAT");
     ArchivoCpa = sistema("OBRA.CPA");
     VentanaEstribos = &ventana;
+    AjustesEstribos = AjustesDatosEstribos{};
     for (int i = 1; i <= kMaxEstribos; ++i) pon_ceros_geometria(geo[i]);
   }
   void TearDown() override {
     VentanaEstribos = nullptr;
+    AjustesEstribos = AjustesDatosEstribos{};
     reinicia_menu_planos();
     PruebaConCarpeta::TearDown();
   }
@@ -75,20 +77,23 @@ TEST_F(BloquesEstribos, BloquesDelArchivoDePuntos) {
     EXPECT_NEAR(geo[i].junta, 0.10, 1e-12) << i;
   }
   EXPECT_DOUBLE_EQ(geo[3].entrega, 0.0);
-  EXPECT_EQ(ventana.textos["Entrega + Junta"], "0.85");
-  EXPECT_EQ(ventana.textos["Excentricidad"], "0.1");
-  EXPECT_EQ(ventana.textos["Entrega"], "0.75");
+  // "Entrega + Junta", "Entrega", "Junta", "Excentricidad".
+  EXPECT_EQ((BlqLineas{ventana.textos["Edit6"], ventana.textos["Edit7"], ventana.textos["Edit8"],
+                       ventana.textos["Edit9"]}),
+            (BlqLineas{"0.85", "0.75", "0.1", "0.1"}));
 
   peralte p;
   lee_tipo_peralte_losa(p, "**TIPO_PERALTE_LOSA");
   EXPECT_EQ(p.peralte, "-0.020");
+  EXPECT_EQ(ventana.textos["Edit3"], "-0.020");
 
   // Three spans: abutment 2 takes the fourth line.
   TCotasCimentacion cotas;
   lee_cotas_cimentacion(cotas, "**COTAS_CIMENTACION", 3);
   EXPECT_EQ(cotas[1].cota, "101.500");
   EXPECT_EQ(cotas[2].cota, "97.250");
-  EXPECT_EQ(ventana.textos["Cota Cimentación Estribo 2"], "97.250");
+  EXPECT_EQ(ventana.textos["Edit4"], "101.500");
+  EXPECT_EQ(ventana.textos["Edit5"], "97.250");
 
   TArmadurasEstribos arm;
   lee_recubrimiento_estribos(2, "**RECUBRIMIENTO", arm);
@@ -111,10 +116,16 @@ TEST_F(BloquesEstribos, CimentacionDelPrimerYUltimoSoporte) {
             (BlqLineas{"4", "2", "3.600", "2.400", "1.200"}));
   EXPECT_EQ((BlqLineas{geo[2].npy, geo[2].npz, geo[2].dpy, geo[2].dpz, geo[2].diametro}),
             (BlqLineas{"5", "3", "3", "2.500", "0.850"}));
-  // Only a foundation type of exactly 1 shows as piles.
-  EXPECT_EQ(ventana.celdas["Cimentacion:1:1"], "Pil");
-  EXPECT_EQ(ventana.celdas["Cimentacion:1:2"], "Dir");
-  EXPECT_EQ(ventana.celdas["Cimentacion:6:2"], "0.850");
+  // "Tipo", "npy", "npz", "dpy", "dpz", "diámetro": abutment 1 in the odd edits Edit23 to
+  // Edit33, abutment 2 in the even ones; only a foundation type of exactly 1 shows as piles.
+  const auto fila_cimentacion = [this](int primera) {
+    BlqLineas fila;
+    for (int e = primera; e <= 34; e += 2) fila.push_back(ventana.textos["Edit" + std::to_string(e)]);
+    return fila;
+  };
+  EXPECT_EQ(fila_cimentacion(23), (BlqLineas{"Pil", "4", "2", "3.600", "2.400", "1.200"}));
+  EXPECT_EQ(fila_cimentacion(24), (BlqLineas{"Dir", "5", "3", "3", "2.500", "0.850"}));
+  EXPECT_TRUE(ventana.celdas.empty());
 
   // Missing block: only the header test's line, the records keep "0" and show "Dir".
   LineasMenu.clear();
@@ -122,12 +133,11 @@ TEST_F(BloquesEstribos, CimentacionDelPrimerYUltimoSoporte) {
   EXPECT_EQ(LineasMenu, BlqLineas{"No existe la cabecera **CIMENTACIONES"});
   EXPECT_EQ(geo[1].npy, "0");
   EXPECT_EQ(geo[2].diametro, "0");
-  EXPECT_EQ(ventana.celdas["Cimentacion:1:1"], "Dir");
+  EXPECT_EQ(fila_cimentacion(23), (BlqLineas{"Dir", "0", "0", "0", "0", "0"}));
 }
 
 TEST_F(BloquesEstribos, BloquesDelArchivoDeProyectoYCasillas) {
-  ventana.casillas["Añadir a longitud de zapata resguardo transversal"] = "1";
-  ventana.casillas["Quieres losa de transición?"] = "1";
+  // The window's initial settings: the transverse clearance and the slab count.
   lee_resguardo_zapata_muro(geo, "**RESGUARDO_ZAPATA_MURO");
   lee_losa_de_transicion(geo, "**LOSA_DE_TRANSICION");
   lee_resguardo_cajeado_estribos(geo, "**RESGUARDO_CAJEADO_ESTRIBOS");
@@ -142,14 +152,18 @@ TEST_F(BloquesEstribos, BloquesDelArchivoDeProyectoYCasillas) {
     EXPECT_DOUBLE_EQ(geo[i].cama, 0.051) << i;
     EXPECT_DOUBLE_EQ(geo[i].resguardo_neoprenos, 0.25) << i;
   }
-  EXPECT_EQ(ventana.textos["espesor"], "0.3");
-  EXPECT_EQ(ventana.textos["resguardo neo"], "0.25");
+  // The clearances, the slab's width and thickness, "cajeado", "cama", "resguardo neo".
+  BlqLineas mostrados;
+  for (const char* e : {"Edit10", "Edit11", "Edit18", "Edit19", "Edit20", "Edit21", "Edit22"})
+    mostrados.push_back(ventana.textos[e]);
+  EXPECT_EQ(mostrados, (BlqLineas{"0.4", "0", "8", "0.3", "0.15", "0.051", "0.25"}));
 
   // Slab box not ticked: zero whatever the file holds.
-  ventana.casillas.clear();
+  AjustesEstribos.losa_transicion = false;
   lee_losa_de_transicion(geo, "**LOSA_DE_TRANSICION");
   EXPECT_DOUBLE_EQ(geo[2].ancho_losa_transicion, 0.0);
-  EXPECT_EQ(ventana.textos["ancho"], "0");
+  EXPECT_EQ(ventana.textos["Edit18"], "0");
+  EXPECT_EQ(ventana.textos["Edit19"], "0");
   EXPECT_EQ(std::count(LineasMenu.begin(), LineasMenu.end(), "Error"), 0);
 }
 
@@ -211,7 +225,6 @@ TEST_F(BloquesEstribos, CabeceraAusenteNoGuardaNada) {
   EXPECT_EQ(lee_dato_texto_cabecera("**ENTREGA"), "0");
 
   // Bridge project file without the block: read as empty and stored as 0.
-  ventana.casillas["Quieres losa de transición?"] = "1";
   geo[1].cama = 7.0;
   LineasMenu.clear();
   lee_cama_neoprenos(geo, "**CAMA");

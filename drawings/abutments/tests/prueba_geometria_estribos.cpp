@@ -25,8 +25,10 @@ class geo_VentanaFalsa : public VentanaDatosEstribos {
                  const std::string& valor) override {
     if (columna == 1) celdas[{rejilla, fila}] = valor;
   }
-  void pon_texto(const std::string&, const std::string&) override {}
-  std::string lee_texto(const std::string&) const override { return ""; }
+  void pon_texto(const std::string& control, const std::string& valor) override {
+    textos[control] = valor;
+  }
+  std::map<std::string, std::string> textos;
 };
 
 class GeometriaEstribos : public PruebaConCarpeta {
@@ -126,6 +128,9 @@ TEST_F(GeometriaEstribos, CadaEstriboTomaSuGrupoConDefectosYFormatos) {
   EXPECT_EQ((ventana.celdas[{"StringGrid1", 8}]), "CPA");
   EXPECT_EQ((ventana.celdas[{"StringGrid2", 21}]), "@x");
   EXPECT_EQ((ventana.celdas[{"StringGrid2", 33}]), "3");
+  // The header is mirrored in the toolbar's hidden edit, where the body readers take it from.
+  EXPECT_EQ(ventana.textos["Edit1"], "**GEOMETRIA_ESTRIBOS_EST");
+  EXPECT_EQ(cabecera_pasada_est, "**GEOMETRIA_ESTRIBOS_EST");
 }
 
 TEST_F(GeometriaEstribos, CuentaMayorQueLosGruposOQueDiezTerminaAlFinal) {
@@ -192,6 +197,7 @@ TEST_F(GeometriaEstribos, AletasSaltanLineasVaciasYParanEnLaCabecera) {
   EXPECT_EQ((ventana.celdas[{"StringGrid3", 1}]), "ALE");
   EXPECT_EQ((ventana.celdas[{"StringGrid4", 6}]), "0.800");
   EXPECT_EQ((ventana.celdas[{"StringGrid6", 8}]), "6.250");
+  EXPECT_EQ(ventana.textos["Edit1"], "**ALETAS");
 }
 
 TEST_F(GeometriaEstribos, AletasCortasSinBlancoYAlFinalDelArchivo) {

@@ -1,6 +1,6 @@
 // The reading sequence of the abutment data on the shared two-abutment project: the data set
 // dumped and compared with the values worked out by hand (see ayuda_estribos.hpp), the guard of
-// the optional steps, the reinforcement marker and the clearing steps.
+// the optional steps, the reinforcement block and the clearing steps.
 
 #include <gtest/gtest.h>
 
@@ -101,6 +101,9 @@ std::string lec_volcado(DatosEstribos& d) {
                              std::to_string(secciones_dibujar_est.seccion[1].punto) + " " +
                              std::to_string(secciones_dibujar_est.seccion[2].punto));
   t("tablero_esviado_est", tablero_esviado_est ? "si" : "no");
+  t("tabla_estribos.CO[1].z", d.tabla_estribos.CO[1].z);
+  t("tabla_apoyos.INF[2].ZAP[3]", d.tabla_apoyos.INF[2].ZAP[3]);
+  t("geometria[1].Hm", d.geometria[1].Hm);
   return s;
 }
 
@@ -110,7 +113,7 @@ const char* const kVolcadoEstribos =
     "geometria[1].tipo = EC1\n"
     "geometria[1].cimentacion = DIR\n"
     "geometria[1].Lt = 8.500\n"
-    "geometria[1].Bz = 4.5\n"
+    "geometria[1].Bz = 4.500\n"
     "geometria[1].Bt = 0.300\n"
     "geometria[1].bl = 0.300\n"
     "geometria[1].npy = 0\n"
@@ -131,7 +134,8 @@ const char* const kVolcadoEstribos =
     "geometria[2].tipo = EAB\n"
     "geometria[2].cimentacion = PIL\n"
     "geometria[2].Lt = 9\n"
-    "geometria[2].Bz = CPA\n"
+    // "CPA" taken from the deck: 2 × 0.50 + 5, the first value of the last section.
+    "geometria[2].Bz = 6\n"
     "geometria[2].Bt = 0.350\n"
     "geometria[2].bl = 0.300\n"
     "geometria[2].npy = 3\n"
@@ -189,7 +193,12 @@ const char* const kVolcadoEstribos =
     "seccion[5].azimut = 100.0000\n"
     "seccion[5].cota_1 = 101.5000\n"
     "secciones_dibujar = 2 1 5\n"
-    "tablero_esviado_est = si\n";
+    "tablero_esviado_est = si\n"
+    // The mean ZAP of abutment 1's two bearings, 98.000 and 98.020; abutment 2's third ZAP.
+    "tabla_estribos.CO[1].z = 98.010\n"
+    "tabla_apoyos.INF[2].ZAP[3] = 99.040\n"
+    // Z(CO) - foundation level: 98.010 - 100.5.
+    "geometria[1].Hm = -2.490\n";
 
 class LecturaEstribos : public PruebaEstribos {
  protected:
@@ -219,7 +228,8 @@ TEST_F(LecturaEstribos, FixtureDataSetMatchesHandValues) {
         "CABECERA  **RESGUARDO_NEOPRENOS leida", "Inicializar Atributos",
         "Inicializar Extremos dibujo", "Inicializar Simbolos", "Inicializar Apoyos",
         "Inicializar Secciones", "Inicializar Luces", "Inicializar Secc.Dibujo",
-        "leyendo secciones a dibujar"})
+        "leyendo secciones a dibujar", "Determinando A1,A2,A3,A4,C0,A00,A0",
+        "Determinando Replanteo apoyos", "determinando datos: cálculo"})
     EXPECT_TRUE(memo_tiene_estribos(linea)) << linea;
   EXPECT_FALSE(memo_tiene_estribos("leyendo cabecera **ARMADURAS_ESTRIBOS"));
 }
@@ -263,11 +273,14 @@ TEST_F(LecturaEstribos, BearingCountsFollowTheReinforcementBlock) {
     if (c.con_bloque) puntos.insert(puntos.end() - 1, "**ARMADURAS_ESTRIBOS");
     escribe_lineas_estribos("obra.dat", puntos);
     avisos_registrados().limpia();
+    memo_estribos.clear();
     datos = DatosEstribos{};
     ASSERT_TRUE(lee(c.con_armadura));
     EXPECT_EQ(datos.geometria[1].numero_apoyos, c.apoyos_1);
     EXPECT_EQ(datos.geometria[2].numero_apoyos, c.apoyos_2);
     EXPECT_EQ(static_cast<int>(avisos().avisos.size()), c.avisos);
+    EXPECT_EQ(memo_tiene_estribos("Comienzo de lectura de datos de Armadura**ARMADURAS_ESTRIBOS"),
+              c.con_armadura && c.con_bloque);
   }
 }
 

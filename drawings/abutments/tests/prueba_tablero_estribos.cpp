@@ -38,6 +38,17 @@ const char* const kTabRe0 =
     "4 15 106 213 7 51 50 49\r\n"
     "5 21 106 219 7 51.3 50.3 49.3\r\n";
 
+// Cells `desde` to `hasta` of a row of a recorded grid ("(nada)" for a cell never written).
+TabLineas tab_fila_rejilla(const VentanaEstribosFalsa& v, const std::string& rejilla, int fila,
+                           int desde, int hasta) {
+  TabLineas celdas;
+  for (int c = desde; c <= hasta; ++c) {
+    const auto it = v.celdas.find(rejilla + ":" + std::to_string(c) + ":" + std::to_string(fila));
+    celdas.push_back(it == v.celdas.end() ? std::string("(nada)") : it->second);
+  }
+  return celdas;
+}
+
 class TableroEstribos : public PruebaConCarpeta {
  protected:
   void SetUp() override {
@@ -129,9 +140,10 @@ TEST_F(TableroEstribos, LucesSeccionesYEsviaje) {
   EXPECT_DOUBLE_EQ(re1.inicio().esviaje, 0.785);
   EXPECT_DOUBLE_EQ(re1.final_().esviaje, 1.57);
   EXPECT_DOUBLE_EQ(re1.final_().y, 219.681);
-  EXPECT_EQ(ventana.textos["Esviaje E1"], "0.785");
-  EXPECT_EQ(ventana.textos["Esviaje E2"], "1.570");
-  EXPECT_EQ(ventana.textos["Azimut E1"], "50");
+  // Skew, azimuth, orientation: abutment 1 in Edit12 to Edit14, abutment 2 in Edit15 to Edit17.
+  TabLineas mostrados;
+  for (int e = 12; e <= 17; ++e) mostrados.push_back(ventana.textos["Edit" + std::to_string(e)]);
+  EXPECT_EQ(mostrados, (TabLineas{"0.785", "50", "0", "1.570", "0", "0"}));
 
   replanteo_0 re0;
   lee_replanteo_re0_est(sistema(), 2, 2, re0);
@@ -196,6 +208,14 @@ TEST_F(TableroEstribos, ApoyosAletasYEjes) {
   EXPECT_DOUBLE_EQ(re3.estribo[2][3].numero_neopreno, 3.0);
   EXPECT_DOUBLE_EQ(re3.estribo[2][2].ZAP, 10.1);
   EXPECT_DOUBLE_EQ(re3.estribo[2][9].ZAP, 0.0);
+  // "datos re3": one row a bearing, abutment 1's then abutment 2's, in the shortest text.
+  EXPECT_EQ(tab_fila_rejilla(ventana, "StringGrid11", 1, 0, 6),
+            (TabLineas{"ESTRIBO 1", "0", "1", "1", "10.5", "10.2", "8"}));
+  EXPECT_EQ(tab_fila_rejilla(ventana, "StringGrid11", 2, 0, 6),
+            (TabLineas{"ESTRIBO 2", "21", "3", "1", "12.5", "12.2", "10"}));
+  EXPECT_EQ(tab_fila_rejilla(ventana, "StringGrid11", 4, 0, 6),
+            (TabLineas{"ESTRIBO 2", "21", "3", "3", "12.7", "12.4", "10.2"}));
+  EXPECT_EQ(tab_fila_rejilla(ventana, "StringGrid11", 5, 0, 6), TabLineas(7, "(nada)"));
 
   const std::string bloque =
       "A1 P1 1.5 100.000 50.25 0.02 49.5 1000 2000\r\n"
@@ -220,6 +240,15 @@ TEST_F(TableroEstribos, ApoyosAletasYEjes) {
   EXPECT_EQ(re5[2].puntos[2].estribo, "2");
   EXPECT_EQ(re5[2].puntos[3].longitud, "12.345 m");
   EXPECT_EQ(re5[3].puntos[1].b, "");
+  // "datos re5": abutment 1 in rows 1 to 4, abutment 2 in rows 6 to 9, row 5 left alone.
+  EXPECT_EQ(tab_fila_rejilla(ventana, "StringGrid10", 1, 1, 10),
+            (TabLineas{"1", "P1", "1.500", "100", "50.250", "0.020", "49.500", "1000", "2000",
+                       "12.345 m"}));
+  EXPECT_EQ(tab_fila_rejilla(ventana, "StringGrid10", 4, 1, 10)[9], "=7.5");
+  EXPECT_EQ(tab_fila_rejilla(ventana, "StringGrid10", 5, 0, 10), TabLineas(11, "(nada)"));
+  EXPECT_EQ(tab_fila_rejilla(ventana, "StringGrid10", 6, 1, 3), (TabLineas{"2", "P1", "1.500"}));
+  EXPECT_EQ(tab_fila_rejilla(ventana, "StringGrid10", 9, 8, 10),
+            (TabLineas{"1003", "2003", "=7.5"}));
 
   // Three spans: data lines 1 and 4; the fourth decimal starts the next piece.
   escribe_bytes("OBRA.RE6",
@@ -236,8 +265,34 @@ TEST_F(TableroEstribos, ApoyosAletasYEjes) {
   EXPECT_EQ(re6[2].estribo, "E-2");
   EXPECT_EQ(re6[2].PK, "40.123");
   EXPECT_EQ(re6[2].sobreespesor, "4");
-  EXPECT_EQ(ventana.celdas["datos re6:1:2"], "E-2");
-  EXPECT_EQ(ventana.celdas["datos re6:2:1"], "10.123");
+  EXPECT_EQ(ventana.celdas["StringGrid9:1:2"], "E-2");
+  EXPECT_EQ(ventana.celdas["StringGrid9:2:1"], "10.123");
+  EXPECT_EQ(ventana.celdas["StringGrid9:6:1"], "99.123");
+  EXPECT_EQ(ventana.celdas["StringGrid9:6:2"], "100");  // as normalised
+  EXPECT_EQ(ventana.celdas.count("StringGrid9:1:3"), 0u);
+}
+
+TEST_F(TableroEstribos, PaginaRe3SegunLasCuentasDeApoyos) {
+  replanteo_3 re3;
+  re3.estribo[1][1] = {0.1 + 0.2, 1, 1, 1e-5, -2.5, 123456.789};
+  re3.estribo[1][2] = {7, 1, 2, 100, 99.999999999999986, 0};
+  re3.estribo[2][1] = {25, 3, 1, 1, 1, 1};
+  TablaFija<std::int32_t, 1, kMaxEstribos> apoyos;
+
+  // Abutment 1 without bearings: nothing shown, whatever abutment 2 has.
+  apoyos[2] = 1;
+  muestra_datos_re3(re3, apoyos);
+  EXPECT_TRUE(ventana.celdas.empty());
+
+  // Abutment 2 without bearings: abutment 1's rows only.
+  apoyos[1] = 2;
+  apoyos[2] = 0;
+  muestra_datos_re3(re3, apoyos);
+  EXPECT_EQ(tab_fila_rejilla(ventana, "StringGrid11", 1, 0, 6),
+            (TabLineas{"ESTRIBO 1", "0.3", "1", "1", "1E-5", "-2.5", "123456.789"}));
+  EXPECT_EQ(tab_fila_rejilla(ventana, "StringGrid11", 2, 0, 6),
+            (TabLineas{"ESTRIBO 1", "7", "1", "2", "100", "100", "0"}));
+  EXPECT_EQ(ventana.celdas.size(), 14u);
 }
 
 TEST_F(TableroEstribos, A03ConDosEjes) {

@@ -22,6 +22,7 @@
 TIntroForm1* IntroForm1 = nullptr;
 TFormMenu* FormMenu = nullptr;
 std::function<void(bool, const std::string&)> MuestraDirectoriosPlanos;
+std::function<void()> MuestraDatosEstribosPlanos;
 std::string DireccionRedPlanos;
 
 const std::array<const char*, 12> kPestanasMenuPlanos = {
@@ -158,6 +159,16 @@ ui::Form* muestra_ventana_planos(std::string_view nombre) {
   f->Show();
   f->BringToFront();
   return f;
+}
+
+// The abutment data window, as "Ver  Datos" shows it: through its own hook (notebook shown,
+// maximised) or, without one, the window of that name maximised.
+void muestra_datos_estribos() {
+  if (MuestraDatosEstribosPlanos) {
+    MuestraDatosEstribosPlanos();
+  } else if (ui::Form* f = muestra_ventana_planos("form_secc_bmp")) {
+    f->WindowState = ui::EstadoVentana::wsMaximized;
+  }
 }
 
 // Opens a document with the desktop's program for it; says so when nothing could open it.
@@ -443,12 +454,11 @@ void TFormMenu::RadioGroupClick(int g) {
         llama_conductor(c.crea_dxf_estribos, "crea_dxf_estribos", BaseObra, CarpetaProyecto,
                         std::string(), CarpetaTrabajoPlanos, 0, k == 1);
       } else if (k == 2) {
-        abre_documento_planos(BaseObra + "-EST.dxf");
+        abre_documento_planos(BaseObra + "-Est.dxf");
       } else if (k == 3) {
-        abre_documento_planos(BaseObra + "-ESTArm.dxf");
+        abre_documento_planos(BaseObra + "-EstArm.dxf");
       } else if (k == 4) {
-        if (ui::Form* f = muestra_ventana_planos("form_secc_bmp"))
-          f->WindowState = ui::EstadoVentana::wsMaximized;
+        muestra_datos_estribos();
       } else {
         muestra_ventana_planos("QVpdForm3");
       }
@@ -498,8 +508,7 @@ void TFormMenu::CheckBox3Click() { muestra_ventana_planos("form_dxf_properties")
 
 void TFormMenu::CheckBox2Click() {
   if (!CheckBox2->Checked) return;
-  if (ui::Form* f = muestra_ventana_planos("form_secc_bmp"))
-    f->WindowState = ui::EstadoVentana::wsMaximized;
+  muestra_datos_estribos();
   // It acts as a button.
   CheckBox2->marca(false);
 }

@@ -5,8 +5,8 @@
 // configuration page, the job list, and the memo through which every drawing program reports
 // (bound to the memo services of drawings/shell/menu_planos.hpp).
 //
-// The embedded browser of the original has no counterpart here: the drawings ("-EST.dxf",
-// "-ESTArm.dxf") and the network folder ("TolvexNet") open with the desktop's program for them.
+// The embedded browser of the original has no counterpart here: the drawings ("-Est.dxf",
+// "-EstArm.dxf", as the abutment program writes them) and the network folder ("TolvexNet") open with the desktop's program for them.
 // The slab manual is the page "manuallosa.html" of the program folder. The hidden drive list
 // holds the root.
 
@@ -87,6 +87,9 @@ extern const std::array<const char*, 12> kDescripcionesMenuPlanos;
 // toggled. The directory window fills it in when it is created; none: the menu only writes the
 // folder.
 extern std::function<void(bool alterna, const std::string& carpeta)> MuestraDirectoriosPlanos;
+// The abutment data window's "Ver  Datos": shows it maximised with its notebook. The data window
+// fills it in when it is created; none: the menu shows the window of that name as it stands.
+extern std::function<void()> MuestraDatosEstribosPlanos;
 // The address "TolvexNet" opens (a folder or a web address; empty: nothing to open).
 extern std::string DireccionRedPlanos;
 // Closes the drawing suite's windows (intro, menu, settings, directories); the rest of the

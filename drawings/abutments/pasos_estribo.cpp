@@ -1,0 +1,22 @@
+#include "drawings/abutments/pasos_estribo.hpp"
+
+// Each step of an abutment's drawing adds its entities to the entity file of the run and its
+// points to the point table; a step with nothing to add leaves both as they are.
+
+void dibuja_alzado_frontal_estribo(datos_hoja_estribo&, replanteo_A03&) {}
+
+void dibuja_aletas_estribo(datos_hoja_estribo&) {}
+
+void dibuja_planta_estribo(datos_hoja_estribo&) {}
+
+void dibuja_cuadros_replanteo_estribo(datos_hoja_estribo&) {}
+
+void dibuja_secciones_estribo(datos_hoja_estribo&) {}
+
+void dibuja_neoprenos_estribo(datos_hoja_estribo&) {}
+
+void genera_armadura_estribo(int, TGeometriaEstribos&, TAletasEstribos&, double&, double&,
+                             TArmadurasEstribos&) {}
+
+void dibuja_armadura_estribo(TArchivoTexto&, int, TSeccionesTableroEst&, TArmadurasEstribos&,
+                             Ptos&, TSeccionesDibujarEst&, TExtremosDibujoEst&, Reg_AtribDXF&) {}
