@@ -332,9 +332,13 @@ struct ApoyoTableroEst {
 };
 using TApoyosTableroEst = TablaFija<ApoyoTableroEst, 1, kMaxSoportesTablero>;
 
-// Drawing extents of the abutment sheets.
+// Drawing extents of the sheet last drawn, which the notes and dimension routines of its views
+// place their chains by: its box with margins, the same box without margins, and the sheet origin.
 struct TExtremosDibujoEst {
   double x_min = 0.0, y_min = 0.0, x_max = 0.0, y_max = 0.0;
+  double x_min_sin_margen = 0.0, y_min_sin_margen = 0.0;
+  double x_max_sin_margen = 0.0, y_max_sin_margen = 0.0;
+  double x0 = 0.0, y0 = 0.0;
 };
 
 extern TLucesTableroEst luces_tablero_est;

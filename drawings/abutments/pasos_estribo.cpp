@@ -1,9 +1,8 @@
 #include "drawings/abutments/pasos_estribo.hpp"
 
 // Each step of an abutment's drawing adds its entities to the entity file of the run and its
-// points to the point table; a step with nothing to add leaves both as they are.
-
-void dibuja_alzado_frontal_estribo(datos_hoja_estribo&, replanteo_A03&) {}
+// points to the point table; a step with nothing to add leaves both as they are. The front
+// elevation has its own file (alzado_frontal_estribo.cpp).
 
 void dibuja_aletas_estribo(datos_hoja_estribo&) {}
 

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "drawings/abutments/datos_estribos.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
@@ -272,11 +273,20 @@ class PruebaEstribos : public PruebaConCarpeta {
     AjustesEstribos.resguardo_longitudinal_en_ancho = true;
     // Every memo line, also those the memo drops when it fills up.
     AlEscribirMensajeMenu = [this](const std::string& l) { memo_estribos.push_back(l); };
-    // The text heights of the DXF settings (cotas, corte, notas, título).
+    fija_alturas_texto_estribos();
+  }
+  // The text heights of the DXF settings (cotas, corte, notas, título).
+  static void fija_alturas_texto_estribos() {
     AjustesDXF.FijaTexto("Edit410", "0.25");
     AjustesDXF.FijaTexto("Edit411", "0.35");
     AjustesDXF.FijaTexto("Edit412", "0.2");
     AjustesDXF.FijaTexto("Edit413", "0.5");
+  }
+  // The shipped DXF settings, so that a drawing's header is a valid one, with the fixture's text
+  // heights.
+  static void carga_formato_dxf_estribos() {
+    AjustesDXF.Carga(ruta_sistema(std::string(RAIZ_FUENTES) + "/data/formato.had"));
+    fija_alturas_texto_estribos();
   }
   void TearDown() override {
     VentanaEstribos = nullptr;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <numbers>
 #include <string>
@@ -23,13 +24,14 @@
 
 namespace {
 
-// A point file with every point at 0: "    i," then 0 in 20 characters with 3 decimals, twice.
-std::string dxe_pto_vacio() {
+// The point file of a point table: "    i," then x and y in 20 characters with 3 decimals, for
+// points 1 to 1500, written here by hand from the layout.
+std::string dxe_pto_de(const Ptos& p) {
   std::string s;
-  const std::string cero = std::string(15, ' ') + "0.000";
+  char linea[64];
   for (int i = 1; i <= 1500; ++i) {
-    std::string n = std::to_string(i);
-    s += std::string(5 - n.size(), ' ') + n + "," + cero + "," + cero + "\r\n";
+    std::snprintf(linea, sizeof linea, "%5d,%20.3f,%20.3f\r\n", i, p.Ptos_x[i], p.Ptos_y[i]);
+    s += linea;
   }
   return s;
 }
@@ -52,12 +54,7 @@ class DxfEstribos : public PruebaEstribos {
  protected:
   void SetUp() override {
     PruebaEstribos::SetUp();
-    // The shipped DXF settings, so that the header is a valid one; the fixture's text heights.
-    AjustesDXF.Carga(ruta_sistema(std::string(RAIZ_FUENTES) + "/data/formato.had"));
-    AjustesDXF.FijaTexto("Edit410", "0.25");
-    AjustesDXF.FijaTexto("Edit411", "0.35");
-    AjustesDXF.FijaTexto("Edit412", "0.2");
-    AjustesDXF.FijaTexto("Edit413", "0.5");
+    carga_formato_dxf_estribos();
     reinicia_contador_entidades_dxf();
   }
   void TearDown() override {
@@ -101,23 +98,26 @@ TEST_F(DxfEstribos, GeometryAndReinforcementRunsLeaveTheirFiles) {
     EXPECT_FALSE(existe(c.otro_dxf));
     EXPECT_EQ(existe(c.tmf), c.tmf_queda);
     EXPECT_FALSE(existe(c.con_armadura ? "obra-PLA.tmf" : "obra-PLAArm.tmf"));
-    EXPECT_EQ(lee_bytes("obra_1.pto"), dxe_pto_vacio());
-    EXPECT_EQ(lee_bytes("obra_2.pto"), dxe_pto_vacio());
+    // The point table the run leaves is the last abutment's: its file holds it point by point;
+    // the first abutment's holds its own front elevation.
+    EXPECT_EQ(lee_bytes("obra_2.pto"), dxe_pto_de(ptos_est));
+    EXPECT_EQ(lee_bytes("obra_1.pto").size(), dxe_pto_de(ptos_est).size());
+    EXPECT_NE(lee_bytes("obra_1.pto"), lee_bytes("obra_2.pto"));
     EXPECT_FALSE(existe("obra_3.pto"));
     if (c.tmf_queda) {
-      EXPECT_EQ(lee_bytes(c.tmf), "");
+      EXPECT_NE(lee_bytes(c.tmf).find("LINE"), std::string::npos);
     }
 
-    // The drawing: header, the (empty) entity section, the end.
+    // The drawing: header, the entity section with the sheets, the end.
     const std::string dxf = lee_bytes(c.dxf);
     EXPECT_EQ(dxf.rfind("0\r\nSECTION\r\n2\r\nHEADER\r\n", 0), 0u);
-    const std::string cola = "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
+    const std::string cola = "0\r\nENDSEC\r\n0\r\nEOF\r\n";
     ASSERT_GE(dxf.size(), cola.size());
     EXPECT_EQ(dxf.substr(dxf.size() - cola.size()), cola);
     const AuditoriaDxf a = audita_dxf(host(c.dxf));
     if (a.disponible) {
       EXPECT_TRUE(a.limpio()) << a.informe;
-      EXPECT_EQ(a.total, 0) << a.informe;
+      EXPECT_GT(a.total, 0) << a.informe;
     }
 
     EXPECT_EQ(ultimo_aviso(), kMensajeFinal);

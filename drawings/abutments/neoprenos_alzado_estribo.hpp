@@ -1,0 +1,42 @@
+#pragma once
+// One bearing of an abutment in the front elevation: the bearing between its two seats, the lower
+// plinth it stands on and the upper plinth under the deck, as DXF lines on the layer the caller
+// has set (the attribute record is not changed).
+//
+// Units: the bearing's dimensions are texts in millimetres (turned into metres by dividing by
+// 1000); levels and drawing positions are metres. The two seat surfaces slope by
+// sin(angulo_peralte) of the abutment's bearing record, applied to horizontal offsets from the
+// bearing's axis.
+//
+// The drawing follows tipo_definitivo read as a number: 0 (notched elastomeric pad) and 1 (plain
+// pad) draw the pad, 2, 3 and 4 (free, fixed and guided catalogue bearings) the catalogue bearing
+// with its hatched band, 4 adding the guide key. Any other number draws nothing and says nothing.
+//
+// Construction points, written into `puntos` at fixed numbers and overwritten by every call:
+//   pad:       251-266 and 268-270; type 0 also 271-274 (corners of the right-most top notch);
+//   catalogue: 251-298 (no 255-262 and 268); type 4 also 450-457 (guide key; 451 not drawn).
+// Numbers a type does not write keep their earlier contents.
+//
+// Bad data never stops the drawing of the other bearings: a type that is not a number, a value
+// that is not a number, a pad of no size, a catalogue bearing whose catalogue row was not found
+// (no diameter or height), a hatch band too large to hatch, or an abutment or bearing outside the
+// bearing setting-out table (abutments 1-10, bearings 1-15) write "Error" and a memo line naming
+// the abutment and the bearing, and that bearing is not drawn.
+
+#include "common/archivo_texto.hpp"
+#include "drawings/abutments/datos_estribos.hpp"
+#include "drawings/detailing/mediciones_despiece.hpp"
+#include "drawings/shell/entidades_dxf.hpp"
+
+// Step of the hatch lines of a catalogue bearing's band, metres.
+inline constexpr double kPasoRayadoApoyo = 0.005;
+// Overhang of each plinth beyond the bearing, and half width of the guide key, metres.
+inline constexpr double kVueloMesetaApoyo = 0.05;
+
+// Draws bearing i of abutment b with its axis at x0 and its lower seat at level y0: the upper
+// seat lies ZNeopS - ZAP (the bearing's column of the setting-out table) above it. Writes
+// "Procesando:dibujo de neoprenos" before a notched rectangular pad (type 0 with largo not "0").
+void dibuja_neopreno_alzado_estribo(TArchivoTexto& entidades, Reg_AtribDXF& atributos,
+                                    Ptos& puntos, double x0, double y0,
+                                    const tabla_replanteo_apoyos& tabla_apoyos, int b,
+                                    const TApoyosEstribos& apoyos, int i);
