@@ -98,33 +98,11 @@ datos_contorno lee_datos_contorno(const datos_hoja_estribo& hoja, double m) {
   return d;
 }
 
-// The columns of EAB and SAB bodies: NF a whole number of at least 1, SF and CF numbers.
-struct datos_columnas {
-  int NF = 0;
-  double SF = 0.0, CF = 0.0;
-};
-
 bool lee_columnas(const datos_hoja_estribo& hoja, datos_columnas& col) {
-  const int k = hoja.k;
-  const datos_geometria& g = hoja.geometria[k];
-  const std::string sin_columnas =
-      "Pilares del alzado frontal del estribo " + entero_a_texto(k) + " no dibujados: ";
-  double nf = 0.0;
-  if (!convierte_real(recorta(g.NF), nf) || nf != std::floor(nf) || nf < 1.0 || nf > 1.0e6) {
-    escribe_mensaje_menu(sin_columnas + "NF no es un número entero mayor o igual que 1 (" + g.NF +
-                         ")");
-    return false;
-  }
-  if (!convierte_real(recorta(g.SF), col.SF)) {
-    escribe_mensaje_menu(sin_columnas + "SF no es un número (" + g.SF + ")");
-    return false;
-  }
-  if (!convierte_real(recorta(g.CF), col.CF)) {
-    escribe_mensaje_menu(sin_columnas + "CF no es un número (" + g.CF + ")");
-    return false;
-  }
-  col.NF = static_cast<int>(nf);
-  return true;
+  return lee_columnas_estribo(hoja.geometria[hoja.k],
+                              "Pilares del alzado frontal del estribo " + entero_a_texto(hoja.k) +
+                                  " no dibujados: ",
+                              col);
 }
 
 // ---- Points and lines ----
@@ -641,5 +619,23 @@ bool dibuja_pilotes_alzado_frontal(datos_hoja_estribo& hoja, double xP, double y
   }
   xa = xQ - D / 2.0;
   dibuja_pilote_estribo(hoja.entidades, p, hoja.atributos, xa, xa - D, yQ, Hz, 585);
+  return true;
+}
+
+bool lee_columnas_estribo(const datos_geometria& g, const std::string& aviso, datos_columnas& col) {
+  double nf = 0.0;
+  if (!convierte_real(recorta(g.NF), nf) || nf != std::floor(nf) || nf < 1.0 || nf > 1.0e6) {
+    escribe_mensaje_menu(aviso + "NF no es un número entero mayor o igual que 1 (" + g.NF + ")");
+    return false;
+  }
+  if (!convierte_real(recorta(g.SF), col.SF)) {
+    escribe_mensaje_menu(aviso + "SF no es un número (" + g.SF + ")");
+    return false;
+  }
+  if (!convierte_real(recorta(g.CF), col.CF)) {
+    escribe_mensaje_menu(aviso + "CF no es un número (" + g.CF + ")");
+    return false;
+  }
+  col.NF = static_cast<int>(nf);
   return true;
 }

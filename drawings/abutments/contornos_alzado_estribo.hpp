@@ -69,3 +69,13 @@ bool dibuja_contorno_alzado_frontal_EFL(datos_hoja_estribo& hoja,
 // abutment, no pile drawn, false.
 bool dibuja_pilotes_alzado_frontal(datos_hoja_estribo& hoja, double xP, double yP, double xQ,
                                    double yQ);
+
+// The columns of EAB and SAB bodies as the front elevation and the plan draw them: NF a whole
+// number of at least 1, SF and CF numbers. Otherwise the memo gets `aviso` followed by what is
+// wrong ("NF no es un número entero mayor o igual que 1 (…)", "SF no es un número (…)", …) and
+// the result is false.
+struct datos_columnas {
+  int NF = 0;
+  double SF = 0.0, CF = 0.0;
+};
+bool lee_columnas_estribo(const datos_geometria& g, const std::string& aviso, datos_columnas& col);

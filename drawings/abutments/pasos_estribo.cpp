@@ -2,11 +2,8 @@
 
 // Each step of an abutment's drawing adds its entities to the entity file of the run and its
 // points to the point table; a step with nothing to add leaves both as they are. The front
-// elevation has its own file (alzado_frontal_estribo.cpp).
-
-void dibuja_aletas_estribo(datos_hoja_estribo&) {}
-
-void dibuja_planta_estribo(datos_hoja_estribo&) {}
+// elevation, the wing walls and the plan have their own files (alzado_frontal_estribo.cpp,
+// aletas_estribo.cpp, planta_estribo.cpp).
 
 void dibuja_cuadros_replanteo_estribo(datos_hoja_estribo&) {}
 

@@ -224,3 +224,31 @@ void escribe_texto_punto_dxf(TArchivoTexto& f, const std::string& texto, Reg_Atr
   escribe_texto_dxf(f, texto, escalado, x, y);
   atrib.Capa = escalado.Capa;
 }
+
+namespace {
+
+constexpr double kCabezaFlechaCota = 0.05;
+
+void flecha_cota(TArchivoTexto& f, Reg_AtribDXF& atrib, double sentido, double x1, double y1,
+                 double x2, double y2, double x3, double y3) {
+  const double xb = x1 - sentido * kCabezaFlechaCota;
+  const double e = kCabezaFlechaCota / 2.0;
+  escribe_linea_dxf(f, atrib, x1, y1, 0.0, xb, y1 + e, 0.0);
+  escribe_linea_dxf(f, atrib, xb, y1 + e, 0.0, xb, y1 - e, 0.0);
+  escribe_linea_dxf(f, atrib, xb, y1 - e, 0.0, x1, y1, 0.0);
+  escribe_linea_dxf(f, atrib, xb, y1, 0.0, x1, y1, 0.0);
+  escribe_linea_dxf(f, atrib, x1, y1, 0.0, x2, y2, 0.0);
+  escribe_linea_dxf(f, atrib, x2, y2, 0.0, x3, y3, 0.0);
+}
+
+}  // namespace
+
+void dibuja_flecha_cota_derecha(TArchivoTexto& f, Reg_AtribDXF& atrib, double x1, double y1,
+                                double x2, double y2, double x3, double y3) {
+  flecha_cota(f, atrib, 1.0, x1, y1, x2, y2, x3, y3);
+}
+
+void dibuja_flecha_cota_izquierda(TArchivoTexto& f, Reg_AtribDXF& atrib, double x1, double y1,
+                                  double x2, double y2, double x3, double y3) {
+  flecha_cota(f, atrib, -1.0, x1, y1, x2, y2, x3, y3);
+}

@@ -76,3 +76,11 @@ void dibuja_marcas_extremos_der(TArchivoTexto& f, Reg_AtribDXF& atrib, const std
 // record's rotation becomes 0; its height stays as it was, so repeated calls keep one size.
 void escribe_texto_punto_dxf(TArchivoTexto& f, const std::string& texto, Reg_AtribDXF& atrib,
                              double x, double y);
+
+// Leader marks: a head 0.05 long and 0.05 wide with its apex on (x1, y1), pointing to +x
+// (derecha) or −x (izquierda), drawn as its three sides and its middle line, then the leader from
+// (x1, y1) to (x2, y2) and on to (x3, y3). Six LINEs; the record is not changed.
+void dibuja_flecha_cota_derecha(TArchivoTexto& f, Reg_AtribDXF& atrib, double x1, double y1,
+                                double x2, double y2, double x3, double y3);
+void dibuja_flecha_cota_izquierda(TArchivoTexto& f, Reg_AtribDXF& atrib, double x1, double y1,
+                                  double x2, double y2, double x3, double y3);

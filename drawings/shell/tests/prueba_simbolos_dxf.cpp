@@ -383,3 +383,24 @@ TEST_F(SimbolosMarcasDXF, TodosLosSimbolosEnUnDibujoQueSeAuditaLimpio) {
 }
 
 } // namespace
+
+// The leader marks: the head's three sides and middle line behind the apex, then the leader.
+TEST_F(SimbolosDXF, FlechasDeCotaApuntanADerechaEIzquierda) {
+  atrib.Capa = "NOTAS";
+  atrib.AlturaTexto = 0.3;
+  const auto es = dibujado([&](TArchivoTexto &f) {
+    dibuja_flecha_cota_derecha(f, atrib, 1, 2, 1, 3, 2, 3);
+    dibuja_flecha_cota_izquierda(f, atrib, 1, 2, 1, 3, 0, 3);
+  });
+  EXPECT_EQ(atrib.AlturaTexto, 0.3);
+  ASSERT_EQ(es.size(), 12u);
+  for (int m = 0; m < 2; ++m) {
+    SCOPED_TRACE(m == 0 ? "derecha" : "izquierda");
+    const double xb = m == 0 ? 0.95 : 1.05;  // the head's base behind the apex (1, 2)
+    const std::vector<SimLinea> esperadas = {{1, 2, xb, 2.025},  {xb, 2.025, xb, 1.975},
+                                             {xb, 1.975, 1, 2},  {xb, 2, 1, 2},
+                                             {1, 2, 1, 3},       {1, 3, m == 0 ? 2.0 : 0.0, 3}};
+    for (int i = 0; i < 6; ++i)
+      sim_compara_linea(es[static_cast<std::size_t>(6 * m + i)], esperadas[i], "flecha");
+  }
+}
