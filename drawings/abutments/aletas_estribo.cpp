@@ -15,22 +15,11 @@
 #include "drawings/abutments/alzado_lateral_primero.hpp"
 #include "drawings/abutments/alzado_lateral_segundo.hpp"
 #include "drawings/abutments/cotas_vistas_estribo.hpp"
+#include "drawings/abutments/lectura_hoja_estribo.hpp"
 #include "drawings/abutments/notas_alzado_lateral.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {
-
-// A text of the records that is not a number: the value's name and the text.
-struct DatoAletasNoValido {
-  std::string motivo;
-};
-
-double lee_real_aletas(const std::string& texto, const std::string& nombre) {
-  double v = 0.0;
-  if (!convierte_real(recorta(texto), v))
-    throw DatoAletasNoValido{nombre + " no es un número (" + texto + ")"};
-  return v;
-}
 
 void avisa_alzado(int k, elevacion_lateral e, const std::string& motivo) {
   escribe_mensaje_menu(std::string(e == elevacion_lateral::primera ? "Primer" : "Segundo") +
@@ -60,14 +49,14 @@ void separacion_neoprenos_aletas(datos_hoja_estribo& hoja) {
   for (int b = 1; b <= 2; ++b) {
     datos_geometria_apoyos& a = hoja.apoyos[b];
     try {
-      const double m = lee_real_aletas(a.numero_apoyos, "número de apoyos");
+      const double m = lee_real_hoja(a.numero_apoyos, "número de apoyos");
       if (m != std::floor(m) || m < 1 || m > kMaxApoyosEstribo)
-        throw DatoAletasNoValido{"número de apoyos no válido (" + a.numero_apoyos + ")"};
+        throw DatoHojaNoValido{"número de apoyos no válido (" + a.numero_apoyos + ")"};
       const int n = static_cast<int>(m);
-      const double primero = lee_real_aletas(a.d[1], "d1");
-      const double ultimo = lee_real_aletas(a.d[n], "d" + entero_a_texto(n));
+      const double primero = lee_real_hoja(a.d[1], "d1");
+      const double ultimo = lee_real_hoja(a.d[n], "d" + entero_a_texto(n));
       hoja.geometria[b].separacion_neoprenos = formatea_general(ultimo - primero);
-    } catch (const DatoAletasNoValido& d) {
+    } catch (const DatoHojaNoValido& d) {
       escribe_mensaje_menu("Separación de neoprenos del estribo " + entero_a_texto(b) +
                            " no calculada: " + d.motivo);
     }
@@ -81,13 +70,13 @@ bool ancho_inferior_aletas(datos_hoja_estribo& hoja) {
   datos_geometria& g = hoja.geometria[hoja.k];
   if (g.tipo != "EAB" && g.tipo != "SAB") return true;
   try {
-    const double Bs = lee_real_aletas(g.Bs, "Bs");
-    const double Hc = lee_real_aletas(g.Hc, "Hc");
-    const double P = lee_real_aletas(g.P, "P");
-    if (P == 0.0) throw DatoAletasNoValido{"P es 0"};
+    const double Bs = lee_real_hoja(g.Bs, "Bs");
+    const double Hc = lee_real_hoja(g.Hc, "Hc");
+    const double P = lee_real_hoja(g.P, "P");
+    if (P == 0.0) throw DatoHojaNoValido{"P es 0"};
     g.Bi = formatea_general(Bs + (g.he1 - Hc) / P);
     return true;
-  } catch (const DatoAletasNoValido& d) {
+  } catch (const DatoHojaNoValido& d) {
     escribe_mensaje_menu("Aletas del estribo " + entero_a_texto(hoja.k) +
                          " no dibujadas: " + d.motivo);
     return false;
@@ -202,21 +191,21 @@ bool calcula_valores_alzado_lateral(datos_hoja_estribo& hoja, elevacion_lateral 
   valores_alzado_lateral r;
   try {
     r.aleta = aleta_alzado_lateral(k, e);
-    if (r.aleta == 0) throw DatoAletasNoValido{"sólo los estribos 1 y 2 tienen aletas"};
+    if (r.aleta == 0) throw DatoHojaNoValido{"sólo los estribos 1 y 2 tienen aletas"};
     const auto& te = hoja.tabla_estribos;
-    r.dzA12 = lee_real_aletas(te.A1[k].z, "z de A1") - lee_real_aletas(te.A2[k].z, "z de A2");
-    r.dzA34 = lee_real_aletas(te.A3[k].z, "z de A3") - lee_real_aletas(te.A4[k].z, "z de A4");
-    r.Lt_e = lee_real_aletas(g.Lt, "Lt");
-    r.Lp_e = lee_real_aletas(g.Lp, "Lp");
-    r.bi_e = lee_real_aletas(g.Bi, "Bi");
-    r.bs_e = lee_real_aletas(g.Bs, "Bs");
+    r.dzA12 = lee_real_hoja(te.A1[k].z, "z de A1") - lee_real_hoja(te.A2[k].z, "z de A2");
+    r.dzA34 = lee_real_hoja(te.A3[k].z, "z de A3") - lee_real_hoja(te.A4[k].z, "z de A4");
+    r.Lt_e = lee_real_hoja(g.Lt, "Lt");
+    r.Lp_e = lee_real_hoja(g.Lp, "Lp");
+    r.bi_e = lee_real_hoja(g.Bi, "Bi");
+    r.bs_e = lee_real_hoja(g.Bs, "Bs");
     r.ecej_e = g.entrega_mas_junta;
     r.excentricidad_e = g.excentricidad;
-    r.bt_e = lee_real_aletas(g.Bt, "Bt");
-    r.bl_e = lee_real_aletas(g.bl, "bl");
+    r.bt_e = lee_real_hoja(g.Bt, "Bt");
+    r.bl_e = lee_real_hoja(g.bl, "bl");
     if ((en_estribo || en_zapata) && c == 0.0)
-      throw DatoAletasNoValido{"el coseno del esviaje es 0"};
-  } catch (const DatoAletasNoValido& d) {
+      throw DatoHojaNoValido{"el coseno del esviaje es 0"};
+  } catch (const DatoHojaNoValido& d) {
     avisa_alzado(k, e, d.motivo);
     return false;
   }

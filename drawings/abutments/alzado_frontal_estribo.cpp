@@ -14,6 +14,7 @@
 #include "common/texto.hpp"
 #include "drawings/abutments/contornos_alzado_estribo.hpp"
 #include "drawings/abutments/cotas_vistas_estribo.hpp"
+#include "drawings/abutments/lectura_hoja_estribo.hpp"
 #include "drawings/abutments/notas_alzado_frontal.hpp"
 #include "drawings/shell/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
@@ -21,20 +22,8 @@
 
 namespace {
 
-// Bad data met while reading the sheet's inputs: why they cannot be used.
-struct DatoAlzadoNoValido {
-  std::string motivo;
-};
-
 std::string no_dibujado(int k, const std::string& motivo) {
   return "Alzado frontal del estribo " + entero_a_texto(k) + " no dibujado: " + motivo;
-}
-
-double lee_real_alzado(const std::string& texto, const std::string& nombre) {
-  double v = 0.0;
-  if (!convierte_real(recorta(texto), v))
-    throw DatoAlzadoNoValido{nombre + " no es un número (" + texto + ")"};
-  return v;
 }
 
 // The bearing count of abutment k: a whole number from 1 to 50.
@@ -42,7 +31,7 @@ int lee_numero_apoyos_alzado(const datos_hoja_estribo& hoja, int k) {
   const std::string& texto = hoja.apoyos[k].numero_apoyos;
   double v = 0.0;
   if (!convierte_real(recorta(texto), v) || v != std::floor(v) || v < 1 || v > kMaxApoyosEstribo)
-    throw DatoAlzadoNoValido{"número de apoyos no válido (" + texto + ")"};
+    throw DatoHojaNoValido{"número de apoyos no válido (" + texto + ")"};
   return static_cast<int>(v);
 }
 
@@ -60,12 +49,12 @@ struct linea_apoyos {
 linea_apoyos lee_linea_apoyos(const datos_hoja_estribo& hoja, int b) {
   linea_apoyos l;
   l.n = lee_numero_apoyos_alzado(hoja, b);
-  l.d_primero = lee_real_alzado(hoja.apoyos[b].d[1], "d1");
-  l.d_ultimo = lee_real_alzado(hoja.apoyos[b].d[l.n], "d" + entero_a_texto(l.n));
+  l.d_primero = lee_real_hoja(hoja.apoyos[b].d[1], "d1");
+  l.d_ultimo = lee_real_hoja(hoja.apoyos[b].d[l.n], "d" + entero_a_texto(l.n));
   l.z_primero = hoja.re3.estribo[b][1].ZAP;
   l.z_ultimo = hoja.re3.estribo[b][l.n].ZAP;
-  l.Hm = lee_real_alzado(hoja.geometria[b].Hm, "Hm");
-  if (hoja.geometria[b].tipo == "EC2") l.Bm = lee_real_alzado(hoja.geometria[b].Bm, "Bm");
+  l.Hm = lee_real_hoja(hoja.geometria[b].Hm, "Hm");
+  if (hoja.geometria[b].tipo == "EC2") l.Bm = lee_real_hoja(hoja.geometria[b].Bm, "Bm");
   l.valida = true;
   return l;
 }
@@ -298,7 +287,7 @@ void reescribe_posiciones_apoyos(datos_hoja_estribo& hoja, const cimiento_tipo& 
   const double angulo = hoja.apoyos[k].angulo_peralte;
   for (int j = 1; j <= n; ++j) {
     std::string& d = hoja.apoyos[k].d[j];
-    const double v = lee_real_alzado(d, "d" + entero_a_texto(j)) / hoja.re1.punto[k].cos_esvi;
+    const double v = lee_real_hoja(d, "d" + entero_a_texto(j)) / hoja.re1.punto[k].cos_esvi;
     if (eab || angulo > 0.0)
       d = formatea_general(v + desplazamiento);
     else if (angulo < 0.0)
@@ -312,12 +301,12 @@ void dibuja_alzado(datos_hoja_estribo& hoja, replanteo_A03& /*A03*/) {
   // of the other abutment (1 or 2) is left out when its records hold none, with a memo line; the
   // drawn abutment's is needed.
   if (hoja.seccion < 1 || hoja.seccion > kMaxSeccionesTablero)
-    throw DatoAlzadoNoValido{"sección de tablero no válida (" + entero_a_texto(hoja.seccion) + ")"};
+    throw DatoHojaNoValido{"sección de tablero no válida (" + entero_a_texto(hoja.seccion) + ")"};
   if (hoja.cos_esvi == 0.0 || hoja.geometria[k].cos_esvi == 0.0 ||
       hoja.re1.punto[k].cos_esvi == 0.0)
-    throw DatoAlzadoNoValido{"coseno del esviaje nulo"};
+    throw DatoHojaNoValido{"coseno del esviaje nulo"};
   const int n = lee_numero_apoyos_alzado(hoja, k);
-  for (int j = 1; j <= n; ++j) lee_real_alzado(hoja.apoyos[k].d[j], "d" + entero_a_texto(j));
+  for (int j = 1; j <= n; ++j) lee_real_hoja(hoja.apoyos[k].d[j], "d" + entero_a_texto(j));
   linea_apoyos l[3];
   for (int b = 1; b <= 2; ++b) {
     if (b == k) {
@@ -326,7 +315,7 @@ void dibuja_alzado(datos_hoja_estribo& hoja, replanteo_A03& /*A03*/) {
     }
     try {
       l[b] = lee_linea_apoyos(hoja, b);
-    } catch (const DatoAlzadoNoValido& e) {
+    } catch (const DatoHojaNoValido& e) {
       escribe_mensaje_menu("Línea de apoyos del estribo " + entero_a_texto(b) +
                            " no calculada: " + e.motivo);
     }
@@ -342,7 +331,7 @@ void dibuja_alzado(datos_hoja_estribo& hoja, replanteo_A03& /*A03*/) {
     const std::string contorno = dato_no_valido_contorno_alzado(hoja);
     if (!contorno.empty()) {
       escribe_mensaje_menu(contorno);
-      throw DatoAlzadoNoValido{"datos del contorno no válidos"};
+      throw DatoHojaNoValido{"datos del contorno no válidos"};
     }
   }
 
@@ -392,7 +381,7 @@ void dibuja_alzado(datos_hoja_estribo& hoja, replanteo_A03& /*A03*/) {
 void dibuja_alzado_frontal_estribo(datos_hoja_estribo& hoja, replanteo_A03& A03) {
   try {
     dibuja_alzado(hoja, A03);
-  } catch (const DatoAlzadoNoValido& e) {
+  } catch (const DatoHojaNoValido& e) {
     escribe_mensaje_menu(no_dibujado(hoja.k, e.motivo));
   }
 }

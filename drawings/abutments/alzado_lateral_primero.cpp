@@ -14,24 +14,13 @@
 
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "drawings/abutments/lectura_hoja_estribo.hpp"
 #include "drawings/abutments/pilotes_estribo.hpp"
 #include "drawings/shell/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/shell/simbolos_dxf.hpp"
 
 namespace {
-
-// Bad data met while reading the elevation's inputs: why they cannot be used.
-struct DatoLateralPrimeroNoValido {
-  std::string motivo;
-};
-
-double lee_real_lateral_primero(const std::string& texto, const std::string& nombre) {
-  double v = 0.0;
-  if (!convierte_real(recorta(texto), v))
-    throw DatoLateralPrimeroNoValido{nombre + " no es un número (" + texto + ")"};
-  return v;
-}
 
 enum class cuerpo_lateral { EC1, EC2, EAB, SAB, EFL };
 
@@ -46,7 +35,7 @@ struct entrada_lateral_primero {
   double Ht2 = 0.0, he2 = 0.0, resguardo_longitudinal = 0.0, g3 = 0.0;
 };
 
-// Reads what construction `c` uses; throws DatoLateralPrimeroNoValido on the first bad value.
+// Reads what construction `c` uses; throws DatoHojaNoValido on the first bad value.
 entrada_lateral_primero lee_entrada_lateral_primero(const datos_hoja_estribo& hoja,
                                                     const valores_alzado_lateral& v,
                                                     construccion_lateral c) {
@@ -63,11 +52,11 @@ entrada_lateral_primero lee_entrada_lateral_primero(const datos_hoja_estribo& ho
   else if (g.tipo == "EFL")
     e.cuerpo = cuerpo_lateral::EFL;
   else
-    throw DatoLateralPrimeroNoValido{"tipo de estribo no dibujable (" + g.tipo + ")"};
+    throw DatoHojaNoValido{"tipo de estribo no dibujable (" + g.tipo + ")"};
   if (v.aleta < 1 || v.aleta > kMaxAletas)
-    throw DatoLateralPrimeroNoValido{"aleta no válida (" + entero_a_texto(v.aleta) + ")"};
+    throw DatoHojaNoValido{"aleta no válida (" + entero_a_texto(v.aleta) + ")"};
   if (hoja.seccion < 1 || hoja.seccion > kMaxSeccionesTablero)
-    throw DatoLateralPrimeroNoValido{"sección de tablero no válida (" +
+    throw DatoHojaNoValido{"sección de tablero no válida (" +
                                      entero_a_texto(hoja.seccion) + ")"};
   e.pilotes = g.cimentacion == "PIL";
 
@@ -75,23 +64,23 @@ entrada_lateral_primero lee_entrada_lateral_primero(const datos_hoja_estribo& ho
   const bool rectangulos = c != construccion_lateral::MVL;
   const bool trapecios = c != construccion_lateral::ALE;
   if (c != construccion_lateral::MVL || e.cuerpo == cuerpo_lateral::EFL)
-    e.L = lee_real_lateral_primero(a.L, "L");
+    e.L = lee_real_hoja(a.L, "L");
   if (c != construccion_lateral::MVL) {
-    e.Ca = lee_real_lateral_primero(a.Ca, "Ca");
-    e.Cp = lee_real_lateral_primero(a.Cp, "Cp");
+    e.Ca = lee_real_hoja(a.Ca, "Ca");
+    e.Cp = lee_real_hoja(a.Cp, "Cp");
   }
-  if (rectangulos) e.Cf = lee_real_lateral_primero(a.Cf, "Cf");
-  e.ba = lee_real_lateral_primero(a.ba, "ba");
-  if (trapecios) e.p = lee_real_lateral_primero(a.p, "p");
-  if (c == construccion_lateral::AM) e.ly = lee_real_lateral_primero(a.ly, "ly");
+  if (rectangulos) e.Cf = lee_real_hoja(a.Cf, "Cf");
+  e.ba = lee_real_hoja(a.ba, "ba");
+  if (trapecios) e.p = lee_real_hoja(a.p, "p");
+  if (c == construccion_lateral::AM) e.ly = lee_real_hoja(a.ly, "ly");
 
-  e.Hl1 = lee_real_lateral_primero(g.Hl1, "Hl1");
-  e.Hl2 = lee_real_lateral_primero(g.Hl2, "Hl2");
-  e.Hz = lee_real_lateral_primero(g.Hz, "Hz");
-  const double angulo_inf = lee_real_lateral_primero(g.angulo_inf, "angulo_inf");
+  e.Hl1 = lee_real_hoja(g.Hl1, "Hl1");
+  e.Hl2 = lee_real_hoja(g.Hl2, "Hl2");
+  e.Hz = lee_real_hoja(g.Hz, "Hz");
+  const double angulo_inf = lee_real_hoja(g.angulo_inf, "angulo_inf");
   e.t = std::tan(angulo_inf * 2.0 * std::numbers::pi / 360.0);
   if (e.cuerpo == cuerpo_lateral::SAB)
-    e.alt_muro = lee_real_lateral_primero(g.alt_muro, "alt_muro");
+    e.alt_muro = lee_real_hoja(g.alt_muro, "alt_muro");
   e.Ht2 = g.Ht2;
   e.he2 = g.he2;
   e.resguardo_longitudinal = g.resguardo_longitudinal;
@@ -111,7 +100,7 @@ class ConstruccionLateralPrimero {
 
   // Point n, announced by its text first.
   void punto(int n, double px, double py) {
-    escribe_mensaje_menu("Procesando:Ptos[" + entero_a_texto(n) + "]");
+    anuncia_punto_hoja(n);
     guarda(n, px, py);
   }
   // Point n without a memo line.
@@ -440,7 +429,7 @@ bool dibuja_lateral_primero(datos_hoja_estribo& hoja, const valores_alzado_later
   entrada_lateral_primero e;
   try {
     e = lee_entrada_lateral_primero(hoja, v, tipo);
-  } catch (const DatoLateralPrimeroNoValido& d) {
+  } catch (const DatoHojaNoValido& d) {
     escribe_mensaje_menu("Primer alzado lateral del estribo " + entero_a_texto(hoja.k) +
                          " no dibujado: " + d.motivo);
     return false;

@@ -13,6 +13,7 @@
 
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "drawings/abutments/lectura_hoja_estribo.hpp"
 #include "drawings/abutments/pilotes_estribo.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/shell/simbolos_dxf.hpp"
@@ -109,7 +110,7 @@ struct AlzadoSegundo {
 
   double X(int n) const { return p.Ptos_x[n]; }
   double Y(int n) const { return p.Ptos_y[n]; }
-  static void anuncia(int n) { escribe_mensaje_menu("Procesando:Ptos[" + entero_a_texto(n) + "]"); }
+  static void anuncia(int n) { anuncia_punto_hoja(n); }
   // Announces point n and stores it.
   void pon(int n, double x, double y) {
     anuncia(n);

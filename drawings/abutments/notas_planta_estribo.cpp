@@ -10,6 +10,7 @@
 
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "drawings/abutments/lectura_hoja_estribo.hpp"
 #include "drawings/abutments/marcas_estribo.hpp"
 #include "drawings/shell/cotas_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
@@ -150,7 +151,7 @@ class NotasPlanta {
 
   // Point n at the distance t from point o along (u, −v), announced first.
   void eje(int n, int o, double t, double u, double v) {
-    escribe_mensaje_menu("Procesando:Ptos[" + entero_a_texto(n) + "]");
+    anuncia_punto_hoja(n);
     pon(n, X(o) + t * u, Y(o) - t * v);
   }
 

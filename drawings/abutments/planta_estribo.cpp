@@ -15,6 +15,7 @@
 #include "common/texto.hpp"
 #include "drawings/abutments/contornos_alzado_estribo.hpp"
 #include "drawings/abutments/cotas_vistas_estribo.hpp"
+#include "drawings/abutments/lectura_hoja_estribo.hpp"
 #include "drawings/abutments/neoprenos_planta_estribo.hpp"
 #include "drawings/abutments/notas_planta_estribo.hpp"
 #include "drawings/shell/cotas_dxf.hpp"
@@ -23,43 +24,21 @@
 
 namespace {
 
-// Bad data met while reading the plan's inputs: why they cannot be used.
-struct DatoPlantaNoValido {
-  std::string motivo;
-};
-
-// Whole numbers of the data (counts of columns and piles) above this are taken as bad data.
-constexpr double kMaxCuentaPlanta = 1.0e6;
-
-double lee_real_planta(const std::string& texto, const std::string& nombre) {
-  double v = 0.0;
-  if (!convierte_real(recorta(texto), v))
-    throw DatoPlantaNoValido{nombre + " no es un número (" + texto + ")"};
-  return v;
-}
-
-// A whole number read as a real (NF, npy, npz are texts such as "3").
-bool lee_cuenta_planta(const std::string& texto, double& v) {
-  return convierte_real(recorta(texto), v) && v == std::floor(v) &&
-         std::fabs(v) <= kMaxCuentaPlanta;
-}
-
-void anuncia_punto(int n) { escribe_mensaje_menu("Procesando:Ptos[" + entero_a_texto(n) + "]"); }
 
 // The bearing count of abutment b: a whole number from 1 to 50.
 int lee_numero_apoyos_planta(const datos_hoja_estribo& hoja, int b) {
   const std::string& texto = hoja.apoyos[b].numero_apoyos;
   double v = 0.0;
   if (!convierte_real(recorta(texto), v) || v != std::floor(v) || v < 1 || v > kMaxApoyosEstribo)
-    throw DatoPlantaNoValido{"número de apoyos no válido (" + texto + ")"};
+    throw DatoHojaNoValido{"número de apoyos no válido (" + texto + ")"};
   return static_cast<int>(v);
 }
 
 // Spacing between the first and the last bearing of abutment b.
 double separacion_apoyos_planta(const datos_hoja_estribo& hoja, int b) {
   const int m = lee_numero_apoyos_planta(hoja, b);
-  return lee_real_planta(hoja.apoyos[b].d[m], "d" + entero_a_texto(m)) -
-         lee_real_planta(hoja.apoyos[b].d[1], "d1");
+  return lee_real_hoja(hoja.apoyos[b].d[m], "d" + entero_a_texto(m)) -
+         lee_real_hoja(hoja.apoyos[b].d[1], "d1");
 }
 
 // The pile data of abutment n; false with its memo line when they are not usable.
@@ -76,7 +55,7 @@ bool lee_pilotes_planta(int n, const datos_geometria& g, pilotes_planta& p) {
     return false;
   };
   const auto cuenta = [&](const std::string& texto, const char* nombre, double& v) {
-    if (lee_cuenta_planta(texto, v)) return true;
+    if (es_cuenta_hoja(texto, v)) return true;
     escribe_mensaje_menu(sin_pilotes + nombre + " no es un número entero (" + texto + ")");
     return false;
   };
@@ -114,18 +93,18 @@ struct datos_planta {
   double S[3] = {0.0, 0.0, 0.0};  // bearing spacing of abutments 1 and 2
 };
 
-// Reads and checks the plan data of the sheet's abutment; throws DatoPlantaNoValido. The other
+// Reads and checks the plan data of the sheet's abutment; throws DatoHojaNoValido. The other
 // abutment's bearing spacing is left out, with a memo line, when its records hold none.
 datos_planta lee_datos_planta(const datos_hoja_estribo& hoja) {
   datos_planta d;
   const int k = hoja.k;
   d.k = k;
-  if (k != 1 && k != 2) throw DatoPlantaNoValido{"la planta solo se dibuja en los estribos 1 y 2"};
+  if (k != 1 && k != 2) throw DatoHojaNoValido{"la planta solo se dibuja en los estribos 1 y 2"};
   if (hoja.seccion < 1 || hoja.seccion > kMaxSeccionesTablero)
-    throw DatoPlantaNoValido{"sección de tablero no válida (" + entero_a_texto(hoja.seccion) + ")"};
+    throw DatoHojaNoValido{"sección de tablero no válida (" + entero_a_texto(hoja.seccion) + ")"};
   const datos_geometria& g = hoja.geometria[k];
   const punto_replanteo_1& r = hoja.re1.punto[k];
-  if (r.cos_esvi == 0.0) throw DatoPlantaNoValido{"coseno del esviaje nulo"};
+  if (r.cos_esvi == 0.0) throw DatoHojaNoValido{"coseno del esviaje nulo"};
   d.c = r.cos_esvi;
   d.s = r.sen_esvi;
   d.azimut = r.azimut;
@@ -140,28 +119,28 @@ datos_planta lee_datos_planta(const datos_hoja_estribo& hoja) {
     try {
       d.S[b] = separacion_apoyos_planta(hoja, b);
       d.S_valida[b] = true;
-    } catch (const DatoPlantaNoValido& e) {
+    } catch (const DatoHojaNoValido& e) {
       escribe_mensaje_menu("Separación de neoprenos del estribo " + entero_a_texto(b) +
                            " no calculada: " + e.motivo);
     }
   }
 
-  d.Lt = lee_real_planta(g.Lt, "Lt");
-  d.Lp = lee_real_planta(g.Lp, "Lp");
-  d.Bz = lee_real_planta(g.Bz, "Bz");
-  d.Bt = lee_real_planta(g.Bt, "Bt");
-  d.bl = lee_real_planta(g.bl, "bl");
+  d.Lt = lee_real_hoja(g.Lt, "Lt");
+  d.Lp = lee_real_hoja(g.Lp, "Lp");
+  d.Bz = lee_real_hoja(g.Bz, "Bz");
+  d.Bt = lee_real_hoja(g.Bt, "Bt");
+  d.bl = lee_real_hoja(g.bl, "bl");
   if (g.tipo == "EAB" || g.tipo == "SAB") {
-    const double Bs = lee_real_planta(g.Bs, "Bs");
-    const double Hc = lee_real_planta(g.Hc, "Hc");
-    const double P = lee_real_planta(g.P, "P");
-    if (P == 0.0) throw DatoPlantaNoValido{"P nulo"};
-    if (g.cos_esvi == 0.0) throw DatoPlantaNoValido{"coseno del esviaje nulo"};
+    const double Bs = lee_real_hoja(g.Bs, "Bs");
+    const double Hc = lee_real_hoja(g.Hc, "Hc");
+    const double P = lee_real_hoja(g.P, "P");
+    if (P == 0.0) throw DatoHojaNoValido{"P nulo"};
+    if (g.cos_esvi == 0.0) throw DatoHojaNoValido{"coseno del esviaje nulo"};
     d.Bi_nuevo = formatea_general(Bs + (g.he1 - Hc) / P);
-    d.Bi = lee_real_planta(d.Bi_nuevo, "Bi");
+    d.Bi = lee_real_hoja(d.Bi_nuevo, "Bi");
     d.cg = g.cos_esvi;
   } else {
-    d.Bi = lee_real_planta(g.Bi, "Bi");
+    d.Bi = lee_real_hoja(g.Bi, "Bi");
   }
   d.emj = g.entrega_mas_junta;
   d.exc = g.excentricidad;
@@ -178,11 +157,11 @@ datos_planta lee_datos_planta(const datos_hoja_estribo& hoja) {
   const datos_geometria_aletas& Bw = hoja.aletas[d.alB];
   const std::string a = " de la aleta " + entero_a_texto(d.alA);
   const std::string b = " de la aleta " + entero_a_texto(d.alB);
-  d.L_A = lee_real_planta(A.L, "L" + a);
-  d.ba_A = lee_real_planta(A.ba, "ba" + a);
-  d.ly_A = lee_real_planta(A.ly, "ly" + a);
-  d.L_B = lee_real_planta(Bw.L, "L" + b);
-  d.ba_B = lee_real_planta(Bw.ba, "ba" + b);
+  d.L_A = lee_real_hoja(A.L, "L" + a);
+  d.ba_A = lee_real_hoja(A.ba, "ba" + a);
+  d.ly_A = lee_real_hoja(A.ly, "ly" + a);
+  d.L_B = lee_real_hoja(Bw.L, "L" + b);
+  d.ba_B = lee_real_hoja(Bw.ba, "ba" + b);
   return d;
 }
 
@@ -198,7 +177,7 @@ struct Planta {
   }
   // Announced, then stored.
   void anuncia(int n, double x, double y) {
-    anuncia_punto(n);
+    anuncia_punto_hoja(n);
     pon(n, x, y);
   }
   void linea(int a, int b) {
@@ -318,7 +297,7 @@ void columnas_planta_estribo(Planta& o, const datos_planta& d, const datos_colum
   o.anuncia(344, (o.X(124) + o.X(125)) / 2.0 - d.Bz / (2.0 * c), o.Y(124));
   double eje_anterior = 0.0;
   for (int i = 1; i <= col.NF; ++i) {
-    if (sab) anuncia_punto(340);
+    if (sab) anuncia_punto_hoja(340);
     const double desplazamiento =
         ((i - 1) * col.SF + (d.Bz - col.SF * (col.NF - 1)) / 2.0) / d.cg - (col.CF / c) / 2.0;
     o.anuncia(340, o.X(344) + desplazamiento, o.Y(344));
@@ -458,7 +437,7 @@ void dibuja_planta(datos_hoja_estribo& hoja) {
 void dibuja_planta_estribo(datos_hoja_estribo& hoja) {
   try {
     dibuja_planta(hoja);
-  } catch (const DatoPlantaNoValido& e) {
+  } catch (const DatoHojaNoValido& e) {
     escribe_mensaje_menu("Planta del estribo " + entero_a_texto(hoja.k) +
                          " no dibujada: " + e.motivo);
   }
