@@ -112,23 +112,11 @@ void dibuja_neopreno(DibujoApoyo& d, const datos_geometria_apoyos& a, bool ental
   const double e = Hb / 12;
   const double fondo = arriba - e;
   PuntoApoyo actual{x0 - w, arriba};
-  auto hasta = [&](double x, double y) {
+  dibuja_muescas_neopreno(x0, w, arriba, fondo, [&](double x, double y) {
     const PuntoApoyo siguiente{x, y};
     d.linea(actual, siguiente);
     actual = siguiente;
-  };
-  auto muesca = [&](double desde, double hasta_x) {
-    hasta(desde, arriba);
-    hasta(desde, fondo);
-    hasta(hasta_x, fondo);
-    hasta(hasta_x, arriba);
-  };
-  muesca(x0 - 7 * p / 2, x0 - 5 * p / 2);
-  muesca(x0 - 3 * p / 2, x0 - p / 2);
-  hasta(x0, arriba);
-  muesca(x0 + p / 2, x0 + 3 * p / 2);
-  muesca(x0 + 5 * p / 2, x0 + 7 * p / 2);
-  hasta(x0 + w, arriba);
+  });
   d.pon(271, x0 + p / 2, fondo);
   d.pon(272, x0 + 3 * p / 2, arriba);
   d.pon(273, x0 + 5 * p / 2, fondo);
@@ -330,4 +318,21 @@ void dibuja_neopreno_alzado_estribo(TArchivoTexto& entidades, Reg_AtribDXF& atri
   } else {
     dibuja_apoyo_catalogo(d, a, T == 4.0, x0, y0, D, s, b, i);
   }
+}
+
+void dibuja_muescas_neopreno(double xc, double w, double arriba, double fondo,
+                             const std::function<void(double, double)>& hasta) {
+  const double p = w / 4;
+  const auto muesca = [&](double desde, double hasta_x) {
+    hasta(desde, arriba);
+    hasta(desde, fondo);
+    hasta(hasta_x, fondo);
+    hasta(hasta_x, arriba);
+  };
+  muesca(xc - 7 * p / 2, xc - 5 * p / 2);
+  muesca(xc - 3 * p / 2, xc - p / 2);
+  hasta(xc, arriba);
+  muesca(xc + p / 2, xc + 3 * p / 2);
+  muesca(xc + 5 * p / 2, xc + 7 * p / 2);
+  hasta(xc + w, arriba);
 }

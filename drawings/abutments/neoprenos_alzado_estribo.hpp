@@ -23,6 +23,8 @@
 // bearing setting-out table (abutments 1-10, bearings 1-15) write "Error" and a memo line naming
 // the abutment and the bearing, and that bearing is not drawn.
 
+#include <functional>
+
 #include "common/archivo_texto.hpp"
 #include "drawings/abutments/datos_estribos.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
@@ -40,3 +42,10 @@ void dibuja_neopreno_alzado_estribo(TArchivoTexto& entidades, Reg_AtribDXF& atri
                                     Ptos& puntos, double x0, double y0,
                                     const tabla_replanteo_apoyos& tabla_apoyos, int b,
                                     const TApoyosEstribos& apoyos, int i);
+
+// The notched top of a type "0" pad centred on xc with half-width w: from (xc − w, arriba) four
+// notches w/4 wide down to `fondo`, two on each side of the axis, the stretch between the middle
+// ones drawn as two segments meeting on the axis, ending at (xc + w, arriba). `hasta` draws each
+// segment from where the previous one ended.
+void dibuja_muescas_neopreno(double xc, double w, double arriba, double fondo,
+                             const std::function<void(double, double)>& hasta);

@@ -5,12 +5,6 @@
 // elevation, the wing walls and the plan have their own files (alzado_frontal_estribo.cpp,
 // aletas_estribo.cpp, planta_estribo.cpp).
 
-void dibuja_cuadros_replanteo_estribo(datos_hoja_estribo&) {}
-
-void dibuja_secciones_estribo(datos_hoja_estribo&) {}
-
-void dibuja_neoprenos_estribo(datos_hoja_estribo&) {}
-
 void genera_armadura_estribo(int, TGeometriaEstribos&, TAletasEstribos&, double&, double&,
                              TArmadurasEstribos&) {}
 

@@ -312,9 +312,10 @@ TEST_F(NeoprenoAlzado, WholeRunDrawsEveryBearingOfTheProject) {
   capa.Capa = "NEOPRENOS";
   escribe_linea_dxf(f, capa, 0, 0, 0, 1, 1, 0);
   f.cierra();
+  // The front elevation of each row (x below 100); the bearings sheet draws on the same layer.
   int lineas[3] = {0, 0, 0};
   for (const auto& e : lee_entidades_dxf(lineas_dxf_leidas(lee_bytes("obra-Est.dxf"))))
-    if (e.tipo == "LINE" && e.capa == capa.Capa) ++lineas[e.y1 > -50.0 ? 1 : 2];
+    if (e.tipo == "LINE" && e.capa == capa.Capa && e.x1 < 100.0) ++lineas[e.y1 > -50.0 ? 1 : 2];
   EXPECT_EQ(lineas[1], 2 * 17);
   EXPECT_EQ(lineas[2], 3 * 35);
 }
