@@ -198,9 +198,9 @@ class VinculoMemo : public Vinculo {
         texto_->appendPlainText(qs(actual.substr(lineas_.size() + 1)));
         barra->setValue(barra->maximum());
       } else {
-        // A memo that was following its last line (a progress memo cleared and written again)
-        // goes on following it.
-        const bool al_final = !primera() && !lineas_.empty() && barra->value() == barra->maximum();
+        // A memo that was following its last line (a progress memo cleared and written again,
+        // also one that was empty) goes on following it.
+        const bool al_final = !primera() && barra->value() == barra->maximum();
         texto_->setPlainText(qs(actual));
         if (al_final) barra->setValue(barra->maximum());
       }

@@ -78,6 +78,12 @@ TEST_F(PlanosMenu, ElMemoSigueSuUltimaLinea) {
     borra_memo_menu();
     esc().pasa();
   }
+  // A run that starts on an empty memo and shows its lines only at its end (one pass after a
+  // clearing) ends on its last line too.
+  for (int i = 1; i <= 60; ++i) escribe_mensaje_menu("Paso " + std::to_string(i));
+  esc().pasa();
+  EXPECT_EQ(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->maximum());
+  EXPECT_GT(memo->verticalScrollBar()->maximum(), 0);
 }
 
 }  // namespace
