@@ -15,6 +15,7 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "drawings/abutments/asiento_tablero_estribo.hpp"
+#include "drawings/abutments/lectura_hoja_estribo.hpp"
 #include "drawings/abutments/pilotes_estribo.hpp"
 #include "drawings/shell/cotas_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
@@ -109,29 +110,12 @@ bool lee_columnas(const datos_hoja_estribo& hoja, datos_columnas& col) {
 
 // One outline under construction: the sheet it draws on and its data, with the point and line
 // helpers of the constructions.
-struct Contorno {
-  Contorno(datos_hoja_estribo& h, const datos_contorno& d) : hoja(h), puntos(h.puntos), datos(d) {}
+struct Contorno : TrazoHoja {
+  Contorno(datos_hoja_estribo& h, const datos_contorno& d) : TrazoHoja(h), datos(d) {}
 
-  double X(int n) const { return puntos.Ptos_x[n]; }
-  double Y(int n) const { return puntos.Ptos_y[n]; }
-  void pon(int n, double x, double y) {
-    puntos.Ptos_x[n] = x;
-    puntos.Ptos_y[n] = y;
-  }
   void pon_x(int n, double x) { puntos.Ptos_x[n] = x; }
   void pon_y(int n, double y) { puntos.Ptos_y[n] = y; }
   static void traza(const char* texto) { escribe_mensaje_menu(texto); }
-
-  void capa(const char* nombre) {
-    hoja.atributos.Capa = nombre;
-    hoja.atributos.Entero2 = 0;
-  }
-  void linea(double x1, double y1, double x2, double y2) {
-    escribe_linea_dxf(hoja.entidades, hoja.atributos, x1, y1, 0.0, x2, y2, 0.0);
-  }
-  void lineas(std::initializer_list<std::pair<int, int>> l) {
-    for (const auto& [a, b] : l) linea(X(a), Y(a), X(b), Y(b));
-  }
 
   void asienta() {
     asienta_tablero_alzado_frontal(hoja.entidades, hoja.atributos, hoja.puntos, datos.k,
@@ -142,8 +126,6 @@ struct Contorno {
   // Half the footing width along the skewed front.
   double medio_Bz() const { return datos.Bz / (2.0 * datos.c); }
 
-  datos_hoja_estribo& hoja;
-  Ptos& puntos;
   datos_contorno datos;
 };
 
