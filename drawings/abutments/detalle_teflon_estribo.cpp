@@ -1,5 +1,5 @@
 // The catalogue-bearing detail of the bearings sheet. The two sections are the front elevation's
-// bearing figure (neoprenos_alzado_estribo.cpp) at five times its size: the same levels and
+// bearing figure (dibuja_figura_apoyo_catalogo) at five times its size: the same levels and
 // points, each catalogue value drawn as v/200, the plinth overhang 0.25 and the band's hatch 0.01
 // apart; section A-A draws the block and the guide key in its own order.
 
@@ -12,6 +12,7 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "drawings/abutments/lectura_hoja_estribo.hpp"
+#include "drawings/abutments/neoprenos_alzado_estribo.hpp"
 #include "drawings/abutments/notas_teflon_estribo.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
@@ -24,13 +25,16 @@ constexpr const char* kCampoSeparacionCotas = "Edit417";
 constexpr double kVueloDetalleTeflon = 0.25;
 // Axis of the views from the sheet origin.
 constexpr double kEjeDetalleTeflon = 10.0;
-// More hatch lines than this would be a band of nonsensical size (100 m at the 0.01 step).
-constexpr double kMaxLineasDetalleTeflon = 10000.0;
 
 // Catalogue values of the bearing, drawn size (millimetres / 200).
 struct CatalogoTeflon {
   double da, d0, di, th, ta, tb, tr, tl, t6, tp, dt, ws, ls, bp;
 };
+
+// The sizes of the section figure whose top plate is `w` wide (ws across, ls along).
+MedidasApoyoCatalogo medidas_teflon(const CatalogoTeflon& v, double w) {
+  return {v.da, v.d0, v.di, v.th, v.ta, v.tb, v.tr, v.tl, v.t6, v.tp, v.dt, w};
+}
 
 // Everything the detail needs, read and checked before the first entity.
 struct MarcoTeflon {
@@ -65,8 +69,7 @@ MarcoTeflon lee_marco_teflon(const datos_hoja_estribo& hoja) {
   // A bearing whose row the catalogue did not have keeps the cleared "0" values.
   if (!(m.v.da > 0.0) || !(m.v.di > 0.0) || !(m.v.th > 0.0) || !(m.v.ls > 0.0))
     throw DatoHojaNoValido{"apoyo sin su fila del catálogo"};
-  if (std::fabs(m.v.tr) / kPasoRayadoDetalleTeflon > kMaxLineasDetalleTeflon ||
-      m.v.di / kPasoRayadoDetalleTeflon > kMaxLineasDetalleTeflon)
+  if (!banda_apoyo_rayable(medidas_teflon(m.v, m.v.ws), kPasoRayadoDetalleTeflon))
     throw DatoHojaNoValido{"banda del apoyo demasiado grande para rayarla"};
   if (!intenta_real_sistema(AjustesDXF.Texto(kCampoSeparacionCotas), m.spo) ||
       !std::isfinite(m.spo))
@@ -96,147 +99,17 @@ class AjusteDXFProvisional {
 // block lines (and, with `llave`, the guide key 550-557); otherwise the front elevation's order.
 void dibuja_seccion_detalle_teflon(TrazoHoja& t, const MarcoTeflon& m, int o, double yref,
                                    double w, bool propio, bool llave) {
-  const CatalogoTeflon& v = m.v;
-  const double xc = m.xc, s = m.s, D = m.D5;
-  const double c = kVueloDetalleTeflon;
-  const double ym = yref + D / 2;
-  const double yb = ym - v.th / 2;
-  const double ya = yb + v.ta;
-  const double yp = ya + v.tp;
-  const double yr0 = ya + v.tb;
-  const double yr = yr0 + v.tr;
-  const double L1 = yr + v.tl;
-  const double L2 = L1 + v.t6;
-  const double yt = ym + v.th / 2;
-  const double da = v.da / 2, d0 = v.d0 / 2, di = v.di / 2, dt = v.dt / 2, ws = w / 2;
-  const auto P = [&](int n, double x, double y) { t.pon(n + o, x, y); };
-  const auto L = [&](int a, int b) { t.linea(a + o, b + o); };
-
-  P(251, xc - da, yref - da * s);
-  P(252, xc - da - c, yref - (da + c) * s);
-  P(253, xc - da - c, yb);
-  P(254, xc - da, yb);
-  P(263, xc + da, yb);
-  P(264, xc + da + c, yb);
-  P(265, xc + da + c, yref + (da + c) * s);
-  P(266, xc + da, yref + da * s);
-  P(267, xc, yref);
-  P(269, xc, yb);
-  P(270, xc, yr0);
-  P(271, xc - di, yr0);
-  P(272, xc + di, yr0);
-  P(273, xc - d0, yp);
-  P(274, xc + d0, yp);
-  P(275, xc - di, yr);
-  P(276, xc + di, yr);
-  P(277, xc - di, L1);
-  P(278, xc + di, L1);
-  P(279, xc + di, L2);
-  P(280, xc - di, L2);
-  P(281, xc - ws, L2);
-  P(282, xc + ws, L2);
-  P(283, xc - ws, yt);
-  P(284, xc + ws, yt);
-  P(285, xc - (ws + c), yt);
-  P(286, xc + (ws + c), yt);
-  P(287, xc - (ws + c), yref + D - (ws + c) * s);
-  P(288, xc + (ws + c), yref + D + (ws + c) * s);
-  P(289, xc - dt, L1);
-  P(290, xc - dt, L2);
-  P(291, xc + dt, L1);
-  P(292, xc + dt, L2);
-  P(293, xc, yr);
-  P(294, xc, L1);
-  P(295, xc, L2);
-  P(296, xc, yt);
-  P(297, xc, yref + D);
-  P(298, xc, ya);
-  if (llave) {
-    const double k = kVueloDetalleTeflon;
-    t.pon(550, xc - k, L1 - k);
-    t.pon(551, xc - k, L1);
-    t.pon(552, xc - k, L2);
-    t.pon(553, xc - k, L2 + k);
-    t.pon(554, xc + k, L1 + k);
-    t.pon(555, xc + k, L2);
-    t.pon(556, xc + k, L1);
-    t.pon(557, xc + k, L2 - k);
-  }
-
-  // Hatch of the band: horizontal lines down from its top, then vertical lines across it, the
-  // offset accumulated step by step.
-  double f = 0.0;
-  do {
-    t.linea(xc - di, yr - f, xc + di, yr - f);
-    f += kPasoRayadoDetalleTeflon;
-  } while (yr - yr0 > f);
-  f = 0.0;
-  do {
-    t.linea(xc - di + f, yr, xc - di + f, yr0);
-    f += kPasoRayadoDetalleTeflon;
-  } while (v.di >= f);
-
-  // Lower plinth.
-  t.linea(xc, yref, t.X(252 + o), t.Y(252 + o));
-  t.linea(xc, yref, t.X(265 + o), t.Y(265 + o));
-  L(252, 253);
-  L(253, 264);
-  L(264, 265);
-  // Base plate.
-  t.linea(xc - da, yb, xc - da, ya);
-  t.linea(xc - da, ya, xc + da, ya);
-  t.linea(xc + da, yb, xc + da, ya);
-  // Pot and band.
-  t.linea(xc - d0, ya, t.X(273 + o), t.Y(273 + o));
-  t.linea(t.X(273 + o), t.Y(273 + o), xc - di, yp);
-  t.linea(t.X(275 + o), t.Y(275 + o), xc - di, yp);
-  L(275, 271);
-  L(272, 271);
-  L(272, 276);
-  t.linea(xc + di, yp, t.X(276 + o), t.Y(276 + o));
-  t.linea(xc + di, yp, t.X(274 + o), t.Y(274 + o));
-  t.linea(xc + d0, ya, t.X(274 + o), t.Y(274 + o));
-  // Piston.
-  t.linea(xc - di, yp, t.X(277 + o), t.Y(277 + o));
-  L(278, 277);
-  L(278, 276);
-  // Block and top plate.
-  if (llave) {
-    L(289, 290);
-    t.linea(290 + o, 552);
-    t.linea(292 + o, 555);
-    L(292, 291);
-    t.linea(289 + o, 554);
-    t.linea(291 + o, 556);
-    L(290, 281);
-    t.lineas({{550, 553}, {553, 554}, {554, 557}, {557, 550}});
-  } else if (propio) {
-    L(289, 290);
-    L(292, 290);
-    L(292, 291);
-    L(290, 281);
-    L(289, 291);
-  } else {
-    L(289, 290);
-    L(292, 290);
-    L(292, 291);
-    L(290, 281);
-  }
-  L(283, 281);
-  L(283, 285);
-  L(287, 285);
-  L(287, 288);
-  L(286, 288);
-  L(286, 284);
-  L(282, 284);
-  L(282, 292);
-  // Closing lines.
-  L(291, 292);
-  L(291, 278);
-  L(290, 292);
-  if (!propio) L(289, 291);
-  L(275, 276);
-  L(283, 284);
+  dibuja_figura_apoyo_catalogo(
+      t.hoja.entidades, t.hoja.atributos, t.puntos, medidas_teflon(m.v, w),
+      {.x0 = m.xc,
+       .y0 = yref,
+       .D = m.D5,
+       .s = m.s,
+       .vuelo = kVueloDetalleTeflon,
+       .paso_rayado = kPasoRayadoDetalleTeflon,
+       .desplazamiento = o,
+       .llave = llave,
+       .orden = propio ? OrdenBloqueApoyo::seccion : OrdenBloqueApoyo::alzado});
 }
 
 // Bolt symbol: a circle of radius 0.025 and four strokes from the centre to the centre ± (h, h).

@@ -12,7 +12,7 @@
 
 namespace {
 
-// A hatch of more lines than this is a band of nonsensical size (50 m at the 0.005 step).
+// A hatch of more lines than this is a band of nonsensical size (50 m at a 0.005 step).
 constexpr double kMaxLineasRayadoApoyo = 10000.0;
 
 struct PuntoApoyo {
@@ -124,8 +124,9 @@ void dibuja_neopreno(DibujoApoyo& d, const datos_geometria_apoyos& a, bool ental
 }
 
 // Catalogue bearing, types 2 (free), 3 (fixed) and 4 (guided, with its key).
-void dibuja_apoyo_catalogo(DibujoApoyo& d, const datos_geometria_apoyos& a, bool guiado,
-                           double x0, double y0, double D, double s, int b, int i) {
+void dibuja_apoyo_catalogo(TArchivoTexto& entidades, Reg_AtribDXF& atributos, Ptos& puntos,
+                           const datos_geometria_apoyos& a, bool guiado, double x0, double y0,
+                           double D, double s, int b, int i) {
   struct Campo {
     const std::string* texto;
     const char* nombre;
@@ -138,154 +139,27 @@ void dibuja_apoyo_catalogo(DibujoApoyo& d, const datos_geometria_apoyos& a, bool
     if (!lee_valor_apoyo(*campo.texto, campo.nombre, b, i, campo.valor)) return;
     campo.valor /= 1000;
   }
-  const double da = campos[0].valor, d0 = campos[1].valor, di = campos[2].valor;
-  const double th = campos[3].valor, ta = campos[4].valor, tb = campos[5].valor;
-  const double tr = campos[6].valor, tl = campos[7].valor, t6 = campos[8].valor;
-  const double tp = campos[9].valor, dt = campos[10].valor, ws = campos[11].valor;
+  const MedidasApoyoCatalogo m{campos[0].valor, campos[1].valor, campos[2].valor,
+                               campos[3].valor, campos[4].valor, campos[5].valor,
+                               campos[6].valor, campos[7].valor, campos[8].valor,
+                               campos[9].valor, campos[10].valor, campos[11].valor};
   // A bearing whose row the catalogue did not have keeps the cleared "0" dimensions.
-  if (!(da > 0.0) || !(di > 0.0) || !(th > 0.0)) {
+  if (!(m.da > 0.0) || !(m.di > 0.0) || !(m.th > 0.0)) {
     avisa_apoyo(b, i, "apoyo sin su fila del catálogo (" + a.deno + ")");
     return;
   }
-  if (std::fabs(tr) / kPasoRayadoApoyo > kMaxLineasRayadoApoyo ||
-      di / kPasoRayadoApoyo > kMaxLineasRayadoApoyo) {
+  if (!banda_apoyo_rayable(m, kPasoRayadoApoyo)) {
     avisa_apoyo(b, i, "banda del apoyo demasiado grande para rayarla");
     return;
   }
-
-  const double c = kVueloMesetaApoyo;
-  const double ym = y0 + D / 2;
-  const double yb = ym - th / 2;
-  const double ya = yb + ta;
-  const double yp = ya + tp;
-  const double yr0 = ya + tb;
-  const double yr = yr0 + tr;
-  const double L1 = yr + tl;
-  const double L2 = L1 + t6;
-  const double yt = ym + th / 2;
-
-  d.pon(251, x0 - da / 2, y0 - (da / 2) * s);
-  d.pon(252, x0 - da / 2 - c, y0 - (da / 2 + c) * s);
-  d.pon(253, x0 - da / 2 - c, yb);
-  d.pon(254, x0 - da / 2, yb);
-  d.pon(263, x0 + da / 2, yb);
-  d.pon(264, x0 + da / 2 + c, yb);
-  d.pon(265, x0 + da / 2 + c, y0 + (da / 2 + c) * s);
-  d.pon(266, x0 + da / 2, y0 + (da / 2) * s);
-  d.pon(267, x0, y0);
-  d.pon(269, x0, yb);
-  d.pon(270, x0, yr0);
-  d.pon(271, x0 - di / 2, yr0);
-  d.pon(272, x0 + di / 2, yr0);
-  d.pon(273, x0 - d0 / 2, yp);
-  d.pon(274, x0 + d0 / 2, yp);
-  d.pon(275, x0 - di / 2, yr);
-  d.pon(276, x0 + di / 2, yr);
-  d.pon(277, x0 - di / 2, L1);
-  d.pon(278, x0 + di / 2, L1);
-  d.pon(279, x0 + di / 2, L2);
-  d.pon(280, x0 - di / 2, L2);
-  d.pon(281, x0 - ws / 2, L2);
-  d.pon(282, x0 + ws / 2, L2);
-  d.pon(283, x0 - ws / 2, yt);
-  d.pon(284, x0 + ws / 2, yt);
-  d.pon(285, x0 - (ws / 2 + c), yt);
-  d.pon(286, x0 + (ws / 2 + c), yt);
-  d.pon(287, x0 - (ws / 2 + c), y0 + D - (ws / 2 + c) * s);
-  d.pon(288, x0 + (ws / 2 + c), y0 + D + (ws / 2 + c) * s);
-  d.pon(289, x0 - dt / 2, L1);
-  d.pon(290, x0 - dt / 2, L2);
-  d.pon(291, x0 + dt / 2, L1);
-  d.pon(292, x0 + dt / 2, L2);
-  d.pon(293, x0, yr);
-  d.pon(294, x0, L1);
-  d.pon(295, x0, L2);
-  d.pon(296, x0, yt);
-  d.pon(297, x0, y0 + D);
-  d.pon(298, x0, ya);
-
-  // Hatch of the band: horizontal lines down from its top, then vertical lines across it, the
-  // offset accumulated step by step.
-  double f = 0.0;
-  do {
-    d.linea(PuntoApoyo{x0 - di / 2, yr - f}, PuntoApoyo{x0 + di / 2, yr - f});
-    f += kPasoRayadoApoyo;
-  } while (yr - yr0 > f);
-  f = 0.0;
-  do {
-    d.linea(PuntoApoyo{x0 - di / 2 + f, yr}, PuntoApoyo{x0 - di / 2 + f, yr0});
-    f += kPasoRayadoApoyo;
-  } while (di >= f);
-
-  // Lower plinth.
-  const PuntoApoyo eje{x0, y0};
-  d.linea(eje, 252);
-  d.linea(eje, 265);
-  d.linea(252, 253);
-  d.linea(253, 264);
-  d.linea(264, 265);
-  // Base plate.
-  d.linea(PuntoApoyo{x0 - da / 2, yb}, PuntoApoyo{x0 - da / 2, ya});
-  d.linea(PuntoApoyo{x0 - da / 2, ya}, PuntoApoyo{x0 + da / 2, ya});
-  d.linea(PuntoApoyo{x0 + da / 2, yb}, PuntoApoyo{x0 + da / 2, ya});
-  // Pot and band.
-  const PuntoApoyo borde_izq{x0 - di / 2, yp};
-  const PuntoApoyo borde_der{x0 + di / 2, yp};
-  d.linea(PuntoApoyo{x0 - d0 / 2, ya}, 273);
-  d.linea(273, borde_izq);
-  d.linea(275, borde_izq);
-  d.linea(275, 271);
-  d.linea(272, 271);
-  d.linea(272, 276);
-  d.linea(borde_der, 276);
-  d.linea(borde_der, 274);
-  d.linea(PuntoApoyo{x0 + d0 / 2, ya}, 274);
-  // Piston; the guided bearing's top is cut by the key.
-  d.linea(borde_izq, 277);
-  if (guiado) {
-    const double k = kVueloMesetaApoyo;
-    d.pon(450, x0 - k, L1 - k);
-    d.pon(451, x0 - k, L1);
-    d.pon(452, x0 - k, L2);
-    d.pon(453, x0 - k, L2 + k);
-    d.pon(454, x0 + k, L1 + k);
-    d.pon(455, x0 + k, L2);
-    d.pon(456, x0 + k, L1);
-    d.pon(457, x0 + k, L2 - k);
-    d.linea(277, 454);
-    d.linea(278, 456);
-  } else {
-    d.linea(278, 277);
-  }
-  d.linea(278, 276);
-  if (guiado) {
-    d.linea(290, 452);
-    d.linea(292, 455);
-    d.linea(450, 453);
-    d.linea(454, 453);
-    d.linea(454, 457);
-    d.linea(450, 457);
-  }
-  // Block, top plate and upper seat.
-  d.linea(289, 290);
-  d.linea(292, 290);
-  d.linea(292, 291);
-  d.linea(290, 281);
-  d.linea(283, 281);
-  d.linea(283, 285);
-  d.linea(287, 285);
-  d.linea(287, 288);
-  d.linea(286, 288);
-  d.linea(286, 284);
-  d.linea(282, 284);
-  d.linea(282, 292);
-  // Closing lines.
-  d.linea(291, 292);
-  d.linea(291, 278);
-  d.linea(290, 292);
-  d.linea(289, 291);
-  d.linea(275, 276);
-  d.linea(283, 284);
+  dibuja_figura_apoyo_catalogo(entidades, atributos, puntos, m,
+                               {.x0 = x0,
+                                .y0 = y0,
+                                .D = D,
+                                .s = s,
+                                .vuelo = kVueloMesetaApoyo,
+                                .paso_rayado = kPasoRayadoApoyo,
+                                .llave = guiado});
 }
 
 }  // namespace
@@ -312,11 +186,11 @@ void dibuja_neopreno_alzado_estribo(TArchivoTexto& entidades, Reg_AtribDXF& atri
   }
   const double D = superior - inferior;
   const double s = std::sin(a.angulo_peralte);
-  DibujoApoyo d(entidades, atributos, puntos);
   if (neopreno) {
+    DibujoApoyo d(entidades, atributos, puntos);
     dibuja_neopreno(d, a, T == 0.0, x0, y0, D, s, b, i);
   } else {
-    dibuja_apoyo_catalogo(d, a, T == 4.0, x0, y0, D, s, b, i);
+    dibuja_apoyo_catalogo(entidades, atributos, puntos, a, T == 4.0, x0, y0, D, s, b, i);
   }
 }
 
@@ -335,4 +209,169 @@ void dibuja_muescas_neopreno(double xc, double w, double arriba, double fondo,
   muesca(xc + p / 2, xc + 3 * p / 2);
   muesca(xc + 5 * p / 2, xc + 7 * p / 2);
   hasta(xc + w, arriba);
+}
+
+bool banda_apoyo_rayable(const MedidasApoyoCatalogo& m, double paso) {
+  return std::fabs(m.tr) / paso <= kMaxLineasRayadoApoyo && m.di / paso <= kMaxLineasRayadoApoyo;
+}
+
+void dibuja_figura_apoyo_catalogo(TArchivoTexto& entidades, Reg_AtribDXF& atributos,
+                                  Ptos& puntos, const MedidasApoyoCatalogo& m,
+                                  const FiguraApoyoCatalogo& f) {
+  DibujoApoyo d(entidades, atributos, puntos);
+  const int o = f.desplazamiento;
+  const double x0 = f.x0, y0 = f.y0, D = f.D, s = f.s, c = f.vuelo;
+  const double da = m.da, d0 = m.d0, di = m.di, dt = m.dt, ws = m.ws;
+  const double ym = y0 + D / 2;
+  const double yb = ym - m.th / 2;
+  const double ya = yb + m.ta;
+  const double yp = ya + m.tp;
+  const double yr0 = ya + m.tb;
+  const double yr = yr0 + m.tr;
+  const double L1 = yr + m.tl;
+  const double L2 = L1 + m.t6;
+  const double yt = ym + m.th / 2;
+  const auto pon = [&](int k, double x, double y) { d.pon(k + o, x, y); };
+  const auto p = [&](int k) { return d.p(k + o); };
+  const auto linea = [&](int a, int b) { d.linea(a + o, b + o); };
+  const bool seccion = f.orden == OrdenBloqueApoyo::seccion;
+
+  pon(251, x0 - da / 2, y0 - (da / 2) * s);
+  pon(252, x0 - da / 2 - c, y0 - (da / 2 + c) * s);
+  pon(253, x0 - da / 2 - c, yb);
+  pon(254, x0 - da / 2, yb);
+  pon(263, x0 + da / 2, yb);
+  pon(264, x0 + da / 2 + c, yb);
+  pon(265, x0 + da / 2 + c, y0 + (da / 2 + c) * s);
+  pon(266, x0 + da / 2, y0 + (da / 2) * s);
+  pon(267, x0, y0);
+  pon(269, x0, yb);
+  pon(270, x0, yr0);
+  pon(271, x0 - di / 2, yr0);
+  pon(272, x0 + di / 2, yr0);
+  pon(273, x0 - d0 / 2, yp);
+  pon(274, x0 + d0 / 2, yp);
+  pon(275, x0 - di / 2, yr);
+  pon(276, x0 + di / 2, yr);
+  pon(277, x0 - di / 2, L1);
+  pon(278, x0 + di / 2, L1);
+  pon(279, x0 + di / 2, L2);
+  pon(280, x0 - di / 2, L2);
+  pon(281, x0 - ws / 2, L2);
+  pon(282, x0 + ws / 2, L2);
+  pon(283, x0 - ws / 2, yt);
+  pon(284, x0 + ws / 2, yt);
+  pon(285, x0 - (ws / 2 + c), yt);
+  pon(286, x0 + (ws / 2 + c), yt);
+  pon(287, x0 - (ws / 2 + c), y0 + D - (ws / 2 + c) * s);
+  pon(288, x0 + (ws / 2 + c), y0 + D + (ws / 2 + c) * s);
+  pon(289, x0 - dt / 2, L1);
+  pon(290, x0 - dt / 2, L2);
+  pon(291, x0 + dt / 2, L1);
+  pon(292, x0 + dt / 2, L2);
+  pon(293, x0, yr);
+  pon(294, x0, L1);
+  pon(295, x0, L2);
+  pon(296, x0, yt);
+  pon(297, x0, y0 + D);
+  pon(298, x0, ya);
+  if (f.llave) {
+    pon(450, x0 - c, L1 - c);
+    pon(451, x0 - c, L1);
+    pon(452, x0 - c, L2);
+    pon(453, x0 - c, L2 + c);
+    pon(454, x0 + c, L1 + c);
+    pon(455, x0 + c, L2);
+    pon(456, x0 + c, L1);
+    pon(457, x0 + c, L2 - c);
+  }
+
+  // Hatch of the band: horizontal lines down from its top, then vertical lines across it, the
+  // offset accumulated step by step.
+  double e = 0.0;
+  do {
+    d.linea(PuntoApoyo{x0 - di / 2, yr - e}, PuntoApoyo{x0 + di / 2, yr - e});
+    e += f.paso_rayado;
+  } while (yr - yr0 > e);
+  e = 0.0;
+  do {
+    d.linea(PuntoApoyo{x0 - di / 2 + e, yr}, PuntoApoyo{x0 - di / 2 + e, yr0});
+    e += f.paso_rayado;
+  } while (di >= e);
+
+  // Lower plinth.
+  const PuntoApoyo eje{x0, y0};
+  d.linea(eje, p(252));
+  d.linea(eje, p(265));
+  linea(252, 253);
+  linea(253, 264);
+  linea(264, 265);
+  // Base plate.
+  d.linea(PuntoApoyo{x0 - da / 2, yb}, PuntoApoyo{x0 - da / 2, ya});
+  d.linea(PuntoApoyo{x0 - da / 2, ya}, PuntoApoyo{x0 + da / 2, ya});
+  d.linea(PuntoApoyo{x0 + da / 2, yb}, PuntoApoyo{x0 + da / 2, ya});
+  // Pot and band.
+  const PuntoApoyo borde_izq{x0 - di / 2, yp};
+  const PuntoApoyo borde_der{x0 + di / 2, yp};
+  d.linea(PuntoApoyo{x0 - d0 / 2, ya}, p(273));
+  d.linea(p(273), borde_izq);
+  d.linea(p(275), borde_izq);
+  linea(275, 271);
+  linea(272, 271);
+  linea(272, 276);
+  d.linea(borde_der, p(276));
+  d.linea(borde_der, p(274));
+  d.linea(PuntoApoyo{x0 + d0 / 2, ya}, p(274));
+  // Piston; in the front elevation the guided bearing's top is cut by the key.
+  const bool llave_alzado = f.llave && !seccion;
+  d.linea(borde_izq, p(277));
+  if (llave_alzado) {
+    linea(277, 454);
+    linea(278, 456);
+  } else {
+    linea(278, 277);
+  }
+  linea(278, 276);
+  if (llave_alzado) {
+    linea(290, 452);
+    linea(292, 455);
+    linea(450, 453);
+    linea(454, 453);
+    linea(454, 457);
+    linea(450, 457);
+  }
+  // Block, top plate and upper seat.
+  linea(289, 290);
+  if (f.llave && seccion) {
+    linea(290, 452);
+    linea(292, 455);
+    linea(292, 291);
+    linea(289, 454);
+    linea(291, 456);
+    linea(290, 281);
+    linea(450, 453);
+    linea(453, 454);
+    linea(454, 457);
+    linea(457, 450);
+  } else {
+    linea(292, 290);
+    linea(292, 291);
+    linea(290, 281);
+    if (seccion) linea(289, 291);
+  }
+  linea(283, 281);
+  linea(283, 285);
+  linea(287, 285);
+  linea(287, 288);
+  linea(286, 288);
+  linea(286, 284);
+  linea(282, 284);
+  linea(282, 292);
+  // Closing lines.
+  linea(291, 292);
+  linea(291, 278);
+  linea(290, 292);
+  if (!seccion) linea(289, 291);
+  linea(275, 276);
+  linea(283, 284);
 }

@@ -35,6 +35,42 @@ inline constexpr double kPasoRayadoApoyo = 0.005;
 // Overhang of each plinth beyond the bearing, and half width of the guide key, metres.
 inline constexpr double kVueloMesetaApoyo = 0.05;
 
+// Drawn sizes of a catalogue bearing: the catalogue's millimetres divided by the drawing's divisor
+// (1000 in the front elevation). ws is the width of the top plate in the view drawn.
+struct MedidasApoyoCatalogo {
+  double da, d0, di, th, ta, tb, tr, tl, t6, tp, dt, ws;
+};
+
+// Order of the lines of the block, the top plate and the guide key.
+enum class OrdenBloqueApoyo {
+  alzado,   // the front elevation's: the key's sides cut the piston top
+  seccion,  // the cross section's: the block closed first, the key drawn from the block's corners
+};
+
+// What one drawing of the catalogue-bearing figure sets for itself.
+struct FiguraApoyoCatalogo {
+  double x0 = 0.0;            // axis
+  double y0 = 0.0;            // lower seat on the axis
+  double D = 0.0;             // drawn height from the lower to the upper seat
+  double s = 0.0;             // slope of the seats
+  double vuelo = 0.0;         // plinth overhang, each side; also the guide key's half width
+  double paso_rayado = 0.0;   // step of the band's hatch lines
+  int desplazamiento = 0;     // added to every point number (251-298 and the key's 450-457)
+  bool llave = false;         // draw the guide key
+  OrdenBloqueApoyo orden = OrdenBloqueApoyo::alzado;
+};
+
+// Whether the band of a bearing of these sizes takes a hatch of sensible size at step `paso`.
+bool banda_apoyo_rayable(const MedidasApoyoCatalogo& m, double paso);
+
+// The catalogue-bearing figure: lower plinth, base plate, pot with its hatched band, piston,
+// block, top plate and upper plinth, centred between the two seats, with points 251-298 (and
+// 450-457 with the key) raised by f.desplazamiento. The sizes must have been checked (da, di and
+// th above zero, banda_apoyo_rayable).
+void dibuja_figura_apoyo_catalogo(TArchivoTexto& entidades, Reg_AtribDXF& atributos,
+                                  Ptos& puntos, const MedidasApoyoCatalogo& m,
+                                  const FiguraApoyoCatalogo& f);
+
 // Draws bearing i of abutment b with its axis at x0 and its lower seat at level y0: the upper
 // seat lies ZNeopS - ZAP (the bearing's column of the setting-out table) above it. Writes
 // "Procesando:dibujo de neoprenos" before a notched rectangular pad (type 0 with largo not "0").
