@@ -11,6 +11,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "drawings/abutments/armadura_estribo.hpp"
 #include "drawings/abutments/lectura_estribos.hpp"
 #include "drawings/abutments/pasos_estribo.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
@@ -183,8 +184,8 @@ void dibuja_estribos(TArchivoTexto& entidades, const std::string& base_obra,
     }
     escribe_archivo_pto_estribo(base_obra, ptos_est, k);
     if (con_armadura) {
-      genera_armadura_estribo(k, dibujo->geometria, dibujo->aletas, origen_x, origen_y,
-                              dibujo->armadura);
+      genera_armadura_estribo(entidades, k, dibujo->geometria, dibujo->aletas, origen_x,
+                              origen_y, dibujo->armadura);
       dibuja_armadura_estribo(entidades, k, secciones_tablero_est, dibujo->armadura, ptos_est,
                               secciones_dibujar_est, extremos_dibujo_est, AtributosDXF);
       AtributosDXF.Entero2 = 0;

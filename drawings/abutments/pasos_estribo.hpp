@@ -1,8 +1,8 @@
 #pragma once
 // The steps of one abutment's drawing, in the order the driver runs them (dxf_estribos.cpp): the
 // front elevation, the wing walls with their two lateral elevations, the plan, the setting-out
-// tables, the sections and the bearings sheet; with reinforcement, the reinforcement generator and
-// the bar drawing of the abutment.
+// tables, the sections and the bearings sheet; with reinforcement, the reinforcement generator
+// (armadura_estribo.hpp) and the bar drawing of the abutment.
 //
 // Every sheet works on the drawing's copies of the records (datos_hoja_estribo): what a sheet
 // writes into them (seat heights he1..he3, angulo_peralte and the bearing positions along the front
@@ -57,12 +57,6 @@ void dibuja_secciones_estribo(datos_hoja_estribo& hoja);
 // Bearings sheet (geometry drawing only).
 void dibuja_neoprenos_estribo(datos_hoja_estribo& hoja);
 
-// Reinforcement of abutment k from its geometry, wings and reinforcement data: the bars, their
-// setting-out, cutting schedule, measurements and auxiliary files, and the schedule tables drawn
-// into the open entity file at origen_x = 300, 400, 600 and 700 of the abutment's row (origen_y
-// kept); origen_x is left at 700. Reinforcement values the data did not give hold -1000.
-void genera_armadura_estribo(int k, TGeometriaEstribos& geometria, TAletasEstribos& aletas,
-                             double& origen_x, double& origen_y, TArmadurasEstribos& armadura);
 // The bars of abutment k drawn into the entity file, placed by the points its sheets left in
 // `puntos`.
 void dibuja_armadura_estribo(TArchivoTexto& entidades, int k, TSeccionesTableroEst& secciones,

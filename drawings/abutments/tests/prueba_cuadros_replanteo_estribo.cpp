@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/numeros.hpp"
 #include "drawings/abutments/cuadros_replanteo_estribo.hpp"
 #include "drawings/abutments/tests/ayuda_hojas_estribo.hpp"
 #include "drawings/shell/cabecera_dxf.hpp"
