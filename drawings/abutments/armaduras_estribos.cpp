@@ -55,24 +55,6 @@ void avisa_dato_armadura(const std::string& cabecera, const std::string& donde,
   escribe_mensaje_menu("Dato de armadura no válido en " + cabecera + ", " + donde + ": " + texto);
 }
 
-// The six bar fields of a bar text, or false when the text does not convert.
-bool interpreta_barras(const std::string& texto, grupo_barras& barras) {
-  double valor = 0.0;
-  int n1 = 0, d1 = 0, n2 = 0, d2 = 0;
-  double s1 = 0.0, s2 = 0.0;
-  try {
-    interpreta_notacion_armadura(texto, valor, n1, d1, s1, n2, d2, s2);
-  } catch (const ErrorConversion&) {
-    return false;
-  }
-  barras.N1 = n1;
-  barras.PHI1 = d1;
-  barras.S1 = s1;
-  barras.N2 = n2;
-  barras.PHI2 = d2;
-  barras.S2 = s2;
-  return true;
-}
 
 // The bar fields of `de` into `a`; the other fields of `a` stay.
 void copia_barras(const grupo_barras& de, grupo_barras& a) {
@@ -482,4 +464,22 @@ void avisa_espacios_intermedios(const std::string& linea, const std::string& tra
   if (letra != "*") texto += " Letra " + letra;
   escribe_mensaje_menu(cabecera);
   escribe_mensaje_menu(copia(texto, 1, 60));
+}
+
+bool interpreta_barras(const std::string& texto, grupo_barras& barras) {
+  double valor = 0.0;
+  int n1 = 0, d1 = 0, n2 = 0, d2 = 0;
+  double s1 = 0.0, s2 = 0.0;
+  try {
+    interpreta_notacion_armadura(texto, valor, n1, d1, s1, n2, d2, s2);
+  } catch (const ErrorConversion&) {
+    return false;
+  }
+  barras.N1 = n1;
+  barras.PHI1 = d1;
+  barras.S1 = s1;
+  barras.N2 = n2;
+  barras.PHI2 = d2;
+  barras.S2 = s2;
+  return true;
 }

@@ -93,3 +93,7 @@ void avisa_renglones_letra(const std::string& cabecera, const std::string& letra
 // line cut to 60 characters.
 void avisa_espacios_intermedios(const std::string& linea, const std::string& tras_blanco,
                                 const std::string& letra, const std::string& cabecera);
+
+// The six bar fields (N1, PHI1, S1, N2, PHI2, S2) of `barras` from a bar text such as "5Ø12" or
+// "Ø16a0.20+Ø12a0.40"; false, with `barras` untouched, when the text is not a bar notation.
+bool interpreta_barras(const std::string& texto, grupo_barras& barras);

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/errores.hpp"
-#include "common/lectura_numeros.hpp"
+#include "drawings/abutments/armaduras_estribos.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
 #include "drawings/detailing/tablas_despiece.hpp"
 #include "drawings/shell/menu_planos.hpp"
@@ -81,24 +80,11 @@ bloque_barras_est bloque_muro(const std::string& nombre, const grupo_barras& ite
 // The typed skin bars replacing the six bar fields of `item`; false (and the memo lines) when the
 // text is not a bar notation.
 bool aplica_piel_tecleada(const std::string& texto, grupo_barras& item) {
-  double valor = 0.0;
-  int n1 = 0, d1 = 0, n2 = 0, d2 = 0;
-  double s1 = 0.0, s2 = 0.0;
-  try {
-    interpreta_notacion_armadura(texto, valor, n1, d1, s1, n2, d2, s2);
-  } catch (const ErrorConversion&) {
-    escribe_mensaje_menu("Error");
-    escribe_mensaje_menu("Dato de armadura no válido en Armadura de piel bajo cargadero, texto: " +
-                         texto);
-    return false;
-  }
-  item.N1 = n1;
-  item.PHI1 = d1;
-  item.S1 = s1;
-  item.N2 = n2;
-  item.PHI2 = d2;
-  item.S2 = s2;
-  return true;
+  if (interpreta_barras(texto, item)) return true;
+  escribe_mensaje_menu("Error");
+  escribe_mensaje_menu("Dato de armadura no válido en Armadura de piel bajo cargadero, texto: " +
+                       texto);
+  return false;
 }
 
 }  // namespace
