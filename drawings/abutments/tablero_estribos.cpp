@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/archivos.hpp"
@@ -32,11 +34,15 @@ const TablaFija<std::string, 0, 28> claves_tablero_est = [] {
 
 namespace {
 
-// A number that does not read is reported under the block's header before the request ends;
-// the files are closed on the way out.
-double tab_lee_real(TArchivoTexto& f, const std::string& cabecera) {
+// A number (a real, or an integer for T = int) that does not read is reported under the block's
+// header before the request ends; the files are closed on the way out.
+template <class T>
+T tab_lee(TArchivoTexto& f, const std::string& cabecera) {
   try {
-    return f.lee_real();
+    if constexpr (std::is_same_v<T, int>)
+      return f.lee_entero();
+    else
+      return f.lee_real();
   } catch (const ErrorES& e) {
     fija_error_es(e.codigo());
     informa_error_io_planos(cabecera);
@@ -44,14 +50,17 @@ double tab_lee_real(TArchivoTexto& f, const std::string& cabecera) {
   }
 }
 
-int tab_lee_entero(TArchivoTexto& f, const std::string& cabecera) {
-  try {
-    return f.lee_entero();
-  } catch (const ErrorES& e) {
-    fija_error_es(e.codigo());
-    informa_error_io_planos(cabecera);
-    throw;
-  }
+// The number on the line after `cabecera` in `archivo`; 0 when the file does not open.
+template <class T>
+T tab_lee_cabecera(const std::string& archivo, const std::string& cabecera) {
+  TArchivoTexto f;
+  abre_lectura(f, archivo);
+  if (!f.abierto()) return T{};
+  busca_cabecera_planos(cabecera, f);
+  const T valor = tab_lee<T>(f, cabecera);
+  informa_error_io_planos(cabecera);
+  f.cierra();
+  return valor;
 }
 
 // Field i of a split line ("x" beyond the last).
@@ -70,14 +79,7 @@ int tab_puntos(int vanos, int divisiones) { return vanos * divisiones + 1; }
 // ---- Point-file deck blocks ----
 
 double lee_real_cabecera_est(const std::string& archivo, const std::string& cabecera) {
-  TArchivoTexto f;
-  abre_lectura(f, archivo);
-  if (!f.abierto()) return 0.0;
-  busca_cabecera_planos(cabecera, f);
-  const double valor = tab_lee_real(f, cabecera);
-  informa_error_io_planos(cabecera);
-  f.cierra();
-  return valor;
+  return tab_lee_cabecera<double>(archivo, cabecera);
 }
 
 void lee_datos_generales_estribos(int& vanos, int& divisiones) {
@@ -86,22 +88,14 @@ void lee_datos_generales_estribos(int& vanos, int& divisiones) {
   TArchivoTexto f;
   abre_lectura_planos(f, "", ArchivoDatos);
   busca_cabecera_planos(cabecera, f);
-  vanos = tab_lee_entero(f, cabecera);
-  divisiones = tab_lee_entero(f, cabecera);
+  vanos = tab_lee<int>(f, cabecera);
+  divisiones = tab_lee<int>(f, cabecera);
   informa_error_io_planos(cabecera);
   f.cierra();
 }
 
 int lee_secciones_pretensado_est() {
-  const std::string& cabecera = claves_tablero_est[10];
-  TArchivoTexto f;
-  abre_lectura(f, ArchivoDatos);
-  if (!f.abierto()) return 0;
-  busca_cabecera_planos(cabecera, f);
-  const int valor = tab_lee_entero(f, cabecera);
-  informa_error_io_planos(cabecera);
-  f.cierra();
-  return valor;
+  return tab_lee_cabecera<int>(ArchivoDatos, claves_tablero_est[10]);
 }
 
 namespace {
@@ -124,7 +118,7 @@ void tab_lee_situacion(const std::string& cabecera, const std::string& memo,
   if (!f.abierto()) return;
   escribe_mensaje_menu(memo);
   busca_cabecera_planos(cabecera, f);
-  int numero = tab_lee_entero(f, cabecera);
+  int numero = tab_lee<int>(f, cabecera);
   f.salta_linea();
   const int maximo = intermedias != nullptr ? 80 : 25;
   if (numero > maximo) numero = maximo;
@@ -132,8 +126,8 @@ void tab_lee_situacion(const std::string& cabecera, const std::string& memo,
     Reg_ArmaduraPasivaTransversal::Tramo& t =
         intermedias != nullptr ? (*intermedias)[i] : (*diafragmas)[i];
     t.tipologia = f.lee_caracter();
-    t.abscisa_inicial = tab_lee_real(f, cabecera);
-    t.abscisa_final = tab_lee_real(f, cabecera);
+    t.abscisa_inicial = tab_lee<double>(f, cabecera);
+    t.abscisa_final = tab_lee<double>(f, cabecera);
     f.salta_linea();
   }
   informa_error_io_planos(cabecera);
@@ -174,7 +168,7 @@ void lee_tipologia_secc_transversal_est(Reg_ArmaduraPasivaTransversal& armadura,
   if (!f.abierto()) return;
   escribe_mensaje_menu("Lectura Tipologia secc. Transversal");
   busca_cabecera_planos(cabecera, f);
-  numero_tipologias = tab_lee_entero(f, cabecera);
+  numero_tipologias = tab_lee<int>(f, cabecera);
   f.salta_linea();
   armadura.numero_tipologias = numero_tipologias;
   const int tipologias = std::min(numero_tipologias, 20);
@@ -214,10 +208,10 @@ void lee_luces_estribos(int vanos, int divisiones, TLucesTableroEst& luces) {
   abre_lectura(f, BaseObra + ".RE1");
   busca_cabecera_planos(kCabeceraRe1, f);
   for (int i = 1; i <= puntos; ++i) {
-    tab_lee_real(f, kCabeceraRe1);
-    tab_lee_real(f, kCabeceraRe1);
-    x[i] = tab_lee_real(f, kCabeceraRe1);
-    y[i] = tab_lee_real(f, kCabeceraRe1);
+    tab_lee<double>(f, kCabeceraRe1);
+    tab_lee<double>(f, kCabeceraRe1);
+    x[i] = tab_lee<double>(f, kCabeceraRe1);
+    y[i] = tab_lee<double>(f, kCabeceraRe1);
     f.salta_linea();
   }
   informa_error_io_planos(kCabeceraRe1);
@@ -272,17 +266,17 @@ void lee_secciones_estribos(int vanos, int divisiones, TSeccionesTableroEst& sec
     const bool apoyo = divisiones == 0 || (i - 1) % divisiones == 0;
     TArchivoTexto& g = apoyo ? f_rio : f_int;
     const std::string cabecera = apoyo ? kCabeceraRio : kCabeceraInt;
-    for (int k = 1; k <= 9; ++k) s.geometria[k] = tab_lee_real(g, cabecera);
+    for (int k = 1; k <= 9; ++k) s.geometria[k] = tab_lee<double>(g, cabecera);
     g.salta_linea();
     s.riostra = apoyo;
     informa_error_io_planos(cabecera);
     double v[9] = {};
-    for (int k = 1; k <= 6; ++k) v[k] = tab_lee_real(f_re1, kCabeceraRe1);
+    for (int k = 1; k <= 6; ++k) v[k] = tab_lee<double>(f_re1, kCabeceraRe1);
     f_re1.salta_linea();
     s.azimut = v[5];
     s.orientacion = v[6];
     informa_error_io_planos(kCabeceraRe1);
-    for (int k = 1; k <= 8; ++k) v[k] = tab_lee_real(f_re0, kCabeceraRe0);
+    for (int k = 1; k <= 8; ++k) v[k] = tab_lee<double>(f_re0, kCabeceraRe0);
     f_re0.salta_linea();
     s.PK = v[2];
     s.x = v[3];
@@ -310,7 +304,7 @@ bool comprueba_esviaje_re1_est(const std::string& base) {
   abre_lectura_planos(f, base, ".Re1");
   busca_cabecera_planos(kCabeceraRe1, f);
   double v[7] = {};
-  for (int k = 1; k <= 6; ++k) v[k] = tab_lee_real(f, kCabeceraRe1);
+  for (int k = 1; k <= 6; ++k) v[k] = tab_lee<double>(f, kCabeceraRe1);
   f.salta_linea();
   informa_error_io_planos(kCabeceraRe1);
   f.cierra();
@@ -336,14 +330,14 @@ void lee_replanteo_re0_est(const std::string& carpeta, int vanos, int divisiones
       continue;
     }
     punto_replanteo_0& q = p[static_cast<std::size_t>(j)];
-    q.numero = tab_lee_entero(f, kCabeceraRe0);
-    q.PK = tab_lee_real(f, kCabeceraRe0);
-    q.x = tab_lee_real(f, kCabeceraRe0);
-    q.y = tab_lee_real(f, kCabeceraRe0);
-    q.valor_5 = tab_lee_real(f, kCabeceraRe0);
-    q.cota_1 = tab_lee_real(f, kCabeceraRe0);
-    q.cota_2 = tab_lee_real(f, kCabeceraRe0);
-    q.cota_3 = tab_lee_real(f, kCabeceraRe0);
+    q.numero = tab_lee<int>(f, kCabeceraRe0);
+    q.PK = tab_lee<double>(f, kCabeceraRe0);
+    q.x = tab_lee<double>(f, kCabeceraRe0);
+    q.y = tab_lee<double>(f, kCabeceraRe0);
+    q.valor_5 = tab_lee<double>(f, kCabeceraRe0);
+    q.cota_1 = tab_lee<double>(f, kCabeceraRe0);
+    q.cota_2 = tab_lee<double>(f, kCabeceraRe0);
+    q.cota_3 = tab_lee<double>(f, kCabeceraRe0);
     f.salta_linea();
   }
   informa_error_io_planos(kCabeceraRe0);
@@ -371,13 +365,13 @@ void lee_replanteo_re1_est(const std::string& carpeta, int vanos, int divisiones
       continue;
     }
     punto_replanteo_1& q = j == 1 ? re1.inicio() : re1.final_();
-    q.numero = tab_lee_entero(f, kCabeceraRe1);
-    q.PK = tab_lee_real(f, kCabeceraRe1);
-    q.x = tab_lee_real(f, kCabeceraRe1);
-    q.y = tab_lee_real(f, kCabeceraRe1);
-    q.azimut = tab_lee_real(f, kCabeceraRe1);
-    q.orientacion = tab_lee_real(f, kCabeceraRe1);
-    q.valor_7 = tab_lee_real(f, kCabeceraRe1);
+    q.numero = tab_lee<int>(f, kCabeceraRe1);
+    q.PK = tab_lee<double>(f, kCabeceraRe1);
+    q.x = tab_lee<double>(f, kCabeceraRe1);
+    q.y = tab_lee<double>(f, kCabeceraRe1);
+    q.azimut = tab_lee<double>(f, kCabeceraRe1);
+    q.orientacion = tab_lee<double>(f, kCabeceraRe1);
+    q.valor_7 = tab_lee<double>(f, kCabeceraRe1);
     f.salta_linea();
     // "Esviaje", "Azimut" and "Orientación" of abutment 1 in Edit12 to Edit14, of abutment 2 in
     // Edit15 to Edit17.
@@ -408,12 +402,12 @@ void lee_replanteo_re3_est(const std::string& carpeta, int vanos, int estribos,
     const int m = std::min<int>(apoyos[a], kMaxApoyosEstribo);
     fila_replanteo_3& r1 = re3.estribo[a][1];
     if (a == 1) {
-      r1.PK = tab_lee_real(f, kCabeceraRe3);
-      r1.apoyo = tab_lee_real(f, kCabeceraRe3);
-      r1.numero_neopreno = tab_lee_real(f, kCabeceraRe3);
-      r1.ZNeopS = tab_lee_real(f, kCabeceraRe3);
-      r1.ZNMB = tab_lee_real(f, kCabeceraRe3);
-      r1.ZAP = tab_lee_real(f, kCabeceraRe3);
+      r1.PK = tab_lee<double>(f, kCabeceraRe3);
+      r1.apoyo = tab_lee<double>(f, kCabeceraRe3);
+      r1.numero_neopreno = tab_lee<double>(f, kCabeceraRe3);
+      r1.ZNeopS = tab_lee<double>(f, kCabeceraRe3);
+      r1.ZNMB = tab_lee<double>(f, kCabeceraRe3);
+      r1.ZAP = tab_lee<double>(f, kCabeceraRe3);
       f.salta_linea();
     } else {
       // The row of the last support; the piers' rows before it are passed over.
@@ -436,10 +430,10 @@ void lee_replanteo_re3_est(const std::string& carpeta, int vanos, int estribos,
       fila_replanteo_3& q = re3.estribo[a][r];
       q.PK = r1.PK;
       q.apoyo = r1.apoyo;
-      q.numero_neopreno = tab_lee_real(f, kCabeceraRe3);
-      q.ZNeopS = tab_lee_real(f, kCabeceraRe3);
-      q.ZNMB = tab_lee_real(f, kCabeceraRe3);
-      q.ZAP = tab_lee_real(f, kCabeceraRe3);
+      q.numero_neopreno = tab_lee<double>(f, kCabeceraRe3);
+      q.ZNeopS = tab_lee<double>(f, kCabeceraRe3);
+      q.ZNMB = tab_lee<double>(f, kCabeceraRe3);
+      q.ZAP = tab_lee<double>(f, kCabeceraRe3);
       f.salta_linea();
     }
   }
