@@ -30,41 +30,8 @@ const T& segun_aleta(AletaMuro a, const T& ale, const T& mvl, const T& am) {
 
 using Lista = std::vector<std::string>;
 
-// The points of the table and the items built from them.
-class PuntosMuro {
- public:
-  explicit PuntosMuro(const Ptos& p) : p_(p) {}
-  double X(int k) const { return p_.Ptos_x[k]; }
-  double Y(int k) const { return p_.Ptos_y[k]; }
-  // Pk, moved by (dx, dy).
-  std::string P(int k, double dx = 0.0, double dy = 0.0) const {
-    return punto_barra_est(X(k) + dx, Y(k) + dy);
-  }
-  // (Xa, Yb), moved by (dx, dy).
-  std::string XY(int a, int b, double dx = 0.0, double dy = 0.0) const {
-    return punto_barra_est(X(a) + dx, Y(b) + dy);
-  }
-  double ang(int a, int b) const { return calcula_angulo_grados(X(a), Y(a), X(b), Y(b)); }
-  // From the mixed point (Xa, Yb) to Pc.
-  double ang(int a, int b, int c) const { return calcula_angulo_grados(X(a), Y(b), X(c), Y(c)); }
-  double dist(int a, int b) const { return calcula_distancia_puntos(X(a), Y(a), X(b), Y(b)); }
-
- private:
-  const Ptos& p_;
-};
-
 std::string linea1(const Lista& items) { return linea_geometria_est('1', items); }
 std::string linea4(const Lista& items) { return linea_geometria_est('4', items); }
-
-void anuncia_posicion_muro(int posicion) {
-  escribe_mensaje_menu("Generando armadura " + std::to_string(posicion));
-}
-
-// A block left out: its number is used and announced all the same.
-void salta_bloque_muro(salida_barras_est& salida) {
-  ++salida.posicion;
-  anuncia_posicion_muro(salida.posicion);
-}
 
 bloque_barras_est bloque_muro(const std::string& nombre, const grupo_barras& item,
                               const char* cara) {
@@ -95,9 +62,9 @@ void escribe_barras_muro_est(salida_barras_est& salida, const datos_geometria& g
   const bool ec1 = geometria.tipo == "EC1";
   const bool ec2 = geometria.tipo == "EC2";
   if (!ec1 && !ec2) return;
-  anuncia_posicion_muro(salida.posicion);
+  anuncia_posicion_barras_est(salida.posicion);
 
-  const PuntosMuro p(puntos);
+  const PuntosBarrasEst p(puntos);
   auto& m = armadura.armadura_muro;
   const AletaMuro izq = tipo_aleta_muro(armadura.tipo_aleta_izquierda);
   const AletaMuro der = tipo_aleta_muro(armadura.tipo_aleta_derecha);
@@ -205,7 +172,7 @@ void escribe_barras_muro_est(salida_barras_est& salida, const datos_geometria& g
     }
     escribe_bloque_barras_est(salida, b);
   } else {
-    salta_bloque_muro(salida);
+    salta_bloque_barras_est(salida);
   }
   salida.posicion = 32;
 
@@ -265,7 +232,7 @@ void escribe_barras_muro_est(salida_barras_est& salida, const datos_geometria& g
     }
     escribe_bloque_barras_est(salida, b);
   } else {
-    salta_bloque_muro(salida);
+    salta_bloque_barras_est(salida);
   }
 
   // 9 to 11: skin bars under the bearing beam.
@@ -282,7 +249,7 @@ void escribe_barras_muro_est(salida_barras_est& salida, const datos_geometria& g
                         linea_patillas_est(2.0 * anc, angulo_piel, 2.0 * anc, angulo_piel)});
     escribe_bloque_barras_est(salida, b);
   } else {
-    salta_bloque_muro(salida);
+    salta_bloque_barras_est(salida);
   }
   if (ec1) {
     // The bars typed on the data window, when there are any, stand for this block only.
@@ -296,10 +263,10 @@ void escribe_barras_muro_est(salida_barras_est& salida, const datos_geometria& g
                           linea_patillas_est(anc, p.ang(1024, 1025), anc, p.ang(1025, 1024))});
       escribe_bloque_barras_est(salida, b);
     } else {
-      salta_bloque_muro(salida);
+      salta_bloque_barras_est(salida);
     }
   } else {
-    salta_bloque_muro(salida);
+    salta_bloque_barras_est(salida);
   }
   {
     bloque_barras_est b = bloque_muro("piel_cargadero", m[8], "INF");

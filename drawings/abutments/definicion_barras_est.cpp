@@ -27,11 +27,16 @@ std::string columna(std::string_view valor) { return " " + alinea_derecha(valor,
 std::string columna_real(double x) { return " " + formatea_fijo(x, 3, kAnchoColumna); }
 std::string columna_entera(long long n) { return columna(entero_a_texto(n)); }
 
-void anuncia_posicion(int posicion) {
+}  // namespace
+
+void anuncia_posicion_barras_est(int posicion) {
   escribe_mensaje_menu("Generando armadura " + entero_a_texto(posicion));
 }
 
-}  // namespace
+void salta_bloque_barras_est(salida_barras_est& salida) {
+  ++salida.posicion;
+  anuncia_posicion_barras_est(salida.posicion);
+}
 
 std::string punto_barra_est(double x, double y) {
   return formatea_fijo(x, 3, kAnchoColumna) + formatea_fijo(y, 3, kAnchoColumna);
@@ -48,6 +53,18 @@ std::string exponencial_barra_est(double valor) {
 
 std::string punto_relativo_barra_est(double x, double y) {
   return exponencial_barra_est(x) + exponencial_barra_est(y);
+}
+
+double PuntosBarrasEst::ang(int a, int b) const {
+  return calcula_angulo_grados(X(a), Y(a), X(b), Y(b));
+}
+
+double PuntosBarrasEst::ang(int a, int b, int c) const {
+  return calcula_angulo_grados(X(a), Y(b), X(c), Y(c));
+}
+
+double PuntosBarrasEst::dist(int a, int b) const {
+  return calcula_distancia_puntos(X(a), Y(a), X(b), Y(b));
 }
 
 std::string linea_geometria_est(char tipo, const std::vector<std::string>& items) {
@@ -107,7 +124,7 @@ void escribe_bloque_barras_est(salida_barras_est& salida, const bloque_barras_es
   }
   salida.tmp1.escribe_linea(".");
   ++salida.posicion;
-  if (anuncia) anuncia_posicion(salida.posicion);
+  if (anuncia) anuncia_posicion_barras_est(salida.posicion);
 }
 
 double patilla_distancia_est(double x1, double y1, double x2, double y2, int diametro,
@@ -139,7 +156,7 @@ void escribe_definicion_barras_est(int n, TGeometriaEstribos geometria, TAletasE
   if (tipo != "EFL") {
     salida.posicion = 1;
     if (datos.tipo_cimentacion == "DIR") {
-      anuncia_posicion(salida.posicion);
+      anuncia_posicion_barras_est(salida.posicion);
       escribe_barras_zapata_est(salida, geometria[n], puntos, datos);
     } else {
       escribe_barras_encepado_est(salida, n, geometria, puntos, datos);
@@ -150,15 +167,15 @@ void escribe_definicion_barras_est(int n, TGeometriaEstribos geometria, TAletasE
   escribe_barras_muro_est(salida, geometria[n], puntos, datos);
   if (tipo != "EC1" && tipo != "EC2") {
     salida.posicion = 21;
-    anuncia_posicion(salida.posicion);
+    anuncia_posicion_barras_est(salida.posicion);
   }
   // The wing walls (51, 65), the corbel, parapet and shaft (80), the bearing plinths and the
   // corbel reinforcement (98) and the transition slab (110) have no bars yet.
   salida.posicion = 98;
-  anuncia_posicion(salida.posicion);
-  anuncia_posicion(salida.posicion);
+  anuncia_posicion_barras_est(salida.posicion);
+  anuncia_posicion_barras_est(salida.posicion);
   salida.posicion = 110;
-  anuncia_posicion(salida.posicion);
+  anuncia_posicion_barras_est(salida.posicion);
 
   aux.cierra();
   tmp1.cierra();

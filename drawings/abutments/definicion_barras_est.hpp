@@ -32,6 +32,33 @@ std::string exponencial_barra_est(double valor);
 // A relative point: X and Y in that form with nothing between them.
 std::string punto_relativo_barra_est(double x, double y);
 
+// ---- Points of the table ----
+
+// The point table as the families read it: Pk, mixed points (Xa, Yb) moved by a constant, the
+// directions and distances between points.
+class PuntosBarrasEst {
+ public:
+  explicit PuntosBarrasEst(const Ptos& p) : p_(p) {}
+  double X(int k) const { return p_.Ptos_x[k]; }
+  double Y(int k) const { return p_.Ptos_y[k]; }
+  // Pk, moved by (dx, dy), as a point item.
+  std::string P(int k, double dx = 0.0, double dy = 0.0) const {
+    return punto_barra_est(X(k) + dx, Y(k) + dy);
+  }
+  // (Xa, Yb), moved by (dx, dy), as a point item.
+  std::string XY(int a, int b, double dx = 0.0, double dy = 0.0) const {
+    return punto_barra_est(X(a) + dx, Y(b) + dy);
+  }
+  // Direction in degrees from Pa to Pb.
+  double ang(int a, int b) const;
+  // Direction in degrees from the mixed point (Xa, Yb) to Pc.
+  double ang(int a, int b, int c) const;
+  double dist(int a, int b) const;
+
+ private:
+  const Ptos& p_;
+};
+
 // ---- Lines ----
 
 // A geometry line: the kind ('1' or '4') right-aligned in 5, then "," + item for every item.
@@ -80,6 +107,11 @@ struct salida_barras_est {
 // "Generando armadura <counter>".
 void escribe_bloque_barras_est(salida_barras_est& salida, const bloque_barras_est& bloque,
                                bool anuncia = true);
+
+// The memo line "Generando armadura <posicion>".
+void anuncia_posicion_barras_est(int posicion);
+// A block left out that still uses its number: the counter advances and is announced.
+void salta_bloque_barras_est(salida_barras_est& salida);
 
 // The hook length 0.75 × the distance between two points, or the anchorage of `diametro` on
 // `cara` when that distance is 0.
