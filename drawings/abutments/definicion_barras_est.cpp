@@ -4,7 +4,12 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "drawings/abutments/barras_aleta_est.hpp"
+#include "drawings/abutments/barras_apoyos_losa_est.hpp"
+#include "drawings/abutments/barras_cargadero_est.hpp"
 #include "drawings/abutments/barras_encepado_est.hpp"
+#include "drawings/abutments/barras_fuste_est.hpp"
+#include "drawings/abutments/barras_mensula_est.hpp"
 #include "drawings/abutments/barras_muro_est.hpp"
 #include "drawings/abutments/barras_zapata_est.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
@@ -162,20 +167,22 @@ void escribe_definicion_barras_est(int n, TGeometriaEstribos geometria, TAletasE
       escribe_barras_encepado_est(salida, n, geometria, puntos, datos);
     }
   }
-  // Positions from 21: the wall of EC1 and EC2 bodies (which announces its own start), else the
-  // bearing beam (no bars yet).
-  escribe_barras_muro_est(salida, geometria[n], puntos, datos);
-  if (tipo != "EC1" && tipo != "EC2") {
-    salida.posicion = 21;
-    anuncia_posicion_barras_est(salida.posicion);
-  }
-  // The wing walls (51, 65), the corbel, parapet and shaft (80), the bearing plinths and the
-  // corbel reinforcement (98) and the transition slab (110) have no bars yet.
-  salida.posicion = 98;
-  anuncia_posicion_barras_est(salida.posicion);
-  anuncia_posicion_barras_est(salida.posicion);
-  salida.posicion = 110;
-  anuncia_posicion_barras_est(salida.posicion);
+  // Positions from 21: the wall of EC1 and EC2 bodies (which announces its own start; it leaves
+  // the counter at 21 for the other bodies), then the bearing beam of EAB, SAB and EFL bodies.
+  const datos_geometria& estribo = geometria[n];
+  escribe_barras_muro_est(salida, estribo, puntos, datos);
+  escribe_barras_cargadero_est(salida, n, estribo, puntos, datos);
+  // The right wing from 51 and the left wing from 65, each by its type.
+  escribe_barras_aletas_est(salida, n, puntos, datos);
+  // The corbel and parapet from 80, then the shaft of EAB and SAB bodies.
+  escribe_barras_mensula_est(salida, estribo, puntos, datos);
+  escribe_barras_fuste_est(salida, estribo, puntos, datos);
+  // The bearing plinths from 98 (by the switches of the data form as they stand now), the corbel
+  // reinforcement at 100 and the transition slab from 110.
+  escribe_barras_apoyos_est(salida, estribo, puntos, datos, AjustesEstribos.armado_con_cercos,
+                            AjustesEstribos.armado_con_barras);
+  escribe_refuerzo_mensula_est(salida, puntos, datos);
+  escribe_barras_losa_transicion_est(salida, puntos, datos);
 
   aux.cierra();
   tmp1.cierra();

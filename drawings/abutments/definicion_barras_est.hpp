@@ -121,8 +121,10 @@ double patilla_distancia_est(double x1, double y1, double x2, double y2, int dia
 // ---- The generator ----
 
 // Writes both files of abutment n (1..10) from its geometry, the point table and its
-// reinforcement data: the foundation (footing or pile cap and piles), the wall, then the families
-// that follow. May change VECES of some items; the pile-cap family centres the pile-head points
-// in `puntos`. A file that cannot be created raises ErrorES.
+// reinforcement data, family by family: the foundation (footing or pile cap and piles, from 1), the
+// wall or the bearing beam (from 21), the right and left wings (51, 65), the corbel and parapet
+// (80) and the shaft, the bearing plinths and the corbel reinforcement (98-100), the transition
+// slab (110-113). May change VECES of some items; the pile-cap family centres the pile-head
+// points in `puntos`. A file that cannot be created raises ErrorES.
 void escribe_definicion_barras_est(int n, TGeometriaEstribos geometria, TAletasEstribos aletas,
                                    Ptos& puntos, TArmadurasEstribos& armadura);

@@ -26,35 +26,18 @@
 #include "common/archivo_texto.hpp"
 #include "common/lstcondp.hpp"
 #include "drawings/abutments/barras_encepado_est.hpp"
+#include "drawings/abutments/tests/ayuda_barras_est.hpp"
 #include "drawings/detailing/tests/ayuda_despiece.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {
 
-std::string der20_enc(const std::string& s) { return std::string(20 - s.size(), ' ') + s; }
-std::string pt_enc(const std::string& x, const std::string& y) {
-  return der20_enc(x) + der20_enc(y);
-}
-std::string tx_enc(const std::string& s) { return der20_enc(s); }
-std::string linea_enc(const std::string& tipo, const std::vector<std::string>& items) {
-  std::string s = "    " + tipo;
-  for (const auto& i : items) s += "," + i;
-  return s;
-}
-std::string patillas_enc(const std::string& l1, const std::string& a1, const std::string& l2,
-                         const std::string& a2) {
-  return der20_enc(l1) + " " + der20_enc(a1) + " " + der20_enc(l2) + " " + der20_enc(a2);
-}
+using namespace ayuda_barras_be;
+
 // PHI1 S1 N1 L CAPAS SEP_V cara PHI2 S2 N2 VECES, then "CIM" "100" "+" "+".
-std::string datos_enc(const std::vector<std::string>& c) {
-  std::string s = std::string(5 - c[0].size(), ' ') + c[0];
-  for (std::size_t i = 1; i < c.size(); ++i) s += " " + der20_enc(c[i]);
-  for (const char* t : {"CIM", "100", "+", "+"}) s += " " + der20_enc(t);
-  return s;
-}
-std::string marcador_enc(const std::string& tipo) {
-  return linea_enc(tipo, {tx_enc("0.00 0.00"), tx_enc("0.00 0.00"), tx_enc("1000.00>0.00"),
-                          tx_enc("1000.00 0.00"), tx_enc("0.00 0.00")});
+std::string datos_enc(std::vector<std::string> c) {
+  c.insert(c.end(), {"CIM", "100", "+", "+"});
+  return linea_datos_texto_be(c);
 }
 
 class PruebaBarrasEncepado : public PruebaDespiece {
@@ -113,22 +96,11 @@ class PruebaBarrasEncepado : public PruebaDespiece {
   }
   // Runs the family into obra1Barra.Aux and obraMed1.tMp1; the counter it leaves.
   int escribe(bool* escrito = nullptr) {
-    TArchivoTexto aux, tmp1;
-    aux.asigna(sistema("obra1Barra.Aux"));
-    tmp1.asigna(sistema("obraMed1.tMp1"));
-    EXPECT_TRUE(aux.crea());
-    EXPECT_TRUE(tmp1.crea());
-    salida_barras_est salida{aux, tmp1, 1};
-    const bool r = escribe_barras_encepado_est(salida, 1, geometria, puntos, datos);
-    if (escrito) *escrito = r;
-    aux.cierra();
-    tmp1.cierra();
-    return salida.posicion;
-  }
-  static std::string une_enc(const std::vector<std::string>& lineas) {
-    std::string s;
-    for (const auto& l : lineas) s += l + "\r\n";
-    return s;
+    return ejecuta_familia_be(
+        sistema("obra1Barra.Aux"), sistema("obraMed1.tMp1"), 1, [&](salida_barras_est& s) {
+          const bool r = escribe_barras_encepado_est(s, 1, geometria, puntos, datos);
+          if (escrito) *escrito = r;
+        });
   }
 
   TGeometriaEstribos geometria;
@@ -144,130 +116,134 @@ TEST_F(PruebaBarrasEncepado, EscribeLasOncePosicionesComoElFormatoDeBloque) {
 
   const std::string e = "datos_armadura[n_secc].armadura_zapatas_pilotes.";
   EXPECT_EQ(lee_bytes("obra1Barra.Aux"),
-            une_enc({"1          " + e + "longitudinAl_bAjo_pilotes",
-                     "2          " + e + "TrAnsversAl_bAjo_pilotes",
-                     "3          " + e + "longitudinAl_entre_pilotes",
-                     "4          " + e + "TrAnsversAl_entre_pilotes",
-                     "5          " + e + "longitudinAl_superior",
-                     "6          " + e + "TrAnsversAl_superior", "7          " + e + "piel",
-                     "8          " + e + "cercos",
-                     "9          datos_armadura[n_secc].armadura_pilotes.longitudinAl",
-                     "10          datos_armadura[n_secc].armadura_pilotes.TrAnsversAl",
-                     "11          " + e + "cercos"}));
+            une_crlf_be({"1          " + e + "longitudinAl_bAjo_pilotes",
+                         "2          " + e + "TrAnsversAl_bAjo_pilotes",
+                         "3          " + e + "longitudinAl_entre_pilotes",
+                         "4          " + e + "TrAnsversAl_entre_pilotes",
+                         "5          " + e + "longitudinAl_superior",
+                         "6          " + e + "TrAnsversAl_superior", "7          " + e + "piel",
+                         "8          " + e + "cercos",
+                         "9          datos_armadura[n_secc].armadura_pilotes.longitudinAl",
+                         "10          datos_armadura[n_secc].armadura_pilotes.TrAnsversAl",
+                         "11          " + e + "cercos"}));
 
   const std::string m = "-1000", mr = "-1000.000";
   const auto frontal_u =
-      std::vector<std::string>{pt_enc("0.000", "0.000"), pt_enc("0.000", "-2.000"),
-                               pt_enc("10.000", "-2.000"), pt_enc("10.000", "0.000")};
+      std::vector<std::string>{pt_texto_be("0.000", "0.000"), pt_texto_be("0.000", "-2.000"),
+                               pt_texto_be("10.000", "-2.000"), pt_texto_be("10.000", "0.000")};
   const auto izquierda_u =
-      std::vector<std::string>{pt_enc("0.000", "0.000"), pt_enc("0.000", "-2.000"),
-                               pt_enc("6.000", "-2.000"), pt_enc("6.000", "0.000")};
+      std::vector<std::string>{pt_texto_be("0.000", "0.000"), pt_texto_be("0.000", "-2.000"),
+                               pt_texto_be("6.000", "-2.000"), pt_texto_be("6.000", "0.000")};
   const auto izquierda_sup =
-      std::vector<std::string>{pt_enc("6.000", "0.000"), pt_enc("0.000", "0.000"),
-                               pt_enc("0.000", "0.000"), pt_enc("6.000", "0.000")};
+      std::vector<std::string>{pt_texto_be("6.000", "0.000"), pt_texto_be("0.000", "0.000"),
+                               pt_texto_be("0.000", "0.000"), pt_texto_be("6.000", "0.000")};
   const auto frontal_sup =
-      std::vector<std::string>{pt_enc("10.000", "0.000"), pt_enc("0.000", "0.000"),
-                               pt_enc("0.000", "0.000"), pt_enc("10.000", "0.000")};
+      std::vector<std::string>{pt_texto_be("10.000", "0.000"), pt_texto_be("0.000", "0.000"),
+                               pt_texto_be("0.000", "0.000"), pt_texto_be("10.000", "0.000")};
   const auto planta =
-      std::vector<std::string>{pt_enc("0.000", "6.000"), pt_enc("0.000", "0.000"),
-                               pt_enc("10.000", "6.000"), pt_enc("10.000", "0.000")};
-  const std::string abajo = patillas_enc("1.500", "90.000", "1.500", "90.000");
-  const std::string arriba = patillas_enc("1.500", "270.000", "1.500", "270.000");
-  const std::string cerco = patillas_enc("0.084", "0.000", "0.084", "270.000");
-  const std::string o = tx_enc("0.00 0.00");
-  const std::string banda = tx_enc("1.000>0.00");
+      std::vector<std::string>{pt_texto_be("0.000", "6.000"), pt_texto_be("0.000", "0.000"),
+                               pt_texto_be("10.000", "6.000"), pt_texto_be("10.000", "0.000")};
+  const std::string abajo = patillas_texto_be("1.500", "90.000", "1.500", "90.000");
+  const std::string arriba = patillas_texto_be("1.500", "270.000", "1.500", "270.000");
+  const std::string cerco = patillas_texto_be("0.084", "0.000", "0.084", "270.000");
+  const std::string o = s20_be("0.00 0.00");
+  const std::string banda = s20_be("1.000>0.00");
   const std::vector<std::string> esperado = {
       "[nro_posi]",  // not written by the family: stripped below
       "#1",
       datos_enc({"20", "0.150", m, mr, "2", mr, "SUP", m, mr, m, "3"}),
-      linea_enc("1", {banda, banda}),
-      linea_enc("1", frontal_u),
-      marcador_enc("1"),
+      polilinea_be("1", {banda, banda}),
+      polilinea_be("1", frontal_u),
+      marca_be('1'),
       abajo,
       ".",
       "#2",
       datos_enc({"16", "0.200", m, mr, "1", mr, "SUP", m, mr, m, "2"}),
-      linea_enc("1", {banda, banda}),
-      linea_enc("1", izquierda_u),
-      marcador_enc("1"),
+      polilinea_be("1", {banda, banda}),
+      polilinea_be("1", izquierda_u),
+      marca_be('1'),
       abajo,
       ".",
       "#3",
       datos_enc({"12", "0.250", m, mr, m, mr, "SUP", m, mr, m, "3"}),
-      linea_enc("1", planta),
-      linea_enc("1", frontal_u),
-      marcador_enc("1"),
+      polilinea_be("1", planta),
+      polilinea_be("1", frontal_u),
+      marca_be('1'),
       abajo,
       ".",
       "#4",
       datos_enc({"12", "0.250", m, mr, m, mr, "SUP", m, mr, m, "2"}),
-      linea_enc("1", planta),
-      linea_enc("1", izquierda_u),
-      linea_enc("1", {pt_enc("20.000", "0.000"), pt_enc("20.000", "-2.000"),
-                      pt_enc("26.000", "-2.000"), pt_enc("26.000", "0.000")}),
+      polilinea_be("1", planta),
+      polilinea_be("1", izquierda_u),
+      polilinea_be("1", {pt_texto_be("20.000", "0.000"), pt_texto_be("20.000", "-2.000"),
+                         pt_texto_be("26.000", "-2.000"), pt_texto_be("26.000", "0.000")}),
       abajo,
       ".",
       "#5",
       datos_enc({"16", "0.200", m, mr, m, mr, "INF", m, mr, m, m}),
-      linea_enc("1", izquierda_sup),
-      linea_enc("1", {pt_enc("10.000", "-2.000"), pt_enc("10.000", "0.000"),
-                      pt_enc("0.000", "0.000"), pt_enc("0.000", "-2.000")}),
-      marcador_enc("1"),
+      polilinea_be("1", izquierda_sup),
+      polilinea_be("1", {pt_texto_be("10.000", "-2.000"), pt_texto_be("10.000", "0.000"),
+                         pt_texto_be("0.000", "0.000"), pt_texto_be("0.000", "-2.000")}),
+      marca_be('1'),
       arriba,
       ".",
       "#6",
       datos_enc({"16", "0.200", m, mr, m, mr, "INF", m, mr, m, m}),
-      linea_enc("1", frontal_sup),
-      linea_enc("1", {pt_enc("6.000", "-2.000"), pt_enc("6.000", "0.000"), pt_enc("0.000", "0.000"),
-                      pt_enc("0.000", "-2.000")}),
-      linea_enc("1", {pt_enc("26.000", "-2.000"), pt_enc("26.000", "0.000"),
-                      pt_enc("20.000", "0.000"), pt_enc("20.000", "-2.000")}),
+      polilinea_be("1", frontal_sup),
+      polilinea_be("1", {pt_texto_be("6.000", "-2.000"), pt_texto_be("6.000", "0.000"),
+                         pt_texto_be("0.000", "0.000"), pt_texto_be("0.000", "-2.000")}),
+      polilinea_be("1", {pt_texto_be("26.000", "-2.000"), pt_texto_be("26.000", "0.000"),
+                         pt_texto_be("20.000", "0.000"), pt_texto_be("20.000", "-2.000")}),
       arriba,
       ".",
       "#7",
       datos_enc({"12", "0.300", m, mr, m, mr, "INF", m, mr, m, m}),
-      linea_enc("4", {pt_enc("0.000", "0.000"), pt_enc("0.000", "-2.000"), pt_enc("0.000", "0.000"),
-                      pt_enc("0.000", "-2.000")}),
-      linea_enc("4", {pt_enc("10.000", "0.000"), pt_enc("0.000", "0.000"), pt_enc("0.000", "6.000"),
-                      pt_enc("10.000", "6.000"), pt_enc("10.000", "0.000"),
-                      pt_enc("0.000", "0.000"), pt_enc("0.000", "6.000")}),
-      marcador_enc("1"),
-      patillas_enc("0.440", "0.000", "0.440", "180.000"),
+      polilinea_be("4", {pt_texto_be("0.000", "0.000"), pt_texto_be("0.000", "-2.000"),
+                         pt_texto_be("0.000", "0.000"), pt_texto_be("0.000", "-2.000")}),
+      polilinea_be("4", {pt_texto_be("10.000", "0.000"), pt_texto_be("0.000", "0.000"),
+                         pt_texto_be("0.000", "6.000"), pt_texto_be("10.000", "6.000"),
+                         pt_texto_be("10.000", "0.000"), pt_texto_be("0.000", "0.000"),
+                         pt_texto_be("0.000", "6.000")}),
+      marca_be('1'),
+      patillas_texto_be("0.440", "0.000", "0.440", "180.000"),
       ".",
       "#8",
       datos_enc({"12", "0.300", "4", mr, m, mr, "INF", m, mr, "4", m}),
-      linea_enc("4", frontal_sup),
-      linea_enc("4", {pt_enc("2.471", "0.000"), pt_enc("3.529", "0.000"), pt_enc("3.529", "-2.000"),
-                      pt_enc("2.471", "-2.000"), pt_enc("2.471", "0.000"), pt_enc("3.529", "0.000"),
-                      pt_enc("3.529", "-2.000")}),
-      marcador_enc("4"),
+      polilinea_be("4", frontal_sup),
+      polilinea_be("4", {pt_texto_be("2.471", "0.000"), pt_texto_be("3.529", "0.000"),
+                         pt_texto_be("3.529", "-2.000"), pt_texto_be("2.471", "-2.000"),
+                         pt_texto_be("2.471", "0.000"), pt_texto_be("3.529", "0.000"),
+                         pt_texto_be("3.529", "-2.000")}),
+      marca_be('4'),
       cerco,
       ".",
       "#9",
       datos_enc({"25", mr, "12", mr, m, mr, "SUP", m, mr, m, m}),
-      linea_enc("1", {tx_enc("3.142>0.00"), tx_enc("3.142>0.00")}),
-      linea_enc("1", {o, o, tx_enc("5.000>0.00"), tx_enc("5.000 0.00"), o}),
-      marcador_enc("1"),
-      patillas_enc("1.300", "0.000", "1.300", "0.000"),
+      polilinea_be("1", {s20_be("3.142>0.00"), s20_be("3.142>0.00")}),
+      polilinea_be("1", {o, o, s20_be("5.000>0.00"), s20_be("5.000 0.00"), o}),
+      marca_be('1'),
+      patillas_texto_be("1.300", "0.000", "1.300", "0.000"),
       ".",
       "#10",
       datos_enc({"12", "0.200", m, mr, m, mr, "INF", m, mr, m, m}),
-      linea_enc("1", {tx_enc("5.000>270.00"), tx_enc("5.000>270.00")}),
-      linea_enc("1", {o, o, tx_enc("3.142>0.00"), tx_enc("3.142>0.00"), tx_enc("3.142 0.00"), o}),
-      marcador_enc("1"),
-      patillas_enc("0.440", "315.000", "0.440", "315.000"),
+      polilinea_be("1", {s20_be("5.000>270.00"), s20_be("5.000>270.00")}),
+      polilinea_be("1",
+                   {o, o, s20_be("3.142>0.00"), s20_be("3.142>0.00"), s20_be("3.142 0.00"), o}),
+      marca_be('1'),
+      patillas_texto_be("0.440", "315.000", "0.440", "315.000"),
       ".",
       "#11",
       datos_enc({"12", "0.300", "4", mr, m, mr, "INF", m, mr, "4", m}),
-      linea_enc("1", izquierda_sup),
-      linea_enc("4", {pt_enc("5.471", "0.000"), pt_enc("6.529", "0.000"), pt_enc("6.529", "-2.000"),
-                      pt_enc("5.471", "-2.000"), pt_enc("5.471", "0.000"), pt_enc("6.529", "0.000"),
-                      pt_enc("6.529", "-2.000")}),
-      marcador_enc("4"),
+      polilinea_be("1", izquierda_sup),
+      polilinea_be("4", {pt_texto_be("5.471", "0.000"), pt_texto_be("6.529", "0.000"),
+                         pt_texto_be("6.529", "-2.000"), pt_texto_be("5.471", "-2.000"),
+                         pt_texto_be("5.471", "0.000"), pt_texto_be("6.529", "0.000"),
+                         pt_texto_be("6.529", "-2.000")}),
+      marca_be('4'),
       cerco,
       "."};
   EXPECT_EQ(lee_bytes("obraMed1.tMp1"),
-            une_enc(std::vector<std::string>(esperado.begin() + 1, esperado.end())));
+            une_crlf_be(std::vector<std::string>(esperado.begin() + 1, esperado.end())));
 
   // The pile-head rectangles stay centred on the piles at the stirrup width, sides kept.
   EXPECT_DOUBLE_EQ(puntos.Ptos_x[577] - puntos.Ptos_x[578], 1.058);
@@ -288,19 +264,22 @@ TEST_F(PruebaBarrasEncepado, AletaIzquierdaMvlTomaP45yP46MenosEnLaPiel) {
   escribe();
   const std::string t = lee_bytes("obraMed1.tMp1");
   // Position 2: the left U over P59, P60, P45, P46; hooks 0.75 × 2 up at P59, 0.75 × 1 at P45-P46.
-  EXPECT_NE(t.find(linea_enc("1", {pt_enc("0.000", "0.000"), pt_enc("0.000", "-2.000"),
-                                   pt_enc("6.000", "-3.000"), pt_enc("6.000", "-2.000")})),
-            std::string::npos);
-  EXPECT_NE(t.find(patillas_enc("1.500", "90.000", "0.750", "90.000")), std::string::npos);
-  EXPECT_NE(t.find(patillas_enc("0.750", "270.000", "1.500", "270.000")), std::string::npos);
+  EXPECT_NE(
+      t.find(polilinea_be("1", {pt_texto_be("0.000", "0.000"), pt_texto_be("0.000", "-2.000"),
+                                pt_texto_be("6.000", "-3.000"), pt_texto_be("6.000", "-2.000")})),
+      std::string::npos);
+  EXPECT_NE(t.find(patillas_texto_be("1.500", "90.000", "0.750", "90.000")), std::string::npos);
+  EXPECT_NE(t.find(patillas_texto_be("0.750", "270.000", "1.500", "270.000")), std::string::npos);
   // Skin run of MVL: P59, P46, P59, P60.
-  EXPECT_NE(t.find(linea_enc("4", {pt_enc("0.000", "0.000"), pt_enc("6.000", "-2.000"),
-                                   pt_enc("0.000", "0.000"), pt_enc("0.000", "-2.000")})),
-            std::string::npos);
+  EXPECT_NE(
+      t.find(polilinea_be("4", {pt_texto_be("0.000", "0.000"), pt_texto_be("6.000", "-2.000"),
+                                pt_texto_be("0.000", "0.000"), pt_texto_be("0.000", "-2.000")})),
+      std::string::npos);
   // Right A+M: P78, P79, P75, P76 (P75 unset, at the origin).
-  EXPECT_NE(t.find(linea_enc("1", {pt_enc("26.000", "-2.000"), pt_enc("26.000", "0.000"),
-                                   pt_enc("0.000", "0.000"), pt_enc("20.000", "0.000")})),
-            std::string::npos);
+  EXPECT_NE(
+      t.find(polilinea_be("1", {pt_texto_be("26.000", "-2.000"), pt_texto_be("26.000", "0.000"),
+                                pt_texto_be("0.000", "0.000"), pt_texto_be("20.000", "0.000")})),
+      std::string::npos);
 }
 
 // Abutments the family cannot describe are refused with a memo line and nothing written.
@@ -335,11 +314,11 @@ TEST_F(PruebaBarrasEncepado, SinTerrenoLongitudCeroYPerimetroCorto) {
   geometria[1].diametro = "0.850";
   escribe();
   const std::string t = lee_bytes("obraMed1.tMp1");
-  EXPECT_NE(t.find(linea_enc("1", {tx_enc("2.67>0.00"), tx_enc("2.67>0.00")}) + "\r\n"),
+  EXPECT_NE(t.find(polilinea_be("1", {s20_be("2.67>0.00"), s20_be("2.67>0.00")}) + "\r\n"),
             std::string::npos);
-  EXPECT_NE(t.find(linea_enc("1", {tx_enc("0.000>270.00"), tx_enc("0.000>270.00")})),
+  EXPECT_NE(t.find(polilinea_be("1", {s20_be("0.000>270.00"), s20_be("0.000>270.00")})),
             std::string::npos);
-  EXPECT_NE(t.find(tx_enc("0.850>0.00") + "," + tx_enc("0.850>0.00") + "\r\n"), std::string::npos);
+  EXPECT_NE(t.find(s20_be("0.850>0.00") + "," + s20_be("0.850>0.00") + "\r\n"), std::string::npos);
   EXPECT_NE(std::find(memo.begin(), memo.end(), "NO EXISTE LA CABECERA :**TERRENO"), memo.end());
 }
 

@@ -9,36 +9,19 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/abutments/barras_zapata_est.hpp"
+#include "drawings/abutments/tests/ayuda_barras_est.hpp"
 #include "drawings/detailing/tests/ayuda_despiece.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {
 
-// A hand-typed value right-aligned in 20 characters.
-std::string zap_c20(const std::string& s) { return std::string(20 - s.size(), ' ') + s; }
-// A point item as typed by hand: ',' then X and Y each in 20.
-std::string zap_p(const std::string& x, const std::string& y) {
-  return "," + zap_c20(x) + zap_c20(y);
-}
-std::string zap_linea(char tipo, const std::vector<std::string>& items) {
-  std::string l = std::string(4, ' ') + tipo;
-  for (const auto& i : items) l += i;
-  return l;
-}
-std::string zap_patillas(const char* l1, const char* a1, const char* l2, const char* a2) {
-  return zap_c20(l1) + " " + zap_c20(a1) + " " + zap_c20(l2) + " " + zap_c20(a2);
-}
+using namespace ayuda_barras_be;
+
+// The data line of a footing item typed by hand: PHI1, S1, N1 and the face given, VECES 1.
 std::string zap_datos(const char* phi, const char* s1, const char* n1, const char* cara) {
-  std::string l = std::string(5 - std::string(phi).size(), ' ') + phi;
-  for (const char* c : {s1, n1, "-1000.000", "-1000", "-1000.000", cara, "-1000", "-1000.000",
-                        "-1000", "1", "CIM", "100", "+", "+"}) {
-    l += " " + zap_c20(c);
-  }
-  return l;
+  return linea_datos_texto_be({phi, s1, n1, "-1000.000", "-1000", "-1000.000", cara, "-1000",
+                               "-1000.000", "-1000", "1", "CIM", "100", "+", "+"});
 }
-const std::string kZapMarcador = "    1" + std::string(",") + zap_c20("0.00 0.00") + "," +
-                                 zap_c20("0.00 0.00") + "," + zap_c20("1000.00>0.00") + "," +
-                                 zap_c20("1000.00 0.00") + "," + zap_c20("0.00 0.00");
 
 class PruebaBarrasZapataEst : public PruebaDespiece {
  protected:
@@ -72,16 +55,11 @@ class PruebaBarrasZapataEst : public PruebaDespiece {
   }
   // Runs the family into zap.Aux and zap.tMp1; returns its result.
   bool escribe() {
-    TArchivoTexto aux, tmp1;
-    aux.asigna(sistema("zap.Aux"));
-    tmp1.asigna(sistema("zap.tMp1"));
-    EXPECT_TRUE(aux.crea());
-    EXPECT_TRUE(tmp1.crea());
-    salida_barras_est salida{aux, tmp1, 40};
-    const bool hecho = escribe_barras_zapata_est(salida, geometria, puntos, datos);
-    posicion_final = salida.posicion;
-    aux.cierra();
-    tmp1.cierra();
+    bool hecho = false;
+    posicion_final =
+        ejecuta_familia_be(sistema("zap.Aux"), sistema("zap.tMp1"), 40, [&](salida_barras_est& s) {
+          hecho = escribe_barras_zapata_est(s, geometria, puntos, datos);
+        });
     return hecho;
   }
   // Line i (0-based) of the bar-definition output.
@@ -99,51 +77,31 @@ int zap_linea_de(int posicion, int desplazamiento) { return 7 * (posicion - 1) +
 
 TEST_F(PruebaBarrasZapataEst, BloquesDeUnEstriboEc1ConAletasAleByteAByte) {
   ASSERT_TRUE(escribe());
-  const std::string f0 = zap_p("0.000", "1.200"), f1 = zap_p("0.000", "-0.400"),
-                    f2 = zap_p("6.500", "-0.400"), f3 = zap_p("6.500", "1.200");
-  const std::string p46 = zap_p("14.000", "-0.400"), p47 = zap_p("14.000", "0.800"),
-                    p59 = zap_p("10.000", "1.200"), p60 = zap_p("10.000", "-0.400");
-  const std::string p76 = zap_p("21.000", "-0.400"), p77 = zap_p("21.000", "0.600"),
-                    p78 = zap_p("22.000", "0.600"), p79 = zap_p("22.000", "1.600");
-  const std::string p112 = zap_p("0.000", "0.000"), p113 = zap_p("6.500", "0.000"),
-                    p114 = zap_p("6.500", "3.250"), p115 = zap_p("0.000", "3.250");
+  const std::string f0 = pt_texto_be("0.000", "1.200"), f1 = pt_texto_be("0.000", "-0.400"),
+                    f2 = pt_texto_be("6.500", "-0.400"), f3 = pt_texto_be("6.500", "1.200");
+  const std::string p46 = pt_texto_be("14.000", "-0.400"), p47 = pt_texto_be("14.000", "0.800"),
+                    p59 = pt_texto_be("10.000", "1.200"), p60 = pt_texto_be("10.000", "-0.400");
+  const std::string p76 = pt_texto_be("21.000", "-0.400"), p77 = pt_texto_be("21.000", "0.600"),
+                    p78 = pt_texto_be("22.000", "0.600"), p79 = pt_texto_be("22.000", "1.600");
+  const std::string p112 = pt_texto_be("0.000", "0.000"), p113 = pt_texto_be("6.500", "0.000"),
+                    p114 = pt_texto_be("6.500", "3.250"), p115 = pt_texto_be("0.000", "3.250");
   const std::vector<std::string> esperado = {
-      "#1",
-      zap_datos("16", "0.200", "-1000", "SUP"),
-      zap_linea('1', {f1, f2, f1, f2}),
-      zap_linea('1', {p59, p60, p46, p47}),
-      zap_linea('1', {p76, p77, p78, p79}),
-      zap_patillas("1.200", "90.000", "0.900", "90.000"),
-      ".",
-      "#2",
-      zap_datos("16", "0.200", "-1000", "INF"),
-      zap_linea('1', {f3, f0, f0, f3}),
-      zap_linea('1', {p46, p47, p59, p60}),
-      zap_linea('1', {p78, p79, p76, p77}),
-      zap_patillas("0.900", "270.000", "1.200", "270.000"),
-      ".",
-      "#3",
-      zap_datos("12", "0.250", "-1000", "SUP"),
-      zap_linea('1', {p60, p46, p46, p60}),
-      zap_linea('1', {f0, f1, f2, f3}),
-      kZapMarcador,
-      zap_patillas("1.200", "90.000", "0.900", "90.000"),
-      ".",
-      "#4",
-      zap_datos("12", "0.250", "-1000", "INF"),
-      zap_linea('1', {p47, p59, p59, p47}),
-      zap_linea('1', {f2, f3, f0, f1}),
-      kZapMarcador,
-      zap_patillas("1.200", "270.000", "0.900", "270.000"),
-      ".",
-      "#5",
-      zap_datos("12", "-1000.000", "4", "INF"),
-      zap_linea('4', {p59, p60, p59, p60}),
-      zap_linea('4', {p115, p112, p113, p114, p115, p112, p113}),
-      kZapMarcador,
+      "#1", zap_datos("16", "0.200", "-1000", "SUP"), polilinea_be('1', {f1, f2, f1, f2}),
+      polilinea_be('1', {p59, p60, p46, p47}), polilinea_be('1', {p76, p77, p78, p79}),
+      patillas_texto_be("1.200", "90.000", "0.900", "90.000"), ".", "#2",
+      zap_datos("16", "0.200", "-1000", "INF"), polilinea_be('1', {f3, f0, f0, f3}),
+      polilinea_be('1', {p46, p47, p59, p60}), polilinea_be('1', {p78, p79, p76, p77}),
+      patillas_texto_be("0.900", "270.000", "1.200", "270.000"), ".", "#3",
+      zap_datos("12", "0.250", "-1000", "SUP"), polilinea_be('1', {p60, p46, p46, p60}),
+      polilinea_be('1', {f0, f1, f2, f3}), marca_be(),
+      patillas_texto_be("1.200", "90.000", "0.900", "90.000"), ".", "#4",
+      zap_datos("12", "0.250", "-1000", "INF"), polilinea_be('1', {p47, p59, p59, p47}),
+      polilinea_be('1', {f2, f3, f0, f1}), marca_be(),
+      patillas_texto_be("1.200", "270.000", "0.900", "270.000"), ".", "#5",
+      zap_datos("12", "-1000.000", "4", "INF"), polilinea_be('4', {p59, p60, p59, p60}),
+      polilinea_be('4', {p115, p112, p113, p114, p115, p112, p113}), marca_be(),
       // Perimeter hooks: the anchorage of Ø12 in the abutment concrete (300), bottom position.
-      zap_patillas("0.440", "90.000", "0.440", "0.000"),
-      "."};
+      patillas_texto_be("0.440", "90.000", "0.440", "0.000"), "."};
   std::string bytes;
   for (const auto& l : esperado) bytes += l + "\r\n";
   EXPECT_EQ(lee_bytes("zap.tMp1"), bytes);
@@ -173,18 +131,42 @@ TEST_F(PruebaBarrasZapataEst, LineasSegunCuerpoYTiposDeAleta) {
     std::string patillas1, patillas2;
   };
   const std::vector<Caso> casos = {
-      {"EC2", "ALE", "MVL", {1037, 1038, 1037, 1038}, {59, 60, 46, 47}, {88, 89, 75, 76},
-       {46, 47, 59, 60}, {75, 76, 88, 89}, {60, 46, 46, 60}, {59, 60, 59, 60},
-       zap_patillas("1.200", "90.000", "0.900", "90.000"),
-       zap_patillas("0.900", "270.000", "1.200", "270.000")},
-      {"EAB", "MVL", "A+M", {1017, 1018, 1017, 1018}, {59, 60, 45, 46}, {78, 79, 75, 76},
-       {45, 46, 59, 60}, {75, 76, 78, 79}, {60, 45, 45, 60}, {59, 46, 59, 60},
-       zap_patillas("1.200", "90.000", "1.500", "0.000"),
-       zap_patillas("1.500", "180.000", "1.200", "270.000")},
-      {"SAB", "A+M", "ALE", {1017, 1018, 1017, 1018}, {59, 60, 46, 47}, {76, 77, 78, 79},
-       {46, 47, 59, 60}, {78, 79, 76, 77}, {60, 46, 46, 60}, {59, 47, 59, 60},
-       zap_patillas("1.200", "90.000", "0.900", "90.000"),
-       zap_patillas("0.900", "270.000", "1.200", "270.000")},
+      {"EC2",
+       "ALE",
+       "MVL",
+       {1037, 1038, 1037, 1038},
+       {59, 60, 46, 47},
+       {88, 89, 75, 76},
+       {46, 47, 59, 60},
+       {75, 76, 88, 89},
+       {60, 46, 46, 60},
+       {59, 60, 59, 60},
+       patillas_texto_be("1.200", "90.000", "0.900", "90.000"),
+       patillas_texto_be("0.900", "270.000", "1.200", "270.000")},
+      {"EAB",
+       "MVL",
+       "A+M",
+       {1017, 1018, 1017, 1018},
+       {59, 60, 45, 46},
+       {78, 79, 75, 76},
+       {45, 46, 59, 60},
+       {75, 76, 78, 79},
+       {60, 45, 45, 60},
+       {59, 46, 59, 60},
+       patillas_texto_be("1.200", "90.000", "1.500", "0.000"),
+       patillas_texto_be("1.500", "180.000", "1.200", "270.000")},
+      {"SAB",
+       "A+M",
+       "ALE",
+       {1017, 1018, 1017, 1018},
+       {59, 60, 46, 47},
+       {76, 77, 78, 79},
+       {46, 47, 59, 60},
+       {78, 79, 76, 77},
+       {60, 46, 46, 60},
+       {59, 47, 59, 60},
+       patillas_texto_be("1.200", "90.000", "0.900", "90.000"),
+       patillas_texto_be("0.900", "270.000", "1.200", "270.000")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.cuerpo) + " " + c.izquierda + " " + c.derecha);
@@ -195,9 +177,9 @@ TEST_F(PruebaBarrasZapataEst, LineasSegunCuerpoYTiposDeAleta) {
     const auto linea_de = [&](char tipo, const std::vector<int>& numeros) {
       std::vector<std::string> items;
       for (int k : numeros) {
-        items.push_back("," + punto_barra_est(puntos.Ptos_x[k], puntos.Ptos_y[k]));
+        items.push_back(punto_barra_est(puntos.Ptos_x[k], puntos.Ptos_y[k]));
       }
-      return zap_linea(tipo, items);
+      return polilinea_be(tipo, items);
     };
     EXPECT_EQ(linea(zap_linea_de(1, 2)), linea_de('1', c.reparto1));
     EXPECT_EQ(linea(zap_linea_de(1, 3)), linea_de('1', c.inicial1));
@@ -217,10 +199,10 @@ TEST_F(PruebaBarrasZapataEst, PatillaDeLongitudNulaTomaElAnclaje) {
   pon(60, 10.0, 1.2);
   ASSERT_TRUE(escribe());
   const std::vector<std::pair<int, std::string>> casos = {
-      {1, zap_patillas("0.830", "0.000", "0.900", "90.000")},
-      {2, zap_patillas("0.900", "270.000", "0.580", "0.000")},
-      {3, zap_patillas("0.630", "0.000", "0.900", "90.000")},
-      {4, zap_patillas("0.440", "0.000", "0.900", "270.000")},
+      {1, patillas_texto_be("0.830", "0.000", "0.900", "90.000")},
+      {2, patillas_texto_be("0.900", "270.000", "0.580", "0.000")},
+      {3, patillas_texto_be("0.630", "0.000", "0.900", "90.000")},
+      {4, patillas_texto_be("0.440", "0.000", "0.900", "270.000")},
   };
   for (const auto& [posicion, patillas] : casos) {
     EXPECT_EQ(linea(zap_linea_de(posicion, 5)), patillas) << "#" << posicion;

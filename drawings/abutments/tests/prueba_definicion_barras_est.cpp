@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "drawings/abutments/definicion_barras_est.hpp"
+#include "drawings/abutments/tests/ayuda_barras_est.hpp"
 #include "drawings/abutments/tests/ayuda_estribos.hpp"
 
 namespace {
@@ -86,23 +88,18 @@ TEST(DefinicionBarrasEst, LineasDelBloque) {
 class PruebaDefinicionBarrasEst : public PruebaEstribos {};
 
 TEST_F(PruebaDefinicionBarrasEst, BloqueDeDosGruposUsaDosPosiciones) {
-  TArchivoTexto aux, tmp1;
-  aux.asigna(sistema("b.Aux"));
-  tmp1.asigna(sistema("b.tMp1"));
-  ASSERT_TRUE(aux.crea());
-  ASSERT_TRUE(tmp1.crea());
-  salida_barras_est salida{aux, tmp1, 21};
+  ayuda_barras_be::ArchivosBarrasBe a(sistema("b.Aux"), sistema("b.tMp1"), 21);
+  ASSERT_TRUE(a.aux_creado);
+  ASSERT_TRUE(a.tmp1_creado);
   bloque_barras_est bloque;
   bloque.etiqueta = "armadura_muro.h_cara_exterior";
   bloque.cara = "SUP";
   bloque.grupos = {{"    1,a", "    1,b", "    1,c", "h1"},
                    {"    4,d", "    4,e", "    4,f", "h2"}};
-  escribe_bloque_barras_est(salida, bloque);
+  escribe_bloque_barras_est(a.salida, bloque);
   bloque.grupos.resize(1);
-  escribe_bloque_barras_est(salida, bloque, false);
-  aux.cierra();
-  tmp1.cierra();
-  EXPECT_EQ(salida.posicion, 24);
+  escribe_bloque_barras_est(a.salida, bloque, false);
+  EXPECT_EQ(a.cierra(), 24);
   EXPECT_EQ(lee_bytes("b.Aux"),
             "21          datos_armadura[n_secc].armadura_muro.h_cara_exterior\r\n"
             "23          datos_armadura[n_secc].armadura_muro.h_cara_exterior\r\n");
@@ -114,48 +111,81 @@ TEST_F(PruebaDefinicionBarrasEst, BloqueDeDosGruposUsaDosPosiciones) {
   EXPECT_EQ(memo_estribos, std::vector<std::string>{"Generando armadura 23"});
 }
 
+// The families in their order and ranges, by body type: foundation (1-20, none for EFL), wall or
+// bearing beam (from 21), right wing (51), left wing (65), corbel and parapet (80-87) and the
+// shaft of EAB and SAB (88-96), the bearing plinths and corbel reinforcement (98-100), the
+// transition slab (110-113). Numbers 101 to 109 are never used.
 TEST_F(PruebaDefinicionBarrasEst, FamiliasSegunCuerpoYCimentacion) {
-  TGeometriaEstribos geometria;
+  struct Caso {
+    const char* cuerpo;
+    std::vector<int> cimiento;       // Aux positions below 21
+    std::vector<int> mensula_fuste;  // Aux positions 80 to 97
+  };
+  const Caso casos[] = {
+      {"EC1", {1, 2, 3, 4, 5}, {80, 81, 84, 85}},
+      {"EC2", {1, 2, 3, 4, 5}, {80, 81, 84, 85}},
+      {"EAB", {1, 2, 3, 4, 5}, {80, 81, 84, 85, 88, 89, 92}},
+      {"SAB", {1, 2, 3, 4, 5}, {80, 81, 84, 85, 88, 90, 93}},
+      {"EFL", {}, {80, 81, 84, 85}},
+  };
   TAletasEstribos aletas;
   Ptos puntos;
-  TArmadurasEstribos armadura;
-  const std::string cabeza = "[nro_posi]\r\n" + cabecera_columnas_est() + "\r\n";
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cuerpo);
+    memo_estribos.clear();
+    TGeometriaEstribos geometria;
+    geometria[1].tipo = c.cuerpo;
+    // Numbers where the bearing beam and the shaft build lengths from the texts.
+    geometria[1].NF = "1";
+    geometria[1].Bt = "1.0";
+    geometria[1].Bs = geometria[1].Bi = "1.5";
+    geometria[1].CF = "2.0";
+    geometria[1].SF = "3.0";
+    geometria[1].numero_apoyos = 2;
+    TArmadurasEstribos armadura;
+    armadura[1].tipo_estribo = c.cuerpo;
+    armadura[1].tipo_cimentacion = "DIR";
+    armadura[1].tipo_aleta_derecha = "ALE";
+    armadura[1].tipo_aleta_izquierda = "MVL";
+    escribe_definicion_barras_est(1, geometria, aletas, puntos, armadura);
+    const std::string aux = lee_bytes("obra1Barra.Aux");
+    const std::string tmp1 = lee_bytes("obraMed1.tMp1");
+    const std::vector<int> p = posiciones_aux_def_barras(aux);
+    ASSERT_FALSE(p.empty());
+    EXPECT_TRUE(std::is_sorted(p.begin(), p.end()) &&
+                std::adjacent_find(p.begin(), p.end()) == p.end());
+    const auto tramo = [&](int desde, int hasta) {
+      std::vector<int> t;
+      for (int x : p)
+        if (x >= desde && x <= hasta) t.push_back(x);
+      return t;
+    };
+    EXPECT_EQ(tramo(1, 20), c.cimiento);
+    for (int inicio : {21, 51, 65}) {
+      const std::vector<int> t = tramo(inicio, inicio + 13);
+      ASSERT_FALSE(t.empty()) << inicio;
+      EXPECT_EQ(t.front(), inicio);
+    }
+    EXPECT_EQ(tramo(80, 97), c.mensula_fuste);
+    EXPECT_EQ(tramo(98, 200), (std::vector<int>{98, 99, 100, 110, 111, 112, 113}));
+    EXPECT_EQ(tmp1.substr(tmp1.size() - 3), ".\r\n");
+    // The plinths announce their start twice, the transition slab once; the last line is 114.
+    const auto i98 = std::find(memo_estribos.begin(), memo_estribos.end(), "Generando armadura 98");
+    ASSERT_NE(i98, memo_estribos.end());
+    EXPECT_EQ(*(i98 + 1), "Generando armadura 98");
+    const auto i110 = std::find(i98, memo_estribos.end(), "Generando armadura 110");
+    ASSERT_NE(i110, memo_estribos.end());
+    EXPECT_EQ(*(i110 - 1), "Generando armadura 101");
+    EXPECT_EQ(memo_estribos.back(), "Generando armadura 114");
+    // The switches of the data form reach the plinths (stirrups: VECES the bearing count).
+    EXPECT_EQ(armadura[1].armadura_apoyos[1].VECES, 2);
+    EXPECT_EQ(armadura[1].armadura_losa_transicion[3].VECES, 2);
 
-  // An EFL body: no foundation and no wall, only the frame of the families that follow.
-  armadura[3].tipo_estribo = "EFL";
-  escribe_definicion_barras_est(3, geometria, aletas, puntos, armadura);
-  EXPECT_EQ(lee_bytes("obra3Barra.Aux"), "");
-  EXPECT_EQ(lee_bytes("obraMed3.tMp1"), cabeza);
-  EXPECT_EQ(memo_estribos,
-            (std::vector<std::string>{"Generando armadura 21", "Generando armadura 98",
-                                      "Generando armadura 98", "Generando armadura 110"}));
-
-  // A body on a footing without wall bars: the footing from 1, nothing from 6 to 20.
-  memo_estribos.clear();
-  armadura[1].tipo_estribo = "EAB";
-  armadura[1].tipo_cimentacion = "DIR";
-  armadura[1].tipo_aleta_derecha = "ALE";
-  armadura[1].tipo_aleta_izquierda = "MVL";
-  escribe_definicion_barras_est(1, geometria, aletas, puntos, armadura);
-  const std::string aux = lee_bytes("obra1Barra.Aux");
-  const std::string tmp1 = lee_bytes("obraMed1.tMp1");
-  EXPECT_EQ(posiciones_aux_def_barras(aux), (std::vector<int>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(tmp1.substr(0, cabeza.size() + 4), cabeza + "#1\r\n");
-  EXPECT_NE(tmp1.find("#5\r\n"), std::string::npos);
-  std::vector<std::string> progreso;
-  for (const std::string& l : memo_estribos)
-    if (l.starts_with("Generando armadura")) progreso.push_back(l);
-  EXPECT_EQ(progreso,
-            (std::vector<std::string>{"Generando armadura 1", "Generando armadura 2",
-                                      "Generando armadura 3", "Generando armadura 4",
-                                      "Generando armadura 5", "Generando armadura 21",
-                                      "Generando armadura 98", "Generando armadura 98",
-                                      "Generando armadura 110"}));
-
-  // A second run truncates and writes the same bytes.
-  escribe_definicion_barras_est(1, geometria, aletas, puntos, armadura);
-  EXPECT_EQ(lee_bytes("obra1Barra.Aux"), aux);
-  EXPECT_EQ(lee_bytes("obraMed1.tMp1"), tmp1);
+    // A second run truncates and writes the same bytes.
+    escribe_definicion_barras_est(1, geometria, aletas, puntos, armadura);
+    EXPECT_EQ(lee_bytes("obra1Barra.Aux"), aux);
+    EXPECT_EQ(lee_bytes("obraMed1.tMp1"), tmp1);
+  }
 }
 
 TEST_F(PruebaDefinicionBarrasEst, CarpetaInexistenteEsErrorDeES) {
