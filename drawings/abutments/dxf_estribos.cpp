@@ -12,6 +12,7 @@
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "drawings/abutments/armadura_estribo.hpp"
+#include "drawings/abutments/dibujo_armadura_estribo.hpp"
 #include "drawings/abutments/lectura_estribos.hpp"
 #include "drawings/abutments/pasos_estribo.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
@@ -186,8 +187,7 @@ void dibuja_estribos(TArchivoTexto& entidades, const std::string& base_obra,
     if (con_armadura) {
       genera_armadura_estribo(entidades, k, dibujo->geometria, dibujo->aletas, origen_x,
                               origen_y, dibujo->armadura);
-      dibuja_armadura_estribo(entidades, k, secciones_tablero_est, dibujo->armadura, ptos_est,
-                              secciones_dibujar_est, extremos_dibujo_est, AtributosDXF);
+      dibuja_armadura_estribo(entidades, k, AtributosDXF, ptos_est, dibujo->armadura);
       AtributosDXF.Entero2 = 0;
     }
     AtributosDXF.Capa = "CONTORNO";

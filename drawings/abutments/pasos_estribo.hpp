@@ -2,7 +2,7 @@
 // The steps of one abutment's drawing, in the order the driver runs them (dxf_estribos.cpp): the
 // front elevation, the wing walls with their two lateral elevations, the plan, the setting-out
 // tables, the sections and the bearings sheet; with reinforcement, the reinforcement generator
-// (armadura_estribo.hpp) and the bar drawing of the abutment.
+// (armadura_estribo.hpp) and the bar drawing of the abutment (dibujo_armadura_estribo.hpp).
 //
 // Every sheet works on the drawing's copies of the records (datos_hoja_estribo): what a sheet
 // writes into them (seat heights he1..he3, angulo_peralte and the bearing positions along the front
@@ -56,10 +56,3 @@ void dibuja_cuadros_replanteo_estribo(datos_hoja_estribo& hoja);
 void dibuja_secciones_estribo(datos_hoja_estribo& hoja);
 // Bearings sheet (geometry drawing only).
 void dibuja_neoprenos_estribo(datos_hoja_estribo& hoja);
-
-// The bars of abutment k drawn into the entity file, placed by the points its sheets left in
-// `puntos`.
-void dibuja_armadura_estribo(TArchivoTexto& entidades, int k, TSeccionesTableroEst& secciones,
-                             TArmadurasEstribos& armadura, Ptos& puntos,
-                             TSeccionesDibujarEst& secciones_dibujar,
-                             TExtremosDibujoEst& extremos, Reg_AtribDXF& atributos);

@@ -9,6 +9,7 @@
 #include "common/texto.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
 #include "drawings/detailing/marcas_corte_barras.hpp"
+#include "drawings/detailing/posicion_des.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
@@ -32,36 +33,24 @@ struct DatosBarrasEnCorte {
 // Reads the data line and the piece count of `posicion` from the schedule `ruta`. False, after the
 // report, when the schedule does not open, lacks the block or has a malformed data line.
 bool lee_datos_barras_en_corte(const std::string& ruta, int posicion, DatosBarrasEnCorte& d) {
-  const std::string cabecera = "#" + entero_a_texto(posicion);
-  bool encontrada = false;
-  comprueba_cabecera_archivo(cabecera, encontrada, "", ruta);
-  if (!encontrada) {
+  TArchivoTexto f;
+  LineaDatosPosicion linea;
+  const LecturaPosicionDes leida = lee_linea_datos_posicion(f, ruta, posicion, linea);
+  if (leida == LecturaPosicionDes::NoEncontrada) {
     // A schedule that does not open is reported here (the header check stays silent then).
     TArchivoTexto prueba;
     abre_lectura_planos(prueba, "", ruta);
     if (prueba.abierto()) prueba.cierra();
-    return false;
   }
-
-  TArchivoTexto f;
-  abre_lectura_planos(f, "", ruta);
-  if (!f.abierto()) return false;
-  busca_cabecera_planos(cabecera, f);
-  std::string linea;
-  for (int i = 0; i < 3 && !f.fin_archivo(); ++i) linea = f.lee_linea();
+  if (leida != LecturaPosicionDes::Leida) return false;
+  d.phi1 = linea.phi1;
+  d.s1 = linea.s1;
+  d.n1 = linea.n1;
+  d.phi2 = linea.campos[8];
+  d.s2 = formatea_fijo(linea.s2, 2);
+  d.n2 = linea.campos[10];
   int nc = 0;
   TCampos campos;
-  separa_campos_linea_planos(linea, ' ', nc, campos);
-  double s2 = 0.0;
-  if (nc < 10 || !convierte_entero(campos[1], d.phi1) || !convierte_real(campos[2], d.s1) ||
-      !convierte_entero(campos[3], d.n1) || !convierte_real(campos[9], s2)) {
-    f.cierra();
-    escribe_error_formato_menu(106, ruta);
-    return false;
-  }
-  d.phi2 = campos[8];
-  d.s2 = formatea_fijo(s2, 2);
-  d.n2 = campos[10];
   for (int i = 0; i < 2 && !f.fin_archivo(); ++i) f.lee_linea();
   // The piece count of the first record after "MED"; a block without one counts one piece (the
   // search stops at the end of the file).

@@ -50,6 +50,22 @@ inline std::vector<std::string> cuerpo_hojas(const std::string& tipo, int numero
   return {cabeza, "9 3.5 1.5 xx @1", "2 0.5 0.8 1.2 0.4", "1.0 0.25 30", "0.35 2.2", "0.45"};
 }
 
+// The reinforcement blocks of abutment 1 (EC1 on a footing, right wing ALE, left wing MVL):
+// footing, wall, corbel, parapet, bearing plinths and both wings; the corbel reinforcement and the
+// transition slab take the typed texts of the data form. They go before the project's "**FIN".
+inline std::vector<std::string> barras_armadura_hojas() {
+  return {"**ARMADURAS_ESTRIBOS",
+          "*ZAPATA_E1", "Ø20a0.20", "Ø16a0.20", "Ø12a0.25", "Ø12a0.25", "4Ø16",
+          "*MURO_E1", "Ø16a0.20", "Ø16a0.20", "3.25", "Ø16a0.20", "Ø20a0.20", "Ø12a0.20",
+          "Ø12a0.20", "Ø10a0.15", "4Ø12",
+          "*MENSULA_LT_E1", "Ø16a0.20", "Ø12a0.20",
+          "*MURETE_E1", "Ø12a0.20", "Ø12a0.20",
+          "*APOYOS_E1", "4Ø12", "3Ø16", "0.5",
+          "*ALETA_DERECHA_E1", "Ø16a0.20", "Ø16a0.20", "Ø12a0.20", "Ø12a0.20", "Ø10a0.20",
+          "*ALETA_IZQUIERDA_E1", "Ø16a0.20", "Ø16a0.20", "Ø12a0.20", "Ø12a0.20", "Ø10a0.20",
+          "**FIN_ARMADURAS"};
+}
+
 // Deck sections at the three supports: width 12, 4.6 between the cantilever roots, cantilever
 // edge 0.2 and root 0.4, depth 1.6 to the chamfers, webs running 0.25 per metre, 4 between the
 // web feet, chamfers 0.2 high running 1 per metre.

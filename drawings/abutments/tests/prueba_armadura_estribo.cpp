@@ -16,21 +16,6 @@
 
 namespace {
 
-// The bars of abutment 1 (EC1 on a footing, right wing ALE, left wing MVL): footing, wall, corbel,
-// parapet, bearing plinths and both wings; the corbel reinforcement and the transition slab take
-// the typed texts of the data form.
-const std::vector<std::string> kBarrasArmaduraEst = {
-    "**ARMADURAS_ESTRIBOS",
-    "*ZAPATA_E1", "Ø20a0.20", "Ø16a0.20", "Ø12a0.25", "Ø12a0.25", "4Ø16",
-    "*MURO_E1", "Ø16a0.20", "Ø16a0.20", "3.25", "Ø16a0.20", "Ø20a0.20", "Ø12a0.20",
-    "Ø12a0.20", "Ø10a0.15", "4Ø12",
-    "*MENSULA_LT_E1", "Ø16a0.20", "Ø12a0.20",
-    "*MURETE_E1", "Ø12a0.20", "Ø12a0.20",
-    "*APOYOS_E1", "4Ø12", "3Ø16", "0.5",
-    "*ALETA_DERECHA_E1", "Ø16a0.20", "Ø16a0.20", "Ø12a0.20", "Ø12a0.20", "Ø10a0.20",
-    "*ALETA_IZQUIERDA_E1", "Ø16a0.20", "Ø16a0.20", "Ø12a0.20", "Ø12a0.20", "Ø10a0.20",
-    "**FIN_ARMADURAS"};
-
 class PruebaArmaduraEstribo : public PruebaHojasEstribo {
  protected:
   // The project with the reinforcement blocks, read, and the sheets of abutment 1 drawn with
@@ -38,7 +23,8 @@ class PruebaArmaduraEstribo : public PruebaHojasEstribo {
   void prepara_armadura_est() {
     std::vector<std::string> lineas = lineas_puntos_estribos();
     const auto fin = std::find(lineas.begin(), lineas.end(), "**FIN");
-    lineas.insert(fin, kBarrasArmaduraEst.begin(), kBarrasArmaduraEst.end());
+    const std::vector<std::string> barras = barras_armadura_hojas();
+    lineas.insert(fin, barras.begin(), barras.end());
     escribe_lineas_estribos("obra.dat", lineas);
     lee_datos_hojas();
     bool encontrado = false;

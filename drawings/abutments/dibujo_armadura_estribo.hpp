@@ -1,0 +1,157 @@
+#pragma once
+// The bar drawing of one abutment: fixed lists of steps, chosen by the abutment's foundation, body
+// and wing-wall types, each naming a position of the cutting schedule BaseObra + "Med" + n +
+// ".des", the drawer that draws it, the layer, the face text and, for the drawers that need them,
+// points of the abutment's point table and three factors. The drawers read the position from the
+// schedule themselves; the runner only sets the layer and face text, writes the memo line
+// "Dibujando Barra  :  " + position and calls the drawer.
+//
+// Order of one abutment: foundation ("DIR" footing or "PIL" pile cap, with the wing footings of
+// abutments 1 and 2), body ("EC1", "EC2", "EFL"), right wing, left wing
+// (pasos_dibujo_armadura_est.hpp holds the body and wing lists).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/archivo_texto.hpp"
+#include "drawings/detailing/dibujo_barras_despiece.hpp"
+#include "drawings/detailing/mediciones_despiece.hpp"
+#include "drawings/detailing/replanteo_barras.hpp"
+#include "drawings/shell/entidades_dxf.hpp"
+
+// The drawer a step calls. `solo_anuncio` writes the memo line and draws nothing.
+enum class DibujanteArmaduraEst {
+  solo_anuncio,
+  // position drawers (offsets 0, 0; the run's drawing options)
+  posicion_des,
+  posicion_des_final,
+  esquema_final_ultimo_punto,
+  esquema_inicial_ultimo_punto,
+  esquema_final_primer_punto,
+  // bars in section: the pairs of the transversal line, or the segment A-B
+  corte_despiece,
+  corte_tramo,
+  // four-point drawers (A, B, C, D; r1, r2, r3)
+  distribucion_barra,
+  distribucion_barra_abajo,
+  distribucion_barra_fraccion,
+  linea_distribucion,
+  linea_distribucion_abajo,
+};
+
+// One coordinate taken from the point table: the coordinate of point `a`, or the mean of those of
+// points `a` and `b` when `b` is not 0. `a` = 0 gives 0.0.
+struct CoordenadaPtoEst {
+  int a = 0;
+  int b = 0;
+};
+
+// A point whose x and y may come from different points of the table: (xi, yj).
+struct PuntoPtoEst {
+  CoordenadaPtoEst x;
+  CoordenadaPtoEst y;
+};
+
+// Pk.
+constexpr PuntoPtoEst pto_est(int k) { return {{k, 0}, {k, 0}}; }
+// (xi, yj).
+constexpr PuntoPtoEst pto_est(int i, int j) { return {{i, 0}, {j, 0}}; }
+// Any point with a mean coordinate: pto_est(media_est(72, 93), coord_est(92)) is (xm, y92) with
+// xm = (x72 + x93) / 2.
+constexpr CoordenadaPtoEst coord_est(int k) { return {k, 0}; }
+constexpr CoordenadaPtoEst media_est(int a, int b) { return {a, b}; }
+constexpr PuntoPtoEst pto_est(CoordenadaPtoEst x, CoordenadaPtoEst y) { return {x, y}; }
+
+// Where the layer of a step comes from.
+enum class CapaPasoEst {
+  vigente,           // sets none: the layer left by the step before stays
+  fija,              // PasoArmaduraEst::capa
+  texto_posicion,    // the decimal text of the step's position ("21", "44")
+};
+
+// One row of a step table. For each position in `posiciones`, in order: `dibujante`, then
+// `segundo` unless it is `solo_anuncio` ("announce, then draw" is dibujante = solo_anuncio,
+// segundo = the drawer). Every call writes its own memo line; a drawing call first sets the layer
+// and face text as the row says, an announcement sets neither.
+//
+// `puntos` are A, B, C, D; `con_puntos` false passes all eight coordinates as 0.0 (the four-point
+// drawers then take their segments from the schedule). The segment drawer uses A to B.
+struct PasoArmaduraEst {
+  std::vector<int> posiciones;
+  DibujanteArmaduraEst dibujante = DibujanteArmaduraEst::solo_anuncio;
+  DibujanteArmaduraEst segundo = DibujanteArmaduraEst::solo_anuncio;
+  CapaPasoEst tipo_capa = CapaPasoEst::vigente;
+  std::string capa;
+  bool cara_vigente = false;   // true: the face text left by the step before stays
+  std::string texto_cara;      // "", "INT" or "EXT" when not in effect
+  bool con_puntos = false;
+  PuntoPtoEst puntos[4] = {};
+  double r1 = 1.0;
+  double r2 = 1.0;
+  double r3 = 1.0;
+};
+
+using PasosArmaduraEst = std::vector<PasoArmaduraEst>;
+
+// The drawers a run calls; dibujantes_armadura_est() gives the real ones, tests put recorders in
+// their place.
+struct DibujantesArmaduraEst {
+  using Posicion = std::function<void(TArchivoTexto&, int posicion, int n, Reg_AtribDXF&,
+                                      double dx, double dy, const std::string& texto_cara,
+                                      OpcionesDibujoBarra&)>;
+  using Esquema = std::function<void(TArchivoTexto&, int posicion, int n, Reg_AtribDXF&, double dx,
+                                     double dy, const std::string& texto_cara)>;
+  using CorteDespiece = std::function<void(TArchivoTexto&, int posicion, int n, Reg_AtribDXF&,
+                                           const TArmadurasEstribos&, const std::string&)>;
+  using CorteTramo = std::function<void(TArchivoTexto&, int posicion, int n, Reg_AtribDXF&,
+                                        double x1, double y1, double x2, double y2,
+                                        const TArmadurasEstribos&, const std::string&)>;
+  using CuatroPuntos = std::function<void(
+      TArchivoTexto&, int posicion, int n, Reg_AtribDXF&, double xA, double yA, double xB,
+      double yB, double xC, double yC, double xD, double yD, const TArmadurasEstribos&, double r1,
+      double r2, double r3, const std::string& texto_cara)>;
+
+  Posicion posicion_des;
+  Posicion posicion_des_final;
+  Esquema esquema_final_ultimo_punto;
+  Esquema esquema_inicial_ultimo_punto;
+  Esquema esquema_final_primer_punto;
+  CorteDespiece corte_despiece;
+  CorteTramo corte_tramo;
+  CuatroPuntos distribucion_barra;
+  CuatroPuntos distribucion_barra_abajo;
+  CuatroPuntos distribucion_barra_fraccion;
+  CuatroPuntos linea_distribucion;
+  CuatroPuntos linea_distribucion_abajo;
+};
+
+DibujantesArmaduraEst dibujantes_armadura_est();
+
+// What a run carries from step to step: the face text in effect and the drawing options handed to
+// the position drawers (they start at their defaults).
+struct EstadoArmaduraEst {
+  std::string texto_cara;
+  OpcionesDibujoBarra opciones{};
+};
+
+// Runs the steps in order for abutment n. A drawer whose entry is empty is announced and skipped.
+void ejecuta_pasos_armadura_est(TArchivoTexto& entidades, int n, Reg_AtribDXF& atributos,
+                                const Ptos& puntos, const TArmadurasEstribos& armaduras,
+                                const PasosArmaduraEst& pasos, const DibujantesArmaduraEst& d,
+                                EstadoArmaduraEst& estado);
+
+// The foundation steps of abutment n: footing on ground ("DIR") or pile cap ("PIL") with the wing
+// footings of abutments 1 and 2; empty for any other foundation code.
+PasosArmaduraEst pasos_cimentacion_armadura_est(int n, const datos_ARMADURA& datos);
+
+// Every step of abutment n in its order: foundation, body, right wing, left wing.
+PasosArmaduraEst pasos_armadura_estribo(int n, const TArmadurasEstribos& armaduras);
+
+// The whole bar drawing of abutment n with the given drawers.
+void dibuja_armadura_estribo(TArchivoTexto& entidades, int n, Reg_AtribDXF& atributos,
+                             const Ptos& puntos, const TArmadurasEstribos& armaduras,
+                             const DibujantesArmaduraEst& d);
+// The same with the real drawers. Entries 1 to 10 of `armaduras`; n from 1 to 10.
+void dibuja_armadura_estribo(TArchivoTexto& entidades, int n, Reg_AtribDXF& atributos,
+                             const Ptos& puntos, const TArmadurasEstribos& armaduras);
