@@ -31,6 +31,9 @@
 #include "drawings/shell/ventanas/propiedades_dxf_ventana.hpp"
 #include "drawings/shell/ventanas/seccion_superficie_ventana.hpp"
 #include "drawings/shell/ventanas/traductor_cdl_ventana.hpp"
+#include "drawings/side_walls/crea_muros.hpp"
+#include "drawings/side_walls/ventanas/archivos_dxf_muros_ventana.hpp"
+#include "drawings/side_walls/ventanas/ayuda_muros_ventana.hpp"
 #include "frame/ventanas/matnl_form.hpp"
 #include "frame/ventanas/resultados_nl_f.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
@@ -151,13 +154,13 @@ constexpr ListaCreacion LISTA{{
     fila_construida<TQVpdForm3, QVpdForm3>(35, "TQVpdForm3", "QVpdForm3", V),
     fila_pendiente(36, "TQVpdForm6", "QVpdForm6", V),
     fila_pendiente(37, "TQVpdForm4", "QVpdForm4", V),
-    fila_pendiente(38, "TQVpdForm7", "QVpdForm7", V),
+    fila_construida<TQVpdForm7, QVpdForm7>(38, "TQVpdForm7", "QVpdForm7", V),
     fila_construida<Tform_dxf_properties, form_dxf_properties>(39, "Tform_dxf_properties",
                                                                "form_dxf_properties", V),
     fila_construida<Tform_secc_bmp, form_secc_bmp>(40, "Tform_secc_bmp", "form_secc_bmp", V),
     fila_construida<report::TMainForm, report::MainForm>(41, "TMainForm", "MainForm", V),
     fila_construida<report::TAboutBox, report::AboutBox>(42, "TAboutBox", "AboutBox", V),
-    fila_pendiente(43, "TFormMuro", "FormMuro", V),
+    fila_construida<TFormMuro, FormMuro>(43, "TFormMuro", "FormMuro", V),
     fila_construida<TIntroForm1, IntroForm1>(44, "TIntroForm1", "IntroForm1", V),
     fila_construida<TCDLToDXFForm1, CDLToDXFForm1>(45, "TCDLToDXFForm1", "CDLToDXFForm1", V),
     fila_construida<TCDLToDXFForm2, CDLToDXFForm2>(46, "TCDLToDXFForm2", "CDLToDXFForm2", V),
@@ -288,6 +291,7 @@ void arranca_programa() {
   aplicacion.Title = std::string(TITULO_APLICACION);
   // The drawing programs built so far join the drawing suite's menu.
   instala_programa_estribos();
+  instala_programa_muros();
   creadas.clear();
   creadas.reserve(LISTA.size());
   for (const FilaCreacion& fila : LISTA) {

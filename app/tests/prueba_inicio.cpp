@@ -44,6 +44,8 @@
 #include "drawings/shell/ventanas/propiedades_dxf_ventana.hpp"
 #include "drawings/shell/ventanas/seccion_superficie_ventana.hpp"
 #include "drawings/shell/ventanas/traductor_cdl_ventana.hpp"
+#include "drawings/side_walls/ventanas/archivos_dxf_muros_ventana.hpp"
+#include "drawings/side_walls/ventanas/ayuda_muros_ventana.hpp"
 #include "frame/ventanas/matnl_form.hpp"
 #include "frame/ventanas/resultados_nl_f.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
@@ -118,6 +120,8 @@ std::string clase_de(ui::Form* f) {
   if (dynamic_cast<TIntroForm1*>(f) != nullptr) return "TIntroForm1";
   if (dynamic_cast<TQVpdForm2*>(f) != nullptr) return "TQVpdForm2";
   if (dynamic_cast<TQVpdForm3*>(f) != nullptr) return "TQVpdForm3";
+  if (dynamic_cast<TQVpdForm7*>(f) != nullptr) return "TQVpdForm7";
+  if (dynamic_cast<TFormMuro*>(f) != nullptr) return "TFormMuro";
   if (dynamic_cast<Tform_secc_bmp*>(f) != nullptr) return "Tform_secc_bmp";
   if (dynamic_cast<Tform_dxf_properties*>(f) != nullptr) return "Tform_dxf_properties";
   if (dynamic_cast<TCDLToDXFForm1*>(f) != nullptr) return "TCDLToDXFForm1";

@@ -5,30 +5,16 @@
 #include <filesystem>
 #include <string>
 
-#include "app/inicio.hpp"
-#include "app/programas.hpp"
-#include "desktop/arranque.hpp"
-#include "desktop/tests/ayuda_escritorio.hpp"
+#include "desktop/tests/ayuda_planos_escritorio.hpp"
 #include "drawings/abutments/ventanas/archivos_estribos_ventana.hpp"
 #include "drawings/abutments/ventanas/datos_estribos_ventana.hpp"
-#include "drawings/shell/menu_planos.hpp"
-#include "drawings/shell/ventanas/menu_planos_ventana.hpp"
 
 namespace {
 
-class PlanosEstribos : public prueba::Escritorio {
- protected:
-  void TearDown() override {
-    prueba::Escritorio::TearDown();
-    app::reinicia_arranque();
-    reinicia_menu_planos();
-  }
-};
+class PlanosEstribos : public prueba::EscritorioPlanos {};
 
 TEST_F(PlanosEstribos, LaVentanaDeDatosSeFotografia) {
-  const app::PeticionPrograma peticion = app::interpreta_argumentos({"planos"});
-  ASSERT_TRUE(peticion.error.empty()) << peticion.error;
-  auto* intro = dynamic_cast<TIntroForm1*>(escritorio::arranca(peticion.programa));
+  auto* intro = arranca_planos();
   ASSERT_NE(intro, nullptr);
   intro->Show();
   intro->SpeedButton3->Click();

@@ -9,28 +9,14 @@
 #include <filesystem>
 #include <string>
 
-#include "app/inicio.hpp"
-#include "app/programas.hpp"
-#include "desktop/arranque.hpp"
-#include "desktop/tests/ayuda_escritorio.hpp"
-#include "drawings/shell/menu_planos.hpp"
-#include "drawings/shell/ventanas/menu_planos_ventana.hpp"
+#include "desktop/tests/ayuda_planos_escritorio.hpp"
 
 namespace {
 
-class PlanosMenu : public prueba::Escritorio {
- protected:
-  void TearDown() override {
-    prueba::Escritorio::TearDown();
-    app::reinicia_arranque();
-    reinicia_menu_planos();
-  }
-};
+class PlanosMenu : public prueba::EscritorioPlanos {};
 
 TEST_F(PlanosMenu, ElMenuConSuPaginaSeFotografia) {
-  const app::PeticionPrograma peticion = app::interpreta_argumentos({"planos"});
-  ASSERT_TRUE(peticion.error.empty()) << peticion.error;
-  auto* intro = dynamic_cast<TIntroForm1*>(escritorio::arranca(peticion.programa));
+  auto* intro = arranca_planos();
   ASSERT_NE(intro, nullptr);
   intro->Show();
   esc().pasa();
@@ -50,9 +36,7 @@ TEST_F(PlanosMenu, ElMenuConSuPaginaSeFotografia) {
 // A long run's memo follows its last line: the lines written are appended and the view ends on
 // the last one, also after the memo clears itself and after a clearing by the program.
 TEST_F(PlanosMenu, ElMemoSigueSuUltimaLinea) {
-  const app::PeticionPrograma peticion = app::interpreta_argumentos({"planos"});
-  ASSERT_TRUE(peticion.error.empty()) << peticion.error;
-  auto* intro = dynamic_cast<TIntroForm1*>(escritorio::arranca(peticion.programa));
+  auto* intro = arranca_planos();
   ASSERT_NE(intro, nullptr);
   intro->SpeedButton3->Click();
   ASSERT_NE(FormMenu, nullptr);

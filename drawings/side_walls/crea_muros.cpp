@@ -1,0 +1,242 @@
+#include "drawings/side_walls/crea_muros.hpp"
+
+#include <memory>
+#include <string>
+
+#include "common/archivo_texto.hpp"
+#include "common/avisos.hpp"
+#include "common/errores.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "drawings/abutments/bloques_estribos.hpp"
+#include "drawings/abutments/lectura_estribos.hpp"
+#include "drawings/shell/entidades_dxf.hpp"
+#include "drawings/shell/menu_planos.hpp"
+#include "drawings/side_walls/archivos_muros.hpp"
+#include "drawings/side_walls/datos_muros.hpp"
+#include "drawings/side_walls/importa_muros.hpp"
+#include "drawings/side_walls/lectura_muros.hpp"
+#include "drawings/side_walls/muro_3d.hpp"
+#include "drawings/side_walls/secciones_muro.hpp"
+#include "ui/servicios.hpp"
+
+namespace {
+
+
+bool pregunta(const std::string& texto) {
+  return ui::servicios().dialogo_mensaje(texto, ui::TipoMensaje::mtConfirmation, ui::mbYesNo) ==
+         ui::mrYes;
+}
+
+void aviso_archivo(const std::string& nombre) {
+  ui::servicios().dialogo_mensaje("File access error; Asignando Archivo " + nombre,
+                                  ui::TipoMensaje::mtWarning, ui::mbOK);
+}
+
+// One reading step: the two memo lines around the reader, the closing one with the header
+// variable as the reader left it.
+template <class Lector>
+void lee_paso(std::string& cabecera, Lector&& lector) {
+  escribe_mensaje_menu("leyendo cabecera " + cabecera);
+  lector();
+  escribe_mensaje_menu("cabecera " + cabecera + " leida");
+}
+
+// The point file as the checks take it: its own name (the platform's "name." is the same file).
+bool hay_bloque(const std::string& cabecera) {
+  bool encontrado = true;
+  return comprueba_archivo_y_cabecera(ArchivoDatos, "", cabecera, encontrado);
+}
+
+bool hay_archivo(const std::string& base, const std::string& extension) {
+  bool encontrado = true;
+  return comprueba_archivo_y_cabecera(base, extension, "", encontrado);
+}
+
+void limpia_tabla_puntos() {
+  tabla_puntos_muro.numero = 0;
+  for (int k = 1; k <= kMaxPuntosTablaMuro; ++k) {
+    tabla_puntos_muro.x[k] = 0.0;
+    tabla_puntos_muro.y[k] = 0.0;
+  }
+}
+
+// The three files of one wall of one side.
+struct ArchivosLado {
+  std::string tmf3d, tmf2d, elemento;
+  TArchivoTexto f3d, f2d, fa;
+  bool creado3d = false, creado2d = false;
+
+  void cierra_todo() {
+    for (TArchivoTexto* f : {&f3d, &f2d, &fa}) {
+      try {
+        f->cierra();
+      } catch (const ErrorES&) {
+        // A close that fails after a failed write: the first failure is the one told.
+      }
+    }
+    resultado_es();
+  }
+  // The entity files this wall made (never what stands under those names otherwise).
+  void borra_entidades() {
+    if (creado3d) borra_fichero(tmf3d);
+    if (creado2d) borra_fichero(tmf2d);
+  }
+};
+
+// Creates the side's files of wall n that the mode fills: the three-dimensional entity file and
+// the element file for the three-dimensional step, the two-dimensional entity file for the
+// sections. A drawing of the other step made by an earlier run is left as it is. On a failure the
+// warning, the files made so far closed and removed, and false.
+bool crea_archivos(ArchivosLado& a, const std::string& base, int n, int modo) {
+  const bool izquierdo = modo_muro_izquierdo(modo);
+  const std::string i = std::to_string(n);
+  a.tmf3d = base + i + (izquierdo ? "izq.tmf" : "der.tmf");
+  a.tmf2d = base + i + (izquierdo ? "izq2d.tmf" : "der2d.tmf");
+  a.elemento = base + i + (izquierdo ? "l.a" : "r.a");
+  const auto falla = [&](const std::string& nombre) {
+    resultado_es();
+    aviso_archivo(nombre);
+    a.cierra_todo();
+    a.borra_entidades();
+    return false;
+  };
+  a.f3d.asigna(a.tmf3d);
+  if (modo_muro_3d(modo) && !(a.creado3d = a.f3d.crea()))
+    return falla(izquierdo ? "l.tmf" : "r.tmf");
+  a.f2d.asigna(a.tmf2d);
+  if (modo_muro_2d(modo) && !(a.creado2d = a.f2d.crea()))
+    return falla(izquierdo ? "l2d.tmf" : "r2d.tmf");
+  a.fa.asigna(a.elemento);
+  if (modo_muro_3d(modo)) {
+    if (!a.fa.crea()) return falla(izquierdo ? "l.a" : "r.a");
+    copia_cabecera_allplan(a.fa);
+  }
+  return true;
+}
+
+void haz_muro(int n, int cantidad, int modo, const std::string& base,
+              const std::string& carpeta_planos, MURO& muro, MURO_armadura& armadura) {
+  const std::string i = std::to_string(n);
+  const std::string base_muros = base + i + "m";
+  std::string cabecera;
+  escribe_mensaje_menu("leyendo muro " + i);
+
+  // The geometry source is this wall's own: an imported wall is not drawn as a point-file one
+  // because an earlier wall was.
+  muro.desde_archivo_punto = false;
+  if (pregunta("Quieres hacer el muro = " + i + " a partir del programa MUROS, ARCHIVO *.GEO?")) {
+    cabecera.clear();
+    if (hay_archivo(base_muros, ".geo"))
+      lee_paso(cabecera, [&] {
+        std::string base_listados = base_muros;
+        importa_geometria_muros(base_listados, n, muro, cabecera);
+      });
+  } else {
+    cabecera = "**GEOMETRIA_MUROS";
+    if (hay_bloque(cabecera)) {
+      lee_paso(cabecera, [&] { lee_geometria_muro(n, muro, cabecera); });
+      muro.desde_archivo_punto = true;
+    }
+  }
+
+  if (pregunta("Quieres hacer el armado según el criterio propuesto, ARCHIVO *.PRA? En el muro" +
+               i)) {
+    cabecera.clear();
+    if (hay_archivo(base_muros, ".pra"))
+      lee_paso(cabecera,
+               [&] { lee_armadura_pra(base_muros, n, cantidad, cabecera, armadura); });
+  } else {
+    cabecera = "**ASIGNACION_ARMADURA_TIPO_A_MURO";
+    if (hay_bloque(cabecera)) {
+      const std::string cimentacion = muro.muros[n].cimentacion;
+      lee_paso(cabecera,
+               [&] { lee_asignacion_armadura_muro(n, cimentacion, armadura, cabecera); });
+    }
+  }
+
+  cabecera = "**RECUBRIMIENTO";
+  if (hay_bloque(cabecera))
+    lee_paso(cabecera, [&] {
+      lee_recubrimiento_cabecera(cantidad, cabecera, [&](int k, double r) {
+        armadura.armadura[k].recubrimiento = r;
+      });
+    });
+
+  escribe_mensaje_menu("Creando,*.dxf");
+  escribe_mensaje_menu("Creando,*.a");
+  const bool izquierdo = modo_muro_izquierdo(modo);
+  ArchivosLado a;
+  if (!crea_archivos(a, base, n, modo)) return;
+
+  // The schedule-table origin handed to the builders, which do not read it.
+  double x_cuadro = 0.0, y_cuadro = 0.0;
+  try {
+    limpia_tabla_puntos();
+    if (izquierdo) {
+      if (modo_muro_3d(modo))
+        crea_muro_izquierdo_3d(a.f3d, a.fa, AtributosDXF, tabla_puntos_muro, x_cuadro, y_cuadro, n,
+                               muro, armadura);
+      escribe_puntos_pto_izq(base, carpeta_planos, tabla_puntos_muro, n);
+      if (modo_muro_2d(modo))
+        dibuja_secciones_muro_izq(a.f2d, a.fa, AtributosDXF, tabla_puntos_muro, x_cuadro,
+                                  y_cuadro, n, muro, armadura, modo);
+      escribe_puntos_pto_izq(base, carpeta_planos, tabla_puntos_muro, n);
+    } else {
+      if (modo_muro_3d(modo))
+        crea_muro_derecho_3d(a.f3d, a.fa, AtributosDXF, tabla_puntos_muro, x_cuadro, y_cuadro, n,
+                             muro, armadura);
+      escribe_puntos_pto_der(base, carpeta_planos, tabla_puntos_muro, n);
+      if (modo_muro_2d(modo))
+        dibuja_secciones_muro_der(a.f2d, a.fa, AtributosDXF, tabla_puntos_muro, x_cuadro,
+                                  y_cuadro, n, muro, armadura, modo);
+      escribe_puntos_pto_der(base, carpeta_planos, tabla_puntos_muro, n);
+    }
+    a.f3d.cierra();
+    a.f2d.cierra();
+    a.fa.cierra();
+  } catch (...) {
+    // A wall that stopped halfway leaves no entity file to be taken for a whole one.
+    a.cierra_todo();
+    a.borra_entidades();
+    throw;
+  }
+
+  ensambla_dxf_muros_estribo(n, modo);
+  ui::servicios().dialogo_mensaje("Se ha concluido satisfactoriamente",
+                                  ui::TipoMensaje::mtInformation, ui::mbYes);
+}
+
+}  // namespace
+
+void crea_muros_estribo(const std::string& base, const std::string& /*carpeta_proyecto*/,
+                        const std::string& /*texto*/, const std::string& carpeta_planos,
+                        int modo) {
+  if (!modo_muro_izquierdo(modo) && !modo_muro_derecho(modo)) return;
+  // The count is this run's own: a point file without **ESTRIBOS draws nothing.
+  int cantidad = 0;
+  std::string cabecera = "**ESTRIBOS";
+  if (hay_bloque(cabecera)) lee_paso(cabecera, [&] { lee_cantidad_muros(cantidad, cabecera); });
+  if (cantidad <= 0) return;
+  if (cantidad > kMaxMurosEstribo) {
+    // The records hold 50 walls.
+    muestra_error_ok("Error la cantidad de Muros es INCORRECTO ,cabecera **Estribos");
+    return;
+  }
+
+  // Both records start at zero; they are large, so they live on the heap.
+  auto muro = std::make_unique<MURO>();
+  auto armadura = std::make_unique<MURO_armadura>();
+  for (int n = 1; n <= cantidad; ++n) {
+    if (!pregunta("Quieres hacer el muro = " + std::to_string(n))) continue;
+    haz_muro(n, cantidad, modo, base, carpeta_planos, *muro, *armadura);
+  }
+}
+
+void instala_programa_muros() {
+  ConductoresPlanos.crea_muros_estribo = [](const std::string& base, const std::string& proyecto,
+                                            const std::string& texto, const std::string& carpeta,
+                                            int modo) {
+    crea_muros_estribo(base, proyecto, texto, carpeta, modo);
+  };
+}

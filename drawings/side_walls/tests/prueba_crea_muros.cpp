@@ -1,0 +1,326 @@
+// The side-wall program's run on the shared three-wall project (ayuda_muros.hpp), answered by a
+// stand-in of the dialogs: the files of every mode (which drawings hold entities, which point list
+// file is written), the drawings audited and two of them rendered, the questions and memo lines
+// of a wall, the other side's point list left alone, the geometry source taken per wall, a file
+// that cannot be created, and a run on a point file without **ESTRIBOS.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/archivo_texto.hpp"
+#include "common/ruta.hpp"
+#include "drawings/shell/ajustes_dxf.hpp"
+#include "drawings/shell/entidades_dxf.hpp"
+#include "drawings/shell/menu_planos.hpp"
+#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "drawings/side_walls/crea_muros.hpp"
+#include "drawings/side_walls/importa_muros.hpp"
+#include "drawings/side_walls/tests/ayuda_muros.hpp"
+#include "ui/servicios.hpp"
+
+namespace {
+
+// The dialogs as a user answers them: each Yes/No question by its text; every dialog recorded.
+class cm_Respuestas : public ui::ServiciosRegistrados {
+ public:
+  std::set<int> muros_si;      // walls answered Yes to "Quieres hacer el muro = n"
+  std::set<int> muros_geo;     // walls answered Yes to the walls program's listings
+  struct Dialogo {
+    std::string texto;
+    ui::TipoMensaje tipo;
+    ui::BotonesMensaje botones;
+  };
+  std::vector<Dialogo> dialogos;
+
+  int dialogo_mensaje(const std::string& texto, ui::TipoMensaje tipo,
+                      ui::BotonesMensaje botones) override {
+    return responde(texto, tipo, botones);
+  }
+  int caja_mensaje(const std::string&, const std::string& texto, ui::BotonesMensaje botones,
+                   ui::TipoMensaje icono, int) override {
+    return responde(texto, icono, botones);
+  }
+  std::vector<std::string> textos() const {
+    std::vector<std::string> r;
+    for (const auto& d : dialogos) r.push_back(d.texto);
+    return r;
+  }
+
+ private:
+  int responde(const std::string& texto, ui::TipoMensaje tipo, ui::BotonesMensaje botones) {
+    dialogos.push_back({texto, tipo, botones});
+    if ((botones & ui::mbNo) == 0) return (botones & ui::mbOK) ? ui::mrOk : ui::mrYes;
+    for (int n = 1; n <= 50; ++n) {
+      const std::string i = std::to_string(n);
+      if (texto == "Quieres hacer el muro = " + i) return muros_si.count(n) ? ui::mrYes : ui::mrNo;
+      if (texto == "Quieres hacer el muro = " + i +
+                       " a partir del programa MUROS, ARCHIVO *.GEO?")
+        return muros_geo.count(n) ? ui::mrYes : ui::mrNo;
+    }
+    // Reinforcement proposal, rectangular footing, reinforcement drawing, stepped wall: No.
+    return ui::mrNo;
+  }
+};
+
+// Renders a drawing with the DXF reader's drawing add-on and counts the pixels that are not
+// background; -1 when there is no Python with the reader, -2 when it failed.
+int cm_tinta_dxf(const std::filesystem::path& dxf, const std::filesystem::path& png) {
+  const std::string python = python_ezdxf_auditoria();
+  if (python.empty()) return -1;
+  const std::filesystem::path guion = png.parent_path() / "cm_pinta.py";
+  std::ofstream(guion) << "import sys, ezdxf\n"
+                          "import matplotlib\n"
+                          "matplotlib.use('Agg')\n"
+                          "from ezdxf.addons.drawing import matplotlib as m\n"
+                          "import matplotlib.image as mi\n"
+                          "d = ezdxf.readfile(sys.argv[1])\n"
+                          "m.qsave(d.modelspace(), sys.argv[2], bg='#FFFFFF')\n"
+                          "a = mi.imread(sys.argv[2])[..., :3]\n"
+                          "print(int((a.sum(axis=2) < 2.9).sum()))\n";
+  const std::filesystem::path salida = png.parent_path() / "cm_pinta.txt";
+  const std::string orden = python + " " + guion.string() + " " + dxf.string() + " " +
+                            png.string() + " > " + salida.string() + " 2>/dev/null";
+  if (std::system(orden.c_str()) != 0) return -2;
+  std::ifstream f(salida);
+  int n = -2;
+  f >> n;
+  return n;
+}
+
+// The smallest x of the drawing's LINE entities (by the DXF reader); nothing read gives 1e30.
+double cm_x_minima(const std::filesystem::path& dxf) {
+  const std::string python = python_ezdxf_auditoria();
+  const std::filesystem::path guion = dxf.parent_path() / "cm_x.py";
+  std::ofstream(guion) << "import sys, ezdxf\n"
+                          "d = ezdxf.readfile(sys.argv[1])\n"
+                          "xs = [min(e.dxf.start.x, e.dxf.end.x) for e in d.modelspace()"
+                          " if e.dxftype() == 'LINE']\n"
+                          "print(min(xs) if xs else 1e30)\n";
+  const std::filesystem::path salida = dxf.parent_path() / "cm_x.txt";
+  const std::string orden = python + " " + guion.string() + " " + dxf.string() + " > " +
+                            salida.string() + " 2>/dev/null";
+  if (std::system(orden.c_str()) != 0) return 1e30;
+  std::ifstream f(salida);
+  double x = 1e30;
+  f >> x;
+  return x;
+}
+
+class CreaMuros : public PruebaMuros {
+ protected:
+  void SetUp() override {
+    PruebaMuros::SetUp();
+    ui::instala_servicios(&respuestas);
+    AjustesDXF.Carga(ruta_sistema(std::string(RAIZ_FUENTES) + "/data/formato.had"));
+    reinicia_contador_entidades_dxf();
+    respuestas.muros_si = {1};
+  }
+  void TearDown() override {
+    ui::instala_servicios(nullptr);
+    reinicia_ajustes_dxf();
+    reinicia_contador_entidades_dxf();
+    PruebaMuros::TearDown();
+  }
+  void corre(int modo) { crea_muros_estribo(BaseObra, CarpetaProyecto, "", sistema(), modo); }
+  bool existe(const std::string& nombre) const {
+    return std::filesystem::exists(std::filesystem::symlink_status(host(nombre)));
+  }
+
+  cm_Respuestas respuestas;
+};
+
+}  // namespace
+
+TEST_F(CreaMuros, EachModeWritesItsSideAndStepsOnly) {
+  struct Caso {
+    int modo;
+    const char* lado;  // "izq" / "der"
+    const char* pto;   // the side's point list file
+    const char* otro;  // the other side's
+    const char* elemento;
+    bool con_3d, con_2d;
+  };
+  const Caso casos[] = {
+      {101, "izq", "obra_l1.pto", "obra_r1.pto", "obra1l.a", true, true},
+      {103, "izq", "obra_l1.pto", "obra_r1.pto", "obra1l.a", true, false},
+      {104, "izq", "obra_l1.pto", "obra_r1.pto", "obra1l.a", false, true},
+      {102, "der", "obra_r1.pto", "obra_l1.pto", "obra1r.a", true, true},
+      {105, "der", "obra_r1.pto", "obra_l1.pto", "obra1r.a", true, false},
+      {106, "der", "obra_r1.pto", "obra_l1.pto", "obra1r.a", false, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.modo);
+    for (const auto& e : std::filesystem::directory_iterator(host("obra.dat").parent_path()))
+      if (e.path().filename() != "obra.dat") std::filesystem::remove_all(e.path());
+    // The other side's point list and the drawings of the step the mode does not run, from an
+    // earlier run: not to be touched.
+    const std::string d3 = std::string("obra1") + c.lado + ".dxf";
+    const std::string d2 = std::string("obra1") + c.lado + "2d.dxf";
+    const std::string anterior = "dibujo anterior\r\n";
+    escribe_bytes(c.otro, "otro lado\r\n");
+    if (!c.con_3d) {
+      escribe_bytes(d3, anterior);
+      escribe_bytes(c.elemento, anterior);
+    }
+    if (!c.con_2d) escribe_bytes(d2, anterior);
+    corre(c.modo);
+
+    for (const std::string& d : {d3, d2}) {
+      const bool dibuja = d == d3 ? c.con_3d : c.con_2d;
+      if (!dibuja) {
+        EXPECT_EQ(lee_bytes(d), anterior) << d;
+        continue;
+      }
+      ASSERT_TRUE(existe(d)) << d;
+      const AuditoriaDxf a = audita_dxf(host(d));
+      if (!a.disponible) continue;
+      EXPECT_TRUE(a.limpio()) << d << "\n" << a.informe;
+      EXPECT_GT(a.cuenta("LINE"), 0) << d << "\n" << a.informe;
+    }
+    for (const char* tmf : {"obra1izq.tmf", "obra1izq2d.tmf", "obra1der.tmf", "obra1der2d.tmf"})
+      EXPECT_FALSE(existe(tmf)) << tmf;
+    // Walls 2 and 3 were answered No: nothing of theirs.
+    for (const char* nada : {"obra2izq.dxf", "obra2der.dxf", "obra_l2.pto", "obra_r2.pto",
+                             "obra2l.a", "obra2r.a"})
+      EXPECT_FALSE(existe(nada)) << nada;
+
+    // The point list: 2000 lines; with a 3D or 2D step, the outline points from 201 on.
+    const std::string pto = lee_bytes(c.pto);
+    EXPECT_EQ(std::count(pto.begin(), pto.end(), '\n'), 2000);
+    EXPECT_NE(pto.find("  201,"), std::string::npos);
+    EXPECT_EQ(lee_bytes(c.otro), "otro lado\r\n");
+
+    // The element file of a three-dimensional run starts with the Allplan header lines of the
+    // settings; a sections-only run leaves an earlier one as it was.
+    ASSERT_FALSE(AjustesDXF.Memo1.empty());
+    if (c.con_3d)
+      EXPECT_EQ(lee_bytes(c.elemento).rfind(AjustesDXF.Memo1.front() + "\r\n", 0), 0u);
+    else
+      EXPECT_EQ(lee_bytes(c.elemento), anterior);
+  }
+}
+
+TEST_F(CreaMuros, BothSidesDrawRenderableSheetsWithTheWallsQuestionsAndMemo) {
+  corre(101);
+  // The questions of wall 1 in order, then the closing information; walls 2 and 3 asked once.
+  const std::vector<std::string> t = respuestas.textos();
+  ASSERT_GE(t.size(), 6u);
+  EXPECT_EQ(t[0], "Quieres hacer el muro = 1");
+  EXPECT_EQ(t[1], "Quieres hacer el muro = 1 a partir del programa MUROS, ARCHIVO *.GEO?");
+  EXPECT_EQ(t[2],
+            "Quieres hacer el armado según el criterio propuesto, ARCHIVO *.PRA? En el muro1");
+  const auto fin = std::find(t.begin(), t.end(), "Se ha concluido satisfactoriamente");
+  ASSERT_NE(fin, t.end());
+  EXPECT_EQ(respuestas.dialogos[fin - t.begin()].tipo, ui::TipoMensaje::mtInformation);
+  EXPECT_EQ(respuestas.dialogos[fin - t.begin()].botones, ui::mbYes);
+  EXPECT_EQ(std::vector<std::string>(fin + 1, t.end()),
+            (std::vector<std::string>{"Quieres hacer el muro = 2", "Quieres hacer el muro = 3"}));
+
+  const std::vector<std::string> memo = {
+      "leyendo cabecera **ESTRIBOS",  "cabecera **ESTRIBOS leida",
+      "leyendo muro 1",               "leyendo cabecera **GEOMETRIA_MUROS",
+      "cabecera **GEOMETRIA_MUROS leida", "leyendo cabecera **ASIGNACION_ARMADURA_TIPO_A_MURO",
+      "cabecera *MURO_T1 leida",      "leyendo cabecera **RECUBRIMIENTO",
+      "cabecera **RECUBRIMIENTO leida", "Creando,*.dxf",
+      "Creando,*.a"};
+  std::size_t k = 0;
+  for (const std::string& l : memo_muros)
+    if (k < memo.size() && l == memo[k]) ++k;
+  EXPECT_EQ(k, memo.size()) << "missing in order: " << (k < memo.size() ? memo[k] : "");
+
+  const std::string izquierdo = lee_bytes("obra_l1.pto");
+  corre(102);
+  EXPECT_EQ(lee_bytes("obra_l1.pto"), izquierdo);
+  for (const char* d : {"obra1izq.dxf", "obra1izq2d.dxf", "obra1der.dxf", "obra1der2d.dxf"}) {
+    const AuditoriaDxf a = audita_dxf(host(d));
+    if (!a.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado";
+    EXPECT_TRUE(a.limpio()) << d << "\n" << a.informe;
+  }
+  for (const char* d : {"obra1izq.dxf", "obra1der2d.dxf"})
+    EXPECT_GT(cm_tinta_dxf(host(d), host(std::string(d) + ".png")), 500) << d;
+}
+
+TEST_F(CreaMuros, EachWallTakesItsOwnGeometrySource) {
+  // Wall 1 from the point file; wall 2 from the walls program: its listings are not there, but
+  // its geometry table is, and that is what its drawing is made from.
+  respuestas.muros_si = {1, 2};
+  respuestas.muros_geo = {2};
+  {
+    TArchivoTexto f;
+    f.asigna(BaseObra + "2m.dto");
+    ASSERT_TRUE(f.crea());
+    escribe_cabecera_tabla_muro(f);
+    FilaTablaMuro a{"M1", 1, 5000.0, 7000.0, 108.0, 100.0, 8.0, 0.0, 4.0, 1.0, 0.3, 10.0, 1.2, 0.0};
+    FilaTablaMuro b = a;
+    b.X = 5010.0;
+    b.d = 10.0;
+    f.escribe_linea(formatea_fila_tabla_muro(a));
+    f.escribe_linea(formatea_fila_tabla_muro(b));
+    f.cierra();
+  }
+  corre(103);
+  const std::vector<std::string> avisos = respuestas.avisos();
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(),
+                      "Error no existe archivo   " + BaseObra + "2m.geo"),
+            avisos.end());
+  ASSERT_TRUE(existe("obra1izq.dxf"));
+  ASSERT_TRUE(existe("obra2izq.dxf"));
+  if (python_ezdxf_auditoria().empty()) GTEST_SKIP() << "python3-ezdxf no está instalado";
+  // The point-file wall starts at (100, 100); the imported one at the table's x = 5000.
+  EXPECT_LT(cm_x_minima(host("obra1izq.dxf")), 1000.0);
+  EXPECT_GT(cm_x_minima(host("obra2izq.dxf")), 4000.0);
+}
+
+TEST_F(CreaMuros, AFileThatCannotBeCreatedSkipsOnlyThatWall) {
+  respuestas.muros_si = {1, 2};
+  // A folder where wall 1's 2D entity file goes.
+  std::filesystem::create_directories(host("obra1izq2d.tmf"));
+  corre(101);
+  const std::vector<std::string> t = respuestas.textos();
+  ASSERT_NE(std::find(t.begin(), t.end(), "File access error; Asignando Archivo l2d.tmf"),
+            t.end());
+  EXPECT_EQ(std::count(t.begin(), t.end(), "Se ha concluido satisfactoriamente"), 1);
+  // Wall 1 leaves nothing half made; wall 2 is drawn.
+  EXPECT_FALSE(existe("obra1izq.tmf"));
+  EXPECT_FALSE(existe("obra1izq.dxf"));
+  EXPECT_FALSE(existe("obra1l.a"));
+  EXPECT_TRUE(existe("obra2izq.dxf"));
+  EXPECT_TRUE(existe("obra2izq2d.dxf"));
+  EXPECT_TRUE(existe("obra_l2.pto"));
+  // What stood under the entity file's name is not the run's to remove.
+  EXPECT_TRUE(std::filesystem::is_directory(host("obra1izq2d.tmf")));
+}
+
+TEST_F(CreaMuros, APointFileWithoutWallCountDrawsNothingAfterAFullRun) {
+  corre(103);
+  ASSERT_TRUE(existe("obra1izq.dxf"));
+  std::filesystem::remove(host("obra1izq.dxf"));
+  escribe_lineas_muros("obra.dat", {"**DATOS_GENERALES", "2 2"});
+  respuestas.dialogos.clear();
+  corre(103);
+  // The count of the earlier run is not used: only the missing header is told.
+  for (const std::string& t : respuestas.textos())
+    EXPECT_EQ(t.find("Quieres"), std::string::npos) << t;
+  EXPECT_FALSE(existe("obra1izq.dxf"));
+  // A mode the menu does not have does nothing at all.
+  respuestas.dialogos.clear();
+  escribe_lineas_muros("obra.dat", lineas_puntos_muros());
+  corre(107);
+  EXPECT_TRUE(respuestas.dialogos.empty());
+}
+
+TEST_F(CreaMuros, TheMenuTableCallsTheInstalledRun) {
+  ConductoresPlanos.crea_muros_estribo = nullptr;
+  instala_programa_muros();
+  ASSERT_TRUE(ConductoresPlanos.crea_muros_estribo);
+  ConductoresPlanos.crea_muros_estribo(BaseObra, CarpetaProyecto, "", sistema(), 104);
+  EXPECT_TRUE(existe("obra1izq2d.dxf"));
+  ConductoresPlanos.crea_muros_estribo = nullptr;
+}
