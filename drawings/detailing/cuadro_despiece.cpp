@@ -13,6 +13,8 @@
 #include "drawings/shell/menu_planos.hpp"
 
 std::string TipoCuadro;
+double XOrigenCuadro = 0.0;
+double YOrigenCuadro = 0.0;
 std::string TipoAcero;
 TablaFija<double, 1, 8> SumaLongitudDiametro;
 

@@ -27,6 +27,9 @@
 // The kind of the next table, set by the caller: "DESPIECE" or (any other text) the measurement
 // table.
 extern std::string TipoCuadro;
+// The insertion point (drawing units) of the next table, set by the caller before each table.
+extern double XOrigenCuadro;
+extern double YOrigenCuadro;
 // The steel grade of the last table: "B 500 S" when the job's steel yield strength exceeds
 // 5000 kp/cm², else "B 400 S".
 extern std::string TipoAcero;

@@ -65,7 +65,8 @@ double reduce_direccion(double a) {
 // The signed shift of a vertex: the magnitudes, their signs by the quadrant of the bisector on
 // side `lado`, and only the perpendicular part where the line runs straight on or ends.
 void desplaza_vertice(double& dx, double& dy, double lb, double mb, double ab, double la, double ma,
-                      double aa, double d, const std::string& lado) {
+                      double aa, double d, const std::string& lado,
+                      const OpcionesReplanteo& opciones) {
   calcula_desplazamiento_vertice(dx, dy, lb, mb, ab, la, ma, aa, d);
   if (lado != "+" && lado != "-") return;
   ab = reduce_direccion(ab);
@@ -73,8 +74,11 @@ void desplaza_vertice(double& dx, double& dy, double lb, double mb, double ab, d
   double theta;
   if (lado == "+")
     theta = ab - aa > 0 ? (ab + aa) / 2.0 : (360.0 - aa + ab) / 2.0 + aa;
-  else  // the opposite of the "+" bisector
-    theta = ab - aa > 0 ? (ab + aa) / 2.0 + 180.0 : std::fabs((ab + aa) / 2.0);
+  else if (ab - aa > 0)  // the opposite of the "+" bisector, or the side walls' own direction
+    theta = opciones.menos_con_media_girada ? std::fabs(aa - (360.0 - aa + ab) / 2.0)
+                                            : (ab + aa) / 2.0 + 180.0;
+  else
+    theta = std::fabs((ab + aa) / 2.0);
   // The "+" bisector of a sharp turn comes out above 360: it is the same direction a turn lower.
   if (theta > 360.0) theta -= 360.0;
   if (theta > 90.0 && theta <= 180.0) {
@@ -119,10 +123,14 @@ bool lee_siguiente(TArchivoTexto& f, std::string& linea) {
 }  // namespace
 
 std::string replantea_linea_longitudinal(const std::string& linea, const std::string& lado,
-                                         double d) {
+                                         double d, const OpcionesReplanteo& opciones,
+                                         bool es_final) {
+  const bool invertida = es_final && opciones.final_con_lado_invertido;
+  const std::string lado_linea = !invertida ? lado : lado == "+" ? "-" : lado == "-" ? "+" : lado;
   int c = 0;
   TCampos campos;
   separa_campos_linea_planos(linea, ',', c, campos);
+  const int ultimo_campo = c;
   int marca = 0;
   if (!convierte_entero(campo_linea(campos, 1), marca)) {
     double r = 0.0;
@@ -168,6 +176,15 @@ std::string replantea_linea_longitudinal(const std::string& linea, const std::st
       aa = redondea_decimales(calcula_angulo_grados(X[j], Y[j], X[j + 1], Y[j + 1]), 3);
       if (aa < 0.0) aa += 360.0;
       ma = redondea_decimales(calcula_pendiente_recta(X[j], Y[j], X[j + 1], Y[j + 1]), 3);
+    } else if (opciones.paso_polar_final_cierra && i == ultimo_campo &&
+               lee_paso_polar(actual, longitud, angulo)) {
+      // The step's end is the line's last point, reached like any point field.
+      la = longitud;
+      aa = redondea_decimales(angulo, 3);
+      if (aa < 0.0) aa += 360.0;
+      calcula_punto_polar(X[j + 1], Y[j + 1], la, X[j], Y[j], aa);
+      ma = redondea_decimales(calcula_pendiente_recta(X[j], Y[j], X[j + 1], Y[j + 1]), 3);
+      ++i;
     } else if (lee_paso_polar(actual, longitud, angulo)) {
       la = longitud;
       aa = redondea_decimales(angulo, 3);
@@ -190,7 +207,7 @@ std::string replantea_linea_longitudinal(const std::string& linea, const std::st
     const bool vuelta_atras = la != 0.0 && std::fmod(ab, 360.0) == std::fmod(aa, 360.0);
     if (lb != 0.0 && !vuelta_atras) {
       double dx = 0.0, dy = 0.0;
-      desplaza_vertice(dx, dy, lb, mb, ab, la, ma, aa, d, lado);
+      desplaza_vertice(dx, dy, lb, mb, ab, la, ma, aa, d, lado_linea, opciones);
       X[j] += redondea_decimales(dx, 3);
       Y[j] += redondea_decimales(dy, 3);
       if (la == 0.0) {
@@ -203,8 +220,13 @@ std::string replantea_linea_longitudinal(const std::string& linea, const std::st
     ++j;
     if (la != 0.0) {
       lb = la;
-      ab = aa + 180.0;
-      if (ab > 360.0) ab -= 360.0;
+      if (invertida) {
+        ab = aa - 180.0;
+        if (ab < 0.0) ab += 360.0;
+      } else {
+        ab = aa + 180.0;
+        if (ab > 360.0) ab -= 360.0;
+      }
       mb = ma;
       la = 0.0;
       aa = 0.0;
@@ -218,11 +240,16 @@ std::string replantea_linea_longitudinal(const std::string& linea, const std::st
 }
 
 void genera_replanteo_estribo(int n, const TArmadurasEstribos& armaduras) {
-  const std::string base = BaseObra + "Med" + std::to_string(n);
-  const double d = armaduras[n].recubrimiento;
+  genera_replanteo_barras(BaseObra + "Med" + std::to_string(n), armaduras[n].recubrimiento, {});
+}
 
+void genera_replanteo_barras(const std::string& base, double d,
+                             const OpcionesReplanteo& opciones) {
   TArchivoTexto entrada;
-  abre_lectura(entrada, base + ".tMp1");
+  if (opciones.abre_con_planos)
+    abre_lectura_planos(entrada, "", base + ".tMp1");
+  else
+    abre_lectura(entrada, base + ".tMp1");
   // The opener has told the user; nothing is written for a file that is not there.
   if (!entrada.abierto()) return;
 
@@ -236,7 +263,7 @@ void genera_replanteo_estribo(int n, const TArmadurasEstribos& armaduras) {
       continue;
     }
     const std::string posicion = linea;
-    if (posicion == "#81" || posicion == "#51")
+    if (posicion == opciones.progreso_1 || posicion == opciones.progreso_2)
       escribe_mensaje_menu("Generando replanteo " + posicion);
     salida.push_back(posicion);
 
@@ -268,9 +295,9 @@ void genera_replanteo_estribo(int n, const TArmadurasEstribos& armaduras) {
         break;
       }
       salida.push_back(transversal);
-      salida.push_back(replantea_linea_longitudinal(inicial, lado_inicial, d));
+      salida.push_back(replantea_linea_longitudinal(inicial, lado_inicial, d, opciones));
       salida.push_back(inicial);
-      salida.push_back(replantea_linea_longitudinal(final, lado_final, d));
+      salida.push_back(replantea_linea_longitudinal(final, lado_final, d, opciones, true));
       salida.push_back(final);
       salida.push_back(patillas);
       if (!lee_siguiente(entrada, transversal)) {
@@ -288,8 +315,18 @@ void genera_replanteo_estribo(int n, const TArmadurasEstribos& armaduras) {
 
   // The temporary file, then the setting-out file copied from it.
   TArchivoTexto aux;
-  crea_archivo(aux, base + ".aux");
-  if (!aux.abierto()) return;
+  if (opciones.aviso_temporal.empty()) {
+    crea_archivo(aux, base + ".aux");
+    if (!aux.abierto()) return;
+  } else {
+    resultado_es();
+    aux.asigna(base + ".aux");
+    if (!aux.crea()) {
+      resultado_es();
+      muestra_error_ok(opciones.aviso_temporal);
+      return;
+    }
+  }
   escribe_o_descarta(base + ".aux", aux, [&] {
     for (const std::string& l : salida) aux.escribe_linea(l);
     aux.cierra();

@@ -74,6 +74,30 @@ using TArmadurasEstribos = TablaFija<datos_ARMADURA, 1, 10>;
 // Capacity of one polyline of the setting-out.
 inline constexpr int kPuntosReplanteo = 100;
 
+// What a setting-out run does differently for the structure it serves. The defaults are the
+// abutments' (genera_replanteo_estribo).
+struct OpcionesReplanteo {
+  // The "#" lines that get the memo line "Generando replanteo " + line.
+  std::string progreso_1 = "#81";
+  std::string progreso_2 = "#51";
+  // Open the bar-definition file with abre_lectura_planos (memo lines) instead of abre_lectura.
+  bool abre_con_planos = false;
+  // Not empty: the warning shown when the temporary file cannot be created (the run then ends).
+  std::string aviso_temporal;
+  // Side "-" at a vertex where t = (back direction) - (forward direction) > 0: the mid direction
+  // |A - (360 - A + Ap) / 2| (A forward, Ap back) instead of the opposite of the "+" bisector.
+  bool menos_con_media_girada = false;
+  // A polar step as the last field of a line ends the line at the step's end point, which is then
+  // the line's last point (no closing point (0, 0)), and the vertex before it moves.
+  bool paso_polar_final_cierra = false;
+  // The final line of a group sets out "+" as the initial line sets out "-" and the reverse, and
+  // turns its back directions by -180 (plus 360 when negative) instead of +180.
+  bool final_con_lado_invertido = false;
+};
+
+// Writes base + ".tmp" from base + ".tMp1", moving the vertices by the cover d (m).
+void genera_replanteo_barras(const std::string& base, double d, const OpcionesReplanteo& opciones);
+
 // Writes BaseObra + "Med" + n + ".tmp" from BaseObra + "Med" + n + ".tMp1", moving the vertices
 // by armaduras[n].recubrimiento. Memo: "Generando replanteo #81" / "#51" for those positions,
 // "No existe #<p>" for a position without bars. A missing bar-definition file is reported by
@@ -82,6 +106,8 @@ inline constexpr int kPuntosReplanteo = 100;
 void genera_replanteo_estribo(int n, const TArmadurasEstribos& armaduras);
 
 // One longitudinal point-list line set out by the cover d towards `lado` ("+" or "-"; any other
-// text keeps the offsets unsigned). The result is the setting-out line as written to the file.
+// text keeps the offsets unsigned); `es_final` for the final line of a group. The result is the
+// setting-out line as written to the file.
 std::string replantea_linea_longitudinal(const std::string& linea, const std::string& lado,
-                                         double d);
+                                         double d, const OpcionesReplanteo& opciones = {},
+                                         bool es_final = false);

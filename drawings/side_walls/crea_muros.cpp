@@ -13,6 +13,7 @@
 #include "drawings/shell/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/side_walls/archivos_muros.hpp"
+#include "drawings/side_walls/armadura_muros.hpp"
 #include "drawings/side_walls/datos_muros.hpp"
 #include "drawings/side_walls/importa_muros.hpp"
 #include "drawings/side_walls/lectura_muros.hpp"
@@ -234,6 +235,7 @@ void crea_muros_estribo(const std::string& base, const std::string& /*carpeta_pr
 }
 
 void instala_programa_muros() {
+  instala_pasos_armadura_muros();
   ConductoresPlanos.crea_muros_estribo = [](const std::string& base, const std::string& proyecto,
                                             const std::string& texto, const std::string& carpeta,
                                             int modo) {
