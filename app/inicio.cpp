@@ -22,6 +22,7 @@
 #include "common/ventanas/pantalla_rud.hpp"
 #include "cracks/ventana_fisuras.hpp"
 #include "drawings/abutments/dxf_estribos.hpp"
+#include "drawings/culverts/crea_murotipo.hpp"
 #include "drawings/abutments/ventanas/archivos_estribos_ventana.hpp"
 #include "drawings/abutments/ventanas/datos_estribos_ventana.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
@@ -292,6 +293,7 @@ void arranca_programa() {
   // The drawing programs built so far join the drawing suite's menu.
   instala_programa_estribos();
   instala_programa_muros();
+  instala_programa_murotipo();
   creadas.clear();
   creadas.reserve(LISTA.size());
   for (const FilaCreacion& fila : LISTA) {

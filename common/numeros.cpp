@@ -325,9 +325,12 @@ std::string formatea_fijo_o_guion(double x, int decimales) {
   return std::isfinite(x) ? formatea_fijo(x, decimales) : std::string("-");
 }
 
-std::string formatea_fijo(double x, int decimales, int ancho) {
+std::string formatea_fijo(double x, int decimales, int ancho, Empate empate) {
   if (std::string s = no_finito(x); !s.empty()) return alinea(s, ancho);
-  std::string s = fijo_abs(std::fabs(x), std::max(decimales, 0));
+  const int d = std::max(decimales, 0);
+  // to_chars already rounds exact ties to even; only the default rule needs the hand rounding.
+  std::string s =
+      empate == Empate::AlPar ? fijo_to_chars(std::fabs(x), d) : fijo_abs(std::fabs(x), d);
   if (std::signbit(x) && s.find_first_of("123456789") != std::string::npos) s.insert(0, 1, '-');
   return alinea(std::move(s), ancho);
 }

@@ -6,8 +6,9 @@
 // the exponent. No blanks, "inf", "nan", hexadecimal or trailing text. Integers are 32-bit.
 //
 // Formatting rounds exact decimal ties away from zero ("0.13" for 0.125 with 2 decimals), as the
-// original's runtime did; other values are rounded to the nearest. A result that rounds to zero is
-// written without a minus sign. NaN and the infinities are written "NAN", "INF" and "-INF".
+// original's runtime did; the fixed form rounds them to even on request. Other values are rounded
+// to the nearest. A result that rounds to zero is written without a minus sign. NaN and the
+// infinities are written "NAN", "INF" and "-INF".
 
 #include <string>
 #include <string_view>
@@ -31,9 +32,15 @@ int convierte_entero_sistema(std::string_view texto);
 // The same, false on failure instead of throwing.
 bool intenta_real_sistema(std::string_view texto, double& valor);
 
+// How fixed notation rounds a value lying exactly halfway between two results: away from zero
+// (the runtime's own rule, the default: 0.125 -> "0.13", 2.5 -> "3") or to the even last digit
+// (0.125 -> "0.12", 2.5 -> "2", 3.5 -> "4"), for the drawings whose numbers round that way.
+enum class Empate { LejosDeCero, AlPar };
+
 // Fixed notation with `decimales` decimals, right-aligned in `ancho` characters (a longer number is
-// written whole; 0 means no alignment). The separator is ".".
-std::string formatea_fijo(double x, int decimales, int ancho = 0);
+// written whole; 0 means no alignment). The separator is ".". Exact ties round as `empate` says.
+std::string formatea_fijo(double x, int decimales, int ancho = 0,
+                          Empate empate = Empate::LejosDeCero);
 // The same without alignment, or "-" for a value that is not finite (what a grid cell shows).
 std::string formatea_fijo_o_guion(double x, int decimales);
 // The 23-character scientific notation of a real written without a width: sign or blank, one

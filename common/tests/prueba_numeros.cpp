@@ -172,6 +172,29 @@ TEST(NumerosFormato, FijoRedondeaLosEmpatesLejosDeCero) {
   }
 }
 
+TEST(NumerosFormato, FijoRedondeaLosEmpatesAlParAPeticion) {
+  struct Caso {
+    double x;
+    int decimales;
+    const char* lejos;  // the default rule
+    const char* par;
+  };
+  const Caso casos[] = {
+      {0.125, 2, "0.13", "0.12"}, {0.375, 2, "0.38", "0.38"}, {2.5, 0, "3", "2"},
+      {3.5, 0, "4", "4"},         {-2.5, 0, "-3", "-2"},      {-0.5, 0, "-1", "0"},
+      {1.25, 1, "1.3", "1.2"},    {1.35, 1, "1.4", "1.4"},    // 1.35 lies above: no tie
+      {2.675, 2, "2.67", "2.67"},  // below the tie in binary
+      {9.5, 0, "10", "10"},       {10.5, 0, "11", "10"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(formatea_fijo(c.x, c.decimales), c.lejos) << c.x << " " << c.decimales;
+    EXPECT_EQ(formatea_fijo(c.x, c.decimales, 0, Empate::LejosDeCero), c.lejos) << c.x;
+    EXPECT_EQ(formatea_fijo(c.x, c.decimales, 0, Empate::AlPar), c.par) << c.x;
+  }
+  EXPECT_EQ(formatea_fijo(-0.125, 2, 7, Empate::AlPar), "  -0.12");
+  EXPECT_EQ(formatea_fijo(kNaN, 2, 0, Empate::AlPar), "NAN");
+}
+
 TEST(NumerosFormato, FijoConAncho) {
   EXPECT_EQ(formatea_fijo(3.14159, 3, 10), "     3.142");
   EXPECT_EQ(formatea_fijo(-3.14159, 3, 6), "-3.142");

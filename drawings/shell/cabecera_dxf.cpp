@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "common/archivos.hpp"
+#include "common/avisos.hpp"
+#include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
 #include "drawings/shell/grupos_dxf.hpp"
 
@@ -211,4 +214,29 @@ void completa_archivo_dxf(TArchivoTexto& f, const std::string& archivo_entidades
   TArchivoTexto entidades;
   abre_lectura(entidades, archivo_entidades);
   completa_archivo_dxf(f, entidades);
+}
+
+void ensambla_dxf_entidades(const std::string& tmf, const std::string& dxf,
+                           const std::function<void()>& avisa_sin_entidades) {
+  TArchivoTexto entidades;
+  entidades.asigna(tmf);
+  if (!entidades.abre_lectura()) {
+    const int codigo = resultado_es();
+    avisa_sin_entidades();
+    throw ErrorES(codigo, tmf);
+  }
+  TArchivoTexto f;
+  crea_archivo_dxf(f, dxf);
+  if (!f.abierto()) {
+    // crea_archivo_dxf has told why.
+    entidades.cierra();
+    detiene_programa();
+  }
+  f.cierra();
+  // An empty entity file adds no line: the drawing's code/value pairs stay whole.
+  escribe_o_descarta(dxf, f, [&] {
+    escribe_cabecera_dxf(f, dxf);
+    completa_archivo_dxf(f, entidades);
+  });
+  borra_fichero(tmf);
 }

@@ -15,6 +15,7 @@
 // Every value line is the text of its settings field exactly as held (an empty field gives an
 // empty line); only section, table and entry names, "*ACTIVE" and the table counts are fixed.
 
+#include <functional>
 #include <string>
 
 #include "common/archivo_texto.hpp"
@@ -32,3 +33,11 @@ void escribe_cabecera_dxf(TArchivoTexto& f, const std::string& archivo);
 void completa_archivo_dxf(TArchivoTexto& f, TArchivoTexto& entidades);
 // The same, opening the entity file `archivo_entidades` with abre_lectura and its message.
 void completa_archivo_dxf(TArchivoTexto& f, const std::string& archivo_entidades);
+
+// A drawing program's DXF file `dxf` built from its entity file `tmf`: the entity file is opened
+// first, so a missing one (told by `avisa_sin_entidades`, then ErrorES) leaves an earlier drawing
+// whole; a drawing that cannot be created stops the program; one that fails while written is
+// removed. An empty entity file gives an empty ENTITIES section. The entity file is deleted once
+// copied.
+void ensambla_dxf_entidades(const std::string& tmf, const std::string& dxf,
+                           const std::function<void()>& avisa_sin_entidades);

@@ -42,28 +42,9 @@ void ensambla_dxf_muro(int n, const std::string& parte) {
   const std::string tmf = nombre + ".tmf";
   const std::string dxf = nombre + ".dxf";
 
-  TArchivoTexto entidades;
-  entidades.asigna(tmf);
-  if (!entidades.abre_lectura()) {
-    const int codigo = resultado_es();
+  ensambla_dxf_entidades(tmf, dxf, [&] {
     muestra_error_ok("File access error; Asignando Archivo " + parte + ".tmf");
-    throw ErrorES(codigo, tmf);
-  }
-
-  TArchivoTexto f;
-  crea_archivo_dxf(f, dxf);
-  if (!f.abierto()) {
-    entidades.cierra();
-    detiene_programa();
-  }
-  f.cierra();
-  // completa_archivo_dxf copies each entity line once; an empty entity file adds no line, so the
-  // group pairs of the drawing stay whole.
-  escribe_o_descarta(dxf, f, [&] {
-    escribe_cabecera_dxf(f, dxf);
-    completa_archivo_dxf(f, entidades);
   });
-  borra_fichero(tmf);
 }
 
 void escribe_puntos_pto(const std::string& base, const puntos_muro& puntos, int n,

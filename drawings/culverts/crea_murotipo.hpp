@@ -1,0 +1,98 @@
+#pragma once
+// The precast type-wall program's run: the menu's "Muros Tipo" group calls crea_muros_tipo with
+// mode 100 (geometry) or 101 (reinforcement). The run reads the walls of "**MUROS" and, for every
+// wall p, span s and panel entry j, sets out the span, reads the entry's panel type and draws its
+// plan, front view, side views and sections E into the span's open entity file; in mode 100 the
+// panel drawings annotate them, in mode 101 the reinforcement pipelines take over. Each entry is
+// drawn 50 drawing units below the previous one (the origin is never reset between spans). At
+// the end of a span its entity file is wrapped into the span's DXF file:
+//
+//   mode 100   CarpetaProyecto + BaseObra + "M" + p + "T" + s + ".tmf" -> ... + ".dxf"
+//   mode 101   CarpetaProyecto + BaseObra + "ArmM" + p + "T" + s + ".tmf" -> ... + ".dxf"
+//
+// Both files of a span live in the project folder (a separator is put after the folder when it
+// has none), and the entity file is read back from where it was written.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "common/archivo_texto.hpp"
+
+// The outline of one view: the points a drawing numbers (1 to 150; slot 0 unused), a third
+// coordinate per point and three further reals that some steps use as working storage.
+struct ContornoVistaMurotipo {
+  std::int32_t numero = 0;
+  std::array<double, 151> x{};
+  std::array<double, 151> y{};
+  std::array<double, 151> z{};
+  double dato1 = 0.0;
+  double dato2 = 0.0;
+  double dato3 = 0.0;
+};
+
+// The outlines shared by the drawings of an entry: 1 front view, 2 side view, 3 side view from
+// the other face, 4 sections E, 5 the panel drawings and pipelines, 6 the plan and setting-out.
+extern ContornoVistaMurotipo contorno_vista_1;
+extern ContornoVistaMurotipo contorno_vista_2;
+extern ContornoVistaMurotipo contorno_vista_3;
+extern ContornoVistaMurotipo contorno_vista_4;
+extern ContornoVistaMurotipo contorno_vista_5;
+extern ContornoVistaMurotipo contorno_vista_6;
+
+// The ten text heights of the DXF settings ("CONFIGURACION DE TEXTOS": Edit410 … Edit413,
+// Edit423 … Edit428), taken at the start of every run.
+extern double AlturaTexto1;
+extern double AlturaTexto2;
+extern double AlturaTexto3;
+extern double AlturaTexto4;
+extern double AlturaTexto5;
+extern double AlturaTexto6;
+extern double AlturaTexto7;
+extern double AlturaTexto8;
+extern double AlturaTexto9;
+extern double AlturaTexto10;
+
+// Reads the ten text heights from AjustesDXF; a text that is not a number ends the request with
+// ErrorConversion (the heights read before it are kept).
+void lee_alturas_texto_murotipo();
+
+// The menu entry: runs calcula_muros_tipo with the same mode.
+void crea_muros_tipo(int modo);
+
+// The run (see above). Reports through the menu memo and message boxes; an input/output or
+// conversion error ends the request after the current entry's origin has been lowered.
+void calcula_muros_tipo(int modo);
+
+// Wraps the span's entity file `carpeta` + "\" + `nombre_tramo` + ".tmf" into the DXF file
+// CarpetaProyecto + `nombre_tramo` + ".dxf" (header, the entity lines, "0" "ENDSEC" "0" "EOF")
+// and deletes the entity file. `muro` is not used. An entity file that cannot be opened is told
+// ("File access error; Asignando Archivo .tmf") and ends the request with ErrorES, leaving an
+// earlier DXF file of the span as it was. An empty entity file adds no line.
+void ensambla_dxf_murotipo(const std::string& nombre_tramo, int muro, const std::string& carpeta);
+
+// What a reinforcement step of mode 101 receives: the open entity file, the entry and footing
+// names, the wall, span and entry numbers, the panel-type file name and the drawing origin.
+struct PasoArmaduraMurotipo {
+  TArchivoTexto& entidades;
+  const std::string& nombre_panel;
+  const std::string& nombre_zapata;
+  int muro;
+  int tramo;
+  int panel;
+  const std::string& archivo_tipo;
+  double& origen_x;
+  double& origen_y;
+};
+// The reinforcement pipelines of mode 101, filled in by the reinforcement library: the footing
+// pipeline (first entry of each span) and the wall pipeline (every entry). Left empty they do
+// nothing.
+struct PasosArmaduraMurotipo {
+  std::function<void(PasoArmaduraMurotipo&)> zapata;
+  std::function<void(PasoArmaduraMurotipo&)> muro;
+};
+extern PasosArmaduraMurotipo ArmaduraMurotipo;
+
+// Puts crea_muros_tipo into the drawing suite's table of drivers (the menu calls it there).
+void instala_programa_murotipo();

@@ -1,0 +1,256 @@
+// The precast type-wall run on the shared project (ayuda_murotipo.hpp: wall 1 with spans of 3 and
+// 1 entries, wall 2 with one span of 2): one DXF per span with the entries 50 apart, audited; the
+// reinforcement mode's names and pipeline calls; a run with nothing to read; a text height that is
+// not a number; the wrapping of an empty entity file; and the menu's "Muros Tipo" group.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/inicio.hpp"
+#include "common/avisos.hpp"
+#include "common/errores.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "drawings/culverts/crea_murotipo.hpp"
+#include "drawings/culverts/tests/ayuda_murotipo.hpp"
+#include "drawings/shell/ajustes_dxf.hpp"
+#include "drawings/shell/entidades_dxf.hpp"
+#include "drawings/shell/menu_planos.hpp"
+#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "drawings/shell/ventanas/menu_planos_ventana.hpp"
+#include "drawings/side_walls/ventanas/archivos_dxf_muros_ventana.hpp"
+#include "ui/aplicacion.hpp"
+#include "ui/servicios.hpp"
+
+namespace {
+
+// The 50-unit bands (0, -1, -2 …) in which the drawing's LINE entities of the front views
+// (x below 25) lie; empty when there is no Python with the DXF reader.
+std::set<int> cm_bandas_frontal(const std::filesystem::path& dxf) {
+  std::set<int> r;
+  const std::string python = python_ezdxf_auditoria();
+  if (python.empty()) return r;
+  const std::filesystem::path guion = dxf.parent_path() / "cm_bandas.py";
+  std::ofstream(guion) << "import sys, ezdxf, math\n"
+                          "d = ezdxf.readfile(sys.argv[1])\n"
+                          "for e in d.modelspace():\n"
+                          "    if e.dxftype() == 'LINE' and max(e.dxf.start.x, e.dxf.end.x) < 25:\n"
+                          "        for y in (e.dxf.start.y, e.dxf.end.y):\n"
+                          "            print(math.floor((y + 25) / 50))\n";
+  const std::filesystem::path salida = dxf.parent_path() / "cm_bandas.txt";
+  const std::string orden = python + " " + guion.string() + " " + dxf.string() + " > " +
+                            salida.string() + " 2>/dev/null";
+  if (std::system(orden.c_str()) != 0) return r;
+  std::ifstream f(salida);
+  for (int b; f >> b;) r.insert(b);
+  return r;
+}
+
+class CreaMurotipo : public PruebaMurotipo {
+ protected:
+  void SetUp() override {
+    PruebaMurotipo::SetUp();
+    AjustesDXF.Carga(ruta_sistema(std::string(RAIZ_FUENTES) + "/data/formato.had"));
+    reinicia_contador_entidades_dxf();
+    CarpetaTrabajoPlanos = sistema();
+  }
+  void TearDown() override {
+    ArmaduraMurotipo = PasosArmaduraMurotipo{};
+    reinicia_ajustes_dxf();
+    reinicia_contador_entidades_dxf();
+    PruebaMurotipo::TearDown();
+  }
+  // The files of the project folder whose name ends with `fin`.
+  std::set<std::string> archivos(const std::string& fin) const {
+    std::set<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(host("obra.dat").parent_path())) {
+      const std::string n = e.path().filename().string();
+      if (n.size() >= fin.size() && n.compare(n.size() - fin.size(), fin.size(), fin) == 0)
+        r.insert(n);
+    }
+    return r;
+  }
+  std::vector<std::string> dialogos() const {
+    std::vector<std::string> r;
+    for (const ui::Pedido& p : ui::servicios_registrados().pedidos) r.push_back(p.texto);
+    return r;
+  }
+  int cuenta_dialogo(const std::string& texto) const {
+    int n = 0;
+    for (const std::string& d : dialogos()) n += d == texto;
+    return n;
+  }
+};
+
+const std::string kFinDxfMurotipo = "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+
+}  // namespace
+
+TEST_F(CreaMurotipo, GeometryWritesOneAuditedDrawingPerSpanWithTheEntriesFiftyApart) {
+  // The entity files go to and come back from the project folder even when the drawing
+  // programs' folder is another one.
+  std::filesystem::create_directories(host("otra"));
+  CarpetaTrabajoPlanos = sistema("otra");
+  crea_muros_tipo(100);
+
+  EXPECT_EQ(archivos(".dxf"),
+            (std::set<std::string>{"obraM1T1.dxf", "obraM1T2.dxf", "obraM2T1.dxf"}));
+  EXPECT_TRUE(archivos(".tmf").empty());
+  EXPECT_TRUE(memo_tiene_murotipo("Generando Geometría"));
+  EXPECT_EQ(cuenta_dialogo("Se ha concluido satisfactoriamente"), 1);
+  EXPECT_EQ(dialogos().back(), "Se ha concluido satisfactoriamente");
+
+  // Entries are drawn at y = 0, -50, -100 in the first span and further down in the next ones.
+  const struct {
+    const char* dxf;
+    std::set<int> bandas;
+  } casos[] = {{"obraM1T1.dxf", {0, -1, -2}}, {"obraM1T2.dxf", {-3}}, {"obraM2T1.dxf", {-4, -5}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.dxf);
+    const std::string texto = lee_bytes(c.dxf);
+    ASSERT_GE(texto.size(), kFinDxfMurotipo.size());
+    EXPECT_EQ(texto.substr(texto.size() - kFinDxfMurotipo.size()), kFinDxfMurotipo);
+    const AuditoriaDxf a = audita_dxf(host(c.dxf));
+    if (!a.disponible) continue;
+    EXPECT_TRUE(a.limpio()) << a.informe;
+    EXPECT_GT(a.cuenta("LINE"), 0) << a.informe;
+    EXPECT_EQ(cm_bandas_frontal(host(c.dxf)), c.bandas);
+  }
+}
+
+TEST_F(CreaMurotipo, ReinforcementNamesItsDrawingsAndRunsThePipelinesPerSpanAndEntry) {
+  std::vector<std::string> zapatas;
+  std::vector<double> ys;
+  ArmaduraMurotipo.zapata = [&](PasoArmaduraMurotipo& p) {
+    zapatas.push_back(p.nombre_zapata);
+    EXPECT_EQ(p.panel, 1);
+  };
+  ArmaduraMurotipo.muro = [&](PasoArmaduraMurotipo& p) {
+    ys.push_back(p.origen_y);
+    EXPECT_TRUE(p.entidades.abierto());
+    EXPECT_EQ(p.nombre_panel,
+              "obraT" + std::to_string(p.tramo) + "T" + std::to_string(p.panel));
+  };
+  crea_muros_tipo(101);
+
+  EXPECT_EQ(archivos(".dxf"),
+            (std::set<std::string>{"obraArmM1T1.dxf", "obraArmM1T2.dxf", "obraArmM2T1.dxf"}));
+  EXPECT_TRUE(archivos(".tmf").empty());
+  EXPECT_EQ(zapatas, (std::vector<std::string>{"obraT1zap", "obraT2zap", "obraT1zap"}));
+  EXPECT_EQ(ys, (std::vector<double>{0, -50, -100, -150, -200, -250}));
+  EXPECT_TRUE(memo_tiene_murotipo("Generando Geometría"));
+  EXPECT_EQ(cuenta_dialogo("Se ha concluido satisfactoriamente"), 1);
+}
+
+TEST_F(CreaMurotipo, NothingReadWritesNothingAndReportsNoSuccess) {
+  const struct {
+    const char* caso;
+    std::vector<std::string> lineas;  // the point file; empty: none
+    std::string aviso;                // what the guard tells
+  } casos[] = {
+      {"sin archivo", {}, "Error no existe archivo   " + ArchivoDatos},
+      {"sin **MUROS", {"**DATOS_GENERALES", "1 1", "**FIN"}, "Error no existe cabecera  **MUROS"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    ui::servicios_registrados().limpia();
+    avisos_registrados().limpia();
+    std::filesystem::remove(host("obra.dat"));
+    if (!c.lineas.empty()) escribe_lineas_murotipo("obra.dat", c.lineas);
+    crea_muros_tipo(100);
+    EXPECT_TRUE(archivos(".dxf").empty());
+    EXPECT_TRUE(archivos(".tmf").empty());
+    EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{c.aviso});
+    EXPECT_EQ(cuenta_dialogo("Se ha concluido satisfactoriamente"), 0);
+  }
+}
+
+TEST_F(CreaMurotipo, ATextHeightThatIsNotANumberEndsTheRunBeforeAnythingIsWritten) {
+  AjustesDXF.FijaTexto("Edit425", "0,2x");
+  EXPECT_THROW(crea_muros_tipo(100), ErrorConversion);
+  EXPECT_TRUE(archivos(".dxf").empty());
+  EXPECT_TRUE(archivos(".tmf").empty());
+  EXPECT_FALSE(memo_tiene_murotipo("Generando Geometría"));
+}
+
+TEST_F(CreaMurotipo, TheTextHeightsComeFromTheTextsPageInOrder) {
+  const char* const campos[] = {"Edit410", "Edit411", "Edit412", "Edit413", "Edit423",
+                                "Edit424", "Edit425", "Edit426", "Edit427", "Edit428"};
+  for (int i = 0; i < 10; ++i)
+    AjustesDXF.FijaTexto(campos[i], std::to_string(i + 1) + ".5");
+  lee_alturas_texto_murotipo();
+  const double alturas[] = {AlturaTexto1, AlturaTexto2, AlturaTexto3, AlturaTexto4,
+                            AlturaTexto5, AlturaTexto6, AlturaTexto7, AlturaTexto8,
+                            AlturaTexto9, AlturaTexto10};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(alturas[i], i + 1.5) << campos[i];
+}
+
+TEST_F(CreaMurotipo, AnEmptyEntityFileGivesAHeaderOnlyDrawingThatOpensClean) {
+  escribe_bytes("vacioM1T1.tmf", "");
+  ensambla_dxf_murotipo("vacioM1T1", 1, sistema());
+  const std::string texto = lee_bytes("vacioM1T1.dxf");
+  ASSERT_GE(texto.size(), kFinDxfMurotipo.size());
+  // The ENTITIES section opens and closes at once: no empty line between.
+  EXPECT_NE(texto.find("ENTITIES\r\n" + kFinDxfMurotipo), std::string::npos);
+  EXPECT_TRUE(archivos(".tmf").empty());
+  const AuditoriaDxf a = audita_dxf(host("vacioM1T1.dxf"));
+  if (a.disponible) {
+    EXPECT_TRUE(a.limpio()) << a.informe;
+  }
+
+  // A missing entity file is told and leaves an earlier drawing whole.
+  ui::servicios_registrados().limpia();
+  EXPECT_THROW(ensambla_dxf_murotipo("vacioM1T1", 1, sistema()), ErrorES);
+  EXPECT_EQ(dialogos(), std::vector<std::string>{"File access error; Asignando Archivo .tmf"});
+  EXPECT_EQ(lee_bytes("vacioM1T1.dxf"), texto);
+}
+
+// The suite started as golt starts it: the menu's "Muros Tipo" group.
+class MenuMurotipo : public CreaMurotipo {
+ protected:
+  void SetUp() override {
+    CreaMurotipo::SetUp();
+    const std::string datos = ArchivoDatos, base = BaseObra, proyecto = CarpetaProyecto;
+    ui::Application().destruye_todo();
+    app::arranca_programa();
+    ArchivoDatos = datos;
+    BaseObra = base;
+    CarpetaProyecto = proyecto;
+    CarpetaTrabajoPlanos = proyecto;
+    AjustesDXF.Carga(ruta_sistema(std::string(RAIZ_FUENTES) + "/data/formato.had"));
+  }
+  void TearDown() override {
+    ui::Application().destruye_todo();
+    CreaMurotipo::TearDown();
+  }
+};
+
+TEST_F(MenuMurotipo, CreaGeometriaRunsTheProgramAndVerDxfOnlyShowsTheList) {
+  ASSERT_TRUE(ConductoresPlanos.crea_muros_tipo);
+  ASSERT_NE(FormMenu, nullptr);
+  ui::RadioGroup& grupo = *FormMenu->RadioGroup[11];
+  ASSERT_EQ(grupo.Items[0], "Crea Geometría");
+  grupo.elige(0);
+  EXPECT_EQ(grupo.ItemIndex, -1);
+  EXPECT_EQ(archivos(".dxf"),
+            (std::set<std::string>{"obraM1T1.dxf", "obraM1T2.dxf", "obraM2T1.dxf"}));
+  EXPECT_EQ(cuenta_dialogo("Se ha concluido satisfactoriamente"), 1);
+
+  // "Ver dxf": the list window, no run.
+  for (const auto& d : archivos(".dxf")) std::filesystem::remove(host(d));
+  ui::servicios_registrados().limpia();
+  ASSERT_EQ(grupo.Items[2], "Ver dxf");
+  grupo.elige(2);
+  EXPECT_EQ(grupo.ItemIndex, -1);
+  ASSERT_NE(QVpdForm7, nullptr);
+  EXPECT_TRUE(QVpdForm7->Visible);
+  EXPECT_TRUE(archivos(".dxf").empty());
+  EXPECT_EQ(cuenta_dialogo("Se ha concluido satisfactoriamente"), 0);
+}
