@@ -23,15 +23,9 @@ const char* const kCabeceraCimentacionMT = "**ARMADURA_CIMENTACION";
 const char* const kCabeceraRecubrimientoMT = "**RECUBRIMIENTO_CIMENTACION";
 const char* const kCabeceraMuroMT = "**ARMADURA_MURO";
 
-// Fields of a line split at blanks; slots past the last field hold "x".
-TCampos campos_murotipo(const std::string& linea, int& n) {
-  TCampos campos;
-  separa_campos_linea_planos(linea, ' ', n, campos);
-  return campos;
-}
 TCampos campos_murotipo(const std::string& linea) {
   int n = 0;
-  return campos_murotipo(linea, n);
+  return campos_linea_planos(linea, n);
 }
 
 // The fields of a span line, split at blanks: up to 80 fields (2 + 2 x 39 entries), the slots
@@ -60,14 +54,6 @@ bool linea_vacia_murotipo(std::string_view linea) {
 int entero_normalizado_murotipo(std::string valor, const std::string& nombre) {
   convierte_formato_dato(valor, nombre);
   return convierte_entero_sistema(valor);
-}
-
-// A field normalised under its datum name, as a real (no number reads 0).
-double real_normalizado_murotipo(std::string valor, const std::string& nombre) {
-  convierte_formato_dato(valor, nombre);
-  double v = 0.0;
-  if (!convierte_real(valor, v)) v = 0.0;
-  return v;
 }
 
 // A real written with the point; anything else ends the request with the conversion error.
@@ -353,7 +339,7 @@ void lee_geometria_panel_murotipo(const std::string& archivo, geometria_panel_pr
   abre_lectura_planos(f, "", archivo);
   busca_cabecera_planos(cabecera, f);
   for (const Valor& v : valores)
-    g.*v.campo = real_normalizado_murotipo(campos_murotipo(f.lee_linea())[1], v.nombre);
+    g.*v.campo = real_normalizado_planos(campos_murotipo(f.lee_linea())[1], v.nombre);
   f.cierra();
 }
 

@@ -277,3 +277,16 @@ bool abre_lectura_avisando_planos(TArchivoTexto& f, const std::string& archivo) 
   avisa_archivo_no_encontrado_planos(archivo);
   return false;
 }
+
+TCampos campos_linea_planos(const std::string& linea, int& n) {
+  TCampos campos;
+  separa_campos_linea_planos(linea, ' ', n, campos);
+  return campos;
+}
+
+double real_normalizado_planos(std::string valor, const std::string& nombre) {
+  convierte_formato_dato(valor, nombre);
+  double v = 0.0;
+  if (!convierte_real(valor, v)) v = 0.0;
+  return v;
+}

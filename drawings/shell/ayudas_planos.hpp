@@ -89,6 +89,8 @@ bool abre_lectura_avisando_planos(TArchivoTexto& f, const std::string& archivo);
 
 // Splits `linea` at `separador` with separa_campos: fields 1..n.
 void separa_campos_linea_planos(const std::string& linea, char separador, int& n, TCampos& campos);
+// The fields of `linea` split at blanks (n of them); slots past the last field hold "x".
+TCampos campos_linea_planos(const std::string& linea, int& n);
 
 // Rewrites the field `valor` (named `nombre` in the memo trace) as a normalised number: three
 // decimals ("12.500"), or the shortest general form when those would be ".000" ("7", "5.0004").
@@ -96,6 +98,8 @@ void separa_campos_linea_planos(const std::string& linea, char separador, int& n
 // (up to a blank or its end) the memo gets the two lines "dato no numérico en ..." and
 // "asignaré un valor a ...=0". A pending I/O error met on that path is cleared and traced.
 void convierte_formato_dato(std::string& valor, const std::string& nombre);
+// The field normalised by convierte_formato_dato, as a real (a field that is no number reads 0).
+double real_normalizado_planos(std::string valor, const std::string& nombre);
 
 // Decodes one group, or two joined by "+", of the notation <count>Ø<diameter>,
 // Ø<diameter>a<spacing> or a plain number ("í" stands for "Ø" anywhere). Counts and diameters

@@ -13,25 +13,9 @@
 
 namespace {
 
-// Fields of a line split at blanks; slots past the last field hold "x".
-TCampos campos_linea_muros(const std::string& linea, int& n) {
-  TCampos campos;
-  separa_campos_linea_planos(linea, ' ', n, campos);
-  return campos;
-}
-
 std::string primer_campo_muros(const std::string& linea) {
   int n = 0;
-  return campos_linea_muros(linea, n)[1];
-}
-
-// A field normalised under its datum name, as a real (a field that is no number reads 0, after the
-// normaliser's memo lines).
-double real_normalizado_muros(std::string valor, const std::string& nombre) {
-  convierte_formato_dato(valor, nombre);
-  double v = 0.0;
-  if (!convierte_real(valor, v)) v = 0.0;
-  return v;
+  return campos_linea_planos(linea, n)[1];
 }
 
 // The foundation type a reader lays a footing out by: an imported wall carries none, and the bar
@@ -134,7 +118,7 @@ void lee_geometria_muro(int n, MURO& muro, const std::string& cabecera) {
     f.salta_lineas(lineas_bloque_geometria(cimentacion) - 1);
   }
   int num = 0;
-  const TCampos linea1 = campos_linea_muros(f.lee_linea(), num);
+  const TCampos linea1 = campos_linea_planos(f.lee_linea(), num);
   const std::string cimentacion = linea1[1].substr(0, kLongitudCimentacionMuro);
   const int terreno1 = convierte_entero_sistema(linea1[2]);
   const int terreno2 = convierte_entero_sistema(linea1[3]);
@@ -143,18 +127,18 @@ void lee_geometria_muro(int n, MURO& muro, const std::string& cabecera) {
   g.terreno2 = terreno2;
   muro.n_tipos = n;
 
-  const TCampos linea2 = campos_linea_muros(f.lee_linea(), num);
-  g.Lt = real_normalizado_muros(linea2[1], "Lt");
-  g.Lp = real_normalizado_muros(linea2[2], "Lp");
-  g.Hz = real_normalizado_muros(linea2[3], "Hz");
-  g.Longitud = real_normalizado_muros(linea2[4], "Longitud");
+  const TCampos linea2 = campos_linea_planos(f.lee_linea(), num);
+  g.Lt = real_normalizado_planos(linea2[1], "Lt");
+  g.Lp = real_normalizado_planos(linea2[2], "Lp");
+  g.Hz = real_normalizado_planos(linea2[3], "Hz");
+  g.Longitud = real_normalizado_planos(linea2[4], "Longitud");
   g.tipo = n;
   if (cimentacion != "DIR") f.salta_linea();  // piles: count, rows, diameter, overhang
-  const TCampos linea3 = campos_linea_muros(f.lee_linea(), num);
-  g.Bs = real_normalizado_muros(linea3[1], "Bs");
-  g.P = real_normalizado_muros(linea3[2], "P");
-  g.Hmax = real_normalizado_muros(linea3[3], "Hmax");
-  g.Hmin = real_normalizado_muros(linea3[4], "Hmin");
+  const TCampos linea3 = campos_linea_planos(f.lee_linea(), num);
+  g.Bs = real_normalizado_planos(linea3[1], "Bs");
+  g.P = real_normalizado_planos(linea3[2], "P");
+  g.Hmax = real_normalizado_planos(linea3[3], "Hmax");
+  g.Hmin = real_normalizado_planos(linea3[4], "Hmin");
   f.lee_linea();  // earth line, not used
   f.cierra();
 }
@@ -256,7 +240,7 @@ void lee_armadura_pra(const std::string& base, int n, int cantidad, std::string&
     const std::string resto =
         guion == std::string::npos ? std::string() : linea_a.substr(guion + 1);
     int num = 0;
-    const TCampos fa = campos_linea_muros(resto, num);
+    const TCampos fa = campos_linea_planos(resto, num);
     auto notacion_a = [&](int k) { return notacion_campo_muro(fa[k]); };
     armadura_zapatas_muro& z = a.armadura_zapatas;
     asigna_diametros_separaciones(z.principal_inferior, notacion_a(3));
@@ -267,7 +251,7 @@ void lee_armadura_pra(const std::string& base, int n, int cantidad, std::string&
     asigna_diametros_separaciones(z.perimetral, a5);
     asigna_diametros_separaciones(a.armadura_muro.piel_laterales, a5);
 
-    const TCampos fb = campos_linea_muros(f.lee_linea(), num);
+    const TCampos fb = campos_linea_planos(f.lee_linea(), num);
     auto notacion_b = [&](int k) { return notacion_campo_muro(fb[k]); };
     armadura_alzado_muro& m = a.armadura_muro;
     asigna_diametros_separaciones(m.espera_v_cara_tierras, notacion_b(1));
