@@ -11,6 +11,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "drawings/culverts/armadura_murotipo.hpp"
 #include "drawings/culverts/datos_murotipo.hpp"
 #include "drawings/culverts/lectura_murotipo.hpp"
 #include "drawings/culverts/replanteo_murotipo.hpp"
@@ -38,8 +39,6 @@ double AlturaTexto7 = 0.0;
 double AlturaTexto8 = 0.0;
 double AlturaTexto9 = 0.0;
 double AlturaTexto10 = 0.0;
-
-PasosArmaduraMurotipo ArmaduraMurotipo;
 
 namespace {
 
@@ -144,10 +143,14 @@ void dibuja_entrada_murotipo(EntradaMurotipo& e) {
                                    contorno_vista_3, contorno_vista_4, contorno_vista_6, e.j,
                                    archivo_tipo, e.geometria, e.origen_y);
     } else {
-      PasoArmaduraMurotipo paso{e.entidades, nombre_panel, nombre_zapata, e.p, e.s, e.j,
-                                archivo_tipo, e.origen_x, e.origen_y};
-      if (e.j == 1 && ArmaduraMurotipo.zapata) ArmaduraMurotipo.zapata(paso);
-      if (ArmaduraMurotipo.muro) ArmaduraMurotipo.muro(paso);
+      // The chain's files are named after the wall: n is the wall number p.
+      const int n = e.p;
+      if (e.j == 1) {
+        crea_armadura_zapata_murotipo(e.entidades, nombre_zapata, n, e.origen_x, e.origen_y,
+                                      archivo_tipo, e.geometria, e.muros, e.p, e.s, e.j);
+      }
+      crea_armadura_murotipo(e.entidades, nombre_panel, nombre_zapata, n, e.origen_x, e.origen_y,
+                             archivo_tipo, e.geometria, e.muros, e.p, e.s, e.j);
     }
   } catch (...) {
     e.origen_y -= kSaltoEntradaMurotipo;

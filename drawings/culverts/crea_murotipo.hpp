@@ -3,8 +3,10 @@
 // mode 100 (geometry) or 101 (reinforcement). The run reads the walls of "**MUROS" and, for every
 // wall p, span s and panel entry j, sets out the span, reads the entry's panel type and draws its
 // plan, front view, side views and sections E into the span's open entity file; in mode 100 the
-// panel drawings annotate them, in mode 101 the reinforcement pipelines take over. Each entry is
-// drawn 50 drawing units below the previous one (the origin is never reset between spans). At
+// panel drawings annotate them, in mode 101 the reinforcement pipelines take over (the
+// footing's for the span's first entry, then the wall's for every entry, with the wall number p
+// naming the chain's files; armadura_murotipo.hpp). Each entry is drawn 50 drawing units below
+// the previous one (the origin is never reset between spans). At
 // the end of a span its entity file is wrapped into the span's DXF file:
 //
 //   mode 100   CarpetaProyecto + BaseObra + "M" + p + "T" + s + ".tmf" -> ... + ".dxf"
@@ -15,7 +17,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "common/archivo_texto.hpp"
@@ -71,28 +72,6 @@ void calcula_muros_tipo(int modo);
 // ("File access error; Asignando Archivo .tmf") and ends the request with ErrorES, leaving an
 // earlier DXF file of the span as it was. An empty entity file adds no line.
 void ensambla_dxf_murotipo(const std::string& nombre_tramo, int muro, const std::string& carpeta);
-
-// What a reinforcement step of mode 101 receives: the open entity file, the entry and footing
-// names, the wall, span and entry numbers, the panel-type file name and the drawing origin.
-struct PasoArmaduraMurotipo {
-  TArchivoTexto& entidades;
-  const std::string& nombre_panel;
-  const std::string& nombre_zapata;
-  int muro;
-  int tramo;
-  int panel;
-  const std::string& archivo_tipo;
-  double& origen_x;
-  double& origen_y;
-};
-// The reinforcement pipelines of mode 101, filled in by the reinforcement library: the footing
-// pipeline (first entry of each span) and the wall pipeline (every entry). Left empty they do
-// nothing.
-struct PasosArmaduraMurotipo {
-  std::function<void(PasoArmaduraMurotipo&)> zapata;
-  std::function<void(PasoArmaduraMurotipo&)> muro;
-};
-extern PasosArmaduraMurotipo ArmaduraMurotipo;
 
 // Puts crea_muros_tipo into the drawing suite's table of drivers (the menu calls it there).
 void instala_programa_murotipo();

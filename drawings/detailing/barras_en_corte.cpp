@@ -69,7 +69,7 @@ bool lee_datos_barras_en_corte(const std::string& ruta, int posicion, DatosBarra
 void dibuja_fila_barras_en_corte(TArchivoTexto& f, int posicion, const DatosBarrasEnCorte& d,
                                  Reg_AtribDXF& atrib, double x1, double y1, double x2, double y2,
                                  const std::string& texto_cara, double c, bool& marcas_izquierda,
-                                 bool& sin_descripcion, bool& marca_arriba) {
+                                 bool& sin_descripcion, bool& marca_arriba, double factor_texto) {
   const double phi = d.phi1;
   // The face before it moves: length, direction, slope.
   const double l = calcula_distancia_puntos(x1, y1, x2, y2);
@@ -135,7 +135,7 @@ void dibuja_fila_barras_en_corte(TArchivoTexto& f, int posicion, const DatosBarr
   dibuja_marca_barras_en_corte(f, entero_a_texto(d.phi1), formatea_fijo(d.s1, 2), x1, x2, y1, y2,
                                0.0, entero_a_texto(d.n1), d.phi2, d.s2, d.n2, atrib, posicion,
                                letra, d.piezas, codigo, marcas_izquierda, sin_descripcion,
-                               marca_arriba);
+                               marca_arriba, factor_texto);
 }
 
 }  // namespace
@@ -143,12 +143,12 @@ void dibuja_fila_barras_en_corte(TArchivoTexto& f, int posicion, const DatosBarr
 void dibuja_barras_en_corte(TArchivoTexto& f, int posicion, int n, Reg_AtribDXF& atrib, double x1,
                             double y1, double x2, double y2, const std::string& texto_cara,
                             const double& c, bool& marcas_izquierda, bool& f2,
-                            bool& sin_descripcion, bool& marca_arriba) {
+                            bool& sin_descripcion, bool& marca_arriba, double factor_texto) {
   atrib.Entero2 = kColorBarrasEnCorte;
   DatosBarrasEnCorte d;
   if (lee_datos_barras_en_corte(BaseObra + "Med" + entero_a_texto(n) + ".des", posicion, d)) {
     dibuja_fila_barras_en_corte(f, posicion, d, atrib, x1, y1, x2, y2, texto_cara, c,
-                                marcas_izquierda, sin_descripcion, marca_arriba);
+                                marcas_izquierda, sin_descripcion, marca_arriba, factor_texto);
   }
   marcas_izquierda = false;
   f2 = true;

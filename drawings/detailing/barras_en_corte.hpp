@@ -20,6 +20,8 @@
 // gets the open report, a missing block "No existe la cabecera #<position>", a data line whose
 // PHI1, S1 or N1 is not a number the format report of the detailing files.
 //
+// `factor_texto` multiplies the label's text height (the type walls halve it in their sections).
+//
 // On return, whatever happened: `marcas_izquierda` false, `f2` true (the label drawer leaves
 // `sin_descripcion` and `marca_arriba` false when it runs); the record keeps colour 4 unless the
 // label drawer changed it.
@@ -32,4 +34,5 @@
 void dibuja_barras_en_corte(TArchivoTexto& f, int posicion, int n, Reg_AtribDXF& atrib, double x1,
                             double y1, double x2, double y2, const std::string& texto_cara,
                             const double& c, bool& marcas_izquierda, bool& f2,
-                            bool& sin_descripcion, bool& marca_arriba);
+                            bool& sin_descripcion, bool& marca_arriba,
+                            double factor_texto = 1.0);

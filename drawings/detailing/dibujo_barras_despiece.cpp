@@ -167,6 +167,13 @@ Punto polar(double longitud, const Punto& p, double angulo) {
   return r;
 }
 
+// A step along the bar with its x increment stretched by `escala_x`; as polar when it is 1.
+Punto polar_barra(double longitud, const Punto& p, double angulo, double escala_x) {
+  Punto r = polar(longitud, p, angulo);
+  if (escala_x != 1.0) r.x = p.x + (r.x - p.x) * escala_x;
+  return r;
+}
+
 // The data fields of the position that the labels and the laps need.
 struct DatosPosicion {
   int phi1 = 0;
@@ -188,6 +195,9 @@ void dibuja_piezas(TArchivoTexto& f, Reg_AtribDXF& atrib, int posicion, double x
   const double rb0 = lee_radio_doblado(diametro);
   const int n_piezas = std::min(ultima.piezas, kPiezasBarra);
   const double escala = o.escala_barra;
+  const double ex = o.escala_x;
+  // The shape code of the labels: the one given for this drawing, else the face code.
+  const std::string& codigo_rotulo = o.forma.empty() ? o.texto_cara : o.forma;
 
   Punto c{x0, y0};
   Punto t2_previo;
@@ -200,7 +210,7 @@ void dibuja_piezas(TArchivoTexto& f, Reg_AtribDXF& atrib, int posicion, double x
       double a1 = pz.angulos[j];
       double l2 = pz.longitudes[j + 1] * escala;
       double a2 = pz.angulos[j + 1];
-      double rb = (rb0 + diametro / 2000.0) * escala;
+      double rb = (rb0 + diametro / 2000.0) * escala * ex;
       if (o.alarga_doblados) {
         alarga_tramo_doblado(l1, a1, l2, a2, d.sentido, i, j, d.phi1);
         // Stored unscaled, so that the next leg takes the scale once.
@@ -218,7 +228,7 @@ void dibuja_piezas(TArchivoTexto& f, Reg_AtribDXF& atrib, int posicion, double x
         double solape = 0.0;
         if (d.elemento == "EST") solape = lee_anclaje_estribo_doble(d.phi1, d.adherencia);
         if (d.elemento == "CIM") solape = lee_anclaje_cimentacion_doble(d.phi1, d.adherencia);
-        const Punto s = polar(solape, c, a1 + 180.0);
+        const Punto s = polar_barra(solape, c, a1 + 180.0, ex);
         acota_barra_inclinada(f, c.x, c.y, s.x, s.y, solape, 1);
         c = s;
         l1 = pz.longitudes[j] * escala;
@@ -226,9 +236,9 @@ void dibuja_piezas(TArchivoTexto& f, Reg_AtribDXF& atrib, int posicion, double x
         l2 = pz.longitudes[j + 1] * escala;
         a2 = pz.angulos[j + 1];
       }
-      Punto p1 = polar(l1, c, a1);
+      Punto p1 = polar_barra(l1, c, a1, ex);
       if (i == 1 && j == 1) std::swap(c, p1);
-      const Punto p2 = polar(l2, p1, a2);
+      const Punto p2 = polar_barra(l2, p1, a2, ex);
       if (!o.dibuja_doblados) rb = 0.0;
 
       if (!o.modo_detalle && n_piezas >= 2) {
@@ -261,7 +271,7 @@ void dibuja_piezas(TArchivoTexto& f, Reg_AtribDXF& atrib, int posicion, double x
         if (rb > 0.0) escribe_arco_dxf(f, atrib, o_c.x, o_c.y, 0.0, rb, ang_ini, ang_fin);
         const double r = rb0 * escala;
         const std::string texto = "R=" + (cm ? texto_cm(r) : formatea_general(r));
-        rb = (rb0 + diametro / 2000.0) * escala;
+        rb = (rb0 + diametro / 2000.0) * escala * ex;
         if (rb > 0.0) {
           const double h = atrib.AlturaTexto;
           const bool derecha = o_c.x > p1.x, izquierda = o_c.x < p1.x;
@@ -308,21 +318,19 @@ void dibuja_piezas(TArchivoTexto& f, Reg_AtribDXF& atrib, int posicion, double x
       const double d_ct1 = calcula_distancia_puntos(c.x, c.y, t1.x, t1.y);
       const Punto m = polar(d_ct1 * o.fraccion_rotulo / 2.0, c,
                             calcula_angulo_grados(c.x, c.y, t1.x, t1.y));
-      if (o.modo_detalle) {
+      if (o.modo_detalle || o.marca_forma) {
         if (pz.tramo_mayor == j) {
-          std::string codigo = o.texto_cara;
+          std::string codigo = codigo_rotulo;
           dibuja_marca_forma_barra(f, d.t_phi1, d.t_s1, c.x, p1.x, c.y, p1.y, a1, d.t_n1, d.t_phi2,
                                    d.t_s2, d.t_n2, atrib, posicion, pz.letras[j], n_piezas, codigo,
-                                   total, o.longitud_en_rotulo);
+                                   total, o.longitud_en_rotulo, o.signo_mas, o.FactorTexto);
         }
       } else if (o.dibuja_rotulo && (pz.n_lineas == 1 || j == 2)) {
-        auto marca = o.rotulo_arriba
-                         ? (o.rotulo_izquierda ? dibuja_marca_posicion_arriba_izquierda
-                                               : dibuja_marca_posicion_arriba_derecha)
-                         : (o.rotulo_izquierda ? dibuja_marca_posicion_abajo_izquierda
-                                               : dibuja_marca_posicion_abajo_derecha);
-        marca(f, d.t_phi1, d.t_s1, m.x, m.y, a1, d.t_n1, d.t_phi2, d.t_s2, d.t_n2, atrib, posicion,
-              pz.letras[j], n_piezas, o.texto_cara);
+        // The arrowed variant is the left-hand one, whose arrowhead goes on layer "flechas".
+        const bool izquierda = o.rotulo_izquierda || o.con_flechas;
+        dibuja_marca_posicion_lado(f, d.t_phi1, d.t_s1, m.x, m.y, d.t_n1, d.t_phi2, d.t_s2, atrib,
+                                   posicion, pz.letras[j], n_piezas, codigo_rotulo,
+                                   o.rotulo_arriba, izquierda, o.FactorTexto);
       }
       c = p1;
     }

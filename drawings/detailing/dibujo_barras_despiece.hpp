@@ -33,6 +33,18 @@ struct OpcionesDibujoBarra {
   bool alarga_doblados = false;     // lengthen the legs at acute bends
   double escala_barra = 1.0;        // factor on every segment length and bend radius
   std::string texto_cara;           // face code after the position label: "INT", "EXT" or empty
+  // The label is the shape mark along the longest leg (dibuja_marca_forma_barra), as in the
+  // detailed mode, instead of the position label; it is drawn even when dibuja_rotulo is off.
+  bool marca_forma = false;
+  // The position label in its arrowed variant: the left-hand one, whose arrowhead goes on layer
+  // "flechas" (the same label as rotulo_izquierda; like it, it leaves the record on that layer).
+  bool con_flechas = false;
+  bool signo_mas = false;           // the shape mark reads "+Ø" for its first diameter
+  std::string forma;                // shape code of the labels; empty takes texto_cara
+  // Factor on the x increments of the bar from its origin and on the drawn bend radius (the
+  // y coordinates and the "R=" texts keep their values); applies on top of escala_barra.
+  double escala_x = 1.0;
+  double FactorTexto = 1.0;         // factor on the text height of the position and shape labels
 };
 
 // The bar marker value that draws the last bar and the one that draws the middle bar.

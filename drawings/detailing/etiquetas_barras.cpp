@@ -63,14 +63,14 @@ void dibuja_marca_posicion_punto(TArchivoTexto& f, const std::string& phi1, cons
                                  const std::string& phi2, const std::string& s2,
                                  Reg_AtribDXF& atrib, int posicion, const std::string& letra,
                                  int piezas, const std::string& codigo_dado, bool derecha,
-                                 bool arriba) {
+                                 bool arriba, double factor_texto) {
   const double s = EscalaDibujo;
   const double a = real_ajuste_etiqueta("Edit468") * s;
   const double b = real_ajuste_etiqueta("Edit469") * s;
   const double c = real_ajuste_etiqueta("Edit470") * s;
   const double d = real_ajuste_etiqueta("Edit471") * s;
   double e = real_ajuste_etiqueta("Edit472") * s;
-  const double h = real_ajuste_etiqueta("Edit465") * s;
+  const double h = real_ajuste_etiqueta("Edit465") * s * factor_texto;
   atrib.AlturaTexto = h;
   if (piezas > 1 && posicion > 9) e = (real_ajuste_etiqueta("Edit472") + h / 2.0) * s;
   const double wa = real_ajuste_etiqueta("Edit485") * s;
@@ -214,7 +214,7 @@ void dibuja_marca_posicion_arriba_derecha(TArchivoTexto& f, const std::string& p
                                           int posicion, const std::string& letra, int piezas,
                                           const std::string& codigo) {
   dibuja_marca_posicion_punto(f, phi1, s1, x0, y0, n1, phi2, s2, atrib, posicion, letra, piezas,
-                              codigo, true, true);
+                              codigo, true, true, 1.0);
 }
 
 void dibuja_marca_posicion_abajo_derecha(TArchivoTexto& f, const std::string& phi1,
@@ -225,7 +225,7 @@ void dibuja_marca_posicion_abajo_derecha(TArchivoTexto& f, const std::string& ph
                                          int posicion, const std::string& letra, int piezas,
                                          const std::string& codigo) {
   dibuja_marca_posicion_punto(f, phi1, s1, x0, y0, n1, phi2, s2, atrib, posicion, letra, piezas,
-                              codigo, true, false);
+                              codigo, true, false, 1.0);
 }
 
 void dibuja_marca_posicion_arriba_izquierda(TArchivoTexto& f, const std::string& phi1,
@@ -236,7 +236,7 @@ void dibuja_marca_posicion_arriba_izquierda(TArchivoTexto& f, const std::string&
                                             int posicion, const std::string& letra, int piezas,
                                             const std::string& codigo) {
   dibuja_marca_posicion_punto(f, phi1, s1, x0, y0, n1, phi2, s2, atrib, posicion, letra, piezas,
-                              codigo, false, true);
+                              codigo, false, true, 1.0);
 }
 
 void dibuja_marca_posicion_abajo_izquierda(TArchivoTexto& f, const std::string& phi1,
@@ -247,7 +247,17 @@ void dibuja_marca_posicion_abajo_izquierda(TArchivoTexto& f, const std::string& 
                                            int posicion, const std::string& letra, int piezas,
                                            const std::string& codigo) {
   dibuja_marca_posicion_punto(f, phi1, s1, x0, y0, n1, phi2, s2, atrib, posicion, letra, piezas,
-                              codigo, false, false);
+                              codigo, false, false, 1.0);
+}
+
+void dibuja_marca_posicion_lado(TArchivoTexto& f, const std::string& phi1, const std::string& s1,
+                                double x0, double y0, const std::string& n1,
+                                const std::string& phi2, const std::string& s2,
+                                Reg_AtribDXF& atrib, int posicion, const std::string& letra,
+                                int piezas, const std::string& codigo, bool arriba, bool izquierda,
+                                double factor_texto) {
+  dibuja_marca_posicion_punto(f, phi1, s1, x0, y0, n1, phi2, s2, atrib, posicion, letra, piezas,
+                              codigo, !izquierda, arriba, factor_texto);
 }
 
 // ---- Segment label ----
@@ -349,9 +359,9 @@ void dibuja_marca_forma_barra(TArchivoTexto& f, const std::string& phi1, const s
                               const std::string& s2, const std::string& /*n2*/,
                               Reg_AtribDXF& atrib, int posicion, const std::string& letra,
                               int piezas, const std::string& codigo_dado, std::string& total,
-                              bool& con_longitud) {
+                              bool& con_longitud, bool signo_mas, double factor_texto) {
   const double s = EscalaDibujo;
-  const double h = real_ajuste_etiqueta("Edit465") * s;
+  const double h = real_ajuste_etiqueta("Edit465") * s * factor_texto;
   atrib.AlturaTexto = h;
   const double d = real_ajuste_etiqueta("Edit471") * s;
   double e = real_ajuste_etiqueta("Edit472") * s;
@@ -360,6 +370,10 @@ void dibuja_marca_forma_barra(TArchivoTexto& f, const std::string& phi1, const s
 
   std::string codigo = codigo_dado;
   std::string desc = texto_descripcion_barra(phi1, s1, n1, phi2, s2, codigo);
+  if (signo_mas) {
+    const std::size_t k = desc.find("Ø");
+    if (k != std::string::npos) desc.insert(k, "+");
+  }
   if (con_longitud) desc += AjustesDXF.Texto("Edit492") + total;
   const std::string marca = texto_marca_posicion(posicion, letra, piezas, codigo, false);
 

@@ -74,6 +74,16 @@ void dibuja_marca_posicion_abajo_izquierda(TArchivoTexto& f, const std::string& 
                                            int posicion, const std::string& letra, int piezas,
                                            const std::string& codigo);
 
+// The point label of the side chosen by `arriba` and `izquierda`, as the four above, with its text
+// height multiplied by `factor_texto` (the texts and the mark move with it; the leader, arrowhead
+// and circle keep their sizes).
+void dibuja_marca_posicion_lado(TArchivoTexto& f, const std::string& phi1, const std::string& s1,
+                                double x0, double y0, const std::string& n1,
+                                const std::string& phi2, const std::string& s2,
+                                Reg_AtribDXF& atrib, int posicion, const std::string& letra,
+                                int piezas, const std::string& codigo, bool arriba, bool izquierda,
+                                double factor_texto);
+
 // ---- Segment label ----
 
 // The generator of the segment label's anchor: each call gives a whole number 0 … 99; draws are
@@ -96,13 +106,16 @@ void dibuja_marca_posicion_tramo(TArchivoTexto& f, const std::string& phi1, cons
 // ---- Along a leg ----
 
 // The shape label written along the leg (x1, y1)–(x2, y2), reading left to right, on its left
-// side; with `con_longitud` the word of Edit492 and `total` follow the description.
+// side; with `con_longitud` the word of Edit492 and `total` follow the description. With
+// `signo_mas` the first diameter sign of the description reads "+Ø"; `factor_texto` multiplies
+// the text height as for the point labels.
 void dibuja_marca_forma_barra(TArchivoTexto& f, const std::string& phi1, const std::string& s1,
                               double x1, double x2, double y1, double y2, double direccion,
                               const std::string& n1, const std::string& phi2,
                               const std::string& s2, const std::string& n2, Reg_AtribDXF& atrib,
                               int posicion, const std::string& letra, int piezas,
-                              const std::string& codigo, std::string& total, bool& con_longitud);
+                              const std::string& codigo, std::string& total, bool& con_longitud,
+                              bool signo_mas = false, double factor_texto = 1.0);
 
 // `texto` written unchanged along the segment, centred on its midpoint, on the other side of the
 // leg from the shape label; leaves the record with colour Edit462 and text angle 0.

@@ -49,7 +49,7 @@ void dibuja_marca_barras_en_corte(TArchivoTexto& f, const std::string& phi1,
                                   const std::string& /*n2*/, Reg_AtribDXF& atrib, int posicion,
                                   std::string& letra, int numero_piezas, const std::string& codigo,
                                   bool& marcas_izquierda, bool& sin_descripcion,
-                                  bool& marca_arriba) {
+                                  bool& marca_arriba, double factor_texto) {
   x1 = mcb_milesimas(x1);
   x2 = mcb_milesimas(x2);
   y1 = mcb_milesimas(y1);
@@ -61,7 +61,7 @@ void dibuja_marca_barras_en_corte(TArchivoTexto& f, const std::string& phi1,
   const double c = mcb_real("Edit475") * s;
   const double d = mcb_real("Edit476") * s;
   double r = mcb_real("Edit477") * s;
-  const double h = mcb_real("Edit465") * s;
+  const double h = mcb_real("Edit465") * s * factor_texto;
   atrib.AlturaTexto = h;
   const int color_texto = mcb_entero("Edit463");
   const int color_circulo = mcb_entero("Edit464");

@@ -33,6 +33,7 @@
 // another 2R + 0.05 further.
 // On return `sin_descripcion` and `marca_arriba` are false (`marcas_izquierda` is the caller's to
 // reset); the record keeps colour Edit464, text height Edit465·S and text angle 0.
+// `factor_texto` multiplies the text height (and with it the circles sized from it).
 void dibuja_marca_barras_en_corte(TArchivoTexto& f, const std::string& phi1,
                                   const std::string& s1, double x1, double x2, double y1,
                                   double y2, double no_usado, const std::string& n1,
@@ -40,7 +41,7 @@ void dibuja_marca_barras_en_corte(TArchivoTexto& f, const std::string& phi1,
                                   const std::string& n2, Reg_AtribDXF& atrib, int posicion,
                                   std::string& letra, int numero_piezas, const std::string& codigo,
                                   bool& marcas_izquierda, bool& sin_descripcion,
-                                  bool& marca_arriba);
+                                  bool& marca_arriba, double factor_texto = 1.0);
 
 // The bracket label of the row (x1, y1)–(x2, y2) (swapped first when `invierte_extremos`, which
 // the routine leaves as it is): the description text centred on the row with a leading blank,

@@ -113,6 +113,19 @@ bool posicion_sin_barras(const TCampos& datos, int n) {
   return true;
 }
 
+// The cover of the position that the line "#<number>" opens: the second cover from its first
+// position on, the run's cover otherwise (and for a number that does not read).
+double recubrimiento_posicion(const std::string& linea, double d,
+                              const OpcionesReplanteo& opciones) {
+  if (opciones.posicion_recubrimiento_alto == 0) return d;
+  std::string numero = linea.substr(linea.find('#') + 1);
+  quita_blancos_iniciales(numero);
+  quita_blanco_final(numero);
+  int posicion = 0;
+  if (!convierte_entero(numero, posicion)) return d;
+  return posicion >= opciones.posicion_recubrimiento_alto ? opciones.recubrimiento_alto : d;
+}
+
 // Reads the next line of `f`; false at the end of the file.
 bool lee_siguiente(TArchivoTexto& f, std::string& linea) {
   if (f.fin_archivo()) return false;
@@ -123,8 +136,8 @@ bool lee_siguiente(TArchivoTexto& f, std::string& linea) {
 }  // namespace
 
 std::string replantea_linea_longitudinal(const std::string& linea, const std::string& lado,
-                                         double d, const OpcionesReplanteo& opciones,
-                                         bool es_final) {
+                                         double d, const OpcionesReplanteo& opciones, bool es_final,
+                                         PendientesReplanteo* pendientes) {
   const bool invertida = es_final && opciones.final_con_lado_invertido;
   const std::string lado_linea = !invertida ? lado : lado == "+" ? "-" : lado == "-" ? "+" : lado;
   int c = 0;
@@ -140,6 +153,12 @@ std::string replantea_linea_longitudinal(const std::string& linea, const std::st
   TablaFija<double, 1, kPuntosReplanteo> X(0.0), Y(0.0);
   double lb = 0.0, ab = 0.0, mb = 0.0;
   double la = 0.0, aa = 0.0, ma = 0.0;
+  const bool arrastra = opciones.pendientes_arrastradas && pendientes != nullptr;
+  if (arrastra) {
+    ma = pendientes->actual;
+    mb = pendientes->previa;
+  }
+  const int decimales_direccion = es_final ? opciones.decimales_direccion_final : 3;
   int i = 2;
   int j = 1;
   // The fields walked: the line's own, one more for each polar step. A dropped repeated point
@@ -173,21 +192,22 @@ std::string replantea_linea_longitudinal(const std::string& linea, const std::st
     const std::string& actual = campo_linea(campos, i);
     if (lee_punto_campo(actual, x, y)) {
       la = calcula_distancia_puntos(X[j], Y[j], X[j + 1], Y[j + 1]);
-      aa = redondea_decimales(calcula_angulo_grados(X[j], Y[j], X[j + 1], Y[j + 1]), 3);
+      aa = redondea_decimales(calcula_angulo_grados(X[j], Y[j], X[j + 1], Y[j + 1]),
+                              decimales_direccion);
       if (aa < 0.0) aa += 360.0;
       ma = redondea_decimales(calcula_pendiente_recta(X[j], Y[j], X[j + 1], Y[j + 1]), 3);
     } else if (opciones.paso_polar_final_cierra && i == ultimo_campo &&
                lee_paso_polar(actual, longitud, angulo)) {
       // The step's end is the line's last point, reached like any point field.
       la = longitud;
-      aa = redondea_decimales(angulo, 3);
+      aa = redondea_decimales(angulo, opciones.decimales_direccion_polar);
       if (aa < 0.0) aa += 360.0;
       calcula_punto_polar(X[j + 1], Y[j + 1], la, X[j], Y[j], aa);
       ma = redondea_decimales(calcula_pendiente_recta(X[j], Y[j], X[j + 1], Y[j + 1]), 3);
       ++i;
     } else if (lee_paso_polar(actual, longitud, angulo)) {
       la = longitud;
-      aa = redondea_decimales(angulo, 3);
+      aa = redondea_decimales(angulo, opciones.decimales_direccion_polar);
       if (aa < 0.0) aa += 360.0;
       calcula_punto_polar(X[j + 1], Y[j + 1], la, X[j], Y[j], aa);
       ++i;
@@ -233,9 +253,15 @@ std::string replantea_linea_longitudinal(const std::string& linea, const std::st
     }
   }
 
+  if (arrastra) {
+    pendientes->actual = ma;
+    pendientes->previa = mb;
+  }
+
+  const Empate empate = opciones.empate_coordenadas;
   std::string salida = alinea_derecha(std::to_string(marca), 5);
   for (int k = 1; k <= c - 1 && k <= kPuntosReplanteo; ++k)
-    salida += "," + formatea_fijo(X[k], 3, 20) + formatea_fijo(Y[k], 3, 20);
+    salida += "," + formatea_fijo(X[k], 3, 20, empate) + formatea_fijo(Y[k], 3, 20, empate);
   return salida;
 }
 
@@ -254,6 +280,7 @@ void genera_replanteo_barras(const std::string& base, double d,
   if (!entrada.abierto()) return;
 
   std::vector<std::string> salida;
+  PendientesReplanteo pendientes;
   std::string linea;
   for (int k = 0; k < 2 && lee_siguiente(entrada, linea); ++k) salida.push_back(linea);
   bool hay_linea = lee_siguiente(entrada, linea);
@@ -263,6 +290,7 @@ void genera_replanteo_barras(const std::string& base, double d,
       continue;
     }
     const std::string posicion = linea;
+    if (opciones.ignora_posicion_final && entrada.fin_archivo()) break;
     if (posicion == opciones.progreso_1 || posicion == opciones.progreso_2)
       escribe_mensaje_menu("Generando replanteo " + posicion);
     salida.push_back(posicion);
@@ -280,6 +308,7 @@ void genera_replanteo_barras(const std::string& base, double d,
       } while (hay_linea && linea.find('#') == std::string::npos);
       continue;
     }
+    const double recubrimiento = recubrimiento_posicion(posicion, d, opciones);
     const std::string lado_inicial = nd >= 14 ? campos_datos[14] : std::string();
     const std::string lado_final = nd >= 15 ? campos_datos[15] : std::string();
 
@@ -295,9 +324,11 @@ void genera_replanteo_barras(const std::string& base, double d,
         break;
       }
       salida.push_back(transversal);
-      salida.push_back(replantea_linea_longitudinal(inicial, lado_inicial, d, opciones));
+      salida.push_back(replantea_linea_longitudinal(inicial, lado_inicial, recubrimiento, opciones,
+                                                    false, &pendientes));
       salida.push_back(inicial);
-      salida.push_back(replantea_linea_longitudinal(final, lado_final, d, opciones, true));
+      salida.push_back(replantea_linea_longitudinal(final, lado_final, recubrimiento, opciones,
+                                                    true, &pendientes));
       salida.push_back(final);
       salida.push_back(patillas);
       if (!lee_siguiente(entrada, transversal)) {

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/numeros.hpp"
 #include "common/tabla.hpp"
 
 // One bar group of the abutment reinforcement. -1000 marks a value the data did not give.
@@ -93,6 +94,27 @@ struct OpcionesReplanteo {
   // The final line of a group sets out "+" as the initial line sets out "-" and the reverse, and
   // turns its back directions by -180 (plus 360 when negative) instead of +180.
   bool final_con_lado_invertido = false;
+  // From this position number on, the cover is `recubrimiento_alto` instead of the run's cover
+  // (0: one cover for every position).
+  int posicion_recubrimiento_alto = 0;
+  double recubrimiento_alto = 0.0;
+  // Decimals kept of the directions of the final line's point segments and of polar steps.
+  int decimales_direccion_final = 3;
+  int decimales_direccion_polar = 3;
+  // The slopes of the last segments set out carry over to the next line of the run (a line that
+  // opens with a polar step takes the slope before it) instead of starting at 0 on every line.
+  bool pendientes_arrastradas = false;
+  // A position line that is the last line of the file is left out (no memo, nothing written).
+  bool ignora_posicion_final = false;
+  // How the coordinates of the setting-out lines round an exact tie at the third decimal.
+  Empate empate_coordenadas = Empate::LejosDeCero;
+};
+
+// The slopes that a run carries from one line to the next under `pendientes_arrastradas`: of
+// the segment after the current vertex and of the one before it.
+struct PendientesReplanteo {
+  double actual = 0.0;
+  double previa = 0.0;
 };
 
 // Writes base + ".tmp" from base + ".tMp1", moving the vertices by the cover d (m).
@@ -106,8 +128,10 @@ void genera_replanteo_barras(const std::string& base, double d, const OpcionesRe
 void genera_replanteo_estribo(int n, const TArmadurasEstribos& armaduras);
 
 // One longitudinal point-list line set out by the cover d towards `lado` ("+" or "-"; any other
-// text keeps the offsets unsigned); `es_final` for the final line of a group. The result is the
-// setting-out line as written to the file.
+// text keeps the offsets unsigned); `es_final` for the final line of a group; `pendientes`, when
+// given and the options carry slopes over, the run's slopes (read at the start, left updated).
+// The result is the setting-out line as written to the file.
 std::string replantea_linea_longitudinal(const std::string& linea, const std::string& lado,
                                          double d, const OpcionesReplanteo& opciones = {},
-                                         bool es_final = false);
+                                         bool es_final = false,
+                                         PendientesReplanteo* pendientes = nullptr);

@@ -106,6 +106,27 @@ inline std::vector<std::string> lineas_puntos_murotipo() {
   return l;
 }
 
+// The point file of a project with one wall of one span holding a single PANEL_T1 entry (2.42),
+// the reinforcement blocks as in lineas_puntos_murotipo; `perimetral` replaces the footing's
+// perimeter notation when given.
+inline std::vector<std::string> lineas_puntos_un_panel_murotipo(
+    const std::string& perimetral = "") {
+  std::vector<std::string> l = {"**DATOS_GENERALES", "1 1", "**MUROS",
+                                "1                  Número de muros",
+                                "1                  Tramos del muro 1", "1 1 PANEL_T1.dat 2.42"};
+  for (const auto& v : {lineas_armadura_cimentacion_murotipo(), lineas_armadura_muro_murotipo()})
+    l.insert(l.end(), v.begin(), v.end());
+  if (!perimetral.empty()) {
+    for (auto& x : l)
+      if (x.find("perimetral") != std::string::npos)
+        x = perimetral + "                    perimetral";
+  }
+  for (const char* s : {"**CARACTERISTICAS_MATERIALES", "HA EST HA CIM ACERO", "1 300 300 250",
+                        "5100", "**FIN"})
+    l.emplace_back(s);
+  return l;
+}
+
 // A panel-type file: a title, "**DATOS" and the 26 values (named after them on each line).
 inline std::vector<std::string> lineas_panel_murotipo(const std::vector<std::string>& valores) {
   static const char* const nombres[26] = {"H1", "H2", "H4", "HZ", "HD", "B1", "B2", "B3", "B4",

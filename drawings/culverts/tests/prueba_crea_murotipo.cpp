@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,20 +36,18 @@ namespace {
 // (x below 25) lie; empty when there is no Python with the DXF reader.
 std::set<int> cm_bandas_frontal(const std::filesystem::path& dxf) {
   std::set<int> r;
-  const std::string python = python_ezdxf_auditoria();
-  if (python.empty()) return r;
-  const std::filesystem::path guion = dxf.parent_path() / "cm_bandas.py";
-  std::ofstream(guion) << "import sys, ezdxf, math\n"
-                          "d = ezdxf.readfile(sys.argv[1])\n"
-                          "for e in d.modelspace():\n"
-                          "    if e.dxftype() == 'LINE' and max(e.dxf.start.x, e.dxf.end.x) < 25:\n"
-                          "        for y in (e.dxf.start.y, e.dxf.end.y):\n"
-                          "            print(math.floor((y + 25) / 50))\n";
-  const std::filesystem::path salida = dxf.parent_path() / "cm_bandas.txt";
-  const std::string orden = python + " " + guion.string() + " " + dxf.string() + " > " +
-                            salida.string() + " 2>/dev/null";
-  if (std::system(orden.c_str()) != 0) return r;
-  std::ifstream f(salida);
+  std::string salida;
+  if (!ejecuta_guion_ezdxf(
+          dxf.parent_path(),
+          "import sys, ezdxf, math\n"
+          "d = ezdxf.readfile(sys.argv[1])\n"
+          "for e in d.modelspace():\n"
+          "    if e.dxftype() == 'LINE' and max(e.dxf.start.x, e.dxf.end.x) < 25:\n"
+          "        for y in (e.dxf.start.y, e.dxf.end.y):\n"
+          "            print(math.floor((y + 25) / 50))\n",
+          {dxf.string()}, salida))
+    return r;
+  std::istringstream f(salida);
   for (int b; f >> b;) r.insert(b);
   return r;
 }
@@ -62,7 +61,6 @@ class CreaMurotipo : public PruebaMurotipo {
     CarpetaTrabajoPlanos = sistema();
   }
   void TearDown() override {
-    ArmaduraMurotipo = PasosArmaduraMurotipo{};
     reinicia_ajustes_dxf();
     reinicia_contador_entidades_dxf();
     PruebaMurotipo::TearDown();
@@ -126,25 +124,20 @@ TEST_F(CreaMurotipo, GeometryWritesOneAuditedDrawingPerSpanWithTheEntriesFiftyAp
 }
 
 TEST_F(CreaMurotipo, ReinforcementNamesItsDrawingsAndRunsThePipelinesPerSpanAndEntry) {
-  std::vector<std::string> zapatas;
-  std::vector<double> ys;
-  ArmaduraMurotipo.zapata = [&](PasoArmaduraMurotipo& p) {
-    zapatas.push_back(p.nombre_zapata);
-    EXPECT_EQ(p.panel, 1);
-  };
-  ArmaduraMurotipo.muro = [&](PasoArmaduraMurotipo& p) {
-    ys.push_back(p.origen_y);
-    EXPECT_TRUE(p.entidades.abierto());
-    EXPECT_EQ(p.nombre_panel,
-              "obraT" + std::to_string(p.tramo) + "T" + std::to_string(p.panel));
-  };
   crea_muros_tipo(101);
 
   EXPECT_EQ(archivos(".dxf"),
             (std::set<std::string>{"obraArmM1T1.dxf", "obraArmM1T2.dxf", "obraArmM2T1.dxf"}));
   EXPECT_TRUE(archivos(".tmf").empty());
-  EXPECT_EQ(zapatas, (std::vector<std::string>{"obraT1zap", "obraT2zap", "obraT1zap"}));
-  EXPECT_EQ(ys, (std::vector<double>{0, -50, -100, -150, -200, -250}));
+  // One footing pipeline per span (3) and one wall pipeline per entry (3 + 1 + 2), each drawing
+  // one schedule table.
+  int armaduras = 0, cuadros = 0;
+  for (const std::string& l : memo_murotipo) {
+    armaduras += l == "Generando Armadura";
+    cuadros += l == "Generando Cuadros";
+  }
+  EXPECT_EQ(armaduras, 9);
+  EXPECT_EQ(cuadros, 9);
   EXPECT_TRUE(memo_tiene_murotipo("Generando Geometría"));
   EXPECT_EQ(cuenta_dialogo("Se ha concluido satisfactoriamente"), 1);
 }

@@ -113,6 +113,58 @@ inline std::vector<std::string> posicion_despiece(
   return l;
 }
 
+// The head of one position of a cutting schedule (".des") as the chain writes it, from "BARRA"
+// to "MED": the bar data line, a 1 m transversal line and `replanteo` as every longitudinal line
+// (setting-out and geometry, initial and final), no hooks. The caller adds the MED records.
+inline std::vector<std::string> cabecera_posicion_des_prueba(int posicion,
+                                                             const DatosBarraDespiece& datos,
+                                                             const std::string& replanteo) {
+  return {"BARRA",
+          "#" + std::to_string(posicion),
+          "DATOS",
+          titulos_definicion_barras(),
+          datos.linea(),
+          "DATOS TRANSVERSALES",
+          "    1,  0.000 0.000,  1.000 0.000",
+          "PTOS LONGITUDINALES INICIALES, REPLANTEO",
+          replanteo,
+          "PTOS LONGITUDINALES INICIALES, GEOMETRIA",
+          replanteo,
+          "DISTANCIAS Y PENDIENTES DEFINIDAS GEOMETRICAMENTE",
+          "  1.000  0.000,",
+          "PTOS LONGITUDINALES FINALES, REPLANTEO",
+          replanteo,
+          "PTOS LONGITUDINALES FINALES, GEOMETRIA",
+          replanteo,
+          "DISTANCIAS Y PENDIENTES DEFINIDAS GEOMETRICAMENTE",
+          "  1.000  0.000,",
+          "  LONGITUD PATILLA 1     ANGULO PATILLA 1",
+          "  0.000  0.000  0.000  0.000",
+          "MED"};
+}
+
+// One position block of the schedule: its head, the data line, the transversal lines, "MED" and
+// one segment record carrying the number of pieces.
+inline std::vector<std::string> posicion_des_corte_prueba(int posicion, int phi1, double s1, int n1,
+                                                          int piezas = 1) {
+  DatosBarraDespiece d;
+  d.phi1 = phi1;
+  d.s1 = s1;
+  d.n1 = n1;
+  const auto e = [](int v) { return alinea_derecha(entero_a_texto(v), 5); };
+  return {"BARRA",
+          "#" + entero_a_texto(posicion),
+          "DATOS",
+          titulos_definicion_barras(),
+          d.linea(),
+          "DATOS TRANSVERSALES",
+          linea_puntos_despiece({{0, 0}, {3, 0}}),
+          "LONGITUDINALES",
+          "MED",
+          e(posicion) + "     A " + e(piezas) + "     0 " + e(phi1) + "     0      3.000     0.000",
+          "0"};
+}
+
 // The three positions of the fixture, with the file's two first lines.
 inline std::vector<std::string> lineas_definicion_despiece() {
   std::vector<std::string> l = {"[nro_posi]", titulos_definicion_barras()};

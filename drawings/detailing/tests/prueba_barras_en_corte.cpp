@@ -19,37 +19,17 @@
 
 namespace {
 
-// One position block of the schedule: its head, the data line, the transversal lines, "MED" and
-// one segment record carrying the number of pieces.
-std::vector<std::string> bec_posicion(int posicion, int phi1, double s1, int n1, int piezas) {
-  DatosBarraDespiece d;
-  d.phi1 = phi1;
-  d.s1 = s1;
-  d.n1 = n1;
-  const auto e = [](int v) { return alinea_derecha(entero_a_texto(v), 5); };
-  return {"BARRA",
-          "#" + entero_a_texto(posicion),
-          "DATOS",
-          titulos_definicion_barras(),
-          d.linea(),
-          "DATOS TRANSVERSALES",
-          linea_puntos_despiece({{0, 0}, {3, 0}}),
-          "LONGITUDINALES",
-          "MED",
-          e(posicion) + "     A " + e(piezas) + "     0 " + e(phi1) + "     0      3.000     0.000",
-          "0"};
-}
 
 // The schedule of the tests: #1 Ø16 every 0.20; #2 Ø16, N1 = 5 and no spacing; #3 one bar;
 // #4 no bar; #5 Ø12 every 0.15, two pieces; #6 a data line whose PHI1 is not a number.
 std::vector<std::string> bec_despiece() {
   std::vector<std::string> l;
-  for (const auto& p : {bec_posicion(1, 16, 0.20, -1000, 1), bec_posicion(2, 16, 0.0, 5, 1),
-                        bec_posicion(3, 16, 0.0, 1, 1), bec_posicion(4, 16, -1000.0, 0, 1),
-                        bec_posicion(5, 12, 0.15, -1000, 2)}) {
+  for (const auto& p : {posicion_des_corte_prueba(1, 16, 0.20, -1000, 1), posicion_des_corte_prueba(2, 16, 0.0, 5, 1),
+                        posicion_des_corte_prueba(3, 16, 0.0, 1, 1), posicion_des_corte_prueba(4, 16, -1000.0, 0, 1),
+                        posicion_des_corte_prueba(5, 12, 0.15, -1000, 2)}) {
     l.insert(l.end(), p.begin(), p.end());
   }
-  std::vector<std::string> malo = bec_posicion(6, 16, 0.20, -1000, 1);
+  std::vector<std::string> malo = posicion_des_corte_prueba(6, 16, 0.20, -1000, 1);
   malo[4].replace(0, 5, "   xx");
   l.insert(l.end(), malo.begin(), malo.end());
   l.push_back("fin");

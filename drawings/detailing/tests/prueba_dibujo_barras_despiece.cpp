@@ -13,6 +13,7 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "drawings/detailing/despiece_barras.hpp"
 #include "drawings/detailing/dibujo_barras_despiece.hpp"
+#include "drawings/detailing/tests/ayuda_ajustes_etiquetas.hpp"
 #include "drawings/detailing/tests/ayuda_despiece.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
 #include "drawings/shell/cabecera_dxf.hpp"
@@ -31,14 +32,7 @@ class DibujoBarrasDespiece : public PruebaDespiece {
     AtributosDXF = Reg_AtribDXF{};
     EscalaDibujo = 1.0;
     // The fields without a design value.
-    const std::vector<std::pair<std::string, std::string>> campos = {
-        {"Edit414", "0.30"}, {"Edit415", "0.05"}, {"Edit416", "0.05"}, {"Edit417", "0.05"},
-        {"Edit418", "0.10"}, {"Edit419", "0.10"}, {"Edit420", "5"},    {"Edit421", "5"},
-        {"Edit422", "7"},    {"Edit456", "0.1"},  {"Edit457", "7"},    {"Edit458", "5"},
-        {"Edit459", "0.2"},  {"Edit460", "6"},    {"Edit461", "0.1"},  {"Edit485", "0.04"},
-        {"Edit486", "0.12"}, {"Edit487", "1"},    {"Edit488", "c"},    {"Edit490", "U"},
-        {"Edit491", "a"},    {"Edit492", " L="}};
-    for (const auto& [c, v] : campos) AjustesDXF.FijaTexto(c, v);
+    fija_ajustes_dibujo_barras_prueba();
   }
   void TearDown() override {
     reinicia_ajustes_dxf();
@@ -71,28 +65,7 @@ std::vector<std::string> dbd_bloque(int pos, const DatosBarraDespiece& datos,
                                     const std::string& punto,
                                     const std::vector<dbd_Barra>& barras) {
   const std::string replanteo = "    1,  -1.000 0.000,  " + punto + ",  9.000 9.000";
-  std::vector<std::string> l = {"BARRA",
-                                "#" + std::to_string(pos),
-                                "DATOS",
-                                titulos_definicion_barras(),
-                                datos.linea(),
-                                "DATOS TRANSVERSALES",
-                                "    1,  0.000 0.000,  1.000 0.000",
-                                "PTOS LONGITUDINALES INICIALES, REPLANTEO",
-                                replanteo,
-                                "PTOS LONGITUDINALES INICIALES, GEOMETRIA",
-                                replanteo,
-                                "DISTANCIAS Y PENDIENTES DEFINIDAS GEOMETRICAMENTE",
-                                "  1.000  0.000,",
-                                "PTOS LONGITUDINALES FINALES, REPLANTEO",
-                                replanteo,
-                                "PTOS LONGITUDINALES FINALES, GEOMETRIA",
-                                replanteo,
-                                "DISTANCIAS Y PENDIENTES DEFINIDAS GEOMETRICAMENTE",
-                                "  1.000  0.000,",
-                                "  LONGITUD PATILLA 1     ANGULO PATILLA 1",
-                                "  0.000  0.000  0.000  0.000",
-                                "MED"};
+  std::vector<std::string> l = cabecera_posicion_des_prueba(pos, datos, replanteo);
   const int n = static_cast<int>(barras.size()) - 1;
   for (int b = 0; b <= n; ++b) {
     const auto& barra = barras[b];

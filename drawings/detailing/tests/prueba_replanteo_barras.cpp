@@ -11,6 +11,7 @@
 
 #include "common/avisos.hpp"
 #include "common/ruta.hpp"
+#include "drawings/detailing/geometria_barras.hpp"
 #include "drawings/detailing/replanteo_barras.hpp"
 #include "drawings/detailing/tests/ayuda_despiece.hpp"
 #include "drawings/shell/menu_planos.hpp"
@@ -84,6 +85,35 @@ TEST(ReplanteoLinea, EscribeMarcaEnCincoYCadaPuntoComoComaYDosRealesDeVeinte) {
       replantea_linea_longitudinal("    1,  -1.000 0.000,0.00 0.00,15.0 0.0,16 0", "+", 0.05),
       "    1,              -1.000               0.000,               0.000               0.050,"
       "              15.000               0.050,              16.000               0.000");
+}
+
+// A polar step's direction kept to whole degrees, and a line that opens with a polar step taking
+// the slope the run carries from the line before (here the vertical of its last segment): the
+// vertex after the step then sits between two vertical slopes and moves in x only.
+TEST(ReplanteoLinea, LasOpcionesDeDireccionPolarYPendienteArrastrada) {
+  const std::string polar_04 = linea_puntos_despiece({{-1, 0}, {0, 0}, {2, 0}, {1, 0.4, true}});
+  const std::string polar_0 = linea_puntos_despiece({{-1, 0}, {0, 0}, {2, 0}, {1, 0, true}});
+  OpcionesReplanteo grados;
+  grados.decimales_direccion_polar = 0;
+  EXPECT_EQ(replantea_linea_longitudinal(polar_04, "+", 0.05, grados),
+            replantea_linea_longitudinal(polar_0, "+", 0.05));
+  EXPECT_NE(replantea_linea_longitudinal(polar_04, "+", 0.05),
+            replantea_linea_longitudinal(polar_0, "+", 0.05));
+
+  const std::string vertical = linea_puntos_despiece({{0, 0}, {0, 1}, {0, 2}});
+  const std::string abre_polar = "    1,1.00>0.00," + formatea_fijo(3, 3, 20) +
+                                 formatea_fijo(0, 3, 20) + "," + formatea_fijo(3, 3, 20) +
+                                 formatea_fijo(1, 3, 20);
+  OpcionesReplanteo arrastra;
+  arrastra.pendientes_arrastradas = true;
+  PendientesReplanteo pendientes;
+  replantea_linea_longitudinal(vertical, "+", 0.05, arrastra, false, &pendientes);
+  EXPECT_EQ(pendientes.actual, kPendienteVertical);
+  EXPECT_EQ(replantea_linea_longitudinal(abre_polar, "+", 0.05, arrastra, false, &pendientes),
+            linea_puntos_despiece({{0, 0}, {1, 0}, {2.95, 0}, {3, 1}}));
+  PendientesReplanteo otra = {kPendienteVertical, kPendienteVertical};
+  EXPECT_EQ(replantea_linea_longitudinal(abre_polar, "+", 0.05, {}, false, &otra),
+            linea_puntos_despiece({{0, 0}, {1, 0}, {2.95, 0.05}, {3, 1}}));
 }
 
 class ReplanteoBarras : public PruebaDespiece {};

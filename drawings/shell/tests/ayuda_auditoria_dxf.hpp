@@ -51,6 +51,27 @@ inline std::string python_ezdxf_auditoria() {
   return python;
 }
 
+// Runs the Python script `guion` (ezdxf importable) with `argumentos` as sys.argv[1] …; the script
+// and its output are written into `carpeta`. The script's standard output (UTF-8), or false when
+// there is no Python with the reader or the script fails.
+inline bool ejecuta_guion_ezdxf(const std::filesystem::path& carpeta, const std::string& guion,
+                                const std::vector<std::string>& argumentos, std::string& salida) {
+  const std::string python = python_ezdxf_auditoria();
+  if (python.empty()) return false;
+  const std::filesystem::path archivo = carpeta / "guion_ezdxf.py";
+  const std::filesystem::path resultado = carpeta / "guion_ezdxf.txt";
+  std::ofstream(archivo) << guion;
+  std::string orden = "PYTHONIOENCODING=utf-8 " + python + " '" + archivo.string() + "'";
+  for (const std::string& a : argumentos) orden += " '" + a + "'";
+  orden += " > '" + resultado.string() + "' 2>/dev/null";
+  if (std::system(orden.c_str()) != 0) return false;
+  std::ifstream f(resultado);
+  std::stringstream t;
+  t << f.rdbuf();
+  salida = t.str();
+  return true;
+}
+
 // Audits `ruta`. Dimensions written without a block of their geometry are removed and reported
 // by the audit; that report is not counted as an error unless `dimensiones_sin_bloque` is false.
 inline AuditoriaDxf audita_dxf(const std::filesystem::path& ruta,
