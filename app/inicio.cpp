@@ -23,6 +23,7 @@
 #include "cracks/ventana_fisuras.hpp"
 #include "drawings/abutments/dxf_estribos.hpp"
 #include "drawings/culverts/crea_murotipo.hpp"
+#include "drawings/culverts/paso_inferior.hpp"
 #include "drawings/abutments/ventanas/archivos_estribos_ventana.hpp"
 #include "drawings/abutments/ventanas/datos_estribos_ventana.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
@@ -294,6 +295,7 @@ void arranca_programa() {
   instala_programa_estribos();
   instala_programa_muros();
   instala_programa_murotipo();
+  instala_programa_paso_inferior();
   creadas.clear();
   creadas.reserve(LISTA.size());
   for (const FilaCreacion& fila : LISTA) {
