@@ -28,29 +28,6 @@ bool busca_linea_igual(const std::string& cabecera, TArchivoTexto& f) {
   return false;
 }
 
-std::string texto_error_io(int codigo) {
-  switch (codigo) {
-    case 100:
-      return "Error de lectura";
-    case 101:
-      return "Error de escritura";
-    case 102:
-      return "Fichero no asignado";
-    case 103:
-      return "Fichero no abierto";
-    case 104:
-      return "Fichero no es de entrada";
-    case 105:
-      return "Fichero no es de salida";
-    case 106:
-      return "Formato no valido";
-    case 200:
-      return "Divisi¢n por cero";
-    default:
-      return "";
-  }
-}
-
 // A whole field as a number: blanks before it allowed, nothing after it.
 bool es_numero_completo(const std::string& texto, double& x) {
   const auto p = texto.find_first_not_of(' ');
@@ -128,6 +105,29 @@ void lee_grupo(const std::string& grupo, double& valor, int& numero, int& diamet
 }
 
 }  // namespace
+
+std::string texto_error_io(int codigo) {
+  switch (codigo) {
+    case 100:
+      return "Error de lectura";
+    case 101:
+      return "Error de escritura";
+    case 102:
+      return "Fichero no asignado";
+    case 103:
+      return "Fichero no abierto";
+    case 104:
+      return "Fichero no es de entrada";
+    case 105:
+      return "Fichero no es de salida";
+    case 106:
+      return "Formato no valido";
+    case 200:
+      return "Divisi¢n por cero";
+    default:
+      return "";
+  }
+}
 
 bool existe_archivo_planos(const std::string& carpeta, const std::string& nombre,
                            const std::string& extension) {

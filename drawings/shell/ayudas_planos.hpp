@@ -77,6 +77,10 @@ void comprueba_cabecera_datos(const std::string& cabecera, bool& encontrada);
 void comprueba_cabecera_archivo(const std::string& cabecera, bool& encontrada,
                                 const std::string& carpeta, const std::string& nombre);
 
+// The text of an input/output error code as the drawing programs show it ("Error de lectura",
+// "Fichero no abierto" …); empty for a code without text.
+std::string texto_error_io(int codigo);
+
 // Takes the pending I/O error and clears it. Nothing for none; otherwise "Error", then
 // <text of the code> + " en " + archivo (cut to 255 characters) twice. Codes without a text (any
 // but 100 to 106 and 200) give an empty text.
