@@ -1,0 +1,17 @@
+#include "drawings/piers/programa_pilas.hpp"
+
+#include <atomic>
+
+namespace {
+std::atomic<ProgramaPilas> programa_actual{ProgramaPilas::Geometria};
+}  // namespace
+
+ProgramaPilas programa_pilas() { return programa_actual.load(); }
+
+void fija_programa_pilas(ProgramaPilas programa) { programa_actual.store(programa); }
+
+std::string texto_no_encontrado_pilas() {
+  // The reinforcement program writes the old console code page's "ó" (0xA2), which the suite's
+  // Windows-1252 files show as "¢".
+  return es_geometria_pilas() ? "NO se encontr\u00F3 " : "NO se encontr\u00A2 ";
+}

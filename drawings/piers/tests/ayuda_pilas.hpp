@@ -1,0 +1,404 @@
+#pragma once
+// Shared fixture of the pier tests: a temporary project folder (also the current folder) holding,
+// in Windows-1252 with CR LF, a bridge of one span (4 deck sections a span, so supports 1 and 2
+// and deck sections 1 to 5) whose support 1 stands on a footing and support 2 on a pile cap:
+//   obra       the data file and the job's point file (ArchivoDatos = BaseObra = folder + "\obra";
+//              BaseObra + "." names it too);
+//   obra.RE1   **REPLANTEO_EN_PLANTA, 5 deck sections; azimuths (5th, 6th): section 1 140 / 50
+//              (skew +10 grads), sections 2-4 150 / 50, section 5 160 / 50 (skew -10 grads);
+//   obra.RE3   "     REPLANTEO DE LOS APOYOS", five lines, then the three bearings (support 1: two,
+//              support 2: one) in the running program's layout (see escribe_re3_pilas); x y z:
+//              1000.250 2002.500 102.350 / 1000.250 2007.500 102.400 / 1020.000 2005.000 101.900;
+//   obra.re6   "     REPLANTEO EJE DE PILAS Y ESTRIBOS", four heading lines, one line a support:
+//              a 10-character label, then PK, offset, X, Y, azimuth: support 1 0.000 0.000
+//              1000.000 2000.000 140.0000; support 2 20.000 0.000 1020.000 2000.000 160.0000;
+//   obra.INT   **GEOMETRIA_SEC_INT, 3 lines of nine values (sections 2, 3, 4; first values
+//              11.00, 11.10, 11.20);
+//   obra.RIO   **GEOMETRIA_RIOSTRAS, 2 lines of nine values (sections 1 and 5; first values 12.00
+//              and 12.10);
+//   secciones\PILA_A.sec, secciones\PILA_B.sec  polygonal pier sections (lineas_seccion_pilas);
+//   LSTPOTS.DB a copy of the program folder's catalogue (data/LSTPOTS.DB).
+//
+// Data file blocks (see lineas_datos_pilas for the lines):
+//   **DATOS_GENERALES 1 span, 4 divisions.
+//   **APOYOS_DEFINITIVOS support 1: 2 elastomeric bearings, type 1, "300 400 50 42", positions
+//     2.500 7.500; support 2: 1 pot bearing, type 3 (PF), catalogue number 1000, "650 650 95",
+//     position 5.000.
+//   **CIMENTACION support 1: footing (kind 0), terrain 1; support 2: piles (kind 1), terrain 2,
+//     2 x 3 piles, spacings 3.00 2.50, diameter 1.00.
+//   **COTAS_CIMENTACION -2.00, -3.50.
+//   **DEFINICION_PILAS support 1: 2 sections (4.00 type 1, 8.00 type 2); support 2: 2 sections
+//     (5.00 type 3, 6.50 type 4).
+//   **PILAS_SECCIONES_TIPO 4 types: 1 circular, diameter 1.20 solid, 24 bars, 3 shafts 5.00
+//     apart; 2 rectangular 2.00 x 1.20 with a 1.20 x 0.60 void, bars 10 6 / 8 4, 2 shafts 6.00
+//     apart; 3 polygonal PILA_A (0.85 0.40 1.10), 1 shaft; 4 polygonal PILA_B (1.20 0.50 1.40),
+//     2 shafts 4.00 apart.
+//   **DEFINICION_ZAPATAS support 1: 2 steps (1.50 type 1, 1.00 type 2); support 2: 1 step (1.80
+//     type 3).
+//   **ZAPATAS_SECCIONES_TIPO 3 types: 6.00 x 4.00, 5.00 x 3.00, 8.00 x 5.50 (kinds 1, 1, 2).
+//   **TERRENO 2 terrain types: 1 with one layer; 2 with 3 layers 2.00 3.50 4.00.
+//   **DIBUJO_PILAS 2 piers: pier 0 (support 1) listing 0; pier 1 (support 2) listing 1.
+//   **DIBUJO_PILAS_ARMADURAS 2 drawings: drawing 1 pier 1 (support 2) with items "1 0"; drawing 2
+//     pier 0 (support 1) with item "0".
+//   **ARMADURA_LONGITUDINAL_PILAS_DIBUJOS pier 1: "24í25 12.50 exterior", "12í16 8.00 interior";
+//     pier 2: "16í20 9.25 exterior".
+//   **ARMADURA_TRANSV_PILAS_DIBUJOS pier 1: 2 stretches (counts 2 and 1, length 3.00); pier 2: 1
+//     stretch (count 2).
+//   **TIPO_ARMADURA_CIMENTACION 2 types: kind 0 (five bars), kind 1 (thirteen lines).
+//   **CIMBRA 0.50, 0.75.   **RECUBRIMIENTO_ARMADURA 0.05.
+//
+// Polygonal section file (lineas_seccion_pilas): line 5 holds the outline point count from
+// column 37; after it three heading lines; then one line a point: its number, x, y; then
+// "CARACTERISTICAS MECANICAS", five lines and a line with two reals.
+//   PILA_A: 4 points (-1.00 -0.50) (1.00 -0.50) (1.00 0.50) (-1.00 0.50); values 1.250 0.480.
+//   PILA_B: 6 points (-1.50 -0.60) (1.50 -0.60) (1.80 0.00) (1.50 0.60) (-1.50 0.60)
+//     (-1.80 0.00); values 2.400 0.950.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/cp1252.hpp"
+#include "common/lstcondp.hpp"
+#include "common/tests/ayuda_pruebas.hpp"
+#include "drawings/piers/programa_pilas.hpp"
+#include "drawings/shell/menu_planos.hpp"
+
+// The lines a Python script prints (standard output and errors together), run with the system's
+// Python and the arguments given (each quoted); empty when it could not be started.
+inline std::vector<std::string> salida_python_pilas(const std::filesystem::path& guion,
+                                                    const std::vector<std::string>& argumentos) {
+  std::string orden = "/usr/bin/python3 '" + guion.string() + "'";
+  for (const std::string& a : argumentos) orden += " '" + a + "'";
+  orden += " 2>&1";
+  std::vector<std::string> lineas;
+  if (FILE* p = popen(orden.c_str(), "r")) {
+    std::array<char, 4096> buf{};
+    while (fgets(buf.data(), static_cast<int>(buf.size()), p) != nullptr) {
+      std::string l(buf.data());
+      if (!l.empty() && l.back() == '\n') l.pop_back();
+      lineas.push_back(l);
+    }
+    pclose(p);
+  }
+  return lineas;
+}
+
+inline std::vector<std::string> lineas_datos_pilas() {
+  return {
+      "Puente de prueba de pilas",
+      "**DATOS_GENERALES",
+      "1 4                      vanos, divisiones por vano",
+      "**APOYOS_DEFINITIVOS",
+      "2 1 300 400 50 42        apoyo 1: 2 neoprenos tipo 1",
+      "2.500 7.500",
+      "1 3 1000 650 650 95      apoyo 2: 1 pot PF",
+      "5.000",
+      "**CIMENTACION",
+      "0 1                      apoyo 1: zapata, terreno 1",
+      "1 2                      apoyo 2: pilotes, terreno 2",
+      "2 3                      NPY NPZ",
+      "3.00 2.50                DPY DPZ",
+      "1.00                     diametro",
+      "**COTAS_CIMENTACION",
+      "-2.00",
+      "-3.50",
+      "**DEFINICION_PILAS",
+      "2                        apoyo 1",
+      "4.00 1",
+      "8.00 2",
+      "2                        apoyo 2",
+      "5.00 3",
+      "6.50 4",
+      "**PILAS_SECCIONES_TIPO",
+      "4",
+      "0                        tipo 1 circular",
+      "1.20",
+      "0",
+      "24",
+      "3",
+      "5.00",
+      "1                        tipo 2 rectangular",
+      "2.00 1.20",
+      "1.20 0.60",
+      "10 6",
+      "8 4",
+      "2",
+      "6.00",
+      "2                        tipo 3 poligonal",
+      "PILA_A",
+      "0.85 0.40 1.10",
+      "1",
+      "2                        tipo 4 poligonal",
+      "PILA_B",
+      "1.20 0.50 1.40",
+      "2",
+      "4.00",
+      "**DEFINICION_ZAPATAS",
+      "2                        apoyo 1",
+      "1.50 1",
+      "1.00 2",
+      "1                        apoyo 2",
+      "1.80 3",
+      "**ZAPATAS_SECCIONES_TIPO",
+      "3",
+      "1",
+      "6.00 4.00",
+      "1",
+      "5.00 3.00",
+      "2",
+      "8.00 5.50",
+      "**TERRENO",
+      "2",
+      "Terreno 1: arcillas",
+      "1",
+      "Terreno 2: gravas",
+      "3",
+      "2.00",
+      "3.50",
+      "4.00",
+      "**DIBUJO_PILAS",
+      "2",
+      "1",
+      "0",
+      "0",
+      "1",
+      "1",
+      "1",
+      "**DIBUJO_PILAS_ARMADURAS",
+      "2",
+      "2",
+      "1",
+      "1 0",
+      "1",
+      "0",
+      "0",
+      "**ARMADURA_LONGITUDINAL_PILAS_DIBUJOS",
+      "2",
+      "24í25 12.50 exterior",
+      "12í16 8.00 interior",
+      "1",
+      "16í20 9.25 exterior",
+      "**ARMADURA_TRANSV_PILAS_DIBUJOS",
+      "2",
+      "2 3.00",
+      "1 2",
+      "1",
+      "3",
+      "1",
+      "2",
+      "1 1",
+      "**TIPO_ARMADURA_CIMENTACION",
+      "2",
+      "0",
+      "í16a0.20",
+      "í12a0.20",
+      "í16a0.15",
+      "í10a0.25",
+      "í10a0.20",
+      "1",
+      "í20a0.15",
+      "4",
+      "í16a0.20",
+      "2",
+      "í12a0.25",
+      "í12a0.20",
+      "í10a0.30",
+      "3",
+      "í16a0.15",
+      "í12a0.15",
+      "í10a0.20",
+      "í10a0.25",
+      "í8a0.30",
+      "**CIMBRA",
+      "0.50",
+      "0.75",
+      "**RECUBRIMIENTO_ARMADURA",
+      "0.05",
+      "**FIN",
+  };
+}
+
+inline std::vector<std::string> lineas_re1_pilas() {
+  return {
+      "REPLANTEO EN PLANTA DEL TABLERO",
+      "**REPLANTEO_EN_PLANTA",
+      "1   0.000  1000.000  2000.000  140.0000  50.0000",
+      "2   5.000  1005.000  2000.000  150.0000  50.0000",
+      "3  10.000  1010.000  2000.000  150.0000  50.0000",
+      "4  15.000  1015.000  2000.000  150.0000  50.0000",
+      "5  20.000  1020.000  2000.000  160.0000  50.0000",
+  };
+}
+
+// The bearing setting-out in the layout of `programa`: geometry, one line a bearing (a label,
+// then z, y, x); reinforcement, a label line and then a line x y z.
+inline std::vector<std::string> lineas_re3_pilas(ProgramaPilas programa) {
+  std::vector<std::string> l = {
+      "LISTADO DE REPLANTEO",
+      "     REPLANTEO DE LOS APOYOS",
+      "     ===========================",
+      "",
+      "     APOYO            COORDENADAS",
+      "                      Z          Y          X",
+      "",
+  };
+  struct Apoyo {
+    const char* etiqueta;
+    const char* x;
+    const char* y;
+    const char* z;
+  };
+  const Apoyo apoyos[] = {{"APOYO 1-1", "1000.250", "2002.500", "102.350"},
+                          {"APOYO 1-2", "1000.250", "2007.500", "102.400"},
+                          {"APOYO 2-1", "1020.000", "2005.000", "101.900"}};
+  for (const auto& a : apoyos) {
+    if (programa == ProgramaPilas::Geometria) {
+      l.push_back(std::string("     ") + a.etiqueta + "      " + a.z + "   " + a.y + "   " + a.x);
+    } else {
+      l.push_back(std::string("     ") + a.etiqueta);
+      l.push_back(std::string("   ") + a.x + "   " + a.y + "   " + a.z + "   fin");
+    }
+  }
+  return l;
+}
+
+inline std::vector<std::string> lineas_re6_pilas() {
+  return {
+      "LISTADO DE REPLANTEO",
+      "     REPLANTEO EJE DE PILAS Y ESTRIBOS",
+      "     =====================================",
+      "     APOYO       PK      DESPL.        X            Y        AZIMUT",
+      "",
+      "",
+      "ESTRIBO 1    0.000   0.000  1000.000  2000.000  140.0000",
+      "ESTRIBO 2   20.000   0.000  1020.000  2000.000  160.0000",
+  };
+}
+
+inline std::vector<std::string> lineas_int_pilas() {
+  return {
+      "SECCIONES INTERMEDIAS",
+      "**GEOMETRIA_SEC_INT",
+      "11.00 1.50 0.25 0.30 2.00 0.20 0.35 4.50 0.10",
+      "11.10 1.55 0.25 0.30 2.00 0.20 0.35 4.50 0.10",
+      "11.20 1.60 0.25 0.30 2.00 0.20 0.35 4.50 0.10",
+  };
+}
+
+inline std::vector<std::string> lineas_rio_pilas() {
+  return {
+      "RIOSTRAS",
+      "**GEOMETRIA_RIOSTRAS",
+      "12.00 1.80 0.30 0.40 2.20 0.25 0.40 5.00 0.15",
+      "12.10 1.85 0.30 0.40 2.20 0.25 0.40 5.00 0.15",
+  };
+}
+
+// A polygonal section file with its points (x, y) and its two mechanical values.
+inline std::vector<std::string> lineas_seccion_pilas(
+    const std::string& nombre, const std::vector<std::pair<std::string, std::string>>& puntos,
+    const std::string& valores) {
+  std::string cuenta = "NUMERO DE PUNTOS DEL CONTORNO";
+  cuenta.resize(36, ' ');
+  std::vector<std::string> l = {"SECCION POLIGONAL " + nombre, "==========================",
+                                "UNIDADES: m", "", cuenta + std::to_string(puntos.size()),
+                                "", "PUNTO      X          Y", "-----------------------"};
+  for (std::size_t i = 0; i < puntos.size(); ++i)
+    l.push_back(std::to_string(i + 1) + "   " + puntos[i].first + "   " + puntos[i].second);
+  for (const char* s : {"", "CARACTERISTICAS MECANICAS", "=========================", "",
+                        "INERCIA   AREA", "(m4)      (m2)", "-----------------"})
+    l.emplace_back(s);
+  l.push_back(valores);
+  return l;
+}
+inline std::vector<std::string> lineas_pila_a_pilas() {
+  return lineas_seccion_pilas(
+      "PILA_A", {{"-1.00", "-0.50"}, {"1.00", "-0.50"}, {"1.00", "0.50"}, {"-1.00", "0.50"}},
+      "1.250   0.480");
+}
+inline std::vector<std::string> lineas_pila_b_pilas() {
+  return lineas_seccion_pilas("PILA_B",
+                              {{"-1.50", "-0.60"},
+                               {"1.50", "-0.60"},
+                               {"1.80", "0.00"},
+                               {"1.50", "0.60"},
+                               {"-1.50", "0.60"},
+                               {"-1.80", "0.00"}},
+                              "2.400   0.950");
+}
+
+class PruebaObraPilas : public PruebaConCarpeta {
+ protected:
+  void SetUp() override {
+    PruebaConCarpeta::SetUp();
+    reinicia_menu_planos();
+    fija_programa_pilas(ProgramaPilas::Geometria);
+    escribe_lineas_pilas("obra", lineas_datos_pilas());
+    escribe_lineas_pilas("obra.RE1", lineas_re1_pilas());
+    escribe_re3_pilas();
+    escribe_lineas_pilas("obra.re6", lineas_re6_pilas());
+    escribe_lineas_pilas("obra.INT", lineas_int_pilas());
+    escribe_lineas_pilas("obra.RIO", lineas_rio_pilas());
+    escribe_lineas_pilas("secciones/PILA_A.sec", lineas_pila_a_pilas());
+    escribe_lineas_pilas("secciones/PILA_B.sec", lineas_pila_b_pilas());
+    std::filesystem::copy_file(std::filesystem::path(RAIZ_FUENTES) / "data" / "LSTPOTS.DB",
+                               host("LSTPOTS.DB"),
+                               std::filesystem::copy_options::overwrite_existing);
+    ArchivoDatos = sistema("obra");
+    BaseObra = sistema("obra");
+    NombreObra = "obra";
+    CarpetaProyecto = sistema() + "\\";
+    CarpetaObraElegida = CarpetaProyecto;
+    // Every memo line, also those the memo drops when it fills up.
+    AlEscribirMensajeMenu = [this](const std::string& l) { memo_pilas.push_back(l); };
+    AlBorrarMemoMenu = [this] { memo_pilas.clear(); };
+  }
+  void TearDown() override {
+    reinicia_menu_planos();
+    fija_programa_pilas(ProgramaPilas::Geometria);
+    AlEscribirMensajeMenu = nullptr;
+    AlBorrarMemoMenu = nullptr;
+    PruebaConCarpeta::TearDown();
+  }
+
+  // Sets the running program and rewrites obra.RE3 in its layout.
+  void usa_programa_pilas(ProgramaPilas programa) {
+    fija_programa_pilas(programa);
+    escribe_re3_pilas();
+  }
+  void escribe_re3_pilas() { escribe_lineas_pilas("obra.RE3", lineas_re3_pilas(programa_pilas())); }
+
+  // Writes lines (UTF-8 here) ended by CR LF to a file of the folder, in Windows-1252.
+  void escribe_lineas_pilas(const std::string& nombre, const std::vector<std::string>& lineas) {
+    std::string texto;
+    for (const auto& l : lineas) texto += l + "\r\n";
+    escribe_bytes(nombre, utf8_a_cp1252(texto));
+  }
+  // The data file with line `de` (whole, as in lineas_datos_pilas) replaced by `a`.
+  void cambia_datos_pilas(const std::string& de, const std::string& a) {
+    auto l = lineas_datos_pilas();
+    bool hecho = false;
+    for (auto& x : l)
+      if (!hecho && x == de) {
+        x = a;
+        hecho = true;
+      }
+    EXPECT_TRUE(hecho) << de;
+    escribe_lineas_pilas("obra", l);
+  }
+  // Whether the memo (since it was last cleared) holds a line equal to `texto`.
+  bool memo_tiene_pilas(const std::string& texto) const {
+    for (const auto& l : memo_pilas)
+      if (l == texto) return true;
+    return false;
+  }
+
+  // The memo's lines since it was last cleared.
+  std::vector<std::string> memo_pilas;
+};

@@ -1,0 +1,279 @@
+#include "drawings/piers/lectura_pilas.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "common/cp1252.hpp"
+#include "common/errores.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "drawings/piers/programa_pilas.hpp"
+#include "drawings/piers/tests/ayuda_pilas.hpp"
+
+namespace {
+
+class LecturaPilas : public PruebaObraPilas {};
+
+constexpr auto kGeoLP = ProgramaPilas::Geometria;
+constexpr auto kArmLP = ProgramaPilas::Armadura;
+
+TEST_F(LecturaPilas, CuentasYSeccionesDeApoyo) {
+  EXPECT_EQ(lee_numero_apoyos_pilas(), 2);
+  EXPECT_EQ(lee_numero_vanos_pilas(), 1);
+  EXPECT_EQ(lee_divisiones_vano_pilas(), 4);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(es_seccion_de_apoyo_pilas(k), k == 1 || k == 5) << k;
+  EXPECT_EQ(lee_numero_perfiles_terreno_pilas(), 2);
+  EXPECT_EQ(lee_numero_dibujos_pilas(), 2);
+  EXPECT_DOUBLE_EQ(lee_cimbra(2), 0.75);
+  EXPECT_EQ(lee_lineas_armadura_longitudinal_pilas(1), 2);
+  EXPECT_EQ(lee_lineas_armadura_longitudinal_pilas(2), 1);
+  EXPECT_EQ(lee_tramos_armadura_transversal_pilas(1), 2);
+  EXPECT_EQ(lee_tramos_armadura_transversal_pilas(2), 1);
+  EXPECT_TRUE(memo_pilas.empty());
+}
+
+// The missing-header line of each program, as the memo holds it and as its bytes reach a file:
+// 20 blanks appended, 66 characters kept.
+TEST_F(LecturaPilas, CabeceraAusenteSegunPrograma) {
+  escribe_lineas_pilas("c.txt", {"**OTRA", "**ULTIMA"});
+  struct Caso {
+    ProgramaPilas programa;
+    std::string cabecera;
+    std::string linea;  // UTF-8
+    char byte_o;        // the "ó" as written to a Windows-1252 file
+  } casos[] = {
+      {kGeoLP, "**CIMBRA", "NO se encontró **CIMBRA en c.txt" + std::string(20, ' '), '\xF3'},
+      {kArmLP, "**CIMBRA", "NO se encontr\u00A2 **CIMBRA en c.txt" + std::string(20, ' '), '\xA2'},
+      // The header on the file's last line counts as missing; a long one is cut at 66.
+      {kArmLP, "**ULTIMA", "NO se encontr\u00A2 **ULTIMA en c.txt" + std::string(20, ' '), '\xA2'},
+      {kGeoLP, "**ARMADURA_LONGITUDINAL_PILAS_DIBUJOS",
+       "NO se encontró **ARMADURA_LONGITUDINAL_PILAS_DIBUJOS en c.txt     ", '\xF3'},
+  };
+  for (const auto& c : casos) {
+    fija_programa_pilas(c.programa);
+    memo_pilas = {"previa"};
+    TArchivoTexto f;
+    f.asigna("c.txt");
+    ASSERT_TRUE(f.abre_lectura());
+    busca_cabecera_pilas(c.cabecera, f);
+    EXPECT_TRUE(f.fin_archivo());
+    ASSERT_EQ(memo_pilas.size(), 1u) << c.cabecera;  // the memo was cleared first
+    EXPECT_EQ(memo_pilas[0], c.linea);
+    const std::string bytes = utf8_a_cp1252(memo_pilas[0]);
+    EXPECT_EQ(bytes.size(), c.cabecera.size() > 30 ? 66u : 20u + 32u);
+    EXPECT_EQ(bytes.substr(0, 15), std::string("NO se encontr") + c.byte_o + " ");
+  }
+}
+
+TEST_F(LecturaPilas, CabeceraExactaDejaLaLineaSiguiente) {
+  escribe_lineas_pilas("c.txt", {"**BLOQUE ", "7", "**BLOQUE", "8", "**FIN"});
+  TArchivoTexto f;
+  f.asigna("c.txt");
+  ASSERT_TRUE(f.abre_lectura());
+  busca_cabecera_pilas("**BLOQUE", f);  // the line with a trailing blank does not match
+  EXPECT_EQ(f.lee_entero(), 8);
+  EXPECT_TRUE(memo_pilas.empty());
+}
+
+// A malformed number is reported naming the block, reads 0, and the reading goes on.
+TEST_F(LecturaPilas, NumeroMalFormadoNombraElBloque) {
+  cambia_datos_pilas("1 4                      vanos, divisiones por vano", "1 4x");
+  EXPECT_EQ(lee_divisiones_vano_pilas(), 0);
+  EXPECT_EQ(memo_pilas, (std::vector<std::string>{"Formato numerico no valido",
+                                                   "En **DATOS_GENERALES"}));
+  EXPECT_EQ(lee_numero_apoyos_pilas(), 2);
+
+  cambia_datos_pilas("2 1 300 400 50 42        apoyo 1: 2 neoprenos tipo 1", "2 1 3oo 400");
+  fija_programa_pilas(kArmLP);
+  EXPECT_EQ(lee_numero_apoyos_definitivos_pilas(1), 0);
+  EXPECT_EQ(memo_pilas.back(), "En **APOYOS_DEFINITIVOS");
+}
+
+// Support 1 is skewed +10 grads, support 2 -10 grads: the geometry program keeps the negative
+// skew, the reinforcement program takes it as 0.
+TEST_F(LecturaPilas, EsviajeDeUnApoyoEnCadaPrograma) {
+  const double diez = 10.0 * std::numbers::pi / 200.0;
+  struct Caso {
+    ProgramaPilas programa;
+    int apoyo;
+    double esviaje;
+  } casos[] = {{kGeoLP, 1, diez}, {kGeoLP, 2, -diez}, {kArmLP, 1, diez}, {kArmLP, 2, 0.0}};
+  for (const auto& c : casos) {
+    fija_programa_pilas(c.programa);
+    EXPECT_NEAR(angulo_esviaje_pilas(c.apoyo), c.esviaje, 1e-12) << c.apoyo;
+  }
+  EXPECT_DOUBLE_EQ(lee_azimut_5_pilas(2), 160.0);
+  EXPECT_DOUBLE_EQ(lee_azimut_6_pilas(2), 50.0);
+  fija_programa_pilas(kGeoLP);
+  EXPECT_NEAR(angulo_esviaje_pilas(2), -0.1571, 1e-4);
+  for (auto p : {kGeoLP, kArmLP}) {
+    fija_programa_pilas(p);
+    EXPECT_EQ(calcula_angulo_esviaje(150.0, 50.0), 0.0);
+    EXPECT_EQ(calcula_angulo_esviaje(150.0005, 50.0), 0.0);
+  }
+}
+
+TEST_F(LecturaPilas, ValoresDeLosApoyos) {
+  for (auto p : {kGeoLP, kArmLP}) {
+    fija_programa_pilas(p);
+    EXPECT_EQ(lee_numero_apoyos_definitivos_pilas(1), 2);
+    EXPECT_EQ(lee_numero_apoyos_definitivos_pilas(2), 1);
+  }
+  EXPECT_EQ(lee_tipo_apoyo(2), 3);
+  EXPECT_EQ(lee_numero_pot_apoyo(2), 1000);
+  EXPECT_EQ(lee_dato4_apoyo(2), 650);
+  EXPECT_EQ(lee_dato5_apoyo(2), 650);
+  EXPECT_EQ(lee_dato6_apoyo(2), 95);
+
+  // An elastomeric support whose first dimension is 0 has no bearings; a pot support keeps its
+  // count; a count beyond the 10 bearings of a record is refused.
+  cambia_datos_pilas("2 1 300 400 50 42        apoyo 1: 2 neoprenos tipo 1", "2 0 0 400 50 42");
+  EXPECT_EQ(lee_numero_apoyos_definitivos_pilas(1), 0);
+  cambia_datos_pilas("1 3 1000 650 650 95      apoyo 2: 1 pot PF", "11 3 0 650 650 95");
+  EXPECT_EQ(lee_numero_apoyos_definitivos_pilas(2), 0);
+  EXPECT_TRUE(memo_tiene_pilas("Error"));
+  EXPECT_TRUE(
+      memo_tiene_pilas("**APOYOS_DEFINITIVOS: apoyos del apoyo 2 (11) supera el máximo de 10"));
+}
+
+// Pile counts belong to the support itself: 0 on a direct foundation, also after a support on
+// piles (the reinforcement program would otherwise treat that footing as a pile cap).
+TEST_F(LecturaPilas, PilotesDelPropioApoyo) {
+  cambia_datos_pilas("1.00                     diametro", "1.00\r\n0 1");
+  for (auto p : {kGeoLP, kArmLP}) {
+    fija_programa_pilas(p);
+    EXPECT_EQ(lee_pilotes_cimentacion_pilas(1), 0);
+    EXPECT_EQ(lee_pilotes_cimentacion_pilas(2), 6);
+    EXPECT_EQ(lee_pilotes_x_pilas(2), 2);
+    EXPECT_EQ(lee_pilotes_y_pilas(2), 3);
+    EXPECT_EQ(lee_pilotes_cimentacion_pilas(3), 0);
+    EXPECT_EQ(lee_pilotes_x_pilas(3), 0);
+  }
+}
+
+TEST_F(LecturaPilas, ListaDeDibujosDeCadaPrograma) {
+  EXPECT_EQ(lee_numero_pilas_dibujo(), 2);
+  EXPECT_EQ(lee_pila_dibujo(1), 1);
+  EXPECT_EQ(lee_pila_dibujo(2), 2);
+
+  fija_programa_pilas(kArmLP);
+  EXPECT_EQ(lee_numero_pilas_dibujo(), 2);
+  EXPECT_EQ(lee_pila_dibujo(1), 2);
+  EXPECT_EQ(lee_pila_dibujo(2), 1);
+  EXPECT_EQ(lee_numero_elementos_dibujo(1), 2);
+  std::string elementos = "x";
+  lee_elementos_dibujo(1, elementos);
+  EXPECT_EQ(elementos, "1 0");
+  lee_elementos_dibujo(2, elementos);
+  EXPECT_EQ(elementos, "0");
+}
+
+TEST_F(LecturaPilas, AperturaDeArchivosDeLaObra) {
+  TArchivoTexto f;
+  abre_lectura_obra_pilas(f, ".");  // the point file: the job name without extension
+  EXPECT_TRUE(f.abierto());
+  f.cierra();
+  memo_pilas = {"previa"};
+  abre_lectura_obra_pilas(f, ".DES");
+  EXPECT_FALSE(f.abierto());
+  EXPECT_EQ(memo_pilas,
+            (std::vector<std::string>{"No existe Fichero: " + ruta_pantalla(sistema("obra.DES"))}));
+
+  // A data file or .RE1 that does not open ends the run, after the program's message.
+  std::filesystem::remove(host("obra.RE1"));
+  EXPECT_EQ(detencion([] { angulo_esviaje_pilas(1); }),
+            "Archivo NO encontrado :" + ruta_pantalla(sistema("obra.re1")));
+  fija_programa_pilas(kArmLP);
+  EXPECT_NE(detencion([] { angulo_esviaje_pilas(1); }), "");
+  ArchivoDatos = sistema("falta");
+  EXPECT_NE(detencion([] { lee_numero_vanos_pilas(); }), "");
+  fija_programa_pilas(kGeoLP);
+  EXPECT_THROW(lee_numero_vanos_pilas(), ErrorES);
+}
+
+// The bearing lines of ".RE3" in each program's layout give the same coordinates.
+TEST_F(LecturaPilas, ApoyosDelRe3) {
+  const double esperado[3][3] = {
+      {1000.25, 2002.5, 102.35}, {1000.25, 2007.5, 102.4}, {1020.0, 2005.0, 101.9}};
+  for (auto p : {kGeoLP, kArmLP}) {
+    usa_programa_pilas(p);
+    TArchivoTexto f;
+    ASSERT_TRUE(abre_apoyos_re3_pilas(f));
+    for (const auto& e : esperado) {
+      double x = 0, y = 0, z = 0;
+      lee_apoyo_re3_pilas(f, x, y, z);
+      EXPECT_DOUBLE_EQ(x, e[0]);
+      EXPECT_DOUBLE_EQ(y, e[1]);
+      EXPECT_DOUBLE_EQ(z, e[2]);
+    }
+  }
+  EXPECT_TRUE(memo_pilas.empty());
+
+  // Geometry: a line of fewer than three fields, or a field that is no number, ends the run.
+  usa_programa_pilas(kGeoLP);
+  const auto lee_linea_mala = [&](const std::string& linea) {
+    auto l = lineas_re3_pilas(kGeoLP);
+    l[7] = linea;  // the first bearing
+    escribe_lineas_pilas("obra.RE3", l);
+    TArchivoTexto f;
+    EXPECT_TRUE(abre_apoyos_re3_pilas(f));
+    double x = 0, y = 0, z = 0;
+    lee_apoyo_re3_pilas(f, x, y, z);
+  };
+  EXPECT_THROW(lee_linea_mala("   12.5  7.0"), ErrorRango);
+  EXPECT_THROW(lee_linea_mala("APOYO 9 1.0 2.0 tres"), ErrorConversion);
+  // Reinforcement: a missing .RE3 is a warning and the run goes on.
+  fija_programa_pilas(kArmLP);
+  std::filesystem::remove(host("obra.RE3"));
+  TArchivoTexto f;
+  EXPECT_FALSE(abre_apoyos_re3_pilas(f));
+  EXPECT_EQ(ultimo_aviso(), "Archivo NO encontrado :" + ruta_pantalla(sistema("obra.re3")));
+}
+
+TEST_F(LecturaPilas, ReplanteoDeEjesPorElArchivoNum) {
+  EXPECT_DOUBLE_EQ(lee_cota_replanteo_re6_3(2), 1020.0);
+  EXPECT_DOUBLE_EQ(lee_cota_replanteo_re6_4(2), 2000.0);
+  EXPECT_DOUBLE_EQ(lee_cota_replanteo_re6_5(2), 160.0);
+  EXPECT_DOUBLE_EQ(lee_cota_replanteo_re6_5(1), 140.0);
+  // The scratch file holds the last line read without its 10-character label.
+  EXPECT_EQ(lee_bytes("obra.num"), "   0.000   0.000  1000.000  2000.000  140.0000\r\n");
+}
+
+// Values of a full catalogue line go to R0..R15 by the type's layout; a short line leaves the
+// values it lacks at 0.
+TEST_F(LecturaPilas, PotDelCatalogo) {
+  TValoresPot v;
+  v.fill(-1.0);
+  lee_pot_lstpots(1000, 3, v);  // the program folder's catalogue: "1000 0.20 0.320 ... 0.099"
+  const TValoresPot pf1000 = {0, 0, 0.20, 0.320, 0.320, 0.060, 0.260, 0.099, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(v, pf1000);
+
+  std::string bytes = lee_bytes("LSTPOTS.DB");
+  std::string linea = "90";
+  for (int i = 1; i <= 16; ++i) linea += " " + std::to_string(i);
+  for (const char* c : {"**APOYOS_PL\r\n", "**APOYOS_PF\r\n", "**APOYOS_PU\r\n"})
+    bytes.replace(bytes.find(c), std::string(c).size(), std::string(c) + linea + "\r\n");
+  escribe_bytes("LSTPOTS.DB", bytes);
+  struct Caso {
+    int tipo;
+    TValoresPot r;
+  } casos[] = {
+      {2, {7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15}},
+      {3, {7, 8, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 0, 0, 13, 14}},
+      {4, {7, 8, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16}},
+  };
+  for (const auto& c : casos) {
+    lee_pot_lstpots(90, c.tipo, v);
+    EXPECT_EQ(v, c.r) << c.tipo;
+  }
+  EXPECT_TRUE(memo_pilas.empty());
+
+  lee_pot_lstpots(77, 2, v);
+  EXPECT_EQ(v, TValoresPot{});
+  EXPECT_TRUE(memo_tiene_pilas("Apoyo 77 no encontrado en LSTPOTS.DB **APOYOS_PL"));
+}
+
+}  // namespace
