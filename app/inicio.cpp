@@ -24,6 +24,7 @@
 #include "drawings/abutments/dxf_estribos.hpp"
 #include "drawings/culverts/crea_murotipo.hpp"
 #include "drawings/culverts/paso_inferior.hpp"
+#include "drawings/piers/geometria_pilas.hpp"
 #include "drawings/abutments/ventanas/archivos_estribos_ventana.hpp"
 #include "drawings/abutments/ventanas/datos_estribos_ventana.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
@@ -296,6 +297,7 @@ void arranca_programa() {
   instala_programa_muros();
   instala_programa_murotipo();
   instala_programa_paso_inferior();
+  instala_programa_geometria_pilas();
   creadas.clear();
   creadas.reserve(LISTA.size());
   for (const FilaCreacion& fila : LISTA) {

@@ -11,6 +11,7 @@
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "drawings/piers/archivos_pilas.hpp"
+#include "drawings/piers/seguimiento_pilas.hpp"
 #include "drawings/piers/lectura_pilas.hpp"
 #include "drawings/piers/programa_pilas.hpp"
 

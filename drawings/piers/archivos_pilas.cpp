@@ -309,20 +309,6 @@ void escribe_tmp_geomsec(ArchivoRegistrosPilas& f, const RegistroGEOMSEC& regist
 }
 void cierra_tmp_geomsec(ArchivoRegistrosPilas& f) { f.cierra(); }
 
-// ---------------------------------------------------------------- tracking
-
-void escribe_seguimiento(const std::string& texto) {
-  if (!es_geometria_pilas()) return;
-  escribe_mensaje_menu(texto);
-  const std::string ruta = ruta_archivo_pilas("Error.err");
-  TArchivoTexto f;
-  f.asigna(ruta);
-  if (!(existe_fichero(ruta) ? f.abre_anadir() : f.crea())) throw ErrorES(resultado_es(), ruta);
-  f.escribe_linea(texto);
-  f.escribe_linea();
-  f.cierra();
-}
-
 // ---------------------------------------------------------------- creators
 
 void Creaf_f_sf(int n) {

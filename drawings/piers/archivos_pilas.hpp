@@ -22,6 +22,7 @@
 
 #include "common/tabla.hpp"
 #include "drawings/piers/elementos_pilas.hpp"
+#include "drawings/piers/seguimiento_pilas.hpp"
 #include "drawings/piers/registros_pilas.hpp"
 
 constexpr int kMaxSeccionesSF = 10;
@@ -146,11 +147,6 @@ bool abre_tmp_geomsec(ArchivoRegistrosPilas& f);
 void lee_tmp_geomsec(ArchivoRegistrosPilas& f, int r, RegistroGEOMSEC& registro);
 void escribe_tmp_geomsec(ArchivoRegistrosPilas& f, const RegistroGEOMSEC& registro);
 void cierra_tmp_geomsec(ArchivoRegistrosPilas& f);
-
-// The tracking line of a geometry-program step: the text as one memo line, then appended with an
-// empty line to the tracking file CarpetaProyecto + "\Error.err" (created when missing). The
-// reinforcement program writes no tracking line: nothing happens there.
-void escribe_seguimiento(const std::string& texto);
 
 // Creators, in the driver's order. n is the number of supports.
 void Creaf_f_sf(int n);

@@ -7,8 +7,9 @@
 //   obra.RE1   **REPLANTEO_EN_PLANTA, 5 deck sections; azimuths (5th, 6th): section 1 140 / 50
 //              (skew +10 grads), sections 2-4 150 / 50, section 5 160 / 50 (skew -10 grads);
 //   obra.RE3   "     REPLANTEO DE LOS APOYOS", five lines, then the three bearings (support 1: two,
-//              support 2: one) in the running program's layout (see escribe_re3_pilas); x y z:
-//              1000.250 2002.500 102.350 / 1000.250 2007.500 102.400 / 1020.000 2005.000 101.900;
+//              support 2: one) in the running program's layout (see escribe_re3_pilas); x, y (the
+//              bearing's top level), z (the plinth's bottom level): 1000.250 102.600 102.350 /
+//              1000.250 102.650 102.400 / 1020.000 102.150 101.900;
 //   obra.re6   "     REPLANTEO EJE DE PILAS Y ESTRIBOS", four heading lines, one line a support:
 //              a 10-character label, then PK, offset, X, Y, azimuth: support 1 0.000 0.000
 //              1000.000 2000.000 140.0000; support 2 20.000 0.000 1020.000 2000.000 160.0000;
@@ -245,7 +246,7 @@ inline std::vector<std::string> lineas_re3_pilas(ProgramaPilas programa) {
       "     ===========================",
       "",
       "     APOYO            COORDENADAS",
-      "                      Z          Y          X",
+      "                      Z PLINTO   Z APOYO    X",
       "",
   };
   struct Apoyo {
@@ -254,9 +255,9 @@ inline std::vector<std::string> lineas_re3_pilas(ProgramaPilas programa) {
     const char* y;
     const char* z;
   };
-  const Apoyo apoyos[] = {{"APOYO 1-1", "1000.250", "2002.500", "102.350"},
-                          {"APOYO 1-2", "1000.250", "2007.500", "102.400"},
-                          {"APOYO 2-1", "1020.000", "2005.000", "101.900"}};
+  const Apoyo apoyos[] = {{"APOYO 1-1", "1000.250", "102.600", "102.350"},
+                          {"APOYO 1-2", "1000.250", "102.650", "102.400"},
+                          {"APOYO 2-1", "1020.000", "102.150", "101.900"}};
   for (const auto& a : apoyos) {
     if (programa == ProgramaPilas::Geometria) {
       l.push_back(std::string("     ") + a.etiqueta + "      " + a.z + "   " + a.y + "   " + a.x);
@@ -382,14 +383,20 @@ class PruebaObraPilas : public PruebaConCarpeta {
   }
   // The data file with line `de` (whole, as in lineas_datos_pilas) replaced by `a`.
   void cambia_datos_pilas(const std::string& de, const std::string& a) {
+    cambia_datos_pilas({{de, a}});
+  }
+  // The same for several lines, each the first one equal to its `de`.
+  void cambia_datos_pilas(const std::vector<std::pair<std::string, std::string>>& cambios) {
     auto l = lineas_datos_pilas();
-    bool hecho = false;
-    for (auto& x : l)
-      if (!hecho && x == de) {
-        x = a;
-        hecho = true;
-      }
-    EXPECT_TRUE(hecho) << de;
+    for (const auto& [de, a] : cambios) {
+      bool hecho = false;
+      for (auto& x : l)
+        if (!hecho && x == de) {
+          x = a;
+          hecho = true;
+        }
+      EXPECT_TRUE(hecho) << de;
+    }
     escribe_lineas_pilas("obra", l);
   }
   // Whether the memo (since it was last cleared) holds a line equal to `texto`.

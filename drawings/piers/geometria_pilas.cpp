@@ -1,0 +1,187 @@
+// The pier geometry program's run.
+
+#include "drawings/piers/geometria_pilas.hpp"
+
+#include "common/archivo_texto.hpp"
+#include "common/avisos.hpp"
+#include "common/errores.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "drawings/piers/archivos_cimentacion_pilas.hpp"
+#include "drawings/piers/archivos_pilas.hpp"
+#include "drawings/piers/cdl_pilas.hpp"
+#include "drawings/piers/dibujo_3d_pilas.hpp"
+#include "drawings/piers/elementos_pilas.hpp"
+#include "drawings/piers/lectura_pilas.hpp"
+#include "drawings/piers/modelo_pilas.hpp"
+#include "drawings/piers/programa_pilas.hpp"
+#include "drawings/piers/registros_pilas.hpp"
+#include "drawings/piers/vistas_pilas.hpp"
+#include "drawings/shell/entidades_dxf.hpp"
+#include "drawings/shell/escritor_cdl.hpp"
+#include "drawings/shell/menu_planos.hpp"
+
+// ---------------------------------------------------------------- run
+
+namespace {
+
+// Whether the option code asks for the step of code `codigo` (21 asks for every step).
+bool pide_paso_geopil(int opcion, int codigo) {
+  return opcion == kCodigoGeometriaPilasTodo || opcion == codigo;
+}
+
+// The intermediate record files, each after its memo line.
+void crea_archivos_intermedios_geopil(int n) {
+  escribe_mensaje_menu("Leyendo ficheros de entrada");
+  escribe_mensaje_menu("DEFINICIÓN PILAS");
+  Creaf_f_sf(n);
+  escribe_mensaje_menu("PILAS SECCIONES TIPO");
+  Creaf_f_Gsf();
+  escribe_mensaje_menu("REPLANTEO APOYOS");
+  Creaf_f_Z_pilas();
+  escribe_mensaje_menu("COTAS CIMENTACION");
+  Creaf_f_Z_Cim();
+  escribe_mensaje_menu("APOYOS DEFINITIVOS");
+  Creaf_f_Neop();
+  escribe_mensaje_menu("GEOMETRIA SECCIONES");
+  Creaf_Geom_Sec();
+  escribe_mensaje_menu("DEFINICION ZAPATAS");
+  Creaf_f_sz(n);
+  escribe_mensaje_menu("ZAPATAS SECCIONES TIPO");
+  Creaf_f_Gsz();
+  escribe_mensaje_menu("CIMENTACION");
+  Creaf_f_PilotCim();
+  escribe_mensaje_menu("TERRENO");
+  Creaf_f_Terreno();
+  escribe_mensaje_menu("DIBUJO PILAS");
+  Creaf_f_Dib_pil();
+}
+
+// The views of support s into the open script, as the option code asks (the pier's model is
+// built and each view rebuilds it in its own coordinates).
+void dibuja_vistas_geopil(TArchivoTexto& cdl, int opcion, int s, Reg_PilaDibujo& tabla,
+                          Reg_AtribDXF& atrib) {
+  const std::string pila = std::to_string(s - 1);
+  escribe_mensaje_menu("ARMAR PILA");
+  Armar_Pila_3d(s, tabla);
+  if (pide_paso_geopil(opcion, kCodigoGeometriaPilas3d)) {
+    borra_memo_menu();
+    escribe_mensaje_menu("Dibujando pila " + pila + " en 3D");
+    escribe_mensaje_menu("DIBUJANDO VISTA 3-D");
+    escribe_rem_cdl(cdl, "VISTA-3D");
+    Dib_pila_3d(cdl, s, tabla, atrib);
+    escribe_rem_cdl(cdl, "FINAL_VISTA-3D");
+    escribe_mensaje_menu("CREAR PILA.TMP");
+    Crear_File_pila(s, tabla, "Pila");
+  }
+  if (pide_paso_geopil(opcion, kCodigoGeometriaPilasPlanta)) {
+    borra_memo_menu();
+    escribe_mensaje_menu("Dibujando pila " + pila + " en Planta");
+    escribe_mensaje_menu("DIBUJANDO PLANTA");
+    escribe_rem_cdl(cdl, "VISTA-PLANTA");
+    Armar_Planta(s, tabla);
+    Dib_pila_3d(cdl, s, tabla, atrib);
+    Ejes_cent_Planta(cdl, s, tabla, atrib);
+    escribe_rem_cdl(cdl, "FINAL_VISTA-PLANTA");
+    Crear_File_pila(s, tabla, "Plant");
+  }
+  if (pide_paso_geopil(opcion, kCodigoGeometriaPilasFrontal)) {
+    borra_memo_menu();
+    escribe_mensaje_menu("Dibujando pila " + pila + "  Frontal");
+    escribe_mensaje_menu("DIBUJANDO FRONTAL");
+    escribe_rem_cdl(cdl, "VISTA-FRONTAL");
+    Armar_Frontal(s, tabla);
+    Dib_pila_3d(cdl, s, tabla, atrib);
+    escribe_rem_cdl(cdl, "FINAL_VISTA-FRONTAL");
+    Crear_File_pila(s, tabla, "Front");
+  }
+  if (pide_paso_geopil(opcion, kCodigoGeometriaPilasLateral)) {
+    borra_memo_menu();
+    escribe_mensaje_menu("Dibujando pila " + pila + "  Lateral");
+    escribe_mensaje_menu("DIBUJANDO LATERAL");
+    escribe_rem_cdl(cdl, "VISTA-LATERAL");
+    Armar_Lateral(s, tabla);
+    Dib_pila_3d(cdl, s, tabla, atrib);
+    escribe_rem_cdl(cdl, "FINAL_VISTA-LATERAL");
+    Crear_File_pila(s, tabla, "Later");
+  }
+  // The bearing details and the setting-out tables are drawn by routines not built yet: their
+  // steps only tell their progress.
+  if (pide_paso_geopil(opcion, kCodigoGeometriaPilasDetalles)) {
+    borra_memo_menu();
+    escribe_mensaje_menu("Dibujando detalle apoyo Frontal");
+    escribe_mensaje_menu("DIBUJANDO APOYOS");
+    borra_memo_menu();
+    escribe_mensaje_menu("Dibujando detalle apoyo Planta");
+  }
+  if (pide_paso_geopil(opcion, kCodigoGeometriaPilasCuadros)) {
+    borra_memo_menu();
+    escribe_mensaje_menu("Dibujando Cuadro Pilas");
+    escribe_mensaje_menu("DIBUJANDO CUADRO PILAS");
+    borra_memo_menu();
+    escribe_mensaje_menu("Dibujando Cuadro Apoyos");
+    borra_memo_menu();
+    escribe_mensaje_menu("Dibujando Cuadro Pots");
+  }
+}
+
+// Pier i of the drawing list into BaseObra + "P" + i + ".cdl".
+void dibuja_pila_geopil(int opcion, int i, Reg_AtribDXF& atrib) {
+  borra_memo_menu();
+  escribe_mensaje_menu("Dibujando plano: " + std::to_string(i));
+  escribe_mensaje_menu("CREANDO CDL");
+  TArchivoTexto cdl;
+  abre_archivo_cdl_pilas(BaseObra + "P" + std::to_string(i), cdl);
+  escribe_mensaje_menu("DIBUJO PILAS");
+  const int s = lee_pila_dibujo(i);
+  escribe_rem_cdl(cdl, "PILA-" + std::to_string(s));
+  Reg_PilaDibujo tabla;
+  // A model past its tables ends this pier's drawing (its builder has told it on the memo);
+  // the script is closed as it stands and the next pier goes on.
+  std::string rechazo;
+  try {
+    dibuja_vistas_geopil(cdl, opcion, s, tabla, atrib);
+  } catch (const ErrorRango& e) {
+    // The model's guard names the pier already; a reader's refusal names its file only.
+    rechazo = e.what();
+    if (rechazo.rfind("Pila ", 0) != 0) rechazo = "Pila " + std::to_string(s) + ": " + rechazo;
+  }
+  escribe_rem_cdl(cdl, "FINAL_PILA-" + std::to_string(s - 1));
+  borra_memo_menu();
+  borra_memo_menu();
+  // Told again after the pier's memo is cleared, so that it stays in the tracking file.
+  if (!rechazo.empty()) escribe_seguimiento(rechazo);
+  Lib_pila_3d(s, tabla);
+  cierra_archivo_cdl_pilas(cdl);
+}
+
+}  // namespace
+
+void crea_cdl_geometria_pilas(int& opcion) {
+  ProgramaPilasActivo programa(ProgramaPilas::Geometria);
+  // Files named without a folder (the pot-bearing catalogue) are found in the work's folder.
+  if (!CarpetaObraElegida.empty()) {
+    if (!existe_carpeta(CarpetaObraElegida)) throw ErrorES(3, CarpetaObraElegida);
+    fija_carpeta_actual(CarpetaObraElegida);
+  }
+  crea_seguimiento_obra();
+  const int n = lee_numero_apoyos_pilas();
+  Reg_AtribDXF atrib;
+  inicializa_atributos_pilas(atrib);
+  crea_archivos_intermedios_geopil(n);
+  const int m = lee_numero_pilas_dibujo();
+  // Each pier's end releases its solids; what a pier left when an error ended the run is
+  // released here.
+  struct LiberaSolidos {
+    ~LiberaSolidos() { vacia_solidos_pila(); }
+  } libera;
+  for (int i = 1; i <= m; ++i) dibuja_pila_geopil(opcion, i, atrib);
+  escribe_mensaje_menu("fin");
+  muestra_mensaje("Se ha concluido con la creación de archivos CDL, DIva5");
+}
+
+void instala_programa_geometria_pilas() {
+  ConductoresPlanos.crea_cdl_geometria_pilas = [](int& opcion) {
+    crea_cdl_geometria_pilas(opcion);
+  };
+}
