@@ -10,14 +10,11 @@
 #include "drawings/decks/datos_tablero.hpp"
 #include "drawings/decks/geometria_tablero.hpp"
 #include "drawings/shell/escritor_cdl.hpp"
+#include "drawings/shell/simbolo_bandera.hpp"
 
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-
-struct SegmentoSimbolo {
-  double x1, y1, x2, y2;
-};
 
 constexpr SegmentoSimbolo FlechaSimbolo[] = {
     {-0.0001, 0, -0.4, 0},          {-0.1297, 0.02, -0.4, 0.02},  {-0.2593, 0.04, -0.4, 0.04},
@@ -58,25 +55,6 @@ constexpr SegmentoSimbolo FlechaGruesaSimbolo[] = {
     {0, 0, -0.3687, -0.4517},             {0, 0, -0.3687, 0.4517},
     {-0.4977, -0.2463, -0.3687, -0.2463}, {-0.3687, -0.4517, -0.3687, -0.2463},
     {-0.4977, 0.2463, -0.3687, 0.2463}};
-
-constexpr SegmentoSimbolo BanderaArribaSimbolo[] = {
-    {0, 0, 0, 0.8426},
-    {0, 0.69, 0.7288, 0.69},
-    {0.3644, 1.1561, 0.3644, 0.2403},
-    {0.7288, 0.69, 0.3128, 1.106},
-    {0.7288, 0.69, 0.3109, 0.2721},
-    {0.7005, 0.69, 0.3644, 0.3539},
-    {0.6722, 0.69, 0.3644, 0.3821},
-    {0.6439, 0.69, 0.3644, 0.4104},
-    {0.6156, 0.69, 0.3644, 0.4387},
-    {0.5873, 0.69, 0.3644, 0.467},
-    {0.559, 0.69, 0.3644, 0.4953},
-    {0.5308, 0.69, 0.3644, 0.5236},
-    {0.5025, 0.69, 0.3644, 0.5519},
-    {0.4742, 0.69, 0.3644, 0.5802},
-    {0.4459, 0.69, 0.3644, 0.6085},
-    {0.4176, 0.69, 0.3644, 0.6367},
-    {0.3893, 0.69, 0.3644, 0.665}};
 
 // The segments at the head of the hatch are drawn in colour 5, the others in colour 1.
 constexpr int SegmentosTramaSimbolo = 30;
@@ -260,15 +238,15 @@ void define_simbolo_flecha_gruesa(Reg_Simbolos& simbolos) {
 }
 
 void define_simbolo_bandera_arriba(Reg_Simbolos& simbolos) {
-  rellena_simbolo(simbolos, BanderaArribaSimbolo);
+  rellena_simbolo(simbolos, kSegmentosBanderaCorte);
 }
 
 void define_simbolo_bandera_abajo(Reg_Simbolos& simbolos) {
   // The flag up mirrored in the x axis, its segments in the reverse order.
-  constexpr std::size_t n = std::size(BanderaArribaSimbolo);
+  constexpr std::size_t n = std::size(kSegmentosBanderaCorte);
   SegmentoSimbolo abajo[n];
   for (std::size_t k = 0; k < n; ++k) {
-    const SegmentoSimbolo& g = BanderaArribaSimbolo[n - 1 - k];
+    const SegmentoSimbolo& g = kSegmentosBanderaCorte[n - 1 - k];
     abajo[k] = {g.x1, -g.y1, g.x2, -g.y2};
   }
   rellena_simbolo(simbolos, abajo);

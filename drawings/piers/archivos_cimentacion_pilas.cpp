@@ -189,12 +189,9 @@ struct FamiliaPilas {
   }
   // Record r of the file, opened and closed again.
   Registro registro(int r) const {
-    ArchivoRegistrosPilas f;
-    abre(f);
-    Registro registro{};
-    lee(f, r, registro);
-    f.cierra();
-    return registro;
+    return lee_registro_archivo_pilas<Registro>(
+        [this](ArchivoRegistrosPilas& f) { return abre(f); },
+        [this](ArchivoRegistrosPilas& f, int k, Registro& x) { lee(f, k, x); }, r);
   }
 };
 

@@ -65,28 +65,17 @@ void abre_bloque_pilas(TArchivoTexto& f, const std::string& cabecera) {
 
 constexpr double kPiPilas = std::numbers::pi;
 
-// One record of a file, read through its family: opened, read and closed again. A file that does
-// not open has shown its warning; the read then fails with the I/O error.
-template <class R>
-R lee_registro_pilas(bool (*abre)(ArchivoRegistrosPilas&),
-                     void (*lee)(ArchivoRegistrosPilas&, int, R&), int r) {
-  ArchivoRegistrosPilas f;
-  abre(f);
-  R registro;
-  lee(f, r, registro);
-  f.cierra();
-  return registro;
+RegistroSF registro_sf(int s) {
+  return lee_registro_archivo_pilas<RegistroSF>(abre_tmp_sf, lee_tmp_sf, s);
 }
-
-RegistroSF registro_sf(int s) { return lee_registro_pilas<RegistroSF>(abre_tmp_sf, lee_tmp_sf, s); }
 RegistroGSF registro_gsf(int t) {
-  return lee_registro_pilas<RegistroGSF>(abre_tmp_gsf, lee_tmp_gsf, t);
+  return lee_registro_archivo_pilas<RegistroGSF>(abre_tmp_gsf, lee_tmp_gsf, t);
 }
 RegistroZpilas registro_zpilas(int s) {
-  return lee_registro_pilas<RegistroZpilas>(abre_tmp_zpilas, lee_tmp_zpilas, s);
+  return lee_registro_archivo_pilas<RegistroZpilas>(abre_tmp_zpilas, lee_tmp_zpilas, s);
 }
 RegistroNEOP registro_neop(int s) {
-  return lee_registro_pilas<RegistroNEOP>(abre_tmp_neop, lee_tmp_neop, s);
+  return lee_registro_archivo_pilas<RegistroNEOP>(abre_tmp_neop, lee_tmp_neop, s);
 }
 
 void punto_contorno(PuntosContornoPilas& puntos, int i, double x, double y) {
@@ -686,7 +675,8 @@ double posicion_transversal_apoyo(int s, int i) {
 }
 
 double valor_geometria_seccion(int j, int k) {
-  return lee_registro_pilas<RegistroGEOMSEC>(abre_tmp_geomsec, lee_tmp_geomsec, k).valor[j];
+  return lee_registro_archivo_pilas<RegistroGEOMSEC>(abre_tmp_geomsec, lee_tmp_geomsec, k)
+      .valor[j];
 }
 
 void lee_seccion_geomsec(int k, RegistroGEOMSEC& registro, ArchivoRegistrosPilas& f) {

@@ -10,6 +10,10 @@
 #include "drawings/piers/archivos_cimentacion_pilas.hpp"
 #include "drawings/piers/archivos_pilas.hpp"
 #include "drawings/piers/cdl_pilas.hpp"
+#include "drawings/piers/cotas_vistas_pilas.hpp"
+#include "drawings/piers/cuadro_pilas.hpp"
+#include "drawings/piers/cuadros_apoyos_pilas.hpp"
+#include "drawings/piers/detalles_pilas.hpp"
 #include "drawings/piers/dibujo_3d_pilas.hpp"
 #include "drawings/piers/elementos_pilas.hpp"
 #include "drawings/piers/lectura_pilas.hpp"
@@ -82,6 +86,7 @@ void dibuja_vistas_geopil(TArchivoTexto& cdl, int opcion, int s, Reg_PilaDibujo&
     Armar_Planta(s, tabla);
     Dib_pila_3d(cdl, s, tabla, atrib);
     Ejes_cent_Planta(cdl, s, tabla, atrib);
+    Cota_Planta(cdl, s, tabla, atrib);
     escribe_rem_cdl(cdl, "FINAL_VISTA-PLANTA");
     Crear_File_pila(s, tabla, "Plant");
   }
@@ -92,6 +97,7 @@ void dibuja_vistas_geopil(TArchivoTexto& cdl, int opcion, int s, Reg_PilaDibujo&
     escribe_rem_cdl(cdl, "VISTA-FRONTAL");
     Armar_Frontal(s, tabla);
     Dib_pila_3d(cdl, s, tabla, atrib);
+    Cota_Frontal(cdl, s, tabla, atrib);
     escribe_rem_cdl(cdl, "FINAL_VISTA-FRONTAL");
     Crear_File_pila(s, tabla, "Front");
   }
@@ -102,27 +108,41 @@ void dibuja_vistas_geopil(TArchivoTexto& cdl, int opcion, int s, Reg_PilaDibujo&
     escribe_rem_cdl(cdl, "VISTA-LATERAL");
     Armar_Lateral(s, tabla);
     Dib_pila_3d(cdl, s, tabla, atrib);
+    Cota_Lateral(cdl, s, tabla, atrib);
     escribe_rem_cdl(cdl, "FINAL_VISTA-LATERAL");
     Crear_File_pila(s, tabla, "Later");
   }
-  // The bearing details and the setting-out tables are drawn by routines not built yet: their
-  // steps only tell their progress.
   if (pide_paso_geopil(opcion, kCodigoGeometriaPilasDetalles)) {
     borra_memo_menu();
     escribe_mensaje_menu("Dibujando detalle apoyo Frontal");
+    // The lowest height the elevation detail reaches, where the plan detail goes below.
+    double cota = 0.0;
     escribe_mensaje_menu("DIBUJANDO APOYOS");
+    escribe_rem_cdl(cdl, "DETALLE-APOYOS");
+    Detalle_Frontal(cdl, atrib, s, cota, tabla);
     borra_memo_menu();
     escribe_mensaje_menu("Dibujando detalle apoyo Planta");
+    Detalle_Planta(cdl, atrib, s, cota, tabla);
+    escribe_rem_cdl(cdl, "DETALLE-APOYOS");
   }
-  if (pide_paso_geopil(opcion, kCodigoGeometriaPilasCuadros)) {
-    borra_memo_menu();
-    escribe_mensaje_menu("Dibujando Cuadro Pilas");
-    escribe_mensaje_menu("DIBUJANDO CUADRO PILAS");
-    borra_memo_menu();
-    escribe_mensaje_menu("Dibujando Cuadro Apoyos");
-    borra_memo_menu();
-    escribe_mensaje_menu("Dibujando Cuadro Pots");
-  }
+}
+
+// The setting-out tables of drawing position i (the same tables in every pier's script).
+void dibuja_cuadros_geopil(TArchivoTexto& cdl, int i, Reg_AtribDXF& atrib) {
+  borra_memo_menu();
+  escribe_mensaje_menu("Dibujando Cuadro Pilas");
+  escribe_mensaje_menu("DIBUJANDO CUADRO PILAS");
+  escribe_rem_cdl(cdl, "CUADRO-PILAS");
+  dibuja_cuadro_replanteo_pilas(i, atrib, cdl);
+  escribe_rem_cdl(cdl, "FINAL_CUADRO-PILAS");
+  borra_memo_menu();
+  escribe_mensaje_menu("Dibujando Cuadro Apoyos");
+  escribe_rem_cdl(cdl, "CUADRO-APOYOS");
+  dibuja_cuadro_replanteo_neoprenos(i, atrib, cdl);
+  borra_memo_menu();
+  escribe_mensaje_menu("Dibujando Cuadro Pots");
+  dibuja_cuadro_replanteo_pots(i, atrib, cdl);
+  escribe_rem_cdl(cdl, "FINAL_CUADRO-APOYOS");
 }
 
 // Pier i of the drawing list into BaseObra + "P" + i + ".cdl".
@@ -141,6 +161,8 @@ void dibuja_pila_geopil(int opcion, int i, Reg_AtribDXF& atrib) {
   std::string rechazo;
   try {
     dibuja_vistas_geopil(cdl, opcion, s, tabla, atrib);
+    if (pide_paso_geopil(opcion, kCodigoGeometriaPilasCuadros))
+      dibuja_cuadros_geopil(cdl, i, atrib);
   } catch (const ErrorRango& e) {
     // The model's guard names the pier already; a reader's refusal names its file only.
     rechazo = e.what();

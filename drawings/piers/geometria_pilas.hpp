@@ -12,15 +12,18 @@
 //   PROMPT "Obra: <ArchivoDatos>" / VIEW 1,1,0,0,0,1,0,0,0,1
 //   REM PILA-<s>
 //   REM VISTA-3D ... REM FINAL_VISTA-3D                 (21, 22)
-//   REM VISTA-PLANTA ... REM FINAL_VISTA-PLANTA         (21, 23)
-//   REM VISTA-FRONTAL ... REM FINAL_VISTA-FRONTAL       (21, 24)
-//   REM VISTA-LATERAL ... REM FINAL_VISTA-LATERAL       (21, 25)
+//   REM VISTA-PLANTA ... REM FINAL_VISTA-PLANTA         (21, 23; with its dimensions)
+//   REM VISTA-FRONTAL ... REM FINAL_VISTA-FRONTAL       (21, 24; with its dimensions)
+//   REM VISTA-LATERAL ... REM FINAL_VISTA-LATERAL       (21, 25; with its dimensions)
+//   REM DETALLE-APOYOS ... REM DETALLE-APOYOS           (21, 27; elevation then plan detail)
+//   REM CUADRO-PILAS ... REM FINAL_CUADRO-PILAS         (21, 26; the pier setting-out table)
+//   REM CUADRO-APOYOS ... REM FINAL_CUADRO-APOYOS       (21, 26; neoprene then pot bearings)
 //   REM FINAL_PILA-<s - 1>
 //   AUTO / REDRAW
 //
 // and, after each of the four views, the pier's element file CarpetaProyecto + "\" + "Pila",
-// "Plant", "Front" or "Later" + the first two characters of s + ".TMP". The details (27) and the
-// tables (26) are not drawn yet: their codes only write their progress lines. Every step reports
+// "Plant", "Front" or "Later" + the first two characters of s + ".TMP". The tables are those of
+// drawing position i, so every pier's script repeats them. Every step reports
 // on the menu memo and in the tracking file CarpetaProyecto + "\Error.err"; the run ends with the
 // message box "Se ha concluido con la creación de archivos CDL, DIva5", also when no pier is
 // listed.

@@ -95,3 +95,15 @@ void crea_archivo_pilas(ArchivoRegistrosPilas& f, const DescripcionArchivoPilas&
 // Opens the file; when it cannot, shows "Archivo NO encontrado :" + the program's name of it and
 // returns false (the variable stays closed, so the first read fails with the I/O error).
 bool abre_archivo_pilas(ArchivoRegistrosPilas& f, const DescripcionArchivoPilas& d);
+
+// Record r of a record file, opened with `abre`, read with `lee` and closed again. A file that does
+// not open has shown its warning; the read then fails with the I/O error.
+template <class Registro, class Abre, class Lee>
+Registro lee_registro_archivo_pilas(Abre abre, Lee lee, int r) {
+  ArchivoRegistrosPilas f;
+  abre(f);
+  Registro registro{};
+  lee(f, r, registro);
+  f.cierra();
+  return registro;
+}

@@ -7,9 +7,9 @@
 //   obra.RE1   **REPLANTEO_EN_PLANTA, 5 deck sections; azimuths (5th, 6th): section 1 140 / 50
 //              (skew +10 grads), sections 2-4 150 / 50, section 5 160 / 50 (skew -10 grads);
 //   obra.RE3   "     REPLANTEO DE LOS APOYOS", five lines, then the three bearings (support 1: two,
-//              support 2: one) in the running program's layout (see escribe_re3_pilas); x, y (the
-//              bearing's top level), z (the plinth's bottom level): 1000.250 102.600 102.350 /
-//              1000.250 102.650 102.400 / 1020.000 102.150 101.900;
+//              support 2: one) in the running program's layout (see escribe_re3_pilas), three levels
+//              x (the bearing level), y (the bearing's top), z (the plinth's bottom): 102.450
+//              102.600 102.350 / 102.500 102.650 102.400 / 102.000 102.150 101.900;
 //   obra.re6   "     REPLANTEO EJE DE PILAS Y ESTRIBOS", four heading lines, one line a support:
 //              a 10-character label, then PK, offset, X, Y, azimuth: support 1 0.000 0.000
 //              1000.000 2000.000 140.0000; support 2 20.000 0.000 1020.000 2000.000 160.0000;
@@ -67,6 +67,8 @@
 #include "common/cp1252.hpp"
 #include "common/lstcondp.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "drawings/piers/archivos_cimentacion_pilas.hpp"
+#include "drawings/piers/archivos_pilas.hpp"
 #include "drawings/piers/programa_pilas.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
@@ -246,7 +248,7 @@ inline std::vector<std::string> lineas_re3_pilas(ProgramaPilas programa) {
       "     ===========================",
       "",
       "     APOYO            COORDENADAS",
-      "                      Z PLINTO   Z APOYO    X",
+      "                      Z PLINTO   Z APOYO    Z NEOPRENO",
       "",
   };
   struct Apoyo {
@@ -255,9 +257,9 @@ inline std::vector<std::string> lineas_re3_pilas(ProgramaPilas programa) {
     const char* y;
     const char* z;
   };
-  const Apoyo apoyos[] = {{"APOYO 1-1", "1000.250", "102.600", "102.350"},
-                          {"APOYO 1-2", "1000.250", "102.650", "102.400"},
-                          {"APOYO 2-1", "1020.000", "102.150", "101.900"}};
+  const Apoyo apoyos[] = {{"APOYO 1-1", "102.450", "102.600", "102.350"},
+                          {"APOYO 1-2", "102.500", "102.650", "102.400"},
+                          {"APOYO 2-1", "102.000", "102.150", "101.900"}};
   for (const auto& a : apoyos) {
     if (programa == ProgramaPilas::Geometria) {
       l.push_back(std::string("     ") + a.etiqueta + "      " + a.z + "   " + a.y + "   " + a.x);
@@ -380,6 +382,20 @@ class PruebaObraPilas : public PruebaConCarpeta {
     std::string texto;
     for (const auto& l : lineas) texto += l + "\r\n";
     escribe_bytes(nombre, utf8_a_cp1252(texto));
+  }
+  // Every record file of the fixture's `apoyos` supports, as the runs build them before drawing.
+  void crea_intermedios_pilas(int apoyos = 2) {
+    Creaf_f_sf(apoyos);
+    Creaf_f_Gsf();
+    Creaf_f_Z_pilas();
+    Creaf_f_Z_Cim();
+    Creaf_f_Neop();
+    Creaf_Geom_Sec();
+    Creaf_f_sz(apoyos);
+    Creaf_f_Gsz();
+    Creaf_f_PilotCim();
+    Creaf_f_Terreno();
+    Creaf_f_Dib_pil();
   }
   // The data file with line `de` (whole, as in lineas_datos_pilas) replaced by `a`.
   void cambia_datos_pilas(const std::string& de, const std::string& a) {

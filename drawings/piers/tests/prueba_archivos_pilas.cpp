@@ -183,12 +183,12 @@ TEST_F(ArchivosPilas, ZpilasYZcimEnAmbosProgramas) {
     Creaf_f_Z_pilas();
     EXPECT_EQ(decodifica_apl("Zpilas.TMP", kTamZpilas, kFmtZpilas),
               (std::vector<std::string>{
-                  "2 0", "2 0s 1000.25 102.6 102.35 1000.25 102.65 102.4 " + repite_apl("0.0", 24),
-                  "1 0s 1020.0 102.15 101.9 " + repite_apl("0.0", 27)}));
+                  "2 0", "2 0s 102.45 102.6 102.35 102.5 102.65 102.4 " + repite_apl("0.0", 24),
+                  "1 0s 102.0 102.15 101.9 " + repite_apl("0.0", 27)}));
     EXPECT_DOUBLE_EQ(cota_minima_apoyos(1), 102.35);
     EXPECT_DOUBLE_EQ(cota_minima_apoyos(2), 101.9);
     EXPECT_DOUBLE_EQ(ordenada_apoyo(1, 2), 102.65);
-    EXPECT_DOUBLE_EQ(lee_x_apoyo(2, 1), 1020.0);
+    EXPECT_DOUBLE_EQ(lee_x_apoyo(2, 1), 102.0);
     Creaf_f_Z_Cim();
     EXPECT_EQ(decodifica_apl("ZCIM.TMP", kTamZCIM, kFmtZCIM),
               (std::vector<std::string>{"2 0", "-2.0", "-3.5"}));

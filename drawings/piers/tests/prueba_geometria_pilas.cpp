@@ -25,6 +25,9 @@ namespace {
 
 constexpr const char* kDialogoFinGeopil = "Se ha concluido con la creación de archivos CDL, DIva5";
 
+constexpr const char* kLineaDetalleGeopil =
+    "LINE 0.0000,0.0000,0.0000,1.0000,1.0000,0.0000,1,1,1,0,0,1,0\r\n";
+
 class GeometriaPilas : public PruebaObraPilas {
  protected:
   void SetUp() override {
@@ -32,6 +35,12 @@ class GeometriaPilas : public PruebaObraPilas {
     // Support 2 on 2 x 2 piles: the model holds at most 5 piles a pier.
     cambia_datos_pilas("2 3                      NPY NPZ", "2 2                      NPY NPZ");
     instala_programa_geometria_pilas();
+    // The bearing tables copy their library details: the neoprene ones from the program's
+    // folder, the pot ones from the project's (here both the test folder), one line each.
+    CarpetaPrograma = sistema("");
+    for (const char* d : {"NEOREANT.cdl", "NEOCIANT.cdl", "NEOREZUN.cdl", "NEOCIZUN.cdl",
+                          "POTLIBRE.CDL", "POTFIJO.CDL", "POTGUIAD.CDL"})
+      escribe_bytes(d, kLineaDetalleGeopil);
   }
   void TearDown() override {
     ConductoresPlanos.crea_cdl_geometria_pilas = nullptr;
@@ -62,11 +71,12 @@ class GeometriaPilas : public PruebaObraPilas {
     }
     return l;
   }
-  // The "REM" lines of a script, in order.
+  // The section markers of a script, in order: its "REM" lines but those framing a copied
+  // library detail ("REM NEOREZUN" … "REM FINAL.NEOREZUN").
   std::vector<std::string> rem_geopil(const std::string& nombre) const {
     std::vector<std::string> r;
     for (const auto& l : lineas_geopil(nombre))
-      if (l.rfind("REM ", 0) == 0) r.push_back(l);
+      if (l.rfind("REM ", 0) == 0 && l.find('-') != std::string::npos) r.push_back(l);
     return r;
   }
   // The element files of the folder, sorted.
@@ -92,7 +102,9 @@ class GeometriaPilas : public PruebaObraPilas {
 
 const std::vector<std::string> kVistasGeopil = {
     "REM VISTA-3D",      "REM FINAL_VISTA-3D",      "REM VISTA-PLANTA",  "REM FINAL_VISTA-PLANTA",
-    "REM VISTA-FRONTAL", "REM FINAL_VISTA-FRONTAL", "REM VISTA-LATERAL", "REM FINAL_VISTA-LATERAL"};
+    "REM VISTA-FRONTAL", "REM FINAL_VISTA-FRONTAL", "REM VISTA-LATERAL", "REM FINAL_VISTA-LATERAL",
+    "REM DETALLE-APOYOS", "REM DETALLE-APOYOS",     "REM CUADRO-PILAS",  "REM FINAL_CUADRO-PILAS",
+    "REM CUADRO-APOYOS", "REM FINAL_CUADRO-APOYOS"};
 
 TEST_F(GeometriaPilas, CadaPilaDeLaListaTieneSuGuionConSusVistasYSusArchivosDeElementos) {
   ejecuta_geopil(21);
@@ -150,22 +162,33 @@ TEST_F(GeometriaPilas, CadaCodigoEscribeSoloSuVista) {
        {"REM VISTA-LATERAL", "REM FINAL_VISTA-LATERAL"},
        {"Later1.TMP"},
        {"Dibujando pila 0  Lateral", "DIBUJANDO LATERAL"}},
-      // Details and tables are not drawn yet: their progress lines only.
-      {26, {}, {}, {"Dibujando Cuadro Pilas", "Dibujando Cuadro Apoyos", "Dibujando Cuadro Pots"}},
-      {27, {}, {}, {"Dibujando detalle apoyo Frontal", "Dibujando detalle apoyo Planta"}},
+      // The tables of the drawing position, in every pier's script; the details' marker twice.
+      {26,
+       {"REM CUADRO-PILAS", "REM FINAL_CUADRO-PILAS", "REM CUADRO-APOYOS",
+        "REM FINAL_CUADRO-APOYOS"},
+       {},
+       {"Dibujando Cuadro Pilas", "DIBUJANDO CUADRO PILAS", "Dibujando Cuadro Apoyos",
+        "Dibujando Cuadro Pots"}},
+      {27,
+       {"REM DETALLE-APOYOS", "REM DETALLE-APOYOS"},
+       {},
+       {"Dibujando detalle apoyo Frontal", "DIBUJANDO APOYOS", "Dibujando detalle apoyo Planta"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.codigo);
     for (const auto& e : std::filesystem::directory_iterator(host("")))
-      if (e.path().extension() == ".TMP" || e.path().extension() == ".cdl")
+      if (e.path().extension() == ".TMP" || e.path().filename().string().rfind("obraP", 0) == 0)
         std::filesystem::remove(e.path());
     std::vector<std::string> todo;
     AlEscribirMensajeMenu = [&](const std::string& l) { todo.push_back(l); };
     ejecuta_geopil(c.codigo);
-    auto rem = c.rem;
-    rem.insert(rem.begin(), "REM PILA-1");
-    rem.push_back("REM FINAL_PILA-0");
-    EXPECT_EQ(rem_geopil("obraP1.cdl"), rem);
+    // Both piers' scripts hold the code's sections.
+    for (int i : {1, 2}) {
+      auto rem = c.rem;
+      rem.insert(rem.begin(), "REM PILA-" + std::to_string(i));
+      rem.push_back("REM FINAL_PILA-" + std::to_string(i - 1));
+      EXPECT_EQ(rem_geopil("obraP" + std::to_string(i) + ".cdl"), rem);
+    }
     auto elementos = c.elementos;
     for (auto& e : std::vector<std::string>(elementos))
       elementos.push_back(e.substr(0, e.size() - 5) + "2.TMP");
@@ -315,7 +338,7 @@ TEST_F(GeometriaPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
     EXPECT_EQ(rem_geopil("obraP1.cdl"),
               (std::vector<std::string>{"REM PILA-1", "REM FINAL_PILA-0"}));
     EXPECT_EQ(l.back(), "REDRAW");
-    EXPECT_EQ(rem_geopil("obraP2.cdl").size(), 10u);
+    EXPECT_EQ(rem_geopil("obraP2.cdl").size(), 2 + kVistasGeopil.size());
     EXPECT_NE(std::find(todo.begin(), todo.end(), c.rechazo), todo.end());
     const auto seguimiento = lineas_geopil("Error.err");
     EXPECT_NE(std::find(seguimiento.begin(), seguimiento.end(), c.rechazo), seguimiento.end());
@@ -343,16 +366,55 @@ TEST_F(GeometriaPilas, UnaEscrituraFallidaTerminaLaEjecucionYDejaLoYaCerrado) {
 }
 
 TEST_F(GeometriaPilas, ElGuionDeUnaPilaSeTraduceAUnDxfLimpio) {
+  // The library details the suite ships, in place of the one-line ones.
+  for (const char* d : {"NEOREANT.cdl", "NEOCIANT.cdl", "NEOREZUN.cdl", "NEOCIZUN.cdl",
+                        "POTLIBRE.CDL", "POTFIJO.CDL", "POTGUIAD.CDL"})
+    std::filesystem::copy_file(std::filesystem::path(RAIZ_FUENTES) / "data" / d, host(d),
+                               std::filesystem::copy_options::overwrite_existing);
   ejecuta_geopil(21);
-  const auto r = traduce_archivos_cdl({sistema("obraP2.cdl")},
+  // Each section holds its own texts: the views' titles after their dimensions, the detail's
+  // title, the tables' titles.
+  struct Titulo {
+    const char* seccion;
+    const char* texto;
+  };
+  const Titulo titulos[] = {{"REM VISTA-PLANTA", "\"PLANTA\""},
+                            {"REM VISTA-FRONTAL", "\"ALZADO FRONTAL\""},
+                            {"REM VISTA-LATERAL", "\"ALZADO LATERAL\""},
+                            {"REM DETALLE-APOYOS", "\"ALZADO\""},
+                            {"REM CUADRO-PILAS", "\"CUADRO REPLANTEO PILAS\""},
+                            // the neoprene or the pot-bearing table, as the support has
+                            {"REM CUADRO-APOYOS", "\"CUADRO REPLANTEO "}};
+  for (const char* guion : {"obraP1.cdl", "obraP2.cdl"}) {
+    SCOPED_TRACE(guion);
+    const auto l = lineas_geopil(guion);
+    std::string seccion;
+    std::vector<std::string> vistos;
+    for (const auto& x : l) {
+      if (x.rfind("REM ", 0) == 0 && x.find('-') != std::string::npos &&
+          x.find("FINAL") == std::string::npos)
+        seccion = x;
+      for (const Titulo& t : titulos)
+        if (x.rfind("TEXT ", 0) == 0 && x.find(t.texto) != std::string::npos &&
+            seccion == t.seccion)
+          vistos.push_back(t.texto);
+    }
+    for (const Titulo& t : titulos)
+      EXPECT_NE(std::find(vistos.begin(), vistos.end(), t.texto), vistos.end()) << t.texto;
+  }
+  const auto r = traduce_archivos_cdl({sistema("obraP1.cdl"), sistema("obraP2.cdl")},
                                       ruta_sistema(RAIZ_FUENTES) + "\\data\\baseDxf.dxf");
-  ASSERT_EQ(r.size(), 1u);
-  ASSERT_EQ(r[0].Estado, 0) << r[0].Texto;
-  const AuditoriaDxf d = audita_dxf(host("obraP2.dxf"));
-  if (!d.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado";
-  EXPECT_TRUE(d.limpio()) << d.informe;
-  EXPECT_GT(d.cuenta("LINE"), 20);
-  EXPECT_GT(d.cuenta("CIRCLE"), 0);  // the piles in 3D and plan
+  ASSERT_EQ(r.size(), 2u);
+  for (const char* dxf : {"obraP1.dxf", "obraP2.dxf"}) {
+    SCOPED_TRACE(dxf);
+    const AuditoriaDxf d = audita_dxf(host(dxf));
+    if (!d.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado";
+    EXPECT_TRUE(d.limpio()) << d.informe;
+    EXPECT_GT(d.cuenta("LINE"), 100);
+    EXPECT_GT(d.cuenta("TEXT"), 20);   // dimensions, titles, tables
+    EXPECT_GT(d.cuenta("CIRCLE"), 0);  // the piles in 3D and plan
+  }
+  for (const auto& x : r) EXPECT_EQ(x.Estado, 0) << x.Texto;
 }
 
 }  // namespace

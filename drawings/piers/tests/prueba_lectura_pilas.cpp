@@ -197,7 +197,7 @@ TEST_F(LecturaPilas, AperturaDeArchivosDeLaObra) {
 // The bearing lines of ".RE3" in each program's layout give the same coordinates.
 TEST_F(LecturaPilas, ApoyosDelRe3) {
   const double esperado[3][3] = {
-      {1000.25, 102.6, 102.35}, {1000.25, 102.65, 102.4}, {1020.0, 102.15, 101.9}};
+      {102.45, 102.6, 102.35}, {102.5, 102.65, 102.4}, {102.0, 102.15, 101.9}};
   for (auto p : {kGeoLP, kArmLP}) {
     usa_programa_pilas(p);
     TArchivoTexto f;

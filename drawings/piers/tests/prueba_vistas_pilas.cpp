@@ -29,20 +29,6 @@ class PruebaVistasPilas : public PruebaObraPilas {
     vacia_solidos_pila();
     PruebaObraPilas::TearDown();
   }
-
-  void crea_intermedios_vistas() {
-    Creaf_f_sf(2);
-    Creaf_f_Gsf();
-    Creaf_f_Z_pilas();
-    Creaf_f_Z_Cim();
-    Creaf_f_Neop();
-    Creaf_Geom_Sec();
-    Creaf_f_sz(2);
-    Creaf_f_Gsz();
-    Creaf_f_PilotCim();
-    Creaf_f_Terreno();
-  }
-
   // The 2 x 2 pile grid of support 2: DPY 3, DPZ 2.4.
   void usa_cuatro_pilotes_vistas() {
     cambia_datos_pilas({{"2 3                      NPY NPZ", "2 2"},
@@ -103,7 +89,7 @@ TEST_F(PruebaVistasPilas, UnFusteCircularEntreDosNivelesEnCadaVista) {
     if (auto p = l.find("102.400"); p != std::string::npos) l.replace(p, 7, "112.500");
   }
   escribe_lineas_pilas("obra.RE3", re3);
-  crea_intermedios_vistas();
+  crea_intermedios_pilas();
 
   struct Caso {
     void (*armar)(int, Reg_PilaDibujo&);
@@ -152,7 +138,7 @@ TEST_F(PruebaVistasPilas, UnFusteCircularEntreDosNivelesEnCadaVista) {
 // of a division by zero (coordinates that are not numbers in the script).
 TEST_F(PruebaVistasPilas, SeccionesDeSumaNulaQuedanEnElNivelCero) {
   cambia_datos_pilas({{"4.00 1", "0.00 1"}, {"8.00 2", "0.00 2"}});
-  crea_intermedios_vistas();
+  crea_intermedios_pilas();
   Reg_PilaDibujo tabla;
   Armar_Pila_3d(1, tabla);
   for (int k = 1; k <= tabla.num_fustes; ++k)
@@ -164,7 +150,7 @@ TEST_F(PruebaVistasPilas, SeccionesDeSumaNulaQuedanEnElNivelCero) {
 // both at the bearing's transverse position; flagged circular in 3D and plan only.
 TEST_F(PruebaVistasPilas, UnApoyoSinDimensionCEsUnCirculo) {
   cambia_datos_pilas({{"2 1 300 400 50 42        apoyo 1: 2 neoprenos tipo 1", "2 1 300 400 0 42"}});
-  crea_intermedios_vistas();
+  crea_intermedios_pilas();
   Reg_PilaDibujo tabla;
   Armar_Pila_3d(1, tabla);
   const double p = posicion_transversal_apoyo(1, 1);
@@ -192,7 +178,7 @@ TEST_F(PruebaVistasPilas, LaRejillaDePilotesSeCentraEnElEje) {
   const CentroCaraVistas esperados[] = {{-1.5, -1.2}, {1.5, -1.2}, {-1.5, 1.2}, {1.5, 1.2}};
   for (ProgramaPilas programa : {ProgramaPilas::Geometria, ProgramaPilas::Armadura}) {
     usa_programa_pilas(programa);
-    crea_intermedios_vistas();
+    crea_intermedios_pilas();
     vacia_solidos_pila();
     Reg_PilaDibujo tabla;
     if (programa == ProgramaPilas::Geometria) {
@@ -229,7 +215,7 @@ TEST_F(PruebaVistasPilas, LaRejillaDePilotesSeCentraEnElEje) {
 // The fixture's 2 x 3 grid has more piles than the table's 5: the pier is refused before any of
 // its elements is built.
 TEST_F(PruebaVistasPilas, UnaRejillaDeSeisPilotesSeRechaza) {
-  crea_intermedios_vistas();
+  crea_intermedios_pilas();
   Reg_PilaDibujo tabla;
   EXPECT_THROW(Armar_Pila_3d(2, tabla), ErrorRango);
   EXPECT_TRUE(memo_tiene_pilas("Pila 2: pilotes (6) supera el máximo de 5"));
@@ -242,7 +228,7 @@ TEST_F(PruebaVistasPilas, UnaRejillaDeSeisPilotesSeRechaza) {
 // pile; the attributes stay set for the routines that follow.
 TEST_F(PruebaVistasPilas, EjesDeLaPlantaConSusAtributos) {
   usa_cuatro_pilotes_vistas();
-  crea_intermedios_vistas();
+  crea_intermedios_pilas();
   for (int s : {1, 2}) {
     Reg_PilaDibujo tabla;
     Armar_Pila_3d(s, tabla);
@@ -286,7 +272,7 @@ TEST_F(PruebaVistasPilas, EjesDeLaPlantaConSusAtributos) {
 // bearings, a footing of two steps, no piles) in every view: counts worked by hand, the footing's
 // colour, the levels of the first bearing, the memo lines of a view and the release of the pier.
 TEST_F(PruebaVistasPilas, ElApoyoConZapataSeArmaEnCadaVista) {
-  crea_intermedios_vistas();
+  crea_intermedios_pilas();
   Reg_PilaDibujo tabla;
   Armar_Pila_3d(1, tabla);
   EXPECT_EQ(solidos_pila_vivos(), 2 + 2 + 2 + 1);
