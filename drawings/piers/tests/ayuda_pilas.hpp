@@ -60,6 +60,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +71,7 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "drawings/piers/archivos_cimentacion_pilas.hpp"
 #include "drawings/piers/archivos_pilas.hpp"
+#include "drawings/piers/cdl_pilas.hpp"
 #include "drawings/piers/programa_pilas.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
@@ -88,6 +91,30 @@ inline std::vector<std::string> salida_python_pilas(const std::filesystem::path&
       lineas.push_back(l);
     }
     pclose(p);
+  }
+  return lineas;
+}
+
+// The lines `dibuja` writes into a fresh pier script `base` + ".cdl", read back from `archivo`
+// (that script's path in the test folder), without the script's frame (PROMPT, VIEW, AUTO,
+// REDRAW) and empty lines.
+template <class Dibujo>
+std::vector<std::string> lineas_guion_pilas(const std::string& base,
+                                            const std::filesystem::path& archivo, Dibujo dibuja) {
+  TArchivoTexto f;
+  abre_archivo_cdl_pilas(base, f);
+  dibuja(f);
+  cierra_archivo_cdl_pilas(f);
+  std::ifstream entrada(archivo, std::ios::binary);
+  std::stringstream texto;
+  texto << entrada.rdbuf();
+  std::vector<std::string> lineas;
+  for (std::string l; std::getline(texto, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.rfind("PROMPT", 0) == 0 || l.rfind("VIEW", 0) == 0 || l == "AUTO" || l == "REDRAW" ||
+        l.empty())
+      continue;
+    lineas.push_back(l);
   }
   return lineas;
 }

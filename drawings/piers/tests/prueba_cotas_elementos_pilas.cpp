@@ -168,20 +168,7 @@ class CotasElementosPilas : public PruebaConCarpeta {
   // The short form of what `dibuja` writes into a fresh script, its frame left out.
   template <class Dibujo>
   std::vector<std::string> croquis(Dibujo dibuja) {
-    TArchivoTexto f;
-    abre_archivo_cdl_pilas(BaseObra + "P1", f);
-    dibuja(f);
-    cierra_archivo_cdl_pilas(f);
-    std::istringstream in(lee_bytes("OBRAP1.cdl"));
-    std::vector<std::string> lineas;
-    for (std::string l; std::getline(in, l);) {
-      if (!l.empty() && l.back() == '\r') l.pop_back();
-      if (l.rfind("PROMPT", 0) == 0 || l.rfind("VIEW", 0) == 0 || l == "AUTO" ||
-          l == "REDRAW" || l.empty() || l == "\"Obra: " + ArchivoDatos + "\"")
-        continue;
-      lineas.push_back(l);
-    }
-    return resume_cep(lineas);
+    return resume_cep(lineas_guion_pilas(BaseObra + "P1", host("OBRAP1.cdl"), dibuja));
   }
 
   // Piles of radius 0.3 centred at the given x (y 0): their list.

@@ -37,19 +37,7 @@ class CotasPilas : public PruebaConCarpeta {
   // The lines `dibuja` writes into a fresh script, frame lines left out.
   template <class Dibujo>
   std::vector<std::string> lineas(Dibujo dibuja) {
-    TArchivoTexto f;
-    abre_archivo_cdl_pilas(BaseObra + "P1", f);
-    dibuja(f);
-    cierra_archivo_cdl_pilas(f);
-    std::istringstream in(lee_bytes("OBRAP1.cdl"));
-    std::vector<std::string> r;
-    for (std::string l; std::getline(in, l);) {
-      if (!l.empty() && l.back() == '\r') l.pop_back();
-      if (l.rfind("PROMPT", 0) == 0 || l.rfind("VIEW", 0) == 0 || l == "AUTO" || l == "REDRAW")
-        continue;
-      r.push_back(l);
-    }
-    return r;
+    return lineas_guion_pilas(BaseObra + "P1", host("OBRAP1.cdl"), dibuja);
   }
 
   ProgramaPilasActivo programa{ProgramaPilas::Geometria};
