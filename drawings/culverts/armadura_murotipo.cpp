@@ -13,7 +13,6 @@
 #include "drawings/culverts/replanteo_barras_murotipo.hpp"
 #include "drawings/culverts/replanteo_murotipo.hpp"
 #include "drawings/detailing/cuadro_despiece.hpp"
-#include "drawings/detailing/despiece_barras.hpp"
 #include "drawings/detailing/dibujo_barras_despiece.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
 #include "drawings/shell/entidades_dxf.hpp"
@@ -43,12 +42,7 @@ void ejecuta_cadena_despiece_murotipo(TArchivoTexto& entidades,
                                       double x_cuadro, double y_cuadro) {
   escribe_mensaje_menu("Generando Replanteo");
   genera_replanteo_barras_murotipo(armadura, n);
-  escribe_mensaje_menu("Generando Despiece");
-  genera_despiece_des(n);
-  escribe_mensaje_menu("Generando Medición");
-  genera_medicion_med(n);
-  escribe_mensaje_menu("Generando Archivos auxiliares");
-  genera_listado_medicion_txt(n);
+  genera_despiece_medicion_listado(n);
 
   RestauraOrigenCuadroMurotipo restaura;
   XOrigenCuadro = x_cuadro;

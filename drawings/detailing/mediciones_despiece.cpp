@@ -355,3 +355,12 @@ void escribe_archivo_pto_estribo(const std::string& base, const Ptos& puntos, in
                      formatea_fijo(puntos.Ptos_y[i], 3, 20));
   escribe_archivo_completo(base + "_" + entero_a_texto(n) + ".pto", lineas);
 }
+
+void genera_despiece_medicion_listado(int n) {
+  escribe_mensaje_menu("Generando Despiece");
+  genera_despiece_des(n);
+  escribe_mensaje_menu("Generando Medición");
+  genera_medicion_med(n);
+  escribe_mensaje_menu("Generando Archivos auxiliares");
+  genera_listado_medicion_txt(n);
+}

@@ -40,6 +40,11 @@ void genera_medicion_med(int n);
 // Archivo .txt".
 void genera_listado_medicion_txt(int n);
 
+// The walls' chain after the setting-out of element n, each step announced on the menu memo:
+// "Generando Despiece" (genera_despiece_des), "Generando Medición" (genera_medicion_med) and
+// "Generando Archivos auxiliares" (genera_listado_medicion_txt).
+void genera_despiece_medicion_listado(int n);
+
 // Med<n>.txt and the label file BaseObra + n + "Barra.Aux" → BaseObra + n + ".resum": per
 // listing record the position number, its label and the first five fields of the listing line,
 // each followed by three blanks, then an empty line. Failure to create: "File access error;

@@ -9,7 +9,6 @@
 #include "common/ruta.hpp"
 #include "drawings/detailing/barras_en_corte.hpp"
 #include "drawings/detailing/cuadro_despiece.hpp"
-#include "drawings/detailing/despiece_barras.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
@@ -77,12 +76,7 @@ void crea_armadura_muro(const LadoArmadura& l, puntos_muro& puntos, int& contado
   }
   escribe_mensaje_menu("Generando Replanteo");
   genera_replanteo_barras_muroest(n, armadura);
-  escribe_mensaje_menu("Generando Despiece");
-  genera_despiece_des(n);
-  escribe_mensaje_menu("Generando Medición");
-  genera_medicion_med(n);
-  escribe_mensaje_menu("Generando Archivos auxiliares");
-  genera_listado_medicion_txt(n);
+  genera_despiece_medicion_listado(n);
 
   // The chain's listing is rewritten by every piece: keep this piece's copy.
   const std::string listado = BaseObra + "Med" + std::to_string(n) + ".txt";
