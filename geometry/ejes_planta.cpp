@@ -320,12 +320,28 @@ void calcula_clotoide(double A, double L, double& x, double& y, double& tau) {
         "trazado...");
     A = 10.0;
   }
+  // The Fresnel series summed until its terms no longer change the result:
+  //   x = L sum (-1)^n k^4n / ((4n + 1) (2n)! 2^2n),
+  //   y = L sum (-1)^n k^(4n+2) / ((4n + 3) (2n + 1)! 2^(2n+1)),  k = L / A.
+  // Its first three terms are the usual road-design formula; summing on keeps long spirals
+  // (L / A near 1 and above) exact to the millimetre and below.
   const double k = L / A;
-  const double k2 = k * k;
-  const double k4 = k2 * k2;
-  const double k8 = k4 * k4;
-  x = L * (1.0 - k4 / 40.0 + k8 / 3456.0);
-  y = (L * k2 / 6.0) * (1.0 - k4 / 56.0 + k8 / 7040.0);
+  const double k4 = k * k * k * k;
+  double tx = 1.0;            // (-1)^n k^4n / ((2n)! 2^2n)
+  double ty = k * k / 2.0;    // (-1)^n k^(4n+2) / ((2n + 1)! 2^(2n+1))
+  double sx = 0.0;
+  double sy = 0.0;
+  for (int n = 0; n < 100; ++n) {
+    const double ax = tx / (4.0 * n + 1.0);
+    const double ay = ty / (4.0 * n + 3.0);
+    sx += ax;
+    sy += ay;
+    if (std::abs(ax) <= 1e-17 * std::abs(sx) && std::abs(ay) <= 1e-17 * std::abs(sy)) break;
+    tx *= -k4 / ((2.0 * n + 1.0) * (2.0 * n + 2.0) * 4.0);
+    ty *= -k4 / ((2.0 * n + 2.0) * (2.0 * n + 3.0) * 4.0);
+  }
+  x = L * sx;
+  y = L * sy;
   tau = (L * k / A / 2.0) * 200.0 / kPi;
 }
 

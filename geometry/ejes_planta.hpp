@@ -54,8 +54,8 @@ struct eje_planta {
 void calcula_pk_tramos_eje(eje_planta& eje);
 
 // Local clothoid coordinates at distance L from the point of zero curvature (x along the tangent
-// there, turning counter-clockwise) and the tangent angle tau (grads), by three terms of the
-// series. A parameter of 0 shows its message and is taken as 10.
+// there, turning counter-clockwise) and the tangent angle tau (grads), by the Fresnel series
+// summed to convergence. A parameter of 0 shows its message and is taken as 10.
 void calcula_clotoide(double A, double L, double& x, double& y, double& tau);
 
 // The vector (x, y) turned by `angulo` grads from +X toward +Y.

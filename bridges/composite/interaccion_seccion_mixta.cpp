@@ -208,6 +208,17 @@ double calcula_cortante_postcritico_alma(const seccion_mixta& seccion, double te
   return cortante_banda(espesor, canto, resistencia, tension_tangencial);
 }
 
+double calcula_cortante_almas_norma(const seccion_mixta& seccion) {
+  double suma = 0.0;
+  for (int i = 1; i <= seccion.n_partes; ++i) {
+    if (seccion.activa[i] != 1) continue;
+    const parte_mixta& p = seccion.partes[i];
+    const double tau = calcula_coeficiente_reduccion_cortante_norma(p) * p.resistencia / kRaizTres;
+    suma += calcula_cortante_parte(p, tau);
+  }
+  return suma;
+}
+
 void calcula_cortante_ultimo_alma(const seccion_mixta& seccion, double& critico,
                                   double& postcritico, double& ultimo) {
   comprueba_partes_seccion_mixta(seccion);
@@ -220,7 +231,9 @@ void calcula_cortante_ultimo_alma(const seccion_mixta& seccion, double& critico,
   bool pandeo = false;
   critico = calcula_cortante_critico_almas(almas, tau, pandeo);
   postcritico = pandeo ? calcula_cortante_postcritico_alma(almas, tau) : 0.0;
-  ultimo = critico + postcritico;
+  // The tension field overrates stocky and stiffened webs against the code's web contribution:
+  // the smaller of the two governs.
+  ultimo = std::min(critico + postcritico, calcula_cortante_almas_norma(almas));
   critico /= 1000.0;
   postcritico /= 1000.0;
   ultimo /= 1000.0;

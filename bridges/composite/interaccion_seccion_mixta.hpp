@@ -60,9 +60,13 @@ void escribe_diagrama_interaccion(TArchivoTexto& f, bool positiva, const rama_in
 
 // Ultimate shear of the webs ("AE" kind 1) of the half section: Vcrit at the least τb of the
 // webs, plus the tension field when that τb is below fy/gamma/√3 in some web. Out: critical,
-// post-critical and ultimate shear (t, per half section).
+// post-critical and ultimate shear (t, per half section); the ultimate shear is
+// min(Vcrit + Vpost, calcula_cortante_almas_norma), so it may be below Vcrit + Vpost.
 void calcula_cortante_ultimo_alma(const seccion_mixta& seccion, double& critico,
                                   double& postcritico, double& ultimo);
+// The code's web contribution of the active parts (kg): Σ cos(angle)·wh·h·χw·fy/√3/gamma with χw
+// of calcula_coeficiente_reduccion_cortante_norma (non-rigid end post).
+double calcula_cortante_almas_norma(const seccion_mixta& seccion);
 // Ultimate shear of the bottom flange plates (kinds 2 to 4) taken as webs across the box (t).
 void calcula_cortante_ultimo_ala(const seccion_mixta& seccion, double& critico,
                                  double& postcritico, double& ultimo);

@@ -499,9 +499,10 @@ double calcula_coeficiente_abolladura_cortante(const parte_mixta& p) {
   const double c = std::abs(coseno_chapa_valida(p));
   const double ancho_panel = p.altura * separacion_relativa(p) / c;
   // The same branches as the plain web's coefficient (a/hw ≥ 1 or below; no transverse
-  // stiffeners: 5.34), with the sub-panel floor.
+  // stiffeners: 5.34). No floor: a floor of 5.78 would put τcr above the plate's own for every
+  // panel longer than about 3 depths.
   const double a = LongitudPanel > 0.0 ? LongitudPanel : 0.0;
-  return std::max(kCoeficienteCortanteMinimo, calcula_k_tau(a, ancho_panel));
+  return calcula_k_tau(a, ancho_panel);
 }
 
 double calcula_tension_critica_cortante(const parte_mixta& p) {
@@ -519,6 +520,17 @@ double calcula_coeficiente_reduccion_cortante(const parte_mixta& p) {
 
 double calcula_resistencia_cortante_alma(const parte_mixta& p) {
   return calcula_coeficiente_reduccion_cortante(p) * p.resistencia / std::sqrt(3.0);
+}
+
+double calcula_coeficiente_reduccion_cortante_norma(const parte_mixta& p) {
+  // calcula_chi_w takes the plate in N/mm2 at the code's modulus: fy is passed with the part's
+  // own fy/E, so the slenderness is that of this plate whatever the engine's units.
+  const double c = std::abs(coseno_chapa_valida(p));
+  const double ancho_panel = p.altura * separacion_relativa(p) / c;
+  const double a = LongitudPanel > 0.0 ? LongitudPanel : 0.0;
+  const double fy = p.resistencia * kModuloAceroNormaNmm2 / p.modulo;
+  const double eta = fy <= kLimiteElasticoEtaCortanteNmm2 ? kEtaCortanteAcero : 1.0;
+  return calcula_chi_w(false, eta, a, ancho_panel, p.ancho * c, fy);
 }
 
 double calcula_cortante_parte(const parte_mixta& p, double tension_tangencial) {

@@ -60,8 +60,12 @@ inline constexpr double kEsbeltezLimiteChapa = 0.5 + 0.5 * 0.34641016151377546;
 // Flange panels: E of the Euler stress 0.9·2100000 and the outstand coefficient 0.43.
 inline constexpr double kFactorEulerAla = 0.9 * 2100000.0;
 inline constexpr double kCoeficienteAbolladuraVoladizo = 0.43;
-// Shear buckling coefficient floor.
-inline constexpr double kCoeficienteCortanteMinimo = 5.78;
+// Web shear resistance by the code's method: the plate is taken at the code's modulus
+// (210000 N/mm2) with the same fy/E as the part; η 1.2 for steels up to fy = 460 N/mm2 so taken,
+// 1 above.
+inline constexpr double kModuloAceroNormaNmm2 = 210000.0;
+inline constexpr double kEtaCortanteAcero = 1.2;
+inline constexpr double kLimiteElasticoEtaCortanteNmm2 = 460.0;
 
 // Admissible range of the strain increment Δε (pure numbers). superior == kRangoVacioSuperior
 // flags an empty range.
@@ -148,7 +152,8 @@ double calcula_tension_critica_alma(const parte_mixta& parte, double psi);
 // s = separacion_rigidizadores, the sub-panel depth as a fraction of h (0 or less: the whole
 // depth); L = LongitudPanel.
 
-// kτ of the sub-panel, never below 5.78.
+// kτ of the sub-panel: 5.34 + 4·(b/a)² for a/b ≥ 1, 4 + 5.34·(b/a)² below, 5.34 without
+// transverse stiffeners (a = L, b = h·s/cos(angle)); no floor.
 double calcula_coeficiente_abolladura_cortante(const parte_mixta& parte);
 // τcr = kτ·1890000·(wh/(h·s))²·cos⁴(angle) (kg/cm2).
 double calcula_tension_critica_cortante(const parte_mixta& parte);
@@ -156,6 +161,11 @@ double calcula_tension_critica_cortante(const parte_mixta& parte);
 double calcula_coeficiente_reduccion_cortante(const parte_mixta& parte);
 // τb = χw·fy/√3 (kg/cm2).
 double calcula_resistencia_cortante_alma(const parte_mixta& parte);
+// χw of the web contribution by the code's table for a non-rigid end post, on the same
+// sub-panel and kτ: λw = 0.76·√(fy/τcr) with τcr = kτ·190000·(t/b)² and fy = the part's fy·
+// 210000/E (N/mm2), t = wh·cos(angle), b = h·s/cos(angle); χw = η below 0.83/η, else 0.83/λw
+// (η = kEtaCortanteAcero, 1 above kLimiteElasticoEtaCortanteNmm2).
+double calcula_coeficiente_reduccion_cortante_norma(const parte_mixta& parte);
 // Shear force of the part for the shear stress τ: cos(angle)·wh·h·τ/gamma (kg).
 double calcula_cortante_parte(const parte_mixta& parte, double tension_tangencial);
 

@@ -85,14 +85,14 @@ void calcula_cortante_ultimo_bj(int vanos, int divisiones, const TablaVanosEluBJ
     LongitudPanel = separaciones[vano] * 100.0;
     cor_seccion("SECELUINI.MIX", n, 1, VcRd, Vpost, VRd);
     if (n == 1) {
-      VRd[n][1] -= Vpost[n][1];
+      VRd[n][1] = std::min(VRd[n][1], VcRd[n][1]);
       Vpost[n][1] = 0.0;
     }
     cor_muestra(barra_accion, "Calculando cortante último... BARRA: " + std::to_string(n) +
                                   "   fin");
     cor_seccion("SECELUFIN.MIX", n, 2, VcRd, Vpost, VRd);
     if (n == barras) {
-      VRd[n][2] -= Vpost[n][2];
+      VRd[n][2] = std::min(VRd[n][2], VcRd[n][2]);
       Vpost[n][2] = 0.0;
     }
   }

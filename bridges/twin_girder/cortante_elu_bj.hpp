@@ -10,8 +10,9 @@
 //
 // Sections: bar n is section n of CarpetaProyecto + "SECELUINI.MIX" (start) and
 // "SECELUFIN.MIX" (end), read with lee_seccion_mixta_tipo_calculo; the engine's panel length
-// LongitudPanel (cm) is the stiffener spacing of the bar's span x 100. The two end sections of
-// the girder line anchor no tension field: Vpost = 0 and VRd = VcRd there.
+// LongitudPanel (cm) is the stiffener spacing of the bar's span x 100. VRd is the governing
+// ultimate shear of calcula_cortante_ultimo_alma (it may be below VcRd + Vpost). The two end
+// sections of the girder line anchor no tension field: Vpost = 0 and VRd = min(VRd, VcRd) there.
 //
 // Table read: CarpetaKalmor + "/ZIR.$SG/" + NombreObra + "tab.$KM/!GTELU.003" (12 head lines,
 // then 7 lines a bar: start minima, start maxima, one line, end minima, end maxima, two lines;

@@ -2,6 +2,7 @@
 
 #include "bridges/twin_girder/datos_obra_bj.hpp"
 
+#include <iterator>
 #include <string>
 
 #include "common/archivo_texto.hpp"
@@ -331,10 +332,14 @@ void lee_materiales_BJ(const std::string& archivo, MaterialesBJ& m) {
   };
   Bloque l(archivo, cab);
   int k = 0;
-  for (int campos : campos_linea) {
-    const TCampos c = separa_linea(l.f);
+  for (int linea = 1; linea <= static_cast<int>(std::size(campos_linea)); ++linea) {
+    const int campos = campos_linea[linea - 1];
+    int n = 0;
+    const TCampos c = separa_linea(l.f, n);
     for (int j = 1; j <= campos; ++j, ++k)
       lee_real(c[j], m.*(valores[k].campo), valores[k].texto + fin);
+    // The structural steel's line carries its standard mark after its three values.
+    if (linea == 5) m.norma_estructural = n >= 4 ? c[4] : std::string();
   }
   comprueba_lectura_zir(cab);
 }

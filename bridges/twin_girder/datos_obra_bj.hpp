@@ -110,6 +110,7 @@ struct MaterialesBJ {
   double fy_estructural = 0.0;
   double gamma_estructural = 0.0;
   double modulo_estructural = 0.0;
+  std::string norma_estructural;  // the standard mark after the structural steel's values
   double fy_diafragmas = 0.0;
   double fy_rigidizadores = 0.0;
   double hormigon_losa_inferior = 0.0;

@@ -19,6 +19,29 @@ constexpr double kToleranciaTramo = 0.05;
 // Radius given to a straight stretch of the axis, m.
 constexpr double kRadioRecta = 200000.0;
 
+// Shear-lag factors of EN 1993-1-5 Table 3.1 for kappa = b0 / Le (no flange stiffeners, so
+// alpha0 = 1). The program's own laws keep beta = 1 up to kappa = 0.05 in spans and at end supports
+// and run straight between 0.02 and 0.05 at interior supports, above these curves there (1.6 %
+// at an end support at kappa = 0.05, 0.9223 against 0.9079 at an interior support at kappa =
+// 0.03); each factor is therefore the smaller of the two.
+double beta_vano_en_bj(double k) {
+  if (k <= 0.02) return 1.0;
+  if (k <= 0.7) return 1.0 / (1.0 + 6.4 * k * k);
+  return 1.0 / (5.9 * k);
+}
+
+double beta_apoyo_en_bj(double k) {
+  if (k <= 0.02) return 1.0;
+  if (k <= 0.7) return 1.0 / (1.0 + 6.0 * (k - 1.0 / (2500.0 * k)) + 1.6 * k * k);
+  return 1.0 / (8.6 * k);
+}
+
+double beta_extremo_en_bj(double k) {
+  const double beta1 = beta_vano_en_bj(k);
+  if (k <= 0.02) return beta1;
+  return std::min(beta1, (0.55 + 0.025 / k) * beta1);
+}
+
 // The first line of `archivo` that contains `texto` (or the last line read), split at blanks.
 void busca_linea(const std::string& archivo, const std::string& texto, bool& encontrado,
                  TCampos& campos) {
@@ -133,22 +156,28 @@ void convierte_perfil_diafragma_bj(int divisiones, const TablaFija<PerfilDiafrag
 
 double calcula_beta_ancho_eficaz_vano(double b0, double L) {
   const double k = b0 / (0.7 * L);
-  if (k < 0.05) return 1.0;
-  return 1.0 / (1.0 + 6.4 * k * k);
+  const double beta = k < 0.05 ? 1.0 : 1.0 / (1.0 + 6.4 * k * k);
+  return std::min(beta, beta_vano_en_bj(k));
 }
 
 double calcula_beta_ancho_eficaz_apoyo(double b0, double L1, double L2) {
   const double k = b0 / (0.25 * (L1 + L2));
-  if (k <= 0.02) return 1.0;
-  if (k < 0.05) return 1.0 - (k - 0.02) * 0.233 / 0.03;
-  return 1.0 / (1.0 + 6.0 * k + 1.6 * k * k);
+  double beta = 1.0;
+  if (k <= 0.02)
+    beta = 1.0;
+  else if (k < 0.05)
+    beta = 1.0 - (k - 0.02) * 0.233 / 0.03;
+  else
+    beta = 1.0 / (1.0 + 6.0 * k + 1.6 * k * k);
+  return std::min(beta, beta_apoyo_en_bj(k));
 }
 
 double calcula_beta_ancho_eficaz_extremo(double b0, double L) {
   const double Le = 0.85 * L;
   const double beta1 = calcula_beta_ancho_eficaz_vano(b0, Le / 0.7);
   const double k = b0 / Le;
-  return std::min(beta1, (0.55 + 0.025 / k) * beta1);
+  const double beta = std::min(beta1, (0.55 + 0.025 / k) * beta1);
+  return std::min(beta, beta_extremo_en_bj(k));
 }
 
 void ordena_reales_bj(int lo, int hi, RealesOrdenados& valores, int ultimo) {

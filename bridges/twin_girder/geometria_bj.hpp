@@ -72,7 +72,9 @@ void convierte_perfil_diafragma_bj(int divisiones, const TablaFija<PerfilDiafrag
                                    int j, SeisReales& salida, int diafragmas_vano);
 
 // Shear-lag factors of the slab of half width b0 belonging to a girder: in a span of length L, at
-// an interior support between spans L1 and L2, at an end support of a span L.
+// an interior support between spans L1 and L2, at an end support of a span L. Each is the smaller
+// of the program's law and EN 1993-1-5 Table 3.1's for the same kappa and zone (span: kappa =
+// b0 / 0.7 L; interior support: b0 / 0.25 (L1 + L2); end support: b0 / 0.85 L).
 double calcula_beta_ancho_eficaz_vano(double b0, double L);
 double calcula_beta_ancho_eficaz_apoyo(double b0, double L1, double L2);
 double calcula_beta_ancho_eficaz_extremo(double b0, double L);

@@ -1,5 +1,6 @@
 #include "bridges/twin_girder/interaccion_elu_bj.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -133,6 +134,9 @@ void obten_resistencias_interaccion_bj(int barra, bool inicio, int signo,
 double calcula_factor_interaccion_bj(double m, double v, double mfrd, double mrd, double vcrd,
                                      double vrd) {
   if (mfrd != 0.0 || m <= 0.0) return calcula_factor_interaccion(m, v, mfrd, mrd, vcrd, vrd);
+  // The web's resistance may govern below VcRd (VRd is the smaller of the tension-field value
+  // and the code's): the diagram never reaches above it.
+  vcrd = std::min(vcrd, vrd);
   // No flange-only resistance: the straight piece shrinks to the point (0, VRd) and the
   // parabola runs from (Mrd, 0.5 VcRd) to (0, VcRd).
   muestra_mensaje("¡Mfr_r=0!");

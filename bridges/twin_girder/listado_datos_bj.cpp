@@ -11,6 +11,7 @@
 
 #include "bridges/twin_girder/datos_obra_bj.hpp"
 #include "bridges/twin_girder/replanteo_bj.hpp"
+#include "bridges/twin_girder/secciones_mixtas_bj.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
@@ -209,6 +210,8 @@ void escribe_materiales(EscritorDatBJ& w, const MaterialesBJ& m) {
   w.regla();
   w.linea(dat_r(m.modulo_estructural / 10.0, 25, 0) + dat_r(m.fy_estructural / 10.0, 13, 2) +
           dat_r(m.gamma_estructural, 13, 2));
+  if (const std::string nota = nota_espesor_chapas_bj(m.norma_estructural); !nota.empty())
+    w.linea(nota);
   w.vacias();
 
   w.regla();

@@ -107,8 +107,28 @@ AceroChapasBJ lee_acero_chapas_bj() {
   return acero;
 }
 
+double limite_elastico_espesor_bj(int grado, double t) {
+  // EN 10025-2's minimum yield strengths ReH (MPa) of S235, S275 and S355 by nominal thickness;
+  // upper limits of the thickness ranges in mm, past the last one its value is kept.
+  static constexpr double kLimites[] = {16, 40, 63, 80, 100, 150, 200, 250, 400};
+  static constexpr double kS235[] = {235, 225, 215, 215, 215, 195, 185, 175, 165};
+  static constexpr double kS275[] = {275, 265, 255, 245, 235, 225, 215, 205, 195};
+  static constexpr double kS355[] = {355, 345, 335, 325, 315, 295, 285, 275, 265};
+  const double* fila = nullptr;
+  switch (grado) {
+    case 2350: fila = kS235; break;
+    case 2750: fila = kS275; break;
+    case 3550: fila = kS355; break;
+    default: return 0.0;
+  }
+  int i = 0;
+  while (i < 8 && t > kLimites[i]) ++i;
+  return fila[i];
+}
+
 double factor_espesor_chapa_bj(double t, int grado, const std::string& norma) {
   if (t <= kEspesorChapaFina) return 0.1;
+  // The user's declared choice: the nominal yield strength at every thickness.
   if (norma == "0") return 0.1;
   // Columns: grades 2350, 2750, 3550, 4600 and any other.
   auto columna = [&](double g2350, double g2750, double g3550, double g4600, double otro) {
@@ -120,10 +140,26 @@ double factor_espesor_chapa_bj(double t, int grado, const std::string& norma) {
       default: return otro;
     }
   };
-  if (t > kEspesorChapaGruesa) return columna(0.083, 0.0818, 0.0831, 0.087, 0.0818);
-  if (norma == "EC3" || norma == "ec3" || norma == "Ec3")
-    return columna(0.0915, 0.0927, 0.0944, 0.0935, 0.0915);
-  return columna(0.0915, 0.0855, 0.0887, 0.0891, 0.0855);
+  if (norma != "EC3" && norma != "ec3" && norma != "Ec3") {
+    if (t > kEspesorChapaGruesa) return columna(0.083, 0.0818, 0.0831, 0.087, 0.0818);
+    return columna(0.0915, 0.0855, 0.0887, 0.0891, 0.0855);
+  }
+  const double tabla = t > kEspesorChapaGruesa ? columna(0.083, 0.0818, 0.0831, 0.087, 0.0818)
+                                               : columna(0.0915, 0.0927, 0.0944, 0.0935, 0.0915);
+  // The table takes one yield strength for 40 to 100 mm and one beyond; the strength for the
+  // actual thickness is lower in the thicker ranges. The table's factor is kept where it is that
+  // strength rounded (within 1 %), and for grades the table of strengths does not hold.
+  const double fy = limite_elastico_espesor_bj(grado, t);
+  if (fy <= 0.0) return tabla;
+  const double factor = 0.1 * fy / (grado / 10.0);
+  return tabla > 1.01 * factor ? factor : tabla;
+}
+
+std::string nota_espesor_chapas_bj(const std::string& norma) {
+  if (norma == "0")
+    return "Norma 0: chapas de más de 40 mm con el límite elástico nominal, sin reducción por "
+           "espesor";
+  return std::string();
 }
 
 void prepara_datos_secciones_mixtas_bj(DatosSeccionesMixtasBJ& d) {

@@ -48,8 +48,16 @@ struct AceroChapasBJ {
 AceroChapasBJ lee_acero_chapas_bj();
 
 // The factor that turns a plate width in mm into cm, reduced for thick plates (thickness t in mm)
-// so that the nominal yield strength of the grade may be used with them.
+// so that the nominal yield strength of the grade may be used with them. With the mark "EC3" the
+// reduction is never less than that of EN 10025-2's yield strength for the thickness (the factor
+// is then 0.1 x that strength over the nominal); the mark "0" keeps 0.1 at every thickness.
 double factor_espesor_chapa_bj(double t, int grado, const std::string& norma);
+// EN 10025-2's minimum yield strength (MPa) of grade 2350, 2750 or 3550 for a thickness t in mm
+// (the 250-400 mm value beyond 400 mm); 0 for any other grade.
+double limite_elastico_espesor_bj(int grado, double t);
+// The line that tells in a listing that the thick plates keep the nominal yield strength (the
+// mark "0"); empty for any other mark.
+std::string nota_espesor_chapas_bj(const std::string& norma);
 
 // Everything the sections of a call read, once. Abscissa tables are ready for the lookups.
 struct DatosSeccionesMixtasBJ {

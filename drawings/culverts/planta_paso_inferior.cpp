@@ -2,8 +2,8 @@
 //
 // A transition clothoid is placed from its point of infinite radius, which is either the end of a
 // straight or, between two arcs, a point reached along the exit clothoid of the first arc. Its
-// local coordinates come from two terms of the clothoid series; they are turned into the plan by
-// the azimuth of the tangent at the point of infinite radius.
+// local coordinates are the road geometry's clothoid (geometry/ejes_planta); they are turned into
+// the plan by the azimuth of the tangent at the point of infinite radius.
 
 #include "drawings/culverts/planta_paso_inferior.hpp"
 
@@ -145,16 +145,13 @@ void evalua_elemento_planta_pi(const elemento_planta& e, double s, double& x, do
 }
 
 void calcula_clotoide_pi(double A, double L, double& xc, double& yc, double& tau) {
-  A = std::abs(A);
+  // No transition without a parameter or a length; the road geometry's clothoid would take a zero
+  // parameter as 10, which is not this program's reading of it.
   if (A == 0.0 || L <= 0.0) {
     xc = yc = tau = 0.0;
     return;
   }
-  const double d = L / A;
-  const double d4 = d * d * d * d;
-  xc = L * (1.0 - d4 / 40.0);
-  yc = (1.0 - d4 / 56.0) * d * d * L / 6.0;
-  tau = (d * L / A / 2.0) * 200.0 / kPiPi;
+  calcula_clotoide(A, L, xc, yc, tau);
 }
 
 void evalua_eje_planta_pi(const paso_inferior::eje_planta& eje, double pk, double& x, double& y,

@@ -33,8 +33,8 @@ void evalua_elemento_planta_pi(const paso_inferior::elemento_planta& e, double s
                                double& y, double& az);
 
 // Local clothoid coordinates at arc length L from the point of infinite radius (x along the
-// tangent there) and the tangent angle tau (grads), by two terms of the series. A is taken by its
-// absolute value.
+// tangent there) and the tangent angle tau (grads): geometry/'s calcula_clotoide, the Fresnel
+// integrals. A is taken by its absolute value; a zero A or a length of 0 or less gives the origin.
 void calcula_clotoide_pi(double A, double L, double& xc, double& yc, double& tau);
 
 // The point and azimuth (grads) of the axis at Pk. In a transition gap the point lies on the

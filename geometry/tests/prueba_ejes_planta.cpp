@@ -324,18 +324,19 @@ TEST(EjesPlanta, InterseccionConUnEjeSinTramosNoSeEncuentra) {
 }
 
 TEST(EjesPlanta, ClotoideSegunLasIntegralesDeFresnel) {
-  // x = int cos(t^2 / (2 A^2)), y = int sin(t^2 / (2 A^2)) from 0 to L; the series stops after
-  // three terms, so each coordinate is within its first omitted term.
+  // x = int cos(t^2 / (2 A^2)), y = int sin(t^2 / (2 A^2)) from 0 to L; the series is summed to
+  // convergence, so the coordinates are the integrals' to a micrometre also for long spirals
+  // (three terms alone were 0.13 mm off at L / A = 1 and 13 mm at 1.5 with A = 80).
   const double a = 80.0;
-  for (const double k : {0.1, 0.4, 0.7, 1.0}) {
+  for (const double k : {0.1, 0.4, 0.7, 1.0, 1.5, 2.5}) {
     SCOPED_TRACE(k);
     const double l = k * a;
     const double xr = simpson([&](double t) { return std::cos(t * t / (2 * a * a)); }, l, 2000);
     const double yr = simpson([&](double t) { return std::sin(t * t / (2 * a * a)); }, l, 2000);
     double x = 0, y = 0, tau = 0;
     calcula_clotoide(a, l, x, y, tau);
-    EXPECT_NEAR(x, xr, l * std::pow(k, 12) / 599040.0 + 1e-10);
-    EXPECT_NEAR(y, yr, l * std::pow(k, 14) / 9676800.0 + 1e-10);
+    EXPECT_NEAR(x, xr, 1e-6);
+    EXPECT_NEAR(y, yr, 1e-6);
     EXPECT_NEAR(tau, l * l / (2 * a * a) * 200.0 / std::numbers::pi, 1e-12);
     // A negative parameter is its absolute value.
     double xn = 0, yn = 0, taun = 0;

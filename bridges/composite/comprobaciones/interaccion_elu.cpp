@@ -164,6 +164,7 @@ bool calcula_resistencias_reducidas_torsion(int n, LadoPunto lado, int signo, in
 
 int clasifica_zona_interaccion(double m, double v, double mfrd, double mrd, double vcr,
                                double vrd) {
+  vcr = std::min(vcr, vrd);
   if (m < mfrd) {
     if (v < 0.5 * vcr) return 1;
     if (v < vcr) return 3;
@@ -179,6 +180,7 @@ int clasifica_zona_interaccion(double m, double v, double mfrd, double mrd, doub
 
 double calcula_factor_interaccion(double m, double v, double mfrd, double mrd, double vcr,
                                   double vrd) {
+  vcr = std::min(vcr, vrd);
   const double distancia = std::sqrt(m * m + v * v);
   if (distancia == 0.0) return 0.0;
   double mb = 0.0, vb = 0.0;

@@ -71,7 +71,9 @@ bool calcula_resistencias_reducidas_torsion(int n, LadoPunto lado, int signo, in
                                             double torsion, double& vrd, double& vcr, double& mrd,
                                             double& mfrd);
 
-// The zone of (M, V) on the diagram of Mfrd, Mrd, Vcr, Vrd (all magnitudes):
+// The zone of (M, V) on the diagram of Mfrd, Mrd, Vcr, Vrd (all magnitudes); Vcr above Vrd (the
+// governing ultimate shear may be the code's web contribution, below Vcr) counts as Vrd here and
+// in calcula_factor_interaccion, so that no shear above Vrd passes:
 //   M < Mfrd:  1 when V < 0.5·Vcr; else 3 when V < Vcr; else 5 when
 //              V < Vcr + (Vrd − Vcr)·(Mfrd − M)/Mfrd; else −5.
 //   M ≥ Mfrd: −5 when M ≥ Mrd; else 2 when V < 0.5·Vcr; else 4 when

@@ -188,10 +188,11 @@ void calcula_cortantes_ultimos(SalidaEstado* estado) {
     }
   }
   if (p < 1) return;
-  // The ends of the deck have no panel beyond them to anchor a tension field.
-  VrdAlma[1].der -= VpostAlma[1].der;
+  // The ends of the deck have no panel beyond them to anchor a tension field: the resistance
+  // there is Vcrit, or the code's web contribution when that is smaller.
+  VrdAlma[1].der = std::min(VrdAlma[1].der, VcrdAlma[1].der);
   VpostAlma[1].der = 0.0;
-  VrdAlma[p].izq -= VpostAlma[p].izq;
+  VrdAlma[p].izq = std::min(VrdAlma[p].izq, VcrdAlma[p].izq);
   VpostAlma[p].izq = 0.0;
 }
 

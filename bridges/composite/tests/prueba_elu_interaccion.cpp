@@ -58,6 +58,13 @@ TEST(EluInteraccionDiagrama, ZonaYFactorDePuntosEnCadaZonaYEnSusBordes) {
       {"M > Mrd", 160.0, 5.0, -5, 160.0 / 150.0},
       // Mrd = Mfrd: the parabola is the vertical M = Mfrd; s = 0.3 meets it at (100, 30).
       {"Mrd = Mfrd", 50.0, 15.0, 1, 0.5, 100.0, 100.0, 40.0, 60.0},
+      // Vrd the code's web contribution, below Vcr: Vcr counts as Vrd. Uncapped, (50, 39) with
+      // Vcr 40, Vrd 38 lay in zone 3 on the line from (0, 38) up to (100, 40), factor 1; capped,
+      // the line is V = 38 and the factor 39/38.
+      {"Vcr por encima de Vrd: la recta", 50.0, 39.0, -5, 39.0 / 38.0, 100.0, 150.0, 40.0, 38.0},
+      // The parabola from Vcr = Vrd = 40 as in "zona 4".
+      {"Vcr por encima de Vrd: la parábola", 120.0, 30.0, 4, 120.0 / (16.0 * (1.0 + raiz51)), 100.0,
+       150.0, 45.0, 40.0},
   };
   for (const itr_Caso& c : casos) {
     SCOPED_TRACE(c.que);

@@ -284,7 +284,7 @@ TEST_F(EluResistencias, LosExtremosDelTableroPierdenElCortantePostcritico) {
     ASSERT_GT(post, 0.0) << c.n;  // every panel here has a tension field
     EXPECT_DOUBLE_EQ(VcrdAlma[c.n][c.lado], critico) << c.n;
     EXPECT_DOUBLE_EQ(VpostAlma[c.n][c.lado], c.extremo ? 0.0 : post) << c.n;
-    EXPECT_DOUBLE_EQ(VrdAlma[c.n][c.lado], c.extremo ? ultimo - post : ultimo) << c.n;
+    EXPECT_DOUBLE_EQ(VrdAlma[c.n][c.lado], c.extremo ? std::min(ultimo, critico) : ultimo) << c.n;
   }
   // The same section in spans of other panel lengths.
   EXPECT_NE(VpostAlma[1].izq, VpostAlma[2].der);

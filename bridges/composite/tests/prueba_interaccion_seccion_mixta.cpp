@@ -121,26 +121,35 @@ TEST_F(interaccion_Diagrama, FisuradaDejaFueraLaLosaSuperior) {
 
 using interaccion_Cortante = estado_Prueba;
 
-// A web of thickness t, depth h = 200 cm, panel L, stiffener fraction s = 1, fy 3550, gamma 1.1:
-//   α = L/(h/cos θ), kτ = 5.34 + 4/α² (α ≥ 1, floor 5.78), τcr = kτ·1890000·(wh/h)²·cos⁴θ,
-//   λw = √(fy/√3/τcr), χw = 1/λw² above 1.25, τb = χw·fy/√3, Vcrit = cos θ·wh·h·τb/gamma;
+// A web of thickness t, depth h = 200 cm, panel L, sub-panel fraction s, fy 3550, gamma 1.1:
+//   α = L/(h·s/cos θ), kτ = 5.34 + 4/α² (α ≥ 1; no floor), τcr = kτ·1890000·(wh/(h·s))²·cos⁴θ,
+//   λw = √(fy/√3/τcr), χw = 1/λw² above 1.25, else min(1, 1 − 0.8·(λw − 0.8)), τb = χw·fy/√3,
+//   Vcrit = cos θ·wh·h·τb/gamma;
 //   when τb < fy/gamma/√3: D = h/cos θ, t' = t·cos θ, φ = ⅔·atan(D/L), s2 = sin 2φ,
 //   σbb = √(fy² − τb²·(3 − (1.5·s2)²)) − 1.5·τb·s2, Vpost = t'·0.9·(D cos φ − L sin φ)·σbb·sin φ/γ.
+// The code's web contribution (EN 1993-1-5 5.2(1), 5.3(3), Table 5.1, η 1.2, non-rigid end
+// post): λ̄w = 0.76·√(fy'/(kτ·190000·(t/(h·s/cos θ))²)) with fy' = fy·210000/E = 355,
+//   χw = 0.83/λ̄w (λ̄w ≥ 0.83/1.2), Vbw = cos θ·wh·h·χw·fy/√3/γ. Vult = min(Vcrit + Vpost, Vbw).
 // Worked in python3 (values in t):
-//   t 1.2, L 300:         kτ 7.1178, τb 484.29, Vcrit 105.664, Vpost 78.341, Vult 184.005
-//   t 3.0, L 300:         τb 2012.07 ≥ 1863.3: Vcrit = Vult = 1097.492, Vpost 0
-//   t 1.2, no panel:      kτ 5.78 (the floor; 5.34 for an endless panel), Vcrit 85.805, Vpost 0
-//   t 1.2, θ 0.2 rad:     kτ 7.1908, τb 469.95, Vcrit 102.535, Vpost 80.016, Vult 182.551
+//   t 1.2, L 300:         kτ 7.1178, Vcrit 105.664, Vpost 78.341: 184.005; Vbw 180.858 governs
+//   t 3.0, L 300:         τb 2012.07 ≥ 1863.3: Vcrit 1097.492, Vpost 0; Vbw 1130.360 is above
+//   t 1.2, no panel:      kτ 5.34 (the old floor gave 5.78 and Vcrit 85.805), Vcrit 79.273;
+//                         Vbw 156.652 is above
+//   t 1.2, θ 0.2 rad:     kτ 7.1908, Vcrit 102.535, Vpost 80.016: 182.551; Vbw 178.160 governs
+//   t 1.2, L 300, s 0.5:  kτ 5.7844, Vcrit 325.187, Vpost 34.894: 360.082; Vbw 326.081 governs
 TEST_F(interaccion_Cortante, AlmaConCampoDeTraccionSegunLaFormulaTrabajadaAMano) {
   struct Caso {
     const char* nombre;
-    double espesor, panel, angulo, critico, postcritico;
+    double espesor, panel, angulo, separacion, critico, postcritico, ultimo;
   };
   const std::vector<Caso> casos = {
-      {"esbelta", 1.2, 300.0, 0.0, 105.66405818181816, 78.34138742802996},
-      {"compacta", 3.0, 300.0, 0.0, 1097.4918718318656, 0.0},
-      {"sin rigidizadores", 1.2, 0.0, 0.0, 85.80462545454549, 0.0},
-      {"inclinada", 1.2, 300.0, 0.2, 102.53520073861597, 80.01614421969471},
+      {"esbelta", 1.2, 300.0, 0.0, 1.0, 105.66405818181816, 78.34138742802996, 180.8576440228029},
+      {"compacta", 3.0, 300.0, 0.0, 1.0, 1097.4918718318656, 0.0, 1097.4918718318656},
+      {"sin rigidizadores", 1.2, 0.0, 0.0, 1.0, 79.27278545454547, 0.0, 79.27278545454547},
+      {"inclinada", 1.2, 300.0, 0.2, 1.0, 102.53520073861597, 80.01614421969471,
+       178.15980099921003},
+      {"rigidizador longitudinal", 1.2, 300.0, 0.0, 0.5, 325.1872962026879, 34.89440239162153,
+       326.080988976513},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -148,6 +157,7 @@ TEST_F(interaccion_Cortante, AlmaConCampoDeTraccionSegunLaFormulaTrabajadaAMano)
     parte_mixta alma = estado_chapa(c.espesor / std::cos(c.angulo), 200.0, 25.0, kClaseAlma);
     alma.espesor = c.espesor;
     alma.angulo = c.angulo;
+    alma.separacion_rigidizadores = c.separacion;
     seccion_mixta s = estado_seccion({estado_losa(100.0, 25.0, 0.0), alma,
                                       estado_chapa(150.0, 2.0, 225.0, 4)});
     s.activa[2] = 0;  // the caller's marks must come back as they were
@@ -155,20 +165,20 @@ TEST_F(interaccion_Cortante, AlmaConCampoDeTraccionSegunLaFormulaTrabajadaAMano)
     calcula_cortante_ultimo_alma(s, vc, vp, vu);
     EXPECT_NEAR(vc, c.critico, 1e-6 * c.critico);
     EXPECT_NEAR(vp, c.postcritico, 1e-6 * c.critico);
-    EXPECT_NEAR(vu, c.critico + c.postcritico, 1e-6 * c.critico);
+    EXPECT_NEAR(vu, c.ultimo, 1e-6 * c.critico);
     EXPECT_EQ(s.activa[1], 1);
     EXPECT_EQ(s.activa[2], 0);
     EXPECT_EQ(s.activa[3], 1);
   }
 }
 
-// The same slender web by EN 1993-1-5 5.2 and 5.3 (web contribution only, flanges neglected):
+// The same slender web by EN 1993-1-5 5.2 and 5.3 written with ε (web contribution only):
 //   ε = √(235/355) = 0.8136, λ̄w = hw/(37.4·t·ε·√kτ) = 2.0530 (kτ of Annex A.3 is the same 7.1178),
 //   χw = 1.37/(0.7 + λ̄w) = 0.4976 with a rigid end post, 0.83/λ̄w = 0.4043 without,
 //   Vbw,Rd = χw·fyw·hw·t/(√3·γM1) with γM1 = 1.1: 222.54 t (rigid), 180.79 t (non-rigid).
-// The engine's method gives 184.01 t: 17 % below the rigid-end-post value, 1.8 % above the
-// non-rigid one. The check keeps that bracket.
-TEST_F(interaccion_Cortante, AlmaEsbeltaQuedaEntreLosValoresDeLaNormaConYSinMontanteRigido) {
+// The tension-field method alone gives 184.01 t, 1.8 % above the non-rigid value: the check now
+// takes the non-rigid value (to the rounding of 37.4, 0.04 %).
+TEST_F(interaccion_Cortante, AlmaEsbeltaTomaElValorDeLaNormaSinMontanteRigido) {
   LongitudPanel = 300.0;
   seccion_mixta s = estado_seccion({estado_chapa(1.2, 200.0, 0.0, kClaseAlma)});
   double vc = 0.0, vp = 0.0, vu = 0.0;
@@ -180,8 +190,8 @@ TEST_F(interaccion_Cortante, AlmaEsbeltaQuedaEntreLosValoresDeLaNormaConYSinMont
   const double rigido = 1.37 / (0.7 + lw) * base, flexible = 0.83 / lw * base;
   EXPECT_NEAR(rigido, 222.54, 0.01);
   EXPECT_NEAR(flexible, 180.79, 0.01);
-  EXPECT_GT(vu, flexible);
-  EXPECT_LT(vu, rigido);
+  EXPECT_NEAR(vu, flexible, 0.001 * flexible);
+  EXPECT_LT(vu, vc + vp);
 }
 
 TEST_F(interaccion_Cortante, PartesQueObliganADividirPorCeroSeRechazanNombrandoLaParte) {

@@ -172,14 +172,14 @@ TEST_F(propiedades_Abolladura, BuckledFlangeScalesItsResultants) {
 }
 
 // Shear (web t × 100, fy 3550, s = 1):
-//   kτ (Annex A.3): a/hw ≥ 1: 5.34 + 4(hw/a)², else 4 + 5.34(hw/a)²; floor 5.78 kept here.
+//   kτ (EN 1993-1-5 Annex A.3): a/hw ≥ 1: 5.34 + 4(hw/a)², else 4 + 5.34(hw/a)²; no floor.
+//   The old floor of 5.78 gave 5.78 at α 5 (A.3: 5.50, +5 %) and 5.78 without transverse
+//   stiffeners (A.3: 5.34), a τcr above the code's; α 3 (5.784) was above it either way.
 //   τcr = kτ·1890000·(t/h)²; λw = √(fy/√3/τcr) (5.3(3): 0.76·√(fy/τcr), equal to 0.03 %);
 //   χw = 1/λw² above 1.25, else min(1, 1 − 0.8(λw − 0.8)); τb = χw·fy/√3.
 //   t 1: τcr 1093.26, λw 1.369217, χw 0.533403, τb = τcr (1/λw² gives back τcr)
 //   t 1.5: τcr 2459.835, λw 0.912811, χw 0.909751
 //   t 2: τcr 4373.04, λw 0.684608, χw 1
-// Table 5.1 (η 1.2, non-rigid end post) would give χw 0.6062, 0.9093 and 1.2: the 5.2 resistance
-// of the first web, χw·fy·hw·t/(√3·γ), is 14 % above the one computed here.
 TEST_F(propiedades_Abolladura, ShearBucklingCoefficientOverBothAspectBranches) {
   struct Caso {
     const char* nombre;
@@ -187,11 +187,12 @@ TEST_F(propiedades_Abolladura, ShearBucklingCoefficientOverBothAspectBranches) {
   } casos[] = {
       {"alpha 3", 300.0, 1.0, 5.34 + 4.0 / 9.0},
       {"alpha 1", 100.0, 1.0, 9.34},
-      {"alpha 5, the floor", 500.0, 1.0, 5.78},
+      {"alpha 5, below the old floor", 500.0, 1.0, 5.34 + 4.0 / 25.0},
+      {"alpha 10", 1000.0, 1.0, 5.38},
       {"alpha 0.5", 50.0, 1.0, 4.0 + 5.34 * 4.0},
       {"sub-panel half deep, alpha 3", 150.0, 0.5, 5.34 + 4.0 / 9.0},
       {"no spacing given: the whole depth", 300.0, 0.0, 5.34 + 4.0 / 9.0},
-      {"no transverse stiffeners", 0.0, 1.0, 5.78},
+      {"no transverse stiffeners", 0.0, 1.0, 5.34},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -223,6 +224,38 @@ TEST_F(propiedades_Abolladura, ShearResistanceOfAWeb) {
   const parte_mixta inclinada =
       propiedades_chapa(kClaseAlma, 1.0, 100.0, 0.0, 20.0 * std::numbers::pi / 180.0);
   EXPECT_NEAR(calcula_cortante_parte(inclinada, 1000.0), 100000.0 / 1.1, 1e-8);
+}
+
+// The code's χw (EN 1993-1-5 5.3 and Table 5.1, non-rigid end post) for the same web, h 100,
+// L 300 (kτ 5.7844), fy taken at E = 210000 N/mm2 (3550 kg/cm2 at E 2100000: 355):
+//   λw = 0.76·√(fy/(kτ·190000·(t/h)²)); χw = η for λw < 0.83/η, else 0.83/λw;
+//   η = 1.2 up to fy 460 (0.83/η = 0.69167), 1 above.
+//   t 1     fy 355: λw 1.365904  χw 0.607656
+//   t 1.5   fy 355: λw 0.910603  χw 0.911484
+//   t 2     fy 355: λw 0.682952  χw 1.2      (just below 0.69167)
+//   t 1.95  fy 355: λw 0.700464  χw 1.184930 (just above)
+//   t 2     fy 460: λw 0.777419  χw 1.067636 (η 1.2 still)
+//   t 2     fy 470: λw 0.785823  χw 1        (η 1: λw below 0.83)
+TEST_F(propiedades_Abolladura, CodeShearReductionFactorForANonRigidEndPost) {
+  LongitudPanel = 300.0;
+  struct Caso {
+    double t, fy, chi;
+  } casos[] = {
+      {1.0, 3550.0, 0.6076562248812504}, {1.5, 3550.0, 0.9114843373218754},
+      {2.0, 3550.0, 1.2},                {1.95, 3550.0, 1.1849296385184382},
+      {2.0, 4600.0, 1.0676359952518872}, {2.0, 4700.0, 1.0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << "t " << c.t << " fy " << c.fy);
+    parte_mixta p = propiedades_chapa(kClaseAlma, c.t, 100.0, 0.0);
+    p.resistencia = c.fy;
+    EXPECT_NEAR(calcula_coeficiente_reduccion_cortante_norma(p), c.chi, 1e-12);
+  }
+  // fy 4600 at E 2100000·460/355 has the fy/E of fy 3550 at E 2100000: the t 1 plate's χw, η 1.2.
+  parte_mixta p = propiedades_chapa(kClaseAlma, 1.0, 100.0, 0.0);
+  p.resistencia = 4600.0;
+  p.modulo = 2100000.0 * 460.0 / 355.0;
+  EXPECT_NEAR(calcula_coeficiente_reduccion_cortante_norma(p), 0.6076562248812504, 1e-12);
 }
 
 TEST_F(propiedades_Abolladura, PlatesTheFormulasWouldDivideByAreRefused) {

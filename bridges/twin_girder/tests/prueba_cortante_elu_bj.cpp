@@ -50,47 +50,61 @@ TEST_F(PruebaCortanteEluBJ, CortanteCriticoYUltimoFrenteAEN1993_1_5) {
   // Web 2000 x 12 mm (λw > 1.25 in every panel: the critical stress itself is reached).
   const double hw = 200.0, tw = 1.2;
   escribe_secciones_elu_bj(4, hw, tw);
+  // Hand values (python3, t per web), fy 3550, γ 1.1, E 2100000:
+  //   kτ by Annex A.3 (no floor), τcr = kτ·1890000·(tw/hw)², λw = √(fy/√3/τcr), χw = 1/λw²,
+  //   Vcr = hw·tw·χw·fy/√3/γ; Vpost the tension field (φ = ⅔·atan(hw/a)).
+  //   EN 1993-1-5 5.2–5.3, web contribution, η 1.2, non-rigid end post: fy' = fy·210000/E = 355,
+  //   λ̄w = 0.76·√(fy'/(kτ·190000·(tw/hw)²)), χw = 0.83/λ̄w, Vbw = hw·tw·χw·fy/√3/γ.
+  //   VRd = min(Vcr + Vpost, Vbw) inside; min(Vcr, Vbw) at the two ends of the girder line.
+  //   a 2 m:  kτ 9.34  Vcr 138.653 Vpost 95.198: 233.851 above Vbw 207.175 (+12.9 %): Vbw
+  //   a 4 m:  kτ 6.34  Vcr  94.118 Vpost 64.061: 158.179 below Vbw 170.690: kept
+  //   a 8 m:  kτ 5.59  Vcr  82.984 Vpost 35.543: 118.527 below Vbw 160.277 (the old floor:
+  //           kτ 5.78, Vcr 85.80, 3.4 % above A.3's critical shear)
+  //   a 10 m: kτ 5.50  Vcr  81.648 Vpost 28.916: 110.564 below Vbw 158.981 (floor: 5.78, +5 %)
   struct Caso {
-    double a;             // stiffener spacing (m)
-    double k_motor;       // kτ the engine takes
-    double razon_en;      // the engine's VRd over EN's (non-rigid end post)
+    double a;  // stiffener spacing (m)
+    double vcr, vpost, vrd;
   };
-  // a/hw = 1 and 2 as Annex A.3; beyond a/hw = 3 the engine keeps kτ at 5.78 where EN goes down
-  // to 5.34 (5.59 at a/hw = 4). The engine's tension field (Vcr + Vpost) gives 13 % more than
-  // EN's web contribution with a non-rigid end post in a square panel, but 7 % and 24 % less in
-  // panels of 2 and 4 web depths (and always less than with a rigid end post).
-  const std::vector<Caso> casos = {{2.0, 9.34, 1.129}, {4.0, 6.34, 0.927}, {8.0, 5.78, 0.757}};
+  const std::vector<Caso> casos = {
+      {2.0, 138.6531490909091, 95.19764508750342, 207.17535647928398},
+      {4.0, 94.11787636363636, 64.06092853873864, 158.17880490237496},
+      {8.0, 82.98405818181821, 35.54294098056237, 118.52699916238058},
+      {10.0, 81.64799999999998, 28.916274019487744, 110.56427401948773},
+  };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.a);
     TablaVanosEluBJ separaciones;
     separaciones[1] = c.a;
     TValoresBarraSeccion vcrd, vpost, vrd;
     calcula_cortante_ultimo_bj(1, 4, separaciones, vcrd, vpost, vrd);
-
     const double tau_cr = cor_k_tau(c.a * 100.0, hw) * cor_sigma_e(tw, hw);
-    const double lambda = 0.76 * std::sqrt(cor_kFy / tau_cr);
-    ASSERT_GT(lambda, 1.25);
-    // The critical shear of the web, hw tw τcr / γ (t): the engine's Euler constant
-    // (1890000 kp/cm2) is 0.4 % below π²E/(12(1 − ν²)); the rest is the kτ floor.
-    const double v_cr = hw * tw * tau_cr / cor_kGamma / 1000.0;
-    const double razon_k = c.k_motor / cor_k_tau(c.a * 100.0, hw);
-    EXPECT_NEAR(vcrd[2][1] / v_cr, 0.9958 * razon_k, 0.002);
-
-    // Both ends of the girder line anchor no tension field; inside it the field adds to Vcr.
+    ASSERT_GT(0.76 * std::sqrt(cor_kFy / tau_cr), 1.25);
+    EXPECT_NEAR(vcrd[2][1], c.vcr, 1e-9 * c.vcr);
+    EXPECT_NEAR(vpost[2][1], c.vpost, 1e-9 * c.vcr);
+    EXPECT_NEAR(vrd[2][1], c.vrd, 1e-9 * c.vcr);
+    // Both ends of the girder line anchor no tension field: Vcr, below Vbw in every panel here.
     EXPECT_EQ(vpost[1][1], 0.0);
     EXPECT_EQ(vpost[4][2], 0.0);
     EXPECT_DOUBLE_EQ(vrd[1][1], vcrd[1][1]);
     EXPECT_DOUBLE_EQ(vrd[4][2], vcrd[4][2]);
     EXPECT_GT(vpost[1][2], 0.0);
-    EXPECT_DOUBLE_EQ(vrd[2][1], vcrd[2][1] + vpost[2][1]);
-
-    // EN 1993-1-5 5.2–5.3, web contribution, η = 1.2: χw = 0.83/λw (non-rigid end post) or
-    // 1.37/(0.7 + λw) (rigid end post).
-    const double v_pl = hw * tw * cor_kFy / std::sqrt(3.0) / cor_kGamma / 1000.0;
-    const double no_rigido = 0.83 / lambda * v_pl, rigido = 1.37 / (0.7 + lambda) * v_pl;
-    EXPECT_NEAR(vrd[2][1] / no_rigido, c.razon_en, 0.005);
-    EXPECT_LT(vrd[2][1], rigido);
   }
+  {
+    // Web 2000 x 23 mm, a 3 m: λw 1.0733, χw 1 − 0.8·(λw − 0.8) = 0.78134, Vcr 669.686,
+    // Vpost 55.233; the code's χw 0.83/1.07077 = 0.77517, Vbw 664.401 below even Vcr: it is VRd
+    // inside and at both ends (where Vcr would be 0.8 % above it).
+    escribe_secciones_elu_bj(4, hw, 2.3);
+    TablaVanosEluBJ separaciones;
+    separaciones[1] = 3.0;
+    TValoresBarraSeccion vcrd, vpost, vrd;
+    calcula_cortante_ultimo_bj(1, 4, separaciones, vcrd, vpost, vrd);
+    EXPECT_NEAR(vcrd[1][1], 669.6858196399745, 1e-7);
+    EXPECT_NEAR(vpost[2][1], 55.233164499609536, 1e-7);
+    for (double v : {vrd[1][1], vrd[2][1], vrd[4][2]}) EXPECT_NEAR(v, 664.4006506115466, 1e-7);
+    EXPECT_EQ(vpost[1][1], 0.0);
+    EXPECT_EQ(vpost[4][2], 0.0);
+  }
+  escribe_secciones_elu_bj(4, hw, tw);
   // A girder line of one bar: neither of its sections has a tension field.
   TablaVanosEluBJ separaciones;
   separaciones[1] = 2.0;

@@ -91,21 +91,45 @@ TEST(GeometriaBJ, PerfilDeDiafragmaEnMetrosYRepartido) {
   EXPECT_EQ(intacto, SeisReales{-1.0});
 }
 
-// The program's own laws, worked by hand.
+// The program's own laws and EN 1993-1-5 Table 3.1 (kappa = b0 / Le, alpha0 = 1), worked by hand;
+// each factor is the smaller of the two. EN: kappa <= 0.02 gives 1; up to 0.7 sagging
+// 1 / (1 + 6.4 k²) and hogging 1 / (1 + 6 (k - 1 / 2500 k) + 1.6 k²); beyond, 1 / 5.9 k and
+// 1 / 8.6 k; end support (0.55 + 0.025 / k) beta1, not above beta1.
 TEST(GeometriaBJ, FactoresDeAnchoEficaz) {
-  // Span: k = b0 / (0.7 L).
-  EXPECT_EQ(calcula_beta_ancho_eficaz_vano(0.7 * 40 * 0.049, 40.0), 1.0);
-  EXPECT_NEAR(calcula_beta_ancho_eficaz_vano(0.7 * 40 * 0.1, 40.0), 1.0 / 1.064, 1e-12);
-  EXPECT_NEAR(calcula_beta_ancho_eficaz_vano(0.7 * 40 * 0.05, 40.0), 1.0 / 1.016, 1e-12);
-  // Interior support: k = b0 / (0.25 (L1 + L2)) with L1 + L2 = 80, so 0.25 (L1 + L2) = 20.
-  EXPECT_EQ(calcula_beta_ancho_eficaz_apoyo(20 * 0.02, 30.0, 50.0), 1.0);
-  EXPECT_NEAR(calcula_beta_ancho_eficaz_apoyo(20 * 0.04, 30.0, 50.0), 1.0 - 0.02 * 0.233 / 0.03,
-              1e-12);
-  EXPECT_NEAR(calcula_beta_ancho_eficaz_apoyo(20 * 0.04, 30.0, 50.0), 0.8447, 1e-4);
-  EXPECT_NEAR(calcula_beta_ancho_eficaz_apoyo(20 * 0.1, 30.0, 50.0), 1.0 / 1.616, 1e-12);
-  // End support: Le = 0.85 L = 34, k = b0 / Le.
-  EXPECT_NEAR(calcula_beta_ancho_eficaz_extremo(3.4, 40.0), 0.8 / 1.064, 1e-12);   // k = 0.1
-  EXPECT_EQ(calcula_beta_ancho_eficaz_extremo(0.34, 40.0), 1.0);                    // k = 0.01
+  struct Caso {
+    double k, beta;
+  };
+  // Span, k = b0 / (0.7 L), L = 40.
+  for (const Caso& c : {Caso{0.019, 1.0},
+                        Caso{0.021, 1.0 / (1.0 + 6.4 * 0.021 * 0.021)},  // program 1
+                        Caso{0.049, 0.984866},                            // program 1
+                        Caso{0.05, 1.0 / 1.016},
+                        Caso{0.1, 1.0 / 1.064},
+                        Caso{0.7, 0.241779},
+                        Caso{0.71, 0.236617},      // EN 1 / 5.9 k = 0.238720
+                        Caso{1.0, 1.0 / 7.4}}) {   // EN 1 / 5.9 = 0.169492
+    EXPECT_NEAR(calcula_beta_ancho_eficaz_vano(0.7 * 40 * c.k, 40.0), c.beta, 1e-6) << c.k;
+  }
+  // Interior support, k = b0 / (0.25 (L1 + L2)) with L1 + L2 = 80, so 0.25 (L1 + L2) = 20.
+  for (const Caso& c : {Caso{0.02, 1.0},
+                        Caso{0.021, 0.987732},  // program 1 - 0.001 x 0.233 / 0.03 = 0.992233
+                        Caso{0.03, 0.907902},   // program 0.922333
+                        Caso{0.04, 1.0 - 0.02 * 0.233 / 0.03},  // EN 0.845623
+                        Caso{0.05, 1.0 / 1.304},                 // EN 0.796178
+                        Caso{0.1, 1.0 / 1.616},                  // EN 0.628141
+                        Caso{1.0, 1.0 / 8.6},
+                        Caso{2.0, 1.0 / 19.4}}) {                // EN 1 / 17.2
+    EXPECT_NEAR(calcula_beta_ancho_eficaz_apoyo(20 * c.k, 30.0, 50.0), c.beta, 1e-6) << c.k;
+  }
+  // End support, Le = 0.85 L = 34, k = b0 / Le.
+  for (const Caso& c : {Caso{0.01, 1.0},
+                        Caso{0.03, 1.0 / (1.0 + 6.4 * 0.03 * 0.03)},  // program 1
+                        Caso{0.049, 0.984866},                          // program 1
+                        Caso{0.06, 0.944896},   // 0.55 + 0.025 / k = 0.967 < 1 from k = 0.0556
+                        Caso{0.1, 0.8 / 1.064},
+                        Caso{1.0, 0.575 / 7.4}}) {  // EN 0.575 / 5.9
+    EXPECT_NEAR(calcula_beta_ancho_eficaz_extremo(34 * c.k, 40.0), c.beta, 1e-6) << c.k;
+  }
 }
 
 TEST(GeometriaBJ, OrdenaRealesEntreLosIndicesDados) {

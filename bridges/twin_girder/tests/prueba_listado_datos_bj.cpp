@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -195,6 +196,25 @@ TEST_F(ListadoDatosBJPrueba, UnVehiculoSinEjesDaCarroCero) {
   escribe_listado_datos_bj();
   EXPECT_EQ(bloque_listado("     Sc Uniforme [kN/m2]  Carro [kN]  Fuerza de frenado [kN]", 3)[2],
             "            4.00                0.00         300.00");
+}
+
+TEST_F(ListadoDatosBJPrueba, LaNormaCeroDeLasChapasLoDiceBajoElAcero) {
+  // The mark "0" keeps the nominal yield strength in thick plates (no reduction by thickness):
+  // the listing says so under the steel's values; "EC3" (the reduction) adds no line.
+  const std::string valores = "                        210000       355.00         1.10";
+  for (const auto& [marca, linea] :
+       std::vector<std::pair<std::string, std::string>>{
+           {"0",
+            "     Norma 0: chapas de más de 40 mm con el límite elástico nominal, sin reducción "
+            "por espesor"},
+           {"EC3", ""}}) {
+    SCOPED_TRACE(marca);
+    prepara_obra_listado(1);
+    cambia({{"**CARACTERISTICAS_MATERIALES", 5, "3550 1.1 2100000 " + marca}});
+    escribe_obra(estaciones_);
+    escribe_listado_datos_bj();
+    EXPECT_EQ(bloque_listado(valores, 2), (std::vector<std::string>{valores, linea}));
+  }
 }
 
 TEST_F(ListadoDatosBJPrueba, UnBloqueQueFaltaDetieneSinEscribirNada) {

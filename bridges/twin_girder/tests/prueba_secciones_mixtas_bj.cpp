@@ -257,7 +257,10 @@ TEST(SeccionesMixtasChapasBJ, CapasBajoLaLosaYFactorHeredado) {
   EXPECT_DOUBLE_EQ(e.beta, bx);
 }
 
-// The width factor by thickness, grade and mark.
+// The width factor by thickness, grade and mark. With "EC3" the factor is 0.1 x ReH(t) / ReH
+// nominal from EN 10025-2 Table 7 (S235: 215 to 100 mm, 195 to 150, 185 to 200; S275: 255 to
+// 63, 245 to 80, 235 to 100; S355: 335 to 63, 325 to 80, 315 to 100, 295 to 150, 285 to 200, 265
+// for 250-400) wherever the program's table is above it by more than 1 %.
 TEST(SeccionesMixtasChapasBJ, FactorDeChapaGruesa) {
   struct Caso {
     double t;
@@ -266,16 +269,41 @@ TEST(SeccionesMixtasChapasBJ, FactorDeChapaGruesa) {
     double factor;
   };
   const Caso casos[] = {
-      {40, 3550, "EC3", 0.1},      {41, 3550, "EC3", 0.0944},  {100, 2750, "ec3", 0.0927},
-      {60, 4600, "Ec3", 0.0935},   {60, 5000, "EC3", 0.0915},  {60, 3550, "0", 0.1},
-      {60, 2750, "UNE", 0.0855},   {60, 3550, "", 0.0887},     {60, 7000, "UNE", 0.0855},
-      {120, 2350, "EC3", 0.083},   {120, 2750, "UNE", 0.0818}, {120, 4600, "EC3", 0.087},
-      {120, 3550, "0", 0.1},       {101, 9999, "EC3", 0.0818},
+      {40, 3550, "EC3", 0.1},
+      {41, 3550, "EC3", 0.0944},          // 335 / 355 = 0.094366: the table's, rounded
+      {63, 3550, "EC3", 0.0944},
+      {64, 3550, "EC3", 32.5 / 355},      // table 0.0944
+      {90, 3550, "EC3", 31.5 / 355},      // table 0.0944
+      {63, 2750, "ec3", 0.0927},          // 255 / 275 = 0.092727
+      {80, 2750, "ec3", 24.5 / 275},      // table 0.0927
+      {100, 2750, "ec3", 23.5 / 275},     // table 0.0927
+      {100, 2350, "EC3", 0.0915},         // 215 / 235 = 0.091489
+      {60, 4600, "Ec3", 0.0935},          // grade outside EN 10025-2: the table's
+      {60, 5000, "EC3", 0.0915},
+      {120, 2350, "EC3", 0.083},          // 195 / 235 = 0.082979
+      {160, 2350, "EC3", 18.5 / 235},     // table 0.083
+      {150, 3550, "EC3", 0.0831},         // 295 / 355 = 0.083099
+      {151, 3550, "EC3", 28.5 / 355},     // table 0.0831
+      {500, 3550, "EC3", 26.5 / 355},     // table 0.0831
+      {120, 4600, "EC3", 0.087},
+      {101, 9999, "EC3", 0.0818},
+      {60, 3550, "0", 0.1},
+      {90, 3550, "0", 0.1},
+      {120, 3550, "0", 0.1},
+      {60, 2750, "UNE", 0.0855},
+      {60, 3550, "", 0.0887},
+      {60, 7000, "UNE", 0.0855},
+      {120, 2750, "UNE", 0.0818},
   };
   for (const Caso& c : casos)
-    EXPECT_DOUBLE_EQ(factor_espesor_chapa_bj(c.t, c.grado, c.norma), c.factor)
+    EXPECT_NEAR(factor_espesor_chapa_bj(c.t, c.grado, c.norma), c.factor, 1e-12)
         << c.t << " " << c.grado << " " << c.norma;
   EXPECT_NEAR(0.0944 * 41, 3.87, 0.005);
+  EXPECT_EQ(limite_elastico_espesor_bj(4600, 60), 0.0);
+  EXPECT_EQ(nota_espesor_chapas_bj("0"),
+            "Norma 0: chapas de más de 40 mm con el límite elástico nominal, sin reducción por "
+            "espesor");
+  EXPECT_EQ(nota_espesor_chapas_bj("EC3"), "");
 }
 
 // The shear-lag factor of the stations of two 40 m spans of 8 bars (blending over 2 bars), by

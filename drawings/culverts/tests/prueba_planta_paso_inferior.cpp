@@ -1,7 +1,7 @@
 // The underpass's plan alignment engine against hand calculations: a straight with its Pk origin,
-// the clothoid series against the Fresnel integrals, a whole S-shaped axis (straight, clothoid,
-// arc, two clothoids, arc, clothoid, straight) against the same axis integrated numerically, the
-// offset point, the crossing of two straights and the chord intersection; then the listing job.P01
+// the clothoid against the Fresnel integrals, a sharp transition (L/A = 1) against the exact
+// clothoid, a whole S-shaped axis (straight, clothoid, arc, two clothoids, arc, clothoid,
+// straight) against the same axis integrated numerically, the offset point, the crossing of two straights and the chord intersection; then the listing job.P01
 // of the shared fixture, line by line.
 //
 // Axes: X east, Y north, azimuths in grads clockwise from +Y, positive radius turning clockwise,
@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/listados.hpp"
@@ -104,20 +105,55 @@ TEST(PlantaPasoInferior, AZeroLengthStraightGivesItsPointAndStoredAzimuth) {
   EXPECT_DOUBLE_EQ(a, 137.5);
 }
 
-TEST(PlantaPasoInferior, TheClothoidSeriesAgreesWithTheFresnelIntegrals) {
+TEST(PlantaPasoInferior, TheClothoidIsTheFresnelIntegralsWithinATenthOfAMillimetre) {
   // x = integral of cos(s²/2A²), y = integral of sin(s²/2A²) from 0 to L, by Simpson's rule with
-  // 4000 steps (python3); tau = L²/2A² radians in grads. Two series terms leave about
-  // L·(L/A)⁸/3456 in x.
+  // 20000 steps (python3); tau = L²/2A² radians in grads. A two-term series (x = L(1 - k⁴/40),
+  // k = L/A) would be 0.29 mm short in x at k = 0.6 and 14.4 mm short at k = 1 (A 50, L 50), and
+  // three terms 0.13 mm long at A 80, L 80.
   struct Caso {
     double A, L, x, y, tau;
   };
-  for (const Caso& c : {Caso{100, 50, 49.9219314937, 2.0810093402, 7.9577471546},
-                        Caso{100, 25, 24.9975587041, 0.2603985020, 1.9894367886}}) {
+  for (const Caso& c : {Caso{100, 25, 24.9975587041, 0.2603985020, 1.9894367886},
+                        Caso{100, 50, 49.9219314937, 2.0810093402, 7.9577471546},
+                        Caso{100, 60, 59.8058913821, 3.5916771555, 11.4591559026},
+                        Caso{-50, 50, 48.7643844100, 8.1857023688, 31.8309886184},
+                        Caso{80, 80, 78.0230150560, 13.0971237901, 31.8309886184}}) {
     double x = 0, y = 0, tau = 0;
     calcula_clotoide_pi(c.A, c.L, x, y, tau);
     EXPECT_NEAR(x, c.x, 1e-4) << c.L;
-    EXPECT_NEAR(y, c.y, 1e-5) << c.L;
+    EXPECT_NEAR(y, c.y, 1e-4) << c.L;
     EXPECT_NEAR(tau, c.tau, 1e-9) << c.L;
+  }
+  // No parameter or no length: the origin, with no message.
+  for (const auto& [a, l] : {std::pair{0.0, 10.0}, std::pair{50.0, 0.0}, std::pair{50.0, -5.0}}) {
+    double x = 1, y = 1, tau = 1;
+    calcula_clotoide_pi(a, l, x, y, tau);
+    EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(y, 0.0);
+    EXPECT_EQ(tau, 0.0);
+  }
+}
+
+TEST(PlantaPasoInferior, ASharpTransitionFollowsTheExactClothoid) {
+  // North along x = 0 for 100 m, then a clothoid A 50 into an arc R +50 (L/A = 1, 50 m) and 20 m
+  // of arc. The checkpoints are the Fresnel integrals of the test above turned onto the axis
+  // (python3); the arc starts where the exact clothoid ends.
+  const eje_planta eje = eje_prueba_pi(
+      0.0, {elemento_planta_prueba_pi(0.0, 0.0, 0.0, 100.0),
+            elemento_planta_prueba_pi(8.185702369, 148.764384410, 20.984332050, 163.959452961,
+                                      50.0, 50.0)});
+  struct Caso {
+    double pk, x, y, az;
+  };
+  for (const Caso& c : {Caso{125, 1.040504670, 124.960965747, 7.957747155},
+                        Caso{140, 4.235560546, 139.592337225, 20.371832716},
+                        Caso{149.9, 8.137847547, 148.676578302, 31.703791988},
+                        Caso{150, 8.185702369, 148.764384410, 31.830988618}}) {
+    double x = 0, y = 0, az = 0;
+    evalua_eje_planta_pi(eje, c.pk, x, y, az);
+    EXPECT_NEAR(x, c.x, 1e-4) << c.pk;
+    EXPECT_NEAR(y, c.y, 1e-4) << c.pk;
+    EXPECT_NEAR(az, c.az, 1e-6) << c.pk;
   }
 }
 
@@ -164,13 +200,14 @@ TEST(PlantaPasoInferior, TheSShapedAxisFollowsItsClothoidsOnEverySideOfItsArcs) 
       EXPECT_LE(az, 400.0) << c.pk;
     }
   }
-  // No step at the arcs' ends nor at the point of inflection beyond what two series terms leave
-  // out (about 3e-5 m per clothoid of these: the arcs' ends are the integrated ones).
+  // No step at the arcs' ends nor at the point of inflection: the arcs' ends are the integrated
+  // ones and the clothoids are exact to far below a micrometre at L/A = 0.5 (a two-term series
+  // left steps of about 3e-5 m here).
   for (double pk : {100.0, 125.0, 165.0, 190.0, 215.0, 255.0, 280.0}) {
     double xa = 0, ya = 0, aa = 0, xb = 0, yb = 0, ab = 0;
     evalua_eje_planta_pi(eje, pk - 1e-7, xa, ya, aa);
     evalua_eje_planta_pi(eje, pk + 1e-7, xb, yb, ab);
-    EXPECT_LT(std::hypot(xb - xa, yb - ya), 1e-4) << pk;
+    EXPECT_LT(std::hypot(xb - xa, yb - ya), 1e-6) << pk;
     EXPECT_NEAR(diferencia_azimut_pi(ab, aa), 0.0, 1e-5) << pk;
   }
 }

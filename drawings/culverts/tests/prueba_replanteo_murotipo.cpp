@@ -15,7 +15,10 @@
 #include "drawings/culverts/replanteo_murotipo.hpp"
 #include "drawings/culverts/tests/ayuda_murotipo.hpp"
 #include "drawings/shell/ajustes_dxf.hpp"
+#include "drawings/shell/cabecera_dxf.hpp"
 #include "drawings/shell/entidades_dxf.hpp"
+#include "drawings/shell/menu_planos.hpp"
+#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
 
 namespace {
 
@@ -302,6 +305,60 @@ TEST_F(AlzadoPanelMurotipo, CotaDeDerechaAIzquierdaSobreElTramo) {
   }
   EXPECT_LE(maximo, 2.0 + 0.06);  // nothing reaches out to 2.5
   EXPECT_GE(en_1_5, 1);
+}
+
+// The marks placed from their texts, in a DXF read back: the side view's arrow points at the middle
+// of the "A" from 0.05 before it, and the blinding label ends at its leader at mid-height, at the
+// scale of the drawing as at scale 1 (the texts are written scale times their height).
+TEST_F(AlzadoPanelMurotipo, MarcasJuntoASusTextosAEscalas1Y2) {
+  AjustesDXF.FijaMarcada(1, false);
+  // For each text: its insertion point, height and the distance from its anchor to the nearest
+  // line end ("A": 0.05 before its left end at mid-height; "EMPLANTILLADO": 13 heights after it).
+  const std::string guion =
+      "import sys, ezdxf\n"
+      "msp = ezdxf.readfile(sys.argv[1]).modelspace()\n"
+      "puntos = []\n"
+      "for l in msp.query('LINE'):\n"
+      "    puntos += [(l.dxf.start.x, l.dxf.start.y), (l.dxf.end.x, l.dxf.end.y)]\n"
+      "for t in msp.query('TEXT'):\n"
+      "    v = t.dxf.text\n"
+      "    if v not in ('A', 'EMPLANTILLADO'): continue\n"
+      "    x, y, h = t.dxf.insert.x, t.dxf.insert.y, t.dxf.height\n"
+      "    ax = x - 0.05 if v == 'A' else x + len(v) * h\n"
+      "    ay = y + h / 2\n"
+      "    d = min(((px - ax) ** 2 + (py - ay) ** 2) ** 0.5 for px, py in puntos)\n"
+      "    print(v, x, y, h, d)\n";
+  for (const double escala : {1.0, 2.0}) {
+    SCOPED_TRACE(escala);
+    EscalaDibujo = escala;
+    dibuja_bytes("PANEL_T1.dat");
+    TArchivoTexto dxf;
+    escribe_cabecera_dxf(dxf, sistema("panel.dxf"));
+    completa_archivo_dxf(dxf, sistema("panel.tmf"));
+    std::string salida;
+    if (!ejecuta_guion_ezdxf(host(""), guion, {host("panel.dxf").string()}, salida))
+      GTEST_SKIP() << "python3-ezdxf no está instalado";
+    std::istringstream in(salida);
+    std::string texto;
+    double x = 0, y = 0, h = 0, d = 0;
+    int vistos = 0;
+    while (in >> texto >> x >> y >> h >> d) {
+      ++vistos;
+      EXPECT_LT(d, 2e-4) << texto;
+      if (texto == "A") {
+        // x1.1 - 2.0 + 0.05 and (y1.1 + y1.3) / 2 - AlturaTexto4 / 2 with x1.1 0, y1.1 3, y1.3 0.
+        EXPECT_NEAR(x, -1.95, 1e-4);
+        EXPECT_NEAR(y, 1.35, 1e-4);
+        EXPECT_NEAR(h, 0.3 * escala, 1e-9);
+      } else {
+        // Level-mark leader ending at x3.36 - 0.25 = 0.10, y3.36 - 0.6 = -0.6; AlturaTexto3.
+        EXPECT_NEAR(h, 0.15 * escala, 1e-9);
+        EXPECT_NEAR(x + 13 * h, 0.10, 1e-4);
+        EXPECT_NEAR(y + h / 2, -0.6, 1e-4);
+      }
+    }
+    EXPECT_EQ(vistos, 2) << salida;
+  }
 }
 
 TEST(TextoVariableMurotipo, IgualesODistintos) {
