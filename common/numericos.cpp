@@ -153,6 +153,14 @@ double angulo_vector(double x, double y) {
   return x >= 0.0 ? 0.0 : kPi;
 }
 
+double calcula_angulo_vector(double dx, double dy) {
+  if (dy == 0.0) return dx < 0.0 ? kPi : 0.0;
+  if (dx == 0.0) return dy > 0.0 ? kPi / 2.0 : -kPi / 2.0;
+  const double t = std::fabs(std::atan(dy / dx));
+  if (dx > 0.0) return dy > 0.0 ? t : 2.0 * kPi - t;
+  return dy > 0.0 ? kPi - t : kPi + t;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Three-component vectors
 

@@ -33,6 +33,9 @@ double distancia_dos_puntos(double x1, double y1, double x2, double y2);
 double tangente_segura(double a);
 // Angle of the vector (x, y) in radians, 0 to 2 pi (0 for the null vector).
 double angulo_vector(double x, double y);
+// The drawing programs' direction of (dx, dy) in radians: as angulo_vector, except that straight
+// down gives -pi / 2 (callers take a negative direction as "pointing down").
+double calcula_angulo_vector(double dx, double dy);
 
 // Three-component vectors (TReales of 3: a shorter array throws ErrorRango). A length whose
 // squares reach 1e30 is given as 3e30.

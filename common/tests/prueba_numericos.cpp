@@ -149,6 +149,11 @@ TEST(Numericos, AngulosYTangente) {
       {1, -1, 7 * std::numbers::pi / 4}, {2, -0.0, 0},
   };
   for (const auto& c : casos) EXPECT_NEAR(angulo_vector(c[0], c[1]), c[2], 1e-12) << c[0] << c[1];
+  // The drawing programs' form differs only straight down, which is -pi / 2.
+  for (const auto& c : casos) {
+    const double esperado = c[0] == 0 && c[1] < 0 ? -std::numbers::pi / 2 : c[2];
+    EXPECT_NEAR(calcula_angulo_vector(c[0], c[1]), esperado, 1e-12) << c[0] << c[1];
+  }
   EXPECT_EQ(tangente_segura(std::numbers::pi / 2), 1e10);
   EXPECT_EQ(tangente_segura(-std::numbers::pi / 2), 1e10);
   EXPECT_NEAR(tangente_segura(std::numbers::pi / 4), 1.0, 1e-12);

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "common/numericos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "drawings/decks/archivos_tablero.hpp"
@@ -54,14 +55,6 @@ double convierte_acimut_a_radianes2(double acimut) { return convierte_acimut_a_r
 double convierte_giro_a_radianes(double giro) { return -giro * Pi / 200.0; }
 
 double calcula_angulo_relativo_rad(double a, double b) { return (100.0 - (a - b)) * Pi / 200.0; }
-
-double calcula_angulo_vector(double dx, double dy) {
-  if (dy == 0.0) return dx < 0.0 ? Pi : 0.0;
-  if (dx == 0.0) return dy > 0.0 ? Pi / 2.0 : -Pi / 2.0;
-  const double t = std::fabs(std::atan(dy / dx));
-  if (dx > 0.0) return dy > 0.0 ? t : 2.0 * Pi - t;
-  return dy > 0.0 ? Pi - t : Pi + t;
-}
 
 void calcula_borde_seccion_planta(int i, int codigo, const std::string& cara,
                                   const Reg_SeccionesTablero& secciones, double& x, double& y) {

@@ -31,9 +31,6 @@ double convierte_giro_a_radianes(double giro);       // clockwise grads -> count
 // (100 - (a - b)) pi / 200: with a the section-line azimuth and b the axis azimuth, the skew of a
 // section (0 for a square one).
 double calcula_angulo_relativo_rad(double a, double b);
-// Direction of the vector (dx, dy) in radians: in [0, 2 pi) except straight down, which gives
-// -pi / 2; (0, 0) gives 0.
-double calcula_angulo_vector(double dx, double dy);
 
 // Plan points of deck sections (plan drawing coordinates). `codigo`: 1 the axis point, 2 half of
 // geometry value 1, 3 half of value 2, 4 half of value 7, 5 half of (value 7 - 2 value 8 value 9).

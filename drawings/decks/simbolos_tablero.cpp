@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "common/numericos.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "drawings/decks/datos_tablero.hpp"

@@ -12,8 +12,8 @@
 //
 // Helpers the project already has and that the pier programs call as they are: the lesser and
 // greater of two reals are common/numericos' minimo_real and maximo_real (the second when equal);
-// the direction of a vector in radians, 0 to 2 pi with straight down giving -pi/2, is the decks'
-// calcula_angulo_vector (drawings/decks/geometria_tablero.hpp).
+// the direction of a vector in radians, 0 to 2 pi with straight down giving -pi/2, is
+// common/numericos' calcula_angulo_vector.
 //
 // Hidden points. For a face seen in an elevation, the near line is the face's edge toward the
 // viewer: in the frontal view the horizontal line through the least y of its points, in the

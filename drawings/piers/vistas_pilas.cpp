@@ -42,6 +42,26 @@ bool marca_circulos(VistaPila v) { return v == VistaPila::Tres_D || v == VistaPi
 // faces dropped only among the shafts.
 bool es_planta_armadura(VistaPila v) { return v == VistaPila::Planta && es_armadura_pilas(); }
 
+// The reinforcement program's elevations: a circle (round shaft, pile) is drawn as the two ends
+// of its diameter lying in the view plane, so the band it projects to is exactly 2r wide.
+bool es_alzado_armadura(VistaPila v) {
+  return es_armadura_pilas() && (v == VistaPila::Frontal || v == VistaPila::Lateral);
+}
+
+// The two ends of the diameter of radius r in the view plane: (r, 0), (-r, 0) for the frontal
+// elevation, (0, r), (0, -r) for the lateral one (z 0, visible).
+void diametro_en_vista(VistaPila v, double r, PuntosContornoPilas& p) {
+  const bool lateral = v == VistaPila::Lateral;
+  p[1] = Reg_Punto3d{};
+  p[2] = Reg_Punto3d{};
+  p[1].visible = 1;
+  p[2].visible = 1;
+  p[1].x = lateral ? 0.0 : r;
+  p[1].y = lateral ? r : 0.0;
+  p[2].x = lateral ? 0.0 : -r;
+  p[2].y = lateral ? -r : 0.0;
+}
+
 void reporta(const std::string& texto) {
   if (es_geometria_pilas()) escribe_seguimiento(texto);
 }
@@ -163,6 +183,9 @@ void arma_fustes(int s, ListaFustesPila& fustes, int n, VistaPila v, const std::
       if (tipo == 0) {
         genera_contorno_fuste_circular(t, puntos_cara, p);
         circular = marca_circulos(v);
+        // The reinforcement program's two points lie along x: the lateral elevation takes the
+        // diameter along y instead, which its projection keeps.
+        if (es_alzado_armadura(v)) diametro_en_vista(v, std::fabs(p[1].x), p);
       } else if (tipo == 1) {
         contorno_rectangular_seccion(t, p);
       } else if (tipo == 2) {
@@ -225,7 +248,10 @@ void arma_zapata(int s, std::int32_t& zapata, VistaPila v, const std::string& vi
   comprueba_limite_pila(s, "escalones de la zapata", k, kMaxEscalonesSZ);
   if (nuevo) zapata = 0;
   Reg_SolidoPila& e = solido_de(zapata);
-  fija_atributos(e, k, 1, es_planta_armadura(v) ? 1 : 6, capa_vista(v));
+  // Colour 6 in every view of the geometry program and in the reinforcement program's 3D model;
+  // the reinforcement program's plan and elevations draw it in colour 1.
+  const bool color_6 = es_geometria_pilas() || v == VistaPila::Tres_D;
+  fija_atributos(e, k, 1, color_6 ? 6 : 1, capa_vista(v));
   for (int j = 1; j <= k; ++j) {
     PuntosContornoPilas p;
     contorno_zapata_tipo(tipo_escalon_zapata(s, j), p);
@@ -257,8 +283,16 @@ int arma_pilotes(int s, ListaPilotesPila& pilotes, VistaPila v, const std::strin
   double punta = 0.0;
   if (v != VistaPila::Planta) {
     cabeza = suma_cotas_sz(s);
-    punta = -calcula_profundidad_terreno(r.tipo_terreno, r.diametro) - std::fabs(cabeza);
+    const double l = calcula_profundidad_terreno(r.tipo_terreno, r.diametro);
+    if (es_armadura_pilas()) {
+      // The reinforcement program hangs the pile tip from the support's falsework level.
+      punta = lee_cimbra(s) - cota_cimentacion_pila(s) - l;
+    } else {
+      punta = -l - std::fabs(cabeza);
+    }
   }
+  const bool diametro = es_alzado_armadura(v);
+  const int puntos_pilote = diametro ? 2 : kPuntosCirculoPilas;
   int q = 0;
   for (int m = 1; m <= npz; ++m) {
     for (int c = 1; c <= npy; ++c) {
@@ -270,9 +304,13 @@ int arma_pilotes(int s, ListaPilotesPila& pilotes, VistaPila v, const std::strin
       const double y = centro_y_pilote(m, npz, r.separacion_z);
       for (int f = 1; f <= kCarasPilote; ++f) {
         PuntosContornoPilas p;
-        contorno_pilote(s, p, kPuntosCirculoPilas);
-        desplaza_contorno(p, kPuntosCirculoPilas, x, y);
-        fija_cara(e, f, p, kPuntosCirculoPilas, marca_circulos(v), f == 1 ? cabeza : punta);
+        if (diametro) {
+          diametro_en_vista(v, r.diametro / 2.0, p);
+        } else {
+          contorno_pilote(s, p, kPuntosCirculoPilas);
+        }
+        desplaza_contorno(p, puntos_pilote, x, y);
+        fija_cara(e, f, p, puntos_pilote, marca_circulos(v), f == 1 ? cabeza : punta);
       }
       proyecta_solido(e, v, vista, !es_planta_armadura(v));
     }

@@ -21,9 +21,11 @@
 //   footing          one face per step (SZ.TMP): the step type's rectangle centred on the origin
 //                    at the step's stored (negative) depth;
 //   pile (1..P)      head at the footing's bottom (the sum of the stored step depths) and tip at
-//                    L deeper (L the terrain depth with the pile diameter as factor): 35-point
-//                    circles on a grid of NPY columns along x (DPY apart) by NPZ rows along y (DPZ
-//                    apart) centred on the pier axis, numbered row by row, x fastest.
+//                    L deeper (L the terrain depth with the pile diameter as factor; in the
+//                    reinforcement program the tip is at Cb - Zc - L, Cb the support's **CIMBRA
+//                    value and Zc its foundation level): 35-point circles on a grid of NPY
+//                    columns along x (DPY apart) by NPZ rows along y (DPZ apart) centred on the
+//                    pier axis, numbered row by row, x fastest.
 //
 // Views and their projection (layers 1 3D, 2 plan, 3 frontal, 4 lateral):
 //   3D       (x, y, z) as built;
@@ -31,9 +33,12 @@
 //   frontal  y := 0, then y and z swapped: drawing point (x, z); hidden points "FRONTAL";
 //   lateral  x := 0, swap y/z, swap x/z: drawing point (y, z); hidden points "LATERAL".
 // Attributes (line type, seventh integer, colour, layer): shafts, plinths and bearings 1, 1, 1,
-// the view's layer; footing colour 6 (the reinforcement program's plan: 1); piles 1, 2, 2, 1 in 3D,
-// 3, 1, 1, 2 in plan, 1, 1, 1, the view's layer in the elevations. Circular faces (circular
-// shafts, round bearings and plinths, piles) are flagged circular in 3D and plan only.
+// the view's layer; footing colour 6 (the reinforcement program's plan and elevations: 1); piles
+// 1, 2, 2, 1 in 3D, 3, 1, 1, 2 in plan, 1, 1, 1, the view's layer in the elevations. Circular faces
+// (circular shafts, round bearings and plinths, piles) are flagged circular in 3D and plan only.
+// In the reinforcement program's elevations a circular shaft and a pile are the two ends of their
+// diameter lying in the view plane: (r, 0), (-r, 0) in the frontal view, (0, r), (0, -r) in the
+// lateral one, so each projects to a band exactly 2r wide.
 //
 // Element records: Armar_Pila_3d takes a new solid from the run store for every element of the
 // pier; the other views rebuild the faces of the solids the table already holds (a slot without

@@ -31,21 +31,6 @@ TEST(GeometriaTablero, AngulosDeAcimutYDeGiro) {
   EXPECT_NEAR(calcula_angulo_relativo_rad(180.0, 130.0), PiGeo / 4.0, 1e-12);
 }
 
-TEST(GeometriaTablero, DireccionDeUnVectorEnCadaCuadranteYEjes) {
-  const double r3 = std::sqrt(3.0);
-  struct Caso {
-    double dx, dy, angulo;
-  };
-  const Caso casos[] = {
-      {1, r3, PiGeo / 3},          {0, 2, PiGeo / 2},   {-r3, 1, 5 * PiGeo / 6},
-      {-1, -1, 5 * PiGeo / 4},     {0, -1, -PiGeo / 2}, {1, -r3, 2 * PiGeo - PiGeo / 3},
-      {3, 0, 0},                   {-2, 0, PiGeo},      {0, 0, 0},
-  };
-  for (const Caso& c : casos) {
-    EXPECT_NEAR(calcula_angulo_vector(c.dx, c.dy), c.angulo, 1e-12) << c.dx << "," << c.dy;
-  }
-}
-
 // Two sections of a deck whose axis runs east: section 1 square at (1000, 2000), section 2 skewed
 // by 50 grads at (1010, 2000).
 class PruebaPlantaTablero : public ::testing::Test {

@@ -18,7 +18,12 @@
 //   obra.RIO   **GEOMETRIA_RIOSTRAS, 2 lines of nine values (sections 1 and 5; first values 12.00
 //              and 12.10);
 //   secciones\PILA_A.sec, secciones\PILA_B.sec  polygonal pier sections (lineas_seccion_pilas);
-//   LSTPOTS.DB a copy of the program folder's catalogue (data/LSTPOTS.DB).
+//   LSTPOTS.DB a copy of the program folder's catalogue (data/LSTPOTS.DB);
+//   obra.cpa   ArchivoCpa (lineas_cpa_pilas): **RECUBRIMIENTO_ARMADURA 0.05, **PATILLA_ESPERAS
+//              0.30, **ANCLAJES_TOLVEX with concrete 250 and concrete 300, diameters 8 to 32,
+//              lengths (bottom / top) 250: 8 0.40/0.56, 10 0.45/0.63, 12 0.50/0.70, 16 0.65/0.91,
+//              20 0.80/1.12, 25 1.00/1.40, 32 1.30/1.82; 300: 8 0.35/0.49, 10 0.40/0.56,
+//              12 0.45/0.63, 16 0.60/0.84, 20 0.75/1.05, 25 0.95/1.33, 32 1.20/1.68.
 //
 // Data file blocks (see lineas_datos_pilas for the lines):
 //   **DATOS_GENERALES 1 span, 4 divisions.
@@ -41,12 +46,25 @@
 //   **DIBUJO_PILAS 2 piers: pier 0 (support 1) listing 0; pier 1 (support 2) listing 1.
 //   **DIBUJO_PILAS_ARMADURAS 2 drawings: drawing 1 pier 1 (support 2) with items "1 0"; drawing 2
 //     pier 0 (support 1) with item "0".
-//   **ARMADURA_LONGITUDINAL_PILAS_DIBUJOS pier 1: "24í25 12.50 exterior", "12í16 8.00 interior";
-//     pier 2: "16í20 9.25 exterior".
+//   **ARMADURA_LONGITUDINAL_PILAS_DIBUJOS pier 1: "í25 12.50 exterior", "í16 8.00 interior";
+//     pier 2: "í20 9.25 exterior".
 //   **ARMADURA_TRANSV_PILAS_DIBUJOS pier 1: 2 stretches (counts 2 and 1, length 3.00); pier 2: 1
-//     stretch (count 2).
+//     stretch (count 2). The entries are hoop types: drawing 1's stretch 1 holds types 1 and 2,
+//     its stretch 2 type 3; drawing 2's stretch holds type 1 twice.
 //   **TIPO_ARMADURA_CIMENTACION 2 types: kind 0 (five bars), kind 1 (thirteen lines).
+//     Kind 0 texts 1-5: í16a0.20 í12a0.20 í16a0.15 í10a0.25 í10a0.20. Kind 1 in reading order:
+//     í20a0.15, 4, í16a0.20, 2, í12a0.25, í12a0.20, í10a0.30, 3, í16a0.15, í12a0.15,
+//     í10a0.20, í10a0.25, í8a0.30 (texts 1-10 and integers 1-3 of GSC.TMP).
 //   **CIMBRA 0.50, 0.75.   **RECUBRIMIENTO_ARMADURA 0.05.
+//   **ARMADURA_CIMENTACION support 1: type 1 (footing), support 2: type 2 (pile cap).
+//   **CARACTERISTICAS_MATERIALES line 2 "1.50 1.15 250 300": shaft and pile bars in concrete
+//     250, footing bars in concrete 300 (both in obra.cpa's **ANCLAJES_TOLVEX).
+//   **ARMADURA_TRANSV_TIPO 2 hoop types (the bar numbers of PILA_A and PILA_B below):
+//     type 1 "2 cercos í12 0.15": group 1 four segments 1-5 5-7 7-11 11-1 (the perimeter of
+//     PILA_A), group 2 two segments 3-9 6-12 (cross ties); type 2 "1 cerco í10 0.20": group 1
+//     six segments 1-4 4-5 5-6 6-9 9-10 10-1 (the perimeter of PILA_B); type 3 "1 cerco í8
+//     0.30": group 1 two segments 1-7 7-1 (the type of pier 1's last stretch, which
+//     **ARMADURA_TRANSV_PILAS_DIBUJOS names: its stretches hold the hoop types 1 2 and 3).
 //
 // Polygonal section file (lineas_seccion_pilas): line 5 holds the outline point count from
 // column 37; after it three heading lines; then one line a point: its number, x, y; then
@@ -54,6 +72,16 @@
 //   PILA_A: 4 points (-1.00 -0.50) (1.00 -0.50) (1.00 0.50) (-1.00 0.50); values 1.250 0.480.
 //   PILA_B: 6 points (-1.50 -0.60) (1.50 -0.60) (1.80 0.00) (1.50 0.60) (-1.50 0.60)
 //     (-1.80 0.00); values 2.400 0.950.
+// After those values the exterior contour's bars: "ARMADURA CONTORNO EXTERIOR", four heading
+// lines, one line a face ("CARA n" in 10 characters, then its bar count); then
+// "**XY_ARMADURAS_CONTORNO_EXTERIOR", one line a bar ("BARRA" in 8 characters, number, X, Y),
+// numbered from 1 face after face (a face's bars start at its first corner):
+//   PILA_A: faces 4 2 4 2 (12 bars): 1 (-0.95 -0.45) 2 (-0.475 -0.45) 3 (0.00 -0.45)
+//     4 (0.475 -0.45) | 5 (0.95 -0.45) 6 (0.95 0.00) | 7 (0.95 0.45) 8 (0.475 0.45) 9 (0.00 0.45)
+//     10 (-0.475 0.45) | 11 (-0.95 0.45) 12 (-0.95 0.00).
+//   PILA_B: faces 3 1 1 3 1 1 (10 bars): 1 (-1.45 -0.55) 2 (-0.50 -0.55) 3 (0.50 -0.55) |
+//     4 (1.45 -0.55) | 5 (1.75 0.00) | 6 (1.45 0.55) 7 (0.50 0.55) 8 (-0.50 0.55) |
+//     9 (-1.45 0.55) | 10 (-1.75 0.00).
 
 #include <gtest/gtest.h>
 
@@ -210,10 +238,10 @@ inline std::vector<std::string> lineas_datos_pilas() {
       "0",
       "**ARMADURA_LONGITUDINAL_PILAS_DIBUJOS",
       "2",
-      "24í25 12.50 exterior",
-      "12í16 8.00 interior",
+      "í25 12.50 exterior",
+      "í16 8.00 interior",
       "1",
-      "16í20 9.25 exterior",
+      "í20 9.25 exterior",
       "**ARMADURA_TRANSV_PILAS_DIBUJOS",
       "2",
       "2 3.00",
@@ -250,6 +278,65 @@ inline std::vector<std::string> lineas_datos_pilas() {
       "0.75",
       "**RECUBRIMIENTO_ARMADURA",
       "0.05",
+      "**ARMADURA_CIMENTACION",
+      "1                        apoyo 1: zapata",
+      "2                        apoyo 2: encepado",
+      "**CARACTERISTICAS_MATERIALES",
+      "GAMMA_C GAMMA_S HORMIGON_PILAS HORMIGON_CIMENTACION",
+      "1.50 1.15 250 300",
+      "**ARMADURA_TRANSV_TIPO",
+      "2 cercos í12 0.15",
+      "4",
+      "1 5",
+      "5 7",
+      "7 11",
+      "11 1",
+      "2",
+      "3 9",
+      "6 12",
+      "1 cerco í10 0.20",
+      "6",
+      "1 4",
+      "4 5",
+      "5 6",
+      "6 9",
+      "9 10",
+      "10 1",
+      "1 cerco í8 0.30",
+      "1",
+      "2",
+      "1 7",
+      "7 1",
+      "**FIN",
+  };
+}
+
+// ArchivoCpa: covers, starter-bar hooks and the anchorage table (bottom, top) of concretes 250
+// and 300.
+inline std::vector<std::string> lineas_cpa_pilas() {
+  return {
+      "Datos de armado de prueba",
+      "**RECUBRIMIENTO_ARMADURA",
+      "0.05",
+      "**PATILLA_ESPERAS",
+      "0.30",
+      "**ANCLAJES_TOLVEX",
+      "250 HA-25",
+      "8 0.40 0.56",
+      "10 0.45 0.63",
+      "12 0.50 0.70",
+      "16 0.65 0.91",
+      "20 0.80 1.12",
+      "25 1.00 1.40",
+      "32 1.30 1.82",
+      "300 HA-30",
+      "8 0.35 0.49",
+      "10 0.40 0.56",
+      "12 0.45 0.63",
+      "16 0.60 0.84",
+      "20 0.75 1.05",
+      "25 0.95 1.33",
+      "32 1.20 1.68",
       "**FIN",
   };
 }
@@ -330,10 +417,12 @@ inline std::vector<std::string> lineas_rio_pilas() {
   };
 }
 
-// A polygonal section file with its points (x, y) and its two mechanical values.
+// A polygonal section file with its points (x, y), its two mechanical values and the bars of its
+// exterior contour: the bar count of each face and the bars (x, y) face after face.
 inline std::vector<std::string> lineas_seccion_pilas(
     const std::string& nombre, const std::vector<std::pair<std::string, std::string>>& puntos,
-    const std::string& valores) {
+    const std::string& valores, const std::vector<int>& barras_cara = {},
+    const std::vector<std::pair<std::string, std::string>>& barras = {}) {
   std::string cuenta = "NUMERO DE PUNTOS DEL CONTORNO";
   cuenta.resize(36, ' ');
   std::vector<std::string> l = {"SECCION POLIGONAL " + nombre, "==========================",
@@ -345,12 +434,29 @@ inline std::vector<std::string> lineas_seccion_pilas(
                         "INERCIA   AREA", "(m4)      (m2)", "-----------------"})
     l.emplace_back(s);
   l.push_back(valores);
+  if (barras_cara.empty()) return l;
+  for (const char* s : {"", "ARMADURA CONTORNO EXTERIOR", "==========================", "",
+                        "CARA      BARRAS", "----------------"})
+    l.emplace_back(s);
+  for (std::size_t i = 0; i < barras_cara.size(); ++i) {
+    std::string cara = "CARA " + std::to_string(i + 1);
+    cara.resize(10, ' ');
+    l.push_back(cara + std::to_string(barras_cara[i]));
+  }
+  l.emplace_back("");
+  l.emplace_back("**XY_ARMADURAS_CONTORNO_EXTERIOR");
+  for (std::size_t i = 0; i < barras.size(); ++i)
+    l.push_back("BARRA   " + std::to_string(i + 1) + "   " + barras[i].first + "   " +
+                barras[i].second);
   return l;
 }
 inline std::vector<std::string> lineas_pila_a_pilas() {
   return lineas_seccion_pilas(
       "PILA_A", {{"-1.00", "-0.50"}, {"1.00", "-0.50"}, {"1.00", "0.50"}, {"-1.00", "0.50"}},
-      "1.250   0.480");
+      "1.250   0.480", {4, 2, 4, 2},
+      {{"-0.95", "-0.45"}, {"-0.475", "-0.45"}, {"0.00", "-0.45"}, {"0.475", "-0.45"},
+       {"0.95", "-0.45"}, {"0.95", "0.00"}, {"0.95", "0.45"}, {"0.475", "0.45"},
+       {"0.00", "0.45"}, {"-0.475", "0.45"}, {"-0.95", "0.45"}, {"-0.95", "0.00"}});
 }
 inline std::vector<std::string> lineas_pila_b_pilas() {
   return lineas_seccion_pilas("PILA_B",
@@ -360,7 +466,11 @@ inline std::vector<std::string> lineas_pila_b_pilas() {
                                {"1.50", "0.60"},
                                {"-1.50", "0.60"},
                                {"-1.80", "0.00"}},
-                              "2.400   0.950");
+                              "2.400   0.950", {3, 1, 1, 3, 1, 1},
+                              {{"-1.45", "-0.55"}, {"-0.50", "-0.55"}, {"0.50", "-0.55"},
+                               {"1.45", "-0.55"}, {"1.75", "0.00"}, {"1.45", "0.55"},
+                               {"0.50", "0.55"}, {"-0.50", "0.55"}, {"-1.45", "0.55"},
+                               {"-1.75", "0.00"}});
 }
 
 class PruebaObraPilas : public PruebaConCarpeta {
@@ -377,10 +487,12 @@ class PruebaObraPilas : public PruebaConCarpeta {
     escribe_lineas_pilas("obra.RIO", lineas_rio_pilas());
     escribe_lineas_pilas("secciones/PILA_A.sec", lineas_pila_a_pilas());
     escribe_lineas_pilas("secciones/PILA_B.sec", lineas_pila_b_pilas());
+    escribe_lineas_pilas("obra.cpa", lineas_cpa_pilas());
     std::filesystem::copy_file(std::filesystem::path(RAIZ_FUENTES) / "data" / "LSTPOTS.DB",
                                host("LSTPOTS.DB"),
                                std::filesystem::copy_options::overwrite_existing);
     ArchivoDatos = sistema("obra");
+    ArchivoCpa = sistema("obra.cpa");
     BaseObra = sistema("obra");
     NombreObra = "obra";
     CarpetaProyecto = sistema() + "\\";
@@ -394,6 +506,7 @@ class PruebaObraPilas : public PruebaConCarpeta {
     fija_programa_pilas(ProgramaPilas::Geometria);
     AlEscribirMensajeMenu = nullptr;
     AlBorrarMemoMenu = nullptr;
+    ArchivoCpa.clear();
     PruebaConCarpeta::TearDown();
   }
 

@@ -24,6 +24,7 @@
 #include "drawings/piers/cotas_elementos_pilas.hpp"
 #include "drawings/piers/modelo_pilas.hpp"
 #include "drawings/piers/programa_pilas.hpp"
+#include "drawings/piers/tests/ayuda_pilas.hpp"
 
 namespace {
 

@@ -102,7 +102,7 @@ TEST_F(PruebaElementosPilas, LaArmaduraLongitudinalDaSuValorYSuTexto) {
     double valor;
     const char* texto;
   };
-  const Caso casos[] = {{1, 1, 12.5, "24\u00ED25"}, {2, 1, 8.0, "12\u00ED16"}, {1, 2, 9.25, "16\u00ED20"}};
+  const Caso casos[] = {{1, 1, 12.5, "\u00ED25"}, {2, 1, 8.0, "\u00ED16"}, {1, 2, 9.25, "\u00ED20"}};
   for (const auto& c : casos) {
     memo_pilas.clear();
     EXPECT_DOUBLE_EQ(lee_valor_armadura_longitudinal_pilas(c.linea, c.pila), c.valor);
@@ -114,7 +114,7 @@ TEST_F(PruebaElementosPilas, LaArmaduraLongitudinalDaSuValorYSuTexto) {
   EXPECT_FALSE(std::filesystem::exists(host("chapuza.txt")));
 
   // The value is the first number within ten characters after the blank that follows the sign.
-  cambia_datos_pilas("12\u00ED16 8.00 interior", "2 barras \u00ED16 0.375 resto");
+  cambia_datos_pilas("\u00ED16 8.00 interior", "2 barras \u00ED16 0.375 resto");
   EXPECT_DOUBLE_EQ(lee_valor_armadura_longitudinal_pilas(2, 1), 0.375);
 }
 

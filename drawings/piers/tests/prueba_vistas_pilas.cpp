@@ -359,3 +359,95 @@ TEST_F(PruebaVistasPilas, ElApoyoConZapataSeArmaEnCadaVista) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reinforcement program's elevations on support 2 with a 2 x 2 grid of piles (DPY 3, DPZ 2.4,
+// diameter 1) and support 1's circular shaft section: a circle is the two ends of its diameter in
+// the view plane, not flagged; the piles hang from the footing's bottom (-1.80) to the falsework
+// level less the foundation level and the terrain depth (0.75 + 3.50 - 9.50 = -5.25); the footing
+// is drawn in colour 1 in the elevations, in colour 6 and the piles in colour 2 in the 3D model.
+TEST_F(PruebaVistasPilas, LosAlzadosDeLaArmaduraVenCadaCirculoComoSuDiametro) {
+  usa_cuatro_pilotes_vistas();
+  usa_programa_pilas(ProgramaPilas::Armadura);
+  crea_intermedios_pilas();
+  Reg_PilaDibujo tabla;
+  Armar_Pila_3d(2, tabla);
+  ASSERT_EQ(tabla.num_pilotes, 4);
+  EXPECT_EQ(solido_vistas(tabla.zapata).color, 6);
+  const Reg_SolidoPila& p3d = solido_vistas(tabla.pilotes[1]);
+  EXPECT_EQ(p3d.color, 2);
+  EXPECT_EQ(p3d.capa, 1);
+  EXPECT_EQ(p3d.caras[1].num_puntos, 35);
+  EXPECT_EQ(p3d.caras[1].circular, 1);
+  EXPECT_NEAR(p3d.caras[1].puntos[1].z, -1.8, 1e-9);
+  EXPECT_NEAR(p3d.caras[2].puntos[1].z, -5.25, 1e-9);
+
+  // Pile centres along the view: x for the front elevation, y for the side one.
+  struct Caso {
+    void (*armar)(int, Reg_PilaDibujo&);
+    int capa;
+    double centros[4];
+  };
+  const Caso casos[] = {{Armar_Frontal, 3, {-1.5, 1.5, -1.5, 1.5}},
+                        {Armar_Lateral, 4, {-1.2, -1.2, 1.2, 1.2}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.capa);
+    c.armar(2, tabla);
+    const Reg_SolidoPila& zapata = solido_vistas(tabla.zapata);
+    EXPECT_EQ(zapata.color, 1);
+    EXPECT_EQ(zapata.capa, c.capa);
+    ASSERT_EQ(tabla.num_pilotes, 4);
+    for (int q = 1; q <= 4; ++q) {
+      const Reg_SolidoPila& p = solido_vistas(tabla.pilotes[q]);
+      EXPECT_EQ(p.color, 1);
+      EXPECT_EQ(p.capa, c.capa);
+      const double niveles[] = {-1.8, -5.25};
+      for (int f = 1; f <= 2; ++f) {
+        const Reg_CaraSolido& cara = p.caras[f];
+        ASSERT_EQ(cara.num_puntos, 2);
+        EXPECT_EQ(cara.circular, 0);
+        EXPECT_NEAR(cara.puntos[1].x, c.centros[q - 1] + 0.5, 1e-9) << q;
+        EXPECT_NEAR(cara.puntos[2].x, c.centros[q - 1] - 0.5, 1e-9) << q;
+        EXPECT_NEAR(cara.puntos[1].y, niveles[f - 1], 1e-9);
+        EXPECT_NEAR(cara.puntos[2].y, niveles[f - 1], 1e-9);
+      }
+    }
+  }
+}
+
+// Support 1's circular section (diameter 1.20, three shafts 5 m apart) in the reinforcement
+// program: (r, 0), (-r, 0) flagged circular in 3D; a band 1.20 wide in both elevations, around
+// each shaft's position (5 m apart, skewed) in the front view and around the axis in the side view.
+TEST_F(PruebaVistasPilas, ElFusteCircularDeLaArmaduraEsUnaBandaEnCadaAlzado) {
+  usa_programa_pilas(ProgramaPilas::Armadura);
+  cambia_datos_pilas({{"4.00 1", "0.00 1"}, {"8.00 2", "10.00 1"}});
+  crea_intermedios_pilas();
+  Reg_PilaDibujo tabla;
+  Armar_Pila_3d(1, tabla);
+  ASSERT_EQ(tabla.num_fustes, 3);
+  const Reg_CaraSolido& c3d = solido_vistas(tabla.fustes[2]).caras[1];
+  ASSERT_EQ(c3d.num_puntos, 2);
+  EXPECT_EQ(c3d.circular, 1);
+  const double o = calcula_posicion_fuste(1, 2, 3);
+  EXPECT_NEAR(c3d.puntos[1].x, o + 0.6, 1e-9);
+  EXPECT_NEAR(c3d.puntos[2].x, o - 0.6, 1e-9);
+  EXPECT_NEAR(c3d.puntos[1].y, 0.0, 1e-9);
+
+  for (void (*armar)(int, Reg_PilaDibujo&) : {Armar_Frontal, Armar_Lateral}) {
+    armar(1, tabla);
+    const bool lateral = armar == Armar_Lateral;
+    for (int k = 1; k <= 3; ++k) {
+      for (int j = 1; j <= 2; ++j) {
+        const Reg_CaraSolido& c = solido_vistas(tabla.fustes[k]).caras[j];
+        ASSERT_EQ(c.num_puntos, 2);
+        EXPECT_EQ(c.circular, 0);
+        const double centro = lateral ? 0.0 : calcula_posicion_fuste(1, k, 3);
+        EXPECT_NEAR(c.puntos[1].x, centro + 0.6, 1e-9) << lateral << k;
+        EXPECT_NEAR(c.puntos[2].x, centro - 0.6, 1e-9) << lateral << k;
+      }
+    }
+  }
+}
+
+}  // namespace

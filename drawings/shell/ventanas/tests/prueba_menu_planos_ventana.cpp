@@ -189,15 +189,12 @@ TEST_F(mpv_Menu, CadaEntradaLlamaASuConductorConSuCodigo) {
 TEST_F(mpv_Menu, PaginaMemoYConductorNoConstruido) {
   ASSERT_NE(mpv_arranca(), nullptr);
   TFormMenu& m = *FormMenu;
-  m.TabControl1->elige(5);
-  EXPECT_TRUE(m.RadioGroup[6]->Visible);
-  EXPECT_EQ(m.StaticText1->Caption, "Genera los planos de Armadura de pilas");
-  unsigned n = 0;
-  GeneradorAleatorioPlanos = [&] { return n; };
-  m.RadioGroup[6]->elige(0);
-  EXPECT_EQ(m.Memo1->Lines.Count(), 2);
-  EXPECT_EQ(m.Memo1->Lines[0], "archivo auxiliar Nrodespi0.txt");
-  EXPECT_EQ(m.Memo1->Lines[1], "El programa crea_cdl_armadura_pilas no está construido");
+  m.TabControl1->elige(1);
+  EXPECT_TRUE(m.RadioGroup[2]->Visible);
+  EXPECT_EQ(m.StaticText1->Caption, "Genera los planos de Armadura en alzado y secciones");
+  m.RadioGroup[2]->elige(0);
+  EXPECT_EQ(m.Memo1->Lines.Count(), 1);
+  EXPECT_EQ(m.Memo1->Lines[0], "El programa crea_cdl_armadura_tablero no está construido");
 
   fija_color_memo_menu(0x0000FF);
   EXPECT_EQ(m.Memo1->Font.Color, 0x0000FF);

@@ -1,0 +1,212 @@
+// The pier reinforcement program's run.
+
+#include "drawings/piers/armadura_pilas.hpp"
+
+#include <string>
+
+#include "common/archivo_texto.hpp"
+#include "common/avisos.hpp"
+#include "common/errores.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "drawings/piers/alzados_armadura_pilas.hpp"
+#include "drawings/piers/archivos_cimentacion_pilas.hpp"
+#include "drawings/piers/archivos_pilas.hpp"
+#include "drawings/piers/cdl_pilas.hpp"
+#include "drawings/piers/despiece_pilas.hpp"
+#include "drawings/piers/dibujo_3d_pilas.hpp"
+#include "drawings/piers/elementos_pilas.hpp"
+#include "drawings/piers/lectura_pilas.hpp"
+#include "drawings/piers/marcas_pilas.hpp"
+#include "drawings/piers/modelo_pilas.hpp"
+#include "drawings/piers/programa_pilas.hpp"
+#include "drawings/piers/vistas_pilas.hpp"
+#include "drawings/shell/escritor_cdl.hpp"
+#include "drawings/shell/menu_planos.hpp"
+
+namespace {
+
+// Whether the option code asks for the step of code `codigo` (21 asks for every step).
+bool pide_paso_armpil(int opcion, int codigo) {
+  return opcion == kCodigoArmaduraPilasTodo || opcion == codigo;
+}
+
+// The intermediate record files, in the order the views read them.
+void crea_archivos_intermedios_armpil(int n) {
+  borra_memo_menu();
+  escribe_mensaje_menu("Leyendo ficheros de entrada");
+  Creaf_f_sf(n);
+  Creaf_f_Gsf();
+  Creaf_f_Z_pilas();
+  Creaf_f_Z_Cim();
+  Creaf_f_Neop();
+  Creaf_Geom_Sec();
+  Creaf_f_sz(n);
+  Creaf_f_Gsz();
+  Creaf_f_PilotCim();
+  Creaf_f_Terreno();
+  Creaf_f_Dib_pil();
+  Creaf_f_ArmCim();
+  int dibujos = 0;
+  crea_tramos_armadura_transversal_pilas(dibujos);
+}
+
+// The bar-mark state the footing's plan reinforcement leaves for the elevations: below layer 7
+// (the plan view) the register is created anew and "Ultdespi.txt" starts at 0; from layer 7 on
+// (the plan of piles) the register is appended to. The register gets the view's header line.
+// The plan reinforcement itself (its families "**A", "**B", "**B1") replaces this routine.
+void inicia_marcas_planta_armpil(const Reg_AtribDXF& atrib) {
+  const bool planta = atrib.Entero3 < 7;
+  TArchivoTexto registro;
+  if (planta)
+    crea_archivo_nro_despiece(registro);
+  else
+    anade_archivo_nro_despiece(registro);
+  registro.escribe_linea("**ZAPATA.ARMADURA.PLANTA");
+  cierra_archivo_nro_despiece(registro);
+  if (planta) escribe_ultimo_despiece_pilas(0);
+}
+
+// The views of support s (drawing i) into the open script and bar data file, as the option
+// code asks; the pier's model is built first and each view rebuilds it in its own coordinates.
+void dibuja_vistas_armpil(TArchivoTexto& cdl, TArchivoTexto& des, int opcion, int i, int s,
+                          Reg_PilaDibujo& tabla, Reg_AtribDXF& atrib) {
+  const std::string pila = std::to_string(s - 1);
+  Armar_Pila_3d(s, tabla);
+  if (pide_paso_armpil(opcion, kCodigoArmaduraPilasPlanta)) {
+    borra_memo_menu();
+    escribe_mensaje_menu("Dibujando armadura planta pila " + pila);
+    escribe_rem_cdl(cdl, "VISTA-PLANTA");
+    Armar_Planta(s, tabla);
+    Dib_pila_3d(cdl, s, tabla, atrib);
+    // Plan reinforcement of the footing: drawn by the plan view's routine when it is built.
+    inicia_marcas_planta_armpil(atrib);
+    escribe_rem_cdl(cdl, "FINAL_VISTA-PLANTA");
+    Crear_File_pila(s, tabla, "Plant");
+  }
+  if (pide_paso_armpil(opcion, kCodigoArmaduraPilasFrontal)) {
+    borra_memo_menu();
+    escribe_mensaje_menu("Dibujando armadura Frontal pila " + pila);
+    escribe_rem_cdl(cdl, "VISTA-FRONTAL");
+    Armar_Frontal(s, tabla);
+    Dib_pila_3d(cdl, s, tabla, atrib);
+    Armadura_Frontal(cdl, s, tabla, des, atrib);
+    dibuja_armadura_fuste_frontal(cdl, s, tabla, des, i, atrib);
+    escribe_rem_cdl(cdl, "FINAL_VISTA-FRONTAL");
+    Crear_File_pila(s, tabla, "Front");
+  }
+  if (pide_paso_armpil(opcion, kCodigoArmaduraPilasLateral)) {
+    borra_memo_menu();
+    escribe_mensaje_menu("Dibujando armadura lateral pila " + pila);
+    escribe_rem_cdl(cdl, "VISTA-LATERAL");
+    Armar_Lateral(s, tabla);
+    Dib_pila_3d(cdl, s, tabla, atrib);
+    Armadura_Lateral(cdl, s, tabla, des, atrib);
+    dibuja_armadura_fuste_lateral(cdl, s, tabla, des, i, atrib);
+    escribe_rem_cdl(cdl, "FINAL_VISTA-LATERAL");
+    Crear_File_pila(s, tabla, "Later");
+  }
+  if (pide_paso_armpil(opcion, kCodigoArmaduraPilasPlantaPilotes) && tabla.num_pilotes != 0) {
+    borra_memo_menu();
+    escribe_mensaje_menu("Dibujando armadura planta pila " + pila);
+    escribe_rem_cdl(cdl, "VISTA-PLANTA-PILOTES-T");
+    Armar_Planta(s, tabla);
+    // Only the pile cap and the piles are drawn.
+    tabla.num_fustes = 0;
+    tabla.num_apoyos = 0;
+    // Bottom transverse bars of the pile cap, then its bottom longitudinal bars, then the
+    // piles; the layer is left as the last step set it.
+    atrib.Entero3 = 7;
+    Dib_pila_3d(cdl, s, tabla, atrib);
+    // Plan reinforcement of the pile cap and its bars over the piles: drawn by the plan
+    // view's routines when they are built.
+    inicia_marcas_planta_armpil(atrib);
+    atrib.Entero3 = 8;
+    Dib_pila_3d(cdl, s, tabla, atrib);
+    inicia_marcas_planta_armpil(atrib);
+    atrib.Entero3 = 6;
+    // The piles' plan reinforcement: drawn by its routine when it is built.
+    escribe_rem_cdl(cdl, "FINAL_VISTA-PLANTA-PILOTES-T");
+  }
+  if (pide_paso_armpil(opcion, kCodigoArmaduraPilasSeccion)) {
+    borra_memo_menu();
+    escribe_mensaje_menu("Dibujando armadura secci¢n planta " + pila);
+    escribe_rem_cdl(cdl, "SECC-PLANTA");
+    Armar_Planta(s, tabla);
+    // The plan section's hoops: drawn by its routine when it is built.
+    escribe_rem_cdl(cdl, "FINAL_SECC-PLANTA");
+  }
+}
+
+// The pier's schedule step: the bar data of its views sorted into the group files, then the
+// schedule and the quantities tables.
+void dibuja_despiece_armpil(TArchivoTexto& cdl, int s) {
+  genera_despieces_pilas(s);
+  // The schedule ("DESPIECE") and quantities ("MEDICIONES") tables: drawn by their routine when
+  // it is built.
+  escribe_rem_cdl(cdl, "FINAL_PILA-" + std::to_string(s - 1));
+}
+
+// Drawing i of the list into BaseObra + "A" + p + ".cdl" and the bar data file.
+void dibuja_pila_armpil(int opcion, int i, Reg_AtribDXF& atrib) {
+  borra_memo_menu();
+  escribe_mensaje_menu("Dibujando plano: " + std::to_string(i));
+  const int s = lee_pila_dibujo(i);
+  TArchivoTexto cdl;
+  abre_archivo_cdl_pilas(BaseObra + "A" + std::to_string(s - 1), cdl);
+  escribe_rem_cdl(cdl, "PILA-" + std::to_string(s));
+  TArchivoTexto des;
+  crea_archivo_des_pilas(des);
+  Reg_PilaDibujo tabla;
+  // A model past its tables ends this pier's drawing; its files are closed as they stand and
+  // the next pier goes on.
+  std::string rechazo;
+  try {
+    dibuja_vistas_armpil(cdl, des, opcion, i, s, tabla, atrib);
+  } catch (const ErrorRango& e) {
+    rechazo = e.what();
+  }
+  des.cierra();
+  if (rechazo.empty()) {
+    if (pide_paso_armpil(opcion, kCodigoArmaduraPilasDespiece)) dibuja_despiece_armpil(cdl, s);
+  } else {
+    // The model's guard names the pier already; a reader's refusal names its file only.
+    if (rechazo.rfind("Pila ", 0) != 0) rechazo = "Pila " + std::to_string(s) + ": " + rechazo;
+    escribe_mensaje_menu(rechazo);
+  }
+  Lib_pila_3d(s, tabla);
+  cierra_archivo_cdl_pilas(cdl);
+}
+
+}  // namespace
+
+void crea_cdl_armadura_pilas(int codigo) {
+  ProgramaPilasActivo programa(ProgramaPilas::Armadura);
+  if (!CarpetaObraElegida.empty()) {
+    if (!existe_carpeta(CarpetaObraElegida)) throw ErrorES(3, CarpetaObraElegida);
+    fija_carpeta_actual(CarpetaObraElegida);
+  }
+  // The menu names the bar-numbering register for a full run; a single view started first in
+  // a session gets a name too, or the plan view could not create it.
+  if (ArchivoAuxiliarDespiece.empty()) nuevo_archivo_auxiliar_despiece();
+  const int n = lee_numero_apoyos_pilas();
+  Reg_AtribDXF atrib;
+  inicializa_atributos_pilas(atrib);
+  crea_archivos_intermedios_armpil(n);
+  const int m = lee_numero_pilas_dibujo();
+  // Each pier's end releases its solids; what a pier left when an error ended the run is
+  // released here.
+  struct LiberaSolidos {
+    ~LiberaSolidos() { vacia_solidos_pila(); }
+  } libera;
+  for (int i = 1; i <= m; ++i) dibuja_pila_armpil(codigo, i, atrib);
+  borra_temporales_pilas();
+  borra_memo_menu();
+  borra_memo_menu();
+  escribe_mensaje_menu("fin");
+  muestra_mensaje("Se ha concluido con la creación de ficheros");
+}
+
+void instala_programa_armadura_pilas() {
+  ConductoresPlanos.crea_cdl_armadura_pilas = [](int codigo) { crea_cdl_armadura_pilas(codigo); };
+}

@@ -1,0 +1,368 @@
+#include "drawings/piers/armadura_pilotes_pilas.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "common/errores.hpp"
+#include "common/numeros.hpp"
+#include "drawings/piers/archivos_cimentacion_pilas.hpp"
+#include "drawings/piers/cdl_pilas.hpp"
+#include "drawings/piers/despiece_pilas.hpp"
+#include "drawings/piers/lectura_armadura_pilas.hpp"
+#include "drawings/piers/lectura_pilas.hpp"
+#include "drawings/piers/marcas_pilas.hpp"
+#include "drawings/piers/modelo_pilas.hpp"
+#include "drawings/piers/ocultos_pilas.hpp"
+#include "drawings/piers/registros_pilas.hpp"
+#include "drawings/piers/simbolos_pilas.hpp"
+#include "drawings/shell/anclajes_planos.hpp"
+
+namespace {
+
+constexpr int kLargoBarraPilotes = 12;  // stock length of the pile bars, metres
+constexpr double kDesvioBarraPilotes =
+    0.05;  // the two lines of lapped bars either side of the axis
+constexpr double kRadioPuntoPilotes = 0.03;
+constexpr const char* kClaveCercoFustePilotes = "**ARMADURA_CERCO_FUSTE_LAT_FRON";
+constexpr const char* kClavePilotePilotes = "**ARMADURA_PILOTE_FRON";
+constexpr const char* kArchivoCercosPilotes = "CERPILOT.TMP";  // in the current folder
+// Field of the pile cap's reinforcement record holding the pile bars (reachable as text 14) and
+// the one after it, the pile hoops.
+constexpr int kTextoBarrasPilotes = 14;
+constexpr int kTextoCercosPilotes = 10;
+
+std::string dos_decimales_pilotes(double x) { return formatea_fijo(x, 2, 0, Empate::AlPar); }
+
+RegistroPILOTCIM registro_pilotcim_pilotes(int s) {
+  return lee_registro_archivo_pilas<RegistroPILOTCIM>(
+      [](ArchivoRegistrosPilas& f) { return abre_tmp_pilotcim(f); },
+      [](ArchivoRegistrosPilas& f, int r, RegistroPILOTCIM& x) { lee_tmp_pilotcim(f, r, x); }, s);
+}
+
+RegistroGSC registro_gsc_pilotes(int s) {
+  return lee_registro_archivo_pilas<RegistroGSC>(
+      [](ArchivoRegistrosPilas& f) { return abre_tmp_gsc(f); },
+      [](ArchivoRegistrosPilas& f, int r, RegistroGSC& x) { lee_tmp_gsc(f, r, x); },
+      lee_armadura_cimentacion_pilas(s));
+}
+
+void color_pilotes(Reg_AtribDXF& atrib, int color) {
+  atrib.Entero2 = color;
+  atrib.Entero7 = color;
+}
+
+// What the two elevation drawers share: the pile length, cover, footing, anchorage and the cut.
+struct DatosPilotesPilas {
+  bool frontal = true;
+  double lp = 0.0;  // pile length
+  double r = 0.0;   // cover
+  double h = 0.0;   // footing depth
+  double la = 0.0;  // anchorage of the pile bars
+  double lt = 0.0;  // bar length
+  ExtremosElementoPila zapata;
+  std::string texto_barras;
+  std::string texto_cercos;
+  CortePilotePilas corte;
+  MarcasPilotesPilas marcas;
+  int filas = 0;  // piles drawn: ny
+};
+
+DatosPilotesPilas datos_pilotes(int s, const Reg_PilaDibujo& modelo, const std::string& vista) {
+  DatosPilotesPilas d;
+  d.frontal = vista == "FRONTAL";
+  comprueba_limite_pila(s, "pilotes", modelo.num_pilotes, kMaxPilotesPila);
+  d.filas = lee_pilotes_y_pilas(s);
+  if (d.filas <= 0) return d;
+  d.lp = std::abs(calcula_longitud_pilote_pilas(s));
+  d.r = lee_recubrimiento_armadura_pilas();
+  extension_objeto(solido_pila(modelo.zapata), d.zapata);
+  d.h = d.zapata.y_max - d.zapata.y_min;
+  const RegistroGSC gsc = registro_gsc_pilotes(s);
+  d.texto_barras = texto_armadura_cimentacion(kTextoBarrasPilotes, gsc);
+  d.texto_cercos = gsc.textos_encepado[kTextoCercosPilotes];
+  d.la = busca_anclaje_diametro(lee_hormigon_pilas(), diametro_texto_barra(d.texto_barras), 'I');
+  d.lt = longitud_barra_pilote_pilas(d.lp, d.r, d.h);
+  d.corte = corta_barra_pilote_pilas(d.lt, 2.0 * d.la, d.r, kLargoBarraPilotes);
+  d.marcas =
+      marcas_pilotes_pilas(busca_marca_registro_pilas(kClaveCercoFustePilotes), d.corte.piezas);
+  return d;
+}
+
+// The model's pile drawn k-th in the view (front: pile k; side: the first pile of row k), or 0
+// when the model holds no such pile.
+std::int32_t pilote_dibujado(int s, const Reg_PilaDibujo& modelo, bool frontal, int k) {
+  const int q = frontal ? k : primer_pilote_fila(s, k);
+  if (q < 1 || q > modelo.num_pilotes || q > kMaxPilotesPila) return 0;
+  return modelo.pilotes[q];
+}
+
+// The lap dimension, the dot and the bending detail of one piece at footing left x - 3.0 (odd
+// pieces) or - 3.5 (even ones), its label led to the piece in elevation at x2.
+void detalle_pieza_pilotes(TArchivoTexto& f, Reg_AtribDXF& atrib, const DatosPilotesPilas& d,
+                           int pieza, int marca, double x2, double y, double largo,
+                           TArchivoTexto& des) {
+  const double xd = d.zapata.x_min - (pieza % 2 == 1 ? 3.0 : 3.5);
+  const double arriba = y + largo;
+  acota_barra_vertical_pilas(f, atrib, marca, xd, arriba, largo, d.texto_barras, arriba, x2, true);
+  atrib.Radio = kRadioPuntoPilotes;
+  color_pilotes(atrib, 6);
+  escribe_circulo_cdl_pilas(f, atrib, x2, y + largo / 2.0, 0.0);
+  if (pieza > 1) {
+    color_pilotes(atrib, 1);
+    acota_vertical_pilas(f, atrib, std::numbers::pi / 2.0, 2, y, y + 2.0 * d.la,
+                         d.zapata.x_min - 2.5);
+  }
+  if (d.frontal)
+    escribe_posicion_des_pilas(des, d.texto_barras, marca, largo, xd, arriba, xd, y, 'I');
+}
+
+// Middle x of a pile's outline between its extremes less the cover; the extremes themselves.
+void eje_pilote(std::int32_t h, double r, double& xm, double& xi, double& xd) {
+  ExtremosElementoPila e;
+  extension_objeto(solido_pila(h), e);
+  xi = e.x_min + r;
+  xd = e.x_max - r;
+  xm = (xi + xd) / 2.0;
+}
+
+}  // namespace
+
+CortePilotePilas corta_barra_pilote_pilas(double lt, double solape, double r, int stock) {
+  CortePilotePilas c;
+  const double largo = stock;
+  if (lt <= largo) {
+    c.longitud_ultima = lt - 2.0 * r;
+    return c;
+  }
+  const double enteras = std::trunc(lt / largo);
+  c.piezas = static_cast<int>(std::trunc((lt + solape * enteras) / largo));
+  c.inicio_ultima = c.piezas * (largo - solape);
+  c.longitud_ultima = lt - c.inicio_ultima;
+  return c;
+}
+
+MarcasPilotesPilas marcas_pilotes_pilas(int c, int piezas_enteras) {
+  MarcasPilotesPilas m;
+  m.piezas = c + 1;
+  m.ultima = piezas_enteras > 0 ? m.piezas + 1 : m.piezas;
+  m.cercos = m.ultima + 1;
+  return m;
+}
+
+double longitud_barra_pilote_pilas(double lp, double r, double h) { return (lp - r) + (h - 0.1); }
+
+void dibuja_armadura_pilotes_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,
+                                   TArchivoTexto& des, const std::string& vista, int /*posicion*/,
+                                   Reg_AtribDXF& atrib) {
+  const DatosPilotesPilas d = datos_pilotes(s, modelo, vista);
+  if (d.filas <= 0) return;
+  const double y0 = d.zapata.y_max + d.r - (d.lp + d.h);
+  const double paso = kLargoBarraPilotes - 2.0 * d.la;
+  const int n = d.corte.piezas;
+  double xm_ultimo = 0.0;
+  bool dibujado = false;
+  for (int k = 1; k <= d.filas; ++k) {
+    const std::int32_t h = pilote_dibujado(s, modelo, d.frontal, k);
+    if (h == 0) continue;
+    double xm = 0.0, xi = 0.0, xd = 0.0;
+    eje_pilote(h, d.r, xm, xi, xd);
+    color_pilotes(atrib, 6);
+    atrib.Entero4 = 1;
+    double y = y0;
+    for (int i = 1; i <= n; ++i) {
+      const double x = xm + (i % 2 == 1 ? kDesvioBarraPilotes : -kDesvioBarraPilotes);
+      escribe_linea_cdl_pilas(f, atrib, x, y, 0.0, x, y + kLargoBarraPilotes, 0.0);
+      y += paso;
+    }
+    const double x = xm + ((n + 1) % 2 == 1 ? kDesvioBarraPilotes : -kDesvioBarraPilotes);
+    escribe_linea_cdl_pilas(f, atrib, x, y, 0.0, x, y + d.corte.longitud_ultima, 0.0);
+    xm_ultimo = xm;
+    dibujado = true;
+  }
+  if (!dibujado) return;
+  // The bending details once, led to the last pile drawn; the front view numbers the pieces.
+  double y = y0;
+  for (int i = 1; i <= n + 1; ++i) {
+    const bool ultima = i == n + 1;
+    const int marca = ultima ? d.marcas.ultima : d.marcas.piezas;
+    const double largo = ultima ? d.corte.longitud_ultima : kLargoBarraPilotes;
+    const double x = xm_ultimo + (i % 2 == 1 ? kDesvioBarraPilotes : -kDesvioBarraPilotes);
+    detalle_pieza_pilotes(f, atrib, d, i, marca, x, y, largo, des);
+    if (d.frontal) anota_marca_registro_pilas("**Z" + std::to_string(i + 1), marca);
+    y += paso;
+  }
+  if (d.frontal) {
+    anota_marca_registro_pilas(kClavePilotePilotes, d.marcas.ultima);
+    if (lee_ultimo_despiece_pilas() < d.marcas.ultima)
+      escribe_ultimo_despiece_pilas(d.marcas.ultima);
+  }
+  color_pilotes(atrib, 1);
+}
+
+void dibuja_cercos_pilotes_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,
+                                 TArchivoTexto& /*des*/, const std::string& vista, int /*posicion*/,
+                                 Reg_AtribDXF& atrib) {
+  const DatosPilotesPilas d = datos_pilotes(s, modelo, vista);
+  if (d.filas <= 0) return;
+  const int m = d.marcas.cercos;
+  const double zona = d.lp - 2.0 * d.r;
+  const double y0 = d.zapata.y_max + d.r - (d.lp + d.h);
+  const std::string rotulo = "1c" + d.texto_cercos;
+  bool dibujado = false;
+  for (int k = 1; k <= d.filas; ++k) {
+    const std::int32_t h = pilote_dibujado(s, modelo, d.frontal, k);
+    if (h == 0) continue;
+    dibujado = true;
+    double xm = 0.0, xi = 0.0, xd = 0.0;
+    eje_pilote(h, d.r, xm, xi, xd);
+    const double ym = y0 + zona / 2.0;
+    color_pilotes(atrib, 6);
+    atrib.Entero4 = 1;
+    escribe_linea_cdl_pilas(f, atrib, xi, ym, 0.0, xd, ym, 0.0);
+    escribe_linea_cdl_pilas(f, atrib, xi, ym, 0.0, xi + 0.07, ym + 0.05, 0.0);
+    escribe_linea_cdl_pilas(f, atrib, xd, ym, 0.0, xd - 0.07, ym - 0.05, 0.0);
+    atrib.Radio = kRadioPuntoPilotes;
+    escribe_circulo_cdl_pilas(f, atrib, xm, ym, 0.0);
+    dibuja_marca_cota_geopil(f, atrib, xm, y0, 0.0, 2);
+    dibuja_marca_cota_geopil(f, atrib, xm, y0 + zona, 0.0, 2);
+    color_pilotes(atrib, 1);
+    atrib.AnguloTexto = 0.0;
+    const double xt = xm - ancho_texto_pilas(atrib, rotulo) / 2.0;
+    const double yt = y0 + zona + 4.0 * atrib.AlturaTexto;
+    escribe_texto_cdl_pilas(f, rotulo, atrib, xt, yt);
+    double cx = 0.0, cy = 0.0;
+    dibuja_marca_barra_pilas(f, atrib, m, xt, yt, cx, cy);
+  }
+  if (!dibujado) return;
+  TArchivoTexto cercos;
+  cercos.asigna(kArchivoCercosPilotes);
+  if (!cercos.crea()) throw ErrorES(resultado_es(), kArchivoCercosPilotes);
+  cercos.escribe_linea("**DESPIECE_CERCO_PILOT");
+  cercos.escribe_linea(std::to_string(m) + " " + dos_decimales_pilotes(zona));
+  cercos.cierra();
+  if (d.frontal && lee_ultimo_despiece_pilas() < m) escribe_ultimo_despiece_pilas(m);
+}
+
+void dibuja_armadura_encepado_planta_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,
+                                           Reg_AtribDXF& atrib) {
+  comprueba_limite_pila(s, "pilotes", modelo.num_pilotes, kMaxPilotesPila);
+  const RegistroPILOTCIM p = registro_pilotcim_pilotes(s);
+  if (p.pilotes_y <= 0 || p.pilotes_z <= 0) return;
+  const int m1 = busca_marca_registro_pilas("**E") + 1;
+  const int m2 = busca_marca_registro_pilas("**F1") + 2;
+  const double r = lee_recubrimiento_armadura_pilas();
+  const RegistroGSC gsc = registro_gsc_pilotes(s);
+  // Bars along x: over the piles (field 1) and between them (field 3).
+  const std::string texto_banda = gsc.textos_encepado[1];
+  const std::string texto_zona = gsc.textos_encepado[3];
+  const double separacion = separacion_texto_barra(texto_zona);
+  ExtremosElementoPila z;
+  extension_objeto(solido_pila(modelo.zapata), z);
+  const double radio = p.diametro / 2.0;
+  const int ny = p.pilotes_z;
+  const double sy = p.separacion_z;
+  const double ty = ((z.y_max - z.y_min) - 2.0 * radio - (ny - 1) * sy) / 2.0;
+  const double xi = z.x_min + r;
+  const double xd = z.x_max - r;
+  // One zone or band from y1 to y2: the bar line across the footing, its dot, label, mark, leader
+  // and the zone's end ticks.
+  int orden = 0;
+  auto zona = [&](double y1, double y2, const std::string& rotulo, int marca) {
+    ++orden;
+    const double ym = (y1 + y2) / 2.0;
+    const double xp = xi + 0.5 + 0.4 * orden;
+    color_pilotes(atrib, 6);
+    atrib.Entero4 = 1;
+    escribe_linea_cdl_pilas(f, atrib, xi, ym, 0.0, xd, ym, 0.0);
+    atrib.Radio = kRadioPuntoPilotes;
+    escribe_circulo_cdl_pilas(f, atrib, xp, ym, 0.0);
+    dibuja_marca_cota_geopil(f, atrib, xp, y1, std::numbers::pi / 2.0, 3);
+    dibuja_marca_cota_geopil(f, atrib, xp, y2, std::numbers::pi / 2.0, 3);
+    color_pilotes(atrib, 1);
+    atrib.AnguloTexto = 0.0;
+    rotula_barra_pilas(f, atrib, marca, xd + 0.5, ym + atrib.AlturaTexto, 0.0, rotulo, xp, ym);
+  };
+  auto cuenta = [&](double ancho) {
+    return separacion > 0.0 ? std::to_string(static_cast<int>(std::round(ancho / separacion)))
+                            : std::string("0");
+  };
+  double y = z.y_min + r;
+  for (int b = 1; b <= ny; ++b) {
+    const double antes = b == 1 ? z.y_min + ty : y + (sy - 2.0 * radio);
+    if (b == 1)
+      zona(y, antes, texto_zona, m2);
+    else
+      zona(y, antes, cuenta(antes - y) + texto_zona, m2);
+    zona(antes, antes + 2.0 * radio, texto_banda, m1);
+    y = antes + 2.0 * radio;
+  }
+  zona(y, z.y_max - r, texto_zona, m2);
+}
+
+void dibuja_seccion_pilote_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,
+                                 TArchivoTexto& des, int /*posicion*/, Reg_AtribDXF& atrib) {
+  des.escribe_linea("**PILOTES");
+  comprueba_limite_pila(s, "pilotes", modelo.num_pilotes, kMaxPilotesPila);
+  if (modelo.num_pilotes < 1 || modelo.pilotes[1] == 0) return;
+  // The bars carry the full pieces' mark, the hoop the mark after the last pile bar's.
+  const int marca = busca_marca_registro_pilas(kClaveCercoFustePilotes) + 1;
+  const int marca_cerco = busca_marca_registro_pilas(kClavePilotePilotes) + 1;
+  const double r = lee_recubrimiento_armadura_pilas();
+  const RegistroGSC gsc = registro_gsc_pilotes(s);
+  const std::string texto_barras = texto_armadura_cimentacion(kTextoBarrasPilotes, gsc);
+  const std::string texto_cercos = gsc.textos_encepado[kTextoCercosPilotes];
+  ExtremosElementoPila e;
+  extension_objeto(solido_pila(modelo.pilotes[1]), e);
+  const double cx = (e.x_min + e.x_max) / 2.0;
+  const double cy = (e.y_min + e.y_max) / 2.0;
+  const double radio = (e.x_max - e.x_min) / 2.0 - r;
+  atrib.AnguloTexto = 0.0;
+  color_pilotes(atrib, 1);
+  atrib.Entero4 = 1;
+  atrib.Radio = radio;
+  escribe_circulo_cdl_pilas(f, atrib, cx, cy, 0.0);
+  // The bar count: the integer before the diameter sign.
+  int u = 0;
+  const std::size_t signo = texto_barras.find("í");
+  if (signo != std::string::npos) {
+    try {
+      u = std::stoi(texto_barras.substr(0, signo));
+    } catch (const std::exception&) {
+      u = 0;
+    }
+  }
+  const double h = atrib.AlturaTexto;
+  if (u > 0) {
+    const double rb = radio - 2.0 * r;
+    color_pilotes(atrib, 5);
+    atrib.Radio = 0.01;
+    for (int k = 0; k < u; ++k) {
+      const double a = 2.0 * std::numbers::pi * k / u;
+      escribe_circulo_cdl_pilas(f, atrib, cx + rb * std::cos(a), cy + rb * std::sin(a), 0.0);
+    }
+    const double x1 = cx + rb;
+    const double y1 = cy;
+    const double xp = x1 - 0.5;
+    const double yp = y1 + 0.5;
+    const int otra = static_cast<int>(std::lround(u / 4.0));
+    const double a2 = 2.0 * std::numbers::pi * otra / u;
+    color_pilotes(atrib, 1);
+    escribe_linea_cdl_pilas(f, atrib, x1, y1, 0.0, xp, yp, 0.0);
+    escribe_linea_cdl_pilas(f, atrib, cx + rb * std::cos(a2), cy + rb * std::sin(a2), 0.0, xp, yp,
+                            0.0);
+    escribe_linea_cdl_pilas(f, atrib, xp, yp, 0.0, xp, yp + 0.2, 0.0);
+    escribe_texto_cdl_pilas(f, texto_barras, atrib, xp, yp + 3.0 * h);
+    double mx = 0.0, my = 0.0;
+    dibuja_marca_barra_pilas(f, atrib, marca, xp, yp + 3.0 * h, mx, my);
+  }
+  // The hoop's own call-out below the section.
+  color_pilotes(atrib, 1);
+  const double yc = cy - radio;
+  const double xc = cx + 0.5;
+  const double yt = yc - 0.5 - h;
+  escribe_linea_cdl_pilas(f, atrib, cx, yc, 0.0, xc, yt + h, 0.0);
+  escribe_texto_cdl_pilas(f, texto_cercos, atrib, xc, yt);
+  double mx = 0.0, my = 0.0;
+  dibuja_marca_barra_pilas(f, atrib, marca_cerco, xc, yt, mx, my);
+}

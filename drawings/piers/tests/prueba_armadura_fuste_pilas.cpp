@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/cp1252.hpp"
+#include "common/errores.hpp"
+#include "drawings/piers/archivos_cimentacion_pilas.hpp"
+#include "drawings/piers/armadura_fuste_pilas.hpp"
+#include "drawings/piers/despiece_pilas.hpp"
+#include "drawings/piers/marcas_pilas.hpp"
+#include "drawings/piers/modelo_pilas.hpp"
+#include "drawings/piers/tests/ayuda_pilas.hpp"
+
+namespace {
+
+// A solid of two faces of two points each: (x1, y1)-(x2, y1) and (x1, y2)-(x2, y2).
+std::int32_t solido_dos_caras_fuste(double x1, double x2, double y1, double y2) {
+  const std::int32_t h = nuevo_solido_pila();
+  Reg_SolidoPila& s = solido_pila(h);
+  s.num_caras = 2;
+  const double ys[] = {y1, y2};
+  for (int j = 1; j <= 2; ++j) {
+    Reg_CaraSolido& c = s.caras[j];
+    c.visible = 1;
+    c.num_puntos = 2;
+    c.puntos[1] = Reg_Punto3d{1, x1, ys[j - 1], 0.0};
+    c.puntos[2] = Reg_Punto3d{1, x2, ys[j - 1], 0.0};
+  }
+  return h;
+}
+
+// The integers written as texts of a script (the bar marks).
+std::set<int> marcas_guion_fuste(const std::vector<std::string>& lineas) {
+  std::set<int> marcas;
+  for (const auto& l : lineas) {
+    if (l.rfind("TEXT ", 0) != 0) continue;
+    const auto a = l.find('"');
+    const auto b = l.find('"', a + 1);
+    const std::string t = l.substr(a + 1, b - a - 1);
+    if (!t.empty() && std::all_of(t.begin(), t.end(), ::isdigit)) marcas.insert(std::stoi(t));
+  }
+  return marcas;
+}
+
+bool tiene_linea_fuste(const std::vector<std::string>& l, const std::string& x) {
+  return std::find(l.begin(), l.end(), x) != l.end();
+}
+
+}  // namespace
+
+class PruebaArmaduraFustePilas : public PruebaObraPilas {
+ protected:
+  void SetUp() override {
+    PruebaObraPilas::SetUp();
+    usa_programa_pilas(ProgramaPilas::Armadura);
+    prepara();
+  }
+  void TearDown() override {
+    vacia_solidos_pila();
+    PruebaObraPilas::TearDown();
+  }
+  // The record files, an empty register, last mark 5 and a model of a footing 6 wide and 1.50
+  // deep (top at 0) with two shafts: 2.00 wide at x 0 and at x 6.
+  void prepara() {
+    crea_intermedios_pilas();
+    int dibujos = 0;
+    crea_tramos_armadura_transversal_pilas(dibujos);
+    vacia_solidos_pila();
+    ArchivoAuxiliarDespiece = "Nrodespi45.txt";
+    TArchivoTexto registro;
+    crea_archivo_nro_despiece(registro);
+    cierra_archivo_nro_despiece(registro);
+    escribe_ultimo_despiece_pilas(5);
+    modelo = Reg_PilaDibujo{};
+    modelo.zapata = solido_dos_caras_fuste(-3.0, 3.0, -1.5, 0.0);
+    modelo.num_fustes = 2;
+    modelo.fustes[1] = solido_dos_caras_fuste(-1.0, 1.0, 4.0, 8.0);
+    modelo.fustes[2] = solido_dos_caras_fuste(5.0, 7.0, 4.0, 8.0);
+  }
+
+  // Drawing position 2 is support 1 (one line "í20 9.25"); position 1 is support 2.
+  std::vector<std::string> longitudinal(int s, int posicion, const std::string& vista) {
+    TArchivoTexto des;
+    crea_archivo_des_pilas(des);
+    auto l = lineas_guion_pilas(sistema("obra") + "A1", host("obraA1.cdl"), [&](auto& f) {
+      Reg_AtribDXF atrib;
+      inicializa_atributos_pilas(atrib);
+      dibuja_armadura_longitudinal_fuste_pilas(f, s, modelo, des, vista, posicion, atrib);
+    });
+    des.cierra();
+    return l;
+  }
+  std::vector<std::string> cercos(int s, int posicion, const std::string& vista) {
+    return lineas_guion_pilas(sistema("obra") + "A1", host("obraA1.cdl"), [&](auto& f) {
+      Reg_AtribDXF atrib;
+      inicializa_atributos_pilas(atrib);
+      dibuja_cercos_fuste_pilas(f, s, modelo, posicion, vista, atrib);
+    });
+  }
+  std::vector<std::string> des_utf8() {
+    std::vector<std::string> l;
+    for (const auto& x : lineas_host(host("obra.DES"))) l.push_back(cp1252_a_utf8(x));
+    return l;
+  }
+
+  Reg_PilaDibujo modelo;
+};
+
+TEST_F(PruebaArmaduraFustePilas, BarrasVistasSegunSeccionYVista) {
+  // Support 1 starts circular (24 bars); support 2 with PILA_A. Then support 1 rectangular
+  // (10 bars along the width, 6 along the depth) and PILA_A with 24 bars on 4 faces.
+  EXPECT_EQ(numero_barras_fuste_pilas(1, false), 24);
+  EXPECT_EQ(numero_barras_fuste_pilas(1, true), 24);
+  EXPECT_EQ(numero_barras_fuste_pilas(2, false), 12 - 4);
+  cambia_datos_pilas("4.00 1", "4.00 2");
+  std::vector<std::pair<std::string, std::string>> barras(24, {"0.10", "0.20"});
+  escribe_lineas_pilas(
+      "secciones/PILA_A.sec",
+      lineas_seccion_pilas(
+          "PILA_A", {{"-1.00", "-0.50"}, {"1.00", "-0.50"}, {"1.00", "0.50"}, {"-1.00", "0.50"}},
+          "1.250   0.480", {6, 6, 6, 6}, barras));
+  prepara();
+  EXPECT_EQ(numero_barras_fuste_pilas(1, false), 10);
+  EXPECT_EQ(numero_barras_fuste_pilas(1, true), 6);
+  EXPECT_EQ(numero_barras_fuste_pilas(2, false), 20);
+}
+
+TEST_F(PruebaArmaduraFustePilas, SeccionesQueAbarcanUnaAltura) {
+  // Support 1: sections at 4.00 and 8.00.
+  struct Caso {
+    double h;
+    int superior, inferior;
+  };
+  for (const Caso& c :
+       {Caso{5.0, 2, 1}, Caso{4.0, 2, 1}, Caso{8.0, 2, 1}, Caso{3.9, 0, 0}, Caso{8.5, 0, 0}}) {
+    int superior = -1, inferior = -1;
+    busca_secciones_altura_pilas(superior, inferior, 2, 1, c.h);
+    EXPECT_EQ(superior, c.superior) << c.h;
+    EXPECT_EQ(inferior, c.inferior) << c.h;
+  }
+}
+
+TEST_F(PruebaArmaduraFustePilas, UnaLineaDibujaEsperasYTramoSuperior) {
+  const auto l = longitudinal(1, 2, "FRONTAL");
+  // la(250, 20) = 0.80: the starter bars from the footing's bottom plus the cover up to 1.60, the
+  // top stretch at the other side of the axis from -0.80 up.
+  EXPECT_TRUE(
+      tiene_linea_fuste(l, "LINE -0.0500,-1.4500,0.0000,-0.0500,1.6000,0.0000,6,1,1,0,0,6,0"));
+  EXPECT_TRUE(
+      tiene_linea_fuste(l, "LINE 5.9500,-1.4500,0.0000,5.9500,1.6000,0.0000,6,1,1,0,0,6,0"));
+  int superiores = 0;
+  for (const auto& x : l)
+    if (x.rfind("LINE 0.0500,-0.8000,0.0000,0.0500,", 0) == 0) ++superiores;
+  EXPECT_EQ(superiores, 1);
+  // Two families, marks 6 and 7, registered once; the bar data of shaft 1 only: the starter
+  // bars' straight part (1.50 - 0.05 + 1.60) and hook (0.30), then the top stretch.
+  EXPECT_EQ(marcas_guion_fuste(l), std::set<int>({6, 7}));
+  EXPECT_EQ(busca_marca_registro_pilas("**Z1"), 6);
+  EXPECT_EQ(busca_marca_registro_pilas("**Z2"), 7);
+  EXPECT_EQ(busca_marca_registro_pilas("**Z3"), 0);
+  EXPECT_EQ(busca_marca_registro_pilas("**ARMADURA_FUSTE_FRON"), 7);
+  EXPECT_EQ(lee_ultimo_despiece_pilas(), 7);
+  const auto des = des_utf8();
+  ASSERT_EQ(des.size(), 10u);
+  EXPECT_EQ(des[1], "6 24í20");
+  EXPECT_EQ(des[2], "3.05");
+  EXPECT_EQ(des[3].back(), 'D');
+  EXPECT_EQ(des[5], "0.30");
+  EXPECT_EQ(des[6].back(), 'A');
+  EXPECT_EQ(des[7], "7 24í20");
+  EXPECT_EQ(des[9].back(), 'I');
+}
+
+TEST_F(PruebaArmaduraFustePilas, VistaLateralMuestraLasMarcasDeLaFrontal) {
+  // Drawn alone the side view follows the footing's "**F1" and takes no mark.
+  anota_marca_registro_pilas("**F1", 3);
+  EXPECT_EQ(marcas_guion_fuste(longitudinal(1, 2, "LATERAL")), std::set<int>({4, 5}));
+  EXPECT_EQ(lee_ultimo_despiece_pilas(), 5);
+  EXPECT_EQ(busca_marca_registro_pilas("**Z1"), 0);
+  EXPECT_EQ(des_utf8().size(), 1u);
+  // After the front view (whose footing took marks past "**F1") both views agree.
+  EXPECT_EQ(marcas_guion_fuste(longitudinal(1, 2, "FRONTAL")), std::set<int>({6, 7}));
+  EXPECT_EQ(marcas_guion_fuste(longitudinal(1, 2, "LATERAL")), std::set<int>({6, 7}));
+}
+
+TEST_F(PruebaArmaduraFustePilas, CercosPorTramoYArchivoDescerco) {
+  // Drawing 1 (support 2): stretch 1 of 3.00 with hoop types 1 (2 hoops í12 at 0.15) and 2 (1
+  // hoop í10 at 0.20); the last stretch has no length and is not drawn.
+  const auto l = cercos(2, 1, "FRONTAL");
+  EXPECT_TRUE(
+      tiene_linea_fuste(l, "LINE -0.9500,1.5000,0.0000,0.9500,1.5000,0.0000,6,1,1,0,0,6,0"));
+  EXPECT_TRUE(tiene_linea_fuste(l, "LINE 5.0500,1.5000,0.0000,6.9500,1.5000,0.0000,6,1,1,0,0,6,0"));
+  std::vector<std::string> rotulos;
+  for (const auto& b : l) {
+    const std::string x = cp1252_a_utf8(b);  // the script is written in Windows-1252
+    if (x.find("cí") != std::string::npos) rotulos.push_back(x.substr(x.find('"')));
+  }
+  ASSERT_EQ(rotulos.size(), 4u);  // two shafts
+  EXPECT_EQ(rotulos[0].substr(0, 13), "\"2cí12a0.15\"");
+  EXPECT_EQ(rotulos[1].substr(0, 13), "\"1cí10a0.20\"");
+  EXPECT_EQ(marcas_guion_fuste(l), std::set<int>({6, 7, 8}));
+  EXPECT_EQ(lineas_host(host("DESCERCO.TMP")),
+            (std::vector<std::string>{"**DESPIECE_CERCO_TRAMO_1", "6 3.00", "7 3.00", "8 3.00"}));
+  EXPECT_EQ(busca_marca_registro_pilas("**ARMADURA_CERCO_FUSTE_LAT_FRON"), 8);
+  EXPECT_EQ(lee_ultimo_despiece_pilas(), 8);
+
+  // The side view numbers on from the front's longitudinal bars and registers nothing.
+  anota_marca_registro_pilas("**ARMADURA_FUSTE_FRON", 5);
+  EXPECT_EQ(marcas_guion_fuste(cercos(2, 1, "LATERAL")), std::set<int>({6, 7, 8}));
+  EXPECT_EQ(lineas_host(host("DESCERCO.TMP"))[3], "8 3.00");
+  EXPECT_EQ(lee_ultimo_despiece_pilas(), 8);
+}
+
+TEST_F(PruebaArmaduraFustePilas, MasFustesQueElModeloEsErrorDeRango) {
+  modelo.num_fustes = 1;
+  EXPECT_THROW(longitudinal(1, 2, "FRONTAL"), ErrorRango);
+  EXPECT_THROW(cercos(2, 1, "FRONTAL"), ErrorRango);
+}
+
+TEST_F(PruebaArmaduraFustePilas, CercoDeUnTramoAltoEntreDosSecciones) {
+  // Drawing 1 with a second stretch of 5.00 (3.00 to 8.00, type 1): its mid-height 5.50 lies
+  // between support 2's sections at 5.00 (shaft face 1, 2.00 wide) and 6.50 (face 2, 3.60 wide),
+  // so its hoop is a third of the way from one width to the other.
+  auto l = lineas_datos_pilas();
+  auto it = std::find(l.begin(), l.end(), "**ARMADURA_TRANSV_PILAS_DIBUJOS");
+  ASSERT_NE(it, l.end());
+  *(it + 1) = "3";
+  l.insert(it + 4, {"1 5.00", "1"});
+  escribe_lineas_pilas("obra", l);
+  prepara();
+  modelo.fustes[1] = solido_dos_caras_fuste(-1.0, 1.0, 5.0, 6.5);
+  modelo.fustes[2] = solido_dos_caras_fuste(-1.8, 1.8, 5.0, 6.5);
+  solido_pila(modelo.fustes[1]).caras[2].puntos[1].x = -1.8;
+  solido_pila(modelo.fustes[1]).caras[2].puntos[2].x = 1.8;
+  const auto c = cercos(2, 1, "FRONTAL");
+  EXPECT_TRUE(
+      tiene_linea_fuste(c, "LINE -0.9500,1.5000,0.0000,0.9500,1.5000,0.0000,6,1,1,0,0,6,0"));
+  EXPECT_TRUE(
+      tiene_linea_fuste(c, "LINE -1.2167,5.5000,0.0000,1.2167,5.5000,0.0000,6,1,1,0,0,6,0"));
+  EXPECT_EQ(lineas_host(host("DESCERCO.TMP")),
+            (std::vector<std::string>{"**DESPIECE_CERCO_TRAMO_1", "6 3.00", "7 3.00", "8 3.00",
+                                      "**DESPIECE_CERCO_TRAMO_2", "9 5.00", "10 5.00"}));
+}

@@ -1,0 +1,425 @@
+// The pier reinforcement program's run, driven as the menu drives it: the scripts with their
+// sections, the bar data and sorted schedule files, the bar marks, the end of the run, the
+// refusals, and the translation of the scripts to DXF files.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/avisos.hpp"
+#include "common/cp1252.hpp"
+#include "common/errores.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "drawings/piers/armadura_pilas.hpp"
+#include "drawings/piers/modelo_pilas.hpp"
+#include "drawings/piers/tests/ayuda_pilas.hpp"
+#include "drawings/shell/menu_planos.hpp"
+#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "drawings/shell/traductor_cdl.hpp"
+
+namespace {
+
+constexpr const char* kDialogoFinArmpil = "Se ha concluido con la creación de ficheros";
+
+class ArmaduraPilas : public PruebaObraPilas {
+ protected:
+  void SetUp() override {
+    PruebaObraPilas::SetUp();
+    // The bearing file in the reinforcement program's layout.
+    usa_programa_pilas(ProgramaPilas::Armadura);
+    // Support 2 on 2 x 2 piles: the model holds at most 5 piles a pier.
+    cambia_datos_pilas("2 3                      NPY NPZ", "2 2                      NPY NPZ");
+    instala_programa_armadura_pilas();
+    GeneradorAleatorioPlanos = [] { return 4242u; };
+    // Every memo line of the run, also those a later clearing drops.
+    AlEscribirMensajeMenu = [this](const std::string& l) {
+      memo_pilas.push_back(l);
+      todo_armpil.push_back(l);
+    };
+  }
+  void TearDown() override {
+    ConductoresPlanos.crea_cdl_armadura_pilas = nullptr;
+    GeneradorAleatorioPlanos = nullptr;
+    vacia_solidos_pila();
+    PruebaObraPilas::TearDown();
+  }
+
+  // The menu's "Armadura de Pilas" entry: the memo cleared; for the full run a fresh name of
+  // the bar-numbering register; then the driver with the code.
+  void ejecuta_armpil(int codigo) {
+    borra_memo_menu();
+    if (codigo == 21)
+      escribe_mensaje_menu("archivo auxiliar " + nuevo_archivo_auxiliar_despiece());
+    ConductoresPlanos.crea_cdl_armadura_pilas(codigo);
+  }
+
+  // The lines of a text file of the folder (Windows-1252, CR LF) in UTF-8.
+  std::vector<std::string> lineas_armpil(const std::string& nombre) const {
+    const std::string texto = cp1252_a_utf8(lee_bytes(nombre));
+    std::vector<std::string> l;
+    std::size_t i = 0;
+    while (i < texto.size()) {
+      const std::size_t j = texto.find("\r\n", i);
+      if (j == std::string::npos) {
+        l.push_back(texto.substr(i));
+        break;
+      }
+      l.push_back(texto.substr(i, j - i));
+      i = j + 2;
+    }
+    return l;
+  }
+  // The driver's section markers of a script, in order.
+  std::vector<std::string> rem_armpil(const std::string& nombre) const {
+    static const std::vector<std::string> marcas = {
+        "REM PILA-", "REM VISTA-", "REM FINAL_VISTA-", "REM SECC-", "REM FINAL_SECC-",
+        "REM FINAL_PILA-"};
+    std::vector<std::string> r;
+    for (const auto& l : lineas_armpil(nombre))
+      for (const auto& m : marcas)
+        if (l.rfind(m, 0) == 0) r.push_back(l);
+    return r;
+  }
+  // The files of the folder whose names end in `fin`, sorted.
+  std::vector<std::string> archivos_armpil(const std::string& fin) const {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(host(""))) {
+      const std::string n = e.path().filename().string();
+      if (n.size() >= fin.size() && n.compare(n.size() - fin.size(), fin.size(), fin) == 0)
+        r.push_back(n);
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  // The drawing list replaced by one drawing of pier p.
+  void dibuja_solo_armpil(int p) {
+    auto datos = lineas_datos_pilas();
+    auto it = std::find(datos.begin(), datos.end(), "**DIBUJO_PILAS_ARMADURAS");
+    ASSERT_NE(it, datos.end());
+    auto fin = std::find_if(it + 1, datos.end(),
+                            [](const std::string& l) { return l.rfind("**", 0) == 0; });
+    const std::vector<std::string> lista =
+        p < 0 ? std::vector<std::string>{"0"}
+              : std::vector<std::string>{"1", "1", std::to_string(p), std::to_string(p)};
+    datos.insert(datos.erase(it + 1, fin), lista.begin(), lista.end());
+    for (auto& x : datos)
+      if (x == "2 3                      NPY NPZ") x = "2 2                      NPY NPZ";
+    escribe_lineas_pilas("obra", datos);
+  }
+
+  std::vector<std::string> todo_armpil;
+};
+
+// The sections of a full run, for a pier on piles and one on a footing.
+std::vector<std::string> secciones_armpil(int p, bool pilotes) {
+  std::vector<std::string> r = {"REM PILA-" + std::to_string(p + 1),
+                                "REM VISTA-PLANTA",
+                                "REM FINAL_VISTA-PLANTA",
+                                "REM VISTA-FRONTAL",
+                                "REM FINAL_VISTA-FRONTAL",
+                                "REM VISTA-LATERAL",
+                                "REM FINAL_VISTA-LATERAL"};
+  if (pilotes) {
+    r.push_back("REM VISTA-PLANTA-PILOTES-T");
+    r.push_back("REM FINAL_VISTA-PLANTA-PILOTES-T");
+  }
+  r.push_back("REM SECC-PLANTA");
+  r.push_back("REM FINAL_SECC-PLANTA");
+  r.push_back("REM FINAL_PILA-" + std::to_string(p));
+  return r;
+}
+
+TEST_F(ArmaduraPilas, ElMenuDibujaCadaPilaDeLaListaEnSuGuionYTerminaLimpiando) {
+  ejecuta_armpil(21);
+  // Drawing 1 is pier 1 (support 2, on piles), drawing 2 pier 0 (support 1, on a footing): the
+  // scripts are named after the pier.
+  struct Guion {
+    const char* nombre;
+    int pila;
+    bool pilotes;
+  };
+  for (const Guion g : {Guion{"obraA1.cdl", 1, true}, Guion{"obraA0.cdl", 0, false}}) {
+    SCOPED_TRACE(g.nombre);
+    const auto l = lineas_armpil(g.nombre);
+    ASSERT_GE(l.size(), 4u);
+    EXPECT_EQ(l[0], "PROMPT \"Obra: " + BaseObra + "\"");
+    EXPECT_EQ(l[1], "VIEW 1,1,0,0,0,1,0,0,0,1");
+    EXPECT_EQ(l[2], "REM PILA-" + std::to_string(g.pila + 1));
+    EXPECT_EQ(l[l.size() - 3], "REM FINAL_PILA-" + std::to_string(g.pila));
+    EXPECT_EQ(l[l.size() - 2], "AUTO");
+    EXPECT_EQ(l[l.size() - 1], "REDRAW");
+    EXPECT_EQ(rem_armpil(g.nombre), secciones_armpil(g.pila, g.pilotes));
+  }
+  EXPECT_EQ(archivos_armpil(".cdl"), (std::vector<std::string>{"obraA0.cdl", "obraA1.cdl"}));
+  // One bar data file, the last pier's.
+  EXPECT_EQ(archivos_armpil(".DES"), std::vector<std::string>{"obra.DES"});
+  EXPECT_EQ(lineas_armpil("obra.DES")[0],
+            "DATOS PARA LA TABLA DE DESPIECE DE LAS PILAS(" + BaseObra + ".DES)");
+  // The intermediate and element files are gone; the schedule files, the marks and the
+  // register stay.
+  EXPECT_TRUE(archivos_armpil(".TMP").empty());
+  EXPECT_TRUE(archivos_armpil(".tmp").empty());
+  EXPECT_TRUE(archivos_armpil(".Ale").empty());
+  EXPECT_TRUE(std::filesystem::exists(host("Ultdespi.txt")));
+  EXPECT_TRUE(std::filesystem::exists(host("Nrodespi4242.txt")));
+  for (const std::string& m : std::vector<std::string>{
+           "Leyendo ficheros de entrada", "Dibujando plano: 1", "Dibujando plano: 2",
+           "Dibujando armadura planta pila 1", "Dibujando armadura Frontal pila 1",
+           "Dibujando armadura lateral pila 1", "Dibujando armadura secci¢n planta 1",
+           "Dibujando armadura planta pila 0",
+           "Se ha creado " + ruta_pantalla(sistema("Nrodespi4242.txt"))})
+    EXPECT_NE(std::find(todo_armpil.begin(), todo_armpil.end(), m), todo_armpil.end()) << m;
+  EXPECT_EQ(std::find(todo_armpil.begin(), todo_armpil.end(), "Formato numerico no valido"),
+            todo_armpil.end());
+  EXPECT_EQ(memo_pilas, std::vector<std::string>{"fin"});
+  EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{kDialogoFinArmpil});
+  EXPECT_EQ(solidos_pila_vivos(), 0);
+}
+
+TEST_F(ArmaduraPilas, CadaCodigoDibujaSoloSuVistaYSoloElDespieceCierraLaPila) {
+  struct Caso {
+    int codigo;
+    std::vector<std::string> pilotes;  // pier 1, on piles
+    std::vector<std::string> zapata;   // pier 0, on a footing
+    bool despiece;
+  };
+  const std::vector<std::string> planta = {"REM VISTA-PLANTA", "REM FINAL_VISTA-PLANTA"};
+  const std::vector<std::string> frontal = {"REM VISTA-FRONTAL", "REM FINAL_VISTA-FRONTAL"};
+  const std::vector<std::string> lateral = {"REM VISTA-LATERAL", "REM FINAL_VISTA-LATERAL"};
+  const std::vector<std::string> pilotes = {"REM VISTA-PLANTA-PILOTES-T",
+                                            "REM FINAL_VISTA-PLANTA-PILOTES-T"};
+  const std::vector<std::string> seccion = {"REM SECC-PLANTA", "REM FINAL_SECC-PLANTA"};
+  const Caso casos[] = {{22, planta, planta, false},   {23, frontal, frontal, false},
+                        {24, lateral, lateral, false}, {25, pilotes, {}, false},
+                        {26, seccion, seccion, false},
+                        {27, {"REM FINAL_PILA-1"}, {"REM FINAL_PILA-0"}, true},
+                        {99, {}, {}, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    // The elevations read the marks a previous full run left.
+    ejecuta_armpil(21);
+    for (const auto& f : archivos_armpil(".sor")) std::filesystem::remove(host(f));
+    avisos_registrados().limpia();
+    ejecuta_armpil(c.codigo);
+    auto a = c.pilotes;
+    a.insert(a.begin(), "REM PILA-2");
+    auto b = c.zapata;
+    b.insert(b.begin(), "REM PILA-1");
+    EXPECT_EQ(rem_armpil("obraA1.cdl"), a);
+    EXPECT_EQ(rem_armpil("obraA0.cdl"), b);
+    const auto l = lineas_armpil("obraA0.cdl");
+    EXPECT_EQ(l.back(), "REDRAW");
+    // The schedule files come from the schedule step only.
+    EXPECT_EQ(!archivos_armpil(".sor").empty(), c.despiece);
+    EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{kDialogoFinArmpil});
+  }
+}
+
+// One entry of the bar data file: its mark, its description and its L and P lines.
+struct EntradaDesArmpil {
+  int marca = 0;
+  std::string texto;
+  std::string longitud;
+  std::string puntos;
+};
+// The entries of the bar data file's groups whose opening line starts with `clave` (every such
+// group, in file order).
+std::vector<EntradaDesArmpil> entradas_des_armpil(const std::vector<std::string>& des,
+                                                  const std::string& clave) {
+  std::vector<EntradaDesArmpil> r;
+  bool dentro = false;
+  for (std::size_t i = 1; i < des.size(); ++i) {
+    if (des[i].rfind("**", 0) == 0) {
+      dentro = des[i].rfind(clave, 0) == 0;
+      continue;
+    }
+    if (!dentro || i + 2 >= des.size()) continue;
+    const std::size_t b = des[i].find(' ');
+    r.push_back({std::stoi(des[i].substr(0, b)), des[i].substr(b + 1), des[i + 1], des[i + 2]});
+    i += 2;
+  }
+  return r;
+}
+
+// A footing pier drawn alone: its bar data sorted by mark into the footing, shaft and hoop
+// schedule files, every entry of a group once, and no pile files.
+TEST_F(ArmaduraPilas, ElDespieceOrdenaPorMarcaCadaEntradaDelArchivoDeBarras) {
+  dibuja_solo_armpil(0);
+  ejecuta_armpil(21);
+  EXPECT_EQ(archivos_armpil(".sor"),
+            (std::vector<std::string>{"CERCO.sor", "FUSTE.sor", "ZAPATA.sor"}));
+  EXPECT_TRUE(archivos_armpil(".Ale").empty());
+  EXPECT_FALSE(std::filesystem::exists(host("PILOTES.sor")));
+  const auto des = lineas_armpil("obra.DES");
+  struct Grupo {
+    const char* clave;
+    const char* archivo;
+  };
+  for (const Grupo g : {Grupo{"**ZA", "ZAPATA.sor"}, Grupo{"**FU", "FUSTE.sor"},
+                        Grupo{"**CE", "CERCO.sor"}}) {
+    SCOPED_TRACE(g.archivo);
+    auto e = entradas_des_armpil(des, g.clave);
+    std::stable_sort(e.begin(), e.end(), [](const EntradaDesArmpil& a, const EntradaDesArmpil& b) {
+      return a.marca < b.marca;
+    });
+    std::vector<std::string> esperado;
+    int marcas = 0;
+    for (std::size_t k = 0; k < e.size(); ++k) {
+      if (k == 0 || e[k].marca != e[k - 1].marca) {
+        ++marcas;
+        esperado.push_back("D " + std::to_string(e[k].marca) + " //NRO.DESPIECE");
+        esperado.push_back("T " + e[k].texto + " //TEXTO");
+      }
+      esperado.push_back("L " + e[k].longitud + " //LONG.");
+      esperado.push_back("P " + e[k].puntos + " //X1,Y1,X2,Y2 LINEA Y SENTIDO");
+    }
+    esperado.insert(esperado.begin(), std::to_string(marcas) + " //TOTAL DESPIECES");
+    esperado.push_back("F //FINAL");
+    EXPECT_EQ(lineas_armpil(g.archivo), esperado);
+  }
+  // The footing holds both elevations' families.
+  EXPECT_EQ(entradas_des_armpil(des, "**ZA").size(), 12u);
+}
+
+// The footing bars of both elevations by hand: footing type 1 is 6.00 x 4.00 with a cover of
+// 0.05, so the straight part is 5.90 along the front view and 3.90 along the side view; each
+// family is one bar (far below 12 m) with a hook at each end, both of one length.
+TEST_F(ArmaduraPilas, LasBarrasDeZapataDelArchivoDeBarrasCuadranAMano) {
+  dibuja_solo_armpil(0);
+  ejecuta_armpil(21);
+  const auto des = lineas_armpil("obra.DES");
+  struct Vista {
+    const char* cabecera;
+    const char* recta;
+  };
+  for (const Vista v : {Vista{"**ZAPATA_FRONTAL", "5.90"}, Vista{"**ZAPATA_LATERAL", "3.90"}}) {
+    SCOPED_TRACE(v.cabecera);
+    const auto e = entradas_des_armpil(des, v.cabecera);
+    // Two families along the view (top and bottom layer), three records each.
+    ASSERT_EQ(e.size(), 6u);
+    for (std::size_t k = 0; k < e.size(); k += 3) {
+      EXPECT_EQ(e[k].marca, e[k + 1].marca);
+      EXPECT_EQ(e[k].marca, e[k + 2].marca);
+      EXPECT_EQ(e[k].longitud, v.recta);
+      EXPECT_EQ(e[k].puntos.back(), 'A');
+      EXPECT_EQ(e[k + 1].puntos.back(), 'I');
+      EXPECT_EQ(e[k + 2].puntos.back(), 'D');
+      EXPECT_EQ(e[k + 1].longitud, e[k + 2].longitud);
+      EXPECT_GT(std::stod(e[k + 1].longitud), 0.0);
+    }
+    EXPECT_NE(e[0].marca, e[3].marca);
+  }
+}
+
+// After the two elevations the register holds the plan's header and then the front view's
+// marks; the side view took none of its own, its families show the front view's registered
+// marks, and "Ultdespi.txt" holds the largest mark given.
+TEST_F(ArmaduraPilas, LasMarcasDeLasDosElevacionesSeRegistranUnaVez) {
+  dibuja_solo_armpil(0);
+  ejecuta_armpil(21);
+  const auto r = lineas_armpil("Nrodespi4242.txt");
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(r[0], "**ZAPATA.ARMADURA.PLANTA");
+  std::vector<std::pair<std::string, int>> claves;
+  for (std::size_t i = 1; i + 1 < r.size(); ++i)
+    if (r[i].rfind("**", 0) == 0 && r[i + 1].rfind("**", 0) != 0) {
+      claves.emplace_back(r[i], std::stoi(r[i + 1]));
+      ++i;
+    }
+  auto marca = [&](const std::string& clave) {
+    for (const auto& [c, m] : claves)
+      if (c == clave) return m;
+    return 0;
+  };
+  // Each family's key its own mark (the closing keys repeat the last one).
+  std::vector<int> propias;
+  int mayor = 0;
+  for (const auto& [c, m] : claves) {
+    mayor = std::max(mayor, m);
+    if (c.rfind("**ARMADURA_", 0) != 0) propias.push_back(m);
+  }
+  std::sort(propias.begin(), propias.end());
+  EXPECT_EQ(std::adjacent_find(propias.begin(), propias.end()), propias.end());
+  EXPECT_EQ(lineas_armpil("Ultdespi.txt"),
+            (std::vector<std::string>{"**ULTIMO", std::to_string(mayor)}));
+  // Top and bottom families: along the front view "**D1"/"**F1", across it "**C"/"**E", which
+  // the side view draws along its own.
+  const auto des = lineas_armpil("obra.DES");
+  const auto frontal = entradas_des_armpil(des, "**ZAPATA_FRONTAL");
+  const auto lateral = entradas_des_armpil(des, "**ZAPATA_LATERAL");
+  ASSERT_EQ(frontal.size(), 6u);
+  ASSERT_EQ(lateral.size(), 6u);
+  EXPECT_EQ(frontal[0].marca, marca("**D1"));
+  EXPECT_EQ(frontal[3].marca, marca("**F1"));
+  EXPECT_EQ(lateral[0].marca, marca("**C"));
+  EXPECT_EQ(lateral[3].marca, marca("**E"));
+  for (const char* c : {"**D1", "**F1", "**C", "**E"}) EXPECT_GT(marca(c), 0) << c;
+}
+
+TEST_F(ArmaduraPilas, SinPilasQueDibujarSoloSeCreanYBorranLosIntermedios) {
+  dibuja_solo_armpil(-1);
+  ejecuta_armpil(21);
+  EXPECT_TRUE(archivos_armpil(".cdl").empty());
+  EXPECT_TRUE(archivos_armpil(".DES").empty());
+  EXPECT_TRUE(archivos_armpil(".TMP").empty());
+  EXPECT_TRUE(archivos_armpil(".tmp").empty());
+  EXPECT_EQ(memo_pilas, std::vector<std::string>{"fin"});
+  EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{kDialogoFinArmpil});
+}
+
+// A pier whose model goes past its tables (support 2 on 2 x 3 piles, the model holds 5) is
+// refused with a memo line and its files closed; the next pier is drawn whole.
+TEST_F(ArmaduraPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
+  escribe_lineas_pilas("obra", lineas_datos_pilas());
+  ejecuta_armpil(21);
+  const bool avisado =
+      std::any_of(todo_armpil.begin(), todo_armpil.end(), [](const std::string& l) {
+        return l.rfind("Pila 2", 0) == 0 && l.find("supera el máximo de 5") != std::string::npos;
+      });
+  EXPECT_TRUE(avisado);
+  const auto l = lineas_armpil("obraA1.cdl");
+  EXPECT_EQ(rem_armpil("obraA1.cdl"), std::vector<std::string>{"REM PILA-2"});
+  EXPECT_EQ(l.back(), "REDRAW");
+  EXPECT_EQ(rem_armpil("obraA0.cdl"), secciones_armpil(0, false));
+  EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{kDialogoFinArmpil});
+  EXPECT_EQ(solidos_pila_vivos(), 0);
+}
+
+// The plan view drawn on its own in a fresh session still has a register to start.
+TEST_F(ArmaduraPilas, LaPlantaSolaCreaElRegistroDeMarcas) {
+  ASSERT_TRUE(ArchivoAuxiliarDespiece.empty());
+  ejecuta_armpil(22);
+  EXPECT_EQ(ArchivoAuxiliarDespiece, "Nrodespi4242.txt");
+  EXPECT_EQ(lineas_armpil("Nrodespi4242.txt"),
+            std::vector<std::string>{"**ZAPATA.ARMADURA.PLANTA"});
+  EXPECT_EQ(lineas_armpil("Ultdespi.txt"), (std::vector<std::string>{"**ULTIMO", "0"}));
+}
+
+TEST_F(ArmaduraPilas, UnGuionNoCreableTerminaLaEjecucionConElErrorDeEntradaSalida) {
+  std::filesystem::create_directories(host("obraA1.cdl"));
+  EXPECT_THROW(ejecuta_armpil(21), ErrorES);
+  resultado_es();
+  EXPECT_FALSE(std::filesystem::exists(host("obraA0.cdl")));
+}
+
+TEST_F(ArmaduraPilas, LosGuionesSeTraducenAUnDxfLimpio) {
+  ejecuta_armpil(21);
+  const auto r = traduce_archivos_cdl({sistema("obraA1.cdl"), sistema("obraA0.cdl")},
+                                      ruta_sistema(RAIZ_FUENTES) + "\\data\\baseDxf.dxf");
+  ASSERT_EQ(r.size(), 2u);
+  for (const auto& x : r) EXPECT_EQ(x.Estado, 0) << x.Texto;
+  for (const char* dxf : {"obraA1.dxf", "obraA0.dxf"}) {
+    SCOPED_TRACE(dxf);
+    const AuditoriaDxf d = audita_dxf(host(dxf));
+    if (!d.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado";
+    EXPECT_TRUE(d.limpio()) << d.informe;
+    EXPECT_GT(d.cuenta("LINE"), 50);
+    EXPECT_GT(d.cuenta("TEXT"), 5);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/cp1252.hpp"
+#include "common/errores.hpp"
+#include "drawings/piers/armadura_pilotes_pilas.hpp"
+#include "drawings/piers/despiece_pilas.hpp"
+#include "drawings/piers/marcas_pilas.hpp"
+#include "drawings/piers/modelo_pilas.hpp"
+#include "drawings/piers/tests/ayuda_pilas.hpp"
+
+namespace {
+
+// A solid of two faces of two points each: (x1, y1)-(x2, y1) and (x1, y2)-(x2, y2).
+std::int32_t solido_dos_caras_pilotes(double x1, double x2, double y1, double y2) {
+  const std::int32_t h = nuevo_solido_pila();
+  Reg_SolidoPila& s = solido_pila(h);
+  s.num_caras = 2;
+  const double ys[] = {y1, y2};
+  for (int j = 1; j <= 2; ++j) {
+    Reg_CaraSolido& c = s.caras[j];
+    c.visible = 1;
+    c.num_puntos = 2;
+    c.puntos[1] = Reg_Punto3d{1, x1, ys[j - 1], 0.0};
+    c.puntos[2] = Reg_Punto3d{1, x2, ys[j - 1], 0.0};
+  }
+  return h;
+}
+
+// The integers written as texts of a script (the bar marks).
+std::set<int> marcas_guion_pilotes(const std::vector<std::string>& lineas) {
+  std::set<int> marcas;
+  for (const auto& l : lineas) {
+    if (l.rfind("TEXT ", 0) != 0) continue;
+    const auto a = l.find('"');
+    const auto b = l.find('"', a + 1);
+    const std::string t = l.substr(a + 1, b - a - 1);
+    if (!t.empty() && std::all_of(t.begin(), t.end(), ::isdigit)) marcas.insert(std::stoi(t));
+  }
+  return marcas;
+}
+
+}  // namespace
+
+TEST(ArmaduraPilotesPilas, CorteEnPiezasDeDoceMetros) {
+  struct Caso {
+    double lt, solape;
+    int piezas;
+    double ultima, inicio;
+  };
+  // Lp 10, r 0.05, h 1.5: one bar of Lt - 2 r; Lt 20 with la 0.6: a 12 m piece and a last piece
+  // of 9.2 starting 10.8 higher; Lt 30: the last piece still reaches the bar's top.
+  const double lt = longitud_barra_pilote_pilas(10.0, 0.05, 1.5);
+  EXPECT_NEAR(lt, 11.35, 1e-9);
+  const Caso casos[] = {{lt, 1.2, 0, 11.25, 0.0},
+                        {12.0, 1.2, 0, 11.9, 0.0},
+                        {20.0, 1.2, 1, 9.2, 10.8},
+                        {30.0, 1.2, 2, 8.4, 21.6}};
+  for (const Caso& c : casos) {
+    const CortePilotePilas r = corta_barra_pilote_pilas(c.lt, c.solape, 0.05);
+    EXPECT_EQ(r.piezas, c.piezas) << c.lt;
+    EXPECT_NEAR(r.longitud_ultima, c.ultima, 1e-9) << c.lt;
+    EXPECT_NEAR(r.inicio_ultima, c.inicio, 1e-9) << c.lt;
+    if (r.piezas > 0) {
+      EXPECT_NEAR(r.inicio_ultima + r.longitud_ultima, c.lt, 1e-9) << c.lt;
+    }
+  }
+}
+
+TEST(ArmaduraPilotesPilas, CadaFamiliaTieneSuMarca) {
+  const MarcasPilotesPilas sin_cortar = marcas_pilotes_pilas(7, 0);
+  EXPECT_EQ(sin_cortar.piezas, 8);
+  EXPECT_EQ(sin_cortar.ultima, 8);
+  EXPECT_EQ(sin_cortar.cercos, 9);
+  const MarcasPilotesPilas cortada = marcas_pilotes_pilas(7, 2);
+  EXPECT_EQ(std::set<int>({cortada.piezas, cortada.ultima, cortada.cercos}),
+            std::set<int>({8, 9, 10}));
+}
+
+class PruebaArmaduraPilotesPilas : public PruebaObraPilas {
+ protected:
+  void SetUp() override {
+    PruebaObraPilas::SetUp();
+    usa_programa_pilas(ProgramaPilas::Armadura);
+    // Support 2 on 2 x 2 piles 15.80 long (cimbra 20), its pile bars "16í10", hoops "í8a0.30".
+    cambia_datos_pilas({{"2 3                      NPY NPZ", "2 2"},
+                        {"0.75", "20.00"},
+                        {"í10a0.25", "í10a0.25 zapata"},
+                        {"í10a0.25", "16í10"}});
+    crea_intermedios_pilas();
+    Creaf_f_ArmCim();
+    vacia_solidos_pila();
+    ArchivoAuxiliarDespiece = "Nrodespi44.txt";
+    TArchivoTexto registro;
+    crea_archivo_nro_despiece(registro);
+    cierra_archivo_nro_despiece(registro);
+    anota_marca_registro_pilas("**ARMADURA_CERCO_FUSTE_LAT_FRON", 7);
+    escribe_ultimo_despiece_pilas(7);
+    // Footing 6 wide, 1.80 deep with its top at 0; piles of diameter 1 centred at x 0, 3, 0, 3.
+    modelo.zapata = solido_dos_caras_pilotes(-3.0, 3.0, -1.8, 0.0);
+    modelo.num_pilotes = 4;
+    const double centros[] = {0.0, 3.0, 0.0, 3.0};
+    for (int q = 1; q <= 4; ++q)
+      modelo.pilotes[q] =
+          solido_dos_caras_pilotes(centros[q - 1] - 0.5, centros[q - 1] + 0.5, -1.8, -17.6);
+  }
+  void TearDown() override {
+    vacia_solidos_pila();
+    PruebaObraPilas::TearDown();
+  }
+
+  std::vector<std::string> dibuja(const std::string& vista) {
+    TArchivoTexto des;
+    crea_archivo_des_pilas(des);
+    auto lineas = lineas_guion_pilas(sistema("obra") + "A1", host("obraA1.cdl"), [&](auto& f) {
+      Reg_AtribDXF atrib;
+      inicializa_atributos_pilas(atrib);
+      dibuja_armadura_pilotes_pilas(f, 2, modelo, des, vista, 1, atrib);
+      dibuja_cercos_pilotes_pilas(f, 2, modelo, des, vista, 1, atrib);
+    });
+    des.cierra();
+    return lineas;
+  }
+
+  Reg_PilaDibujo modelo;
+};
+
+TEST_F(PruebaArmaduraPilotesPilas, PiezasMarcasYRegistroDeAmbasVistas) {
+  // Lp = (20 + 3.5) + 1.8 - 9.5 = 15.8; Lt = 15.75 + 1.7 = 17.45; la(250, 10) = 0.45: one 12 m
+  // piece from -17.55 and a last piece of 17.45 - 11.1 = 6.35 from -6.45 up to -0.1.
+  const auto frontal = dibuja("FRONTAL");
+  auto tiene = [&](const std::string& l) {
+    return std::find(frontal.begin(), frontal.end(), l) != frontal.end();
+  };
+  EXPECT_TRUE(tiene("LINE 0.0500,-17.5500,0.0000,0.0500,-5.5500,0.0000,6,1,1,0,0,6,0"));
+  EXPECT_TRUE(tiene("LINE -0.0500,-6.4500,0.0000,-0.0500,-0.1000,0.0000,6,1,1,0,0,6,0"));
+  EXPECT_TRUE(tiene("LINE 3.0500,-17.5500,0.0000,3.0500,-5.5500,0.0000,6,1,1,0,0,6,0"));
+
+  // Full pieces 8, last piece 9, hoops 10: three marks for three different bars.
+  EXPECT_EQ(busca_marca_registro_pilas("**Z2"), 8);
+  EXPECT_EQ(busca_marca_registro_pilas("**Z3"), 9);
+  EXPECT_EQ(busca_marca_registro_pilas("**ARMADURA_PILOTE_FRON"), 9);
+  EXPECT_EQ(lee_ultimo_despiece_pilas(), 10);
+  EXPECT_EQ(lineas_host(host("CERPILOT.TMP")),
+            (std::vector<std::string>{"**DESPIECE_CERCO_PILOT", "10 15.70"}));
+  std::vector<std::string> des;
+  for (const auto& l : lineas_host(host("obra.DES"))) des.push_back(cp1252_a_utf8(l));
+  ASSERT_EQ(des.size(), 7u);
+  EXPECT_EQ(des[1], "8 16í10");
+  EXPECT_EQ(des[2], "12.00");
+  EXPECT_EQ(des[4], "9 16í10");
+  EXPECT_EQ(des[5], "6.35");
+  EXPECT_EQ(marcas_guion_pilotes(frontal), std::set<int>({8, 9, 10}));
+
+  // The side view takes no new mark and shows the same ones; it registers nothing.
+  const auto lateral = dibuja("LATERAL");
+  EXPECT_EQ(marcas_guion_pilotes(lateral), std::set<int>({8, 9, 10}));
+  EXPECT_EQ(lee_ultimo_despiece_pilas(), 10);
+  EXPECT_EQ(lineas_host(host("obra.DES")).size(), 1u);
+  EXPECT_EQ(lineas_host(host("CERPILOT.TMP"))[1], "10 15.70");
+}
+
+TEST_F(PruebaArmaduraPilotesPilas, SinPilotesNadaYMasDeCincoRefusado) {
+  cambia_datos_pilas("1 2                      apoyo 2: pilotes, terreno 2",
+                     "0 2                      apoyo 2: zapata, terreno 2");
+  crea_intermedios_pilas();
+  EXPECT_TRUE(dibuja("FRONTAL").empty());
+  EXPECT_FALSE(std::filesystem::exists(host("CERPILOT.TMP")));
+  EXPECT_EQ(busca_marca_registro_pilas("**ARMADURA_PILOTE_FRON"), 0);
+
+  modelo.num_pilotes = 6;
+  EXPECT_THROW(dibuja("FRONTAL"), ErrorRango);
+}
+
+TEST_F(PruebaArmaduraPilotesPilas, SeccionDelPilote) {
+  anota_marca_registro_pilas("**ARMADURA_PILOTE_FRON", 9);
+  TArchivoTexto des;
+  crea_archivo_des_pilas(des);
+  const auto l = lineas_guion_pilas(sistema("obra") + "A1", host("obraA1.cdl"), [&](auto& f) {
+    Reg_AtribDXF atrib;
+    inicializa_atributos_pilas(atrib);
+    dibuja_seccion_pilote_pilas(f, 2, modelo, des, 1, atrib);
+  });
+  des.cierra();
+  EXPECT_EQ(lineas_host(host("obra.DES")).back(), "**PILOTES");
+  // The hoop of radius 0.45 and 16 bars on a circle of 0.35: bar 1 at (0.35, y), bar 5 at
+  // (0, y + 0.35) with y the section's middle (-9.7).
+  int barras = 0;
+  for (const auto& x : l)
+    if (x.rfind("CIRCLE", 0) == 0 && x.find(",0.0100,") != std::string::npos) ++barras;
+  EXPECT_EQ(barras, 16);
+  EXPECT_NE(std::find(l.begin(), l.end(), "CIRCLE 0.0000,-9.7000,0.0000,0.4500,0,1,1,1,0,0,1,0"),
+            l.end());
+  EXPECT_EQ(marcas_guion_pilotes(l), std::set<int>({8, 10}));
+}
+
+TEST_F(PruebaArmaduraPilotesPilas, BandasDelEncepado) {
+  // Footing 6 x 6 in plan, rows of 2 piles of D = 1 at 3.00 in x and 2.50 in y: ty = 1.25.
+  modelo.zapata = solido_dos_caras_pilotes(-3.0, 3.0, -3.0, 3.0);
+  anota_marca_registro_pilas("**E", 4);
+  anota_marca_registro_pilas("**F1", 5);
+  const auto l = lineas_guion_pilas(sistema("obra") + "A1", host("obraA1.cdl"), [&](auto& f) {
+    Reg_AtribDXF atrib;
+    inicializa_atributos_pilas(atrib);
+    dibuja_armadura_encepado_planta_pilas(f, 2, modelo, atrib);
+  });
+  // Zones and bands: edge zone, band, gap, band, edge zone; the bars across at their middles.
+  std::vector<std::string> alturas;
+  for (const auto& x : l)
+    if (x.rfind("LINE -2.9500,", 0) == 0) alturas.push_back(x.substr(13, x.find(',', 13) - 13));
+  EXPECT_EQ(alturas,
+            (std::vector<std::string>{"-2.3500", "-1.2500", "0.0000", "1.2500", "2.3500"}));
+  EXPECT_EQ(marcas_guion_pilotes(l), std::set<int>({5, 7}));
+}
