@@ -217,7 +217,8 @@ constexpr FamiliaPilas<RegistroTRAMOPIL> kTRAMOPIL{
   void escribe_tmp_##sufijo(ArchivoRegistrosPilas& f, const Registro& registro) {                \
     familia.escribe(f, registro);                                                                \
   }                                                                                              \
-  void cierra_tmp_##sufijo(ArchivoRegistrosPilas& f) { f.cierra(); }
+  void cierra_tmp_##sufijo(ArchivoRegistrosPilas& f) { f.cierra(); }                            \
+  Registro registro_##sufijo(int r) { return familia.registro(r); }
 
 FAMILIA_PILAS(sz, kSZ, RegistroSZ)
 FAMILIA_PILAS(gsz, kGSZ, RegistroGSZ)

@@ -135,6 +135,17 @@ void de_bytes(const RegistroPilas& b, RegistroTRAMOPIL& r);
 // File families: create (replacing), open for reading (false after the warning box "Archivo NO
 // encontrado :" + the program's form of the name), read record r (from 1), write at the current
 // position, close.
+// Record r of a file, opened, read and closed again (the not-found warning and zeros when the
+// file is missing): registro_sz(s), registro_gsz(t), registro_pilotcim(s), registro_terreno(t),
+// registro_dibpil(i), registro_gsc(t), registro_tramopil(i).
+RegistroSZ registro_sz(int r);
+RegistroGSZ registro_gsz(int r);
+RegistroPILOTCIM registro_pilotcim(int r);
+RegistroTERRENO registro_terreno(int r);
+RegistroDIBPIL registro_dibpil(int r);
+RegistroGSC registro_gsc(int r);
+RegistroTRAMOPIL registro_tramopil(int r);
+
 void crea_tmp_sz(ArchivoRegistrosPilas& f);
 bool abre_tmp_sz(ArchivoRegistrosPilas& f);
 void lee_tmp_sz(ArchivoRegistrosPilas& f, int r, RegistroSZ& registro);

@@ -65,18 +65,6 @@ void abre_bloque_pilas(TArchivoTexto& f, const std::string& cabecera) {
 
 constexpr double kPiPilas = std::numbers::pi;
 
-RegistroSF registro_sf(int s) {
-  return lee_registro_archivo_pilas<RegistroSF>(abre_tmp_sf, lee_tmp_sf, s);
-}
-RegistroGSF registro_gsf(int t) {
-  return lee_registro_archivo_pilas<RegistroGSF>(abre_tmp_gsf, lee_tmp_gsf, t);
-}
-RegistroZpilas registro_zpilas(int s) {
-  return lee_registro_archivo_pilas<RegistroZpilas>(abre_tmp_zpilas, lee_tmp_zpilas, s);
-}
-RegistroNEOP registro_neop(int s) {
-  return lee_registro_archivo_pilas<RegistroNEOP>(abre_tmp_neop, lee_tmp_neop, s);
-}
 
 void punto_contorno(PuntosContornoPilas& puntos, int i, double x, double y) {
   Reg_Punto3d& p = puntos[i];
@@ -101,6 +89,19 @@ void circulo_contorno(PuntosContornoPilas& puntos, int n, double radio) {
 }
 
 }  // namespace
+
+RegistroSF registro_sf(int s) {
+  return lee_registro_archivo_pilas<RegistroSF>(abre_tmp_sf, lee_tmp_sf, s);
+}
+RegistroGSF registro_gsf(int t) {
+  return lee_registro_archivo_pilas<RegistroGSF>(abre_tmp_gsf, lee_tmp_gsf, t);
+}
+RegistroZpilas registro_zpilas(int s) {
+  return lee_registro_archivo_pilas<RegistroZpilas>(abre_tmp_zpilas, lee_tmp_zpilas, s);
+}
+RegistroNEOP registro_neop(int s) {
+  return lee_registro_archivo_pilas<RegistroNEOP>(abre_tmp_neop, lee_tmp_neop, s);
+}
 
 // ---------------------------------------------------------------- records <-> bytes
 

@@ -109,6 +109,13 @@ void de_bytes(const RegistroPilas& b, RegistroZpilas& r);
 void de_bytes(const RegistroPilas& b, RegistroNEOP& r);
 void de_bytes(const RegistroPilas& b, RegistroGEOMSEC& r);
 
+// Record r of a file, opened, read and closed again (the not-found warning and zeros when the
+// file is missing).
+RegistroSF registro_sf(int s);
+RegistroGSF registro_gsf(int t);
+RegistroZpilas registro_zpilas(int s);
+RegistroNEOP registro_neop(int s);
+
 // File families: create (replacing), open for reading (false after the warning box "Archivo NO
 // encontrado :" + the program's form of the name), read record r (from 1), write at the current
 // position, close.

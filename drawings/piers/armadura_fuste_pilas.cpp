@@ -20,6 +20,7 @@
 #include "drawings/piers/registros_pilas.hpp"
 #include "drawings/piers/simbolos_pilas.hpp"
 #include "drawings/shell/anclajes_planos.hpp"
+#include "drawings/shell/menu_planos.hpp"
 
 namespace {
 
@@ -35,18 +36,6 @@ std::string dos_decimales_fuste(double x) { return formatea_fijo(x, 2, 0, Empate
 void color_fuste(Reg_AtribDXF& atrib, int color) {
   atrib.Entero2 = color;
   atrib.Entero7 = color;
-}
-
-RegistroGSF registro_gsf_fuste(int t) {
-  return lee_registro_archivo_pilas<RegistroGSF>(
-      [](ArchivoRegistrosPilas& f) { return abre_tmp_gsf(f); },
-      [](ArchivoRegistrosPilas& f, int r, RegistroGSF& x) { lee_tmp_gsf(f, r, x); }, t);
-}
-
-RegistroTRAMOPIL registro_tramopil_fuste(int r) {
-  return lee_registro_archivo_pilas<RegistroTRAMOPIL>(
-      [](ArchivoRegistrosPilas& f) { return abre_tmp_tramopil(f); },
-      [](ArchivoRegistrosPilas& f, int k, RegistroTRAMOPIL& x) { lee_tmp_tramopil(f, k, x); }, r);
 }
 
 // x extremes of face j of a solid.
@@ -71,7 +60,7 @@ struct LineaFuste {
 
 int numero_barras_fuste_pilas(int s, bool lateral) {
   const int t = tipo_seccion_pila(s, 1);
-  const RegistroGSF g = registro_gsf_fuste(t);
+  const RegistroGSF g = registro_gsf(t);
   switch (g.tipo_fuste) {
     case 0:
       return g.barras_exterior;
@@ -181,10 +170,17 @@ void dibuja_armadura_longitudinal_fuste_pilas(TArchivoTexto& f, int s, const Reg
     {
       const double x = x_alterna_fuste(xm, m);
       const double desde = y - lineas[m].anclaje;
-      color_fuste(atrib, 6);
-      atrib.Entero4 = 1;
-      escribe_linea_cdl_pilas(f, atrib, x, desde, 0.0, x, cima, 0.0);
-      tramos.push_back({x, desde, cima});
+      if (cima > desde) {
+        color_fuste(atrib, 6);
+        atrib.Entero4 = 1;
+        escribe_linea_cdl_pilas(f, atrib, x, desde, 0.0, x, cima, 0.0);
+        tramos.push_back({x, desde, cima});
+      } else if (i == 1) {
+        // The stretches below already reach the top: a last bar would have no length.
+        escribe_mensaje_menu("Pila " + std::to_string(s) +
+                             ": la armadura longitudinal supera la altura del fuste; no se dibuja "
+                             "su último tramo");
+      }
     }
 
     // Bending details left of the footing.
@@ -207,7 +203,7 @@ void dibuja_armadura_longitudinal_fuste_pilas(TArchivoTexto& f, int s, const Reg
     }
     double solape_desde = z.y_max;
     double solape_hasta = tope_esperas;
-    for (int j = 1; j <= m; ++j) {
+    for (int j = 1; j <= static_cast<int>(tramos.size()); ++j) {
       // Stretches 1 to m - 1, then the top stretch (of line m).
       const Tramo& t = tramos[j - 1];
       ++marca;
@@ -238,7 +234,7 @@ void dibuja_armadura_longitudinal_fuste_pilas(TArchivoTexto& f, int s, const Reg
 void dibuja_cercos_fuste_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo, int posicion,
                                const std::string& vista, Reg_AtribDXF& atrib) {
   const bool frontal = vista == "FRONTAL";
-  const RegistroTRAMOPIL tramopil = registro_tramopil_fuste(posicion < 2 ? 1 : posicion);
+  const RegistroTRAMOPIL tramopil = registro_tramopil(posicion < 2 ? 1 : posicion);
   TArchivoTexto cercos;
   cercos.asigna(kArchivoCercosFuste);
   if (!cercos.crea()) throw ErrorES(resultado_es(), kArchivoCercosFuste);
@@ -261,8 +257,13 @@ void dibuja_cercos_fuste_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& mo
     const int caras = std::min<int>(secciones, fuste.num_caras);
     marca = inicial;
     double y = z.y_max;
-    for (int k = 1; k <= tramos - 1; ++k) {
-      const double hk = tramopil.longitud[k];
+    // The stretches with their lengths, then the last one, which runs to the shaft's top: its
+    // hoops are drawn, numbered and listed like the others (the plan sections and the schedule
+    // take them from here).
+    const double cima = z.y_max + (cota_minima_apoyos(s) - cota_cimentacion_pila(s));
+    for (int k = 1; k <= tramos; ++k) {
+      const double hk = k < tramos ? tramopil.longitud[k] : cima - y;
+      if (k == tramos && hk <= 0.0) break;
       // The outline at the stretch's own mid-height above the foundation, between the two
       // sections that bracket it (the first or last section outside them).
       const double h = (y - z.y_max) + hk / 2.0;

@@ -42,12 +42,15 @@
 // number of faces.
 int numero_barras_fuste_pilas(int s, bool lateral);
 
-// The starter bars, the stretch bars and the top stretch of every shaft, with their details.
+// The starter bars, the stretch bars and the top stretch of every shaft, with their details. When
+// the stretches below already reach the shaft's top (the top bar would have no length), the top
+// stretch is left out with a memo line naming the pier.
 void dibuja_armadura_longitudinal_fuste_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,
                                               TArchivoTexto& des, const std::string& vista,
                                               int posicion, Reg_AtribDXF& atrib);
 
-// The hoops of every stretch of every shaft; rewrites "DESCERCO.TMP".
+// The hoops of every stretch of every shaft, the last stretch (which has no length of its own)
+// running up to the shaft's top; rewrites "DESCERCO.TMP".
 void dibuja_cercos_fuste_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo, int posicion,
                                const std::string& vista, Reg_AtribDXF& atrib);
 

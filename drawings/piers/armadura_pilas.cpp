@@ -12,14 +12,17 @@
 #include "drawings/piers/alzados_armadura_pilas.hpp"
 #include "drawings/piers/archivos_cimentacion_pilas.hpp"
 #include "drawings/piers/archivos_pilas.hpp"
+#include "drawings/piers/armadura_pilotes_pilas.hpp"
 #include "drawings/piers/cdl_pilas.hpp"
+#include "drawings/piers/cuadro_despiece_pilas.hpp"
 #include "drawings/piers/despiece_pilas.hpp"
 #include "drawings/piers/dibujo_3d_pilas.hpp"
 #include "drawings/piers/elementos_pilas.hpp"
 #include "drawings/piers/lectura_pilas.hpp"
-#include "drawings/piers/marcas_pilas.hpp"
 #include "drawings/piers/modelo_pilas.hpp"
+#include "drawings/piers/planta_armadura_pilas.hpp"
 #include "drawings/piers/programa_pilas.hpp"
+#include "drawings/piers/seccion_planta_pilas.hpp"
 #include "drawings/piers/vistas_pilas.hpp"
 #include "drawings/shell/escritor_cdl.hpp"
 #include "drawings/shell/menu_planos.hpp"
@@ -51,22 +54,6 @@ void crea_archivos_intermedios_armpil(int n) {
   crea_tramos_armadura_transversal_pilas(dibujos);
 }
 
-// The bar-mark state the footing's plan reinforcement leaves for the elevations: below layer 7
-// (the plan view) the register is created anew and "Ultdespi.txt" starts at 0; from layer 7 on
-// (the plan of piles) the register is appended to. The register gets the view's header line.
-// The plan reinforcement itself (its families "**A", "**B", "**B1") replaces this routine.
-void inicia_marcas_planta_armpil(const Reg_AtribDXF& atrib) {
-  const bool planta = atrib.Entero3 < 7;
-  TArchivoTexto registro;
-  if (planta)
-    crea_archivo_nro_despiece(registro);
-  else
-    anade_archivo_nro_despiece(registro);
-  registro.escribe_linea("**ZAPATA.ARMADURA.PLANTA");
-  cierra_archivo_nro_despiece(registro);
-  if (planta) escribe_ultimo_despiece_pilas(0);
-}
-
 // The views of support s (drawing i) into the open script and bar data file, as the option
 // code asks; the pier's model is built first and each view rebuilds it in its own coordinates.
 void dibuja_vistas_armpil(TArchivoTexto& cdl, TArchivoTexto& des, int opcion, int i, int s,
@@ -79,8 +66,8 @@ void dibuja_vistas_armpil(TArchivoTexto& cdl, TArchivoTexto& des, int opcion, in
     escribe_rem_cdl(cdl, "VISTA-PLANTA");
     Armar_Planta(s, tabla);
     Dib_pila_3d(cdl, s, tabla, atrib);
-    // Plan reinforcement of the footing: drawn by the plan view's routine when it is built.
-    inicia_marcas_planta_armpil(atrib);
+    // The footing's bottom ring; it also starts the run's bar-mark register and "Ultdespi.txt".
+    Armadura_Planta(cdl, s, tabla, des, atrib);
     escribe_rem_cdl(cdl, "FINAL_VISTA-PLANTA");
     Crear_File_pila(s, tabla, "Plant");
   }
@@ -114,18 +101,19 @@ void dibuja_vistas_armpil(TArchivoTexto& cdl, TArchivoTexto& des, int opcion, in
     // Only the pile cap and the piles are drawn.
     tabla.num_fustes = 0;
     tabla.num_apoyos = 0;
-    // Bottom transverse bars of the pile cap, then its bottom longitudinal bars, then the
-    // piles; the layer is left as the last step set it.
+    // Bottom transverse bars of the pile cap with its bands over the piles, then its bottom
+    // longitudinal bars with the piles' bars, then the piles' sections; the layer is left as
+    // the last step set it.
     atrib.Entero3 = 7;
     Dib_pila_3d(cdl, s, tabla, atrib);
-    // Plan reinforcement of the pile cap and its bars over the piles: drawn by the plan
-    // view's routines when they are built.
-    inicia_marcas_planta_armpil(atrib);
+    Armadura_Planta(cdl, s, tabla, des, atrib);
+    dibuja_armadura_encepado_planta_pilas(cdl, s, tabla, des, atrib);
     atrib.Entero3 = 8;
     Dib_pila_3d(cdl, s, tabla, atrib);
-    inicia_marcas_planta_armpil(atrib);
+    Armadura_Planta(cdl, s, tabla, des, atrib);
+    dibuja_armadura_pilotes_planta_pilas(cdl, s, tabla, atrib);
     atrib.Entero3 = 6;
-    // The piles' plan reinforcement: drawn by its routine when it is built.
+    dibuja_seccion_pilote_pilas(cdl, s, tabla, des, i, atrib);
     escribe_rem_cdl(cdl, "FINAL_VISTA-PLANTA-PILOTES-T");
   }
   if (pide_paso_armpil(opcion, kCodigoArmaduraPilasSeccion)) {
@@ -133,17 +121,21 @@ void dibuja_vistas_armpil(TArchivoTexto& cdl, TArchivoTexto& des, int opcion, in
     escribe_mensaje_menu("Dibujando armadura secci¢n planta " + pila);
     escribe_rem_cdl(cdl, "SECC-PLANTA");
     Armar_Planta(s, tabla);
-    // The plan section's hoops: drawn by its routine when it is built.
+    dibuja_seccion_planta_cercos(cdl, s, tabla, des, i, atrib);
     escribe_rem_cdl(cdl, "FINAL_SECC-PLANTA");
   }
 }
 
 // The pier's schedule step: the bar data of its views sorted into the group files, then the
-// schedule and the quantities tables.
-void dibuja_despiece_armpil(TArchivoTexto& cdl, int s) {
+// schedule and, 0.8 below it, the quantities table (which also writes the ".Med" file).
+void dibuja_despiece_armpil(TArchivoTexto& cdl, int i, int s, Reg_AtribDXF& atrib) {
   genera_despieces_pilas(s);
-  // The schedule ("DESPIECE") and quantities ("MEDICIONES") tables: drawn by their routine when
-  // it is built.
+  double x = 0.0;
+  double y = 0.0;
+  dibuja_cuadro_despiece_pila(cdl, atrib, x, i, s, "DESPIECE", y);
+  x = 0.0;
+  y -= 0.8;
+  dibuja_cuadro_despiece_pila(cdl, atrib, x, i, s, "MEDICIONES", y);
   escribe_rem_cdl(cdl, "FINAL_PILA-" + std::to_string(s - 1));
 }
 
@@ -158,18 +150,19 @@ void dibuja_pila_armpil(int opcion, int i, Reg_AtribDXF& atrib) {
   TArchivoTexto des;
   crea_archivo_des_pilas(des);
   Reg_PilaDibujo tabla;
-  // A model past its tables ends this pier's drawing; its files are closed as they stand and
-  // the next pier goes on.
+  // A model or a bar list past its tables ends this pier's drawing; its files are closed as
+  // they stand and the next pier goes on.
   std::string rechazo;
   try {
     dibuja_vistas_armpil(cdl, des, opcion, i, s, tabla, atrib);
+    des.cierra();
+    if (pide_paso_armpil(opcion, kCodigoArmaduraPilasDespiece))
+      dibuja_despiece_armpil(cdl, i, s, atrib);
   } catch (const ErrorRango& e) {
     rechazo = e.what();
   }
-  des.cierra();
-  if (rechazo.empty()) {
-    if (pide_paso_armpil(opcion, kCodigoArmaduraPilasDespiece)) dibuja_despiece_armpil(cdl, s);
-  } else {
+  if (des.abierto()) des.cierra();
+  if (!rechazo.empty()) {
     // The model's guard names the pier already; a reader's refusal names its file only.
     if (rechazo.rfind("Pila ", 0) != 0) rechazo = "Pila " + std::to_string(s) + ": " + rechazo;
     escribe_mensaje_menu(rechazo);

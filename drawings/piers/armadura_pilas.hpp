@@ -22,18 +22,25 @@
 //
 // and the pier's bar data file BaseObra + ".DES", created anew for each pier, written by the
 // views and closed before the schedule step turns it into the sorted group files ("ZAPATA.sor",
-// "FUSTE.sor", "CERCO.sor" and, on piles, "PILOTES.sor"). After the plan, front and side views
+// "FUSTE.sor", "CERCO.sor" and, on piles, "PILOTES.sor"), from which the schedule and the
+// quantities tables are drawn and the quantities file BaseObra + "A" + p + ".Med" is written.
+// After the plan, front and side views
 // the pier's element file ("Plant", "Front", "Later" + the first two characters of s + ".TMP")
 // is written. The run ends erasing the pier programs' own intermediate files, the memo cleared
 // twice, "fin" and the box "Se ha concluido con la creación de ficheros" (also with no pier).
 //
-// Bar marks: the plan view starts the run's bar-numbering register (ArchivoAuxiliarDespiece)
-// and "Ultdespi.txt", which the elevations then read and extend.
+// Bar marks: the plan view's footing ring starts the run's bar-numbering register
+// (ArchivoAuxiliarDespiece) and "Ultdespi.txt", which the elevations then read and extend; a run
+// started without a register name gets a fresh one.
+//
+// The plan of piles draws the footing and piles only: in layer 7 the pile cap's transverse ring
+// and its bands over the piles, in layer 8 its longitudinal ring and the piles' bars, in layer 6
+// the pile's section.
 //
 // Failures: a script or bar data file that cannot be created or written ends the run with the
 // I/O error (ErrorES); files closed before stay. A pier whose model goes past its tables
-// (ErrorRango) gets a memo line naming it and the limit, its files are closed where it stopped,
-// and the run goes on with the next pier.
+// (ErrorRango), or whose bar lists go past the schedule's, gets a memo line naming it and the
+// limit, its files are closed where it stopped, and the run goes on with the next pier.
 
 #include "drawings/shell/entidades_dxf.hpp"
 

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "common/archivos.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "drawings/piers/archivos_cimentacion_pilas.hpp"
@@ -27,6 +28,7 @@ constexpr double kRadioPuntoPilotes = 0.03;
 constexpr const char* kClaveCercoFustePilotes = "**ARMADURA_CERCO_FUSTE_LAT_FRON";
 constexpr const char* kClavePilotePilotes = "**ARMADURA_PILOTE_FRON";
 constexpr const char* kArchivoCercosPilotes = "CERPILOT.TMP";  // in the current folder
+constexpr const char* kArchivoUltimoPilotes = "Ultdespi.txt";  // the run's last mark
 // Field of the pile cap's reinforcement record holding the pile bars (reachable as text 14) and
 // the one after it, the pile hoops.
 constexpr int kTextoBarrasPilotes = 14;
@@ -34,18 +36,8 @@ constexpr int kTextoCercosPilotes = 10;
 
 std::string dos_decimales_pilotes(double x) { return formatea_fijo(x, 2, 0, Empate::AlPar); }
 
-RegistroPILOTCIM registro_pilotcim_pilotes(int s) {
-  return lee_registro_archivo_pilas<RegistroPILOTCIM>(
-      [](ArchivoRegistrosPilas& f) { return abre_tmp_pilotcim(f); },
-      [](ArchivoRegistrosPilas& f, int r, RegistroPILOTCIM& x) { lee_tmp_pilotcim(f, r, x); }, s);
-}
-
-RegistroGSC registro_gsc_pilotes(int s) {
-  return lee_registro_archivo_pilas<RegistroGSC>(
-      [](ArchivoRegistrosPilas& f) { return abre_tmp_gsc(f); },
-      [](ArchivoRegistrosPilas& f, int r, RegistroGSC& x) { lee_tmp_gsc(f, r, x); },
-      lee_armadura_cimentacion_pilas(s));
-}
+// The footing reinforcement type of support s.
+RegistroGSC registro_gsc_pilotes(int s) { return registro_gsc(lee_armadura_cimentacion_pilas(s)); }
 
 void color_pilotes(Reg_AtribDXF& atrib, int color) {
   atrib.Entero2 = color;
@@ -244,60 +236,206 @@ void dibuja_cercos_pilotes_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& 
   if (d.frontal && lee_ultimo_despiece_pilas() < m) escribe_ultimo_despiece_pilas(m);
 }
 
-void dibuja_armadura_encepado_planta_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,
-                                           Reg_AtribDXF& atrib) {
+BandasEncepadoPilas bandas_encepado_pilas(double x_min, double y_min, double x_max, double y_max,
+                                          int nx, int ny, double dx, double dy, double diametro,
+                                          double recubrimiento) {
+  BandasEncepadoPilas b;
+  const double r = diametro / 2.0;
+  b.h = (std::abs(x_max - x_min) - 2.0 * r - (nx - 1) * dx) / 2.0;
+  b.m = (std::abs(y_min - y_max) - 2.0 * r - (ny - 1) * dy) / 2.0;
+  const double hueco = dy - 2.0 * r;  // clear gap between two rows of piles
+  b.alturas.push_back(y_max - recubrimiento - b.m / 2.0);
+  double y = y_max - b.m;  // the top of the first row's piles
+  for (int i = 1; i <= ny; ++i) {
+    y -= r;
+    b.alturas.push_back(y);
+    y -= i < ny ? r + hueco / 2.0 : r + b.m / 2.0;
+    b.alturas.push_back(y);
+    y -= hueco / 2.0;
+  }
+  return b;
+}
+
+namespace {
+
+// The bar count of a pile bar text ("16í25"): the integer before the diameter sign, 0 without one.
+int barras_texto_pilote(const std::string& texto) {
+  const std::size_t signo = texto.find("í");
+  if (signo == std::string::npos) return 0;
+  try {
+    return std::stoi(texto.substr(0, signo));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+// The plan of one pile's bar ring: its centre, the hoop's radius (half the pile's width less the
+// cover) and the bars' circle, two covers inside the hoop.
+struct AnilloPilotePilas {
+  double cx = 0.0, cy = 0.0, radio_cerco = 0.0, radio_barras = 0.0;
+};
+AnilloPilotePilas anillo_pilote(std::int32_t pilote, double r) {
+  ExtremosElementoPila e;
+  extension_objeto(solido_pila(pilote), e);
+  AnilloPilotePilas a;
+  a.cx = (e.x_min + e.x_max) / 2.0;
+  a.cy = (e.y_min + e.y_max) / 2.0;
+  a.radio_cerco = (e.x_max - e.x_min) / 2.0 - r;
+  a.radio_barras = a.radio_cerco - 2.0 * r;
+  return a;
+}
+
+// A vertical width dimension at x from y1 up to y2: the two strokes and the line between them.
+void cota_ancho_encepado(TArchivoTexto& f, Reg_AtribDXF& atrib, double x, double y1, double y2) {
+  dibuja_marca_cota_geopil(f, atrib, x, y2, std::numbers::pi / 2.0, 3);
+  dibuja_marca_cota_geopil(f, atrib, x, y1, std::numbers::pi / 2.0, 3);
+  color_pilotes(atrib, 1);
+  escribe_linea_cdl_pilas(f, atrib, x, y1, 0.0, x, y2, 0.0);
+}
+
+// The bar mark with its label's start at (x, y); returns the mark's circle centre.
+void marca_encepado(TArchivoTexto& f, Reg_AtribDXF& atrib, int marca, double x, double y,
+                    double& cx, double& cy) {
+  dibuja_marca_barra_pilas(f, atrib, marca, x, y, cx, cy);
+}
+
+}  // namespace
+
+void dibuja_armadura_pilotes_planta_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,
+                                          Reg_AtribDXF& atrib) {
   comprueba_limite_pila(s, "pilotes", modelo.num_pilotes, kMaxPilotesPila);
-  const RegistroPILOTCIM p = registro_pilotcim_pilotes(s);
-  if (p.pilotes_y <= 0 || p.pilotes_z <= 0) return;
-  const int m1 = busca_marca_registro_pilas("**E") + 1;
-  const int m2 = busca_marca_registro_pilas("**F1") + 2;
+  if (modelo.num_pilotes < 1) return;
   const double r = lee_recubrimiento_armadura_pilas();
+  const int u = barras_texto_pilote(texto_armadura_cimentacion(kTextoBarrasPilotes,
+                                                               registro_gsc_pilotes(s)));
+  if (u <= 0) return;
+  color_pilotes(atrib, 6);
+  atrib.Entero4 = 1;
+  atrib.Radio = kRadioPuntoPilotes;
+  for (int q = 1; q <= modelo.num_pilotes; ++q) {
+    if (modelo.pilotes[q] == 0) continue;
+    const AnilloPilotePilas a = anillo_pilote(modelo.pilotes[q], r);
+    for (int k = 0; k < u; ++k) {
+      const double t = 2.0 * std::numbers::pi * k / u;
+      escribe_circulo_cdl_pilas(f, atrib, a.cx + a.radio_barras * std::cos(t),
+                                a.cy + a.radio_barras * std::sin(t), 0.0);
+    }
+  }
+  color_pilotes(atrib, 1);
+}
+
+void dibuja_armadura_encepado_planta_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,
+                                           TArchivoTexto& des, Reg_AtribDXF& atrib) {
+  comprueba_limite_pila(s, "pilotes", modelo.num_pilotes, kMaxPilotesPila);
+  const int nx = lee_pilotes_x_pilas(s);
+  const int ny = lee_pilotes_y_pilas(s);
+  if (nx <= 0 || ny <= 0) return;
+  const RegistroPILOTCIM p = registro_pilotcim(s);
+  const double dx = p.separacion_y;
+  const double dy = p.separacion_z;
+  const double radio = p.diametro / 2.0;
+  const double c = lee_recubrimiento_armadura_pilas();
+  // The bars along x are those the front view draws: between the piles (text 3), over them
+  // (text 1); the layered bars are the third label with its layer count.
   const RegistroGSC gsc = registro_gsc_pilotes(s);
-  // Bars along x: over the piles (field 1) and between them (field 3).
-  const std::string texto_banda = gsc.textos_encepado[1];
-  const std::string texto_zona = gsc.textos_encepado[3];
-  const double separacion = separacion_texto_barra(texto_zona);
+  const std::string entre = gsc.textos_encepado[3];
+  const std::string sobre = gsc.textos_encepado[1];
+  const int capas = gsc.enteros_encepado[3];
+  const std::string capas_rotulo = std::to_string(capas) + "C" + gsc.textos_encepado[5];
+  // The front view numbers the bars between the piles under "**F1"; without that entry (plan of
+  // piles drawn alone) the three families take the next free marks.
+  int k = busca_marca_registro_pilas("**F1");
+  if (k <= 0) {
+    k = (existe_archivo(kArchivoUltimoPilotes) ? lee_ultimo_despiece_pilas() : 0) + 1;
+    escribe_ultimo_despiece_pilas(k + 2);
+  }
   ExtremosElementoPila z;
   extension_objeto(solido_pila(modelo.zapata), z);
-  const double radio = p.diametro / 2.0;
-  const int ny = p.pilotes_z;
-  const double sy = p.separacion_z;
-  const double ty = ((z.y_max - z.y_min) - 2.0 * radio - (ny - 1) * sy) / 2.0;
-  const double xi = z.x_min + r;
-  const double xd = z.x_max - r;
-  // One zone or band from y1 to y2: the bar line across the footing, its dot, label, mark, leader
-  // and the zone's end ticks.
-  int orden = 0;
-  auto zona = [&](double y1, double y2, const std::string& rotulo, int marca) {
-    ++orden;
-    const double ym = (y1 + y2) / 2.0;
-    const double xp = xi + 0.5 + 0.4 * orden;
+  const BandasEncepadoPilas b =
+      bandas_encepado_pilas(z.x_min, z.y_min, z.x_max, z.y_max, nx, ny, dx, dy, p.diametro, c);
+  const double xa = z.x_min + c;
+  const double xb = z.x_max - c;
+  const double h2 = atrib.AlturaTexto;
+  atrib.AnguloTexto = 0.0;
+  atrib.Entero4 = 1;
+
+  // One band: the bar line across the cap, its dot at xp, the label from xl with its mark and
+  // the leader, and the width dimension at xp from y_inf to y_sup.
+  auto banda = [&](double y, const std::string& rotulo, int marca, double xp, double xl,
+                   double y_inf, double y_sup) {
     color_pilotes(atrib, 6);
-    atrib.Entero4 = 1;
-    escribe_linea_cdl_pilas(f, atrib, xi, ym, 0.0, xd, ym, 0.0);
+    escribe_linea_cdl_pilas(f, atrib, xa, y, 0.0, xb, y, 0.0);
     atrib.Radio = kRadioPuntoPilotes;
-    escribe_circulo_cdl_pilas(f, atrib, xp, ym, 0.0);
-    dibuja_marca_cota_geopil(f, atrib, xp, y1, std::numbers::pi / 2.0, 3);
-    dibuja_marca_cota_geopil(f, atrib, xp, y2, std::numbers::pi / 2.0, 3);
+    escribe_circulo_cdl_pilas(f, atrib, xp, y, 0.0);
     color_pilotes(atrib, 1);
-    atrib.AnguloTexto = 0.0;
-    rotula_barra_pilas(f, atrib, marca, xd + 0.5, ym + atrib.AlturaTexto, 0.0, rotulo, xp, ym);
+    escribe_texto_cdl_pilas(f, rotulo, atrib, xl, y + h2);
+    double cx = 0.0, cy = 0.0;
+    marca_encepado(f, atrib, marca, xl, y + h2, cx, cy);
+    // The leader ends on the mark's circle, on the side facing the dot.
+    const double lx = cx - (xp + kRadioPuntoPilotes);
+    const double ly = cy - y;
+    const double largo = std::hypot(lx, ly);
+    const double fin = largo > 0.0 ? atrib.Radio / largo : 0.0;
+    escribe_linea_cdl_pilas(f, atrib, xp + kRadioPuntoPilotes, y, 0.0, cx - lx * fin,
+                            cy - ly * fin, 0.0);
+    cota_ancho_encepado(f, atrib, xp, y_inf, y_sup);
   };
-  auto cuenta = [&](double ancho) {
-    return separacion > 0.0 ? std::to_string(static_cast<int>(std::round(ancho / separacion)))
-                            : std::string("0");
-  };
-  double y = z.y_min + r;
-  for (int b = 1; b <= ny; ++b) {
-    const double antes = b == 1 ? z.y_min + ty : y + (sy - 2.0 * radio);
-    if (b == 1)
-      zona(y, antes, texto_zona, m2);
-    else
-      zona(y, antes, cuenta(antes - y) + texto_zona, m2);
-    zona(antes, antes + 2.0 * radio, texto_banda, m1);
-    y = antes + 2.0 * radio;
+
+  const double xp_borde = xa + b.h / 2.0;
+  const double xl_borde = xa + b.h + 2.0 * h2;
+  const double hueco = dy - 2.0 * radio;
+  banda(b.alturas[0], entre, k, xp_borde, xl_borde, b.alturas[0] - b.m / 2.0,
+        b.alturas[0] + b.m / 2.0);
+  for (int i = 1; i <= ny; ++i) {
+    const double y_fila = b.alturas[2 * i - 1];
+    const double xp_fila = z.x_min + b.h + radio;
+    banda(y_fila, sobre, k + 1, xp_fila, xp_fila + 3.0 * h2, y_fila - radio, y_fila + radio);
+    const double y = b.alturas[2 * i];
+    if (i == ny) {
+      banda(y, entre, k, xp_borde, xl_borde, z.y_min + c, y + b.m / 2.0);
+      break;
+    }
+    banda(y, entre, k, xp_borde, xl_borde, y - hueco / 2.0, y + hueco / 2.0);
+    // The layered bars of the gap, one run per pile column: n pieces side by side, alternately a
+    // cover lower and back. Without layers there is nothing to lay.
+    if (capas < 1) continue;
+    const double a = (dx - 2.0 * radio) / capas;
+    for (int j = 1; j <= nx; ++j) {
+      double x0 = xa + b.h + (j - 1) * dx;
+      double yb = y - h2;
+      for (int l = 1; l <= capas; ++l) {
+        color_pilotes(atrib, 6);
+        escribe_linea_cdl_pilas(f, atrib, x0, yb, 0.0, x0 + a, yb, 0.0);
+        if (l == capas) {
+          const double xm = x0 + a / 2.0;
+          atrib.Radio = kRadioPuntoPilotes;
+          escribe_circulo_cdl_pilas(f, atrib, xm, yb, 0.0);
+          color_pilotes(atrib, 1);
+          escribe_texto_cdl_pilas(f, capas_rotulo, atrib, x0 + a, yb + h2);
+          double cx = 0.0, cy = 0.0;
+          marca_encepado(f, atrib, k + 2, x0 + a, yb + h2, cx, cy);
+          cota_ancho_encepado(f, atrib, xm, y - hueco / 2.0, y + hueco / 2.0);
+        }
+        yb += l % 2 == 1 ? -c : c;
+        x0 += a;
+      }
+    }
   }
-  zona(y, z.y_max - r, texto_zona, m2);
+  color_pilotes(atrib, 1);
+
+  // The pile cap's hoop for the schedule: up the depth, across, down the cap's width, back, and
+  // its two hooks.
+  const std::string rotulo = gsc.textos_encepado[5];
+  const double jj = std::abs(suma_cotas_sz(s)) - 2.0 * c;
+  const double w = p.diametro - 2.0 * c;
+  const double ly = std::abs(z.y_max - z.y_min) - 2.0 * c;
+  const double u = radio - c;
+  escribe_posicion_des_pilas(des, rotulo, k + 2, jj, 0.0, 0.0, 0.0, jj, 'I');
+  escribe_posicion_des_pilas(des, rotulo, k + 2, w, 0.0, jj, u, jj, 'S');
+  escribe_posicion_des_pilas(des, rotulo, k + 2, ly, u, jj, u, jj - ly, 'D');
+  escribe_posicion_des_pilas(des, rotulo, k + 2, w, u, jj - ly, 0.0, 0.0, 'A');
+  escribe_posicion_des_pilas(des, rotulo, k + 2, w, 0.0, 0.08, 0.08, 0.16, 'Z');
+  escribe_posicion_des_pilas(des, rotulo, k + 2, w, 0.08, 0.0, 0.16, 0.08, 'Z');
 }
 
 void dibuja_seccion_pilote_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,
@@ -312,29 +450,19 @@ void dibuja_seccion_pilote_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& 
   const RegistroGSC gsc = registro_gsc_pilotes(s);
   const std::string texto_barras = texto_armadura_cimentacion(kTextoBarrasPilotes, gsc);
   const std::string texto_cercos = gsc.textos_encepado[kTextoCercosPilotes];
-  ExtremosElementoPila e;
-  extension_objeto(solido_pila(modelo.pilotes[1]), e);
-  const double cx = (e.x_min + e.x_max) / 2.0;
-  const double cy = (e.y_min + e.y_max) / 2.0;
-  const double radio = (e.x_max - e.x_min) / 2.0 - r;
+  const AnilloPilotePilas anillo = anillo_pilote(modelo.pilotes[1], r);
+  const double cx = anillo.cx;
+  const double cy = anillo.cy;
+  const double radio = anillo.radio_cerco;
   atrib.AnguloTexto = 0.0;
   color_pilotes(atrib, 1);
   atrib.Entero4 = 1;
   atrib.Radio = radio;
   escribe_circulo_cdl_pilas(f, atrib, cx, cy, 0.0);
-  // The bar count: the integer before the diameter sign.
-  int u = 0;
-  const std::size_t signo = texto_barras.find("í");
-  if (signo != std::string::npos) {
-    try {
-      u = std::stoi(texto_barras.substr(0, signo));
-    } catch (const std::exception&) {
-      u = 0;
-    }
-  }
+  const int u = barras_texto_pilote(texto_barras);
   const double h = atrib.AlturaTexto;
   if (u > 0) {
-    const double rb = radio - 2.0 * r;
+    const double rb = anillo.radio_barras;
     color_pilotes(atrib, 5);
     atrib.Radio = 0.01;
     for (int k = 0; k < u; ++k) {

@@ -1,7 +1,8 @@
 #pragma once
 // The reinforcement program's pile bars: the longitudinal bars and hoops of the piles in the
-// front and side views (below the footing), the pile cap's bands in the plan of piles and one
-// pile's cross-section. Pile bars are cut into 12 m stock pieces lapped over twice the anchorage.
+// front and side views (below the footing), the pile cap's bands and the piles' bars in the plan
+// of piles, and one pile's cross-section. Pile bars are cut into 12 m stock pieces lapped over
+// twice the anchorage.
 // Bar texts come from the pier's footing reinforcement type (GSC.TMP, the record numbered under
 // "**ARMADURA_CIMENTACION" for the support): the pile bars are its text at +228 (text 14 of
 // texto_armadura_cimentacion, e.g. "16í25": count, "í", diameter), the pile hoops its text at +244
@@ -28,6 +29,7 @@
 // More than 5 pile objects in the model: ErrorRango.
 
 #include <string>
+#include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "drawings/piers/elementos_pilas.hpp"
@@ -66,9 +68,42 @@ void dibuja_cercos_pilotes_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& 
                                  TArchivoTexto& des, const std::string& vista, int posicion,
                                  Reg_AtribDXF& atrib);
 
-// The pile cap's bands over the pile rows and the zones between them (plan of piles).
+// The pile cap's bottom bars along x in the plan of piles (layer set by the caller). With nx x ny
+// piles (lee_pilotes_x/y_pilas) of diameter D = 2r at DX, DY (PILOTCIM.TMP), cover c and the
+// footing's plan extents, every band is a bar line from xmin + c to xmax - c with its dot, label,
+// circled mark, leader and width dimension (bandas_encepado_pilas gives the heights):
+//  - the two edge bands and the gaps between rows: the cap's between-piles text (its text 3, the
+//    one the front view draws first), mark k; dot at xmin + c + h/2, label from xmin + c + h + 2 H
+//    (H the text height); the bottom edge's lower stroke at ymin + c;
+//  - over each row: the over-piles text (text 1), mark k + 1; dot at the row's first pile centre
+//    xmin + h + r, label 3 H right of it;
+//  - in each gap, per pile column, the layered bars "<n>C<text 5>" (n its layer count), mark
+//    k + 2: n pieces of (DX - 2r) / n from xmin + c + h + (j - 1) DX, H below the gap's middle,
+//    alternately c lower and back; the last piece with dot, label, mark and the gap's dimension.
+//    No layers: no layered bars.
+// k is the register's "**F1" entry (the front view's); without it, the marks after the run's last
+// one ("Ultdespi.txt", advanced to k + 2). Then six ".DES" entries, position k + 2, text 5: I of
+// J = |footing depth| - 2c, S of D - 2c, D of the cap's width less 2c, A of D - 2c and two hooks
+// Z. A support without piles draws and writes nothing; more than 5 pile objects: ErrorRango.
 void dibuja_armadura_encepado_planta_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,
-                                           Reg_AtribDXF& atrib);
+                                           TArchivoTexto& des, Reg_AtribDXF& atrib);
+
+// The plan geometry of the bands: h and m the clear distances from the cap's sides (along x and
+// along y) to the nearest piles' outline, and the band heights from the top down: top edge, then
+// per row its centre line and the next band (gap middle, or the bottom edge after the last row).
+struct BandasEncepadoPilas {
+  double h = 0.0;
+  double m = 0.0;
+  std::vector<double> alturas;  // 1 + 2 ny values
+};
+BandasEncepadoPilas bandas_encepado_pilas(double x_min, double y_min, double x_max, double y_max,
+                                          int nx, int ny, double dx, double dy, double diametro,
+                                          double recubrimiento);
+
+// The piles' longitudinal bars seen end-on in the plan of piles: in every pile of the model, the
+// bar count of the pile bar text as dots on the same circle the pile section uses.
+void dibuja_armadura_pilotes_planta_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,
+                                          Reg_AtribDXF& atrib);
 
 // One pile's cross-section with its hoop and bars; writes "**PILOTES" to the ".DES" file.
 void dibuja_seccion_pilote_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,

@@ -80,8 +80,7 @@ void dibuja_cuadro_replanteo_pilas(int i, Reg_AtribDXF& atrib, TArchivoTexto& cd
 
 void prepara_cuadro_replanteo_pilas(int i, Reg_AtribDXF&, FilasCuadroPilas& filas,
                                     int& num_filas) {
-  const RegistroDIBPIL dibujo =
-      lee_registro_archivo_pilas<RegistroDIBPIL>(abre_tmp_dibpil, lee_tmp_dibpil, i);
+  const RegistroDIBPIL dibujo = registro_dibpil(i);
   num_filas = dibujo.num_pilas;
   for (int j = 1; j <= num_filas; ++j) {
     Reg_FilaReplanteoPila& f = filas[j];
@@ -129,14 +128,12 @@ void prepara_cuadro_replanteo_pilas(int i, Reg_AtribDXF&, FilasCuadroPilas& fila
     }
     // The footing of the first step; a support without steps has no footing sizes.
     if (numero_escalones_zapata(s) >= 1) {
-      const RegistroGSZ z = lee_registro_archivo_pilas<RegistroGSZ>(abre_tmp_gsz, lee_tmp_gsz,
-                                                                    tipo_escalon_zapata(s, 1));
+      const RegistroGSZ z = registro_gsz(tipo_escalon_zapata(s, 1));
       f.A = z.dimension_x;
       f.B = z.dimension_y;
     }
     f.C = suma_cotas_sz(s);
-    const RegistroPILOTCIM p =
-        lee_registro_archivo_pilas<RegistroPILOTCIM>(abre_tmp_pilotcim, lee_tmp_pilotcim, s);
+    const RegistroPILOTCIM p = registro_pilotcim(s);
     f.tipo_cimentacion = p.tipo_cimentacion;
     if (sobre_pilotes_cuadro_pilas(f)) {
       f.separacion_y = p.separacion_y;

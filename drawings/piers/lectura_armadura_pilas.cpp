@@ -1,5 +1,6 @@
 #include "drawings/piers/lectura_armadura_pilas.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -141,8 +142,7 @@ std::string abre_tipo_cerco_pilas(TArchivoTexto& f, int tipo) {
 
 // The GSF.TMP section name of section type t.
 std::string nombre_seccion_armadura_pilas(int seccion) {
-  return lee_registro_archivo_pilas<RegistroGSF>(abre_tmp_gsf, lee_tmp_gsf, seccion)
-      .nombre_seccion;
+  return registro_gsf(seccion).nombre_seccion;
 }
 
 // Opens a section file; when it does not open (the warning box has been shown) the run ends with
@@ -197,16 +197,13 @@ double calcula_longitud_pilote_pilas(int pila) {
   const double cimbra = lee_cimbra(pila);
   const double cota = cota_cimentacion_pila(pila);
   const double escalones = suma_cotas_sz(pila);
-  const RegistroPILOTCIM pilotes =
-      lee_registro_archivo_pilas<RegistroPILOTCIM>(abre_tmp_pilotcim, lee_tmp_pilotcim, pila);
+  const RegistroPILOTCIM pilotes = registro_pilotcim(pila);
   const double terreno = calcula_profundidad_terreno(pilotes.tipo_terreno, pilotes.diametro);
   return (cimbra - cota) + std::fabs(escalones) - terreno;
 }
 
 double radio_fuste_circular_pilas(int seccion) {
-  return lee_registro_archivo_pilas<RegistroGSF>(abre_tmp_gsf, lee_tmp_gsf, seccion)
-             .diametro_exterior /
-         2.0;
+  return registro_gsf(seccion).diametro_exterior / 2.0;
 }
 
 int cuenta_barras_contorno_pilas(const std::string& nombre) {
@@ -277,6 +274,26 @@ double lee_y_barra_contorno_pilas(int seccion, int cara, int barra) {
   return coordenada_barra_contorno_pilas(seccion, cara, barra, 2);
 }
 
+void posicion_barra_contorno_pilas(int t1, int t2, int cara, int barra, double factor, double& x,
+                                   double& y) {
+  auto en_planta = [&](int t, double& bx, double& by) {
+    bx = lee_x_barra_contorno_pilas(t, cara, barra);
+    by = lee_y_barra_contorno_pilas(t, cara, barra);
+    if (tipo_fuste_seccion(t) == 2) {
+      double xr = 0.0, yr = 0.0;
+      caracteristicas_seccion_poligonal(t, yr, xr);  // the first value comes back second
+      bx -= xr;
+      by -= yr;
+    }
+  };
+  en_planta(t1, x, y);
+  if (factor == 0.0 || t2 == t1) return;
+  double x2 = 0.0, y2 = 0.0;
+  en_planta(t2, x2, y2);
+  x += factor * (x2 - x);
+  y += factor * (y2 - y);
+}
+
 // The hoop-type values are parsed from the header text in memory: the values are those the
 // scratch files Chapuzas.txt / chapuza.txt would give back, and no file is left behind.
 int lee_grupos_transv_pilas(int tipo) {
@@ -337,19 +354,15 @@ void lee_tramo_cerco_pilas(int grupo, int tipo, int linea, int& i1, int& i2) {
   }
 }
 
-int busca_tramo_altura_pilas(double h) {
-  TArchivoTexto f;
-  abre_bloque_armadura_pilas(f, ArchivoDatos, kArmaduraTransvDibujosPilas);
-  const int tramos = lee_entero_pilas(f, kArmaduraTransvDibujosPilas);
-  if (!f.fin_archivo()) f.salta_linea();
+int busca_tramo_altura_pilas(int dibujo, double h) {
+  const int tramos = lee_tramos_armadura_transversal_pilas(dibujo);
   if (h == 0.0) return tramos;
+  const RegistroTRAMOPIL r = registro_tramopil(std::max(dibujo, 1));
   int hallado = 0;
   double suma = 0.0;
   double anterior = 0.0;  // lower bound: the previous stretch's own length
-  for (int i = 1; i <= tramos - 1; ++i) {
-    lee_entero_pilas(f, kArmaduraTransvDibujosPilas);
-    const double longitud = lee_real_pilas(f, kArmaduraTransvDibujosPilas);
-    if (!f.fin_archivo()) f.salta_linea();
+  for (int i = 1; i <= std::min(tramos - 1, kMaxTramosPil); ++i) {
+    const double longitud = r.longitud[i];
     suma += longitud;
     if (h > anterior && (h < suma || std::fabs(h - suma) <= 0.01)) hallado = i;
     anterior = longitud;

@@ -46,6 +46,12 @@ int lee_barras_cara_pilas(int seccion, int cara);
 // X and Y of bar `barra` of face `cara` of section type `seccion`.
 double lee_x_barra_contorno_pilas(int seccion, int cara, int barra);
 double lee_y_barra_contorno_pilas(int seccion, int cara, int barra);
+// Bar `barra` of face `cara` in a shaft's plan cut between section types t1 and t2 at the fraction
+// `factor` (0: t1's bar): each type's bar moved as its outline is in the plan (a polygonal type by
+// its section's two reference values: x - first, y - second), then interpolated. The caller adds
+// the shaft's own position.
+void posicion_barra_contorno_pilas(int t1, int t2, int cara, int barra, double factor, double& x,
+                                   double& y);
 // Hoop type t of "**ARMADURA_TRANSV_TIPO": its group count, diameter and spacing.
 int lee_grupos_transv_pilas(int tipo);
 int lee_diametro_transv_pilas(int tipo);
@@ -55,5 +61,8 @@ int lee_lineas_grupo_transv_pilas(int grupo, int tipo);
 // The two contour-bar numbers of line `linea` of group `grupo` of hoop type `tipo`; when either
 // is 0 the memo is cleared and "Entrada Erronea en **ARMADURA_TRANSV_TIPO" written.
 void lee_tramo_cerco_pilas(int grupo, int tipo, int linea, int& i1, int& i2);
-// The stretch of "**ARMADURA_TRANSV_PILAS_DIBUJOS" that height `h` falls in (m for h 0 or none).
-int busca_tramo_altura_pilas(double h);
+// The stirrup stretch (1 .. m) of pier drawing `dibujo` that height `h` falls in: stretch k when h
+// lies above the previous stretch's own length and not above the running sum of the lengths (0.01
+// tolerance), the last such k winning; m (the drawing's stretch count) for h 0 or none. The
+// lengths are the drawing's own (its TRAMOPIL.TMP record, two data lines a stretch).
+int busca_tramo_altura_pilas(int dibujo, double h);

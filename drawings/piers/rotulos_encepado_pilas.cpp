@@ -23,8 +23,7 @@ struct PilotesVistaEncepado {
 
 PilotesVistaEncepado pilotes_vista_encepado(int s, const std::string& vista, double x0,
                                             double x1) {
-  const RegistroPILOTCIM p =
-      lee_registro_archivo_pilas<RegistroPILOTCIM>(abre_tmp_pilotcim, lee_tmp_pilotcim, s);
+  const RegistroPILOTCIM p = registro_pilotcim(s);
   PilotesVistaEncepado v;
   const bool frontal = vista == "FRONTAL";
   v.n = frontal ? p.pilotes_y : p.pilotes_z;

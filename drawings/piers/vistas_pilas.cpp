@@ -133,23 +133,6 @@ void proyecta_solido(Reg_SolidoPila& e, VistaPila v, const std::string& vista,
   }
 }
 
-RegistroNEOP registro_neop_vista(int s) {
-  ArchivoRegistrosPilas f;
-  abre_tmp_neop(f);
-  RegistroNEOP r;
-  lee_tmp_neop(f, s, r);
-  cierra_tmp_neop(f);
-  return r;
-}
-
-RegistroPILOTCIM registro_pilotcim_vista(int s) {
-  ArchivoRegistrosPilas f;
-  abre_tmp_pilotcim(f);
-  RegistroPILOTCIM r;
-  lee_tmp_pilotcim(f, s, r);
-  cierra_tmp_pilotcim(f);
-  return r;
-}
 
 // ---------------------------------------------------------------- element builders
 
@@ -206,7 +189,7 @@ void arma_fustes(int s, ListaFustesPila& fustes, int n, VistaPila v, const std::
 void arma_apoyos(int s, ListaApoyosPila& lista, int n, VistaPila v, const std::string& vista,
                  bool cama, bool nuevos) {
   comprueba_limite_pila(s, "apoyos", n, kMaxApoyosElementos);
-  const RegistroNEOP r = registro_neop_vista(s);
+  const RegistroNEOP r = registro_neop(s);
   const double margen = cama ? kMargenCamaApoyo : 0.0;
   const bool redondo = r.dimension_c == 0.0;
   const double zc = cota_cimentacion_pila(s);
@@ -264,7 +247,7 @@ void arma_zapata(int s, std::int32_t& zapata, VistaPila v, const std::string& vi
 // The piles of the support's grid; returns how many were built.
 int arma_pilotes(int s, ListaPilotesPila& pilotes, VistaPila v, const std::string& vista,
                  bool nuevos) {
-  const RegistroPILOTCIM r = registro_pilotcim_vista(s);
+  const RegistroPILOTCIM r = registro_pilotcim(s);
   if (r.tipo_cimentacion != 1) return 0;
   const int npy = r.pilotes_y;
   const int npz = r.pilotes_z;

@@ -174,6 +174,22 @@ TEST_F(PruebaArmaduraFustePilas, UnaLineaDibujaEsperasYTramoSuperior) {
   EXPECT_EQ(des[9].back(), 'I');
 }
 
+// Drawing 1 (support 2, shaft 105.40 above the foundation): a first stretch of 120 m leaves no
+// room for the top stretch, whose bar would have a negative length: it is left out with a memo
+// line, and every bar written has a positive length.
+TEST_F(PruebaArmaduraFustePilas, TramosMasAltosQueElFusteNoDanBarrasNegativas) {
+  cambia_datos_pilas("\u00ED25 12.50 exterior", "\u00ED25 120.00 exterior");
+  prepara();
+  memo_pilas.clear();
+  const auto l = longitudinal(2, 1, "FRONTAL");
+  EXPECT_TRUE(memo_tiene_pilas(
+      "Pila 2: la armadura longitudinal supera la altura del fuste; no se dibuja su último tramo"));
+  const auto des = des_utf8();
+  ASSERT_EQ(des.size(), 1u + 3u * 3u);  // the starter bars (straight part, hook), stretch 1
+  for (std::size_t k = 2; k < des.size(); k += 3) EXPECT_GT(std::stod(des[k]), 0.0) << des[k];
+  EXPECT_EQ(busca_marca_registro_pilas("**Z3"), 0);
+}
+
 TEST_F(PruebaArmaduraFustePilas, VistaLateralMuestraLasMarcasDeLaFrontal) {
   // Drawn alone the side view follows the footing's "**F1" and takes no mark.
   anota_marca_registro_pilas("**F1", 3);
@@ -188,7 +204,8 @@ TEST_F(PruebaArmaduraFustePilas, VistaLateralMuestraLasMarcasDeLaFrontal) {
 
 TEST_F(PruebaArmaduraFustePilas, CercosPorTramoYArchivoDescerco) {
   // Drawing 1 (support 2): stretch 1 of 3.00 with hoop types 1 (2 hoops í12 at 0.15) and 2 (1
-  // hoop í10 at 0.20); the last stretch has no length and is not drawn.
+  // hoop í10 at 0.20); the last stretch (type 3, 1 hoop í8 at 0.30) has no length of its own and
+  // runs from 3.00 to the shaft's top, 101.90 - (-3.50) = 105.40 above the foundation.
   const auto l = cercos(2, 1, "FRONTAL");
   EXPECT_TRUE(
       tiene_linea_fuste(l, "LINE -0.9500,1.5000,0.0000,0.9500,1.5000,0.0000,6,1,1,0,0,6,0"));
@@ -198,20 +215,22 @@ TEST_F(PruebaArmaduraFustePilas, CercosPorTramoYArchivoDescerco) {
     const std::string x = cp1252_a_utf8(b);  // the script is written in Windows-1252
     if (x.find("cí") != std::string::npos) rotulos.push_back(x.substr(x.find('"')));
   }
-  ASSERT_EQ(rotulos.size(), 4u);  // two shafts
+  ASSERT_EQ(rotulos.size(), 6u);  // two shafts
   EXPECT_EQ(rotulos[0].substr(0, 13), "\"2cí12a0.15\"");
   EXPECT_EQ(rotulos[1].substr(0, 13), "\"1cí10a0.20\"");
-  EXPECT_EQ(marcas_guion_fuste(l), std::set<int>({6, 7, 8}));
+  EXPECT_EQ(rotulos[2].substr(0, 12), "\"1cí8a0.30\"");
+  EXPECT_EQ(marcas_guion_fuste(l), std::set<int>({6, 7, 8, 9}));
   EXPECT_EQ(lineas_host(host("DESCERCO.TMP")),
-            (std::vector<std::string>{"**DESPIECE_CERCO_TRAMO_1", "6 3.00", "7 3.00", "8 3.00"}));
-  EXPECT_EQ(busca_marca_registro_pilas("**ARMADURA_CERCO_FUSTE_LAT_FRON"), 8);
-  EXPECT_EQ(lee_ultimo_despiece_pilas(), 8);
+            (std::vector<std::string>{"**DESPIECE_CERCO_TRAMO_1", "6 3.00", "7 3.00", "8 3.00",
+                                      "**DESPIECE_CERCO_TRAMO_2", "9 102.40"}));
+  EXPECT_EQ(busca_marca_registro_pilas("**ARMADURA_CERCO_FUSTE_LAT_FRON"), 9);
+  EXPECT_EQ(lee_ultimo_despiece_pilas(), 9);
 
   // The side view numbers on from the front's longitudinal bars and registers nothing.
   anota_marca_registro_pilas("**ARMADURA_FUSTE_FRON", 5);
-  EXPECT_EQ(marcas_guion_fuste(cercos(2, 1, "LATERAL")), std::set<int>({6, 7, 8}));
+  EXPECT_EQ(marcas_guion_fuste(cercos(2, 1, "LATERAL")), std::set<int>({6, 7, 8, 9}));
   EXPECT_EQ(lineas_host(host("DESCERCO.TMP"))[3], "8 3.00");
-  EXPECT_EQ(lee_ultimo_despiece_pilas(), 8);
+  EXPECT_EQ(lee_ultimo_despiece_pilas(), 9);
 }
 
 TEST_F(PruebaArmaduraFustePilas, MasFustesQueElModeloEsErrorDeRango) {
@@ -242,5 +261,6 @@ TEST_F(PruebaArmaduraFustePilas, CercoDeUnTramoAltoEntreDosSecciones) {
       tiene_linea_fuste(c, "LINE -1.2167,5.5000,0.0000,1.2167,5.5000,0.0000,6,1,1,0,0,6,0"));
   EXPECT_EQ(lineas_host(host("DESCERCO.TMP")),
             (std::vector<std::string>{"**DESPIECE_CERCO_TRAMO_1", "6 3.00", "7 3.00", "8 3.00",
-                                      "**DESPIECE_CERCO_TRAMO_2", "9 5.00", "10 5.00"}));
+                                      "**DESPIECE_CERCO_TRAMO_2", "9 5.00", "10 5.00",
+                                      "**DESPIECE_CERCO_TRAMO_3", "11 97.40"}));
 }

@@ -1,6 +1,7 @@
 // The pier reinforcement program's run, driven as the menu drives it: the scripts with their
-// sections, the bar data and sorted schedule files, the bar marks, the end of the run, the
-// refusals, and the translation of the scripts to DXF files.
+// sections, the bar data and sorted schedule files, the schedule and quantities tables with the
+// quantities file, the bar marks, the end of the run, the refusals, and the translation of the
+// scripts to DXF files.
 
 #include <gtest/gtest.h>
 
@@ -76,12 +77,29 @@ class ArmaduraPilas : public PruebaObraPilas {
   // The driver's section markers of a script, in order.
   std::vector<std::string> rem_armpil(const std::string& nombre) const {
     static const std::vector<std::string> marcas = {
-        "REM PILA-", "REM VISTA-", "REM FINAL_VISTA-", "REM SECC-", "REM FINAL_SECC-",
-        "REM FINAL_PILA-"};
+        "REM PILA-",       "REM VISTA-",      "REM FINAL_VISTA-",          "REM SECC-",
+        "REM FINAL_SECC-", "REM FINAL_PILA-", "REM DESPIECE Y MEDICIONES", "REM FINAL.DESPIECE"};
     std::vector<std::string> r;
     for (const auto& l : lineas_armpil(nombre))
       for (const auto& m : marcas)
         if (l.rfind(m, 0) == 0) r.push_back(l);
+    return r;
+  }
+  // The texts of the TEXT commands of a script between the line `desde` and the next line
+  // `hasta` (the first such block).
+  std::vector<std::string> textos_bloque_armpil(const std::string& nombre, const std::string& desde,
+                                                const std::string& hasta) const {
+    std::vector<std::string> r;
+    bool dentro = false;
+    for (const auto& l : lineas_armpil(nombre)) {
+      if (l == desde) dentro = true;
+      if (!dentro) continue;
+      if (l == hasta) break;
+      if (l.rfind("TEXT ", 0) != 0) continue;
+      const std::size_t a = l.find_first_of("\"`");
+      const std::size_t b = a == std::string::npos ? a : l.find(l[a], a + 1);
+      if (b != std::string::npos) r.push_back(l.substr(a + 1, b - a - 1));
+    }
     return r;
   }
   // The files of the folder whose names end in `fin`, sorted.
@@ -114,6 +132,17 @@ class ArmaduraPilas : public PruebaObraPilas {
   std::vector<std::string> todo_armpil;
 };
 
+// The schedule and the quantities table, each in its frame, then the pier's closing line.
+std::vector<std::string> tablas_armpil(int p) {
+  return {"REM DESPIECE Y MEDICIONES", "REM FINAL.DESPIECE", "REM DESPIECE Y MEDICIONES",
+          "REM FINAL.DESPIECE", "REM FINAL_PILA-" + std::to_string(p)};
+}
+
+// Whether `v` holds `x`.
+bool contiene_armpil(const std::vector<std::string>& v, const std::string& x) {
+  return std::find(v.begin(), v.end(), x) != v.end();
+}
+
 // The sections of a full run, for a pier on piles and one on a footing.
 std::vector<std::string> secciones_armpil(int p, bool pilotes) {
   std::vector<std::string> r = {"REM PILA-" + std::to_string(p + 1),
@@ -129,7 +158,7 @@ std::vector<std::string> secciones_armpil(int p, bool pilotes) {
   }
   r.push_back("REM SECC-PLANTA");
   r.push_back("REM FINAL_SECC-PLANTA");
-  r.push_back("REM FINAL_PILA-" + std::to_string(p));
+  for (const auto& x : tablas_armpil(p)) r.push_back(x);
   return r;
 }
 
@@ -155,6 +184,20 @@ TEST_F(ArmaduraPilas, ElMenuDibujaCadaPilaDeLaListaEnSuGuionYTerminaLimpiando) {
     EXPECT_EQ(rem_armpil(g.nombre), secciones_armpil(g.pila, g.pilotes));
   }
   EXPECT_EQ(archivos_armpil(".cdl"), (std::vector<std::string>{"obraA0.cdl", "obraA1.cdl"}));
+  EXPECT_EQ(archivos_armpil(".Med"), (std::vector<std::string>{"obraA0.Med", "obraA1.Med"}));
+  // Each view's drawing lands between its own markers: the footing ring's titles in the plan
+  // and in the plan of piles, the first cut in the plan section.
+  EXPECT_TRUE(contiene_armpil(
+      textos_bloque_armpil("obraA0.cdl", "REM VISTA-PLANTA", "REM FINAL_VISTA-PLANTA"), "PLANTA"));
+  const auto pilotes = textos_bloque_armpil("obraA1.cdl", "REM VISTA-PLANTA-PILOTES-T",
+                                            "REM FINAL_VISTA-PLANTA-PILOTES-T");
+  EXPECT_TRUE(contiene_armpil(pilotes, "TRANSVERSAL CARA INF."));
+  EXPECT_TRUE(contiene_armpil(pilotes, "LONGITUDINAL CARA INF."));
+  EXPECT_FALSE(contiene_armpil(pilotes, "PLANTA"));
+  for (const char* g : {"obraA1.cdl", "obraA0.cdl"})
+    EXPECT_TRUE(contiene_armpil(textos_bloque_armpil(g, "REM SECC-PLANTA", "REM FINAL_SECC-PLANTA"),
+                                "SECCION A-A"))
+        << g;
   // One bar data file, the last pier's.
   EXPECT_EQ(archivos_armpil(".DES"), std::vector<std::string>{"obra.DES"});
   EXPECT_EQ(lineas_armpil("obra.DES")[0],
@@ -196,15 +239,16 @@ TEST_F(ArmaduraPilas, CadaCodigoDibujaSoloSuVistaYSoloElDespieceCierraLaPila) {
   const Caso casos[] = {{22, planta, planta, false},   {23, frontal, frontal, false},
                         {24, lateral, lateral, false}, {25, pilotes, {}, false},
                         {26, seccion, seccion, false},
-                        {27, {"REM FINAL_PILA-1"}, {"REM FINAL_PILA-0"}, true},
+                        {27, tablas_armpil(1), tablas_armpil(0), true},
                         {99, {}, {}, false}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.codigo);
     // The elevations read the marks a previous full run left.
     ejecuta_armpil(21);
     for (const auto& f : archivos_armpil(".sor")) std::filesystem::remove(host(f));
+    for (const auto& f : archivos_armpil(".Med")) std::filesystem::remove(host(f));
     avisos_registrados().limpia();
-    ejecuta_armpil(c.codigo);
+    ASSERT_NO_THROW(ejecuta_armpil(c.codigo));
     auto a = c.pilotes;
     a.insert(a.begin(), "REM PILA-2");
     auto b = c.zapata;
@@ -213,9 +257,18 @@ TEST_F(ArmaduraPilas, CadaCodigoDibujaSoloSuVistaYSoloElDespieceCierraLaPila) {
     EXPECT_EQ(rem_armpil("obraA0.cdl"), b);
     const auto l = lineas_armpil("obraA0.cdl");
     EXPECT_EQ(l.back(), "REDRAW");
-    // The schedule files come from the schedule step only.
+    // The schedule files and the quantities files come from the schedule step only.
     EXPECT_EQ(!archivos_armpil(".sor").empty(), c.despiece);
-    EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{kDialogoFinArmpil});
+    EXPECT_EQ(archivos_armpil(".Med").size(), c.despiece ? 2u : 0u);
+    // The plan sections alone find no stirrup marks (the elevations write them, and the run
+    // that did erased them): a warning box each, and the run goes on.
+    auto avisos = avisos_registrados().textos();
+    ASSERT_FALSE(avisos.empty());
+    EXPECT_EQ(avisos.back(), kDialogoFinArmpil);
+    avisos.pop_back();
+    if (c.codigo == 26) EXPECT_FALSE(avisos.empty());
+    for (const auto& a : avisos)
+      EXPECT_TRUE(c.codigo == 26 && a == "Archivo NO encontrado :descerco.tmp") << a;
   }
 }
 
@@ -281,8 +334,14 @@ TEST_F(ArmaduraPilas, ElDespieceOrdenaPorMarcaCadaEntradaDelArchivoDeBarras) {
     esperado.push_back("F //FINAL");
     EXPECT_EQ(lineas_armpil(g.archivo), esperado);
   }
-  // The footing holds both elevations' families.
-  EXPECT_EQ(entradas_des_armpil(des, "**ZA").size(), 12u);
+  // The footing holds the plan ring's six pieces and both elevations' families.
+  EXPECT_EQ(entradas_des_armpil(des, "**ZAPATA_PLANTA").size(), 6u);
+  EXPECT_EQ(entradas_des_armpil(des, "**ZA").size(), 18u);
+  // One quantities line a position of the three group files.
+  int posiciones = 0;
+  for (const char* g : {"ZAPATA.sor", "FUSTE.sor", "CERCO.sor"})
+    posiciones += std::stoi(lineas_armpil(g)[0]);
+  EXPECT_EQ(lineas_armpil("obraA0.Med").size(), static_cast<std::size_t>(posiciones));
 }
 
 // The footing bars of both elevations by hand: footing type 1 is 6.00 x 4.00 with a cover of
@@ -315,17 +374,20 @@ TEST_F(ArmaduraPilas, LasBarrasDeZapataDelArchivoDeBarrasCuadranAMano) {
   }
 }
 
-// After the two elevations the register holds the plan's header and then the front view's
-// marks; the side view took none of its own, its families show the front view's registered
-// marks, and "Ultdespi.txt" holds the largest mark given.
-TEST_F(ArmaduraPilas, LasMarcasDeLasDosElevacionesSeRegistranUnaVez) {
+// After the full run of a footing pier the register holds the plan's header and its ring
+// families, then the front view's marks continuing after them; the side view took none of its
+// own, its families show the front view's registered marks, and "Ultdespi.txt" holds the largest
+// mark given.
+TEST_F(ArmaduraPilas, LasMarcasDeLaPlantaYLasElevacionesSeRegistranUnaVezYSeguidas) {
   dibuja_solo_armpil(0);
   ejecuta_armpil(21);
   const auto r = lineas_armpil("Nrodespi4242.txt");
-  ASSERT_FALSE(r.empty());
-  EXPECT_EQ(r[0], "**ZAPATA.ARMADURA.PLANTA");
+  // The 6.00 x 4.00 footing: a ring of two families (its U bar is longer than 12 m).
+  ASSERT_GE(r.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(r.begin(), r.begin() + 5),
+            (std::vector<std::string>{"**ZAPATA.ARMADURA.PLANTA", "**A", "1", "**B", "2"}));
   std::vector<std::pair<std::string, int>> claves;
-  for (std::size_t i = 1; i + 1 < r.size(); ++i)
+  for (std::size_t i = 5; i + 1 < r.size(); ++i)
     if (r[i].rfind("**", 0) == 0 && r[i + 1].rfind("**", 0) != 0) {
       claves.emplace_back(r[i], std::stoi(r[i + 1]));
       ++i;
@@ -335,8 +397,10 @@ TEST_F(ArmaduraPilas, LasMarcasDeLasDosElevacionesSeRegistranUnaVez) {
       if (c == clave) return m;
     return 0;
   };
-  // Each family's key its own mark (the closing keys repeat the last one).
-  std::vector<int> propias;
+  // Each family's key its own mark (the closing keys repeat the last one), after the plan's.
+  ASSERT_FALSE(claves.empty());
+  EXPECT_EQ(claves.front().second, 3);
+  std::vector<int> propias = {1, 2};
   int mayor = 0;
   for (const auto& [c, m] : claves) {
     mayor = std::max(mayor, m);
@@ -389,14 +453,48 @@ TEST_F(ArmaduraPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
   EXPECT_EQ(solidos_pila_vivos(), 0);
 }
 
-// The plan view drawn on its own in a fresh session still has a register to start.
+// The plan view drawn on its own in a fresh session still has a register to start; each pier's
+// plan starts it anew, so the last pier's ring is what it holds.
 TEST_F(ArmaduraPilas, LaPlantaSolaCreaElRegistroDeMarcas) {
   ASSERT_TRUE(ArchivoAuxiliarDespiece.empty());
   ejecuta_armpil(22);
   EXPECT_EQ(ArchivoAuxiliarDespiece, "Nrodespi4242.txt");
   EXPECT_EQ(lineas_armpil("Nrodespi4242.txt"),
-            std::vector<std::string>{"**ZAPATA.ARMADURA.PLANTA"});
-  EXPECT_EQ(lineas_armpil("Ultdespi.txt"), (std::vector<std::string>{"**ULTIMO", "0"}));
+            (std::vector<std::string>{"**ZAPATA.ARMADURA.PLANTA", "**A", "1", "**B", "2"}));
+  EXPECT_EQ(lineas_armpil("Ultdespi.txt"), (std::vector<std::string>{"**ULTIMO", "2"}));
+}
+
+// Option 27 alone: the bar data file holds only its title, so both tables are drawn without
+// rows and the quantities files are empty.
+TEST_F(ArmaduraPilas, ElDespieceSoloDibujaLasTablasSinFilas) {
+  // The lines of the footing pier's two tables.
+  auto tablas = [this] {
+    const auto l = lineas_armpil("obraA0.cdl");
+    const auto a = std::find(l.begin(), l.end(), "REM DESPIECE Y MEDICIONES");
+    return static_cast<std::size_t>(std::find(a, l.end(), "REM FINAL_PILA-0") - a);
+  };
+  ejecuta_armpil(21);
+  const std::size_t llenas = tablas();
+  EXPECT_FALSE(lineas_armpil("obraA0.Med").empty());
+  avisos_registrados().limpia();
+  ejecuta_armpil(27);
+  EXPECT_EQ(lineas_armpil("obra.DES"),
+            std::vector<std::string>{"DATOS PARA LA TABLA DE DESPIECE DE LAS PILAS(" + BaseObra +
+                                     ".DES)"});
+  for (const char* m : {"obraA0.Med", "obraA1.Med"}) {
+    SCOPED_TRACE(m);
+    ASSERT_TRUE(std::filesystem::exists(host(m)));
+    EXPECT_EQ(std::filesystem::file_size(host(m)), 0u);
+  }
+  // The same frames with their headings, fewer lines than with the pier's rows.
+  EXPECT_EQ(rem_armpil("obraA0.cdl"), [] {
+    auto r = tablas_armpil(0);
+    r.insert(r.begin(), "REM PILA-1");
+    return r;
+  }());
+  EXPECT_LT(tablas(), llenas);
+  EXPECT_GT(tablas(), 10u);
+  EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{kDialogoFinArmpil});
 }
 
 TEST_F(ArmaduraPilas, UnGuionNoCreableTerminaLaEjecucionConElErrorDeEntradaSalida) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/cp1252.hpp"
 #include "common/errores.hpp"
+#include "common/numeros.hpp"
+#include "drawings/piers/archivos_cimentacion_pilas.hpp"
+#include "drawings/piers/cdl_pilas.hpp"
 #include "drawings/piers/armadura_pilotes_pilas.hpp"
 #include "drawings/piers/despiece_pilas.hpp"
 #include "drawings/piers/marcas_pilas.hpp"
@@ -198,21 +202,138 @@ TEST_F(PruebaArmaduraPilotesPilas, SeccionDelPilote) {
   EXPECT_EQ(marcas_guion_pilotes(l), std::set<int>({8, 10}));
 }
 
-TEST_F(PruebaArmaduraPilotesPilas, BandasDelEncepado) {
-  // Footing 6 x 6 in plan, rows of 2 piles of D = 1 at 3.00 in x and 2.50 in y: ty = 1.25.
-  modelo.zapata = solido_dos_caras_pilotes(-3.0, 3.0, -3.0, 3.0);
-  anota_marca_registro_pilas("**E", 4);
+TEST(ArmaduraPilotesPilas, BandasDelEncepadoEnPlanta) {
+  // 2 x 2 piles of D = 1.0 at 3.0 both ways in a 5.0 x 5.0 cap, cover 0.05: h = m = 0.5; the top
+  // edge band, the first row, the gap, the second row and the bottom edge band.
+  const BandasEncepadoPilas b =
+      bandas_encepado_pilas(0.0, 5.0, 5.0, 10.0, 2, 2, 3.0, 3.0, 1.0, 0.05);
+  EXPECT_DOUBLE_EQ(b.h, 0.5);
+  EXPECT_DOUBLE_EQ(b.m, 0.5);
+  const double esperadas[] = {10.0 - 0.3, 10.0 - 1.0, 10.0 - 2.5, 10.0 - 4.0, 10.0 - 4.75};
+  ASSERT_EQ(b.alturas.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(b.alturas[i], esperadas[i], 1e-12) << i;
+  // Three rows of a 2 x 3 group along y (DY 2.5, cap 8.0 high): m = 1.0, gaps 1.5 wide.
+  const BandasEncepadoPilas t =
+      bandas_encepado_pilas(0.0, 0.0, 5.0, 8.0, 2, 3, 3.0, 2.5, 1.0, 0.05);
+  EXPECT_DOUBLE_EQ(t.m, 1.0);
+  const double tres[] = {7.45, 6.5, 5.25, 4.0, 2.75, 1.5, 0.5};
+  ASSERT_EQ(t.alturas.size(), 7u);
+  for (int i = 0; i < 7; ++i) EXPECT_NEAR(t.alturas[i], tres[i], 1e-12) << i;
+}
+
+class PruebaEncepadoPlantaPilotes : public PruebaArmaduraPilotesPilas {
+ protected:
+  void SetUp() override {
+    PruebaArmaduraPilotesPilas::SetUp();
+    // The cap 5 x 5 in plan centred on the origin, piles 3.00 apart both ways.
+    modelo.zapata = solido_dos_caras_pilotes(-2.5, 2.5, -2.5, 2.5);
+  }
+  // The data with the pile spacings and the layered bars' layer count changed.
+  void datos_encepado(const std::string& separaciones, const std::string& capas) {
+    auto l = lineas_datos_pilas();
+    for (std::size_t i = 0; i + 1 < l.size(); ++i) {
+      if (l[i] == "3.00 2.50                DPY DPZ") l[i] = separaciones;
+      if (l[i] == "í10a0.30") l[i + 1] = capas;
+    }
+    l[std::find(l.begin(), l.end(), "2 3                      NPY NPZ") - l.begin()] = "2 2";
+    escribe_lineas_pilas("obra", l);
+    crea_intermedios_pilas();
+    Creaf_f_ArmCim();
+  }
+  std::vector<std::string> dibuja_encepado() {
+    TArchivoTexto des;
+    crea_archivo_des_pilas(des);
+    auto l = lineas_guion_pilas(sistema("obra") + "A1", host("obraA1.cdl"), [&](auto& f) {
+      Reg_AtribDXF atrib;
+      inicializa_atributos_pilas(atrib);
+      dibuja_armadura_encepado_planta_pilas(f, 2, modelo, des, atrib);
+    });
+    des.cierra();
+    return l;
+  }
+  static int cuenta_texto(const std::vector<std::string>& l, const std::string& texto) {
+    return static_cast<int>(std::count_if(l.begin(), l.end(), [&](const std::string& x) {
+      return x.find(",\"" + utf8_a_cp1252(texto) + "\",") != std::string::npos;
+    }));
+  }
+};
+
+TEST_F(PruebaEncepadoPlantaPilotes, BandasRotulosYCapas) {
+  datos_encepado("3.00 3.00", "2");
   anota_marca_registro_pilas("**F1", 5);
+  const auto l = dibuja_encepado();
+  // The bars across the cap, from a cover inside each side, at the five band levels.
+  std::vector<std::string> alturas;
+  for (const auto& x : l)
+    if (x.rfind("LINE -2.4500,", 0) == 0 && x.find(",0.0000,2.4500,") != std::string::npos)
+      alturas.push_back(x.substr(13, x.find(',', 13) - 13));
+  EXPECT_EQ(alturas,
+            (std::vector<std::string>{"2.2000", "1.5000", "0.0000", "-1.5000", "-2.2500"}));
+  // Edges and gap between the piles (mark k), rows over them (k + 1), layered bars (k + 2).
+  EXPECT_EQ(cuenta_texto(l, "í12a0.25"), 3);
+  EXPECT_EQ(cuenta_texto(l, "í20a0.15"), 2);
+  EXPECT_EQ(cuenta_texto(l, "2Cí10a0.30"), 2);
+  EXPECT_EQ(marcas_guion_pilotes(l), std::set<int>({5, 6, 7}));
+  // Two layers in each pile column: two pieces of (DX - 2r) / 2 = 1.0, the second a cover lower.
+  for (const char* tramo : {"LINE -1.9500,-0.1800,0.0000,-0.9500,-0.1800,",
+                            "LINE -0.9500,-0.2300,0.0000,0.0500,-0.2300,",
+                            "LINE 1.0500,-0.1800,0.0000,2.0500,-0.1800,",
+                            "LINE 2.0500,-0.2300,0.0000,3.0500,-0.2300,"})
+    EXPECT_EQ(std::count_if(l.begin(), l.end(),
+                            [&](const std::string& x) { return x.rfind(tramo, 0) == 0; }),
+              1)
+        << tramo;
+  // Width dimensions: the top edge band m wide about its bar; the bottom one down to the cover.
+  for (const char* cota : {"LINE -2.2000,1.9500,0.0000,-2.2000,2.4500,",
+                           "LINE -2.2000,-2.4500,0.0000,-2.2000,-2.0000,",
+                           "LINE -1.5000,1.0000,0.0000,-1.5000,2.0000,"})
+    EXPECT_NE(std::find_if(l.begin(), l.end(),
+                           [&](const std::string& x) { return x.rfind(cota, 0) == 0; }),
+              l.end())
+        << cota;
+  // The cap's hoop for the schedule, position k + 2: depth J, width W = D - 2c, the cap's width
+  // less two covers, and the two hooks.
+  const double j = std::abs(suma_cotas_sz(2)) - 0.1;
+  const std::string js = formatea_fijo(j, 2, 0, Empate::AlPar);
+  const std::string fondo = formatea_fijo(j - 4.9, 2, 0, Empate::AlPar);
+  std::vector<std::string> des;
+  for (const auto& x : lineas_host(host("obra.DES"))) des.push_back(cp1252_a_utf8(x));
+  const std::vector<std::string> esperado = {
+      "7 í10a0.30", js,     "0.00 0.00 0.00 " + js + " I",
+      "7 í10a0.30", "0.90", "0.00 " + js + " 0.45 " + js + " S",
+      "7 í10a0.30", "4.90", "0.45 " + js + " 0.45 " + fondo + " D",
+      "7 í10a0.30", "0.90", "0.45 " + fondo + " 0.00 0.00 A",
+      "7 í10a0.30", "0.90", "0.00 0.08 0.08 0.16 Z",
+      "7 í10a0.30", "0.90", "0.08 0.00 0.16 0.08 Z"};
+  ASSERT_GE(des.size(), esperado.size());
+  EXPECT_EQ(std::vector<std::string>(des.end() - esperado.size(), des.end()), esperado);
+}
+
+TEST_F(PruebaEncepadoPlantaPilotes, SinMarcaPreviaNiCapasNiPilotes) {
+  // No "**F1" entry: the three families take the next free marks and the run's last mark moves
+  // past them. No layers: no layered bars (nothing divided by zero).
+  datos_encepado("3.00 3.00", "0");
+  const auto l = dibuja_encepado();
+  EXPECT_EQ(marcas_guion_pilotes(l), std::set<int>({8, 9}));
+  EXPECT_EQ(lee_ultimo_despiece_pilas(), 10);
+  EXPECT_EQ(cuenta_texto(l, "0Cí10a0.30"), 0);
+  // The title line and the hoop's six entries.
+  EXPECT_EQ(lineas_host(host("obra.DES")).size(), 19u);
+  // A support without piles: nothing drawn, nothing written.
+  cambia_datos_pilas("2 3                      NPY NPZ", "0 0");
+  crea_intermedios_pilas();
+  EXPECT_TRUE(dibuja_encepado().empty());
+  EXPECT_EQ(lineas_host(host("obra.DES")).size(), 1u);
+}
+
+TEST_F(PruebaArmaduraPilotesPilas, BarrasDeLosPilotesEnPlanta) {
+  // The 16 bars of every pile seen end-on on the section's circle (radius 0.35), 4 piles.
   const auto l = lineas_guion_pilas(sistema("obra") + "A1", host("obraA1.cdl"), [&](auto& f) {
     Reg_AtribDXF atrib;
     inicializa_atributos_pilas(atrib);
-    dibuja_armadura_encepado_planta_pilas(f, 2, modelo, atrib);
+    dibuja_armadura_pilotes_planta_pilas(f, 2, modelo, atrib);
   });
-  // Zones and bands: edge zone, band, gap, band, edge zone; the bars across at their middles.
-  std::vector<std::string> alturas;
-  for (const auto& x : l)
-    if (x.rfind("LINE -2.9500,", 0) == 0) alturas.push_back(x.substr(13, x.find(',', 13) - 13));
-  EXPECT_EQ(alturas,
-            (std::vector<std::string>{"-2.3500", "-1.2500", "0.0000", "1.2500", "2.3500"}));
-  EXPECT_EQ(marcas_guion_pilotes(l), std::set<int>({5, 7}));
+  EXPECT_EQ(l.size(), 64u);
+  EXPECT_NE(std::find(l.begin(), l.end(), "CIRCLE 3.3500,-9.7000,0.0000,0.0300,0,6,1,1,0,0,6,0"),
+            l.end());
 }

@@ -122,10 +122,16 @@ TEST_F(LecturaArmaduraPilas, CercoConBarraCeroYDiametroTrasBlanco) {
 }
 
 TEST_F(LecturaArmaduraPilas, TramoDeCercosSegunAltura) {
-  // Pier 1's block: 2 stretches, the first 3.00 long.
+  ProgramaPilasActivo armadura(ProgramaPilas::Armadura);
+  int dibujos = 0;
+  crea_tramos_armadura_transversal_pilas(dibujos);
+  // Drawing 1: 2 stretches, the first 3.00 long; drawing 2: its one stretch whatever the height
+  // (drawing 1's stretches are not drawing 2's).
   for (const auto& [h, tramo] : std::vector<std::pair<double, int>>{
            {0.0, 2}, {1.0, 1}, {3.0, 1}, {3.005, 1}, {3.02, 2}, {7.0, 2}})
-    EXPECT_EQ(busca_tramo_altura_pilas(h), tramo) << h;
+    EXPECT_EQ(busca_tramo_altura_pilas(1, h), tramo) << h;
+  EXPECT_EQ(busca_tramo_altura_pilas(2, 1.0), 1);
+  EXPECT_EQ(busca_tramo_altura_pilas(2, 0.0), 1);
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// The stirrups of one plan section of a pier shaft (reinforcement program): every stirrup of the
+// stirrup type drawn for the section, inside the section and as a shape sketch beside it
+// (circular shafts: below the section), the stirrup designation "í" + diameter + "a" + spacing
+// (2 decimals), the bar marks, and the bar-data records of each stirrup family not yet recorded.
+//
+// Marks: the family numbers come from "DESCERCO.TMP" of the current folder (written by the shaft
+// elevations): after the line "**DESPIECE_CERCO_TRAMO_" + stretch, one line per stirrup of each
+// type of the stretch, its first value the family's mark; the type drawn is the stretch's last,
+// whose stirrups are the block's last lines. A family is recorded (".DES": hooks with code 'Z',
+// a whole circular stirrup with code 'X', a straight leg with its direction letter) only when
+// its mark is above the last one recorded (`marca_registrada`, carried from section to section
+// within a view; the marks ascend with the stretches), so a family several sections show is
+// recorded once.
+//
+// A missing "DESCERCO.TMP" gives the warning box "Archivo NO encontrado :descerco.tmp" and no
+// marks; the run goes on. A file without the stretch's line (or with fewer lines than stirrups)
+// gives mark 0 too: a circular stirrup is drawn
+// with it, a polygon stirrup of mark 0 is skipped, and mark 0 is never recorded. A polygon
+// stirrup point whose contour or bar lies outside the section is left out (memo line
+// "Entrada Erronea en **ARMADURA_TRANSV_TIPO"); a stirrup of fewer than two points is not drawn.
+//
+// The running y offset `h` of the plan-section drawing is lowered to three section depths below
+// the sketches: under the circular sketches' text, or the start of the side of the last polygon
+// stirrup point drawn (the outline's least y when none is).
+
+#include "common/archivo_texto.hpp"
+#include "drawings/piers/modelo_pilas.hpp"
+#include "drawings/shell/entidades_dxf.hpp"
+
+// Direction letter of the segment from (x1, y1) to (x2, y2): 'A' when its direction angle is
+// exactly 0 (a null segment too); otherwise by the angle rounded to whole degrees (halves to
+// even): 90 'D', 180 'S', 270 'I', 1-89 'P', 91-179 'M', 181-269 'N', 271-359 'O', 0 or 360 '*'.
+char letra_direccion_tramo(double x2, double y2, double x1, double y1);
+
+// The two hooks of a closed stirrup sketch at its closing corner (xc, yc), whose neighbouring
+// points are (xa, ya) and (xb, yb): two LINEs of length 0.08 from the corner into the stirrup,
+// each leaning towards one leg; their far ends are returned in (x1, y1) and (x2, y2).
+void dibuja_patillas_cerco_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, double& x1, double& y1,
+                                 double& x2, double& y2, double xc, double yc, double xa,
+                                 double ya, double xb, double yb);
+
+// The stirrups of stirrup stretch `tramo` (type `tipo`) in the plan section of support s cut at
+// height D, between shaft pieces p1 (height E) and p2 (height F). `fuste` is the first shaft's
+// solid whose face p1 already holds the section's outline (interpolated at D and moved down by
+// h); e is the first shaft's transverse position. Writes CDL lines and ".DES" records; updates
+// `marca_registrada` and lowers `h`.
+void dibuja_despiece_cercos_tramo(TArchivoTexto& f, Reg_AtribDXF& atrib,
+                                  const Reg_SolidoPila& fuste, int& marca_registrada,
+                                  TArchivoTexto& des, int tramo, int tipo, double e, double D,
+                                  double F, double E, int p2, double& h, int p1, int s);
