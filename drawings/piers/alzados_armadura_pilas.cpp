@@ -26,7 +26,6 @@ namespace {
 constexpr int kCapaAlzadoFrontal = 3;
 constexpr int kCapaAlzadoLateral = 4;
 constexpr double kAlturaTextoAlzado = 0.18;
-constexpr double kAlturaTituloAlzado = 0.35;
 // First label row below the footing's lowest point.
 constexpr double kBajadaPrimeraFila = 2.5;
 
@@ -157,23 +156,7 @@ int marca_verticales_zapata(bool lateral) {
 
 void escribe_titulo_alzado(TArchivoTexto& f, Reg_AtribDXF& atrib, double x_min, double& e,
                            const std::string& titulo) {
-  atrib.Entero9 = -3;
-  atrib.Entero4 = 1;
-  atrib.FactorAncho = 1.0;
-  atrib.AnguloTexto = 0.0;
-  double y = e - 5.0 * kAlturaTextoAlzado;
-  atrib.AlturaTexto = kAlturaTituloAlzado;
-  atrib.Entero2 = 5;
-  atrib.Entero7 = 5;
-  escribe_texto_cdl_pilas(f, titulo, atrib, x_min, y);
-  y -= kAlturaTituloAlzado;
-  atrib.AlturaTexto = kAlturaTextoAlzado;
-  atrib.Entero2 = 1;
-  atrib.Entero7 = 1;
-  escribe_texto_cdl_pilas(f, "ESCALA 1:100", atrib, x_min, y);
-  y -= 2.0 * kAlturaTextoAlzado;
-  escribe_texto_cdl_pilas(f, "(NOTA: TODAS LAS COTAS ESTAN EN METROS)", atrib, x_min, y);
-  e = y;
+  e = escribe_titulo_vista_pilas(f, atrib, titulo, x_min, e - 5.0 * kAlturaTextoAlzado);
 }
 
 }  // namespace

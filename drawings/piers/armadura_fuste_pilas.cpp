@@ -33,11 +33,6 @@ constexpr const char* kArchivoCercosFuste = "DESCERCO.TMP";  // in the current f
 
 std::string dos_decimales_fuste(double x) { return formatea_fijo(x, 2, 0, Empate::AlPar); }
 
-void color_fuste(Reg_AtribDXF& atrib, int color) {
-  atrib.Entero2 = color;
-  atrib.Entero7 = color;
-}
-
 // x extremes of face j of a solid.
 void extremos_cara_fuste(const Reg_SolidoPila& solido, int j, double& xi, double& xd) {
   const Reg_CaraSolido& c = solido.caras[j];
@@ -135,7 +130,7 @@ void dibuja_armadura_longitudinal_fuste_pilas(TArchivoTexto& f, int s, const Reg
     marca = inicial;
 
     // Elevation: starter bars, the stretches, the top stretch.
-    color_fuste(atrib, 6);
+    fija_color_pilas(atrib, 6);
     atrib.Entero4 = 1;
     const double la1 = lineas[1].anclaje;
     const double x_esperas = xm - kDesvioBarraFuste;
@@ -151,7 +146,7 @@ void dibuja_armadura_longitudinal_fuste_pilas(TArchivoTexto& f, int s, const Reg
       const double barra = lineas[j].largo + la;
       const double x = x_alterna_fuste(xm, j);
       const double desde = j > 1 ? y - la : y;
-      color_fuste(atrib, 6);
+      fija_color_pilas(atrib, 6);
       atrib.Entero4 = 1;
       escribe_linea_cdl_pilas(f, atrib, x, desde, 0.0, x, y + barra, 0.0);
       tramos.push_back({x, desde, y + barra});
@@ -159,7 +154,7 @@ void dibuja_armadura_longitudinal_fuste_pilas(TArchivoTexto& f, int s, const Reg
         const double ys = y + lineas[j].largo / 2.0;
         dibuja_simbolo_sentido_pilas(f, xi, ys, 0.0, xi - 0.8, ys, atrib);
         dibuja_simbolo_sentido_inverso_pilas(f, xd, ys, std::numbers::pi, xd + 0.8, ys, atrib);
-        color_fuste(atrib, 5);
+        fija_color_pilas(atrib, 5);
         atrib.AnguloTexto = 0.0;
         const std::string letra = letra_tipo_pilas(j, "");
         escribe_texto_cdl_pilas(f, letra, atrib, xi - 0.9, ys + 0.9);
@@ -171,7 +166,7 @@ void dibuja_armadura_longitudinal_fuste_pilas(TArchivoTexto& f, int s, const Reg
       const double x = x_alterna_fuste(xm, m);
       const double desde = y - lineas[m].anclaje;
       if (cima > desde) {
-        color_fuste(atrib, 6);
+        fija_color_pilas(atrib, 6);
         atrib.Entero4 = 1;
         escribe_linea_cdl_pilas(f, atrib, x, desde, 0.0, x, cima, 0.0);
         tramos.push_back({x, desde, cima});
@@ -211,10 +206,10 @@ void dibuja_armadura_longitudinal_fuste_pilas(TArchivoTexto& f, int s, const Reg
       const double largo = t.hasta - t.desde;
       const std::string rotulo = cuenta + lineas[j].texto;
       acota_barra_vertical_pilas(f, atrib, marca, xdet, t.hasta, largo, rotulo, t.hasta, t.x, true);
-      color_fuste(atrib, 6);
+      fija_color_pilas(atrib, 6);
       atrib.Radio = kRadioPuntoFuste;
       escribe_circulo_cdl_pilas(f, atrib, t.x, t.hasta - largo / 2.0, 0.0);
-      color_fuste(atrib, 1);
+      fija_color_pilas(atrib, 1);
       solape_desde = t.desde;
       acota_vertical_pilas(f, atrib, std::numbers::pi / 2.0, 2, solape_desde, solape_hasta,
                            z.x_min - 2.5);
@@ -224,7 +219,7 @@ void dibuja_armadura_longitudinal_fuste_pilas(TArchivoTexto& f, int s, const Reg
       if (registra) anota_marca_registro_pilas("**Z" + std::to_string(j + 1), marca);
     }
   }
-  color_fuste(atrib, 1);
+  fija_color_pilas(atrib, 1);
   if (frontal) {
     anota_marca_registro_pilas(kClaveFusteFuste, marca);
     escribe_ultimo_despiece_pilas(marca);
@@ -286,7 +281,7 @@ void dibuja_cercos_fuste_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& mo
       xd -= r;
       const double xm = (xi + xd) / 2.0;
       const double ym = y + hk / 2.0;
-      color_fuste(atrib, 6);
+      fija_color_pilas(atrib, 6);
       atrib.Entero4 = 1;
       escribe_linea_cdl_pilas(f, atrib, xi, ym, 0.0, xd, ym, 0.0);
       escribe_linea_cdl_pilas(f, atrib, xi, ym, 0.0, xi + 0.07, ym + 0.05, 0.0);
@@ -308,7 +303,7 @@ void dibuja_cercos_fuste_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& mo
         const std::string rotulo = std::to_string(cuantos) + "cí" +
                                    std::to_string(lee_diametro_transv_pilas(tipo)) + "a" +
                                    dos_decimales_fuste(lee_separacion_transv_pilas(tipo));
-        color_fuste(atrib, 1);
+        fija_color_pilas(atrib, 1);
         atrib.AnguloTexto = 0.0;
         atrib.AlturaTexto = 0.18;
         const double xt = xd + 0.3;
@@ -327,7 +322,7 @@ void dibuja_cercos_fuste_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& mo
     }
   }
   cercos.cierra();
-  color_fuste(atrib, 1);
+  fija_color_pilas(atrib, 1);
   if (frontal) {
     anota_marca_registro_pilas(kClaveCercoFuste, marca);
     // Later families of the pier number on from the hoops.

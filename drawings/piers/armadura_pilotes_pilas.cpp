@@ -39,11 +39,6 @@ std::string dos_decimales_pilotes(double x) { return formatea_fijo(x, 2, 0, Empa
 // The footing reinforcement type of support s.
 RegistroGSC registro_gsc_pilotes(int s) { return registro_gsc(lee_armadura_cimentacion_pilas(s)); }
 
-void color_pilotes(Reg_AtribDXF& atrib, int color) {
-  atrib.Entero2 = color;
-  atrib.Entero7 = color;
-}
-
 // What the two elevation drawers share: the pile length, cover, footing, anchorage and the cut.
 struct DatosPilotesPilas {
   bool frontal = true;
@@ -98,10 +93,10 @@ void detalle_pieza_pilotes(TArchivoTexto& f, Reg_AtribDXF& atrib, const DatosPil
   const double arriba = y + largo;
   acota_barra_vertical_pilas(f, atrib, marca, xd, arriba, largo, d.texto_barras, arriba, x2, true);
   atrib.Radio = kRadioPuntoPilotes;
-  color_pilotes(atrib, 6);
+  fija_color_pilas(atrib, 6);
   escribe_circulo_cdl_pilas(f, atrib, x2, y + largo / 2.0, 0.0);
   if (pieza > 1) {
-    color_pilotes(atrib, 1);
+    fija_color_pilas(atrib, 1);
     acota_vertical_pilas(f, atrib, std::numbers::pi / 2.0, 2, y, y + 2.0 * d.la,
                          d.zapata.x_min - 2.5);
   }
@@ -159,7 +154,7 @@ void dibuja_armadura_pilotes_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo
     if (h == 0) continue;
     double xm = 0.0, xi = 0.0, xd = 0.0;
     eje_pilote(h, d.r, xm, xi, xd);
-    color_pilotes(atrib, 6);
+    fija_color_pilas(atrib, 6);
     atrib.Entero4 = 1;
     double y = y0;
     for (int i = 1; i <= n; ++i) {
@@ -189,7 +184,7 @@ void dibuja_armadura_pilotes_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo
     if (lee_ultimo_despiece_pilas() < d.marcas.ultima)
       escribe_ultimo_despiece_pilas(d.marcas.ultima);
   }
-  color_pilotes(atrib, 1);
+  fija_color_pilas(atrib, 1);
 }
 
 void dibuja_cercos_pilotes_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,
@@ -209,7 +204,7 @@ void dibuja_cercos_pilotes_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& 
     double xm = 0.0, xi = 0.0, xd = 0.0;
     eje_pilote(h, d.r, xm, xi, xd);
     const double ym = y0 + zona / 2.0;
-    color_pilotes(atrib, 6);
+    fija_color_pilas(atrib, 6);
     atrib.Entero4 = 1;
     escribe_linea_cdl_pilas(f, atrib, xi, ym, 0.0, xd, ym, 0.0);
     escribe_linea_cdl_pilas(f, atrib, xi, ym, 0.0, xi + 0.07, ym + 0.05, 0.0);
@@ -218,7 +213,7 @@ void dibuja_cercos_pilotes_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& 
     escribe_circulo_cdl_pilas(f, atrib, xm, ym, 0.0);
     dibuja_marca_cota_geopil(f, atrib, xm, y0, 0.0, 2);
     dibuja_marca_cota_geopil(f, atrib, xm, y0 + zona, 0.0, 2);
-    color_pilotes(atrib, 1);
+    fija_color_pilas(atrib, 1);
     atrib.AnguloTexto = 0.0;
     const double xt = xm - ancho_texto_pilas(atrib, rotulo) / 2.0;
     const double yt = y0 + zona + 4.0 * atrib.AlturaTexto;
@@ -289,7 +284,7 @@ AnilloPilotePilas anillo_pilote(std::int32_t pilote, double r) {
 void cota_ancho_encepado(TArchivoTexto& f, Reg_AtribDXF& atrib, double x, double y1, double y2) {
   dibuja_marca_cota_geopil(f, atrib, x, y2, std::numbers::pi / 2.0, 3);
   dibuja_marca_cota_geopil(f, atrib, x, y1, std::numbers::pi / 2.0, 3);
-  color_pilotes(atrib, 1);
+  fija_color_pilas(atrib, 1);
   escribe_linea_cdl_pilas(f, atrib, x, y1, 0.0, x, y2, 0.0);
 }
 
@@ -309,7 +304,7 @@ void dibuja_armadura_pilotes_planta_pilas(TArchivoTexto& f, int s, const Reg_Pil
   const int u = barras_texto_pilote(texto_armadura_cimentacion(kTextoBarrasPilotes,
                                                                registro_gsc_pilotes(s)));
   if (u <= 0) return;
-  color_pilotes(atrib, 6);
+  fija_color_pilas(atrib, 6);
   atrib.Entero4 = 1;
   atrib.Radio = kRadioPuntoPilotes;
   for (int q = 1; q <= modelo.num_pilotes; ++q) {
@@ -321,7 +316,7 @@ void dibuja_armadura_pilotes_planta_pilas(TArchivoTexto& f, int s, const Reg_Pil
                                 a.cy + a.radio_barras * std::sin(t), 0.0);
     }
   }
-  color_pilotes(atrib, 1);
+  fija_color_pilas(atrib, 1);
 }
 
 void dibuja_armadura_encepado_planta_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,
@@ -363,11 +358,11 @@ void dibuja_armadura_encepado_planta_pilas(TArchivoTexto& f, int s, const Reg_Pi
   // the leader, and the width dimension at xp from y_inf to y_sup.
   auto banda = [&](double y, const std::string& rotulo, int marca, double xp, double xl,
                    double y_inf, double y_sup) {
-    color_pilotes(atrib, 6);
+    fija_color_pilas(atrib, 6);
     escribe_linea_cdl_pilas(f, atrib, xa, y, 0.0, xb, y, 0.0);
     atrib.Radio = kRadioPuntoPilotes;
     escribe_circulo_cdl_pilas(f, atrib, xp, y, 0.0);
-    color_pilotes(atrib, 1);
+    fija_color_pilas(atrib, 1);
     escribe_texto_cdl_pilas(f, rotulo, atrib, xl, y + h2);
     double cx = 0.0, cy = 0.0;
     marca_encepado(f, atrib, marca, xl, y + h2, cx, cy);
@@ -404,13 +399,13 @@ void dibuja_armadura_encepado_planta_pilas(TArchivoTexto& f, int s, const Reg_Pi
       double x0 = xa + b.h + (j - 1) * dx;
       double yb = y - h2;
       for (int l = 1; l <= capas; ++l) {
-        color_pilotes(atrib, 6);
+        fija_color_pilas(atrib, 6);
         escribe_linea_cdl_pilas(f, atrib, x0, yb, 0.0, x0 + a, yb, 0.0);
         if (l == capas) {
           const double xm = x0 + a / 2.0;
           atrib.Radio = kRadioPuntoPilotes;
           escribe_circulo_cdl_pilas(f, atrib, xm, yb, 0.0);
-          color_pilotes(atrib, 1);
+          fija_color_pilas(atrib, 1);
           escribe_texto_cdl_pilas(f, capas_rotulo, atrib, x0 + a, yb + h2);
           double cx = 0.0, cy = 0.0;
           marca_encepado(f, atrib, k + 2, x0 + a, yb + h2, cx, cy);
@@ -421,7 +416,7 @@ void dibuja_armadura_encepado_planta_pilas(TArchivoTexto& f, int s, const Reg_Pi
       }
     }
   }
-  color_pilotes(atrib, 1);
+  fija_color_pilas(atrib, 1);
 
   // The pile cap's hoop for the schedule: up the depth, across, down the cap's width, back, and
   // its two hooks.
@@ -455,7 +450,7 @@ void dibuja_seccion_pilote_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& 
   const double cy = anillo.cy;
   const double radio = anillo.radio_cerco;
   atrib.AnguloTexto = 0.0;
-  color_pilotes(atrib, 1);
+  fija_color_pilas(atrib, 1);
   atrib.Entero4 = 1;
   atrib.Radio = radio;
   escribe_circulo_cdl_pilas(f, atrib, cx, cy, 0.0);
@@ -463,7 +458,7 @@ void dibuja_seccion_pilote_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& 
   const double h = atrib.AlturaTexto;
   if (u > 0) {
     const double rb = anillo.radio_barras;
-    color_pilotes(atrib, 5);
+    fija_color_pilas(atrib, 5);
     atrib.Radio = 0.01;
     for (int k = 0; k < u; ++k) {
       const double a = 2.0 * std::numbers::pi * k / u;
@@ -475,7 +470,7 @@ void dibuja_seccion_pilote_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& 
     const double yp = y1 + 0.5;
     const int otra = static_cast<int>(std::lround(u / 4.0));
     const double a2 = 2.0 * std::numbers::pi * otra / u;
-    color_pilotes(atrib, 1);
+    fija_color_pilas(atrib, 1);
     escribe_linea_cdl_pilas(f, atrib, x1, y1, 0.0, xp, yp, 0.0);
     escribe_linea_cdl_pilas(f, atrib, cx + rb * std::cos(a2), cy + rb * std::sin(a2), 0.0, xp, yp,
                             0.0);
@@ -485,7 +480,7 @@ void dibuja_seccion_pilote_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& 
     dibuja_marca_barra_pilas(f, atrib, marca, xp, yp + 3.0 * h, mx, my);
   }
   // The hoop's own call-out below the section.
-  color_pilotes(atrib, 1);
+  fija_color_pilas(atrib, 1);
   const double yc = cy - radio;
   const double xc = cx + 0.5;
   const double yt = yc - 0.5 - h;

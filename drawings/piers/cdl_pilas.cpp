@@ -91,6 +91,11 @@ void escribe_directriz_cdl_geopil(TArchivoTexto& f, Reg_AtribDXF& atrib, double 
                   "," + enteros_pilas({atrib.Entero5, atrib.Entero6, atrib.Entero7}));
 }
 
+void fija_color_pilas(Reg_AtribDXF& atrib, int color) {
+  atrib.Entero2 = color;
+  atrib.Entero7 = color;
+}
+
 void inicializa_atributos_pilas(Reg_AtribDXF& atrib) {
   atrib.Entero1 = 0;
   atrib.Entero2 = 1;

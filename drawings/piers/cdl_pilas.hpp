@@ -47,6 +47,10 @@ void escribe_punto_cdl_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, double x, do
 void escribe_directriz_cdl_geopil(TArchivoTexto& f, Reg_AtribDXF& atrib, double x1, double y1,
                                   double x2, double y2);
 
+// The pen of a pier drawing: colour (Entero2) and the seventh attribute (Entero7), which the pier
+// drawings always set together.
+void fija_color_pilas(Reg_AtribDXF& atrib, int color);
+
 // The run's defaults: integers 0,1,1,1,0,0,1,0,-3,0; reals 0 (angle), 0.18 (height), 1.0 (width
 // factor), 0 for the other five; the layer name untouched.
 void inicializa_atributos_pilas(Reg_AtribDXF& atrib);

@@ -43,11 +43,6 @@ constexpr double kRadioBarraCercos = 0.01;
 constexpr double kSolapeCercos = 0.01;   // overlap of a polygon stirrup's ends
 constexpr double kPatillaCercos = 0.08;  // hook length on the drawing
 
-void color_cercos(Reg_AtribDXF& atrib, int color) {
-  atrib.Entero2 = color;
-  atrib.Entero7 = color;
-}
-
 void linea_cercos(TArchivoTexto& f, Reg_AtribDXF& atrib, double x1, double y1, double x2,
                   double y2) {
   escribe_linea_cdl_pilas(f, atrib, x1, y1, 0.0, x2, y2, 0.0);
@@ -156,7 +151,7 @@ double cercos_circulares(DatosCercos& d, double recubrimiento, int tramo, int& m
   MarcasCercosSeccion marcas(tramo, d.cercos);
 
   atrib.Radio = R + 0.02;
-  color_cercos(atrib, 5);
+  fija_color_pilas(atrib, 5);
   escribe_circulo_cdl_pilas(f, atrib, c.xc, c.yc, 0.0);
 
   double xs = c.xc;
@@ -167,7 +162,7 @@ double cercos_circulares(DatosCercos& d, double recubrimiento, int tramo, int& m
     const int marca = marcas.siguiente();
     const bool registra = marca > marca_registrada;
 
-    color_cercos(atrib, 1);
+    fija_color_pilas(atrib, 1);
     atrib.AnguloTexto = 0.0;
     atrib.AlturaTexto = kAlturaTextoCercos;
     double cx = 0.0, cy = 0.0;
@@ -181,7 +176,7 @@ double cercos_circulares(DatosCercos& d, double recubrimiento, int tramo, int& m
     }
 
     // The sketch: the stirrup and its two ends.
-    color_cercos(atrib, 5);
+    fija_color_pilas(atrib, 5);
     atrib.Radio = R;
     escribe_circulo_cdl_pilas(f, atrib, xs, ys, 0.0);
     linea_cercos(f, atrib, xs + 0.05, ys - R, xs + 0.05, ys - R + 0.07);
@@ -193,7 +188,7 @@ double cercos_circulares(DatosCercos& d, double recubrimiento, int tramo, int& m
                                  xs + 0.05, ys - R + R / 8.0, 'Z');
     }
 
-    color_cercos(atrib, 1);
+    fija_color_pilas(atrib, 1);
     const double w = ancho_texto_pilas(atrib, d.texto);
     const double xt = xs - w / 2.0;
     const double yt = ys - R - 3.0 * atrib.AlturaTexto;
@@ -297,7 +292,7 @@ double cercos_poligonales(DatosCercos& d, const SeccionCercos& s, int tipo, int 
     for (std::size_t i = 1; i < q.size(); ++i) {
       const PuntoCercos& a = q[i - 1];
       const PuntoCercos& b = q[i];
-      color_cercos(atrib, 5);
+      fija_color_pilas(atrib, 5);
       atrib.Radio = kRadioBarraCercos;
       linea_cercos(f, atrib, a.x, a.y, b.x, b.y);
       linea_cercos(f, atrib, a.x + tx, a.y + ty, b.x + tx, b.y + ty);
@@ -306,7 +301,7 @@ double cercos_poligonales(DatosCercos& d, const SeccionCercos& s, int tipo, int 
       y_menor = std::min(y_menor, b.y);
 
       if (i == 1) {
-        color_cercos(atrib, 1);
+        fija_color_pilas(atrib, 1);
         atrib.AnguloTexto = 0.0;
         atrib.AlturaTexto = kAlturaTextoCercos;
         double cx = 0.0, cy = 0.0;
@@ -329,7 +324,7 @@ double cercos_poligonales(DatosCercos& d, const SeccionCercos& s, int tipo, int 
     // The closing leg, the stirrup's point of closure and the hooks of the sketch.
     const PuntoCercos& primero = q.front();
     const PuntoCercos& ultimo = q.back();
-    color_cercos(atrib, 5);
+    fija_color_pilas(atrib, 5);
     linea_cercos(f, atrib, primero.x, primero.y, ultimo.x, ultimo.y);
     escribe_punto_cdl_pilas(f, atrib, primero.x, primero.y, 0.0);
     linea_cercos(f, atrib, primero.x + tx, primero.y + ty, ultimo.x + tx, ultimo.y + ty);
@@ -337,7 +332,7 @@ double cercos_poligonales(DatosCercos& d, const SeccionCercos& s, int tipo, int 
     dibuja_patillas_cerco_pilas(f, atrib, hx1, hy1, hx2, hy2, primero.x + tx, primero.y + ty,
                                 q[1].x + tx, q[1].y + ty, ultimo.x + tx, ultimo.y + ty);
 
-    color_cercos(atrib, 1);
+    fija_color_pilas(atrib, 1);
     const double xt = (x_menor + x_mayor) / 2.0 + tx;
     const double yt = y_menor + ty - 2.0 * atrib.AlturaTexto;
     escribe_texto_cdl_pilas(f, d.texto, atrib, xt, yt);

@@ -30,7 +30,6 @@ constexpr double kToleranciaAvanceCotas = 0.001;
 
 double h_cotas(const Reg_AtribDXF& atrib) { return atrib.AlturaTexto; }
 
-void color_cotas(Reg_AtribDXF& atrib, int color) { atrib.Entero2 = atrib.Entero7 = color; }
 
 void directriz_cotas(Reg_AtribDXF& atrib) {
   atrib.Directriz1 = kDirectriz1Cotas;
@@ -103,11 +102,11 @@ void titulo_vista_cotas(TArchivoTexto& f, Reg_AtribDXF& atrib, const Reg_Extremo
   const double x = extremos.zapata.x_min;
   double t = y - kAlturasPasoCotaPilas * h_cotas(atrib);
   atrib.AlturaTexto = kAlturaTituloCotas;
-  color_cotas(atrib, kColorTituloCotas);
+  fija_color_pilas(atrib, kColorTituloCotas);
   escribe_texto_cdl_pilas(f, titulo, atrib, x, t);
   t -= kAlturaTituloCotas;
   atrib.AlturaTexto = kAlturaTextoCotaPilas;
-  color_cotas(atrib, 1);
+  fija_color_pilas(atrib, 1);
   escribe_texto_cdl_pilas(f, kEscalaCotas, atrib, x, t);
   t -= 2 * h_cotas(atrib);
   escribe_texto_cdl_pilas(f, kNotaMetrosCotas, atrib, x, t);
@@ -220,7 +219,7 @@ void cota_vertical_planta_cotas(TArchivoTexto& f, Reg_AtribDXF& atrib, const std
                                 double X, double y_marca, double y1, double y2, double y_desde,
                                 double y_hasta) {
   dibuja_marca_cota_geopil(f, atrib, X, y_marca, 0.0, 1);
-  color_cotas(atrib, 1);
+  fija_color_pilas(atrib, 1);
   escribe_texto_cdl_pilas(f, texto, atrib, X - kSeparacionTextoCotaPilas,
                           y_texto_vertical_cotas(atrib, texto, y1, y2));
   escribe_linea_cdl_pilas(f, atrib, X, y_desde, 0, X, y_hasta, 0);
@@ -401,7 +400,7 @@ void Armar_cota_Zap_Long(TArchivoTexto& f, Reg_AtribDXF& atrib,
   escribe_texto_cdl_pilas(f, "B/2", atrib, X1 - t, y_texto_vertical_cotas(atrib, "B/2", yb, ym));
   escribe_linea_cdl_pilas(f, atrib, X1, yb - e, 0, X1, yt + e, 0);
   for (double yy : {yb, ym, yt}) dibuja_marca_cota_geopil(f, atrib, X1, yy, 0.0, 1);
-  color_cotas(atrib, 1);
+  fija_color_pilas(atrib, 1);
   escribe_texto_cdl_pilas(f, "B/2", atrib, X1 - t, y_texto_vertical_cotas(atrib, "B/2", ym, yt));
   x = X1;
 

@@ -49,11 +49,6 @@ void atributos_texto_cuadro(Reg_AtribDXF& a) {
   a.Entero7 = 1;
 }
 
-void color_cuadro(Reg_AtribDXF& a, int color) {
-  a.Entero2 = color;
-  a.Entero7 = color;
-}
-
 void linea_cuadro(TArchivoTexto& f, Reg_AtribDXF& a, double x1, double y1, double x2, double y2) {
   escribe_linea_cdl_pilas(f, a, x1, y1, 0.0, x2, y2, 0.0);
 }
@@ -311,7 +306,7 @@ void dibuja_cabecera_despiece_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, double
                                  "  m  " + "  Long. ",
                           atrib, 0.0, y1);
   escribe_texto_cdl_pilas(f, "     AEH500        ", atrib, kColumnaObservaciones, y1);
-  color_cuadro(atrib, 5);
+  fija_color_pilas(atrib, 5);
   linea_cuadro(f, atrib, 0.0, 0.2, kAnchoCuadroDespiece, 0.2);
   linea_cuadro(f, atrib, 0.0, -0.25, kAnchoCuadroDespiece, -0.25);
   x = 0.0;
@@ -348,13 +343,13 @@ void dibuja_marco_despiece_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, double /*
   atrib.Entero9 = -3;
   const double ya = y_inicio + 0.2;
   const double yz = y + 0.35;
-  color_cuadro(atrib, 5);
+  fija_color_pilas(atrib, 5);
   linea_cuadro(f, atrib, kColumnaCroquis, yz, kColumnaObservaciones, yz);
   for (double xv : {0.0, 2.5}) linea_cuadro(f, atrib, xv, ya, xv, yz);
-  color_cuadro(atrib, 1);
+  fija_color_pilas(atrib, 1);
   for (double xv : {3.1, 3.7, 4.1, 4.9, kColumnaCroquis, kColumnaObservaciones})
     linea_cuadro(f, atrib, xv, ya, xv, yz);
-  color_cuadro(atrib, 5);
+  fija_color_pilas(atrib, 5);
   linea_cuadro(f, atrib, kAnchoCuadroDespiece, ya, kAnchoCuadroDespiece, yz);
   y = yz;
 }
@@ -363,7 +358,7 @@ void dibuja_marco_despiece_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, double /*
 
 void dibuja_raya_cuadro_mediciones(TArchivoTexto& f, Reg_AtribDXF& atrib, double y) {
   atrib.Entero4 = 1;
-  color_cuadro(atrib, 1);
+  fija_color_pilas(atrib, 1);
   atrib.AlturaTexto = 0.1;
   atrib.FactorAncho = 1.0;
   linea_cuadro(f, atrib, 0.0, y - 0.1, kAnchoCuadroMediciones, y - 0.1);
@@ -457,7 +452,7 @@ void dibuja_totales_mediciones_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, doubl
 
 void dibuja_marco_mediciones_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, double& y,
                                   double y_inicio) {
-  color_cuadro(atrib, 1);
+  fija_color_pilas(atrib, 1);
   const double arriba = y_inicio + 0.2;
   const double abajo = y - 0.1;
   linea_cuadro(f, atrib, 0.0, arriba, 0.0, abajo);

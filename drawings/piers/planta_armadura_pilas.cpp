@@ -23,7 +23,6 @@
 namespace {
 
 constexpr double kAlturaTextoPlanta = 0.18;
-constexpr double kAlturaTituloPlanta = 0.35;
 // Half a stock bar: the legs of the corner bars of arrangement 4.
 constexpr double kMediaBarraPlanta = kLongitudComercialBarraPilas / 2.0;
 // Sketch column below the footing when the pier stands on its footing.
@@ -355,24 +354,8 @@ void dibuja_rectangulo_recubrimiento(TArchivoTexto& f, Reg_AtribDXF& atrib, doub
 
 void escribe_titulo_planta_zapata(TArchivoTexto& f, Reg_AtribDXF& atrib, double xmin, double,
                                   double, double, const double& t) {
-  atrib.Entero9 = -3;
-  atrib.Entero4 = 1;
-  atrib.AlturaTexto = kAlturaTextoPlanta;
-  atrib.FactorAncho = 1.0;
-  atrib.AnguloTexto = 0.0;
-  double y = t - 5.0 * kAlturaTextoPlanta;
-  atrib.AlturaTexto = kAlturaTituloPlanta;
-  atrib.Entero7 = 5;
-  atrib.Entero2 = 5;
   const char* titulo = atrib.Entero3 == 7   ? "TRANSVERSAL CARA INF."
                        : atrib.Entero3 == 8 ? "LONGITUDINAL CARA INF."
                                             : "PLANTA";
-  escribe_texto_cdl_pilas(f, titulo, atrib, xmin, y);
-  y -= kAlturaTituloPlanta;
-  atrib.AlturaTexto = kAlturaTextoPlanta;
-  atrib.Entero7 = 1;
-  atrib.Entero2 = 1;
-  escribe_texto_cdl_pilas(f, "ESCALA 1:100", atrib, xmin, y);
-  y -= 2.0 * kAlturaTextoPlanta;
-  escribe_texto_cdl_pilas(f, "(NOTA: TODAS LAS COTAS ESTAN EN METROS)", atrib, xmin, y);
+  escribe_titulo_vista_pilas(f, atrib, titulo, xmin, t - 5.0 * kAlturaTextoPlanta);
 }

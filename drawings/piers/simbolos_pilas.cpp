@@ -116,6 +116,26 @@ int entero_inicial_pilas(std::string_view t) {
 
 }  // namespace
 
+double escribe_titulo_vista_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, const std::string& titulo,
+                                  double x, double y) {
+  constexpr double kAlturaTitulo = 0.35;
+  constexpr double kAlturaTexto = 0.18;
+  atrib.Entero9 = -3;
+  atrib.Entero4 = 1;
+  atrib.FactorAncho = 1.0;
+  atrib.AnguloTexto = 0.0;
+  atrib.AlturaTexto = kAlturaTitulo;
+  fija_color_pilas(atrib, 5);
+  escribe_texto_cdl_pilas(f, titulo, atrib, x, y);
+  y -= kAlturaTitulo;
+  atrib.AlturaTexto = kAlturaTexto;
+  fija_color_pilas(atrib, 1);
+  escribe_texto_cdl_pilas(f, "ESCALA 1:100", atrib, x, y);
+  y -= 2.0 * kAlturaTexto;
+  escribe_texto_cdl_pilas(f, "(NOTA: TODAS LAS COTAS ESTAN EN METROS)", atrib, x, y);
+  return y;
+}
+
 void dibuja_marca_barra_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, int numero, double x,
                               double y, double& cx, double& cy) {
   const double h = atrib.AlturaTexto;

@@ -85,6 +85,13 @@ void acota_barra_vertical_derecha_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, i
 void rotula_barra_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, int numero, double x, double y,
                         double angulo, const std::string& rotulo, double tx, double ty);
 
+// The title block of a reinforcement view at (x, y): the title 0.35 high in colour 5, 0.35 lower
+// "ESCALA 1:100" and two text heights lower "(NOTA: TODAS LAS COTAS ESTAN EN METROS)", both 0.18
+// high in colour 1 (text attribute -3, line type 1, width factor 1, angle 0). Returns the last
+// line's y; the text height is left at 0.18.
+double escribe_titulo_vista_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, const std::string& titulo,
+                                  double x, double y);
+
 // The two direction symbols of 17 strokes: the table's points turned about the origin by `giro`
 // (radians) and moved by (dx, dy), drawn with colour, seventh attribute and line type 1. The
 // second symbol is the first mirrored in y. The reference point is not used (kept for the

@@ -59,12 +59,12 @@
 //   **ARMADURA_CIMENTACION support 1: type 1 (footing), support 2: type 2 (pile cap).
 //   **CARACTERISTICAS_MATERIALES line 2 "1.50 1.15 250 300": shaft and pile bars in concrete
 //     250, footing bars in concrete 300 (both in obra.cpa's **ANCLAJES_TOLVEX).
-//   **ARMADURA_TRANSV_TIPO 2 hoop types (the bar numbers of PILA_A and PILA_B below):
-//     type 1 "2 cercos í12 0.15": group 1 four segments 1-5 5-7 7-11 11-1 (the perimeter of
-//     PILA_A), group 2 two segments 3-9 6-12 (cross ties); type 2 "1 cerco í10 0.20": group 1
-//     six segments 1-4 4-5 5-6 6-9 9-10 10-1 (the perimeter of PILA_B); type 3 "1 cerco í8
-//     0.30": group 1 two segments 1-7 7-1 (the type of pier 1's last stretch, which
-//     **ARMADURA_TRANSV_PILAS_DIBUJOS names: its stretches hold the hoop types 1 2 and 3).
+//   **ARMADURA_TRANSV_TIPO 3 hoop types, each point a (contour face, bar) pair of the section's
+//     bars below: type 1 "2 cercos í12 0.15": stirrup 1 round the four corners of PILA_A (1 1,
+//     2 1, 3 1, 4 1), stirrup 2 a tie between the middle bars of faces 1 and 3 (1 3, 3 3); type 2
+//     "1 cerco í10 0.20": round the six corners of PILA_B (1 1 … 6 1); type 3 "1 cerco í8 0.30":
+//     a tie 1 1 – 3 1 (the type of pier 1's last stretch, which **ARMADURA_TRANSV_PILAS_DIBUJOS
+//     names: its stretches hold the hoop types 1 2 and 3).
 //
 // Polygonal section file (lineas_seccion_pilas): line 5 holds the outline point count from
 // column 37; after it three heading lines; then one line a point: its number, x, y; then
@@ -85,10 +85,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -100,6 +104,8 @@
 #include "drawings/piers/archivos_cimentacion_pilas.hpp"
 #include "drawings/piers/archivos_pilas.hpp"
 #include "drawings/piers/cdl_pilas.hpp"
+#include "drawings/piers/elementos_pilas.hpp"
+#include "drawings/piers/modelo_pilas.hpp"
 #include "drawings/piers/programa_pilas.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
@@ -287,26 +293,25 @@ inline std::vector<std::string> lineas_datos_pilas() {
       "**ARMADURA_TRANSV_TIPO",
       "2 cercos í12 0.15",
       "4",
-      "1 5",
-      "5 7",
-      "7 11",
-      "11 1",
+      "1 1",
+      "2 1",
+      "3 1",
+      "4 1",
       "2",
-      "3 9",
-      "6 12",
+      "1 3",
+      "3 3",
       "1 cerco í10 0.20",
       "6",
-      "1 4",
-      "4 5",
-      "5 6",
-      "6 9",
-      "9 10",
-      "10 1",
+      "1 1",
+      "2 1",
+      "3 1",
+      "4 1",
+      "5 1",
+      "6 1",
       "1 cerco í8 0.30",
-      "1",
       "2",
-      "1 7",
-      "7 1",
+      "1 1",
+      "3 1",
       "**FIN",
   };
 }
@@ -473,6 +478,36 @@ inline std::vector<std::string> lineas_pila_b_pilas() {
                                {"-1.75", "0.00"}});
 }
 
+// A solid of the run store with two faces of two points each: (x1, y1)-(x2, y1) and
+// (x1, y2)-(x2, y2) (a footing, shaft or pile seen in an elevation).
+inline std::int32_t solido_dos_caras_pilas(double x1, double x2, double y1, double y2) {
+  const std::int32_t h = nuevo_solido_pila();
+  Reg_SolidoPila& s = solido_pila(h);
+  s.num_caras = 2;
+  const double ys[] = {y1, y2};
+  for (int j = 1; j <= 2; ++j) {
+    Reg_CaraSolido& c = s.caras[j];
+    c.visible = 1;
+    c.num_puntos = 2;
+    c.puntos[1] = Reg_Punto3d{1, x1, ys[j - 1], 0.0};
+    c.puntos[2] = Reg_Punto3d{1, x2, ys[j - 1], 0.0};
+  }
+  return h;
+}
+
+// The integers written as texts of a script (the bar marks).
+inline std::set<int> marcas_guion_pilas(const std::vector<std::string>& lineas) {
+  std::set<int> marcas;
+  for (const auto& l : lineas) {
+    if (l.rfind("TEXT ", 0) != 0) continue;
+    const auto a = l.find('"');
+    const auto b = l.find('"', a + 1);
+    const std::string t = l.substr(a + 1, b - a - 1);
+    if (!t.empty() && std::all_of(t.begin(), t.end(), ::isdigit)) marcas.insert(std::stoi(t));
+  }
+  return marcas;
+}
+
 class PruebaObraPilas : public PruebaConCarpeta {
  protected:
   void SetUp() override {
@@ -524,6 +559,18 @@ class PruebaObraPilas : public PruebaConCarpeta {
     escribe_bytes(nombre, utf8_a_cp1252(texto));
   }
   // Every record file of the fixture's `apoyos` supports, as the runs build them before drawing.
+  // The reinforcement program's state at a pier's start: the record files with the transverse
+  // stretches, no solids, and an empty bar-mark register named `registro`.
+  void prepara_armadura_pilas(const std::string& registro = "Nrodespi45.txt") {
+    crea_intermedios_pilas();
+    int dibujos = 0;
+    crea_tramos_armadura_transversal_pilas(dibujos);
+    vacia_solidos_pila();
+    ArchivoAuxiliarDespiece = registro;
+    TArchivoTexto f;
+    crea_archivo_nro_despiece(f);
+    cierra_archivo_nro_despiece(f);
+  }
   void crea_intermedios_pilas(int apoyos = 2) {
     Creaf_f_sf(apoyos);
     Creaf_f_Gsf();

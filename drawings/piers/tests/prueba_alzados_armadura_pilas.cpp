@@ -247,8 +247,11 @@ TEST_F(PruebaAlzadosArmaduraPilas, LasBarrasVerticalesDeLaZapataLlevanUnaMarcaPr
   EXPECT_GT(m, 10);
   EXPECT_GE(lee_ultimo_despiece_pilas(), m);
   // No other family of the front view carries it.
-  for (const auto& [clave, marca] : registro())
-    if (clave != kClaveVerticalesZapataPilas) EXPECT_NE(marca, m) << clave;
+  for (const auto& [clave, marca] : registro()) {
+    if (clave != kClaveVerticalesZapataPilas) {
+      EXPECT_NE(marca, m) << clave;
+    }
+  }
 
   const int ultimo = lee_ultimo_despiece_pilas();
   const auto antes = registro().size();

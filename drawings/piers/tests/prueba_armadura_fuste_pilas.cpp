@@ -16,35 +16,6 @@
 
 namespace {
 
-// A solid of two faces of two points each: (x1, y1)-(x2, y1) and (x1, y2)-(x2, y2).
-std::int32_t solido_dos_caras_fuste(double x1, double x2, double y1, double y2) {
-  const std::int32_t h = nuevo_solido_pila();
-  Reg_SolidoPila& s = solido_pila(h);
-  s.num_caras = 2;
-  const double ys[] = {y1, y2};
-  for (int j = 1; j <= 2; ++j) {
-    Reg_CaraSolido& c = s.caras[j];
-    c.visible = 1;
-    c.num_puntos = 2;
-    c.puntos[1] = Reg_Punto3d{1, x1, ys[j - 1], 0.0};
-    c.puntos[2] = Reg_Punto3d{1, x2, ys[j - 1], 0.0};
-  }
-  return h;
-}
-
-// The integers written as texts of a script (the bar marks).
-std::set<int> marcas_guion_fuste(const std::vector<std::string>& lineas) {
-  std::set<int> marcas;
-  for (const auto& l : lineas) {
-    if (l.rfind("TEXT ", 0) != 0) continue;
-    const auto a = l.find('"');
-    const auto b = l.find('"', a + 1);
-    const std::string t = l.substr(a + 1, b - a - 1);
-    if (!t.empty() && std::all_of(t.begin(), t.end(), ::isdigit)) marcas.insert(std::stoi(t));
-  }
-  return marcas;
-}
-
 bool tiene_linea_fuste(const std::vector<std::string>& l, const std::string& x) {
   return std::find(l.begin(), l.end(), x) != l.end();
 }
@@ -65,20 +36,13 @@ class PruebaArmaduraFustePilas : public PruebaObraPilas {
   // The record files, an empty register, last mark 5 and a model of a footing 6 wide and 1.50
   // deep (top at 0) with two shafts: 2.00 wide at x 0 and at x 6.
   void prepara() {
-    crea_intermedios_pilas();
-    int dibujos = 0;
-    crea_tramos_armadura_transversal_pilas(dibujos);
-    vacia_solidos_pila();
-    ArchivoAuxiliarDespiece = "Nrodespi45.txt";
-    TArchivoTexto registro;
-    crea_archivo_nro_despiece(registro);
-    cierra_archivo_nro_despiece(registro);
+    prepara_armadura_pilas();
     escribe_ultimo_despiece_pilas(5);
     modelo = Reg_PilaDibujo{};
-    modelo.zapata = solido_dos_caras_fuste(-3.0, 3.0, -1.5, 0.0);
+    modelo.zapata = solido_dos_caras_pilas(-3.0, 3.0, -1.5, 0.0);
     modelo.num_fustes = 2;
-    modelo.fustes[1] = solido_dos_caras_fuste(-1.0, 1.0, 4.0, 8.0);
-    modelo.fustes[2] = solido_dos_caras_fuste(5.0, 7.0, 4.0, 8.0);
+    modelo.fustes[1] = solido_dos_caras_pilas(-1.0, 1.0, 4.0, 8.0);
+    modelo.fustes[2] = solido_dos_caras_pilas(5.0, 7.0, 4.0, 8.0);
   }
 
   // Drawing position 2 is support 1 (one line "í20 9.25"); position 1 is support 2.
@@ -157,7 +121,7 @@ TEST_F(PruebaArmaduraFustePilas, UnaLineaDibujaEsperasYTramoSuperior) {
   EXPECT_EQ(superiores, 1);
   // Two families, marks 6 and 7, registered once; the bar data of shaft 1 only: the starter
   // bars' straight part (1.50 - 0.05 + 1.60) and hook (0.30), then the top stretch.
-  EXPECT_EQ(marcas_guion_fuste(l), std::set<int>({6, 7}));
+  EXPECT_EQ(marcas_guion_pilas(l), std::set<int>({6, 7}));
   EXPECT_EQ(busca_marca_registro_pilas("**Z1"), 6);
   EXPECT_EQ(busca_marca_registro_pilas("**Z2"), 7);
   EXPECT_EQ(busca_marca_registro_pilas("**Z3"), 0);
@@ -193,13 +157,13 @@ TEST_F(PruebaArmaduraFustePilas, TramosMasAltosQueElFusteNoDanBarrasNegativas) {
 TEST_F(PruebaArmaduraFustePilas, VistaLateralMuestraLasMarcasDeLaFrontal) {
   // Drawn alone the side view follows the footing's "**F1" and takes no mark.
   anota_marca_registro_pilas("**F1", 3);
-  EXPECT_EQ(marcas_guion_fuste(longitudinal(1, 2, "LATERAL")), std::set<int>({4, 5}));
+  EXPECT_EQ(marcas_guion_pilas(longitudinal(1, 2, "LATERAL")), std::set<int>({4, 5}));
   EXPECT_EQ(lee_ultimo_despiece_pilas(), 5);
   EXPECT_EQ(busca_marca_registro_pilas("**Z1"), 0);
   EXPECT_EQ(des_utf8().size(), 1u);
   // After the front view (whose footing took marks past "**F1") both views agree.
-  EXPECT_EQ(marcas_guion_fuste(longitudinal(1, 2, "FRONTAL")), std::set<int>({6, 7}));
-  EXPECT_EQ(marcas_guion_fuste(longitudinal(1, 2, "LATERAL")), std::set<int>({6, 7}));
+  EXPECT_EQ(marcas_guion_pilas(longitudinal(1, 2, "FRONTAL")), std::set<int>({6, 7}));
+  EXPECT_EQ(marcas_guion_pilas(longitudinal(1, 2, "LATERAL")), std::set<int>({6, 7}));
 }
 
 TEST_F(PruebaArmaduraFustePilas, CercosPorTramoYArchivoDescerco) {
@@ -219,7 +183,7 @@ TEST_F(PruebaArmaduraFustePilas, CercosPorTramoYArchivoDescerco) {
   EXPECT_EQ(rotulos[0].substr(0, 13), "\"2cí12a0.15\"");
   EXPECT_EQ(rotulos[1].substr(0, 13), "\"1cí10a0.20\"");
   EXPECT_EQ(rotulos[2].substr(0, 12), "\"1cí8a0.30\"");
-  EXPECT_EQ(marcas_guion_fuste(l), std::set<int>({6, 7, 8, 9}));
+  EXPECT_EQ(marcas_guion_pilas(l), std::set<int>({6, 7, 8, 9}));
   EXPECT_EQ(lineas_host(host("DESCERCO.TMP")),
             (std::vector<std::string>{"**DESPIECE_CERCO_TRAMO_1", "6 3.00", "7 3.00", "8 3.00",
                                       "**DESPIECE_CERCO_TRAMO_2", "9 102.40"}));
@@ -228,7 +192,7 @@ TEST_F(PruebaArmaduraFustePilas, CercosPorTramoYArchivoDescerco) {
 
   // The side view numbers on from the front's longitudinal bars and registers nothing.
   anota_marca_registro_pilas("**ARMADURA_FUSTE_FRON", 5);
-  EXPECT_EQ(marcas_guion_fuste(cercos(2, 1, "LATERAL")), std::set<int>({6, 7, 8, 9}));
+  EXPECT_EQ(marcas_guion_pilas(cercos(2, 1, "LATERAL")), std::set<int>({6, 7, 8, 9}));
   EXPECT_EQ(lineas_host(host("DESCERCO.TMP"))[3], "8 3.00");
   EXPECT_EQ(lee_ultimo_despiece_pilas(), 9);
 }
@@ -250,8 +214,8 @@ TEST_F(PruebaArmaduraFustePilas, CercoDeUnTramoAltoEntreDosSecciones) {
   l.insert(it + 4, {"1 5.00", "1"});
   escribe_lineas_pilas("obra", l);
   prepara();
-  modelo.fustes[1] = solido_dos_caras_fuste(-1.0, 1.0, 5.0, 6.5);
-  modelo.fustes[2] = solido_dos_caras_fuste(-1.8, 1.8, 5.0, 6.5);
+  modelo.fustes[1] = solido_dos_caras_pilas(-1.0, 1.0, 5.0, 6.5);
+  modelo.fustes[2] = solido_dos_caras_pilas(-1.8, 1.8, 5.0, 6.5);
   solido_pila(modelo.fustes[1]).caras[2].puntos[1].x = -1.8;
   solido_pila(modelo.fustes[1]).caras[2].puntos[2].x = 1.8;
   const auto c = cercos(2, 1, "FRONTAL");

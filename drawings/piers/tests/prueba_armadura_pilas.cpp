@@ -266,9 +266,11 @@ TEST_F(ArmaduraPilas, CadaCodigoDibujaSoloSuVistaYSoloElDespieceCierraLaPila) {
     ASSERT_FALSE(avisos.empty());
     EXPECT_EQ(avisos.back(), kDialogoFinArmpil);
     avisos.pop_back();
-    if (c.codigo == 26) EXPECT_FALSE(avisos.empty());
-    for (const auto& a : avisos)
-      EXPECT_TRUE(c.codigo == 26 && a == "Archivo NO encontrado :descerco.tmp") << a;
+    if (c.codigo == 26) {
+      EXPECT_FALSE(avisos.empty());
+    }
+    for (const auto& aviso : avisos)
+      EXPECT_TRUE(c.codigo == 26 && aviso == "Archivo NO encontrado :descerco.tmp") << aviso;
   }
 }
 

@@ -19,35 +19,6 @@
 
 namespace {
 
-// A solid of two faces of two points each: (x1, y1)-(x2, y1) and (x1, y2)-(x2, y2).
-std::int32_t solido_dos_caras_pilotes(double x1, double x2, double y1, double y2) {
-  const std::int32_t h = nuevo_solido_pila();
-  Reg_SolidoPila& s = solido_pila(h);
-  s.num_caras = 2;
-  const double ys[] = {y1, y2};
-  for (int j = 1; j <= 2; ++j) {
-    Reg_CaraSolido& c = s.caras[j];
-    c.visible = 1;
-    c.num_puntos = 2;
-    c.puntos[1] = Reg_Punto3d{1, x1, ys[j - 1], 0.0};
-    c.puntos[2] = Reg_Punto3d{1, x2, ys[j - 1], 0.0};
-  }
-  return h;
-}
-
-// The integers written as texts of a script (the bar marks).
-std::set<int> marcas_guion_pilotes(const std::vector<std::string>& lineas) {
-  std::set<int> marcas;
-  for (const auto& l : lineas) {
-    if (l.rfind("TEXT ", 0) != 0) continue;
-    const auto a = l.find('"');
-    const auto b = l.find('"', a + 1);
-    const std::string t = l.substr(a + 1, b - a - 1);
-    if (!t.empty() && std::all_of(t.begin(), t.end(), ::isdigit)) marcas.insert(std::stoi(t));
-  }
-  return marcas;
-}
-
 }  // namespace
 
 TEST(ArmaduraPilotesPilas, CorteEnPiezasDeDoceMetros) {
@@ -105,12 +76,12 @@ class PruebaArmaduraPilotesPilas : public PruebaObraPilas {
     anota_marca_registro_pilas("**ARMADURA_CERCO_FUSTE_LAT_FRON", 7);
     escribe_ultimo_despiece_pilas(7);
     // Footing 6 wide, 1.80 deep with its top at 0; piles of diameter 1 centred at x 0, 3, 0, 3.
-    modelo.zapata = solido_dos_caras_pilotes(-3.0, 3.0, -1.8, 0.0);
+    modelo.zapata = solido_dos_caras_pilas(-3.0, 3.0, -1.8, 0.0);
     modelo.num_pilotes = 4;
     const double centros[] = {0.0, 3.0, 0.0, 3.0};
     for (int q = 1; q <= 4; ++q)
       modelo.pilotes[q] =
-          solido_dos_caras_pilotes(centros[q - 1] - 0.5, centros[q - 1] + 0.5, -1.8, -17.6);
+          solido_dos_caras_pilas(centros[q - 1] - 0.5, centros[q - 1] + 0.5, -1.8, -17.6);
   }
   void TearDown() override {
     vacia_solidos_pila();
@@ -158,11 +129,11 @@ TEST_F(PruebaArmaduraPilotesPilas, PiezasMarcasYRegistroDeAmbasVistas) {
   EXPECT_EQ(des[2], "12.00");
   EXPECT_EQ(des[4], "9 16í10");
   EXPECT_EQ(des[5], "6.35");
-  EXPECT_EQ(marcas_guion_pilotes(frontal), std::set<int>({8, 9, 10}));
+  EXPECT_EQ(marcas_guion_pilas(frontal), std::set<int>({8, 9, 10}));
 
   // The side view takes no new mark and shows the same ones; it registers nothing.
   const auto lateral = dibuja("LATERAL");
-  EXPECT_EQ(marcas_guion_pilotes(lateral), std::set<int>({8, 9, 10}));
+  EXPECT_EQ(marcas_guion_pilas(lateral), std::set<int>({8, 9, 10}));
   EXPECT_EQ(lee_ultimo_despiece_pilas(), 10);
   EXPECT_EQ(lineas_host(host("obra.DES")).size(), 1u);
   EXPECT_EQ(lineas_host(host("CERPILOT.TMP"))[1], "10 15.70");
@@ -199,7 +170,7 @@ TEST_F(PruebaArmaduraPilotesPilas, SeccionDelPilote) {
   EXPECT_EQ(barras, 16);
   EXPECT_NE(std::find(l.begin(), l.end(), "CIRCLE 0.0000,-9.7000,0.0000,0.4500,0,1,1,1,0,0,1,0"),
             l.end());
-  EXPECT_EQ(marcas_guion_pilotes(l), std::set<int>({8, 10}));
+  EXPECT_EQ(marcas_guion_pilas(l), std::set<int>({8, 10}));
 }
 
 TEST(ArmaduraPilotesPilas, BandasDelEncepadoEnPlanta) {
@@ -226,7 +197,7 @@ class PruebaEncepadoPlantaPilotes : public PruebaArmaduraPilotesPilas {
   void SetUp() override {
     PruebaArmaduraPilotesPilas::SetUp();
     // The cap 5 x 5 in plan centred on the origin, piles 3.00 apart both ways.
-    modelo.zapata = solido_dos_caras_pilotes(-2.5, 2.5, -2.5, 2.5);
+    modelo.zapata = solido_dos_caras_pilas(-2.5, 2.5, -2.5, 2.5);
   }
   // The data with the pile spacings and the layered bars' layer count changed.
   void datos_encepado(const std::string& separaciones, const std::string& capas) {
@@ -273,7 +244,7 @@ TEST_F(PruebaEncepadoPlantaPilotes, BandasRotulosYCapas) {
   EXPECT_EQ(cuenta_texto(l, "í12a0.25"), 3);
   EXPECT_EQ(cuenta_texto(l, "í20a0.15"), 2);
   EXPECT_EQ(cuenta_texto(l, "2Cí10a0.30"), 2);
-  EXPECT_EQ(marcas_guion_pilotes(l), std::set<int>({5, 6, 7}));
+  EXPECT_EQ(marcas_guion_pilas(l), std::set<int>({5, 6, 7}));
   // Two layers in each pile column: two pieces of (DX - 2r) / 2 = 1.0, the second a cover lower.
   for (const char* tramo : {"LINE -1.9500,-0.1800,0.0000,-0.9500,-0.1800,",
                             "LINE -0.9500,-0.2300,0.0000,0.0500,-0.2300,",
@@ -314,7 +285,7 @@ TEST_F(PruebaEncepadoPlantaPilotes, SinMarcaPreviaNiCapasNiPilotes) {
   // past them. No layers: no layered bars (nothing divided by zero).
   datos_encepado("3.00 3.00", "0");
   const auto l = dibuja_encepado();
-  EXPECT_EQ(marcas_guion_pilotes(l), std::set<int>({8, 9}));
+  EXPECT_EQ(marcas_guion_pilas(l), std::set<int>({8, 9}));
   EXPECT_EQ(lee_ultimo_despiece_pilas(), 10);
   EXPECT_EQ(cuenta_texto(l, "0Cí10a0.30"), 0);
   // The title line and the hoop's six entries.

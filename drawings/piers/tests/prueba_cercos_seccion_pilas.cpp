@@ -158,12 +158,7 @@ TEST_F(PruebaCercosSeccionPilas, SinArchivoDeMarcasAvisaYNoRegistra) {
 // that the contour does not hold. Everything is moved by (0.002, -0.002) so no value falls on a
 // tie.
 TEST_F(PruebaCercosSeccionPilas, PoligonalRegistrosDelCroquis) {
-  cambia_datos_pilas({{"1 5", "1 1"},
-                      {"5 7", "2 1"},
-                      {"7 11", "3 1"},
-                      {"11 1", "4 1"},
-                      {"3 9", "1 3"},
-                      {"6 12", "3 9"}});
+  cambia_datos_pilas({{"3 3", "3 9"}});
   crea_intermedios_pilas();
   // An earlier type's stirrup heads the stretch's block; the next stretch's block follows.
   escribe_lineas_pilas("DESCERCO.TMP", {"**DESPIECE_CERCO_TRAMO_1", "4 3.00", "5 3.00", "6 3.00",

@@ -96,9 +96,9 @@ TEST_F(LecturaArmaduraPilas, TiposDeCerco) {
   struct Caso {
     int grupo, tipo, linea, i1, i2;
   };
-  for (const Caso& c : {Caso{1, 1, 1, 1, 5}, Caso{1, 1, 4, 11, 1}, Caso{2, 1, 2, 6, 12},
-                        Caso{1, 2, 6, 10, 1}, Caso{1, 2, 3, 5, 6},
-                        Caso{1, 3, 2, 7, 1}}) {
+  for (const Caso& c : {Caso{1, 1, 1, 1, 1}, Caso{1, 1, 4, 4, 1}, Caso{2, 1, 2, 3, 3},
+                        Caso{1, 2, 6, 6, 1}, Caso{1, 2, 3, 3, 1},
+                        Caso{1, 3, 2, 3, 1}}) {
     int i1 = -1, i2 = -1;
     lee_tramo_cerco_pilas(c.grupo, c.tipo, c.linea, i1, i2);
     EXPECT_EQ(i1, c.i1) << c.grupo << " " << c.tipo << " " << c.linea;
@@ -109,7 +109,7 @@ TEST_F(LecturaArmaduraPilas, TiposDeCerco) {
 }
 
 TEST_F(LecturaArmaduraPilas, CercoConBarraCeroYDiametroTrasBlanco) {
-  cambia_datos_pilas({{"3 9", "0 5"}, {"2 cercos í12 0.15", "2 cercos í 12 0.15"}});
+  cambia_datos_pilas({{"1 3", "0 5"}, {"2 cercos í12 0.15", "2 cercos í 12 0.15"}});
   int i1 = -1, i2 = -1;
   lee_tramo_cerco_pilas(2, 1, 1, i1, i2);
   EXPECT_EQ(i1, 0);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,13 +126,12 @@ class PruebaPlantaArmaduraPilas : public PruebaObraPilas {
     for (const auto& t : textos(lineas)) n += t.texto == texto;
     return n;
   }
-  static const TextoPlantaArmadura* busca_texto(const std::vector<std::string>& lineas,
-                                                const std::string& texto,
-                                                std::vector<TextoPlantaArmadura>& t) {
-    t = textos(lineas);
-    for (const auto& x : t)
-      if (x.texto == texto) return &x;
-    return nullptr;
+  // The first text equal to `texto` (a copy: each call reads the script anew).
+  static std::optional<TextoPlantaArmadura> busca_texto(const std::vector<std::string>& lineas,
+                                                        const std::string& texto) {
+    for (const auto& x : textos(lineas))
+      if (x.texto == texto) return x;
+    return std::nullopt;
   }
 
   std::vector<std::string> des_lineas;
@@ -185,16 +185,15 @@ TEST_F(PruebaPlantaArmaduraPilas, DisposicionUnoPiezasMarcasYUltimoDespiece) {
   }
   // The two laps of family B dimensioned; the title 0.9 below F - By - 2 at the footing's left.
   EXPECT_EQ(cuenta_textos(lineas, "0.80"), 2);
-  std::vector<TextoPlantaArmadura> t;
-  const auto* titulo = busca_texto(lineas, "PLANTA", t);
-  ASSERT_NE(titulo, nullptr);
+  const auto titulo = busca_texto(lineas, "PLANTA");
+  ASSERT_TRUE(titulo.has_value());
   EXPECT_NEAR(titulo->x, -3.0, 1e-9);
   EXPECT_NEAR(titulo->y, -8.4 - 3.9 - 2.0 - 0.9, 1e-9);
-  const auto* escala = busca_texto(lineas, "ESCALA 1:100", t);
-  ASSERT_NE(escala, nullptr);
+  const auto escala = busca_texto(lineas, "ESCALA 1:100");
+  ASSERT_TRUE(escala.has_value());
   EXPECT_NEAR(escala->y, titulo->y - 0.35, 1e-9);
-  const auto* nota = busca_texto(lineas, "(NOTA: TODAS LAS COTAS ESTAN EN METROS)", t);
-  ASSERT_NE(nota, nullptr);
+  const auto nota = busca_texto(lineas, "(NOTA: TODAS LAS COTAS ESTAN EN METROS)");
+  ASSERT_TRUE(nota.has_value());
   EXPECT_NEAR(nota->y, escala->y - 0.36, 1e-9);
 }
 
@@ -304,9 +303,8 @@ TEST_F(PruebaPlantaArmaduraPilas, PlantaDePilotesAnadeSinRegistrosNiUltimoDespie
     const auto lineas = dibuja_planta(2, tabla, atrib, "pilotes" + std::to_string(capa));
     EXPECT_EQ(des_sin_titulo(), (std::vector<std::string>{"**ZAPATA_PLANTA"}));
     EXPECT_EQ(atrib.Entero3, capa);
-    std::vector<TextoPlantaArmadura> t;
-    const auto* titulo = busca_texto(lineas, titulos[capa - 7], t);
-    ASSERT_NE(titulo, nullptr);
+    const auto titulo = busca_texto(lineas, titulos[capa - 7]);
+    ASSERT_TRUE(titulo.has_value());
     EXPECT_NEAR(titulo->y, -2.75 - p - 0.5 - 5.4 - 2.0 - 0.9, 1e-9);
     EXPECT_EQ(cuenta_textos(lineas, "PLANTA"), 0);
   }

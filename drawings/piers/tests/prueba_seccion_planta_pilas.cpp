@@ -120,14 +120,7 @@ class PruebaSeccionPlantaPilas : public PruebaObraPilas {
   // The record files, a register with the marks of the longitudinal stretches and the stirrup
   // marks file of the elevations.
   void prepara() {
-    crea_intermedios_pilas();
-    int dibujos = 0;
-    crea_tramos_armadura_transversal_pilas(dibujos);
-    vacia_solidos_pila();
-    ArchivoAuxiliarDespiece = "Nrodespi45.txt";
-    TArchivoTexto registro;
-    crea_archivo_nro_despiece(registro);
-    cierra_archivo_nro_despiece(registro);
+    prepara_armadura_pilas();
     anota_marca_registro_pilas("**Z2", 7);
     anota_marca_registro_pilas("**Z3", 9);
     anota_marca_registro_pilas("**Z4", 11);
