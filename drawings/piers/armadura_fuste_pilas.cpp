@@ -279,17 +279,8 @@ void dibuja_cercos_fuste_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& mo
       }
       xi += r;
       xd -= r;
-      const double xm = (xi + xd) / 2.0;
       const double ym = y + hk / 2.0;
-      fija_color_pilas(atrib, 6);
-      atrib.Entero4 = 1;
-      escribe_linea_cdl_pilas(f, atrib, xi, ym, 0.0, xd, ym, 0.0);
-      escribe_linea_cdl_pilas(f, atrib, xi, ym, 0.0, xi + 0.07, ym + 0.05, 0.0);
-      escribe_linea_cdl_pilas(f, atrib, xd, ym, 0.0, xd - 0.07, ym - 0.05, 0.0);
-      atrib.Radio = kRadioPuntoFuste;
-      escribe_circulo_cdl_pilas(f, atrib, xm, ym, 0.0);
-      dibuja_marca_cota_geopil(f, atrib, xm, y, 0.0, 2);
-      dibuja_marca_cota_geopil(f, atrib, xm, y + hk, 0.0, 2);
+      dibuja_zona_cercos_pilas(f, atrib, xi, xd, y, hk);
 
       if (i == 1) cercos.escribe_linea("**DESPIECE_CERCO_TRAMO_" + std::to_string(k));
       // Every hoop type listed for the stretch (the types are read only for the stretches whose

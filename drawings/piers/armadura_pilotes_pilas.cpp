@@ -203,16 +203,7 @@ void dibuja_cercos_pilotes_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& 
     dibujado = true;
     double xm = 0.0, xi = 0.0, xd = 0.0;
     eje_pilote(h, d.r, xm, xi, xd);
-    const double ym = y0 + zona / 2.0;
-    fija_color_pilas(atrib, 6);
-    atrib.Entero4 = 1;
-    escribe_linea_cdl_pilas(f, atrib, xi, ym, 0.0, xd, ym, 0.0);
-    escribe_linea_cdl_pilas(f, atrib, xi, ym, 0.0, xi + 0.07, ym + 0.05, 0.0);
-    escribe_linea_cdl_pilas(f, atrib, xd, ym, 0.0, xd - 0.07, ym - 0.05, 0.0);
-    atrib.Radio = kRadioPuntoPilotes;
-    escribe_circulo_cdl_pilas(f, atrib, xm, ym, 0.0);
-    dibuja_marca_cota_geopil(f, atrib, xm, y0, 0.0, 2);
-    dibuja_marca_cota_geopil(f, atrib, xm, y0 + zona, 0.0, 2);
+    dibuja_zona_cercos_pilas(f, atrib, xi, xd, y0, zona);
     fija_color_pilas(atrib, 1);
     atrib.AnguloTexto = 0.0;
     const double xt = xm - ancho_texto_pilas(atrib, rotulo) / 2.0;

@@ -116,6 +116,21 @@ int entero_inicial_pilas(std::string_view t) {
 
 }  // namespace
 
+void dibuja_zona_cercos_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, double xi, double xd, double y,
+                              double altura) {
+  const double xm = (xi + xd) / 2.0;
+  const double ym = y + altura / 2.0;
+  fija_color_pilas(atrib, 6);
+  atrib.Entero4 = 1;
+  escribe_linea_cdl_pilas(f, atrib, xi, ym, 0.0, xd, ym, 0.0);
+  escribe_linea_cdl_pilas(f, atrib, xi, ym, 0.0, xi + 0.07, ym + 0.05, 0.0);
+  escribe_linea_cdl_pilas(f, atrib, xd, ym, 0.0, xd - 0.07, ym - 0.05, 0.0);
+  atrib.Radio = 0.03;
+  escribe_circulo_cdl_pilas(f, atrib, xm, ym, 0.0);
+  dibuja_marca_cota_geopil(f, atrib, xm, y, 0.0, 2);
+  dibuja_marca_cota_geopil(f, atrib, xm, y + altura, 0.0, 2);
+}
+
 double escribe_titulo_vista_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, const std::string& titulo,
                                   double x, double y) {
   constexpr double kAlturaTitulo = 0.35;

@@ -85,6 +85,13 @@ void acota_barra_vertical_derecha_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, i
 void rotula_barra_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, int numero, double x, double y,
                         double angulo, const std::string& rotulo, double tx, double ty);
 
+// A zone of hoops from y to y + altura between xi and xd (a shaft's stretch or a pile), in colour 6
+// and line type 1: the hoop across at mid-height with its two end strokes (0.07 by 0.05), a dot of
+// radius 0.03 at its middle, and the zone's end ticks (size class 2) at y and y + altura. Leaves the
+// radius at 0.03 and the pen as the ticks leave it.
+void dibuja_zona_cercos_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, double xi, double xd, double y,
+                              double altura);
+
 // The title block of a reinforcement view at (x, y): the title 0.35 high in colour 5, 0.35 lower
 // "ESCALA 1:100" and two text heights lower "(NOTA: TODAS LAS COTAS ESTAN EN METROS)", both 0.18
 // high in colour 1 (text attribute -3, line type 1, width factor 1, angle 0). Returns the last

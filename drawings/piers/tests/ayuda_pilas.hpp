@@ -508,6 +508,25 @@ inline std::set<int> marcas_guion_pilas(const std::vector<std::string>& lineas) 
   return marcas;
 }
 
+// A TEXT line of a script: its insertion point and its text.
+struct TextoGuionPilas {
+  double x = 0.0, y = 0.0;
+  std::string texto;
+};
+// The TEXT lines of a script, in order.
+inline std::vector<TextoGuionPilas> textos_guion_pilas(const std::vector<std::string>& lineas) {
+  std::vector<TextoGuionPilas> t;
+  for (const auto& l : lineas) {
+    TextoGuionPilas x;
+    if (std::sscanf(l.c_str(), "TEXT %lf,%lf,", &x.x, &x.y) != 2) continue;
+    const auto a = l.find('"');
+    const auto b = l.find('"', a + 1);
+    x.texto = l.substr(a + 1, b - a - 1);
+    t.push_back(x);
+  }
+  return t;
+}
+
 class PruebaObraPilas : public PruebaConCarpeta {
  protected:
   void SetUp() override {

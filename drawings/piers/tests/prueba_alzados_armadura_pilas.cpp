@@ -25,11 +25,6 @@
 namespace {
 
 // One TEXT line of a script: its insertion point and its text.
-struct TextoAlzadoArmadura {
-  double x = 0.0, y = 0.0;
-  std::string texto;
-};
-
 class PruebaAlzadosArmaduraPilas : public PruebaObraPilas {
  protected:
   void SetUp() override {
@@ -86,20 +81,7 @@ class PruebaAlzadosArmaduraPilas : public PruebaObraPilas {
     return lineas;
   }
 
-  // The TEXT lines of a script.
-  static std::vector<TextoAlzadoArmadura> textos(const std::vector<std::string>& lineas) {
-    std::vector<TextoAlzadoArmadura> t;
-    for (const auto& l : lineas) {
-      TextoAlzadoArmadura x;
-      if (std::sscanf(l.c_str(), "TEXT %lf,%lf,", &x.x, &x.y) != 2) continue;
-      const auto a = l.find('"');
-      const auto b = l.find('"', a + 1);
-      x.texto = l.substr(a + 1, b - a - 1);
-      t.push_back(x);
-    }
-    return t;
-  }
-  static const TextoAlzadoArmadura* busca_texto(const std::vector<TextoAlzadoArmadura>& t,
+  static const TextoGuionPilas* busca_texto(const std::vector<TextoGuionPilas>& t,
                                                 const std::string& texto) {
     for (const auto& x : t)
       if (x.texto == texto) return &x;
@@ -218,10 +200,10 @@ TEST_F(PruebaAlzadosArmaduraPilas, TituloYCabeceraDeCadaAlzadoDeUnaZapata) {
     EXPECT_EQ(capas(guion), std::set<int>{c.lateral ? 4 : 3});
     EXPECT_TRUE(hay_barra_en_fila(guion, -6.0));
     EXPECT_TRUE(hay_barra_en_fila(guion, -8.5));
-    const auto t = textos(guion);
-    const TextoAlzadoArmadura* titulo = busca_texto(t, c.titulo);
-    const TextoAlzadoArmadura* escala = busca_texto(t, "ESCALA 1:100");
-    const TextoAlzadoArmadura* nota = busca_texto(t, "(NOTA: TODAS LAS COTAS ESTAN EN METROS)");
+    const auto t = textos_guion_pilas(guion);
+    const TextoGuionPilas* titulo = busca_texto(t, c.titulo);
+    const TextoGuionPilas* escala = busca_texto(t, "ESCALA 1:100");
+    const TextoGuionPilas* nota = busca_texto(t, "(NOTA: TODAS LAS COTAS ESTAN EN METROS)");
     ASSERT_NE(titulo, nullptr);
     ASSERT_NE(escala, nullptr);
     ASSERT_NE(nota, nullptr);
@@ -241,7 +223,7 @@ TEST_F(PruebaAlzadosArmaduraPilas, TituloYCabeceraDeCadaAlzadoDeUnaZapata) {
 TEST_F(PruebaAlzadosArmaduraPilas, LasBarrasVerticalesDeLaZapataLlevanUnaMarcaPropia) {
   prepara_alzados(false);
   const Reg_PilaDibujo tabla = tabla_con_zapata(-3.0, 0.0);
-  const auto frontal = textos(dibuja_zapata(false, 1, tabla, "frontal"));
+  const auto frontal = textos_guion_pilas(dibuja_zapata(false, 1, tabla, "frontal"));
   const int m = busca_marca_registro_pilas(kClaveVerticalesZapataPilas);
   EXPECT_NE(busca_texto(frontal, std::to_string(m)), nullptr);
   EXPECT_GT(m, 10);
@@ -255,7 +237,7 @@ TEST_F(PruebaAlzadosArmaduraPilas, LasBarrasVerticalesDeLaZapataLlevanUnaMarcaPr
 
   const int ultimo = lee_ultimo_despiece_pilas();
   const auto antes = registro().size();
-  const auto lateral = textos(dibuja_zapata(true, 1, tabla, "lateral"));
+  const auto lateral = textos_guion_pilas(dibuja_zapata(true, 1, tabla, "lateral"));
   EXPECT_NE(busca_texto(lateral, std::to_string(m)), nullptr);
   EXPECT_EQ(lee_ultimo_despiece_pilas(), ultimo);
   int veces = 0;
@@ -296,9 +278,9 @@ TEST_F(PruebaAlzadosArmaduraPilas, LasMarcasDelEncepadoSiguenAlRegistro) {
   r.escribe_linea("7");
   cierra_archivo_nro_despiece(r);
   escribe_ultimo_despiece_pilas(30);
-  const auto t = textos(dibuja_zapata(true, 2, tabla, "lateral"));
+  const auto t = textos_guion_pilas(dibuja_zapata(true, 2, tabla, "lateral"));
   EXPECT_EQ(lee_ultimo_despiece_pilas(), 30);
-  const TextoAlzadoArmadura* titulo = busca_texto(t, "ALZADO LATERAL");
+  const TextoGuionPilas* titulo = busca_texto(t, "ALZADO LATERAL");
   ASSERT_NE(titulo, nullptr);
   EXPECT_NEAR(titulo->y, -12.75, 1e-4);
   // The bars over the piles in the side view: 7, 8 and 9.

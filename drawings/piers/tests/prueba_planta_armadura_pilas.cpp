@@ -27,11 +27,6 @@
 namespace {
 
 // One TEXT line of a script: insertion point and text.
-struct TextoPlantaArmadura {
-  double x = 0.0, y = 0.0;
-  std::string texto;
-};
-
 class PruebaPlantaArmaduraPilas : public PruebaObraPilas {
  protected:
   void SetUp() override {
@@ -109,27 +104,15 @@ class PruebaPlantaArmaduraPilas : public PruebaObraPilas {
     return r;
   }
 
-  static std::vector<TextoPlantaArmadura> textos(const std::vector<std::string>& lineas) {
-    std::vector<TextoPlantaArmadura> t;
-    for (const auto& l : lineas) {
-      TextoPlantaArmadura x;
-      if (std::sscanf(l.c_str(), "TEXT %lf,%lf,", &x.x, &x.y) != 2) continue;
-      const auto a = l.find('"');
-      const auto b = l.find('"', a + 1);
-      x.texto = l.substr(a + 1, b - a - 1);
-      t.push_back(x);
-    }
-    return t;
-  }
   static int cuenta_textos(const std::vector<std::string>& lineas, const std::string& texto) {
     int n = 0;
-    for (const auto& t : textos(lineas)) n += t.texto == texto;
+    for (const auto& t : textos_guion_pilas(lineas)) n += t.texto == texto;
     return n;
   }
   // The first text equal to `texto` (a copy: each call reads the script anew).
-  static std::optional<TextoPlantaArmadura> busca_texto(const std::vector<std::string>& lineas,
+  static std::optional<TextoGuionPilas> busca_texto(const std::vector<std::string>& lineas,
                                                         const std::string& texto) {
-    for (const auto& x : textos(lineas))
+    for (const auto& x : textos_guion_pilas(lineas))
       if (x.texto == texto) return x;
     return std::nullopt;
   }
