@@ -44,6 +44,12 @@ bool abre_pt(TArchivoTexto& f, const std::string& archivo) {
   abre_lectura(f, archivo);
   return f.abierto();
 }
+// The same at a reader's start: on a failure its progress is closed too.
+bool abre_pt(TArchivoTexto& f, const std::string& archivo, const std::string& progreso) {
+  if (abre_pt(f, archivo)) return true;
+  termina_lectura_pt(progreso);
+  return false;
+}
 
 // Runs a read; an I/O error stops it and is left pending for the block's check.
 template <class F>
@@ -60,6 +66,14 @@ void cierra_pt(TArchivoTexto& f) {
     f.cierra();
   } catch (const ErrorES&) {
   }
+}
+
+// The end of a reader: a pending read error reported under the block's header, the file closed,
+// the progress closed.
+void termina_bloque_pt(TArchivoTexto& f, const std::string& cabecera, const std::string& progreso) {
+  muestra_error_io_tablero(cabecera);
+  cierra_pt(f);
+  termina_lectura_pt(progreso);
 }
 
 // The anchorage code a tensioning value gives: 1 tensioned, 2 not.
@@ -126,10 +140,7 @@ void lee_coordenadas_familias(Reg_FamiliasCables& familias) {
   const std::string progreso = "Leyendo Coord. flias";
   empieza_lectura_pt(progreso);
   TArchivoTexto f;
-  if (!abre_pt(f, ArchivoDatos)) {
-    termina_lectura_pt(progreso);
-    return;
-  }
+  if (!abre_pt(f, ArchivoDatos, progreso)) return;
   int n = 0;
   lee_protegido_pt([&] {
     busca_cabecera_tablero_planos(kPretensadoPt, f);
@@ -228,10 +239,7 @@ void lee_angulos_familias(Reg_FamiliasCables& familias) {
   empieza_lectura_pt(progreso);
   const std::string archivo = BaseObra + ".PRL";
   TArchivoTexto f;
-  if (!abre_pt(f, archivo)) {
-    termina_lectura_pt(progreso);
-    return;
-  }
+  if (!abre_pt(f, archivo, progreso)) return;
   lee_protegido_pt([&] {
     busca_cabecera_tablero_planos(kCabeceraGeometriaPretensado, f);
     busca_cabecera_tablero_planos(kCableNumeroPt + "1", f);
@@ -249,9 +257,7 @@ void lee_angulos_familias(Reg_FamiliasCables& familias) {
       }
     }
   });
-  muestra_error_io_tablero(kCabeceraGeometriaPretensado);
-  cierra_pt(f);
-  termina_lectura_pt(progreso);
+  termina_bloque_pt(f, kCabeceraGeometriaPretensado, progreso);
 }
 
 void ajusta_ultimo_tramo_cable(const Reg_LucesTablero& luces, Reg_FamiliasCables& familias) {
@@ -274,10 +280,7 @@ void lee_coordenadas_cables(int vanos, int divisiones, Reg_FamiliasCables& famil
   comprueba_limite_tablero(kCabeceraGeometriaPretensado, puntos, kMaxPuntosCable);
   familias.puntos_cable = puntos;
   TArchivoTexto f;
-  if (!abre_pt(f, BaseObra + ".Prl")) {
-    termina_lectura_pt(progreso);
-    return;
-  }
+  if (!abre_pt(f, BaseObra + ".Prl", progreso)) return;
   lee_protegido_pt([&] {
     busca_cabecera_tablero_planos(kCabeceraGeometriaPretensado, f);
     for (int i = 1; i <= familias.numero_familias; ++i) {
@@ -291,9 +294,7 @@ void lee_coordenadas_cables(int vanos, int divisiones, Reg_FamiliasCables& famil
       }
     }
   });
-  muestra_error_io_tablero(kCabeceraGeometriaPretensado);
-  cierra_pt(f);
-  termina_lectura_pt(progreso);
+  termina_bloque_pt(f, kCabeceraGeometriaPretensado, progreso);
 }
 
 void lee_cantidad_cables(Reg_FamiliasCables& familias) {
@@ -301,10 +302,7 @@ void lee_cantidad_cables(Reg_FamiliasCables& familias) {
   empieza_lectura_pt(progreso);
   familias.total_cables = 0;
   TArchivoTexto f;
-  if (!abre_pt(f, ArchivoDatos)) {
-    termina_lectura_pt(progreso);
-    return;
-  }
+  if (!abre_pt(f, ArchivoDatos, progreso)) return;
   lee_protegido_pt([&] {
     busca_cabecera_tablero_planos(kAsignacionCablesPt, f);
     for (int i = 1; i <= familias.numero_familias; ++i) {
@@ -315,9 +313,7 @@ void lee_cantidad_cables(Reg_FamiliasCables& familias) {
       f.salta_lineas(4);
     }
   });
-  muestra_error_io_tablero(kAsignacionCablesPt);
-  cierra_pt(f);
-  termina_lectura_pt(progreso);
+  termina_bloque_pt(f, kAsignacionCablesPt, progreso);
 }
 
 void lee_maximo_cables_familia(int numero_familias, int& total, int& maximo) {
@@ -326,10 +322,7 @@ void lee_maximo_cables_familia(int numero_familias, int& total, int& maximo) {
   total = 0;
   maximo = 0;
   TArchivoTexto f;
-  if (!abre_pt(f, ArchivoDatos)) {
-    termina_lectura_pt(progreso);
-    return;
-  }
+  if (!abre_pt(f, ArchivoDatos, progreso)) return;
   lee_protegido_pt([&] {
     busca_cabecera_tablero_planos(kAsignacionCablesPt, f);
     for (int i = 1; i <= numero_familias; ++i) {
@@ -339,19 +332,14 @@ void lee_maximo_cables_familia(int numero_familias, int& total, int& maximo) {
       f.salta_lineas(4);
     }
   });
-  muestra_error_io_tablero(kAsignacionCablesPt);
-  cierra_pt(f);
-  termina_lectura_pt(progreso);
+  termina_bloque_pt(f, kAsignacionCablesPt, progreso);
 }
 
 void lee_orden_tesado(int total_cables) {
   const std::string progreso = "Leyendo Orden de tesado";
   empieza_lectura_pt(progreso);
   TArchivoTexto f;
-  if (!abre_pt(f, ArchivoDatos)) {
-    termina_lectura_pt(progreso);
-    return;
-  }
+  if (!abre_pt(f, ArchivoDatos, progreso)) return;
   std::vector<std::string> lineas;
   lee_protegido_pt([&] {
     busca_cabecera_tablero_planos(kOrdenTesadoPt, f);
@@ -385,10 +373,7 @@ void lee_placas_anclaje(Reg_PlacasTablero& placas) {
   const std::string progreso = "Leyendo Placas";
   empieza_lectura_pt(progreso);
   TArchivoTexto f;
-  if (!abre_pt(f, ArchivoDatos)) {
-    termina_lectura_pt(progreso);
-    return;
-  }
+  if (!abre_pt(f, ArchivoDatos, progreso)) return;
   lee_protegido_pt([&] {
     busca_cabecera_tablero_planos(kAnclajePretensadoPt, f);
     f.salta_linea();
@@ -397,9 +382,7 @@ void lee_placas_anclaje(Reg_PlacasTablero& placas) {
     placas.ancho_placa = ancho / 100.0;
     placas.alto_placa = alto / 100.0;
   });
-  muestra_error_io_tablero(kAnclajePretensadoPt);
-  cierra_pt(f);
-  termina_lectura_pt(progreso);
+  termina_bloque_pt(f, kAnclajePretensadoPt, progreso);
 }
 
 std::string cabecera_familia_informe_cables(int familia) {
@@ -413,10 +396,7 @@ void lee_seccion_dibujo_pretensado(Reg_SeccionesDibujo& dibujo, const Reg_Famili
   const std::string progreso = "Leyendo Seccion dibujo ";
   empieza_lectura_pt(progreso);
   TArchivoTexto f;
-  if (!abre_pt(f, ArchivoDatos)) {
-    termina_lectura_pt(progreso);
-    return;
-  }
+  if (!abre_pt(f, ArchivoDatos, progreso)) return;
   int numero = 0;
   lee_protegido_pt([&] {
     busca_cabecera_tablero_planos(kSeccionesPretensadoPt, f);
@@ -480,9 +460,7 @@ void lee_seccion_dibujo_pretensado(Reg_SeccionesDibujo& dibujo, const Reg_Famili
       cierra_pt(r);
     }
   }
-  muestra_error_io_tablero(kSeccionesPretensadoPt);
-  cierra_pt(f);
-  termina_lectura_pt(progreso);
+  termina_bloque_pt(f, kSeccionesPretensadoPt, progreso);
 }
 
 void calcula_cable_px(int vanos, int divisiones, Reg_CablePx& cable_px,
