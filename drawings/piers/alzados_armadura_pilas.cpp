@@ -57,8 +57,7 @@ RegistroGSC lee_registro_armadura_cimentacion(int s) {
 void fija_atributos_alzado(Reg_AtribDXF& atrib, int capa) {
   atrib.Entero9 = -3;
   atrib.Entero4 = 1;
-  atrib.Entero7 = 1;
-  atrib.Entero2 = 1;
+  fija_color_pilas(atrib, 1);
   atrib.FactorAncho = 1.0;
   atrib.AlturaTexto = kAlturaTextoAlzado;
   atrib.AnguloTexto = 0.0;

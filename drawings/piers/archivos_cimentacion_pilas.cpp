@@ -172,29 +172,6 @@ void de_bytes(const RegistroPilas& b, RegistroTRAMOPIL& r) {
 
 namespace {
 
-// One file's description with its record type.
-template <class Registro>
-struct FamiliaPilas {
-  DescripcionArchivoPilas descripcion;
-
-  void crea(ArchivoRegistrosPilas& f) const { crea_archivo_pilas(f, descripcion); }
-  bool abre(ArchivoRegistrosPilas& f) const { return abre_archivo_pilas(f, descripcion); }
-  void lee(ArchivoRegistrosPilas& f, int r, Registro& registro) const {
-    RegistroPilas b(descripcion.tamano);
-    f.lee(r, b);
-    de_bytes(b, registro);
-  }
-  void escribe(ArchivoRegistrosPilas& f, const Registro& registro) const {
-    f.escribe(a_bytes(registro));
-  }
-  // Record r of the file, opened and closed again.
-  Registro registro(int r) const {
-    return lee_registro_archivo_pilas<Registro>(
-        [this](ArchivoRegistrosPilas& f) { return abre(f); },
-        [this](ArchivoRegistrosPilas& f, int k, Registro& x) { lee(f, k, x); }, r);
-  }
-};
-
 constexpr FamiliaPilas<RegistroSZ> kSZ{{"SZ.TMP", kTamSZ, "\\sz.tmp", true}};
 constexpr FamiliaPilas<RegistroGSZ> kGSZ{{"GSZ.TMP", kTamGSZ, "\\gsz.tmp", true}};
 constexpr FamiliaPilas<RegistroPILOTCIM> kPILOTCIM{
@@ -208,27 +185,13 @@ constexpr FamiliaPilas<RegistroTRAMOPIL> kTRAMOPIL{
 
 }  // namespace
 
-#define FAMILIA_PILAS(sufijo, familia, Registro)                                                 \
-  void crea_tmp_##sufijo(ArchivoRegistrosPilas& f) { familia.crea(f); }                          \
-  bool abre_tmp_##sufijo(ArchivoRegistrosPilas& f) { return familia.abre(f); }                   \
-  void lee_tmp_##sufijo(ArchivoRegistrosPilas& f, int r, Registro& registro) {                   \
-    familia.lee(f, r, registro);                                                                 \
-  }                                                                                              \
-  void escribe_tmp_##sufijo(ArchivoRegistrosPilas& f, const Registro& registro) {                \
-    familia.escribe(f, registro);                                                                \
-  }                                                                                              \
-  void cierra_tmp_##sufijo(ArchivoRegistrosPilas& f) { f.cierra(); }                            \
-  Registro registro_##sufijo(int r) { return familia.registro(r); }
-
-FAMILIA_PILAS(sz, kSZ, RegistroSZ)
-FAMILIA_PILAS(gsz, kGSZ, RegistroGSZ)
-FAMILIA_PILAS(pilotcim, kPILOTCIM, RegistroPILOTCIM)
-FAMILIA_PILAS(terreno, kTERRENO, RegistroTERRENO)
-FAMILIA_PILAS(dibpil, kDIBPIL, RegistroDIBPIL)
-FAMILIA_PILAS(gsc, kGSC, RegistroGSC)
-FAMILIA_PILAS(tramopil, kTRAMOPIL, RegistroTRAMOPIL)
-
-#undef FAMILIA_PILAS
+DEFINE_FAMILIA_PILAS(sz, kSZ, RegistroSZ)
+DEFINE_FAMILIA_PILAS(gsz, kGSZ, RegistroGSZ)
+DEFINE_FAMILIA_PILAS(pilotcim, kPILOTCIM, RegistroPILOTCIM)
+DEFINE_FAMILIA_PILAS(terreno, kTERRENO, RegistroTERRENO)
+DEFINE_FAMILIA_PILAS(dibpil, kDIBPIL, RegistroDIBPIL)
+DEFINE_FAMILIA_PILAS(gsc, kGSC, RegistroGSC)
+DEFINE_FAMILIA_PILAS(tramopil, kTRAMOPIL, RegistroTRAMOPIL)
 
 // ---------------------------------------------------------------- creators
 

@@ -16,19 +16,12 @@ namespace {
 
 // ---------------------------------------------------------------- the family of each file
 
-const DescripcionArchivoPilas kSF{"SF.TMP", kTamSF, "SF.TMP", false};
-const DescripcionArchivoPilas kGSF{"GSF.TMP", kTamGSF, "\\GSF.TMP", true};
-const DescripcionArchivoPilas kZpilas{"Zpilas.TMP", kTamZpilas, "\\Zpilas.tmp", true};
+const FamiliaPilas<RegistroSF> kSF{{"SF.TMP", kTamSF, "SF.TMP", false}};
+const FamiliaPilas<RegistroGSF> kGSF{{"GSF.TMP", kTamGSF, "\\GSF.TMP", true}};
+const FamiliaPilas<RegistroZpilas> kZpilas{{"Zpilas.TMP", kTamZpilas, "\\Zpilas.tmp", true}};
 const DescripcionArchivoPilas kZCIM{"ZCIM.TMP", kTamZCIM, "/Zcim.tmp", true};
-const DescripcionArchivoPilas kNEOP{"NEOP.TMP", kTamNEOP, "\\Neop.tmp", true};
-const DescripcionArchivoPilas kGEOMSEC{"GEOMSEC.TMP", kTamGEOMSEC, "\\geomsec.tmp", true};
-
-template <class R>
-void lee_familia(ArchivoRegistrosPilas& f, int r, R& registro) {
-  RegistroPilas b(f.tamano_registro());
-  f.lee(r, b);
-  de_bytes(b, registro);
-}
+const FamiliaPilas<RegistroNEOP> kNEOP{{"NEOP.TMP", kTamNEOP, "\\Neop.tmp", true}};
+const FamiliaPilas<RegistroGEOMSEC> kGEOMSEC{{"GEOMSEC.TMP", kTamGEOMSEC, "\\geomsec.tmp", true}};
 
 // ---------------------------------------------------------------- reading the data file
 
@@ -89,19 +82,6 @@ void circulo_contorno(PuntosContornoPilas& puntos, int n, double radio) {
 }
 
 }  // namespace
-
-RegistroSF registro_sf(int s) {
-  return lee_registro_archivo_pilas<RegistroSF>(abre_tmp_sf, lee_tmp_sf, s);
-}
-RegistroGSF registro_gsf(int t) {
-  return lee_registro_archivo_pilas<RegistroGSF>(abre_tmp_gsf, lee_tmp_gsf, t);
-}
-RegistroZpilas registro_zpilas(int s) {
-  return lee_registro_archivo_pilas<RegistroZpilas>(abre_tmp_zpilas, lee_tmp_zpilas, s);
-}
-RegistroNEOP registro_neop(int s) {
-  return lee_registro_archivo_pilas<RegistroNEOP>(abre_tmp_neop, lee_tmp_neop, s);
-}
 
 // ---------------------------------------------------------------- records <-> bytes
 
@@ -235,35 +215,11 @@ void de_bytes(const RegistroPilas& b, RegistroGEOMSEC& r) {
 
 // ---------------------------------------------------------------- file families
 
-void crea_tmp_sf(ArchivoRegistrosPilas& f) { crea_archivo_pilas(f, kSF); }
-bool abre_tmp_sf(ArchivoRegistrosPilas& f) { return abre_archivo_pilas(f, kSF); }
-void lee_tmp_sf(ArchivoRegistrosPilas& f, int r, RegistroSF& registro) {
-  lee_familia(f, r, registro);
-}
-void escribe_tmp_sf(ArchivoRegistrosPilas& f, const RegistroSF& registro) {
-  f.escribe(a_bytes(registro));
-}
-void cierra_tmp_sf(ArchivoRegistrosPilas& f) { f.cierra(); }
+DEFINE_FAMILIA_PILAS(sf, kSF, RegistroSF)
 
-void crea_tmp_gsf(ArchivoRegistrosPilas& f) { crea_archivo_pilas(f, kGSF); }
-bool abre_tmp_gsf(ArchivoRegistrosPilas& f) { return abre_archivo_pilas(f, kGSF); }
-void lee_tmp_gsf(ArchivoRegistrosPilas& f, int r, RegistroGSF& registro) {
-  lee_familia(f, r, registro);
-}
-void escribe_tmp_gsf(ArchivoRegistrosPilas& f, const RegistroGSF& registro) {
-  f.escribe(a_bytes(registro));
-}
-void cierra_tmp_gsf(ArchivoRegistrosPilas& f) { f.cierra(); }
+DEFINE_FAMILIA_PILAS(gsf, kGSF, RegistroGSF)
 
-void crea_tmp_zpilas(ArchivoRegistrosPilas& f) { crea_archivo_pilas(f, kZpilas); }
-bool abre_tmp_zpilas(ArchivoRegistrosPilas& f) { return abre_archivo_pilas(f, kZpilas); }
-void lee_tmp_zpilas(ArchivoRegistrosPilas& f, int r, RegistroZpilas& registro) {
-  lee_familia(f, r, registro);
-}
-void escribe_tmp_zpilas(ArchivoRegistrosPilas& f, const RegistroZpilas& registro) {
-  f.escribe(a_bytes(registro));
-}
-void cierra_tmp_zpilas(ArchivoRegistrosPilas& f) { f.cierra(); }
+DEFINE_FAMILIA_PILAS(zpilas, kZpilas, RegistroZpilas)
 
 void crea_tmp_zcim(ArchivoRegistrosPilas& f) { crea_archivo_pilas(f, kZCIM); }
 bool abre_tmp_zcim(ArchivoRegistrosPilas& f) { return abre_archivo_pilas(f, kZCIM); }
@@ -279,25 +235,9 @@ void escribe_tmp_zcim(ArchivoRegistrosPilas& f, double cota) {
 }
 void cierra_tmp_zcim(ArchivoRegistrosPilas& f) { f.cierra(); }
 
-void crea_tmp_neop(ArchivoRegistrosPilas& f) { crea_archivo_pilas(f, kNEOP); }
-bool abre_tmp_neop(ArchivoRegistrosPilas& f) { return abre_archivo_pilas(f, kNEOP); }
-void lee_tmp_neop(ArchivoRegistrosPilas& f, int r, RegistroNEOP& registro) {
-  lee_familia(f, r, registro);
-}
-void escribe_tmp_neop(ArchivoRegistrosPilas& f, const RegistroNEOP& registro) {
-  f.escribe(a_bytes(registro));
-}
-void cierra_tmp_neop(ArchivoRegistrosPilas& f) { f.cierra(); }
+DEFINE_FAMILIA_PILAS(neop, kNEOP, RegistroNEOP)
 
-void crea_tmp_geomsec(ArchivoRegistrosPilas& f) { crea_archivo_pilas(f, kGEOMSEC); }
-bool abre_tmp_geomsec(ArchivoRegistrosPilas& f) { return abre_archivo_pilas(f, kGEOMSEC); }
-void lee_tmp_geomsec(ArchivoRegistrosPilas& f, int r, RegistroGEOMSEC& registro) {
-  lee_familia(f, r, registro);
-}
-void escribe_tmp_geomsec(ArchivoRegistrosPilas& f, const RegistroGEOMSEC& registro) {
-  f.escribe(a_bytes(registro));
-}
-void cierra_tmp_geomsec(ArchivoRegistrosPilas& f) { f.cierra(); }
+DEFINE_FAMILIA_PILAS(geomsec, kGEOMSEC, RegistroGEOMSEC)
 
 // ---------------------------------------------------------------- creators
 
@@ -676,8 +616,7 @@ double posicion_transversal_apoyo(int s, int i) {
 }
 
 double valor_geometria_seccion(int j, int k) {
-  return lee_registro_archivo_pilas<RegistroGEOMSEC>(abre_tmp_geomsec, lee_tmp_geomsec, k)
-      .valor[j];
+  return registro_geomsec(k).valor[j];
 }
 
 void lee_seccion_geomsec(int k, RegistroGEOMSEC& registro, ArchivoRegistrosPilas& f) {

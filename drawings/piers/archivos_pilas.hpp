@@ -115,6 +115,7 @@ RegistroSF registro_sf(int s);
 RegistroGSF registro_gsf(int t);
 RegistroZpilas registro_zpilas(int s);
 RegistroNEOP registro_neop(int s);
+RegistroGEOMSEC registro_geomsec(int k);
 
 // File families: create (replacing), open for reading (false after the warning box "Archivo NO
 // encontrado :" + the program's form of the name), read record r (from 1), write at the current

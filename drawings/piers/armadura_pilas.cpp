@@ -29,11 +29,6 @@
 
 namespace {
 
-// Whether the option code asks for the step of code `codigo` (21 asks for every step).
-bool pide_paso_armpil(int opcion, int codigo) {
-  return opcion == kCodigoArmaduraPilasTodo || opcion == codigo;
-}
-
 // The intermediate record files, in the order the views read them.
 void crea_archivos_intermedios_armpil(int n) {
   borra_memo_menu();
@@ -60,7 +55,7 @@ void dibuja_vistas_armpil(TArchivoTexto& cdl, TArchivoTexto& des, int opcion, in
                           Reg_PilaDibujo& tabla, Reg_AtribDXF& atrib) {
   const std::string pila = std::to_string(s - 1);
   Armar_Pila_3d(s, tabla);
-  if (pide_paso_armpil(opcion, kCodigoArmaduraPilasPlanta)) {
+  if (pide_vista_pilas(opcion, kCodigoArmaduraPilasPlanta)) {
     borra_memo_menu();
     escribe_mensaje_menu("Dibujando armadura planta pila " + pila);
     escribe_rem_cdl(cdl, "VISTA-PLANTA");
@@ -71,7 +66,7 @@ void dibuja_vistas_armpil(TArchivoTexto& cdl, TArchivoTexto& des, int opcion, in
     escribe_rem_cdl(cdl, "FINAL_VISTA-PLANTA");
     Crear_File_pila(s, tabla, "Plant");
   }
-  if (pide_paso_armpil(opcion, kCodigoArmaduraPilasFrontal)) {
+  if (pide_vista_pilas(opcion, kCodigoArmaduraPilasFrontal)) {
     borra_memo_menu();
     escribe_mensaje_menu("Dibujando armadura Frontal pila " + pila);
     escribe_rem_cdl(cdl, "VISTA-FRONTAL");
@@ -82,7 +77,7 @@ void dibuja_vistas_armpil(TArchivoTexto& cdl, TArchivoTexto& des, int opcion, in
     escribe_rem_cdl(cdl, "FINAL_VISTA-FRONTAL");
     Crear_File_pila(s, tabla, "Front");
   }
-  if (pide_paso_armpil(opcion, kCodigoArmaduraPilasLateral)) {
+  if (pide_vista_pilas(opcion, kCodigoArmaduraPilasLateral)) {
     borra_memo_menu();
     escribe_mensaje_menu("Dibujando armadura lateral pila " + pila);
     escribe_rem_cdl(cdl, "VISTA-LATERAL");
@@ -93,7 +88,7 @@ void dibuja_vistas_armpil(TArchivoTexto& cdl, TArchivoTexto& des, int opcion, in
     escribe_rem_cdl(cdl, "FINAL_VISTA-LATERAL");
     Crear_File_pila(s, tabla, "Later");
   }
-  if (pide_paso_armpil(opcion, kCodigoArmaduraPilasPlantaPilotes) && tabla.num_pilotes != 0) {
+  if (pide_vista_pilas(opcion, kCodigoArmaduraPilasPlantaPilotes) && tabla.num_pilotes != 0) {
     borra_memo_menu();
     escribe_mensaje_menu("Dibujando armadura planta pila " + pila);
     escribe_rem_cdl(cdl, "VISTA-PLANTA-PILOTES-T");
@@ -116,7 +111,7 @@ void dibuja_vistas_armpil(TArchivoTexto& cdl, TArchivoTexto& des, int opcion, in
     dibuja_seccion_pilote_pilas(cdl, s, tabla, des, i, atrib);
     escribe_rem_cdl(cdl, "FINAL_VISTA-PLANTA-PILOTES-T");
   }
-  if (pide_paso_armpil(opcion, kCodigoArmaduraPilasSeccion)) {
+  if (pide_vista_pilas(opcion, kCodigoArmaduraPilasSeccion)) {
     borra_memo_menu();
     escribe_mensaje_menu("Dibujando armadura secci¢n planta " + pila);
     escribe_rem_cdl(cdl, "SECC-PLANTA");
@@ -156,17 +151,13 @@ void dibuja_pila_armpil(int opcion, int i, Reg_AtribDXF& atrib) {
   try {
     dibuja_vistas_armpil(cdl, des, opcion, i, s, tabla, atrib);
     des.cierra();
-    if (pide_paso_armpil(opcion, kCodigoArmaduraPilasDespiece))
+    if (pide_vista_pilas(opcion, kCodigoArmaduraPilasDespiece))
       dibuja_despiece_armpil(cdl, i, s, atrib);
   } catch (const ErrorRango& e) {
     rechazo = e.what();
   }
   if (des.abierto()) des.cierra();
-  if (!rechazo.empty()) {
-    // The model's guard names the pier already; a reader's refusal names its file only.
-    if (rechazo.rfind("Pila ", 0) != 0) rechazo = "Pila " + std::to_string(s) + ": " + rechazo;
-    escribe_mensaje_menu(rechazo);
-  }
+  if (!rechazo.empty()) escribe_mensaje_menu(texto_rechazo_pilas(s, rechazo));
   Lib_pila_3d(s, tabla);
   cierra_archivo_cdl_pilas(cdl);
 }
@@ -175,10 +166,7 @@ void dibuja_pila_armpil(int opcion, int i, Reg_AtribDXF& atrib) {
 
 void crea_cdl_armadura_pilas(int codigo) {
   ProgramaPilasActivo programa(ProgramaPilas::Armadura);
-  if (!CarpetaObraElegida.empty()) {
-    if (!existe_carpeta(CarpetaObraElegida)) throw ErrorES(3, CarpetaObraElegida);
-    fija_carpeta_actual(CarpetaObraElegida);
-  }
+  entra_carpeta_obra_pilas();
   // The menu names the bar-numbering register for a full run; a single view started first in
   // a session gets a name too, or the plan view could not create it.
   if (ArchivoAuxiliarDespiece.empty()) nuevo_archivo_auxiliar_despiece();
@@ -189,9 +177,7 @@ void crea_cdl_armadura_pilas(int codigo) {
   const int m = lee_numero_pilas_dibujo();
   // Each pier's end releases its solids; what a pier left when an error ended the run is
   // released here.
-  struct LiberaSolidos {
-    ~LiberaSolidos() { vacia_solidos_pila(); }
-  } libera;
+  const LiberaSolidosPila libera;
   for (int i = 1; i <= m; ++i) dibuja_pila_armpil(codigo, i, atrib);
   borra_temporales_pilas();
   borra_memo_menu();

@@ -42,10 +42,11 @@
 // (ErrorRango), or whose bar lists go past the schedule's, gets a memo line naming it and the
 // limit, its files are closed where it stopped, and the run goes on with the next pier.
 
+#include "drawings/piers/programa_pilas.hpp"
 #include "drawings/shell/entidades_dxf.hpp"
 
 // The option codes of the menu's "Armadura de Pilas" group.
-inline constexpr int kCodigoArmaduraPilasTodo = 21;
+inline constexpr int kCodigoArmaduraPilasTodo = kCodigoTodoPilas;
 inline constexpr int kCodigoArmaduraPilasPlanta = 22;
 inline constexpr int kCodigoArmaduraPilasFrontal = 23;
 inline constexpr int kCodigoArmaduraPilasLateral = 24;

@@ -22,14 +22,12 @@ bool es_frontal_zapata(const std::string& vista) { return vista == "FRONTAL"; }
 bool es_inferior_zapata(const std::string& capa) { return capa == "I"; }
 
 void colores_barra_zapata(Reg_AtribDXF& a) {
-  a.Entero2 = 6;
-  a.Entero7 = 6;
+  fija_color_pilas(a, 6);
   a.Entero4 = 1;
 }
 
 void colores_texto_zapata(Reg_AtribDXF& a) {
-  a.Entero2 = 1;
-  a.Entero7 = 1;
+  fija_color_pilas(a, 1);
   a.AnguloTexto = 0.0;
 }
 

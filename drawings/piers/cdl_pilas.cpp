@@ -128,10 +128,10 @@ void dibuja_marca_cota_geopil(TArchivoTexto& f, Reg_AtribDXF& atrib, double x, d
     largo = 0.075;
     corto = 0.03;
   }
-  atrib.Entero2 = atrib.Entero7 = 1;
+  fija_color_pilas(atrib, 1);
   escribe_linea_cdl_pilas(f, atrib, x + largo * std::cos(angulo), y + largo * std::sin(angulo), 0,
                           x - largo * std::cos(angulo), y - largo * std::sin(angulo), 0);
-  atrib.Entero2 = atrib.Entero7 = 5;
+  fija_color_pilas(atrib, 5);
   const double b = std::fabs(std::numbers::pi / 4 - angulo);
   escribe_linea_cdl_pilas(f, atrib, x + corto * std::cos(b), y + corto * std::sin(b), 0,
                           x - corto * std::cos(b), y - corto * std::sin(b), 0);

@@ -15,8 +15,7 @@ constexpr double kAnguloHorizontalCota = std::numbers::pi / 2;  // end marks on 
 constexpr double kAnguloVerticalCota = 0.0;                     // end marks on vertical lines
 
 void color_cota_uno(Reg_AtribDXF& atrib) {
-  atrib.Entero2 = 1;
-  atrib.Entero7 = 1;
+  fija_color_pilas(atrib, 1);
 }
 
 double centro_x(const ExtremosElementoPila& e) { return (e.x_min + e.x_max) / 2; }

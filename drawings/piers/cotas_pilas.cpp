@@ -12,8 +12,7 @@
 void prepara_atributos_cota_pila(Reg_AtribDXF& atrib) {
   atrib.Entero9 = -3;
   atrib.Entero4 = 1;
-  atrib.Entero2 = 1;
-  atrib.Entero7 = 1;
+  fija_color_pilas(atrib, 1);
   atrib.FactorAncho = 1.0;
   atrib.AlturaTexto = kAlturaTextoCotaPilas;
   atrib.AnguloTexto = 0.0;
@@ -151,15 +150,13 @@ void dibuja_flecha_corte_pilas(TArchivoTexto& f, double x0, double y0, double an
                                Reg_AtribDXF& atrib, bool inferior) {
   Reg_SimboloPila s;
   carga_flecha_corte_pilas(s, inferior);
-  atrib.Entero2 = 1;
-  atrib.Entero7 = 1;
+  fija_color_pilas(atrib, 1);
   atrib.Entero4 = 1;
   const int n = static_cast<int>(std::lround(s.cuenta / 2.0));
   gira_puntos_pila(s.x, s.y, n, angulo, s.x_extra, s.y_extra, s.con_extra);
   traslada_puntos_pila(s.x, s.y, n, x0, y0, s.x_extra, s.y_extra, s.con_extra);
   for (int i = 1; i + 1 <= n; i += 2) {
-    atrib.Entero2 = 5;
-    atrib.Entero7 = 5;
+    fija_color_pilas(atrib, 5);
     atrib.Entero4 = 1;
     escribe_linea_cdl_pilas(f, atrib, s.x[i], s.y[i], 0.0, s.x[i + 1], s.y[i + 1], 0.0);
   }

@@ -45,8 +45,7 @@ void atributos_texto_cuadro(Reg_AtribDXF& a) {
   a.FactorAncho = 1.0;
   a.AnguloTexto = 0.0;
   a.Entero9 = -3;
-  a.Entero2 = 1;
-  a.Entero7 = 1;
+  fija_color_pilas(a, 1);
 }
 
 void linea_cuadro(TArchivoTexto& f, Reg_AtribDXF& a, double x1, double y1, double x2, double y2) {

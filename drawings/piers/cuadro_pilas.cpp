@@ -63,8 +63,7 @@ constexpr int kColumnasPilotesCuadro = 6;
 }  // namespace
 
 void dibuja_cuadro_replanteo_pilas(int i, Reg_AtribDXF& atrib, TArchivoTexto& cdl) {
-  atrib.Entero2 = 1;
-  atrib.Entero7 = 1;
+  fija_color_pilas(atrib, 1);
   atrib.Entero3 = 5;
   FilasCuadroPilas filas;
   int num_filas = 0;
@@ -212,11 +211,9 @@ void escribe_cabecera_cuadro_pilas(Reg_AtribDXF& atrib, const Reg_AnchosCuadro& 
                                    const FilasCuadroPilas& filas, bool pilotes,
                                    TArchivoTexto& cdl, int num_filas) {
   const double h = atrib.AlturaTexto;
-  atrib.Entero2 = 5;
-  atrib.Entero7 = 5;
+  fija_color_pilas(atrib, 5);
   escribe_texto_cdl_pilas(cdl, "CUADRO REPLANTEO PILAS", atrib, h / 2, 3 * h);
-  atrib.Entero2 = 1;
-  atrib.Entero7 = 1;
+  fija_color_pilas(atrib, 1);
   int m = 0;
   for (int j = 1; j <= num_filas; ++j) m = std::max(m, apoyos_fila_cuadro_pilas(filas[j]));
   const double y = h;

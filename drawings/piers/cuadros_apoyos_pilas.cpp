@@ -32,9 +32,9 @@ void escribe_celda_apoyos(TArchivoTexto& cdl, Reg_AtribDXF& atrib, const std::st
 
 void escribe_titulo_apoyos(TArchivoTexto& cdl, Reg_AtribDXF& atrib, const std::string& titulo) {
   const double h = atrib.AlturaTexto;
-  atrib.Entero2 = atrib.Entero7 = 5;
+  fija_color_pilas(atrib, 5);
   escribe_texto_cdl_pilas(cdl, titulo, atrib, h / 2.0, 3.0 * h);
-  atrib.Entero2 = atrib.Entero7 = 1;
+  fija_color_pilas(atrib, 1);
 }
 
 // The rules common to both tables: the heading band, a line under each of `filas` rows, and the
@@ -241,7 +241,7 @@ void copia_detalles_neoprenos(TArchivoTexto& cdl, Reg_AtribDXF& /*atrib*/,
 }
 
 void dibuja_cuadro_replanteo_neoprenos(int i, Reg_AtribDXF& atrib, TArchivoTexto& cdl) {
-  atrib.Entero2 = atrib.Entero7 = 1;
+  fija_color_pilas(atrib, 1);
   atrib.Entero3 = 6;
   ListaPilasNeoprenos pilas;
   int num_pilas = 0;
@@ -420,7 +420,7 @@ void copia_detalles_pots(TArchivoTexto& cdl, Reg_AtribDXF& /*atrib*/, const List
 }
 
 void dibuja_cuadro_replanteo_pots(int i, Reg_AtribDXF& atrib, TArchivoTexto& cdl) {
-  atrib.Entero2 = atrib.Entero7 = 1;
+  fija_color_pilas(atrib, 1);
   atrib.Entero3 = 8;
   atrib.Entero4 = 1;
   ListaPilasPots pilas;

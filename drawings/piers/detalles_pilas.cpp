@@ -134,8 +134,7 @@ void Detalle_Neopreno_Frontal(int s, ListaApoyosPila& apoyos, int n, const std::
 
 void dibuja_tablero_detalle_frontal(TArchivoTexto& cdl, Reg_AtribDXF& atrib, int s,
                                     double& cota_tablero, int k, const ListaApoyosPila& apoyos) {
-  atrib.Entero2 = 1;
-  atrib.Entero7 = 1;
+  fija_color_pilas(atrib, 1);
   atrib.Entero3 = kCapaDetalle;
   atrib.Entero4 = 1;
   const double zc = cota_cimentacion_pila(s);

@@ -125,8 +125,7 @@ void dibuja_cotas_apoyos(TArchivoTexto& f, Reg_AtribDXF& atrib, Reg_ExtremosCota
   comprueba_limite_pila(s, "apoyos", nb, kMaxApoyosElementos);
   atrib.Entero9 = -3;
   atrib.Entero4 = 1;
-  atrib.Entero7 = 1;
-  atrib.Entero2 = 1;
+  fija_color_pilas(atrib, 1);
   atrib.AnguloTexto = 0.0;
   atrib.AlturaTexto = 0.18;
   atrib.FactorAncho = 1.0;

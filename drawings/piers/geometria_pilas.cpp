@@ -29,11 +29,6 @@
 
 namespace {
 
-// Whether the option code asks for the step of code `codigo` (21 asks for every step).
-bool pide_paso_geopil(int opcion, int codigo) {
-  return opcion == kCodigoGeometriaPilasTodo || opcion == codigo;
-}
-
 // The intermediate record files, each after its memo line.
 void crea_archivos_intermedios_geopil(int n) {
   escribe_mensaje_menu("Leyendo ficheros de entrada");
@@ -68,7 +63,7 @@ void dibuja_vistas_geopil(TArchivoTexto& cdl, int opcion, int s, Reg_PilaDibujo&
   const std::string pila = std::to_string(s - 1);
   escribe_mensaje_menu("ARMAR PILA");
   Armar_Pila_3d(s, tabla);
-  if (pide_paso_geopil(opcion, kCodigoGeometriaPilas3d)) {
+  if (pide_vista_pilas(opcion, kCodigoGeometriaPilas3d)) {
     borra_memo_menu();
     escribe_mensaje_menu("Dibujando pila " + pila + " en 3D");
     escribe_mensaje_menu("DIBUJANDO VISTA 3-D");
@@ -78,7 +73,7 @@ void dibuja_vistas_geopil(TArchivoTexto& cdl, int opcion, int s, Reg_PilaDibujo&
     escribe_mensaje_menu("CREAR PILA.TMP");
     Crear_File_pila(s, tabla, "Pila");
   }
-  if (pide_paso_geopil(opcion, kCodigoGeometriaPilasPlanta)) {
+  if (pide_vista_pilas(opcion, kCodigoGeometriaPilasPlanta)) {
     borra_memo_menu();
     escribe_mensaje_menu("Dibujando pila " + pila + " en Planta");
     escribe_mensaje_menu("DIBUJANDO PLANTA");
@@ -90,7 +85,7 @@ void dibuja_vistas_geopil(TArchivoTexto& cdl, int opcion, int s, Reg_PilaDibujo&
     escribe_rem_cdl(cdl, "FINAL_VISTA-PLANTA");
     Crear_File_pila(s, tabla, "Plant");
   }
-  if (pide_paso_geopil(opcion, kCodigoGeometriaPilasFrontal)) {
+  if (pide_vista_pilas(opcion, kCodigoGeometriaPilasFrontal)) {
     borra_memo_menu();
     escribe_mensaje_menu("Dibujando pila " + pila + "  Frontal");
     escribe_mensaje_menu("DIBUJANDO FRONTAL");
@@ -101,7 +96,7 @@ void dibuja_vistas_geopil(TArchivoTexto& cdl, int opcion, int s, Reg_PilaDibujo&
     escribe_rem_cdl(cdl, "FINAL_VISTA-FRONTAL");
     Crear_File_pila(s, tabla, "Front");
   }
-  if (pide_paso_geopil(opcion, kCodigoGeometriaPilasLateral)) {
+  if (pide_vista_pilas(opcion, kCodigoGeometriaPilasLateral)) {
     borra_memo_menu();
     escribe_mensaje_menu("Dibujando pila " + pila + "  Lateral");
     escribe_mensaje_menu("DIBUJANDO LATERAL");
@@ -112,7 +107,7 @@ void dibuja_vistas_geopil(TArchivoTexto& cdl, int opcion, int s, Reg_PilaDibujo&
     escribe_rem_cdl(cdl, "FINAL_VISTA-LATERAL");
     Crear_File_pila(s, tabla, "Later");
   }
-  if (pide_paso_geopil(opcion, kCodigoGeometriaPilasDetalles)) {
+  if (pide_vista_pilas(opcion, kCodigoGeometriaPilasDetalles)) {
     borra_memo_menu();
     escribe_mensaje_menu("Dibujando detalle apoyo Frontal");
     // The lowest height the elevation detail reaches, where the plan detail goes below.
@@ -161,12 +156,10 @@ void dibuja_pila_geopil(int opcion, int i, Reg_AtribDXF& atrib) {
   std::string rechazo;
   try {
     dibuja_vistas_geopil(cdl, opcion, s, tabla, atrib);
-    if (pide_paso_geopil(opcion, kCodigoGeometriaPilasCuadros))
+    if (pide_vista_pilas(opcion, kCodigoGeometriaPilasCuadros))
       dibuja_cuadros_geopil(cdl, i, atrib);
   } catch (const ErrorRango& e) {
-    // The model's guard names the pier already; a reader's refusal names its file only.
-    rechazo = e.what();
-    if (rechazo.rfind("Pila ", 0) != 0) rechazo = "Pila " + std::to_string(s) + ": " + rechazo;
+    rechazo = texto_rechazo_pilas(s, e.what());
   }
   escribe_rem_cdl(cdl, "FINAL_PILA-" + std::to_string(s - 1));
   borra_memo_menu();
@@ -182,10 +175,7 @@ void dibuja_pila_geopil(int opcion, int i, Reg_AtribDXF& atrib) {
 void crea_cdl_geometria_pilas(int& opcion) {
   ProgramaPilasActivo programa(ProgramaPilas::Geometria);
   // Files named without a folder (the pot-bearing catalogue) are found in the work's folder.
-  if (!CarpetaObraElegida.empty()) {
-    if (!existe_carpeta(CarpetaObraElegida)) throw ErrorES(3, CarpetaObraElegida);
-    fija_carpeta_actual(CarpetaObraElegida);
-  }
+  entra_carpeta_obra_pilas();
   crea_seguimiento_obra();
   const int n = lee_numero_apoyos_pilas();
   Reg_AtribDXF atrib;
@@ -194,9 +184,7 @@ void crea_cdl_geometria_pilas(int& opcion) {
   const int m = lee_numero_pilas_dibujo();
   // Each pier's end releases its solids; what a pier left when an error ended the run is
   // released here.
-  struct LiberaSolidos {
-    ~LiberaSolidos() { vacia_solidos_pila(); }
-  } libera;
+  const LiberaSolidosPila libera;
   for (int i = 1; i <= m; ++i) dibuja_pila_geopil(opcion, i, atrib);
   escribe_mensaje_menu("fin");
   muestra_mensaje("Se ha concluido con la creación de archivos CDL, DIva5");

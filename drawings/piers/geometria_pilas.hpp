@@ -35,10 +35,11 @@
 
 #include <string>
 
+#include "drawings/piers/programa_pilas.hpp"
 #include "drawings/piers/seguimiento_pilas.hpp"
 
 // The option codes of the menu's "Geometría de Pilas" group.
-inline constexpr int kCodigoGeometriaPilasTodo = 21;
+inline constexpr int kCodigoGeometriaPilasTodo = kCodigoTodoPilas;
 inline constexpr int kCodigoGeometriaPilas3d = 22;
 inline constexpr int kCodigoGeometriaPilasPlanta = 23;
 inline constexpr int kCodigoGeometriaPilasFrontal = 24;

@@ -64,6 +64,13 @@ int solidos_pila_vivos();
 // Releases every solid and starts the handles again from 1 (the start or end of a run, tests):
 // a run's element files then hold the same handles whatever ran before.
 void vacia_solidos_pila();
+// Releases every solid when it goes out of scope (a driver's run, whatever ends it).
+struct LiberaSolidosPila {
+  LiberaSolidosPila() = default;
+  LiberaSolidosPila(const LiberaSolidosPila&) = delete;
+  LiberaSolidosPila& operator=(const LiberaSolidosPila&) = delete;
+  ~LiberaSolidosPila() { vacia_solidos_pila(); }
+};
 
 // Least x, least y, greatest x, greatest y of one element.
 struct ExtremosElementoPila {

@@ -296,8 +296,7 @@ void Armadura_Planta(TArchivoTexto& f, int s, const Reg_PilaDibujo& tabla, TArch
 
   atrib.Entero9 = -3;
   atrib.Entero4 = 1;
-  atrib.Entero7 = 1;
-  atrib.Entero2 = 1;
+  fija_color_pilas(atrib, 1);
   atrib.FactorAncho = 1.0;
   atrib.AlturaTexto = kAlturaTextoPlanta;
   atrib.AnguloTexto = 0.0;
@@ -339,8 +338,7 @@ void Armadura_Planta(TArchivoTexto& f, int s, const Reg_PilaDibujo& tabla, TArch
 
 void dibuja_rectangulo_recubrimiento(TArchivoTexto& f, Reg_AtribDXF& atrib, double xmin,
                                      double ymin, double xmax, double ymax, double c) {
-  atrib.Entero2 = 6;
-  atrib.Entero7 = 6;
+  fija_color_pilas(atrib, 6);
   atrib.Entero4 = 1;
   const double xl = xmin + c;
   const double xr = xmax - c;

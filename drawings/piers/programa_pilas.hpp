@@ -39,3 +39,19 @@ class ProgramaPilasActivo {
 // "NO se encontró " (geometry) or "NO se encontr¢ " (reinforcement; its "¢" is the byte 0xA2 in
 // the files and the tracking log).
 std::string texto_no_encontrado_pilas();
+
+// What both drivers share.
+//
+// Whether a run started with option `opcion` draws the view of code `codigo`: its own code or 21,
+// which draws everything in both programs.
+inline constexpr int kCodigoTodoPilas = 21;
+inline bool pide_vista_pilas(int opcion, int codigo) {
+  return opcion == kCodigoTodoPilas || opcion == codigo;
+}
+// Makes the work chosen in the menu the current folder (files named without a folder are found
+// there); a chosen folder that is gone ends the run with the I/O error 3. Nothing when none is
+// chosen.
+void entra_carpeta_obra_pilas();
+// The memo line of a pier refused while it was drawn: the model's guard names the pier already; a
+// reader's refusal names its file only, and gets "Pila <s>: " before it.
+std::string texto_rechazo_pilas(int s, const std::string& texto);

@@ -96,14 +96,43 @@ void crea_archivo_pilas(ArchivoRegistrosPilas& f, const DescripcionArchivoPilas&
 // returns false (the variable stays closed, so the first read fails with the I/O error).
 bool abre_archivo_pilas(ArchivoRegistrosPilas& f, const DescripcionArchivoPilas& d);
 
-// Record r of a record file, opened with `abre`, read with `lee` and closed again. A file that does
-// not open has shown its warning; the read then fails with the I/O error.
-template <class Registro, class Abre, class Lee>
-Registro lee_registro_archivo_pilas(Abre abre, Lee lee, int r) {
-  ArchivoRegistrosPilas f;
-  abre(f);
-  Registro registro{};
-  lee(f, r, registro);
-  f.cierra();
-  return registro;
-}
+// One record file with its record type: a_bytes / de_bytes of the type give its layout.
+template <class Registro>
+struct FamiliaPilas {
+  DescripcionArchivoPilas descripcion;
+
+  void crea(ArchivoRegistrosPilas& f) const { crea_archivo_pilas(f, descripcion); }
+  bool abre(ArchivoRegistrosPilas& f) const { return abre_archivo_pilas(f, descripcion); }
+  void lee(ArchivoRegistrosPilas& f, int r, Registro& registro) const {
+    RegistroPilas b(descripcion.tamano);
+    f.lee(r, b);
+    de_bytes(b, registro);
+  }
+  void escribe(ArchivoRegistrosPilas& f, const Registro& registro) const {
+    f.escribe(a_bytes(registro));
+  }
+  // Record r of the file, opened and closed again. A file that does not open has shown its
+  // warning; the read then fails with the I/O error.
+  Registro registro(int r) const {
+    ArchivoRegistrosPilas f;
+    abre(f);
+    Registro x{};
+    lee(f, r, x);
+    f.cierra();
+    return x;
+  }
+};
+
+// Defines, in a file family's source, the named routines its header declares: crea_tmp_<x>,
+// abre_tmp_<x>, lee_tmp_<x>, escribe_tmp_<x>, cierra_tmp_<x> and registro_<x>.
+#define DEFINE_FAMILIA_PILAS(sufijo, familia, Registro)                                          \
+  void crea_tmp_##sufijo(ArchivoRegistrosPilas& f) { familia.crea(f); }                          \
+  bool abre_tmp_##sufijo(ArchivoRegistrosPilas& f) { return familia.abre(f); }                   \
+  void lee_tmp_##sufijo(ArchivoRegistrosPilas& f, int r, Registro& registro) {                   \
+    familia.lee(f, r, registro);                                                                 \
+  }                                                                                              \
+  void escribe_tmp_##sufijo(ArchivoRegistrosPilas& f, const Registro& registro) {                \
+    familia.escribe(f, registro);                                                                \
+  }                                                                                              \
+  void cierra_tmp_##sufijo(ArchivoRegistrosPilas& f) { f.cierra(); }                            \
+  Registro registro_##sufijo(int r) { return familia.registro(r); }

@@ -34,15 +34,13 @@ PilotesVistaEncepado pilotes_vista_encepado(int s, const std::string& vista, dou
 }
 
 void circulo_encepado(TArchivoTexto& f, Reg_AtribDXF& a, double x, double y) {
-  a.Entero2 = 6;
-  a.Entero7 = 6;
+  fija_color_pilas(a, 6);
   a.Radio = kRadioBarraEncepado;
   escribe_circulo_cdl_pilas(f, a, x, y, 0.0);
 }
 
 void colores_rotulo_encepado(Reg_AtribDXF& a) {
-  a.Entero2 = 1;
-  a.Entero7 = 1;
+  fija_color_pilas(a, 1);
   a.AnguloTexto = 0.0;
 }
 
@@ -168,14 +166,12 @@ void rotula_cercos_pilotes_pilas(TArchivoTexto& cdl, Reg_AtribDXF& atrib, int ma
   for (int i = 1; i <= v.n - 1; ++i) {
     const double w = u + v.separacion - v.diametro - 2.0 * c;
     const double m = (u + w) / 2.0;
-    atrib.Entero2 = 6;
-    atrib.Entero7 = 6;
+    fija_color_pilas(atrib, 6);
     linea_encepado(cdl, atrib, m, yb, m, ya);
     linea_encepado(cdl, atrib, m, ya, m - 0.04, ya - 0.08);
     linea_encepado(cdl, atrib, m, yb, m - 0.04, yb + 0.08);
 
-    atrib.Entero2 = 1;
-    atrib.Entero7 = 1;
+    fija_color_pilas(atrib, 1);
     linea_encepado(cdl, atrib, u, ym, w, ym);
     dibuja_marca_cota_geopil(cdl, atrib, u, ym, std::numbers::pi / 2.0, 3);
     dibuja_marca_cota_geopil(cdl, atrib, w, ym, std::numbers::pi / 2.0, 3);

@@ -57,13 +57,13 @@ int tipo_cerco_tramo_seccion(const RegistroTRAMOPIL& r, int j) {
 
 void linea_seccion(TArchivoTexto& f, Reg_AtribDXF& atrib, double x1, double y1, double x2,
                    double y2) {
-  atrib.Entero2 = atrib.Entero7 = 1;
+  fija_color_pilas(atrib, 1);
   escribe_linea_cdl_pilas(f, atrib, x1, y1, 0.0, x2, y2, 0.0);
 }
 
 void barra_seccion(TArchivoTexto& f, Reg_AtribDXF& atrib, double x, double y) {
   atrib.Radio = kRadioBarraSeccion;
-  atrib.Entero2 = atrib.Entero7 = 5;
+  fija_color_pilas(atrib, 5);
   escribe_circulo_cdl_pilas(f, atrib, x, y, 0.0);
 }
 
@@ -72,7 +72,7 @@ void rotulo_seccion(TArchivoTexto& f, Reg_AtribDXF& atrib, const std::string& te
                     double tx, double ty, double mx, double my) {
   atrib.Entero9 = -3;
   atrib.AnguloTexto = 0.0;
-  atrib.Entero2 = atrib.Entero7 = 1;
+  fija_color_pilas(atrib, 1);
   escribe_texto_cdl_pilas(f, texto, atrib, tx, ty);
   double cx = 0.0, cy = 0.0;
   dibuja_marca_barra_pilas(f, atrib, J, mx, my, cx, cy);
@@ -245,7 +245,7 @@ void barras_poligonales_seccion(TArchivoTexto& f, Reg_AtribDXF& atrib, int s, in
     punto_medio_desplazado_pilas(lx, ly, x1, y1, x2, y2, d, d);
     atrib.Entero9 = -3;
     atrib.AnguloTexto = 0.0;
-    atrib.Entero2 = atrib.Entero7 = 1;
+    fija_color_pilas(atrib, 1);
     rotula_barra_pilas(f, atrib, J, lx, ly, g, std::to_string(cuenta) + notacion, px, py);
   }
 }
@@ -315,8 +315,7 @@ void escribe_titulo_seccion_tramo(TArchivoTexto& f, Reg_AtribDXF& atrib,
   const int forma = forma_seccion_pieza(s, p1);
   atrib.Entero9 = -3;
   atrib.AnguloTexto = 0.0;
-  atrib.Entero2 = 5;
-  atrib.Entero7 = 5;
+  fija_color_pilas(atrib, 5);
   const std::string titulo = titulo_seccion_tramo(K);
   if (!titulo.empty()) escribe_texto_cdl_pilas(f, titulo, atrib, b.x_min, h);
   const double dx = b.x_max - b.x_min, dy = b.y_max - b.y_min;
@@ -400,8 +399,7 @@ void dibuja_seccion_planta_cercos(TArchivoTexto& f, int s, Reg_PilaDibujo& tabla
                                   TArchivoTexto& des, int i, Reg_AtribDXF& atrib) {
   atrib.Entero9 = -3;
   atrib.Entero4 = 1;
-  atrib.Entero7 = 1;
-  atrib.Entero2 = 1;
+  fija_color_pilas(atrib, 1);
   atrib.FactorAncho = 1.0;
   atrib.AlturaTexto = 0.18;
   atrib.AnguloTexto = 0.0;

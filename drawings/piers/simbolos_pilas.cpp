@@ -26,14 +26,12 @@ std::string texto_longitud_pilas(double largo) {
 }
 
 void atributos_tramo_pilas(Reg_AtribDXF& atrib) {
-  atrib.Entero2 = 6;
-  atrib.Entero7 = 6;
+  fija_color_pilas(atrib, 6);
   atrib.Entero4 = 1;
 }
 
 void atributos_rotulo_pilas(Reg_AtribDXF& atrib) {
-  atrib.Entero2 = 1;
-  atrib.Entero7 = 1;
+  fija_color_pilas(atrib, 1);
   atrib.Entero9 = -3;
 }
 
@@ -92,7 +90,7 @@ constexpr std::array<PuntoSimboloPilas, 34> kSimboloSentidoPilas = {{
 
 void dibuja_simbolo_pilas(TArchivoTexto& f, const std::array<PuntoSimboloPilas, 34>& puntos,
                           double giro, double dx, double dy, Reg_AtribDXF& atrib) {
-  atrib.Entero2 = atrib.Entero7 = atrib.Entero4 = 1;
+  fija_color_pilas(atrib, atrib.Entero4 = 1);
   std::array<PuntoSimboloPilas, 34> p{};
   for (std::size_t i = 0; i < puntos.size(); ++i) {
     const double r = std::hypot(puntos[i].x, puntos[i].y);
@@ -155,7 +153,7 @@ void dibuja_marca_barra_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, int numero,
                               double y, double& cx, double& cy) {
   const double h = atrib.AlturaTexto;
   atrib.Radio = h;
-  atrib.Entero2 = atrib.Entero7 = 1;
+  fija_color_pilas(atrib, 1);
   const std::string t = std::to_string(numero);
   const double w = ancho_texto_pilas(atrib, t);
   double tx = 0.0, ty = 0.0;
@@ -188,7 +186,7 @@ void acota_horizontal_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, double angulo
                             int clase_marca, double x1, double x2, double y) {
   dibuja_marca_cota_geopil(f, atrib, x1, y, angulo_marca, clase_marca);
   dibuja_marca_cota_geopil(f, atrib, x2, y, angulo_marca, clase_marca);
-  atrib.Entero2 = atrib.Entero7 = 1;
+  fija_color_pilas(atrib, 1);
   atrib.AnguloTexto = 0.0;
   const std::string t = texto_longitud_pilas(x2 - x1);
   escribe_texto_cdl_pilas(f, t, atrib, (x1 + x2) / 2.0 - ancho_texto_pilas(atrib, t) / 2.0,
@@ -201,7 +199,7 @@ void acota_vertical_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, double angulo_m
                           int clase_marca, double y1, double y2, double x) {
   dibuja_marca_cota_geopil(f, atrib, x, y1, angulo_marca, clase_marca);
   dibuja_marca_cota_geopil(f, atrib, x, y2, angulo_marca, clase_marca);
-  atrib.Entero2 = atrib.Entero7 = 1;
+  fija_color_pilas(atrib, 1);
   atrib.AnguloTexto = 90.0;
   const std::string t = texto_longitud_pilas(y2 - y1);
   escribe_texto_cdl_pilas(f, t, atrib, x - 0.07,

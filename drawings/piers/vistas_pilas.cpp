@@ -461,8 +461,7 @@ void Ejes_cent_Planta(TArchivoTexto& f, int s, const Reg_PilaDibujo& tabla, Reg_
   (void)s;
   atrib.Entero4 = 3;
   atrib.Entero9 = -3;
-  atrib.Entero7 = 1;
-  atrib.Entero2 = 1;
+  fija_color_pilas(atrib, 1);
   atrib.FactorAncho = 1.0;
   atrib.AlturaTexto = 0.18;
   atrib.AnguloTexto = 0.0;

@@ -578,6 +578,12 @@ class PruebaObraPilas : public PruebaConCarpeta {
     escribe_bytes(nombre, utf8_a_cp1252(texto));
   }
   // Every record file of the fixture's `apoyos` supports, as the runs build them before drawing.
+  // The lines of a text file of the folder (Windows-1252, CR LF) in UTF-8.
+  std::vector<std::string> lineas_utf8_pilas(const std::string& nombre) const {
+    std::vector<std::string> l = lineas_host(host(nombre));
+    for (auto& x : l) x = cp1252_a_utf8(x);
+    return l;
+  }
   // The reinforcement program's state at a pier's start: the record files with the transverse
   // stretches, no solids, and an empty bar-mark register named `registro`.
   void prepara_armadura_pilas(const std::string& registro = "Nrodespi45.txt") {

@@ -58,29 +58,13 @@ class ArmaduraPilas : public PruebaObraPilas {
     ConductoresPlanos.crea_cdl_armadura_pilas(codigo);
   }
 
-  // The lines of a text file of the folder (Windows-1252, CR LF) in UTF-8.
-  std::vector<std::string> lineas_armpil(const std::string& nombre) const {
-    const std::string texto = cp1252_a_utf8(lee_bytes(nombre));
-    std::vector<std::string> l;
-    std::size_t i = 0;
-    while (i < texto.size()) {
-      const std::size_t j = texto.find("\r\n", i);
-      if (j == std::string::npos) {
-        l.push_back(texto.substr(i));
-        break;
-      }
-      l.push_back(texto.substr(i, j - i));
-      i = j + 2;
-    }
-    return l;
-  }
   // The driver's section markers of a script, in order.
   std::vector<std::string> rem_armpil(const std::string& nombre) const {
     static const std::vector<std::string> marcas = {
         "REM PILA-",       "REM VISTA-",      "REM FINAL_VISTA-",          "REM SECC-",
         "REM FINAL_SECC-", "REM FINAL_PILA-", "REM DESPIECE Y MEDICIONES", "REM FINAL.DESPIECE"};
     std::vector<std::string> r;
-    for (const auto& l : lineas_armpil(nombre))
+    for (const auto& l : lineas_utf8_pilas(nombre))
       for (const auto& m : marcas)
         if (l.rfind(m, 0) == 0) r.push_back(l);
     return r;
@@ -91,7 +75,7 @@ class ArmaduraPilas : public PruebaObraPilas {
                                                 const std::string& hasta) const {
     std::vector<std::string> r;
     bool dentro = false;
-    for (const auto& l : lineas_armpil(nombre)) {
+    for (const auto& l : lineas_utf8_pilas(nombre)) {
       if (l == desde) dentro = true;
       if (!dentro) continue;
       if (l == hasta) break;
@@ -173,7 +157,7 @@ TEST_F(ArmaduraPilas, ElMenuDibujaCadaPilaDeLaListaEnSuGuionYTerminaLimpiando) {
   };
   for (const Guion g : {Guion{"obraA1.cdl", 1, true}, Guion{"obraA0.cdl", 0, false}}) {
     SCOPED_TRACE(g.nombre);
-    const auto l = lineas_armpil(g.nombre);
+    const auto l = lineas_utf8_pilas(g.nombre);
     ASSERT_GE(l.size(), 4u);
     EXPECT_EQ(l[0], "PROMPT \"Obra: " + BaseObra + "\"");
     EXPECT_EQ(l[1], "VIEW 1,1,0,0,0,1,0,0,0,1");
@@ -200,7 +184,7 @@ TEST_F(ArmaduraPilas, ElMenuDibujaCadaPilaDeLaListaEnSuGuionYTerminaLimpiando) {
         << g;
   // One bar data file, the last pier's.
   EXPECT_EQ(archivos_armpil(".DES"), std::vector<std::string>{"obra.DES"});
-  EXPECT_EQ(lineas_armpil("obra.DES")[0],
+  EXPECT_EQ(lineas_utf8_pilas("obra.DES")[0],
             "DATOS PARA LA TABLA DE DESPIECE DE LAS PILAS(" + BaseObra + ".DES)");
   // The intermediate and element files are gone; the schedule files, the marks and the
   // register stay.
@@ -255,7 +239,7 @@ TEST_F(ArmaduraPilas, CadaCodigoDibujaSoloSuVistaYSoloElDespieceCierraLaPila) {
     b.insert(b.begin(), "REM PILA-1");
     EXPECT_EQ(rem_armpil("obraA1.cdl"), a);
     EXPECT_EQ(rem_armpil("obraA0.cdl"), b);
-    const auto l = lineas_armpil("obraA0.cdl");
+    const auto l = lineas_utf8_pilas("obraA0.cdl");
     EXPECT_EQ(l.back(), "REDRAW");
     // The schedule files and the quantities files come from the schedule step only.
     EXPECT_EQ(!archivos_armpil(".sor").empty(), c.despiece);
@@ -309,7 +293,7 @@ TEST_F(ArmaduraPilas, ElDespieceOrdenaPorMarcaCadaEntradaDelArchivoDeBarras) {
             (std::vector<std::string>{"CERCO.sor", "FUSTE.sor", "ZAPATA.sor"}));
   EXPECT_TRUE(archivos_armpil(".Ale").empty());
   EXPECT_FALSE(std::filesystem::exists(host("PILOTES.sor")));
-  const auto des = lineas_armpil("obra.DES");
+  const auto des = lineas_utf8_pilas("obra.DES");
   struct Grupo {
     const char* clave;
     const char* archivo;
@@ -334,7 +318,7 @@ TEST_F(ArmaduraPilas, ElDespieceOrdenaPorMarcaCadaEntradaDelArchivoDeBarras) {
     }
     esperado.insert(esperado.begin(), std::to_string(marcas) + " //TOTAL DESPIECES");
     esperado.push_back("F //FINAL");
-    EXPECT_EQ(lineas_armpil(g.archivo), esperado);
+    EXPECT_EQ(lineas_utf8_pilas(g.archivo), esperado);
   }
   // The footing holds the plan ring's six pieces and both elevations' families.
   EXPECT_EQ(entradas_des_armpil(des, "**ZAPATA_PLANTA").size(), 6u);
@@ -342,8 +326,8 @@ TEST_F(ArmaduraPilas, ElDespieceOrdenaPorMarcaCadaEntradaDelArchivoDeBarras) {
   // One quantities line a position of the three group files.
   int posiciones = 0;
   for (const char* g : {"ZAPATA.sor", "FUSTE.sor", "CERCO.sor"})
-    posiciones += std::stoi(lineas_armpil(g)[0]);
-  EXPECT_EQ(lineas_armpil("obraA0.Med").size(), static_cast<std::size_t>(posiciones));
+    posiciones += std::stoi(lineas_utf8_pilas(g)[0]);
+  EXPECT_EQ(lineas_utf8_pilas("obraA0.Med").size(), static_cast<std::size_t>(posiciones));
 }
 
 // The footing bars of both elevations by hand: footing type 1 is 6.00 x 4.00 with a cover of
@@ -352,7 +336,7 @@ TEST_F(ArmaduraPilas, ElDespieceOrdenaPorMarcaCadaEntradaDelArchivoDeBarras) {
 TEST_F(ArmaduraPilas, LasBarrasDeZapataDelArchivoDeBarrasCuadranAMano) {
   dibuja_solo_armpil(0);
   ejecuta_armpil(21);
-  const auto des = lineas_armpil("obra.DES");
+  const auto des = lineas_utf8_pilas("obra.DES");
   struct Vista {
     const char* cabecera;
     const char* recta;
@@ -383,7 +367,7 @@ TEST_F(ArmaduraPilas, LasBarrasDeZapataDelArchivoDeBarrasCuadranAMano) {
 TEST_F(ArmaduraPilas, LasMarcasDeLaPlantaYLasElevacionesSeRegistranUnaVezYSeguidas) {
   dibuja_solo_armpil(0);
   ejecuta_armpil(21);
-  const auto r = lineas_armpil("Nrodespi4242.txt");
+  const auto r = lineas_utf8_pilas("Nrodespi4242.txt");
   // The 6.00 x 4.00 footing: a ring of two families (its U bar is longer than 12 m).
   ASSERT_GE(r.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(r.begin(), r.begin() + 5),
@@ -410,11 +394,11 @@ TEST_F(ArmaduraPilas, LasMarcasDeLaPlantaYLasElevacionesSeRegistranUnaVezYSeguid
   }
   std::sort(propias.begin(), propias.end());
   EXPECT_EQ(std::adjacent_find(propias.begin(), propias.end()), propias.end());
-  EXPECT_EQ(lineas_armpil("Ultdespi.txt"),
+  EXPECT_EQ(lineas_utf8_pilas("Ultdespi.txt"),
             (std::vector<std::string>{"**ULTIMO", std::to_string(mayor)}));
   // Top and bottom families: along the front view "**D1"/"**F1", across it "**C"/"**E", which
   // the side view draws along its own.
-  const auto des = lineas_armpil("obra.DES");
+  const auto des = lineas_utf8_pilas("obra.DES");
   const auto frontal = entradas_des_armpil(des, "**ZAPATA_FRONTAL");
   const auto lateral = entradas_des_armpil(des, "**ZAPATA_LATERAL");
   ASSERT_EQ(frontal.size(), 6u);
@@ -447,7 +431,7 @@ TEST_F(ArmaduraPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
         return l.rfind("Pila 2", 0) == 0 && l.find("supera el máximo de 5") != std::string::npos;
       });
   EXPECT_TRUE(avisado);
-  const auto l = lineas_armpil("obraA1.cdl");
+  const auto l = lineas_utf8_pilas("obraA1.cdl");
   EXPECT_EQ(rem_armpil("obraA1.cdl"), std::vector<std::string>{"REM PILA-2"});
   EXPECT_EQ(l.back(), "REDRAW");
   EXPECT_EQ(rem_armpil("obraA0.cdl"), secciones_armpil(0, false));
@@ -461,9 +445,9 @@ TEST_F(ArmaduraPilas, LaPlantaSolaCreaElRegistroDeMarcas) {
   ASSERT_TRUE(ArchivoAuxiliarDespiece.empty());
   ejecuta_armpil(22);
   EXPECT_EQ(ArchivoAuxiliarDespiece, "Nrodespi4242.txt");
-  EXPECT_EQ(lineas_armpil("Nrodespi4242.txt"),
+  EXPECT_EQ(lineas_utf8_pilas("Nrodespi4242.txt"),
             (std::vector<std::string>{"**ZAPATA.ARMADURA.PLANTA", "**A", "1", "**B", "2"}));
-  EXPECT_EQ(lineas_armpil("Ultdespi.txt"), (std::vector<std::string>{"**ULTIMO", "2"}));
+  EXPECT_EQ(lineas_utf8_pilas("Ultdespi.txt"), (std::vector<std::string>{"**ULTIMO", "2"}));
 }
 
 // Option 27 alone: the bar data file holds only its title, so both tables are drawn without
@@ -471,16 +455,16 @@ TEST_F(ArmaduraPilas, LaPlantaSolaCreaElRegistroDeMarcas) {
 TEST_F(ArmaduraPilas, ElDespieceSoloDibujaLasTablasSinFilas) {
   // The lines of the footing pier's two tables.
   auto tablas = [this] {
-    const auto l = lineas_armpil("obraA0.cdl");
+    const auto l = lineas_utf8_pilas("obraA0.cdl");
     const auto a = std::find(l.begin(), l.end(), "REM DESPIECE Y MEDICIONES");
     return static_cast<std::size_t>(std::find(a, l.end(), "REM FINAL_PILA-0") - a);
   };
   ejecuta_armpil(21);
   const std::size_t llenas = tablas();
-  EXPECT_FALSE(lineas_armpil("obraA0.Med").empty());
+  EXPECT_FALSE(lineas_utf8_pilas("obraA0.Med").empty());
   avisos_registrados().limpia();
   ejecuta_armpil(27);
-  EXPECT_EQ(lineas_armpil("obra.DES"),
+  EXPECT_EQ(lineas_utf8_pilas("obra.DES"),
             std::vector<std::string>{"DATOS PARA LA TABLA DE DESPIECE DE LAS PILAS(" + BaseObra +
                                      ".DES)"});
   for (const char* m : {"obraA0.Med", "obraA1.Med"}) {

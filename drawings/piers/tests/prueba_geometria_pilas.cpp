@@ -55,27 +55,11 @@ class GeometriaPilas : public PruebaObraPilas {
     ConductoresPlanos.crea_cdl_geometria_pilas(opcion);
   }
 
-  // The lines of a text file of the folder (Windows-1252, CR LF) in UTF-8.
-  std::vector<std::string> lineas_geopil(const std::string& nombre) const {
-    const std::string texto = cp1252_a_utf8(lee_bytes(nombre));
-    std::vector<std::string> l;
-    std::size_t i = 0;
-    while (i < texto.size()) {
-      const std::size_t j = texto.find("\r\n", i);
-      if (j == std::string::npos) {
-        l.push_back(texto.substr(i));
-        break;
-      }
-      l.push_back(texto.substr(i, j - i));
-      i = j + 2;
-    }
-    return l;
-  }
   // The section markers of a script, in order: its "REM" lines but those framing a copied
   // library detail ("REM NEOREZUN" … "REM FINAL.NEOREZUN").
   std::vector<std::string> rem_geopil(const std::string& nombre) const {
     std::vector<std::string> r;
-    for (const auto& l : lineas_geopil(nombre))
+    for (const auto& l : lineas_utf8_pilas(nombre))
       if (l.rfind("REM ", 0) == 0 && l.find('-') != std::string::npos) r.push_back(l);
     return r;
   }
@@ -111,7 +95,7 @@ TEST_F(GeometriaPilas, CadaPilaDeLaListaTieneSuGuionConSusVistasYSusArchivosDeEl
   for (int i : {1, 2}) {
     SCOPED_TRACE(i);
     const std::string nombre = "obraP" + std::to_string(i) + ".cdl";
-    const auto l = lineas_geopil(nombre);
+    const auto l = lineas_utf8_pilas(nombre);
     ASSERT_GE(l.size(), 4u);
     EXPECT_EQ(l[0], "PROMPT \"Obra: " + ArchivoDatos + "\"");
     EXPECT_EQ(l[1], "VIEW 1,1,0,0,0,1,0,0,0,1");
@@ -205,7 +189,7 @@ TEST_F(GeometriaPilas, CadaCodigoEscribeSoloSuVista) {
 TEST_F(GeometriaPilas, ElSeguimientoEmpiezaPorLaObraYAnotaCadaProcedimientoUnaVez) {
   escribe_lineas_pilas("Error.err", {"de otra ejecucion"});
   ejecuta_geopil(22);
-  const auto l = lineas_geopil("Error.err");
+  const auto l = lineas_utf8_pilas("Error.err");
   ASSERT_GE(l.size(), 4u);
   EXPECT_EQ(l[0], "Seguimiento de la Obra : " + ArchivoDatos);
   EXPECT_EQ(l[1], "");
@@ -333,14 +317,14 @@ TEST_F(GeometriaPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
     AlEscribirMensajeMenu = [&](const std::string& l) { todo.push_back(l); };
     ejecuta_geopil(21);
     // The refused pier's script is closed with its frame; the next pier is drawn whole.
-    const auto l = lineas_geopil("obraP1.cdl");
+    const auto l = lineas_utf8_pilas("obraP1.cdl");
     ASSERT_GE(l.size(), 3u);
     EXPECT_EQ(rem_geopil("obraP1.cdl"),
               (std::vector<std::string>{"REM PILA-1", "REM FINAL_PILA-0"}));
     EXPECT_EQ(l.back(), "REDRAW");
     EXPECT_EQ(rem_geopil("obraP2.cdl").size(), 2 + kVistasGeopil.size());
     EXPECT_NE(std::find(todo.begin(), todo.end(), c.rechazo), todo.end());
-    const auto seguimiento = lineas_geopil("Error.err");
+    const auto seguimiento = lineas_utf8_pilas("Error.err");
     EXPECT_NE(std::find(seguimiento.begin(), seguimiento.end(), c.rechazo), seguimiento.end());
     EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{kDialogoFinGeopil});
     EXPECT_EQ(solidos_pila_vivos(), 0);
@@ -351,7 +335,7 @@ TEST_F(GeometriaPilas, UnaEscrituraFallidaTerminaLaEjecucionYDejaLoYaCerrado) {
   // The second script cannot be created: the first stays whole, the run ends with the I/O error.
   std::filesystem::create_directories(host("obraP2.cdl"));
   EXPECT_THROW(ejecuta_geopil(21), ErrorES);
-  EXPECT_EQ(lineas_geopil("obraP1.cdl").back(), "REDRAW");
+  EXPECT_EQ(lineas_utf8_pilas("obraP1.cdl").back(), "REDRAW");
   EXPECT_TRUE(std::filesystem::exists(host("Later1.TMP")));
   EXPECT_TRUE(avisos_registrados().textos().empty());
   resultado_es();
@@ -387,7 +371,7 @@ TEST_F(GeometriaPilas, ElGuionDeUnaPilaSeTraduceAUnDxfLimpio) {
                             {"REM CUADRO-APOYOS", "\"CUADRO REPLANTEO "}};
   for (const char* guion : {"obraP1.cdl", "obraP2.cdl"}) {
     SCOPED_TRACE(guion);
-    const auto l = lineas_geopil(guion);
+    const auto l = lineas_utf8_pilas(guion);
     std::string seccion;
     std::vector<std::string> vistos;
     for (const auto& x : l) {
