@@ -69,3 +69,7 @@ void comprueba_limite_tablero(const std::string& bloque, int cuenta, int limite)
   informa_error_tablero(linea);
   detiene_programa(linea);
 }
+
+void termina_lectura_tablero(const std::string& progreso) {
+  if (!LineasMenu.empty() && LineasMenu.back() == progreso) borra_memo_menu();
+}

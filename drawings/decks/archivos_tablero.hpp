@@ -43,3 +43,7 @@ void muestra_error_io_tablero(const std::string& contexto, const std::string& no
 // máximo de " + limite, then "Error", and the run ends with that message (nothing is written past
 // the table). The readers call it with the block header they read the count from.
 void comprueba_limite_tablero(const std::string& bloque, int cuenta, int limite);
+
+// The end of a reader that wrote `progreso` to the memo: the memo is cleared when that line is
+// still its last one; after an error report the memo stays as it is (the user must read it).
+void termina_lectura_tablero(const std::string& progreso);

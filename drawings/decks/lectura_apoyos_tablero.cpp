@@ -192,7 +192,7 @@ void lee_apoyos_tablero(int numero_vanos, Reg_ApoyosTablero& apoyos) {
     apoyos.bloques_pilas[p]->ancho = 0.0;
     lee_ancho_pilas_seccion_tipo(*apoyos.bloques_pilas[p]);
   }
-  borra_memo_menu();
+  termina_lectura_tablero("Leyendo Apoyos");
 }
 
 void lee_ancho_pilas_seccion_tipo(BloquePilaApoyoTablero& pila) {
@@ -354,7 +354,7 @@ void lee_pilas_tablero(int numero_vanos, Reg_PilasTablero& pilas, int& numero_ti
     }
     cierra_bloque_apoyos(f, kBloquePilasSeccionesTipoApoyos);
   }
-  borra_memo_menu();
+  termina_lectura_tablero("Leyendo Pilas");
 }
 
 void lee_seccion_pila_sec(const std::string& nombre, int tipo, Reg_TiposPila& tipos) {
@@ -424,20 +424,23 @@ void lee_materiales_tablero(Reg_MaterialesTablero& m) {
   escribe_mensaje_menu("Leyendo Materiales");
   TArchivoTexto f;
   if (abre_bloque_apoyos(f, kBloqueMaterialesApoyos)) {
-    m.resistencia_hormigon = linea_apoyos(f).real(1);
-    const LineaApoyos l2 = linea_apoyos(f);
-    const LineaApoyos l3 = linea_apoyos(f);
-    const LineaApoyos l4 = linea_apoyos(f);
-    m.valores_material[1] = l2.real(2);
-    m.valores_material[2] = l2.real(4);
-    m.valores_material[3] = l2.real(3);
-    m.valores_material[4] = l2.real(5);
-    m.valores_material[5] = (l3.real(1) - 100.0) / 10.0;
-    m.valores_material[6] = l3.real(2);
-    m.valores_material[7] = l4.real(1);
-    m.valores_material[8] = l4.real(2);
-    m.entero_material = l2.entero(1);
-    m.real_material = l4.real(3) / 1000000.0;
+    // A block that is not there leaves the record as cleared (its "Falta" report stays).
+    if (!f.fin_archivo()) {
+      m.resistencia_hormigon = linea_apoyos(f).real(1);
+      const LineaApoyos l2 = linea_apoyos(f);
+      const LineaApoyos l3 = linea_apoyos(f);
+      const LineaApoyos l4 = linea_apoyos(f);
+      m.valores_material[1] = l2.real(2);
+      m.valores_material[2] = l2.real(4);
+      m.valores_material[3] = l2.real(3);
+      m.valores_material[4] = l2.real(5);
+      m.valores_material[5] = (l3.real(1) - 100.0) / 10.0;
+      m.valores_material[6] = l3.real(2);
+      m.valores_material[7] = l4.real(1);
+      m.valores_material[8] = l4.real(2);
+      m.entero_material = l2.entero(1);
+      m.real_material = l4.real(3) / 1000000.0;
+    }
     cierra_bloque_apoyos(f, kBloqueMaterialesApoyos);
   }
 
@@ -466,5 +469,5 @@ void lee_materiales_tablero(Reg_MaterialesTablero& m) {
     m.diametro_vaina = linea_apoyos(f).real(1);
     cierra_bloque_apoyos(f, kBloqueDiametroVainaApoyos);
   }
-  borra_memo_menu();
+  termina_lectura_tablero("Leyendo Materiales");
 }

@@ -32,11 +32,6 @@ const std::string kCableNumeroPt = "Cable nº ";
 // Writes the progress line of a reader.
 void empieza_lectura_pt(const std::string& progreso) { escribe_mensaje_menu(progreso); }
 
-// Clears the memo at the end of a reader, unless an error report followed its progress line (the
-// user must still read it).
-void termina_lectura_pt(const std::string& progreso) {
-  if (!LineasMenu.empty() && LineasMenu.back() == progreso) borra_memo_menu();
-}
 
 // Opens a file for reading with the suite's open; a failure is told by its message box, and the
 // reader then reads nothing from it.
@@ -47,7 +42,7 @@ bool abre_pt(TArchivoTexto& f, const std::string& archivo) {
 // The same at a reader's start: on a failure its progress is closed too.
 bool abre_pt(TArchivoTexto& f, const std::string& archivo, const std::string& progreso) {
   if (abre_pt(f, archivo)) return true;
-  termina_lectura_pt(progreso);
+  termina_lectura_tablero(progreso);
   return false;
 }
 
@@ -73,7 +68,7 @@ void cierra_pt(TArchivoTexto& f) {
 void termina_bloque_pt(TArchivoTexto& f, const std::string& cabecera, const std::string& progreso) {
   muestra_error_io_tablero(cabecera);
   cierra_pt(f);
-  termina_lectura_pt(progreso);
+  termina_lectura_tablero(progreso);
 }
 
 // The anchorage code a tensioning value gives: 1 tensioned, 2 not.
@@ -133,7 +128,7 @@ void lee_datos_generales_tablero(int& vanos, int& divisiones, double& entrega) {
     }
     cierra_pt(f);
   }
-  termina_lectura_pt(progreso);
+  termina_lectura_tablero(progreso);
 }
 
 void lee_coordenadas_familias(Reg_FamiliasCables& familias) {
@@ -152,7 +147,7 @@ void lee_coordenadas_familias(Reg_FamiliasCables& familias) {
   if (n == 0) {
     muestra_error_io_tablero(kPretensadoPt);
     cierra_pt(f);
-    termina_lectura_pt(progreso);
+    termina_lectura_tablero(progreso);
     return;
   }
   lee_protegido_pt([&] {
@@ -231,7 +226,7 @@ void lee_coordenadas_familias(Reg_FamiliasCables& familias) {
   Reg_FamiliaCable& ultima = familias.familias[n];
   if (ultima.anclaje_inicial == -1) ultima.anclaje_inicial = codigo_tesado_pt(ultima.tesado_inicial);
   if (ultima.anclaje_final == -1) ultima.anclaje_final = codigo_tesado_pt(ultima.tesado_final);
-  termina_lectura_pt(progreso);
+  termina_lectura_tablero(progreso);
 }
 
 void lee_angulos_familias(Reg_FamiliasCables& familias) {
@@ -270,7 +265,7 @@ void ajusta_ultimo_tramo_cable(const Reg_LucesTablero& luces, Reg_FamiliasCables
     if (std::fabs(luces.longitud_total - fam.abscisa_final) <= 0.15 + 1e-9)
       fam.abscisa_final = luces.longitud_total;
   }
-  termina_lectura_pt(progreso);
+  termina_lectura_tablero(progreso);
 }
 
 void lee_coordenadas_cables(int vanos, int divisiones, Reg_FamiliasCables& familias) {
@@ -366,7 +361,7 @@ void lee_orden_tesado(int total_cables) {
   cierra_pt(f);
   // Written whole, after the reading: the lines read before an error are kept.
   escribe_archivo_completo(carpeta_actual() + "\\Tesado.txt", lineas);
-  termina_lectura_pt(progreso);
+  termina_lectura_tablero(progreso);
 }
 
 void lee_placas_anclaje(Reg_PlacasTablero& placas) {
@@ -480,7 +475,7 @@ void calcula_cable_px(int vanos, int divisiones, Reg_CablePx& cable_px,
       }
     }
   }
-  termina_lectura_pt(progreso);
+  termina_lectura_tablero(progreso);
 }
 
 namespace {

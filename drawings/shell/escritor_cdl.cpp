@@ -6,6 +6,7 @@
 #include "common/archivos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 
 namespace {
@@ -123,6 +124,24 @@ void cierra_archivo_cdl(TArchivoTexto& f) {
   f.escribe_linea("AUTO");
   f.escribe_linea("REDRAW");
   f.cierra();
+}
+
+void escribe_parte_cdl(const std::string& parte,
+                       void (*abre)(TArchivoTexto&, const std::string&),
+                       const std::function<void(TArchivoTexto&)>& dibuja) {
+  TArchivoTexto f;
+  abre(f, parte);
+  const bool creado = f.abierto();
+  try {
+    dibuja(f);
+    cierra_archivo_cdl(f);
+  } catch (...) {
+    if (creado) {
+      f.cierra();
+      borra_fichero(nombre_archivo_cdl(parte));
+    }
+    throw;
+  }
 }
 
 void escribe_rem_cdl(TArchivoTexto& f, const std::string& marca) {

@@ -41,6 +41,7 @@
 // Failures: every write that fails throws ErrorES (the run ends with the I/O error's message);
 // the creators are described below. No routine keeps state between calls.
 
+#include <functional>
 #include <string>
 
 #include "common/archivo_texto.hpp"
@@ -63,6 +64,15 @@ void abre_archivo_cdl(TArchivoTexto& f, const std::string& parte);
 void crea_fichero_cdl_tablero(TArchivoTexto& f, const std::string& parte);
 // Writes "AUTO" and "REDRAW" and closes the script.
 void cierra_archivo_cdl(TArchivoTexto& f);
+
+// One part of a drawing program: its script opened by `abre` (abre_archivo_cdl or
+// crea_fichero_cdl_tablero), drawn by `dibuja`, closed by cierra_archivo_cdl. When the drawing
+// stops the run (an I/O error, a refused count), the script it was writing is removed before the
+// stop goes on: an abandoned part leaves no half-written file, while the scripts of the parts
+// closed before it stay. A script that could not be created is not touched.
+void escribe_parte_cdl(const std::string& parte,
+                       void (*abre)(TArchivoTexto&, const std::string&),
+                       const std::function<void(TArchivoTexto&)>& dibuja);
 
 // The comment lines around a drawn part: "REM " + marca and "REM FINAL." + marca.
 void escribe_rem_cdl(TArchivoTexto& f, const std::string& marca);

@@ -211,7 +211,7 @@ TEST_F(LecturaApoyosTablero, TipoDesconocidoHuecoMayorYSeccionQueFalta) {
                                       "                         2: fustes poligonales", "",
                                       "Revise el archivo de datos", "",
                                       "El aligeramiento de la pila es mayor que la propia secci¢n",
-                                      "Revise el archivo de datos", "<borra>"}));
+                                      "Revise el archivo de datos"}));  // left for the user
   EXPECT_EQ(tipos[1].codigo_variacion, 2);
   EXPECT_DOUBLE_EQ(tipos[1].valor_variacion, 0.4);
   EXPECT_DOUBLE_EQ(tipos[2].dimension1_hueco, 1.5);
@@ -244,6 +244,23 @@ TEST_F(LecturaApoyosTablero, MaterialesPesosDeTendonYVaina) {
   EXPECT_DOUBLE_EQ(m->cierre_valor3, 3.5);
   EXPECT_DOUBLE_EQ(m->diametro_vaina, 0.08);
   EXPECT_EQ(memo_tablero, (std::vector<std::string>{"Leyendo Materiales", "<borra>"}));
+}
+
+TEST_F(LecturaApoyosTablero, MaterialesQueFaltanDejanElRegistroLimpioYSuAviso) {
+  // No materials block: nothing is derived from the zeros of the file's end (the steel grade
+  // stays 0, not (0 - 100) / 10), and the report stays in the memo for the user to read.
+  escribe_lineas_tablero("obra.dat", {"OBRA SIN MATERIALES", "**DIAMETRO_VAINA", "0.08", "**FIN"});
+  std::unique_ptr<Reg_MaterialesTablero> m;
+  inicializa_materiales_tablero(m);
+  memo_tablero.clear();
+  lee_materiales_tablero(*m);
+  EXPECT_DOUBLE_EQ(m->valores_material[5], 0.0);
+  EXPECT_DOUBLE_EQ(m->resistencia_hormigon, 0.0);
+  EXPECT_DOUBLE_EQ(m->diametro_vaina, 0.08);
+  EXPECT_TRUE(memo_tiene_tablero(std::string("Falta **CARACTERISTICAS_MATERIALES") +
+                                 std::string(20, ' ')));
+  ASSERT_FALSE(memo_tablero.empty());
+  EXPECT_EQ(memo_tablero.back(), "Error");
 }
 
 TEST_F(LecturaApoyosTablero, BloqueQueFaltaYNumeroMalFormado) {

@@ -1,0 +1,73 @@
+#pragma once
+// The deck geometry drawing program: the drawing-suite menu's "Geometría del Tablero" group calls
+// crea_cdl_geometria_tablero with an option code, and the run writes the CDL scripts of the
+// deck's geometry drawings from the project's deck data file and its companion files:
+//
+//   21 every part, in this order:
+//      "-C3" the sections of the geometric definition, section A-A and the type section
+//      "-D3" the materials table and general notes
+//      "-B3" the setting-out table
+//      "-F3" the plan ("REM PLANTA" ... "REM FINAL.PLANTA")
+//      "-G3" the bearing details at the intermediate supports
+//   22 only -B3, 23 only -C3, 24 only -D3, 25 only -F3, 26 only -G3; any other code writes no
+//   script.
+//
+// Each script is "<BaseObra><part>.CDL", opened just before its part is drawn (VIEW line) and
+// closed after it ("AUTO", "REDRAW"), so a run that stops keeps the scripts already closed. Every
+// run sets its counts anew (inicializa_limites_zize3), each part reads the counts it needs just
+// before it is drawn, and the run ends with the message box "Se han creado los archivos CDL,
+// DEvo3" whatever the option. Missing blocks and I/O errors are reported in the menu memo by the
+// readers, and the drawing goes on with the values read.
+
+#include <string>
+
+// The option codes of the menu's "Geometría del Tablero" group.
+inline constexpr int kCodigoGeometriaTableroTodo = 21;
+inline constexpr int kCodigoGeometriaTableroReplanteo = 22;
+inline constexpr int kCodigoGeometriaTableroSecciones = 23;
+inline constexpr int kCodigoGeometriaTableroMateriales = 24;
+inline constexpr int kCodigoGeometriaTableroPlanta = 25;
+inline constexpr int kCodigoGeometriaTableroDetalles = 26;
+
+// The counts and table limits of one run of the program.
+struct LimitesZize3 {
+  std::string nombre_programa;       // "ZIZE3"
+  bool esviaje = false;              // the deck is skewed
+  int vanos = 0;                     // spans
+  int divisiones = 0;                // divisions per span
+  double entrega = 0.0;              // bearing seat length
+  int tamano_luces = 0;              // size of the span table: spans + 1
+  int vanos_luces = 0;               // spans of the span table
+  int secciones = 0;                 // deck sections: spans x divisions + 1
+  int puntos = 0;                    // sections and the points midway: 2 x sections - 1
+  int filas_apoyo = 0;               // the support table's second and third dimensions
+  int aparatos_apoyo = 0;
+  int secciones_geometria = 0;       // sections of the geometric definition
+  int tramos_aligerados = 0;         // voided stretches
+  int grupos_huecos = 0;             // void groups
+  int huecos_grupo = 0;              // voids in the largest group
+  int tipos_pila = 0;                // pier section types
+  int tipologia = 0;                 // 0: the plan takes its slab-deck branch
+};
+
+// Every count at its largest value (43 spans, 30 divisions, 1291 sections, 2581 points, supports
+// 5 x 10, 50 geometry sections, 80 stretches, 50 groups of at most 50 voids, 10 pier types,
+// seat length 0, typology 0), the program name "ZIZE3" and the skew of the deck.
+void inicializa_limites_zize3(LimitesZize3& limites);
+
+// The count readers of each part: the general data (spans, divisions, seat length) and what the
+// part derives from them and reads besides.
+//   secciones (-C3): span table, sections, points; geometry sections; void counts.
+//   replanteo (-B3): the section count.
+//   planta (-F3): span table, sections, points; void counts; pier types; the void groups again.
+//   detalle (-G3): span table, sections, points; void counts; the void groups again.
+void lee_cantidades_secciones_zize3(LimitesZize3& limites);
+void lee_cantidades_replanteo_zize3(LimitesZize3& limites);
+void lee_cantidades_planta_zize3(LimitesZize3& limites);
+void lee_cantidades_detalle_zize3(LimitesZize3& limites);
+
+// The run (see above).
+void crea_cdl_geometria_tablero(int opcion);
+
+// Puts crea_cdl_geometria_tablero into the drawing suite's table of drivers.
+void instala_programa_geometria_tablero();
