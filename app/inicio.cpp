@@ -25,6 +25,7 @@
 #include "drawings/culverts/crea_murotipo.hpp"
 #include "drawings/culverts/paso_inferior.hpp"
 #include "drawings/decks/geometria_programa_tablero.hpp"
+#include "drawings/decks/pretensado_programa_tablero.hpp"
 #include "drawings/piers/armadura_pilas.hpp"
 #include "drawings/piers/geometria_pilas.hpp"
 #include "drawings/abutments/ventanas/archivos_estribos_ventana.hpp"
@@ -301,6 +302,7 @@ void arranca_programa() {
   instala_programa_paso_inferior();
   instala_programa_geometria_pilas();
   instala_programa_geometria_tablero();
+  instala_programa_pretensado_tablero();
   instala_programa_armadura_pilas();
   creadas.clear();
   creadas.reserve(LISTA.size());

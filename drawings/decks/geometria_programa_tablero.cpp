@@ -44,62 +44,13 @@ struct RegistrosZize3 {
   std::unique_ptr<Reg_MaterialesTablero> materiales;
 };
 
-void entra_carpeta_planos() {
-  if (!CarpetaTrabajoPlanos.empty()) fija_carpeta_actual(CarpetaTrabajoPlanos);
-}
-
-// The general data and the span-table, section and point counts derived from them.
-void lee_cantidades_generales_zize3(LimitesZize3& l) {
-  lee_datos_generales_tablero(l.vanos, l.divisiones, l.entrega);
-  l.tamano_luces = l.vanos + 1;
-  l.vanos_luces = l.vanos;
-  l.secciones = l.vanos * l.divisiones + 1;
-  l.puntos = 2 * l.secciones - 1;
-}
-
-void lee_cantidades_aligeramientos_zize3(LimitesZize3& l) {
-  cuenta_aligeramientos_tablero(l.grupos_huecos, l.huecos_grupo, l.tramos_aligerados);
-}
-
-CuentasPlantaTablero cuentas_planta_zize3(const LimitesZize3& l) {
-  CuentasPlantaTablero c;
-  c.vanos = l.vanos;
-  c.divisiones = l.divisiones;
-  c.tramos_aligerados = l.tramos_aligerados;
-  c.grupos_huecos = l.grupos_huecos;
-  c.huecos_grupo = l.huecos_grupo;
-  c.tipos_pila = l.tipos_pila;
-  c.filas_apoyo = l.filas_apoyo;
-  c.aparatos_apoyo = l.aparatos_apoyo;
-  return c;
-}
-
-CantidadesSeccionesTablero cantidades_secciones_zize3(const LimitesZize3& l) {
-  CantidadesSeccionesTablero c;
-  c.vanos = l.vanos;
-  c.divisiones = l.divisiones;
-  c.secciones = l.secciones;
-  c.puntos = l.puntos;
-  c.secciones_dibujo = l.secciones_geometria;
-  c.tramos_aligerados = l.tramos_aligerados;
-  c.grupos_huecos = l.grupos_huecos;
-  c.huecos_grupo = l.huecos_grupo;
-  c.filas_apoyo = l.filas_apoyo;
-  c.aparatos_apoyo = l.aparatos_apoyo;
-  return c;
-}
-
-bool dibuja_parte_zize3(int opcion, int codigo) {
-  return opcion == kCodigoGeometriaTableroTodo || opcion == codigo;
-}
-
 void dibuja_secciones_zize3(LimitesZize3& l, RegistrosZize3& r) {
   lee_cantidades_secciones_zize3(l);
-  entra_carpeta_planos();
-  const CantidadesSeccionesTablero c = cantidades_secciones_zize3(l);
-  RegistrosSeccionesTablero rs{r.secciones, r.luces,    r.apoyos,    r.aligeramientos,
-                               r.huecos,    r.cable_px, r.dibujo,    r.atributos,
-                               r.extremos,  r.simbolos};
+  entra_carpeta_programa_tablero();
+  const CantidadesSeccionesTablero c =
+      cantidades_secciones_programa_tablero(l, l.secciones_geometria);
+  RegistrosSeccionesTablero rs{r.secciones, r.luces,  r.apoyos,    r.aligeramientos, r.huecos,
+                               r.cable_px,  r.dibujo, r.atributos, r.extremos,       r.simbolos};
   escribe_parte_cdl("-C3", crea_fichero_cdl_tablero, [&](TArchivoTexto& f) {
     dibuja_secciones_geometria(f, c, rs);
     dibuja_seccion_a_a(f, c, rs);
@@ -116,7 +67,7 @@ void dibuja_materiales_zize3(RegistrosZize3& r) {
 
 void dibuja_replanteo_zize3(LimitesZize3& l, RegistrosZize3& r) {
   lee_cantidades_replanteo_zize3(l);
-  entra_carpeta_planos();
+  entra_carpeta_programa_tablero();
   escribe_parte_cdl("-B3", crea_fichero_cdl_tablero, [&](TArchivoTexto& f) {
     dibuja_cuadro_replanteo(f, r.secciones, r.atributos, l.vanos, l.divisiones);
   });
@@ -124,12 +75,12 @@ void dibuja_replanteo_zize3(LimitesZize3& l, RegistrosZize3& r) {
 
 void dibuja_planta_zize3(LimitesZize3& l, RegistrosZize3& r) {
   lee_cantidades_planta_zize3(l);
-  entra_carpeta_planos();
+  entra_carpeta_programa_tablero();
   OpcionesPlantaTablero opciones;
   opciones.tipologia = l.tipologia;
   opciones.plano_armadura = false;
   opciones.esviado = l.esviaje;
-  const CuentasPlantaTablero c = cuentas_planta_zize3(l);
+  const CuentasPlantaTablero c = cuentas_planta_programa_tablero(l);
   escribe_parte_cdl("-F3", crea_fichero_cdl_tablero, [&](TArchivoTexto& f) {
     dibuja_planta_tablero(f, l.entrega, r.aligeramientos, opciones, c, r.pilas, r.tipos, r.huecos,
                           r.extremos, r.atributos, r.secciones, r.luces, r.apoyos);
@@ -144,7 +95,7 @@ void dibuja_planta_zize3(LimitesZize3& l, RegistrosZize3& r) {
 
 void dibuja_detalles_zize3(LimitesZize3& l, RegistrosZize3& r) {
   lee_cantidades_detalle_zize3(l);
-  entra_carpeta_planos();
+  entra_carpeta_programa_tablero();
   escribe_parte_cdl("-G3", crea_fichero_cdl_tablero, [&](TArchivoTexto& f) {
     dibuja_detalles_apoyo(f, r.apoyos, r.secciones, l, r.extremos, r.luces, r.aligeramientos,
                           r.huecos, r.atributos, r.cable_px);
@@ -154,29 +105,16 @@ void dibuja_detalles_zize3(LimitesZize3& l, RegistrosZize3& r) {
 }  // namespace
 
 void inicializa_limites_zize3(LimitesZize3& l) {
-  l.vanos = kMaxVanosTablero;
-  l.divisiones = 30;
-  l.entrega = 0.0;
-  l.tamano_luces = kMaxVanosTablero + 1;
-  l.vanos_luces = kMaxVanosTablero;
-  l.secciones = kMaxSeccionesTablero;
-  l.puntos = kMaxPuntosCable;
-  l.filas_apoyo = kMaxFilasApoyo;
-  l.aparatos_apoyo = 10;
+  inicializa_limites_programa_tablero(l, "ZIZE3");
   l.secciones_geometria = kMaxSeccionesDibujo;
-  l.tramos_aligerados = kMaxTramosAligerados;
-  l.grupos_huecos = kMaxGruposHuecos;
-  l.huecos_grupo = kMaxHuecosGrupo;
-  l.tipos_pila = kMaxTiposPila;
-  l.tipologia = 0;
-  l.nombre_programa = "ZIZE3";
   l.esviaje = comprueba_esviaje_re1_tablero();
 }
 
 void lee_cantidades_secciones_zize3(LimitesZize3& l) {
-  lee_cantidades_generales_zize3(l);
+  lee_cantidades_generales_programa_tablero(l);
+  l.vanos_luces = l.vanos;
   lee_num_secciones_geometria(l.secciones_geometria);
-  lee_cantidades_aligeramientos_zize3(l);
+  lee_cantidades_aligeramientos_programa_tablero(l);
 }
 
 void lee_cantidades_replanteo_zize3(LimitesZize3& l) {
@@ -185,35 +123,37 @@ void lee_cantidades_replanteo_zize3(LimitesZize3& l) {
 }
 
 void lee_cantidades_planta_zize3(LimitesZize3& l) {
-  lee_cantidades_generales_zize3(l);
-  lee_cantidades_aligeramientos_zize3(l);
+  lee_cantidades_generales_programa_tablero(l);
+  l.vanos_luces = l.vanos;
+  lee_cantidades_aligeramientos_programa_tablero(l);
   lee_num_tipos_pila(l.tipos_pila);
   lee_num_grupos_aligeramiento(l.grupos_huecos);
 }
 
 void lee_cantidades_detalle_zize3(LimitesZize3& l) {
-  lee_cantidades_generales_zize3(l);
-  lee_cantidades_aligeramientos_zize3(l);
+  lee_cantidades_generales_programa_tablero(l);
+  l.vanos_luces = l.vanos;
+  lee_cantidades_aligeramientos_programa_tablero(l);
   lee_num_grupos_aligeramiento(l.grupos_huecos);
 }
 
 void crea_cdl_geometria_tablero(int opcion) {
-  entra_carpeta_planos();
+  entra_carpeta_programa_tablero();
   LimitesZize3 limites;
   inicializa_limites_zize3(limites);
+  const auto parte = [opcion](int codigo) {
+    return dibuja_parte_programa_tablero(opcion, kCodigoGeometriaTableroTodo, codigo);
+  };
   auto r = std::make_unique<RegistrosZize3>();
   inicializa_atributos_tablero(r->atributos);
   inicializa_extremos_dibujo(r->extremos);
   inicializa_simbolos_tablero(r->simbolos);
 
-  if (dibuja_parte_zize3(opcion, kCodigoGeometriaTableroSecciones))
-    dibuja_secciones_zize3(limites, *r);
-  if (dibuja_parte_zize3(opcion, kCodigoGeometriaTableroMateriales)) dibuja_materiales_zize3(*r);
-  if (dibuja_parte_zize3(opcion, kCodigoGeometriaTableroReplanteo))
-    dibuja_replanteo_zize3(limites, *r);
-  if (dibuja_parte_zize3(opcion, kCodigoGeometriaTableroPlanta)) dibuja_planta_zize3(limites, *r);
-  if (dibuja_parte_zize3(opcion, kCodigoGeometriaTableroDetalles))
-    dibuja_detalles_zize3(limites, *r);
+  if (parte(kCodigoGeometriaTableroSecciones)) dibuja_secciones_zize3(limites, *r);
+  if (parte(kCodigoGeometriaTableroMateriales)) dibuja_materiales_zize3(*r);
+  if (parte(kCodigoGeometriaTableroReplanteo)) dibuja_replanteo_zize3(limites, *r);
+  if (parte(kCodigoGeometriaTableroPlanta)) dibuja_planta_zize3(limites, *r);
+  if (parte(kCodigoGeometriaTableroDetalles)) dibuja_detalles_zize3(limites, *r);
 
   libera_atributos_tablero(r->atributos);
   libera_extremos_dibujo(r->extremos);

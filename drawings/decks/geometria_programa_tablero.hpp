@@ -21,6 +21,8 @@
 
 #include <string>
 
+#include "drawings/decks/programas_tablero.hpp"
+
 // The option codes of the menu's "Geometría del Tablero" group.
 inline constexpr int kCodigoGeometriaTableroTodo = 21;
 inline constexpr int kCodigoGeometriaTableroReplanteo = 22;
@@ -29,25 +31,10 @@ inline constexpr int kCodigoGeometriaTableroMateriales = 24;
 inline constexpr int kCodigoGeometriaTableroPlanta = 25;
 inline constexpr int kCodigoGeometriaTableroDetalles = 26;
 
-// The counts and table limits of one run of the program.
-struct LimitesZize3 {
-  std::string nombre_programa;       // "ZIZE3"
-  bool esviaje = false;              // the deck is skewed
-  int vanos = 0;                     // spans
-  int divisiones = 0;                // divisions per span
-  double entrega = 0.0;              // bearing seat length
-  int tamano_luces = 0;              // size of the span table: spans + 1
-  int vanos_luces = 0;               // spans of the span table
-  int secciones = 0;                 // deck sections: spans x divisions + 1
-  int puntos = 0;                    // sections and the points midway: 2 x sections - 1
-  int filas_apoyo = 0;               // the support table's second and third dimensions
-  int aparatos_apoyo = 0;
-  int secciones_geometria = 0;       // sections of the geometric definition
-  int tramos_aligerados = 0;         // voided stretches
-  int grupos_huecos = 0;             // void groups
-  int huecos_grupo = 0;              // voids in the largest group
-  int tipos_pila = 0;                // pier section types
-  int tipologia = 0;                 // 0: the plan takes its slab-deck branch
+// The counts and table limits of one run of the program: the shared ones and the sections of the
+// geometric definition.
+struct LimitesZize3 : LimitesProgramaTablero {
+  int secciones_geometria = 0;  // sections of the geometric definition
 };
 
 // Every count at its largest value (43 spans, 30 divisions, 1291 sections, 2581 points, supports

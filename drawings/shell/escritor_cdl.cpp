@@ -137,7 +137,11 @@ void escribe_parte_cdl(const std::string& parte,
     cierra_archivo_cdl(f);
   } catch (...) {
     if (creado) {
-      f.cierra();
+      try {
+        f.cierra();
+      } catch (const ErrorES&) {
+        // The script is removed next: nothing of it is kept.
+      }
       borra_fichero(nombre_archivo_cdl(parte));
     }
     throw;
