@@ -336,3 +336,13 @@ void libera_tabla_placas(Reg_PlacasTablero& placas) {
   placas.ancho_placa = 0.0;
   placas.alto_placa = 0.0;
 }
+
+void fija_atributos_rotulo_tablero(Reg_AtribDXF& atrib, double radio) {
+  atrib.Entero2 = 1;
+  atrib.Entero4 = 1;
+  atrib.Entero7 = 1;
+  atrib.AnguloTexto = 0.0;
+  atrib.AlturaTexto = 0.1;
+  atrib.FactorAncho = 1.0;
+  atrib.Radio = radio;
+}

@@ -59,6 +59,10 @@ void define_simbolo_flecha_gruesa(Reg_Simbolos& simbolos);   // block arrow
 void define_simbolo_bandera_arriba(Reg_Simbolos& simbolos);
 void define_simbolo_bandera_abajo(Reg_Simbolos& simbolos);
 
+// The attributes of a bar label: colour 1 (Entero2 and Entero7), solid line, horizontal texts 0.1
+// high at width factor 1, and the given circle radius (the mark circle or the dot).
+void fija_atributos_rotulo_tablero(Reg_AtribDXF& atrib, double radio);
+
 // The symbol of code 1, 2 or 5 turned by `angulo` about its origin and moved to (x, y): its
 // segments as LINEs in colour 6, line type 1, then its circle when it has one. Another code
 // throws ErrorRango.

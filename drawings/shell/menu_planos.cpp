@@ -22,6 +22,7 @@ std::string ArchivoAuxiliarDespiece;
 std::function<unsigned()> GeneradorAleatorioPlanos;
 int GrupoMenuPlanos = 0;
 int EntradaMenuPlanos = -1;
+bool CercosExtremosRectangularesMenu = false;
 TablaConductoresPlanos ConductoresPlanos;
 
 namespace {
@@ -119,4 +120,5 @@ void reinicia_menu_planos() {
   GeneradorAleatorioPlanos = nullptr;
   GrupoMenuPlanos = 0;
   EntradaMenuPlanos = -1;
+  CercosExtremosRectangularesMenu = false;
 }

@@ -64,6 +64,10 @@ const std::string& nuevo_archivo_auxiliar_despiece();
 // while none is. The bar-schedule tables read them while a drawing program runs.
 extern int GrupoMenuPlanos;
 extern int EntradaMenuPlanos;
+// The menu's check box "Quieres forzar los cercos extremos a una geometría rectangular?": set
+// while it is ticked (false at start). The deck reinforcement drawings read it when they draw the
+// end stirrups of a voided section: rectangular when set, leaning with the webs otherwise.
+extern bool CercosExtremosRectangularesMenu;
 
 // The drivers of the drawing programs, which the program libraries fill in; the menu calls them
 // with the arguments it passes. One left empty is a program not built yet: calling it writes

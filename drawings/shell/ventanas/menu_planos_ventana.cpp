@@ -312,6 +312,8 @@ TFormMenu::TFormMenu() {
   Label2->Caption = "Directorio CPA";
   CheckBox3->OnClick = [this] { CheckBox3Click(); };
   CheckBox2->OnClick = [this] { CheckBox2Click(); };
+  // The engine reads the stirrup switch through the menu global, never through the window.
+  CheckBox1->OnClick = [this] { CercosExtremosRectangularesMenu = CheckBox1->Checked; };
 
   StaticText1 = crea<ui::Label>("StaticText1", hoja, 0, 100, 1000, 17);
   StaticText1->Align = ui::Alineacion::alBottom;
@@ -402,6 +404,7 @@ void TFormMenu::RadioGroupClick(int g) {
   if (k < 0) return;
   GrupoMenuPlanos = g;
   EntradaMenuPlanos = k;
+  CercosExtremosRectangularesMenu = CheckBox1->Checked;
   const int codigo = grupos_menu()[g].entradas[k].codigo;
   auto& c = ConductoresPlanos;
   // The entry is over: the groups that can be repeated at once lose their selection.

@@ -209,4 +209,24 @@ TEST_F(mpv_Menu, PaginaMemoYConductorNoConstruido) {
   EXPECT_EQ(m.StaticText1->Caption, "Configuración");
 }
 
+// The configuration page's check box sets the stirrup switch of the drawing engines, and a
+// drawing program started from the menu sees it.
+TEST_F(mpv_Menu, CheckBox1FijaLosCercosExtremosRectangularesQueVeElConductor) {
+  ASSERT_NE(mpv_arranca(), nullptr);
+  TFormMenu& m = *FormMenu;
+  bool visto = false;
+  ConductoresPlanos.crea_cdl_armadura_tablero = [&visto](int) {
+    visto = CercosExtremosRectangularesMenu;
+  };
+  EXPECT_FALSE(CercosExtremosRectangularesMenu);
+  m.TabControl1->elige(8);
+  m.CheckBox1->marca(true);
+  EXPECT_TRUE(CercosExtremosRectangularesMenu);
+  m.TabControl1->elige(1);
+  m.RadioGroup[2]->elige(0);
+  EXPECT_TRUE(visto);
+  m.CheckBox1->marca(false);
+  EXPECT_FALSE(CercosExtremosRectangularesMenu);
+}
+
 }  // namespace
