@@ -64,8 +64,12 @@ void escribe_trayecto_spline(TArchivoTexto& f, Reg_AtribDXF& a,
   }
 }
 
-// The pier width under diaphragm section i (a support that is neither the first nor the last
-// section): the pier block of the support before it in pier order; 0 at the abutments.
+// The anchorage symbols that exist: codes 1, 2 and 5. A family continued by another (code 6,
+// say) has no symbol of its own at that end.
+bool es_anclaje_dibujable(int codigo) { return codigo == 1 || codigo == 2 || codigo == 5; }
+
+}  // namespace
+
 double ancho_pila_en_seccion(const Reg_SeccionesTablero& secciones,
                              const Reg_ApoyosTablero& apoyos, int i) {
   if (i <= 1 || i >= secciones.numero_secciones) return 0.0;
@@ -76,12 +80,6 @@ double ancho_pila_en_seccion(const Reg_SeccionesTablero& secciones,
   if (pila < 1 || pila > kMaxApoyosTablero || !apoyos.bloques_pilas[pila]) return 0.0;
   return apoyos.bloques_pilas[pila]->ancho;
 }
-
-// The anchorage symbols that exist: codes 1, 2 and 5. A family continued by another (code 6,
-// say) has no symbol of its own at that end.
-bool es_anclaje_dibujable(int codigo) { return codigo == 1 || codigo == 2 || codigo == 5; }
-
-}  // namespace
 
 double canto_seccion_tablero(const Reg_SeccionesTablero& secciones, int i) {
   const Reg_SeccionTablero& s = secciones.secciones[i];

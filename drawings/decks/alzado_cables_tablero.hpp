@@ -52,6 +52,10 @@ void dibuja_alzado_pretensado(TArchivoTexto& f, int vanos, int divisiones, doubl
 
 // Total depth of section i.
 double canto_seccion_tablero(const Reg_SeccionesTablero& secciones, int i);
+// The pier width under diaphragm section i (a support that is neither the first nor the last
+// section): the pier block of the support before it in pier order; 0 at the abutments.
+double ancho_pila_en_seccion(const Reg_SeccionesTablero& secciones,
+                             const Reg_ApoyosTablero& apoyos, int i);
 
 // Every section from the second on as deep as the first (exact); false with no section.
 bool es_canto_constante(const Reg_SeccionesTablero& secciones);

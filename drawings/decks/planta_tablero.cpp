@@ -28,9 +28,6 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-const Reg_SeccionTablero& seccion_planta(const Reg_SeccionesTablero& s, int i) {
-  return s.secciones[i];
-}
 void linea_eje_planta(Reg_AtribDXF& atrib) { fija_enteros_planta_tablero(atrib, 1, 1, 3, 2); }
 void linea_primer_ancho_planta(Reg_AtribDXF& atrib, std::int32_t tipologia) {
   fija_enteros_planta_tablero(atrib, 1, 1, 1, tipologia != 0 ? 2 : 5);

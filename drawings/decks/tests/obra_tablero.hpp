@@ -71,11 +71,15 @@
 #include <string>
 #include <vector>
 
+#include "common/cp1252.hpp"
+#include "common/ruta.hpp"
 #include "drawings/decks/tests/ayuda_tablero.hpp"
 #include "drawings/decks/tests/obra_apoyos_tablero.hpp"
 #include "drawings/decks/tests/obra_comprobaciones_tablero.hpp"
 #include "drawings/decks/tests/obra_geometria_tablero.hpp"
 #include "drawings/decks/tests/obra_pretensado_tablero.hpp"
+#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "drawings/shell/traductor_cdl.hpp"
 
 // The variants of the project.
 struct OpcionesObraTablero {
@@ -440,5 +444,50 @@ class PruebaObraTablero : public PruebaTablero {
       std::filesystem::remove(host(nombre), ec);
     }
     for (const auto& a : archivos_obra_tablero(o)) escribe_lineas_tablero(a.nombre, a.lineas);
+  }
+
+  // The drawing programs' scripts "obra<part>.CDL": those of `partes` in the folder (in that order),
+  // their removal (a folder put in a script's way included), and one script's lines.
+  std::vector<std::string> partes_escritas_tablero(const std::vector<std::string>& partes) const {
+    std::vector<std::string> r;
+    for (const auto& p : partes)
+      if (std::filesystem::is_regular_file(host("obra" + p + ".CDL"))) r.push_back(p);
+    return r;
+  }
+  void borra_guiones_tablero(const std::vector<std::string>& partes) const {
+    for (const auto& p : partes) {
+      std::error_code ec;
+      std::filesystem::remove_all(host("obra" + p + ".CDL"), ec);
+    }
+  }
+  std::vector<std::string> lineas_guion_tablero(const std::string& parte) const {
+    std::vector<std::string> r;
+    const std::string texto = cp1252_a_utf8(lee_bytes("obra" + parte + ".CDL"));
+    std::size_t p = 0;
+    while (p < texto.size()) {
+      const std::size_t q = texto.find("\r\n", p);
+      r.push_back(texto.substr(p, q - p));
+      if (q == std::string::npos) break;
+      p = q + 2;
+    }
+    return r;
+  }
+
+  // The scripts of `partes` through the shell's CDL-to-DXF translator: each translates, and each
+  // DXF is audited clean by the DXF reader (skipped where the reader is not installed).
+  void audita_guiones_tablero(const std::vector<std::string>& partes) {
+    std::vector<std::string> guiones;
+    for (const auto& p : partes) guiones.push_back(sistema("obra" + p + ".CDL"));
+    const auto r =
+        traduce_archivos_cdl(guiones, ruta_sistema(RAIZ_FUENTES) + "\\data\\baseDxf.dxf");
+    ASSERT_EQ(r.size(), guiones.size());
+    for (const auto& x : r) EXPECT_EQ(x.Estado, 0) << x.ArchivoCdl << ": " << x.Texto;
+    for (const auto& p : partes) {
+      SCOPED_TRACE(p);
+      const AuditoriaDxf d = audita_dxf(host("obra" + p + ".dxf"));
+      if (!d.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado";
+      EXPECT_TRUE(d.limpio()) << d.informe;
+      EXPECT_GT(d.cuenta("LINE"), 5);
+    }
   }
 };

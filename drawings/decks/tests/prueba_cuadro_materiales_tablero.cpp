@@ -174,8 +174,9 @@ TEST_F(CuadroMaterialesTablero, ObraCompletaCeldasYNiveles) {
                           {8, "DANOS MEDIOS", "INTENSO"}};
   for (const Celda& c : celdas) {
     EXPECT_FALSE(busca(ts, c.calidad, fila(c.fila)).texto.empty()) << c.fila;
-    if (*c.control != '\0')
+    if (*c.control != '\0') {
       EXPECT_FALSE(busca(ts, c.control, fila(c.fila)).texto.empty()) << c.fila;
+    }
   }
   EXPECT_EQ(fila_textos(ts, fila(1)), 1u + 1u);  // no level, no factor for lean concrete
   // A clean read: the memo is left empty.

@@ -125,8 +125,11 @@ TEST_F(CuadroReplanteoTablero, DoceSeccionesReglasMarcoYNota) {
   const auto ts = textos(ls);
   ASSERT_EQ(fila(ts, 1.65).size(), 1u);
   EXPECT_EQ(fila(ts, 1.65)[0], "CUADRO DE REPLANTEO");
-  for (const auto& t : ts)
-    if (t.texto == "CUADRO DE REPLANTEO") EXPECT_NEAR(t.x, 7.15, 1e-9);
+  for (const auto& t : ts) {
+    if (t.texto == "CUADRO DE REPLANTEO") {
+      EXPECT_NEAR(t.x, 7.15, 1e-9);
+    }
+  }
 }
 
 TEST_F(CuadroReplanteoTablero, ColumnasSinSumaPositivaNoSeDibujan) {

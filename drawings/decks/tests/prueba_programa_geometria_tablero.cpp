@@ -45,46 +45,21 @@ class ProgramaGeometriaTablero : public PruebaObraTablero {
   }
 
   // The parts whose script is in the folder, in the program's order.
-  std::vector<std::string> partes_escritas_zize3() const {
-    std::vector<std::string> r;
-    for (const auto& p : kPartesZize3Prueba)
-      if (std::filesystem::is_regular_file(host("obra" + p + ".CDL"))) r.push_back(p);
-    return r;
-  }
-  void borra_guiones_zize3() const {
-    for (const auto& p : kPartesZize3Prueba) {
-      std::error_code ec;
-      std::filesystem::remove_all(host("obra" + p + ".CDL"), ec);
-    }
-  }
-
-  std::vector<std::string> lineas_zize3(const std::string& parte) const {
-    std::vector<std::string> r;
-    const std::string texto = cp1252_a_utf8(lee_bytes("obra" + parte + ".CDL"));
-    std::size_t p = 0;
-    while (p < texto.size()) {
-      const std::size_t q = texto.find("\r\n", p);
-      r.push_back(texto.substr(p, q - p));
-      if (q == std::string::npos) break;
-      p = q + 2;
-    }
-    return r;
-  }
-};
+      };
 
 TEST_F(ProgramaGeometriaTablero, TodoEscribeLasCincoPartesEnmarcadasYElAvisoFinal) {
   ejecuta_zize3(kCodigoGeometriaTableroTodo);
-  EXPECT_EQ(partes_escritas_zize3(), kPartesZize3Prueba);
+  EXPECT_EQ(partes_escritas_tablero(kPartesZize3Prueba), kPartesZize3Prueba);
   for (const auto& p : kPartesZize3Prueba) {
     SCOPED_TRACE(p);
-    const auto l = lineas_zize3(p);
+    const auto l = lineas_guion_tablero(p);
     ASSERT_GE(l.size(), 4u);
     EXPECT_EQ(l.front(), "VIEW 1,1,0,0,0,1,0,0,0,1");
     EXPECT_EQ(l[l.size() - 2], "AUTO");
     EXPECT_EQ(l.back(), "REDRAW");
   }
   // The plan: its groups, then the section numbers, axes and dimensions, then the closing line.
-  const auto planta = lineas_zize3("-F3");
+  const auto planta = lineas_guion_tablero("-F3");
   const auto ini = std::find(planta.begin(), planta.end(), "REM PLANTA");
   const auto fin = std::find(planta.begin(), planta.end(), "REM FINAL.PLANTA");
   ASSERT_NE(ini, planta.end());
@@ -95,7 +70,7 @@ TEST_F(ProgramaGeometriaTablero, TodoEscribeLasCincoPartesEnmarcadasYElAvisoFina
   });
   EXPECT_NE(ejes, fin);
   // The bearing details: the one pier of the job, at X0 = 50.
-  const auto detalles = lineas_zize3("-G3");
+  const auto detalles = lineas_guion_tablero("-G3");
   EXPECT_EQ(std::count_if(detalles.begin(), detalles.end(),
                           [](const std::string& x) { return x.rfind("REM ", 0) == 0; }),
             2);
@@ -132,9 +107,9 @@ TEST_F(ProgramaGeometriaTablero, CadaPartePorSuCodigo) {
                         {kCodigoGeometriaTableroDetalles, "-G3", true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.codigo);
-    borra_guiones_zize3();
+    borra_guiones_tablero(kPartesZize3Prueba);
     ejecuta_zize3(c.codigo);
-    EXPECT_EQ(partes_escritas_zize3(), std::vector<std::string>{c.parte});
+    EXPECT_EQ(partes_escritas_tablero(kPartesZize3Prueba), std::vector<std::string>{c.parte});
     EXPECT_EQ(memo_tiene_tablero("Leyendo Datos Generales"), c.lee_datos_generales);
     EXPECT_EQ(avisos().textos().back(), kDialogoFinZize3Prueba);
   }
@@ -148,8 +123,8 @@ TEST_F(ProgramaGeometriaTablero, SinDatosGeneralesSeAvisaYSeDibujaConLoLeido) {
   escribe_lineas_tablero("obra.dat", datos);
   ejecuta_zize3(kCodigoGeometriaTableroTodo);
   EXPECT_TRUE(memo_tiene_tablero("Falta **DATOS_GENERALES" + std::string(20, ' ')));
-  EXPECT_EQ(partes_escritas_zize3(), kPartesZize3Prueba);
-  for (const auto& p : kPartesZize3Prueba) EXPECT_EQ(lineas_zize3(p).back(), "REDRAW") << p;
+  EXPECT_EQ(partes_escritas_tablero(kPartesZize3Prueba), kPartesZize3Prueba);
+  for (const auto& p : kPartesZize3Prueba) EXPECT_EQ(lineas_guion_tablero(p).back(), "REDRAW") << p;
   EXPECT_EQ(avisos().textos().back(), kDialogoFinZize3Prueba);
 }
 
@@ -158,7 +133,7 @@ TEST_F(ProgramaGeometriaTablero, CodigoFueraDeLasOpcionesNoEscribeNadaPeroAvisa)
     SCOPED_TRACE(codigo);
     const std::size_t avisos_antes = avisos().textos().size();
     ejecuta_zize3(codigo);
-    EXPECT_TRUE(partes_escritas_zize3().empty());
+    EXPECT_TRUE(partes_escritas_tablero(kPartesZize3Prueba).empty());
     const auto t = avisos().textos();
     EXPECT_EQ(std::vector<std::string>(t.begin() + static_cast<long>(avisos_antes), t.end()),
               std::vector<std::string>{kDialogoFinZize3Prueba});
@@ -170,15 +145,15 @@ TEST_F(ProgramaGeometriaTablero, UnGuionQueNoSePuedeCrearDetieneLaEjecucionTrasL
   for (std::size_t k = 0; k < kPartesZize3Prueba.size(); ++k) {
     const std::string& parte = kPartesZize3Prueba[k];
     SCOPED_TRACE(parte);
-    borra_guiones_zize3();
+    borra_guiones_tablero(kPartesZize3Prueba);
     std::filesystem::create_directory(host("obra" + parte + ".CDL"));
     EXPECT_THROW(ejecuta_zize3(kCodigoGeometriaTableroTodo), ErrorES);
     resultado_es();
-    EXPECT_EQ(partes_escritas_zize3(),
+    EXPECT_EQ(partes_escritas_tablero(kPartesZize3Prueba),
               std::vector<std::string>(kPartesZize3Prueba.begin(),
                                        kPartesZize3Prueba.begin() + static_cast<long>(k)));
     for (std::size_t j = 0; j < k; ++j)
-      EXPECT_EQ(lineas_zize3(kPartesZize3Prueba[j]).back(), "REDRAW");
+      EXPECT_EQ(lineas_guion_tablero(kPartesZize3Prueba[j]).back(), "REDRAW");
   }
 }
 
@@ -191,8 +166,8 @@ TEST_F(ProgramaGeometriaTablero, UnaParteDetenidaNoDejaSuGuionAMedias) {
   *fuste = "-2.50 11";
   escribe_lineas_tablero("obra.dat", datos);
   EXPECT_THROW(ejecuta_zize3(kCodigoGeometriaTableroTodo), Detencion);
-  EXPECT_EQ(partes_escritas_zize3(), (std::vector<std::string>{"-C3", "-D3", "-B3"}));
-  for (const char* p : {"-C3", "-D3", "-B3"}) EXPECT_EQ(lineas_zize3(p).back(), "REDRAW") << p;
+  EXPECT_EQ(partes_escritas_tablero(kPartesZize3Prueba), (std::vector<std::string>{"-C3", "-D3", "-B3"}));
+  for (const char* p : {"-C3", "-D3", "-B3"}) EXPECT_EQ(lineas_guion_tablero(p).back(), "REDRAW") << p;
 }
 
 TEST_F(ProgramaGeometriaTablero, LosGuionesSeTraducenAUnDxfLimpio) {
@@ -200,19 +175,7 @@ TEST_F(ProgramaGeometriaTablero, LosGuionesSeTraducenAUnDxfLimpio) {
     SCOPED_TRACE(esviada);
     prepara_obra_tablero({.esviada = esviada});
     ejecuta_zize3(kCodigoGeometriaTableroTodo);
-    std::vector<std::string> guiones;
-    for (const auto& p : kPartesZize3Prueba) guiones.push_back(sistema("obra" + p + ".CDL"));
-    const auto r =
-        traduce_archivos_cdl(guiones, ruta_sistema(RAIZ_FUENTES) + "\\data\\baseDxf.dxf");
-    ASSERT_EQ(r.size(), guiones.size());
-    for (const auto& x : r) EXPECT_EQ(x.Estado, 0) << x.ArchivoCdl << ": " << x.Texto;
-    for (const auto& p : kPartesZize3Prueba) {
-      SCOPED_TRACE(p);
-      const AuditoriaDxf d = audita_dxf(host("obra" + p + ".dxf"));
-      if (!d.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado";
-      EXPECT_TRUE(d.limpio()) << d.informe;
-      EXPECT_GT(d.cuenta("LINE"), 5);
-    }
+    audita_guiones_tablero(kPartesZize3Prueba);
   }
 }
 

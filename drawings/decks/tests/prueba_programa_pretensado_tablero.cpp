@@ -50,39 +50,14 @@ class ProgramaPretensadoTablero : public PruebaObraTablero {
     ConductoresPlanos.crea_cdl_pretensado_tablero(codigo);
   }
 
-  std::vector<std::string> partes_escritas_zize1() const {
-    std::vector<std::string> r;
-    for (const auto& p : kPartesZize1Prueba)
-      if (std::filesystem::is_regular_file(host("obra" + p + ".CDL"))) r.push_back(p);
-    return r;
-  }
-  void borra_guiones_zize1() const {
-    for (const auto& p : kPartesZize1Prueba) {
-      std::error_code ec;
-      std::filesystem::remove_all(host("obra" + p + ".CDL"), ec);
-    }
-  }
-  std::vector<std::string> temporales_presentes_zize1() const {
+      std::vector<std::string> temporales_presentes_zize1() const {
     std::vector<std::string> r;
     for (const auto& t : kTemporalesZize1Prueba)
       if (std::filesystem::exists(host(t))) r.push_back(t);
     return r;
   }
 
-  std::vector<std::string> lineas_zize1(const std::string& parte) const {
-    std::vector<std::string> r;
-    const std::string texto = cp1252_a_utf8(lee_bytes("obra" + parte + ".CDL"));
-    std::size_t p = 0;
-    while (p < texto.size()) {
-      const std::size_t q = texto.find("\r\n", p);
-      r.push_back(texto.substr(p, q - p));
-      if (q == std::string::npos) break;
-      p = q + 2;
-    }
-    if (!r.empty() && r.back().empty()) r.pop_back();
-    return r;
-  }
-};
+  };
 
 // Position of the first line equal to `x` (the size when there is none).
 std::size_t posicion_linea_zize1(const std::vector<std::string>& l, const std::string& x) {
@@ -95,7 +70,7 @@ TEST_F(ProgramaPretensadoTablero, TableroSinPretensadoSoloLoAvisa) {
   for (int codigo : {21, 22, 24, 25, 26, 27}) {
     SCOPED_TRACE(codigo);
     ejecuta_zize1(codigo);
-    EXPECT_TRUE(partes_escritas_zize1().empty());
+    EXPECT_TRUE(partes_escritas_tablero(kPartesZize1Prueba).empty());
     EXPECT_EQ(avisos().textos(), std::vector<std::string>{kDialogoSinPretensadoZize1Prueba});
     EXPECT_FALSE(memo_tiene_tablero(kMemoFinZize1Prueba));
   }
@@ -105,7 +80,7 @@ TEST_F(ProgramaPretensadoTablero, CodigoSinParteNoEscribeNadaPeroTermina) {
   for (int codigo : {23, 0, 28}) {
     SCOPED_TRACE(codigo);
     ejecuta_zize1(codigo);
-    EXPECT_TRUE(partes_escritas_zize1().empty());
+    EXPECT_TRUE(partes_escritas_tablero(kPartesZize1Prueba).empty());
     ASSERT_FALSE(memo_tablero.empty());
     EXPECT_EQ(memo_tablero.back(), kMemoFinZize1Prueba);
     EXPECT_EQ(avisos().textos(), std::vector<std::string>{kDialogoFinZize1Prueba});
@@ -114,11 +89,11 @@ TEST_F(ProgramaPretensadoTablero, CodigoSinParteNoEscribeNadaPeroTermina) {
 
 TEST_F(ProgramaPretensadoTablero, TodoEscribeLasCincoPartesEnOrden) {
   ejecuta_zize1(kCodigoPretensadoTableroTodo);
-  ASSERT_EQ(partes_escritas_zize1(), kPartesZize1Prueba);
+  ASSERT_EQ(partes_escritas_tablero(kPartesZize1Prueba), kPartesZize1Prueba);
   for (std::size_t k = 0; k < kPartesZize1Prueba.size(); ++k) {
     const std::string& p = kPartesZize1Prueba[k];
     SCOPED_TRACE(p);
-    const auto l = lineas_zize1(p);
+    const auto l = lineas_guion_tablero(p);
     ASSERT_GE(l.size(), 4u);
     EXPECT_EQ(l.front(), "VIEW 1,1,0,0,0,1,0,0,0,1");
     EXPECT_EQ(l[l.size() - 2], "AUTO");
@@ -129,7 +104,7 @@ TEST_F(ProgramaPretensadoTablero, TodoEscribeLasCincoPartesEnOrden) {
     }
   }
   // -A1: the elevation, then the setting-out table, each whole.
-  const auto a = lineas_zize1("-A1");
+  const auto a = lineas_guion_tablero("-A1");
   const std::size_t alzado = posicion_linea_zize1(a, "REM ALZADO");
   const std::size_t fin_alzado = posicion_linea_zize1(a, "REM FINAL.ALZADO");
   const std::size_t cuadro = posicion_linea_zize1(a, "REM CUADRO.REPLANTEO");
@@ -140,7 +115,7 @@ TEST_F(ProgramaPretensadoTablero, TodoEscribeLasCincoPartesEnOrden) {
   EXPECT_LT(cuadro, fin_cuadro);
   EXPECT_EQ(fin_cuadro, a.size() - 3);
   // -F1: the plan's own closing line last before the frame.
-  const auto f = lineas_zize1("-F1");
+  const auto f = lineas_guion_tablero("-F1");
   EXPECT_EQ(f[f.size() - 3], "REM FINAL.PLANTA");
   EXPECT_LT(posicion_linea_zize1(f, "REM PLANTA"), f.size());
   // The driver's memo line before the table's own, the closing line last; no reader missed a
@@ -162,9 +137,9 @@ TEST_F(ProgramaPretensadoTablero, TodoEscribeLasCincoPartesEnOrden) {
 TEST_F(ProgramaPretensadoTablero, AlzadoSoloIgualQueEnTodo) {
   ejecuta_zize1(kCodigoPretensadoTableroTodo);
   const std::string todo = lee_bytes("obra-A1.CDL");
-  borra_guiones_zize1();
+  borra_guiones_tablero(kPartesZize1Prueba);
   ejecuta_zize1(kCodigoPretensadoTableroAlzado);
-  EXPECT_EQ(partes_escritas_zize1(), std::vector<std::string>{"-A1"});
+  EXPECT_EQ(partes_escritas_tablero(kPartesZize1Prueba), std::vector<std::string>{"-A1"});
   EXPECT_EQ(lee_bytes("obra-A1.CDL"), todo);
 }
 
@@ -182,14 +157,14 @@ TEST_F(ProgramaPretensadoTablero, EjecucionDetenidaNoDejaTemporalesNiGuionAMedia
                         {kCodigoPretensadoTableroTodo, "obrar.rep", {"-A1", "-C1", "-D1"}}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.codigo);
-    borra_guiones_zize1();
+    borra_guiones_tablero(kPartesZize1Prueba);
     prepara_obra_tablero();
     std::filesystem::remove(host(c.falta));
     EXPECT_ANY_THROW(ejecuta_zize1(c.codigo));
     resultado_es();
     EXPECT_TRUE(temporales_presentes_zize1().empty());
-    EXPECT_EQ(partes_escritas_zize1(), c.partes);
-    for (const auto& p : c.partes) EXPECT_EQ(lineas_zize1(p).back(), "REDRAW") << p;
+    EXPECT_EQ(partes_escritas_tablero(kPartesZize1Prueba), c.partes);
+    for (const auto& p : c.partes) EXPECT_EQ(lineas_guion_tablero(p).back(), "REDRAW") << p;
     EXPECT_FALSE(memo_tiene_tablero(kMemoFinZize1Prueba));
     const auto t = avisos().textos();
     EXPECT_EQ(std::find(t.begin(), t.end(), kDialogoFinZize1Prueba), t.end());
@@ -201,25 +176,14 @@ TEST_F(ProgramaPretensadoTablero, GuionQueNoSePuedeCrearDetieneLaEjecucion) {
   std::filesystem::create_directory(host("obra-C1.CDL"));
   EXPECT_THROW(ejecuta_zize1(kCodigoPretensadoTableroTodo), ErrorES);
   resultado_es();
-  EXPECT_EQ(partes_escritas_zize1(), std::vector<std::string>{"-A1"});
-  EXPECT_EQ(lineas_zize1("-A1").back(), "REDRAW");
+  EXPECT_EQ(partes_escritas_tablero(kPartesZize1Prueba), std::vector<std::string>{"-A1"});
+  EXPECT_EQ(lineas_guion_tablero("-A1").back(), "REDRAW");
   EXPECT_TRUE(avisos().textos().empty());
 }
 
 TEST_F(ProgramaPretensadoTablero, LosGuionesSeTraducenAUnDxfLimpio) {
   ejecuta_zize1(kCodigoPretensadoTableroTodo);
-  std::vector<std::string> guiones;
-  for (const auto& p : kPartesZize1Prueba) guiones.push_back(sistema("obra" + p + ".CDL"));
-  const auto r = traduce_archivos_cdl(guiones, ruta_sistema(RAIZ_FUENTES) + "\\data\\baseDxf.dxf");
-  ASSERT_EQ(r.size(), guiones.size());
-  for (const auto& x : r) EXPECT_EQ(x.Estado, 0) << x.ArchivoCdl << ": " << x.Texto;
-  for (const auto& p : kPartesZize1Prueba) {
-    SCOPED_TRACE(p);
-    const AuditoriaDxf d = audita_dxf(host("obra" + p + ".dxf"));
-    if (!d.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado";
-    EXPECT_TRUE(d.limpio()) << d.informe;
-    EXPECT_GT(d.cuenta("LINE"), 5);
-  }
+  audita_guiones_tablero(kPartesZize1Prueba);
 }
 
 }  // namespace
