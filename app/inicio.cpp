@@ -24,6 +24,7 @@
 #include "drawings/abutments/dxf_estribos.hpp"
 #include "drawings/culverts/crea_murotipo.hpp"
 #include "drawings/culverts/paso_inferior.hpp"
+#include "drawings/decks/armadura_planta_programa_tablero.hpp"
 #include "drawings/decks/armadura_programa_tablero.hpp"
 #include "drawings/decks/geometria_programa_tablero.hpp"
 #include "drawings/decks/pretensado_programa_tablero.hpp"
@@ -305,6 +306,7 @@ void arranca_programa() {
   instala_programa_geometria_tablero();
   instala_programa_pretensado_tablero();
   instala_programa_armadura_tablero();
+  instala_programa_armadura_planta_tablero();
   instala_programa_armadura_pilas();
   creadas.clear();
   creadas.reserve(LISTA.size());

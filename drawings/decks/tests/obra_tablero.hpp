@@ -28,7 +28,8 @@
 //     apart); abutment bearings 400 x 500 mm, pier bearings 600 x 600 mm. The pier has two shafts
 //     at -2.50 and 2.50 from the axis (5.00 apart) of pier section type 1 (circular, diameter
 //     1.20: the pier width). Pier types 1-4 as in obra_apoyos_tablero.hpp (type 3 reads
-//     "secciones\PILA1.sec"). Bearing seat ("**ENTREGA") 0.60.
+//     "secciones\PILA1.sec"). Bearing seat ("**ENTREGA") 0.60; seat plus joint
+//     ("**ENTREGA_MAS_JUNTA") 0.65, then the seat 0.60.
 //   - Voids (`aligeramientos`): one group of two circular voids (type 0) of diameter 0.70 at -2.00
 //     and 2.00 from the axis, centre 0.60 below the deck top (written -0.60); two voided
 //     stretches 3.00-27.00 and 33.00-57.00, group 1 at both ends. The void file ".hue" holds the
@@ -401,6 +402,7 @@ inline std::vector<std::string> datos_obra_tablero(const OpcionesObraTablero& o 
   std::vector<std::string> l = {"DATOS DEL TABLERO DE LA OBRA DE PRUEBA"};
   std::vector<std::vector<std::string>> bloques = {
       datos_generales_pretensado_tablero(),
+      {"**ENTREGA_MAS_JUNTA", "0.65", "0.60"},
       bloques_geometria_obra_tablero(o.aligeramientos, o.cajon), bloques_apoyos_obra_tablero(),
       familias_obra_tablero(o.pretensado)};
   if (o.pretensado) bloques.push_back(bloques_pretensado_obra_tablero());

@@ -192,13 +192,13 @@ TEST_F(mpv_Menu, PaginaMemoYConductorNoConstruido) {
   m.TabControl1->elige(1);
   EXPECT_TRUE(m.RadioGroup[2]->Visible);
   EXPECT_EQ(m.StaticText1->Caption, "Genera los planos de Armadura en alzado y secciones");
-  m.TabControl1->elige(3);
-  EXPECT_TRUE(m.RadioGroup[4]->Visible);
+  m.TabControl1->elige(6);
+  EXPECT_TRUE(m.RadioGroup[7]->Visible);
   EXPECT_FALSE(m.RadioGroup[2]->Visible);
-  EXPECT_EQ(m.StaticText1->Caption, "Genera los planos de Armadura en planta");
-  m.RadioGroup[4]->elige(0);
+  EXPECT_EQ(m.StaticText1->Caption, "Genera los planos de Despiece");
+  m.RadioGroup[7]->elige(0);
   EXPECT_EQ(m.Memo1->Lines.Count(), 1);
-  EXPECT_EQ(m.Memo1->Lines[0], "El programa crea_cdl_armadura_planta_tablero no está construido");
+  EXPECT_EQ(m.Memo1->Lines[0], "El programa crea_despiece_tablero no está construido");
 
   fija_color_memo_menu(0x0000FF);
   EXPECT_EQ(m.Memo1->Font.Color, 0x0000FF);
