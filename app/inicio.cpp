@@ -26,6 +26,7 @@
 #include "drawings/culverts/paso_inferior.hpp"
 #include "drawings/decks/armadura_planta_programa_tablero.hpp"
 #include "drawings/decks/armadura_programa_tablero.hpp"
+#include "drawings/decks/despiece_programa_tablero.hpp"
 #include "drawings/decks/geometria_programa_tablero.hpp"
 #include "drawings/decks/pretensado_programa_tablero.hpp"
 #include "drawings/piers/armadura_pilas.hpp"
@@ -307,6 +308,7 @@ void arranca_programa() {
   instala_programa_pretensado_tablero();
   instala_programa_armadura_tablero();
   instala_programa_armadura_planta_tablero();
+  instala_programa_despiece_tablero();
   instala_programa_armadura_pilas();
   creadas.clear();
   creadas.reserve(LISTA.size());

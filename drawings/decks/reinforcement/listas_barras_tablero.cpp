@@ -36,8 +36,32 @@ int entero_inicial_lista(std::string_view s) {
   return v > INT_MAX ? INT_MAX : static_cast<int>(v);
 }
 
-// The real at the start of `s`: blanks skipped, then the longest prefix of the form
-// [sign] digits [. digits] [e|E [sign] digits] holding a digit before the exponent; 0 without one.
+// The three comma-separated fields of a bar line.
+struct CamposLineaBarra {
+  std::string marca, descripcion, longitud;
+};
+
+CamposLineaBarra separa_linea_barra(const std::string& s) {
+  CamposLineaBarra c;
+  const int p = posicion(",", s);
+  if (p == 0) return c;
+  c.marca = copia(s, 1, p - 1);
+  const std::string resto = copia(s, p + 1, 80);
+  const int q = posicion(",", resto);
+  if (q == 0) return c;
+  c.descripcion = copia(resto, 1, q - 1);
+  c.longitud = copia_desde(resto, q + 1);
+  return c;
+}
+
+// Clears the memo and turns its font red, ahead of an error line.
+void memo_en_rojo_lista() {
+  borra_memo_menu();
+  fija_color_memo_menu(kRojoMemoTablero);
+}
+
+}  // namespace
+
 double real_inicial_lista(std::string_view s) {
   std::size_t k = 0;
   while (k < s.size() && s[k] == ' ') ++k;
@@ -67,32 +91,6 @@ double real_inicial_lista(std::string_view s) {
   if (!convierte_real(s.substr(inicio, k - inicio), v)) return 0.0;  // out of a double's range
   return v;
 }
-
-// The three comma-separated fields of a bar line.
-struct CamposLineaBarra {
-  std::string marca, descripcion, longitud;
-};
-
-CamposLineaBarra separa_linea_barra(const std::string& s) {
-  CamposLineaBarra c;
-  const int p = posicion(",", s);
-  if (p == 0) return c;
-  c.marca = copia(s, 1, p - 1);
-  const std::string resto = copia(s, p + 1, 80);
-  const int q = posicion(",", resto);
-  if (q == 0) return c;
-  c.descripcion = copia(resto, 1, q - 1);
-  c.longitud = copia_desde(resto, q + 1);
-  return c;
-}
-
-// Clears the memo and turns its font red, ahead of an error line.
-void memo_en_rojo_lista() {
-  borra_memo_menu();
-  fija_color_memo_menu(kRojoMemoTablero);
-}
-
-}  // namespace
 
 int obten_diametro_barra_lista(const Reg_ListaBarras& lista, int i) {
   const std::string& s = lista[i];

@@ -28,6 +28,7 @@
 // drawings/shell/ayudas_planos.hpp.
 
 #include <string>
+#include <string_view>
 
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
@@ -39,6 +40,11 @@ using TContornoSeccion = TablaFija<double, 1, 10>;
 
 // Two lengths are equal to the centimetre when they differ by at most this much (m).
 inline constexpr double kToleranciaCm = 0.01;
+
+// The real at the start of `s`: blanks skipped, then the longest prefix of the form
+// [sign] digits [. digits] [e|E [sign] digits] holding a digit before the exponent; 0 without one
+// (and for a value out of a double's range). The bar lists' numbers are read this way.
+double real_inicial_lista(std::string_view s);
 
 // The diameter of bar line i: 0 when the first character of the line does not read as a non-zero
 // integer (a count line, a group without bars, a blank or a letter); otherwise the integer of the

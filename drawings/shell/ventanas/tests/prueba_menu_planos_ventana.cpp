@@ -188,6 +188,7 @@ TEST_F(mpv_Menu, CadaEntradaLlamaASuConductorConSuCodigo) {
 // services' lines; a driver not built yet says so in the memo.
 TEST_F(mpv_Menu, PaginaMemoYConductorNoConstruido) {
   ASSERT_NE(mpv_arranca(), nullptr);
+  ConductoresPlanos.crea_despiece_tablero = nullptr;  // a driver not installed: its empty slot
   TFormMenu& m = *FormMenu;
   m.TabControl1->elige(1);
   EXPECT_TRUE(m.RadioGroup[2]->Visible);
