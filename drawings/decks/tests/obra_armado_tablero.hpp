@@ -15,26 +15,29 @@
 //     the bar of: 1 the top face of the cantilevers, 2 the top face of the central zone, 3 the
 //     bottom face of the cantilevers, 4 the bottom face of the central zone, 5 the stirrups (the
 //     count before "C"), 6 the web faces.
-//       A (span):      1 í16 a 0.20 | 2 í20 a 0.20 | 3 í12 a 0.20 | 4 í16 a 0.20
-//                      | 5 4Cí12 a 0.30 | 6 í12 a 0.30
-//       B (pier zone): 7 í20 a 0.15 | 8 í25 a 0.15 | 9 í12 a 0.15 | 10 í20 a 0.15
-//                      | 11 6Cí16 a 0.15 | 12 í16 a 0.20
-//       R (diaphragm): 13 í20 a 0.10 | 14 í25 a 0.10 | 15 í16 a 0.10 | 16 í25 a 0.10
-//                      | 17 8Cí16 a 0.10 | 18 í16 a 0.15
+//       A (span):      1 í16a0.20 | 2 í20a0.20 | 3 í12a0.20 | 4 í16a0.20
+//                      | 5 4Cí12a0.30 | 6 í12a0.30
+//       B (pier zone): 7 í20a0.15 | 8 í25a0.15 | 9 í12a0.15 | 10 í20a0.15
+//                      | 11 6Cí16a0.15 | 12 í16a0.20
+//       R (diaphragm): 13 í20a0.10 | 14 í25a0.10 | 15 í16a0.10 | 16 í25a0.10
+//                      | 17 8Cí16a0.10 | 18 í16a0.15
 //     A typology's list line for a family of length L reads "mark,description,rest+L", e.g. group
-//     1 of A from 0 to 20: "1,í16,a0.2020.00"; group 5: "5,4Cí12,a0.3020.00".
+//     1 of A from 0 to 20: "1,í16a0.20,20.00"; group 5: "5,4Cí12a0.30,20.00".
 //   - Intermediate families: A 0.00-20.00, B 20.00-40.00, A 40.00-60.00 (sections 1-3 and 7-9
 //     are A, sections 4-6 B where no diaphragm family holds them).
 //   - Diaphragm families, as wide as the project's diaphragms: R 0.00-1.00, R 29.00-31.00,
 //     R 59.00-60.00 (a diaphragm family wins over the intermediate one at sections 1, 5 and 9).
-//   - Longitudinal blocks, stretches (mark, diameter, length) adding up to the deck's 60.00:
-//       left / right cantilever top:  21 í12 30.00, 22 í12 30.00 / 26 í12 30.00, 27 í12 30.00
-//       central zone top:             23 í16 24.00, 24 í25 12.00, 25 í16 24.00 (24.00-36.00 over
-//                                     the pier)
-//       left / right cantilever bottom: 28 í10 30.00, 29 í10 30.00 / 30 í10 30.00, 31 í10 30.00
-//       central zone bottom:          32 í20 24.00, 33 í16 12.00, 34 í20 24.00
-//       web faces (torsion):          35 í12 30.00, 36 í12 30.00
-//     A block's list line reads "mark,í<d>,<length>", e.g. "24,í25,12.00".
+//   - Longitudinal blocks, stretches (mark, bar at spacing 0.20, length) adding up to the deck's
+//     60.00:
+//       left cantilever top:     21 í12a0.20 30.00, 22 í12a0.20 30.00
+//       right cantilever top:    26 í12a0.20 30.00, 27 í12a0.20 30.00
+//       central zone top:        23 í16a0.20 24.00, 24 í25a0.20 12.00 (24.00-36.00, over the
+//                                pier), 25 í16a0.20 24.00
+//       left cantilever bottom:  28 í10a0.20 30.00, 29 í10a0.20 30.00
+//       right cantilever bottom: 30 í10a0.20 30.00, 31 í10a0.20 30.00
+//       central zone bottom:     32 í20a0.20 24.00, 33 í16a0.20 12.00, 34 í20a0.20 24.00
+//       web faces (torsion):     35 í12a0.20 30.00, 36 í12a0.20 30.00
+//     A block's list line reads "mark,í<d>a<spacing>,<length>", e.g. "24,í25a0.20,12.00".
 //   - Sections to draw ("**CANTIDAD_SECCIONES_MIXTAS_A_DIBUJAR"): abscissas 0.00, 14.00, 21.00 and
 //     30.00. An abscissa outside a diaphragm stands for the first section past it, so these are
 //     sections 1 (abutment diaphragm, typology R), 3 (at 15.00, voided, A at 14.00), 4 (at
@@ -58,26 +61,26 @@ inline std::vector<std::string> tipologias_obra_armado_tablero() {
   return {"**TIPOLOGIA_SECCIONES_ARMADURA_PASIVA_TRANSVERSAL",
           "3",
           "A",
-          "1 í16 a 0.20",
-          "2 í20 a 0.20",
-          "3 í12 a 0.20",
-          "4 í16 a 0.20",
-          "5 4Cí12 a 0.30",
-          "6 í12 a 0.30",
+          "1 í16a0.20",
+          "2 í20a0.20",
+          "3 í12a0.20",
+          "4 í16a0.20",
+          "5 4Cí12a0.30",
+          "6 í12a0.30",
           "B",
-          "7 í20 a 0.15",
-          "8 í25 a 0.15",
-          "9 í12 a 0.15",
-          "10 í20 a 0.15",
-          "11 6Cí16 a 0.15",
-          "12 í16 a 0.20",
+          "7 í20a0.15",
+          "8 í25a0.15",
+          "9 í12a0.15",
+          "10 í20a0.15",
+          "11 6Cí16a0.15",
+          "12 í16a0.20",
           "R",
-          "13 í20 a 0.10",
-          "14 í25 a 0.10",
-          "15 í16 a 0.10",
-          "16 í25 a 0.10",
-          "17 8Cí16 a 0.10",
-          "18 í16 a 0.15"};
+          "13 í20a0.10",
+          "14 í25a0.10",
+          "15 í16a0.10",
+          "16 í25a0.10",
+          "17 8Cí16a0.10",
+          "18 í16a0.15"};
 }
 
 // The intermediate and the diaphragm families along the deck.
@@ -98,34 +101,34 @@ inline std::vector<std::string> situacion_obra_armado_tablero() {
 inline std::vector<std::string> longitudinales_obra_armado_tablero() {
   return {"**VOLADIZO_IZQUIERDO_CARA_SUPERIOR_LONGITUDINAL_SUP",
           "2",
-          "21 í12 30.00",
-          "22 í12 30.00",
+          "21 í12a0.20 30.00",
+          "22 í12a0.20 30.00",
           "**ZONA_CENTRAL_CARA_SUPERIOR_LONGITUDINAL_SUP",
           "3",
-          "23 í16 24.00",
-          "24 í25 12.00",
-          "25 í16 24.00",
+          "23 í16a0.20 24.00",
+          "24 í25a0.20 12.00",
+          "25 í16a0.20 24.00",
           "**VOLADIZO_DERECHO_CARA_SUPERIOR_LONGITUDINAL_SUP",
           "2",
-          "26 í12 30.00",
-          "27 í12 30.00",
+          "26 í12a0.20 30.00",
+          "27 í12a0.20 30.00",
           "**VOLADIZO_IZQUIERDO_CARA_INFERIOR_LONGITUDINAL_SUP",
           "2",
-          "28 í10 30.00",
-          "29 í10 30.00",
+          "28 í10a0.20 30.00",
+          "29 í10a0.20 30.00",
           "**VOLADIZO_DERECHO_CARA_INFERIOR_LONGITUDINAL_SUP",
           "2",
-          "30 í10 30.00",
-          "31 í10 30.00",
+          "30 í10a0.20 30.00",
+          "31 í10a0.20 30.00",
           "**ZONA_CENTRAL_CARA_INFERIOR_LONGITUDINAL_SUP",
           "3",
-          "32 í20 24.00",
-          "33 í16 12.00",
-          "34 í20 24.00",
+          "32 í20a0.20 24.00",
+          "33 í16a0.20 12.00",
+          "34 í20a0.20 24.00",
           "**TORSION_LATERAL_LONGITUDINAL_SUP",
           "2",
-          "35 í12 30.00",
-          "36 í12 30.00"};
+          "35 í12a0.20 30.00",
+          "36 í12a0.20 30.00"};
 }
 
 // The sections the reinforcement program draws.

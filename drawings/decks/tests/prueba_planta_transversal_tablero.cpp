@@ -390,15 +390,15 @@ TEST_F(PlantaTransversalTablero, ArmaduraDeLaObraSeLeeYSeCompruebaSinQuejas) {
     lista_barras_zona_en_abscisa(lista, arm, intermedias, 15.0, "A", kGruposObraArmadoTablero,
                                  riostras);
     EXPECT_EQ(lista[1], "6");
-    EXPECT_EQ(lista[2], "1,í16,a0.2020.00");
-    EXPECT_EQ(lista[6], "5,4Cí12,a0.3020.00");
+    EXPECT_EQ(lista[2], "1,í16a0.20,20.00");
+    EXPECT_EQ(lista[6], "5,4Cí12a0.30,20.00");
     lista_barras_zona_en_abscisa(lista, arm, intermedias, 30.0, "R", kGruposObraArmadoTablero,
                                  riostras);
-    EXPECT_EQ(lista[6], "17,8Cí16,a0.102.00");
+    EXPECT_EQ(lista[6], "17,8Cí16a0.10,2.00");
 
     Reg_ListaBarras central;
     lee_lista_armaduras_bloque("**ZONA_CENTRAL_CARA_SUPERIOR_LONGITUDINAL_SUP", central);
-    EXPECT_EQ(central[3], "24,í25,12.00");
+    EXPECT_EQ(central[3], "24,í25a0.20,12.00");
     Reg_ListaBarras torsion;
     lee_torsion_lateral(torsion);
     EXPECT_EQ(torsion[1], "2");
