@@ -56,18 +56,6 @@ void atributos_rotulo_barras(Reg_AtribDXF& a) {
   a.FactorAncho = 1.0;
 }
 
-// The leading digits of a text (blanks skipped), 0 without any.
-int entero_inicial(const std::string& t) {
-  std::size_t p = t.find_first_not_of(' ');
-  int n = 0;
-  for (; p != std::string::npos && p < t.size() && std::isdigit(static_cast<unsigned char>(t[p]));
-       ++p) {
-    n = n * 10 + (t[p] - '0');
-    if (n > 100000) break;
-  }
-  return n;
-}
-
 // The level `sobre` over the soffit at x, between the sections around it; with `apoyos` a
 // diaphragm section's point is moved to its pier face.
 double nivel_sobre_intrados(double x, double y0, double sobre,
@@ -222,7 +210,7 @@ void dibuja_armadura_central(TArchivoTexto& f, Reg_AtribDXF& a, Reg_ListaBarras&
   const auto nivel_inferior = [&](double x) {
     return nivel_sobre_intrados(x, y0, 0.05, *secciones, *cable_px, apoyos);
   };
-  const int m = std::min(entero_inicial(lista[1]), kMaxLineasListaBarras - 1);
+  const int m = std::min(entero_inicial_lista(lista[1]), kMaxLineasListaBarras - 1);
   const double yr = superior ? y0 + 0.5 : y0 - canto_maximo - 0.5;
   const double t = superior ? -0.1 : 0.1;
   double x1 = 0.0;

@@ -15,17 +15,6 @@ namespace {
 // Bars longer than this (m) exceed the stock length.
 constexpr double kLongitudComercialBtd = 12.0;
 
-// The integer at the start of `s` (blanks skipped; stops at the first non-digit; 0 when none).
-int entero_inicial_btd(std::string_view s) {
-  std::size_t k = 0;
-  while (k < s.size() && s[k] == ' ') ++k;
-  long long v = 0;
-  for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) {
-    if (v < 1000000000LL) v = v * 10 + (s[k] - '0');
-  }
-  return static_cast<int>(v);
-}
-
 // Nearest integer, halves to the even one; 0 for a value that is not finite (a zero spacing).
 int nint_btd(double x) {
   if (!std::isfinite(x)) return 0;
@@ -66,10 +55,10 @@ GrupoBtd lee_grupo_btd(const Reg_ListaBarras& lista, int grupo, bool admite_sin_
   std::string texto_d, texto_s;
   separa_diametro_separacion_1(g.entrada, texto_d, texto_s, g.s1, g.d1);
   g.s1 = real_inicial_lista(texto_s);
-  g.d1 = entero_inicial_btd(texto_d);
+  g.d1 = entero_inicial_lista(texto_d);
   separa_diametro_separacion_2(g.entrada, texto_d, texto_s, g.s2, g.d2);
   g.s2 = real_inicial_lista(texto_s);
-  g.d2 = entero_inicial_btd(texto_d);
+  g.d2 = entero_inicial_lista(texto_d);
 
   const int coma = posicion(",", g.entrada);
   g.marca = real_inicial_lista(copia(g.entrada, 1, coma - 1));
@@ -79,14 +68,14 @@ GrupoBtd lee_grupo_btd(const Reg_ListaBarras& lista, int grupo, bool admite_sin_
   if (a > 0) {
     // The diameter is the two digits after the diameter sign; the two characters before the "a"
     // only when there is no sign (a list line may hold "í16,a0.20": a separator before the "a").
-    g.d1 = signo_d > 0 && signo_d < a ? entero_inicial_btd(copia(resto, signo_d + 1, 2))
-                                      : entero_inicial_btd(copia(resto, a - 2, 2));
+    g.d1 = signo_d > 0 && signo_d < a ? entero_inicial_lista(copia(resto, signo_d + 1, 2))
+                                      : entero_inicial_lista(copia(resto, a - 2, 2));
     resto = copia_desde(resto, a + 1);
   } else if (admite_sin_separacion) {
     const int signo = posicion("í", resto);
-    g.d1 = entero_inicial_btd(copia(resto, signo + 1, 2));
+    g.d1 = entero_inicial_lista(copia(resto, signo + 1, 2));
     g.s1 = 0.0;
-    g.k = entero_inicial_btd(copia(resto, 1, std::min(signo - 1, 15)));
+    g.k = entero_inicial_lista(copia(resto, 1, std::min(signo - 1, 15)));
     g.sin_separacion = true;
   }
   const int coma_lz = posicion(",", resto);
@@ -514,7 +503,7 @@ void valores_cerco_btd(const TContornoSeccion& y, ValoresForma& v) {
 
 // Stirrups per position: the digit after the first "," ("kCíddassss").
 int cercos_por_posicion_btd(const GrupoBtd& g) {
-  return entero_inicial_btd(caracter(g.entrada, posicion(",", g.entrada) + 1));
+  return entero_inicial_lista(caracter(g.entrada, posicion(",", g.entrada) + 1));
 }
 
 }  // namespace

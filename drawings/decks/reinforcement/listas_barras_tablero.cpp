@@ -24,18 +24,6 @@ constexpr double kHolguraSumaTramos = 1e-9;
 // Slack of the centimetre comparison, for the same reason (1.01 - 1.00 > 0.01 in binary).
 constexpr double kHolguraCm = 1e-9;
 
-// The integer at the start of `s`: blanks skipped, digits up to the first non-digit (0 when
-// there are none); a value past the 32-bit range stays at its largest.
-int entero_inicial_lista(std::string_view s) {
-  std::size_t k = 0;
-  while (k < s.size() && s[k] == ' ') ++k;
-  long long v = 0;
-  for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) {
-    if (v <= INT_MAX) v = v * 10 + (s[k] - '0');
-  }
-  return v > INT_MAX ? INT_MAX : static_cast<int>(v);
-}
-
 // The three comma-separated fields of a bar line.
 struct CamposLineaBarra {
   std::string marca, descripcion, longitud;
@@ -61,6 +49,16 @@ void memo_en_rojo_lista() {
 }
 
 }  // namespace
+
+int entero_inicial_lista(std::string_view s) {
+  std::size_t k = 0;
+  while (k < s.size() && s[k] == ' ') ++k;
+  long long v = 0;
+  for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) {
+    if (v <= INT_MAX) v = v * 10 + (s[k] - '0');
+  }
+  return v > INT_MAX ? INT_MAX : static_cast<int>(v);
+}
 
 double real_inicial_lista(std::string_view s) {
   std::size_t k = 0;

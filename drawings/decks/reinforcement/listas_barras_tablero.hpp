@@ -45,6 +45,9 @@ inline constexpr double kToleranciaCm = 0.01;
 // [sign] digits [. digits] [e|E [sign] digits] holding a digit before the exponent; 0 without one
 // (and for a value out of a double's range). The bar lists' numbers are read this way.
 double real_inicial_lista(std::string_view s);
+// The integer at the start of `s`: blanks skipped, the digits up to the first non-digit (0 when
+// there are none); a value past the 32-bit range stays at its largest.
+int entero_inicial_lista(std::string_view s);
 
 // The diameter of bar line i: 0 when the first character of the line does not read as a non-zero
 // integer (a count line, a group without bars, a blank or a letter); otherwise the integer of the
