@@ -42,7 +42,7 @@ namespace cracks {
 
 namespace {
 
-constexpr double kEs = 200000.0;
+constexpr double kEsAjuste = 200000.0;
 // What a cell shows, and the batch file writes, for a value that cannot be given.
 constexpr double kSinValor = -1000.0;
 constexpr int kTerminos = 5;          // c, s, X3, constant, fi
@@ -55,7 +55,7 @@ const std::string kArchivoLotes = "AjustePorLotes.ANA";
 
 std::string tres_decimales(double x) { return formatea_fijo(x, 3); }
 
-std::string ruta_analisis(const std::string& nombre) {
+std::string ruta_analisis_ajuste(const std::string& nombre) {
   return CarpetaBaseDatos + "Analisis\\" + nombre;
 }
 
@@ -156,7 +156,7 @@ bool separacion_objetivo(TEnsayoCrack& t, const OpcionesAjuste& o, double kg, do
   if (k < 0) return false;
   const double ts = FactorRigidizacion(t, "MC90", true, t.Sigma[k]);
   if (ts == 0.0 || kg == 0.0) return false;
-  valor = kEs * t.Wm[k] / t.Sigma[k] / ts / kg;
+  valor = kEsAjuste * t.Wm[k] / t.Sigma[k] / ts / kg;
   return true;
 }
 
@@ -189,7 +189,7 @@ void crea_archivo_lotes() {
   crea_carpeta(CarpetaBaseDatos + "Analisis");
   resultado_es();
   TArchivoTexto f;
-  crea_archivo(f, ruta_analisis(kArchivoLotes));
+  crea_archivo(f, ruta_analisis_ajuste(kArchivoLotes));
   if (!f.abierto()) throw Detencion();
   f.escribe_linea(
       "[Ensayos|CoefC|CoefS|Coeffi/rho|CoefSmin|Coeffi|m(sm)|y0(sm)|R^2(sm)|ErrorMedio(sm)|"
@@ -219,7 +219,7 @@ void escribe_linea_ajuste_lotes(const std::string& etiqueta, const ui::ValueList
   for (int fila = 1; fila <= kFilasAjuste; ++fila) anade(ajuste, fila);
   for (int fila = 1; fila <= kFilasErroresWm; ++fila) anade(errores_wm, fila);
   TArchivoTexto f;
-  abre_anadir(f, ruta_analisis(kArchivoLotes));
+  abre_anadir(f, ruta_analisis_ajuste(kArchivoLotes));
   if (!f.abierto()) throw Detencion();
   f.escribe_linea(linea);
   f.cierra();
@@ -251,7 +251,8 @@ Evaluacion evalua_separaciones(const EntradasTablas& e) {
   escribe_modelos_sm(e, filas, medio, cuadratico, false, true);
   const int columna_x = e.separacion_medida ? 12 : 4;
   TMatrizX x, y, sobra;
-  lee_columnas_hasta_eod(ruta_analisis("ModelosSm.DB"), "...", columna_x, 11, 11, x, y, sobra);
+  lee_columnas_hasta_eod(ruta_analisis_ajuste("ModelosSm.DB"), "...", columna_x, 11, 11, x, y,
+                         sobra);
   return evalua(x, y, {}, false);
 }
 
@@ -262,8 +263,8 @@ Evaluacion evalua_aberturas(const EntradasTablas& e) {
   ErroresModelos medio{}, cuadratico{};
   escribe_modelos_wm(e, filas, medio, cuadratico, false);
   TMatrizX x, y, w;
-  lee_columnas_filtradas_eod(ruta_analisis("ModelosWm.DB"), "...", 2, 9, 10, kSinValor, kSinValor,
-                             x, y, w);
+  lee_columnas_filtradas_eod(ruta_analisis_ajuste("ModelosWm.DB"), "...", 2, 9, 10, kSinValor,
+                             kSinValor, x, y, w);
   return evalua(x, y, w, true);
 }
 
@@ -350,7 +351,7 @@ void TDBFDataSelect::ToolButton1Click() {
 // The batch fit
 
 void TDBFDataSelect::ToolButton3Click() {
-  const std::string archivo = ruta_analisis(kArchivoLotes);
+  const std::string archivo = ruta_analisis_ajuste(kArchivoLotes);
   crea_archivo_lotes();
   std::vector<std::string> grupos = parte(LabeledEdit1->Text, ';');
   if (static_cast<int>(grupos.size()) > kMaximoGrupos) grupos.resize(kMaximoGrupos);

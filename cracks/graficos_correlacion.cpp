@@ -37,7 +37,7 @@ constexpr std::string_view kEsw = "Esxw/sigmas/TS [mm]";
 constexpr std::string_view kEswSerie = "Esxw/sigma/TS";
 constexpr std::string_view kGoto = "Goto Cracks [mm]";
 
-constexpr double kSinDato = -1000.0;
+constexpr double kSinDatoCorrelacion = -1000.0;
 constexpr int kPesos1 = 34;  // weight column of "Analisis1.DB"
 constexpr int kPesos2 = 6;   // and of "Analisis2.DB"
 constexpr int kPrimeraSerie = 10;
@@ -182,8 +182,8 @@ void prepara_grafico(TDBFDataSelect& v, ui::Chart& g, const std::string& copia,
 void dibuja_recta(TDBFDataSelect& v, const Dibujo& d) {
   TMatrizX xs, ys, ws;
   if (d.filtrada)
-    lee_columnas_filtradas_eod(d.tabla, d.cabecera, d.x, d.y, d.pesos, kSinDato, kSinDato, xs, ys,
-                               ws);
+    lee_columnas_filtradas_eod(d.tabla, d.cabecera, d.x, d.y, d.pesos, kSinDatoCorrelacion,
+                               kSinDatoCorrelacion, xs, ys, ws);
   else
     lee_columnas_hasta_eod(d.tabla, d.cabecera, d.x, d.y, d.pesos > 0 ? d.pesos : d.y, xs, ys, ws);
   double y0 = 0.0, m = 0.0, r = 0.0;
@@ -199,7 +199,8 @@ void dibuja_recta(TDBFDataSelect& v, const Dibujo& d) {
   colores[1] = d.color;
   if (d.filtrada)
     llena_series_recta_filtrada(kPrimeraSerie, d.copia, *d.grafico, d.cabecera, titulo, false, 0, 1,
-                                cx, cy, colores, archivo_log(), y0, m, kSinDato, kSinDato);
+                                cx, cy, colores, archivo_log(), y0, m, kSinDatoCorrelacion,
+                                kSinDatoCorrelacion);
   else
     llena_series_recta_ajuste(kPrimeraSerie, d.copia, *d.grafico, d.cabecera, titulo, false, 0, 1,
                               cx, cy, colores, archivo_log(), y0, m);

@@ -48,35 +48,35 @@ struct MiembroModelo {
 };
 
 constexpr std::string_view kMedido = "Measured [mm]";
-constexpr std::string_view kEsw = "Es/Sigmas*w/TS [mm]";
-constexpr std::string_view kEswSerie = "Es/Sigmas*w/TS";
+constexpr std::string_view kEswModelos = "Es/Sigmas*w/TS [mm]";
+constexpr std::string_view kEswSerieModelos = "Es/Sigmas*w/TS";
 constexpr std::string_view kAcEff = "fi^2/rho,eff [mm2]";
 
 constexpr int kColumnaWm = 2;      // measured wm of "ModelosWm.DB"
 constexpr int kColumnaPesos = 10;  // weights of the width and cover tables
 constexpr int kColumnaRecubrimiento = 13;
 
-constexpr std::array kMiembros = std::to_array<MiembroModelo>({
+constexpr std::array kMiembrosModelos = std::to_array<MiembroModelo>({
     // Crack spacing of each model against the experimental spacing.
-    {"EN19921Click", Familia::Separacion, 0, 0, kMedido, 5, "EN1992 [mm]", kEswSerie,
+    {"EN19921Click", Familia::Separacion, 0, 0, kMedido, 5, "EN1992 [mm]", kEswSerieModelos,
      "Crack Spacing: EN1992 vs Experimental Results"},
-    {"MC901Click", Familia::Separacion, 1, 0, kMedido, 6, "MC90 [mm]", kEswSerie,
+    {"MC901Click", Familia::Separacion, 1, 0, kMedido, 6, "MC90 [mm]", kEswSerieModelos,
      "Crack Spacing: MC90 vs Experimental Results"},
-    {"BS81101Click", Familia::Separacion, 2, 0, kMedido, 7, "BS8110 [mm]", kEswSerie,
+    {"BS81101Click", Familia::Separacion, 2, 0, kMedido, 7, "BS8110 [mm]", kEswSerieModelos,
      "Crack Spacing: BS8110 vs Experimental Results"},
-    {"MC781Click", Familia::Separacion, 3, 0, kMedido, 8, "MC 1978 [mm]", kEswSerie,
+    {"MC781Click", Familia::Separacion, 3, 0, kMedido, 8, "MC 1978 [mm]", kEswSerieModelos,
      "Crack Spacing: MC 1978 vs Experimental Results"},
-    {"FroschACI1Click", Familia::Separacion, 4, 0, kMedido, 9, "Frosch (ACI-99) [mm]", kEswSerie,
-     "Crack Spacing: Frosch (ACI-99) vs Experimental Results"},
+    {"FroschACI1Click", Familia::Separacion, 4, 0, kMedido, 9, "Frosch (ACI-99) [mm]",
+     kEswSerieModelos, "Crack Spacing: Frosch (ACI-99) vs Experimental Results"},
     {"MeanSpacing1Click", Familia::Separacion, 5, 0, kMedido, 10, "Mean Crack Spacing [mm]",
-     kEswSerie, "Crack Spacing: Mean Experimental Value vs Experimental Results"},
-    {"N1aPropuesta1Click", Familia::Separacion, 6, 0, kMedido, 11, "Proposed Model [mm]", kEswSerie,
-     "Crack Spacing: Proposed Model vs Experimental Results"},
+     kEswSerieModelos, "Crack Spacing: Mean Experimental Value vs Experimental Results"},
+    {"N1aPropuesta1Click", Familia::Separacion, 6, 0, kMedido, 11, "Proposed Model [mm]",
+     kEswSerieModelos, "Crack Spacing: Proposed Model vs Experimental Results"},
     {"Windisch0920081Click", Familia::Separacion, 7, 0, kMedido, 13,
-     "Proposal by Windisch 09.2008 [mm]", kEswSerie,
+     "Proposal by Windisch 09.2008 [mm]", kEswSerieModelos,
      "Crack Spacing: Windisch (09.2008) vs Experimental Results"},
     {"N2daPropuesta1Click", Familia::Separacion, 8, 0, kMedido, 14, "Adjusted Windsch Model [mm]",
-     kEswSerie, "Crack Spacing: Adjusted Windisch Model vs Experimental Results"},
+     kEswSerieModelos, "Crack Spacing: Adjusted Windisch Model vs Experimental Results"},
     // Mean crack width of each model against the measured width.
     {"EN19922Click", Familia::Abertura, 0, 0, kMedido, 3, "EN 1992 [mm]", "wm",
      "Crack width: EN 1992 vs Experimental Results"},
@@ -116,11 +116,11 @@ constexpr std::array kMiembros = std::to_array<MiembroModelo>({
     // Four more columns of the per-step table.
     {"EsWSigmaSvsAceff2Click", Familia::Parametros, 0, 25, kAcEff, 27, "Es/Sigmas*w [mm]",
      "Es/Sigmas*w", "Es/Sigmas*w vs fi^2/rho,eff"},
-    {"EsWSigmaSTSvsAceff1Click", Familia::Parametros, 0, 25, kAcEff, 2, kEsw, kEswSerie,
-     "Es/Sigmas*w/TS vs fi^2/rho,eff"},
-    {"dsbAsk1Click", Familia::Parametros, 0, 28, "ds/rho,eff/c", 2, kEsw, kEswSerie,
+    {"EsWSigmaSTSvsAceff1Click", Familia::Parametros, 0, 25, kAcEff, 2, kEswModelos,
+     kEswSerieModelos, "Es/Sigmas*w/TS vs fi^2/rho,eff"},
+    {"dsbAsk1Click", Familia::Parametros, 0, 28, "ds/rho,eff/c", 2, kEswModelos, kEswSerieModelos,
      "Es/Sigmas*w/TS vs ds/rho,eff/c"},
-    {"eS1Click", Familia::Parametros, 0, 29, "sigmas [MPa]", 2, kEsw, kEswSerie,
+    {"eS1Click", Familia::Parametros, 0, 29, "sigmas [MPa]", 2, kEswModelos, kEswSerieModelos,
      "Es/Sigmas*w/TS vs sigmas"},
     // Distributions.
     {"wm1Click", Familia::Distribucion, 1, 0, "", 12, "wm [mm]", "",
@@ -134,13 +134,13 @@ constexpr std::array kMiembros = std::to_array<MiembroModelo>({
 });
 
 const MiembroModelo& miembro(std::string_view manejador) {
-  for (const MiembroModelo& m : kMiembros)
+  for (const MiembroModelo& m : kMiembrosModelos)
     if (m.manejador == manejador) return m;
   // Every handler below names an entry of the table.
   throw std::logic_error("miembro sin entrada: " + std::string(manejador));
 }
 
-std::string ruta_analisis(std::string_view tabla) {
+std::string ruta_analisis_modelos(std::string_view tabla) {
   return CarpetaBaseDatos + "Analisis\\" + std::string(tabla);
 }
 
@@ -174,13 +174,13 @@ void dibuja_modelo(TDBFDataSelect& v, const MiembroModelo& m) {
                   "  Root Mean Square Deviation = " + formatea_fijo(error_cuadratico[m.indice], 2));
       if (separacion)
         // The writer has just set the measured-spacing column from "Separación Medida".
-        v.dibuja_correlacion_tabla(&grafico, ruta_analisis("ModelosSm.DB"), "...",
+        v.dibuja_correlacion_tabla(&grafico, ruta_analisis_modelos("ModelosSm.DB"), "...",
                                    ColumnaSeparacionEnsayo, m.columna_y, n, titulo_x, titulo_y,
                                    serie, titulo);
       else
-        v.dibuja_correlacion_tabla_pesos(&grafico, ruta_analisis("ModelosWm.DB"), "...", kColumnaWm,
-                                         m.columna_y, kColumnaPesos, n, titulo_x, titulo_y, serie,
-                                         titulo);
+        v.dibuja_correlacion_tabla_pesos(&grafico, ruta_analisis_modelos("ModelosWm.DB"), "...",
+                                         kColumnaWm, m.columna_y, kColumnaPesos, n, titulo_x,
+                                         titulo_y, serie, titulo);
       return;
     }
     case Familia::CocienteRecubrimiento:
@@ -192,14 +192,15 @@ void dibuja_modelo(TDBFDataSelect& v, const MiembroModelo& m) {
         escribe_modelos_wm_c_dif(e, n, true);
       pon_pie(grafico, "");
       v.dibuja_correlacion_tabla_pesos(
-          &grafico, ruta_analisis(cociente ? "ModelosWm_c.DB" : "ModelosWm_c_Dif.DB"), "...",
-          kColumnaRecubrimiento, m.columna_y, kColumnaPesos, n, titulo_x, titulo_y, serie, titulo);
+          &grafico, ruta_analisis_modelos(cociente ? "ModelosWm_c.DB" : "ModelosWm_c_Dif.DB"),
+          "...", kColumnaRecubrimiento, m.columna_y, kColumnaPesos, n, titulo_x, titulo_y, serie,
+          titulo);
       return;
     }
     case Familia::Parametros:
       escribe_tabla_analisis_fisuras(e, n);
       pon_pie(grafico, "");
-      v.dibuja_correlacion_tabla(&grafico, ruta_analisis("Analisis1.DB"), "..", m.columna_x,
+      v.dibuja_correlacion_tabla(&grafico, ruta_analisis_modelos("Analisis1.DB"), "..", m.columna_x,
                                  m.columna_y, n, titulo_x, titulo_y, serie, titulo);
       return;
     case Familia::Distribucion: {
@@ -212,9 +213,10 @@ void dibuja_modelo(TDBFDataSelect& v, const MiembroModelo& m) {
       v.PageControl1->SetActivePage(v.TabSheet2);
       int t = 0, ej = 0, l = 0, p = 0;
       v.ajusta_fuentes_grafico(&grafico, 16, 12, 11, 10, t, ej, l, p);
-      variable.AjustaNormal(grafico, ruta_analisis(analisis ? "Analisis1.DB" : "ModelosSM.DB"),
-                            "..", titulo, titulo_y, m.columna_y, true);
-      carga_archivo_richedit(ruta_analisis("VariableEsto.STS"), *v.RichEdit1);
+      variable.AjustaNormal(grafico,
+                            ruta_analisis_modelos(analisis ? "Analisis1.DB" : "ModelosSM.DB"), "..",
+                            titulo, titulo_y, m.columna_y, true);
+      carga_archivo_richedit(ruta_analisis_modelos("VariableEsto.STS"), *v.RichEdit1);
       return;
     }
   }

@@ -25,7 +25,7 @@ bool es_traccion(const TEnsayoCrack& e) { return mayuscula(e.TipoEnsayo) == 'T';
 bool es_flexion(const TEnsayoCrack& e) { return mayuscula(e.TipoEnsayo) == 'F'; }
 
 // a / b, or 0 when b is zero (an undefined result is 0, never an infinity).
-double cociente(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
+double cociente_o_cero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
 
 // Width that carries the bars.
 double ancho_barras(const TEnsayoCrack& e) { return tipo_seccion(e) == 'T' ? e.bw : e.b; }
@@ -49,7 +49,7 @@ char adherencia(const TEnsayoCrack& e) {
 // Strain-gradient factor (h - x)/(d - x) of a flexure member.
 double gradiente(const TEnsayoCrack& e) {
   const double x = ProfundidadFibraNeutra(e);
-  return cociente(e.h - x, e.d - x);
+  return cociente_o_cero(e.h - x, e.d - x);
 }
 
 // Neutral axis of a rectangle of width bb: root of bb x^2 / 2 = m As (d - x).
@@ -65,7 +65,7 @@ double eje_rectangular(double bb, double mAs, double d) {
 double AreaAcero(const TEnsayoCrack& e) { return e.nBarras * kPi * e.fi * e.fi / 4.0; }
 
 double CoeficienteEquivalencia(const TEnsayoCrack& e, double k) {
-  return cociente(20.0, std::cbrt(e.fcm * k));
+  return cociente_o_cero(20.0, std::cbrt(e.fcm * k));
 }
 
 double ProfundidadFibraNeutra(const TEnsayoCrack& e, double k) {
@@ -103,11 +103,12 @@ double CentroGravedad(const TEnsayoCrack& e) {
     case 'C':
       return e.b / 2.0;
     case 'R':
-      return cociente(e.b * e.h * e.h / 2.0 + mAs * e.d, e.b * e.h + mAs);
+      return cociente_o_cero(e.b * e.h * e.h / 2.0 + mAs * e.d, e.b * e.h + mAs);
     case 'T': {
       const double alma = (e.h - e.hf) * e.bw;
-      return cociente(e.b * e.hf * e.hf / 2.0 + alma * ((e.h - e.hf) / 2.0 + e.hf) + mAs * e.d,
-                      e.b * e.hf + mAs + alma);
+      return cociente_o_cero(
+          e.b * e.hf * e.hf / 2.0 + alma * ((e.h - e.hf) / 2.0 + e.hf) + mAs * e.d,
+          e.b * e.hf + mAs + alma);
     }
     default:
       return 0.0;
@@ -170,10 +171,10 @@ double InerciaFisurada(const TEnsayoCrack& e, double k) {
 
 double TensionFisuracion(const TEnsayoCrack& e, double k) {
   const double ft = std::fabs(e.fct * k);
-  if (es_traccion(e)) return cociente(ft * AreaHomogeneizada(e), AreaAcero(e));
-  const double Mcr = cociente(ft * InerciaBruta(e), e.h - CentroGravedad(e));
-  return cociente(CoeficienteEquivalencia(e) * Mcr * (e.d - ProfundidadFibraNeutra(e)),
-                  InerciaFisurada(e, k));
+  if (es_traccion(e)) return cociente_o_cero(ft * AreaHomogeneizada(e), AreaAcero(e));
+  const double Mcr = cociente_o_cero(ft * InerciaBruta(e), e.h - CentroGravedad(e));
+  return cociente_o_cero(CoeficienteEquivalencia(e) * Mcr * (e.d - ProfundidadFibraNeutra(e)),
+                         InerciaFisurada(e, k));
 }
 
 CuantiaEficaz CuantiaEficazEC2(const TEnsayoCrack& e) {
@@ -190,7 +191,7 @@ CuantiaEficaz CuantiaEficazEC2(const TEnsayoCrack& e) {
     area = 2.0 * g * std::min(t / 2.0, 2.5 * (t - t / 2.0));
     if (tipo_seccion(e) == 'C') area *= kPi / 4.0;
   }
-  return {cociente(AreaAcero(e), area), area};
+  return {cociente_o_cero(AreaAcero(e), area), area};
 }
 
 CuantiaEficaz CuantiaEficazMC78(const TEnsayoCrack& e) {
@@ -210,22 +211,22 @@ CuantiaEficaz CuantiaEficazMC78(const TEnsayoCrack& e) {
     area =
         2.0 * std::min(wb - 2.0 * e.cLat + 15.0 * fi, wb) * std::min(e.h / 2.0, 7.5 * fi + e.cInf);
   }
-  return {cociente(AreaAcero(e), area), area};
+  return {cociente_o_cero(AreaAcero(e), area), area};
 }
 
 double CuantiaEficazBigaj(const TEnsayoCrack& e) {
   const double As = AreaAcero(e);
-  const double alfa = cociente(200000.0, 10000.0 * std::cbrt(e.fcm));
-  if (es_traccion(e)) return cociente(As, e.b * e.h - alfa * As);
+  const double alfa = cociente_o_cero(200000.0, 10000.0 * std::cbrt(e.fcm));
+  if (es_traccion(e)) return cociente_o_cero(As, e.b * e.h - alfa * As);
   const double ft = 0.3 * std::pow(e.fcm, 2.0 / 3.0);
   const double tau = 0.37 * ft / 0.3;
-  const double ar = alfa * cociente(As, e.b * e.h);
+  const double ar = alfa * cociente_o_cero(As, e.b * e.h);
   const double h = e.h, d = e.d;
   const double N =
       tau * e.b * h * (h * h + 4.0 * ar * h * h - 12.0 * ar * h * d + 12.0 * ar * d * d);
   const double D =
       (ar + 3.0 - std::sqrt(ar * ar + 2.0 * ar)) * 2.0 * ft * d * (h + 2.0 * ar * h - 2.0 * ar * d);
-  return cociente(As, cociente(N, D) - ar * e.b * d);
+  return cociente_o_cero(As, cociente_o_cero(N, D) - ar * e.b * d);
 }
 
 double CuantiaEficazEckfeldt(const TEnsayoCrack& e) {
@@ -237,16 +238,17 @@ double CuantiaEficazEckfeldt(const TEnsayoCrack& e) {
   double rho = 0.0;
   for (int k = 1; k <= nr; ++k) {
     const double R2 = (k == 1 || k == nr) ? Rc2 : Rm2;
-    rho += cociente(e.fi * e.fi, 4.0 * R2);
+    rho += cociente_o_cero(e.fi * e.fi, 4.0 * R2);
   }
   return rho;
 }
 
 double KbLim(const TEnsayoCrack& e) {
   if (es_traccion(e)) {
-    return std::min(2.45, 2.0 * std::sqrt(cociente(recubrimiento_min(e) + e.fi / 2.0, e.fi)));
+    return std::min(2.45,
+                    2.0 * std::sqrt(cociente_o_cero(recubrimiento_min(e) + e.fi / 2.0, e.fi)));
   }
-  return std::min(4.9, 2.0 * std::sqrt(cociente(e.fi / 2.0 + e.cLat, e.fi)));
+  return std::min(4.9, 2.0 * std::sqrt(cociente_o_cero(e.fi / 2.0 + e.cLat, e.fi)));
 }
 
 double DistanciaFrosch(const TEnsayoCrack& e) {
@@ -301,7 +303,8 @@ namespace {
 // tensile force of the concrete in tension, A_ct 1.3 fct / As * factor / 4 / (1.8 fct) * fi.
 double termino_adherencia(const TEnsayoCrack& e, double factor) {
   const double ft = std::fabs(e.fct);
-  return cociente(cociente(AreaTraccion(e) * 1.3 * ft, AreaAcero(e)) * factor / 4.0, 1.8 * ft) *
+  return cociente_o_cero(cociente_o_cero(AreaTraccion(e) * 1.3 * ft, AreaAcero(e)) * factor / 4.0,
+                         1.8 * ft) *
          e.fi;
 }
 
@@ -312,7 +315,7 @@ double separacion_primera(const TEnsayoCrack& e, ParametrosModelo p) {
     p.krho *= 17.0 / 6.0;
   }
   const double rho = CuantiaEficazEC2(e).cuantia;
-  const double vinculo = p.krho * cociente(e.fi, rho) + p.kfi * e.fi;
+  const double vinculo = p.krho * cociente_o_cero(e.fi, rho) + p.kfi * e.fi;
   if (!e.MedidaSuperficial) return vinculo;
   const double g = (es_flexion(e) && p.GradienteRecubrimiento) ? gradiente(e) : 1.0;
   return recubrimiento_max(e) * p.kc * g + p.k0 + p.ks * separacion_barras(e) + vinculo;
@@ -335,17 +338,17 @@ double SeparacionFisuras(const TEnsayoCrack& e, const std::string& NombreModelo,
       const double acr = DistanciaAcr(e);
       const double exceso = acr - recubrimiento_min(e);
       const double factor = 1.7647058823529411;  // 3 / 1.7
-      if (traccion) return factor * acr / (1.0 + cociente(exceso, e.h));
-      return factor * acr / (1.0 + cociente(2.0 * exceso, e.h - ProfundidadFibraNeutra(e)));
+      if (traccion) return factor * acr / (1.0 + cociente_o_cero(exceso, e.h));
+      return factor * acr / (1.0 + cociente_o_cero(2.0 * exceso, e.h - ProfundidadFibraNeutra(e)));
     }
     case 'M':
-      return (2.0 / 3.0) * cociente(e.fi, CuantiaEficazEC2(e).cuantia) / 3.6;
+      return (2.0 / 3.0) * cociente_o_cero(e.fi, CuantiaEficazEC2(e).cuantia) / 3.6;
     case 'E': {
       const char a = adherencia(e);
       if (a == 0) return 0.0;
       const double k1 = a == 'C' ? 0.8 : 1.6;
       const double k2 = traccion ? 1.0 : 0.5;
-      const double s = 0.25 * k1 * k2 * cociente(e.fi, CuantiaEficazEC2(e).cuantia);
+      const double s = 0.25 * k1 * k2 * cociente_o_cero(e.fi, CuantiaEficazEC2(e).cuantia);
       return e.MedidaSuperficial ? 2.0 * recubrimiento_max(e) + s : s;
     }
     case 'H': {
@@ -353,7 +356,7 @@ double SeparacionFisuras(const TEnsayoCrack& e, const std::string& NombreModelo,
       if (a == 0) return 0.0;
       const double k1 = a == 'C' ? 0.4 : 0.8;
       const double k2 = traccion ? 0.25 : 0.125;
-      const double s = k1 * k2 * cociente(e.fi, CuantiaEficazMC78(e).cuantia);
+      const double s = k1 * k2 * cociente_o_cero(e.fi, CuantiaEficazMC78(e).cuantia);
       if (!e.MedidaSuperficial) return s;
       return 2.0 * recubrimiento_max(e) + 0.2 * separacion_barras(e) + s;
     }
@@ -381,14 +384,14 @@ double AberturaFisura(const TEnsayoCrack& e, const std::string& NombreModelo, do
                       double sigma_sr, double sigma_max, const ParametrosModelo& p) {
   if (NombreModelo.empty()) return 0.0;
   const double eps = sigma_i / kModuloAcero;
-  const double zeta = sigma_i > sigma_sr ? 1.0 - 0.6 * cociente(sigma_sr, sigma_max) : 0.4;
+  const double zeta = sigma_i > sigma_sr ? 1.0 - 0.6 * cociente_o_cero(sigma_sr, sigma_max) : 0.4;
   const char c = NombreModelo[0];
   switch (c == 'w' ? c : mayuscula(c)) {
     case 'E':
     case 'M':
       return eps * zeta * SeparacionFisuras(e, NombreModelo);
     case 'H': {
-      const double r = cociente(sigma_sr, sigma_max);
+      const double r = cociente_o_cero(sigma_sr, sigma_max);
       return eps * std::max(0.4, 1.0 - r * r) * SeparacionFisuras(e, NombreModelo);
     }
     case 'F':
@@ -398,10 +401,10 @@ double AberturaFisura(const TEnsayoCrack& e, const std::string& NombreModelo, do
       const double As = AreaAcero(e);
       double zb;
       if (es_traccion(e)) {
-        zb = 1.0 - cociente(e.b * 4.0 * e.h * e.h, 3.0 * sigma_i * As * (e.h + e.d));
+        zb = 1.0 - cociente_o_cero(e.b * 4.0 * e.h * e.h, 3.0 * sigma_i * As * (e.h + e.d));
       } else {
         const double x = ProfundidadFibraNeutra(e);
-        zb = 1.0 - cociente(e.b * (e.h - x) * (e.h - x), 3.0 * sigma_i * As * (e.d - x));
+        zb = 1.0 - cociente_o_cero(e.b * (e.h - x) * (e.h - x), 3.0 * sigma_i * As * (e.d - x));
       }
       // Below the stress at which the stiffening term outweighs the bare-steel strain the
       // member behaves as uncracked: no width, never a negative one.
@@ -410,7 +413,7 @@ double AberturaFisura(const TEnsayoCrack& e, const std::string& NombreModelo, do
     case 'S':
       return eps * zeta * 110.04;
     case 'W': {
-      const double f = 1.0 - 0.6 * cociente(TensionFisuracion(e, 1.3), sigma_max);
+      const double f = 1.0 - 0.6 * cociente_o_cero(TensionFisuracion(e, 1.3), sigma_max);
       return std::max(0.0, eps * f * SeparacionFisuras(e, NombreModelo));
     }
     case '1': {
@@ -418,7 +421,8 @@ double AberturaFisura(const TEnsayoCrack& e, const std::string& NombreModelo, do
       return eps * zeta * SeparacionFisuras(e, NombreModelo, p) * gw;
     }
     case '2': {
-      const double f = std::max(0.0, 1.0 - 0.6 * cociente(TensionFisuracion(e, 1.3), sigma_max));
+      const double f =
+          std::max(0.0, 1.0 - 0.6 * cociente_o_cero(TensionFisuracion(e, 1.3), sigma_max));
       return eps * f * SeparacionFisuras(e, NombreModelo, p);
     }
     default:

@@ -78,7 +78,7 @@ void recorre_ensayos(const EntradasTablas& e, F&& cada) {
 }
 
 int pasos(const TEnsayoCrack& t) { return static_cast<int>(t.Sigma.size()); }
-double recubrimiento_max(const TEnsayoCrack& t) { return std::max(t.cInf, t.cLat); }
+double recubrimiento_mayor(const TEnsayoCrack& t) { return std::max(t.cInf, t.cLat); }
 
 struct Evaluador {
   ParametrosModelo propuestas;
@@ -198,7 +198,7 @@ void escribe_wm_c(const EntradasTablas& e, int& filas, bool mostrar, bool difere
       l += campo(modelo(kEN1992)) + campo(modelo(kMC90)) + campo(modelo(kBS8110));
       l += campo(s / kEs * 199.27) + campo(modelo(kMC78)) + campo(modelo(kFrosch));
       l += campo(modelo(kProp1)) + campo(1.0 / nt, 8, 3) + campo(1.0 - 0.6 * ssr / s);
-      l += campo(modelo(kWindisch)) + campo(recubrimiento_max(t)) + campo(modelo(kProp2));
+      l += campo(modelo(kWindisch)) + campo(recubrimiento_mayor(t)) + campo(modelo(kProp2));
       f.escribe_linea(l);
       ++filas;
     }
@@ -495,7 +495,7 @@ void escribe_tabla_analisis_fisuras(const EntradasTablas& e, int& filas) {
     const double k1 = adh == 'L' || adh == 'l' ? 1.6 : 0.8;
     const double fi = t.fi;
     const double sbar = t.nBarrasCapa > 1 ? (t.b - 2.0 * t.cLat - fi) / (t.nBarrasCapa - 1) : 0.0;
-    const double c = recubrimiento_max(t);
+    const double c = recubrimiento_mayor(t);
     const double acr = DistanciaAcr(t);
     const CuantiaEficaz ec2 = CuantiaEficazEC2(t);
     const double rho = ec2.cuantia;
@@ -584,7 +584,7 @@ void escribe_tabla_analisis2(const EntradasTablas& e) {
   f.escribe_linea("..");
   recorre_ensayos(e, [&](const TEnsayoCrack& t) {
     const int n = pasos(t);
-    const double c = recubrimiento_max(t);
+    const double c = recubrimiento_mayor(t);
     const double fr = cociente(t.fi, CuantiaEficazEC2(t).cuantia);
     for (int i = 0; i < n; ++i) {
       const double s = t.Sigma[i], wm = t.Wm[i];

@@ -26,8 +26,8 @@ TAboutF* AboutF = nullptr;
 
 namespace {
 
-constexpr double kEs = 200000.0;
-constexpr double kSinDato = -1000.0;
+constexpr double kEsVentana = 200000.0;
+constexpr double kSinDatoVentana = -1000.0;
 
 // Indices of the criteria of CheckListBox1.
 enum Criterio {
@@ -84,7 +84,7 @@ constexpr const char* kLimites[] = {
     "abs(sm-w*Es/sigmas)/(w*Es/sigmas) menor de = 0.50",
 };
 
-constexpr const char* kFilasAjuste[] = {
+constexpr const char* kTextosFilasAjuste[] = {
     "Coef c=2.0",
     "Coef s=0.0",
     "Coef ds/rho,eff=0.10",
@@ -135,18 +135,18 @@ struct Limites {
 // window above cracking. Steps without a measured spacing give no comparison; a test with none
 // has no discrepancy (0).
 double discrepancia_separacion(TEnsayoCrack& t, const EntradasTablas& e) {
-  if (t.SigmaSr == kSinDato) t.SigmaSr = TensionFisuracion(t, 1.0);
+  if (t.SigmaSr == kSinDatoVentana) t.SigmaSr = TensionFisuracion(t, 1.0);
   const double ssr = t.SigmaSr;
   double d = 0.0, smax = 0.0, s = 1e10;
   const std::size_t pasos = std::min({t.Sigma.size(), t.Wm.size(), t.Sm.size()});
   for (std::size_t i = 0; i < pasos; ++i) {
     const double sigma = t.Sigma[i];
     if (!tension_en_rango(e, sigma) || !(sigma > ssr)) continue;
-    double a = kEs * t.Wm[i] / sigma;
+    double a = kEsVentana * t.Wm[i] / sigma;
     smax = std::max(smax, sigma);
     const double zeta = ssr >= sigma ? 0.4 : 1.0 - 0.6 * ssr / smax;
     if (zeta != 0.0) a /= zeta;
-    if (t.Sm[i] == kSinDato) continue;
+    if (t.Sm[i] == kSinDatoVentana) continue;
     s = std::min(s, t.Sm[i]);
     if (a != 0.0) d = std::max(d, std::abs(s - a) / a);
   }
@@ -466,7 +466,7 @@ TDBFDataSelect::TDBFDataSelect() {
   auto rejilla_ajuste = [this](const char* nombre, ui::Control* padre) {
     auto* v = crea<ui::ValueListEditor>(nombre, padre, 4, 20, 290, 270);
     v->TitleCaptions = ui::Cadenas{"Coeficiente", "Valor"};
-    for (const char* fila : kFilasAjuste) v->Strings.Add(fila);
+    for (const char* fila : kTextosFilasAjuste) v->Strings.Add(fila);
     return v;
   };
   ToolBar1 = crea<ui::ToolBar>("ToolBar1", TabSheet5, 0, 0, 984, 26);

@@ -57,7 +57,7 @@ void lee_condicion(const std::string& campo, double& muelle, double& union_barra
 }
 
 // Section name of a field: a trailing ".SEC" in any case is replaced by ".SEC".
-std::string nombre_seccion(const std::string& campo) {
+std::string nombre_seccion_campo(const std::string& campo) {
   std::string nombre = campo;
   if (longitud(nombre) >= 4 && iguales_sin_mayusculas(copia(nombre, longitud(nombre) - 3, 4), ".SEC"))
     nombre = copia(nombre, 1, longitud(nombre) - 4);
@@ -294,7 +294,7 @@ void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carp
     b.Secciones.reserve(objetos);
     bool primera_encontrada = false;
     for (int k = 0; k < objetos; ++k) {
-      const std::string nombre = nombre_seccion(c[22 + (ns == 1 ? 0 : k)]);
+      const std::string nombre = nombre_seccion_campo(c[22 + (ns == 1 ? 0 : k)]);
       const SeccionLeida& leida = secciones.busca(nombre);
       // The bar's own object shares the tables read; it keeps the name as this line wrote it.
       b.Secciones.push_back(leida.seccion);

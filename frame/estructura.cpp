@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-
 // Side of the cells of the node index [m]. Far larger than the tolerance, so that the points
 // within the tolerance of a bar end lie in one cell per axis, or two near a cell's face; far smaller
 // than the distance between two nodes of a frame, so that a cell holds one node or very few.
@@ -35,11 +33,11 @@ bool coinciden(const TNudo& a, double x, double y, double z) {
 
 // Direction angle of the vector (dx, dz) in the XZ plane, from +X towards +Z, in [0, 2π).
 double angulo_xz(double dx, double dz) {
-  if (dz == 0.0) return dx >= 0.0 ? 0.0 : Pi;
-  if (dx == 0.0) return dz > 0.0 ? Pi / 2.0 : 3.0 * Pi / 2.0;
+  if (dz == 0.0) return dx >= 0.0 ? 0.0 : std::numbers::pi;
+  if (dx == 0.0) return dz > 0.0 ? std::numbers::pi / 2.0 : 3.0 * std::numbers::pi / 2.0;
   const double a = std::atan(std::fabs(dz / dx));
-  if (dx > 0.0) return dz > 0.0 ? a : 2.0 * Pi - a;
-  return dz > 0.0 ? Pi - a : Pi + a;
+  if (dx > 0.0) return dz > 0.0 ? a : 2.0 * std::numbers::pi - a;
+  return dz > 0.0 ? std::numbers::pi - a : std::numbers::pi + a;
 }
 
 double angulo_barra(const TBarra& b) {

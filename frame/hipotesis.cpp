@@ -162,7 +162,7 @@ void anade_carga(TBarra& b, const TCargaP& carga) {
   ++b.NumCargas;
 }
 
-std::string fijo(double x) { return formatea_fijo(x, 3, 7); }
+std::string fijo_listado(double x) { return formatea_fijo(x, 3, 7); }
 
 // The listing line of load `k` (from 0) of bar `i` (from 0).
 std::string linea_listado(const TBarra& b, int i, int k) {
@@ -170,7 +170,7 @@ std::string linea_listado(const TBarra& b, int i, int k) {
   std::string l = alinea_derecha(entero_a_texto(i + 1), 5) + " " +
                   alinea_derecha(entero_a_texto(k + 1), 5) + " ";
   const Valores v = valores_de(c);
-  for (int j = 0; j < NumValores; ++j) l += fijo(v[j]) + (j + 1 < NumValores ? " " : "");
+  for (int j = 0; j < NumValores; ++j) l += fijo_listado(v[j]) + (j + 1 < NumValores ? " " : "");
   // Points where the loaded length begins and ends.
   const double L = b.Longitud;
   const double ti = L > 0.0 ? c.PosicionInicial / L : 0.0;
@@ -178,10 +178,11 @@ std::string linea_listado(const TBarra& b, int i, int k) {
   const double dx = b.NudoF.X - b.NudoI.X, dy = b.NudoF.Y - b.NudoI.Y, dz = b.NudoF.Z - b.NudoI.Z;
   l += " |i ";
   for (double p : {b.NudoI.X + dx * ti, b.NudoI.Y + dy * ti, b.NudoI.Z + dz * ti})
-    l += fijo(p) + " ";
+    l += fijo_listado(p) + " ";
   l += " |f ";
-  l += fijo(b.NudoI.X + dx * tf) + " " + fijo(b.NudoI.Y + dy * tf) + " " +
-       fijo(b.NudoI.Z + dz * tf) + " " + fijo(c.PosicionInicial) + " " + fijo(c.LongitudCargada);
+  l += fijo_listado(b.NudoI.X + dx * tf) + " " + fijo_listado(b.NudoI.Y + dy * tf) + " " +
+       fijo_listado(b.NudoI.Z + dz * tf) + " " + fijo_listado(c.PosicionInicial) + " " +
+       fijo_listado(c.LongitudCargada);
   return l;
 }
 

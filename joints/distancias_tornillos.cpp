@@ -50,7 +50,7 @@ std::string texto_celda(double v, Celda celda) {
 }
 
 // Appends one record with the given texts in C01, C02 …; empty texts leave their column unset.
-void agrega_fila(ui::DataSet& t, const std::vector<std::string>& celdas) {
+void agrega_fila_columnas(ui::DataSet& t, const std::vector<std::string>& celdas) {
   t.Append();
   for (size_t i = 0; i < celdas.size(); ++i)
     if (!celdas[i].empty()) t.Fields[static_cast<int>(i)].SetAsString(celdas[i]);
@@ -71,14 +71,17 @@ class TablaDistancias {
   TablaDistancias(ui::DataSet& t, const TTornilloTR& tornillo, std::string signo)
       : t_(t), tornillo_(tornillo), signo_(std::move(signo)) {}
 
-  void titulo(const std::string& c01, const std::string& c02 = {}) { agrega_fila(t_, {c01, c02}); }
+  void titulo(const std::string& c01, const std::string& c02 = {}) {
+    agrega_fila_columnas(t_, {c01, c02});
+  }
 
   // A direction header: `direccion` 1 (checked with e1, p1) or 2 (with e2, p2).
   void cabecera(const std::string& etiqueta, double cuenta, int direccion,
                 const NombresLimites& nombres) {
-    agrega_fila(t_, {etiqueta, texto_numero(cuenta),
-                     app::MensajesUniones[kMensajeDireccion] + " " + std::to_string(direccion),
-                     nombres[0], nombres[1], nombres[2], nombres[3]});
+    agrega_fila_columnas(
+        t_, {etiqueta, texto_numero(cuenta),
+             app::MensajesUniones[kMensajeDireccion] + " " + std::to_string(direccion), nombres[0],
+             nombres[1], nombres[2], nombres[3]});
   }
 
   void valor(const std::string& etiqueta, double v, Limite limite, Celda celda = Celda::Numero) {
@@ -99,9 +102,9 @@ class TablaDistancias {
     }
     const bool separacion = limite == Limite::P1 || limite == Limite::P2;
     const std::string p = texto_numero(pleno), m = texto_numero(minimo);
-    agrega_fila(t_, {etiqueta, texto_celda(v, celda), signo_, separacion ? "" : p,
-                     separacion ? "" : m, separacion ? p : "", separacion ? m : "",
-                     veredicto_distancia(v, pleno, minimo)});
+    agrega_fila_columnas(
+        t_, {etiqueta, texto_celda(v, celda), signo_, separacion ? "" : p, separacion ? "" : m,
+             separacion ? p : "", separacion ? m : "", veredicto_distancia(v, pleno, minimo)});
   }
 
  private:
@@ -114,7 +117,7 @@ class TablaDistancias {
 class TablaHolguras {
  public:
   TablaHolguras(ui::DataSet& t, const TTornilloTR& tornillo) : t_(t), tornillo_(tornillo) {
-    agrega_fila(t_, {"", "", "", "mmin", "pmin"});
+    agrega_fila_columnas(t_, {"", "", "", "mmin", "pmin"});
   }
   // A distance to a face or an obstacle, against mmin.
   void distancia(const std::string& etiqueta, double v, Celda celda = Celda::Numero) {
@@ -129,8 +132,8 @@ class TablaHolguras {
   void fila(const std::string& etiqueta, double v, double limite, bool es_separacion,
             Celda celda) {
     const std::string l = texto_numero(limite);
-    agrega_fila(t_, {etiqueta, texto_celda(v, celda), kTextoMayor, es_separacion ? "" : l,
-                     es_separacion ? l : "", veredicto_limite(v, limite)});
+    agrega_fila_columnas(t_, {etiqueta, texto_celda(v, celda), kTextoMayor, es_separacion ? "" : l,
+                              es_separacion ? l : "", veredicto_limite(v, limite)});
   }
   ui::DataSet& t_;
   const TTornilloTR& tornillo_;

@@ -91,11 +91,11 @@ void pares(TNivel_TR& n, double b, double v) {
   for (long long i = 0; i < cuenta(n.ny) / 2; ++i) par(n, b, n.ey + i * n.py, v);
 }
 
-void texto(ui::DataSet& t, const char* campo, const std::string& valor) {
+void texto_campo(ui::DataSet& t, const char* campo, const std::string& valor) {
   t.FieldByName(campo).SetAsString(valor);
 }
-void numero(ui::DataSet& t, const char* campo, double x) {
-  texto(t, campo, formatea_general_sistema(x));
+void numero_campo(ui::DataSet& t, const char* campo, double x) {
+  texto_campo(t, campo, formatea_general_sistema(x));
 }
 
 }  // namespace
@@ -273,9 +273,9 @@ struct ColumnaNivel {
 void fila_nivel(ui::DataSet& t, const TNivel_TR& n, std::initializer_list<ColumnaNivel> columnas,
                 bool con_z = false) {
   t.Append();
-  texto(t, "Elemento", n.Nombre);
-  for (const ColumnaNivel& c : columnas) numero(t, c.nombre, n.*c.campo);
-  if (con_z) numero(t, "z", redondea_decimales(DecimalesResultado, n.z));
+  texto_campo(t, "Elemento", n.Nombre);
+  for (const ColumnaNivel& c : columnas) numero_campo(t, c.nombre, n.*c.campo);
+  if (con_z) numero_campo(t, "z", redondea_decimales(DecimalesResultado, n.z));
   t.Post();
 }
 
@@ -299,10 +299,10 @@ void TMiDM1::MuestraPosicionesTornillos() {
     }
     d1.First();
     d2.Append();
-    texto(d2, "Elemento", "Perfil base");
-    numero(d2, "Zsup", Zsup);
-    numero(d2, "Zinf", Zinf);
-    numero(d2, "Zcdg", Zcdg);
+    texto_campo(d2, "Elemento", "Perfil base");
+    numero_campo(d2, "Zsup", Zsup);
+    numero_campo(d2, "Zinf", Zinf);
+    numero_campo(d2, "Zcdg", Zcdg);
     d2.Post();
     d2.First();
   } else if (tipo >= kUnionL00B && tipo <= kUnionL00BC) {

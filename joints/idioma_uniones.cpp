@@ -42,7 +42,7 @@ constexpr int kLeyendaVacia = 25;
 bool hay_texto(const ui::Cadenas& lista, int n) { return n >= 0 && n < lista.Count(); }
 
 // Message n when the loaded texts have it.
-bool mensaje(int n, std::string& texto) {
+bool mensaje_cargado(int n, std::string& texto) {
   if (!hay_texto(app::MensajesUniones, n)) return false;
   texto = app::MensajesUniones[n];
   return true;
@@ -151,21 +151,23 @@ void TFrGoltUniones::AplicaIdioma() {
   for (const auto& propio : controles_propios()) {
     ui::Control* c = propio.get();
     if (auto* b = dynamic_cast<ui::ToolButton*>(c)) {
-      if (b->HelpContext != 0 && mensaje(b->HelpContext, texto)) b->Caption = texto;
+      if (b->HelpContext != 0 && mensaje_cargado(b->HelpContext, texto)) b->Caption = texto;
       int n = 0;
-      if (!b->HelpKeyword.empty() && convierte_entero(b->HelpKeyword, n) && mensaje(n, texto))
+      if (!b->HelpKeyword.empty() && convierte_entero(b->HelpKeyword, n) &&
+          mensaje_cargado(n, texto))
         b->Hint = texto;
     } else if (auto* g = dynamic_cast<ui::Chart*>(c)) {
-      if (g->HelpContext != 0 && mensaje(g->HelpContext, texto)) {
+      if (g->HelpContext != 0 && mensaje_cargado(g->HelpContext, texto)) {
         g->Title.Text.Clear();
         g->Title.Text.Add(texto);
       }
     } else if (dynamic_cast<ui::GroupBox*>(c) != nullptr) {
-      if (c->HelpContext != 0 && mensaje(c->HelpContext, texto)) c->Caption = " " + texto + " ";
+      if (c->HelpContext != 0 && mensaje_cargado(c->HelpContext, texto))
+        c->Caption = " " + texto + " ";
     } else if (dynamic_cast<ui::TabSheet*>(c) != nullptr ||
                dynamic_cast<ui::RollOut*>(c) != nullptr || dynamic_cast<ui::Label*>(c) != nullptr ||
                dynamic_cast<ui::RadioButton*>(c) != nullptr) {
-      if (c->HelpContext != 0 && mensaje(c->HelpContext, texto)) c->Caption = texto;
+      if (c->HelpContext != 0 && mensaje_cargado(c->HelpContext, texto)) c->Caption = texto;
     }
   }
   for (const auto& propio : componentes_propios())
@@ -175,7 +177,8 @@ void TFrGoltUniones::AplicaIdioma() {
       while (!pendientes.empty()) {
         ui::MenuItem* item = pendientes.back();
         pendientes.pop_back();
-        if (item->HelpContext != 0 && mensaje(item->HelpContext, texto)) item->Caption = texto;
+        if (item->HelpContext != 0 && mensaje_cargado(item->HelpContext, texto))
+          item->Caption = texto;
         for (int i = 0; i < item->Count(); ++i) pendientes.push_back(item->Items(i));
       }
     }
@@ -196,9 +199,9 @@ void TFrGoltUniones::AplicaIdioma() {
     for (const auto& [rejilla, bloque] : titulos)
       lee_tabla_a_dbgrid(app::ArchivoTextos, bloque, *rejilla);
 
-  if (mensaje(kMensajeValido, texto)) TextoValido = texto;
-  if (mensaje(kMensajeValidoEntreParentesis, texto)) TextoValidoEntreParentesis = texto;
-  if (mensaje(kMensajeNoValido, texto)) TextoNoValido = texto;
+  if (mensaje_cargado(kMensajeValido, texto)) TextoValido = texto;
+  if (mensaje_cargado(kMensajeValidoEntreParentesis, texto)) TextoValidoEntreParentesis = texto;
+  if (mensaje_cargado(kMensajeNoValido, texto)) TextoNoValido = texto;
 
   if (hay_texto(app::TextosIdioma, kTextoEjeVertical))
     ChartNM1->LeftAxis.Title.Caption = app::TextosIdioma[kTextoEjeVertical];

@@ -59,7 +59,7 @@ struct Mejor {
 };
 
 // External over internal work; a pattern without internal work has no meaning.
-double cociente(double W, double K) {
+double cociente_trabajos(double W, double K) {
   if (K == 0) mecanismo_no_valido("el trabajo interno de las líneas es nulo");
   return W / K;
 }
@@ -81,13 +81,13 @@ double valor(const TL_Elementos& lista, const char* nombre) {
 }
 
 // a / b where b is the named value (or sum of values) `nombre`.
-double divide(double a, double b, const char* nombre) {
+double divide_mecanismo(double a, double b, const char* nombre) {
   if (b == 0) mecanismo_no_valido(std::string("el valor ") + nombre + " es nulo");
   return a / b;
 }
 
 // The bolt row of the joint named by joint message n, which must have its bolt.
-const TNivel_TR& nivel_mensaje(int n) {
+const TNivel_TR& nivel_mensaje_union(int n) {
   if (MiDM1 == nullptr) throw ErrorPeticion("No hay ninguna unión cargada");
   const TNivel_TR& nivel = MiDM1->NivelExigido(n);
   tornillo_de(nivel);
@@ -154,7 +154,7 @@ double calcula_z_caracteristica_tr(int modo, const MatrizFilas& filas, int borde
         W += desplazamiento_virtual_triangular(zmin, z[s], r, z[i], F[i] / 2);
       const double K =
           trabajo_interno_lineas(borde_inf, borde_sup, zmin, zmax, zmin, z[s], z[s], r, m, ly);
-      const double ratio = cociente(W, K);
+      const double ratio = cociente_trabajos(W, K);
       if (ratio > mejor.ratio) mejor = {ratio, {static_cast<double>(s), r, z[s], 0, zmin}};
     }
   }
@@ -170,7 +170,7 @@ double calcula_z_caracteristica_tr(int modo, const MatrizFilas& filas, int borde
         W += desplazamiento_virtual_triangular(q, z[s], zmax, z[i], F[i] / 2);
       const double K =
           trabajo_interno_lineas(borde_inf, borde_sup, zmin, zmax, q, z[s], z[s], zmax, m, ly);
-      const double ratio = cociente(W, K);
+      const double ratio = cociente_trabajos(W, K);
       if (ratio > mejor.ratio) mejor = {ratio, {static_cast<double>(s), zmax, z[s], 0, q}};
     }
   }
@@ -212,7 +212,7 @@ double calcula_z_caracteristica_ch(int modo, const MatrizFilas& filas, int borde
       for (int j = 1; j <= N; ++j) W += desplazamiento_virtual_meseta(p1, z[i], z[j], F[j]);
       const double K =
           trabajo_interno_lineas(borde_inf, borde_sup, zmin, zmax, zmin, p1, z[i], lejana, w, ly);
-      const double ratio = cociente(W, K);
+      const double ratio = cociente_trabajos(W, K);
       if (ratio > mejor.ratio) mejor = {ratio, {0, lejana, z[i], p1, zmin}};
     }
 
@@ -225,7 +225,7 @@ double calcula_z_caracteristica_ch(int modo, const MatrizFilas& filas, int borde
       for (int k = 1; k <= N; ++k) W += desplazamiento_virtual_meseta(z[j], p2, z[k], F[k]);
       const double K =
           trabajo_interno_lineas(borde_inf, borde_sup, zmin, zmax, cercana, z[j], p2, zmax, w, ly);
-      const double ratio = cociente(W, K);
+      const double ratio = cociente_trabajos(W, K);
       if (ratio > mejor.ratio) mejor = {ratio, {0, zmax, p2, z[j], cercana}};
     }
   }
@@ -252,7 +252,7 @@ double TL_Elementos::SUMK(bool forzado) const {
     m2 = 50;
   }
   const auto v = [this](const char* nombre) { return valor(*this, nombre); };
-  const TNivel_TR& fila1 = nivel_mensaje(m1);
+  const TNivel_TR& fila1 = nivel_mensaje_union(m1);
   const double d01 = fila1.Tornillo->d0;
 
   if (tipo == 107 && forzado) {
@@ -260,15 +260,17 @@ double TL_Elementos::SUMK(bool forzado) const {
     const double Cy1 = v("Cy1"), Cy2 = v("Cy2"), Cy5 = v("Cy5"), Cy6 = v("Cy6");
     const double Cz5 = v("Cz5"), Cz6 = v("Cz6"), Cz7 = v("Cz7"), Cz8 = v("Cz8");
     const double Cz = Cz5 + Cz6, Cy = Cy5 + Cy6;
-    return divide(Cy1, Cz, "Cz5 + Cz6") + divide(kEsquinaLibre * Cy2, Cz, "Cz5 + Cz6") +
-           divide(Cy5 - d01 / 2, Cz, "Cz5 + Cz6") +
-           divide(kEsquinaLibre * (Cy6 - d01 / 2), Cz, "Cz5 + Cz6") +
-           divide(kEsquinaLibre * (Cz5 - d01 / 2), Cy, "Cy5 + Cy6") +
-           divide(Cz6 - d01 / 2, Cy, "Cy5 + Cy6") + divide(Cz7, Cy, "Cy5 + Cy6") +
-           divide(kEsquinaLibre * Cz8, Cy, "Cy5 + Cy6");
+    return divide_mecanismo(Cy1, Cz, "Cz5 + Cz6") +
+           divide_mecanismo(kEsquinaLibre * Cy2, Cz, "Cz5 + Cz6") +
+           divide_mecanismo(Cy5 - d01 / 2, Cz, "Cz5 + Cz6") +
+           divide_mecanismo(kEsquinaLibre * (Cy6 - d01 / 2), Cz, "Cz5 + Cz6") +
+           divide_mecanismo(kEsquinaLibre * (Cz5 - d01 / 2), Cy, "Cy5 + Cy6") +
+           divide_mecanismo(Cz6 - d01 / 2, Cy, "Cy5 + Cy6") +
+           divide_mecanismo(Cz7, Cy, "Cy5 + Cy6") +
+           divide_mecanismo(kEsquinaLibre * Cz8, Cy, "Cy5 + Cy6");
   }
 
-  const TNivel_TR& fila2 = nivel_mensaje(m2);
+  const TNivel_TR& fila2 = nivel_mensaje_union(m2);
   const double d02 = fila2.Tornillo->d0;
   const double zmax = v("zmax"), zch1 = v("zch1"), zch2 = v("zch2"), zch3 = v("zch3");
   const double Cy2 = v("Cy2"), Cy3 = v("Cy3"), Cy5 = v("Cy5"), Cy6 = v("Cy6");

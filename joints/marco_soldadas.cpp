@@ -65,9 +65,9 @@ double real_defecto(std::string_view txt, double defecto) {
 }
 
 // A table of text columns of 20 characters; `enteros` names the integer columns.
-ui::DataSet* crea_tabla(ui::Contenedor& dueno, const char* nombre,
-                        const std::vector<const char*>& campos,
-                        const std::vector<const char*>& enteros = {}) {
+ui::DataSet* crea_tabla_soldadas(ui::Contenedor& dueno, const char* nombre,
+                                 const std::vector<const char*>& campos,
+                                 const std::vector<const char*>& enteros = {}) {
   ui::DataSet* d = dueno.crea_componente<ui::DataSet>(nombre);
   for (const char* c : campos) {
     bool entero = false;
@@ -191,30 +191,29 @@ TFrameUnionesSoldFr::TFrameUnionesSoldFr() {
   SetBounds(0, 0, 1000, 700);
 
   // Tables and their data sources.
-  ClientDataSet1 = crea_tabla(*this, "ClientDataSet1",
-                              {"Cordon", "y0 [mm]", "z0 [mm]", "yf [mm]", "zf [mm]", "Simetria",
-                               "e [mm]", "alpha", "L [mm]", "a [mm]"},
-                              {"Cordon"});
-  ClientDataSetLat1 =
-      crea_tabla(*this, "ClientDataSetLat1",
-                 {"Cordon", "Situacion", "xi [mm]", "yi [mm]", "zi [mm]", "xf [mm]", "yf [mm]",
-                  "zf [mm]", "Simetria", "e [mm]", "beta", "gamma", "L [mm]", "a [mm]",
-                  "SitInteger"},
-                 {"SitInteger"});
-  ClientDataSet2 = crea_tabla(*this, "ClientDataSet2", {"Propiedad", "Valor"});
-  LTClientDataSet2 = crea_tabla(*this, "LTClientDataSet2", {"Propiedad", "Valor"});
+  ClientDataSet1 = crea_tabla_soldadas(*this, "ClientDataSet1",
+                                       {"Cordon", "y0 [mm]", "z0 [mm]", "yf [mm]", "zf [mm]",
+                                        "Simetria", "e [mm]", "alpha", "L [mm]", "a [mm]"},
+                                       {"Cordon"});
+  ClientDataSetLat1 = crea_tabla_soldadas(
+      *this, "ClientDataSetLat1",
+      {"Cordon", "Situacion", "xi [mm]", "yi [mm]", "zi [mm]", "xf [mm]", "yf [mm]", "zf [mm]",
+       "Simetria", "e [mm]", "beta", "gamma", "L [mm]", "a [mm]", "SitInteger"},
+      {"SitInteger"});
+  ClientDataSet2 = crea_tabla_soldadas(*this, "ClientDataSet2", {"Propiedad", "Valor"});
+  LTClientDataSet2 = crea_tabla_soldadas(*this, "LTClientDataSet2", {"Propiedad", "Valor"});
   const std::vector<const char*> material = {"fy [MPa]", "fu [MPa]", "beta,W", "Gamma,M2"};
-  ClientDataSet5 = crea_tabla(*this, "ClientDataSet5", material);
-  ClientDataSetLT5 = crea_tabla(*this, "ClientDataSetLT5", material);
+  ClientDataSet5 = crea_tabla_soldadas(*this, "ClientDataSet5", material);
+  ClientDataSetLT5 = crea_tabla_soldadas(*this, "ClientDataSetLT5", material);
   const std::vector<const char*> fuerzas = {"Nsd [kN]", "My,Sd [kNm]", "Vz,Sd [kN]"};
-  ClientDataSet4 = crea_tabla(*this, "ClientDataSet4", fuerzas);
-  ClientDataSetLT4 = crea_tabla(*this, "ClientDataSetLT4", fuerzas);
+  ClientDataSet4 = crea_tabla_soldadas(*this, "ClientDataSet4", fuerzas);
+  ClientDataSetLT4 = crea_tabla_soldadas(*this, "ClientDataSetLT4", fuerzas);
   const std::vector<const char*> resultados = {
       "Cordon",         "Sigma,zi [MPa]", "Sigma,zf [MPa]",   "Tau [MPa]",
       "Von Mises [MPa]", "ok?",           "z,crit VM [mm]",   "n (z,crit) [MPa]",
       "t Perp (z,crit) [MPa]", "t Par (z,crit) [MPa]"};
-  ClientDataSet3 = crea_tabla(*this, "ClientDataSet3", resultados, {"Cordon"});
-  ClientDataSetLT3 = crea_tabla(*this, "ClientDataSetLT3", resultados, {"Cordon"});
+  ClientDataSet3 = crea_tabla_soldadas(*this, "ClientDataSet3", resultados, {"Cordon"});
+  ClientDataSetLT3 = crea_tabla_soldadas(*this, "ClientDataSetLT3", resultados, {"Cordon"});
 
   DataSource1 = crea_fuente(*this, "DataSource1", ClientDataSet1);
   DataSourceLat1 = crea_fuente(*this, "DataSourceLat1", ClientDataSetLat1);

@@ -30,7 +30,7 @@ constexpr int kTeclaTab = 9;
 constexpr int kTeclaIntro = 13;
 constexpr int kTeclaAbajo = 40;
 // Tab image of the page shown.
-constexpr int kImagenPestanaActiva = 40;
+constexpr int kImagenPestanaActivaUniones = 40;
 // Joint messages.
 constexpr int kMensajePrimerTipo = 34;
 constexpr int kMensajeRepartoCompatibilidad = 141;
@@ -646,7 +646,7 @@ void TFrGoltUniones::CHAPAShow() { TabSheet4Show(); }
 
 void TFrGoltUniones::PageControl1Change() {
   MarcaPestanas();
-  if (ui::TabSheet* p = PageControl1->ActivePage()) p->ImageIndex = kImagenPestanaActiva;
+  if (ui::TabSheet* p = PageControl1->ActivePage()) p->ImageIndex = kImagenPestanaActivaUniones;
 }
 
 void TFrGoltUniones::RadioButton1Click() {

@@ -127,12 +127,12 @@ void fila(ui::DataSet& t, const std::string& dato, const std::optional<std::stri
   t.Post();
 }
 
-std::string numero(const std::string& item) { return adapta_separador_decimal(item); }
+std::string numero_adaptado(const std::string& item) { return adapta_separador_decimal(item); }
 
 // Appends value rows: labels[i] takes item desde + i.
 void filas(ui::DataSet& t, const std::vector<std::string>& rotulos, const TListaTextos& v,
            size_t desde) {
-  for (size_t i = 0; i < rotulos.size(); ++i) fila(t, rotulos[i], numero(v[desde + i]));
+  for (size_t i = 0; i < rotulos.size(); ++i) fila(t, rotulos[i], numero_adaptado(v[desde + i]));
 }
 
 // Appends the DistTR rows of one bolt row.
@@ -142,7 +142,7 @@ void filas_tr(ui::DataSet& t, const std::string& nivel, const std::vector<std::s
     t.Append();
     t.FieldByName("IdTR").SetAsString(nivel);
     t.FieldByName("sDato").SetAsString(rotulos[i]);
-    t.FieldByName("sValor").SetAsString(numero(v[i]));
+    t.FieldByName("sValor").SetAsString(numero_adaptado(v[i]));
     t.Post();
   }
 }
@@ -153,7 +153,7 @@ void fila_perfil(ui::DataSet& t, const std::string& id, const std::string& dato,
   t.Append();
   t.FieldByName("sId").SetAsString(id);
   t.FieldByName("sDato").SetAsString(dato);
-  t.FieldByName("sValor").SetAsString(numero(valor));
+  t.FieldByName("sValor").SetAsString(numero_adaptado(valor));
   t.Post();
 }
 

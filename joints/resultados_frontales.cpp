@@ -120,7 +120,7 @@ bool fila_tr(int k, const std::string& nombre, const TNivel_TR& nivel, const std
 
 // The six parts of the base profile: force and lever arm of their lines, resistance "R" of their
 // row of a private copy of Discretizacion, found by a filter on its first field.
-std::vector<ParteTR> partes_perfil(const TMiDM1& dm) {
+std::vector<ParteTR> partes_perfil_tr(const TMiDM1& dm) {
   const std::string& alma = app::MensajesUniones[157];
   const std::vector<std::pair<std::string, const char*>> partes = {
       {app::MensajesUniones[155], "ala superior"}, {alma + " 1", "alma1"}, {alma + " 2", "alma2"},
@@ -318,7 +318,7 @@ void TMiDM1::ResultadosFilasFrontales() {
     d.palanca.F = finito(q.Fx(), "palanca");
     d.palanca.z = finito(q.z(), "palanca");
   }
-  d.partes = partes_perfil(*this);
+  d.partes = partes_perfil_tr(*this);
   datos_solicitaciones(*this, d);
   escribe_resultados(*this, d, true);
 }
@@ -351,7 +351,7 @@ void TMiDM1::ResultadosGruposFrontales() {
     if (R == 0) R = kResistenciaArmaduraNula;
     d.armadura.R = R;
   }
-  d.partes = partes_perfil(*this);
+  d.partes = partes_perfil_tr(*this);
   datos_solicitaciones(*this, d);
   escribe_resultados(*this, d, false);
 }

@@ -55,7 +55,7 @@ struct Empalme {
 };
 
 // The web (fila 1) or flange (fila 2) bolt row of the splice, which must have its bolt.
-const TNivel_TR& nivel_con_tornillo(const TMiDM1& dm, int fila) {
+const TNivel_TR& nivel_empalme_con_tornillo(const TMiDM1& dm, int fila) {
   const TNivel_TR& n = dm.NivelExigido(fila == 1 ? 79 : 80);
   tornillo_de(n);
   return n;
@@ -78,8 +78,8 @@ Empalme lee_empalme(const TMiDM1& dm) {
   const TChapa& in = dm.ChapaExigida("Alas interiores");
   const TChapa& alma = dm.ChapaExigida("Alma");
   e.be = ext.h, e.te = ext.t, e.bi = in.h, e.ti = in.t, e.hw = alma.h, e.tw = alma.t;
-  e.alma = &nivel_con_tornillo(dm, 1);
-  e.alas = &nivel_con_tornillo(dm, 2);
+  e.alma = &nivel_empalme_con_tornillo(dm, 1);
+  e.alas = &nivel_empalme_con_tornillo(dm, 2);
   const TSolicitaciones& s = dm.SolicitacionesUnion;
   if (!(s.GammaMed > 0) || !std::isfinite(s.GammaMed))
     throw ErrorPeticion("El coeficiente GammaMed de las solicitaciones debe ser positivo");
@@ -475,7 +475,7 @@ void TMiDM1::ResultadosServicioEmpalme() {
     const double F = tr[k]->Fx();
     if (F == 0) continue;
     const bool alma = k >= 2 && k <= 7;
-    const TNivel_TR& nivel = nivel_con_tornillo(*this, alma ? 1 : 2);
+    const TNivel_TR& nivel = nivel_empalme_con_tornillo(*this, alma ? 1 : 2);
     Aplastamiento a;
     a.descripcion = etiqueta(k);
     a.maxima = nivel.Tornillo->CalculaResAplastamiento(clave, alma ? perfil->tw() : perfil->tf());

@@ -32,12 +32,12 @@ constexpr int kMargen = 6;
 
 int redondea(long double x) { return static_cast<int>(redondea_par(static_cast<double>(x))); }
 
-std::string nombre_sin_carpeta(const std::string& ruta) {
+std::string nombre_sin_carpeta_editor(const std::string& ruta) {
   const auto p = ruta.find_last_of("\\/");
   return p == std::string::npos ? ruta : ruta.substr(p + 1);
 }
 
-std::string lee_bytes(const std::string& archivo) {
+std::string lee_bytes_editor(const std::string& archivo) {
   const std::string aviso = aviso_archivo_editor(archivo);
   if (!aviso.empty()) detiene_con_mensaje(aviso);
   std::ifstream f(ruta_host(archivo), std::ios::binary);
@@ -90,7 +90,7 @@ std::string aviso_archivo_editor(const std::string& archivo) {
 }
 
 ui::DocumentoTexto lee_archivo_editor(const std::string& archivo) {
-  const std::string bytes = lee_bytes(archivo);
+  const std::string bytes = lee_bytes_editor(archivo);
   if (es_rtf(bytes)) return lee_rtf(bytes);
   return ui::DocumentoTexto::de_texto(decodifica_bytes_archivo(bytes));
 }
@@ -322,7 +322,7 @@ void TMainForm::FormCloseQuery(bool& puede) { puede = PreguntaGuardar(); }
 
 void TMainForm::SetFileName(const std::string& archivo) {
   FFileName = archivo;
-  Caption = nombre_sin_carpeta(archivo) + " - " + ui::Application().Title;
+  Caption = nombre_sin_carpeta_editor(archivo) + " - " + ui::Application().Title;
 }
 
 void TMainForm::SetModified(bool valor) {
@@ -587,7 +587,7 @@ void abre_archivo_en_editor(const std::string& archivo) {
   TMainForm* f = MainForm;
   if (f == nullptr || !f->PreguntaGuardar()) return;
   f->Editor->SetDocumento(lee_archivo_editor(archivo));
-  f->Caption = nombre_sin_carpeta(archivo) + " - " + ui::Application().Title;
+  f->Caption = nombre_sin_carpeta_editor(archivo) + " - " + ui::Application().Title;
   f->FFileName = archivo;
   // The text shown is the file's: nothing of it is modified yet.
   f->Editor->Modified = false;

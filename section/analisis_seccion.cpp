@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 double divide(double a, double b) {
   if (b == 0.0) throw ErrorCalculo("División por cero");
   return a / b;
@@ -331,7 +329,7 @@ void TSeccion::CalculaSolucionElastica(double& kappa, double& x, double N, doubl
   // The first trial angle: the direction of (My/h, Mz/b), taken as (My b, Mz h), the same
   // direction without dividing by a depth or a width that may be 0.
   const double alfa0 = angulo_vector(My * b, Mz * h);
-  const double paso = kPi / 36.0;
+  const double paso = std::numbers::pi / 36.0;
 
   auto evalua = [&](double alfa, ExtremoVentana& extremo, bool& ok_eval) {
     extremo.alfa = alfa;
@@ -350,7 +348,7 @@ void TSeccion::CalculaSolucionElastica(double& kappa, double& x, double N, doubl
     evalua(alfa0 - paso, lo, ok_eval);
     auto residuo = [&](const ExtremoVentana& e) { return sobre_mz ? e.Mz - Mz : e.My - My; };
     int movimientos = 0;
-    while (residuo(hi) * residuo(lo) > 0.0 && lo.alfa > -2.0 * kPi) {
+    while (residuo(hi) * residuo(lo) > 0.0 && lo.alfa > -2.0 * std::numbers::pi) {
       if (++movimientos > kMaxMovimientosVentana) return false;
       double a_lo, a_hi;
       if (std::fabs(residuo(hi)) > std::fabs(residuo(lo))) {
@@ -363,7 +361,7 @@ void TSeccion::CalculaSolucionElastica(double& kappa, double& x, double N, doubl
       evalua(a_hi, hi, ok_eval);
       evalua(a_lo, lo, ok_eval);
     }
-    return lo.alfa > -2.0 * kPi;
+    return lo.alfa > -2.0 * std::numbers::pi;
   };
 
   bool sobre_mz = true;
@@ -394,6 +392,6 @@ void TSeccion::CalculaSolucionElastica(double& kappa, double& x, double N, doubl
       lo = medio;
     }
   }
-  angulo = alfa * 180.0 / kPi;
+  angulo = alfa * 180.0 / std::numbers::pi;
   ok = std::fabs(r) < 0.01;
 }

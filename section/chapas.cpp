@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 double lado(const parte& p, int i) {
   return distancia_puntos(p.y[i], p.z[i], p.y[i + 1], p.z[i + 1]);
 }
@@ -117,7 +115,7 @@ GeometriaChapa gira_chapa(const ecuaciones& leyes, parte& p, double angulo) {
   if (lado(p, 1) < lado(p, 2)) cicla_contorno(p);
   double dy = p.y[2] - p.y[1];
   if (std::fabs(dy) <= 1e-5) dy = 0.0;
-  g.baja = angulo_vector(dy, -(p.z[2] - p.z[1])) <= kPi;
+  g.baja = angulo_vector(dy, -(p.z[2] - p.z[1])) <= std::numbers::pi;
 
   // Without a total width the long side stands for it.
   g.largo = p.chapa_bt > 0.0 ? p.chapa_bt : lado(p, 1);
@@ -306,7 +304,7 @@ bool calcula_dimensiones_chapa(const parte& p, double& ancho, double& espesor, i
 double calcula_angulo_chapa(const parte& p, bool& valido) {
   if (p.num_puntos > 5) {
     valido = false;
-    return kPi / 2.0;
+    return std::numbers::pi / 2.0;
   }
   valido = true;
   const int i = lado(p, 1) < lado(p, 2) ? 2 : 1;

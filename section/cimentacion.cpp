@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "common/avisos.hpp"
@@ -90,7 +91,6 @@ double TCimentacion::CoeficienteVuelco(double M1, double M2, double N) {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kMaxIteraciones = 1000;
 // Lowest ordinate at which the zero-pressure line is sought (m); an outline wider than 7 m lowers
 // it to 100 times its extent below its lowest point (limite_inferior).
@@ -100,8 +100,8 @@ constexpr double kToleranciaFiable = 0.001;
 
 // Angle reduced to (-pi, pi].
 double reduce_angulo(double a) {
-  a = std::remainder(a, 2.0 * kPi);
-  return a <= -kPi ? a + 2.0 * kPi : a;
+  a = std::remainder(a, 2.0 * std::numbers::pi);
+  return a <= -std::numbers::pi ? a + 2.0 * std::numbers::pi : a;
 }
 
 // The outline as the solver sees it: closed points 1..n and the sign that makes its area positive
@@ -262,7 +262,7 @@ void calcula_presiones_zapata(int n, const TContornoZapata& y, const TContornoZa
   // Load direction: theta is the angle of (M1, M2); the compressed side faces the load point
   // (M2, -M1) / |N|, whose normal ordinate grows with beta = pi/2 - theta.
   const double theta = angulo_vector(M1, M2);
-  const double beta0 = reduce_angulo(kPi / 2.0 - theta);
+  const double beta0 = reduce_angulo(std::numbers::pi / 2.0 - theta);
 
   auto sin_presiones = [&](const std::string& mensaje) {
     muestra_mensaje(mensaje);
@@ -331,8 +331,8 @@ void calcula_presiones_zapata(int n, const TContornoZapata& y, const TContornoZa
   // Part of the footing lifts: bisection on the angle of the neutral axis, each step with the
   // depth search at that angle. The resultant's direction turns against beta, so a resultant
   // angle above the load's asks for a larger beta.
-  double beta_lo = beta0 - kPi / 2.0;
-  double beta_hi = beta0 + kPi / 2.0;
+  double beta_lo = beta0 - std::numbers::pi / 2.0;
+  double beta_hi = beta0 + std::numbers::pi / 2.0;
   Profundidad prof;
   double desvio = 0.0;
   bool convergido = false;

@@ -27,7 +27,6 @@ namespace {
 using Punto = std::pair<double, double>;
 using Puntos = std::vector<Punto>;
 
-constexpr double kPi = std::numbers::pi;
 // Every fillet is drawn with this many equal angular steps (steps + 1 points).
 constexpr int kPasosArco = 6;
 
@@ -56,8 +55,8 @@ Puntos perfil_i_paralelo(double h, double b, double tw, double tf, double r1) {
   const double zi = h / 2 - tf;     // inner face of the flanges
   Puntos lado;                      // right side, from the top flange's tip down
   lado.emplace_back(b / 2, zi);
-  anade_arco(lado, yr, zi - r1, r1, kPi / 2, kPi);
-  anade_arco(lado, yr, -(zi - r1), r1, kPi, 3 * kPi / 2);
+  anade_arco(lado, yr, zi - r1, r1, std::numbers::pi / 2, std::numbers::pi);
+  anade_arco(lado, yr, -(zi - r1), r1, std::numbers::pi, 3 * std::numbers::pi / 2);
   lado.emplace_back(b / 2, -zi);
   Puntos p = lado;
   anade(p, {{b / 2, -h / 2}, {yr, -h / 2}, {-yr, -h / 2}, {-b / 2, -h / 2}});
@@ -72,14 +71,14 @@ Puntos perfil_i_paralelo(double h, double b, double tw, double tf, double r1) {
 Puntos ala_inclinada(double h, double y_alma, double y_punta, double r1, double d, double r2,
                      double pendiente) {
   const double alfa = std::atan(pendiente);
-  const double barrido = kPi / 2 - alfa;
+  const double barrido = std::numbers::pi / 2 - alfa;
   Puntos p;
-  anade_arco(p, y_alma + r1, -d / 2, r1, kPi, kPi + barrido);
+  anade_arco(p, y_alma + r1, -d / 2, r1, std::numbers::pi, std::numbers::pi + barrido);
   const auto [ye, ze] = p.back();
   // Toe fillet: centre r2 inside the tip and r2 below the inner face.
   const double yc = y_punta - r2;
   const double zc = ze - pendiente * (yc - ye) - r2 * std::sqrt(1 + pendiente * pendiente);
-  anade_arco(p, yc, zc, r2, kPi / 2 - alfa, 0.0);
+  anade_arco(p, yc, zc, r2, std::numbers::pi / 2 - alfa, 0.0);
   p.emplace_back(y_punta, -h / 2);
   p.emplace_back(y_alma + r1 * (1 - std::cos(barrido)), -h / 2);
   return p;
@@ -98,7 +97,7 @@ Puntos perfil_i_inclinado(double h, double b, double tw, double r1, double d, do
 // Channel with parallel flanges, origin at the back of the web, flanges towards +y.
 Puntos perfil_u_paralelo(double h, double b, double tw, double tf, double r1, double d) {
   Puntos mitad;  // lower half
-  anade_arco(mitad, tw + r1, -d / 2, r1, kPi, 3 * kPi / 2);
+  anade_arco(mitad, tw + r1, -d / 2, r1, std::numbers::pi, 3 * std::numbers::pi / 2);
   anade(mitad, {{b, -(h / 2 - tf)}, {b, -h / 2}, {tw + r1, -h / 2}, {0.0, -h / 2}, {0.0, -d / 2}});
   Puntos p{{tw, d / 2}};
   anade(p, mitad);
@@ -121,9 +120,9 @@ Puntos perfil_u_inclinado(double h, double b, double tw, double r1, double d, do
 // thickness t.
 Puntos perfil_angular(double h, double b, double t, double r1, double r2) {
   Puntos p{{0.0, 0.0}, {t + r1, 0.0}, {b, 0.0}};
-  anade_arco(p, b - r2, -t + r2, r2, 0.0, -kPi / 2);
-  anade_arco(p, t + r1, -t - r1, r1, kPi / 2, kPi);
-  anade_arco(p, t - r2, -h + r2, r2, 0.0, -kPi / 2);
+  anade_arco(p, b - r2, -t + r2, r2, 0.0, -std::numbers::pi / 2);
+  anade_arco(p, t + r1, -t - r1, r1, std::numbers::pi / 2, std::numbers::pi);
+  anade_arco(p, t - r2, -h + r2, r2, 0.0, -std::numbers::pi / 2);
   anade(p, {{0.0, -h}, {0.0, -(t + r1)}, {0.0, 0.0}});
   return p;
 }

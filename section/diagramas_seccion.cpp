@@ -18,7 +18,7 @@
 
 namespace {
 
-using Esquinas = TablaFija<double, 1, 5>;
+using EsquinasBanda = TablaFija<double, 1, 5>;
 using Lineas = std::vector<std::string>;
 
 // The label arrays hold at least 4 entries.
@@ -53,8 +53,8 @@ void escribe_parte(Lineas& f, const std::string& cabeza, int n, const TY& y, con
 }
 
 // A band of the strain-plane diagram: closed (5 points, the first corner repeated) or open (4).
-void escribe_parte_cuadrilatero(Lineas& f, const std::string& titulo, Esquinas& y, Esquinas& z,
-                                bool cerrada) {
+void escribe_parte_cuadrilatero(Lineas& f, const std::string& titulo, EsquinasBanda& y,
+                                EsquinasBanda& z, bool cerrada) {
   y[5] = y[1];
   z[5] = z[1];
   escribe_parte(f, "X  0" + std::string(22, ' ') + titulo, cerrada ? 5 : 4, y, z, 1);
@@ -63,7 +63,7 @@ void escribe_parte_cuadrilatero(Lineas& f, const std::string& titulo, Esquinas& 
 }  // namespace
 
 void calcula_cuadrilatero_diagrama(double k, double za, double va, double zb, double vb,
-                                   Esquinas& y, Esquinas& z) {
+                                   EsquinasBanda& y, EsquinasBanda& z) {
   y[1] = -k * va;
   z[1] = za;
   y[2] = 0.0;
@@ -95,7 +95,7 @@ void EscribeSeccionZebPDef(const TSeccion& seccion, const std::string& nombre, d
 
   Lineas f;
   escribe_cabecera(f, nombre, "PDef", 3);
-  Esquinas y, z;
+  EsquinasBanda y, z;
   calcula_cuadrilatero_diagrama(k, zA, eA, zB, eB, y, z);
   const double y_a = y[1], y_b = y[4];
   escribe_parte_cuadrilatero(f, "Plano de deformación", y, z, true);

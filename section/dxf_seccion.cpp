@@ -19,7 +19,7 @@ void gira_partes(seccion& s, double angulo, double yc, double zc) {
   }
 }
 
-bool es_parte_barras(const parte& p) { return p.tipo == u'P' || p.tipo == u'p'; }
+bool es_fila_de_barras(const parte& p) { return p.tipo == u'P' || p.tipo == u'p'; }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void EscribeDxf(TSeccion& sec, TArchivoDib& Dibujo, int Color, double Desplazami
     const parte& p = s.partes[i];
     const int c = Color != -1 ? Color : p.color;
     const std::string tipo_linea = p.color != 0 ? p.capa : "CONTINUOUS";
-    if (es_parte_barras(p)) {
+    if (es_fila_de_barras(p)) {
       if (!ConBarras) continue;
       for (int j = 1; j <= p.num_barras; ++j)
         Dibujo.DibujaCirculo(c, tipo_linea, Capa, Contador, DesplazamientoY + p.y[j],

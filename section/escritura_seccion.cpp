@@ -15,13 +15,8 @@
 
 namespace {
 
-// F(w, d): fixed notation, d decimals, right-aligned in w characters, always with a point.
-std::string F(double x, int w, int d) { return formatea_fijo(x, d, w); }
-
-std::string entero(long long n) { return entero_a_texto(n); }
-
 // A kind letter as UTF-8.
-std::string letra(char16_t c) {
+std::string letra_utf8(char16_t c) {
   std::string r;
   if (c < 0x80) {
     r += static_cast<char>(c);
@@ -47,10 +42,12 @@ bool es_acero(const std::string& material) {
 }
 
 // "<y> <z>" of a point.
-std::string par(double y, double z) { return F(y, 10, 10) + " " + F(z, 10, 10); }
+std::string par(double y, double z) {
+  return formatea_fijo(y, 10, 10) + " " + formatea_fijo(z, 10, 10);
+}
 
 // Part block of part k: the part is normalised in place first.
-void escribe_parte(TArchivoTexto& f, TSeccion& s, int k, bool convierte_trapecios) {
+void escribe_bloque_parte(TArchivoTexto& f, TSeccion& s, int k, bool convierte_trapecios) {
   parte& p = s.datos.partes[k];
   if (convierte_trapecios && (p.tipo == u'T' || p.tipo == u't')) p.tipo = u'X';
   if (!(p.factor > 0.0)) p.factor = 1.0;
@@ -63,33 +60,35 @@ void escribe_parte(TArchivoTexto& f, TSeccion& s, int k, bool convierte_trapecio
 
   std::string valor;
   if (p.tipo == u'P' || p.tipo == u'p')
-    valor = F(p.diametro, 1, 5);
+    valor = formatea_fijo(p.diametro, 5, 1);
   else if (p.tipo == u'F' || p.tipo == u'f')
     valor = "0.001";
   else
-    valor = F(p.ysup, 1, 3);
-  f.escribe_linea(letra(p.tipo) + " " + valor + " " + chapa);
+    valor = formatea_fijo(p.ysup, 3, 1);
+  f.escribe_linea(letra_utf8(p.tipo) + " " + valor + " " + chapa);
 
   const std::string alma = texto_alma(p.tipo_secundario);
   switch (p.tipo) {
     case u'C':
       // The closing point is generated again on reading.
-      f.escribe_linea(entero(p.num_puntos - 1) + " " + alma);
-      f.escribe_linea(F(p.radio, 10, 4));
+      f.escribe_linea(entero_a_texto(p.num_puntos - 1) + " " + alma);
+      f.escribe_linea(formatea_fijo(p.radio, 4, 10));
       f.escribe_linea(par(p.yc, p.zc));
       break;
     case u'P':
-      f.escribe_linea(entero(p.num_barras) + " " + alma);
+      f.escribe_linea(entero_a_texto(p.num_barras) + " " + alma);
       for (int i = 1; i <= p.num_barras; ++i) f.escribe_linea(par(p.y[i], p.z[i]));
       break;
     case u'T':
-      f.escribe_linea(entero(p.num_trapecios) + " " + alma + "  Número de Trapecios");
+      f.escribe_linea(entero_a_texto(p.num_trapecios) + " " + alma + "  Número de Trapecios");
       for (int i = 1; i <= p.num_trapecios; ++i)
-        f.escribe_linea(F(p.b_sup[i], 10, 7) + " " + F(p.b_inf[i], 10, 10) + " " +
-                        F(p.canto[i], 10, 10) + "   TRAPECIO " + entero(i) + " bsup, binf");
+        f.escribe_linea(formatea_fijo(p.b_sup[i], 7, 10) + " " + formatea_fijo(p.b_inf[i], 10, 10) +
+                        " " + formatea_fijo(p.canto[i], 10, 10) + "   TRAPECIO " +
+                        entero_a_texto(i) + " bsup, binf");
       break;
     case u'X':
-      f.escribe_linea(entero(p.num_puntos) + " " + alma + " " + F(p.factor, 1, 10));
+      f.escribe_linea(entero_a_texto(p.num_puntos) + " " + alma + " " +
+                      formatea_fijo(p.factor, 10, 1));
       for (int i = 1; i <= p.num_puntos; ++i) f.escribe_linea(par(p.y[i], p.z[i]));
       break;
     case u'f':
@@ -98,7 +97,7 @@ void escribe_parte(TArchivoTexto& f, TSeccion& s, int k, bool convierte_trapecio
       break;
     case u'H':
       // A hole keeps its points as they are.
-      f.escribe_linea(entero(p.num_puntos) + " " + alma);
+      f.escribe_linea(entero_a_texto(p.num_puntos) + " " + alma);
       for (int i = 1; i <= p.num_puntos; ++i) f.escribe_linea(par(p.y[i], p.z[i]));
       break;
     case u'A': {
@@ -113,11 +112,11 @@ void escribe_parte(TArchivoTexto& f, TSeccion& s, int k, bool convierte_trapecio
         radio = std::sqrt(p.radio * p.radio + p.area_anillo / std::numbers::pi) +
                 p.reduccion_radio;
       }
-      f.escribe_linea(entero(lados) + " " + alma);
-      f.escribe_linea(F(radio, 10, 10));
-      f.escribe_linea(F(p.reduccion_radio, 10, 10));
-      f.escribe_linea(entero(lados));
-      f.escribe_linea(entero(p.num_lados_interior));
+      f.escribe_linea(entero_a_texto(lados) + " " + alma);
+      f.escribe_linea(formatea_fijo(radio, 10, 10));
+      f.escribe_linea(formatea_fijo(p.reduccion_radio, 10, 10));
+      f.escribe_linea(entero_a_texto(lados));
+      f.escribe_linea(entero_a_texto(p.num_lados_interior));
       f.escribe_linea(par(p.yc, p.zc));
       f.escribe_linea(formatea_cientifico(p.area_anillo));
       break;
@@ -128,8 +127,8 @@ void escribe_parte(TArchivoTexto& f, TSeccion& s, int k, bool convierte_trapecio
       f.escribe_linea("0 " + alma);
       break;
   }
-  f.escribe_linea(F(p.predef_eps, 1, 6) + " " + F(p.predef_curv, 1, 6) + " G|" +
-                  entero(p.grupo));
+  f.escribe_linea(formatea_fijo(p.predef_eps, 6, 1) + " " + formatea_fijo(p.predef_curv, 6, 1) +
+                  " G|" + entero_a_texto(p.grupo));
   f.escribe_linea(p.material);
 }
 
@@ -138,9 +137,9 @@ void escribe_parte(TArchivoTexto& f, TSeccion& s, int k, bool convierte_trapecio
 void escribe_datos_primarios(TArchivoTexto& f, const seccion& d) {
   const parte& c = d.partes[1];
   const bool interior = c.num_puntos > 5;
-  const auto linea = [&](double v) { f.escribe_linea(F(v, 1, 4)); };
+  const auto linea = [&](double v) { f.escribe_linea(formatea_fijo(v, 4, 1)); };
   const auto barras = [&](int desde) {
-    for (int k = desde; k < desde + 4; ++k) f.escribe_linea(entero(d.partes[k].num_barras));
+    for (int k = desde; k < desde + 4; ++k) f.escribe_linea(entero_a_texto(d.partes[k].num_barras));
   };
   f.escribe_linea("**DATOS PRIMARIOS");
   f.escribe_linea("**X Contorno Exterior");
@@ -190,14 +189,15 @@ void TSeccion::EscribeSeccionGolt(bool ConvierteTrapecios, bool EnAuxiliar) {
   f.escribe_linea("**SECCION");
   f.escribe_linea(datos.nombre);
   f.escribe_linea(datos.tipo);
-  f.escribe_linea(entero(datos.num_partes));
-  for (int k = 1; k <= datos.num_partes; ++k) escribe_parte(f, *this, k, ConvierteTrapecios);
+  f.escribe_linea(entero_a_texto(datos.num_partes));
+  for (int k = 1; k <= datos.num_partes; ++k) escribe_bloque_parte(f, *this, k, ConvierteTrapecios);
   // A section without parts has no properties.
   const bool vacia = datos.num_partes == 0;
   const double area = vacia ? 0.0 : CalculaArea();
   const double iy = vacia ? 0.0 : CalculaInerciaY();
   const double iz = vacia ? 0.0 : CalculaInerciaZ();
-  f.escribe_linea(F(area, 1, 4) + " " + F(iy, 1, 5) + " 1 1 1 1 1 " + F(iz, 1, 5));
+  f.escribe_linea(formatea_fijo(area, 4, 1) + " " + formatea_fijo(iy, 5, 1) + " 1 1 1 1 1 " +
+                  formatea_fijo(iz, 5, 1));
   f.escribe_linea("1 1 1 1 1 1 1 1 1");
   if (datos.tipo == "Gen") escribe_datos_primarios(f, datos);
   f.cierra();

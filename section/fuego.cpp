@@ -25,7 +25,7 @@ constexpr double kCeroAbsoluto = 273.0;        // °C to K, as the codes write i
 // whole seconds accumulate rounding in t).
 constexpr double kToleranciaMinuto = 1e-9;
 
-double divide(double a, double b, const char* que) {
+double divide_nombrando(double a, double b, const char* que) {
   if (b == 0.0 || !std::isfinite(b))
     throw ErrorCalculo(std::string("División por cero al calcular ") + que);
   return a / b;
@@ -66,8 +66,9 @@ double kappa1_fuego(int id) {
 
 double grado_utilizacion_fuego(double gamma_g, double gamma_q, double xi, double psi2,
                                double fy_235, double fsd_frd) {
-  const double eta = divide(1.0 + psi2 * xi, gamma_g + gamma_q * xi, "el grado de utilización");
-  return divide(eta, fy_235, "el grado de utilización (fy/235)") * fsd_frd;
+  const double eta =
+      divide_nombrando(1.0 + psi2 * xi, gamma_g + gamma_q * xi, "el grado de utilización");
+  return divide_nombrando(eta, fy_235, "el grado de utilización (fy/235)") * fsd_frd;
 }
 
 void LlenaTablaTemperaturaCritica(ui::DataSet& tabla, double kappa) {
@@ -86,12 +87,13 @@ void LlenaTablaTemperaturaCritica(ui::DataSet& tabla, double kappa) {
 
 double factor_phi_proteccion(double dp, double cp, double rho_p, double ca, double rho_a,
                              double P) {
-  return divide(cp * rho_p, ca * rho_a, "el factor de la protección (ca · rhoa)") * dp / 1000.0 * P;
+  return divide_nombrando(cp * rho_p, ca * rho_a, "el factor de la protección (ca · rhoa)") * dp /
+         1000.0 * P;
 }
 
 double factor_k_proteccion(double P, double lambda_p, double dp, double phi) {
   if (dp == 0.0) dp = kDpProteccionMinimo;
-  return divide(P * lambda_p / dp * 1000.0, 1.0 + phi / 3.0, "Pmod (1 + fi/3)");
+  return divide_nombrando(P * lambda_p / dp * 1000.0, 1.0 + phi / 3.0, "Pmod (1 + fi/3)");
 }
 
 void DefineTablaCalentamiento(ui::DataSet& tabla) {

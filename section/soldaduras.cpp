@@ -53,7 +53,7 @@ std::string texto_fijo(double x, int decimales) {
   return s;
 }
 
-double peso(const TBooleanos& simetria, int i) { return simetria[i] ? 2.0 : 1.0; }
+double factor_simetria(const TBooleanos& simetria, int i) { return simetria[i] ? 2.0 : 1.0; }
 
 // a / b, or 0 when b is 0 (a group without area, or a lever of 0).
 double cociente_o_cero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
@@ -234,7 +234,7 @@ double momento_estatico_cordones(const Soldadura& s, const Coordenadas& ini,
                                  const Coordenadas& fin) {
   double suma = 0.0;
   for (int i = 0; i < s.NumCordones; ++i)
-    suma += peso(s.Simetria, i) * s.a[i] * s.L[i] * (ini[i] + fin[i]) / 2.0;
+    suma += factor_simetria(s.Simetria, i) * s.a[i] * s.L[i] * (ini[i] + fin[i]) / 2.0;
   return suma;
 }
 
@@ -247,7 +247,7 @@ double inercia_cordones(const Soldadura& s, const Coordenadas& ini, const Coorde
                         double centro, bool seno) {
   double suma = 0.0;
   for (int i = 0; i < s.NumCordones; ++i) {
-    const double k = peso(s.Simetria, i);
+    const double k = factor_simetria(s.Simetria, i);
     const double angulo = s.alpha[i] * kGrados;
     const double f = std::fabs(seno ? std::sin(angulo) : std::cos(angulo));
     const double d = ini[i] - fin[i];
@@ -260,7 +260,7 @@ double inercia_cordones(const Soldadura& s, const Coordenadas& ini, const Coorde
 
 double TSoldaduraFr::CalculaArea() {
   double suma = 0.0;
-  for (int i = 0; i < NumCordones; ++i) suma += peso(Simetria, i) * a[i] * L[i];
+  for (int i = 0; i < NumCordones; ++i) suma += factor_simetria(Simetria, i) * a[i] * L[i];
   Area = suma;
   return Area;
 }

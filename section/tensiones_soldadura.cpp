@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kGrados = std::numbers::pi / 180.0;
+constexpr double kRadianesPorGrado = std::numbers::pi / 180.0;
 constexpr double kInfinito = std::numeric_limits<double>::infinity();
 
 // a / b with the rule above for b = 0.
@@ -74,7 +74,7 @@ double TSoldaduraFr::TensionNormal(double N, double M, double z) const {
 // without extent along z, and a seam and its mirror copy share one portion.
 double TSoldaduraFr::LongitudProyectada(int i) const {
   if (!es_cordon_lateral(*this, i)) return std::fabs(zf[i] - z0[i]);
-  const double ang = alpha[i] * kGrados;
+  const double ang = alpha[i] * kRadianesPorGrado;
   return std::fabs(std::cos(ang) * a[i]) + std::fabs(std::sin(ang) * std::fabs(zf[i] - z0[i]));
 }
 
@@ -99,12 +99,12 @@ double TSoldaduraFr::TensionCordon(int i, double F) const {
 void TSoldaduraFr::DescomponeTensiones(double sigma, double tau, double angulo_cordon,
                                        double angulo_chapa, double& sigma_perp, double& tau_perp,
                                        double& tau_par) const {
-  const double th = angulo_chapa * kGrados;
+  const double th = angulo_chapa * kRadianesPorGrado;
   const double X = sigma * std::sin(th) - tau * std::cos(th);
   const double Y = sigma * std::cos(th) + tau * std::sin(th);
   sigma_perp = X / std::numbers::sqrt2 - Y * std::cos(th) / std::numbers::sqrt2;
   tau_perp = X / std::numbers::sqrt2 + Y * std::cos(th) / std::numbers::sqrt2;
-  tau_par = Y * std::sin(angulo_cordon * kGrados);
+  tau_par = Y * std::sin(angulo_cordon * kRadianesPorGrado);
 }
 
 double TSoldaduraFr::TensionComparacion(double sigma_perp, double tau_perp,
@@ -149,7 +149,7 @@ double TSoldaduraFr::CompruebaCordon(int cordon, double N, double M, double V, d
 
 void TSoldaduraLat::TensionesAxil(int i, double N, double& c1, double& c2, double& c3) const {
   const double sigma = divide(N, Area) / 1e-6 * 0.001;
-  const double ang = alpha[i] * kGrados;
+  const double ang = alpha[i] * kRadianesPorGrado;
   c1 = escala(std::sin(ang), sigma);
   c2 = 0.0;
   c3 = escala(std::cos(ang), sigma);
@@ -158,7 +158,7 @@ void TSoldaduraLat::TensionesAxil(int i, double N, double& c1, double& c2, doubl
 void TSoldaduraLat::TensionesCortante(int i, double /*t*/, double V, double& c1, double& c2,
                                       double& c3) const {
   const double tau = TensionCordon(i, V);
-  const double ang = alpha[i] * kGrados;
+  const double ang = alpha[i] * kRadianesPorGrado;
   c1 = 0.0;
   c2 = escala(std::fabs(std::cos(ang)), tau);
   c3 = escala(std::fabs(std::sin(ang)), tau);
@@ -199,7 +199,7 @@ void TSoldaduraLat::TensionesEnPunto(int i, double t, double M, double& c1, doub
   if (c > 1.0) c = 1.0;
   const double s = std::sqrt(1.0 - c * c);
 
-  const double ang = alpha[i] * kGrados;
+  const double ang = alpha[i] * kRadianesPorGrado;
   if (alma) {
     c1 = 0.0;
     c2 = escala(c, tau);

@@ -36,11 +36,10 @@ constexpr double kRecubrimiento = 0.05;
 constexpr double kPesoHormigon = 25.0;  // kN/m3
 constexpr int kModuloCimentaciones = 24;
 
-std::string celda(const std::vector<std::string>& celdas, std::size_t i) {
+std::string celda_fila(const std::vector<std::string>& celdas, std::size_t i) {
   return i < celdas.size() ? celdas[i] : std::string();
 }
 
-std::string f92(double x) { return formatea_fijo(x, 2, 9); }
 std::string sufijo_minima(bool minima) { return minima ? " m" : "  "; }
 
 }  // namespace
@@ -83,14 +82,15 @@ CombinacionELU lee_combinacion_elu(std::vector<std::string>& celdas) {
 LecturaResumen lee_fila_resumen_zapata(const std::vector<std::string>& celdas,
                                        ZapataDimensionada& fila) {
   bool ok = false;
-  lee_entero_aviso(celda(celdas, 0), fila.zapata, "Error leyendo el número de la cimentación", ok);
+  lee_entero_aviso(celda_fila(celdas, 0), fila.zapata, "Error leyendo el número de la cimentación",
+                   ok);
   if (!ok) return LecturaResumen::NumeroIlegible;
   static const char* const kMensajes[] = {"Error leyendo la dimensión longitudinal de la zapata",
                                           "Error leyendo la dimensión transversal de la zapata",
                                           "Error leyendo lel canto de la zapata"};
   double* destinos[] = {&fila.dim.A, &fila.dim.B, &fila.dim.H};
   for (std::size_t k = 0; k < 3; ++k) {
-    lee_real_aviso(celda(celdas, 1 + k), *destinos[k], kMensajes[k], ok);
+    lee_real_aviso(celda_fila(celdas, 1 + k), *destinos[k], kMensajes[k], ok);
     if (!ok) return LecturaResumen::DimensionIlegible;
   }
   return LecturaResumen::Leida;
@@ -374,11 +374,11 @@ void escribe_combinacion_res_elu(TArchivoTexto& f, const CombinacionELU& c,
                                  const ResultadoCombinacionELU& r) {
   std::string l1 = alinea_derecha(entero_a_texto(c.zapata), 8) + " " + (c.sismo ? "S" : "N");
   for (double v : {c.Nd, c.Vyd, c.Vzd, c.Myd, c.Mzd, r.dim.A, r.dim.B, r.dim.H, c.ap, c.bp})
-    l1 += " " + f92(v);
+    l1 += " " + formatea_fijo(v, 2, 9);
   f.escribe_linea(l1);
-  std::string l2 = std::string(11, ' ') + f92(r.NdTot);
+  std::string l2 = std::string(11, ' ') + formatea_fijo(r.NdTot, 2, 9);
   for (double v : {r.Myd_inf, r.Mzd_inf, r.sigma_max, r.sigma_min, r.MdL, r.MdT, r.AsL})
-    l2 += " " + f92(v);
+    l2 += " " + formatea_fijo(v, 2, 9);
   l2 += sufijo_minima(r.minima_L) + " " + formatea_fijo(r.AsT, 2, 7) + sufijo_minima(r.minima_T);
   f.escribe_linea(l2);
 }
@@ -393,7 +393,8 @@ void escribe_resumen_res_elu(TArchivoTexto& f, const std::vector<ArmaduraZapata>
   f.escribe_linea(".....");
   for (const auto& a : resumen) {
     std::string l = alinea_derecha(entero_a_texto(a.zapata), 8);
-    for (double v : {a.dim.A, a.dim.B, a.dim.H, a.AsL_max, a.AsT_max}) l += " " + f92(v);
+    for (double v : {a.dim.A, a.dim.B, a.dim.H, a.AsL_max, a.AsT_max})
+      l += " " + formatea_fijo(v, 2, 9);
     f.escribe_linea(l);
   }
 }
@@ -409,7 +410,7 @@ std::string ruta_res_elu(const std::string& ruta_els) {
 namespace {
 
 // Moves the file to the line after the first one that is exactly `marca`.
-bool busca_marca(TArchivoTexto& f, const std::string& ruta, const std::string& marca) {
+bool abre_tras_marca(TArchivoTexto& f, const std::string& ruta, const std::string& marca) {
   f.cierra();
   f.asigna(ruta);
   if (!f.abre_lectura()) return false;
@@ -434,7 +435,7 @@ DatosLeidosELU lee_res_elu(const std::string& ruta_elu) {
   }
   datos.existe = true;
   TArchivoTexto f;
-  if (busca_marca(f, ruta_elu, "...")) {
+  if (abre_tras_marca(f, ruta_elu, "...")) {
     datos.parametros_leidos = true;
     for (int k = 0; k < 7 && !f.fin_archivo(); ++k) {
       int n = 0;
@@ -445,7 +446,7 @@ DatosLeidosELU lee_res_elu(const std::string& ruta_elu) {
   } else {
     muestra_mensaje(mensaje_sin_marca("...[MATERIALES Y COEFICIENTES DE SEGURIDAD]", ruta_elu));
   }
-  if (busca_marca(f, ruta_elu, "....")) {
+  if (abre_tras_marca(f, ruta_elu, "....")) {
     datos.cargas_leidas = true;
     int numero = 0;
     while (!f.fin_archivo()) {

@@ -11,13 +11,13 @@ namespace {
 // True while a focus change runs its OnExit/OnEnter (a nested SetFocus only moves the record).
 bool cambiando_foco = false;
 
-void quita(std::vector<Control*>& v, const Control* c) {
+void quita_control(std::vector<Control*>& v, const Control* c) {
   v.erase(std::remove(v.begin(), v.end(), c), v.end());
 }
 }  // namespace
 
 Control::~Control() {
-  if (padre_ != nullptr) quita(padre_->hijos_, this);
+  if (padre_ != nullptr) quita_control(padre_->hijos_, this);
   for (Control* h : hijos_) h->padre_ = nullptr;
   hijos_.clear();
   if (Application().ActiveControl() == this) Application().fija_foco(nullptr);
@@ -27,7 +27,7 @@ void Control::SetParent(Control* padre) {
   if (padre == padre_) return;
   for (const Control* p = padre; p != nullptr; p = p->padre_)
     if (p == this) return;  // would make a cycle
-  if (padre_ != nullptr) quita(padre_->hijos_, this);
+  if (padre_ != nullptr) quita_control(padre_->hijos_, this);
   padre_ = padre;
   if (padre_ != nullptr) padre_->hijos_.push_back(this);
 }

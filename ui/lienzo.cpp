@@ -613,15 +613,17 @@ bool ServicioImagenes::copia_al_portapapeles(const Dibujo& dibujo, FormatoImagen
 }
 
 namespace {
-ServicioImagenes& propio() {
+ServicioImagenes& servicio_propio() {
   static ServicioImagenes servicio;
   return servicio;
 }
-ServicioImagenes* instalado = nullptr;
+ServicioImagenes* servicio_instalado = nullptr;
 }  // namespace
 
-ServicioImagenes& servicio_imagenes() { return instalado ? *instalado : propio(); }
-void instala_servicio_imagenes(ServicioImagenes* servicio) { instalado = servicio; }
-ServicioImagenes& servicio_imagenes_sin_pantalla() { return propio(); }
+ServicioImagenes& servicio_imagenes() {
+  return servicio_instalado ? *servicio_instalado : servicio_propio();
+}
+void instala_servicio_imagenes(ServicioImagenes* servicio) { servicio_instalado = servicio; }
+ServicioImagenes& servicio_imagenes_sin_pantalla() { return servicio_propio(); }
 
 }  // namespace ui

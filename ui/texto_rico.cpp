@@ -42,7 +42,7 @@ std::vector<std::string> corta_lineas(std::string_view texto) {
   return r;
 }
 
-void ejecuta(const Evento& e) {
+void ejecuta_evento(const Evento& e) {
   if (e) despacha(e);
 }
 
@@ -313,7 +313,7 @@ void EditorTextoRico::SetDocumento(DocumentoTexto d) {
   ++version_contenido_;
   ++version_carga_;
   ++version_seleccion_;
-  ejecuta(OnChange);
+  ejecuta_evento(OnChange);
 }
 
 void EditorTextoRico::selecciona(int desde, int cuenta) {
@@ -329,7 +329,7 @@ void EditorTextoRico::selecciona(int desde, int cuenta) {
   sel_inicio_ = desde;
   sel_cuenta_ = cuenta;
   ++version_seleccion_;
-  ejecuta(OnSelectionChange);
+  ejecuta_evento(OnSelectionChange);
 }
 
 void EditorTextoRico::escribe(std::string_view texto) {
@@ -345,8 +345,8 @@ void EditorTextoRico::escribe(std::string_view texto) {
   Modified = true;
   cambiado_por_codigo();
   ++version_seleccion_;
-  ejecuta(OnChange);
-  ejecuta(OnSelectionChange);
+  ejecuta_evento(OnChange);
+  ejecuta_evento(OnSelectionChange);
 }
 
 Fuente EditorTextoRico::SelAttributes() const {
@@ -407,8 +407,8 @@ void EditorTextoRico::desde_pantalla(DocumentoTexto d, int desde, int cuenta) {
   sel_cuenta_ = cuenta;
   ajusta_seleccion();
   Modified = true;
-  ejecuta(OnChange);
-  ejecuta(OnSelectionChange);
+  ejecuta_evento(OnChange);
+  ejecuta_evento(OnSelectionChange);
 }
 
 void EditorTextoRico::seleccion_desde_pantalla(int desde, int cuenta) {
@@ -418,7 +418,7 @@ void EditorTextoRico::seleccion_desde_pantalla(int desde, int cuenta) {
   if (desde == sel_inicio_ && cuenta == sel_cuenta_) return;
   sel_inicio_ = desde;
   sel_cuenta_ = cuenta;
-  ejecuta(OnSelectionChange);
+  ejecuta_evento(OnSelectionChange);
 }
 
 }  // namespace ui

@@ -20,7 +20,7 @@ namespace walls {
 
 namespace {
 
-const std::string kLog = "RUD.LOG";
+const std::string kLogRud = "RUD.LOG";
 const std::string kContinua = "CONTINUOUS";
 const std::string kEstiloTexto = "Standard";
 const std::string kCapaAlzado = "HORMIGON ALZADO MURO";
@@ -54,7 +54,7 @@ double coseno_g(double grados_cent) { return std::cos(grados_cent * std::numbers
 std::vector<Fila> lee_filas(const std::string& nombre, const std::string& cab, int minimo) {
   TArchivoTexto f;
   abre_lectura_zir(f, nombre);
-  cabecera(cab, f, kLog);
+  cabecera(cab, f, kLogRud);
   std::vector<Fila> filas;
   while (!f.fin_archivo()) {
     const std::string linea = f.lee_linea();

@@ -33,8 +33,8 @@ const eje_planta& eje_del_grupo(const GrupoEjes& grupo, int num, const char* gru
   return grupo.ejes_planta[num];
 }
 
-double pk_inicio_eje(const eje_planta& eje) { return eje.tramos[1].pk_inicio; }
-double pk_fin_eje(const eje_planta& eje) { return eje.tramos[eje.num_tramos].pk_fin; }
+double pk_inicio_primer_tramo(const eje_planta& eje) { return eje.tramos[1].pk_inicio; }
+double pk_fin_ultimo_tramo(const eje_planta& eje) { return eje.tramos[eje.num_tramos].pk_fin; }
 
 // The superelevation of the platform on the side of the edge offset `a` (right when a > 0).
 double peralte_lado(const eje_alzado& eje, double a, double pk, bool& encontrado) {
@@ -163,9 +163,9 @@ void busca_inicio_muro(const DatosMuro& muro, const DatosObraMuros& obra, const 
   seccion_muro s;
   s.h = -100.0;
   s.valida = false;
-  double q = pk_inicio_eje(eje);
+  double q = pk_inicio_primer_tramo(eje);
   if (muro.pk_min_busqueda > q) q = muro.pk_min_busqueda;
-  const double fin = pk_fin_eje(eje);
+  const double fin = pk_fin_ultimo_tramo(eje);
   double x = q + 0.1;
   while (!cumple_altura(s, obra.altura_minima) && x < fin) {
     s = calcula_seccion_muro(x, muro, obra, ejes);
@@ -197,10 +197,10 @@ void busca_final_muro(const DatosMuro& muro, const DatosObraMuros& obra, const E
   seccion_muro s;
   s.h = -100.0;
   s.valida = false;
-  double x = pk_fin_eje(eje) - 0.1;
+  double x = pk_fin_ultimo_tramo(eje) - 0.1;
   if (muro.pk_max_busqueda < x) x = muro.pk_max_busqueda;
   const double q = x;
-  const double inicio = pk_inicio_eje(eje);
+  const double inicio = pk_inicio_primer_tramo(eje);
   while (!cumple_altura(s, obra.altura_minima) && x > inicio) {
     s = calcula_seccion_muro(x, muro, obra, ejes);
     x -= kPasoEncaje;

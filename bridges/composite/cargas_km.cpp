@@ -25,10 +25,10 @@ constexpr double kVariacionAzimutRecta = 0.016;
 // The centrifugal coefficient is given for V in km/h; V²/12.96 is (V/3.6)² in (m/s)².
 constexpr double kKmhCuadrado = 12.96;
 
-std::string entero(int n) { return entero_a_texto(n); }
+std::string entero_cargas_km(int n) { return entero_a_texto(n); }
 
 // "kmb<n>.inp".
-std::string nombre_caso(int n) { return "kmb" + entero(n) + ".inp"; }
+std::string nombre_caso(int n) { return "kmb" + entero_cargas_km(n) + ".inp"; }
 
 // Loads and eccentricities of line dead load k = 1, 2, 3 of span s.
 double carga_lineal(int s, int k) {
@@ -61,7 +61,8 @@ TAzimutsVano lee_azimuts_vano(int vano) {
   for (int j = 1; j <= d + 1; ++j) {
     if (f.fin_archivo()) {
       f.cierra();
-      detiene_con_mensaje("Error al leer el azimut del punto " + entero((vano - 1) * d + j) +
+      detiene_con_mensaje("Error al leer el azimut del punto " +
+                          entero_cargas_km((vano - 1) * d + j) +
                           " en el archivo .RE1: el archivo termina antes");
     }
     double valor = 0.0;
@@ -111,7 +112,7 @@ void escribe_lado_sobrecarga(TArchivoTexto& f, int vano, double impacto, double 
   f.escribe_linea();
   for (int j = 1; j <= d; ++j) {
     const int e = (vano - 1) * d + j;
-    const std::string el = " S " + entero(e);
+    const std::string el = " S " + entero_cargas_km(e);
     const double w1 = ancho_cargado(e);
     const double w2 = ancho_cargado(e + 1);
     const double delta = azimuts[j + 1] - azimuts[j];
@@ -134,20 +135,23 @@ void escribe_lado_sobrecarga(TArchivoTexto& f, int vano, double impacto, double 
     const int medio = (vano - 1) * d + d / 2 + 1;
     const double torsor = sg * ancho_tablero_km(medio) * impacto * q2 / 4.0;
     if (d % 2 == 0) {
-      f.escribe_linea("K K Z " + numero_km(-impacto * q2, 1, 2) + " K " + entero(medio));
-      f.escribe_linea("S M L X K " + numero_km(torsor, 1, 2) + " 0.00 " + " S " + entero(medio));
+      f.escribe_linea("K K Z " + numero_km(-impacto * q2, 1, 2) + " K " + entero_cargas_km(medio));
+      f.escribe_linea("S M L X K " + numero_km(torsor, 1, 2) + " 0.00 " + " S " +
+                      entero_cargas_km(medio));
     } else {
       const std::string posicion = numero_km(d / 2.0, 8, 2);
       if (lado.primero) {
         f.escribe_linea("S K G Z K" + exponente_km(-impacto * q2) + posicion + " S " +
-                        entero(medio));
-        f.escribe_linea("S M L X K" + exponente_km(torsor) + posicion + " S " + entero(medio));
+                        entero_cargas_km(medio));
+        f.escribe_linea("S M L X K" + exponente_km(torsor) + posicion + " S " +
+                        entero_cargas_km(medio));
       } else {
         // The position takes its own field here too: written right after the exponent form it
         // would run into the load's last digit.
         f.escribe_linea("S K G Z K " + exponente_km(-impacto * q2) + posicion + " S " +
-                        entero(medio));
-        f.escribe_linea("S M L X K " + numero_km(torsor, 1, 2) + posicion + " S " + entero(medio));
+                        entero_cargas_km(medio));
+        f.escribe_linea("S M L X K " + numero_km(torsor, 1, 2) + posicion + " S " +
+                        entero_cargas_km(medio));
       }
     }
   }
@@ -210,13 +214,14 @@ void escribe_carga_muerta_km(const std::string& carpeta, int n) {
     for (int e = 1; e <= NumeroVanos * d; ++e) {
       const double q = c.carga_muerta_repartida[vano_elemento(e)];
       f.escribe_linea("S K G Z L " + numero_km(-q * ancho_tablero_km(e), 1, 2) + " " +
-                      numero_km(-q * ancho_tablero_km(e + 1), 1, 2) + " S " + entero(e));
+                      numero_km(-q * ancho_tablero_km(e + 1), 1, 2) + " S " + entero_cargas_km(e));
     }
     f.escribe_linea();
     f.escribe_linea("/ carga muerta lineal ");
     f.escribe_linea();
     for (int s = 1; s <= NumeroVanos; ++s) {
-      const std::string elementos = " S " + entero((s - 1) * d + 1) + " - " + entero(s * d);
+      const std::string elementos =
+          " S " + entero_cargas_km((s - 1) * d + 1) + " - " + entero_cargas_km(s * d);
       for (int k = 1; k <= 3; ++k) {
         const double l = carga_lineal(s, k);
         f.escribe_linea("S K G Z L " + numero_km(-l, 1, 2) + elementos);
@@ -257,20 +262,20 @@ void escribe_modos_propios_km(int vanos, int divisiones, int modos, int primer_c
     f.escribe_linea();
     f.escribe_linea("/ Cálculo de los modos propios de la estructura");
     f.escribe_linea();
-    f.escribe_linea("A " + entero(modos) + " L /");
+    f.escribe_linea("A " + entero_cargas_km(modos) + " L /");
     for (int k = 1; k <= modos; ++k)
-      f.escribe_linea(" " + entero(base + k) + (k < modos ? " /" : ""));
+      f.escribe_linea(" " + entero_cargas_km(base + k) + (k < modos ? " /" : ""));
     f.escribe_linea();
     f.escribe_linea("D");
     f.escribe_linea();
 
-    f.escribe("S " + numero_km(0.25, 1, 2) + " S 1 - " + entero(vanos * d) + " ");
+    f.escribe("S " + numero_km(0.25, 1, 2) + " S 1 - " + entero_cargas_km(vanos * d) + " ");
     for (int i = 2; i <= vanos; ++i) {
       // A support without a pier has no shafts in the dynamic model.
       const definicion_pila& pila = Pilas[i];
       const int fustes =
           pila.num_secciones > 0 ? SeccionesTipoPila[pila.tipo_seccion[1]].num_fustes : 0;
-      for (int j = 1; j <= fustes; ++j) f.escribe(entero(10000 + 10 * i + j) + " ");
+      for (int j = 1; j <= fustes; ++j) f.escribe(entero_cargas_km(10000 + 10 * i + j) + " ");
       if (i < vanos) f.escribe_linea(" /");
     }
     f.escribe_linea();
@@ -284,7 +289,7 @@ void escribe_modos_propios_km(int vanos, int divisiones, int modos, int primer_c
       const double masa = (c.carga_muerta_repartida[s] * ancho_tablero_km(e) +
                            c.carga_muerta_repartida[s_fin] * ancho_tablero_km(e + 1)) /
                           20.0;
-      f.escribe_linea("V  " + numero_km(masa, 1, 2) + " S " + entero(e));
+      f.escribe_linea("V  " + numero_km(masa, 1, 2) + " S " + entero_cargas_km(e));
     }
     f.escribe_linea();
     f.escribe_linea("/ carga muerta lineal ");
@@ -293,8 +298,8 @@ void escribe_modos_propios_km(int vanos, int divisiones, int modos, int primer_c
       for (int k = 1; k <= 3; ++k) {
         const double l = carga_lineal(s, k);
         if (l == 0.0) continue;
-        f.escribe_linea("V " + numero_km(l / 10.0, 1, 2) + " S " + entero((s - 1) * d + 1) + " - " +
-                        entero(s * d));
+        f.escribe_linea("V " + numero_km(l / 10.0, 1, 2) + " S " +
+                        entero_cargas_km((s - 1) * d + 1) + " - " + entero_cargas_km(s * d));
       }
     }
     f.escribe_linea();
@@ -311,7 +316,8 @@ void escribe_resultados_modos_km(int vanos, int modos, const std::string& carpet
     f.escribe_linea();
     f.escribe_linea("R 'PROP' ");
     for (int k = 1; k <= modos; ++k) {
-      f.escribe_linea("L  'Modo de vibracion " + entero(k) + " '  " + entero(base + k));
+      f.escribe_linea("L  'Modo de vibracion " + entero_cargas_km(k) + " '  " +
+                      entero_cargas_km(base + k));
       f.escribe_linea("V K A");
       f.escribe_linea();
     }

@@ -18,7 +18,7 @@ namespace {
 
 using Lineas = std::vector<std::string>;
 
-std::string fijo(double x, int decimales) { return numero_km(x, 1, decimales); }
+std::string fijo_carro_km(double x, int decimales) { return numero_km(x, 1, decimales); }
 
 // Sum of the spacings a_desde .. a_hasta (m).
 double suma_separaciones(const camion& v, int desde, int hasta) {
@@ -137,22 +137,22 @@ void escribe_kmb_carro(const std::string& carpeta, int caso, int vano, double po
       if (e >= 0.0) {
         const double P = vehiculo.carga_eje[i];
         const double dtheta = variacion_azimut_re1(b);
-        const std::string cola = " " + fijo(e, 2) + " S " + std::to_string(b);
+        const std::string cola = " " + fijo_carro_km(e, 2) + " S " + std::to_string(b);
         if (std::fabs(dtheta) > kVariacionAzimutCurva) {
           const double R = (L / D / 2.0) / std::sin(dtheta / 2.0 * std::numbers::pi / 200.0);
-          l.push_back("S K L Y K " + fijo(c * P * I * V * V / R / 10.0, 2) + cola);
+          l.push_back("S K L Y K " + fijo_carro_km(c * P * I * V * V / R / 10.0, 2) + cola);
         }
-        l.push_back("S K G Z K " + fijo(-P * I, 2) + cola);
-        l.push_back("S M L X K " + fijo(I * P * ecc, 2) + cola);
+        l.push_back("S K G Z K " + fijo_carro_km(-P * I, 2) + cola);
+        l.push_back("S M L X K " + fijo_carro_km(I * P * ecc, 2) + cola);
         if (PuenteFFCC)
-          l.push_back("S K L Y K " + fijo(dtheta < 0.0 ? -10.0 / n : 10.0 / n, 2) + cola);
+          l.push_back("S K L Y K " + fijo_carro_km(dtheta < 0.0 ? -10.0 / n : 10.0 / n, 2) + cola);
       }
       l.push_back("");
     }
   };
 
-  const Lineas cabeza = {"", "L 'Carro I=" + fijo(I, 3) + "'", "",
-                         "/ Carro de " + fijo(peso_carro(vehiculo), 0) + " t", ""};
+  const Lineas cabeza = {"", "L 'Carro I=" + fijo_carro_km(I, 3) + "'", "",
+                         "/ Carro de " + fijo_carro_km(peso_carro(vehiculo), 0) + " t", ""};
   Lineas primero = cabeza, segundo = cabeza;
   const int m = CargasTablero.carros_vano[vano];
   const auto& ecc = CargasTablero.excentricidades[vano];

@@ -24,7 +24,7 @@ namespace {
 
 using Lineas = std::vector<std::string>;
 
-std::string fijo(double x, int decimales) { return numero_km(x, 1, decimales); }
+std::string fijo_casos_km(double x, int decimales) { return numero_km(x, 1, decimales); }
 
 // Writes the case file whole from lines built beforehand.
 void escribe_caso(const std::string& carpeta, int caso, const Lineas& lineas) {
@@ -161,10 +161,11 @@ void escribe_hipotesis_teflones(int n, const std::string& carpeta, int caso) {
     Lineas l = {"", titulo, ""};
     for (int i = 1; i <= n; ++i)
       if (std::fabs(F[i]) > kFuerzaTeflonMinima)
-        l.push_back("S K L X K " + fijo(F[i], 2) + " 0.00 S " + std::to_string((i - 1) * d + 1));
+        l.push_back("S K L X K " + fijo_casos_km(F[i], 2) + " 0.00 S " +
+                    std::to_string((i - 1) * d + 1));
     if (std::fabs(F[n + 1]) > kFuerzaTeflonMinima)
-      l.push_back("S K L X K " + fijo(F[n + 1], 2) + " " + fijo(LongitudVano[n] / d - 0.01, 2) +
-                  "  S " + std::to_string(n * d));
+      l.push_back("S K L X K " + fijo_casos_km(F[n + 1], 2) + " " +
+                  fijo_casos_km(LongitudVano[n] / d - 0.01, 2) + "  S " + std::to_string(n * d));
     l.push_back("");
     l.push_back("E");
     return l;
@@ -181,8 +182,8 @@ void escribe_hipotesis_frenado(const std::string& carpeta, int caso, double fuer
   double longitud = 0.0;
   calcula_longitud_total_tablero(longitud);
   const double q = fuerza / longitud;
-  Lineas l = {"", "L 'frenado F_fr = " + fijo(fuerza, 2) + " t'", "", "/ frenado ", "",
-              "S K L X L " + fijo(q, 3) + " S  1 - " + std::to_string(barras)};
+  Lineas l = {"", "L 'frenado F_fr = " + fijo_casos_km(fuerza, 2) + " t'", "", "/ frenado ", "",
+              "S K L X L " + fijo_casos_km(q, 3) + " S  1 - " + std::to_string(barras)};
 
   const std::string nombre = BaseObra + (geometria_rej ? ".rej" : ".res");
   TArchivoTexto f;
@@ -200,7 +201,7 @@ void escribe_hipotesis_frenado(const std::string& carpeta, int caso, double fuer
     if (!ok)
       detiene_con_mensaje("Error al leer la excentricidad de la barra " + std::to_string(b) +
                           " en **CARACT_GEOM de " + nombre);
-    l.push_back("S M L Y L " + fijo(std::fabs(e) * q, 3) + " S  " + std::to_string(b));
+    l.push_back("S M L Y L " + fijo_casos_km(std::fabs(e) * q, 3) + " S  " + std::to_string(b));
   }
   f.cierra();
   l.push_back("");
@@ -238,13 +239,14 @@ void escribe_hipotesis_viento_longitudinal(const std::string& carpeta, int caso)
     f.cierra();
   }
 
-  Lineas l = {"", "L 'viento long = " + fijo(pL, 2) + "kp/m2'", "", "/  viento longitudinal", ""};
+  Lineas l = {"", "L 'viento long = " + fijo_casos_km(pL, 2) + "kp/m2'", "",
+              "/  viento longitudinal", ""};
   for (int i = 1; i <= n + 1; ++i) {
     if (Pilas[i].altura == 0.0) continue;
     const double arriba = dimension_pila(SeccionesTipoPila, tipo_seccion_pila(Pilas, i, false), 1);
     const double abajo = dimension_pila(SeccionesTipoPila, tipo_seccion_pila(Pilas, i, true), 1);
-    std::string linea = "S K L Z L " + fijo(arriba * pL / 1000.0, 3) + " " +
-                        fijo(abajo * pL / 1000.0, 3) + " S ";
+    std::string linea = "S K L Z L " + fijo_casos_km(arriba * pL / 1000.0, 3) + " " +
+                        fijo_casos_km(abajo * pL / 1000.0, 3) + " S ";
     const int fustes = fustes_pila(Pilas, SeccionesTipoPila, i);
     for (int s = 1; s <= fustes; ++s) linea += std::to_string(10000 + 10 * i + s) + " ";
     l.push_back(linea);
@@ -254,8 +256,8 @@ void escribe_hipotesis_viento_longitudinal(const std::string& carpeta, int caso)
   l.push_back("/viento longitudinal sobre tablero. Según IAP");
   auto q = [&](double h) { return (h + a1 + a2) * 0.25 * pT / 1000.0; };
   for (int b = 1; b <= barras; ++b)
-    l.push_back("S K L X L " + fijo(q(canto_inicio[b]), 3) + " " + fijo(q(canto_fin[b]), 3) +
-                " S " + std::to_string(b));
+    l.push_back("S K L X L " + fijo_casos_km(q(canto_inicio[b]), 3) + " " +
+                fijo_casos_km(q(canto_fin[b]), 3) + " S " + std::to_string(b));
   l.push_back("");
   l.push_back("");
   l.push_back("E");
@@ -265,15 +267,16 @@ void escribe_hipotesis_viento_longitudinal(const std::string& carpeta, int caso)
 void escribe_hipotesis_viento_transversal(const std::string& carpeta, int caso) {
   const int n = NumeroVanos, d = DivisionesVano;
   const double p = kPresionVientoTransversal;
-  Lineas l = {"", "L 'viento transv = " + fijo(p, 2) + "kp/m2'", "",
+  Lineas l = {"", "L 'viento transv = " + fijo_casos_km(p, 2) + "kp/m2'", "",
               "/ viento transversal en tablero", ""};
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= d; ++j)
-      l.push_back("S K L Y L " +
-                  fijo((kAlturaVientoTransversal + SeccionInicioBarra[i][j][6]) * p / 1000.0, 3) +
-                  " " +
-                  fijo((kAlturaVientoTransversal + SeccionFinBarra[i][j][6]) * p / 1000.0, 3) +
-                  " S " + std::to_string((i - 1) * d + j));
+      l.push_back(
+          "S K L Y L " +
+          fijo_casos_km((kAlturaVientoTransversal + SeccionInicioBarra[i][j][6]) * p / 1000.0, 3) +
+          " " +
+          fijo_casos_km((kAlturaVientoTransversal + SeccionFinBarra[i][j][6]) * p / 1000.0, 3) +
+          " S " + std::to_string((i - 1) * d + j));
   l.push_back("");
   l.push_back("/ viento transversal en pilas");
   l.push_back("");
@@ -285,8 +288,8 @@ void escribe_hipotesis_viento_transversal(const std::string& carpeta, int caso) 
       const double arriba =
           dimension_pila(SeccionesTipoPila, tipo_seccion_pila(Pilas, i, false), 2);
       const double abajo = dimension_pila(SeccionesTipoPila, tipo_seccion_pila(Pilas, i, true), 2);
-      linea = "S K L Y L " + fijo(arriba * p / 1000.0, 3) + " " + fijo(abajo * p / 1000.0, 3) +
-              " S " + std::to_string(1000 + i);
+      linea = "S K L Y L " + fijo_casos_km(arriba * p / 1000.0, 3) + " " +
+              fijo_casos_km(abajo * p / 1000.0, 3) + " S " + std::to_string(1000 + i);
     } else {
       linea += " " + std::to_string(1000 + i);
     }
@@ -311,8 +314,8 @@ void escribe_hipotesis_descenso_apoyos(const std::string& carpeta, int caso) {
       for (int s = 1; s <= fustes; ++s) nudos += std::to_string(12000 + 10 * i + s) + " ";
     }
     casos.push_back({"", "L 'descenso de apoyo nº " + std::to_string(i) + "'", "",
-                     "/ descenso de apoyos " + fijo(100.0 * ds, 2) + " cm", "",
-                     "K V Z " + fijo(-ds, 3) + " K " + nudos, "", "E"});
+                     "/ descenso de apoyos " + fijo_casos_km(100.0 * ds, 2) + " cm", "",
+                     "K V Z " + fijo_casos_km(-ds, 3) + " K " + nudos, "", "E"});
   }
   for (int i = 1; i <= n + 1; ++i) escribe_caso(carpeta, caso + i - 1, casos[i - 1]);
 }
@@ -339,8 +342,8 @@ Lineas lineas_deformaciones(Lineas l, const TTablaRealesVano& ki, const TTablaRe
 void escribe_hipotesis_temperatura(const std::string& carpeta, int caso, bool por_tipo) {
   calcula_deformaciones_termicas(por_tipo);
   Lineas cabeza = {"",
-                   "L 'Th=" + fijo(CargasTablero.temperatura_hormigon, 2) + "øC-Ta=" +
-                       fijo(CargasTablero.temperatura_acero, 2) + "øC'",
+                   "L 'Th=" + fijo_casos_km(CargasTablero.temperatura_hormigon, 2) + "øC-Ta=" +
+                       fijo_casos_km(CargasTablero.temperatura_acero, 2) + "øC'",
                    "", "/ Temperatura", ""};
   escribe_caso(carpeta, caso,
                lineas_deformaciones(std::move(cabeza), CurvaturaTermicaInicio,

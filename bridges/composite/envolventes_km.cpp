@@ -24,7 +24,7 @@ constexpr int kHipCarro = 5;
 constexpr int kHipSismo = 13;
 constexpr int kHipPesoPropio = 1;
 
-std::string ent(long long n) { return std::to_string(n); }
+std::string ent_envolventes(long long n) { return std::to_string(n); }
 
 // ---- Piers ------------------------------------------------------------------------------------
 
@@ -33,7 +33,7 @@ bool tiene_pila(int apoyo) {
   return Pilas[apoyo].altura > 0.0;
 }
 
-int fustes_pila(int apoyo) {
+int fustes_pila_apoyo(int apoyo) {
   const int tipo = Pilas[apoyo].tipo_seccion[1];
   return SeccionesTipoPila[tipo].num_fustes;
 }
@@ -56,7 +56,7 @@ void escribe_lista_barras(TArchivoTexto& f, int codigo) {
   const int nd = NumeroVanos * DivisionesVano;
   switch (codigo) {
     case 1:
-      f.escribe_linea("1 - " + ent(nd));
+      f.escribe_linea("1 - " + ent_envolventes(nd));
       break;
     case 2: {
       bool alguna = false;
@@ -73,11 +73,11 @@ void escribe_lista_barras(TArchivoTexto& f, int codigo) {
       break;
     }
     case 3:
-      f.escribe("1 - " + ent(nd) + " ");
+      f.escribe("1 - " + ent_envolventes(nd) + " ");
       escribe_barras_pilas_intermedias_km(f);
       break;
     case 4:
-      f.escribe_linea("1 " + ent(nd));
+      f.escribe_linea("1 " + ent_envolventes(nd));
       break;
     case 5:
       f.escribe_linea("2001 - 2002");
@@ -86,7 +86,7 @@ void escribe_lista_barras(TArchivoTexto& f, int codigo) {
       escribe_barras_vanos_y_pilas_km(f);
       break;
     case 7:
-      f.escribe_linea("1 - " + ent(nd) + " /");
+      f.escribe_linea("1 - " + ent_envolventes(nd) + " /");
       f.escribe_linea("2001 - 2002 /");
       escribe_barras_pilas_intermedias_km(f);
       break;
@@ -112,7 +112,7 @@ std::string sufijo_conjunto(const std::string& carpeta) {
   return nombre;
 }
 
-std::string nombre_kmr(int numero) { return numero == 0 ? "kmr" : "kmr" + ent(numero); }
+std::string nombre_kmr(int numero) { return numero == 0 ? "kmr" : "kmr" + ent_envolventes(numero); }
 
 void escribe_traza(const std::string& carpeta, int numero, const std::vector<std::string>& lineas) {
   escribe_archivo_completo(CarpetaProyecto + sufijo_conjunto(carpeta) + nombre_kmr(numero) + ".crt",
@@ -145,7 +145,7 @@ struct Escritor {
   // Number, a blank and the factor.
   void item(int a, int h, int k, bool sismica, int signo, int lado) {
     const caso_hipotesis& r = CasosCombinacion[a][h];
-    f.escribe(ent(r.primero + k - 1) + " ");
+    f.escribe(ent_envolventes(r.primero + k - 1) + " ");
     factor(a, h, sismica, signo, lado);
   }
 
@@ -397,12 +397,12 @@ VectoresEnvolventeKm vector_envolvente_km(int v) {
 // ---- Bar lists -------------------------------------------------------------------------------
 
 void escribe_barras_pila_km(TArchivoTexto& f, int apoyo, bool ultimo) {
-  const int ns = fustes_pila(apoyo);
+  const int ns = fustes_pila_apoyo(apoyo);
   for (int s = 1; s <= ns; ++s) {
-    f.escribe(ent(barra_fuste(apoyo, s)) + " ");
+    f.escribe(ent_envolventes(barra_fuste(apoyo, s)) + " ");
     if (s % 5 == 0) f.escribe_linea(kContinuaBarras);
   }
-  f.escribe(ent(1000 + apoyo) + " ");
+  f.escribe(ent_envolventes(1000 + apoyo) + " ");
   if (!ultimo) f.escribe_linea(kContinuaBarras);
 }
 
@@ -410,9 +410,9 @@ void escribe_barras_pilas_intermedias_km(TArchivoTexto& f) {
   const int n = NumeroVanos;
   for (int i = 2; i <= n; ++i) {
     if (tiene_pila(i)) {
-      const int ns = fustes_pila(i);
+      const int ns = fustes_pila_apoyo(i);
       for (int s = 1; s <= ns; ++s) {
-        f.escribe(ent(barra_fuste(i, s)) + " ");
+        f.escribe(ent_envolventes(barra_fuste(i, s)) + " ");
         if (s % 5 == 0 && s != ns) {
           f.escribe_linea(kContinuaBarras);
           f.escribe(kSangria);
@@ -424,7 +424,7 @@ void escribe_barras_pilas_intermedias_km(TArchivoTexto& f) {
       f.escribe_linea(kContinuaBarras);
       f.escribe(kSangria);
     }
-    f.escribe(ent(1000 + i) + " ");
+    f.escribe(ent_envolventes(1000 + i) + " ");
   }
   f.escribe_linea();
   f.escribe_linea();
@@ -434,7 +434,8 @@ void escribe_barras_vanos_y_pilas_km(TArchivoTexto& f) {
   const int n = NumeroVanos;
   const int d = DivisionesVano;
   for (int j = 1; j <= n; ++j) {
-    f.escribe(ent((j - 1) * d + 1) + " " + ent((j - 1) * d + d / 2 + 1) + " " + ent(j * d) + " ");
+    f.escribe(ent_envolventes((j - 1) * d + 1) + " " + ent_envolventes((j - 1) * d + d / 2 + 1) +
+              " " + ent_envolventes(j * d) + " ");
     if (j % 5 == 0 && j != n) {
       f.escribe_linea(kContinuaBarras);
       f.escribe(kSangria);
@@ -446,15 +447,15 @@ void escribe_barras_vanos_y_pilas_km(TArchivoTexto& f) {
   }
   for (int i = 1; i <= n + 1; ++i) {
     if (!tiene_pila(i)) continue;
-    const int ns = fustes_pila(i);
+    const int ns = fustes_pila_apoyo(i);
     for (int s = 1; s <= ns - 1; ++s) {
-      f.escribe(ent(barra_fuste(i, s)) + " ");
+      f.escribe(ent_envolventes(barra_fuste(i, s)) + " ");
       if (s % 5 == 0) {
         f.escribe_linea(kContinuaBarras);
         f.escribe(kSangria);
       }
     }
-    f.escribe(ent(barra_fuste(i, ns)));
+    f.escribe(ent_envolventes(barra_fuste(i, ns)));
     if (i == n)
       f.escribe_linea();
     else
@@ -503,7 +504,7 @@ void escribe_envolvente_km(int numero, const std::string& carpeta, const std::st
         f.escribe(" S N S" + modificador + " I ");
       else
         f.escribe(std::string(kCabezas[k - 2]) + modificador + "I ");
-      f.escribe(ent(nivel) + " S ");
+      f.escribe(ent_envolventes(nivel) + " S ");
       escribe_lista_barras(f, listas[k]);
     }
     f.escribe_linea();
@@ -523,7 +524,7 @@ void escribe_combinacion_km(int numero, const std::string& carpeta, const std::s
     if (alternativa_escrita(1, ConsideraSismo)) e.alternativa(1);
     f.escribe_linea();
     f.escribe_linea();
-    f.escribe(" S I " + ent(nivel) + " S ");
+    f.escribe(" S I " + ent_envolventes(nivel) + " S ");
     escribe_lista_barras(f, listas[2]);
     f.escribe_linea();
     f.escribe_linea("E");

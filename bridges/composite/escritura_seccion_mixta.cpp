@@ -20,7 +20,7 @@ std::string separado(std::string texto) {
   return !texto.empty() && texto.front() == ' ' ? texto : " " + texto;
 }
 // Fixed notation (a zero that came out negative is written as zero), as a field.
-std::string fijo(double x, int decimales, int ancho) {
+std::string campo_fijo(double x, int decimales, int ancho) {
   return separado(formatea_fijo(x == 0.0 ? 0.0 : x, decimales, ancho));
 }
 std::string entero(int n, int ancho) { return separado(alinea_derecha(entero_a_texto(n), ancho)); }
@@ -43,13 +43,13 @@ std::string linea_chapa(const parte_mixta& p) {
   // The reader divides the entered b/e by cos(angle), and for kind 6 multiplies by count/2.
   double be = p.ancho * std::cos(p.angulo);
   if (p.clase == 6 && p.valor_adicional != 0.0) be *= 2.0 / p.valor_adicional;
-  std::string t = "2" + fijo(be, 2, 7) + fijo(p.altura, 2, 7) +
-                  fijo(p.angulo * 180.0 / std::numbers::pi, 2, 7) + fijo(p.cota, 2, 7) +
-                  fijo(p.desplazamiento, 2, 7) + entero(p.clase, 2);
+  std::string t = "2" + campo_fijo(be, 2, 7) + campo_fijo(p.altura, 2, 7) +
+                  campo_fijo(p.angulo * 180.0 / std::numbers::pi, 2, 7) + campo_fijo(p.cota, 2, 7) +
+                  campo_fijo(p.desplazamiento, 2, 7) + entero(p.clase, 2);
   switch (p.clase) {
     case 2:
     case 6:
-      t += fijo(p.valor_adicional, 0, 4);
+      t += campo_fijo(p.valor_adicional, 0, 4);
       break;
     case 11:
       t += letra_abolladura(p.caso_abolladura);
@@ -57,7 +57,7 @@ std::string linea_chapa(const parte_mixta& p) {
     case 12:
     case 13:
     case 14:
-      t += fijo(p.valor_adicional, 0, 4) + letra_abolladura(p.caso_abolladura);
+      t += campo_fijo(p.valor_adicional, 0, 4) + letra_abolladura(p.caso_abolladura);
       break;
     default:
       break;
@@ -66,15 +66,15 @@ std::string linea_chapa(const parte_mixta& p) {
 }
 
 std::string linea_losa(const parte_mixta& p) {
-  return "1" + fijo(p.b1, 1, 7) + fijo(p.b2, 1, 7) + fijo(p.b3, 1, 7) + fijo(p.b4, 1, 7) +
-         fijo(p.e1, 1, 7) + fijo(p.e2, 1, 7) + fijo(p.e3, 1, 7) + fijo(p.cota, 1, 7) +
-         fijo(p.desplazamiento, 1, 7);
+  return "1" + campo_fijo(p.b1, 1, 7) + campo_fijo(p.b2, 1, 7) + campo_fijo(p.b3, 1, 7) +
+         campo_fijo(p.b4, 1, 7) + campo_fijo(p.e1, 1, 7) + campo_fijo(p.e2, 1, 7) +
+         campo_fijo(p.e3, 1, 7) + campo_fijo(p.cota, 1, 7) + campo_fijo(p.desplazamiento, 1, 7);
 }
 
 std::string linea_armadura(const parte_mixta& p) {
   // The bar area keeps two decimals: one would turn a 2.01 cm2 bar into 2.0.
-  return "3" + fijo(p.ancho, 2, 7) + fijo(p.altura, 1, 7) + fijo(p.cota, 1, 7) +
-         fijo(p.desplazamiento, 1, 7);
+  return "3" + campo_fijo(p.ancho, 2, 7) + campo_fijo(p.altura, 1, 7) + campo_fijo(p.cota, 1, 7) +
+         campo_fijo(p.desplazamiento, 1, 7);
 }
 
 std::string linea_perfil(const parte_mixta& p) {

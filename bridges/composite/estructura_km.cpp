@@ -91,7 +91,7 @@ constexpr double kComponenteMinima = 0.01;
 constexpr double kModuloCortanteAcero = 8100000.0;
 
 std::string f1(double x) { return formatea_fijo(x, 1); }
-std::string f2(double x) { return formatea_fijo(x, 2); }
+std::string f2_estructura(double x) { return formatea_fijo(x, 2); }
 std::string f3(double x) { return formatea_fijo(x, 3); }
 std::string w(double x, int decimales) { return formatea_fijo(x, decimales, 10); }
 // One digit, the point, one digit and a four-digit exponent after a blank or the minus sign.
@@ -340,12 +340,12 @@ void escribe_barras(TArchivoTexto& f, const DatosEstructura& e) {
   linea("");
   for (int i = 1; i <= n + 1; ++i) {
     if (!e.tiene_pila(i)) continue;
-    const std::string b = f2(0.9 * e.b[e.nudo(i)]);
+    const std::string b = f2_estructura(0.9 * e.b[e.nudo(i)]);
     linea("O " + b + " S " + ent(1000 + i));
     for (int s = 1; s <= e.fustes(i); ++s) linea("O " + b + " S " + ent(10000 + 10 * i + s));
   }
-  if (!e.tiene_pila(1)) linea("O " + f2(0.9 * e.b[1]) + " S 2001");
-  if (!e.tiene_pila(n + 1)) linea("O " + f2(0.9 * e.b[barras + 1]) + " S 2002");
+  if (!e.tiene_pila(1)) linea("O " + f2_estructura(0.9 * e.b[1]) + " S 2001");
+  if (!e.tiene_pila(n + 1)) linea("O " + f2_estructura(0.9 * e.b[barras + 1]) + " S 2002");
 }
 
 void escribe_apoyos(TArchivoTexto& f, const DatosEstructura& e, int fase, bool dinamica) {

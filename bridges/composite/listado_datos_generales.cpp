@@ -35,8 +35,7 @@ void separador(TArchivoTexto& f) {
   escribe_separador_zevu(f);
 }
 
-constexpr int kModuloGeneracion = 1;
-constexpr int kSangria = 5;
+constexpr int kModuloGeneracionListado = 1;
 
 void linea(TArchivoTexto& f, const std::string& texto) {
   escribe_sangria_zevu(f);
@@ -46,7 +45,7 @@ void linea(TArchivoTexto& f, const std::string& texto) {
 // Header, two empty lines, the section's title (and the line that completes it) and an empty
 // line.
 void inicio_seccion(TArchivoTexto& f, const std::string& titulo, const std::string& nota = "") {
-  escribe_cabecera_listado(f, TituloProyecto, kModuloGeneracion, kSangria);
+  escribe_cabecera_listado(f, TituloProyecto, kModuloGeneracionListado, kSangriaListadoTablero);
   f.escribe_linea();
   f.escribe_linea();
   linea(f, titulo);
@@ -404,7 +403,7 @@ int excentricidades_vano(int s) {
 // The uniform live load and the first design vehicle's weight; per span the extreme vehicle
 // eccentricities and the dead loads; the temperatures and the settlement (cm, held in m), as the
 // load store holds them (t, m).
-void datos_cargas(TArchivoTexto& f) {
+void datos_cargas_listado(TArchivoTexto& f) {
   const TCargasCpa& c = CargasTablero;
   const auto v = [](double x, int ancho) { return formatea_fijo(x, 2, ancho); };
   inicio_seccion(f, "CARGAS CONSIDERADAS");
@@ -567,7 +566,7 @@ void lee_factores_hipotesis() { lee_materiales_elu_els_zevu(CabecerasHipotesisTa
 // A form feed on its own line, the listing header and two empty lines.
 void nueva_pagina(TArchivoTexto& f) {
   f.escribe_linea("\f");
-  escribe_cabecera_listado(f, TituloProyecto, kModuloGeneracion, kSangria);
+  escribe_cabecera_listado(f, TituloProyecto, kModuloGeneracionListado, kSangriaListadoTablero);
   f.escribe_linea();
   f.escribe_linea();
 }
@@ -657,7 +656,7 @@ void escribe_listado_datos_zevu() {
                 escribe_apoyos_provisionales_dat);
     seccion_dat(f, "PARAMETROS DEL COMPORTAMIENTO DIFERIDO", escribe_comportamiento_diferido_dat);
     datos_materiales(f);
-    datos_cargas(f);
+    datos_cargas_listado(f);
     if (NumeroEstadosPrueba > 0) {
       datos_camion_prueba(f);
       datos_prueba_carga(f);

@@ -29,7 +29,7 @@ void cabecera(TArchivoTexto& f) {
   escribe_cabecera_listado(f, TituloProyecto, kModuloGeneracion, kSangria);
 }
 
-void linea(TArchivoTexto& f, const std::string& texto) {
+void linea_coeficientes(TArchivoTexto& f, const std::string& texto) {
   escribe_sangria_zevu(f);
   f.escribe_linea(texto);
 }
@@ -45,7 +45,7 @@ void vacias(TArchivoTexto& f, int n) {
 }
 
 // `vacias_antes` empty lines, a form feed on its own line, the header again and two empty lines.
-void fin_pagina(TArchivoTexto& f, int vacias_antes) {
+void fin_pagina_coeficientes(TArchivoTexto& f, int vacias_antes) {
   vacias(f, vacias_antes);
   f.escribe_linea("\f");
   cabecera(f);
@@ -77,7 +77,7 @@ void escribe_listado_gf() {
   crea_archivo_zir(f, BaseObra + ".Gf");
   cabecera(f);
   f.escribe_linea();
-  linea(f, "COEFICIENTES DE MAYORACIÓN Y COMBINACIÓN DE ACCIONES");
+  linea_coeficientes(f, "COEFICIENTES DE MAYORACIÓN Y COMBINACIÓN DE ACCIONES");
   f.escribe_linea();
   for (const char* t : {"LEYENDA: Cód. carácter hipótesis - P - permanente",
                         "                                 - C - sobrecarga compatible",
@@ -90,16 +90,16 @@ void escribe_listado_gf() {
                         "                                 - psi,1 - combinación frecuente",
                         "                                 - psi,2 - combinación cuasipermanente",
                         "                                 - psi,aux - coef. aux. uso interno"})
-    linea(f, t);
+    linea_coeficientes(f, t);
   regla(f);
-  linea(f, "Hipótesis  Carácter Hip Sit   Gf    Gd  psi,0 psi,1 psi,2 psi,aux");
+  linea_coeficientes(f, "Hipótesis  Carácter Hip Sit   Gf    Gd  psi,0 psi,1 psi,2 psi,aux");
   regla(f);
   for (int h = 1; h <= kNumHipotesisTablero; ++h) {
     const hipotesis_tablero& hip = HipotesisTablero[h];
     // The first hypothesis always lists psi,1 = 1.00 in its ultimate row.
-    linea(f, NombresHipotesis[h] + " " + letra_texto(hip.letra) + " ELU " +
-                 factores_grupo(hip.elu, h == 1));
-    linea(f, std::string(21, ' ') + "  " + " ELS " + factores_grupo(hip.els, false));
+    linea_coeficientes(f, NombresHipotesis[h] + " " + letra_texto(hip.letra) + " ELU " +
+                              factores_grupo(hip.elu, h == 1));
+    linea_coeficientes(f, std::string(21, ' ') + "  " + " ELS " + factores_grupo(hip.els, false));
     f.escribe_linea();
   }
   f.cierra();
@@ -112,7 +112,7 @@ void escribe_envolvente(TArchivoTexto& f, const std::string& titulo,
 }
 
 void titulo_seccion(TArchivoTexto& f, const std::string& texto) {
-  linea(f, texto);
+  linea_coeficientes(f, texto);
   f.escribe_linea();
 }
 
@@ -134,7 +134,7 @@ void escribe_combinaciones_coe(SalidaEstado* estado) {
   crea_archivo_zir(f, BaseObra + ".coe");
   cabecera(f);
   vacias(f, 2);
-  linea(f, "DATOS REFERENTES A LAS COMBINACIONES DE HIPOTESIS");
+  linea_coeficientes(f, "DATOS REFERENTES A LAS COMBINACIONES DE HIPOTESIS");
   f.escribe_linea();
   escribe_envolventes_combinaciones(f, estado);
   f.cierra();
@@ -170,43 +170,43 @@ void escribe_envolventes_combinaciones(TArchivoTexto& f, SalidaEstado* estado) {
 
   const double k = 1.0 / (1.0 + envejecimiento * fluencia);
   f.escribe_linea();
-  linea(f, "NOTAS: - En el descenso de apoyos se considera una reducción del " +
-               formatea_fijo(k * 100.0, 0) + "% por ");
-  linea(f, "         relajación del hormigón Eeff = Ec/(1+chi*fi)");
-  linea(f, "       - Se consideran un 15% de pérdidas diferidas de pretensado");
+  linea_coeficientes(f, "NOTAS: - En el descenso de apoyos se considera una reducción del " +
+                            formatea_fijo(k * 100.0, 0) + "% por ");
+  linea_coeficientes(f, "         relajación del hormigón Eeff = Ec/(1+chi*fi)");
+  linea_coeficientes(f, "       - Se consideran un 15% de pérdidas diferidas de pretensado");
   if (CpaImbricado)
-    linea(f, "       - Bases de cálculo según IAP/IAPF");
+    linea_coeficientes(f, "       - Bases de cálculo según IAP/IAPF");
   else
-    linea(f, "       - Archivo de configuración utilizado: " + ArchivoCpa);
+    linea_coeficientes(f, "       - Archivo de configuración utilizado: " + ArchivoCpa);
   f.escribe_linea();
 
   titulo_seccion(f, "1. ESTADO LIMITE DE SERVICIO A TIEMPO CERO");
   escribe_envolvente(f, "Envolvente ELS t=0", CombinacionesESTO, false);
-  fin_pagina(f, 2);
+  fin_pagina_coeficientes(f, 2);
   titulo_seccion(f, "2. ESTADO LIMITE DE SERVICIO A INFINITO");
   escribe_envolvente(f, "Envolvente cargas permanentes o cuasipermanentes", CombinacionesESPE,
                      false);
   vacias(f, 2);
   escribe_envolvente(f, "Envolvente ELS a tiempo infinito", CombinacionesESTI, false);
-  fin_pagina(f, 2);
+  fin_pagina_coeficientes(f, 2);
   titulo_seccion(f, "3. ESTADO LIMITE ULTIMO TABLERO. SITUACIÓN PERSISTENTE");
   escribe_envolvente(f, "Envolvente ELU tablero", CombinacionesEELU, false);
-  fin_pagina(f, 2);
+  fin_pagina_coeficientes(f, 2);
   if (sismo) {
     titulo_seccion(f, "3.1 ESTADO LIMITE ULTIMO TABLERO. SITUACIÓN SÍSMICA");
     escribe_envolvente(f, "Envolvente ELU tablero.", CombinacionesEELU_SISMO, true);
-    fin_pagina(f, 2);
+    fin_pagina_coeficientes(f, 2);
   }
   titulo_seccion(f, "4. ENVOLVENTE PARA NEOPRENOS");
   escribe_envolvente(f, "Envolvente neoprenos", CombinacionesESPL, false);
-  fin_pagina(f, 3);
+  fin_pagina_coeficientes(f, 3);
   titulo_seccion(f, "5. ENVOLVENTE PARA CIMENTACION SITUACIÓN PERSISTENTE");
   escribe_envolvente(f, "Envolvente cimentación", CombinacionesECIM, false);
-  fin_pagina(f, 1);
+  fin_pagina_coeficientes(f, 1);
   if (sismo) {
     titulo_seccion(f, "5.1 ENVOLVENTE PARA CIMENTACION SITUACIÓN ACCIDENTAL ");
     escribe_envolvente(f, "Envolvente cimentación", CombinacionesACC, true);
-    fin_pagina(f, 1);
+    fin_pagina_coeficientes(f, 1);
   }
   titulo_seccion(f, "6. ENVOLVENTE ESTADO LIMITE ULTIMO PILAS");
   escribe_envolvente(f, "Envolvente ELU pilas", CombinacionesELUP, false);
@@ -214,15 +214,15 @@ void escribe_envolventes_combinaciones(TArchivoTexto& f, SalidaEstado* estado) {
   if (sismo) {
     titulo_seccion(f, "6.1 ENVOLVENTE ESTADO LÍMITE ÚLTIMO. SITUACIÓN ACCIDENTAL ");
     escribe_envolvente(f, "Envolvente  ELU pilas", CombinacionesACC, true);
-    fin_pagina(f, 1);
+    fin_pagina_coeficientes(f, 1);
     escribe_sangria_zevu(f);
   }
 }
 
 void escribe_cabecera_envolvente(TArchivoTexto& f, const std::string& titulo) {
-  linea(f, titulo);
+  linea_coeficientes(f, titulo);
   separador(f);
-  linea(f, "Alternativa    Hipótesis                 G_fav            G_desf");
+  linea_coeficientes(f, "Alternativa    Hipótesis                 G_fav            G_desf");
   separador(f);
 }
 

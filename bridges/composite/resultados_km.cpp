@@ -15,8 +15,10 @@ namespace {
 
 const char* const kLineaD = "D V 'M' A 'M' 'T' S 'M' 'T' R 'M' 'T'";
 
-std::string entero(long long n) { return entero_a_texto(n); }
-std::string entero(long long n, int ancho) { return alinea_derecha(entero_a_texto(n), ancho); }
+std::string entero_resultados(long long n) { return entero_a_texto(n); }
+std::string entero_resultados(long long n, int ancho) {
+  return alinea_derecha(entero_a_texto(n), ancho);
+}
 
 // A label padded with blanks to 30 characters.
 std::string etiqueta_30(const std::string& texto) {
@@ -47,8 +49,9 @@ void escribe_bloque_nudos(TArchivoTexto& f, const std::string& cabeza) {
   f.escribe_linea(cabeza);
   f.escribe_linea();
   f.escribe_linea("V K     /");
-  for (int s = 1; s <= n; ++s) f.escribe_linea("     " + entero((s - 1) * d + 1) + "  /");
-  f.escribe_linea("     " + entero(n * d + 1));
+  for (int s = 1; s <= n; ++s)
+    f.escribe_linea("     " + entero_resultados((s - 1) * d + 1) + "  /");
+  f.escribe_linea("     " + entero_resultados(n * d + 1));
   f.escribe_linea();
 }
 
@@ -95,7 +98,7 @@ void escribe_desplazamientos_apoyos_km(const std::string& carpeta) {
     for (const auto& b : bloques) {
       if (b.caso == kCasoDummy && NumeroFamiliasPretensado <= 0) continue;
       if (!caso_escrito(kFamiliaAlzado, b.caso)) continue;
-      escribe_bloque_nudos(f, b.texto + entero(b.caso));
+      escribe_bloque_nudos(f, b.texto + entero_resultados(b.caso));
     }
     f.escribe_linea("E");
   });
@@ -115,7 +118,7 @@ void escribe_hipotesis_individuales_pilas(const std::string& carpeta) {
       // The set leaves the gradient's number free: a block naming a case without a file is left
       // out.
       if (!caso_escrito(kFamiliaAlzado, h.caso)) continue;
-      f.escribe_linea("L '" + etiqueta_30(h.texto) + "'  " + entero(h.caso));
+      f.escribe_linea("L '" + etiqueta_30(h.texto) + "'  " + entero_resultados(h.caso));
       f.escribe_linea("A K A");
       escribe_seleccion_secciones_km(f);
     }
@@ -123,7 +126,7 @@ void escribe_hipotesis_individuales_pilas(const std::string& carpeta) {
       std::vector<std::string> casos;
       for (int k = 1; k <= n + 1; ++k) {
         const int c = 4 * n + 11 + k;
-        if (caso_escrito(kFamiliaAlzado, c)) casos.push_back(entero(c));
+        if (caso_escrito(kFamiliaAlzado, c)) casos.push_back(entero_resultados(c));
       }
       if (!casos.empty()) {
         f.escribe_linea("G 'Envolvente dda          ' /");
@@ -155,12 +158,12 @@ void escribe_hipotesis_individuales_sobrecargas(const std::string& carpeta) {
     f.escribe_linea("/ sobrecarga repartida");
     std::vector<std::string> repartida;
     for (int i = 1; i <= 2 * m; ++i)
-      repartida.push_back((i == 1 ? "    " : "  P ") + entero(i + 3));
+      repartida.push_back((i == 1 ? "    " : "  P ") + entero_resultados(i + 3));
     escribe_lista_casos(f, " ", repartida, " /");
     f.escribe_linea("/ carro");
     std::vector<std::string> carro;
     for (int i = 1; i <= 6 * m; ++i)
-      carro.push_back((i == 1 ? "  P " : " O ") + entero(2 * m + 3 + i));
+      carro.push_back((i == 1 ? "  P " : " O ") + entero_resultados(2 * m + 3 + i));
     escribe_lista_casos(f, "", carro, "  ");
     f.escribe_linea();
     escribe_esfuerzo(f, "S N /");
@@ -193,8 +196,8 @@ void escribe_desplazamientos_frecuentes(const std::string& carpeta) {
       if (!caso_escrito(kFamiliaTableroEls, c) || !caso_escrito(kFamiliaTableroEls, c + 1))
         continue;
       f.escribe_linea();
-      f.escribe_linea("L 'Sobrecarga de uso en vano   '  " + entero(c, 5) + numero_km(fu, 5, 1) +
-                      entero(c + 1, 5) + numero_km(fu, 5, 1));
+      f.escribe_linea("L 'Sobrecarga de uso en vano   '  " + entero_resultados(c, 5) +
+                      numero_km(fu, 5, 1) + entero_resultados(c + 1, 5) + numero_km(fu, 5, 1));
       f.escribe_linea("V K A");
     }
     r = 0;
@@ -203,7 +206,8 @@ void escribe_desplazamientos_frecuentes(const std::string& carpeta) {
       const int c = 2 * m + 6 + 6 * r++;
       if (!caso_escrito(kFamiliaTableroEls, c)) continue;
       f.escribe_linea();
-      f.escribe_linea("L 'Carro en centro de vano   '  " + entero(c, 5) + numero_km(fc, 5, 1));
+      f.escribe_linea("L 'Carro en centro de vano   '  " + entero_resultados(c, 5) +
+                      numero_km(fc, 5, 1));
       f.escribe_linea("V K A");
     }
     f.escribe_linea("E");
@@ -218,12 +222,12 @@ void escribe_hipotesis_prueba_carga(const std::string& carpeta, int j) {
   double separaciones = 0.0;
   for (int q = 1; q <= N - 1; ++q) separaciones += c.separacion[q];
   const double d_tras = DimensionesCamionPrueba[2] - d4 - separaciones;
-  const std::string barras = " R 1 - " + entero(NumeroVanos * DivisionesVano);
-  escribe_archivo_km(carpeta, "kmb" + entero(j) + ".inp", [&](TArchivoTexto& f) {
+  const std::string barras = " R 1 - " + entero_resultados(NumeroVanos * DivisionesVano);
+  escribe_archivo_km(carpeta, "kmb" + entero_resultados(j) + ".inp", [&](TArchivoTexto& f) {
     f.escribe_linea();
     f.escribe_linea(titulo_prueba(j));
     f.escribe_linea();
-    f.escribe_linea("/ Prueba de carga: hipótesis " + entero(j));
+    f.escribe_linea("/ Prueba de carga: hipótesis " + entero_resultados(j));
     f.escribe_linea();
     for (int t = 1; t <= estado.numero_vehiculos; ++t) {
       const vehiculo_estado_prueba& v = estado.vehiculos[t];
@@ -249,11 +253,11 @@ void escribe_resultados_prueba_carga(const std::string& carpeta) {
     escribe_cabeza_resultados(f, "/Resultados de la prueba de carga", "R 'PDC'");
     for (int j = 1; j <= NumeroEstadosPrueba; ++j) {
       f.escribe_linea();
-      f.escribe_linea(titulo_prueba(j) + entero(j));
+      f.escribe_linea(titulo_prueba(j) + entero_resultados(j));
       f.escribe_linea();
-      f.escribe_linea("V K 1 - " + entero(nd + 1) + " B");
+      f.escribe_linea("V K 1 - " + entero_resultados(nd + 1) + " B");
       f.escribe_linea("A K A");
-      f.escribe_linea("S I 2 S 1 - " + entero(nd));
+      f.escribe_linea("S I 2 S 1 - " + entero_resultados(nd));
     }
     f.escribe_linea();
     f.escribe_linea("E");

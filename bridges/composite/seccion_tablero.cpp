@@ -31,7 +31,7 @@ namespace {
 constexpr int kModuloTablas = 1;
 constexpr const char* kLog = "RUD.LOG";
 
-void muestra_estado(const std::string& texto) {
+void muestra_estado_tablero(const std::string& texto) {
   if (SalidaEstado* barra = salida_estado_principal()) barra->muestra_estado(texto);
 }
 
@@ -68,7 +68,7 @@ void escribe_linea_geometria(TArchivoTexto& f, int tipo) {
 }
 
 void lee_asignacion_secciones(const std::string& archivo) {
-  muestra_estado("Lectura de asignación de secciones tipo...");
+  muestra_estado_tablero("Lectura de asignación de secciones tipo...");
   lee_secciones_en_barras(archivo, [](int i, int m, const std::vector<asignacion_secciones>& l) {
     SeparacionRigidizadores[i] = LongitudVano[i] / (m + 1);
     for (const asignacion_secciones& a : l)
@@ -133,7 +133,7 @@ void lee_secciones_mixtas_zevu(const std::string& archivo, int /*modo*/) {
   {
     TArchivoTexto f;
     abre_lectura_zir(f, archivo);
-    muestra_estado("Lectura caracteristicas de secciones mixtas...");
+    muestra_estado_tablero("Lectura caracteristicas de secciones mixtas...");
     const std::string cab = "**SECCIONES_TIPO_MIXTA";
     cabecera(cab, f, kLog);
     NumeroSeccionesTipo = f.lee_entero();

@@ -56,7 +56,7 @@ struct Campos {
   std::string operator()(int k) const { return k >= 1 && k <= n ? c[k] : std::string(); }
 };
 
-Campos separa(const LineasKm4& t, std::size_t i) {
+Campos separa_linea_k4(const LineasKm4& t, std::size_t i) {
   Campos f;
   if (i < t.size()) separa_campos(t[i], ' ', f.n, f.c);
   return f;
@@ -100,7 +100,7 @@ void lee_fuste(const LineasKm4& t, const std::string& archivo, int barra,
   // The mid section: the MIN row of the block whose distance lies within 0.05 m of half the
   // end distance; the end row is reached first when the bar was computed at two points only.
   for (std::size_t j = i + 1; j <= fin; ++j) {
-    const Campos f = separa(t, j);
+    const Campos f = separa_linea_k4(t, j);
     if (f.n <= 7 || f(f.n - 6).find('/') != std::string::npos) continue;
     const double d = lee_distancia_envolvente_km4_bj(t[j], sufijo);
     if (d == r.distancia[2]) detiene_con_mensaje(tres_puntos);
@@ -315,13 +315,13 @@ void traduce_desplazamientos_km2(int componente, const std::string& conjunto,
         // The end node of the last element: the last line of its block.
         std::size_t guardada = i + 1;
         for (std::size_t j = i + 2;; ++j) {
-          const int n = separa(t, j).n;
+          const int n = separa_linea_k4(t, j).n;
           if (n < 3) break;
           if (n >= 4) guardada = j;
         }
         i = guardada;
       }
-      const Campos c = separa(t, i);
+      const Campos c = separa_linea_k4(t, i);
       for (int q = 0; q < 6; ++q) {
         double x = 0.0;
         lee_real(c(c.n - 5 + q), x,

@@ -57,8 +57,8 @@ void cierra_caso(const std::string& ruta) { anade_lineas_k4_bj(ruta, {"ENDE"}); 
 std::string blancos(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // The definition of `inicios`/`finales` (both ends held) that holds abscissa x; 0 when none.
-int definicion_en(const DatosCargasBJ& d, const AbscisasTramos& inicios,
-                  const AbscisasTramos& finales, double x) {
+int definicion_viento_en(const DatosCargasBJ& d, const AbscisasTramos& inicios,
+                         const AbscisasTramos& finales, double x) {
   int n = 0;
   busca_tramo_abscisa_bj(d.vanos, d.divisiones, inicios, finales, x, n, false, false);
   return n;
@@ -239,7 +239,7 @@ void genera_temperatura_bj(const DatosCargasBJ& d) {
   }
   std::vector<double> losa(static_cast<std::size_t>(ultima) + 1, 0.0);
   for (int s = 1; s <= ultima; ++s) {
-    const int n = definicion_en(d, inicios, finales, replanteo[s][kReplanteoPK] - pk1);
+    const int n = definicion_viento_en(d, inicios, finales, replanteo[s][kReplanteoPK] - pk1);
     if (n == 0)
       detiene_con_mensaje("No se ha definido losa superior en sección " + entero_a_texto(s));
     losa[static_cast<std::size_t>(s)] =
@@ -255,7 +255,7 @@ void genera_temperatura_bj(const DatosCargasBJ& d) {
     }
     for (int s = 1; s <= ultima; ++s)
       def_inferior[static_cast<std::size_t>(s)] =
-          definicion_en(d, inicios, finales, replanteo[s][kReplanteoPK] - pk1);
+          definicion_viento_en(d, inicios, finales, replanteo[s][kReplanteoPK] - pk1);
     ratio_inferior = calcula_modulo_Ec(modelo_ec, materiales.hormigon_losa_inferior) / Ec_tablero;
   }
 

@@ -98,8 +98,8 @@ struct FlexionSeccion {
 };
 
 // The two lines of one section and the empty line after them.
-void escribe_seccion(TArchivoTexto& f, const std::string& vano, double x, const char* lado,
-                     const FlexionSeccion& r) {
+void escribe_seccion_flexion(TArchivoTexto& f, const std::string& vano, double x,
+                             const char* lado, const FlexionSeccion& r) {
   const double md_metal = kFactorMetal * r.metal;
   const bool metal_excede = r.metal >= 0.0 ? md_metal > r.mrd_met_pos : md_metal < r.mrd_met_neg;
   const std::string mas = metal_excede ? "+" : "";
@@ -212,8 +212,8 @@ void comprueba_flexion_elu_bj(const TablaVanosEluBJ& longitudes, const TValoresB
     const int f = division_barra(n, divisor);
     const double paso = longitudes[s] / divisor;
     const std::string vano = f == 1 ? formatea_fijo(s, 0, 3) : std::string(3, ' ');
-    escribe_seccion(flx, vano, (f - 1) * paso, "der", inicio);
-    escribe_seccion(flx, std::string(3, ' '), f * paso, "izq", fin);
+    escribe_seccion_flexion(flx, vano, (f - 1) * paso, "der", inicio);
+    escribe_seccion_flexion(flx, std::string(3, ' '), f * paso, "izq", fin);
   }
   km2.cierra();
   flx.cierra();

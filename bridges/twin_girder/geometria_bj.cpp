@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // Tolerance of the stretch search, m.
 constexpr double kToleranciaTramo = 0.05;
 // Radius given to a straight stretch of the axis, m.
@@ -222,7 +221,8 @@ void calcula_radio_planta_bj(const TablaReplanteo& tabla, int k, int vanos, doub
     radio = kRadioRecta;
     return;
   }
-  radio = std::fabs(despues[kReplanteoPK] - antes[kReplanteoPK]) / (giro * kPi / 200.0);
+  radio =
+      std::fabs(despues[kReplanteoPK] - antes[kReplanteoPK]) / (giro * std::numbers::pi / 200.0);
 }
 
 PuntosContorno rectangulo_bj(double x0, double x1, double y0, double y1) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "bridges/twin_girder/cargas_trafico_bj.hpp"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926535897932385;
 constexpr double kPesoHormigon = 25.0;           // kN/m3
 constexpr double kPesoAcero = 78.5;              // kN/m3
 
@@ -239,14 +239,15 @@ double ancho_estacion_bj(const DatosCargasBJ& d, int s) { return punto(d, s)[kRe
 
 double coseno_oblicuidad_bj(const DatosCargasBJ& d, int s) {
   const PuntoReplanteo& p = punto(d, s);
-  return std::cos((p[kReplanteoAzTransversal] - p[kReplanteoAzEje] + 100.0) * kPi / 200.0);
+  return std::cos((p[kReplanteoAzTransversal] - p[kReplanteoAzEje] + 100.0) * std::numbers::pi /
+                  200.0);
 }
 
 void punto_desde_borde_izquierdo_bj(const DatosCargasBJ& d, int s, double distancia, double& x,
                                     double& y) {
   const PuntoReplanteo& p = punto(d, s);
   const double t = p[kReplanteoAncho] / 2.0 - distancia / coseno_oblicuidad_bj(d, s);
-  const double a = p[kReplanteoAzTransversal] * kPi / 200.0;
+  const double a = p[kReplanteoAzTransversal] * std::numbers::pi / 200.0;
   x = p[kReplanteoX] + t * std::sin(a);
   y = p[kReplanteoY] + t * std::cos(a);
 }
@@ -255,7 +256,7 @@ void punto_desde_borde_derecho_bj(const DatosCargasBJ& d, int s, double distanci
                                   double& y) {
   const PuntoReplanteo& p = punto(d, s);
   const double t = p[kReplanteoAncho] / 2.0 - distancia / coseno_oblicuidad_bj(d, s);
-  const double a = p[kReplanteoAzTransversal] * kPi / 200.0;
+  const double a = p[kReplanteoAzTransversal] * std::numbers::pi / 200.0;
   x = p[kReplanteoX] - t * std::sin(a);
   y = p[kReplanteoY] - t * std::cos(a);
 }

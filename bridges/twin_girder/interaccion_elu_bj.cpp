@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kCodigoModuloBJ = 11;
-constexpr int kSangriaCabecera = 5;
+constexpr int kSangriaCabeceraInteraccion = 5;
 constexpr double kKnPorT = 10.0;
 // A factor computed on the boundary may differ from 1 in its last bits: it is not marked.
 constexpr double kToleranciaFactor = 1e-9;
@@ -173,7 +173,7 @@ void comprueba_interaccion_elu_bj(const TablaVanosEluBJ& longitudes,
 
   TArchivoTexto listado, cortantes, momentos;
   crea_archivo_zir(listado, BaseObra + ".ITR");
-  escribe_cabecera_listado(listado, TituloProyecto, kCodigoModuloBJ, kSangriaCabecera);
+  escribe_cabecera_listado(listado, TituloProyecto, kCodigoModuloBJ, kSangriaCabeceraInteraccion);
   listado.escribe_linea();
   listado.escribe_linea(kTituloListado);
   listado.escribe_linea();

@@ -69,8 +69,6 @@ void muestra(SalidaEstado* barra, const std::string& texto) {
   if (barra != nullptr) barra->muestra_estado(texto);
 }
 
-std::string txt(long long n) { return entero_a_texto(n); }
-
 struct Punto {
   double x = 0.0, y = 0.0, z = 0.0;
 };
@@ -102,7 +100,7 @@ class EscritorBarras {
              const VectorOrientacionBJ* vector = nullptr) {
     ++numero_;
     DatosBarra d;
-    d.etiqueta = txt(etiqueta);
+    d.etiqueta = entero_a_texto(etiqueta);
     d.x1 = a.x, d.y1 = a.y, d.z1 = a.z;
     d.x2 = b.x, d.y2 = b.y, d.z2 = b.z;
     if (vector == nullptr)
@@ -176,9 +174,9 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
   // Bearing i of an abutment acts under girder i.
   for (int apoyo : {1, vanos + 1}) {
     if (apoyos->num_neoprenos[apoyo] > n)
-      detiene_con_mensaje("El apoyo " + txt(apoyo) + " tiene " +
-                          txt(apoyos->num_neoprenos[apoyo]) +
-                          " neoprenos y el tablero sólo " + txt(n) + " vigas");
+      detiene_con_mensaje("El apoyo " + entero_a_texto(apoyo) + " tiene " +
+                          entero_a_texto(apoyos->num_neoprenos[apoyo]) +
+                          " neoprenos y el tablero sólo " + entero_a_texto(n) + " vigas");
   }
   // The types go where the support writer finds them.
   int num_tipos_pila = 0;
@@ -256,7 +254,7 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
     PosicionesDintel[static_cast<std::size_t>(s)] = calcula_posiciones_dintel_bj(distancias);
     // Without a first position the first lintel bar would end 100 m away.
     if (PosicionesDintel[static_cast<std::size_t>(s)].empty())
-      muestra_mensaje("No se pueden situar los nudos del dintel de la pila " + txt(s) +
+      muestra_mensaje("No se pueden situar los nudos del dintel de la pila " + entero_a_texto(s) +
                       ": los fustes y las vigas no dan posiciones distintas. No se generan "
                       "barras de dintel en esa pila");
   }
@@ -266,20 +264,22 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
   muestra(barra_accion, "Generando nudos de apoyos E1");
   for (int i = 1; i <= apoyos->num_neoprenos[1]; ++i) {
     const Punto p = viga(i, 1);
-    escribe_nudo_bj(ruta, {++nudo, p.x, p.y, nivel(1, kColumnaCanto), "E-1," + txt(i)});
+    escribe_nudo_bj(ruta, {++nudo, p.x, p.y, nivel(1, kColumnaCanto), "E-1," + entero_a_texto(i)});
   }
   muestra(barra_accion, "Generando nudos de apoyos de pilas");
   for (int s = 1; s <= vanos - 1; ++s) {
     const double z = nivel(estacion_apoyo(s), kColumnaCanto) - (*pilas)[s + 1].altura;
     for (int j = 1; j <= m.num_fustes[s]; ++j) {
       const Punto p = fuste(s, j);
-      escribe_nudo_bj(ruta, {++nudo, p.x, p.y, z, "P-" + txt(s) + ",F-" + txt(j)});
+      escribe_nudo_bj(ruta,
+                      {++nudo, p.x, p.y, z, "P-" + entero_a_texto(s) + ",F-" + entero_a_texto(j)});
     }
   }
   muestra(barra_accion, "Generando nudos de apoyos E2");
   for (int i = 1; i <= apoyos->num_neoprenos[vanos + 1]; ++i) {
     const Punto p = viga(i, N + 1);
-    escribe_nudo_bj(ruta, {++nudo, p.x, p.y, nivel(N + 1, kColumnaCanto), "E-2," + txt(i)});
+    escribe_nudo_bj(ruta,
+                    {++nudo, p.x, p.y, nivel(N + 1, kColumnaCanto), "E-2," + entero_a_texto(i)});
   }
   const auto apoyos_nudos = [&] {
     muestra(barra_accion, "Generando apoyos");
@@ -311,7 +311,7 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
   for (int s = 1; s <= vanos - 1; ++s) {
     const std::vector<double>& pos = PosicionesDintel[static_cast<std::size_t>(s)];
     if (definicion_dintel->pilas[s].num_secciones == 0 || pos.empty()) continue;
-    muestra(barra_accion, "Generando barras de dintel " + txt(s));
+    muestra(barra_accion, "Generando barras de dintel " + entero_a_texto(s));
     const int k = estacion_apoyo(s);
     const double z = nivel(k, kColumnaCanto);
     const double a = R[k][kReplanteoAzTransversal] * kPi / 200.0;
@@ -327,7 +327,7 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
 
   // 7. Pier shafts, oriented square to girder 1 in plan.
   for (int s = 1; s <= vanos - 1; ++s) {
-    muestra(barra_accion, "Generando barras de pila " + txt(s));
+    muestra(barra_accion, "Generando barras de pila " + entero_a_texto(s));
     const int k = estacion_apoyo(s);
     const double z1 = nivel(k, kColumnaCanto);
     const double z2 = z1 - (*pilas)[s + 1].altura;
@@ -346,7 +346,8 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
   for (int g = 1; g <= n; ++g) {
     const int c = columna_viga(g);
     for (int k = 1; k <= N; ++k) {
-      muestra(barra_accion, "Generando barra " + txt(k) + " de viga " + txt(g));
+      muestra(barra_accion,
+              "Generando barra " + entero_a_texto(k) + " de viga " + entero_a_texto(g));
       barras.barra(100000 + 1000 * g + k, a_nivel(viga(g, k), nivel(k, c)),
                    a_nivel(viga(g, k + 1), nivel(k + 1, c)), kTipoViga);
     }
@@ -354,7 +355,7 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
 
   // 9. Top slab: left edge to girder 1, girder to girder, girder n to the right edge.
   for (int k = 1; k <= N + 1; ++k) {
-    muestra(barra_accion, "Generando barra " + txt(k) + " de losa superior");
+    muestra(barra_accion, "Generando barra " + entero_a_texto(k) + " de losa superior");
     const double z = nivel(k, kColumnaLosaSuperior);
     const Punto izq{R[k][kReplanteoBordeIzqX], R[k][kReplanteoBordeIzqY], z};
     const Punto der{R[k][kReplanteoBordeDerX], R[k][kReplanteoBordeDerY], z};
@@ -372,8 +373,10 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
   for (int g = 2; g <= n; ++g) {
     for (int k = 1; k <= N + 1; ++k) {
       for (int p = 1; p <= num_perfiles; ++p) {
-        muestra(barra_accion, "Generando perfil " + txt(p) + " de diafragma en sección " + txt(k) +
-                                  " entre las vigas " + txt(g - 1) + " y " + txt(g));
+        muestra(barra_accion, "Generando perfil " + entero_a_texto(p) +
+                                  " de diafragma en sección " + entero_a_texto(k) +
+                                  " entre las vigas " + entero_a_texto(g - 1) + " y " +
+                                  entero_a_texto(g));
         const double dp = profundidad(k, kColumnaDiafragma + p);
         const double zA = profundidad(k, columna_viga(g - 1));
         const double zB = profundidad(k, columna_viga(g));
@@ -405,8 +408,9 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
   for (int g = 2; g <= n; ++g) {
     for (int k = 1; k <= N + 1; ++k) {
       if (!m.losa_inferior[static_cast<std::size_t>(k)]) continue;
-      muestra(barra_accion, "Generando barras de losa inferior en sección " + txt(k) +
-                                " entre las vigas " + txt(g - 1) + " y " + txt(g));
+      muestra(barra_accion, "Generando barras de losa inferior en sección " + entero_a_texto(k) +
+                                " entre las vigas " + entero_a_texto(g - 1) + " y " +
+                                entero_a_texto(g));
       const double z = nivel(k, kColumnaLosaInferior);
       barras.barra(500000 + 1000 * g + k, a_nivel(viga(g - 1, k), z), a_nivel(viga(g, k), z),
                    kTipoLosaInferior);
@@ -416,7 +420,7 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
   // 12. Connections: the levels met at a girder's point, joined bottom up.
   m.NumeroConexiones.assign(static_cast<std::size_t>(N + 2), 0);
   for (int k = 1; k <= N + 1; ++k) {
-    muestra(barra_accion, "Generando conexiones en sección " + txt(k));
+    muestra(barra_accion, "Generando conexiones en sección " + entero_a_texto(k));
     const bool apoyo = (k - 1) % divisiones == 0;
     const Punto a = viga(1, k < N + 1 ? k : k - 1), b = viga(1, k < N + 1 ? k + 1 : k);
     VectorOrientacionBJ v{0.0};

@@ -86,7 +86,7 @@ const std::vector<std::string>& lineas_tabla(std::map<std::string, std::vector<s
   return cache.emplace(tabla, std::move(v)).first->second;
 }
 
-std::string campo(const std::string& linea, int k) {
+std::string campo_de_linea(const std::string& linea, int k) {
   int n = 0;
   TCampos c;
   separa_campos(linea, ' ', n, c);
@@ -148,7 +148,7 @@ void comprueba_rigideces_km_bj(SalidaProgreso* memo) {
             continue;
           }
           double EI = 0.0;
-          lee_real(campo(listado.lineas[it->second], 6), EI,
+          lee_real(campo_de_linea(listado.lineas[it->second], 6), EI,
                    "Error al leer el valor de EI en la barra " + S + " en el archivo " + archivo);
           // 2. I from the model's section table.
           const char* ext = i == 1 ? m.tabla_primera
@@ -162,7 +162,7 @@ void comprueba_rigideces_km_bj(SalidaProgreso* memo) {
           const std::vector<std::string>& lineas = lineas_tabla(tablas, tabla);
           const std::size_t fila = static_cast<std::size_t>(j) + 4;
           double I = 0.0;
-          lee_real(campo(fila < lineas.size() ? lineas[fila] : std::string(), columna), I,
+          lee_real(campo_de_linea(fila < lineas.size() ? lineas[fila] : std::string(), columna), I,
                    "Error al leer la inercia del archivo " + tabla + " en sección " +
                        entero_a_texto(j));
           // 3.-5.

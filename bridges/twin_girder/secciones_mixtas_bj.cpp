@@ -27,7 +27,7 @@ std::string mx(double x, int ancho, int decimales) {
   return t;
 }
 
-std::string entero(int n, int ancho) {
+std::string entero_ancho(int n, int ancho) {
   std::string t = std::to_string(n);
   if (static_cast<int>(t.size()) < ancho) t.insert(0, ancho - t.size(), ' ');
   else if (static_cast<int>(t.size()) > ancho) t.insert(t.begin(), ' ');
@@ -41,7 +41,7 @@ bool chapa_colgada_canto(int codigo) {
 }
 
 // Girder depth (m) at station p, abscissa x; none defined halts.
-double canto_estacion(const DatosSeccionesMixtasBJ& d, int p, double x) {
+double canto_en_abscisa(const DatosSeccionesMixtasBJ& d, int p, double x) {
   const int k = busca_definicion_lado_bj(d.vanos, d.divisiones, d.inicios_canto, d.finales_canto,
                                          x, LadoSeccionBJ::Ambos);
   if (k == 0) detiene_con_mensaje("No se ha definido canto en sección " + std::to_string(p));
@@ -221,8 +221,8 @@ void lineas_chapas_seccion_mixta_bj(DatosSeccionesMixtasBJ& d, int p, double x,
 
     // Ordinate below the top face (m).
     double yo = def.y0;
-    if (chapa_colgada_canto(codigo)) yo = canto_estacion(d, p, x) - vd / 1000.0;
-    if (codigo == 6 && !def.superior) yo = canto_estacion(d, p, x) - def.y0;
+    if (chapa_colgada_canto(codigo)) yo = canto_en_abscisa(d, p, x) - vd / 1000.0;
+    if (codigo == 6 && !def.superior) yo = canto_en_abscisa(d, p, x) - def.y0;
     if (codigo == 8) yo = 0.0;
 
     const double t = codigo == 1 ? hd : vd;
@@ -242,14 +242,14 @@ void lineas_chapas_seccion_mixta_bj(DatosSeccionesMixtasBJ& d, int p, double x,
         const double inicio = j == 1 ? e.nivel_inicio_alma : e.rigidizadores[j - 2];
         const double fin = j <= m ? e.rigidizadores[j - 1] : e.nivel_fin_alma;
         lineas.push_back("2 " + mx(hd * phi, 7, 2) + mx(fin - inicio, 7, 2) + " 0.00 " +
-                         mx(inicio, 7, 2) + mx(100.0 * def.x0, 7, 2) + entero(1, 2) + " 0");
+                         mx(inicio, 7, 2) + mx(100.0 * def.x0, 7, 2) + entero_ancho(1, 2) + " 0");
       }
       continue;
     }
     std::string linea = "2 " + mx(hd * phi, 7, 2) + mx(vd / 10.0, 7, 2) + " 0.00 " +
                         mx(100.0 * yo, 7, 2) + mx(100.0 * def.x0, 7, 2);
-    linea += codigo == 8 ? " 7" : entero(codigo, 2);
-    linea += codigo == 6 ? " " + entero(d.tablero.NumeroVigas, 2) : std::string(" 0");
+    linea += codigo == 8 ? " 7" : entero_ancho(codigo, 2);
+    linea += codigo == 6 ? " " + entero_ancho(d.tablero.NumeroVigas, 2) : std::string(" 0");
     lineas.push_back(linea);
     if (codigo == 0) e.nivel_inicio_alma = 100.0 * yo + vd / 10.0;
     if (chapa_colgada_canto(codigo)) e.nivel_fin_alma = 100.0 * yo;
@@ -353,12 +353,12 @@ void escribe_secciones_mixtas_bj(DatosSeccionesMixtasBJ& d, bool esELS) {
     if (cabeza) {
       f.escribe_linea();
       f.escribe_linea();
-      f.escribe_linea("    VANO:" + entero(p / D + 1, 2));
+      f.escribe_linea("    VANO:" + entero_ancho(p / D + 1, 2));
       f.escribe_linea();
       f.escribe_linea();
     }
     f.escribe_linea("*SEC_MIX_" + std::to_string(m));
-    f.escribe_linea(entero(static_cast<int>(lineas.size()), 2));
+    f.escribe_linea(entero_ancho(static_cast<int>(lineas.size()), 2));
     for (const std::string& l : lineas) f.escribe_linea(l);
   };
   for (int p = 1; p <= P; ++p) {

@@ -28,16 +28,16 @@ namespace {
 using prueba::minimos_cuadrados;
 using prueba::Recta;
 
-using Fila = std::vector<std::string>;
+using Campos = std::vector<std::string>;
 
-Fila campos_correlacion(const std::string& linea) {
+Campos campos_correlacion(const std::string& linea) {
   std::istringstream in(linea);
-  Fila f;
+  Campos f;
   for (std::string s; in >> s;) f.push_back(s);
   return f;
 }
 
-double real(const Fila& f, int columna) { return std::stod(f.at(columna - 1)); }
+double real(const Campos& f, int columna) { return std::stod(f.at(columna - 1)); }
 
 class PruebaGraficosCorrelacion : public PruebaConCarpeta {
  protected:
@@ -73,8 +73,8 @@ class PruebaGraficosCorrelacion : public PruebaConCarpeta {
   }
   // Data lines of a table as the chart reads them: after "..", up to "EOD", an empty line or the
   // end.
-  std::vector<Fila> filas(const std::string& nombre) const {
-    std::vector<Fila> r;
+  std::vector<Campos> filas(const std::string& nombre) const {
+    std::vector<Campos> r;
     bool dentro = false;
     for (const std::string& l : lineas(nombre)) {
       if (dentro && (l.empty() || l.find("EOD") != std::string::npos)) break;
@@ -98,11 +98,11 @@ class PruebaGraficosCorrelacion : public PruebaConCarpeta {
     SCOPED_TRACE(std::string(c.manejador));
     const std::string tabla(nombre_tabla_analisis(c.tabla));
     const int pesos = c.tabla == 1 ? 34 : 6;
-    auto usa = [&](const Fila& f) {
+    auto usa = [&](const Campos& f) {
       return !c.filtrada || (real(f, c.columna_x) != -1000.0 && real(f, c.columna_y) != -1000.0);
     };
     std::vector<double> x, y, w;
-    for (const Fila& f : filas(tabla)) {
+    for (const Campos& f : filas(tabla)) {
       if (!usa(f)) continue;
       x.push_back(real(f, c.columna_x));
       y.push_back(real(f, c.columna_y));
@@ -114,7 +114,7 @@ class PruebaGraficosCorrelacion : public PruebaConCarpeta {
     const ui::Serie& puntos = serie(10);
     EXPECT_EQ(puntos.Title, c.titulo_serie);
     std::vector<double> px, py;
-    for (const Fila& f : filas(tabla + ".ORD")) {
+    for (const Campos& f : filas(tabla + ".ORD")) {
       if (!usa(f)) continue;
       px.push_back(real(f, c.columna_x));
       py.push_back(real(f, c.columna_y));
@@ -219,7 +219,7 @@ TEST_F(PruebaGraficosCorrelacion, SoloLosMiembrosFiltradosDejanFueraElMenos1000)
   }
   // The row is in the table and in the listing.
   const auto tabla = filas("Analisis1.DB");
-  EXPECT_EQ(std::ranges::count_if(tabla, [](const Fila& f) { return real(f, 11) == -1000; }), 1);
+  EXPECT_EQ(std::ranges::count_if(tabla, [](const Campos& f) { return real(f, 11) == -1000; }), 1);
   EXPECT_TRUE(std::ranges::any_of(v_->RichEdit1->Lines.lineas(),
                                   [](const std::string& l) { return l.starts_with("    3 "); }));
 }

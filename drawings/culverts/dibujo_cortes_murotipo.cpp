@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr const char* kCapaLongitudinal = "def_longitudinal";
+constexpr const char* kCapaLongitudinalCortes = "def_longitudinal";
 constexpr const char* kCapaTransversal = "Def_Transversal";
 constexpr const char* kCapaHorizontalInterior = "Def_Dis_Horizontal_Interior";
 constexpr const char* kCapaCercos = "Def_Dis_Horizontal_cercos";
@@ -322,7 +322,7 @@ void dibuja_secciones_niveles(EntradaArmaduraMurotipo& e, DatosPosicionMurotipo&
     e.opciones.rotulo_arriba = false;
     dibuja_corte_nivel(e, 56, ce_x_murotipo(21 + o), y56, ce_x_murotipo(21 + o), y56, 0.0);
 
-    AtributosDXF.Capa = kCapaLongitudinal;
+    AtributosDXF.Capa = kCapaLongitudinalCortes;
     e.opciones.marca_forma = false;
     e.opciones.con_flechas = true;
     e.opciones.rotulo_arriba = false;

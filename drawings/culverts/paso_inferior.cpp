@@ -14,8 +14,6 @@
 #include "drawings/shell/menu_planos.hpp"
 #include "ui/servicios.hpp"
 
-using namespace paso_inferior;
-
 namespace {
 
 // Whether the last reading step ran to its end; the setting-out step needs its tables.
@@ -33,6 +31,7 @@ std::string busca_extension_pi(const std::string& carpeta, const std::string& ob
 // The crossing points of the three box lines, sorted along the lower road; their count, or -1
 // when the data are refused.
 std::int32_t calcula_puntos_pi() {
+  using namespace paso_inferior;
   const std::int32_t n = calcula_puntos_planta_alzado_pi(
       EjesPlantaSup, NumEjesPlantaSup, EjesPlantaInf, NumEjesPlantaInf, EjesAlzadoSup,
       NumEjesAlzadoSup, EjesAlzadoInf, NumEjesAlzadoInf, BordeDerecho, BordeIzquierdo,
@@ -48,6 +47,7 @@ std::int32_t calcula_puntos_pi() {
 // The three alignment listings, in the order job.A01, job.P01, job.A02; the interval of job.A02
 // as its shortest decimal text.
 std::string genera_listados_pi(const std::string& obra, const std::string& carpeta) {
+  using namespace paso_inferior;
   genera_listado_alzado_pi(obra, carpeta);
   genera_listado_planta_pi(obra, carpeta);
   escribe_mensaje_menu("Generando el archivo " + obra + ".A02");
@@ -57,6 +57,7 @@ std::string genera_listados_pi(const std::string& obra, const std::string& carpe
 }  // namespace
 
 void crea_paso_inferior(const std::string& obra, const std::string& carpeta) {
+  using namespace paso_inferior;
   LecturaCompletaPi = false;
   const std::string ext_rc1 = busca_extension_pi(carpeta, obra, {"RC1", "rc1", "Rc1"});
   const std::string ext_manual =

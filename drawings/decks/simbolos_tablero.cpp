@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-
 constexpr SegmentoSimbolo FlechaSimbolo[] = {
     {-0.0001, 0, -0.4, 0},          {-0.1297, 0.02, -0.4, 0.02},  {-0.2593, 0.04, -0.4, 0.04},
     {-0.389, 0.06, -0.4, 0.06},     {-0.1296, -0.02, -0.4, -0.02}, {-0.2593, -0.04, -0.4, -0.04},
@@ -144,7 +142,7 @@ void dibuja_trazo_cota(TArchivoTexto& f, Reg_AtribDXF& atrib, double x, double y
   atrib.Entero7 = 1;
   escribe_linea_cdl(f, atrib, x + largo * std::cos(a), y + largo * std::sin(a), 0.0,
                     x - largo * std::cos(a), y - largo * std::sin(a), 0.0);
-  const double b = std::fabs(Pi / 4.0 - a);
+  const double b = std::fabs(std::numbers::pi / 4.0 - a);
   atrib.Entero2 = 5;
   atrib.Entero7 = 5;
   escribe_linea_cdl(f, atrib, x + corto * std::cos(b), y + corto * std::sin(b), 0.0,

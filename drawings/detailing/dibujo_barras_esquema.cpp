@@ -18,10 +18,10 @@
 namespace {
 
 constexpr int kLineasPorPieza = 100;
-constexpr int kPiezasBarra = 100;
+constexpr int kPiezasBarraEsquema = 100;
 
 // One piece of the drawn bar: its segment lines (1-based).
-struct N_Barra {
+struct N_BarraEsquema {
   int n_lineas = 0;
   std::vector<std::string> letras = std::vector<std::string>(kLineasPorPieza + 1);
   std::vector<std::string> posiciones = std::vector<std::string>(kLineasPorPieza + 1);
@@ -29,9 +29,9 @@ struct N_Barra {
   std::vector<double> angulos = std::vector<double>(kLineasPorPieza + 1, 0.0);
 };
 
-// The pieces 1..kPiezasBarra of one bar and how many the schedule gives it.
+// The pieces 1..kPiezasBarraEsquema of one bar and how many the schedule gives it.
 struct BarraEsquema {
-  std::vector<N_Barra> piezas = std::vector<N_Barra>(kPiezasBarra + 1);
+  std::vector<N_BarraEsquema> piezas = std::vector<N_BarraEsquema>(kPiezasBarraEsquema + 1);
   int numero_piezas = 0;
 };
 
@@ -50,7 +50,7 @@ struct PuntoEsquema {
   double y = 0.0;
 };
 
-std::string ruta_despiece(int n) { return BaseObra + "Med" + std::to_string(n); }
+std::string ruta_despiece_esquema(int n) { return BaseObra + "Med" + std::to_string(n); }
 
 // Splits the data line; false when a field the drawers use is missing or not a number.
 bool lee_datos_posicion(const std::string& linea, DatosPosicionEsquema& d) {
@@ -129,14 +129,16 @@ void guarda_barra(TArchivoTexto& f, std::string linea, const std::string& indice
       int p = 0;
       obten_numero_letra(p, c[2]);
       if (convierte_entero(c[3], piezas) && convierte_real(c[7], longitud) &&
-          convierte_real(c[8], angulo) && p >= 1 && p <= kPiezasBarra && k <= kLineasPorPieza) {
-        N_Barra& pieza = barra.piezas[p];
+          convierte_real(c[8], angulo) && p >= 1 && p <= kPiezasBarraEsquema &&
+          k <= kLineasPorPieza) {
+        N_BarraEsquema& pieza = barra.piezas[p];
         pieza.letras[k] = c[2];
         pieza.posiciones[k] = c[1];
         pieza.longitudes[k] = longitud;
         pieza.angulos[k] = angulo + giro;
         pieza.n_lineas = k;
-        barra.numero_piezas = piezas < 0 ? 0 : (piezas > kPiezasBarra ? kPiezasBarra : piezas);
+        barra.numero_piezas =
+            piezas < 0 ? 0 : (piezas > kPiezasBarraEsquema ? kPiezasBarraEsquema : piezas);
       }
       ++k;
     }
@@ -167,7 +169,7 @@ double longitud_solape(const DatosPosicionEsquema& d) {
   return 0.0;
 }
 
-PuntoEsquema polar(double longitud, PuntoEsquema desde, double angulo) {
+PuntoEsquema polar_esquema(double longitud, PuntoEsquema desde, double angulo) {
   PuntoEsquema p;
   calcula_punto_polar(p.x, p.y, longitud, desde.x, desde.y, angulo);
   return p;
@@ -177,7 +179,7 @@ double distancia(PuntoEsquema a, PuntoEsquema b) {
   return calcula_distancia_puntos(a.x, a.y, b.x, b.y);
 }
 
-void linea(TArchivoTexto& f, Reg_AtribDXF& atrib, PuntoEsquema a, PuntoEsquema b) {
+void linea_esquema(TArchivoTexto& f, Reg_AtribDXF& atrib, PuntoEsquema a, PuntoEsquema b) {
   escribe_linea_dxf(f, atrib, a.x, a.y, 0.0, b.x, b.y, 0.0);
 }
 
@@ -189,7 +191,7 @@ enum class EsquemaBarra { FinalUltimoPunto, InicialUltimoPunto, FinalPrimerPunto
 void dibuja_esquema(TArchivoTexto& f, int posicion, int n, Reg_AtribDXF& atrib, double dx,
                     double dy, const std::string& texto_cara, EsquemaBarra tipo) {
   atrib.Entero2 = 5;
-  const std::string ruta = ruta_despiece(n);
+  const std::string ruta = ruta_despiece_esquema(n);
   const std::string cabecera = "#" + std::to_string(posicion);
   bool encontrada = false;
   comprueba_cabecera_archivo(cabecera, encontrada, ruta, ".des");
@@ -246,19 +248,19 @@ void dibuja_esquema(TArchivoTexto& f, int posicion, int n, Reg_AtribDXF& atrib, 
   if (!(d.separacion > 0.0 || d.numero >= 1)) return;
 
   for (int i = 1; i <= barra.numero_piezas; ++i) {
-    const N_Barra& pieza = barra.piezas[i];
+    const N_BarraEsquema& pieza = barra.piezas[i];
     for (int j = 1; j <= pieza.n_lineas; ++j) {
       const double largo = pieza.longitudes[j];
       const double angulo = pieza.angulos[j];
-      const PuntoEsquema p = polar(largo, c, angulo);
-      linea(f, atrib, c, p);
+      const PuntoEsquema p = polar_esquema(largo, c, angulo);
+      linea_esquema(f, atrib, c, p);
       if (pieza.n_lineas == 1 || j == 2) {
         dibuja_marca_posicion_tramo(f, d.phi1, d.s1, c.x, p.x, c.y, p.y, angulo, d.n1, d.phi2,
                                     d.s2, d.n2, atrib, posicion, pieza.letras[j],
                                     barra.numero_piezas, texto_cara);
       }
       if (j >= 2) c = p;
-      if (i >= 2) c = polar(largo - longitud_solape(d), c, angulo);
+      if (i >= 2) c = polar_esquema(largo - longitud_solape(d), c, angulo);
     }
   }
 }
@@ -377,7 +379,7 @@ void dibuja_posicion_des_prefabricado(
   tramo_segundo = 0;
 
   atrib.Entero2 = 5;
-  TituloObra = ruta_despiece(n);
+  TituloObra = ruta_despiece_esquema(n);
   const std::string cabecera = "#" + std::to_string(posicion);
   bool encontrada = false;
   comprueba_cabecera_archivo(cabecera, encontrada, TituloObra, ".des");
@@ -437,30 +439,30 @@ void dibuja_posicion_des_prefabricado(
   const int color_barra = color_barras();
   PuntoEsquema c = r1;
   for (int i = 1; i <= barra.numero_piezas; ++i) {
-    const N_Barra& pieza = barra.piezas[i];
+    const N_BarraEsquema& pieza = barra.piezas[i];
     for (int j = 1; j <= pieza.n_lineas; ++j) {
       // The second leg takes the length of segment `tramo_segundo`; one the piece does not have
       // falls back on its own length.
       const int tramo = (j == 2 && segundo >= 1 && segundo <= pieza.n_lineas) ? segundo : j;
       double largo = pieza.longitudes[tramo];
       const double angulo = pieza.angulos[j];
-      const PuntoEsquema e = polar((1.0 - fraccion_barra) * largo, r1, angulo);
+      const PuntoEsquema e = polar_esquema((1.0 - fraccion_barra) * largo, r1, angulo);
       if (i >= 2 && j == 1) {
         const double solape = longitud_solape(d);
         atrib.Entero2 = 4;
-        linea(f, atrib, c, polar(solape, c, angulo + 180.0));
+        linea_esquema(f, atrib, c, polar_esquema(solape, c, angulo + 180.0));
         atrib.Entero2 = 0;
         largo = pieza.longitudes[j] - solape;
       }
-      PuntoEsquema b = polar(largo, c, angulo);
+      PuntoEsquema b = polar_esquema(largo, c, angulo);
       if (i == 1 && j == 1 && patilla) {
         atrib.Entero2 = 4;
-        linea(f, atrib, c, polar(largo == 0.0 ? 0.0 : 0.2, c, angulo - 45.0));
+        linea_esquema(f, atrib, c, polar_esquema(largo == 0.0 ? 0.0 : 0.2, c, angulo - 45.0));
         atrib.Entero2 = 0;
       }
       if ((i == 1 && j == 2) || (i >= 2 && j == 1)) {
         atrib.Entero2 = 4;
-        linea(f, atrib, c, b);
+        linea_esquema(f, atrib, c, b);
         atrib.Entero2 = 0;
       }
       if (i >= 2) {
@@ -473,12 +475,14 @@ void dibuja_posicion_des_prefabricado(
                      arriba, izquierda);
         atrib.Entero2 = color_barra;
         escribe_circulo_dxf(f, atrib, e.x, e.y, 0.0, 0.02);
-        const PuntoEsquema t1 = polar(distancia(r1, pb) - recubrimiento_1, e, angulo + 90.0);
-        const PuntoEsquema t2 = polar(distancia(pa, r1) - recubrimiento_2, e, angulo - 90.0);
+        const PuntoEsquema t1 =
+            polar_esquema(distancia(r1, pb) - recubrimiento_1, e, angulo + 90.0);
+        const PuntoEsquema t2 =
+            polar_esquema(distancia(pa, r1) - recubrimiento_2, e, angulo - 90.0);
         atrib.Entero2 = 3;
-        linea(f, atrib, e, t1);
+        linea_esquema(f, atrib, e, t1);
         if (dibuja_flechas) flecha(f, t1, angulo + 90.0, direccion_cara_1);
-        linea(f, atrib, e, t2);
+        linea_esquema(f, atrib, e, t2);
         if (dibuja_flechas) flecha(f, t2, angulo - 90.0, direccion_cara_2);
         atrib.Entero2 = 0;
       }
@@ -487,12 +491,12 @@ void dibuja_posicion_des_prefabricado(
                      texto_cara, arriba, izquierda);
         atrib.Entero2 = color_barra;
         escribe_circulo_dxf(f, atrib, medio.x, medio.y, 0.0, 0.02);
-        const PuntoEsquema u1 = polar(h1, centro, angulo + 90.0);
+        const PuntoEsquema u1 = polar_esquema(h1, centro, angulo + 90.0);
         atrib.Entero2 = 3;
-        linea(f, atrib, centro, u1);
-        const PuntoEsquema u2 = polar(h2, centro, angulo - 90.0);
+        linea_esquema(f, atrib, centro, u1);
+        const PuntoEsquema u2 = polar_esquema(h2, centro, angulo - 90.0);
         atrib.Entero2 = 0;
-        linea(f, atrib, centro, u2);
+        linea_esquema(f, atrib, centro, u2);
         if (dibuja_flechas) {
           flecha(f, u1, angulo + 90.0, direccion_cara_1);
           flecha(f, u2, angulo - 90.0, direccion_cara_2);

@@ -41,10 +41,10 @@ constexpr CoordMarco k(double c) { return {0.0, 0.0, c}; }
 constexpr CoordMarco kw(double w, double c = 0.0) { return {w, 0.0, c}; }
 constexpr CoordMarco kwh(double w, double h, double c = 0.0) { return {w, h, c}; }
 
-constexpr TrazoMarco barra(CoordMarco x1, CoordMarco y1, CoordMarco x2, CoordMarco y2) {
+constexpr TrazoMarco barra_marco(CoordMarco x1, CoordMarco y1, CoordMarco x2, CoordMarco y2) {
   return {ClaseTrazo::Barra, 0, false, x1, y1, x2, y2};
 }
-constexpr TrazoMarco cota(CoordMarco x1, CoordMarco y1, CoordMarco x2, CoordMarco y2) {
+constexpr TrazoMarco cota_marco(CoordMarco x1, CoordMarco y1, CoordMarco x2, CoordMarco y2) {
   return {ClaseTrazo::Cota, 0, false, x1, y1, x2, y2};
 }
 constexpr TrazoMarco etiqueta_x(int valor, CoordMarco cx, CoordMarco y, bool anclaje = false) {
@@ -100,97 +100,97 @@ void dibuja_trazos_marco(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresFor
 
 // 20: end leg up, inclined part falling to the right; the inclined part carries the anchorage.
 constexpr std::array kForma20 = {
-    barra(k(0), k(0), k(0), kwh(0, 1)),
+    barra_marco(k(0), k(0), k(0), kwh(0, 1)),
     etiqueta_y(2, k(-0.03), kwh(0, 0.5)),
-    barra(k(0), k(0), kw(1), kwh(0, -1)),
+    barra_marco(k(0), k(0), kw(1), kwh(0, -1)),
     etiqueta_inclinada(1, true, true),
-    cota(k(-0.27), k(0.03), k(-0.27), kwh(0, -1, -0.03)),
+    cota_marco(k(-0.27), k(0.03), k(-0.27), kwh(0, -1, -0.03)),
     etiqueta_desde_90(3, k(-0.43), kwh(0, -1, -0.03)),
 };
 
 // 21: inclined part rising to the right, end leg up at its upper end.
 constexpr std::array kForma21 = {
-    barra(kw(1), kwh(0, 1), kw(1), kwh(0, 2)),
+    barra_marco(kw(1), kwh(0, 1), kw(1), kwh(0, 2)),
     etiqueta_y(2, kw(1, 0.11), kwh(0, 1.5)),
-    barra(k(0), k(0), kw(1), kwh(0, 1)),
+    barra_marco(k(0), k(0), kw(1), kwh(0, 1)),
     etiqueta_inclinada(1, false, true),
-    cota(kw(1, 0.24), k(-0.03), kw(1, 0.24), kwh(0, 1, 0.03)),
+    cota_marco(kw(1, 0.24), k(-0.03), kw(1, 0.24), kwh(0, 1, 0.03)),
     etiqueta_desde_90(3, kw(1, 0.43), k(0.03)),
 };
 
 // 25: straight bar with a hook down at each end.
 constexpr std::array kForma25 = {
-    barra(k(0), k(0), k(0), kwh(0, -1)),
+    barra_marco(k(0), k(0), k(0), kwh(0, -1)),
     etiqueta_y(2, k(-0.03), kwh(0, -0.5)),
-    barra(k(0), k(0), kw(2), k(0)),
+    barra_marco(k(0), k(0), kw(2), k(0)),
     etiqueta_x(1, kw(1), k(0.01), true),
-    barra(kw(2), k(0), kw(2), kwh(0, -1)),
+    barra_marco(kw(2), k(0), kw(2), kwh(0, -1)),
     etiqueta_y(2, kw(2, 0.11), kwh(0, -0.5)),
 };
 
 // 26: closed square stirrup of side ancho/2 with its hook at the upper left corner; bottom
 // B = y − alto, top T = y − alto + ancho/2.
 constexpr std::array kForma26 = {
-    barra(k(0), kwh(0, -1), k(0), kwh(0.5, -1)),
+    barra_marco(k(0), kwh(0, -1), k(0), kwh(0.5, -1)),
     etiqueta_y(1, k(-0.03), kwh(0.25, -1)),
-    barra(k(0), kwh(0.5, -1), kw(0.5), kwh(0.5, -1)),
+    barra_marco(k(0), kwh(0.5, -1), kw(0.5), kwh(0.5, -1)),
     etiqueta_x(2, kw(0.25), kwh(0.5, -1, 0.03)),
-    barra(kw(0.5), kwh(0, -1), kw(0.5), kwh(0.5, -1)),
+    barra_marco(kw(0.5), kwh(0, -1), kw(0.5), kwh(0.5, -1)),
     etiqueta_y(1, kw(0.5, 0.11), kwh(0.25, -1)),
-    barra(k(0), kwh(0, -1), kw(0.5), kwh(0, -1)),
+    barra_marco(k(0), kwh(0, -1), kw(0.5), kwh(0, -1)),
     etiqueta_x(2, kw(0.25), kwh(0, -1, -0.12)),
-    barra(k(0.05), kwh(0.5, -1), k(0.1), kwh(0.5, -1, -0.05)),
-    barra(k(0), kwh(0.5, -1, -0.05), k(0.05), kwh(0.5, -1, -0.1)),
+    barra_marco(k(0.05), kwh(0.5, -1), k(0.1), kwh(0.5, -1, -0.05)),
+    barra_marco(k(0), kwh(0.5, -1, -0.05), k(0.05), kwh(0.5, -1, -0.1)),
 };
 
 // ---- The frame kit (origin: the corner C) ----
 
 constexpr std::array kPataIzqExterior = {
-    barra(k(0), k(0), kw(0.5), k(0)),
+    barra_marco(k(0), k(0), kw(0.5), k(0)),
     etiqueta_x(1, kw(0.25), k(0.03)),
 };
 constexpr std::array kPataIzqInterior = {
-    barra(kw(0.5), k(0), kw(1), k(0)),
+    barra_marco(kw(0.5), k(0), kw(1), k(0)),
     etiqueta_x(1, kw(0.75), k(0.03)),
 };
 constexpr std::array kLadoIzqVertical = {
-    barra(kw(0.5), k(0), kw(0.5), kw(-1)),
-    cota(k(-0.1), k(0.05), k(-0.1), kw(-1, -0.05)),
+    barra_marco(kw(0.5), k(0), kw(0.5), kw(-1)),
+    cota_marco(k(-0.1), k(0.05), k(-0.1), kw(-1, -0.05)),
     etiqueta_y(4, k(-0.21), kw(-0.5)),
 };
 constexpr std::array kLadoIzqInclinado = {
-    barra(kw(0.5), k(0), kwh(0.5, 1), kw(-1)),
-    cota(k(-0.1), k(0.05), k(-0.1), kw(-1, -0.05)),
+    barra_marco(kw(0.5), k(0), kwh(0.5, 1), kw(-1)),
+    cota_marco(k(-0.1), k(0.05), k(-0.1), kw(-1, -0.05)),
     etiqueta_y(5, k(-0.21), kw(-0.5)),
-    cota(kw(0.5, -0.05), kw(-1, -0.1), kwh(0.5, 1, 0.05), kw(-1, -0.1)),
+    cota_marco(kw(0.5, -0.05), kw(-1, -0.1), kwh(0.5, 1, 0.05), kw(-1, -0.1)),
     etiqueta_x(4, kwh(0.5, 0.5), kw(-1, -0.27)),
 };
 constexpr std::array kFondoTrasVertical = {
-    barra(kw(0.5), kw(-1), kwh(1.5, 2), kw(-1)),
+    barra_marco(kw(0.5), kw(-1), kwh(1.5, 2), kw(-1)),
     etiqueta_x(2, kwh(1, 1), kw(-1, 0.03)),
 };
 constexpr std::array kFondoTrasInclinado = {
-    barra(kwh(0.5, 1), kw(-1), kwh(1.5, 1), kw(-1)),
+    barra_marco(kwh(0.5, 1), kw(-1), kwh(1.5, 1), kw(-1)),
     etiqueta_x(2, kwh(1, 1), kw(-1, 0.03)),
 };
 constexpr std::array kLadoDerVertical = {
-    barra(kwh(1.5, 2), kw(-1), kwh(1.5, 2), k(0)),
-    cota(kwh(2, 2, 0.1), k(0.05), kwh(2, 2, 0.1), kw(-1, -0.05)),
+    barra_marco(kwh(1.5, 2), kw(-1), kwh(1.5, 2), k(0)),
+    cota_marco(kwh(2, 2, 0.1), k(0.05), kwh(2, 2, 0.1), kw(-1, -0.05)),
     etiqueta_y(4, kwh(2, 2, 0.21), kw(-0.5)),
 };
 constexpr std::array kLadoDerInclinado = {
-    barra(kwh(1.5, 1), kw(-1), kwh(1.5, 2), k(0)),
-    cota(kwh(2, 2, 0.1), k(0.05), kwh(2, 2, 0.1), kw(-1, -0.05)),
+    barra_marco(kwh(1.5, 1), kw(-1), kwh(1.5, 2), k(0)),
+    cota_marco(kwh(2, 2, 0.1), k(0.05), kwh(2, 2, 0.1), kw(-1, -0.05)),
     etiqueta_y(5, kwh(2, 2, 0.21), kw(-0.5)),
-    cota(kwh(1.5, 1, -0.05), kw(-1, -0.1), kwh(1.5, 2, 0.05), kw(-1, -0.1)),
+    cota_marco(kwh(1.5, 1, -0.05), kw(-1, -0.1), kwh(1.5, 2, 0.05), kw(-1, -0.1)),
     etiqueta_x(4, kwh(1.5, 1.5), kw(-1, -0.27)),
 };
 constexpr std::array kPataDerExterior = {
-    barra(kwh(1.5, 2), k(0), kwh(2, 2), k(0)),
+    barra_marco(kwh(1.5, 2), k(0), kwh(2, 2), k(0)),
     etiqueta_x(3, kwh(1.75, 2), k(0.03)),
 };
 constexpr std::array kPataDerInterior = {
-    barra(kwh(1.5, 2), k(0), kwh(1, 2), k(0)),
+    barra_marco(kwh(1.5, 2), k(0), kwh(1, 2), k(0)),
     etiqueta_x(3, kwh(1.25, 2), k(0.03)),
 };
 

@@ -9,9 +9,9 @@
 namespace {
 
 // A whole turn, as the chain converts between degrees and radians.
-constexpr double kVuelta = 6.283185307179586477;
+constexpr double kVueltaGeometria = 6.283185307179586477;
 
-double grados_a_radianes(double a) { return a * kVuelta / 360.0; }
+double grados_a_radianes(double a) { return a * kVueltaGeometria / 360.0; }
 
 bool es_horizontal(double m) { return m == 0.0; }
 bool es_vertical(double m) { return m == kPendienteVertical || m == -kPendienteVertical; }
@@ -23,7 +23,7 @@ double calcula_angulo_grados(double x1, double y1, double x2, double y2) {
   const double dy = y2 - y1;
   if (dx == 0.0) return dy > 0.0 ? 90.0 : (dy < 0.0 ? 270.0 : 0.0);
   if (dy == 0.0) return dx > 0.0 ? 0.0 : 180.0;
-  const double t = std::atan(dy / dx) * 360.0 / kVuelta;
+  const double t = std::atan(dy / dx) * 360.0 / kVueltaGeometria;
   if (dx < 0.0) return t + 180.0;  // second and third quadrants
   if (dy < 0.0) return t + 360.0;  // fourth
   return t;

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr double Fijo = RigidezInfinita;
+constexpr double FijoBanda = RigidezInfinita;
 
 std::string lee_archivo(const std::filesystem::path& ruta) {
   std::ifstream f(ruta, std::ios::binary);
@@ -126,8 +126,8 @@ TEST_F(ArchivoBanda, Portico) {
   carga(2, 15, 5, 1, 4);
   carga(1, 3, 3, 0, 4);
   e.NumeraNudos();
-  apoyo(0, 0, {Fijo, Fijo, Fijo, Fijo, Fijo, Fijo});
-  apoyo(6, 0, {Fijo, Fijo, Fijo, Fijo, 0, Fijo});
+  apoyo(0, 0, {FijoBanda, FijoBanda, FijoBanda, FijoBanda, FijoBanda, FijoBanda});
+  apoyo(6, 0, {FijoBanda, FijoBanda, FijoBanda, FijoBanda, 0, FijoBanda});
   compara("portico", resuelve());
 }
 
@@ -149,10 +149,10 @@ TEST_F(ArchivoBanda, VigaConUniones) {
   carga(3, 0, 0, 1.0, 0, -8.0, 6.5);
   carga(4, 0.75, 0.75, 0, 0, 0, 0);
   e.NumeraNudos();
-  apoyo(0, 0, {Fijo, Fijo, Fijo, Fijo, 0, Fijo});
-  apoyo(3, 0, {0, Fijo, 5e3, Fijo, 0, Fijo});
-  apoyo(7.5, 0.5, {0, Fijo, 1.25e4, Fijo, 3e3, Fijo});
-  apoyo(10, 0.5, {Fijo, Fijo, Fijo, Fijo, 0, Fijo});
+  apoyo(0, 0, {FijoBanda, FijoBanda, FijoBanda, FijoBanda, 0, FijoBanda});
+  apoyo(3, 0, {0, FijoBanda, 5e3, FijoBanda, 0, FijoBanda});
+  apoyo(7.5, 0.5, {0, FijoBanda, 1.25e4, FijoBanda, 3e3, FijoBanda});
+  apoyo(10, 0.5, {FijoBanda, FijoBanda, FijoBanda, FijoBanda, 0, FijoBanda});
   compara("viga_uniones", resuelve());
 }
 

@@ -23,8 +23,8 @@ using prueba_portico::nudo;
 
 
 // A bar from (xi, yi, zi) to (xf, yf, zf) with its ends numbered ni and nf.
-TBarra barra(double xi, double yi, double zi, double xf, double yf, double zf, int ni = 0,
-             int nf = 0) {
+TBarra barra_xyz(double xi, double yi, double zi, double xf, double yf, double zf, int ni = 0,
+                 int nf = 0) {
   TBarra b;
   b.Inicializa();
   b.NudoI.X = xi;
@@ -46,9 +46,9 @@ TBarra barra(double xi, double yi, double zi, double xf, double yf, double zf, i
 class ModeloPortico : public ::testing::Test {
  protected:
   void SetUp() override {
-    anade(e, barra(0, 0, 0, 0, 0, 4, 1, 2));
-    anade(e, barra(0, 0, 4, 6, 0, 4, 2, 3));
-    anade(e, barra(6, 0, 4, 6, 0, 0, 3, 4));
+    anade(e, barra_xyz(0, 0, 0, 0, 0, 4, 1, 2));
+    anade(e, barra_xyz(0, 0, 4, 6, 0, 4, 2, 3));
+    anade(e, barra_xyz(6, 0, 4, 6, 0, 0, 3, 4));
     e.Nudos = {nudo(0, 0, 0, 1), nudo(0, 0, 4, 2), nudo(6, 0, 4, 3), nudo(6, 0, 0, 4)};
     e.NumNudos = e.Nudos.longitud();
   }
@@ -85,7 +85,7 @@ TEST(BarraEstructura, InicializaCreaCadaMatrizASuTamanoConCeros) {
 }
 
 TEST(BarraEstructura, SinMatricesDeElementoSoloCreaCargasYEsfuerzos) {
-  TBarra b = barra(0, 0, 0, 3, 0, 0);
+  TBarra b = barra_xyz(0, 0, 0, 3, 0, 0);
   b.Inicializa(false);
   EXPECT_EQ(b.NudoF.X, 0.0);
   for (const TMatriz* m : {&b.K11, &b.K12, &b.K21, &b.K22, &b.K11G, &b.K12G, &b.K21G, &b.K22G,
@@ -136,7 +136,7 @@ TEST(BarraEstructura, GeometriaDeBarrasEnCadaDireccion) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << "bar (" << c.dx << ", " << c.dy << ", " << c.dz << ")");
-    const TBarra b = barra(1, 2, 3, 1 + c.dx, 2 + c.dy, 3 + c.dz);
+    const TBarra b = barra_xyz(1, 2, 3, 1 + c.dx, 2 + c.dy, 3 + c.dz);
     EXPECT_NEAR(b.Alfa, c.alfa, 1e-12);
     EXPECT_GE(b.Alfa, 0.0);
     EXPECT_LT(b.Alfa, 2 * std::numbers::pi);
@@ -185,7 +185,7 @@ TEST_F(ModeloPortico, LaNumeracionDelModeloDaLaDelPortico) {
   // node owns degrees of freedom 6·(n - 1) to 6·(n - 1) + 5.
   TEstructura numerada;
   for (const TBarra& b : e.Barras)
-    anade(numerada, barra(b.NudoI.X, b.NudoI.Y, b.NudoI.Z, b.NudoF.X, b.NudoF.Y, b.NudoF.Z));
+    anade(numerada, barra_xyz(b.NudoI.X, b.NudoI.Y, b.NudoI.Z, b.NudoF.X, b.NudoF.Y, b.NudoF.Z));
   numerada.NumeraNudos();
   ASSERT_EQ(numerada.NumNudos, e.NumNudos);
   for (int n = 1; n <= e.NumNudos; ++n) {
@@ -241,7 +241,7 @@ TEST_F(ModeloPortico, BarrasDeUnNudoYBarraConUnNudo) {
   EXPECT_EQ(e.BuscaBarraConNudo(9, 0, es_inicial), -1);
 
   // A bar with both ends at one node appears twice, first end first.
-  anade(e, barra(6, 0, 0, 6, 0, 0, 4, 4));
+  anade(e, barra_xyz(6, 0, 0, 6, 0, 0, 4, 4));
   EXPECT_EQ(e.BuscaBarrasDelNudo(4, barras, inicial), 3);
   EXPECT_EQ(barras, (Arreglo<std::int32_t>{2, 3, 3}));
   EXPECT_EQ(inicial, (Arreglo<bool>{false, true, false}));
@@ -290,8 +290,8 @@ TEST(GruposEstructura, SoloElOrdenYElAnguloDecidenElGrupo) {
                         Caso{"-0.9e-5 rad", -0.9e-5, 2}}) {
     SCOPED_TRACE(c.nombre);
     TEstructura e;
-    anade(e, barra(0, 0, 1, 3, 0, 1));
-    anade(e, barra(3, 0, 1, 3 + 5 * std::cos(c.giro), 0, 1 + 5 * std::sin(c.giro)));
+    anade(e, barra_xyz(0, 0, 1, 3, 0, 1));
+    anade(e, barra_xyz(3, 0, 1, 3 + 5 * std::cos(c.giro), 0, 1 + 5 * std::sin(c.giro)));
     e.Barras[1].Alfa = 0.0;  // the stored angle is not what decides: it is recomputed
     e.AgrupaBarrasAlfa();
     EXPECT_EQ(e.NumGrupos, c.grupos);
@@ -304,10 +304,10 @@ TEST(GruposEstructura, SoloElOrdenYElAnguloDecidenElGrupo) {
 
   // Collinear bars separated by another in the bar order, and bars that do not touch.
   TEstructura e;
-  anade(e, barra(0, 0, 0, 2, 0, 0));
-  anade(e, barra(2, 0, 0, 2, 0, 3));
-  anade(e, barra(2, 0, 3, 4, 0, 3));
-  anade(e, barra(10, 0, 10, 12, 0, 10));  // same direction, far away: joins the group
+  anade(e, barra_xyz(0, 0, 0, 2, 0, 0));
+  anade(e, barra_xyz(2, 0, 0, 2, 0, 3));
+  anade(e, barra_xyz(2, 0, 3, 4, 0, 3));
+  anade(e, barra_xyz(10, 0, 10, 12, 0, 10));  // same direction, far away: joins the group
   e.AgrupaBarrasAlfa();
   ASSERT_EQ(e.NumGrupos, 3);
   EXPECT_EQ(e.Grupos[2].BarrasGrupo, (Arreglo<std::int32_t>{3, 4}));
@@ -331,8 +331,8 @@ TEST(GruposEstructura, SinBarrasNoHayGrupos) {
 
 TEST(GruposEstructura, PosicionDeUnNudoFueraDelPlanoIgnoraY) {
   TEstructura e;
-  anade(e, barra(1, 0, 2, 4, 0, 6, 1, 2));
-  anade(e, barra(4, 7, 6, 7, 7, 10, 2, 3));  // same direction, off the XZ plane
+  anade(e, barra_xyz(1, 0, 2, 4, 0, 6, 1, 2));
+  anade(e, barra_xyz(4, 7, 6, 7, 7, 10, 2, 3));  // same direction, off the XZ plane
   e.AgrupaBarrasAlfa();
   ASSERT_EQ(e.NumGrupos, 1);
   std::int32_t grupo = 0;

@@ -39,8 +39,8 @@ Carga carga_de(const TCargaP& c) {
 }
 
 // Loads with only some values: qx, qy, qz, mx, my, mz at the start (1) and the end (2).
-Carga carga(double a, double c, double qx1 = 0, double qx2 = 0, double qy1 = 0, double qy2 = 0,
-            double qz1 = 0, double qz2 = 0) {
+Carga carga_tabla(double a, double c, double qx1 = 0, double qx2 = 0, double qy1 = 0,
+                  double qy2 = 0, double qz1 = 0, double qz2 = 0) {
   return {qx1, qy1, qz1, qx2, qy2, qz2, 0, 0, 0, 0, 0, 0, a, c};
 }
 Carga momentos(double a, double c, double mx1, double mx2, double my1, double my2, double mz1,
@@ -91,40 +91,43 @@ TEST_F(Hipotesis, FilaResueltaSobreLaBarra) {
   };
   const Caso casos[] = {
       // Global Z, θ = 90°: γ = 1 on a horizontal bar, the load is all qz; c = 100 is clipped.
-      {"Z horizontal", horizontal, "Q|Z|G/90|0/100|-10/-10|1", carga(0, 5, 0, 0, 0, 0, -10, -10)},
+      {"Z horizontal", horizontal, "Q|Z|G/90|0/100|-10/-10|1",
+       carga_tabla(0, 5, 0, 0, 0, 0, -10, -10)},
       // Vertical bars: p = 0, γ = 0, σ = +1 going up and -1 going down: the load is axial.
-      {"Z vertical sube", sube, "Q|Z|G/90|0/100|-10/-10|1", carga(0, 5, -10, -10)},
-      {"Z vertical baja", baja, "Q|Z|G/90|0/100|-10/-10|1", carga(0, 5, 10, 10)},
+      {"Z vertical sube", sube, "Q|Z|G/90|0/100|-10/-10|1", carga_tabla(0, 5, -10, -10)},
+      {"Z vertical baja", baja, "Q|Z|G/90|0/100|-10/-10|1", carga_tabla(0, 5, 10, 10)},
       // d = (3, 0, ±4), p = (3, 0, 0): γ = 9/15 = 0.6, σ = ±0.8; A = 0, B = q.
-      {"Z sube 3-4-5", sube_345, "Q|Z|G/90|0/5|-10/-20|1", carga(0, 5, -8, -16, 0, 0, -6, -12)},
-      {"Z baja 3-4-5", baja_345, "Q|Z|G/90|0/5|-10/-20|1", carga(0, 5, 8, 16, 0, 0, -6, -12)},
+      {"Z sube 3-4-5", sube_345, "Q|Z|G/90|0/5|-10/-20|1",
+       carga_tabla(0, 5, -8, -16, 0, 0, -6, -12)},
+      {"Z baja 3-4-5", baja_345, "Q|Z|G/90|0/5|-10/-20|1", carga_tabla(0, 5, 8, 16, 0, 0, -6, -12)},
       // X with θ = 30° on the rising bar, lower-case letters: p = (0, 0, 4), γ = 16/20 = 0.8,
       // σ = 0.6; A = 10 cos 30°, B = 5 (and twice both at the end).
       {"X sube 3-4-5", sube_345, "q|x|g/30|1/2|10/20|1",
-       carga(1, 2, 0.8 * c30 + 0.6 * 5, 0.8 * 2 * c30 + 0.6 * 10, 0.8 * 5 + 0.6 * c30,
-             0.8 * 10 + 0.6 * 2 * c30)},
+       carga_tabla(1, 2, 0.8 * c30 + 0.6 * 5, 0.8 * 2 * c30 + 0.6 * 10, 0.8 * 5 + 0.6 * c30,
+                   0.8 * 10 + 0.6 * 2 * c30)},
       // Y on a horizontal bar: p = d, γ = 1: qx = 2 cos 60°, qy = 2 sin 60°; q2 = q1.
       {"Y horizontal", horizontal, "Q|Y|G/60|0/1|2|1",
-       carga(0, 1, 1, 1, std::sqrt(3.0), std::sqrt(3.0))},
+       carga_tabla(0, 1, 1, 1, std::sqrt(3.0), std::sqrt(3.0))},
       // No angle, or one that is not a number: θ = 90°.
-      {"sin angulo", horizontal, "Q|Z|G|0/5|-10|1", carga(0, 5, 0, 0, 0, 0, -10, -10)},
-      {"angulo malo", horizontal, "Q|Z|G/noventa|0/5|-10|1", carga(0, 5, 0, 0, 0, 0, -10, -10)},
+      {"sin angulo", horizontal, "Q|Z|G|0/5|-10|1", carga_tabla(0, 5, 0, 0, 0, 0, -10, -10)},
+      {"angulo malo", horizontal, "Q|Z|G/noventa|0/5|-10|1",
+       carga_tabla(0, 5, 0, 0, 0, 0, -10, -10)},
       // Local axes: the components are the bar's own, qx = A and the transverse one = B.
-      {"Z local", sube_345, "Q|Z|L/90|0/5|-10|1", carga(0, 5, 0, 0, 0, 0, -10, -10)},
-      {"X local", sube_345, "Q|X|L/30|0/5|10|1", carga(0, 5, c30, c30, 5, 5)},
+      {"Z local", sube_345, "Q|Z|L/90|0/5|-10|1", carga_tabla(0, 5, 0, 0, 0, 0, -10, -10)},
+      {"X local", sube_345, "Q|X|L/30|0/5|10|1", carga_tabla(0, 5, c30, c30, 5, 5)},
       // Moment rows: the pair of the direction takes q1 and q2 whatever the axes.
       {"P en Z", horizontal, "P|Z||1/2|7/9|1", momentos(1, 2, 0, 0, 0, 0, 7, 9)},
       {"p en y", horizontal, "p|y|G/0|0/1|3|1", momentos(0, 1, 0, 0, 3, 3, 0, 0)},
       {"m en X", horizontal, "m|X|L/0|0/1|4/5|1", momentos(0, 1, 4, 5, 0, 0, 0, 0)},
       // A direction or a type that loads nothing still gives the bar an empty load.
-      {"P en W", horizontal, "P|W|G/0|0/1|3|1", carga(0, 1)},
-      {"tipo R", horizontal, "R|Z|G/90|0/5|-10|1", carga(0, 5)},
+      {"P en W", horizontal, "P|W|G/0|0/1|3|1", carga_tabla(0, 1)},
+      {"tipo R", horizontal, "R|Z|G/90|0/5|-10|1", carga_tabla(0, 5)},
       // Clipping: a + c past the end gives c = L - a; a beyond the bar gives an empty entry.
-      {"a + c pasa", horizontal, "Q|Z|G/90|2/10|-10|1", carga(2, 3, 0, 0, 0, 0, -10, -10)},
-      {"a fuera", horizontal, "Q|Z|G/90|6/1|-10|1", carga(0, 0)},
+      {"a + c pasa", horizontal, "Q|Z|G/90|2/10|-10|1", carga_tabla(2, 3, 0, 0, 0, 0, -10, -10)},
+      {"a fuera", horizontal, "Q|Z|G/90|6/1|-10|1", carga_tabla(0, 0)},
       // c = L - a = 0 at the end, and c = -1 when only a is given: both emptied by the listing.
-      {"a en el final", horizontal, "Q|Z|G/90|5/1|-10|1", carga(5, 0)},
-      {"solo a", horizontal, "Q|Z|G/90|2|-10|1", carga(2, -1)},
+      {"a en el final", horizontal, "Q|Z|G/90|5/1|-10|1", carga_tabla(5, 0)},
+      {"solo a", horizontal, "Q|Z|G/90|2|-10|1", carga_tabla(2, -1)},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -150,8 +153,8 @@ TEST_F(Hipotesis, RangosDeBarras) {
   const int esperadas[] = {1, 2, 1, 0, 1};
   for (int k = 0; k < 5; ++k) EXPECT_EQ(e.Barras[k].NumCargas, esperadas[k]) << "barra " << k + 1;
   for (int k = 0; k < 3; ++k)
-    espera_carga(e.Barras[k].Cargas[0], carga(0, 5, 0, 0, 0, 0, -10, -10));
-  espera_carga(e.Barras[1].Cargas[1], carga(0, 1, 0, 0, 0, 0, -2, -2));
+    espera_carga(e.Barras[k].Cargas[0], carga_tabla(0, 5, 0, 0, 0, 0, -10, -10));
+  espera_carga(e.Barras[1].Cargas[1], carga_tabla(0, 1, 0, 0, 0, 0, -2, -2));
   espera_carga(e.Barras[4].Cargas[0], momentos(1, 2, 0, 0, 0, 0, 7, 7));
   EXPECT_TRUE(avisos().avisos.empty());
 
@@ -189,7 +192,7 @@ TEST_F(Hipotesis, FilasRechazadasConUnMensajeCadaUna) {
                 "barras. La fila no se aplica.");
   EXPECT_EQ(e.Barras[0].NumCargas, 0);
   ASSERT_EQ(e.Barras[1].NumCargas, 1);
-  espera_carga(e.Barras[1].Cargas[0], carga(0, 5, 0, 0, 0, 0, -4, -4));
+  espera_carga(e.Barras[1].Cargas[0], carga_tabla(0, 5, 0, 0, 0, 0, -4, -4));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -226,9 +229,9 @@ TEST_F(Hipotesis, ListadoDelPorticoByteAByte) {
   // Every bar keeps its entries; the one too short to carry force has lost its values.
   const int esperadas[] = {2, 4, 2};
   for (int k = 0; k < 3; ++k) EXPECT_EQ(e.Barras[k].NumCargas, esperadas[k]);
-  espera_carga(e.Barras[1].Cargas[1], carga(3, -1));
+  espera_carga(e.Barras[1].Cargas[1], carga_tabla(3, -1));
   espera_carga(e.Barras[1].Cargas[2], momentos(1.5, 3, 0, 0, 2, 4, 0, 0));
-  espera_carga(e.Barras[2].Cargas[1], carga(0, 0));
+  espera_carga(e.Barras[2].Cargas[1], carga_tabla(0, 0));
 }
 
 TEST_F(Hipotesis, SinTablaOSinArchivoLasBarrasPierdenSusCargasYHayListado) {

@@ -138,6 +138,14 @@ namespace {
 
 constexpr std::size_t MB = 1024 * 1024;
 
+// The bounds on memory and time hold for the program as it is built for the user: under the
+// sanitizers their own bookkeeping inflates both, so there only what the reading does is checked.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool CotasDeRecursos = false;
+#else
+constexpr bool CotasDeRecursos = true;
+#endif
+
 class MemoriaEstructura : public PruebaConCarpeta {
  protected:
   void SetUp() override {
@@ -148,8 +156,10 @@ class MemoriaEstructura : public PruebaConCarpeta {
     // readings would take gigabytes. Told at once rather than found out by running out.
     const MedidaMemoria medida;
     { const TSeccion vacia; }
-    ASSERT_LT(medida.pico(), 64 * 1024u) << "un objeto de sección vacío ocupa " << medida.pico()
-                                         << " bytes";
+    if (CotasDeRecursos) {
+      ASSERT_LT(medida.pico(), 64 * 1024u) << "un objeto de sección vacío ocupa " << medida.pico()
+                                           << " bytes";
+    }
   }
   std::string proyecto() const { return sistema("proyecto") + "\\"; }
   std::string escribe_datos(const std::string& nombre, const std::string& texto) const {
@@ -180,7 +190,9 @@ TEST_F(MemoriaEstructura, RejillaDeMilNudosCabeEnCienMBYComparteSusSecciones) {
   EXPECT_TRUE(avisos().avisos.empty());
   EXPECT_EQ(e.ListaGrupos, "vigas");
   RecordProperty("pico_bytes", std::to_string(pico));
-  EXPECT_LT(pico, 100 * MB) << "pico del montón al leer: " << pico / MB << " MB";
+  if (CotasDeRecursos) {
+    EXPECT_LT(pico, 100 * MB) << "pico del montón al leer: " << pico / MB << " MB";
+  }
 
   // Column 1 of storey 1 names "RECT", column 1 of storey 2 "rect.sec": one file, one reading,
   // its parts and laws held once for every station of every bar that names it.
@@ -211,9 +223,11 @@ TEST_F(MemoriaEstructura, UnListadoAbiertoComoEstructuraSeLeeEnUnMomento) {
   RecordProperty("segundos", std::to_string(segundos));
   RecordProperty("pico_bytes", std::to_string(medida.pico()));
   // The memory bound is the strict one; the time bound only catches a return to seconds per
-  // thousand lines, with room for a loaded machine and the sanitizers (about 0.1 s unloaded).
-  EXPECT_LT(segundos, 10.0);
-  EXPECT_LT(medida.pico(), 100 * MB) << medida.pico() / MB << " MB";
+  // thousand lines, with room for a loaded machine (about 0.1 s unloaded).
+  if (CotasDeRecursos) {
+    EXPECT_LT(segundos, 10.0);
+    EXPECT_LT(medida.pico(), 100 * MB) << medida.pico() / MB << " MB";
+  }
   // One message, naming the missing section at every station of every bar.
   ASSERT_EQ(avisos().textos().size(), 1u);
   const std::string texto = avisos().textos()[0];

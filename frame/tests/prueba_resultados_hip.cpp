@@ -262,8 +262,8 @@ TEST(Envolvente, EntradasIncoherentesTerminanLaPeticionSinTocarLasSalidas) {
 // ---------------------------------------------------------------------------------------------
 // Envelope records
 
-TBarra barra(double x1, double z1, double x2, double z2, const char* nombre, const char* seccion,
-             const char* grupo) {
+TBarra barra_nombrada(double x1, double z1, double x2, double z2, const char* nombre,
+                      const char* seccion, const char* grupo) {
   TBarra b;
   b.NudoI.X = x1;
   b.NudoI.Y = 0.5;
@@ -299,9 +299,9 @@ std::vector<std::vector<std::string>> registros(ui::DataSet& ds) {
 
 TEST(Envolvente, CuatroRegistrosPorBarra) {
   TEstructura e;
-  e.Barras.push_back(barra(0, 0, 4, 0, "7-2", "Viga12-x.sec", "1"));
+  e.Barras.push_back(barra_nombrada(0, 0, 4, 0, "7-2", "Viga12-x.sec", "1"));
   // A section of no known kind after a beam: no kind, not the beam's.
-  e.Barras.push_back(barra(4, 0, 4, -3.25, "8", "Pila.sec", "2"));
+  e.Barras.push_back(barra_nombrada(4, 0, 4, -3.25, "8", "Pila.sec", "2"));
   e.NumBarras = 2;
 
   TMatriz maxima, minima;
@@ -348,7 +348,7 @@ TEST(Envolvente, CuatroRegistrosPorBarra) {
 
 TEST(Envolvente, EscrituraSinEnvolventeOIncoherente) {
   TEstructura e;
-  e.Barras.push_back(barra(0, 0, 4, 0, "1", "Rect.sec", "1"));
+  e.Barras.push_back(barra_nombrada(0, 0, 4, 0, "1", "Rect.sec", "1"));
   e.NumBarras = 1;
   ui::DataSet ds;
   crea_dataset_resultados(ds);

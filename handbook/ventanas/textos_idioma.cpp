@@ -247,7 +247,7 @@ int texto_norma_acero(const std::string& norma) {
   return -1;
 }
 
-void llena_combo(ui::ComboBox& combo, std::initializer_list<const char*> items) {
+void llena_combo_items(ui::ComboBox& combo, std::initializer_list<const char*> items) {
   combo.Items.Clear();
   for (const char* s : items) combo.Items.Add(s);
   combo.ItemIndex = 0;
@@ -470,9 +470,9 @@ void aplica_textos_ventana_principal(const std::string& archivo,
     lee_sistemas_pintura(carpeta_programa, *DataModule1->DurabClientDataSet2,
                          *DataModule1->DurabClientDataSet3, *DataModule1->DurabClientDataSet4);
   if (ventana != nullptr && ventana->DurabComboBoxEx2 != nullptr)
-    llena_combo(*ventana->DurabComboBoxEx2, {"C1", "C2", "C3", "C4", "C5 I", "C5 M"});
+    llena_combo_items(*ventana->DurabComboBoxEx2, {"C1", "C2", "C3", "C4", "C5 I", "C5 M"});
   if (auto* combo = a.control<ui::ComboBoxEx>("ComboBoxExPrepSup1"))
-    llena_combo(*combo, {"A", "B", "C", "D"});
+    llena_combo_items(*combo, {"A", "B", "C", "D"});
 
   a.titulo("TabSheetELU0", 108);
   a.titulo("Panel30", 161);

@@ -26,7 +26,7 @@ using SolucionElastica = PruebaConCarpeta;
 
 // A linear law of modulus e on both branches up to the strains -lim and +lim, both failure
 // strains.
-void ley_lineal(TSeccion& s, int n, double e, double lim = 0.01) {
+void pon_ley_lineal(TSeccion& s, int n, double e, double lim = 0.01) {
   ecuacion_constitutiva& l = s.materiales.leyes[n];
   l.nombre = "Lineal";
   l.modulo = e;
@@ -306,7 +306,7 @@ ui::DataSet& tabla_mc(ui::DataSet& ds, ui::TipoCampo tipo_reales = ui::TipoCampo
 // A rectangle from z = 0.1 to 0.6 and two points set by hand.
 TSeccion seccion_con_diagrama() {
   TSeccion s;
-  ley_lineal(s, 1, 30e6);
+  pon_ley_lineal(s, 1, 30e6);
   anade_rectangulo(s, 1, -0.15, 0.1, 0.3, 0.5);
   s.mc_momentos = {123.456, -45.5};
   s.mc_curvaturas = {0.0125, -0.002};
@@ -378,7 +378,7 @@ constexpr double kB = 0.4, kH = 0.6, kE = 30e6;
 
 TSeccion rectangulo_elastico() {
   TSeccion s;
-  ley_lineal(s, 1, kE, 0.05);
+  pon_ley_lineal(s, 1, kE, 0.05);
   anade_rectangulo(s, 1, -kB / 2, -kH / 2, kB, kH);
   return s;
 }
@@ -427,8 +427,8 @@ TEST_F(SolucionElastica, FormaCerrada) {
 // part of double modulus, gives the closed form about the homogenised centroid.
 TEST_F(SolucionElastica, CentroideFueraDelOrigen) {
   TSeccion s;
-  ley_lineal(s, 1, kE, 0.05);
-  ley_lineal(s, 2, 2 * kE, 0.05);
+  pon_ley_lineal(s, 1, kE, 0.05);
+  pon_ley_lineal(s, 2, 2 * kE, 0.05);
   anade_rectangulo(s, 1, 0.1, 0.2, kB, kH);       // y 0.1..0.5, z 0.2..0.8
   anade_rectangulo(s, 2, 0.1, 0.8, kB / 2, 0.1);  // y 0.1..0.3, z 0.8..0.9, counts twice
   const double A = kB * kH + 2 * 0.02;

@@ -23,7 +23,7 @@ std::vector<const ui::Trazo*> de(const ui::Canvas& c, ui::Orden orden) {
   return r;
 }
 
-void dimensiona(ui::Image& imagen) {
+void dimensiona_a_200(ui::Image& imagen) {
   imagen.Width = 200;
   imagen.Height = 200;
 }
@@ -48,7 +48,7 @@ TSoldaduraFr frontal_simetrica() {
 TEST(DibujoSoldaduras, FrontalSimetricaConNumero) {
   TSoldaduraFr s = frontal_simetrica();
   ui::Image imagen;
-  dimensiona(imagen);
+  dimensiona_a_200(imagen);
   DibujaSoldadura(s, imagen, true);
   const ui::Canvas& c = *imagen.Canvas();
   // Two seam symbols, each a line along the seam and its ticks, at the two sides of the picture.
@@ -108,10 +108,10 @@ TSoldaduraLat lateral() {
 TEST(DibujoSoldaduras, LateralPorSituacion) {
   TSoldaduraLat s = lateral();
   ui::Image sup, alma, inf, vista;
-  dimensiona(sup);
-  dimensiona(alma);
-  dimensiona(inf);
-  dimensiona(vista);
+  dimensiona_a_200(sup);
+  dimensiona_a_200(alma);
+  dimensiona_a_200(inf);
+  dimensiona_a_200(vista);
   DibujaSoldadura(s, sup, alma, inf, true);
   // Each picture holds only its own seams (the seam without situation is in none of them).
   EXPECT_EQ(cuenta_ordenes(*sup.Canvas(), ui::Orden::TextOut), 1);
@@ -135,7 +135,7 @@ TEST(DibujoSoldaduras, DiagramasDeTensiones) {
   s.CalculaZg();
   s.CalculaInerciaZ();
   ui::Image imagen;
-  dimensiona(imagen);
+  dimensiona_a_200(imagen);
 
   // Without forces only the axis.
   DibujaTensionesNormales(s, true, imagen, 0, 0);
@@ -175,7 +175,7 @@ TEST(DibujoSoldaduras, GrupoSinCanto) {
     s.L[i] = 100;
   }
   ui::Image imagen;
-  dimensiona(imagen);
+  dimensiona_a_200(imagen);
   DibujaTensionesCordones(s, true, imagen, 20);
   const ui::Canvas& c = *imagen.Canvas();
   EXPECT_EQ(cuenta_ordenes(c, ui::Orden::LineTo), 1);

@@ -16,7 +16,7 @@ namespace {
 
 using PruebaMateriales = PruebaConCarpeta;
 
-std::string lee_todo(const std::filesystem::path& ruta) {
+std::string lee_archivo_entero(const std::filesystem::path& ruta) {
   std::ifstream f(ruta, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
@@ -616,7 +616,7 @@ TEST_F(PruebaMateriales, PlantillasDeLaCarpetaDelPrograma) {
   for (const std::string& n : nombres) {
     const std::string fresco = lee_bytes(n + ".MAT");
     ASSERT_FALSE(fresco.empty()) << n;
-    EXPECT_EQ(lee_todo(guardadas / (n + ".MAT")), fresco)
+    EXPECT_EQ(lee_archivo_entero(guardadas / (n + ".MAT")), fresco)
         << n << ": regenerate with genera_materiales data/Materiales";
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(guardadas),

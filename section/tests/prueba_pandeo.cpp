@@ -96,7 +96,8 @@ TEST_F(ChiSeccion, DivisionPorCeroTerminaLaPeticion) {
 
 // A plate part: rectangle of length b along the direction at `grados` from the horizontal, of
 // thickness t, starting at (y0, z0), with the given plate panels.
-parte& anade_chapa(TSeccion& s, int ley, double y0, double z0, double b, double t, double grados) {
+parte& anade_chapa_girada(TSeccion& s, int ley, double y0, double z0, double b, double t,
+                          double grados) {
   const double a = grados * std::numbers::pi / 180.0;
   const double ly = b * std::cos(a), lz = b * std::sin(a);
   const double ty = -t * std::sin(a), tz = t * std::cos(a);
@@ -130,7 +131,7 @@ Sumas sumas(const TSeccion& s, const TEnteros& almas, const TEnteros& alas_1,
 TEST(DatosChapas, AlmaVerticalEInclinada) {
   TSeccion s;
   fija_acero(s, 1, 235000.0);
-  anade_chapa(s, 1, 0.0, 0.0, 0.5, 0.01, 90.0);
+  anade_chapa_girada(s, 1, 0.0, 0.0, 0.5, 0.01, 90.0);
   Sumas r = sumas(s, {1}, {}, {});
   EXPECT_NEAR(r.tbfy_sen, 1175.0, 1e-9);
   EXPECT_NEAR(r.thw2fy, 587.5, 1e-9);
@@ -141,7 +142,7 @@ TEST(DatosChapas, AlmaVerticalEInclinada) {
 
   TSeccion inclinada;
   fija_acero(inclinada, 1, 235000.0);
-  anade_chapa(inclinada, 1, 0.0, 0.0, 0.5, 0.01, 30.0);
+  anade_chapa_girada(inclinada, 1, 0.0, 0.0, 0.5, 0.01, 30.0);
   r = sumas(inclinada, {1}, {}, {});
   EXPECT_NEAR(r.seno, 0.5, 1e-9);
   EXPECT_NEAR(r.tbfy_sen, 587.5, 1e-9);
@@ -186,11 +187,11 @@ TEST(DatosChapas, SeccionIArmada) {
   fija_acero(s, 1, fy);
   fija_acero(s, 2, fy);
   fija_acero(s, 3, fy);
-  parte& sup = anade_chapa(s, 1, -0.2, 0.0, 0.4, 0.01, 0.0);
+  parte& sup = anade_chapa_girada(s, 1, -0.2, 0.0, 0.4, 0.01, 0.0);
   sup.chapa_c1 = sup.chapa_c2 = 0.195;
   sup.chapa_eint1 = 0.01;
-  anade_chapa(s, 2, 0.005, 0.01, 0.5, 0.01, 90.0);
-  parte& inf = anade_chapa(s, 3, -0.15, 0.51, 0.3, 0.02, 0.0);
+  anade_chapa_girada(s, 2, 0.005, 0.01, 0.5, 0.01, 90.0);
+  parte& inf = anade_chapa_girada(s, 3, -0.15, 0.51, 0.3, 0.02, 0.0);
   inf.chapa_c1 = inf.chapa_c2 = 0.145;
   inf.chapa_eint1 = 0.01;
 
@@ -225,7 +226,7 @@ TEST(DatosChapas, PartesQueNoSonChapa) {
   s.materiales.leyes[2].nombre = "HA-30";
   s.materiales.leyes[2].resistencia = 30000.0;
   // The first part: a steel rectangle not marked as a plate; the second: a concrete block.
-  parte& acero = anade_chapa(s, 1, 0.0, 0.0, 0.3, 0.02, 0.0);
+  parte& acero = anade_chapa_girada(s, 1, 0.0, 0.0, 0.3, 0.02, 0.0);
   acero.es_chapa = false;
   anade_rectangulo(s, 2, 0.0, 0.1, 0.5, 0.3);
   s.datos.partes[2].material = "HA-30";

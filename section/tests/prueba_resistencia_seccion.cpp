@@ -17,7 +17,7 @@ namespace {
 // fck 25 with gamma 1.5 (parabola-rectangle, fcd = 16 666.67 kN/m2, eps_c2 = 0.002,
 // eps_cu2 = 0.0035), law 2 reinforcement fyd = 500/1.15 MPa, E = 200 GPa, failure at 0.010.
 // Bottom 4 bars of 20 mm at z = 0.45, top 2 bars of 10 mm at z = 0.05.
-constexpr double kB = 0.30, kH = 0.50;
+constexpr double kAncho = 0.30, kCanto = 0.50;
 constexpr double kD = 0.45, kD2 = 0.05;
 constexpr double kFcd = 25000.0 / 1.5;
 constexpr double kFyd = 500000.0 / 1.15;
@@ -31,7 +31,7 @@ class ResistenciaSeccion : public PruebaConCarpeta {
     PruebaConCarpeta::SetUp();
     s.materiales.DefineHormigonParabolaRectangulo(1, "", 25.0, 1.5, 1.0);
     s.materiales.DefineAceroArmaduraB(2, "", 200000.0, 500.0 / 1.15, 10.0, 1.15);
-    anade_rectangulo(s, 1, -kB / 2, 0.0, kB, kH).material = "HA-25";
+    anade_rectangulo(s, 1, -kAncho / 2, 0.0, kAncho, kCanto).material = "HA-25";
     parte& inferior = anade_parte(s, u'P', 2, {{-0.10, kD}, {-0.10 / 3, kD}, {0.10 / 3, kD},
                                                {0.10, kD}});
     inferior.diametro = 0.020;
@@ -45,7 +45,7 @@ class ResistenciaSeccion : public PruebaConCarpeta {
 // 99/238 x below the top; bottom steel yielded; top steel elastic, sigma = E 0.0035 (x - d2)/x.
 // Equilibrium gives a quadratic in x.
 double momento_flexion_simple_a_mano(double& x) {
-  const double a = 17.0 / 21.0 * kB * kFcd;
+  const double a = 17.0 / 21.0 * kAncho * kFcd;
   const double c_s2 = kAs2 * kEs * 0.0035;
   const double t = kAs * kFyd;
   // a x^2 + (c_s2 - t) x - c_s2 d2 = 0
@@ -64,7 +64,7 @@ TEST_F(ResistenciaSeccion, EsquinasDelDiagramaDeInteraccion) {
   // Pure compression: the uniform plane of about -0.002 over the bar depth 0.40, strain
   // -0.002 + 5e-6 z. Concrete at fcd; steel elastic at E times its strain.
   const double Nc = s.CalculaAxilUltimo(false, 0.0, -99.0, 0.0);
-  const double Nc_mano = -(kFcd * kB * kH + kAs * kEs * (0.002 - 5e-6 * kD) +
+  const double Nc_mano = -(kFcd * kAncho * kCanto + kAs * kEs * (0.002 - 5e-6 * kD) +
                            kAs2 * kEs * (0.002 - 5e-6 * kD2));
   EXPECT_NEAR(Nc, Nc_mano, 1e-3 * std::fabs(Nc_mano));
 

@@ -17,8 +17,8 @@ using namespace tools;
 
 namespace {
 
-CombinacionELS combinacion(int zapata, double N, double Vy = 0, double Vz = 0, double My = 0,
-                           double Mz = 0, std::string situacion = "N") {
+CombinacionELS combinacion_els(int zapata, double N, double Vy = 0, double Vz = 0, double My = 0,
+                               double Mz = 0, std::string situacion = "N") {
   CombinacionELS c;
   c.zapata = zapata;
   c.combinacion = 1;
@@ -58,7 +58,7 @@ TEST(ZapatasELSReglas, PrimeraEstimacionCantoYRedondeo) {
 }
 
 TEST_F(ZapatasELS, CargaCentradaConservaLaPrimeraEstimacionYSumaElPesoPropio) {
-  const CombinacionELS c = dimensiona(combinacion(1, -1000));
+  const CombinacionELS c = dimensiona(combinacion_els(1, -1000));
   EXPECT_NEAR(c.dim.A, 2.05, 1e-9);
   EXPECT_NEAR(c.dim.B, 2.05, 1e-9);
   EXPECT_NEAR(c.dim.H, 0.50, 1e-9);
@@ -75,7 +75,7 @@ TEST_F(ZapatasELS, CargaCentradaConservaLaPrimeraEstimacionYSumaElPesoPropio) {
 TEST_F(ZapatasELS, PresionesConExcentricidadDentroYFueraDelNucleo) {
   // One way inside the core: N/(A B) (1 ± 6e/a), ymax = a/2.
   {
-    const CombinacionELS c = dimensiona(combinacion(1, -1000, 0, 0, 50));
+    const CombinacionELS c = dimensiona(combinacion_els(1, -1000, 0, 0, 50));
     ASSERT_NEAR(c.dim.A, 2.05, 1e-9);
     const double a = 2.05, N = -c.Ntot, e = 50 / N;
     EXPECT_NEAR(c.sigma_max, N / (a * a) * (1 + 6 * e / a), 0.05);
@@ -84,7 +84,7 @@ TEST_F(ZapatasELS, PresionesConExcentricidadDentroYFueraDelNucleo) {
   }
   // Both ways inside the core.
   {
-    const CombinacionELS c = dimensiona(combinacion(1, -1000, 0, 0, 30, 20));
+    const CombinacionELS c = dimensiona(combinacion_els(1, -1000, 0, 0, 30, 20));
     const double a = c.dim.A, N = -c.Ntot;
     EXPECT_NEAR(c.sigma_max, N / (a * a) * (1 + 6 * (30 / N) / a + 6 * (20 / N) / a), 0.05);
     EXPECT_NEAR(c.sigma_min, N / (a * a) * (1 - 6 * (30 / N) / a - 6 * (20 / N) / a), 0.05);
@@ -94,7 +94,7 @@ TEST_F(ZapatasELS, PresionesConExcentricidadDentroYFueraDelNucleo) {
   {
     ParametrosELS p;
     p.factor_punta = 10;
-    const CombinacionELS c = dimensiona(combinacion(1, -1000, 0, 0, 450), p);
+    const CombinacionELS c = dimensiona(combinacion_els(1, -1000, 0, 0, 450), p);
     const double a = c.dim.A, N = -c.Ntot, e = 450 / N;
     ASSERT_NEAR(a, 2.05, 1e-9);
     ASSERT_GT(e, a / 6);
@@ -106,7 +106,7 @@ TEST_F(ZapatasELS, PresionesConExcentricidadDentroYFueraDelNucleo) {
     const auto borde = [](double a, double N, double e) {
       return e > a / 6 ? 2 * N / (3 * a * (a / 2 - e)) : N / (a * a) * (1 + 6 * e / a);
     };
-    const CombinacionELS c = dimensiona(combinacion(1, -1000, 0, 0, 450));
+    const CombinacionELS c = dimensiona(combinacion_els(1, -1000, 0, 0, 450));
     const double a = c.dim.A, N = -c.Ntot;
     EXPECT_GT(a, 2.05);
     EXPECT_NEAR(c.sigma_max, borde(a, N, 450 / N), 0.05);
@@ -121,7 +121,7 @@ TEST_F(ZapatasELS, DeslizamientoYVuelcoHacenCrecerLaZapataHastaCumplir) {
   p.factor_punta = 10;  // the edge pressure does not rule here
   // Sliding: |Ntot| 0.51 / 400 >= 1.5.
   {
-    const CombinacionELS c = dimensiona(combinacion(1, -1000, 400), p);
+    const CombinacionELS c = dimensiona(combinacion_els(1, -1000, 400), p);
     const double a = c.dim.A;
     EXPECT_NEAR(c.gamma_d, -c.Ntot * 0.51 / 400, 1e-9);
     EXPECT_GE(c.gamma_d, 1.5);
@@ -129,7 +129,7 @@ TEST_F(ZapatasELS, DeslizamientoYVuelcoHacenCrecerLaZapataHastaCumplir) {
   }
   // Overturning: |Ntot| (a/2) / My >= 1.8.
   {
-    const CombinacionELS c = dimensiona(combinacion(1, -1000, 0, 0, 600), p);
+    const CombinacionELS c = dimensiona(combinacion_els(1, -1000, 0, 0, 600), p);
     const double a = c.dim.A;
     EXPECT_NEAR(c.gamma_v, -c.Ntot * a / 2 / 600, 1e-3);
     EXPECT_GE(c.gamma_v, 1.8);
@@ -137,8 +137,8 @@ TEST_F(ZapatasELS, DeslizamientoYVuelcoHacenCrecerLaZapataHastaCumplir) {
   }
   // Seismic ("s" too) takes the accidental safety 1.5: a smaller footing than the persistent 1.8.
   {
-    const CombinacionELS per = dimensiona(combinacion(1, -1000, 0, 0, 600), p);
-    const CombinacionELS acc = dimensiona(combinacion(1, -1000, 0, 0, 600, 0, "sismo"), p);
+    const CombinacionELS per = dimensiona(combinacion_els(1, -1000, 0, 0, 600), p);
+    const CombinacionELS acc = dimensiona(combinacion_els(1, -1000, 0, 0, 600, 0, "sismo"), p);
     EXPECT_TRUE(acc.accidental());
     EXPECT_EQ(acc.letra_situacion(), "S");
     EXPECT_GE(acc.gamma_v, 1.5);
@@ -150,7 +150,7 @@ TEST_F(ZapatasELS, DeslizamientoYVuelcoHacenCrecerLaZapataHastaCumplir) {
 TEST_F(ZapatasELS, DeslizamientoImposibleSeDetieneTras250AumentosConAviso) {
   ParametrosELS p;
   p.rozamiento = 0;
-  CombinacionELS c0 = combinacion(3, -1000, 10);
+  CombinacionELS c0 = combinacion_els(3, -1000, 10);
   c0.combinacion = 7;
   const CombinacionELS c = dimensiona(c0, p);
   EXPECT_NEAR(c.dim.A, 2.05 + 250 * 0.05, 1e-6);
@@ -161,9 +161,9 @@ TEST_F(ZapatasELS, DeslizamientoImposibleSeDetieneTras250AumentosConAviso) {
 }
 
 TEST_F(ZapatasELS, ResumenGuardaLasMayoresDimensionesYSaltaZapatasSinCompresion) {
-  std::vector<CombinacionELS> cs{combinacion(1, -500),  combinacion(1, -2000),
-                                 combinacion(2, 100),   combinacion(2, -800),
-                                 combinacion(3, -1000, 0, 0, 0, 0, "")};
+  std::vector<CombinacionELS> cs{combinacion_els(1, -500),  combinacion_els(1, -2000),
+                                 combinacion_els(2, 100),   combinacion_els(2, -800),
+                                 combinacion_els(3, -1000, 0, 0, 0, 0, "")};
   cs[4].zapata_valida = true;
   const auto resumen = dimensiona_zapatas_els({}, cs);
   ASSERT_EQ(resumen.size(), 2u);
@@ -190,7 +190,7 @@ TEST_F(ZapatasELS, ResumenGuardaLasMayoresDimensionesYSaltaZapatasSinCompresion)
 }
 
 TEST_F(ZapatasELS, ArchivoDeResultadosByteAByteYLecturaDeVuelta) {
-  CombinacionELS c = combinacion(12, -1000.5, 1, -2, 30.25, 4, "s");
+  CombinacionELS c = combinacion_els(12, -1000.5, 1, -2, 30.25, 4, "s");
   c.calculada = true;
   c.dim = {2.5, 1.25, 0.6};
   c.Ntot = -1047.37;
@@ -201,7 +201,7 @@ TEST_F(ZapatasELS, ArchivoDeResultadosByteAByteYLecturaDeVuelta) {
   c.sigma_med = 335.16;
   c.gamma_d = 100;
   c.gamma_v = 23.5;
-  CombinacionELS sin = combinacion(13, -1);  // not sized: not written
+  CombinacionELS sin = combinacion_els(13, -1);  // not sized: not written
   ASSERT_TRUE(escribe_resultados_els(sistema("obra.RES.ELS"), {}, {c, sin}));
 
   const std::vector<std::string> lineas{

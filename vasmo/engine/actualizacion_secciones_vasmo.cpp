@@ -52,7 +52,7 @@ TablaFija<int, 1, kMaxPartesHormigon> orden_identidad() {
 }
 TablaFija<int, 1, kMaxPartesHormigon> OrdenOriginalPartes = orden_identidad();
 
-double tiempo_colado(const parte_hormigon& parte) {
+double tiempo_colado_en_barra(const parte_hormigon& parte) {
   return TiempoActivacionBarra + parte.retraso_hormigonado;
 }
 
@@ -177,7 +177,8 @@ void ordena_partes_por_colado() {
   const int n = st.num_partes;
   for (int i = 1; i <= n - 1; ++i) {
     for (int j = i + 1; j <= n; ++j) {
-      if (tiempo_colado(std::as_const(st.partes)[j]) < tiempo_colado(std::as_const(st.partes)[i])) {
+      if (tiempo_colado_en_barra(std::as_const(st.partes)[j]) <
+          tiempo_colado_en_barra(std::as_const(st.partes)[i])) {
         std::swap(st.partes[i], st.partes[j]);
         std::swap(st.propiedades[i], st.propiedades[j]);
         std::swap(OrdenOriginalPartes[i], OrdenOriginalPartes[j]);
@@ -209,7 +210,7 @@ void actualiza_tensiones_fibras(int s, BloqueFibras& incremento, double eps, dou
   auto& total = HistoriaPartesSeccion[s];
   const fibras_seccion& f = FibrasSeccionActual;
   for (int p = 1; p <= SeccionTipoActual.num_partes; ++p) {
-    if (!(tiempo_colado(std::as_const(SeccionTipoActual.partes)[p]) < TiempoSiguientePaso))
+    if (!(tiempo_colado_en_barra(std::as_const(SeccionTipoActual.partes)[p]) < TiempoSiguientePaso))
       continue;
     const double E = modulo_parte(p);
     for (int j = 1; j <= f.num_fibras[p]; ++j) {
@@ -385,7 +386,8 @@ void calcula_fuerzas_fluencia(int s, const BloqueFibras& incremento, double& dN,
   ctx.lineas_incesf = LineasIncesfSeccion;
   const auto& total = std::as_const(HistoriaPartesSeccion)[s];
   for (int p = 1; p <= st.num_partes; ++p) {
-    if (!(TiempoSiguientePaso - tiempo_colado(std::as_const(st.partes)[p]) > kEdadMinimaReologia)) {
+    if (!(TiempoSiguientePaso - tiempo_colado_en_barra(std::as_const(st.partes)[p]) >
+          kEdadMinimaReologia)) {
       continue;
     }
     const double E = modulo_parte(p);
@@ -415,7 +417,7 @@ void calcula_fuerzas_retraccion(int s, double& dN, double& dM) {
   const seccion_tipo& st = SeccionTipoActual;
   for (int p = 1; p <= st.num_partes; ++p) {
     const parte_hormigon& parte = std::as_const(st.partes)[p];
-    const double colado = tiempo_colado(parte);
+    const double colado = tiempo_colado_en_barra(parte);
     if (!(TiempoSiguientePaso - colado > kEdadMinimaReologia)) continue;
     const composicion_hormigon& comp = std::as_const(ComposicionesHormigon)[parte.composicion];
     const double rh = humedad_media_parte(colado, TiempoSiguientePaso);
@@ -546,7 +548,8 @@ void actualiza_seccion_paso(const std::string& trabajo, const std::string& base,
 
   if (PrimeraActualizacionSeccion) {
     escribe_reologia_reo(s, t_siguiente, t_ini_barra, [](int p, double t) {
-      return humedad_media_parte(tiempo_colado(std::as_const(SeccionTipoActual.partes)[p]), t);
+      return humedad_media_parte(tiempo_colado_en_barra(std::as_const(SeccionTipoActual.partes)[p]),
+                                 t);
     });
   }
   guarda_estado_fluencia(s, EstadoFluenciaActual);

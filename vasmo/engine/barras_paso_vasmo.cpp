@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,13 +30,12 @@ std::unique_ptr<rigidez_barra> RigidecesGlobalesBarras;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kN = kSubintervalosCargas;  // subintervals of every load integral
 
 using Vector3 = std::array<double, 3>;
 using Matriz6x6 = std::array<std::array<double, 6>, 6>;
 
-double excentricidad(int b) {
+double excentricidad_o_cero(int b) {
   const barra& bb = std::as_const(Barras)[b];
   return bb.Ah[1] == 0.0 ? 0.0 : bb.Bh[1] / bb.Ah[1];
 }
@@ -63,7 +63,7 @@ void suma_flexion(int b, double a, double x0, double x1, const std::array<double
 // An axial force n(s) = c0 + c1 s, s = x - a, over x0..x1: adds ∫ n fa to u2.
 void suma_axil(int b, double a, double x0, double x1, double c0, double c1, efecto_carga& e) {
   if (x1 <= x0) return;
-  const double ex = excentricidad(b);
+  const double ex = excentricidad_o_cero(b);
   const double i0 = integra_f9(b, kN, x0, x1) - ex * integra_f6(b, kN, x0, x1);
   const double i1 = integra_f10(b, kN, x0, x1) - ex * integra_f7(b, kN, x0, x1);
   e.d[0] += c0 * i0 + c1 * (i1 - a * i0);
@@ -135,7 +135,7 @@ void momento_repartido(int b, double L, double a, double fin, double mu, efecto_
 // Reactions of the fixed ends (centroid frame, φ sense) from the cantilever's free-end movements
 // and the resultants.
 void reacciones_empotramiento(int b, double L, const efecto_carga& e, Vector3& X1, Vector3& X2) {
-  const double ex = excentricidad(b);
+  const double ex = excentricidad_o_cero(b);
   const double fa = integra_f9(b, kN, 0.0, L) - ex * integra_f6(b, kN, 0.0, L);
   const double fvv = integra_f16(b, kN, 0.0, L);
   const double fvp = integra_f3(b, kN, 0.0, L);
@@ -154,7 +154,7 @@ void reacciones_empotramiento(int b, double L, const efecto_carga& e, Vector3& X
 // Centroid frame (φ) to the stiffness's frame on the reference line (θ).
 Vector3 a_referencia(const Vector3& v, double ex) { return {v[0], v[1], -v[2] - ex * v[0]}; }
 
-Matriz6x6 a_6x6(const rigidez_barra& m) {
+Matriz6x6 a_6x6_paso(const rigidez_barra& m) {
   Matriz6x6 k{};
   const Matriz3x3* bloques[2][2] = {{&m.K11, &m.K12}, {&m.K21, &m.K22}};
   for (int fn = 0; fn < 2; ++fn)
@@ -173,7 +173,7 @@ void condensa_acciones(int b, AccionesExtremos& X) {
   if (!alguna) return;
   rigidez_barra m;
   calcula_rigidez_local_barra(b, m);
-  Matriz6x6 K = a_6x6(m);
+  Matriz6x6 K = a_6x6_paso(m);
   for (int r = 0; r < 6; ++r) {
     const bool liberada = r < 3 ? bb.articulacion_nudo1[r + 1] : bb.articulacion_nudo2[r - 2];
     if (!liberada) continue;
@@ -226,7 +226,7 @@ const rigidez_barra& rigidez_local(int b) {
 
 // K d for the local matrix of bar b.
 AccionesExtremos producto_rigidez(int b, const AccionesExtremos& d) {
-  const Matriz6x6 K = a_6x6(rigidez_local(b));
+  const Matriz6x6 K = a_6x6_paso(rigidez_local(b));
   AccionesExtremos f{};
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 6; ++c) f[r] += K[r][c] * d[c];
@@ -241,7 +241,7 @@ AccionesExtremos deformacion_impuesta(int b, const carga_tipo& ct) {
   if (ct.tipo == 1) {
     d[3] = L * (p1 + 4 * p2 + p3) / 6;
   } else if (ct.tipo == 2) {
-    const double ex = excentricidad(b);
+    const double ex = excentricidad_o_cero(b);
     d[2] = L * (p1 + 2 * p2) / 6;
     d[5] = -L * (2 * p2 + p3) / 6;
     d[0] = ex * d[2];
@@ -262,9 +262,9 @@ efecto_carga efecto_de_carga(int b, carga_tipo& ct) {
       break;
     case 4:
     case 7: {
-      const double alfa = std::as_const(AnguloBarra)[b] * 180.0 / kPi;
+      const double alfa = std::as_const(AnguloBarra)[b] * 180.0 / std::numbers::pi;
       ct.valores[2] = ct.tipo == 4 ? 90.0 - alfa : alfa;
-      const double angulo = ct.valores[2] * kPi / 180.0;
+      const double angulo = ct.valores[2] * std::numbers::pi / 180.0;
       // Kind 4 acts along -Y and kind 7 along -X whatever the slope of the bar: the transverse part
       // of a horizontal load changes sign with the sine.
       const double transversal = (ct.tipo == 4 ? 1.0 : -1.0) * p1 * std::sin(angulo);
@@ -312,7 +312,7 @@ void acciones_y_centro(int b, carga_tipo& ct, AccionesExtremos& X, Vector3& cent
   if (!tiene_carga(ct.tipo)) return;
   comprueba_longitud_barra(b);
   const double L = std::as_const(LongitudBarra)[b];
-  const double ex = excentricidad(b);
+  const double ex = excentricidad_o_cero(b);
   const efecto_carga e = efecto_de_carga(b, ct);
   Vector3 X1{}, X2{};
   reacciones_empotramiento(b, L, e, X1, X2);

@@ -33,24 +33,25 @@ constexpr CabeceraTrost kTCar{
     "   t  barra  sec   Ecref       Ah      Bh      yg       Ih       Ihcdg ",
     " [d\u00EDas]            [t/m2]     [m2]    [m3]     [m]     [m4]       [m4] ",
     kGuionesTrost};
-constexpr CabeceraTrost kDes{".DES",
-                             true,
-                             "DESPLAZAMIENTOS",
-                             "      t       nudo          u               v             Theta",
-                             "   (d\u00EDas)                  (m)             (m)            (rad)",
-                             kGuionesTrost};
-constexpr CabeceraTrost kEsf{".ESF",
-                             true,
-                             "ESFUERZOS",
-                             "barra      nudo        N          V          M_ref        M_cdg ",
-                             "                      [Mp]       [Mp]        [Mpm]        [Mpm]",
-                             kGuionesTrost};
-constexpr CabeceraTrost kRea{".REA",
-                             true,
-                             "REACCIONES",
-                             "nudo             N               V                M",
-                             "                [Mp]            [Mp]            [Mpm] ",
-                             kGuionesTrost};
+constexpr CabeceraTrost kTDes{
+    ".DES",
+    true,
+    "DESPLAZAMIENTOS",
+    "      t       nudo          u               v             Theta",
+    "   (d\u00EDas)                  (m)             (m)            (rad)",
+    kGuionesTrost};
+constexpr CabeceraTrost kTEsf{".ESF",
+                              true,
+                              "ESFUERZOS",
+                              "barra      nudo        N          V          M_ref        M_cdg ",
+                              "                      [Mp]       [Mp]        [Mpm]        [Mpm]",
+                              kGuionesTrost};
+constexpr CabeceraTrost kTRea{".REA",
+                              true,
+                              "REACCIONES",
+                              "nudo             N               V                M",
+                              "                [Mp]            [Mp]            [Mpm] ",
+                              kGuionesTrost};
 constexpr CabeceraTrost kTDef{
     "T.DEF",
     true,
@@ -125,9 +126,9 @@ void escribe_cabecera_trost(const CabeceraTrost& c) {
 }  // namespace
 
 void inicia_archivo_t_car() { escribe_cabecera_trost(kTCar); }
-void inicia_archivo_des_trost() { escribe_cabecera_trost(kDes); }
-void inicia_archivo_esf_trost() { escribe_cabecera_trost(kEsf); }
-void inicia_archivo_rea_trost() { escribe_cabecera_trost(kRea); }
+void inicia_archivo_des_trost() { escribe_cabecera_trost(kTDes); }
+void inicia_archivo_esf_trost() { escribe_cabecera_trost(kTEsf); }
+void inicia_archivo_rea_trost() { escribe_cabecera_trost(kTRea); }
 void inicia_archivo_t_def() { escribe_cabecera_trost(kTDef); }
 void inicia_archivo_t_act() { escribe_cabecera_trost(kTAct); }
 void inicia_archivo_t_ac2() { escribe_cabecera_trost(kTAc2); }

@@ -109,7 +109,9 @@ void escribe_cabecera(const CabeceraResultados& c) {
 // Switch n of **RESULTADOS.
 bool salida(int n) { return std::as_const(SalidaResultados)[n]; }
 
-std::string entero(long long n, int ancho) { return alinea_derecha(entero_a_texto(n), ancho); }
+std::string entero_cabecera(long long n, int ancho) {
+  return alinea_derecha(entero_a_texto(n), ancho);
+}
 
 }  // namespace
 
@@ -182,7 +184,7 @@ void escribe_caracteristicas_car(bool marca) {
       const double Ah = b.Ah[k];
       const double Bh = b.Bh[k];
       const double Ih = b.Ih[k];
-      std::string linea = formatea_fijo(t, 2, 8) + entero(i, 4) + entero(k, 4);
+      std::string linea = formatea_fijo(t, 2, 8) + entero_cabecera(i, 4) + entero_cabecera(k, 4);
       if (mostrada) {
         const bool fisurada = marca && std::as_const(SeccionFisurada)[3 * (i - 1) + k];
         // A section without area has no centroid: yg 0 and the inertia as it is, never a NaN.
@@ -215,7 +217,7 @@ void escribe_deformacion_seccion_def(int numero, int s, bool primera, double d1,
   eps += d1;
   chi += k1;
   f.escribe_linea((primera ? formatea_fijo(TiempoActual, 2, 8) : std::string(8, ' ')) +
-                  entero(numero, 8) + formatea_fijo(d1 * kMicro, 3, 15) +
+                  entero_cabecera(numero, 8) + formatea_fijo(d1 * kMicro, 3, 15) +
                   formatea_fijo(eps * kMicro, 3, 11) + formatea_fijo(k1 * kMicro, 3, 12) +
                   formatea_fijo(chi * kMicro, 3, 13));
   eps += d2;

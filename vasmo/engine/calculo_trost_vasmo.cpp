@@ -98,7 +98,7 @@ int busca_marca(const std::string& clave, int desde, int hasta = INT_MAX) {
   return -1;
 }
 
-std::string linea_tiempo(double t) { return "Tiempo: " + formatea_fijo(t, 2) + " d\u00EDas"; }
+std::string linea_tiempo_trost(double t) { return "Tiempo: " + formatea_fijo(t, 2) + " d\u00EDas"; }
 
 // ---- Run ---------------------------------------------------------------------------------------
 
@@ -396,14 +396,14 @@ void lee_esfuerzos_trost(int orden, bool en_carga, int s, const std::string& tit
   // A block below the next pass title belongs to that pass.
   const auto siguiente = std::upper_bound(ind.titulos.begin(), ind.titulos.end(), pos);
   const int fin = siguiente != ind.titulos.end() ? *siguiente : INT_MAX;
-  const std::string antes = linea_tiempo(t - kMargenIntervalo);
+  const std::string antes = linea_tiempo_trost(t - kMargenIntervalo);
   const int previos = en_carga ? orden - 1 : orden;
   for (int i = 1; i <= previos; ++i) {
     pos = busca_marca(antes, pos, fin);
     if (pos < 0) return;
   }
   if (en_carga) {
-    pos = busca_marca(linea_tiempo(t), pos, fin);
+    pos = busca_marca(linea_tiempo_trost(t), pos, fin);
     if (pos < 0) return;
   }
   const long linea = static_cast<long>(pos) + 2 + 4 * ((s - 1) / 3) + (s - 1) % 3;

@@ -31,8 +31,9 @@ bool cierra_sin_error(TArchivoTexto& f) {
 
 // The common body of the two extractors. `linea` formats one output line from x and y.
 template <class Formato>
-void extrae_serie(const std::string& origen, const std::string& destino, const std::string& titulo,
-                  int h, int cx, int kx, int cy, int ky, int s, Formato linea) {
+void extrae_serie_con_formato(const std::string& origen, const std::string& destino,
+                              const std::string& titulo, int h, int cx, int kx, int cy, int ky,
+                              int s, Formato linea) {
   resultado_es();
   TArchivoTexto entrada, salida;
   entrada.asigna(origen);
@@ -91,7 +92,7 @@ void suma_columna_resultados(const std::string& nombre, int h, int c, double& to
 void extrae_serie_escalada(const std::string& origen, const std::string& destino,
                            const std::string& titulo, int h, int cx, int kx, int cy, int ky, int s,
                            double escala_x, double escala_y) {
-  extrae_serie(origen, destino, titulo, h, cx, kx, cy, ky, s, [&](double x, double y) {
+  extrae_serie_con_formato(origen, destino, titulo, h, cx, kx, cy, ky, s, [&](double x, double y) {
     return formatea_fijo(x * escala_x, 5, 17) + " " + formatea_fijo(y * escala_y, 6, 17);
   });
 }
@@ -99,7 +100,7 @@ void extrae_serie_escalada(const std::string& origen, const std::string& destino
 void extrae_serie_resultados(const std::string& origen, const std::string& destino,
                              const std::string& titulo, int h, int cx, int kx, int cy, int ky,
                              int s) {
-  extrae_serie(origen, destino, titulo, h, cx, kx, cy, ky, s, [](double x, double y) {
+  extrae_serie_con_formato(origen, destino, titulo, h, cx, kx, cy, ky, s, [](double x, double y) {
     return formatea_fijo(x, 2, 17) + formatea_fijo(y, 6, 17);
   });
 }

@@ -21,9 +21,13 @@ namespace {
 constexpr double kCoaccionFija = 1e30;
 constexpr double kCantoCapa = 0.01;  // m: depth of the rectangle of a reinforcing layer
 
-std::string entero(long long n, int ancho) { return alinea_derecha(entero_a_texto(n), ancho); }
+std::string entero_exportacion(long long n, int ancho) {
+  return alinea_derecha(entero_a_texto(n), ancho);
+}
 
-std::string fijo(double x, int decimales, int ancho) { return formatea_fijo(x, decimales, ancho); }
+std::string fijo_exportacion(double x, int decimales, int ancho) {
+  return formatea_fijo(x, decimales, ancho);
+}
 
 // A width or depth of an equivalent rectangle: every significant digit, right-aligned in 10.
 std::string exacto(double x) { return alinea_derecha(formatea_general(x), 10); }
@@ -47,12 +51,12 @@ void escribe_seccion_sec(TArchivoTexto& f, int k, const seccion_tipo& st) {
   const auto& composiciones = std::as_const(ComposicionesHormigon);
   for (int p = 1; p <= st.num_partes; ++p) {
     const parte_hormigon& parte = st.partes[p];
-    f.escribe_linea("T " + fijo(parte.ordenada_superior / 100, 3, 5));
+    f.escribe_linea("T " + fijo_exportacion(parte.ordenada_superior / 100, 3, 5));
     f.escribe_linea(entero_a_texto(parte.niveles) + " número de trapecios");
     for (int n = 1; n <= parte.niveles; ++n)
-      f.escribe_linea(fijo(parte.ancho_superior[n] / 100, 2, 10) + " " +
-                      fijo(parte.ancho_inferior[n] / 100, 2, 10) + " " +
-                      fijo(parte.altura[n] / 100, 2, 10));
+      f.escribe_linea(fijo_exportacion(parte.ancho_superior[n] / 100, 2, 10) + " " +
+                      fijo_exportacion(parte.ancho_inferior[n] / 100, 2, 10) + " " +
+                      fijo_exportacion(parte.altura[n] / 100, 2, 10));
     f.escribe_linea(" 0   0   Predeformaciones");
     const double fck = parte.composicion >= 1 && parte.composicion <= kMaxComposiciones
                            ? composiciones[parte.composicion].fck
@@ -87,7 +91,7 @@ void escribe_coaccion_xmat(TArchivoTexto& f, double c) {
   else if (c >= kCoaccionFija)
     f.escribe(" B ");
   else
-    f.escribe(" " + fijo(c, 3, 15) + " ");
+    f.escribe(" " + fijo_exportacion(c, 3, 15) + " ");
 }
 
 void exporta_secciones_tipo_sec(const std::string& carpeta) {
@@ -117,14 +121,14 @@ void exporta_modelo_xmat() {
     f.escribe_linea("[NUDOS M]");
     const auto& nudos = std::as_const(Nudos);
     for (int i = 1; i <= NumNudos; ++i)
-      f.escribe_linea("K " + fijo(nudos[i].x, 3, 10) + " " + fijo(nudos[i].y, 3, 10) + " K " +
-                      entero(i, 5));
+      f.escribe_linea("K " + fijo_exportacion(nudos[i].x, 3, 10) + " " +
+                      fijo_exportacion(nudos[i].y, 3, 10) + " K " + entero_exportacion(i, 5));
     f.escribe_linea();
     f.escribe_linea("[BARRAS]");
     const auto& barras = std::as_const(Barras);
     for (int i = 1; i <= NumBarras; ++i)
-      f.escribe_linea("I " + entero(barras[i].nudo1, 6) + " " + entero(barras[i].nudo2, 6) + " S " +
-                      entero(i, 5));
+      f.escribe_linea("I " + entero_exportacion(barras[i].nudo1, 6) + " " +
+                      entero_exportacion(barras[i].nudo2, 6) + " S " + entero_exportacion(i, 5));
     f.escribe_linea();
     f.escribe_linea("[APOYOS]");
     const auto& apoyos = std::as_const(Apoyos);
@@ -145,8 +149,8 @@ void exporta_modelo_xmat() {
   auto s = SeccionesBarra.cbegin();
   for (int i = 1; i <= NumBarras && s != SeccionesBarra.cend(); ++i)
     for (int k = 0; k < 3 && s != SeccionesBarra.cend(); ++k, ++s)
-      f.escribe_linea("Q  ST" + entero_a_texto(s->tipo) + kExtremos[k] + entero(i, 5) + " - " +
-                      entero(i, 5));
+      f.escribe_linea("Q  ST" + entero_a_texto(s->tipo) + kExtremos[k] + entero_exportacion(i, 5) +
+                      " - " + entero_exportacion(i, 5));
   f.escribe_linea();
   f.escribe_linea("[CARGAS kN m]");
   f.cierra();

@@ -37,7 +37,7 @@ constexpr double kEdadMinimaAjuste = 0.5;
 using ValoresAjuste = TablaFija<double, 1, kMaxPuntosDirichlet>;
 using BaseAjuste = TablaFija<TablaFija<double, 1, kMaxTerminosDirichlet>, 1, kMaxPuntosDirichlet>;
 
-std::string texto(double x) { return formatea_general_sistema(x); }
+std::string texto_fluencia(double x) { return formatea_general_sistema(x); }
 
 // The runtime's real written in 10 characters: sign or blank, one digit, one decimal, exponent
 // with sign and four digits (" 1.5E-0004").
@@ -78,7 +78,7 @@ const factores_intervalo& factores_intervalo_termino(int k, double lambda, doubl
   return f;
 }
 
-double tiempo_colado(const parte_hormigon& parte, double t_activacion) {
+double tiempo_colado_parte(const parte_hormigon& parte, double t_activacion) {
   return t_activacion + parte.retraso_hormigonado;
 }
 
@@ -376,7 +376,7 @@ double fluencia_fibra_dirichlet(contexto_fluencia_dirichlet& ctx, EstadoDirichle
   const int n = NumTerminos;
   comprueba_dimensiones_dirichlet(NumTiemposCalculo, n, SeccionTipoActual.numero, p);
   if (p != ctx.parte_anterior) {
-    const double t_colado = tiempo_colado(parte, ctx.t_activacion);
+    const double t_colado = tiempo_colado_parte(parte, ctx.t_activacion);
     const double tau0 = ctx.t_actual - t_colado;
     if (tau0 > kEdadMinimaAjuste) {
       ajusta_parte(ctx, p, tau0, t_colado);
@@ -416,7 +416,7 @@ double fluencia_fibra_dirichlet(contexto_fluencia_dirichlet& ctx, EstadoDirichle
       f.cierra();
     }
   }
-  if (ctx.barra_estado != nullptr) ctx.barra_estado->muestra_estado("nl = " + texto(nl));
+  if (ctx.barra_estado != nullptr) ctx.barra_estado->muestra_estado("nl = " + texto_fluencia(nl));
   return deps;
 }
 

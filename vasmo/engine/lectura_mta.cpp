@@ -23,7 +23,7 @@ namespace {
 
 // Opens the file again at its start and searches the block; false when the block is missing
 // (reported by the search): the file is then at its end and its values read as zero.
-bool abre_bloque(TArchivoTexto& f, const std::string& clave) {
+bool abre_bloque_mta(TArchivoTexto& f, const std::string& clave) {
   f.cierra();
   if (!f.abre_lectura()) throw ErrorES(resultado_es(), f.nombre());
   busca_cabecera_vasmo(f, clave);
@@ -42,7 +42,7 @@ int lee_cuenta_obra(TArchivoTexto& f, const std::string& que, int maximo,
 }
 
 void lee_obra(TArchivoTexto& f) {
-  const bool hallado = abre_bloque(f, "**OBRAV3.0");
+  const bool hallado = abre_bloque_mta(f, "**OBRAV3.0");
   TituloTrabajo = f.lee_linea();
   SituacionTrabajo = f.lee_linea();
   PropiedadTrabajo = f.lee_linea();
@@ -57,7 +57,7 @@ void lee_obra(TArchivoTexto& f) {
 }
 
 void lee_coordenadas(TArchivoTexto& f) {
-  abre_bloque(f, "**COOR");
+  abre_bloque_mta(f, "**COOR");
   for (int i = 1; i <= NumNudos; ++i) {
     nudo_vasmo& n = Nudos[i];
     n.x = lee_real_linea(f);
@@ -67,7 +67,7 @@ void lee_coordenadas(TArchivoTexto& f) {
 
 bool lee_barras(TArchivoTexto& f) {
   // Without the block the bars stay cleared, with no nodes to measure.
-  if (!abre_bloque(f, "**BARRAS")) return false;
+  if (!abre_bloque_mta(f, "**BARRAS")) return false;
   for (int i = 1; i <= NumBarras; ++i) {
     barra& b = Barras[i];
     b.nudo1 = lee_entero_linea(f);
@@ -84,7 +84,7 @@ bool lee_barras(TArchivoTexto& f) {
 }
 
 void lee_cargas_tipo(TArchivoTexto& f) {
-  abre_bloque(f, "**CARGASTIPO");
+  abre_bloque_mta(f, "**CARGASTIPO");
   for (int i = 1; i <= NumCargasTipo; ++i) {
     carga_tipo& c = CargasTipo[i];
     c.tipo = lee_entero_linea(f);
@@ -93,7 +93,7 @@ void lee_cargas_tipo(TArchivoTexto& f) {
 }
 
 void lee_coacciones(TArchivoTexto& f) {
-  abre_bloque(f, "**COACCIONES");
+  abre_bloque_mta(f, "**COACCIONES");
   for (int i = 1; i <= NumApoyos; ++i) {
     apoyo_vasmo& a = Apoyos[i];
     a.nudo = lee_entero_linea(f);

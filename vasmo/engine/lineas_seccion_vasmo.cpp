@@ -30,9 +30,13 @@ constexpr int kSalidaRel = 7;
 
 constexpr int kGuionesHistoria = 85;
 
-std::string real(double x, int ancho, int decimales) { return formatea_fijo(x, decimales, ancho); }
-std::string entero(long long n, int ancho) { return alinea_derecha(entero_a_texto(n), ancho); }
-std::string blancos(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string real_seccion(double x, int ancho, int decimales) {
+  return formatea_fijo(x, decimales, ancho);
+}
+std::string entero_seccion(long long n, int ancho) {
+  return alinea_derecha(entero_a_texto(n), ancho);
+}
+std::string blancos_seccion(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 int barra_de_seccion(int s) { return (s - 1) / kSeccionesPorBarra + 1; }
 
@@ -53,9 +57,9 @@ AnadidoVasmo anade_resultados(const std::string& extension) {
 void escribe_tiempo_bloque(TArchivoTexto& f, int s, int k, double t_siguiente) {
   if (s == 1 && k == 1) {
     f.escribe_linea();
-    f.escribe(real(t_siguiente, 10, 2));
+    f.escribe(real_seccion(t_siguiente, 10, 2));
   } else {
-    f.escribe(blancos(10));
+    f.escribe(blancos_seccion(10));
   }
 }
 
@@ -75,8 +79,9 @@ std::string base_archivo_seccion(const std::string& base_trabajo, int s) {
 
 std::string linea_incesf(int s, double dN_ret, double dM_ret, double dN_fl, double dM_fl,
                          double dN_rel, double dM_rel) {
-  std::string linea = entero(barra_de_seccion(s), 5) + entero(s, 5) + " ";
-  for (double x : {dN_ret, dM_ret, dN_fl, dM_fl, dN_rel, dM_rel}) linea += " " + real(x, 8, 3);
+  std::string linea = entero_seccion(barra_de_seccion(s), 5) + entero_seccion(s, 5) + " ";
+  for (double x : {dN_ret, dM_ret, dN_fl, dM_fl, dN_rel, dM_rel})
+    linea += " " + real_seccion(x, 8, 3);
   return linea;
 }
 
@@ -112,7 +117,7 @@ void anade_lineas_incesf(std::string_view lineas) {
 std::string linea_eps_fl_incesf(double deformacion, double modulo) {
   // Scientific form of width 10: sign or blank, one digit, one decimal, a four-digit exponent.
   const std::string e = (deformacion < 0 ? "" : " ") + formatea_exponente(deformacion, 2, 4);
-  return "eps_fl=" + alinea_derecha(e, 10) + " Ecinst[parte]=" + real(modulo, 10, 3) + " ";
+  return "eps_fl=" + alinea_derecha(e, 10) + " Ecinst[parte]=" + real_seccion(modulo, 10, 3) + " ";
 }
 
 void escribe_eps_fl_incesf(double deformacion, double modulo) {
@@ -133,9 +138,9 @@ void escribe_lineas_act(const seccion_barra& seccion, double t_siguiente) {
   for (int k = 1; k <= seccion.familias; ++k) {
     const familia_en_seccion& paso = seccion.familia[k];
     if (!(paso.t_tesado < t_siguiente)) continue;
-    f.escribe_linea(real(t_siguiente, 10, 2) + entero(seccion.numero, 15) +
-                    entero(paso.familia, 5) + real(TensionPreviaRelajacion, 10, 2) +
-                    real(paso.estado[2], 20, 2));
+    f.escribe_linea(real_seccion(t_siguiente, 10, 2) + entero_seccion(seccion.numero, 15) +
+                    entero_seccion(paso.familia, 5) + real_seccion(TensionPreviaRelajacion, 10, 2) +
+                    real_seccion(paso.estado[2], 20, 2));
   }
   a.cierra();
 }
@@ -148,8 +153,9 @@ void escribe_lineas_psv(const seccion_barra& seccion, double t_siguiente) {
   const int s = seccion.numero;
   for (int k = 1; k <= SeccionTipoActual.num_capas; ++k) {
     escribe_tiempo_bloque(f, s, k, t_siguiente);
-    const std::string codigos = k == 1 ? entero(s, 15) + entero(k, 15) : entero(k, 30);
-    f.escribe_linea(codigos + real(seccion.acero_pasivo[k], 20, 2));
+    const std::string codigos =
+        k == 1 ? entero_seccion(s, 15) + entero_seccion(k, 15) : entero_seccion(k, 30);
+    f.escribe_linea(codigos + real_seccion(seccion.acero_pasivo[k], 20, 2));
   }
   a.cierra();
 }
@@ -162,9 +168,10 @@ void escribe_lineas_aes(const seccion_barra& seccion, double t_siguiente) {
   const int s = seccion.numero;
   for (int k = 1; k <= SeccionTipoActual.num_perfiles && k <= kMaxPerfilesAcero; ++k) {
     escribe_tiempo_bloque(f, s, k, t_siguiente);
-    const std::string codigos = k == 1 ? entero(s, 15) + entero(k, 15) : entero(k, 30);
-    f.escribe_linea(codigos + real(seccion.acero_estructural[1], 13, 2) +
-                    real(seccion.acero_estructural[2], 13, 2));
+    const std::string codigos =
+        k == 1 ? entero_seccion(s, 15) + entero_seccion(k, 15) : entero_seccion(k, 30);
+    f.escribe_linea(codigos + real_seccion(seccion.acero_estructural[1], 13, 2) +
+                    real_seccion(seccion.acero_estructural[2], 13, 2));
   }
   a.cierra();
 }
@@ -179,14 +186,15 @@ void escribe_lineas_sig(int s, const fibras_seccion& fibras, double t_siguiente)
     const int n = fibras.num_fibras[p];
     for (int j = 1; j <= n; ++j) {
       if (j == 1) {
-        f.escribe(real(t_siguiente, 10, 2) + entero(barra_de_seccion(s), 10) + entero(s, 11) +
-                  entero(p, 9));
+        f.escribe(real_seccion(t_siguiente, 10, 2) + entero_seccion(barra_de_seccion(s), 10) +
+                  entero_seccion(s, 11) + entero_seccion(p, 9));
       } else if (j == n) {
-        f.escribe(blancos(40));
+        f.escribe(blancos_seccion(40));
       } else {
         continue;
       }
-      f.escribe_linea(real(fibras.ordenada[p][j], 11, 2) + real(tensiones[p][j], 11, 2));
+      f.escribe_linea(real_seccion(fibras.ordenada[p][j], 11, 2) +
+                      real_seccion(tensiones[p][j], 11, 2));
     }
   }
   f.escribe_linea();
@@ -197,8 +205,9 @@ void escribe_lineas_sig(int s, const fibras_seccion& fibras, double t_siguiente)
 
 std::string linea_rel_modelo2(double t_siguiente, double t_referencia, int s, int familia,
                               double sigma_nr, double sigma, double incremento) {
-  return real(t_siguiente, 10, 2) + real(t_referencia, 10, 2) + entero(s, 5) + entero(familia, 5) +
-         real(sigma_nr, 13, 2) + real(sigma, 12, 2) + real(incremento, 14, 2);
+  return real_seccion(t_siguiente, 10, 2) + real_seccion(t_referencia, 10, 2) +
+         entero_seccion(s, 5) + entero_seccion(familia, 5) + real_seccion(sigma_nr, 13, 2) +
+         real_seccion(sigma, 12, 2) + real_seccion(incremento, 14, 2);
 }
 
 void escribe_linea_rel_modelo2(double t_siguiente, double t_referencia, int s, int familia,
@@ -215,8 +224,9 @@ void escribe_linea_rel_modelo2(double t_siguiente, double t_referencia, int s, i
 
 std::string linea_rel_modelo3(double t_siguiente, double t_referencia, int s, int familia,
                               double dsigma_cs, double perdida) {
-  return real(t_siguiente, 10, 2) + real(t_referencia, 10, 2) + entero(s, 10) +
-         entero(familia, 12) + real(dsigma_cs, 17, 2) + real(perdida, 19, 2);
+  return real_seccion(t_siguiente, 10, 2) + real_seccion(t_referencia, 10, 2) +
+         entero_seccion(s, 10) + entero_seccion(familia, 12) + real_seccion(dsigma_cs, 17, 2) +
+         real_seccion(perdida, 19, 2);
 }
 
 void escribe_linea_rel_modelo3(double t_siguiente, double t_referencia, int s, int familia,
@@ -262,7 +272,7 @@ void escribe_historia_tensional(const std::string& base_seccion, const seccion_b
                          fibras.tension_fluencia[p][j] + fibras.tension_retraccion[p];
       TArchivoTexto f;
       if (!anade(f, nombre)) continue;
-      f.escribe_linea(real(t_siguiente, 8, 2) + real(inc, 20, 2));
+      f.escribe_linea(real_seccion(t_siguiente, 8, 2) + real_seccion(inc, 20, 2));
       f.cierra();
     }
   }
@@ -330,10 +340,11 @@ void escribe_reologia_reo(int s, double t_siguiente, double t_activacion,
   linea();
   linea("sección: " + entero_a_texto(s));
   linea();
-  linea("Tiempo de actuación de la barra: " + real(t_activacion, 1, 2));
+  linea("Tiempo de actuación de la barra: " + real_seccion(t_activacion, 1, 2));
   const double retraso1 = partes >= 1 ? std::as_const(tipo.partes)[1].retraso_hormigonado : 0.0;
-  linea("Hormigonado de la sección respecto tiempo de act de la barra: " + real(retraso1, 1, 2));
-  linea("Tiempo de cálculo: " + real(t_calculo, 1, 2));
+  linea("Hormigonado de la sección respecto tiempo de act de la barra: " +
+        real_seccion(retraso1, 1, 2));
+  linea("Tiempo de cálculo: " + real_seccion(t_calculo, 1, 2));
   linea();
 
   linea("1. Fluencia");
@@ -350,8 +361,8 @@ void escribe_reologia_reo(int s, double t_siguiente, double t_activacion,
       const double t_h = std::as_const(Hipotesis)[h][1];
       double phi = 0.0, J = 0.0;
       if (t_c < t_h) std::tie(phi, J) = fluencia_reo(p, t_calculo - t_c, t_h - t_c, humedad);
-      linea(entero(p, 5) + entero(h, 10) + real(t_h - t_c, 15, 2) + real(phi, 16, 2) +
-            real(J, 16, 2));
+      linea(entero_seccion(p, 5) + entero_seccion(h, 10) + real_seccion(t_h - t_c, 15, 2) +
+            real_seccion(phi, 16, 2) + real_seccion(J, 16, 2));
     }
     linea();
   }
@@ -372,8 +383,9 @@ void escribe_reologia_reo(int s, double t_siguiente, double t_activacion,
         r_apl = retraccion_reo(p, t_h - t_c, humedad);
         r_calculo = retraccion_reo(p, t_calculo - t_c, humedad);
       }
-      linea(entero(p, 5) + real(t_c, 9, 2) + entero(h, 6) + real(t_h - t_c, 10, 2) +
-            real(r_apl, 12, 0) + real(r_calculo, 18, 0));
+      linea(entero_seccion(p, 5) + real_seccion(t_c, 9, 2) + entero_seccion(h, 6) +
+            real_seccion(t_h - t_c, 10, 2) + real_seccion(r_apl, 12, 0) +
+            real_seccion(r_calculo, 18, 0));
     }
     linea();
   }

@@ -21,7 +21,7 @@ constexpr double kTiempoFicticioMaximo = 30000.0;
 // Bracket of the model-3 loss (MPa).
 constexpr double kPerdidaMaxima = 300.0;
 
-std::string texto(double x) { return formatea_general_sistema(x); }
+std::string texto_relajacion(double x) { return formatea_general_sistema(x); }
 
 // Tendon level (m) of a passage: the stored ordinate has the opposite sign.
 double nivel_paso(const familia_en_seccion& paso) { return -paso.ordenada; }
@@ -80,10 +80,10 @@ void calcula_tiempo_ficticio(double& tp, double fpu, double t_fic_old, double s2
     ++cuenta;
   }
   if (cuenta >= 99) {
-    muestra_mensaje("Convergencia no alcanzada en tp_fic.cero=" + texto(R));
-    escribe_mensaje_estado_vasmo("Sigma1 =" + texto(s1), barra_estado);
-    escribe_mensaje_estado_vasmo("Sigma2 =" + texto(s2), barra_estado);
-    escribe_mensaje_estado_vasmo("tp_fic =" + texto(tp), barra_estado);
+    muestra_mensaje("Convergencia no alcanzada en tp_fic.cero=" + texto_relajacion(R));
+    escribe_mensaje_estado_vasmo("Sigma1 =" + texto_relajacion(s1), barra_estado);
+    escribe_mensaje_estado_vasmo("Sigma2 =" + texto_relajacion(s2), barra_estado);
+    escribe_mensaje_estado_vasmo("tp_fic =" + texto_relajacion(tp), barra_estado);
   }
 }
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,8 +38,6 @@ transformaciones_barras TransformacionesBarras;
 std::unique_ptr<fila_sistema> FilasSistema;
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // Frees a list iteratively (a recursive destruction would go one frame per record).
 template <class R>
@@ -136,7 +135,7 @@ void calcula_longitud_angulo_barras() {
     if (dx != 0.0)
       AnguloBarra[i] = calcula_angulo_segmento(n1.x, n1.y, n2.x, n2.y);
     else
-      AnguloBarra[i] = dy > 0 ? kPi / 2 : 3 * kPi / 2;
+      AnguloBarra[i] = dy > 0 ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2;
   }
 }
 

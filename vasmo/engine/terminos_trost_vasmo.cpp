@@ -41,11 +41,11 @@ constexpr double kToleranciaReduccion = 0.001;
 constexpr int kMaxIteracionesReduccion = 1000;
 
 template <class T>
-void vacia(T& tabla) {
+void vacia_por_defecto(T& tabla) {
   tabla = T{};
 }
 
-int barra_de_seccion(int s) { return (s - 1) / kSeccionesPorBarra + 1; }
+int barra_de_seccion_trost(int s) { return (s - 1) / kSeccionesPorBarra + 1; }
 
 double humedad_trost() { return std::as_const(HistoriaAmbiental)[1].humedad; }
 
@@ -122,7 +122,7 @@ void deja_sumas(double EA, double ES, double EI) {
   if (SeccionBarraRealTrost != nullptr) SeccionBarraActual.E = SeccionBarraRealTrost->E;
 }
 
-double tiempo_hipotesis(int h) { return std::as_const(Hipotesis)[h][1]; }
+double tiempo_hipotesis_trost(int h) { return std::as_const(Hipotesis)[h][1]; }
 
 // (eps, kappa) of section s for an update: the recovery terms, the delayed terms or those of the
 // forces of hypothesis h read back under `titulo` at `tiempo`.
@@ -140,17 +140,17 @@ void deformacion_actualizacion(int s, int h, bool paso_carga, bool usa_diferidas
     double N = 0.0, M = 0.0;
     // Through the run's index of <job>.ESF: one look-up per section instead of a read of the
     // whole file.
-    const bool en_carga = tiempo_hipotesis(h) == tiempo;
+    const bool en_carga = tiempo_hipotesis_trost(h) == tiempo;
     lee_esfuerzos_trost(h, en_carga, s, titulo, tiempo, N, M);
     deformacion_seccion_esfuerzos_trost(s, N, M, tiempo, eps, kappa);
   }
-  if (std::as_const(Barras)[barra_de_seccion(s)].t_ini == -1.0) kappa = 0.0;
+  if (std::as_const(Barras)[barra_de_seccion_trost(s)].t_ini == -1.0) kappa = 0.0;
 }
 
 // Time at which a loading step of hypothesis h reads its forces: T or the hypothesis's time.
 double tiempo_lectura(int h, bool paso_carga, bool al_final) {
   if (h == -1 || !paso_carga) return TiempoActual;
-  return al_final ? TiempoCalculoTrost : tiempo_hipotesis(h);
+  return al_final ? TiempoCalculoTrost : tiempo_hipotesis_trost(h);
 }
 
 // The section's working copy again from its real record, for the line writers.
@@ -176,11 +176,11 @@ void reinicia_terminos_trost() {
   TiempoAnteriorTrost = 0.0;
   TiempoCalculoTrost = 0.0;
   HipotesisCargaTrost = 1;
-  vacia(DeformacionInstantaneaTrost);
-  vacia(CurvaturaInstantaneaTrost);
-  vacia(DeformacionDiferidaTrost);
-  vacia(CurvaturaDiferidaTrost);
-  vacia(OrdenadasTendonesTrost);
+  vacia_por_defecto(DeformacionInstantaneaTrost);
+  vacia_por_defecto(CurvaturaInstantaneaTrost);
+  vacia_por_defecto(DeformacionDiferidaTrost);
+  vacia_por_defecto(CurvaturaDiferidaTrost);
+  vacia_por_defecto(OrdenadasTendonesTrost);
 }
 
 void posiciona_seccion_trost(int s) {
@@ -205,7 +205,7 @@ void deformacion_seccion_esfuerzos_trost(int s, double N, double M, double t, do
                                          double& kappa) {
   eps = kappa = 0.0;
   double EA = 0.0, ES = 0.0, EI = 0.0;
-  if (t > std::as_const(Barras)[barra_de_seccion(s)].t_ini) {
+  if (t > std::as_const(Barras)[barra_de_seccion_trost(s)].t_ini) {
     calcula_sumas_instantaneas_seccion(s, EA, ES, EI, t);
   }
   deja_sumas(EA, ES, EI);
@@ -221,7 +221,7 @@ void deformacion_seccion_esfuerzos_efecto(int s, int efecto, double N, double M,
   }
   eps = kappa = 0.0;
   double EA = 0.0, ES = 0.0, EI = 0.0;
-  if (t > std::as_const(Barras)[barra_de_seccion(s)].t_ini) {
+  if (t > std::as_const(Barras)[barra_de_seccion_trost(s)].t_ini) {
     calcula_sumas_diferidas_seccion(s, HipotesisCargaTrost, EA, ES, EI, t);
   }
   deja_sumas(EA, ES, EI);
@@ -235,7 +235,7 @@ void deformacion_fluencia_trost(int /*k*/, int s, double eps_i, double kappa_i, 
                                 double t_a, double& eps_d, double& kappa_d) {
   const double T = TiempoCalculoTrost;
   const double t_prev = TiempoAnteriorTrost;
-  const double t_m = tiempo_hipotesis(HipotesisCargaTrost);
+  const double t_m = tiempo_hipotesis_trost(HipotesisCargaTrost);
   const int partes = SeccionTipoActual.num_partes;
   TablaFija<double, 1, kMaxPartesHormigon> fi_inf, inc_fi, E_eff, t0;
   for (int p = 1; p <= partes; ++p) {
@@ -386,7 +386,7 @@ void actualiza_tensiones_acero_trost(int h, bool modo, int efecto, SalidaEstado*
   const double t = TiempoActual;
   const std::string titulo = titulo_pasada_trost(efecto);
   for (int s = 1; s <= kSeccionesPorBarra * NumBarras; ++s) {
-    const int b = barra_de_seccion(s);
+    const int b = barra_de_seccion_trost(s);
     posiciona_seccion_trost(s);
     if (barra_tratada_en(b, t)) {
       double eps = 0.0, kappa = 0.0;
@@ -420,7 +420,7 @@ void actualiza_tensiones_activo_trost(int h, bool modo, bool relajacion,
   const std::string titulo = titulo_pasada_trost(
       relajacion ? kEfectoRelajacion : (modo ? kEfectoFluencia : kEfectoRetraccion));
   for (int s = 1; s <= kSeccionesPorBarra * NumBarras; ++s) {
-    const int b = barra_de_seccion(s);
+    const int b = barra_de_seccion_trost(s);
     posiciona_seccion_trost(s);
     if (barra_tratada_en(b, t)) {
       double eps = 0.0, kappa = 0.0;
@@ -454,7 +454,7 @@ void actualiza_tensiones_hormigon_trost(bool al_final, int h, int h_c, SalidaEst
   const double T = TiempoCalculoTrost;
   const std::string titulo = titulo_pasada_trost(efecto);
   for (int s = 1; s <= kSeccionesPorBarra * NumBarras; ++s) {
-    const int b = barra_de_seccion(s);
+    const int b = barra_de_seccion_trost(s);
     posiciona_seccion_trost(s);
     if (SeccionTipoActual.num_partes == 0) continue;
     if (barra_tratada_en(b, t)) {
@@ -469,7 +469,7 @@ void actualiza_tensiones_hormigon_trost(bool al_final, int h, int h_c, SalidaEst
         if (t_ap > t) continue;  // not cast yet: no concrete to stress
         double t0 = parte.edad_secado;
         if (efecto == kEfectoFluencia)
-          t0 = maximo_real_vasmo(kEdadCargaMinima, tiempo_hipotesis(h_c) - t_ap);
+          t0 = maximo_real_vasmo(kEdadCargaMinima, tiempo_hipotesis_trost(h_c) - t_ap);
         else if (efecto == kEfectoRelajacion)
           t0 = maximo_real_vasmo(kEdadCargaMinima, t_inicio - t_ap);
         const double fi = instantaneo ? 0.0 : coeficiente_parte(p, t0, T - t_ap);

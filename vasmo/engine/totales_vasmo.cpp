@@ -41,7 +41,7 @@ void crea_totales(TArchivoTexto& f, const std::string& nombre) {
   if (!f.crea()) throw ErrorES(resultado_es(), nombre);
 }
 
-[[noreturn]] void rechaza(const std::string& nombre) {
+[[noreturn]] void rechaza_archivo(const std::string& nombre) {
   muestra_mensaje("El archivo " + ruta_pantalla(nombre) +
                   " no tiene el formato de resultados del cálculo paso a paso (cabecera o "
                   "separación de bloques distinta): no se calculan los totales.");
@@ -55,13 +55,13 @@ bool es_linea_tiempo(const std::string& l) { return l.rfind("Tiempo:", 0) == 0; 
 void lee_cabecera(TArchivoTexto& f, const std::string& nombre, const std::string& titulo) {
   std::string l[kLineasCabecera + 1];
   for (int i = 1; i <= kLineasCabecera; ++i) {
-    if (f.fin_archivo()) rechaza(nombre);
+    if (f.fin_archivo()) rechaza_archivo(nombre);
     l[i] = f.lee_linea();
   }
   const std::string guiones(kGuionesCabecera, '-');
   if (l[10] != titulo || l[12] != guiones || l[15] != guiones || !es_linea_tiempo(l[16]) ||
       !l[17].empty())
-    rechaza(nombre);
+    rechaza_archivo(nombre);
 }
 
 // The 3 lines between two blocks (empty, time, empty); false at the end of the file.
@@ -69,7 +69,7 @@ bool salta_separacion(TArchivoTexto& f, const std::string& nombre) {
   if (f.fin_archivo()) return false;
   f.salta_linea();
   if (f.fin_archivo()) return false;
-  if (!es_linea_tiempo(f.lee_linea())) rechaza(nombre);
+  if (!es_linea_tiempo(f.lee_linea())) rechaza_archivo(nombre);
   f.salta_linea();
   return !f.fin_archivo();
 }
@@ -94,7 +94,9 @@ void lee_valores(TArchivoTexto& f, const std::string& nombre, std::size_t omitid
   }
 }
 
-std::string entero(long long n, int ancho) { return alinea_derecha(entero_a_texto(n), ancho); }
+std::string entero_totales(long long n, int ancho) {
+  return alinea_derecha(entero_a_texto(n), ancho);
+}
 
 std::string real17(double x) { return formatea_fijo(x, 2, 17); }
 
@@ -144,7 +146,7 @@ void suma_reacciones_totales() {
   const auto& ve = std::as_const(Ve);
   const auto& me = std::as_const(Me);
   for (int k = 1; k <= NumApoyos; ++k)
-    r.escribe_linea(entero(k, 3) + real17(ne[k]) + real17(ve[k]) + real17(me[k]));
+    r.escribe_linea(entero_totales(k, 3) + real17(ne[k]) + real17(ve[k]) + real17(me[k]));
   r.cierra();
 }
 
@@ -168,7 +170,7 @@ void suma_esfuerzos_totales() {
         Mg[s] += v[3];
       }
       if (f.fin_archivo()) throw ErrorES(kCodigoFinArchivo, nombre);
-      if (!f.lee_linea().empty()) rechaza(nombre);  // one empty line after each bar
+      if (!f.lee_linea().empty()) rechaza_archivo(nombre);  // one empty line after each bar
     }
     sigue = salta_separacion(f, nombre);
   }
@@ -192,9 +194,10 @@ void suma_esfuerzos_totales() {
     return real17(ne[s]) + real17(ve[s]) + real17(me[s]) + real17(mg[s]);
   };
   for (int b = 1; b <= NumBarras; ++b) {
-    r.escribe_linea(entero(b, 3) + entero(barras[b].nudo1, 10) + valores(3 * b - 2));
+    r.escribe_linea(entero_totales(b, 3) + entero_totales(barras[b].nudo1, 10) +
+                    valores(3 * b - 2));
     r.escribe_linea("   " + formatea_fijo(longitud[b] / 2, 2, 10) + valores(3 * b - 1));
-    r.escribe_linea("   " + entero(barras[b].nudo2, 10) + valores(3 * b));
+    r.escribe_linea("   " + entero_totales(barras[b].nudo2, 10) + valores(3 * b));
     r.escribe_linea();
   }
   r.cierra();

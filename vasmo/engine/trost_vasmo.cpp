@@ -19,9 +19,9 @@ namespace {
 
 inline constexpr double kToleranciaCdg = 1e-5;
 inline constexpr int kMaxRondasCdg = 50;
-inline constexpr double kEdadCargaMinima = 0.1;
+inline constexpr double kEdadCargaMinimaTrost = 0.1;
 inline constexpr double kCoefEnvejecimiento = 0.8;
-inline constexpr double kToleranciaTiempo = 1e-10;
+inline constexpr double kToleranciaTiempoTrost = 1e-10;
 
 // Ordinate of the bar's node at section k: start node, mean of both, end node.
 double ordenada_nudo_seccion(int i, int k) {
@@ -102,7 +102,7 @@ sumas_seccion_trost sumas_seccion(seccion_barra& registro, int i, int k, double 
 
 // Common start of the single-section sums: whether the bar of section a is active at x, with the
 // section type and the part moduli brought up to date.
-bool prepara_seccion(int a, double x, int& i, int& k) {
+bool prepara_seccion_trost(int a, double x, int& i, int& k) {
   DistanciaCdgReferencia.llena(TablaFija<double, 1, 3>{});
   i = (a + kSeccionesPorBarra - 1) / kSeccionesPorBarra;
   k = a % kSeccionesPorBarra == 0 ? kSeccionesPorBarra : a % kSeccionesPorBarra;
@@ -124,7 +124,9 @@ void abre_anadir_trost(TArchivoTexto& f, const std::string& extension) {
 }
 
 std::string real(double x, int ancho, int decimales) { return formatea_fijo(x, decimales, ancho); }
-std::string entero(long long n, int ancho) { return alinea_derecha(entero_a_texto(n), ancho); }
+std::string entero_trost(long long n, int ancho) {
+  return alinea_derecha(entero_a_texto(n), ancho);
+}
 std::string blancos(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 }  // namespace
@@ -141,7 +143,7 @@ double coeficiente_fluencia_trost(int modelo_fluencia, int tipo_cemento, int mod
   double tapl = datos.tapl;
   double t = datos.t;
   if (t > tapl && tapl <= 0.0) {
-    tapl = kEdadCargaMinima;
+    tapl = kEdadCargaMinimaTrost;
     t = std::max(t, tapl);
   }
   if (t <= tapl) return 0.0;
@@ -170,8 +172,8 @@ double calcula_modulo_diferido_parte(const seccion_barra& registro, int j, int i
     default:
       // The age at which the hypothesis loads the part: the creep terms of the run take their
       // coefficient from that age too.
-      d.tapl =
-          std::max({kEdadCargaMinima, retraso, std::as_const(Hipotesis)[h][1] - t_ini - retraso});
+      d.tapl = std::max(
+          {kEdadCargaMinimaTrost, retraso, std::as_const(Hipotesis)[h][1] - t_ini - retraso});
   }
   const double F = coeficiente_fluencia_trost(ModeloFluencia, comp.tipo_cemento, ModeloModulo, d);
   return std::as_const(registro.E)[j] / (1.0 + kCoefEnvejecimiento * F);
@@ -231,7 +233,7 @@ void calcula_caracteristicas_secciones_trost(bool instantaneas, int h, double t)
 void calcula_sumas_instantaneas_seccion(int a, double& EA, double& ES, double& EI, double x) {
   EA = ES = EI = 0.0;
   int i = 0, k = 0;
-  if (!prepara_seccion(a, x, i, k)) return;
+  if (!prepara_seccion_trost(a, x, i, k)) return;
   seccion_barra copia = registro_seccion_barra(a);
   const sumas_seccion_trost r =
       sumas_seccion(copia, i, k, x, std::as_const(Barras)[i].t_ini, 0, false);
@@ -244,7 +246,7 @@ void calcula_sumas_diferidas_seccion(int a, int h, double& EA_eff, double& ES_ef
                                      double x) {
   EA_eff = ES_eff = EI_eff = 0.0;
   int i = 0, k = 0;
-  if (!prepara_seccion(a, x, i, k)) return;
+  if (!prepara_seccion_trost(a, x, i, k)) return;
   seccion_barra copia = registro_seccion_barra(a);
   const sumas_seccion_trost r =
       calcula_caracteristicas_seccion_tiempo(copia, i, k, x, std::as_const(Barras)[i].t_ini, h);
@@ -259,13 +261,14 @@ void escribe_caracteristicas_trost() {
   const double t = TiempoActual;
   for (int i = 1; i <= NumBarras; ++i) {
     const barra& b = std::as_const(Barras)[i];
-    const bool activa = (b.t_ini < t && t < b.t_fin) || (b.t_ini - t < kToleranciaTiempo &&
-                                                         t - TiempoReferencia < kToleranciaTiempo);
+    const bool activa =
+        (b.t_ini < t && t < b.t_fin) ||
+        (b.t_ini - t < kToleranciaTiempoTrost && t - TiempoReferencia < kToleranciaTiempoTrost);
     for (int k = 1; k <= kSeccionesPorBarra; ++k) {
       const double Ah = b.Ah[k];
       const double Bh = b.Bh[k];
       const double Ih = b.Ih[k];
-      std::string linea = real(t, 8, 2) + entero(i, 4) + entero(k, 4);
+      std::string linea = real(t, 8, 2) + entero_trost(i, 4) + entero_trost(k, 4);
       if (activa) {
         // A section never computed has no centroid: its two derived columns read 0.
         const double yg = Ah != 0.0 ? Bh / Ah : 0.0;
@@ -293,7 +296,7 @@ void escribe_deformacion_seccion_trost() {
   abre_anadir_trost(f, "DEF");
   DeformacionAcumulada[s] += d1;
   CurvaturaAcumulada[s] += k1;
-  f.escribe_linea((s == 1 ? real(TiempoActual, 8, 2) : blancos(8)) + entero(s, 8) +
+  f.escribe_linea((s == 1 ? real(TiempoActual, 8, 2) : blancos(8)) + entero_trost(s, 8) +
                   real(d1 * 1e6, 15, 3) + real(DeformacionAcumulada[s] * 1e6, 11, 3) +
                   real(k1 * 1e6, 12, 3) + real(CurvaturaAcumulada[s] * 1e6, 13, 3));
   DeformacionAcumulada[s] += d2;
@@ -313,7 +316,7 @@ void escribe_tensiones_activo_trost(int s) {
   for (int n = 1; n <= sb.familias; ++n) {
     const familia_en_seccion& fam = std::as_const(sb.familia)[n];
     if (t < fam.t_tesado) continue;
-    f.escribe_linea(real(t, 10, 2) + entero(s, 12) + entero(fam.familia, 17) +
+    f.escribe_linea(real(t, 10, 2) + entero_trost(s, 12) + entero_trost(fam.familia, 17) +
                     real(std::as_const(fam.estado)[2], 20, 2));
   }
   f.cierra();
@@ -328,10 +331,11 @@ void escribe_tensiones_hormigon_trost(int s) {
     for (int fibra = 1; fibra <= 2; ++fibra) {
       std::string linea;
       if (fibra == 1)
-        linea = (s == 1 ? real(TiempoActual, 10, 2) : blancos(10)) + entero(s, 10) + entero(j, 8);
+        linea = (s == 1 ? real(TiempoActual, 10, 2) : blancos(10)) + entero_trost(s, 10) +
+                entero_trost(j, 8);
       else
         linea = blancos(28);
-      f.escribe_linea(linea + entero(fibra, 13) + real(historia[j][fibra], 11, 2));
+      f.escribe_linea(linea + entero_trost(fibra, 13) + real(historia[j][fibra], 11, 2));
     }
   }
   f.escribe_linea();
@@ -348,7 +352,7 @@ void escribe_tensiones_estructural_trost(int s) {
       linea = real(TiempoActual, 10, 2);
     }
     const seccion_barra& sb = SeccionBarraActual;
-    f.escribe_linea(linea + entero(s, 15) + entero(1, 15) +
+    f.escribe_linea(linea + entero_trost(s, 15) + entero_trost(1, 15) +
                     real(std::as_const(sb.acero_estructural)[1], 12, 2) +
                     real(std::as_const(sb.acero_estructural)[2], 13, 2));
   }
@@ -367,9 +371,9 @@ void escribe_tensiones_pasivo_trost(int s) {
         f.escribe_linea();
         linea = real(TiempoActual, 10, 2);
       }
-      f.escribe_linea(linea + entero(s, 15) + entero(1, 15) + real(sigma, 17, 2));
+      f.escribe_linea(linea + entero_trost(s, 15) + entero_trost(1, 15) + real(sigma, 17, 2));
     } else {
-      f.escribe_linea(blancos(10) + entero(l, 30) + real(sigma, 17, 2));
+      f.escribe_linea(blancos(10) + entero_trost(l, 30) + real(sigma, 17, 2));
     }
   }
   f.cierra();
@@ -379,7 +383,7 @@ void escribe_relajacion_trost(int s, int f_, double t, double t_ant, double sigm
                               double inc) {
   TArchivoTexto f;
   abre_anadir_trost(f, "REL");
-  f.escribe_linea(real(t, 10, 2) + real(t_ant, 10, 2) + entero(s, 9) + entero(f_, 8) +
+  f.escribe_linea(real(t, 10, 2) + real(t_ant, 10, 2) + entero_trost(s, 9) + entero_trost(f_, 8) +
                   real(sigma0, 10, 2) + real(chi_r, 10, 3) + real(inc, 10, 2));
   f.cierra();
 }
@@ -388,7 +392,8 @@ void escribe_parametros_reologicos_trost(int s, int j, double t, double t0, doub
                                          double inc_fi, double fi_h, double eps_r) {
   TArchivoTexto f;
   abre_anadir_trost(f, "REO");
-  f.escribe_linea(real(t, 9, 2) + real(t0, 8, 2) + entero(s, 5) + entero(j, 7) + real(Ec, 12, 0) +
-                  real(inc_fi, 10, 2) + real(fi_h, 10, 2) + real(eps_r * 1e6, 11, 0));
+  f.escribe_linea(real(t, 9, 2) + real(t0, 8, 2) + entero_trost(s, 5) + entero_trost(j, 7) +
+                  real(Ec, 12, 0) + real(inc_fi, 10, 2) + real(fi_h, 10, 2) +
+                  real(eps_r * 1e6, 11, 0));
   f.cierra();
 }

@@ -23,8 +23,8 @@ namespace {
 constexpr const char* kTablaCortante = "TAB.$KM\\!GTCOR.003";
 constexpr const char* kTituloCortante = "   ELU: CORTANTE EN ALMAS.";
 constexpr const char* kLogCabecera = "RUD.LOG";
-constexpr int kCodigoModuloMixta = 10;
-constexpr int kSangriaCabeceraListado = 5;
+constexpr int kCodigoModuloMixtaCortante = 10;
+constexpr int kSangriaCabeceraCortante = 5;
 constexpr int kLineasCabeceraTabla = 12;
 constexpr int kLineasTrasTitulo = 12;  // the rest of the 13-line head
 constexpr int kCaracteresAntesVdMin = 25;
@@ -83,7 +83,8 @@ void comprueba_cortante_elu_tablero() {
   TArchivoTexto listado, grafico, tabla, almas;
   crea_listado_cortante(listado, BaseObra + ".COR");
   crea_archivo_dpl(grafico, BaseObra + ".COR.DPL", "[x,Vd,VRd,VcRd,Vpost kN]");
-  escribe_cabecera_listado(listado, TituloProyecto, kCodigoModuloMixta, kSangriaCabeceraListado);
+  escribe_cabecera_listado(listado, TituloProyecto, kCodigoModuloMixtaCortante,
+                           kSangriaCabeceraCortante);
   escribe_cabecera_cortante_elu(listado, "t");
 
   limpia_envolventes_kalmor();

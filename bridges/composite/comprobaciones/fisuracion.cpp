@@ -48,11 +48,11 @@ constexpr int kSaltoFilaMax = 16;
 constexpr const char* kSinAncho = "             -- ";
 constexpr const char* kMarcaFisura = " *";
 constexpr const char* kFaltanResultados = "Falta archivos de resultados";
-constexpr const char* kColumnasDpl = "[x,wk,wadm mm]";
+constexpr const char* kColumnasDplFisuracion = "[x,wk,wadm mm]";
 constexpr const char* kColaDpl = "     0.30";
 constexpr const char* kEtiquetaMax = "                   Mmax";
 
-void muestra_estado(SalidaEstado* estado, const std::string& texto) {
+void muestra_estado_fisuracion(SalidaEstado* estado, const std::string& texto) {
   if (estado != nullptr) estado->muestra_estado("Mensaje: " + texto);
 }
 
@@ -156,12 +156,12 @@ std::string nombre_armadura(int tiempo) {
   return suma;
 }
 
-void crea_listado(TArchivoTexto& f, const std::string& nombre) {
+void crea_listado_fisuracion(TArchivoTexto& f, const std::string& nombre) {
   f.asigna(nombre);
   if (!f.crea()) throw ErrorES(resultado_es(), nombre);
 }
 
-void abre_suma(TArchivoTexto& f, const std::string& nombre, int cabeza) {
+void abre_suma_fisuracion(TArchivoTexto& f, const std::string& nombre, int cabeza) {
   f.asigna(nombre);
   if (!f.abre_lectura()) throw ErrorES(resultado_es(), nombre);
   f.salta_lineas(cabeza);
@@ -177,7 +177,7 @@ std::string texto_ancho(double wk) { return wk >= 0.0 ? formatea_fijo(wk, 3, 16)
 
 void comprueba_poco_probable_tiempo(int tiempo, double fct) {
   TArchivoTexto lst;
-  crea_listado(lst, BaseObra + (tiempo == 0 ? "N.FP0" : "N.FPI"));
+  crea_listado_fisuracion(lst, BaseObra + (tiempo == 0 ? "N.FP0" : "N.FPI"));
   escribe_cabecera_fisuracion_pp(lst, tiempo);
   const std::string nombre = nombre_hormigon(tiempo);
   if (!existe_archivo(nombre)) {
@@ -186,7 +186,7 @@ void comprueba_poco_probable_tiempo(int tiempo, double fct) {
     return;
   }
   TArchivoTexto hm;
-  abre_suma(hm, nombre, kCabezaHormigon);
+  abre_suma_fisuracion(hm, nombre, kCabezaHormigon);
   const int p = numero_puntos_calculo();
   for (int k = 1; k <= p; ++k) {
     for (const LadoPunto bloque : {LadoPunto::Der, LadoPunto::Izq}) {
@@ -213,9 +213,9 @@ void calcula_ancho_tiempo(int tiempo) {
   const std::string base = BaseObra + (tiempo == 0 ? "F.FQ0" : "F.FQI");
   TArchivoTexto dpl;
   crea_archivo(dpl, base + ".DPL");
-  dpl.escribe_linea(kColumnasDpl);
+  dpl.escribe_linea(kColumnasDplFisuracion);
   TArchivoTexto lst;
-  crea_listado(lst, base);
+  crea_listado_fisuracion(lst, base);
   escribe_cabecera_ancho_fisura_cp(lst, tiempo);
   const std::string nombre = nombre_armadura(tiempo);
   if (!existe_archivo(nombre)) {
@@ -225,7 +225,7 @@ void calcula_ancho_tiempo(int tiempo) {
     return;
   }
   TArchivoTexto pv;
-  abre_suma(pv, nombre, kCabezaArmadura);
+  abre_suma_fisuracion(pv, nombre, kCabezaArmadura);
   double x = 0.0;
   const int p = numero_puntos_calculo();
   for (int k = 1; k <= p; ++k) {
@@ -259,7 +259,7 @@ void calcula_ancho_tiempo(int tiempo) {
 
 void comprueba_losa_tiempo(int tiempo, double fct) {
   TArchivoTexto lst;
-  crea_listado(lst, BaseObra + (tiempo == 0 ? ".FS0" : ".FSI"));
+  crea_listado_fisuracion(lst, BaseObra + (tiempo == 0 ? ".FS0" : ".FSI"));
   escribe_cabecera_fisuracion_pp_breve(lst, tiempo);
   escribe_cabecera_ancho_fisura_losa(lst, tiempo);
   const std::string nombre_hm = nombre_hormigon(tiempo);
@@ -270,8 +270,8 @@ void comprueba_losa_tiempo(int tiempo, double fct) {
     return;
   }
   TArchivoTexto hm, pv;
-  abre_suma(hm, nombre_hm, kCabezaHormigon);
-  abre_suma(pv, nombre_pv, kCabezaArmadura);
+  abre_suma_fisuracion(hm, nombre_hm, kCabezaHormigon);
+  abre_suma_fisuracion(pv, nombre_pv, kCabezaArmadura);
   // A concrete row and the reinforcement row of the same state. A width is only listed where
   // the slab cracks, and a negative one (both layers compressed) is no width at all.
   const auto valores = [fct](const fila_suma& h, const fila_suma& a) {
@@ -312,7 +312,7 @@ double calcula_ancho_fisura(double capa_1, double capa_2) {
 }
 
 void comprueba_fisuracion_poco_probable(SalidaEstado* estado) {
-  muestra_estado(estado, "Comprobando fisuración...");
+  muestra_estado_fisuracion(estado, "Comprobando fisuración...");
   reinicia_fisuracion();
   const double fct = resistencia_traccion_hormigon(FckHormigon);
   for (int tiempo = 0; tiempo <= 1; ++tiempo) comprueba_poco_probable_tiempo(tiempo, fct);
@@ -323,7 +323,7 @@ void calcula_ancho_fisura_cuasi_permanente() {
 }
 
 void comprueba_fisuracion_losa(SalidaEstado* estado) {
-  muestra_estado(estado, "Comprobando fisuración...");
+  muestra_estado_fisuracion(estado, "Comprobando fisuración...");
   const double fct = resistencia_traccion_hormigon(FckHormigon);
   for (int tiempo = 0; tiempo <= 1; ++tiempo) comprueba_losa_tiempo(tiempo, fct);
 }

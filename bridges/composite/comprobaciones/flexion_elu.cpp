@@ -19,8 +19,8 @@ namespace {
 
 // Factor on the moments of the construction process (steel section and permanent composite).
 constexpr double kFactorPermanentes = 1.35;
-constexpr int kModuloListado = 10;
-constexpr int kSangriaCabecera = 5;
+constexpr int kModuloListadoFlexion = 10;
+constexpr int kSangriaCabeceraFlexion = 5;
 constexpr int kMargen = 3;
 constexpr int kLineasCabezaTabla = 12;
 // Head line of the bending listing and the lines of its head that follow it.
@@ -29,7 +29,7 @@ constexpr int kLineasTrasTitulo = 12;
 // Characters of a first line of a side before its first value is read back.
 constexpr int kCaracteresAntesValores = 25;
 constexpr const char* kTablaFlexion = "TAB.$KM\\!GTFLX.005";
-constexpr const char* kColumnasDpl =
+constexpr const char* kColumnasDplFlexion =
     "[x,MdMetal,MrdMetal(-),MrdMetal(+),MdMixta(-),MdMixta(+),MRdMixta(-),MRdMixta(+),MfRd(-),"
     "MfRd(+) kNm]";
 
@@ -119,13 +119,13 @@ void lee_lado(TArchivoTexto& f, int n, LadoPunto lado) {
 
 void comprueba_flexion_elu_tablero() {
   TArchivoTexto dpl;
-  crea_archivo_dpl(dpl, BaseObra + ".FLX.DPL", kColumnasDpl);
+  crea_archivo_dpl(dpl, BaseObra + ".FLX.DPL", kColumnasDplFlexion);
 
   const std::string nombre = BaseObra + ".FLX";
   TArchivoTexto flx;
   flx.asigna(nombre);
   if (!flx.crea()) throw ErrorES(resultado_es(), nombre);
-  escribe_cabecera_listado(flx, TituloProyecto, kModuloListado, kSangriaCabecera);
+  escribe_cabecera_listado(flx, TituloProyecto, kModuloListadoFlexion, kSangriaCabeceraFlexion);
   escribe_cabecera_flexion_elu(flx, "t");
 
   limpia_envolventes_kalmor();

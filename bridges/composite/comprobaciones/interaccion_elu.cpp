@@ -22,13 +22,13 @@ namespace {
 
 constexpr const char* kTablaTorsion = "TAB.$KM\\!GINT.004";
 constexpr const char* kTablaCortante = "TAB.$KM\\!GINT.003";
-constexpr const char* kTablaFlexion = "TAB.$KM\\!GINT.005";
+constexpr const char* kTablaFlexionInteraccion = "TAB.$KM\\!GINT.005";
 constexpr const char* kTituloInteraccion = "   ELU: INTERACCION.";
 constexpr const char* kLogCabecera = "RUD.LOG";
 constexpr int kCodigoModuloMixta = 10;
 constexpr int kSangriaCabeceraListado = 5;
 constexpr int kLineasCabeceraTabla = 12;
-constexpr int kLineasTrasTitulo = 26;  // the rest of the 27-line head
+constexpr int kLineasTrasTituloInteraccion = 26;  // the rest of the 27-line head
 constexpr int kCaracteresAntesZona = 75;
 constexpr int kPasadas = 3;  // torsion, shear, bending
 
@@ -216,7 +216,7 @@ double calcula_factor_interaccion(double m, double v, double mfrd, double mrd, d
 void carga_envolvente_interaccion(int tipo) {
   limpia_envolventes_kalmor();
   const char* tabla = tipo == 1   ? kTablaTorsion
-                      : tipo == 2 ? kTablaFlexion
+                      : tipo == 2 ? kTablaFlexionInteraccion
                       : tipo == 3 ? kTablaCortante
                                   : nullptr;
   if (tabla == nullptr) return;
@@ -243,7 +243,7 @@ void comprueba_interaccion_elu_tablero(SalidaEstado* estado) {
   tablas[0].salta_lineas(kLineasCabeceraTabla);
   abre_tabla_kalmor(tablas[1], kTablaCortante);
   tablas[1].salta_lineas(kLineasCabeceraTabla);
-  abre_tabla_kalmor(tablas[2], kTablaFlexion);
+  abre_tabla_kalmor(tablas[2], kTablaFlexionInteraccion);
   tablas[2].salta_lineas(kLineasCabeceraTabla);
 
   if (estado != nullptr) estado->muestra_estado("Mensaje: Calculando diagramas de interacción.");
@@ -278,7 +278,7 @@ void lee_listado_interaccion_elu() {
   TArchivoTexto f;
   abre_lectura_zir(f, nombre);
   cabecera(kTituloInteraccion, f, kLogCabecera);
-  f.salta_lineas(kLineasTrasTitulo);
+  f.salta_lineas(kLineasTrasTituloInteraccion);
   const int p = numero_puntos_calculo();
   for (int n = 1; n <= p; ++n) {
     int hueco = 1;

@@ -64,7 +64,7 @@ void lee_lado_termico(TArchivoTexto& f, bool der) {
 }
 
 // The first blank-separated field of a text ("" when it has none).
-std::string primer_campo(std::string_view texto) {
+std::string primer_campo_kalmor(std::string_view texto) {
   const auto i = texto.find_first_not_of(' ');
   if (i == std::string_view::npos) return {};
   const auto j = texto.find(' ', i);
@@ -102,11 +102,11 @@ void lee_bloque_envolvente_termica(TArchivoTexto& f) {
 
 void separa_participacion_termica(const std::string& texto, participacion_termica& minimo,
                                   participacion_termica& maximo) {
-  const std::string campo = primer_campo(texto);
+  const std::string campo = primer_campo_kalmor(texto);
   const int pos_max = posicion("Max", campo);
   const int pos_min = posicion("Min", campo);
-  const std::string parte_max = primer_campo(copia_desde(campo, pos_max));
-  const std::string parte_min = primer_campo(copia(campo, pos_min, pos_max - pos_min));
+  const std::string parte_max = primer_campo_kalmor(copia_desde(campo, pos_max));
+  const std::string parte_min = primer_campo_kalmor(copia(campo, pos_min, pos_max - pos_min));
   minimo = participacion_de(parte_min);
   maximo = participacion_de(parte_max);
 }

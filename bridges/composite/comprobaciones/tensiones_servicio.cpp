@@ -32,11 +32,11 @@ constexpr double kFactorLosaCalculo = 2.0;
 constexpr double kAnchoMinimoLosaSuperior = 0.001;
 constexpr int kLineasCabeceraTabla = 12;
 constexpr int kColumnaRegla = 5;
-constexpr const char* kEtiquetaMin = " MIN ";
-constexpr const char* kEtiquetaMax = "                MAX ";
+constexpr const char* kEtiquetaMinServicio = " MIN ";
+constexpr const char* kEtiquetaMaxServicio = "                MAX ";
 constexpr const char* kCierreArmadura = "                 .";
 
-const char* const kCombinaciones[] = {"", "FR", "PP", "CP"};
+const char* const kCombinacionesServicio[] = {"", "FR", "PP", "CP"};
 
 // A log that is not there, for the engine's linear state (which writes nothing to it).
 class SinProgreso final : public SalidaProgreso {
@@ -46,7 +46,7 @@ class SinProgreso final : public SalidaProgreso {
   void cambia_linea_progreso(int, const std::string&) override {}
 };
 
-void muestra_estado(SalidaEstado* estado, const std::string& texto) {
+void muestra_estado_servicio(SalidaEstado* estado, const std::string& texto) {
   if (estado != nullptr) estado->muestra_estado("Mensaje: " + texto);
 }
 
@@ -55,7 +55,7 @@ void crea_tabla(TArchivoTexto& f, const std::string& nombre) {
   if (!f.crea()) throw ErrorES(resultado_es(), nombre);
 }
 
-std::string fijo2(double x, int ancho) { return formatea_fijo(x, 2, ancho); }
+std::string fijo2_servicio(double x, int ancho) { return formatea_fijo(x, 2, ancho); }
 
 // One linear load step on the parts active now: N (t) and M (m·t) of the whole deck.
 void aplica_esfuerzos(seccion_mixta& s, double axil, double momento) {
@@ -88,7 +88,7 @@ void aplica_estado_termico(seccion_mixta& s, double f, const TablaFija<double, 1
 // One row (MIN or MAX) of the loaded section into the four files.
 void escribe_fila(archivos_tensiones_sv& a, const seccion_mixta& s, int n, bool inicio, bool minimo,
                   double area, double tau) {
-  const std::string etiqueta = minimo ? kEtiquetaMin : kEtiquetaMax;
+  const std::string etiqueta = minimo ? kEtiquetaMinServicio : kEtiquetaMaxServicio;
   if (minimo) {
     const std::string cabeza = formatea_fijo(n, 0, 5) + "     " + (inicio ? " ini " : " fin ");
     a.hormigon.escribe_linea();
@@ -105,9 +105,10 @@ void escribe_fila(archivos_tensiones_sv& a, const seccion_mixta& s, int n, bool 
     escribe_tension_parte_mixta(a.hormigon, a.acero, a.armadura, acero_escrito, etiqueta,
                                 s.partes[i]);
   a.hormigon.escribe_linea();
-  a.acero.escribe_linea(fijo2(tau, 10));
+  a.acero.escribe_linea(fijo2_servicio(tau, 10));
   if (!minimo) a.armadura.escribe_linea(kCierreArmadura);
-  a.almas.escribe_linea(formatea_fijo(n, 0, 3) + fijo2(area, 10) + fijo2(tau, 10));
+  a.almas.escribe_linea(formatea_fijo(n, 0, 3) + fijo2_servicio(area, 10) +
+                        fijo2_servicio(tau, 10));
 }
 
 }  // namespace
@@ -118,7 +119,7 @@ void calcula_tensiones_envolventes_sv(SalidaProgreso* progreso, SalidaEstado* es
       for (int envolvente = 1; envolvente <= 2; ++envolvente) {
         const std::string texto = std::string("Calculando tensiones... envolvente: ") +
                                   (envolvente == 1 ? "My" : "Vz") +
-                                  " / combinación:" + kCombinaciones[combinacion] + " / " +
+                                  " / combinación:" + kCombinacionesServicio[combinacion] + " / " +
                                   (fisurado ? "fisurado" : "no fisurado");
         calcula_tensiones_envolvente_sv(combinacion, envolvente, fisurado, estado, progreso, texto);
       }
@@ -127,7 +128,7 @@ void calcula_tensiones_envolventes_sv(SalidaProgreso* progreso, SalidaEstado* es
 void calcula_tensiones_envolvente_sv(int combinacion, int envolvente, bool fisurado,
                                      SalidaEstado* estado, SalidaProgreso* progreso,
                                      const std::string& texto) {
-  const std::string comb = kCombinaciones[combinacion];
+  const std::string comb = kCombinacionesServicio[combinacion];
   const std::string modelo = fisurado ? "F" : "NF";
   const std::string carpeta = "SV" + modelo + ".$KM\\";
 
@@ -159,19 +160,19 @@ void calcula_tensiones_envolvente_sv(int combinacion, int envolvente, bool fisur
   crea_tabla(a.armadura, nombre_armadura);
   crea_tabla(a.almas, CarpetaProyecto + "SECALMA.TMP");
 
-  muestra_estado(estado, texto);
+  muestra_estado_servicio(estado, texto);
   if (progreso != nullptr) progreso->cambia_linea_progreso(0, texto);
 
   for (int n = 1; n <= p; ++n) {
     esfuerzos_extremo_sv der{EnvolventeDer[fila_min_envolvente(n)],
                              EnvolventeDer[fila_max_envolvente(n)], ParticipacionTermicaDer[n],
                              EsfuerzosTermicosDer[n]};
-    muestra_estado(estado, "Barra: " + std::to_string(n) + "  Inicio");
+    muestra_estado_servicio(estado, "Barra: " + std::to_string(n) + "  Inicio");
     calcula_tensiones_extremo_barra(der, n, LadoPunto::Der, fisurado, progreso, a);
     esfuerzos_extremo_sv izq{EnvolventeIzq[fila_min_envolvente(n)],
                              EnvolventeIzq[fila_max_envolvente(n)], ParticipacionTermicaIzq[n],
                              EsfuerzosTermicosIzq[n]};
-    muestra_estado(estado, "Barra: " + std::to_string(n) + "  Final");
+    muestra_estado_servicio(estado, "Barra: " + std::to_string(n) + "  Final");
     calcula_tensiones_extremo_barra(izq, n, LadoPunto::Izq, fisurado, progreso, a);
   }
   a.hormigon.cierra();

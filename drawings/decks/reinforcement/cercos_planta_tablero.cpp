@@ -32,7 +32,7 @@ V2 operator-(V2 a, V2 b) { return {a.x - b.x, a.y - b.y}; }
 V2 operator*(double k, V2 a) { return {k * a.x, k * a.y}; }
 V2 medio(V2 a, V2 b) { return 0.5 * (a + b); }
 
-void linea(TArchivoTexto& cdl, Reg_AtribDXF& atrib, V2 a, V2 b) {
+void linea_cercos(TArchivoTexto& cdl, Reg_AtribDXF& atrib, V2 a, V2 b) {
   escribe_linea_cdl(cdl, atrib, a.x, a.y, 0, b.x, b.y, 0);
 }
 void circulo(TArchivoTexto& cdl, Reg_AtribDXF& atrib, V2 c, double r) {
@@ -125,8 +125,8 @@ V2 escribe_rotulo_planta(TArchivoTexto& cdl, Reg_AtribDXF& atrib, const EntradaP
   escribe_texto_cdl(cdl, en.descripcion, atrib, tt.x, tt.y);
   const V2 T2 = T0 + subrayado * v;
   const V2 U = T2 - L * en.ea;
-  linea(cdl, atrib, T2, U);
-  linea(cdl, atrib, T2, D);
+  linea_cercos(cdl, atrib, T2, U);
+  linea_cercos(cdl, atrib, T2, D);
   const V2 C2 = U - 0.2 * en.ea;
   circulo(cdl, atrib, C2, 0.22);
   atributos_rotulo(atrib, en.angulo);
@@ -209,10 +209,10 @@ void dibuja_armado_planta_macizo(TArchivoTexto& cdl, Reg_AtribDXF& atrib, double
     for (int i = 1; i <= en.n; ++i) {
       const V2 E = S - q * en.el;
       atributos_cerco(atrib);
-      linea(cdl, atrib, S, E);
+      linea_cercos(cdl, atrib, S, E);
       if (i == en.n) {
         atributos_rotulo(atrib, en.angulo);
-        linea(cdl, atrib, T2, medio(S, E));
+        linea_cercos(cdl, atrib, T2, medio(S, E));
       }
       S = E - q * en.el;
     }
@@ -270,15 +270,15 @@ void dibuja_armado_planta_aligerado(TArchivoTexto& cdl, Reg_AtribDXF& atrib, dou
       const double p = grupo.huecos[i].valores[1];
       const double a = grupo.huecos[i].valores[3];
       if (i >= 2 || extremos)
-        linea(cdl, atrib, en.P + (r - 0.05) * en.el, en.P + (p + a / 2 + 0.05) * en.el);
+        linea_cercos(cdl, atrib, en.P + (r - 0.05) * en.el, en.P + (p + a / 2 + 0.05) * en.el);
       r = p - a / 2;
     }
     if (extremos) {
       const V2 S = en.P + (r - 0.05) * en.el;
       const V2 E = en.P + (-H + 0.05) * en.el;
-      linea(cdl, atrib, S, E);
+      linea_cercos(cdl, atrib, S, E);
       atributos_rotulo(atrib, en.angulo);
-      linea(cdl, atrib, T2, medio(S, E));
+      linea_cercos(cdl, atrib, T2, medio(S, E));
     }
   }
 }
@@ -337,10 +337,10 @@ void dibuja_armado_riostra_esviada(TArchivoTexto& cdl, Reg_AtribDXF& atrib, doub
     V2 S = P - (d / 2) * nsv;
     for (int i = 1; i <= en.n; ++i) {
       const V2 E = S + q * nsv;
-      linea(cdl, atrib, S, E);
+      linea_cercos(cdl, atrib, S, E);
       if (en.n > 1) {
-        linea(cdl, atrib, E, E - 0.1 * nsv);
-        linea(cdl, atrib, E, E + 0.1 * nsv);
+        linea_cercos(cdl, atrib, E, E - 0.1 * nsv);
+        linea_cercos(cdl, atrib, E, E + 0.1 * nsv);
       }
       S = (i % 2 == 1) ? E - 0.08 * es : E + 0.08 * es;
     }
@@ -365,8 +365,8 @@ void dibuja_armado_riostra_esviada(TArchivoTexto& cdl, Reg_AtribDXF& atrib, doub
     const V2 T2 = T0 - 0.77 * es;
     const V2 U = T2 - L * nsv;
     const V2 inicio_subrayado{U.x + L * ct, T2.y};
-    linea(cdl, atrib, inicio_subrayado, V2{U.x, T2.y - L * st});
-    linea(cdl, atrib, inicio_subrayado, C - 0.08 * nsv);
+    linea_cercos(cdl, atrib, inicio_subrayado, V2{U.x, T2.y - L * st});
+    linea_cercos(cdl, atrib, inicio_subrayado, C - 0.08 * nsv);
     const V2 C2{U.x - 0.25 * ct, T2.y - L * st - 0.25 * st};
     circulo(cdl, atrib, C2, 0.22);
     atributos_rotulo(atrib, en.angulo);
@@ -379,10 +379,10 @@ void dibuja_armado_riostra_esviada(TArchivoTexto& cdl, Reg_AtribDXF& atrib, doub
       const V2 F = Q + sigma * hb * es;
       atrib.Entero2 = 1;
       atrib.Entero7 = 1;
-      linea(cdl, atrib, F, C + sigma * 0.08 * es);
-      linea(cdl, atrib, F - 0.15 * en.ea, F + 0.15 * en.ea);
+      linea_cercos(cdl, atrib, F, C + sigma * 0.08 * es);
+      linea_cercos(cdl, atrib, F - 0.15 * en.ea, F + 0.15 * en.ea);
       atributos_cerco(atrib);
-      linea(cdl, atrib, F - 0.05 * d45, F + 0.05 * d45);
+      linea_cercos(cdl, atrib, F - 0.05 * d45, F + 0.05 * d45);
     }
   }
 }

@@ -39,9 +39,14 @@ struct AuditoriaDxf {
   }
 };
 
-// A Python with the DXF reader, or "" when there is none.
+// A Python with the DXF reader, or "" when there is none. The system's Python with the reader
+// installed as a system package is known by its folder; any other is asked, which costs a Python
+// start in every test process.
 inline std::string python_ezdxf_auditoria() {
   static const std::string python = [] {
+    if (std::filesystem::exists("/usr/bin/python3") &&
+        std::filesystem::exists("/usr/lib/python3/dist-packages/ezdxf/__init__.py"))
+      return std::string("/usr/bin/python3");
     for (const std::string py : {"/usr/bin/python3", "python3"}) {
       const std::string orden = py + " -c \"import ezdxf\" >/dev/null 2>&1";
       if (std::system(orden.c_str()) == 0) return py;

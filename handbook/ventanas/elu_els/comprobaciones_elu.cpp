@@ -104,7 +104,7 @@ double momento_otro_eje(const TSeccion& s, double curvatura, double eje) {
                                                        eje, 0.0);
 }
 
-void dibuja(TSeccion& s, ui::Image& imagen, double angulo = 0.0) {
+void dibuja_seccion_girada(TSeccion& s, ui::Image& imagen, double angulo = 0.0) {
   DibujaSeccion(s, imagen, 0, angulo, false, false, true, ui::clWhite, false, kMargenDibujo);
 }
 
@@ -395,7 +395,7 @@ bool prepara_comprobacion(TGOLTF1& v, TFrameELU1*& marco, ui::TabSheet& hoja,
     v.PageControl1->SetActivePageIndex(TGOLTF1::IndicePagina::ELU_1);
     v.PageControlELU1->SetActivePageIndex(o.indice);
   }
-  dibuja(s, *m.ImageELUN1);
+  dibuja_seccion_girada(s, *m.ImageELUN1);
   v.RadioGroupELU1->ItemIndex = o.item;
 
   clasifica_sin_mostrar(v);
@@ -407,7 +407,7 @@ bool prepara_comprobacion(TGOLTF1& v, TFrameELU1*& marco, ui::TabSheet& hoja,
 void muestra_plano(TGOLTF1& v, TFrameELU1& m, TSeccion& s, double eje, double curvatura,
                    double angulo) {
   escribe_tensiones_partes(*v.ClientDataSetELU1, *m.ClientDataSetELU2, s, eje, curvatura, false);
-  dibuja(s, *m.ImageELUN2);
+  dibuja_seccion_girada(s, *m.ImageELUN2);
   DibujaPlanoDeformacion(s, *m.ImageELUN3, eje, curvatura, angulo);
   m.Curvatura = curvatura;
   m.EjeNeutro = eje;
@@ -480,7 +480,7 @@ void TGOLTF1::ToolButton73Click() {
   escribe_anchos_eficaces(s, *m.ClientDataSetELU3, kCurvaturaUniforme, eje, true);
   recorta_tabla_partes(s.datos.num_partes, *m.ClientDataSetELU3);
   escribe_seccion_eficaz(s);
-  dibuja(s, *m.ImageELUN1);
+  dibuja_seccion_girada(s, *m.ImageELUN1);
 
   relee_seccion_clase(s);
   muestra_plano(*this, m, s, eje, kCurvaturaUniforme, 0.0);
@@ -525,7 +525,7 @@ void TGOLTF1::ToolButton82Click() {
   escribe_anchos_eficaces(s, *m.ClientDataSetELU3, kCurvaturaUniforme, eje, true);
   recorta_tabla_partes(s.datos.num_partes, *m.ClientDataSetELU3);
   escribe_seccion_eficaz(s);
-  dibuja(s, *m.ImageELUN1);
+  dibuja_seccion_girada(s, *m.ImageELUN1);
   relee_seccion_clase(s);
   muestra_plano(*this, m, s, eje, kCurvaturaUniforme, 0.0);
 }
@@ -567,7 +567,7 @@ void comprueba_flexion(TGOLTF1& v, const Flexion& f) {
   recorta_tabla_filas(s.datos.num_partes, *m.ClientDataSetELU3);
   escribe_anchos_eficaces(s, *m.ClientDataSetELU3, curvatura, eje, false);
   escribe_seccion_eficaz(s);
-  dibuja(s, *m.ImageELUN1);
+  dibuja_seccion_girada(s, *m.ImageELUN1);
 
   // The gross section again, in the frame of the check.
   if (eje_z) {
@@ -578,7 +578,7 @@ void comprueba_flexion(TGOLTF1& v, const Flexion& f) {
   s.AplicaLimitesClaseDataset(*v.ClientDataSetELU1, pesima);
   if (rotura) {
     escribe_tensiones_partes(*v.ClientDataSetELU1, *m.ClientDataSetELU2, s, eje, curvatura, false);
-    dibuja(s, *m.ImageELUN2);
+    dibuja_seccion_girada(s, *m.ImageELUN2);
     m.Curvatura = curvatura;
     m.EjeNeutro = eje;
     relee_seccion_clase(s);
@@ -734,7 +734,7 @@ void TGOLTF1::ELU_1Show() {
 void TGOLTF1::ELUTabSheet1Resize() {
   if (VentanaInicializada == 0 || SeccionPrincipal == nullptr || ImageELU1 == nullptr) return;
   if (SeccionPrincipal->datos.num_partes < 1) return;
-  dibuja(*SeccionPrincipal, *ImageELU1);
+  dibuja_seccion_girada(*SeccionPrincipal, *ImageELU1);
 }
 
 void TGOLTF1::ImageELU1MouseMove(int x, int y) {

@@ -39,7 +39,7 @@ namespace {
 // Interface texts of the chart: the axes and the title.
 constexpr int kTextoEjeM = 91;
 constexpr int kTextoEjeV = 100;
-constexpr int kTextoTitulo = 101;
+constexpr int kTextoTituloMyVz = 101;
 // The strain plane of a point without moment.
 constexpr double kCurvaturaSinMomento = 1e-9;
 
@@ -133,7 +133,8 @@ void TGOLTF1::Int_MyVzNClick() {
     oculta_columnas_rejilla(*marco.DBGrid3, {2, 3});
   }
   marco.PreparaGrafico(texto_idioma_o_vacio(kTextoEjeM), texto_idioma_o_vacio(kTextoEjeV),
-                       texto_idioma_o_vacio(kTextoTitulo), s.datos.nombre, "N [kN] = " + edit.Text);
+                       texto_idioma_o_vacio(kTextoTituloMyVz), s.datos.nombre,
+                       "N [kN] = " + edit.Text);
   marco.PreparaModoMyVz();
   // The web table the shear resistances are summed over is filled after the frame has emptied it
   // (an empty table would give no web resistance at all).

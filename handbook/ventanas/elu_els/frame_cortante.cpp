@@ -39,31 +39,31 @@ namespace app {
 
 namespace {
 
-constexpr int kLadoImagen = 283;
-constexpr int kAnchoColumna = 70;
+constexpr int kLadoImagenCortante = 283;
+constexpr int kAnchoColumnaCortante = 70;
 // convierte_real_local's answer for a text that is not a number.
 constexpr double kNoLeido = -999.999;
 
 // Messages: button hints and the names of the report pieces.
 constexpr int kMensajeComprobar = 117;
-constexpr int kMensajeInforme = 1;
+constexpr int kMensajeInformeCortante = 1;
 constexpr int kMensajeSeccion = 105;
 constexpr int kMensajeResultado = 108;
-constexpr int kMensajeAlmas = 109;
+constexpr int kMensajeAlmasCortante = 109;
 constexpr int kMensajeSoloAlmas = 113;
 constexpr int kMensajeSoloAlas = 114;
 
 const char* const kCamposResultado[] = {"Vb,Rd [kN]", "Vbw,Rd [kN]", "Vbf,Rd [kN]", "Mf,Rd [kNm]",
                                         "MEd [kNm]",  "NEd [kN]",    "a [m]"};
 
-void dibuja(TSeccion& s, ui::Image& imagen) {
+void dibuja_seccion_cortante(TSeccion& s, ui::Image& imagen) {
   DibujaSeccion(s, imagen, 0, 0.0, false, false, true, ui::clWhite, false, 0.2);
 }
 
 void centra_titulos(ui::DBGrid& rejilla) {
   for (int i = 0; i < rejilla.Columns.Count(); ++i) {
     rejilla.Columns[i].Title.Alignment = ui::AlineacionTexto::taCenter;
-    rejilla.Columns[i].Width = kAnchoColumna;
+    rejilla.Columns[i].Width = kAnchoColumnaCortante;
   }
 }
 
@@ -76,16 +76,16 @@ ui::DataSet* tabla_almas_compartida() {
 
 TFrame3::TFrame3() {
   Name = "Frame3";
-  SetBounds(0, 0, 3 * kLadoImagen + 20, 640);
+  SetBounds(0, 0, 3 * kLadoImagenCortante + 20, 640);
 
-  ToolBar1 = crea_barra_titulada(*this, "ToolBar1", this, 0, 3 * kLadoImagen + 20);
+  ToolBar1 = crea_barra_titulada(*this, "ToolBar1", this, 0, 3 * kLadoImagenCortante + 20);
   crea_botones_barra(*this, *ToolBar1,
                      {{&ToolButton1, "ToolButton1", "Vz,Rd", 60},
                       {&ToolButton2, "ToolButton2", "", 40},
                       {&ToolButton3, "ToolButton3", "Informe", 60}});
   ToolButton1->HelpKeyword = std::to_string(kMensajeComprobar);
   ToolButton1->ShowHint = true;
-  ToolButton3->HelpKeyword = std::to_string(kMensajeInforme);
+  ToolButton3->HelpKeyword = std::to_string(kMensajeInformeCortante);
   ToolButton3->ShowHint = true;
   ToolButton2->Visible = false;
   ToolButton1->OnClick = [this] { ToolButton1Click(); };
@@ -100,23 +100,25 @@ TFrame3::TFrame3() {
   ClientDataSet2->Append();
   ClientDataSet2->Post();
 
-  Panel1 = crea<ui::Panel>("Panel1", this, 0, 40, 3 * kLadoImagen + 20, 260);
-  DBGrid1 = crea<ui::DBGrid>("DBGrid1", Panel1, 0, 0, 3 * kLadoImagen + 20, 200);
+  Panel1 = crea<ui::Panel>("Panel1", this, 0, 40, 3 * kLadoImagenCortante + 20, 260);
+  DBGrid1 = crea<ui::DBGrid>("DBGrid1", Panel1, 0, 0, 3 * kLadoImagenCortante + 20, 200);
   ui::DataSet* compartida = tabla_almas_compartida();
   DBGrid1->EnlazaConjunto(compartida != nullptr ? compartida : ClientDataSet1);
   // The columns in the order of the grid's titles (the table keeps another field order).
   columnas_rejilla_chapas(*DBGrid1, 10);
-  DBGrid2 = crea<ui::DBGrid>("DBGrid2", Panel1, 0, 205, 3 * kLadoImagen + 20, 50);
+  DBGrid2 = crea<ui::DBGrid>("DBGrid2", Panel1, 0, 205, 3 * kLadoImagenCortante + 20, 50);
   DBGrid2->EnlazaConjunto(ClientDataSet2);
 
-  Panel3 = crea<ui::Panel>("Panel3", this, 0, 300, 3 * kLadoImagen + 20, kLadoImagen);
+  Panel3 =
+      crea<ui::Panel>("Panel3", this, 0, 300, 3 * kLadoImagenCortante + 20, kLadoImagenCortante);
   ui::Panel** paneles[] = {&Panel4, &Panel5, &Panel6};
   ui::Image** imagenes[] = {&Image1, &Image2, &Image3};
   for (int i = 0; i < 3; ++i) {
-    *paneles[i] = crea<ui::Panel>("Panel" + std::to_string(4 + i), Panel3, i * (kLadoImagen + 5), 0,
-                                  kLadoImagen, kLadoImagen);
-    *imagenes[i] = crea<ui::Image>("Image" + std::to_string(1 + i), *paneles[i], 0, 0, kLadoImagen,
-                                   kLadoImagen);
+    *paneles[i] =
+        crea<ui::Panel>("Panel" + std::to_string(4 + i), Panel3, i * (kLadoImagenCortante + 5), 0,
+                        kLadoImagenCortante, kLadoImagenCortante);
+    *imagenes[i] = crea<ui::Image>("Image" + std::to_string(1 + i), *paneles[i], 0, 0,
+                                   kLadoImagenCortante, kLadoImagenCortante);
     ui::Image* imagen = *imagenes[i];
     imagen->OnMouseActivate = [this, imagen](ui::BotonRaton, ui::EstadoTeclas, int, int) {
       Image1MouseActivate(*imagen);
@@ -139,8 +141,8 @@ void TFrame3::FormateaRejillas() {
   if (compartida != nullptr && DBGrid1->conjunto() != compartida)
     DBGrid1->EnlazaConjunto(compartida);
   aplica_idioma_botones(*this);
-  for (ui::Panel* p : {Panel4, Panel5, Panel6}) p->Width = kLadoImagen;
-  Panel3->Height = kLadoImagen;
+  for (ui::Panel* p : {Panel4, Panel5, Panel6}) p->Width = kLadoImagenCortante;
+  Panel3->Height = kLadoImagenCortante;
 
   ui::DBGrid& almas = *DBGrid1;
   centra_titulos(almas);
@@ -194,13 +196,13 @@ void TFrame3::ToolButton1Click() {
   s.CalculaClase(clases, n_ed, m_ed >= 0.0 ? 0.0 : std::numbers::pi);
   int parte_pesima = 0;
   s.AplicaLimitesClase(clases, parte_pesima);
-  dibuja(s, *Image1);
+  dibuja_seccion_cortante(s, *Image1);
   const ResultadoCortante v =
       calcula_cortante_seccion(s, sumas, a, m_ed >= 0.0 ? 1 : -1, m_ed, n_ed, GammaM1, false);
-  dibuja(s, *Image3);
+  dibuja_seccion_cortante(s, *Image3);
   for (int n = 1; n <= s.datos.num_partes; ++n) s.datos.partes[n].inactiva = true;
   marca_partes(s, sumas.almas, false);
-  dibuja(s, *Image2);
+  dibuja_seccion_cortante(s, *Image2);
   s = original;
 
   auto fijo = [](double x) { return formatea_fijo(std::isfinite(x) ? x : 0.0, 2); };
@@ -220,7 +222,7 @@ void TFrame3::ToolButton3Click() {
   for (const auto& [imagen, mensaje] : imagenes)
     envia_imagen_marco(informe, imagen->Picture, mensaje_uniones(mensaje));
   for (const auto& [rejilla, mensaje] :
-       {std::pair<ui::DBGrid*, int>{DBGrid2, kMensajeResultado}, {DBGrid1, kMensajeAlmas}})
+       {std::pair<ui::DBGrid*, int>{DBGrid2, kMensajeResultado}, {DBGrid1, kMensajeAlmasCortante}})
     envia_rejilla_marco(informe, *rejilla, mensaje_uniones(mensaje), mensaje_uniones(mensaje));
 }
 

@@ -38,8 +38,8 @@ namespace {
 constexpr int kAnchoTexto = 20;
 
 
-void define_campos(ui::DataSet& d, int enteros_iniciales, const std::vector<const char*>& campos,
-                   int entero_en = -1) {
+void define_campos_con_enteros(ui::DataSet& d, int enteros_iniciales,
+                               const std::vector<const char*>& campos, int entero_en = -1) {
   d.FieldDefs.Clear();
   for (int i = 0; i < static_cast<int>(campos.size()); ++i) {
     const bool entero = i < enteros_iniciales || i == entero_en;
@@ -52,7 +52,7 @@ void define_campos(ui::DataSet& d, int enteros_iniciales, const std::vector<cons
 ui::DataSet* crea_tabla(ui::Contenedor& dueno, const char* nombre, int enteros_iniciales,
                         const std::vector<const char*>& campos, int entero_en = -1) {
   ui::DataSet* d = dueno.crea_componente<ui::DataSet>(nombre);
-  define_campos(*d, enteros_iniciales, campos, entero_en);
+  define_campos_con_enteros(*d, enteros_iniciales, campos, entero_en);
   return d;
 }
 

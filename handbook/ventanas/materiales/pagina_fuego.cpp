@@ -59,14 +59,15 @@ double lee_o_repone(ui::DataSet& t, const char* campo, double defecto,
 }
 
 // Writes the texts into the fields of the current record of `t`, in one edit.
-void escribe(ui::DataSet& t, std::initializer_list<std::pair<const char*, std::string>> valores) {
+void escribe_registro(ui::DataSet& t,
+                      std::initializer_list<std::pair<const char*, std::string>> valores) {
   t.Edit();
   for (const auto& [campo, texto] : valores) t.FieldByName(campo).SetAsString(texto);
   t.Post();
 }
 
 void escribe(ui::DataSet& t, const char* campo, const std::string& texto) {
-  escribe(t, {{campo, texto}});
+  escribe_registro(t, {{campo, texto}});
 }
 
 // The utilisation record, added with its defaults when the dataset is empty.
@@ -241,12 +242,12 @@ void TGOLTF1::Fuego1Click() {
   ToolButton106->Enabled = true;
   ToolButton107->Enabled = true;
   for (casos.First(); !casos.Eof(); casos.Next())
-    escribe(casos, {{"rhop [kg/m3]", fijo(kRhoProteccionDefecto, 0)},
-                    {"cp [J/kgK]", fijo(kCpProteccionDefecto, 0)},
-                    {"rhoa [kg/m3]", fijo(kRhoAceroDefecto, 0)},
-                    {"ca [J/kgK]", fijo(kCaAceroDefecto, 0)},
-                    {"dp [mm]", fijo(kDpProteccionDefecto, 0)},
-                    {"lambdap [W/mK]", fijo(kLambdaProteccionDefecto, 2)}});
+    escribe_registro(casos, {{"rhop [kg/m3]", fijo(kRhoProteccionDefecto, 0)},
+                             {"cp [J/kgK]", fijo(kCpProteccionDefecto, 0)},
+                             {"rhoa [kg/m3]", fijo(kRhoAceroDefecto, 0)},
+                             {"ca [J/kgK]", fijo(kCaAceroDefecto, 0)},
+                             {"dp [mm]", fijo(kDpProteccionDefecto, 0)},
+                             {"lambdap [W/mK]", fijo(kLambdaProteccionDefecto, 2)}});
 
   // The sketch of the first case; a missing picture leaves the image empty.
   casos.First();
@@ -290,8 +291,8 @@ void TGOLTF1::ActualizaDatosFuego() {
   const double kappa1 = kappa1_fuego(id);
   const double kappa2 = RadioGroupFuego1->ItemIndex == 0 ? 0.85 : 1.0;
   const double kappa = kappa1 * kappa2;
-  escribe(mu,
-          {{"kappa,1", fijo(kappa1, 2)}, {"kappa,2", fijo(kappa2, 2)}, {"kappa", fijo(kappa, 2)}});
+  escribe_registro(
+      mu, {{"kappa,1", fijo(kappa1, 2)}, {"kappa,2", fijo(kappa2, 2)}, {"kappa", fijo(kappa, 2)}});
 
   // A kappa of 0 (a case outside 1 to 8) has no critical temperature: the engine ends the
   // request with its message and leaves the table as it was.

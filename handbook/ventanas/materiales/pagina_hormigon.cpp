@@ -76,8 +76,8 @@ constexpr double kFckDefecto = 25;
 constexpr double kHumedadDefecto = 70, kTemperaturaDefecto = 20, kH0Defecto = 200,
                  kT0Defecto = 28, kTsDefecto = 3, kTFinalDefecto = 36500;
 
-ui::DataSet* crea_tabla(ui::Form& f, std::string_view nombre,
-                        const std::vector<std::string>& campos) {
+ui::DataSet* crea_tabla_hormigon(ui::Form& f, std::string_view nombre,
+                                 const std::vector<std::string>& campos) {
   auto* t = f.crea_componente<ui::DataSet>(nombre);
   for (const std::string& c : campos) t->FieldDefs.Add(c, ui::TipoCampo::ftString, 20);
   t->CreateDataSet();
@@ -189,7 +189,7 @@ void crea_grafico_lista(ui::Form& f, ui::TabSheet* hoja, char n, int alto,
 void crea_pie_tabla(ui::Form& f, ui::TabSheet* hoja, char n, const std::vector<std::string>& campos,
                     ui::Evento calcula, ui::DataSet*& tabla, ui::DBGrid*& rejilla,
                     ui::ToolBar*& barra, ui::ToolButton*& boton) {
-  tabla = crea_tabla(f, nombre_control("PropHormClientDataSet", n), campos);
+  tabla = crea_tabla_hormigon(f, nombre_control("PropHormClientDataSet", n), campos);
   rejilla = f.crea<ui::DBGrid>(nombre_control("PropHormDBGrid", n), hoja, 0, kArribaRejilla,
                                kAnchoRejilla, kAltoRejilla);
   columnas_rejilla(*rejilla, *tabla);

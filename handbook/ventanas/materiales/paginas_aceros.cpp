@@ -15,7 +15,7 @@ namespace app {
 
 namespace {
 
-constexpr int kAnchoColumna = 120;
+constexpr int kAnchoColumnaAceros = 120;
 
 // "Prop. Acero Estr.": the standard panel at the left and the picture pages right of it, up to
 // the grade grid's right edge, so that neither covers the other.
@@ -32,14 +32,14 @@ void formatea_rejilla(ui::DBGrid& rejilla, ui::DataSet& datos) {
   for (int i = 0; i < datos.FieldCount(); ++i) {
     ui::Columna& c = rejilla.Columns.Add();
     c.FieldName = datos.Fields[i].FieldName();
-    c.Width = kAnchoColumna;
+    c.Width = kAnchoColumnaAceros;
     c.ReadOnly = true;
     c.Alignment = ui::AlineacionTexto::taCenter;
     c.Title.Alignment = ui::AlineacionTexto::taCenter;
   }
 }
 
-void textos(ui::DataSet& d, std::initializer_list<const char*> nombres) {
+void campos_texto(ui::DataSet& d, std::initializer_list<const char*> nombres) {
   for (const char* n : nombres) d.FieldDefs.Add(n, ui::TipoCampo::ftString, 20);
 }
 
@@ -108,7 +108,7 @@ void TGOLTF1::DisenaPaginasAceros() {
   PropAEImage2->Stretch = true;
   PropAEImage2->Proportional = true;
   PropAEClientDataSet1 = crea_componente<ui::DataSet>("PropAEClientDataSet1");
-  textos(*PropAEClientDataSet1, {"Denom.", "fy40_MPa", "fu40_MPa", "fy80_MPa", "fu80_MPa"});
+  campos_texto(*PropAEClientDataSet1, {"Denom.", "fy40_MPa", "fu40_MPa", "fy80_MPa", "fu80_MPa"});
   PropAEClientDataSet1->CreateDataSet();
   PropAEDataSource1 = crea_componente<ui::DataSource>("PropAEDataSource1");
   PropAEDataSource1->SetDataSet(PropAEClientDataSet1);
@@ -134,10 +134,10 @@ void TGOLTF1::DisenaPaginasAceros() {
   PropAPStaticText1->Visible = false;
   PropAPStaticText2->Visible = false;
   PropAPClientDataSet1 = crea_componente<ui::DataSet>("PropAPClientDataSet1");
-  textos(*PropAPClientDataSet1, {"C1", "C2", "C3", "C4"});
+  campos_texto(*PropAPClientDataSet1, {"C1", "C2", "C3", "C4"});
   PropAPClientDataSet1->CreateDataSet();
   PropAPClientDataSet2 = crea_componente<ui::DataSet>("PropAPClientDataSet2");
-  textos(*PropAPClientDataSet2, {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8"});
+  campos_texto(*PropAPClientDataSet2, {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8"});
   PropAPClientDataSet2->CreateDataSet();
   PropAPDataSource1 = crea_componente<ui::DataSource>("PropAPDataSource1");
   PropAPDataSource1->SetDataSet(PropAPClientDataSet1);

@@ -18,7 +18,7 @@ namespace app {
 namespace {
 
 // A number of a null field is 0.
-double real_de(const ui::Campo& campo) { return campo.IsNull() ? 0.0 : campo.AsFloat(); }
+double real_de_campo(const ui::Campo& campo) { return campo.IsNull() ? 0.0 : campo.AsFloat(); }
 int entero_de(const ui::Campo& campo) { return campo.IsNull() ? 0 : campo.AsInteger(); }
 
 std::string entero_ancho5(int n) {
@@ -52,12 +52,12 @@ std::vector<FilaCargaPortico> FilasCargasDeTabla(ui::DataSet& cargas) {
     FilaCargaPortico c;
     c.numero = entero_de(cargas.FieldByName("Carga n."));
     c.fila_barras = entero_de(cargas.FieldByName("Fila de Barras"));
-    c.x = real_de(cargas.FieldByName("x [m]"));
+    c.x = real_de_campo(cargas.FieldByName("x [m]"));
     c.tipo = cargas.FieldByName("Tipo Carga").AsString();
-    c.valor1 = real_de(cargas.FieldByName("P/M  o q1/m1 [kN,m]"));
-    c.valor2 = real_de(cargas.FieldByName("q2/m2 [kN,m]"));
-    c.angulo = real_de(cargas.FieldByName("Angulo"));
-    c.longitud = real_de(cargas.FieldByName("L [m]"));
+    c.valor1 = real_de_campo(cargas.FieldByName("P/M  o q1/m1 [kN,m]"));
+    c.valor2 = real_de_campo(cargas.FieldByName("q2/m2 [kN,m]"));
+    c.angulo = real_de_campo(cargas.FieldByName("Angulo"));
+    c.longitud = real_de_campo(cargas.FieldByName("L [m]"));
     c.global = cargas.FieldByName("Global").AsString();
     filas.push_back(std::move(c));
   }

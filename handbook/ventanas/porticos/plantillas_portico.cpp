@@ -47,7 +47,7 @@ constexpr int kTextoVanoErroneo = 20;
 constexpr int kTextoAlturaErronea = 21;
 
 // Value of row `fila` (from 0) of a "key=value" list; "" past its end.
-std::string valor_fila(const ui::Cadenas& lista, int fila) {
+std::string valor_fila_lista(const ui::Cadenas& lista, int fila) {
   if (fila >= lista.Count()) return "";
   const std::string& linea = lista[fila];
   const std::size_t igual = linea.find('=');
@@ -58,7 +58,7 @@ std::string valor_fila(const ui::Cadenas& lista, int fila) {
 bool lee_valores(const ui::Cadenas& lista, int n, int texto, Arreglo<double>& valores) {
   valores.clear();
   for (int i = 0; i < n; ++i) {
-    const std::string t = valor_fila(lista, i);
+    const std::string t = valor_fila_lista(lista, i);
     double v = 0.0;
     bool ok = false;
     lee_real_flag(t, v, ok);

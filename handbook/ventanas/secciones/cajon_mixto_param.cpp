@@ -79,7 +79,7 @@ const char* const kNombresEsfuerzos[6] = {"Axil N",           "Cortante Vy",
 std::string fijo(double x, int decimales) { return formatea_fijo(x, decimales); }
 
 // The value column of row `fila` (from 1) of a value list, "" past its last row.
-std::string valor_fila(const ui::ValueListEditor& lista, int fila) {
+std::string valor_fila_editor(const ui::ValueListEditor& lista, int fila) {
   if (fila < 1 || fila >= lista.RowCount()) return "";
   return lista.Cells(1, fila);
 }
@@ -422,7 +422,7 @@ void lee_esfuerzos_lista(const std::array<bool, 6>& activos, const ui::ValueList
     ++fila;
     double valor = 0.0;
     bool ok = false;
-    lee_real_flag(valor_fila(lista, fila), valor, ok);
+    lee_real_flag(valor_fila_editor(lista, fila), valor, ok);
     if (!ok) {
       ui::servicios().caja_mensaje("",
                                    std::string("Error Leyendo el ") + kNombresEsfuerzos[k] +
@@ -556,7 +556,7 @@ void TCajonMixtoParam::GrabaSeccionRectangularP() {
   bool leidas = true;
   for (int i = 0; i < 3; ++i) {
     bool ok = false;
-    lee_real_flag(valor_fila(*ValueListEditor1, i + 1), medidas[i], ok);
+    lee_real_flag(valor_fila_editor(*ValueListEditor1, i + 1), medidas[i], ok);
     leidas = leidas && ok;
   }
   // A section of unreadable size would be written with the failure value as its dimensions.
@@ -593,7 +593,7 @@ void TCajonMixtoParam::GrabaSeccionMixta() {
   bool leidas = true;
   for (int i = 0; i < 7; ++i) {
     bool ok = false;
-    lee_real_flag(valor_fila(*ValueListEditor1, filas_hormigon[i]), *hormigon[i], ok);
+    lee_real_flag(valor_fila_editor(*ValueListEditor1, filas_hormigon[i]), *hormigon[i], ok);
     leidas = leidas && ok;
   }
   if (!leidas) {
@@ -603,7 +603,7 @@ void TCajonMixtoParam::GrabaSeccionMixta() {
   double* acero[6] = {&d.hcaj, &d.b_ala_sup, &d.b_ala_inf, &d.e_ala_sup, &d.e_alma, &d.e_ala_inf};
   for (int i = 0; i < 6; ++i) {
     bool ok = false;
-    lee_real_flag(valor_fila(*ValueListEditor2, i + 1), *acero[i], ok);
+    lee_real_flag(valor_fila_editor(*ValueListEditor2, i + 1), *acero[i], ok);
     if (!ok) {
       muestra_mensaje(kMensajeAcero);
       return;

@@ -67,7 +67,7 @@ struct DibujosYRejillas {
 };
 
 // Persistent columns, one per field of the grid's dataset.
-void columnas_de_campos(ui::DBGrid& g) {
+void columnas_persistentes(ui::DBGrid& g) {
   ui::DataSet* d = g.conjunto();
   g.Columns.Clear();
   if (d == nullptr) return;
@@ -124,7 +124,7 @@ void disena_dibujos_y_rejillas(TGOLTF1& v, ui::TabSheet* hoja, const DibujosYRej
     fuente.control->SetDataSet(datos.control);
     g.control = v.crea<ui::DBGrid>(g.nombre, hoja, 0, arriba, ancho, alto);
     g.control->SetDataSource(fuente.control);
-    columnas_de_campos(*g.control);
+    columnas_persistentes(*g.control);
   };
   rejilla(d.datos_parte, crea_campos_rejilla_parte, d.fuente_parte, d.rejilla_parte,
           kArribaRejillaParte, kAltoRejillaParte);

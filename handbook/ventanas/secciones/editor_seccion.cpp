@@ -43,7 +43,7 @@ constexpr int kColumnasElegibles = 6;
 TGOLTF1* ventana_enlazada = nullptr;
 
 // Part `parte` of the section (0: the whole section) drawn on the image, axes as asked.
-void dibuja(TSeccion& s, ui::Image& imagen, int parte, bool ejes) {
+void dibuja_parte_editor(TSeccion& s, ui::Image& imagen, int parte, bool ejes) {
   DibujaSeccion(s, imagen, parte, 0.0, false, false, ejes, ui::clWhite, true,
                 kMargenDibujoEditor);
 }
@@ -133,7 +133,7 @@ void TGOLTF1::DesprotegerClick() {
     muestra_error_ok(texto_idioma(kTextoSinPartes));
     return;
   }
-  dibuja(s, *Image3, 0, CheckBoxEditSec1->Checked);
+  dibuja_parte_editor(s, *Image3, 0, CheckBoxEditSec1->Checked);
   ModoEdicionParte = true;
   CheckInput1->Enabled = true;
   Desproteger->Enabled = false;
@@ -198,15 +198,15 @@ void TGOLTF1::CheckInput1Click() {
 void TGOLTF1::CheckBoxEditSec1Click() {
   if (SeccionGenerica == nullptr || SeccionGenerica->datos.num_partes < 1) return;
   const bool ejes = CheckBoxEditSec1->Checked;
-  dibuja(*SeccionGenerica, *Image4, ParteEdicion, ejes);
-  dibuja(*SeccionGenerica, *Image3, 0, ejes);
+  dibuja_parte_editor(*SeccionGenerica, *Image4, ParteEdicion, ejes);
+  dibuja_parte_editor(*SeccionGenerica, *Image3, 0, ejes);
 }
 
 void TGOLTF1::CheckBoxVerSec1Click() {
   if (SeccionPrincipal == nullptr || SeccionPrincipal->datos.num_partes < 1) return;
   const bool ejes = CheckBoxVerSec1->Checked;
-  dibuja(*SeccionPrincipal, *ImageVerSec2, ParteActual, ejes);
-  dibuja(*SeccionPrincipal, *ImageVerSec1, 0, ejes);
+  dibuja_parte_editor(*SeccionPrincipal, *ImageVerSec2, ParteActual, ejes);
+  dibuja_parte_editor(*SeccionPrincipal, *ImageVerSec1, 0, ejes);
 }
 
 void TGOLTF1::ToolButtonAyuda1Click() {
@@ -215,7 +215,7 @@ void TGOLTF1::ToolButtonAyuda1Click() {
     Image3->Proportional = false;
     Image3->Center = false;
     if (SeccionGenerica != nullptr && SeccionGenerica->datos.num_partes >= 1)
-      dibuja(*SeccionGenerica, *Image3, 0, CheckBoxEditSec1->Checked);
+      dibuja_parte_editor(*SeccionGenerica, *Image3, 0, CheckBoxEditSec1->Checked);
     else
       Image3->Picture.Clear();
     return;

@@ -50,7 +50,7 @@ void campo(ui::DataSet& d, const char* nombre, const std::string& valor) {
 
 std::string fijo(double x, int decimales) { return formatea_fijo(x, decimales); }
 
-void dibuja(TSeccion& s, ui::Image* imagen, int parte, bool ejes) {
+void dibuja_parte_formulario(TSeccion& s, ui::Image* imagen, int parte, bool ejes) {
   if (imagen == nullptr) return;
   DibujaSeccion(s, *imagen, parte, 0.0, false, false, ejes, ui::clWhite, true, kMargenDibujo);
 }
@@ -168,10 +168,10 @@ void CargaDatosFormularioParte(TGOLTF1& v, TSeccion& s, int n, bool ejes, bool v
   const int i = indice_en_combo(p.material, *c.material);
   c.material->ItemIndex = i;
   c.material->Text = i >= 0 ? c.material->Items[i] : std::string();
-  dibuja(s, c.imagen_parte, n, ejes);
+  dibuja_parte_formulario(s, c.imagen_parte, n, ejes);
   if (c.propiedades != nullptr && c.propiedades->Active() && c.propiedades->RecordCount() >= n)
     c.propiedades->SetRecNo(n);
-  dibuja(s, c.imagen_seccion, 0, ejes);
+  dibuja_parte_formulario(s, c.imagen_seccion, 0, ejes);
   c.tipo->Repaint();
 }
 
@@ -266,8 +266,8 @@ void TGOLTF1::BorrarParte1Click() {
   d.partes[d.num_partes] = parte{};
   --d.num_partes;
   ParteEdicion = std::max(1, std::min(ParteEdicion, d.num_partes));
-  dibuja(s, Image4, ParteEdicion, true);
-  dibuja(s, Image3, 0, true);
+  dibuja_parte_formulario(s, Image4, ParteEdicion, true);
+  dibuja_parte_formulario(s, Image3, 0, true);
   d.nombre = "Auxiliar";
   s.nombre_archivo = "Auxiliar.SEC";
   s.EscribeSeccionGolt(true, false);
@@ -345,25 +345,25 @@ void TGOLTF1::ToolButton1Click() { ToolButtonELU1Click(); }
 void TGOLTF1::Panel36Resize() {
   if (!DibujoSeccionActivo || SeccionPrincipal == nullptr) return;
   if (SeccionPrincipal->datos.num_partes < 1) return;
-  dibuja(*SeccionPrincipal, ImageVerSec2, ParteActual, CheckBoxVerSec1->Checked);
+  dibuja_parte_formulario(*SeccionPrincipal, ImageVerSec2, ParteActual, CheckBoxVerSec1->Checked);
 }
 
 void TGOLTF1::Panel37Resize() {
   if (!DibujoSeccionActivo || SeccionPrincipal == nullptr) return;
   if (SeccionPrincipal->datos.num_partes < 1) return;
-  dibuja(*SeccionPrincipal, ImageVerSec1, 0, CheckBoxVerSec1->Checked);
+  dibuja_parte_formulario(*SeccionPrincipal, ImageVerSec1, 0, CheckBoxVerSec1->Checked);
 }
 
 void TGOLTF1::Panel40Resize() {
   if (!DibujoSeccionActivo || SuspendeDibujoSeccion || SeccionGenerica == nullptr) return;
   if (SeccionGenerica->datos.num_partes < 1) return;
-  dibuja(*SeccionGenerica, Image3, 0, CheckBoxEditSec1->Checked);
+  dibuja_parte_formulario(*SeccionGenerica, Image3, 0, CheckBoxEditSec1->Checked);
 }
 
 void TGOLTF1::Panel42Resize() {
   if (!DibujoSeccionActivo || SuspendeDibujoSeccion || SeccionGenerica == nullptr) return;
   if (SeccionGenerica->datos.num_partes < 1) return;
-  dibuja(*SeccionGenerica, Image4, ParteEdicion, CheckBoxEditSec1->Checked);
+  dibuja_parte_formulario(*SeccionGenerica, Image4, ParteEdicion, CheckBoxEditSec1->Checked);
 }
 
 void TGOLTF1::DisenaFormularioParte() { enlaza_formulario_parte(*this); }

@@ -132,7 +132,7 @@ int entero_o_fallo(const std::string& texto) {
 }
 
 // Field k (from 1) of `texto` split at `separador` (separa_campos: "x" past the last field).
-std::string campo(const std::string& texto, char separador, int k) {
+std::string campo_separado(const std::string& texto, char separador, int k) {
   int n = 0;
   TCampos campos;
   separa_campos(texto, separador, n, campos);
@@ -184,14 +184,14 @@ NombreSeccionRectangular lee_nombre_seccion_rectangular(const std::string& nombr
   const std::string medidas = campos[n];
   double ancho = 0.0;
   bool ok = false;
-  lee_real_defecto(campo(medidas, 'x', 1), ancho, ok, 0.0);
+  lee_real_defecto(campo_separado(medidas, 'x', 1), ancho, ok, 0.0);
   r.ancho = ancho;
-  const std::string resto = campo(medidas, 'x', 2);
-  r.canto = real_o_fallo(campo(resto, '-', 1));
-  const std::string barras = campo(resto, '-', 2);
-  r.barras_ancho = entero_o_fallo(campo(barras, '_', 1));
-  r.barras_canto = entero_o_fallo(campo(barras, '_', 2));
-  r.diametro = real_o_fallo(campo(campo(resto, '-', 3), '.', 1));
+  const std::string resto = campo_separado(medidas, 'x', 2);
+  r.canto = real_o_fallo(campo_separado(resto, '-', 1));
+  const std::string barras = campo_separado(resto, '-', 2);
+  r.barras_ancho = entero_o_fallo(campo_separado(barras, '_', 1));
+  r.barras_canto = entero_o_fallo(campo_separado(barras, '_', 2));
+  r.diametro = real_o_fallo(campo_separado(campo_separado(resto, '-', 3), '.', 1));
   return r;
 }
 

@@ -3,10 +3,10 @@
 
 #include "handbook/ventanas/secciones/tabla_chapas.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "common/listas.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "handbook/estado/estado_golt.hpp"
@@ -29,10 +29,6 @@ constexpr int kTextoTubo = 245;
 TEnteros almas;
 TEnteros alas_inferiores;
 TEnteros alas_superiores;
-
-bool contiene(const TEnteros& lista, int n) {
-  return std::find(lista.begin(), lista.end(), n) != lista.end();
-}
 
 
 void pon(ui::DataSet& t, const char* campo, const std::string& valor) {
@@ -149,7 +145,7 @@ void llena_tabla_chapas(ui::DataSet& tabla, unsigned char& reconstruir, double a
     tabla.Append();
     tabla.FieldByName("Parte").SetAsInteger(n);
     const double eta = eta_parte(s, n);
-    if (contiene(almas, n)) {
+    if (esta_en_enteros(n, almas)) {
       if (p.tipo_secundario == u'T' || p.tipo_secundario == u't') {
         pon(tabla, "Tipo", texto_idioma(kTextoTubo));
         escribe_tubo(tabla, s, p, eta);
@@ -160,7 +156,7 @@ void llena_tabla_chapas(ui::DataSet& tabla, unsigned char& reconstruir, double a
         const bool delgada = p.es_chapa && !p.chapa_compacta;
         pon(tabla, "ksi,W", delgada ? chi_w_texto(s, p, eta, a) : "1.000");
       }
-    } else if (contiene(alas_inferiores, n) || contiene(alas_superiores, n)) {
+    } else if (esta_en_enteros(n, alas_inferiores) || esta_en_enteros(n, alas_superiores)) {
       pon(tabla, "Tipo", texto_idioma(kTextoAla));
       if (!escribe_ala(tabla, s, p)) {
         guiones(tabla, {"hw [mm]", "tw [mm]", "ksi,W", "eta_"});

@@ -80,7 +80,7 @@ void anade_carga(ui::DataSet& t, const std::vector<std::string>& celdas) {
   t.Post();
 }
 
-std::vector<std::string> mensajes(ui::ClasePedido clase) {
+std::vector<std::string> mensajes_de_clase(ui::ClasePedido clase) {
   std::vector<std::string> r;
   for (const ui::Pedido& p : ui::servicios_registrados().de_clase(clase)) r.push_back(p.texto);
   return r;
@@ -117,7 +117,7 @@ TEST_F(PruebaApoyosCargas, LaRigidezDeCadaTextoDeApoyoSigueSuRegla) {
     const std::vector<std::string> esperados =
         c.error ? std::vector<std::string>{"Error en la Definición de Apoyos"}
                 : std::vector<std::string>{};
-    EXPECT_EQ(mensajes(ui::ClasePedido::Mensaje), esperados) << c.texto;
+    EXPECT_EQ(mensajes_de_clase(ui::ClasePedido::Mensaje), esperados) << c.texto;
   }
 }
 
@@ -150,7 +150,7 @@ TEST_F(PruebaApoyosCargas, LosApoyosLleganACadaExtremoPorSuNumeroDeNudoEnUnPorti
     EXPECT_EQ(e.Barras[1].NudoF.Muelles[j], 0.0) << j;  // node 4, unsupported
     EXPECT_EQ(e.Barras[2].NudoI.Muelles[j], 0.0) << j;  // node 2
   }
-  EXPECT_TRUE(mensajes(ui::ClasePedido::Mensaje).empty());
+  EXPECT_TRUE(mensajes_de_clase(ui::ClasePedido::Mensaje).empty());
 }
 
 TEST_F(PruebaApoyosCargas, UnaTablaDeApoyosVaciaNoCambiaNada) {
@@ -291,8 +291,8 @@ TEST_F(PruebaApoyosCargas, UnaFilaRechazadaDejaLasCargasDeLasBarrasComoEstaban) 
     ui::servicios_registrados().limpia();
 
     EXPECT_FALSE(app::ActualizaCargasTabla(e, cargas, tabla)) << c.filas.size();
-    EXPECT_EQ(mensajes(ui::ClasePedido::Mensaje), c.mensajes);
-    EXPECT_EQ(mensajes(ui::ClasePedido::ErrorOk), c.errores);
+    EXPECT_EQ(mensajes_de_clase(ui::ClasePedido::Mensaje), c.mensajes);
+    EXPECT_EQ(mensajes_de_clase(ui::ClasePedido::ErrorOk), c.errores);
     EXPECT_EQ(e.Barras[0].NumCargas, 1);
     EXPECT_EQ(e.Barras[1].NumCargas, 0);
   }
@@ -305,7 +305,7 @@ TEST_F(PruebaApoyosCargas, UnPorticoSinFilasDeBarrasRechazaCadaCarga) {
   anade_carga(cargas, {"1", "0", "q", "1", "1", "90", "6", "L"});
   TCargasP tabla;
   EXPECT_FALSE(app::ActualizaCargasTabla(e, cargas, tabla));
-  EXPECT_EQ(mensajes(ui::ClasePedido::Mensaje), std::vector<std::string>{"T17 1"});
+  EXPECT_EQ(mensajes_de_clase(ui::ClasePedido::Mensaje), std::vector<std::string>{"T17 1"});
 }
 
 // ---------------------------------------------------------------------------------------------

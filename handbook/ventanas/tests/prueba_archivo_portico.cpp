@@ -15,7 +15,17 @@
 
 namespace {
 
-using namespace app;
+using app::AbreArchivoPortico;
+using app::CarpetaProyectoDeEstructura;
+using app::FilaCargaPortico;
+using app::FilaGeometriaPortico;
+using app::FilasCargasDeTabla;
+using app::GrabaArchivoPorticoComo;
+using app::GrabaDatosAdicionales;
+using app::LeeTipoPortico;
+using app::NombreArchivoEstructura;
+using app::PorticoLeido;
+using app::SegmentoPortico;
 using prueba_app::CampoTabla;
 
 class ArchivoPortico : public PruebaApp {

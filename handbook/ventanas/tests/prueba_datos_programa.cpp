@@ -39,7 +39,7 @@ using prueba_app::filas;
 using prueba_app::lee;
 
 // Lines of a CR LF file (the last one ended too); `bien_terminado` false otherwise.
-std::vector<std::string> lineas(const fs::path& p, bool& bien_terminado) {
+std::vector<std::string> lineas_crlf(const fs::path& p, bool& bien_terminado) {
   const std::string texto = lee(p);
   std::vector<std::string> r;
   bien_terminado = !texto.empty();
@@ -57,7 +57,9 @@ std::vector<std::string> lineas(const fs::path& p, bool& bien_terminado) {
   return r;
 }
 
-bool es_cabecera(const std::string& l) { return !l.empty() && l.front() == '[' && l.back() == ']'; }
+bool es_cabecera_cerrada(const std::string& l) {
+  return !l.empty() && l.front() == '[' && l.back() == ']';
+}
 
 // First blank-separated word after the first "=".
 std::string palabra_tras_igual(const std::string& l) {
@@ -80,12 +82,12 @@ std::map<std::string, std::vector<std::string>> bloques(const std::vector<std::s
                                                         std::set<std::string>& sin_fin) {
   std::map<std::string, std::vector<std::string>> r;
   for (std::size_t i = 0; i < ls.size(); ++i) {
-    if (!es_cabecera(ls[i])) continue;
+    if (!es_cabecera_cerrada(ls[i])) continue;
     std::vector<std::string> contenido;
     std::size_t j = i + 1;
-    while (j < ls.size() && ls[j].find("EOCab") == std::string::npos && !es_cabecera(ls[j]))
+    while (j < ls.size() && ls[j].find("EOCab") == std::string::npos && !es_cabecera_cerrada(ls[j]))
       contenido.push_back(ls[j++]);
-    if (j == ls.size() || es_cabecera(ls[j])) sin_fin.insert(ls[i]);
+    if (j == ls.size() || es_cabecera_cerrada(ls[j])) sin_fin.insert(ls[i]);
     r.emplace(ls[i], contenido);
   }
   return r;
@@ -136,7 +138,7 @@ std::vector<fs::path> archivos_nacionales() {
 TEST(ParametrosNacionales, CadaArchivoLlevaTodosLosBloquesCerradosYLegibles) {
   bool terminado = false;
   std::set<std::string> sin_fin;
-  const auto activos = bloques(lineas(kDatos / "Normas" / "NDPs.txt", terminado), sin_fin);
+  const auto activos = bloques(lineas_crlf(kDatos / "Normas" / "NDPs.txt", terminado), sin_fin);
   ASSERT_FALSE(activos.empty());
 
   const auto nacionales = archivos_nacionales();
@@ -150,7 +152,7 @@ TEST(ParametrosNacionales, CadaArchivoLlevaTodosLosBloquesCerradosYLegibles) {
   for (const auto& p : nacionales) {
     SCOPED_TRACE(p.filename().string());
     std::set<std::string> abiertos;
-    const auto ls = lineas(p, terminado);
+    const auto ls = lineas_crlf(p, terminado);
     EXPECT_TRUE(terminado) << "every line ended by CR LF";
     const auto b = bloques(ls, abiertos);
     EXPECT_TRUE(abiertos.empty()) << *abiertos.begin() << " has no EOCab";
@@ -220,7 +222,7 @@ TEST(ParametrosNacionales, ValoresDeLasNormasYDeLosAnejos) {
   for (const Caso& c : casos) {
     bool terminado = false;
     std::set<std::string> sin_fin;
-    const auto b = bloques(lineas(kDatos / "Normas" / c.archivo, terminado), sin_fin);
+    const auto b = bloques(lineas_crlf(kDatos / "Normas" / c.archivo, terminado), sin_fin);
     ASSERT_TRUE(b.count(c.cabecera)) << c.archivo << " " << c.cabecera;
     std::vector<std::string> valores;
     for (const std::string& l : b.at(c.cabecera)) valores.push_back(palabra_tras_igual(l));
@@ -420,7 +422,7 @@ TEST_F(LecturaDatosPrograma, LasTablasDeDurabilidadCasanConLaPaginaYSusCapasSuma
 TEST(TiposAcero, ElArchivoLlevaUnBloqueCerradoPorNorma) {
   bool terminado = false;
   std::set<std::string> sin_fin;
-  const auto b = bloques(lineas(kDatos / "PropMat" / "SteelGrades.txt", terminado), sin_fin);
+  const auto b = bloques(lineas_crlf(kDatos / "PropMat" / "SteelGrades.txt", terminado), sin_fin);
   EXPECT_TRUE(terminado) << "every line ended by CR LF";
   EXPECT_TRUE(sin_fin.empty()) << *sin_fin.begin() << " has no EOCab";
   ASSERT_TRUE(b.count("[NORMAS]"));

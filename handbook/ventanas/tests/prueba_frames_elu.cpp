@@ -29,7 +29,7 @@
 
 namespace {
 
-std::vector<std::string> titulos(ui::DBGrid& g) {
+std::vector<std::string> titulos_rejilla(ui::DBGrid& g) {
   std::vector<std::string> r;
   for (int i = 0; i < g.Columns.Count(); ++i) r.push_back(g.Columns[i].titulo());
   return r;
@@ -112,19 +112,19 @@ TEST_F(FramesELU, ElPunteroSobreLaSeccionLeeSuCotaYFueraDeEllaCero) {
 TEST_F(FramesELU, TitulosDelArchivoDeIdiomaYColumnasOcultasDelResultado) {
   app::ArchivoTextos = sistema(prueba_app::carpeta_datos() / "IDIOMAS" / "textos.esp.txt");
   elu1.ActualizaTitulosDBGrids();
-  EXPECT_EQ(titulos(*elu1.DBGridELU2),
+  EXPECT_EQ(titulos_rejilla(*elu1.DBGridELU2),
             (std::vector<std::string>{"Parte", "eps,sup [x1000]", "eps,inf [x1000]",
                                       "Sigma,sup [MPa]", "Sigma,inf [MPa]", "Material", "Clase"}));
-  EXPECT_EQ(titulos(*elu1.DBGridELU3)[3], "Pos. Aboll.?");
+  EXPECT_EQ(titulos_rejilla(*elu1.DBGridELU3)[3], "Pos. Aboll.?");
   EXPECT_EQ(visibles(*elu1.DBGridELU4),
             (std::vector<bool>{true, true, true, true, true, false, false, false}));
   EXPECT_EQ(elu1.LabeledEditELU4->EditLabel.Caption, "eps [mm/m]");
 
   app::TFrameELU_2 f;
   f.ActualizaTitulos();
-  EXPECT_EQ(titulos(*f.DBGridIntNM2),
+  EXPECT_EQ(titulos_rejilla(*f.DBGridIntNM2),
             (std::vector<std::string>{"Punto", "NSd [kN]", "My,Sd [kNm]", "gamma (ek)"}));
-  EXPECT_EQ(titulos(*f.DBGridIntNM1)[8], "Clase (EN1993)");
+  EXPECT_EQ(titulos_rejilla(*f.DBGridIntNM1)[8], "Clase (EN1993)");
 }
 
 TEST_F(FramesELU, FilasDelDiagramaDelCortanteYDelPandeoConSusDecimales) {
@@ -217,7 +217,7 @@ TEST_F(FramesELU, CadaModoTitulaYMuestraSusColumnasYEligeLasDelDiagrama) {
   EXPECT_FALSE(f.DBGridIntNM1->Columns[1].Visible);
   EXPECT_TRUE(f.DBGridIntNM1->Columns[9].Visible);
   EXPECT_EQ(f.DBGridIntNM1->Columns[9].titulo(), "beta [\xc2\xba]");
-  EXPECT_EQ(titulos(*f.DBGridIntNM2)[2], "Mz,Sd [kN]");
+  EXPECT_EQ(titulos_rejilla(*f.DBGridIntNM2)[2], "Mz,Sd [kN]");
   EXPECT_EQ(app::TFrameELU_2::ColumnaAbscisa, 2);
   EXPECT_EQ(app::TFrameELU_2::ColumnaOrdenada, 3);
 
@@ -233,8 +233,8 @@ TEST_F(FramesELU, CadaModoTitulaYMuestraSusColumnasYEligeLasDelDiagrama) {
   EXPECT_TRUE(f.Panel2->Visible && f.Panel3->Visible);
   EXPECT_TRUE(f.DBGridIntNM1->Columns[1].Visible);
   EXPECT_FALSE(f.DBGridIntNM1->Columns[9].Visible);
-  EXPECT_EQ(titulos(*f.DBGridIntNM1)[1], "My,Rd [kNm]");
-  EXPECT_EQ(titulos(*f.DBGridIntNM2)[2], "VRd [kN]");
+  EXPECT_EQ(titulos_rejilla(*f.DBGridIntNM1)[1], "My,Rd [kNm]");
+  EXPECT_EQ(titulos_rejilla(*f.DBGridIntNM2)[2], "VRd [kN]");
   EXPECT_EQ(app::TFrameELU_2::ColumnaAbscisa, 1);
   EXPECT_EQ(app::TFrameELU_2::ColumnaOrdenada, 2);
 

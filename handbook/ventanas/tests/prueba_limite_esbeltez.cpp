@@ -83,7 +83,7 @@ const std::string kIteracion = "Iteraci\xF3n: ";
 using prueba_app::numero;
 
 // The lines of a CR LF text file.
-std::vector<std::string> lineas(const fs::path& p) {
+std::vector<std::string> lineas_archivo(const fs::path& p) {
   std::vector<std::string> r;
   const std::string s = lee(p);
   std::size_t i = 0;
@@ -363,7 +363,7 @@ TEST_F(LimiteEsbeltez, ElBotonEscribeLasTrazasDeCadaEjecucion) {
   for (const char* s : {"LE-SecBase.SEC", "LE-Sec1V.SEC", "LE-SecBase-ELU.SEC"})
     EXPECT_TRUE(fs::exists(obra / "SECCIONES" / s)) << s;
 
-  const std::vector<std::string> ite = lineas(obra / "DATOS" / "VigaBiApoyada_RHO5.00.ITE");
+  const std::vector<std::string> ite = lineas_archivo(obra / "DATOS" / "VigaBiApoyada_RHO5.00.ITE");
   ASSERT_GE(ite.size(), 9u);
   EXPECT_EQ(std::vector<std::string>(ite.begin(), ite.begin() + 9),
             (std::vector<std::string>{"rho [x1000] = 5.00", "..", kIteracion + "0",
@@ -373,7 +373,8 @@ TEST_F(LimiteEsbeltez, ElBotonEscribeLasTrazasDeCadaEjecucion) {
   EXPECT_EQ(cuenta(ite, kIteracion), 15);
   EXPECT_EQ(ite.back(), ".");
 
-  const std::vector<std::string> curv = lineas(obra / "DATOS" / "VigaBiApoyada_RHO5.00.CURV");
+  const std::vector<std::string> curv =
+      lineas_archivo(obra / "DATOS" / "VigaBiApoyada_RHO5.00.CURV");
   ASSERT_GE(curv.size(), 7u);
   EXPECT_EQ(curv[0], "rho [x1000] = 5.00");
   EXPECT_EQ(curv[1], "fi,pp|fi,cm|fi,sc|eps,ret [x1000]");
@@ -497,7 +498,7 @@ class EjecucionLimiteEsbeltez : public LimiteEsbeltez {
 TEST_F(EjecucionLimiteEsbeltez, CadaBarraTomaSuSeccionYLasTresCargasVienenDeMRd) {
   ejecuta();
   // Sections: bars 1-4 and 17-20 (0-3 and 16-19 counted from 0) the end-zone section.
-  const std::vector<std::string> xmat = lineas(obra / "VigaBiApoyada.XMAT");
+  const std::vector<std::string> xmat = lineas_archivo(obra / "VigaBiApoyada.XMAT");
   auto bloque = [&](const std::string& cabecera) {
     for (std::size_t i = 0; i < xmat.size(); ++i)
       if (xmat[i] == cabecera) return i + 1;
@@ -531,7 +532,7 @@ TEST_F(EjecucionLimiteEsbeltez, CadaBarraTomaSuSeccionYLasTresCargasVienenDeMRd)
   // The curvature table holds the three sections of every bar.
   EXPECT_EQ(v().ClientDataSetLimEsb1->RecordCount(), 60);
   // The second model: the whole quasi-permanent load, then one imposed-curvature line a bar.
-  const std::vector<std::string> dif = lineas(obra / "Dif-VigaBiApoyada.XMAT");
+  const std::vector<std::string> dif = lineas_archivo(obra / "Dif-VigaBiApoyada.XMAT");
   ASSERT_GE(dif.size(), 21u);
   EXPECT_EQ(dif[dif.size() - 21], "20");
   EXPECT_EQ(dif.back().substr(0, 2), "2 ");

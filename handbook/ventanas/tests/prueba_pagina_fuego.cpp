@@ -29,7 +29,7 @@ namespace {
 
 std::string campo(ui::DataSet& t, const char* nombre) { return t.FieldByName(nombre).AsString(); }
 
-void escribe(ui::DataSet& t, const char* nombre, const std::string& valor) {
+void escribe_campo(ui::DataSet& t, const char* nombre, const std::string& valor) {
   t.Edit();
   t.FieldByName(nombre).SetAsString(valor);
   t.Post();
@@ -141,7 +141,7 @@ TEST_F(PaginaFuego, GradoDeUtilizacionYTemperaturaCritica) {
   ventana.ActualizaDatosFuego();  // adds the utilisation record with its defaults
   EXPECT_EQ(campo(mu(), "gamma,G"), "1.35");
   EXPECT_EQ(campo(mu(), "fy/235"), "1.17");
-  escribe(mu(), "FSd/FRd", "0.80");
+  escribe_campo(mu(), "FSd/FRd", "0.80");
   ventana.ActualizaDatosFuego();
   EXPECT_EQ(campo(mu(), "mu,0"), "0.37");
   EXPECT_EQ(campo(casos(), "Theta,cr [C]"), "631");
@@ -168,12 +168,12 @@ TEST_F(PaginaFuego, GradoDeUtilizacionYTemperaturaCritica) {
   EXPECT_FALSE(ventana.ChartFuego1->Series(1)->Active);
 
   // An unreadable FSd/FRd counts 1.0: mu_0 = 0.5476 / 1.17 = 0.468.
-  escribe(mu(), "FSd/FRd", "abc");
+  escribe_campo(mu(), "FSd/FRd", "abc");
   ventana.ActualizaDatosFuego();
   EXPECT_EQ(campo(mu(), "mu,0"), "0.47");
 
   // mu_0 = 0.0047, below the first row: the first temperature of the table.
-  escribe(mu(), "FSd/FRd", "0.01");
+  escribe_campo(mu(), "FSd/FRd", "0.01");
   ventana.ActualizaDatosFuego();
   EXPECT_EQ(campo(casos(), "Theta,cr [C]"), "1091");
 
@@ -227,7 +227,7 @@ TEST_F(PaginaFuego, CalentamientoConValoresPorDefectoYTiempoHastaTemperaturaCrit
 
   // Under 1 mm it does: "t [min]" lies between the two rows whose protected temperatures
   // bracket theta_cr.
-  escribe(casos(), "dp [mm]", "1");
+  escribe_campo(casos(), "dp [mm]", "1");
   ventana.ToolButton108Click();
   const double theta_cr = convierte_real_sistema(campo(casos(), "Theta,cr [C]"));
   const double t = convierte_real_sistema(campo(casos(), "t [min]"));
@@ -295,14 +295,14 @@ TEST_F(PaginaFuego, AbrirConSeccionDeAceroCalculaElCalentamiento) {
   casos().First();
   EXPECT_FALSE(campo(casos(), "t [min]").empty());
 
-  escribe(casos(), "Descripcion", "propia");
+  escribe_campo(casos(), "Descripcion", "propia");
   ventana.Fuego1Click();
   casos().First();
   EXPECT_EQ(campo(casos(), "Descripcion"), "propia");
   EXPECT_EQ(casos().RecordCount(), 7);
 
   // A sketch that is not there leaves the image empty and the page computed.
-  escribe(casos(), "DefProteccion", CarpetaPrograma + "\\Bitmaps\\Fuego\\NoEsta.gif");
+  escribe_campo(casos(), "DefProteccion", CarpetaPrograma + "\\Bitmaps\\Fuego\\NoEsta.gif");
   ventana.Fuego1Click();
   EXPECT_TRUE(ventana.ImageFuego1->Picture.Empty());
   EXPECT_EQ(modulo.TiempoTemp1->RecordCount(), 121);
@@ -348,7 +348,7 @@ TEST_F(PaginaFuego, FactorDeSeccionSegunLaExposicionDelCaso) {
 TEST_F(PaginaFuego, FactoresDeProteccionPorMano) {
   seccion_acero();
   caso(1);
-  escribe(casos(), "dp [mm]", "0");
+  escribe_campo(casos(), "dp [mm]", "0");
   ventana.ToolButton108Click();
   EXPECT_EQ(campo(casos(), "dp [mm]"), "0");
   EXPECT_EQ(campo(casos(), "fi"), "0.00");
@@ -373,7 +373,7 @@ TEST_F(PaginaFuego, FactoresDeProteccionPorMano) {
 TEST_F(PaginaFuego, TiempoCriticoContraInterpolacionPropia) {
   seccion_acero();
   caso(1);
-  escribe(casos(), "dp [mm]", "1");
+  escribe_campo(casos(), "dp [mm]", "1");
   ventana.ToolButton108Click();
   const double theta_cr = convierte_real_sistema(campo(casos(), "Theta,cr [C]"));
   ui::DataSet& tabla = *modulo.TiempoTemp1;
@@ -417,7 +417,7 @@ TEST(TiempoTemperaturaCritica, TramoPlanoExtremosYTablaVacia) {
 TEST_F(PaginaFuego, SinFactorDeSeccionSeDetieneTrasElMensaje) {
   prueba_app::textos_numerados(230, "texto ");
   caso(1);
-  escribe(casos(), "dp [mm]", "abc");
+  escribe_campo(casos(), "dp [mm]", "abc");
   ventana.ToolButton108Click();
   const auto& pedidos = ui::servicios_registrados().pedidos;
   ASSERT_EQ(pedidos.size(), 1u);
@@ -444,7 +444,7 @@ TEST_F(PaginaFuego, PasoEntreCasosYSusLimites) {
     EXPECT_TRUE(ventana.ToolButton107->Enabled);
   }
   EXPECT_TRUE(ventana.ToolButton106->Enabled);
-  escribe(casos(), "t [min]", "");
+  escribe_campo(casos(), "t [min]", "");
   ventana.ToolButton106Click();
   EXPECT_FALSE(ventana.ToolButton106->Enabled);
   EXPECT_EQ(casos().FieldByName("Id").AsInteger(), 7);

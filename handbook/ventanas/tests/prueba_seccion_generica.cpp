@@ -20,7 +20,7 @@ namespace {
 using ui::ClasePedido;
 
 // A part grid holding one row per entry: the texts of columns 1 and 2 (and 3 when given).
-void filas(ui::DataSet& d, const std::vector<std::vector<std::string>>& valores) {
+void anade_filas(ui::DataSet& d, const std::vector<std::vector<std::string>>& valores) {
   for (const auto& v : valores) {
     d.Append();
     for (std::size_t i = 0; i < v.size(); ++i)
@@ -68,7 +68,7 @@ TEST_F(PruebaRejillaParte, UnPoligonoSeGuardaAntihorarioYCerrado) {
     SCOPED_TRACE(c.nombre);
     vacia_dataset(rejilla);
     p() = parte{};
-    filas(rejilla, c.puntos);
+    anade_filas(rejilla, c.puntos);
     EXPECT_TRUE(convierte(u'X'));
     EXPECT_EQ(p().num_puntos, c.puntos_guardados);
     EXPECT_GT(s.CalculaAreaParte(1), 0.0);
@@ -79,7 +79,7 @@ TEST_F(PruebaRejillaParte, UnPoligonoSeGuardaAntihorarioYCerrado) {
   // The clockwise square runs the other way: its last point comes first.
   vacia_dataset(rejilla);
   p() = parte{};
-  filas(rejilla, {{"0", "0"}, {"1", "0"}, {"1", "1"}, {"0", "1"}});
+  anade_filas(rejilla, {{"0", "0"}, {"1", "0"}, {"1", "1"}, {"0", "1"}});
   convierte(u'X');
   EXPECT_DOUBLE_EQ(p().y[1], 0.0);
   EXPECT_DOUBLE_EQ(p().z[1], 1.0);
@@ -90,10 +90,10 @@ TEST_F(PruebaRejillaParte, UnPoligonoSeGuardaAntihorarioYCerrado) {
 
 TEST_F(PruebaRejillaParte, CeldasVaciasYTablaSinFilasNoSonDatosValidos) {
   EXPECT_FALSE(convierte(u'X'));  // a polygon without points
-  filas(rejilla, {{"0.3", "0.2", ""}});
+  anade_filas(rejilla, {{"0.3", "0.2", ""}});
   EXPECT_FALSE(convierte(u'T'));  // an empty h, as an empty b1 or b2
   vacia_dataset(rejilla);
-  filas(rejilla, {{"0.3", "0.2", "0.5"}});
+  anade_filas(rejilla, {{"0.3", "0.2", "0.5"}});
   z0 = "abc";
   EXPECT_TRUE(convierte(u'T'));
   EXPECT_EQ(z0, "0.000");
@@ -103,7 +103,7 @@ TEST_F(PruebaRejillaParte, CeldasVaciasYTablaSinFilasNoSonDatosValidos) {
 }
 
 TEST_F(PruebaRejillaParte, UnaFilaDeBarrasRepartePorIgualEntreSusExtremos) {
-  filas(rejilla, {{"0", "0.1"}, {"0.4", "0.5"}});
+  anade_filas(rejilla, {{"0", "0.1"}, {"0.4", "0.5"}});
   struct Caso {
     int barras;
     std::vector<double> y;
@@ -125,7 +125,7 @@ TEST_F(PruebaRejillaParte, UnaFilaDeBarrasRepartePorIgualEntreSusExtremos) {
 }
 
 TEST_F(PruebaRejillaParte, ChapaDelgadaSegunSuContornoYSuAnchoLibre) {
-  filas(rejilla, {{}});
+  anade_filas(rejilla, {{}});
   rejilla.First();
   rejilla.Edit();
   for (auto [campo, texto] : std::vector<std::pair<const char*, const char*>>{
@@ -172,12 +172,12 @@ TEST_F(PruebaRejillaParte, ChapaDelgadaSegunSuContornoYSuAnchoLibre) {
 
 TEST_F(PruebaRejillaParte, UnaTablaMasLargaQueLaParteSeRechazaSinEscribirla) {
   const parte antes = p();
-  for (int i = 0; i < 11; ++i) filas(rejilla, {{"0.1", "0.1", "0.1"}});
+  for (int i = 0; i < 11; ++i) anade_filas(rejilla, {{"0.1", "0.1", "0.1"}});
   EXPECT_FALSE(convierte(u'T'));
   EXPECT_EQ(p().num_trapecios, antes.num_trapecios);
 
   vacia_dataset(rejilla);
-  for (int i = 0; i < 501; ++i) filas(rejilla, {{std::to_string(i), "0"}});
+  for (int i = 0; i < 501; ++i) anade_filas(rejilla, {{std::to_string(i), "0"}});
   EXPECT_FALSE(convierte(u'X'));
   EXPECT_EQ(p().num_puntos, 0);
   // 500 open points leave no room for the closing one.
@@ -240,7 +240,7 @@ TEST_F(PruebaPaginaGenerica, UnaParteValidaSeEscribeEnAuxiliarYSeLeeDeNuevo) {
   v.NuevaParte1Click();
   EXPECT_TRUE(v.CheckInput1->Enabled);
   EXPECT_FALSE(v.DBGrid6->Columns[1].ReadOnly);
-  filas(*v.ClientDataSet5, {{"0", "0"}, {"0", "0.5"}, {"0.3", "0.5"}, {"0.3", "0"}});
+  anade_filas(*v.ClientDataSet5, {{"0", "0"}, {"0", "0.5"}, {"0.3", "0.5"}, {"0.3", "0"}});
   v.ComboBoxEx2->Text = "HA-25";
   v.LabeledEditGrp1->Text = "3";
   bool d = false, m = false, a = false;
@@ -305,7 +305,7 @@ TEST_F(PruebaPaginaGenerica, SinTipoNiGruposLaPaginaLoDiceYNoCambia) {
 
 TEST_F(PruebaPaginaGenerica, ElTipoDeVerSeccionNuncaVaciaSuRejilla) {
   ui::DataSet& d = *v.ClientDataSetVerSec2;
-  filas(d, {{"1", "2"}, {"3", "4"}, {"5", "6"}});
+  anade_filas(d, {{"1", "2"}, {"3", "4"}, {"5", "6"}});
   v.RadioGroupVerSec1->ItemIndex = 0;
   v.RadioGroupVerSec1Click();
   EXPECT_EQ(d.RecordCount(), 3);

@@ -85,7 +85,7 @@ std::map<double, double> sumas_reacciones_nudo1(const std::string& rea) {
 
 constexpr double kLongitud = 10.0;  // m
 constexpr double kCarga = -100.0;   // t at node 2, along the bar
-constexpr double kArea = 0.5;       // m2 (50 x 100 cm)
+constexpr double kAreaFormasCerradas = 0.5;  // m2 (50 x 100 cm)
 constexpr double kCarga28 = 28.0;   // loading age (days)
 constexpr double kHumedad = 70.0;
 
@@ -131,7 +131,7 @@ TEST_F(FormasCerradasPrueba, FluenciaBajoTensionConstante) {
   ASSERT_GE(u.size(), 10u);
   SeccionTipoActual = SeccionesTipo.front();
   const composicion_hormigon& comp = ComposicionesHormigon[1];
-  const double sigma_mpa = kCarga / kArea / 100.0;
+  const double sigma_mpa = kCarga / kAreaFormasCerradas / 100.0;
   for (const auto& [t, desp] : u) {
     const datos_fluencia d = datos_fluencia_parte(1, t, kCarga28, kHumedad);
     const double J =
@@ -210,13 +210,14 @@ TEST_F(FormasCerradasPrueba, RetraccionCoaccionadaRelajadaPorFluencia) {
     dsigma.push_back((retraccion(t) - retraccion(kCarga28) - suma) / J(t, tau.back()));
     double sigma = 0.0;
     for (double d : dsigma) sigma += d;
-    referencia[t] = sigma * kArea;
+    referencia[t] = sigma * kAreaFormasCerradas;
     t_antes = t;
   }
   for (const auto& [t, n] : N) {
     if (t < 50.0) continue;
     const double phi = J(t, kCarga28) / J(kCarga28, kCarga28) - 1.0;
-    const double ajustado = E28 * kArea * (retraccion(t) - retraccion(kCarga28)) / (1 + 0.8 * phi);
+    const double ajustado =
+        E28 * kAreaFormasCerradas * (retraccion(t) - retraccion(kCarga28)) / (1 + 0.8 * phi);
     const double paso_a_paso = referencia.lower_bound(t)->second;
     EXPECT_NEAR(n, paso_a_paso, 0.05 * paso_a_paso) << "t = " << t;
     EXPECT_GT(n, ajustado) << "t = " << t;

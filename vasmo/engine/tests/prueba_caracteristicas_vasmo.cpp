@@ -16,10 +16,11 @@
 
 namespace {
 
-constexpr double kRel = 1e-9;
+constexpr double kRelCaracteristicas = 1e-9;
 
-void cerca(double esperado, double obtenido) {
-  EXPECT_NEAR(obtenido, esperado, std::fabs(esperado) * kRel + 1e-15) << "esperado " << esperado;
+void cerca_caracteristicas(double esperado, double obtenido) {
+  EXPECT_NEAR(obtenido, esperado, std::fabs(esperado) * kRelCaracteristicas + 1e-15)
+      << "esperado " << esperado;
 }
 
 // A rectangular concrete part b x h whose top lies at the reference ordinate 0 (y downwards).
@@ -121,36 +122,37 @@ TEST_F(CaracteristicasVasmo, SeccionesHomogeneizadasAMano) {
     const double EA11 = kEA1 + (c.con_tendon ? EAp : 0), ES11 = kES1 + (c.con_tendon ? ESp : 0);
     const double EI11 = kEI1 + (c.con_tendon ? EIp : 0);
     const seccion_barra& r1 = registro_seccion_barra(1);
-    cerca(3e6, r1.E[1]);
-    cerca(EA11, r1.EA);
-    cerca(ES11, r1.ES);
-    cerca(EI11, r1.EI);
+    cerca_caracteristicas(3e6, r1.E[1]);
+    cerca_caracteristicas(EA11, r1.EA);
+    cerca_caracteristicas(ES11, r1.ES);
+    cerca_caracteristicas(EI11, r1.EI);
 
     const double c1 = 1e-2 * ES11 / EA11;  // centroid of section 1 of bar 1 (m)
     // Bh is stored as (c - 1e-10 ES/EA) Ah: the next sections read that back as c.
     const double c1_leido = c1 - 1e-10 * ES11 / EA11;
     const barra& b1 = Barras[1];
-    cerca(3e7, b1.Ecref);
-    cerca(1e-4 * EA11, b1.Ah[1]);
-    cerca(c1_leido * 1e-4 * EA11, b1.Bh[1]);
-    cerca(1e-8 * EI11, b1.Ih[1]);
-    cerca(c1, CdgSeccion[1][1]);
+    cerca_caracteristicas(3e7, b1.Ecref);
+    cerca_caracteristicas(1e-4 * EA11, b1.Ah[1]);
+    cerca_caracteristicas(c1_leido * 1e-4 * EA11, b1.Bh[1]);
+    cerca_caracteristicas(1e-8 * EI11, b1.Ih[1]);
+    cerca_caracteristicas(c1, CdgSeccion[1][1]);
     EXPECT_NEAR(DistanciaCdgReferencia[1][1], 0, 1e-12);
     // Section 2 of bar 1: no tendon; it reads the same c.
     const double yg12 = 1e-2 * kES1 / kEA1;
-    cerca(1e-4 * kEA1 * (c1_leido * c1_leido - yg12 * yg12) + 1e-8 * kEI1, b1.Ih[2]);
-    cerca(c1_leido - yg12, DistanciaCdgReferencia[1][2]);
-    cerca((c1_leido - 1e-10 * kES1 / kEA1) * 1e-4 * kEA1, b1.Bh[2]);
+    cerca_caracteristicas(1e-4 * kEA1 * (c1_leido * c1_leido - yg12 * yg12) + 1e-8 * kEI1,
+                          b1.Ih[2]);
+    cerca_caracteristicas(c1_leido - yg12, DistanciaCdgReferencia[1][2]);
+    cerca_caracteristicas((c1_leido - 1e-10 * kES1 / kEA1) * 1e-4 * kEA1, b1.Bh[2]);
 
     // Bar 2 (type 2): its own reference, or bar 1's.
     const double yg2 = 1e-2 * kES2 / kEA2;
     const double c2 = c.propia ? yg2 - 1e-10 * kES2 / kEA2 : c1_leido;
     const barra& b2 = Barras[2];
-    cerca(kEA2, registro_seccion_barra(5).EA);
-    cerca(1e-4 * kEA2, b2.Ah[2]);
-    cerca(yg2, CdgSeccion[2][2]);
+    cerca_caracteristicas(kEA2, registro_seccion_barra(5).EA);
+    cerca_caracteristicas(1e-4 * kEA2, b2.Ah[2]);
+    cerca_caracteristicas(yg2, CdgSeccion[2][2]);
     EXPECT_NEAR(DistanciaCdgReferencia[2][2], c2 - yg2, 1e-12);
-    cerca(1e-4 * kEA2 * (c2 * c2 - yg2 * yg2) + 1e-8 * kEI2, b2.Ih[2]);
+    cerca_caracteristicas(1e-4 * kEA2 * (c2 * c2 - yg2 * yg2) + 1e-8 * kEI2, b2.Ih[2]);
     EXPECT_EQ(BarraReferencia, c.propia ? 2 : 1);
   }
 }
@@ -164,7 +166,7 @@ TEST_F(CaracteristicasVasmo, BarraEnSuTiempoDeActivacionYFueraDeServicio) {
   ReferenciaPropia = true;
   calcula_caracteristicas_secciones();
   EXPECT_EQ(registro_seccion_barra(4).E[1], 0.0);
-  cerca(1e-4 * 0.7 * 20, Barras[2].Ah[1]);
+  cerca_caracteristicas(1e-4 * 0.7 * 20, Barras[2].Ah[1]);
 
   Barras[2].Ah[1] = -1;  // marker: a bar not treated keeps its values
   TiempoReferencia = 9.9;
@@ -183,11 +185,11 @@ TEST_F(CaracteristicasVasmo, ModuloNuloHastaElHormigonado) {
   calcula_modulos_partes_hormigon(r, 1, ModeloFluencia, 17);  // 7 days after activation
   EXPECT_EQ(r.E[1], 0.0);
   calcula_modulos_partes_hormigon(r, 1, ModeloFluencia, 17.5);
-  cerca(3e6, r.E[1]);
+  cerca_caracteristicas(3e6, r.E[1]);
   // A part not cast at t adds nothing, whatever its stored modulus.
   r.E[1] = 3e6;
   calcula_caracteristicas_seccion(1, 2, r, 16.9, 10);
-  cerca(0.7 * 10, r.EA);
+  cerca_caracteristicas(0.7 * 10, r.EA);
 
   // Creep law 0 with q1 given: the stored modulus stays.
   ComposicionesHormigon[1].q1 = 1;

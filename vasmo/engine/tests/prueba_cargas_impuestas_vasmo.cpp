@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr double kL = 20.0;   // tendon and beam length (m), four bars of 5 m
-constexpr double kE = 0.2;    // sag of the parabolic tendon (m)
+constexpr double kLongitudTendon = 20.0;  // tendon and beam length (m), four bars of 5 m
+constexpr double kFlechaTendon = 0.2;     // sag of the parabolic tendon (m)
 constexpr double kP = 100.0;  // jacking force (t), without losses
-constexpr double kG = 0.5;    // reference level of the tendons
+constexpr double kNivelTendones = 0.5;  // reference level of the tendons
 constexpr int kTipos = 8;     // load types of the structure file
 
 class CargasImpuestasVasmo : public PruebaConCarpeta {
@@ -35,7 +35,7 @@ class CargasImpuestasVasmo : public PruebaConCarpeta {
     NumBarras = 4;
     NumCargasTipo = kTipos;
     UltimaCargaTipo = kTipos;
-    NivelReferenciaPretensado = kG;
+    NivelReferenciaPretensado = kNivelTendones;
     for (int i = 1; i <= 5; ++i) Nudos[i].x = 5.0 * (i - 1);
     for (int i = 1; i <= 4; ++i) {
       barra& b = Barras[i];
@@ -48,7 +48,9 @@ class CargasImpuestasVasmo : public PruebaConCarpeta {
       LongitudBarra[i] = 5.0;
     }
     // Family 1: parabola through (0, 0), (10, -e), (20, 0); family 2: straight at -0.3.
-    define_familia(1, {{0, 0, -4 * kE / kL}, {10, -kE, 0}, {20, 0, 4 * kE / kL}});
+    define_familia(1, {{0, 0, -4 * kFlechaTendon / kLongitudTendon},
+                       {10, -kFlechaTendon, 0},
+                       {20, 0, 4 * kFlechaTendon / kLongitudTendon}});
     define_familia(2, {{0, -0.3, 0}, {20, -0.3, 0}});
   }
   void TearDown() override {
@@ -85,28 +87,30 @@ class CargasImpuestasVasmo : public PruebaConCarpeta {
 
 TEST_F(CargasImpuestasVasmo, ParabolicTendonGivesTheUniformLoadAndEndForces) {
   genera_fuerzas_equiv_pretensado(1, false);
-  const double u = 4 * kE / kL;  // end slope
+  const double u = 4 * kFlechaTendon / kLongitudTendon;  // end slope
   const double r = std::sqrt(1 + u * u);
   ASSERT_EQ(NumCargasNudo, 2);
   EXPECT_EQ(CargasNudo[1].nudo, 1);
   EXPECT_EQ(CargasNudo[2].nudo, 5);
   EXPECT_NEAR(CargasNudo[1].Fx, kP / r, 1e-9 * kP);
   EXPECT_NEAR(CargasNudo[1].Fy, -kP * u / r, 1e-9 * kP);
-  EXPECT_NEAR(CargasNudo[1].M, kG * kP / r, 1e-9 * kP);
+  EXPECT_NEAR(CargasNudo[1].M, kNivelTendones * kP / r, 1e-9 * kP);
   EXPECT_NEAR(CargasNudo[2].Fx, -kP / r, 1e-9 * kP);
   EXPECT_NEAR(CargasNudo[2].Fy, -kP * u / r, 1e-9 * kP);
-  EXPECT_NEAR(CargasNudo[2].M, -kG * kP / r, 1e-9 * kP);
+  EXPECT_NEAR(CargasNudo[2].M, -kNivelTendones * kP / r, 1e-9 * kP);
 
   // Distributed loads: the change of the tendon's transverse component over each half bar, the
   // slope 8e/L² (x - L/2) of the parabola; with small slopes a uniform 8Pe/L² against the
   // curvature (negative p).
   const auto seno = [](double x) {
-    return std::sin(-std::atan(8 * kE / (kL * kL) * (x - kL / 2)));
+    return std::sin(-std::atan(8 * kFlechaTendon / (kLongitudTendon * kLongitudTendon) *
+                               (x - kLongitudTendon / 2)));
   };
   const auto coseno = [](double x) {
-    return std::cos(std::atan(8 * kE / (kL * kL) * (x - kL / 2)));
+    return std::cos(std::atan(8 * kFlechaTendon / (kLongitudTendon * kLongitudTendon) *
+                              (x - kLongitudTendon / 2)));
   };
-  const double uniforme = 8 * kP * kE / (kL * kL);
+  const double uniforme = 8 * kP * kFlechaTendon / (kLongitudTendon * kLongitudTendon);
   double resultante = 0.0;
   ASSERT_EQ(UltimaCargaTipo, kTipos + 4);
   for (int b = 1; b <= 4; ++b) {
@@ -134,7 +138,7 @@ TEST_F(CargasImpuestasVasmo, StraightTendonLoadsOnlyItsAnchoragesAndFamiliesShar
   // Horizontal at its ends: H1 = P, V1 = 0, M1 = (y + G - y_node) P.
   EXPECT_NEAR(CargasNudo[1].Fx, kP, 1e-12);
   EXPECT_NEAR(CargasNudo[1].Fy, 0.0, 1e-12);
-  EXPECT_NEAR(CargasNudo[1].M, (-0.3 + kG) * kP, 1e-9);
+  EXPECT_NEAR(CargasNudo[1].M, (-0.3 + kNivelTendones) * kP, 1e-9);
   for (int b = 1; b <= 4; ++b)
     for (int v = 1; v <= 4; ++v) EXPECT_NEAR(ultima_carga(b).valores[v], 0.0, 1e-12) << b << v;
 

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr double kArea = 1500, kPerimetro = 160, kHR = 70;
+constexpr double kAreaDirichlet = 1500, kPerimetroDirichlet = 160, kHRDirichlet = 70;
 constexpr double kTau0 = 28;  // loading age of the fit and of the fibre tests
 
 class FluenciaDirichlet : public PruebaConCarpeta {
@@ -44,8 +44,8 @@ class FluenciaDirichlet : public PruebaConCarpeta {
     NumTiemposCalculo = 40;  // ages up to about 38600 days after loading
     // Constant humidity: one measurement and the closing entry.
     NumMedidasAmbientales = 1;
-    HistoriaAmbiental[1] = {0, 20, kHR};
-    HistoriaAmbiental[2] = {kTiempoCierreAmbiental, 20, kHR};
+    HistoriaAmbiental[1] = {0, 20, kHRDirichlet};
+    HistoriaAmbiental[2] = {kTiempoCierreAmbiental, 20, kHRDirichlet};
     composicion_hormigon& c = ComposicionesHormigon[1];
     c.fck = 300;
     c.factor_flexibilidad = 1;
@@ -55,8 +55,8 @@ class FluenciaDirichlet : public PruebaConCarpeta {
     t.partes[1].composicion = 1;
     t.partes[1].E28 = 300000;
     t.partes[1].edad_secado = 3;
-    t.partes[1].perimetro = kPerimetro;
-    t.propiedades[1][kPropArea] = kArea;
+    t.partes[1].perimetro = kPerimetroDirichlet;
+    t.propiedades[1][kPropArea] = kAreaDirichlet;
     SeccionTipoActual = t;
     SeccionBarraActual.E[1] = 10 * modulo_carga(kTau0);  // kg/cm2 from the law's units
     TituloObra = sistema("obra");
@@ -76,9 +76,9 @@ class FluenciaDirichlet : public PruebaConCarpeta {
     d.t0_secado = 3;
     d.E28 = 30000;
     d.fck = 30;
-    d.perimetro = kPerimetro;
-    d.area = kArea;
-    d.humedad = kHR;
+    d.perimetro = kPerimetroDirichlet;
+    d.area = kAreaDirichlet;
+    d.humedad = kHRDirichlet;
     d.tapl = tapl;
     d.t = t;
     return d;

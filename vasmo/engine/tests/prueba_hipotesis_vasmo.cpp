@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::filesystem::path kDatos = std::filesystem::path(DATOS_PRUEBA) / "hipotesis";
+const std::filesystem::path kDatosHipotesis = std::filesystem::path(DATOS_PRUEBA) / "hipotesis";
 constexpr double kRigido = 1e20;
 
 class HipotesisVasmo : public PruebaConCarpeta {
@@ -25,7 +25,7 @@ class HipotesisVasmo : public PruebaConCarpeta {
     PruebaConCarpeta::SetUp();
     reinicia_modelo_vasmo();
     for (const char* n : {"obra1.hip", "obra2.hip", "obra.rea"})
-      std::filesystem::copy_file(kDatos / n, host(n));
+      std::filesystem::copy_file(kDatosHipotesis / n, host(n));
     TituloObra = sistema("obra");
     NumNudos = 10;
     NumBarras = 4;

@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::filesystem::path kDatos = std::filesystem::path(DATOS_PRUEBA) / "mta";
+const std::filesystem::path kDatosMta = std::filesystem::path(DATOS_PRUEBA) / "mta";
 constexpr double kFijo = 1.0e30;
 
 class LecturaMta : public PruebaConCarpeta {
@@ -26,7 +26,8 @@ class LecturaMta : public PruebaConCarpeta {
   void SetUp() override {
     PruebaConCarpeta::SetUp();
     reinicia_modelo_vasmo();
-    for (const char* n : {"obra.MTA", "obra1.hip"}) std::filesystem::copy_file(kDatos / n, host(n));
+    for (const char* n : {"obra.MTA", "obra1.hip"})
+      std::filesystem::copy_file(kDatosMta / n, host(n));
     TituloObra = sistema("obra");
   }
   void TearDown() override {
@@ -168,7 +169,7 @@ class HipotesisActual : public LecturaMta {
     ASSERT_TRUE(lee_estructura_mta(TituloObra + ".MTA"));
     // Support 3 becomes node 3 (the pier head).
     Apoyos[3] = apoyo_vasmo{3, 0.0, kFijo, 0.0};
-    std::filesystem::copy_file(kDatos / "obra.rea", host("obra.rea"));
+    std::filesystem::copy_file(kDatosMta / "obra.rea", host("obra.rea"));
     Hipotesis[1][1] = 50.0;
     Hipotesis[2][1] = 60.0;
   }
@@ -300,7 +301,7 @@ TEST_F(HipotesisActual, BadLoadFilesAreReportedOrStop) {
 }
 
 TEST_F(LecturaMta, TimesOfTheReactionFile) {
-  std::filesystem::copy_file(kDatos / "tiempos.REA", host("tiempos.REA"));
+  std::filesystem::copy_file(kDatosMta / "tiempos.REA", host("tiempos.REA"));
   std::vector<double> tiempos{7.0};
   lee_tiempos_reacciones_rea(sistema("tiempos"), tiempos);
   EXPECT_EQ(tiempos, (std::vector<double>{0.0, 28.0, 1000.5}));
@@ -311,7 +312,7 @@ TEST_F(LecturaMta, TimesOfTheReactionFile) {
 }
 
 TEST_F(LecturaMta, ForcesOfASectionAtAHypothesisTime) {
-  std::filesystem::copy_file(kDatos / "obra.ESF", host("obra.ESF"));
+  std::filesystem::copy_file(kDatosMta / "obra.ESF", host("obra.ESF"));
   const std::string pasada = "EFECTO DE LA FLUENCIA Y CARGAS INSTANTANEAS :";
   Hipotesis[1][1] = 0.0;
   Hipotesis[2][1] = 28.0;

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr double kRel = 1e-9;
+constexpr double kRelLeyes = 1e-9;
 
-void cerca(double esperado, double obtenido, double rel = kRel) {
+void cerca_leyes(double esperado, double obtenido, double rel = kRelLeyes) {
   EXPECT_NEAR(obtenido, esperado, std::fabs(esperado) * rel) << "esperado " << esperado;
 }
 
@@ -69,14 +69,14 @@ TEST_F(LeyesHormigon, ModuloPorLeyAVariasEdades) {
     double e28 = k.e28_entrada;
     const double e = calcula_modulo_hormigon_edad(k.ley, e28, 0, fck, k.t, k.t0, k.c, k.b, 1);
     // Two cases are the rounded figures of the worked examples.
-    cerca(k.esperado, e, k.esperado == 43206.18 || k.esperado == 33550.55 ? 2e-7 : kRel);
-    cerca(k.e28_esperado, e28);
+    cerca_leyes(k.esperado, e, k.esperado == 43206.18 || k.esperado == 33550.55 ? 2e-7 : kRelLeyes);
+    cerca_leyes(k.e28_esperado, e28);
   }
   EXPECT_TRUE(avisos().empty());
 }
 
 TEST_F(LeyesHormigon, ModuloLey3EsE28A28DiasParaCadaCemento) {
-  for (int cemento : {0, 1, 2}) cerca(21500 * std::cbrt(3.8), modulo(3, 30, 28, cemento));
+  for (int cemento : {0, 1, 2}) cerca_leyes(21500 * std::cbrt(3.8), modulo(3, 30, 28, cemento));
   // The slower the cement, the lower the modulus at 7 days.
   EXPECT_GT(modulo(3, 30, 7, 2), modulo(3, 30, 7, 0));
   EXPECT_GT(modulo(3, 30, 7, 0), modulo(3, 30, 7, 1));
@@ -86,9 +86,10 @@ TEST_F(LeyesHormigon, ModuloLey3EsE28A28DiasParaCadaCemento) {
 }
 
 TEST_F(LeyesHormigon, FlexibilidadImpuestaYCentinela) {
-  for (int ley : {0, 1, 2, 3, 4, 5, 6, 7, 9}) cerca(1e6 / 40, modulo(ley, 30, 28, 0, 0, 1, 1, 40));
+  for (int ley : {0, 1, 2, 3, 4, 5, 6, 7, 9})
+    cerca_leyes(1e6 / 40, modulo(ley, 30, 28, 0, 0, 1, 1, 40));
   EXPECT_EQ(modulo(3, -1000, 28), -1000);
-  cerca(20000, modulo(0, -1000, 28, 0, 0, 1, 1, 50));
+  cerca_leyes(20000, modulo(0, -1000, 28, 0, 0, 1, 1, 50));
   EXPECT_TRUE(avisos().empty());
 }
 
@@ -194,12 +195,12 @@ TEST_F(LeyesHormigon, FluenciaMc90ContraSusFormulasYContraElAnejoB) {
     d.area = k.h_mm / 10 * 400 / 2;  // cm², so that 2·A/u = h
     const FluenciaMc90Mano m = mc90_a_mano(k.RH, k.h_mm, k.fck, k.t0, k.t);
     const double J = fi(3, 0, 3, d);
-    cerca(1e6 * (1 / m.e0 + m.fi / m.e28), J);
+    cerca_leyes(1e6 * (1 / m.e0 + m.fi / m.e28), J);
     // The creep coefficient inside J against the Eurocode's: the Annex rounds 0.46/100^(1/3) =
     // 0.09910 to 0.1 (up to 0.91 % on φRH) and 5.3·√10 = 16.760 to 16.8 (0.24 % on β(fcm)), so the
     // two coefficients agree within (1.0091·1.0024 - 1) < 1.2 %.
     const double fi_codigo = (J * 1e-6 - 1 / m.e0) * m.e28;
-    cerca(fi_ec2_a_mano(k.RH, k.h_mm, k.fck, k.t0, k.t), fi_codigo, 0.012);
+    cerca_leyes(fi_ec2_a_mano(k.RH, k.h_mm, k.fck, k.t0, k.t), fi_codigo, 0.012);
   }
   EXPECT_TRUE(avisos().empty());
 }
@@ -216,11 +217,11 @@ TEST_F(LeyesHormigon, FluenciaAciAMano) {
   const double e28 = 4743 * 5;  // modulus law 1 with fck 25
   const double e14 = e28 * std::sqrt(14 / (0.85 * 14 + 4));
   // The reference modulus of the ACI law is the one at loading.
-  cerca((1 / e14 + fi_aci * 1.1 / e14) * 0.9 * 1e6, fi(1, 0, 1, d));
+  cerca_leyes((1 / e14 + fi_aci * 1.1 / e14) * 0.9 * 1e6, fi(1, 0, 1, d));
   // In water the humidity becomes 100: the humidity factor is 1.27 - 0.67.
   d.condicion = 2;
   const double fi_agua = fi_aci / (1.27 - 0.0067 * 60) * (1.27 - 0.67);
-  cerca((1 / e14 + fi_agua * 1.1 / e14) * 0.9 * 1e6, fi(1, 0, 1, d));
+  cerca_leyes((1 / e14 + fi_agua * 1.1 / e14) * 0.9 * 1e6, fi(1, 0, 1, d));
 }
 
 TEST_F(LeyesHormigon, FluenciaCeb78AnaliticaAMano) {
@@ -239,7 +240,7 @@ TEST_F(LeyesHormigon, FluenciaCeb78AnaliticaAMano) {
                      fi_f * (std::pow(1028 / (1028 + dd), e) - std::pow(28 / (28 + dd), e));
   const double e28 = 6008 * 5;
   const double e_28 = e28 * std::sqrt(1.4518 * std::pow(28, 0.75) / (std::pow(28, 0.75) + 5.5));
-  cerca((1 / e_28 + phi / e_28) * 1e6, fi(2, 0, 2, d));
+  cerca_leyes((1 / e_28 + phi / e_28) * 1e6, fi(2, 0, 2, d));
   // Ages are limited to 100000 days.
   d.t = 100000;
   const double j_limite = fi(2, 0, 2, d);
@@ -265,9 +266,9 @@ TEST_F(LeyesHormigon, FluenciaB3AMano) {
   datos_fluencia d = datos_base(tapl, t);
   d.factor_fluencia = 1.2;
   d.factor_flexibilidad = 0.8;
-  cerca(0.8 * C, fi(0, 0, 0, d));
+  cerca_leyes(0.8 * C, fi(0, 0, 0, d));
   d.condicion = 2;  // in water: basic creep only
-  cerca(0.8 * C, fi(0, 0, 0, d));
+  cerca_leyes(0.8 * C, fi(0, 0, 0, d));
 
   // Drying creep: A = 4000 cm², u = 400 cm, t0 drying 7, RH 60, cement kind 1 (α1 = 0.85).
   d.condicion = 1;
@@ -280,14 +281,14 @@ TEST_F(LeyesHormigon, FluenciaB3AMano) {
   const double Ht = 1 - std::tanh(std::sqrt(t / tau)) * 0.4;
   const double Ht0 = 1 - std::tanh(std::sqrt(tapl / tau)) * 0.4;
   const double Cd = 1.2 * 12000 * m5 * std::sqrt(std::exp(-8 * Ht) - std::exp(-8 * Ht0));
-  cerca(0.8 * (C + Cd), fi(0, 1, 0, d));
+  cerca_leyes(0.8 * (C + Cd), fi(0, 1, 0, d));
 
   // Given coefficients: no multipliers, no drying creep unless q5 is given.
   datos_fluencia u = datos_base(tapl, t);
   u.q1 = 20, u.q2 = 150, u.q3 = 5, u.q4 = 8, u.q5 = 0;
-  cerca(20 + 150 * Q + 5 * L + 8 * std::log(t / tapl), fi(0, 0, 0, u));
+  cerca_leyes(20 + 150 * Q + 5 * L + 8 * std::log(t / tapl), fi(0, 0, 0, u));
   u.flexibilidad_instantanea = 31;  // replaces q1
-  cerca(31 + 150 * Q + 5 * L + 8 * std::log(t / tapl), fi(0, 0, 0, u));
+  cerca_leyes(31 + 150 * Q + 5 * L + 8 * std::log(t / tapl), fi(0, 0, 0, u));
   EXPECT_TRUE(avisos().empty());
 }
 
@@ -306,7 +307,7 @@ TEST_F(LeyesHormigon, FluenciaCeb78TablasEsUnCoeficiente) {
   const double X = 75 * std::pow(28, 0.75) / (28 * std::pow(28, 0.75) + 1316);
   const double phi = 0.4 * (1010.0 / 1040) + 0.8 * (1 - X - std::log(0.40816326530612246)) +
                      ff1 * 1.82 * (bf(1028) - bf(28));
-  cerca(phi, fi(4, 0, 3, d));
+  cerca_leyes(phi, fi(4, 0, 3, d));
   d.t = 28;
   EXPECT_EQ(fi(4, 0, 3, d), 0);
 }
@@ -325,9 +326,9 @@ TEST_F(LeyesHormigon, FlexibilidadEnLaCargaYCrecienteEnElTiempo) {
       const double J = fi(ley, 0, ley_modulo, d);
       if (t == 28) {
         if (ley == 0)
-          cerca(126.76949080921192 / 5, J);
+          cerca_leyes(126.76949080921192 / 5, J);
         else
-          cerca(1e6 / e_carga, J);
+          cerca_leyes(1e6 / e_carga, J);
       } else {
         EXPECT_GT(J, anterior) << "t " << t;
       }
@@ -337,11 +338,11 @@ TEST_F(LeyesHormigon, FlexibilidadEnLaCargaYCrecienteEnElTiempo) {
   // The worked figure: fck 30, factor 1.
   datos_fluencia d = datos_base(10, 10);
   d.fck = 30;
-  cerca(23.1448, fi(0, 0, 0, d), 1e-5);
+  cerca_leyes(23.1448, fi(0, 0, 0, d), 1e-5);
   d.flexibilidad_instantanea = 40;  // the given compliance itself
   d.factor_flexibilidad = 2;
   EXPECT_EQ(fi(0, 0, 0, d), 40);
-  cerca(80, fi(3, 0, 3, d));  // through the modulus override
+  cerca_leyes(80, fi(3, 0, 3, d));  // through the modulus override
   EXPECT_TRUE(avisos().empty());
 }
 
@@ -361,7 +362,7 @@ TEST_F(LeyesHormigon, EdadDeCargaNoPositivaAvisaYAdopta010) {
     // An age below the adopted 0.1 has no creep yet: J(0.1, 0.1), never NaN.
     d.t = 0.05;
     datos_fluencia en_carga = datos_base(0.1, 0.1);
-    cerca(fi(ley, 0, 3, en_carga), fi(ley, 0, 3, d));
+    cerca_leyes(fi(ley, 0, 3, en_carga), fi(ley, 0, 3, d));
   }
   datos_fluencia d = datos_base(-2.5, 50);
   avisos_registrados().limpia();
@@ -437,16 +438,16 @@ TEST_F(LeyesHormigon, RetraccionB3AMano) {
   for (const auto& k : std::vector<Caso>{
            {60, 1 - 0.216}, {98, 1 - 0.98 * 0.98 * 0.98}, {99, 0.0588 - 0.1294}, {100, -0.2}}) {
     // Modulus law 0: E(607)/E(t0 + τsh) = 1. Cement kind 2 (α1 = 1.1), factor 1.5.
-    cerca(1.5 * 1000 * esh * k.kh * S,
-          calcula_retraccion_modelo(0, 2, 0, retraccion_base(100, k.RH), 1.5));
+    cerca_leyes(1.5 * 1000 * esh * k.kh * S,
+                calcula_retraccion_modelo(0, 2, 0, retraccion_base(100, k.RH), 1.5));
   }
   // Before drying starts: no shrinkage.
   EXPECT_EQ(calcula_retraccion_modelo(0, 0, 0, retraccion_base(5, 60), 1), 0);
   // Modulus law 3: the ratio E(607)/E(7 + τsh) enters.
   const double e607 = std::sqrt(std::exp(0.25 * (1 - std::sqrt(28.0 / 607))));
   const double es = std::sqrt(std::exp(0.25 * (1 - std::sqrt(28 / (7 + tau)))));
-  cerca(1000 * esh / 1.1 * e607 / es * 0.784 * S,
-        calcula_retraccion_modelo(0, 0, 3, retraccion_base(100, 60), 1));
+  cerca_leyes(1000 * esh / 1.1 * e607 / es * 0.784 * S,
+              calcula_retraccion_modelo(0, 0, 3, retraccion_base(100, 60), 1));
 }
 
 TEST_F(LeyesHormigon, RetraccionAciAMano) {
@@ -454,8 +455,8 @@ TEST_F(LeyesHormigon, RetraccionAciAMano) {
   const double base = 780 * 100.0 / 135 * 1.22 * std::pow(7, -0.10556164);
   const double g =
       (0.89 + 0.00161 * 60) * (0.30 + 0.014 * 40) * (0.75 + 0.00061 * 350) * (0.95 + 0.008 * 5);
-  cerca(base * 0.8 * 1.2 * std::exp(-0.472) * g,
-        calcula_retraccion_modelo(1, 0, 1, retraccion_base(100, 60), 1));
+  cerca_leyes(base * 0.8 * 1.2 * std::exp(-0.472) * g,
+              calcula_retraccion_modelo(1, 0, 1, retraccion_base(100, 60), 1));
   // RH 80 (rounded from 79.6) switches to 3.00 - 0.03·RH; no slump gives γs = 1; ψ 60 the other
   // branch; a thick part keeps γvs at 0.2.
   datos_retraccion d = retraccion_base(100, 79.6);
@@ -463,19 +464,19 @@ TEST_F(LeyesHormigon, RetraccionAciAMano) {
   d.psi = 60;
   d.area = 300 * 100;  // A/u = 100 cm
   const double g2 = (0.90 + 0.002 * 60) * (0.75 + 0.00061 * 350) * (0.95 + 0.008 * 5);
-  cerca(base * (3.00 - 0.03 * 79.6) * 0.2 * g2, calcula_retraccion_modelo(1, 0, 1, d, 1));
+  cerca_leyes(base * (3.00 - 0.03 * 79.6) * 0.2 * g2, calcula_retraccion_modelo(1, 0, 1, d, 1));
 }
 
 TEST_F(LeyesHormigon, RetraccionCeb78AMano) {
   const double RH = 70;
   const double es1 = (7.75e-4 * 343000 - 0.1565 * 4900 + 11.0325 * 70 - 303.25) * 1e-5;
-  cerca(-0.00032, es1, 1e-9);
+  cerca_leyes(-0.00032, es1, 1e-9);
   const double h0 = (18341.6458 * std::pow(110 - RH, -2.8) + 0.867) * 20;
   const double es2 = std::exp(0.00174 * h0 - 0.32 / h0) * 1.9 / std::pow(h0, 0.251);
   const double e = 0.22 * std::pow(h0, 0.4) * std::exp(-0.00257 * h0 + 0.32 / h0);
   const double bs = std::pow(200 / (200 + 11.8 * h0 + 16), e);
   const double r = calcula_retraccion_modelo(2, 0, 2, retraccion_base(200, RH), 2);
-  cerca(2 * 1e6 * 0.00032 * es2 * bs, r);
+  cerca_leyes(2 * 1e6 * 0.00032 * es2 * bs, r);
   EXPECT_GT(r, 0);  // shortening
 }
 
@@ -494,8 +495,8 @@ TEST_F(LeyesHormigon, RetraccionMc90AManoConEntumecimiento) {
   const double beta_sc[] = {5, 4, 8, 0, 0, 0};
   for (const auto& k : casos) {
     const double es = 160 + 10 * beta_sc[k.cemento] * (9 - 3.8);
-    cerca(es * k.beta_rh * bs,
-          calcula_retraccion_modelo(3, k.cemento, 3, retraccion_base(100, k.RH), 1));
+    cerca_leyes(es * k.beta_rh * bs,
+                calcula_retraccion_modelo(3, k.cemento, 3, retraccion_base(100, k.RH), 1));
   }
   EXPECT_LT(calcula_retraccion_modelo(3, 0, 3, retraccion_base(100, 99), 1), 0);
   EXPECT_GT(calcula_retraccion_modelo(3, 0, 3, retraccion_base(100, 98.9), 1), 0);
@@ -541,8 +542,8 @@ TEST_F(LeyesHormigon, RetraccionEdadNoPositivaAreaNegativaYRechazos) {
 TEST_F(LeyesHormigon, ResistenciaATraccion) {
   EXPECT_EQ(calcula_traccion_hormigon(10, 27), 0);
   EXPECT_EQ(calcula_traccion_hormigon(10, -5), 0);
-  cerca(4.05, calcula_traccion_hormigon(1, 27));
-  cerca(0.45 * 4, calcula_traccion_hormigon(0, 8));
+  cerca_leyes(4.05, calcula_traccion_hormigon(1, 27));
+  cerca_leyes(0.45 * 4, calcula_traccion_hormigon(0, 8));
   EXPECT_EQ(calcula_traccion_hormigon(1, 0), 0);
   EXPECT_EQ(calcula_traccion_hormigon(1, -8), 0);
   EXPECT_EQ(avisos(), std::vector<std::string>{"FUNCTION calcula_traccion_hormigon(): Resistencia "

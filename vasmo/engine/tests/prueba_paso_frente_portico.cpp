@@ -38,7 +38,7 @@ namespace {
 
 constexpr double kG = 9.80665;
 constexpr double kEref = 3e7;  // t/m², FactorModulo 1
-constexpr double kFijo = 1e30;
+constexpr double kFijoPortico = 1e30;
 
 // A plane frame described once for both analyses.
 struct Modelo {
@@ -51,7 +51,7 @@ struct Modelo {
   };
   struct Apoyo {
     int n;
-    double cx, cy, ct;  // t/m, t/m, mt/rad; kFijo fixed
+    double cx, cy, ct;  // t/m, t/m, mt/rad; kFijoPortico fixed
   };
   struct Carga {
     int barra;
@@ -176,7 +176,7 @@ class PasoFrentePortico : public PruebaPasoVasmo {
       b.NumCargas = b.Cargas.longitud();
     }
     e.NumeraNudos();
-    const auto muelle = [](double c) { return c >= kFijo ? RigidezInfinita : c * kG; };
+    const auto muelle = [](double c) { return c >= kFijoPortico ? RigidezInfinita : c * kG; };
     for (const Modelo::Apoyo& a : m.apoyos) {
       std::int32_t indice = 0;
       const Modelo::Nudo& n = m.nudos[a.n - 1];
@@ -216,22 +216,23 @@ TEST_F(PasoFrentePortico, MismosPorticosQueElAnalisisLineal) {
       {"portico empotrado",
        {{{0, 0}, {0, 4}, {6, 4}, {6, 0}},
         {{1, 2, A, I}, {2, 3, 0.6, 0.04}, {4, 3, A, I}},
-        {{1, kFijo, kFijo, kFijo}, {4, kFijo, kFijo, kFijo}},
+        {{1, kFijoPortico, kFijoPortico, kFijoPortico},
+         {4, kFijoPortico, kFijoPortico, kFijoPortico}},
         {{2, 5, 2.0, 0}, {1, 5, 1.5, 0}, {2, 6, 4.0, 2.4}}}},
       {"viga de dos vanos",
        {{{0, 0}, {5, 0}, {12, 0}},
         {{1, 2, A, I}, {2, 3, A, I}},
-        {{1, kFijo, kFijo, 0}, {2, 0, kFijo, 0}, {3, 0, kFijo, 0}},
+        {{1, kFijoPortico, kFijoPortico, 0}, {2, 0, kFijoPortico, 0}, {3, 0, kFijoPortico, 0}},
         {{1, 5, 2.0, 0}, {2, 6, 7.0, 2.8}, {2, 5, 1.0, 0}}}},
       {"barra inclinada",
        {{{0, 0}, {4, 3}, {9, 3}},
         {{1, 2, A, I}, {2, 3, A, I}},
-        {{1, kFijo, kFijo, kFijo}, {3, 0, kFijo, 0}},
+        {{1, kFijoPortico, kFijoPortico, kFijoPortico}, {3, 0, kFijoPortico, 0}},
         {{1, 5, 3.0, 0}, {1, 6, 5.0, 2.0}}}},
       {"apoyo elastico",
        {{{0, 0}, {5, 0}, {10, 0}},
         {{1, 2, A, I}, {2, 3, A, I}},
-        {{1, kFijo, kFijo, 0}, {2, 0, 2000.0, 0}, {3, 0, kFijo, 500000.0}},
+        {{1, kFijoPortico, kFijoPortico, 0}, {2, 0, 2000.0, 0}, {3, 0, kFijoPortico, 500000.0}},
         {{1, 5, 2.0, 0}, {2, 6, 6.0, 1.0}}}},
   };
   for (const Caso& c : casos) {
@@ -336,7 +337,8 @@ TEST_F(PasoFrentePortico, VigasConSuEstaticaAMano) {
         barra_entre(static_cast<int>(k), static_cast<int>(k), static_cast<int>(k) + 1, 0.5, 0.02);
       int a = 0;
       for (const auto& [n, tipo] : c.apoyos)
-        apoyo(++a, n, tipo == kRodillo ? 0 : kFijo, kFijo, tipo == kEmpotrado ? kFijo : 0);
+        apoyo(++a, n, tipo == kRodillo ? 0 : kFijoPortico, kFijoPortico,
+              tipo == kEmpotrado ? kFijoPortico : 0);
       for (const Modelo::Carga& k : c.cargas) carga_barra_tipo(k.barra, k.tipo, k.p, 0, k.a);
       resuelve();
       const double escala = P * L * 1e-9;
@@ -366,8 +368,8 @@ TEST_F(PasoFrentePortico, DeformacionesImpuestasEnVigaIsostatica) {
     nudo(1, 0, 0);
     nudo(2, L, 0);
     barra_entre(1, 1, 2, 0.5, 0.02);
-    apoyo(1, 1, kFijo, kFijo, 0);
-    apoyo(2, 2, 0, kFijo, 0);
+    apoyo(1, 1, kFijoPortico, kFijoPortico, 0);
+    apoyo(2, 2, 0, kFijoPortico, 0);
     const double p = tipo == 1 ? eps : kappa;
     carga_barra_tipo(1, tipo, p, p, p);
     resuelve();
@@ -402,7 +404,7 @@ TEST_F(PasoFrentePortico, BarraConExcentricidad) {
     nudo(1, 0, 0);
     nudo(2, L, 0);
     barra_entre(1, 1, 2, A, I, B);
-    apoyo(1, 1, kFijo, kFijo, kFijo);
+    apoyo(1, 1, kFijoPortico, kFijoPortico, kFijoPortico);
     carga_nudo(2, N, -P, 0);
     resuelve();
     igual(d(1, 2), N * L / EA, 0, "u");
@@ -424,8 +426,8 @@ TEST_F(PasoFrentePortico, BarraConExcentricidad) {
     nudo(1, 0, 0);
     nudo(2, L, 0);
     barra_entre(1, 1, 2, A, I, B);
-    apoyo(1, 1, kFijo, kFijo, 0);
-    apoyo(2, 2, 0, kFijo, 0);
+    apoyo(1, 1, kFijoPortico, kFijoPortico, 0);
+    apoyo(2, 2, 0, kFijoPortico, 0);
     carga_barra_tipo(1, 5, q);
     resuelve();
     igual(d(3, 1), q * L * L * L / (24 * EI), 0, "giro");
@@ -446,8 +448,8 @@ TEST_F(PasoFrentePortico, EquilibrioDeCadaPaso) {
   barra_entre(1, 1, 2, 0.5, 0.02);
   barra_entre(2, 2, 3, 0.6, 0.04);
   barra_entre(3, 4, 3, 0.5, 0.02);
-  apoyo(1, 1, kFijo, kFijo, kFijo);
-  apoyo(2, 4, kFijo, kFijo, 0);
+  apoyo(1, 1, kFijoPortico, kFijoPortico, kFijoPortico);
+  apoyo(2, 4, kFijoPortico, kFijoPortico, 0);
   struct Fuerza {
     double x, y, fx, fy;  // point of application and force
   };

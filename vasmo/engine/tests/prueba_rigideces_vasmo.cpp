@@ -30,7 +30,7 @@ namespace {
 
 using Matriz6x6 = std::array<std::array<double, 6>, 6>;
 
-constexpr double kE = kModuloReferenciaBase;  // FactorModulo 1
+constexpr double kERigideces = kModuloReferenciaBase;  // FactorModulo 1
 
 Matriz6x6 a_6x6(const rigidez_barra& m) {
   Matriz6x6 k{};
@@ -94,7 +94,7 @@ class RigidecesVasmo : public PruebaPasoVasmo {
   }
 };
 
-void espera_relativo(double valor, double esperado, double tol = 1e-9) {
+void espera_relativo_rigideces(double valor, double esperado, double tol = 1e-9) {
   EXPECT_NEAR(valor, esperado, tol * std::fabs(esperado)) << "esperado " << esperado;
 }
 
@@ -149,7 +149,7 @@ TEST_F(RigidecesVasmo, BarraPrismaticaDaLasRigidecesClasicas) {
   const double L = 6.0, A = 0.4, I = 0.03;
   define_barra(1, 0, 0, L, 0, {A, A, A}, {0, 0, 0}, {I, I, I});
   const rigidez_barra m = matriz_local(1);
-  const double EA = kE * A, EI = kE * I;
+  const double EA = kERigideces * A, EI = kERigideces * I;
   struct Caso {
     const char* nombre;
     double valor, esperado;
@@ -169,7 +169,7 @@ TEST_F(RigidecesVasmo, BarraPrismaticaDaLasRigidecesClasicas) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    espera_relativo(c.valor, c.esperado);
+    espera_relativo_rigideces(c.valor, c.esperado);
   }
   EXPECT_EQ(m.K11[1][3], 0.0);
   EXPECT_EQ(m.K11[1][2], 0.0);
@@ -184,17 +184,17 @@ TEST_F(RigidecesVasmo, BarraPrismaticaDaLasRigidecesClasicas) {
 TEST_F(RigidecesVasmo, ArticulacionDaLasRigidecesDeLaBarraApoyadaEmpotrada) {
   const double L = 5.0, A = 0.3, I = 0.02;
   define_barra(1, 0, 0, L, 0, {A, A, A}, {0, 0, 0}, {I, I, I});
-  const double EI = kE * I;
+  const double EI = kERigideces * I;
   TablaFija<bool, 1, 3> nada(false), giro(false);
   giro[3] = true;
   rigidez_barra m = matriz_local(1);
   aplica_articulaciones_barra(m, nada, giro);  // hinge at node 2
-  espera_relativo(m.K11[2][2], 3 * EI / (L * L * L));
-  espera_relativo(m.K11[2][3], -3 * EI / (L * L));
-  espera_relativo(m.K11[3][3], 3 * EI / L);
-  espera_relativo(m.K12[2][2], -3 * EI / (L * L * L));
-  espera_relativo(m.K22[2][2], 3 * EI / (L * L * L));
-  espera_relativo(m.K11[1][1], kE * A / L);
+  espera_relativo_rigideces(m.K11[2][2], 3 * EI / (L * L * L));
+  espera_relativo_rigideces(m.K11[2][3], -3 * EI / (L * L));
+  espera_relativo_rigideces(m.K11[3][3], 3 * EI / L);
+  espera_relativo_rigideces(m.K12[2][2], -3 * EI / (L * L * L));
+  espera_relativo_rigideces(m.K22[2][2], 3 * EI / (L * L * L));
+  espera_relativo_rigideces(m.K11[1][1], kERigideces * A / L);
   const Matriz6x6 k = a_6x6(m);
   for (int c = 0; c < 6; ++c) {
     EXPECT_EQ(k[5][c], 0.0);
@@ -202,9 +202,9 @@ TEST_F(RigidecesVasmo, ArticulacionDaLasRigidecesDeLaBarraApoyadaEmpotrada) {
   }
   m = matriz_local(1);
   aplica_articulaciones_barra(m, giro, nada);  // hinge at node 1
-  espera_relativo(m.K22[3][3], 3 * EI / L);
-  espera_relativo(m.K22[2][3], 3 * EI / (L * L));
-  espera_relativo(m.K11[2][2], 3 * EI / (L * L * L));
+  espera_relativo_rigideces(m.K22[3][3], 3 * EI / L);
+  espera_relativo_rigideces(m.K22[2][3], 3 * EI / (L * L));
+  espera_relativo_rigideces(m.K11[2][2], 3 * EI / (L * L * L));
   EXPECT_EQ(m.K11[3][3], 0.0);
 }
 
@@ -237,7 +237,7 @@ TEST_F(RigidecesVasmo, BarraExcentricaEsLaCentradaMovidaPorLaExcentricidad) {
   define_barra(2, 0, 0, L, 0, {A, A, A}, {0, 0, 0}, {Ic, Ic, Ic});
   const Matriz6x6 ke = a_6x6(matriz_local(1));
   const Matriz6x6 k0 = a_6x6(matriz_local(2));
-  espera_relativo(ke[0][2], -kE * A * e / L);
+  espera_relativo_rigideces(ke[0][2], -kERigideces * A * e / L);
   calcula_matrices_transformacion();
   const Matriz3x3& T = std::as_const(TransformacionesBarras.T)[1];
   ASSERT_DOUBLE_EQ(T[3][1], e);
@@ -293,7 +293,7 @@ TEST_F(RigidecesVasmo, ListaDeRigidecesYListadoDebug) {
   int registros = 0;
   for (const rigidez_barra* r = RigidecesBarras.get(); r; r = r->siguiente.get()) ++registros;
   EXPECT_EQ(registros, 3);  // two bars and the spare record
-  EXPECT_DOUBLE_EQ(RigidecesBarras->K11[3][3], 3 * kE / L);
+  EXPECT_DOUBLE_EQ(RigidecesBarras->K11[3][3], 3 * kERigideces / L);
   EXPECT_EQ(RigidecesBarras->siguiente->K11, Matriz3x3{});
 
   const std::string debug = lee_bytes("debug.");
@@ -301,7 +301,7 @@ TEST_F(RigidecesVasmo, ListaDeRigidecesYListadoDebug) {
   const std::string cabeza =
       "barra n\xBA"
       "1\r\n\r\n" +
-      formatea_cientifico(kE / L) + " " + cero + cero + "\r\n";
+      formatea_cientifico(kERigideces / L) + " " + cero + cero + "\r\n";
   EXPECT_EQ(debug.substr(0, cabeza.size()), cabeza);
   const std::string bloque_cero = cero + cero + cero + "\r\n";
   const std::string barra2 =
@@ -315,7 +315,7 @@ TEST_F(RigidecesVasmo, ListaDeRigidecesYListadoDebug) {
   const rigidez_barra* segundo = RigidecesBarras->siguiente.get();
   calcula_rigideces_barras(false);
   EXPECT_EQ(RigidecesBarras->siguiente.get(), segundo);
-  EXPECT_DOUBLE_EQ(segundo->K11[1][1], kE / L);
+  EXPECT_DOUBLE_EQ(segundo->K11[1][1], kERigideces / L);
 
   NumBarras = 0;
   calcula_rigideces_barras(true);
@@ -331,7 +331,7 @@ TEST_F(RigidecesVasmo, SinPeticionNoSeEscribeElListadoDebug) {
     SCOPED_TRACE(valor == nullptr ? "(sin variable)" : valor);
     const Depuracion sin_peticion(valor);
     calcula_rigideces_barras(true);
-    EXPECT_DOUBLE_EQ(RigidecesBarras->K11[1][1], kE / 2.0);
+    EXPECT_DOUBLE_EQ(RigidecesBarras->K11[1][1], kERigideces / 2.0);
     EXPECT_FALSE(std::filesystem::exists(host("debug.")));
   }
 }

@@ -22,11 +22,11 @@
 
 namespace {
 
-constexpr double kArea = 0.5;
+constexpr double kAreaPaso = 0.5;
 constexpr double kInercia = 0.02;
 constexpr double kEPaso = kModuloReferenciaBase;  // FactorModulo 1
 
-class EstadoRegistrado : public SalidaEstado {
+class EstadoRegistradoPaso : public SalidaEstado {
  public:
   void muestra_estado(const std::string& texto) override { textos.push_back(texto); }
   std::vector<std::string> textos;
@@ -47,7 +47,7 @@ class SolucionPasoVasmo : public PruebaPasoVasmo {
     b.t_ini = 0;
     b.t_fin = 100;
     for (int k = 1; k <= 3; ++k) {
-      b.Ah[k] = kArea;
+      b.Ah[k] = kAreaPaso;
       b.Bh[k] = 0.0;
       b.Ih[k] = kInercia;
     }
@@ -211,7 +211,7 @@ TEST_F(SolucionPasoVasmo, BarraActivadaEnElPasoYNudoInactivo) {
   apoyo(1, 1, 1e30, 1e30, 1e30);
   apoyo(2, 3, 1e30, 1e30, 1e30);
   carga_nudo(2, 0, -1.0, 0);
-  EstadoRegistrado estado;
+  EstadoRegistradoPaso estado;
   calcula_longitud_angulo_barras();
   resuelve_estructura_paso(&estado, false, "NLineal", ".");
   EXPECT_EQ(NudosInactivos, std::set<int>{3});
@@ -268,7 +268,7 @@ TEST_F(SolucionPasoVasmo, PivoteNuloDetieneElPasoSinLineas) {
   carga_nudo(2, 0, -1.0, 0);
   MovimientosApoyos[2][1] = 0.5;
   DesplazamientosTotales[2][2] = 0.25;
-  EstadoRegistrado estado;
+  EstadoRegistradoPaso estado;
   calcula_longitud_angulo_barras();
   EXPECT_THROW(resuelve_estructura_paso(&estado, false, "NLineal", "."), Detencion);
   const std::string texto = "Pivote nulo en el nudo 3, dirección u. Se abandona el cálculo";
@@ -299,7 +299,7 @@ TEST_F(SolucionPasoVasmo, NumeracionNoAdmisibleDetieneConSusDosTextos) {
     barra_entre(2, 62, 2);
     for (int n = 2; n <= 60; ++n) barra_entre(n + 1, n, n + 1);
     AnchoBanda = caso.ancho_previo;
-    EstadoRegistrado estado;
+    EstadoRegistradoPaso estado;
     calcula_longitud_angulo_barras();
     EXPECT_THROW(resuelve_estructura_paso(&estado, false, "NLineal", "."), Detencion);
     EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{caja});

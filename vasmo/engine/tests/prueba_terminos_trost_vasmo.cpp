@@ -18,25 +18,28 @@
 
 namespace {
 
-constexpr double kRel = 1e-9;
+constexpr double kRelTrost = 1e-9;
 
-void cerca(double esperado, double obtenido) {
-  EXPECT_NEAR(obtenido, esperado, std::fabs(esperado) * kRel + 1e-15) << "esperado " << esperado;
+void cerca_trost(double esperado, double obtenido) {
+  EXPECT_NEAR(obtenido, esperado, std::fabs(esperado) * kRelTrost + 1e-15)
+      << "esperado " << esperado;
 }
 
 // Plain section 30 x 50 (A 1500, u 160 cm) cast with its bar at 10, RH 70 %, fck 30.
-constexpr double kAreaTrost = 1500, kPerimetro = 160, kHR = 70, kFck = 30, kAlto = 50;
-constexpr double kB = kAreaTrost * kAlto / 2, kI = 30.0 * kAlto * kAlto * kAlto / 3;
-constexpr double kFactorFluencia = 1.2;
+constexpr double kAreaTrost = 1500, kPerimetroTrost = 160, kHRTrost = 70, kFckTrost = 30,
+                 kAlto = 50;
+constexpr double kBTrost = kAreaTrost * kAlto / 2, kI = 30.0 * kAlto * kAlto * kAlto / 3;
+constexpr double kFactorFluenciaTrost = 1.2;
 constexpr double kETrost = 3e6;  // instantaneous modulus of the part (t/m2) at any age, see SetUp
 
 // Model Code 1990 creep coefficient, from its published form.
-double phi_mc90(double t, double tapl) {
-  const double h = 2 * kAreaTrost / kPerimetro;
-  const double fi_rh = 1 + (1 - kHR / 100) / (0.46 * std::cbrt(h / 10));
-  const double beta_fcm = 5.3 / std::sqrt((kFck + 8) / 10);
+double phi_mc90_trost(double t, double tapl) {
+  const double h = 2 * kAreaTrost / kPerimetroTrost;
+  const double fi_rh = 1 + (1 - kHRTrost / 100) / (0.46 * std::cbrt(h / 10));
+  const double beta_fcm = 5.3 / std::sqrt((kFckTrost + 8) / 10);
   const double beta_t0 = 1 / (0.1 + std::pow(tapl, 0.2));
-  const double beta_h = std::min(1500.0, 150 * (1 + std::pow(1.2 * kHR / 100, 18)) * h / 10 + 250);
+  const double beta_h =
+      std::min(1500.0, 150 * (1 + std::pow(1.2 * kHRTrost / 100, 18)) * h / 10 + 250);
   return fi_rh * beta_fcm * beta_t0 * std::pow((t - tapl) / (beta_h + t - tapl), 0.3);
 }
 
@@ -50,11 +53,11 @@ class TerminosTrost : public PruebaConCarpeta {
     ModeloFluencia = 3;
     ModeloRetraccion = 3;
     FlexibilidadInstantanea = 10.0 / 3.0;  // instantaneous modulus 3e6 t/m2 at any age
-    FactorFluencia = kFactorFluencia;
+    FactorFluencia = kFactorFluenciaTrost;
     TiempoFinal = 1000;
-    HistoriaAmbiental[1].humedad = kHR;
+    HistoriaAmbiental[1].humedad = kHRTrost;
     composicion_hormigon& c = ComposicionesHormigon[1];
-    c.fck = 10 * kFck;
+    c.fck = 10 * kFckTrost;
     c.factor_flexibilidad = 1;
     c.factor_retraccion = 1;
     c.asiento = 10;
@@ -68,11 +71,11 @@ class TerminosTrost : public PruebaConCarpeta {
     t1.partes[1].composicion = 1;
     t1.partes[1].E28 = 300000;
     t1.partes[1].edad_secado = 3;
-    t1.partes[1].perimetro = kPerimetro;
+    t1.partes[1].perimetro = kPerimetroTrost;
     t1.partes[1].niveles = 1;
     t1.partes[1].altura[1] = kAlto;
     t1.propiedades[1][kPropArea] = kAreaTrost;
-    t1.propiedades[1][kPropMomentoEstatico] = kB;
+    t1.propiedades[1][kPropMomentoEstatico] = kBTrost;
     t1.propiedades[1][kPropInercia] = kI;
     SeccionesTipo = {t1};
     SeccionTipoActual = t1;
@@ -119,17 +122,17 @@ TEST_F(TerminosTrost, LeySeccionYCaracteristicasInstantaneas) {
   const double a = A * 1e-4, b = B * 1e-6, i = I * 1e-8, D = 3e8 * (a * i - b * b);
   double eps = 0, kappa = 0;
   ley_seccion_trost(A, B, I, N, M, eps, kappa);
-  cerca((i * N - b * M) / D, eps);
-  cerca((a * M - b * N) / D, kappa);
+  cerca_trost((i * N - b * M) / D, eps);
+  cerca_trost((a * M - b * N) / D, kappa);
 
   // On section 2 at t the sums are those of the part at E / 3e7 = 0.1; they stay in the record.
   deformacion_seccion_esfuerzos_trost(2, N, M, 100, eps, kappa);
-  cerca(0.1 * kAreaTrost, SeccionBarraActual.EA);
-  cerca(0.1 * kI, SeccionBarraActual.EI);
+  cerca_trost(0.1 * kAreaTrost, SeccionBarraActual.EA);
+  cerca_trost(0.1 * kI, SeccionBarraActual.EI);
   double e2 = 0, k2 = 0;
-  ley_seccion_trost(0.1 * kAreaTrost, 0.1 * kB, 0.1 * kI, N, M, e2, k2);
-  cerca(e2, eps);
-  cerca(k2, kappa);
+  ley_seccion_trost(0.1 * kAreaTrost, 0.1 * kBTrost, 0.1 * kI, N, M, e2, k2);
+  cerca_trost(e2, eps);
+  cerca_trost(k2, kappa);
   // Not later than the bar's activation: nothing.
   deformacion_seccion_esfuerzos_trost(2, N, M, 10, eps, kappa);
   EXPECT_EQ(eps, 0);
@@ -139,22 +142,22 @@ TEST_F(TerminosTrost, LeySeccionYCaracteristicasInstantaneas) {
 TEST_F(TerminosTrost, FluenciaDeSeccionSimple) {
   posiciona_con_sumas();
   // Loaded at 17, cast at 10: loading age 7; increment over [38, 100], phi_inf at 1000.
-  const double fi_inf = kFactorFluencia * phi_mc90(990, 7);
-  const double dfi = kFactorFluencia * (phi_mc90(90, 7) - phi_mc90(28, 7));
+  const double fi_inf = kFactorFluenciaTrost * phi_mc90_trost(990, 7);
+  const double dfi = kFactorFluenciaTrost * (phi_mc90_trost(90, 7) - phi_mc90_trost(28, 7));
   const double Eef = kETrost / (1 + 0.8 * fi_inf);
   const double eps_i = 2e-4, kappa_i = -3e-4;
   double eps_d = 5, kappa_d = 5;  // set to 0 first
   deformacion_fluencia_trost(1, 2, eps_i, kappa_i, 100, 10, eps_d, kappa_d);
   // The restraint of the part, E' dphi (A eps + B kappa), on a section of the same shape at E: the
   // free strain is dphi E'/E times the instantaneous one.
-  cerca(dfi * Eef / kETrost * eps_i, eps_d);
-  cerca(dfi * Eef / kETrost * kappa_i, kappa_d);
+  cerca_trost(dfi * Eef / kETrost * eps_i, eps_d);
+  cerca_trost(dfi * Eef / kETrost * kappa_i, kappa_d);
   // Fibres at y = 0 and 50 (reference 10), kg/cm2: E'/10 [(eps_d + kappa_d (y - 10)/100) - dphi
   // (eps_i + kappa_i (y - 10)/100)].
   for (int f : {1, 2}) {
     const double y = f == 1 ? -0.1 : 0.4;
     const double esperado = Eef / 10 * ((eps_d + kappa_d * y) - dfi * (eps_i + kappa_i * y));
-    cerca(esperado, HistoriaPartesSeccion[2][1][f]);
+    cerca_trost(esperado, HistoriaPartesSeccion[2][1][f]);
   }
   EXPECT_NE(lee_bytes("obraT.REO").find("  100.00    7.00    2      1     3000000"),
             std::string::npos);
@@ -164,17 +167,18 @@ TEST_F(TerminosTrost, RetraccionDeSeccionSimple) {
   posiciona_con_sumas();
   const parte_hormigon& p = SeccionTipoActual.partes[1];
   const auto s = [&](double edad) {
-    return calcula_retraccion_modelo(3, 0, 3, datos_retraccion_parte(1, edad, kHR), 1);
+    return calcula_retraccion_modelo(3, 0, 3, datos_retraccion_parte(1, edad, kHRTrost), 1);
   };
   const double eps_sh = -1e-6 * (s(90) - s(28));
   ASSERT_LT(eps_sh, 0);  // shrinkage shortens
-  const double Eef = kETrost / (1 + 0.8 * kFactorFluencia * phi_mc90(990, p.edad_secado));
+  const double Eef =
+      kETrost / (1 + 0.8 * kFactorFluenciaTrost * phi_mc90_trost(990, p.edad_secado));
   double eps_d = 0, kappa_d = 0;
   deformacion_retraccion_trost(1, 2, 100, 10, eps_d, kappa_d);
-  cerca(eps_sh * Eef / kETrost, eps_d);
+  cerca_trost(eps_sh * Eef / kETrost, eps_d);
   EXPECT_NEAR(kappa_d, 0, 1e-18);
   // Both fibres: E'/10 (eps_d - eps_sh), a tension.
-  for (int f : {1, 2}) cerca(Eef / 10 * (eps_d - eps_sh), HistoriaPartesSeccion[2][1][f]);
+  for (int f : {1, 2}) cerca_trost(Eef / 10 * (eps_d - eps_sh), HistoriaPartesSeccion[2][1][f]);
   EXPECT_GT(HistoriaPartesSeccion[2][1][1], 0);
 }
 
@@ -184,8 +188,8 @@ TEST_F(TerminosTrost, LeyDeRelajacion) {
   ParametrosRelajacion[1] = fpu;
   ParametrosRelajacion[2] = rho;
   // Time law: logarithmic to 1000 h, power to 500000 h, then 1.
-  cerca(0.0625 * std::log(25.0), funcion_tiempo_relajacion_trost(10));
-  cerca(std::pow(24000.0 / 500000, 0.2), funcion_tiempo_relajacion_trost(1000));
+  cerca_trost(0.0625 * std::log(25.0), funcion_tiempo_relajacion_trost(10));
+  cerca_trost(std::pow(24000.0 / 500000, 0.2), funcion_tiempo_relajacion_trost(1000));
   EXPECT_EQ(funcion_tiempo_relajacion_trost(500000.0 / 24 + 1), 1);
   // Loss: nothing at or below 0.4 fpu (0.2 < r <= 0.4 included), squared excess above.
   struct Caso {
@@ -195,11 +199,11 @@ TEST_F(TerminosTrost, LeyDeRelajacion) {
   for (const Caso& c :
        {Caso{0.15, 0}, Caso{0.3, 0}, Caso{0.4, 0}, Caso{0.7, law * rho * 0.7 * fpu * 0.09}}) {
     SCOPED_TRACE(c.r);
-    cerca(c.esperado, perdida_relajacion(fpu, c.r * fpu, 1000));
+    cerca_trost(c.esperado, perdida_relajacion(fpu, c.r * fpu, 1000));
   }
   EXPECT_EQ(perdida_relajacion(fpu, 0.7 * fpu, 0), 0);
-  cerca(perdida_relajacion(fpu, 0.7 * fpu, 1000) - perdida_relajacion(fpu, 0.7 * fpu, 10),
-        incremento_perdida_relajacion(fpu, 0.7 * fpu, 20, 30, 1020));
+  cerca_trost(perdida_relajacion(fpu, 0.7 * fpu, 1000) - perdida_relajacion(fpu, 0.7 * fpu, 10),
+              incremento_perdida_relajacion(fpu, 0.7 * fpu, 20, 30, 1020));
   ModeloRelajacion = 3;
   EXPECT_EQ(incremento_perdida_relajacion(fpu, 0.7 * fpu, 20, 30, 1020), 0);
 }
@@ -255,10 +259,10 @@ TEST_F(TerminosTrost, RelajacionDeUnPaso) {
   const double N = dR * 10 * 0.001, M = N * (0.4 - 0.1);
   double eps = 0, kappa = 0, e2 = 0, k2 = 0;
   deformacion_relajacion_trost(2, 1, 100, eps, kappa);
-  ley_seccion_trost(0.1 * kAreaTrost, 0.1 * kB, 0.1 * kI, N, M, e2, k2);
-  cerca(e2, eps);
-  cerca(k2, kappa);
-  cerca(s0 - 100 - dR, registro_seccion_barra(2).familia[1].estado[kTrostTension]);
+  ley_seccion_trost(0.1 * kAreaTrost, 0.1 * kBTrost, 0.1 * kI, N, M, e2, k2);
+  cerca_trost(e2, eps);
+  cerca_trost(k2, kappa);
+  cerca_trost(s0 - 100 - dR, registro_seccion_barra(2).familia[1].estado[kTrostTension]);
   // Before tensioning: nothing.
   deformacion_relajacion_trost(2, 1, 20, eps, kappa);
   EXPECT_EQ(eps, 0);
@@ -276,15 +280,16 @@ TEST_F(TerminosTrost, TensionesDeLasFibrasDelHormigon) {
   };
   const double Ec = 300000;
   const double eps = 1.5e-4, kappa = 2e-4;
-  for (const Caso& c : {Caso{true, Ec}, Caso{false, Ec / (1 + 0.8 * 1.2 * phi_mc90(990, 7))}}) {
+  for (const Caso& c :
+       {Caso{true, Ec}, Caso{false, Ec / (1 + 0.8 * 1.2 * phi_mc90_trost(990, 7))}}) {
     SCOPED_TRACE(c.instantaneo);
     HistoriaPartesSeccion[2][1][1] = 1;
     HistoriaPartesSeccion[2][1][2] = 2;
     DeformacionInstantaneaTrost[2] = eps;
     CurvaturaInstantaneaTrost[2] = kappa;
     actualiza_tensiones_hormigon_trost(false, -1, 1, nullptr, 0, kEfectoFluencia, c.instantaneo);
-    cerca(1 + c.E * (eps + kappa * -0.1), HistoriaPartesSeccion[2][1][1]);
-    cerca(2 + c.E * (eps + kappa * 0.4), HistoriaPartesSeccion[2][1][2]);
+    cerca_trost(1 + c.E * (eps + kappa * -0.1), HistoriaPartesSeccion[2][1][1]);
+    cerca_trost(2 + c.E * (eps + kappa * 0.4), HistoriaPartesSeccion[2][1][2]);
     EXPECT_EQ(HistoriaPartesSeccion[1][1][1], 0);  // no terms on section 1
   }
 }
@@ -301,9 +306,9 @@ TEST_F(TerminosTrost, PasoTesadoTomaSuTensionDeTesado) {
   CurvaturaInstantaneaTrost[2] = 1e-4;
   actualiza_tensiones_activo_trost(-1, false, false, nullptr);
   const double s = 10000 + 1.95e7 * (-1e-4 + (0.4 - 0.1) * 1e-4);
-  cerca(s, registro_seccion_barra(2).familia[1].estado[kTrostTension]);
-  cerca(s, registro_seccion_barra(2).familia[1].estado[kTrostTensionTesado]);
-  cerca(s, registro_seccion_barra(2).familia[1].estado[kTrostTensionSinRelajacion]);
+  cerca_trost(s, registro_seccion_barra(2).familia[1].estado[kTrostTension]);
+  cerca_trost(s, registro_seccion_barra(2).familia[1].estado[kTrostTensionTesado]);
+  cerca_trost(s, registro_seccion_barra(2).familia[1].estado[kTrostTensionSinRelajacion]);
 }
 
 }  // namespace
