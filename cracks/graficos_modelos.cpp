@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "common/numeros.hpp"
-#include "common/ventanas/mensajes_progreso.hpp"
+#include "ventanas_comunes/mensajes_progreso.hpp"
 #include "cracks/lectura_ensayos.hpp"
 #include "cracks/tablas_crack.hpp"
 #include "cracks/variable_estocastica.hpp"

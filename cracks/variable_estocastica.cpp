@@ -14,7 +14,7 @@
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
-#include "common/ventanas/llenado_graficos.hpp"
+#include "ventanas_comunes/llenado_graficos.hpp"
 
 namespace cracks {
 

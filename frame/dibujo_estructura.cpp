@@ -12,7 +12,7 @@
 #include "common/listas.hpp"
 #include "common/numericos.hpp"
 #include "common/numeros.hpp"
-#include "common/ventanas/dibujo_imagen.hpp"
+#include "ventanas_comunes/dibujo_imagen.hpp"
 #include "frame/estructura.hpp"
 #include "section/rutinas_seccion.hpp"
 

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "common/numericos.hpp"
-#include "common/ventanas/dibujo_imagen.hpp"
+#include "ventanas_comunes/dibujo_imagen.hpp"
 #include "frame/dibujo_estructura.hpp"
 #include "frame/estructura.hpp"
 #include "ui/lienzo.hpp"

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "fuzz/ayuda_fuzz.hpp"
 
 namespace {

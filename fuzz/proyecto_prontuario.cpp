@@ -11,7 +11,7 @@
 #include "common/lstcondp.hpp"
 #include "fuzz/ayuda_fuzz.hpp"
 #include "handbook/configuracion.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {

@@ -10,7 +10,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/listas.hpp"
 #include "common/numeros.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "section/abolladura.hpp"
 #include "section/chapas.hpp"
 #include "section/seccion.hpp"

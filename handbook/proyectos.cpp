@@ -9,7 +9,7 @@
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "handbook/configuracion.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "ui/cadenas.hpp"
 
 namespace app {

@@ -19,7 +19,7 @@
 
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "joints/marco_soldadas.hpp"
 #include "section/dibujo_soldaduras.hpp"
 #include "section/tensiones_soldadura.hpp"

@@ -26,7 +26,7 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
-#include "common/ventanas/dibujo_imagen.hpp"
+#include "ventanas_comunes/dibujo_imagen.hpp"
 #include "joints/marco_uniones.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/hormigon.hpp"

@@ -18,7 +18,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "joints/marco_uniones.hpp"
 #include "report/html_tablas.hpp"
 #include "ui/dataset.hpp"

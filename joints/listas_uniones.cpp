@@ -25,8 +25,8 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/texto.hpp"
-#include "handbook/estado/estado_golt.hpp"
-#include "handbook/estado/tablas_normas.hpp"
+#include "estado_prontuario/estado_golt.hpp"
+#include "estado_prontuario/tablas_normas.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "ui/servicios.hpp"
 

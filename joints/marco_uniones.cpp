@@ -7,14 +7,14 @@
 
 #include "joints/marco_uniones.hpp"
 
-#include "common/ventanas/ayudas_controles.hpp"
+#include "ventanas_comunes/ayudas_controles.hpp"
 
 #include <memory>
 #include <string>
 
 #include "common/lstcondp.hpp"
 #include "common/texto.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "joints/matriz_compatibilidad.hpp"
 #include "section/ventanas/listas_seccion.hpp"
 #include "ui/dataset.hpp"

@@ -22,7 +22,7 @@
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "joints/matriz_compatibilidad.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "joints/textos_distancias.hpp"

@@ -13,7 +13,7 @@
 
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "joints/matriz_compatibilidad.hpp"
 #include "joints/modulo_uniones.hpp"
 

@@ -11,7 +11,7 @@
 #include "common/numericos.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
-#include "common/ventanas/mensajes_progreso.hpp"
+#include "ventanas_comunes/mensajes_progreso.hpp"
 #include "ui/servicios.hpp"
 
 namespace report {

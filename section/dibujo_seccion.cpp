@@ -3,7 +3,7 @@
 
 #include "section/dibujo_seccion.hpp"
 
-#include "common/ventanas/dibujo_imagen.hpp"
+#include "ventanas_comunes/dibujo_imagen.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/tabla.hpp"
-#include "drawings/shell/archivo_dib.hpp"
+#include "dxf/archivo_dib.hpp"
 #include "section/rutinas_seccion.hpp"
 #include "section/seccion.hpp"
 

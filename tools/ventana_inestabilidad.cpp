@@ -11,7 +11,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
-#include "common/ventanas/llenado_graficos.hpp"
+#include "ventanas_comunes/llenado_graficos.hpp"
 #include "ui/servicios.hpp"
 
 namespace tools {

@@ -13,7 +13,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
-#include "drawings/shell/archivo_dib.hpp"
+#include "dxf/archivo_dib.hpp"
 #include "walls/listados_muros.hpp"
 
 namespace walls {

@@ -18,7 +18,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
-#include "common/ventanas/mensajes_progreso.hpp"
+#include "ventanas_comunes/mensajes_progreso.hpp"
 #include "walls/armados_muros.hpp"
 #include "walls/datos_muros.hpp"
 #include "walls/diseno_muros.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/inicio.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 
 namespace {

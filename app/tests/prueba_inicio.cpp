@@ -34,7 +34,7 @@
 #include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 #include "cracks/ventana_fisuras.hpp"
 #include "drawings/abutments/ventanas/archivos_estribos_ventana.hpp"
 #include "drawings/abutments/ventanas/datos_estribos_ventana.hpp"

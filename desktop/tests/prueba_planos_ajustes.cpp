@@ -8,7 +8,7 @@
 
 #include "common/ruta.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/ventanas/propiedades_dxf_ventana.hpp"
 
 namespace {

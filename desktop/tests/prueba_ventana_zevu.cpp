@@ -16,7 +16,7 @@
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 #include "desktop/arranque.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
 

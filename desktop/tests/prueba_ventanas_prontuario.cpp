@@ -14,7 +14,7 @@
 #include "desktop/arranque.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/configuracion_golt.hpp"
 #include "handbook/ventanas/dialogo_proyecto.hpp"

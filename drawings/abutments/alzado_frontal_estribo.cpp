@@ -16,7 +16,7 @@
 #include "drawings/abutments/cotas_vistas_estribo.hpp"
 #include "drawings/abutments/lectura_hoja_estribo.hpp"
 #include "drawings/abutments/notas_alzado_frontal.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/shell/simbolos_dxf.hpp"
 

@@ -30,7 +30,7 @@
 #include "common/archivo_texto.hpp"
 #include "drawings/abutments/datos_estribos.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Clearance between the deck and the back-wall recess, metres.
 inline constexpr double kHolguraTableroEstribo = 0.05;

@@ -25,7 +25,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/detailing/replanteo_barras.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Sets the line (x1, y1)-(x2, y2) back by `d`, in place. The shifts (dx, dy) are those of
 // calcula_desplazamiento_vertice with a horizontal empty arriving segment and the line leaving:

@@ -36,7 +36,7 @@
 #include "common/archivo_texto.hpp"
 #include "drawings/abutments/datos_estribos.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Anchor coordinates that are not a point of the table (point numbers are 1 to 2000).
 inline constexpr int kCotaMinimo = -1;      // x_min or y_min of the view frame

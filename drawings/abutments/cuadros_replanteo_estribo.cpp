@@ -11,8 +11,8 @@
 #include "common/texto.hpp"
 #include "drawings/abutments/lectura_hoja_estribo.hpp"
 #include "drawings/abutments/marcas_estribo.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "common/archivo_texto.hpp"
 #include "drawings/abutments/datos_estribos.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Eleven dimensions on layer COTAS (the record is left on it), each in row 1 with its text in
 // place of the measured value: across the elevation "50", the pad's length, "50"; down the pad

@@ -4,7 +4,7 @@
 
 #include "drawings/abutments/lectura_hoja_estribo.hpp"
 #include "drawings/abutments/marcas_estribo.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/simbolos_dxf.hpp"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "drawings/detailing/dibujo_barras_despiece.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
 #include "drawings/detailing/replanteo_barras.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The drawer a step calls. `solo_anuncio` writes the memo line and draws nothing.
 enum class DibujanteArmaduraEst {

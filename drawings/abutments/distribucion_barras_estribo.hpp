@@ -52,7 +52,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/detailing/replanteo_barras.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Middle bar with the label leader up; reference point the midpoint of CD; the bar starts at it
 // when xA and yA are both non-zero, else at (xA, yA).

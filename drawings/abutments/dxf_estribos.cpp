@@ -16,10 +16,10 @@
 #include "drawings/abutments/lectura_estribos.hpp"
 #include "drawings/abutments/pasos_estribo.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
-#include "drawings/shell/cabecera_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/cabecera_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 double origen_x = 0.0;

@@ -14,9 +14,9 @@
 #include "drawings/abutments/geometria_estribos.hpp"
 #include "drawings/abutments/replanteo_estribos.hpp"
 #include "drawings/abutments/tablero_estribos.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 Ptos ptos_est;

@@ -4,7 +4,7 @@
 
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 double lee_real_hoja(const std::string& texto, const std::string& nombre) {

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "common/archivo_texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Insertion point (x, y) of a horizontal text of height h centred in the box from (x1, y1) to
 // (x2, y2): x = x1 + |gx − w| / 2, y = y1 + |gy − h| / 2, with gx = |x2 − x1| and gy = |y2 − y1|

@@ -28,7 +28,7 @@
 #include "common/archivo_texto.hpp"
 #include "drawings/abutments/datos_estribos.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Step of the hatch lines of a catalogue bearing's band, metres.
 inline constexpr double kPasoRayadoApoyo = 0.005;

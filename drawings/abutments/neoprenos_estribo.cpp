@@ -14,7 +14,7 @@
 #include "drawings/abutments/detalle_teflon_estribo.hpp"
 #include "drawings/abutments/lectura_hoja_estribo.hpp"
 #include "drawings/abutments/neoprenos_alzado_estribo.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {

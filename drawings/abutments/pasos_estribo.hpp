@@ -15,7 +15,7 @@
 #include "common/archivo_texto.hpp"
 #include "drawings/abutments/datos_estribos.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // What every sheet of an abutment receives. All references are to the drawing's copies.
 struct datos_hoja_estribo {

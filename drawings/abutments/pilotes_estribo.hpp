@@ -21,7 +21,7 @@
 #include "common/archivo_texto.hpp"
 #include "drawings/abutments/datos_estribos.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Length of every pile below the level it hangs from, metres.
 inline constexpr double kLongitudPiloteEstribo = 4.0;

@@ -19,7 +19,7 @@
 #include "drawings/abutments/neoprenos_planta_estribo.hpp"
 #include "drawings/abutments/notas_planta_estribo.hpp"
 #include "drawings/shell/cotas_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {

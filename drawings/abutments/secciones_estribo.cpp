@@ -16,7 +16,7 @@
 #include "drawings/abutments/detalle_seccion_estribo.hpp"
 #include "drawings/abutments/lectura_hoja_estribo.hpp"
 #include "drawings/abutments/pilotes_estribo.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/shell/simbolos_dxf.hpp"
 

@@ -15,7 +15,7 @@
 #include "drawings/detailing/cuadro_despiece.hpp"
 #include "drawings/detailing/dibujo_barras_despiece.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "drawings/culverts/lectura_murotipo.hpp"
 #include "drawings/culverts/replanteo_murotipo.hpp"
 #include "drawings/culverts/vistas_murotipo.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/cabecera_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/cabecera_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "ui/servicios.hpp"
 

@@ -11,9 +11,9 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "drawings/culverts/lectura_murotipo.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/cotas_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/shell/simbolos_dxf.hpp"
 

@@ -13,10 +13,10 @@
 #include "common/bloques_clave.hpp"
 #include "common/numeros.hpp"
 #include "drawings/culverts/lectura_murotipo.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
 #include "drawings/shell/cotas_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/shell/simbolos_dxf.hpp"
 

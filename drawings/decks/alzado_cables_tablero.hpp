@@ -22,7 +22,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The sizes the elevation clears its records with (the caller's counts; the largest tables by
 // default).

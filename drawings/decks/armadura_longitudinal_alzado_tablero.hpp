@@ -24,7 +24,7 @@
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
 #include "drawings/decks/programas_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The two central-zone bar blocks of the data file.
 inline constexpr const char* kCabeceraZonaCentralSuperior =

@@ -24,7 +24,7 @@
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
 #include "drawings/decks/puntos_planta_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Draws every stretch of one longitudinal block. `longitud_tablero` is not used. `tipo` may be
 // changed (type 5 for the lateral bars of the bottom face with section-code flag 0) and `anchos`

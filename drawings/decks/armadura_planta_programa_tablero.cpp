@@ -19,7 +19,7 @@
 #include "drawings/decks/reinforcement/listas_barras_tablero.hpp"
 #include "drawings/decks/reinforcement/planta_transversal_tablero.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/escritor_cdl.hpp"
 #include "drawings/shell/menu_planos.hpp"
 

@@ -25,7 +25,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
 #include "drawings/decks/datos_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // One flag per family (1..99): whether the family's cantilever-top bar exists.
 using TMarcasFamiliasPlanta = TablaFija<bool, 1, kMaxLineasListaBarras - 1>;

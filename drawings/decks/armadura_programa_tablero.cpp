@@ -30,7 +30,7 @@
 #include "drawings/decks/secciones_contorno_tablero.hpp"
 #include "drawings/decks/simbolos_tablero.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/escritor_cdl.hpp"
 #include "drawings/shell/menu_planos.hpp"
 

@@ -33,7 +33,7 @@
 #include "drawings/decks/reinforcement/listas_barras_tablero.hpp"
 #include "drawings/decks/reinforcement/zonas_seccion_tablero.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The bar cover of the transverse zone bars (m).
 inline constexpr double kRecubrimientoBarraZona = 0.03;

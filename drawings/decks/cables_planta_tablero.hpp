@@ -9,7 +9,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Writes "T_r_rep.txt" from BaseObra + "R.rep" for the families' cable counts and point count.
 // A missing listing ends the run with the opener's message.

@@ -9,7 +9,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Writes the notes and the materials table into the open script, between "REM CUADRO.MATERIALES"
 // and "REM FINAL.CUADRO.MATERIALES"; the script stays open. The materials record is created,

@@ -21,7 +21,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Clears the section table, reads the deck's vanos x divisiones + 1 sections
 // (lee_secciones_tablero) and writes the table between "REM CUADRO.REPLANTEO" and

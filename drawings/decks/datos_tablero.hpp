@@ -26,7 +26,7 @@
 
 #include "common/tabla.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 inline constexpr int kMaxVanosTablero = 43;
 inline constexpr int kMaxSeccionesTablero = 1291;

@@ -10,7 +10,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // One row text of a block: the abscissa column (left out for the second and later blocks of a
 // family), then for a point on the family (inicial <= x <= final) one 8-character value field a

@@ -33,7 +33,7 @@
 #include "drawings/decks/reinforcement/planta_transversal_tablero.hpp"
 #include "drawings/decks/reinforcement/zonas_seccion_tablero.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/escritor_cdl.hpp"
 #include "drawings/shell/menu_planos.hpp"
 

@@ -19,7 +19,7 @@
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
 #include "drawings/decks/geometria_programa_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Origin of the first detail and the deck-top level of every detail.
 inline constexpr double kOrigenXDetalleApoyo = 50.0;

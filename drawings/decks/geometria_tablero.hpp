@@ -22,7 +22,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
 #include "drawings/decks/datos_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Angle conversions.
 double convierte_acimut_a_radianes(double acimut);   // (100 - acimut) pi / 200

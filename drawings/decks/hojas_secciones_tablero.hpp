@@ -29,7 +29,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The counts the sheets size the deck records with. The driver reads them before the call (the
 // general data, the counts of the blocks); the sheets read the records themselves.

@@ -14,7 +14,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The value texts of the sheet (numbers without leading blanks). Built anew on every call: a
 // text that no family sets is empty.

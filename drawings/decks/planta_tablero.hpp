@@ -20,7 +20,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The counts the calling driver has read for the plan: they size the records that
 // dibuja_planta_tablero clears and refills.

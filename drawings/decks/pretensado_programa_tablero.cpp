@@ -23,7 +23,7 @@
 #include "drawings/decks/reinforcement/lectura_armadura_tablero.hpp"
 #include "drawings/decks/replanteo_cables_tablero.hpp"
 #include "drawings/decks/rotulos_planta_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/escritor_cdl.hpp"
 #include "drawings/shell/menu_planos.hpp"
 

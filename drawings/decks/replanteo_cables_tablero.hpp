@@ -12,7 +12,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The whole table between "REM CUADRO.REPLANTEO" and "REM FINAL.CUADRO.REPLANTEO": clears and
 // reads the families, spans and point abscissas, draws, and releases them. Leaves the extents'

@@ -17,7 +17,7 @@
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
 #include "drawings/decks/reinforcement/listas_barras_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The end dot of the last top layer labelled in one section: the next top layer starts after it
 // when the section code is 3 or more. `dibujado` is false until a top layer has been labelled.

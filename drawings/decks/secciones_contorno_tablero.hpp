@@ -26,7 +26,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The keyword that opens the voids in the void file.
 inline constexpr const char* kCabeceraHuecosSeccion = "**GEOMETRIA_HUECOS_INT";

@@ -21,7 +21,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
 #include "drawings/decks/datos_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The lowest factor the text fitting goes down to: below it a text is unreadable, so a text that
 // still does not fit is written at this factor and overflows its width.

@@ -6,8 +6,8 @@
 #include "common/numeros.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
 #include "drawings/detailing/tablas_despiece.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 namespace {
 

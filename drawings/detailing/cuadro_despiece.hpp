@@ -22,7 +22,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
 #include "drawings/detailing/formas_barras.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The kind of the next table, set by the caller: "DESPIECE" or (any other text) the measurement
 // table.

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "common/archivo_texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The drawing options of one bar position, with their defaults.
 struct OpcionesDibujoBarra {

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "common/archivo_texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Schematic drawers. The record's colour is set to 5 first (also when the block is missing). The
 // origin C and the bar drawn:

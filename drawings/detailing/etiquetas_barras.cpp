@@ -10,7 +10,7 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {

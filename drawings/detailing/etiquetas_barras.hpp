@@ -16,7 +16,7 @@
 #include <string>
 
 #include "common/archivo_texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // ---- Texts ----
 

@@ -16,7 +16,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The shape values v[1] … v[20] of a listing row.
 using ValoresForma = TablaFija<double, 1, 20>;

@@ -9,7 +9,7 @@
 #include "drawings/detailing/despiece_barras.hpp"
 #include "drawings/detailing/etiquetas_barras.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "common/archivo_texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The section label of the row (x1, y1)–(x2, y2) (its first and last bar; coordinates rounded to
 // 0.001 first): leader lines from both ends to an apex, a stem, a shoulder carrying the

@@ -32,7 +32,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
 #include "drawings/piers/modelo_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Register key of a footing's vertical bars and links.
 inline constexpr const char* kClaveVerticalesZapataPilas = "**VERTICALES_ZAPATA";

@@ -34,7 +34,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/piers/elementos_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Longitudinal bars shown in the view for support s, from the type of its first section:
 // circular, the bars of the outer perimeter; rectangular, those along the outer width (front,

@@ -43,7 +43,7 @@
 // limit, its files are closed where it stopped, and the run goes on with the next pier.
 
 #include "drawings/piers/programa_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The option codes of the menu's "Armadura de Pilas" group.
 inline constexpr int kCodigoArmaduraPilasTodo = kCodigoTodoPilas;

@@ -33,7 +33,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/piers/elementos_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The cut of a pile bar of total length lt into stock pieces of S = `stock` metres lapped over
 // `solape` (twice the anchorage), r the cover. A bar not above the stock length is one bar of

@@ -29,7 +29,7 @@
 #include <string>
 
 #include "common/archivo_texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Stock length of a reinforcing bar (m).
 constexpr double kLongitudComercialBarraPilas = 12.0;

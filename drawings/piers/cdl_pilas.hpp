@@ -23,7 +23,7 @@
 #include <string>
 
 #include "common/archivo_texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Creates (replacing) base + ".cdl" (lower-case extension) and writes the PROMPT and VIEW lines;
 // the drivers pass BaseObra + "P" (geometry) or "A" (reinforcement) + the pier's number. A file

@@ -26,7 +26,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/piers/modelo_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Direction letter of the segment from (x1, y1) to (x2, y2): 'A' when its direction angle is
 // exactly 0 (a null segment too); otherwise by the angle rounded to whole degrees (halves to

@@ -33,7 +33,7 @@
 #include "drawings/piers/elementos_pilas.hpp"
 #include "drawings/piers/modelo_pilas.hpp"
 #include "drawings/piers/vistas_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The pile-head embedment written on the first pile head of acota_empotramiento_pilotes (metres).
 inline constexpr double kEmpotramientoPilotesCota = 0.15;

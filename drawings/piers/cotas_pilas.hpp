@@ -20,7 +20,7 @@
 #include "common/tabla.hpp"
 #include "drawings/piers/elementos_pilas.hpp"
 #include "drawings/piers/modelo_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Text heights of the presets.
 inline constexpr double kAlturaTextoCotaPilas = 0.18;

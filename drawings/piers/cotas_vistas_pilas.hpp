@@ -32,7 +32,7 @@
 #include "drawings/piers/elementos_pilas.hpp"
 #include "drawings/piers/modelo_pilas.hpp"
 #include "drawings/piers/vistas_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // ---------------------------------------------------------------- elevations
 // All dimensions of the lateral (frontal) elevation of support s's pier.

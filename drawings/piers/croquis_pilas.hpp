@@ -14,7 +14,7 @@
 // its own bar box (so a part never depends on an earlier one).
 
 #include "common/archivo_texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Sets the scaling from the source box onto the target box: kx = target width / source width,
 // ky = target height / source height; a factor is 1.0 when its source extent is 0.

@@ -23,7 +23,7 @@
 #include <string>
 
 #include "common/archivo_texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The diameters (mm) of the quantities table's columns, in column order.
 constexpr std::array<int, 8> kDiametrosMedicionesPila = {6, 8, 10, 12, 16, 20, 25, 32};

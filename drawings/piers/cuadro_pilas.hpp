@@ -27,7 +27,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 inline constexpr int kMaxFilasCuadroPilas = 30;
 inline constexpr int kMaxFustesCuadroPilas = 5;

@@ -27,7 +27,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
 #include "drawings/piers/archivos_cimentacion_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 constexpr int kMaxApoyosCuadro = 5;
 

@@ -21,7 +21,7 @@
 #include "common/archivo_texto.hpp"
 #include "drawings/piers/elementos_pilas.hpp"
 #include "drawings/piers/vistas_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Height of the shaft slice shown in the frontal detail.
 inline constexpr double kAlturaRodajaDetalle = 0.2;

@@ -11,7 +11,7 @@
 #include "common/tabla.hpp"
 #include "drawings/piers/elementos_pilas.hpp"
 #include "drawings/piers/modelo_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Draws every solid of pier s's table: shafts 1 to num_fustes, plinths and then bearings 1 to
 // num_apoyos, the footing (when its handle is not 0), piles 1 to num_pilotes. For each solid its

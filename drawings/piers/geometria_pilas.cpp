@@ -21,7 +21,7 @@
 #include "drawings/piers/programa_pilas.hpp"
 #include "drawings/piers/registros_pilas.hpp"
 #include "drawings/piers/vistas_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/escritor_cdl.hpp"
 #include "drawings/shell/menu_planos.hpp"
 

@@ -26,7 +26,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/piers/elementos_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The whole plan reinforcement of the footing of support s (tabla: the plan view's model; only
 // the footing solid's extents are used) into the open script f and bar data file des.

@@ -15,7 +15,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/piers/archivos_cimentacion_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The cap's bottom bars between and beside the piles (label: text 3 of the record for
 // "FRONTAL", text 4 otherwise), one call-out per pile and a closing one at the far edge.

@@ -26,7 +26,7 @@
 #include "drawings/piers/elementos_pilas.hpp"
 #include "drawings/piers/modelo_pilas.hpp"
 #include "drawings/piers/simbolos_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The whole plan-section view of support s (pier drawing i, 1-based) over the element table
 // `tabla` as the plan builder left it. The first shaft's outline points come back as they came

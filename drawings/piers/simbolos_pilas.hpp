@@ -21,7 +21,7 @@
 #include "common/tabla.hpp"
 #include "drawings/piers/archivos_cimentacion_pilas.hpp"
 #include "drawings/piers/modelo_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Bar mark at (x, y): radius R := h, colour and seventh attribute 1. With text angle 0 the circle's
 // centre is (x - 1.5 h, y + h/2) and the number is centred on it; with any other text angle the

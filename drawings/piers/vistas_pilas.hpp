@@ -57,7 +57,7 @@
 #include "common/tabla.hpp"
 #include "drawings/piers/elementos_pilas.hpp"
 #include "drawings/piers/modelo_pilas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 using ListaFustesPila = TablaFija<std::int32_t, 1, kMaxFustesPila>;
 using ListaApoyosPila = TablaFija<std::int32_t, 1, kMaxApoyosElementos>;

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "common/archivo_texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The centring rules of a dimension text of height h (c′ its characters, less one when it holds a
 // "."). Along a horizontal dimension from X to X + L: X + |D − 0.9·h·c′| / 2 with D = |L|, the

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "drawings/shell/archivo_dib.hpp"
+#include "dxf/archivo_dib.hpp"
 
 // Opens a finished drawing (system path) with the program that shows it; false when nothing can.
 // Empty: nothing can.

@@ -46,7 +46,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/numeros.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The two number forms of the script.
 std::string real_cdl_w1(double x, Empate empate = Empate::LejosDeCero);

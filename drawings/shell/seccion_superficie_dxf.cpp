@@ -5,7 +5,7 @@
 
 #include "common/avisos.hpp"
 #include "common/texto.hpp"
-#include "drawings/shell/archivo_dib.hpp"
+#include "dxf/archivo_dib.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {

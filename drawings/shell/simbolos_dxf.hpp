@@ -31,7 +31,7 @@
 #include <string>
 
 #include "common/archivo_texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Level mark: a triangle 0.1 wide and 0.05 high with its apex at (x, y), a leader to y_rotulo and
 // the label line from (x, y_rotulo) to (x_fin, y_rotulo). Five LINEs.

@@ -5,7 +5,7 @@
 #include "common/bloques_clave.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
-#include "drawings/shell/grupos_dxf.hpp"
+#include "dxf/grupos_dxf.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "drawings/detailing/barras_en_corte.hpp"
 #include "drawings/detailing/cuadro_despiece.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/side_walls/barras_muro_tipo1.hpp"

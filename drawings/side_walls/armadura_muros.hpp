@@ -22,7 +22,7 @@
 #include <string>
 
 #include "common/archivo_texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/side_walls/datos_muros.hpp"
 
 // Arguments in the section drawer's order: the wall's 2D entity file, the point table, the point

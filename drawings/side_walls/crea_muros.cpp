@@ -10,7 +10,7 @@
 #include "common/ruta.hpp"
 #include "drawings/abutments/bloques_estribos.hpp"
 #include "drawings/abutments/lectura_estribos.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/side_walls/archivos_muros.hpp"
 #include "drawings/side_walls/armadura_muros.hpp"

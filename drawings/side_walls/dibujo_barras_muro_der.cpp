@@ -10,7 +10,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 
 namespace {
 

@@ -26,7 +26,7 @@
 // "COTAS" and EscalaDibujo is 1.0.
 
 #include "common/archivo_texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/side_walls/datos_muros.hpp"
 #include "drawings/side_walls/dibujo_barras_muro_izq.hpp"
 

@@ -42,7 +42,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/detailing/dibujo_barras_despiece.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/side_walls/datos_muros.hpp"
 
 // ---- Tables of a bar drawing ----

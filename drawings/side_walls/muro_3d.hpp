@@ -37,7 +37,7 @@
 // and builds no piece.
 
 #include "common/archivo_texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/side_walls/datos_muros.hpp"
 
 // The 3D model of left wall n. Arguments in the driver's order: the 3D entity file, the element

@@ -37,7 +37,7 @@
 #include <functional>
 
 #include "common/archivo_texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/side_walls/datos_muros.hpp"
 
 // The 2D sheet of left wall n. Arguments in the driver's order: the 2D entity file, the element

@@ -7,7 +7,7 @@
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
-#include "common/ventanas/llenado_graficos.hpp"
+#include "ventanas_comunes/llenado_graficos.hpp"
 #include "frame/nolineal/calculo_nl.hpp"
 #include "frame/nolineal/resultados_nl.hpp"
 

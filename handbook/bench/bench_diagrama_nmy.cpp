@@ -12,7 +12,7 @@
 #include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/elu_els/frame_elu0.hpp"
 #include "handbook/ventanas/elu_els/frames_elu.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/archivos.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/elu_els/frame_elu0.hpp"

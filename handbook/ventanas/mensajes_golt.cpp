@@ -16,7 +16,7 @@
 #include "common/listas.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/arranque_golt.hpp"
 #include "handbook/ventanas/golt_f1.hpp"

@@ -25,7 +25,7 @@
 #include <functional>
 #include <string>
 
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "ui/aplicacion.hpp"
 #include "ui/cadenas.hpp"
 #include "ui/control.hpp"

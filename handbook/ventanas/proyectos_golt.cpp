@@ -5,7 +5,7 @@
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "handbook/configuracion.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/configuracion_golt.hpp"
 #include "handbook/ventanas/dialogo_proyecto.hpp"
 #include "handbook/ventanas/golt_f1.hpp"

@@ -23,8 +23,8 @@
 #include <string>
 
 #include "common/archivo_texto.hpp"
-#include "common/ventanas/ayudas_controles.hpp"
-#include "common/ventanas/titulos_rejillas.hpp"
+#include "ventanas_comunes/ayudas_controles.hpp"
+#include "ventanas_comunes/titulos_rejillas.hpp"
 #include "ui/cadenas.hpp"
 #include "ui/controles.hpp"
 #include "ui/dbgrid.hpp"
@@ -61,7 +61,7 @@ void lee_texto_richedit(const std::string& archivo, const std::string& bloque,
                         ui::RichEdit& control);
 
 // Column i of `rejilla` is hidden when i is in `columnas` (0 to 103) and shown otherwise. (The
-// shared helper of common/ventanas, grid first, hides or shows only the columns of the set.)
+// shared helper of ventanas_comunes/, grid first, hides or shows only the columns of the set.)
 void oculta_columnas_rejilla(const ConjuntoColumnas& columnas, ui::DBGrid& rejilla);
 using ::oculta_columnas_rejilla;
 

@@ -2,9 +2,9 @@
 // welded-joint frame of the page "Uniones Sold.".
 
 #include "common/lstcondp.hpp"
-#include "common/ventanas/ayudas_controles.hpp"
-#include "handbook/estado/estado_golt.hpp"
-#include "handbook/estado/tablas_normas.hpp"
+#include "ventanas_comunes/ayudas_controles.hpp"
+#include "estado_prontuario/estado_golt.hpp"
+#include "estado_prontuario/tablas_normas.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/arranque_golt.hpp"
 #include "handbook/ventanas/golt_f1.hpp"

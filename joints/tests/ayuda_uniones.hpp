@@ -15,7 +15,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "joints/matriz_compatibilidad.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "ui/servicios.hpp"

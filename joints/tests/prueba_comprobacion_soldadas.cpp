@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/numeros.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "joints/marco_soldadas.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 #include "section/tensiones_soldadura.hpp"

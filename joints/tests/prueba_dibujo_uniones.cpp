@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/errores.hpp"
-#include "common/ventanas/dibujo_imagen.hpp"
+#include "ventanas_comunes/dibujo_imagen.hpp"
 #include "joints/marco_uniones.hpp"
 #include "joints/matriz_compatibilidad.hpp"
 #include "joints/tests/ayuda_marco_uniones.hpp"

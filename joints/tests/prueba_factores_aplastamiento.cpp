@@ -17,7 +17,7 @@
 
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 
 namespace {

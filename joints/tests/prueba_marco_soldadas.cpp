@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "common/ventanas/ayudas_controles.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "ventanas_comunes/ayudas_controles.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "joints/marco_soldadas.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 #include "ui/color.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/errores.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "joints/modelo_union.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/errores.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 #include "section/seccion.hpp"

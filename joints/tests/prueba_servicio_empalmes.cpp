@@ -12,7 +12,7 @@
 
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "joints/tests/ayuda_uniones_resueltas.hpp"
 #include "joints/textos_distancias.hpp"
 #include "ui/servicios.hpp"

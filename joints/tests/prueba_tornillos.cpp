@@ -11,8 +11,8 @@
 
 #include "common/archivos.hpp"
 #include "common/errores.hpp"
-#include "handbook/estado/estado_golt.hpp"
-#include "handbook/estado/tablas_normas.hpp"
+#include "estado_prontuario/estado_golt.hpp"
+#include "estado_prontuario/tablas_normas.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 #include "joints/tornillos.hpp"
 #include "ui/color.hpp"

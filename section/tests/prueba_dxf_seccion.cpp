@@ -17,7 +17,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
-#include "drawings/shell/archivo_dib.hpp"
+#include "dxf/archivo_dib.hpp"
 #include "section/dxf_seccion.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_seccion.hpp"

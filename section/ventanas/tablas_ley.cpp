@@ -3,7 +3,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/numeros.hpp"
-#include "common/ventanas/llenado_graficos.hpp"
+#include "ventanas_comunes/llenado_graficos.hpp"
 
 namespace {
 

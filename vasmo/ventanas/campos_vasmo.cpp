@@ -6,8 +6,8 @@
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/ruta.hpp"
-#include "common/ventanas/llenado_graficos.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/llenado_graficos.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
 

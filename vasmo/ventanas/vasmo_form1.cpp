@@ -10,7 +10,7 @@
 #include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 #include "vasmo/dovelas/pte_voladizos.hpp"
 #include "vasmo/engine/calculo_trost_vasmo.hpp"
 #include "vasmo/engine/calculo_vasmo.hpp"

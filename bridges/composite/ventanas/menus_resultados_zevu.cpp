@@ -25,7 +25,7 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
-#include "common/ventanas/mensajes_progreso.hpp"
+#include "ventanas_comunes/mensajes_progreso.hpp"
 
 namespace bridges::composite {
 

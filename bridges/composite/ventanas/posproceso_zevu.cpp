@@ -28,8 +28,8 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/salida_estado.hpp"
-#include "common/ventanas/mensajes_progreso.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/mensajes_progreso.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/aplicacion.hpp"
 
 namespace bridges::composite {

@@ -17,7 +17,7 @@
 #include "common/lstcondp.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/aplicacion.hpp"
 
 bool IndicadorSobrecargasB = false;

@@ -14,7 +14,7 @@
 #include "common/cpa_cargas.hpp"
 #include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/aplicacion.hpp"
 
 namespace bridges::composite {

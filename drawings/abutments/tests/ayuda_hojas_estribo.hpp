@@ -31,9 +31,9 @@
 #include "drawings/abutments/lectura_estribos.hpp"
 #include "drawings/abutments/pasos_estribo.hpp"
 #include "drawings/abutments/tests/ayuda_estribos.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
-#include "drawings/shell/tests/ayuda_entidades_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
+#include "dxf/tests/ayuda_entidades_dxf.hpp"
 
 // The body block lines of one abutment of the given type: the type line and its data lines, with
 // the project's values (EC2 adds Bm 0.8; SAB a curtain wall 0.3 wide and 1.5 high).

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "drawings/abutments/aletas_estribo.hpp"
-#include "drawings/shell/cabecera_dxf.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/cabecera_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/abutments/tests/ayuda_hojas_estribo.hpp"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "drawings/abutments/dxf_estribos.hpp"
 #include "drawings/abutments/tests/ayuda_hojas_estribo.hpp"
 #include "drawings/detailing/cuadro_despiece.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 
 namespace {
 

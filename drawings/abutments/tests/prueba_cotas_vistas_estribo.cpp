@@ -12,10 +12,10 @@
 #include "common/archivo_texto.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "drawings/abutments/cotas_vistas_estribo.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
-#include "drawings/shell/tests/ayuda_entidades_dxf.hpp"
+#include "dxf/tests/ayuda_entidades_dxf.hpp"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "common/numeros.hpp"
 #include "drawings/abutments/cuadros_replanteo_estribo.hpp"
 #include "drawings/abutments/tests/ayuda_hojas_estribo.hpp"
-#include "drawings/shell/cabecera_dxf.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/cabecera_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 
 namespace {
 

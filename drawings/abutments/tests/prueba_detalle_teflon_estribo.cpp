@@ -27,9 +27,9 @@
 #include "drawings/abutments/detalle_teflon_estribo.hpp"
 #include "drawings/abutments/notas_teflon_estribo.hpp"
 #include "drawings/abutments/tests/ayuda_hojas_estribo.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/cabecera_dxf.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/cabecera_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "drawings/abutments/dibujo_armadura_estribo.hpp"
 #include "drawings/abutments/dxf_estribos.hpp"
 #include "drawings/abutments/tests/ayuda_hojas_estribo.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 
 namespace {
 

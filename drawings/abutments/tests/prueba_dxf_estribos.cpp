@@ -19,8 +19,8 @@
 #include "drawings/abutments/dxf_estribos.hpp"
 #include "drawings/abutments/lectura_estribos.hpp"
 #include "drawings/abutments/tests/ayuda_estribos.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "drawings/abutments/tests/ayuda_hojas_estribo.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "drawings/abutments/lectura_hoja_estribo.hpp"
 #include "drawings/abutments/neoprenos_estribo.hpp"
 #include "drawings/abutments/tests/ayuda_hojas_estribo.hpp"
-#include "drawings/shell/cabecera_dxf.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/cabecera_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 
 namespace {
 

@@ -20,7 +20,7 @@
 
 #include "drawings/abutments/neoprenos_planta_estribo.hpp"
 #include "drawings/abutments/tests/ayuda_hojas_estribo.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 
 namespace {
 

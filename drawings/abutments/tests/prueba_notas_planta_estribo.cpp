@@ -20,7 +20,7 @@
 #include "common/cp1252.hpp"
 #include "drawings/abutments/notas_planta_estribo.hpp"
 #include "drawings/abutments/tests/ayuda_hojas_estribo.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "drawings/abutments/detalle_seccion_estribo.hpp"
 #include "drawings/abutments/secciones_estribo.hpp"
 #include "drawings/abutments/tests/ayuda_hojas_estribo.hpp"
-#include "drawings/shell/cabecera_dxf.hpp"
+#include "dxf/cabecera_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include "drawings/decks/reinforcement/lectura_armadura_tablero.hpp"
 #include "drawings/decks/reinforcement/listas_barras_tablero.hpp"
 #include "drawings/decks/reinforcement/planta_transversal_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The intermediate entries 1..familias_intermedias (at most 80). `entrega`, `tipologia_puente`
 // and `canto_maximo` are not read.

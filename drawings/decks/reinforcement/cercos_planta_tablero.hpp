@@ -35,7 +35,7 @@
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The governing section of an entry whose start lies in section `ks` and end in section `ke`: ke
 // when the two differ by exactly 1, else their mean rounded to the nearest whole number, halves to

@@ -35,7 +35,7 @@
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
 #include "drawings/decks/reinforcement/listas_barras_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Solid section: fills the bar list for x (lista_barras_zona_en_abscisa with `codigo` and
 // `lineas` bar lines) and draws the section view and the lower view.

@@ -24,7 +24,7 @@
 #include "common/archivo_texto.hpp"
 #include "drawings/detailing/cuadro_despiece.hpp"
 #include "drawings/detailing/formas_barras.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Run state of the schedule program.
 // The title of the current pass: "DESPIECE" (schedule) or "MEDICIONES" (measurement table).

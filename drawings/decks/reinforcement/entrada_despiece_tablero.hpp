@@ -20,7 +20,7 @@
 #include "drawings/decks/datos_tablero.hpp"
 #include "drawings/detailing/formas_barras.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Most typology codes of one kind after condensing, and the grouping table's positions.
 inline constexpr int kMaxCodigosTramosTablero = 20;

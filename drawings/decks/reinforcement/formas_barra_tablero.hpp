@@ -20,7 +20,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The shape values v[1] … v[20] of a schedule row (lengths in metres).
 using ValoresFormaTablero = TablaFija<double, 1, 20>;

@@ -33,7 +33,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
 #include "drawings/decks/datos_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The ten outline values (x or y) of a deck cross-section, 1-based.
 using TContornoSeccion = TablaFija<double, 1, 10>;

@@ -26,7 +26,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
 #include "drawings/decks/datos_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // The deck point abscissas (entry 2k - 1 the station of section k, even entries midway).
 using TAbscisasPuntosTablero = TablaFija<double, 1, kMaxPuntosCable>;

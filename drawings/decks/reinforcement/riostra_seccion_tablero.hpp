@@ -10,7 +10,7 @@
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
 #include "drawings/decks/reinforcement/listas_barras_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Fills the bar list for x (lista_barras_zona_en_abscisa) and draws the detail with the outline
 // X, Y as the zone drawers leave it (listas_barras_tablero.hpp). With Y1 the top, h = |Y1 - Y7|

@@ -32,7 +32,7 @@
 #include "common/tabla.hpp"
 #include "drawings/decks/datos_tablero.hpp"
 #include "drawings/decks/reinforcement/listas_barras_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 // Largest number of points of a zone bar.
 inline constexpr int kMaxPuntosBarraZona = 20;

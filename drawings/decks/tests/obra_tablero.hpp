@@ -79,7 +79,7 @@
 #include "drawings/decks/tests/obra_comprobaciones_tablero.hpp"
 #include "drawings/decks/tests/obra_geometria_tablero.hpp"
 #include "drawings/decks/tests/obra_pretensado_tablero.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
 
 // The variants of the project.

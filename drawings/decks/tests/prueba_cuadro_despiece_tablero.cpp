@@ -17,7 +17,7 @@
 #include "common/ruta.hpp"
 #include "drawings/decks/tests/ayuda_tablero.hpp"
 #include "drawings/shell/escritor_cdl.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
 
 namespace {

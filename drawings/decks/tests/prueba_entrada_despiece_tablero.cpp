@@ -11,7 +11,7 @@
 #include "drawings/decks/reinforcement/cuadro_despiece_tablero.hpp"
 #include "drawings/decks/reinforcement/entrada_despiece_tablero.hpp"
 #include "drawings/decks/tests/ayuda_tablero.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "drawings/decks/tests/obra_armado_tablero.hpp"
 #include "drawings/shell/anclajes_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "drawings/decks/geometria_programa_tablero.hpp"
 #include "drawings/decks/tests/obra_tablero.hpp"
 #include "drawings/shell/menu_planos.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
 
 namespace {

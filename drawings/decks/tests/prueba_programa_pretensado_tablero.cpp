@@ -18,7 +18,7 @@
 #include "drawings/decks/pretensado_programa_tablero.hpp"
 #include "drawings/decks/tests/obra_tablero.hpp"
 #include "drawings/shell/menu_planos.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 
 inline void fija_ajustes_etiquetas_prueba() {
   const std::vector<std::pair<std::string, std::string>> campos = {

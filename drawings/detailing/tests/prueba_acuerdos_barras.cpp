@@ -13,9 +13,9 @@
 
 #include "drawings/detailing/acuerdos_barras.hpp"
 #include "drawings/detailing/tests/ayuda_despiece.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
-#include "drawings/shell/tests/ayuda_entidades_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
+#include "dxf/tests/ayuda_entidades_dxf.hpp"
 
 namespace {
 

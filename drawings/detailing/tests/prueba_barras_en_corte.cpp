@@ -13,9 +13,9 @@
 #include "common/texto.hpp"
 #include "drawings/detailing/barras_en_corte.hpp"
 #include "drawings/detailing/tests/ayuda_despiece.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
-#include "drawings/shell/tests/ayuda_entidades_dxf.hpp"
+#include "dxf/tests/ayuda_entidades_dxf.hpp"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include "drawings/detailing/marcas_corte_barras.hpp"
 #include "drawings/detailing/replanteo_barras.hpp"
 #include "drawings/detailing/tests/ayuda_despiece.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/cabecera_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/cabecera_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "drawings/detailing/dibujo_barras_esquema.hpp"
 #include "drawings/detailing/etiquetas_barras.hpp"
 #include "drawings/detailing/tests/ayuda_despiece.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
-#include "drawings/shell/tests/ayuda_entidades_dxf.hpp"
+#include "dxf/tests/ayuda_entidades_dxf.hpp"
 #include "drawings/detailing/tests/ayuda_ajustes_etiquetas.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "drawings/detailing/despiece_barras.hpp"
 #include "drawings/detailing/forma_libre_barra.hpp"
 #include "drawings/detailing/tests/ayuda_despiece.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "drawings/detailing/formas_barras.hpp"
 #include "drawings/detailing/formas_marco_barras.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
-#include "drawings/shell/tests/ayuda_entidades_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
+#include "dxf/tests/ayuda_entidades_dxf.hpp"
 
 namespace {
 

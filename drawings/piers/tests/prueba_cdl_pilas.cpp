@@ -15,7 +15,7 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "drawings/piers/cdl_pilas.hpp"
 #include "drawings/piers/programa_pilas.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
 
 namespace {

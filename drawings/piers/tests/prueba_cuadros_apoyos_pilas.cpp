@@ -20,7 +20,7 @@
 #include "drawings/piers/cdl_pilas.hpp"
 #include "drawings/piers/cuadros_apoyos_pilas.hpp"
 #include "drawings/piers/tests/ayuda_pilas.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "drawings/piers/modelo_pilas.hpp"
 #include "drawings/piers/tests/ayuda_pilas.hpp"
 #include "drawings/shell/menu_planos.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
 
 namespace {

@@ -12,13 +12,13 @@
 #include "common/errores.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/cabecera_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/cabecera_dxf.hpp"
 #include "drawings/shell/cotas_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
-#include "drawings/shell/tests/ayuda_entidades_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_entidades_dxf.hpp"
 
 namespace {
 

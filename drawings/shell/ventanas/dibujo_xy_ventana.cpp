@@ -5,8 +5,8 @@
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/ruta.hpp"
-#include "common/ventanas/llenado_graficos.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/llenado_graficos.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 #include "drawings/shell/dibujo_xy.hpp"
 #include "ui/servicios.hpp"
 

@@ -11,7 +11,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/shell/ventanas/propiedades_dxf_ventana.hpp"
 #include "report/editor_texto.hpp"

@@ -6,7 +6,7 @@
 
 #include "common/errores.hpp"
 #include "common/ruta.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 Tform_dxf_properties* form_dxf_properties = nullptr;

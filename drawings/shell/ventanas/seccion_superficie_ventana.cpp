@@ -9,7 +9,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
-#include "drawings/shell/archivo_dib.hpp"
+#include "dxf/archivo_dib.hpp"
 #include "section/dxf_seccion.hpp"
 #include "section/seccion.hpp"
 

@@ -20,9 +20,9 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/side_walls/archivos_muros.hpp"
 
 namespace {

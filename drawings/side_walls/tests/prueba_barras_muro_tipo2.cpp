@@ -22,7 +22,7 @@
 #include "drawings/abutments/tests/ayuda_barras_est.hpp"
 #include "drawings/detailing/despiece_barras.hpp"
 #include "drawings/detailing/tests/ayuda_despiece.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "drawings/side_walls/barras_muro_tipo2.hpp"
 #include "drawings/side_walls/replanteo_muros.hpp"
 

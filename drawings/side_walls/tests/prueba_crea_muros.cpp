@@ -16,10 +16,10 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/ruta.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/side_walls/crea_muros.hpp"
 #include "drawings/side_walls/importa_muros.hpp"
 #include "drawings/side_walls/tests/ayuda_muros.hpp"

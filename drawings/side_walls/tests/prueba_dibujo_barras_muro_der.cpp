@@ -16,9 +16,9 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
-#include "drawings/shell/tests/ayuda_entidades_dxf.hpp"
+#include "dxf/tests/ayuda_entidades_dxf.hpp"
 #include "drawings/side_walls/dibujo_barras_muro_der.hpp"
 
 namespace {

@@ -20,7 +20,7 @@
 
 #include "common/errores.hpp"
 #include "common/ruta.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/side_walls/dibujo_barras_muro_izq.hpp"
 #include "drawings/side_walls/tests/ayuda_muros.hpp"

@@ -16,7 +16,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/side_walls/muro_3d.hpp"
 #include "ui/servicios.hpp"

@@ -18,10 +18,10 @@
 
 #include "common/errores.hpp"
 #include "common/ruta.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/cabecera_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/cabecera_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/side_walls/secciones_muro.hpp"
 #include "drawings/side_walls/tests/ayuda_muros.hpp"
 

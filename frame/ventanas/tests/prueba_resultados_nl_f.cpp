@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/envolventes_nl.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 #include "frame/ventanas/resultados_nl_f.hpp"
 #include "frame/ventanas/vasmo_envol.hpp"
 #include "ui/tests/ayuda_ui.hpp"

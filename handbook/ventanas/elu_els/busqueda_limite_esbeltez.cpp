@@ -22,7 +22,7 @@
 #include "frame/estructura.hpp"
 #include "frame/nolineal/calculo_nl.hpp"
 #include "frame/ventanas/matnl_form.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/elu_els/limite_esbeltez.hpp"
 #include "handbook/ventanas/golt_f1.hpp"

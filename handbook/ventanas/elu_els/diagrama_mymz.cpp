@@ -19,7 +19,7 @@
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "handbook/curva_mymz.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/elu_els/frame_elu0.hpp"
 #include "handbook/ventanas/elu_els/frames_elu.hpp"

@@ -13,9 +13,9 @@
 
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
-#include "common/ventanas/ayudas_controles.hpp"
+#include "ventanas_comunes/ayudas_controles.hpp"
 #include "handbook/curva_myvz.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/elu_els/frame_elu0.hpp"
 #include "handbook/ventanas/elu_els/frames_elu.hpp"

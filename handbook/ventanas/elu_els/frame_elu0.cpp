@@ -9,8 +9,8 @@
 
 #include "common/lectura_numeros.hpp"
 #include "common/ruta.hpp"
-#include "common/ventanas/ayudas_controles.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "ventanas_comunes/ayudas_controles.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/arranque_golt.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"

@@ -13,7 +13,7 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "frame/estructura.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"

@@ -19,7 +19,7 @@
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "frame/estructura.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/elu_els/frames_elu.hpp"

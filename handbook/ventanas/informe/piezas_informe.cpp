@@ -3,7 +3,7 @@
 #include "handbook/ventanas/informe/piezas_informe.hpp"
 
 #include "common/texto.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/arranque_golt.hpp"
 #include "handbook/ventanas/golt_f1.hpp"

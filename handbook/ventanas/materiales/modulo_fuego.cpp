@@ -1,6 +1,6 @@
 #include "handbook/ventanas/materiales/modulo_fuego.hpp"
 
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "section/fuego.hpp"
 #include "ui/aplicacion.hpp"
 

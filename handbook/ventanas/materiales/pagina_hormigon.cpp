@@ -17,9 +17,9 @@
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
-#include "common/ventanas/ayudas_controles.hpp"
-#include "common/ventanas/llenado_graficos.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "ventanas_comunes/ayudas_controles.hpp"
+#include "ventanas_comunes/llenado_graficos.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "section/hormigon.hpp"
 

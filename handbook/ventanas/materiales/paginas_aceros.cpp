@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/lstcondp.hpp"
-#include "handbook/estado/estado_golt.hpp"
-#include "handbook/estado/tablas_normas.hpp"
+#include "estado_prontuario/estado_golt.hpp"
+#include "estado_prontuario/tablas_normas.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/materiales/leyes_materiales.hpp"
 #include "handbook/ventanas/mensajes_golt.hpp"

@@ -4,7 +4,7 @@
 
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/materiales/leyes_materiales.hpp"
 #include "section/materiales.hpp"

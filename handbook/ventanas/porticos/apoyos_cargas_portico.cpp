@@ -7,7 +7,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/arranque_golt.hpp"
 #include "ui/dataset.hpp"
 

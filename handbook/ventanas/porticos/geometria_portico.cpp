@@ -15,7 +15,7 @@
 #include "common/ruta.hpp"
 #include "frame/archivo_estructura.hpp"
 #include "frame/estructura.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/geometria_portico_motor.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/arranque_golt.hpp"

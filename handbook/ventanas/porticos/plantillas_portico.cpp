@@ -14,7 +14,7 @@
 #include "common/numeros.hpp"
 #include "frame/archivo_estructura.hpp"
 #include "frame/estructura.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/arranque_golt.hpp"
 #include "section/seccion.hpp"

@@ -14,7 +14,7 @@
 #include "common/numeros.hpp"
 #include "frame/estructura.hpp"
 #include "handbook/diagramas_portico.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"

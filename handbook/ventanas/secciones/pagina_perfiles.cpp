@@ -7,9 +7,9 @@
 
 #include "common/lstcondp.hpp"
 #include "common/texto.hpp"
-#include "common/ventanas/ayudas_controles.hpp"
-#include "common/ventanas/dibujo_imagen.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "ventanas_comunes/ayudas_controles.hpp"
+#include "ventanas_comunes/dibujo_imagen.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"

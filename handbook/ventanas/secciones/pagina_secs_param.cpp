@@ -14,7 +14,7 @@
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/generador_parametrico.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"

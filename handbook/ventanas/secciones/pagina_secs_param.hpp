@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "common/ventanas/ayudas_controles.hpp"
+#include "ventanas_comunes/ayudas_controles.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/ventanas/ayudas_controles.hpp"
+#include "ventanas_comunes/ayudas_controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
 

@@ -9,7 +9,7 @@
 #include "common/listas.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/ayudas_rejillas.hpp"
 #include "section/abolladura.hpp"
 #include "section/chapas.hpp"

@@ -30,7 +30,7 @@
 #include <string_view>
 #include <utility>
 
-#include "common/ventanas/ayudas_controles.hpp"
+#include "ventanas_comunes/ayudas_controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/lienzo.hpp"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/ini.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/configuracion_golt.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/materiales/modulo_fuego.hpp"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/elu_els/frames_elu.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/secciones/herramientas_seccion.hpp"

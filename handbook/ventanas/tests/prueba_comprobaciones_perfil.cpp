@@ -37,7 +37,7 @@
 #include <vector>
 
 #include "common/lectura_numeros.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/elu_els/frame_cortante.hpp"
 #include "handbook/ventanas/elu_els/frame_elu0.hpp"

@@ -13,7 +13,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "handbook/configuracion.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/configuracion_golt.hpp"
 #include "handbook/ventanas/golt_f1.hpp"

@@ -21,7 +21,7 @@
 
 #include "common/ini.hpp"
 #include "common/ruta.hpp"
-#include "handbook/estado/tablas_normas.hpp"
+#include "estado_prontuario/tablas_normas.hpp"
 #include "handbook/ventanas/modulo_datos1.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "section/lectura_seccion.hpp"

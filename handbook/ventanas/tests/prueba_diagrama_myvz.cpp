@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "handbook/curva_myvz.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/elu_els/frame_cortante.hpp"
 #include "handbook/ventanas/elu_els/frame_elu0.hpp"
 #include "handbook/ventanas/elu_els/frames_elu.hpp"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/ruta.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/secciones/editor_seccion.hpp"

@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "handbook/cortante_elu.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/elu_els/frame_cortante.hpp"
 #include "handbook/ventanas/elu_els/frames_elu.hpp"

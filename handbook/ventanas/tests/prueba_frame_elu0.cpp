@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/elu_els/frame_elu0.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "handbook/ventanas/tests/ayuda_secciones.hpp"

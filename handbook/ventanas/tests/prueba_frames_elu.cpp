@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/lectura_numeros.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/elu_els/frames_elu.hpp"
 #include "handbook/ventanas/modulo_datos1.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/generador_parametrico.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"

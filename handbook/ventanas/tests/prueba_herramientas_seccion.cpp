@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/numeros.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/secciones/herramientas_seccion.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "handbook/ventanas/tests/ayuda_secciones.hpp"

@@ -22,7 +22,7 @@
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "frame/estructura.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/elu_els/busqueda_limite_esbeltez.hpp"
 #include "handbook/ventanas/elu_els/limite_esbeltez.hpp"

@@ -15,7 +15,7 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/materiales/modulo_fuego.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"

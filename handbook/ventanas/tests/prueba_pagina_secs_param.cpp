@@ -18,7 +18,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/secciones/cajon_mixto_param.hpp"
 #include "handbook/ventanas/secciones/eif.hpp"

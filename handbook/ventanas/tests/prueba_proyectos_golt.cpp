@@ -12,7 +12,7 @@
 
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/configuracion_golt.hpp"
 #include "handbook/ventanas/dialogo_proyecto.hpp"

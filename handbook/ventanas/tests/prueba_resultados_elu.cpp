@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/elu_els/resultados_elu.hpp"
 #include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/secciones/tabla_chapas.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "handbook/ventanas/tests/ayuda_secciones.hpp"

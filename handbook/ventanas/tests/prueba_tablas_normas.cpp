@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "common/errores.hpp"
-#include "handbook/estado/estado_golt.hpp"
-#include "handbook/estado/tablas_normas.hpp"
+#include "estado_prontuario/estado_golt.hpp"
+#include "estado_prontuario/tablas_normas.hpp"
 #include "handbook/ventanas/modulo_datos1.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ui/servicios.hpp"

@@ -12,7 +12,7 @@
 
 #include "common/envolventes_nl.hpp"
 #include "common/errores.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/ventanas/contraflechas_vasmo.hpp"

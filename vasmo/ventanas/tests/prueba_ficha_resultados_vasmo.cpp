@@ -13,7 +13,7 @@
 
 #include "common/cp1252.hpp"
 #include "common/lstcondp.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/ventanas/ficha_resultados_vasmo.hpp"

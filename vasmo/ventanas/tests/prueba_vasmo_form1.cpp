@@ -15,7 +15,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/trabajo_vasmo.hpp"

@@ -36,7 +36,7 @@
 #include "bridges/composite/ventanas/visor_listados_zevu.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/ruta.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/aplicacion.hpp"
 #include "ui/servicios.hpp"
 

@@ -28,7 +28,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ui/servicios.hpp"
 

@@ -21,7 +21,7 @@
 #include "drawings/abutments/tests/ayuda_estribos.hpp"
 #include "drawings/abutments/ventanas/archivos_estribos_ventana.hpp"
 #include "drawings/abutments/ventanas/datos_estribos_ventana.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/shell/ventanas/menu_planos_ventana.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"

@@ -12,7 +12,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "drawings/shell/dibujo_xy.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/shell/ventanas/dibujo_xy_ventana.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 

@@ -15,7 +15,7 @@
 #include "app/programas.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/shell/ventanas/menu_planos_ventana.hpp"
 #include "drawings/shell/ventanas/propiedades_dxf_ventana.hpp"

@@ -16,7 +16,7 @@
 #include "app/programas.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/shell/ventanas/seccion_superficie_ventana.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ui/tests/ayuda_ui.hpp"

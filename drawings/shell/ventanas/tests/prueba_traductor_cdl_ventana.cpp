@@ -11,7 +11,7 @@
 
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
-#include "drawings/shell/tests/ayuda_auditoria_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/shell/ventanas/traductor_cdl_ventana.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 

@@ -8,7 +8,7 @@
 
 #include "common/errores.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
-#include "common/ventanas/mensajes_progreso.hpp"
+#include "ventanas_comunes/mensajes_progreso.hpp"
 #include "ui/controles.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 // The DXF settings store and its ".had" files.
 
-#include "drawings/shell/ajustes_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
 
 #include <array>
 

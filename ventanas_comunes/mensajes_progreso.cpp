@@ -1,6 +1,6 @@
 // Progress messages, listing files shown in boxes, formatted paragraphs and help trees.
 
-#include "common/ventanas/mensajes_progreso.hpp"
+#include "ventanas_comunes/mensajes_progreso.hpp"
 
 #include <string>
 #include <vector>

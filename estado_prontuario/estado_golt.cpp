@@ -1,4 +1,4 @@
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 
 #include "frame/estructura.hpp"
 #include "section/seccion.hpp"

@@ -1,8 +1,8 @@
 // The shared results window and the layout of its dock panels.
 
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 
-#include "common/ventanas/llenado_graficos.hpp"
+#include "ventanas_comunes/llenado_graficos.hpp"
 
 TPantallaRUd* PantallaRUd = nullptr;
 

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "common/ventanas/dibujo_imagen.hpp"
+#include "ventanas_comunes/dibujo_imagen.hpp"
 #include "ui/lienzo.hpp"
 
 namespace {

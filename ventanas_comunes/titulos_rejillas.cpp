@@ -1,4 +1,4 @@
-#include "common/ventanas/titulos_rejillas.hpp"
+#include "ventanas_comunes/titulos_rejillas.hpp"
 
 #include <string_view>
 

@@ -13,7 +13,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
-#include "drawings/shell/archivo_dib.hpp"
+#include "dxf/archivo_dib.hpp"
 
 namespace {
 

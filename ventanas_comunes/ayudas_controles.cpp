@@ -1,6 +1,6 @@
 // Helpers that fill and format combo boxes, grids, datasets and charts.
 
-#include "common/ventanas/ayudas_controles.hpp"
+#include "ventanas_comunes/ayudas_controles.hpp"
 
 #include <string>
 

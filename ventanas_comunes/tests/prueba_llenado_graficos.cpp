@@ -8,8 +8,8 @@
 
 #include "common/errores.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
-#include "common/ventanas/llenado_graficos.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/llenado_graficos.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/grafico.hpp"

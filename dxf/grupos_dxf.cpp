@@ -1,6 +1,6 @@
 // The shared DXF group emitter and its number forms.
 
-#include "drawings/shell/grupos_dxf.hpp"
+#include "dxf/grupos_dxf.hpp"
 
 #include "common/numeros.hpp"
 

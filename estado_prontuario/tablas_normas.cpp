@@ -1,4 +1,4 @@
-#include "handbook/estado/tablas_normas.hpp"
+#include "estado_prontuario/tablas_normas.hpp"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
-#include "handbook/estado/estado_golt.hpp"
+#include "estado_prontuario/estado_golt.hpp"
 
 namespace app {
 

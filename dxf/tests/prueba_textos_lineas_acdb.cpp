@@ -7,7 +7,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
-#include "drawings/shell/archivo_dib.hpp"
+#include "dxf/archivo_dib.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/errores.hpp"
-#include "common/ventanas/ayudas_controles.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/ayudas_controles.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"

@@ -1,6 +1,6 @@
 // Chart series filled from results tables and grids.
 
-#include "common/ventanas/llenado_graficos.hpp"
+#include "ventanas_comunes/llenado_graficos.hpp"
 
 #include <cmath>
 #include <string>
@@ -11,7 +11,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
-#include "common/ventanas/pantalla_rud.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 
 namespace {
 

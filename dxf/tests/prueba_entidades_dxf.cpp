@@ -11,9 +11,9 @@
 #include "common/archivo_texto.hpp"
 #include "common/errores.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
-#include "drawings/shell/grupos_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
+#include "dxf/grupos_dxf.hpp"
 
 namespace {
 

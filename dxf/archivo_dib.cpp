@@ -1,4 +1,4 @@
-#include "drawings/shell/archivo_dib.hpp"
+#include "dxf/archivo_dib.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -11,7 +11,7 @@
 #include "common/numericos.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
-#include "drawings/shell/grupos_dxf.hpp"
+#include "dxf/grupos_dxf.hpp"
 
 namespace {
 

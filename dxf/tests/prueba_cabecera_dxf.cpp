@@ -18,9 +18,9 @@
 #include "common/errores.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/cabecera_dxf.hpp"
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/cabecera_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 namespace {
 

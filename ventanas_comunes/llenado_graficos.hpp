@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/tabla.hpp"
-#include "common/ventanas/ayudas_controles.hpp"
+#include "ventanas_comunes/ayudas_controles.hpp"
 #include "ui/color.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/grafico.hpp"

@@ -1,6 +1,6 @@
 // The R12 DXF header of the drawing programs and the end of their files.
 
-#include "drawings/shell/cabecera_dxf.hpp"
+#include "dxf/cabecera_dxf.hpp"
 
 #include <initializer_list>
 #include <map>
@@ -12,8 +12,8 @@
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/grupos_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/grupos_dxf.hpp"
 
 namespace {
 
@@ -47,7 +47,7 @@ const std::string& codigo_variable(const std::string& nombre) {
   return it == codigos.end() ? setenta : it->second;
 }
 
-std::string edit(int n) { return "Edit" + std::to_string(n); }
+std::string edit_cabecera(int n) { return "Edit" + std::to_string(n); }
 
 // The fields of one line-type entry: the first six values, then the dash lengths 1 to 8.
 struct TipoLinea {
@@ -62,7 +62,7 @@ constexpr TipoLinea kTiposLinea[4] = {
 };
 
 // The fields of the eight layers "Layer 0" to "Layer 7": name, flags, colour, line type.
-constexpr int kCapas[8][4] = {
+constexpr int kCamposCapasCabecera[8][4] = {
     {181, 182, 183, 184}, {361, 362, 363, 364}, {368, 369, 370, 371}, {375, 376, 377, 378},
     {365, 366, 367, 372}, {373, 374, 379, 380}, {335, 336, 343, 344}, {351, 352, 408, 409},
 };
@@ -79,7 +79,7 @@ class Escritor {
   void campo(const std::string& codigo, const std::string& nombre_campo) {
     grupo(codigo, AjustesDXF.Texto(nombre_campo));
   }
-  void campo(const std::string& codigo, int n) { campo(codigo, edit(n)); }
+  void campo(const std::string& codigo, int n) { campo(codigo, edit_cabecera(n)); }
   // The codes in order, each with the next field from Edit`primero` on.
   void campos(std::initializer_list<const char*> codigos, int primero) {
     for (const char* c : codigos) campo(c, primero++);
@@ -128,14 +128,14 @@ void escribe_secciones(TArchivoTexto& f) {
     e.grupo("0", "LTYPE");
     e.campos({"2", "70", "3", "72"}, t.primero);
     e.campo("73", t.primero + 4);
-    const int n = convierte_entero_sistema(AjustesDXF.Texto(edit(t.primero + 4)));
+    const int n = convierte_entero_sistema(AjustesDXF.Texto(edit_cabecera(t.primero + 4)));
     e.campo("40", t.primero + 5);
     for (int k = 1; k <= 8 && k <= n; ++k) e.campo("49", t.trazos[k - 1]);
   }
   e.cierra_tabla();
 
   e.abre_tabla("LAYER", "8");
-  for (const auto& capa : kCapas) {
+  for (const auto& capa : kCamposCapasCabecera) {
     e.grupo("0", "LAYER");
     e.campo("2", capa[0]);
     e.campo("70", capa[1]);

@@ -1,6 +1,6 @@
 // Drawing on image controls in world units.
 
-#include "common/ventanas/dibujo_imagen.hpp"
+#include "ventanas_comunes/dibujo_imagen.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "drawings/shell/entidades_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 #include <array>
 #include <limits>
 
 #include "common/errores.hpp"
-#include "drawings/shell/ajustes_dxf.hpp"
-#include "drawings/shell/grupos_dxf.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/grupos_dxf.hpp"
 
 namespace {
 
