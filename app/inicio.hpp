@@ -9,67 +9,32 @@
 // no factory; a hidden placeholder of the same name stands in for it, so that the order, the
 // double creations and the variables hold as they will once the class exists.
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ui/aplicacion.hpp"
 #include "ui/form.hpp"
+#include "ventanas_comunes/registro_programas.hpp"
 
 namespace app {
 
 inline constexpr std::string_view TITULO_APLICACION = "GOLT beta V.1.0.0.5";
-inline constexpr int NUMERO_FILAS_CREACION = 107;
 
-enum class TipoFila { Ventana, ModuloDatos };
+// The rows are the program libraries' own (ventanas_comunes/registro_programas.hpp); the start
+// keeps the rows of the classes no library builds yet.
+using registro::FilaCreacion;
+using registro::fila_construida;
+using registro::fila_pendiente;
+using registro::crea_en_variable;
+using registro::olvida_variable;
+using registro::TipoFila;
 
-struct FilaCreacion {
-  int posicion;               // 1 to 107
-  std::string_view clase;     // the class, as "TGOLTF1"
-  std::string_view variable;  // its global instance variable, as "GOLTF1"
-  TipoFila tipo;
-  // Creates the instance through the application (which owns it from then on), stores it in the
-  // class's typed global and returns it. nullptr: the class is not built yet.
-  ui::Form* (*fabrica)();
-  // Clears the class's typed global (nullptr with the factory).
-  void (*olvida)();
+using ListaCreacion = std::vector<FilaCreacion>;
 
-  bool construida() const { return fabrica != nullptr; }
-};
-
-using ListaCreacion = std::array<FilaCreacion, NUMERO_FILAS_CREACION>;
-
-// The factory of a built class T with its typed global `variable`. As the platform did, a creation
-// handler that fails ends with its message and the start goes on with the instance created; a
-// constructor that fails leaves the variable empty (the result is then nullptr).
-template <class T, T*& variable>
-ui::Form* crea_en_variable() {
-  variable = nullptr;
-  ui::despacha([] { ui::Application().CreateForm(variable); });
-  return variable;
-}
-
-template <class T, T*& variable>
-void olvida_variable() {
-  variable = nullptr;
-}
-
-// The row of a built class.
-template <class T, T*& variable>
-constexpr FilaCreacion fila_construida(int posicion, std::string_view clase,
-                                       std::string_view nombre, TipoFila tipo) {
-  return {posicion, clase, nombre, tipo, &crea_en_variable<T, variable>,
-          &olvida_variable<T, variable>};
-}
-
-// The row of a class not built yet.
-constexpr FilaCreacion fila_pendiente(int posicion, std::string_view clase,
-                                      std::string_view nombre, TipoFila tipo) {
-  return {posicion, clase, nombre, tipo, nullptr, nullptr};
-}
-
-// The creation list, in creation order.
+// The creation list, in creation order: the rows every registered library gives and the start's
+// own, by their place. Two rows in one place, or a place without a row, is a fault of the
+// registered tables: the first call ends with std::logic_error naming the place.
 const ListaCreacion& lista_creacion();
 // How many rows of the list have their class built.
 int filas_construidas();

@@ -14,16 +14,16 @@
 #include <vector>
 
 #include "ui/form.hpp"
+#include "ventanas_comunes/registro_programas.hpp"
 
 namespace app {
 
-struct ProgramaSuite {
-  std::string_view nombre;       // the command-line name, as "analisis-seccional"
-  std::string_view variable;     // the window's instance variable, as "AnalisisSecF"
-  std::string_view descripcion;  // the window's caption, for the list of names
-};
+// A name: the command-line name, the window's instance variable and its caption. Each program
+// library registers its own (ventanas_comunes/registro_programas.hpp).
+using registro::ProgramaSuite;
 
-// The table, in the order the list of names shows it.
+// The table, in the order the list of names shows it: the registered libraries in the order the
+// build lists them, each library's names in its own order.
 std::span<const ProgramaSuite> programas();
 
 // True when the window of the program is built: its variable names a built row of the creation

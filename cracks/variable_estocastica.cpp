@@ -1,5 +1,5 @@
 // The stochastic variable: reading the sample, its statistics, the empirical and the normal
-// distributions, their files and their chart.
+// distributions and their files.
 
 #include "cracks/variable_estocastica.hpp"
 
@@ -14,7 +14,6 @@
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
-#include "ventanas_comunes/llenado_graficos.hpp"
 
 namespace cracks {
 
@@ -30,19 +29,6 @@ constexpr int kPanelesSimpson = 100;
 // "x F" with width 10 and 5 decimals each.
 std::string linea_par(double x, double y) {
   return formatea_fijo(x, 5, 10) + " " + formatea_fijo(y, 5, 10);
-}
-
-// Fills series `numero` (from 1) from the file's columns 1 and 2, after the header ".".
-void dibuja_archivo(ui::Chart& grafico, int numero, const std::string& archivo,
-                    const std::string& titulo, bool limpia) {
-  TNumerosCampo campos_x;
-  TNumerosCampo campos_y;
-  TColoresSerie colores;
-  campos_x[1] = 1;
-  campos_y[1] = 2;
-  colores[1] = grafico.Series(numero - 1)->SeriesColor;
-  llena_series_desde_serie(numero, archivo, grafico, ".", titulo, false, 0, 1, campos_x, campos_y,
-                           colores, kArchivoLog, limpia);
 }
 
 }  // namespace
@@ -124,41 +110,31 @@ double TVarEstocastica::DistribucionNormal(double sigma, double mu, double x) {
   return suma;
 }
 
-void TVarEstocastica::AjustaNormal(ui::Chart& grafico, const std::string& ruta_tabla,
-                                   const std::string& cabecera, const std::string& titulo_grafico,
-                                   const std::string& rotulo, int columna, bool ajuste_normal) {
+std::string TVarEstocastica::EscribeDistribucionMuestra(const std::string& ruta_tabla,
+                                                        const std::string& cabecera,
+                                                        int columna) {
   std::string nombre;
   std::string carpeta;
   separa_ruta_archivo(ruta_tabla, nombre, carpeta);
   LeeVariable(ruta_tabla, cabecera, columna);
   Ordena(true);
-  const double media = Media();
-  const double desviacion = DesviacionTipica();
-
   std::vector<std::string> lineas{"."};
   for (double x : Ordenados) lineas.push_back(linea_par(x, FrecuenciaAcumulada(x)));
   const std::string archivo_muestra = carpeta + kArchivoMuestra;
   escribe_archivo_completo(archivo_muestra, lineas);
+  return archivo_muestra;
+}
 
-  ui::Serie& primera = *grafico.Series(0);
-  primera.Active = true;
-  primera.Title = rotulo;
-  grafico.LeftAxis.Visible = true;
-  grafico.LeftAxis.Title.Caption = "Probability Distribution";
-  grafico.BottomAxis.Visible = true;
-  grafico.BottomAxis.Title.Caption = rotulo;
-  const std::string pie = "Mean Value = " + formatea_fijo(media, 2) +
-                          "  Standard Dev. = " + formatea_fijo(desviacion, 2);
-  if (grafico.Foot.Text.Count() == 0)
-    grafico.Foot.Text.Add(pie);
-  else
-    grafico.Foot.Text[0] = pie;
-  dibuja_archivo(grafico, 1, archivo_muestra, titulo_grafico, true);
-
-  if (!ajuste_normal) return;
-  lineas = {"[Función de Distribución Normal - Media = " + formatea_fijo(media, 2) +
-                " - Desv. Típica = " + formatea_fijo(desviacion, 2),
-            "."};
+std::string TVarEstocastica::EscribeDistribucionNormal(const std::string& ruta_tabla) const {
+  std::string nombre;
+  std::string carpeta;
+  separa_ruta_archivo(ruta_tabla, nombre, carpeta);
+  const double media = Media();
+  const double desviacion = DesviacionTipica();
+  std::vector<std::string> lineas = {"[Función de Distribución Normal - Media = " +
+                                         formatea_fijo(media, 2) + " - Desv. Típica = " +
+                                         formatea_fijo(desviacion, 2),
+                                     "."};
   // A deviation of 0 (fewer than two values, or all equal) defines no curve.
   if (desviacion > 0.0) {
     for (int i = 1; i <= kPuntosNormal; ++i) {
@@ -168,10 +144,7 @@ void TVarEstocastica::AjustaNormal(ui::Chart& grafico, const std::string& ruta_t
   }
   const std::string archivo_normal = carpeta + kArchivoNormal;
   escribe_archivo_completo(archivo_normal, lineas);
-  ui::Serie& gauss = *grafico.Series(21);
-  gauss.Active = true;
-  gauss.Title = "Gauss - Normal";
-  dibuja_archivo(grafico, 22, archivo_normal, "", false);
+  return archivo_normal;
 }
 
 }  // namespace cracks

@@ -1,7 +1,8 @@
 #pragma once
 // A stochastic variable of the crack database: a sample of reals read from one column of an
 // analysis table, its mean and standard deviation, its empirical cumulative distribution and the
-// fitted normal distribution, written to two files and plotted in a chart.
+// fitted normal distribution, written to two files (the selection window plots them:
+// cracks/ventanas/grafico_variable_estocastica.hpp).
 //
 // Conventions:
 //  - Columns count from 1 (1 to 80), as the fields of the blank-separated data lines.
@@ -18,8 +19,6 @@
 
 #include <string>
 #include <vector>
-
-#include "ui/grafico.hpp"
 
 namespace cracks {
 
@@ -48,13 +47,12 @@ class TVarEstocastica {
   static double DensidadNormal(double sigma, double mu, double x);
   static double DistribucionNormal(double sigma, double mu, double x);
 
-  // Reads the sample from the table `ruta_tabla`, writes "VariableEsto.STS" beside it and plots it
-  // into series 1 of `grafico` (the chart's series emptied first), with the axes titles and the
-  // foot line of mean and deviation. With `ajuste_normal`, writes "Normal.DAT" and plots it into
-  // series 22. The chart must hold at least 22 series when the normal fit is asked.
-  void AjustaNormal(ui::Chart& grafico, const std::string& ruta_tabla, const std::string& cabecera,
-                    const std::string& titulo_grafico, const std::string& rotulo, int columna,
-                    bool ajuste_normal);
+  // Reads the sample from column `columna` of the table `ruta_tabla` (LeeVariable), sorts it
+  // ascending and writes "VariableEsto.STS" beside the table; returns that file.
+  std::string EscribeDistribucionMuestra(const std::string& ruta_tabla, const std::string& cabecera,
+                                         int columna);
+  // Writes "Normal.DAT" of the sample beside the table `ruta_tabla`; returns that file.
+  std::string EscribeDistribucionNormal(const std::string& ruta_tabla) const;
 };
 
 }  // namespace cracks

@@ -32,13 +32,27 @@ void grupo_color(TArchivoTexto& f, int color) {
   if (color != SIN_COLOR_DXF) grupo_entero(f, 62, color);
 }
 
-// Entity type, handle, owner and the common subclass.
+// A point: its x, y and z under `codigo`, `codigo` + 10 and `codigo` + 20 (10/20/30, 11/21/31 ...).
+void grupo_punto(TArchivoTexto& f, int codigo, double x, double y, double z) {
+  grupo_real(f, codigo, x);
+  grupo_real(f, codigo + 10, y);
+  grupo_real(f, codigo + 20, z);
+}
+
+// The line type, with the line-type scale 0.1 when `con_escala`.
+void grupo_tipo_linea(TArchivoTexto& f, const char* tipo, bool con_escala) {
+  grupo(f, 6, tipo);
+  if (con_escala) grupo(f, 48, "0.1");
+}
+
+// Entity type, handle, owner, the common subclass and the layer.
 void cabecera_entidad(TArchivoTexto& f, const std::string& tipo, int handle,
-                      const std::string& propietario) {
+                      const std::string& propietario, const std::string& capa) {
   grupo(f, 0, tipo);
   grupo_entero(f, 5, handle);
   grupo(f, 330, propietario);
   grupo(f, 100, "AcDbEntity");
+  grupo(f, 8, capa);
 }
 
 const std::string kModelo = "1F";  // model-space block record of the templates
@@ -63,23 +77,27 @@ void abre_dibujo(TArchivoTexto& f, const std::string& dibujo) {
   detiene_programa();
 }
 
+// Appends what `escribe` writes to the drawing and closes it; a failed write removes the drawing
+// (escribe_o_descarta).
+template <class Escritura>
+void anade_al_dibujo(const std::string& dibujo, Escritura escribe) {
+  TArchivoTexto f;
+  abre_dibujo(f, dibujo);
+  escribe_o_descarta(dibujo, f, [&] {
+    escribe(f);
+    f.cierra();
+  });
+}
+
 }  // namespace
 
 void escribe_circulo_dxf_acdb(TArchivoTexto& f, int color, int estilo_linea, double x, double y,
                               double z, double radio, const std::string& capa, int& handle) {
-  cabecera_entidad(f, "CIRCLE", handle, kModelo);
-  grupo(f, 8, capa);
-  if (estilo_linea == 2) {
-    grupo(f, 6, "TRAZOS");
-    grupo(f, 48, "0.1");
-  } else {
-    grupo(f, 6, "CONTINUOUS");
-  }
+  cabecera_entidad(f, "CIRCLE", handle, kModelo, capa);
+  grupo_tipo_linea(f, estilo_linea == 2 ? "TRAZOS" : "CONTINUOUS", estilo_linea == 2);
   grupo_color(f, color);
   grupo(f, 100, "AcDbCircle");
-  grupo_real(f, 10, x);
-  grupo_real(f, 20, y);
-  grupo_real(f, 30, z);
+  grupo_punto(f, 10, x, y, z);
   grupo_real(f, 40, radio);
   ++handle;
 }
@@ -88,21 +106,16 @@ void escribe_texto_dxf_acdb(TArchivoTexto& f, const std::string& texto, int colo
                             double y, double z, double rotacion, double altura,
                             const std::string& capa, const std::string& estilo, int& handle,
                             int justificacion_h, int justificacion_v) {
-  cabecera_entidad(f, "TEXT", handle, kModelo);
-  grupo(f, 8, capa);
+  cabecera_entidad(f, "TEXT", handle, kModelo, capa);
   grupo_color(f, color);
   grupo(f, 100, "AcDbText");
-  grupo_real(f, 10, x);
-  grupo_real(f, 20, y);
-  grupo_real(f, 30, z);
+  grupo_punto(f, 10, x, y, z);
   grupo_real(f, 40, altura);
   grupo(f, 1, texto);
   grupo_real(f, 50, rotacion);
   grupo(f, 7, estilo);
   grupo_entero(f, 72, justificacion_h);
-  grupo_real(f, 11, x);
-  grupo_real(f, 21, y);
-  grupo_real(f, 31, z);
+  grupo_punto(f, 11, x, y, z);
   grupo(f, 100, "AcDbText");
   grupo_entero(f, 73, justificacion_v);
   ++handle;
@@ -111,22 +124,13 @@ void escribe_texto_dxf_acdb(TArchivoTexto& f, const std::string& texto, int colo
 void escribe_linea_dxf_acdb(TArchivoTexto& f, int color, int estilo_linea, double x1, double y1,
                             double z1, double x2, double y2, double z2, const std::string& capa,
                             int& handle) {
-  cabecera_entidad(f, "LINE", handle, kModelo);
-  grupo(f, 8, capa);
-  if (estilo_linea == 2 || estilo_linea == 3) {
-    grupo(f, 6, estilo_linea == 2 ? "TRAZOS" : "CONTINUOUS");
-    grupo(f, 48, "0.1");
-  } else {
-    grupo(f, 6, "CONTINUOUS");
-  }
+  cabecera_entidad(f, "LINE", handle, kModelo, capa);
+  grupo_tipo_linea(f, estilo_linea == 2 ? "TRAZOS" : "CONTINUOUS",
+                   estilo_linea == 2 || estilo_linea == 3);
   grupo_color(f, color);
   grupo(f, 100, "AcDbLine");
-  grupo_real(f, 10, x1);
-  grupo_real(f, 20, y1);
-  grupo_real(f, 30, z1);
-  grupo_real(f, 11, x2);
-  grupo_real(f, 21, y2);
-  grupo_real(f, 31, z2);
+  grupo_punto(f, 10, x1, y1, z1);
+  grupo_punto(f, 11, x2, y2, z2);
   ++handle;
 }
 
@@ -147,28 +151,19 @@ void escribe_cota_dxf_acdb(TArchivoTexto& f, int color, const std::string& capa,
     xt = xd;
     yt = yd;
   }
-  cabecera_entidad(f, "DIMENSION", handle, kModelo);
-  grupo(f, 8, capa);
+  cabecera_entidad(f, "DIMENSION", handle, kModelo, capa);
   grupo_color(f, color);
   grupo(f, 100, "AcDbDimension");
-  grupo_real(f, 10, xd);
-  grupo_real(f, 20, yd);
-  grupo_real(f, 30, z1);
-  grupo_real(f, 11, xt);
-  grupo_real(f, 21, yt);
-  grupo_real(f, 31, z1);
+  grupo_punto(f, 10, xd, yd, z1);
+  grupo_punto(f, 11, xt, yt, z1);
   grupo(f, 70, "1");
   grupo(f, 71, "5");
   grupo(f, 3, estilo_cota);
   if (!texto.empty()) grupo(f, 1, texto);
   grupo_real(f, 53, rotacion_texto == -99.0 ? 0.0 : rotacion_texto);
   grupo(f, 100, "AcDbAlignedDimension");
-  grupo_real(f, 13, x1);
-  grupo_real(f, 23, y1);
-  grupo_real(f, 33, z1);
-  grupo_real(f, 14, x2);
-  grupo_real(f, 24, y2);
-  grupo_real(f, 34, z2);
+  grupo_punto(f, 13, x1, y1, z1);
+  grupo_punto(f, 14, x2, y2, z2);
   grupo_real(f, 50, angulo * 180.0 / std::numbers::pi);
   ++handle;
 }
@@ -176,35 +171,28 @@ void escribe_cota_dxf_acdb(TArchivoTexto& f, int color, const std::string& capa,
 void escribe_polilinea_dxf_acdb(TArchivoTexto& f, int color, const std::string& capa,
                                 const std::string& tipo_linea, int& handle, int& handle_polilinea) {
   handle_polilinea = handle;
-  cabecera_entidad(f, "POLYLINE", handle, kModelo);
-  grupo(f, 8, capa);
+  cabecera_entidad(f, "POLYLINE", handle, kModelo, capa);
   grupo(f, 6, tipo_linea);
   grupo_color(f, color);
   grupo(f, 100, "AcDb3dPolyline");
-  grupo_real(f, 10, 0.0);
-  grupo_real(f, 20, 0.0);
-  grupo_real(f, 30, 0.0);
+  grupo_punto(f, 10, 0.0, 0.0, 0.0);
   grupo(f, 70, "8");
   ++handle;
 }
 
 void escribe_vertice_dxf_acdb(TArchivoTexto& f, int handle_polilinea, const std::string& capa,
                               double x, double y, double z, int& handle) {
-  cabecera_entidad(f, "VERTEX", handle, std::to_string(handle_polilinea));
-  grupo(f, 8, capa);
+  cabecera_entidad(f, "VERTEX", handle, std::to_string(handle_polilinea), capa);
   grupo(f, 100, "AcDbVertex");
   grupo(f, 100, "AcDb3dPolylineVertex");
-  grupo_real(f, 10, x);
-  grupo_real(f, 20, y);
-  grupo_real(f, 30, z);
+  grupo_punto(f, 10, x, y, z);
   grupo(f, 70, "32");
   ++handle;
 }
 
 void escribe_seqend_dxf_acdb(TArchivoTexto& f, const std::string& capa, int& handle,
                              int handle_polilinea) {
-  cabecera_entidad(f, "SEQEND", handle, std::to_string(handle_polilinea));
-  grupo(f, 8, capa);
+  cabecera_entidad(f, "SEQEND", handle, std::to_string(handle_polilinea), capa);
   ++handle;
 }
 
@@ -212,8 +200,7 @@ void escribe_lwpolilinea_dxf_acdb(TArchivoTexto& f, int num_vertices, int color,
                                   const std::string& capa, const std::string& tipo_linea,
                                   int& handle, int& handle_polilinea) {
   handle_polilinea = handle;
-  cabecera_entidad(f, "LWPOLYLINE", handle, kModelo);
-  grupo(f, 8, capa);
+  cabecera_entidad(f, "LWPOLYLINE", handle, kModelo, capa);
   grupo(f, 6, tipo_linea);
   grupo_color(f, color);
   grupo(f, 100, "AcDbPolyline");
@@ -272,15 +259,12 @@ void TArchivoDib::DibujaPolilinea(const TReales& x, const TReales& y, const TRea
     (void)y[n - 1];
     (void)tercero[n - 1];
   }
-  TArchivoTexto f;
-  abre_dibujo(f, NombreArchivo);
-  escribe_o_descarta(NombreArchivo, f, [&] {
+  anade_al_dibujo(NombreArchivo, [&](TArchivoTexto& f) {
     int handle_polilinea = 0;
     escribe_polilinea_dxf_acdb(f, color, capa, tipo_linea, handle, handle_polilinea);
     for (int i = 0; i < n; ++i)
       escribe_vertice_dxf_acdb(f, handle_polilinea, capa, x[i], y[i], tercero[i], handle);
     escribe_seqend_dxf_acdb(f, capa, handle, handle_polilinea);
-    f.cierra();
   });
 }
 
@@ -294,14 +278,11 @@ void TArchivoDib::DibujaPolilineaLW(const TReales& x, const TReales& y, const TR
     (void)y[n - 1];
     if (con_bulges) (void)bulges[n - 1];
   }
-  TArchivoTexto f;
-  abre_dibujo(f, NombreArchivo);
-  escribe_o_descarta(NombreArchivo, f, [&] {
+  anade_al_dibujo(NombreArchivo, [&](TArchivoTexto& f) {
     int handle_polilinea = 0;
     escribe_lwpolilinea_dxf_acdb(f, n, color, capa, tipo_linea, handle, handle_polilinea);
     for (int i = 0; i < n; ++i)
       escribe_vertice_lw_dxf_acdb(f, x[i], y[i], con_bulges ? bulges[i] : 0.0, handle);
-    f.cierra();
   });
 }
 
@@ -309,11 +290,8 @@ void TArchivoDib::DibujaCirculo(int color, const std::string& /*tipo_linea*/,
                                 const std::string& capa, int& handle, double x, double y,
                                 double z, double radio) {
   if (!es_dxf()) return;
-  TArchivoTexto f;
-  abre_dibujo(f, NombreArchivo);
-  escribe_o_descarta(NombreArchivo, f, [&] {
+  anade_al_dibujo(NombreArchivo, [&](TArchivoTexto& f) {
     escribe_circulo_dxf_acdb(f, color, 1, x, y, z, radio, capa, handle);
-    f.cierra();
   });
 }
 
@@ -322,12 +300,9 @@ void TArchivoDib::DibujaCota(int color, const std::string& /*tipo_linea*/, doubl
                              const std::string& capa, const std::string& estilo_cota, int& handle,
                              const std::string& texto, double rotacion) {
   if (!es_dxf()) return;
-  TArchivoTexto f;
-  abre_dibujo(f, NombreArchivo);
-  escribe_o_descarta(NombreArchivo, f, [&] {
+  anade_al_dibujo(NombreArchivo, [&](TArchivoTexto& f) {
     escribe_cota_dxf_acdb(f, color, capa, x1, y1, z1, x2, y2, z2, distancia, estilo_cota, texto,
                           rotacion, handle);
-    f.cierra();
   });
 }
 
@@ -341,10 +316,7 @@ void TArchivoDib::CierraDXF() {
     borra_fichero(NombreArchivo);
     throw;
   }
-  TArchivoTexto salida;
-  abre_dibujo(salida, NombreArchivo);
-  escribe_o_descarta(NombreArchivo, salida, [&] {
+  anade_al_dibujo(NombreArchivo, [&](TArchivoTexto& salida) {
     for (const std::string& linea : final) salida.escribe_linea(linea);
-    salida.cierra();
   });
 }

@@ -40,7 +40,7 @@ namespace {
 constexpr int DecimalesGeometria = 1;
 // Fraction of a hole diameter in the hole-deduction tests of M3.
 constexpr double FraccionAgujero = 0.5;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiChapa = 3.14159265358979323846;
 
 double R1(double x) { return redondea_decimales(DecimalesGeometria, x); }
 double R0(double x) { return redondea_decimales(0, x); }
@@ -165,7 +165,7 @@ class ComprobacionChapa {
           "Comprobación de la chapa frontal: momento no válido "
           "en el mecanismo " +
           nombre);
-    const double P = fmax_ / (4 * kPi);
+    const double P = fmax_ / (4 * kPiChapa);
     const double Q = fmax_ / 5;
     const double u = std::max(std::max(P, r), Q);
     filas_.push_back({nombre,

@@ -13,9 +13,11 @@
 // Every table keeps the image of its empty content (TablaVacia), taken when the frame is set up;
 // CargaTablaVacia loads it back to empty the table before it is refilled.
 //
-// The data module reaches the joint window's controls (joint tag, combos, labels, drawing, pages)
-// through the VistaUnion the frame implements; with no view, joint type 0 and empty texts are
-// read and nothing is drawn.
+// The data module reaches the joint window's controls (joint tag, combos, labels, drawing, pages,
+// member chart) through the VistaUnion the frame implements; with no view, joint type 0 and empty
+// texts are read and nothing is drawn. The module itself is a ui::ModuloDatos, the hidden form
+// the application creates at start, with a timer: the reason this header includes ui/form.hpp
+// and ui/componentes.hpp, the engine's only window headers.
 
 #include <map>
 #include <memory>
@@ -29,7 +31,6 @@
 #include "ui/componentes.hpp"
 #include "ui/dataset.hpp"
 #include "ui/form.hpp"
-#include "ui/grafico.hpp"
 
 class TSeccion;
 
@@ -55,6 +56,16 @@ std::string primera_clase_espesor();
 // A grade as a combo shows it ("S-355") made a key's grade: every "-" a blank, trimmed.
 std::string grado_acero(const std::string& texto_combo);
 
+// The member's M-V interaction as the member check leaves it for the joint window: the points of
+// the interaction curve (VRd kN, My,Rd kNm) in the order of the table InteraccionMV, the design
+// point (|VEd| kN, |MEd| kNm: the moment as entered, without its second-order part) and whether
+// the check passed (its ratio below 1).
+struct DiagramaInteraccion {
+  std::vector<std::pair<double, double>> curva;
+  std::pair<double, double> punto{0, 0};
+  bool valido = false;
+};
+
 // The joint window as the data module sees it.
 class VistaUnion {
  public:
@@ -73,8 +84,8 @@ class VistaUnion {
   // The text of Edit<n> (1 to 3: the serviceability summary of the "ELS" page; 4 and 5: the
   // plate values of the "CHAPA" page).
   virtual void FijaTextoEdit(int n, const std::string& texto) = 0;
-  // The member's interaction chart ChartNM1 (nine line series; nullptr: none).
-  virtual ui::Chart* GraficoNM() = 0;
+  // Shows the member's M-V interaction (the member chart of the "Nudo" page).
+  virtual void MuestraInteraccion(const DiagramaInteraccion& diagrama) = 0;
 };
 
 // Validity words of the joint results, Spanish until the joint window sets the current
@@ -150,8 +161,18 @@ class TMiDM1 : public ui::ModuloDatos {
   double g = 0;                         // gap between the spliced members, mm
   // True once a template has filled the tables completely; the checks do nothing while false.
   bool UnionCargada = false;
-  // The service section of the current end-plate joint (built by the joint drawing).
+  // The service section of the current end-plate joint (built by CreaSeccionServicio, which the
+  // joint drawing runs).
   std::unique_ptr<TSeccion> SeccionUnion;
+  // Builds the service section of the current end-plate joint of type `tipo` into SeccionUnion
+  // (seccion_servicio_union.cpp states its axes and laws): the base profile (an "IPN" when
+  // `texto_perfil`, the profile combo's text, begins so), the bolts, the stiffener or haunch and
+  // the slab with its bars and the concrete `hormigon` ("HA-30"); the materials from the folders
+  // of the project folder `proyecto` (with its trailing "\"). The old section goes first, so a
+  // build that fails leaves none. Returns z_ref (m): the plate's top edge lies at z = -z_ref,
+  // z growing downward from the profile's centroid.
+  double CreaSeccionServicio(int tipo, const std::string& proyecto,
+                             const std::string& texto_perfil, const std::string& hormigon);
 
   // The joint window (nullptr: none yet).
   VistaUnion* Marco = nullptr;

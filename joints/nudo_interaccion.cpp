@@ -7,10 +7,11 @@
 //
 // Every call begins with the same first stage (fyd, My,Ed, Mpl,Rd, Vpl,Rd and the ratios m, v),
 // then writes by joint type: the chord checks (F10B, F20B) or the gusset checks (P00P) into
-// NudoAxil, or, for every other type, the member table Nudo, the interaction curve InteraccionMV
-// and the member chart. A missing steel or profile, or a quantity that would divide by zero or
-// lose its meaning (a section without area, an axial force that exhausts it, a shear that leaves
-// no bending resistance), ends the request with its message before any table is touched.
+// NudoAxil, or, for every other type, the member table Nudo and the interaction curve
+// InteraccionMV, which the joint window is then given to draw. A missing steel or profile, or a
+// quantity that would divide by zero or lose its meaning (a section without area, an axial force
+// that exhausts it, a shear that leaves no bending resistance), ends the request with its message
+// before any table is touched.
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +51,7 @@ double positivo(double x, const std::string& que) {
 }
 
 // A result that must be a finite number.
-double finito(double x, const std::string& que) {
+double finito_miembro(double x, const std::string& que) {
   if (!std::isfinite(x))
     throw ErrorCalculo(kAvisoMiembro + "valor no calculable en " + que);
   return x;
@@ -73,7 +74,7 @@ EtapaMiembro primera_etapa(const TMiDM1& dm) {
 
   const TSolicitaciones& s = dm.SolicitacionesUnion;
   e.VzEd = s.CalculaVzEd();
-  e.MyEd = finito(s.CalculaMyEd(e.A, e.W), "el momento de cálculo My,Ed");
+  e.MyEd = finito_miembro(s.CalculaMyEd(e.A, e.W), "el momento de cálculo My,Ed");
   e.Npl = e.A * 100 * e.fyd / 1000;
   e.Mpl = e.W * 1000 * e.fyd / 1e6;
   e.m = std::fabs(e.MyEd) / e.Mpl;
@@ -156,19 +157,8 @@ void TMiDM1::CalculaNudoInteraccion() {
 
   ui::DataSet& curva = *InteraccionMV;
   CargaTablaVacia(curva);
-  ui::Chart* grafico = Marco != nullptr ? Marco->GraficoNM() : nullptr;
-  // The chart's roles need its first four series; a chart with fewer is left alone.
-  if (grafico != nullptr && grafico->SeriesCount() < 4) grafico = nullptr;
-  ui::Serie* serie_punto = nullptr;
-  if (grafico != nullptr) {
-    for (int i = 0; i < grafico->SeriesCount(); ++i) {
-      grafico->Series(i)->Clear();
-      grafico->Series(i)->Active = false;
-    }
-    grafico->Series(0)->Active = true;
-    serie_punto = grafico->Series(ratio < 1 ? 2 : 3);
-    serie_punto->Active = true;
-  }
+  DiagramaInteraccion diagrama;
+  diagrama.valido = ratio < 1;
   for (int i = -1; i <= n + 1; ++i) {
     double r = 0, VRd = 0, MyRd = e.Mpl;
     if (i > n) {
@@ -186,12 +176,12 @@ void TMiDM1::CalculaNudoInteraccion() {
     curva.FieldByName("v").SetAsString(texto_fijo2(VRd / e.Vpl));
     curva.FieldByName("m").SetAsString(texto_fijo2(MyRd / e.Mpl));
     curva.Post();
-    if (grafico != nullptr) grafico->Series(0)->AddXY(VRd, MyRd);
+    diagrama.curva.emplace_back(VRd, MyRd);
   }
   curva.First();
   // The design point is drawn with the moment as entered, without its second-order part.
-  if (serie_punto != nullptr)
-    serie_punto->AddXY(std::fabs(SolicitacionesUnion.VEd), std::fabs(SolicitacionesUnion.MEd));
+  diagrama.punto = {std::fabs(SolicitacionesUnion.VEd), std::fabs(SolicitacionesUnion.MEd)};
+  if (Marco != nullptr) Marco->MuestraInteraccion(diagrama);
 }
 
 void TMiDM1::ComprobacionesCordon() {
@@ -280,7 +270,7 @@ void TMiDM1::ComprobacionesCordon() {
   const std::string s4(4, ' '), s8(8, ' ');
   const auto titulo = [](std::string t) { return FilaAxil{std::move(t), false, 0}; };
   const auto fila = [](std::string t, double x) {
-    const double valor = finito(x, t);
+    const double valor = finito_miembro(x, t);
     return FilaAxil{std::move(t), true, valor};
   };
   const std::vector<FilaAxil> filas = {

@@ -34,7 +34,7 @@ namespace {
 // Combined shear and tension of a bolt: Fv/Fv,Rd + Ft/(kTraccionCombinada·Ft,Rd).
 constexpr double kTraccionCombinada = 1.4;
 // A reinforcement without resistance: its ratio stays finite (and large).
-constexpr double kResistenciaArmaduraNula = 1e-6;
+constexpr double kResistenciaArmaduraNulaFrontal = 1e-6;
 
 // One bolt row of the tables.
 struct FilaTR {
@@ -73,14 +73,14 @@ double finito(double x, const std::string& que) {
 }
 
 // A resistance that must be a positive number.
-double resistencia(double R, const std::string& que) {
+double resistencia_frontal(double R, const std::string& que) {
   if (!std::isfinite(R) || R <= 0)
     throw ErrorPeticion("Resistencia no válida (" + formatea_general_sistema(R) + ") en " + que +
                         ": no se pueden escribir los resultados de la unión");
   return R;
 }
 
-const TLnCompatibilidad& linea(const std::string& nombre) {
+const TLnCompatibilidad& linea_resultados(const std::string& nombre) {
   if (!MatrizCompatibilidad)
     throw ErrorPeticion("La matriz de compatibilidad de la unión no está creada");
   const TLnCompatibilidad* l = MatrizCompatibilidad->BuscaLinea(nombre);
@@ -102,8 +102,8 @@ const TNivel_TR& nivel_con_tornillo(const TMiDM1& dm, int fila) {
 // carries nothing (the row is then left out of the tables and the sums).
 bool fila_tr(int k, const std::string& nombre, const TNivel_TR& nivel, const std::string& sufijo,
              FilaTR& f) {
-  const TLnCompatibilidad& v = linea("TR(V)" + sufijo);
-  const TLnCompatibilidad& t = linea("TR(t)" + sufijo);
+  const TLnCompatibilidad& v = linea_resultados("TR(V)" + sufijo);
+  const TLnCompatibilidad& t = linea_resultados("TR(t)" + sufijo);
   if (v.Fx() == 0) return false;
   f.k = k;
   f.nombre = nombre;
@@ -111,10 +111,10 @@ bool fila_tr(int k, const std::string& nombre, const TNivel_TR& nivel, const std
   f.FV = finito(v.Fx(), "TR(V)" + sufijo);
   f.Ft = finito(t.Fx(), "TR(t)" + sufijo);
   f.z = finito(t.z(), "TR(t)" + sufijo);
-  f.FtRd = resistencia(nivel.Tornillo->CalculaResTraccion(),
-                       "tornillos de " + nivel.Nombre + " a tracción");
-  f.FvRd = resistencia(nivel.Tornillo->CalculaResCortanteRelleno(),
-                       "tornillos de " + nivel.Nombre + " a cortante");
+  f.FtRd = resistencia_frontal(nivel.Tornillo->CalculaResTraccion(),
+                               "tornillos de " + nivel.Nombre + " a tracción");
+  f.FvRd = resistencia_frontal(nivel.Tornillo->CalculaResCortanteRelleno(),
+                               "tornillos de " + nivel.Nombre + " a cortante");
   return true;
 }
 
@@ -134,7 +134,7 @@ std::vector<ParteTR> partes_perfil_tr(const TMiDM1& dm) {
 
   std::vector<ParteTR> r;
   for (const auto& [nombre, nombre_linea] : partes) {
-    const TLnCompatibilidad& l = linea(nombre_linea);
+    const TLnCompatibilidad& l = linea_resultados(nombre_linea);
     ParteTR p;
     p.nombre = nombre;
     p.F = finito(l.Fx(), nombre_linea);
@@ -149,7 +149,7 @@ std::vector<ParteTR> partes_perfil_tr(const TMiDM1& dm) {
     double R = 0;
     const std::string texto = recorta(copia->Fields[5].AsString());
     if (!intenta_real_sistema(texto, R)) R = 0;
-    p.R = resistencia(R, "la parte " + nombre + " del perfil");
+    p.R = resistencia_frontal(R, "la parte " + nombre + " del perfil");
     r.push_back(p);
   }
   return r;
@@ -313,7 +313,7 @@ void TMiDM1::ResultadosFilasFrontales() {
     const TNivel_TR& r3 = nivel_con_tornillo(*this, 3);
     if (fila_tr(3, rotulo + " 3", r3, "3", f)) d.filas.push_back(f);
     if (fila_tr(4, rotulo + " 4", r3, "4", f)) d.filas.push_back(f);
-    const TLnCompatibilidad& q = linea("palanca");
+    const TLnCompatibilidad& q = linea_resultados("palanca");
     d.palanca.hay = true;
     d.palanca.F = finito(q.Fx(), "palanca");
     d.palanca.z = finito(q.z(), "palanca");
@@ -342,13 +342,13 @@ void TMiDM1::ResultadosGruposFrontales() {
     if (fila_tr(k, kNombres[k], k <= 3 ? g1 : g2, std::to_string(k), f)) d.filas.push_back(f);
   }
   if (tipo == kUnionF00BC || tipo == kUnionF01BC) {
-    const TLnCompatibilidad& a = linea("armadura");
+    const TLnCompatibilidad& a = linea_resultados("armadura");
     const double n = ArmaduraPasiva.n;
     d.armadura.hay = true;
     d.armadura.F = finito(a.Fx() * n, "armadura");
     d.armadura.z = finito(a.z(), "armadura");
     double R = finito(ArmaduraPasiva.CalculaResArmadura() * n, "la resistencia de la armadura");
-    if (R == 0) R = kResistenciaArmaduraNula;
+    if (R == 0) R = kResistenciaArmaduraNulaFrontal;
     d.armadura.R = R;
   }
   d.partes = partes_perfil_tr(*this);

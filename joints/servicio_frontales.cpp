@@ -69,7 +69,7 @@ Planes planes_union(int tipo) {
 }
 
 // The bolt row named by language text n, with its bolt.
-const TNivel_TR& nivel_con_tornillo(const TMiDM1& dm, int n) {
+const TNivel_TR& nivel_con_tornillo_servicio(const TMiDM1& dm, int n) {
   const TNivel_TR& nivel = dm.NivelExigido(n);
   tornillo_de(nivel);
   return nivel;
@@ -125,7 +125,7 @@ void TMiDM1::ResultadosServicioFrontales() {
   for (const PlanAplastamiento& p : planes.aplastamiento) {
     const double cortante = cortante_linea(p.linea);
     if (cortante == 0) continue;
-    const TNivel_TR& nivel = nivel_con_tornillo(*this, p.mensaje);
+    const TNivel_TR& nivel = nivel_con_tornillo_servicio(*this, p.mensaje);
     if (chapa.ClaveAcero.empty() || !(chapa.t > 0))
       throw ErrorPeticion("La chapa frontal de la unión no tiene espesor o acero");
     ValoresAplastamiento v;
@@ -147,7 +147,7 @@ void TMiDM1::ResultadosServicioFrontales() {
   std::vector<ValoresPretensado> pretensado;
   for (size_t i = 0; i < planes.pretensado.size(); ++i) {
     const PlanFila& p = planes.pretensado[i];
-    const TNivel_TR& nivel = nivel_con_tornillo(*this, p.mensaje);
+    const TNivel_TR& nivel = nivel_con_tornillo_servicio(*this, p.mensaje);
     if (SeccionUnion == nullptr)
       throw ErrorPeticion("No hay sección de servicio de la unión");
     const bool primera = i == 0;
@@ -171,7 +171,7 @@ void TMiDM1::ResultadosServicioFrontales() {
   std::vector<ValoresRozamiento> rozamiento;
   double suma = 0;
   for (const PlanFila& p : planes.rozamiento) {
-    const TNivel_TR& nivel = nivel_con_tornillo(*this, p.mensaje);
+    const TNivel_TR& nivel = nivel_con_tornillo_servicio(*this, p.mensaje);
     ValoresRozamiento v;
     v.descripcion = p.descripcion;
     v.deslizamiento = nivel.Tornillo->CalculaResDeslizamiento(chapa.mu);

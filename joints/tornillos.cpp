@@ -1,6 +1,6 @@
 // Bolt resistances and distance limits of EN 1993-1-8 (Tables 3.3 and 3.4), the reader of the
-// bolt table of the national-parameter file, the dimensions of a bolt from its designation and
-// the bolt's plan drawing.
+// bolt table of the national-parameter file and the dimensions of a bolt from its designation.
+// The bolt's plan drawing is in joints/ventanas/dibujo_tornillo.cpp.
 #include "joints/tornillos.hpp"
 
 #include <algorithm>
@@ -13,12 +13,9 @@
 #include "common/bloques_clave.hpp"
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
-#include "ventanas_comunes/dibujo_imagen.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "joints/modulo_uniones.hpp"
 #include "section/rutinas_seccion.hpp"
-#include "ui/color.hpp"
-#include "ui/lienzo.hpp"
 
 namespace joints {
 
@@ -180,41 +177,5 @@ double TTornilloTR::CalculaP1Min() const { return limite_distancia(2.2, d0); }
 double TTornilloTR::CalculaP1Pleno() const { return limite_distancia(3.75, d0); }
 double TTornilloTR::CalculaP2Min() const { return limite_distancia(2.4, d0); }
 double TTornilloTR::CalculaP2Pleno() const { return limite_distancia(3.0, d0); }
-
-void TTornilloTR::Dibuja(ui::Image& imagen, int modo, double t1, double t2, double t3, double x,
-                         double y) const {
-  // Lengths in mm, drawn in m.
-  constexpr double m = 1.0 / 1000;
-  if (modo == 0) {
-    dibuja_circulo_imagen(imagen, false, ui::EstiloBrocha::bsClear, t1, t2, t3, d0 * m, x * m,
-                          y * m);
-    return;
-  }
-  if (modo != 1 && modo != 2) return;
-  dibuja_circulo_imagen(imagen, false, ui::EstiloBrocha::bsClear, t1, t2, t3, s * m, x * m, y * m);
-  dibuja_circulo_imagen(imagen, false, ui::EstiloBrocha::bsClear, t1, t2, t3, d * m, x * m, y * m);
-  // The hexagon across corners: each vertex turned 60° further about the centre.
-  double xa = x + e / 2, ya = y;
-  for (int i = 1; i <= 6; ++i) {
-    TPuntosParte px, py;
-    px[1] = x + e / 2;
-    py[1] = y;
-    gira_puntos_poligono(1, px, py, x, y, i * kPi / 3);
-    dibuja_linea_imagen(imagen, xa * m, ya * m, px[1] * m, py[1] * m, t1, t2, t3);
-    xa = px[1];
-    ya = py[1];
-  }
-  if (modo == 2) {
-    const double diametro = std::max({mmin, pmin, CalculaE1Min(), CalculaP1Min(), CalculaP2Min(),
-                                      CalculaE2Min()});
-    ui::Canvas& lienzo = *imagen.Canvas();
-    lienzo.Pen.Color = 255;
-    lienzo.Brush.Style = ui::EstiloBrocha::bsClear;
-    dibuja_circulo_imagen(imagen, false, ui::EstiloBrocha::bsClear, t1, t2, t3, diametro * m,
-                          x * m, y * m);
-    lienzo.Pen.Color = ui::clBlack;
-    lienzo.Brush.Style = ui::EstiloBrocha::bsSolid;
-  }
-}
 
 }  // namespace joints

@@ -10,10 +10,6 @@
 
 #include <string>
 
-namespace ui {
-class Image;
-}
-
 namespace joints {
 
 // The bolt steel in force (N/mm²): yield and ultimate strength, set by the data module from the
@@ -75,12 +71,6 @@ class TTornilloTR {
   double CalculaP1Pleno() const;
   double CalculaP2Min() const;
   double CalculaP2Pleno() const;
-
-  // Draws the bolt about (x, y) mm with the caller's world-to-pixel transform t1..t3: mode 0 the
-  // hole, 1 the head (circles of s and d and the hexagon across corners e), 2 the head and, in
-  // red, the circle of the largest clearance or distance limit. Any other mode draws nothing.
-  void Dibuja(ui::Image& imagen, int modo, double t1, double t2, double t3, double x,
-              double y) const;
 };
 
 // Back to the engine's start values (bolt steel 0, alpha_v 0.6, k2 0.9).

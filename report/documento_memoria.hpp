@@ -1,8 +1,8 @@
 #pragma once
-// Helpers of the report document (TFrArbolMemoria::GeneraDocumento and its writers, in
-// documento_memoria.cpp): the date the document shows, the platform's date formats, the caption
-// style of a picture by its place in the tree, the size of a picture file, and the names of the
-// style codes.
+// Helpers of the report document (written by TFrArbolMemoria::GeneraDocumento and its writers, in
+// report/ventanas/documento_arbol_memoria.cpp): the date the document shows, the platform's date
+// formats, the caption style of a picture by its place in the tree, the size of a picture file,
+// the names of the style codes, the file name of a path and the target of a link.
 //
 // Style codes (the numbers the writers pass for a style): 1..3 "ST_TITULO_1".."_3", 4..6
 // "ST_ANEJO_1".."_3", 7 "ST_CUERPO", 8 "ST_LISTADO", 9 "ST_ENCABEZADO", 10 "ST_PIE",
@@ -37,6 +37,9 @@ void reinicia_fecha_memoria();
 // "bmp", "tiff", "emf", "wmf", "svg"), and its size in pixels (0 when its header states none).
 // False when the bytes are no picture the document can hold.
 bool mide_imagen(const std::string& bytes, std::string& extension, int& ancho, int& alto);
+
+// The file name of a path without its folder (cut at the last "\" or "/").
+std::string nombre_sin_carpeta(const std::string& ruta);
 
 // The target of a link from a document in `carpeta_documento` to the file `archivo` (both in the
 // system's form): the file's name when it lies in that folder, else a "file:" address of its host

@@ -23,7 +23,7 @@ namespace {
 
 const std::string kSaltoPagina(1, '\f');
 
-void avisa(const AvisoTexto& aviso, const std::string& texto) {
+void avisa_listado(const AvisoTexto& aviso, const std::string& texto) {
   if (aviso) aviso(texto);
 }
 
@@ -296,7 +296,7 @@ void escribe_cabecera_eje_asociado(TArchivoTexto& f, const std::string& descripc
 void genera_listado_puntos_singulares_planta(const std::string& base_obra,
                                              const std::string& descripcion_obra,
                                              const AvisoTexto& registro) {
-  avisa(registro, "Generando listado de puntos singulares en planta...");
+  avisa_listado(registro, "Generando listado de puntos singulares en planta...");
   // The axis tables are large: on the heap, released on leaving.
   auto sup = std::make_unique<TEjesPlanta>();
   auto inf = std::make_unique<TEjesPlanta>();
@@ -372,7 +372,7 @@ void genera_ejes_asociados(TArchivoTexto& dxf, const std::string& base_obra,
     for (int n = 1; n <= g.num_planta; ++n) {
       const eje_planta& eje = g.planta[n];
       for (int k = 1; k <= eje.num_ejes_asociados; ++k) {
-        avisa(estado, "Generando listado " + texto_eje_asociado(superior, n, k));
+        avisa_listado(estado, "Generando listado " + texto_eje_asociado(superior, n, k));
         escribe_eje_asociado(base_obra, descripcion_obra, eje, n, k, g.alzado[eje.alzado_asociado],
                              superior);
       }

@@ -312,7 +312,7 @@ armado_tipo elige_armado(double area, int num_armados, const TablaArmados& armad
 
 namespace {
 
-bool es_entero(double x) { return std::fabs(x - std::round(x)) < kToleranciaSeparaciones; }
+bool es_entero_listado(double x) { return std::fabs(x - std::round(x)) < kToleranciaSeparaciones; }
 
 }  // namespace
 
@@ -323,7 +323,7 @@ void elige_armados_compatibles(double area1, double area2, int num_armados,
   armado2 = elige_armado(area2, num_armados, armados);
   const double s1 = armado1.separacion;
   const double s2 = armado2.separacion;
-  if (es_entero(s1 / s2) || es_entero(s2 / s1)) return;
+  if (es_entero_listado(s1 / s2) || es_entero_listado(s2 / s1)) return;
   if (s1 > s2) {
     armado1.separacion -= 0.05;
   } else {

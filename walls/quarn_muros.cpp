@@ -21,7 +21,7 @@ namespace walls {
 namespace {
 
 // The log name handed to the header search (not used by it).
-const std::string kLog = "RUD.LOG";
+const std::string kLogQuarn = "RUD.LOG";
 
 constexpr int kCaracteresLineaDescripcion = 80;
 // Columns of a quantity-listing line read as its label: the margin and the 10-character comment.
@@ -45,7 +45,7 @@ TablaFija<std::string, 1, kNumPalabrasMedicion> crea_codigos() {
 // BaseObra + ".uni" open at the line after the block's header (a missing block halts).
 void abre_bloque_uni(TArchivoTexto& f, const std::string& cab) {
   abre_lectura_zir(f, BaseObra + ".uni");
-  cabecera(cab, f, kLog);
+  cabecera(cab, f, kLogQuarn);
 }
 
 // A malformed number becomes the pending I/O error, reported with its context (the run stops).
@@ -102,7 +102,7 @@ void escribe_partida_unidad(TArchivoTexto& f, const std::string& archivo, const 
   abre_lectura_zir(l, archivo);
   // Every listing skips its header: a description line of the item could begin like a
   // measurement line.
-  cabecera(".", l, kLog);
+  cabecera(".", l, kLogQuarn);
   bool primera = true;
   lee_con_contexto(contexto_formato(unidades, palabra), [&] {
     while (!l.fin_archivo()) {

@@ -7,7 +7,6 @@
 #include "frame/estructura.hpp"
 #include "frame/resultados_hip.hpp"
 #include "ui/dataset.hpp"
-#include "ui/dbgrid.hpp"
 
 namespace bridges::beam {
 
@@ -217,19 +216,10 @@ void llena_tabla_desplazamientos(const TEstructura& e, ui::DataSet& t) {
   t.First();
 }
 
-void escribe_tabla_reacciones(const TEstructura& e, ui::DataSet& t, ui::DBGrid* rejilla,
-                              std::array<double, 6>& sumas) {
+void escribe_tabla_reacciones(const TEstructura& e, ui::DataSet& t, std::array<double, 6>& sumas) {
   static constexpr const char* Campos[6] = {"Fx [kN]",  "Fy [kN]",  "Fz [kN]",
                                             "Mx [kNm]", "My [kNm]", "Mz [kNm]"};
   sumas.fill(0.0);
-  if (rejilla != nullptr) {
-    for (int c = 0; c < rejilla->Columns.Count() && c < 11; ++c) {
-      ui::Columna& columna = rejilla->Columns[c];
-      columna.Title.Alignment = ui::AlineacionTexto::taCenter;
-      columna.Width = 80;
-      columna.Alignment = ui::AlineacionTexto::taRightJustify;
-    }
-  }
   vacia(t);
   int apoyo = 0;
   for (int i = 0; i < e.Nudos.longitud(); ++i) {

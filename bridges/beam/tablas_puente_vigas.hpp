@@ -9,7 +9,6 @@
 class TEstructura;
 namespace ui {
 class DataSet;
-class DBGrid;
 }  // namespace ui
 
 namespace bridges::beam {
@@ -29,8 +28,8 @@ void llena_tabla_esfuerzos(const TEstructura& estructura, ui::DataSet& tabla);
 // One row a node: coordinates and displacements (mm and mrad).
 void llena_tabla_desplazamientos(const TEstructura& estructura, ui::DataSet& tabla);
 // One row a supported node (restraint 1, 3 or 5 non-zero); `sumas` receives the sums of the six
-// reactions. With a grid, its columns are formatted.
+// reactions.
 void escribe_tabla_reacciones(const TEstructura& estructura, ui::DataSet& tabla,
-                              ui::DBGrid* rejilla, std::array<double, 6>& sumas);
+                              std::array<double, 6>& sumas);
 
 }  // namespace bridges::beam

@@ -1,10 +1,16 @@
-// Drawing in model coordinates on an image, the listing margin and separator, and the packer of
-// twelve codes.
+// Drawing in model coordinates on an image, a composite section drawn with its properties, the
+// listing margin and separator, and the packer of twelve codes.
 
 #include "bridges/composite/dibujo_escala.hpp"
 
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
+#include "bridges/composite/geometria_seccion_mixta.hpp"
+#include "bridges/composite/seccion_mixta.hpp"
 #include "common/errores.hpp"
 #include "common/listados.hpp"
 #include "common/numeros.hpp"
@@ -93,4 +99,92 @@ void asigna_vector_12(int c1, int c2, int c3, int c4, int c5, int c6, int c7, in
                        std::to_string(c));
     vector[k] = static_cast<std::uint8_t>(c);
   }
+}
+
+// ---- A composite section with its properties --------------------------------------------------
+
+namespace {
+
+// The pixel of a real: the nearest integer, halves to even.
+int pixel_seccion_mixta(double v) { return static_cast<int>(redondea_par(v)); }
+
+// A property text: at most kLargoTextoPropiedad characters.
+std::string texto_propiedad_mixta(const std::string& etiqueta, double valor, const char* unidad) {
+  return (etiqueta + formatea_fijo(valor, 3, 5) + unidad).substr(0, kLargoTextoPropiedad);
+}
+
+// The pen of the window's canvas: the colour, solid.
+void colorea_lapiz(ui::Canvas* lienzo, ui::TColor color) {
+  if (lienzo == nullptr) return;
+  lienzo->Pen.Color = color;
+  lienzo->Pen.Style = ui::EstiloPluma::psSolid;
+}
+
+}  // namespace
+
+bool parte_mixta_dibujada(const seccion_mixta& s, int i) {
+  return s.activa[i] == 1 && s.partes[i].tipo != "PR";
+}
+
+ui::TColor color_parte_mixta(const parte_mixta& parte) {
+  if (parte.tipo == "HO") return ui::clWhite;
+  return parte.tipo == "RP" ? ui::clRed : ui::clSkyBlue;
+}
+
+void dibuja_contorno_parte_mixta(const parte_mixta& p, double rango_x, double rango_y,
+                                 ui::Image& imagen) {
+  const double xo = p.desplazamiento, yo = p.cota;
+  auto lados = [&](std::initializer_list<std::pair<double, double>> vertices) {
+    const auto* v = vertices.begin();
+    const std::size_t n = vertices.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const auto& a = v[k];
+      const auto& b = v[(k + 1) % n];
+      dibuja_linea_escala(imagen, a.first, a.second, b.first, b.second, rango_x, rango_y);
+    }
+  };
+  if (p.tipo == "HO") {
+    lados({{xo, yo},
+           {xo + p.b1, yo},
+           {xo + p.b1, yo + p.e3},
+           {xo + p.b3 + p.b4, yo + p.e1},
+           {xo + p.b3, yo + p.e1},
+           {xo + p.b2, yo + p.e2},
+           {xo, yo + p.e2}});
+    return;
+  }
+  const double w = p.ancho, h = p.altura;
+  const double s = std::sin(p.angulo) / std::cos(p.angulo);
+  lados({{xo, yo}, {xo + w, yo}, {xo + w - h * s, yo + h}, {xo - h * s, yo + h}});
+}
+
+void dibuja_seccion_mixta_propiedades(const seccion_mixta& seccion, ui::Image& imagen, double ux,
+                                      double uy, ui::Canvas* lienzo_colores) {
+  ui::Canvas& lienzo = *imagen.Canvas();
+  lienzo.Refresh();
+  double cota_minima = 0.0, cota_maxima = 0.0, ancho_maximo = 0.0;
+  calcula_extension_seccion_mixta(seccion, cota_minima, cota_maxima, ancho_maximo);
+  double rango_x = 0.0, rango_y = 0.0, relacion = 0.0;
+  calcula_escala_imagen(DesplazamientoX, DesplazamientoY, rango_x, -ancho_maximo / 2.0,
+                        -cota_maxima / 2.0, 1.1 * ancho_maximo, 1.1 * cota_maxima, rango_y,
+                        relacion, imagen);
+  for (int i = 1; i <= seccion.n_partes; ++i) {
+    if (!parte_mixta_dibujada(seccion, i)) continue;
+    colorea_lapiz(lienzo_colores, color_parte_mixta(seccion.partes[i]));
+    dibuja_contorno_parte_mixta(seccion.partes[i], rango_x, rango_y, imagen);
+  }
+  colorea_lapiz(lienzo_colores, ui::clWhite);
+
+  const int x = pixel_seccion_mixta(ux / 8.0);
+  lienzo.TextOut(x, pixel_seccion_mixta(0.1 * uy), kTituloCaracteristicasMixta);
+  lienzo.TextOut(x, pixel_seccion_mixta(2.0 * uy),
+                 texto_propiedad_mixta("xgr: ", seccion.cdg / 100.0, " m"));
+  lienzo.TextOut(x, pixel_seccion_mixta(3.0 * uy),
+                 texto_propiedad_mixta(" Ar: ", seccion.area / 10000.0, " m2"));
+  lienzo.TextOut(x, pixel_seccion_mixta(4.0 * uy),
+                 texto_propiedad_mixta(" Iy: ", seccion.inercia_y / 1000000.0, " E-02 m4"));
+  lienzo.TextOut(x, pixel_seccion_mixta(5.0 * uy),
+                 texto_propiedad_mixta(" Iz: ", seccion.inercia_z / 1000000.0, " E-02 m4"));
+  lienzo.TextOut(x, pixel_seccion_mixta(6.0 * uy),
+                 texto_propiedad_mixta(" It: ", seccion.inercia_torsion / 1000000.0, " E-02 m4"));
 }

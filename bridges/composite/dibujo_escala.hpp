@@ -1,6 +1,6 @@
 #pragma once
-// Drawing in model coordinates on an image, and the small listing and packing helpers of the
-// composite-bridge program.
+// Drawing in model coordinates on an image, a composite section drawn with its properties, and
+// the small listing and packing helpers of the composite-bridge program.
 //
 // Drawing window. The model rectangle [x_min, x_min + rango_x] × [y_min, y_min + rango_y] fills
 // the image; x grows to the right and y upwards. DesplazamientoX/DesplazamientoY move the model
@@ -14,7 +14,11 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
+#include "ui/color.hpp"
 #include "ui/lienzo.hpp"
+
+struct parte_mixta;
+struct seccion_mixta;
 
 // Offsets of the model origin (model units).
 extern double DesplazamientoX;
@@ -51,6 +55,48 @@ ui::Punto pixel_escala(const ui::Image& imagen, double x, double y, double rango
 // A line between two model points.
 void dibuja_linea_escala(ui::Image& imagen, double x1, double y1, double x2, double y2,
                          double rango_x, double rango_y);
+
+// ---- A composite section with its properties --------------------------------------------------
+// For the windows that show one: the composite-bridge program's results window
+// (bridges/composite/ventanas/dibujo_seccion_zevu.hpp, which adds the diagrams of a state) and the
+// type-section viewer of the tools. The window gives the layout units and, when it has one, the
+// canvas whose pen takes the outline colours. Parts of code "PR" and inactive parts are not drawn.
+// Nothing here clears an image: a drawing goes over what the image holds. Every pixel is the
+// nearest integer, halves to even.
+
+// Texts of the drawing.
+inline constexpr const char* kTituloCaracteristicasMixta = "Carac. mecánicas";
+// Longest property text; a longer one is cut.
+inline constexpr int kLargoTextoPropiedad = 20;
+
+// Part i is drawn (and diagrammed): active and not a "PR".
+bool parte_mixta_dibujada(const seccion_mixta& seccion, int i);
+
+// The colour of a part's outline: white for "HO", red for "RP", sky blue otherwise.
+ui::TColor color_parte_mixta(const parte_mixta& parte);
+
+// The outline of a part scaled into `imagen` with the model ranges received (the window of
+// calcula_escala_imagen, above), in the image's current pen. "HO": the closed heptagon
+// (xo, yo), (xo + b1, yo), (xo + b1, yo + h3), (xo + b3 + b4, yo + h1), (xo + b3, yo + h1),
+// (xo + b2, yo + h2), (xo, yo + h2); any other part the parallelogram (xo, yo), (xo + w, yo),
+// (xo + w − h·s, yo + h), (xo − h·s, yo + h), w the horizontal width, h the vertical extent and
+// s = tan(angle). A depth is taken as the model y, which the mapping draws higher the larger it
+// is: the section shows with its top fibre lowest.
+void dibuja_contorno_parte_mixta(const parte_mixta& parte, double rango_x, double rango_y,
+                                 ui::Image& imagen);
+
+// Draws the outline of every part drawn scaled into `imagen` and writes the six property texts
+// beside it, at column ux/8: "Carac. mecánicas" (row 0.1·uy), then "xgr: " yG/100 " m",
+// " Ar: " A/10000 " m2", " Iy: " I/1e6 " E-02 m4", " Iz: " Iz/1e6 " E-02 m4" and
+// " It: " It/1e6 " E-02 m4" on rows 2·uy to 6·uy, each number in 5 characters with 3 decimals
+// (ux, uy: the layout units of the window, pixels). The model window is xmin = −Wmax/2,
+// ymin = −ymax/2, xmax = 1.1·Wmax, ymax = 1.1·ymax (section extent), so a section centred on
+// x = 0 fills the columns up to 62.5 % of the image and the rows from 6.25 % (depth ymax) to
+// 68.75 % (depth 0); the aspect is not kept. With `lienzo_colores`, its pen takes each part's
+// colour (color_parte_mixta, solid) before the outline and ends white; without it the outlines
+// take the image's own pen. The texts are written with the image's current font.
+void dibuja_seccion_mixta_propiedades(const seccion_mixta& seccion, ui::Image& imagen, double ux,
+                                      double uy, ui::Canvas* lienzo_colores);
 
 // The 5-blank margin of a listing line (no line end).
 void escribe_sangria_zevu(TArchivoTexto& f);

@@ -20,6 +20,18 @@
 
 #include "bridges/twin_girder/datos_obra_bj.hpp"
 
+// The material codes of the frame program's files (the parts of the section files).
+constexpr int kMaterialLosaBJ = 0;              // deck concrete
+constexpr int kMaterialArmaduraBJ = 1;          // reinforcing steel
+constexpr int kMaterialArmaduraActivaBJ = 2;    // prestressing steel
+constexpr int kMaterialAceroBJ = 3;             // structural steel
+constexpr int kMaterialPilaBJ = 4;              // pier concrete
+constexpr int kMaterialDiafragmaBJ = 5;         // diaphragm steel
+constexpr int kMaterialLosaInferiorBJ = 6;      // bottom-slab concrete
+constexpr int kMaterialRigidizadorBJ = 7;       // stiffener steel
+constexpr int kMaterialLosaTinfBJ = 8;          // deck concrete at infinite time
+constexpr int kMaterialLosaInferiorTinfBJ = 9;  // bottom-slab concrete at infinite time
+
 // Name of material code 0..9 of the frame program's files; "" for any other code.
 std::string nombre_material_k4_bj(int codigo);
 

@@ -5,15 +5,13 @@
 #include <string>
 
 #include "bridges/twin_girder/geometria_bj.hpp"
+#include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
 #include "bridges/twin_girder/secciones_kalmor4_bj.hpp"
 #include "common/avisos.hpp"
 #include "common/numericos.hpp"
 
 namespace {
 
-constexpr int kMaterialLosa = 0;
-constexpr int kMaterialAcero = 3;
-constexpr int kMaterialPila = 4;
 // Distances closer than this to girder 1, or to each other, are one position.
 constexpr double kToleranciaDintel = 0.05;
 
@@ -37,8 +35,8 @@ void escribe_rectangulo_apoyos(const std::string& nombre, int material, double b
 void escribe_fuste_rectangular(const std::string& nombre, const seccion_pila& tipo) {
   TablaContornosBJ materiales{0}, tipos{0}, puntos{0};
   CoordenadasContornosBJ u, v;
-  materiales[1] = kMaterialPila;
-  materiales[2] = kMaterialPila;
+  materiales[1] = kMaterialPilaBJ;
+  materiales[2] = kMaterialPilaBJ;
   tipos[1] = 0;
   tipos[2] = 1;
   puntos[1] = 4;
@@ -49,17 +47,17 @@ void escribe_fuste_rectangular(const std::string& nombre, const seccion_pila& ti
     u[2][i] = tipo.x_interior[i];
     v[2][i] = tipo.y_interior[i];
   }
-  escribe_seccion_poligonal_bj(nombre, kMaterialPila, 2, materiales, tipos, 1.0, puntos, u, v);
+  escribe_seccion_poligonal_bj(nombre, kMaterialPilaBJ, 2, materiales, tipos, 1.0, puntos, u, v);
 }
 
 }  // namespace
 
 void escribe_seccion_conexion_bj() {
-  escribe_rectangulo_apoyos("Conexion", kMaterialAcero, 0.1, 0.1);
+  escribe_rectangulo_apoyos("Conexion", kMaterialAceroBJ, 0.1, 0.1);
 }
 
 void escribe_seccion_losa_flexible_bj() {
-  escribe_rectangulo_apoyos("LosaFlexible", kMaterialLosa, 1.0, 0.1);
+  escribe_rectangulo_apoyos("LosaFlexible", kMaterialLosaBJ, 1.0, 0.1);
 }
 
 int calcula_puntos_dintel_bj(const PlantaApoyoBJ& planta, PuntosDintelBJ& puntos) {
@@ -111,7 +109,7 @@ void escribe_secciones_dintel_bj(int apoyo, const SeccionesDintel& dintel, const
     return;
   }
   const std::string base = "Dintel" + std::to_string(apoyo) + "Seccion";
-  escribe_rectangulo_apoyos(base + "1", kMaterialPila, tipos.dimension_1[dintel.tipo[1]],
+  escribe_rectangulo_apoyos(base + "1", kMaterialPilaBJ, tipos.dimension_1[dintel.tipo[1]],
                             tipos.dimension_2[dintel.tipo[1]]);
 
   AbscisasTramos inicios{0.0}, finales{0.0};
@@ -139,7 +137,7 @@ void escribe_secciones_dintel_bj(int apoyo, const SeccionesDintel& dintel, const
       b = tipos.dimension_1[dintel.tipo[e]];
       h = tipos.dimension_2[dintel.tipo[e]];
     }
-    escribe_rectangulo_apoyos(base + std::to_string(i + 1), kMaterialPila, b, h);
+    escribe_rectangulo_apoyos(base + std::to_string(i + 1), kMaterialPilaBJ, b, h);
   }
 }
 
@@ -148,8 +146,10 @@ void escribe_secciones_pila_bj(int apoyo, int num_fustes, const seccion_pila& in
   for (int g = 1; g <= num_fustes; ++g) {
     const std::string base = "Pila" + std::to_string(apoyo) + "Fuste" + std::to_string(g);
     if (inferior.tipo == 0) {
-      escribe_seccion_circular_bj(base + "Sup", kMaterialPila, kMaterialPila, superior.ancho, 1.0);
-      escribe_seccion_circular_bj(base + "Inf", kMaterialPila, kMaterialPila, inferior.ancho, 1.0);
+      escribe_seccion_circular_bj(base + "Sup", kMaterialPilaBJ, kMaterialPilaBJ, superior.ancho,
+                                  1.0);
+      escribe_seccion_circular_bj(base + "Inf", kMaterialPilaBJ, kMaterialPilaBJ, inferior.ancho,
+                                  1.0);
     } else if (inferior.tipo == 1) {
       escribe_fuste_rectangular(base + "Sup", superior);
       escribe_fuste_rectangular(base + "Inf", inferior);

@@ -4,18 +4,16 @@
 #include <string>
 
 #include "bridges/twin_girder/geometria_bj.hpp"
+#include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
 #include "bridges/twin_girder/secciones_kalmor4_bj.hpp"
 #include "common/avisos.hpp"
 #include "common/salida_estado.hpp"
 
 namespace {
 
-constexpr int kMaterialDiafragma = 5;
-
 void estado_diafragma(const std::string& texto) {
   if (SalidaEstado* s = salida_estado_principal()) s->muestra_estado(texto);
 }
-
 
 }  // namespace
 
@@ -64,7 +62,7 @@ void escribe_perfiles_diafragma_bj(int estacion, int vanos, int divisiones, doub
                      " de diafragma en sección " + std::to_string(estacion));
     const std::string nombre =
         "Diafragma" + std::to_string(k) + "Secc" + std::to_string(estacion);
-    abre_seccion_area_bj(nombre, kMaterialDiafragma);
+    abre_seccion_area_bj(nombre, kMaterialDiafragmaBJ);
 
     const PerfilDiafragma& p = diafragma.perfiles[k];
     double arriba = 0.0;  // depth of the profile's top below the slab's top face
@@ -88,7 +86,7 @@ void escribe_perfiles_diafragma_bj(int estacion, int vanos, int divisiones, doub
     double area = 0.0;
     double momento = 0.0;
     for (int i = 0; i < 3; ++i) {
-      anade_contorno_seccion_bj(nombre, i + 1, 4, kMaterialDiafragma, 1.0, partes[i]);
+      anade_contorno_seccion_bj(nombre, i + 1, 4, kMaterialDiafragmaBJ, 1.0, partes[i]);
       area += calcula_area_rect_bj(partes[i], 1.0);
       momento += calcula_momento_est_rect_bj(partes[i], 1.0);
     }

@@ -19,9 +19,9 @@ struct ResultadosELSVigasBJ {
   RealesVigasBJ cdg_losa{0.0};
   RealesVigasBJ inercia_losa{0.0};
   // Cracked sections at time zero and infinity; the construction phase uses A and S only.
-  TablaFija<AcumuladorSeccionBJ, 1, kMaxVigasBJ> t0;
-  TablaFija<AcumuladorSeccionBJ, 1, kMaxVigasBJ> tinf;
-  TablaFija<AcumuladorSeccionBJ, 1, kMaxVigasBJ> pc;
+  AcumuladoresVigasBJ t0;
+  AcumuladoresVigasBJ tinf;
+  AcumuladoresVigasBJ pc;
   RealesVigasBJ y0{0.0}, yi{0.0}, ypc{0.0};
   // Uncracked sections (the slab added back in a support zone).
   RealesVigasBJ A0N{0.0}, y0N{0.0}, I0N{0.0};

@@ -12,19 +12,7 @@
 
 namespace {
 
-constexpr int kMaterialLosa = 0;
-constexpr int kMaterialArmadura = 1;
-constexpr int kMaterialAcero = 3;
-constexpr int kMaterialLosaInferior = 6;
-constexpr int kMaterialRigidizador = 7;
 constexpr double kTorsion = 100.0;
-
-
-
-
-std::string nombre_elu(int g, int s) {
-  return "ELUViga" + std::to_string(g) + "Sec" + std::to_string(s);
-}
 
 int busca_definicion(int n, auto&& inicio, auto&& final, double x) {
   AbscisasTramos inicios{kAbscisaSinDefinir};
@@ -92,7 +80,7 @@ void recorre_chapas_estacion_bj(const DatosVigasBJ& datos, double x, double cant
       ++parte;
       for (int g = 1; g <= nv; ++g) {
         const double W = ancho[g];
-        rectangulo(g, rectangulo_bj((W - b) / 2.0, (W + b) / 2.0, -Yo - tv, -Yo), kMaterialAcero);
+        rectangulo(g, rectangulo_bj((W - b) / 2.0, (W + b) / 2.0, -Yo - tv, -Yo), kMaterialAceroBJ);
       }
       if (fija_niveles && tipo == 0) niv.Ysup = Yo + tv;
       if (fija_niveles && (tipo == 2 || tipo == 3 || tipo == 7)) niv.Yinf = Yo;
@@ -103,7 +91,7 @@ void recorre_chapas_estacion_bj(const DatosVigasBJ& datos, double x, double cant
       for (int g = 1; g <= nv; ++g) {
         const double W = ancho[g];
         rectangulo(g, rectangulo_bj((W - tw) / 2.0, (W + tw) / 2.0, -niv.Yinf, -niv.Ysup),
-                   kMaterialAcero);
+                   kMaterialAceroBJ);
       }
     } else {
       const double prof = c.superior ? Yo : canto - Yo;
@@ -111,64 +99,95 @@ void recorre_chapas_estacion_bj(const DatosVigasBJ& datos, double x, double cant
       ++parte;
       for (int g = 1; g <= nv; ++g) {
         const double xi = (ancho[g] - tw) / 2.0;
-        rectangulo(g, rectangulo_bj(xi - b / 2.0, xi, -prof - tv, -prof), kMaterialRigidizador);
+        rectangulo(g, rectangulo_bj(xi - b / 2.0, xi, -prof - tv, -prof), kMaterialRigidizadorBJ);
       }
       ++parte;
       for (int g = 1; g <= nv; ++g) {
         const double xd = (ancho[g] + tw) / 2.0;
-        rectangulo(g, rectangulo_bj(xd, xd + b / 2.0, -prof - tv, -prof), kMaterialRigidizador);
+        rectangulo(g, rectangulo_bj(xd, xd + b / 2.0, -prof - tv, -prof), kMaterialRigidizadorBJ);
       }
     }
   }
 }
 
-void calcula_secciones_viga_elu_bj(int s, int num_vigas, const LosaEstacionBJ& geo,
-                                   const DatosVigasBJ& datos,
-                                   const FactoresHomogeneizacionBJ& f, NivelesAlmaBJ& niv,
-                                   ResultadosELUVigasBJ& res) {
+void escribe_secciones_viga_bj(int s, int num_vigas, const LosaEstacionBJ& geo,
+                               const DatosVigasBJ& datos, double n_c,
+                               const FamiliaSeccionesVigaBJ& familia, NivelesAlmaBJ& niv,
+                               PartesSeccionVigaBJ& res) {
   const int nv = num_vigas;
   const double x = geo.abscisa;
   const double h = geo.a + geo.b;
   const double d = geo.d;
-  res = ResultadosELUVigasBJ{};
+  const RealesVigasBJ& ancho = *familia.ancho;
+  const std::vector<ArchivoSeccionVigaBJ>& archivos = familia.archivos;
+  auto nombre = [s](const ArchivoSeccionVigaBJ& a, int g) {
+    return a.familia + std::to_string(g) + "Sec" + std::to_string(s);
+  };
+  auto con_losa = [](const ArchivoSeccionVigaBJ& a) { return a.material_losa != kSinParteBJ; };
+  auto con_losa_inferior = [](const ArchivoSeccionVigaBJ& a) {
+    return a.material_losa_inferior != kSinParteBJ;
+  };
+  auto con_armadura = [&](const ArchivoSeccionVigaBJ& a) {
+    return con_losa(a) || con_losa_inferior(a);
+  };
+  auto anade_linea = [&](int g, const char* linea, auto&& en_archivo) {
+    for (const ArchivoSeccionVigaBJ& a : archivos)
+      if (en_archivo(a)) anade_lineas_k4_bj(ruta_seccion_k4_bj(nombre(a, g)), {linea});
+  };
 
   // A station without plates has no steel section: its centroid would be 0/0.
   bool hay_chapa = false;
   for (int v = 1; v <= datos.num_chapas; ++v)
     if (busca_definicion_chapa_bj(*datos.chapas, v, x) != 0) hay_chapa = true;
-  if (!hay_chapa) detiene_con_mensaje("No se ha definido ninguna chapa en sección " + std::to_string(s));
+  if (!hay_chapa)
+    detiene_con_mensaje("No se ha definido ninguna chapa en sección " + std::to_string(s));
 
-  for (int g = 1; g <= nv; ++g) abre_seccion_torsion_bj(nombre_elu(g, s), kMaterialLosa, kTorsion);
+  for (int g = 1; g <= nv; ++g)
+    for (const ArchivoSeccionVigaBJ& a : archivos) {
+      if (familia.referencia_x != nullptr)
+        abre_seccion_torsion_area_bj(nombre(a, g), a.material_cabecera, (*familia.referencia_x)[g],
+                                     (*familia.referencia_y)[g], kTorsion);
+      else
+        abre_seccion_torsion_bj(nombre(a, g), a.material_cabecera, kTorsion);
+    }
+  if (familia.comprueba_losa_superior && geo.definicion_losa == 0)
+    detiene_con_mensaje("No se ha definido losa superior en sección " + std::to_string(s));
   int parte = 1;
   int linea = 0;
 
   // Top slab.
   for (int g = 1; g <= nv; ++g) {
-    const double W = geo.AnchoTributario[g];
-    const double t = geo.EspesorEquivalente[g];
+    const double W = ancho[g];
+    const double t = (*familia.espesor)[g];
     PuntosContorno p;
+    int puntos = 4;
     if (!geo.ZonaApoyo) {
       const double px[] = {0.0, (W - d) / 2.0, (W + d) / 2.0, W, W, 0.0};
       const double py[] = {-t, -h, -h, -t, 0.0, 0.0};
       for (int k = 1; k <= 6; ++k) { p.x[k] = px[k - 1]; p.y[k] = py[k - 1]; }
-      anade_contorno_seccion_bj(nombre_elu(g, s), parte, 6, kMaterialLosa, 1.0, p);
-      res.mixta[g] = {geo.area[g], geo.centroide[g] * geo.area[g], geo.inercia[g]};
+      puntos = 6;
     } else {
       p = rectangulo_bj((W - d) / 2.0, (W + d) / 2.0, -h, -h + 0.01);
-      anade_contorno_seccion_bj(nombre_elu(g, s), parte, 4, kMaterialLosa, 1.0, p);
+    }
+    for (const ArchivoSeccionVigaBJ& a : archivos) {
+      if (!con_losa(a)) continue;
+      anade_contorno_seccion_bj(nombre(a, g), parte, puntos, a.material_losa, 1.0, p);
+      if (!geo.ZonaApoyo && a.seccion != nullptr) (*a.seccion)[g] = (*familia.losa)[g];
     }
   }
 
   // Steel plates in the order of the data.
   auto rect_acero = [&](int g, const PuntosContorno& r, int material) {
-    anade_contorno_seccion_bj(nombre_elu(g, s), parte, 4, material, f.n_a, r);
+    for (const ArchivoSeccionVigaBJ& a : archivos) {
+      anade_contorno_seccion_bj(nombre(a, g), parte, 4, material, a.n_acero, r);
+      if (a.seccion != nullptr) acumula_rectangulo_bj((*a.seccion)[g], r, a.n_acero);
+    }
     acumula_rectangulo_bj(res.acero[g], r, 1.0);
-    acumula_rectangulo_bj(res.mixta[g], r, f.n_a);
   };
-  recorre_chapas_estacion_bj(datos, x, geo.CantoEstacion, nv, geo.AnchoTributario, niv, true, parte,
-                             rect_acero);
+  recorre_chapas_estacion_bj(datos, x, geo.CantoEstacion, nv, ancho, niv, familia.fija_niveles,
+                             parte, rect_acero);
 
-  // Bottom slab.
+  // Bottom slab: two halves beside the web.
   const LosaInferiorBJ& li = *datos.losa_inferior;
   const int kli = busca_definicion(
       li.num_definiciones, [&](int k) { return li.definiciones[k].x_inicial; },
@@ -181,114 +200,149 @@ void calcula_secciones_viga_elu_bj(int s, int num_vigas, const LosaEstacionBJ& g
     res.espesor_losa_inferior = fl;
     for (int g = 1; g <= nv; ++g) {
       const double B = (g == 1 || g == nv) ? (geo.separacion - tw) / 2.0 : geo.separacion - tw;
-      res.ancho_losa_inferior[g] = B * geo.relacion;
+      res.ancho_losa_inferior[g] = B * familia.reduccion_losa_inferior;
     }
-    parte_izq = ++parte;
-    for (int g = 1; g <= nv; ++g) {
-      const double xi = (geo.AnchoTributario[g] - tw) / 2.0;
-      const PuntosContorno r =
-          rectangulo_bj(xi - res.ancho_losa_inferior[g] / 2.0, xi, -niv.Yinf, -niv.Yinf + fl);
-      anade_contorno_seccion_bj(nombre_elu(g, s), parte, 4, kMaterialLosaInferior, f.n_c, r);
-      acumula_rectangulo_bj(res.losa_inferior[g], r, 1.0);
-      acumula_rectangulo_bj(res.mixta[g], r, f.n_c);
-    }
-    ++parte;
-    for (int g = 1; g <= nv; ++g) {
-      const double xd = (geo.AnchoTributario[g] + tw) / 2.0;
-      const PuntosContorno r =
-          rectangulo_bj(xd, xd + res.ancho_losa_inferior[g] / 2.0, -niv.Yinf, -niv.Yinf + fl);
-      anade_contorno_seccion_bj(nombre_elu(g, s), parte, 4, kMaterialLosaInferior, f.n_c, r);
-      acumula_rectangulo_bj(res.losa_inferior[g], r, 1.0);
-      acumula_rectangulo_bj(res.mixta[g], r, f.n_c);
-    }
-  }
-
-  auto barra = [&](int g, int num, int host, double area, const PuntosContorno& p, double parte_area) {
-    anade_armadura_seccion_bj(nombre_elu(g, s), num, host, kMaterialArmadura, area, f.n_s, p);
-    const double a = parte_area * f.n_s;
-    acumula_parte_bj(res.mixta[g], a, a * std::fabs((p.y[1] + p.y[2]) / 2.0), 0.0);
-  };
-
-  // Top-slab reinforcement.
-  const ArmaduraLosaBJ& as = *datos.armadura_superior;
-  for (int i = 1; i <= as.num_capas && i <= kMaxCapasArmaduraBJ; ++i) {
-    const CapaArmaduraBJ& capa = as.capas[i];
-    const int k = busca_definicion(
-        capa.num_definiciones, [&](int j) { return capa.definiciones[j].x_inicial; },
-        [&](int j) { return capa.definiciones[j].x_final; }, x);
-    if (k == 0) continue;
-    const DefinicionArmaduraBJ& def = capa.definiciones[k];
-    const int l1 = ++linea;
-    const int l2 = ++linea;
-    const double phi = def.diametro;
-    const double c = def.recubrimiento;
-    for (int g = 1; g <= nv; ++g) {
-      if (i == 1) anade_lineas_k4_bj(ruta_seccion_k4_bj(nombre_elu(g, s)), {"&Standard"});
-      const double W = geo.AnchoTributario[g];
-      const double t = geo.EspesorEquivalente[g];
-      const double A = phi * std::numbers::pi * phi / 400.0 * W / def.separacion;
-      const int host = geo.ZonaApoyo ? kArmaduraSinContornoBJ : 1;
-      if (c > 0.0) {
-        barra(g, l1, host, A, segmento_bj(0.0, -c, W, -c), A / 10000.0);
-      } else {
-        barra(g, l1, host, A / 2.0, segmento_bj(0.0, -t - c, (W - d) / 2.0, -h - c), A / 20000.0);
-        barra(g, l2, host, A / 2.0, segmento_bj((W + d) / 2.0, -h - c, W, -t - c), A / 20000.0);
+    for (int lado = 0; lado < 2; ++lado) {
+      ++parte;
+      if (lado == 0) parte_izq = parte;
+      for (int g = 1; g <= nv; ++g) {
+        const double B = res.ancho_losa_inferior[g];
+        const double xi = (ancho[g] - tw) / 2.0;
+        const double xd = (ancho[g] + tw) / 2.0;
+        const PuntosContorno r = lado == 0
+                                     ? rectangulo_bj(xi - B / 2.0, xi, -niv.Yinf, -niv.Yinf + fl)
+                                     : rectangulo_bj(xd, xd + B / 2.0, -niv.Yinf, -niv.Yinf + fl);
+        for (const ArchivoSeccionVigaBJ& a : archivos) {
+          if (!con_losa_inferior(a)) continue;
+          anade_contorno_seccion_bj(nombre(a, g), parte, 4, a.material_losa_inferior, n_c, r);
+          if (a.seccion != nullptr) acumula_rectangulo_bj((*a.seccion)[g], r, n_c);
+        }
+        acumula_rectangulo_bj(res.losa_inferior[g], r, 1.0);
       }
     }
   }
+
+  // A bar line of the top or the bottom slab: to the files with that slab, at their factor.
+  auto barra = [&](bool inferior, int g, int num, int host, double area, const PuntosContorno& p,
+                   double parte_area) {
+    const double ym = std::fabs((p.y[1] + p.y[2]) / 2.0);
+    for (const ArchivoSeccionVigaBJ& a : archivos) {
+      if (!(inferior ? con_losa_inferior(a) : con_losa(a))) continue;
+      anade_armadura_seccion_bj(nombre(a, g), num, host, kMaterialArmaduraBJ, area, a.n_armadura,
+                                p);
+      if (a.seccion == nullptr) continue;
+      const double an = parte_area * a.n_armadura;
+      acumula_parte_bj((*a.seccion)[g], an, an * ym, 0.0);
+    }
+  };
+
+  // The layers of bars of a slab defined at x, in order, each with the numbers of its two lines
+  // (taken whether it writes one, two or none).
+  auto capas_en_x = [&](const ArmaduraLosaBJ& armadura, auto&& capa_en_x) {
+    for (int i = 1; i <= armadura.num_capas && i <= kMaxCapasArmaduraBJ; ++i) {
+      const CapaArmaduraBJ& capa = armadura.capas[i];
+      const int k = busca_definicion(
+          capa.num_definiciones, [&](int j) { return capa.definiciones[j].x_inicial; },
+          [&](int j) { return capa.definiciones[j].x_final; }, x);
+      if (k == 0) continue;
+      const int l1 = ++linea;
+      const int l2 = ++linea;
+      capa_en_x(i, capa.definiciones[k], l1, l2);
+    }
+  };
+
+  // Top-slab reinforcement.
+  capas_en_x(*datos.armadura_superior, [&](int i, const DefinicionArmaduraBJ& def, int l1, int l2) {
+    const double phi = def.diametro;
+    const double c = def.recubrimiento;
+    for (int g = 1; g <= nv; ++g) {
+      if (i == 1) anade_linea(g, "&Standard", con_armadura);
+      const double W = ancho[g];
+      const double t = (*familia.espesor)[g];
+      const double A = phi * std::numbers::pi * phi / 400.0 * W / def.separacion;
+      const int host = geo.ZonaApoyo ? kArmaduraSinContornoBJ : 1;
+      if (c > 0.0) {
+        barra(false, g, l1, host, A, segmento_bj(0.0, -c, W, -c), A / 10000.0);
+      } else {
+        barra(false, g, l1, host, A / 2.0, segmento_bj(0.0, -t - c, (W - d) / 2.0, -h - c),
+              A / 20000.0);
+        barra(false, g, l2, host, A / 2.0, segmento_bj((W + d) / 2.0, -h - c, W, -t - c),
+              A / 20000.0);
+      }
+    }
+  });
 
   // Bottom-slab reinforcement, then the block end.
   if (res.con_losa_inferior) {
     const ArmaduraLosaBJ& ai = *datos.armadura_inferior;
     const double fl = res.espesor_losa_inferior;
-    for (int i = 1; i <= ai.num_capas && i <= kMaxCapasArmaduraBJ; ++i) {
-      const CapaArmaduraBJ& capa = ai.capas[i];
-      const int k = busca_definicion(
-          capa.num_definiciones, [&](int j) { return capa.definiciones[j].x_inicial; },
-          [&](int j) { return capa.definiciones[j].x_final; }, x);
-      if (k == 0) continue;
-      const DefinicionArmaduraBJ& def = capa.definiciones[k];
-      const int l1 = ++linea;
-      const int l2 = ++linea;
+    capas_en_x(ai, [&](int, const DefinicionArmaduraBJ& def, int l1, int l2) {
       const double phi = def.diametro;
       const double c = def.recubrimiento;
+      if (c == 0.0) return;
       for (int g = 1; g <= nv; ++g) {
-        if (c == 0.0) continue;
         const double B = res.ancho_losa_inferior[g];
         const double A = phi * std::numbers::pi * phi / 400.0 * B / def.separacion;
         const double y = c > 0.0 ? -niv.Yinf + fl - c : -niv.Yinf - c;
-        const double xi = (geo.AnchoTributario[g] - tw) / 2.0;
-        const double xd = (geo.AnchoTributario[g] + tw) / 2.0;
-        barra(g, l1, parte_izq, A / 2.0, segmento_bj(xi - B / 2.0, y, xi, y), A / 20000.0);
-        barra(g, l2, parte_izq + 1, A / 2.0, segmento_bj(xd, y, xd + B / 2.0, y), A / 20000.0);
+        const double xi = (ancho[g] - tw) / 2.0;
+        const double xd = (ancho[g] + tw) / 2.0;
+        barra(true, g, l1, parte_izq, A / 2.0, segmento_bj(xi - B / 2.0, y, xi, y), A / 20000.0);
+        barra(true, g, l2, parte_izq + 1, A / 2.0, segmento_bj(xd, y, xd + B / 2.0, y),
+              A / 20000.0);
       }
-    }
+    });
     // Data without bottom-slab layers close no block here.
     if (ai.num_capas > 0)
-      for (int g = 1; g <= nv; ++g)
-        anade_lineas_k4_bj(ruta_seccion_k4_bj(nombre_elu(g, s)), {"&&"});
+      for (int g = 1; g <= nv; ++g) anade_linea(g, "&&", con_armadura);
   } else {
-    for (int g = 1; g <= nv; ++g) anade_lineas_k4_bj(ruta_seccion_k4_bj(nombre_elu(g, s)), {"&&"});
+    for (int g = 1; g <= nv; ++g) anade_linea(g, "&&", con_losa);
   }
-  for (int g = 1; g <= nv; ++g) cierra_seccion_bj(nombre_elu(g, s));
+  for (int g = 1; g <= nv; ++g)
+    for (const ArchivoSeccionVigaBJ& a : archivos) cierra_seccion_bj(nombre(a, g));
+}
+
+void seccion_no_fisurada_bj(bool zona_apoyo, const AcumuladorSeccionBJ& m, double y,
+                            double area_losa, double y_losa, double inercia_losa, double& A_N,
+                            double& y_N, double& I_N) {
+  if (!zona_apoyo) {
+    A_N = m.A;
+    y_N = y;
+    I_N = m.I;
+    return;
+  }
+  y_N = (y * m.A + y_losa * area_losa) / (m.A + area_losa);
+  I_N = (y_N - y) * (y_N - y) * m.A + m.I + inercia_losa +
+        (y_losa - y_N) * (y_losa - y_N) * area_losa;
+  A_N = m.A + area_losa;
+}
+
+void calcula_secciones_viga_elu_bj(int s, int num_vigas, const LosaEstacionBJ& geo,
+                                   const DatosVigasBJ& datos,
+                                   const FactoresHomogeneizacionBJ& f, NivelesAlmaBJ& niv,
+                                   ResultadosELUVigasBJ& res) {
+  res = ResultadosELUVigasBJ{};
+  // One file a girder: the slab of the effective width, the data's factors.
+  AcumuladoresVigasBJ losa;
+  for (int g = 1; g <= num_vigas; ++g)
+    losa[g] = {geo.area[g], geo.centroide[g] * geo.area[g], geo.inercia[g]};
+  FamiliaSeccionesVigaBJ familia;
+  familia.archivos = {{"ELUViga", kMaterialLosaBJ, kMaterialLosaBJ, kMaterialLosaInferiorBJ, f.n_a,
+                       f.n_s, &res.mixta}};
+  familia.ancho = &geo.AnchoTributario;
+  familia.espesor = &geo.EspesorEquivalente;
+  familia.losa = &losa;
+  familia.reduccion_losa_inferior = geo.relacion;
+  familia.fija_niveles = true;
+  escribe_secciones_viga_bj(s, num_vigas, geo, datos, f.n_c, familia, niv, res);
 
   // Centroids and the uncracked composite section.
-  for (int g = 1; g <= nv; ++g) {
+  for (int g = 1; g <= num_vigas; ++g) {
     const AcumuladorSeccionBJ& m = res.mixta[g];
     res.y_H[g] = m.S / m.A;
     res.y_M[g] = res.acero[g].S / res.acero[g].A;
     res.y_LI[g] = res.con_losa_inferior ? res.losa_inferior[g].S / res.losa_inferior[g].A : 0.0;
-    if (geo.ZonaApoyo) {
-      const double As = geo.area[g], ys = geo.centroide[g], Is = geo.inercia[g];
-      res.y_N[g] = (res.y_H[g] * m.A + ys * As) / (m.A + As);
-      res.I_N[g] = (res.y_N[g] - res.y_H[g]) * (res.y_N[g] - res.y_H[g]) * m.A + m.I + Is +
-                   (ys - res.y_N[g]) * (ys - res.y_N[g]) * As;
-      res.A_N[g] = m.A + As;
-    } else {
-      res.A_N[g] = m.A;
-      res.y_N[g] = res.y_H[g];
-      res.I_N[g] = m.I;
-    }
+    seccion_no_fisurada_bj(geo.ZonaApoyo, m, res.y_H[g], geo.area[g], geo.centroide[g],
+                           geo.inercia[g], res.A_N[g], res.y_N[g], res.I_N[g]);
   }
 }
 

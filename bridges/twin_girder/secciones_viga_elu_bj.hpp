@@ -5,11 +5,16 @@
 // top-slab concrete (cracked: in a support zone the slab concrete is left out; uncracked: it is
 // added back).
 //
+// The walk of a station that writes those files (escribe_secciones_viga_bj) serves the
+// serviceability and construction-phase sections too (secciones_viga_els_bj.hpp): a family of
+// sections is the files each girder gets, the slab width they use and the factors of their parts.
+//
 // Coordinates: x across from the left edge of the girder's slab width (axis at W/2), y upwards
 // with 0 at the top face of the deck slab. First moments are about the top face, depths positive.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bridges/twin_girder/datos_obra_bj.hpp"
 #include "bridges/twin_girder/geometria_bj.hpp"
@@ -22,6 +27,7 @@ struct AcumuladorSeccionBJ {
   double S = 0.0;
   double I = 0.0;
 };
+using AcumuladoresVigasBJ = TablaFija<AcumuladorSeccionBJ, 1, kMaxVigasBJ>;
 
 // Adds a part of area a (factor included), first moment a x |mean y| and own second moment i0;
 // a part of area 0 adds nothing.
@@ -71,16 +77,77 @@ void recorre_chapas_estacion_bj(const DatosVigasBJ& datos, double x, double cant
                                 const RealesVigasBJ& ancho, NivelesAlmaBJ& niv, bool fija_niveles,
                                 int& parte, const RectanguloChapaBJ& rectangulo);
 
-struct ResultadosELUVigasBJ {
+// The parts of a girder section that every family shares, unhomogenised: the steel plates and the
+// bottom slab (its thickness f and per girder its width B_g, the plan width times the family's
+// reduction).
+struct PartesSeccionVigaBJ {
   bool con_losa_inferior = false;
   double espesor_losa_inferior = 0.0;
-  TablaFija<AcumuladorSeccionBJ, 1, kMaxVigasBJ> acero;
-  TablaFija<AcumuladorSeccionBJ, 1, kMaxVigasBJ> losa_inferior;
-  TablaFija<AcumuladorSeccionBJ, 1, kMaxVigasBJ> mixta;
+  AcumuladoresVigasBJ acero;
+  AcumuladoresVigasBJ losa_inferior;
+  TablaFija<double, 1, kMaxVigasBJ> ancho_losa_inferior{0.0};  // B_g
+};
+
+// No part of that kind in a section file (a material code).
+constexpr int kSinParteBJ = -1;
+
+// One section file that each girder of a family gets: "<familia><g>Sec<s>", its head's material,
+// the material of its top slab and of its bottom slab (kSinParteBJ: the file has not that slab,
+// nor its bars) and the factors of its steel and its bars (the bottom slab always takes n_c, the
+// top slab 1). `seccion` (when not null) accumulates the section as the file gives it: outside a
+// support zone it starts from the family's top slab, then the steel, the bottom slab and the bars
+// with the file's factors. A file with bars opens their block with "&Standard" at the first
+// top-slab layer and closes it with "&&" after the bottom-slab layers; at a station without bottom
+// slab only a file with top slab closes it.
+struct ArchivoSeccionVigaBJ {
+  std::string familia;
+  int material_cabecera = 0;
+  int material_losa = kSinParteBJ;
+  int material_losa_inferior = kSinParteBJ;
+  double n_acero = 1.0;
+  double n_armadura = 1.0;
+  AcumuladoresVigasBJ* seccion = nullptr;
+};
+
+// What sets a family of girder sections apart.
+struct FamiliaSeccionesVigaBJ {
+  std::vector<ArchivoSeccionVigaBJ> archivos;
+  // Per girder the width W and the thickness t of the top slab's contour (m), and the cracked top
+  // slab the homogenised sections start from outside a support zone.
+  const RealesVigasBJ* ancho = nullptr;
+  const RealesVigasBJ* espesor = nullptr;
+  const AcumuladoresVigasBJ* losa = nullptr;
+  double reduccion_losa_inferior = 1.0;  // of the bottom-slab widths
+  // Whether the plates set the web thickness and the flange levels (else they are only read).
+  bool fija_niveles = false;
+  // Per girder the reference point of the heads (cm); without it, heads without one.
+  const RealesVigasBJ* referencia_x = nullptr;
+  const RealesVigasBJ* referencia_y = nullptr;
+  // Whether a station without top-slab definition stops once the heads are written.
+  bool comprueba_losa_superior = false;
+};
+
+// Writes the files of `familia` for girders 1..num_vigas of station s: heads, top slab, the plates
+// in the order of the data (recorre_chapas_estacion_bj), the bottom slab's two halves beside the
+// web at the bottom flange level, the bars of both slabs, block end and close; `partes` gets the
+// unhomogenised parts, each file's `seccion` its section. A station where no plate is defined
+// stops first with "No se ha definido ninguna chapa en sección " + s.
+void escribe_secciones_viga_bj(int s, int num_vigas, const LosaEstacionBJ& geo,
+                               const DatosVigasBJ& datos, double n_c,
+                               const FamiliaSeccionesVigaBJ& familia, NivelesAlmaBJ& niveles,
+                               PartesSeccionVigaBJ& partes);
+
+// The uncracked section of the cracked section m (centroid depth y): in a support zone with the
+// slab (area, centroid depth, second moment about its centroid) added back, elsewhere m itself.
+void seccion_no_fisurada_bj(bool zona_apoyo, const AcumuladorSeccionBJ& m, double y,
+                            double area_losa, double y_losa, double inercia_losa, double& A_N,
+                            double& y_N, double& I_N);
+
+struct ResultadosELUVigasBJ : PartesSeccionVigaBJ {
+  AcumuladoresVigasBJ mixta;
   TablaFija<double, 1, kMaxVigasBJ> y_H{0.0};
   TablaFija<double, 1, kMaxVigasBJ> y_M{0.0};
   TablaFija<double, 1, kMaxVigasBJ> y_LI{0.0};
-  TablaFija<double, 1, kMaxVigasBJ> ancho_losa_inferior{0.0};  // B_g
   // Uncracked composite section.
   TablaFija<double, 1, kMaxVigasBJ> A_N{0.0};
   TablaFija<double, 1, kMaxVigasBJ> y_N{0.0};

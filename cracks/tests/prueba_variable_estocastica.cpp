@@ -1,6 +1,6 @@
 // The stochastic variable: its statistics against hand-worked samples, the Simpson distribution
-// against erf, and the two files and the chart written from a small analysis table whose expected
-// files are stored beside it (the normal curve computed with erf).
+// against erf, and the two files written from a small analysis table whose expected files are
+// stored beside it (the normal curve computed with erf).
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include "common/errores.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "cracks/variable_estocastica.hpp"
-#include "ui/grafico.hpp"
 
 namespace cracks {
 namespace {
@@ -95,16 +94,7 @@ TEST(VariableEstocastica, DistribucionDeSimpsonSigueAErf) {
 
 class VariableEstocasticaEnTabla : public PruebaConCarpeta {
  protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    for (int i = 1; i <= 22; ++i) grafico_.AddSeries(ui::TipoSerie::Linea);
-  }
   void tabla(const std::string& contenido) { escribe_bytes("tabla.DAT", contenido); }
-  void ajusta(int columna) {
-    variable_.AjustaNormal(grafico_, sistema("tabla.DAT"), "..", "Recubrimientos", "c (mm)",
-                           columna, true);
-  }
-  ui::Chart grafico_;
   TVarEstocastica variable_;
 };
 
@@ -124,55 +114,23 @@ TEST_F(VariableEstocasticaEnTabla, SinArchivoOSinCabeceraTerminaLaPeticion) {
   EXPECT_EQ(ultimo_aviso(), "No se encontró ..");
 }
 
-TEST_F(VariableEstocasticaEnTabla, EscribeAmbosArchivosYLlenaLasSeries) {
+TEST_F(VariableEstocasticaEnTabla, EscribeLaDistribucionDeLaMuestraYLaNormalJuntoALaTabla) {
   tabla(bytes_de(kDatos / "tabla.DAT"));
-  ajusta(3);
+  EXPECT_EQ(variable_.EscribeDistribucionMuestra(sistema("tabla.DAT"), "..", 3),
+            sistema("VariableEsto.STS"));
+  EXPECT_EQ(variable_.Ordenados, (std::vector<double>{25, 30, 30, 35}));
+  EXPECT_EQ(variable_.EscribeDistribucionNormal(sistema("tabla.DAT")), sistema("Normal.DAT"));
   EXPECT_EQ(lee_bytes("VariableEsto.STS"), bytes_de(kDatos / "VariableEsto.STS"));
   EXPECT_EQ(lee_bytes("Normal.DAT"), bytes_de(kDatos / "Normal.DAT"));
 
-  const ui::Serie& s1 = *grafico_.Series(0);
-  EXPECT_TRUE(s1.Active);
-  EXPECT_EQ(s1.Title, "c (mm)");
-  ASSERT_EQ(s1.Count(), 4);
-  EXPECT_EQ(s1.XValue(1), 30.0);
-  EXPECT_EQ(s1.YValue(1), 0.75);
-  const ui::Serie& s22 = *grafico_.Series(21);
-  EXPECT_TRUE(s22.Active);
-  EXPECT_EQ(s22.Title, "Gauss - Normal");
-  EXPECT_EQ(s22.Count(), 200);
-  EXPECT_FALSE(grafico_.Series(5)->Active);
-  EXPECT_EQ(grafico_.LeftAxis.Title.Caption, "Probability Distribution");
-  EXPECT_EQ(grafico_.BottomAxis.Title.Caption, "c (mm)");
-  EXPECT_EQ(grafico_.Foot.Text[0], "Mean Value = 30.00  Standard Dev. = 4.08");
-
-  // A second request replaces the points instead of adding to them.
-  ajusta(3);
-  EXPECT_EQ(grafico_.Series(0)->Count(), 4);
-  EXPECT_EQ(grafico_.Series(21)->Count(), 200);
-}
-
-TEST_F(VariableEstocasticaEnTabla, MuestrasVaciaYDeUnValorEscribenCerosYNingunaCurva) {
-  struct Caso {
-    std::string datos, sts, pie, normal;
-    int puntos;
-  };
-  const Caso casos[] = {
-      {"EOD\r\n", ".\r\n", "Mean Value = 0.00  Standard Dev. = 0.00",
-       "[Funci\xF3n de Distribuci\xF3n Normal - Media = 0.00 - Desv. T\xEDpica = 0.00\r\n.\r\n", 0},
-      {"1 2.5\r\nEOD\r\n", ".\r\n   2.50000    1.00000\r\n",
-       "Mean Value = 2.50  Standard Dev. = 0.00",
-       "[Funci\xF3n de Distribuci\xF3n Normal - Media = 2.50 - Desv. T\xEDpica = 0.00\r\n.\r\n", 1},
-  };
-  for (const Caso& c : casos) {
-    tabla("T\r\n.. Ensayo|x\r\n" + c.datos);
-    ajusta(2);
-    EXPECT_EQ(lee_bytes("VariableEsto.STS"), c.sts);
-    EXPECT_EQ(lee_bytes("Normal.DAT"), c.normal);
-    EXPECT_EQ(grafico_.Foot.Text[0], c.pie);
-    EXPECT_EQ(grafico_.Series(0)->Count(), c.puntos);
-    EXPECT_TRUE(grafico_.Series(21)->Active);
-    EXPECT_EQ(grafico_.Series(21)->Count(), 0);
-  }
+  // An empty sample: the "." line alone and the normal file's two first lines.
+  tabla("T\r\n.. Ensayo|x\r\nEOD\r\n");
+  variable_.EscribeDistribucionMuestra(sistema("tabla.DAT"), "..", 2);
+  variable_.EscribeDistribucionNormal(sistema("tabla.DAT"));
+  EXPECT_EQ(lee_bytes("VariableEsto.STS"), ".\r\n");
+  EXPECT_EQ(lee_bytes("Normal.DAT"),
+            "[Funci\xF3n de Distribuci\xF3n Normal - Media = 0.00 - Desv. T\xEDpica = 0.00\r\n"
+            ".\r\n");
 }
 
 }  // namespace

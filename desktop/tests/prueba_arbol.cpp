@@ -15,7 +15,7 @@
 #include "common/lstcondp.hpp"
 #include "desktop/escritorio.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
-#include "report/arbol_memoria.hpp"
+#include "report/ventanas/arbol_memoria.hpp"
 #include "ui/componentes.hpp"
 #include "ui/controles.hpp"
 

@@ -17,8 +17,8 @@
 #include "common/ruta.hpp"
 #include "desktop/servicios_qt.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
-#include "report/editor_texto.hpp"
-#include "report/navegador_memoria.hpp"
+#include "report/ventanas/editor_texto.hpp"
+#include "report/ventanas/navegador_memoria.hpp"
 
 namespace {
 

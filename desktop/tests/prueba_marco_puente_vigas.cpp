@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "bridges/beam/grafico_resultados.hpp"
-#include "bridges/beam/marco_estructura.hpp"
-#include "bridges/beam/modulo_puente_vigas.hpp"
-#include "bridges/beam/tests/ayuda_marcos.hpp"
-#include "bridges/beam/ventana_puente_vigas.hpp"
+#include "bridges/beam/ventanas/grafico_resultados.hpp"
+#include "bridges/beam/ventanas/marco_estructura.hpp"
+#include "bridges/beam/ventanas/modulo_puente_vigas.hpp"
+#include "bridges/beam/ventanas/tests/ayuda_marcos.hpp"
+#include "bridges/beam/ventanas/ventana_puente_vigas.hpp"
 #include "common/ruta.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
 #include "ui/aplicacion.hpp"

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "bridges/beam/listas_archivos_vigas.hpp"
-#include "bridges/beam/marco_envolventes.hpp"
-#include "bridges/beam/marco_estructura.hpp"
-#include "bridges/beam/modulo_puente_vigas.hpp"
-#include "bridges/beam/tabla_envolvente.hpp"
-#include "bridges/beam/ventana_puente_vigas.hpp"
+#include "bridges/beam/ventanas/listas_archivos_vigas.hpp"
+#include "bridges/beam/ventanas/marco_envolventes.hpp"
+#include "bridges/beam/ventanas/marco_estructura.hpp"
+#include "bridges/beam/ventanas/modulo_puente_vigas.hpp"
+#include "bridges/beam/ventanas/tabla_envolvente.hpp"
+#include "bridges/beam/ventanas/ventana_puente_vigas.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
@@ -41,7 +41,7 @@ void escribe_esf(const fs::path& archivo, const std::vector<double>& fuerzas, in
 
 TEST_F(VentanaEnvolventesVigas, LaVentanaConUnaEnvolventeDibujadaSePuedeFotografiar) {
   const fs::path raiz = fs::path(__FILE__).parent_path().parent_path().parent_path();
-  const fs::path datos = raiz / "bridges" / "beam" / "tests" / "data" / "calculo";
+  const fs::path datos = raiz / "bridges" / "beam" / "ventanas" / "tests" / "data" / "calculo";
   const fs::path proyecto = carpeta / "Obra";
   fs::create_directories(proyecto / "Resultados");
   for (const char* c : {"SECCIONES", "MATERIALES"})

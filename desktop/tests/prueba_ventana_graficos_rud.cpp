@@ -17,7 +17,7 @@
 #include "common/ruta.hpp"
 #include "desktop/arranque.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
-#include "tools/ventana_graficos_rud.hpp"
+#include "tools/ventanas/ventana_graficos_rud.hpp"
 
 namespace {
 
@@ -36,7 +36,7 @@ class VentanaGraficosRud : public prueba::Escritorio {
 
 TEST_F(VentanaGraficosRud, LaSeccionTipoDibujadaSeFotografia) {
   const fs::path datos = fs::path(__FILE__).parent_path().parent_path().parent_path() /
-                         "tools/tests/data/graficos_rud/tablero.CPA";
+                         "tools/ventanas/tests/data/graficos_rud/tablero.CPA";
   fs::copy_file(datos, carpeta / "tablero.CPA");
 
   const app::PeticionPrograma peticion = app::interpreta_argumentos({"rudgraficos"});

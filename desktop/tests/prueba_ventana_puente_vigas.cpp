@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "bridges/beam/modulo_puente_vigas.hpp"
-#include "bridges/beam/ventana_puente_vigas.hpp"
+#include "bridges/beam/ventanas/modulo_puente_vigas.hpp"
+#include "bridges/beam/ventanas/ventana_puente_vigas.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
@@ -21,7 +21,7 @@ class VentanaPuenteVigas : public prueba::Escritorio {};
 
 TEST_F(VentanaPuenteVigas, LaVentanaConElModeloDibujadoSePuedeFotografiar) {
   const fs::path raiz = fs::path(__FILE__).parent_path().parent_path().parent_path();
-  fs::copy(raiz / "bridges" / "beam" / "tests" / "data" / "puente", carpeta / "Puente",
+  fs::copy(raiz / "bridges" / "beam" / "ventanas" / "tests" / "data" / "puente", carpeta / "Puente",
            fs::copy_options::recursive);
   const std::string proyecto_antes = CarpetaProyecto;
   CarpetaProyecto = ruta_sistema(carpeta / "Puente") + "\\";

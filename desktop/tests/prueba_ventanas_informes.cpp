@@ -26,10 +26,10 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
-#include "report/calibracion.hpp"
-#include "report/editor_texto.hpp"
-#include "report/gestor_memorias.hpp"
-#include "report/visores_resultados.hpp"
+#include "report/ventanas/calibracion.hpp"
+#include "report/ventanas/editor_texto.hpp"
+#include "report/ventanas/gestor_memorias.hpp"
+#include "report/ventanas/visores_resultados.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 
 namespace {

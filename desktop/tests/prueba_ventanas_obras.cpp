@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "bridges/beam/modulo_puente_vigas.hpp"
-#include "bridges/beam/ventana_puente_vigas.hpp"
-#include "bridges/beam/ventana_replanteo.hpp"
-#include "cracks/ventana_fisuras.hpp"
+#include "bridges/beam/ventanas/modulo_puente_vigas.hpp"
+#include "bridges/beam/ventanas/ventana_puente_vigas.hpp"
+#include "bridges/beam/ventanas/ventana_replanteo.hpp"
+#include "cracks/ventanas/ventana_fisuras.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
 #include "ui/aplicacion.hpp"
-#include "walls/ventana_muros.hpp"
+#include "walls/ventanas/ventana_muros.hpp"
 
 namespace {
 

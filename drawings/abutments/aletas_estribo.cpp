@@ -137,13 +137,12 @@ void dibuja_alzado_lateral(datos_hoja_estribo& hoja, elevacion_lateral e) {
   const bool dibujado = kConstrucciones[fila][columna](hoja, v);
   if (!dibujado) return;
 
-  using Cotas = void (*)(TArchivoTexto&, const TExtremosDibujoEst&, const Ptos&, Reg_AtribDXF&,
-                         double, double);
   using Notas = void (*)(datos_hoja_estribo&);
   // Dimension and notes routines, by wing type; A3 the elevation drawn first, A1 the second.
-  static const Cotas kCotas[2][3] = {
-      {acota_alzado_lateral_A3_ALE, acota_alzado_lateral_A3_MVL, acota_alzado_lateral_A3_AM},
-      {acota_alzado_lateral_A1_ALE, acota_alzado_lateral_A1_MVL, acota_alzado_lateral_A1_AM}};
+  using V = vista_cotas_estribo;
+  static const V kCotas[2][3] = {
+      {V::alzado_lateral_A3_ALE, V::alzado_lateral_A3_MVL, V::alzado_lateral_A3_AM},
+      {V::alzado_lateral_A1_ALE, V::alzado_lateral_A1_MVL, V::alzado_lateral_A1_AM}};
   static const Notas kNotas[2][3] = {
       {dibuja_notas_alzado_lateral_A3_ALE, dibuja_notas_alzado_lateral_A3_MVL,
        dibuja_notas_alzado_lateral_A3_AM},
@@ -155,8 +154,8 @@ void dibuja_alzado_lateral(datos_hoja_estribo& hoja, elevacion_lateral e) {
   if (!hoja.con_armadura) {
     escribe_mensaje_menu(primera && t == TipoAleta::ALE ? "Procesando:acotacion"
                                                         : "Procesando:cotas");
-    kCotas[fila][columna](hoja.entidades, hoja.extremos, hoja.puntos, hoja.atributos, hoja.x0,
-                          hoja.y0);
+    acota_vista_estribo(hoja.entidades, hoja.extremos, hoja.puntos, hoja.atributos, hoja.x0,
+                        hoja.y0, kCotas[fila][columna]);
   }
   if (primera && t == TipoAleta::AM) escribe_mensaje_menu("Procesando:notas");
   hoja.atributos.Capa = "NOTAS";

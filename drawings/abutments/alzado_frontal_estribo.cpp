@@ -237,26 +237,26 @@ struct cimiento_tipo {
   const char* texto_notas;
   double redondeo_t;  // bearing shift rounded to this step
   bool t_absoluto;    // its absolute value taken before rounding
-  void (*acota)(TArchivoTexto&, const TExtremosDibujoEst&, const Ptos&, Reg_AtribDXF&, double,
-                double);
+  vista_cotas_estribo cotas;
   void (*notas)(datos_hoja_estribo&);
 };
 
 constexpr cimiento_tipo kCimientos[] = {
     {"EC1", 1037, 1038, 1037, 1037, 1038, "dibujando hormigon de limpieza", "dibujando pilotes",
-     "dibujando cotas", false, "dibujando notas", 1000.0, true, acota_alzado_frontal_EC1,
-     dibuja_notas_alzado_frontal_EC1},
+     "dibujando cotas", false, "dibujando notas", 1000.0, true,
+     vista_cotas_estribo::alzado_frontal_EC1, dibuja_notas_alzado_frontal_EC1},
     {"EC2", 1037, 1038, 1037, 1037, 1038, "dibujando hormigon de limpieza", "dibujando pilotes",
-     "dibujando cotas", false, "dibujando notas", 100.0, true, acota_alzado_frontal_EC2,
-     dibuja_notas_alzado_frontal_EC2},
+     "dibujando cotas", false, "dibujando notas", 100.0, true,
+     vista_cotas_estribo::alzado_frontal_EC2, dibuja_notas_alzado_frontal_EC2},
     {"EAB", 1017, 1018, 1017, 1017, 1018, "Procesando:hormigon de limpieza", "dibujando pilotes",
-     "dibujando cotas", true, "dibujando notas", 100.0, false, acota_alzado_frontal_EAB,
-     dibuja_notas_alzado_frontal_EAB},
+     "dibujando cotas", true, "dibujando notas", 100.0, false,
+     vista_cotas_estribo::alzado_frontal_EAB, dibuja_notas_alzado_frontal_EAB},
     {"SAB", 1017, 1018, 1017, 1017, 1018, "Procesando:hormigon de limpieza", "Procesando:pilotes",
-     "", false, "", 1000.0, true, acota_alzado_frontal_SAB, dibuja_notas_alzado_frontal_SAB},
+     "", false, "", 1000.0, true, vista_cotas_estribo::alzado_frontal_SAB,
+     dibuja_notas_alzado_frontal_SAB},
     {"EFL", 1016, 1019, 1014, 1016, 1020, "Procesando:hormigon de limpieza", "Procesando:Pilotes",
-     "Procesando:cotas", false, "Procesando:notas", 1000.0, true, acota_alzado_frontal_EFL,
-     dibuja_notas_alzado_frontal_EFL},
+     "Procesando:cotas", false, "Procesando:notas", 1000.0, true,
+     vista_cotas_estribo::alzado_frontal_EFL, dibuja_notas_alzado_frontal_EFL},
 };
 
 // A memo line, unless the type has none there.
@@ -368,7 +368,8 @@ void dibuja_alzado(datos_hoja_estribo& hoja, replanteo_A03& /*A03*/) {
   if (!t->cotas_tras_capa) memo_alzado(t->texto_cotas);
   hoja.atributos.Capa = "COTAS";
   if (t->cotas_tras_capa) memo_alzado(t->texto_cotas);
-  t->acota(hoja.entidades, hoja.extremos, p, hoja.atributos, hoja.x0, hoja.y0);
+  acota_vista_estribo(hoja.entidades, hoja.extremos, p, hoja.atributos, hoja.x0, hoja.y0,
+                      t->cotas);
   if (!t->cotas_tras_capa) memo_alzado(t->texto_notas);
   hoja.atributos.Capa = "NOTAS";
   if (t->cotas_tras_capa) memo_alzado(t->texto_notas);

@@ -88,13 +88,22 @@ entrada_lateral_primero lee_entrada_lateral_primero(const datos_hoja_estribo& ho
   return e;
 }
 
-// The drawing work of one construction: stores and announces points, writes lines and the
-// blinding concrete on the sheet's record.
+// One construction: stores and announces points, writes lines and the blinding concrete on the
+// sheet's record. Every construction starts at point 71, the sheet origin.
 class ConstruccionLateralPrimero {
  public:
-  explicit ConstruccionLateralPrimero(datos_hoja_estribo& hoja)
-      : h_(hoja), x_(hoja.puntos.Ptos_x), y_(hoja.puntos.Ptos_y) {}
+  ConstruccionLateralPrimero(datos_hoja_estribo& hoja, const valores_alzado_lateral& v,
+                             const entrada_lateral_primero& e)
+      : h_(hoja), x_(hoja.puntos.Ptos_x), y_(hoja.puntos.Ptos_y), v_(v), e_(e) {
+    punto(71, hoja.x0, hoja.y0);
+  }
 
+  // The constructions, by wing type.
+  void ale();
+  void mvl();
+  void am();
+
+ private:
   double x(int n) const { return x_[n]; }
   double y(int n) const { return y_[n]; }
 
@@ -145,284 +154,265 @@ class ConstruccionLateralPrimero {
                                 y_[a], x_[b], y_[b]);
   }
 
+  // The piles of a pile foundation: for an EFL body one centred between points a and b hanging
+  // from b, for the others the row from point `desde` to point `hasta`.
+  void pilotes(int a, int b, int desde, int hasta) {
+    if (!e_.pilotes) return;
+    if (e_.cuerpo == cuerpo_lateral::EFL)
+      pilote_central(x(a), x(b), y(b));
+    else
+      fila_pilotes(desde, hasta);
+  }
+
   void secciones(int primero, double d, double p, const double (&alturas)[3], double ba) {
     dibuja_secciones_aleta_estribo(h_.entidades, h_.puntos, h_.atributos, primero, x_[72], d,
                                    y_[72], ba, p, alturas);
   }
+  // The three rectangular wing sections from 701: heights Ca, Cf and their mean.
+  void secciones_rectangulares() {
+    const double alturas[3] = {e_.Ca, e_.Cf, (e_.Ca + e_.Cf) / 2.0};
+    secciones(701, 10.0, 0.0, alturas, e_.ba);
+  }
+  // The three trapezoidal wing sections from `primero`, `d` beyond point 72: the heights of the
+  // body's back (80 to 85) and of the wing's end (72 to 73), and their mean.
+  void secciones_trapeciales(int primero, double d) {
+    const double h1 = std::fabs(y(80) - y(85));
+    const double h2 = std::fabs(y(72) - y(73));
+    const double alturas[3] = {h1, h2, (h1 + h2) / 2.0};
+    secciones(primero, d, e_.p, alturas, e_.ba);
+  }
 
- private:
+  // The body's back seen behind the wing (MVL, A+M): 80 bt_e from the origin, down Hl1 to 81,
+  // across bl_e to 82, down Hl2 to 83, and 84 at x84 on the batter below 83 (announced without
+  // its coordinates).
+  void trasdos_oculto(double x84) {
+    punto(80, x(71) + v_.bt_e, y(71));
+    punto(81, x(80), y(80) - e_.Hl1);
+    punto(82, x(81) + v_.bl_e, y(81));
+    punto(83, x(82), y(82) - e_.Hl2);
+    escribe_mensaje_menu("Procesando:Ptos[84]");
+    const double w = x(83) - x84;
+    guarda(84, x84, y(83) - std::fabs(e_.t * w));
+  }
+
   datos_hoja_estribo& h_;
   TablaFija<double, 1, 2000>& x_;
   TablaFija<double, 1, 2000>& y_;
+  const valores_alzado_lateral& v_;
+  const entrada_lateral_primero& e_;
 };
 
-void ale(datos_hoja_estribo& hoja, const valores_alzado_lateral& v,
-         const entrada_lateral_primero& e) {
-  ConstruccionLateralPrimero c(hoja);
-  const cuerpo_lateral cu = e.cuerpo;
+void ConstruccionLateralPrimero::ale() {
+  const cuerpo_lateral cu = e_.cuerpo;
   using enum cuerpo_lateral;
-  auto x = [&](int n) { return c.x(n); };
-  auto y = [&](int n) { return c.y(n); };
 
-  c.punto(71, hoja.x0, hoja.y0);
-  c.punto(72, x(71) + e.L, y(71) - v.dzA34);
-  c.punto(73, x(72), y(72) - e.Ca);
-  c.punto(85, x(71) + v.bt_e, y(71));
-  c.punto(86, x(85), y(85) - e.Hl1);
-  c.punto(87, x(86) + v.bl_e, y(86));
-  c.punto(88, x(87), cu == EFL ? y(87) - (e.Ht2 - e.Hl1) : y(87) - e.Hl2);
-  c.punto(82, x(71) - v.ecej_e - v.excentricidad_e, y(71) - e.g3 - 0.05);
-  c.punto(84, x(71), y(82));
+  punto(72, x(71) + e_.L, y(71) - v_.dzA34);
+  punto(73, x(72), y(72) - e_.Ca);
+  punto(85, x(71) + v_.bt_e, y(71));
+  punto(86, x(85), y(85) - e_.Hl1);
+  punto(87, x(86) + v_.bl_e, y(86));
+  punto(88, x(87), cu == EFL ? y(87) - (e_.Ht2 - e_.Hl1) : y(87) - e_.Hl2);
+  punto(82, x(71) - v_.ecej_e - v_.excentricidad_e, y(71) - e_.g3 - 0.05);
+  punto(84, x(71), y(82));
   {
-    double w = x(88) - x(82) - v.bs_e;
-    if (cu == EC2) w = x(88) - x(71) - std::fabs(v.bs_e);
+    double w = x(88) - x(82) - v_.bs_e;
+    if (cu == EC2) w = x(88) - x(71) - std::fabs(v_.bs_e);
     if (cu == EFL) w = 0.0;
-    c.punto(89, x(88) - std::fabs(w), y(88) - std::fabs(e.t * w));
+    punto(89, x(88) - std::fabs(w), y(88) - std::fabs(e_.t * w));
   }
-  c.punto(74, x(89), y(71) - e.Cp);
-  c.punto(75, cu == EC1 ? x(82) + v.bi_e : cu == EC2 ? x(71) + v.bi_e : x(74), y(71) - e.Ht2);
-  c.punto(80, cu == EC2 ? x(82) : x(75) - v.bi_e, y(75));
-  c.punto(79, cu == EC2 ? x(71) - v.Lp_e : x(80) - v.Lp_e, y(80));
-  c.punto(78, x(79), y(79) - e.Hz);
-  c.punto(77, cu == EC2 ? x(78) + v.bi_e + v.Lt_e + v.Lp_e : x(80) + v.bi_e + v.Lt_e, y(78));
-  c.punto(76, x(77), y(80));
-  c.guarda(81, x(82), y(80) + e.he2);
-  c.punto(83, x(71), y(81));
-  c.guarda(90, x(83) - v.ecej_e, y(83));
-  c.guarda(99, x(81), cu == SAB ? y(88) - e.alt_muro : y(81));
+  punto(74, x(89), y(71) - e_.Cp);
+  punto(75, cu == EC1 ? x(82) + v_.bi_e : cu == EC2 ? x(71) + v_.bi_e : x(74), y(71) - e_.Ht2);
+  punto(80, cu == EC2 ? x(82) : x(75) - v_.bi_e, y(75));
+  punto(79, cu == EC2 ? x(71) - v_.Lp_e : x(80) - v_.Lp_e, y(80));
+  punto(78, x(79), y(79) - e_.Hz);
+  punto(77, cu == EC2 ? x(78) + v_.bi_e + v_.Lt_e + v_.Lp_e : x(80) + v_.bi_e + v_.Lt_e, y(78));
+  punto(76, x(77), y(80));
+  guarda(81, x(82), y(80) + e_.he2);
+  punto(83, x(71), y(81));
+  guarda(90, x(83) - v_.ecej_e, y(83));
+  guarda(99, x(81), cu == SAB ? y(88) - e_.alt_muro : y(81));
 
-  const double alturas[3] = {e.Ca, e.Cf, (e.Ca + e.Cf) / 2.0};
-  c.secciones(701, 10.0, 0.0, alturas, e.ba);
+  secciones_rectangulares();
 
   escribe_mensaje_menu("Procesando:Contorno");
-  c.capa("CONTORNO OCULTO");
+  capa("CONTORNO OCULTO");
   switch (cu) {
     case EC1:
-      c.lineas({{85, 86}, {86, 87}, {87, 88}, {88, 89}, {89, 75}, {81, 83}, {83, 84}});
-      c.capa("CONTORNO");
-      c.lineas({{71, 72}, {72, 73}, {73, 74}, {74, 75}, {75, 76}, {76, 77}, {77, 78},
-                {78, 79}, {79, 80}, {80, 81}, {81, 82}, {82, 84}, {84, 71}});
-      c.limpieza(78, 77, "Procesando:Hormigon de limpieza");
+      lineas({{85, 86}, {86, 87}, {87, 88}, {88, 89}, {89, 75}, {81, 83}, {83, 84}});
+      capa("CONTORNO");
+      lineas({{71, 72}, {72, 73}, {73, 74}, {74, 75}, {75, 76}, {76, 77}, {77, 78},
+              {78, 79}, {79, 80}, {80, 81}, {81, 82}, {82, 84}, {84, 71}});
+      limpieza(78, 77, "Procesando:Hormigon de limpieza");
       break;
     case EC2:
-      c.lineas({{85, 86}, {86, 87}, {87, 88}, {88, 89}, {89, 75}, {83, 81}, {83, 71}});
-      c.capa("CONTORNO");
-      c.lineas({{71, 72}, {72, 73}, {73, 74}, {74, 75}, {75, 76}, {76, 77}, {77, 78},
-                {78, 79}, {79, 76}, {80, 81}, {84, 71}, {81, 83}, {83, 84}});
-      c.linea(x(84), y(84), x(84), y(75));
-      c.limpieza(78, 77, "Procesando:hormigon de limpieza");
+      lineas({{85, 86}, {86, 87}, {87, 88}, {88, 89}, {89, 75}, {83, 81}, {83, 71}});
+      capa("CONTORNO");
+      lineas({{71, 72}, {72, 73}, {73, 74}, {74, 75}, {75, 76}, {76, 77}, {77, 78},
+              {78, 79}, {79, 76}, {80, 81}, {84, 71}, {81, 83}, {83, 84}});
+      linea(x(84), y(84), x(84), y(75));
+      limpieza(78, 77, "Procesando:hormigon de limpieza");
       break;
     case EFL:
-      c.lineas({{85, 86}, {86, 87}, {87, 88}, {81, 83}, {83, 84}});
-      c.limpieza(78, 77, "Procesando:Hormigon de limpieza");
+      lineas({{85, 86}, {86, 87}, {87, 88}, {81, 83}, {83, 84}});
+      limpieza(78, 77, "Procesando:Hormigon de limpieza");
       escribe_mensaje_menu("Procesando:Contorno");
-      c.capa("CONTORNO");
-      c.lineas({{71, 72}, {72, 73}, {73, 74}, {74, 88}});
-      c.linea(x(88), y(88), x(81), y(88));
-      c.linea(x(81), y(88), x(82), y(82));
-      c.lineas({{82, 84}, {84, 71}});
+      capa("CONTORNO");
+      lineas({{71, 72}, {72, 73}, {73, 74}, {74, 88}});
+      linea(x(88), y(88), x(81), y(88));
+      linea(x(81), y(88), x(82), y(82));
+      lineas({{82, 84}, {84, 71}});
       break;
     case EAB:
     case SAB:
-      c.lineas({{85, 86}, {86, 87}, {87, 88}, {88, 89}, {89, 75}, {81, 83}, {83, 84}});
-      c.linea(x(89), y(89), x(82), y(89));
-      c.capa("CONTORNO");
-      c.lineas({{71, 72}, {72, 73}, {73, 74}, {74, 75}, {75, 76}, {76, 77}, {77, 78},
-                {78, 79}, {79, 80}});
+      lineas({{85, 86}, {86, 87}, {87, 88}, {88, 89}, {89, 75}, {81, 83}, {83, 84}});
+      linea(x(89), y(89), x(82), y(89));
+      capa("CONTORNO");
+      lineas({{71, 72}, {72, 73}, {73, 74}, {74, 75}, {75, 76}, {76, 77}, {77, 78},
+              {78, 79}, {79, 80}});
       if (cu == EAB) {
-        c.linea(x(80), y(80), x(82), y(89));
-        c.linea(x(81), y(81), x(82), y(89));
+        linea(x(80), y(80), x(82), y(89));
+        linea(x(81), y(81), x(82), y(89));
       } else {
-        c.lineas({{80, 99}, {81, 99}});
+        lineas({{80, 99}, {81, 99}});
       }
-      c.lineas({{81, 82}, {82, 84}, {84, 71}});
-      c.limpieza(78, 77, "Procesando:Hormigon de limpieza");
+      lineas({{81, 82}, {82, 84}, {84, 71}});
+      limpieza(78, 77, "Procesando:Hormigon de limpieza");
       break;
   }
-  c.capa("CONTORNO");
+  capa("CONTORNO");
 
   const double M = x(72) > x(76) ? x(72) : x(76);
-  if (e.pilotes)
-    c.extremos(x(78) - 1.0, y(78) - 5.0, M + 1.0, y(72) + 1.0, x(78), y(78) - 5.0, M + 2.0, y(72));
+  if (e_.pilotes)
+    extremos(x(78) - 1.0, y(78) - 5.0, M + 1.0, y(72) + 1.0, x(78), y(78) - 5.0, M + 2.0, y(72));
   else
-    c.extremos(x(78), y(78), M, y(72), x(78), y(78), M, y(72));
+    extremos(x(78), y(78), M, y(72), x(78), y(78), M, y(72));
 
-  if (e.pilotes) {
-    if (cu == EFL)
-      c.pilote_central(x(81), x(89), y(89));
-    else
-      c.fila_pilotes(78, 77);
-  }
+  pilotes(81, 89, 78, 77);
 }
 
-void mvl(datos_hoja_estribo& hoja, const valores_alzado_lateral& v,
-         const entrada_lateral_primero& e) {
-  ConstruccionLateralPrimero c(hoja);
-  const cuerpo_lateral cu = e.cuerpo;
+void ConstruccionLateralPrimero::mvl() {
+  const cuerpo_lateral cu = e_.cuerpo;
   using enum cuerpo_lateral;
-  auto x = [&](int n) { return c.x(n); };
-  auto y = [&](int n) { return c.y(n); };
 
-  c.punto(71, hoja.x0, hoja.y0);
-  c.punto(78, x(71) - std::fabs(v.ecej_e + v.excentricidad_e), y(71) - e.g3 - 0.05);
-  c.punto(79, x(71), y(78));
-  c.punto(80, x(71) + v.bt_e, y(71));
-  c.punto(81, x(80), y(80) - e.Hl1);
-  c.punto(82, x(81) + v.bl_e, y(81));
-  c.punto(83, x(82), y(82) - e.Hl2);
-  {
-    escribe_mensaje_menu("Procesando:Ptos[84]");
-    const double x84 = cu == EC2 ? x(71) + v.bs_e : x(78) + v.bs_e;
-    const double w = x(83) - x84;
-    c.guarda(84, x84, y(83) - std::fabs(e.t * w));
-  }
-  c.punto(85, cu == EC1 ? x(78) + v.bi_e : cu == EC2 ? x(71) + v.bi_e : x(84), y(71) - e.Ht2);
-  c.punto(77, cu == EAB || cu == SAB ? x(85) - v.bi_e : x(78), y(71) - e.Ht2);
-  c.punto(76, cu == EC2 ? x(77) - std::fabs(v.Lp_e - v.ecej_e - v.excentricidad_e)
-                        : x(77) - v.Lp_e,
+  punto(78, x(71) - std::fabs(v_.ecej_e + v_.excentricidad_e), y(71) - e_.g3 - 0.05);
+  punto(79, x(71), y(78));
+  trasdos_oculto(cu == EC2 ? x(71) + v_.bs_e : x(78) + v_.bs_e);
+  punto(85, cu == EC1 ? x(78) + v_.bi_e : cu == EC2 ? x(71) + v_.bi_e : x(84), y(71) - e_.Ht2);
+  punto(77, cu == EAB || cu == SAB ? x(85) - v_.bi_e : x(78), y(71) - e_.Ht2);
+  punto(76, cu == EC2 ? x(77) - std::fabs(v_.Lp_e - v_.ecej_e - v_.excentricidad_e)
+                        : x(77) - v_.Lp_e,
           y(77));
-  c.punto(75, x(76), y(76) - e.Hz);
-  double x74 = x(75) + v.Lp_e + v.bi_e + v.Lt_e;
-  if (cu == EC2) x74 = x(75) + v.Lp_e + v.bi_e + v.Lt_e + v.ecej_e + v.excentricidad_e;
-  if (cu == EFL) x74 = x(75) + e.L + v.ecej_e + v.excentricidad_e;
-  c.punto(74, x74, y(75));
-  c.punto(89, x(74) + e.resguardo_longitudinal, y(74));
-  c.punto(88, x(89), y(76));
-  c.punto(73, x(74), y(76));
-  c.punto(72, x(73), y(71) - v.dzA34);
-  c.punto(87, x(78), y(77) + e.he2);
-  c.punto(86, x(87) + v.ecej_e + v.excentricidad_e, y(87));
-  c.guarda(90, x(86) - v.ecej_e, y(86));
-  c.guarda(99, x(87), cu == SAB ? y(83) - e.alt_muro : y(87));
+  punto(75, x(76), y(76) - e_.Hz);
+  double x74 = x(75) + v_.Lp_e + v_.bi_e + v_.Lt_e;
+  if (cu == EC2) x74 = x(75) + v_.Lp_e + v_.bi_e + v_.Lt_e + v_.ecej_e + v_.excentricidad_e;
+  if (cu == EFL) x74 = x(75) + e_.L + v_.ecej_e + v_.excentricidad_e;
+  punto(74, x74, y(75));
+  punto(89, x(74) + e_.resguardo_longitudinal, y(74));
+  punto(88, x(89), y(76));
+  punto(73, x(74), y(76));
+  punto(72, x(73), y(71) - v_.dzA34);
+  punto(87, x(78), y(77) + e_.he2);
+  punto(86, x(87) + v_.ecej_e + v_.excentricidad_e, y(87));
+  guarda(90, x(86) - v_.ecej_e, y(86));
+  guarda(99, x(87), cu == SAB ? y(83) - e_.alt_muro : y(87));
 
-  const double h1 = std::fabs(y(80) - y(85));
-  const double h2 = std::fabs(y(72) - y(73));
-  const double alturas[3] = {h1, h2, (h1 + h2) / 2.0};
-  c.secciones(701, 10.0, e.p, alturas, e.ba);
+  secciones_trapeciales(701, 10.0);
 
-  c.capa("CONTORNO");
-  c.lineas({{71, 72}, {72, 73}, {73, 88}, {88, 89}, {89, 75}, {75, 76}, {76, 77}, {99, 87},
-            {99, 77}});
-  c.limpieza(75, 89, "");
+  capa("CONTORNO");
+  lineas({{71, 72}, {72, 73}, {73, 88}, {88, 89}, {89, 75}, {75, 76}, {76, 77}, {99, 87},
+          {99, 77}});
+  limpieza(75, 89, "");
   if (cu == EC2)
-    c.linea(x(86), y(86), x(86), y(85));
+    linea(x(86), y(86), x(86), y(85));
   else
-    c.lineas({{78, 87}, {78, 79}});
-  c.lineas({{79, 71}, {73, 77}, {73, 88}, {89, 88}, {89, 74}});
-  c.capa("CONTORNO OCULTO");
-  c.lineas({{80, 81}, {81, 82}, {82, 83}, {83, 84}, {84, 85}});
-  if (cu == EC2) c.capa("CONTORNO");
-  c.lineas({{87, 86}, {86, 79}});
+    lineas({{78, 87}, {78, 79}});
+  lineas({{79, 71}, {73, 77}, {73, 88}, {89, 88}, {89, 74}});
+  capa("CONTORNO OCULTO");
+  lineas({{80, 81}, {81, 82}, {82, 83}, {83, 84}, {84, 85}});
+  if (cu == EC2) capa("CONTORNO");
+  lineas({{87, 86}, {86, 79}});
 
   const double M = x(88) >= x(72) ? x(88) : x(72);
-  if (e.pilotes)
-    c.extremos(x(75) - 1.0, y(75) - 5.0, M + 1.0, y(72) + 1.0, x(75), y(75) - 4.0, M + 1.0, y(72));
+  if (e_.pilotes)
+    extremos(x(75) - 1.0, y(75) - 5.0, M + 1.0, y(72) + 1.0, x(75), y(75) - 4.0, M + 1.0, y(72));
   else
-    c.extremos(x(75), y(75), M, y(72), x(75), y(75), M, y(72));
+    extremos(x(75), y(75), M, y(72), x(75), y(75), M, y(72));
 
-  if (e.pilotes) {
-    if (cu == EFL)
-      c.pilote_central(x(87), x(84), y(84));
-    else
-      c.fila_pilotes(75, 89);
-  }
+  pilotes(87, 84, 75, 89);
 
   // What the dimensions measure: the seat's edge and the back of the seat.
-  c.guarda(78, x(87), y(87));
-  c.guarda(79, x(86), y(86));
+  guarda(78, x(87), y(87));
+  guarda(79, x(86), y(86));
 }
 
-void am(datos_hoja_estribo& hoja, const valores_alzado_lateral& v,
-        const entrada_lateral_primero& e) {
-  ConstruccionLateralPrimero c(hoja);
-  const cuerpo_lateral cu = e.cuerpo;
+void ConstruccionLateralPrimero::am() {
+  const cuerpo_lateral cu = e_.cuerpo;
   using enum cuerpo_lateral;
-  auto x = [&](int n) { return c.x(n); };
-  auto y = [&](int n) { return c.y(n); };
 
-  c.punto(71, hoja.x0, hoja.y0);
-  c.punto(72, x(71) + e.L, y(71) - v.dzA34);
-  c.punto(73, x(72), y(72) - std::fabs(e.Ht2) + v.dzA34);
-  c.punto(74, x(73), y(73) - e.Hz);
-  double x75 = x(71) - v.Lp_e - v.ecej_e - v.excentricidad_e;
-  if (cu == EC2) x75 = x(71) - v.Lp_e;
+  punto(72, x(71) + e_.L, y(71) - v_.dzA34);
+  punto(73, x(72), y(72) - std::fabs(e_.Ht2) + v_.dzA34);
+  punto(74, x(73), y(73) - e_.Hz);
+  double x75 = x(71) - v_.Lp_e - v_.ecej_e - v_.excentricidad_e;
+  if (cu == EC2) x75 = x(71) - v_.Lp_e;
   if (cu == EAB || cu == SAB)
-    x75 = x(71) - v.Lp_e - v.ecej_e - v.excentricidad_e - std::fabs(v.bi_e - v.bs_e);
-  c.punto(75, x75, y(74));
-  c.punto(76, x(75), y(75) + e.Hz);
-  c.punto(77, cu == EC2 ? x(71) - v.ecej_e - v.excentricidad_e : x(76) + v.Lp_e, y(76));
-  c.punto(80, x(71) + v.bt_e, y(71));
-  c.punto(81, x(80), y(80) - e.Hl1);
-  c.punto(82, x(81) + v.bl_e, y(81));
-  c.punto(83, x(82), y(82) - e.Hl2);
-  {
-    escribe_mensaje_menu("Procesando:Ptos[84]");
-    double x84 = x(77) + v.bi_e;
-    if (cu == EC2) x84 = x(71) + v.bs_e;
-    if (cu == EAB || cu == SAB) x84 = x(71) - v.ecej_e - v.excentricidad_e + v.bs_e;
-    if (cu == EFL) x84 = x(77) + v.bs_e;
-    const double w = x(83) - x84;
-    c.guarda(84, x84, y(83) - std::fabs(e.t * w));
-  }
-  c.punto(85, cu == EC1 ? x(77) + v.bi_e : cu == EC2 ? x(71) + v.bi_e : x(84), y(73));
-  c.punto(87, x(71) - v.ecej_e - v.excentricidad_e, y(77) + e.he2);
-  c.punto(86, x(71), y(87));
-  c.punto(88, x(87), y(71) - e.g3 - 0.05);
-  c.punto(89, x(71), y(88));
-  c.punto(92, x(72), y(72) - e.Ca);
-  c.punto(93, x(92) - e.ly, y(92) - (e.Cp - e.Ca));
-  c.punto(94, x(93), y(73));
-  c.punto(78, x(76) + v.Lp_e + v.bi_e + v.Lt_e, y(76));
-  c.punto(79, x(78), y(75));
-  c.guarda(90, x(86) - v.ecej_e, y(86));
-  c.guarda(99, x(87), cu == SAB ? y(83) - e.alt_muro : y(87));
+    x75 = x(71) - v_.Lp_e - v_.ecej_e - v_.excentricidad_e - std::fabs(v_.bi_e - v_.bs_e);
+  punto(75, x75, y(74));
+  punto(76, x(75), y(75) + e_.Hz);
+  punto(77, cu == EC2 ? x(71) - v_.ecej_e - v_.excentricidad_e : x(76) + v_.Lp_e, y(76));
+  double x84 = x(77) + v_.bi_e;
+  if (cu == EC2) x84 = x(71) + v_.bs_e;
+  if (cu == EAB || cu == SAB) x84 = x(71) - v_.ecej_e - v_.excentricidad_e + v_.bs_e;
+  if (cu == EFL) x84 = x(77) + v_.bs_e;
+  trasdos_oculto(x84);
+  punto(85, cu == EC1 ? x(77) + v_.bi_e : cu == EC2 ? x(71) + v_.bi_e : x(84), y(73));
+  punto(87, x(71) - v_.ecej_e - v_.excentricidad_e, y(77) + e_.he2);
+  punto(86, x(71), y(87));
+  punto(88, x(87), y(71) - e_.g3 - 0.05);
+  punto(89, x(71), y(88));
+  punto(92, x(72), y(72) - e_.Ca);
+  punto(93, x(92) - e_.ly, y(92) - (e_.Cp - e_.Ca));
+  punto(94, x(93), y(73));
+  punto(78, x(76) + v_.Lp_e + v_.bi_e + v_.Lt_e, y(76));
+  punto(79, x(78), y(75));
+  guarda(90, x(86) - v_.ecej_e, y(86));
+  guarda(99, x(87), cu == SAB ? y(83) - e_.alt_muro : y(87));
 
-  const double rectangulos[3] = {e.Ca, e.Cf, (e.Ca + e.Cf) / 2.0};
-  c.secciones(701, 10.0, 0.0, rectangulos, e.ba);
-  const double h1 = std::fabs(y(80) - y(85));
-  const double h2 = std::fabs(y(72) - y(73));
-  const double trapecios[3] = {h1, h2, (h1 + h2) / 2.0};
-  c.secciones(721, 25.0, e.p, trapecios, e.ba);
+  secciones_rectangulares();
+  secciones_trapeciales(721, 25.0);
 
-  c.capa("CONTORNO");
-  c.lineas({{71, 72}, {72, 92}, {92, 93}, {93, 94}, {94, 78}, {78, 79}, {79, 75}, {75, 76},
-            {76, 77}, {77, 87}});
-  c.limpieza(75, 79, "Procesando:hormigon de limpieza");
+  capa("CONTORNO");
+  lineas({{71, 72}, {72, 92}, {92, 93}, {93, 94}, {94, 78}, {78, 79}, {79, 75}, {75, 76},
+          {76, 77}, {77, 87}});
+  limpieza(75, 79, "Procesando:hormigon de limpieza");
   if (cu == EC2) {
-    c.linea(x(86), y(86), x(86), y(85));
-    c.linea(x(86), y(85), x(94), y(94));
+    linea(x(86), y(86), x(86), y(85));
+    linea(x(86), y(85), x(94), y(94));
   } else {
-    c.lineas({{88, 87}, {88, 89}});
+    lineas({{88, 87}, {88, 89}});
   }
-  c.lineas({{89, 71}, {94, 77}});
-  c.capa("CONTORNO OCULTO");
-  c.lineas({{80, 81}, {81, 82}, {82, 83}, {83, 84}, {84, 85}});
+  lineas({{89, 71}, {94, 77}});
+  capa("CONTORNO OCULTO");
+  lineas({{80, 81}, {81, 82}, {82, 83}, {83, 84}, {84, 85}});
   if (cu == EC2) {
-    c.capa("CONTORNO");
-    c.lineas({{87, 86}, {86, 89}});
-    c.capa("CONTORNO OCULTO");
+    capa("CONTORNO");
+    lineas({{87, 86}, {86, 89}});
+    capa("CONTORNO OCULTO");
   }
 
   const double M = x(73) > x(72) ? x(73) + 1.0 : x(72) + 1.0;
-  if (e.pilotes)
-    c.extremos(x(75) - 1.0, y(75) - 5.0, M, y(72) + 1.0, x(75), y(75) - 4.0, M, y(72));
+  if (e_.pilotes)
+    extremos(x(75) - 1.0, y(75) - 5.0, M, y(72) + 1.0, x(75), y(75) - 4.0, M, y(72));
   else
-    c.extremos(x(75) - 1.0, y(75) - 1.0, M, y(72) + 1.0, x(75), y(75), M, y(72));
+    extremos(x(75) - 1.0, y(75) - 1.0, M, y(72) + 1.0, x(75), y(75), M, y(72));
 
-  if (e.pilotes) {
-    if (cu == EFL)
-      c.pilote_central(x(87), x(84), y(84));
-    else
-      c.fila_pilotes(75, 79);
-  }
+  pilotes(87, 84, 75, 79);
 
   // What the dimensions measure: the footing's far end instead of the wing's foot.
-  c.guarda(74, x(79), y(79));
-  c.guarda(73, x(78), y(78));
+  guarda(74, x(79), y(79));
+  guarda(73, x(78), y(78));
 }
 
-using construccion_fn = void (*)(datos_hoja_estribo&, const valores_alzado_lateral&,
-                                 const entrada_lateral_primero&);
+using construccion_fn = void (ConstruccionLateralPrimero::*)();
 
 bool dibuja_lateral_primero(datos_hoja_estribo& hoja, const valores_alzado_lateral& v,
                             construccion_lateral tipo, construccion_fn construye) {
@@ -434,7 +424,8 @@ bool dibuja_lateral_primero(datos_hoja_estribo& hoja, const valores_alzado_later
                          " no dibujado: " + d.motivo);
     return false;
   }
-  construye(hoja, v, e);
+  ConstruccionLateralPrimero c(hoja, v, e);
+  (c.*construye)();
   return true;
 }
 
@@ -463,13 +454,16 @@ void dibuja_secciones_aleta_estribo(TArchivoTexto& f, Ptos& puntos, Reg_AtribDXF
 }
 
 bool dibuja_alzado_lateral_ale_1(datos_hoja_estribo& hoja, const valores_alzado_lateral& v) {
-  return dibuja_lateral_primero(hoja, v, construccion_lateral::ALE, ale);
+  return dibuja_lateral_primero(hoja, v, construccion_lateral::ALE,
+                                &ConstruccionLateralPrimero::ale);
 }
 
 bool dibuja_alzado_lateral_mvl_1(datos_hoja_estribo& hoja, const valores_alzado_lateral& v) {
-  return dibuja_lateral_primero(hoja, v, construccion_lateral::MVL, mvl);
+  return dibuja_lateral_primero(hoja, v, construccion_lateral::MVL,
+                                &ConstruccionLateralPrimero::mvl);
 }
 
 bool dibuja_alzado_lateral_am_1(datos_hoja_estribo& hoja, const valores_alzado_lateral& v) {
-  return dibuja_lateral_primero(hoja, v, construccion_lateral::AM, am);
+  return dibuja_lateral_primero(hoja, v, construccion_lateral::AM,
+                                &ConstruccionLateralPrimero::am);
 }

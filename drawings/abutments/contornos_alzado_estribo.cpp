@@ -141,6 +141,80 @@ void esquinas_zapata(Contorno& o, const char* traza_1036, const char* traza_1038
   o.pon(1039, o.X(1038), o.Y(1019));
 }
 
+// The bottom of the footing of the box bodies (EC1, EC2): 1017 Hz under the left foot 1016, at
+// the X of the deck's left end 1014, and 1018 the body's width uno/cos_esvi to its right.
+void fondo_cajon_contorno(Contorno& o) {
+  const datos_contorno& d = o.datos;
+  o.traza(
+      "Procesando:Ptos_x[1017] := Ptos_x[1015];Ptos_y[1017] := "
+      "Ptos_y[1016]-abs(strtofloat(Hz));");
+  o.pon(1017, o.X(1014), o.Y(1016) - std::fabs(d.Hz));
+  o.traza(
+      "Procesando:Ptos_x[1018] := Ptos_x[1017]+abs(uno/cos_esvi);Ptos_y[1018] := Ptos_y[1017];");
+  o.pon(1018, o.X(1017) + std::fabs(d.uno / d.c), o.Y(1017));
+}
+
+// The top middle 1021: midway between the feet 1016 and 1019, Ht3 over the right foot.
+void corona_contorno(Contorno& o) {
+  const datos_contorno& d = o.datos;
+  o.traza("Procesando:Ptos_x[1021] := Ptos_x[1016]+(Ptos_x[1019]-Ptos_x[1016])/2;");
+  o.pon(1021, o.X(1016) + (o.X(1019) - o.X(1016)) / 2.0, o.Y(1019) + std::fabs(d.Ht3));
+}
+
+// The seat levels at both ends, he1 over the left foot (1022) and he2 over the right one (1023),
+// announced as the box bodies (EC1, EC2) do.
+void asientos_cajon_contorno(Contorno& o) {
+  const datos_contorno& d = o.datos;
+  o.traza("Procesando:Ptos_x[1022] := Ptos_x[1016];Ptos_y[1022] := Ptos_y[1016]+he1;");
+  o.pon(1022, o.X(1016), o.Y(1016) + d.he1);
+  o.traza("Procesando:Ptos_x[1023] := Ptos_x[1019];Ptos_y[1023] := Ptos_y[1019]+he2;");
+  o.pon(1023, o.X(1019), o.Y(1019) + d.he2);
+}
+
+// The top of the front of EAB, SAB and EFL: the origin 350, the deck's left end 1014 at (xi, yi),
+// the cantilever edge 1015 below it and the left foot 1016 Ht1 under yi; `traza_1016` announces
+// the foot.
+void frente_superior_contorno(Contorno& o, const char* traza_1016) {
+  const datos_contorno& d = o.datos;
+  o.traza("Procesando:Ptos[350]");
+  o.pon(350, 0.0, 0.0);
+  o.traza("Procesando:Ptos[1014]");
+  o.pon(1014, d.xi, d.yi);
+  o.traza("Procesando:Ptos[1015]");
+  o.pon(1015, o.X(1014), o.Y(1014) - d.tres - 0.05);
+  o.traza(traza_1016);
+  o.pon(1016, o.X(1015), d.yi - std::fabs(d.Ht1));
+}
+
+// Over the right foot 1019 of EAB, SAB and EFL: the deck's right end 1020, the top middle 1021,
+// the cantilever edge 1035 and the seat levels 1022 and 1023; `traza_1023` announces the last.
+void cabeza_frente_contorno(Contorno& o, const char* traza_1023) {
+  const datos_contorno& d = o.datos;
+  o.traza("Procesando:Ptos[1020]");
+  o.pon(1020, o.X(1019), o.Y(1019) + std::fabs(d.Ht2));
+  corona_contorno(o);
+  o.traza("Procesando:Ptos[1035]");
+  o.pon(1035, o.X(1020), o.Y(1020) - d.tres - 0.05);
+  o.traza("Procesando:Ptos[1022]");
+  o.pon(1022, o.X(1016), o.Y(1016) + d.he1);
+  o.traza(traza_1023);
+  o.pon(1023, o.X(1019), o.Y(1019) + d.he2);
+}
+
+// The back-wall recess round the seated deck of EAB, SAB and EFL, from the left cantilever edge
+// 1015 by its root 1038, the clearance corners and the seat 1036-1037 to the right edge 1035.
+void cajeado_contorno(Contorno& o) {
+  o.lineas({{1015, 1038},
+            {1275, 1038},
+            {1264, 1275},
+            {1264, 1036},
+            {1036, 1037},
+            {1265, 1037},
+            {1265, 1276},
+            {1276, 1039},
+            {1039, 1035}});
+}
+
 void contorno_EC1(datos_hoja_estribo& hoja, const datos_contorno& d) {
   Contorno o(hoja, d);
   o.traza("Procesando:Ptos_x[350] := 0 ;Ptos_y[350] := 0 ;");
@@ -151,13 +225,7 @@ void contorno_EC1(datos_hoja_estribo& hoja, const datos_contorno& d) {
   o.pon(1015, o.X(1014), o.Y(1014) - d.tres - 0.05);
   o.traza("Procesando:Ptos_x[1016] := Ptos_x[1015];Ptos_y[1016] := Ptos_y[1014]-abs(ht1);");
   o.pon(1016, o.X(1015), o.Y(1014) - std::fabs(d.Ht1));
-  o.traza(
-      "Procesando:Ptos_x[1017] := Ptos_x[1015];Ptos_y[1017] := "
-      "Ptos_y[1016]-abs(strtofloat(Hz));");
-  o.pon(1017, o.X(1015), o.Y(1016) - std::fabs(d.Hz));
-  o.traza(
-      "Procesando:Ptos_x[1018] := Ptos_x[1017]+abs(uno/cos_esvi);Ptos_y[1018] := Ptos_y[1017];");
-  o.pon(1018, o.X(1017) + std::fabs(d.uno / d.c), o.Y(1017));
+  fondo_cajon_contorno(o);
   o.traza(
       "Procesando:Ptos_x[1019] := Ptos_x[1016]+abs(uno/cos_esvi) ;Ptos_y[1019] := "
       "Ptos_y[1016];");
@@ -166,12 +234,8 @@ void contorno_EC1(datos_hoja_estribo& hoja, const datos_contorno& d) {
   o.pon(1020, o.X(1019), o.Y(1019) + std::fabs(d.Ht2));
   o.traza("Procesando:Ptos_x[1035] := Ptos_x[1019];Ptos_y[1035] := Ptos_y[1020]-tres-0.05;");
   o.pon(1035, o.X(1019), o.Y(1020) - d.tres - 0.05);
-  o.traza("Procesando:Ptos_x[1021] := Ptos_x[1016]+(Ptos_x[1019]-Ptos_x[1016])/2;");
-  o.pon(1021, o.X(1016) + (o.X(1019) - o.X(1016)) / 2.0, o.Y(1019) + std::fabs(d.Ht3));
-  o.traza("Procesando:Ptos_x[1022] := Ptos_x[1016];Ptos_y[1022] := Ptos_y[1016]+he1;");
-  o.pon(1022, o.X(1016), o.Y(1016) + d.he1);
-  o.traza("Procesando:Ptos_x[1023] := Ptos_x[1019];Ptos_y[1023] := Ptos_y[1019]+he2;");
-  o.pon(1023, o.X(1019), o.Y(1019) + d.he2);
+  corona_contorno(o);
+  asientos_cajon_contorno(o);
 
   o.asienta();
 
@@ -213,23 +277,13 @@ void contorno_EC2(datos_hoja_estribo& hoja, const datos_contorno& d) {
   o.pon(1014, d.xi, d.yi);
   o.traza("Procesando:Ptos_x[1016] := Ptos_x[1014];Ptos_y[1016] := yi-abs(ht1);");
   o.pon(1016, o.X(1014), o.Y(1014) - std::fabs(d.Ht1));
-  o.traza(
-      "Procesando:Ptos_x[1017] := Ptos_x[1015];Ptos_y[1017] := "
-      "Ptos_y[1016]-abs(strtofloat(Hz));");
-  o.pon(1017, o.X(1014), o.Y(1016) - std::fabs(d.Hz));
-  o.traza(
-      "Procesando:Ptos_x[1018] := Ptos_x[1017]+abs(uno/cos_esvi);Ptos_y[1018] := Ptos_y[1017];");
-  o.pon(1018, o.X(1017) + std::fabs(d.uno / d.c), o.Y(1017));
+  fondo_cajon_contorno(o);
   o.traza("Procesando:Ptos_x[1019] := Ptos_x[16]+abs(uno/cos_esvi) ;Ptos_y[19] := Ptos_y[16];");
   o.pon(1019, o.X(1016) + std::fabs(d.uno / d.c), o.Y(1016));
   o.traza("Procesando:Ptos_x[1020] := Ptos_x[1019];Ptos_y[1020] := Ptos_y[1019]+abs(ht2);");
   o.pon(1020, o.X(1019), o.Y(1019) + std::fabs(d.Ht2));
-  o.traza("Procesando:Ptos_x[1021] := Ptos_x[1016]+(Ptos_x[1019]-Ptos_x[1016])/2;");
-  o.pon(1021, o.X(1016) + (o.X(1019) - o.X(1016)) / 2.0, o.Y(1019) + std::fabs(d.Ht3));
-  o.traza("Procesando:Ptos_x[1022] := Ptos_x[1016];Ptos_y[1022] := Ptos_y[1016]+he1;");
-  o.pon(1022, o.X(1016), o.Y(1016) + d.he1);
-  o.traza("Procesando:Ptos_x[1023] := Ptos_x[1019];Ptos_y[1023] := Ptos_y[1019]+he2;");
-  o.pon(1023, o.X(1019), o.Y(1019) + d.he2);
+  corona_contorno(o);
+  asientos_cajon_contorno(o);
 
   o.asienta();
 
@@ -338,14 +392,7 @@ void columnas(Contorno& o, const datos_columnas& col, bool sab) {
 void contorno_con_pilares(datos_hoja_estribo& hoja, const datos_contorno& d, bool sab) {
   Contorno o(hoja, d);
   if (sab) o.traza("Procesando:");
-  o.traza("Procesando:Ptos[350]");
-  o.pon(350, 0.0, 0.0);
-  o.traza("Procesando:Ptos[1014]");
-  o.pon(1014, d.xi, d.yi);
-  o.traza("Procesando:Ptos[1015]");
-  o.pon(1015, o.X(1014), o.Y(1014) - d.tres - 0.05);
-  o.traza(sab ? "Procesando:Ptos[1016]" : "Procesando:Ptos[1015]");
-  o.pon(1016, o.X(1015), d.yi - std::fabs(d.Ht1));
+  frente_superior_contorno(o, sab ? "Procesando:Ptos[1016]" : "Procesando:Ptos[1015]");
   o.traza("Procesando:Ptos[1017]");
   o.pon(1017, o.X(1015), o.Y(1016) - std::fabs(d.Hz));
   o.traza("Procesando:Ptos[1018]");
@@ -355,16 +402,7 @@ void contorno_con_pilares(datos_hoja_estribo& hoja, const datos_contorno& d, boo
   o.traza("Procesando:Ptos[350]");
   o.traza("Procesando:Ptos_x[350]:=Ptos_x[1016]+abs(Ptos_x[1016]-Ptos_x[1018])/2;");
   o.pon(350, o.X(1016) + std::fabs(o.X(1016) - o.X(1018)) / 2.0, o.Y(1016));
-  o.traza("Procesando:Ptos[1020]");
-  o.pon(1020, o.X(1019), o.Y(1019) + std::fabs(d.Ht2));
-  o.traza("Procesando:Ptos_x[1021] := Ptos_x[1016]+(Ptos_x[1019]-Ptos_x[1016])/2;");
-  o.pon(1021, o.X(1016) + (o.X(1019) - o.X(1016)) / 2.0, o.Y(1019) + std::fabs(d.Ht3));
-  o.traza("Procesando:Ptos[1035]");
-  o.pon(1035, o.X(1020), o.Y(1020) - d.tres - 0.05);
-  o.traza("Procesando:Ptos[1022]");
-  o.pon(1022, o.X(1016), o.Y(1016) + d.he1);
-  o.traza(sab ? "Procesando:Ptos[1023]" : "Procesando:Ptos[1019]");
-  o.pon(1023, o.X(1019), o.Y(1019) + d.he2);
+  cabeza_frente_contorno(o, sab ? "Procesando:Ptos[1023]" : "Procesando:Ptos[1019]");
   o.traza("Procesando:Ptos[350]");
   o.pon_x(350, o.X(1016) + std::fabs(o.X(1016) - o.X(1019)) / 2.0);
   o.traza("Procesando:Ptos[1040]");
@@ -417,15 +455,7 @@ void contorno_con_pilares(datos_hoja_estribo& hoja, const datos_contorno& d, boo
   o.traza("Procesando:Ptos[1019]");
   o.pon_x(1019, o.X(1018));
   o.lineas({{1019, 1016}, {1017, 1018}, {1017, 1016}, {1019, 1018}});
-  o.lineas({{1015, 1038},
-            {1275, 1038},
-            {1264, 1275},
-            {1264, 1036},
-            {1036, 1037},
-            {1265, 1037},
-            {1265, 1276},
-            {1276, 1039},
-            {1039, 1035}});
+  cajeado_contorno(o);
 }
 
 // The seat heights of the EFL abutments among 1 and 2, from their seat height Hc over the base,
@@ -454,28 +484,12 @@ void contorno_EFL(datos_hoja_estribo& hoja, datos_contorno d, const lineas_apoyo
   d.he3 = g.he3;
 
   Contorno o(hoja, d);
-  o.traza("Procesando:Ptos[350]");
-  o.pon(350, 0.0, 0.0);
-  o.traza("Procesando:Ptos[1014]");
-  o.pon(1014, d.xi, d.yi);
-  o.traza("Procesando:Ptos[1015]");
-  o.pon(1015, o.X(1014), o.Y(1014) - d.tres - 0.05);
-  o.traza("Procesando:Ptos[1016]");
-  o.pon(1016, o.X(1015), d.yi - std::fabs(d.Ht1));
+  frente_superior_contorno(o, "Procesando:Ptos[1016]");
   o.pon(1017, o.X(1016), o.Y(1016));
   o.traza("Procesando:Ptos[1019]");
   o.pon(1019, o.X(1016) + std::fabs(d.uno) / d.c, o.Y(1016));
   o.pon(1018, o.X(1019), o.Y(1019));
-  o.traza("Procesando:Ptos[1020]");
-  o.pon(1020, o.X(1019), o.Y(1019) + std::fabs(d.Ht2));
-  o.traza("Procesando:Ptos_x[1021] := Ptos_x[1016]+(Ptos_x[1019]-Ptos_x[1016])/2;");
-  o.pon(1021, o.X(1016) + (o.X(1019) - o.X(1016)) / 2.0, o.Y(1019) + std::fabs(d.Ht3));
-  o.traza("Procesando:Ptos[1035]");
-  o.pon(1035, o.X(1020), o.Y(1020) - d.tres - 0.05);
-  o.traza("Procesando:Ptos[1022]");
-  o.pon(1022, o.X(1016), o.Y(1016) + d.he1);
-  o.traza("Procesando:Ptos[1023]");
-  o.pon(1023, o.X(1019), o.Y(1019) + d.he2);
+  cabeza_frente_contorno(o, "Procesando:Ptos[1023]");
 
   o.asienta();
 
@@ -489,15 +503,7 @@ void contorno_EFL(datos_hoja_estribo& hoja, datos_contorno d, const lineas_apoyo
             {1035, 1020},
             {1020, 1021},
             {1021, 1014}});
-  o.lineas({{1015, 1038},
-            {1275, 1038},
-            {1264, 1275},
-            {1264, 1036},
-            {1036, 1037},
-            {1265, 1037},
-            {1265, 1276},
-            {1276, 1039},
-            {1039, 1035}});
+  cajeado_contorno(o);
 }
 
 // Reads the data of the sheet's abutment, then draws; bad data gives its memo line and false.

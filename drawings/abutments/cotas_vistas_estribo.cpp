@@ -1,6 +1,8 @@
 #include "drawings/abutments/cotas_vistas_estribo.hpp"
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -324,6 +326,31 @@ constexpr cota_vista_estribo kCotasSecciones[] = {
     // clang-format on
 };
 
+// Each view's list and the name of its routine in the debug memo lines, in the order of
+// vista_cotas_estribo.
+struct lista_vista_cotas {
+  std::span<const cota_vista_estribo> lista;
+  const char* nombre;
+};
+
+constexpr lista_vista_cotas kVistasCotas[] = {
+    {kCotasFrontalEC1, "acota_alzado_frontal_EC1"},
+    {kCotasFrontalEC2, "acota_alzado_frontal_EC2"},
+    {kCotasFrontalEAB, "acota_alzado_frontal_EAB"},
+    {kCotasFrontalSAB, "acota_alzado_frontal_SAB"},
+    {kCotasFrontalEFL, "acota_alzado_frontal_EFL"},
+    {kCotasLateralA1ALE, "acota_alzado_lateral_A1_ALE"},
+    {kCotasLateralA3ALE, "acota_alzado_lateral_A3_ALE"},
+    {kCotasLateralA1MVL, "acota_alzado_lateral_A1_MVL"},
+    {kCotasLateralA3MVL, "acota_alzado_lateral_A3_MVL"},
+    {kCotasLateralA1AM, "acota_alzado_lateral_A1_AM"},
+    {kCotasLateralA3AM, "acota_alzado_lateral_A3_AM"},
+    {kCotasPlanta, "acota_planta_estribo"},
+    {kCotasSecciones, "acota_secciones_estribo"},
+};
+static_assert(std::size(kVistasCotas) ==
+              static_cast<std::size_t>(vista_cotas_estribo::secciones) + 1);
+
 bool es_vertical_cota(char clase) { return clase == 'L' || clase == 'R'; }
 
 // The index of a kind in the running chains.
@@ -421,84 +448,8 @@ void acota_vista_estribo(TArchivoTexto& f, const TExtremosDibujoEst& limites, co
   }
 }
 
-void acota_alzado_frontal_EC1(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                              const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0) {
-  acota_vista_estribo(f, limites, puntos, atributos, x0, y0, kCotasFrontalEC1,
-                      "acota_alzado_frontal_EC1");
-}
-
-void acota_alzado_frontal_EC2(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                              const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0) {
-  acota_vista_estribo(f, limites, puntos, atributos, x0, y0, kCotasFrontalEC2,
-                      "acota_alzado_frontal_EC2");
-}
-
-void acota_alzado_frontal_EAB(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                              const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0) {
-  acota_vista_estribo(f, limites, puntos, atributos, x0, y0, kCotasFrontalEAB,
-                      "acota_alzado_frontal_EAB");
-}
-
-void acota_alzado_frontal_SAB(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                              const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0) {
-  acota_vista_estribo(f, limites, puntos, atributos, x0, y0, kCotasFrontalSAB,
-                      "acota_alzado_frontal_SAB");
-}
-
-void acota_alzado_frontal_EFL(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                              const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0) {
-  acota_vista_estribo(f, limites, puntos, atributos, x0, y0, kCotasFrontalEFL,
-                      "acota_alzado_frontal_EFL");
-}
-
-void acota_alzado_lateral_A1_ALE(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                                 const Ptos& puntos, Reg_AtribDXF& atributos, double x0,
-                                 double y0) {
-  acota_vista_estribo(f, limites, puntos, atributos, x0, y0, kCotasLateralA1ALE,
-                      "acota_alzado_lateral_A1_ALE");
-}
-
-void acota_alzado_lateral_A3_ALE(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                                 const Ptos& puntos, Reg_AtribDXF& atributos, double x0,
-                                 double y0) {
-  acota_vista_estribo(f, limites, puntos, atributos, x0, y0, kCotasLateralA3ALE,
-                      "acota_alzado_lateral_A3_ALE");
-}
-
-void acota_alzado_lateral_A1_MVL(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                                 const Ptos& puntos, Reg_AtribDXF& atributos, double x0,
-                                 double y0) {
-  acota_vista_estribo(f, limites, puntos, atributos, x0, y0, kCotasLateralA1MVL,
-                      "acota_alzado_lateral_A1_MVL");
-}
-
-void acota_alzado_lateral_A3_MVL(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                                 const Ptos& puntos, Reg_AtribDXF& atributos, double x0,
-                                 double y0) {
-  acota_vista_estribo(f, limites, puntos, atributos, x0, y0, kCotasLateralA3MVL,
-                      "acota_alzado_lateral_A3_MVL");
-}
-
-void acota_alzado_lateral_A1_AM(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                                const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0) {
-  acota_vista_estribo(f, limites, puntos, atributos, x0, y0, kCotasLateralA1AM,
-                      "acota_alzado_lateral_A1_AM");
-}
-
-void acota_alzado_lateral_A3_AM(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                                const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0) {
-  acota_vista_estribo(f, limites, puntos, atributos, x0, y0, kCotasLateralA3AM,
-                      "acota_alzado_lateral_A3_AM");
-}
-
-void acota_planta_estribo(TArchivoTexto& f, const TExtremosDibujoEst& limites, const Ptos& puntos,
-                          Reg_AtribDXF& atributos, double x0, double y0) {
-  acota_vista_estribo(f, limites, puntos, atributos, x0, y0, kCotasPlanta, "acota_planta_estribo");
-}
-
-void acota_secciones_estribo(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                             const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0,
-                             const std::string&) {
-  acota_vista_estribo(f, limites, puntos, atributos, x0, y0, kCotasSecciones,
-                      "acota_secciones_estribo");
+void acota_vista_estribo(TArchivoTexto& f, const TExtremosDibujoEst& limites, const Ptos& puntos,
+                         Reg_AtribDXF& atributos, double x0, double y0, vista_cotas_estribo vista) {
+  const lista_vista_cotas& v = kVistasCotas[static_cast<std::size_t>(vista)];
+  acota_vista_estribo(f, limites, puntos, atributos, x0, y0, v.lista, v.nombre);
 }

@@ -2,7 +2,8 @@
 // The dimension chains of the views of an abutment's general-arrangement sheets: the front
 // elevation of each body type, the two lateral elevations of each wing type, the plan and the
 // cross sections. Every view has one fixed list of dimensions (cotas_vistas_estribo.cpp) that one
-// engine, `acota_vista_estribo`, writes in the order of the list on the layer "COTAS".
+// engine, `acota_vista_estribo`, writes in the order of the list on the layer "COTAS"; the views
+// are named by `vista_cotas_estribo`.
 //
 // Conventions:
 //   - Drawing units are metres. The routines read the point table `puntos` (X and Y of points
@@ -63,43 +64,34 @@ void acota_vista_estribo(TArchivoTexto& f, const TExtremosDibujoEst& limites, co
                          Reg_AtribDXF& atributos, double x0, double y0,
                          std::span<const cota_vista_estribo> lista, const std::string& nombre);
 
-// The views. Each is called by its sheet in the geometry drawing only, with the view frame and the
-// origin the sheet laid the view out from (read only by the EFL front elevation).
+// The views, each with its own list. Each is dimensioned by its sheet in the geometry drawing
+// only, with the view frame and the origin the sheet laid the view out from (read only by the EFL
+// front elevation). The debug memo lines name a view "acota_" + its enumerator
+// ("acota_alzado_frontal_EC1", "acota_alzado_lateral_A1_ALE"), the plan "acota_planta_estribo"
+// and the sections "acota_secciones_estribo".
+enum class vista_cotas_estribo {
+  // Front elevation, one per body type. The top dimension of EC2 measures the body's width
+  // X1020 − X1014, as the EC1 view does; EFL anchors its first vertical dimension at y0 and its
+  // first horizontal ones at x0.
+  alzado_frontal_EC1,
+  alzado_frontal_EC2,
+  alzado_frontal_EAB,
+  alzado_frontal_SAB,
+  alzado_frontal_EFL,
+  // Lateral elevations: A3 the wing drawn first (points 71 to 94), A1 the wing drawn second
+  // (points 41 to 65), per wing type "ALE", "MVL" and "A+M".
+  alzado_lateral_A1_ALE,
+  alzado_lateral_A3_ALE,
+  alzado_lateral_A1_MVL,
+  alzado_lateral_A3_MVL,
+  alzado_lateral_A1_AM,
+  alzado_lateral_A3_AM,
+  // Plan (points 101 to 124 and 301 to 304; rows up to 4).
+  planta,
+  // Cross sections (points 401 to 425).
+  secciones,
+};
 
-// Front elevation, one routine per body type.
-void acota_alzado_frontal_EC1(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                              const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0);
-// The top dimension measures the body's width X1020 − X1014, as the EC1 view does.
-void acota_alzado_frontal_EC2(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                              const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0);
-void acota_alzado_frontal_EAB(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                              const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0);
-void acota_alzado_frontal_SAB(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                              const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0);
-// Anchors its first vertical dimension at y0 and its first horizontal ones at x0.
-void acota_alzado_frontal_EFL(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                              const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0);
-
-// Lateral elevations: A3 the wing drawn first (points 71 to 94), A1 the wing drawn second (points
-// 41 to 65), per wing type "ALE", "MVL" and "A+M".
-void acota_alzado_lateral_A1_ALE(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                                 const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0);
-void acota_alzado_lateral_A3_ALE(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                                 const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0);
-void acota_alzado_lateral_A1_MVL(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                                 const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0);
-void acota_alzado_lateral_A3_MVL(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                                 const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0);
-void acota_alzado_lateral_A1_AM(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                                const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0);
-void acota_alzado_lateral_A3_AM(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                                const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0);
-
-// Plan (points 101 to 124 and 301 to 304; rows up to 4).
-void acota_planta_estribo(TArchivoTexto& f, const TExtremosDibujoEst& limites, const Ptos& puntos,
-                          Reg_AtribDXF& atributos, double x0, double y0);
-
-// Cross sections (points 401 to 425). `texto` is not used (the sections sheet passes "").
-void acota_secciones_estribo(TArchivoTexto& f, const TExtremosDibujoEst& limites,
-                             const Ptos& puntos, Reg_AtribDXF& atributos, double x0, double y0,
-                             const std::string& texto);
+// Writes the dimensions of `vista`, as the overload above with the view's list and name.
+void acota_vista_estribo(TArchivoTexto& f, const TExtremosDibujoEst& limites, const Ptos& puntos,
+                         Reg_AtribDXF& atributos, double x0, double y0, vista_cotas_estribo vista);

@@ -425,7 +425,8 @@ void dibuja_planta(datos_hoja_estribo& hoja) {
   hoja.atributos.AlturaTexto = altura_texto_cotas;
   escribe_mensaje_menu("Procesando:cotas");
   if (!hoja.con_armadura)
-    acota_planta_estribo(hoja.entidades, hoja.extremos, p, hoja.atributos, hoja.x0, hoja.y0);
+    acota_vista_estribo(hoja.entidades, hoja.extremos, p, hoja.atributos, hoja.x0, hoja.y0,
+                        vista_cotas_estribo::planta);
   o.capa("NOTAS");
   hoja.atributos.AlturaTexto = altura_texto_cotas;
   escribe_mensaje_menu("Procesando:notas");

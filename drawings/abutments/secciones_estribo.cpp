@@ -195,7 +195,8 @@ void dibuja_seccion(datos_hoja_estribo& hoja) {
   t.capa("COTAS");
   hoja.atributos.AlturaTexto = altura_texto_cotas;
   if (!hoja.con_armadura)
-    acota_secciones_estribo(hoja.entidades, hoja.extremos, p, hoja.atributos, hoja.x0, hoja.y0, "");
+    acota_vista_estribo(hoja.entidades, hoja.extremos, p, hoja.atributos, hoja.x0, hoja.y0,
+                        vista_cotas_estribo::secciones);
   t.capa("NOTAS");
   hoja.atributos.AlturaTexto = altura_texto_notas;
   if (!hoja.con_armadura) dibuja_detalle_seccion_1_1(hoja);

@@ -4,7 +4,7 @@
 // footing, the lower back face sloped by angulo_inf, the bracket with the transition slab resting
 // on it at a 5 % fall, the strip and the waterproofing line along the back face, the piles of a
 // pile foundation, and in the geometry drawing the break line under the footing, the dimensions
-// (acota_secciones_estribo) and the notes (dibuja_detalle_seccion_1_1).
+// (vista_cotas_estribo::secciones) and the notes (dibuja_detalle_seccion_1_1).
 //
 // Layout (drawing units = metres, y up), whatever origin the caller passed: x0 is set to 400 and
 // the caller sees it; point 401, the top of the back wall at its back face, stands at (x0 + 10,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -50,6 +51,24 @@ T tab_lee(TArchivoTexto& f, const std::string& cabecera) {
   }
 }
 
+// Opens the project file BaseObra + `extension` and moves past its line `cabecera`.
+void tab_abre_obra(TArchivoTexto& f, const std::string& extension, const std::string& cabecera) {
+  abre_lectura(f, BaseObra + extension);
+  busca_cabecera_planos(cabecera, f);
+}
+
+// Reports a pending read failure under `cabecera`, then closes the file.
+void tab_cierra(TArchivoTexto& f, const std::string& cabecera) {
+  informa_error_io_planos(cabecera);
+  f.cierra();
+}
+
+// Reals read one after another into the places given, in their order.
+void tab_lee_reales(TArchivoTexto& f, const std::string& cabecera,
+                    std::initializer_list<double*> destinos) {
+  for (double* d : destinos) *d = tab_lee<double>(f, cabecera);
+}
+
 // The number on the line after `cabecera` in `archivo`; 0 when the file does not open.
 template <class T>
 T tab_lee_cabecera(const std::string& archivo, const std::string& cabecera) {
@@ -58,8 +77,7 @@ T tab_lee_cabecera(const std::string& archivo, const std::string& cabecera) {
   if (!f.abierto()) return T{};
   busca_cabecera_planos(cabecera, f);
   const T valor = tab_lee<T>(f, cabecera);
-  informa_error_io_planos(cabecera);
-  f.cierra();
+  tab_cierra(f, cabecera);
   return valor;
 }
 
@@ -90,8 +108,7 @@ void lee_datos_generales_estribos(int& vanos, int& divisiones) {
   busca_cabecera_planos(cabecera, f);
   vanos = tab_lee<int>(f, cabecera);
   divisiones = tab_lee<int>(f, cabecera);
-  informa_error_io_planos(cabecera);
-  f.cierra();
+  tab_cierra(f, cabecera);
 }
 
 int lee_secciones_pretensado_est() {
@@ -106,18 +123,25 @@ int tab_cuenta_cabecera(const std::string& cabecera) {
   return static_cast<int>(redondea_par(lee_real_cabecera_est(ArchivoDatos, cabecera)));
 }
 
+// Opens the data file at its block `cabecera`, announced by `memo`; false, with nothing written,
+// when the block is missing or the file does not open.
+bool tab_abre_bloque(TArchivoTexto& f, const std::string& cabecera, const std::string& memo) {
+  bool existe = false;
+  comprueba_cabecera_datos(cabecera, existe);
+  if (!existe) return false;
+  abre_lectura(f, ArchivoDatos);
+  if (!f.abierto()) return false;
+  escribe_mensaje_menu(memo);
+  busca_cabecera_planos(cabecera, f);
+  return true;
+}
+
 // Situation entries: count, then per entry a code character and two abscissas.
 void tab_lee_situacion(const std::string& cabecera, const std::string& memo,
                        TablaFija<Reg_ArmaduraPasivaTransversal::Tramo, 1, 80>* intermedias,
                        TablaFija<Reg_ArmaduraPasivaTransversal::Tramo, 1, 25>* diafragmas) {
-  bool existe = false;
-  comprueba_cabecera_datos(cabecera, existe);
-  if (!existe) return;
   TArchivoTexto f;
-  abre_lectura(f, ArchivoDatos);
-  if (!f.abierto()) return;
-  escribe_mensaje_menu(memo);
-  busca_cabecera_planos(cabecera, f);
+  if (!tab_abre_bloque(f, cabecera, memo)) return;
   int numero = tab_lee<int>(f, cabecera);
   f.salta_linea();
   const int maximo = intermedias != nullptr ? 80 : 25;
@@ -130,8 +154,7 @@ void tab_lee_situacion(const std::string& cabecera, const std::string& memo,
     t.abscisa_final = tab_lee<double>(f, cabecera);
     f.salta_linea();
   }
-  informa_error_io_planos(cabecera);
-  f.cierra();
+  tab_cierra(f, cabecera);
 }
 }  // namespace
 
@@ -160,14 +183,8 @@ void lee_situacion_secc_riostra_est(Reg_ArmaduraPasivaTransversal& armadura) {
 void lee_tipologia_secc_transversal_est(Reg_ArmaduraPasivaTransversal& armadura, int grupos,
                                         int& numero_tipologias) {
   const std::string cabecera = "**TIPOLOGIA_SECCIONES_ARMADURA_PASIVA_TRANSVERSAL";
-  bool existe = false;
-  comprueba_cabecera_datos(cabecera, existe);
-  if (!existe) return;
   TArchivoTexto f;
-  abre_lectura(f, ArchivoDatos);
-  if (!f.abierto()) return;
-  escribe_mensaje_menu("Lectura Tipologia secc. Transversal");
-  busca_cabecera_planos(cabecera, f);
+  if (!tab_abre_bloque(f, cabecera, "Lectura Tipologia secc. Transversal")) return;
   numero_tipologias = tab_lee<int>(f, cabecera);
   f.salta_linea();
   armadura.numero_tipologias = numero_tipologias;
@@ -194,8 +211,7 @@ void lee_tipologia_secc_transversal_est(Reg_ArmaduraPasivaTransversal& armadura,
       armadura.tipologias[t].barras[g] = linea.substr(q, 20);
     }
   }
-  informa_error_io_planos(cabecera);
-  f.cierra();
+  tab_cierra(f, cabecera);
 }
 
 // ---- Deck tables ----
@@ -205,8 +221,7 @@ void lee_luces_estribos(int vanos, int divisiones, TLucesTableroEst& luces) {
   const int puntos = tab_puntos(vanos, divisiones);
   TablaFija<double, 1, 205> x, y;
   TArchivoTexto f;
-  abre_lectura(f, BaseObra + ".RE1");
-  busca_cabecera_planos(kCabeceraRe1, f);
+  tab_abre_obra(f, ".RE1", kCabeceraRe1);
   for (int i = 1; i <= puntos; ++i) {
     tab_lee<double>(f, kCabeceraRe1);
     tab_lee<double>(f, kCabeceraRe1);
@@ -214,8 +229,7 @@ void lee_luces_estribos(int vanos, int divisiones, TLucesTableroEst& luces) {
     y[i] = tab_lee<double>(f, kCabeceraRe1);
     f.salta_linea();
   }
-  informa_error_io_planos(kCabeceraRe1);
-  f.cierra();
+  tab_cierra(f, kCabeceraRe1);
   for (int i = puntos; i >= 1; --i) {
     x[i] -= x[1];
     y[i] -= y[1];
@@ -249,12 +263,9 @@ void asigna_secciones_dibujar_est(TSeccionesDibujarEst& dibujar, int vanos, int 
 void lee_secciones_estribos(int vanos, int divisiones, TSeccionesTableroEst& secciones) {
   escribe_mensaje_menu("Leyendo Secciones");
   TArchivoTexto f_int, f_rio, f_re1, f_re0;
-  abre_lectura(f_int, BaseObra + ".INT");
-  busca_cabecera_planos(kCabeceraInt, f_int);
-  abre_lectura(f_rio, BaseObra + ".RIO");
-  busca_cabecera_planos(kCabeceraRio, f_rio);
-  abre_lectura(f_re1, BaseObra + ".RE1");
-  busca_cabecera_planos(kCabeceraRe1, f_re1);
+  tab_abre_obra(f_int, ".INT", kCabeceraInt);
+  tab_abre_obra(f_rio, ".RIO", kCabeceraRio);
+  tab_abre_obra(f_re1, ".RE1", kCabeceraRe1);
   abre_lectura(f_re0, BaseObra + ".RE0");
   bool hallada = false;
   cabecera_contiene("REPLANTEO DEL TABLERO RESPECTO DEL EJE DEL PUENTE", f_re0, hallada);
@@ -306,8 +317,7 @@ bool comprueba_esviaje_re1_est(const std::string& base) {
   double v[7] = {};
   for (int k = 1; k <= 6; ++k) v[k] = tab_lee<double>(f, kCabeceraRe1);
   f.salta_linea();
-  informa_error_io_planos(kCabeceraRe1);
-  f.cierra();
+  tab_cierra(f, kCabeceraRe1);
   const double x = std::fabs(v[5] - v[6]);
   return !(std::fabs(x - 100.0) <= 0.000001 || x >= 300.0);
 }
@@ -319,8 +329,7 @@ void lee_replanteo_re0_est(const std::string& carpeta, int vanos, int divisiones
   (void)carpeta;  // BaseObra already carries the project folder
   const int puntos = tab_puntos(vanos, divisiones);
   TArchivoTexto f;
-  abre_lectura(f, BaseObra + ".RE0");
-  busca_cabecera_planos(kCabeceraRe0, f);
+  tab_abre_obra(f, ".RE0", kCabeceraRe0);
   f.salta_lineas(5);
   // Points 1, 2, N-1 and N; for a deck of fewer than four points they overlap.
   std::vector<punto_replanteo_0> p(static_cast<std::size_t>(puntos) + 1);
@@ -331,17 +340,11 @@ void lee_replanteo_re0_est(const std::string& carpeta, int vanos, int divisiones
     }
     punto_replanteo_0& q = p[static_cast<std::size_t>(j)];
     q.numero = tab_lee<int>(f, kCabeceraRe0);
-    q.PK = tab_lee<double>(f, kCabeceraRe0);
-    q.x = tab_lee<double>(f, kCabeceraRe0);
-    q.y = tab_lee<double>(f, kCabeceraRe0);
-    q.valor_5 = tab_lee<double>(f, kCabeceraRe0);
-    q.cota_1 = tab_lee<double>(f, kCabeceraRe0);
-    q.cota_2 = tab_lee<double>(f, kCabeceraRe0);
-    q.cota_3 = tab_lee<double>(f, kCabeceraRe0);
+    tab_lee_reales(f, kCabeceraRe0,
+                   {&q.PK, &q.x, &q.y, &q.valor_5, &q.cota_1, &q.cota_2, &q.cota_3});
     f.salta_linea();
   }
-  informa_error_io_planos(kCabeceraRe0);
-  f.cierra();
+  tab_cierra(f, kCabeceraRe0);
   const auto& segundo = p[static_cast<std::size_t>(std::min(2, puntos))];
   const auto& penultimo = p[static_cast<std::size_t>(std::max(1, puntos - 1))];
   re0.inicio() = p[1];
@@ -357,8 +360,7 @@ void lee_replanteo_re1_est(const std::string& carpeta, int vanos, int divisiones
   (void)carpeta;
   const int puntos = tab_puntos(vanos, divisiones);
   TArchivoTexto f;
-  abre_lectura(f, BaseObra + ".RE1");
-  busca_cabecera_planos(kCabeceraRe1, f);
+  tab_abre_obra(f, ".RE1", kCabeceraRe1);
   for (int j = 1; j <= puntos; ++j) {
     if (j != 1 && j != puntos) {
       f.salta_linea();
@@ -366,12 +368,7 @@ void lee_replanteo_re1_est(const std::string& carpeta, int vanos, int divisiones
     }
     punto_replanteo_1& q = j == 1 ? re1.inicio() : re1.final_();
     q.numero = tab_lee<int>(f, kCabeceraRe1);
-    q.PK = tab_lee<double>(f, kCabeceraRe1);
-    q.x = tab_lee<double>(f, kCabeceraRe1);
-    q.y = tab_lee<double>(f, kCabeceraRe1);
-    q.azimut = tab_lee<double>(f, kCabeceraRe1);
-    q.orientacion = tab_lee<double>(f, kCabeceraRe1);
-    q.valor_7 = tab_lee<double>(f, kCabeceraRe1);
+    tab_lee_reales(f, kCabeceraRe1, {&q.PK, &q.x, &q.y, &q.azimut, &q.orientacion, &q.valor_7});
     f.salta_linea();
     // "Esviaje", "Azimut" and "Orientación" of abutment 1 in Edit12 to Edit14, of abutment 2 in
     // Edit15 to Edit17.
@@ -383,8 +380,7 @@ void lee_replanteo_re1_est(const std::string& carpeta, int vanos, int divisiones
     convierte_real(esviaje, q.esviaje);
     if (puntos == 1) re1.final_() = q;
   }
-  informa_error_io_planos(kCabeceraRe1);
-  f.cierra();
+  tab_cierra(f, kCabeceraRe1);
 }
 
 void lee_replanteo_re3_est(const std::string& carpeta, int vanos, int estribos,
@@ -394,20 +390,15 @@ void lee_replanteo_re3_est(const std::string& carpeta, int vanos, int estribos,
   for (int a = 1; a <= 2; ++a)
     for (int r = 1; r <= 10; ++r) re3.estribo[a][r] = fila_replanteo_3{};
   TArchivoTexto f;
-  abre_lectura(f, BaseObra + ".RE3");
-  busca_cabecera_planos(kCabeceraRe3, f);
+  tab_abre_obra(f, ".RE3", kCabeceraRe3);
   f.salta_lineas(5);
   const int n_estribos = std::min(estribos, kMaxEstribos);
   for (int a = 1; a <= n_estribos; ++a) {
     const int m = std::min<int>(apoyos[a], kMaxApoyosEstribo);
     fila_replanteo_3& r1 = re3.estribo[a][1];
     if (a == 1) {
-      r1.PK = tab_lee<double>(f, kCabeceraRe3);
-      r1.apoyo = tab_lee<double>(f, kCabeceraRe3);
-      r1.numero_neopreno = tab_lee<double>(f, kCabeceraRe3);
-      r1.ZNeopS = tab_lee<double>(f, kCabeceraRe3);
-      r1.ZNMB = tab_lee<double>(f, kCabeceraRe3);
-      r1.ZAP = tab_lee<double>(f, kCabeceraRe3);
+      tab_lee_reales(f, kCabeceraRe3,
+                     {&r1.PK, &r1.apoyo, &r1.numero_neopreno, &r1.ZNeopS, &r1.ZNMB, &r1.ZAP});
       f.salta_linea();
     } else {
       // The row of the last support; the piers' rows before it are passed over.
@@ -417,12 +408,9 @@ void lee_replanteo_re3_est(const std::string& carpeta, int vanos, int estribos,
         TCampos c;
         separa_campos_linea_planos(linea, ' ', n, c);
         if (convierte_real_sistema(tab_campo(c, n, 2)) != vanos + 1) continue;
-        r1.PK = convierte_real_sistema(tab_campo(c, n, 1));
-        r1.apoyo = convierte_real_sistema(tab_campo(c, n, 2));
-        r1.numero_neopreno = convierte_real_sistema(tab_campo(c, n, 3));
-        r1.ZNeopS = convierte_real_sistema(tab_campo(c, n, 4));
-        r1.ZNMB = convierte_real_sistema(tab_campo(c, n, 5));
-        r1.ZAP = convierte_real_sistema(tab_campo(c, n, 6));
+        double* const campos[] = {&r1.PK,     &r1.apoyo, &r1.numero_neopreno,
+                                  &r1.ZNeopS, &r1.ZNMB,  &r1.ZAP};
+        for (int i = 1; i <= 6; ++i) *campos[i - 1] = convierte_real_sistema(tab_campo(c, n, i));
         break;
       }
     }
@@ -430,15 +418,11 @@ void lee_replanteo_re3_est(const std::string& carpeta, int vanos, int estribos,
       fila_replanteo_3& q = re3.estribo[a][r];
       q.PK = r1.PK;
       q.apoyo = r1.apoyo;
-      q.numero_neopreno = tab_lee<double>(f, kCabeceraRe3);
-      q.ZNeopS = tab_lee<double>(f, kCabeceraRe3);
-      q.ZNMB = tab_lee<double>(f, kCabeceraRe3);
-      q.ZAP = tab_lee<double>(f, kCabeceraRe3);
+      tab_lee_reales(f, kCabeceraRe3, {&q.numero_neopreno, &q.ZNeopS, &q.ZNMB, &q.ZAP});
       f.salta_linea();
     }
   }
-  informa_error_io_planos(kCabeceraRe3);
-  f.cierra();
+  tab_cierra(f, kCabeceraRe3);
   muestra_datos_re3(re3, apoyos);
 }
 
@@ -473,8 +457,7 @@ void lee_replanteo_re5_est(const std::string& carpeta,
                            TablaFija<replanteo_5, 1, kMaxEstribos>& re5) {
   (void)carpeta;
   TArchivoTexto f;
-  abre_lectura(f, BaseObra + ".RE5");
-  busca_cabecera_planos(kCabeceraRe5, f);
+  tab_abre_obra(f, ".RE5", kCabeceraRe5);
   f.salta_lineas(8);
   std::string estribo_anterior = re5[1].puntos[1].estribo;
   for (int k = 1; k <= kMaxEstribos && !f.fin_archivo(); ++k) {
@@ -493,8 +476,7 @@ void lee_replanteo_re5_est(const std::string& carpeta,
     pt[4].longitud = l24;
     f.salta_linea();
   }
-  informa_error_io_planos(kCabeceraRe5);
-  f.cierra();
+  tab_cierra(f, kCabeceraRe5);
   muestra_datos_re5(re5);
 }
 
@@ -565,16 +547,14 @@ void lee_replanteo_re6_est(const std::string& carpeta, int vanos,
                            TablaFija<replanteo_6, 1, kMaxEstribos>& re6) {
   (void)carpeta;
   TArchivoTexto f;
-  abre_lectura(f, BaseObra + ".RE6");
-  busca_cabecera_planos(kCabeceraRe6, f);
+  tab_abre_obra(f, ".RE6", kCabeceraRe6);
   f.salta_lineas(4);
   for (int j = 1; !f.fin_archivo(); ++j) {
     const std::string linea = f.lee_linea();
     if (j == 1) re6[1] = interpreta_linea_re6_est(linea);
     else if (j == vanos + 1) re6[2] = interpreta_linea_re6_est(linea);
   }
-  informa_error_io_planos(kCabeceraRe6);
-  f.cierra();
+  tab_cierra(f, kCabeceraRe6);
   if (VentanaEstribos != nullptr) {
     for (int fila = 1; fila <= 2; ++fila) {
       const replanteo_6& r = re6[fila];
@@ -607,8 +587,7 @@ void lee_replanteo_A03_est(const std::string& carpeta, int vanos, int divisiones
   (void)carpeta;
   const int puntos = tab_puntos(vanos, divisiones);
   TArchivoTexto f;
-  abre_lectura(f, BaseObra + ".A03");
-  busca_cabecera_planos(kCabeceraA03, f);
+  tab_abre_obra(f, ".A03", kCabeceraA03);
   f.salta_lineas(18);
   while (!f.fin_archivo()) {
     const std::string primera = f.lee_linea();
@@ -618,6 +597,5 @@ void lee_replanteo_A03_est(const std::string& carpeta, int vanos, int divisiones
     f.salta_lineas(3 * (puntos - 2));
     tab_lee_extremo_A03(f, f.lee_linea(), a03.final);
   }
-  informa_error_io_planos(kCabeceraA03);
-  f.cierra();
+  tab_cierra(f, kCabeceraA03);
 }

@@ -182,6 +182,21 @@ void cota_entre_murotipo(TArchivoTexto& f, LadoCotaMurotipo lado, int fila, doub
   cota_murotipo(f, lado, fila, referencia, std::min(v.x[p], v.x[q]), std::fabs(v.x[q] - v.x[p]));
 }
 
+// Vertical stretches of a view, each at the abscissa of point `en`, from the level of point `desde`
+// over the height to the level of point `hasta`, in the order given.
+struct CotaAltoMurotipo {
+  LadoCotaMurotipo lado;
+  int fila;
+  int en, desde, hasta;
+};
+
+void cotas_alto_murotipo(TArchivoTexto& f, const ContornoVistaMurotipo& v,
+                         std::initializer_list<CotaAltoMurotipo> cotas) {
+  for (const CotaAltoMurotipo& c : cotas)
+    cota_murotipo(f, c.lado, c.fila, v.x[c.en], v.y[c.desde],
+                  std::fabs(v.y[c.desde] - v.y[c.hasta]));
+}
+
 void cota_entre_texto_murotipo(TArchivoTexto& f, LadoCotaMurotipo lado, int fila,
                                double referencia, const ContornoVistaMurotipo& v, int p, int q,
                                const std::string& texto) {
@@ -266,10 +281,9 @@ void vista_frontal_murotipo(TArchivoTexto& f, const ContornoVistaMurotipo& v) {
   const int abajo[][3] = {{3, 4, 1}, {4, 5, 1},  {5, 6, 1},   {6, 8, 1},
                           {8, 10, 1}, {10, 11, 1}, {3, 12, 2}, {11, 12, 1}};
   for (const auto& c : abajo) cota_entre_murotipo(f, L::Inferior, c[2], y[3], v, c[0], c[1]);
-  cota_murotipo(f, L::Izquierda, 1, x[1], y[1], std::fabs(y[3] - y[1]));
   const double medio = (y[14] + y[1]) / 2.0;
-  cota_murotipo(f, L::Derecha, 2, x[14], y[14], std::fabs(y[14] - y[12]));
-  cota_murotipo(f, L::Derecha, 1, x[14], y[10], std::fabs(y[11] - y[10]));
+  cotas_alto_murotipo(f, v, {{L::Izquierda, 1, 1, 1, 3}, {L::Derecha, 2, 14, 14, 12},
+                             {L::Derecha, 1, 14, 10, 11}});
   cota_murotipo(f, L::Derecha, 1, x[14], medio, std::fabs(y[16] - medio));
   const int arriba[][3] = {{1, 15, 1}, {15, 16, 1}, {16, 14, 1}, {1, 14, 2}};
   for (const auto& c : arriba) cota_entre_murotipo(f, L::Superior, c[2], y[1], v, c[0], c[1]);
@@ -289,6 +303,15 @@ void vista_frontal_murotipo(TArchivoTexto& f, const ContornoVistaMurotipo& v) {
   pon_capa_murotipo("COTAS");
 }
 
+// The top stretches of a side view: 16-15, 15-12 and 12-10 in row 1, 16-10 in row 2.
+void cotas_superiores_lateral_murotipo(TArchivoTexto& f, const ContornoVistaMurotipo& v) {
+  using L = LadoCotaMurotipo;
+  cota_entre_murotipo(f, L::Superior, 1, v.y[16], v, 16, 15);
+  cota_entre_murotipo(f, L::Superior, 1, v.y[15], v, 15, 12);
+  cota_entre_murotipo(f, L::Superior, 1, v.y[15], v, 12, 10);
+  cota_entre_murotipo(f, L::Superior, 2, v.y[16], v, 16, 10);
+}
+
 void vista_lateral_murotipo(TArchivoTexto& f, const ContornoVistaMurotipo& v,
                             const geometria_panel_prefabricado& g) {
   using L = LadoCotaMurotipo;
@@ -296,15 +319,10 @@ void vista_lateral_murotipo(TArchivoTexto& f, const ContornoVistaMurotipo& v,
   const auto& y = v.y;
   pon_capa_murotipo("COTAS");
   AtributosDXF.Entero2 = 0;
-  cota_entre_murotipo(f, L::Superior, 1, y[16], v, 16, 15);
-  cota_entre_murotipo(f, L::Superior, 1, y[15], v, 15, 12);
-  cota_entre_murotipo(f, L::Superior, 1, y[15], v, 12, 10);
-  cota_entre_murotipo(f, L::Superior, 2, y[16], v, 16, 10);
-  cota_murotipo(f, L::Derecha, 2, x[10], y[12], std::fabs(y[12] - y[11]));
-  cota_murotipo(f, L::Derecha, 2, x[10], y[11], std::fabs(y[11] - y[10]));
-  cota_murotipo(f, L::Derecha, 2, x[10], y[10], std::fabs(y[10] - y[4]));
-  cota_murotipo(f, L::Izquierda, 1, x[16], y[16], std::fabs(y[16] - y[1]));
-  cota_murotipo(f, L::Izquierda, 1, x[16], y[1], std::fabs(y[1] - y[3]));
+  cotas_superiores_lateral_murotipo(f, v);
+  cotas_alto_murotipo(f, v, {{L::Derecha, 2, 10, 12, 11}, {L::Derecha, 2, 10, 11, 10},
+                             {L::Derecha, 2, 10, 10, 4}, {L::Izquierda, 1, 16, 16, 1},
+                             {L::Izquierda, 1, 16, 1, 3}});
   cota_entre_murotipo(f, L::Inferior, 1, y[3], v, 3, 4);
   cota_entre_murotipo(f, L::Inferior, 1, y[4], v, 4, 7);
   cota_entre_murotipo(f, L::Inferior, 1, y[7], v, 7, 8);
@@ -352,23 +370,19 @@ void vista_otra_cara_murotipo(TArchivoTexto& f, const ContornoVistaMurotipo& v2,
   pon_capa_murotipo("COTAS");
   AtributosDXF.Entero2 = 3;
   cota_entre_murotipo(f, L::Superior, 1, y[31], v, 31, 2);
-  cota_entre_murotipo(f, L::Superior, 1, y[16], v, 16, 15);
-  cota_entre_murotipo(f, L::Superior, 1, y[15], v, 15, 12);
-  cota_entre_murotipo(f, L::Superior, 1, y[15], v, 12, 10);
-  cota_entre_murotipo(f, L::Superior, 2, y[16], v, 16, 10);
+  cotas_superiores_lateral_murotipo(f, v);
 
-  cota_murotipo(f, L::Izquierda, 1, x[31], y[12], std::fabs(y[12] - y[11]));
+  cotas_alto_murotipo(f, v, {{L::Izquierda, 1, 31, 12, 11}});
   cota_murotipo(f, L::Izquierda, 1, x[2], y[2], std::fabs(y[10] - y[38]));
-  cota_murotipo(f, L::Izquierda, 1, x[31], y[31], std::fabs(y[31] - y[34]));
+  cotas_alto_murotipo(f, v, {{L::Izquierda, 1, 31, 31, 34}});
   cota_texto_murotipo(f, L::Izquierda, 1, x[31], y[34], 0.1, AjustesDXF.Texto("Edit493"));
   const double alto = std::max(y[1], y[16]);
   cota_texto_murotipo(f, L::Izquierda, 1, x[31], alto, alto - y[38],
                       texto_variable_murotipo(std::fabs(y[16] - y[38]), std::fabs(y[1] - y[38])));
 
   cota_murotipo(f, L::Derecha, 1, x[37], y[16], std::fabs(y0 - y[12]));
-  cota_murotipo(f, L::Derecha, 1, x[37], y[12], std::fabs(y[12] - y[38]));
-  cota_murotipo(f, L::Derecha, 1, x[37], y[31], std::fabs(y[31] - y[32]));
-  cota_murotipo(f, L::Derecha, 1, x[37], y[32], std::fabs(y[32] - y[33]));
+  cotas_alto_murotipo(f, v, {{L::Derecha, 1, 37, 12, 38}, {L::Derecha, 1, 37, 31, 32},
+                             {L::Derecha, 1, 37, 32, 33}});
 
   // The footing's lower lengths: the side view's value and the one measured 10 higher here.
   const int tramos[][4] = {{32, 33, 42, 43}, {33, 34, 43, 44}, {34, 36, 44, 46}};
@@ -421,15 +435,13 @@ void corte_c_murotipo(TArchivoTexto& f, const ContornoVistaMurotipo& v) {
   const auto& y = v.y;
   pon_capa_murotipo("COTAS");
   AtributosDXF.Entero2 = 3;
-  cota_murotipo(f, L::Izquierda, 1, x[1], y[1], std::fabs(y[1] - y[7]));
-  cota_murotipo(f, L::Izquierda, 1, x[1], y[7], std::fabs(y[7] - y[4]));
-  cota_murotipo(f, L::Izquierda, 1, x[1], y[4], std::fabs(y[4] - y[2]));
-  cota_murotipo(f, L::Izquierda, 2, x[1], y[1], std::fabs(y[1] - y[2]));
+  cotas_alto_murotipo(f, v, {{L::Izquierda, 1, 1, 1, 7}, {L::Izquierda, 1, 1, 7, 4},
+                             {L::Izquierda, 1, 1, 4, 2}, {L::Izquierda, 2, 1, 1, 2}});
   cota_entre_murotipo(f, L::Superior, 1, y[1], v, 1, 8);
   cota_entre_murotipo(f, L::Superior, 1, y[1], v, 8, 11);
   cota_entre_texto_murotipo(f, L::Superior, 1, y[8], v, 11, 6, "VARIABLE");
   cota_entre_texto_murotipo(f, L::Superior, 2, y[1], v, 1, 6, "VARIABLE");
-  cota_murotipo(f, L::Derecha, 2, x[6], y[6], std::fabs(y[6] - y[5]));
+  cotas_alto_murotipo(f, v, {{L::Derecha, 2, 6, 6, 5}});
 
   const double y_titulo = y[2] - 2.0;
   nota_murotipo(f, "CORTE C-C", 4, AlturaTexto4, x[2], y_titulo);
@@ -441,16 +453,12 @@ void corte_c_murotipo(TArchivoTexto& f, const ContornoVistaMurotipo& v) {
 
 void planta_murotipo(TArchivoTexto& f, const ContornoVistaMurotipo& v) {
   using L = LadoCotaMurotipo;
-  const auto& x = v.x;
   const auto& y = v.y;
   pon_capa_murotipo("COTAS");
   AtributosDXF.Entero2 = 3;
-  cota_murotipo(f, L::Izquierda, 1, x[1], y[1], std::fabs(y[1] - y[2]));
-  cota_murotipo(f, L::Izquierda, 1, x[2], y[2], std::fabs(y[2] - y[3]));
-  cota_murotipo(f, L::Izquierda, 2, x[1], y[1], std::fabs(y[1] - y[3]));
-  cota_murotipo(f, L::Derecha, 1, x[6], y[6], std::fabs(y[6] - y[5]));
-  cota_murotipo(f, L::Derecha, 1, x[5], y[5], std::fabs(y[5] - y[4]));
-  cota_murotipo(f, L::Derecha, 2, x[6], y[6], std::fabs(y[4] - y[6]));
+  cotas_alto_murotipo(f, v, {{L::Izquierda, 1, 1, 1, 2}, {L::Izquierda, 1, 2, 2, 3},
+                             {L::Izquierda, 2, 1, 1, 3}, {L::Derecha, 1, 6, 6, 5},
+                             {L::Derecha, 1, 5, 5, 4}, {L::Derecha, 2, 6, 6, 4}});
   cota_entre_murotipo(f, L::Inferior, 2, y[3], v, 3, 4);
 }
 

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "common/texto.hpp"
 #include "drawings/decks/geometria_tablero.hpp"
@@ -23,6 +26,29 @@ constexpr double kHolguraSuperiorPatilla = 0.07;
 constexpr int kGrupoLateral = 6;
 // The central top bar without cantilever bars keeps this far from the tips (m).
 constexpr double kRetranqueoBarraCentral = 0.05;
+
+// The legs of the central bottom bar: along the web from the outline point before the leg foot
+// to the foot, vertical, or none (the bar runs from A' to B' only).
+enum class PatillaBarraInferior { alma, vertical, ninguna };
+
+// The central bottom bar of one shape class: leg foot, bar from A to B, end foot (outline point
+// numbers) and its legs.
+struct FormaBarraInferior {
+  int pie, desde, hasta, pie_final;
+  PatillaBarraInferior patilla;
+};
+
+// By shape class, 1 to 8.
+constexpr FormaBarraInferior kFormasBarraInferior[] = {
+    {10, 7, 4, 3, PatillaBarraInferior::alma},       // 1
+    {10, 10, 3, 3, PatillaBarraInferior::ninguna},   // 2
+    {9, 8, 6, 4, PatillaBarraInferior::alma},        // 3
+    {9, 8, 6, 4, PatillaBarraInferior::vertical},    // 4
+    {8, 7, 6, 5, PatillaBarraInferior::alma},        // 5
+    {8, 7, 6, 5, PatillaBarraInferior::vertical},    // 6
+    {8, 7, 6, 4, PatillaBarraInferior::alma},        // 7
+    {8, 7, 6, 4, PatillaBarraInferior::alma},        // 8
+};
 
 void linea_barra_zona(TArchivoTexto& f, Reg_AtribDXF& atrib, double x1, double y1, double x2,
                       double y2) {
@@ -49,6 +75,18 @@ void marca_barra_zona(TArchivoTexto& f, Reg_AtribDXF& atrib, const Reg_ListaBarr
 
 void limpia_barra_zona(TBarraZonaSeccion& barra) { barra = TBarraZonaSeccion{}; }
 
+// Stores the bar's points 1, 2, ... in the order given; its start is the first, its end the last.
+void guarda_puntos_barra_zona(TBarraZonaSeccion& barra,
+                              std::initializer_list<std::pair<double, double>> puntos) {
+  int i = 0;
+  for (const auto& [px, py] : puntos) {
+    ++i;
+    barra.x[i] = px, barra.y[i] = py;
+  }
+  barra.inicio_x = puntos.begin()->first, barra.inicio_y = puntos.begin()->second;
+  barra.fin_x = barra.x[i], barra.fin_y = barra.y[i];
+}
+
 // The top cantilever bar from S: the 2c hook square to the top face, then level by `avance`.
 void barra_voladizo_sup(TArchivoTexto& f, Reg_AtribDXF& atrib, double k, double c,
                         const Reg_ListaBarras& lista, int linea, double sx, double sy,
@@ -60,11 +98,7 @@ void barra_voladizo_sup(TArchivoTexto& f, Reg_AtribDXF& atrib, double k, double 
   const double ex = sx + avance;
   const double ey = sy;
   linea_barra_zona(f, atrib, sx, sy, ex, ey);
-  barra.x[1] = sx, barra.y[1] = sy;
-  barra.x[2] = hx, barra.y[2] = hy;
-  barra.x[3] = ex, barra.y[3] = ey;
-  barra.inicio_x = sx, barra.inicio_y = sy;
-  barra.fin_x = ex, barra.fin_y = ey;
+  guarda_puntos_barra_zona(barra, {{sx, sy}, {hx, hy}, {ex, ey}});
   barra.longitud = std::fabs(sy - hy) + std::fabs(ex - sx);
   marca_barra_zona(f, atrib, lista, linea, k, (sx + ex) / 2.0, sy, sy, true);
 }
@@ -78,11 +112,7 @@ void barra_voladizo_inf(TArchivoTexto& f, Reg_AtribDXF& atrib, double k, double 
   const double hy = sy + 2.0 * c * std::cos(k);
   linea_barra_zona(f, atrib, sx, sy, hx, hy);
   linea_barra_zona(f, atrib, sx, sy, ex, ey);
-  barra.x[1] = sx, barra.y[1] = sy;
-  barra.x[2] = hx, barra.y[2] = hy;
-  barra.x[3] = ex, barra.y[3] = ey;
-  barra.inicio_x = sx, barra.inicio_y = sy;
-  barra.fin_x = ex, barra.fin_y = ey;
+  guarda_puntos_barra_zona(barra, {{sx, sy}, {hx, hy}, {ex, ey}});
   const double my = (sy + ey) / 2.0;
   marca_barra_zona(f, atrib, lista, linea, k, (sx + ex) / 2.0, my, my, false);
 }
@@ -143,10 +173,7 @@ void dibuja_barra_zona_central_sup(TArchivoTexto& f, Reg_AtribDXF& atrib,
     ex = x[2];
   }
   linea_barra_zona(f, atrib, sx, yb, ex, yb);
-  barra.x[1] = sx, barra.y[1] = yb;
-  barra.x[2] = ex, barra.y[2] = yb;
-  barra.inicio_x = sx, barra.inicio_y = yb;
-  barra.fin_x = ex, barra.fin_y = yb;
+  guarda_puntos_barra_zona(barra, {{sx, yb}, {ex, yb}});
   double t = 0.0;
   if (!voladizos) {
     t = std::fabs(y[1] - y[10]) - kRetranqueoBarraCentral;
@@ -163,42 +190,17 @@ bool dibuja_barra_zona_central_inf(TArchivoTexto& f, Reg_AtribDXF& atrib,
                                    double c, const Reg_ListaBarras& lista, int linea, int forma,
                                    TBarraZonaSeccion& barra) {
   limpia_barra_zona(barra);
-  // Leg foot, bar from A to B, end foot (outline point numbers) and leg angle by shape class.
-  int pie = 0, desde = 0, hasta = 0, pie_final = 0;
-  double fi = 0.0;
-  switch (forma) {
-    case 1:
-      pie = 10, desde = 7, hasta = 4, pie_final = 3;
-      fi = std::atan((y[10] - y[9]) / (x[9] - x[10]));
-      break;
-    case 2:
-      pie = 10, desde = 10, hasta = 3, pie_final = 3;
-      break;
-    case 3:
-      pie = 9, desde = 8, hasta = 6, pie_final = 4;
-      fi = std::atan((y[9] - y[8]) / (x[8] - x[9]));
-      break;
-    case 4:
-      pie = 9, desde = 8, hasta = 6, pie_final = 4;
-      fi = Pi / 2.0;
-      break;
-    case 5:
-      pie = 8, desde = 7, hasta = 6, pie_final = 5;
-      fi = std::atan((y[8] - y[7]) / (x[7] - x[8]));
-      break;
-    case 6:
-      pie = 8, desde = 7, hasta = 6, pie_final = 5;
-      fi = Pi / 2.0;
-      break;
-    case 7:
-    case 8:
-      pie = 8, desde = 7, hasta = 6, pie_final = 4;
-      fi = std::atan((y[8] - y[7]) / (x[7] - x[8]));
-      break;
-    default:
-      // No shape recognised: no bottom bar can be placed.
-      return false;
+  if (forma < 1 || forma > static_cast<int>(std::size(kFormasBarraInferior))) {
+    // No shape recognised: no bottom bar can be placed.
+    return false;
   }
+  const FormaBarraInferior& t = kFormasBarraInferior[forma - 1];
+  const int pie = t.pie, desde = t.desde, hasta = t.hasta, pie_final = t.pie_final;
+  double fi = 0.0;
+  if (t.patilla == PatillaBarraInferior::alma)
+    fi = std::atan((y[pie] - y[pie - 1]) / (x[pie - 1] - x[pie]));
+  else if (t.patilla == PatillaBarraInferior::vertical)
+    fi = Pi / 2.0;
   const double c2 = 2.0 * c;
   double ax = 0, ay = 0, bx = 0, by = 0;
   desplaza_punto_diagonal(ax, ay, x[desde], y[desde], c2, c2, k);
@@ -228,12 +230,7 @@ bool dibuja_barra_zona_central_inf(TArchivoTexto& f, Reg_AtribDXF& atrib,
     e1y = epy + h;
     linea_barra_zona(f, atrib, bx, by, e1x, e1y);
   }
-  barra.x[1] = s1x, barra.y[1] = s1y;
-  barra.x[2] = ax, barra.y[2] = ay;
-  barra.x[3] = bx, barra.y[3] = by;
-  barra.x[4] = e1x, barra.y[4] = e1y;
-  barra.inicio_x = s1x, barra.inicio_y = s1y;
-  barra.fin_x = e1x, barra.fin_y = e1y;
+  guarda_puntos_barra_zona(barra, {{s1x, s1y}, {ax, ay}, {bx, by}, {e1x, e1y}});
   barra.longitud = 2.0 * std::hypot(ax - s1x, ay - s1y) + std::fabs(bx - ax);
   return true;
 }
@@ -252,10 +249,7 @@ void barra_lateral(TArchivoTexto& f, Reg_AtribDXF& atrib, const TContornoSeccion
   const double s1y = spy + h;
   linea_barra_zona(f, atrib, s1x, s1y, spx, spy);
   linea_barra_zona(f, atrib, spx, spy, apx, apy);
-  barra.x[1] = s1x, barra.y[1] = s1y;
-  barra.x[2] = apx, barra.y[2] = apy;
-  barra.inicio_x = s1x, barra.inicio_y = s1y;
-  barra.fin_x = apx, barra.fin_y = apy;
+  guarda_puntos_barra_zona(barra, {{s1x, s1y}, {apx, apy}});
   const double my = (spy + apy) / 2.0;
   marca_barra_zona(f, atrib, lista, linea, k, (spx + apx) / 2.0, my, my, false);
 }

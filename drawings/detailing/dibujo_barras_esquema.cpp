@@ -316,22 +316,11 @@ double referencia(double a, double b, double largo, double fraccion) {
   return a <= b ? a + largo * (1.0 - fraccion) : b - largo * (1.0 - fraccion);
 }
 
-void rotulo_punto(TArchivoTexto& f, const DatosPosicionEsquema& d, PuntoEsquema p, double angulo,
+void rotulo_punto(TArchivoTexto& f, const DatosPosicionEsquema& d, PuntoEsquema p,
                   Reg_AtribDXF& atrib, int posicion, const std::string& letra, int piezas,
                   const std::string& texto_cara, bool arriba, bool izquierda) {
-  if (arriba && !izquierda) {
-    dibuja_marca_posicion_arriba_derecha(f, d.phi1, d.s1, p.x, p.y, angulo, d.n1, d.phi2, d.s2,
-                                         d.n2, atrib, posicion, letra, piezas, texto_cara);
-  } else if (arriba) {
-    dibuja_marca_posicion_arriba_izquierda(f, d.phi1, d.s1, p.x, p.y, angulo, d.n1, d.phi2, d.s2,
-                                           d.n2, atrib, posicion, letra, piezas, texto_cara);
-  } else if (!izquierda) {
-    dibuja_marca_posicion_abajo_derecha(f, d.phi1, d.s1, p.x, p.y, angulo, d.n1, d.phi2, d.s2,
-                                        d.n2, atrib, posicion, letra, piezas, texto_cara);
-  } else {
-    dibuja_marca_posicion_abajo_izquierda(f, d.phi1, d.s1, p.x, p.y, angulo, d.n1, d.phi2, d.s2,
-                                          d.n2, atrib, posicion, letra, piezas, texto_cara);
-  }
+  dibuja_marca_posicion_lado(f, d.phi1, d.s1, p.x, p.y, d.n1, d.phi2, d.s2, atrib, posicion, letra,
+                             piezas, texto_cara, arriba, izquierda, 1.0);
 }
 
 void flecha(TArchivoTexto& f, PuntoEsquema p, double a, double b) {
@@ -471,8 +460,8 @@ void dibuja_posicion_des_prefabricado(
       }
       const std::string& letra = pieza.letras[j];
       if (i == 1 && j == 2) {
-        rotulo_punto(f, d, e, angulo, atrib, posicion, letra, barra.numero_piezas, texto_cara,
-                     arriba, izquierda);
+        rotulo_punto(f, d, e, atrib, posicion, letra, barra.numero_piezas, texto_cara, arriba,
+                     izquierda);
         atrib.Entero2 = color_barra;
         escribe_circulo_dxf(f, atrib, e.x, e.y, 0.0, 0.02);
         const PuntoEsquema t1 =
@@ -487,8 +476,8 @@ void dibuja_posicion_des_prefabricado(
         atrib.Entero2 = 0;
       }
       if (i >= 2 && j == 1) {
-        rotulo_punto(f, d, medio, angulo, atrib, posicion, letra, barra.numero_piezas,
-                     texto_cara, arriba, izquierda);
+        rotulo_punto(f, d, medio, atrib, posicion, letra, barra.numero_piezas, texto_cara,
+                     arriba, izquierda);
         atrib.Entero2 = color_barra;
         escribe_circulo_dxf(f, atrib, medio.x, medio.y, 0.0, 0.02);
         const PuntoEsquema u1 = polar_esquema(h1, centro, angulo + 90.0);

@@ -206,50 +206,6 @@ double ancho_estimado_texto(const std::string& texto, double altura) {
 
 // ---- Point labels ----
 
-void dibuja_marca_posicion_arriba_derecha(TArchivoTexto& f, const std::string& phi1,
-                                          const std::string& s1, double x0, double y0,
-                                          double /*direccion*/, const std::string& n1,
-                                          const std::string& phi2, const std::string& s2,
-                                          const std::string& /*n2*/, Reg_AtribDXF& atrib,
-                                          int posicion, const std::string& letra, int piezas,
-                                          const std::string& codigo) {
-  dibuja_marca_posicion_punto(f, phi1, s1, x0, y0, n1, phi2, s2, atrib, posicion, letra, piezas,
-                              codigo, true, true, 1.0);
-}
-
-void dibuja_marca_posicion_abajo_derecha(TArchivoTexto& f, const std::string& phi1,
-                                         const std::string& s1, double x0, double y0,
-                                         double /*direccion*/, const std::string& n1,
-                                         const std::string& phi2, const std::string& s2,
-                                         const std::string& /*n2*/, Reg_AtribDXF& atrib,
-                                         int posicion, const std::string& letra, int piezas,
-                                         const std::string& codigo) {
-  dibuja_marca_posicion_punto(f, phi1, s1, x0, y0, n1, phi2, s2, atrib, posicion, letra, piezas,
-                              codigo, true, false, 1.0);
-}
-
-void dibuja_marca_posicion_arriba_izquierda(TArchivoTexto& f, const std::string& phi1,
-                                            const std::string& s1, double x0, double y0,
-                                            double /*direccion*/, const std::string& n1,
-                                            const std::string& phi2, const std::string& s2,
-                                            const std::string& /*n2*/, Reg_AtribDXF& atrib,
-                                            int posicion, const std::string& letra, int piezas,
-                                            const std::string& codigo) {
-  dibuja_marca_posicion_punto(f, phi1, s1, x0, y0, n1, phi2, s2, atrib, posicion, letra, piezas,
-                              codigo, false, true, 1.0);
-}
-
-void dibuja_marca_posicion_abajo_izquierda(TArchivoTexto& f, const std::string& phi1,
-                                           const std::string& s1, double x0, double y0,
-                                           double /*direccion*/, const std::string& n1,
-                                           const std::string& phi2, const std::string& s2,
-                                           const std::string& /*n2*/, Reg_AtribDXF& atrib,
-                                           int posicion, const std::string& letra, int piezas,
-                                           const std::string& codigo) {
-  dibuja_marca_posicion_punto(f, phi1, s1, x0, y0, n1, phi2, s2, atrib, posicion, letra, piezas,
-                              codigo, false, false, 1.0);
-}
-
 void dibuja_marca_posicion_lado(TArchivoTexto& f, const std::string& phi1, const std::string& s1,
                                 double x0, double y0, const std::string& n1,
                                 const std::string& phi2, const std::string& s2,

@@ -45,44 +45,36 @@ double ancho_estimado_texto(const std::string& texto, double altura);
 // ---- Point labels: arrowhead at (x0, y0), leader, shoulder, description and circled mark ----
 // `direccion` is accepted and not used (callers pass the leg direction); N2 is not used either.
 
-void dibuja_marca_posicion_arriba_derecha(TArchivoTexto& f, const std::string& phi1,
-                                          const std::string& s1, double x0, double y0,
-                                          double direccion, const std::string& n1,
-                                          const std::string& phi2, const std::string& s2,
-                                          const std::string& n2, Reg_AtribDXF& atrib,
-                                          int posicion, const std::string& letra, int piezas,
-                                          const std::string& codigo);
-void dibuja_marca_posicion_abajo_derecha(TArchivoTexto& f, const std::string& phi1,
-                                         const std::string& s1, double x0, double y0,
-                                         double direccion, const std::string& n1,
-                                         const std::string& phi2, const std::string& s2,
-                                         const std::string& n2, Reg_AtribDXF& atrib, int posicion,
-                                         const std::string& letra, int piezas,
-                                         const std::string& codigo);
-void dibuja_marca_posicion_arriba_izquierda(TArchivoTexto& f, const std::string& phi1,
-                                            const std::string& s1, double x0, double y0,
-                                            double direccion, const std::string& n1,
-                                            const std::string& phi2, const std::string& s2,
-                                            const std::string& n2, Reg_AtribDXF& atrib,
-                                            int posicion, const std::string& letra, int piezas,
-                                            const std::string& codigo);
-void dibuja_marca_posicion_abajo_izquierda(TArchivoTexto& f, const std::string& phi1,
-                                           const std::string& s1, double x0, double y0,
-                                           double direccion, const std::string& n1,
-                                           const std::string& phi2, const std::string& s2,
-                                           const std::string& n2, Reg_AtribDXF& atrib,
-                                           int posicion, const std::string& letra, int piezas,
-                                           const std::string& codigo);
-
-// The point label of the side chosen by `arriba` and `izquierda`, as the four above, with its text
-// height multiplied by `factor_texto` (the texts and the mark move with it; the leader, arrowhead
-// and circle keep their sizes).
+// The point label of the side chosen by `arriba` and `izquierda`, with its text height multiplied
+// by `factor_texto` (the texts and the mark move with it; the leader, arrowhead and circle keep
+// their sizes).
 void dibuja_marca_posicion_lado(TArchivoTexto& f, const std::string& phi1, const std::string& s1,
                                 double x0, double y0, const std::string& n1,
                                 const std::string& phi2, const std::string& s2,
                                 Reg_AtribDXF& atrib, int posicion, const std::string& letra,
                                 int piezas, const std::string& codigo, bool arriba, bool izquierda,
                                 double factor_texto);
+
+// The point label of one side at the text height as set, in the callers' form.
+template <bool Arriba, bool Izquierda>
+void dibuja_marca_posicion_esquina(TArchivoTexto& f, const std::string& phi1,
+                                   const std::string& s1, double x0, double y0,
+                                   double /*direccion*/, const std::string& n1,
+                                   const std::string& phi2, const std::string& s2,
+                                   const std::string& /*n2*/, Reg_AtribDXF& atrib, int posicion,
+                                   const std::string& letra, int piezas,
+                                   const std::string& codigo) {
+  dibuja_marca_posicion_lado(f, phi1, s1, x0, y0, n1, phi2, s2, atrib, posicion, letra, piezas,
+                             codigo, Arriba, Izquierda, 1.0);
+}
+inline constexpr auto dibuja_marca_posicion_arriba_derecha =
+    &dibuja_marca_posicion_esquina<true, false>;
+inline constexpr auto dibuja_marca_posicion_abajo_derecha =
+    &dibuja_marca_posicion_esquina<false, false>;
+inline constexpr auto dibuja_marca_posicion_arriba_izquierda =
+    &dibuja_marca_posicion_esquina<true, true>;
+inline constexpr auto dibuja_marca_posicion_abajo_izquierda =
+    &dibuja_marca_posicion_esquina<false, true>;
 
 // ---- Segment label ----
 

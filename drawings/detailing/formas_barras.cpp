@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/numeros.hpp"
+#include "drawings/detailing/formas_marco_barras.hpp"
 
 namespace {
 
@@ -346,116 +347,11 @@ void dibuja_forma_barra_dxf(TArchivoTexto& f, const std::string& base_listado, R
                             double x, double y, int tipo, double ancho, double alto,
                             const ValoresForma& v, double anclaje, const std::string& posicion,
                             int numero) {
-  using Rutina = void (*)(TArchivoTexto&, Reg_AtribDXF&, const ValoresForma&, double, double,
-                          double, double, double);
-  static constexpr Rutina kRutinas[35] = {
-      nullptr,             dibuja_forma_1_dxf,  dibuja_forma_2_dxf,  dibuja_forma_3_dxf,
-      dibuja_forma_4_dxf,  dibuja_forma_5_dxf,  dibuja_forma_6_dxf,  dibuja_forma_7_dxf,
-      dibuja_forma_8_dxf,  dibuja_forma_9_dxf,  dibuja_forma_10_dxf, dibuja_forma_11_dxf,
-      dibuja_forma_12_dxf, dibuja_forma_13_dxf, dibuja_forma_14_dxf, dibuja_forma_15_dxf,
-      dibuja_forma_16_dxf, dibuja_forma_17_dxf, dibuja_forma_18_dxf, dibuja_forma_19_dxf,
-      dibuja_forma_20_dxf, dibuja_forma_21_dxf, dibuja_forma_22_dxf, dibuja_forma_23_dxf,
-      dibuja_forma_24_dxf, dibuja_forma_25_dxf, dibuja_forma_26_dxf, dibuja_forma_27_dxf,
-      dibuja_forma_28_dxf, dibuja_forma_29_dxf, dibuja_forma_30_dxf, dibuja_forma_31_dxf,
-      dibuja_forma_32_dxf, dibuja_forma_33_dxf, dibuja_forma_34_dxf};
-  if (tipo >= 1 && tipo <= 34) {
-    kRutinas[tipo](f, atrib, v, x, y, ancho, alto, anclaje);
+  if (tipo >= 1 && tipo <= 19) {
+    dibuja_tabla_forma(f, atrib, tipo, v, x, y, ancho, alto, anclaje);
+  } else if (tipo >= 20 && tipo <= 34) {
+    dibuja_forma_marco_dxf(f, atrib, tipo, v, x, y, ancho, alto, anclaje);
   } else if (tipo == 100) {
     dibuja_forma_100_dxf(f, base_listado, atrib, x, y, posicion, numero);
   }
-}
-
-void dibuja_forma_1_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 1, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_2_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 2, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_3_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 3, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_4_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 4, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_5_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 5, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_6_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 6, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_7_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 7, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_8_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 8, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_9_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 9, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_10_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 10, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_11_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 11, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_12_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 12, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_13_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 13, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_14_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 14, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_15_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 15, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_16_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 16, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_17_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 17, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_18_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 18, v, x, y, ancho, alto, anclaje);
-}
-
-void dibuja_forma_19_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje) {
-  dibuja_tabla_forma(f, atrib, 19, v, x, y, ancho, alto, anclaje);
 }

@@ -72,76 +72,9 @@ void etiqueta_forma_centrada_y(TArchivoTexto& f, Reg_AtribDXF& atrib, double val
 void etiqueta_forma_inclinada(TArchivoTexto& f, Reg_AtribDXF& atrib, double valor, double x1,
                               double y1, double x2, double y2, bool normaliza);
 
-// ---- The sketches, all with the same arguments ----
-void dibuja_forma_1_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje);
-void dibuja_forma_2_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje);
-void dibuja_forma_3_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje);
-void dibuja_forma_4_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje);
-void dibuja_forma_5_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje);
-void dibuja_forma_6_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje);
-void dibuja_forma_7_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje);
-void dibuja_forma_8_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje);
-void dibuja_forma_9_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                        double y, double ancho, double alto, double anclaje);
-void dibuja_forma_10_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_11_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_12_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_13_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_14_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_15_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_16_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_17_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_18_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_19_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-// Types 20 to 34: the frame shapes.
-void dibuja_forma_20_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_21_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_22_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_23_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_24_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_25_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_26_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_27_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_28_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_29_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_30_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_31_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_32_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_33_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
-void dibuja_forma_34_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje);
+// ---- The sketches ----
+// Types 1 to 19 are drawn from the shape table of formas_barras.cpp, types 20 to 34 by
+// dibuja_forma_marco_dxf (formas_marco_barras.hpp).
 
 // Type 100: the first and last bar of position `posicion` read from the cutting schedule of the
 // listing `base_listado` (structure `numero`), drawn in a cell at (x, y).

@@ -260,63 +260,13 @@ std::span<const ElementoMarco> elementos_marco(int tipo) {
   }
 }
 
-void dibuja_forma_20_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje) {
-  dibuja_trazos_marco(f, atrib, v, kForma20, x, y, ancho, alto, anclaje);
-}
-void dibuja_forma_21_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje) {
-  dibuja_trazos_marco(f, atrib, v, kForma21, x, y, ancho, alto, anclaje);
-}
-void dibuja_forma_22_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double) {
-  dibuja_marco(f, atrib, v, 22, x, y, ancho, alto);
-}
-void dibuja_forma_23_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double) {
-  dibuja_marco(f, atrib, v, 23, x, y, ancho, alto);
-}
-void dibuja_forma_24_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double) {
-  dibuja_marco(f, atrib, v, 24, x, y, ancho, alto);
-}
-void dibuja_forma_25_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double anclaje) {
-  dibuja_trazos_marco(f, atrib, v, kForma25, x, y, ancho, alto, anclaje);
-}
-void dibuja_forma_26_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double) {
-  dibuja_trazos_marco(f, atrib, v, kForma26, x, y, ancho, alto, 0.0);
-}
-void dibuja_forma_27_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double) {
-  dibuja_marco(f, atrib, v, 27, x, y, ancho, alto);
-}
-void dibuja_forma_28_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double) {
-  dibuja_marco(f, atrib, v, 28, x, y, ancho, alto);
-}
-void dibuja_forma_29_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double) {
-  dibuja_marco(f, atrib, v, 29, x, y, ancho, alto);
-}
-void dibuja_forma_30_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double) {
-  dibuja_marco(f, atrib, v, 30, x, y, ancho, alto);
-}
-void dibuja_forma_31_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double) {
-  dibuja_marco(f, atrib, v, 31, x, y, ancho, alto);
-}
-void dibuja_forma_32_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double) {
-  dibuja_marco(f, atrib, v, 32, x, y, ancho, alto);
-}
-void dibuja_forma_33_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double) {
-  dibuja_marco(f, atrib, v, 33, x, y, ancho, alto);
-}
-void dibuja_forma_34_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresForma& v, double x,
-                         double y, double ancho, double alto, double) {
-  dibuja_marco(f, atrib, v, 34, x, y, ancho, alto);
+void dibuja_forma_marco_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, int tipo, const ValoresForma& v,
+                            double x, double y, double ancho, double alto, double anclaje) {
+  switch (tipo) {
+    case 20: dibuja_trazos_marco(f, atrib, v, kForma20, x, y, ancho, alto, anclaje); break;
+    case 21: dibuja_trazos_marco(f, atrib, v, kForma21, x, y, ancho, alto, anclaje); break;
+    case 25: dibuja_trazos_marco(f, atrib, v, kForma25, x, y, ancho, alto, anclaje); break;
+    case 26: dibuja_trazos_marco(f, atrib, v, kForma26, x, y, ancho, alto, 0.0); break;
+    default: dibuja_marco(f, atrib, v, tipo, x, y, ancho, alto); break;
+  }
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The frame kit of the bar-shape sketches of types 20 to 34 (`dibuja_forma_20_dxf` …
-// `dibuja_forma_34_dxf`, declared with the other sketches in formas_barras.hpp).
+// The bar-shape sketches of types 20 to 34 and the frame kit they are built from.
 //
 // Types 22, 23, 24 and 27 to 34 are open frames assembled from ten elements hung from the corner
 // C = (x − 0.2, y + 0.25): a frame runs from the level of C down to C − ancho, its left side
@@ -33,3 +32,9 @@ void dibuja_elemento_marco(TArchivoTexto& f, Reg_AtribDXF& atrib, const ValoresF
 // The elements of the frame of shape type `tipo` in drawing order; empty for a type that is not a
 // frame (20, 21, 25, 26 and everything outside 20 to 34).
 std::span<const ElementoMarco> elementos_marco(int tipo);
+
+// The sketch of shape type `tipo` (20 to 34) at (x, y), as dibuja_forma_barra_dxf draws it; 20,
+// 21 and 25 add `anclaje` to their anchored labels, the others do not read it. Nothing for any
+// other type.
+void dibuja_forma_marco_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, int tipo, const ValoresForma& v,
+                            double x, double y, double ancho, double alto, double anclaje);

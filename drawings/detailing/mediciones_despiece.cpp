@@ -35,6 +35,24 @@ bool lee_lineas_archivo(const std::string& ruta, std::vector<std::string>& linea
   return true;
 }
 
+// Walks the records of a listing's lines: from the third line on, every other line, a stray
+// empty line moving the records one line on. `cada` gets the line's index and its fields; false
+// from it stops the walk, and the walk then returns false.
+template <class F>
+bool recorre_registros_listado(const std::vector<std::string>& lineas, F&& cada) {
+  TCampos campos;
+  for (std::size_t i = 2; i < lineas.size(); i += 2) {
+    int nc = 0;
+    separa_campos_linea_planos(lineas[i], ' ', nc, campos);
+    if (nc == 0) {
+      --i;  // a stray empty line: the record starts on the next one
+      continue;
+    }
+    if (!cada(i, campos, nc)) return false;
+  }
+  return true;
+}
+
 // Creates `ruta` and writes the lines. A file that cannot be created shows `aviso` (the
 // opener's own message when it is empty) and writes nothing; a write that fails removes the
 // half-written file (escribe_o_descarta).
@@ -212,14 +230,7 @@ void genera_resumen_barras_resum(int n) {
   }
 
   std::vector<std::string> salida;
-  TCampos campos;
-  for (std::size_t i = 2; i < entrada.size(); i += 2) {
-    int nc = 0;
-    separa_campos_linea_planos(entrada[i], ' ', nc, campos);
-    if (nc == 0) {
-      --i;  // a stray empty line: the record starts on the next one
-      continue;
-    }
+  recorre_registros_listado(entrada, [&](std::size_t, const TCampos& campos, int nc) {
     const std::string posicion = posicion_de_marca(campos[1]);
     int p = 0;
     if (!convierte_entero(posicion, p)) p = 0;
@@ -233,7 +244,8 @@ void genera_resumen_barras_resum(int n) {
     for (int c = 1; c <= 5; ++c) linea += (c <= nc ? campos[c] : std::string()) + "   ";
     salida.push_back(linea);
     salida.emplace_back();
-  }
+    return true;
+  });
   escribe_lineas_archivo(BaseObra + entero_a_texto(n) + ".resum", salida,
                          "File access error; Asignando Archivo .resum");
 }
@@ -281,24 +293,18 @@ void escribe_tabla_gr_txt(const std::string& base) {
   }
 
   std::vector<PosicionTablaGr> tabla(kPosicionesTablaGr + 1);
-  TCampos campos;
   TCampos valores;
-  for (std::size_t i = 2; i < entrada.size(); i += 2) {
-    int nc = 0;
-    separa_campos_linea_planos(entrada[i], ' ', nc, campos);
-    if (nc == 0) {
-      --i;  // a stray empty line: the record starts on the next one
-      continue;
-    }
+  const bool leida = recorre_registros_listado(entrada, [&](std::size_t i, const TCampos& campos,
+                                                            int nc) {
     double p = 0.0;
     if (!convierte_real(posicion_de_marca(campos[1]), p)) p = 0.0;
     const long long pos = trunca(p);
-    if (pos < 1 || pos > kPosicionesTablaGr) continue;
+    if (pos < 1 || pos > kPosicionesTablaGr) return true;
 
     double v[14] = {};
     for (int c = 2; c <= 13; ++c) {
       const std::string texto = c <= nc ? campos[c] : std::string("0");
-      if (!lee_numero_listado(texto, v[c], archivo)) return;
+      if (!lee_numero_listado(texto, v[c], archivo)) return false;
     }
     PosicionTablaGr& r = tabla[static_cast<std::size_t>(pos)];
     r.usada = true;
@@ -324,9 +330,12 @@ void escribe_tabla_gr_txt(const std::string& base) {
     if (i + 1 < entrada.size()) separa_campos_linea_planos(entrada[i + 1], ' ', nv, valores);
     for (long long c = 1; c <= cuantos; ++c) {
       const std::string texto = c <= nv ? valores[static_cast<int>(c)] : std::string("0");
-      if (!lee_numero_listado(texto, r.valores[static_cast<std::size_t>(c - 1)], archivo)) return;
+      if (!lee_numero_listado(texto, r.valores[static_cast<std::size_t>(c - 1)], archivo))
+        return false;
     }
-  }
+    return true;
+  });
+  if (!leida) return;
 
   std::vector<std::string> salida{"", ""};
   for (int p = 1; p <= kPosicionesTablaGr; ++p) {

@@ -73,42 +73,32 @@ double anclaje_por_elemento(int diametro, const std::string& posicion, bool cime
 }  // namespace
 
 double busca_anclaje_hormigon(int hormigon, int diametro, char posicion) {
-  const std::string archivo = ArchivoCpa;
-  TArchivoTexto f;
-  if (!abre_lectura_avisando_planos(f, archivo)) return 0.0;
+  const AnclajePlanos a = busca_anclaje_tabla_planos(hormigon, diametro, posicion);
   const std::string sin_hormigon =
       "No se encontró el anclaje requerido por el hormigón :" + std::to_string(hormigon);
-  if (!busca_hormigon_anclajes_planos(f, hormigon)) {
-    escribe_mensaje_menu(sin_hormigon);
-    escribe_mensaje_menu(std::to_string(diametro));
-    muestra_mensaje(sin_hormigon);
-    return 0.0;
+  std::string memo, dialogo;
+  switch (a.resultado) {
+    case ResultadoAnclajePlanos::Hallado:
+      return a.longitud;
+    case ResultadoAnclajePlanos::SinArchivo:
+      return 0.0;
+    case ResultadoAnclajePlanos::SinHormigon:
+      memo = dialogo = sin_hormigon;
+      break;
+    case ResultadoAnclajePlanos::FueraDeBloque:
+      // The next concrete's line: the diameter is not in this concrete's block.
+      memo = "diametro " + std::to_string(diametro) + "No existe en " + ArchivoCpa;
+      dialogo = sin_hormigon;
+      break;
+    case ResultadoAnclajePlanos::Fallo:
+      memo = dialogo =
+          "No se encontró el anclaje requerido para el diámetro :" + std::to_string(diametro);
+      break;
   }
-  if (diametro == 0) return 0.0;
-
-  for (;;) {
-    int d = 0;
-    double longitudes[2] = {0.0, 0.0};
-    switch (lee_fila_diametro_planos(f, d, longitudes, 2)) {
-      case FilaDiametroPlanos::Leida:
-        if (d == diametro) return posicion == 'S' ? longitudes[1] : longitudes[0];
-        break;
-      case FilaDiametroPlanos::FueraDeBloque:
-        // The next concrete's line: the diameter is not in this concrete's block.
-        escribe_mensaje_menu("diametro " + std::to_string(diametro) + "No existe en " + archivo);
-        escribe_mensaje_menu(std::to_string(diametro));
-        muestra_mensaje(sin_hormigon);
-        return 0.0;
-      case FilaDiametroPlanos::Fallo: {
-        const std::string sin_diametro =
-            "No se encontró el anclaje requerido para el diámetro :" + std::to_string(diametro);
-        escribe_mensaje_menu(sin_diametro);
-        escribe_mensaje_menu(std::to_string(diametro));
-        muestra_mensaje(sin_diametro);
-        return 0.0;
-      }
-    }
-  }
+  escribe_mensaje_menu(memo);
+  escribe_mensaje_menu(std::to_string(diametro));
+  muestra_mensaje(dialogo);
+  return 0.0;
 }
 
 double lee_anclaje_estribo(int diametro, const std::string& posicion) {

@@ -2,7 +2,9 @@
 // The project tables of the detailing chain: anchorage lengths by concrete, diameter and bond
 // position ("**ANCLAJES_TOLVEX" of ArchivoCpa), bend radii by diameter ("**DOBLADO_TOLVEX" of
 // ArchivoCpa) and the job's concrete and steel strengths ("**CARACTERISTICAS_MATERIALES" of
-// ArchivoDatos). Each reader opens, reads and closes its file within the call.
+// ArchivoDatos). The anchorage lookup reads the table kept in memory by the drawing suite's one
+// lookup (busca_anclaje_tabla_planos, drawings/shell/anclajes_planos.hpp); each other reader
+// opens, reads and closes its file within the call.
 //
 // "**CARACTERISTICAS_MATERIALES" as the chain reads it: line 1 skipped; line 2 integers, the second
 // the abutment concrete (element code EST), the fourth the foundation concrete (CIM), kp/cm2;

@@ -5,7 +5,6 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/avisos.hpp"
-#include "common/cp1252.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
@@ -15,194 +14,14 @@
 #include "drawings/piers/lectura_pilas.hpp"
 #include "drawings/piers/programa_pilas.hpp"
 
-// ---------------------------------------------------------------- records <-> bytes
-
-namespace {
-
-// Pile-cap fields of a GSC record in their order of reading: true for an integer field.
-struct CampoEncepadoGSC {
-  int desplazamiento;
-  bool entero;
-  int indice;  // into textos_encepado or enteros_encepado
-};
-constexpr CampoEncepadoGSC kCamposEncepadoGSC[] = {
-    {88, false, 1},  {104, true, 1},  {108, false, 2}, {124, true, 2},  {128, false, 3},
-    {144, false, 4}, {160, false, 5}, {176, true, 3},  {180, false, 6}, {196, false, 7},
-    {212, false, 8}, {228, false, 9}, {244, false, 10}};
-constexpr int kZapataGSC[kTextosZapataGSC] = {8, 24, 40, 56, 72};
-
-}  // namespace
-
-RegistroPilas a_bytes(const RegistroSZ& r) {
-  RegistroPilas b(kTamSZ);
-  b.pon_entero(0, r.num_escalones);
-  for (int j = 1; j <= kMaxEscalonesSZ; ++j) {
-    b.pon_real(8 + 8 * (j - 1), r.cota[j]);
-    b.pon_entero(48 + 4 * (j - 1), r.tipo[j]);
-  }
-  return b;
-}
-
-void de_bytes(const RegistroPilas& b, RegistroSZ& r) {
-  r.num_escalones = b.entero(0);
-  for (int j = 1; j <= kMaxEscalonesSZ; ++j) {
-    r.cota[j] = b.real(8 + 8 * (j - 1));
-    r.tipo[j] = b.entero(48 + 4 * (j - 1));
-  }
-}
-
-RegistroPilas a_bytes(const RegistroGSZ& r) {
-  RegistroPilas b(kTamGSZ);
-  b.pon_entero(0, r.tipo);
-  b.pon_real(8, r.dimension_x);
-  b.pon_real(16, r.dimension_y);
-  return b;
-}
-
-void de_bytes(const RegistroPilas& b, RegistroGSZ& r) {
-  r.tipo = b.entero(0);
-  r.dimension_x = b.real(8);
-  r.dimension_y = b.real(16);
-}
-
-RegistroPilas a_bytes(const RegistroPILOTCIM& r) {
-  RegistroPilas b(kTamPILOTCIM);
-  b.pon_entero(0, r.tipo_cimentacion);
-  b.pon_entero(4, r.tipo_terreno);
-  b.pon_entero(8, r.pilotes_y);
-  b.pon_entero(12, r.pilotes_z);
-  b.pon_real(16, r.separacion_y);
-  b.pon_real(24, r.separacion_z);
-  b.pon_real(32, r.diametro);
-  return b;
-}
-
-void de_bytes(const RegistroPilas& b, RegistroPILOTCIM& r) {
-  r.tipo_cimentacion = b.entero(0);
-  r.tipo_terreno = b.entero(4);
-  r.pilotes_y = b.entero(8);
-  r.pilotes_z = b.entero(12);
-  r.separacion_y = b.real(16);
-  r.separacion_z = b.real(24);
-  r.diametro = b.real(32);
-}
-
-RegistroPilas a_bytes(const RegistroTERRENO& r) {
-  RegistroPilas b(kTamTERRENO);
-  b.pon_entero(0, r.num_terrenos);
-  b.pon_entero(4, r.num_capas);
-  for (int j = 1; j <= kMaxCapasTerreno; ++j) b.pon_real(8 + 8 * (j - 1), r.capa[j]);
-  return b;
-}
-
-void de_bytes(const RegistroPilas& b, RegistroTERRENO& r) {
-  r.num_terrenos = b.entero(0);
-  r.num_capas = b.entero(4);
-  for (int j = 1; j <= kMaxCapasTerreno; ++j) r.capa[j] = b.real(8 + 8 * (j - 1));
-}
-
-RegistroPilas a_bytes(const RegistroDIBPIL& r) {
-  RegistroPilas b(kTamDIBPIL);
-  b.pon_entero(0, r.num_dibujos);
-  b.pon_entero(4, r.num_pilas);
-  b.pon_entero(8, r.pila);
-  for (int j = 1; j <= kMaxPilasDibujo; ++j) b.pon_entero(12 + 4 * (j - 1), r.pilas[j]);
-  return b;
-}
-
-void de_bytes(const RegistroPilas& b, RegistroDIBPIL& r) {
-  r.num_dibujos = b.entero(0);
-  r.num_pilas = b.entero(4);
-  r.pila = b.entero(8);
-  for (int j = 1; j <= kMaxPilasDibujo; ++j) r.pilas[j] = b.entero(12 + 4 * (j - 1));
-}
-
-// Texts are kept as UTF-8 in memory and stored in the system's code page.
-RegistroPilas a_bytes(const RegistroGSC& r) {
-  RegistroPilas b(kTamGSC);
-  b.pon_entero(4, r.tipo);
-  for (int j = 1; j <= kTextosZapataGSC; ++j)
-    b.pon_cadena(kZapataGSC[j - 1], utf8_a_cp1252(r.textos_zapata[j]), kCapacidadTextoGSC);
-  for (const auto& c : kCamposEncepadoGSC) {
-    if (c.entero)
-      b.pon_entero(c.desplazamiento, r.enteros_encepado[c.indice]);
-    else
-      b.pon_cadena(c.desplazamiento, utf8_a_cp1252(r.textos_encepado[c.indice]),
-                   kCapacidadTextoGSC);
-  }
-  return b;
-}
-
-void de_bytes(const RegistroPilas& b, RegistroGSC& r) {
-  r.tipo = b.entero(4);
-  for (int j = 1; j <= kTextosZapataGSC; ++j)
-    r.textos_zapata[j] = cp1252_a_utf8(b.cadena(kZapataGSC[j - 1], kCapacidadTextoGSC));
-  for (const auto& c : kCamposEncepadoGSC) {
-    if (c.entero)
-      r.enteros_encepado[c.indice] = b.entero(c.desplazamiento);
-    else
-      r.textos_encepado[c.indice] =
-          cp1252_a_utf8(b.cadena(c.desplazamiento, kCapacidadTextoGSC));
-  }
-}
-
-RegistroPilas a_bytes(const RegistroTRAMOPIL& r) {
-  RegistroPilas b(kTamTRAMOPIL);
-  for (int i = 1; i <= kMaxTramosPil; ++i) {
-    b.pon_entero(4 * (i - 1), r.num_entradas[i]);
-    b.pon_real(240 + 8 * (i - 1), r.longitud[i]);
-  }
-  for (int j = 1; j <= kMaxEntradasTramo; ++j)
-    for (int i = 1; i <= kMaxTramosConEntradas; ++i)
-      b.pon_entero(40 + 20 * (j - 1) + 4 * (i - 1), r.entrada[j][i]);
-  return b;
-}
-
-void de_bytes(const RegistroPilas& b, RegistroTRAMOPIL& r) {
-  for (int i = 1; i <= kMaxTramosPil; ++i) {
-    r.num_entradas[i] = b.entero(4 * (i - 1));
-    r.longitud[i] = b.real(240 + 8 * (i - 1));
-  }
-  for (int j = 1; j <= kMaxEntradasTramo; ++j)
-    for (int i = 1; i <= kMaxTramosConEntradas; ++i)
-      r.entrada[j][i] = b.entero(40 + 20 * (j - 1) + 4 * (i - 1));
-}
-
-// ---------------------------------------------------------------- file families
-
-namespace {
-
-constexpr FamiliaPilas<RegistroSZ> kSZ{{"SZ.TMP", kTamSZ, "\\sz.tmp", true}};
-constexpr FamiliaPilas<RegistroGSZ> kGSZ{{"GSZ.TMP", kTamGSZ, "\\gsz.tmp", true}};
-constexpr FamiliaPilas<RegistroPILOTCIM> kPILOTCIM{
-    {"PILOTCIM.TMP", kTamPILOTCIM, "\\pilotcim.tmp", true}};
-constexpr FamiliaPilas<RegistroTERRENO> kTERRENO{
-    {"TERRENO.TMP", kTamTERRENO, "\\terreno.tmp", true}};
-constexpr FamiliaPilas<RegistroDIBPIL> kDIBPIL{{"DIBPIL.TMP", kTamDIBPIL, "\\dibpil.tmp", true}};
-constexpr FamiliaPilas<RegistroGSC> kGSC{{"GSC.TMP", kTamGSC, "\\gsc.tmp", true}};
-constexpr FamiliaPilas<RegistroTRAMOPIL> kTRAMOPIL{
-    {"TRAMOPIL.TMP", kTamTRAMOPIL, "\\tramopil.tmp", true}};
-
-}  // namespace
-
-DEFINE_FAMILIA_PILAS(sz, kSZ, RegistroSZ)
-DEFINE_FAMILIA_PILAS(gsz, kGSZ, RegistroGSZ)
-DEFINE_FAMILIA_PILAS(pilotcim, kPILOTCIM, RegistroPILOTCIM)
-DEFINE_FAMILIA_PILAS(terreno, kTERRENO, RegistroTERRENO)
-DEFINE_FAMILIA_PILAS(dibpil, kDIBPIL, RegistroDIBPIL)
-DEFINE_FAMILIA_PILAS(gsc, kGSC, RegistroGSC)
-DEFINE_FAMILIA_PILAS(tramopil, kTRAMOPIL, RegistroTRAMOPIL)
-
 // ---------------------------------------------------------------- creators
 
 namespace {
 
-// Opens the project data file at the line after a block's header (a missing block is reported by
-// the search and leaves the file at its end, where every number reads as 0).
-void abre_bloque_cimentacion(TArchivoTexto& f, const std::string& cabecera) {
-  abre_datos_pilas(f);
-  busca_cabecera_pilas(cabecera, f);
-}
+// The pile cap's fields of a GSC record in their order of reading: true for an integer (the
+// next integer of enteros_encepado), false for a text (the next of textos_encepado).
+constexpr bool kEnteroEncepadoGSC[kTextosEncepadoGSC + kEnterosEncepadoGSC] = {
+    false, true, false, true, false, false, false, true, false, false, false, false, false};
 
 // A count that sizes a record table: one beyond the table is refused with the memo line of the
 // guard, and the run ends with the range error (nothing is written past the table).
@@ -226,7 +45,7 @@ void Creaf_f_sz(int n) {
   escribe_seguimiento("Procedimiento Creaf_f_sz");
   const std::string bloque = "**DEFINICION_ZAPATAS";
   TArchivoTexto datos;
-  abre_bloque_cimentacion(datos, bloque);
+  abre_bloque_datos_pilas(datos, bloque);
   ArchivoRegistrosPilas f;
   crea_tmp_sz(f);
   for (int s = 1; s <= n; ++s) {
@@ -248,7 +67,7 @@ void Creaf_f_Gsz() {
   escribe_seguimiento("Procedimiento Creaf_f_Gsz");
   const std::string bloque = "**ZAPATAS_SECCIONES_TIPO";
   TArchivoTexto datos;
-  abre_bloque_cimentacion(datos, bloque);
+  abre_bloque_datos_pilas(datos, bloque);
   ArchivoRegistrosPilas f;
   crea_tmp_gsz(f);
   const int tipos = lee_entero_pilas(datos, bloque);
@@ -270,7 +89,7 @@ void Creaf_f_PilotCim() {
   const int n = lee_numero_apoyos_pilas();
   const std::string bloque = "**CIMENTACION";
   TArchivoTexto datos;
-  abre_bloque_cimentacion(datos, bloque);
+  abre_bloque_datos_pilas(datos, bloque);
   ArchivoRegistrosPilas f;
   crea_tmp_pilotcim(f);
   for (int s = 1; s <= n; ++s) {
@@ -297,7 +116,7 @@ void Creaf_f_Terreno() {
   escribe_seguimiento("Procedimiento Creaf_f_Terreno");
   const std::string bloque = "**TERRENO";
   TArchivoTexto datos;
-  abre_bloque_cimentacion(datos, bloque);
+  abre_bloque_datos_pilas(datos, bloque);
   ArchivoRegistrosPilas f;
   crea_tmp_terreno(f);
   const int terrenos = lee_entero_pilas(datos, bloque);
@@ -324,7 +143,7 @@ void Creaf_f_Dib_pil() {
   escribe_seguimiento("Procedimiento Creaf_f_Dib_pil");
   const std::string bloque = "**DIBUJO_PILAS";
   TArchivoTexto datos;
-  abre_bloque_cimentacion(datos, bloque);
+  abre_bloque_datos_pilas(datos, bloque);
   ArchivoRegistrosPilas f;
   crea_tmp_dibpil(f);
   const int dibujos = lee_entero_pilas(datos, bloque);
@@ -347,7 +166,7 @@ void Creaf_f_Dib_pil() {
 void Creaf_f_ArmCim() {
   const std::string bloque = "**TIPO_ARMADURA_CIMENTACION";
   TArchivoTexto datos;
-  abre_bloque_cimentacion(datos, bloque);
+  abre_bloque_datos_pilas(datos, bloque);
   ArchivoRegistrosPilas f;
   crea_tmp_gsc(f);
   const int tipos = lee_entero_pilas(datos, bloque);
@@ -359,12 +178,13 @@ void Creaf_f_ArmCim() {
     if (r.tipo == 0) {
       for (int j = 1; j <= kTextosZapataGSC; ++j) r.textos_zapata[j] = texto_gsc(datos);
     } else if (r.tipo == 1) {
-      for (const auto& c : kCamposEncepadoGSC) {
-        if (c.entero) {
-          r.enteros_encepado[c.indice] = lee_entero_pilas(datos, bloque);
+      int textos = 0, enteros = 0;
+      for (const bool entero : kEnteroEncepadoGSC) {
+        if (entero) {
+          r.enteros_encepado[++enteros] = lee_entero_pilas(datos, bloque);
           datos.salta_linea();
         } else {
-          r.textos_encepado[c.indice] = texto_gsc(datos);
+          r.textos_encepado[++textos] = texto_gsc(datos);
         }
       }
     }
@@ -377,11 +197,11 @@ void crea_tramos_armadura_transversal_pilas(int& numero_pilas) {
   // The pier drawings of the reinforcement program, whichever program asks.
   TArchivoTexto datos;
   const std::string dibujos = "**DIBUJO_PILAS_ARMADURAS";
-  abre_bloque_cimentacion(datos, dibujos);
+  abre_bloque_datos_pilas(datos, dibujos);
   numero_pilas = lee_entero_pilas(datos, dibujos);
   datos.cierra();
   const std::string bloque = "**ARMADURA_TRANSV_PILAS_DIBUJOS";
-  abre_bloque_cimentacion(datos, bloque);
+  abre_bloque_datos_pilas(datos, bloque);
   ArchivoRegistrosPilas f;
   crea_tmp_tramopil(f);
   for (int p = 1; p <= numero_pilas; ++p) {
@@ -407,21 +227,21 @@ void crea_tramos_armadura_transversal_pilas(int& numero_pilas) {
 
 // ---------------------------------------------------------------- accessors
 
-std::int32_t numero_escalones_zapata(int s) { return kSZ.registro(s).num_escalones; }
+std::int32_t numero_escalones_zapata(int s) { return registro_sz(s).num_escalones; }
 
-std::int32_t tipo_escalon_zapata(int s, int j) { return kSZ.registro(s).tipo[j]; }
+std::int32_t tipo_escalon_zapata(int s, int j) { return registro_sz(s).tipo[j]; }
 
-double profundidad_escalon_zapata(int s, int j) { return kSZ.registro(s).cota[j]; }
+double profundidad_escalon_zapata(int s, int j) { return registro_sz(s).cota[j]; }
 
 double suma_cotas_sz(int s) {
-  const RegistroSZ r = kSZ.registro(s);
+  const RegistroSZ r = registro_sz(s);
   double suma = 0.0;
   for (int j = 1; j <= r.num_escalones; ++j) suma += r.cota[j];
   return suma;
 }
 
 void contorno_zapata_tipo(int t, PuntosContornoPilas& puntos) {
-  const RegistroGSZ r = kGSZ.registro(t);
+  const RegistroGSZ r = registro_gsz(t);
   const double a = r.dimension_x / 2.0;
   const double b = r.dimension_y / 2.0;
   const double esquinas[4][2] = {{-a, -b}, {a, -b}, {a, b}, {-a, b}};
@@ -430,7 +250,7 @@ void contorno_zapata_tipo(int t, PuntosContornoPilas& puntos) {
 
 void contorno_pilote(int s, PuntosContornoPilas& puntos, int n) {
   if (n > kMaxPuntosContorno) throw ErrorRango("Demasiados puntos en el contorno del pilote");
-  const double radio = kPILOTCIM.registro(s).diametro / 2.0;
+  const double radio = registro_pilotcim(s).diametro / 2.0;
   for (int k = 1; k <= n; ++k) {
     const double angulo = (k - 1) * (2.0 * std::numbers::pi / n);
     puntos[k] = Reg_Punto3d{1, radio * std::cos(angulo), radio * std::sin(angulo), 0.0};
@@ -438,7 +258,7 @@ void contorno_pilote(int s, PuntosContornoPilas& puntos, int n) {
 }
 
 double calcula_profundidad_terreno(int t, double factor) {
-  const RegistroTERRENO r = kTERRENO.registro(t);
+  const RegistroTERRENO r = registro_terreno(t);
   if (r.num_capas < 2) return 0.0;
   double profundidad = 0.0;
   for (int j = 1; j < r.num_capas; ++j) profundidad += r.capa[j];
@@ -448,6 +268,6 @@ double calcula_profundidad_terreno(int t, double factor) {
 double calcula_longitud_pilote(int s) {
   // The depth of the support's own terrain type (the record's second integer), the last layer
   // measured in pile diameters.
-  const RegistroPILOTCIM r = kPILOTCIM.registro(s);
+  const RegistroPILOTCIM r = registro_pilotcim(s);
   return -calcula_profundidad_terreno(r.tipo_terreno, r.diametro);
 }

@@ -6,27 +6,6 @@
 // shaft reinforcement). The creators read the project data file once per run; the accessors
 // fetch one record by number (each opens its file, reads one record and closes it again).
 //
-// Layouts (offsets in bytes within a record, little-endian; unset bytes zero):
-//  - SZ.TMP, 72 bytes: +0 int32 steps k (0..5); +8 five doubles, the depth of each step with its
-//    sign changed (the data file's v is stored as -v); +48 five int32, the GSZ type of each step.
-//  - GSZ.TMP, 24 bytes: +0 int32 the first integer of the type's line; +8, +16 doubles, the plan
-//    dimensions along x and along y.
-//  - PILOTCIM.TMP, 40 bytes: +0 int32 foundation kind (1 on piles), +4 int32 terrain type; for
-//    kind 1 only (else 0): +8, +12 int32 piles along y and along z, +16, +24 doubles their
-//    spacings, +32 double the pile diameter.
-//  - TERRENO.TMP, 88 bytes: +0 int32 number of terrain types (in every record), +4 int32 layers
-//    m, +8 ten doubles, the layer values (only when m is 2 or more).
-//  - DIBPIL.TMP, 132 bytes: +0 int32 number of drawings, +4 int32 listed piers q (0..30), +8
-//    int32 the pier's number, +12 thirty int32 the listed pier numbers (a pier's support is its
-//    number plus one).
-//  - GSC.TMP, 260 bytes: +4 int32 kind (0 footing, 1 pile cap); short strings of 15 characters
-//    hold a line's text up to its first blank. Kind 0: five texts at +8, +24, +40, +56, +72.
-//    Kind 1: thirteen fields in this order: text +88, int32 +104, text +108, int32 +124, texts
-//    +128, +144, +160, int32 +176, texts +180, +196, +212, +228, +244.
-//  - TRAMOPIL.TMP, 320 bytes: +0 ten int32, the bar entries of stretches 1..10; +40 the entries,
-//    entry j (1..10) of stretch i (1..5) at 40 + 20 (j - 1) + 4 (i - 1); +240 ten doubles, the
-//    length of each stretch (the last one has none).
-//
 // Counts are 1-based tables. A count beyond a table (5 steps, 10 layers, 30 listed piers, 10
 // stretches, 10 entries, 5 stretches with entries) is refused as it is read: a memo line names
 // the block and the limit and the run ends with the range error. Lengths in metres.
@@ -58,135 +37,150 @@ constexpr int kTamDIBPIL = 132;
 constexpr int kTamGSC = 260;
 constexpr int kTamTRAMOPIL = 320;
 
-// SZ.TMP: footing steps of one support.
+// Each record type below is followed by its layout, the byte of each field, and its file
+// (registros_pilas.hpp): the name in the project folder, the name the geometry program's
+// not-found warning gives (after the project folder when true), the record size and the fields;
+// FAMILIA_PILAS gives the file's routines crea_tmp_<x>, abre_tmp_<x>, lee_tmp_<x>,
+// escribe_tmp_<x>, cierra_tmp_<x> and registro_<x>.
+
+// SZ.TMP: footing steps of one support (the record ends with 4 bytes of padding).
 struct RegistroSZ {
-  std::int32_t num_escalones = 0;                          // +0
-  TablaFija<double, 1, kMaxEscalonesSZ> cota;              // +8: -(depth) of each step
-  TablaFija<std::int32_t, 1, kMaxEscalonesSZ> tipo;        // +48: GSZ record of each step
+  std::int32_t num_escalones = 0;                    // 0..5
+  TablaFija<double, 1, kMaxEscalonesSZ> cota;        // the data file's depth v of each step as -v
+  TablaFija<std::int32_t, 1, kMaxEscalonesSZ> tipo;  // GSZ record of each step
+  bool operator==(const RegistroSZ&) const = default;
 };
+inline constexpr CampoPilas<RegistroSZ> kCamposSZ[] = {
+    campo_pilas<&RegistroSZ::num_escalones>(0),
+    campo_pilas<&RegistroSZ::cota>(8),
+    campo_pilas<&RegistroSZ::tipo>(48),
+};
+inline constexpr FamiliaPilas<RegistroSZ> kArchivoSZ{"SZ.TMP", "\\sz.tmp", true, kTamSZ, kCamposSZ};
+FAMILIA_PILAS(sz, RegistroSZ, kArchivoSZ)
 
 // GSZ.TMP: one footing type.
 struct RegistroGSZ {
-  std::int32_t tipo = 0;        // +0
-  double dimension_x = 0.0;     // +8
-  double dimension_y = 0.0;     // +16
+  std::int32_t tipo = 0;     // the first integer of the type's line
+  double dimension_x = 0.0;  // plan dimension along x
+  double dimension_y = 0.0;  // plan dimension along y
+  bool operator==(const RegistroGSZ&) const = default;
 };
+inline constexpr CampoPilas<RegistroGSZ> kCamposGSZ[] = {
+    campo_pilas<&RegistroGSZ::tipo>(0),
+    campo_pilas<&RegistroGSZ::dimension_x>(8),
+    campo_pilas<&RegistroGSZ::dimension_y>(16),
+};
+inline constexpr FamiliaPilas<RegistroGSZ> kArchivoGSZ{
+    "GSZ.TMP", "\\gsz.tmp", true, kTamGSZ, kCamposGSZ};
+FAMILIA_PILAS(gsz, RegistroGSZ, kArchivoGSZ)
 
-// PILOTCIM.TMP: the foundation of one support.
+// PILOTCIM.TMP: the foundation of one support; the pile fields only for kind 1 (else 0).
 struct RegistroPILOTCIM {
-  std::int32_t tipo_cimentacion = 0;  // +0: 1 on piles
-  std::int32_t tipo_terreno = 0;      // +4: a TERRENO record
-  std::int32_t pilotes_y = 0;         // +8
-  std::int32_t pilotes_z = 0;         // +12
-  double separacion_y = 0.0;          // +16
-  double separacion_z = 0.0;          // +24
-  double diametro = 0.0;              // +32
+  std::int32_t tipo_cimentacion = 0;  // 1 on piles
+  std::int32_t tipo_terreno = 0;      // a TERRENO record
+  std::int32_t pilotes_y = 0;         // piles along y
+  std::int32_t pilotes_z = 0;         // piles along z
+  double separacion_y = 0.0;
+  double separacion_z = 0.0;
+  double diametro = 0.0;              // of a pile
+  bool operator==(const RegistroPILOTCIM&) const = default;
 };
+inline constexpr CampoPilas<RegistroPILOTCIM> kCamposPILOTCIM[] = {
+    campo_pilas<&RegistroPILOTCIM::tipo_cimentacion>(0),
+    campo_pilas<&RegistroPILOTCIM::tipo_terreno>(4),
+    campo_pilas<&RegistroPILOTCIM::pilotes_y>(8),
+    campo_pilas<&RegistroPILOTCIM::pilotes_z>(12),
+    campo_pilas<&RegistroPILOTCIM::separacion_y>(16),
+    campo_pilas<&RegistroPILOTCIM::separacion_z>(24),
+    campo_pilas<&RegistroPILOTCIM::diametro>(32),
+};
+inline constexpr FamiliaPilas<RegistroPILOTCIM> kArchivoPILOTCIM{
+    "PILOTCIM.TMP", "\\pilotcim.tmp", true, kTamPILOTCIM, kCamposPILOTCIM};
+FAMILIA_PILAS(pilotcim, RegistroPILOTCIM, kArchivoPILOTCIM)
 
 // TERRENO.TMP: one terrain type.
 struct RegistroTERRENO {
-  std::int32_t num_terrenos = 0;                   // +0
-  std::int32_t num_capas = 0;                      // +4
-  TablaFija<double, 1, kMaxCapasTerreno> capa;     // +8
+  std::int32_t num_terrenos = 0;                // the number of terrain types, in every record
+  std::int32_t num_capas = 0;                   // layers m
+  TablaFija<double, 1, kMaxCapasTerreno> capa;  // layer values, only when m is 2 or more
+  bool operator==(const RegistroTERRENO&) const = default;
 };
+inline constexpr CampoPilas<RegistroTERRENO> kCamposTERRENO[] = {
+    campo_pilas<&RegistroTERRENO::num_terrenos>(0),
+    campo_pilas<&RegistroTERRENO::num_capas>(4),
+    campo_pilas<&RegistroTERRENO::capa>(8),
+};
+inline constexpr FamiliaPilas<RegistroTERRENO> kArchivoTERRENO{
+    "TERRENO.TMP", "\\terreno.tmp", true, kTamTERRENO, kCamposTERRENO};
+FAMILIA_PILAS(terreno, RegistroTERRENO, kArchivoTERRENO)
 
-// DIBPIL.TMP: one drawing of piers.
+// DIBPIL.TMP: one drawing of piers (a pier's support is its number plus one).
 struct RegistroDIBPIL {
-  std::int32_t num_dibujos = 0;                          // +0
-  std::int32_t num_pilas = 0;                            // +4
-  std::int32_t pila = 0;                                 // +8
-  TablaFija<std::int32_t, 1, kMaxPilasDibujo> pilas;     // +12
+  std::int32_t num_dibujos = 0;                       // number of drawings
+  std::int32_t num_pilas = 0;                         // listed piers q (0..30)
+  std::int32_t pila = 0;                              // the pier's number
+  TablaFija<std::int32_t, 1, kMaxPilasDibujo> pilas;  // the listed pier numbers
+  bool operator==(const RegistroDIBPIL&) const = default;
 };
+inline constexpr CampoPilas<RegistroDIBPIL> kCamposDIBPIL[] = {
+    campo_pilas<&RegistroDIBPIL::num_dibujos>(0),
+    campo_pilas<&RegistroDIBPIL::num_pilas>(4),
+    campo_pilas<&RegistroDIBPIL::pila>(8),
+    campo_pilas<&RegistroDIBPIL::pilas>(12),
+};
+inline constexpr FamiliaPilas<RegistroDIBPIL> kArchivoDIBPIL{
+    "DIBPIL.TMP", "\\dibpil.tmp", true, kTamDIBPIL, kCamposDIBPIL};
+FAMILIA_PILAS(dibpil, RegistroDIBPIL, kArchivoDIBPIL)
 
-// GSC.TMP: one foundation reinforcement type. The pile cap's fields are kept in their order of
-// reading: texts 1..10 at +88, +108, +128, +144, +160, +180, +196, +212, +228, +244 and integers
-// 1..3 (layer counts) at +104, +124, +176.
+// GSC.TMP: one foundation reinforcement type. Its texts are a line's text up to its first blank,
+// held as UTF-8 and stored in the system's code page in short strings of 15 characters; bytes 0
+// to 3 stay zero.
 struct RegistroGSC {
-  std::int32_t tipo = 0;                                               // +4
-  TablaFija<std::string, 1, kTextosZapataGSC> textos_zapata;           // kind 0
-  TablaFija<std::string, 1, kTextosEncepadoGSC> textos_encepado;       // kind 1
-  TablaFija<std::int32_t, 1, kEnterosEncepadoGSC> enteros_encepado;    // kind 1
+  std::int32_t tipo = 0;  // 0 footing, 1 pile cap
+  TablaFija<std::string, 1, kTextosZapataGSC> textos_zapata;         // kind 0
+  TablaFija<std::string, 1, kTextosEncepadoGSC> textos_encepado;     // kind 1
+  TablaFija<std::int32_t, 1, kEnterosEncepadoGSC> enteros_encepado;  // kind 1: layer counts
+  bool operator==(const RegistroGSC&) const = default;
 };
+// The pile cap's fields stand in their order of reading.
+inline constexpr CampoPilas<RegistroGSC> kCamposGSC[] = {
+    campo_pilas<&RegistroGSC::tipo>(4),
+    texto_pilas<&RegistroGSC::textos_zapata>(8, kCapacidadTextoGSC),
+    texto_pilas<&RegistroGSC::textos_encepado, 1>(88, kCapacidadTextoGSC),
+    campo_pilas<&RegistroGSC::enteros_encepado, 1>(104),
+    texto_pilas<&RegistroGSC::textos_encepado, 2>(108, kCapacidadTextoGSC),
+    campo_pilas<&RegistroGSC::enteros_encepado, 2>(124),
+    texto_pilas<&RegistroGSC::textos_encepado, 3>(128, kCapacidadTextoGSC),
+    texto_pilas<&RegistroGSC::textos_encepado, 4>(144, kCapacidadTextoGSC),
+    texto_pilas<&RegistroGSC::textos_encepado, 5>(160, kCapacidadTextoGSC),
+    campo_pilas<&RegistroGSC::enteros_encepado, 3>(176),
+    texto_pilas<&RegistroGSC::textos_encepado, 6>(180, kCapacidadTextoGSC),
+    texto_pilas<&RegistroGSC::textos_encepado, 7>(196, kCapacidadTextoGSC),
+    texto_pilas<&RegistroGSC::textos_encepado, 8>(212, kCapacidadTextoGSC),
+    texto_pilas<&RegistroGSC::textos_encepado, 9>(228, kCapacidadTextoGSC),
+    texto_pilas<&RegistroGSC::textos_encepado, 10>(244, kCapacidadTextoGSC),
+};
+inline constexpr FamiliaPilas<RegistroGSC> kArchivoGSC{
+    "GSC.TMP", "\\gsc.tmp", true, kTamGSC, kCamposGSC};
+FAMILIA_PILAS(gsc, RegistroGSC, kArchivoGSC)
 
 // TRAMOPIL.TMP: stretches of transverse reinforcement of one pier drawing.
 struct RegistroTRAMOPIL {
-  TablaFija<std::int32_t, 1, kMaxTramosPil> num_entradas;  // +0
+  TablaFija<std::int32_t, 1, kMaxTramosPil> num_entradas;  // bar entries of stretches 1..10
   // entrada[j][i]: entry j of stretch i.
   TablaFija<TablaFija<std::int32_t, 1, kMaxTramosConEntradas>, 1, kMaxEntradasTramo> entrada;
-  TablaFija<double, 1, kMaxTramosPil> longitud;             // +240
+  TablaFija<double, 1, kMaxTramosPil> longitud;  // of each stretch (the last one has none)
+  bool operator==(const RegistroTRAMOPIL&) const = default;
 };
-
-// Records <-> bytes (the layouts above; unset bytes zero).
-RegistroPilas a_bytes(const RegistroSZ& r);
-RegistroPilas a_bytes(const RegistroGSZ& r);
-RegistroPilas a_bytes(const RegistroPILOTCIM& r);
-RegistroPilas a_bytes(const RegistroTERRENO& r);
-RegistroPilas a_bytes(const RegistroDIBPIL& r);
-RegistroPilas a_bytes(const RegistroGSC& r);
-RegistroPilas a_bytes(const RegistroTRAMOPIL& r);
-void de_bytes(const RegistroPilas& b, RegistroSZ& r);
-void de_bytes(const RegistroPilas& b, RegistroGSZ& r);
-void de_bytes(const RegistroPilas& b, RegistroPILOTCIM& r);
-void de_bytes(const RegistroPilas& b, RegistroTERRENO& r);
-void de_bytes(const RegistroPilas& b, RegistroDIBPIL& r);
-void de_bytes(const RegistroPilas& b, RegistroGSC& r);
-void de_bytes(const RegistroPilas& b, RegistroTRAMOPIL& r);
-
-// File families: create (replacing), open for reading (false after the warning box "Archivo NO
-// encontrado :" + the program's form of the name), read record r (from 1), write at the current
-// position, close.
-// Record r of a file, opened, read and closed again (the not-found warning and zeros when the
-// file is missing): registro_sz(s), registro_gsz(t), registro_pilotcim(s), registro_terreno(t),
-// registro_dibpil(i), registro_gsc(t), registro_tramopil(i).
-RegistroSZ registro_sz(int r);
-RegistroGSZ registro_gsz(int r);
-RegistroPILOTCIM registro_pilotcim(int r);
-RegistroTERRENO registro_terreno(int r);
-RegistroDIBPIL registro_dibpil(int r);
-RegistroGSC registro_gsc(int r);
-RegistroTRAMOPIL registro_tramopil(int r);
-
-void crea_tmp_sz(ArchivoRegistrosPilas& f);
-bool abre_tmp_sz(ArchivoRegistrosPilas& f);
-void lee_tmp_sz(ArchivoRegistrosPilas& f, int r, RegistroSZ& registro);
-void escribe_tmp_sz(ArchivoRegistrosPilas& f, const RegistroSZ& registro);
-void cierra_tmp_sz(ArchivoRegistrosPilas& f);
-
-void crea_tmp_gsz(ArchivoRegistrosPilas& f);
-bool abre_tmp_gsz(ArchivoRegistrosPilas& f);
-void lee_tmp_gsz(ArchivoRegistrosPilas& f, int r, RegistroGSZ& registro);
-void escribe_tmp_gsz(ArchivoRegistrosPilas& f, const RegistroGSZ& registro);
-void cierra_tmp_gsz(ArchivoRegistrosPilas& f);
-
-void crea_tmp_pilotcim(ArchivoRegistrosPilas& f);
-bool abre_tmp_pilotcim(ArchivoRegistrosPilas& f);
-void lee_tmp_pilotcim(ArchivoRegistrosPilas& f, int r, RegistroPILOTCIM& registro);
-void escribe_tmp_pilotcim(ArchivoRegistrosPilas& f, const RegistroPILOTCIM& registro);
-void cierra_tmp_pilotcim(ArchivoRegistrosPilas& f);
-
-void crea_tmp_terreno(ArchivoRegistrosPilas& f);
-bool abre_tmp_terreno(ArchivoRegistrosPilas& f);
-void lee_tmp_terreno(ArchivoRegistrosPilas& f, int r, RegistroTERRENO& registro);
-void escribe_tmp_terreno(ArchivoRegistrosPilas& f, const RegistroTERRENO& registro);
-void cierra_tmp_terreno(ArchivoRegistrosPilas& f);
-
-void crea_tmp_dibpil(ArchivoRegistrosPilas& f);
-bool abre_tmp_dibpil(ArchivoRegistrosPilas& f);
-void lee_tmp_dibpil(ArchivoRegistrosPilas& f, int r, RegistroDIBPIL& registro);
-void escribe_tmp_dibpil(ArchivoRegistrosPilas& f, const RegistroDIBPIL& registro);
-void cierra_tmp_dibpil(ArchivoRegistrosPilas& f);
-
-void crea_tmp_gsc(ArchivoRegistrosPilas& f);
-bool abre_tmp_gsc(ArchivoRegistrosPilas& f);
-void lee_tmp_gsc(ArchivoRegistrosPilas& f, int r, RegistroGSC& registro);
-void escribe_tmp_gsc(ArchivoRegistrosPilas& f, const RegistroGSC& registro);
-void cierra_tmp_gsc(ArchivoRegistrosPilas& f);
-
-void crea_tmp_tramopil(ArchivoRegistrosPilas& f);
-bool abre_tmp_tramopil(ArchivoRegistrosPilas& f);
-void lee_tmp_tramopil(ArchivoRegistrosPilas& f, int r, RegistroTRAMOPIL& registro);
-void escribe_tmp_tramopil(ArchivoRegistrosPilas& f, const RegistroTRAMOPIL& registro);
-void cierra_tmp_tramopil(ArchivoRegistrosPilas& f);
+inline constexpr CampoPilas<RegistroTRAMOPIL> kCamposTRAMOPIL[] = {
+    campo_pilas<&RegistroTRAMOPIL::num_entradas>(0),
+    // Row by row: entrada[j][i] at 40 + 20 (j - 1) + 4 (i - 1).
+    campo_pilas<&RegistroTRAMOPIL::entrada>(40),
+    campo_pilas<&RegistroTRAMOPIL::longitud>(240),
+};
+inline constexpr FamiliaPilas<RegistroTRAMOPIL> kArchivoTRAMOPIL{
+    "TRAMOPIL.TMP", "\\tramopil.tmp", true, kTamTRAMOPIL, kCamposTRAMOPIL};
+FAMILIA_PILAS(tramopil, RegistroTRAMOPIL, kArchivoTRAMOPIL)
 
 // Creators, in the driver's order (after those of archivos_pilas.hpp). n is the number of
 // supports. The geometry program's creators first write their tracking line.

@@ -14,15 +14,6 @@
 
 namespace {
 
-// ---------------------------------------------------------------- the family of each file
-
-const FamiliaPilas<RegistroSF> kSF{{"SF.TMP", kTamSF, "SF.TMP", false}};
-const FamiliaPilas<RegistroGSF> kGSF{{"GSF.TMP", kTamGSF, "\\GSF.TMP", true}};
-const FamiliaPilas<RegistroZpilas> kZpilas{{"Zpilas.TMP", kTamZpilas, "\\Zpilas.tmp", true}};
-const DescripcionArchivoPilas kZCIM{"ZCIM.TMP", kTamZCIM, "/Zcim.tmp", true};
-const FamiliaPilas<RegistroNEOP> kNEOP{{"NEOP.TMP", kTamNEOP, "\\Neop.tmp", true}};
-const FamiliaPilas<RegistroGEOMSEC> kGEOMSEC{{"GEOMSEC.TMP", kTamGEOMSEC, "\\geomsec.tmp", true}};
-
 // ---------------------------------------------------------------- reading the data file
 
 // The numbers of one block of a text file, with the format check of the data readers.
@@ -48,13 +39,6 @@ class LectorBloquePilas {
   TArchivoTexto& f_;
   std::string cabecera_;
 };
-
-// Opens the project data file and finds a block (a missing block is reported by the search and
-// leaves the file at its end, where every number reads as 0).
-void abre_bloque_pilas(TArchivoTexto& f, const std::string& cabecera) {
-  abre_datos_pilas(f);
-  busca_cabecera_pilas(cabecera, f);
-}
 
 constexpr double kPiPilas = std::numbers::pi;
 
@@ -83,168 +67,12 @@ void circulo_contorno(PuntosContornoPilas& puntos, int n, double radio) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- records <-> bytes
-
-RegistroPilas a_bytes(const RegistroSF& r) {
-  RegistroPilas b(kTamSF);
-  b.pon_entero(0, r.num_secciones);
-  for (int j = 1; j <= kMaxSeccionesSF; ++j) {
-    b.pon_real(8 + 8 * (j - 1), r.cota[j]);
-    b.pon_entero(88 + 4 * (j - 1), r.tipo[j]);
-  }
-  return b;
-}
-
-void de_bytes(const RegistroPilas& b, RegistroSF& r) {
-  r.num_secciones = b.entero(0);
-  for (int j = 1; j <= kMaxSeccionesSF; ++j) {
-    r.cota[j] = b.real(8 + 8 * (j - 1));
-    r.tipo[j] = b.entero(88 + 4 * (j - 1));
-  }
-}
-
-RegistroPilas a_bytes(const RegistroGSF& r) {
-  RegistroPilas b(kTamGSF);
-  b.pon_entero(0, r.tipo_fuste);
-  b.pon_real(8, r.diametro_exterior);
-  b.pon_real(16, r.diametro_interior);
-  b.pon_entero(24, r.barras_exterior);
-  b.pon_entero(28, r.barras_interior);
-  b.pon_entero(32, r.num_fustes_circular);
-  b.pon_real(40, r.separacion_circular);
-  b.pon_real(48, r.ancho);
-  b.pon_real(56, r.canto);
-  b.pon_real(64, r.ancho_hueco);
-  b.pon_real(72, r.canto_hueco);
-  b.pon_entero(80, r.barras_ancho_exterior);
-  b.pon_entero(84, r.barras_canto_exterior);
-  b.pon_entero(88, r.barras_ancho_interior);
-  b.pon_entero(92, r.barras_canto_interior);
-  b.pon_entero(96, r.num_fustes_rectangular);
-  b.pon_real(104, r.separacion_rectangular);
-  b.pon_cadena(112, r.nombre_seccion);
-  b.pon_real(368, r.inercia_torsion);
-  b.pon_real(376, r.bw);
-  b.pon_real(384, r.hw);
-  b.pon_entero(392, r.num_fustes_poligonal);
-  b.pon_real(400, r.separacion_poligonal);
-  return b;
-}
-
-void de_bytes(const RegistroPilas& b, RegistroGSF& r) {
-  r.tipo_fuste = b.entero(0);
-  r.diametro_exterior = b.real(8);
-  r.diametro_interior = b.real(16);
-  r.barras_exterior = b.entero(24);
-  r.barras_interior = b.entero(28);
-  r.num_fustes_circular = b.entero(32);
-  r.separacion_circular = b.real(40);
-  r.ancho = b.real(48);
-  r.canto = b.real(56);
-  r.ancho_hueco = b.real(64);
-  r.canto_hueco = b.real(72);
-  r.barras_ancho_exterior = b.entero(80);
-  r.barras_canto_exterior = b.entero(84);
-  r.barras_ancho_interior = b.entero(88);
-  r.barras_canto_interior = b.entero(92);
-  r.num_fustes_rectangular = b.entero(96);
-  r.separacion_rectangular = b.real(104);
-  r.nombre_seccion = b.cadena(112);
-  r.inercia_torsion = b.real(368);
-  r.bw = b.real(376);
-  r.hw = b.real(384);
-  r.num_fustes_poligonal = b.entero(392);
-  r.separacion_poligonal = b.real(400);
-}
-
-RegistroPilas a_bytes(const RegistroZpilas& r) {
-  RegistroPilas b(kTamZpilas);
-  b.pon_entero(0, r.num_apoyos);
-  for (int i = 1; i <= kMaxApoyosPila; ++i) {
-    const int base = 8 + 24 * (i - 1);
-    b.pon_real(base, r.x[i]);
-    b.pon_real(base + 8, r.y[i]);
-    b.pon_real(base + 16, r.z[i]);
-  }
-  return b;
-}
-
-void de_bytes(const RegistroPilas& b, RegistroZpilas& r) {
-  r.num_apoyos = b.entero(0);
-  for (int i = 1; i <= kMaxApoyosPila; ++i) {
-    const int base = 8 + 24 * (i - 1);
-    r.x[i] = b.real(base);
-    r.y[i] = b.real(base + 8);
-    r.z[i] = b.real(base + 16);
-  }
-}
-
-RegistroPilas a_bytes(const RegistroNEOP& r) {
-  RegistroPilas b(kTamNEOP);
-  b.pon_entero(0, r.num_apoyos);
-  b.pon_real(8, r.dimension_a);
-  b.pon_real(16, r.dimension_b);
-  b.pon_real(24, r.dimension_c);
-  b.pon_entero(32, r.tipo);
-  b.pon_real(40, r.cero);
-  b.pon_real(48, r.dimension_d);
-  for (int i = 1; i <= kMaxApoyosPila; ++i) b.pon_real(80 + 8 * (i - 1), r.posicion[i]);
-  return b;
-}
-
-void de_bytes(const RegistroPilas& b, RegistroNEOP& r) {
-  r.num_apoyos = b.entero(0);
-  r.dimension_a = b.real(8);
-  r.dimension_b = b.real(16);
-  r.dimension_c = b.real(24);
-  r.tipo = b.entero(32);
-  r.cero = b.real(40);
-  r.dimension_d = b.real(48);
-  for (int i = 1; i <= kMaxApoyosPila; ++i) r.posicion[i] = b.real(80 + 8 * (i - 1));
-}
-
-RegistroPilas a_bytes(const RegistroGEOMSEC& r) {
-  RegistroPilas b(kTamGEOMSEC);
-  for (int j = 1; j <= kValoresGeomsec; ++j) b.pon_real(8 * (j - 1), r.valor[j]);
-  return b;
-}
-
-void de_bytes(const RegistroPilas& b, RegistroGEOMSEC& r) {
-  for (int j = 1; j <= kValoresGeomsec; ++j) r.valor[j] = b.real(8 * (j - 1));
-}
-
-// ---------------------------------------------------------------- file families
-
-DEFINE_FAMILIA_PILAS(sf, kSF, RegistroSF)
-
-DEFINE_FAMILIA_PILAS(gsf, kGSF, RegistroGSF)
-
-DEFINE_FAMILIA_PILAS(zpilas, kZpilas, RegistroZpilas)
-
-void crea_tmp_zcim(ArchivoRegistrosPilas& f) { crea_archivo_pilas(f, kZCIM); }
-bool abre_tmp_zcim(ArchivoRegistrosPilas& f) { return abre_archivo_pilas(f, kZCIM); }
-void lee_tmp_zcim(ArchivoRegistrosPilas& f, int r, double& cota) {
-  RegistroPilas b(kTamZCIM);
-  f.lee(r, b);
-  cota = b.real(0);
-}
-void escribe_tmp_zcim(ArchivoRegistrosPilas& f, double cota) {
-  RegistroPilas b(kTamZCIM);
-  b.pon_real(0, cota);
-  f.escribe(b);
-}
-void cierra_tmp_zcim(ArchivoRegistrosPilas& f) { f.cierra(); }
-
-DEFINE_FAMILIA_PILAS(neop, kNEOP, RegistroNEOP)
-
-DEFINE_FAMILIA_PILAS(geomsec, kGEOMSEC, RegistroGEOMSEC)
-
 // ---------------------------------------------------------------- creators
 
 void Creaf_f_sf(int n) {
   escribe_seguimiento("Procedimiento Creaf_f_sf");
   TArchivoTexto datos;
-  abre_bloque_pilas(datos, "**DEFINICION_PILAS");
+  abre_bloque_datos_pilas(datos, "**DEFINICION_PILAS");
   LectorBloquePilas lector(datos, "**DEFINICION_PILAS");
   ArchivoRegistrosPilas f;
   crea_tmp_sf(f);
@@ -267,7 +95,7 @@ void Creaf_f_Gsf() {
   escribe_seguimiento("Procedimiento Creaf_f_Gsf");
   const std::string cabecera = "**PILAS_SECCIONES_TIPO";
   TArchivoTexto datos;
-  abre_bloque_pilas(datos, cabecera);
+  abre_bloque_datos_pilas(datos, cabecera);
   LectorBloquePilas lector(datos, cabecera);
   ArchivoRegistrosPilas f;
   crea_tmp_gsf(f);
@@ -360,14 +188,14 @@ void Creaf_f_Z_Cim() {
   escribe_seguimiento("Procedimiento Creaf_f_Z_Cim");
   const int n = lee_numero_apoyos_pilas();
   TArchivoTexto datos;
-  abre_bloque_pilas(datos, "**COTAS_CIMENTACION");
+  abre_bloque_datos_pilas(datos, "**COTAS_CIMENTACION");
   LectorBloquePilas lector(datos, "**COTAS_CIMENTACION");
   ArchivoRegistrosPilas f;
   crea_tmp_zcim(f);
   for (int s = 1; s <= n; ++s) {
     const double cota = lector.real();
     lector.linea();
-    escribe_tmp_zcim(f, cota);
+    escribe_tmp_zcim(f, RegistroZCIM{cota});
   }
   cierra_tmp_zcim(f);
 }
@@ -377,7 +205,7 @@ void Creaf_f_Neop() {
   const std::string cabecera = "**APOYOS_DEFINITIVOS";
   const int n = lee_numero_apoyos_pilas();
   TArchivoTexto datos;
-  abre_bloque_pilas(datos, cabecera);
+  abre_bloque_datos_pilas(datos, cabecera);
   LectorBloquePilas lector(datos, cabecera);
   ArchivoRegistrosPilas f;
   crea_tmp_neop(f);
@@ -587,14 +415,7 @@ void desplaza_contorno(PuntosContornoPilas& puntos, int n, double dx, double dy)
   }
 }
 
-double cota_cimentacion_pila(int s) {
-  ArchivoRegistrosPilas f;
-  abre_tmp_zcim(f);
-  double cota = 0.0;
-  lee_tmp_zcim(f, s, cota);
-  f.cierra();
-  return cota;
-}
+double cota_cimentacion_pila(int s) { return registro_zcim(s).cota; }
 
 double lee_x_apoyo(int s, int i) { return registro_zpilas(s).x[i]; }
 

@@ -37,124 +37,148 @@ constexpr int kTamZCIM = 8;
 constexpr int kTamNEOP = 160;
 constexpr int kTamGEOMSEC = 80;
 
+// Each record type below is followed by its layout, the byte of each field, and its file
+// (registros_pilas.hpp): the name in the project folder, the name the geometry program's
+// not-found warning gives (after the project folder when true), the record size and the fields;
+// FAMILIA_PILAS gives the file's routines crea_tmp_<x>, abre_tmp_<x>, lee_tmp_<x>,
+// escribe_tmp_<x>, cierra_tmp_<x> and registro_<x>.
+
 // SF.TMP: pier sections of one support.
 struct RegistroSF {
-  std::int32_t num_secciones = 0;                    // +0
-  TablaFija<double, 1, kMaxSeccionesSF> cota;        // +8: height of each section
-  TablaFija<std::int32_t, 1, kMaxSeccionesSF> tipo;  // +88: GSF record of each section
+  std::int32_t num_secciones = 0;
+  TablaFija<double, 1, kMaxSeccionesSF> cota;        // height of each section
+  TablaFija<std::int32_t, 1, kMaxSeccionesSF> tipo;  // GSF record of each section
+  bool operator==(const RegistroSF&) const = default;
 };
+inline constexpr CampoPilas<RegistroSF> kCamposSF[] = {
+    campo_pilas<&RegistroSF::num_secciones>(0),
+    campo_pilas<&RegistroSF::cota>(8),
+    campo_pilas<&RegistroSF::tipo>(88),
+};
+inline constexpr FamiliaPilas<RegistroSF> kArchivoSF{"SF.TMP", "SF.TMP", false, kTamSF, kCamposSF};
+FAMILIA_PILAS(sf, RegistroSF, kArchivoSF)
 
 // GSF.TMP: one pier section type; only the fields of its kind are filled.
 struct RegistroGSF {
-  std::int32_t tipo_fuste = 0;  // +0: 0 circular, 1 rectangular, 2 polygonal
+  std::int32_t tipo_fuste = 0;  // 0 circular, 1 rectangular, 2 polygonal
   // Kind 0.
-  double diametro_exterior = 0.0;        // +8
-  double diametro_interior = 0.0;        // +16 (0: solid)
-  std::int32_t barras_exterior = 0;      // +24
-  std::int32_t barras_interior = 0;      // +28
-  std::int32_t num_fustes_circular = 0;  // +32
-  double separacion_circular = 0.0;      // +40
+  double diametro_exterior = 0.0;
+  double diametro_interior = 0.0;  // 0: solid
+  std::int32_t barras_exterior = 0;
+  std::int32_t barras_interior = 0;
+  std::int32_t num_fustes_circular = 0;
+  double separacion_circular = 0.0;
   // Kind 1.
-  double ancho = 0.0;                       // +48
-  double canto = 0.0;                       // +56
-  double ancho_hueco = 0.0;                 // +64
-  double canto_hueco = 0.0;                 // +72
-  std::int32_t barras_ancho_exterior = 0;   // +80
-  std::int32_t barras_canto_exterior = 0;   // +84
-  std::int32_t barras_ancho_interior = 0;   // +88
-  std::int32_t barras_canto_interior = 0;   // +92
-  std::int32_t num_fustes_rectangular = 0;  // +96
-  double separacion_rectangular = 0.0;      // +104
+  double ancho = 0.0;
+  double canto = 0.0;
+  double ancho_hueco = 0.0;
+  double canto_hueco = 0.0;
+  std::int32_t barras_ancho_exterior = 0;
+  std::int32_t barras_canto_exterior = 0;
+  std::int32_t barras_ancho_interior = 0;
+  std::int32_t barras_canto_interior = 0;
+  std::int32_t num_fustes_rectangular = 0;
+  double separacion_rectangular = 0.0;
   // Kind 2.
-  std::string nombre_seccion;             // +112, short string of 255
-  double inercia_torsion = 0.0;           // +368
-  double bw = 0.0;                        // +376
-  double hw = 0.0;                        // +384
-  std::int32_t num_fustes_poligonal = 0;  // +392
-  double separacion_poligonal = 0.0;      // +400
+  std::string nombre_seccion;
+  double inercia_torsion = 0.0;
+  double bw = 0.0;
+  double hw = 0.0;
+  std::int32_t num_fustes_poligonal = 0;
+  double separacion_poligonal = 0.0;
+  bool operator==(const RegistroGSF&) const = default;
 };
+inline constexpr CampoPilas<RegistroGSF> kCamposGSF[] = {
+    campo_pilas<&RegistroGSF::tipo_fuste>(0),
+    campo_pilas<&RegistroGSF::diametro_exterior>(8),
+    campo_pilas<&RegistroGSF::diametro_interior>(16),
+    campo_pilas<&RegistroGSF::barras_exterior>(24),
+    campo_pilas<&RegistroGSF::barras_interior>(28),
+    campo_pilas<&RegistroGSF::num_fustes_circular>(32),
+    campo_pilas<&RegistroGSF::separacion_circular>(40),
+    campo_pilas<&RegistroGSF::ancho>(48),
+    campo_pilas<&RegistroGSF::canto>(56),
+    campo_pilas<&RegistroGSF::ancho_hueco>(64),
+    campo_pilas<&RegistroGSF::canto_hueco>(72),
+    campo_pilas<&RegistroGSF::barras_ancho_exterior>(80),
+    campo_pilas<&RegistroGSF::barras_canto_exterior>(84),
+    campo_pilas<&RegistroGSF::barras_ancho_interior>(88),
+    campo_pilas<&RegistroGSF::barras_canto_interior>(92),
+    campo_pilas<&RegistroGSF::num_fustes_rectangular>(96),
+    campo_pilas<&RegistroGSF::separacion_rectangular>(104),
+    campo_pilas<&RegistroGSF::nombre_seccion>(112),
+    campo_pilas<&RegistroGSF::inercia_torsion>(368),
+    campo_pilas<&RegistroGSF::bw>(376),
+    campo_pilas<&RegistroGSF::hw>(384),
+    campo_pilas<&RegistroGSF::num_fustes_poligonal>(392),
+    campo_pilas<&RegistroGSF::separacion_poligonal>(400),
+};
+inline constexpr FamiliaPilas<RegistroGSF> kArchivoGSF{
+    "GSF.TMP", "\\GSF.TMP", true, kTamGSF, kCamposGSF};
+FAMILIA_PILAS(gsf, RegistroGSF, kArchivoGSF)
 
 // Zpilas.TMP: bearing coordinates of one support.
 struct RegistroZpilas {
-  std::int32_t num_apoyos = 0;                   // +0
-  TablaFija<double, 1, kMaxApoyosPila> x, y, z;  // +8 + 24 (i - 1): x, y, z of bearing i
+  std::int32_t num_apoyos = 0;
+  TablaFija<double, 1, kMaxApoyosPila> x, y, z;  // of bearing i, side by side by bearing
+  bool operator==(const RegistroZpilas&) const = default;
 };
+inline constexpr CampoPilas<RegistroZpilas> kCamposZpilas[] = {
+    campo_pilas<&RegistroZpilas::num_apoyos>(0),
+    campo_pilas<&RegistroZpilas::x>(8, 24),
+    campo_pilas<&RegistroZpilas::y>(16, 24),
+    campo_pilas<&RegistroZpilas::z>(24, 24),
+};
+inline constexpr FamiliaPilas<RegistroZpilas> kArchivoZpilas{
+    "Zpilas.TMP", "\\Zpilas.tmp", true, kTamZpilas, kCamposZpilas};
+FAMILIA_PILAS(zpilas, RegistroZpilas, kArchivoZpilas)
+
+// ZCIM.TMP: the foundation level of one support.
+struct RegistroZCIM {
+  double cota = 0.0;
+  bool operator==(const RegistroZCIM&) const = default;
+};
+inline constexpr CampoPilas<RegistroZCIM> kCamposZCIM[] = {campo_pilas<&RegistroZCIM::cota>(0)};
+inline constexpr FamiliaPilas<RegistroZCIM> kArchivoZCIM{
+    "ZCIM.TMP", "/Zcim.tmp", true, kTamZCIM, kCamposZCIM};
+FAMILIA_PILAS(zcim, RegistroZCIM, kArchivoZCIM)
 
 // NEOP.TMP: bearings of one support.
 struct RegistroNEOP {
-  std::int32_t num_apoyos = 0;  // +0
-  double dimension_a = 0.0;     // +8, metres
-  double dimension_b = 0.0;     // +16, metres (diameter of a round bearing)
-  double dimension_c = 0.0;     // +24, metres (0 for a round bearing)
-  std::int32_t tipo = 0;        // +32: 0-1 elastomeric, 2 PL, 3 PF, 4 PU pots, 5-6 no sizes
-  double cero = 0.0;            // +40, always 0
-  double dimension_d = 0.0;     // +48, types 0-1: the fourth value as read
-  TablaFija<double, 1, kMaxApoyosPila> posicion;  // +80: offset of bearing i across the deck
+  std::int32_t num_apoyos = 0;
+  double dimension_a = 0.0;  // metres
+  double dimension_b = 0.0;  // metres (diameter of a round bearing)
+  double dimension_c = 0.0;  // metres (0 for a round bearing)
+  std::int32_t tipo = 0;     // 0-1 elastomeric, 2 PL, 3 PF, 4 PU pots, 5-6 no sizes
+  double cero = 0.0;         // always 0
+  double dimension_d = 0.0;  // types 0-1: the fourth value as read
+  TablaFija<double, 1, kMaxApoyosPila> posicion;  // offset of bearing i across the deck
+  bool operator==(const RegistroNEOP&) const = default;
 };
+inline constexpr CampoPilas<RegistroNEOP> kCamposNEOP[] = {
+    campo_pilas<&RegistroNEOP::num_apoyos>(0),
+    campo_pilas<&RegistroNEOP::dimension_a>(8),
+    campo_pilas<&RegistroNEOP::dimension_b>(16),
+    campo_pilas<&RegistroNEOP::dimension_c>(24),
+    campo_pilas<&RegistroNEOP::tipo>(32),
+    campo_pilas<&RegistroNEOP::cero>(40),
+    campo_pilas<&RegistroNEOP::dimension_d>(48),
+    campo_pilas<&RegistroNEOP::posicion>(80),
+};
+inline constexpr FamiliaPilas<RegistroNEOP> kArchivoNEOP{
+    "NEOP.TMP", "\\Neop.tmp", true, kTamNEOP, kCamposNEOP};
+FAMILIA_PILAS(neop, RegistroNEOP, kArchivoNEOP)
 
 // GEOMSEC.TMP: one deck cross-section; value 1 is the deck's top width.
 struct RegistroGEOMSEC {
   TablaFija<double, 1, kValoresGeomsec> valor;
+  bool operator==(const RegistroGEOMSEC&) const = default;
 };
-
-// Records <-> bytes (the layouts above; unset bytes zero).
-RegistroPilas a_bytes(const RegistroSF& r);
-RegistroPilas a_bytes(const RegistroGSF& r);
-RegistroPilas a_bytes(const RegistroZpilas& r);
-RegistroPilas a_bytes(const RegistroNEOP& r);
-RegistroPilas a_bytes(const RegistroGEOMSEC& r);
-void de_bytes(const RegistroPilas& b, RegistroSF& r);
-void de_bytes(const RegistroPilas& b, RegistroGSF& r);
-void de_bytes(const RegistroPilas& b, RegistroZpilas& r);
-void de_bytes(const RegistroPilas& b, RegistroNEOP& r);
-void de_bytes(const RegistroPilas& b, RegistroGEOMSEC& r);
-
-// Record r of a file, opened, read and closed again (the not-found warning and zeros when the
-// file is missing).
-RegistroSF registro_sf(int s);
-RegistroGSF registro_gsf(int t);
-RegistroZpilas registro_zpilas(int s);
-RegistroNEOP registro_neop(int s);
-RegistroGEOMSEC registro_geomsec(int k);
-
-// File families: create (replacing), open for reading (false after the warning box "Archivo NO
-// encontrado :" + the program's form of the name), read record r (from 1), write at the current
-// position, close.
-void crea_tmp_sf(ArchivoRegistrosPilas& f);
-bool abre_tmp_sf(ArchivoRegistrosPilas& f);
-void lee_tmp_sf(ArchivoRegistrosPilas& f, int r, RegistroSF& registro);
-void escribe_tmp_sf(ArchivoRegistrosPilas& f, const RegistroSF& registro);
-void cierra_tmp_sf(ArchivoRegistrosPilas& f);
-
-void crea_tmp_gsf(ArchivoRegistrosPilas& f);
-bool abre_tmp_gsf(ArchivoRegistrosPilas& f);
-void lee_tmp_gsf(ArchivoRegistrosPilas& f, int r, RegistroGSF& registro);
-void escribe_tmp_gsf(ArchivoRegistrosPilas& f, const RegistroGSF& registro);
-void cierra_tmp_gsf(ArchivoRegistrosPilas& f);
-
-void crea_tmp_zpilas(ArchivoRegistrosPilas& f);
-bool abre_tmp_zpilas(ArchivoRegistrosPilas& f);
-void lee_tmp_zpilas(ArchivoRegistrosPilas& f, int r, RegistroZpilas& registro);
-void escribe_tmp_zpilas(ArchivoRegistrosPilas& f, const RegistroZpilas& registro);
-void cierra_tmp_zpilas(ArchivoRegistrosPilas& f);
-
-void crea_tmp_zcim(ArchivoRegistrosPilas& f);
-bool abre_tmp_zcim(ArchivoRegistrosPilas& f);
-void lee_tmp_zcim(ArchivoRegistrosPilas& f, int r, double& cota);
-void escribe_tmp_zcim(ArchivoRegistrosPilas& f, double cota);
-void cierra_tmp_zcim(ArchivoRegistrosPilas& f);
-
-void crea_tmp_neop(ArchivoRegistrosPilas& f);
-bool abre_tmp_neop(ArchivoRegistrosPilas& f);
-void lee_tmp_neop(ArchivoRegistrosPilas& f, int r, RegistroNEOP& registro);
-void escribe_tmp_neop(ArchivoRegistrosPilas& f, const RegistroNEOP& registro);
-void cierra_tmp_neop(ArchivoRegistrosPilas& f);
-
-void crea_tmp_geomsec(ArchivoRegistrosPilas& f);
-bool abre_tmp_geomsec(ArchivoRegistrosPilas& f);
-void lee_tmp_geomsec(ArchivoRegistrosPilas& f, int r, RegistroGEOMSEC& registro);
-void escribe_tmp_geomsec(ArchivoRegistrosPilas& f, const RegistroGEOMSEC& registro);
-void cierra_tmp_geomsec(ArchivoRegistrosPilas& f);
+inline constexpr CampoPilas<RegistroGEOMSEC> kCamposGEOMSEC[] = {
+    campo_pilas<&RegistroGEOMSEC::valor>(0)};
+inline constexpr FamiliaPilas<RegistroGEOMSEC> kArchivoGEOMSEC{
+    "GEOMSEC.TMP", "\\geomsec.tmp", true, kTamGEOMSEC, kCamposGEOMSEC};
+FAMILIA_PILAS(geomsec, RegistroGEOMSEC, kArchivoGEOMSEC)
 
 // Creators, in the driver's order. n is the number of supports.
 void Creaf_f_sf(int n);

@@ -49,44 +49,46 @@ void crea_archivos_intermedios_armpil(int n) {
   crea_tramos_armadura_transversal_pilas(dibujos);
 }
 
+// A reinforcement view in plan or elevation: its menu code, its memo line (titulo + the pier),
+// the word of its remarks ("VISTA-", "FINAL_VISTA-" + nombre), how it is built, its footing or
+// pile-cap bars, its shaft and pile bars (elevations only) and the prefix of its element file.
+struct VistaArmpil {
+  int codigo;
+  const char* titulo;
+  const char* nombre;
+  void (*arma)(int, Reg_PilaDibujo&);
+  void (*cimiento)(TArchivoTexto&, int, const Reg_PilaDibujo&, TArchivoTexto&, Reg_AtribDXF&);
+  void (*fuste)(TArchivoTexto&, int, const Reg_PilaDibujo&, TArchivoTexto&, int, Reg_AtribDXF&);
+  const char* prefijo;
+};
+const VistaArmpil kVistasArmpil[] = {
+    {kCodigoArmaduraPilasPlanta, "Dibujando armadura planta pila ", "PLANTA", Armar_Planta,
+     Armadura_Planta, nullptr, "Plant"},
+    {kCodigoArmaduraPilasFrontal, "Dibujando armadura Frontal pila ", "FRONTAL", Armar_Frontal,
+     Armadura_Frontal, dibuja_armadura_fuste_frontal, "Front"},
+    {kCodigoArmaduraPilasLateral, "Dibujando armadura lateral pila ", "LATERAL", Armar_Lateral,
+     Armadura_Lateral, dibuja_armadura_fuste_lateral, "Later"},
+};
+
 // The views of support s (drawing i) into the open script and bar data file, as the option
 // code asks; the pier's model is built first and each view rebuilds it in its own coordinates.
 void dibuja_vistas_armpil(TArchivoTexto& cdl, TArchivoTexto& des, int opcion, int i, int s,
                           Reg_PilaDibujo& tabla, Reg_AtribDXF& atrib) {
   const std::string pila = std::to_string(s - 1);
   Armar_Pila_3d(s, tabla);
-  if (pide_vista_pilas(opcion, kCodigoArmaduraPilasPlanta)) {
+  for (const VistaArmpil& v : kVistasArmpil) {
+    if (!pide_vista_pilas(opcion, v.codigo)) continue;
     borra_memo_menu();
-    escribe_mensaje_menu("Dibujando armadura planta pila " + pila);
-    escribe_rem_cdl(cdl, "VISTA-PLANTA");
-    Armar_Planta(s, tabla);
+    escribe_mensaje_menu(std::string(v.titulo) + pila);
+    escribe_rem_cdl(cdl, std::string("VISTA-") + v.nombre);
+    v.arma(s, tabla);
     Dib_pila_3d(cdl, s, tabla, atrib);
-    // The footing's bottom ring; it also starts the run's bar-mark register and "Ultdespi.txt".
-    Armadura_Planta(cdl, s, tabla, des, atrib);
-    escribe_rem_cdl(cdl, "FINAL_VISTA-PLANTA");
-    Crear_File_pila(s, tabla, "Plant");
-  }
-  if (pide_vista_pilas(opcion, kCodigoArmaduraPilasFrontal)) {
-    borra_memo_menu();
-    escribe_mensaje_menu("Dibujando armadura Frontal pila " + pila);
-    escribe_rem_cdl(cdl, "VISTA-FRONTAL");
-    Armar_Frontal(s, tabla);
-    Dib_pila_3d(cdl, s, tabla, atrib);
-    Armadura_Frontal(cdl, s, tabla, des, atrib);
-    dibuja_armadura_fuste_frontal(cdl, s, tabla, des, i, atrib);
-    escribe_rem_cdl(cdl, "FINAL_VISTA-FRONTAL");
-    Crear_File_pila(s, tabla, "Front");
-  }
-  if (pide_vista_pilas(opcion, kCodigoArmaduraPilasLateral)) {
-    borra_memo_menu();
-    escribe_mensaje_menu("Dibujando armadura lateral pila " + pila);
-    escribe_rem_cdl(cdl, "VISTA-LATERAL");
-    Armar_Lateral(s, tabla);
-    Dib_pila_3d(cdl, s, tabla, atrib);
-    Armadura_Lateral(cdl, s, tabla, des, atrib);
-    dibuja_armadura_fuste_lateral(cdl, s, tabla, des, i, atrib);
-    escribe_rem_cdl(cdl, "FINAL_VISTA-LATERAL");
-    Crear_File_pila(s, tabla, "Later");
+    // In plan the footing's bottom ring also starts the run's bar-mark register and
+    // "Ultdespi.txt".
+    v.cimiento(cdl, s, tabla, des, atrib);
+    if (v.fuste != nullptr) v.fuste(cdl, s, tabla, des, i, atrib);
+    escribe_rem_cdl(cdl, std::string("FINAL_VISTA-") + v.nombre);
+    Crear_File_pila(s, tabla, v.prefijo);
   }
   if (pide_vista_pilas(opcion, kCodigoArmaduraPilasPlantaPilotes) && tabla.num_pilotes != 0) {
     borra_memo_menu();

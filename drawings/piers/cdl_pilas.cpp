@@ -97,24 +97,9 @@ void fija_color_pilas(Reg_AtribDXF& atrib, int color) {
 }
 
 void inicializa_atributos_pilas(Reg_AtribDXF& atrib) {
-  atrib.Entero1 = 0;
-  atrib.Entero2 = 1;
-  atrib.Entero3 = 1;
-  atrib.Entero4 = 1;
-  atrib.Entero5 = 0;
-  atrib.Entero6 = 0;
-  atrib.Entero7 = 1;
-  atrib.Entero8 = 0;
-  atrib.Entero9 = -3;
-  atrib.Entero10 = 0;
-  atrib.AnguloTexto = 0.0;
-  atrib.AlturaTexto = 0.18;
-  atrib.FactorAncho = 1.0;
-  atrib.Directriz1 = 0.0;
-  atrib.Directriz2 = 0.0;
-  atrib.Radio = 0.0;
-  atrib.AnguloInicio = 0.0;
-  atrib.AnguloFin = 0.0;
+  // Every other value back to zero; the layer is kept.
+  atrib = Reg_AtribDXF{.Entero2 = 1, .Entero3 = 1, .Entero4 = 1, .Entero7 = 1, .Entero9 = -3,
+                       .AlturaTexto = 0.18, .FactorAncho = 1.0, .Capa = atrib.Capa};
 }
 
 void dibuja_marca_cota_geopil(TArchivoTexto& f, Reg_AtribDXF& atrib, double x, double y,

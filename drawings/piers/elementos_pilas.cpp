@@ -86,8 +86,7 @@ const char* const kBloqueLongitudinal = "**ARMADURA_LONGITUDINAL_PILAS_DIBUJOS";
 // as a short string.
 std::string linea_armadura_longitudinal(int j, int p) {
   TArchivoTexto datos;
-  abre_datos_pilas(datos);
-  busca_cabecera_pilas(kBloqueLongitudinal, datos);
+  abre_bloque_datos_pilas(datos, kBloqueLongitudinal);
   for (int q = 1; q < p; ++q) {
     const int lineas = lee_entero_pilas(datos, kBloqueLongitudinal);
     datos.salta_linea();

@@ -56,6 +56,27 @@ void crea_archivos_intermedios_geopil(int n) {
   Creaf_f_Dib_pil();
 }
 
+// A view in plan or elevation: its menu code, the words of its memo lines and remarks ("Dibujando
+// pila <n>" + titulo; "DIBUJANDO ", "VISTA-", "FINAL_VISTA-" + nombre), how it is built, its centre
+// lines (plan only) and dimensions, and the prefix of its element file.
+struct VistaGeopil {
+  int codigo;
+  const char* titulo;
+  const char* nombre;
+  void (*arma)(int, Reg_PilaDibujo&);
+  void (*ejes)(TArchivoTexto&, int, const Reg_PilaDibujo&, Reg_AtribDXF&);
+  void (*acota)(TArchivoTexto&, int, const Reg_PilaDibujo&, Reg_AtribDXF&);
+  const char* prefijo;
+};
+const VistaGeopil kVistasGeopil[] = {
+    {kCodigoGeometriaPilasPlanta, " en Planta", "PLANTA", Armar_Planta, Ejes_cent_Planta,
+     Cota_Planta, "Plant"},
+    {kCodigoGeometriaPilasFrontal, "  Frontal", "FRONTAL", Armar_Frontal, nullptr, Cota_Frontal,
+     "Front"},
+    {kCodigoGeometriaPilasLateral, "  Lateral", "LATERAL", Armar_Lateral, nullptr, Cota_Lateral,
+     "Later"},
+};
+
 // The views of support s into the open script, as the option code asks (the pier's model is
 // built and each view rebuilds it in its own coordinates).
 void dibuja_vistas_geopil(TArchivoTexto& cdl, int opcion, int s, Reg_PilaDibujo& tabla,
@@ -73,39 +94,18 @@ void dibuja_vistas_geopil(TArchivoTexto& cdl, int opcion, int s, Reg_PilaDibujo&
     escribe_mensaje_menu("CREAR PILA.TMP");
     Crear_File_pila(s, tabla, "Pila");
   }
-  if (pide_vista_pilas(opcion, kCodigoGeometriaPilasPlanta)) {
+  for (const VistaGeopil& v : kVistasGeopil) {
+    if (!pide_vista_pilas(opcion, v.codigo)) continue;
     borra_memo_menu();
-    escribe_mensaje_menu("Dibujando pila " + pila + " en Planta");
-    escribe_mensaje_menu("DIBUJANDO PLANTA");
-    escribe_rem_cdl(cdl, "VISTA-PLANTA");
-    Armar_Planta(s, tabla);
+    escribe_mensaje_menu("Dibujando pila " + pila + v.titulo);
+    escribe_mensaje_menu(std::string("DIBUJANDO ") + v.nombre);
+    escribe_rem_cdl(cdl, std::string("VISTA-") + v.nombre);
+    v.arma(s, tabla);
     Dib_pila_3d(cdl, s, tabla, atrib);
-    Ejes_cent_Planta(cdl, s, tabla, atrib);
-    Cota_Planta(cdl, s, tabla, atrib);
-    escribe_rem_cdl(cdl, "FINAL_VISTA-PLANTA");
-    Crear_File_pila(s, tabla, "Plant");
-  }
-  if (pide_vista_pilas(opcion, kCodigoGeometriaPilasFrontal)) {
-    borra_memo_menu();
-    escribe_mensaje_menu("Dibujando pila " + pila + "  Frontal");
-    escribe_mensaje_menu("DIBUJANDO FRONTAL");
-    escribe_rem_cdl(cdl, "VISTA-FRONTAL");
-    Armar_Frontal(s, tabla);
-    Dib_pila_3d(cdl, s, tabla, atrib);
-    Cota_Frontal(cdl, s, tabla, atrib);
-    escribe_rem_cdl(cdl, "FINAL_VISTA-FRONTAL");
-    Crear_File_pila(s, tabla, "Front");
-  }
-  if (pide_vista_pilas(opcion, kCodigoGeometriaPilasLateral)) {
-    borra_memo_menu();
-    escribe_mensaje_menu("Dibujando pila " + pila + "  Lateral");
-    escribe_mensaje_menu("DIBUJANDO LATERAL");
-    escribe_rem_cdl(cdl, "VISTA-LATERAL");
-    Armar_Lateral(s, tabla);
-    Dib_pila_3d(cdl, s, tabla, atrib);
-    Cota_Lateral(cdl, s, tabla, atrib);
-    escribe_rem_cdl(cdl, "FINAL_VISTA-LATERAL");
-    Crear_File_pila(s, tabla, "Later");
+    if (v.ejes != nullptr) v.ejes(cdl, s, tabla, atrib);
+    v.acota(cdl, s, tabla, atrib);
+    escribe_rem_cdl(cdl, std::string("FINAL_VISTA-") + v.nombre);
+    Crear_File_pila(s, tabla, v.prefijo);
   }
   if (pide_vista_pilas(opcion, kCodigoGeometriaPilasDetalles)) {
     borra_memo_menu();

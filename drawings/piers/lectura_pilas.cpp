@@ -38,8 +38,7 @@ constexpr int kMaxApoyosPilas = 10;
 template <typename F>
 auto en_bloque_pilas(const char* cabecera, F&& lee) {
   TArchivoTexto f;
-  abre_datos_pilas(f);
-  busca_cabecera_pilas(cabecera, f);
+  abre_bloque_datos_pilas(f, cabecera);
   return lee(f);
 }
 
@@ -177,6 +176,11 @@ void abre_datos_pilas(TArchivoTexto& f) {
   f.asigna(ArchivoDatos);
   if (f.abre_lectura()) return;
   throw ErrorES(resultado_es(), ArchivoDatos);
+}
+
+void abre_bloque_datos_pilas(TArchivoTexto& f, const std::string& cabecera) {
+  abre_datos_pilas(f);
+  busca_cabecera_pilas(cabecera, f);
 }
 
 void abre_companero_pilas(TArchivoTexto& f, const std::string& extension) {

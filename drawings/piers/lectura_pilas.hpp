@@ -63,6 +63,9 @@ void abre_lectura_obra_pilas(TArchivoTexto& f, const std::string& nombre);
 // Opens ArchivoDatos for reading. When it does not open the run ends (Detencion or ErrorES) after
 // the program's message.
 void abre_datos_pilas(TArchivoTexto& f);
+// Opens ArchivoDatos at the line after `cabecera` (a missing block is reported by the search and
+// leaves the file at its end, where every number reads as 0).
+void abre_bloque_datos_pilas(TArchivoTexto& f, const std::string& cabecera);
 
 // Opens BaseObra + extension (a companion file of the job: ".re1", ".INT", ".RIO" …; the name is
 // matched without regard to case). When it does not open: the geometry program shows "Archivo NO

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/archivo_texto.hpp"
+#include "common/cp1252.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/avisos.hpp"
@@ -76,6 +77,34 @@ std::string RegistroPilas::cadena(int desplazamiento, int capacidad) const {
   const int n = std::min<int>(bytes_[desplazamiento], capacidad);
   return std::string(reinterpret_cast<const char*>(bytes_.data()) + desplazamiento + 1,
                      static_cast<std::size_t>(n));
+}
+
+// ---------------------------------------------------------------- record layouts
+
+void pon_valor_pilas(RegistroPilas& b, const FormaCampoPilas& c, int i, std::int32_t v) {
+  b.pon_entero(c.desplazamiento_valor(i), v);
+}
+
+void pon_valor_pilas(RegistroPilas& b, const FormaCampoPilas& c, int i, double v) {
+  b.pon_real(c.desplazamiento_valor(i), v);
+}
+
+void pon_valor_pilas(RegistroPilas& b, const FormaCampoPilas& c, int i, const std::string& v) {
+  b.pon_cadena(c.desplazamiento_valor(i), c.clase == ClaseCampoPilas::texto ? utf8_a_cp1252(v) : v,
+               c.capacidad);
+}
+
+void toma_valor_pilas(const RegistroPilas& b, const FormaCampoPilas& c, int i, std::int32_t& v) {
+  v = b.entero(c.desplazamiento_valor(i));
+}
+
+void toma_valor_pilas(const RegistroPilas& b, const FormaCampoPilas& c, int i, double& v) {
+  v = b.real(c.desplazamiento_valor(i));
+}
+
+void toma_valor_pilas(const RegistroPilas& b, const FormaCampoPilas& c, int i, std::string& v) {
+  const std::string bytes = b.cadena(c.desplazamiento_valor(i), c.capacidad);
+  v = c.clase == ClaseCampoPilas::texto ? cp1252_a_utf8(bytes) : bytes;
 }
 
 // ---------------------------------------------------------------- ArchivoRegistrosPilas

@@ -155,7 +155,10 @@ void abre_lectura_planos(TArchivoTexto& f, const std::string& carpeta, const std
 }
 
 void busca_cabecera_planos(const std::string& cabecera, TArchivoTexto& f) {
-  if (busca_linea_igual(cabecera, f)) return;
+  if (!busca_linea_igual(cabecera, f)) avisa_falta_cabecera_planos(cabecera);
+}
+
+void avisa_falta_cabecera_planos(const std::string& cabecera) {
   escribe_mensaje_menu("Error");
   escribe_mensaje_menu("Falta " + cabecera);
 }

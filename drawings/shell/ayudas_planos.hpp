@@ -67,6 +67,8 @@ void abre_lectura_planos(TArchivoTexto& f, const std::string& carpeta, const std
 // after it (at its end when the header is the last line, with or without a line break). At the end
 // of the file without a match: "Error", "Falta " + cabecera.
 void busca_cabecera_planos(const std::string& cabecera, TArchivoTexto& f);
+// Those two memo lines of a missing header.
+void avisa_falta_cabecera_planos(const std::string& cabecera);
 
 // Whether the project data file ArchivoDatos holds a line equal to `cabecera` (opened, searched
 // and closed). Missing: false and "No existe la cabecera " + cabecera. A data file that does not

@@ -9,6 +9,7 @@
 #include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "drawings/shell/anclajes_planos.hpp"
 
 std::vector<std::string> LineasMenu;
 std::function<void(const std::string&)> AlEscribirMensajeMenu;
@@ -108,6 +109,7 @@ std::string mensaje_programa_no_construido(const std::string& conductor) {
 }
 
 void reinicia_menu_planos() {
+  olvida_tabla_anclajes_planos();
   LineasMenu.clear();
   AlEscribirMensajeMenu = nullptr;
   AlBorrarMemoMenu = nullptr;

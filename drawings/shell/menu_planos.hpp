@@ -98,5 +98,6 @@ extern TablaConductoresPlanos ConductoresPlanos;
 // The memo line of a driver not built yet.
 std::string mensaje_programa_no_construido(const std::string& conductor);
 
-// Back to the start values (tests); the drivers are kept.
+// Back to the start values (tests), the anchorage table kept in memory dropped; the drivers are
+// kept.
 void reinicia_menu_planos();

@@ -138,6 +138,31 @@ BloqueMuro ContextoBarrasMuro::horizontal(int numero, const char* etiqueta,
   return b;
 }
 
+void ContextoBarrasMuro::principales_zapata(std::vector<BloqueMuro>& bloques,
+                                            bool derecha) const {
+  armadura_zapatas_muro& z = tipo.armadura_zapatas;
+  const auto patilla = [&](int i, int j) { return kFraccionPatillaZapataMuro * s.d(i, j) - c; };
+  if (!derecha) {
+    bloques.push_back(vertical(1, "armadura_zapatas.principal_inferior", z.principal_inferior,
+                               "SUP", '+', '-', linea_puntos_muro(s, 8, 7, 4, 3),
+                               linea_puntos_muro(s, 18, 17, 14, 13), patilla(7, 8), s.th(7, 8),
+                               patilla(3, 4), s.th(4, 3)));
+    bloques.push_back(vertical(2, "armadura_zapatas.principal_superior", z.principal_superior,
+                               "INF", '+', '-', linea_puntos_muro(s, 4, 3, 8, 7),
+                               linea_puntos_muro(s, 14, 13, 18, 17), patilla(8, 7), s.th(8, 7),
+                               patilla(4, 3), s.th(3, 4)));
+  } else {
+    bloques.push_back(vertical(1, "armadura_zapatas.principal_inferior", z.principal_inferior,
+                               "SUP", '+', '+', linea_puntos_muro(s, 3, 4, 7, 8),
+                               linea_puntos_muro(s, 18, 17, 14, 13), patilla(7, 8), s.th(7, 8),
+                               patilla(3, 4), s.th(4, 3)));
+    bloques.push_back(vertical(2, "armadura_zapatas.principal_superior", z.principal_superior,
+                               "SUP", '+', '+', linea_puntos_muro(s, 7, 8, 3, 4),
+                               linea_puntos_muro(s, 14, 13, 18, 17), patilla(4, 3), s.th(3, 4),
+                               patilla(8, 7), s.th(8, 7)));
+  }
+}
+
 void ContextoBarrasMuro::horizontales(std::vector<BloqueMuro>& bloques,
                                       const std::string& cara) const {
   armadura_alzado_muro& m = tipo.armadura_muro;
@@ -226,21 +251,11 @@ std::vector<BloqueMuro> bloques_muro_izq(const ContextoBarrasMuro& cx) {
   const SeccionPiezaMuro& s = cx.s;
   const double c = cx.c;
   armadura_alzado_muro& m = cx.tipo.armadura_muro;
-  armadura_zapatas_muro& z = cx.tipo.armadura_zapatas;
   const double altura = s.Z(1) - s.Z(2);
   const double Lr = m.refuerzo_cara_tierras.L;
   std::vector<BloqueMuro> b;
 
-  b.push_back(cx.vertical(1, "armadura_zapatas.principal_inferior", z.principal_inferior, "SUP",
-                          '+', '-', linea_puntos_muro(s, 8, 7, 4, 3),
-                          linea_puntos_muro(s, 18, 17, 14, 13),
-                          kFraccionPatillaZapataMuro * s.d(7, 8) - c, s.th(7, 8),
-                          kFraccionPatillaZapataMuro * s.d(3, 4) - c, s.th(4, 3)));
-  b.push_back(cx.vertical(2, "armadura_zapatas.principal_superior", z.principal_superior, "INF",
-                          '+', '-', linea_puntos_muro(s, 4, 3, 8, 7),
-                          linea_puntos_muro(s, 14, 13, 18, 17),
-                          kFraccionPatillaZapataMuro * s.d(8, 7) - c, s.th(8, 7),
-                          kFraccionPatillaZapataMuro * s.d(4, 3) - c, s.th(3, 4)));
+  cx.principales_zapata(b, false);
 
   // 3: vertical bars of the earth face; a wall lower than their anchorage takes them down to the
   // footing bottom. Both shapes end across the crest, inside the concrete.
@@ -340,21 +355,11 @@ std::vector<BloqueMuro> bloques_muro_der(const ContextoBarrasMuro& cx) {
   const SeccionPiezaMuro& s = cx.s;
   const double c = cx.c;
   armadura_alzado_muro& m = cx.tipo.armadura_muro;
-  armadura_zapatas_muro& z = cx.tipo.armadura_zapatas;
   const double altura = std::fabs(s.Z(1)) - std::fabs(s.Z(2));
   const double Lr = m.refuerzo_cara_tierras.L;
   std::vector<BloqueMuro> b;
 
-  b.push_back(cx.vertical(1, "armadura_zapatas.principal_inferior", z.principal_inferior, "SUP",
-                          '+', '+', linea_puntos_muro(s, 3, 4, 7, 8),
-                          linea_puntos_muro(s, 18, 17, 14, 13),
-                          kFraccionPatillaZapataMuro * s.d(7, 8) - c, s.th(7, 8),
-                          kFraccionPatillaZapataMuro * s.d(3, 4) - c, s.th(4, 3)));
-  b.push_back(cx.vertical(2, "armadura_zapatas.principal_superior", z.principal_superior, "SUP",
-                          '+', '+', linea_puntos_muro(s, 7, 8, 3, 4),
-                          linea_puntos_muro(s, 14, 13, 18, 17),
-                          kFraccionPatillaZapataMuro * s.d(4, 3) - c, s.th(3, 4),
-                          kFraccionPatillaZapataMuro * s.d(8, 7) - c, s.th(8, 7)));
+  cx.principales_zapata(b, true);
 
   {
     const double a = anclaje_muro(m.v_cara_tierras, "SUP");

@@ -125,6 +125,10 @@ struct ContextoBarrasMuro {
   // A horizontal or distribution position (9 to 15): its line three, hooks a, 0, a, 0.
   BloqueMuro horizontal(int numero, const char* etiqueta, const familia_barras& f,
                         const std::string& cara, std::string linea3) const;
+  // Positions 1 and 2, the main bars of the footing, bottom then top, of the left or the right
+  // wall (the same for both types): hooks of kFraccionPatillaZapataMuro of the footing depth less
+  // the cover.
+  void principales_zapata(std::vector<BloqueMuro>& bloques, bool derecha) const;
   // Positions 9 to 15 with the position text of the side; sets `veces` 2 in the perimeter and
   // skin families.
   void horizontales(std::vector<BloqueMuro>& bloques, const std::string& cara) const;

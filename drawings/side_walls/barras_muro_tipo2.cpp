@@ -1,8 +1,8 @@
 #include "drawings/side_walls/barras_muro_tipo2.hpp"
 
-// The frame, the block format and positions 9 to 15 are the type-1 writers' (barras_muro_tipo1);
-// here only the settings value hse is read and the positions 1 to 8 of each wall are described,
-// around the four starter tops E1 to E4.
+// The frame, the block format, the footing's positions 1 and 2 and positions 9 to 15 are the
+// type-1 writers' (barras_muro_tipo1); here only the settings value hse is read and the positions
+// 3 to 8 of each wall are described, around the four starter tops E1 to E4.
 
 #include <cmath>
 #include <string>
@@ -27,7 +27,7 @@ struct PuntoMuroT2 {
   std::string item() const { return punto_muro(x, z); }
 };
 
-// What positions 1 to 8 of both walls read: the section, hse, the wall heights and E1 to E4.
+// What positions 3 to 8 of both walls read: the section, hse, the wall heights and E1 to E4.
 struct TramoTipo2 {
   TramoTipo2(const ContextoBarrasMuro& contexto, double altura_sin_espera)
       : cx(contexto), s(contexto.s), hse(altura_sin_espera) {
@@ -66,20 +66,10 @@ struct TramoTipo2 {
 std::vector<BloqueMuro> bloques_tipo2_izq(const ContextoBarrasMuro& cx, double hse) {
   const TramoTipo2 w(cx, hse);
   const SeccionPiezaMuro& s = cx.s;
-  const armadura_zapatas_muro& z = cx.tipo.armadura_zapatas;
   const armadura_alzado_muro& m = cx.tipo.armadura_muro;
-  const double c = cx.c;
   const bool esperas = w.con_esperas();
   std::vector<BloqueMuro> b;
-
-  b.push_back(cx.vertical(1, "armadura_zapatas.principal_inferior", z.principal_inferior, "SUP",
-                          '+', '-', w.linea(8, 7, 4, 3), w.linea(18, 17, 14, 13),
-                          kFraccionPatillaZapataMuro * s.d(7, 8) - c, s.th(7, 8),
-                          kFraccionPatillaZapataMuro * s.d(3, 4) - c, s.th(4, 3)));
-  b.push_back(cx.vertical(2, "armadura_zapatas.principal_superior", z.principal_superior, "INF",
-                          '+', '-', w.linea(4, 3, 8, 7), w.linea(14, 13, 18, 17),
-                          kFraccionPatillaZapataMuro * s.d(8, 7) - c, s.th(8, 7),
-                          kFraccionPatillaZapataMuro * s.d(4, 3) - c, s.th(3, 4)));
+  cx.principales_zapata(b, false);
 
   // Position 3 also fixes the anchorage side of position 4.
   const familia_barras& v = m.v_cara_tierras;
@@ -143,20 +133,10 @@ std::vector<BloqueMuro> bloques_tipo2_izq(const ContextoBarrasMuro& cx, double h
 std::vector<BloqueMuro> bloques_tipo2_der(const ContextoBarrasMuro& cx, double hse) {
   const TramoTipo2 w(cx, hse);
   const SeccionPiezaMuro& s = cx.s;
-  const armadura_zapatas_muro& z = cx.tipo.armadura_zapatas;
   const armadura_alzado_muro& m = cx.tipo.armadura_muro;
-  const double c = cx.c;
   const bool esperas = w.con_esperas();
   std::vector<BloqueMuro> b;
-
-  b.push_back(cx.vertical(1, "armadura_zapatas.principal_inferior", z.principal_inferior, "SUP",
-                          '+', '+', w.linea(3, 4, 7, 8), w.linea(18, 17, 14, 13),
-                          kFraccionPatillaZapataMuro * s.d(7, 8) - c, s.th(7, 8),
-                          kFraccionPatillaZapataMuro * s.d(3, 4) - c, s.th(4, 3)));
-  b.push_back(cx.vertical(2, "armadura_zapatas.principal_superior", z.principal_superior, "SUP",
-                          '+', '+', w.linea(7, 8, 3, 4), w.linea(14, 13, 18, 17),
-                          kFraccionPatillaZapataMuro * s.d(4, 3) - c, s.th(3, 4),
-                          kFraccionPatillaZapataMuro * s.d(8, 7) - c, s.th(8, 7)));
+  cx.principales_zapata(b, true);
 
   const familia_barras& v = m.v_cara_tierras;
   const std::string q = esperas ? "INF" : "SUP";

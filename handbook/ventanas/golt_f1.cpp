@@ -1,7 +1,10 @@
 #include "handbook/ventanas/golt_f1.hpp"
 
+#include <array>
+#include <cstddef>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace app {
 
@@ -37,6 +40,16 @@ ui::MenuItem* opcion_inactiva(ui::MenuItem& padre, std::string_view nombre,
   ui::MenuItem* m = padre.Add(nombre, caption);
   m->Enabled = false;
   return m;
+}
+
+// The four entries of a chart's popup menu (copy to the clipboard, save as metafile, printer
+// set-up, print), each given as the member that receives it and its control name.
+void opciones_grafico(ui::MenuItem& menu,
+                      const std::array<std::pair<ui::MenuItem**, std::string_view>, 4>& opciones) {
+  static constexpr std::string_view kCaptions[] = {"Copiar al Porta Papeles", "Grabar MetaFile",
+                                                   "Ajustes Impresora", "Imprimir"};
+  for (std::size_t i = 0; i < opciones.size(); ++i)
+    *opciones[i].first = opcion(menu, opciones[i].second, kCaptions[i]);
 }
 
 }  // namespace
@@ -191,16 +204,16 @@ TGOLTF1::TGOLTF1() {
   x1 = opcion(PopupMenu2->Items, "x1", "Ocultar Pestaña Actual");
 
   PopupMenuChart1 = crea_componente<ui::PopupMenu>("PopupMenuChart1");
-  MenuItem1 = opcion(PopupMenuChart1->Items, "MenuItem1", "Copiar al Porta Papeles");
-  GrabarMetaFile1 = opcion(PopupMenuChart1->Items, "GrabarMetaFile1", "Grabar MetaFile");
-  MenuItem2 = opcion(PopupMenuChart1->Items, "MenuItem2", "Ajustes Impresora");
-  MenuItem3 = opcion(PopupMenuChart1->Items, "MenuItem3", "Imprimir");
+  opciones_grafico(PopupMenuChart1->Items, {{{&MenuItem1, "MenuItem1"},
+                                             {&GrabarMetaFile1, "GrabarMetaFile1"},
+                                             {&MenuItem2, "MenuItem2"},
+                                             {&MenuItem3, "MenuItem3"}}});
 
   PopupMenuEcConst = crea_componente<ui::PopupMenu>("PopupMenuEcConst");
-  MenuItem4 = opcion(PopupMenuEcConst->Items, "MenuItem4", "Copiar al Porta Papeles");
-  MenuItem5 = opcion(PopupMenuEcConst->Items, "MenuItem5", "Grabar MetaFile");
-  MenuItem6 = opcion(PopupMenuEcConst->Items, "MenuItem6", "Ajustes Impresora");
-  MenuItem7 = opcion(PopupMenuEcConst->Items, "MenuItem7", "Imprimir");
+  opciones_grafico(PopupMenuEcConst->Items, {{{&MenuItem4, "MenuItem4"},
+                                              {&MenuItem5, "MenuItem5"},
+                                              {&MenuItem6, "MenuItem6"},
+                                              {&MenuItem7, "MenuItem7"}}});
 
   // --- Tool bar and status bar.
   ToolBarPrincipal =

@@ -11,8 +11,8 @@
 #include "handbook/ventanas/informe/piezas_informe.hpp"
 #include "handbook/ventanas/mensajes_golt.hpp"
 #include "handbook/ventanas/modulo_datos1.hpp"
-#include "joints/marco_soldadas.hpp"
-#include "joints/marco_uniones.hpp"
+#include "joints/ventanas/marco_soldadas.hpp"
+#include "joints/ventanas/marco_uniones.hpp"
 
 namespace app {
 

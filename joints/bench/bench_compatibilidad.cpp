@@ -21,7 +21,7 @@ class VistaTipo : public joints::VistaUnion {
   void DibujaUnion() override {}
   void AlternaPagina(int) override {}
   void FijaTextoEdit(int, const std::string&) override {}
-  ui::Chart* GraficoNM() override { return nullptr; }
+  void MuestraInteraccion(const joints::DiagramaInteraccion&) override {}
 
  private:
   int tipo_;

@@ -40,14 +40,16 @@ class VistaUnionPrueba : public joints::VistaUnion {
   void DibujaUnion() override { ++Dibujos; }
   void AlternaPagina(int indice) override { PaginasAlternadas.push_back(indice); }
   void FijaTextoEdit(int n, const std::string& texto) override { Edits[n] = texto; }
-  ui::Chart* GraficoNM() override { return Grafico.get(); }
-  // The member's chart, with its nine line series, when a test gives the window one.
-  std::unique_ptr<ui::Chart> Grafico;
+  void MuestraInteraccion(const joints::DiagramaInteraccion& d) override {
+    Interacciones.push_back(d);
+  }
+  // Every M-V interaction the window was given, in order.
+  std::vector<joints::DiagramaInteraccion> Interacciones;
 };
 
 // The suite's program folder (data/ of the source tree).
 inline std::filesystem::path carpeta_programa_uniones() {
-  return (std::filesystem::path(DATOS_PRUEBA) / ".." / ".." / ".." / "data").lexically_normal();
+  return (std::filesystem::path(RAIZ_FUENTES) / "data").lexically_normal();
 }
 
 class PruebaUniones : public PruebaConCarpeta {

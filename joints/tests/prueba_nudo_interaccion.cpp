@@ -48,13 +48,10 @@ class PruebaNudoInteraccion : public PruebaUniones {
     auto& s = dm->SolicitacionesUnion;
     s.NEd = NEd, s.VEd = VEd, s.MEd = MEd, s.X = X, s.GammaMed = 1.4;
   }
-  // The member chart: nine line series, with old points in series 1 and 5.
-  ui::Chart& grafico() {
-    vista.Grafico = std::make_unique<ui::Chart>();
-    for (int i = 0; i < 9; ++i) vista.Grafico->AddSeries(ui::TipoSerie::Linea);
-    vista.Grafico->Series(1)->AddXY(1, 1);
-    vista.Grafico->Series(5)->AddXY(2, 2);
-    return *vista.Grafico;
+  // The one M-V interaction the last check gave the joint window.
+  const joints::DiagramaInteraccion& interaccion() {
+    EXPECT_EQ(vista.Interacciones.size(), 1u);
+    return vista.Interacciones.back();
   }
   // A number as the tables write it (fixed, 2 decimals, the system's separator).
   static double numero(const std::string& t) {
@@ -117,34 +114,27 @@ TEST_F(PruebaNudoInteraccion, ResistenciasDelPerfilYMomentoReducidoPorCortante) 
 
 // The curve runs from (0, Mpl,Rd) through (Vpl,Rd/2, Mpl,Rd) down to (Vpl,Rd, Mpl,Rd − Aw²/(4·tw)
 // ·fyd) and closes at (Vpl,Rd, 0); the design point is (|VEd|, |MEd|), without MII.
-TEST_F(PruebaNudoInteraccion, CurvaDeInteraccionYPuntoDeCalculoEnElGrafico) {
-  ui::Chart& g = grafico();
+TEST_F(PruebaNudoInteraccion, CurvaDeInteraccionYPuntoDeCalculoParaLaVentana) {
   dm->CalculaNudoInteraccion();
   const double Mpl = 164.476, Vpl = 388.612, Mweb = 164.476 - 103.566;
-  const ui::Serie& curva = *g.Series(0);
-  ASSERT_EQ(curva.Count(), 33);
+  const joints::DiagramaInteraccion& d = interaccion();
+  ASSERT_EQ(d.curva.size(), 33u);
   const std::vector<std::pair<int, std::pair<double, double>>> puntos = {
       {0, {0, Mpl}}, {1, {Vpl / 2, Mpl}}, {31, {Vpl, Mpl - Mweb}}, {32, {Vpl, 0}}};
   for (const auto& [i, p] : puntos) {
-    EXPECT_NEAR(curva.XValue(i), p.first, 0.01) << i;
-    EXPECT_NEAR(curva.YValue(i), p.second, 0.01) << i;
+    EXPECT_NEAR(d.curva[i].first, p.first, 0.01) << i;
+    EXPECT_NEAR(d.curva[i].second, p.second, 0.01) << i;
   }
   // Row i = 15: ρ = 0.25, VRd = 0.75·Vpl,Rd.
-  EXPECT_NEAR(curva.XValue(16), 0.75 * Vpl, 0.01);
-  EXPECT_NEAR(curva.YValue(16), Mpl - 0.25 * Mweb, 0.01);
+  EXPECT_NEAR(d.curva[16].first, 0.75 * Vpl, 0.01);
+  EXPECT_NEAR(d.curva[16].second, Mpl - 0.25 * Mweb, 0.01);
   compara({columna(*dm->InteraccionMV, "Rho")[16], columna(*dm->InteraccionMV, "v")[16],
            columna(*dm->InteraccionMV, "m")[32], columna(*dm->InteraccionMV, "Rho")[32]},
           {0.25, 0.75, 0, 1});
 
-  for (int i = 0; i < 9; ++i) {
-    EXPECT_EQ(g.Series(i)->Active, i == 0 || i == 2) << i;
-    if (i != 0 && i != 2) {
-      EXPECT_EQ(g.Series(i)->Count(), 0) << i;
-    }
-  }
-  ASSERT_EQ(g.Series(2)->Count(), 1);
-  EXPECT_EQ(g.Series(2)->XValue(0), 300);
-  EXPECT_EQ(g.Series(2)->YValue(0), 100);
+  EXPECT_TRUE(d.valido);
+  EXPECT_EQ(d.punto.first, 300);
+  EXPECT_EQ(d.punto.second, 100);
 }
 
 TEST_F(PruebaNudoInteraccion, FilasDeLaCurvaSegunElNumeroDePuntos) {
@@ -160,36 +150,33 @@ TEST_F(PruebaNudoInteraccion, FilasDeLaCurvaSegunElNumeroDePuntos) {
   }
 }
 
-// The verdict follows My,Ed (with MII); the series and the point follow the ratio and MEd.
-TEST_F(PruebaNudoInteraccion, SeriesDelPuntoDeCalculoSegunElCociente) {
+// The verdict follows My,Ed (with MII); the window's verdict and point follow the ratio and MEd.
+TEST_F(PruebaNudoInteraccion, ValidezYPuntoDeCalculoSegunElCociente) {
   struct Caso {
     double NEd, MEd;
-    int serie;
+    bool valido;
     const char* veredicto;
   };
-  for (const Caso& c : {Caso{-500, -100, 2, "VÁLIDO"}, Caso{-500, -140, 3, "NO VÁLIDO"},
-                        Caso{0, -140, 2, "VÁLIDO"}}) {
-    ui::Chart& g = grafico();
+  for (const Caso& c : {Caso{-500, -100, true, "VÁLIDO"}, Caso{-500, -140, false, "NO VÁLIDO"},
+                        Caso{0, -140, true, "VÁLIDO"}}) {
+    vista.Interacciones.clear();
     fuerzas(c.NEd, 300, c.MEd, 0.8);
     dm->CalculaNudoInteraccion();
-    const int otra = c.serie == 2 ? 3 : 2;
-    EXPECT_TRUE(g.Series(c.serie)->Active) << c.MEd;
-    EXPECT_FALSE(g.Series(otra)->Active) << c.MEd;
-    ASSERT_EQ(g.Series(c.serie)->Count(), 1);
-    EXPECT_EQ(g.Series(c.serie)->YValue(0), -c.MEd);
+    const joints::DiagramaInteraccion& d = interaccion();
+    EXPECT_EQ(d.valido, c.valido) << c.MEd;
+    EXPECT_EQ(d.punto.second, -c.MEd);
     EXPECT_EQ(columna(*dm->Nudo, "My,Ed/MV,Rd")[1], c.veredicto) << c.NEd << " " << c.MEd;
   }
 }
 
 TEST_F(PruebaNudoInteraccion, SinUnionCargadaOSinTipoNoCambiaNada) {
   for (const int caso : {0, 1}) {
-    ui::Chart& g = grafico();
     dm->UnionCargada = caso != 0;
     vista.Tipo = caso != 0 ? 0 : joints::kUnionFB;
     marca(*dm->Nudo);
     dm->CalculaNudoInteraccion();
     EXPECT_EQ(columna(*dm->Nudo, "Npl.Rd"), std::vector<std::string>{"x"});
-    EXPECT_EQ(g.Series(1)->Count(), 1);
+    EXPECT_TRUE(vista.Interacciones.empty());
     dm->CargaTablaVacia(*dm->Nudo);
   }
 }

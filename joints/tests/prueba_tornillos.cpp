@@ -1,12 +1,10 @@
 // The bolt: EN 1993-1-8 Table 3.4 resistances and Table 3.3 distance limits worked by hand for
 // M20 8.8 and M16 10.9, the three-significant-digit rounding, the bolt-table reader on small
-// fixtures and on the suite's national-parameter files, the dimensions from a designation and the
-// plan drawing's display list.
+// fixtures and on the suite's national-parameter files and the dimensions from a designation.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "common/archivos.hpp"
@@ -15,8 +13,6 @@
 #include "estado_prontuario/tablas_normas.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 #include "joints/tornillos.hpp"
-#include "ui/color.hpp"
-#include "ui/lienzo.hpp"
 
 namespace {
 
@@ -255,59 +251,6 @@ TEST_F(PruebaTornillos, CadaArchivoDeParametrosTieneLaTablaDeTornillosYSusCalida
   app::lee_coeficientes_tornillos(CarpetaPrograma, alfa_v, k2);
   EXPECT_EQ(alfa_v, 0.6);
   EXPECT_EQ(k2, 0.9);
-}
-
-TEST(DibujoTornillo, LosModosDibujanAgujeroCabezaYHolguraEnRojo) {
-  TTornilloTR t = tornillo(20, 314, 245, 22);
-  t.s = 30;
-  t.e = 33.53;
-  t.mmin = 32;
-  t.pmin = 60;
-  // 1000 px per m: 1 px per mm; bolt at (100, 100) mm.
-  const auto dibuja = [&](int modo) {
-    ui::Image imagen;
-    imagen.SetBounds(0, 0, 300, 300);
-    t.Dibuja(imagen, modo, 1000, 0, 0, 100, 100);
-    std::vector<ui::Trazo> elipses, lineas;
-    for (const ui::Trazo& tr : imagen.Canvas()->trazos()) {
-      if (tr.orden == ui::Orden::Ellipse) elipses.push_back(tr);
-      if (tr.orden == ui::Orden::LineTo) lineas.push_back(tr);
-    }
-    return std::tuple{elipses, lineas, imagen.Canvas()->Pen.Color, imagen.Canvas()->Brush.Style};
-  };
-  {
-    const auto [elipses, lineas, pluma, brocha] = dibuja(0);
-    ASSERT_EQ(elipses.size(), 1u);
-    EXPECT_EQ(elipses[0].puntos[0].X, 89);  // d0/2 = 11 px
-    EXPECT_EQ(elipses[0].puntos[1].X, 111);
-    EXPECT_TRUE(lineas.empty());
-  }
-  {
-    const auto [elipses, lineas, pluma, brocha] = dibuja(1);
-    ASSERT_EQ(elipses.size(), 2u);
-    EXPECT_EQ(elipses[0].puntos[0].X, 85);  // s
-    EXPECT_EQ(elipses[1].puntos[0].X, 90);  // d
-    ASSERT_EQ(lineas.size(), 6u);
-    EXPECT_EQ(lineas[0].puntos[0].X, 117);  // from the unrotated corner, e/2 to the right
-    EXPECT_EQ(lineas[0].puntos[0].Y, 100);
-    EXPECT_EQ(lineas[5].puntos[1].X, 117);  // closed on it
-    EXPECT_EQ(lineas[5].puntos[1].Y, 100);
-  }
-  {
-    const auto [elipses, lineas, pluma, brocha] = dibuja(2);
-    ASSERT_EQ(elipses.size(), 3u);
-    EXPECT_EQ(elipses[2].puntos[0].X, 70);  // pmin = 60, the largest
-    EXPECT_EQ(elipses[2].pluma.Color, ui::TColor{255});
-    EXPECT_EQ(elipses[2].brocha.Style, ui::EstiloBrocha::bsClear);
-    EXPECT_EQ(elipses[0].pluma.Color, ui::clBlack);
-    EXPECT_EQ(pluma, ui::clBlack);
-    EXPECT_EQ(brocha, ui::EstiloBrocha::bsSolid);
-  }
-  {
-    const auto [elipses, lineas, pluma, brocha] = dibuja(3);
-    EXPECT_TRUE(elipses.empty());
-    EXPECT_TRUE(lineas.empty());
-  }
 }
 
 }  // namespace

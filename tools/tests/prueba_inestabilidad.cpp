@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,43 +19,15 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "section/estados_ultimos.hpp"
 #include "tools/inestabilidad.hpp"
-#include "tools/tests/pilar_prueba.hpp"
+#include "tools/tests/ayuda_inestabilidad.hpp"
 
 namespace {
 
 using namespace tools;
-using prueba::kAcero;
-using prueba::kHormigon;
-using prueba::kPilar;
-
-constexpr double kB = 0.40, kH = 0.50, kR = 0.045;
-
-// Data of the rectangular column with the properties of its gross sections worked by hand.
-DatosExcentricidad datos_rectangulo(double nu, double rho_cp) {
-  DatosExcentricidad e;
-  e.l0 = 6.0;
-  e.eps_y = 2.17;
-  e.nu = nu;
-  e.Ncp = std::fabs(nu * 4000.0 * rho_cp);
-  e.nu_cp = std::fabs(nu * rho_cp);
-  e.d = kH - kR;
-  e.d_prima = kR;
-  e.Ic = kB * kH * kH * kH / 12.0;
-  e.ic = kH / std::sqrt(12.0);
-  // Six bars, three at each face: is = (d - d') / 2, so beta = 1.
-  e.beta = 1.0;
-  e.phi = 2.0;
-  e.fck = 30.0;
-  e.c = 10.0;
-  return e;
-}
-
-// The simplified method by hand.
-double simplificado_a_mano(const DatosExcentricidad& e, double ee, double eps) {
-  const double h = e.d + e.d_prima;
-  return ee + (1 + 0.12 * e.beta) * ((e.eps_y + eps) / 1000) * (h + 20 * ee) / (h + 10 * ee) *
-                  e.l0 * e.l0 / (50 * e.ic);
-}
+using prueba::datos_rectangulo;
+using prueba::kB;
+using prueba::kH;
+using prueba::simplificado_a_mano;
 
 TEST(Inestabilidad, LosMetodosDeFormulaDanLaExcentricidadTotalCalculadaAMano) {
   const double ee = 0.12;
@@ -106,20 +77,6 @@ TEST(Inestabilidad, LaBusquedaDePrimerOrdenAlcanzaElObjetivo) {
   // Without compression the target itself.
   EXPECT_EQ(busca_excentricidad_primer_orden(1, datos_rectangulo(0.2, 0.5), 0.37), 0.37);
 }
-
-class TablaInteraccionPrueba : public PruebaConCarpeta {
- protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    escribe_bytes("obra/Secciones/P1.sec", kPilar);
-    escribe_bytes("obra/Materiales/HA-30.MAT", kHormigon);
-    escribe_bytes("obra/Materiales/B-500-S.MAT", kAcero);
-    std::filesystem::create_directories(host("programa"));
-    CarpetaPrograma = sistema("programa");
-    asigna_archivo_seccion(pilar, sistema("obra\\Secciones\\P1.sec"));
-  }
-  TPilar pilar;
-};
 
 std::vector<std::string> lineas(const std::string& bytes) {
   std::vector<std::string> r;
@@ -223,109 +180,6 @@ TEST_F(TablaInteraccionPrueba, LaColumnaModeloTomaElCruceDeLasDosDirectrices) {
 
   // A first-order eccentricity the section cannot reach: no crossing.
   EXPECT_EQ(columna_modelo(pilar, Nd, 1e6, l0, c, -1), -99999.0);
-}
-
-}  // namespace
-
-// ------------------------------------------------------------------------------------------------
-// The window, driven headlessly.
-
-#include "tools/ventana_inestabilidad.hpp"
-#include "ui/grafico.hpp"
-#include "ui/servicios.hpp"
-
-namespace {
-
-// Writes a small picture for every chart saved, as the desktop does.
-class ExportadorConArchivo : public ui::ExportadorGraficos {
- public:
-  bool guarda(const ui::Chart& g, const std::filesystem::path& archivo,
-              ui::FormatoImagen formato) override {
-    ui::ExportadorGraficos::guarda(g, archivo, formato);
-    std::ofstream(archivo, std::ios::binary)
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"></svg>";
-    return true;
-  }
-};
-
-class VentanaInestabilidad : public TablaInteraccionPrueba {
- protected:
-  void SetUp() override {
-    TablaInteraccionPrueba::SetUp();
-    ui::instala_servicios(nullptr);
-    ui::servicios_registrados().limpia();
-    ui::instala_exportador_graficos(&exportador);
-    v = std::make_unique<TInestabilidadF>();
-  }
-  void TearDown() override {
-    v.reset();
-    ui::instala_exportador_graficos(nullptr);
-    ui::servicios_registrados().limpia();
-    TablaInteraccionPrueba::TearDown();
-  }
-  ExportadorConArchivo exportador;
-  std::unique_ptr<TInestabilidadF> v;
-};
-
-TEST_F(VentanaInestabilidad, ElDiagramaEscribeCadaTablaYGuardaSuGraficoAlLado) {
-  v->StringGrid2->SetRowCount(3);        // diameters 12 and 14
-  v->StringGrid1->SetCell(0, 8, "150");  // the titles do not follow the grid
-  ui::servicios_registrados().archivos.push_back(sistema("obra\\Secciones\\P1.sec"));
-  v->DiagramaInteraccin1Click();
-
-  for (const char* phi : {"12", "14"})
-    EXPECT_TRUE(std::filesystem::exists(
-        host(std::string("programa/Pandeo/FORTE50X50-P1.sec.MN-fi") + phi + ".svg")))
-        << phi;
-  ASSERT_EQ(exportador.solicitudes.size(), 2u);
-  EXPECT_EQ(v->Label2->Caption, "Nombre Seccion :P1.sec");
-  EXPECT_EQ(v->Chart1->Series(8)->Title, "lambda=145");
-  ASSERT_GT(v->Chart1->Title.Text.Count(), 0);
-  const double rho = 100 * 6 * M_PI * 0.007 * 0.007 / (kB * kH);
-  EXPECT_EQ(v->Chart1->Title.Text[0], "Diagrama NM fi=14 rho=" + formatea_fijo(rho, 2) + "%");
-  EXPECT_EQ(v->StringGrid1->Cells(1, 1), formatea_fijo(30 * kH / std::sqrt(12.0), 2));
-  EXPECT_EQ(v->ValueListEditor1->Cells(0, 3), "Beta");
-
-  // The run ends saying what it wrote and where, as the user reads the folder.
-  EXPECT_EQ(ui::servicios_registrados().avisos().back(),
-            "Diagramas de interacción terminados: 2 tablas con su gráfico en " +
-                host("programa/Pandeo").string() + "/");
-
-  // The track bar shows the stored picture of the second diameter.
-  v->TrackBar1->Position = 1;
-  v->TrackBar1Change();
-  EXPECT_FALSE(v->Image1->Picture.Empty());
-}
-
-// Before a study the chart shows no series; each already carries the slenderness it will draw.
-TEST_F(VentanaInestabilidad, AntesDelEstudioElGraficoNoMuestraSeries) {
-  ASSERT_EQ(v->Chart1->SeriesCount(), 9);
-  for (int i = 0; i < 9; ++i) EXPECT_FALSE(v->Chart1->Series(i)->Active) << i;
-  EXPECT_EQ(v->Chart1->Series(0)->Title, "lambda=0");
-}
-
-TEST_F(VentanaInestabilidad, ConUnModeloQueNoEs0Ni1LaExcentricidadNoPideSeccionNiEscribe) {
-  v->ValueListEditor2->SetCell(1, 6, "2");
-  v->ExcentricidadTotal1Click();
-  EXPECT_EQ(ui::servicios_registrados().archivos.size(), 0u);
-  EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), "");
-  const std::vector<std::string> avisos = ui::servicios_registrados().avisos();
-  ASSERT_EQ(avisos.size(), 1u);
-  EXPECT_NE(avisos[0].find("Modelo de pandeo no válido: 2"), std::string::npos);
-
-  // Method 1 through the radio group: the result row holds the engine's value.
-  v->RadioGroup1->ItemIndex = 1;
-  v->RadioGroup1Click();
-  EXPECT_EQ(v->ValueListEditor2->Cells(1, 6), "1");
-  EXPECT_FALSE(v->RadioGroup2->Enabled);
-  ui::servicios_registrados().archivos.push_back(sistema("obra\\Secciones\\P1.sec"));
-  v->ExcentricidadTotal1Click();
-  // Bars at the faces: beta = 1; Ncp/Ntot = 0.7 takes 4 per mille.
-  DatosExcentricidad e = datos_rectangulo(-0.4, 0.7);
-  e.l0 = 16.0038;
-  const double etot = simplificado_a_mano(e, 542.0 / 185.0, 4.0);
-  EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), formatea_fijo(etot, 3));
-  EXPECT_EQ(v->ValueListEditor3->Cells(1, 5), formatea_fijo(-185 * etot, 3));
 }
 
 }  // namespace

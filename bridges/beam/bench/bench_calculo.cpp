@@ -15,10 +15,10 @@
 #include <memory>
 #include <string>
 
-#include "bridges/beam/listas_archivos_vigas.hpp"
-#include "bridges/beam/modulo_puente_vigas.hpp"
 #include "bridges/beam/resultados_puente_vigas.hpp"
-#include "bridges/beam/ventana_puente_vigas.hpp"
+#include "bridges/beam/ventanas/listas_archivos_vigas.hpp"
+#include "bridges/beam/ventanas/modulo_puente_vigas.hpp"
+#include "bridges/beam/ventanas/ventana_puente_vigas.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 

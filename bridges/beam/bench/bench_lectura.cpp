@@ -14,10 +14,10 @@
 
 #include <memory>
 
-#include "bridges/beam/marco_estructura.hpp"
-#include "bridges/beam/modulo_puente_vigas.hpp"
-#include "bridges/beam/tests/ayuda_marcos.hpp"
-#include "bridges/beam/ventana_puente_vigas.hpp"
+#include "bridges/beam/ventanas/marco_estructura.hpp"
+#include "bridges/beam/ventanas/modulo_puente_vigas.hpp"
+#include "bridges/beam/ventanas/tests/ayuda_marcos.hpp"
+#include "bridges/beam/ventanas/ventana_puente_vigas.hpp"
 
 namespace {
 

@@ -1,18 +1,15 @@
 // The project data file the beam-bridge program and the setting-out calculator are started on: a
 // file that can be read becomes the project's (system form); a missing one, one in a missing
 // folder or a folder is refused with the message naming it as the user gave it (host form, a
-// blank before it), and no name is left loaded. A window without a data file tells so instead of
-// naming an empty file.
+// blank before it), and no name is left loaded.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "bridges/beam/archivo_datos_vigas.hpp"
-#include "bridges/beam/ventana_replanteo.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
@@ -54,21 +51,6 @@ TEST_F(ArchivoDatosVigas, UnArchivoQueNoSePuedeLeerSeNombraComoSeDioYNoQuedaCarg
     EXPECT_EQ(ArchivoDatos, "");
     EXPECT_EQ(CarpetaProyecto, "");
   }
-}
-
-// The calculator without a data file: each press that reads it says so, and nothing is written.
-TEST_F(ArchivoDatosVigas, ElReplanteoSinArchivoDeDatosLoDice) {
-  ArchivoDatos.clear();
-  CarpetaProyecto.clear();
-  auto v = std::make_unique<TQVp0RepUTLF>();
-  v->ComboBox1->Text = "1";
-  for (auto manejador : {&TQVp0RepUTLF::RadioGroup1Click, &TQVp0RepUTLF::BitBtn1Click,
-                         &TQVp0RepUTLF::Button1Click}) {
-    avisos_registrados().limpia();
-    EXPECT_NO_THROW(((*v).*manejador)());
-    EXPECT_EQ(avisos().textos(), std::vector<std::string>{MensajeSinArchivoDatos});
-  }
-  EXPECT_FALSE(std::filesystem::exists("Replanteo.DAT"));
 }
 
 }  // namespace

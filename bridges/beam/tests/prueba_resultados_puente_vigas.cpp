@@ -1,7 +1,6 @@
 // Hypothesis names, the choice of the deck model, the result files ".ESF" (little-endian
 // doubles, 96 bytes a bar) and ".RESF" (byte for byte), their read-back and its failures, the
-// continuity of the deck and the sub-case count read from the project, and the file lists of the
-// name boxes.
+// continuity of the deck and the sub-case count read from the project.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "bridges/beam/listas_archivos_vigas.hpp"
 #include "bridges/beam/resultados_puente_vigas.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
-#include "ui/controles.hpp"
 
 using namespace bridges::beam;
 
@@ -181,34 +178,6 @@ TEST_F(ArchivosResultados, NumeroDeSubcasos) {
   escribe_bytes("DATOS/NHipSC.AUX", "4\r\n");
   EXPECT_EQ(lee_num_subcasos(false), 4);
   EXPECT_EQ(lee_num_subcasos(true), 4);
-}
-
-TEST_F(ArchivosResultados, ListasDeHipotesisYProyectos) {
-  for (const char* n : {"2.1.hip", "1.1.HIP", "B.Hip", "obra.CPA", "nota.txt"})
-    escribe_bytes(std::string("DATOS/") + n, "");
-  std::filesystem::create_directories(host("DATOS/carpeta.HIP"));
-  escribe_bytes("vacia/x.txt", "");
-
-  ui::ComboBox caja;
-  caja.Items.Add("viejo");
-  caja.Text = "viejo";
-  lista_hipotesis_en_combo(sistema("vacia") + "\\", caja, true, "");
-  EXPECT_EQ(caja.Items.Count(), 1);  // nothing found: the box as it was
-  EXPECT_EQ(caja.Text, "viejo");
-
-  lista_hipotesis_en_combo(sistema("DATOS") + "\\", caja, false, "2.1");
-  ASSERT_EQ(caja.Items.Count(), 4);
-  EXPECT_EQ(caja.Items[1] + caja.Items[2] + caja.Items[3], "1.12.1B");
-  EXPECT_EQ(caja.ItemIndex, 0);
-  EXPECT_EQ(caja.Text, "2.1");
-
-  lista_hipotesis_en_combo(sistema("DATOS") + "\\", caja, true, "");
-  EXPECT_EQ(caja.Items.Count(), 3);
-  EXPECT_EQ(caja.Text, "1.1");
-
-  lista_proyectos_en_combo(sistema("DATOS") + "\\", caja, true, "");
-  ASSERT_EQ(caja.Items.Count(), 1);
-  EXPECT_EQ(caja.Text, "obra");
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "bridges/beam/tablas_puente_vigas.hpp"
 #include "frame/estructura.hpp"
 #include "ui/dataset.hpp"
-#include "ui/dbgrid.hpp"
 
 using namespace bridges::beam;
 
@@ -132,19 +131,13 @@ TEST_F(TablasPuente, EsfuerzosDesplazamientosYReacciones) {
 
   ui::DataSet r;
   define_tabla_reacciones(r);
-  ui::DBGrid rejilla;
-  rejilla.EnlazaConjunto(&r);
   std::array<double, 6> sumas{9, 9, 9, 9, 9, 9};
-  escribe_tabla_reacciones(e, r, &rejilla, sumas);
+  escribe_tabla_reacciones(e, r, sumas);
   EXPECT_EQ(filas(r, {"Apoyo", "Nudo", "X [m]", "Y [m]", "Fx [kN]", "Fz [kN]", "My [kNm]"}),
             (std::vector<std::string>{"1|0|0.00|0.000|1.250|0.000|-2.000",
                                       "2|2|10.00|0.000|0.500|3.000|0.000"}));
   EXPECT_EQ(sumas, (std::array<double, 6>{1.75, 0, 3.0004, 0, -2, 0}));
-  ASSERT_EQ(rejilla.Columns.Count(), 11);
-  EXPECT_EQ(rejilla.Columns[10].Width, 80);
-  EXPECT_EQ(rejilla.Columns[0].Alignment, ui::AlineacionTexto::taRightJustify);
-  EXPECT_EQ(rejilla.Columns[5].Title.Alignment, ui::AlineacionTexto::taCenter);
-  escribe_tabla_reacciones(e, r, nullptr, sumas);
+  escribe_tabla_reacciones(e, r, sumas);  // refilled, not appended
   EXPECT_EQ(r.RecordCount(), 2);
 }
 

@@ -2,11 +2,7 @@
 
 #include "bridges/composite/ventanas/dibujo_seccion_zevu.hpp"
 
-#include <cmath>
-#include <cstddef>
-#include <initializer_list>
 #include <string>
-#include <utility>
 
 #include "bridges/composite/dibujo_escala.hpp"
 #include "bridges/composite/geometria_seccion_mixta.hpp"
@@ -35,85 +31,12 @@ int fila_cota(double y, double cota_minima, double cota_maxima) {
 // Row of the list line of part i.
 int fila_lista(int i) { return pixel(obten_unidad_vertical(0.0) * (0.62 + 0.02 * i)); }
 
-// A property text: at most kLargoTextoPropiedad characters.
-std::string texto_propiedad(const std::string& etiqueta, double valor, const char* unidad) {
-  return (etiqueta + formatea_fijo(valor, 3, 5) + unidad).substr(0, kLargoTextoPropiedad);
-}
-
-// The outline of a part (colour already set), edge by edge between scaled points; depths are the
-// model's y.
-void dibuja_contorno_parte(const parte_mixta& p, double rango_x, double rango_y,
-                           ui::Image& imagen) {
-  const double xo = p.desplazamiento, yo = p.cota;
-  auto lados = [&](std::initializer_list<std::pair<double, double>> vertices) {
-    const auto* v = vertices.begin();
-    const std::size_t n = vertices.size();
-    for (std::size_t k = 0; k < n; ++k) {
-      const auto& a = v[k];
-      const auto& b = v[(k + 1) % n];
-      dibuja_linea_escala(imagen, a.first, a.second, b.first, b.second, rango_x, rango_y);
-    }
-  };
-  if (p.tipo == "HO") {
-    lados({{xo, yo},
-           {xo + p.b1, yo},
-           {xo + p.b1, yo + p.e3},
-           {xo + p.b3 + p.b4, yo + p.e1},
-           {xo + p.b3, yo + p.e1},
-           {xo + p.b2, yo + p.e2},
-           {xo, yo + p.e2}});
-    return;
-  }
-  const double w = p.ancho, h = p.altura;
-  const double s = std::sin(p.angulo) / std::cos(p.angulo);
-  lados({{xo, yo}, {xo + w, yo}, {xo + w - h * s, yo + h}, {xo - h * s, yo + h}});
-}
-
-bool se_dibuja(const seccion_mixta& s, int i) {
-  return s.activa[i] == 1 && s.partes[i].tipo != "PR";
-}
-
 }  // namespace
 
-void TQVpZEVU2Res::DibujaParteMixta(const parte_mixta& parte, int, double, double, double,
-                                    double rango_x, double rango_y, ui::Image& imagen) {
-  if (parte.tipo == "HO")
-    fija_color_lapiz(ui::clWhite);
-  else
-    fija_color_lapiz(parte.tipo == "RP" ? ui::clRed : ui::clSkyBlue);
-  dibuja_contorno_parte(parte, rango_x, rango_y, imagen);
-}
-
 void dibuja_seccion_mixta_imagen(const seccion_mixta& seccion, ui::Image& imagen) {
-  ui::Canvas& lienzo = *imagen.Canvas();
-  lienzo.Refresh();
-  double cota_minima = 0.0, cota_maxima = 0.0, ancho_maximo = 0.0;
-  calcula_extension_seccion_mixta(seccion, cota_minima, cota_maxima, ancho_maximo);
-  double rango_x = 0.0, rango_y = 0.0, relacion = 0.0;
-  calcula_escala_imagen(DesplazamientoX, DesplazamientoY, rango_x, -ancho_maximo / 2.0,
-                        -cota_maxima / 2.0, 1.1 * ancho_maximo, 1.1 * cota_maxima, rango_y,
-                        relacion, imagen);
-  for (int i = 1; i <= seccion.n_partes; ++i) {
-    if (!se_dibuja(seccion, i)) continue;
-    if (QVpZEVU2Res != nullptr)
-      QVpZEVU2Res->DibujaParteMixta(seccion.partes[i], i, cota_minima, cota_maxima, ancho_maximo,
-                                    rango_x, rango_y, imagen);
-    else
-      dibuja_contorno_parte(seccion.partes[i], rango_x, rango_y, imagen);
-  }
-  fija_color_lapiz(ui::clWhite);
-
-  const double ux = obten_unidad_horizontal(0.0), uy = obten_unidad_vertical(0.0);
-  const int x = pixel(ux / 8.0);
-  lienzo.TextOut(x, pixel(0.1 * uy), kTituloCaracteristicasMixta);
-  lienzo.TextOut(x, pixel(2.0 * uy), texto_propiedad("xgr: ", seccion.cdg / 100.0, " m"));
-  lienzo.TextOut(x, pixel(3.0 * uy), texto_propiedad(" Ar: ", seccion.area / 10000.0, " m2"));
-  lienzo.TextOut(x, pixel(4.0 * uy),
-                 texto_propiedad(" Iy: ", seccion.inercia_y / 1000000.0, " E-02 m4"));
-  lienzo.TextOut(x, pixel(5.0 * uy),
-                 texto_propiedad(" Iz: ", seccion.inercia_z / 1000000.0, " E-02 m4"));
-  lienzo.TextOut(x, pixel(6.0 * uy),
-                 texto_propiedad(" It: ", seccion.inercia_torsion / 1000000.0, " E-02 m4"));
+  dibuja_seccion_mixta_propiedades(
+      seccion, imagen, obten_unidad_horizontal(0.0), obten_unidad_vertical(0.0),
+      QVpZEVU2Res != nullptr ? QVpZEVU2Res->Image1->Canvas() : nullptr);
 }
 
 void dibuja_diagrama_deformaciones(const seccion_mixta& seccion, ui::Image&) {
@@ -125,7 +48,7 @@ void dibuja_diagrama_deformaciones(const seccion_mixta& seccion, ui::Image&) {
   mueve_cursor_resultados(pixel(0.4 * ux), pixel(0.06 * uy));
   escribe_texto_cursor(formatea_fijo(deformacion_cota(primera, primera.cota) * 1000.0, 3, 5));
   for (int i = 1; i <= seccion.n_partes; ++i)
-    if (se_dibuja(seccion, i))
+    if (parte_mixta_dibujada(seccion, i))
       dibuja_deformacion_parte(seccion.partes[i], i, cota_minima, cota_maxima);
   // The strain at the lower edge of the last part; a section without parts has none.
   if (seccion.n_partes >= 1) {
@@ -158,7 +81,8 @@ void dibuja_diagrama_tensiones(const seccion_mixta& seccion, ui::Image&) {
   double cota_minima = 0.0, cota_maxima = 0.0, ancho_maximo = 0.0;
   calcula_extension_seccion_mixta(seccion, cota_minima, cota_maxima, ancho_maximo);
   for (int i = 1; i <= seccion.n_partes; ++i)
-    if (se_dibuja(seccion, i)) dibuja_tension_parte(seccion.partes[i], i, cota_minima, cota_maxima);
+    if (parte_mixta_dibujada(seccion, i))
+      dibuja_tension_parte(seccion.partes[i], i, cota_minima, cota_maxima);
   escribe_texto_resultados(x0 - 40, pixel(0.6 * uy), kTituloTensionesMixta);
 }
 

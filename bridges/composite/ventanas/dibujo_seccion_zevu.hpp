@@ -24,26 +24,21 @@
 
 #include <string>
 
+#include "bridges/composite/dibujo_escala.hpp"
 #include "bridges/composite/seccion_mixta.hpp"
 #include "ui/lienzo.hpp"
 
 namespace bridges::composite {
 
-// Texts of the drawings.
-inline constexpr const char* kTituloCaracteristicasMixta = "Carac. mecánicas";
+// Texts of the diagrams (the drawing's own: dibujo_escala.hpp).
 inline constexpr const char* kTituloDeformacionesMixta = "Deformaciones (%.):";
 inline constexpr const char* kTituloTensionesMixta = "Tensiones kg/cm2:";
-// Longest property text; a longer one is cut.
-inline constexpr int kLargoTextoPropiedad = 20;
 
-// Draws the outline of every active part other than "PR" scaled into `imagen` and writes the six
-// property texts beside it, at column Ux/8: "Carac. mecánicas" (row 0.1·Uy), then "xgr: " yG/100
-// " m", " Ar: " A/10000 " m2", " Iy: " I/1e6 " E-02 m4", " Iz: " Iz/1e6 " E-02 m4" and
-// " It: " It/1e6 " E-02 m4" on rows 2·Uy to 6·Uy, each number in 5 characters with 3 decimals.
-// The model window is xmin = −Wmax/2, ymin = −ymax/2, xmax = 1.1·Wmax, ymax = 1.1·ymax (section
-// extent), so a section centred on x = 0 fills the columns up to 62.5 % of the image and the rows
-// from 6.25 % (depth ymax) to 68.75 % (depth 0); the aspect is not kept. The texts are written
-// with the target's current font; the pen colour is set white on the results image.
+// The section with its properties in `imagen` (dibuja_seccion_mixta_propiedades,
+// bridges/composite/dibujo_escala.hpp) at the layout units Ux and Uy of the results image,
+// the results image's pen taking the outline colours and left white: on any other image the
+// outlines take that image's own pen. Without a results window the units are 0 and no colour is
+// set.
 void dibuja_seccion_mixta_imagen(const seccion_mixta& seccion, ui::Image& imagen);
 
 // The strain diagram on the results image: the zero axis, the strain of part 1 at its top

@@ -48,19 +48,6 @@ class TQVpZEVU2Res : public ui::Form {
   ui::Memo* Memo1;            // Courier New: the ".MC" listing
   ui::MainMenu* MainMenu1;
 
-  // The outline of part `i` of a section, scaled into `imagen` with the model ranges received
-  // (the window of calcula_escala_imagen, dibujo_escala.hpp). "HO": in white, the closed heptagon
-  // (xo, yo), (xo + b1, yo), (xo + b1, yo + h3), (xo + b3 + b4, yo + h1), (xo + b3, yo + h1),
-  // (xo + b2, yo + h2), (xo, yo + h2); any other part: in red for "RP", sky blue otherwise, the
-  // parallelogram (xo, yo), (xo + w, yo), (xo + w − h·s, yo + h), (xo − h·s, yo + h), w the
-  // horizontal width, h the vertical extent and s = tan(angle). A depth is taken as the model
-  // y, which the mapping draws higher the larger it is: the section shows with its top fibre
-  // lowest. The colour is set on the results image: on any other image the outline takes that
-  // image's own pen. The part number is not written; cota_minima, cota_maxima and ancho_maximo
-  // are not used.
-  void DibujaParteMixta(const parte_mixta& parte, int i, double cota_minima, double cota_maxima,
-                        double ancho_maximo, double rango_x, double rango_y, ui::Image& imagen);
-
   // ---- Menus (menus_resultados_zevu.cpp) ----------------------------------------------------
   // The menu tree under MainMenu1 with its handlers connected; the constructor calls it last. The
   // items are reached by name (MainMenu1->Find).

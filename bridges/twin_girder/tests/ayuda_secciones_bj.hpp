@@ -12,13 +12,18 @@
 // so no lintel and no pier shaft sections.
 //
 // A test changes a line with `cambia` (before `escribe_obra`), or writes its own lines.
+//
+// Also: the fields of a listing row, and the fixture of the tests of a single section writer
+// (PruebaCarpetaK4BJ), whose files go to the job folder of the frame program.
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "common/bloques_clave.hpp"
 #include "common/cp1252.hpp"
 #include "common/lstcondp.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
@@ -142,6 +147,40 @@ inline std::string replanteo_secciones_bj(int estaciones) {
   }
   return s;
 }
+
+// The fields of a listing row, split at blanks.
+inline std::vector<std::string> campos_fila_bj(const std::string& linea) {
+  TCampos c;
+  int n = 0;
+  separa_campos(linea, ' ', n, c);
+  std::vector<std::string> v;
+  for (int i = 1; i <= n; ++i) v.push_back(c[i]);
+  return v;
+}
+
+// A fresh folder with the job folder of the frame program (CarpetaKalmor its "km", the job
+// `obra`) and its INP folder, where the section writers put their files "<name>.q".
+class PruebaCarpetaK4BJ : public PruebaConCarpeta {
+ protected:
+  explicit PruebaCarpetaK4BJ(std::string obra) : obra_(std::move(obra)) {}
+  void SetUp() override {
+    PruebaConCarpeta::SetUp();
+    CarpetaKalmor = sistema("km");
+    NombreObra = obra_;
+    std::filesystem::create_directories(host(inp()));
+  }
+  // INP, relative to the temporary folder.
+  std::string inp() const { return "km/" + obra_ + ".K4P/INP"; }
+  bool existe(const std::string& seccion) const {
+    return std::filesystem::exists(host(inp() + "/" + seccion + ".q"));
+  }
+  std::vector<std::string> lineas(const std::string& seccion) const {
+    return lineas_host(host(inp() + "/" + seccion + ".q"));
+  }
+
+ private:
+  std::string obra_;
+};
 
 class PruebaSeccionesBJ : public PruebaConCarpeta {
  protected:

@@ -29,16 +29,6 @@ std::string psb_b(int n) { return std::string(n, ' '); }
 std::string psb_g(int n) { return std::string(n, '-'); }
 std::string psb_raya(int n) { return psb_b(5) + std::string(n, '_'); }
 
-// Fields of a row split at blanks.
-std::vector<std::string> psb_campos(const std::string& linea) {
-  TCampos c;
-  int n = 0;
-  separa_campos(linea, ' ', n, c);
-  std::vector<std::string> v;
-  for (int i = 1; i <= n; ++i) v.push_back(c[i]);
-  return v;
-}
-
 // The heads as the table layouts give them, run by run.
 std::vector<std::string> psb_cabecera(const std::string& ext, int vigas) {
   const std::string col3 = psb_b(5) + "Sección" + psb_b(5) + "pK" + psb_b(8) + "Área" + psb_b(7) +
@@ -144,9 +134,10 @@ TEST(TablasPasoSeccionesBJ, FilasConSusAnchosYRellenos) {
             inicio + "    0.1234    1.234    0.54321    2.5000    0.125    0.01234    0.0000    "
                      "0.000    0.00000 ");
   // A value wider than its column pushes on, never into its neighbour.
-  EXPECT_EQ(psb_campos(fila_seccion_mixta_bj(1234, -12345678.0, 2, {-12345.6789, 0, 0}, {}, {}))
-                .size(),
-            8u);
+  EXPECT_EQ(
+      campos_fila_bj(fila_seccion_mixta_bj(1234, -12345678.0, 2, {-12345.6789, 0, 0}, {}, {}))
+          .size(),
+      8u);
 
   FilaCdgBJ c;
   psb_llena(c.elu, 1.1, 1.2, 1.25);
@@ -188,7 +179,7 @@ TEST(TablasPasoSeccionesBJ, FilasConSusAnchosYRellenos) {
           SCOPED_TRACE(std::to_string(vigas) + " " + std::to_string(inferior) + " " +
                        std::to_string(dos) + " " + std::to_string(con_diafragmas));
           c.con_diafragmas = con_diafragmas;
-          const auto f = psb_campos(fila_cdg_bj(3, 20.0, vigas, inferior, dos, c));
+          const auto f = campos_fila_bj(fila_cdg_bj(3, 20.0, vigas, inferior, dos, c));
           ASSERT_EQ(f.size(), 16u);
           EXPECT_EQ(f[4] == "-----", vigas < 3);
           EXPECT_EQ(f[7] == "-----", vigas < 3);
@@ -197,7 +188,7 @@ TEST(TablasPasoSeccionesBJ, FilasConSusAnchosYRellenos) {
           EXPECT_EQ(f[13] == "-----", !con_diafragmas);
           EXPECT_EQ(f[14] == "-----", !(dos && con_diafragmas));
           EXPECT_EQ(f[15], "2.000");
-          const auto g = psb_campos(fila_area_bj(3, 20.0, vigas, inferior, dos, a));
+          const auto g = campos_fila_bj(fila_area_bj(3, 20.0, vigas, inferior, dos, a));
           ASSERT_EQ(g.size(), 9u);
           EXPECT_EQ(g[4] == "-----", vigas < 3);
           EXPECT_EQ(g[6] == "-----", !inferior);
@@ -261,7 +252,7 @@ TEST_F(PasoSeccionesBJ, LosLectoresLeenCadaFilaEscritaHastaLaUltima) {
   for (const std::string& ext : kTablasSeccionesBJ) {
     const auto l = tras_cabecera(ext);
     ASSERT_EQ(l.size(), 16u) << ext;
-    EXPECT_EQ(psb_campos(l[15])[0], "11") << ext;
+    EXPECT_EQ(campos_fila_bj(l[15])[0], "11") << ext;
   }
   // The created file: the listing header, a blank line, the head; Windows-1252 and CR LF.
   TArchivoTexto ref;
@@ -310,7 +301,7 @@ TEST_F(PasoSeccionesBJ, ElPasoEscribeUnaFilaPorEstacionEnCadaTabla) {
       EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 5),
                 std::vector<std::string>(cab.end() - 5, cab.end()));
       for (int s = 1; s <= 5; ++s) {
-        const auto f = psb_campos(l[4 + s]);
+        const auto f = campos_fila_bj(l[4 + s]);
         const std::size_t campos = ext == "CDG" ? 16 : ext == "ARE" ? 9
                                    : (ext[0] == 'S' && ext[1] == 'P') || vigas >= 3 ? 11
                                                                                      : 8;
@@ -323,7 +314,7 @@ TEST_F(PasoSeccionesBJ, ElPasoEscribeUnaFilaPorEstacionEnCadaTabla) {
     }
     // The bottom slab holds stations 1 and 2 only.
     for (int s = 1; s <= 5; ++s) {
-      const auto f = psb_campos(tras_cabecera("CDG")[4 + s]);
+      const auto f = campos_fila_bj(tras_cabecera("CDG")[4 + s]);
       EXPECT_EQ(f[12] == "-----", s > 2) << s;
       EXPECT_DOUBLE_EQ(lee_valor_cdg_bj(BaseObra, s, 16), 2.0);
       EXPECT_GT(lee_valor_area_bj(BaseObra, s, 3), 0.0);
@@ -343,7 +334,7 @@ TEST_F(PasoSeccionesBJ, LosaSuperiorQueNoLlegaAlFinalDetieneElPaso) {
     if (ext == "SPC") continue;
     const auto l = tras_cabecera(ext);
     ASSERT_EQ(l.size(), 8u) << ext;
-    EXPECT_EQ(psb_campos(l[7])[0], "3") << ext;
+    EXPECT_EQ(campos_fila_bj(l[7])[0], "3") << ext;
   }
 }
 

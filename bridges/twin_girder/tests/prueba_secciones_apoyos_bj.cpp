@@ -9,24 +9,14 @@
 
 #include "bridges/twin_girder/secciones_apoyos_bj.hpp"
 #include "common/lstcondp.hpp"
+#include "bridges/twin_girder/tests/ayuda_secciones_bj.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
 namespace {
 
-class PruebaApoyosBJ : public PruebaConCarpeta {
+class PruebaApoyosBJ : public PruebaCarpetaK4BJ {
  protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    CarpetaKalmor = sistema("km");
-    NombreObra = "Obra";
-    std::filesystem::create_directories(host("km/Obra.K4P/INP"));
-  }
-  bool existe(const std::string& seccion) const {
-    return std::filesystem::exists(host("km/Obra.K4P/INP/" + seccion + ".q"));
-  }
-  std::vector<std::string> lineas(const std::string& seccion) const {
-    return lineas_host(host("km/Obra.K4P/INP/" + seccion + ".q"));
-  }
+  PruebaApoyosBJ() : PruebaCarpetaK4BJ("Obra") {}
 };
 
 // Girders along the x axis at the given distances from girder 1 (at the origin); shafts likewise.

@@ -12,24 +12,14 @@
 #include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
 #include "bridges/twin_girder/secciones_diafragma_bj.hpp"
 #include "common/lstcondp.hpp"
+#include "bridges/twin_girder/tests/ayuda_secciones_bj.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
 namespace {
 
-class PruebaDiafragmaBJ : public PruebaConCarpeta {
+class PruebaDiafragmaBJ : public PruebaCarpetaK4BJ {
  protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    CarpetaKalmor = sistema("km");
-    NombreObra = "Obra";
-    std::filesystem::create_directories(host("km/Obra.K4P/INP"));
-  }
-  bool existe(const std::string& seccion) const {
-    return std::filesystem::exists(host("km/Obra.K4P/INP/" + seccion + ".q"));
-  }
-  std::vector<std::string> lineas(const std::string& seccion) const {
-    return lineas_host(host("km/Obra.K4P/INP/" + seccion + ".q"));
-  }
+  PruebaDiafragmaBJ() : PruebaCarpetaK4BJ("Obra") {}
 };
 
 // An I of 300x20 over a 10x500 web over a 200x20 flange (mm), with `perfiles` copies of it.

@@ -28,15 +28,6 @@ namespace {
 std::string sels_b(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string sels_raya(int n) { return sels_b(5) + std::string(static_cast<std::size_t>(n), '_'); }
 
-std::vector<std::string> sels_campos(const std::string& linea) {
-  TCampos c;
-  int n = 0;
-  separa_campos(linea, ' ', n, c);
-  std::vector<std::string> v;
-  for (int i = 1; i <= n; ++i) v.push_back(c[i]);
-  return v;
-}
-
 const std::string kSelsColumnas2 =
     "     Sección     pK        Área       Cdg    Inercia     Área       Cdg    Inercia  ";
 const std::string kSelsColumnas3 =
@@ -138,7 +129,7 @@ TEST_F(SeccionesElsBJ, SeisTablasConUnaLineaPorEstacionYSegundaPasadaIgual) {
       const std::vector<std::string> f = filas(ext);
       ASSERT_EQ(f.size(), 5u) << ext << " pasada " << pasada;
       for (int s = 1; s <= 5; ++s) {
-        const std::vector<std::string> c = sels_campos(f[static_cast<std::size_t>(s - 1)]);
+        const std::vector<std::string> c = campos_fila_bj(f[static_cast<std::size_t>(s - 1)]);
         ASSERT_EQ(c.size(), 8u) << ext << " " << s;
         EXPECT_EQ(c[0], std::to_string(s));
         EXPECT_GT(std::stod(c[2]), 0.0) << ext << " " << s;
@@ -152,7 +143,7 @@ TEST_F(SeccionesElsBJ, SeisTablasConUnaLineaPorEstacionYSegundaPasadaIgual) {
   EXPECT_EQ(l.size(), 23u + 2 * 30 + 1);
   EXPECT_EQ(l.back(), ' ');
   // The two girders of this symmetric deck are alike.
-  const std::vector<std::string> c = sels_campos(l);
+  const std::vector<std::string> c = campos_fila_bj(l);
   EXPECT_EQ(c[2], c[5]);
   EXPECT_EQ(c[4], c[7]);
   // Without a support zone the uncracked tables repeat the cracked ones.
@@ -196,7 +187,7 @@ TEST_F(SeccionesElsBJ, SeccionMixtaEsLosaMasAceroPorCoeficienteDeEquivalencia) {
   ASSERT_GT(n.n_a, 1.0);
   ASSERT_GT(n.n_a_inf, n.n_a);
 
-  const std::vector<std::string> acero = sels_campos(filas("SME")[2]);
+  const std::vector<std::string> acero = campos_fila_bj(filas("SME")[2]);
   const double Aa = std::stod(acero[2]), ya = std::stod(acero[3]), Ia = std::stod(acero[4]);
   const double As = losa.area[1], zs = losa.centroide[1], Is = losa.inercia[1];
   for (const auto& [ext, na] : {std::pair<std::string, double>{"S0F", n.n_a},
@@ -204,7 +195,7 @@ TEST_F(SeccionesElsBJ, SeccionMixtaEsLosaMasAceroPorCoeficienteDeEquivalencia) {
     const double A = As + na * Aa;
     const double y = (As * zs + na * Aa * ya) / A;
     const double I = Is + As * (zs - y) * (zs - y) + na * (Ia + Aa * (ya - y) * (ya - y));
-    const std::vector<std::string> c = sels_campos(filas(ext)[2]);
+    const std::vector<std::string> c = campos_fila_bj(filas(ext)[2]);
     EXPECT_NEAR(std::stod(c[2]), A, 1e-3 * A) << ext;
     EXPECT_NEAR(std::stod(c[3]), y, 2e-3) << ext;
     EXPECT_NEAR(std::stod(c[4]), I, 2e-3 * I) << ext;
@@ -223,12 +214,12 @@ TEST_F(SeccionesElsBJ, EnZonaDeApoyoLaSeccionNoFisuradaRecuperaLaLosa) {
     ASSERT_EQ(f.size(), 5u);
     ASSERT_EQ(n.size(), 5u);
     for (std::size_t i : {0u, 1u, 3u, 4u})
-      EXPECT_EQ(sels_campos(f[i]), sels_campos(n[i])) << fis << " " << i + 1;
-    const std::vector<std::string> cf = sels_campos(f[2]), cn = sels_campos(n[2]);
+      EXPECT_EQ(campos_fila_bj(f[i]), campos_fila_bj(n[i])) << fis << " " << i + 1;
+    const std::vector<std::string> cf = campos_fila_bj(f[2]), cn = campos_fila_bj(n[2]);
     EXPECT_GT(std::stod(cn[2]), std::stod(cf[2])) << fis;
     EXPECT_LT(std::stod(cn[3]), std::stod(cf[3])) << fis;  // the slab lifts the centroid
     // Out of the zone the slab is in the cracked section too: station 2 has more area.
-    EXPECT_GT(std::stod(sels_campos(f[1])[2]), std::stod(cf[2])) << fis;
+    EXPECT_GT(std::stod(campos_fila_bj(f[1])[2]), std::stod(cf[2])) << fis;
   }
 }
 

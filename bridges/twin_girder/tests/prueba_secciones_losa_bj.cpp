@@ -10,6 +10,7 @@
 #include "bridges/twin_girder/secciones_losa_bj.hpp"
 #include "common/ayudas_puentes.hpp"
 #include "common/salida_estado.hpp"
+#include "bridges/twin_girder/tests/ayuda_secciones_bj.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
 namespace {
@@ -58,19 +59,12 @@ struct SlsEstados : SalidaEstado {
   void muestra_estado(const std::string& texto) override { textos.push_back(texto); }
 };
 
-class PruebaSeccionesLosaBJ : public PruebaConCarpeta {
+class PruebaSeccionesLosaBJ : public PruebaCarpetaK4BJ {
  protected:
+  PruebaSeccionesLosaBJ() : PruebaCarpetaK4BJ("Losas") {}
   void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    CarpetaKalmor = sistema("km");
-    NombreObra = "Losas";
-    std::filesystem::create_directories(host("km/Losas.K4P/INP/CODES"));
-  }
-  bool existe(const std::string& nombre) const {
-    return std::filesystem::exists(host("km/Losas.K4P/INP/" + nombre + ".q"));
-  }
-  std::vector<std::string> lineas(const std::string& nombre) const {
-    return lineas_host(host("km/Losas.K4P/INP/" + nombre + ".q"));
+    PruebaCarpetaK4BJ::SetUp();
+    std::filesystem::create_directories(host(inp() + "/CODES"));
   }
 };
 

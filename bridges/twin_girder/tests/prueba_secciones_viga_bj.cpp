@@ -17,6 +17,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "bridges/twin_girder/tests/ayuda_secciones_bj.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
 namespace {
@@ -24,13 +25,11 @@ namespace {
 // A girder 1.5 m deep under a slab 3 m wide: top flange 400 x 20 at 0.30 m, bottom flange
 // 500 x 30 (placed at the underside), web 10 mm (listed last, so it takes this station's
 // levels) and a longitudinal stiffener 150 x 12 at 0.50 m below the top face.
-class PruebaSeccionesVigaBJ : public PruebaConCarpeta {
+class PruebaSeccionesVigaBJ : public PruebaCarpetaK4BJ {
  protected:
+  PruebaSeccionesVigaBJ() : PruebaCarpetaK4BJ("P") {}
   void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    CarpetaKalmor = sistema("km");
-    NombreObra = "P";
-    std::filesystem::create_directories(host("km/P.K4P/INP"));
+    PruebaCarpetaK4BJ::SetUp();
     chapas = std::make_unique<TablaChapasBJ>();
     sv_chapa(1, 0, 400, 20, 0.30, true);
     sv_chapa(2, 7, 500, 30, 0.0, true);
@@ -63,8 +62,18 @@ class PruebaSeccionesVigaBJ : public PruebaConCarpeta {
     c.y0 = y0;
     c.superior = superior;
   }
-  std::vector<std::string> sv_lineas(const std::string& nombre) const {
-    return lineas_host(host("km/P.K4P/INP/" + nombre + ".q"));
+  // A bottom slab 0.2 thick over the whole girder, and one layer of bars in each slab: 16 mm
+  // every 0.2 m 0.05 below the top face, 12 mm every 0.2 m 0.05 below the bottom slab's top.
+  void sv_losa_inferior_y_armaduras() {
+    inferior.existe = true;
+    inferior.num_definiciones = 1;
+    inferior.definiciones[1] = {0.2, 0.0, 40.0};
+    arm_sup.num_capas = 1;
+    arm_sup.capas[1].num_definiciones = 1;
+    arm_sup.capas[1].definiciones[1] = {16, 0.2, 0.05, 0.0, 40.0};
+    arm_inf.num_capas = 1;
+    arm_inf.capas[1].num_definiciones = 1;
+    arm_inf.capas[1].definiciones[1] = {12, 0.2, 0.05, 0.0, 40.0};
   }
 
   std::unique_ptr<TablaChapasBJ> chapas;
@@ -189,9 +198,9 @@ TEST_F(PruebaSeccionesVigaBJ, TiempoInfinitoConNInfinitoYFasesConstructivas) {
   // beta 1: the slab as the data give it, 3 m wide; the construction phase is the steel alone.
   EXPECT_DOUBLE_EQ(els.ancho[1], 3.0);
   EXPECT_NEAR(els.ypc[1], ya, 1e-12);
-  EXPECT_TRUE(std::filesystem::exists(host("km/P.K4P/INP/PC1Viga2Sec3.q")));
-  EXPECT_FALSE(std::filesystem::exists(host("km/P.K4P/INP/PC2Viga2Sec3.q")));
-  const std::vector<std::string> pc1 = sv_lineas("PC1Viga1Sec3");
+  EXPECT_TRUE(existe("PC1Viga2Sec3"));
+  EXPECT_FALSE(existe("PC2Viga2Sec3"));
+  const std::vector<std::string> pc1 = lineas("PC1Viga1Sec3");
   ASSERT_FALSE(pc1.empty());
   EXPECT_EQ(pc1.back(), "$");
   for (const std::string& l : pc1) EXPECT_TRUE(l != "&&" && l != "&Standard") << l;
@@ -205,15 +214,7 @@ TEST_F(PruebaSeccionesVigaBJ, EstacionSinChapasSeDetieneNombrandola) {
 }
 
 TEST_F(PruebaSeccionesVigaBJ, ArchivoELUByteAByte) {
-  inferior.existe = true;
-  inferior.num_definiciones = 1;
-  inferior.definiciones[1] = {0.2, 0.0, 40.0};
-  arm_sup.num_capas = 1;
-  arm_sup.capas[1].num_definiciones = 1;
-  arm_sup.capas[1].definiciones[1] = {16, 0.2, 0.05, 0.0, 40.0};
-  arm_inf.num_capas = 1;
-  arm_inf.capas[1].num_definiciones = 1;
-  arm_inf.capas[1].definiciones[1] = {12, 0.2, 0.05, 0.0, 40.0};
+  sv_losa_inferior_y_armaduras();
   ResultadosELUVigasBJ elu;
   calcula_secciones_viga_elu_bj(3, 2, geo, datos, f, niveles, elu);
 
@@ -254,7 +255,7 @@ TEST_F(PruebaSeccionesVigaBJ, ArchivoELUByteAByte) {
       "*LR,RE4,CS8,+" + m1 + ",8.468,6.500,2,1.0000",
       "    150.500     -132.000 /", "    300.250      -132.000 ",
       "&&", "$"};
-  EXPECT_EQ(sv_lineas("ELUViga1Sec3"), esperado);
+  EXPECT_EQ(lineas("ELUViga1Sec3"), esperado);
   EXPECT_NE(lee_bytes("km/P.K4P/INP/ELUViga1Sec3.q").find("$\r\n"), std::string::npos);
 }
 
@@ -303,9 +304,82 @@ TEST_F(PruebaSeccionesVigaBJ, ZonaDeApoyoELSNoFisuradaDifiereEnLaLosa) {
   EXPECT_NEAR(els.y0N[1], yN, 1e-12);
   EXPECT_NEAR(els.I0N[1], I + Ig + A * (y - yN) * (y - yN) + Ag * (yg - yN) * (yg - yN), 1e-11);
   // No construction process: no construction-phase files.
-  EXPECT_FALSE(std::filesystem::exists(host("km/P.K4P/INP/PC1Viga1Sec3.q")));
+  EXPECT_FALSE(existe("PC1Viga1Sec3"));
   // No bottom slab: the serviceability files still close the block.
-  const std::vector<std::string> l = sv_lineas("ELSTINFViga1Sec3");
+  const std::vector<std::string> l = lineas("ELSTINFViga1Sec3");
   ASSERT_GE(l.size(), 2u);
   EXPECT_EQ(l[l.size() - 2], "&&");
+}
+
+// The four files of the serviceability step at a station with bottom slab and both layers of
+// bars, each reduced to its material lines, parts and bars: time infinity with the concretes at
+// infinite time and n_inf; the steel phase with the plates alone; the bottom-slab phase with the
+// plates, the bottom slab and its bars, whose block opens at the top-slab layer it does not get.
+TEST_F(PruebaSeccionesVigaBJ, ArchivosELSPorFamiliaConSusPartesYFactores) {
+  sv_losa_inferior_y_armaduras();
+  DatosTablero tablero;
+  tablero.NumeroVigas = 2;
+  ProcesoConstructivo proceso;
+  proceso.num_fases_metal = 1;
+  proceso.num_fases_losa_fondo = 1;
+  ResultadosELUVigasBJ elu;
+  calcula_secciones_viga_elu_bj(3, 2, geo, datos, f, niveles, elu);
+  ResultadosELSVigasBJ els;
+  calcula_secciones_viga_els_bj(3, 2, tablero, geo, datos, f, proceso, niveles, elu, els);
+
+  auto mat = [](int c) { return "+" + utf8_a_cp1252(nombre_material_k4_bj(c)) + ","; };
+  // A part: its number, material and factor; a bar line: its number, host part, area and factor.
+  auto cs = [&](int n, int m, const char* factor) {
+    return "*CS,CS" + std::to_string(n) + ",," + mat(m) + "1," + factor + ",";
+  };
+  auto lr = [&](int n, int parte, const char* factor) {
+    return "*LR,RE" + std::to_string(n) + ",CS" + std::to_string(parte) + "," + mat(1) +
+           (n == 1 ? "30.159," : "8.468,") + factor;
+  };
+  auto placas = [&](const char* n) {
+    return std::vector<std::string>{cs(2, 3, n), cs(3, 3, n), cs(4, 3, n), cs(5, 7, n),
+                                    cs(6, 7, n)};
+  };
+  auto junta = [](std::vector<std::vector<std::string>> trozos) {
+    std::vector<std::string> r;
+    for (const auto& t : trozos) r.insert(r.end(), t.begin(), t.end());
+    return r;
+  };
+  const std::vector<std::string> t0 =
+      junta({{"*RM," + mat(0)}, {cs(1, 0, "1.000")}, placas("7.000"),
+             {cs(7, 6, "0.900"), cs(8, 6, "0.900"), "&Standard", lr(1, 1, "6.500"),
+              lr(3, 7, "6.500"), lr(4, 8, "6.500"), "&&"}});
+  const std::vector<std::string> tinf =
+      junta({{"*RM," + mat(8)}, {cs(1, 8, "1.000")}, placas("14.000"),
+             {cs(7, 9, "0.900"), cs(8, 9, "0.900"), "&Standard", lr(1, 1, "13.000"),
+              lr(3, 7, "13.000"), lr(4, 8, "13.000"), "&&"}});
+  const std::vector<std::string> pc1 = junta({{"*RM," + mat(3)}, placas("7.000")});
+  const std::vector<std::string> pc2 =
+      junta({{"*RM," + mat(3)}, placas("7.000"),
+             {cs(7, 6, "0.900"), cs(8, 6, "0.900"), "&Standard", lr(3, 7, "6.500"),
+              lr(4, 8, "6.500"), "&&"}});
+  // The lines that name a material, a part or a bar line (this one cut after its factor), and
+  // the block lines.
+  auto partes = [&](const std::string& nombre) {
+    std::vector<std::string> r;
+    for (std::string l : lineas(nombre)) {
+      if (l.rfind("*LR", 0) == 0) {
+        std::size_t corte = 0;
+        for (int comas = 0; comas < 6; ++comas) corte = l.find(',', corte) + 1;
+        l.resize(corte - 1);
+      }
+      if (l.rfind("*RM", 0) == 0 || l.rfind("*CS", 0) == 0 || l.rfind("*LR", 0) == 0 ||
+          l.rfind("&", 0) == 0)
+        r.push_back(l);
+    }
+    return r;
+  };
+  for (int g = 1; g <= 2; ++g) {
+    SCOPED_TRACE(g);
+    const std::string sufijo = std::to_string(g) + "Sec3";
+    EXPECT_EQ(partes("ELST0Viga" + sufijo), t0);
+    EXPECT_EQ(partes("ELSTINFViga" + sufijo), tinf);
+    EXPECT_EQ(partes("PC1Viga" + sufijo), pc1);
+    EXPECT_EQ(partes("PC2Viga" + sufijo), pc2);
+  }
 }

@@ -1,6 +1,6 @@
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
 
-#include <functional>
+#include <vector>
 
 #include "bridges/twin_girder/efectos_diferidos_bj.hpp"
 #include "bridges/twin_girder/envolventes_bj.hpp"
@@ -21,39 +21,16 @@ std::string marcador_diferidos_bj() {
   return CarpetaKalmor + "/" + NombreObra + ".K4P/OUT/MOMENTOS_TrostDiferido.txt";
 }
 
-TFichaPreproceso::TFichaPreproceso() {
-  Name = "FichaPreproceso";
-  Caption = "Preproceso";
-  SetBounds(0, 0, 260, 250);
-  BorderStyle = ui::BordeVentana::bsSingle;
-  Position = ui::PosicionVentana::poScreenCenter;
-  Visible = false;
-
-  MainMenu1 = crea_componente<ui::MainMenu>("MainMenu1");
-  Menu = MainMenu1;
-  Archivo1 = MainMenu1->Items.Add("Archivo1", "Archivo");
-  Salir1 = Archivo1->Add("Salir1", "Salir");
-
-  auto casilla = [this](const char* nombre, const char* titulo, int y) {
-    ui::CheckBox* c = crea<ui::CheckBox>(nombre, nullptr, 24, y, 200, 17);
-    c->Caption = titulo;
-    return c;
-  };
-  CheckBox1 = casilla("CheckBox1", "Ejecutar Todo", 12);
-  CheckBox2 = casilla("CheckBox2", "Secciones", 40);
-  CheckBox3 = casilla("CheckBox3", "Modelo 3D", 62);
-  CheckBox4 = casilla("CheckBox4", "Hipótesis de carga", 84);
-  CheckBox5 = casilla("CheckBox5", "Efectos Diferidos", 106);
-  CheckBox6 = casilla("CheckBox6", "Envolventes", 128);
-  Button1 = crea<ui::Button>("Button1", nullptr, 88, 160, 75, 25);
-  Button1->Caption = "Ejecutar";
-  Button1->Enabled = false;
-
-  Salir1->OnClick = [this] { Salir1Click(); };
-  CheckBox1->OnClick = [this] { CheckBox1Click(); };
-  for (ui::CheckBox* c : {CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6})
-    c->OnClick = [this] { CheckBoxPasoClick(); };
-  Button1->OnClick = [this] { Button1Click(); };
+TFichaPreproceso::TFichaPreproceso()
+    : TFichaPasosBJ("FichaPreproceso", "Preproceso", 260, 250, 200) {
+  const std::vector<ui::CheckBox*> pasos = crea_pasos(
+      12, {"Secciones", "Modelo 3D", "Hipótesis de carga", "Efectos Diferidos", "Envolventes"},
+      88, 160);
+  CheckBox2 = pasos[0];
+  CheckBox3 = pasos[1];
+  CheckBox4 = pasos[2];
+  CheckBox5 = pasos[3];
+  CheckBox6 = pasos[4];
 }
 
 void TFichaPreproceso::Muestra() {
@@ -62,17 +39,6 @@ void TFichaPreproceso::Muestra() {
   CheckBox1->Enabled = e;
   ShowModal();
 }
-
-void TFichaPreproceso::CheckBox1Click() {
-  pulsa_ejecutar_todo_bj(*CheckBox1, {CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6},
-                         *Button1);
-}
-
-void TFichaPreproceso::CheckBoxPasoClick() {
-  pulsa_casilla_paso_bj({CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6}, *Button1);
-}
-
-void TFichaPreproceso::Salir1Click() { Close(); }
 
 void TFichaPreproceso::Button1Click() {
   // A malformed "**DATOS_GENERALES" stops here, before anything is written.
@@ -98,43 +64,8 @@ void TFichaPreproceso::Button1Click() {
   auto diferidos = [&] { preproceso_efectos_diferidos_bj(paso, accion); };
   auto envolventes = [&] { preproceso_envolventes_bj(paso, accion); };
 
-  if (ejecuta_pasos_marcados_bj(*CheckBox1, {{CheckBox2, secciones},
-                                              {CheckBox3, modelo},
-                                              {CheckBox4, hipotesis},
-                                              {CheckBox5, diferidos},
-                                              {CheckBox6, envolventes}}))
-    return;
+  if (ejecuta_pasos({secciones, modelo, hipotesis, diferidos, envolventes})) return;
   CheckBox5->Enabled = existe_archivo(marcador_diferidos_bj());
-}
-
-bool ejecuta_pasos_marcados_bj(ui::CheckBox& todo, const std::vector<PasoCasillaBJ>& pasos) {
-  if (todo.Checked) {
-    for (const PasoCasillaBJ& p : pasos) p.ejecuta();
-    todo.marca(false);
-    return true;
-  }
-  for (const PasoCasillaBJ& p : pasos) {
-    if (!p.casilla->Checked) continue;
-    p.ejecuta();
-    p.casilla->marca(false);
-  }
-  return false;
-}
-
-void pulsa_ejecutar_todo_bj(ui::CheckBox& todo, const std::vector<ui::CheckBox*>& pasos,
-                            ui::Button& ejecutar) {
-  for (ui::CheckBox* c : pasos) c->Enabled = !todo.Checked;
-  bool alguna = todo.Checked;
-  for (const ui::CheckBox* c : pasos) alguna = alguna || c->Checked;
-  ejecutar.Enabled = alguna;
-  if (alguna) ejecutar.SetFocus();
-}
-
-void pulsa_casilla_paso_bj(const std::vector<ui::CheckBox*>& pasos, ui::Button& ejecutar) {
-  bool alguna = false;
-  for (const ui::CheckBox* c : pasos) alguna = alguna || c->Checked;
-  ejecutar.Enabled = alguna;
-  if (alguna) ejecutar.SetFocus();
 }
 
 }  // namespace bridges::twin_girder

@@ -41,6 +41,20 @@ constexpr const char* kTituloPlasFRI = "ELS:Plastificaciones Locales. Comb. FR. 
 constexpr const char* kTituloPlasPP0 = "ELS:Plastificaciones Locales. Comb. PP. T=Cero";
 constexpr const char* kTituloPlasPPI = "ELS:Plastificaciones Locales. Comb. PP. T=Infinito";
 
+// The four combinations of the plastification views, in the order of their menus: the view's
+// title, the ending of its listing, the combination and the time.
+struct CombinacionPlastificacionBJ {
+  const char* titulo;
+  const char* final;
+  const char* combinacion;
+  const char* tiempo;
+};
+constexpr CombinacionPlastificacionBJ kCombinacionesPlastificacionBJ[4] = {
+    {kTituloPlasFR0, "F.FR0", "FR", "CERO"},
+    {kTituloPlasFRI, "F.FRI", "FR", "INFINITO"},
+    {kTituloPlasPP0, "F.PP0", "PP", "CERO"},
+    {kTituloPlasPPI, "F.PPI", "PP", "INFINITO"}};
+
 // The series of the views, held on the heap while a command runs (a bending view alone fills
 // nine tables of 1290 bars).
 struct SeriesVistaBJ {
@@ -90,25 +104,26 @@ TFichaResultados::TFichaResultados() {
   ELS1 = barra.Add("ELS1", "ELS");
   Contraflechas1 = ELS1->Add("Contraflechas1", "Contraflechas");
   Plastificacioneslocales1 = ELS1->Add("Plastificacioneslocales1", "Plastificaciones locales");
-  ModeloFisurado1 = Plastificacioneslocales1->Add("ModeloFisurado1", "Modelo fisurado");
-  CombFrecuenteTiempocero1 =
-      ModeloFisurado1->Add("CombFrecuenteTiempocero1", "Comb. Frecuente. Tiempo cero");
-  CombFrecuenteTiempoinfinito1 =
-      ModeloFisurado1->Add("CombFrecuenteTiempoinfinito1", "Comb. Frecuente. Tiempo infinito");
-  CombPocoprobableTiempocero1 =
-      ModeloFisurado1->Add("CombPocoprobableTiempocero1", "Comb. Poco probable. Tiempo cero");
-  CombPocoprobableTiempoinfinito1 = ModeloFisurado1->Add("CombPocoprobableTiempoinfinito1",
-                                                         "Comb Poco probable. Tiempo infinito");
+  // The plastifications of the steel and of the concrete (the captions differ in case).
+  ModeloFisurado1 = menu_plastificacion(
+      *Plastificacioneslocales1, "ModeloFisurado1", "AE",
+      {{{&CombFrecuenteTiempocero1, "CombFrecuenteTiempocero1", "Comb. Frecuente. Tiempo cero"},
+        {&CombFrecuenteTiempoinfinito1, "CombFrecuenteTiempoinfinito1",
+         "Comb. Frecuente. Tiempo infinito"},
+        {&CombPocoprobableTiempocero1, "CombPocoprobableTiempocero1",
+         "Comb. Poco probable. Tiempo cero"},
+        {&CombPocoprobableTiempoinfinito1, "CombPocoprobableTiempoinfinito1",
+         "Comb Poco probable. Tiempo infinito"}}});
   Tensioneseneelhormign1 = ELS1->Add("Tensioneseneelhormign1", "Tensiones en el hormigón");
-  ModeloFisurado2 = Tensioneseneelhormign1->Add("ModeloFisurado2", "Modelo fisurado");
-  CombFrecuenteTiempocero2 =
-      ModeloFisurado2->Add("CombFrecuenteTiempocero2", "Comb. Frecuente. Tiempo cero");
-  CombFrecuenteTiempoinfinito2 =
-      ModeloFisurado2->Add("CombFrecuenteTiempoinfinito2", "Comb. Frecuente. Tiempo infinito");
-  CombPocoProbableTiempocero2 =
-      ModeloFisurado2->Add("CombPocoProbableTiempocero2", "Comb. Poco Probable. Tiempo cero");
-  CombPocoProbableTiempoinfinito2 = ModeloFisurado2->Add("CombPocoProbableTiempoinfinito2",
-                                                         "Comb. Poco Probable. Tiempo infinito");
+  ModeloFisurado2 = menu_plastificacion(
+      *Tensioneseneelhormign1, "ModeloFisurado2", "HMG",
+      {{{&CombFrecuenteTiempocero2, "CombFrecuenteTiempocero2", "Comb. Frecuente. Tiempo cero"},
+        {&CombFrecuenteTiempoinfinito2, "CombFrecuenteTiempoinfinito2",
+         "Comb. Frecuente. Tiempo infinito"},
+        {&CombPocoProbableTiempocero2, "CombPocoProbableTiempocero2",
+         "Comb. Poco Probable. Tiempo cero"},
+        {&CombPocoProbableTiempoinfinito2, "CombPocoProbableTiempoinfinito2",
+         "Comb. Poco Probable. Tiempo infinito"}}});
   Fisuracin1 = ELS1->Add("Fisuracin1", "Fisuración");
   ModeloFisurado3 = Fisuracin1->Add("ModeloFisurado3", "Modelo Fisurado");
   CombCuasipermanenteTiempoinfinito1 =
@@ -165,14 +180,6 @@ TFichaResultados::TFichaResultados() {
   EnvolventeCortantes1->OnClick = [this] { EnvolventeCortantes1Click(); };
   Diafragmas1->OnClick = [this] { Diafragmas1Click(); };
   Contraflechas1->OnClick = [this] { Contraflechas1Click(); };
-  CombFrecuenteTiempocero1->OnClick = [this] { CombFrecuenteTiempocero1Click(); };
-  CombFrecuenteTiempoinfinito1->OnClick = [this] { CombFrecuenteTiempoinfinito1Click(); };
-  CombPocoprobableTiempocero1->OnClick = [this] { CombPocoprobableTiempocero1Click(); };
-  CombPocoprobableTiempoinfinito1->OnClick = [this] { CombPocoprobableTiempoinfinito1Click(); };
-  CombFrecuenteTiempocero2->OnClick = [this] { CombFrecuenteTiempocero2Click(); };
-  CombFrecuenteTiempoinfinito2->OnClick = [this] { CombFrecuenteTiempoinfinito2Click(); };
-  CombPocoProbableTiempocero2->OnClick = [this] { CombPocoProbableTiempocero2Click(); };
-  CombPocoProbableTiempoinfinito2->OnClick = [this] { CombPocoProbableTiempoinfinito2Click(); };
   CombCuasipermanenteTiempoinfinito1->OnClick = [this] {
     CombCuasipermanenteTiempoinfinito1Click();
   };
@@ -324,29 +331,19 @@ void TFichaResultados::vista_plastificacion(const std::string& titulo, const std
                                      paso, *Image1, resistencia);
 }
 
-void TFichaResultados::CombFrecuenteTiempocero1Click() {
-  vista_plastificacion(kTituloPlasFR0, "F.FR0", "AE", "FR", "CERO");
-}
-void TFichaResultados::CombFrecuenteTiempoinfinito1Click() {
-  vista_plastificacion(kTituloPlasFRI, "F.FRI", "AE", "FR", "INFINITO");
-}
-void TFichaResultados::CombPocoprobableTiempocero1Click() {
-  vista_plastificacion(kTituloPlasPP0, "F.PP0", "AE", "PP", "CERO");
-}
-void TFichaResultados::CombPocoprobableTiempoinfinito1Click() {
-  vista_plastificacion(kTituloPlasPPI, "F.PPI", "AE", "PP", "INFINITO");
-}
-void TFichaResultados::CombFrecuenteTiempocero2Click() {
-  vista_plastificacion(kTituloPlasFR0, "F.FR0", "HMG", "FR", "CERO");
-}
-void TFichaResultados::CombFrecuenteTiempoinfinito2Click() {
-  vista_plastificacion(kTituloPlasFRI, "F.FRI", "HMG", "FR", "INFINITO");
-}
-void TFichaResultados::CombPocoProbableTiempocero2Click() {
-  vista_plastificacion(kTituloPlasPP0, "F.PP0", "HMG", "PP", "CERO");
-}
-void TFichaResultados::CombPocoProbableTiempoinfinito2Click() {
-  vista_plastificacion(kTituloPlasPPI, "F.PPI", "HMG", "PP", "INFINITO");
+ui::MenuItem* TFichaResultados::menu_plastificacion(
+    ui::MenuItem& padre, const char* nombre, const char* material,
+    const std::array<ItemPlastificacion, 4>& items) {
+  ui::MenuItem* modelo = padre.Add(nombre, "Modelo fisurado");
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    ui::MenuItem* m = modelo->Add(items[k].nombre, items[k].titulo);
+    *items[k].item = m;
+    const CombinacionPlastificacionBJ& c = kCombinacionesPlastificacionBJ[k];
+    m->OnClick = [this, &c, material] {
+      vista_plastificacion(c.titulo, c.final, material, c.combinacion, c.tiempo);
+    };
+  }
+  return modelo;
 }
 
 void TFichaResultados::vista_fisuracion(const std::string& material) {

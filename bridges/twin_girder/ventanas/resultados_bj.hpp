@@ -13,6 +13,7 @@
 // "Guardar imagen como" writes the image in the format its file name's extension names: JPEG for
 // ".jpg" / ".jpeg", BMP for ".bmp" (any other extension is written as JPEG, the filter offered).
 
+#include <array>
 #include <string>
 
 #include "ui/componentes.hpp"
@@ -105,14 +106,6 @@ class TFichaResultados : public ui::Form {
   void EnvolventeCortantes1Click();
   void Diafragmas1Click();
   void Contraflechas1Click();
-  void CombFrecuenteTiempocero1Click();
-  void CombFrecuenteTiempoinfinito1Click();
-  void CombPocoprobableTiempocero1Click();
-  void CombPocoprobableTiempoinfinito1Click();
-  void CombFrecuenteTiempocero2Click();
-  void CombFrecuenteTiempoinfinito2Click();
-  void CombPocoProbableTiempocero2Click();
-  void CombPocoProbableTiempoinfinito2Click();
   void CombCuasipermanenteTiempoinfinito1Click();
   void ensionesArmaduraPasiva1Click();
   void AberturadeFisura1Click();
@@ -133,6 +126,18 @@ class TFichaResultados : public ui::Form {
   void habilita_elementos_bj();
 
  private:
+  // An item of a "Modelo fisurado" menu of the plastifications: the window's member, its name
+  // and its caption.
+  struct ItemPlastificacion {
+    ui::MenuItem** item;
+    const char* nombre;
+    const char* titulo;
+  };
+  // Adds under `padre` the menu "Modelo fisurado" `nombre` with the plastification views of
+  // `material` at the four combinations, frequent and rare, time zero and infinity, in this order:
+  // `items` their members, names and captions. The menu.
+  ui::MenuItem* menu_plastificacion(ui::MenuItem& padre, const char* nombre, const char* material,
+                                    const std::array<ItemPlastificacion, 4>& items);
   // Steps 1 to 3 of a view: labels, status text, memo; a file that does not open ends the
   // command with the platform's open error (ErrorES), the memo unchanged.
   void abre_vista(const std::string& titulo, const std::string& subtitulo,

@@ -1,7 +1,8 @@
 #include "bridges/twin_girder/ventanas/ventana_els_bj.hpp"
 
-#include <functional>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "bridges/twin_girder/contraflechas_els_bj.hpp"
 #include "bridges/twin_girder/fisuracion_els_bj.hpp"
@@ -10,7 +11,6 @@
 #include "bridges/twin_girder/rigideces_km_bj.hpp"
 #include "bridges/twin_girder/secciones_els_bj.hpp"
 #include "bridges/twin_girder/secciones_mixtas_bj.hpp"
-#include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
 #include "common/archivos.hpp"
@@ -38,39 +38,14 @@ DisponiblesElsBJ disponibles_els_bj() {
   return d;
 }
 
-TFichaELS::TFichaELS() {
-  Name = "FichaELS";
-  Caption = "Posproceso. Cálculo de ELS";
-  SetBounds(0, 0, 300, 250);
-  BorderStyle = ui::BordeVentana::bsSingle;
-  Position = ui::PosicionVentana::poScreenCenter;
-  Visible = false;
-
-  MainMenu1 = crea_componente<ui::MainMenu>("MainMenu1");
-  Menu = MainMenu1;
-  Archivo1 = MainMenu1->Items.Add("Archivo1", "Archivo");
-  Salir1 = Archivo1->Add("Salir1", "Salir");
-
-  auto casilla = [this](const char* nombre, const char* titulo, int y) {
-    ui::CheckBox* c = crea<ui::CheckBox>(nombre, nullptr, 24, y, 240, 17);
-    c->Caption = titulo;
-    return c;
-  };
+TFichaELS::TFichaELS() : TFichaPasosBJ("FichaELS", "Posproceso. Cálculo de ELS", 300, 250, 240) {
   CheckBox5 = casilla("CheckBox5", "Verificar cálculo de Kalmor4", 12);
   CheckBox5->Checked = true;
-  CheckBox1 = casilla("CheckBox1", "Ejecutar Todo", 44);
-  CheckBox2 = casilla("CheckBox2", "Plastificaciones locales", 72);
-  CheckBox3 = casilla("CheckBox3", "Fisuración", 94);
-  CheckBox4 = casilla("CheckBox4", "Deformaciones", 116);
-  Button1 = crea<ui::Button>("Button1", nullptr, 108, 154, 75, 25);
-  Button1->Caption = "Ejecutar";
-  Button1->Enabled = false;
-
-  Salir1->OnClick = [this] { Salir1Click(); };
-  CheckBox1->OnClick = [this] { CheckBox1Click(); };
-  for (ui::CheckBox* c : {CheckBox2, CheckBox3, CheckBox4})
-    c->OnClick = [this] { CheckBoxPasoClick(); };
-  Button1->OnClick = [this] { Button1Click(); };
+  const std::vector<ui::CheckBox*> pasos =
+      crea_pasos(44, {"Plastificaciones locales", "Fisuración", "Deformaciones"}, 108, 154);
+  CheckBox2 = pasos[0];
+  CheckBox3 = pasos[1];
+  CheckBox4 = pasos[2];
 }
 
 void TFichaELS::Muestra() {
@@ -81,16 +56,6 @@ void TFichaELS::Muestra() {
   ShowModal();
 }
 
-void TFichaELS::CheckBox1Click() {
-  pulsa_ejecutar_todo_bj(*CheckBox1, {CheckBox2, CheckBox3, CheckBox4}, *Button1);
-}
-
-void TFichaELS::CheckBoxPasoClick() {
-  pulsa_casilla_paso_bj({CheckBox2, CheckBox3, CheckBox4}, *Button1);
-}
-
-void TFichaELS::Salir1Click() { Close(); }
-
 void TFichaELS::Button1Click() {
   const SalidasFichaBJ salidas = salidas_ficha_general_bj();
   SalidaEstado* paso = salidas.paso;
@@ -98,10 +63,9 @@ void TFichaELS::Button1Click() {
   prepara_comprobaciones_bj(salidas, CheckBox5->Checked, true, kEstadoSeccionesElsBJ);
   calcula_secciones_els_bj(accion);
 
-  ejecuta_pasos_marcados_bj(
-      *CheckBox1, {{CheckBox2, [&] { posproceso_plastificacion_bj(paso, accion); }},
-                   {CheckBox3, [&] { posproceso_fisuracion_bj(paso, accion); }},
-                   {CheckBox4, [&] { posproceso_contraflechas_bj(paso, accion); }}});
+  ejecuta_pasos({[&] { posproceso_plastificacion_bj(paso, accion); },
+                 [&] { posproceso_fisuracion_bj(paso, accion); },
+                 [&] { posproceso_contraflechas_bj(paso, accion); }});
 }
 
 }  // namespace bridges::twin_girder

@@ -18,16 +18,13 @@
 // "Ejecutar" clears StatusBar2 of the main window, writes the general data listing, compares the
 // stiffnesses the frame program used with the section tables when "Verificar cálculo de Kalmor4"
 // is checked, writes the SLS mixed-section files and the section-property tables, and then runs
-// the steps chosen. "Ejecutar Todo" runs the three steps whatever their offer. Every box that ran
-// is unchecked, which runs its click handler, so after a run "Ejecutar" is disabled again and,
-// after "Ejecutar Todo", the three step boxes stand enabled; "Verificar cálculo de Kalmor4" keeps
-// its state between runs and showings.
+// the steps chosen. "Ejecutar Todo" runs the three steps whatever their offer. The check boxes
+// follow the rules of the windows of steps (lista_pasos_bj.hpp): after a run "Ejecutar" is
+// disabled again and, after "Ejecutar Todo", the three step boxes stand enabled; "Verificar
+// cálculo de Kalmor4" keeps its state between runs and showings.
 
-#include <string>
-
+#include "bridges/twin_girder/ventanas/lista_pasos_bj.hpp"
 #include "ui/controles.hpp"
-#include "ui/form.hpp"
-#include "ui/menu.hpp"
 
 namespace bridges::twin_girder {
 
@@ -44,28 +41,19 @@ struct DisponiblesElsBJ {
 };
 DisponiblesElsBJ disponibles_els_bj();
 
-class TFichaELS : public ui::Form {
+class TFichaELS : public TFichaPasosBJ {
  public:
   TFichaELS();
 
-  ui::MainMenu* MainMenu1;
-  ui::MenuItem* Archivo1;
-  ui::MenuItem* Salir1;
-  ui::CheckBox* CheckBox1;  // "Ejecutar Todo"
   ui::CheckBox* CheckBox2;  // "Plastificaciones locales"
   ui::CheckBox* CheckBox3;  // "Fisuración"
   ui::CheckBox* CheckBox4;  // "Deformaciones"
-  ui::Button* Button1;      // "Ejecutar"
   ui::CheckBox* CheckBox5;  // "Verificar cálculo de Kalmor4"
 
   // Offers the step boxes by their files, then shows the window modally; returns when it is
   // closed.
   void Muestra();
-  void Button1Click();
-  void CheckBox1Click();
-  // The click of any of the three step boxes.
-  void CheckBoxPasoClick();
-  void Salir1Click();
+  void Button1Click() override;
 };
 
 // The window's instance (nullptr until it is created at start-up).

@@ -1,13 +1,14 @@
 #include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
 
-#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "bridges/twin_girder/diafragmas_elu_bj.hpp"
 #include "bridges/twin_girder/listado_datos_bj.hpp"
 #include "bridges/twin_girder/pasos_elu_bj.hpp"
 #include "bridges/twin_girder/rigideces_km_bj.hpp"
 #include "bridges/twin_girder/secciones_mixtas_bj.hpp"
-#include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "common/archivos.hpp"
 #include "common/lstcondp.hpp"
@@ -33,41 +34,16 @@ DisponiblesEluBJ disponibles_elu_bj() {
   return d;
 }
 
-TFichaELU::TFichaELU() {
-  Name = "FichaELU";
-  Caption = "Posproceso Cálculo ELU";
-  SetBounds(0, 0, 300, 270);
-  BorderStyle = ui::BordeVentana::bsSingle;
-  Position = ui::PosicionVentana::poScreenCenter;
-  Visible = false;
-
-  MainMenu1 = crea_componente<ui::MainMenu>("MainMenu1");
-  Menu = MainMenu1;
-  Archivo1 = MainMenu1->Items.Add("Archivo1", "Archivo");
-  Salir1 = Archivo1->Add("Salir1", "Salir");
-
-  auto casilla = [this](const char* nombre, const char* titulo, int y) {
-    ui::CheckBox* c = crea<ui::CheckBox>(nombre, nullptr, 24, y, 240, 17);
-    c->Caption = titulo;
-    return c;
-  };
+TFichaELU::TFichaELU() : TFichaPasosBJ("FichaELU", "Posproceso Cálculo ELU", 300, 270, 240) {
   CheckBox6 = casilla("CheckBox6", "Verificar cálculo de Kalmor4", 12);
   CheckBox6->Checked = true;
-  CheckBox1 = casilla("CheckBox1", "Ejecutar Todo", 44);
-  CheckBox2 = casilla("CheckBox2", "Flexión", 72);
-  CheckBox3 = casilla("CheckBox3", "Cortante", 94);
-  CheckBox4 = casilla("CheckBox4", "Interacción Momento-Cortante", 116);
-  CheckBox5 = casilla("CheckBox5", "Diafragmas", 138);
+  const std::vector<ui::CheckBox*> pasos = crea_pasos(
+      44, {"Flexión", "Cortante", "Interacción Momento-Cortante", "Diafragmas"}, 108, 176);
+  CheckBox2 = pasos[0];
+  CheckBox3 = pasos[1];
+  CheckBox4 = pasos[2];
+  CheckBox5 = pasos[3];
   CheckBox5->Enabled = false;
-  Button1 = crea<ui::Button>("Button1", nullptr, 108, 176, 75, 25);
-  Button1->Caption = "Ejecutar";
-  Button1->Enabled = false;
-
-  Salir1->OnClick = [this] { Salir1Click(); };
-  CheckBox1->OnClick = [this] { CheckBox1Click(); };
-  for (ui::CheckBox* c : {CheckBox2, CheckBox3, CheckBox4, CheckBox5})
-    c->OnClick = [this] { CheckBoxPasoClick(); };
-  Button1->OnClick = [this] { Button1Click(); };
 }
 
 void TFichaELU::aplica_disponibles() {
@@ -83,16 +59,6 @@ void TFichaELU::Muestra() {
   ShowModal();
 }
 
-void TFichaELU::CheckBox1Click() {
-  pulsa_ejecutar_todo_bj(*CheckBox1, {CheckBox2, CheckBox3, CheckBox4, CheckBox5}, *Button1);
-}
-
-void TFichaELU::CheckBoxPasoClick() {
-  pulsa_casilla_paso_bj({CheckBox2, CheckBox3, CheckBox4, CheckBox5}, *Button1);
-}
-
-void TFichaELU::Salir1Click() { Close(); }
-
 void TFichaELU::Button1Click() {
   const SalidasFichaBJ salidas = salidas_ficha_general_bj();
   SalidaEstado* paso = salidas.paso;
@@ -105,11 +71,7 @@ void TFichaELU::Button1Click() {
   auto interaccion = [&] { posproceso_interaccion_elu_bj(paso, accion); };
   auto diafragmas = [&] { posproceso_diafragmas_bj(paso, accion); };
 
-  if (ejecuta_pasos_marcados_bj(*CheckBox1, {{CheckBox2, flexion},
-                                              {CheckBox3, cortante},
-                                              {CheckBox4, interaccion},
-                                              {CheckBox5, diafragmas}}))
-    return;
+  if (ejecuta_pasos({flexion, cortante, interaccion, diafragmas})) return;
   // A step may just have written the inputs of another (".FLX" and ".COR" for the interaction).
   aplica_disponibles();
 }

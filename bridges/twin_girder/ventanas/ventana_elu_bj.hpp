@@ -17,15 +17,14 @@
 // "Ejecutar" clears StatusBar2 of the main window, writes the general data listing, compares the
 // stiffnesses the frame program used with the section tables when "Verificar cálculo de Kalmor4"
 // is checked, writes the ULS mixed-section files and then runs the steps chosen. "Ejecutar Todo"
-// runs the four steps whatever their offer. Every box that ran is unchecked, which runs its click
-// handler, so after a run "Ejecutar" is disabled again; "Verificar cálculo de Kalmor4" keeps its
-// state between runs and showings.
+// runs the four steps whatever their offer. The check boxes follow the rules of the windows of
+// steps (lista_pasos_bj.hpp): after a run "Ejecutar" is disabled again; "Verificar cálculo de
+// Kalmor4" keeps its state between runs and showings.
 
 #include <string>
 
+#include "bridges/twin_girder/ventanas/lista_pasos_bj.hpp"
 #include "ui/controles.hpp"
-#include "ui/form.hpp"
-#include "ui/menu.hpp"
 
 class SalidaEstado;
 class SalidaProgreso;
@@ -60,29 +59,20 @@ struct DisponiblesEluBJ {
 };
 DisponiblesEluBJ disponibles_elu_bj();
 
-class TFichaELU : public ui::Form {
+class TFichaELU : public TFichaPasosBJ {
  public:
   TFichaELU();
 
-  ui::MainMenu* MainMenu1;
-  ui::MenuItem* Archivo1;
-  ui::MenuItem* Salir1;
   ui::CheckBox* CheckBox6;  // "Verificar cálculo de Kalmor4"
-  ui::CheckBox* CheckBox1;  // "Ejecutar Todo"
   ui::CheckBox* CheckBox2;  // "Flexión"
   ui::CheckBox* CheckBox3;  // "Cortante"
   ui::CheckBox* CheckBox4;  // "Interacción Momento-Cortante"
   ui::CheckBox* CheckBox5;  // "Diafragmas"
-  ui::Button* Button1;      // "Ejecutar"
 
   // Offers the step boxes by their files, then shows the window modally; returns when it is
   // closed.
   void Muestra();
-  void Button1Click();
-  void CheckBox1Click();
-  // The click of any of the four step boxes.
-  void CheckBoxPasoClick();
-  void Salir1Click();
+  void Button1Click() override;
 
  private:
   // Enables each step box by its files.

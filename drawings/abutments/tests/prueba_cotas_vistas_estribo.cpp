@@ -130,8 +130,7 @@ class CotasVistasEstribo : public PruebaConCarpeta {
   Reg_AtribDXF atributos;
 };
 
-using Vista = void (*)(TArchivoTexto&, const TExtremosDibujoEst&, const Ptos&, Reg_AtribDXF&,
-                       double, double);
+using Vista = vista_cotas_estribo;
 
 constexpr int kMin = kCotaMinimo;
 constexpr int kMax = kCotaMaximo;
@@ -200,23 +199,20 @@ TEST_F(CotasVistasEstribo, CadaVistaEscribeSuListaYSaltaLosCerosQueDice) {
     Vista vista;
     std::size_t todas, con_tabla_vacia;
   };
-  const Vista secciones = [](TArchivoTexto& f, const TExtremosDibujoEst& l, const Ptos& p,
-                             Reg_AtribDXF& a, double x0,
-                             double y0) { acota_secciones_estribo(f, l, p, a, x0, y0, ""); };
   const std::vector<Caso> casos = {
-      {"frontal EC1", acota_alzado_frontal_EC1, 21, 2},
-      {"frontal EC2", acota_alzado_frontal_EC2, 19, 2},
-      {"frontal EAB", acota_alzado_frontal_EAB, 18, 2},
-      {"frontal SAB", acota_alzado_frontal_SAB, 19, 2},
-      {"frontal EFL", acota_alzado_frontal_EFL, 13, 13},
-      {"lateral A1 ALE", acota_alzado_lateral_A1_ALE, 17, 17},
-      {"lateral A3 ALE", acota_alzado_lateral_A3_ALE, 17, 7},
-      {"lateral A1 MVL", acota_alzado_lateral_A1_MVL, 12, 9},
-      {"lateral A3 MVL", acota_alzado_lateral_A3_MVL, 12, 3},
-      {"lateral A1 A+M", acota_alzado_lateral_A1_AM, 17, 10},
-      {"lateral A3 A+M", acota_alzado_lateral_A3_AM, 17, 7},
-      {"planta", acota_planta_estribo, 21, 11},
-      {"secciones", secciones, 19, 14},
+      {"frontal EC1", Vista::alzado_frontal_EC1, 21, 2},
+      {"frontal EC2", Vista::alzado_frontal_EC2, 19, 2},
+      {"frontal EAB", Vista::alzado_frontal_EAB, 18, 2},
+      {"frontal SAB", Vista::alzado_frontal_SAB, 19, 2},
+      {"frontal EFL", Vista::alzado_frontal_EFL, 13, 13},
+      {"lateral A1 ALE", Vista::alzado_lateral_A1_ALE, 17, 17},
+      {"lateral A3 ALE", Vista::alzado_lateral_A3_ALE, 17, 7},
+      {"lateral A1 MVL", Vista::alzado_lateral_A1_MVL, 12, 9},
+      {"lateral A3 MVL", Vista::alzado_lateral_A3_MVL, 12, 3},
+      {"lateral A1 A+M", Vista::alzado_lateral_A1_AM, 17, 10},
+      {"lateral A3 A+M", Vista::alzado_lateral_A3_AM, 17, 7},
+      {"planta", Vista::planta, 21, 11},
+      {"secciones", Vista::secciones, 19, 14},
   };
   const auto textos = [](const std::vector<EntidadDxfLeida>& e) {
     std::size_t n = 0;
@@ -225,11 +221,15 @@ TEST_F(CotasVistasEstribo, CadaVistaEscribeSuListaYSaltaLosCerosQueDice) {
   };
   for (const Caso& c : casos) {
     puntos = Ptos{};
-    auto e = dibuja([&](TArchivoTexto& f) { c.vista(f, limites, puntos, atributos, 1.5, 11.0); });
+    auto e = dibuja([&](TArchivoTexto& f) {
+      acota_vista_estribo(f, limites, puntos, atributos, 1.5, 11.0, c.vista);
+    });
     EXPECT_EQ(e.size(), 6 * c.con_tabla_vacia) << c.nombre;
     EXPECT_EQ(textos(e), c.con_tabla_vacia) << c.nombre;
     llena_puntos_distintos();
-    e = dibuja([&](TArchivoTexto& f) { c.vista(f, limites, puntos, atributos, 1.5, 11.0); });
+    e = dibuja([&](TArchivoTexto& f) {
+      acota_vista_estribo(f, limites, puntos, atributos, 1.5, 11.0, c.vista);
+    });
     EXPECT_EQ(textos(e), c.todas) << c.nombre;
     EXPECT_EQ(e.size(), 6 * c.todas) << c.nombre;
   }
@@ -248,30 +248,31 @@ TEST_F(CotasVistasEstribo, LasListasDeLasVistasAnclanDondeDicen) {
   const double y0 = 11.0, x0 = 1.5;
   const std::vector<Caso> casos = {
       // Row 2 at the lower-left corner's X, from the top of the body.
-      {"EC1 1", acota_alzado_frontal_EC1, 1, {'L', X(1037), Y(1014), Y(1014) - Y(1015), 2}},
+      {"EC1 1", Vista::alzado_frontal_EC1, 1, {'L', X(1037), Y(1014), Y(1014) - Y(1015), 2}},
       {"EC1 3 encadenada",
-       acota_alzado_frontal_EC1,
+       Vista::alzado_frontal_EC1,
        3,
        {'L', X(1037), Y(1014) - (Y(1014) - Y(1015)) - (Y(1015) - Y(1016)), Y(1036) - Y(1037), 2}},
       // The top dimension of EC2 measures the body's width from X1014, as EC1.
-      {"EC2 5", acota_alzado_frontal_EC2, 5, {'T', X(1014), Y(1014), X(1020) - X(1014), 1}},
-      {"EFL 1 en y0", acota_alzado_frontal_EFL, 1, {'L', -3, y0, Y(1014) - Y(1015), 1}},
-      {"EFL 4 en x0", acota_alzado_frontal_EFL, 4, {'T', x0, 14, X(1014) - X(10), 1}},
-      {"EAB 18 fija", acota_alzado_frontal_EAB, 18, {'R', X(1018), Y(1018), 0.1, 1}},
+      {"EC2 5", Vista::alzado_frontal_EC2, 5, {'T', X(1014), Y(1014), X(1020) - X(1014), 1}},
+      {"EFL 1 en y0", Vista::alzado_frontal_EFL, 1, {'L', -3, y0, Y(1014) - Y(1015), 1}},
+      {"EFL 4 en x0", Vista::alzado_frontal_EFL, 4, {'T', x0, 14, X(1014) - X(10), 1}},
+      {"EAB 18 fija", Vista::alzado_frontal_EAB, 18, {'R', X(1018), Y(1018), 0.1, 1}},
       {"A1 MVL 3 al maximo, encadenada",
-       acota_alzado_lateral_A1_MVL,
+       Vista::alzado_lateral_A1_MVL,
        3,
        {'R', 9, Y(50) - (Y(50) - Y(57)), Y(45) - Y(57), 1}},
       {"A3 ALE 12 encadenada",
-       acota_alzado_lateral_A3_ALE,
+       Vista::alzado_lateral_A3_ALE,
        12,
        {'T', X(82) + (X(84) - X(82)), 14, X(72) - X(71), 2}},
-      {"planta 19 fila 4", acota_planta_estribo, 19, {'B', X(112), Y(113), X(113) - X(112), 4}},
-      {"planta 20 fila 3", acota_planta_estribo, 20, {'B', X(113), Y(113), X(114) - X(113), 3}},
+      {"planta 19 fila 4", Vista::planta, 19, {'B', X(112), Y(113), X(113) - X(112), 4}},
+      {"planta 20 fila 3", Vista::planta, 20, {'B', X(113), Y(113), X(114) - X(113), 3}},
   };
   for (const Caso& c : casos) {
-    const auto e =
-        dibuja([&](TArchivoTexto& f) { c.vista(f, limites, puntos, atributos, x0, y0); });
+    const auto e = dibuja([&](TArchivoTexto& f) {
+      acota_vista_estribo(f, limites, puntos, atributos, x0, y0, c.vista);
+    });
     ASSERT_GE(e.size(), 6u * c.numero) << c.nombre;
     const std::vector<EntidadDxfLeida> grupo(e.begin() + 6 * (c.numero - 1),
                                              e.begin() + 6 * c.numero);
@@ -284,8 +285,9 @@ TEST_F(CotasVistasEstribo, LasListasDeLasVistasAnclanDondeDicen) {
 TEST_F(CotasVistasEstribo, LaCotaSuperiorDeEC2MideElCuerpoYNoUnPuntoSinFijar) {
   pon(1014, 2.0, 5.0);
   pon(1020, 9.0, 5.0);
-  const auto e = dibuja(
-      [&](TArchivoTexto& f) { acota_alzado_frontal_EC2(f, limites, puntos, atributos, 0.0, 0.0); });
+  const auto e = dibuja([&](TArchivoTexto& f) {
+    acota_vista_estribo(f, limites, puntos, atributos, 0.0, 0.0, Vista::alzado_frontal_EC2);
+  });
   std::vector<EntidadDxfLeida> superior;
   for (std::size_t i = 0; i + 5 < e.size(); i += 6) {
     if (e[i + 1].y1 > 5.0 && e[i + 1].y1 == e[i + 1].y2)
@@ -300,12 +302,14 @@ TEST_F(CotasVistasEstribo, LaDepuracionNombraLosPuntosSinFijarUnaVez) {
   llena_puntos_distintos();
   pon(1037, 0.0, 0.0);
   pon(1010, 0.0, 0.0);
-  dibuja(
-      [&](TArchivoTexto& f) { acota_alzado_frontal_EC2(f, limites, puntos, atributos, 0.0, 0.0); });
+  dibuja([&](TArchivoTexto& f) {
+    acota_vista_estribo(f, limites, puntos, atributos, 0.0, 0.0, Vista::alzado_frontal_EC2);
+  });
   EXPECT_TRUE(LineasMenu.empty());
   setenv("GOLT_DEPURACION", "1", 1);
-  dibuja(
-      [&](TArchivoTexto& f) { acota_alzado_frontal_EC2(f, limites, puntos, atributos, 0.0, 0.0); });
+  dibuja([&](TArchivoTexto& f) {
+    acota_vista_estribo(f, limites, puntos, atributos, 0.0, 0.0, Vista::alzado_frontal_EC2);
+  });
   EXPECT_EQ(LineasMenu,
             std::vector<std::string>{"acota_alzado_frontal_EC2: punto 1037 sin fijar (0, 0)"});
 }

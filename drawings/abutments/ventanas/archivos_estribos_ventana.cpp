@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/lstcondp.hpp"
-#include "report/editor_texto.hpp"
+#include "report/ventanas/editor_texto.hpp"
 
 TQVpdForm3* QVpdForm3 = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The abutment program's auxiliary files window "Archivos Auxiliares" (QVpdForm3): each item opens
-// one file of the last run in the suite's text editor window (report/editor_texto.hpp), the file
-// being BaseObra followed by the item's suffix:
+// one file of the last run in the suite's text editor window (report/ventanas/editor_texto.hpp),
+// the file being BaseObra followed by the item's suffix:
 // - "Archivos de Armadura", per abutment k = 1, 2: "medk.tmp1" (bar assignment), "medk.tmp"
 //   (setting-out), "medk.des" (cutting schedule), "medk.med" (measurement), "medk.txt" (summary),
 //   "_k.pto" (the drawing's points);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,20 +18,6 @@
 #include "dxf/tests/ayuda_entidades_dxf.hpp"
 
 namespace {
-
-using FmbDibujo =
-    std::function<void(TArchivoTexto &, Reg_AtribDXF &, const ValoresForma &,
-                       double, double, double, double, double)>;
-
-const FmbDibujo &fmb_forma(int tipo) {
-  static const std::vector<FmbDibujo> formas = {
-      dibuja_forma_20_dxf, dibuja_forma_21_dxf, dibuja_forma_22_dxf,
-      dibuja_forma_23_dxf, dibuja_forma_24_dxf, dibuja_forma_25_dxf,
-      dibuja_forma_26_dxf, dibuja_forma_27_dxf, dibuja_forma_28_dxf,
-      dibuja_forma_29_dxf, dibuja_forma_30_dxf, dibuja_forma_31_dxf,
-      dibuja_forma_32_dxf, dibuja_forma_33_dxf, dibuja_forma_34_dxf};
-  return formas.at(tipo - 20);
-}
 
 // Values 1.5, 0.25, 0.35, 0.45, 0.55, 0.65 … in v[1] … v[20].
 ValoresForma fmb_valores() {
@@ -63,7 +48,7 @@ protected:
     TArchivoTexto f;
     f.asigna("forma.dxf");
     EXPECT_TRUE(f.crea());
-    fmb_forma(tipo)(f, atrib_, v, 2.0, 3.0, 0.5, 0.15, anclaje);
+    dibuja_forma_marco_dxf(f, atrib_, tipo, v, 2.0, 3.0, 0.5, 0.15, anclaje);
     f.cierra();
     return lee_bytes("forma.dxf");
   }

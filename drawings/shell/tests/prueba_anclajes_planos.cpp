@@ -1,7 +1,7 @@
 // The anchorage lookup of the pier and deck drawing programs on a small "**ANCLAJES_TOLVEX"
 // written per test: the two positions, a diameter of 0, a diameter missing from its concrete's
-// block (the block ends at the next concrete's line, also when that line holds one number), and
-// the memo lines of a missing file, header, concrete or diameter.
+// block (the block ends at the next concrete's line, also when that line holds one number), the
+// memo lines of a missing file, header, concrete or diameter, and the table read once per file.
 
 #include <gtest/gtest.h>
 
@@ -120,6 +120,44 @@ TEST_F(AnclajesPlanos, MensajesDeArchivoCabeceraHormigonYDiametro) {
   EXPECT_DOUBLE_EQ(busca_anclaje_diametro(250, 12, 'S'), 0.0);
   EXPECT_EQ(ultimo_aviso(), "Archivo NO encontrado :" + ruta_pantalla(ArchivoCpa));
   EXPECT_TRUE(LineasMenu.empty());
+}
+
+TEST_F(AnclajesPlanos, LaTablaSeLeeUnaVezPorArchivoYSeReleeAlCambiar) {
+  const auto aperturas = [] { return estadisticas_archivos().aperturas; };
+  const long long antes = aperturas();
+  EXPECT_DOUBLE_EQ(busca_anclaje_diametro(250, 12, 'S'), 0.55);
+  EXPECT_DOUBLE_EQ(busca_anclaje_diametro(300, 16, 'S'), 0.83);
+  EXPECT_DOUBLE_EQ(busca_anclaje_diametro(400, 12, 'S'), 0.0);
+  EXPECT_DOUBLE_EQ(busca_anclaje_diametro(250, 16, 'S'), 0.0);
+  EXPECT_EQ(aperturas() - antes, 1);
+  EXPECT_EQ(LineasMenu, (AnpLineas{"No se encontró el anclaje requerido por el hormigón :400",
+                                   "No se encontró el anclaje del diámetro :16"}));
+
+  // Another file named: read. The same file written again: read again.
+  escribe_bytes("otra.cpa", "**ANCLAJES_TOLVEX\r\n250\r\n12 0.41 0.56\r\n");
+  ArchivoCpa = sistema("otra.cpa");
+  EXPECT_DOUBLE_EQ(busca_anclaje_diametro(250, 12, 'S'), 0.56);
+  escribe_bytes("otra.cpa", "**ANCLAJES_TOLVEX\r\n250\r\n12 0.42 0.575\r\n");
+  EXPECT_DOUBLE_EQ(busca_anclaje_diametro(250, 12, 'S'), 0.575);
+  EXPECT_DOUBLE_EQ(busca_anclaje_diametro(250, 12, 'I'), 0.42);
+  EXPECT_EQ(aperturas() - antes, 3);
+  // Dropped at a program's start: read again.
+  olvida_tabla_anclajes_planos();
+  EXPECT_DOUBLE_EQ(busca_anclaje_diametro(250, 12, 'I'), 0.42);
+  EXPECT_EQ(aperturas() - antes, 4);
+
+  // A missing header is reported at every lookup; a file that does not open is tried again, with
+  // its dialog each time.
+  usa_tabla("Proyecto\r\n250\r\n12 0.40 0.55\r\n");
+  for (int i = 0; i < 2; ++i) busca_anclaje_diametro(250, 12, 'S');
+  const std::string sin_250 = "No se encontró el anclaje requerido por el hormigón :250";
+  EXPECT_EQ(LineasMenu, (AnpLineas{"Error", "Falta **ANCLAJES_TOLVEX", sin_250, "Error",
+                                   "Falta **ANCLAJES_TOLVEX", sin_250}));
+  ArchivoCpa = sistema("no_existe.cpa");
+  avisos_registrados().limpia();
+  for (int i = 0; i < 2; ++i) EXPECT_DOUBLE_EQ(busca_anclaje_diametro(250, 12, 'S'), 0.0);
+  EXPECT_EQ(avisos().textos(), (AnpLineas{"Archivo NO encontrado :" + ruta_pantalla(ArchivoCpa),
+                                          "Archivo NO encontrado :" + ruta_pantalla(ArchivoCpa)}));
 }
 
 }  // namespace

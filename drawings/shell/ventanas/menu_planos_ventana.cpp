@@ -12,9 +12,10 @@
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "dxf/entidades_dxf.hpp"
+#include "drawings/shell/anclajes_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/shell/ventanas/propiedades_dxf_ventana.hpp"
-#include "report/editor_texto.hpp"
+#include "report/ventanas/editor_texto.hpp"
 #include "ui/aplicacion.hpp"
 #include "ui/color.hpp"
 #include "ui/servicios.hpp"
@@ -129,9 +130,11 @@ const std::array<GrupoMenu, 12>& grupos_menu() {
   return g;
 }
 
-// Calls a driver of the table, or reports that its program is not built yet.
+// Calls a driver of the table, or reports that its program is not built yet. Each run reads the
+// project's anchorage table afresh.
 template <class F, class... A>
 void llama_conductor(const F& conductor, const char* nombre, A&&... argumentos) {
+  olvida_tabla_anclajes_planos();
   if (conductor)
     conductor(std::forward<A>(argumentos)...);
   else

@@ -37,7 +37,7 @@ namespace app {
 namespace {
 
 // Interface texts of the chart: the axes and the title.
-constexpr int kTextoEjeM = 91;
+constexpr int kTextoEjeMomentoY = 91;
 constexpr int kTextoEjeV = 100;
 constexpr int kTextoTituloMyVz = 101;
 // The strain plane of a point without moment.
@@ -132,7 +132,7 @@ void TGOLTF1::Int_MyVzNClick() {
   } else {
     oculta_columnas_rejilla(*marco.DBGrid3, {2, 3});
   }
-  marco.PreparaGrafico(texto_idioma_o_vacio(kTextoEjeM), texto_idioma_o_vacio(kTextoEjeV),
+  marco.PreparaGrafico(texto_idioma_o_vacio(kTextoEjeMomentoY), texto_idioma_o_vacio(kTextoEjeV),
                        texto_idioma_o_vacio(kTextoTituloMyVz), s.datos.nombre,
                        "N [kN] = " + edit.Text);
   marco.PreparaModoMyVz();

@@ -7,7 +7,7 @@
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/arranque_golt.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
-#include "report/html_tablas.hpp"
+#include "report/ventanas/html_rejillas.hpp"
 #include "section/seccion.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/grafico.hpp"

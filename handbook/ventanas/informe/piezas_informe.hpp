@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "report/arbol_memoria.hpp"
-#include "report/html_tablas.hpp"
+#include "report/ventanas/arbol_memoria.hpp"
+#include "report/ventanas/html_rejillas.hpp"
 
 namespace ui {
 class Chart;

@@ -34,7 +34,7 @@
 #include "section/seccion.hpp"
 #include "section/ventanas/listas_seccion.hpp"
 #include "section/ventanas/paginas_parte.hpp"
-#include "tools/ventana_zapatas.hpp"
+#include "tools/ventanas/ventana_zapatas.hpp"
 #include "ui/servicios.hpp"
 
 namespace app {

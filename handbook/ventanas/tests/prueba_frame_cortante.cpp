@@ -39,7 +39,7 @@
 #include "handbook/ventanas/secciones/tabla_chapas.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "handbook/ventanas/tests/ayuda_secciones.hpp"
-#include "report/arbol_memoria.hpp"
+#include "report/ventanas/arbol_memoria.hpp"
 #include "section/abolladura.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"

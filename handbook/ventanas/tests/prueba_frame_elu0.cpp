@@ -12,7 +12,7 @@
 #include "handbook/ventanas/elu_els/frame_elu0.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "handbook/ventanas/tests/ayuda_secciones.hpp"
-#include "report/arbol_memoria.hpp"
+#include "report/ventanas/arbol_memoria.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
 #include "section/tests/ayuda_seccion.hpp"

@@ -14,7 +14,7 @@
 #include "handbook/geometria_portico_motor.hpp"
 #include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
 #include "handbook/ventanas/tests/ayuda_porticos.hpp"
-#include "report/arbol_memoria.hpp"
+#include "report/ventanas/arbol_memoria.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/lienzo.hpp"
 

@@ -20,7 +20,7 @@
 #include "handbook/ventanas/tests/ayuda_elu.hpp"
 #include "handbook/ventanas/tests/ayuda_secciones.hpp"
 #include "handbook/ventanas/textos_idioma.hpp"
-#include "report/arbol_memoria.hpp"
+#include "report/ventanas/arbol_memoria.hpp"
 #include "section/seccion.hpp"
 #include "ui/controles.hpp"
 #include "ui/grafico.hpp"

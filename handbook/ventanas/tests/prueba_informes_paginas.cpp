@@ -18,7 +18,7 @@
 #include "handbook/ventanas/mensajes_golt.hpp"
 #include "handbook/ventanas/tests/ayuda_elu.hpp"
 #include "handbook/ventanas/tests/ayuda_porticos.hpp"
-#include "report/arbol_memoria.hpp"
+#include "report/ventanas/arbol_memoria.hpp"
 #include "section/seccion.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"

@@ -13,7 +13,7 @@
 #include "handbook/ventanas/secciones/cajon_mixto_param.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "section/seccion.hpp"
-#include "tools/ventana_zapatas.hpp"
+#include "tools/ventanas/ventana_zapatas.hpp"
 #include "ui/aplicacion.hpp"
 
 namespace {

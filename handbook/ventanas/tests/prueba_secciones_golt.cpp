@@ -21,7 +21,7 @@
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
 #include "handbook/ventanas/secciones/secciones_golt.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
-#include "report/arbol_memoria.hpp"
+#include "report/ventanas/arbol_memoria.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
 #include "ui/lienzo.hpp"

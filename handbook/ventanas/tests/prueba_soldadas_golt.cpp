@@ -13,7 +13,7 @@
 #include "handbook/ventanas/mensajes_golt.hpp"
 #include "handbook/ventanas/modulo_datos1.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
-#include "joints/marco_soldadas.hpp"
+#include "joints/ventanas/marco_soldadas.hpp"
 #include "ui/servicios.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
-#include "joints/marco_uniones.hpp"
+#include "joints/ventanas/marco_uniones.hpp"
 
 namespace {
 

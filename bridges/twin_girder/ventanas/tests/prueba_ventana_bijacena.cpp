@@ -16,6 +16,7 @@
 #include "app/inicio.hpp"
 #include "app/programas.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
+#include "bridges/twin_girder/ventanas/tests/ayuda_lista_pasos_bj.hpp"
 #include "bridges/twin_girder/ventanas/tests/ayuda_ventanas_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "common/lstcondp.hpp"
@@ -322,21 +323,8 @@ TEST_F(bjv_Ventana, CasillasDelPreproceso) {
   EXPECT_EQ(ofrecidos, (std::vector<bool>{false, false, false}));
   bridges::twin_girder::FichaPreproceso->CheckBox1->Enabled = true;  // as with the marker
 
-  ui::CheckBox* pasos[] = {p->CheckBox2, p->CheckBox3, p->CheckBox4, p->CheckBox5, p->CheckBox6};
-  p->CheckBox1->marca(true);
-  for (ui::CheckBox* c : pasos) EXPECT_FALSE(c->Enabled) << c->Caption;
-  EXPECT_TRUE(p->Button1->Enabled);
-  p->CheckBox1->marca(false);
-  for (ui::CheckBox* c : pasos) EXPECT_TRUE(c->Enabled) << c->Caption;
-  EXPECT_FALSE(p->Button1->Enabled);
-
-  // A step box's click does not count "Ejecutar Todo".
-  p->CheckBox3->marca(true);
-  EXPECT_TRUE(p->Button1->Enabled);
-  p->CheckBox1->Checked = true;
-  p->CheckBox3->marca(false);
-  EXPECT_FALSE(p->Button1->Enabled);
-  p->CheckBox1->Checked = false;
+  comprueba_casillas_pasos_bj(
+      *p, {p->CheckBox2, p->CheckBox3, p->CheckBox4, p->CheckBox5, p->CheckBox6});
 
   escribe_momentos_diferidos_bj(ruta_host(CarpetaKalmor + "/obra.K4P"));
   ui::Application().acciones_modales.push_back(mira);

@@ -14,6 +14,7 @@
 #include "app/programas.hpp"
 #include "bridges/twin_girder/paso_secciones_bj.hpp"
 #include "bridges/twin_girder/tests/ayuda_resultados_bj.hpp"
+#include "bridges/twin_girder/ventanas/tests/ayuda_lista_pasos_bj.hpp"
 #include "bridges/twin_girder/ventanas/tests/ayuda_ventanas_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_els_bj.hpp"
@@ -64,9 +65,12 @@ class elsv_Ventana : public PruebaAppArrancada {
     return v;
   }
 
-  // Whether "Plastificaciones locales", "Fisuración" and "Deformaciones" are enabled.
+  // "Plastificaciones locales", "Fisuración" and "Deformaciones", and whether each is enabled.
+  static std::vector<ui::CheckBox*> elsv_casillas(const TFichaELS& e) {
+    return {e.CheckBox2, e.CheckBox3, e.CheckBox4};
+  }
   static std::vector<bool> elsv_pasos(const TFichaELS& e) {
-    return {e.CheckBox2->Enabled, e.CheckBox3->Enabled, e.CheckBox4->Enabled};
+    return habilitadas_bj(elsv_casillas(e));
   }
 
   static std::vector<std::string> elsv_avisos() { return ui::servicios_registrados().avisos(); }
@@ -124,21 +128,10 @@ TEST_F(elsv_Ventana, OfreceCadaPasoPorSusArchivos) {
     fs::remove_all(salida_);
     fs::create_directories(salida_);
     for (const std::string& n : c.archivos) std::ofstream(salida_ / n, std::ios::binary) << "\r\n";
-    std::vector<bool> ofrecidos;
-    ui::Application().acciones_modales.push_back([&](ui::Form& f) {
-      EXPECT_EQ(&f, e);
-      ofrecidos = elsv_pasos(*e);
-    });
-    if (item)
-      v->ELS1->Click();
-    else
-      v->ToolButton10->Click();
+    EXPECT_EQ(ofrecidos_al_mostrar_bj(*e, elsv_casillas(*e),
+                                      [&] { item ? v->ELS1->Click() : v->ToolButton10->Click(); }),
+              c.ofrecidos);
     item = !item;
-    EXPECT_EQ(ofrecidos, c.ofrecidos);
-    EXPECT_TRUE(e->CheckBox3->Checked);
-    EXPECT_TRUE(e->CheckBox5->Checked);
-    EXPECT_FALSE(e->CheckBox1->Enabled);
-    EXPECT_FALSE(e->Button1->Enabled);
   }
   EXPECT_EQ(elsv_avisos(), std::vector<std::string>{});
 }
@@ -149,31 +142,7 @@ TEST_F(elsv_Ventana, CasillasYBotonEjecutar) {
   ASSERT_NE(elsv_arranca(), nullptr);
   TFichaELS* e = FichaELS;
   ASSERT_NE(e, nullptr);
-  ui::CheckBox* pasos[] = {e->CheckBox2, e->CheckBox3, e->CheckBox4};
-  for (ui::CheckBox* c : pasos) c->Enabled = false;
-  e->CheckBox1->marca(true);
-  for (ui::CheckBox* c : pasos) EXPECT_FALSE(c->Enabled) << c->Caption;
-  EXPECT_TRUE(e->Button1->Enabled);
-  e->CheckBox1->marca(false);
-  for (ui::CheckBox* c : pasos) EXPECT_TRUE(c->Enabled) << c->Caption;
-  EXPECT_FALSE(e->Button1->Enabled);
-
-  for (ui::CheckBox* c : pasos) {
-    SCOPED_TRACE(c->Caption);
-    c->marca(true);
-    EXPECT_TRUE(e->Button1->Enabled);
-    c->marca(false);
-    EXPECT_FALSE(e->Button1->Enabled);
-  }
-  e->CheckBox1->Checked = true;
-  e->CheckBox4->marca(true);
-  e->CheckBox4->marca(false);
-  EXPECT_FALSE(e->Button1->Enabled);
-  e->CheckBox1->Checked = false;
-  e->CheckBox2->marca(true);
-  e->CheckBox3->marca(true);
-  e->CheckBox2->marca(false);
-  EXPECT_TRUE(e->Button1->Enabled);
+  comprueba_casillas_pasos_bj(*e, elsv_casillas(*e));
 }
 
 // "Verificar cálculo de Kalmor4" checked compares the stiffnesses first: without the frame
@@ -185,20 +154,10 @@ TEST_F(elsv_Ventana, VerificarSinListadoDeKalmor4DetieneLaEjecucion) {
   TFichaELS* e = FichaELS;
   ASSERT_NE(e, nullptr);
   v->StatusBar2->muestra_estado("antes");
-  ASSERT_TRUE(e->CheckBox5->Checked);
-  e->CheckBox3->marca(true);
-  e->Button1->Click();
-  const std::vector<std::string> avisos = elsv_avisos();
-  ASSERT_FALSE(avisos.empty());
-  EXPECT_EQ(avisos[0].rfind("Error 3 en la apertura del fichero ", 0), 0u) << avisos[0];
-  EXPECT_NE(avisos[0].find("obra.K4P/RES/KMS.OUT"), std::string::npos) << avisos[0];
+  comprueba_verificar_sin_listado_bj(*e, *e->CheckBox5, *e->CheckBox3, obra_,
+                                     {"SECINIEF.MIX", "obra.S0F", "obra.FIS"});
   EXPECT_EQ(v->StatusBar2->SimpleText, "");
   EXPECT_EQ(v->StatusBar1->SimpleText, "Comprobando rigideces empleadas en Kalmor4");
-  EXPECT_TRUE(fs::exists(obra_ / "obra.DAT"));
-  for (const char* f : {"SECINIEF.MIX", "obra.S0F", "obra.FIS"})
-    EXPECT_FALSE(fs::exists(obra_ / f)) << f;
-  EXPECT_TRUE(e->CheckBox3->Checked);
-  EXPECT_TRUE(e->Button1->Enabled);
 }
 
 // A run of "Deformaciones" alone, without the stiffness comparison: the general data listing, the

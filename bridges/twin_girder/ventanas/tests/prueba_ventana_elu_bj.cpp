@@ -14,6 +14,7 @@
 #include "app/inicio.hpp"
 #include "app/programas.hpp"
 #include "bridges/twin_girder/tests/ayuda_resultados_bj.hpp"
+#include "bridges/twin_girder/ventanas/tests/ayuda_lista_pasos_bj.hpp"
 #include "bridges/twin_girder/ventanas/tests/ayuda_ventanas_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
@@ -41,11 +42,12 @@ class elv_Ventana : public PruebaAppArrancada {
     return v;
   }
 
-  // Whether "Flexión", "Cortante", "Interacción Momento-Cortante" and "Diafragmas" are enabled.
-  static std::vector<bool> elv_pasos(const TFichaELU& e) {
-    return {e.CheckBox2->Enabled, e.CheckBox3->Enabled, e.CheckBox4->Enabled,
-            e.CheckBox5->Enabled};
+  // "Flexión", "Cortante", "Interacción Momento-Cortante" and "Diafragmas", and whether each is
+  // enabled.
+  static std::vector<ui::CheckBox*> elv_casillas(const TFichaELU& e) {
+    return {e.CheckBox2, e.CheckBox3, e.CheckBox4, e.CheckBox5};
   }
+  static std::vector<bool> elv_pasos(const TFichaELU& e) { return habilitadas_bj(elv_casillas(e)); }
 
   // An empty file: "OUT/<name>" in the job folder of the frame program, any other in the
   // project's folder.
@@ -106,21 +108,10 @@ TEST_F(elv_Ventana, OfreceCadaPasoPorSusArchivos) {
     fs::remove(obra_ / "obra.FLX");
     fs::remove(obra_ / "obra.COR");
     for (const std::string& n : c.archivos) elv_escribe(n);
-    std::vector<bool> ofrecidos;
-    ui::Application().acciones_modales.push_back([&](ui::Form& f) {
-      EXPECT_EQ(&f, e);
-      ofrecidos = elv_pasos(*e);
-    });
-    if (item)
-      v->ELU1->Click();
-    else
-      v->ToolButton9->Click();
+    EXPECT_EQ(ofrecidos_al_mostrar_bj(*e, elv_casillas(*e),
+                                      [&] { item ? v->ELU1->Click() : v->ToolButton9->Click(); }),
+              c.ofrecidos);
     item = !item;
-    EXPECT_EQ(ofrecidos, c.ofrecidos);
-    EXPECT_TRUE(e->CheckBox4->Checked);
-    EXPECT_TRUE(e->CheckBox6->Checked);
-    EXPECT_FALSE(e->CheckBox1->Enabled);
-    EXPECT_FALSE(e->Button1->Enabled);
   }
   EXPECT_EQ(elv_avisos(), std::vector<std::string>{});
 }
@@ -131,25 +122,7 @@ TEST_F(elv_Ventana, CasillasYBotonEjecutar) {
   ASSERT_NE(elv_arranca(), nullptr);
   TFichaELU* e = FichaELU;
   ASSERT_NE(e, nullptr);
-  ui::CheckBox* pasos[] = {e->CheckBox2, e->CheckBox3, e->CheckBox4, e->CheckBox5};
-  e->CheckBox1->marca(true);
-  for (ui::CheckBox* c : pasos) EXPECT_FALSE(c->Enabled) << c->Caption;
-  EXPECT_TRUE(e->Button1->Enabled);
-  e->CheckBox1->marca(false);
-  for (ui::CheckBox* c : pasos) EXPECT_TRUE(c->Enabled) << c->Caption;
-  EXPECT_FALSE(e->Button1->Enabled);
-
-  for (ui::CheckBox* c : pasos) {
-    SCOPED_TRACE(c->Caption);
-    c->marca(true);
-    EXPECT_TRUE(e->Button1->Enabled);
-    c->marca(false);
-    EXPECT_FALSE(e->Button1->Enabled);
-  }
-  e->CheckBox1->Checked = true;
-  e->CheckBox3->marca(true);
-  e->CheckBox3->marca(false);
-  EXPECT_FALSE(e->Button1->Enabled);
+  comprueba_casillas_pasos_bj(*e, elv_casillas(*e));
 }
 
 // Single steps on the fixture deck: bending alone writes the general data listing, the ULS
@@ -226,18 +199,8 @@ TEST_F(elv_Ventana, VerificarSinListadoDeKalmor4DetieneLaEjecucion) {
   const DatosResultadosBJ d;
   escribe_envolventes_km4_bj(k4p_, d, {5});
   escribe_peso_propio_km4_bj(k4p_, d, 1, "Fase 1 del metal", 1.0);
-  ASSERT_TRUE(e->CheckBox6->Checked);
-  e->CheckBox2->marca(true);
-  e->Button1->Click();
-  const std::vector<std::string> avisos = elv_avisos();
-  ASSERT_FALSE(avisos.empty());
-  EXPECT_EQ(avisos[0].rfind("Error 3 en la apertura del fichero ", 0), 0u) << avisos[0];
-  EXPECT_NE(avisos[0].find("obra.K4P/RES/KMS.OUT"), std::string::npos) << avisos[0];
-  EXPECT_TRUE(fs::exists(obra_ / "obra.DAT"));
-  EXPECT_FALSE(fs::exists(obra_ / "SECELUINI.MIX"));
-  EXPECT_FALSE(fs::exists(obra_ / "obra.FLX"));
-  EXPECT_TRUE(e->CheckBox2->Checked);
-  EXPECT_TRUE(e->Button1->Enabled);
+  comprueba_verificar_sin_listado_bj(*e, *e->CheckBox6, *e->CheckBox2, obra_,
+                                     {"SECELUINI.MIX", "obra.FLX"});
 }
 
 // "VIv3", item and tool button, writes the tables of the pier program: on the one-span job

@@ -25,7 +25,7 @@
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/shell/ventanas/menu_planos_ventana.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
-#include "report/editor_texto.hpp"
+#include "report/ventanas/editor_texto.hpp"
 
 namespace {
 

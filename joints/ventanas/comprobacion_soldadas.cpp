@@ -1,0 +1,195 @@
+// The two Von Mises checks of the welded-joint frame: every seam of the frontal (lateral) weld
+// under the design forces N (kN), My (kNm) and Vz (kN) of the forces table.
+//
+// Both checks take the same steps: the weld's limit fu / (beta_w gamma_M2) from the material
+// table, the forces (an unreadable cell takes its default, written back into the cell), the
+// pictures, then one results row per seam in the weld object's order. A seam's row comes from the
+// weld object: its stresses at both ends, its shear stress and, from CompruebaCordon, the largest
+// equivalent stress along it with its ordinate and throat components. A seam passes when that
+// stress is within the limit (equality passes) and |sigma_perp| within 0.9 fu / gamma_M2; the
+// summary names the largest equivalent stress of all seams and whether the weld passes.
+//
+// Results are written in fixed notation with the system's decimal separator: two decimals, the
+// critical ordinate one.
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "common/lectura_numeros.hpp"
+#include "common/numeros.hpp"
+#include "estado_prontuario/estado_golt.hpp"
+#include "joints/ventanas/marco_soldadas.hpp"
+#include "section/dibujo_soldaduras.hpp"
+#include "section/tensiones_soldadura.hpp"
+
+namespace joints {
+
+namespace {
+
+// A number of the current record's field, or `defecto` when the table is empty or the cell is not
+// a number.
+double real_campo(ui::DataSet& tabla, const char* campo, double defecto) {
+  if (tabla.IsEmpty()) return defecto;
+  double valor = defecto;
+  bool ok = false;
+  lee_real_defecto(tabla.FieldByName(campo).AsString(), valor, ok, defecto);
+  return ok ? valor : defecto;
+}
+
+// The design forces of the first record of the forces table; a cell that is not a number takes its
+// default, which is written back into it (a table without records gets one).
+struct Fuerzas {
+  double N = 0.0, My = 0.0, Vz = 0.0;
+};
+
+Fuerzas lee_fuerzas(ui::DataSet& tabla) {
+  struct Celda {
+    const char* campo;
+    double defecto;
+    double* valor;
+  };
+  Fuerzas f;
+  const Celda celdas[] = {{"Nsd [kN]", 0.0, &f.N},
+                          {"My,Sd [kNm]", 10.0, &f.My},
+                          {"Vz,Sd [kN]", 10.0, &f.Vz}};
+  tabla.CheckBrowseMode();
+  if (tabla.IsEmpty()) {
+    tabla.Append();
+  } else {
+    tabla.First();
+    tabla.Edit();
+  }
+  for (const Celda& c : celdas) {
+    ui::Campo& campo = tabla.FieldByName(c.campo);
+    double valor = c.defecto;
+    bool ok = false;
+    lee_real_defecto(campo.AsString(), valor, ok, c.defecto);
+    if (!ok) {
+      valor = c.defecto;
+      campo.SetAsString(texto_fijo(c.defecto, 2));
+    }
+    *c.valor = valor;
+  }
+  tabla.CheckBrowseMode();
+  return f;
+}
+
+// What a seam's results row shows.
+struct FilaCordon {
+  double sigma_inicio = 0.0, sigma_fin = 0.0, tau = 0.0;
+  double von_mises = 0.0;
+  double z_critica = 0.0;
+  double sigma_perp = 0.0, tau_perp = 0.0, tau_par = 0.0;
+};
+
+// The steps both checks share, around the per-seam rows that `fila(i)` gives (i from 0).
+template <class Soldadura, class Fila>
+void comprueba_soldadura(TFrameUnionesSoldFr& marco, Soldadura& w, ui::DataSet& material,
+                         ui::DataSet& fuerzas, ui::DataSet& resultados, ui::Label& resumen,
+                         Fila fila, std::function<void()> dibuja) {
+  w.Cumple = true;
+  std::string veredicto = app::texto_idioma(113);
+
+  const double fu = real_campo(material, "fu [MPa]", 1.1 * w.fy);
+  const double beta_w = calcula_beta_w_soldadura(w.fy);
+  w.fvw = calcula_resistencia_soldadura(fu, beta_w, app::GammaM2);
+
+  const Fuerzas f = lee_fuerzas(fuerzas);
+  marco.N = f.N;
+  marco.My = f.My;
+  marco.Vz = f.Vz;
+
+  const std::string limite = texto_fijo(w.fvw, 2);
+  resumen.Caption = "fu/beta,W/GammaM2 [MPa] = " + limite;
+
+  // The stress routines read the group's cached properties: refresh them from its seams.
+  w.CalculaInerciaZ();
+  dibuja();
+
+  resultados.CheckBrowseMode();
+  resultados.EmptyDataSet();
+  double maximo = 0.0;
+  for (int i = 0; i < w.NumCordones; ++i) {
+    const FilaCordon r = fila(i);
+    maximo = std::max(maximo, r.von_mises);
+    const bool cumple = cumple_cordon(r.von_mises, r.sigma_perp, fu, beta_w, app::GammaM2);
+    if (!cumple) {
+      w.Cumple = false;
+      veredicto = app::texto_idioma(114);
+    }
+    resultados.Append();
+    resultados.FieldByName("Cordon").SetAsInteger(i + 1);
+    resultados.FieldByName("Sigma,zi [MPa]").SetAsString(texto_fijo(r.sigma_inicio, 2));
+    resultados.FieldByName("Sigma,zf [MPa]").SetAsString(texto_fijo(r.sigma_fin, 2));
+    resultados.FieldByName("Tau [MPa]").SetAsString(texto_fijo(r.tau, 2));
+    resultados.FieldByName("Von Mises [MPa]").SetAsString(texto_fijo(r.von_mises, 2));
+    resultados.FieldByName("ok?").SetAsString(app::texto_idioma(cumple ? 83 : 84));
+    resultados.FieldByName("z,crit VM [mm]").SetAsString(texto_fijo(r.z_critica, 1));
+    resultados.FieldByName("n (z,crit) [MPa]").SetAsString(texto_fijo(r.sigma_perp, 2));
+    resultados.FieldByName("t Perp (z,crit) [MPa]").SetAsString(texto_fijo(r.tau_perp, 2));
+    resultados.FieldByName("t Par (z,crit) [MPa]").SetAsString(texto_fijo(r.tau_par, 2));
+    resultados.Post();
+  }
+
+  resumen.Caption = veredicto + " | Von Mises, Max [MPa] = " + texto_fijo(maximo, 2) +
+                    (w.Cumple ? " < " : " > ") + "fu/beta,W/GammaM2 [MPa] = " + limite;
+}
+
+}  // namespace
+
+void TFrameUnionesSoldFr::ToolButton4Click() {
+  if (!SoldaduraFrontal) return;
+  TSoldaduraFr& w = *SoldaduraFrontal;
+  auto fila = [this, &w](int i) {
+    FilaCordon r;
+    r.sigma_inicio = w.TensionNormal(N, My, w.z0[i]);
+    r.sigma_fin = w.TensionNormal(N, My, w.zf[i]);
+    r.tau = w.TensionCordon(i, Vz);
+    // A seam without stress has no critical point of its own: its start, with zero components.
+    r.z_critica = w.z0[i];
+    r.von_mises = w.CompruebaCordon(i + 1, N, My, Vz, w.z0[i], w.zf[i], r.z_critica,
+                                    r.sigma_perp, r.tau_perp, r.tau_par);
+    return r;
+  };
+  comprueba_soldadura(*this, w, *ClientDataSet5, *ClientDataSet4, *ClientDataSet3, *StaticText1,
+                      fila, [this, &w] {
+                        DibujaSoldadura(w, *ImageELUN1, false);
+                        DibujaTensionesNormales(w, true, *ImageELUN2, N, My);
+                        DibujaTensionesCordones(w, true, *ImageELUN3, Vz);
+                      });
+}
+
+void TFrameUnionesSoldFr::ToolButtonLT4Click() {
+  if (!SoldaduraLateral) return;
+  TSoldaduraLat& w = *SoldaduraLateral;
+  // Normal stress at fraction t of seam i: the moment's and the axial force's components across
+  // the throat (the shear force has none there).
+  auto sigma = [this, &w](int i, double t) {
+    double m1 = 0.0, m2 = 0.0, m3 = 0.0, v1 = 0.0, v2 = 0.0, v3 = 0.0, n1 = 0.0, n2 = 0.0,
+           n3 = 0.0;
+    w.TensionesEnPunto(i, t, My, m1, m2, m3);
+    w.TensionesCortante(i, t, Vz, v1, v2, v3);
+    w.TensionesAxil(i, N, n1, n2, n3);
+    return m1 + v1 + n1 + m2 + n2;
+  };
+  auto fila = [this, &w, &sigma](int i) {
+    FilaCordon r;
+    r.sigma_inicio = sigma(i, 0.0);
+    r.sigma_fin = sigma(i, 1.0);
+    r.tau = w.TensionCordon(i, Vz);
+    r.z_critica = w.z0[i];
+    r.von_mises =
+        w.CompruebaCordon(i, N, My, Vz, r.z_critica, r.sigma_perp, r.tau_perp, r.tau_par);
+    return r;
+  };
+  comprueba_soldadura(*this, w, *ClientDataSetLT5, *ClientDataSetLT4, *ClientDataSetLT3,
+                      *StaticTextLT1, fila, [this, &w] {
+                        DibujaVista(w, *ImageELUNLT1);
+                        DibujaTensionesNormales(w, false, *ImageELUNLT2, N, My);
+                        DibujaTensionesCordones(w, false, *ImageELUNLT3, Vz);
+                      });
+}
+
+}  // namespace joints

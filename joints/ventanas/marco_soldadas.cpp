@@ -1,0 +1,755 @@
+// The welded-joint frame: its controls and tables, the standard weld types, the steel look-up, the
+// seam editing commands and the page handlers. The two checks are in comprobacion_soldadas.cpp.
+//
+// Messages are the interface texts of the language (app::texto_idioma): 83 and 84 the symmetric
+// yes/no answers, 115, 116, 117 the situations top flange, web and bottom flange, 62 the
+// unreadable-number message. Tool-button hints come from the joint messages (app::MensajesUniones).
+
+#include "joints/ventanas/marco_soldadas.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/avisos.hpp"
+#include "common/bloques_clave.hpp"
+#include "common/lectura_numeros.hpp"
+#include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
+#include "common/texto.hpp"
+#include "estado_prontuario/estado_golt.hpp"
+#include "estado_prontuario/tablas_normas.hpp"
+#include "section/dibujo_soldaduras.hpp"
+#include "section/tensiones_soldadura.hpp"
+#include "section/ventanas/lecturas_soldadura.hpp"
+#include "ventanas_comunes/ayudas_controles.hpp"
+#include "ventanas_comunes/titulos_rejillas.hpp"
+
+namespace joints {
+
+TFrameUnionesSoldFr* FrameUnionesSoldadas = nullptr;
+
+namespace {
+
+constexpr int kAnchoTexto = 20;
+
+// Interface texts used by the frame.
+constexpr int kMensajeSi = 83;
+constexpr int kMensajeNo = 84;
+constexpr int kMensajeAlaSup = 115;
+constexpr int kMensajeAlma = 116;
+constexpr int kMensajeAlaInf = 117;
+constexpr int kMensajeNoNumero = 62;
+
+// Tab images of the main page control: every page, and the page shown.
+constexpr int kPestanaSoldadas = 41;
+constexpr int kPestanaActiva = 40;
+
+const std::string& texto(int n) { return app::texto_idioma(n); }
+
+double real_defecto(std::string_view txt, double defecto) {
+  double valor = 0.0;
+  bool ok = false;
+  lee_real_defecto(txt, valor, ok, defecto);
+  return valor;
+}
+
+// A table of text columns of 20 characters; `enteros` names the integer columns.
+ui::DataSet* crea_tabla_soldadas(ui::Contenedor& dueno, const char* nombre,
+                                 const std::vector<const char*>& campos,
+                                 const std::vector<const char*>& enteros = {}) {
+  ui::DataSet* d = dueno.crea_componente<ui::DataSet>(nombre);
+  for (const char* c : campos) {
+    bool entero = false;
+    for (const char* e : enteros) entero = entero || std::string(e) == c;
+    d->FieldDefs.Add(c, entero ? ui::TipoCampo::ftInteger : ui::TipoCampo::ftString,
+                     entero ? 0 : kAnchoTexto);
+  }
+  d->CreateDataSet();
+  return d;
+}
+
+ui::DataSource* crea_fuente(ui::Contenedor& dueno, const char* nombre, ui::DataSet* conjunto) {
+  ui::DataSource* f = dueno.crea_componente<ui::DataSource>(nombre);
+  f->SetDataSet(conjunto);
+  return f;
+}
+
+ui::DBGrid* crea_rejilla(ui::Contenedor& dueno, const char* nombre, ui::Control* padre, int l,
+                         int t, int w, int h, ui::DataSource* fuente, int ayuda, int etiqueta) {
+  ui::DBGrid* g = dueno.crea<ui::DBGrid>(nombre, padre, l, t, w, h);
+  g->SetDataSource(fuente);
+  g->HelpContext = ayuda;
+  g->Tag = etiqueta;
+  return g;
+}
+
+ui::ToolButton* crea_boton(ui::Contenedor& dueno, const char* nombre, ui::ToolBar* barra,
+                           int posicion, int clave_ayuda = 0) {
+  ui::ToolButton* b = dueno.crea<ui::ToolButton>(nombre, barra, posicion * 23, 2, 23, 22);
+  if (clave_ayuda != 0) b->HelpKeyword = std::to_string(clave_ayuda);
+  return b;
+}
+
+ui::Image* crea_imagen(ui::Contenedor& dueno, const char* nombre, ui::Control* padre, int l,
+                       int t, int w, int h, int ayuda) {
+  ui::Image* i = dueno.crea<ui::Image>(nombre, padre, l, t, w, h);
+  i->HelpContext = ayuda;
+  return i;
+}
+
+ui::LabeledEdit* crea_edit(ui::Contenedor& dueno, const char* nombre, ui::Control* padre, int l,
+                           int t, const char* rotulo) {
+  ui::LabeledEdit* e = dueno.crea<ui::LabeledEdit>(nombre, padre, l, t, 80, 21);
+  e->EditLabel.Caption = rotulo;
+  return e;
+}
+
+// Message of the situation of page `indice` of the situation page controls.
+int mensaje_situacion(int indice) {
+  if (indice == 1) return kMensajeAlma;
+  if (indice == 2) return kMensajeAlaInf;
+  return kMensajeAlaSup;
+}
+
+// Grid formats: one width and one cell alignment for every column, titles centred.
+void formatea_rejilla(ui::DBGrid& g, int ancho, ui::AlineacionTexto alineacion) {
+  for (int i = 0; i < g.Columns.Count(); ++i) {
+    ui::Columna& c = g.Columns[i];
+    c.Width = ancho;
+    c.Alignment = alineacion;
+    c.Title.Alignment = ui::AlineacionTexto::taCenter;
+  }
+}
+
+void alinea_columnas(ui::DBGrid& g, const ConjuntoColumnas& columnas,
+                     ui::AlineacionTexto alineacion) {
+  for (int i = 0; i < g.Columns.Count(); ++i)
+    if (en_conjunto_columnas(i, columnas)) g.Columns[i].Alignment = alineacion;
+}
+
+ConjuntoColumnas todas(const ui::DBGrid& g) {
+  ConjuntoColumnas c;
+  for (int i = 0; i < g.Columns.Count(); ++i) c.insert(i);
+  return c;
+}
+
+ConjuntoColumnas rango(int desde, int hasta) {
+  ConjuntoColumnas c;
+  for (int i = desde; i <= hasta; ++i) c.insert(i);
+  return c;
+}
+
+// Result grids: both show the same table, one the stresses and one the critical point.
+void formatea_resultados(ui::DBGrid& g, const ConjuntoColumnas& ocultas, bool ok_en_negrita) {
+  formatea_rejilla(g, 100, ui::AlineacionTexto::taRightJustify);
+  alinea_columnas(g, {0, 5}, ui::AlineacionTexto::taCenter);
+  colorea_columnas_rejilla({}, todas(g), g);
+  oculta_columnas_rejilla(g, ocultas);
+  if (ok_en_negrita && g.Columns.Count() > 5) {
+    g.Columns[5].Font.Bold = true;
+    g.Columns[5].Title.Font.Bold = true;
+  }
+}
+
+void formatea_lateral(ui::DBGrid& g, const ConjuntoColumnas& grises,
+                      const ConjuntoColumnas& ocultas, const ConjuntoColumnas& azules) {
+  formatea_rejilla(g, 70, ui::AlineacionTexto::taRightJustify);
+  alinea_columnas(g, {0, 1, 8}, ui::AlineacionTexto::taCenter);
+  colorea_columnas_rejilla(azules, grises, g);
+  oculta_columnas_rejilla(g, ocultas);
+}
+
+// Three picture panels of side h, side by side from the left, in a base panel of height h.
+void reparte_paneles(ui::Panel& base, ui::Panel& p1, ui::Panel& p2, ui::Panel& p3) {
+  const int h = base.Width / 3;
+  base.Height = h;
+  int izquierda = 0;
+  for (ui::Panel* p : {&p1, &p2, &p3}) {
+    p->SetBounds(izquierda, 0, h, h);
+    izquierda += h;
+  }
+}
+
+}  // namespace
+
+std::string texto_fijo(double x, int decimales) {
+  std::string s = formatea_fijo(x, decimales);
+  const char sep = separador_decimal_sistema();
+  if (sep != '.')
+    for (char& c : s)
+      if (c == '.') c = sep;
+  return s;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Construction
+
+TFrameUnionesSoldFr::TFrameUnionesSoldFr() {
+  Name = "FrameUnionesSoldFr";
+  SetBounds(0, 0, 1000, 700);
+
+  // Tables and their data sources.
+  ClientDataSet1 = crea_tabla_soldadas(*this, "ClientDataSet1",
+                                       {"Cordon", "y0 [mm]", "z0 [mm]", "yf [mm]", "zf [mm]",
+                                        "Simetria", "e [mm]", "alpha", "L [mm]", "a [mm]"},
+                                       {"Cordon"});
+  ClientDataSetLat1 = crea_tabla_soldadas(
+      *this, "ClientDataSetLat1",
+      {"Cordon", "Situacion", "xi [mm]", "yi [mm]", "zi [mm]", "xf [mm]", "yf [mm]", "zf [mm]",
+       "Simetria", "e [mm]", "beta", "gamma", "L [mm]", "a [mm]", "SitInteger"},
+      {"SitInteger"});
+  ClientDataSet2 = crea_tabla_soldadas(*this, "ClientDataSet2", {"Propiedad", "Valor"});
+  LTClientDataSet2 = crea_tabla_soldadas(*this, "LTClientDataSet2", {"Propiedad", "Valor"});
+  const std::vector<const char*> material = {"fy [MPa]", "fu [MPa]", "beta,W", "Gamma,M2"};
+  ClientDataSet5 = crea_tabla_soldadas(*this, "ClientDataSet5", material);
+  ClientDataSetLT5 = crea_tabla_soldadas(*this, "ClientDataSetLT5", material);
+  const std::vector<const char*> fuerzas = {"Nsd [kN]", "My,Sd [kNm]", "Vz,Sd [kN]"};
+  ClientDataSet4 = crea_tabla_soldadas(*this, "ClientDataSet4", fuerzas);
+  ClientDataSetLT4 = crea_tabla_soldadas(*this, "ClientDataSetLT4", fuerzas);
+  const std::vector<const char*> resultados = {
+      "Cordon",         "Sigma,zi [MPa]", "Sigma,zf [MPa]",   "Tau [MPa]",
+      "Von Mises [MPa]", "ok?",           "z,crit VM [mm]",   "n (z,crit) [MPa]",
+      "t Perp (z,crit) [MPa]", "t Par (z,crit) [MPa]"};
+  ClientDataSet3 = crea_tabla_soldadas(*this, "ClientDataSet3", resultados, {"Cordon"});
+  ClientDataSetLT3 = crea_tabla_soldadas(*this, "ClientDataSetLT3", resultados, {"Cordon"});
+
+  DataSource1 = crea_fuente(*this, "DataSource1", ClientDataSet1);
+  DataSourceLat1 = crea_fuente(*this, "DataSourceLat1", ClientDataSetLat1);
+  DataSource2 = crea_fuente(*this, "DataSource2", ClientDataSet2);
+  LTDataSource2 = crea_fuente(*this, "LTDataSource2", LTClientDataSet2);
+  DataSource5 = crea_fuente(*this, "DataSource5", ClientDataSet5);
+  DataSourceLT5 = crea_fuente(*this, "DataSourceLT5", ClientDataSetLT5);
+  DataSource4 = crea_fuente(*this, "DataSource4", ClientDataSet4);
+  DataSourceLT4 = crea_fuente(*this, "DataSourceLT4", ClientDataSetLT4);
+  DataSource3 = crea_fuente(*this, "DataSource3", ClientDataSet3);
+  DataSourceLT3 = crea_fuente(*this, "DataSourceLT3", ClientDataSetLT3);
+
+  // Pages.
+  PageControl1 = crea<ui::PageControl>("PageControl1", nullptr, 0, 0, 1000, 700);
+  PageControl1->MultiLine = true;
+  FRGeometria1 = crea_pagina(*this, "FRGeometria1", PageControl1, "FR: Geometría", 2);
+  FRCalculo1 = crea_pagina(*this, "FRCalculo1", PageControl1, "FR: Cálculo", 2);
+  LTGeometria1 = crea_pagina(*this, "LTGeometria1", PageControl1, "LAT: Geometría", 2);
+  LTCalculo1 = crea_pagina(*this, "LTCalculo1", PageControl1, "LAT: Cálculo", 2);
+
+  // "FR: Geometría".
+  ToolBarFR1 = crea<ui::ToolBar>("ToolBarFR1", FRGeometria1, 0, 0, 960, 29);
+  ToolButtonSoldFRTipo1 = crea_boton(*this, "ToolButtonSoldFRTipo1", ToolBarFR1, 0, 202);
+  ToolButton1 = crea_boton(*this, "ToolButton1", ToolBarFR1, 1, 120);
+  ToolButton2 = crea_boton(*this, "ToolButton2", ToolBarFR1, 2, 121);
+  ToolButton3 = crea_boton(*this, "ToolButton3", ToolBarFR1, 3, 122);
+  DBGrid1 = crea_rejilla(*this, "DBGrid1", FRGeometria1, 0, 29, 720, 180, DataSource1, 209, 3);
+  Image1 = crea_imagen(*this, "Image1", FRGeometria1, 0, 215, 300, 300, 86);
+  ComboBoxEx1 = crea<ui::ComboBoxEx>("ComboBoxEx1", FRGeometria1, 310, 215, 145, 22);
+  ComboBoxEx1->Text = "EN 10025-2";
+  InputAcerosAEComboBoxEx1 =
+      crea<ui::ComboBoxEx>("InputAcerosAEComboBoxEx1", FRGeometria1, 460, 215, 145, 22);
+  InputAcerosAEComboBoxEx1->Text = "S 235";
+  DBGrid2 = crea_rejilla(*this, "DBGrid2", FRGeometria1, 310, 245, 220, 150, DataSource2, 208, 3);
+  DBGrid5 = crea_rejilla(*this, "DBGrid5", FRGeometria1, 310, 400, 300, 45, DataSource5, 207, 3);
+  CheckBoxNum1 = crea<ui::CheckBox>("CheckBoxNum1", FRGeometria1, 310, 450, 150, 17);
+  CheckBoxNum1->Caption = "Mostrar Numeración";
+
+  // "FR: Cálculo".
+  ToolBarFR2 = crea<ui::ToolBar>("ToolBarFR2", FRCalculo1, 0, 0, 960, 29);
+  ToolButton4 = crea_boton(*this, "ToolButton4", ToolBarFR2, 0, 117);
+  DBGrid4 = crea_rejilla(*this, "DBGrid4", FRCalculo1, 0, 29, 320, 45, DataSource4, 42, 3);
+  DBGrid3 = crea_rejilla(*this, "DBGrid3", FRCalculo1, 0, 80, 480, 150, DataSource3, 212, 3);
+  DBGrid6 = crea_rejilla(*this, "DBGrid6", FRCalculo1, 480, 80, 480, 150, DataSource3, 213, 3);
+  PanelBaseImgELU1 = crea<ui::Panel>("PanelBaseImgELU1", FRCalculo1, 0, 235, 900, 300);
+  PanelELUN2 = crea<ui::Panel>("PanelELUN2", PanelBaseImgELU1, 0, 0, 300, 300);
+  PanelELUN3 = crea<ui::Panel>("PanelELUN3", PanelBaseImgELU1, 300, 0, 300, 300);
+  PanelELUN4 = crea<ui::Panel>("PanelELUN4", PanelBaseImgELU1, 600, 0, 300, 300);
+  ImageELUN1 = crea_imagen(*this, "ImageELUN1", PanelELUN2, 0, 0, 300, 300, 209);
+  ImageELUN2 = crea_imagen(*this, "ImageELUN2", PanelELUN3, 0, 0, 300, 300, 210);
+  ImageELUN3 = crea_imagen(*this, "ImageELUN3", PanelELUN4, 0, 0, 300, 300, 211);
+  for (ui::Image* i : {ImageELUN1, ImageELUN2, ImageELUN3}) i->Align = ui::Alineacion::alClient;
+  LabeledEditELU3 = crea_edit(*this, "LabeledEditELU3", FRCalculo1, 0, 555, "z [mm]");
+  LabeledEditELU4 = crea_edit(*this, "LabeledEditELU4", FRCalculo1, 90, 555, "Sigma [MPa]");
+  LabeledEditELU5 = crea_edit(*this, "LabeledEditELU5", FRCalculo1, 180, 555, "Tau [MPa]");
+  StaticText1 = crea<ui::Label>("StaticText1", FRCalculo1, 280, 555, 600, 17);
+
+  // "LAT: Geometría".
+  ToolBarLT1 = crea<ui::ToolBar>("ToolBarLT1", LTGeometria1, 0, 0, 960, 29);
+  ToolButton10 = crea_boton(*this, "ToolButton10", ToolBarLT1, 0, 202);
+  ToolButton18 = crea_boton(*this, "ToolButton18", ToolBarLT1, 1, 203);
+  ToolButton19 = crea_boton(*this, "ToolButton19", ToolBarLT1, 2, 204);
+  ToolButton20 = crea_boton(*this, "ToolButton20", ToolBarLT1, 3, 205);
+  ToolButton21 = crea_boton(*this, "ToolButton21", ToolBarLT1, 4, 206);
+  ToolButton8 = crea_boton(*this, "ToolButton8", ToolBarLT1, 5, 122);
+  PageControl2 = crea<ui::PageControl>("PageControl2", LTGeometria1, 0, 29, 720, 230);
+  SLTabSheet1_ = crea_pagina(*this, "SLTabSheet1_", PageControl2, "Ala Sup.");
+  SLTabSheet2_ = crea_pagina(*this, "SLTabSheet2_", PageControl2, "Alma");
+  SLTabSheet3_ = crea_pagina(*this, "SLTabSheet3_", PageControl2, "Ala Inf.");
+  // Seam tool bars of the three situations: append, delete.
+  auto* barra_sup = crea<ui::ToolBar>("ToolBarLT3", SLTabSheet1_, 0, 0, 700, 29);
+  ToolButton5 = crea_boton(*this, "ToolButton5", barra_sup, 0, 120);
+  ToolButton7 = crea_boton(*this, "ToolButton7", barra_sup, 1, 121);
+  auto* barra_alma = crea<ui::ToolBar>("ToolBarLT4", SLTabSheet2_, 0, 0, 700, 29);
+  ToolButton15 = crea_boton(*this, "ToolButton15", barra_alma, 0);
+  ToolButton16 = crea_boton(*this, "ToolButton16", barra_alma, 1);
+  auto* barra_inf = crea<ui::ToolBar>("ToolBarLT5", SLTabSheet3_, 0, 0, 700, 29);
+  ToolButton11 = crea_boton(*this, "ToolButton11", barra_inf, 0);
+  ToolButton12 = crea_boton(*this, "ToolButton12", barra_inf, 1);
+  LTDBGrid1 =
+      crea_rejilla(*this, "LTDBGrid1", SLTabSheet1_, 0, 29, 700, 140, DataSourceLat1, 209, 0);
+  LTDBGrid2 =
+      crea_rejilla(*this, "LTDBGrid2", SLTabSheet2_, 0, 29, 700, 170, DataSourceLat1, 0, 0);
+  LTDBGrid3 =
+      crea_rejilla(*this, "LTDBGrid3", SLTabSheet3_, 0, 29, 700, 140, DataSourceLat1, 0, 3);
+  LabeledEdit1 = crea_edit(*this, "LabeledEdit1", SLTabSheet1_, 0, 180, "z,TF [mm]");
+  LabeledEdit3 = crea_edit(*this, "LabeledEdit3", SLTabSheet3_, 0, 180, "z,BF [mm]");
+  PageControl3 = crea<ui::PageControl>("PageControl3", LTGeometria1, 0, 265, 320, 320);
+  SLTabSheet1 = crea_pagina(*this, "SLTabSheet1", PageControl3, "Ala Sup.");
+  SLTabSheet2 = crea_pagina(*this, "SLTabSheet2", PageControl3, "Alma");
+  SLTabSheet3 = crea_pagina(*this, "SLTabSheet3", PageControl3, "Ala Inf.");
+  LTImage1 = crea_imagen(*this, "LTImage1", SLTabSheet1, 0, 0, 300, 290, 86);
+  LTImage2 = crea_imagen(*this, "LTImage2", SLTabSheet2, 0, 0, 300, 290, 86);
+  LTImage3 = crea_imagen(*this, "LTImage3", SLTabSheet3, 0, 0, 300, 290, 86);
+  ComboBoxEx2 = crea<ui::ComboBoxEx>("ComboBoxEx2", LTGeometria1, 330, 265, 145, 22);
+  ComboBoxEx2->Text = "EN 10025-2";
+  LTComboBoxEx3 = crea<ui::ComboBoxEx>("LTComboBoxEx3", LTGeometria1, 480, 265, 145, 22);
+  LTComboBoxEx3->Text = "S 235";
+  LTDBGrid2_ =
+      crea_rejilla(*this, "LTDBGrid2_", LTGeometria1, 330, 295, 220, 170, LTDataSource2, 208, 3);
+  LTDBGrid5 =
+      crea_rejilla(*this, "LTDBGrid5", LTGeometria1, 330, 470, 300, 45, DataSourceLT5, 207, 3);
+  CheckBoxNum2 = crea<ui::CheckBox>("CheckBoxNum2", LTGeometria1, 330, 520, 150, 17);
+  CheckBoxNum2->Caption = "Mostrar Numeración";
+
+  // "LAT: Cálculo".
+  ToolBarLT2 = crea<ui::ToolBar>("ToolBarLT2", LTCalculo1, 0, 0, 960, 29);
+  ToolButtonLT4 = crea_boton(*this, "ToolButtonLT4", ToolBarLT2, 0, 117);
+  DBGridLT5 = crea_rejilla(*this, "DBGridLT5", LTCalculo1, 0, 29, 320, 45, DataSourceLT4, 42, 0);
+  DBGridLT6 =
+      crea_rejilla(*this, "DBGridLT6", LTCalculo1, 0, 80, 480, 150, DataSourceLT3, 212, 0);
+  DBGridLT3 =
+      crea_rejilla(*this, "DBGridLT3", LTCalculo1, 480, 80, 480, 150, DataSourceLT3, 213, 0);
+  PanelBaseImageELULT1 = crea<ui::Panel>("PanelBaseImageELULT1", LTCalculo1, 0, 235, 900, 300);
+  PanelELUNLT2 = crea<ui::Panel>("PanelELUNLT2", PanelBaseImageELULT1, 0, 0, 300, 300);
+  PanelELUNLT3 = crea<ui::Panel>("PanelELUNLT3", PanelBaseImageELULT1, 300, 0, 300, 300);
+  PanelELUNLT4 = crea<ui::Panel>("PanelELUNLT4", PanelBaseImageELULT1, 600, 0, 300, 300);
+  ImageELUNLT1 = crea_imagen(*this, "ImageELUNLT1", PanelELUNLT2, 0, 0, 300, 300, 210);
+  ImageELUNLT2 = crea_imagen(*this, "ImageELUNLT2", PanelELUNLT3, 0, 0, 300, 300, 211);
+  ImageELUNLT3 = crea_imagen(*this, "ImageELUNLT3", PanelELUNLT4, 0, 0, 300, 300, 209);
+  for (ui::Image* i : {ImageELUNLT1, ImageELUNLT2, ImageELUNLT3})
+    i->Align = ui::Alineacion::alClient;
+  LabeledEditELULT3 = crea_edit(*this, "LabeledEditELULT3", LTCalculo1, 0, 555, "z [mm]");
+  LabeledEditELULT4 = crea_edit(*this, "LabeledEditELULT4", LTCalculo1, 90, 555, "Sigma [MPa]");
+  LabeledEditELULT5 = crea_edit(*this, "LabeledEditELULT5", LTCalculo1, 180, 555, "Tau [MPa]");
+  StaticTextLT1 = crea<ui::Label>("StaticTextLT1", LTCalculo1, 280, 555, 600, 17);
+
+  PageControl1->SetActivePageIndex(0);
+  PageControl2->SetActivePageIndex(0);
+  PageControl3->SetActivePageIndex(0);
+
+  // Events.
+  ToolButtonSoldFRTipo1->OnClick = [this] { ToolButtonSoldFRTipo1Click(); };
+  ToolButton1->OnClick = [this] { ToolButton1Click(); };
+  ToolButton2->OnClick = [this] { ToolButton2Click(); };
+  ToolButton3->OnClick = [this] { ToolButton3Click(); };
+  ToolButton4->OnClick = [this] { ToolButton4Click(); };
+  ToolButton5->OnClick = [this] { ToolButton5Click(); };
+  ToolButton7->OnClick = [this] { ToolButton7Click(); };
+  ToolButton8->OnClick = [this] { ToolButton8Click(); };
+  ToolButton10->OnClick = [this] { ToolButton10Click(); };
+  ToolButton11->OnClick = [this] { ToolButton11Click(); };
+  ToolButton12->OnClick = [this] { ToolButton12Click(); };
+  ToolButton15->OnClick = [this] { ToolButton15Click(); };
+  ToolButton16->OnClick = [this] { ToolButton16Click(); };
+  ToolButton18->OnClick = [this] { ToolButton18Click(); };
+  ToolButton19->OnClick = [this] { ToolButton19Click(); };
+  ToolButton20->OnClick = [this] { ToolButton20Click(); };
+  ToolButton21->OnClick = [this] { ToolButton21Click(); };
+  ToolButtonLT4->OnClick = [this] { ToolButtonLT4Click(); };
+  CheckBoxNum1->OnClick = [this] { ToolButton3Click(); };
+  CheckBoxNum2->OnClick = [this] { ToolButton8Click(); };
+  PageControl1->OnChange = [this] { PageControl1Change(); };
+  PageControl2->OnChange = [this] { PageControl2Change(); };
+  PageControl3->OnChange = [this] { PageControl3Change(); };
+  LabeledEdit1->OnChange = [this] { LabeledEdit1Change(); };
+  LabeledEdit3->OnChange = [this] { LabeledEdit3Change(); };
+  ComboBoxEx1->OnChange = [this] { ComboBoxEx1Change(); };
+  ComboBoxEx2->OnChange = [this] { ComboBoxEx2Change(); };
+  InputAcerosAEComboBoxEx1->OnChange = [this] { InputAcerosAEComboBoxEx1Change(); };
+  LTComboBoxEx3->OnChange = [this] { LTComboBoxEx3Change(); };
+  for (ui::Image* i : {ImageELUN1, ImageELUN2, ImageELUN3})
+    i->OnMouseMove = [this, i](ui::EstadoTeclas, int x, int y) { ImageELUNMouseMove(*i, x, y); };
+  for (ui::Image* i : {ImageELUNLT1, ImageELUNLT2, ImageELUNLT3})
+    i->OnMouseMove = [this, i](ui::EstadoTeclas, int x, int y) {
+      ImageELUNLTMouseMove(*i, x, y);
+    };
+}
+
+TFrameUnionesSoldFr::~TFrameUnionesSoldFr() {
+  if (FrameUnionesSoldadas == this) FrameUnionesSoldadas = nullptr;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Texts and layout
+
+void TFrameUnionesSoldFr::AplicaTitulosRejillas() {
+  const std::string& archivo = app::ArchivoTextos;
+  lee_tabla_a_dbgrid(archivo, "[TFrameUnionesSoldFr.DBGrid1]", *DBGrid1);
+  lee_tabla_a_dbgrid(archivo, "[TFrameUnionesSoldFr.DBGrid2]", *DBGrid2);
+  lee_tabla_a_dbgrid(archivo, "[TFrameUnionesSoldFr.DBGrid3]", *DBGrid3);
+  lee_tabla_a_dbgrid(archivo, "[TFrameUnionesSoldFr.DBGrid3]", *DBGrid6);
+  for (ui::DBGrid* g : {LTDBGrid1, LTDBGrid2, LTDBGrid3})
+    lee_tabla_a_dbgrid(archivo, "[TFrameUnionesSoldFr.LTDBGrid1]", *g);
+}
+
+void TFrameUnionesSoldFr::InicializaFrame() {
+  reparte_paneles(*PanelBaseImgELU1, *PanelELUN2, *PanelELUN3, *PanelELUN4);
+  reparte_paneles(*PanelBaseImageELULT1, *PanelELUNLT2, *PanelELUNLT3, *PanelELUNLT4);
+  PageControl1->SetActivePageIndex(0);
+
+  using ui::AlineacionTexto;
+  formatea_rejilla(*DBGrid1, 70, AlineacionTexto::taCenter);
+  colorea_columnas_rejilla({}, {0, 1, 3, 4}, *DBGrid1);
+  if (DBGrid1->Columns.Count() > 5) {
+    ui::Cadenas& lista = DBGrid1->Columns[5].PickList;
+    lista.Clear();
+    lista.Add(texto(kMensajeSi));
+    lista.Add(texto(kMensajeNo));
+  }
+
+  formatea_rejilla(*DBGrid2, 70, AlineacionTexto::taLeftJustify);
+  if (DBGrid2->Columns.Count() > 1) {
+    DBGrid2->Columns[1].Width = 120;
+    DBGrid2->Columns[1].Alignment = AlineacionTexto::taRightJustify;
+  }
+  colorea_columnas_rejilla({}, {0, 1}, *DBGrid2);
+
+  for (ui::DBGrid* g : {DBGrid3, DBGridLT6}) formatea_resultados(*g, rango(4, 11), false);
+  for (ui::DBGrid* g : {DBGrid6, DBGridLT3}) formatea_resultados(*g, rango(1, 3), true);
+  for (ui::DBGrid* g : {DBGrid4, DBGridLT5})
+    formatea_rejilla(*g, 100, AlineacionTexto::taRightJustify);
+  for (ui::DBGrid* g : {DBGrid5, LTDBGrid5}) {
+    formatea_rejilla(*g, 70, AlineacionTexto::taRightJustify);
+    colorea_columnas_rejilla({}, rango(0, 3), *g);
+  }
+  colorea_columnas_rejilla({}, todas(*LTDBGrid5), *LTDBGrid5);
+
+  for (ui::DBGrid* g : {LTDBGrid1, LTDBGrid3})
+    formatea_lateral(*g, {0, 1, 3, 4, 5, 6, 7, 10}, {1, 4, 7, 10, 14}, {2, 8, 9, 11, 12, 13});
+  formatea_lateral(*LTDBGrid2, {0, 1, 5, 6, 7, 8, 9, 11}, {1, 3, 6, 8, 9, 11, 14},
+                   {2, 4, 10, 12, 13});
+  colorea_columnas_rejilla({}, todas(*LTDBGrid2_), *LTDBGrid2_);
+
+  AplicaTextosBotones();
+  MarcaPestanas();
+}
+
+void TFrameUnionesSoldFr::AplicaTextosBotones() {
+  for (const auto& c : controles_propios()) {
+    if (c->tipo() != ui::Tipo::ToolButton) continue;
+    if (c->HelpContext != 0) c->Caption = app::MensajesUniones[c->HelpContext];
+    if (!c->HelpKeyword.empty()) {
+      int n = 0;
+      bool ok = false;
+      lee_entero_flag(c->HelpKeyword, n, ok);
+      if (ok) c->Hint = app::MensajesUniones[n];
+    }
+  }
+  // The buttons carry no pictures: each shows its hint as its caption, wide enough for it.
+  for (const auto& c : controles_propios()) {
+    if (c->tipo() == ui::Tipo::ToolBar) static_cast<ui::ToolBar*>(c.get())->ShowCaptions = true;
+    if (c->tipo() != ui::Tipo::ToolButton || !c->Caption.empty() || c->Hint.empty()) continue;
+    c->Caption = c->Hint;
+    c->Width = 12 + 7 * longitud(c->Caption);
+  }
+}
+
+void TFrameUnionesSoldFr::MarcaPestanas() {
+  for (const auto& c : controles_propios()) {
+    if (c->tipo() != ui::Tipo::TabSheet) continue;
+    const ui::Control* padre = c->Parent();
+    if (padre != nullptr && padre->Name == "PageControl1")
+      static_cast<ui::TabSheet*>(c.get())->ImageIndex = kPestanaSoldadas;
+  }
+}
+
+// ------------------------------------------------------------------------------------------------
+// Standard weld types
+
+namespace {
+
+// Shows only the lateral seams of the situation of page `indice`.
+void filtra_situacion(ui::DataSet& tabla, int indice) {
+  tabla.SetFiltered(false);
+  tabla.SetFilter("Situacion='" + texto(mensaje_situacion(indice)) + "'");
+  tabla.SetFiltered(true);
+}
+
+}  // namespace
+
+// Both weld objects exist from the first load of either kind.
+static void crea_soldaduras(TFrameUnionesSoldFr& m) {
+  if (!m.SoldaduraFrontal) m.SoldaduraFrontal = std::make_unique<TSoldaduraFr>();
+  if (!m.SoldaduraLateral) m.SoldaduraLateral = std::make_unique<TSoldaduraLat>();
+}
+
+static void muestra_frontal(TFrameUnionesSoldFr& m) {
+  TSoldaduraFr& s = *m.SoldaduraFrontal;
+  s.MuestraCordones(*m.ClientDataSet1, texto(kMensajeSi), texto(kMensajeNo));
+  DibujaSoldadura(s, *m.Image1, m.CheckBoxNum1->Checked);
+  s.MuestraPropiedades(*m.ClientDataSet2);
+}
+
+static void muestra_lateral(TFrameUnionesSoldFr& m) {
+  TSoldaduraLat& s = *m.SoldaduraLateral;
+  s.MuestraCordones(*m.ClientDataSetLat1, texto(kMensajeSi), texto(kMensajeNo),
+                    texto(kMensajeAlaSup), texto(kMensajeAlma), texto(kMensajeAlaInf));
+  filtra_situacion(*m.ClientDataSetLat1, m.PageControl2->ActivePageIndex());
+  DibujaSoldadura(s, *m.LTImage1, *m.LTImage2, *m.LTImage3, m.CheckBoxNum2->Checked);
+  s.MuestraPropiedades(*m.LTClientDataSet2);
+}
+
+void TFrameUnionesSoldFr::CargaSoldaduraFrontal() {
+  crea_soldaduras(*this);
+  SoldaduraFrontal->LeeSoldaduraTipo();
+  muestra_frontal(*this);
+}
+
+void TFrameUnionesSoldFr::CargaSoldaduraLateral(const std::string& cabecera) {
+  crea_soldaduras(*this);
+  SoldaduraLateral->LeeSoldaduraTipo(cabecera);
+  LabeledEdit1->Text = texto_fijo(SoldaduraLateral->zTF, 1);
+  LabeledEdit3->Text = texto_fijo(SoldaduraLateral->zBF, 1);
+  muestra_lateral(*this);
+}
+
+// ------------------------------------------------------------------------------------------------
+// Steel
+
+void TFrameUnionesSoldFr::AsignaNormaAcero(ui::DataSet& tabla_aceros, bool& actualizando,
+                                           ui::ComboBoxEx& norma, ui::ComboBoxEx& grado) {
+  app::lee_tipos_acero(CarpetaPrograma, norma.Text, tabla_aceros);
+  std::vector<std::string> ductilidad;
+  app::lee_requisitos_ductilidad(CarpetaPrograma, ductilidad);
+  const std::string eps_uk = ductilidad.size() > 2 ? ductilidad[2] : std::string();
+  if (tabla_aceros.Active() && tabla_aceros.FieldCount() > 6) {
+    for (tabla_aceros.First(); !tabla_aceros.Eof(); tabla_aceros.Next()) {
+      tabla_aceros.Edit();
+      tabla_aceros.Fields[5].SetAsString(eps_uk);
+      tabla_aceros.Fields[6].SetAsString("100");
+      tabla_aceros.Post();
+    }
+  }
+  actualizando = true;
+  grado.Clear();
+  llena_combo_con_campo("Denom", tabla_aceros, grado);
+  actualizando = false;
+}
+
+void TFrameUnionesSoldFr::AsignaAceroSoldadura(ui::DataSet& tabla_aceros, ui::DataSet& material,
+                                               TSoldaduraFr& soldadura, ui::ComboBoxEx& grado) {
+  if (Actualizando) return;
+  material.EmptyDataSet();
+  material.Append();
+  if (grado.Text.empty() && grado.Items.Count() > 0) grado.Text = grado.Items[0];
+
+  // fy is the grade's number: "S 235" gives 235.
+  TCampos palabras;
+  int n = 0;
+  separa_campos(grado.Text, ' ', n, palabras);
+  const double fy = real_defecto(n > 1 ? palabras[2] : std::string(), 275.0);
+  soldadura.fy = fy;
+  material.FieldByName("fy [MPa]").SetAsString(texto_fijo(fy, 0));
+
+  const bool filtrada = tabla_aceros.Filtered();
+  const std::string filtro = tabla_aceros.Filter();
+  tabla_aceros.SetFilter("Denom='" + grado.Text + "'");
+  tabla_aceros.SetFiltered(true);
+  tabla_aceros.First();
+  material.FieldByName("fu [MPa]")
+      .SetAsString(tabla_aceros.Eof() ? std::string()
+                                      : tabla_aceros.FieldByName("fu_40_MPa").AsString());
+  tabla_aceros.SetFiltered(false);
+  if (filtrada) {
+    tabla_aceros.SetFilter(filtro);
+    tabla_aceros.SetFiltered(true);
+  }
+
+  const double beta_w = calcula_beta_w_soldadura(fy);
+  material.FieldByName("beta,W").SetAsString(texto_fijo(beta_w, 2));
+  material.FieldByName("Gamma,M2").SetAsString(texto_fijo(app::GammaM2, 2));
+  material.Post();
+
+  const double fu = real_defecto(material.FieldByName("fu [MPa]").AsString(), 1.1 * fy);
+  soldadura.fvw = fu / app::GammaM2 / beta_w;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Handlers
+
+void TFrameUnionesSoldFr::ToolButtonSoldFRTipo1Click() { CargaSoldaduraFrontal(); }
+
+void TFrameUnionesSoldFr::ToolButton1Click() { anade_registro_numerado(*ClientDataSet1); }
+
+void TFrameUnionesSoldFr::ToolButton2Click() { renumera_registros(*ClientDataSet1); }
+
+void TFrameUnionesSoldFr::ToolButton3Click() {
+  crea_soldaduras(*this);
+  if (TablaAcerosFrontal != nullptr)
+    AsignaAceroSoldadura(*TablaAcerosFrontal, *ClientDataSet5, *SoldaduraFrontal,
+                         *InputAcerosAEComboBoxEx1);
+  SoldaduraFrontal->LeeCordones(texto(kMensajeSi), *ClientDataSet1);
+  muestra_frontal(*this);
+}
+
+void TFrameUnionesSoldFr::ToolButton8Click() {
+  crea_soldaduras(*this);
+  if (TablaAcerosLateral != nullptr) {
+    AsignaAceroSoldadura(*TablaAcerosLateral, *ClientDataSetLT5, *SoldaduraLateral,
+                         *LTComboBoxEx3);
+    LTDBGrid5->Refresh();
+  }
+  SoldaduraLateral->LeeCordones(texto(kMensajeSi), *ClientDataSetLat1);
+  muestra_lateral(*this);
+}
+
+namespace {
+
+// Renames the seams shown after their situation and appends one more of it.
+void anade_cordon_lateral(ui::DataSet& tabla, const char* sufijo, int mensaje, int codigo) {
+  renombra_registros_numerados(tabla, "", sufijo);
+  tabla.FieldByName("Situacion").SetAsString(texto(mensaje));
+  // The weld object takes a seam's situation from its code: without it a new web or bottom-flange
+  // seam would be read back as a top-flange one.
+  tabla.FieldByName("SitInteger").SetAsInteger(codigo);
+  tabla.Post();
+}
+
+}  // namespace
+
+void TFrameUnionesSoldFr::ToolButton5Click() {
+  anade_cordon_lateral(*ClientDataSetLat1, "-TF", kMensajeAlaSup, 0);
+}
+void TFrameUnionesSoldFr::ToolButton15Click() {
+  anade_cordon_lateral(*ClientDataSetLat1, "-W", kMensajeAlma, 1);
+}
+void TFrameUnionesSoldFr::ToolButton11Click() {
+  anade_cordon_lateral(*ClientDataSetLat1, "-BF", kMensajeAlaInf, 2);
+}
+void TFrameUnionesSoldFr::ToolButton7Click() { renumera_registros(*ClientDataSetLat1); }
+void TFrameUnionesSoldFr::ToolButton16Click() { renumera_registros(*ClientDataSetLat1); }
+void TFrameUnionesSoldFr::ToolButton12Click() { renumera_registros(*ClientDataSetLat1); }
+
+void TFrameUnionesSoldFr::ToolButton18Click() {
+  PageControl2->SetActivePageIndex(1);
+  CargaSoldaduraLateral("[SOLDADURA LATERAL TIPO 1]");
+}
+void TFrameUnionesSoldFr::ToolButton19Click() {
+  PageControl2->SetActivePageIndex(1);
+  CargaSoldaduraLateral("[SOLDADURA LATERAL TIPO 2]");
+}
+void TFrameUnionesSoldFr::ToolButton20Click() {
+  PageControl2->SetActivePageIndex(1);
+  CargaSoldaduraLateral("[SOLDADURA LATERAL TIPO 3]");
+}
+void TFrameUnionesSoldFr::ToolButton21Click() {
+  CargaSoldaduraLateral("[SOLDADURA LATERAL TIPO 4]");
+}
+void TFrameUnionesSoldFr::ToolButton10Click() {
+  CargaSoldaduraLateral("[SOLDADURA LATERAL TIPO 4]");
+}
+
+void TFrameUnionesSoldFr::PageControl1Change() {
+  MarcaPestanas();
+  if (ui::TabSheet* activa = PageControl1->ActivePage()) activa->ImageIndex = kPestanaActiva;
+}
+
+void TFrameUnionesSoldFr::PageControl2Change() {
+  const int i = PageControl2->ActivePageIndex();
+  PageControl3->SetActivePageIndex(i);
+  filtra_situacion(*ClientDataSetLat1, i);
+}
+
+void TFrameUnionesSoldFr::PageControl3Change() {
+  const int i = PageControl3->ActivePageIndex();
+  PageControl2->SetActivePageIndex(i);
+  filtra_situacion(*ClientDataSetLat1, i);
+}
+
+namespace {
+
+// A flange-ordinate edit: the number into `cota`; when it was read, the seams of that flange take
+// it as start and end ordinate. An unreadable text leaves the failure value and, unless empty,
+// says so.
+void lee_cota_ala(const std::string& txt, TSoldaduraLat& s, double& cota, char16_t situacion,
+                  const char* nombre) {
+  double valor = 0.0;
+  bool ok = false;
+  lee_real_flag(txt, valor, ok);
+  cota = valor;
+  if (!ok) {
+    if (!txt.empty()) muestra_mensaje(texto(kMensajeNoNumero) + " " + nombre);
+    return;
+  }
+  const int n = std::min({s.NumCordones, s.Situacion.longitud(), s.z0.longitud(),
+                          s.zf.longitud()});
+  for (int i = 0; i < n; ++i) {
+    const char16_t letra = s.Situacion[i];
+    if (letra == situacion || letra == situacion + (u'a' - u'A')) s.z0[i] = s.zf[i] = cota;
+  }
+}
+
+}  // namespace
+
+void TFrameUnionesSoldFr::LabeledEdit1Change() {
+  crea_soldaduras(*this);
+  lee_cota_ala(LabeledEdit1->Text, *SoldaduraLateral, SoldaduraLateral->zTF, u'S', "zTF");
+}
+
+void TFrameUnionesSoldFr::LabeledEdit3Change() {
+  crea_soldaduras(*this);
+  lee_cota_ala(LabeledEdit3->Text, *SoldaduraLateral, SoldaduraLateral->zBF, u'I', "zBF");
+}
+
+void TFrameUnionesSoldFr::ComboBoxEx1Change() {
+  if (TablaAcerosFrontal == nullptr) return;
+  crea_soldaduras(*this);
+  AsignaNormaAcero(*TablaAcerosFrontal, Actualizando, *ComboBoxEx1, *InputAcerosAEComboBoxEx1);
+  AsignaAceroSoldadura(*TablaAcerosFrontal, *ClientDataSet5, *SoldaduraFrontal,
+                       *InputAcerosAEComboBoxEx1);
+}
+
+void TFrameUnionesSoldFr::ComboBoxEx2Change() {
+  if (TablaAcerosLateral == nullptr) return;
+  crea_soldaduras(*this);
+  AsignaNormaAcero(*TablaAcerosLateral, Actualizando, *ComboBoxEx2, *LTComboBoxEx3);
+  AsignaAceroSoldadura(*TablaAcerosLateral, *ClientDataSetLT5, *SoldaduraLateral,
+                       *LTComboBoxEx3);
+  LTDBGrid5->Refresh();
+}
+
+void TFrameUnionesSoldFr::InputAcerosAEComboBoxEx1Change() {
+  if (TablaAcerosFrontal == nullptr) return;
+  crea_soldaduras(*this);
+  AsignaAceroSoldadura(*TablaAcerosFrontal, *ClientDataSet5, *SoldaduraFrontal,
+                       *InputAcerosAEComboBoxEx1);
+}
+
+void TFrameUnionesSoldFr::LTComboBoxEx3Change() {
+  if (TablaAcerosLateral == nullptr) return;
+  crea_soldaduras(*this);
+  AsignaAceroSoldadura(*TablaAcerosLateral, *ClientDataSetLT5, *SoldaduraLateral, *LTComboBoxEx3);
+  LTDBGrid5->Refresh();
+}
+
+void TFrameUnionesSoldFr::ImageELUNMouseMove(ui::Image& imagen, int x, int y) {
+  if (!SoldaduraFrontal) return;
+  muestra_tensiones_soldadura_en_punto(imagen, *SoldaduraFrontal, x, My, Vz, N, y,
+                                       *LabeledEditELU3, *LabeledEditELU4, *LabeledEditELU5);
+}
+
+void TFrameUnionesSoldFr::ImageELUNLTMouseMove(ui::Image& imagen, int x, int y) {
+  if (!SoldaduraLateral) return;
+  muestra_tensiones_soldadura_en_punto(imagen, *SoldaduraLateral, x, My, Vz, N, y,
+                                       *LabeledEditELULT3, *LabeledEditELULT4,
+                                       *LabeledEditELULT5);
+}
+
+}  // namespace joints

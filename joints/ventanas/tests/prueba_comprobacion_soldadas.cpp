@@ -1,0 +1,249 @@
+// The welded-joint frame's two Von Mises checks, driven headlessly: the standard welds of the
+// suite's "\GOLT\DimPorticosTipo.Txt" (or a weld without seams) are put in the frame, the material
+// and forces tables filled, the check button's handler run, and the results table and summary
+// read. Expected values come from the weld object's own stress routines, the limit from
+// fu / (beta_w gamma_M2) with fy 235 (beta_w 0.80) and GammaM2 1.25.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/numeros.hpp"
+#include "estado_prontuario/estado_golt.hpp"
+#include "joints/tests/ayuda_uniones.hpp"
+#include "joints/ventanas/marco_soldadas.hpp"
+#include "section/tensiones_soldadura.hpp"
+
+namespace {
+
+using joints::TFrameUnionesSoldFr;
+
+class ComprobacionSoldadas : public PruebaUniones {
+ protected:
+  void SetUp() override {
+    PruebaUniones::SetUp();
+    for (int i = 0; i <= 130; ++i) app::TextosIdioma.Add("T" + std::to_string(i));
+    marco = std::make_unique<TFrameUnionesSoldFr>();
+    marco->SoldaduraFrontal = std::make_unique<TSoldaduraFr>();
+    marco->SoldaduraFrontal->LeeSoldaduraTipo();
+    marco->SoldaduraFrontal->fy = 235.0;
+    marco->SoldaduraLateral = std::make_unique<TSoldaduraLat>();
+    marco->SoldaduraLateral->LeeSoldaduraTipo("[SOLDADURA LATERAL TIPO 4]");
+    marco->SoldaduraLateral->fy = 235.0;
+  }
+  void TearDown() override {
+    marco.reset();
+    PruebaUniones::TearDown();
+  }
+
+  // One record of the material table ("fu [MPa]") and of the forces table.
+  static void material(ui::DataSet& t, const std::string& fu) {
+    t.CheckBrowseMode();
+    t.EmptyDataSet();
+    t.Append();
+    t.FieldByName("fu [MPa]").SetAsString(fu);
+    t.Post();
+  }
+  static void fuerzas(ui::DataSet& t, const std::string& n, const std::string& my,
+                      const std::string& vz) {
+    t.CheckBrowseMode();
+    t.EmptyDataSet();
+    t.Append();
+    t.FieldByName("Nsd [kN]").SetAsString(n);
+    t.FieldByName("My,Sd [kNm]").SetAsString(my);
+    t.FieldByName("Vz,Sd [kN]").SetAsString(vz);
+    t.Post();
+  }
+  // The column of every results row, in order.
+  static std::vector<std::string> columna(ui::DataSet& t, const char* campo) {
+    std::vector<std::string> v;
+    for (t.First(); !t.Eof(); t.Next()) v.push_back(t.FieldByName(campo).AsString());
+    return v;
+  }
+
+  std::unique_ptr<TFrameUnionesSoldFr> marco;
+};
+
+TEST_F(ComprobacionSoldadas, LasCeldasIlegiblesTomanSuValorPorDefectoYLoMuestran) {
+  TFrameUnionesSoldFr& m = *marco;
+  material(*m.ClientDataSet5, "");  // fu := 1.1 fy = 258.5; limit 258.5 / 1.25 / 0.8
+  fuerzas(*m.ClientDataSet4, "abc", "", "1,5x");
+  m.ToolButton4Click();
+  ui::DataSet& f = *m.ClientDataSet4;
+  f.First();
+  EXPECT_EQ(f.FieldByName("Nsd [kN]").AsString(), "0.00");
+  EXPECT_EQ(f.FieldByName("My,Sd [kNm]").AsString(), "10.00");
+  EXPECT_EQ(f.FieldByName("Vz,Sd [kN]").AsString(), "10.00");
+  EXPECT_EQ(m.N, 0.0);
+  EXPECT_EQ(m.My, 10.0);
+  EXPECT_EQ(m.Vz, 10.0);
+  EXPECT_DOUBLE_EQ(m.SoldaduraFrontal->fvw, 258.5 / 1.25 / 0.8);
+  EXPECT_NE(m.StaticText1->Caption.find(" fu/beta,W/GammaM2 [MPa] = 258.50"), std::string::npos)
+      << m.StaticText1->Caption;
+}
+
+// Zero forces are read as zeros. No seam then has a stressed sample: each shows its own start as
+// critical ordinate with zero components, not what the seam before it left.
+TEST_F(ComprobacionSoldadas, SinFuerzasTodoEsCeroYCadaCordonMuestraSuInicio) {
+  TFrameUnionesSoldFr& m = *marco;
+  struct Caso {
+    const char* pagina;
+    ui::DataSet *mat, *fza, *res;
+    ui::Label* resumen;
+    std::function<void()> comprueba;
+    std::vector<std::string> z_crit;
+  };
+  const std::vector<Caso> casos{
+      {"frontal", m.ClientDataSet5, m.ClientDataSet4, m.ClientDataSet3, m.StaticText1,
+       [&] { m.ToolButton4Click(); },
+       {"-150.0", "-139.3", "-124.0", "139.3", "150.0"}},
+      {"lateral", m.ClientDataSetLT5, m.ClientDataSetLT4, m.ClientDataSetLT3, m.StaticTextLT1,
+       [&] { m.ToolButtonLT4Click(); },
+       {"-100.0", "-80.0", "80.0", "100.0"}}};
+  for (const Caso& c : casos) {
+    material(*c.mat, "360");
+    fuerzas(*c.fza, "0", "0.0", "-0");
+    c.comprueba();
+    EXPECT_EQ(columna(*c.res, "z,crit VM [mm]"), c.z_crit) << c.pagina;
+    const std::vector<std::string> ceros(c.z_crit.size(), "0.00");
+    for (const char* campo : {"Sigma,zi [MPa]", "Sigma,zf [MPa]", "Tau [MPa]", "Von Mises [MPa]",
+                              "n (z,crit) [MPa]", "t Perp (z,crit) [MPa]",
+                              "t Par (z,crit) [MPa]"})
+      EXPECT_EQ(columna(*c.res, campo), ceros) << c.pagina << " " << campo;
+    EXPECT_EQ(columna(*c.res, "ok?"), std::vector<std::string>(c.z_crit.size(), "T83"));
+    c.fza->First();
+    EXPECT_EQ(c.fza->FieldByName("My,Sd [kNm]").AsString(), "0.0") << c.pagina;
+    EXPECT_EQ(c.resumen->Caption,
+              "T113 | Von Mises, Max [MPa] = 0.00 < fu/beta,W/GammaM2 [MPa] = 360.00")
+        << c.pagina;
+  }
+}
+
+// The lateral check lists top flange, web and bottom flange seams together, in the object's order.
+TEST_F(ComprobacionSoldadas, LaComprobacionLateralNumeraTodosLosCordones) {
+  TFrameUnionesSoldFr& m = *marco;
+  material(*m.ClientDataSetLT5, "360");
+  fuerzas(*m.ClientDataSetLT4, "50", "20", "30");
+  m.ToolButtonLT4Click();
+  ui::DataSet& r = *m.ClientDataSetLT3;
+  EXPECT_EQ(columna(r, "Cordon"), (std::vector<std::string>{"1", "2", "3", "4"}));
+  // Each row is the object's own seam check.
+  TSoldaduraLat& w = *m.SoldaduraLateral;
+  r.First();
+  for (int i = 0; i < w.NumCordones; ++i, r.Next()) {
+    double z = 0, sp = 0, tp = 0, tpar = 0;
+    const double vm = w.CompruebaCordon(i, 50, 20, 30, z, sp, tp, tpar);
+    EXPECT_EQ(r.FieldByName("Von Mises [MPa]").AsString(), formatea_fijo(vm, 2)) << i;
+    EXPECT_EQ(r.FieldByName("z,crit VM [mm]").AsString(), formatea_fijo(z, 1)) << i;
+    EXPECT_EQ(r.FieldByName("t Par (z,crit) [MPa]").AsString(), formatea_fijo(tpar, 2)) << i;
+    EXPECT_EQ(r.FieldByName("Tau [MPa]").AsString(), formatea_fijo(w.TensionCordon(i, 30), 2));
+  }
+  EXPECT_EQ(m.N, 50.0);
+}
+
+// The standard frontal weld of an I section under Vz = 100 kN alone: flange seams along y (seams 1,
+// 2, 4, 5) and a symmetric web seam along z (L 248, a 4). Worked by hand, the web seams take all
+// of Vz: tau = 100000 / (2 x 248 x 4) = 50.40 MPa as tau_par, Von Mises sqrt 3 x 50.40 = 87.30
+// MPa; the flange seams take none. (Weighting every seam by its throat along z, 24/272 of Vz went
+// to the flange seams, where it is never checked.)
+TEST_F(ComprobacionSoldadas, ElCortanteVaEnteroALosCordonesDelAlma) {
+  TFrameUnionesSoldFr& m = *marco;
+  material(*m.ClientDataSet5, "360");
+  fuerzas(*m.ClientDataSet4, "0", "0", "100");
+  m.ToolButton4Click();
+  const double tau = 100000.0 / (2 * 248 * 4);
+  const std::string t = formatea_fijo(tau, 2), vm = formatea_fijo(std::sqrt(3.0) * tau, 2);
+  ASSERT_EQ(t, "50.40");
+  ASSERT_EQ(vm, "87.30");
+  ui::DataSet& r = *m.ClientDataSet3;
+  EXPECT_EQ(columna(r, "Tau [MPa]"), (std::vector<std::string>{"0.00", "0.00", t, "0.00", "0.00"}));
+  EXPECT_EQ(columna(r, "t Par (z,crit) [MPa]"),
+            (std::vector<std::string>{"0.00", "0.00", t, "0.00", "0.00"}));
+  EXPECT_EQ(columna(r, "Von Mises [MPa]"),
+            (std::vector<std::string>{"0.00", "0.00", vm, "0.00", "0.00"}));
+}
+
+// A horizontal seam (its ends at one ordinate) is evaluated at its start only, with
+// sigma_perp = tau_perp = sigma / sqrt 2.
+TEST_F(ComprobacionSoldadas, UnCordonHorizontalSeEvaluaSoloEnSuInicio) {
+  TFrameUnionesSoldFr& m = *marco;
+  material(*m.ClientDataSet5, "360");
+  fuerzas(*m.ClientDataSet4, "0", "10", "0");
+  m.ToolButton4Click();
+  ui::DataSet& r = *m.ClientDataSet3;
+  r.First();
+  const double sigma = m.SoldaduraFrontal->TensionNormal(0, 10, -150);
+  ASSERT_GT(std::fabs(sigma), 1.0);
+  EXPECT_EQ(r.FieldByName("z,crit VM [mm]").AsString(), "-150.0");
+  EXPECT_EQ(r.FieldByName("Sigma,zi [MPa]").AsString(), formatea_fijo(sigma, 2));
+  EXPECT_EQ(r.FieldByName("Sigma,zf [MPa]").AsString(), formatea_fijo(sigma, 2));
+  EXPECT_EQ(r.FieldByName("n (z,crit) [MPa]").AsString(),
+            formatea_fijo(sigma / std::sqrt(2.0), 2));
+  EXPECT_EQ(r.FieldByName("Von Mises [MPa]").AsString(),
+            formatea_fijo(std::sqrt(2.0) * std::fabs(sigma), 2));
+}
+
+// The verdict at the limit: a largest equivalent stress equal to fu / (beta_w gamma_M2) passes
+// with " < "; one ulp of fu less fails that seam with " > " and message 114.
+TEST_F(ComprobacionSoldadas, ElVonMisesIgualAlLimiteCumpleYPorEncimaNo) {
+  TFrameUnionesSoldFr& m = *marco;
+  TSoldaduraFr& w = *m.SoldaduraFrontal;
+  fuerzas(*m.ClientDataSet4, "40", "25", "70");
+  material(*m.ClientDataSet5, "360");
+  m.ToolButton4Click();  // refreshes the group's properties and extremes
+  double maximo = 0.0;
+  int critico = 0;
+  for (int i = 0; i < w.NumCordones; ++i) {
+    double z = w.z0[i], sp = 0, tp = 0, tpar = 0;
+    const double vm = w.CompruebaCordon(i + 1, 40, 25, 70, w.z0[i], w.zf[i], z, sp, tp, tpar);
+    if (vm > maximo) maximo = vm, critico = i;
+  }
+  ASSERT_GT(maximo, 1.0);
+  const double beta = calcula_beta_w_soldadura(235.0);
+  // The fu whose limit is the largest stress exactly, among the doubles around the quotient.
+  double fu = maximo * app::GammaM2 * beta;
+  for (int k = 0; k < 64; ++k) fu = std::nextafter(fu, 0.0);
+  for (int k = 0; k < 128 && calcula_resistencia_soldadura(fu, beta, app::GammaM2) != maximo; ++k)
+    fu = std::nextafter(fu, 1e9);
+  ASSERT_EQ(calcula_resistencia_soldadura(fu, beta, app::GammaM2), maximo);
+
+  const std::string limite = formatea_fijo(maximo, 2);
+  material(*m.ClientDataSet5, formatea_general(fu, 17));
+  m.ToolButton4Click();
+  EXPECT_TRUE(w.Cumple);
+  EXPECT_EQ(columna(*m.ClientDataSet3, "ok?"),
+            std::vector<std::string>(w.NumCordones, "T83"));
+  EXPECT_EQ(m.StaticText1->Caption, "T113 | Von Mises, Max [MPa] = " + limite +
+                                        " < fu/beta,W/GammaM2 [MPa] = " + limite);
+
+  material(*m.ClientDataSet5, formatea_general(std::nextafter(fu, 0.0), 17));
+  m.ToolButton4Click();
+  EXPECT_FALSE(w.Cumple);
+  const std::vector<std::string> ok = columna(*m.ClientDataSet3, "ok?");
+  EXPECT_EQ(ok[critico], "T84");
+  EXPECT_EQ(m.StaticText1->Caption.rfind("T114 | Von Mises, Max [MPa] = " + limite + " > ", 0),
+            0u)
+      << m.StaticText1->Caption;
+}
+
+TEST_F(ComprobacionSoldadas, UnaSoldaduraSinCordonesDejaLosResultadosVacios) {
+  TFrameUnionesSoldFr& m = *marco;
+  m.SoldaduraFrontal->NumCordones = 0;
+  m.SoldaduraFrontal->Dimensiona();
+  material(*m.ClientDataSet5, "360");
+  fuerzas(*m.ClientDataSet4, "10", "10", "10");
+  // Rows of an earlier check go.
+  m.ClientDataSet3->Append();
+  m.ClientDataSet3->FieldByName("Cordon").SetAsInteger(1);
+  m.ClientDataSet3->Post();
+  m.ToolButton4Click();
+  EXPECT_TRUE(m.ClientDataSet3->IsEmpty());
+  EXPECT_EQ(m.StaticText1->Caption,
+            "T113 | Von Mises, Max [MPa] = 0.00 < fu/beta,W/GammaM2 [MPa] = 360.00");
+}
+
+}  // namespace

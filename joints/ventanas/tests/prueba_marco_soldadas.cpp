@@ -1,0 +1,282 @@
+// The welded-joint frame driven headlessly: the standard weld blocks (the suite's template file and
+// small blocks of our own), the steel look-up against the suite's steel grades, the situation
+// pages of the lateral seams, the seam editing buttons, the flange-ordinate edits and the grid
+// formats. Lengths in mm, stresses in MPa.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "estado_prontuario/estado_golt.hpp"
+#include "joints/tests/ayuda_uniones.hpp"
+#include "joints/ventanas/marco_soldadas.hpp"
+#include "ui/color.hpp"
+#include "ui/servicios.hpp"
+#include "ventanas_comunes/ayudas_controles.hpp"
+
+namespace {
+
+class PruebaMarcoSoldadas : public PruebaUniones {
+ protected:
+  void SetUp() override {
+    PruebaUniones::SetUp();
+    app::TextosIdioma.Clear();
+    for (int i = 0; i <= 300; ++i) app::TextosIdioma.Add("t" + std::to_string(i));
+    app::TextosIdioma[62] = "No es un número:";
+    app::TextosIdioma[83] = "Sí";
+    app::TextosIdioma[84] = "No";
+    app::TextosIdioma[115] = "Ala Sup.";
+    app::TextosIdioma[116] = "Alma";
+    app::TextosIdioma[117] = "Ala Inf.";
+    app::GammaM2 = 1.25;
+    marco = std::make_unique<joints::TFrameUnionesSoldFr>();
+    aceros = std::make_unique<ui::DataSet>();
+    for (const char* c : {"Denom", "fy_40_MPa", "fu_40_MPa", "fy_80_MPa", "fu_80_MPa", "eps_uk",
+                          "pdteRama2"})
+      aceros->FieldDefs.Add(c, ui::TipoCampo::ftString, 20);
+    aceros->CreateDataSet();
+    marco->TablaAcerosFrontal = aceros.get();
+    marco->TablaAcerosLateral = aceros.get();
+  }
+  void TearDown() override {
+    marco.reset();
+    app::TextosIdioma.Clear();
+    PruebaUniones::TearDown();
+  }
+
+  // A template file of our own in the temporary folder, which becomes the program folder.
+  void plantilla(const std::string& texto) {
+    escribe_bytes("GOLT/DimPorticosTipo.Txt", texto);
+    CarpetaPrograma = sistema();
+  }
+
+  static std::string celda(ui::DataSet& t, const char* campo) {
+    return t.FieldByName(campo).AsString();
+  }
+
+  std::unique_ptr<joints::TFrameUnionesSoldFr> marco;
+  std::unique_ptr<ui::DataSet> aceros;
+};
+
+TEST_F(PruebaMarcoSoldadas, LateralSeamWithoutSituationLineIsReadAsAWebSeam) {
+  plantilla("[SOLDADURA LATERAL TIPO 1]\r\n10 20 30 40 5\r\nEOCab\r\n");
+  marco->CargaSoldaduraLateral("[SOLDADURA LATERAL TIPO 1]");
+  const TSoldaduraLat& s = *marco->SoldaduraLateral;
+  ASSERT_EQ(s.NumCordones, 1);
+  EXPECT_EQ(s.Situacion[0], 0);
+  EXPECT_DOUBLE_EQ(s.x0[0], 10.0);
+  EXPECT_DOUBLE_EQ(s.z0[0], 20.0);
+  EXPECT_DOUBLE_EQ(s.alpha[0], 30.0);
+  EXPECT_DOUBLE_EQ(s.L[0], 40.0);
+  EXPECT_DOUBLE_EQ(s.a[0], 5.0);
+}
+
+TEST_F(PruebaMarcoSoldadas, FrontalGapDefaultsToTenOnlyForSymmetricSeams) {
+  plantilla("[SOLDADURA FRONTAL TIPO]\r\n-100 s\r\n-120 N 33 0 50 4\r\nEOCab\r\n");
+  marco->CargaSoldaduraFrontal();
+  const TSoldaduraFr& s = *marco->SoldaduraFrontal;
+  ASSERT_EQ(s.NumCordones, 2);
+  EXPECT_TRUE(s.Simetria[0]);
+  EXPECT_DOUBLE_EQ(s.e[0], 10.0);
+  EXPECT_FALSE(s.Simetria[1]);
+  EXPECT_DOUBLE_EQ(s.e[1], 0.0);
+  ui::DataSet& t = *marco->ClientDataSet1;
+  t.First();
+  EXPECT_EQ(celda(t, "Simetria"), "Sí");
+  EXPECT_EQ(celda(t, "e [mm]"), "10.0");
+  t.Next();
+  EXPECT_EQ(celda(t, "Simetria"), "No");
+  EXPECT_EQ(celda(t, "e [mm]"), "0.0");
+  EXPECT_GT(marco->ClientDataSet2->RecordCount(), 0);
+}
+
+TEST_F(PruebaMarcoSoldadas, MissingHeaderOrFileLeavesTheWeldsAsTheyWere) {
+  marco->CargaSoldaduraFrontal();
+  marco->CargaSoldaduraLateral("[SOLDADURA LATERAL TIPO 4]");
+  const int frontales = marco->SoldaduraFrontal->NumCordones;
+  const int laterales = marco->SoldaduraLateral->NumCordones;
+  ASSERT_EQ(frontales, 5);
+  ASSERT_EQ(laterales, 4);
+
+  plantilla("[OTRA COSA]\r\n1 2 3\r\nEOCab\r\n");
+  ui::servicios_registrados().limpia();
+  marco->CargaSoldaduraFrontal();
+  marco->CargaSoldaduraLateral("[SOLDADURA LATERAL TIPO 4]");
+  EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+  EXPECT_EQ(marco->SoldaduraFrontal->NumCordones, frontales);
+  EXPECT_EQ(marco->ClientDataSet1->RecordCount(), frontales);
+  EXPECT_EQ(marco->SoldaduraLateral->NumCordones, laterales);
+
+  // No template file at all: the opener reports, the welds stay.
+  CarpetaPrograma = sistema("no_existe");
+  marco->CargaSoldaduraFrontal();
+  EXPECT_FALSE(ui::servicios_registrados().avisos().empty());
+  EXPECT_EQ(marco->SoldaduraFrontal->NumCordones, frontales);
+}
+
+TEST_F(PruebaMarcoSoldadas, SteelStandardRefillsGradesAndLooksUpTheSelectedOne) {
+  marco->CargaSoldaduraFrontal();
+  marco->ComboBoxEx1->Text.clear();
+  marco->ComboBoxEx1->escribe("EN 10025-2");
+  ui::ComboBoxEx& grado = *marco->InputAcerosAEComboBoxEx1;
+  ASSERT_EQ(grado.Items.Count(), 4);
+  EXPECT_EQ(grado.Items[3], "S 450");
+  EXPECT_EQ(grado.Text, "S 235");
+  EXPECT_FALSE(marco->Actualizando);
+  EXPECT_FALSE(aceros->Filtered());
+  aceros->First();
+  EXPECT_EQ(celda(*aceros, "pdteRama2"), "100");
+
+  ui::DataSet& m = *marco->ClientDataSet5;
+  ASSERT_EQ(m.RecordCount(), 1);
+  m.First();
+  EXPECT_EQ(celda(m, "fy [MPa]"), "235");
+  EXPECT_EQ(celda(m, "fu [MPa]"), "360");
+  EXPECT_EQ(celda(m, "beta,W"), "0.80");
+  EXPECT_EQ(celda(m, "Gamma,M2"), "1.25");
+  EXPECT_DOUBLE_EQ(marco->SoldaduraFrontal->fy, 235.0);
+  EXPECT_NEAR(marco->SoldaduraFrontal->fvw, 360.0 / 1.25 / 0.8, 1e-9);
+
+  grado.elige(1);  // "S 275"
+  ASSERT_EQ(m.RecordCount(), 1);
+  m.First();
+  EXPECT_EQ(celda(m, "fu [MPa]"), "430");
+  EXPECT_NEAR(marco->SoldaduraFrontal->fvw, 430.0 / 1.25 / 0.85, 1e-9);
+
+  // A grade that is not in the table: fy 275 and fu 1.1 fy.
+  grado.escribe("Desconocido");
+  m.First();
+  EXPECT_EQ(celda(m, "fy [MPa]"), "275");
+  EXPECT_EQ(celda(m, "fu [MPa]"), "");
+  EXPECT_NEAR(marco->SoldaduraFrontal->fvw, 1.1 * 275.0 / 1.25 / 0.85, 1e-9);
+}
+
+TEST_F(PruebaMarcoSoldadas, LateralTableShowsThePageSituationAndEditsItsSeams) {
+  marco->CargaSoldaduraLateral("[SOLDADURA LATERAL TIPO 4]");
+  ui::DataSet& t = *marco->ClientDataSetLat1;
+  EXPECT_EQ(t.RecordCount(), 1);  // top flange
+
+  marco->PageControl2->elige(1);
+  EXPECT_EQ(marco->PageControl3->ActivePageIndex(), 1);
+  EXPECT_EQ(t.RecordCount(), 2);
+
+  marco->ToolButton15->Click();  // one more web seam
+  ASSERT_EQ(t.RecordCount(), 3);
+  t.First();
+  for (const char* nombre : {"1-W", "2-W", "3-W"}) {
+    EXPECT_EQ(celda(t, "Cordon"), nombre);
+    EXPECT_EQ(celda(t, "Situacion"), "Alma");
+    t.Next();
+  }
+  t.SetFiltered(false);
+  EXPECT_EQ(t.RecordCount(), 5);
+  t.SetFiltered(true);
+
+  // Recalculating reads the new seam back as a web seam.
+  marco->ToolButton8->Click();
+  const TSoldaduraLat& s = *marco->SoldaduraLateral;
+  ASSERT_EQ(s.NumCordones, 5);
+  int almas = 0;
+  for (int i = 0; i < s.NumCordones; ++i) almas += s.Situacion[i] == u'W';
+  EXPECT_EQ(almas, 3);
+  EXPECT_EQ(t.RecordCount(), 3);
+
+  marco->PageControl3->elige(2);
+  EXPECT_EQ(marco->PageControl2->ActivePageIndex(), 2);
+  EXPECT_EQ(t.RecordCount(), 1);
+  t.First();
+  EXPECT_EQ(celda(t, "Situacion"), "Ala Inf.");
+  marco->ToolButton12->Click();  // the bottom-flange seam deleted
+  EXPECT_EQ(t.RecordCount(), 0);
+}
+
+TEST_F(PruebaMarcoSoldadas, FlangeOrdinateEditsMoveTheirFlangeSeams) {
+  marco->CargaSoldaduraLateral("[SOLDADURA LATERAL TIPO 4]");
+  EXPECT_EQ(marco->LabeledEdit1->Text, "-100.0");
+  EXPECT_EQ(marco->LabeledEdit3->Text, "100.0");
+  const TSoldaduraLat& s = *marco->SoldaduraLateral;
+  auto cota = [&](char16_t letra) {
+    for (int i = 0; i < s.NumCordones; ++i)
+      if (s.Situacion[i] == letra) {
+        EXPECT_DOUBLE_EQ(s.z0[i], s.zf[i]);
+        return s.z0[i];
+      }
+    return -1e9;
+  };
+  const double alma = cota(u'W');
+
+  marco->LabeledEdit1->escribe("-120");
+  marco->LabeledEdit3->escribe("130");
+  EXPECT_DOUBLE_EQ(s.zTF, -120.0);
+  EXPECT_DOUBLE_EQ(s.zBF, 130.0);
+  EXPECT_DOUBLE_EQ(cota(u'S'), -120.0);
+  EXPECT_DOUBLE_EQ(cota(u'I'), 130.0);
+  EXPECT_DOUBLE_EQ(cota(u'W'), alma);
+  EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+
+  // Not a number: a message, and the seams keep their ordinate.
+  marco->LabeledEdit1->escribe("abc");
+  ASSERT_FALSE(ui::servicios_registrados().avisos().empty());
+  EXPECT_EQ(ui::servicios_registrados().avisos().back(), "No es un número: zTF");
+  EXPECT_DOUBLE_EQ(cota(u'S'), -120.0);
+  ui::servicios_registrados().limpia();
+  marco->LabeledEdit3->escribe("");
+  EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+  EXPECT_DOUBLE_EQ(cota(u'I'), 130.0);
+}
+
+TEST_F(PruebaMarcoSoldadas, InitialisationFormatsGridsPanelsButtonsAndTabs) {
+  marco->CargaSoldaduraFrontal();
+  marco->CargaSoldaduraLateral("[SOLDADURA LATERAL TIPO 4]");
+  marco->InicializaFrame();
+  marco->AplicaTitulosRejillas();
+
+  const ui::Cadenas& lista = marco->DBGrid1->Columns[5].PickList;
+  ASSERT_EQ(lista.Count(), 2);
+  EXPECT_EQ(lista[0], "Sí");
+  EXPECT_EQ(lista[1], "No");
+  EXPECT_EQ(marco->DBGrid1->Columns[1].Color, ui::clMenuBar);
+  EXPECT_NE(marco->DBGrid1->Columns[2].Color, ui::clMenuBar);
+  EXPECT_EQ(marco->DBGrid2->Columns[1].Width, 120);
+
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(marco->DBGrid3->Columns[i].Visible, i < 4) << i;
+    EXPECT_EQ(marco->DBGridLT3->Columns[i].Visible, i == 0 || i > 3) << i;
+  }
+  EXPECT_TRUE(marco->DBGrid6->Columns[5].Font.Bold);
+  EXPECT_TRUE(marco->DBGrid6->Columns[5].Title.Font.Bold);
+  const ConjuntoColumnas ocultas_alma = {1, 3, 6, 8, 9, 11, 14};
+  for (int i = 0; i < 15; ++i)
+    EXPECT_EQ(marco->LTDBGrid2->Columns[i].Visible, !ocultas_alma.count(i)) << i;
+  EXPECT_EQ(marco->LTDBGrid1->Columns[2].Font.Color, ui::clHotLight);
+  EXPECT_EQ(marco->LTDBGrid1->Columns[3].Color, ui::clMenuBar);
+
+  // Titles from the language file, centred.
+  EXPECT_EQ(marco->DBGrid1->Columns[1].Title.Caption, "y0 [mm]");
+  EXPECT_EQ(marco->LTDBGrid3->Columns[13].Title.Caption, "a [mm]");
+
+  EXPECT_EQ(marco->PanelBaseImgELU1->Height, marco->PanelBaseImgELU1->Width / 3);
+  EXPECT_EQ(marco->PanelELUN3->Left, marco->PanelELUN2->Width);
+  EXPECT_EQ(marco->ToolButton1->Hint, "m120");
+  EXPECT_EQ(marco->ToolButton21->Hint, "m206");
+
+  EXPECT_EQ(marco->FRCalculo1->ImageIndex, 41);
+  EXPECT_EQ(marco->SLTabSheet1->ImageIndex, -1);
+  marco->PageControl1->elige(2);
+  EXPECT_EQ(marco->LTGeometria1->ImageIndex, 40);
+  EXPECT_EQ(marco->FRGeometria1->ImageIndex, 41);
+}
+
+TEST_F(PruebaMarcoSoldadas, PointerOverAResultPictureShowsTheOrdinate) {
+  marco->CargaSoldaduraFrontal();
+  marco->N = 100;
+  marco->My = 20;
+  marco->Vz = 50;
+  marco->ImageELUN1->OnMouseMove({}, 150, 150);
+  EXPECT_FALSE(marco->LabeledEditELU3->Text.empty());
+  EXPECT_FALSE(marco->LabeledEditELU4->Text.empty());
+  EXPECT_FALSE(marco->LabeledEditELU5->Text.empty());
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// The report manager window: its listing of the project's configuration or the installation's
+// default file, and what a reading that fails leaves.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "report/ventanas/gestor_memorias.hpp"
+#include "ui/tests/ayuda_ui.hpp"
+
+namespace {
+
+class GestorMemorias : public PruebaUi {};
+
+TEST_F(GestorMemorias, LaVentanaListaLaConfiguracionDelProyectoOLaDeLaInstalacion) {
+  report::TGestorDeMemorias g;
+  EXPECT_EQ(g.Caption, "Gestor de Memorias");
+  EXPECT_EQ(g.Indice1->Caption, "Indice");
+  EXPECT_EQ(g.LeerArchivo1->Caption, "Leer Archivo");
+  EXPECT_EQ(g.CheckBox1->Caption, "Cálculo con RUd");
+
+  // The installation's file, as shipped in the program folder.
+  const std::filesystem::path datos = std::filesystem::path(RAIZ_FUENTES) / "data";
+  std::filesystem::create_directories(host("Programa/RUdMem"));
+  std::filesystem::copy_file(datos / "RUdMem" / "ConfigMemoriaPorDefecto.CFG",
+                             host("Programa/RUdMem/ConfigMemoriaPorDefecto.CFG"));
+  CarpetaPrograma = sistema("Programa");
+  ArchivoDatos = sistema("Puente.RUd");
+  BaseObra = sistema("Puente");
+  g.LeerArchivo1->Click();
+  ASSERT_GT(g.Memo1->Lines.Count(), 10);
+  EXPECT_EQ(g.Memo1->Lines[0], ". Introducción");
+  EXPECT_EQ(g.Memo1->Lines[1], ".. Objeto");
+  bool con_archivo = false;
+  for (int i = 0; i < g.Memo1->Lines.Count(); ++i)
+    con_archivo = con_archivo || g.Memo1->Lines[i] == "     " + host("Puente.RE1").string();
+  EXPECT_TRUE(con_archivo);
+  EXPECT_TRUE(registro.avisos().empty());
+
+  // The project's own file wins; a reading that fails leaves the listing as it was.
+  escribe_bytes("Puente.MEMCFG", "[APARTADOS MEMORIA]\r\n...Solo\r\n\r\na-f.txt\r\n");
+  g.LeerArchivo1->Click();
+  EXPECT_EQ(g.Memo1->Text(), "... Solo\r\n     f.txt\r\n");
+  escribe_bytes("Puente.MEMCFG", "[APARTADOS MEMORIA]\r\n..\r\n");
+  g.LeerArchivo1->Click();  // the range error ends the request with its message
+  EXPECT_EQ(g.Memo1->Text(), "... Solo\r\n     f.txt\r\n");
+  EXPECT_FALSE(registro.avisos().empty());
+
+  // Neither file: the message names the installation's file as the user reads it.
+  std::filesystem::remove(host("Puente.MEMCFG"));
+  std::filesystem::remove(host("Programa/RUdMem/ConfigMemoriaPorDefecto.CFG"));
+  registro.limpia();
+  g.LeerArchivo1->Click();
+  EXPECT_EQ(registro.avisos(),
+            std::vector<std::string>{"No se encuentra el archivo " +
+                                     host("Programa/RUdMem/ConfigMemoriaPorDefecto.CFG").string()});
+  EXPECT_EQ(g.Memo1->Text(), "... Solo\r\n     f.txt\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// The section-series commands of the column instability window: generation of column sections
+// from a list and the reinforcement design walk along a numbered series of sections.
+
+#include <cmath>
+#include <optional>
+
+#include "common/avisos.hpp"
+#include "common/lectura_numeros.hpp"
+#include "common/numeros.hpp"
+#include "tools/series_pilares.hpp"
+#include "tools/ventanas/ventana_inestabilidad.hpp"
+#include "ui/servicios.hpp"
+
+namespace tools {
+
+void TInestabilidadF::GeneraSecsFORTE1Click() {
+  TSeccion sec;
+  ui::OpcionesArchivo o;
+  o.nombre = "*.txt";
+  o.filtro = "*.txt|*.txt";
+  const std::optional<std::string> ruta = ui::servicios().dialogo_abrir(o);
+  if (!ruta) return;
+  genera_series_lista(*ruta, sec);
+}
+
+void TInestabilidadF::DimensionaForte1Click() {
+  auto celda = [](ui::ValueListEditor* v, int fila) { return v->Cells(1, fila); };
+  DatosEvaluacionPilar datos;
+  double fck = 0.0;
+  lee_real(
+      celda(ValueListEditor2, 1), datos.eps_y,
+      "Error leyendo la deformación de plastificación del acero: " + celda(ValueListEditor2, 1));
+  lee_real(celda(ValueListEditor2, 3), fck,
+           "Error leyendo la resistencia del hormigón: " + celda(ValueListEditor2, 3));
+  lee_real(celda(ValueListEditor2, 4), datos.rho_cp,
+           "Error leyendo la relación Ncp/Nk: " + celda(ValueListEditor2, 4));
+  lee_real(celda(ValueListEditor2, 5), datos.phi,
+           "Error leyendo el coeficiente de fluencia: " + celda(ValueListEditor2, 5));
+  lee_entero(celda(ValueListEditor2, 6), datos.metodo,
+             "Error leyendo el modelo de pandeo: " + celda(ValueListEditor2, 6));
+  lee_real(celda(ValueListEditor3, 1), datos.Nd,
+           "Error leyendo el axil de cálculo: " + celda(ValueListEditor3, 1));
+  lee_real(celda(ValueListEditor3, 2), datos.Md,
+           "Error leyendo el momento de cálculo: " + celda(ValueListEditor3, 2));
+  lee_real(celda(ValueListEditor3, 3), datos.l0,
+           "Error leyendo la luz de pandeo: " + celda(ValueListEditor3, 3));
+  // A negative method number has no study; a zero axial force has no eccentricity.
+  if (datos.metodo < 0) {
+    muestra_mensaje("Modelo de pandeo no válido: " + std::to_string(datos.metodo));
+    return;
+  }
+  if (datos.Nd == 0.0) {
+    muestra_mensaje("El axil de cálculo Nd no puede ser nulo.");
+    return;
+  }
+  datos.c = factor_distribucion_curvaturas(RadioGroup2->ItemIndex);
+
+  TPilar pilar;
+  if (!abre_seccion(pilar, "*.sec")) return;
+  TSeccion& sec = *pilar.seccion;
+  const std::string nombre = sec.nombre_archivo;
+  int numero = 0;
+  if (!numero_seccion_serie(nombre, numero)) return;
+  Label2->Caption = "Nombre Seccion :" + nombre;
+  ValueListEditor1->SetCell(0, 1, "ic");
+
+  auto evalua = [&](PasoSerie& paso) {
+    Label2->Caption = "Nombre Seccion :" + paso.nombre;
+    Label2->Repaint();
+    sec.nombre_archivo = paso.nombre;
+    pilar.CalculaRadiosGiro(0.0);
+    Label3->Caption = "As [cm2] = " + formatea_fijo(sec.CalculaAreaArmadura(), 2);
+    Label3->Repaint();
+    const double h = pilar.Canto();
+    double r = 0.0;
+    lee_real(celda(ValueListEditor2, 2), r,
+             "Error al leer el recubrimiento r - string:" + celda(ValueListEditor2, 2));
+    datos.d = h - r;
+    datos.d_prima = r;
+    pilar.Beta =
+        (datos.d - datos.d_prima) * (datos.d - datos.d_prima) / (4.0 * pilar.is * pilar.is);
+    muestra_propiedades(pilar, h, r);
+    ValueListEditor1->Repaint();
+    datos.Ac = pilar.Ac;
+    datos.Ic = pilar.Ic;
+    datos.ic = pilar.ic;
+    datos.beta = pilar.Beta;
+    paso.etot = 0.0;
+    evalua_seccion_pilar(datos, sec, paso.etot, paso.convergido, paso.gamma);
+    ValueListEditor3->SetCell(1, 4, formatea_fijo(paso.etot, 3));
+    ValueListEditor3->SetCell(1, 5, formatea_fijo(datos.Nd * paso.etot, 3));
+    ValueListEditor3->SetCell(1, 6, formatea_fijo(paso.gamma, 3));
+    ValueListEditor3->SetCell(1, 7, paso.convergido ? "OK" : "¡No Converge!");
+    ValueListEditor3->Refresh();
+    ValueListEditor3->Repaint();
+  };
+  PasoSerie ultimo;
+  recorre_serie_secciones(sec.carpeta_seccion, nombre, evalua, ultimo);
+}
+
+}  // namespace tools

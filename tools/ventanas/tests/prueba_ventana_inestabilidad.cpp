@@ -1,0 +1,121 @@
+// The column instability window driven headless on the column of the engine's tests: the
+// interaction diagrams written one table a diameter with the chart saved beside each, the chart
+// before a study, and the total eccentricity refused for a method other than 0 or 1 and computed
+// for method 1.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/numeros.hpp"
+#include "tools/tests/ayuda_inestabilidad.hpp"
+#include "tools/ventanas/ventana_inestabilidad.hpp"
+#include "ui/grafico.hpp"
+#include "ui/servicios.hpp"
+
+namespace {
+
+using namespace tools;
+using prueba::datos_rectangulo;
+using prueba::kB;
+using prueba::kH;
+using prueba::simplificado_a_mano;
+
+// Writes a small picture for every chart saved, as the desktop does.
+class ExportadorConArchivo : public ui::ExportadorGraficos {
+ public:
+  bool guarda(const ui::Chart& g, const std::filesystem::path& archivo,
+              ui::FormatoImagen formato) override {
+    ui::ExportadorGraficos::guarda(g, archivo, formato);
+    std::ofstream(archivo, std::ios::binary)
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"></svg>";
+    return true;
+  }
+};
+
+class VentanaInestabilidad : public TablaInteraccionPrueba {
+ protected:
+  void SetUp() override {
+    TablaInteraccionPrueba::SetUp();
+    ui::instala_servicios(nullptr);
+    ui::servicios_registrados().limpia();
+    ui::instala_exportador_graficos(&exportador);
+    v = std::make_unique<TInestabilidadF>();
+  }
+  void TearDown() override {
+    v.reset();
+    ui::instala_exportador_graficos(nullptr);
+    ui::servicios_registrados().limpia();
+    TablaInteraccionPrueba::TearDown();
+  }
+  ExportadorConArchivo exportador;
+  std::unique_ptr<TInestabilidadF> v;
+};
+
+TEST_F(VentanaInestabilidad, ElDiagramaEscribeCadaTablaYGuardaSuGraficoAlLado) {
+  v->StringGrid2->SetRowCount(3);        // diameters 12 and 14
+  v->StringGrid1->SetCell(0, 8, "150");  // the titles do not follow the grid
+  ui::servicios_registrados().archivos.push_back(sistema("obra\\Secciones\\P1.sec"));
+  v->DiagramaInteraccin1Click();
+
+  for (const char* phi : {"12", "14"})
+    EXPECT_TRUE(std::filesystem::exists(
+        host(std::string("programa/Pandeo/FORTE50X50-P1.sec.MN-fi") + phi + ".svg")))
+        << phi;
+  ASSERT_EQ(exportador.solicitudes.size(), 2u);
+  EXPECT_EQ(v->Label2->Caption, "Nombre Seccion :P1.sec");
+  EXPECT_EQ(v->Chart1->Series(8)->Title, "lambda=145");
+  ASSERT_GT(v->Chart1->Title.Text.Count(), 0);
+  const double rho = 100 * 6 * M_PI * 0.007 * 0.007 / (kB * kH);
+  EXPECT_EQ(v->Chart1->Title.Text[0], "Diagrama NM fi=14 rho=" + formatea_fijo(rho, 2) + "%");
+  EXPECT_EQ(v->StringGrid1->Cells(1, 1), formatea_fijo(30 * kH / std::sqrt(12.0), 2));
+  EXPECT_EQ(v->ValueListEditor1->Cells(0, 3), "Beta");
+
+  // The run ends saying what it wrote and where, as the user reads the folder.
+  EXPECT_EQ(ui::servicios_registrados().avisos().back(),
+            "Diagramas de interacción terminados: 2 tablas con su gráfico en " +
+                host("programa/Pandeo").string() + "/");
+
+  // The track bar shows the stored picture of the second diameter.
+  v->TrackBar1->Position = 1;
+  v->TrackBar1Change();
+  EXPECT_FALSE(v->Image1->Picture.Empty());
+}
+
+// Before a study the chart shows no series; each already carries the slenderness it will draw.
+TEST_F(VentanaInestabilidad, AntesDelEstudioElGraficoNoMuestraSeries) {
+  ASSERT_EQ(v->Chart1->SeriesCount(), 9);
+  for (int i = 0; i < 9; ++i) EXPECT_FALSE(v->Chart1->Series(i)->Active) << i;
+  EXPECT_EQ(v->Chart1->Series(0)->Title, "lambda=0");
+}
+
+TEST_F(VentanaInestabilidad, ConUnModeloQueNoEs0Ni1LaExcentricidadNoPideSeccionNiEscribe) {
+  v->ValueListEditor2->SetCell(1, 6, "2");
+  v->ExcentricidadTotal1Click();
+  EXPECT_EQ(ui::servicios_registrados().archivos.size(), 0u);
+  EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), "");
+  const std::vector<std::string> avisos = ui::servicios_registrados().avisos();
+  ASSERT_EQ(avisos.size(), 1u);
+  EXPECT_NE(avisos[0].find("Modelo de pandeo no válido: 2"), std::string::npos);
+
+  // Method 1 through the radio group: the result row holds the engine's value.
+  v->RadioGroup1->ItemIndex = 1;
+  v->RadioGroup1Click();
+  EXPECT_EQ(v->ValueListEditor2->Cells(1, 6), "1");
+  EXPECT_FALSE(v->RadioGroup2->Enabled);
+  ui::servicios_registrados().archivos.push_back(sistema("obra\\Secciones\\P1.sec"));
+  v->ExcentricidadTotal1Click();
+  // Bars at the faces: beta = 1; Ncp/Ntot = 0.7 takes 4 per mille.
+  DatosExcentricidad e = datos_rectangulo(-0.4, 0.7);
+  e.l0 = 16.0038;
+  const double etot = simplificado_a_mano(e, 542.0 / 185.0, 4.0);
+  EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), formatea_fijo(etot, 3));
+  EXPECT_EQ(v->ValueListEditor3->Cells(1, 5), formatea_fijo(-185 * etot, 3));
+}
+
+}  // namespace

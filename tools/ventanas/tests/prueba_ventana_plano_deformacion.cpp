@@ -1,0 +1,64 @@
+// The deformation-plane window over the three-node model of the engine's tests: the file of the
+// section chosen written and the window closed, and its refusals of the number given, with their
+// messages word for word.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/envolventes_nl.hpp"
+#include "tools/tests/ayuda_plano_deformacion.hpp"
+#include "tools/ventanas/ventana_plano_deformacion.hpp"
+
+using namespace tools;
+
+namespace {
+
+TEST_F(PlanoDeformacion, LaVentanaEscribeElArchivoDeLaSeccionElegidaYSeCierra) {
+  fases({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  TPlanoDefF v;
+  v.Show();
+  v.LabeledEdit1->Text = "3";
+  v.RadioGroup1->ItemIndex = 0;
+  v.Button1Click();
+  EXPECT_FALSE(v.Visible);
+  const std::vector<std::string> l = lineas_host(host("M-Nudo-3-Sec-1.PlDefTot"));
+  ASSERT_EQ(l.size(), 10u);
+  EXPECT_EQ(l[9], "    3    1    -10.00 10.00    Fase: 10");
+  EXPECT_TRUE(mensajes().empty());
+}
+
+TEST_F(PlanoDeformacion, UnNumeroNoValidoSeAvisaNoEscribeNadaYLaVentanaSeCierra) {
+  fases({1});
+  struct Caso {
+    std::string texto, mensaje;
+  };
+  for (const Caso& c :
+       std::vector<Caso>{{"tres", "Número de nudo no Válido"},
+                         {"2.5", "Número de nudo no Válido"},
+                         {"4", "Número de nudos mayor que el número total de nudos."}}) {
+    SCOPED_TRACE(c.texto);
+    TPlanoDefF v;
+    v.Show();
+    v.LabeledEdit1->Text = c.texto;
+    v.Button1Click();
+    EXPECT_FALSE(v.Visible);
+    EXPECT_EQ(mensajes(), std::vector<std::string>{c.mensaje});
+  }
+  EXPECT_FALSE(std::filesystem::exists(host("M-Nudo-4-Sec-1.PlDefTot")));
+
+  // Without a model the analysis's own message, and the window closes too.
+  BaseModeloNL.clear();
+  CarpetaModeloNL.clear();
+  ArchivoModeloNL.clear();
+  TPlanoDefF v;
+  v.Show();
+  v.LabeledEdit1->Text = "1";
+  v.Button1Click();
+  EXPECT_FALSE(v.Visible);
+  EXPECT_EQ(mensajes(), std::vector<std::string>{"No se ha abierto ningún modelo"});
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "tools/ventanas/ventana_plano_deformacion.hpp"
+
+#include "common/avisos.hpp"
+#include "common/envolventes_nl.hpp"
+#include "common/lectura_numeros.hpp"
+#include "frame/nolineal/lectura_xmat.hpp"
+#include "frame/nolineal/trabajo_nl.hpp"
+#include "tools/evolucion_plano_deformacion.hpp"
+#include "vasmo/engine/modelo_vasmo.hpp"
+
+namespace tools {
+
+TPlanoDefF* PlanoDefF = nullptr;
+
+TPlanoDefF::TPlanoDefF() {
+  Name = "PlanoDefF";
+  Caption = kTituloPlanoDeformacion;
+  SetBounds(0, 0, 290, 250);
+  LabeledEdit1 = crea<ui::LabeledEdit>("LabeledEdit1", nullptr, 16, 32, 100, 21);
+  LabeledEdit1->EditLabel.Caption = "Barra Nº";
+  RadioGroup1 = crea<ui::RadioGroup>("RadioGroup1", nullptr, 136, 8, 130, 105);
+  RadioGroup1->Caption = "Sección de la Barra:";
+  for (const char* item : {"Sección 1", "Sección 2", "Sección 3"}) RadioGroup1->Items.Add(item);
+  RadioGroup1->ItemIndex = 0;
+  Button1 = crea<ui::Button>("Button1", nullptr, 16, 128, 250, 33);
+  Button1->Caption = "Genera Archivo con PlDef.";
+  Button1->OnClick = [this] { Button1Click(); };
+}
+
+void TPlanoDefF::Button1Click() {
+  if (!hay_modelo_nl()) {
+    Close();
+    return;
+  }
+  try {
+    int numero = 0;
+    bool ok = false;
+    lee_entero_flag(LabeledEdit1->Text, numero, ok);
+    lee_estructura_xmat(BaseModeloNL, CarpetaModeloNL + "secciones\\",
+                        CarpetaModeloNL + "materiales\\", true, 1);
+    const int seccion = RadioGroup1->ItemIndex + 1;
+    if (!ok)
+      muestra_mensaje(kErrorNumeroNudo);
+    else if (numero > NumNudos)
+      muestra_mensaje(kErrorNudoFueraDeModelo);
+    else
+      genera_evolucion_plano_deformacion(BaseModeloNL, numero, seccion);
+  } catch (...) {
+    Close();
+    throw;
+  }
+  Close();
+}
+
+}  // namespace tools

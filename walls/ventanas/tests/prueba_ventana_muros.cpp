@@ -1,0 +1,303 @@
+// The walls program window driven headless on a small project of two walls (copied into a
+// temporary project folder): the controls, the common start alone, each option run from its radio
+// index with its progress lines and the files it leaves, and a wall refused while the other goes
+// on.
+//
+// The project (data/ventana): the placement project of the walls' placement tests (wall 1 searched
+// along the upper axis, wall 2 set out from the lower axis between chainages 50 and 150 with a
+// stepped foundation) with two soils, the wall geometry, factors and materials, the terrain lists
+// and crown surcharges; its item file obra.uni gives one item (chapter 3, number 12, described in
+// partidas.txt) and the excavation data.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/errores.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "common/tests/ayuda_pruebas.hpp"
+#include "walls/datos_muros.hpp"
+#include "walls/ventanas/ventana_muros.hpp"
+
+namespace walls {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kProyecto = fs::path(DATOS_PRUEBA) / "ventana";
+const fs::path kPlantillas = fs::path(RAIZ_FUENTES) / "data";
+
+class VentanaMuros : public PruebaConCarpeta {
+ protected:
+  void SetUp() override {
+    PruebaConCarpeta::SetUp();
+    reinicia_datos_muros();
+    for (const char* f : {"obra.CPA", "obra.uni", "partidas.txt"})
+      fs::copy_file(kProyecto / f, host(f));
+    for (const char* f : {"RUdCab.DXF", "RUdFinal.DXF"}) fs::copy_file(kPlantillas / f, host(f));
+    ArchivoDatos = sistema("obra.CPA");
+    BaseObra = sistema("obra");
+    NombreObra = "MU";
+    CarpetaProyecto = sistema() + "\\";
+    CarpetaListado = sistema() + "\\";
+    CarpetaPrograma = sistema();
+    ArchivoCpa = ArchivoDatos;
+    v = std::make_unique<TQVpMurosForm1>();
+    opciones = std::make_unique<TQVpMurosForm2>();
+    QVpMurosForm1 = v.get();
+    QVpMurosForm2 = opciones.get();
+  }
+  void TearDown() override {
+    QVpMurosForm1 = nullptr;
+    QVpMurosForm2 = nullptr;
+    v.reset();
+    opciones.reset();
+    reinicia_datos_muros();
+    PruebaConCarpeta::TearDown();
+  }
+
+  // Replaces a text of the project data file.
+  void cambia_datos(const std::string& de, const std::string& a) {
+    std::string texto = lee_bytes("obra.CPA");
+    const std::size_t p = texto.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    texto.replace(p, de.size(), a);
+    escribe_bytes("obra.CPA", texto);
+  }
+  void ejecuta(int opcion) {
+    v->RadioGroup1->ItemIndex = opcion;
+    v->Button1->Click();
+  }
+  std::vector<std::string> registro() const {
+    std::vector<std::string> r;
+    for (int i = 0; i < v->RichEdit1->Lines.Count(); ++i) r.push_back(v->RichEdit1->Lines[i]);
+    return r;
+  }
+  bool en_registro(const std::string& linea) const {
+    for (const std::string& l : registro())
+      if (l == linea) return true;
+    return false;
+  }
+  // The files of the project folder other than the inputs.
+  std::vector<std::string> resultados() const {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(host("")))
+      r.push_back(e.path().filename().string());
+    std::erase_if(r, [](const std::string& n) {
+      return n == "obra.CPA" || n == "obra.uni" || n == "partidas.txt" || n == "RUdCab.DXF" ||
+             n == "RUdFinal.DXF";
+    });
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  // The data lines of a wall listing (after its header's "." line).
+  std::vector<std::string> datos(const std::string& nombre) const {
+    const std::vector<std::string> l = lineas_host(host(nombre));
+    std::vector<std::string> r;
+    bool dentro = false;
+    for (const std::string& s : l) {
+      if (dentro && !s.empty()) r.push_back(s);
+      if (s == ".") dentro = true;
+    }
+    return r;
+  }
+
+  std::unique_ptr<TQVpMurosForm1> v;
+  std::unique_ptr<TQVpMurosForm2> opciones;
+};
+
+TEST_F(VentanaMuros, ControlesYBarraDeEstadoAlActivarse) {
+  EXPECT_EQ(v->Caption, "Programa MUROS.");
+  EXPECT_EQ(v->RadioGroup1->Caption, "Opciones");
+  EXPECT_EQ(v->RadioGroup1->Items.Text(),
+            "Encaje muros\r\nGenera DXF\r\nCálculo muros\r\nVer opciones\r\n");
+  EXPECT_EQ(v->RadioGroup1->ItemIndex, -1);
+  EXPECT_EQ(v->Button1->Caption, "Ejecutar");
+  v->activa();
+  ASSERT_EQ(v->StatusBar1->Panels.size(), 2u);
+  // The names show in the host's form.
+  EXPECT_EQ(v->StatusBar1->Panels[0].Text, "Directorio Datos: " + host("").string());
+  EXPECT_EQ(v->StatusBar1->Panels[1].Text, "Archivo CPA: " + host("obra.CPA").string());
+
+  EXPECT_EQ(opciones->Caption, "MUROS: OPCIONES DEL PROGRAMA");
+  EXPECT_EQ(opciones->Edit1->Text, "");
+  EXPECT_EQ(opciones->Edit4->Text, "0.5");
+  EXPECT_EQ(opciones->Edit2->Text, "1");
+  EXPECT_EQ(opciones->Edit3->Text, "2");
+  EXPECT_EQ(opciones->Label6->Caption, "- Color Textos Guitarra de replanteo;");
+}
+
+// No option, an index out of range and "Ver opciones" run the common start only and write
+// nothing; the last one shows the options window. A missing axis block stops at the start.
+TEST_F(VentanaMuros, SinOpcionYVerOpcionesSoloLeenElInicioComun) {
+  for (int opcion : {-1, 4, 3}) {
+    SCOPED_TRACE(opcion);
+    ejecuta(opcion);
+    EXPECT_TRUE(resultados().empty());
+    EXPECT_TRUE(registro().empty());
+    EXPECT_TRUE(avisos().avisos.empty());
+  }
+  EXPECT_TRUE(opciones->Visible);
+  EXPECT_EQ(ObraMuros.talud, 1.5);
+  EXPECT_EQ(EjesSuperiores.num_ejes_planta, 1);
+  EXPECT_EQ(EjesInferiores.ejes_alzado[1].nombre, "Rasante ramal");
+  EXPECT_EQ(TituloObra, ArchivoDatos);
+
+  cambia_datos("**TRAZADO_ALZADO_SUP", "**OTRO_BLOQUE");
+  opciones->Visible = false;
+  v->RadioGroup1->ItemIndex = 3;
+  EXPECT_THROW(v->Button1Click(), Detencion);
+  EXPECT_FALSE(opciones->Visible);
+}
+
+TEST_F(VentanaMuros, EncajeEscribeListadosDeEjesYArchivosDeCadaMuro) {
+  ejecuta(0);
+  EXPECT_TRUE(avisos().avisos.empty()) << ultimo_aviso();
+  EXPECT_EQ(resultados(),
+            (std::vector<std::string>{"obra.A01", "obra.P01", "obra1M.LM1", "obra1M.LM2",
+                                      "obra2M.EM1", "obra2M.LM1", "obra2M.LM2"}));
+  // Each wall's placement clears the log; the last wall's lines remain.
+  ASSERT_FALSE(registro().empty());
+  EXPECT_EQ(registro().back(), "Final del Cálculo");
+  EXPECT_TRUE(en_registro("Generando Ficheros " + host("obra2M.LM1").string() + " y " +
+                          host("obra2M.LM2").string()));
+  EXPECT_EQ(v->StatusBar2->Panels[0].Text, "Mensaje: Encaje de muros terminado: 2 muros; archivos en " +
+                                               host("").string());
+  EXPECT_FALSE(datos("obra1M.LM1").empty());
+  EXPECT_EQ(datos("obra2M.EM1").size(), datos("obra2M.LM1").size());
+}
+
+// A project without walls: the two singular-point listings only.
+TEST_F(VentanaMuros, EncajeSinMurosSoloEscribeLosListadosDeEjes) {
+  cambia_datos("Numero de muros\r\n2", "Numero de muros\r\n0");
+  ejecuta(0);
+  EXPECT_EQ(resultados(), (std::vector<std::string>{"obra.A01", "obra.P01"}));
+}
+
+TEST_F(VentanaMuros, GeneraDxfTrasElEncaje) {
+  ejecuta(0);
+  v->RichEdit1->Clear();
+  ejecuta(1);
+  EXPECT_TRUE(avisos().avisos.empty()) << ultimo_aviso();
+  for (const char* f : {"obra1M.DXF", "obra2M.DXF", "obraAI.11", "obraAS.11"})
+    EXPECT_TRUE(fs::exists(host(f))) << f;
+  EXPECT_TRUE(en_registro("Generando Alzado de Muro en DXF"));
+  EXPECT_EQ(registro().back(), "Final generación DXF");
+  // The drawing is the head template, the entities and the tail template.
+  const std::string dxf = lee_bytes("obra1M.DXF");
+  const std::string cabeza = lee_bytes("RUdCab.DXF");
+  const std::string cola = lee_bytes("RUdFinal.DXF");
+  EXPECT_EQ(dxf.substr(0, cabeza.size()), cabeza);
+  ASSERT_GE(dxf.size(), cola.size());
+  EXPECT_EQ(dxf.substr(dxf.size() - cola.size()), cola);
+}
+
+TEST_F(VentanaMuros, CalculoEscribeListadosMedicionesYObraQuarnDeCadaMuro) {
+  ejecuta(0);
+  ejecuta(2);
+  EXPECT_TRUE(avisos().avisos.empty()) << ultimo_aviso();
+  const std::vector<std::string> sufijos{"M.TRM",  "M.GEO",  "M.SER",  "M.DIZ",  "M.DIM",  "M.DRE",
+                                         "M.PRA",  "M.DME",  "MA.AEH", "MC.AEH", "MA.H25", "MA.EOC",
+                                         "MA.EVI", "MA.GE1", "MA.IMP", "MA.DRE", "MC.H25", "MC.H12",
+                                         "MC.EOC", "MC.EXC", "MC.REL"};
+  for (const std::string n : {"1", "2"}) {
+    SCOPED_TRACE("muro " + n);
+    for (const std::string& s : sufijos) EXPECT_TRUE(fs::exists(host("obra" + n + s))) << s;
+    EXPECT_TRUE(fs::exists(host("OBRAASCI." + n + "MU")));
+    // One line per stretch in the stretch listings, labelled wall-stretch in their order.
+    const std::vector<std::string> tramos = datos("obra" + n + "M.TRM");
+    ASSERT_FALSE(tramos.empty());
+    for (const std::string s : {"M.GEO", "M.SER", "M.DIZ", "M.DIM", "M.DRE", "M.DME"}) {
+      std::vector<std::string> l = datos("obra" + n + s);
+      std::erase_if(l, [&](const std::string& x) { return x.compare(5, 2, n + "-") != 0; });
+      ASSERT_EQ(l.size(), tramos.size()) << s;
+      for (std::size_t t = 0; t < l.size(); ++t) {
+        std::string etiqueta = n + "-" + (t + 1 < 10 ? " " : "") + std::to_string(t + 1);
+        EXPECT_EQ(l[t].substr(5, etiqueta.size()), etiqueta) << s << " " << l[t];
+      }
+    }
+    // The backfill and the concrete take their total; the reinforcement has bars.
+    EXPECT_FALSE(lineas_host(host("obra" + n + "MC.REL")).empty());
+    EXPECT_NE(lee_bytes("obra" + n + "MA.AEH").find("AEH500"), std::string::npos);
+    EXPECT_NE(lee_bytes("obra" + n + "MA.H25").find("TOTAL"), std::string::npos);
+  }
+  // The item of chapter 3, number 12 reached the quantity listing and the work file.
+  EXPECT_NE(lee_bytes("obra1MA.H25").find("HORMIG"), std::string::npos);
+  EXPECT_NE(lee_bytes("OBRAASCI.1MU").find("**FIN"), std::string::npos);
+}
+
+// A wall whose design finds no positive thrust (a weightless soil) is stopped with its message;
+// none of the files the run began for it stays (those of the placement do), the next wall is
+// designed in full, and the status line names the wall stopped.
+TEST_F(VentanaMuros, UnMuroDetenidoDejaSeguirAlSiguiente) {
+  cambia_datos("2.0 30.0 2.0 0.5 20.0 0", "0.0 30.0 2.0 0.5 20.0 0");
+  cambia_datos("2\r\n100.0 1\r\n200.0 2", "1\r\n200.0 2");
+  ejecuta(0);
+  ejecuta(2);
+  ASSERT_EQ(avisos().avisos.size(), 1u);
+  EXPECT_EQ(ultimo_aviso().rfind("Muro 1", 0), 0u) << ultimo_aviso();
+  for (const char* f : {"obra1M.TRM", "obra1M.GEO", "obra1M.DIZ", "OBRAASCI.1MU"})
+    EXPECT_FALSE(fs::exists(host(f))) << f;
+  EXPECT_TRUE(fs::exists(host("obra1M.LM1")));
+  EXPECT_FALSE(datos("obra2M.GEO").empty());
+  EXPECT_TRUE(fs::exists(host("OBRAASCI.2MU")));
+  EXPECT_EQ(v->MurosDetenidos, std::vector<int>{1});
+  EXPECT_EQ(v->StatusBar2->Panels[0].Text,
+            "Mensaje: Cálculo de muros terminado: 2 muros (detenidos: 1); archivos en " +
+                host("").string());
+}
+
+// A run that halts (the levels of the second wall are missing) leaves none of the files it had
+// written, for the first wall too; files it had not reached stay as they were, and the status line
+// says why it stopped.
+TEST_F(VentanaMuros, UnaEjecucionDetenidaNoDejaSusArchivos) {
+  ejecuta(0);
+  fs::remove(host("obra2M.EM1"));
+  fs::remove(host("obra2M.LM1"));
+  escribe_bytes("obra2M.DIM", "de una ejecución anterior");
+  const std::vector<std::string> antes = resultados();
+  v->RadioGroup1->ItemIndex = 2;
+  EXPECT_THROW(v->Button1Click(), Detencion);
+  EXPECT_NE(ultimo_aviso().find("obra2M.EM1"), std::string::npos) << ultimo_aviso();
+  EXPECT_EQ(resultados(), antes);
+  EXPECT_EQ(lee_bytes("obra2M.DIM"), "de una ejecución anterior");
+  EXPECT_EQ(v->StatusBar2->Panels[0].Text.rfind("Mensaje: Cálculo de muros detenido (", 0), 0u)
+      << v->StatusBar2->Panels[0].Text;
+}
+
+// The data file named on the command line: read, it becomes the project's and the status bar
+// names it in the host's form; missing, it is refused by the name the user gave, and no name
+// shows as loaded. Without a data file the button says so instead of naming an empty file.
+TEST_F(VentanaMuros, ElArchivoDeDatosSeCompruebaAlDarlo) {
+  escribe_bytes("Proyecto señal 1/muros ñ.CPA", lee_bytes("obra.CPA"));
+  const fs::path archivo = host("Proyecto señal 1/muros ñ.CPA");
+  ASSERT_TRUE(abre_archivo_datos_muros(archivo.string()));
+  EXPECT_EQ(ArchivoDatos, ruta_sistema(archivo));
+  EXPECT_EQ(ArchivoCpa, ArchivoDatos);
+  EXPECT_EQ(BaseObra, sistema("Proyecto señal 1\\muros ñ"));
+  EXPECT_EQ(NombreObra, "muros ñ");
+  EXPECT_EQ(CarpetaListado, sistema("Proyecto señal 1") + "\\");
+  EXPECT_EQ(v->StatusBar1->Panels[0].Text,
+            "Directorio Datos: " + host("Proyecto señal 1").string() + "/");
+  EXPECT_EQ(v->StatusBar1->Panels[1].Text, "Archivo CPA: " + archivo.string());
+  EXPECT_TRUE(avisos().avisos.empty()) << ultimo_aviso();
+
+  EXPECT_FALSE(abre_archivo_datos_muros("no existe/muros.CPA"));
+  EXPECT_EQ(ultimo_aviso(), "Error 3 en la apertura del fichero no existe/muros.CPA");
+  for (const std::string* g : {&ArchivoDatos, &ArchivoCpa, &BaseObra, &CarpetaListado})
+    EXPECT_EQ(*g, "");
+  EXPECT_EQ(v->StatusBar1->Panels[0].Text, "Directorio Datos: ");
+  EXPECT_EQ(v->StatusBar1->Panels[1].Text, "Archivo CPA: ");
+
+  avisos_registrados().limpia();
+  ejecuta(2);
+  EXPECT_EQ(ultimo_aviso(), "No hay archivo de datos: abra el programa con golt muros <archivo>.");
+  EXPECT_EQ(resultados(), std::vector<std::string>{"Proyecto señal 1"});
+}
+
+}  // namespace
+}  // namespace walls
