@@ -19,6 +19,8 @@ std::vector<std::string> AvisosRegistrados::textos() const {
 
 namespace {
 ServicioAvisos* servicio_instalado = nullptr;
+// The innermost gathering alive (AvisosAgrupados), or nullptr.
+AvisosAgrupados* agrupacion_viva = nullptr;
 }  // namespace
 
 AvisosRegistrados& avisos_registrados() {
@@ -58,4 +60,75 @@ void UltimoAviso::mensaje(const std::string& texto) {
 void UltimoAviso::error_ok(const std::string& texto) {
   ultimo = texto;
   anterior_.error_ok(texto);
+}
+
+std::string texto_agrupado(const std::string& primero, int mas) {
+  if (mas <= 0) return primero;
+  return primero + " (y " + std::to_string(mas) + " más)";
+}
+
+AvisosAgrupados::AvisosAgrupados() : anterior_(servicio_avisos()), exterior_(agrupacion_viva) {
+  instala_servicio_avisos(this);
+  agrupacion_viva = this;
+}
+
+AvisosAgrupados::~AvisosAgrupados() {
+  // A destructor must not throw, and it may run while an exception unwinds the run: a service
+  // that fails to show the gathered boxes then loses them rather than ending the program.
+  try {
+    muestra();
+  } catch (...) {
+  }
+  agrupacion_viva = exterior_;
+  instala_servicio_avisos(&anterior_ == &avisos_registrados() ? nullptr : &anterior_);
+}
+
+void AvisosAgrupados::agrupa(TipoAviso tipo, const std::string& clase, const std::string& texto) {
+  if (exterior_ != nullptr) {
+    exterior_->agrupa(tipo, clase, texto);
+    return;
+  }
+  for (Grupo& g : grupos_)
+    if (g.clase == clase) {
+      ++g.mas;
+      return;
+    }
+  grupos_.push_back({tipo, clase, texto, 0});
+}
+
+void AvisosAgrupados::muestra() {
+  // Taken out first: a message shown below must not find them again.
+  std::vector<Grupo> grupos;
+  grupos.swap(grupos_);
+  for (const Grupo& g : grupos) {
+    const std::string t = texto_agrupado(g.primero, g.mas);
+    if (g.tipo == TipoAviso::ErrorOk)
+      anterior_.error_ok(t);
+    else
+      anterior_.mensaje(t);
+  }
+}
+
+void AvisosAgrupados::mensaje(const std::string& texto) {
+  muestra();
+  anterior_.mensaje(texto);
+}
+
+void AvisosAgrupados::error_ok(const std::string& texto) {
+  muestra();
+  anterior_.error_ok(texto);
+}
+
+void muestra_mensaje_agrupado(const std::string& clase, const std::string& texto) {
+  if (agrupacion_viva != nullptr)
+    agrupacion_viva->agrupa(TipoAviso::Mensaje, clase, texto);
+  else
+    muestra_mensaje(texto);
+}
+
+void muestra_error_ok_agrupado(const std::string& clase, const std::string& texto) {
+  if (agrupacion_viva != nullptr)
+    agrupacion_viva->agrupa(TipoAviso::ErrorOk, clase, texto);
+  else
+    muestra_error_ok(texto);
 }

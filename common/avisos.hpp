@@ -69,6 +69,53 @@ class UltimoAviso : public ServicioAvisos {
   ServicioAvisos& anterior_;
 };
 
+// While it lives, gathers the messages of one run that would repeat for many alike elements (a
+// missing section named by every bar, a support on a node that is not there) and shows them once,
+// by kind, as "<the first message> (y N más)", N being the number of further messages of that
+// kind; a kind met once shows its message unchanged. The kind is a key the caller gives: the fixed
+// part of the message's wording ("No se encuentra la sección " for "No se encuentra la sección
+// LE-Sec1V"), or a short name of the fault when its fixed parts are scattered through the text
+// ("demasiados campos"). Different texts of one kind make one box, with the first text.
+//
+// Messages reach a gathering through muestra_mensaje_agrupado / muestra_error_ok_agrupado; with no
+// gathering alive those show their message at once, as one box each. The gathered boxes are shown,
+// kinds in the order they were first met, each with the dialog of its first message:
+// - before any other message passes through (a stop that tells why after them keeps its place as
+//   the run's last message),
+// - at muestra(), and when the gathering ends, by an exception too (nothing gathered is lost).
+// A gathering opened while another lives passes its messages to the outer one: the outermost scope
+// (a whole run) decides when they are shown. The run itself goes on or stops exactly as without it.
+class AvisosAgrupados : public ServicioAvisos {
+ public:
+  AvisosAgrupados();
+  ~AvisosAgrupados() override;
+  AvisosAgrupados(const AvisosAgrupados&) = delete;
+  AvisosAgrupados& operator=(const AvisosAgrupados&) = delete;
+
+  // A message of kind `clase` for later (see above).
+  void agrupa(TipoAviso tipo, const std::string& clase, const std::string& texto);
+  // Shows what was gathered and starts afresh.
+  void muestra();
+
+  void mensaje(const std::string& texto) override;
+  void error_ok(const std::string& texto) override;
+  void procesa_mensajes_pendientes() override { anterior_.procesa_mensajes_pendientes(); }
+
+ private:
+  struct Grupo {
+    TipoAviso tipo;
+    std::string clase;
+    std::string primero;
+    int mas = 0;  // messages after the first
+  };
+  ServicioAvisos& anterior_;
+  AvisosAgrupados* exterior_;  // the gathering alive when this one began, or nullptr
+  std::vector<Grupo> grupos_;
+};
+
+// The text of a gathered kind: the first message, then " (y N más)" when N further ones came.
+std::string texto_agrupado(const std::string& primero, int mas);
+
 // Shortcuts used by the engines.
 void muestra_mensaje(const std::string& texto);
 void muestra_error_ok(const std::string& texto);
@@ -77,3 +124,7 @@ void procesa_mensajes_pendientes();
 [[noreturn]] void detiene_programa(const std::string& motivo = "Programa detenido");
 // Shows `texto` (muestra_mensaje), then ends the request.
 [[noreturn]] void detiene_con_mensaje(const std::string& texto);
+// A message of kind `clase` (the fixed part of its wording) that repeats for alike elements:
+// gathered by the AvisosAgrupados alive, shown at once without one.
+void muestra_mensaje_agrupado(const std::string& clase, const std::string& texto);
+void muestra_error_ok_agrupado(const std::string& clase, const std::string& texto);

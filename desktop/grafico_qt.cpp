@@ -54,6 +54,13 @@ Qt::PenStyle estilo_linea(ui::EstiloPluma e) {
   }
 }
 
+// How many powers of ten lie in [minimo, maximo] (both above 0).
+int potencias_de_diez(double minimo, double maximo) {
+  const double desde = std::ceil(std::log10(minimo) - 1e-9);
+  const double hasta = std::floor(std::log10(maximo) + 1e-9);
+  return hasta < desde ? 0 : static_cast<int>(hasta - desde) + 1;
+}
+
 // One axis of Qt Charts for an axis of the layer: its kind, title, range, grid and direction.
 // An axis with nothing to show keeps its line and title but shows no numbers and no grid: the
 // chart invents no range. A flat set of values (a line at 0 among them) is shown in the middle of
@@ -81,6 +88,17 @@ QAbstractAxis* crea_eje(const ui::Chart& g, const ui::EjeGrafico& e) {
       maximo = centro + d;
     }
   }
+  // A logarithmic axis numbers only the powers of ten within its range: one that holds fewer than
+  // two of them (a time history of a few weeks, in days or thousands of days) is widened to the
+  // decades around its data so that its scale can be read.
+  if (e.Logarithmic && con_rango && potencias_de_diez(minimo, maximo) < 2) {
+    minimo = std::pow(10.0, std::floor(std::log10(minimo) + 1e-9));
+    maximo = std::pow(10.0, std::ceil(std::log10(maximo) - 1e-9));
+  }
+  // Qt numbers the powers from the ratio of natural logarithms, which puts a lower end exactly at
+  // a power of ten (0.01, 0.001) a hair above it: that number would not be shown. The lower end
+  // is taken a hair below instead.
+  if (e.Logarithmic) minimo *= 1 - 1e-9;
   QAbstractAxis* eje = nullptr;
   if (e.Logarithmic) {
     auto* l = new QLogValueAxis;

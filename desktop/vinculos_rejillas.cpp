@@ -415,8 +415,9 @@ class ModeloDatos : public QAbstractTableModel {
         return s == rejilla->fila_actual() ? QString(u'\u25B6') : QString();
       return {};
     }
-    if (s < 0 || s >= static_cast<int>(columnas.size())) return {};
-    const ui::Columna& c = rejilla->Columns[columnas[static_cast<std::size_t>(s)]];
+    const ui::Columna* columna = columna_de(s);
+    if (columna == nullptr) return {};
+    const ui::Columna& c = *columna;
     switch (rol) {
       case Qt::DisplayRole:
         return qs(c.titulo());
@@ -428,9 +429,17 @@ class ModeloDatos : public QAbstractTableModel {
         return {};
     }
   }
+  // The grid's column shown at section s; nullptr when the grid no longer has it (its columns are
+  // rebuilt, or the grid is going, before the view hears of it: Qt may still ask for its titles
+  // as the window is taken apart).
+  const ui::Columna* columna_de(int s) const {
+    if (rejilla == nullptr || s < 0 || s >= static_cast<int>(columnas.size())) return nullptr;
+    const int c = columnas[static_cast<std::size_t>(s)];
+    if (c < 0 || c >= rejilla->Columns.Count()) return nullptr;
+    return &rejilla->Columns[c];
+  }
   Qt::ItemFlags flags(const QModelIndex& i) const override {
-    if (rejilla == nullptr || !i.isValid() || i.column() >= static_cast<int>(columnas.size()))
-      return Qt::NoItemFlags;
+    if (!i.isValid() || columna_de(i.column()) == nullptr) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (rejilla->editable(columnas[static_cast<std::size_t>(i.column())])) f |= Qt::ItemIsEditable;
     return f;
@@ -489,12 +498,9 @@ class DelegadoLista : public QStyledItemDelegate {
 
  private:
   const ui::Cadenas* lista_de(const QModelIndex& i) const {
-    if (!modelo || modelo->rejilla == nullptr ||
-        i.column() >= static_cast<int>(modelo->columnas.size()))
-      return nullptr;
-    const ui::Columna& c =
-        modelo->rejilla->Columns[modelo->columnas[static_cast<std::size_t>(i.column())]];
-    return c.PickList.Count() > 0 ? &c.PickList : nullptr;
+    const ui::Columna* c = modelo ? modelo->columna_de(i.column()) : nullptr;
+    if (c == nullptr) return nullptr;
+    return c->PickList.Count() > 0 ? &c->PickList : nullptr;
   }
 };
 

@@ -219,6 +219,9 @@ void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carp
   SeccionesLeidas secciones(carpeta_proyecto);
   std::string faltan;  // missing sections, each followed by "|"
   separa_ruta_archivo(ruta, NombreArchivo, Carpeta);
+  // A bar line that is not read is told once for all the lines alike (the first line, how many
+  // more), before the model's other messages.
+  AvisosAgrupados rechazadas;
 
   TArchivoTexto f;
   abre_lectura(f, ruta);
@@ -237,7 +240,7 @@ void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carp
     try {
       separa_campos(recortada, ' ', n, c);
     } catch (const ErrorRango&) {
-      muestra_error_ok(MensajeBarraRechazada(num_linea, -1));
+      muestra_error_ok_agrupado("demasiados campos", MensajeBarraRechazada(num_linea, -1));
       continue;
     }
 
@@ -246,7 +249,7 @@ void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carp
     lee_entero_defecto(c[21], 1, ns, ok);
     // The station arrays hold three sections; a line naming more is not read.
     if (ns > MaxSeccionesBarra) {
-      muestra_error_ok(MensajeBarraRechazada(num_linea, ns));
+      muestra_error_ok_agrupado("demasiadas secciones", MensajeBarraRechazada(num_linea, ns));
       continue;
     }
     // No section at all: the moduli follow the section count field directly.
@@ -263,7 +266,7 @@ void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carp
         lee_condicion(c[15 + j], fin[j][0], fin[j][1]);
       }
     } catch (const ErrorRango&) {
-      muestra_error_ok(MensajeBarraRechazada(num_linea, -1));
+      muestra_error_ok_agrupado("demasiados campos", MensajeBarraRechazada(num_linea, -1));
       continue;
     }
 

@@ -408,6 +408,8 @@ void TTablero::LeeDatosTablero(bool leer_materiales, bool centroide) {
     const std::string carpeta = CarpetaProyecto + "SECCIONES\\";
     LecturaArchivo l(Archivo);
     cabecera(cab, l.f, kLogZir);
+    // A line of an invalid section type is told once for all the lines alike.
+    AvisosAgrupados tipos_no_validos;
     for (int i = 1; i <= NumVanos; ++i) {
       std::string linea = lee_campos(l.f, n, c);
       int lineas = 0;
@@ -435,8 +437,9 @@ void TTablero::LeeDatosTablero(bool leer_materiales, bool centroide) {
         separa_campos(c[3], '|', np, partes);
         lee_entero_flag(partes[np < 1 ? 1 : np], tipo, ok_tipo);
         if (!ok_tipo) {
-          muestra_mensaje("Tipo de sección no válido en " + cab + ", vano " + num(i) +
-                          ": no se copian sus secciones. Linea: " + linea);
+          muestra_mensaje_agrupado("Tipo de sección no válido",
+                                   "Tipo de sección no válido en " + cab + ", vano " + num(i) +
+                                       ": no se copian sus secciones. Linea: " + linea);
           continue;
         }
         TViga& primera = Viga(i, 1);

@@ -277,6 +277,8 @@ void vibraciones_cf(const DatosDeformacionesCF& d) {
     muestra_mensaje("No se han calculado los desplazamientos debidos a la sobrecarga ELSSCFR");
   const int divisor = d.tipo_puente == 2 ? 1200 : 1000;
   const int D = d.tablero->divisiones;
+  // A bar missing from the displacements is told once for all the bars alike.
+  AvisosAgrupados barras_ausentes;
 
   TArchivoTexto f;
   crea_archivo_zir(f, BaseObra + ".VIB");
@@ -289,7 +291,8 @@ void vibraciones_cf(const DatosDeformacionesCF& d) {
         const std::string texto_e = entero_a_texto(e);
         const long long k = t.busca(texto_e);
         if (k < 0) {
-          muestra_mensaje("No se encuentra la barra " + texto_e + " en " + t.ruta());
+          muestra_mensaje_agrupado("No se encuentra la barra ",
+                                   "No se encuentra la barra " + texto_e + " en " + t.ruta());
           continue;  // nothing to take for this bar
         }
         const std::string mensaje = "Error al leer de " + t.ruta() + " en barra " + texto_e;

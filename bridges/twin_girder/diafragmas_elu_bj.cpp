@@ -201,6 +201,9 @@ struct CargasApoyoDF {
   double Nmin = 0.0, VNmin = 0.0, NVmax = 0.0, Vmax = 0.0;
 };
 
+// Told for every girder whose element an envelope lacks: gathered over the post-process.
+const std::string kDiafragmaSinCalcularDF = "No se ha calculado el diafragma ";
+
 CargasApoyoDF cargas_apoyo_df(const DatosDF& d, const TextoEnvolventeDF& nx,
                               const TextoEnvolventeDF& vz, int a, int n) {
   CargasApoyoDF c;
@@ -208,7 +211,8 @@ CargasApoyoDF cargas_apoyo_df(const DatosDF& d, const TextoEnvolventeDF& nx,
     const int e = 600000 + 1000 * g + n;
     const long i = nx.busca(e);
     if (i < 0) {
-      muestra_mensaje("No se ha calculado el diafragma " + entero_a_texto(a));
+      muestra_mensaje_agrupado(kDiafragmaSinCalcularDF,
+                               kDiafragmaSinCalcularDF + entero_a_texto(a));
       continue;
     }
     const std::string l = nx.linea(static_cast<std::size_t>(i));
@@ -225,7 +229,8 @@ CargasApoyoDF cargas_apoyo_df(const DatosDF& d, const TextoEnvolventeDF& nx,
     const int e = 600000 + 1000 * g + n;
     const long i = vz.busca(e);
     if (i < 0) {
-      muestra_mensaje("No se ha calculado el diafragma " + entero_a_texto(a));
+      muestra_mensaje_agrupado(kDiafragmaSinCalcularDF,
+                               kDiafragmaSinCalcularDF + entero_a_texto(a));
       continue;
     }
     const std::string mv = "Error al leer valor de cortante Vz en archivo " + vz.archivo +
@@ -524,6 +529,8 @@ void posproceso_diafragmas_bj(SalidaEstado* barra_paso, SalidaEstado* barra_acci
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
   muestra_df(barra_paso, "Ejecutando posproceso ELU Diafragmas de apoyos");
   muestra_df(barra_accion, "Leyendo datos del puente");
+  // A diaphragm missing from the envelopes is told once for all its girders and supports.
+  AvisosAgrupados avisos;
 
   DatosDF d;
   lee_divisiones_tablero_bj(d.vanos, d.divisiones);

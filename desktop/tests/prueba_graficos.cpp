@@ -6,12 +6,14 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
+#include <QtCharts/QLogValueAxis>
 #include <QtCharts/QValueAxis>
 #include <QtCharts/QXYSeries>
 #include <cmath>
 #include <functional>
 #include <limits>
 
+#include "desktop/grafico_qt.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
 #include "ui/grafico.hpp"
 
@@ -114,6 +116,40 @@ TEST_F(Graficos, SoloSeDibujanYNombranLasSeriesConDatosEscaladasASusDatos) {
       EXPECT_GT(y->max(), c.y_max);
       EXPECT_LE(y->max() - y->min(), 4.0);
     }
+  }
+}
+
+// A logarithmic axis numbers the powers of ten in its range: one whose data lie within a decade
+// (a history of a few weeks in thousands of days) still shows at least two of them, around the
+// data; one that already holds two keeps the range of its data.
+TEST_F(Graficos, EjeLogaritmicoConDatosMuestraSusNumeros) {
+  struct Caso {
+    double x0, x1;    // the data on the bottom axis
+    double min, max;  // the range it shows
+  };
+  const Caso casos[] = {
+      {0.028, 0.06, 0.01, 0.1}, {28.5, 60, 10, 100},     {0.5, 5, 0.1, 10},
+      {1, 10, 1, 10},           {0.03, 0.03, 0.01, 0.1}, {3, 3000, 3, 3000},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.x0) + " - " + std::to_string(c.x1));
+    ui::Chart g;
+    g.BottomAxis.Logarithmic = true;
+    ui::Serie* s = g.AddSeries(ui::TipoSerie::Linea, "Tiempo");
+    s->AddXY(c.x0, 1);
+    s->AddXY(c.x1, 2);
+    QChart q;
+    escritorio::construye_grafico(q, g);
+    const QList<QAbstractAxis*> horizontales = q.axes(Qt::Horizontal);
+    ASSERT_EQ(horizontales.size(), 1);
+    auto* x = qobject_cast<QLogValueAxis*>(horizontales.front());
+    ASSERT_NE(x, nullptr);
+    EXPECT_TRUE(x->labelsVisible());
+    EXPECT_NEAR(x->min(), c.min, 1e-9 * c.max);
+    EXPECT_NEAR(x->max(), c.max, 1e-9 * c.max);
+    // Qt numbers the powers of ten from the first one it finds with natural logarithms: that
+    // must be the first one in the range, or the number at the lower end is not shown.
+    EXPECT_EQ(std::ceil(std::log(x->min()) / std::log(10.0)), std::ceil(std::log10(c.min) - 1e-9));
   }
 }
 

@@ -540,7 +540,8 @@ ResultadoNoLineal calcula_fases_no_lineales(ProgresoNoLineal* progreso) {
       f_curv = c_curv * 1000 + 1;
       f_eps = c_eps * 1000 + 1;
       f_geom = G + 1;
-      std::string texto = "Iteración: " + entero(k) + " - Conv Curv = " + formatea_fijo(f_curv, 3) +
+      // The iteration is in panel 0 already: this panel keeps to the factors.
+      std::string texto = "Conv Curv = " + formatea_fijo(f_curv, 3) +
                           " - Conv Axiles = " + formatea_fijo(f_eps, 3);
       if (tol.no_lineal) texto += " - Conv Geom = " + formatea_fijo(f_geom, 3);
       pr.panel(2, texto);
@@ -588,6 +589,9 @@ ResultadoNoLineal calcula_no_lineal(ProgresoNoLineal* progreso) {
   if (!existe_fichero(ArchivoModeloNL))
     detiene_con_mensaje("No existe el archivo " + ruta_pantalla(ArchivoModeloNL) +
                         ". Se abandona el cálculo");
+  // The structure is read again for every phase: a missing section or node is told once for the
+  // whole run, before the run's next message or at its end, however it ends.
+  AvisosAgrupados avisos;
   // Whatever ends the run early (its own stop, an I/O failure, a table overflow) takes the files
   // it wrote with it: those named after the job and its title, and the convergence tables.
   const ResultadosCalculo resultados(

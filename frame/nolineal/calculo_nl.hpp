@@ -41,7 +41,9 @@ struct ResultadoNoLineal {
 
 // The whole run. Throws Detencion after its message when the model cannot be analysed (no job,
 // a missing model file included). A run that ends early, by that or any other failure, leaves none
-// of the files it wrote (see resultados_calculo.hpp).
+// of the files it wrote (see resultados_calculo.hpp). The messages the model repeats for alike
+// lines (a missing section, a support on a missing node) are gathered over the whole run and told
+// once by kind (AvisosAgrupados, common/avisos.hpp).
 ResultadoNoLineal calcula_no_lineal(ProgresoNoLineal* progreso = nullptr);
 
 // Solves load table n linearly; its results stay as BaseModeloNL + ".Hip<n>.DES/.REA/.ESF".

@@ -30,6 +30,14 @@ namespace {
 constexpr double kModuloReferencia = 3e7;
 // Stiffness of a fixed degree of freedom.
 constexpr double kRigidezFija = 1e30;
+// Messages that a model repeats for alike lines (one per bar, section or support), gathered by
+// kind (AvisosAgrupados); each kind is the fixed part of its wording.
+const std::string kSeccionNoEncontrada = "No se encuentra la sección ";
+const std::string kCodigoSeccionErroneo =
+    "Error en la especificación de las secciones - el código no es ni A ni I ni E";
+const std::string kApoyoSinNudo = "El nudo del apoyo no existe";
+const std::string kArticulacionIncompleta =
+    "Error leyendo las articulaciones de la estructura. Linea: ";
 // Lines of one load table that the table keeps aside.
 constexpr int kMaxLineasPesoPropio = 50;
 constexpr int kMaxLineasPretensado = 150;
@@ -194,8 +202,10 @@ void lee_apoyos(const std::string& base, const std::string& archivo_modelo, int 
     const bool sin_numeros = NumNudos == 0 || std::as_const(Nudos)[1].numero == 0;
     if (a.nudo == 0 && sin_numeros && numero >= 1 && numero <= kMaxNudosVasmo) a.nudo = numero;
     if (a.nudo == 0) {
-      muestra_mensaje("El nudo " + texto(numero) +
-                      " del apoyo no existe; se descarta el apoyo. Linea: " + linea);
+      muestra_mensaje_agrupado(kApoyoSinNudo, "El nudo " + texto(numero) +
+                                                  " del apoyo no existe; se descarta el apoyo. "
+                                                  "Linea: " +
+                                                  linea);
       return;
     }
     if (NumApoyos >= kMaxApoyosVasmo) excede_tabla("apoyos de la tabla [APOYOS]", kMaxApoyosVasmo);
@@ -236,7 +246,7 @@ void lee_secciones(const std::string& archivo, const std::string& carpeta_seccio
   recorre_tabla(f, 'Q', 'q', [&](const TCampos& c, int n, const std::string&) {
     const std::string nombre = c[2];
     if (existe_archivo_vasmo(carpeta_secciones + "\\" + nombre + ".sec") != 1) {
-      muestra_mensaje("No se encuentra la sección " + nombre);
+      muestra_mensaje_agrupado(kSeccionNoEncontrada, kSeccionNoEncontrada + nombre);
       return;
     }
     seccion sec;
@@ -256,9 +266,7 @@ void lee_secciones(const std::string& archivo, const std::string& carpeta_seccio
     if (empieza_por_letra(c[3], 'I', 'i')) slot = 2;
     if (empieza_por_letra(c[3], 'E', 'e')) slot = 3;
     if (slot == 0) {
-      muestra_mensaje(
-          "Error en la especificación de las secciones - el código "
-          "no es ni A ni I ni E");
+      muestra_mensaje_agrupado(kCodigoSeccionErroneo, kCodigoSeccionErroneo);
       return;
     }
     for (int i = 1; i <= NumBarras; ++i) {
@@ -391,6 +399,9 @@ void lee_titulo_xmat(const std::string& base) {
 void lee_estructura_xmat(const std::string& base, const std::string& carpeta_secciones,
                          const std::string& carpeta_materiales, bool lee_nudos_modelo, int fase) {
   const std::string archivo = base + ".xmat";
+  // A missing section or node is told once for all the lines that name one (a run that reads the
+  // structure again and again gathers them over the whole run instead).
+  AvisosAgrupados avisos;
   if (lee_nudos_modelo) lee_nudos(archivo);
   lee_barras(archivo);
   lee_apoyos(base, archivo, fase);
@@ -733,7 +744,7 @@ void lee_articulaciones_xmat(const std::string& base) {
     const TCampos c = lee_campos(f, linea, n);
     if (n == 0 || !empieza_por_letra(c[1], 'G', 'g')) return;
     if (n < 6) {
-      muestra_mensaje("Error leyendo las articulaciones de la estructura. Linea: " + linea);
+      muestra_mensaje_agrupado(kArticulacionIncompleta, kArticulacionIncompleta + linea);
       continue;
     }
     const std::string mensaje = "Error leyendo las articulaciones. Linea: " + linea;

@@ -40,7 +40,11 @@ struct tolerancias_xmat {
 void lee_titulo_xmat(const std::string& base);
 
 // Bars, supports of phase `fase` (base + ".fase" + fase + ".xmat" when it exists, else the model
-// file), section slots of every bar and hinges; the nodes too when `lee_nudos`.
+// file), section slots of every bar and hinges; the nodes too when `lee_nudos`. A section line
+// whose section file is missing, or whose slot code is not A, I or E, and a support on a missing
+// node are skipped after a message; those messages are gathered by kind and told once for the
+// whole reading (or the whole run that holds an AvisosAgrupados), as
+// "No se encuentra la sección <first name> (y N más)".
 void lee_estructura_xmat(const std::string& base, const std::string& carpeta_secciones,
                          const std::string& carpeta_materiales, bool lee_nudos, int fase);
 

@@ -388,11 +388,11 @@ TEST_F(ArchivoEstructura, SinSeccionesYLineasConDemasiadosCampos) {
   EXPECT_DOUBLE_EQ(e.Barras[0].G, 1e7);
   // A negative count is no section at all, so the moduli are read from the same place.
   EXPECT_DOUBLE_EQ(e.Barras[1].E, 4e7);
-  ASSERT_EQ(avisos().textos().size(), 3u);
-  for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(avisos().textos()[i],
-              "Error en Lectura de Estructura: la línea " + std::to_string(i + 3) +
-                  " tiene demasiados campos para ser una barra. La barra no se lee.");
+  // The three lines refused are one message: the first, and how many more.
+  EXPECT_EQ(avisos().avisos,
+            (std::vector<Aviso>{{TipoAviso::ErrorOk,
+                                 "Error en Lectura de Estructura: la línea 3 tiene demasiados "
+                                 "campos para ser una barra. La barra no se lee. (y 2 más)"}}));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -20,6 +20,8 @@ namespace {
 constexpr int kSeriesGrafico = 22;
 const char* const kTitulosConvergencia[3] = {"Conv. Curvaturas", "Conv. Deformación Axil",
                                              "Conv. Geometría"};
+// The opening of the line of a run that stopped; the reason follows it whole.
+const std::string kTextoAbandonado = "Abandonado, sin resultados: ";
 
 // The run's progress on the window: the status panels, repainted at once, and the chart.
 class ProgresoVentana : public ProgresoNoLineal {
@@ -60,8 +62,10 @@ TMatNLForm1::TMatNLForm1() {
   ToolButton1->Hint = "Cálculo";
   ToolButton1->OnClick = [this] { MatNLCalculoDef1Click(true); };
 
+  // Widths for the longest texts of a run: "HipNL 12 - Iteración 150", "Barra 150 Sección 3" and
+  // the three convergence factors in the last panel, which takes the rest of the bar (420).
   StatusBar1 = crea<ui::StatusBar>("StatusBar1", nullptr, 0, 461, 700, 19);
-  StatusBar1->Panels = {{"", 200}, {"", 200}, {"", 150}};
+  StatusBar1->Panels = {{"", 160}, {"", 120}, {"", 420}};
 
   Chart1 = crea<ui::Chart>("Chart1", nullptr, 0, 29, 700, 432);
   Chart1->Align = ui::Alineacion::alClient;
@@ -78,12 +82,22 @@ TMatNLForm1::TMatNLForm1() {
 }
 
 void TMatNLForm1::muestra_final(const std::string& texto) {
-  StatusBar1->Panels[2].Text = texto;
+  StatusBar1->SimpleText = texto;
+  StatusBar1->SimplePanel = true;
+  StatusBar1->Hint = texto;
+  StatusBar1->Repaint();
+}
+
+void TMatNLForm1::muestra_progreso() {
+  StatusBar1->SimplePanel = false;
+  StatusBar1->SimpleText.clear();
+  StatusBar1->Hint.clear();
   StatusBar1->Repaint();
 }
 
 bool TMatNLForm1::MatNLCalculoDef1Click(bool mensaje_final) {
   ProgresoVentana progreso(*this);
+  muestra_progreso();
   ResultadoNoLineal r;
   try {
     UltimoAviso aviso;
@@ -91,17 +105,17 @@ bool TMatNLForm1::MatNLCalculoDef1Click(bool mensaje_final) {
       r = calcula_no_lineal(&progreso);
     } catch (const Detencion& e) {
       // The stop showed its reason already; the last panel repeats it, and nothing else is said.
-      muestra_final("Cálculo abandonado, sin archivos de resultados: " +
+      muestra_final(kTextoAbandonado +
                     (aviso.ultimo.empty() ? std::string(e.what()) : aviso.ultimo));
       return false;
     }
   } catch (const ErrorPeticion& e) {
     // Other failures are told by the dispatcher; the run left no file all the same.
-    muestra_final(std::string("Cálculo abandonado, sin archivos de resultados: ") + e.what());
+    muestra_final(kTextoAbandonado + e.what());
     throw;
   }
-  muestra_final((r.convergido ? std::string("Cálculo terminado: convergencia alcanzada")
-                              : "Cálculo terminado sin convergencia en la fase " +
+  muestra_final((r.convergido ? std::string("Terminado con convergencia")
+                              : "Terminado sin convergencia en la fase " +
                                     std::to_string(r.fases)) +
                 ". Resultados en " + ruta_pantalla(BaseModeloNL) + ".*");
   if (!mensaje_final) return true;

@@ -17,20 +17,24 @@ class TMatNLForm1 : public ui::Form {
 
   ui::ToolBar* ToolBar1;
   ui::ToolButton* ToolButton1;  // runs the analysis
-  ui::StatusBar* StatusBar1;    // three panels: 200, 200, 150
+  ui::StatusBar* StatusBar1;    // three panels: 160, 120, 420 (the rest of the bar)
   ui::Chart* Chart1;            // 22 series; 0..2 are the convergence factors
 
   // Runs the analysis on the job globals; with mensaje_final the result is announced. False when
-  // the run was stopped (after its message), true when it went to its end, converged or not. At
-  // the end the last status panel says it finished and where its results are, or that it was
-  // abandoned (leaving no result file) and why.
+  // the run was stopped (after its message), true when it went to its end, converged or not. While
+  // it works the panels show phase and iteration, bar and section, and the convergence factors; at
+  // the end the whole bar (and its hint, for a text longer than the window is wide) says it
+  // finished and where its results are, or that it was abandoned (leaving no result file) and
+  // why: "Abandonado, sin resultados: <the reason, whole>".
   bool MatNLCalculoDef1Click(bool mensaje_final);
   // Redraws the chart from the phase's convergence table.
   void dibuja_convergencia_iteraciones(int fase, bool esf_tot);
 
  private:
-  // The end of a run in the last panel, the one that takes the rest of the bar.
+  // The end of a run, across the whole bar (the progress panels are of no more use then).
   void muestra_final(const std::string& texto);
+  // The progress panels again, as a run starts.
+  void muestra_progreso();
 };
 
 extern TMatNLForm1* MatNLForm1;

@@ -180,6 +180,8 @@ void lee_barras_cargadas(TArchivoTexto& f, const lectura_hipotesis& l) {
 void lee_movimientos_apoyos(TArchivoTexto& f, const lectura_hipotesis& l) {
   busca_bloque(f, "**MOV_VERT_APOYOS");
   MovimientosApoyos = {};
+  // A node that is no support is told once for all the lines that name one.
+  AvisosAgrupados avisos;
   const int k = lee_cuenta_bloque(f, l, "**MOV_VERT_APOYOS");
   for (int i = 1; i <= k; ++i) {
     const std::string linea = f.lee_linea();
@@ -199,8 +201,10 @@ void lee_movimientos_apoyos(TArchivoTexto& f, const lectura_hipotesis& l) {
     if (!ok || direccion < 1 || direccion > 3) direccion = 2;
     const int j = busca_apoyo(nudo);
     if (j == 0) {
-      muestra_mensaje("Error en la entrada de datos de los descensos de apoyosEl nudo numero " +
-                      std::to_string(nudo) + " no es un apoyo");
+      muestra_mensaje_agrupado(
+          "descenso en un nudo sin apoyo",
+          "Error en la entrada de datos de los descensos de apoyosEl nudo numero " +
+              std::to_string(nudo) + " no es un apoyo");
       continue;
     }
     MovimientosApoyos[direccion][j] = valor;
@@ -210,6 +214,8 @@ void lee_movimientos_apoyos(TArchivoTexto& f, const lectura_hipotesis& l) {
 void lee_cambios_apoyos(TArchivoTexto& f, const lectura_hipotesis& l) {
   busca_bloque(f, "**CAMBIA_APOYO");
   const int k = lee_cuenta_bloque(f, l, "**CAMBIA_APOYO");
+  // A node that is no support is told once for all the lines that name one.
+  AvisosAgrupados avisos;
   for (int i = 1; i <= k && !f.fin_archivo(); ++i) {
     const int nudo = f.lee_entero();
     f.salta_linea();
@@ -221,11 +227,14 @@ void lee_cambios_apoyos(TArchivoTexto& f, const lectura_hipotesis& l) {
     const int j = busca_apoyo(nudo);
     if (j == 0) {
       if (l.actual)
-        muestra_mensaje("Error en la entrada de datos al coartar un apoyo apoyo.El nudo número " +
-                        std::to_string(nudo) + " no es un apoyo");
+        muestra_mensaje_agrupado(
+            "coacción en un nudo sin apoyo",
+            "Error en la entrada de datos al coartar un apoyo apoyo.El nudo número " +
+                std::to_string(nudo) + " no es un apoyo");
       else
-        muestra_mensaje("Error en la entrada de datos al coartar un apoyoEl nudo número" +
-                        std::to_string(nudo) + "no es un apoyo");
+        muestra_mensaje_agrupado("coacción en un nudo sin apoyo",
+                                 "Error en la entrada de datos al coartar un apoyoEl nudo número" +
+                                     std::to_string(nudo) + "no es un apoyo");
       continue;
     }
     const std::string reacciones = l.obra + ".rea";

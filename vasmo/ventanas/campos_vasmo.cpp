@@ -61,6 +61,13 @@ void nombre_en_ficha(const std::string& nombre) {
     FichaResultadosVasmo->Label1->Caption = ruta_pantalla(nombre);
 }
 
+void titula_grafico(ui::Chart& g, const std::string& titulo) {
+  if (g.Title.Text.Count() == 0)
+    g.Title.Text.Add(titulo);
+  else
+    g.Title.Text[0] = titulo;
+}
+
 void llena_grafico(ui::Chart& g, const std::string& tabla, const std::string& cab, int salta,
                    const std::vector<SerieTabla>& series, bool logaritmico,
                    const std::string& titulo) {

@@ -46,6 +46,8 @@ void nombre_en_ficha(const std::string& nombre);
 // shared window does not exist.
 ui::Chart* prepara_grafico_compartido(int n, const std::string& eje_izquierdo,
                                       const std::string& eje_inferior);
+// The chart's title (its first line, where the table fillers put theirs).
+void titula_grafico(ui::Chart& g, const std::string& titulo);
 // One series of a table: x and y fields, colour, and its title ("" keeps the
 // series' title).
 struct SerieTabla {

@@ -9,6 +9,7 @@
 #include "ventanas_comunes/llenado_graficos.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
+#include "vasmo/ventanas/campos_vasmo.hpp"
 #include "vasmo/ventanas/historias_desplazamientos_vasmo.hpp"
 #include "vasmo/ventanas/historias_tensiones_vasmo.hpp"
 #include "vasmo/ventanas/tensiones_parte_vasmo.hpp"
@@ -126,7 +127,13 @@ void TFichaResultadosVasmo::Estructrura1Click() {
   }
   while (Chart1->SeriesCount() < lineas) Chart1->AddSeries(ui::TipoSerie::Linea);
   for (int i = 0; i < Chart1->SeriesCount(); ++i) Chart1->Series(i)->Clear();
-  dibuja_estructura_grafico(tabla, *Chart1, ".", true, 1, 1, 0, "QVdc.LOG");
+  // The bars are drawn at their coordinates in m on linear axes (a bar starting at x = 0 would not
+  // show on a logarithmic one), under a title and captions of their own rather than those of the
+  // chart shown before.
+  dibuja_estructura_grafico(tabla, *Chart1, ".", false, 1, 1, 0, "QVdc.LOG");
+  Chart1->LeftAxis.Title.Caption = "y [m]";
+  Chart1->BottomAxis.Title.Caption = "x [m]";
+  titula_grafico(*Chart1, "Estructura");
   // The bars are drawn, not named: each series shows while it holds its bar, none in the legend.
   for (int i = 0; i < Chart1->SeriesCount(); ++i) {
     ui::Serie& s = *Chart1->Series(i);

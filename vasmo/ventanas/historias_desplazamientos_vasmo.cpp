@@ -32,8 +32,9 @@ TVasmoForm4* VasmoForm4 = nullptr;
 
 namespace {
 
-std::string cabecera_nudo(int nudo) {
-  return "Desplazamiento en Nudo " + entero_a_texto(nudo) + " [m]";
+// The head line of a node's table, with the unit of its displacements.
+std::string cabecera_nudo(int nudo, const char* unidad) {
+  return "Desplazamiento en Nudo " + entero_a_texto(nudo) + " [" + unidad + "]";
 }
 
 // The node of the field; nullopt after the window's message when it is not a valid node.
@@ -81,9 +82,11 @@ void TVasmoForm3::Button1Click() {
   if (!nudo) return;
   const std::string n = entero_a_texto(*nudo);
   const std::string tabla = CarpetaVmr + "DesNudo" + n + ".DES.CORR";
-  extrae_serie_escalada(TituloObra + ".des.CORR", tabla, cabecera_nudo(*nudo), *nudo + 14, 0, 1, 9,
-                        2, NumNudos, 0.001, 1000.0);
-  const std::string titulo = "Despl. Horiz. en Nudo " + n + " [m]";
+  // The table holds the horizontal displacement in mm against the time in thousands of days.
+  const std::string cabecera = cabecera_nudo(*nudo, "mm");
+  extrae_serie_escalada(TituloObra + ".des.CORR", tabla, cabecera, *nudo + 14, 0, 1, 9, 2, NumNudos,
+                        0.001, 1000.0);
+  const std::string titulo = "Despl. Horiz. en Nudo " + n + " [mm]";
   const SerieTabla serie{1, 2, ui::clGray, "Despl. Horizontal"};
   if (FichaResultadosVasmo != nullptr) {
     FichaResultadosVasmo->Label1->Caption = ruta_pantalla(tabla);
@@ -92,14 +95,14 @@ void TVasmoForm3::Button1Click() {
     ui::Chart& g = *FichaResultadosVasmo->Chart1;
     g.LeftAxis.Title.Caption = "dx [mm]";
     g.BottomAxis.Title.Caption = "tiempo [miles de días]";
-    llena_grafico(g, tabla, cabecera_nudo(*nudo), 0, {serie}, true, titulo);
+    llena_grafico(g, tabla, cabecera, 0, {serie}, true, titulo);
   }
   Close();
   ui::Chart* grafico = prepara_grafico_compartido(1, "dx [mm]", "tiempo [miles de días]");
   if (grafico == nullptr) return;
   ui::Chart& g = *grafico;
   muestra_serie_grafico(g, 0, "Despl. Horizontal", ui::clGray);
-  llena_grafico(g, tabla, cabecera_nudo(*nudo), 0, {serie}, true, titulo);
+  llena_grafico(g, tabla, cabecera, 0, {serie}, true, titulo);
 }
 
 // ---- Node history from the plain displacements ----
@@ -118,13 +121,21 @@ void TVasmoForm8::Button1Click() {
   const std::optional<int> nudo = lee_nudo(Edit1->Text);
   if (!nudo) return;
   const std::string tabla = "DesNudo" + entero_a_texto(*nudo) + ".DES";
-  extrae_serie_resultados(TituloObra + ".des", tabla, cabecera_nudo(*nudo), *nudo + 14, 0, 1, 9, 3,
-                          NumNudos);
+  extrae_serie_resultados(TituloObra + ".des", tabla, cabecera_nudo(*nudo, "m"), *nudo + 14, 0, 1,
+                          9, 3, NumNudos);
   carga_tabla_pantalla_rud(tabla);
   Close();
   if (PantallaRUd == nullptr) return;
   muestra_paneles_acoplados();
-  carga_serie_grafico_vasmo(tabla, cabecera_nudo(*nudo), grafico_pantalla_rud(2), true);
+  // The table holds the vertical displacement in m against the time in days. The chart says so
+  // instead of keeping the title and captions of the chart shown before; the displacement changes
+  // sign, so only the time is drawn on a logarithmic scale.
+  ui::Chart& g = grafico_pantalla_rud(2);
+  carga_serie_grafico_vasmo(tabla, cabecera_nudo(*nudo, "m"), g, true);
+  g.LeftAxis.Logarithmic = false;
+  g.LeftAxis.Title.Caption = "dy [m]";
+  g.BottomAxis.Title.Caption = "tiempo [días]";
+  titula_grafico(g, "Despl. Vert. en Nudo " + entero_a_texto(*nudo) + " [m]");
 }
 
 // ---- Deflected shape at one time ----

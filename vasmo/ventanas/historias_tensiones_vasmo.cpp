@@ -188,7 +188,7 @@ void TVasmoForm6::Button1Click() {
   }
   f.cierra();
 
-  if (ui::Chart* g = prepara_grafico_compartido(1, "1/r [x10E6/m]", "Tiempo [días]")) {
+  if (ui::Chart* g = prepara_grafico_compartido(1, "1/r [10-6/m]", "Tiempo [días]")) {
     muestra_tabla_compartida(tabla);
     llena_grafico(*g, tabla, "Tiempo -  epsFibraRef[10-6] - Curv[10-6/m]", 0,
                   {{1, 3, ui::clRed, "Curv"}}, true, "EVOLUCION DE LA CURVATURA EN EL TIEMPO");
@@ -268,7 +268,7 @@ void dibuja_tensiones_acero_tiempo(const std::string& tabla, const std::string& 
   if (g == nullptr) return;
   muestra_paneles_acoplados();
   llena_grafico(*g, tabla, "[Barra\\Seccion\\Xs\\Ys\\perfil\\sigmaAES,sup\\sigmaAES,inf MPa m]", 0,
-                {{2, 5, ui::clRed, "Tensión Fibra Sup"}, {2, 6, ui::clBlue, "Tensione Fibra Inf"}},
+                {{2, 5, ui::clRed, "Tensión Fibra Sup"}, {2, 6, ui::clBlue, "Tensión Fibra Inf"}},
                 false, "Tensiones en el Acero Tiempo " + texto_t + " días");
 }
 
@@ -500,7 +500,7 @@ void TVasmoResTensHormF1::Button1Click() {
   if (ui::Chart* g = prepara_grafico_compartido(6, "Tensión [MPa]", "tiempo [miles de días]"))
     llena_grafico(
         *g, tabla, ".", 0,
-        {{1, 2, ui::clGray, "Ténsión Fibra Sup."}, {1, 3, ui::clBlue, "Tensión Fibra Inf."}}, true,
+        {{1, 2, ui::clGray, "Tensión Fibra Sup."}, {1, 3, ui::clBlue, "Tensión Fibra Inf."}}, true,
         "Tensiones en Barra " + t(b) + " Sección " + t(s) + " Parte " + t(p) + " [MPa]");
 }
 

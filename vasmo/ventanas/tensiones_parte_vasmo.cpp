@@ -209,6 +209,8 @@ void TFormaTensionesParte::Button1Click() {
 
 TForm5::TForm5() : TFormaTensionesParte("Form5", "Tensiones en el Hormigón") {}
 
-TVasmoForm5::TVasmoForm5() : TFormaTensionesParte("VasmoForm5", "") {}
+// The results menu's own window: its chart is titled too, so that no title of an earlier chart
+// stays over the stresses.
+TVasmoForm5::TVasmoForm5() : TFormaTensionesParte("VasmoForm5", "Tensiones en el Hormigón [MPa]") {}
 
 }  // namespace vasmo_ventanas

@@ -110,7 +110,8 @@ void TQVpDibujaXYF::Button2Click() {
   Chart1->BottomAxis.Visible = true;
   Chart1->BottomAxis.Title.Caption = "Columna: " + Edit2->Text;
   Chart1->Series(0)->Active = true;
-  Chart1->Series(0)->Title = "";
+  // The curve is named in the legend after the column it draws.
+  Chart1->Series(0)->Title = Chart1->LeftAxis.Title.Caption;
   Chart1->Series(1)->Active = false;
   Chart1->Series(1)->Title = "Conv. Deformación Axil";
   Chart1->Series(2)->Active = false;

@@ -209,6 +209,51 @@ TEST_F(PruebaLecturaXmat, ApoyosDeLaFaseYApoyoSinNudo) {
             "apoyo. Linea: L L B L K 9");
 }
 
+// The frame example as exported (frame/tests/data/xmat), whose section files are not there: the
+// missing sections of one reading, of a longer section block and of a run that reads the
+// structure twice are one message each, the first name and how many more; a support on a missing
+// node is a kind of its own.
+TEST_F(PruebaLecturaXmat, SeccionesAusentesEnUnSoloMensaje) {
+  std::filesystem::copy_file(
+      std::filesystem::path(RAIZ_FUENTES) / "frame/tests/data/xmat/VigaBiApoyada.XMAT",
+      host("ejemplo.xmat"));
+  const std::string ejemplo = lee_bytes("ejemplo.xmat");
+  const std::string fin_secciones = "Q LE-Sec1V E   5 -   5\r\n";
+  ASSERT_NE(ejemplo.find(fin_secciones), std::string::npos);
+  std::string mas_lineas;  // 16 more lines: 31 section lines in all
+  for (int i = 0; i < 16; ++i) mas_lineas += "Q LE-SecBase A   2 -   2\r\n";
+  std::string largo = ejemplo;
+  largo.insert(largo.find(fin_secciones) + fin_secciones.size(), mas_lineas);
+  std::string sin_nudo = ejemplo;
+  const std::string apoyo = "L  B  B  L  K          ";
+  sin_nudo.replace(sin_nudo.find(apoyo + "1"), apoyo.size() + 1, apoyo + "9");
+  struct Caso {
+    const char* nombre;
+    const std::string& modelo;
+    int lecturas;  // readings inside one run's gathering
+    std::vector<std::string> esperados;
+  };
+  const Caso casos[] = {
+      {"una lectura", ejemplo, 1, {"No se encuentra la sección LE-Sec1V (y 14 más)"}},
+      {"31 secciones", largo, 1, {"No se encuentra la sección LE-Sec1V (y 30 más)"}},
+      {"dos lecturas de un cálculo", ejemplo, 2,
+       {"No se encuentra la sección LE-Sec1V (y 29 más)"}},
+      {"apoyo sin nudo", sin_nudo, 1,
+       {"El nudo 9 del apoyo no existe; se descarta el apoyo. Linea: " + apoyo + "9",
+        "No se encuentra la sección LE-Sec1V (y 14 más)"}},
+  };
+  for (const Caso& c : casos) {
+    avisos_registrados().limpia();
+    escribe_bytes("modelo.xmat", c.modelo);
+    {
+      AvisosAgrupados calculo;
+      for (int i = 0; i < c.lecturas; ++i) lee_estructura();
+    }
+    EXPECT_EQ(avisos().textos(), c.esperados) << c.nombre;
+    EXPECT_EQ(Barras[1].nombres[1], "") << c.nombre;  // the missing section sets no slot
+  }
+}
+
 TEST_F(PruebaLecturaXmat, BloquesOpcionalesPorDefecto) {
   escribe_modelo();
   lee_estructura();

@@ -62,9 +62,11 @@ TEST_F(VentanaMatNL, LaVentanaTieneSusControles) {
   EXPECT_EQ(w.Caption, "Matricial No Lineal");
   EXPECT_EQ(w.ToolBar1->Buttons().size(), 1u);
   ASSERT_EQ(w.StatusBar1->Panels.size(), 3u);
-  EXPECT_EQ(w.StatusBar1->Panels[0].Width, 200);
-  EXPECT_EQ(w.StatusBar1->Panels[1].Width, 200);
-  EXPECT_EQ(w.StatusBar1->Panels[2].Width, 150);
+  // The panels' widths add up to the window's: the last one takes the rest of the bar.
+  EXPECT_EQ(w.StatusBar1->Panels[0].Width, 160);
+  EXPECT_EQ(w.StatusBar1->Panels[1].Width, 120);
+  EXPECT_EQ(w.StatusBar1->Panels[2].Width, 420);
+  EXPECT_FALSE(w.StatusBar1->SimplePanel);
   EXPECT_EQ(w.Chart1->SeriesCount(), 22);
 }
 
@@ -83,10 +85,12 @@ TEST_F(VentanaMatNL, ElCalculoMuestraSuProgresoYLaConvergencia) {
   w.MatNLCalculoDef1Click(true);
   EXPECT_EQ(w.StatusBar1->Panels[0].Text, "Fase 1 - Iteración 2");
   EXPECT_EQ(w.StatusBar1->Panels[1].Text, "Barra 4 Sección 3");
-  // The last panel ends the run: finished, and where the results are, as the user reads the path.
-  EXPECT_EQ(w.StatusBar1->Panels[2].Text,
-            "Cálculo terminado: convergencia alcanzada. Resultados en " +
-                ruta_pantalla(BaseModeloNL) + ".*");
+  EXPECT_EQ(w.StatusBar1->Panels[2].Text, "Conv Curv = 1.000 - Conv Axiles = 1.000");
+  // The whole bar ends the run: finished, and where the results are, as the user reads the path.
+  EXPECT_TRUE(w.StatusBar1->SimplePanel);
+  EXPECT_EQ(w.StatusBar1->SimpleText,
+            "Terminado con convergencia. Resultados en " + ruta_pantalla(BaseModeloNL) + ".*");
+  EXPECT_EQ(w.StatusBar1->Hint, w.StatusBar1->SimpleText);
   // The chart: the phase's two iterations in the three first series.
   const ui::Chart& g = *w.Chart1;
   EXPECT_EQ(g.LeftAxis.Title.Caption, "Factor de Convergencia");
@@ -123,10 +127,29 @@ TEST_F(VentanaMatNL, UnaDetencionTerminaElCalculoConSuMensaje) {
   const auto m = mensajes();
   ASSERT_EQ(m.size(), 1u);
   EXPECT_NE(m[0].find("barra 1"), std::string::npos) << m[0];
-  EXPECT_EQ(w.StatusBar1->Panels[2].Text,
-            "Cálculo abandonado, sin archivos de resultados: " + m[0]);
+  EXPECT_TRUE(w.StatusBar1->SimplePanel);
+  EXPECT_EQ(w.StatusBar1->SimpleText, "Abandonado, sin resultados: " + m[0]);
   EXPECT_FALSE(std::filesystem::exists(host("Obra/viga.PlDef")));
   EXPECT_FALSE(std::filesystem::exists(host("Obra/Convergencia.Fase1.DAT")));
+  // A new run shows its progress panels again.
+  escribe_modelo("0.00001 0.0000001 50");
+  EXPECT_TRUE(w.MatNLCalculoDef1Click(false));
+  EXPECT_EQ(w.StatusBar1->SimpleText.rfind("Terminado con convergencia.", 0), 0u);
+}
+
+// The frame example as exported, without its section files: every section line of every reading
+// of the run names a missing section, and the run tells them in one box before the reason it stops,
+// which the bar repeats whole.
+TEST_F(VentanaMatNL, LasSeccionesQueFaltanSeDicenUnaVezPorCalculo) {
+  std::filesystem::copy_file(
+      std::filesystem::path(RAIZ_FUENTES) / "frame/tests/data/xmat/VigaBiApoyada.XMAT",
+      host("Obra/viga.xmat"));
+  TMatNLForm1 w;
+  EXPECT_FALSE(w.MatNLCalculoDef1Click(true));
+  const auto m = mensajes();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0], "No se encuentra la sección LE-Sec1V (y 29 más)");
+  EXPECT_EQ(w.StatusBar1->SimpleText, "Abandonado, sin resultados: " + m[1]);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,13 +14,14 @@
 
 #include "common/cp1252.hpp"
 #include "common/lstcondp.hpp"
-#include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/ventanas/campos_vasmo.hpp"
 #include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
 #include "vasmo/ventanas/historias_desplazamientos_vasmo.hpp"
 #include "vasmo/ventanas/tensiones_parte_vasmo.hpp"
 #include "vasmo/ventanas/tests/ayuda_ventanas_vasmo.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 
 namespace {
 
@@ -152,7 +154,8 @@ TEST_F(FichaResultadosPrueba, LasDosVentanasGemelasSoloDifierenEnElTitulo) {
   w.Edit2->Text = "2";
   w.Button1->Click();
   EXPECT_EQ(puntos_serie(*ficha().Chart1, 0), (Puntos{{28.5, 1.25}, {60, 2.5}}));
-  EXPECT_NE(ficha().Chart1->Title.Text.Text().find("previo"), std::string::npos);
+  // Its own title replaces that of the chart shown before.
+  EXPECT_EQ(ficha().Chart1->Title.Text[0], "Tensiones en el Hormigón [MPa]");
 }
 
 TEST_F(FichaResultadosPrueba, DatosNoValidosDeLaParteBarraYSeccion) {
@@ -243,7 +246,7 @@ TEST_F(FichaResultadosPrueba, HistoriaDeUnNudoCorregida) {
   w.Button1->Click();
   EXPECT_TRUE(registro.avisos().empty());
   EXPECT_EQ(lee_bytes("DesNudo2.DES.CORR"),
-            crlf({"Desplazamiento en Nudo 2 [m]", "          0.02800          1.000000",
+            crlf({"Desplazamiento en Nudo 2 [mm]", "          0.02800          1.000000",
                   "          0.02850          1.500000", "          0.06000          2.000000"}));
   EXPECT_EQ(ficha().Label1->Caption, host("DesNudo2.DES.CORR").string());
   EXPECT_EQ(ficha().RichEdit1->Lines.Count(), 4);
@@ -256,7 +259,7 @@ TEST_F(FichaResultadosPrueba, HistoriaDeUnNudoCorregida) {
   for (int i = 1; i < h.SeriesCount(); ++i) EXPECT_FALSE(h.Series(i)->Active) << i;
   EXPECT_EQ(h.LeftAxis.Title.Caption, "dx [mm]");
   EXPECT_EQ(h.BottomAxis.Title.Caption, "tiempo [miles de días]");
-  EXPECT_NE(h.Title.Text.Text().find("Despl. Horiz. en Nudo 2 [m]"), std::string::npos);
+  EXPECT_EQ(h.Title.Text[0], "Despl. Horiz. en Nudo 2 [mm]");
   ui::Chart& g = compartido();
   EXPECT_EQ(puntos_serie(g, 0), (Puntos{{0.028, 1.0}, {0.0285, 1.5}, {0.06, 2.0}}));
   EXPECT_EQ(g.Series(0)->Title, "Despl. Horizontal");
@@ -264,7 +267,7 @@ TEST_F(FichaResultadosPrueba, HistoriaDeUnNudoCorregida) {
   EXPECT_EQ(g.LeftAxis.Title.Caption, "dx [mm]");
   EXPECT_EQ(g.BottomAxis.Title.Caption, "tiempo [miles de días]");
   EXPECT_TRUE(g.BottomAxis.Logarithmic);
-  EXPECT_NE(g.Title.Text.Text().find("Despl. Horiz. en Nudo 2 [m]"), std::string::npos);
+  EXPECT_EQ(g.Title.Text[0], "Despl. Horiz. en Nudo 2 [mm]");
 
   // The last node, marked "*" in the file.
   w.Edit1->Text = "3";
@@ -283,6 +286,52 @@ TEST_F(FichaResultadosPrueba, HistoriaDeUnNudoSinCorregirEnLaVentanaCompartida) 
   EXPECT_EQ(PantallaRUd->RichEditResultados->Lines.Count(), 3);
   EXPECT_EQ(puntos_serie(compartido(), 0), (Puntos{{28, -0.003}, {60, -0.006}}));
   EXPECT_TRUE(compartido().BottomAxis.Logarithmic);
+  // The displacement is negative: on a logarithmic axis nothing of it would be drawn.
+  EXPECT_FALSE(compartido().LeftAxis.Logarithmic);
+}
+
+// The unit a caption states: the text between its last brackets ("" without them).
+std::string unidad_rotulo(const std::string& texto) {
+  const std::size_t a = texto.rfind('['), b = texto.rfind(']');
+  return a == std::string::npos || b == std::string::npos || b < a ? ""
+                                                                   : texto.substr(a + 1, b - a - 1);
+}
+
+// A node's history is read off its chart: the title and the value axis state the unit of the
+// values plotted (mm for the corrected table, m for the plain one), the time axis the unit of
+// the times, whatever chart was shown before.
+TEST_F(FichaResultadosPrueba, HistoriaDeUnNudoTituloYEjesEnLaUnidadDibujada) {
+  struct Caso {
+    const char* ventana;
+    std::function<void()> genera;
+    ui::Chart* grafico;
+    double y;  // the displacement of node 2 at 28 days in the unit plotted
+    std::string valores, tiempo;
+  };
+  TVasmoForm3 w3;
+  TVasmoForm8 w8;
+  const Caso casos[] = {
+      {"corregida, junto al listado", [&] { w3.Button1->Click(); }, ficha().Chart1, 1.0, "mm",
+       "miles de días"},
+      {"corregida, ventana compartida", [&] { w3.Button1->Click(); }, &compartido(), 1.0, "mm",
+       "miles de días"},
+      {"sin corregir", [&] { w8.Button1->Click(); }, &compartido(), -0.003, "m", "días"},
+  };
+  w3.Edit1->Text = w8.Edit1->Text = "2";
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ventana);
+    for (ui::Chart* g : {ficha().Chart1, &compartido()}) {
+      titula_grafico(*g, "Gráfico anterior [kN]");
+      g->LeftAxis.Title.Caption = "N [kN]";
+      g->BottomAxis.Title.Caption = "x [m]";
+    }
+    c.genera();
+    const ui::Chart& g = *c.grafico;
+    EXPECT_EQ(g.Series(0)->YValue(0), c.y);
+    EXPECT_EQ(unidad_rotulo(g.Title.Text[0]), c.valores) << g.Title.Text[0];
+    EXPECT_EQ(unidad_rotulo(g.LeftAxis.Title.Caption), c.valores) << g.LeftAxis.Title.Caption;
+    EXPECT_EQ(unidad_rotulo(g.BottomAxis.Title.Caption), c.tiempo) << g.BottomAxis.Title.Caption;
+  }
 }
 
 TEST_F(FichaResultadosPrueba, NudoNoValido) {
@@ -418,6 +467,11 @@ TEST_F(FichaResultadosPrueba, EstructuraDibujaLasBarras) {
   ficha().MainMenu1->Find("Estructrura1")->Click();
   EXPECT_EQ(puntos_serie(*ficha().Chart1, 0), (Puntos{{0, 0}, {10, 0}}));
   EXPECT_EQ(puntos_serie(*ficha().Chart1, 1), (Puntos{{10, 0}, {20, 0}}));
+  // On linear axes in m, whatever chart was shown before: the bar from x = 0 shows too.
+  EXPECT_FALSE(ficha().Chart1->BottomAxis.Logarithmic);
+  EXPECT_EQ(ficha().Chart1->BottomAxis.Title.Caption, "x [m]");
+  EXPECT_EQ(ficha().Chart1->LeftAxis.Title.Caption, "y [m]");
+  EXPECT_EQ(ficha().Chart1->Title.Text[0], "Estructura");
   // The bars show, unnamed, and nothing else: the other series are hidden and empty.
   for (int i = 0; i < ficha().Chart1->SeriesCount(); ++i) {
     const ui::Serie& s = *ficha().Chart1->Series(i);

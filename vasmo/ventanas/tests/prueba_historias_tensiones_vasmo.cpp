@@ -94,7 +94,7 @@ TEST_F(HistoriasTensiones, CurvaturaDeUnaSeccion) {
   EXPECT_EQ(compartido().Series(0)->Title, "Curv");
   EXPECT_EQ(compartido().Series(0)->SeriesColor, ui::clRed);
   EXPECT_TRUE(compartido().BottomAxis.Logarithmic);
-  EXPECT_EQ(compartido().LeftAxis.Title.Caption, "1/r [x10E6/m]");
+  EXPECT_EQ(compartido().LeftAxis.Title.Caption, "1/r [10-6/m]");  // as the table's column
   EXPECT_EQ(compartido().Title.Text[0], "EVOLUCION DE LA CURVATURA EN EL TIEMPO");
   EXPECT_EQ(PantallaRUd->RichEditResultados->Lines.Count(), 4);
   EXPECT_FALSE(w.Visible);
@@ -194,7 +194,7 @@ TEST_F(HistoriasTensiones, AceroEstructuralEnUnTiempo) {
                     "    3    10.000     0.000      1    -60.00    120.00"}));
   EXPECT_EQ(puntos_serie(compartido(), 0), (Puntos{{0, -20}, {5, -40}, {10, -60}}));
   EXPECT_EQ(puntos_serie(compartido(), 1), (Puntos{{0, 40}, {5, 80}, {10, 120}}));
-  EXPECT_EQ(compartido().Series(1)->Title, "Tensione Fibra Inf");
+  EXPECT_EQ(compartido().Series(1)->Title, "Tensión Fibra Inf");
   EXPECT_FALSE(compartido().BottomAxis.Logarithmic);
   EXPECT_EQ(compartido().Title.Text[0], "Tensiones en el Acero Tiempo 42 días");
 }
@@ -267,7 +267,7 @@ TEST_F(HistoriasTensiones, HistoriaDeUnaParte) {
                                                  "   0.02800        -22.000        -22.500",
                                                  "   0.04200        -44.000        -45.000"}));
   EXPECT_GE(compartido().SeriesCount(), 6);
-  EXPECT_EQ(compartido().Series(0)->Title, "Ténsión Fibra Sup.");
+  EXPECT_EQ(compartido().Series(0)->Title, "Tensión Fibra Sup.");
   EXPECT_EQ(puntos_serie(compartido(), 1), (Puntos{{0.028, -22.5}, {0.042, -45}}));
   EXPECT_TRUE(compartido().BottomAxis.Logarithmic);
   EXPECT_EQ(compartido().BottomAxis.Title.Caption, "tiempo [miles de días]");

@@ -71,6 +71,7 @@ TEST_F(VentanaDibujoXY, GraficoConLasColumnasDelListado) {
   ui::Serie& s = *c.Series(0);
   EXPECT_TRUE(s.Active);
   EXPECT_EQ(s.SeriesColor, ui::clRed);
+  EXPECT_EQ(s.Title, "Columna: ColumnaY=3");
   ASSERT_EQ(s.Count(), 11);
   EXPECT_DOUBLE_EQ(s.XValue(1), 2.5);
   EXPECT_DOUBLE_EQ(s.YValue(1), -0.0563);
