@@ -27,6 +27,7 @@
 #include "frame/ventanas/matnl_form.hpp"
 #include "frame/ventanas/resultados_nl_f.hpp"
 #include "frame/ventanas/vasmo_envol.hpp"
+#include "report/ventanas/editor_texto.hpp"
 #include "tools/ventanas/ventana_plano_deformacion.hpp"
 #include "ui/menu.hpp"
 #include "vasmo/ventanas/contraflechas_vasmo.hpp"
@@ -222,6 +223,24 @@ const std::map<std::string, ConductorEjemplo>& conductores() {
            v.Button1->Click();
            anota_lo_visto(r);
          }
+       }},
+      // A line typed at the end of the listing, then "File" > "Save" (as plain text: yes); the
+      // file on disk must then hold the new line.
+      {"editor",
+       [](ui::Form& w, RecorridoEjemplo& r) {
+         auto& v = dynamic_cast<report::TMainForm&>(w);
+         const std::string nueva = "Total     25.01";
+         v.Editor->selecciona(v.Editor->Documento().longitud(), 0);
+         v.Editor->escribe("\n" + nueva);
+         ui::servicios_registrados().respuestas.push_back(ui::mrYes);
+         v.FileSaveItem->Click();
+         anota_lo_visto(r);
+         std::ifstream guardado(r.archivo);
+         std::vector<std::string> lineas;
+         for (std::string l; std::getline(guardado, l);)
+           lineas.push_back(l.substr(0, l.find('\r')));
+         if (std::find(lineas.begin(), lineas.end(), nueva) == lineas.end())
+           throw std::runtime_error("el archivo guardado no tiene la línea escrita");
        }},
       // One point of the upper axis computed and sent to the result file.
       {"replanteo",
