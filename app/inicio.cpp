@@ -30,15 +30,15 @@ ListaCreacion reune_filas() {
   ListaCreacion filas;
   for (const registro::RegistroBiblioteca* b : bibliotecas_registradas())
     filas.insert(filas.end(), b->filas.begin(), b->filas.end());
-  std::stable_sort(filas.begin(), filas.end(),
-                   [](const FilaCreacion& a, const FilaCreacion& b) { return a.posicion < b.posicion; });
+  std::ranges::stable_sort(filas, {}, &FilaCreacion::posicion);
   for (std::size_t i = 0; i < filas.size(); ++i) {
     const int esperada = static_cast<int>(i) + 1;
     if (filas[i].posicion < esperada)
       throw std::logic_error("Lista de creación: la fila " + std::to_string(filas[i].posicion) +
                              " está registrada dos veces");
     if (filas[i].posicion > esperada)
-      throw std::logic_error("Lista de creación: nadie registra la fila " + std::to_string(esperada));
+      throw std::logic_error("Lista de creación: nadie registra la fila " +
+                             std::to_string(esperada));
   }
   return filas;
 }
