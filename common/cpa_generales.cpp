@@ -26,9 +26,11 @@ bool contiene_alguna(const std::string& texto, std::initializer_list<const char*
   return false;
 }
 
-// Appends lines to a log, creating it when missing. A log that cannot be written has been reported
-// by the opener and is left alone: the reader goes on with its defaults.
+// Appends lines to a log, creating it when missing; no log named, nothing written. A log that
+// cannot be written has been reported by the opener and is left alone: the reader goes on with
+// its defaults.
 void anade_al_log(const std::string& archivo_log, std::initializer_list<std::string> lineas) {
+  if (archivo_log.empty()) return;
   TArchivoTexto log;
   if (existe_archivo(archivo_log))
     abre_anadir(log, archivo_log);
@@ -329,7 +331,7 @@ void lee_tipo_via_contraflechas(const std::string& archivo, int& tipo) {
     tipo = 3;
 }
 
-void lee_peso_rigidizadores(const std::string& archivo, const std::string& /*ignorado*/,
+void lee_peso_rigidizadores(const std::string& archivo, const std::string& archivo_log,
                             double& peso) {
   const std::string cab = "[d PESO RIG. Y DIAG. KG/M2]";
   bool encontrado = false;
@@ -342,7 +344,7 @@ void lee_peso_rigidizadores(const std::string& archivo, const std::string& /*ign
     }
   }
   peso = 50.0;
-  anade_al_log(CarpetaProyecto + "ZIR.LOG",
+  anade_al_log(archivo_log,
                {"cabecera " + cab + " no encontrada", "Se toma PesoRigDiag=50 kg/cm2"});
 }
 

@@ -90,12 +90,14 @@ void lee_tipo_puente_flecha(const std::string& archivo, int& tipo);
 void lee_tipo_via_contraflechas(const std::string& archivo, int& tipo);
 
 // "[d PESO RIG. Y DIAG. KG/M2]" of `archivo`: field 1 the weight of stiffeners and diaphragms.
-// Missing: 50, and two lines appended to CarpetaProyecto + "ZIR.LOG".
-void lee_peso_rigidizadores(const std::string& archivo, const std::string& ignorado, double& peso);
+// Missing: 50, and two lines appended to `archivo_log` (created when missing; an empty name
+// writes no log: the programs keep this trace only under their debug listings).
+void lee_peso_rigidizadores(const std::string& archivo, const std::string& archivo_log,
+                            double& peso);
 
 // "[d COEFICIENTES MULTIPLICADORES DE SOBRECARGAS]" of `archivo`: line 1 the flag (field 1 begins
 // with "B" or "b"), line 2 the live-load and vehicle factors (direct). Missing: false, 1.0 and
-// 1.0, and two lines appended to `archivo_log`.
+// 1.0, and two lines appended to `archivo_log` (none when it is empty).
 void lee_coeficientes_sobrecargas(const std::string& archivo, const std::string& archivo_log,
                                   double& coef_sc, double& coef_carro, bool& marca);
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kDosPi = 2.0 * std::numbers::pi;
+constexpr double kDosPiPila = 2.0 * std::numbers::pi;
 // Distance from the faces to the bar centres.
 constexpr double kRecubrimiento = 0.05;
 constexpr double kDiametroDefecto = 0.025;
@@ -50,7 +50,7 @@ void barras(parte& p, int n, double diametro, const Material& acero, Coloca colo
 void barras_circulo(parte& p, int n, double r, double zc, double diametro,
                     const Material& acero) {
   barras(p, n, diametro, acero, [&](int i, double& y, double& z) {
-    const double theta = kDosPi * (i - 1) / n;
+    const double theta = kDosPiPila * (i - 1) / n;
     y = r * std::cos(theta);
     z = zc + r * std::sin(theta);
   });
@@ -108,7 +108,7 @@ void convierte_circular(const seccion_pila& pila, seccion& s, const Material& ho
     // other way from the slit at angle 0, and back to the start. Every reader moves it with the
     // rest of the section and takes the void out of its area.
     hormigon(c, u'X', hormigon_);
-    coloca_contorno_anillo(c, puntos - 1, puntos - 1, D / 2.0, Di / 2.0, kDosPi);
+    coloca_contorno_anillo(c, puntos - 1, puntos - 1, D / 2.0, Di / 2.0, kDosPiPila);
   }
   barras_circulo(s.partes[2], n, D / 2.0 - kRecubrimiento, D / 2.0, diametro, acero);
   if (hueca)

@@ -173,6 +173,7 @@ TEST_F(Programas, UnArchivoQueNoSePuedeLeerSeNombraAlDarloYNingunaVentanaLoToma)
       {"replanteo", apertura.c_str(), denegado.c_str(), false},
       {"puente-vigas", apertura.c_str(), denegado.c_str(), false},
       {"muros", apertura.c_str(), denegado.c_str(), false},
+      {"zevu", apertura.c_str(), denegado.c_str(), false},
       {"matricial-no-lineal", falta.c_str(), ilegible.c_str(), false},
       {"envolventes-no-lineal", falta.c_str(), ilegible.c_str(), false},
       {"desplazamientos-nudo", falta.c_str(), ilegible.c_str(), false},

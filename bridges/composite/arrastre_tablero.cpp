@@ -21,6 +21,7 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "section/ancho_eficaz.hpp"
 
 TablaFija<double, 1, kMaxVanosTablero> ArrastreVanoSuperior;
 TablaFija<double, 1, kMaxVanosTablero> ArrastreVanoInferior;
@@ -182,22 +183,29 @@ double longitud_eficaz_apoyo(int apoyo) {
   return 0.25 * (LongitudVano[apoyo - 1] + LongitudVano[apoyo]);
 }
 
+// Each coefficient is the deck's own law bounded by EN 1993-1-5 Table 3.1 for the same κ: the
+// law alone (ψ = 1 below κ = 0.05 at mid-span, the straight band from 0.02 to 0.05 at an interior
+// support) keeps more width than the code allows there.
 double coeficiente_arrastre_vano(double kappa) {
-  if (kappa < kKappaVanoEntero) return 1.0;
-  return 1.0 / (1.0 + 6.4 * kappa * kappa);
+  const double ley = kappa < kKappaVanoEntero ? 1.0 : 1.0 / (1.0 + 6.4 * kappa * kappa);
+  return std::min(ley, beta_ancho_eficaz_vano_en(kappa));
 }
 
 double coeficiente_arrastre_apoyo(double kappa) {
-  if (kappa <= kKappaApoyoEntero) return 1.0;
-  if (kappa < kKappaApoyoFormula)
-    return (kKappaApoyoFormula - kappa) * kPendienteApoyoBanda + kArrastreApoyoBanda;
-  return 1.0 / (1.0 + 6.0 * kappa + 1.6 * kappa * kappa);
+  double ley = 1.0;
+  if (kappa > kKappaApoyoEntero && kappa < kKappaApoyoFormula)
+    ley = (kKappaApoyoFormula - kappa) * kPendienteApoyoBanda + kArrastreApoyoBanda;
+  else if (kappa >= kKappaApoyoFormula)
+    ley = 1.0 / (1.0 + 6.0 * kappa + 1.6 * kappa * kappa);
+  return std::min(ley, beta_ancho_eficaz_apoyo_en(kappa));
 }
 
 double coeficiente_arrastre_apoyo_extremo(double longitud_eficaz, double ancho,
                                           double coeficiente_vano) {
-  return std::min(coeficiente_vano,
-                  (0.55 + 0.025 * longitud_eficaz / ancho) * coeficiente_vano);
+  const double ley =
+      std::min(coeficiente_vano, (0.55 + 0.025 * longitud_eficaz / ancho) * coeficiente_vano);
+  if (longitud_eficaz <= 0.0) return ley;
+  return std::min(ley, beta_ancho_eficaz_extremo_en(ancho / longitud_eficaz));
 }
 
 double coeficiente_arrastre_posicion(double x, double l, double apoyo_inicio, double centro_vano,
@@ -328,6 +336,10 @@ void aplica_arrastre_seccion(seccion_mixta& s, int vano, double& cota_losa, doub
       else if (p.clase >= 2 && p.clase <= 4)
         reduce_ancho_parte(p, inferior);
     } else {
+      // A profile's width is rebuilt from its count whenever its line is read again (the table's
+      // area times count/2): the count takes the width's factor, so that the effective-section
+      // files keep the reduction.
+      if (p.tipo == "PR") p.valor_adicional *= p.cota >= cota_losa ? inferior : superior;
       reduce_ancho_armadura(p, cota_losa, inferior, superior);
     }
   }

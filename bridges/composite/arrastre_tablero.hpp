@@ -13,6 +13,10 @@
 //              1/(1 + 6κ + 1.6κ²) for κ ≥ 0.05
 //   end        Le = 0.85·L of the end span; ψ = min(ψm, (0.55 + 0.025·Le/b)·ψm), ψm the
 //   support    mid-span coefficient of that span
+// Each ψ is then the smaller of that law's value and EN 1993-1-5 Table 3.1's β for the same κ and
+// zone (section/ancho_eficaz.hpp: β1 at mid-span, β2 at an interior support, β0 at an end support
+// with κ = b/Le of the support's own section): the laws above keep the whole width for
+// 0.02 < κ < 0.05 at mid-span and their straight band at an interior support lies above β2 there.
 // Along a span of length L, at x from its start: from the support value at x = 0 linearly to ψm
 // at L/4, ψm up to 0.75·L, then linearly to the next support's value at L.
 // Sections used: mid-span, the end of bar DivisionesVano div 2 + DivisionesVano mod 2; interior
@@ -79,7 +83,8 @@ extern TTablaRealesVano TorsionFinBarra;
 // Le (m) at mid-span of span `vano` and at support `apoyo` (1 .. NumeroVanos + 1).
 double longitud_eficaz_vano(int vano);
 double longitud_eficaz_apoyo(int apoyo);
-// ψ at mid-span, at an interior support, and at an end support (cap ψm) for κ = b/Le.
+// ψ at mid-span, at an interior support, and at an end support (cap ψm) for κ = b/Le, each
+// within EN 1993-1-5 Table 3.1's β for that κ and zone.
 double coeficiente_arrastre_vano(double kappa);
 double coeficiente_arrastre_apoyo(double kappa);
 double coeficiente_arrastre_apoyo_extremo(double longitud_eficaz, double ancho,
@@ -98,7 +103,9 @@ void calcula_arrastre_secciones();
 // cota_losa = its cota + e1); an "AE" plate of kind 0 wider than 0.05 of the span by `superior`,
 // of kinds 2 to 4 by `inferior`; "RP" and "PR" parts by `inferior` when their cota is not above
 // cota_losa's depth (cota ≥ cota_losa), by `superior` otherwise. cota_losa (cm) carries the last
-// top slab's bottom from one section to the next.
+// top slab's bottom from one section to the next. A "PR" part's profile count takes the factor of
+// its width, since a reader rebuilds the width from the count and the profile table: its .MIX
+// line so carries the reduction.
 void aplica_arrastre_seccion(seccion_mixta& seccion, int vano, double& cota_losa, double inferior,
                              double superior);
 // Top slab: inner width to the web centre and cantilever scaled by ψ about the web centre (the

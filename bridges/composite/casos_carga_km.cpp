@@ -18,6 +18,7 @@
 #include "common/cpa_generales.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "section/pilas_secciones_tipo.hpp"
 
 namespace {
@@ -75,8 +76,8 @@ void lee_areas_losas_km(int puntos, std::vector<double>& superior, std::vector<d
            convierte_real(campos[3], inferior[k]);
     }
     if (!ok)
-      detiene_con_mensaje("El archivo " + nombre + " no tiene el área de las losas del punto " +
-                          std::to_string(k));
+      detiene_con_mensaje("El archivo " + ruta_pantalla(nombre) +
+                          " no tiene el área de las losas del punto " + std::to_string(k));
   }
   f.cierra();
 }
@@ -102,7 +103,8 @@ void escribe_hipotesis_peso_propio(const std::string& carpeta, int /*fase*/, int
   auto anchos = std::make_unique<TAnchosTablero>();
   lee_anchos_tablero_re1(*anchos);
   double peso_rigidizadores = 0.0;
-  lee_peso_rigidizadores(ArchivoDatos, "zir.log", peso_rigidizadores);
+  // The pre-process's own reading has traced a missing block already.
+  lee_peso_rigidizadores(ArchivoDatos, "", peso_rigidizadores);
 
   auto q = [&](int k) { return -(peso_rigidizadores + 150.0) * (*anchos)[k - 1] / 1000.0; };
   auto carga = [](double a, double b, int barra) {
@@ -185,10 +187,25 @@ void escribe_hipotesis_frenado(const std::string& carpeta, int caso, double fuer
   Lineas l = {"", "L 'frenado F_fr = " + fijo_casos_km(fuerza, 2) + " t'", "", "/ frenado ", "",
               "S K L X L " + fijo_casos_km(q, 3) + " S  1 - " + std::to_string(barras)};
 
+  // The eccentricities come from a section file that the user provides: no step of this program
+  // writes it. Without it the braking acts without its moments, and the user is told.
   const std::string nombre = BaseObra + (geometria_rej ? ".rej" : ".res");
   TArchivoTexto f;
-  abre_lectura_zir(f, nombre);
-  cabecera("**CARACT_GEOM", f, "RUD.LOG");
+  bool encontrado = false;
+  if (existe_archivo_zir(nombre)) {
+    abre_lectura_zir(f, nombre);
+    cabecera_opcional("**CARACT_GEOM", f, encontrado);
+  }
+  if (!encontrado) {
+    if (f.abierto()) f.cierra();
+    muestra_mensaje_agrupado(kFrenadoSinExcentricidad,
+                             kFrenadoSinExcentricidad + ruta_pantalla(nombre) +
+                                 " (ningún paso del programa escribe este archivo).");
+    l.push_back("");
+    l.push_back("E");
+    escribe_caso(carpeta, caso, l);
+    return;
+  }
   for (int b = 1; b <= barras; ++b) {
     int n = 0;
     TCampos campos;
@@ -200,7 +217,7 @@ void escribe_hipotesis_frenado(const std::string& carpeta, int caso, double fuer
     }
     if (!ok)
       detiene_con_mensaje("Error al leer la excentricidad de la barra " + std::to_string(b) +
-                          " en **CARACT_GEOM de " + nombre);
+                          " en **CARACT_GEOM de " + ruta_pantalla(nombre));
     l.push_back("S M L Y L " + fijo_casos_km(std::fabs(e) * q, 3) + " S  " + std::to_string(b));
   }
   f.cierra();
@@ -233,7 +250,7 @@ void escribe_hipotesis_viento_longitudinal(const std::string& carpeta, int caso)
         }
         if (!ok)
           detiene_con_mensaje("Error al leer el canto de la barra " + std::to_string(b) +
-                              " en " + nombre);
+                              " en " + ruta_pantalla(nombre));
       }
     }
     f.cierra();

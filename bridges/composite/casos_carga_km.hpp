@@ -48,10 +48,19 @@ void escribe_hipotesis_dummy(const std::string& carpeta);
 void escribe_hipotesis_teflones(int n, const std::string& carpeta, int caso);
 // Braking with the force F (t): the distributed longitudinal load and the moments of its
 // eccentricities, read under "**CARACT_GEOM" of BaseObra + ".rej" when `geometria_rej` (the
-// geometry check box of the results window) else ".res".
+// geometry check box of the results window) else ".res": per bar one line whose fifth field is
+// the eccentricity (m). That file is the user's (no step of this program writes it): when it or
+// its block is missing the case holds the distributed load alone, and the message
+// kFrenadoSinExcentricidad + the file + " (ningún paso del programa escribe este archivo)." is
+// shown (once a run, AvisosAgrupados). A line of the block that does not read stops the case.
+inline constexpr const char* kFrenadoSinExcentricidad =
+    "Frenado sin los momentos de su excentricidad: falta **CARACT_GEOM en ";
 void escribe_hipotesis_frenado(const std::string& carpeta, int caso, double fuerza,
                                bool geometria_rej = false);
-// Longitudinal wind on piers and deck; the deck depth of each bar end from BaseObra + ".Canto".
+// Longitudinal wind on piers and deck; the deck depth of each bar end from BaseObra + ".Canto",
+// which the effective-section step of the same pre-process writes before the frame models
+// (calcula_secciones_eficaces_zevu, arrastre_tablero.hpp): after "[CANTOS m]" the start line and
+// the end line of every bar, each end taking its own depth. A file or line missing stops the case.
 void escribe_hipotesis_viento_longitudinal(const std::string& carpeta, int caso);
 // Transverse wind on deck and piers (the piers' line takes the first pier's dimensions).
 void escribe_hipotesis_viento_transversal(const std::string& carpeta, int caso);

@@ -3,6 +3,7 @@
 
 #include "bridges/composite/dibujo_escala.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
@@ -134,13 +135,14 @@ ui::TColor color_parte_mixta(const parte_mixta& parte) {
 void dibuja_contorno_parte_mixta(const parte_mixta& p, double rango_x, double rango_y,
                                  ui::Image& imagen) {
   const double xo = p.desplazamiento, yo = p.cota;
+  // Vertices as (x, depth); the depth goes down the image.
   auto lados = [&](std::initializer_list<std::pair<double, double>> vertices) {
     const auto* v = vertices.begin();
     const std::size_t n = vertices.size();
     for (std::size_t k = 0; k < n; ++k) {
       const auto& a = v[k];
       const auto& b = v[(k + 1) % n];
-      dibuja_linea_escala(imagen, a.first, a.second, b.first, b.second, rango_x, rango_y);
+      dibuja_linea_escala(imagen, a.first, -a.second, b.first, -b.second, rango_x, rango_y);
     }
   };
   if (p.tipo == "HO") {
@@ -158,6 +160,40 @@ void dibuja_contorno_parte_mixta(const parte_mixta& p, double rango_x, double ra
   lados({{xo, yo}, {xo + w, yo}, {xo + w - h * s, yo + h}, {xo - h * s, yo + h}});
 }
 
+void dibuja_parte_seccion_mixta(const seccion_mixta& seccion, int i, double rango_x,
+                                double rango_y, ui::Image& imagen) {
+  const parte_mixta& capa = seccion.partes[i];
+  if (!es_capa_armadura(capa)) {
+    dibuja_contorno_parte_mixta(capa, rango_x, rango_y, imagen);
+    return;
+  }
+  const double y = capa.cota;
+  double x1 = 0.0, x2 = 0.0;
+  bool con_hormigon = false, con_otras = false;
+  for (int j = 1; j <= seccion.n_partes; ++j) {
+    if (j == i || !parte_mixta_dibujada(seccion, j)) continue;
+    const parte_mixta& p = seccion.partes[j];
+    if (es_capa_armadura(p)) continue;
+    if (p.tipo == "HO" && y >= p.cota && y <= p.cota + std::max({p.e1, p.e2, p.e3})) {
+      const double margen = 0.02 * p.b1;
+      x1 = p.desplazamiento + margen;
+      x2 = p.desplazamiento + p.b1 - margen;
+      con_hormigon = true;
+      break;
+    }
+    const double a = std::min(p.desplazamiento, p.desplazamiento + p.ancho);
+    const double b = std::max(p.desplazamiento, p.desplazamiento + p.ancho);
+    x1 = con_otras ? std::min(x1, a) : a;
+    x2 = con_otras ? std::max(x2, b) : b;
+    con_otras = true;
+  }
+  if (!con_hormigon && !con_otras) {
+    x1 = capa.desplazamiento;
+    x2 = capa.desplazamiento + capa.ancho;
+  }
+  dibuja_linea_escala(imagen, x1, -y, x2, -y, rango_x, rango_y);
+}
+
 void dibuja_seccion_mixta_propiedades(const seccion_mixta& seccion, ui::Image& imagen, double ux,
                                       double uy, ui::Canvas* lienzo_colores) {
   ui::Canvas& lienzo = *imagen.Canvas();
@@ -166,25 +202,29 @@ void dibuja_seccion_mixta_propiedades(const seccion_mixta& seccion, ui::Image& i
   calcula_extension_seccion_mixta(seccion, cota_minima, cota_maxima, ancho_maximo);
   double rango_x = 0.0, rango_y = 0.0, relacion = 0.0;
   calcula_escala_imagen(DesplazamientoX, DesplazamientoY, rango_x, -ancho_maximo / 2.0,
-                        -cota_maxima / 2.0, 1.1 * ancho_maximo, 1.1 * cota_maxima, rango_y,
+                        -1.5 * cota_maxima, 1.1 * ancho_maximo, 0.1 * cota_maxima, rango_y,
                         relacion, imagen);
   for (int i = 1; i <= seccion.n_partes; ++i) {
     if (!parte_mixta_dibujada(seccion, i)) continue;
     colorea_lapiz(lienzo_colores, color_parte_mixta(seccion.partes[i]));
-    dibuja_contorno_parte_mixta(seccion.partes[i], rango_x, rango_y, imagen);
+    dibuja_parte_seccion_mixta(seccion, i, rango_x, rango_y, imagen);
   }
   colorea_lapiz(lienzo_colores, ui::clWhite);
 
-  const int x = pixel_seccion_mixta(ux / 8.0);
-  lienzo.TextOut(x, pixel_seccion_mixta(0.1 * uy), kTituloCaracteristicasMixta);
-  lienzo.TextOut(x, pixel_seccion_mixta(2.0 * uy),
-                 texto_propiedad_mixta("xgr: ", seccion.cdg / 100.0, " m"));
-  lienzo.TextOut(x, pixel_seccion_mixta(3.0 * uy),
-                 texto_propiedad_mixta(" Ar: ", seccion.area / 10000.0, " m2"));
-  lienzo.TextOut(x, pixel_seccion_mixta(4.0 * uy),
-                 texto_propiedad_mixta(" Iy: ", seccion.inercia_y / 1000000.0, " E-02 m4"));
-  lienzo.TextOut(x, pixel_seccion_mixta(5.0 * uy),
-                 texto_propiedad_mixta(" Iz: ", seccion.inercia_z / 1000000.0, " E-02 m4"));
-  lienzo.TextOut(x, pixel_seccion_mixta(6.0 * uy),
-                 texto_propiedad_mixta(" It: ", seccion.inercia_torsion / 1000000.0, " E-02 m4"));
+  escribe_propiedades_seccion_mixta(lienzo, seccion, pixel_seccion_mixta(ux / 8.0),
+                                    pixel_seccion_mixta(0.1 * uy), 2.0 * uy, uy);
+}
+
+void escribe_propiedades_seccion_mixta(ui::Canvas& lienzo, const seccion_mixta& seccion,
+                                       int columna, int fila_titulo, double fila_primera,
+                                       double paso) {
+  const std::string textos[5] = {
+      texto_propiedad_mixta("xgr: ", seccion.cdg / 100.0, " m"),
+      texto_propiedad_mixta(" Ar: ", seccion.area / 10000.0, " m2"),
+      texto_propiedad_mixta(" Iy: ", seccion.inercia_y / 1000000.0, " E-02 m4"),
+      texto_propiedad_mixta(" Iz: ", seccion.inercia_z / 1000000.0, " E-02 m4"),
+      texto_propiedad_mixta(" It: ", seccion.inercia_torsion / 1000000.0, " E-02 m4")};
+  lienzo.TextOut(columna, fila_titulo, kTituloCaracteristicasMixta);
+  for (int k = 0; k < 5; ++k)
+    lienzo.TextOut(columna, pixel_seccion_mixta(fila_primera + k * paso), textos[k]);
 }

@@ -80,21 +80,40 @@ ui::TColor color_parte_mixta(const parte_mixta& parte);
 // (xo, yo), (xo + b1, yo), (xo + b1, yo + h3), (xo + b3 + b4, yo + h1), (xo + b3, yo + h1),
 // (xo + b2, yo + h2), (xo, yo + h2); any other part the parallelogram (xo, yo), (xo + w, yo),
 // (xo + w − h·s, yo + h), (xo − h·s, yo + h), w the horizontal width, h the vertical extent and
-// s = tan(angle). A depth is taken as the model y, which the mapping draws higher the larger it
-// is: the section shows with its top fibre lowest.
+// s = tan(angle). A depth d is drawn at the model y = −d, so the section stands upright: its top
+// fibre highest, the deeper parts below it.
 void dibuja_contorno_parte_mixta(const parte_mixta& parte, double rango_x, double rango_y,
                                  ui::Image& imagen);
 
-// Draws the outline of every part drawn scaled into `imagen` and writes the six property texts
-// beside it, at column ux/8: "Carac. mecánicas" (row 0.1·uy), then "xgr: " yG/100 " m",
-// " Ar: " A/10000 " m2", " Iy: " I/1e6 " E-02 m4", " Iz: " Iz/1e6 " E-02 m4" and
+// Part i of a section drawn: a reinforcement layer ("RP", es_capa_armadura) as a line at its own
+// level across the concrete part that holds that depth (inset by 2 % of that part's top width at
+// each end), or across the outlines of the other parts drawn when no concrete part holds it; any
+// other part as its outline (dibuja_contorno_parte_mixta). A layer's bar area and bar count are
+// no width and no depth: drawn as its outline, it showed as a band as deep as its number of bars.
+void dibuja_parte_seccion_mixta(const seccion_mixta& seccion, int i, double rango_x,
+                                double rango_y, ui::Image& imagen);
+
+// The six property texts of a section on a canvas, at column `columna`: "Carac. mecánicas" on
+// row `fila_titulo`, then "xgr: " yG/100 " m", " Ar: " A/10000 " m2", " Iy: " I/1e6 " E-02 m4",
+// " Iz: " Iz/1e6 " E-02 m4" and " It: " It/1e6 " E-02 m4" on the rows fila_primera + k·paso
+// (k = 0 .. 4, pixels, each the nearest integer), each number in 5 characters with 3 decimals and
+// each text cut at kLargoTextoPropiedad. They take the canvas's current font.
+void escribe_propiedades_seccion_mixta(ui::Canvas& lienzo, const seccion_mixta& seccion,
+                                       int columna, int fila_titulo, double fila_primera,
+                                       double paso);
+
+// Draws every part drawn (dibuja_parte_seccion_mixta) scaled into `imagen` and writes the six
+// property texts beside it, at column ux/8: "Carac. mecánicas" (row 0.1·uy), then "xgr: " yG/100
+// " m", " Ar: " A/10000 " m2", " Iy: " I/1e6 " E-02 m4", " Iz: " Iz/1e6 " E-02 m4" and
 // " It: " It/1e6 " E-02 m4" on rows 2·uy to 6·uy, each number in 5 characters with 3 decimals
 // (ux, uy: the layout units of the window, pixels). The model window is xmin = −Wmax/2,
-// ymin = −ymax/2, xmax = 1.1·Wmax, ymax = 1.1·ymax (section extent), so a section centred on
-// x = 0 fills the columns up to 62.5 % of the image and the rows from 6.25 % (depth ymax) to
-// 68.75 % (depth 0); the aspect is not kept. With `lienzo_colores`, its pen takes each part's
-// colour (color_parte_mixta, solid) before the outline and ends white; without it the outlines
-// take the image's own pen. The texts are written with the image's current font.
+// ymin = −1.5·ymax, xmax = 1.1·Wmax, ymax = 0.1·ymax (section extent, depths drawn at −depth),
+// so a section centred on x = 0 fills the columns up to 62.5 % of the image and the rows from
+// 6.25 % (depth 0) to 68.75 % (depth ymax); the aspect is not kept. (Taken with the depth as the
+// model y, ymin = −ymax/2 and ymax = 1.1·ymax, the same rows showed the section upside down.)
+// With `lienzo_colores`, its pen takes each part's colour (color_parte_mixta, solid) before the
+// outline and ends white; without it the outlines take the image's own pen. The texts are written
+// with the image's current font.
 void dibuja_seccion_mixta_propiedades(const seccion_mixta& seccion, ui::Image& imagen, double ux,
                                       double uy, ui::Canvas* lienzo_colores);
 

@@ -10,9 +10,11 @@
 #include "bridges/composite/ordenes_km.hpp"
 #include "bridges/composite/resultados_km.hpp"
 #include "common/archivos.hpp"
+#include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 
 double SegundoValorTensionesTangenciales = 0.0;
@@ -114,9 +116,16 @@ std::string sufijo_conjunto(const std::string& carpeta) {
 
 std::string nombre_kmr(int numero) { return numero == 0 ? "kmr" : "kmr" + ent_envolventes(numero); }
 
+// The trace of a file is written when it has something to say; an empty one is not left, nor
+// the one of an earlier run.
 void escribe_traza(const std::string& carpeta, int numero, const std::vector<std::string>& lineas) {
-  escribe_archivo_completo(CarpetaProyecto + sufijo_conjunto(carpeta) + nombre_kmr(numero) + ".crt",
-                           lineas);
+  const std::string nombre =
+      CarpetaProyecto + sufijo_conjunto(carpeta) + nombre_kmr(numero) + ".crt";
+  if (lineas.empty()) {
+    borra_fichero(nombre);
+    return;
+  }
+  escribe_archivo_completo(nombre, lineas);
 }
 
 // Which of the two file kinds is written; the layouts differ in their prefixes and items.
@@ -509,6 +518,15 @@ void escribe_envolvente_km(int numero, const std::string& carpeta, const std::st
     }
     f.escribe_linea();
     f.escribe_linea("E");
+    // An envelope of alternatives that all include the seismic action of a job that does not
+    // consider it combines nothing: the frame program would run it empty.
+    if (alternativas > 0 && !alguna)
+      muestra_mensaje_agrupado(
+          kEnvolventeSinAlternativas,
+          kEnvolventeSinAlternativas + codigo + " (" +
+              ruta_pantalla(carpeta + "\\" + nombre_kmr(numero) + ".inp") +
+              "): todas sus combinaciones incluyen el sismo y la obra no lo considera "
+              "(**CONSIDERA_SISMO).");
   });
   escribe_traza(carpeta, numero, traza);
 }

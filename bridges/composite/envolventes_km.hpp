@@ -15,7 +15,13 @@
 // CarpetaProyecto + <set> + "kmr" + N + ".crt", where <set> is the set's own part of the folder's
 // name: its last component without its extension and without a leading NombreObra ("TAB", "PL",
 // "S2", "svf", ...), so that the traces of different sets never replace one another. Both files
-// are written whole (escribe_archivo_km): a failure removes the half-written file.
+// are written whole (escribe_archivo_km): a failure removes the half-written file. A trace with no
+// line (no hypothesis met) is not written, and one an earlier run left under its name is removed.
+//
+// An envelope whose alternatives all include the seismic hypothesis, in a job that does not
+// consider the seismic action, is written without alternatives and says so, once for all such
+// envelopes of a run (AvisosAgrupados): kEnvolventeSinAlternativas, its code, its file and
+// "): todas sus combinaciones incluyen el sismo y la obra no lo considera (**CONSIDERA_SISMO)."
 //
 // Bar numbers: deck bars 1 .. n·d, skew bars 2001 and 2002, link bar 1000 + i of support i and
 // shaft bars 10000 + 10·i + s, s = 1 .. the shafts of the section type of the pier's first
@@ -29,6 +35,8 @@
 #include "common/tabla.hpp"
 
 class SalidaEstado;
+
+inline constexpr const char* kEnvolventeSinAlternativas = "Envolvente sin alternativas: ";
 
 // A selection or list-code vector: entry k = 1 .. 12. Entries 1 to 6 stand for N, VY, VZ, MX, MY,
 // MZ; 7 to 12 are 0. Selection: 1 keeps the component. List code: the bar list of the component,

@@ -118,7 +118,8 @@ void escribe_seccion_mix(const seccion_mixta& s, TArchivoTexto& f) {
     const parte_mixta& p = s.partes[i];
     if (p.tipo != "RP") continue;
     const double x0 = p.desplazamiento;
-    const double y = -(p.altura / 2.0 + p.cota);
+    // The bars lie at their level yo; their count is no depth (-(h/2 + yo) would move them).
+    const double y = -p.cota;
     f.escribe_linea("L " + fijo(x0, 3, 10) + fijo(y, 3, 10) + fijo(x0 + p.ancho, 3, 10) +
                     fijo(y, 3, 10) + fijo(2.0 * p.ancho * p.altura, 3, 10) + " M 'AEH" +
                     tres_cifras(p.resistencia / 10.0 - 10.0) + "'");
@@ -167,6 +168,7 @@ void escribe_hormigon_vasmo(TArchivoTexto& f, const parte_mixta& p, double tiemp
 void escribe_acero_vasmo(TArchivoTexto& f, const parte_mixta& p, double p1, double p2, double p3,
                          double p4) {
   const double z = p.cota >= p4 ? p2 + 1.0 : (NumeroFasesMetalicas + 1) * 0.25 - p1 + 1.0 + p3;
-  f.escribe_linea(fijo(z, 2, 3) + " " + fijo(p.cota + p.altura / 2.0, 2, 7) + " " +
+  // y: the layer's own level yo (yo + h/2 would take its bar count as a depth).
+  f.escribe_linea(fijo(z, 2, 3) + " " + fijo(p.cota, 2, 7) + " " +
                   fijo(2.0 * p.altura * p.ancho, 2, 7));
 }

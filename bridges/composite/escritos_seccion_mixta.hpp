@@ -23,7 +23,8 @@
 //          (x0 + b1, -yo - e3) (x0 + b3 + b4, -yo - e1) (x0 + b3, -yo - e1) (x0 + b2, -yo - e2)
 //          (x0, -yo - e2)
 //   * B 'B1'
-//   per "RP" layer: "L " x0, -(h/2 + yo), x0 + wh, -(h/2 + yo), 2·wh·h (each (10, 3)), then
+//   per "RP" layer (its bars at their level yo): "L " x0, -yo, x0 + wh, -yo, 2·wh·h (each (10, 3)),
+//   then
 //   " M 'AEH" + the first 3 digits of trunc(fyk/10 - 10) + "'"
 //   *
 // (x0: the part's desplazamiento; wh: its ancho; h: its altura.)
@@ -74,6 +75,7 @@ void escribe_rectangulo_vasmo(TArchivoTexto& f, const parte_mixta& parte, double
 // A part whose depths fit no row writes nothing.
 void escribe_hormigon_vasmo(TArchivoTexto& f, const parte_mixta& parte, double tiempo);
 // A reinforcement layer: z = p2 + 1 when its cota is not less than p4, else
-// (NumeroFasesMetalicas + 1)·0.25 - p1 + 1 + p3; y = cota + altura/2; A = 2·altura·ancho.
+// (NumeroFasesMetalicas + 1)·0.25 - p1 + 1 + p3; y = cota (the layer's level);
+// A = 2·altura·ancho.
 void escribe_acero_vasmo(TArchivoTexto& f, const parte_mixta& parte, double p1, double p2,
                          double p3, double p4);

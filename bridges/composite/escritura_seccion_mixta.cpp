@@ -25,9 +25,18 @@ std::string campo_fijo(double x, int decimales, int ancho) {
 }
 std::string entero(int n, int ancho) { return separado(alinea_derecha(entero_a_texto(n), ancho)); }
 
-// One-digit mantissa, one decimal, four exponent digits; a blank where a sign would stand.
+// One-digit mantissa, one decimal, four exponent digits; a blank where a sign would stand. A value
+// that form does not hold (a profile count reduced by shear lag) gets the mantissa digits it
+// needs to read back as it is.
 std::string exponente_corto(double x) {
-  const std::string t = formatea_exponente(x, 2, 4);
+  constexpr int kCifrasCortas = 2;
+  constexpr int kCifrasDouble = 17;
+  std::string t = formatea_exponente(x, kCifrasCortas, 4);
+  for (int cifras = kCifrasCortas + 1; cifras <= kCifrasDouble; ++cifras) {
+    double leido = 0.0;
+    if (convierte_real(t, leido) && leido == x) break;
+    t = formatea_exponente(x, cifras, 4);
+  }
   return x < 0.0 ? t : " " + t;
 }
 

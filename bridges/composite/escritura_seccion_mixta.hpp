@@ -19,9 +19,10 @@
 //         multiplies by count/2.
 //   "HO"  1 b1 b2 b3 b4 h1 h2 h3 yo xo, each (7, 1)
 //   "RP"  3 bar_area (7, 2), number_of_bars yo xo, each (7, 1)
-//   "PR"  0 kind (width 4), profile count (one-digit mantissa exponent form, " 2.0E+0000"),
-//         three blanks and the profile name (the name it was read with; "HEB300" when the part
-//         has none)
+//   "PR"  0 kind (width 4), profile count (one-digit mantissa exponent form, " 2.0E+0000"; a
+//         count that form does not hold, as one reduced by shear lag, with the mantissa digits
+//         it needs to read back equal, " 1.746E+0000"), three blanks and the profile name (the
+//         name it was read with; "HEB300" when the part has none)
 // Every part line, whatever its kind, is complete and ends with a line end. A number that fills
 // its width gets one blank before it, so that no two fields run together.
 //

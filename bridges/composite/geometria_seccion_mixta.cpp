@@ -15,7 +15,8 @@ void calcula_extension_seccion_mixta(const seccion_mixta& seccion, double& cota_
   for (int i = 1; i <= seccion.n_partes; ++i) {
     const parte_mixta& p = seccion.partes[i];
     cota_minima = std::min(cota_minima, p.cota);
-    cota_maxima = std::max(cota_maxima, p.cota + p.altura);
+    // A bar layer reaches its own level only: its height is a bar count (fondo_parte_mixta).
+    cota_maxima = std::max(cota_maxima, fondo_parte_mixta(p));
     ancho_maximo = std::max(ancho_maximo, p.ancho);
   }
 }

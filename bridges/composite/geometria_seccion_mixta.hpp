@@ -4,7 +4,8 @@
 #include "bridges/composite/seccion_mixta.hpp"
 
 // Extent of the section over every part, "PR" too (cm): the least yo (from 100000), the greatest
-// yo + h (from 0), the greatest horizontal width (from 0).
+// yo + h (from 0; a reinforcement layer counts with its yo, its h being a bar count), the
+// greatest horizontal width (from 0).
 void calcula_extension_seccion_mixta(const seccion_mixta& seccion, double& cota_minima,
                                      double& cota_maxima, double& ancho_maximo);
 

@@ -2,6 +2,7 @@
 
 #include "bridges/composite/lectura_seccion_calculo.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -14,6 +15,8 @@
 #include "common/cp1252.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/tabla.hpp"
 
@@ -128,6 +131,12 @@ void lee_armadura_calculo(parte_mixta& p, TArchivoTexto& f) {
 
 }  // namespace
 
+std::string mensaje_falta_acero_estructural(const std::string& archivo) {
+  return std::string(kBloqueMateriales) + " de " + ruta_pantalla(archivo) +
+         " no da el acero estructural: su quinta línea ha de tener fy, γ y E (kg/cm2), tras las "
+         "cuatro del tablero.";
+}
+
 void lee_caracteristicas_materiales_posproceso(double& fy_acero, double& gamma_acero,
                                                double& modulo_acero) {
   if (SalidaEstado* barra = salida_estado_principal())
@@ -136,10 +145,17 @@ void lee_caracteristicas_materiales_posproceso(double& fy_acero, double& gamma_a
   lee_caracteristicas_materiales_tablero(nullptr);
   lee_bloque_tablero(ArchivoDatos, kBloqueMateriales, [&](TArchivoTexto& f) {
     f.salta_lineas(4);
-    fy_acero = f.lee_real();
-    gamma_acero = f.lee_real();
-    modulo_acero = f.lee_real();
-    f.salta_linea();
+    // The fifth line, the structural steel: a job whose block has only the deck's four lines (or
+    // another block's head here) is told what is missing, once, rather than a read error.
+    std::string linea = f.lee_linea();
+    std::replace(linea.begin(), linea.end(), '\t', ' ');
+    int n = 0;
+    TCampos campos;
+    separa_campos(linea, ' ', n, campos);
+    const bool acero = n >= 3 && convierte_real(campos[1], fy_acero) &&
+                       convierte_real(campos[2], gamma_acero) &&
+                       convierte_real(campos[3], modulo_acero);
+    if (!acero) detiene_con_mensaje(mensaje_falta_acero_estructural(ArchivoDatos));
     f.salta_linea();
     std::string campo;
     primer_campo(f.lee_linea(), campo);

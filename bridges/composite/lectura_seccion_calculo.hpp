@@ -54,6 +54,11 @@ extern double FckHormigon2;
 // Reads **CARACTERISTICAS_MATERIALES of ArchivoDatos: the four deck lines into their globals, the
 // fifth into fy, gamma and modulus (the callers pass FyAcero, GammaAcero, ModuloAcero), skips the
 // sixth and takes FckHormigon2 from the seventh. Status "Lectura caracteristicas materiales...".
+// A fifth line without those three numbers (a block of the deck's four lines only) halts with
+// mensaje_falta_acero_estructural.
+// "**CARACTERISTICAS_MATERIALES de <archivo> no da el acero estructural: …" (the file as the
+// user reads it).
+std::string mensaje_falta_acero_estructural(const std::string& archivo);
 void lee_caracteristicas_materiales_posproceso(double& fy_acero, double& gamma_acero,
                                                double& modulo_acero);
 // Reads one section from `f`, positioned on its part-count line: first the materials

@@ -2,6 +2,8 @@
 
 #include "bridges/composite/modelo_tablero.hpp"
 
+#include "bridges/composite/proceso_constructivo.hpp"
+
 int NumeroVanos = 0;
 int DivisionesVano = 0;
 int NumeroBarrasTablero = 0;
@@ -169,4 +171,5 @@ void reinicia_modelo_tablero() {
   EdadesVigas = {};
   FaseBarra = {};
   NumeroFasesMetalicas = 0;
+  reinicia_proceso_constructivo();
 }

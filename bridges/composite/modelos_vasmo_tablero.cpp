@@ -3,7 +3,6 @@
 
 #include "bridges/composite/modelos_vasmo_tablero.hpp"
 
-#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -28,8 +27,6 @@ namespace {
 constexpr double kCotaSuperiorModelo = 100.0;
 // Removal time of the bars, never reached.
 constexpr double kTiempoRetiradaBarra = 1e10;
-// Two slab dates closer than this are the same phase (days).
-constexpr double kToleranciaFechaLosa = 1e-5;
 // The smallest activation time starts above any time of the process.
 constexpr double kTiempoInicialApoyoFijo = 1000000.0;
 
@@ -154,15 +151,15 @@ void escribe_archivo_hipotesis(bool fisurado, int hipotesis, const std::string& 
 // Hundredths of a time, the resolution at which steel-phase times are compared.
 long long centesimas(double t) { return redondea_par(t * 100.0); }
 
-void escribe_hipotesis_losa(int fase, int hipotesis, bool fisurado, double tiempo,
-                            const TablaFija<double, 1, kMaxBarrasProceso>& fechas,
+// The bars of a slab phase are those whose first deck bar that phase casts. (Taken by the date,
+// a first deck bar's date within 1e-5 of the phase's, two phases cast on the same day each
+// loaded the bars of both.)
+void escribe_hipotesis_losa(int fase, int hipotesis, bool fisurado,
+                            const TablaFija<int, 1, kMaxBarrasProceso>& fases,
                             const std::string& titulo, const std::string& tipo) {
   escribe_archivo_hipotesis(fisurado, hipotesis, "Fase " + entero_a_texto(fase) + titulo,
-                            kEtiquetaBarrasLosas,
-                            [&](int b) {
-                              return std::fabs(fechas[2 * b - 1] - tiempo) <= kToleranciaFechaLosa
-                                         ? tipo
-                                         : std::string();
+                            kEtiquetaBarrasLosas, [&](int b) {
+                              return fases[2 * b - 1] == fase ? tipo : std::string();
                             });
 }
 
@@ -288,9 +285,12 @@ void escribe_hipotesis_acero_vasmo(bool fisurado) {
     escribe_archivo_hipotesis(
         fisurado, k, "Fase " + entero_a_texto(k) + "  de la estructura met\u00A0lica",
         kEtiquetaBarrasAcero, [&](int b) {
-          // A bar is loaded in the phase that erects both of its deck bars.
-          const bool en_fase = centesimas(TiempoFaseMetalica[2 * b - 1]) == codigo &&
-                               centesimas(TiempoFaseMetalica[2 * b]) == codigo;
+          // A bar takes its self-weight in the phase that activates it, that of its first deck
+          // bar (the structure file's activation time), so every bar is loaded once, when it
+          // enters the model. (Listing only the bars whose two deck bars both carry the phase's
+          // code left weightless a bar split between two phases by a block starting on an even
+          // deck bar.)
+          const bool en_fase = centesimas(TiempoFaseMetalica[2 * b - 1]) == codigo;
           return en_fase ? std::string("1\t\tCarga tipo:Peso propio del caj¢n met\u00A0lico")
                          : std::string();
         });
@@ -298,14 +298,15 @@ void escribe_hipotesis_acero_vasmo(bool fisurado) {
 }
 
 void escribe_hipotesis_losa_inferior_vasmo(int /*elementos*/, int fase, bool fisurado,
-                                           double tiempo) {
-  escribe_hipotesis_losa(fase, NumeroFasesMetalicas + fase, fisurado, tiempo, FechaLosaInferior,
+                                           double /*tiempo*/) {
+  escribe_hipotesis_losa(fase, NumeroFasesMetalicas + fase, fisurado, FaseLosaInferiorBarra,
                          "  de la losa inferior", "2\t\tCarga tipo:Peso propio de losa inferior");
 }
 
-void escribe_hipotesis_tablero_vasmo(int /*elementos*/, int fase, bool fisurado, double tiempo) {
+void escribe_hipotesis_tablero_vasmo(int /*elementos*/, int fase, bool fisurado,
+                                     double /*tiempo*/) {
   escribe_hipotesis_losa(fase, NumeroFasesMetalicas + NumeroFasesLosaInferior + fase, fisurado,
-                         tiempo, FechaLosaTablero, "  del tablero",
+                         FaseTableroBarra, "  del tablero",
                          "3\t\tCarga tipo:Peso propio del tablero");
 }
 

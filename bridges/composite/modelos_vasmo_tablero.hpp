@@ -63,11 +63,14 @@ void escribe_estructura_vasmo_zevu(bool fisurado);
 void comprueba_carga_muerta_uniforme(bool& uniforme, double& valor);
 // Dead load of span s (t/m) with the mean width of its setting-out points (s − 1)·D + 1 .. s·D.
 double carga_muerta_vano(int s);
-// Hypotheses 1 .. S: the Vasmo bars whose two deck bars are erected in phase k, with type 1.
+// Hypotheses 1 .. S: the Vasmo bars activated in phase k (their first deck bar erected in it),
+// with type 1. A bar whose second deck bar goes up in another phase (a block starting on an even
+// deck bar) is thus loaded once, with its activation; the count line gives the bars listed.
 void escribe_hipotesis_acero_vasmo(bool fisurado);
-// Hypothesis S + fase: the Vasmo bars whose first deck bar's bottom slab is cast at `tiempo`,
-// with type 2. `elementos`, the deck bars the phase casts, is only passed on by the reader; the
-// count line gives the bars listed.
+// Hypothesis S + fase: the Vasmo bars whose first deck bar's bottom slab is cast in phase `fase`
+// (FaseLosaInferiorBarra), with type 2; a phase cast on the same day as another loads its own
+// bars only. `elementos`, the deck bars the phase casts, and `tiempo`, its date, are only passed
+// on by the reader; the count line gives the bars listed.
 void escribe_hipotesis_losa_inferior_vasmo(int elementos, int fase, bool fisurado, double tiempo);
 // Hypothesis S + B + fase: the same for the deck slab, type 3.
 void escribe_hipotesis_tablero_vasmo(int elementos, int fase, bool fisurado, double tiempo);

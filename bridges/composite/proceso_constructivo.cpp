@@ -16,6 +16,8 @@
 TablaFija<double, 1, kMaxBarrasProceso> TiempoFaseMetalica;
 TablaFija<double, 1, kMaxBarrasProceso> FechaLosaInferior;
 TablaFija<double, 1, kMaxBarrasProceso> FechaLosaTablero;
+TablaFija<int, 1, kMaxBarrasProceso> FaseLosaInferiorBarra;
+TablaFija<int, 1, kMaxBarrasProceso> FaseTableroBarra;
 TablaFija<double, 1, kMaxFasesProceso> FechasFaseLosaInferior;
 TablaFija<double, 1, kMaxFasesProceso> FechasFaseTablero;
 int NumeroFasesLosaInferior = 0;
@@ -57,6 +59,16 @@ int lee_bloques_fase(TArchivoTexto& f, Marca marca) {
 
 }  // namespace
 
+void reinicia_proceso_constructivo() {
+  for (int k = 1; k <= kMaxBarrasProceso; ++k) {
+    TiempoFaseMetalica[k] = FechaLosaInferior[k] = FechaLosaTablero[k] = kSinFaseProceso;
+    FaseLosaInferiorBarra[k] = FaseTableroBarra[k] = 0;
+  }
+  FechasFaseLosaInferior = {};
+  FechasFaseTablero = {};
+  NumeroFasesLosaInferior = NumeroFasesTablero = 0;
+}
+
 void comprueba_barras_fase_metalica(const std::vector<int>& lista) {
   const int barras = NumeroVanos * DivisionesVano;
   const int buscadas = std::min(barras, static_cast<int>(lista.size()));
@@ -77,6 +89,8 @@ void lee_proceso_constructivo_zevu(SalidaEstado* estado) {
     TiempoFaseMetalica[k] = kSinFaseProceso;
     FechaLosaInferior[k] = kSinFaseProceso;
     FechaLosaTablero[k] = kSinFaseProceso;
+    FaseLosaInferiorBarra[k] = 0;
+    FaseTableroBarra[k] = 0;
   }
   {
     LecturaArchivo l(ArchivoDatos);
@@ -105,7 +119,10 @@ void lee_proceso_constructivo_zevu(SalidaEstado* estado) {
     for (int q = 1; q <= NumeroFasesLosaInferior; ++q) {
       const double fecha = lee_real_linea(f);
       FechasFaseLosaInferior[q] = fecha;
-      const int n = lee_bloques_fase(f, [&](int b) { FechaLosaInferior[b] = fecha; });
+      const int n = lee_bloques_fase(f, [&](int b) {
+        FechaLosaInferior[b] = fecha;
+        FaseLosaInferiorBarra[b] = q;
+      });
       escribe_hipotesis_losa_inferior_vasmo(n, q, false, fecha);
       escribe_hipotesis_losa_inferior_vasmo(n, q, true, fecha);
     }
@@ -113,7 +130,10 @@ void lee_proceso_constructivo_zevu(SalidaEstado* estado) {
     for (int q = 1; q <= NumeroFasesTablero; ++q) {
       const double fecha = lee_real_linea(f);
       FechasFaseTablero[q] = fecha;
-      const int n = lee_bloques_fase(f, [&](int b) { FechaLosaTablero[b] = fecha; });
+      const int n = lee_bloques_fase(f, [&](int b) {
+        FechaLosaTablero[b] = fecha;
+        FaseTableroBarra[b] = q;
+      });
       escribe_hipotesis_tablero_vasmo(n, q, false, fecha);
       escribe_hipotesis_tablero_vasmo(n, q, true, fecha);
     }

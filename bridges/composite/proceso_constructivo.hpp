@@ -33,6 +33,10 @@ inline constexpr double kSinFaseProceso = 10000.0;
 extern TablaFija<double, 1, kMaxBarrasProceso> TiempoFaseMetalica;
 extern TablaFija<double, 1, kMaxBarrasProceso> FechaLosaInferior;
 extern TablaFija<double, 1, kMaxBarrasProceso> FechaLosaTablero;
+// Per deck bar: the bottom-slab and the deck-slab phase that casts it (0: none). Two phases may
+// share a date; the load file of a phase takes the bars of that phase only.
+extern TablaFija<int, 1, kMaxBarrasProceso> FaseLosaInferiorBarra;
+extern TablaFija<int, 1, kMaxBarrasProceso> FaseTableroBarra;
 // Per phase: the casting date (days) of each bottom-slab and deck-slab phase.
 extern TablaFija<double, 1, kMaxFasesProceso> FechasFaseLosaInferior;
 extern TablaFija<double, 1, kMaxFasesProceso> FechasFaseTablero;
@@ -41,12 +45,17 @@ extern int NumeroFasesTablero;       // T
 
 // Reads **PROCESO_CONSTRUCTIVO of ArchivoDatos ("Lectura de proceso constructivo... " to `estado`,
 // which may be nullptr) into the globals above and NumeroFasesMetalicas, after setting every
-// per-bar value to 10000. An odd block halts with "Error de entrada: nº impar de barras en
-// bloque". A steel-bar count other than the deck's and a deck bar erected in no steel phase are
-// reported (muestra_mensaje) and the reading goes on. Each slab phase's hypothesis file is written
+// per-bar time and date to 10000 and every per-bar slab phase to 0. A bar listed again in a later
+// phase of the same kind takes that phase. An odd block halts with "Error de entrada: nº impar de
+// barras en bloque". A steel-bar count other than the deck's and a deck bar erected in no steel
+// phase are reported (muestra_mensaje) and the reading goes on. Each slab phase's hypothesis file is written
 // as it is read (uncracked, then cracked); after the block, the structure file, the steel and
 // dead-load hypotheses and the data file of each model (uncracked, then cracked).
 void lee_proceso_constructivo_zevu(SalidaEstado* estado);
+
+// Empties the globals above (times and dates 10000, slab phases and counts 0); the deck model's
+// reset (reinicia_modelo_tablero) calls it, so a job never keeps the phases of the one before.
+void reinicia_proceso_constructivo();
 
 // Reports the first deck bar 1 .. NumeroVanos × DivisionesVano missing from the first
 // NumeroVanos × DivisionesVano entries of `lista` (the bars of the steel phases, in reading order):

@@ -2,8 +2,9 @@
 // engine.
 //
 // Method. The properties sum the active parts homogenised to the steel modulus: concrete parts in
-// thin slices under their width law (only the compressed zone when asked), plates and bar layers
-// as rectangles wh × h. The resultants integrate concrete in slices and steel exactly: the stress
+// thin slices under their width law (only the compressed zone when asked), plates as rectangles
+// wh × h, bar layers as their area A·n at their own level yo. The resultants integrate concrete
+// in slices, a bar layer as its area at the stress of its level, and plates exactly: the stress
 // of a plate is piecewise linear in depth, with its kinks where the strain reaches the law's
 // breakpoints (the yield strains, or the knees of the profile law), so each piece between two
 // breakpoints, the plate's ends and the limits of a buckled web's ineffective zone is a
@@ -120,6 +121,17 @@ esfuerzos_parte esfuerzos_hormigon(parte_mixta& p, double e0, double chi) {
     b_ant = b;
     s_ant = s;
   }
+  return r;
+}
+
+// A reinforcement layer: its area A·n (bar area times the number of bars) at the strain of its
+// own level yo, so its force acts at yo. Taken as a plate A wide and n deep it would act at
+// yo + n/2: the bar count is no depth.
+esfuerzos_parte esfuerzos_capa_armadura(parte_mixta& p, double e0, double chi) {
+  esfuerzos_parte r;
+  const double s = tension_acero(p, p.deformacion_referencia, e0 + chi * p.cota);
+  r.axil = s * p.ancho * p.altura;
+  r.momento = r.axil * p.cota;
   return r;
 }
 
@@ -253,11 +265,14 @@ void suma_propiedades_partes(seccion_mixta& s, bool restringe, double incremento
     if (es_perfil(p) && !con_perfiles) continue;
     const double n = p.modulo / ModuloAcero;
     if (!es_hormigon(p)) {
+      // A bar layer has no depth of its own: its area A·n lies at yo (as a band n deep it would
+      // sit at yo + n/2 with an own second moment A·n³/12).
       const double a = n * p.ancho * p.altura;
-      const double yc = p.cota + p.altura / 2.0;
+      const double h = fondo_parte_mixta(p) - p.cota;
+      const double yc = p.cota + h / 2.0;
       area += a;
       estatico += a * yc;
-      inercia += a * (p.altura * p.altura / 12.0 + yc * yc);
+      inercia += a * (h * h / 12.0 + yc * yc);
       continue;
     }
     double y1 = p.cota, y2 = p.cota + p.altura;
@@ -317,7 +332,7 @@ rango_deformacion calcula_rango_deformacion_parte(const parte_mixta& p,
                                                   double incremento_curvatura) {
   const double chi = p.curvatura_inicial + incremento_curvatura;
   const double base = p.deformacion_referencia - p.deformacion_inicial;
-  const double ysup = p.cota, yinf = p.cota + p.altura;
+  const double ysup = p.cota, yinf = fondo_parte_mixta(p);  // a bar layer: its level only
   const double et = p.deformacion_limite_traccion, ec = p.deformacion_limite_compresion;
   rango_deformacion r;
   r.superior = std::min(et + base - chi * ysup, et + base - chi * yinf);
@@ -354,11 +369,12 @@ rango_deformacion calcula_rango_deformacion_seccion(const seccion_mixta& s,
 esfuerzos_parte calcula_esfuerzos_parte(parte_mixta& p, double incremento_deformacion,
                                         double incremento_curvatura) {
   if (!(p.modulo > 0.0)) rechaza_chapa(p, "módulo de elasticidad nulo");
-  esfuerzos_parte r =
-      es_hormigon(p)
-          ? esfuerzos_hormigon(p, p.deformacion_inicial + incremento_deformacion,
-                               p.curvatura_inicial + incremento_curvatura)
-          : esfuerzos_acero(p, incremento_deformacion, incremento_curvatura);
+  const double e0 = p.deformacion_inicial + incremento_deformacion;
+  const double chi = p.curvatura_inicial + incremento_curvatura;
+  esfuerzos_parte r = es_hormigon(p)        ? esfuerzos_hormigon(p, e0, chi)
+                      : es_capa_armadura(p) ? esfuerzos_capa_armadura(p, e0, chi)
+                                            : esfuerzos_acero(p, incremento_deformacion,
+                                                              incremento_curvatura);
   p.axil = r.axil;
   p.momento = r.momento;
   return r;
@@ -542,7 +558,7 @@ double calcula_cortante_parte(const parte_mixta& p, double tension_tangencial) {
 
 void calcula_tensiones_extremas_parte(parte_mixta& p) {
   const double e_sup = p.deformacion_inicial + p.curvatura_inicial * p.cota;
-  const double e_inf = p.deformacion_inicial + p.curvatura_inicial * (p.cota + p.altura);
+  const double e_inf = p.deformacion_inicial + p.curvatura_inicial * fondo_parte_mixta(p);
   if (es_hormigon(p)) {
     p.tension_superior =
         tension_hormigon(p, p.deformacion_limite_compresion, p.deformacion_referencia, e_sup);

@@ -12,8 +12,11 @@
 // increment shortens the top (sagging). The stress is the part's law (leyes_seccion_mixta.hpp).
 //
 // Homogenisation: every part counts with n = E/ModuloAcero. "PR" parts never enter the
-// properties. Panel length of plate buckling: LongitudPanel (cm); 0 or less stands for a panel
-// without transverse stiffeners (infinitely long).
+// properties. A reinforcement layer ("RP") is its area, bar area × number of bars, at its own
+// level yo, with no depth (es_capa_armadura, seccion_mixta.hpp): its strain, stress and force are
+// those of depth yo, in the properties, the strain ranges, the resultants and the edge stresses.
+// Panel length of plate buckling: LongitudPanel (cm); 0 or less stands for a panel without
+// transverse stiffeners (infinitely long).
 //
 // What each routine reads and writes:
 //  - calcula_propiedades_seccion_mixta writes seccion.area, .cdg and .inercia_y only;
@@ -126,8 +129,9 @@ rango_deformacion calcula_rango_deformacion_seccion(const seccion_mixta& seccion
 // ---- Resultants -----------------------------------------------------------------------------------
 
 // N and M of the part for (Δε, Δχ), stored in the part too, with its state code and (webs) its
-// effective limits. Concrete in slices; other parts exactly, in linear pieces, less the
-// ineffective zone of a buckled web, times the reduction factor of a buckled flange.
+// effective limits. Concrete in slices; a bar layer as its area at the stress of its level;
+// other parts exactly, in linear pieces, less the ineffective zone of a buckled web, times the
+// reduction factor of a buckled flange.
 esfuerzos_parte calcula_esfuerzos_parte(parte_mixta& parte, double incremento_deformacion,
                                         double incremento_curvatura);
 // calcula_esfuerzos_parte over the active parts.

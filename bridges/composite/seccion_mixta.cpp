@@ -161,6 +161,12 @@ double calcula_modulo_hormigon_mixta(int modelo, double fck, double modulo_acero
   return static_cast<double>(redondea_par(e));
 }
 
+bool es_capa_armadura(const parte_mixta& parte) { return parte.tipo == "RP"; }
+
+double fondo_parte_mixta(const parte_mixta& parte) {
+  return es_capa_armadura(parte) ? parte.cota : parte.cota + parte.altura;
+}
+
 double ancho_hormigon_mixta(const parte_mixta& p, double y) {
   const double t2 = p.cota + p.e2;
   const double t3 = p.cota + p.e3;

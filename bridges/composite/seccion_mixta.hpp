@@ -78,7 +78,8 @@ struct parte_mixta {
   // bar (cm2); "PR" area from the profile table (cm2).
   double ancho = 0.0;
   double b1 = 0.0, b2 = 0.0, b3 = 0.0, b4 = 0.0;  // half widths of a slab; "PR" b1, b2 of the table
-  // Vertical extent: "AE" as entered; "HO" e1; "RP" number of bars; "PR" 1.
+  // Vertical extent: "AE" as entered; "HO" e1; "RP" number of bars (a count, not a depth: the
+  // layer's bars lie at its cota, see fondo_parte_mixta); "PR" 1.
   double altura = 0.0;
   double e1 = 0.0, e2 = 0.0, e3 = 0.0;  // slab depths; "PR" e1 of the table, e2 from the name
   double cota = 0.0;  // yo: depth of the part's top below the section's top fibre
@@ -157,6 +158,15 @@ std::string ruta_tabla_perfiles_ih();
 // Concrete modulus of the deck's model (kg/cm2, whole number): 1: 19000 √fck; 2: 14500 √fck;
 // 3: 10 · 8500 · ∛(fck/10 + 8); any other model: `modulo_acero`.
 double calcula_modulo_hormigon_mixta(int modelo, double fck, double modulo_acero);
+
+// A reinforcement layer ("RP"): its bars lie at their own level, the part's cota, and its area
+// is the bar area (ancho) times the number of bars (altura). The number of bars is no height:
+// taking it as one would put the layer's force at cota + bars/2 (20 bars at 5 cm below the top
+// of a slab would act at 15 cm), so every routine that needs a layer's depth takes its cota.
+bool es_capa_armadura(const parte_mixta& parte);
+// The depth of a part's lowest fibre (cm): cota + altura, and the cota itself for a
+// reinforcement layer.
+double fondo_parte_mixta(const parte_mixta& parte);
 
 // Half width of a concrete part at depth y (cm, downwards from the section's top fibre):
 // b1 above both t2 = yo + e2 and t3 = yo + e3; the cantilever taper below t3; the inner haunch

@@ -10,6 +10,7 @@
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
+#include "section/ancho_eficaz.hpp"
 
 namespace {
 
@@ -17,29 +18,6 @@ namespace {
 constexpr double kToleranciaTramo = 0.05;
 // Radius given to a straight stretch of the axis, m.
 constexpr double kRadioRecta = 200000.0;
-
-// Shear-lag factors of EN 1993-1-5 Table 3.1 for kappa = b0 / Le (no flange stiffeners, so
-// alpha0 = 1). The program's own laws keep beta = 1 up to kappa = 0.05 in spans and at end supports
-// and run straight between 0.02 and 0.05 at interior supports, above these curves there (1.6 %
-// at an end support at kappa = 0.05, 0.9223 against 0.9079 at an interior support at kappa =
-// 0.03); each factor is therefore the smaller of the two.
-double beta_vano_en_bj(double k) {
-  if (k <= 0.02) return 1.0;
-  if (k <= 0.7) return 1.0 / (1.0 + 6.4 * k * k);
-  return 1.0 / (5.9 * k);
-}
-
-double beta_apoyo_en_bj(double k) {
-  if (k <= 0.02) return 1.0;
-  if (k <= 0.7) return 1.0 / (1.0 + 6.0 * (k - 1.0 / (2500.0 * k)) + 1.6 * k * k);
-  return 1.0 / (8.6 * k);
-}
-
-double beta_extremo_en_bj(double k) {
-  const double beta1 = beta_vano_en_bj(k);
-  if (k <= 0.02) return beta1;
-  return std::min(beta1, (0.55 + 0.025 / k) * beta1);
-}
 
 // The first line of `archivo` that contains `texto` (or the last line read), split at blanks.
 void busca_linea(const std::string& archivo, const std::string& texto, bool& encontrado,
@@ -153,10 +131,15 @@ void convierte_perfil_diafragma_bj(int divisiones, const TablaFija<PerfilDiafrag
   }
 }
 
+// The program's own shear-lag laws keep beta = 1 up to kappa = 0.05 in spans and at end supports
+// and run straight between 0.02 and 0.05 at interior supports, above EN 1993-1-5 Table 3.1's
+// curves there (1.6 % at an end support at kappa = 0.05, 0.9223 against 0.9079 at an interior
+// support at kappa = 0.03); each factor is therefore the smaller of the two
+// (section/ancho_eficaz.hpp).
 double calcula_beta_ancho_eficaz_vano(double b0, double L) {
   const double k = b0 / (0.7 * L);
   const double beta = k < 0.05 ? 1.0 : 1.0 / (1.0 + 6.4 * k * k);
-  return std::min(beta, beta_vano_en_bj(k));
+  return std::min(beta, beta_ancho_eficaz_vano_en(k));
 }
 
 double calcula_beta_ancho_eficaz_apoyo(double b0, double L1, double L2) {
@@ -168,7 +151,7 @@ double calcula_beta_ancho_eficaz_apoyo(double b0, double L1, double L2) {
     beta = 1.0 - (k - 0.02) * 0.233 / 0.03;
   else
     beta = 1.0 / (1.0 + 6.0 * k + 1.6 * k * k);
-  return std::min(beta, beta_apoyo_en_bj(k));
+  return std::min(beta, beta_ancho_eficaz_apoyo_en(k));
 }
 
 double calcula_beta_ancho_eficaz_extremo(double b0, double L) {
@@ -176,7 +159,7 @@ double calcula_beta_ancho_eficaz_extremo(double b0, double L) {
   const double beta1 = calcula_beta_ancho_eficaz_vano(b0, Le / 0.7);
   const double k = b0 / Le;
   const double beta = std::min(beta1, (0.55 + 0.025 / k) * beta1);
-  return std::min(beta, beta_extremo_en_bj(k));
+  return std::min(beta, beta_ancho_eficaz_extremo_en(k));
 }
 
 void ordena_reales_bj(int lo, int hi, RealesOrdenados& valores, int ultimo) {

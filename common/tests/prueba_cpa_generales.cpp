@@ -247,10 +247,20 @@ TEST_F(CpaGenerales, SinBloquesDaLosValoresPorDefectoYDetieneLosObligatorios) {
   EXPECT_EQ(tren, "previo");
   EXPECT_TRUE(avisos().textos().empty());
 
-  // Missing stiffener weight and live-load factors: defaults and two log lines each.
+  // Missing stiffener weight and live-load factors: defaults and, with no log named, no log.
   double peso = 0, coef_sc = 0, coef_carro = 0;
   bool marca = true;
   lee_peso_rigidizadores(ArchivoDatos, "", peso);
+  lee_coeficientes_sobrecargas(ArchivoDatos, "", coef_sc, coef_carro, marca);
+  EXPECT_DOUBLE_EQ(peso, 50.0);
+  EXPECT_FALSE(marca);
+  EXPECT_EQ((std::array{coef_sc, coef_carro}), (std::array{1.0, 1.0}));
+  EXPECT_FALSE(std::filesystem::exists(host("ZIR.LOG")));
+  EXPECT_TRUE(avisos().textos().empty());
+  // With a log named: the defaults again and two log lines each.
+  peso = coef_sc = coef_carro = 0;
+  marca = true;
+  lee_peso_rigidizadores(ArchivoDatos, CarpetaProyecto + "ZIR.LOG", peso);
   lee_coeficientes_sobrecargas(ArchivoDatos, CarpetaProyecto + "ZIR.LOG", coef_sc, coef_carro,
                                marca);
   EXPECT_DOUBLE_EQ(peso, 50.0);

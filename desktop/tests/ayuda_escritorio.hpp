@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ class Escritorio : public ::testing::Test {
   void TearDown() override {
     ui::Application().destruye_todo();
     espera(0);
+    // PRUEBA_CONSERVA_CARPETA=1 keeps the test's folder (its pictures and files) to look at.
+    if (const char* c = std::getenv("PRUEBA_CONSERVA_CARPETA"); c != nullptr && *c != '\0') return;
     std::error_code e;
     std::filesystem::remove_all(carpeta, e);
   }

@@ -20,6 +20,7 @@
 #include "app/programas.hpp"
 #include "bridges/beam/ventanas/ventana_puente_vigas.hpp"
 #include "bridges/beam/ventanas/ventana_replanteo.hpp"
+#include "bridges/composite/ventanas/ventana_zevu.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "desktop/arranque.hpp"
@@ -241,6 +242,22 @@ const std::map<std::string, ConductorEjemplo>& conductores() {
            lineas.push_back(l.substr(0, l.find('\r')));
          if (std::find(lineas.begin(), lineas.end(), nueva) == lineas.end())
            throw std::runtime_error("el archivo guardado no tiene la línea escrita");
+       }},
+      // The pre-process; both time-dependent deck models run from their own program's window;
+      // then, back in the composite program, the whole calculation sequence.
+      {"zevu",
+       [](ui::Form& w, RecorridoEjemplo& r) {
+         auto& v = dynamic_cast<bridges::composite::TQVpZEVU1Form1&>(w);
+         v.Ejecutar1->Click();
+         anota_lo_visto(r);
+         for (const char* modelo : {"obraNF.$VM/obraN.VMR", "obraF.$VM/obraF.VMR"}) {
+           auto& vasmo = abre_programa<vasmo_ventanas::TVasmoForm1>(
+               "vasmo", r.archivo.parent_path() / modelo);
+           vasmo.Vasmo1->Click();
+           anota_lo_visto(r);
+         }
+         v.Clculo1->Click();
+         anota_lo_visto(r);
        }},
       // One point of the upper axis computed and sent to the result file.
       {"replanteo",

@@ -76,4 +76,27 @@ TEST_F(VentanaResultadosGraficos, ElGraficoDeServicioATiempoCeroSeFotografia) {
   EXPECT_TRUE(prueba::tiene_dibujo(imagen->grab().toImage(), 4));
 }
 
+// "golt resultados-graficos" as a user starts it, with no job open: a graph item says that no job
+// is open, opens no table of an empty name and leaves the image blank.
+TEST_F(VentanaResultadosGraficos, SinObraUnGraficoDiceQueNoHayObraYNoDibuja) {
+  const app::PeticionPrograma peticion = app::interpreta_argumentos({"resultados-graficos"});
+  ASSERT_TRUE(peticion.error.empty()) << peticion.error;
+  auto* ventana = dynamic_cast<TResRUd2*>(escritorio::arranca(peticion.programa));
+  ASSERT_NE(ventana, nullptr);
+  ventana->Show();
+  esc().pasa();
+  for (ui::MenuItem* item : {ventana->Servicioatiempocero2, ventana->ELUTablero1}) {
+    ui::servicios_registrados().limpia();
+    esc().accion([&] { item->Click(); });
+    EXPECT_EQ(ui::servicios_registrados().avisos(),
+              std::vector<std::string>{kMensajeSinObraGraficos})
+        << item->Caption;
+  }
+  espera(50);
+  QWidget* imagen = escritorio::widget_de(*ventana->Image1);
+  ASSERT_NE(imagen, nullptr);
+  EXPECT_FALSE(prueba::tiene_dibujo(imagen->grab().toImage(), 2));
+  EXPECT_TRUE(prueba::foto_con_dibujo(*ventana, carpeta / "resultados_graficos_sin_obra.png"));
+}
+
 }  // namespace

@@ -56,17 +56,19 @@ TEST_F(VentanaSumaKm2, LaVentanaConSuAjusteCargadoSeFotografia) {
   EXPECT_TRUE(suma->Edit2->Enabled);
   EXPECT_FALSE(suma->SumaCalcula->Enabled);
 
-  // A name picked enables "Ejecutar"; "O" for file 3 enables its folder.
+  // A name picked with two jobs chosen enables "Ejecutar"; "O" for file 3 enables its folder,
+  // and "Ejecutar" waits for that folder to be typed.
   esc().accion([&] {
     suma->ListBox1->ItemIndex = 1;
     suma->ListBox1->Selected[1] = true;
     suma->ListBox1Click();
-    suma->RadioGroup2->ItemIndex = 2;
-    suma->RadioGroup2Click();
-    suma->Edit3->Text = "\\obras\\puente\\kmr3\\";
   });
   EXPECT_TRUE(suma->SumaCalcula->Enabled);
+  esc().accion([&] { suma->RadioGroup2->elige(2); });
   EXPECT_TRUE(suma->Edit3->Enabled);
+  EXPECT_FALSE(suma->SumaCalcula->Enabled);
+  esc().accion([&] { suma->Edit3->escribe("\\obras\\puente\\kmr3\\"); });
+  EXPECT_TRUE(suma->SumaCalcula->Enabled);
   EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
 
   espera(50);

@@ -130,6 +130,10 @@ void lee_secciones_tipo_vmr(const std::string& obra) {
     lee_seccion_vmr(f, seccion);
   }
   f.cierra();
+  // The working copy is the last type read, of this model: one left by an earlier model with
+  // the number of a type of this one would stand for it (posiciona_registro_historia keeps a
+  // working copy whose number matches).
+  SeccionTipoActual = SeccionesTipo.empty() ? seccion_tipo{} : SeccionesTipo.back();
   traza_lectura_bloque("secciones tipo en " + obra + ".VMR");
 }
 

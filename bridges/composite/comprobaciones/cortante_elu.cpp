@@ -27,7 +27,9 @@ constexpr int kCodigoModuloMixtaCortante = 10;
 constexpr int kSangriaCabeceraCortante = 5;
 constexpr int kLineasCabeceraTabla = 12;
 constexpr int kLineasTrasTitulo = 12;  // the rest of the 13-line head
-constexpr int kCaracteresAntesVdMin = 25;
+// The margin, span, x, blanks and side (3 + 4 + 8 + 3 + 3): Vd min is read from the first column
+// of its 15-character field (skipping 25 would lose the sign of a value of 12 characters or more).
+constexpr int kCaracteresAntesVdMin = 21;
 
 std::string fijo2(double x, int ancho) { return formatea_fijo(x, 2, ancho); }
 

@@ -5,6 +5,9 @@
 #include "bridges/composite/comprobaciones/datos_posproceso.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -316,4 +319,180 @@ void lee_fases_vasmo(int& numero, TablaFija<double, 1, kMaxFasesVasmoPosproceso>
     nombres[i] = copia_desde(resto, 2);
   }
   f.cierra();
+}
+
+// ---- What a post-process item needs ----------------------------------------------------------
+
+namespace {
+
+// The steps that write what the post-process reads, in the order of the work.
+enum class OrigenEntrada { Datos, Preproceso, VasmoFisurado, VasmoNoFisurado, Porticos,
+                           GrupoFlexion, GrupoTensiones };
+
+struct entrada_posproceso {
+  OrigenEntrada origen;
+  std::string archivo;  // system form
+  std::string modelo;   // the frame program's model folder of a table (system form)
+};
+
+// The frame program's folder of one of the models of the pre-process (generacion_km.hpp), as the
+// pre-process names it on disk, and a table of it as the checks name it.
+std::string modelo_porticos(const std::string& sufijo) {
+  return CarpetaKalmor + "ZIR.$SG\\" + NombreObra + sufijo;
+}
+entrada_posproceso tabla_porticos(const std::string& modelo, const std::string& tabla) {
+  return {OrigenEntrada::Porticos, modelo_porticos(modelo) + "\\" + tabla, modelo_porticos(modelo)};
+}
+
+void anade_vasmo(std::vector<entrada_posproceso>& e, bool fisurado,
+                 std::initializer_list<const char*> sufijos) {
+  for (const char* s : sufijos)
+    e.push_back({fisurado ? OrigenEntrada::VasmoFisurado : OrigenEntrada::VasmoNoFisurado,
+                 base_modelo_vasmo(fisurado) + s, ""});
+}
+
+// What the reading and each group read of other steps' files (the frame-program tables as
+// cabeceras_listados.hpp opens them, the time-dependent results as resultados_vasmo.hpp does).
+std::vector<entrada_posproceso> entradas_lectura() {
+  std::vector<entrada_posproceso> e;
+  for (const char* f : {"SECINIEF.MIX", "SECFINEF.MIX", "HIPTEMP.RES"})
+    e.push_back({OrigenEntrada::Preproceso, CarpetaProyecto + f, ""});
+  for (const char* s : {".VMR", ".MTA"})
+    e.push_back({OrigenEntrada::Preproceso, base_modelo_vasmo(false) + s, ""});
+  return e;
+}
+
+std::vector<entrada_posproceso> entradas_grupo(GrupoPosproceso g) {
+  std::vector<entrada_posproceso> e;
+  switch (g) {
+    case GrupoPosproceso::Flexion:
+      anade_vasmo(e, true, {".ESF"});
+      e.push_back(tabla_porticos("tab.$KM", "!GTFLX.005"));
+      break;
+    case GrupoPosproceso::CortanteTorsion:
+      e.push_back({OrigenEntrada::Preproceso, CarpetaProyecto + "Almas.Dat", ""});
+      e.push_back({OrigenEntrada::GrupoFlexion, BaseObra + ".FLX", ""});
+      for (const char* t : {"!GTCOR.003", "!GINT.003", "!GINT.004", "!GINT.005"})
+        e.push_back(tabla_porticos("tab.$KM", t));
+      break;
+    case GrupoPosproceso::Tensiones:
+      anade_vasmo(e, true, {".AES", ".PSV"});
+      anade_vasmo(e, false, {".AES", ".ESF", ".PSV", ".SIG"});
+      // The serviceability envelopes of both models (tensiones_servicio.hpp).
+      for (const char* modelo : {"svf.$KM", "svnf.$KM"})
+        for (const char* comb : {"FR", "PP", "CP"}) {
+          e.push_back(tabla_porticos(modelo, std::string("!LSV") + comb + ".001"));
+          for (const char* sufijo : {".004", ".002"})
+            e.push_back(tabla_porticos(modelo, std::string("!GSV") + comb + sufijo));
+        }
+      break;
+    case GrupoPosproceso::Fisuracion:
+      // The summed stresses the cracking checks read (fisuracion.hpp).
+      for (const char* f : {"HMPPMYN0.RES", "HMPPMYNI.RES", "PVCPMYF0.RES", "PVCPMYFI.RES"})
+        e.push_back({OrigenEntrada::GrupoTensiones, CarpetaProyecto + f, ""});
+      break;
+    case GrupoPosproceso::Deformaciones:
+      // The live load (case 2v) and the vehicle (2v + 2S) on every span, both models
+      // (flechas.hpp).
+      for (const char* modelo : {"svf.$KM", "svnf.$KM"})
+        for (int v = 1; v <= NumeroVanos; ++v)
+          for (const int caso : {2 * v, 2 * v + 2 * NumeroVanos}) {
+            std::string c = std::to_string(caso);
+            if (c.size() < 3) c.insert(0, 3 - c.size(), '0');
+            e.push_back(tabla_porticos(modelo, "!DDESP." + c));
+          }
+      break;
+    case GrupoPosproceso::Contraflechas:
+      anade_vasmo(e, false, {".DES"});
+      break;
+  }
+  return e;
+}
+
+// A system path as the user reads it, each level that exists in the case it has on disk.
+std::string pantalla_en_disco(const std::string& ruta) {
+  return ruta_pantalla(ruta_sistema(ruta_host(ruta)));
+}
+
+std::string texto_origen(const entrada_posproceso& e) {
+  switch (e.origen) {
+    case OrigenEntrada::Preproceso:
+      return "el preproceso (Preproceso > Ejecutar)";
+    case OrigenEntrada::VasmoFisurado:
+    case OrigenEntrada::VasmoNoFisurado: {
+      const bool fisurado = e.origen == OrigenEntrada::VasmoFisurado;
+      return std::string("el cálculo de Vasmo del modelo ") +
+             (fisurado ? "fisurado" : "no fisurado") + " (golt vasmo " +
+             pantalla_en_disco(base_modelo_vasmo(fisurado) + ".VMR") + ", Cálculo > Vasmo)";
+    }
+    case OrigenEntrada::Porticos:
+      return "el programa de pórticos con el modelo " + pantalla_en_disco(e.modelo);
+    case OrigenEntrada::GrupoFlexion:
+      return "Posproceso > ELU > Flexión";
+    case OrigenEntrada::GrupoTensiones:
+      return "Posproceso > ELS > Plastificaciones locales";
+    case OrigenEntrada::Datos:
+      break;
+  }
+  return "";
+}
+
+// The group of the sequence that writes what an origin stands for (none for the other steps).
+bool escribe_grupo(OrigenEntrada o, GrupoPosproceso g) {
+  return (o == OrigenEntrada::GrupoFlexion && g == GrupoPosproceso::Flexion) ||
+         (o == OrigenEntrada::GrupoTensiones && g == GrupoPosproceso::Tensiones);
+}
+
+}  // namespace
+
+std::vector<std::string> faltas_posproceso(const std::vector<GrupoPosproceso>& grupos) {
+  std::vector<std::string> faltas;
+  lee_datos_generales(TituloProyecto, NumeroVanos, DivisionesVano);
+
+  // The job's data: the block the pre-process does not read.
+  {
+    const std::string cab = "**CODIGO_DEF_SECCIONES";
+    LecturaArchivo l(ArchivoDatos);
+    bool encontrado = false;
+    cabecera_opcional(cab, l.f, encontrado);
+    if (!encontrado)
+      faltas.push_back("falta el bloque " + cab + " en " + ruta_pantalla(ArchivoDatos) +
+                       ": añádalo a los datos de la obra (el código de definición de las "
+                       "secciones: 1, 2 o 3)");
+  }
+
+  // The files, each step's in the order they are asked for.
+  std::vector<entrada_posproceso> entradas = entradas_lectura();
+  for (std::size_t i = 0; i < grupos.size(); ++i)
+    for (const entrada_posproceso& e : entradas_grupo(grupos[i])) {
+      const bool escrito_antes =
+          std::any_of(grupos.begin(), grupos.begin() + static_cast<std::ptrdiff_t>(i),
+                      [&](GrupoPosproceso g) { return escribe_grupo(e.origen, g); });
+      if (!escrito_antes) entradas.push_back(e);
+    }
+  struct falta_paso {
+    std::string primero;
+    int mas = 0;
+  };
+  // By step (a frame-program model is a step of its own), in the order of the work.
+  std::map<std::pair<OrigenEntrada, std::string>, falta_paso> por_paso;
+  std::vector<std::string> vistos;
+  for (const entrada_posproceso& e : entradas) {
+    if (std::find(vistos.begin(), vistos.end(), e.archivo) != vistos.end()) continue;
+    vistos.push_back(e.archivo);
+    if (existe_fichero(e.archivo)) continue;
+    falta_paso& p = por_paso[{e.origen, e.modelo}];
+    if (p.primero.empty())
+      p.primero = e.archivo;
+    else
+      ++p.mas;
+  }
+  for (const auto& [clave, p] : por_paso) {
+    const entrada_posproceso e{clave.first, p.primero, clave.second};
+    faltas.push_back("falta " + pantalla_en_disco(p.primero) +
+                     (p.mas > 0 ? " (y " + std::to_string(p.mas) + " más): los escribe "
+                                : ": lo escribe ") +
+                     texto_origen(e));
+  }
+  return faltas;
 }

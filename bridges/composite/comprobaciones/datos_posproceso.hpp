@@ -30,6 +30,7 @@
 // Detencion after its message.
 
 #include <string>
+#include <vector>
 
 #include "bridges/composite/proceso_constructivo.hpp"
 #include "bridges/composite/modelo_tablero.hpp"
@@ -129,3 +130,27 @@ void lee_proceso_constructivo_posproceso(SalidaEstado* estado);
 void lee_fases_vasmo(int& numero, TablaFija<double, 1, kMaxFasesVasmoPosproceso>& tiempos,
                      TablaFija<std::string, 1, kMaxFasesVasmoPosproceso>& nombres,
                      SalidaEstado* estado);
+
+// ---- What a post-process item needs before it starts ----------------------------------------
+
+// The groups of the calculation sequence, in the order "Calcular ELU+ELS+Contraflechas" runs
+// them (ventana_zevu.hpp): bending (steps 1 to 3), shear and torsion (4), stresses and local
+// plastification (5), cracking (6), deflections (7), camber (8).
+enum class GrupoPosproceso { Flexion, CortanteTorsion, Tensiones, Fisuracion, Deformaciones,
+                             Contraflechas };
+
+// What the reading (lee_datos_posproceso) and the groups `grupos`, run in the order given, read
+// and some other step writes, found missing; each line says what is missing and which step
+// writes it, in the order of the work (the job's data, the pre-process, the time-dependent runs of
+// the cracked and of the uncracked model, the frame program, the groups of the sequence). The
+// files of one step are named by the first missing one and how many more are missing after it:
+//   "falta <file>: lo escribe <step>"  /  "falta <file> (y N más): los escribe <step>"
+// <step>: "el preproceso (Preproceso > Ejecutar)"; "el cálculo de Vasmo del modelo fisurado
+// (golt vasmo <its .VMR>, Cálculo > Vasmo)" or "… no fisurado …"; "el programa de pórticos con el
+// modelo <its folder under ZIR.$SG>"; "Posproceso > ELU > Flexión"; "Posproceso > ELS >
+// Plastificaciones locales". A file a group of `grupos` writes before the group that reads it
+// runs is not asked for. The job's data: "falta el bloque **CODIGO_DEF_SECCIONES en <data file>:
+// …". File names as the user reads them (ruta_pantalla), in the case they have on disk.
+// Reads **DATOS_GENERALES first (NumeroVanos, DivisionesVano: the tables of each span), as
+// lee_datos_posproceso does; nothing else is read or written. Empty: nothing is missing.
+std::vector<std::string> faltas_posproceso(const std::vector<GrupoPosproceso>& grupos);

@@ -48,7 +48,14 @@ class lector_envolvente {
   }
   double minimo(int fila) { return lee(fila, 2 + c_ - 1); }
   double maximo(int fila) { return lee(fila, c_ - 1); }
-  void salta(int lineas) { f_.salta_lineas(lineas); }
+  // Row `fila` from point `punto` (1-based) of the table: the points before it that are still
+  // unread are passed over, two lines each; the points asked for only grow.
+  void lee_punto(int punto, int fila, envolvente_kalmor& e) {
+    f_.salta_lineas(kLineasPunto * (punto - siguiente_));
+    e.minimos[fila] = minimo(fila);
+    e.maximos[fila] = maximo(fila);
+    siguiente_ = punto + 1;
+  }
   void cierra() { f_.cierra(); }
 
  private:
@@ -63,9 +70,11 @@ class lector_envolvente {
     return v;
   }
 
+  static constexpr int kLineasPunto = 2;
   int c_;
   std::string ruta_;
   TArchivoTexto f_;
+  int siguiente_ = 1;
 };
 
 }  // namespace
@@ -135,31 +144,30 @@ void escribe_listado_envolventes(const std::string& destino, const std::string& 
 
 void lee_tabla_envolvente_kalmor(int componente, const std::string& carpeta,
                                  const std::string& nombre, envolvente_kalmor& envolvente) {
+  // The table has a point for every section of the bars the models select for these results
+  // (escribe_seleccion_secciones_km): per span its first, middle and last bar, then the link bar
+  // of each interior support; each bar gives its start and end (2 points) when DivisionesVano is
+  // even, and its start, middle and end (3) when it is odd, the middle of the span being then the
+  // middle of its middle bar. Rows: a span's start is the first point of its first bar, its middle
+  // the start of the middle bar (even) or that bar's middle (odd), its end the last point of its
+  // last bar; a pier's top and bottom the first and last point of its link bar.
+  // The line counts once used here (per span 3 + 2, 8 and 3 lines skipped around its rows, 6 + 5,
+  // 11 and 3 when odd; per support 1 and 2, one more after each minimum when odd) assumed seven
+  // lines a bar, and in this table of two lines a point they landed on maximum lines.
   lector_envolvente l(componente, carpeta + "\\" + nombre);
-  const bool impar = !es_par(DivisionesVano);
-  auto fila = [&](int r) {
-    envolvente.minimos[r] = l.minimo(r);
-    envolvente.maximos[r] = l.maximo(r);
-  };
+  const int por_barra = es_par(DivisionesVano) ? 2 : 3;
+  const int por_vano = 3 * por_barra;
   for (int i = 1; i <= NumeroVanos; ++i) {
-    fila(3 * i - 2);
-    l.salta(impar ? 6 : 3);
-    l.salta(impar ? 5 : 2);
-    fila(3 * i - 1);
-    l.salta(impar ? 11 : 8);
-    fila(3 * i);
-    l.salta(3);
+    const int primero = (i - 1) * por_vano;
+    l.lee_punto(primero + 1, 3 * i - 2, envolvente);
+    l.lee_punto(primero + por_barra + (por_barra + 1) / 2, 3 * i - 1, envolvente);
+    l.lee_punto(primero + por_vano, 3 * i, envolvente);
   }
   for (int s = 1; s <= NumeroVanos - 1; ++s) {
     const int t = 3 * NumeroVanos + 2 * (s - 1) + 1;
-    envolvente.minimos[t] = l.minimo(t);
-    if (impar) l.salta(1);
-    envolvente.maximos[t] = l.maximo(t);
-    l.salta(1);
-    envolvente.minimos[t + 1] = l.minimo(t + 1);
-    if (impar) l.salta(1);
-    envolvente.maximos[t + 1] = l.maximo(t + 1);
-    l.salta(2);
+    const int primero = NumeroVanos * por_vano + (s - 1) * por_barra;
+    l.lee_punto(primero + 1, t, envolvente);
+    l.lee_punto(primero + por_barra, t + 1, envolvente);
   }
   l.cierra();
 }

@@ -12,9 +12,11 @@
 //                  c + 2 of a minimum line and value c of a maximum line.
 // Rows of an envelope (1-based): deck rows 1 .. 3·NumeroVanos, per span its start, middle and
 // end; then per interior support s = 1 .. NumeroVanos − 1 the pier's top (row
-// 3·NumeroVanos + 2s − 1) and bottom (row 3·NumeroVanos + 2s). The rows taken from a table follow
-// fixed line counts per span and support (lee_tabla_envolvente_kalmor), which depend on whether
-// DivisionesVano is odd.
+// 3·NumeroVanos + 2s − 1) and bottom (row 3·NumeroVanos + 2s). A table's points are the sections
+// of the bars selected for these results: per span its first, middle and last bar, then the link
+// bar from the deck to each pier head, two sections a bar (start, end) when DivisionesVano is even
+// and three (start, middle, end) when it is odd; lee_tabla_envolvente_kalmor takes each row from
+// its point.
 //
 // Listing, per envelope e (names "N ", "My", "Vz", "Mx"), after "LISTADO ENVOLVENTES  " and two
 // empty lines:

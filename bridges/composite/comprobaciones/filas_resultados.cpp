@@ -1,16 +1,17 @@
 // Row readers of the serviceability stress tables and graph readers of the summed stress files
 // and of the phase listing.
 //
-// The files are read line by line; the values of a row are blank-separated numbers from a fixed
-// character on. A value that is not a number, or a row with fewer values than it must hold, ends
-// the request with the I/O error 106 of the file; a row missing after its first one with the
-// error 100 (read past the end).
+// The files are read line by line; the values of a row are read from their own fixed fields, the
+// point number as the first word of the row. A field is taken whole from its first column, so a
+// value that fills it keeps its sign and two values that fill their fields side by side stay
+// apart. A value that is not a number, or a row with fewer values than it must hold, ends the
+// request with the I/O error 106 of the file; a row missing after its first one with the error
+// 100 (read past the end).
 
 #include "bridges/composite/comprobaciones/filas_resultados.hpp"
 
 #include <cmath>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "bridges/composite/modelo_tablero.hpp"
@@ -29,16 +30,18 @@ constexpr int kCampoPunto = 5;
 constexpr int kCampoLadoAcero = 10;
 constexpr int kCampoLadoHormigon = 9;
 constexpr int kEtiquetaFila = 20;  // "               MIN " or "                MAX "
-constexpr int kCampoTension = 10;  // one stress of a concrete row
-// Graph readers: characters skipped after the point number of a MIN row, and from the start of
-// a MAX row.
-constexpr int kSaltoMinComparacion = 42;
-constexpr int kSaltoMaxComparacion = 46;
-constexpr int kSaltoMinHormigon = 11;
-constexpr int kSaltoMaxHormigon = 16;
-constexpr int kSaltoMinLosa = 10;
-constexpr int kSaltoMaxLosa = 15;
-constexpr int kSaltoFase = 38;
+constexpr int kCampoTension = 10;  // one stress of a table or summed-file row
+// Graph readers: the first column of the fields they take. A summed-file row, MIN or MAX, holds
+// 15 characters and then its values in fields of 10: steel σsup 16, σinf 26, τ 36, σco,sup 46,
+// σco,inf 56; concrete the pairs of its zones from 16. A phase-listing row holds n (6), the side
+// (7), σsup (11) and then σinf, τ, σco,sup, σco,inf in fields of 10 (σco,sup at 45).
+// Skipping characters instead, 42 after the point number and 46 of a MAX row (steel), 11 after
+// the point number and 16 of a MAX row (concrete), would start one or two characters into the
+// field and lose the sign of a value that fills it.
+constexpr int kColumnaComparacion = 46;
+constexpr int kColumnaHormigon = 16;
+constexpr int kColumnaLosa = 16;
+constexpr int kColumnaFase = 45;
 constexpr int kCabezaResumen = 4;
 constexpr int kCampoFase = 8;
 
@@ -51,16 +54,50 @@ void rebobina(TArchivoTexto& f) {
   f.abre_lectura();
 }
 
-// The first `cuantos` blank-separated numbers of `texto`.
-std::vector<double> reales(std::string_view texto, int cuantos, const TArchivoTexto& f) {
-  int n = 0;
-  TCampos campos;
-  separa_campos(texto, ' ', n, campos);
-  if (n < cuantos) throw ErrorES(106, f.nombre());
-  std::vector<double> v(cuantos);
-  for (int i = 1; i <= cuantos; ++i)
-    if (!convierte_real(campos[i], v[i - 1])) throw ErrorES(106, f.nombre());
+// The number in the field of `ancho` characters from column `desde` of `linea`; a blank or
+// missing field, or one that is not a number, is error 106.
+double real_campo(const std::string& linea, int desde, int ancho, const TArchivoTexto& f) {
+  double v = 0.0;
+  if (!convierte_real(recorta(copia(linea, desde, ancho)), v)) throw ErrorES(106, f.nombre());
   return v;
+}
+
+// `cuantos` stresses of a row from column `desde`, one per 10-character field.
+std::vector<double> reales_campos(const std::string& linea, int desde, int cuantos,
+                                  const TArchivoTexto& f) {
+  std::vector<double> v(cuantos);
+  for (int i = 0; i < cuantos; ++i)
+    v[i] = real_campo(linea, desde + i * kCampoTension, kCampoTension, f);
+  return v;
+}
+
+// Every stress of a stress-table row: its 10-character fields from column 21 to the end of the
+// line, blank fields left out.
+std::vector<double> reales_fila(const std::string& linea, const TArchivoTexto& f) {
+  std::vector<double> v;
+  const int l = longitud(linea);
+  for (int desde = kEtiquetaFila + 1; desde <= l; desde += kCampoTension) {
+    if (recorta(copia(linea, desde, kCampoTension)).empty()) continue;
+    v.push_back(real_campo(linea, desde, kCampoTension, f));
+  }
+  return v;
+}
+
+// σsup, σinf, τ of a steel row. The row holds the top flange's top stress, the bottom stress of
+// each bottom plate (kinds 2 and 3, one value each, as many as the section has) and τ last: a
+// section with two bottom plates gives four values, and reading the third as τ would take the
+// second plate's stress for the shear. σinf is the bottom-plate stress of the greatest
+// magnitude, the one the check is governed by; a row without a bottom plate gives σinf 0.
+TablaFija<double, 1, 3> fila_acero(const std::string& linea, const TArchivoTexto& f) {
+  const std::vector<double> v = reales_fila(linea, f);
+  if (v.size() < 2) throw ErrorES(106, f.nombre());
+  TablaFija<double, 1, 3> fila;
+  fila[1] = v.front();
+  fila[3] = v.back();
+  fila[2] = 0.0;
+  for (std::size_t i = 1; i + 1 < v.size(); ++i)
+    fila[2] = i == 1 ? v[i] : maximo_absoluto(fila[2], v[i]);
+  return fila;
 }
 
 // The row of section (n, side): its first 5 characters hold n and the next `ancho`, trimmed,
@@ -90,14 +127,13 @@ bool siguiente_fila(TArchivoTexto& f, std::string& linea) {
   return false;
 }
 
-// A MIN row of a summed file: its point number and the text `salto` characters after it.
-int punto_y_resto(const std::string& linea, int salto, std::string& resto, const TArchivoTexto& f) {
+// The point number of a MIN row: its first word.
+int punto_fila(const std::string& linea, const TArchivoTexto& f) {
   const std::string sin_blancos = recorta_izquierda(linea);
   std::size_t fin = 0;
   while (fin < sin_blancos.size() && static_cast<unsigned char>(sin_blancos[fin]) > ' ') ++fin;
   int punto = 0;
   if (!convierte_entero(sin_blancos.substr(0, fin), punto)) throw ErrorES(106, f.nombre());
-  resto = sin_blancos.size() > fin + salto ? sin_blancos.substr(fin + salto) : std::string();
   return punto;
 }
 
@@ -133,7 +169,7 @@ bool lee_lista_armadura(TArchivoTexto& f, lista_tensiones_armadura& lista) {
   while (!f.fin_archivo()) {
     const std::string linea = f.lee_linea();
     if (recorta(copia(linea, 1, kEtiquetaFila)) == ".") return true;
-    const double v = reales(copia_desde(linea, kEtiquetaFila + 1), 1, f)[0];
+    const double v = real_campo(linea, kEtiquetaFila + 1, longitud(linea), f);
     lista.valores[lista.numero + 1] = v;  // a seventh value: ErrorRango
     ++lista.numero;
   }
@@ -154,11 +190,10 @@ void lee_losa_superior(TArchivoTexto& f, TTablaGraficoPuntos& minimos, TTablaGra
         avisa_fin(f, "la barra " + entero_a_texto(p));
         return;
       }
-      std::string resto;
-      const int punto = punto_y_resto(linea, kSaltoMinLosa, resto, f);
-      const int i = indice_grafico(punto, inicio);
-      minimos[i] = reales(resto, cual, f)[cual - 1];
-      maximos[i] = reales(copia_desde(linea_necesaria(f), kSaltoMaxLosa + 1), cual, f)[cual - 1];
+      const int i = indice_grafico(punto_fila(linea, f), inicio);
+      const int columna = kColumnaLosa + (cual - 1) * kCampoTension;
+      minimos[i] = real_campo(linea, columna, kCampoTension, f);
+      maximos[i] = real_campo(linea_necesaria(f), columna, kCampoTension, f);
       if (inicio) f.salta_linea();
     }
 }
@@ -178,12 +213,8 @@ bool lee_filas_tensiones_acero(TArchivoTexto& f, const std::string& nombre, int 
     f.cierra();
     return false;
   }
-  const auto min = reales(copia_desde(linea, kEtiquetaFila + 1), 3, f);
-  const auto max = reales(copia_desde(linea_necesaria(f), kEtiquetaFila + 1), 3, f);
-  for (int i = 1; i <= 3; ++i) {
-    minimos[i] = min[i - 1];
-    maximos[i] = max[i - 1];
-  }
+  minimos = fila_acero(linea, f);
+  maximos = fila_acero(linea_necesaria(f), f);
   f.cierra();
   return true;
 }
@@ -236,10 +267,9 @@ void lee_tensiones_comparacion_acero(TArchivoTexto& f, TTablaGraficoPuntos& mini
   std::string linea;
   bool inicio = true;
   while (siguiente_fila(f, linea)) {
-    std::string resto;
-    const int i = indice_grafico(punto_y_resto(linea, kSaltoMinComparacion, resto, f), inicio);
-    const auto min = reales(resto, 2, f);
-    const auto max = reales(copia_desde(linea_necesaria(f), kSaltoMaxComparacion + 1), 2, f);
+    const int i = indice_grafico(punto_fila(linea, f), inicio);
+    const auto min = reales_campos(linea, kColumnaComparacion, 2, f);
+    const auto max = reales_campos(linea_necesaria(f), kColumnaComparacion, 2, f);
     minimo_superior[i] = min[0];
     minimo_inferior[i] = min[1];
     maximo_superior[i] = max[0];
@@ -257,10 +287,9 @@ void lee_tensiones_hormigon_res(TArchivoTexto& f, TTablaGraficoPuntos& minimo_su
   std::string linea;
   bool inicio = true;
   while (siguiente_fila(f, linea)) {
-    std::string resto;
-    const int i = indice_grafico(punto_y_resto(linea, kSaltoMinHormigon, resto, f), inicio);
-    const auto min = reales(resto, 4, f);
-    const auto max = reales(copia_desde(linea_necesaria(f), kSaltoMaxHormigon + 1), 4, f);
+    const int i = indice_grafico(punto_fila(linea, f), inicio);
+    const auto min = reales_campos(linea, kColumnaHormigon, 4, f);
+    const auto max = reales_campos(linea_necesaria(f), kColumnaHormigon, 4, f);
     minimo_superior[i] = maximo_absoluto(min[0], min[1]);
     minimo_inferior[i] = maximo_absoluto(min[2], min[3]);
     maximo_superior[i] = maximo_absoluto(max[0], max[1]);
@@ -294,9 +323,9 @@ void lee_tensiones_fase_pc(int k, TArchivoTexto& f, TTablaGraficoPuntos& superio
         avisa_fin(f, "la barra " + entero_a_texto(ultimo) + " de la fase " + entero_a_texto(k));
         return;
       }
-      std::string resto;
-      punto = punto_y_resto(f.lee_linea(), kSaltoFase, resto, f);
-      const auto v = reales(resto, 2, f);
+      const std::string linea = f.lee_linea();
+      punto = punto_fila(linea, f);
+      const auto v = reales_campos(linea, kColumnaFase, 2, f);
       superior[indice_grafico(punto, inicio)] = v[0];
       inferior[indice_grafico(punto, inicio)] = v[1];
     }

@@ -43,7 +43,9 @@ constexpr int kCabezaArmadura = 3;
 // skips before its values.
 constexpr int kEtiqueta = 5;
 constexpr int kTextoFila = 40;
-constexpr int kSaltoFilaMax = 16;
+// A MAX row's values start at column 16, after its 15-character label; skipping 16 characters
+// would start inside the first field and lose the sign of a value that fills it.
+constexpr int kSaltoFilaMax = 15;
 
 constexpr const char* kSinAncho = "             -- ";
 constexpr const char* kMarcaFisura = " *";

@@ -26,8 +26,11 @@ constexpr int kLineasCabezaTabla = 12;
 // Head line of the bending listing and the lines of its head that follow it.
 constexpr const char* kTituloFlexion = "   ELU: FLEXION DEL TABLERO.";
 constexpr int kLineasTrasTitulo = 12;
-// Characters of a first line of a side before its first value is read back.
-constexpr int kCaracteresAntesValores = 25;
+// Characters of a first line of a side before its first value is read back: the margin, span,
+// x, blanks and side (3 + 4 + 8 + 3 + 3), so that Md metal is read from the first column of its
+// 15-character field. Skipping 25 would start inside that field and lose the sign of a value of
+// 12 characters or more.
+constexpr int kCaracteresAntesValores = 21;
 constexpr const char* kTablaFlexion = "TAB.$KM\\!GTFLX.005";
 constexpr const char* kColumnasDplFlexion =
     "[x,MdMetal,MrdMetal(-),MrdMetal(+),MdMixta(-),MdMixta(+),MRdMixta(-),MRdMixta(+),MfRd(-),"

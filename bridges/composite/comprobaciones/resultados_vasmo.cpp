@@ -51,10 +51,14 @@ constexpr int kCampoTiempoAes = 17;
 constexpr int kCampoTiempoSig = 10;
 constexpr int kCampoTiempoPsv = 10;
 constexpr int kCampoTiempoDes = 10;
-// ".ESF": the block head and the characters before V and before M_cdg.
+// ".ESF": the block head and the fields of V and of M_cdg (first column, width). A station line
+// holds 13 characters of bar, node or abscissa, then N, V, M_ref and M_cdg in fields of 13, so V
+// starts at column 27 and M_cdg at 53; skipping 27 or 53 characters instead would start one
+// character into the field and lose the sign of a value that fills it.
 constexpr std::string_view kCabezaBloqueEsf = "Tiempo:";
-constexpr int kAntesCortanteEsf = 27;
-constexpr int kAntesMomentoEsf = 53;
+constexpr int kColumnaCortanteEsf = 27;
+constexpr int kColumnaMomentoEsf = 53;
+constexpr int kCampoEsf = 13;
 // The cracked moments are summed up to the block at t that follows a block at t − 0.01.
 constexpr double kAdelantoMomentos = 0.01;
 
@@ -129,11 +133,11 @@ void limpia_estaciones(TTablaEstacionesVasmo& tabla) {
   for (int k = 1; k <= numero_barras_vasmo_tablero(); ++k) tabla[k].llena(0.0);
 }
 
-// Adds the column after `antes` characters of every station line of the ".ESF" blocks to
-// `tabla`, block after block; `fin(tiempo)` tells after each block whether it was the last one.
+// Adds the field at column `columna` of every station line of the ".ESF" blocks to `tabla`,
+// block after block; `fin(tiempo)` tells after each block whether it was the last one.
 // A file that ends first is reported, naming the time sought.
 template <class Fin>
-void suma_bloques_esf(const std::string& ruta, int antes, TTablaEstacionesVasmo& tabla, double t,
+void suma_bloques_esf(const std::string& ruta, int columna, TTablaEstacionesVasmo& tabla, double t,
                       Fin fin) {
   TArchivoTexto f;
   abre_lectura_zir(f, ruta);
@@ -154,7 +158,7 @@ void suma_bloques_esf(const std::string& ruta, int antes, TTablaEstacionesVasmo&
     for (int k = 1; k <= barras; ++k) {
       linea_necesaria(f);  // the empty line before the bar
       for (int s = 1; s <= 3; ++s)
-        tabla[k][s] += primer_real(copia_desde(linea_necesaria(f), antes + 1), f);
+        tabla[k][s] += primer_real(copia(linea_necesaria(f), columna, kCampoEsf), f);
     }
     if (fin(tiempo)) break;
   }
@@ -187,14 +191,14 @@ void lee_cortantes_vasmo(double t) {
     muestra_mensaje("Falta calcular \"Vasmo\"");
     return;
   }
-  suma_bloques_esf(ruta, kAntesCortanteEsf, CortanteVasmo, t,
+  suma_bloques_esf(ruta, kColumnaCortanteEsf, CortanteVasmo, t,
                    [t](double tiempo) { return es_tiempo(tiempo, t); });
 }
 
 void lee_momentos_vasmo_fisurado(double t) {
   limpia_estaciones(MomentoVasmo);
   bool previo = false;
-  suma_bloques_esf(archivo_resultados_vasmo(true, ".ESF"), kAntesMomentoEsf, MomentoVasmo, t,
+  suma_bloques_esf(archivo_resultados_vasmo(true, ".ESF"), kColumnaMomentoEsf, MomentoVasmo, t,
                    [t, &previo](double tiempo) {
                      if (!previo) {
                        previo = es_tiempo(tiempo, t - kAdelantoMomentos);

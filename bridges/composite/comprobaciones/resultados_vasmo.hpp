@@ -13,8 +13,8 @@
 // time; a block's time stands in a fixed first field, and a field that is blank (or "x") is no
 // time. A block is the one at t when |time − t| < 0.001. Layouts (character counts):
 //   ".ESF"  per block a line "Tiempo: <t> días", then per bar an empty line and its three station
-//           lines; V after the first 27 characters, M_cdg after the first 53. A block holds the
-//           increments of its time step.
+//           lines; V in the 13 characters from column 27, M_cdg in those from 53 (a value that
+//           fills its field keeps its sign). A block holds the increments of its time step.
 //   ".AES"  16 head lines; per block one line per station: time (17, first line only), station,
 //           profile, S_as, S_ai.
 //   ".SIG"  15 head lines; lines of fields 10, 10, 11, 9, 11, 11: time (at least on the first

@@ -6,7 +6,7 @@
 // Half box, parts in order:
 //   1 "HO" top slab at 0: b1 300, b2 100, b3 150, b4 50, e1 35, e2 25, e3 20 (a haunch 100..150,
 //     the web zone 150..200, a cantilever tapering from 35 to 20 out to 300)
-//   2 "RP" top layer at 5: 10 bars of 1.5 cm2 (a rectangle 1.5 × 10 in the engine's convention)
+//   2 "RP" top layer at 5: 10 bars of 1.5 cm2 (15 cm2 at depth 5: a layer lies at its level)
 //   3 "AE" top flange, kind 0: 50 × 2 at 35
 //   4 "AE" web, kind 1: 1.5 thick, 200 deep at 37, 0.2 rad from the vertical
 //   5 "AE" bottom flange, kind 2: 150 × 3 at 237
@@ -59,6 +59,8 @@ struct pesos_pieza {
 inline pesos_pieza pesos_rectangulo(double b, double h, double yo, double n = 1.0) {
   return {n * b * h, yo + h / 2.0, n * b * h * h * h / 12.0};
 }
+// A reinforcement layer of n bars of area a at depth yo: its area at its level, no own term.
+inline pesos_pieza pesos_capa(double a, double n, double yo) { return {a * n, yo, 0.0}; }
 // A triangle with its horizontal side b at depth yo on top and its apex h below.
 inline pesos_pieza pesos_triangulo(double b, double h, double yo, double n) {
   return {n * b * h / 2.0, yo + h / 3.0, n * b * h * h * h / 36.0};

@@ -45,18 +45,25 @@ TEST(arrastre_Coeficientes, beta_de_vano_coincide_con_la_tabla_desde_kappa_005) 
   for (double k : {0.05, 0.1, 0.2, 0.35, 0.5, 0.7})
     EXPECT_NEAR(coeficiente_arrastre_vano(k), arrastre_beta1_en(k), 1e-15) << k;
   EXPECT_NEAR(coeficiente_arrastre_vano(0.05), 0.9843, 5e-5);
-  // Both whole up to 0.02; between 0.02 and 0.05 the deck keeps the whole width where the table
-  // gives at most 0.6% less.
+  // Both whole up to 0.02; between 0.02 and 0.05 the deck's law keeps the whole width where the
+  // table gives up to 1.6% less, and the table governs. (The law alone: 1 up to κ = 0.05.)
   EXPECT_EQ(coeficiente_arrastre_vano(0.02), 1.0);
-  EXPECT_EQ(coeficiente_arrastre_vano(0.049), 1.0);
-  EXPECT_NEAR(arrastre_beta1_en(0.049), 0.9849, 1e-4);
+  EXPECT_NEAR(coeficiente_arrastre_vano(0.049), 0.9849, 1e-4);
+  EXPECT_NEAR(coeficiente_arrastre_vano(0.03), arrastre_beta1_en(0.03), 1e-15);
+  // Above 0.7 the table's 1/(5.9κ) lies above the law, which holds.
+  EXPECT_NEAR(coeficiente_arrastre_vano(1.0), 1.0 / 7.4, 1e-15);
 }
 
 TEST(arrastre_Coeficientes, beta_de_apoyo_y_su_distancia_a_la_tabla) {
   EXPECT_EQ(coeficiente_arrastre_apoyo(0.02), 1.0);
-  // The straight band joins 1 at 0.02 to 0.767 at 0.05, next to the formula's 0.7669.
-  EXPECT_NEAR(coeficiente_arrastre_apoyo(0.035), 0.8835, 1e-12);
+  // The straight band joins 1 at 0.02 to 0.767 at 0.05, next to the formula's 0.7669; in its
+  // first part it lies above the table, which governs there (the band alone: 0.8835 at 0.035).
+  EXPECT_NEAR(coeficiente_arrastre_apoyo(0.035), arrastre_beta2_en(0.035), 1e-15);
+  EXPECT_NEAR(coeficiente_arrastre_apoyo(0.035), 0.8746, 1e-4);
+  EXPECT_NEAR(coeficiente_arrastre_apoyo(0.03), 0.9079, 1e-4);
   EXPECT_NEAR(coeficiente_arrastre_apoyo(0.05 - 1e-12), 0.767, 1e-9);
+  // Above 0.7 the table's 1/(8.6κ) falls under the deck's formula.
+  EXPECT_NEAR(coeficiente_arrastre_apoyo(0.8), 1.0 / 6.88, 1e-15);
   EXPECT_NEAR(coeficiente_arrastre_apoyo(0.05), 1.0 / 1.304, 1e-15);
   // The deck's hogging formula drops the table's −1/(2500κ): a little on the safe side, by
   // less than 0.01 from κ = 0.1 on (0.0023 at 0.2) and by 0.029 at κ = 0.05.
@@ -69,10 +76,17 @@ TEST(arrastre_Coeficientes, beta_de_apoyo_y_su_distancia_a_la_tabla) {
 }
 
 TEST(arrastre_Coeficientes, apoyo_extremo_con_el_factor_055_mas_0025_le_b) {
-  // Le 34, b 6: 0.55 + 0.025·34/6 = 0.691667 of the mid-span value; a narrow flange is capped.
-  EXPECT_NEAR(coeficiente_arrastre_apoyo_extremo(34.0, 6.0, 0.9), 0.9 * (0.55 + 0.025 * 34 / 6),
+  // Le 34, b 3: 0.55 + 0.025·34/3 = 0.833333 of the mid-span value 0.9 (0.75), under the table's
+  // β0 of κ = 3/34 (0.7938); a narrow flange is capped by the mid-span value.
+  EXPECT_NEAR(coeficiente_arrastre_apoyo_extremo(34.0, 3.0, 0.9), 0.9 * (0.55 + 0.025 * 34 / 3),
               1e-15);
   EXPECT_EQ(coeficiente_arrastre_apoyo_extremo(34.0, 1.0, 0.9), 0.9);
+  // Le 34, b 6: the deck's rule gives 0.9·0.691667 = 0.6225 from a mid-span value of a narrower
+  // flange; the table's β0 for the support's own κ = 6/34 is (0.55 + 0.025/κ)·β1 = 0.5767.
+  const double k = 6.0 / 34.0;
+  EXPECT_NEAR(coeficiente_arrastre_apoyo_extremo(34.0, 6.0, 0.9),
+              (0.55 + 0.025 / k) * arrastre_beta1_en(k), 1e-15);
+  EXPECT_NEAR(coeficiente_arrastre_apoyo_extremo(34.0, 6.0, 0.9), 0.5767, 1e-4);
 }
 
 TEST(arrastre_Coeficientes, a_lo_largo_del_vano) {

@@ -13,9 +13,11 @@
 #include "bridges/composite/casos_carga_km.hpp"
 #include "bridges/composite/modelo_tablero.hpp"
 #include "bridges/composite/tests/ayuda_obra.hpp"
+#include "common/avisos.hpp"
 #include "common/ayudas_puentes.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
 namespace {
@@ -123,7 +125,7 @@ TEST_F(casos_Obra, AreasDeLosasCortasDetienenSinLeerMasAlla) {
                 "    1      1.700      0.560\r\n    2      1.425      0.000\r\n");
   std::vector<double> sup, inf;
   EXPECT_EQ(detencion([&] { lee_areas_losas_km(3, sup, inf); }),
-            "El archivo " + sistema("obraX.AREA.LOSAS") +
+            "El archivo " + ruta_pantalla(sistema("obraX.AREA.LOSAS")) +
                 " no tiene el área de las losas del punto 3");
   lee_areas_losas_km(2, sup, inf);
   EXPECT_DOUBLE_EQ(sup[2], 1.425);
@@ -136,8 +138,6 @@ TEST_F(casos_Obra, FaltaDeSuArchivoDetieneElCasoSinDejarlo) {
     std::function<void()> escribe;
   };
   const Caso casos[] = {
-      {"braking without a section file with **CARACT_GEOM",
-       [&] { escribe_hipotesis_frenado(sistema(), 30, 12.0); }},
       {"longitudinal wind without depths", [&] { escribe_hipotesis_viento_longitudinal(sistema(), 30); }},
       {"temperature without effective sections",
        [&] { escribe_hipotesis_temperatura(sistema(), 30, false); }},
@@ -146,11 +146,32 @@ TEST_F(casos_Obra, FaltaDeSuArchivoDetieneElCasoSinDejarlo) {
     EXPECT_THROW(c.escribe(), ErrorPeticion) << c.que;
     EXPECT_FALSE(existe("kmb30.inp")) << c.que;
   }
-  // A section file without its block stops with the header search's message.
-  escribe_bytes("obra.res", "otra cosa\r\n");
+  // An eccentricity that does not read stops the braking case.
+  escribe_bytes("obra.res", "**CARACT_GEOM\r\n1 2 3 4 0.5\r\n1 2 3 4 x\r\n");
   EXPECT_EQ(detencion([&] { escribe_hipotesis_frenado(sistema(), 30, 12.0); }),
-            "No se encontró **CARACT_GEOM");
+            "Error al leer la excentricidad de la barra 2 en **CARACT_GEOM de " +
+                ruta_pantalla(sistema("obra.res")));
   EXPECT_FALSE(existe("kmb30.inp"));
+}
+
+// The eccentricities come from a file the user gives (no step writes it): without the file, or
+// without its block, the braking case holds the distributed load alone and says what it lacks.
+TEST_F(casos_Obra, FrenadoSinExcentricidadesVaSinMomentosYLoDice) {
+  const std::string sin_momentos =
+      "\r\nL 'frenado F_fr = 12.00 t'\r\n\r\n/ frenado \r\n\r\nS K L X L 0.300 S  1 - 4\r\n"
+      "\r\nE\r\n";
+  for (const bool con_archivo : {false, true}) {
+    SCOPED_TRACE(con_archivo ? "archivo sin el bloque" : "sin archivo");
+    if (con_archivo) escribe_bytes("obra.res", "otra cosa\r\n");
+    avisos_registrados().limpia();
+    escribe_hipotesis_frenado(sistema(), 30, 12.0);
+    EXPECT_EQ(lee_bytes("kmb30.inp"), sin_momentos);
+    EXPECT_EQ(avisos_registrados().textos(),
+              std::vector<std::string>{kFrenadoSinExcentricidad +
+                                       ruta_pantalla(sistema("obra.res")) +
+                                       " (ningún paso del programa escribe este archivo)."});
+  }
+  avisos_registrados().limpia();
 }
 
 TEST_F(casos_Obra, FrenadoRepartidoYMomentosDeExcentricidad) {

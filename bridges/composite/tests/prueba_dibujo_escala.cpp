@@ -1,13 +1,16 @@
 // Drawing in model coordinates through the recording canvas of the window layer (texts 7 pixels a
-// character and 11 high at the default font, so half widths and heights are worked by hand), the
-// listing margin and separator, and the packer of twelve codes.
+// character and 11 high at the default font, so half widths and heights are worked by hand), a
+// composite section drawn upright, the listing margin and separator, and the packer of twelve
+// codes.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bridges/composite/dibujo_escala.hpp"
+#include "bridges/composite/seccion_mixta.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/errores.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
@@ -99,6 +102,46 @@ TEST_F(pesos_DibujoEscala, LaLineaVaDePixelAPixelConYHaciaArriba) {
   EXPECT_EQ(pesos_trazos()[0].puntos.back(), (ui::Punto{0, 100}));
   EXPECT_EQ(pesos_trazos()[1].orden, ui::Orden::LineTo);
   EXPECT_EQ(pesos_trazos()[1].puntos.back(), (ui::Punto{100, 50}));
+}
+
+// A section drawn with its properties (the tools' viewer): a slab 100 wide and 20 deep over a
+// plate down to depth 100, and a reinforcement layer of 12 bars at depth 5. The window
+// x −50 .. 110, y −150 .. 10 (depths drawn at −depth) on the 200 × 100 image: x 0 on column 62.5
+// (62, halves to even), depth 0 on row 6.25, depth 100 on row 68.75, the top fibre highest; the
+// layer one line on row 9.375 across the slab (x 2 .. 98, columns 65 .. 185), not a band 12 deep.
+TEST_F(pesos_DibujoEscala, LaSeccionSeDibujaDerechaYLaCapaEnSuNivel) {
+  parte_mixta losa;
+  losa.tipo = "HO";
+  losa.ancho = losa.b1 = 100.0;
+  losa.altura = losa.e1 = losa.e2 = losa.e3 = 20.0;
+  parte_mixta chapa;
+  chapa.tipo = "AE";
+  chapa.ancho = 10.0;
+  chapa.altura = 80.0;
+  chapa.cota = 20.0;
+  chapa.desplazamiento = 45.0;
+  parte_mixta capa;
+  capa.tipo = "RP";
+  capa.ancho = 3.0;
+  capa.altura = 12.0;
+  capa.cota = 5.0;
+  seccion_mixta s;
+  s.n_partes = 3;
+  s.partes[1] = losa;
+  s.partes[2] = chapa;
+  s.partes[3] = capa;
+  for (int i = 1; i <= 3; ++i) s.activa[i] = 1;
+  dibuja_seccion_mixta_propiedades(s, imagen_, 24.0, 40.0, nullptr);
+  std::vector<std::pair<ui::Punto, ui::Punto>> lineas;
+  ui::Punto desde{};
+  for (const ui::Trazo& t : pesos_trazos()) {
+    if (t.orden == ui::Orden::MoveTo) desde = t.puntos.back();
+    if (t.orden == ui::Orden::LineTo) lineas.push_back({desde, t.puntos.back()});
+  }
+  ASSERT_EQ(lineas.size(), 7u + 4u + 1u);
+  EXPECT_EQ(lineas[0], (std::pair{ui::Punto{62, 6}, ui::Punto{188, 6}}));  // the slab's top
+  EXPECT_EQ(lineas[7 + 2].first.Y, 69);                                    // the plate's foot
+  EXPECT_EQ(lineas.back(), (std::pair{ui::Punto{65, 9}, ui::Punto{185, 9}}));
 }
 
 class pesos_ListadoMixta : public PruebaConCarpeta {};

@@ -178,6 +178,18 @@ TEST_F(ElsFisuracion, LaCombinacionPocoProbableMarcaYRecuerdaLasFilasPorEncimaDe
   EXPECT_EQ(cabeza[8], "   COMPROBACION DE FISURACION PARA COMBINACION POCO PROBABLE / t = inf");
 }
 
+TEST_F(ElsFisuracion, UnaTensionQueLlenaSuCampoEnLaFilaMaxConservaSuSigno) {
+  // −123456.78 fills its 10 characters from column 16: read from column 17 it would be
+  // +123456.78, far above fct, and the row would be taken as cracked.
+  const fis_Bloque cero = fis_h(0.0, 0.0, 0.0, 0.0);
+  fis_hormigon("0", {fis_h(0.0, 0.0, -123456.78, 0.0), cero, cero, cero});
+  fis_hormigon("I", {cero, cero, cero, cero});
+  fis_Estado estado;
+  comprueba_fisuracion_poco_probable(&estado);
+  EXPECT_EQ(LosaFisuradaT0Der[1], (filas_fisuradas{false, false}));
+  EXPECT_NE(lee_bytes("obraN.FP0").find("Mmax-123456.78      0.00"), std::string::npos);
+}
+
 TEST_F(ElsFisuracion, ElAnchoCuasiPermanenteSoloSeCalculaEnLasFilasFisuradas) {
   fis_hormigon("0", fis_hormigon_comun());
   fis_hormigon("I", fis_hormigon_comun());

@@ -303,6 +303,51 @@ TEST_F(ElsServicio, LasTensionesDeCadaSeccionSonLasDeLaSeccionElasticaEscalonada
   }
 }
 
+// A bottom flange of two plates at 122, a stiffened one (kind 2, 50 × 2) and a thicker one over
+// the web (kind 3, 20 × 3): the steel row carries the bottom stress of each before τ. Read back,
+// τ is the web shear and σinf the bottom stress of the thicker plate, whose fibre (125) lies
+// lowest and carries the larger stress.
+TEST_F(ElsServicio, UnFondoDeDosChapasDaSuTauYLaTensionDeSuFibraMasBaja) {
+  NumeroVanos = 1;
+  DivisionesVano = 2;
+  auto bloque = [](int k) {
+    std::vector<std::string> l = srv_bloque(k, false, false);
+    l[1] = "5";
+    l.push_back("2 20 3 0 122 0 3");
+    return l;
+  };
+  std::vector<std::string> ini, fin;
+  for (int n = 1; n <= 2; ++n) {
+    for (const auto& l : bloque(n)) ini.push_back(l);
+    for (const auto& l : bloque(n + 1)) fin.push_back(l);
+  }
+  escribe_bytes("SECINIEF.MIX", srv_texto(ini));
+  escribe_bytes("SECFINEF.MIX", srv_texto(fin));
+  srv_lista("NF", "FR");
+  srv_envolvente("NF", "FR", 1, 1.0, "Min:CA01/Max:CA01", "Min:CA01/Max:CA01");
+  tablero_paso("caso", [&] { calcula_tensiones_envolvente_sv(1, 1, false, nullptr, nullptr, ""); });
+
+  std::vector<srv_Parte> partes = srv_geometria(false);
+  partes.push_back({srv_kEs, 20, 122, 3, srv_Acero});
+  const std::vector<bool> todas(partes.size(), true);
+  srv_Estado minimo{std::vector<double>(partes.size()), std::vector<double>(partes.size())};
+  srv_Estado maximo = minimo;
+  srv_paso(partes, todas, -100, -200, minimo);
+  srv_paso(partes, todas, 50, 300, maximo);
+  ASSERT_GT(std::abs(minimo.inf[4]), std::abs(minimo.inf[3]));
+
+  TArchivoTexto f;
+  TablaFija<double, 1, 3> amin, amax;
+  abre_lectura_zir(f, CarpetaProyecto + "TAESFRMY.RNF");
+  ASSERT_TRUE(lee_filas_tensiones_acero(f, f.nombre(), 1, true, amin, amax));
+  EXPECT_NEAR(amin[1], minimo.sup[1], 0.006);
+  EXPECT_NEAR(amin[2], minimo.inf[4], 0.006);
+  EXPECT_NEAR(amin[3], 1000.0 * -120 / (2 * 100.0), 1e-9);
+  EXPECT_NEAR(amax[1], maximo.sup[1], 0.006);
+  EXPECT_NEAR(amax[2], maximo.inf[4], 0.006);
+  EXPECT_NEAR(amax[3], 1000.0 * 90 / (2 * 100.0), 1e-9);
+}
+
 TEST_F(ElsServicio, LasTablasDeUnaSeccionTienenLaDisposicionFijada) {
   NumeroVanos = 1;
   DivisionesVano = 2;

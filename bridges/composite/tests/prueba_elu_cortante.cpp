@@ -170,6 +170,22 @@ TEST_F(EluCortante, ElListadoSeLeeDeVueltaConOSinTituloDeProyecto) {
   }
 }
 
+TEST_F(EluCortante, UnCortanteQueLlenaDoceCaracteresSeLeeDeVueltaConSuSigno) {
+  // Vd min of point 1 "der" made −12345678.90, 12 of its 15 characters: read from the 26th
+  // character of the line (4 into the field) it would lose its sign.
+  comprueba_cortante_elu_tablero();
+  std::string bytes = lee_bytes("obra.COR");
+  const std::string antes = "der         -20.00", despues = "der   -12345678.90";
+  const auto p = bytes.find(antes);
+  ASSERT_NE(p, std::string::npos);
+  bytes.replace(p, antes.size(), despues);
+  escribe_bytes("obra.COR", bytes);
+  reinicia_puntos_calculo();
+  lee_listado_cortante_elu();
+  EXPECT_DOUBLE_EQ(EnvolventeDer[fila_min_envolvente(1)].Vz, -12345678.9);
+  EXPECT_DOUBLE_EQ(VrdAlma[1].der, 20.0);
+}
+
 TEST_F(EluCortante, SinListadoAvisaYNoTocaNada) {
   VrdAlma[2].izq = 33.0;
   EnvolventeIzq[fila_max_envolvente(2)].Vz = 7.0;

@@ -265,6 +265,20 @@ TEST_F(EluFlexion, LeerElListadoDevuelveLoEscritoConDosDecimalesYElMomentoMetali
   EXPECT_DOUBLE_EQ(EnvolventeDer[fila_max_envolvente(2)].N, 0.0);
 }
 
+TEST_F(EluFlexion, UnMomentoQueLlenaDoceCaracteresSeLeeDeVueltaConSuSigno) {
+  // 1.35·S = −12345678.90 takes 12 of its 15 characters: read from the 26th character of the line
+  // (4 into the field) it would lose its sign.
+  flx_tablero({10.0}, 1);
+  flx_Lado a = flx_lado_comun();
+  a.metalico = -12345678.9 / 1.35;
+  flx_datos({{a, flx_lado_comun()}});
+  comprueba_flexion_elu_tablero();
+  reinicia_puntos_calculo();
+  lee_listado_flexion_elu();
+  EXPECT_DOUBLE_EQ(MomentoMetalico[1].der, -12345678.9);
+  EXPECT_DOUBLE_EQ(MrdMetalNeg[1].der, -100.0);
+}
+
 TEST_F(EluFlexion, SinListadoAvisaYNoCambiaNada) {
   flx_tablero({10.0}, 1);
   MrdMixtaPos[1].der = 55.0;

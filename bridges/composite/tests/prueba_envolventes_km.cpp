@@ -5,12 +5,15 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bridges/composite/envolventes_km.hpp"
 #include "bridges/composite/generacion_km.hpp"
 #include "bridges/composite/numeracion_km.hpp"
 #include "bridges/composite/tests/ayuda_km.hpp"
+#include "common/avisos.hpp"
 #include "common/errores.hpp"
+#include "common/ruta.hpp"
 
 namespace {
 
@@ -107,6 +110,33 @@ TEST_F(envolventes_Archivos, LaTrazaLlevaElConjuntoYElNumeroCeroSeOmite) {
   EXPECT_FALSE(lee_bytes("PLkmr.crt").empty());
   EXPECT_FALSE(lee_bytes("TABkmr.crt").empty());
   EXPECT_FALSE(std::filesystem::exists(host("$Kkmr.crt")));
+}
+
+// A set whose alternatives all include the earthquake, in a job without the seismic action:
+// its envelopes combine nothing and say so, one message for all of a run; no empty trace is left,
+// nor the one of an earlier run.
+TEST_F(envolventes_Archivos, UnaEnvolventeSinAlternativasLoDiceYNoDejaTraza) {
+  combinaciones_tablero c = conjunto_prueba();
+  c.incluidas[1][13] = true;
+  prepara_casos_conjunto(c, kFamiliaAlzado, false);
+  escribe_bytes("PLkmr8.crt", "de otra vez\r\n");
+  const VectoresEnvolventeKm v = vector_envolvente_km(2);
+  avisos_registrados().limpia();
+  {
+    AvisosAgrupados agrupados;
+    for (int n : {8, 5})
+      escribe_envolvente_km(n, carpeta_pl(), n == 8 ? "ECIM" : "ESES", true, false, false, 3,
+                            c.tipos, v.listas, v.selecciones, c.numero, "t");
+  }
+  const std::string kmr8 = ruta_pantalla(carpeta_pl() + "\\kmr8.inp");
+  EXPECT_EQ(avisos_registrados().textos(),
+            std::vector<std::string>{std::string(kEnvolventeSinAlternativas) + "ECIM (" + kmr8 +
+                                     "): todas sus combinaciones incluyen el sismo y la obra no "
+                                     "lo considera (**CONSIDERA_SISMO). (y 1 más)"});
+  EXPECT_EQ(archivo_pl("kmr8.inp").find(" A /"), std::string::npos);
+  for (const char* traza : {"PLkmr8.crt", "PLkmr5.crt"})
+    EXPECT_FALSE(std::filesystem::exists(host(traza))) << traza;
+  avisos_registrados().limpia();
 }
 
 // Selection line of N at level 3 with each list code (no alternative written).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bridges/composite/arrastre_tablero.hpp"
 #include "bridges/composite/escritura_seccion_mixta.hpp"
 #include "bridges/composite/tests/ayuda_arrastre.hpp"
 
@@ -110,6 +111,39 @@ TEST_F(arrastre_Escritura, el_bloque_sigue_su_formato_linea_a_linea) {
   EXPECT_EQ(l[17], "2   1.20 100.00   0.00  37.00 140.00 12   3 a");
   EXPECT_EQ(l[20], "3   2.01   40.0    5.0    0.0");
   EXPECT_EQ(l[21], "0  16 2.0E+0000   HEB200");
+}
+
+TEST_F(arrastre_Escritura, un_perfil_reducido_por_arrastre_se_relee_reducido) {
+  // HEB200 of data/IH.PER as a half profile, count 2: width 78.08/2 · 2/2 = 39.04 cm at yo 10,
+  // above the slab's bottom (35), so it takes the top factor.
+  DivisionesVano = 10;
+  NumeroVanos = 1;
+  LongitudVano[1] = 40.0;
+  const std::string cpa = seccion_escribe(
+      "perfil.CPA", {"*SEC_MIX_1", "2", "1 300 100 120 40 35 25 20 0 0", "0 16 2 HEB200"});
+  struct caso {
+    double superior;
+    const char* linea;
+  };
+  for (const caso& c : {caso{0.873, "0  16 1.746E+0000   HEB200"},
+                        caso{0.5, "0  16 1.0E+0000   HEB200"},
+                        caso{1.0, "0  16 2.0E+0000   HEB200"}}) {
+    SCOPED_TRACE(c.superior);
+    seccion_mixta s, r;
+    lee_seccion_mixta_tipo(cpa, s, 1);
+    double cota_losa = 0.0;
+    aplica_arrastre_seccion(s, 1, cota_losa, 0.6, c.superior);
+    ASSERT_NEAR(s.partes[2].ancho, 39.04 * c.superior, 1e-12);
+    TArchivoTexto f;
+    f.asigna(sistema("reducida.MIX"));
+    ASSERT_TRUE(f.crea());
+    escribe_seccion_mixta(f, s, 1, 1);
+    f.cierra();
+    EXPECT_EQ(arrastre_lineas("reducida.MIX")[5], c.linea);
+    lee_seccion_mixta_tipo(sistema("reducida.MIX"), r, 1);
+    EXPECT_NEAR(r.partes[2].ancho, s.partes[2].ancho, 1e-12);
+    EXPECT_NEAR(r.partes[1].b1, s.partes[1].b1, 0.05);  // the slab, to its one decimal
+  }
 }
 
 TEST_F(arrastre_Escritura, un_perfil_sin_nombre_se_escribe_como_heb300) {

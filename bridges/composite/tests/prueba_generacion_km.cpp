@@ -5,7 +5,9 @@
 // Against the folder tree, the files each set's writers give, their run scripts written by hand
 // (data/km/generacion_bat_*.bat) and the result files worked out from the layouts of the writers;
 // variants: a sliding bearing at support 3, the seismic action with the abutment variants, a set
-// folder that cannot be made.
+// folder that cannot be made; the deck depths of the longitudinal wind, which the effective-section
+// step of the same pre-process writes (".Canto"), and the braking case of a job without the
+// section file of its eccentricities.
 
 #include <gtest/gtest.h>
 
@@ -15,10 +17,12 @@
 #include <vector>
 
 #include "bridges/composite/arrastre_tablero.hpp"
+#include "bridges/composite/casos_carga_km.hpp"
 #include "bridges/composite/estructura_km.hpp"
 #include "bridges/composite/generacion_km.hpp"
 #include "bridges/composite/lectura_modelo_tablero.hpp"
 #include "bridges/composite/numeracion_km.hpp"
+#include "bridges/composite/ordenes_km.hpp"
 #include "bridges/composite/pesos_tablero.hpp"
 #include "bridges/composite/proceso_constructivo.hpp"
 #include "bridges/composite/seccion_tablero.hpp"
@@ -26,13 +30,16 @@
 #include "common/cpa_cargas.hpp"
 #include "common/cpa_generales.hpp"
 #include "common/errores.hpp"
+#include "common/avisos.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 
 namespace {
 
 // The blocks the generator reads from the CPA file besides those of the pre-process (the
 // seismic ones only with the seismic action): one combination each, every hypothesis flagged but
-// the seismic one outside the seismic sets.
+// the seismic one outside the seismic sets; the elevation sets with three alternatives each (the
+// built-in codes) in place of the file's, which all include the earthquake.
 const char* const generacion_kCombinaciones =
     "**COMBINACION_TFLX\r\n1 2\r\n1 1 1 1 1 1 1 1 1 1 1 1 0 1 1\r\n"
     "K K K P P P P P P P P K P K K\r\n"
@@ -50,6 +57,19 @@ const char* const generacion_kCombinaciones =
     "K K K P P P P P P P P K K K K\r\n"
     "**COMBINACION_ELUP_SISMO\r\n1 2\r\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n"
     "K K K P P P P P P P P K K K K\r\n"
+    // The elevation sets, without the earthquake the job does not consider.
+    "**COMBINACION_ESPL\r\n3 1 1 1\r\n"
+    "1 0 1 1 1 1 1 1 1 1 1 1 0 0 0\r\nK F K K K R R K K E E P I K I\r\n"
+    "1 0 1 1 1 1 1 1 1 1 1 1 0 0 0\r\nK F K R R K K K R R R P I K I\r\n"
+    "1 0 1 1 1 1 1 1 1 1 1 1 0 0 0\r\nK F K E E R R K E K K P I K I\r\n"
+    "**COMBINACION_ECIM\r\n3 1 1 1\r\n"
+    "1 0 1 1 1 1 1 1 1 1 1 1 0 0 0\r\nK F K K K R R R K E E P I K I\r\n"
+    "1 0 1 1 1 1 1 1 1 1 1 1 0 0 0\r\nK F K R R K K R R R R P I K I\r\n"
+    "1 0 1 1 1 1 1 1 1 1 1 1 0 0 0\r\nK F K E E R R R E K K P I K I\r\n"
+    "**COMBINACION_ELUP\r\n3 2 2 2\r\n"
+    "1 0 1 1 1 1 1 1 1 1 1 1 0 0 0\r\nK F K K K R R R K E E P I K I\r\n"
+    "1 0 1 1 1 1 1 1 1 1 1 1 0 0 0\r\nK F K R R K K R R R R P I K I\r\n"
+    "1 0 1 1 1 1 1 1 1 1 1 1 0 0 0\r\nK F K E E R R R E K K P I K I\r\n"
     "**COMBINACION_ESTO";
 
 // The CPA file of data/cadena with the letters of a composite deck's hypotheses: permanent (P)
@@ -94,7 +114,7 @@ class generacion_Modelos : public tablero_Prueba {
     tablero_Prueba::TearDown();
   }
   // The job of data/cadena with the data-file lines changed, the pre-process run on it.
-  void generacion_prepara(Cambios datos = {}) {
+  void generacion_prepara(Cambios datos = {}, bool con_excentricidades = true) {
     datos.push_back({"**VELOCIDAD_MAXIMA_KM/H",
                      "**TENSIONES_TANGENCIALES_MIXTAS\r\n1.2 0.8\r\n**VELOCIDAD_MAXIMA_KM/H"});
     copia_fixture("cadena/obra.CPA", datos);
@@ -103,17 +123,13 @@ class generacion_Modelos : public tablero_Prueba {
     ArchivoDatos = sistema("obra.CPA");
     ArchivoCpa = sistema("hipotesis.CPA");
     CarpetaKalmor = sistema("km") + "\\";
-    // What the checks of an earlier run leave in the project: the geometry of every deck bar
-    // (the braking eccentricities, 0.5 m) and the depth at both ends of every bar (2 m).
-    std::string res = "**CARACT_GEOM\r\n", canto = "[CANTOS m]\r\n";
-    for (int b = 1; b <= 20; ++b) {
-      res += "1 2 3 4 0.5\r\n";
-      const std::string fila = "    " + std::to_string((b - 1) / 10 + 1) + "    " +
-                               std::to_string((b - 1) % 10 + 1) + "       2.00\r\n";
-      canto += fila + fila;
+    // The section file the user gives beside the job: the geometry of every deck bar (the
+    // braking eccentricities, 0.5 m). The deck depths (".Canto") are the pre-process's own.
+    if (con_excentricidades) {
+      std::string res = "**CARACT_GEOM\r\n";
+      for (int b = 1; b <= 20; ++b) res += "1 2 3 4 0.5\r\n";
+      escribe_bytes("obra.res", res);
     }
-    escribe_bytes("obra.res", res);
-    escribe_bytes("obra.Canto", canto);
     tablero_paso("preproceso", [this] {
       lee_impacto(TipoImpacto, SubtipoImpacto, ParametroImpacto1, ParametroImpacto2);
       lee_peso_rigidizadores(ArchivoDatos, "", PesoRigidizadores);
@@ -309,6 +325,57 @@ TEST_F(generacion_Modelos, ConSismoYVariantesSeEscribenLosTresAlzadosConSuParteD
   for (const auto& e : registro_.estados)
     if (e.rfind("Mensaje:  ", 0) == 0) vistos.push_back(e);  // not the readers' own texts
   EXPECT_EQ(vistos, pasos);
+}
+
+// The deck depths of the longitudinal wind: the effective-section step writes them for both ends
+// of every bar (the deepest plate: 2.17 + 0.03 m in types 1 and 2, 2.17 + 0.04 m in type 3, at
+// the end of bar 9 and the start of bar 10 of span 1) and the elevation set's wind case reads
+// them, in a job that had none before the run.
+TEST_F(generacion_Modelos, ElVientoLongitudinalTomaLosCantosQueEscribenLasSeccionesEficaces) {
+  generacion_prepara();
+  const auto canto = lineas_host(host("obra.Canto"));
+  ASSERT_EQ(canto.size(), 1u + 40u);
+  EXPECT_EQ(canto[0], "[CANTOS m]");
+  EXPECT_EQ(canto[1], "    1     1       2.20");
+  EXPECT_EQ(canto[17], "    1     9       2.20");
+  EXPECT_EQ(canto[18], "    1     9       2.21");
+  EXPECT_EQ(canto[19], "    1    10       2.21");
+
+  SalidaEstadoInstalada barra(&registro_);
+  tablero_paso("generacion", [] { genera_modelos_km_zevu(nullptr); });
+  // Case 4n + 10 of the elevation set; deck line of bar b: (h + a1 + a2)·0.25·pT/1000 at both
+  // ends.
+  const auto viento = lineas_host(host("km/ZIR.$SG/obrapl.$KM/kmb18.inp"));
+  auto q = [](double h) {
+    return numero_km((h + CargasTablero.altura_peto_1 + CargasTablero.altura_peto_2) * 0.25 *
+                         CargasTablero.viento_tablero / 1000.0,
+                     1, 3);
+  };
+  auto linea_barra = [&viento](int b) {
+    const std::string fin = " S " + std::to_string(b);
+    for (const std::string& l : viento)
+      if (l.starts_with("S K L X L ") && l.ends_with(fin)) return l;
+    return std::string();
+  };
+  EXPECT_EQ(linea_barra(1), "S K L X L " + q(2.20) + " " + q(2.20) + " S 1");
+  EXPECT_EQ(linea_barra(9), "S K L X L " + q(2.20) + " " + q(2.21) + " S 9");
+  EXPECT_EQ(linea_barra(20), "S K L X L " + q(2.20) + " " + q(2.20) + " S 20");
+}
+
+// No step writes the section file of the braking eccentricities: without it the braking case
+// holds its distributed load alone and the run says so once, naming the file, and goes on.
+TEST_F(generacion_Modelos, SinArchivoDeExcentricidadesElFrenadoVaSinMomentosYLoDice) {
+  generacion_prepara({}, false);
+  avisos_registrados().limpia();
+  genera_modelos_km_zevu(nullptr);
+  EXPECT_EQ(avisos_registrados().textos(),
+            std::vector<std::string>{kFrenadoSinExcentricidad + ruta_pantalla(sistema("obra.res")) +
+                                     " (ningún paso del programa escribe este archivo)."});
+  const std::string frenado = lee_bytes("km/ZIR.$SG/obrapl.$KM/kmb17.inp");
+  EXPECT_NE(frenado.find("S K L X L "), std::string::npos) << frenado;
+  EXPECT_EQ(frenado.find("S M L Y L "), std::string::npos) << frenado;
+  EXPECT_TRUE(frenado.ends_with("\r\nE\r\n")) << frenado;
+  EXPECT_TRUE(std::filesystem::exists(host("km/ZIR.$SG/obracrnf.$KM/kmr.inp")));
 }
 
 TEST_F(generacion_Modelos, UnaCarpetaDeConjuntoQueNoSePuedeCrearDetieneConElMensajeDelArchivo) {

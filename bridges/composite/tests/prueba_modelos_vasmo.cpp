@@ -1,9 +1,9 @@
 // The construction process of a composite deck and the two time-dependent models it writes,
 // checked on the one-span deck of ayuda_modelos.hpp: the messages of a bad process, the structure
-// and load files against their layouts, the dead-load types of a non-uniform deck, the hypothesis
-// times, and both models read back by the analysis engine with the steel phase solved against
-// the hand statics of a simply supported beam (q = 2 t/m, L = 20 m: reactions qL/2 = 20 t,
-// mid-span moment qL²/8 = 100 m·t).
+// and load files against their layouts, the bars each phase loads, the dead-load types of a
+// non-uniform deck, the hypothesis times, and both models read back by the analysis engine with
+// the steel phase solved against the hand statics of a simply supported beam (q = 2 t/m,
+// L = 20 m: reactions qL/2 = 20 t, mid-span moment qL²/8 = 100 m·t).
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,27 @@ namespace {
 
 // One steel phase erecting the whole span, one deck-slab phase cast at day 30.
 const std::vector<std::string> kProcesoUnVano = {"1", "1", "1 10", "0", "1", "30", "1", "1 10"};
+
+// The count line and the bars of the **CARGASBAR block of a load file (its bytes).
+struct modelos_cargas_barras {
+  int cuenta = -1;
+  std::vector<int> barras;
+};
+modelos_cargas_barras modelos_barras_cargadas(const std::string& bytes) {
+  modelos_cargas_barras r;
+  std::istringstream in(cp1252_a_utf8(bytes));
+  std::string linea;
+  while (std::getline(in, linea) && linea != "**CARGASBAR\r") {
+  }
+  if (!std::getline(in, linea)) return r;
+  r.cuenta = std::stoi(linea);
+  // Three lines a bar: its number, its count of load types (1) and the type's line.
+  std::string tipos, tipo;
+  while (std::getline(in, linea) && linea.find("\t\tBarra cargada") != std::string::npos &&
+         std::getline(in, tipos) && std::getline(in, tipo))
+    r.barras.push_back(std::stoi(linea));
+  return r;
+}
 
 TEST_F(modelos_Prueba, UnBloqueImparDetieneConSuMensaje) {
   modelos_proceso({"1", "2", "1 4 5 5", "0", "0"});
@@ -109,7 +130,7 @@ TEST_F(modelos_Prueba, EstructuraYCargasSegunSuFormato) {
 }
 
 TEST_F(modelos_Prueba, LasCuentasDeBarrasSonLasDeLasBarrasEscritas) {
-  // Phase 1 erects bars 1..3 (Vasmo bar 1 whole, bar 2 half), phase 2 the rest.
+  // Phase 1 erects deck bars 1..4 in two blocks (Vasmo bars 1 and 2), phase 2 the rest.
   modelos_proceso({"2", "2", "1 2 3 4", "1", "5 10", "0", "0"});
   lee_proceso_constructivo_zevu(nullptr);
   const std::string h1 = lee_bytes("obraNF.$VM/obraN1.HIP");
@@ -120,6 +141,39 @@ TEST_F(modelos_Prueba, LasCuentasDeBarrasSonLasDeLasBarrasEscritas) {
   const std::string h2 = lee_bytes("obraNF.$VM/obraN2.HIP");
   EXPECT_NE(h2.find(utf8_a_cp1252("\r\n3\t\tNúmero de barras cargadas\r\n3\t\tBarra cargada")),
             std::string::npos);
+}
+
+TEST_F(modelos_Prueba, CadaBarraSeCargaUnaVezEnSuFaseYCadaFaseDeLosaConLasSuyas) {
+  struct caso {
+    const char* que;
+    std::vector<std::string> proceso;
+    std::vector<std::vector<int>> barras_por_hipotesis;  // hypotheses 1, 2, …
+  };
+  const std::vector<caso> casos = {
+      // The second steel block starts on deck bar 4 (listed again): Vasmo bar 2 (deck bars 3, 4)
+      // is activated in phase 1 and bar 5 (deck bars 9, 10; 10 in no block) in phase 2; each
+      // takes its self-weight with its activation.
+      {"bloque metálico que empieza en barra par",
+       {"2", "1", "1 4", "1", "4 9", "0", "0"},
+       {{1, 2}, {3, 4, 5}}},
+      // Two bottom-slab phases cast on day 7 and two deck-slab phases on day 30.
+      {"fases de losa del mismo día",
+       {"1", "1", "1 10", "2", "7", "1", "1 4", "7", "1", "5 10", "2", "30", "1", "1 4", "30",
+        "1", "5 10"},
+       {{1, 2, 3, 4, 5}, {1, 2}, {3, 4, 5}, {1, 2}, {3, 4, 5}}},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    modelos_proceso(c.proceso);
+    lee_proceso_constructivo_zevu(nullptr);
+    for (std::size_t h = 1; h <= c.barras_por_hipotesis.size(); ++h) {
+      SCOPED_TRACE(h);
+      const modelos_cargas_barras r =
+          modelos_barras_cargadas(lee_bytes("obraNF.$VM/obraN" + std::to_string(h) + ".HIP"));
+      EXPECT_EQ(r.barras, c.barras_por_hipotesis[h - 1]);
+      EXPECT_EQ(r.cuenta, static_cast<int>(r.barras.size()));
+    }
+  }
 }
 
 TEST_F(modelos_Prueba, CargaMuertaNoUniformeUnTipoPorVano) {

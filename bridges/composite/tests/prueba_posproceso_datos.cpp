@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "bridges/composite/tests/ayuda_posproceso.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 
 namespace {
@@ -114,15 +116,18 @@ TEST_F(PosprocesoDatos, LaLecturaCompletaDeLaObraEncadenadaLlenaCadaTabla) {
 // ---- Envelope listings ---------------------------------------------------------------------------
 
 // The lines (0 the first after the head) of the MIN and MAX rows of envelope rows 1 .. 8 of two
-// spans, worked from the line counts per span and per support: for an even and an odd divisor.
+// spans, two lines a point: with an even divisor 6 points a span (first, middle and last bar, start
+// and end of each) and rows at points 1, 3, 6, 7, 9, 12, then the pier's link bar, points 13 and
+// 14; with an odd one 9 points a span (start, middle, end) and rows at points 1, 5, 9, 10, 14, 18,
+// then 19 and 21.
 struct dat_Filas {
   int divisiones;
   std::vector<std::pair<int, int>> lineas;
 };
-const dat_Filas dat_kPar = {10, {{0, 1}, {7, 8}, {17, 18}, {22, 23}, {29, 30}, {39, 40},
-                                 {44, 45}, {47, 48}}};
-const dat_Filas dat_kImpar = {9, {{0, 1}, {13, 14}, {26, 27}, {31, 32}, {44, 45}, {57, 58},
-                                  {62, 64}, {66, 68}}};
+const dat_Filas dat_kPar = {10, {{0, 1}, {4, 5}, {10, 11}, {12, 13}, {16, 17}, {22, 23},
+                                 {24, 25}, {26, 27}}};
+const dat_Filas dat_kImpar = {9, {{0, 1}, {8, 9}, {16, 17}, {18, 19}, {26, 27}, {34, 35},
+                                  {36, 37}, {40, 41}}};
 
 TEST_F(PosprocesoDatos, CadaFilaDeLaEnvolventeSaleDeSusLineasDeLaTabla) {
   posproceso_envolventes(true);
@@ -147,6 +152,78 @@ TEST_F(PosprocesoDatos, CadaFilaDeLaEnvolventeSaleDeSusLineasDeLaTabla) {
   envolvente_kalmor e;
   EXPECT_EQ(detencion([&] { lee_tabla_envolvente_kalmor(1, sistema(), "corta", e); }),
             "Fin de archivo en " + host("corta").string() + " leyendo la fila 1 de la envolvente");
+}
+
+// A force envelope as the models select it: per span the first, middle and last bar, then the
+// pier's link bar 1002, each bar with its start and end (even divisor) or start, middle and end
+// (odd); every point's rows carry its bar and station (My = ±(bar + station / 10), N = −bar).
+// Each row of the record is the section it stands for.
+TEST_F(PosprocesoDatos, CadaFilaDeLaEnvolventeEsLaSeccionQueNombra) {
+  NumeroVanos = 2;
+  for (const int d : {10, 9}) {
+    SCOPED_TRACE(std::to_string(d) + " divisiones");
+    DivisionesVano = d;
+    const int estaciones = d % 2 == 0 ? 2 : 3;
+    std::vector<kalmor_Punto> puntos;
+    auto barra = [&](int b) {
+      for (int s = 1; s <= estaciones; ++s) {
+        kalmor_Punto q;
+        q.punto = b;
+        q.valor = s;
+        q.der.min.My = -(b + 0.1 * s);
+        q.der.max.My = b + 0.1 * s;
+        q.der.min.N = q.der.max.N = -b;
+        puntos.push_back(q);
+      }
+    };
+    for (int v = 1; v <= 2; ++v)
+      for (int b : {(v - 1) * d + 1, (v - 1) * d + d / 2 + 1, v * d}) barra(b);
+    barra(1002);
+    escribe_bytes("indi", kalmor_tabla_indi(puntos));
+
+    const int medio = d % 2 == 0 ? 1 : 2;  // the station at mid-span of the middle bar
+    const std::pair<int, int> secciones[] = {
+        {1, 1},     {d / 2 + 1, medio},     {d, estaciones},      // span 1
+        {d + 1, 1}, {d + d / 2 + 1, medio}, {2 * d, estaciones},  // span 2
+        {1002, 1},  {1002, estaciones}};                          // the pier's top and bottom
+    envolvente_kalmor my, n;
+    lee_tabla_envolvente_kalmor(5, sistema(), "indi", my);
+    lee_tabla_envolvente_kalmor(1, sistema(), "indi", n);
+    for (int r = 1; r <= 8; ++r) {
+      const auto [b, s] = secciones[r - 1];
+      EXPECT_DOUBLE_EQ(my.minimos[r], -(b + 0.1 * s)) << r;
+      EXPECT_DOUBLE_EQ(my.maximos[r], b + 0.1 * s) << r;
+      EXPECT_EQ(n.minimos[r], -b) << r;
+    }
+  }
+}
+
+// The live-load envelope of the example job (data/ejemplos/zevu, three spans 40 + 50 + 40 m of 10
+// bars, uncracked model) read as the post-process reads it has the shape of a continuous beam:
+// nought at the abutments, hogging at the piers, sagging at mid-span, the same at both ends of
+// the symmetric deck; the pier rows carry the support reaction as compression.
+TEST_F(PosprocesoDatos, LaEnvolventeDeSobrecargasDelEjemploEsLaDeUnaVigaContinua) {
+  NumeroVanos = 3;
+  DivisionesVano = 10;
+  const std::string carpeta = ruta_sistema(std::filesystem::path(RAIZ_FUENTES) /
+                                           "data/ejemplos/zevu/ZIR.$SG/obrasvnf.$KM");
+  envolvente_kalmor my, n;
+  lee_tabla_envolvente_kalmor(5, carpeta, "!GINDI.003", my);
+  lee_tabla_envolvente_kalmor(1, carpeta, "!GINDI.002", n);
+  for (int r : {1, 9}) {
+    EXPECT_EQ(my.minimos[r], 0.0) << r;
+    EXPECT_EQ(my.maximos[r], 0.0) << r;
+  }
+  for (int r : {3, 4, 6, 7}) EXPECT_GT(-my.minimos[r], 2.0 * my.maximos[r]) << r;
+  for (int r : {2, 5, 8}) EXPECT_GT(my.maximos[r], 2.0 * -my.minimos[r]) << r;
+  for (int r = 1; r <= 4; ++r) {
+    EXPECT_NEAR(my.minimos[r], my.minimos[10 - r], 0.5) << r;
+    EXPECT_NEAR(my.maximos[r], my.maximos[10 - r], 0.5) << r;
+  }
+  for (int r = 10; r <= 13; ++r) {
+    EXPECT_LT(n.minimos[r], -100.0) << r;
+    EXPECT_EQ(n.minimos[r], n.minimos[r % 2 == 0 ? r + 1 : r - 1]) << r;  // top and bottom
+  }
 }
 
 TEST_F(PosprocesoDatos, ElListadoDeEnvolventesSigueSuFormato) {
@@ -187,10 +264,10 @@ TEST_F(PosprocesoDatos, ElListadoDeEnvolventesSigueSuFormato) {
     l.push_back("Pila    sec   extr.     N      Vy       Vz       Mx       My       Mz");
     l.push_back("                       [t]     [t]      [t]     [mt]     [mt]     [mt]");
     l.push_back(sep);
-    l.push_back("  1    sup    min" + valores(e, 44, 3, 9));
-    l.push_back("              max" + valores(e, 45, 1, 9));
-    l.push_back("  1    inf    min" + valores(e, 47, 3, 9));
-    l.push_back("              max" + valores(e, 48, 1, 9));
+    l.push_back("  1    sup    min" + valores(e, 24, 3, 9));
+    l.push_back("              max" + valores(e, 25, 1, 9));
+    l.push_back("  1    inf    min" + valores(e, 26, 3, 9));
+    l.push_back("              max" + valores(e, 27, 1, 9));
     l.push_back("\f");
   }
   std::string esperado;

@@ -150,6 +150,22 @@ TEST_F(PosprocesoVasmo, UnaLineaDeEstacionSinNumeroTerminaConElError106) {
   }
 }
 
+TEST_F(PosprocesoVasmo, UnCortanteOMomentoQueLlenaSuCampoConservaSuSigno) {
+  // V = −99999990 + s and M_cdg = −99999990 + s fill their 13 characters ("-99999989.000"):
+  // read from the column after the first 27 (53) characters they would lose their sign.
+  std::vector<std::string> l = vsm_cabeza(15);
+  vsm_bloque_esf(l, 28.0, -99999990.0, -99999990.0);
+  vsm_escribe(false, ".ESF", l);
+  vsm_escribe(true, ".ESF", l);
+  ASSERT_EQ(l[15 + 3].size(), 65u);  // the line of station 1: 13 + 4 fields of 13
+  lee_cortantes_vasmo(28.0);
+  lee_momentos_vasmo_fisurado(28.0);  // no block at 27.99: the only block is added
+  for (int s = 1; s <= vsm_kEstaciones; ++s) {
+    EXPECT_DOUBLE_EQ(CortanteVasmo[(s + 2) / 3][(s - 1) % 3 + 1], -99999990.0 + s) << s;
+    EXPECT_DOUBLE_EQ(MomentoVasmo[(s + 2) / 3][(s - 1) % 3 + 1], -99999990.0 + s) << s;
+  }
+}
+
 // ---- Stresses: the block at t ------------------------------------------------------------------
 
 TEST_F(PosprocesoVasmo, LasTensionesDelAceroSonLasDelBloqueDelTiempoEnCadaModelo) {
@@ -379,6 +395,45 @@ TEST_F(PosprocesoVasmo, LasFilasDeAceroSeBuscanPorPuntoYLadoDesdeElPrincipio) {
   EXPECT_EQ(mn[1], -100.0);  // unchanged
 }
 
+// A steel row holds σsup, the bottom stress of each bottom plate (kinds 2 and 3) and τ last; the
+// fields are read one by one, so values that fill them, side by side, keep their signs.
+TEST_F(PosprocesoVasmo, LaFilaDeAceroTomaTauDelUltimoCampoConCualquierNumeroDeChapasInferiores) {
+  struct Caso {
+    const char* nombre;
+    std::vector<double> valores;  // of the MIN row; the MAX row holds them plus 1
+    double sup, inf, tau;
+  };
+  const Caso casos[] = {
+      {"one bottom plate", {-100, 80, 5}, -100, 80, 5},
+      // Two plates (kinds 2 and 3): the third value is the second plate's, τ is the fourth.
+      {"two bottom plates", {-100, 80, 95, 5}, -100, 95, 5},
+      {"two plates, the first the larger", {-100, -120, 90, 7}, -100, -120, 7},
+      {"no bottom plate", {-100, 6}, -100, 0, 6},
+      {"values that fill their fields", {-123456.78, -234567.89, -345678.91}, -123456.78,
+       -234567.89, -345678.91},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::string min, max;
+    for (double x : c.valores) {
+      min += vsm_r(x, 10);
+      max += vsm_r(x + 1, 10);
+    }
+    escribe_bytes("TAESFRMY.RF", vsm_texto({"cabeza", "", vsm_fila_tabla(3, false, min),
+                                            vsm_kMax + max}));
+    TArchivoTexto f;
+    abre_lectura_zir(f, sistema("TAESFRMY.RF"));
+    TablaFija<double, 1, 3> mn, mx;
+    ASSERT_TRUE(lee_filas_tensiones_acero(f, "TAESFRMY.RF", 3, false, mn, mx));
+    EXPECT_DOUBLE_EQ(mn[1], c.sup);
+    EXPECT_DOUBLE_EQ(mn[2], c.inf);
+    EXPECT_DOUBLE_EQ(mn[3], c.tau);
+    EXPECT_DOUBLE_EQ(mx[1], c.sup + 1);
+    EXPECT_DOUBLE_EQ(mx[2], c.valores.size() > 2 ? c.inf + 1 : 0.0);
+    EXPECT_DOUBLE_EQ(mx[3], c.tau + 1);
+  }
+}
+
 TEST_F(PosprocesoVasmo, LasFilasDeHormigonDicenQuePartesTraeLaFilaMax) {
   // Top and bottom stress of parts 1, 2, 3, each field 10 wide; a blank field is no value.
   const std::string blanco(10, ' ');
@@ -520,6 +575,55 @@ TEST_F(PosprocesoVasmo, LosLectoresDeGraficosGuardanCadaLadoEnSuIndice) {
   EXPECT_EQ(ultimo_aviso(),
             "Fin de archivo en " + host("HMFRMYF0.RES").string() + " buscando la barra 2");
   EXPECT_EQ(mx[1 + fin], 17.0);
+}
+
+TEST_F(PosprocesoVasmo, LosLectoresDeGraficosLeenCadaValorEnteroDesdeSuCampo) {
+  // Values that fill their 10 characters, side by side: each is read whole, with its sign.
+  NumeroVanos = 1;
+  DivisionesVano = 1;
+  const double a = -123456.78, b = -234567.89, c = -345678.91;
+  std::vector<std::string> acero = vsm_cabeza(4), hormigon = acero;
+  for (const bool inicio : {true, false}) {
+    acero.push_back(vsm_fila_suma(1, inicio, vsm_valores({c, c, c, a, b})));
+    acero.push_back(vsm_kMaxSuma + vsm_valores({c, c, c, b, a}) + "  +");
+    acero.push_back("");
+    hormigon.push_back(vsm_fila_suma(1, inicio, vsm_valores({a, 1, 2, b, 0, 0})));
+    hormigon.push_back(vsm_kMaxSuma + vsm_valores({b, a, c, 3, 0, 0}));
+    hormigon.push_back("");
+  }
+  escribe_bytes("AEFRMYF0.RES", vsm_texto(acero));
+  escribe_bytes("HMFRMYF0.RES", vsm_texto(hormigon));
+  const int fin = 1290;
+  TTablaGraficoPuntos w, x, y, z;
+  TArchivoTexto f;
+  abre_lectura_zir(f, sistema("AEFRMYF0.RES"));
+  lee_tensiones_comparacion_acero(f, w, x, y, z);
+  EXPECT_EQ(w[1], a);
+  EXPECT_EQ(x[1], b);
+  EXPECT_EQ(y[1 + fin], b);
+  EXPECT_EQ(z[1 + fin], a);
+  abre_lectura_zir(f, sistema("HMFRMYF0.RES"));
+  lee_tensiones_hormigon_res(f, w, x, y, z);
+  EXPECT_EQ(w[1], a);
+  EXPECT_EQ(x[1], b);
+  EXPECT_EQ(y[1 + fin], b);
+  EXPECT_EQ(z[1 + fin], c);
+  abre_lectura_zir(f, sistema("HMFRMYF0.RES"));
+  lee_tensiones_losa_superior_inf(f, w, y);
+  EXPECT_EQ(w[1], 1.0);
+  EXPECT_EQ(y[1 + fin], a);
+
+  // The phase listing: σco_sup and σco_inf fill their fields after a τ that fills its own.
+  std::vector<std::string> l = {"   FASE:  1  Fase 1", ""};
+  for (const bool inicio : {true, false})
+    l.push_back(vsm_e(1, 6) + (inicio ? "    ini" : "    fin") + vsm_r(1, 11) +
+                vsm_valores({2, c, a, b}));
+  l.push_back("");
+  escribe_bytes("obraPC.RES", vsm_texto(l));
+  abre_lectura_zir(f, sistema("obraPC.RES"));
+  lee_tensiones_fase_pc(1, f, w, x);
+  EXPECT_EQ(w[1], a);
+  EXPECT_EQ(x[1 + fin], b);
 }
 
 TEST_F(PosprocesoVasmo, LaFaseSeBuscaPorSuNumeroYSeLeeHastaElUltimoPunto) {

@@ -31,7 +31,8 @@ seccion_mixta propiedades_viga_mixta() {
 using propiedades_Seccion = propiedades_Prueba;
 
 // Hand calculation (python3), parts as (area, centroid, own I), n = 355457/2100000:
-//   slab (n·150·25, 12.5, n·150·25³/12); bars (4, 5, 4³/12); flange (60, 26, 30·2³/12);
+//   slab (n·150·25, 12.5, n·150·25³/12); bars (4, 3, 0): the layer's area at its own level yo,
+//   not a band as deep as its bar count (that would be (4, 5, 4³/12)); flange (60, 26, 30·2³/12);
 //   web (180, 102, 1.2·150³/12); bottom flange (120, 178.5, 40·3³/12)
 //   A = Σa, yG = Σa·y/A, I = Σ(Io + a(y − yG)²)
 struct propiedades_CasoSeccion {
@@ -44,31 +45,31 @@ struct propiedades_CasoSeccion {
 
 TEST_F(propiedades_Seccion, TransformedSectionOfACompositeGirderMatchesTheHandCalculation) {
   const propiedades_CasoSeccion casos[] = {
-      {"whole", activa_todas_partes, false, 0.0, 0.0, 998.7446428571428, 49.35626777901545,
-       3773720.7332032514},
+      {"whole", activa_todas_partes, false, 0.0, 0.0, 998.7446428571428, 49.348257723535085,
+       3774441.036073938},
       // A zero state with the restriction keeps the whole slab.
       {"whole, restricted, zero state", activa_todas_partes, true, 0.0, 0.0, 998.7446428571428,
-       49.35626777901545, 3773720.7332032514},
+       49.348257723535085, 3774441.036073938},
       {"steel only", activa_partes_metalicas, false, 0.0, 0.0, 360.0, 114.83333333333333,
        1327150.0},
       {"steel only, restricted", activa_partes_metalicas, true, 1e-5, -1e-4, 360.0,
        114.83333333333333, 1327150.0},
       {"cracked (no top slab)", activa_partes_sin_losa_superior, false, 0.0, 0.0, 364.0,
-       113.62637362637362, 1374878.52014652},
+       113.60439560439561, 1376627.0329670329},
       // Neutral depth −Δε/Δχ = 10: the slab counts from 0 to 10.
       {"restricted to 10 cm of slab", activa_todas_partes, true, 1e-5, -1e-4, 617.8978571428572,
-       68.99115896409137, 3141870.7233693507},
+       68.97821184037582, 3142905.1450024531},
       // Neutral depth 0.5: under one centimetre, still counted (one slice).
       {"restricted to 0.5 cm of slab", activa_todas_partes, true, 1e-5, -5e-6, 376.69489285714286,
-       109.80550707625544, 1532562.126280282},
+       109.78426972966089, 1534249.511161396},
       // Hogging with the neutral depth at 30, below the slab: nothing of it counts.
       {"restricted, slab in tension", activa_todas_partes, true, -1e-5, 3e-4, 364.0,
-       113.62637362637362, 1374878.52014652},
+       113.60439560439561, 1376627.0329670329},
       // No curvature, the slab shortened: whole; lengthened: none.
       {"restricted, uniform shortening", activa_todas_partes, true, 0.0, -1e-4,
-       998.7446428571428, 49.35626777901545, 3773720.7332032514},
+       998.7446428571428, 49.348257723535085, 3774441.036073938},
       {"restricted, uniform lengthening", activa_todas_partes, true, 0.0, 1e-4, 364.0,
-       113.62637362637362, 1374878.52014652},
+       113.60439560439561, 1376627.0329670329},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -164,12 +165,41 @@ TEST_F(propiedades_Seccion, ElasticPlateResultantsAreTheExactIntegralOfTheLinear
   EXPECT_EQ(p.axil, r.axil);
   EXPECT_EQ(p.momento, r.momento);
   EXPECT_EQ(p.estado, "el");
-  // A bar layer is a plate A wide and n deep below yo: uniform −1e-3 gives N = −2100·A·n at
-  // yo + n/2.
-  parte_mixta b = propiedades_barras(2.0, 4.0, 5.0);
-  const esfuerzos_parte rb = calcula_esfuerzos_parte(b, -1e-3, 0.0);
-  EXPECT_NEAR(rb.axil, -2100.0 * 8.0, 1e-9);
-  EXPECT_NEAR(rb.momento, -2100.0 * 8.0 * 7.0, 1e-7);
+}
+
+// A layer of 4 bars of 2 cm2 at yo = 5 is its area A·n = 8 cm2 at depth 5: its force is the
+// stress at 5 times 8, acting at 5. Taken as a plate 2 wide and 4 deep it would act at 7 (and
+// under curvature carry the strain of depth 7).
+TEST_F(propiedades_Seccion, ABarLayerActsAtItsOwnLevel) {
+  struct Caso {
+    const char* nombre;
+    double deps, dchi, tension;  // the stress at depth 5
+    const char* estado;
+  } casos[] = {
+      {"uniform", -1e-3, 0.0, -2100.0, "el"},
+      {"curved: -1e-3 + 1e-4·y", -1e-3, 1e-4, -1050.0, "el"},
+      {"yielded", -5e-3, 0.0, -5100.0 / 1.15, "pl"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    parte_mixta b = propiedades_barras(2.0, 4.0, 5.0);
+    const esfuerzos_parte r = calcula_esfuerzos_parte(b, c.deps, c.dchi);
+    EXPECT_NEAR(r.axil, c.tension * 8.0, 1e-9);
+    EXPECT_NEAR(r.momento, c.tension * 8.0 * 5.0, 1e-7);
+    EXPECT_EQ(b.estado, c.estado);
+    // Its edge stresses are both the stress of its level.
+    b.deformacion_inicial = c.deps;
+    b.curvatura_inicial = c.dchi;
+    calcula_tensiones_extremas_parte(b);
+    EXPECT_NEAR(b.tension_superior, c.tension, 1e-9);
+    EXPECT_NEAR(b.tension_inferior, c.tension, 1e-9);
+  }
+  // Its strain range is that of its level: under a curvature of 1e-4 the tension limit 0.01 is
+  // reached at depth 5, not at 9.
+  const rango_deformacion r = calcula_rango_deformacion_parte(propiedades_barras(2.0, 4.0, 5.0),
+                                                              1e-4);
+  EXPECT_NEAR(r.superior, 0.01 - 1e-4 * 5.0, 1e-15);
+  EXPECT_NEAR(r.inferior, -0.004 - 1e-4 * 5.0, 1e-15);
 }
 
 // Plate 1 × 20 at 0, strain −3e-3 + 3e-4·y (antisymmetric about 10, so N = 0). With yield

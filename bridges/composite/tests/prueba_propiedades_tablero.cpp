@@ -51,10 +51,10 @@ std::vector<pesos_pieza> pesos_piezas_metalicas() {
 // Every part of the box, the top slab in strips of height h.
 std::vector<pesos_pieza> pesos_piezas_cajon(double h) {
   std::vector<pesos_pieza> piezas = pesos_piezas_losa(h);
-  piezas.push_back(pesos_rectangulo(1.5, 10.0, 5.0));
+  piezas.push_back(pesos_capa(1.5, 10.0, 5.0));
   for (const auto& p : pesos_piezas_metalicas()) piezas.push_back(p);
   piezas.push_back(pesos_rectangulo(140.0, 20.0, 217.0, pesos_kN));
-  piezas.push_back(pesos_rectangulo(2.0, 4.0, 220.0));
+  piezas.push_back(pesos_capa(2.0, 4.0, 220.0));
   return piezas;
 }
 
@@ -71,7 +71,7 @@ using pesos_PropiedadesTablero = propiedades_Prueba;
 TEST_F(pesos_PropiedadesTablero, CadaSeleccionDelCajonDaLasPropiedadesDelMotorYDeLaSumaCerrada) {
   const std::vector<pesos_pieza> losa = pesos_piezas_losa(0.01);
   std::vector<pesos_pieza> losa_con_armadura = losa;
-  losa_con_armadura.push_back(pesos_rectangulo(1.5, 10.0, 5.0));
+  losa_con_armadura.push_back(pesos_capa(1.5, 10.0, 5.0));
   const std::vector<pesos_pieza> metalica = pesos_piezas_metalicas();
   const std::vector<pesos_pieza> bruta = pesos_piezas_cajon(0.01);
 
@@ -80,7 +80,7 @@ TEST_F(pesos_PropiedadesTablero, CadaSeleccionDelCajonDaLasPropiedadesDelMotorYD
        {1, 1, 0, 0, 0, 0, 0}, losa_con_armadura},
       {"losa inferior con armadura", calcula_losa_inferior_con_armadura, activa_losa_inferior,
        {0, 0, 0, 0, 0, 1, 1},
-       {pesos_rectangulo(140.0, 20.0, 217.0, pesos_kN), pesos_rectangulo(2.0, 4.0, 220.0)}},
+       {pesos_rectangulo(140.0, 20.0, 217.0, pesos_kN), pesos_capa(2.0, 4.0, 220.0)}},
       {"sección metálica", calcula_seccion_metalica, activa_partes_metalicas,
        {0, 0, 1, 1, 1, 0, 0}, metalica},
       {"losa superior",

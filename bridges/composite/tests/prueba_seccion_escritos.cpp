@@ -104,7 +104,8 @@ TEST_F(seccion_Prueba, TheMixScriptDrawsSlabPlateAndBars) {
                           "   192.000   -32.000 M 'AE355'",
                           "",
                           "* B 'B1'",
-                          "L      0.000   -10.000     1.130   -10.000    22.600 M 'AEH500'",
+                          // The bars at their level yo = 5, not at yo + bars/2 = 10.
+                          "L      0.000    -5.000     1.130    -5.000    22.600 M 'AEH500'",
                           "*"}));
 }
 
@@ -150,7 +151,8 @@ TEST_F(seccion_Prueba, AReinforcementLineJoinsByItsDepth) {
               escribe_acero_vasmo(f, p, 0.5, 40.0, 2.0, 3.0);
               escribe_acero_vasmo(f, p, 0.5, 40.0, 2.0, 10.0);
             }),
-            seccion_crlf({"41.00   10.00   22.60", "3.50   10.00   22.60"}));
+            // y = yo = 5: the layer's level (yo + bars/2 = 10 would take its 10 bars as a depth).
+            seccion_crlf({"41.00    5.00   22.60", "3.50    5.00   22.60"}));
 }
 
 TEST(seccion_Geometria, TheNineInteriorValuesInTheirOrder) {

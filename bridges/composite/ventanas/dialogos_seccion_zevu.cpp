@@ -61,7 +61,9 @@ void lee_entero_campo_zevu(const ui::Edit& campo, int& valor, bool& ok) {
 
 TQVpZEVU8Form8::TQVpZEVU8Form8() {
   Name = "QVpZEVU8Form8";
-  Caption = "RUdZEVU8Form8";
+  // Titled by its command (its design's caption was "RUdZEVU8Form8"), over the main window.
+  Caption = "Elegir Sección";
+  Position = ui::PosicionVentana::poOwnerFormCenter;
   SetBounds(0, 0, 360, 150);
   Visible = false;
   crea_campo_seccion_zevu(*this, Label1, Edit1, 1, 16, "Número de la sección: ", "1");
@@ -106,7 +108,9 @@ void TQVpZEVU8Form8::Button1Click() {
 
 TQVpZEVU9Form9::TQVpZEVU9Form9() {
   Name = "QVpZEVU9Form9";
-  Caption = "RUdZEVU9Form9";
+  // Was "RUdZEVU9Form9".
+  Caption = "Momento de agotamiento";
+  Position = ui::PosicionVentana::poOwnerFormCenter;
   SetBounds(0, 0, 360, 150);
   Visible = false;
   crea_campo_seccion_zevu(*this, Label1, Edit1, 1, 16, "Axil de cálculo [t] :", "0");
@@ -136,7 +140,9 @@ void TQVpZEVU9Form9::Button1Click() {
 
 TQVpZEVU10Form10::TQVpZEVU10Form10() {
   Name = "QVpZEVU10Form10";
-  Caption = "RUdZEVU10Form10";
+  // Was "RUdZEVU10Form10".
+  Caption = "Cambio Ec. Const. Hormigón";
+  Position = ui::PosicionVentana::poOwnerFormCenter;
   SetBounds(0, 0, 260, 190);
   Visible = false;
   RadioGroup1 = crea<ui::RadioGroup>("RadioGroup1", nullptr, 16, 12, 220, 105);
@@ -169,6 +175,7 @@ void TQVpZEVU10Form10::Button1Click() {
 TQVpZEVU11Form11::TQVpZEVU11Form11() {
   Name = "QVpZEVU11Form11";
   Caption = "RUd - Diagrama Momento Curvatura - Datos";
+  Position = ui::PosicionVentana::poOwnerFormCenter;
   SetBounds(0, 0, 360, 180);
   Visible = false;
   crea_campo_seccion_zevu(*this, Label1, Edit1, 1, 16, "Axil de Cálculo [t] :", "0");
@@ -199,7 +206,9 @@ void TQVpZEVU11Form11::Button1Click() {
 
 TQVpZEVUForm6::TQVpZEVUForm6() {
   Name = "QVpZEVUForm6";
-  Caption = "RUdZEVUForm6";
+  // Was "RUdZEVUForm6".
+  Caption = "Curvatura de agotamiento";
+  Position = ui::PosicionVentana::poOwnerFormCenter;
   SetBounds(0, 0, 420, 130);
   Visible = false;
   Label1 = crea<ui::Label>("Label1", nullptr, 16, 16, 380, 13);

@@ -1,7 +1,8 @@
 #pragma once
 // The small windows of the single-section analysis of the composite-bridge program. Each is shown
-// without waiting by its menu command; its button reads the fields, runs the section engine on
-// SeccionMixtaActual (bridges/composite/leyes_seccion_mixta.hpp) and closes the window.
+// without waiting by its menu command, titled by it in Spanish and centred over the window that
+// shows it; its button reads the fields, runs the section engine on SeccionMixtaActual
+// (bridges/composite/leyes_seccion_mixta.hpp) and closes the window.
 //
 // Fields are numbers read as the suite reads fields (lee_real_flag, lee_entero_flag): one that
 // does not convert makes the whole input invalid, and then the window shows

@@ -2,6 +2,8 @@
 
 #include "bridges/composite/ventanas/dibujo_seccion_zevu.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "bridges/composite/dibujo_escala.hpp"
@@ -22,21 +24,94 @@ double deformacion_cota(const parte_mixta& p, double y) {
   return p.curvatura_inicial * y + p.deformacion_inicial;
 }
 
+// The band of depths, in fractions of Uy: the least depth on its top row, the greatest on its
+// bottom row.
+constexpr double kFilaBandaArriba = 0.1;
+constexpr double kFilaBandaAbajo = 0.5;
+// The section's panel, in fractions of Ux.
+constexpr double kColumnaSeccionIzquierda = 0.02;
+constexpr double kColumnaSeccionDerecha = 0.31;
+// The property texts, in fractions of Uy.
+constexpr double kFilaTituloPropiedades = 0.6;
+constexpr double kFilaPrimeraPropiedad = 0.64;
+constexpr double kPasoPropiedades = 0.04;
+
 // Row of a depth in the diagrams.
 int fila_cota(double y, double cota_minima, double cota_maxima) {
   const double uy = obten_unidad_vertical(0.0);
-  return pixel(uy * (0.1 + 0.4 * (y - cota_minima) / (cota_maxima - cota_minima)));
+  return pixel(uy * (kFilaBandaArriba + (kFilaBandaAbajo - kFilaBandaArriba) *
+                                            (y - cota_minima) / (cota_maxima - cota_minima)));
 }
 
 // Row of the list line of part i.
 int fila_lista(int i) { return pixel(obten_unidad_vertical(0.0) * (0.62 + 0.02 * i)); }
 
+// The least and greatest x of the outlines of the parts drawn; false when none is drawn.
+bool extension_horizontal_dibujada(const seccion_mixta& seccion, double& x_minima,
+                                   double& x_maxima) {
+  bool alguna = false;
+  auto abarca = [&](double x) {
+    x_minima = alguna ? std::min(x_minima, x) : x;
+    x_maxima = alguna ? std::max(x_maxima, x) : x;
+    alguna = true;
+  };
+  for (int i = 1; i <= seccion.n_partes; ++i) {
+    if (!parte_mixta_dibujada(seccion, i)) continue;
+    const parte_mixta& p = seccion.partes[i];
+    const double xo = p.desplazamiento;
+    // A layer lies inside the other parts (dibuja_parte_seccion_mixta).
+    if (es_capa_armadura(p)) continue;
+    if (p.tipo == "HO") {
+      for (double x : {xo, xo + p.b1, xo + p.b3 + p.b4, xo + p.b3, xo + p.b2}) abarca(x);
+    } else {
+      const double corrimiento = p.altura * std::sin(p.angulo) / std::cos(p.angulo);
+      for (double x : {xo, xo + p.ancho, xo + p.ancho - corrimiento, xo - corrimiento}) abarca(x);
+    }
+  }
+  return alguna;
+}
+
 }  // namespace
 
 void dibuja_seccion_mixta_imagen(const seccion_mixta& seccion, ui::Image& imagen) {
-  dibuja_seccion_mixta_propiedades(
-      seccion, imagen, obten_unidad_horizontal(0.0), obten_unidad_vertical(0.0),
-      QVpZEVU2Res != nullptr ? QVpZEVU2Res->Image1->Canvas() : nullptr);
+  const bool en_resultados = QVpZEVU2Res != nullptr && &imagen == QVpZEVU2Res->Image1;
+  if (en_resultados) oscurece_imagen_resultados();
+  ui::Canvas& lienzo = *imagen.Canvas();
+  lienzo.Refresh();
+  const double ancho = imagen.Width, alto = imagen.Height;
+
+  // The window: depths on the rows of the diagrams' band, the outlines centred in the panel.
+  double cota_minima = 0.0, cota_maxima = 0.0, ancho_maximo = 0.0;
+  calcula_extension_seccion_mixta(seccion, cota_minima, cota_maxima, ancho_maximo);
+  const double fila_arriba = kFilaBandaArriba * alto, fila_abajo = kFilaBandaAbajo * alto;
+  const double columna_izquierda = kColumnaSeccionIzquierda * ancho;
+  const double columna_derecha = kColumnaSeccionDerecha * ancho;
+  const double canto = cota_maxima > cota_minima ? cota_maxima - cota_minima : 1.0;
+  const double escala_vertical = (fila_abajo - fila_arriba) / canto;  // pixels per cm
+  double x_minima = 0.0, x_maxima = 0.0;
+  const bool con_partes = extension_horizontal_dibujada(seccion, x_minima, x_maxima);
+  double escala_horizontal = escala_vertical;
+  if (con_partes && x_maxima > x_minima)
+    escala_horizontal =
+        std::min(escala_vertical, (columna_derecha - columna_izquierda) / (x_maxima - x_minima));
+  // The same window as calcula_escala_imagen leaves it: a model point (x, −depth) falls on
+  // column W·(x + DesplazamientoX)/Rx and row (1 − (−depth + DesplazamientoY)/Ry)·H.
+  const double rango_x = ancho / escala_horizontal;
+  const double rango_y = alto / escala_vertical;
+  DesplazamientoX = (columna_izquierda + columna_derecha) / 2.0 / escala_horizontal -
+                    (x_minima + x_maxima) / 2.0;
+  DesplazamientoY = (alto - fila_arriba) / escala_vertical + cota_minima;
+
+  // The outline colours go to the results image's pen, whatever image is drawn on.
+  for (int i = 1; i <= seccion.n_partes; ++i) {
+    if (!parte_mixta_dibujada(seccion, i)) continue;
+    fija_color_lapiz(color_parte_mixta(seccion.partes[i]));
+    dibuja_parte_seccion_mixta(seccion, i, rango_x, rango_y, imagen);
+  }
+  fija_color_lapiz(ui::clWhite);
+  escribe_propiedades_seccion_mixta(lienzo, seccion, pixel(columna_izquierda),
+                                    pixel(kFilaTituloPropiedades * alto),
+                                    kFilaPrimeraPropiedad * alto, kPasoPropiedades * alto);
 }
 
 void dibuja_diagrama_deformaciones(const seccion_mixta& seccion, ui::Image&) {
@@ -55,7 +130,7 @@ void dibuja_diagrama_deformaciones(const seccion_mixta& seccion, ui::Image&) {
     const parte_mixta& ultima = seccion.partes[seccion.n_partes];
     mueve_cursor_resultados(pixel(0.4 * ux), pixel(0.5 * uy));
     escribe_texto_cursor(
-        formatea_fijo(deformacion_cota(ultima, ultima.cota + ultima.altura) * 1000.0, 3, 5));
+        formatea_fijo(deformacion_cota(ultima, fondo_parte_mixta(ultima)) * 1000.0, 3, 5));
   }
   escribe_texto_resultados(pixel(0.4 * ux), pixel(0.6 * uy), kTituloDeformacionesMixta);
 }
@@ -63,7 +138,8 @@ void dibuja_diagrama_deformaciones(const seccion_mixta& seccion, ui::Image&) {
 void dibuja_deformacion_parte(const parte_mixta& parte, int i, double cota_minima,
                               double cota_maxima) {
   const double ux = obten_unidad_horizontal(0.0);
-  const double ya = parte.cota, yb = parte.cota + parte.altura;
+  // A reinforcement layer lies at its own level (its height is a bar count).
+  const double ya = parte.cota, yb = fondo_parte_mixta(parte);
   const double ea = deformacion_cota(parte, ya), eb = deformacion_cota(parte, yb);
   auto columna = [ux](double e) { return pixel(ux * (e / 0.06 + 0.5)); };
   fija_color_lapiz(parte.tipo == "HO" ? ui::clWhite : ui::clSkyBlue);
@@ -89,7 +165,7 @@ void dibuja_diagrama_tensiones(const seccion_mixta& seccion, ui::Image&) {
 void dibuja_tension_parte(const parte_mixta& parte, int i, double cota_minima, double cota_maxima) {
   const double ux = obten_unidad_horizontal(0.0);
   const int x0 = pixel(5.0 * ux / 6.0);
-  const double dy = parte.altura / 40.0;
+  const double dy = (fondo_parte_mixta(parte) - parte.cota) / 40.0;
   const bool hormigon = parte.tipo == "HO";
   // The steel law writes the part's state code: it runs on a copy.
   parte_mixta copia = parte;

@@ -14,7 +14,8 @@ TFasePCQVp2F::TFasePCQVp2F() {
   Name = "FasePCQVp2F";
   Caption = "Fase PC";
   BorderStyle = ui::BordeVentana::bsDialog;
-  Position = ui::PosicionVentana::poScreenCenter;
+  // Over the graphic results window that shows it.
+  Position = ui::PosicionVentana::poOwnerFormCenter;
   SetBounds(0, 0, 200, 120);
 
   Label1 = crea<ui::Label>("Label1", nullptr, 16, 16, 110, 16);

@@ -8,7 +8,9 @@ TQVpZEVUForm3* QVpZEVUForm3 = nullptr;
 
 TQVpZEVUForm3::TQVpZEVUForm3() {
   Name = "QVpZEVUForm3";
-  Caption = "RUdZEVUForm3";
+  // Titled by its command (its design's caption was "RUdZEVUForm3"), over the main window.
+  Caption = "Seleccionar sección";
+  Position = ui::PosicionVentana::poOwnerFormCenter;
   SetBounds(0, 0, 280, 230);
   Visible = false;
   RadioGroup1 = crea<ui::RadioGroup>("RadioGroup1", nullptr, 16, 12, 240, 137);

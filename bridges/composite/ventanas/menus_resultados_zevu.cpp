@@ -24,6 +24,7 @@
 #include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "ventanas_comunes/mensajes_progreso.hpp"
 
@@ -35,6 +36,16 @@ constexpr const char* kUnidadCmY = "(Kg/cmý)";
 constexpr const char* kUnidadCm2 = "(Kg/cm2)";
 
 int puntos_grafico() { return NumeroVanos * DivisionesVano; }
+
+// The summed stress files and the phase listing are written by the stresses step of the
+// post-process.
+constexpr const char* kPasoTensionesZevu =
+    ": lo escribe Posproceso > ELS > Plastificaciones locales";
+
+// A result file that is not there, as the user reads its name, and the step that writes it.
+std::string falta_resultado(const std::string& archivo) {
+  return kNoSeEncuentraArchivoZevu + ruta_pantalla(archivo) + kPasoTensionesZevu;
+}
 
 // A title line of a graph, alignment 1 at x = −0.45·N.
 void escribe_titulo(const std::string& texto, double y, double rango_x, double rango_y) {
@@ -117,7 +128,7 @@ tablas_superior_inferior lee_plastificacion(const std::string& archivo,
                                             const std::string& material) {
   tablas_superior_inferior t;
   if (!existe_archivo_zir(archivo)) {
-    muestra_mensaje(kNoSeEncuentraArchivoZevu + archivo);
+    muestra_mensaje(falta_resultado(archivo));
     return t;
   }
   TArchivoTexto f;
@@ -324,7 +335,8 @@ void dibuja_fisuracion_losa(const std::string& letra) {
   const std::string qp0 = CarpetaProyecto + "HMCPMY" + modelo + "0.RES";
   const std::string qp_inf = CarpetaProyecto + "HMCPMY" + modelo + "I.RES";
   if (!existe_archivo_zir(qp0) || !existe_archivo_zir(qp_inf)) {
-    muestra_mensaje("No se encuentra uno de los siguientes archivos: " + qp0 + " o " + qp_inf);
+    muestra_mensaje("No se encuentra uno de los siguientes archivos: " + ruta_pantalla(qp0) +
+                    " o " + ruta_pantalla(qp_inf) + kPasoTensionesZevu);
     return;
   }
   const EscalaGraficoTablero e = dibuja_bandas_losa(lee_losa(qp0, true), lee_losa(qp_inf, true),
@@ -337,19 +349,21 @@ void dibuja_fisuracion_losa(const std::string& letra) {
 // ------------------------------------------------------------------------------------------------
 // Construction phases
 
+// The phase graph's axes, ticks and limit labels are white: it is drawn on a black image.
 void TQVpZEVU2Res::ensionesPC1Click() {
-  borra_imagen_resultados();
+  oscurece_imagen_resultados();
   const std::string archivo = CarpetaProyecto + NombreObra + "PC.RES";
   if (!existe_archivo_zir(archivo)) {
-    // Without the file there is nothing to draw; opening it would only end the request.
-    escribe_aviso(kDatosNoCalculadosZevu);
+    // Without the file there is nothing to draw; opening it would only end the request. (The
+    // wording without the file's name went to escribe_aviso, which shows nothing.)
+    muestra_mensaje(falta_resultado(archivo));
     return;
   }
   const double fy = FyAcero;
   for (int k = 1; k <= NumFasesPC; ++k) {
     if (k > 1) {
       muestra_mensaje(kIntroProximaFaseZevu);
-      borra_imagen_resultados();
+      oscurece_imagen_resultados();
     }
     TArchivoTexto f;
     abre_lectura_zir(f, archivo);

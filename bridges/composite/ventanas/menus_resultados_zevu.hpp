@@ -17,9 +17,11 @@
 // third at Top − 1.5·step.
 //
 // Missing files. A missing summed stress file is said with the window's own wordings (see the
-// constants below) and the graph of the item either is not drawn (the cracking items) or is drawn
-// with that file's series at 0 (the plastification items). A missing "PC.RES" is passed to
-// escribe_aviso, which shows nothing, and "Tensiones PC" draws nothing.
+// constants below), its name as the user reads it (ruta_pantalla) followed by the step that writes
+// it (": lo escribe Posproceso > ELS > Plastificaciones locales"), and the graph of the item either
+// is not drawn (the cracking items) or is drawn with that file's series at 0 (the plastification
+// items). A missing "PC.RES" is said the same way ("No se encuentra el archivo " + name + step)
+// and "Tensiones PC" draws nothing.
 
 #include <string>
 
@@ -77,9 +79,10 @@ struct escala_tensiones_fase {
 };
 // The stresses of one construction phase along the deck on the results image: the upper fibre
 // (start s1, end s2 of every point, green) and the lower fibre (s3, s4, red dotted) over a white
-// frame and a sky-blue grid, the legends stem + "sup", stem + "inf" and the unit, and with
-// `con_limites` the limits ±fy in magenta (the axis then reaches them). Labels have no decimals
-// unless fy is exactly 1 (2 with the limits, 4 without).
+// frame and a sky-blue grid (drawn on a black image: "Tensiones PC" paints it first), the legends
+// stem + "sup", stem + "inf" and the unit, and with `con_limites` the limits ±fy in magenta (the
+// axis then reaches them). Labels have no decimals unless fy is exactly 1 (2 with the limits, 4
+// without).
 escala_tensiones_fase dibuja_tensiones_fase(const TTablaGraficoPuntos& superior,
                                             const TTablaGraficoPuntos& inferior, double fy,
                                             const std::string& raiz, const std::string& unidad,

@@ -1,6 +1,12 @@
 // The "Posproceso" menu of the composite-bridge main window: the calculation sequence along the
 // deck and its single items, and the single-section analysis (ventana_zevu.hpp).
 
+#include <exception>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
 #include "bridges/composite/comprobaciones/cortante_elu.hpp"
 #include "bridges/composite/comprobaciones/datos_posproceso.hpp"
 #include "bridges/composite/comprobaciones/fisuracion.hpp"
@@ -23,10 +29,14 @@
 #include "bridges/composite/ventanas/form3_zevu.hpp"
 #include "bridges/composite/ventanas/resultados_zevu.hpp"
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
+#include "common/archivos_calculo.hpp"
 #include "common/avisos.hpp"
+#include "common/bloques_clave.hpp"
 #include "common/cpa_generales.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "ventanas_comunes/mensajes_progreso.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
@@ -49,7 +59,87 @@ void muestra_si_existe(ui::Form* ventana) {
   if (ventana != nullptr) ventana->Show();
 }
 
+// The files a post-process item may write: those of the job's folder and of the listing folder,
+// but the data files it only reads and the readers' trace, noted as they are when it starts.
+ArchivosCalculo archivos_posproceso_zevu() {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> carpetas;
+  for (const std::string& c : {CarpetaProyecto, CarpetaListado})
+    if (!c.empty() && existe_carpeta(c)) carpetas.push_back(ruta_host(c));
+  const fs::path datos = ruta_host(ArchivoDatos);
+  const fs::path cpa = ruta_host(ArchivoCpa);
+  return ArchivosCalculo(carpetas, [datos, cpa](const fs::path& archivo) {
+    return archivo != datos && archivo != cpa &&
+           mayusculas_ascii(archivo.filename().string()) != "ZIR.LOG";
+  });
+}
+
+// Why an item stopped, for its status line: the first line of the last message the user was
+// shown, else the exception's own text (an I/O error names its file as the user reads it).
+std::string motivo_posproceso_zevu(const std::string& ultimo_aviso) {
+  std::string motivo;
+  try {
+    throw;
+  } catch (const Detencion& e) {
+    // A halt comes right after the message that says why.
+    motivo = ultimo_aviso.empty() ? std::string(e.what()) : ultimo_aviso;
+  } catch (const ErrorES& e) {
+    motivo = "error de E/S " + std::to_string(e.codigo()) + " en el fichero " +
+             ruta_pantalla(e.archivo());
+  } catch (const std::bad_alloc&) {
+    motivo = ui::MensajeMemoriaInsuficiente;
+  } catch (const std::exception& e) {
+    motivo = e.what();
+  } catch (...) {
+    motivo = "error interno";
+  }
+  return motivo.substr(0, motivo.find('\n'));
+}
+
+// The one message of an item that lacks what other steps write: a line per step.
+std::string texto_faltas_posproceso(const std::string& elemento,
+                                    const std::vector<std::string>& faltas) {
+  std::string texto = "No se puede ejecutar " + elemento + ":";
+  for (const std::string& f : faltas) texto += "\n- " + f;
+  return texto;
+}
+
 }  // namespace
+
+void TQVpZEVU1Form1::ejecuta_posproceso(const std::string& elemento,
+                                        const std::vector<GrupoPosproceso>& grupos,
+                                        const std::function<void()>& pasos,
+                                        const std::string& fin) {
+  SalidaEstadoInstalada barra(StatusBar2);
+  // Every item starts here: without a job there is nothing to read.
+  if (!obra_abierta_) detiene_con_mensaje(kMensajeSinObraZevu);
+  // None of an earlier run's texts stays in the bars.
+  StatusBar2->muestra_estado("");
+  StatusBar1->muestra_estado("");
+  // The last message shown tells why a run stopped; alike messages of many elements show once.
+  UltimoAviso ultimo;
+  AvisosAgrupados agrupados;
+  const ArchivosCalculo archivos = archivos_posproceso_zevu();
+  std::string motivo;
+  try {
+    const std::vector<std::string> faltas = faltas_posproceso(grupos);
+    if (!faltas.empty()) {
+      motivo = faltas.front();
+      detiene_con_mensaje(texto_faltas_posproceso(elemento, faltas));
+    }
+    lee_datos();
+    pasos();
+    agrupados.muestra();
+  } catch (...) {
+    if (motivo.empty()) motivo = motivo_posproceso_zevu(ultimo.ultimo);
+    archivos.descarta();
+    escribe_mensaje_estado(
+        "Posproceso detenido en " + elemento + " (" + motivo + "): " + kSinArchivosPosprocesoZevu,
+        *StatusBar2);
+    throw;
+  }
+  if (!fin.empty()) escribe_mensaje_estado(fin, *StatusBar2);
+}
 
 // ---- The calculation sequence ------------------------------------------------------------------
 
@@ -111,55 +201,59 @@ void TQVpZEVU1Form1::paso_contraflechas() {
 }
 
 void TQVpZEVU1Form1::Clculo1Click() {
-  SalidaEstadoInstalada barra(StatusBar2);
-  lee_datos();
-  paso_momentos_construccion();
-  paso_secciones_barras(true);
-  paso_flexion();
-  paso_cortante_torsion();
-  paso_tensiones(*StatusBar2);
-  paso_fisuracion();
-  paso_deformaciones();
-  paso_contraflechas();
+  using G = GrupoPosproceso;
+  ejecuta_posproceso(
+      Clculo1->Caption,
+      {G::Flexion, G::CortanteTorsion, G::Tensiones, G::Fisuracion, G::Deformaciones,
+       G::Contraflechas},
+      [this] {
+        paso_momentos_construccion();
+        paso_secciones_barras(true);
+        paso_flexion();
+        paso_cortante_torsion();
+        paso_tensiones(*StatusBar2);
+        paso_fisuracion();
+        paso_deformaciones();
+        paso_contraflechas();
+      },
+      kMensajeFinPosprocesoZevu + ruta_pantalla(CarpetaProyecto));
 }
 
 void TQVpZEVU1Form1::Flexin1Click() {
-  SalidaEstadoInstalada barra(StatusBar2);
-  lee_datos();
-  paso_momentos_construccion();
-  paso_secciones_barras(true);
-  paso_flexion();
+  ejecuta_posproceso(Flexin1->Caption, {GrupoPosproceso::Flexion}, [this] {
+    paso_momentos_construccion();
+    paso_secciones_barras(true);
+    paso_flexion();
+  }, "");
 }
 
 void TQVpZEVU1Form1::CortanteyTorsin1Click() {
-  SalidaEstadoInstalada barra(StatusBar2);
-  lee_datos();
-  paso_cortante_torsion();
+  ejecuta_posproceso(CortanteyTorsin1->Caption, {GrupoPosproceso::CortanteTorsion},
+                     [this] { paso_cortante_torsion(); }, "");
 }
 
 void TQVpZEVU1Form1::ensiones1Click() {
-  SalidaEstadoInstalada barra(StatusBar2);
+  // The steps show their texts in the shared results window's bar, emptied first too.
   ui::StatusBar& compartida = *pantalla_rud_zevu().BarraEstado;
-  lee_datos();
-  paso_tensiones(compartida);
+  compartida.muestra_estado("");
+  ejecuta_posproceso(ensiones1->Caption, {GrupoPosproceso::Tensiones},
+                     [this, &compartida] { paso_tensiones(compartida); },
+                     kMensajeFinTensionesZevu);
 }
 
 void TQVpZEVU1Form1::Fisuracin1Click() {
-  SalidaEstadoInstalada barra(StatusBar2);
-  lee_datos();
-  paso_fisuracion();
+  ejecuta_posproceso(Fisuracin1->Caption, {GrupoPosproceso::Fisuracion},
+                     [this] { paso_fisuracion(); }, "");
 }
 
 void TQVpZEVU1Form1::Deformaciones1Click() {
-  SalidaEstadoInstalada barra(StatusBar2);
-  lee_datos();
-  paso_deformaciones();
+  ejecuta_posproceso(Deformaciones1->Caption, {GrupoPosproceso::Deformaciones},
+                     [this] { paso_deformaciones(); }, "");
 }
 
 void TQVpZEVU1Form1::Contraflechas1Click() {
-  SalidaEstadoInstalada barra(StatusBar2);
-  lee_datos();
-  paso_contraflechas();
+  ejecuta_posproceso(Contraflechas1->Caption, {GrupoPosproceso::Contraflechas},
+                     [this] { paso_contraflechas(); }, "");
 }
 
 void TQVpZEVU1Form1::DeformacionesdelAlma1Click() { muestra_mensaje(kMensajeNoImplementadaZevu); }
@@ -224,26 +318,27 @@ void TQVpZEVU1Form1::DiagramaMomentoCurvatura1Click() { muestra_si_existe(QVpZEV
 
 void TQVpZEVU1Form1::Cortanteltimo1Click() {
   exige_seccion_elegida();
-  SalidaEstadoInstalada barra(StatusBar2);
-  lee_datos();
-  for (int i = 0; i <= kUltimaLineaCortanteZevu; ++i) Memo1->cambia_linea_progreso(i, "");
-  double cortantes[3] = {};
-  calcula_cortante_ultimo_alma(SeccionMixtaActual, cortantes[0], cortantes[1], cortantes[2]);
-  for (int k = 0; k < 3; ++k)
-    Memo1->cambia_linea_progreso(
-        2 + k, kTextosCortanteUltimoZevu[k] + formatea_fijo(cortantes[k], 3) + kUnidadCortanteZevu);
-  activa_todas_partes(SeccionMixtaActual);
+  ejecuta_posproceso(Cortanteltimo1->Caption, {}, [this] {
+    for (int i = 0; i <= kUltimaLineaCortanteZevu; ++i) Memo1->cambia_linea_progreso(i, "");
+    double cortantes[3] = {};
+    calcula_cortante_ultimo_alma(SeccionMixtaActual, cortantes[0], cortantes[1], cortantes[2]);
+    for (int k = 0; k < 3; ++k)
+      Memo1->cambia_linea_progreso(2 + k, kTextosCortanteUltimoZevu[k] +
+                                              formatea_fijo(cortantes[k], 3) + kUnidadCortanteZevu);
+    activa_todas_partes(SeccionMixtaActual);
+  }, kMensajeFinCortanteUltimoZevu);
 }
 
 void TQVpZEVU1Form1::InteraccinNMy1Click() {
   exige_seccion_elegida();
-  SalidaEstadoInstalada barra(StatusBar2);
-  lee_datos();
-  escribe_mensaje_estado(kMensajeInteraccionBrutaZevu, *StatusBar2);
-  calcula_diagrama_interaccion(SeccionMixtaActual, false);
-  escribe_mensaje_estado(kMensajeInteraccionFisuradaZevu, *StatusBar2);
-  calcula_diagrama_interaccion(SeccionMixtaActual, true);
-  muestra_mensaje(kMensajeFinInteraccionZevu);
+  // The message box that closes it says it finished; the bar keeps the last diagram's text.
+  ejecuta_posproceso(InteraccinNMy1->Caption, {}, [this] {
+    escribe_mensaje_estado(kMensajeInteraccionBrutaZevu, *StatusBar2);
+    calcula_diagrama_interaccion(SeccionMixtaActual, false);
+    escribe_mensaje_estado(kMensajeInteraccionFisuradaZevu, *StatusBar2);
+    calcula_diagrama_interaccion(SeccionMixtaActual, true);
+    muestra_mensaje(kMensajeFinInteraccionZevu);
+  }, "");
 }
 
 void TQVpZEVU1Form1::VisualizareelEstadodelaSeccin1Click() {

@@ -1,5 +1,11 @@
 #include "bridges/composite/ventanas/preproceso_zevu.hpp"
 
+#include <exception>
+#include <filesystem>
+#include <new>
+#include <system_error>
+#include <vector>
+
 #include "bridges/composite/arrastre_tablero.hpp"
 #include "bridges/composite/generacion_km.hpp"
 #include "bridges/composite/lectores_tablero.hpp"
@@ -11,12 +17,18 @@
 #include "bridges/composite/seccion_tablero.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
+#include "common/archivos_calculo.hpp"
 #include "common/avisos.hpp"
+#include "common/bloques_clave.hpp"
 #include "common/cpa_cargas.hpp"
 #include "common/cpa_generales.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/proceso.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
+#include "ventanas_comunes/mensajes_progreso.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/aplicacion.hpp"
 
@@ -39,47 +51,33 @@ void fija_copias_trabajo() {
   ArchivoCpaZir = ArchivoCpa;
 }
 
-}  // namespace
-
-void reinicia_opciones_sobrecarga_zevu() {
-  IndicadorSobrecargasB = false;
-  CoefMultsc = 1.0;
-  CoefMultCarro = 1.0;
-  PesoRigidizadores = 50.0;
+// The trace of the job's readers, kept only when the user asks for the debug listings.
+std::string log_preproceso_zevu() {
+  return depuracion_pedida() ? CarpetaProyecto + "ZIR.LOG" : std::string();
 }
 
-void abre_trabajo_zevu(const std::string& archivo) {
-  ArchivoDatos = archivo;
-  std::string nombre, carpeta;
-  separa_ruta_archivo(archivo, nombre, carpeta);
-  CarpetaProyecto = carpeta;
-  const int punto = posicion(".", nombre);
-  NombreObra = punto > 0 ? copia(nombre, 1, punto - 1) : nombre;
-  BaseObra = CarpetaProyecto + NombreObra;
-  TituloObra = NombreObra;
-
-  TArchivoTexto log;
-  crea_archivo_zir(log, CarpetaProyecto + "ZIR.LOG");
-  log.cierra();
-
-  lee_opciones_cpa(ArchivoDatos, ArchivoCpa, CarpetaKalmor, CpaImbricado, true);
-  CarpetaListado = CarpetaProyecto;
-  fija_copias_trabajo();
-  lee_impacto(TipoImpacto, SubtipoImpacto, ParametroImpacto1, ParametroImpacto2);
+// Why the pre-process stopped, for its status line: the last message the user was shown, else
+// the exception's own text (an I/O error names its file as the user reads it).
+std::string motivo_preproceso_zevu(const std::string& ultimo_aviso) {
+  try {
+    throw;
+  } catch (const Detencion& e) {
+    // A halt comes right after the message that says why.
+    return ultimo_aviso.empty() ? std::string(e.what()) : ultimo_aviso;
+  } catch (const ErrorES& e) {
+    return "error de E/S " + std::to_string(e.codigo()) + " en el fichero " +
+           ruta_pantalla(e.archivo());
+  } catch (const std::bad_alloc&) {
+    return ui::MensajeMemoriaInsuficiente;
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "error interno";
+  }
 }
 
-void ejecuta_preproceso_zevu(ui::StatusBar& estado, ui::RichEdit& registro) {
-  // The engines' own status texts go to the window's bar while they work.
-  SalidaEstadoInstalada barra(&estado);
-
-  lee_coeficientes_sobrecargas(ArchivoDatos, CarpetaProyecto + "ZIR.LOG", CoefMultsc,
-                               CoefMultCarro, IndicadorSobrecargasB);
-  lee_peso_rigidizadores(ArchivoDatos, CarpetaProyecto + "ZIR.LOG", PesoRigidizadores);
-  // From here on every opening and header search is traced to "ZIR.LOG".
-  TrazaZir = true;
-  lee_opciones_cpa(ArchivoDatos, ArchivoCpa, CarpetaKalmor, CpaImbricado, true);
-  fija_copias_trabajo();
-
+// The steps of the pre-process, in their order.
+void ejecuta_pasos_preproceso_zevu(ui::StatusBar& estado, ui::RichEdit& registro) {
   lee_modelo_tablero(ArchivoDatos, &registro, &estado);
   marca_vanos_no_nulos();
   calcula_longitud_total_tablero(LongitudTotalTablero);
@@ -113,6 +111,119 @@ void ejecuta_preproceso_zevu(ui::StatusBar& estado, ui::RichEdit& registro) {
   if (ConsideraSismo) lee_condiciones_apoyo_sismo();
   genera_modelos_km_zevu(&estado);
   escribe_listado_datos_zevu();
+}
 
+}  // namespace
+
+std::vector<std::string> carpetas_preproceso_zevu() {
+  const std::string resultados = CarpetaKalmor + "ZIR.$SG";
+  std::vector<std::string> r = {CarpetaListado + TituloObra + ".ZIR",
+                                CarpetaProyecto + NombreObra + "F.$VM",
+                                CarpetaProyecto + NombreObra + "NF.$VM", resultados};
+  // The pier sections' working folders, with the material templates copied into them.
+  if (!BaseObra.empty()) r.push_back(BaseObra);
+  for (const char* c : {"Secciones", "Materiales", "MaterialesAcc", "Resultados"})
+    r.push_back(CarpetaProyecto + c);
+  for (const char* sufijo :
+       {"tab.$KM", "pl.$KM", "S2.$KM", "S3.$KM", "svf.$KM", "crf.$KM", "svnf.$KM", "crnf.$KM"})
+    r.push_back(resultados + "\\" + NombreObra + sufijo);
+  return r;
+}
+
+ArchivosPreprocesoZevu::ArchivosPreprocesoZevu() {
+  // The job's folder and the frame program's are the user's: only the run's files go from them.
+  std::vector<std::filesystem::path> existentes;
+  for (const std::string& c : {CarpetaProyecto, CarpetaKalmor})
+    if (!c.empty() && existe_carpeta(c)) existentes.push_back(ruta_host(c));
+  for (const std::string& c : carpetas_preproceso_zevu()) {
+    if (existe_carpeta(c))
+      existentes.push_back(ruta_host(c));
+    else
+      nuevas_.push_back(c);
+  }
+  // The data files are only read; the readers' trace stays for the one who asked for it.
+  const std::filesystem::path datos = ruta_host(ArchivoDatos);
+  const std::filesystem::path cpa = ruta_host(ArchivoCpa);
+  antes_ = std::make_unique<ArchivosCalculo>(
+      existentes, [datos, cpa](const std::filesystem::path& archivo) {
+        return archivo != datos && archivo != cpa &&
+               mayusculas_ascii(archivo.filename().string()) != "ZIR.LOG";
+      });
+}
+
+ArchivosPreprocesoZevu::~ArchivosPreprocesoZevu() = default;
+
+void ArchivosPreprocesoZevu::descarta() const {
+  antes_->descarta();
+  // A folder the run made holds nothing but what the run wrote.
+  for (const std::string& c : nuevas_) {
+    if (!existe_carpeta(c)) continue;
+    const std::filesystem::path host = ruta_host(c);
+    std::error_code ec;
+    std::filesystem::remove_all(host, ec);
+    anota_borrado_host(host);
+  }
+}
+
+void reinicia_opciones_sobrecarga_zevu() {
+  IndicadorSobrecargasB = false;
+  CoefMultsc = 1.0;
+  CoefMultCarro = 1.0;
+  PesoRigidizadores = 50.0;
+}
+
+void abre_trabajo_zevu(const std::string& archivo) {
+  ArchivoDatos = archivo;
+  std::string nombre, carpeta;
+  separa_ruta_archivo(archivo, nombre, carpeta);
+  CarpetaProyecto = carpeta;
+  const int punto = posicion(".", nombre);
+  NombreObra = punto > 0 ? copia(nombre, 1, punto - 1) : nombre;
+  BaseObra = CarpetaProyecto + NombreObra;
+  TituloObra = NombreObra;
+
+  // The trace of the readers starts anew with each job, when the user asks for it.
+  if (depuracion_pedida()) {
+    TArchivoTexto log;
+    crea_archivo_zir(log, CarpetaProyecto + "ZIR.LOG");
+    log.cierra();
+  }
+
+  lee_opciones_cpa(ArchivoDatos, ArchivoCpa, CarpetaKalmor, CpaImbricado, true);
+  CarpetaListado = CarpetaProyecto;
+  fija_copias_trabajo();
+  lee_impacto(TipoImpacto, SubtipoImpacto, ParametroImpacto1, ParametroImpacto2);
+}
+
+void ejecuta_preproceso_zevu(ui::StatusBar& estado, ui::RichEdit& registro) {
+  // The engines' own status texts go to the window's bar while they work.
+  SalidaEstadoInstalada barra(&estado);
+  // The last message shown tells why a run stopped; alike messages of many elements show once.
+  UltimoAviso ultimo;
+  AvisosAgrupados agrupados;
+
+  // The defaults of the optional blocks and every opening and header search are traced to
+  // "ZIR.LOG" only under the debug listings.
+  const std::string log = log_preproceso_zevu();
+  lee_coeficientes_sobrecargas(ArchivoDatos, log, CoefMultsc, CoefMultCarro,
+                               IndicadorSobrecargasB);
+  lee_peso_rigidizadores(ArchivoDatos, log, PesoRigidizadores);
+  TrazaZir = depuracion_pedida();
+  lee_opciones_cpa(ArchivoDatos, ArchivoCpa, CarpetaKalmor, CpaImbricado, true);
+  fija_copias_trabajo();
+
+  // Nothing has been written so far: a run that stops from here on removes what it wrote.
+  const ArchivosPreprocesoZevu archivos;
+  try {
+    ejecuta_pasos_preproceso_zevu(estado, registro);
+    agrupados.muestra();
+  } catch (...) {
+    const std::string motivo = motivo_preproceso_zevu(ultimo.ultimo);
+    archivos.descarta();
+    escribe_mensaje_estado("Preproceso detenido (" + motivo + "): " + kSinArchivosPreprocesoZevu,
+                           estado);
+    throw;
+  }
+  escribe_mensaje_estado(kFinPreprocesoZevu, estado);
   muestra_mensaje(kFinPreprocesoZevu);
 }

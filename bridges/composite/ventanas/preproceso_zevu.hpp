@@ -8,9 +8,13 @@
 // its progress list in the shared results window (PantallaRUd): the log is emptied, ten empty
 // lines are added and line n takes the text of step n before the step runs.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/controles.hpp"
+
+class ArchivosCalculo;
 
 // Live-load options of the job, read at the start of the pre-process for the frame-program model
 // writers; opening a job puts them back to false, 1.0 and 1.0. The weight of stiffeners and
@@ -34,17 +38,54 @@ inline constexpr const char* kLineasPreprocesoZevu[] = {
     "Generando modelos Kalmor...",
 };
 inline constexpr const char* kFinPreprocesoZevu = "Programa ZIR1x finalizado con éxito.";
+// The end of the status line of a pre-process that stopped: "Mensaje: Preproceso detenido
+// (<why>): " and this.
+inline constexpr const char* kSinArchivosPreprocesoZevu =
+    "no queda ningún archivo de esta ejecución.";
 
 // Live-load options back to their values for a newly opened job.
 void reinicia_opciones_sobrecarga_zevu();
 
 // Makes `archivo` (system form) the job: ArchivoDatos, CarpetaProyecto (its folder with the
-// trailing "\"), NombreObra and TituloObra (the file name up to its first "."), BaseObra; an
-// empty "ZIR.LOG" in the project folder; the "**OPC" options (ArchivoCpa, CarpetaKalmor, a
-// message when the block is missing); CarpetaListado and the working copies; the impact data.
+// trailing "\"), NombreObra and TituloObra (the file name up to its first "."), BaseObra; the
+// "**OPC" options (ArchivoCpa, CarpetaKalmor, a message when the block is missing); CarpetaListado
+// and the working copies; the impact data. With the debug listings asked for (GOLT_DEPURACION,
+// common/proceso.hpp) an empty "ZIR.LOG" in the project folder, the readers' trace; without them
+// no such file.
 void abre_trabajo_zevu(const std::string& archivo);
 
 // The pre-process of the job opened, with `estado` as the status bar of the readers and writers
-// and `registro` as the progress log of the deck-model reading. Ends with the message
-// kFinPreprocesoZevu. Creates the shared results window when it does not exist yet.
+// and `registro` as the progress log of the deck-model reading. Ends with kFinPreprocesoZevu in
+// `estado` ("Mensaje: " first) and as a message. Creates the shared results window when it does
+// not exist yet. Messages that repeat for alike elements are shown once (AvisosAgrupados).
+//
+// "ZIR.LOG" (the defaults of the optional live-load and stiffener blocks, every file opening and
+// header search, TrazaZir) is written only with the debug listings asked for.
+//
+// A run that stops (a missing block, a value that does not read, a file that cannot be written)
+// leaves none of the files it wrote (ArchivosPreprocesoZevu) and ends `estado` with
+// "Preproceso detenido (<why>): " + kSinArchivosPreprocesoZevu, <why> the message it stopped
+// with (an I/O error: "error de E/S <n> en el fichero <file>"); the request then ends as before.
 void ejecuta_preproceso_zevu(ui::StatusBar& estado, ui::RichEdit& registro);
+
+// The folders the pre-process makes and writes into, besides the job's folder and the frame
+// program's (CarpetaKalmor): the listing folder, the two time-dependent models' folders, the
+// frame program's result folder "ZIR.$SG" and one folder per file set in it (generacion_km.hpp),
+// and the pier sections' working folders (BaseObra, "Secciones", "Materiales", "MaterialesAcc",
+// "Resultados" in the job's folder).
+std::vector<std::string> carpetas_preproceso_zevu();
+
+// The files of one pre-process run: noted as they are when it starts (the job's folder,
+// CarpetaKalmor and those of carpetas_preproceso_zevu that exist), so that `descarta` removes
+// what the run wrote or changed there (never the data file, the CPA file nor "ZIR.LOG") and every
+// folder of carpetas_preproceso_zevu that the run made, with what it holds.
+class ArchivosPreprocesoZevu {
+ public:
+  ArchivosPreprocesoZevu();
+  ~ArchivosPreprocesoZevu();
+  void descarta() const;
+
+ private:
+  std::unique_ptr<ArchivosCalculo> antes_;
+  std::vector<std::string> nuevas_;
+};

@@ -1,6 +1,6 @@
 // The composite-bridge program's windows in the creation list (the section dialog "Form9" is
 // created twice), and the `golt` names of its main window, the result-summing window and the
-// graphic results window.
+// graphic results window. `golt zevu <archivo>` opens the job of that data file.
 
 #include "bridges/composite/ventanas/dialogos_seccion_zevu.hpp"
 #include "bridges/composite/ventanas/fase_pc_zevu.hpp"
@@ -10,6 +10,7 @@
 #include "bridges/composite/ventanas/suma_km2.hpp"
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
 #include "bridges/composite/ventanas/visor_listados_zevu.hpp"
+#include "common/archivos.hpp"
 #include "ventanas_comunes/registro_programas.hpp"
 
 namespace bridges::composite {
@@ -44,6 +45,11 @@ constexpr registro::ProgramaSuite PROGRAMAS_ZEVU[] = {
     {"resultados-graficos", "ResRUd2", "ZIR3-V3 - RESULTADOS GRAFICOS"},
 };
 
+// The data file is checked when it is given; the window opens it when it is shown.
+constexpr registro::ArchivoDePrograma ARCHIVOS_ZEVU[] = {
+    {"zevu", fija_obra_inicial_zevu, mensaje_apertura_archivo, false},
+};
+
 }  // namespace
 
 }  // namespace bridges::composite
@@ -52,7 +58,9 @@ namespace registro {
 
 const RegistroBiblioteca& registro_composite_ventanas() {
   static const RegistroBiblioteca r{.filas = bridges::composite::FILAS_ZEVU,
-                                    .programas = bridges::composite::PROGRAMAS_ZEVU};
+                                    .programas = bridges::composite::PROGRAMAS_ZEVU,
+                                    .archivos = bridges::composite::ARCHIVOS_ZEVU,
+                                    .reinicia = bridges::composite::reinicia_obra_inicial_zevu};
   return r;
 }
 

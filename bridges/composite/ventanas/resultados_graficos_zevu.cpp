@@ -16,6 +16,7 @@
 
 #include "bridges/composite/dibujo_escala.hpp"
 #include "common/archivos.hpp"
+#include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
@@ -271,6 +272,7 @@ TResRUd2::TResRUd2() {
 }
 
 void TResRUd2::Procesoconstructivo1Click() {
+  if (!comprueba_contexto_graficos()) return;
   borra_grafico(*this);
   TrackBar1->Min = 1;
   TrackBar1->Max = NumFasesGrafico;
@@ -278,47 +280,55 @@ void TResRUd2::Procesoconstructivo1Click() {
 }
 
 void TResRUd2::Servicioatiempocero2Click() {
+  if (!comprueba_contexto_graficos()) return;
   borra_grafico(*this);
   TrackBar1->Visible = false;
   dibuja_grafico_servicio_t0(*this);
 }
 
 void TResRUd2::CargasCuasipermanentes1Click() {
+  if (!comprueba_contexto_graficos()) return;
   borra_grafico(*this);
   TrackBar1->Visible = false;
   dibuja_grafico_permanentes_tinf(*this);
 }
 
 void TResRUd2::Servicioatiempoinfinito1Click() {
+  if (!comprueba_contexto_graficos()) return;
   borra_grafico(*this);
   dibuja_grafico_servicio_tinf(*this);
 }
 
 void TResRUd2::ELUTablero1Click() {
+  if (!comprueba_contexto_graficos()) return;
   borra_grafico(*this);
   TrackBar1->Visible = false;
   dibuja_grafico_flectores(*this);
 }
 
 void TResRUd2::Cortante1Click() {
+  if (!comprueba_contexto_graficos()) return;
   borra_grafico(*this);
   TrackBar1->Visible = false;
   dibuja_grafico_cortantes(*this);
 }
 
 void TResRUd2::Torsin1Click() {
+  if (!comprueba_contexto_graficos()) return;
   borra_grafico(*this);
   TrackBar1->Visible = false;
   dibuja_grafico_torsores(*this);
 }
 
 void TResRUd2::InteraccinVdTd1Click() {
+  if (!comprueba_contexto_graficos()) return;
   borra_grafico(*this);
   TrackBar1->Visible = false;
   dibuja_grafico_interaccion(*this);
 }
 
 void TResRUd2::TrackBar1Change() {
+  if (!comprueba_contexto_graficos()) return;
   borra_grafico(*this);
   dibuja_grafico_fase(*this, TrackBar1->Position);
 }
@@ -333,6 +343,18 @@ void TResRUd2::Button1Click() {
 
 void TResRUd2::DibujaLinea(double x1, double y1, double x2, double y2, double rx, double ry) {
   dibuja_linea_escala(*Image1, x1, y1, x2, y2, rx, ry);
+}
+
+bool comprueba_contexto_graficos() {
+  if (recorta(TituloObra).empty()) {
+    muestra_mensaje(kMensajeSinObraGraficos);
+    return false;
+  }
+  if (intervalos_grafico() <= 0) {
+    muestra_mensaje(kMensajeSinTramosGraficos);
+    return false;
+  }
+  return true;
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -3,7 +3,10 @@
 // along the deck of a check run, each read from one result table and drawn on Image1.
 //
 // Context. The graph globals below start at zero and nothing of the program sets them: whoever
-// opens the window sets them first (the tests do it directly). With N = NumTramosGrafico ×
+// opens the window sets them first (the tests do it directly). Opened without a job (TituloObra
+// empty) or without the deck's intervals (N = 0), every graph item says so and draws nothing
+// (comprueba_contexto_graficos): there would be no table to open (".INT", "R.STO" alone) and no
+// abscissa to lay the graph on. With N = NumTramosGrafico ×
 // NumDivisionesGrafico intervals the abscissa runs from 0 to N, one unit per interval, and
 // u = NumTramosGrafico/3 is the horizontal layout unit. Every graph frames the model window
 // x from −7u to N + 7u and y from −1.4·Yn to 1.2·Yp, Yp and Yn being its positive and negative
@@ -74,7 +77,7 @@ class TResRUd2 : public ui::Form {
   ui::MenuItem* Torsin1;
   ui::MenuItem* InteraccinVdTd1;
 
-  // Every handler first clears the image.
+  // Every handler first checks the context (comprueba_contexto_graficos), then clears the image.
   void Procesoconstructivo1Click();  // shows the track bar (1 … NumFasesGrafico); draws nothing
   void Servicioatiempocero2Click();
   void CargasCuasipermanentes1Click();
@@ -93,6 +96,14 @@ class TResRUd2 : public ui::Form {
 
 // The window's one instance (created with the program's windows; nullptr until then).
 extern TResRUd2* ResRUd2;
+
+inline constexpr const char* kMensajeSinObraGraficos =
+    "No hay ninguna obra abierta: los gráficos de resultados leen las tablas de una obra.";
+inline constexpr const char* kMensajeSinTramosGraficos =
+    "No se conocen los tramos y divisiones del tablero de la obra: no hay gráfico que dibujar.";
+// True when a graph can be drawn: a job is open and N > 0. Otherwise shows why (the first of the
+// two messages above that applies) and answers false.
+bool comprueba_contexto_graficos();
 
 // Paints the image white (a whiteness copy of the whole image onto itself).
 void borra_grafico(TResRUd2& v);

@@ -71,14 +71,31 @@ ui::Canvas* lienzo_resultados() {
 
 }  // namespace
 
-void borra_imagen_resultados() {
+namespace {
+
+// The whole results image filled by a copy mode that paints (whiteness or blackness), with the
+// font colour that shows on it; the brush, which fills behind every text, takes the background's
+// colour.
+void rellena_imagen_resultados(int modo, ui::TColor fondo, ui::TColor color_texto) {
   ui::Canvas* lienzo = lienzo_resultados();
   if (lienzo == nullptr) return;
   const ui::Image& imagen = *QVpZEVU2Res->Image1;
   const ui::Rectangulo todo = ui::Rect(0, 0, imagen.Width, imagen.Height);
-  lienzo->CopyMode = ui::cmWhiteness;
+  lienzo->CopyMode = modo;
   lienzo->CopyRect(todo, *lienzo, todo);
   lienzo->CopyMode = ui::cmSrcCopy;
+  lienzo->Font.Color = color_texto;
+  lienzo->Brush.Color = fondo;
+}
+
+}  // namespace
+
+void borra_imagen_resultados() {
+  rellena_imagen_resultados(ui::cmWhiteness, ui::clWhite, ui::clBlack);
+}
+
+void oscurece_imagen_resultados() {
+  rellena_imagen_resultados(ui::cmBlackness, ui::clBlack, ui::clWhite);
 }
 
 void fija_color_lapiz(ui::TColor color) {
@@ -96,11 +113,11 @@ void fija_estilo_lapiz(ui::EstiloPluma estilo, int ancho) {
 }
 
 double obten_unidad_horizontal(double) {
-  return QVpZEVU2Res != nullptr ? QVpZEVU2Res->Image1->Left : 0.0;
+  return QVpZEVU2Res != nullptr ? QVpZEVU2Res->Image1->Width : 0.0;
 }
 
 double obten_unidad_vertical(double) {
-  return QVpZEVU2Res != nullptr ? QVpZEVU2Res->Image1->Top : 0.0;
+  return QVpZEVU2Res != nullptr ? QVpZEVU2Res->Image1->Height : 0.0;
 }
 
 void escribe_texto_resultados(int x, int y, const std::string& texto) {

@@ -12,9 +12,16 @@
 // right, row downwards). Pen colour, style and width and the canvas font persist between calls:
 // a routine that sets none of them draws with what the previous drawing left.
 //
-// Layout units. The diagrams and labels of a section are placed in multiples of a horizontal
-// unit Ux and a vertical unit Uy, taken from where the results image stands in its window: Ux is
-// its left offset and Uy its top offset (24 and 40 pixels as the window is built).
+// Layout units. The diagrams and labels of a section are placed in fractions of a horizontal
+// unit Ux and a vertical unit Uy: the results image's width and height (609 and 593 pixels as the
+// window is built), so a section's state fills the image (dibujo_seccion_zevu.hpp). Taking them
+// from where the image stands in its window (24 and 40 pixels) put every diagram in a corner of
+// 24 × 40 pixels.
+//
+// Backgrounds. The graphs along the deck draw on white (borra_imagen_resultados) in colours chosen
+// for it: blue axes, green, red, lime and magenta series. A section and its diagrams, and the
+// stresses of the construction phases, draw white and sky-blue lines: they go on a black image
+// (oscurece_imagen_resultados), where every one of their colours shows.
 
 #include <string>
 
@@ -116,13 +123,19 @@ class VentanasMotorZevu : public VentanasMotorMixta {
 // ---- Primitives on the results image ----------------------------------------------------------
 
 // Paints the whole image white: copy mode whiteness, the rectangle (0, 0, Width, Height) copied
-// onto itself, copy mode back to source copy.
+// onto itself, copy mode back to source copy. The font turns black, so that the texts a graph
+// writes before it sets a colour of its own show on the white, and the brush (behind every text)
+// white.
 void borra_imagen_resultados();
+// Paints the whole image black (copy mode blackness), the font white and the brush black: the
+// background of the drawings whose lines are white.
+void oscurece_imagen_resultados();
 // Pen colour, and the solid style.
 void fija_color_lapiz(ui::TColor color);
 // Pen style and width.
 void fija_estilo_lapiz(ui::EstiloPluma estilo, int ancho);
-// The layout units Ux and Uy (pixels); the argument is not used. 0 with no window.
+// The layout units Ux and Uy (pixels): the results image's width and height; the argument is not
+// used. 0 with no window.
 double obten_unidad_horizontal(double);
 double obten_unidad_vertical(double);
 // The text with its top-left corner at the pixel.

@@ -9,6 +9,8 @@
 #include "bridges/composite/suma_tablas_km.hpp"
 #include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "common/texto.hpp"
 
 namespace bridges::composite {
 
@@ -41,9 +43,11 @@ TFormSumaKM2::TFormSumaKM2() {
     const int y = 8 + 52 * i;
     *etiquetas[i] = crea<ui::Label>("SumaLabel" + std::to_string(i + 1), nullptr, 8, y, 200, 16);
     (*etiquetas[i])->Caption = rotulos[i];
+    // Empty at start (the form's designer left the control names in them: "Edit1" … "Edit6").
     *campos[i] = crea<ui::Edit>("Edit" + std::to_string(i + 1), nullptr, 8, y + 18, 300, 22);
-    (*campos[i])->Text = "Edit" + std::to_string(i + 1);
     (*campos[i])->Enabled = i == 0 || i == 5;
+    ui::Edit* campo = *campos[i];
+    campo->OnChange = [this, campo] { EditChange(*campo); };
   }
   ui::RadioGroup** operadores[4] = {&RadioGroup1, &RadioGroup2, &RadioGroup3, &RadioGroup4};
   for (int i = 0; i < 4; ++i) {
@@ -93,32 +97,75 @@ void TFormSumaKM2::FormShow() { RadioGroup5Click(); }
 
 void TFormSumaKM2::RadioGroup5Click() {
   ListBox1->Clear();
-  // The list has lost its selection: "Ejecutar" waits for a new one.
-  ListBox1Click();
+  lista_de_ajuste_ = false;
   AjusteSumaKm ajuste;
-  if (!lee_ajuste_suma_km(ajuste_de(*RadioGroup5), ajuste)) return;
-  ui::Edit* campos[6] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
-  for (int i = 0; i < 6; ++i) campos[i]->Text = ajuste.carpetas[i];
-  for (const std::string& nombre : ajuste.nombres) ListBox1->Items.Add(nombre);
+  if (lee_ajuste_suma_km(ajuste_de(*RadioGroup5), ajuste)) {
+    ui::Edit* campos[6] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
+    for (int i = 0; i < 6; ++i) campos[i]->Text = ajuste.carpetas[i];
+    for (const std::string& nombre : ajuste.nombres) ListBox1->Items.Add(nombre);
+    lista_de_ajuste_ = !ajuste.nombres.empty();
+    RadioGroup1->ItemIndex = ajuste.operadores[0];
+    RadioGroup1Click();
+    RadioGroup2->ItemIndex = ajuste.operadores[1];
+    RadioGroup2Click();
+    RadioGroup3->ItemIndex = ajuste.operadores[2];
+    RadioGroup3Click();
+    RadioGroup4->ItemIndex = ajuste.operadores[3];
+    RadioGroup4Click();
+  }
+  if (!lista_de_ajuste_) llena_lista_carpeta();
   ListBox1->Selected.assign(ListBox1->Items.Count(), false);
-  RadioGroup1->ItemIndex = ajuste.operadores[0];
-  RadioGroup1Click();
-  RadioGroup2->ItemIndex = ajuste.operadores[1];
-  RadioGroup2Click();
-  RadioGroup3->ItemIndex = ajuste.operadores[2];
-  RadioGroup3Click();
-  RadioGroup4->ItemIndex = ajuste.operadores[3];
-  RadioGroup4Click();
+  // The list has lost its selection: "Ejecutar" waits for a new one.
+  actualiza_ejecutar();
 }
 
-void TFormSumaKM2::RadioGroup1Click() { Edit2->Enabled = RadioGroup1->ItemIndex != 0; }
-void TFormSumaKM2::RadioGroup2Click() { Edit3->Enabled = RadioGroup2->ItemIndex != 0; }
-void TFormSumaKM2::RadioGroup3Click() { Edit4->Enabled = RadioGroup3->ItemIndex != 0; }
-void TFormSumaKM2::RadioGroup4Click() { Edit5->Enabled = RadioGroup4->ItemIndex != 0; }
+void TFormSumaKM2::llena_lista_carpeta() {
+  ListBox1->Clear();
+  if (!recorta(Edit1->Text).empty())
+    for (const EntradaCarpeta& e : lista_carpeta(Edit1->Text, "*", 0))
+      if (clase_tabla_km(e.nombre)) ListBox1->Items.Add(e.nombre);
+  ListBox1->Selected.assign(ListBox1->Items.Count(), false);
+}
 
-void TFormSumaKM2::ListBox1Click() {
+void TFormSumaKM2::RadioGroup1Click() {
+  Edit2->Enabled = RadioGroup1->ItemIndex != 0;
+  actualiza_ejecutar();
+}
+void TFormSumaKM2::RadioGroup2Click() {
+  Edit3->Enabled = RadioGroup2->ItemIndex != 0;
+  actualiza_ejecutar();
+}
+void TFormSumaKM2::RadioGroup3Click() {
+  Edit4->Enabled = RadioGroup3->ItemIndex != 0;
+  actualiza_ejecutar();
+}
+void TFormSumaKM2::RadioGroup4Click() {
+  Edit5->Enabled = RadioGroup4->ItemIndex != 0;
+  actualiza_ejecutar();
+}
+
+void TFormSumaKM2::ListBox1Click() { actualiza_ejecutar(); }
+
+void TFormSumaKM2::EditChange(ui::Edit& campo) {
+  if (&campo == Edit1 && !lista_de_ajuste_) llena_lista_carpeta();
+  actualiza_ejecutar();
+}
+
+// A selected item alone used to enable the button: with no folders chosen a run read and wrote
+// the bare table names in the current folder.
+void TFormSumaKM2::actualiza_ejecutar() {
+  auto elegida = [](const ui::Edit* e) { return !recorta(e->Text).empty(); };
   const int k = ListBox1->ItemIndex;
-  SumaCalcula->Enabled = k >= 0 && k < ListBox1->Items.Count();
+  bool listo = k >= 0 && k < ListBox1->Items.Count() && elegida(Edit1) && elegida(Edit6);
+  const ui::RadioGroup* grupos[4] = {RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4};
+  const ui::Edit* carpetas[4] = {Edit2, Edit3, Edit4, Edit5};
+  bool otra = false;
+  for (int i = 0; i < 4; ++i) {
+    if (grupos[i]->ItemIndex == 0) continue;
+    otra = true;
+    listo = listo && elegida(carpetas[i]);
+  }
+  SumaCalcula->Enabled = listo && otra;
 }
 
 void TFormSumaKM2::SumaCalculaClick() {

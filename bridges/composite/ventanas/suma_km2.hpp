@@ -11,6 +11,12 @@
 // the family chosen in RadioGroup5, BaseObra + ".sum" + the family's caption (see
 // bridges/composite/suma_tablas_km.hpp for the file and the summing itself). FormShow and
 // RadioGroup5Click load that set-up file. The window reads nothing of the deck model.
+//
+// The fields start empty. The list holds the names of the set-up file; without a set-up file (or
+// with one that lists no name) it holds the tables of a known kind found in the main folder, and
+// follows that folder as it is typed. "Ejecutar" is enabled once a table is selected and two jobs
+// are chosen: the main folder, at least one of files 2 to 5 in use, every file in use with its
+// folder, and the destination folder.
 
 #include "ui/controles.hpp"
 #include "ui/form.hpp"
@@ -28,7 +34,7 @@ class TFormSumaKM2 : public ui::Form {
   ui::Label* SumaLabel5;  // "Ruta archivo 5"
   ui::Label* SumaLabel6;  // "Ruta archivo destino"
   ui::Label* SumaLabel7;  // "Selecciona archivos"
-  ui::Edit* Edit1;        // folder of the main file, always enabled
+  ui::Edit* Edit1;        // folder of the main file, always enabled; empty at start
   ui::Edit* Edit2;        // folders of files 2 … 5, enabled while their operator is not "Nada"
   ui::Edit* Edit3;
   ui::Edit* Edit4;
@@ -40,7 +46,7 @@ class TFormSumaKM2 : public ui::Form {
   ui::RadioGroup* RadioGroup4;    // operator of file 5
   ui::RadioGroup* RadioGroup5;    // "Archivos tipo": "TI-a", "TI-b", "PL", "PC", "CR"
   ui::ListBox* ListBox1;          // table names, several may be selected
-  ui::Button* SumaCalcula;        // "Ejecutar", enabled while the list has a selected item
+  ui::Button* SumaCalcula;        // "Ejecutar": enabled by actualiza_ejecutar
 
   void FormShow();
   void RadioGroup5Click();
@@ -50,6 +56,15 @@ class TFormSumaKM2 : public ui::Form {
   void RadioGroup4Click();
   void ListBox1Click();
   void SumaCalculaClick();
+  // A path field changed (Edit1 also refreshes a list taken from its folder).
+  void EditChange(ui::Edit& campo);
+  // "Ejecutar" enabled when a table is selected and the folders of the run are chosen.
+  void actualiza_ejecutar();
+
+ private:
+  // The list came from the set-up file (true) or from the main folder (false).
+  bool lista_de_ajuste_ = false;
+  void llena_lista_carpeta();
 };
 
 extern TFormSumaKM2* FormSumaKM2;

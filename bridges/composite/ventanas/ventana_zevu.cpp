@@ -1,5 +1,9 @@
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
 
+#include <filesystem>
+#include <string>
+#include <utility>
+
 #include "bridges/composite/comprobaciones/datos_posproceso.hpp"
 #include "bridges/composite/leyes_seccion_mixta.hpp"
 #include "bridges/composite/pesos_tablero.hpp"
@@ -22,6 +26,9 @@ namespace bridges::composite {
 TQVpZEVU1Form1* QVpZEVU1Form1 = nullptr;
 
 namespace {
+
+// The job named on the command line, until the window opens it.
+std::string ObraInicialZevu;
 
 // Where the engine's texts go while the program has no results window.
 class SalidasDescartadasZevu final : public SalidaProgreso, public SalidaEstado {
@@ -174,6 +181,14 @@ TQVpZEVU1Form1::TQVpZEVU1Form1() {
   ResultadosGrficos1->OnClick = [this] { ResultadosGrficos1Click(); };
   ResultadosNumricos1->OnClick = [this] { ResultadosNumricos1Click(); };
 
+  // The job named on the command line opens with the window.
+  OnShow = [this] {
+    if (ObraInicialZevu.empty()) return;
+    const std::string archivo = std::move(ObraInicialZevu);
+    ObraInicialZevu.clear();
+    ui::despacha([this, &archivo] { abre_obra(archivo); });
+  };
+
   ventanas_ = std::make_unique<VentanasProgramaZevu>();
   instala_ventanas_motor_mixta(ventanas_.get());
   instala_salida_vista_seccion(ventanas_.get());
@@ -191,11 +206,16 @@ void TQVpZEVU1Form1::Abrir1Click() {
   OpenDialog1->Filter = "Datos de obra (*.CPA)|*.CPA|Todos (*.*)|*.*";
   // A cancelled dialog leaves the job that was open, with its options.
   if (!OpenDialog1->Execute()) return;
-  // The job's names keep the system's form whichever form the name came in; its folder becomes
-  // the current one, where a CPA file named without a folder in "**OPC" is found.
-  const std::string archivo = ruta_sistema(ruta_host(OpenDialog1->FileName));
+  // The job's names keep the system's form whichever form the name came in.
+  abre_obra(ruta_sistema(ruta_host(OpenDialog1->FileName)));
+}
+
+void TQVpZEVU1Form1::abre_obra(const std::string& archivo) {
+  resultado_es();
   reinicia_opciones_sobrecarga_zevu();
   obra_abierta_ = false;
+  // Its folder becomes the current one, where a CPA file named without a folder in "**OPC" is
+  // found.
   const std::size_t barra = archivo.find_last_of('\\');
   fija_carpeta_actual(barra == 0 ? "\\" : archivo.substr(0, barra));
 
@@ -205,6 +225,20 @@ void TQVpZEVU1Form1::Abrir1Click() {
   abre_trabajo_zevu(archivo);
   obra_abierta_ = true;
 }
+
+void fija_obra_inicial_zevu(const std::string& archivo) {
+  ObraInicialZevu = ruta_sistema(std::filesystem::absolute(archivo));
+  // A window on screen already takes it at once.
+  if (QVpZEVU1Form1 != nullptr && QVpZEVU1Form1->Visible) {
+    const std::string obra = std::move(ObraInicialZevu);
+    ObraInicialZevu.clear();
+    ui::despacha([&obra] { QVpZEVU1Form1->abre_obra(obra); });
+  }
+}
+
+const std::string& obra_inicial_zevu() { return ObraInicialZevu; }
+
+void reinicia_obra_inicial_zevu() { ObraInicialZevu.clear(); }
 
 void TQVpZEVU1Form1::Ejecutar1Click() {
   if (!obra_abierta_) {
@@ -216,19 +250,15 @@ void TQVpZEVU1Form1::Ejecutar1Click() {
 }
 
 void TQVpZEVU1Form1::ResultadosGrficos1Click() {
-  SalidaEstadoInstalada barra(StatusBar2);
-  lee_datos();
-  if (QVpZEVU2Res != nullptr) QVpZEVU2Res->Show();
+  ejecuta_posproceso(ResultadosGrficos1->Caption, {}, [] {
+    if (QVpZEVU2Res != nullptr) QVpZEVU2Res->Show();
+  }, kMensajeResultadosLeidosZevu);
 }
 
 void TQVpZEVU1Form1::ResultadosNumricos1Click() {
   if (QVpZEVU4Form4 != nullptr) QVpZEVU4Form4->Show();
 }
 
-void TQVpZEVU1Form1::lee_datos() {
-  // Every post-process item starts here: without a job there is nothing to read.
-  if (!obra_abierta_) detiene_con_mensaje(kMensajeSinObraZevu);
-  lee_datos_posproceso(StatusBar2, RichEdit1);
-}
+void TQVpZEVU1Form1::lee_datos() { lee_datos_posproceso(StatusBar2, RichEdit1); }
 
 }  // namespace bridges::composite

@@ -32,8 +32,15 @@
 // The single items: "Flexión" 1-3, "Cortante y Torsión" 4 (without the text of step 2),
 // "Plastificaciones locales" 5 with the shared results window's status bar in place of
 // StatusBar2 for every step but the plastification files, "Fisuración" 6, "Deformaciones" 7,
-// "Contraflechas" 8. A step that stops (a missing file, a number that does not read) ends the
-// item with its message, leaving what was written so far.
+// "Contraflechas" 8. "Calcular ELU+ELS+Contraflechas" ends with kMensajeFinPosprocesoZevu and the
+// job's folder, "Plastificaciones locales" shows its text in StatusBar2 too.
+//
+// Before an item reads anything, what it needs of the other steps is checked: a missing file
+// is named with the step that writes it (the pre-process, the time-dependent run of either
+// model, the frame program, an earlier group), all of them in one message, and the item stops
+// there. A step that stops (that message, a number that does not read, a file that cannot be
+// written) ends the item with its message; the item leaves none of the files it wrote and its
+// status line says it stopped and why (ejecuta_posproceso).
 //
 // While the window exists the section engine shows its windows through it: the results window
 // (TQVpZEVU2Res), the progress of the ultimate-curvature search (TQVpZEVUForm6), the section-kind
@@ -43,13 +50,23 @@
 //
 // The pre-process needs a job opened in this window: before one is, "Ejecutar" says so and runs
 // nothing. A cancelled open dialog leaves the job that was open.
+//
+// "golt zevu <archivo>" names the job on the command line: the file is checked when it is given
+// (one that cannot be read refuses the start with "Error <n> en la apertura del fichero <name>")
+// and the window opens it, as "Abrir" would, when it is first shown.
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ui/componentes.hpp"
 #include "ui/controles.hpp"
 #include "ui/form.hpp"
 #include "ui/menu.hpp"
+
+// The groups of the calculation sequence (bridges/composite/comprobaciones/datos_posproceso.hpp).
+enum class GrupoPosproceso;
 
 namespace bridges::composite {
 
@@ -65,6 +82,18 @@ inline constexpr const char* kMensajeFinTensionesZevu = "Cálculo de tensiones f
 inline constexpr const char* kMensajeFinFisuracionZevu = "Cálculo de fisuración finalizado ";
 inline constexpr const char* kMensajeFinDeformacionesZevu = "Cálculo de deformaciones finalizado ";
 inline constexpr const char* kMensajeFinContraflechasZevu = "Cálculo de contraflechas finalizado ";
+// The last text of "Calcular ELU+ELS+Contraflechas", followed by the job's folder.
+inline constexpr const char* kMensajeFinPosprocesoZevu =
+    "Cálculo ELU+ELS+Contraflechas terminado: archivos en ";
+// The last texts of "Resultados Gráficos" and of "Cortante Último".
+inline constexpr const char* kMensajeResultadosLeidosZevu =
+    "Datos de la obra leídos para los resultados gráficos";
+inline constexpr const char* kMensajeFinCortanteUltimoZevu =
+    "Cortante último de la sección calculado";
+// The end of the status line of a post-process item that stopped: "Mensaje: Posproceso detenido
+// en <item> (<why>): " and this.
+inline constexpr const char* kSinArchivosPosprocesoZevu =
+    "no queda ningún archivo de esta ejecución.";
 // "Deformaciones del Alma" and "Vibraciones".
 inline constexpr const char* kMensajeNoImplementadaZevu = "Opción no implementada";
 // The single-section analysis.
@@ -148,6 +177,11 @@ class TQVpZEVU1Form1 : public ui::Form {
 
   void Abrir1Click();
   void Ejecutar1Click();
+  // Opens the job of the data file `archivo` (system form), as "Abrir" does once its dialog has
+  // given the name: the live-load options back to their defaults, the file's folder the current
+  // one, "Obra: " and the name in Label1, the file's text in DBRichEdit1, the job's names and
+  // options (abre_trabajo_zevu).
+  void abre_obra(const std::string& archivo);
 
   // "Posproceso" along the deck (posproceso_zevu.cpp).
   void Clculo1Click();
@@ -183,6 +217,16 @@ class TQVpZEVU1Form1 : public ui::Form {
  private:
   // The post-processor's data read again, its texts in StatusBar2 and RichEdit1.
   void lee_datos();
+  // One item `elemento` (its caption) of "Posproceso" or "Resultados" that reads the job
+  // (posproceso_zevu.cpp): StatusBar2 emptied; what the reading and the groups `grupos` need of
+  // other steps checked first (faltas_posproceso), all of it said in one message ("No se puede
+  // ejecutar <elemento>:" and a line per step) before anything is written; the post-processor's
+  // data read (lee_datos); then `pasos`, and `fin` (when not empty) as StatusBar2's last text.
+  // An item that stops leaves none of the files it wrote in the job's folder and ends StatusBar2
+  // with "Posproceso detenido en <elemento> (<why>): " + kSinArchivosPosprocesoZevu; the request
+  // then ends as before.
+  void ejecuta_posproceso(const std::string& elemento, const std::vector<GrupoPosproceso>& grupos,
+                          const std::function<void()>& pasos, const std::string& fin);
   // The steps of the calculation sequence; `estado` the status bar of the steps that take one.
   void paso_momentos_construccion();
   void paso_secciones_barras(bool con_mensaje);
@@ -203,5 +247,14 @@ class TQVpZEVU1Form1 : public ui::Form {
 
 // The window's one instance (created with the program's windows; nullptr until then).
 extern TQVpZEVU1Form1* QVpZEVU1Form1;
+
+// The job named on the command line (`archivo` as the user gave it, a relative name taken from
+// the process's working folder), already checked: the window opens it when it is first shown
+// (at once when it is on screen already). obra_inicial_zevu gives it in system form until then
+// ("" when none).
+void fija_obra_inicial_zevu(const std::string& archivo);
+const std::string& obra_inicial_zevu();
+// Forgets it (the program's state as at start).
+void reinicia_obra_inicial_zevu();
 
 }  // namespace bridges::composite

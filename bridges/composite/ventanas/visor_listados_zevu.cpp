@@ -153,7 +153,9 @@ bool TQVpZEVU4Form4::carga_listado(const std::string& archivo, const std::string
 
 TQVpZEVU5Form5::TQVpZEVU5Form5() {
   Name = "QVpZEVU5Form5";
-  Caption = "RUdZEVU5Form5";
+  // Titled by what it asks for (its design's caption was "RUdZEVU5Form5"), over the viewer.
+  Caption = "Tensiones por fase";
+  Position = ui::PosicionVentana::poOwnerFormCenter;
   SetBounds(0, 0, 240, 124);
   Visible = false;
 

@@ -15,6 +15,7 @@
 
 #include "common/errores.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "vasmo/engine/caracteristicas_vasmo.hpp"
 #include "vasmo/engine/lectura_vmr.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/pretensado_vasmo.hpp"
@@ -154,6 +155,25 @@ TEST_F(LecturaVmr, LeeElModeloCompletoEnLasTablas) {
 
 // The blocks reversed, with text of no block between them, read the same; so does a bar listed
 // twice by its family (two passages in each of its sections).
+// A model read after another whose working section type has the number of one of its own: the
+// working copy is this model's last type, so the bars of type 1 take this model's type 1, not
+// the earlier model's (which had no part at all here).
+TEST_F(LecturaVmr, LaSeccionDeTrabajoEsDelModeloLeidoNoDelAnterior) {
+  seccion_tipo anterior;
+  anterior.numero = 1;
+  SeccionTipoActual = anterior;
+  ASSERT_TRUE(lee_modelo());
+  ASSERT_FALSE(SeccionesTipo.empty());
+  const seccion_tipo& propia = SeccionesTipo.front();
+  ASSERT_GT(propia.num_partes, 0);
+  seccion_barra registro;
+  registro.tipo = 1;
+  posiciona_registro_historia(1, registro);
+  EXPECT_EQ(SeccionTipoActual.numero, 1);
+  EXPECT_EQ(SeccionTipoActual.num_partes, propia.num_partes);
+  EXPECT_EQ(SeccionTipoActual.propiedades[1][kPropArea], propia.propiedades[1][kPropArea]);
+}
+
 TEST_F(LecturaVmr, BloquesEnOtroOrden) {
   ASSERT_TRUE(lee_modelo());
   const std::string esperado = resumen();

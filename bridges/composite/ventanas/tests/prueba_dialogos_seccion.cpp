@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -81,19 +82,19 @@ TEST_F(DialogosSeccion, LasVentanasEmpiezanConSusTextos) {
     const char* esperado;
   };
   const Caso casos[] = {
-      {f8.Caption, "RUdZEVU8Form8"},
+      {f8.Caption, "Elegir Sección"},
       {f8.Label1->Caption, "Número de la sección: "},
       {f8.Edit1->Text, "1"},
       {f8.Label2->Caption, "Longitud entre panales [m] : "},
       {f8.Edit2->Text, "10"},
       {f8.Button1->Caption, "Continuar"},
-      {f9.Caption, "RUdZEVU9Form9"},
+      {f9.Caption, "Momento de agotamiento"},
       {f9.Label1->Caption, "Axil de cálculo [t] :"},
       {f9.Edit1->Text, "0"},
       {f9.Label2->Caption, "¿Flexión Positiva (1) o negativa (2)?"},
       {f9.Edit2->Text, "1"},
       {f9.Button1->Caption, "Calcular"},
-      {f10.Caption, "RUdZEVU10Form10"},
+      {f10.Caption, "Cambio Ec. Const. Hormigón"},
       {f10.RadioGroup1->Caption, "Tipo de Diagrama del Hormigón"},
       {f10.RadioGroup1->Items[0], "Lineal"},
       {f10.RadioGroup1->Items[1], "Parabólico"},
@@ -106,12 +107,15 @@ TEST_F(DialogosSeccion, LasVentanasEmpiezanConSusTextos) {
       {f11.Label3->Caption, "Sección parcial de referencia: "},
       {f11.Edit3->Text, "1"},
       {f11.Button1->Caption, "Calcular"},
-      {f6.Caption, "RUdZEVUForm6"},
+      {f6.Caption, "Curvatura de agotamiento"},
       {f6.Label1->Caption, "Label1"},
       {f6.Label2->Caption, "Label2"},
       {f6.Label3->Caption, "Label3"},
   };
   for (const Caso& c : casos) EXPECT_EQ(c.texto, c.esperado);
+  // Each opens over the window that shows it, not at the screen's corner.
+  for (const ui::Form* f : std::initializer_list<const ui::Form*>{&f8, &f9, &f10, &f11, &f6})
+    EXPECT_EQ(f->Position, ui::PosicionVentana::poOwnerFormCenter) << f->Name;
   EXPECT_EQ(f10.RadioGroup1->Items.Count(), 3);
   EXPECT_EQ(f10.RadioGroup1->ItemIndex, -1);
 }

@@ -1,6 +1,7 @@
 // The results window's frame, the axis step of the graphs, and a composite section drawn on the
 // results image with its properties and the diagrams of its state, read back from the image's
-// display list; then a stress-state run of the section engine drawing into the window.
+// display list (the layout worked by hand from the image's 609 × 593 pixels); then a stress-state
+// run of the section engine drawing into the window.
 
 #include <gtest/gtest.h>
 
@@ -117,9 +118,9 @@ TEST_F(DibujoSeccion, LaVentanaTieneSuImagenSuBarraYSusCajas) {
     EXPECT_EQ(m->ScrollBars, ui::Memo::Barras::ssBoth) << m->Name;
   }
   EXPECT_EQ(ventana.Menu, ventana.MainMenu1);
-  // The layout units come from where the image stands.
-  EXPECT_EQ(obten_unidad_horizontal(0.0), 24.0);
-  EXPECT_EQ(obten_unidad_vertical(0.0), 40.0);
+  // The layout units are the image's size, not its place (24, 40): the diagrams fill the image.
+  EXPECT_EQ(obten_unidad_horizontal(0.0), 609.0);
+  EXPECT_EQ(obten_unidad_vertical(0.0), 593.0);
 }
 
 TEST_F(DibujoSeccion, PasoDeEjeSegunLaPotenciaDeDiezYElPrimerDigito) {
@@ -143,19 +144,27 @@ TEST_F(DibujoSeccion, PasoDeEjeSegunLaPotenciaDeDiezYElPrimerDigito) {
   for (double x : {0.001, 0.01, 0.1, 1.0, 100.0, 1e6}) EXPECT_GT(obten_paso_eje(x), 0.0) << x;
 }
 
-TEST_F(DibujoSeccion, LaSeccionLlenaSuPorcionDeLaImagenConSusColoresYSusTextos) {
+// The section on the results image: a black image first, then the outlines in their colours,
+// upright (the slab on top, the flange at the bottom), in the left panel (columns 0.02·609 = 12.18
+// to 0.31·609 = 188.79) on the band of depths of the diagrams (rows 0.1·593 = 59.3 to
+// 0.5·593 = 296.5), narrowed to the panel (400 cm across 176.61 pixels, 200 cm down 237.2); the
+// layer as one line at its depth; the properties below the panel.
+TEST_F(DibujoSeccion, LaSeccionDerechaYEnSuPanelSobreFondoNegro) {
   ui::Image& im = *ventana.Image1;
+  im.Canvas()->Font.Color = ui::clBlack;
   dibuja_seccion_mixta_imagen(dsec_cajon(), im);
+  const std::vector<ui::Trazo>& trazos = im.Canvas()->trazos();
+  ASSERT_FALSE(trazos.empty());
+  EXPECT_EQ(trazos[0].orden, ui::Orden::CopyRect);
+  EXPECT_EQ(trazos[0].modo_copia, ui::cmBlackness);
+  EXPECT_EQ(im.Canvas()->Font.Color, ui::clWhite);
   const std::vector<dsec_Linea> lineas = dsec_lineas(im);
-  // Slab 7 edges (white), two webs and the flange 4 each (sky blue), the layer 4 (red); the
+  // Slab 7 edges (white), two webs and the flange 4 each (sky blue), the layer 1 (red); the
   // inactive plate and the profile none.
-  EXPECT_EQ(lineas.size(), 23u);
+  ASSERT_EQ(lineas.size(), 20u);
   EXPECT_EQ(dsec_cuenta(lineas, ui::clWhite), 7);
   EXPECT_EQ(dsec_cuenta(lineas, ui::clSkyBlue), 12);
-  EXPECT_EQ(dsec_cuenta(lineas, ui::clRed), 4);
-  // Window: x from −200 to 440 and y from −100 to 220, so x = ±200 fall on columns 0 and
-  // 381 (62.5 % of 609) and depths 0 and 200 on rows 408 (68.75 % of 593) and 37 (6.25 %): the
-  // deeper part is drawn higher.
+  EXPECT_EQ(dsec_cuenta(lineas, ui::clRed), 1);
   int x0 = 10000, x1 = -1, y0 = 10000, y1 = -1;
   for (const dsec_Linea& l : lineas)
     for (const ui::Punto& p : {l.a, l.b}) {
@@ -164,40 +173,47 @@ TEST_F(DibujoSeccion, LaSeccionLlenaSuPorcionDeLaImagenConSusColoresYSusTextos) 
       y0 = std::min(y0, p.Y);
       y1 = std::max(y1, p.Y);
     }
-  EXPECT_EQ((std::vector<int>{x0, x1, y0, y1}), (std::vector<int>{0, 381, 37, 408}));
-  EXPECT_EQ(DesplazamientoX, 200.0);
-  EXPECT_EQ(DesplazamientoY, 100.0);
-  // The slab's top edge at depth 0 spans the whole width; the flange's lower edge lies highest.
-  EXPECT_EQ(lineas[0].a, (ui::Punto{0, 408}));
-  EXPECT_EQ(lineas[0].b, (ui::Punto{381, 408}));
-  // At column Ux/8 = 3; rows 0.1·Uy and 2·Uy .. 6·Uy; the torsion constant's text cut at 20.
+  EXPECT_EQ((std::vector<int>{x0, x1, y0}), (std::vector<int>{12, 189, 59}));
+  EXPECT_NEAR(y1, 296.5, 0.5);
+  // The slab's top edge (depth 0) is the highest line; the flange (lines 15 to 18) holds the
+  // lowest one, its foot (depth 200).
+  EXPECT_EQ(lineas[0].a, (ui::Punto{12, 59}));
+  EXPECT_EQ(lineas[0].b, (ui::Punto{189, 59}));
+  EXPECT_EQ(lineas[17].a.Y, y1);
+  EXPECT_LT(lineas[15].a.Y, y1);
+  // The layer at depth 5 across the slab, inset 2 % of its width (8 cm) at each end.
+  const dsec_Linea& capa = lineas.back();
+  EXPECT_EQ(capa.color, ui::clRed);
+  EXPECT_EQ(capa.a.Y, capa.b.Y);
+  EXPECT_NEAR(capa.a.Y, 59.3 + 5.0 * 237.2 / 200.0, 0.6);
+  EXPECT_NEAR(capa.a.X, 12.18 + 8.0 * 176.61 / 400.0, 0.6);
+  // At the panel's left column: the title on the row of the diagrams' titles (0.6·593), the
+  // values from 0.64·593, 0.04·593 apart; the torsion constant's text cut at 20.
   EXPECT_EQ(dsec_textos(im), (std::vector<dsec_Texto>{
-                                 {3, 4, "Carac. mecánicas"},
-                                 {3, 80, "xgr: 0.610 m"},
-                                 {3, 120, " Ar: 0.250 m2"},
-                                 {3, 160, " Iy: 35.000 E-02 m4"},
-                                 {3, 200, " Iz: 120.000 E-02 m4"},
-                                 {3, 240, " It: 2500.000 E-02 m"},
+                                 {12, 356, "Carac. mecánicas"},
+                                 {12, 380, "xgr: 0.610 m"},
+                                 {12, 403, " Ar: 0.250 m2"},
+                                 {12, 427, " Iy: 35.000 E-02 m4"},
+                                 {12, 451, " Iz: 120.000 E-02 m4"},
+                                 {12, 474, " It: 2500.000 E-02 m"},
                              }));
   EXPECT_EQ(im.Canvas()->Pen.Color, ui::clWhite);
 }
 
 TEST_F(DibujoSeccion, UnaChapaInclinadaEsUnParalelogramoYSinPartesSoloHayTextos) {
-  // A plate 100 wide and 50 deep at 45°: its lower side moves left by h·tan(45°) = 50.
+  // A plate 100 wide and 50 deep at 45°: its lower side moves left by h·tan(45°) = 50. Its
+  // outline spans x −50 .. 100 across the panel and depths 0 .. 50 down the band.
   parte_mixta chapa = estado_chapa(100.0, 50.0, 0.0);
   chapa.angulo = std::atan(1.0);
   dibuja_seccion_mixta_imagen(estado_seccion({chapa}), *ventana.Image1);
-  // Window x −50 .. 110 (range 160), y −25 .. 55 (range 80).
-  auto columna = [](double x) {
-    return static_cast<int>(redondea_par(609.0 * (x + 50.0) / 160.0));
-  };
-  auto fila = [](double y) {
-    return static_cast<int>(redondea_par((1.0 - (y + 25.0) / 80.0) * 593.0));
-  };
+  auto columna = [](double x) { return 12.18 + (x + 50.0) * 176.61 / 150.0; };
   const std::vector<dsec_Linea> lineas = dsec_lineas(*ventana.Image1);
   ASSERT_EQ(lineas.size(), 4u);
-  EXPECT_EQ(lineas[1].b, (ui::Punto{columna(50.0), fila(50.0)}));
-  EXPECT_EQ(lineas[2].b, (ui::Punto{columna(-50.0), fila(50.0)}));
+  EXPECT_NEAR(lineas[0].a.X, columna(0.0), 0.5);
+  EXPECT_EQ(lineas[0].a.Y, 59);
+  EXPECT_NEAR(lineas[1].b.X, columna(50.0), 0.5);
+  EXPECT_NEAR(lineas[2].b.X, columna(-50.0), 0.5);
+  EXPECT_NEAR(lineas[2].b.Y, 296.5, 0.5);
 
   // Parts all inactive or all profiles: only the six texts.
   ventana.Image1->Canvas()->borra();
@@ -224,19 +240,52 @@ TEST_F(DibujoSeccion, EnOtraImagenElContornoUsaSuPropiaPluma) {
   const std::vector<dsec_Linea> lineas = dsec_lineas(otra);
   EXPECT_EQ(dsec_cuenta(lineas, ui::clBlack), static_cast<int>(lineas.size()));
   EXPECT_EQ(dsec_textos(otra).size(), 6u);
-  EXPECT_TRUE(dsec_lineas(*ventana.Image1).empty());
+  // Nothing cleared: neither that image nor the results image.
+  EXPECT_EQ(otra.Canvas()->trazos().front().orden, ui::Orden::MoveTo);
+  EXPECT_TRUE(ventana.Image1->Canvas()->trazos().empty());
   EXPECT_EQ(ventana.Image1->Canvas()->Pen.Color, ui::clWhite);
   // Without a results window the drawing still goes to the image given.
   QVpZEVU2Res = nullptr;
   otra.Canvas()->borra();
   dibuja_seccion_mixta_imagen(dsec_cajon(), otra);
-  EXPECT_EQ(dsec_lineas(otra).size(), 23u);
+  EXPECT_EQ(dsec_lineas(otra).size(), 20u);
+}
+
+// A state on the window's own image: the section's rows are the diagrams' rows (depth 0 on row
+// 59, depth 100 on 296.5), the strain axis stands mid-image and the stress axis at 5/6 of it; a
+// second state replaces the first.
+TEST_F(DibujoSeccion, UnEstadoLlenaLaImagenAlineadoConLaSeccionYReemplazaAlAnterior) {
+  parte_mixta chapa = estado_chapa(10.0, 100.0, 0.0);
+  chapa.curvatura_inicial = 1e-4;
+  chapa.deformacion_inicial = -0.005;
+  const seccion_mixta s = estado_seccion({chapa});
+  dibuja_estado_seccion_resultados(s, 1, 10.0, 1e-5);
+  dibuja_estado_seccion_resultados(s, 2, 20.0, 2e-5);
+  const std::vector<dsec_Texto> textos = dsec_textos(*ventana.Image1);
+  EXPECT_EQ(std::count_if(textos.begin(), textos.end(),
+                          [](const dsec_Texto& t) { return t.texto == "PUNTO:"; }),
+            1);
+  const std::vector<dsec_Linea> lineas = dsec_lineas(*ventana.Image1);
+  ASSERT_EQ(lineas.size(), 4u + 2u + 1u + 41u);
+  const dsec_Linea& eje_deformaciones = lineas[4];
+  const dsec_Linea& deformacion = lineas[5];
+  const dsec_Linea& eje_tensiones = lineas[6];
+  EXPECT_EQ(eje_deformaciones.a, (ui::Punto{304, 59}));
+  EXPECT_EQ(eje_deformaciones.b.X, 304);
+  EXPECT_NEAR(eje_deformaciones.b.Y, 296.5, 0.5);
+  // The plate's top edge and foot on the rows of the diagram's ends.
+  EXPECT_EQ(lineas[0].a.Y, eje_deformaciones.a.Y);
+  EXPECT_EQ(lineas[2].a.Y, eje_deformaciones.b.Y);
+  // −0.005 at the top and +0.005 at the foot: 609·(±0.005/0.06 + 0.5) = 253.75 and 355.25.
+  EXPECT_EQ(deformacion.a, (ui::Punto{254, 59}));
+  EXPECT_EQ(deformacion.b.X, 355);
+  EXPECT_EQ(eje_tensiones.a, (ui::Punto{508, 59}));
 }
 
 TEST_F(DibujoSeccion, DiagramasDeUnaChapaSeColocanEnLasUnidadesDeLaImagen) {
-  // Units taken from the image's place: moved to (600, 400), Ux = 600 and Uy = 400.
-  ventana.Image1->Left = 600;
-  ventana.Image1->Top = 400;
+  // Units taken from the image's size: made 600 × 400, Ux = 600 and Uy = 400.
+  ventana.Image1->Width = 600;
+  ventana.Image1->Height = 400;
   // A plate 10 wide, depths 0 to 100, strain −0.005 at the top and +0.005 at the bottom; no
   // stress between depths 30 and 60 (a buckled web's ineffective zone).
   parte_mixta chapa = estado_chapa(10.0, 100.0, 0.0);
@@ -302,7 +351,8 @@ TEST_F(DibujoSeccion, SinVentanaDeResultadosLasPrimitivasNoDibujan) {
   EXPECT_TRUE(ventana.Image1->Canvas()->trazos().empty());
 }
 
-TEST_F(DibujoSeccion, BorrarDejaLaImagenEnBlanco) {
+// White for the graphs, black for the drawings in white; each with a font that shows on it.
+TEST_F(DibujoSeccion, BorrarDejaLaImagenEnBlancoUOscura) {
   dibuja_seccion_mixta_imagen(dsec_cajon(), *ventana.Image1);
   borra_imagen_resultados();
   const std::vector<ui::Trazo>& t = ventana.Image1->Canvas()->trazos();
@@ -311,6 +361,14 @@ TEST_F(DibujoSeccion, BorrarDejaLaImagenEnBlanco) {
   EXPECT_EQ(t[0].modo_copia, ui::cmWhiteness);
   EXPECT_EQ(ventana.Image1->Canvas()->CopyMode, ui::cmSrcCopy);
   EXPECT_EQ(ventana.Image1->Canvas()->Pixels(300, 300), ui::clWhite);
+  EXPECT_EQ(ventana.Image1->Canvas()->Font.Color, ui::clBlack);
+  EXPECT_EQ(ventana.Image1->Canvas()->Brush.Color, ui::clWhite);
+  oscurece_imagen_resultados();
+  EXPECT_EQ(ventana.Image1->Canvas()->Pixels(300, 300), ui::clBlack);
+  // White letters on a black brush: a text is not a white box.
+  EXPECT_EQ(ventana.Image1->Canvas()->Font.Color, ui::clWhite);
+  EXPECT_EQ(ventana.Image1->Canvas()->Brush.Color, ui::clBlack);
+  EXPECT_EQ(ventana.Image1->Canvas()->CopyMode, ui::cmSrcCopy);
 }
 
 // A stress-state run of the section engine with the program's windows installed: the window is

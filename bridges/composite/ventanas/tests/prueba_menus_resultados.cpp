@@ -1,6 +1,6 @@
 // The menus of the composite results window driven headlessly on a deck of one span of two points
 // (N = 2): the menu tree and its silent items, the construction phases from a hand-made "PC.RES"
-// (a modal pause between phases, a missing file that ends nothing), the phase drawing's axis
+// (a modal pause between phases, a missing file said and ending nothing), the phase drawing's axis
 // against its rule worked by hand, the slab-cracking items on hand-made summed files and their
 // missing files, the plastification items (each one's files, limit and unit), the ultimate items
 // wired to the per-point arrays (their listings absent: the readers say so and the arrays drawn
@@ -21,6 +21,8 @@
 #include "bridges/composite/ventanas/menus_resultados_zevu.hpp"
 #include "bridges/composite/ventanas/resultados_zevu.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "common/texto.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 
 namespace {
@@ -106,6 +108,9 @@ class mr_Menus : public PruebaUi {
   TQVpZEVU2Res ventana;
 };
 
+// The step that writes the result files, after a missing one's name.
+const std::string mr_paso = ": lo escribe Posproceso > ELS > Plastificaciones locales";
+
 TEST_F(mr_Menus, ElArbolDeMenusConSusTextosYLosElementosSinAccion) {
   struct Caso {
     const char* nombre;
@@ -140,19 +145,24 @@ TEST_F(mr_Menus, ElArbolDeMenusConSusTextosYLosElementosSinAccion) {
   EXPECT_TRUE(registro.avisos().empty());
 }
 
-TEST_F(mr_Menus, TensionesPCSinArchivoNoDetieneNiDibuja) {
+// Without "PC.RES" the item says which file is missing and which step writes it, once.
+TEST_F(mr_Menus, TensionesPCSinArchivoLoDiceSinDetenerNiDibujar) {
   NumFasesPC = 2;
   ventana.Image1->Canvas()->MoveTo(5, 5);
   ventana.Image1->Canvas()->LineTo(9, 9);
   EXPECT_NO_THROW(ventana.ensionesPC1Click());
-  EXPECT_TRUE(registro.avisos().empty());
-  // Only the clearing of the image is left.
+  EXPECT_EQ(registro.avisos(),
+            std::vector<std::string>{kNoSeEncuentraArchivoZevu +
+                                     ruta_pantalla(CarpetaProyecto + "obraPC.RES") + mr_paso});
+  // Only the clearing of the image is left: black, the background of its white axes.
   ASSERT_EQ(mr_numero_trazos(), 1);
   EXPECT_EQ(ventana.Image1->Canvas()->trazos()[0].orden, ui::Orden::CopyRect);
+  EXPECT_EQ(ventana.Image1->Canvas()->trazos()[0].modo_copia, ui::cmBlackness);
 }
 
 TEST_F(mr_Menus, TensionesPCPausaEntreFasesYDejaLaUltima) {
-  // Phase k: point p's start stresses (−10k·p, 5k), end stresses (−10k·p − 1, 5k + 1).
+  // Phase k: point p's start stresses (−10k·p, 5k), end stresses (−10k·p − 1, 5k + 1), σco,sup
+  // and σco,inf in their fields of 10 from column 45.
   std::vector<std::string> l;
   for (int k = 1; k <= 2; ++k) {
     l.push_back("   FASE: " + std::to_string(k));
@@ -160,7 +170,8 @@ TEST_F(mr_Menus, TensionesPCPausaEntreFasesYDejaLaUltima) {
     for (int p = 1; p <= 2; ++p) {
       for (int fin = 0; fin < 2; ++fin)
         l.push_back("    " + std::to_string(p) + " " + std::string(37, '.') + " " +
-                    std::to_string(-10 * k * p - fin) + " " + std::to_string(5 * k + fin));
+                    alinea_derecha(std::to_string(-10 * k * p - fin), 10) +
+                    alinea_derecha(std::to_string(5 * k + fin), 10));
       l.push_back("");
     }
   }
@@ -249,10 +260,11 @@ TEST_F(mr_Menus, FisuracionQPDibujaPPYQPSobreLaImagen) {
   // No PP files: said, then the QP graph of the model; no QP files either: said too.
   mr_item("ModFisurado1")->Click();
   EXPECT_EQ(registro.avisos(),
-            (std::vector<std::string>{kDatosNoCalculadosZevu,
-                                      "No se encuentra uno de los siguientes archivos: " +
-                                          CarpetaProyecto + "HMCPMYF0.RES o " + CarpetaProyecto +
-                                          "HMCPMYFI.RES"}));
+            (std::vector<std::string>{
+                kDatosNoCalculadosZevu,
+                "No se encuentra uno de los siguientes archivos: " +
+                    ruta_pantalla(CarpetaProyecto + "HMCPMYF0.RES") + " o " +
+                    ruta_pantalla(CarpetaProyecto + "HMCPMYFI.RES") + mr_paso}));
   for (const char* n : {"HMPPMYN0.RES", "HMPPMYNI.RES", "HMCPMYF0.RES", "HMCPMYFI.RES"})
     mr_escribe_losa(n, 10);
   registro.limpia();
@@ -301,8 +313,10 @@ TEST_F(mr_Menus, CadaPlastificacionLeeSusArchivosConSuLimiteYSuUnidad) {
     // Neither file exists: each is said and the graph is drawn with its series at 0.
     EXPECT_EQ(registro.avisos(),
               (std::vector<std::string>{
-                  std::string(kNoSeEncuentraArchivoZevu) + CarpetaProyecto + c.archivo + ".RES",
-                  std::string(kNoSeEncuentraArchivoZevu) + CarpetaProyecto + vz + ".RES"}));
+                  kNoSeEncuentraArchivoZevu + ruta_pantalla(CarpetaProyecto + c.archivo + ".RES") +
+                      mr_paso,
+                  kNoSeEncuentraArchivoZevu + ruta_pantalla(CarpetaProyecto + vz + ".RES") +
+                      mr_paso}));
     const bool acero = c.archivo[0] == 'A';
     const std::string comb = std::string(c.archivo).substr(2, 2);
     for (const std::string& t :

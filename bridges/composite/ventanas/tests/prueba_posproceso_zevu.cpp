@@ -8,8 +8,11 @@
 // every listing the sequence wrote and names the ones it did not; the phase dialog loads a phase
 // listing. The single-section analysis runs end to end through its dialogs (section read,
 // drawing, ultimate moment with its progress window, moment-curvature, M-N diagram, ultimate
-// shear, stress states of the data file, the ".VIZ" view, the section-kind dialog), and an item
-// run before the pre-process stops at the first missing file with its reader's message.
+// shear, stress states of the data file, the ".VIZ" view, the section-kind dialog). An item that
+// lacks a file of another step (the pre-process, a time-dependent run, the frame program, an
+// earlier group) names it and the step that writes it in one message before writing anything; a
+// run that stops half way (a data block or the structural steel missing) leaves none of its files,
+// and its status line says it stopped and why.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,7 @@
 #include "bridges/composite/comprobaciones/tablas_kalmor.hpp"
 #include "bridges/composite/comprobaciones/tensiones_proceso.hpp"
 #include "bridges/composite/estado_seccion_mixta.hpp"
+#include "bridges/composite/lectura_seccion_calculo.hpp"
 #include "bridges/composite/leyes_seccion_mixta.hpp"
 #include "bridges/composite/tests/ayuda_posproceso.hpp"
 #include "bridges/composite/ventanas/dialogos_seccion_zevu.hpp"
@@ -261,7 +265,8 @@ TEST_F(pz_Posproceso, LaSecuenciaCompletaYSusElementosSobreUnaObraCalculada) {
 
   v.Clculo1->Click();
   ASSERT_EQ(pz_avisos(), std::vector<std::string>{});
-  EXPECT_EQ(pz_estado(*v.StatusBar2), std::string("Mensaje: ") + kMensajeFinContraflechasZevu);
+  EXPECT_EQ(pz_estado(*v.StatusBar2), std::string("Mensaje: ") + kMensajeFinPosprocesoZevu +
+                                          ruta_pantalla(CarpetaProyecto));
   ASSERT_EQ(numero_puntos_calculo(), pz_kPuntos);
   const std::vector<pz_Grupo> grupos = pz_grupos();
   for (const pz_Grupo& g : grupos)
@@ -280,8 +285,10 @@ TEST_F(pz_Posproceso, LaSecuenciaCompletaYSusElementosSobreUnaObraCalculada) {
     PantallaRUd->BarraEstado->muestra_estado("");
     v.MainMenu1->Find(g.item)->Click();
     EXPECT_EQ(pz_avisos(), std::vector<std::string>{});
-    const ui::StatusBar& barra = g.barra_compartida ? *PantallaRUd->BarraEstado : *v.StatusBar2;
-    EXPECT_EQ(pz_estado(barra), "Mensaje: " + g.mensaje);
+    EXPECT_EQ(pz_estado(*v.StatusBar2), "Mensaje: " + g.mensaje);
+    if (g.barra_compartida) {
+      EXPECT_EQ(pz_estado(*PantallaRUd->BarraEstado), "Mensaje: " + g.mensaje);
+    }
     for (const pz_Grupo& otro : grupos)
       for (const std::string& a : otro.archivos) {
         ASSERT_TRUE(fs::exists(host(a))) << a;
@@ -343,21 +350,155 @@ TEST_F(pz_Posproceso, LaSecuenciaCompletaYSusElementosSobreUnaObraCalculada) {
   EXPECT_EQ(QVpZEVU4Form4->RichEdit1->Lines.lineas(), pz_lineas(sistema("obraR.F3")));
 }
 
-// Before the pre-process has written its files an item stops at the first one missing, with the
-// message of the reader that opens it; nothing is written and the item's text is not shown.
-TEST_F(pz_Posproceso, UnElementoAntesDelPreprocesoSeDetieneEnElPrimerArchivoQueFalta) {
+// Before the pre-process has written its files an item says, in one message, what it lacks and
+// which step writes it; it writes nothing and its status line says it stopped and why.
+TEST_F(pz_Posproceso, UnElementoAntesDelPreprocesoDiceQueLeFaltaYNoEscribeNada) {
   TQVpZEVU1Form1& v = pz_arranca();
   for (ui::MenuItem* m : {v.Clculo1, v.Flexin1, v.Contraflechas1, v.ResultadosGrficos1}) {
     SCOPED_TRACE(m->Name);
-    v.StatusBar2->muestra_estado("");
+    v.StatusBar2->muestra_estado("Mensaje: Programa ZIR1x finalizado con éxito.");
     m->Click();
     const std::vector<std::string> avisos = pz_avisos();
-    ASSERT_FALSE(avisos.empty());
-    EXPECT_NE(avisos.back().find("SECINIEF.MIX"), std::string::npos) << avisos.back();
-    EXPECT_EQ(pz_estado(*v.StatusBar2).find("finalizado"), std::string::npos);
-    EXPECT_FALSE(fs::exists(host("obra.MET")));
-    EXPECT_FALSE(fs::exists(host("obra.CON")));
+    ASSERT_EQ(avisos.size(), 1u) << ::testing::PrintToString(avisos);
+    EXPECT_EQ(avisos[0].rfind("No se puede ejecutar " + m->Caption + ":\n- falta " +
+                                  ruta_pantalla(sistema("SECINIEF.MIX")) + " (y ",
+                              0),
+              0u)
+        << avisos[0];
+    EXPECT_NE(avisos[0].find("los escribe el preproceso (Preproceso > Ejecutar)"),
+              std::string::npos);
+    const std::string estado = pz_estado(*v.StatusBar2);
+    EXPECT_EQ(estado.rfind("Mensaje: Posproceso detenido en " + m->Caption + " (falta " +
+                               ruta_pantalla(sistema("SECINIEF.MIX")),
+                           0),
+              0u)
+        << estado;
+    EXPECT_EQ(estado.substr(estado.size() - std::string(kSinArchivosPosprocesoZevu).size()),
+              kSinArchivosPosprocesoZevu);
+    for (const char* f : {"obra.MET", "obra.CON", "obraFR.HIP", "obraNR.HIP"})
+      EXPECT_FALSE(fs::exists(host(f))) << f;
   }
+}
+
+// On a job calculated but for one file, each item names what it lacks and the step that writes
+// it, once, before it writes anything; a file that an earlier group of the same run writes is
+// not asked for.
+TEST_F(pz_Posproceso, CadaElementoNombraElArchivoQueLeFaltaYElPasoQueLoEscribe) {
+  posproceso_preproceso();
+  ASSERT_TRUE(posproceso_calcula_vasmo(true));
+  ASSERT_TRUE(posproceso_calcula_vasmo(false));
+  pz_tablas_kalmor();
+  TQVpZEVU1Form1& v = pz_arranca();
+  v.Clculo1->Click();
+  ASSERT_EQ(pz_avisos(), std::vector<std::string>{});
+
+  struct Caso {
+    const char* item;
+    const char* archivo;  // in the job's folder (host form)
+    std::string paso;
+  };
+  const std::string vasmo_f = "el cálculo de Vasmo del modelo fisurado (golt vasmo " +
+                              ruta_pantalla(sistema("obraF.$VM\\obraF.VMR")) + ", Cálculo > Vasmo)";
+  const std::string vasmo_n = "el cálculo de Vasmo del modelo no fisurado (golt vasmo " +
+                              ruta_pantalla(sistema("obraNF.$VM\\obraN.VMR")) + ", Cálculo > Vasmo)";
+  const Caso casos[] = {
+      {"Flexin1", "obraF.$VM/obraF.ESF", vasmo_f},
+      {"CortanteyTorsin1", "obra.FLX", "Posproceso > ELU > Flexión"},
+      {"CortanteyTorsin1", "Almas.Dat", "el preproceso (Preproceso > Ejecutar)"},
+      {"ensiones1", "obraNF.$VM/obraN.SIG", vasmo_n},
+      {"Fisuracin1", "PVCPMYF0.RES", "Posproceso > ELS > Plastificaciones locales"},
+      {"Deformaciones1", "ZIR.$SG/obrasvnf.$KM/!DDESP.004",
+       "el programa de pórticos con el modelo " +
+           ruta_pantalla(sistema("ZIR.$SG\\obrasvnf.$KM"))},
+      {"Contraflechas1", "obraNF.$VM/obraN.DES", vasmo_n},
+      {"ResultadosGrficos1", "HIPTEMP.RES", "el preproceso (Preproceso > Ejecutar)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.item) + " sin " + c.archivo);
+    const fs::path apartado = host("apartado");
+    fs::rename(host(c.archivo), apartado);
+    std::map<fs::path, fs::file_time_type> antes;
+    for (const auto& e : fs::directory_iterator(carpeta_)) antes[e.path()] = e.last_write_time();
+    ui::MenuItem* m = v.MainMenu1->Find(c.item);
+    m->Click();
+    EXPECT_EQ(pz_avisos(),
+              std::vector<std::string>{"No se puede ejecutar " + m->Caption + ":\n- falta " +
+                                       ruta_pantalla(sistema(c.archivo)) + ": lo escribe " +
+                                       c.paso});
+    EXPECT_EQ(pz_estado(*v.StatusBar2),
+              "Mensaje: Posproceso detenido en " + m->Caption + " (falta " +
+                  ruta_pantalla(sistema(c.archivo)) + ": lo escribe " + c.paso + "): " +
+                  kSinArchivosPosprocesoZevu);
+    std::map<fs::path, fs::file_time_type> despues;
+    for (const auto& e : fs::directory_iterator(carpeta_)) despues[e.path()] = e.last_write_time();
+    EXPECT_EQ(despues, antes);
+    fs::rename(apartado, host(c.archivo));
+  }
+}
+
+// A run that stops half way leaves none of the files it wrote, and the files it did not write
+// as they were; the data block the post-process reads and the pre-process does not, and the
+// structural steel of the materials block, are asked for by name, once.
+TEST_F(pz_Posproceso, UnaEjecucionDetenidaNoDejaNingunoDeSusArchivos) {
+  posproceso_preproceso();
+  ASSERT_TRUE(posproceso_calcula_vasmo(true));
+  ASSERT_TRUE(posproceso_calcula_vasmo(false));
+  pz_tablas_kalmor();
+  escribe_bytes("notas.txt", "de la usuaria\r\n");
+  TQVpZEVU1Form1& v = pz_arranca();
+  const std::string datos = lee_bytes("obra.CPA");
+  const auto sin = [&](const std::string& quita) {
+    std::string b = datos;
+    const std::size_t p = b.find(quita);
+    EXPECT_NE(p, std::string::npos) << quita;
+    if (p != std::string::npos) b.erase(p, quita.size());
+    escribe_bytes("obra.CPA", b);
+  };
+  const auto nombres = [this] {
+    std::vector<std::string> n;
+    for (const auto& e : fs::directory_iterator(carpeta_)) n.push_back(e.path().filename());
+    std::sort(n.begin(), n.end());
+    return n;
+  };
+  const std::vector<std::string> antes = nombres();
+
+  struct Caso {
+    const char* descripcion;
+    std::string quita;    // from the data file
+    ui::MenuItem* item;
+    std::string mensaje;  // the one message
+  };
+  const std::string acero = mensaje_falta_acero_estructural(ArchivoDatos);
+  const Caso casos[] = {
+      // The bending step stops at its first section, after the construction moments are written.
+      {"sin el acero estructural", "3550 1.1 2100000\r\n", v.Clculo1, acero},
+      {"sin el acero estructural", "3550 1.1 2100000\r\n", v.ensiones1, acero},
+      {"sin el código de secciones", "**CODIGO_DEF_SECCIONES\r\n3\r\n", v.Flexin1,
+       "No se puede ejecutar Flexión:\n- falta el bloque **CODIGO_DEF_SECCIONES en " +
+           ruta_pantalla(ArchivoDatos) +
+           ": añádalo a los datos de la obra (el código de definición de las secciones: 1, 2 o "
+           "3)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.descripcion) + ", " + c.item->Caption);
+    sin(c.quita);
+    c.item->Click();
+    EXPECT_EQ(pz_avisos(), std::vector<std::string>{c.mensaje});
+    const std::string estado = pz_estado(*v.StatusBar2);
+    EXPECT_EQ(estado.rfind("Mensaje: Posproceso detenido en " + c.item->Caption + " (", 0), 0u)
+        << estado;
+    EXPECT_NE(estado.find(kSinArchivosPosprocesoZevu), std::string::npos) << estado;
+    EXPECT_EQ(nombres(), antes);
+  }
+  EXPECT_EQ(lee_bytes("notas.txt"), "de la usuaria\r\n");
+
+  // The single-section analysis tells the same, once.
+  escribe_bytes("obra.CPA", datos);
+  sin("3550 1.1 2100000\r\n");
+  v.IntrroducirSeccin1->Click();
+  QVpZEVU8Form8->Edit1->escribe("2");
+  QVpZEVU8Form8->Button1->Click();
+  EXPECT_EQ(pz_avisos(), std::vector<std::string>{acero});
 }
 
 // ---- The single-section analysis

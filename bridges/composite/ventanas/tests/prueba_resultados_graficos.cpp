@@ -3,7 +3,7 @@
 // section geometry file worked by hand, the record order of the tables (curves, jumps at interior
 // abscissae only, the record after the last end record unused), the text fields of the shear
 // table, the value labels with their smallest step, the track bar and the phase dialog, printing,
-// and a missing table. Drawn lines are located with the model window the graphs state: x from
+// a missing table, and the window opened without a job. Drawn lines are located with the model window the graphs state: x from
 // −7u to N + 7u, y from −1.4·Yn to 1.2·Yp, on the 609 × 297 image.
 
 #include <gtest/gtest.h>
@@ -169,6 +169,7 @@ TEST_F(rg_Graficos, LaVentanaEmpiezaConSusControlesYSuMenu) {
 
   TFasePCQVp2F dialogo;
   EXPECT_EQ(dialogo.Caption, "Fase PC");
+  EXPECT_EQ(dialogo.Position, ui::PosicionVentana::poOwnerFormCenter);
   EXPECT_EQ(dialogo.Label1->Caption, "¿Nº de la  Fase?");
 }
 
@@ -392,6 +393,35 @@ TEST_F(rg_Graficos, LaFaseDeLaBarraBorraYLaDelDialogoDibujaEncima) {
         << c.texto;
   }
   EXPECT_TRUE(registro.avisos().empty());
+}
+
+// Opened without a job, or with a job but no intervals, every graph item says so once and opens
+// nothing (no ".INT", no "R.STO" of an empty name) and draws nothing.
+TEST_F(rg_Graficos, SinObraOSinTramosCadaGraficoLoDiceSinAbrirNiDibujar) {
+  ui::MenuItem* const items[] = {ventana.Procesoconstructivo1, ventana.Servicioatiempocero2,
+                                 ventana.CargasCuasipermanentes1,
+                                 ventana.Servicioatiempoinfinito1, ventana.ELUTablero1,
+                                 ventana.Cortante1, ventana.Torsin1, ventana.InteraccinVdTd1};
+  struct Caso {
+    const char* obra;
+    int tramos;
+    const char* mensaje;
+  };
+  for (const Caso& c : {Caso{"", 3, kMensajeSinObraGraficos},
+                        Caso{"obra", 0, kMensajeSinTramosGraficos}}) {
+    TituloObra = *c.obra ? sistema(c.obra) : std::string();
+    NumTramosGrafico = c.tramos;
+    for (ui::MenuItem* item : items) {
+      registro.limpia();
+      item->Click();
+      EXPECT_EQ(registro.avisos(), std::vector<std::string>{c.mensaje}) << item->Caption;
+    }
+    registro.limpia();
+    ventana.TrackBar1Change();
+    EXPECT_EQ(registro.avisos(), std::vector<std::string>{c.mensaje});
+    EXPECT_FALSE(ventana.TrackBar1->Visible);
+    EXPECT_TRUE(ventana.Image1->Canvas()->trazos().empty());
+  }
 }
 
 TEST_F(rg_Graficos, ImprimirEnviaLaImagenALaImpresora) {

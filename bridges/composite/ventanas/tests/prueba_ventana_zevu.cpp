@@ -1,19 +1,25 @@
 // The composite-bridge main window after the program's own start-up ("golt zevu"): opening a job
-// from the dialog (the job's names, an empty "ZIR.LOG", the option block, the impact data and the
-// live-load options put back), a cancelled dialog that keeps the job open, "Ejecutar" before any
-// job, and the whole pre-process on a small job (data/zevu/): its progress list, its final
-// message and the files of every step.
+// from the dialog (the job's names, the option block, the impact data and the live-load options
+// put back), a cancelled dialog that keeps the job open, "Ejecutar" before any job, and the whole
+// pre-process on a small job (data/zevu/): its progress list, its final message and the files of
+// every step, none of them empty; the readers' trace "ZIR.LOG" only under the debug listings.
 //
 // The job is that of the composite engine's chained test (two spans of 20 and 25 m, ten bars a
 // span, three section types, two steel phases) with an option block naming its CPA file
-// "hipotesis.CPA" (frame-program jobs in the job's folder), the shear limits and the check and
-// serviceability combinations of the frame-program generator, and what the checks of an earlier
-// run leave in the project and the deck-model reading needs: "obra.res" (**CARACT_GEOM, the
-// braking eccentricities) and "obra.Canto" (the depth at both ends of every bar).
+// "hipotesis.CPA" (frame-program jobs in the job's folder), the shear limits and the check,
+// serviceability and elevation combinations of the frame-program generator, and the section file
+// the user gives beside the job: "obra.res" (**CARACT_GEOM, the braking eccentricities). The deck
+// depths ".Canto" the pre-process writes itself (the effective sections, before the wind reads
+// them).
+//
+// Also: a pre-process that stops leaves none of its files and says so in the status bar, and
+// "golt zevu <archivo>" opens the job with the window.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,7 +81,7 @@ class zevu_Ventana : public PruebaAppArrancada {
   fs::path zevu_copia_obra(const fs::path& carpeta, const std::string& nombre = "obra.CPA") {
     fs::create_directories(carpeta);
     const fs::path datos = fs::path(DATOS_PRUEBA) / "zevu";
-    for (const char* f : {"hipotesis.CPA", "obra.re1", "obra.res", "obra.Canto"})
+    for (const char* f : {"hipotesis.CPA", "obra.re1", "obra.res"})
       fs::copy_file(datos / f, carpeta / f);
     fs::copy_file(datos / "obra.CPA", carpeta / nombre);
     return carpeta / nombre;
@@ -143,8 +149,8 @@ TEST_F(zevu_Ventana, AbrirFijaLaObraDesdeElArchivoElegido) {
     EXPECT_EQ(TituloObra, c.nombre);
     EXPECT_EQ(BaseObra, sistema + c.nombre);
     EXPECT_EQ(CarpetaListado, sistema);
-    EXPECT_TRUE(fs::exists(carpeta / "ZIR.LOG"));
-    EXPECT_EQ(fs::file_size(carpeta / "ZIR.LOG"), 0u);
+    // No trace unasked: the log of an earlier job stays as it was.
+    EXPECT_EQ(zevu_lineas(carpeta / "ZIR.LOG"), std::vector<std::string>{"de una obra anterior"});
     // "**OPC": the CPA file as written, the frame-program jobs in the project (a blank line).
     EXPECT_EQ(ArchivoCpa, "hipotesis.CPA");
     EXPECT_EQ(CarpetaKalmor, sistema);
@@ -240,10 +246,10 @@ TEST_F(zevu_Ventana, EjecutarHaceElPreprocesoCompleto) {
   const std::string& estado = v->StatusBar2->Panels[0].Text;
   EXPECT_EQ(estado.rfind("Mensaje: ", 0), 0u) << estado;
 
-  // What the steps read: the live-load options, the traced log, the structural steel modulus.
+  // What the steps read: the live-load options, the structural steel modulus; no trace unasked.
   EXPECT_EQ(PesoRigidizadores, 70.0);
-  EXPECT_TRUE(TrazaZir);
-  EXPECT_GT(fs::file_size(obra / "ZIR.LOG"), 0u);
+  EXPECT_FALSE(TrazaZir);
+  EXPECT_FALSE(fs::exists(obra / "ZIR.LOG"));
   EXPECT_EQ(ModuloAcero, ModuloArmadura);
   EXPECT_EQ(NumeroVanos, 2);
   EXPECT_EQ(CarpetaTrabajoKalmor, ruta_sistema(obra) + "\\");
@@ -262,6 +268,128 @@ TEST_F(zevu_Ventana, EjecutarHaceElPreprocesoCompleto) {
     EXPECT_TRUE(fs::exists(obra / f)) << f;
   // The general-data listing of the end replaces that of the deck reading.
   EXPECT_FALSE(zevu_lineas(obra / "obra.DAT").empty());
+  // Every file written holds something.
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(obra))
+    if (e.is_regular_file()) EXPECT_GT(e.file_size(), 0u) << e.path();
+  EXPECT_EQ(v->StatusBar2->Panels[0].Text, std::string("Mensaje: ") + kFinPreprocesoZevu);
+}
+
+// Asked for the debug listings (GOLT_DEPURACION=1), opening a job starts "ZIR.LOG" empty and the
+// pre-process traces its readers there: the openings, the header searches and the defaults of
+// the optional blocks the job lacks.
+TEST_F(zevu_Ventana, ConDepuracionElPreprocesoDejaSuTraza) {
+  struct Depuracion {
+    Depuracion() { setenv("GOLT_DEPURACION", "1", 1); }
+    ~Depuracion() { unsetenv("GOLT_DEPURACION"); }
+  } depuracion;
+  TQVpZEVU1Form1* v = zevu_arranca();
+  ASSERT_NE(v, nullptr);
+  const fs::path obra = carpeta_ / "obra";
+  zevu_abre(*v, zevu_copia_obra(obra).string());
+  ASSERT_TRUE(v->obra_abierta());
+  ASSERT_TRUE(fs::exists(obra / "ZIR.LOG"));
+  EXPECT_EQ(fs::file_size(obra / "ZIR.LOG"), 0u);
+
+  v->Ejecutar1->Click();
+  EXPECT_EQ(zevu_avisos(), std::vector<std::string>{kFinPreprocesoZevu});
+  EXPECT_TRUE(TrazaZir);
+  const std::vector<std::string> log = zevu_lineas(obra / "ZIR.LOG");
+  auto hay = [&log](const std::string& texto) {
+    for (const std::string& l : log)
+      if (l.find(texto) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(hay("Abriendo archivo "));
+  EXPECT_TRUE(hay("Buscando cabecera "));
+  EXPECT_TRUE(hay("cabecera [d COEFICIENTES MULTIPLICADORES DE SOBRECARGAS] no encontrada"));
+}
+
+// A pre-process that stops on the way (here in the frame-program models, the last step, for the
+// shear limits the job lacks) takes away every file and folder it had written, keeps what was
+// there before, and ends the status bar with why it stopped.
+TEST_F(zevu_Ventana, UnPreprocesoDetenidoNoDejaNingunoDeSusArchivos) {
+  TQVpZEVU1Form1* v = zevu_arranca();
+  ASSERT_NE(v, nullptr);
+  const fs::path obra = carpeta_ / "obra";
+  const fs::path archivo = zevu_copia_obra(obra);
+  {
+    std::string datos;
+    {
+      std::ifstream f(archivo, std::ios::binary);
+      datos.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    const std::string bloque = "**TENSIONES_TANGENCIALES_MIXTAS\r\n1.2 0.8\r\n";
+    const auto p = datos.find(bloque);
+    ASSERT_NE(p, std::string::npos);
+    datos.erase(p, bloque.size());
+    std::ofstream(archivo, std::ios::binary) << datos;
+    std::ofstream(obra / "notas.txt", std::ios::binary) << "del usuario\r\n";
+  }
+  auto contenido = [&obra] {
+    std::set<std::string> nombres;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(obra))
+      nombres.insert(fs::relative(e.path(), obra).generic_string());
+    return nombres;
+  };
+  const std::set<std::string> antes = contenido();
+  zevu_abre(*v, archivo.string());
+  ASSERT_TRUE(v->obra_abierta());
+  ui::servicios_registrados().limpia();
+
+  v->Ejecutar1->Click();
+  const std::vector<std::string> avisos = zevu_avisos();
+  ASSERT_EQ(avisos.size(), 1u);
+  // It got as far as the frame-program models.
+  EXPECT_EQ(PantallaRUd->RichEditResultados->Lines[6], kLineasPreprocesoZevu[6]);
+  EXPECT_EQ(contenido(), antes);
+  EXPECT_EQ(v->StatusBar2->Panels[0].Text, "Mensaje: Preproceso detenido (" + avisos[0] +
+                                               "): " + kSinArchivosPreprocesoZevu);
+}
+
+// "golt zevu <archivo>": the file is checked when it is given and the window opens it, as its
+// "Abrir" would, when it is shown after the start-up; a file that cannot be read refuses the
+// start with its message and leaves no job to open.
+TEST_F(zevu_Ventana, ElArchivoDadoTrasElNombreSeAbreConLaVentana) {
+  const fs::path archivo = zevu_copia_obra(carpeta_ / "obra");
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string error;
+  };
+  const std::string falta = (carpeta_ / "no hay.CPA").string();
+  const Caso rechazos[] = {
+      {{"zevu", falta}, "golt: Error 2 en la apertura del fichero " + falta + "\n"},
+      {{"zevu", (carpeta_ / "obra").string()},
+       "golt: Error 5 en la apertura del fichero " + (carpeta_ / "obra").string() + "\n"},
+  };
+  for (const Caso& c : rechazos) {
+    const app::PeticionPrograma r = app::interpreta_argumentos(c.argumentos);
+    EXPECT_EQ(r.programa, nullptr);
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_EQ(bridges::composite::obra_inicial_zevu(), "");
+  }
+  const app::PeticionPrograma sobran =
+      app::interpreta_argumentos({"zevu", archivo.string(), archivo.string()});
+  EXPECT_NE(sobran.error.find("sobran argumentos"), std::string::npos) << sobran.error;
+
+  // As main() does: the arguments first, then the start-up and the window shown.
+  const app::PeticionPrograma p = app::interpreta_argumentos({"zevu", archivo.string()});
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  app::arranca_programa();
+  CarpetaPrograma = ruta_sistema(fs::path(RAIZ_FUENTES) / "data");
+  auto* v = dynamic_cast<TQVpZEVU1Form1*>(app::ventana_programa(p.programa));
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(v->obra_abierta());
+  v->Show();
+  EXPECT_EQ(zevu_avisos(), std::vector<std::string>{});
+  ASSERT_TRUE(v->obra_abierta());
+  EXPECT_EQ(ArchivoDatos, ruta_sistema(archivo));
+  EXPECT_EQ(NombreObra, "obra");
+  EXPECT_EQ(v->Label1->Caption, "Obra: " + ruta_pantalla(ruta_sistema(archivo)));
+  EXPECT_EQ(v->DBRichEdit1->Lines[1], "**OPC");
+  EXPECT_EQ(bridges::composite::obra_inicial_zevu(), "");
+  // Its pre-process runs on it.
+  v->Ejecutar1->Click();
+  EXPECT_EQ(zevu_avisos(), std::vector<std::string>{kFinPreprocesoZevu});
 }
 
 // "golt zevu" opens this window; the checks and result windows are connected, "Todo" alone stands

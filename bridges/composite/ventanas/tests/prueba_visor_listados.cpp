@@ -138,6 +138,9 @@ TEST_F(VisorListados, ElDialogoDeFaseBuscaLaFaseTalComoSeEscribe) {
   visor.elemento("ensiones1")->Click();
   EXPECT_TRUE(fase.Visible);
   EXPECT_EQ(fase.Label1->Caption, "Fase Nº ");
+  // Titled in Spanish and opened over the viewer that shows it.
+  EXPECT_EQ(fase.Caption, "Tensiones por fase");
+  EXPECT_EQ(fase.Position, ui::PosicionVentana::poOwnerFormCenter);
   EXPECT_EQ(fase.Button1->Caption, "Ejecutar");
 
   struct Caso {
