@@ -31,11 +31,12 @@ struct resz_Extension {
   int x0 = 1 << 20, x1 = -1, y0 = 1 << 20, y1 = -1;
 };
 
-resz_Extension resz_extension(const QImage& img, QRgb color) {
+// The extent of the pixels whose colour is `color` (`igual`) or is not (`!igual`).
+resz_Extension resz_pixeles(const QImage& img, QRgb color, bool igual) {
   resz_Extension e;
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x)
-      if ((img.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF)) {
+      if (((img.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF)) == igual) {
         ++e.pixeles;
         e.x0 = std::min(e.x0, x);
         e.x1 = std::max(e.x1, x);
@@ -45,19 +46,13 @@ resz_Extension resz_extension(const QImage& img, QRgb color) {
   return e;
 }
 
+resz_Extension resz_extension(const QImage& img, QRgb color) {
+  return resz_pixeles(img, color, true);
+}
+
 // The extent of every pixel that is not the background colour.
 resz_Extension resz_dibujado(const QImage& img, QRgb fondo) {
-  resz_Extension e;
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x)
-      if ((img.pixel(x, y) & 0xFFFFFF) != (fondo & 0xFFFFFF)) {
-        ++e.pixeles;
-        e.x0 = std::min(e.x0, x);
-        e.x1 = std::max(e.x1, x);
-        e.y0 = std::min(e.y0, y);
-        e.y1 = std::max(e.y1, y);
-      }
-  return e;
+  return resz_pixeles(img, fondo, false);
 }
 
 constexpr QRgb kBlanco = 0xFFFFFF, kNegro = 0x000000, kRojo = 0xFF0000, kCielo = 0xA6CAF0;
