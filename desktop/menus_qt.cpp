@@ -75,7 +75,9 @@ void MenuQt::construye(ui::MenuItem& raiz) {
       if (hijo->IsLine()) {
         accion->setSeparator(true);
       } else {
-        if (!hijo->ShortCut.empty()) accion->setShortcut(QKeySequence(qs(hijo->ShortCut)));
+        // A list of keys separated by "; " binds each of them; the menu shows the first.
+        if (!hijo->ShortCut.empty())
+          accion->setShortcuts(QKeySequence::listFromString(qs(hijo->ShortCut)));
         QObject::connect(accion, &QAction::triggered, contexto_.get(),
                          [esc, hijo] { esc->accion([hijo] { hijo->Click(); }); });
       }

@@ -151,8 +151,8 @@ TEST_F(Programas, VasmoTomaElArchivoDeDatosComoSuAbrir) {
 
 // Every program that takes a file after its name checks it at once: a missing file, or a folder
 // given for one, gets the program's own message naming it as written (after a space), and no
-// program global takes its name. The editor and the time-dependent analysis open their windows
-// empty and show the message; the others are refused with it.
+// program global takes its name. The editor, the time-dependent analysis and the twin-girder
+// program open their windows empty and show the message; the others are refused with it.
 TEST_F(Programas, UnArchivoQueNoSePuedeLeerSeNombraAlDarloYNingunaVentanaLoToma) {
   app::arranca_programa();
   const std::filesystem::path carpeta = raiz / "obra de Peñíscola";
@@ -174,6 +174,7 @@ TEST_F(Programas, UnArchivoQueNoSePuedeLeerSeNombraAlDarloYNingunaVentanaLoToma)
       {"puente-vigas", apertura.c_str(), denegado.c_str(), false},
       {"muros", apertura.c_str(), denegado.c_str(), false},
       {"zevu", apertura.c_str(), denegado.c_str(), false},
+      {"bijacena", apertura.c_str(), denegado.c_str(), true},
       {"matricial-no-lineal", falta.c_str(), ilegible.c_str(), false},
       {"envolventes-no-lineal", falta.c_str(), ilegible.c_str(), false},
       {"desplazamientos-nudo", falta.c_str(), ilegible.c_str(), false},

@@ -37,7 +37,8 @@ LineasKm4 carga_lineas(const std::string& archivo) {
 
 // An envelope text that must exist: a missing one halts with its message.
 LineasKm4 carga_envolvente(const std::string& archivo) {
-  if (!existe_archivo(archivo)) detiene_con_mensaje("No se encuentra archivo " + archivo);
+  if (!existe_archivo(archivo))
+    detiene_con_mensaje("No se encuentra archivo " + ruta_pantalla(archivo));
   return carga_lineas(archivo);
 }
 
@@ -47,7 +48,7 @@ std::size_t busca_barra(const LineasKm4& t, const std::string& archivo, int barr
   const std::string clave = " " + b + " ";
   for (std::size_t i = 0; i < t.size(); ++i)
     if (t[i].find(clave) != std::string::npos) return i;
-  detiene_con_mensaje("No se encuentra la barra " + b + " en " + archivo);
+  detiene_con_mensaje("No se encuentra la barra " + b + " en " + ruta_pantalla(archivo));
 }
 
 struct Campos {
@@ -79,7 +80,8 @@ void lee_seccion(const LineasKm4& t, std::size_t i, int campo_dec, const std::st
 std::size_t lee_extremos(const LineasKm4& t, const std::string& archivo, int barra,
                          EnvolventeBarraKm4BJ& r, std::size_t& fin) {
   const std::size_t i = busca_barra(t, archivo, barra);
-  const std::string sufijo = " en archivo " + archivo + " en barra " + entero_a_texto(barra);
+  const std::string sufijo =
+      " en archivo " + ruta_pantalla(archivo) + " en barra " + entero_a_texto(barra);
   lee_seccion(t, i, 2, sufijo, r, 0);
   // The second section always, then every further group whose first line is a MIN row.
   fin = i + 3;
@@ -92,7 +94,8 @@ void lee_fuste(const LineasKm4& t, const std::string& archivo, int barra,
                EnvolventeBarraKm4BJ& r) {
   std::size_t fin = 0;
   const std::size_t i = lee_extremos(t, archivo, barra, r, fin);
-  const std::string sufijo = " en archivo " + archivo + " en barra " + entero_a_texto(barra);
+  const std::string sufijo =
+      " en archivo " + ruta_pantalla(archivo) + " en barra " + entero_a_texto(barra);
   const std::string tres_puntos =
       "No se ha calculado en tres puntos por barra. Imposible continuar. Barra " +
       entero_a_texto(barra);
@@ -156,7 +159,7 @@ void abre_tabla(TArchivoTexto& f, const std::string& conjunto, const std::string
   crea_carpeta(CarpetaKalmor + "/ZIR.$SG");
   crea_carpeta(CarpetaKalmor + "/ZIR.$SG/" + NombreObra + conjunto + ".$KM");
   if (barra_accion != nullptr)
-    barra_accion->muestra_estado("Traduciendo a Kalmor 2 el archivo " + texto);
+    barra_accion->muestra_estado("Traduciendo a Kalmor 2 el archivo " + ruta_pantalla(texto));
   crea_archivo(f, ruta_tabla_km2_bj(conjunto, tabla, componente));
   escribe_cabecera_tabla_km2_bj(f, etiqueta);
 }
@@ -286,7 +289,7 @@ void traduce_desplazamientos_km2(int componente, const std::string& conjunto,
   crea_carpeta(CarpetaKalmor + "/ZIR.$SG");
   crea_carpeta(CarpetaKalmor + "/ZIR.$SG/" + NombreObra + conjunto + ".$KM");
   if (barra_accion != nullptr)
-    barra_accion->muestra_estado("Traduciendo a Kalmor 2 el archivo " + texto);
+    barra_accion->muestra_estado("Traduciendo a Kalmor 2 el archivo " + ruta_pantalla(texto));
   TArchivoTexto f;
   crea_archivo(f, ruta_tabla_km2_bj(conjunto, tabla, componente));
   escribe_cabecera_listado(f, "", 11, 5, "2.81", "12.11.2009");
@@ -325,8 +328,8 @@ void traduce_desplazamientos_km2(int componente, const std::string& conjunto,
       for (int q = 0; q < 6; ++q) {
         double x = 0.0;
         lee_real(c(c.n - 5 + q), x,
-                 std::string("Error al leer valor de ") + kNombres[q] + " en archivo " + texto +
-                     " en barra " + entero_a_texto(barra));
+                 std::string("Error al leer valor de ") + kNombres[q] + " en archivo " +
+                     ruta_pantalla(texto) + " en barra " + entero_a_texto(barra));
         if (g == 1)
           v[q] = x / 1000.0;
         else if (x != 0.0)

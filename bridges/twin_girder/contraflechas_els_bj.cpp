@@ -19,6 +19,7 @@
 #include "common/lstcondp.hpp"
 #include "common/numericos.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
 
@@ -89,8 +90,8 @@ double desplazamiento_linea_cf(const std::string& linea, const std::string& mens
 }
 
 std::string mensaje_lectura_cf(const char* tiempo, const std::string& ruta, long long etiqueta) {
-  return std::string("Error al leer flecha a tiempo ") + tiempo + " en " + ruta + " en barra " +
-         entero_a_texto(etiqueta);
+  return std::string("Error al leer flecha a tiempo ") + tiempo + " en " + ruta_pantalla(ruta) +
+         " en barra " + entero_a_texto(etiqueta);
 }
 
 void avisa_no_encontrada_cf(long long etiqueta) {
@@ -291,11 +292,13 @@ void vibraciones_cf(const DatosDeformacionesCF& d) {
         const std::string texto_e = entero_a_texto(e);
         const long long k = t.busca(texto_e);
         if (k < 0) {
-          muestra_mensaje_agrupado("No se encuentra la barra ",
-                                   "No se encuentra la barra " + texto_e + " en " + t.ruta());
+          muestra_mensaje_agrupado(
+              "No se encuentra la barra ",
+              "No se encuentra la barra " + texto_e + " en " + ruta_pantalla(t.ruta()));
           continue;  // nothing to take for this bar
         }
-        const std::string mensaje = "Error al leer de " + t.ruta() + " en barra " + texto_e;
+        const std::string mensaje =
+            "Error al leer de " + ruta_pantalla(t.ruta()) + " en barra " + texto_e;
         const auto& l = t.lineas();
         double u = desplazamiento_linea_cf(l[static_cast<std::size_t>(k)], mensaje);
         if (u < m) m = u;
@@ -371,7 +374,7 @@ void lee_contraflechas_bj(int vanos, int divisiones, int vigas, TablaContraflech
         double valor = 0.0;
         lee_real(c[1], valor,
                  "Error al leer de barra " + entero_a_texto(j <= divisiones ? b : b - 1) +
-                     " en archivo " + nombre);
+                     " en archivo " + ruta_pantalla(nombre));
         if (j <= divisiones) contraflechas[g][b][1] = valor;
         if (j >= 2) contraflechas[g][b - 1][2] = valor;
       }

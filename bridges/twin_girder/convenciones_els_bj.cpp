@@ -9,6 +9,7 @@
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 
 namespace {
 
@@ -62,8 +63,8 @@ void lee_momentos_metal_els_bj(int vanos, int divisiones, TValoresBarraSeccion& 
     int k = 0;
     TCampos campos;
     separa_campos(f.lee_linea(), ' ', k, campos);
-    const std::string mensaje = "Error al leer de archivo " + archivo + " en barra " +
-                                std::to_string(n);
+    const std::string mensaje =
+        "Error al leer de archivo " + ruta_pantalla(archivo) + " en barra " + std::to_string(n);
     lee_real(campos[2], momentos[n][1], mensaje);
     lee_real(campos[3], momentos[n][2], mensaje);
     f.salta_linea();
@@ -86,8 +87,8 @@ std::vector<TensionesIsostaticasBJ> lee_tensiones_isostaticas_els_bj(const std::
     int k = 0;
     TCampos campos;
     separa_campos(f.lee_linea(), ' ', k, campos);
-    const std::string mensaje = "Error al leer de archivo " + archivo + " en sección " +
-                                std::to_string(s);
+    const std::string mensaje =
+        "Error al leer de archivo " + ruta_pantalla(archivo) + " en sección " + std::to_string(s);
     for (int i = 0; i < columnas; ++i)
       lee_real(i + 3 <= k ? campos[i + 3] : std::string(),
                tensiones[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(i)], mensaje);
@@ -109,7 +110,8 @@ ExtremosKm2ElsBJ lee_barra_km2_els_bj(const std::string& tabla, int componente, 
   separa_campos(f.lee_linea(), ' ', k, fila_min);
   separa_campos(f.lee_linea(), ' ', k, fila_max);
   f.cierra();
-  const std::string mensaje = "Error al leer de " + ruta + " en barra " + std::to_string(n);
+  const std::string mensaje =
+      "Error al leer de " + ruta_pantalla(ruta) + " en barra " + std::to_string(n);
   ExtremosKm2ElsBJ r;
   lee_real(fila_min[campo_min], r.minimo, mensaje);
   lee_real(fila_max[campo_max], r.maximo, mensaje);
@@ -126,7 +128,7 @@ CdgInerciaElsBJ viga_menor_inercia_els_bj(const std::string& extension, int s, i
   int campos_fila = 0;
   const TCampos campos = lee_fila_secciones_els(archivo, s, campos_fila);
   const std::string mensaje =
-      "Error al leer de archivo " + archivo + " en la sección " + std::to_string(n);
+      "Error al leer de archivo " + ruta_pantalla(archivo) + " en la sección " + std::to_string(n);
   const auto columna = [&](int c) {
     CdgInerciaElsBJ v;
     lee_real(campos[3 * c + 1], v.y, mensaje);

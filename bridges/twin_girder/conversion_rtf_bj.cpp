@@ -10,6 +10,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
 
@@ -142,7 +143,7 @@ int convierte_salidas_rtf_bj(SalidaEstado* barra_accion) {
   for (int i = 1; i <= kMaxSalidasRtf; ++i) {
     const std::string f =
         CarpetaKalmor + "/" + NombreObra + ".K4P/OUT/Output_" + std::to_string(i) + ".rtf";
-    if (barra_accion) barra_accion->muestra_estado("Archivo " + f);
+    if (barra_accion) barra_accion->muestra_estado("Archivo " + ruta_pantalla(f));
     if (!existe_archivo(f)) break;
     convierte_rtf_resultados_txt(f);
     ++convertidos;

@@ -19,6 +19,7 @@
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
 
@@ -102,7 +103,8 @@ void comprueba_cortante_elu_bj(const TablaVanosEluBJ& longitudes, const TValores
                                const TValoresBarraSeccion& VcRd, const TValoresBarraSeccion& Vpost,
                                SalidaEstado* barra_accion) {
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
-  cor_muestra(barra_accion, "Escribiendo archivo de resultados " + BaseObra + ".COR");
+  cor_muestra(barra_accion,
+              "Escribiendo archivo de resultados " + ruta_pantalla(BaseObra + ".COR"));
   int vanos = 0, divisiones = 0;
   lee_divisiones_tablero_bj(vanos, divisiones);
 
@@ -171,7 +173,7 @@ void lee_cortante_elu_bj(int vanos, int divisiones, TValoresBarraSeccion& VdInic
   TArchivoTexto f;
   abre_lectura_zir(f, nombre);
   f.salta_lineas(TituloProyecto.empty() ? 20 : 24);
-  const std::string mensaje = "Error al leer de archivo " + nombre;
+  const std::string mensaje = "Error al leer de archivo " + ruta_pantalla(nombre);
   const double escala = divide ? 1.0 / kKnPorT : 1.0;
   const int barras = vanos * divisiones;
   for (int n = 1; n <= barras; ++n) {

@@ -21,6 +21,7 @@
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
 
@@ -82,7 +83,7 @@ int num_campos_df(const std::string& linea) {
 }
 
 std::string mensaje_axil_df(const std::string& archivo, int elemento) {
-  return "Error al leer valor de axil Nx en archivo " + archivo + " en barra " +
+  return "Error al leer valor de axil Nx en archivo " + ruta_pantalla(archivo) + " en barra " +
          entero_a_texto(elemento);
 }
 
@@ -217,9 +218,10 @@ CargasApoyoDF cargas_apoyo_df(const DatosDF& d, const TextoEnvolventeDF& nx,
     }
     const std::string l = nx.linea(static_cast<std::size_t>(i));
     const double N = campo_final_df(l, 5, mensaje_axil_df(nx.archivo, e));
-    const double V = campo_final_df(
-        l, 3, "Error al leer valor de cortante Vz en archivo " + nx.archivo + " en barra " +
-                  entero_a_texto(e));
+    const double V =
+        campo_final_df(l, 3,
+                       "Error al leer valor de cortante Vz en archivo " +
+                           ruta_pantalla(nx.archivo) + " en barra " + entero_a_texto(e));
     if (N < c.Nmin) {
       c.Nmin = N;
       c.VNmin = std::fabs(V);
@@ -233,8 +235,8 @@ CargasApoyoDF cargas_apoyo_df(const DatosDF& d, const TextoEnvolventeDF& nx,
                                kDiafragmaSinCalcularDF + entero_a_texto(a));
       continue;
     }
-    const std::string mv = "Error al leer valor de cortante Vz en archivo " + vz.archivo +
-                           " en barra " + entero_a_texto(e);
+    const std::string mv = "Error al leer valor de cortante Vz en archivo " +
+                           ruta_pantalla(vz.archivo) + " en barra " + entero_a_texto(e);
     double N = 0.0, V = 0.0;
     for (int k = 0; k <= 1; ++k) {
       const std::string l = vz.linea(static_cast<std::size_t>(i + k));
@@ -392,7 +394,9 @@ bool esfuerzos_intermedio_df(const TextoEnvolventeDF& my, int elemento, int diaf
                              double& N, double& M) {
   const long i0 = my.busca(elemento);
   if (i0 < 0) {
-    muestra_mensaje("No se ha calculado el diafragma " + entero_a_texto(diafragma));
+    // One message for every diaphragm the envelopes lack (support and intermediate alike).
+    muestra_mensaje_agrupado(kDiafragmaSinCalcularDF,
+                             kDiafragmaSinCalcularDF + entero_a_texto(diafragma));
     return false;
   }
   std::size_t i = static_cast<std::size_t>(i0);
@@ -412,8 +416,8 @@ bool esfuerzos_intermedio_df(const TextoEnvolventeDF& my, int elemento, int diaf
   candidatas.push_back(c);
   candidatas.push_back(a);
   const std::string mn = mensaje_axil_df(my.archivo, elemento);
-  const std::string mm = "Error al leer valor de momento My en archivo " + my.archivo +
-                         " en barra " + entero_a_texto(elemento);
+  const std::string mm = "Error al leer valor de momento My en archivo " +
+                         ruta_pantalla(my.archivo) + " en barra " + entero_a_texto(elemento);
   bool primero = true;
   for (std::size_t l : candidatas) {
     const std::string t = my.linea(l);

@@ -17,13 +17,14 @@
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
-#include "common/bloques_clave.hpp"
 #include "common/ayudas_puentes.hpp"
+#include "common/bloques_clave.hpp"
 #include "common/cpa_generales.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 
 namespace {
@@ -242,8 +243,8 @@ void posproceso_fisuracion_bj(SalidaEstado* barra_paso, SalidaEstado* barra_acci
       e.R_inf = tns[s - 1][1];
       const CdgInerciaElsBJ viga = viga_menor_inercia_els_bj("SFF", s, n);
       if (!(viga.I > 0.0))
-        detiene_con_mensaje("Error al leer de archivo " + BaseObra + ".SFF" + " en la sección " +
-                            std::to_string(n));
+        detiene_con_mensaje("Error al leer de archivo " + ruta_pantalla(BaseObra + ".SFF") +
+                            " en la sección " + std::to_string(n));
       e.z = viga.y;
       e.I = viga.I;
 
@@ -292,8 +293,8 @@ void lee_fisuracion_bj(int vanos, int divisiones, const std::string& material,
   f.salta_lineas(TituloProyecto.empty() ? kLineasCabezaFisSinTitulo : kLineasCabezaFisConTitulo);
   const int total = std::min(vanos * divisiones, kMaxBarrasValorSeccion);
   for (int b = 1; b <= total; ++b) {
-    const std::string mensaje = "Error al leer de barra " + std::to_string(b) + " en archivo " +
-                                nombre;
+    const std::string mensaje =
+        "Error al leer de barra " + std::to_string(b) + " en archivo " + ruta_pantalla(nombre);
     for (int k = 1; k <= 2; ++k) {
       const int s = (k == 1 && divisiones > 0 && (b - 1) % divisiones == 0) ? 1 : 0;
       int m = 0;

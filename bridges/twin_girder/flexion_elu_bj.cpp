@@ -4,12 +4,12 @@
 
 #include "bridges/composite/comprobaciones/cabeceras_listados.hpp"
 #include "bridges/composite/comprobaciones/resultados_vasmo.hpp"
-#include "bridges/twin_girder/datos_obra_bj.hpp"
-#include "bridges/twin_girder/kalmor2_bj.hpp"
 #include "bridges/composite/estado_seccion_mixta.hpp"
 #include "bridges/composite/leyes_seccion_mixta.hpp"
 #include "bridges/composite/propiedades_seccion_mixta.hpp"
 #include "bridges/composite/seccion_mixta.hpp"
+#include "bridges/twin_girder/datos_obra_bj.hpp"
+#include "bridges/twin_girder/kalmor2_bj.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
@@ -18,6 +18,7 @@
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/salida_progreso.hpp"
 
@@ -86,7 +87,8 @@ double lee_campo_kalmor2(TArchivoTexto& f, int k, const std::string& tabla) {
   TCampos campos;
   separa_campos(f.lee_linea(), ' ', n, campos);
   double v = 0.0;
-  lee_real(k <= n ? campos[k] : std::string("x"), v, "Error en lectura de archivo Kalmor2" + tabla);
+  lee_real(k <= n ? campos[k] : std::string("x"), v,
+           "Error en lectura de archivo Kalmor2" + ruta_pantalla(tabla));
   return v;
 }
 

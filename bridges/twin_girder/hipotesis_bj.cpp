@@ -9,6 +9,7 @@
 #include "bridges/twin_girder/cargas_trafico_bj.hpp"
 #include "bridges/twin_girder/cargas_viento_bj.hpp"
 #include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
+#include "bridges/twin_girder/secciones_diafragma_bj.hpp"
 #include "bridges/twin_girder/tablas_secciones_bj.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
@@ -175,8 +176,9 @@ void genera_peso_propio(const DatosCargasBJ& d, int& num_casos, std::string& car
     casos.cierra();
   }
 
-  // Intermediate diaphragms by phase, or all at once.
+  // Intermediate diaphragms by phase, or all at once, at the stations that carry them.
   const auto diafragma = [&](int l, int g, int s, bool entera) {
+    if (!d.con_diafragmas(s)) return;
     casos.lineal((l + 2) * 100000 + 1000 * g + s, mitad(kPesoAcero * casos.area(s, 7 + l), entera));
   };
   for (int p = 1; p <= n_metal; ++p) {
@@ -310,6 +312,10 @@ void preproceso_hipotesis_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   auto diafragma = std::make_unique<DiafragmaIntermedio>();
   lee_diafragma_intermedio(ArchivoDatos, d->vanos, *diafragma);
   d->num_perfiles = diafragma->num_perfiles;
+  d->sin_diafragmas.assign(static_cast<std::size_t>(d->elementos() + 2), false);
+  for (int s = 1; s <= d->elementos() + 1; ++s)
+    d->sin_diafragmas[static_cast<std::size_t>(s)] =
+        !estacion_con_diafragmas_bj(s, d->vanos, d->divisiones, *diafragma);
   auto losa_inferior = std::make_unique<LosaInferiorBJ>();
   lee_losa_inferior_BJ(ArchivoDatos, *losa_inferior);
   d->losa_inferior = losa_inferior.get();
@@ -323,7 +329,8 @@ void preproceso_hipotesis_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
 
   d->archivo_areas = BaseObra + ".ARE";
   if (!existe_archivo(d->archivo_areas))
-    muestra_mensaje("No se encuentran los datos del modelo en archivo " + d->archivo_areas);
+    muestra_mensaje("No se encuentran los datos del modelo en archivo " +
+                    ruta_pantalla(d->archivo_areas));
   d->barras.lee_modelo(BaseObra + ".CBA");
 
   int num_tipos_pila = 0;

@@ -13,6 +13,7 @@
 //   stretch length of span i from the chainage column of ".ARE"; largest square width of span i.
 
 #include <string>
+#include <vector>
 
 #include "bridges/twin_girder/cargas_kalmor4_bj.hpp"
 #include "bridges/twin_girder/datos_obra_bj.hpp"
@@ -32,6 +33,13 @@ struct DatosCargasBJ {
   DatosTablero tablero;  // NumeroVigas, VoladizoIzquierdo
   int num_vigas = 2;
   int num_perfiles = 0;  // diaphragm profiles
+  // Per station 1 .. N + 1: true where the station carries no diaphragm profile (as the model,
+  // modelo_3d_bj.hpp); empty: every station carries them.
+  std::vector<bool> sin_diafragmas;
+  bool con_diafragmas(int s) const {
+    return s < 0 || static_cast<std::size_t>(s) >= sin_diafragmas.size() ||
+           !sin_diafragmas[static_cast<std::size_t>(s)];
+  }
   bool con_losa_inferior = false;
   const LosaInferiorBJ* losa_inferior = nullptr;
   const LosaSuperiorBJ* losa_superior = nullptr;

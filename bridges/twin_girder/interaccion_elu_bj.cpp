@@ -16,6 +16,7 @@
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
 
@@ -229,7 +230,7 @@ void lee_interaccion_elu_bj(int vanos, int divisiones, TZonasInteraccionBJ& zona
   TArchivoTexto f;
   abre_lectura_zir(f, nombre);
   f.salta_lineas(TituloProyecto.empty() ? 28 : 32);
-  const std::string mensaje = "Error al leer de archivo " + nombre;
+  const std::string mensaje = "Error al leer de archivo " + ruta_pantalla(nombre);
   const int barras = vanos * divisiones;
   for (int n = 1; n <= barras; ++n) {
     for (int k = 1; k <= kSituacionesInteraccionBJ; ++k) {

@@ -198,8 +198,8 @@ void lee_bloque(const TextoKm4& t, const std::string& archivo, int barra,
   const std::string b = entero_a_texto(barra);
   const auto it = t.primera.find(b);
   if (it == t.primera.end())
-    detiene_con_mensaje("No se encuentra la barra " + b + " en " + archivo);
-  const std::string sufijo = " en archivo " + archivo + " en barra " + b;
+    detiene_con_mensaje("No se encuentra la barra " + b + " en " + ruta_pantalla(archivo));
+  const std::string sufijo = " en archivo " + ruta_pantalla(archivo) + " en barra " + b;
   const std::size_t i = it->second;
 
   const SeccionEnvolventeKm4BJ inicio = lee_seccion_envolvente_km4_bj(t.lineas, i, 2, sufijo);
@@ -303,7 +303,7 @@ void traduce_envolvente_km2(int componente, const std::string& conjunto, const s
   const std::string ruta = ruta_tabla_km2_bj(conjunto, tabla, componente);
   const std::string texto = ruta_envolvente_km4_bj(componente, envolvente);
   if (barra_accion != nullptr)
-    barra_accion->muestra_estado("Traduciendo a Kalmor 2 el archivo " + texto);
+    barra_accion->muestra_estado("Traduciendo a Kalmor 2 el archivo " + ruta_pantalla(texto));
   // 3. The head: always 12 lines, so that the readers find element e at line 7e + 6.
   TArchivoTexto f;
   crea_archivo(f, ruta);
@@ -337,7 +337,7 @@ void lee_linea_itr(const std::string& linea, int ranura, int division,
     primero = division == 1 || division == 11 ? 4 : 3;
   }
   const FilaLeida f = separa(linea);
-  const std::string mensaje = "Error al leer de archivo " + BaseObra + ".ITR";
+  const std::string mensaje = "Error al leer de archivo " + ruta_pantalla(BaseObra + ".ITR");
   static constexpr int kValor[6] = {1, 2, 4, 3, 5, 6};
   TablaFija<double, 1, 6>& destino = registro[ranura];
   for (int k = 0; k < 6; ++k) {

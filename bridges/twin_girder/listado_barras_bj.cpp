@@ -6,8 +6,9 @@
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
-#include "common/lectura_numeros.hpp"
 #include "common/bloques_clave.hpp"
+#include "common/lectura_numeros.hpp"
+#include "common/ruta.hpp"
 
 namespace {
 
@@ -54,7 +55,8 @@ void ListadoBarrasBJ::lee(const std::string& archivo) {
 void ListadoBarrasBJ::lee_modelo(const std::string& archivo) {
   lee(archivo);
   if (filas_.empty())
-    detiene_con_mensaje("No se encuentran las barras del modelo en archivo " + archivo);
+    detiene_con_mensaje("No se encuentran las barras del modelo en archivo " +
+                        ruta_pantalla(archivo));
 }
 
 const BarraListadoBJ* ListadoBarrasBJ::busca(int etiqueta) const {
@@ -70,5 +72,5 @@ const BarraListadoBJ* ListadoBarrasBJ::busca_avisando(int etiqueta) const {
 
 void avisa_barra_ausente_bj(const std::string& archivo, int etiqueta) {
   muestra_mensaje("No se encuentra la barra " + std::to_string(etiqueta) +
-                  " en el listado de barras " + archivo);
+                  " en el listado de barras " + ruta_pantalla(archivo));
 }

@@ -407,9 +407,14 @@ void escribe_apoyos(EscritorDatBJ& w, const DatosListadoBJ& d) {
       case 6: tipo = "          Empotramiento       "; break;
       default: break;
     }
+    // The bearings are read in metres and listed in the millimetres their heads give (whole
+    // millimetres, as the widths and decimals of the columns were made for); metres under these
+    // heads would show a 0.05 m bearing as "0".
+    const auto mm = [](double m) { return m * 1000.0; };
     w.linea(etiqueta_apoyo_dat(s, d.vanos) + dat_e(a.num_neoprenos[s], 7) +
-            dat_r(a.altura[s], 10, 0) + dat_r(a.dimension_longitudinal[s], 10, 0) +
-            dat_r(a.dimension_transversal[s], 9, 0) + tipo + dat_r(a.altura_neta[s], 5, 0));
+            dat_r(mm(a.altura[s]), 10, 0) + dat_r(mm(a.dimension_longitudinal[s]), 10, 0) +
+            dat_r(mm(a.dimension_transversal[s]), 9, 0) + tipo +
+            dat_r(mm(a.altura_neta[s]), 5, 0));
     for (int k = 1; k <= a.num_neoprenos[s]; ++k)
       w.linea(dat_e(k, 11) + dat_r(a.coordenadas[s][k], 10, 2));
   }

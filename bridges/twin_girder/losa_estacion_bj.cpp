@@ -165,5 +165,6 @@ void calcula_losa_estacion_bj(int s, int vanos, int divisiones, const TablaRepla
   }
   int nc = 0;
   busca_tramo_abscisa_bj(vanos, divisiones, inicios_canto, finales_canto, x, nc, false, false);
-  estacion.CantoEstacion = nc == 0 ? 0.0 : interpola_canto_BJ(canto, nc, x);
+  if (nc == 0) detiene_con_mensaje("No se ha definido canto en sección " + std::to_string(s));
+  estacion.CantoEstacion = interpola_canto_BJ(canto, nc, x);
 }

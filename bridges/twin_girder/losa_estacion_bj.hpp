@@ -39,7 +39,9 @@ double calcula_beta_estacion_bj(int s, int vanos, int divisiones, const TablaRep
 bool es_zona_apoyo_bj(int s, int vanos, int divisiones, const TablaReplanteo& tabla);
 
 // The whole slab of station s. A station outside every top-slab stretch shows
-// "No se ha definido losa superior en sección <s>" and halts.
+// "No se ha definido losa superior en sección <s>" and halts; one outside every girder-depth
+// stretch, "No se ha definido canto en sección <s>" (a girder of no depth would place the bottom
+// plates, the diaphragms and the model's levels at the slab's top face).
 void calcula_losa_estacion_bj(int s, int vanos, int divisiones, const TablaReplanteo& tabla,
                               const DatosTablero& tablero, const LosaSuperiorBJ& losa,
                               const CantoBJ& canto, LosaEstacionBJ& estacion);

@@ -19,6 +19,7 @@
 #include "bridges/twin_girder/fases_modelo_bj.hpp"
 #include "bridges/twin_girder/geometria_bj.hpp"
 #include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
+#include "bridges/twin_girder/secciones_diafragma_bj.hpp"
 #include "bridges/twin_girder/secciones_modelo_bj.hpp"
 #include "bridges/twin_girder/tablas_secciones_bj.hpp"
 #include "common/archivo_texto.hpp"
@@ -194,6 +195,10 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
 
   auto modelo = std::make_unique<ModeloTableroBJ>();
   ModeloTableroBJ& m = *modelo;
+  m.sin_diafragmas.assign(static_cast<std::size_t>(N + 2), false);
+  for (int k = 1; k <= N + 1; ++k)
+    m.sin_diafragmas[static_cast<std::size_t>(k)] =
+        !estacion_con_diafragmas_bj(k, vanos, divisiones, *diafragma);
   cuenta_fustes_apoyos_bj(vanos, *pilas, num_tipos_pila, SeccionesPila, m.num_fustes);
 
   muestra(barra_accion, "Creando archivos de KALMOR4");
@@ -372,6 +377,7 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
   };
   for (int g = 2; g <= n; ++g) {
     for (int k = 1; k <= N + 1; ++k) {
+      if (!m.con_diafragmas(k)) continue;
       for (int p = 1; p <= num_perfiles; ++p) {
         muestra(barra_accion, "Generando perfil " + entero_a_texto(p) +
                                   " de diafragma en sección " + entero_a_texto(k) +
@@ -436,7 +442,7 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
       if (m.losa_inferior[static_cast<std::size_t>(k)])
         niveles[++num] = nivel(k, kColumnaLosaInferior);
       if (apoyo) niveles[++num] = nivel(k, kColumnaCanto);
-      for (int p = 1; p <= num_perfiles; ++p) {
+      for (int p = 1; p <= num_perfiles && m.con_diafragmas(k); ++p) {
         const double dp = profundidad(k, kColumnaDiafragma + p);
         if (!cerca(dp, cdg)) niveles[++num] = kNivelTablero - dp;
       }

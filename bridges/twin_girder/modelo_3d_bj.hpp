@@ -9,6 +9,9 @@
 // Bar labels: pier shaft 10000 + 100 s + j, lintel 30000 + 100 s + j, girder 100000 + 1000 g + k,
 // top slab 200000 + 1000 j + k, diaphragm profile p (p + 2) x 100000 + 1000 g + k, bottom slab
 // 500000 + 1000 g + k, connection j (j + 5) x 100000 + 1000 g + k. Levels: Z = 100 - depth.
+// The stations of a span without intermediate diaphragms (and an interior support before it)
+// have no diaphragm bar and no connection level for the profiles: their section tables hold no
+// profile there.
 
 #include <array>
 #include <functional>
@@ -34,6 +37,14 @@ struct ModeloTableroBJ {
   int divisiones = 1;
   int num_perfiles = 0;  // diaphragm profiles
   int elementos() const { return vanos * divisiones; }  // N; stations 1 .. N + 1
+  // Per station 1 .. N + 1 (slot 0 unused): true where the station carries no diaphragm profile
+  // (its span has no intermediate diaphragm, estacion_con_diafragmas_bj); no diaphragm bar
+  // exists there. Empty: every station carries them.
+  std::vector<bool> sin_diafragmas;
+  bool con_diafragmas(int k) const {
+    return k < 0 || static_cast<std::size_t>(k) >= sin_diafragmas.size() ||
+           !sin_diafragmas[static_cast<std::size_t>(k)];
+  }
 
   bool con_losa_inferior = false;
   // Per station 1 .. N + 1 (slot 0 unused): in a bottom-slab stretch; connection bars per girder.

@@ -17,6 +17,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
 
@@ -146,9 +147,10 @@ int campos_mm(std::string_view linea, std::string_view (&campos)[10]) {
 void momentos_elemento_mm(const EtapaMM& e, long long elemento, double& inicio, double& fin) {
   const auto it = e.inicio_elemento.find(elemento);
   if (it == e.inicio_elemento.end())
-    detiene_con_mensaje("No se encuentra la barra " + tx_mm(elemento) + " en " + e.archivo);
-  const std::string mensaje = "Error al leer valor de momento My en archivo " + e.nombre_mensaje +
-                              " en barra " + tx_mm(elemento);
+    detiene_con_mensaje("No se encuentra la barra " + tx_mm(elemento) + " en " +
+                        ruta_pantalla(e.archivo));
+  const std::string mensaje = "Error al leer valor de momento My en archivo " +
+                              ruta_pantalla(e.nombre_mensaje) + " en barra " + tx_mm(elemento);
   std::string_view c[10];
   std::size_t k = it->second;
   int n = campos_mm(e.lineas[k], c);
@@ -195,7 +197,8 @@ void suma_etapa_mm(const EtapaMM& e, int barra, int num_vigas, SumasMM& s) {
 void escribe_momentos_metal_bj(const std::string& carpeta_k4p, TValoresBarraSeccion& momentos,
                                SalidaEstado* barra_accion) {
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
-  if (barra_accion != nullptr) barra_accion->muestra_estado("Generando archivo " + BaseObra + ".MET");
+  if (barra_accion != nullptr)
+    barra_accion->muestra_estado("Generando archivo " + ruta_pantalla(BaseObra + ".MET"));
 
   int vanos = 1, divisiones = 10;
   lee_divisiones_tablero_bj(vanos, divisiones);
@@ -236,7 +239,7 @@ void escribe_momentos_metal_bj(const std::string& carpeta_k4p, TValoresBarraSecc
 
   const std::string primero = carpeta_k4p + "OUT/MOMENTOS_PPropio1.txt";
   if (!existe_archivo(primero))
-    detiene_con_mensaje("No se encuentra archivo " + primero + ". Ejecutar Kalmor4");
+    detiene_con_mensaje("No se encuentra archivo " + ruta_pantalla(primero) + ". Ejecutar Kalmor4");
 
   // The stages, each read once, up to the first missing moment text.
   std::vector<EtapaMM> etapas;

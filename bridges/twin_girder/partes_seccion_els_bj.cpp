@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <numbers>
+#include <string>
 
 #include "bridges/twin_girder/geometria_bj.hpp"
 #include "bridges/twin_girder/secciones_mixtas_bj.hpp"
+#include "common/avisos.hpp"
 
 namespace {
 
@@ -271,7 +273,10 @@ bool calcula_partes_seccion_els_bj(int v, int vanos, int divisiones, const Tabla
   const int kc = definicion_en_abscisa(
       vanos, divisiones, x, [&](int k) { return canto.definiciones[k].x1; },
       [&](int k) { return canto.definiciones[k].x2; });
-  const double h = kc == 0 ? 0.0 : interpola_canto_BJ(canto, kc, x);
+  // A girder needs its depth (the plates hung from it): a station outside every depth stretch is
+  // refused, as the section step refuses it.
+  if (kc == 0) detiene_con_mensaje("No se ha definido canto en sección " + std::to_string(v));
+  const double h = interpola_canto_BJ(canto, kc, x);
 
   const bool con_losa_inferior = datos.losa_inferior != nullptr && datos.losa_inferior->existe;
   if (datos.chapas != nullptr)

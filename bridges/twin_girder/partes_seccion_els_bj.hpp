@@ -106,7 +106,8 @@ SeccionELSBJ seccion_no_fisurada_els_bj(const SeccionELSBJ& fisurada, const Losa
 
 // The whole station v (x its abscissa): slab, plates in the data order, bottom slab, top-slab and
 // bottom-slab layers, into emptied sets. False (sets left empty) when no top-slab definition holds
-// the station. `datos` as the girder sections take it (plates, slabs, layers).
+// the station; a station that no girder-depth definition holds shows "No se ha definido canto en
+// sección <v>" and halts. `datos` as the girder sections take it (plates, slabs, layers).
 bool calcula_partes_seccion_els_bj(int v, int vanos, int divisiones, const TablaReplanteo& tabla,
                                    const DatosTablero& tablero, const LosaSuperiorBJ& losa_superior,
                                    const CantoBJ& canto, const DatosVigasBJ& datos,

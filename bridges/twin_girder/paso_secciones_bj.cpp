@@ -252,8 +252,9 @@ void preproceso_secciones_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
                               (*tipos_pila)[pila.tipo_seccion[pila.num_secciones]]);
   }
 
-  // 9. The stations.
-  if (!comprueba_diafragma_intermedio_bj(*diafragma, vanos, divisiones)) return;
+  // 9. The stations. Refused diaphragm data end the request: a step after this one would read
+  // section tables without their stations.
+  if (!comprueba_diafragma_intermedio_bj(*diafragma, vanos, divisiones)) detiene_programa();
   const FactoresHomogeneizacionBJ factores =
       calcula_factores_homogeneizacion_bj(materiales, modelo_ec, fluencia, envejecimiento);
   const DatosVigasBJ datos{num_chapas, chapas, losa_inferior, armadura_superior,

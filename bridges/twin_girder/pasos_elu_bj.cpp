@@ -19,6 +19,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/salida_progreso.hpp"
 #include "common/texto.hpp"
@@ -48,8 +49,8 @@ void lee_momentos_losa_inferior_pe(int N, TValoresBarraSeccion& momentos) {
     int b = 0;
     if (n < 1 || !convierte_entero(c[1], b) || b < 1 || b > N || leida[b]) continue;
     leida[b] = true;
-    const std::string mensaje =
-        "Error al leer de archivo " + BaseObra + ".INF en barra " + entero_a_texto(b);
+    const std::string mensaje = "Error al leer de archivo " + ruta_pantalla(BaseObra + ".INF") +
+                                " en barra " + entero_a_texto(b);
     lee_real(c[2], momentos[b][1], mensaje);
     lee_real(c[3], momentos[b][2], mensaje);
   }

@@ -23,6 +23,7 @@
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
 
@@ -63,7 +64,7 @@ enum class pls_Lectura { Losa, LosaYChapaInferior, Completa };
 // `con_seccion` a malformed top-slab or web value shows the message with " en la sección <n>".
 pls_SeccionMixta pls_lee_seccion_mixta(int n, int lado, bool con_seccion, pls_Lectura lectura) {
   const std::string ruta = CarpetaProyecto + (lado == 1 ? "SECINIEF.MIX" : "SECFINEF.MIX");
-  const std::string mensaje = "Error al leer de " + ruta;
+  const std::string mensaje = "Error al leer de " + ruta_pantalla(ruta);
   const std::string mensaje_seccion =
       con_seccion ? mensaje + " en la sección " + entero_a_texto(n) : mensaje;
   pls_SeccionMixta s;
@@ -105,7 +106,8 @@ struct pls_Fila {
 void pls_lee_filas(const std::string& tabla, int m, int n, int lado, pls_Fila& minimo,
                    pls_Fila& maximo) {
   const std::string ruta = ruta_tabla_km2_bj("svf", tabla, m == 1 ? 5 : 3);
-  const std::string mensaje = "Error al leer de " + ruta + " en barra " + entero_a_texto(n);
+  const std::string mensaje =
+      "Error al leer de " + ruta_pantalla(ruta) + " en barra " + entero_a_texto(n);
   TArchivoTexto f;
   abre_lectura_zir(f, ruta);
   f.salta_lineas(kLineasCabezaKm2BJ + 7 * (n - 1) + 3 * (lado - 1));
@@ -134,7 +136,7 @@ bool pls_lee_momentos_losa_inferior(int n, double& inicio, double& fin) {
   inicio = fin = 0.0;
   if (!encontrado) return false;
   const std::string mensaje =
-      "Error al leer de archivo " + nombre + " en barra " + entero_a_texto(n);
+      "Error al leer de archivo " + ruta_pantalla(nombre) + " en barra " + entero_a_texto(n);
   int c = 0;
   TCampos campos;
   separa_campos(linea, ' ', c, campos);
@@ -193,9 +195,9 @@ ExtremosTablaAceroBJ extremos_tabla_acero_bj(const std::string& extension, int s
   for (int col = 1; col <= columnas; ++col) {
     double z = 0.0, I = 0.0;
     lee_real(pls_campo(campos, c, 3 * col + 1), z,
-             "Error al leer el cdg en archivo " + nombre + en);
+             "Error al leer el cdg en archivo " + ruta_pantalla(nombre) + en);
     lee_real(pls_campo(campos, c, 3 * col + 2), I,
-             "Error al leer la inercia en archivo " + nombre + en);
+             "Error al leer la inercia en archivo " + ruta_pantalla(nombre) + en);
     if (col == 1) {
       e.z_max = e.z_min = z;
       e.I_min = I;
@@ -345,7 +347,7 @@ void lee_plastificaciones_bj(int vanos, int divisiones, const std::string& mater
   const int barras = vanos * divisiones;
   for (int b = 1; b <= barras; ++b) {
     const std::string mensaje =
-        "Error al leer de barra " + entero_a_texto(b) + " en archivo " + nombre;
+        "Error al leer de barra " + entero_a_texto(b) + " en archivo " + ruta_pantalla(nombre);
     // The writer puts the span number on the first bar of every span (every bar when a span
     // has one division).
     const bool primera = divisiones > 0 && (b - 1) % divisiones == 0;

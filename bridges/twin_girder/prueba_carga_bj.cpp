@@ -210,7 +210,7 @@ double valor_pdc(const TextoKm4PDC& t, std::size_t i, int desde) {
   if (i < t.lineas.size()) separa_campos(t.lineas[i], ' ', n, c);
   const int k = n - desde;
   double v = 0.0;
-  lee_real(k >= 1 ? c[k] : std::string(), v, "Error al leer " + t.nombre);
+  lee_real(k >= 1 ? c[k] : std::string(), v, "Error al leer " + ruta_pantalla(t.nombre));
   return v;
 }
 
@@ -219,7 +219,7 @@ std::size_t linea_barra_pdc(const TextoKm4PDC& t, int barra) {
   const std::string clave = " " + ent(barra) + " ";
   for (std::size_t i = 0; i < t.lineas.size(); ++i)
     if (t.lineas[i].find(clave) != std::string::npos) return i;
-  detiene_con_mensaje("No se encuentra la barra " + ent(barra) + " en " + t.nombre);
+  detiene_con_mensaje("No se encuentra la barra " + ent(barra) + " en " + ruta_pantalla(t.nombre));
 }
 
 // Element and section of point p (1..4) of span s of girder g.

@@ -9,12 +9,13 @@
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
-#include "common/bloques_clave.hpp"
 #include "common/ayudas_puentes.hpp"
+#include "common/bloques_clave.hpp"
 #include "common/cpa_generales.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_progreso.hpp"
 #include "common/texto.hpp"
 
@@ -149,7 +150,8 @@ void comprueba_rigideces_km_bj(SalidaProgreso* memo) {
           }
           double EI = 0.0;
           lee_real(campo_de_linea(listado.lineas[it->second], 6), EI,
-                   "Error al leer el valor de EI en la barra " + S + " en el archivo " + archivo);
+                   "Error al leer el valor de EI en la barra " + S + " en el archivo " +
+                       ruta_pantalla(archivo));
           // 2. I from the model's section table.
           const char* ext = i == 1 ? m.tabla_primera
                             : i == vigas ? m.tabla_ultima
@@ -163,7 +165,7 @@ void comprueba_rigideces_km_bj(SalidaProgreso* memo) {
           const std::size_t fila = static_cast<std::size_t>(j) + 4;
           double I = 0.0;
           lee_real(campo_de_linea(fila < lineas.size() ? lineas[fila] : std::string(), columna), I,
-                   "Error al leer la inercia del archivo " + tabla + " en sección " +
+                   "Error al leer la inercia del archivo " + ruta_pantalla(tabla) + " en sección " +
                        entero_a_texto(j));
           // 3.-5.
           const double rho = EI / (m.modulo * I);

@@ -46,15 +46,32 @@ int vano_diafragma_estacion_bj(int estacion, int vanos, int divisiones) {
   return vano;
 }
 
+namespace {
+
+int diafragmas_del_vano(int estacion, int vanos, int divisiones,
+                        const DiafragmaIntermedio& diafragma) {
+  const int vano = vano_diafragma_estacion_bj(estacion, vanos, divisiones);
+  return vano >= 1 && vano <= kMaxVanosBJ ? diafragma.diafragmas_por_vano[vano] : 0;
+}
+
+}  // namespace
+
+bool estacion_con_diafragmas_bj(int estacion, int vanos, int divisiones,
+                                const DiafragmaIntermedio& diafragma) {
+  return diafragmas_del_vano(estacion, vanos, divisiones, diafragma) != 0 && divisiones > 1;
+}
+
 void escribe_perfiles_diafragma_bj(int estacion, int vanos, int divisiones, double canto_estacion,
                                    const DiafragmaIntermedio& diafragma,
                                    PerfilesDiafragmaEstacionBJ& perfiles) {
-  const int vano = vano_diafragma_estacion_bj(estacion, vanos, divisiones);
-  const int cuenta = vano >= 1 && vano <= kMaxVanosBJ ? diafragma.diafragmas_por_vano[vano] : 0;
+  const int cuenta = diafragmas_del_vano(estacion, vanos, divisiones, diafragma);
   // Without diaphragms in the span (or without division bars to spread them over) the profiles
   // have no area: nothing is written and the centroid is not formed.
-  perfiles.con_diafragmas = cuenta != 0 && divisiones > 1;
-  if (!perfiles.con_diafragmas) return;
+  perfiles.con_diafragmas = estacion_con_diafragmas_bj(estacion, vanos, divisiones, diafragma);
+  if (!perfiles.con_diafragmas) {
+    for (int k = 1; k <= kMaxPerfilesDiafragmaBJ; ++k) perfiles.area[k] = 0.0;
+    return;
+  }
   const int n = diafragma.num_perfiles < kMaxPerfilesDiafragmaBJ ? diafragma.num_perfiles
                                                                  : kMaxPerfilesDiafragmaBJ;
   for (int k = 1; k <= n; ++k) {

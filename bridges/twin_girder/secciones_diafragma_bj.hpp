@@ -18,7 +18,7 @@ struct PerfilesDiafragmaEstacionBJ {
 
 // Checks the diaphragm data once before the stations: more than two profiles, or diaphragms with
 // `divisiones` = 1 (no division bar to spread them over), are refused with a message naming the
-// block. False when refused.
+// block. False when refused; the section step then ends the request.
 bool comprueba_diafragma_intermedio_bj(const DiafragmaIntermedio& diafragma, int vanos,
                                        int divisiones);
 
@@ -26,8 +26,15 @@ bool comprueba_diafragma_intermedio_bj(const DiafragmaIntermedio& diafragma, int
 // (j - 1) divisiones + 1 <= estacion <= j divisiones + 1 (the span after an interior support).
 int vano_diafragma_estacion_bj(int estacion, int vanos, int divisiones);
 
+// Whether station `estacion` carries the intermediate-diaphragm profiles: the span it takes its
+// diaphragms from has some and the spans are divided. A station that does not has no profile
+// section, no profile area and no diaphragm bar in the model.
+bool estacion_con_diafragmas_bj(int estacion, int vanos, int divisiones,
+                                const DiafragmaIntermedio& diafragma);
+
 // Writes the profile sections of station `estacion` (girder depth `canto_estacion`, m) and fills
-// `perfiles`. The values of profiles not written are left as they were.
+// `perfiles`. At a station without diaphragms every profile's area is 0 and no centroid is formed
+// (the values of another span never carry over).
 void escribe_perfiles_diafragma_bj(int estacion, int vanos, int divisiones, double canto_estacion,
                                    const DiafragmaIntermedio& diafragma,
                                    PerfilesDiafragmaEstacionBJ& perfiles);

@@ -4,15 +4,17 @@
 #include <memory>
 
 #include "bridges/twin_girder/datos_obra_bj.hpp"
-#include "bridges/twin_girder/paso_secciones_bj.hpp"
 #include "bridges/twin_girder/partes_seccion_els_bj.hpp"
+#include "bridges/twin_girder/paso_secciones_bj.hpp"
 #include "bridges/twin_girder/replanteo_bj.hpp"
 #include "bridges/twin_girder/tablas_secciones_bj.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
+#include "common/avisos.hpp"
 #include "common/cpa_generales.hpp"
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
 
@@ -39,6 +41,13 @@ ValoresSeccionBJ valores_els(const SeccionELSBJ& s) { return {s.area, s.centroid
 
 }  // namespace
 
+const char* const kTablasMixtasSeccionesBJ[4] = {"S0F", "S0N", "SFF", "SFN"};
+
+std::string mensaje_falta_tabla_mixta_bj(const std::string& tabla) {
+  return "Posproceso ELS: falta el archivo " + ruta_pantalla(tabla) +
+         "; lo escribe Preproceso > Secciones.";
+}
+
 std::vector<std::string> lineas_cabecera_secciones_els_bj(const std::string& extension,
                                                           int num_vigas) {
   if (extension != "SME" && extension != "SLO")
@@ -60,6 +69,12 @@ std::vector<std::string> lineas_cabecera_secciones_els_bj(const std::string& ext
 
 void calcula_secciones_els_bj(SalidaEstado* barra_accion) {
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
+  // The composite tables are the section step's: without one the checks have nothing to read.
+  for (const char* ext : kTablasMixtasSeccionesBJ) {
+    const std::string tabla = BaseObra + "." + ext;
+    if (!existe_archivo(tabla))
+      detiene_con_mensaje(mensaje_falta_tabla_mixta_bj(tabla));
+  }
   muestra_els(barra_accion, "Leyendo datos del puente");
 
   // 1. The job, in the order of its data.
@@ -94,9 +109,9 @@ void calcula_secciones_els_bj(SalidaEstado* barra_accion) {
   auto replanteo = std::make_unique<TablaReplanteo>();
   lee_replanteo_planta_bj(BaseObra, vanos, divisiones, *replanteo);
 
-  // 2. The tables and their heads.
+  // 2. The steel tables and their heads.
   const bool con_losa_inferior = losa_inferior->existe;
-  for (const char* ext : {"SME", "SLO", "S0F", "S0N", "SFF", "SFN"}) {
+  for (const char* ext : {"SME", "SLO"}) {
     if (std::string(ext) == "SLO" && !con_losa_inferior) continue;
     crea_tabla_els(ext, num_vigas);
   }
@@ -128,15 +143,6 @@ void calcula_secciones_els_bj(SalidaEstado* barra_accion) {
     const auto fisurada = [&](const AcumuladoresVigasBJ& c) {
       return [&c](int g) { return seccion_conjunto_els_bj(c[g]); };
     };
-    const auto no_fisurada = [&](const AcumuladoresVigasBJ& c) {
-      return [&c, &losa](int g) {
-        return seccion_no_fisurada_els_bj(seccion_conjunto_els_bj(c[g]), *losa, g);
-      };
-    };
-    escribe("S0F", fisurada(conjuntos->t0));
-    escribe("S0N", no_fisurada(conjuntos->t0));
-    escribe("SFF", fisurada(conjuntos->tinf));
-    escribe("SFN", no_fisurada(conjuntos->tinf));
     escribe("SME", fisurada(conjuntos->acero));
     if (con_losa_inferior) escribe("SLO", fisurada(conjuntos->acero_losa_inferior));
   }

@@ -1,8 +1,14 @@
 #pragma once
 // Serviceability section properties of the twin-girder deck: at every station of the deck axis
-// and for every girder the bare steel section, the steel with the bottom slab, and the composite
-// section at time zero and at time infinity, each cracked and uncracked, written to
-// BaseObra + ".SME", ".SLO" (decks with a bottom slab only), ".S0F", ".S0N", ".SFF", ".SFN".
+// and for every girder the bare steel section and the steel with the bottom slab, written to
+// BaseObra + ".SME" and ".SLO" (decks with a bottom slab only).
+//
+// The composite sections at time zero and at time infinity, cracked and uncracked (".S0F",
+// ".S0N", ".SFF", ".SFN"), are the section step's (paso_secciones_bj.hpp): the frame program's
+// model and the time-dependent step were built on them, so the serviceability checks read those
+// same tables and the run here never rewrites them (one rule for the composite sections,
+// whatever the order the steps ran in). The station's parts (partes_seccion_els_bj.hpp) form the
+// composite sets with the steel ones; only the steel sets are written here.
 //
 // Table: the listing header (module 11, TituloDatos, indent 5), an empty line, the title lines,
 // "[SECCIONES]", rule, girder groups, columns, rule, an empty line, then one line per station
@@ -18,9 +24,18 @@ class SalidaEstado;
 std::vector<std::string> lineas_cabecera_secciones_els_bj(const std::string& extension,
                                                           int num_vigas);
 
-// Reads the job (ArchivoDatos), rewrites the tables and fills them station by station. Progress
-// into `barra_accion` (null: the principal status sink): "Leyendo datos del puente", "Cálculo de
-// las coordenadas de los nudos", "Calculando características mecánicas en sección <v>". Without
-// the setting-out file the reader's message is shown and no table is touched; a station that no
-// top-slab definition holds gets a line of zeros.
+// The four composite tables the section step writes, in the order they are looked for.
+extern const char* const kTablasMixtasSeccionesBJ[4];
+// The message when one of them (`tabla`, system form) is missing, as the program's windows name a
+// missing input: "Posproceso ELS: falta el archivo <tabla in host form>; lo escribe Preproceso >
+// Secciones."
+std::string mensaje_falta_tabla_mixta_bj(const std::string& tabla);
+
+// Reads the job (ArchivoDatos), rewrites the steel tables and fills them station by station.
+// Progress into `barra_accion` (null: the principal status sink): "Leyendo datos del puente",
+// "Cálculo de las coordenadas de los nudos", "Calculando características mecánicas en sección
+// <v>". A composite table of the section step that is missing ends the request with
+// mensaje_falta_tabla_mixta_bj before anything is written. Without the setting-out file the
+// reader's message is shown and no table is touched; a station that no top-slab definition holds
+// gets a line of zeros.
 void calcula_secciones_els_bj(SalidaEstado* barra_accion = nullptr);

@@ -116,9 +116,9 @@ void escribe_secciones_modelo_bj(const ModeloTableroBJ& m, const SeccionesBloque
       }
     }
   }
-  // Diaphragm profiles.
+  // Diaphragm profiles, at the stations that carry them.
   for (int k = 1; k <= N + 1; ++k)
-    for (int p = 1; p <= m.num_perfiles; ++p) {
+    for (int p = 1; p <= m.num_perfiles && m.con_diafragmas(k); ++p) {
       muestra_accion(m, "Asignado secciones de perfil " + tx(p) + " de diafragma en sección " +
                             tx(k));
       const std::string nombre = "Diafragma" + tx(p) + "Secc" + tx(k);

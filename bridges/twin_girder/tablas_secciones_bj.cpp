@@ -10,6 +10,7 @@
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 
 namespace {
@@ -211,18 +212,21 @@ AmbitoTablasSeccionesBJ::~AmbitoTablasSeccionesBJ() {
 }
 
 double lee_valor_cdg_bj(const std::string& base, int s, int i) {
-  return lee_campo_tabla(base + ".CDG", "[CENTROS DE GRAVEDAD]", s, i,
-                         "Error al leer de archivo " + base + ".CDG" + sufijo_mensaje(s, i));
+  return lee_campo_tabla(
+      base + ".CDG", "[CENTROS DE GRAVEDAD]", s, i,
+      "Error al leer de archivo " + ruta_pantalla(base + ".CDG") + sufijo_mensaje(s, i));
 }
 
 double lee_valor_area_bj(const std::string& base, int s, int i) {
-  return lee_campo_tabla(base + ".ARE", "[ÁREA DE LA SECCIÓN]", s, i,
-                         "Error al leer de archivo " + base + ".ARE" + sufijo_mensaje(s, i));
+  return lee_campo_tabla(
+      base + ".ARE", "[ÁREA DE LA SECCIÓN]", s, i,
+      "Error al leer de archivo " + ruta_pantalla(base + ".ARE") + sufijo_mensaje(s, i));
 }
 
 double lee_valor_tabla_bj(const std::string& base, const std::string& extension, int s, int i) {
-  return lee_campo_tabla(base + "." + extension, "[SECCIONES]", s, i,
-                         "Error al leer de archivo " + base + "." + extension + sufijo_mensaje(s, i));
+  return lee_campo_tabla(
+      base + "." + extension, "[SECCIONES]", s, i,
+      "Error al leer de archivo " + ruta_pantalla(base + "." + extension) + sufijo_mensaje(s, i));
 }
 
 void calcula_tensiones_temperatura_bj(const std::string& base, int a, int num_vigas, int g,

@@ -21,9 +21,12 @@
 #include "bridges/beam/ventanas/ventana_puente_vigas.hpp"
 #include "bridges/beam/ventanas/ventana_replanteo.hpp"
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
+#include "bridges/twin_girder/ventanas/resultados_bj.hpp"
+#include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "desktop/arranque.hpp"
+#include "desktop/tests/ayuda_ejemplo_bijacena.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
 #include "frame/ventanas/matnl_form.hpp"
 #include "frame/ventanas/resultados_nl_f.hpp"
@@ -256,6 +259,23 @@ const std::map<std::string, ConductorEjemplo>& conductores() {
            vasmo.Vasmo1->Click();
            anota_lo_visto(r);
          }
+         v.Clculo1->Click();
+         anota_lo_visto(r);
+       }},
+      // The twin-girder job from the command line through every command of its main window:
+      // the pre-processor, the conversion, the checks, the pier tables, each view of the results
+      // with its chart and a section's interaction diagram, the quantities and the load test.
+      {"bijacena",
+       [](ui::Form& w, RecorridoEjemplo& r) {
+         auto& v = dynamic_cast<bridges::twin_girder::TFichaGeneralDIdOD&>(w);
+         prueba::calcula_ejemplo_bijacena(v, [&r] { anota_lo_visto(r); });
+         v.Resultados1->Click();
+         bridges::twin_girder::TFichaResultados& res = *bridges::twin_girder::FichaResultados;
+         for (ui::MenuItem* vista : prueba::vistas_con_grafico_bj(res))
+           prueba::muestra_vista_bj(res, *vista);
+         prueba::diagrama_interaccion_bj(res, 3);
+         v.Cuantas1->Click();
+         v.Acciones1->Click();
          v.Clculo1->Click();
          anota_lo_visto(r);
        }},

@@ -1,13 +1,14 @@
 // The twin-girder main window, its pre-processor window and its two limit-state windows on
 // screen (offscreen) after the program's own start-up ("golt bijacena") and a job opened from the
-// dialog: a picture of each window that is not blank, kept as a test artefact in the test's
-// folder.
+// dialog, and the results window with the example job's data: a picture of each window that is
+// not blank, kept as a test artefact in the test's folder.
 
 #include <QImage>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/inicio.hpp"
@@ -20,6 +21,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "desktop/arranque.hpp"
+#include "desktop/tests/ayuda_ejemplo_bijacena.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
 
 namespace {
@@ -32,6 +34,8 @@ class VentanaBijacena : public prueba::Escritorio {
     prueba::Escritorio::TearDown();
     app::reinicia_arranque();
     fs::current_path(fs::temp_directory_path());
+    // Opening a job made its folder, now gone, the current one of the system's names.
+    reinicia_carpeta_actual();
     // The job's globals name the test's folder, now gone; the program folder stays.
     const std::string programa = CarpetaPrograma;
     reinicia_lstcondp();
@@ -155,6 +159,57 @@ TEST_F(VentanaBijacena, ResultadosGuardaLaImagenEnSuFormato) {
         if (qGray(img.pixel(x, y)) < 128) ++oscuros;
     EXPECT_GT(oscuros, 100) << nombre;
   }
+}
+
+// The example job from its own start-up ("golt bijacena <file>", as main() takes the command
+// line) through the pre-processor, the conversion, the checks and the pier tables, with no
+// message on the way; then the results window with its data: each listing beside its chart along
+// the worst girder (composite bending, shear, cambers, plastification, crack width) and the
+// moment-shear diagram at the centre of span 2, each picture kept in the test's folder, not blank
+// and with no caption cut.
+TEST_F(VentanaBijacena, ResultadosDelEjemploConSusGraficos) {
+  const fs::path ejemplo = fs::path(ruta_host(CarpetaPrograma)) / "ejemplos" / "bijacena";
+  ASSERT_TRUE(fs::exists(ejemplo / "viaducto.RUd")) << ejemplo;
+  fs::copy(ejemplo, carpeta / "viaducto", fs::copy_options::recursive);
+  const app::PeticionPrograma peticion = app::interpreta_argumentos(
+      {"bijacena", (carpeta / "viaducto" / "viaducto.RUd").string()});
+  ASSERT_TRUE(peticion.error.empty()) << peticion.error;
+  auto* v = dynamic_cast<bridges::twin_girder::TFichaGeneralDIdOD*>(
+      escritorio::arranca(peticion.programa));
+  ASSERT_NE(v, nullptr);
+  v->Show();
+  esc().pasa();
+  EXPECT_EQ(NombreObra, "viaducto");
+  ASSERT_TRUE(v->Posproceso1->Enabled);
+  prueba::calcula_ejemplo_bijacena(*v, [] {});
+  EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{});
+  EXPECT_EQ(v->StatusBar2->SimpleText, "Posproceso acabado");
+
+  v->Resultados1->Click();
+  bridges::twin_girder::TFichaResultados* r = bridges::twin_girder::FichaResultados;
+  ASSERT_NE(r, nullptr);
+  // "Mostrar" opens on a view with its data, not on two empty panels.
+  EXPECT_EQ(r->Label2->Caption, "Estado Límite Último:  Flexión de la Sección Mixta");
+  EXPECT_GT(prueba::lineas_resultados_bj(*r), 10);
+  EXPECT_GT(r->Memo1->Lines.Count(), 10);
+  const std::pair<ui::MenuItem*, const char*> vistas[] = {
+      {r->SeccinMixta1, "flexion_mixta.png"},
+      {r->Cortante1, "cortante.png"},
+      {r->Contraflechas1, "contraflechas.png"},
+      {r->CombFrecuenteTiempocero1, "plastificacion.png"},
+      {r->AberturadeFisura1, "fisuracion.png"},
+  };
+  for (const auto& [vista, foto] : vistas) {
+    SCOPED_TRACE(foto);
+    prueba::muestra_vista_bj(*r, *vista);
+    esc().pasa();
+    EXPECT_TRUE(fotografia(*r, foto));
+    EXPECT_EQ(prueba::textos_recortados(*r), std::vector<std::string>{});
+  }
+  prueba::diagrama_interaccion_bj(*r, 3);
+  esc().pasa();
+  EXPECT_TRUE(fotografia(*r, "interaccion_centro_vano_2.png"));
+  EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "bridges/twin_girder/tests/ayuda_secciones_bj.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 
 namespace {
@@ -78,9 +79,11 @@ TEST_F(AdaptacionPilasBJ, escribe_las_tablas_de_pilas_estribos_y_desplazamientos
             (std::vector<std::string>{"Ejecutando Adaptación para el cálculo de pilas",
                                       "Posproceso acabado"}));
   ASSERT_EQ(accion.textos.size(), 5u + 3u + 5u + 5u + 4u + 4u + 2u + 1u);
-  EXPECT_EQ(accion.textos.front(), "Traduciendo a Kalmor 2 el archivo " + texto("Nx_ELU.txt"));
+  EXPECT_EQ(accion.textos.front(),
+            "Traduciendo a Kalmor 2 el archivo " + ruta_pantalla(texto("Nx_ELU.txt")));
   EXPECT_EQ(accion.textos[5],
-            "Traduciendo a Kalmor 2 el archivo " + texto("DESPLAZAMIENTOS_Temperat.txt"));
+            "Traduciendo a Kalmor 2 el archivo " +
+                ruta_pantalla(texto("DESPLAZAMIENTOS_Temperat.txt")));
   EXPECT_EQ(accion.textos.back(), " ");
 
   struct Juego {
@@ -246,7 +249,7 @@ TEST_F(AdaptacionPilasBJ, un_fuste_mal_calculado_o_ausente_detiene_con_su_mensaj
       {"dos puntos", {bloque_pila_km4_bj(10101, 1, 2, 8.0)}, tres},
       {"cuatro puntos, ninguno a media altura", {bloque_pila_km4_bj(10101, 1, 4, 8.0)}, tres},
       {"barra ausente", {bloque_pila_km4_bj(10102, 1, 3, 8.0)},
-       "No se encuentra la barra 10101 en " + my},
+       "No se encuentra la barra 10101 en " + ruta_pantalla(my)},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -266,7 +269,7 @@ TEST_F(AdaptacionPilasBJ, un_fuste_mal_calculado_o_ausente_detiene_con_su_mensaj
 
   std::filesystem::remove(out() / "My_ELU.txt");
   EXPECT_EQ(detencion([&] { lee_envolvente_km4_fuste(my, 10101, r); }),
-            "No se encuentra archivo " + my);
+            "No se encuentra archivo " + ruta_pantalla(my));
 }
 
 }  // namespace

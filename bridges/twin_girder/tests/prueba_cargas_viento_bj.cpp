@@ -29,6 +29,7 @@
 #include "bridges/twin_girder/tests/ayuda_secciones_bj.hpp"
 #include "common/ayudas_puentes.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 
 namespace {
 
@@ -268,7 +269,7 @@ TEST_F(CargasVientoBJ, VientoVerticalSobreLaVigaIzquierdaYBarraAusenteSinLinea) 
     EXPECT_NEAR(v[2 * n + 1].valores[1], -7.2, 1e-12);
   }
   EXPECT_EQ(ultimo_aviso(),
-            "No se encuentra la barra 101003 en el listado de barras " + BaseObra + ".CBA");
+            "No se encuentra la barra 101003 en el listado de barras " + ruta_pantalla(BaseObra + ".CBA"));
 }
 
 // A settlement of -0.02 m (the support rises): one case per support, each line imposing +0.02

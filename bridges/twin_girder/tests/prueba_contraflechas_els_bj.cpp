@@ -18,6 +18,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 
 namespace {
 
@@ -244,8 +245,9 @@ TEST_F(PruebaContraflechasBJ, MensajesDeDatosErroneos) {
   t.replace(p, q - p, " 101002 CASO 0.000 0.0010 0.0000 abc 0.0000 0.0001 0.0000");
   escribe_bytes(ruta, t);
   EXPECT_EQ(detencion([] { posproceso_contraflechas_bj(); }),
-            "Error al leer flecha a tiempo infinito en " + CarpetaKalmor +
-                "/obra.K4P/OUT/DESPLAZAMIENTOS_FlechasTinfinito.txt en barra 101002");
+            "Error al leer flecha a tiempo infinito en " +
+                ruta_pantalla(CarpetaKalmor + "/obra.K4P/OUT/DESPLAZAMIENTOS_FlechasTinfinito.txt") +
+                " en barra 101002");
 
   // A text that was never written is reported, and its first read ends the run.
   std::filesystem::remove(host("k4/obra.K4P/OUT/DESPLAZAMIENTOS_FlechasTcero.txt"));

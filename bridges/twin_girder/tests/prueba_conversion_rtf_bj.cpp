@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "bridges/twin_girder/conversion_rtf_bj.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
@@ -137,7 +138,8 @@ TEST_F(ConversionRtfBJPrueba, ElBucleConvierteHastaElPrimerArchivoQueFalta) {
   EXPECT_TRUE(std::filesystem::exists(host(out + "Vy_G2.txt")));
   EXPECT_FALSE(std::filesystem::exists(host(out + "Vy_G4.txt")));
   ASSERT_EQ(estados.textos.size(), 3u);
-  EXPECT_EQ(estados.textos.back(), "Archivo " + sistema("k4") + "/obra.K4P/OUT/Output_3.rtf");
+  EXPECT_EQ(estados.textos.back(),
+            "Archivo " + ruta_pantalla(sistema("k4") + "/obra.K4P/OUT/Output_3.rtf"));
   // No file at all: none converted.
   NombreObra = "otra";
   EXPECT_EQ(convierte_salidas_rtf_bj(nullptr), 0);

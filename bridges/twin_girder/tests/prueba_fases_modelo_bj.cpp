@@ -20,6 +20,7 @@
 #include "bridges/twin_girder/secciones_modelo_bj.hpp"
 #include "bridges/twin_girder/tablas_secciones_bj.hpp"
 #include "bridges/twin_girder/tests/ayuda_modelo_bj.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
@@ -272,7 +273,8 @@ TEST_F(PruebaFasesModeloBJ, BarraAusenteSeAvisaYNoSeEscribe) {
   for (const std::string& x : l) EXPECT_EQ(x.find("S A 'ELST0Viga2Sec3'"), std::string::npos) << x;
   ASSERT_EQ(avisos().avisos.size(), 1u);
   EXPECT_EQ(avisos().avisos[0].texto,
-            "No se encuentra la barra 102003 en el listado de barras " + sistema("obra.CBA"));
+            "No se encuentra la barra 102003 en el listado de barras " +
+                ruta_pantalla(sistema("obra.CBA")));
 }
 
 TEST_F(PruebaFasesModeloBJ, MontajeYHormigonadoEnLosLimitesDeLosBloques) {

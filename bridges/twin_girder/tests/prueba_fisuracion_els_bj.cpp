@@ -15,6 +15,7 @@
 #include "bridges/twin_girder/tests/ayuda_secciones_bj.hpp"
 #include "common/ayudas_puentes.hpp"
 #include "common/cp1252.hpp"
+#include "common/ruta.hpp"
 
 namespace {
 
@@ -291,7 +292,7 @@ TEST_F(PruebaFisuracionElsBJ, MensajesDeDatosQueFaltanOMalFormados) {
   escribe_bytes("obra.FIS", bytes);
   TValoresBarraSeccion sup, inf;
   EXPECT_EQ(detencion([&] { lee_fisuracion_bj(1, 4, "HMG", sup, inf); }),
-            "Error al leer de barra 2 en archivo " + BaseObra + ".FIS");
+            "Error al leer de barra 2 en archivo " + ruta_pantalla(BaseObra + ".FIS"));
 }
 
 }  // namespace

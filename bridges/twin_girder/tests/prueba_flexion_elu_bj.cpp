@@ -22,6 +22,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 
 namespace {
@@ -309,7 +310,8 @@ TEST_F(PruebaFlexionEluBJ, CabeceraSinTituloListadoAusenteYValorErroneo) {
   std::ofstream(tabla, std::ios::binary) << b;
   EXPECT_THROW(comprueba_flexion_elu_bj(longitudes, uno, uno, uno, uno, uno, uno, uno), Detencion);
   EXPECT_EQ(ultimo_aviso(),
-            "Error en lectura de archivo Kalmor2" + CarpetaKalmor + "/ZIR.$SG/obratab.$KM/!GTELU.005");
+            "Error en lectura de archivo Kalmor2" +
+                ruta_pantalla(CarpetaKalmor + "/ZIR.$SG/obratab.$KM/!GTELU.005"));
 }
 
 // The sections the job's own writer gives (PruebaSeccionesBJ: a 2 m girder under a 0.20 m slab,

@@ -13,6 +13,7 @@
 #include "bridges/twin_girder/tests/ayuda_cargas_bj.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 
 namespace {
@@ -195,7 +196,8 @@ TEST_F(HipotesisBJ, BarraAusenteSeAvisaYNoSeEscribe) {
   const std::vector<std::string> t = avisos().textos();
   EXPECT_NE(
       std::find(t.begin(), t.end(),
-                "No se encuentra la barra 101002 en el listado de barras " + BaseObra + ".CBA"),
+                "No se encuentra la barra 101002 en el listado de barras " +
+                    ruta_pantalla(BaseObra + ".CBA")),
       t.end());
 }
 
@@ -208,7 +210,8 @@ TEST_F(HipotesisBJ, SinTablaDeAreasSeAvisaAntesDeDetenerse) {
   EXPECT_THROW(ejecuta_paso_cargas(), ErrorES);
   const std::vector<std::string> t = avisos().textos();
   ASSERT_FALSE(t.empty());
-  EXPECT_EQ(t.front(), "No se encuentran los datos del modelo en archivo " + BaseObra + ".ARE");
+  EXPECT_EQ(t.front(),
+            "No se encuentran los datos del modelo en archivo " + ruta_pantalla(BaseObra + ".ARE"));
 }
 
 // Stretch numbers and block limits above 255 are whole numbers: a block of stretches 250 .. 260
@@ -315,4 +318,28 @@ TEST_F(HipotesisBJ, DosVanosSobreElModeloReal) {
                                       "U Reolog 1.00"};
   EXPECT_EQ(lee_bytes(inp + "FlechasTinfinito.LKS"), hip_bytes(flechas));
   EXPECT_EQ(lineas_caso("PPropio4").size(), 2u + 2 * 8 + 1);
+}
+
+// Two spans, the second without intermediate diaphragms: the sections, the model and the load
+// cases run to their end. The stations of span 1 (1 .. 4) carry the two profiles; those from the
+// interior support on (5 .. 9, which take span 2's count) have no profile area and no diaphragm
+// bar, and no step looks for one (no "No se encuentra la barra").
+TEST_F(HipotesisBJ, VanoSinDiafragmasIntermediosLlegaAlFinal) {
+  dos_vanos_cargas();
+  cambia({{"[DIAFRAGMA INTERMEDIO BJ mm]", 5, "3 0"}});
+  escribe_obra(estaciones_);
+  ejecuta_paso_secciones();
+  avisos_registrados().limpia();
+  EXPECT_EQ(detencion([] { preproceso_modelo_3d_bj(); }), "");
+  EXPECT_EQ(detencion([&] { ejecuta_paso_cargas(); }), "");
+  // Only the missing material library of the fixture's program folder speaks.
+  for (const std::string& t : avisos().textos())
+    EXPECT_NE(t.find(".MAT"), std::string::npos) << t;
+
+  for (int s = 1; s <= 9; ++s) {
+    const bool con = s <= 4;
+    EXPECT_EQ(area(s, 8) > 0.0, con) << s;
+    EXPECT_EQ(area(s, 9) > 0.0, con) << s;
+    for (int p : {1, 2}) EXPECT_EQ(!fila_barra((p + 2) * 100000 + 2000 + s).empty(), con) << s;
+  }
 }

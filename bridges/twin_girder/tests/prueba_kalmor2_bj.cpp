@@ -93,9 +93,9 @@ TEST_F(Kalmor2BJ, traduce_la_envolvente_sobre_las_vigas_y_se_lee_por_lineas) {
   traduce_envolvente_km2(3, "tab", "GTELU", "ELU", 1, 4, &estado);
 
   EXPECT_EQ(estado.textos, (std::vector<std::string>{
-                               "Traduciendo a Kalmor 2 el archivo " + texto_my(),
-                               "Traduciendo a Kalmor 2 el archivo " + sistema("k4") +
-                                   "/obra.K4P/OUT/Vz_ELU.txt"}));
+                               "Traduciendo a Kalmor 2 el archivo " + ruta_pantalla(texto_my()),
+                               "Traduciendo a Kalmor 2 el archivo " +
+                                   ruta_pantalla(sistema("k4") + "/obra.K4P/OUT/Vz_ELU.txt")}));
   for (int c : {5, 3}) {
     SCOPED_TRACE("componente " + std::to_string(c));
     const std::vector<std::string> t = tabla(c);
@@ -228,12 +228,12 @@ TEST_F(Kalmor2BJ, un_valor_mal_escrito_o_una_barra_ausente_detienen_con_su_mensa
     escribe_texto_km4_bj(k4p() / "OUT" / "My_ELU.txt",
                          km2_altera(bueno, b, c.desplazamiento, c.campo, c.nuevo));
     EXPECT_EQ(detencion([] { traduce_envolvente_km2(5, "tab", "GTELU", "ELU", 1, 4); }),
-              std::string(c.mensaje) + " en archivo " + texto_my() + " en barra 102003");
+              std::string(c.mensaje) + " en archivo " + ruta_pantalla(texto_my()) + " en barra 102003");
   }
   // A bar missing from the text is reported, never read from another line.
   escribe_texto_km4_bj(k4p() / "OUT" / "My_ELU.txt", km2_altera(bueno, b, 0, 0, ""));
   EXPECT_EQ(detencion([] { traduce_envolvente_km2(5, "tab", "GTELU", "ELU", 1, 4); }),
-            "No se encuentra la barra 102003 en " + texto_my());
+            "No se encuentra la barra 102003 en " + ruta_pantalla(texto_my()));
   // A missing text: the opening message, then the I/O error ends the step; the head stays.
   std::filesystem::remove(k4p() / "OUT" / "My_ELU.txt");
   avisos_registrados().limpia();
@@ -267,7 +267,7 @@ TEST_F(Kalmor2BJ, lee_linea_itr_toma_seis_valores_desde_el_campo_de_su_ranura) {
   RegistroInteraccionBJ r;
   for (const char* mala : {"1 2 3 x 5 6", "1 2 3 4 5"})
     EXPECT_EQ(detencion([&] { lee_linea_itr(mala, 2, 1, r); }),
-              "Error al leer de archivo " + BaseObra + ".ITR")
+              "Error al leer de archivo " + ruta_pantalla(BaseObra + ".ITR"))
         << mala;
   EXPECT_EQ(obten_signo_bj(-0.0), 0);
   EXPECT_EQ(obten_signo_bj(-1e-300), -1);

@@ -14,6 +14,7 @@
 #include "common/ayudas_puentes.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
 namespace {
@@ -317,7 +318,7 @@ TEST_F(PruebaKalmor4BJ, ApoyosYRotulasBajoLosNeoprenos) {
   escribe_rotulas_apoyos_bj(ruta, 2, 4, tipo, a, b, t, muelle, cuenta, listado);
   EXPECT_EQ(avisos().textos(),
             (std::vector<std::string>{"No se encuentra la barra 602009 en el listado de barras " +
-                                      sistema("obra.CBA")}));
+                                      ruta_pantalla(sistema("obra.CBA"))}));
   const std::string elastomero = "G  A V  Y F 2.40 Z F 2.40 A R  Y G  Z G  S ";
   EXPECT_EQ(lineas_entrada("STRUKTUR_Recovery1.SIN"),
             (std::vector<std::string>{"Neues_System 'Estado inicial'", elastomero + "11",

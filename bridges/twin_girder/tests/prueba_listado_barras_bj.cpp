@@ -12,6 +12,7 @@
 #include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
 namespace {
@@ -47,13 +48,13 @@ TEST_F(ListadoBarrasBJPrueba, UnaBarraSeEncuentraPorSuEtiqueta) {
   EXPECT_EQ(l.busca_avisando(30105), nullptr);
   EXPECT_EQ(avisos().textos(),
             (std::vector<std::string>{"No se encuentra la barra 30105 en el listado de barras " +
-                                      sistema("obra.CBA")}));
+                                      ruta_pantalla(sistema("obra.CBA"))}));
 
   // A step that loads the model stops at once on a listing without bars, missing or not.
   escribe_bytes("vacio.CBA", "[LISTADO DE BARRAS]\r\n\r\n");
   for (const char* nombre : {"vacio.CBA", "falta.CBA"})
     EXPECT_EQ(detencion([&] { l.lee_modelo(sistema(nombre)); }),
-              "No se encuentran las barras del modelo en archivo " + sistema(nombre))
+              "No se encuentran las barras del modelo en archivo " + ruta_pantalla(sistema(nombre)))
         << nombre;
 }
 

@@ -90,9 +90,9 @@ TEST_F(ListadoDatosBJPrueba, ElListadoDeUnVanoSaleBloqueABloqueConSusAnchos) {
       "     Apoyo   NNeop    Hapoy    Aapoy    Bapoy       tipo_ap                 hneta",
       "                      [mm]      [mm]     [mm]                                [mm]     ",
       "             Neop#    XNeop", "                       [m]", R, "",
-      "      E-1      2         0         0        0     Neopreno antideslizante      0",
+      "      E-1      2        50       300      400     Neopreno antideslizante     40",
       "               1     -3.00", "               2      3.00",
-      "      E-2      2         0         0        0     Neopreno antideslizante      0",
+      "      E-2      2        50       300      400     Neopreno antideslizante     40",
       "               1     -3.00", "               2      3.00", "", "",
       "   PARÁMETROS DEL COMPORTAMIENTO DIFERIDO", "", R,
       "     Deformación de retracción [1e-6]      Coef de fluencia    Coef de envejecimiento", R,
@@ -163,12 +163,14 @@ TEST_F(ListadoDatosBJPrueba, DosVanosSinLosaInferiorConRecubrimientoNegativoYSin
                                       "                                  0.00            1",
                                       "                                  8.00            1",
                                       "", ""}));
-  // Each support: its line, then one line per bearing.
-  const std::string neopreno = "     Neopreno antideslizante      0";
+  // Each support: its line, then one line per bearing. The bearings of the data (0.05 high, 0.30
+  // by 0.40, net 0.04, in m) in the millimetres of the heads.
+  const std::string neopreno = "     Neopreno antideslizante     40";
   const std::vector<std::string> apoyo_1 =
-      bloque_listado("      E-1      2         0         0        0" + neopreno, 4);
+      bloque_listado("      E-1      2        50       300      400" + neopreno, 4);
   ASSERT_EQ(apoyo_1.size(), 4u);
-  EXPECT_EQ(apoyo_1[3], "      P-1      2         0         0        0" + neopreno);
+  EXPECT_EQ(apoyo_1[1], "               1     -3.00");
+  EXPECT_EQ(apoyo_1[3], "      P-1      2        50       300      400" + neopreno);
   // The second span has no line dead loads: only its distributed load.
   EXPECT_EQ(bloque_listado("       2", 5),
             (std::vector<std::string>{"       2", "                 1         -2.000",

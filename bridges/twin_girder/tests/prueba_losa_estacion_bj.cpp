@@ -206,3 +206,21 @@ TEST(LosaEstacionBJ, SinLosaSuperiorSeDetiene) {
   ASSERT_FALSE(avisos_registrados().textos().empty());
   EXPECT_EQ(avisos_registrados().textos().back(), "No se ha definido losa superior en sección 5");
 }
+
+// A station outside every girder-depth stretch is refused naming it, never given depth 0; a
+// station within the stretch's tolerance takes its depth.
+TEST(LosaEstacionBJ, SinCantoSeDetieneNombrandoLaEstacion) {
+  const TablaReplanteo t = les_vanos({40.0}, 4);
+  DatosTablero tablero{2, 3.0, 3.0};
+  CantoBJ canto = les_canto_lineal();
+  canto.definiciones[1].x2 = 20.0;  // 2.0 m at 0 up to 3.0 m at 20
+  instala_servicio_avisos(nullptr);
+  LosaEstacionBJ e;
+  calcula_losa_estacion_bj(3, 1, 4, t, tablero, les_losa(0.0, 40.0), canto, e);
+  EXPECT_DOUBLE_EQ(e.CantoEstacion, 3.0);
+  avisos_registrados().limpia();
+  EXPECT_THROW(calcula_losa_estacion_bj(4, 1, 4, t, tablero, les_losa(0.0, 40.0), canto, e),
+               Detencion);
+  EXPECT_EQ(avisos_registrados().textos(),
+            std::vector<std::string>{"No se ha definido canto en sección 4"});
+}

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "bridges/twin_girder/medicion_acero_bj.hpp"
+#include "bridges/twin_girder/paso_secciones_bj.hpp"
 #include "bridges/twin_girder/tablas_secciones_bj.hpp"
+#include "bridges/twin_girder/tests/ayuda_modelo_bj.hpp"
 #include "bridges/twin_girder/tests/ayuda_secciones_bj.hpp"
 #include "common/avisos.hpp"
 #include "common/cp1252.hpp"
@@ -201,6 +203,27 @@ TEST_F(MedicionAceroBJ, DatosErroneosDetienenConSuMensaje) {
   escribe_obra();
   escribe_tablas(2);
   EXPECT_EQ(detencion([&] { medicion(); }), "No se ha definido losa superior en sección 3");
+}
+
+// The section step and the quantities on the two-span job of the model fixture (6 m between the
+// outer girders), its second span without intermediate diaphragms. Intermediate profiles of
+// 300 x 10 + 200 x 12 mm (0.0054 m2; 3 diaphragms over 3 division bars keep the widths), two of
+// them at stations 2, 3 and 4 of span 1 only; one support profile of 0.0093 m2 at each of the
+// three supports:
+//   3 x 2 x 6 x 0.0054 x 7850 + 3 x 6 x 0.0093 x 7850 = 1526.04 + 1314.09 = 2840.13 kg.
+// The interior stations of span 2 count nothing (never span 1's profiles: 4366.17 kg).
+class MedicionAceroObraBJ : public PruebaModeloBJ {};
+
+TEST_F(MedicionAceroObraBJ, VanoSinDiafragmasCuentaSusPropiosPerfiles) {
+  dos_vanos();
+  cambia({{"[DIAFRAGMA INTERMEDIO BJ mm]", 5, "3 0"}});
+  escribe_obra(estaciones_);
+  std::string estado;
+  preproceso_secciones_bj(estado);
+  std::vector<std::string> l;
+  escribe_medicion_acero_bj([&](const std::string& t) { l.push_back(t); });
+  ASSERT_EQ(l.size(), 11u);
+  EXPECT_EQ(l[2], "Diafragmas intermedios y de apoyo:            2.84 toneladas");
 }
 
 }  // namespace

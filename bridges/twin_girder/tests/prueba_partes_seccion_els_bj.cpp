@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "bridges/twin_girder/partes_seccion_els_bj.hpp"
+#include "common/avisos.hpp"
 #include "common/ayudas_puentes.hpp"
+#include "common/errores.hpp"
 
 namespace {
 
@@ -316,6 +318,28 @@ TEST(PartesSeccionELS, PosicionDeChapasYCapas) {
     EXPECT_NEAR(seccion_conjunto_els_bj(ci.acero_losa_inferior[1]).centroide, 2.0 - 0.3 + 0.05,
                 1e-12);
   }
+}
+
+// A station outside every girder-depth stretch is refused naming it (the plates hung from the
+// depth would otherwise be dropped from its sections without a word).
+TEST(PartesSeccionELS, SinCantoSeDetieneNombrandoLaEstacion) {
+  PscObra obra;
+  obra.canto.definiciones[1].x2 = 50.0;  // stations 1 .. 3 (x = 0, 25, 50)
+  FactoresHomogeneizacionBJ f;
+  f.n_a = 7.0;
+  NivelesAlmaBJ niveles;
+  LosaSeccionELSBJ losa;
+  ConjuntosSeccionELSBJ c;
+  const DatosVigasBJ datos = obra.datos();
+  instala_servicio_avisos(nullptr);
+  EXPECT_TRUE(calcula_partes_seccion_els_bj(3, 1, 4, psc_replanteo(1), obra.tablero, obra.losa,
+                                            obra.canto, datos, f, niveles, losa, c));
+  avisos_registrados().limpia();
+  EXPECT_THROW(calcula_partes_seccion_els_bj(4, 1, 4, psc_replanteo(1), obra.tablero, obra.losa,
+                                             obra.canto, datos, f, niveles, losa, c),
+               Detencion);
+  EXPECT_EQ(avisos_registrados().textos(),
+            std::vector<std::string>{"No se ha definido canto en sección 4"});
 }
 
 // A station that no top-slab definition covers is not computed.

@@ -1,8 +1,9 @@
 // The section step: the heads of the eleven section tables (two-girder and three-girder layouts),
 // the row formats with their dash fillers, the readers reading back every row written (row s is
-// the (s + 5)-th line after the bracketed header), the whole step on a small job, and a top slab
-// that stops short of the deck.
+// the (s + 5)-th line after the bracketed header), the whole step on a small job, a top slab
+// that stops short of the deck and a diaphragm the tables cannot hold, both ending the request.
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -336,6 +337,21 @@ TEST_F(PasoSeccionesBJ, LosaSuperiorQueNoLlegaAlFinalDetieneElPaso) {
     ASSERT_EQ(l.size(), 8u) << ext;
     EXPECT_EQ(campos_fila_bj(l[7])[0], "3") << ext;
   }
+}
+
+// An intermediate diaphragm of three profiles is refused with its message and ends the request:
+// the tables keep their heads without a station, and nothing after the step runs on them.
+TEST_F(PasoSeccionesBJ, DiafragmaRechazadoDetieneElPaso) {
+  auto d = std::find(lineas_obra_.begin(), lineas_obra_.end(), "[DIAFRAGMA INTERMEDIO BJ mm]");
+  ASSERT_NE(d, lineas_obra_.end());
+  d[2] = "3";
+  lineas_obra_.insert(d + 5, "300 10 200 12 0 0 150/INF");
+  escribe_obra();
+  std::string barra;
+  EXPECT_EQ(detencion([&] { preproceso_secciones_bj(barra); }),
+            "[DIAFRAGMA INTERMEDIO BJ mm]: el diafragma intermedio tiene 3 perfiles; las tablas "
+            "de secciones admiten como máximo 2");
+  EXPECT_EQ(tras_cabecera("CDG").size(), 5u);
 }
 
 TEST_F(PasoSeccionesBJ, TableroDeMasDivisionesQueLasQueCabenDetieneElPaso) {

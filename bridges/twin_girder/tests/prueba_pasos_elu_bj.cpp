@@ -20,6 +20,7 @@
 #include "bridges/twin_girder/tests/ayuda_secciones_bj.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
+#include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/salida_progreso.hpp"
 
@@ -159,21 +160,23 @@ TEST_F(PasosEluBJ, ArchivosDeFasesQueFaltanOMalFormados) {
   };
   const std::string k = carpeta();
   const std::vector<Caso> casos = {
-      {[] {}, "No se encuentra archivo " + k + "OUT/MOMENTOS_PPropio1.txt. Ejecutar Kalmor4"},
+      {[] {},
+       "No se encuentra archivo " + ruta_pantalla(k + "OUT/MOMENTOS_PPropio1.txt") +
+           ". Ejecutar Kalmor4"},
       {[&] {
          std::string t = texto_momentos_pp_km4_bj(d_, 1, 1.0);
          t.replace(t.find(" 102003 PP1") + 1, 6, "102009");
          escribe_texto_km4_bj(k4p() / "OUT" / "MOMENTOS_PPropio1.txt", t);
        },
-       "No se encuentra la barra 102003 en " + k + "OUT/MOMENTOS_PPropio1.txt"},
+       "No se encuentra la barra 102003 en " + ruta_pantalla(k + "OUT/MOMENTOS_PPropio1.txt")},
       {[&] {
          std::string t = texto_momentos_pp_km4_bj(d_, 1, 1.0);
          const std::size_t i = t.find(" 101002 PP1");
          t.replace(i, t.find("\r\n", i) - i, " 101002 PP1 0.000 0 0 0 0 1,2,3 0");
          escribe_texto_km4_bj(k4p() / "OUT" / "MOMENTOS_PPropio1.txt", t);
        },
-       "Error al leer valor de momento My en archivo " + k +
-           "OUT/MOMENTOS_PPropio1 en barra 101002"},
+       "Error al leer valor de momento My en archivo " + ruta_pantalla(k + "OUT/MOMENTOS_PPropio1") +
+           " en barra 101002"},
   };
   escribe_obra();
   for (const Caso& c : casos) {

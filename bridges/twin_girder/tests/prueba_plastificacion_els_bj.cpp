@@ -23,6 +23,7 @@
 #include "common/ayudas_puentes.hpp"
 #include "common/cp1252.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 
 namespace {
 
@@ -273,7 +274,7 @@ TEST_F(PlastificacionListadoBJ, ListadoCortoDetieneConSuMensaje) {
   EXPECT_THROW(lee_plastificaciones_bj(1, 3, "AE", true, "PP", "INFINITO", s[0], s[1], s[2], s[3],
                                        s[4], s[5], s[6], s[7]),
                Detencion);
-  EXPECT_EQ(aviso.ultimo, "Error al leer de barra 3 en archivo " + BaseObra + "F.PPI");
+  EXPECT_EQ(aviso.ultimo, "Error al leer de barra 3 en archivo " + ruta_pantalla(BaseObra + "F.PPI"));
 }
 
 TEST_F(PlastificacionListadoBJ, TablaDeAceroLeeSoloLasColumnasQueTiene) {
@@ -298,7 +299,8 @@ TEST_F(PlastificacionListadoBJ, TablaDeAceroLeeSoloLasColumnasQueTiene) {
   escribe_bytes("obra.SME", "[SECCIONES]\r\nc1\r\nc2\r\nc3\r\nc4\r\nc5\r\n1 0.000 0.1 0.80 x\r\n");
   UltimoAviso aviso;
   EXPECT_THROW(extremos_tabla_acero_bj("SME", 1, 2), Detencion);
-  EXPECT_EQ(aviso.ultimo, "Error al leer la inercia en archivo " + BaseObra + ".SME en la sección 1");
+  EXPECT_EQ(aviso.ultimo, "Error al leer la inercia en archivo " + ruta_pantalla(BaseObra + ".SME") +
+                              " en la sección 1");
 }
 
 }  // namespace

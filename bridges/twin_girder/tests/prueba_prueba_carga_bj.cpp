@@ -19,6 +19,7 @@
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
 namespace {
@@ -400,12 +401,12 @@ TEST_F(EvaluacionPruebaCargaBJ, StopsOnABadNumberOrAMissingBar) {
   texto.replace(i, fin - i, " 101001 PDC1 0.000000 0.000 0.000 0.5x 0.000 0.000 0.000");
   escribe_bytes("k4/obra.K4P/OUT/DESPLAZAMIENTOS_PDC1.txt", texto);
   EXPECT_THROW(calcula_prueba_carga(nullptr, false), Detencion);
-  EXPECT_EQ(ultimo_aviso(), "Error al leer " + desplazamientos);
+  EXPECT_EQ(ultimo_aviso(), "Error al leer " + ruta_pantalla(desplazamientos));
 
   escribe_bytes("k4/obra.K4P/OUT/DESPLAZAMIENTOS_PDC1.txt", " sin barras\r\n");
   avisos_registrados().limpia();
   EXPECT_THROW(calcula_prueba_carga(nullptr, false), Detencion);
-  EXPECT_EQ(ultimo_aviso(), "No se encuentra la barra 101001 en " + desplazamientos);
+  EXPECT_EQ(ultimo_aviso(), "No se encuentra la barra 101001 en " + ruta_pantalla(desplazamientos));
 }
 
 }  // namespace

@@ -179,7 +179,8 @@ TEST_F(RigidecesKmBJ, un_valor_o_una_cabecera_que_faltan_detienen_con_su_mensaje
   sin_bloque.replace(sin_bloque.find("Cross Section Properties"), 5, "Other");
   const Caso casos[] = {
       {ei_malo, "",
-       "Error al leer el valor de EI en la barra PC1VIGA1SEC2 en el archivo " + kms("KMS.OUT")},
+       "Error al leer el valor de EI en la barra PC1VIGA1SEC2 en el archivo " +
+           ruta_pantalla(kms("KMS.OUT"))},
       {sin_bloque, "", "No se encontró Cross Section Properties"},
       {bueno, "obra.SPD", "No se encontró [SECCIONES]"},
   };
@@ -192,7 +193,8 @@ TEST_F(RigidecesKmBJ, un_valor_o_una_cabecera_que_faltan_detienen_con_su_mensaje
   // An inertia that is not a number names the table and the section.
   escribe_bytes("obra.SPI", "[SECCIONES]\r\n-\r\n-\r\n-\r\n-\r\n\r\n 1 0 0.5 1.0 x\r\n");
   EXPECT_EQ(detencion([] { comprueba_rigideces_km_bj(); }),
-            "Error al leer la inercia del archivo " + sistema("obra") + ".SPI en sección 1");
+            "Error al leer la inercia del archivo " + ruta_pantalla(sistema("obra") + ".SPI") +
+                " en sección 1");
   // Without results file 0: the opening's message and the I/O error.
   std::filesystem::remove(host("k4/obra.K4P/RES/KMS.OUT"));
   avisos_registrados().limpia();

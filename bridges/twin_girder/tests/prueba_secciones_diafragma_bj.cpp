@@ -89,17 +89,23 @@ TEST_F(PruebaDiafragmaBJ, PerfilInferiorSeMideDesdeLaCaraInferior) {
   EXPECT_NEAR(p.centroide[1], 0.9 + momento / area, 1e-12);
 }
 
+// A station of a span without diaphragms gets no profile and no area, also right after a station
+// of a span with them (whose area never carries over to the quantities and the self-weight).
 TEST_F(PruebaDiafragmaBJ, VanoSinDiafragmasNoEscribeNiDivide) {
   PerfilesDiafragmaEstacionBJ p;
   const DiafragmaIntermedio d = dfr_diafragma(1, 0, 100);
   escribe_perfiles_diafragma_bj(2, 3, 4, 1.2, d, p);
-  const double area = p.area[1];
+  ASSERT_GT(p.area[1], 0.0);
   // Station 10 lies in span 3, which has no diaphragm.
   escribe_perfiles_diafragma_bj(10, 3, 4, 1.2, d, p);
   EXPECT_FALSE(p.con_diafragmas);
   EXPECT_FALSE(existe("Diafragma1Secc10"));
-  EXPECT_EQ(p.area[1], area);
+  EXPECT_EQ(p.area[1], 0.0);
   EXPECT_TRUE(std::isfinite(p.centroide[1]));
+  EXPECT_TRUE(estacion_con_diafragmas_bj(2, 3, 4, d));
+  EXPECT_FALSE(estacion_con_diafragmas_bj(10, 3, 4, d));
+  // At the interior support before span 3 the station takes that span's count.
+  EXPECT_FALSE(estacion_con_diafragmas_bj(9, 3, 4, d));
 }
 
 TEST_F(PruebaDiafragmaBJ, DatosQueNoSePuedenRepartirNiTabularSeRechazan) {

@@ -1,6 +1,9 @@
 // Serviceability section tables of the twin-girder deck and the conventions shared by the
-// serviceability checks: the table heads, one run over the sample job, a composite section
-// recombined by hand from the slab and the steel girder, and the table readers.
+// serviceability checks: the table heads, one run over the sample job (the steel tables written,
+// the section step's composite tables left as they were), a composite section recombined by hand
+// from the slab and the steel girder, and the table readers.
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,12 +11,11 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "bridges/twin_girder/convenciones_els_bj.hpp"
 #include "bridges/twin_girder/datos_obra_bj.hpp"
 #include "bridges/twin_girder/kalmor2_bj.hpp"
 #include "bridges/twin_girder/partes_seccion_els_bj.hpp"
+#include "bridges/twin_girder/paso_secciones_bj.hpp"
 #include "bridges/twin_girder/secciones_els_bj.hpp"
 #include "bridges/twin_girder/secciones_viga_elu_bj.hpp"
 #include "bridges/twin_girder/tests/ayuda_secciones_bj.hpp"
@@ -111,16 +113,56 @@ class SeccionesElsBJ : public PruebaSeccionesBJ {
     if (i == l.end() || l.end() - i < 6) return {};
     return {i + 6, l.end()};
   }
+
+  // The job written and its section step run, as a serviceability run finds them.
+  void escribe_obra_y_secciones() {
+    escribe_obra(estaciones_);
+    std::string estado;
+    preproceso_secciones_bj(estado);
+  }
+
+  // The serviceability parts of stations 1 .. v of the job written (the levels of the web carry
+  // from station to station, as in a run): those of station v.
+  struct EstacionEls {
+    LosaSeccionELSBJ losa;
+    ConjuntosSeccionELSBJ conjuntos;
+  };
+  std::unique_ptr<EstacionEls> estacion_els(int v, int vanos, int divisiones) const {
+    DatosTablero tablero;
+    lee_tablero_vigas(ArchivoDatos, tablero);
+    auto d = std::make_unique<SeccionTableroBJ>();
+    lee_seccion_tablero_bj(*d);
+    double r = 0, phi = 0, chi = 0;
+    lee_parametros_reologicos(r, phi, chi);
+    MaterialesBJ materiales;
+    lee_materiales_BJ(ArchivoDatos, materiales);
+    const FactoresHomogeneizacionBJ factores =
+        calcula_factores_homogeneizacion_bj(materiales, d->modelo_ec, phi, chi);
+    auto replanteo = std::make_unique<TablaReplanteo>();
+    lee_replanteo_planta_bj(BaseObra, vanos, divisiones, *replanteo);
+    const DatosVigasBJ datos{d->num_chapas, &d->chapas, &d->losa_inferior, &d->armadura_superior,
+                             &d->armadura_inferior};
+    NivelesAlmaBJ niveles;
+    auto e = std::make_unique<EstacionEls>();
+    for (int k = 1; k <= v; ++k) {
+      e->losa = LosaSeccionELSBJ{};
+      calcula_partes_seccion_els_bj(k, vanos, divisiones, *replanteo, tablero, d->losa_superior,
+                                    d->canto, datos, factores, niveles, e->losa, e->conjuntos);
+    }
+    return e;
+  }
+
+  int estaciones_ = 5;
 };
 
 // The sample job (two girders, one span of four divisions, a bottom slab over the first 10 m):
-// six tables, each with the head of its kind and one line per station; a second run rewrites
-// them from their heads.
-TEST_F(SeccionesElsBJ, SeisTablasConUnaLineaPorEstacionYSegundaPasadaIgual) {
-  escribe_obra();
+// the two steel tables, each with the head of its kind and one line per station; a second run
+// rewrites them from their heads.
+TEST_F(SeccionesElsBJ, TablasDeAceroConUnaLineaPorEstacionYSegundaPasadaIgual) {
+  escribe_obra_y_secciones();
   for (int pasada = 1; pasada <= 2; ++pasada) {
     calcula_secciones_els_bj();
-    for (const std::string ext : {"SME", "SLO", "S0F", "S0N", "SFF", "SFN"}) {
+    for (const std::string ext : {"SME", "SLO"}) {
       const std::vector<std::string> l = lineas_texto("obra." + ext);
       const auto i = std::find(l.begin(), l.end(), "[SECCIONES]");
       ASSERT_NE(i, l.end()) << ext;
@@ -146,36 +188,46 @@ TEST_F(SeccionesElsBJ, SeisTablasConUnaLineaPorEstacionYSegundaPasadaIgual) {
   const std::vector<std::string> c = campos_fila_bj(l);
   EXPECT_EQ(c[2], c[5]);
   EXPECT_EQ(c[4], c[7]);
-  // Without a support zone the uncracked tables repeat the cracked ones.
-  EXPECT_EQ(filas("S0N"), filas("S0F"));
-  EXPECT_EQ(filas("SFN"), filas("SFF"));
+}
+
+// The composite tables the checks read are the section step's, byte for byte, whichever step ran
+// last; without one of them the run stops before writing, naming the table and its step.
+TEST_F(SeccionesElsBJ, LasSeccionesMixtasSonLasDelPasoDeSecciones) {
+  escribe_obra_y_secciones();
+  std::vector<std::string> antes;
+  for (const char* ext : kTablasMixtasSeccionesBJ)
+    antes.push_back(lee_bytes("obra." + std::string(ext)));
+  calcula_secciones_els_bj();
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(lee_bytes("obra." + std::string(kTablasMixtasSeccionesBJ[i])), antes[i])
+        << kTablasMixtasSeccionesBJ[i];
+
+  std::filesystem::remove(host("obra.SME"));
+  std::filesystem::remove(host("obra.S0N"));
+  EXPECT_EQ(detencion([] { calcula_secciones_els_bj(); }),
+            "Posproceso ELS: falta el archivo " + ruta_pantalla(BaseObra + ".S0N") +
+                "; lo escribe Preproceso > Secciones.");
+  EXPECT_FALSE(std::filesystem::exists(host("obra.SME")));
 }
 
 TEST_F(SeccionesElsBJ, SinLosaInferiorNoHayTablaDeAceroConLosaInferior) {
   cambia({{"[LOSA INFERIOR BJ m]", 1, "0"}});
-  escribe_obra();
+  escribe_obra_y_secciones();
   calcula_secciones_els_bj();
   EXPECT_FALSE(std::filesystem::exists(host("obra.SLO")));
   EXPECT_EQ(filas("SME").size(), 5u);
   EXPECT_EQ(filas("SFN").size(), 5u);
 }
 
-// Mid-span station 3 (no bottom slab, no top-slab bars): the composite sections are the slab
-// (factor 1) and the steel girder of ".SME" times the modular ratio, recombined by hand with the
-// parallel-axis rule.
+// Mid-span station 3 (no bottom slab, no top-slab bars): the composite sets of the run are the
+// slab (factor 1) and the steel girder of ".SME" times the modular ratio, recombined by hand with
+// the parallel-axis rule.
 TEST_F(SeccionesElsBJ, SeccionMixtaEsLosaMasAceroPorCoeficienteDeEquivalencia) {
   cambia({{"[ARMADURA PASIVA LOSA SUPERIOR BJ m]", 1, "0"}});
-  escribe_obra();
+  escribe_obra_y_secciones();
   calcula_secciones_els_bj();
 
-  DatosTablero tablero;
-  lee_tablero_vigas(ArchivoDatos, tablero);
-  LosaSuperiorBJ losa_superior;
-  lee_losa_superior_BJ(ArchivoDatos, losa_superior);
-  auto replanteo = std::make_unique<TablaReplanteo>();
-  lee_replanteo_planta_bj(BaseObra, 1, 4, *replanteo);
-  LosaSeccionELSBJ losa;
-  calcula_losa_seccion_els_bj(3, 1, 4, *replanteo, tablero, losa_superior.definiciones[1], losa);
+  const std::unique_ptr<EstacionEls> e = estacion_els(3, 1, 4);
   int modelo = 0;
   lee_modelo_Ec(modelo);
   double r = 0, phi = 0, chi = 0;
@@ -189,46 +241,51 @@ TEST_F(SeccionesElsBJ, SeccionMixtaEsLosaMasAceroPorCoeficienteDeEquivalencia) {
 
   const std::vector<std::string> acero = campos_fila_bj(filas("SME")[2]);
   const double Aa = std::stod(acero[2]), ya = std::stod(acero[3]), Ia = std::stod(acero[4]);
-  const double As = losa.area[1], zs = losa.centroide[1], Is = losa.inercia[1];
-  for (const auto& [ext, na] : {std::pair<std::string, double>{"S0F", n.n_a},
-                                std::pair<std::string, double>{"SFF", n.n_a_inf}}) {
+  const double As = e->losa.area[1], zs = e->losa.centroide[1], Is = e->losa.inercia[1];
+  for (const auto& [conjunto, na] :
+       {std::pair<const AcumuladoresVigasBJ*, double>{&e->conjuntos.t0, n.n_a},
+        std::pair<const AcumuladoresVigasBJ*, double>{&e->conjuntos.tinf, n.n_a_inf}}) {
     const double A = As + na * Aa;
     const double y = (As * zs + na * Aa * ya) / A;
     const double I = Is + As * (zs - y) * (zs - y) + na * (Ia + Aa * (ya - y) * (ya - y));
-    const std::vector<std::string> c = campos_fila_bj(filas(ext)[2]);
-    EXPECT_NEAR(std::stod(c[2]), A, 1e-3 * A) << ext;
-    EXPECT_NEAR(std::stod(c[3]), y, 2e-3) << ext;
-    EXPECT_NEAR(std::stod(c[4]), I, 2e-3 * I) << ext;
+    const SeccionELSBJ c = seccion_conjunto_els_bj((*conjunto)[1]);
+    EXPECT_NEAR(c.area, A, 1e-3 * A) << na;
+    EXPECT_NEAR(c.centroide, y, 2e-3) << na;
+    EXPECT_NEAR(c.inercia, I, 2e-3 * I) << na;
   }
 }
 
 // Two spans of 20 m: only the interior support (station 3) lies within 0.15 L of it, and there
-// the cracked tables lose the slab that the uncracked ones keep.
+// the cracked sets lose the slab that the uncracked sections keep.
 TEST_F(SeccionesElsBJ, EnZonaDeApoyoLaSeccionNoFisuradaRecuperaLaLosa) {
   cambia({{"**DATOS_GENERALES", 1, "2 2"}});
   escribe_obra();
-  calcula_secciones_els_bj();
-  for (const auto& [fis, nofis] : {std::pair<std::string, std::string>{"S0F", "S0N"},
-                                   std::pair<std::string, std::string>{"SFF", "SFN"}}) {
-    const std::vector<std::string> f = filas(fis), n = filas(nofis);
-    ASSERT_EQ(f.size(), 5u);
-    ASSERT_EQ(n.size(), 5u);
-    for (std::size_t i : {0u, 1u, 3u, 4u})
-      EXPECT_EQ(campos_fila_bj(f[i]), campos_fila_bj(n[i])) << fis << " " << i + 1;
-    const std::vector<std::string> cf = campos_fila_bj(f[2]), cn = campos_fila_bj(n[2]);
-    EXPECT_GT(std::stod(cn[2]), std::stod(cf[2])) << fis;
-    EXPECT_LT(std::stod(cn[3]), std::stod(cf[3])) << fis;  // the slab lifts the centroid
+  const auto fila = [&](int v, bool tinf) {
+    const std::unique_ptr<EstacionEls> e = estacion_els(v, 2, 2);
+    const SeccionELSBJ f = seccion_conjunto_els_bj((tinf ? e->conjuntos.tinf : e->conjuntos.t0)[1]);
+    return std::pair{f, seccion_no_fisurada_els_bj(f, e->losa, 1)};
+  };
+  for (const bool tinf : {false, true}) {
+    for (int v : {1, 2, 4, 5}) {
+      const auto [f, n] = fila(v, tinf);
+      EXPECT_DOUBLE_EQ(f.area, n.area) << tinf << " " << v;
+      EXPECT_DOUBLE_EQ(f.centroide, n.centroide) << tinf << " " << v;
+      EXPECT_DOUBLE_EQ(f.inercia, n.inercia) << tinf << " " << v;
+    }
+    const auto [cf, cn] = fila(3, tinf);
+    EXPECT_GT(cn.area, cf.area) << tinf;
+    EXPECT_LT(cn.centroide, cf.centroide) << tinf;  // the slab lifts the centroid
     // Out of the zone the slab is in the cracked section too: station 2 has more area.
-    EXPECT_GT(std::stod(campos_fila_bj(f[1])[2]), std::stod(cf[2])) << fis;
+    EXPECT_GT(fila(2, tinf).first.area, cf.area) << tinf;
   }
 }
 
 TEST_F(SeccionesElsBJ, SinReplanteoSeAvisaYNoSeEscribenTablas) {
-  escribe_obra();
+  escribe_obra_y_secciones();
   std::filesystem::remove(host("obra.RE1"));
   calcula_secciones_els_bj();
-  EXPECT_FALSE(std::filesystem::exists(host("obra.S0F")));
   EXPECT_FALSE(std::filesystem::exists(host("obra.SME")));
+  EXPECT_FALSE(std::filesystem::exists(host("obra.SLO")));
 }
 
 // The readers of the tables the serviceability checks share.
@@ -257,7 +314,7 @@ TEST_F(LectoresElsBJ, VigaDeMenorInerciaConDosYTresColumnas) {
   }
   tabla("SFF", "  2  10.0 1.0 0.50 mal 1.0 0.60 0.30");
   EXPECT_EQ(detencion([&] { viga_menor_inercia_els_bj("SFF", 2, 7); }),
-            "Error al leer de archivo " + BaseObra + ".SFF en la sección 7");
+            "Error al leer de archivo " + ruta_pantalla(BaseObra + ".SFF") + " en la sección 7");
   const CdgInerciaElsBJ d = lee_seccion_tabla_els_bj("S0F", 1, 2);
   EXPECT_DOUBLE_EQ(d.y, 0.60);
   EXPECT_DOUBLE_EQ(d.I, 0.20);
@@ -294,7 +351,7 @@ TEST_F(LectoresElsBJ, TablaDeResultadosSeLeePorBarraYLado) {
       EXPECT_DOUBLE_EQ(m.maximo, 100 * e + lado) << e << " " << lado;
     }
   EXPECT_EQ(detencion([&] { lee_barra_km2_els_bj("ELSFR", 5, 4, 1); }),
-            "Error al leer de " + ruta + " en barra 4");
+            "Error al leer de " + ruta_pantalla(ruta) + " en barra 4");
 }
 
 TEST_F(LectoresElsBJ, MomentosDeFasesYTensionesIsostaticas) {
@@ -306,13 +363,13 @@ TEST_F(LectoresElsBJ, MomentosDeFasesYTensionesIsostaticas) {
   EXPECT_DOUBLE_EQ(m[2][2], 7.0);
   escribe_bytes("obra.MET", "[MYMETAL]\r\n   1     12.50    -3.25\r\n\r\n   2     x  7.00\r\n");
   EXPECT_EQ(detencion([&] { lee_momentos_metal_els_bj(1, 2, m); }),
-            "Error al leer de archivo " + BaseObra + ".MET en barra 2");
+            "Error al leer de archivo " + ruta_pantalla(BaseObra + ".MET") + " en barra 2");
 
   const std::string tem = "[TENSIONES EN LA SECCI\xD3N]\r\n1\r\n2\r\n3\r\n4\r\n5\r\n"
                           " 1 0.0 1 2 3 4 5 6\r\n 2 10.0 -1 -2 -3 -4 -5 -6\r\n";
   escribe_bytes("obra.TEM", tem + " 3 20.0 1 2 3 4 5 z\r\n");
   EXPECT_EQ(detencion([&] { lee_tensiones_isostaticas_els_bj("TEM", 1, 2, 6); }),
-            "Error al leer de archivo " + BaseObra + ".TEM en sección 3");
+            "Error al leer de archivo " + ruta_pantalla(BaseObra + ".TEM") + " en sección 3");
   escribe_bytes("obra.TNS", tem + " 3 20.0 1 2 3 4 5 6\r\n");
   const auto t = lee_tensiones_isostaticas_els_bj("TNS", 1, 2, 6);
   ASSERT_EQ(t.size(), 3u);
@@ -325,7 +382,7 @@ TEST_F(LectoresElsBJ, MomentosDeFasesYTensionesIsostaticas) {
   escribe_bytes("obra.TNS", "[TENSIONES EN LA SECCI\xD3N]\r\n1\r\n2\r\n3\r\n4\r\n5\r\n"
                             " 1 0.0 1 2 3 4\r\n 2 10.0 -1 -2 -3 -4\r\n 3 20.0 1 2 3\r\n");
   EXPECT_EQ(detencion([&] { lee_tensiones_isostaticas_els_bj("TNS", 1, 2, 4); }),
-            "Error al leer de archivo " + BaseObra + ".TNS en sección 3");
+            "Error al leer de archivo " + ruta_pantalla(BaseObra + ".TNS") + " en sección 3");
   const auto sin = lee_tensiones_isostaticas_els_bj("TNS", 1, 1, 4);
   EXPECT_DOUBLE_EQ(sin[1][3], -4.0);
   EXPECT_DOUBLE_EQ(sin[1][4], 0.0);

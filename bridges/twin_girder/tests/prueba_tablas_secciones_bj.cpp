@@ -11,6 +11,7 @@
 
 #include "bridges/twin_girder/paso_secciones_bj.hpp"
 #include "bridges/twin_girder/tablas_secciones_bj.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
 namespace {
@@ -72,9 +73,9 @@ TEST_F(TablasSeccionesBJ, LosLectoresLeenElCampoDeLaFilaDeLaEstacion) {
     // A field that is not a number halts naming the file, the station and the field; so does a
     // station past the last row.
     EXPECT_EQ(detencion([&] { lee_valor_tabla_bj(base_, "SPI", 2, 12); }),
-              "Error al leer de archivo " + base_ + ".SPI en sección 2 el valor 12");
+              "Error al leer de archivo " + ruta_pantalla(base_ + ".SPI") + " en sección 2 el valor 12");
     EXPECT_EQ(detencion([&] { lee_valor_tabla_bj(base_, "S0F", 3, 2); }),
-              "Error al leer de archivo " + base_ + ".S0F en sección 3 el valor 2");
+              "Error al leer de archivo " + ruta_pantalla(base_ + ".S0F") + " en sección 3 el valor 2");
   }
 }
 

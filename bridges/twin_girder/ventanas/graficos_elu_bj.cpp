@@ -3,6 +3,7 @@
 
 #include "bridges/twin_girder/ventanas/graficos_elu_bj.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,10 @@
 namespace {
 
 using ui::EstiloPluma;
+
+// Pixels between the texts of the M-V diagram and the image's left edge, and after them before
+// the first grid line.
+constexpr double kMargenTextosMVBJ = 6.0;
 
 // The first title line of a chart along the girder.
 void elu_titulo(const MarcoGraficoBJ &marco, const std::string &titulo) {
@@ -207,9 +212,50 @@ void dibuja_diagrama_interaccion_mv_bj(const RegistroInteraccionBJ &registros,
   paso_m = tM;
   paso_v = tV;
 
+  // The texts at the left of the diagram: the legend and the resistances.
+  const auto valor = [](double v) { return formatea_fijo(v, 2, 8); };
+  const double mfrd_menor =
+      minimo_real(registros[1][kMfrd], registros[2][kMfrd]);
+  const double mfrd_mayor =
+      maximo_real(registros[1][kMfrd], registros[2][kMfrd]);
+  const double mrd_menor = minimo_real(registros[1][kMrd], registros[2][kMrd]);
+  const double mrd_mayor = maximo_real(registros[1][kMrd], registros[2][kMrd]);
+  const struct {
+    double f;
+    std::string texto;
+  } lineas[] = {
+      {1.0,
+       "Diagrama de interacción M-V. Vano " + vano + ". Sección " + seccion},
+      {0.95, "Mfrd (-) = " + valor(mfrd_menor) + " mkN"},
+      {0.9, "Mrd (-)  = " + valor(mrd_menor) + " mkN"},
+      {0.85, "Mfrd (+) = " + valor(mfrd_mayor) + " mkN"},
+      {0.8, "Mrd (+)  = " + valor(mrd_mayor) + " mkN"},
+      {0.75, "Vcr      = " + valor(std::abs(registros[1][kVcr])) + " kN"},
+      {0.7, "Vrd      = " + valor(std::abs(registros[1][kVrd])) + " kN"},
+  };
+  const char *const leyenda[] = {"Diagrama de", "interacción", "Esfuerzos",
+                                 "Unidades: kN, m"};
+
+  // The window reaches left as far as its texts need to be read whole before the first grid
+  // line (at -(iMl - 1) tM): a text wider than the two ticks left of the V axis would start
+  // outside the image and be cut.
+  double x_min = -1.2 * Ml;
+  const double x_max = 1.2 * Mr;
+  const double x_rejilla = -(iMl - 1) * tM;
+  int ancho_textos = 0;
+  for (const auto &l : lineas)
+    ancho_textos = std::max(ancho_textos, lienzo.TextWidth(l.texto));
+  for (const char *t : leyenda)
+    ancho_textos = std::max(ancho_textos, lienzo.TextWidth(t));
+  const double f = imagen.Width > 0
+                       ? (ancho_textos + 2.0 * kMargenTextosMVBJ) / imagen.Width
+                       : 0.0;
+  if (f > 0.0 && f < 0.9)
+    x_min = std::min(x_min, (x_rejilla - f * x_max) / (1.0 - f));
+
   double relacion = 0.0;
-  calcula_escala_imagen_bj(OrigenX, OrigenY, AnchoVentana, -1.2 * Ml, -1.2 * Vb,
-                           1.2 * Mr, 1.2 * Vt, AltoVentana, relacion, imagen);
+  calcula_escala_imagen_bj(OrigenX, OrigenY, AnchoVentana, x_min, -1.2 * Vb,
+                           x_max, 1.2 * Vt, AltoVentana, relacion, imagen);
 
   // Axes, ticks, grid and labels.
   color(ui::clBlue);
@@ -239,16 +285,20 @@ void dibuja_diagrama_interaccion_mv_bj(const RegistroInteraccionBJ &registros,
   }
   texto("V", kAlineacionCentroBJ, -20.0, Vt);
 
-  // Legend and text lines at the left of the diagram.
-  const double x_textos = -Ml - 0.5 * tM;
+  // Legend and text lines at the left of the diagram, a few pixels in from the image's edge
+  // (-Ml - 0.5 tM in the original layout, outside the window when the texts need the room).
+  const double x_borde =
+      imagen.Width > 0 ? x_min + kMargenTextosMVBJ * (x_max - x_min) / imagen.Width : x_min;
+  const double x_textos =
+      x_min < -1.2 * Ml ? x_borde : std::max(-Ml - 0.5 * tM, x_borde);
   const auto altura = [iVt, tV](double f) { return (f * iVt - 1.0) * tV; };
   color(ui::clMaroon);
-  texto("Diagrama de", kAlineacionInicioBJ, x_textos, altura(0.5));
-  texto("interacción", kAlineacionInicioBJ, x_textos, altura(0.45));
+  texto(leyenda[0], kAlineacionInicioBJ, x_textos, altura(0.5));
+  texto(leyenda[1], kAlineacionInicioBJ, x_textos, altura(0.45));
   color(ui::clFuchsia);
-  texto("Esfuerzos", kAlineacionInicioBJ, x_textos, altura(0.35));
+  texto(leyenda[2], kAlineacionInicioBJ, x_textos, altura(0.35));
   color(ui::clBlue);
-  texto("Unidades: kN, m", kAlineacionInicioBJ, x_textos, altura(0.25));
+  texto(leyenda[3], kAlineacionInicioBJ, x_textos, altura(0.25));
 
   // The boundary of the resistances of records 1 and 2: the straight line from
   // (0, |Vrd|) to (Mfrd, |Vcr|), the vertical below (Mrd, |Vcr|/2) and the
@@ -290,26 +340,6 @@ void dibuja_diagrama_interaccion_mv_bj(const RegistroInteraccionBJ &registros,
   // The resistances as text lines.
   color(ui::clBlue);
   fija_estilo_lapiz_bj(ui::EstiloPluma::psSolid, 1);
-  const auto valor = [](double v) { return formatea_fijo(v, 2, 8); };
-  const double mfrd_menor =
-      minimo_real(registros[1][kMfrd], registros[2][kMfrd]);
-  const double mfrd_mayor =
-      maximo_real(registros[1][kMfrd], registros[2][kMfrd]);
-  const double mrd_menor = minimo_real(registros[1][kMrd], registros[2][kMrd]);
-  const double mrd_mayor = maximo_real(registros[1][kMrd], registros[2][kMrd]);
-  const struct {
-    double f;
-    std::string texto;
-  } lineas[] = {
-      {1.0,
-       "Diagrama de interacción M-V. Vano " + vano + ". Sección " + seccion},
-      {0.95, "Mfrd (-) = " + valor(mfrd_menor) + " mkN"},
-      {0.9, "Mrd (-)  = " + valor(mrd_menor) + " mkN"},
-      {0.85, "Mfrd (+) = " + valor(mfrd_mayor) + " mkN"},
-      {0.8, "Mrd (+)  = " + valor(mrd_mayor) + " mkN"},
-      {0.75, "Vcr      = " + valor(std::abs(registros[1][kVcr])) + " kN"},
-      {0.7, "Vrd      = " + valor(std::abs(registros[1][kVrd])) + " kN"},
-  };
   for (const auto &l : lineas)
     texto(l.texto, kAlineacionInicioBJ, x_textos, altura(l.f));
 }

@@ -67,8 +67,10 @@ void dibuja_coeficientes_envolvente_bj(const TablaFija<double, 1, kMaxBarrasValo
 // [3] Vcr, [4] Vrd, [5] Mrd, [6] Mfrd. The boundary of records 1 and 2 (the line from (0, |Vrd|)
 // to (Mfrd, |Vcr|), the parabola down to (Mrd, |Vcr|/2) and the vertical to (Mrd, 0)) in maroon;
 // every design point (Md, |Vd|) as a fuchsia cross; the resistances as texts. `vano` and
-// `seccion` go into the first text line. Hands back the right end of the M axis (m_derecha), the
-// top of the V axis (v_tope) and the tick spacings of M and V.
+// `seccion` go into the first text line. The texts stand at the left, in from the image's edge:
+// the window reaches left beyond -1.2 times the left end of the M axis as far as the widest of
+// them needs to end before the first grid line. Hands back the right end of the M axis
+// (m_derecha), the top of the V axis (v_tope) and the tick spacings of M and V.
 void dibuja_diagrama_interaccion_mv_bj(const RegistroInteraccionBJ& registros,
                                        const std::string& vano, const std::string& seccion,
                                        double& m_derecha, double& v_tope, double& paso_m,

@@ -48,8 +48,15 @@ std::vector<ui::CheckBox*> TFichaPasosBJ::crea_pasos(int y,
   return pasos_;
 }
 
+void TFichaPasosBJ::aplica_disponibles() {
+  for (ui::CheckBox* c : pasos_) c->Enabled = true;
+}
+
 void TFichaPasosBJ::CheckBox1Click() {
-  for (ui::CheckBox* c : pasos_) c->Enabled = !CheckBox1->Checked;
+  if (CheckBox1->Checked)
+    for (ui::CheckBox* c : pasos_) c->Enabled = false;
+  else
+    aplica_disponibles();
   bool alguna = CheckBox1->Checked;
   for (const ui::CheckBox* c : pasos_) alguna = alguna || c->Checked;
   Button1->Enabled = alguna;

@@ -4,10 +4,12 @@
 // (closes it), a box "Ejecutar Todo", one box per step and the button "Ejecutar", which runs every
 // step in order or the ones checked. Each window adds what it runs and what it offers.
 //
-// Check boxes: checking "Ejecutar Todo" disables the step boxes and unchecking it enables them
-// again; its click enables "Ejecutar" (and gives it the focus) while any box is checked, a step
-// box's click while a step box is checked (it does not look at "Ejecutar Todo"). Every box that
-// ran is unchecked, which runs its click handler, so after a run "Ejecutar" is disabled again.
+// Check boxes: checking "Ejecutar Todo" disables the step boxes and unchecking it gives them back
+// their offer (aplica_disponibles: each window offers a step only while the files it reads exist,
+// and "Ejecutar Todo" only while those of every step do); its click enables "Ejecutar" (and gives
+// it the focus) while any box is checked, a step box's click while a step box is checked (it does
+// not look at "Ejecutar Todo"). Every box that ran is unchecked, which runs its click handler, so
+// after a run "Ejecutar" is disabled again.
 //
 // Boxes stand at x 24, 17 high, as wide as the window says; the steps 28 below "Ejecutar Todo" and
 // 22 apart. Controls are created in the order the window asks for them (the tab order).
@@ -35,6 +37,9 @@ class TFichaPasosBJ : public ui::Form {
   void CheckBoxPasoClick();
   void Salir1Click();
   virtual void Button1Click() = 0;
+  // Enables each step box, and "Ejecutar Todo", by the files they read (never changing what is
+  // checked); here every step box is enabled.
+  virtual void aplica_disponibles();
 
  protected:
   // The window `nombre` titled `titulo`, of `ancho` x `alto`, with its menu; its boxes

@@ -1,5 +1,6 @@
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
 
+#include <initializer_list>
 #include <vector>
 
 #include "bridges/twin_girder/efectos_diferidos_bj.hpp"
@@ -33,6 +34,36 @@ TFichaPreproceso::TFichaPreproceso()
   CheckBox6 = pasos[4];
 }
 
+std::vector<ArchivoNecesarioBJ> necesarios_preproceso_bj(bool secciones, bool modelo,
+                                                         bool hipotesis, bool diferidos,
+                                                         bool envolventes) {
+  std::vector<ArchivoNecesarioBJ> r;
+  if (secciones || modelo || hipotesis) r.push_back({BaseObra + ".RE1", kEscribeReplanteoBJ});
+  // The tables each later step reads: the model the depths, the loads the areas and the girders'
+  // sections, the time-dependent effects the sections at time zero and infinity.
+  if (!secciones) {
+    const auto anade = [&r](std::initializer_list<const char*> finales) {
+      for (const ArchivoNecesarioBJ& t : tablas_secciones_bj(finales)) r.push_back(t);
+    };
+    if (modelo || hipotesis || diferidos) anade({".CDG"});
+    if (hipotesis) anade({".ARE"});
+    if (hipotesis || diferidos) anade({".SPI", ".SPD", ".S0F"});
+    if (diferidos) anade({".SFF"});
+  }
+  if (!modelo && (hipotesis || diferidos)) r.push_back({BaseObra + ".CBA", kEscribeModeloBJ});
+  if (diferidos) r.push_back({marcador_diferidos_bj(), kEscribeKalmorBJ});
+  if (envolventes) r.push_back({ArchivoCpa, kNombraOpcBJ});
+  return r;
+}
+
+void TFichaPreproceso::aplica_disponibles() {
+  const bool e = existe_archivo(marcador_diferidos_bj());
+  for (ui::CheckBox* c : {CheckBox2, CheckBox3, CheckBox4, CheckBox6})
+    c->Enabled = !CheckBox1->Checked;
+  CheckBox5->Enabled = e && !CheckBox1->Checked;
+  CheckBox1->Enabled = e;
+}
+
 void TFichaPreproceso::Muestra() {
   const bool e = existe_archivo(marcador_diferidos_bj());
   CheckBox5->Enabled = e;
@@ -41,6 +72,22 @@ void TFichaPreproceso::Muestra() {
 }
 
 void TFichaPreproceso::Button1Click() {
+  SalidaEstado* paso = nullptr;
+  SalidaEstado* accion = nullptr;
+  if (FichaGeneralDIdOD != nullptr) {
+    paso = FichaGeneralDIdOD->StatusBar2;
+    accion = FichaGeneralDIdOD->StatusBar1;
+  }
+  ejecuta_orden_bj(kOrdenPreprocesoBJ, paso, accion, [&] { ejecuta_preproceso(); });
+  aplica_disponibles();
+}
+
+void TFichaPreproceso::ejecuta_preproceso() {
+  const bool todo = CheckBox1->Checked;
+  exige_archivos_bj(kOrdenPreprocesoBJ,
+                    necesarios_preproceso_bj(todo || CheckBox2->Checked, todo || CheckBox3->Checked,
+                                             todo || CheckBox4->Checked, todo || CheckBox5->Checked,
+                                             todo || CheckBox6->Checked));
   // A malformed "**DATOS_GENERALES" stops here, before anything is written.
   std::string titulo;
   int vanos = 0, divisor = 0;
@@ -64,8 +111,7 @@ void TFichaPreproceso::Button1Click() {
   auto diferidos = [&] { preproceso_efectos_diferidos_bj(paso, accion); };
   auto envolventes = [&] { preproceso_envolventes_bj(paso, accion); };
 
-  if (ejecuta_pasos({secciones, modelo, hipotesis, diferidos, envolventes})) return;
-  CheckBox5->Enabled = existe_archivo(marcador_diferidos_bj());
+  ejecuta_pasos({secciones, modelo, hipotesis, diferidos, envolventes});
 }
 
 }  // namespace bridges::twin_girder

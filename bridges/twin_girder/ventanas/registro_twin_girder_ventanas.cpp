@@ -1,5 +1,5 @@
 // The twin-girder program's windows in the creation list (its main window is created twice), and
-// `golt bijacena`.
+// `golt bijacena`, which opens the job file named after it as "Abrir" does.
 
 #include "bridges/twin_girder/ventanas/elegir_seccion_bj.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
@@ -7,6 +7,7 @@
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_els_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
+#include "common/archivos.hpp"
 #include "ventanas_comunes/registro_programas.hpp"
 
 namespace bridges::twin_girder {
@@ -34,6 +35,11 @@ constexpr registro::ProgramaSuite PROGRAMAS_BIJACENA[] = {
     {"bijacena", "FichaGeneralDIdOD", "SISTEMA RUd - ZIZIZODU RApBJ ED 1.03 - Fecha: 25.05.2005"},
 };
 
+// A job that cannot be read is told, and the window opens without it (it opens jobs itself).
+constexpr registro::ArchivoDePrograma ARCHIVOS_BIJACENA[] = {
+    {"bijacena", fija_obra_orden_bj, mensaje_apertura_archivo, true},
+};
+
 }  // namespace
 
 }  // namespace bridges::twin_girder
@@ -42,7 +48,8 @@ namespace registro {
 
 const RegistroBiblioteca& registro_twin_girder_ventanas() {
   static const RegistroBiblioteca r{.filas = bridges::twin_girder::FILAS_BIJACENA,
-                                    .programas = bridges::twin_girder::PROGRAMAS_BIJACENA};
+                                    .programas = bridges::twin_girder::PROGRAMAS_BIJACENA,
+                                    .archivos = bridges::twin_girder::ARCHIVOS_BIJACENA};
   return r;
 }
 

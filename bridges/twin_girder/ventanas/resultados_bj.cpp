@@ -204,6 +204,21 @@ void TFichaResultados::habilita_elementos_bj() {
     if (ui::MenuItem* m = MainMenu1->Find(nombre)) m->Enabled = habilitado;
 }
 
+void TFichaResultados::muestra_primera_vista_bj() {
+  for (ui::MenuItem* m :
+       {SeccinMixta1, SeccinMetlica1, Cortante1, EnvolventeMomentos1, Contraflechas1,
+        CombFrecuenteTiempocero1, AberturadeFisura1, Diafragmas1, Datosgenerales1}) {
+    if (!m->Enabled || !m->OnClick) continue;
+    m->OnClick();
+    return;
+  }
+  Label1->Caption = kTituloResultadosBJ;
+  Label2->Caption = "";
+  StatusBar1->SimpleText = ruta_pantalla(BaseObra);
+  Memo1->Lines.SetText(kSinResultadosBJ);
+  borra_imagen_resultados_bj();
+}
+
 void TFichaResultados::abre_vista(const std::string& titulo, const std::string& subtitulo,
                                   const std::string& final) {
   Label1->Caption = titulo;

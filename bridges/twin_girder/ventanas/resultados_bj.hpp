@@ -26,6 +26,10 @@ namespace bridges::twin_girder {
 
 inline constexpr const char* kTituloResultadosBJ = "Resultados";
 inline constexpr const char* kFiltroImagenResultadosBJ = "JPEG Image File (*.jpg)|*.jpg";
+// The memo of a job without results.
+inline constexpr const char* kSinResultadosBJ =
+    "La obra no tiene resultados todavía: los escriben Posproceso > Ejecutar > ELU y ELS, y "
+    "Prueba de Carga > Cálculo.";
 
 // The format "Guardar imagen como" writes for a file name: BMP for ".bmp", JPEG for ".jpg" /
 // ".jpeg" and for any other name (the format the dialog offers); case is ignored.
@@ -121,9 +125,13 @@ class TFichaResultados : public ui::Form {
   // Lays the controls out for the window's size (on show and on every resize).
   void AjustarControles();
 
-  // Enables each item named by estados_resultados_bj() by its state (the load-test items are left
-  // as they are).
+  // Enables each item named by estados_resultados_bj() by its state.
   void habilita_elementos_bj();
+  // Shows the first view whose item is enabled, in the order bending of the composite section,
+  // of the steel section, shear, interaction, cambers, plastification, crack width, diaphragms,
+  // load test; without any, the memo says that the job has no results yet and which commands
+  // write them (the panels are never left empty).
+  void muestra_primera_vista_bj();
 
  private:
   // An item of a "Modelo fisurado" menu of the plastifications: the window's member, its name

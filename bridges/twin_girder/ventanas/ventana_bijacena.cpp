@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 
 #include "bridges/twin_girder/adaptacion_pilas_bj.hpp"
 #include "bridges/twin_girder/conversion_rtf_bj.hpp"
+#include "bridges/twin_girder/datos_prueba_carga_bj.hpp"
 #include "bridges/twin_girder/medicion_acero_bj.hpp"
 #include "bridges/twin_girder/prueba_carga_bj.hpp"
+#include "bridges/twin_girder/ventanas/ejecucion_bj.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/resultados_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_els_bj.hpp"
@@ -62,6 +65,10 @@ const std::vector<std::pair<std::string, std::string>> kElementosResultadosBJ = 
     {"ensionesArmaduraPasiva1", ".FIS"},
     {"AberturadeFisura1", ".FIS"},
     {"Diagramadeinteraccin1", ".ITR"},
+    // The load test's listings, as the other items (a view of a missing file has nothing to show).
+    {"Datosgenerales1", "G.DAT"},
+    {"Esfuerzos1", ".PDC"},
+    {"Desplazamientos1", ".DCR"},
 };
 
 std::vector<std::pair<std::string, bool>> estados_resultados_bj() {
@@ -115,6 +122,8 @@ void abre_obra_bj(const std::string& archivo) {
   separa_campos(nombre, '.', n, campos);
   BaseObra = carpeta + (n > 0 ? campos[1] : std::string());
   CarpetaProyecto = carpeta;
+  // Names without a folder in the job ("**OPC") are the job folder's, as after the open dialog.
+  if (!CarpetaProyecto.empty()) fija_carpeta_actual(CarpetaProyecto);
   separa_campos(BaseObra, '\\', n, campos);
   NombreObra = n > 0 ? campos[n] : std::string();
   TituloObra = NombreObra;
@@ -123,6 +132,69 @@ void abre_obra_bj(const std::string& archivo) {
   // number of head lines the readers of its tables skip.
   TituloProyecto.clear();
   relee_opciones_obra_bj();
+}
+
+std::string pagina_ayuda_bj() { return CarpetaPrograma + "\\" + kPaginaAyudaBJ; }
+
+namespace {
+
+// The job named on the command line, waiting for the main window.
+std::string ObraOrdenBJ;
+
+// The commands of this window that run as every command of the program (ejecucion_bj.hpp).
+constexpr const char* kOrdenVIv3BJ = "Posproceso VIv3";
+constexpr const char* kOrdenAccionesPdcBJ = "Generador de acciones de PDC";
+constexpr const char* kOrdenCalculoPdcBJ = "Cálculo de PDC";
+constexpr const char* kCamionPdcBJ = "**CAMION_TIPO_PDC";
+constexpr const char* kPruebasPdcBJ = "**PRUEBA_DE_CARGA";
+
+// Whether the job data file holds a line that is the header (as the load-test readers find it).
+bool obra_tiene_bloque_bj(const std::string& cabecera) {
+  TArchivoTexto f;
+  f.asigna(ArchivoDatos);
+  if (!f.abre_lectura()) {
+    resultado_es();
+    return false;
+  }
+  bool encontrado = false;
+  cabecera_opcional(cabecera, f, encontrado);
+  f.cierra();
+  return encontrado;
+}
+
+// The load test's blocks of the job: one missing ends the request with one message naming the
+// job file and what the block holds.
+void exige_bloques_pdc_bj(const std::string& orden) {
+  const struct {
+    const char* cabecera;
+    const char* contenido;
+  } bloques[] = {
+      {kCamionPdcBJ,
+       "el camión de la prueba: número de ejes, sus pesos y separaciones, y sus dimensiones"},
+      {kPruebasPdcBJ,
+       "las pruebas: su número y, para cada una, su nombre y las posiciones de los camiones"}};
+  for (const auto& b : bloques) {
+    if (obra_tiene_bloque_bj(b.cabecera)) continue;
+    muestra_mensaje(orden + ": la obra " + ruta_pantalla(ArchivoDatos) + " no tiene el bloque " +
+                    b.cabecera + " (" + b.contenido + ").");
+    detiene_programa(std::string("falta el bloque ") + b.cabecera);
+  }
+}
+
+// The texts of the frame program the pier tables are made from.
+std::vector<ArchivoNecesarioBJ> necesarios_viv3_bj() {
+  std::vector<ArchivoNecesarioBJ> r;
+  for (const char* c : {"Nx_", "Vy_", "Vz_", "My_", "Mz_"})
+    r.push_back({salida_kalmor_bj(std::string(c) + "ELU.txt"), kEscribeKalmorBJ});
+  for (const char* c : {"Nx_", "Vy_", "Vz_", "Tx_", "My_", "Mz_"})
+    r.push_back({salida_kalmor_bj(std::string(c) + "ELSPPIF.txt"), kEscribeKalmorBJ});
+  return r;
+}
+
+}  // namespace
+
+void fija_obra_orden_bj(const std::string& archivo) {
+  ObraOrdenBJ = ruta_sistema(std::filesystem::absolute(archivo));
 }
 
 std::string salida_rtf_bj(int i) {
@@ -153,9 +225,11 @@ TFichaGeneralDIdOD::TFichaGeneralDIdOD() {
   ui::MenuItem& barra = MainMenu1->Items;
   Archivo1 = item(&barra, "Archivo1", "Archivo");
   Abrir1 = item(Archivo1, "Abrir1", "&Abrir", "Ctrl+A");
-  Guardar1 = item(Archivo1, "Guardar1", "&Guardar", "Ctrl+G");
+  // "Guardar" answers its own key and the desktop's usual one; "Salir" has no key, so that
+  // Ctrl+S, which once quit here, can never close the window by accident.
+  Guardar1 = item(Archivo1, "Guardar1", "&Guardar", kAtajosGuardarBJ);
   Guardarcomo1 = item(Archivo1, "Guardarcomo1", "Guardar como");
-  Salir1 = item(Archivo1, "Salir1", "&Salir", "Ctrl+S");
+  Salir1 = item(Archivo1, "Salir1", "&Salir");
   Preproceso1 = item(&barra, "Preproceso1", "Preproceso");
   Ejecutar1 = item(Preproceso1, "Ejecutar1", "Ejecutar", "F5");
   ConvertirRTFaTXT1 = item(Preproceso1, "ConvertirRTFaTXT1", "Convertir RTF a TXT", "F4");
@@ -299,9 +373,12 @@ TFichaGeneralDIdOD::TFichaGeneralDIdOD() {
   Fuente2->OnClick = [this] { Fuente2Click(); };
   SeleccionarTodo2->OnClick = [this] { SeleccionarTodo2Click(); };
   Copiar2->OnClick = [this] { Copiar2Click(); };
+  // Quitting (the menu, the close box) with edits not saved asks first.
+  OnCloseQuery = [this](bool& puede) { puede = pregunta_guardar(); };
   OnShow = [this] {
     carga_imagenes();
     AjustarControles();
+    abre_obra_pendiente();
   };
   OnResize = [this] { AjustarControles(); };
   AjustarControles();
@@ -316,6 +393,22 @@ void TFichaGeneralDIdOD::habilita_pasos() {
 
 void TFichaGeneralDIdOD::habilita_guardar(bool si) {
   Guardar1->Enabled = Guardarcomo1->Enabled = ToolButton3->Enabled = si;
+  cambios_sin_guardar_ = si;
+}
+
+bool TFichaGeneralDIdOD::pregunta_guardar() {
+  if (!cambios_sin_guardar_) return true;
+  const std::string texto = ArchivoDatos.empty()
+                                ? std::string(kPreguntaGuardarNuevoBJ)
+                                : kPreguntaGuardarBJ + ruta_pantalla(ArchivoDatos) + "?";
+  switch (ui::servicios().pregunta_si_no_cancelar(Caption, texto)) {
+    case ui::mrYes:
+      return guarda();
+    case ui::mrNo:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool TFichaGeneralDIdOD::carga_memo(ui::Memo& memo, const std::string& archivo) {
@@ -325,49 +418,66 @@ bool TFichaGeneralDIdOD::carga_memo(ui::Memo& memo, const std::string& archivo) 
 }
 
 void TFichaGeneralDIdOD::Abrir1Click() {
+  // Another job would replace the text being edited.
+  if (!pregunta_guardar()) return;
   OpenDialog1->FileName = "*.RUd";
   OpenDialog1->DefaultExt = "RUd";
   OpenDialog1->Filter = "Datos de bijácena (*.RUd)|*.RUd|Todos (*.*)|*.*";
   if (!OpenDialog1->Execute()) return;
-  const std::string archivo = ruta_sistema(ruta_host(OpenDialog1->FileName));
+  abre_obra(ruta_sistema(ruta_host(OpenDialog1->FileName)));
+}
+
+void TFichaGeneralDIdOD::abre_obra(const std::string& archivo) {
   Label1->Caption = "Obra: " + ruta_pantalla(archivo);
   Label1->Repaint();
   if (!carga_memo(*Memo1, archivo)) return;
+  // The text shown is the file's now: nothing is left to save (edits of another job included).
+  habilita_guardar(false);
   abre_obra_bj(archivo);
   habilita_pasos();
 }
 
+void TFichaGeneralDIdOD::abre_obra_pendiente() {
+  if (ObraOrdenBJ.empty() || this != FichaGeneralDIdOD) return;
+  const std::string archivo = std::move(ObraOrdenBJ);
+  ObraOrdenBJ.clear();
+  abre_obra(archivo);
+}
+
 void TFichaGeneralDIdOD::Memo1KeyPress() { habilita_guardar(true); }
 
-void TFichaGeneralDIdOD::Guardar1Click() {
+void TFichaGeneralDIdOD::Guardar1Click() { guarda(); }
+
+bool TFichaGeneralDIdOD::guarda() {
   // Text typed before any job was opened has no file yet: it is saved under a name chosen.
-  if (ArchivoDatos.empty()) {
-    Guardarcomo1Click();
-    return;
-  }
+  if (ArchivoDatos.empty()) return guarda_como();
   if (!Memo1->Lines.SaveToFile(ArchivoDatos)) {
     muestra_mensaje("No se puede escribir el archivo " + ruta_pantalla(ArchivoDatos));
-    return;
+    return false;
   }
   habilita_guardar(false);
   carga_memo(*Memo1, ArchivoDatos);
   relee_opciones_obra_bj();
+  return true;
 }
 
-void TFichaGeneralDIdOD::Guardarcomo1Click() {
+void TFichaGeneralDIdOD::Guardarcomo1Click() { guarda_como(); }
+
+bool TFichaGeneralDIdOD::guarda_como() {
   SaveDialog1->DefaultExt = "RUd";
   SaveDialog1->Filter = "Datos de bijácena (*.RUd)|*.RUd";
   SaveDialog1->FileName = ArchivoDatos;
-  if (!SaveDialog1->Execute()) return;
+  if (!SaveDialog1->Execute()) return false;
   const std::string archivo = ruta_sistema(ruta_host(SaveDialog1->FileName));
   Label1->Caption = "Obra: " + ruta_pantalla(archivo);
   if (!Memo1->Lines.SaveToFile(archivo)) {
     muestra_mensaje("No se puede escribir el archivo " + ruta_pantalla(archivo));
-    return;
+    return false;
   }
   carga_memo(*Memo1, archivo);
   abre_obra_bj(archivo);
   habilita_guardar(false);
+  return true;
 }
 
 void TFichaGeneralDIdOD::Salir1Click() { Close(); }
@@ -395,13 +505,23 @@ void TFichaGeneralDIdOD::ELS1Click() {
 }
 
 void TFichaGeneralDIdOD::RUd31Click() {
-  if (Posproceso1->Enabled) adapta_resultados_pilas_bj(StatusBar2, StatusBar1);
+  if (!Posproceso1->Enabled) return;
+  ejecuta_orden_bj(kOrdenVIv3BJ, StatusBar2, StatusBar1, [this] {
+    exige_archivos_bj(kOrdenVIv3BJ, necesarios_viv3_bj());
+    adapta_resultados_pilas_bj(StatusBar2, StatusBar1);
+  });
 }
 
 void TFichaGeneralDIdOD::Acciones1Click() {
   if (!PruebadeCarga1->Enabled) return;
   StatusBar2->muestra_estado(kEstadoAccionesPdcBJ);
-  genera_acciones_prueba_carga(StatusBar1);
+  ejecuta_orden_bj(kOrdenAccionesPdcBJ, StatusBar2, StatusBar1, [this] {
+    exige_bloques_pdc_bj(kOrdenAccionesPdcBJ);
+    // The trucks are placed by the deck's setting-out at the level of the slab's centroid.
+    exige_archivos_bj(kOrdenAccionesPdcBJ, {{BaseObra + ".RE1", kEscribeReplanteoBJ},
+                                            {BaseObra + ".CDG", kEscribeSeccionesBJ}});
+    genera_acciones_prueba_carga(StatusBar1);
+  });
   StatusBar2->muestra_estado(kEstadoAccionesPdcAcabadoBJ);
 }
 
@@ -418,7 +538,24 @@ void TFichaGeneralDIdOD::Sincargamuerta2Click() {
 void TFichaGeneralDIdOD::Clculo1Click() {
   if (!PruebadeCarga1->Enabled) return;
   StatusBar2->muestra_estado(kEstadoCalculoPdcBJ);
-  calcula_prueba_carga(StatusBar1, sin_carga_muerta());
+  const bool sin_cm = sin_carga_muerta();
+  ejecuta_orden_bj(kOrdenCalculoPdcBJ, StatusBar2, StatusBar1, [this, sin_cm] {
+    exige_bloques_pdc_bj(kOrdenCalculoPdcBJ);
+    lee_datos_prueba_carga_bj(StatusBar1);
+    // The design envelope of the live loads, the dead load when the test is made without it, and
+    // the frame program's results of each case of the test (written by "Acciones").
+    std::vector<ArchivoNecesarioBJ> textos = {
+        {BaseObra + ".RE1", kEscribeReplanteoBJ},
+        {salida_kalmor_bj("My_ELSSCFR.txt"), kEscribeKalmorBJ},
+        {salida_kalmor_bj("Vz_ELSSCFR.txt"), kEscribeKalmorBJ}};
+    if (sin_cm) textos.push_back({salida_kalmor_bj("MOMENTOS_CargaMuerta.txt"), kEscribeKalmorBJ});
+    for (int t = 1; t <= NumPruebasCarga; ++t)
+      for (const char* tabla : {"MOMENTOS_PDC", "DESPLAZAMIENTOS_PDC"})
+        textos.push_back(
+            {salida_kalmor_bj(tabla + std::to_string(t) + ".txt"), kEscribeKalmorBJ});
+    exige_archivos_bj(kOrdenCalculoPdcBJ, textos);
+    calcula_prueba_carga(StatusBar1, sin_cm);
+  });
   StatusBar2->muestra_estado(kEstadoCalculoPdcAcabadoBJ);
 }
 
@@ -426,6 +563,8 @@ void TFichaGeneralDIdOD::Resultados1Click() {
   if (!Resultados2->Enabled || FichaResultados == nullptr) return;
   FichaResultados->habilita_elementos_bj();
   FichaResultados->Show();
+  // A listing and its chart on view at once, not two empty panels.
+  FichaResultados->muestra_primera_vista_bj();
 }
 
 void TFichaGeneralDIdOD::Cuantas1Click() {
@@ -438,12 +577,15 @@ void TFichaGeneralDIdOD::Cuantas1Click() {
 }
 
 void TFichaGeneralDIdOD::Ayuda2Click() {
+  // The page of the program folder in force now (the start-up may set it after the creation).
+  ArchivoAyuda = pagina_ayuda_bj();
   if (!existe_archivo(ArchivoAyuda)) {
-    muestra_mensaje("No se encuentra el archivo de ayuda " + ruta_pantalla(ArchivoAyuda));
+    muestra_mensaje(kSinAyudaBJ + ruta_pantalla(ArchivoAyuda) + ")");
     return;
   }
   if (!ui::servicios().abre_documento(ArchivoAyuda, ""))
-    muestra_mensaje("No se puede abrir el archivo de ayuda " + ruta_pantalla(ArchivoAyuda));
+    muestra_mensaje(kAyudaNoSeAbreBJ + ruta_pantalla(ArchivoAyuda) +
+                    ": el sistema no tiene un programa que muestre páginas HTML");
 }
 
 void TFichaGeneralDIdOD::Acercade1Click() {
@@ -529,7 +671,7 @@ void TFichaGeneralDIdOD::carga_imagenes() {
 }
 
 void TFichaGeneralDIdOD::AjustarControles() {
-  ArchivoAyuda = CarpetaPrograma + "\\" + kPaginaAyudaBJ;
+  ArchivoAyuda = pagina_ayuda_bj();
   // The client area: the window less its frame and menu bar, so that nothing falls outside it.
   const int H = std::max(0, Height - kMarcoAltoBJ);
   const int W = std::max(0, Width - kMarcoAnchoBJ);

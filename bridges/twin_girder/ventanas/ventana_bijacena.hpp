@@ -1,18 +1,24 @@
 #pragma once
 // The twin-girder program's main window. "Archivo / Abrir" makes a "*.RUd" data file the job
 // (abre_obra_bj): the job's names, "ZIR.LOG" created anew, the "**OPC" options and the folder of
-// the frame program's jobs; Memo1 shows the data file for editing and "Guardar" / "Guardar como"
-// write it back. The step menus and buttons stand disabled until a job is opened and stay enabled
-// from then on: "Preproceso / Ejecutar" shows the pre-processor window (preproceso_bijacena.hpp),
-// "Convertir RTF a TXT" turns the frame program's output tables into the text tables the checks
-// read. Every step writes its name into StatusBar2, its current activity into StatusBar1 and its
-// messages for the user into Memo2 (escribe_mensaje_bj).
+// the frame program's jobs; Memo1 shows the data file for editing and "Guardar" (Ctrl+G or
+// Ctrl+S) / "Guardar como" write it back; quitting or opening another job with edits not saved
+// asks whether to save them first. "Ayuda" opens the program's help page with the system's
+// program for it, or says that no help is installed. The step menus and buttons stand disabled
+// until a job is opened and stay enabled from then on: "Preproceso / Ejecutar" shows the
+// pre-processor window (preproceso_bijacena.hpp), "Convertir RTF a TXT" turns the frame program's
+// output tables into the text tables the checks read. Every step writes its name into
+// StatusBar2, its current activity into StatusBar1 and its messages for the user into Memo2
+// (escribe_mensaje_bj).
 //
 // "Posproceso / Ejecutar / ELU" shows the ULS window (ventana_elu_bj.hpp), "ELS" the SLS window
 // (ventana_els_bj.hpp) and "VIv3" writes the tables of the pier program (adaptacion_pilas_bj.hpp).
 // "Resultados / Mostrar" enables the items of the results window (resultados_bj.hpp) by their files
-// and shows it beside this one; "Cuantías" writes the structural steel quantities into the log;
-// "Prueba de Carga" generates the load cases of the load test and evaluates it.
+// and shows it beside this one, on its first view with data; "Cuantías" writes the structural
+// steel quantities into the log; "Prueba de Carga" generates the load cases of the load test and
+// evaluates it. "VIv3" and the load test's commands run as the program's steps do
+// (ejecucion_bj.hpp): the files and blocks they read checked first, the first one missing named
+// once, and a command that stops leaves none of its files and says so in StatusBar2.
 //
 // The window is created twice at start-up; FichaGeneralDIdOD holds the second instance, the one
 // the program shows and the steps report to. Neither creation touches CarpetaPrograma: the
@@ -36,6 +42,19 @@ inline constexpr const char* kTituloFichaGeneralBJ =
 inline constexpr const char* kCabeceraLogBJ = "Zizizodu RApBJ ";
 // The help page, in the program folder.
 inline constexpr const char* kPaginaAyudaBJ = "HELP\\RUdBJhelp.html";
+// "Ayuda" without the page: the message ends with the page looked for and ")".
+inline constexpr const char* kSinAyudaBJ = "No hay ayuda instalada (no se encuentra ";
+// The page exists but nothing on the system shows it: the page's name and the reason follow.
+inline constexpr const char* kAyudaNoSeAbreBJ = "No se pudo abrir la ayuda ";
+// The keys of "Guardar": its own and the desktop's usual one, separated by "; " (the desktop
+// binds every key of the list; the menu shows the first).
+inline constexpr const char* kAtajosGuardarBJ = "Ctrl+G; Ctrl+S";
+// Quitting or opening another job with edits not saved: the job file's name and "?" follow; text
+// typed before any job asks the other question. Sí saves (a save that fails or is cancelled
+// keeps the window), No drops the edits, Cancelar keeps the window as it was.
+inline constexpr const char* kPreguntaGuardarBJ = "¿Guardar los cambios de ";
+inline constexpr const char* kPreguntaGuardarNuevoBJ =
+    "¿Guardar el texto escrito? Aún no tiene archivo";
 // "Cuantías" before the section step has written its tables.
 inline constexpr const char* kMensajeSinSeccionesBJ =
     "No se han calculado las secciones. Imposible continuar";
@@ -57,7 +76,7 @@ inline constexpr int kMarcoAnchoBJ = 16;
 inline constexpr int kMarcoAltoBJ = 59;
 inline constexpr int kAnchoBarraBJ = 640;
 
-// The help page's path: the program folder and kPaginaAyudaBJ (set by AjustarControles).
+// The help page's path: pagina_ayuda_bj() as AjustarControles and "Ayuda" last found it.
 extern std::string ArchivoAyuda;
 
 // The lines of "Registro de Ediciones", in order.
@@ -82,6 +101,13 @@ void abre_obra_bj(const std::string& archivo);
 // "**OPC" options of ArchivoDatos (a message when the block is missing), CarpetaKalmor
 // normalised, the working copies ArchivoCpaZir and CarpetaTrabajoKalmor, TrazaZir set.
 void relee_opciones_obra_bj();
+
+// The help page of the program folder in force: CarpetaPrograma + "\\" + kPaginaAyudaBJ.
+std::string pagina_ayuda_bj();
+
+// `golt bijacena <archivo>`: the job file named on the command line (host form, checked already),
+// opened by the main window when it is first shown, as "Abrir" opens one.
+void fija_obra_orden_bj(const std::string& archivo);
 
 // The output tables of the frame program: OUT/Output_<i>.rtf of the job's folder, i from 1.
 std::string salida_rtf_bj(int i);
@@ -163,6 +189,7 @@ class TFichaGeneralDIdOD : public ui::Form {
   ui::ToolButton* ToolButton14;  // Resultados
   ui::ToolButton* ToolButton16;  // Ayuda
 
+  // Asks first when the job's text has edits not saved (pregunta_guardar).
   void Abrir1Click();
   void Guardar1Click();
   void Guardarcomo1Click();
@@ -198,19 +225,33 @@ class TFichaGeneralDIdOD : public ui::Form {
   // The flag the load-test calculation receives: true when "Con carga muerta" is not checked.
   bool sin_carga_muerta() const { return !Concargamuerta2->Checked; }
 
+  // Whether the work may go on when the job's text may be lost (closing, opening another job):
+  // true without edits not saved; otherwise the question kPreguntaGuardarBJ answered Sí (and the
+  // text saved), No, or Cancelar (false).
+  bool pregunta_guardar();
+
  private:
   // The step menus and buttons, enabled once a job is open.
   void habilita_pasos();
-  // The save items and button.
+  // The save items and button, enabled while the text has edits not saved.
   void habilita_guardar(bool si);
+  // "Guardar" and "Guardar como"; true when the text was written.
+  bool guarda();
+  bool guarda_como();
   // Loads a file into a memo; a file that cannot be read is reported and the memo kept.
   static bool carga_memo(ui::Memo& memo, const std::string& archivo);
   // The window's pictures from the program folder, once.
   void carga_imagenes();
+  // Opens `archivo` (system form) as the job: its label, Memo1, the job's globals and the steps.
+  void abre_obra(const std::string& archivo);
+  // Opens the job named on the command line, once (fija_obra_orden_bj).
+  void abre_obra_pendiente();
 
   // The whole text of a memo is selected ("Seleccionar todo"); a click drops the selection.
   bool seleccion_memo1_ = false;
   bool seleccion_memo2_ = false;
+  // Memo1 was edited after it was last loaded or saved.
+  bool cambios_sin_guardar_ = false;
 };
 
 // The window's instance the program shows (the second creation; nullptr until then).

@@ -12,21 +12,33 @@
 //   "Fisuración"                OUT/My_ELSCP.txt
 //   "Deformaciones"             OUT/DESPLAZAMIENTOS_FlechasTcero.txt,
 //                               OUT/DESPLAZAMIENTOS_FlechasTinfinito.txt
-// The offer is made on every showing only (not after a run); it never changes a box's checked
-// state.
+// "Ejecutar Todo" is offered only while the files of the three steps exist. The offer is made on
+// every showing, after every run and when "Ejecutar Todo" is unchecked; it never changes a box's
+// checked state.
 //
-// "Ejecutar" clears StatusBar2 of the main window, writes the general data listing, compares the
-// stiffnesses the frame program used with the section tables when "Verificar cálculo de Kalmor4"
-// is checked, writes the SLS mixed-section files and the section-property tables, and then runs
-// the steps chosen. "Ejecutar Todo" runs the three steps whatever their offer. The check boxes
-// follow the rules of the windows of steps (lista_pasos_bj.hpp): after a run "Ejecutar" is
-// disabled again and, after "Ejecutar Todo", the three step boxes stand enabled; "Verificar
-// cálculo de Kalmor4" keeps its state between runs and showings.
+// "Ejecutar" runs as every command of the program does (ejecucion_bj.hpp): it first checks the
+// files the chosen steps read (the results listing of the frame program when verifying, the
+// section tables, the temperature and time-dependent stresses of the pre-processor, the steel
+// moments of the ULS bending step or, without them, the frame program's self-weight results, and
+// the frame program's tables of each step, the vibration envelope included) and names the first
+// one missing; then it clears StatusBar2 of the main window, writes the general data listing,
+// compares the stiffnesses the frame program used with the section tables when "Verificar
+// cálculo de Kalmor4" is checked, writes the SLS mixed-section files and the section-property
+// tables, and runs the steps chosen. A run that stops leaves none of its files and says so in
+// StatusBar2. The check boxes follow the rules of the windows of steps (lista_pasos_bj.hpp):
+// after a run "Ejecutar" is disabled again; "Verificar cálculo de Kalmor4" keeps its state
+// between runs and showings.
 
+#include <vector>
+
+#include "bridges/twin_girder/ventanas/ejecucion_bj.hpp"
 #include "bridges/twin_girder/ventanas/lista_pasos_bj.hpp"
 #include "ui/controles.hpp"
 
 namespace bridges::twin_girder {
+
+// The command's name in its messages and in the closing line of a stop.
+inline constexpr const char* kOrdenElsBJ = "Posproceso ELS";
 
 // The status text of the mixed-section files of a run (the stiffness comparison shows the ULS
 // window's kEstadoRigidecesEluBJ).
@@ -41,6 +53,11 @@ struct DisponiblesElsBJ {
 };
 DisponiblesElsBJ disponibles_els_bj();
 
+// The files a run reads, in the order it reads them: with `verificar` the results listing of the
+// frame program, the section tables, then what each chosen step reads.
+std::vector<ArchivoNecesarioBJ> necesarios_els_bj(bool verificar, bool plastificaciones,
+                                                  bool fisuracion, bool deformaciones);
+
 class TFichaELS : public TFichaPasosBJ {
  public:
   TFichaELS();
@@ -54,6 +71,8 @@ class TFichaELS : public TFichaPasosBJ {
   // closed.
   void Muestra();
   void Button1Click() override;
+  // Enables each step box, and "Ejecutar Todo", by their files.
+  void aplica_disponibles() override;
 };
 
 // The window's instance (nullptr until it is created at start-up).

@@ -46,12 +46,37 @@ TFichaELU::TFichaELU() : TFichaPasosBJ("FichaELU", "Posproceso Cálculo ELU", 30
   CheckBox5->Enabled = false;
 }
 
+std::vector<ArchivoNecesarioBJ> necesarios_elu_bj(bool verificar, bool flexion, bool cortante,
+                                                  bool interaccion, bool diafragmas) {
+  std::vector<ArchivoNecesarioBJ> r;
+  if (verificar) r = necesarios_rigideces_bj();
+  if (flexion) {
+    r.push_back({BaseObra + ".FAS", kEscribeModeloBJ});
+    r.push_back({carpeta_kalmor_obra_bj() + "INP/KMB_PPropio1_Recovery.LIN", kEscribeHipotesisBJ});
+    r.push_back({salida_kalmor_bj("My_ELU.txt"), kEscribeKalmorBJ});
+    r.push_back({salida_kalmor_bj("MOMENTOS_PPropio1.txt"), kEscribeKalmorBJ});
+  }
+  if (cortante) r.push_back({salida_kalmor_bj("Vz_ELU.txt"), kEscribeKalmorBJ});
+  // The interaction reads the listings of bending and shear: those of this run, or earlier ones.
+  if (interaccion && !flexion) r.push_back({BaseObra + ".FLX", kEscribeFlexionBJ});
+  if (interaccion && !cortante) r.push_back({BaseObra + ".COR", kEscribeCortanteBJ});
+  if (diafragmas) {
+    r.push_back({BaseObra + ".CDG", kEscribeSeccionesBJ});
+    for (const char* t : {"Nx_ELU.txt", "Vz_ELU.txt", "My_ELUDISTORSION.txt"})
+      r.push_back({salida_kalmor_bj(t), kEscribeKalmorBJ});
+  }
+  return r;
+}
+
 void TFichaELU::aplica_disponibles() {
   const DisponiblesEluBJ d = disponibles_elu_bj();
-  CheckBox2->Enabled = d.flexion;
-  CheckBox3->Enabled = d.cortante;
-  CheckBox4->Enabled = d.interaccion;
-  CheckBox5->Enabled = d.diafragmas;
+  CheckBox2->Enabled = d.flexion && !CheckBox1->Checked;
+  CheckBox3->Enabled = d.cortante && !CheckBox1->Checked;
+  CheckBox4->Enabled = d.interaccion && !CheckBox1->Checked;
+  CheckBox5->Enabled = d.diafragmas && !CheckBox1->Checked;
+  // Every step at once needs the frame program's tables of each (the interaction reads what the
+  // run itself writes).
+  CheckBox1->Enabled = d.flexion && d.cortante && d.diafragmas;
 }
 
 void TFichaELU::Muestra() {
@@ -63,15 +88,22 @@ void TFichaELU::Button1Click() {
   const SalidasFichaBJ salidas = salidas_ficha_general_bj();
   SalidaEstado* paso = salidas.paso;
   SalidaEstado* accion = salidas.accion;
-  SalidaProgreso* memo = salidas.memo;
-  prepara_comprobaciones_bj(salidas, CheckBox6->Checked, false, kEstadoSeccionesEluBJ);
+  ejecuta_orden_bj(kOrdenEluBJ, paso, accion, [&] {
+    const bool todo = CheckBox1->Checked;
+    exige_archivos_bj(kOrdenEluBJ,
+                      necesarios_elu_bj(CheckBox6->Checked, todo || CheckBox2->Checked,
+                                        todo || CheckBox3->Checked, todo || CheckBox4->Checked,
+                                        todo || CheckBox5->Checked));
+    prepara_comprobaciones_bj(salidas, CheckBox6->Checked, false, kEstadoSeccionesEluBJ);
 
-  auto flexion = [&] { posproceso_flexion_elu_bj(paso, accion, memo); };
-  auto cortante = [&] { posproceso_cortante_elu_bj(paso, accion); };
-  auto interaccion = [&] { posproceso_interaccion_elu_bj(paso, accion); };
-  auto diafragmas = [&] { posproceso_diafragmas_bj(paso, accion); };
-
-  if (ejecuta_pasos({flexion, cortante, interaccion, diafragmas})) return;
+    // The engine's progress frame of the bending step has no place in the main window's log,
+    // which keeps what the stiffness comparison wrote.
+    auto flexion = [&] { posproceso_flexion_elu_bj(paso, accion, nullptr); };
+    auto cortante = [&] { posproceso_cortante_elu_bj(paso, accion); };
+    auto interaccion = [&] { posproceso_interaccion_elu_bj(paso, accion); };
+    auto diafragmas = [&] { posproceso_diafragmas_bj(paso, accion); };
+    ejecuta_pasos({flexion, cortante, interaccion, diafragmas});
+  });
   // A step may just have written the inputs of another (".FLX" and ".COR" for the interaction).
   aplica_disponibles();
 }

@@ -11,18 +11,27 @@
 //   "Cortante"                       OUT/Vz_ELU.txt
 //   "Interacción Momento-Cortante"   BaseObra + ".FLX", BaseObra + ".COR"
 //   "Diafragmas"                     OUT/Nx_ELU.txt, OUT/Vz_ELU.txt, OUT/My_ELUDISTORSION.txt
-// The offer is made on every showing and after every run of single steps; it never changes a
-// box's checked state.
+// "Ejecutar Todo" is offered only while the frame program's tables of bending, shear and
+// diaphragms exist (the interaction reads what the run writes). The offer is made on every
+// showing, after every run and when "Ejecutar Todo" is unchecked; it never changes a box's
+// checked state.
 //
-// "Ejecutar" clears StatusBar2 of the main window, writes the general data listing, compares the
-// stiffnesses the frame program used with the section tables when "Verificar cálculo de Kalmor4"
-// is checked, writes the ULS mixed-section files and then runs the steps chosen. "Ejecutar Todo"
-// runs the four steps whatever their offer. The check boxes follow the rules of the windows of
-// steps (lista_pasos_bj.hpp): after a run "Ejecutar" is disabled again; "Verificar cálculo de
-// Kalmor4" keeps its state between runs and showings.
+// "Ejecutar" runs as every command of the program does (ejecucion_bj.hpp): it first checks the
+// files the chosen steps read (the section tables, the model's stage table and the self-weight
+// load files of the pre-processor, the frame program's tables, the results listing of the frame
+// program when verifying, ".FLX" and ".COR" for an interaction run without bending and shear)
+// and names the first one missing; then it clears StatusBar2 of the main window, writes the
+// general data listing, compares the stiffnesses the frame program used with the section tables
+// when "Verificar cálculo de Kalmor4" is checked (its lines go to the main window's log, which
+// the steps leave as it is), writes the ULS mixed-section files and runs the steps chosen. A run
+// that stops leaves none of its files and says so in StatusBar2. The check boxes follow the rules
+// of the windows of steps (lista_pasos_bj.hpp): after a run "Ejecutar" is disabled again;
+// "Verificar cálculo de Kalmor4" keeps its state between runs and showings.
 
 #include <string>
+#include <vector>
 
+#include "bridges/twin_girder/ventanas/ejecucion_bj.hpp"
 #include "bridges/twin_girder/ventanas/lista_pasos_bj.hpp"
 #include "ui/controles.hpp"
 
@@ -30,6 +39,9 @@ class SalidaEstado;
 class SalidaProgreso;
 
 namespace bridges::twin_girder {
+
+// The command's name in its messages and in the closing line of a stop.
+inline constexpr const char* kOrdenEluBJ = "Posproceso ELU";
 
 // The status texts of the two preparations of a run.
 inline constexpr const char* kEstadoRigidecesEluBJ = "Comprobando rigideces empleadas en Kalmor4";
@@ -59,6 +71,11 @@ struct DisponiblesEluBJ {
 };
 DisponiblesEluBJ disponibles_elu_bj();
 
+// The files a run reads, in the order it reads them: with `verificar` the results listing of the
+// frame program, the section tables, then what each chosen step reads.
+std::vector<ArchivoNecesarioBJ> necesarios_elu_bj(bool verificar, bool flexion, bool cortante,
+                                                  bool interaccion, bool diafragmas);
+
 class TFichaELU : public TFichaPasosBJ {
  public:
   TFichaELU();
@@ -73,10 +90,8 @@ class TFichaELU : public TFichaPasosBJ {
   // closed.
   void Muestra();
   void Button1Click() override;
-
- private:
-  // Enables each step box by its files.
-  void aplica_disponibles();
+  // Enables each step box, and "Ejecutar Todo", by their files.
+  void aplica_disponibles() override;
 };
 
 // The window's instance (nullptr until it is created at start-up).

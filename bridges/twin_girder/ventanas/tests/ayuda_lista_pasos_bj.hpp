@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "bridges/twin_girder/ventanas/lista_pasos_bj.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "ui/aplicacion.hpp"
 #include "ui/servicios.hpp"
 
@@ -20,18 +22,20 @@ inline std::vector<bool> habilitadas_bj(const std::vector<ui::CheckBox*>& casill
   return r;
 }
 
-// The check-box rules on the step boxes `pasos` (two at least) of `v`, whatever their offer:
-// "Ejecutar Todo" disables them and unchecking it enables them all, those the offer had disabled
-// too; each step box alone enables "Ejecutar" and unchecking it disables it again; a step box's
-// click looks at the step boxes only. Leaves every box unchecked.
+// The check-box rules on the step boxes `pasos` (two at least) of `v`: "Ejecutar Todo" disables
+// them and unchecking it gives them their offer by the files present, `ofrecidos` (not every box:
+// a step whose files are missing stays unoffered); each step box alone enables "Ejecutar" and
+// unchecking it disables it again; a step box's click looks at the step boxes only. Leaves every
+// box unchecked.
 inline void comprueba_casillas_pasos_bj(bridges::twin_girder::TFichaPasosBJ& v,
-                                        const std::vector<ui::CheckBox*>& pasos) {
-  for (ui::CheckBox* c : pasos) c->Enabled = false;
+                                        const std::vector<ui::CheckBox*>& pasos,
+                                        const std::vector<bool>& ofrecidos) {
+  for (ui::CheckBox* c : pasos) c->Enabled = true;
   v.CheckBox1->marca(true);
   for (ui::CheckBox* c : pasos) EXPECT_FALSE(c->Enabled) << c->Caption;
   EXPECT_TRUE(v.Button1->Enabled);
   v.CheckBox1->marca(false);
-  for (ui::CheckBox* c : pasos) EXPECT_TRUE(c->Enabled) << c->Caption;
+  EXPECT_EQ(habilitadas_bj(pasos), ofrecidos);
   EXPECT_FALSE(v.Button1->Enabled);
 
   for (ui::CheckBox* c : pasos) {
@@ -55,14 +59,14 @@ inline void comprueba_casillas_pasos_bj(bridges::twin_girder::TFichaPasosBJ& v,
   pasos[1]->marca(false);
 }
 
-// Whether each of the step boxes `pasos` is enabled while `v` is shown modally by `muestra` (a
-// click in the main window). The showing leaves every box checked or not as it was, and "Ejecutar
-// Todo" and "Ejecutar" enabled or not as they were.
+// Whether each of the step boxes `pasos`, and then "Ejecutar Todo", is enabled while `v` is shown
+// modally by `muestra` (a click in the main window). The showing leaves every box checked or not
+// as it was, and "Ejecutar" enabled or not as it was.
 inline std::vector<bool> ofrecidos_al_mostrar_bj(bridges::twin_girder::TFichaPasosBJ& v,
                                                  const std::vector<ui::CheckBox*>& pasos,
                                                  const std::function<void()>& muestra) {
   auto estado = [&v] {
-    std::vector<bool> r = {v.CheckBox1->Enabled, v.Button1->Enabled};
+    std::vector<bool> r = {v.Button1->Enabled};
     for (const auto& c : v.controles_propios())
       if (const auto* casilla = dynamic_cast<const ui::CheckBox*>(c.get()))
         r.push_back(casilla->Checked);
@@ -73,6 +77,7 @@ inline std::vector<bool> ofrecidos_al_mostrar_bj(bridges::twin_girder::TFichaPas
   ui::Application().acciones_modales.push_back([&](ui::Form& f) {
     EXPECT_EQ(&f, &v);
     ofrecidos = habilitadas_bj(pasos);
+    ofrecidos.push_back(v.CheckBox1->Enabled);
   });
   muestra();
   EXPECT_EQ(estado(), antes);
@@ -80,23 +85,28 @@ inline std::vector<bool> ofrecidos_al_mostrar_bj(bridges::twin_girder::TFichaPas
 }
 
 // "Ejecutar" with "Verificar cálculo de Kalmor4" (`verificar`) checked and the step box `paso`
-// checked, on the job in `obra` (host) without the frame program's results listing: the opening's
-// message of the stiffness comparison ends the run after the general data listing ("obra.DAT"),
-// none of `sin_escribir` is written in `obra`, and `paso` stays checked with "Ejecutar" enabled
-// for another run.
-inline void comprueba_verificar_sin_listado_bj(bridges::twin_girder::TFichaPasosBJ& v,
-                                               const ui::CheckBox& verificar, ui::CheckBox& paso,
-                                               const std::filesystem::path& obra,
-                                               const std::vector<std::string>& sin_escribir) {
-  ASSERT_TRUE(verificar.Checked);
+// checked, on the job in `obra` (host) without the frame program's results listing: one message,
+// "<orden>: falta el archivo <…/obra.K4P/RES/KMS.OUT>; lo escribe Kalmor4 al calcular el
+// modelo.", ends the run before anything is written (not even the general data listing, nor any
+// of `sin_escribir`); `paso` stays checked with "Ejecutar" enabled for another run. The closing
+// line of the stop, for the caller to check.
+inline std::string comprueba_verificar_sin_listado_bj(bridges::twin_girder::TFichaPasosBJ& v,
+                                                      const ui::CheckBox& verificar,
+                                                      ui::CheckBox& paso,
+                                                      const std::filesystem::path& obra,
+                                                      const std::vector<std::string>& sin_escribir,
+                                                      const std::string& orden) {
+  EXPECT_TRUE(verificar.Checked);
   paso.marca(true);
+  ui::servicios_registrados().limpia();
   v.Button1->Click();
-  const std::vector<std::string> avisos = ui::servicios_registrados().avisos();
-  ASSERT_FALSE(avisos.empty());
-  EXPECT_EQ(avisos[0].rfind("Error 3 en la apertura del fichero ", 0), 0u) << avisos[0];
-  EXPECT_NE(avisos[0].find("obra.K4P/RES/KMS.OUT"), std::string::npos) << avisos[0];
-  EXPECT_TRUE(std::filesystem::exists(obra / "obra.DAT"));
+  const std::string kms = ruta_pantalla(CarpetaKalmor + "/" + NombreObra + ".K4P/RES/KMS.OUT");
+  EXPECT_EQ(ui::servicios_registrados().avisos(),
+            std::vector<std::string>{orden + ": falta el archivo " + kms +
+                                     "; lo escribe Kalmor4 al calcular el modelo."});
+  EXPECT_FALSE(std::filesystem::exists(obra / "obra.DAT"));
   for (const std::string& f : sin_escribir) EXPECT_FALSE(std::filesystem::exists(obra / f)) << f;
   EXPECT_TRUE(paso.Checked);
   EXPECT_TRUE(v.Button1->Enabled);
+  return orden + " detenido (falta " + kms + "): no queda ningún archivo de esta ejecución.";
 }

@@ -17,6 +17,7 @@
 
 #include "app/inicio.hpp"
 #include "app/programas.hpp"
+#include "bridges/twin_girder/modelo_3d_bj.hpp"
 #include "bridges/twin_girder/paso_secciones_bj.hpp"
 #include "bridges/twin_girder/tests/ayuda_cargas_bj.hpp"
 #include "bridges/twin_girder/tests/ayuda_resultados_bj.hpp"
@@ -106,6 +107,14 @@ inline std::filesystem::path abre_obra_rigidizada_bj(bridges::twin_girder::TFich
   ui::servicios_registrados().archivos.push_back(archivo.string());
   v.Abrir1->Click();
   return ruta_host(CarpetaKalmor + "/obra.K4P");
+}
+
+// The pre-processor's steps 1 and 2 on the open job: the section tables and the 3D model with its
+// stage table (".FAS"), which the ULS bending step reads.
+inline void escribe_secciones_y_modelo_bj() {
+  std::string barra;
+  preproceso_secciones_bj(barra);
+  preproceso_modelo_3d_bj();
 }
 
 // What the serviceability checks read of the open job in `obra` (host): the section tables of the

@@ -293,8 +293,9 @@ RegistroInteraccionBJ ge_registros(double vcr_negativo) {
 
 // The M–V diagram: its axes handed back, the boundary of records 1 and 2 through the points of
 // the criterion M = Mrd − (Mrd − Mfrd)(2V/Vcr − 1)² (V from Vcr down to Vcr/2), the straight line
-// to (0, Vrd) and the vertical at Mrd; a fuchsia cross per design point; the resistance texts. A
-// Vcr listed negative draws the same boundary as its magnitude; a Vcr of 0 draws no parabola.
+// to (0, Vrd) and the vertical at Mrd; a fuchsia cross per design point; the resistance texts,
+// whole within the image left of the grid. A Vcr listed negative draws the same boundary as its
+// magnitude; a Vcr of 0 draws no parabola.
 TEST_F(ge_Graficos, DiagramaInteraccionMVContraElCriterioCalculadoAMano) {
   ui::Image* imagen = ge_arranca();
   ASSERT_NE(imagen, nullptr);
@@ -308,7 +309,9 @@ TEST_F(ge_Graficos, DiagramaInteraccionMVContraElCriterioCalculadoAMano) {
     EXPECT_DOUBLE_EQ(vt, 3600.0);
     EXPECT_DOUBLE_EQ(tm, 2500.0);
     EXPECT_DOUBLE_EQ(tv, 400.0);
-    EXPECT_NEAR(AnchoVentana, 24000.0, 1e-9);
+    // The window's right end 1.2 Mr; at the left as far as the texts need (below).
+    EXPECT_NEAR(AnchoVentana - OrigenX, 12000.0, 1e-9);
+    EXPECT_LE(-OrigenX, -12000.0);
     EXPECT_NEAR(AltoVentana, 1.2 * 400 + 1.2 * 3600, 1e-9);
 
     const std::vector<ge_Linea> lineas = ge_lineas_series(*imagen);
@@ -357,6 +360,18 @@ TEST_F(ge_Graficos, DiagramaInteraccionMVContraElCriterioCalculadoAMano) {
         {"Vcr      =  2000.00 kN", ui::clBlue},
         {"Vrd      =  2400.00 kN", ui::clBlue}};
     EXPECT_EQ(finales, esperados);
+    // The texts at the left start inside the image and end before the first grid line (-3 tM),
+    // so that each is read whole.
+    const int rejilla = ge_pixel(*imagen, -7500, 0).X;
+    int a_la_izquierda = 0;
+    for (const ui::Trazo& t : imagen->Canvas()->trazos()) {
+      if (t.orden != ui::Orden::TextOut || t.puntos.empty() || t.puntos[0].X >= rejilla) continue;
+      if (t.texto.find_first_not_of(" -0123456789") == std::string::npos) continue;  // M labels
+      ++a_la_izquierda;
+      EXPECT_GE(t.puntos[0].X, 0) << t.texto;
+      EXPECT_LE(t.puntos[0].X + imagen->Canvas()->TextWidth(t.texto), rejilla) << t.texto;
+    }
+    EXPECT_EQ(a_la_izquierda, 4 + 7);
     // M labelled at every tick from −3 tM (0 included), V from 400 to (iVt − 2) tV only.
     std::vector<std::string> etiquetas;
     for (const auto& t : textos) etiquetas.push_back(t.first);

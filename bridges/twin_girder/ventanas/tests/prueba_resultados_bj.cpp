@@ -51,18 +51,21 @@ class rbj_Ventana : public PruebaAppArrancada {
   // ".CON"), written by both windows' "Ejecutar Todo" on the frame program's texts of the shared
   // fixture; then the load-test listings, hand-made.
   void rbj_escribe_listados() {
+    escribe_secciones_y_modelo_bj();
     DatosResultadosBJ d;
-    escribe_envolventes_km4_bj(k4p_, d, {5, 3});
+    escribe_envolventes_km4_bj(k4p_, d, {5, 3, 1});
     escribe_peso_propio_km4_bj(k4p_, d, 1, "Fase 1 del metal", 1.0);
+    d.envolvente = "ELUDISTORSION";
+    escribe_envolventes_km4_bj(k4p_, d, {5});
     bridges::twin_girder::TFichaELU* elu = bridges::twin_girder::FichaELU;
     ASSERT_NE(elu, nullptr);
     elu->CheckBox6->marca(false);
     elu->CheckBox1->marca(true);
     elu->Button1->Click();
-    // Without the frame program's axial and distortion envelopes the diaphragm step writes the
-    // head of ".DFG" and says so: the listing the view shows.
+    // The fixture's texts hold the girders only: the diaphragms are told once as not computed,
+    // and ".DFG" lists what there is.
     ASSERT_EQ(ui::servicios_registrados().avisos(),
-              std::vector<std::string>{"No se ha calculado la envolvente de Nx en ELU en formato .TXT"});
+              std::vector<std::string>{"No se ha calculado el diafragma 1 (y 13 más)"});
     ui::servicios_registrados().limpia();
 
     escribe_entradas_els_bj(obra_, k4p_);
@@ -79,7 +82,7 @@ class rbj_Ventana : public PruebaAppArrancada {
     for (const char* n : {"DESPLAZAMIENTOS_FlechasTcero.txt",
                           "DESPLAZAMIENTOS_FlechasTinfinito.txt", "Dz_ELSSCFR.txt"})
       std::ofstream(k4p_ / "OUT" / n, std::ios::binary) << flechas;
-    for (const char* f : {"obra.S0F", "obra.SFF", "SECINIEF.MIX"}) fs::remove(obra_ / f);
+    fs::remove(obra_ / "SECINIEF.MIX");
     bridges::twin_girder::TFichaELS* els = bridges::twin_girder::FichaELS;
     ASSERT_NE(els, nullptr);
     els->CheckBox5->marca(false);
@@ -123,12 +126,14 @@ TEST_F(rbj_Ventana, CadaVistaMuestraSuListadoYSuGrafico) {
   EXPECT_EQ(r->Label2->Caption, "Resultados Gráficos");
   EXPECT_FALSE(r->Copiar1->Enabled);
 
-  // Before any listing exists "Mostrar" leaves the file items disabled.
+  // Before any listing exists "Mostrar" leaves the file items disabled, the load test's too, and
+  // the memo says where the results come from.
   v->Resultados1->Click();
   EXPECT_TRUE(r->Visible);
   EXPECT_FALSE(r->SeccinMetlica1->Enabled);
   EXPECT_FALSE(r->Diagramadeinteraccin1->Enabled);
-  EXPECT_TRUE(r->Datosgenerales1->Enabled);
+  EXPECT_FALSE(r->Datosgenerales1->Enabled);
+  EXPECT_EQ(r->Memo1->Text(), std::string(bridges::twin_girder::kSinResultadosBJ) + "\r\n");
 
   rbj_escribe_listados();
   ASSERT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{});
@@ -297,21 +302,37 @@ TEST_F(rbj_Ventana, PopupsYDisposicion) {
   }
 }
 
-// The main window's load-test items run their engines under their status texts: on a job without
-// the load-test truck each engine reports the missing block and ends the command before the
-// closing text.
+// The main window's load-test items on a job without the load-test blocks: one message names the
+// job file, the block missing and what it holds, and the step bar says the command stopped (not
+// the bare "No se encontró **CAMION_TIPO_PDC" with the bar left at the command's title). With
+// the truck but no tests, the second block is the one named.
 TEST_F(rbj_Ventana, PruebaDeCargaDesdeLaVentanaPrincipal) {
   TFichaGeneralDIdOD* v = rbj_arranca();
   ASSERT_NE(v, nullptr);
-  for (ui::MenuItem* item : {v->Acciones1, v->Clculo1}) {
-    SCOPED_TRACE(item->Name);
-    ui::servicios_registrados().limpia();
-    v->StatusBar2->SimpleText.clear();
-    item->Click();
-    EXPECT_EQ(v->StatusBar2->SimpleText,
-              item == v->Acciones1 ? "Generando acciones de PDC" : "Calculando PDC");
-    EXPECT_EQ(ui::servicios_registrados().avisos(),
-              std::vector<std::string>{"No se encontró **CAMION_TIPO_PDC"});
+  const std::string obra = ruta_pantalla(ArchivoDatos);
+  const std::string camion =
+      " no tiene el bloque **CAMION_TIPO_PDC (el camión de la prueba: número de ejes, sus pesos y "
+      "separaciones, y sus dimensiones).";
+  const std::string pruebas =
+      " no tiene el bloque **PRUEBA_DE_CARGA (las pruebas: su número y, para cada una, su nombre "
+      "y las posiciones de los camiones).";
+  for (const bool con_camion : {false, true}) {
+    if (con_camion)
+      std::ofstream(obra_ / "obra.RUd", std::ios::binary | std::ios::app)
+          << "**CAMION_TIPO_PDC\r\n2\r\n10 10\r\n3\r\n2\r\n2.5\r\n6\r\n1.5\r\n";
+    for (ui::MenuItem* item : {v->Acciones1, v->Clculo1}) {
+      SCOPED_TRACE(item->Name + (con_camion ? " con camión" : ""));
+      ui::servicios_registrados().limpia();
+      item->Click();
+      const std::string orden =
+          item == v->Acciones1 ? "Generador de acciones de PDC" : "Cálculo de PDC";
+      const std::string bloque = con_camion ? "**PRUEBA_DE_CARGA" : "**CAMION_TIPO_PDC";
+      EXPECT_EQ(ui::servicios_registrados().avisos(),
+                std::vector<std::string>{orden + ": la obra " + obra + (con_camion ? pruebas : camion)});
+      EXPECT_EQ(v->StatusBar2->SimpleText,
+                orden + " detenido (falta el bloque " + bloque +
+                    "): no queda ningún archivo de esta ejecución.");
+    }
   }
 }
 

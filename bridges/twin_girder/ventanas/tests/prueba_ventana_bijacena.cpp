@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,12 +19,29 @@
 
 #include "app/inicio.hpp"
 #include "app/programas.hpp"
+#include "bridges/twin_girder/adaptacion_pilas_bj.hpp"
+#include "bridges/twin_girder/contraflechas_els_bj.hpp"
+#include "bridges/twin_girder/conversion_rtf_bj.hpp"
+#include "bridges/twin_girder/diafragmas_elu_bj.hpp"
+#include "bridges/twin_girder/efectos_diferidos_bj.hpp"
+#include "bridges/twin_girder/envolventes_bj.hpp"
+#include "bridges/twin_girder/fisuracion_els_bj.hpp"
+#include "bridges/twin_girder/hipotesis_bj.hpp"
+#include "bridges/twin_girder/modelo_3d_bj.hpp"
+#include "bridges/twin_girder/paso_secciones_bj.hpp"
+#include "bridges/twin_girder/pasos_elu_bj.hpp"
+#include "bridges/twin_girder/plastificacion_els_bj.hpp"
+#include "bridges/twin_girder/prueba_carga_bj.hpp"
+#include "bridges/twin_girder/rigideces_km_bj.hpp"
+#include "bridges/twin_girder/secciones_els_bj.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/tests/ayuda_lista_pasos_bj.hpp"
 #include "bridges/twin_girder/ventanas/tests/ayuda_ventanas_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "common/salida_estado.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ui/servicios.hpp"
 
@@ -81,9 +102,9 @@ TEST_F(bjv_Ventana, GoltBijacenaAbreLaVentanaConSusMenus) {
   };
   const Item items[] = {
       {v->Abrir1, "&Abrir", "Ctrl+A", true},
-      {v->Guardar1, "&Guardar", "Ctrl+G", false},
+      {v->Guardar1, "&Guardar", "Ctrl+G; Ctrl+S", false},
       {v->Guardarcomo1, "Guardar como", "", false},
-      {v->Salir1, "&Salir", "Ctrl+S", true},
+      {v->Salir1, "&Salir", "", true},
       {v->Preproceso1, "Preproceso", "", false},
       {v->Ejecutar1, "Ejecutar", "F5", true},
       {v->ConvertirRTFaTXT1, "Convertir RTF a TXT", "F4", true},
@@ -323,8 +344,10 @@ TEST_F(bjv_Ventana, CasillasDelPreproceso) {
   EXPECT_EQ(ofrecidos, (std::vector<bool>{false, false, false}));
   bridges::twin_girder::FichaPreproceso->CheckBox1->Enabled = true;  // as with the marker
 
+  // Unchecking "Ejecutar Todo" gives "Efectos Diferidos" back its offer: none without the marker.
   comprueba_casillas_pasos_bj(
-      *p, {p->CheckBox2, p->CheckBox3, p->CheckBox4, p->CheckBox5, p->CheckBox6});
+      *p, {p->CheckBox2, p->CheckBox3, p->CheckBox4, p->CheckBox5, p->CheckBox6},
+      {true, true, true, false, true});
 
   escribe_momentos_diferidos_bj(ruta_host(CarpetaKalmor + "/obra.K4P"));
   ui::Application().acciones_modales.push_back(mira);
@@ -380,6 +403,219 @@ TEST_F(bjv_Ventana, PreprocesoCompleto) {
   EXPECT_FALSE(p->Button1->Enabled);
   EXPECT_TRUE(fs::exists(obra / "obra.TNS"));
   EXPECT_TRUE(fs::exists(k4p / "INP" / "KMB_Reolog_Recovery.LIN"));
+}
+
+// A data block refused at a step ends the request: a diaphragm of three profiles, with
+// "Secciones" and "Modelo 3D" chosen, shows the refusal alone (the model step never reads the
+// section tables left without stations), leaves none of the run's files and closes the step bar
+// with the reason; the steps stay chosen for a run on mended data.
+TEST_F(bjv_Ventana, BloqueRechazadoDetieneElPreproceso) {
+  TFichaGeneralDIdOD* v = bjv_arranca();
+  ASSERT_NE(v, nullptr);
+  const fs::path obra = carpeta_ / "obra";
+  const fs::path archivo = escribe_obra_ventanas_bj(obra, "obra.RUd");
+  std::string bytes;
+  {
+    std::ifstream f(archivo, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(f), {});
+  }
+  const std::string perfiles = "[DIAFRAGMA INTERMEDIO BJ mm]\r\n1\r\n2\r\n";
+  const std::size_t p0 = bytes.find(perfiles);
+  ASSERT_NE(p0, std::string::npos);
+  bytes.replace(p0, perfiles.size(),
+                "[DIAFRAGMA INTERMEDIO BJ mm]\r\n1\r\n3\r\n300 10 200 12 0 0 150/INF\r\n");
+  std::ofstream(archivo, std::ios::binary) << bytes;
+  bjv_abre(*v, archivo.string());
+  TFichaPreproceso* p = FichaPreproceso;
+  ASSERT_NE(p, nullptr);
+  ui::servicios_registrados().limpia();
+
+  p->CheckBox2->marca(true);
+  p->CheckBox3->marca(true);
+  p->Button1->Click();
+  const std::string rechazo =
+      "[DIAFRAGMA INTERMEDIO BJ mm]: el diafragma intermedio tiene 3 perfiles; las tablas de "
+      "secciones admiten como máximo 2";
+  const std::vector<std::string> avisos = bjv_avisos();
+  ASSERT_FALSE(avisos.empty());
+  EXPECT_EQ(avisos.back(), rechazo);
+  for (const std::string& a : avisos) EXPECT_EQ(a.find("Error al leer"), std::string::npos) << a;
+  for (const char* f : {"obra.DAT", "obra.CDG", "obra.ARE", "obra.ULF", "obra.CBA"})
+    EXPECT_FALSE(fs::exists(obra / f)) << f;
+  EXPECT_EQ(v->StatusBar2->SimpleText,
+            "Preproceso detenido (" + rechazo + "): no queda ningún archivo de esta ejecución.");
+  EXPECT_TRUE(p->CheckBox2->Checked && p->CheckBox3->Checked);
+}
+
+// Keeps every text a step shows in a status bar.
+class bjv_Barra : public SalidaEstado {
+ public:
+  void muestra_estado(const std::string& texto) override { textos.push_back(texto); }
+  std::vector<std::string> textos;
+};
+
+// A job in a folder whose names hold blanks and accents, run through the steps of the program
+// (the pre-processor, the conversion, the checks, the pier tables, the load test, the quantities)
+// without the frame program's results, so that many of them name a missing or unreadable file:
+// every status text, message and ended request shows the names in the host's form, with no "\"
+// and no mixed separators, the folder's letters as they are.
+TEST_F(bjv_Ventana, LosNombresDeArchivoSeVenEnLaFormaDelSistema) {
+  TFichaGeneralDIdOD* v = bjv_arranca();
+  ASSERT_NE(v, nullptr);
+  const fs::path obra = carpeta_ / "Puente de prueba" / "Año ñandú";
+  bjv_abre(*v, escribe_obra_ventanas_bj(obra, "obra.RUd").string());
+  ASSERT_EQ(NombreObra, "obra");
+  const std::string carpeta = obra.string();
+
+  bjv_Barra paso, accion;
+  std::vector<std::string> textos;
+  const auto ejecuta = [&](const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const ErrorPeticion& e) {
+      textos.push_back(e.what());
+    }
+  };
+  std::string estado;
+  ejecuta([&] { preproceso_secciones_bj(estado, &paso, &accion); });
+  ejecuta([&] { preproceso_modelo_3d_bj(&paso, &accion); });
+  ejecuta([&] { preproceso_hipotesis_bj(estado, &paso, &accion); });
+  ejecuta([&] { preproceso_envolventes_bj(&paso, &accion); });
+  ejecuta([&] { preproceso_efectos_diferidos_bj(&paso, &accion); });
+  // Output tables 1 and 3: the conversion stops at the second, naming it.
+  const fs::path salida = obra / "k4" / "obra.K4P" / "OUT";
+  prueba_app::escribe(salida / "Output_1.rtf",
+                      "{\\rtf1\r\n{\\b FUERZAS Vy\\par\r\nCaso G1\\par\r\n");
+  ejecuta([&] { convierte_salidas_rtf_bj(&accion); });
+  ejecuta([&] { posproceso_flexion_elu_bj(&paso, &accion); });
+  ejecuta([&] { posproceso_cortante_elu_bj(&paso, &accion); });
+  ejecuta([&] { posproceso_interaccion_elu_bj(&paso, &accion); });
+  ejecuta([&] { posproceso_diafragmas_bj(&paso, &accion); });
+  ejecuta([&] { calcula_secciones_els_bj(&accion); });
+  ejecuta([&] { posproceso_plastificacion_bj(&paso, &accion); });
+  ejecuta([&] { posproceso_fisuracion_bj(&paso, &accion); });
+  ejecuta([&] { posproceso_contraflechas_bj(&paso, &accion); });
+  ejecuta([&] { adapta_resultados_pilas_bj(&paso, &accion); });
+  ejecuta([&] { comprueba_rigideces_km_bj(); });
+  ejecuta([&] { calcula_prueba_carga(&accion, false); });
+  // The window's own commands, through the dispatch that ends a request after its message.
+  for (ui::MenuItem* m : {v->ConvertirRTFaTXT1, v->RUd31, v->Cuantas1, v->Clculo1}) {
+    m->Click();
+    for (ui::StatusBar* b : {v->StatusBar1, v->StatusBar2}) textos.push_back(b->SimpleText);
+  }
+  const std::vector<std::string> avisos = bjv_avisos();
+  for (const std::vector<std::string>& l :
+       {paso.textos, accion.textos, avisos, v->Memo2->Lines.lineas()})
+    textos.insert(textos.end(), l.begin(), l.end());
+  textos.push_back(v->Label1->Caption);
+
+  int con_carpeta = 0;
+  for (const std::string& t : textos) {
+    EXPECT_EQ(t.find('\\'), std::string::npos) << t;
+    EXPECT_EQ(t.find("//"), std::string::npos) << t;
+    if (t.find("Año ñandú") == std::string::npos) continue;
+    ++con_carpeta;
+    EXPECT_NE(t.find(carpeta + "/"), std::string::npos) << t;
+  }
+  EXPECT_GT(con_carpeta, 3);
+  const auto muestra = [&](const std::string& texto) {
+    return std::find(textos.begin(), textos.end(), texto) != textos.end();
+  };
+  EXPECT_TRUE(muestra("Archivo " + (salida / "Output_2.rtf").string()));
+  EXPECT_TRUE(muestra("Obra: " + (obra / "obra.RUd").string()));
+}
+
+// Quitting (the menu or the close box, both Close) and opening another job with edits not saved
+// ask whether to save them: Cancelar keeps the window and the text, Sí saves and goes on, No goes
+// on without saving. Without edits nothing is asked. "Guardar" answers Ctrl+S as well as its own
+// key, and no key quits.
+TEST_F(bjv_Ventana, SalirConCambiosPreguntaSiGuardarlos) {
+  TFichaGeneralDIdOD* v = bjv_arranca();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->Guardar1->ShortCut, "Ctrl+G; Ctrl+S");
+  EXPECT_EQ(v->Salir1->ShortCut, "");
+  const fs::path archivo = escribe_obra_ventanas_bj(carpeta_ / "obra", "obra.RUd");
+  bjv_abre(*v, archivo.string());
+  const std::vector<std::string> original = lineas_host(archivo);
+  const std::string pregunta = "¿Guardar los cambios de " + ruta_pantalla(ArchivoDatos) + "?";
+  auto& servicios = ui::servicios_registrados();
+  const auto cerrada = [&] { return !v->Visible || ui::Application().terminada(); };
+  int tecla = 'x';
+  const auto escribe = [&](const std::string& linea) {
+    v->Memo1->Lines.Add(linea);
+    v->Memo1->OnKeyPress(tecla);
+  };
+  const auto preguntas = [&] { return servicios.de_clase(ui::ClasePedido::CajaMensaje); };
+
+  // No edits: closing asks nothing.
+  servicios.limpia();
+  v->Close();
+  EXPECT_TRUE(preguntas().empty());
+  EXPECT_TRUE(cerrada());
+  if (!ui::Application().terminada()) v->Show();
+
+  struct Caso {
+    const char* accion;
+    int respuesta;
+    bool abre;       // the open dialog, when it comes, answers the job again (else: cancelled)
+    bool sigue;      // the command went on (closed, or the open dialog asked)
+    bool guardada;   // the line typed reached the file
+    bool pendiente;  // the edits are still to be saved
+  };
+  const Caso casos[] = {
+      {"abrir", ui::mrCancel, true, false, false, true},
+      {"salir", ui::mrCancel, false, false, false, true},
+      {"abrir", ui::mrNo, false, true, false, true},  // the text stays as typed
+      {"abrir", ui::mrNo, true, true, false, false},  // the job's text again
+      {"salir", ui::mrYes, false, true, true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.accion) + " " + std::to_string(c.respuesta));
+    if (ui::Application().terminada()) break;
+    if (!v->Visible) v->Show();
+    const std::string linea = std::string("linea escrita para ") + c.accion;
+    escribe(linea);
+    servicios.limpia();
+    servicios.respuestas.push_back(c.respuesta);
+    if (c.abre) servicios.archivos.push_back(archivo.string());
+    if (std::string(c.accion) == "abrir") {
+      v->Abrir1->Click();
+      EXPECT_EQ(!servicios.de_clase(ui::ClasePedido::Abrir).empty(), c.sigue);
+    } else {
+      v->Salir1->Click();
+      EXPECT_EQ(cerrada(), c.sigue);
+    }
+    ASSERT_EQ(preguntas().size(), 1u);
+    EXPECT_EQ(preguntas()[0].texto, pregunta);
+    EXPECT_EQ(preguntas()[0].botones, ui::mbYesNoCancel);
+    const std::vector<std::string> en_disco = lineas_host(archivo);
+    EXPECT_EQ(en_disco, c.guardada ? v->Memo1->Lines.lineas() : original);
+    EXPECT_EQ(std::find(en_disco.begin(), en_disco.end(), linea) != en_disco.end(), c.guardada);
+    EXPECT_EQ(v->Guardar1->Enabled, c.pendiente);
+    EXPECT_EQ(v->Memo1->Lines.IndexOf(linea) >= 0, !c.abre || !c.sigue);
+    servicios.archivos.clear();
+  }
+}
+
+// "Ayuda" opens the program's help page with the system's program; without the page it says
+// that no help is installed, naming where it looked, and opens nothing.
+TEST_F(bjv_Ventana, AyudaSinPaginaDiceQueNoHayAyudaInstalada) {
+  TFichaGeneralDIdOD* v = bjv_arranca();
+  ASSERT_NE(v, nullptr);
+  auto& servicios = ui::servicios_registrados();
+  servicios.limpia();
+  v->ToolButton16->Click();
+  ASSERT_EQ(servicios.de_clase(ui::ClasePedido::AbreDocumento).size(), 1u);
+  EXPECT_EQ(bjv_avisos(), std::vector<std::string>{});
+
+  fs::create_directories(carpeta_ / "sin ayuda");
+  CarpetaPrograma = ruta_sistema(carpeta_ / "sin ayuda");
+  servicios.limpia();
+  v->Ayuda2->Click();
+  EXPECT_TRUE(servicios.de_clase(ui::ClasePedido::AbreDocumento).empty());
+  EXPECT_EQ(bjv_avisos(), std::vector<std::string>{
+                              "No hay ayuda instalada (no se encuentra " +
+                              (carpeta_ / "sin ayuda" / "HELP" / "RUdBJhelp.html").string() + ")"});
 }
 
 }  // namespace

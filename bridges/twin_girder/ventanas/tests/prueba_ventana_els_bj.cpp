@@ -79,8 +79,9 @@ class elsv_Ventana : public PruebaAppArrancada {
 };
 
 // The window as created, and the offer of each step by its files, made when the main window's
-// "ELS" item or tool button shows it: a file of a group counts only with all the others; the
-// checked states, "Ejecutar Todo", "Verificar cálculo de Kalmor4" and "Ejecutar" are left alone.
+// "ELS" item or tool button shows it: a file of a group counts only with all the others, and
+// "Ejecutar Todo" only with the files of the three steps; the checked states, "Verificar cálculo
+// de Kalmor4" and "Ejecutar" are left alone.
 TEST_F(elsv_Ventana, OfreceCadaPasoPorSusArchivos) {
   TFichaGeneralDIdOD* v = elsv_arranca();
   ASSERT_NE(v, nullptr);
@@ -109,19 +110,19 @@ TEST_F(elsv_Ventana, OfreceCadaPasoPorSusArchivos) {
     std::vector<std::string> archivos;
     std::vector<bool> ofrecidos;
   };
+  // The offer of the three step boxes, then of "Ejecutar Todo".
   const Caso casos[] = {
-      {"ninguno", {}, {false, false, false}},
-      {"plastificaciones", plastificaciones, {true, false, false}},
-      {"sin My_ELSPPIF", sin_ultima, {false, false, false}},
-      {"sin Vz_ELSFR0F", sin_primera, {false, false, false}},
-      {"fisuracion", {"My_ELSCP.txt"}, {false, true, false}},
-      {"Tcero", {kElsvFlechas[0]}, {false, false, false}},
-      {"Tinfinito", {kElsvFlechas[1]}, {false, false, false}},
-      {"flechas", {kElsvFlechas[0], kElsvFlechas[1]}, {false, false, true}},
-      {"todos", todos, {true, true, true}},
+      {"ninguno", {}, {false, false, false, false}},
+      {"plastificaciones", plastificaciones, {true, false, false, false}},
+      {"sin My_ELSPPIF", sin_ultima, {false, false, false, false}},
+      {"sin Vz_ELSFR0F", sin_primera, {false, false, false, false}},
+      {"fisuracion", {"My_ELSCP.txt"}, {false, true, false, false}},
+      {"Tcero", {kElsvFlechas[0]}, {false, false, false, false}},
+      {"Tinfinito", {kElsvFlechas[1]}, {false, false, false, false}},
+      {"flechas", {kElsvFlechas[0], kElsvFlechas[1]}, {false, false, true, false}},
+      {"todos", todos, {true, true, true, true}},
   };
   e->CheckBox3->Checked = true;
-  e->CheckBox1->Enabled = false;
   bool item = true;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -136,39 +137,42 @@ TEST_F(elsv_Ventana, OfreceCadaPasoPorSusArchivos) {
   EXPECT_EQ(elsv_avisos(), std::vector<std::string>{});
 }
 
-// "Ejecutar Todo" disables the three step boxes and unchecking it enables them all, whatever
-// their files; a step box's click looks at the step boxes only.
+// "Ejecutar Todo" disables the three step boxes and unchecking it gives them their offer (none,
+// without the frame program's tables); a step box's click looks at the step boxes only.
 TEST_F(elsv_Ventana, CasillasYBotonEjecutar) {
   ASSERT_NE(elsv_arranca(), nullptr);
   TFichaELS* e = FichaELS;
   ASSERT_NE(e, nullptr);
-  comprueba_casillas_pasos_bj(*e, elsv_casillas(*e));
+  comprueba_casillas_pasos_bj(*e, elsv_casillas(*e), {false, false, false});
 }
 
 // "Verificar cálculo de Kalmor4" checked compares the stiffnesses first: without the frame
-// program's results listing the opening's message ends the run after the general data listing,
-// and the chosen step stays checked for another run.
+// program's results listing one message names it and what writes it, nothing is written, the
+// step bar says the run stopped, and the chosen step stays checked for another run.
 TEST_F(elsv_Ventana, VerificarSinListadoDeKalmor4DetieneLaEjecucion) {
   TFichaGeneralDIdOD* v = elsv_arranca();
   ASSERT_NE(v, nullptr);
   TFichaELS* e = FichaELS;
   ASSERT_NE(e, nullptr);
   v->StatusBar2->muestra_estado("antes");
-  comprueba_verificar_sin_listado_bj(*e, *e->CheckBox5, *e->CheckBox3, obra_,
-                                     {"SECINIEF.MIX", "obra.S0F", "obra.FIS"});
-  EXPECT_EQ(v->StatusBar2->SimpleText, "");
-  EXPECT_EQ(v->StatusBar1->SimpleText, "Comprobando rigideces empleadas en Kalmor4");
+  const std::string detenido = comprueba_verificar_sin_listado_bj(
+      *e, *e->CheckBox5, *e->CheckBox3, obra_, {"SECINIEF.MIX", "obra.S0F", "obra.FIS"},
+      "Posproceso ELS");
+  EXPECT_EQ(v->StatusBar2->SimpleText, detenido);
+  EXPECT_EQ(v->StatusBar1->SimpleText, " ");
 }
 
-// A run of "Deformaciones" alone, without the stiffness comparison: the general data listing, the
-// SLS mixed-section files (not the ULS ones) and the section-property tables are written before
-// the step's camber and vibration listings; the other steps do not run, the box ends unchecked
-// and "Ejecutar" disabled, and the offer is not made again after the run.
+// A run of "Deformaciones" alone, without the stiffness comparison, on the tables of the section
+// step: the general data listing, the SLS mixed-section files (not the ULS ones) and the steel
+// section-property table are written before the step's camber and vibration listings; the other
+// steps do not run, the box ends unchecked and "Ejecutar" disabled, and the offer is made again.
 TEST_F(elsv_Ventana, DeformacionesSolaTrasLaPreparacion) {
   TFichaGeneralDIdOD* v = elsv_arranca();
   ASSERT_NE(v, nullptr);
   TFichaELS* e = FichaELS;
   ASSERT_NE(e, nullptr);
+  std::string barra;
+  preproceso_secciones_bj(barra);
   fs::create_directories(salida_);
   for (const char* n : kElsvFlechas)
     std::ofstream(salida_ / n, std::ios::binary) << elsv_desplazamientos(1);
@@ -195,7 +199,8 @@ TEST_F(elsv_Ventana, DeformacionesSolaTrasLaPreparacion) {
 // "Ejecutar Todo" on a job whose pre-processor has run (section tables, stage moments, isostatic
 // stresses) and whose results the frame program has given after the window was last shown: the
 // preparation and the three steps in their order, then "Ejecutar Todo" unchecked, the three step
-// boxes enabled though the showing had left them disabled, and "Ejecutar" disabled.
+// boxes offered by the files now present though the showing had left them disabled, and
+// "Ejecutar" disabled.
 TEST_F(elsv_Ventana, EjecutarTodoCorreLosTresPasosEnOrden) {
   TFichaGeneralDIdOD* v = elsv_arranca();
   ASSERT_NE(v, nullptr);
@@ -209,7 +214,7 @@ TEST_F(elsv_Ventana, EjecutarTodoCorreLosTresPasosEnOrden) {
   for (const char* n : kElsvFlechas)
     std::ofstream(salida_ / n, std::ios::binary) << elsv_desplazamientos(1);
   std::ofstream(salida_ / "Dz_ELSSCFR.txt", std::ios::binary) << elsv_desplazamientos(2);
-  for (const char* f : {"obra.S0F", "obra.SFF", "SECINIEF.MIX"}) fs::remove(obra_ / f);
+  fs::remove(obra_ / "SECINIEF.MIX");
 
   e->CheckBox5->marca(false);
   e->CheckBox1->marca(true);

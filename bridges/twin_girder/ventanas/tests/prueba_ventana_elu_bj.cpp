@@ -63,8 +63,9 @@ class elv_Ventana : public PruebaAppArrancada {
 };
 
 // The window as created, and the offer of each step by its files, made when the main window's
-// "ELU" item or tool button shows it: each file of a group counts only with the others; the
-// checked states, "Ejecutar Todo", "Verificar cálculo de Kalmor4" and "Ejecutar" are left alone.
+// "ELU" item or tool button shows it: each file of a group counts only with the others, and
+// "Ejecutar Todo" only with the frame program's tables of bending, shear and diaphragms; the
+// checked states, "Verificar cálculo de Kalmor4" and "Ejecutar" are left alone.
 TEST_F(elv_Ventana, OfreceCadaPasoPorSusArchivos) {
   TFichaGeneralDIdOD* v = elv_arranca();
   ASSERT_NE(v, nullptr);
@@ -85,20 +86,22 @@ TEST_F(elv_Ventana, OfreceCadaPasoPorSusArchivos) {
     std::vector<std::string> archivos;
     std::vector<bool> ofrecidos;
   };
+  // The offer of the four step boxes, then of "Ejecutar Todo".
   const Caso casos[] = {
-      {{}, {false, false, false, false}},
-      {{"OUT/My_ELU.txt"}, {true, false, false, false}},
-      {{"OUT/Vz_ELU.txt"}, {false, true, false, false}},
-      {{"obra.FLX"}, {false, false, false, false}},
-      {{"obra.COR"}, {false, false, false, false}},
-      {{"obra.FLX", "obra.COR"}, {false, false, true, false}},
-      {{"OUT/Nx_ELU.txt", "OUT/My_ELUDISTORSION.txt"}, {false, false, false, false}},
-      {{"OUT/Vz_ELU.txt", "OUT/My_ELUDISTORSION.txt"}, {false, true, false, false}},
+      {{}, {false, false, false, false, false}},
+      {{"OUT/My_ELU.txt"}, {true, false, false, false, false}},
+      {{"OUT/Vz_ELU.txt"}, {false, true, false, false, false}},
+      {{"obra.FLX"}, {false, false, false, false, false}},
+      {{"obra.COR"}, {false, false, false, false, false}},
+      {{"obra.FLX", "obra.COR"}, {false, false, true, false, false}},
+      {{"OUT/Nx_ELU.txt", "OUT/My_ELUDISTORSION.txt"}, {false, false, false, false, false}},
+      {{"OUT/Vz_ELU.txt", "OUT/My_ELUDISTORSION.txt"}, {false, true, false, false, false}},
       {{"OUT/Nx_ELU.txt", "OUT/Vz_ELU.txt", "OUT/My_ELUDISTORSION.txt"},
-       {false, true, false, true}},
+       {false, true, false, true, false}},
+      {{"OUT/My_ELU.txt", "OUT/Nx_ELU.txt", "OUT/Vz_ELU.txt", "OUT/My_ELUDISTORSION.txt"},
+       {true, true, false, true, true}},
   };
   e->CheckBox4->Checked = true;
-  e->CheckBox1->Enabled = false;
   bool item = true;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.archivos.empty() ? "ninguno" : c.archivos.back());
@@ -116,24 +119,26 @@ TEST_F(elv_Ventana, OfreceCadaPasoPorSusArchivos) {
   EXPECT_EQ(elv_avisos(), std::vector<std::string>{});
 }
 
-// "Ejecutar Todo" disables the four step boxes and unchecking it enables them all, whatever
-// their files; a step box's click looks at the step boxes only.
+// "Ejecutar Todo" disables the four step boxes and unchecking it gives them their offer (none,
+// without the frame program's tables); a step box's click looks at the step boxes only.
 TEST_F(elv_Ventana, CasillasYBotonEjecutar) {
   ASSERT_NE(elv_arranca(), nullptr);
   TFichaELU* e = FichaELU;
   ASSERT_NE(e, nullptr);
-  comprueba_casillas_pasos_bj(*e, elv_casillas(*e));
+  comprueba_casillas_pasos_bj(*e, elv_casillas(*e), {false, false, false, false});
 }
 
 // Single steps on the fixture deck: bending alone writes the general data listing, the ULS
-// mixed-section files and ".FLX", and leaves the interaction unoffered until ".COR" exists; the
-// three girder steps checked together run in order within one run (the interaction reads what
-// the two before it write) and the offer is made again after it.
+// mixed-section files and ".FLX", leaves the main window's log as it was, and leaves the
+// interaction unoffered until ".COR" exists; the three girder steps checked together run in
+// order within one run (the interaction reads what the two before it write) and the offer is
+// made again after it.
 TEST_F(elv_Ventana, PasosSueltosEnOrden) {
   TFichaGeneralDIdOD* v = elv_arranca();
   ASSERT_NE(v, nullptr);
   TFichaELU* e = FichaELU;
   ASSERT_NE(e, nullptr);
+  escribe_secciones_y_modelo_bj();
   const DatosResultadosBJ d;
   escribe_envolventes_km4_bj(k4p_, d, {5});
   escribe_peso_propio_km4_bj(k4p_, d, 1, "Fase 1 del metal", 1.0);
@@ -143,10 +148,14 @@ TEST_F(elv_Ventana, PasosSueltosEnOrden) {
 
   e->CheckBox6->marca(false);  // no results listing of the frame program to compare with
   e->CheckBox2->marca(true);
+  v->Memo2->Clear();
+  v->Memo2->Lines.Add("Archivo KMS0. Sección ELUVIGA1SEC1: relación = 1.00");
   e->Button1->Click();
   EXPECT_EQ(elv_avisos(), std::vector<std::string>{});
   for (const char* f : {"obra.DAT", "SECELUINI.MIX", "SECELUFIN.MIX", "obra.FLX"})
     EXPECT_TRUE(fs::exists(obra_ / f)) << f;
+  // The log keeps what was written in it (the stiffness comparison's lines), not 201 blank lines.
+  EXPECT_EQ(v->Memo2->Text(), "Archivo KMS0. Sección ELUVIGA1SEC1: relación = 1.00\r\n");
   for (const char* f : {"obra.COR", "SECINIEF.MIX"}) EXPECT_FALSE(fs::exists(obra_ / f)) << f;
   EXPECT_FALSE(e->CheckBox2->Checked);
   EXPECT_FALSE(e->Button1->Enabled);
@@ -169,61 +178,155 @@ TEST_F(elv_Ventana, PasosSueltosEnOrden) {
   EXPECT_EQ(elv_pasos(*e), (std::vector<bool>{true, true, true, false}));
 }
 
-// "Ejecutar Todo" runs the four steps whatever their offer, the diaphragms last, and then gives
-// the four step boxes back enabled, "Ejecutar" disabled.
+// "Ejecutar Todo", offered once the frame program's tables of every step exist, runs the four
+// steps, the diaphragms last, and then gives the step boxes their offer back (the interaction's
+// too, whose listings the run wrote), "Ejecutar" disabled.
 TEST_F(elv_Ventana, EjecutarTodo) {
-  ASSERT_NE(elv_arranca(), nullptr);
+  TFichaGeneralDIdOD* v = elv_arranca();
+  ASSERT_NE(v, nullptr);
   TFichaELU* e = FichaELU;
   ASSERT_NE(e, nullptr);
-  const DatosResultadosBJ d;
-  escribe_envolventes_km4_bj(k4p_, d, {5, 3});
+  escribe_secciones_y_modelo_bj();
+  DatosResultadosBJ d;
+  escribe_envolventes_km4_bj(k4p_, d, {5, 3, 1});
   escribe_peso_propio_km4_bj(k4p_, d, 1, "Fase 1 del metal", 1.0);
+  d.envolvente = "ELUDISTORSION";
+  escribe_envolventes_km4_bj(k4p_, d, {5});
+  bool ofrecido = false;
+  ui::Application().acciones_modales.push_back([&](ui::Form& f) {
+    ofrecido = e->CheckBox1->Enabled;
+    f.Close();
+  });
+  v->ELU1->Click();
+  EXPECT_TRUE(ofrecido);
+
   e->CheckBox6->marca(false);
   e->CheckBox1->marca(true);
   e->Button1->Click();
   for (const char* f : {"obra.DAT", "obra.FLX", "obra.COR", "obra.ITR", "obra.DFG"})
     EXPECT_TRUE(fs::exists(obra_ / f)) << f;
+  EXPECT_EQ(v->StatusBar2->SimpleText, "Posproceso acabado");
   EXPECT_FALSE(e->CheckBox1->Checked);
-  for (ui::CheckBox* c : {e->CheckBox2, e->CheckBox3, e->CheckBox4, e->CheckBox5})
-    EXPECT_TRUE(c->Enabled && !c->Checked) << c->Caption;
+  EXPECT_EQ(elv_pasos(*e), (std::vector<bool>{true, true, true, true}));
+  for (ui::CheckBox* c : elv_casillas(*e)) EXPECT_FALSE(c->Checked) << c->Caption;
   EXPECT_FALSE(e->Button1->Enabled);
 }
 
+// A run that stops half-way leaves none of its files: bending writes its mixed sections, its
+// table of the older layout and ".FLX", then a shear table with a value that is not a number ends
+// the request; the listings of an earlier run and the job's own files stay, and the step bar
+// closes with the reason.
+TEST_F(elv_Ventana, EjecucionDetenidaNoDejaSusArchivos) {
+  TFichaGeneralDIdOD* v = elv_arranca();
+  ASSERT_NE(v, nullptr);
+  TFichaELU* e = FichaELU;
+  ASSERT_NE(e, nullptr);
+  escribe_secciones_y_modelo_bj();
+  const DatosResultadosBJ d;
+  escribe_envolventes_km4_bj(k4p_, d, {5, 3});
+  escribe_peso_propio_km4_bj(k4p_, d, 1, "Fase 1 del metal", 1.0);
+  std::stringstream vz;
+  vz << std::ifstream(k4p_ / "OUT" / "Vz_ELU.txt", std::ios::binary).rdbuf();
+  std::string texto = vz.str();
+  const std::size_t p = texto.find(" 101002 ");
+  ASSERT_NE(p, std::string::npos);
+  texto.replace(texto.find("0.000", p + 8), 5, "0.0x0");
+  std::ofstream(k4p_ / "OUT" / "Vz_ELU.txt", std::ios::binary) << texto;
+  std::ofstream(obra_ / "obra.ITR", std::ios::binary) << "de antes\r\n";
+  const std::vector<fs::path> antes = {obra_ / "obra.RUd", obra_ / "obra.CDG", obra_ / "obra.ITR"};
+
+  e->CheckBox6->marca(false);
+  e->CheckBox2->marca(true);
+  e->CheckBox3->marca(true);
+  e->Button1->Click();
+  ASSERT_EQ(elv_avisos().size(), 1u);
+  EXPECT_EQ(elv_avisos()[0].rfind("Error al leer valor de Distancia en archivo ", 0), 0u)
+      << elv_avisos()[0];
+  for (const char* f : {"obra.DAT", "SECELUINI.MIX", "SECELUFIN.MIX", "obra.FLX", "obra.MET",
+                        "obra.COR"})
+    EXPECT_FALSE(fs::exists(obra_ / f)) << f;
+  for (const char* t : {"!GTELU.005", "!GTELU.003"})
+    EXPECT_FALSE(fs::exists(ruta_host(CarpetaKalmor + "/ZIR.$SG/obratab.$KM") / t)) << t;
+  for (const fs::path& f : antes) EXPECT_TRUE(fs::exists(f)) << f;
+  EXPECT_EQ(v->StatusBar2->SimpleText.rfind("Posproceso ELU detenido (Error al leer valor de ", 0),
+            0u)
+      << v->StatusBar2->SimpleText;
+  EXPECT_NE(v->StatusBar2->SimpleText.find("): no queda ningún archivo de esta ejecución."),
+            std::string::npos);
+  EXPECT_TRUE(e->CheckBox3->Checked);  // the step that stopped stays chosen for another run
+}
+
 // "Verificar cálculo de Kalmor4" checked compares the stiffnesses before anything is checked:
-// without the frame program's results listing the opening's message ends the run after the
-// general data listing, and the chosen step stays checked for another run.
+// without the frame program's results listing one message names it and what writes it, nothing
+// is written, the step bar says the run stopped, and the chosen step stays checked.
 TEST_F(elv_Ventana, VerificarSinListadoDeKalmor4DetieneLaEjecucion) {
-  ASSERT_NE(elv_arranca(), nullptr);
+  TFichaGeneralDIdOD* v = elv_arranca();
+  ASSERT_NE(v, nullptr);
   TFichaELU* e = FichaELU;
   ASSERT_NE(e, nullptr);
   const DatosResultadosBJ d;
   escribe_envolventes_km4_bj(k4p_, d, {5});
   escribe_peso_propio_km4_bj(k4p_, d, 1, "Fase 1 del metal", 1.0);
-  comprueba_verificar_sin_listado_bj(*e, *e->CheckBox6, *e->CheckBox2, obra_,
-                                     {"SECELUINI.MIX", "obra.FLX"});
+  const std::string detenido = comprueba_verificar_sin_listado_bj(
+      *e, *e->CheckBox6, *e->CheckBox2, obra_, {"SECELUINI.MIX", "obra.FLX"}, "Posproceso ELU");
+  EXPECT_EQ(v->StatusBar2->SimpleText, detenido);
+}
+
+// Each step's files looked for before the run, in order, the first missing one named once with
+// what writes it (not the readers' opening errors one after another); nothing written.
+TEST_F(elv_Ventana, ArchivoQueFaltaNombradoUnaVezConQuienLoEscribe) {
+  TFichaGeneralDIdOD* v = elv_arranca();
+  ASSERT_NE(v, nullptr);
+  TFichaELU* e = FichaELU;
+  ASSERT_NE(e, nullptr);
+  e->CheckBox6->marca(false);
+  struct Caso {
+    ui::CheckBox* paso;
+    std::string falta, origen;
+  };
+  const std::string kalmor = "Kalmor4 (convertido con RTF a TXT)";
+  const Caso casos[] = {
+      {e->CheckBox2, "obra.FAS", "Preproceso > Modelo 3D"},
+      {e->CheckBox3, "OUT/Vz_ELU.txt", kalmor},
+      {e->CheckBox4, "obra.FLX", "Posproceso > ELU > Flexión"},
+      {e->CheckBox5, "obra.CDG", "Preproceso > Secciones"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.paso->Caption);
+    ui::servicios_registrados().limpia();
+    c.paso->marca(true);
+    e->Button1->Click();
+    c.paso->marca(false);
+    const fs::path falta = c.falta.rfind("OUT/", 0) == 0 ? k4p_ / c.falta : obra_ / c.falta;
+    EXPECT_EQ(elv_avisos(), std::vector<std::string>{"Posproceso ELU: falta el archivo " +
+                                                     ruta_pantalla(ruta_sistema(falta)) +
+                                                     "; lo escribe " + c.origen + "."});
+    EXPECT_FALSE(fs::exists(obra_ / "obra.DAT"));
+  }
 }
 
 // "VIv3", item and tool button, writes the tables of the pier program: on the one-span job
-// without results of the frame program the displacement tables keep their head and the first
-// missing envelope ends the action with its message.
-TEST_F(elv_Ventana, VIv3AdaptaLosResultadosParaPilas) {
+// without results of the frame program one message names the first text missing and what writes
+// it, no table of the pier program is left and the step bar says the run stopped.
+TEST_F(elv_Ventana, VIv3SinResultadosNoDejaTablas) {
   TFichaGeneralDIdOD* v = elv_arranca();
   ASSERT_NE(v, nullptr);
-  const fs::path desplazamientos = ruta_host(CarpetaKalmor + "/ZIR.$SG/obrapl.$KM/!DDESP.002");
-  const std::string falta =
-      "No se encuentra archivo " + CarpetaKalmor + "/obra.K4P/OUT/Nx_ELSPPIF.txt";
+  const fs::path tablas = ruta_host(CarpetaKalmor + "/ZIR.$SG/obrapl.$KM");
+  const std::string falta = ruta_pantalla(CarpetaKalmor + "/obra.K4P/OUT/Nx_ELU.txt");
   for (const bool item : {true, false}) {
     SCOPED_TRACE(item);
     ui::servicios_registrados().limpia();
-    fs::remove(desplazamientos);
     if (item)
       v->RUd31->Click();
     else
       v->ToolButton11->Click();
-    EXPECT_EQ(v->StatusBar2->SimpleText, "Ejecutando Adaptación para el cálculo de pilas");
-    ASSERT_FALSE(elv_avisos().empty());
-    EXPECT_EQ(elv_avisos().back(), falta);
-    EXPECT_TRUE(fs::exists(desplazamientos));
+    EXPECT_EQ(elv_avisos(), std::vector<std::string>{"Posproceso VIv3: falta el archivo " + falta +
+                                                     "; lo escribe Kalmor4 (convertido con RTF "
+                                                     "a TXT)."});
+    EXPECT_EQ(v->StatusBar2->SimpleText,
+              "Posproceso VIv3 detenido (falta " + falta +
+                  "): no queda ningún archivo de esta ejecución.");
+    EXPECT_TRUE(!fs::exists(tablas) || fs::is_empty(tablas));
   }
 }
 
