@@ -12,6 +12,7 @@
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
+#include "common/proceso.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 
@@ -82,20 +83,24 @@ void traza_cabecera(const std::string& cab) {
 void cabecera_log(const std::string& cab, TArchivoTexto& f, const std::string& archivo_log) {
   avisa_error_pendiente("Error de I/O ", true);
 
-  // A log name without a folder lies in the current folder.
-  std::string nombre = archivo_log;
-  if (nombre.find('\\') == std::string::npos) {
-    std::string carpeta = carpeta_actual();
-    if (!carpeta.ends_with('\\')) carpeta += '\\';
-    nombre = carpeta + nombre;
+  // The log only traces the program's own steps: it is written when the debug listings are asked
+  // for, never beside the user's files otherwise.
+  if (depuracion_pedida()) {
+    // A log name without a folder lies in the current folder.
+    std::string nombre = archivo_log;
+    if (nombre.find('\\') == std::string::npos) {
+      std::string carpeta = carpeta_actual();
+      if (!carpeta.ends_with('\\')) carpeta += '\\';
+      nombre = carpeta + nombre;
+    }
+    if (!existe_fichero(nombre)) {
+      TArchivoTexto nuevo;
+      nuevo.asigna(nombre);
+      if (!nuevo.crea()) throw ErrorES(resultado_es(), nombre);
+      nuevo.cierra();
+    }
+    anade_linea(nombre, "Buscando cabecera " + cab + "...");
   }
-  if (!existe_fichero(nombre)) {
-    TArchivoTexto nuevo;
-    nuevo.asigna(nombre);
-    if (!nuevo.crea()) throw ErrorES(resultado_es(), nombre);
-    nuevo.cierra();
-  }
-  anade_linea(nombre, "Buscando cabecera " + cab + "...");
 
   // The buffer starts with a text no data line is expected to begin with.
   std::string buffer = "zigouty";

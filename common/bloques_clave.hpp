@@ -12,6 +12,8 @@
 using TCampos = TablaFija<std::string, 1, 80>;
 
 // Header searches: read an open text file forward from its current position.
+// cabecera_log traces "Buscando cabecera <cab>..." into `archivo_log` (a bare name: in the current
+// folder) only when the debug listings are asked for (depuracion_pedida); without them no log.
 void cabecera_log(const std::string& cab, TArchivoTexto& f, const std::string& archivo_log);
 void cabecera_exacta(const std::string& cab, TArchivoTexto& f, bool& encontrado);
 void cabecera_contiene(const std::string& cab, TArchivoTexto& f, bool& encontrado);

@@ -185,14 +185,16 @@ QString titulo_tipo(ui::TipoMensaje t) {
   return titulo_aplicacion();
 }
 
-std::optional<std::string> dialogo_archivo(const ui::OpcionesArchivo& o, bool guardar) {
+std::vector<std::string> dialogo_archivos(const ui::OpcionesArchivo& o, bool guardar) {
   const PartesDialogo partes = partes_dialogo(o, carpeta_actual());
   prepara_dialogo();
   QWidget* padre = padre_dialogo();
   DialogoEnCurso en_curso;
   Centrado<QFileDialog> d(padre);
   d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  d.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  d.setFileMode(guardar    ? QFileDialog::AnyFile
+                : o.varios ? QFileDialog::ExistingFiles
+                           : QFileDialog::ExistingFile);
   if (!o.titulo.empty()) d.setWindowTitle(qs(o.titulo));
   d.setDirectory(ruta_qt(partes.carpeta));
   if (!partes.filtros.isEmpty()) {
@@ -203,8 +205,18 @@ std::optional<std::string> dialogo_archivo(const ui::OpcionesArchivo& o, bool gu
   if (!partes.archivo.isEmpty()) d.selectFile(partes.archivo);
   const bool aceptado = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
   en_curso.termina();
-  if (!aceptado) return std::nullopt;
-  return ruta_ui(d.selectedFiles().front());
+  std::vector<std::string> elegidos;
+  if (aceptado)
+    for (const QString& a : d.selectedFiles()) elegidos.push_back(ruta_ui(a));
+  return elegidos;
+}
+
+std::optional<std::string> dialogo_archivo(const ui::OpcionesArchivo& o, bool guardar) {
+  ui::OpcionesArchivo uno = o;
+  uno.varios = false;
+  const std::vector<std::string> elegidos = dialogo_archivos(uno, guardar);
+  if (elegidos.empty()) return std::nullopt;
+  return elegidos.front();
 }
 
 }  // namespace
@@ -304,6 +316,10 @@ int ServiciosQt::dialogo_mensaje(const std::string& texto, ui::TipoMensaje tipo,
 
 std::optional<std::string> ServiciosQt::dialogo_abrir(const ui::OpcionesArchivo& o) {
   return dialogo_archivo(o, false);
+}
+
+std::vector<std::string> ServiciosQt::dialogo_abrir_varios(const ui::OpcionesArchivo& o) {
+  return dialogo_archivos(o, false);
 }
 
 std::optional<std::string> ServiciosQt::dialogo_guardar(const ui::OpcionesArchivo& o) {

@@ -24,6 +24,7 @@ class ServiciosQt : public ui::Servicios {
   int dialogo_mensaje(const std::string& texto, ui::TipoMensaje tipo,
                       ui::BotonesMensaje botones) override;
   std::optional<std::string> dialogo_abrir(const ui::OpcionesArchivo& opciones) override;
+  std::vector<std::string> dialogo_abrir_varios(const ui::OpcionesArchivo& opciones) override;
   std::optional<std::string> dialogo_guardar(const ui::OpcionesArchivo& opciones) override;
   std::optional<std::string> entrada(const std::string& titulo, const std::string& indicacion,
                                      const std::string& valor) override;

@@ -269,9 +269,39 @@ TAjustesDXF::TAjustesDXF() : Edit1("DIRECTORIO") {
     campos_[etiqueta(kCapas[i].etiqueta_tipo_linea)] = "LTYPE";
     campos_[etiqueta(kCapas[i].etiqueta_color)] = "COLOR";
   }
-  // The fields of "Layer 6" and "Layer 7" and the text heights start with their own names.
+  // The fields of "Layer 6" and "Layer 7" start with their own names.
   for (int n : {335, 336, 343, 344, 351, 352, 408, 409}) campos_[edit(n)] = edit(n);
-  for (int n : {410, 411, 412, 413, 423, 424, 425, 426, 427, 428}) campos_[edit(n)] = edit(n);
+  // The drawing parameters (dimensions, text heights, arrows, schedules, bar labels and ticks,
+  // denominations) hold the values of the shipped "formato.had", so that a drawing made before
+  // any settings file is loaded finds every number it reads. (The window's own first texts were
+  // empty, and the text heights Edit410 … Edit413, Edit423 … Edit428 their own names.)
+  const std::pair<int, const char*> parametros[] = {
+      // CONTROL_COTA
+      {414, "0.30"}, {415, "0.05"}, {416, "0.05"}, {417, "0.05"}, {418, "0.10"}, {419, "0.10"},
+      {420, "5"}, {421, "5"}, {422, "7"},
+      // CONTROL_ALT
+      {410, "0.10"}, {411, "0.20"}, {412, "0.10"}, {413, "0.25"}, {423, "0.05"}, {424, "0.075"},
+      {425, "0.125"}, {426, "0.15"}, {427, "0.30"}, {428, "0.35"},
+      // CONTROL_FLECHA
+      {429, "0.15"}, {430, "0.05"}, {431, "0.10"}, {432, "0.05"}, {433, "1"}, {434, "0.50"},
+      {435, "0.30"},
+      // CONTROL_CUADRO_1
+      {436, "0.50"}, {437, "2.00"}, {438, "1.00"}, {439, "1.00"}, {440, "1.00"}, {441, "0.30"},
+      {442, "0.10"}, {443, "0.15"}, {444, "7"}, {445, "2"}, {446, "CUADRO DE DESPIECE"},
+      // CONTROL_CUADRO_2
+      {447, "0.50"}, {448, "2.00"}, {449, "1.00"}, {450, "0.30"}, {451, "0.10"}, {452, "0.15"},
+      {453, "7"}, {454, "2"}, {455, "CUADRO DE MEDICIONES"},
+      // CONTROL_COTA_ARMADURA: Edit461 is the length of the lap-end tick.
+      {456, "0.10"}, {457, "2"}, {458, "1"}, {459, "0.50"}, {460, "5"}, {461, "0.20"},
+      // CONTROL_FLECHA_VISTA
+      {478, "0.30"}, {479, "0.15"}, {480, "0.10"}, {481, "0.20"}, {482, "1"}, {483, "COTAS"},
+      {484, "0.15"},
+      // CONTROL_FLECHA_DISPOSICION
+      {485, "0.20"}, {486, "0.10"}, {487, "0.05"},
+      // SPRACHE
+      {488, "Cerco cerrado"}, {489, "Hormigón de limpieza"}, {490, "Cerco abierto"}, {491, "a"},
+      {492, "0"}};
+  for (const auto& [n, valor] : parametros) campos_[edit(n)] = valor;
   const std::pair<int, const char*> variables[] = {
       {462, "4"},    {463, "3"},     {464, "2"},    {465, "0.09"}, {466, "0.075"}, {467, "13"},
       {468, "0.5"},  {469, "0.125"}, {470, "0.5"},  {471, "0.05"}, {472, "0.11"},  {473, "0.20"},

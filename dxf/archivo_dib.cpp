@@ -1,6 +1,8 @@
 #include "dxf/archivo_dib.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <numbers>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "common/numericos.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
+#include "common/texto.hpp"
 #include "dxf/grupos_dxf.hpp"
 
 namespace {
@@ -89,6 +92,187 @@ void anade_al_dibujo(const std::string& dibujo, Escritura escribe) {
   });
 }
 
+// The geometry block of the dimension with handle `handle`: "*D" and the handle. The handles the
+// block adds carry letters (the entity handles are decimal digits, the templates' ones two
+// characters), so they meet no other handle of the drawing.
+std::string nombre_bloque_cota(const std::string& handle) { return "*D" + handle; }
+
+using Lineas = std::vector<std::string>;
+
+void anade_grupo(Lineas& l, int codigo, const std::string& valor) {
+  l.push_back(formatea_fijo(codigo, 0, 3));
+  l.push_back(valor);
+}
+void anade_real(Lineas& l, int codigo, double valor) {
+  anade_grupo(l, codigo, real_fijo_dxf(valor, 5));
+}
+
+// The groups of one dimension entity, as written by escribe_cota_dxf_acdb.
+struct CotaEscrita {
+  std::string handle, capa, bloque, texto;
+  double x10 = 0, y10 = 0, x11 = 0, y11 = 0, x13 = 0, y13 = 0, x14 = 0, y14 = 0, z = 0;
+  double rotacion = 0;
+};
+
+double real_de(const std::string& t) {
+  try {
+    return std::stod(t);
+  } catch (const std::exception&) {
+    return 0.0;
+  }
+}
+
+// The dimensions among the entity lines [desde, hasta) of a drawing.
+std::vector<CotaEscrita> cotas_escritas(const Lineas& l, std::size_t desde, std::size_t hasta) {
+  std::vector<CotaEscrita> cotas;
+  bool en_cota = false;
+  for (std::size_t i = desde; i + 1 < hasta; i += 2) {
+    const std::string codigo = recorta(l[i]);
+    const std::string& v = l[i + 1];
+    if (codigo == "0") {
+      en_cota = v == "DIMENSION";
+      if (en_cota) cotas.emplace_back();
+      continue;
+    }
+    if (!en_cota) continue;
+    CotaEscrita& c = cotas.back();
+    if (codigo == "5") c.handle = v;
+    else if (codigo == "8") c.capa = v;
+    else if (codigo == "2") c.bloque = v;
+    else if (codigo == "1") c.texto = v;
+    else if (codigo == "10") c.x10 = real_de(v);
+    else if (codigo == "20") c.y10 = real_de(v);
+    else if (codigo == "30") c.z = real_de(v);
+    else if (codigo == "11") c.x11 = real_de(v);
+    else if (codigo == "21") c.y11 = real_de(v);
+    else if (codigo == "13") c.x13 = real_de(v);
+    else if (codigo == "23") c.y13 = real_de(v);
+    else if (codigo == "14") c.x14 = real_de(v);
+    else if (codigo == "24") c.y14 = real_de(v);
+    else if (codigo == "53") c.rotacion = real_de(v);
+  }
+  std::erase_if(cotas, [](const CotaEscrita& c) { return c.bloque.empty() || c.handle.empty(); });
+  return cotas;
+}
+
+// Height of the dimension text drawn in the geometry block (drawing units).
+constexpr double kAlturaTextoCota = 0.25;
+
+// The block record and the block of a dimension's geometry: the two extension lines, the
+// dimension line and its text (the dimension's own text, else the measured length).
+void bloque_de_cota(const CotaEscrita& c, const std::string& tabla, Lineas& registro,
+                    Lineas& bloque) {
+  const std::string h = c.handle;
+  const std::string rec = "DA" + h;
+  anade_grupo(registro, 0, "BLOCK_RECORD");
+  anade_grupo(registro, 5, rec);
+  anade_grupo(registro, 330, tabla);
+  anade_grupo(registro, 100, "AcDbSymbolTableRecord");
+  anade_grupo(registro, 100, "AcDbBlockTableRecord");
+  anade_grupo(registro, 2, c.bloque);
+
+  anade_grupo(bloque, 0, "BLOCK");
+  anade_grupo(bloque, 5, "DB" + h);
+  anade_grupo(bloque, 330, rec);
+  anade_grupo(bloque, 100, "AcDbEntity");
+  anade_grupo(bloque, 8, c.capa);
+  anade_grupo(bloque, 100, "AcDbBlockBegin");
+  anade_grupo(bloque, 2, c.bloque);
+  anade_grupo(bloque, 70, "1");
+  anade_real(bloque, 10, 0.0);
+  anade_real(bloque, 20, 0.0);
+  anade_real(bloque, 30, 0.0);
+  anade_grupo(bloque, 3, c.bloque);
+  anade_grupo(bloque, 1, "");
+
+  // The dimension line passes through (x10, y10) parallel to the measured points.
+  const double dx = c.x14 - c.x13, dy = c.y14 - c.y13;
+  const double largo = std::hypot(dx, dy);
+  const double ux = largo > 0 ? dx / largo : 1.0, uy = largo > 0 ? dy / largo : 0.0;
+  const double nx = -uy, ny = ux;
+  const double desvio = (c.x10 - c.x13) * nx + (c.y10 - c.y13) * ny;
+  const double ax = c.x13 + nx * desvio, ay = c.y13 + ny * desvio;
+  const double bx = c.x14 + nx * desvio, by = c.y14 + ny * desvio;
+  int k = 0;
+  const auto linea = [&](double x1, double y1, double x2, double y2) {
+    anade_grupo(bloque, 0, "LINE");
+    anade_grupo(bloque, 5, "DE" + h + std::to_string(k++));
+    anade_grupo(bloque, 330, rec);
+    anade_grupo(bloque, 100, "AcDbEntity");
+    anade_grupo(bloque, 8, c.capa);
+    anade_grupo(bloque, 100, "AcDbLine");
+    anade_real(bloque, 10, x1);
+    anade_real(bloque, 20, y1);
+    anade_real(bloque, 30, c.z);
+    anade_real(bloque, 11, x2);
+    anade_real(bloque, 21, y2);
+    anade_real(bloque, 31, c.z);
+  };
+  linea(c.x13, c.y13, ax, ay);
+  linea(c.x14, c.y14, bx, by);
+  linea(ax, ay, bx, by);
+
+  const double giro =
+      c.rotacion != 0.0 ? c.rotacion : std::atan2(uy, ux) * 180.0 / std::numbers::pi;
+  anade_grupo(bloque, 0, "TEXT");
+  anade_grupo(bloque, 5, "DE" + h + std::to_string(k++));
+  anade_grupo(bloque, 330, rec);
+  anade_grupo(bloque, 100, "AcDbEntity");
+  anade_grupo(bloque, 8, c.capa);
+  anade_grupo(bloque, 100, "AcDbText");
+  anade_real(bloque, 10, c.x11);
+  anade_real(bloque, 20, c.y11);
+  anade_real(bloque, 30, c.z);
+  anade_real(bloque, 40, kAlturaTextoCota);
+  anade_grupo(bloque, 1, c.texto.empty() ? real_fijo_dxf(largo, 2) : c.texto);
+  anade_real(bloque, 50, giro);
+  anade_grupo(bloque, 72, "1");
+  anade_real(bloque, 11, c.x11);
+  anade_real(bloque, 21, c.y11);
+  anade_real(bloque, 31, c.z);
+  anade_grupo(bloque, 100, "AcDbText");
+  anade_grupo(bloque, 73, "0");
+
+  anade_grupo(bloque, 0, "ENDBLK");
+  anade_grupo(bloque, 5, "DC" + h);
+  anade_grupo(bloque, 330, rec);
+  anade_grupo(bloque, 100, "AcDbEntity");
+  anade_grupo(bloque, 8, c.capa);
+  anade_grupo(bloque, 100, "AcDbBlockEnd");
+}
+
+// Index of the group line `codigo`/`valor` (codes compared trimmed) from `desde`, or npos.
+std::size_t busca_grupo(const Lineas& l, const std::string& codigo, const std::string& valor,
+                        std::size_t desde, std::size_t hasta) {
+  for (std::size_t i = desde; i + 1 < hasta; ++i)
+    if (recorta(l[i]) == codigo && l[i + 1] == valor) return i;
+  return std::string::npos;
+}
+
+// Adds the geometry block of every dimension of the drawing `l` (head, "ENTITIES", entities) to
+// the head's block-record table and blocks section. A head without them is left as it is.
+bool anade_bloques_de_cotas(Lineas& l) {
+  const auto fin_cabecera = std::find(l.begin(), l.end(), std::string("ENTITIES"));
+  if (fin_cabecera == l.end()) return false;
+  const std::size_t entidades = static_cast<std::size_t>(fin_cabecera - l.begin()) + 1;
+  const std::vector<CotaEscrita> cotas = cotas_escritas(l, entidades, l.size());
+  if (cotas.empty()) return false;
+  const std::size_t npos = std::string::npos;
+  const std::size_t tabla = busca_grupo(l, "2", "BLOCK_RECORD", 0, entidades);
+  if (tabla == npos || tabla + 3 >= entidades || recorta(l[tabla + 2]) != "5") return false;
+  const std::size_t fin_tabla = busca_grupo(l, "0", "ENDTAB", tabla, entidades);
+  const std::size_t bloques = busca_grupo(l, "2", "BLOCKS", tabla, entidades);
+  if (fin_tabla == npos || bloques == npos) return false;
+  const std::size_t fin_bloques = busca_grupo(l, "0", "ENDSEC", bloques, entidades);
+  if (fin_bloques == npos) return false;
+  Lineas registros, definiciones;
+  for (const CotaEscrita& c : cotas) bloque_de_cota(c, l[tabla + 3], registros, definiciones);
+  // The later position first, so the earlier one stays where it was found.
+  l.insert(l.begin() + static_cast<long>(fin_bloques), definiciones.begin(), definiciones.end());
+  l.insert(l.begin() + static_cast<long>(fin_tabla), registros.begin(), registros.end());
+  return true;
+}
+
 }  // namespace
 
 void escribe_circulo_dxf_acdb(TArchivoTexto& f, int color, int estilo_linea, double x, double y,
@@ -154,6 +338,7 @@ void escribe_cota_dxf_acdb(TArchivoTexto& f, int color, const std::string& capa,
   cabecera_entidad(f, "DIMENSION", handle, kModelo, capa);
   grupo_color(f, color);
   grupo(f, 100, "AcDbDimension");
+  grupo(f, 2, nombre_bloque_cota(std::to_string(handle)));
   grupo_punto(f, 10, xd, yd, z1);
   grupo_punto(f, 11, xt, yt, z1);
   grupo(f, 70, "1");
@@ -315,6 +500,28 @@ void TArchivoDib::CierraDXF() {
   } catch (const ErrorPeticion&) {
     borra_fichero(NombreArchivo);
     throw;
+  }
+  // The dimensions drawn get their geometry blocks in the head, so that a reader keeps them.
+  std::vector<std::string> dibujo;
+  try {
+    dibujo = lee_plantilla(NombreArchivo);
+  } catch (const ErrorPeticion&) {
+    borra_fichero(NombreArchivo);
+    throw;
+  }
+  if (anade_bloques_de_cotas(dibujo)) {
+    TArchivoTexto salida;
+    crea_archivo(salida, NombreArchivo);
+    if (!salida.abierto()) {
+      borra_fichero(NombreArchivo);
+      detiene_programa();
+    }
+    escribe_o_descarta(NombreArchivo, salida, [&] {
+      for (const std::string& linea : dibujo) salida.escribe_linea(linea);
+      for (const std::string& linea : final) salida.escribe_linea(linea);
+      salida.cierra();
+    });
+    return;
   }
   anade_al_dibujo(NombreArchivo, [&](TArchivoTexto& salida) {
     for (const std::string& linea : final) salida.escribe_linea(linea);

@@ -33,7 +33,8 @@ void escribe_linea_dxf_acdb(TArchivoTexto& f, int color, int estilo_linea, doubl
                             double z1, double x2, double y2, double z2, const std::string& capa,
                             int& handle);
 // Aligned dimension from (x1, y1, z1) to (x2, y2, z2) with the dimension line at `distancia`. An
-// empty text writes no group 1; a rotation of -99 is written as 0.
+// empty text writes no group 1; a rotation of -99 is written as 0. It names its geometry block
+// "*D<handle>", which TArchivoDib::CierraDXF adds to the drawing's head.
 void escribe_cota_dxf_acdb(TArchivoTexto& f, int color, const std::string& capa, double x1,
                            double y1, double z1, double x2, double y2, double z2, double distancia,
                            const std::string& estilo_cota, const std::string& texto,
@@ -56,7 +57,9 @@ void escribe_lwpolilinea_dxf_acdb(TArchivoTexto& f, int num_vertices, int color,
 void escribe_vertice_lw_dxf_acdb(TArchivoTexto& f, double x, double y, double bulge, int& handle);
 
 // A DXF drawing file: AbreDXF writes the head template and opens the entities section, each
-// drawing operation appends its entity and closes the file, CierraDXF writes the tail template.
+// drawing operation appends its entity and closes the file, CierraDXF writes the tail template
+// and gives every dimension its geometry block (block record and block in the head: extension
+// lines, dimension line and text), so that a reader's audit keeps the dimensions as written.
 // The drawing operations act only when Tipo begins with "DXF" (in any case).
 //
 // Failures: a file that cannot be opened is reported once by the file helpers' message and the

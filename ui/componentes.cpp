@@ -65,16 +65,30 @@ bool DialogoArchivo::Execute() {
   o.carpeta_inicial = InitialDir;
   o.extension_defecto = DefaultExt;
   o.nombre = FileName;
-  const std::optional<std::string> elegido = pide(o);
-  if (!elegido || elegido->empty()) return false;
-  FileName = *elegido;
+  std::vector<std::string> elegidos = pide_varios(o);
+  std::erase_if(elegidos, [](const std::string& a) { return a.empty(); });
+  if (elegidos.empty()) return false;
+  Files = std::move(elegidos);
+  FileName = Files.front();
   const auto barra = FileName.find_last_of('\\');
   if (barra != std::string::npos) fija_carpeta_actual(barra == 0 ? "\\" : FileName.substr(0, barra));
   return true;
 }
 
+std::vector<std::string> DialogoArchivo::pide_varios(const OpcionesArchivo& opciones) {
+  std::optional<std::string> uno = pide(opciones);
+  return uno ? std::vector<std::string>{*uno} : std::vector<std::string>{};
+}
+
 std::optional<std::string> OpenDialog::pide(const OpcionesArchivo& opciones) {
   return servicios().dialogo_abrir(opciones);
+}
+
+std::vector<std::string> OpenDialog::pide_varios(const OpcionesArchivo& opciones) {
+  if (!MultiSelect) return DialogoArchivo::pide_varios(opciones);
+  OpcionesArchivo o = opciones;
+  o.varios = true;
+  return servicios().dialogo_abrir_varios(o);
 }
 
 std::optional<std::string> SaveDialog::pide(const OpcionesArchivo& opciones) {

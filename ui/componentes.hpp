@@ -60,7 +60,8 @@ class ImageList : public Componente {
 
 // The open and save dialogs: the options are set, Execute shows the dialog through the services
 // and, when a file was chosen, leaves it in FileName (system form) and makes its folder the current
-// folder, as the platform's dialogs did.
+// folder, as the platform's dialogs did. An open dialog with MultiSelect lets several files be
+// chosen at once: all of them in Files, the first in FileName.
 class DialogoArchivo : public Componente {
  public:
   std::string Title;
@@ -69,16 +70,23 @@ class DialogoArchivo : public Componente {
   std::string InitialDir;
   std::string DefaultExt;
   std::string FileName;
+  std::vector<std::string> Files;  // every file chosen by the last confirmed Execute
   // True when a file was chosen.
   bool Execute();
 
  protected:
   virtual std::optional<std::string> pide(const OpcionesArchivo& opciones) = 0;
+  // The files chosen; one at most unless the dialog lets several be chosen.
+  virtual std::vector<std::string> pide_varios(const OpcionesArchivo& opciones);
 };
 
 class OpenDialog : public DialogoArchivo {
+ public:
+  bool MultiSelect = false;  // several files may be chosen at once
+
  protected:
   std::optional<std::string> pide(const OpcionesArchivo& opciones) override;
+  std::vector<std::string> pide_varios(const OpcionesArchivo& opciones) override;
 };
 
 class SaveDialog : public DialogoArchivo {

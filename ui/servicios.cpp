@@ -106,6 +106,21 @@ std::optional<std::string> ServiciosRegistrados::dialogo_abrir(const OpcionesArc
   return archivo(ClasePedido::Abrir, opciones);
 }
 
+std::vector<std::string> ServiciosRegistrados::dialogo_abrir_varios(
+    const OpcionesArchivo& opciones) {
+  if (selecciones.empty()) return Servicios::dialogo_abrir_varios(opciones);
+  std::vector<std::string> elegidos = selecciones.front();
+  selecciones.pop_front();
+  Pedido p;
+  p.clase = ClasePedido::Abrir;
+  p.titulo = opciones.titulo;
+  p.archivo = opciones;
+  if (!elegidos.empty()) p.respuesta = elegidos.front();
+  p.resultado = p.respuesta ? mrOk : mrCancel;
+  pedidos.push_back(p);
+  return elegidos;
+}
+
 std::optional<std::string> ServiciosRegistrados::dialogo_guardar(const OpcionesArchivo& opciones) {
   return archivo(ClasePedido::Guardar, opciones);
 }

@@ -53,6 +53,7 @@ struct OpcionesArchivo {
   std::string carpeta_inicial;    // system form ("" : the current folder)
   std::string extension_defecto;  // without the point, added to a name typed without one
   std::string nombre;             // the name proposed ("*.eDAT" proposes a mask)
+  bool varios = false;            // an open dialog that lets several files be chosen at once
 };
 
 // A picture handed to the clipboard or the printer: the drawing of a canvas or bitmap (a display
@@ -96,6 +97,12 @@ class Servicios : public ServicioAvisos {
   // File dialogs: the chosen file in the system's form, nothing when cancelled.
   virtual std::optional<std::string> dialogo_abrir(const OpcionesArchivo& opciones) = 0;
   virtual std::optional<std::string> dialogo_guardar(const OpcionesArchivo& opciones) = 0;
+  // The open dialog with several files chosen at once (opciones.varios): every file chosen, in
+  // the system's form and the order given; none when cancelled. Services without it choose one.
+  virtual std::vector<std::string> dialogo_abrir_varios(const OpcionesArchivo& opciones) {
+    std::optional<std::string> uno = dialogo_abrir(opciones);
+    return uno ? std::vector<std::string>{*uno} : std::vector<std::string>{};
+  }
 
   // The input query: caption, prompt and the text proposed; the text entered, nothing when
   // cancelled.
@@ -184,6 +191,7 @@ class ServiciosRegistrados : public Servicios {
                       BotonesMensaje botones) override;
   std::optional<std::string> dialogo_abrir(const OpcionesArchivo& opciones) override;
   std::optional<std::string> dialogo_guardar(const OpcionesArchivo& opciones) override;
+  std::vector<std::string> dialogo_abrir_varios(const OpcionesArchivo& opciones) override;
   std::optional<std::string> entrada(const std::string& titulo, const std::string& indicacion,
                                      const std::string& valor) override;
   void copia_texto(const std::string& texto) override;
@@ -202,6 +210,9 @@ class ServiciosRegistrados : public Servicios {
   // confirms it); file names for file dialogs (nothing: cancelled); texts for input boxes.
   std::deque<int> respuestas;
   std::deque<std::optional<std::string>> archivos;
+  // Answers of the open dialogs with several files: each entry the files of one dialog. A dialog
+  // with none queued here takes one file from `archivos`.
+  std::deque<std::vector<std::string>> selecciones;
   std::deque<std::optional<std::string>> textos_entrada;
   // Fonts for font dialogs (nothing: cancelled). The print dialog takes its answer from
   // `respuestas` (mrOk confirms it).

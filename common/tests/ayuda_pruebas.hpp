@@ -19,6 +19,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "common/tests/con_depuracion.hpp"
 
 // The lines of a host file without their line ends (CR LF or LF).
 inline std::vector<std::string> lineas_host(const std::filesystem::path& ruta) {

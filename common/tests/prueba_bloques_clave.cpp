@@ -223,6 +223,7 @@ TEST_F(BloquesClave, CabeceraLogEmpiezaConZigouty) {
 }
 
 TEST_F(BloquesClave, CabeceraLogEscribeElRegistro) {
+  const ConDepuracion depuracion;
   abre(kDatos);
   cabecera_log("**CARGAS", f_, "RUd.LOG");
   cabecera_log("*ELU", f_, "RUd.LOG");
@@ -240,6 +241,22 @@ TEST_F(BloquesClave, CabeceraLogEscribeElRegistro) {
   abre(kDatos);
   EXPECT_THROW(cabecera_log("**CARGAS", f_, sistema("no_existe\\RUd.LOG")), ErrorES);
   EXPECT_EQ(f_.lee_linea(), "[TITULO] Proyecto 1");
+}
+
+// Without the debug listings the search leaves no trace: no log beside the user's files, and a log
+// folder that does not exist is no error.
+TEST_F(BloquesClave, CabeceraLogSinDepuracionNoEscribeRegistro) {
+  unsetenv("GOLT_DEPURACION");
+  abre(kDatos);
+  cabecera_log("**CARGAS", f_, "RUd.LOG");
+  EXPECT_THROW(cabecera_log("**NADA", f_, sistema("QVdc.LOG")), Detencion);
+  f_.cierra();
+  abre(kDatos);
+  EXPECT_NO_THROW(cabecera_log("**CARGAS", f_, sistema("no_existe\\RUd.LOG")));
+  EXPECT_FALSE(std::filesystem::exists(host("RUd.LOG")));
+  EXPECT_FALSE(std::filesystem::exists(host("QVdc.LOG")));
+  EXPECT_EQ(avisos().avisos,
+            (std::vector<Aviso>{{TipoAviso::ErrorOk, "No se encontró **NADA"}}));
 }
 
 TEST_F(BloquesClave, CabeceraCaracteresDejaElRestoDeLaLinea) {

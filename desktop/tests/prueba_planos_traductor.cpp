@@ -47,7 +47,9 @@ TEST_F(PlanosTraductor, LasDosVentanasSeFotografian) {
   esc().pasa();
   TCDLToDXFForm2* r = CDLToDXFForm2;
   ASSERT_TRUE(r->Visible);
-  EXPECT_EQ(r->Label1->Caption, kTraduccionCorrecta);
+  // The result names the drawing written, in host form.
+  EXPECT_EQ(r->Label1->Caption,
+            std::string(kTraduccionCorrecta) + ": " + (carpeta / "plano.dxf").string());
   EXPECT_TRUE(std::filesystem::exists(carpeta / "plano.dxf"));
   EXPECT_EQ(prueba::textos_recortados(*r), std::vector<std::string>{});
   espera(50);

@@ -2,8 +2,13 @@
 // (checked on the dialog itself, in Spanish), and printing to a PDF file where the machine has no
 // printer.
 
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QTimer>
 
@@ -91,6 +96,42 @@ TEST_F(Servicios, ElDialogoDeArchivoAbreEnLaCarpetaDadaYListaLoQuePideElCodigo) 
   EXPECT_EQ(abierta.toStdString(), (carpeta / "Secciones").string());
   EXPECT_EQ(filtro, "*.sec (*.sec *.SEC)");
   EXPECT_EQ(ver_en, "Ver en:");
+}
+
+// The open dialog that lets several files be chosen returns every file chosen, in the system's
+// form; the one-file dialog keeps to one.
+TEST_F(Servicios, DialogoAbrirVariosDevuelveCadaArchivoElegido) {
+  std::filesystem::create_directories(carpeta / "Cdl");
+  for (const char* n : {"a.cdl", "b.cdl"}) std::ofstream(carpeta / "Cdl" / n) << "x";
+  QFileDialog::FileMode modo = QFileDialog::AnyFile;
+  QTimer::singleShot(50, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (d == nullptr) return;
+    modo = d->fileMode();
+    if (auto* nombre = d->findChild<QLineEdit*>("fileNameEdit"))
+      nombre->setText("\"a.cdl\" \"b.cdl\"");
+    static_cast<QDialog*>(d)->accept();  // public in QDialog
+  });
+  escritorio::ServiciosQt servicios;
+  ui::OpcionesArchivo o;
+  o.carpeta_inicial = ruta_sistema(carpeta / "Cdl");
+  o.filtro = "*.cdl|*.cdl";
+  o.varios = true;
+  std::vector<std::string> elegidos = servicios.dialogo_abrir_varios(o);
+  std::sort(elegidos.begin(), elegidos.end());
+  EXPECT_EQ(modo, QFileDialog::ExistingFiles);
+  EXPECT_EQ(elegidos, (std::vector<std::string>{ruta_sistema(carpeta / "Cdl" / "a.cdl"),
+                                                ruta_sistema(carpeta / "Cdl" / "b.cdl")}));
+
+  QTimer::singleShot(50, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (d == nullptr) return;
+    modo = d->fileMode();
+    d->reject();
+  });
+  o.varios = false;
+  EXPECT_EQ(servicios.dialogo_abrir(o), std::nullopt);
+  EXPECT_EQ(modo, QFileDialog::ExistingFile);
 }
 
 TEST_F(Servicios, SinImpresoraSeImprimeEnUnPdfDeLaCarpetaActual) {

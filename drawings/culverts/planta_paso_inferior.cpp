@@ -237,13 +237,22 @@ cruce_ejes_pi interseca_ejes_pi(const paso_inferior::eje_planta& eje_a, double d
   const double ini_a = inicio(eje_a), fin_a = fin(eje_a);
   const double ini_b = inicio(eje_b), fin_b = fin(eje_b);
   double lo_a = ini_a, hi_a = fin_a, lo_b = ini_b, hi_b = fin_b;
+  // Each pass at least halves one of the two ranges, so the passes needed grow with the log of
+  // the axes' lengths: 50 passes reach the tolerance only on axes up to about 3 km. The limit is
+  // 50 or, on longer axes, the halvings both ranges need plus a margin.
+  const auto mitades = [](double largo) {
+    return largo > 2.0 * kErrorCrucePi ? static_cast<int>(std::ceil(std::log2(largo / kErrorCrucePi)))
+                                       : 0;
+  };
+  const int limite_pasadas =
+      std::max(kPasadasCrucePi, mitades(fin_a - ini_a) + mitades(fin_b - ini_b) + 4);
   int partes = 2;
   int pasadas = 0;
   double error = 1000.0;
   // The chord ends of each line, partes + 1 of them.
   double xa[kPartesMaximasCrucePi + 1], ya[kPartesMaximasCrucePi + 1];
   double xb[kPartesMaximasCrucePi + 1], yb[kPartesMaximasCrucePi + 1];
-  while (error > kErrorCrucePi && pasadas < kPasadasCrucePi) {
+  while (error > kErrorCrucePi && pasadas < limite_pasadas) {
     const double u_a = (hi_a - lo_a) / partes;
     const double u_b = (hi_b - lo_b) / partes;
     double az = 0.0;
@@ -281,10 +290,10 @@ cruce_ejes_pi interseca_ejes_pi(const paso_inferior::eje_planta& eje_a, double d
       error = 1000.0;
       pasadas = 0;
     } else {
-      pasadas = kPasadasCrucePi + 1;
+      pasadas = limite_pasadas + 1;
     }
   }
-  r.encontrado = pasadas < kPasadasCrucePi;
+  r.encontrado = pasadas < limite_pasadas;
   r.pk_a = (lo_a + hi_a) / 2.0;
   r.pk_b = (lo_b + hi_b) / 2.0;
   calcula_punto_desplazado_pi(eje_a, r.pk_a, d_a, r.x_a, r.y_a, r.az_a);

@@ -50,8 +50,8 @@ void calcula_punto_desplazado_pi(const paso_inferior::eje_planta& eje, double pk
                                  double desplazamiento, double& x, double& y, double& az);
 
 // The crossing of axis A offset by d_a with axis B offset by d_b, by subdividing both Pk ranges
-// into 2, 3, then 4 chords and narrowing the range of the crossing chords (at most 50 passes, to
-// 0.0001). The Pks are the midpoints of the final ranges; the points and azimuths are the offset
+// into 2, 3, then 4 chords and narrowing the range of the crossing chords (to 0.0001, in at most
+// 50 passes, or as many as axes of that length need). The Pks are the midpoints of the final ranges; the points and azimuths are the offset
 // points of each axis there, also when the crossing is not found.
 struct cruce_ejes_pi {
   bool encontrado = false;

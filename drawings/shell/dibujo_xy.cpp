@@ -10,6 +10,7 @@
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
+#include "common/texto.hpp"
 
 std::function<bool(const std::string&)> AbreDocumentoCAD;
 
@@ -84,6 +85,19 @@ int lee_columna_xy(const std::string& texto, const std::string& mensaje) {
   // line) would read outside the fields: the command ends with the same message.
   if (columna < 1 || columna > 80) detiene_con_mensaje(mensaje + texto);
   return columna;
+}
+
+std::string titulo_columna_xy(const std::string& linea_cabecera, const std::string& cabecera,
+                              int columna) {
+  std::string resto = linea_cabecera;
+  if (!cabecera.empty())
+    if (const std::size_t p = resto.find(cabecera); p != std::string::npos)
+      resto.erase(0, p + cabecera.size());
+  int n = 0;
+  TCampos campos;
+  if (!recorta(resto).empty()) separa_campos(resto, ' ', n, campos);
+  if (columna >= 1 && columna <= n) return campos[columna];
+  return "Columna " + std::to_string(columna);
 }
 
 std::string dibuja_xy_autocad(const std::string& carpeta, const std::string& archivo,

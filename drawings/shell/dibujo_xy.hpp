@@ -53,6 +53,12 @@ void muestra_documento_autocad(TDocumentoAutocad& documento);
 // that does not give a column from 1 to 80 shows mensaje + text and ends the command.
 int lee_columna_xy(const std::string& texto, const std::string& mensaje);
 
+// The title of column `columna` (from 1) of a listing: the words of its header line after the
+// header text `cabecera` are the columns' titles, numbered as the data fields. A line without that
+// word gives "Columna <n>".
+std::string titulo_columna_xy(const std::string& linea_cabecera, const std::string& cabecera,
+                              int columna);
+
 // Plots the listing carpeta + archivo (system form) from the line after the header. The drawing
 // goes to carpeta + `dibujo` with the extension ".dxf". The header not found shows "No se
 // encontró la cabecera " + header and draws nothing. A coordinate that is not a number shows the

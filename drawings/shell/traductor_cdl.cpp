@@ -97,7 +97,8 @@ std::string primera_palabra(const std::string& campo) {
 }  // namespace
 
 ErrorFormatoCdl::ErrorFormatoCdl(const std::string& archivo, int linea, const std::string& motivo)
-    : ErrorPeticion("Error en " + archivo + ", línea " + std::to_string(linea) + ": " + motivo),
+    : ErrorPeticion("Error en " + ruta_pantalla(archivo) + ", línea " + std::to_string(linea) +
+                    ": " + motivo),
       linea_(linea) {}
 
 void TGuionCdl::carga(TArchivoTexto& f) {

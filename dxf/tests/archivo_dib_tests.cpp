@@ -51,11 +51,13 @@ bool dxf_valido(const std::string& python, const std::filesystem::path& ruta, in
       "d = ezdxf.readfile(sys.argv[1])\n"
       "n = len(d.modelspace())\n"
       "a = d.audit()\n"
-      "malos = [e.message for e in a.errors + a.fixes\n"
-      "         if 'without valid geometry block' not in e.message]\n"
+      "malos = [e.message for e in a.errors + a.fixes]\n"
       "for m in malos: print(m)\n"
       "print('version', d.dxfversion, 'entidades', n)\n"
-      "ok = d.dxfversion == 'AC1015' and not malos\n"
+      "ok = d.dxfversion == 'AC1015' and not malos and len(d.modelspace()) == n\n"
+      "for c in d.modelspace().query('DIMENSION'):\n"
+      "    b = c.get_geometry_block()\n"
+      "    ok = ok and b is not None and len(b.query('LINE')) == 3 and len(b.query('TEXT')) == 1\n"
       "ok = ok and d.modelspace().block_record.dxf.handle == '1F' and n == int(sys.argv[2])\n"
       "sys.exit(0 if ok else 1)\n";
   const std::filesystem::path script = ruta_host("comprueba.py");
@@ -112,7 +114,8 @@ TEST_F(ArchivoDib, CotaGeometriaTextoYRotacion) {
   });
   const Lineas esperado = {
       "  0", "DIMENSION", "  5", "7", "330", "1F", "100", "AcDbEntity", "  8", "Cotas",
-      " 62", "1", "100", "AcDbDimension", " 10", "1.20583", " 20", "4.55883", " 30", "0.00000",
+      " 62", "1", "100", "AcDbDimension", "  2", "*D7", " 10", "1.20583", " 20", "4.55883",
+      " 30", "0.00000",
       " 11", "1.20583", " 21", "4.55883", " 31", "0.00000", " 70", "1", " 71", "5",
       "  3", "Standard", " 53", "0.00000", "100", "AcDbAlignedDimension",
       " 13", "1.00000", " 23", "2.00000", " 33", "0.00000",
@@ -127,7 +130,7 @@ TEST_F(ArchivoDib, CotaGeometriaTextoYRotacion) {
   });
   const Lineas vertical = {
       "  0", "DIMENSION", "  5", "8", "330", "1F", "100", "AcDbEntity", "  8", "Cotas",
-      "100", "AcDbDimension", " 10", "1.00000", " 20", "2.50000", " 30", "0.00000",
+      "100", "AcDbDimension", "  2", "*D8", " 10", "1.00000", " 20", "2.50000", " 30", "0.00000",
       " 11", "1.00000", " 21", "5.00000", " 31", "0.00000", " 70", "1", " 71", "5",
       "  3", "Standard", "  1", "5.00", " 53", "30.00000", "100", "AcDbAlignedDimension",
       " 13", "0.00000", " 23", "0.00000", " 33", "0.00000",
@@ -161,13 +164,31 @@ TEST_F(ArchivoDib, DibujoCompletoEntreLasPlantillas) {
   const Lineas cab = lineas_host(std::filesystem::path(CARPETA_PROGRAMA_PRUEBA) / "RUdCab.DXF");
   const Lineas fin = lineas_host(std::filesystem::path(CARPETA_PROGRAMA_PRUEBA) / "RUdFinal.DXF");
   ASSERT_GT(l.size(), cab.size() + fin.size() + 1);
-  EXPECT_TRUE(std::equal(cab.begin(), cab.end(), l.begin()));
-  EXPECT_EQ(l[cab.size()], "ENTITIES");
+  const auto fin_cabecera = std::find(l.begin(), l.end(), std::string("ENTITIES"));
+  ASSERT_NE(fin_cabecera, l.end());
+  // The head is the template with the dimension's geometry added: its block record (handle
+  // "DA1013") and its block ("DB1013", "DE1013<k>" for its contents, "DC1013").
+  Lineas cabecera, anadido;
+  for (auto i = l.begin(); i != fin_cabecera;) {
+    auto j = i + 2;
+    while (j < fin_cabecera && *j != "  0") j += 2;
+    if (j > fin_cabecera) j = fin_cabecera;
+    const bool de_cota = j - i > 3 && i[2] == "  5" && i[3].size() >= 6 && i[3][0] == 'D' &&
+                         std::string("ABCE").find(i[3][1]) != std::string::npos &&
+                         i[3].compare(2, 4, "1013") == 0;
+    Lineas& destino = de_cota ? anadido : cabecera;
+    destino.insert(destino.end(), i, j);
+    i = j;
+  }
+  EXPECT_EQ(cabecera, cab);
+  Lineas tipos;
+  for (std::size_t i = 0; i + 1 < anadido.size(); i += 2)
+    if (anadido[i] == "  0") tipos.push_back(anadido[i + 1]);
+  EXPECT_EQ(tipos, (Lineas{"BLOCK_RECORD", "BLOCK", "LINE", "LINE", "LINE", "TEXT", "ENDBLK"}));
   EXPECT_TRUE(std::equal(fin.rbegin(), fin.rend(), l.rbegin()));
 
   // The entities between the templates, in order, with their handles and owners.
-  const Lineas entidades(l.begin() + static_cast<long>(cab.size()) + 1,
-                         l.end() - static_cast<long>(fin.size()));
+  const Lineas entidades(fin_cabecera + 1, l.end() - static_cast<long>(fin.size()));
   Lineas resumen;
   for (std::size_t i = 0; i + 5 < entidades.size(); i += 2)
     if (entidades[i] == "  0") resumen.push_back(entidades[i + 1] + " " + entidades[i + 3] + " " +

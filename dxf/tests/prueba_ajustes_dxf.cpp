@@ -98,7 +98,7 @@ TEST_F(AjustesDXFPrueba, ValoresDeDisenoYEtiquetasDeCapas) {
   EXPECT_EQ(a.Texto("Edit181"), "");
   EXPECT_EQ(a.Texto("Edit335"), "Edit335");
   EXPECT_EQ(a.Texto("Edit409"), "Edit409");
-  EXPECT_EQ(a.Texto("Edit410"), "Edit410");
+  EXPECT_EQ(a.Texto("Edit410"), "0.10");
   EXPECT_EQ(a.Texto("ComboBox1"), "Layer 1");
   EXPECT_EQ(a.Texto("ComboBox3"), "Layer 3");
   EXPECT_EQ(a.Texto("ComboBox8"), "Layer 5");
@@ -132,6 +132,29 @@ TEST_F(AjustesDXFPrueba, ValoresDeDisenoYEtiquetasDeCapas) {
   EXPECT_THROW(a.Texto("Edit495"), ErrorCalculo);
   EXPECT_THROW(a.FijaTexto("Edit1x", "a"), ErrorCalculo);
   EXPECT_THROW(a.Marcada(5), ErrorCalculo);
+}
+
+// Before any settings file is loaded, every drawing parameter holds the value of the shipped
+// "formato.had" (an empty "Longitud de línea corte" made every lap-end tick fail).
+TEST_F(AjustesDXFPrueba, LosParametrosDeDibujoPropiosSonLosDelArchivoDistribuido) {
+  const TAjustesDXF propios;
+  TAjustesDXF archivo;
+  archivo.Carga(ruta_sistema(std::filesystem::path(RAIZ_FUENTES) / "data" / "formato.had"));
+  bool en_parametros = false;
+  int comparados = 0;
+  for (const BloqueHad& b : bloques_had()) {
+    if (b.clave == "CONTROL_COTA") en_parametros = true;
+    if (!en_parametros || b.clave == "CONTROL_NAME" || b.clave == "CONTROL_COLOR" ||
+        b.clave == "CONTROL_LINE")
+      continue;
+    for (const std::string& c : b.campos) {
+      if (c.rfind("CheckBox", 0) == 0) continue;
+      EXPECT_EQ(propios.Texto(c), archivo.Texto(c)) << b.clave << " " << c;
+      ++comparados;
+    }
+  }
+  EXPECT_GT(comparados, 80);
+  EXPECT_EQ(propios.Texto("Edit461"), "0.20");
 }
 
 TEST_F(AjustesDXFPrueba, ElArchivoGuardadoLlevaCadaCampoEnSuSitio) {

@@ -29,6 +29,9 @@ constexpr Rectangulo Rect2{0.04, 0.2 * 0.008 / 12.0, 0.2 * 0.008 / 12.0};       
 
 class ArchivoEstructura : public PruebaConCarpeta {
  protected:
+  const ConDepuracion depuracion_;  // the header searches are traced
+
+ protected:
   void SetUp() override {
     PruebaConCarpeta::SetUp();
     std::filesystem::copy(std::string(DATOS_PRUEBA) + "/proyecto", host("proyecto"),

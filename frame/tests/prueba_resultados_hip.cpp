@@ -426,6 +426,7 @@ class Coeficientes : public PruebaConCarpeta {
 };
 
 TEST_F(Coeficientes, DefectosYBloquesQueNoTomanLosFactoresDelSiguiente) {
+  const ConDepuracion depuracion;  // the header searches are traced
   using C = TCoeficientesCarga;
   struct Caso {
     const char* cabecera;

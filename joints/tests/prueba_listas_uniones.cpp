@@ -9,6 +9,7 @@
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
+#include "common/tests/con_depuracion.hpp"
 
 namespace {
 
@@ -183,6 +184,7 @@ TEST_F(PruebaListasUniones, UnPerfilIpnCalculaSuCantoInteriorYOmiteElCampoNueve)
 }
 
 TEST_F(PruebaListasUniones, SinLaCabeceraDeLaFamiliaAvisaYSeDetiene) {
+  const ConDepuracion depuracion;  // the header searches are traced
   std::string nombres;
   EXPECT_THROW(dm->CargaTablaPerfiles(perfiles("PRUEBA.TXT"), "[XX]", nombres, 12, "x"), Detencion);
   EXPECT_EQ(errores(), std::vector<std::string>{"No se encontró [XX]"});

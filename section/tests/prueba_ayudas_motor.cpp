@@ -221,6 +221,7 @@ TEST(PasosLectorQvdc, InvertirYDesplazarCuentanLasBarras) {
 using LeeMaterialQvdc = PruebaConCarpeta;
 
 TEST_F(LeeMaterialQvdc, LeeLeyYRegistraLaBusqueda) {
+  const ConDepuracion depuracion;  // the header searches are traced
   escribe_bytes("Materiales/S355.MAT",
                 "**MATERIALES\r\n"
                 "2000000000.000\r\n"

@@ -469,6 +469,7 @@ TEST_F(LimitesClaseSeccion, ClassesFromADataset) {
 class EtaChapa : public ClasificacionSeccion {};
 
 TEST_F(EtaChapa, FromTheNationalParameterFile) {
+  const ConDepuracion depuracion;  // the header searches are traced
   // The program folder's own file.
   const auto ndps = std::filesystem::path(__FILE__).parent_path() / "../../data/Normas/NDPs.txt";
   std::filesystem::copy_file(ndps, host("NDPs.txt"));

@@ -91,6 +91,7 @@ class LecturaSeccion : public PruebaConCarpeta {
 // Object reader
 
 TEST_F(LecturaSeccion, SeccionMixtaCampoACampo) {
+  const ConDepuracion depuracion;  // the header searches are traced
   TSeccion s;
   prepara(s, carpeta_datos(), "Mixta");
   ASSERT_TRUE(s.LeeArchivoSec(false, "", false, false));
@@ -535,6 +536,7 @@ TEST_F(LecturaSeccion, LeyesAjustadasAlEspesorDeLasChapas) {
 }
 
 TEST_F(LecturaSeccion, MensajesDeError) {
+  const ConDepuracion depuracion;  // the header searches are traced
   // Missing file: the opener's dialog ends the reading (no header search, no second message).
   {
     TSeccion s;
@@ -675,6 +677,7 @@ TEST_F(LecturaSeccion, CuentasExtremasEnTodosLosLectores) {
 // Procedural readers
 
 TEST_F(LecturaSeccion, LectoresProceduralesDeLaSeccionMixta) {
+  const ConDepuracion depuracion;  // the header searches are traced
   for (const bool motor : {false, true}) {
     SCOPED_TRACE(motor ? "motor" : "procedural");
     seccion sec;

@@ -62,6 +62,7 @@ std::vector<std::string> cuerpo(const std::string& tabla = "20000.000 ") {
 }  // namespace
 
 TEST_F(PruebaMateriales, EscribeElArchivoConSuFormatoYLoLeeCampoACampo) {
+  const ConDepuracion depuracion;  // the header searches are traced
   TMateriales m;
   m.carpeta = sistema();  // without "\": the writer adds it
   m.archivo_log = "RUd.log";

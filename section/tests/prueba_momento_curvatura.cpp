@@ -218,6 +218,7 @@ TEST_F(MomentoCurvatura, SinPasosEsUnError) {
 // at its bound on the curvature (100 1/m) instead of running on, the neutral-axis search of each
 // point finds no depth (logged), and the point gets moment 0 while the stepping goes on.
 TEST_F(MomentoCurvatura, SinDeformacionDeRoturaLasBusquedasEstanAcotadas) {
+  const ConDepuracion depuracion;  // the header searches are traced
   prepara(false);
   s.DiagramaMomentoCurvatura(3, 'F', 0.0);
   ASSERT_EQ(s.mc_curvaturas.longitud(), 7);

@@ -107,6 +107,30 @@ TEST_F(Servicios, DialogosDeArchivoDejanElNombreYCambianLaCarpetaActual) {
   EXPECT_EQ(f.FindComponent("savedialog1"), guardar);
 }
 
+TEST_F(Servicios, DialogoAbrirConVariosArchivosLosDejaTodosEnFiles) {
+  Form f;
+  auto* abrir = f.crea_componente<OpenDialog>("OpenDialog1");
+  // One file a run unless asked: the dialog does not offer several.
+  registro.archivos.push_back(sistema("a.cdl"));
+  EXPECT_TRUE(abrir->Execute());
+  EXPECT_FALSE(registro.ultimo().archivo.varios);
+  EXPECT_EQ(abrir->Files, (std::vector<std::string>{sistema("a.cdl")}));
+
+  abrir->MultiSelect = true;
+  registro.selecciones.push_back({sistema("CDL\\b.cdl"), sistema("CDL\\c.cdl")});
+  EXPECT_TRUE(abrir->Execute());
+  EXPECT_TRUE(registro.ultimo().archivo.varios);
+  EXPECT_EQ(abrir->Files,
+            (std::vector<std::string>{sistema("CDL\\b.cdl"), sistema("CDL\\c.cdl")}));
+  EXPECT_EQ(abrir->FileName, sistema("CDL\\b.cdl"));
+
+  // Cancelled: the files of the last confirmed run stay.
+  registro.selecciones.push_back({});
+  EXPECT_FALSE(abrir->Execute());
+  EXPECT_EQ(registro.ultimo().resultado, mrCancel);
+  EXPECT_EQ(abrir->Files.size(), 2u);
+}
+
 TEST_F(Servicios, CajaDeEntradaDevuelveElTextoOElPropuestoAlCancelar) {
   registro.textos_entrada = {std::string("12.5"), std::nullopt};
   EXPECT_EQ(servicios().entrada("Canto", "Valor:", "0"), std::optional<std::string>("12.5"));

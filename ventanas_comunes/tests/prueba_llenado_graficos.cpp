@@ -20,6 +20,9 @@ using Puntos = std::vector<std::pair<double, double>>;
 
 class LlenadoGraficos : public PruebaConCarpeta {
  protected:
+  const ConDepuracion depuracion_;  // the header searches are traced
+
+ protected:
   void SetUp() override {
     PruebaConCarpeta::SetUp();
     for (int j = 1; j <= 30; ++j) colores_[j] = 0x010101 * j;

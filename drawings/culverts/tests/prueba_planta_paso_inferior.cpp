@@ -237,6 +237,28 @@ TEST(PlantaPasoInferior, TwoPerpendicularOffsetStraightsCrossWithinTheTolerance)
   EXPECT_DOUBLE_EQ(p.x_b, 50.0);
 }
 
+TEST(PlantaPasoInferior, LongAxesCrossWithinTheTolerance) {
+  // Axes of 10 km and 4 km (50 passes reached the tolerance only up to about 3 km), and two of
+  // 10 km each.
+  struct Caso {
+    double largo_b;
+    double pk_a, pk_b;
+  };
+  for (const Caso& k : {Caso{4000.0, 7321.5, 2000.0}, Caso{10000.0, 7321.5, 5000.0},
+                        Caso{10000.0, 123.25, 5000.0}}) {
+    SCOPED_TRACE(k.pk_a);
+    const eje_planta a = eje_prueba_pi(0.0, {elemento_planta_prueba_pi(0, 0, 10000, 0)});
+    const eje_planta b = eje_prueba_pi(
+        0.0, {elemento_planta_prueba_pi(k.pk_a, -k.pk_b, k.pk_a, k.largo_b - k.pk_b)});
+    const cruce_ejes_pi c = interseca_ejes_pi(a, 0.0, b, 0.0);
+    EXPECT_TRUE(c.encontrado);
+    EXPECT_NEAR(c.pk_a, k.pk_a, 1e-4);
+    EXPECT_NEAR(c.pk_b, k.pk_b, 1e-4);
+    EXPECT_NEAR(c.x_a, k.pk_a, 1e-4);
+    EXPECT_NEAR(c.y_b, 0.0, 1e-4);
+  }
+}
+
 TEST(PlantaPasoInferior, ChordsCrossOnlyInsideBothBoundingBoxes) {
   struct Caso {
     const char* que;

@@ -176,3 +176,20 @@ TEST_F(AlargaTramoDoblado, LasMarcasDeSolapeCruzanLaBarraHaciaElDoblado) {
   reinicia_ajustes_dxf();
   reinicia_contador_entidades_dxf();
 }
+
+// With the built-in settings alone (no settings file loaded) a lap-end tick is drawn, 0.20 long.
+TEST_F(AlargaTramoDoblado, LaMarcaDeSolapeSeDibujaConLosAjustesPropios) {
+  reinicia_ajustes_dxf();
+  reinicia_contador_entidades_dxf();
+  TArchivoTexto f;
+  f.asigna(sistema("corte_propio.ent"));
+  ASSERT_TRUE(f.crea());
+  double p = 0.0;
+  ASSERT_NO_THROW(dibuja_corte_fin_tramo(p, 0.0, 1.0, 2.0, f, "+"));
+  f.cierra();
+  const auto e = lee_entidades_dxf(lineas_host(host("corte_propio.ent")));
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_NEAR(e[0].x2, 1.0, 1e-9);
+  EXPECT_NEAR(e[0].y2, 2.2, 1e-9);
+  reinicia_contador_entidades_dxf();
+}

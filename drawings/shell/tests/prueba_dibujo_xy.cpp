@@ -81,6 +81,24 @@ TEST_F(DibujoXY, CurvaDeLasColumnasHastaLaLineaCorta) {
   EXPECT_EQ(a.total, 10);
 }
 
+TEST_F(DibujoXY, TituloDeColumnaDesdeLaLineaDeCabecera) {
+  struct Caso {
+    std::string linea, cabecera;
+    int columna;
+    std::string titulo;
+  };
+  const std::vector<Caso> casos = {
+      {"** FLECHAS **  NUDO   ABSCISA     FLECHA    GIRO", "** FLECHAS **", 2, "ABSCISA"},
+      {"** FLECHAS **  NUDO   ABSCISA     FLECHA    GIRO", "** FLECHAS **", 4, "GIRO"},
+      {"RESULTADOS  x  y", "", 2, "x"},
+      // A column the header line does not title, or no header line at all.
+      {"** FLECHAS **  NUDO", "** FLECHAS **", 3, "Columna 3"},
+      {"", "** FLECHAS **", 1, "Columna 1"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(titulo_columna_xy(c.linea, c.cabecera, c.columna), c.titulo) << c.linea;
+}
+
 TEST_F(DibujoXY, NumeroDeColumnaTrasElUltimoIgual) {
   const std::string m = "Error Leyendo la columna de las X:";
   EXPECT_EQ(lee_columna_xy("ColumnaX=3", m), 3);

@@ -128,10 +128,10 @@ TEST_F(TraductorCdl, CadaArchivoTieneSuResultado) {
     std::string contiene;
   };
   const std::vector<Caso> casos = {
-      {1, sistema("color.cdl") + ", línea 2: Color no válido: 'x'"},
+      {1, host("color.cdl").string() + ", línea 2: Color no válido: 'x'"},
       {1, kErrorCreandoDxf},
-      {1, sistema("tipo.cdl") + ", línea 3: Tipo de línea no válido: '5'"},
-      {1, sistema("larga.cdl") + ", línea 1: La orden POINT tiene más de 8 campos"},
+      {1, host("tipo.cdl").string() + ", línea 3: Tipo de línea no válido: '5'"},
+      {1, host("larga.cdl").string() + ", línea 1: La orden POINT tiene más de 8 campos"},
       {0, kTraduccionCorrecta},
   };
   for (std::size_t i = 0; i < casos.size(); ++i) {

@@ -4,6 +4,8 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
+#include "common/bloques_clave.hpp"
+#include "common/proceso.hpp"
 #include "common/ruta.hpp"
 #include "ventanas_comunes/llenado_graficos.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
@@ -104,11 +106,24 @@ void TQVpDibujaXYF::Button2Click() {
   std::string archivo, carpeta;
   separa_ruta_archivo(OpenDialog1->FileName, archivo, carpeta);
 
+  // The axes and the curve take the titles the listing gives its columns on the header line.
+  std::string linea_cabecera;
+  {
+    TArchivoTexto f;
+    f.asigna(une_ruta_ventana_xy(carpeta, archivo));
+    if (f.abre_lectura()) {
+      bool encontrada = false;
+      cabecera_contiene_linea(cab, f, encontrada, linea_cabecera);
+      if (!encontrada) linea_cabecera.clear();
+      f.cierra();
+    }
+    resultado_es();
+  }
   limpia_grafico_series(*Chart1);
   Chart1->LeftAxis.Visible = true;
-  Chart1->LeftAxis.Title.Caption = "Columna: " + Edit3->Text;
+  Chart1->LeftAxis.Title.Caption = titulo_columna_xy(linea_cabecera, cab, columna_y);
   Chart1->BottomAxis.Visible = true;
-  Chart1->BottomAxis.Title.Caption = "Columna: " + Edit2->Text;
+  Chart1->BottomAxis.Title.Caption = titulo_columna_xy(linea_cabecera, cab, columna_x);
   Chart1->Series(0)->Active = true;
   // The curve is named in the legend after the column it draws.
   Chart1->Series(0)->Title = Chart1->LeftAxis.Title.Caption;
@@ -117,8 +132,9 @@ void TQVpDibujaXYF::Button2Click() {
   Chart1->Series(2)->Active = false;
   Chart1->Series(2)->Title = "Conv. Geometría";
 
+  // The trace of the reading beside the listing only with the debug listings.
   const std::string log = une_ruta_ventana_xy(carpeta, "ZIR.LOG");
-  {
+  if (depuracion_pedida()) {
     TArchivoTexto f;
     crea_archivo(f, log);
     if (f.abierto()) f.cierra();

@@ -29,6 +29,8 @@ class TQVpDibujaXYF : public ui::Form {
 
   void AbreArchivo1Click();
   void Button1Click();
+  // The chart of the two columns; the curve and the axes take the titles the listing's header
+  // line gives those columns (titulo_columna_xy).
   void Button2Click();
 
   // The header the plots look for: Edit1's text, empty when it is the default one.

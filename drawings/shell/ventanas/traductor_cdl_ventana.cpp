@@ -1,6 +1,7 @@
 #include "drawings/shell/ventanas/traductor_cdl_ventana.hpp"
 
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 
 TCDLToDXFForm1* CDLToDXFForm1 = nullptr;
@@ -31,6 +32,7 @@ TCDLToDXFForm1::TCDLToDXFForm1() {
   OpenDialog1 = crea_componente<ui::OpenDialog>("OpenDialog1");
   OpenDialog1->Filter = "*.cdl|*.cdl";
   OpenDialog1->Title = "hola";
+  OpenDialog1->MultiSelect = true;
 
   CarpetaBase = CarpetaPrograma;
   OnShow = [this] { FormShow(); };
@@ -45,8 +47,10 @@ void TCDLToDXFForm1::FormShow() {
 
 void TCDLToDXFForm1::BitBtn1Click() {
   if (!OpenDialog1->Execute()) return;
-  Archivos.push_back(OpenDialog1->FileName);
-  Memo1->Lines.Add(OpenDialog1->FileName);
+  for (const std::string& archivo : OpenDialog1->Files) {
+    Archivos.push_back(archivo);
+    Memo1->Lines.Add(ruta_pantalla(archivo));
+  }
 }
 
 void TCDLToDXFForm1::Button1Click() {
@@ -65,12 +69,23 @@ void TCDLToDXFForm1::Button1Click() {
 // ------------------------------------------------------------------------------------------------
 // Result window
 
+namespace {
+
+// The result of one file, naming the drawing it wrote (or could not create).
+std::string resultado_con_dxf(const ResultadoCdl& r) {
+  if (r.Estado == 0 || r.Texto == kErrorCreandoDxf)
+    return r.Texto + ": " + ruta_pantalla(r.ArchivoDxf);
+  return r.Texto;
+}
+
+}  // namespace
+
 std::string texto_resultados_cdl(const std::vector<ResultadoCdl>& resultados) {
-  if (resultados.size() == 1) return resultados[0].Texto;
+  if (resultados.size() == 1) return resultado_con_dxf(resultados[0]);
   std::string texto;
   for (const ResultadoCdl& r : resultados) {
     if (!texto.empty()) texto += "\n";
-    texto += r.ArchivoCdl + ": " + r.Texto;
+    texto += ruta_pantalla(r.ArchivoCdl) + ": " + resultado_con_dxf(r);
   }
   return texto;
 }

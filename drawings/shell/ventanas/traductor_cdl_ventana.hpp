@@ -4,8 +4,9 @@
 //  - TCDLToDXFForm1 ("CDLtoDXF V2.0 --- TRADUCTOR DE CDLs"): the chosen CDL files listed in a
 //    memo and the button that translates each into a ".dxf" beside it (traductor_cdl.hpp);
 //  - TCDLToDXFForm2 ("CDLToDXFForm2"): the result of each file.
-// The file dialog chooses one file a run: each confirmed run adds its file to the list, which
-// the memo shows and which is emptied with the memo when the window is shown again.
+// The file dialog chooses several files at once: each confirmed run adds its files to the list,
+// which the memo shows (host form) and which is emptied with the memo when the window is shown
+// again.
 
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ class TCDLToDXFForm1 : public ui::Form {
   std::vector<std::string> Archivos;
 
   void FormShow();
-  // Runs the dialog; a confirmed file is added to the list and to the memo.
+  // Runs the dialog; the files confirmed are added to the list and to the memo.
   void BitBtn1Click();
   // Translates each chosen file, shows the result window and hides this one.
   void Button1Click();
@@ -50,7 +51,8 @@ class TCDLToDXFForm2 : public ui::Form {
   std::vector<ResultadoCdl> Resultados;
 
   // The label: the result text of the file, or, for several files, one line per file with its
-  // name and its result.
+  // name and its result; a file written (or a drawing that could not be created) is named after
+  // its result.
   void FormShow();
   void Button1Click();
   void Button2Click();

@@ -74,15 +74,17 @@ TEST_F(ReplanteoMuros, LasEsquinasDeBarrasEnLYEnUSeMuevenElRecubrimientoHaciaSuL
   // Up then east: "+" on the first line (and "-" on the second) moves the corner out to the
   // left of the way, the other sign in to the right.
   const rpm_Puntos sube_y_gira = {{0, 0}, {0, 1}, {1, 1}};
-  // East then up: on this turn the "-" mid direction of the first line, |A - (360 - A + Ap) / 2|,
-  // comes out equal to the "+" one, so both signs move the corner inwards.
+  // East then up: "-" moves the corner out, opposite to "+" (a mid-direction rule for "-" once
+  // moved it inwards too, so that the bar crossed its own line).
   const rpm_Puntos avanza_y_sube = {{0, 0}, {1, 0}, {1, 1}};
   // East then down: both rules hold their sides.
   const rpm_Puntos avanza_y_baja = {{0, 0}, {1, 0}, {1, -1}};
   // West then up: the back direction of the first segment is 360 on the first line and 0 on the
-  // second, so the "-"-like rule keeps its side only on the second line.
+  // second; "-" keeps its side on both.
   const rpm_Puntos oeste_y_sube = {{1, 0}, {0, 0}, {0, 1}};
-  // U bar: down, across, up. "+" keeps both bottom corners inside the U.
+  // U bar: down, across, up. "+" keeps both bottom corners inside the U, "-" both outside.
+  // Stairs: east, up, east, up; "-" keeps every corner on its side.
+  const rpm_Puntos escalera = {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}};
   const rpm_Puntos u = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
   const std::vector<rpm_Caso> casos = {
       {"L sube +, -", rpm_l(sube_y_gira, 1), "+", "-", rpm_l({{0, 0}, {-0.05, 1.05}, {1, 1}}, 1),
@@ -92,7 +94,7 @@ TEST_F(ReplanteoMuros, LasEsquinasDeBarrasEnLYEnUSeMuevenElRecubrimientoHaciaSuL
       {"L avanza +, -", rpm_l(avanza_y_sube, 1), "+", "-",
        rpm_l({{0, 0}, {0.95, 0.05}, {1, 1}}, 1), rpm_l({{0, 0}, {0.95, 0.05}, {1, 1}}, 1)},
       {"L avanza -, +", rpm_l(avanza_y_sube, 1), "-", "+",
-       rpm_l({{0, 0}, {0.95, 0.05}, {1, 1}}, 1), rpm_l({{0, 0}, {0.95, 0.05}, {1, 1}}, 1)},
+       rpm_l({{0, 0}, {1.05, -0.05}, {1, 1}}, 1), rpm_l({{0, 0}, {1.05, -0.05}, {1, 1}}, 1)},
       {"L baja +, -", rpm_l(avanza_y_baja, 1), "+", "-",
        rpm_l({{0, 0}, {1.05, 0.05}, {1, -1}}, 1), rpm_l({{0, 0}, {1.05, 0.05}, {1, -1}}, 1)},
       {"L baja -, +", rpm_l(avanza_y_baja, 1), "-", "+",
@@ -100,11 +102,17 @@ TEST_F(ReplanteoMuros, LasEsquinasDeBarrasEnLYEnUSeMuevenElRecubrimientoHaciaSuL
       {"L oeste +, -", rpm_l(oeste_y_sube, 1), "+", "-",
        rpm_l({{1, 0}, {-0.05, -0.05}, {0, 1}}, 1), rpm_l({{1, 0}, {-0.05, -0.05}, {0, 1}}, 1)},
       {"L oeste -, +", rpm_l(oeste_y_sube, 1), "-", "+",
-       rpm_l({{1, 0}, {-0.05, -0.05}, {0, 1}}, 1), rpm_l({{1, 0}, {0.05, 0.05}, {0, 1}}, 1)},
+       rpm_l({{1, 0}, {0.05, 0.05}, {0, 1}}, 1), rpm_l({{1, 0}, {0.05, 0.05}, {0, 1}}, 1)},
       {"U +, -", rpm_l(u, 1), "+", "-", rpm_l({{0, 1}, {0.05, 0.05}, {0.95, 0.05}, {1, 1}}, 1),
        rpm_l({{0, 1}, {0.05, 0.05}, {0.95, 0.05}, {1, 1}}, 1)},
-      {"U -, +", rpm_l(u, 1), "-", "+", rpm_l({{0, 1}, {-0.05, -0.05}, {0.95, 0.05}, {1, 1}}, 1),
-       rpm_l({{0, 1}, {-0.05, -0.05}, {0.95, 0.05}, {1, 1}}, 1)},
+      {"U -, +", rpm_l(u, 1), "-", "+", rpm_l({{0, 1}, {-0.05, -0.05}, {1.05, -0.05}, {1, 1}}, 1),
+       rpm_l({{0, 1}, {-0.05, -0.05}, {1.05, -0.05}, {1, 1}}, 1)},
+      {"escalera +, -", rpm_l(escalera, 1), "+", "-",
+       rpm_l({{0, 0}, {0.95, 0.05}, {0.95, 1.05}, {1.95, 1.05}, {2, 2}}, 1),
+       rpm_l({{0, 0}, {0.95, 0.05}, {0.95, 1.05}, {1.95, 1.05}, {2, 2}}, 1)},
+      {"escalera -, +", rpm_l(escalera, 1), "-", "+",
+       rpm_l({{0, 0}, {1.05, -0.05}, {1.05, 0.95}, {2.05, 0.95}, {2, 2}}, 1),
+       rpm_l({{0, 0}, {1.05, -0.05}, {1.05, 0.95}, {2.05, 0.95}, {2, 2}}, 1)},
       {"sin lado", rpm_l(sube_y_gira, 1), "x", "x", rpm_l({{0, 0}, {0.05, 1.05}, {1, 1}}, 1),
        rpm_l({{0, 0}, {0.05, 1.05}, {1, 1}}, 1)},
   };

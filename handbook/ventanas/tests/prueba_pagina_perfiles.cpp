@@ -22,6 +22,7 @@
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "section/seccion.hpp"
 #include "ui/servicios.hpp"
+#include "common/tests/con_depuracion.hpp"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +49,7 @@ class TablaPerfiles : public PruebaApp {
 };
 
 TEST_F(TablaPerfiles, LeeLasFilasDelBloqueConSusReglasHastaLaLineaQueContieneEOCab) {
+  const ConDepuracion depuracion;  // the header searches are traced
   app::lee_tabla_perfiles(tabla("IPE.TXT"), "[IPE]", perfiles, dibujo("IPE-DefGeom.JPG"), imagen,
                           15, FormatoTablaPerfiles::IHU);
   // Before the block: a line that only contains the header and a row-like line, both ignored.

@@ -22,6 +22,7 @@
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ui/aplicacion.hpp"
 #include "ui/servicios.hpp"
+#include "common/tests/con_depuracion.hpp"
 
 namespace fs = std::filesystem;
 
@@ -143,6 +144,7 @@ TEST_F(Proyectos, DialogoCanceladoNoCreaNada) {
 }
 
 TEST_F(Proyectos, AbrirLeeCadaBloqueOConservaLoQueFalta) {
+  const ConDepuracion depuracion;  // the header searches are traced
   struct Caso {
     std::string texto;
     std::pair<int, int> norma;  // the code selected: family, sub-entry

@@ -16,6 +16,7 @@
 #include "handbook/ventanas/modulo_datos1.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ui/servicios.hpp"
+#include "common/tests/con_depuracion.hpp"
 
 namespace fs = std::filesystem;
 
@@ -267,6 +268,7 @@ class TablasDurabilidad : public TablasNormas {
 };
 
 TEST_F(TablasDurabilidad, LasClasesDeExposicionTomanSusTextosPorNumeroYDejanSuBusquedaEnElLog) {
+  const ConDepuracion depuracion;  // the header searches are traced
   ui::DataSet& t = *modulo.ClaseGenClientDataSet1;
   t.Append();
   t.FieldByName("Designacion").SetAsString("vieja");
@@ -287,6 +289,7 @@ TEST_F(TablasDurabilidad, LasClasesDeExposicionTomanSusTextosPorNumeroYDejanSuBu
 }
 
 TEST_F(TablasDurabilidad, UnBloqueRegistradoAusenteDetieneTrasSuMensaje) {
+  const ConDepuracion depuracion;  // the header searches are traced
   struct Caso {
     const char* nombre;
     bool con_archivo;
@@ -340,6 +343,7 @@ TEST_F(TablasDurabilidad, UnNumeroDeTextoIlegibleOFueraDeLaListaAbandonaLaTablaC
 }
 
 TEST_F(TablasDurabilidad, LosSistemasDePinturaLlenanLasTresTablas) {
+  const ConDepuracion depuracion;  // the header searches are traced
   lee_pintura(programa);
   // Six corrosivity classes, though the block holds seven.
   EXPECT_EQ(filas(*modulo.DurabClientDataSet2,

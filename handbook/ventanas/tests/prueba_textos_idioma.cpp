@@ -26,6 +26,7 @@
 #include "handbook/ventanas/textos_idioma.hpp"
 #include "handbook/ventanas/ventanas_ayuda.hpp"
 #include "ui/servicios.hpp"
+#include "common/tests/con_depuracion.hpp"
 
 namespace fs = std::filesystem;
 
@@ -285,6 +286,7 @@ TEST_F(TextosDeIdioma, LosCasosDeFuegoSeSiembranYSoloLaPrimeraVezSeFiltran) {
 }
 
 TEST_F(TextosDeIdioma, BloquesSinLineaFinalOAusentes) {
+  const ConDepuracion depuracion;  // the header searches are traced
   const std::string texto = lee(fs::path(DATOS_PRUEBA) / "idiomas" / "programa" / "IDIOMAS" /
                                 "textos.esp.txt");
   // "[Messages]" moved to the end of the file without its end line: it stops at the end.

@@ -22,6 +22,7 @@
 #include "ui/grafico.hpp"
 #include "ui/lienzo.hpp"
 #include "ui/tests/ayuda_ui.hpp"
+#include "common/tests/con_depuracion.hpp"
 
 namespace fs = std::filesystem;
 using section_ventanas::TAnalisisSecF;
@@ -146,6 +147,7 @@ TEST_F(AnalisisSecF, DisenoDeLaVentana) {
 }
 
 TEST_F(AnalisisSecF, AbreSeccionMuestraEtiquetasPropiedadesYPartes) {
+  const ConDepuracion depuracion;  // the header searches are traced
   abre();
   TAnalisisSecF& v = *ventana;
   // The folders as the user reads them on this host.

@@ -71,7 +71,8 @@ TEST_F(VentanaDibujoXY, GraficoConLasColumnasDelListado) {
   ui::Serie& s = *c.Series(0);
   EXPECT_TRUE(s.Active);
   EXPECT_EQ(s.SeriesColor, ui::clRed);
-  EXPECT_EQ(s.Title, "Columna: ColumnaY=3");
+  // Named after the listing's column titles, not the edit texts.
+  EXPECT_EQ(s.Title, "FLECHA");
   ASSERT_EQ(s.Count(), 11);
   EXPECT_DOUBLE_EQ(s.XValue(1), 2.5);
   EXPECT_DOUBLE_EQ(s.YValue(1), -0.0563);
@@ -80,9 +81,11 @@ TEST_F(VentanaDibujoXY, GraficoConLasColumnasDelListado) {
   EXPECT_EQ(c.Series(1)->Title, "Conv. Deformación Axil");
   EXPECT_FALSE(c.Series(2)->Active);
   EXPECT_EQ(c.Series(2)->Title, "Conv. Geometría");
-  EXPECT_EQ(c.LeftAxis.Title.Caption, "Columna: ColumnaY=3");
-  EXPECT_EQ(c.BottomAxis.Title.Caption, "Columna: ColumnaX=2");
-  EXPECT_TRUE(std::filesystem::exists(host("ZIR.LOG")));
+  EXPECT_EQ(c.LeftAxis.Title.Caption, "FLECHA");
+  EXPECT_EQ(c.BottomAxis.Title.Caption, "ABSCISA");
+  // No trace of the reading beside the user's listing.
+  EXPECT_FALSE(std::filesystem::exists(host("ZIR.LOG")));
+  EXPECT_FALSE(std::filesystem::exists(host("QVdc.LOG")));
 }
 
 // The CAD plot writes the curve as a DXF beside the listing and asks the desktop to open it.

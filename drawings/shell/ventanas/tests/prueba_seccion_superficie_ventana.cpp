@@ -65,7 +65,8 @@ TEST_F(SeccionSuperficieVentana, SeccionExportadaJuntoASuArchivo) {
   const std::string texto = ssv_lee(dxf);
   EXPECT_NE(texto.find("\r\npONGO UN TEXTO\r\n"), std::string::npos);
 
-  const AuditoriaDxf a = audita_dxf(dxf);
+  // Strict: a dimension without its geometry block would be removed by the reader's audit.
+  const AuditoriaDxf a = audita_dxf(dxf, false);
   if (!a.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado: no se lee el DXF";
   EXPECT_TRUE(a.limpio()) << a.informe;
   EXPECT_EQ(a.cuenta("POLYLINE"), 1);

@@ -48,20 +48,23 @@ TEST_F(TraductorCdlVentana, TraduceCadaArchivoYMuestraSuResultado) {
   escribe_bytes("bueno.cdl", "CIRCLE 0,0,0,1,0,8,1,1,0,0,0,0\r\nTEXT 0,0,`a, b`,0,1,0,0,2,1,0,0,0,0\r\n");
 
   f1->Show();
-  registro.archivos.push_back(sistema("malo.cdl"));
+  // Both files chosen at once in one dialog that allows several; the list shows host paths.
+  registro.selecciones.push_back({sistema("malo.cdl"), sistema("bueno.cdl")});
   f1->BitBtn1->Click();
-  registro.archivos.push_back(sistema("bueno.cdl"));
-  f1->BitBtn1->Click();
+  ASSERT_EQ(registro.pedidos.size(), 1u);
+  EXPECT_TRUE(registro.pedidos[0].archivo.varios);
   EXPECT_EQ(f1->Memo1->Lines.Count(), 2);
-  EXPECT_EQ(f1->Memo1->Lines[1], sistema("bueno.cdl"));
+  EXPECT_EQ(f1->Memo1->Lines[0], host("malo.cdl").string());
+  EXPECT_EQ(f1->Memo1->Lines[1], host("bueno.cdl").string());
 
   f1->Button1->Click();
   EXPECT_FALSE(f1->Visible);
   ASSERT_TRUE(f2->Visible);
+  // Each file by its host path; the drawing written is named.
   EXPECT_EQ(f2->Label1->Caption,
-            sistema("malo.cdl") + ": Error en " + sistema("malo.cdl") +
-                ", línea 1: Color no válido: 'x'\n" + sistema("bueno.cdl") + ": " +
-                kTraduccionCorrecta);
+            host("malo.cdl").string() + ": Error en " + host("malo.cdl").string() +
+                ", línea 1: Color no válido: 'x'\n" + host("bueno.cdl").string() + ": " +
+                kTraduccionCorrecta + ": " + host("bueno.dxf").string());
   EXPECT_FALSE(std::filesystem::exists(host("malo.dxf")) &&
                std::filesystem::file_size(host("malo.dxf")) > 0 &&
                audita_dxf(host("malo.dxf")).limpio())
@@ -78,11 +81,12 @@ TEST_F(TraductorCdlVentana, TraduceCadaArchivoYMuestraSuResultado) {
   ASSERT_TRUE(f1->Visible);
   EXPECT_EQ(f1->Memo1->Lines.Count(), 0);
 
-  // One file: its own text; "Finalizar" closes both windows.
+  // One file: its own text and its drawing; "Finalizar" closes both windows.
   registro.archivos.push_back(sistema("bueno.cdl"));
   f1->BitBtn1->Click();
   f1->Button1->Click();
-  EXPECT_EQ(f2->Label1->Caption, kTraduccionCorrecta);
+  EXPECT_EQ(f2->Label1->Caption,
+            std::string(kTraduccionCorrecta) + ": " + host("bueno.dxf").string());
   f1->Show();
   f2->Button1->Click();
   EXPECT_FALSE(f2->Visible);
