@@ -7,11 +7,13 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/inicio.hpp"
 #include "bridges/twin_girder/ventanas/elegir_seccion_bj.hpp"
 #include "bridges/twin_girder/ventanas/lista_pasos_bj.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
@@ -19,7 +21,10 @@
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_els_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "desktop/escritorio.hpp"
+#include "desktop/tests/ayuda_escritorio.hpp"
 #include "ui/aplicacion.hpp"
 #include "ui/lienzo.hpp"
 
@@ -121,5 +126,21 @@ inline void diagrama_interaccion_bj(bj::TFichaResultados& r, int indice) {
   if (lineas_resultados_bj(r) < 10)
     throw std::runtime_error("Resultados: sin diagrama de interacción");
 }
+
+// The desktop tests of the twin-girder window: after each, the start-up is undone, the current
+// folder leaves the test's folder (now gone) and the job's globals are emptied; the program folder
+// stays.
+class EscritorioBijacena : public Escritorio {
+ protected:
+  void TearDown() override {
+    Escritorio::TearDown();
+    app::reinicia_arranque();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    reinicia_carpeta_actual();
+    const std::string programa = CarpetaPrograma;
+    reinicia_lstcondp();
+    CarpetaPrograma = programa;
+  }
+};
 
 }  // namespace prueba

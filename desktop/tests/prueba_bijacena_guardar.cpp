@@ -22,23 +22,15 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "desktop/arranque.hpp"
+#include "desktop/tests/ayuda_ejemplo_bijacena.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class GuardarBijacena : public prueba::Escritorio {
+class GuardarBijacena : public prueba::EscritorioBijacena {
  protected:
-  void TearDown() override {
-    prueba::Escritorio::TearDown();
-    app::reinicia_arranque();
-    fs::current_path(fs::temp_directory_path());
-    const std::string programa = CarpetaPrograma;
-    reinicia_lstcondp();
-    CarpetaPrograma = programa;
-  }
-
   // The item of the "Archivo" menu whose text is `texto`, as the desktop shows it.
   static QAction* accion_archivo(QMainWindow& ventana, const QString& texto) {
     const QList<QAction*> titulos = ventana.menuBar()->actions();

@@ -28,20 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class VentanaBijacena : public prueba::Escritorio {
+class VentanaBijacena : public prueba::EscritorioBijacena {
  protected:
-  void TearDown() override {
-    prueba::Escritorio::TearDown();
-    app::reinicia_arranque();
-    fs::current_path(fs::temp_directory_path());
-    // Opening a job made its folder, now gone, the current one of the system's names.
-    reinicia_carpeta_actual();
-    // The job's globals name the test's folder, now gone; the program folder stays.
-    const std::string programa = CarpetaPrograma;
-    reinicia_lstcondp();
-    CarpetaPrograma = programa;
-  }
-
   // The picture of a window, saved as `nombre` in the test's folder; false when it is blank.
   bool fotografia(ui::Form& ventana, const std::string& nombre) {
     espera(50);
