@@ -18,6 +18,7 @@
 #include "bridges/twin_girder/tablas_secciones_bj.hpp"
 #include "bridges/twin_girder/tests/ayuda_cargas_bj.hpp"
 #include "common/avisos.hpp"
+#include "common/ruta.hpp"
 
 namespace {
 
@@ -147,10 +148,10 @@ TEST_F(CargasTraficoBJ, CargaMuertaPorEstacionConSusCargasLineales) {
             "S K G Z L -1.25000000000000E+0001 K  0.00000000000000E+0000 -3.00000000000000E+0000 "
             " 9.90000000000000E+0001  0.00000000000000E+0000  6.00000000000000E+0000 "
             " 9.90000000000000E+0001");
-  const std::string ausente =
-      "No se encuentra la barra 203003 en el listado de barras " + BaseObra + ".CBA";
-  EXPECT_NE(std::find(avisos().textos().begin(), avisos().textos().end(), ausente),
-            avisos().textos().end());
+  const std::string ausente = "No se encuentra la barra 203003 en el listado de barras " +
+                              ruta_pantalla(BaseObra + ".CBA");
+  const std::vector<std::string> textos = avisos().textos();
+  EXPECT_NE(std::find(textos.begin(), textos.end(), ausente), textos.end());
 
   std::size_t i = 2;
   for (int s = 1; s <= 5; ++s) {
