@@ -2,7 +2,9 @@
 
 #include "dxf/cabecera_dxf.hpp"
 
+#include <cctype>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <vector>
@@ -95,7 +97,24 @@ class Escritor {
   TArchivoTexto& f_;
 };
 
-void escribe_secciones(TArchivoTexto& f) {
+// DXF layer names are compared without regard to case (ASCII letters).
+bool misma_capa_dxf(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+std::string sin_blancos_capa(const std::string& t) {
+  const auto i = t.find_first_not_of(" \t\r");
+  if (i == std::string::npos) return "";
+  return t.substr(i, t.find_last_not_of(" \t\r") - i + 1);
+}
+
+void escribe_secciones(TArchivoTexto& f, const std::vector<std::string>& capas_usadas) {
   Escritor e(f);
   e.grupo("0", "SECTION");
   e.grupo("2", "HEADER");
@@ -134,13 +153,23 @@ void escribe_secciones(TArchivoTexto& f) {
   }
   e.cierra_tabla();
 
-  e.abre_tabla("LAYER", "8");
+  // The eight layers of the settings, then every further layer the drawing uses (flags 0, white,
+  // continuous line), so that no entity names a layer the table lacks.
+  const std::vector<std::string> tabla = capas_tabla_dxf(capas_usadas);
+  e.abre_tabla("LAYER", std::to_string(tabla.size()));
   for (const auto& capa : kCamposCapasCabecera) {
     e.grupo("0", "LAYER");
     e.campo("2", capa[0]);
     e.campo("70", capa[1]);
     e.campo("62", capa[2]);
     e.campo("6", capa[3]);
+  }
+  for (std::size_t i = std::size(kCamposCapasCabecera); i < tabla.size(); ++i) {
+    e.grupo("0", "LAYER");
+    e.grupo("2", tabla[i]);
+    e.grupo("70", "0");
+    e.grupo("62", "7");
+    e.grupo("6", "CONTINUOUS");
   }
   e.cierra_tabla();
 
@@ -183,10 +212,11 @@ void escribe_secciones(TArchivoTexto& f) {
 
 }  // namespace
 
-void escribe_cabecera_dxf(TArchivoTexto& f, const std::string& archivo) {
+void escribe_cabecera_dxf(TArchivoTexto& f, const std::string& archivo,
+                          const std::vector<std::string>& capas_usadas) {
   crea_archivo_dxf(f, archivo);
   try {
-    escribe_secciones(f);
+    escribe_secciones(f, capas_usadas);
   } catch (...) {
     // What was written stays in the file; the name stays bound.
     if (f.abierto()) f.cierra();
@@ -195,10 +225,26 @@ void escribe_cabecera_dxf(TArchivoTexto& f, const std::string& archivo) {
   f.cierra();
 }
 
-void completa_archivo_dxf(TArchivoTexto& f, TArchivoTexto& entidades) {
+void completa_archivo_dxf(TArchivoTexto& f, TArchivoTexto& entidades,
+                          const std::vector<std::string>& capas) {
   abre_anadir(f, f.nombre());
   try {
-    while (!entidades.fin_archivo()) f.escribe_linea(entidades.lee_linea());
+    // Lines alternate code and value; a layer value takes the table's spelling of its layer.
+    bool es_codigo = true, capa_sigue = false;
+    while (!entidades.fin_archivo()) {
+      std::string linea = entidades.lee_linea();
+      if (!es_codigo && capa_sigue) {
+        for (const std::string& c : capas) {
+          if (misma_capa_dxf(c, linea)) {
+            linea = c;
+            break;
+          }
+        }
+      }
+      capa_sigue = es_codigo && sin_blancos_capa(linea) == "8";
+      es_codigo = !es_codigo;
+      f.escribe_linea(linea);
+    }
     escribe_grupo_dxf(f, "0", "ENDSEC");
     escribe_grupo_dxf(f, "0", "EOF");
   } catch (...) {
@@ -210,10 +256,11 @@ void completa_archivo_dxf(TArchivoTexto& f, TArchivoTexto& entidades) {
   f.cierra();
 }
 
-void completa_archivo_dxf(TArchivoTexto& f, const std::string& archivo_entidades) {
+void completa_archivo_dxf(TArchivoTexto& f, const std::string& archivo_entidades,
+                          const std::vector<std::string>& capas) {
   TArchivoTexto entidades;
   abre_lectura(entidades, archivo_entidades);
-  completa_archivo_dxf(f, entidades);
+  completa_archivo_dxf(f, entidades, capas);
 }
 
 void ensambla_dxf_entidades(const std::string& tmf, const std::string& dxf,
@@ -234,9 +281,42 @@ void ensambla_dxf_entidades(const std::string& tmf, const std::string& dxf,
   }
   f.cierra();
   // An empty entity file adds no line: the drawing's code/value pairs stay whole.
+  const std::vector<std::string> usadas = capas_entidades_dxf(tmf);
   escribe_o_descarta(dxf, f, [&] {
-    escribe_cabecera_dxf(f, dxf);
-    completa_archivo_dxf(f, entidades);
+    escribe_cabecera_dxf(f, dxf, usadas);
+    completa_archivo_dxf(f, entidades, capas_tabla_dxf(usadas));
   });
   borra_fichero(tmf);
+}
+
+std::vector<std::string> capas_entidades_dxf(const std::string& archivo_entidades) {
+  std::vector<std::string> capas;
+  TArchivoTexto entidades;
+  entidades.asigna(archivo_entidades);
+  if (!entidades.abre_lectura()) return capas;
+  bool es_codigo = true, capa_sigue = false;
+  while (!entidades.fin_archivo()) {
+    const std::string linea = entidades.lee_linea();
+    if (!es_codigo && capa_sigue) {
+      bool vista = false;
+      for (const std::string& c : capas) vista = vista || misma_capa_dxf(c, linea);
+      if (!vista) capas.push_back(linea);
+    }
+    capa_sigue = es_codigo && sin_blancos_capa(linea) == "8";
+    es_codigo = !es_codigo;
+  }
+  entidades.cierra();
+  return capas;
+}
+
+std::vector<std::string> capas_tabla_dxf(const std::vector<std::string>& capas_usadas) {
+  std::vector<std::string> tabla;
+  for (const auto& capa : kCamposCapasCabecera)
+    tabla.push_back(AjustesDXF.Texto(edit_cabecera(capa[0])));
+  for (const std::string& c : capas_usadas) {
+    bool esta = false;
+    for (const std::string& t : tabla) esta = esta || misma_capa_dxf(t, c);
+    if (!esta) tabla.push_back(c);
+  }
+  return tabla;
 }

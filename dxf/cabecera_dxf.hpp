@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/archivo_texto.hpp"
 
@@ -24,20 +25,35 @@
 // the request with ErrorES), writes the header and closes it; `f` stays bound to the name. The
 // number of dash items of a line type ("73") must be an integer: any other text ends the request
 // with ErrorConversion and leaves the file as far as it was written.
-void escribe_cabecera_dxf(TArchivoTexto& f, const std::string& archivo);
+// `capas_usadas` are the layers the drawing's entities name (capas_entidades_dxf): each one the
+// eight settings layers lack (compared without regard to case) gets an entry of its own after
+// them (flags 0, colour 7, "CONTINUOUS"), and the table count says how many there are.
+void escribe_cabecera_dxf(TArchivoTexto& f, const std::string& archivo,
+                          const std::vector<std::string>& capas_usadas = {});
+
+// The layers named by the entity file `archivo_entidades` (the value after each "8" code), in the
+// order of their first use, one spelling each (the first seen); none when it cannot be read.
+std::vector<std::string> capas_entidades_dxf(const std::string& archivo_entidades);
+// The names of the LAYER table escribe_cabecera_dxf writes for `capas_usadas`: the eight settings
+// layers, then the used layers they lack.
+std::vector<std::string> capas_tabla_dxf(const std::vector<std::string>& capas_usadas);
 
 // The callers' part: opens `f` (bound by escribe_cabecera_dxf) for appending, copies every line of
 // the entity file `entidades` (already opened for reading by the caller, with its own message on
 // failure) in order, writes "0" "ENDSEC" "0" "EOF" and closes both. An entity file that is not
 // open ends the request with ErrorES at its first read; both files are closed then as well.
-void completa_archivo_dxf(TArchivoTexto& f, TArchivoTexto& entidades);
+// A layer value matching a name of `capas` without regard to case is written with that name's
+// spelling (pass capas_tabla_dxf's list, so that every layer has the table's one spelling).
+void completa_archivo_dxf(TArchivoTexto& f, TArchivoTexto& entidades,
+                          const std::vector<std::string>& capas = {});
 // The same, opening the entity file `archivo_entidades` with abre_lectura and its message.
-void completa_archivo_dxf(TArchivoTexto& f, const std::string& archivo_entidades);
+void completa_archivo_dxf(TArchivoTexto& f, const std::string& archivo_entidades,
+                          const std::vector<std::string>& capas = {});
 
 // A drawing program's DXF file `dxf` built from its entity file `tmf`: the entity file is opened
 // first, so a missing one (told by `avisa_sin_entidades`, then ErrorES) leaves an earlier drawing
 // whole; a drawing that cannot be created stops the program; one that fails while written is
-// removed. An empty entity file gives an empty ENTITIES section. The entity file is deleted once
-// copied.
+// removed. An empty entity file gives an empty ENTITIES section. Every layer the entities use
+// stands in the LAYER table, with the table's spelling. The entity file is deleted once copied.
 void ensambla_dxf_entidades(const std::string& tmf, const std::string& dxf,
                            const std::function<void()>& avisa_sin_entidades);

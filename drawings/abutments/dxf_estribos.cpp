@@ -4,6 +4,7 @@
 #include <memory>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
@@ -83,9 +84,10 @@ void escribe_dxf_estribos(const std::string& dxf, const std::string& entidades) 
   crea_archivo_dxf(f, dxf);
   if (!f.abierto()) detiene_programa();
   f.cierra();
+  const std::vector<std::string> usadas = capas_entidades_dxf(entidades);
   escribe_o_descarta(dxf, f, [&] {
-    escribe_cabecera_dxf(f, dxf);
-    completa_archivo_dxf(f, entidades);
+    escribe_cabecera_dxf(f, dxf, usadas);
+    completa_archivo_dxf(f, entidades, capas_tabla_dxf(usadas));
   });
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kCapaLongitudinal = "def_longitudinal";
+constexpr const char* kCapaLongitudinal = "Def_Longitudinal";
 constexpr const char* kCapaPatas = "PATAS";
 
 // The anchorage of position 50 (the starter bars), read just before the rows that use it.

@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr const char* kCapaLongitudinalCortes = "def_longitudinal";
+constexpr const char* kCapaLongitudinalCortes = "Def_Longitudinal";
 constexpr const char* kCapaTransversal = "Def_Transversal";
 constexpr const char* kCapaHorizontalInterior = "Def_Dis_Horizontal_Interior";
 constexpr const char* kCapaCercos = "Def_Dis_Horizontal_cercos";

@@ -15,7 +15,7 @@
 // side view from the other face, the sections E and the plan) as the views of the entry left
 // them, and writes into the entry's entity file through AtributosDXF. Bars go on the layers
 // "Def_Dis_Horizontal_Interior", "Def_Dis_Horizontal_cercos", "Def_Dis_Vertical_Interior",
-// "Def_Transversal" and "def_longitudinal", band dimensions and labels on "COTAS", axis marks on
+// "Def_Transversal" and "Def_Longitudinal", band dimensions and labels on "COTAS", axis marks on
 // "EJES". The label switches of the entry context flow from call to call as the drawers leave
 // them, except `rotulo_simple`: once the first stirrup-level section sets it, it stays set for
 // the entry whatever the section drawer does with its argument. The options' FactorTexto is left

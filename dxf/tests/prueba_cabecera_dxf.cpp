@@ -442,3 +442,56 @@ TEST_F(CabeceraDXF, ElDibujoSePintaConEzdxfYMatplotlib) {
       "sys.exit(0 if distintos > 100 else 1)\n";
   EXPECT_TRUE(ejecuta_guion(python, guion, host("dibujo-Est.dxf")));
 }
+
+// A drawing whose entities use layers the eight settings layers lack, one of them in two
+// spellings and one settings layer in another case: the LAYER table gets one entry per layer
+// (its count says so) and every entity names its layer with the table's spelling.
+TEST_F(CabeceraDXF, CadaCapaUsadaEstaEnLaTablaConUnaSolaGrafia) {
+  AjustesDXF.Carga(formato_had());
+  {
+    TArchivoTexto ent;
+    ent.asigna("capas-PLA.tmf");
+    ASSERT_TRUE(ent.crea());
+    Reg_AtribDXF a;
+    double y = 0;
+    for (const char* capa : {"CONTORNO", "seccion", "5", "Def_Longitudinal", "def_longitudinal",
+                             "ejes", "Def_Transversal", "seccion"}) {
+      a.Capa = capa;
+      escribe_linea_dxf(ent, a, 0, y, 0, 10, y, 0);
+      y += 1;
+    }
+    ent.cierra();
+  }
+  ensambla_dxf_entidades("capas-PLA.tmf", "capas-Est.dxf", [] { FAIL(); });
+  EXPECT_FALSE(std::filesystem::exists(host("capas-PLA.tmf")));
+
+  const Lineas l = lineas_host(host("capas-Est.dxf"));
+  Lineas tabla, usadas;
+  std::string cuenta;
+  bool en_capas = false, en_entidades = false;
+  for (std::size_t i = 0; i + 1 < l.size(); i += 2) {
+    const std::string codigo = l[i].substr(l[i].find_first_not_of(' '));
+    if (codigo == "2" && l[i + 1] == "LAYER" && i > 0 && l[i - 1] == "TABLE") {
+      en_capas = true;
+      cuenta = l[i + 3];
+    } else if (codigo == "0" && l[i + 1] == "ENDTAB") {
+      en_capas = false;
+    } else if (codigo == "2" && l[i + 1] == "ENTITIES") {
+      en_entidades = true;
+    } else if (en_capas && codigo == "2") {
+      tabla.push_back(l[i + 1]);
+    } else if (en_entidades && codigo == "8") {
+      usadas.push_back(l[i + 1]);
+    }
+  }
+  EXPECT_EQ(tabla, (Lineas{"0", "CONTORNO", "OCULTO", "EJES", "COTAS", "TEXTOS", "NEOPRENOS",
+                           "AUXILIAR", "seccion", "5", "Def_Longitudinal", "Def_Transversal"}));
+  EXPECT_EQ(cuenta, std::to_string(tabla.size()));
+  EXPECT_EQ(usadas, (Lineas{"CONTORNO", "seccion", "5", "Def_Longitudinal", "Def_Longitudinal",
+                            "EJES", "Def_Transversal", "seccion"}));
+
+  const std::string python = python_con("ezdxf");
+  if (python.empty()) GTEST_SKIP() << "python3-ezdxf no está instalado: no se lee el DXF";
+  EXPECT_TRUE(ejecuta_guion(python, kGuionLectura, host("capas-Est.dxf"),
+                            "'seccion;5;Def_Longitudinal;Def_Transversal' 'LINE=8'"));
+}

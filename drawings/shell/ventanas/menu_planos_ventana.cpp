@@ -275,11 +275,15 @@ TFormMenu::TFormMenu() {
   ComboBox1->OnChange = [this] { ComboBox1Change(); };
   const char* pistas[] = {"Abrir Archivo PUNTO", "Salir", "Abrir EDITOR de textos",
                           "Ver Manual Losa", "Seguimiento de la Obra"};
+  // No pictures ship with the suite for these buttons: each shows a short text of its own, the
+  // hint saying the rest.
+  const char* rotulos[] = {"Punto", "Salir", "Editor", "Manual", "Obra"};
   ui::SpeedButton** botones[] = {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4,
                                  &SpeedButton5};
   for (int i = 0; i < 5; ++i) {
-    *botones[i] = crea<ui::SpeedButton>("SpeedButton" + std::to_string(i + 1), Panel1, 4 + 34 * i,
-                                        40, 32, 32);
+    *botones[i] = crea<ui::SpeedButton>("SpeedButton" + std::to_string(i + 1), Panel1, 4 + 36 * i,
+                                        40, 35, 32);
+    (*botones[i])->Caption = rotulos[i];
     (*botones[i])->Hint = pistas[i];
     (*botones[i])->ShowHint = true;
     (*botones[i])->Flat = true;
@@ -366,6 +370,9 @@ TFormMenu::TFormMenu() {
   CierraVentanasPlanos = cierra_ventanas_planos;
   EscalaDibujo = 1.0;
   reinicia_contador_entidades_dxf();
+  // The first tab is the active one from the start: its page shows at once, not only after
+  // another tab has been chosen.
+  muestra_pagina(0);
 }
 
 TFormMenu::~TFormMenu() {
@@ -389,6 +396,11 @@ void TFormMenu::TabControl1Change() {
   Memo1->Show();
   const int i = TabControl1->ActivePageIndex();
   if (i < 0 || i > 11) return;
+  muestra_pagina(i);
+  StaticText1->Caption = kDescripcionesMenuPlanos[i];
+}
+
+void TFormMenu::muestra_pagina(int i) {
   // The shared controls move to the tab shown.
   ui::TabSheet* hoja = Pestanas[i];
   for (ui::Control* c : std::initializer_list<ui::Control*>{Panel1, GroupBox1, StaticText1})
@@ -398,7 +410,6 @@ void TFormMenu::TabControl1Change() {
                                : RadioGroup[i < 8 ? i + 1 : i];
   pagina->Align = ui::Alineacion::alClient;
   pagina->Show();
-  StaticText1->Caption = kDescripcionesMenuPlanos[i];
 }
 
 void TFormMenu::RadioGroupClick(int g) {

@@ -74,6 +74,8 @@ class TFormMenu : public ui::Form {
 
  private:
   void abre_proyecto(bool alterna_directorios);
+  // Moves the shared controls to tab i and shows its page (radio group or settings).
+  void muestra_pagina(int i);
 };
 
 extern TIntroForm1* IntroForm1;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -106,7 +107,9 @@ TEST_F(mpv_Menu, GoltPlanosAbreLaIntroQueHabilitaElMenu) {
   EXPECT_EQ(m.AbrirProyecto1->Caption, "     Abrir Proyecto");
   ASSERT_EQ(m.StatusBar1->Panels.size(), 3u);
   EXPECT_EQ(m.StatusBar1->Panels[2].Width, 333);
-  for (int g = 1; g <= 11; ++g) EXPECT_FALSE(m.RadioGroup[g]->Visible) << g;
+  // Only the first tab's group shows: the first tab is the active one.
+  EXPECT_TRUE(m.RadioGroup[1]->Visible);
+  for (int g = 2; g <= 11; ++g) EXPECT_FALSE(m.RadioGroup[g]->Visible) << g;
 
   CarpetaProyecto = ruta_sistema(raiz) + "\\";
   fija_carpeta_actual(ruta_sistema(raiz));
@@ -134,6 +137,32 @@ TEST_F(mpv_Menu, GoltPlanosAbreLaIntroQueHabilitaElMenu) {
   EXPECT_FALSE(intro->Visible);
   EXPECT_FALSE(form_dxf_properties->Visible);
   EXPECT_FALSE(ui::Application().terminada());
+}
+
+// The window as it first opens: the first tab's page is there before any other tab is chosen,
+// and each of the five tool buttons shows a text of its own (no pictures ship for them).
+TEST_F(mpv_Menu, PrimeraPestanaVisibleYBotonesConRotulo) {
+  ASSERT_NE(mpv_arranca(), nullptr);
+  TFormMenu& m = *FormMenu;
+  EXPECT_EQ(m.TabControl1->ActivePageIndex(), 0);
+  EXPECT_TRUE(m.RadioGroup[1]->Visible);
+  EXPECT_EQ(m.RadioGroup[1]->Align, ui::Alineacion::alClient);
+  EXPECT_EQ(m.RadioGroup[1]->Parent(), m.TabControl1->Pages(0));
+  for (int g = 2; g <= 11; ++g) EXPECT_FALSE(m.RadioGroup[g]->Visible) << g;
+  EXPECT_FALSE(m.GroupBox1->Visible);
+  EXPECT_EQ(m.StaticText1->Caption, "Seleccione el Proyecto");
+
+  std::vector<std::string> rotulos;
+  for (ui::SpeedButton* b :
+       {m.SpeedButton1, m.SpeedButton2, m.SpeedButton3, m.SpeedButton4, m.SpeedButton5}) {
+    EXPECT_TRUE(!b->Caption.empty() || !b->Glyph.empty()) << b->Name;
+    EXPECT_FALSE(b->Hint.empty()) << b->Name;
+    // Side by side inside the panel, none over another.
+    EXPECT_LE(b->Left + b->Width, m.Panel1->Width) << b->Name;
+    if (!rotulos.empty()) EXPECT_EQ(std::count(rotulos.begin(), rotulos.end(), b->Caption), 0);
+    rotulos.push_back(b->Caption);
+  }
+  EXPECT_EQ(m.SpeedButton2->Caption, "Salir");
 }
 
 // Every entry that runs a driver, page by page, with what it passes; the deck and pier entries
