@@ -67,3 +67,7 @@ std::vector<fs::path> ArchivosCalculo::descarta() const {
   }
   return borrados;
 }
+
+std::string linea_ejecucion_detenida(const std::string& que, const std::string& motivo) {
+  return que + " detenido (" + motivo + "): " + kSinArchivosEjecucion;
+}

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 class ArchivosCalculo {
@@ -35,3 +36,8 @@ class ArchivosCalculo {
   Filtro del_calculo_;
   std::map<std::filesystem::path, Huella> previos_;
 };
+
+// The end of the status line of a run that stopped and removed its files.
+inline constexpr const char* kSinArchivosEjecucion = "no queda ningún archivo de esta ejecución.";
+// "<que> detenido (<motivo>): " followed by kSinArchivosEjecucion.
+std::string linea_ejecucion_detenida(const std::string& que, const std::string& motivo);

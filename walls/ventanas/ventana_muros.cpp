@@ -143,9 +143,7 @@ void TQVpMurosForm1::Button1Click() {
   } catch (const ErrorPeticion& e) {
     if (escribe) {
       antes.descarta();
-      escribe_mensaje_estado(std::string(kOpciones[opcion]) + " detenido (" + motivo(e) +
-                                 "): no queda ningún archivo de esta ejecución.",
-                             *StatusBar2);
+      escribe_mensaje_estado(linea_ejecucion_detenida(kOpciones[opcion], motivo(e)), *StatusBar2);
     }
     throw;
   }

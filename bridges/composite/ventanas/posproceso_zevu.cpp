@@ -134,7 +134,7 @@ void TQVpZEVU1Form1::ejecuta_posproceso(const std::string& elemento,
     if (motivo.empty()) motivo = motivo_posproceso_zevu(ultimo.ultimo);
     archivos.descarta();
     escribe_mensaje_estado(
-        "Posproceso detenido en " + elemento + " (" + motivo + "): " + kSinArchivosPosprocesoZevu,
+        "Posproceso detenido en " + elemento + " (" + motivo + "): " + kSinArchivosEjecucion,
         *StatusBar2);
     throw;
   }

@@ -220,7 +220,7 @@ void ejecuta_preproceso_zevu(ui::StatusBar& estado, ui::RichEdit& registro) {
   } catch (...) {
     const std::string motivo = motivo_preproceso_zevu(ultimo.ultimo);
     archivos.descarta();
-    escribe_mensaje_estado("Preproceso detenido (" + motivo + "): " + kSinArchivosPreprocesoZevu,
+    escribe_mensaje_estado(linea_ejecucion_detenida("Preproceso", motivo),
                            estado);
     throw;
   }

@@ -38,10 +38,6 @@ inline constexpr const char* kLineasPreprocesoZevu[] = {
     "Generando modelos Kalmor...",
 };
 inline constexpr const char* kFinPreprocesoZevu = "Programa ZIR1x finalizado con éxito.";
-// The end of the status line of a pre-process that stopped: "Mensaje: Preproceso detenido
-// (<why>): " and this.
-inline constexpr const char* kSinArchivosPreprocesoZevu =
-    "no queda ningún archivo de esta ejecución.";
 
 // Live-load options back to their values for a newly opened job.
 void reinicia_opciones_sobrecarga_zevu();
@@ -64,7 +60,7 @@ void abre_trabajo_zevu(const std::string& archivo);
 //
 // A run that stops (a missing block, a value that does not read, a file that cannot be written)
 // leaves none of the files it wrote (ArchivosPreprocesoZevu) and ends `estado` with
-// "Preproceso detenido (<why>): " + kSinArchivosPreprocesoZevu, <why> the message it stopped
+// "Preproceso detenido (<why>): " + kSinArchivosEjecucion, <why> the message it stopped
 // with (an I/O error: "error de E/S <n> en el fichero <file>"); the request then ends as before.
 void ejecuta_preproceso_zevu(ui::StatusBar& estado, ui::RichEdit& registro);
 

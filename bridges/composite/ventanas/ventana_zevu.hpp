@@ -90,10 +90,6 @@ inline constexpr const char* kMensajeResultadosLeidosZevu =
     "Datos de la obra leídos para los resultados gráficos";
 inline constexpr const char* kMensajeFinCortanteUltimoZevu =
     "Cortante último de la sección calculado";
-// The end of the status line of a post-process item that stopped: "Mensaje: Posproceso detenido
-// en <item> (<why>): " and this.
-inline constexpr const char* kSinArchivosPosprocesoZevu =
-    "no queda ningún archivo de esta ejecución.";
 // "Deformaciones del Alma" and "Vibraciones".
 inline constexpr const char* kMensajeNoImplementadaZevu = "Opción no implementada";
 // The single-section analysis.
@@ -223,7 +219,7 @@ class TQVpZEVU1Form1 : public ui::Form {
   // ejecutar <elemento>:" and a line per step) before anything is written; the post-processor's
   // data read (lee_datos); then `pasos`, and `fin` (when not empty) as StatusBar2's last text.
   // An item that stops leaves none of the files it wrote in the job's folder and ends StatusBar2
-  // with "Posproceso detenido en <elemento> (<why>): " + kSinArchivosPosprocesoZevu; the request
+  // with "Posproceso detenido en <elemento> (<why>): " + kSinArchivosEjecucion; the request
   // then ends as before.
   void ejecuta_posproceso(const std::string& elemento, const std::vector<GrupoPosproceso>& grupos,
                           const std::function<void()>& pasos, const std::string& fin);

@@ -87,9 +87,6 @@ ArchivosCalculo archivos_orden_bj() {
   });
 }
 
-std::string linea_detenido_bj(const std::string& orden, const std::string& motivo) {
-  return orden + " detenido (" + motivo + "): no queda ningún archivo de esta ejecución.";
-}
 
 void ejecuta_orden_bj(const std::string& orden, SalidaEstado* barra, SalidaEstado* barra_accion,
                       const std::function<void()>& cuerpo) {
@@ -102,7 +99,7 @@ void ejecuta_orden_bj(const std::string& orden, SalidaEstado* barra, SalidaEstad
     antes.descarta();
     if (barra_accion != nullptr) barra_accion->muestra_estado(" ");
     if (barra != nullptr)
-      barra->muestra_estado(linea_detenido_bj(orden, motivo_ejecucion_bj(e, ultimo.ultimo)));
+      barra->muestra_estado(linea_ejecucion_detenida(orden, motivo_ejecucion_bj(e, ultimo.ultimo)));
     throw;
   }
 }

@@ -70,8 +70,6 @@ void exige_archivos_bj(const std::string& orden, const std::vector<ArchivoNecesa
 // folders of the frame program's job.
 ArchivosCalculo archivos_orden_bj();
 
-// The closing line of a stopped command.
-std::string linea_detenido_bj(const std::string& orden, const std::string& motivo);
 
 // Runs `cuerpo` as the command `orden` (above); `barra` (may be null) gets the closing line of a
 // stop, `barra_accion` (may be null) is cleared then.

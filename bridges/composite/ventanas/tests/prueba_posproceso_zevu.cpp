@@ -38,6 +38,7 @@
 #include "bridges/composite/ventanas/resultados_zevu.hpp"
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
 #include "bridges/composite/ventanas/visor_listados_zevu.hpp"
+#include "common/archivos_calculo.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/ruta.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
@@ -373,8 +374,8 @@ TEST_F(pz_Posproceso, UnElementoAntesDelPreprocesoDiceQueLeFaltaYNoEscribeNada) 
                            0),
               0u)
         << estado;
-    EXPECT_EQ(estado.substr(estado.size() - std::string(kSinArchivosPosprocesoZevu).size()),
-              kSinArchivosPosprocesoZevu);
+    EXPECT_EQ(estado.substr(estado.size() - std::string(kSinArchivosEjecucion).size()),
+              kSinArchivosEjecucion);
     for (const char* f : {"obra.MET", "obra.CON", "obraFR.HIP", "obraNR.HIP"})
       EXPECT_FALSE(fs::exists(host(f))) << f;
   }
@@ -428,7 +429,7 @@ TEST_F(pz_Posproceso, CadaElementoNombraElArchivoQueLeFaltaYElPasoQueLoEscribe) 
     EXPECT_EQ(pz_estado(*v.StatusBar2),
               "Mensaje: Posproceso detenido en " + m->Caption + " (falta " +
                   ruta_pantalla(sistema(c.archivo)) + ": lo escribe " + c.paso + "): " +
-                  kSinArchivosPosprocesoZevu);
+                  kSinArchivosEjecucion);
     std::map<fs::path, fs::file_time_type> despues;
     for (const auto& e : fs::directory_iterator(carpeta_)) despues[e.path()] = e.last_write_time();
     EXPECT_EQ(despues, antes);
@@ -487,7 +488,7 @@ TEST_F(pz_Posproceso, UnaEjecucionDetenidaNoDejaNingunoDeSusArchivos) {
     const std::string estado = pz_estado(*v.StatusBar2);
     EXPECT_EQ(estado.rfind("Mensaje: Posproceso detenido en " + c.item->Caption + " (", 0), 0u)
         << estado;
-    EXPECT_NE(estado.find(kSinArchivosPosprocesoZevu), std::string::npos) << estado;
+    EXPECT_NE(estado.find(kSinArchivosEjecucion), std::string::npos) << estado;
     EXPECT_EQ(nombres(), antes);
   }
   EXPECT_EQ(lee_bytes("notas.txt"), "de la usuaria\r\n");

@@ -31,6 +31,7 @@
 #include "bridges/composite/pesos_tablero.hpp"
 #include "bridges/composite/ventanas/preproceso_zevu.hpp"
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
+#include "common/archivos_calculo.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
@@ -343,7 +344,7 @@ TEST_F(zevu_Ventana, UnPreprocesoDetenidoNoDejaNingunoDeSusArchivos) {
   EXPECT_EQ(PantallaRUd->RichEditResultados->Lines[6], kLineasPreprocesoZevu[6]);
   EXPECT_EQ(contenido(), antes);
   EXPECT_EQ(v->StatusBar2->Panels[0].Text, "Mensaje: Preproceso detenido (" + avisos[0] +
-                                               "): " + kSinArchivosPreprocesoZevu);
+                                               "): " + kSinArchivosEjecucion);
 }
 
 // "golt zevu <archivo>": the file is checked when it is given and the window opens it, as its
