@@ -29,9 +29,9 @@ class TVarEstocastica {
   std::vector<double> Ordenados;  // sorted copy of Valores (Ordena)
 
   // Reads column `columna` of the data lines after the header `cabecera` of `archivo` (the search
-  // is logged to "RUd.LOG"; a missing header halts). The sample ends at the first line with fewer
-  // fields, and the line read at the end of the file is not taken (the tables end with "EOD");
-  // a field that is not a number enters as 0.
+  // is traced to "RUd.LOG" with GOLT_DEPURACION=1; a missing header halts). The sample ends at the
+  // first line with fewer fields, and the line read at the end of the file is not taken (the tables
+  // end with "EOD"); a field that is not a number enters as 0.
   void LeeVariable(const std::string& archivo, const std::string& cabecera, int columna);
 
   double Media() const;

@@ -113,10 +113,10 @@ inline constexpr TCoeficientesCarga CoeficientesCargaDefecto = {1.0, 1.35, 0.6, 
                                                                 0.2, 1.0,  1.0, 1.0, 1.0};
 
 // Reads the load family of the block that begins with `cabecera` in the data file: the line after
-// the header is the family's name; inside the block (up to the next line beginning with "**" or
-// the end of the file) the line after the first "*ELU" line holds six factors, the line after
-// "*ELS" two and the line after "*ACC" two. A factor that is missing or not a number takes its
-// default. The header search is traced in "RUd.LOG" (current folder); a missing header, or a file
-// that cannot be opened, halts after its message.
+// the header is the family's name; inside the block (up to the next line beginning with "**" or the
+// end of the file) the line after the first "*ELU" line holds six factors, the line after "*ELS"
+// two and the line after "*ACC" two. A factor that is missing or not a number takes its default.
+// The header search is traced in "RUd.LOG" (current folder, with GOLT_DEPURACION=1); a missing
+// header, or a file that cannot be opened, halts after its message.
 void lee_coeficientes_log(const std::string& archivo, const std::string& cabecera,
                           std::string& nombre, TCoeficientesCarga& coeficientes);

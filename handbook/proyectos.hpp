@@ -57,8 +57,8 @@ std::vector<std::string> lineas_archivo_proyecto(const std::string& titulo);
 void escribe_archivo_proyecto(int idioma, int familia, int subentrada);
 
 // Readers of the blocks of a project file; each opens the file anew and finds its block from the
-// start by its exact header, then reads the line(s) after it.
-// "[TITULO]" is required: its absence is logged to "RUd.LOG", reported, and ends the request.
+// start by its exact header, then reads the line(s) after it. "[TITULO]" is required: its absence
+// is reported and ends the request (and traced to "RUd.LOG" with GOLT_DEPURACION=1).
 std::string lee_titulo_proyecto(const std::string& ruta);
 // "[NORMA]": family and sub-entry; a first field that is no integer gives NormaDefecto and
 // NormaDefecto2, a second one NormaDefecto2; a missing block gives both defaults too.

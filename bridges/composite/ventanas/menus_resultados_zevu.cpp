@@ -174,8 +174,9 @@ void item_plastificacion(const std::string& material, const std::string& combina
 }
 
 // Each point's maximum and minimum of one component of an envelope side.
-TExtremosPuntos extremos_envolvente(const TablaFija<esfuerzos_envolvente, 1, kMaxFilasEnvolvente>& e,
-                                    double esfuerzos_envolvente::*componente) {
+TExtremosPuntos extremos_envolvente(
+    const TablaFija<esfuerzos_envolvente, 1, kMaxFilasEnvolvente>& e,
+    double esfuerzos_envolvente::*componente) {
   TExtremosPuntos r;
   const int n = puntos_grafico();
   for (int k = 1; k <= n; ++k) {

@@ -39,7 +39,8 @@ inline constexpr const char* kEscribeFlexionBJ = "lo escribe Posproceso > ELU > 
 inline constexpr const char* kEscribeCortanteBJ = "lo escribe Posproceso > ELU > Cortante";
 inline constexpr const char* kEscribeReplanteoBJ =
     "lo escribe el replanteo en planta del programa de trazado";
-inline constexpr const char* kNombraOpcBJ = "es el archivo del proyecto que nombra **OPC en la obra";
+inline constexpr const char* kNombraOpcBJ =
+    "es el archivo del proyecto que nombra **OPC en la obra";
 
 // A file a command reads (system form) and where it comes from.
 struct ArchivoNecesarioBJ {

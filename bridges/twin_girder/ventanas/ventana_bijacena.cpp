@@ -20,6 +20,7 @@
 #include "common/bloques_clave.hpp"
 #include "common/cpa_generales.hpp"
 #include "common/lstcondp.hpp"
+#include "common/proceso.hpp"
 #include "common/ruta.hpp"
 #include "ui/servicios.hpp"
 
@@ -98,19 +99,23 @@ std::string normaliza_carpeta_kalmor_bj(const std::string& carpeta) {
 }
 
 void relee_opciones_obra_bj() {
-  TArchivoTexto log;
-  crea_archivo(log, CarpetaProyecto + "ZIR.LOG");
-  if (log.abierto()) {
-    log.escribe_linea(kCabeceraLogBJ);
-    log.escribe_linea();
-    log.cierra();
+  // The trace of the program's own steps is kept only when asked for.
+  const bool traza = depuracion_pedida();
+  if (traza) {
+    TArchivoTexto log;
+    crea_archivo(log, CarpetaProyecto + "ZIR.LOG");
+    if (log.abierto()) {
+      log.escribe_linea(kCabeceraLogBJ);
+      log.escribe_linea();
+      log.cierra();
+    }
   }
   lee_opciones_cpa(ArchivoDatos, ArchivoCpa, CarpetaKalmor, CpaImbricado, true);
   CarpetaKalmor = normaliza_carpeta_kalmor_bj(CarpetaKalmor);
   CarpetaTrabajoKalmor = CarpetaKalmor;
   ArchivoCpaZir = ArchivoCpa;
   // From here on the shared readers trace their openings and header searches to "ZIR.LOG".
-  TrazaZir = true;
+  TrazaZir = traza;
 }
 
 void abre_obra_bj(const std::string& archivo) {

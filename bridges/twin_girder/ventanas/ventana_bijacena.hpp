@@ -1,6 +1,6 @@
 #pragma once
 // The twin-girder program's main window. "Archivo / Abrir" makes a "*.RUd" data file the job
-// (abre_obra_bj): the job's names, "ZIR.LOG" created anew, the "**OPC" options and the folder of
+// (abre_obra_bj): the job's names, the "**OPC" options and the folder of
 // the frame program's jobs; Memo1 shows the data file for editing and "Guardar" (Ctrl+G or
 // Ctrl+S) / "Guardar como" write it back; quitting or opening another job with edits not saved
 // asks whether to save them first. "Ayuda" opens the program's help page with the system's
@@ -97,9 +97,10 @@ std::string normaliza_carpeta_kalmor_bj(const std::string& carpeta);
 // CarpetaListado; TituloProyecto cleared (the readers count the head lines of the listings by
 // it); then relee_opciones_obra_bj.
 void abre_obra_bj(const std::string& archivo);
-// "ZIR.LOG" created anew in the project folder ("Zizizodu RApBJ " and an empty line), the
-// "**OPC" options of ArchivoDatos (a message when the block is missing), CarpetaKalmor
-// normalised, the working copies ArchivoCpaZir and CarpetaTrabajoKalmor, TrazaZir set.
+// With GOLT_DEPURACION=1, "ZIR.LOG" created anew in the project folder ("Zizizodu RApBJ " and an
+// empty line) and TrazaZir set; then the "**OPC" options of ArchivoDatos (a message when the
+// block is missing), CarpetaKalmor normalised, the working copies ArchivoCpaZir and
+// CarpetaTrabajoKalmor.
 void relee_opciones_obra_bj();
 
 // The help page of the program folder in force: CarpetaPrograma + "\\" + kPaginaAyudaBJ.

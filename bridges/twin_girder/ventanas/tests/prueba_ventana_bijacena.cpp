@@ -42,6 +42,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
+#include "common/tests/con_depuracion.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ui/servicios.hpp"
 
@@ -150,7 +151,7 @@ TEST_F(bjv_Ventana, GoltBijacenaAbreLaVentanaConSusMenus) {
 }
 
 // Opening a job sets the globals from the name chosen (up to its first "."), creates "ZIR.LOG"
-// anew, reads the option block (the frame program's folder with its last separator doubled or
+// anew when the traces are asked for (and writes none otherwise), reads the option block (the frame program's folder with its last separator doubled or
 // not), clears a title left by another program and enables the steps; a cancelled dialog changes
 // nothing.
 TEST_F(bjv_Ventana, AbrirFijaLaObraYHabilitaLosPasos) {
@@ -160,6 +161,16 @@ TEST_F(bjv_Ventana, AbrirFijaLaObraYHabilitaLosPasos) {
   EXPECT_TRUE(ArchivoDatos.empty());
   EXPECT_EQ(bjv_pasos(*v), std::vector<bool>(11, false));
 
+  // Without the debug listings no trace of the program's own steps is written.
+  {
+    const fs::path obra = escribe_obra_ventanas_bj(carpeta_ / "sin_traza", "puente.RUd");
+    bjv_abre(*v, obra.string());
+    EXPECT_FALSE(fs::exists(carpeta_ / "sin_traza" / "ZIR.LOG"));
+    EXPECT_FALSE(TrazaZir);
+    EXPECT_EQ(NombreObra, "puente");
+  }
+
+  const ConDepuracion depuracion;
   const fs::path obras = carpeta_ / "obras";
   const std::string k = ruta_sistema(obras / "k");
   struct Caso {
@@ -212,6 +223,7 @@ TEST_F(bjv_Ventana, AbrirFijaLaObraYHabilitaLosPasos) {
 // again; "Guardar como" makes the new file the job. Text typed before any job is saved under a
 // name asked for.
 TEST_F(bjv_Ventana, EditarYGuardar) {
+  const ConDepuracion depuracion;
   TFichaGeneralDIdOD* v = bjv_arranca();
   ASSERT_NE(v, nullptr);
   int tecla = 'x';
