@@ -257,20 +257,53 @@ REGISTRO::REGISTRO() {
 
 TAjustesDXF::TAjustesDXF() : Edit1("DIRECTORIO") {
   for (int n = 2; n <= 494; ++n) campos_[edit(n)] = "";
-  const char* const capas_logicas[8] = {"Layer 1", "Layer 2", "Layer 3", "Layer 1",
-                                        "Layer 1", "Layer 1", "Layer 1", "Layer 5"};
+  // The logical layers as the shipped "formato.had" assigns them, so that a drawing made before any
+  // settings file is loaded writes its entities on the layers of its own LAYER table (the window's
+  // first texts were "Layer 1", "Layer 2", "Layer 3", "Layer 1", "Layer 1", "Layer 1", "Layer 1"
+  // and "Layer 5", with the layers' names empty and their labels reading "NAME").
+  const char* const capas_logicas[8] = {"Layer 1", "Layer 2", "Layer 3", "Layer 4",
+                                        "Layer 5", "Layer 7", "Layer 5", "Layer 6"};
+  // (First texts: "continua" for all.)
+  const char* const lineas_capas[8] = {"continua", "continua",   "raya-raya", "raya-punto",
+                                       "continua", "continua",   "raya-raya", "continua"};
   const char* const colores[8] = {"blanco", "amarillo", "verde", "rojo",
                                   "azul",   "marrón",   "negro", "blanco"};
   for (int i = 0; i < 8; ++i) {
     campos_["ComboBox" + std::to_string(i + 1)] = capas_logicas[i];
     campos_["ComboBox" + std::to_string(i + 9)] = colores[i];
-    campos_["ComboBox" + std::to_string(i + 17)] = "continua";
+    campos_["ComboBox" + std::to_string(i + 17)] = lineas_capas[i];
     campos_[etiqueta(kCapas[i].etiqueta_nombre)] = "NAME";
     campos_[etiqueta(kCapas[i].etiqueta_tipo_linea)] = "LTYPE";
     campos_[etiqueta(kCapas[i].etiqueta_color)] = "COLOR";
   }
-  // The fields of "Layer 6" and "Layer 7" start with their own names.
-  for (int n : {335, 336, 343, 344, 351, 352, 408, 409}) campos_[edit(n)] = edit(n);
+  // The eight layers and the four line types they use, with the values of the shipped
+  // "formato.had"; each layer's name, colour and line type also in its labels. (The window's first
+  // texts were empty, those of "Layer 6" and "Layer 7" their own field names.)
+  const char* const capas[8][4] = {
+      {"0", "0", "7", "CONTINUOUS"},       {"CONTORNO", "0", "2", "CONTINUOUS"},
+      {"OCULTO", "0", "3", "OCULTA"},      {"EJES", "0", "1", "TRAZO_PUNTO"},
+      {"COTAS", "0", "5", "CONTINUOUS"},   {"TEXTOS", "0", "30", "CONTINUOUS"},
+      {"NEOPRENOS", "0", "6", "TRAZOS"},   {"AUXILIAR", "0", "8", "CONTINUOUS"}};
+  for (int i = 0; i < 8; ++i) {
+    for (int j = 0; j < 4; ++j) campos_[edit(kCapas[i].campos[j])] = capas[i][j];
+    campos_[etiqueta(kCapas[i].etiqueta_nombre)] = capas[i][0];
+    campos_[etiqueta(kCapas[i].etiqueta_color)] = capas[i][2];
+    campos_[etiqueta(kCapas[i].etiqueta_tipo_linea)] = capas[i][3];
+  }
+  const char* const tipos_linea[4][14] = {
+      {"CONTINUOUS", "0", "Continua", "65", "0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0",
+       "0.0", "0.0"},
+      {"TRAZOS", "0", "Trazos __ __ __ __", "65", "2", "0.30", "0.20", "-0.10", "0.0", "0.0",
+       "0.0", "0.0", "0.0", "0.0"},
+      {"TRAZO_PUNTO", "0", "Trazo y punto __ . __ . __", "65", "4", "0.60", "0.40", "-0.10",
+       "0.00", "-0.10", "0.0", "0.0", "0.0", "0.0"},
+      {"OCULTA", "0", "Oculta _ _ _ _ _ _", "65", "2", "0.15", "0.10", "-0.05", "0.0", "0.0",
+       "0.0", "0.0", "0.0", "0.0"}};
+  for (const BloqueHad& b : bloques_had()) {
+    if (b.clave.rfind("LINETYPE_", 0) != 0) continue;
+    const int i = b.clave.back() - '1';
+    for (std::size_t j = 0; j < b.campos.size(); ++j) campos_[b.campos[j]] = tipos_linea[i][j];
+  }
   // The drawing parameters (dimensions, text heights, arrows, schedules, bar labels and ticks,
   // denominations) hold the values of the shipped "formato.had", so that a drawing made before
   // any settings file is loaded finds every number it reads. (The window's own first texts were

@@ -40,9 +40,10 @@ TEST_F(ArranqueAjustesDXF, SinFormatoHadQuedanLosValoresDeDiseno) {
   app::arranca_programa();
   EXPECT_EQ(AjustesDXF.Edit1, "formato.had");
   EXPECT_EQ(AjustesDXF.Texto("Edit3"), "");
-  EXPECT_EQ(AjustesDXF.Texto("Label445"), "NAME");
+  // The built-in layers are those of the shipped settings file.
+  EXPECT_EQ(AjustesDXF.Texto("Label445"), "0");
   EXPECT_EQ(AjustesDXF.Texto("ComboBox1"), "Layer 1");
-  EXPECT_EQ(AjustesDXF.Texto("ComboBox8"), "Layer 5");
+  EXPECT_EQ(AjustesDXF.Texto("ComboBox8"), "Layer 6");
   EXPECT_TRUE(AjustesDXF.Memo1.empty());
   EXPECT_TRUE(avisos_registrados().avisos.empty());
 }

@@ -28,6 +28,7 @@
 #include "desktop/arranque.hpp"
 #include "desktop/tests/ayuda_ejemplo_bijacena.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
+#include "drawings/shell/ventanas/menu_planos_ventana.hpp"
 #include "frame/ventanas/matnl_form.hpp"
 #include "frame/ventanas/resultados_nl_f.hpp"
 #include "frame/ventanas/vasmo_envol.hpp"
@@ -277,6 +278,18 @@ const std::map<std::string, ConductorEjemplo>& conductores() {
          v.Cuantas1->Click();
          v.Acciones1->Click();
          v.Clculo1->Click();
+         anota_lo_visto(r);
+       }},
+      // The drawing suite on the job of the command line, the menu's chosen work from the start:
+      // the menu opened from the intro, then the abutments' geometry and reinforcement from their
+      // tab.
+      {"planos",
+       [](ui::Form& w, RecorridoEjemplo& r) {
+         auto& intro = dynamic_cast<TIntroForm1&>(w);
+         intro.SpeedButton2->Click();
+         if (FormMenu == nullptr) throw std::runtime_error("golt planos: sin ventana de menú");
+         FormMenu->TabControl1->elige(7);
+         for (int entrada : {0, 1}) FormMenu->RadioGroup[8]->elige(entrada);
          anota_lo_visto(r);
        }},
       // One point of the upper axis computed and sent to the result file.

@@ -31,6 +31,8 @@ TEST_F(PlanosMenu, ElMenuConSuPaginaSeFotografia) {
   EXPECT_TRUE(FormMenu->RadioGroup[5]->Showing());
   espera(50);
   EXPECT_TRUE(prueba::foto_con_dibujo(*FormMenu, carpeta / "menu_planos.png"));
+  // The tool buttons show their whole texts.
+  EXPECT_EQ(prueba::textos_recortados(*FormMenu->Panel1), std::vector<std::string>{});
 }
 
 // A long run's memo follows its last line: the lines written are appended and the view ends on

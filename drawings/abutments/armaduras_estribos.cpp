@@ -8,6 +8,8 @@
 //     1 bar [1]; 2 number: [1].CAPAS = round(x), [1].VECES = npy; 3 bar [2]; 4 number:
 //     [2].CAPAS = round(x), [2].VECES = npz; 5 bar [3], then [3].VECES = npy; 6 bar [4], then
 //     [4].VECES = npz; 7 bar [5]; 8 number: [5].N1 = [5].N2 = round(x); 9, 10, 11 bars [6], [7], [8].
+// Blocks of an element the abutment's body lacks are not looked for: *MURO_E<k> only for EC1 and
+// EC2, *CARGADERO_E<k> for EAB, SAB and EFL, *FUSTE_E<k> for EAB and SAB, *PILOTES_E<k> for piles.
 //   *MURO_E<k>: 1 bar [1] and [2]; 2 bar [3] and [4]; 3 number: [3].L = x; 4..8 bars [5]..[9].
 //   *MENSULA_LT_E<k>: 1, 2 bars [1], [2]; [3] from the settings text, VECES 1.
 //   *MURETE_E<k>: bars [1], [2].   *FUSTE_E<k>: bars [1], [2], [3].
@@ -167,6 +169,15 @@ void lee_bloques(const std::string& base_obra, const std::string& nombre, std::s
 }
 
 bool siempre(int) { return true; }
+
+// Whether the body of an abutment has a wall (closed bodies), a bearing beam (open bodies and EFL)
+// or columns (open bodies): the blocks of an element the body lacks are not looked for, so that a
+// point file without them draws no "No existe la cabecera" line for them.
+bool tiene_muro(const std::string& tipo) { return tipo == "EC1" || tipo == "EC2"; }
+bool tiene_cargadero(const std::string& tipo) {
+  return tipo == "EAB" || tipo == "SAB" || tipo == "EFL";
+}
+bool tiene_fuste(const std::string& tipo) { return tipo == "EAB" || tipo == "SAB"; }
 
 // A settings text read as a bar text into `g`; the memo names the field when it does not convert.
 bool lee_texto_ajuste(const std::string& texto, const std::string& campo, grupo_barras& g) {
@@ -342,7 +353,8 @@ void lee_zapata_e(const std::string& base_obra, std::string& cabecera, int numer
 
 void lee_muro_e(const std::string& base_obra, std::string& cabecera, int numero_estribos,
                 TArmadurasEstribos& armaduras) {
-  lee_bloques(base_obra, "*MURO_E", cabecera, numero_estribos, siempre,
+  lee_bloques(base_obra, "*MURO_E", cabecera, numero_estribos,
+              [&](int k) { return tiene_muro(armaduras[k].tipo_estribo); },
               [&](int k, LineasBloque& l) {
                 auto& m = armaduras[k].armadura_muro;
                 l.barra_doble(m[1], m[2]);
@@ -400,7 +412,8 @@ void lee_pilotes_e(const std::string& base_obra, std::string& cabecera, int nume
 
 void lee_cargadero_e(const std::string& base_obra, std::string& cabecera, int numero_estribos,
                      TArmadurasEstribos& armaduras) {
-  lee_bloques(base_obra, "*CARGADERO_E", cabecera, numero_estribos, siempre,
+  lee_bloques(base_obra, "*CARGADERO_E", cabecera, numero_estribos,
+              [&](int k) { return tiene_cargadero(armaduras[k].tipo_estribo); },
               [&](int k, LineasBloque& l) {
                 auto& c = armaduras[k].armadura_cargadero;
                 l.barra(c[1]);
@@ -412,7 +425,8 @@ void lee_cargadero_e(const std::string& base_obra, std::string& cabecera, int nu
 
 void lee_fuste_e(const std::string& base_obra, std::string& cabecera, int numero_estribos,
                  TArmadurasEstribos& armaduras) {
-  lee_bloques(base_obra, "*FUSTE_E", cabecera, numero_estribos, siempre,
+  lee_bloques(base_obra, "*FUSTE_E", cabecera, numero_estribos,
+              [&](int k) { return tiene_fuste(armaduras[k].tipo_estribo); },
               [&](int k, LineasBloque& l) {
                 for (int i = 1; i <= 3; ++i) l.barra(armaduras[k].armadura_fuste[i]);
               });

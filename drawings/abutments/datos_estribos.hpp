@@ -415,6 +415,8 @@ class VentanaDatosEstribos {
     (void)rejilla;
     (void)visible;
   }
+  // The point file the readers are about to read (system form): the window names it in its title.
+  virtual void pon_archivo_datos(const std::string& archivo) { (void)archivo; }
   // Copies the window's settings into `ajustes`.
   virtual void copia_ajustes(AjustesDatosEstribos& ajustes) const { (void)ajustes; }
 };

@@ -3,10 +3,15 @@
 #include <string>
 #include <utility>
 
+#include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
+#include "common/errores.hpp"
+#include "common/lstcondp.hpp"
 #include "drawings/abutments/barras_corte_estribo.hpp"
 #include "drawings/abutments/distribucion_barras_estribo.hpp"
 #include "drawings/abutments/pasos_dibujo_armadura_est.hpp"
 #include "drawings/detailing/dibujo_barras_esquema.hpp"
+#include "drawings/detailing/posicion_des.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {
@@ -15,6 +20,35 @@ using D = DibujanteArmaduraEst;
 
 const char* const kCapaLongitudinal = "Def_Longitudinal";
 const char* const kCapaTransversal = "Def_Transversal";
+
+// Whether abutment n's bar schedule (BaseObra + "Med" + n + ".des") holds position `posicion`. A
+// schedule that does not open counts as holding it: the drawer reports that itself.
+bool posicion_en_despiece_est(int posicion, int n) {
+  const std::string despiece = BaseObra + "Med" + std::to_string(n);
+  return !existe_archivo(despiece + ".des") ||
+         despiece_tiene_posicion(despiece, std::to_string(posicion));
+}
+
+// A position drawer that passes over, without a memo line, a position the generator did not write
+// for this abutment: the steps of a body list every position its arrangements may have, and those
+// of another wing or foundation arrangement are not this abutment's. What the drawer leaves when it
+// finds no position is left the same way.
+DibujantesArmaduraEst::Posicion solo_posiciones_del_despiece_est(
+    void (*dibuja)(TArchivoTexto&, int, int, Reg_AtribDXF&, double, double, const std::string&,
+                   OpcionesDibujoBarra&),
+    bool inicial) {
+  return [dibuja, inicial](TArchivoTexto& f, int posicion, int n, Reg_AtribDXF& atrib, double dx,
+                           double dy, const std::string& cara, OpcionesDibujoBarra& opciones) {
+    if (posicion_en_despiece_est(posicion, n)) {
+      dibuja(f, posicion, n, atrib, dx, dy, cara, opciones);
+      return;
+    }
+    atrib.Entero2 = 5;
+    if (inicial) TituloObra = BaseObra + "Med" + std::to_string(n);
+    opciones = OpcionesDibujoBarra{};
+    EscalaDibujo = 1.0;
+  };
+}
 
 double coordenada_est(const TablaFija<double, 1, 2000>& tabla, const CoordenadaPtoEst& c) {
   if (c.a == 0) return 0.0;
@@ -156,8 +190,8 @@ void llama_dibujante_est(D dibujante, TArchivoTexto& f, int posicion, int n, Reg
 
 DibujantesArmaduraEst dibujantes_armadura_est() {
   DibujantesArmaduraEst d;
-  d.posicion_des = dibuja_posicion_des;
-  d.posicion_des_final = dibuja_posicion_des_final;
+  d.posicion_des = solo_posiciones_del_despiece_est(dibuja_posicion_des, true);
+  d.posicion_des_final = solo_posiciones_del_despiece_est(dibuja_posicion_des_final, false);
   d.esquema_final_ultimo_punto = dibuja_esquema_final_ultimo_punto;
   d.esquema_inicial_ultimo_punto = dibuja_esquema_inicial_ultimo_punto;
   d.esquema_final_primer_punto = dibuja_esquema_final_primer_punto;

@@ -126,6 +126,8 @@ struct DibujantesArmaduraEst {
   CuatroPuntos linea_distribucion_abajo;
 };
 
+// The real drawers. The two position drawers pass over, silently, a position the abutment's bar
+// schedule does not hold (a position of another arrangement of the body's steps).
 DibujantesArmaduraEst dibujantes_armadura_est();
 
 // What a run carries from step to step: the face text in effect and the drawing options handed to

@@ -126,37 +126,39 @@ class CalculoEstribo {
     const double zCO = real_replanteo(tabla_.CO[n_].z, "CO.z E" + e_);
     const double zAO = z(tabla_.AO[n_], "AO");
 
+    // The grid shows each value as the record keeps it once normalised (three decimals), not the
+    // general format it is worked out in ("-2.48999999999999" would not fit its cell).
     anuncia("Hm");
     g_.Hm = formatea_general(zCO - C_);
-    pon_rejilla(n_, kFilaHm, g_.Hm);
     convierte_formato_dato(g_.Hm, "Hm para E" + e_);
+    pon_rejilla(n_, kFilaHm, g_.Hm);
 
     anuncia("Bz");
     const bool ec1_primero = n_ == 1 && tipo == "EC1";
+    bool muestra_bz = ec1_primero;
     if (tipo == "EFL") {
       g_.Bz = formatea_general(2.0 * g_.resguardo_transversal + ancho_tablero(n_, secciones_));
-      pon_rejilla(n_, kFilaBz, g_.Bz);
+      muestra_bz = true;
     } else if (g_.Bz == "CPA") {
       escribe_mensaje_menu(t.bz_cpa);
       // Abutment 1 of type EC1 counts only a positive clearance.
       const double r =
           ec1_primero && g_.resguardo_transversal <= 0.0 ? 0.0 : 2.0 * g_.resguardo_transversal;
       g_.Bz = formatea_general(r + ancho_tablero(n_, secciones_));
-      pon_rejilla(n_, kFilaBz, g_.Bz);
-    } else if (ec1_primero) {
-      pon_rejilla(n_, kFilaBz, g_.Bz);
+      muestra_bz = true;
     }
     convierte_formato_dato(g_.Bz, t.bz_nombre);
+    if (muestra_bz) pon_rejilla(n_, kFilaBz, g_.Bz);
 
     anuncia("Ht");
     g_.Ht = formatea_general(zAO - zCO);
-    pon_rejilla(n_, kFilaHt, g_.Ht);
     convierte_formato_dato(g_.Ht, "Ht para E" + e_);
+    pon_rejilla(n_, kFilaHt, g_.Ht);
 
     escribe_mensaje_menu(t.bl_anuncio);
     g_.bl = AjustesEstribos.bl;
-    pon_rejilla(n_, kFilaBl, g_.bl);
     convierte_formato_dato(g_.bl, t.bl_nombre);
+    pon_rejilla(n_, kFilaBl, g_.bl);
 
     anuncia("Ht1");
     g_.Ht1 = z(tabla_.A1[n_], "A1") - C_;

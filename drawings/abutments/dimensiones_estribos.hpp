@@ -13,8 +13,9 @@
 // leaves the abutment as read). Every text written is normalised by convierte_formato_dato under a
 // name, each step announced on the menu memo; Ht1 to Ht3 are kept unrounded. The data window's
 // geometry grid (StringGrid1 / StringGrid2, column 1) gets Bz (row 8), Hm (16), Ht (18) and bl (29)
-// before normalisation. Abutments 3 to 10 are never touched. An empty text reads as 0 with a memo
-// line (real_replanteo).
+// as normalised (three decimals: the general format they are worked out in, up to 15 digits, does
+// not fit the cell). Abutments 3 to 10 are never touched. An empty text reads as 0 with a memo line
+// (real_replanteo).
 
 #include "drawings/abutments/datos_estribos.hpp"
 

@@ -390,7 +390,10 @@ void lee_aletas_estribos(TAletasEstribos& aletas, const std::string& cabecera) {
       // block is never taken as a wing.
       int k = 0;
       while (siguiente_linea(f, linea)) {
-        const std::string texto = quita_blancos(linea);
+        // A tab separates fields as a blank does (a wing line typed with tabs keeps its code).
+        std::string texto = linea;
+        std::replace(texto.begin(), texto.end(), '\t', ' ');
+        texto = quita_blancos(texto);
         if (texto.rfind("**", 0) == 0) break;
         if (texto.empty()) continue;
         if (++k > 4) continue;

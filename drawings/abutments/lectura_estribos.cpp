@@ -1,7 +1,11 @@
 #include "drawings/abutments/lectura_estribos.hpp"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
@@ -26,28 +30,117 @@ namespace {
 
 const std::string kLineaAsteriscos(91, '*');
 
-// Runs `lector` for a block of the point file when the guard lets it through.
+// Where what the run reads comes from, for the message of a run that stops without it.
+const char* const kOrigenDatosEst = "es un bloque de los datos de los estribos de la obra";
+const char* const kOrigenArmaduraEst =
+    "la armadura de los estribos se da en ese bloque de los datos de la obra";
+const char* const kOrigenCpaEst = "es un bloque de los datos del proyecto del puente";
+const char* const kOrigenReplanteoEst = "lo escribe el replanteo del tablero";
+const char* const kOrigenSeccionesEst = "lo escribe la geometría del tablero";
+
+// Ends the run with `texto` in a warning dialog; the run's closing line gives it as the reason.
+[[noreturn]] void detiene_estribos(const std::string& texto) {
+  muestra_error_ok(texto);
+  detiene_programa(texto);
+}
+
+// Whether `archivo` holds a line equal to `cabecera`.
+bool archivo_tiene_cabecera_est(const std::string& archivo, const std::string& cabecera) {
+  TArchivoTexto f;
+  f.asigna(archivo);
+  if (!f.abre_lectura()) return false;
+  bool hay = false;
+  while (!hay && !f.fin_archivo()) hay = f.lee_linea() == cabecera;
+  f.cierra();
+  return hay;
+}
+
+// A block of the point file the run cannot go without: missing, the run ends with one message
+// naming the block, the file and where the block comes from (the memo has the line of
+// comprueba_cabecera_datos before it). The current folder becomes CarpetaProyecto, as the guard
+// of the other programs leaves it.
+void exige_bloque_datos_est(const std::string& cabecera, const char* origen) {
+  if (!CarpetaProyecto.empty()) fija_carpeta_actual(CarpetaProyecto);
+  bool hay = true;
+  comprueba_cabecera_datos(cabecera, hay);
+  if (!hay)
+    detiene_estribos("Error no existe cabecera  " + cabecera + " en " +
+                     ruta_pantalla(ArchivoDatos) + ": " + origen);
+}
+
+// A block of the bridge project data file ArchivoCpa, likewise.
+void exige_bloque_cpa_est(const std::string& cabecera) {
+  if (!archivo_tiene_cabecera_est(ArchivoCpa, cabecera))
+    detiene_estribos("Error no existe cabecera  " + cabecera + " en " + ruta_pantalla(ArchivoCpa) +
+                     ": " + kOrigenCpaEst);
+}
+
+// The files of the job the run reads, before anything is read: the point file, the bridge project
+// data file it names, the deck setting-out files and the deck section files. The first kind with
+// a missing file ends the run with one message ("… (y N más)" for further files of that kind).
+void exige_archivos_estribos(const std::string& base_obra) {
+  if (!existe_archivo(ArchivoDatos))
+    detiene_estribos("Error no existe archivo   " + ruta_pantalla(ArchivoDatos) +
+                     ": el archivo de datos de la obra");
+  if (!existe_archivo(ArchivoCpa))
+    detiene_estribos("Error no existe archivo   " + ruta_pantalla(ArchivoCpa) +
+                     ": lo nombra el bloque **OPC de " + ruta_pantalla(ArchivoDatos));
+  const std::pair<std::vector<std::string>, const char*> grupos[] = {
+      {{".re0", ".re1", ".re3", ".re5", ".re6", ".A03"}, kOrigenReplanteoEst},
+      {{".INT", ".RIO"}, kOrigenSeccionesEst}};
+  for (const auto& [extensiones, origen] : grupos) {
+    std::vector<std::string> faltan;
+    for (const std::string& e : extensiones)
+      if (!existe_archivo(base_obra + e)) faltan.push_back(ruta_pantalla(base_obra + e));
+    if (!faltan.empty())
+      detiene_estribos("Error no existe archivo   " +
+                       texto_agrupado(faltan.front(), static_cast<int>(faltan.size()) - 1) + ": " +
+                       origen);
+  }
+}
+
+// The wing types the drawings know; another type (or none: a wing line without values, a wing the
+// block does not give) ends the run with one message naming each such wing of abutments 1 and 2.
+void exige_tipos_aleta_est(const TAletasEstribos& aletas, int numero_estribos) {
+  std::string malas;
+  for (int k = 1; k <= std::min(numero_estribos, 2); ++k) {
+    for (int lado = 0; lado < 2; ++lado) {
+      const std::string& tipo = aletas[2 * k - 1 + lado].tipo;
+      if (tipo == "ALE" || tipo == "MVL" || tipo == "A+M") continue;
+      if (!malas.empty()) malas += "; ";
+      malas += "estribo " + std::to_string(k) + ", aleta " + (lado == 0 ? "izquierda" : "derecha") +
+               (tipo.empty()  ? std::string(": sin tipo (línea sin valores)")
+                : tipo == "0" ? std::string(": no dada")
+                              : ": tipo \"" + tipo + "\"");
+    }
+  }
+  if (!malas.empty())
+    detiene_estribos("Tipo de aleta no contemplado en **ALETAS de " + ruta_pantalla(ArchivoDatos) +
+                     " (" + malas + "); los tipos son ALE, MVL y A+M");
+}
+
+// Runs `lector` for a block of the point file; a missing block ends the run.
 template <class Lector>
-void lee_bloque_datos(const std::string& cabecera, bool& encontrado, Lector lector) {
-  if (!comprueba_archivo_y_cabecera(ArchivoDatos, "", cabecera, encontrado)) return;
+void lee_bloque_datos(const std::string& cabecera, Lector lector) {
+  exige_bloque_datos_est(cabecera, kOrigenDatosEst);
   escribe_mensaje_menu("leyendo cabecera " + cabecera);
   lector();
   escribe_mensaje_menu("cabecera " + cabecera + " leida");
 }
 
-// Runs `lector` for a setting-out file beside the job when it exists.
+// Runs `lector` for a setting-out file beside the job (exige_archivos_estribos has found it).
 template <class Lector>
-void lee_archivo_replanteo(const std::string& base_obra, const std::string& extension,
-                           const std::string& etiqueta, bool& encontrado, Lector lector) {
-  if (!comprueba_archivo_y_cabecera(base_obra, extension, "", encontrado)) return;
+void lee_archivo_replanteo(const std::string& etiqueta, Lector lector) {
+  if (!CarpetaProyecto.empty()) fija_carpeta_actual(CarpetaProyecto);
   escribe_mensaje_menu("leyendo " + etiqueta + " ");
   lector();
   escribe_mensaje_menu(etiqueta + "  " + " leidO");
 }
 
-// A block of the bridge project data file: its readers report a missing block themselves.
+// A block of the bridge project data file; a missing block ends the run.
 template <class Lector>
 void lee_bloque_cpa(const std::string& cabecera, Lector lector) {
+  exige_bloque_cpa_est(cabecera);
   escribe_mensaje_menu("leyendo cabecera " + cabecera);
   lector();
   escribe_mensaje_menu("CABECERA  " + cabecera + " leida");
@@ -208,6 +301,8 @@ void lee_datos_estribos(const std::string& base_obra, bool con_armadura,
   escribe_mensaje_menu(kLineaAsteriscos);
   a_carpeta_trabajo();
   encontrado = true;
+  exige_archivos_estribos(base_obra);
+  if (VentanaEstribos != nullptr) VentanaEstribos->pon_archivo_datos(ArchivoDatos);
 
   inicializa_parametros_dibujo_est();
   lee_datos_luces_armadura_est();
@@ -215,56 +310,57 @@ void lee_datos_estribos(const std::string& base_obra, bool con_armadura,
 
   // Blocks of the point file.
   const std::string estribos = "**ESTRIBOS";
-  lee_bloque_datos(estribos, encontrado, [&] {
+  lee_bloque_datos(estribos, [&] {
     int cantidad = 0;
     lee_numero_estribos(cantidad, estribos);
     datos.numero_estribos = cantidad;
   });
   const std::string geometria = "**GEOMETRIA_ESTRIBOS_EST";
-  lee_bloque_datos(geometria, encontrado, [&] {
+  lee_bloque_datos(geometria, [&] {
     lee_geometria_estribos(datos.geometria, geometria, datos.numero_estribos);
   });
   const std::string cimentacion = "**CIMENTACION";
-  lee_bloque_datos(cimentacion, encontrado, [&] {
+  lee_bloque_datos(cimentacion, [&] {
     lee_cimentacion_estribos(numero_vanos, datos.geometria, cimentacion);
   });
   const std::string entrega_junta = "**ENTREGA_MAS_JUNTA";
-  lee_bloque_datos(entrega_junta, encontrado,
+  lee_bloque_datos(entrega_junta,
                    [&] { lee_entrega_mas_junta(entrega_junta, datos.geometria); });
   const std::string apoyos = "**APOYOS_DEFINITIVOS";
-  lee_bloque_datos(apoyos, encontrado, [&] {
+  lee_bloque_datos(apoyos, [&] {
     lee_numero_apoyos_estribos(datos.numero_apoyos, apoyos, numero_vanos);
   });
   const std::string aletas = "**ALETAS";
-  lee_bloque_datos(aletas, encontrado, [&] { lee_aletas_estribos(datos.aletas, aletas); });
-  lee_bloque_datos(apoyos, encontrado,
+  lee_bloque_datos(aletas, [&] { lee_aletas_estribos(datos.aletas, aletas); });
+  exige_tipos_aleta_est(datos.aletas, datos.numero_estribos);
+  lee_bloque_datos(apoyos,
                    [&] { lee_apoyos_estribos(datos.apoyos, numero_vanos, apoyos); });
   const std::string peralte_losa = "**TIPO_PERALTE_LOSA";
-  lee_bloque_datos(peralte_losa, encontrado,
+  lee_bloque_datos(peralte_losa,
                    [&] { lee_tipo_peralte_losa(datos.peralte_losa, peralte_losa); });
   const std::string entrega = "**ENTREGA";
-  lee_bloque_datos(entrega, encontrado, [&] { lee_entrega_estribos(entrega, datos.geometria); });
+  lee_bloque_datos(entrega, [&] { lee_entrega_estribos(entrega, datos.geometria); });
   const std::string recubrimiento = "**RECUBRIMIENTO";
-  lee_bloque_datos(recubrimiento, encontrado, [&] {
+  lee_bloque_datos(recubrimiento, [&] {
     lee_recubrimiento_estribos(datos.numero_estribos, recubrimiento, datos.armadura);
   });
 
   // Deck setting-out files beside the job.
-  lee_archivo_replanteo(base_obra, ".re0", "re0", encontrado, [&] {
+  lee_archivo_replanteo("re0", [&] {
     lee_replanteo_re0_est(base_obra, numero_vanos, divisiones_vano, datos.re0);
   });
-  lee_archivo_replanteo(base_obra, ".re1", "re1", encontrado, [&] {
+  lee_archivo_replanteo("re1", [&] {
     lee_replanteo_re1_est(base_obra, numero_vanos, divisiones_vano, datos.re1);
   });
-  lee_archivo_replanteo(base_obra, ".re3", "re3", encontrado, [&] {
+  lee_archivo_replanteo("re3", [&] {
     lee_replanteo_re3_est(base_obra, numero_vanos, datos.numero_estribos, datos.numero_apoyos,
                           datos.re3);
   });
-  lee_archivo_replanteo(base_obra, ".re6", "re6", encontrado,
+  lee_archivo_replanteo("re6",
                         [&] { lee_replanteo_re6_est(base_obra, numero_vanos, datos.re6); });
-  lee_archivo_replanteo(base_obra, ".re5", "re5", encontrado,
+  lee_archivo_replanteo("re5",
                         [&] { lee_replanteo_re5_est(base_obra, datos.re5); });
-  lee_archivo_replanteo(base_obra, ".A03", "A03", encontrado, [&] {
+  lee_archivo_replanteo("A03", [&] {
     lee_replanteo_A03_est(base_obra, numero_vanos, divisiones_vano, datos.A03);
   });
 
@@ -278,11 +374,10 @@ void lee_datos_estribos(const std::string& base_obra, bool con_armadura,
 
   // Foundation levels.
   const std::string cotas = "**COTAS_CIMENTACION";
-  if (comprueba_archivo_y_cabecera(ArchivoDatos, "", cotas, encontrado)) {
-    escribe_mensaje_menu("leyendo cabecera " + cotas);
-    lee_cotas_cimentacion(datos.cotas, cotas, numero_vanos);
-    escribe_mensaje_menu("CABECERA  " + cotas + " leida");
-  }
+  exige_bloque_datos_est(cotas, kOrigenDatosEst);
+  escribe_mensaje_menu("leyendo cabecera " + cotas);
+  lee_cotas_cimentacion(datos.cotas, cotas, numero_vanos);
+  escribe_mensaje_menu("CABECERA  " + cotas + " leida");
 
   // Blocks of the bridge project data file.
   const std::string zapata_muro = "**RESGUARDO_ZAPATA_MURO";
@@ -299,15 +394,14 @@ void lee_datos_estribos(const std::string& base_obra, bool con_armadura,
   // Reinforcement: the bearing counts go to the geometry once the block is there.
   if (con_armadura) {
     const std::string& armaduras = kCabeceraArmadurasEstribos;
-    if (comprueba_archivo_y_cabecera(ArchivoDatos, "", armaduras, encontrado)) {
-      escribe_mensaje_menu("leyendo cabecera " + armaduras);
-      std::string cabecera = armaduras;
-      lee_armaduras_estribos(base_obra, cabecera, datos.armadura, datos.numero_estribos,
-                             datos.aletas, datos.geometria);
-      escribe_mensaje_menu("CABECERA  " + armaduras + " leida");
-      datos.geometria[1].numero_apoyos = datos.numero_apoyos[1];
-      datos.geometria[2].numero_apoyos = datos.numero_apoyos[2];
-    }
+    exige_bloque_datos_est(armaduras, kOrigenArmaduraEst);
+    escribe_mensaje_menu("leyendo cabecera " + armaduras);
+    std::string cabecera = armaduras;
+    lee_armaduras_estribos(base_obra, cabecera, datos.armadura, datos.numero_estribos,
+                           datos.aletas, datos.geometria);
+    escribe_mensaje_menu("CABECERA  " + armaduras + " leida");
+    datos.geometria[1].numero_apoyos = datos.numero_apoyos[1];
+    datos.geometria[2].numero_apoyos = datos.numero_apoyos[2];
   }
 
   // Layout of the deck's transverse reinforcement blocks.

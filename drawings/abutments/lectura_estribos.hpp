@@ -2,8 +2,15 @@
 // The reading sequence of the abutment data: the point-file blocks, the deck setting-out files
 // beside the job, the setting-out tables computed from them, the reinforcement blocks, the layout
 // checks of the deck's transverse reinforcement blocks, the deck tables and the derived dimensions,
-// each step announced on the memo of the drawing-suite menu window. A missing block or file is
-// reported (a warning dialog) and skipped; the sequence never stops on it.
+// each step announced on the memo of the drawing-suite menu window. A file or block the drawings
+// need that is missing ends the run with one message naming it, its file and where it comes from:
+// first the job's files (point file, the bridge project data file its "**OPC" block names, the
+// deck setting-out files ".re0" ".re1" ".re3" ".re5" ".re6" ".A03" and the deck section files
+// ".INT" ".RIO"), then each block as its turn comes; with reinforcement also
+// "**ARMADURAS_ESTRIBOS" (the reinforcement chain reports its own tables). A wing of abutment 1 or
+// 2 whose type is none of ALE, MVL, A+M ends the run too, naming every such wing. (The guard
+// comprueba_archivo_y_cabecera below, shared with the other drawing programs, keeps its
+// warning-and-go-on behaviour.)
 
 #include <string>
 
@@ -13,7 +20,9 @@
 // Fills `datos` for one run. `base_obra` is the job base (folder and job name without extension),
 // `con_armadura` asks for the reinforcement blocks, `carpeta_trabajo` is the working folder (made
 // the current folder before the steps and before the deck tables). `encontrado` ends true. A value
-// that does not convert ends the run with the conversion error of the reader that met it.
+// that does not convert ends the run with the conversion error of the reader that met it. The data
+// window, when there is one, is told the point file once the job's files are found
+// (pon_archivo_datos).
 void lee_datos_estribos(const std::string& base_obra, bool con_armadura,
                         const std::string& carpeta_trabajo, DatosEstribos& datos,
                         bool& encontrado);

@@ -105,8 +105,10 @@ class NeoprenosPlanta {
   explicit NeoprenosPlanta(datos_hoja_estribo& hoja)
       : h_(hoja), f_(hoja.entidades), r_(hoja.atributos), p_(hoja.puntos) {}
 
+  // The bearings go on the logical bearings layer and the record is left on the outline layer.
+  // (The layer names used to be "5" and "1": colour numbers, which made layers of those names.)
   void dibuja() {
-    r_.Capa = "5";
+    r_.Capa = "NEOPRENOS";
     const int k = h_.k;
     const datos_geometria_apoyos& a = h_.apoyos[k];
     const std::optional<double> m = real_planta(a.numero_apoyos);
@@ -114,7 +116,7 @@ class NeoprenosPlanta {
       escribe_mensaje_menu("Apoyos del estribo " + entero_a_texto(k) +
                            " no dibujados en planta: número de apoyos no válido (" +
                            a.numero_apoyos + ")");
-      r_.Capa = "1";
+      r_.Capa = "CONTORNO";
       return;
     }
     const int n = static_cast<int>(*m);
@@ -153,7 +155,7 @@ class NeoprenosPlanta {
     }
     // With no bearing placed there is no distance to close.
     if (anterior) cota(*anterior, X(122), Y(313));
-    r_.Capa = "1";
+    r_.Capa = "CONTORNO";
   }
 
  private:

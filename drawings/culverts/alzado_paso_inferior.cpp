@@ -210,8 +210,8 @@ void genera_listado_alzado_pi(const std::string& obra, const std::string& carpet
   // Read afresh: the listing shows the data file as it stands, whatever the tables hold.
   TEjesAlzadoPi alzados_sup, alzados_inf;
   std::int32_t n_sup = 0, n_inf = 0;
-  if (!lee_ejes_alzado_pi("**TRAZADO_ALZADO_SUP", obra, carpeta, alzados_sup, n_sup)) return;
-  if (!lee_ejes_alzado_pi("**TRAZADO_ALZADO_INF", obra, carpeta, alzados_inf, n_inf)) return;
+  lee_ejes_alzado_pi("**TRAZADO_ALZADO_SUP", obra, carpeta, alzados_sup, n_sup);
+  lee_ejes_alzado_pi("**TRAZADO_ALZADO_INF", obra, carpeta, alzados_inf, n_inf);
   // With no alignment there is no page, and no file to put the form feed in.
   if (n_sup + n_inf < 1) return;
 
@@ -251,8 +251,7 @@ std::string genera_listado_intervalo_pi(const std::string& obra, const std::stri
   const rango_bordes_pi rango = calcula_rango_bordes_pi(obra, carpeta);
   TEjesAlzadoPi alzados;
   std::int32_t n = 0;
-  if (!lee_ejes_alzado_pi("**TRAZADO_ALZADO_SUP", obra, carpeta, alzados, n))
-    return texto_intervalo;
+  lee_ejes_alzado_pi("**TRAZADO_ALZADO_SUP", obra, carpeta, alzados, n);
   // An interval that does not advance would never end the list.
   if (n < 1 || !(intervalo > 0.0)) return texto_intervalo;
   calcula_pendientes_conjunto_pi(n, alzados);

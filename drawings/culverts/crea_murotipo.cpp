@@ -82,6 +82,25 @@ std::string tmf_murotipo(const std::string& carpeta, const std::string& nombre_t
   return sin_separador_final_murotipo(carpeta) + "\\" + nombre_tramo + ".tmf";
 }
 
+// Why "**MUROS" gave nothing to draw, for the line that ends the run (the reader has shown its
+// own box or memo lines already).
+std::string motivo_sin_muros_murotipo() {
+  const std::string archivo = ruta_pantalla(ArchivoDatos);
+  if (!existe_archivo(ArchivoDatos)) return "no existe el archivo de puntos " + archivo;
+  TArchivoTexto f;
+  f.asigna(ArchivoDatos);
+  bool hay_bloque = false;
+  if (f.abre_lectura()) {
+    while (!hay_bloque && !f.fin_archivo()) hay_bloque = f.lee_linea() == "**MUROS";
+    f.cierra();
+  } else {
+    resultado_es();
+  }
+  if (!hay_bloque) return "falta **MUROS en el archivo de puntos " + archivo;
+  return "**MUROS del archivo de puntos " + archivo +
+         " no da ningún muro que dibujar (cantidades de muros, tramos o paneles no válidas)";
+}
+
 void limpia_contorno_plano_murotipo(ContornoVistaMurotipo& c) {
   // The third coordinate is kept: the span setting-out and the plan only rewrite x and y.
   c.numero = 0;
@@ -180,10 +199,16 @@ void calcula_muros_tipo(int modo) {
   tabla_replanteo_murotipo = TablaReplanteoMurotipo{};
 
   lee_alturas_texto_murotipo();
+  // Without a job every file name below would be empty.
+  if (ArchivoDatos.empty()) {
+    muestra_mensaje("No se ha elegido ninguna obra para los muros tipo");
+    detiene_programa("no se ha elegido ninguna obra");
+  }
   const bool leidos = lee_cantidad_muros_murotipo(*muros);
   escribe_mensaje_menu("Generando Geometría");
-  // Nothing read: the guard or the reader has told why, and there is nothing to report done.
-  if (!leidos) return;
+  // Nothing read: the guard or the reader has told why; the run ends there, with no drawing and
+  // no success box.
+  if (!leidos) detiene_programa(motivo_sin_muros_murotipo());
 
   const std::string carpeta = carpeta_murotipo();
   const std::string prefijo =
@@ -194,10 +219,13 @@ void calcula_muros_tipo(int modo) {
       const std::string nombre_tramo =
           prefijo + entero_a_texto(p) + "T" + entero_a_texto(s);
       TArchivoTexto entidades;
-      entidades.asigna(tmf_murotipo(carpeta, nombre_tramo));
+      const std::string tmf = tmf_murotipo(carpeta, nombre_tramo);
+      entidades.asigna(tmf);
       if (!entidades.crea()) {
-        resultado_es();
+        // Nothing can be drawn into a file that is not open: the run ends naming it.
+        const int codigo = resultado_es();
         aviso_tmf_murotipo();
+        throw ErrorES(codigo, tmf);
       }
       double acumulado_1 = 0.0, acumulado_2 = 0.0;
       for (int j = 1; j <= muros->muros[p].tramos[s].numero_paneles; ++j) {
@@ -208,8 +236,10 @@ void calcula_muros_tipo(int modo) {
       try {
         entidades.cierra();
       } catch (const ErrorES&) {
+        // An entity file that did not close whole would make a drawing with entities missing.
         resultado_es();
         aviso_tmf_murotipo();
+        throw;
       }
       // Read back from where it was written.
       ensambla_dxf_murotipo(nombre_tramo, p, carpeta);

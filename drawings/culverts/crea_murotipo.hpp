@@ -62,8 +62,14 @@ void lee_alturas_texto_murotipo();
 // The menu entry: runs calcula_muros_tipo with the same mode.
 void crea_muros_tipo(int modo);
 
-// The run (see above). Reports through the menu memo and message boxes; an input/output or
-// conversion error ends the request after the current entry's origin has been lowered.
+// The run (see above). Reports through the menu memo and message boxes, and ends with the box
+// "Se ha concluido satisfactoriamente" only when every span was drawn. Any error ends the request
+// without that box: no job chosen (the message "No se ha elegido ninguna obra para los muros
+// tipo", the reason "no se ha elegido ninguna obra"), nothing to draw in "**MUROS" (Detencion
+// naming the point file and why: no file, no block, no valid counts), a panel-type file or
+// reinforcement block missing (the readers' Detencion), an entity file that cannot be created or
+// closed (the warning box, then ErrorES naming it), and the input/output or conversion errors of
+// the drawings, after the current entry's origin has been lowered.
 void calcula_muros_tipo(int modo);
 
 // Wraps the span's entity file `carpeta` + "\" + `nombre_tramo` + ".tmf" into the DXF file

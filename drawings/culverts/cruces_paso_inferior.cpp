@@ -31,49 +31,36 @@ std::string linea_cajon_pi(double desplazamiento_inf) {
   return " con la línea del cajón de desplazamiento " + formatea_general(desplazamiento_inf);
 }
 
-// The memo line of a refused count.
-void rechaza_pi(const std::string& clave, const std::string& que, std::int32_t valor,
-                const std::string& limite) {
-  escribe_mensaje_menu(clave + ": " + que + " = " + entero_a_texto(valor) + ", " + limite);
+// The line of a refused count.
+std::string rechazo_pi(const std::string& clave, const std::string& que, std::int32_t valor,
+                       const std::string& limite) {
+  return clave + ": " + que + " = " + entero_a_texto(valor) + ", " + limite;
 }
 
-// Whether the data describe what the crossing step can number: one upper axis, a lower axis 1
-// with its centre and face lines, and vertical alignments for both.
-bool comprueba_datos_cruces_pi(const TEjesPlantaPi& ejes_sup, std::int32_t num_sup,
-                               const TEjesPlantaPi& ejes_inf, std::int32_t num_inf,
-                               std::int32_t num_alzados_sup, std::int32_t num_alzados_inf) {
+}  // namespace
+
+std::string rechazo_datos_cruces_pi(const TEjesPlantaPi& ejes_sup, std::int32_t num_sup,
+                                    const TEjesPlantaPi& ejes_inf, std::int32_t num_inf,
+                                    std::int32_t num_alzados_sup, std::int32_t num_alzados_inf) {
   const std::string sup = "**DEF_EJES_PLANTA_SUP";
   const std::string inf = "**DEF_EJES_PLANTA_INF";
-  if (num_sup > 1) {
-    rechaza_pi(sup, "número de ejes", num_sup, "máximo 1");
-    return false;
-  }
-  if (num_sup < 1) {
-    rechaza_pi(sup, "número de ejes", num_sup, "mínimo 1");
-    return false;
-  }
-  if (num_inf < 1) {
-    rechaza_pi(inf, "número de ejes", num_inf, "mínimo 1");
-    return false;
-  }
-  if (ejes_inf[1].num_lineas < 3) {
-    rechaza_pi(inf, "número de líneas del eje 1", ejes_inf[1].num_lineas, "mínimo 3");
-    return false;
-  }
+  if (num_sup > 1) return rechazo_pi(sup, "número de ejes", num_sup, "máximo 1");
+  if (num_sup < 1) return rechazo_pi(sup, "número de ejes", num_sup, "mínimo 1");
+  if (num_inf < 1) return rechazo_pi(inf, "número de ejes", num_inf, "mínimo 1");
+  if (ejes_inf[1].num_lineas < 3)
+    return rechazo_pi(inf, "número de líneas del eje 1", ejes_inf[1].num_lineas, "mínimo 3");
   const std::int32_t alz_sup = ejes_sup[1].num_alzado;
-  if (alz_sup < 1 || alz_sup > num_alzados_sup) {
-    rechaza_pi(sup, "alzado del eje 1", alz_sup,
-               "debe estar entre 1 y " + entero_a_texto(num_alzados_sup));
-    return false;
-  }
+  if (alz_sup < 1 || alz_sup > num_alzados_sup)
+    return rechazo_pi(sup, "alzado del eje 1", alz_sup,
+                      "debe estar entre 1 y " + entero_a_texto(num_alzados_sup));
   const std::int32_t alz_inf = ejes_inf[1].num_alzado;
-  if (alz_inf < 1 || alz_inf > num_alzados_inf) {
-    rechaza_pi(inf, "alzado del eje 1", alz_inf,
-               "debe estar entre 1 y " + entero_a_texto(num_alzados_inf));
-    return false;
-  }
-  return true;
+  if (alz_inf < 1 || alz_inf > num_alzados_inf)
+    return rechazo_pi(inf, "alzado del eje 1", alz_inf,
+                      "debe estar entre 1 y " + entero_a_texto(num_alzados_inf));
+  return "";
 }
+
+namespace {
 
 // Moves the entries that every table found to the front (from entry 2), in their order; the
 // number kept.
@@ -97,9 +84,12 @@ std::int32_t calcula_puntos_planta_alzado_pi(
     const tabla_bordes& borde_izquierdo, TPuntosPi& central, TPuntosPi& derecho,
     TPuntosPi& izquierdo) {
   escribe_mensaje_menu("Calculando los puntos de planta en alzado...");
-  if (!comprueba_datos_cruces_pi(ejes_sup, num_sup, ejes_inf, num_inf, num_alzados_sup,
-                                 num_alzados_inf))
+  const std::string rechazo = rechazo_datos_cruces_pi(ejes_sup, num_sup, ejes_inf, num_inf,
+                                                      num_alzados_sup, num_alzados_inf);
+  if (!rechazo.empty()) {
+    escribe_mensaje_menu(rechazo);
     return -1;
+  }
 
   calcula_pendientes_conjunto_pi(num_alzados_sup, alzados_sup);
   calcula_pendientes_conjunto_pi(num_alzados_inf, alzados_inf);

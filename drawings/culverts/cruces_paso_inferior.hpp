@@ -25,8 +25,17 @@
 //     "... del borde izquierdo ..."): that upper line is left out of the three tables.
 
 #include <cstdint>
+#include <string>
 
 #include "drawings/culverts/datos_paso_inferior.hpp"
+
+// Why the data cannot be numbered by the crossing step (the refusal lines above), or "" when they
+// can: one upper axis, a lower axis 1 with its three lateral lines, vertical alignments for both.
+std::string rechazo_datos_cruces_pi(const paso_inferior::TEjesPlantaPi& ejes_sup,
+                                    std::int32_t num_sup,
+                                    const paso_inferior::TEjesPlantaPi& ejes_inf,
+                                    std::int32_t num_inf, std::int32_t num_alzados_sup,
+                                    std::int32_t num_alzados_inf);
 
 // The whole computation: the grades of the vertical alignments, the element Pks of the plan axes,
 // the crossings of the three box lines and their upper and lower elevations. Writes "Calculando

@@ -31,13 +31,14 @@ double anclaje_posicion_50(int n, DatosPosicionMurotipo& d) {
 }
 
 // Draws position `posicion` at (x, y) (both 0: where the schedule stores it) on `capa` and
-// reports whether the schedule holds it.
+// reports whether the schedule holds it. The steps try every position a panel may have; those the
+// generator did not write for this wall are passed over without a memo line.
 bool dibuja_murotipo(EntradaArmaduraMurotipo& e, int posicion, double x, double y,
                      const char* capa = kCapaLongitudinal) {
   AtributosDXF.Capa = capa;
   bool existe = false;
   dibuja_barra_desde_despiece(e.entidades, AtributosDXF, entero_a_texto(posicion), x, y, e.n,
-                              e.opciones, existe);
+                              e.opciones, existe, false);
   e.opciones.FactorTexto = 1.0;
   return existe;
 }

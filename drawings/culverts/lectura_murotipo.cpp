@@ -71,6 +71,14 @@ void rechaza_cantidad_murotipo(const std::string& bloque, const std::string& que
                        ") supera el máximo de " + std::to_string(maximo));
 }
 
+// A reinforcement block the search did not find (it has written "Error" and "Falta <block>"):
+// the drawings cannot be made without it, so the run ends naming the block and the point file.
+void exige_bloque_murotipo(TArchivoTexto& f, const std::string& bloque) {
+  if (!f.fin_archivo()) return;
+  f.cierra();
+  detiene_programa("falta " + bloque + " en el archivo de puntos " + ruta_pantalla(ArchivoDatos));
+}
+
 void error_lectura_armadura_murotipo() {
   escribe_mensaje_menu("Error leyendo armadura en " + ruta_pantalla(ArchivoDatos));
 }
@@ -122,6 +130,7 @@ void lee_cimentacion_murotipo(datos_muros_ARMADURA_prefabricado& armadura) {
   TArchivoTexto f;
   abre_lectura(f, ArchivoDatos);
   busca_cabecera_planos(kCabeceraCimentacionMT, f);
+  exige_bloque_murotipo(f, kCabeceraCimentacionMT);
   for (auto* g : grupos) {
     const std::string linea = f.lee_linea();
     if (linea_vacia_murotipo(linea)) {
@@ -137,6 +146,7 @@ void lee_recubrimiento_murotipo(datos_muros_ARMADURA_prefabricado& armadura) {
   TArchivoTexto f;
   abre_lectura(f, ArchivoDatos);
   busca_cabecera_planos(kCabeceraRecubrimientoMT, f);
+  exige_bloque_murotipo(f, kCabeceraRecubrimientoMT);
   const std::string linea = f.lee_linea();
   if (linea_vacia_murotipo(linea)) {
     error_lectura_armadura_murotipo();
@@ -239,6 +249,11 @@ bool lee_bloque_muro_murotipo(TArchivoTexto& f, ARMADURA_MURO_PREFABRICADO& m,
 }  // namespace
 
 bool lee_cantidad_muros_murotipo(DATOS_CANT_MURO_PREFABRICADO& muros) {
+  resultado_es();
+  if (!existe_archivo(ArchivoDatos)) {
+    muestra_error_ok("Error no existe archivo   " + ruta_pantalla(ArchivoDatos));
+    return false;
+  }
   bool encontrado = true;
   if (!comprueba_archivo_y_cabecera(ArchivoDatos, "", kCabeceraMurosMT, encontrado)) return false;
   const bool leido = lee_muros_murotipo(ArchivoDatos, muros, kCabeceraMurosMT);
@@ -306,15 +321,23 @@ bool lee_muros_murotipo(const std::string& archivo, DATOS_CANT_MURO_PREFABRICADO
 
 bool lee_panel_tipo_murotipo(geometria_panel_prefabricado& geometria, const std::string& archivo) {
   const std::string ruta = es_ruta_completa_murotipo(archivo) ? archivo : CarpetaProyecto + archivo;
-  bool encontrado = true;
-  // The file's existence; this also makes the project folder the current folder.
-  if (!comprueba_archivo_y_cabecera(ruta, "", "", encontrado)) return false;
+  // Drawing on with the previous panel's geometry would draw a panel that is not there: the run
+  // ends, naming the file and the point file whose "**MUROS" names it.
+  const std::string nombrado = " (lo nombra **MUROS en " + ruta_pantalla(ArchivoDatos) + ")";
+  // An error an earlier step left pending (and has told) must not read as this file missing.
+  resultado_es();
+  if (!existe_archivo(ruta)) {
+    muestra_error_ok("Error no existe archivo   " + ruta_pantalla(ruta));
+    detiene_programa("no existe el archivo de tipo de panel " + ruta_pantalla(ruta) + nombrado);
+  }
+  if (!CarpetaProyecto.empty()) fija_carpeta_actual(CarpetaProyecto);
   bool hay_datos = false;
   comprueba_cabecera_archivo("**DATOS", hay_datos, "", ruta);
   if (!hay_datos) {
     escribe_mensaje_menu("No existe la cabecera **DATOS");
     muestra_error_ok("Error no existe cabecera  **DATOS");
-    return false;
+    detiene_programa("falta **DATOS en el archivo de tipo de panel " + ruta_pantalla(ruta) +
+                     nombrado);
   }
   lee_geometria_panel_murotipo(ruta, geometria, "**DATOS");
   return true;
@@ -352,8 +375,7 @@ void lee_armadura_murotipo(datos_muros_ARMADURA_prefabricado& armadura, const st
   TArchivoTexto f;
   abre_lectura(f, ArchivoDatos);
   busca_cabecera_planos(kCabeceraMuroMT, f);
-  // A missing block (the search has told it and read to the end): the wall's bars stay as they
-  // were, and the drawings go on without them.
-  if (!f.fin_archivo()) lee_bloque_muro_murotipo(f, armadura.armadura_muro_prefabricado, geometria);
+  exige_bloque_murotipo(f, kCabeceraMuroMT);
+  lee_bloque_muro_murotipo(f, armadura.armadura_muro_prefabricado, geometria);
   f.cierra();
 }

@@ -29,9 +29,10 @@
 
 // Reads "**MUROS" of ArchivoDatos into `muros` after the point-file guard (comprueba_archivo_y_cabecera,
 // which also makes CarpetaProyecto the current folder), then writes "Cantidad de Muros Tipo a
-// dibujar :" + the number of walls to the memo. False when nothing was read (a missing point file
-// or block, shown by the guard; a wall count below 1; a count refused): the caller then draws
-// nothing and shows no success box. When the guard fails `muros` keeps what it held.
+// dibujar :" + the number of walls to the memo. False when nothing was read (a missing point file,
+// shown as "Error no existe archivo   " + the file as the screen shows it; a missing block, shown
+// by the guard; a wall count below 1; a count refused): the caller then ends the run. When the
+// guard fails `muros` keeps what it held.
 bool lee_cantidad_muros_murotipo(DATOS_CANT_MURO_PREFABRICADO& muros);
 
 // The block reader behind it: `cabecera` of the point file `archivo`. A wall count below 1 shows
@@ -42,9 +43,11 @@ bool lee_muros_murotipo(const std::string& archivo, DATOS_CANT_MURO_PREFABRICADO
                         const std::string& cabecera);
 
 // Checks the panel-type file `archivo` (relative to CarpetaProyecto unless a full path) and reads
-// its "**DATOS" block into `geometria`. A missing file shows "Error no existe archivo   " + file;
-// a missing block writes "No existe la cabecera **DATOS" to the memo and shows "Error no existe
-// cabecera  **DATOS". On either the geometry keeps its values and the result is false.
+// its "**DATOS" block into `geometria`; true. A missing file shows "Error no existe archivo   " +
+// the file as the screen shows it; a missing block writes "No existe la cabecera **DATOS" to the
+// memo and shows "Error no existe cabecera  **DATOS". Either ends the request (Detencion, its
+// reason naming the panel-type file and the point file whose "**MUROS" names it), the geometry
+// untouched: the drawings are never made with another panel's geometry.
 bool lee_panel_tipo_murotipo(geometria_panel_prefabricado& geometria, const std::string& archivo);
 
 // The block reader behind it: the 26 values after `cabecera` (H1 H2 H4 HZ HD B1 B2 B3 B4 B5 B6 B7
@@ -59,7 +62,9 @@ void lee_geometria_panel_murotipo(const std::string& archivo, geometria_panel_pr
 // record holds by the larger quantity: when both differ and the held one is positive the dialog
 // "El armado de cimentación en el fichero " + point file + " es diferente que el anterior, se
 // armará con la mayor cuantía" is shown. An empty line writes "Error leyendo armadura en " +
-// point file to the memo and leaves its groups as they were.
+// point file to the memo and leaves its groups as they were. A block that is not there (the search
+// writes "Error" and "Falta <block>") ends the request (Detencion, its reason "falta <block> en el
+// archivo de puntos <file>"), the record untouched.
 void lee_armadura_murotipo(datos_muros_ARMADURA_prefabricado& armadura, const std::string& tipo,
                            geometria_panel_prefabricado& geometria,
                            const DATOS_CANT_MURO_PREFABRICADO& muros);

@@ -17,27 +17,50 @@ using namespace paso_inferior;
 
 namespace {
 
-// Opens a file for reading; one that does not open gets the warning box.
-bool abre_archivo_pi(TArchivoTexto& f, const std::string& nombre) {
-  f.asigna(nombre);
-  if (f.abre_lectura()) return true;
-  resultado_es();
-  muestra_error_ok("Archivo NO encontrado :" + ruta_pantalla(nombre));
-  return false;
+// What a file of the program is, in the reason of a stopped run.
+const char* const kArchivoDatosPi = "el archivo de datos del paso inferior ";
+const char* const kArchivoPuntosPi = "el archivo de puntos ";
+
+// Ends the request after the memo line `linea`; the reason names the file.
+[[noreturn]] void rechaza_lectura_pi(const std::string& linea, const char* que,
+                                     const std::string& archivo) {
+  escribe_mensaje_menu(linea);
+  detiene_programa(linea + " en " + que + ruta_pantalla(archivo));
 }
 
-// The block's keyword in the memo, then the search.
+// Opens a file for reading; one that does not open gets the warning box and ends the request.
+void abre_archivo_pi(TArchivoTexto& f, const std::string& nombre) {
+  f.asigna(nombre);
+  if (f.abre_lectura()) return;
+  resultado_es();
+  const std::string texto = "Archivo NO encontrado :" + ruta_pantalla(nombre);
+  muestra_error_ok(texto);
+  detiene_programa(texto);
+}
+
+// Reads whole lines from the current one until one equals `clave`. A missing keyword writes the
+// memo lines "Error", "Falta " + clave and ends the request: a block read as zeros would give a
+// box set out on nothing, listed as if the data had been complete.
+void busca_clave_archivo_pi(const std::string& clave, TArchivoTexto& f, const char* que) {
+  while (!f.fin_archivo())
+    if (f.lee_linea() == clave) return;
+  avisa_falta_cabecera_planos(clave);
+  detiene_programa("falta " + clave + " en " + que + ruta_pantalla(f.nombre()));
+}
+
+// The block's keyword in the memo, then the search in the data file.
 void busca_clave_pi(const std::string& clave, TArchivoTexto& f) {
   escribe_mensaje_menu("Leyendo cabecera: " + clave);
-  busca_cabecera_planos(clave, f);
+  busca_clave_archivo_pi(clave, f, kArchivoDatosPi);
 }
 
-// False, with the memo line, when `n` exceeds `maximo`.
-bool cuenta_valida_pi(const std::string& clave, const std::string& que, int n, int maximo) {
-  if (n <= maximo) return true;
-  escribe_mensaje_menu(clave + ": " + que + " = " + entero_a_texto(n) + ", máximo " +
-                       entero_a_texto(maximo));
-  return false;
+// Ends the request, with the memo line, when `n` exceeds `maximo`.
+void comprueba_cuenta_pi(const std::string& clave, const std::string& que, int n, int maximo,
+                         const TArchivoTexto& f, const char* archivo = kArchivoDatosPi) {
+  if (n <= maximo) return;
+  rechaza_lectura_pi(clave + ": " + que + " = " + entero_a_texto(n) + ", máximo " +
+                         entero_a_texto(maximo),
+                     archivo, f.nombre());
 }
 
 double lee_real_linea_pi(TArchivoTexto& f) {
@@ -72,7 +95,7 @@ void escribe_puntos_rc1_pi(TArchivoTexto& f, const TPuntosPi& t, std::int32_t n)
 }
 
 void lee_puntos_rc1_pi(const std::string& clave, TArchivoTexto& f, TPuntosPi& t, std::int32_t n) {
-  busca_cabecera_planos(clave, f);
+  busca_clave_archivo_pi(clave, f, kArchivoPuntosPi);
   for (int i = 1; i <= n; ++i) {
     punto_cruce& p = t[i + 1];
     f.lee_real();  // the point number
@@ -94,21 +117,20 @@ std::string ruta_datos_pi(const std::string& obra, const std::string& carpeta) {
   return carpeta + "\\" + obra;
 }
 
-bool lee_ejes_planta_pi(const std::string& clave, const std::string& obra,
+void lee_ejes_planta_pi(const std::string& clave, const std::string& obra,
                         const std::string& carpeta, TEjesPlantaPi& ejes, std::int32_t& num_ejes) {
   TArchivoTexto f;
-  if (!abre_archivo_pi(f, ruta_datos_pi(obra, carpeta))) return false;
+  abre_archivo_pi(f, ruta_datos_pi(obra, carpeta));
   busca_clave_pi(clave, f);
   const int n = lee_entero_linea_pi(f);
-  if (!cuenta_valida_pi(clave, "número de ejes", n, kMaxEjesPi)) return false;
+  comprueba_cuenta_pi(clave, "número de ejes", n, kMaxEjesPi, f);
   for (int k = 1; k <= n; ++k) {
     eje_planta& e = ejes[k];
     e.nombre = copia(f.lee_linea(), 1, 80);
     e.pk_origen = lee_real_linea_pi(f);
     const int ne = lee_entero_linea_pi(f);
-    if (!cuenta_valida_pi(clave, "número de elementos del eje " + entero_a_texto(k), ne,
-                          kMaxElementosPi))
-      return false;
+    comprueba_cuenta_pi(clave, "número de elementos del eje " + entero_a_texto(k), ne,
+                        kMaxElementosPi, f);
     e.num_elementos = ne;
     for (int i = 1; i <= ne; ++i) {
       elemento_planta& el = e.elementos[i];
@@ -133,9 +155,8 @@ bool lee_ejes_planta_pi(const std::string& clave, const std::string& obra,
     }
     e.num_alzado = lee_entero_linea_pi(f);
     const int nl = lee_entero_linea_pi(f);
-    if (!cuenta_valida_pi(clave, "número de líneas del eje " + entero_a_texto(k), nl,
-                          kMaxLineasPi))
-      return false;
+    comprueba_cuenta_pi(clave, "número de líneas del eje " + entero_a_texto(k), nl, kMaxLineasPi,
+                        f);
     e.num_lineas = nl;
     for (int b = 1; b <= nl; ++b) {
       linea_lateral_pi& l = e.lineas[b];
@@ -146,16 +167,15 @@ bool lee_ejes_planta_pi(const std::string& clave, const std::string& obra,
   }
   num_ejes = n;
   f.cierra();
-  return true;
 }
 
-bool lee_bordes_pi(const std::string& clave, const std::string& obra, const std::string& carpeta,
+void lee_bordes_pi(const std::string& clave, const std::string& obra, const std::string& carpeta,
                    tabla_bordes& bordes) {
   TArchivoTexto f;
-  if (!abre_archivo_pi(f, ruta_datos_pi(obra, carpeta))) return false;
+  abre_archivo_pi(f, ruta_datos_pi(obra, carpeta));
   busca_clave_pi(clave, f);
   const int n = lee_entero_linea_pi(f);
-  if (!cuenta_valida_pi(clave, "número de filas", n, kMaxFilasBordePi)) return false;
+  comprueba_cuenta_pi(clave, "número de filas", n, kMaxFilasBordePi, f);
   for (int r = 1; r <= n; ++r) {
     fila_borde_pi& fila = bordes.filas[r];
     fila.eje = f.lee_entero();
@@ -167,39 +187,37 @@ bool lee_bordes_pi(const std::string& clave, const std::string& obra, const std:
   }
   bordes.num_filas = n;
   f.cierra();
-  return true;
 }
 
 namespace {
 
-bool lee_peraltes_pi(const std::string& clave, const std::string& que, TArchivoTexto& f,
+void lee_peraltes_pi(const std::string& clave, const std::string& que, TArchivoTexto& f,
                      TablaFija<par_peralte_pi, 1, kMaxPeraltesPi>& pares, std::int32_t& num) {
   const int n = lee_entero_linea_pi(f);
-  if (!cuenta_valida_pi(clave, que, n, kMaxPeraltesPi)) return false;
+  comprueba_cuenta_pi(clave, que, n, kMaxPeraltesPi, f);
   for (int i = 1; i <= n; ++i) {
     pares[i].pk = f.lee_real();
     pares[i].valor = f.lee_real();
     f.salta_linea();
   }
   num = n;
-  return true;
 }
 
 }  // namespace
 
-bool lee_ejes_alzado_pi(const std::string& clave, const std::string& obra,
+void lee_ejes_alzado_pi(const std::string& clave, const std::string& obra,
                         const std::string& carpeta, TEjesAlzadoPi& ejes, std::int32_t& num_ejes) {
   TArchivoTexto f;
-  if (!abre_archivo_pi(f, ruta_datos_pi(obra, carpeta))) return false;
+  abre_archivo_pi(f, ruta_datos_pi(obra, carpeta));
   busca_clave_pi(clave, f);
   const int n = lee_entero_linea_pi(f);
-  if (!cuenta_valida_pi(clave, "número de alineaciones", n, kMaxEjesPi)) return false;
+  comprueba_cuenta_pi(clave, "número de alineaciones", n, kMaxEjesPi, f);
   for (int k = 1; k <= n; ++k) {
     eje_alzado& a = ejes[k];
     const std::string de = " de la alineación " + entero_a_texto(k);
     a.nombre = f.lee_linea();
     const int nv = lee_entero_linea_pi(f);
-    if (!cuenta_valida_pi(clave, "número de vértices" + de, nv, kMaxVerticesPi)) return false;
+    comprueba_cuenta_pi(clave, "número de vértices" + de, nv, kMaxVerticesPi, f);
     a.num_vertices = nv;
     for (int v = 1; v <= nv; ++v) {
       vertice_alzado_pi& vx = a.vertices[v];
@@ -208,37 +226,35 @@ bool lee_ejes_alzado_pi(const std::string& clave, const std::string& obra,
       vx.kv = (v > 1 && v < nv) ? f.lee_real() : 0.0;
       f.salta_linea();
     }
-    if (!lee_peraltes_pi(clave, "número de peraltes izquierdos" + de, f, a.peralte_izq,
-                         a.num_peralte_izq) ||
-        !lee_peraltes_pi(clave, "número de peraltes derechos" + de, f, a.peralte_der,
-                         a.num_peralte_der))
-      return false;
+    lee_peraltes_pi(clave, "número de peraltes izquierdos" + de, f, a.peralte_izq,
+                    a.num_peralte_izq);
+    lee_peraltes_pi(clave, "número de peraltes derechos" + de, f, a.peralte_der,
+                    a.num_peralte_der);
   }
   num_ejes = n;
   f.cierra();
-  return true;
 }
 
-bool lee_planta_pi(const std::string& obra, const std::string& carpeta, TEjesPlantaPi& ejes_sup,
+void lee_planta_pi(const std::string& obra, const std::string& carpeta, TEjesPlantaPi& ejes_sup,
                    std::int32_t& num_sup, TEjesPlantaPi& ejes_inf, std::int32_t& num_inf,
                    tabla_bordes& borde_derecho, tabla_bordes& borde_izquierdo) {
-  return lee_ejes_planta_pi("**DEF_EJES_PLANTA_SUP", obra, carpeta, ejes_sup, num_sup) &&
-         lee_ejes_planta_pi("**DEF_EJES_PLANTA_INF", obra, carpeta, ejes_inf, num_inf) &&
-         lee_bordes_pi("**DEF_BORDE_DERECHO", obra, carpeta, borde_derecho) &&
-         lee_bordes_pi("**DEF_BORDE_IZQUIERDO", obra, carpeta, borde_izquierdo);
+  lee_ejes_planta_pi("**DEF_EJES_PLANTA_SUP", obra, carpeta, ejes_sup, num_sup);
+  lee_ejes_planta_pi("**DEF_EJES_PLANTA_INF", obra, carpeta, ejes_inf, num_inf);
+  lee_bordes_pi("**DEF_BORDE_DERECHO", obra, carpeta, borde_derecho);
+  lee_bordes_pi("**DEF_BORDE_IZQUIERDO", obra, carpeta, borde_izquierdo);
 }
 
-bool lee_alzado_pi(const std::string& obra, const std::string& carpeta,
+void lee_alzado_pi(const std::string& obra, const std::string& carpeta,
                    TEjesAlzadoPi& alzados_sup, std::int32_t& num_sup, TEjesAlzadoPi& alzados_inf,
                    std::int32_t& num_inf) {
-  return lee_ejes_alzado_pi("**TRAZADO_ALZADO_SUP", obra, carpeta, alzados_sup, num_sup) &&
-         lee_ejes_alzado_pi("**TRAZADO_ALZADO_INF", obra, carpeta, alzados_inf, num_inf);
+  lee_ejes_alzado_pi("**TRAZADO_ALZADO_SUP", obra, carpeta, alzados_sup, num_sup);
+  lee_ejes_alzado_pi("**TRAZADO_ALZADO_INF", obra, carpeta, alzados_inf, num_inf);
 }
 
-bool lee_geometria_cajon_pi(const std::string& obra, const std::string& carpeta,
+void lee_geometria_cajon_pi(const std::string& obra, const std::string& carpeta,
                             datos_cajon& cajon) {
   TArchivoTexto f;
-  if (!abre_archivo_pi(f, ruta_datos_pi(obra, carpeta))) return false;
+  abre_archivo_pi(f, ruta_datos_pi(obra, carpeta));
   cajon.titulo = copia(f.lee_linea(), 1, 80);
   busca_clave_pi("**GEOMETRIA_CAJON", f);
 
@@ -305,7 +321,6 @@ bool lee_geometria_cajon_pi(const std::string& obra, const std::string& carpeta,
   cajon.aleta_29 = f.lee_real();
   f.salta_linea();
   f.cierra();
-  return true;
 }
 
 void escribe_rc1_pi(const std::string& obra, const std::string& carpeta, const TPuntosPi& central,
@@ -326,26 +341,25 @@ void escribe_rc1_pi(const std::string& obra, const std::string& carpeta, const T
 std::int32_t lee_num_puntos_pi(const std::string& obra, const std::string& carpeta,
                                const std::string& extension) {
   TArchivoTexto f;
-  if (!abre_archivo_pi(f, ruta_archivo_pi(carpeta, obra, extension))) return 0;
-  busca_cabecera_planos("**NUM_PTOS_ALIN", f);
+  abre_archivo_pi(f, ruta_archivo_pi(carpeta, obra, extension));
+  busca_clave_archivo_pi("**NUM_PTOS_ALIN", f, kArchivoPuntosPi);
   const std::int32_t n = f.lee_entero();
   f.cierra();
   return n;
 }
 
-bool lee_rc1_manual_pi(const std::string& obra, const std::string& carpeta,
+void lee_rc1_manual_pi(const std::string& obra, const std::string& carpeta,
                        const std::string& extension, TPuntosPi& central, TPuntosPi& derecho,
                        TPuntosPi& izquierdo, std::int32_t& n) {
   TArchivoTexto f;
-  if (!abre_archivo_pi(f, ruta_archivo_pi(carpeta, obra, extension))) return false;
-  busca_cabecera_planos("**NUM_PTOS_ALIN", f);
+  abre_archivo_pi(f, ruta_archivo_pi(carpeta, obra, extension));
+  busca_clave_archivo_pi("**NUM_PTOS_ALIN", f, kArchivoPuntosPi);
   const int cuenta = lee_entero_linea_pi(f);
-  if (!cuenta_valida_pi("**NUM_PTOS_ALIN", "número de puntos", cuenta, kMaxPuntosPi))
-    return false;
+  comprueba_cuenta_pi("**NUM_PTOS_ALIN", "número de puntos", cuenta, kMaxPuntosPi, f,
+                      kArchivoPuntosPi);
   lee_puntos_rc1_pi("*EJE_CENTRAL", f, central, cuenta);
   lee_puntos_rc1_pi("*BORDE_IZQUIERDO", f, izquierdo, cuenta);
   lee_puntos_rc1_pi("*BORDE_DERECHO", f, derecho, cuenta);
   n = cuenta;
   f.cierra();
-  return true;
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "common/avisos.hpp"
+#include "common/ruta.hpp"
 #include "drawings/culverts/alzado_paso_inferior.hpp"
 #include "drawings/culverts/cruces_paso_inferior.hpp"
 #include "drawings/culverts/datos_paso_inferior.hpp"
@@ -59,6 +60,12 @@ std::string genera_listados_pi(const std::string& obra, const std::string& carpe
 void crea_paso_inferior(const std::string& obra, const std::string& carpeta) {
   using namespace paso_inferior;
   LecturaCompletaPi = false;
+  // With no job chosen the data file would be the folder itself.
+  if (obra.empty()) {
+    const std::string texto = "No se ha elegido ninguna obra para el paso inferior";
+    muestra_mensaje(texto);
+    detiene_programa(texto);
+  }
   const std::string ext_rc1 = busca_extension_pi(carpeta, obra, {"RC1", "rc1", "Rc1"});
   const std::string ext_manual =
       busca_extension_pi(carpeta, obra, {"RC1-MANUAL", "rc1-manual", "Rc1-Manual"});
@@ -75,15 +82,23 @@ void crea_paso_inferior(const std::string& obra, const std::string& carpeta) {
                                                 "Existe archivo rc1 manual, desea utilizarlo?") ==
                  ui::mrYes;
 
-  if (!lee_planta_pi(obra, carpeta, EjesPlantaSup, NumEjesPlantaSup, EjesPlantaInf,
-                     NumEjesPlantaInf, BordeDerecho, BordeIzquierdo) ||
-      !lee_alzado_pi(obra, carpeta, EjesAlzadoSup, NumEjesAlzadoSup, EjesAlzadoInf,
-                     NumEjesAlzadoInf))
-    return;
+  lee_planta_pi(obra, carpeta, EjesPlantaSup, NumEjesPlantaSup, EjesPlantaInf, NumEjesPlantaInf,
+                BordeDerecho, BordeIzquierdo);
+  lee_alzado_pi(obra, carpeta, EjesAlzadoSup, NumEjesAlzadoSup, EjesAlzadoInf, NumEjesAlzadoInf);
   // On the manual path the points read replace the computed ones, so a refused computation
-  // (already reported) only stops the computed path.
+  // (already in the memo) only stops the computed path.
   const std::int32_t n = calcula_puntos_pi();
-  if (n < 0 && !usa_manual) return;
+  if (n < 0 && !usa_manual)
+    detiene_programa(rechazo_datos_cruces_pi(EjesPlantaSup, NumEjesPlantaSup, EjesPlantaInf,
+                                             NumEjesPlantaInf, NumEjesAlzadoSup,
+                                             NumEjesAlzadoInf) +
+                     " en el archivo de datos del paso inferior " +
+                     ruta_pantalla(ruta_datos_pi(obra, carpeta)));
+  // No crossing at all (each miss is in the memo already): there is no box to set out.
+  if (n == 0 && !usa_manual)
+    detiene_programa("ninguna línea de la carretera superior cruza el cajón en el archivo de "
+                     "datos del paso inferior " +
+                     ruta_pantalla(ruta_datos_pi(obra, carpeta)));
 
   if (!usa_manual) {
     escribe_rc1_pi(obra, carpeta, PuntosCentral, PuntosDerecho, PuntosIzquierdo, n);
@@ -96,9 +111,8 @@ void crea_paso_inferior(const std::string& obra, const std::string& carpeta) {
   } else {
     escribe_mensaje_menu("Leyendo el archivo " + obra + ".rc1-manual");
     std::int32_t cuenta = 0;
-    if (!lee_rc1_manual_pi(obra, carpeta, ext_manual, PuntosCentral, PuntosDerecho,
-                           PuntosIzquierdo, cuenta))
-      return;
+    lee_rc1_manual_pi(obra, carpeta, ext_manual, PuntosCentral, PuntosDerecho, PuntosIzquierdo,
+                      cuenta);
     const std::string intervalo = genera_listados_pi(obra, carpeta);
     NumPuntos = cuenta;
     muestra_mensaje("Lectura de datos de replanteo finalizada. Se ha leído el archivo " + obra +
@@ -108,7 +122,7 @@ void crea_paso_inferior(const std::string& obra, const std::string& carpeta) {
                     ".A02) y Listado de Puntos Singulares en Planta (" + obra + ".P01).");
   }
 
-  if (!lee_geometria_cajon_pi(obra, carpeta, DatosCajon)) return;
+  lee_geometria_cajon_pi(obra, carpeta, DatosCajon);
   muestra_mensaje("Lectura de geometría del cajón finalizada.");
   LecturaCompletaPi = true;
 }
@@ -119,9 +133,11 @@ void lee_datos_paso_inferior(const std::string& obra, const std::string& carpeta
 }
 
 void genera_replanteo_paso_inferior() {
-  if (!LecturaCompletaPi) return;
+  // Tables left by an earlier run, or by none, are not set out.
+  if (!LecturaCompletaPi)
+    detiene_programa("la lectura de datos del paso inferior no ha terminado");
   escribe_mensaje_menu("Generando Replanteo");
-  if (!genera_puntos_replanteo_pi()) return;
+  genera_puntos_replanteo_pi();
   escribe_mensaje_menu("Generando Resultados Archivo *.res");
   escribe_replanteo_cajon_pi();
   escribe_mensaje_menu("fin.....  ");

@@ -14,10 +14,16 @@
 // manual one: the question "Existe archivo rc1 manual, desea utilizarlo?"; Yes takes the points
 // from it and leaves job.rc1 alone, No computes job.rc1.
 //
-// A reading step that is refused (data file missing, a count beyond the tables, crossing data the
-// computation refuses on the computed path) stops where it is and the setting-out step of the same
-// run does nothing, so that no listing is built from the tables of an earlier run. A refused
-// setting-out shows no closing box.
+// Every refusal ends the request (Detencion) after its message, the reason naming the file: no job
+// chosen, the data file missing, a block missing from it, a count beyond the tables, crossing data
+// the computation refuses on the computed path, no crossing found at all, setting-out data the
+// box ends cannot take. The menu's run then removes what the run wrote. The setting-out step ends
+// the request too when the reading step of the same run did not finish, so that no listing is
+// built from the tables of an earlier run. Only a run that ends shows the closing box
+// "Se ha finalizado la creación de archivos de REPLANTEO".
+//
+// Files of a run, in the job's folder: job.rc1 (not on the manual path), job.A01, job.P01,
+// job.A02, base.ALE and base.RES.
 
 #include <string>
 

@@ -366,8 +366,8 @@ void genera_listado_planta_pi(const std::string& obra, const std::string& carpet
   // Read afresh: the listing shows the data file as it stands, whatever the tables hold.
   TEjesPlantaPi ejes_sup, ejes_inf;
   std::int32_t n_sup = 0, n_inf = 0;
-  if (!lee_ejes_planta_pi("**DEF_EJES_PLANTA_SUP", obra, carpeta, ejes_sup, n_sup)) return;
-  if (!lee_ejes_planta_pi("**DEF_EJES_PLANTA_INF", obra, carpeta, ejes_inf, n_inf)) return;
+  lee_ejes_planta_pi("**DEF_EJES_PLANTA_SUP", obra, carpeta, ejes_sup, n_sup);
+  lee_ejes_planta_pi("**DEF_EJES_PLANTA_INF", obra, carpeta, ejes_inf, n_inf);
   calcula_pk_planta_pi(n_sup, n_inf, ejes_sup, ejes_inf);
   if (n_sup + n_inf < 1) return;
 

@@ -16,7 +16,8 @@ void instala_programas_culverts() {
 namespace registro {
 
 const RegistroBiblioteca& registro_culverts() {
-  static const RegistroBiblioteca r{.instala = instala_programas_culverts};
+  static const RegistroBiblioteca r{
+      .filas = {}, .programas = {}, .archivos = {}, .instala = instala_programas_culverts};
   return r;
 }
 

@@ -14,9 +14,11 @@
 #include <numbers>
 #include <string>
 
+#include "common/avisos.hpp"
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
@@ -103,12 +105,18 @@ void calcula_comprobacion_pi(int t, std::int32_t j) {
   v.Hl = p.cota_z2 - p.cota_z4;
 }
 
+// Ends the request after the memo line `linea`; the reason names the job's data file.
+[[noreturn]] void rechaza_replanteo_pi(const std::string& linea) {
+  escribe_mensaje_menu(linea);
+  detiene_programa(linea + " (datos de " + ruta_pantalla(BaseObra) + ")");
+}
+
 std::string extremo_texto_pi(std::int32_t a) {
   return a == 1 ? "Extremo inicial del cajón" : "Extremo final del cajón";
 }
 
 // A face point T of table t moved along its own lower road to the line through C(a) along u.
-bool mueve_borde_pi(std::int32_t a, int t, punto_plano_pi u) {
+void mueve_borde_pi(std::int32_t a, int t, punto_plano_pi u) {
   const datos_cajon& c = DatosCajon;
   const std::int32_t n = NumPuntos;
   TPuntosPi& tabla = tabla_pi(t);
@@ -116,11 +124,9 @@ bool mueve_borde_pi(std::int32_t a, int t, punto_plano_pi u) {
   const punto_cruce& pc = PuntosCentral[a];
   const punto_plano_pi viejo = punto_pi(pt);
   punto_plano_pi nuevo;
-  if (!interseca_rectas_pi(punto_pi(pc), u, viejo, adelante_pi(pt.az_inf), nuevo)) {
-    escribe_mensaje_menu(extremo_texto_pi(a) +
+  if (!interseca_rectas_pi(punto_pi(pc), u, viejo, adelante_pi(pt.az_inf), nuevo))
+    rechaza_replanteo_pi(extremo_texto_pi(a) +
                          ": el eje inferior es paralelo a la línea de bordes");
-    return false;
-  }
   pt.x = nuevo.x;
   pt.y = nuevo.y;
   const seccion_pi s = seccion_transversal_pi(pt, pc);
@@ -137,7 +143,6 @@ bool mueve_borde_pi(std::int32_t a, int t, punto_plano_pi u) {
                s.s2 * c.pendiente_z4;
   pt.cota_inf += t == 2 ? delta * gamma : -delta * gamma;
   calcula_comprobacion_pi(t, a);
-  return true;
 }
 
 }  // namespace
@@ -171,7 +176,7 @@ void copia_extremos_pi() {
   }
 }
 
-bool calcula_extremo_cajon_pi(std::int32_t k, int t, std::int32_t extremo, double h) {
+void calcula_extremo_cajon_pi(std::int32_t k, int t, std::int32_t extremo, double h) {
   const datos_cajon& c = DatosCajon;
   punto_cruce& p = tabla_pi(t)[extremo];
   valores_comprobacion& v = ValoresComprobacion[t][extremo];
@@ -182,11 +187,9 @@ bool calcula_extremo_cajon_pi(std::int32_t k, int t, std::int32_t extremo, doubl
   const double zt = cota_z2_pi(k, t, s);
   const double caida = std::fabs(cos_phi) / c.talud_terraplen;
   const double den = caida - sigma * c.pendiente_z2;
-  if (den == 0.0) {
-    escribe_mensaje_menu(
+  if (den == 0.0)
+    rechaza_replanteo_pi(
         "Extremo del cajón indeterminado: la caída del terraplén es igual a la pendiente de Z2");
-    return false;
-  }
   const double x = (c.espesor_superior + h - c.descuento_resguardo - p.cota_sup + zt) / den;
   if (x < 0.0) {
     p.cota_z2 = zt + sigma * x * c.pendiente_z2;
@@ -205,19 +208,16 @@ bool calcula_extremo_cajon_pi(std::int32_t k, int t, std::int32_t extremo, doubl
     v.ext = 0.0;
   }
   calcula_comprobacion_pi(t, extremo);
-  return true;
 }
 
-bool escuadra_extremo_cajon_pi(std::int32_t a) {
+void escuadra_extremo_cajon_pi(std::int32_t a) {
   const datos_cajon& cj = DatosCajon;
   punto_cruce& c = PuntosCentral[a];
   const punto_cruce& r = PuntosDerecho[a];
   const punto_cruce& l = PuntosIzquierdo[a];
-  if (r.x == l.x && r.y == l.y) {
-    escribe_mensaje_menu(extremo_texto_pi(a) +
+  if (r.x == l.x && r.y == l.y)
+    rechaza_replanteo_pi(extremo_texto_pi(a) +
                          ": los puntos de los bordes coinciden, no se puede escuadrar");
-    return false;
-  }
   // The line L–R by its direction, so that one parallel to the Y axis needs no slope.
   const punto_plano_pi u = resta_pi(punto_pi(r), punto_pi(l));
   double s = producto_vectorial_pi(resta_pi(punto_pi(r), punto_pi(c)), u);
@@ -225,18 +225,18 @@ bool escuadra_extremo_cajon_pi(std::int32_t a) {
 
   if (s < 0.0) {
     // The centre end lies outside the line L–R: the face ends come out to it.
-    return mueve_borde_pi(a, 2, u) && mueve_borde_pi(a, 3, u);
+    mueve_borde_pi(a, 2, u);
+    mueve_borde_pi(a, 3, u);
+    return;
   }
   if (s > 0.0) {
     // The centre end lies inside: it goes back to the line L–R.
     const punto_plano_pi viejo = punto_pi(c);
     const punto_plano_pi adelante = adelante_pi(c.az_inf);
     punto_plano_pi nuevo;
-    if (!interseca_rectas_pi(punto_pi(r), u, viejo, adelante, nuevo)) {
-      escribe_mensaje_menu(extremo_texto_pi(a) +
+    if (!interseca_rectas_pi(punto_pi(r), u, viejo, adelante, nuevo))
+      rechaza_replanteo_pi(extremo_texto_pi(a) +
                            ": el eje inferior es paralelo a la línea de bordes");
-      return false;
-    }
     // Z1 interpolated between R and L on the coordinate along which they lie apart the most.
     const double f = std::fabs(l.x - r.x) >= std::fabs(l.y - r.y) ? (nuevo.x - r.x) / (l.x - r.x)
                                                                    : (nuevo.y - r.y) / (l.y - r.y);
@@ -252,7 +252,6 @@ bool escuadra_extremo_cajon_pi(std::int32_t a) {
     c.y = nuevo.y;
     calcula_comprobacion_pi(1, a);
   }
-  return true;
 }
 
 void calcula_cotas_cajon_pi(std::int32_t k, int t) {
@@ -269,36 +268,33 @@ void calcula_distancia_origen_pi(int t, std::int32_t j) {
   ValoresComprobacion[t][j].d = distancia_pi(punto_pi(p[1]), punto_pi(p[j]));
 }
 
-bool genera_puntos_replanteo_pi() {
+void genera_puntos_replanteo_pi() {
   const datos_cajon& c = DatosCajon;
   const std::int32_t n = NumPuntos;
-  if (n < 1 || n > kMaxPuntosPi) {
-    escribe_mensaje_menu("Número de puntos de replanteo = " + entero_a_texto(n) +
+  if (n < 1 || n > kMaxPuntosPi)
+    rechaza_replanteo_pi("Número de puntos de replanteo = " + entero_a_texto(n) +
                          ", debe estar entre 1 y " + entero_a_texto(kMaxPuntosPi));
-    return false;
-  }
-  if (c.talud_aletas == 0.0) {
-    escribe_mensaje_menu("Talud de aletas nulo: no se pueden replantear las aletas");
-    return false;
-  }
+  if (c.talud_aletas == 0.0)
+    rechaza_replanteo_pi("Talud de aletas nulo: no se pueden replantear las aletas");
   for (int t = 1; t <= 3; ++t)
     for (int j = 1; j <= kMaxComprobacionPi; ++j) {
       ValoresComprobacion[t][j].ext = 0.0;
       ValoresComprobacion[t][j].d = 0.0;
     }
   copia_extremos_pi();
-  for (int t = 1; t <= 3; ++t)
-    if (!calcula_extremo_cajon_pi(2, t, 1, c.resguardo_inicio) ||
-        !calcula_extremo_cajon_pi(n + 1, t, n + 2, c.resguardo_fin))
-      return false;
-  if (c.planta == 1 && (!escuadra_extremo_cajon_pi(1) || !escuadra_extremo_cajon_pi(n + 2)))
-    return false;
+  for (int t = 1; t <= 3; ++t) {
+    calcula_extremo_cajon_pi(2, t, 1, c.resguardo_inicio);
+    calcula_extremo_cajon_pi(n + 1, t, n + 2, c.resguardo_fin);
+  }
+  if (c.planta == 1) {
+    escuadra_extremo_cajon_pi(1);
+    escuadra_extremo_cajon_pi(n + 2);
+  }
   for (std::int32_t k = 2; k <= n + 1; ++k)
     for (int t = 1; t <= 3; ++t) calcula_cotas_cajon_pi(k, t);
   for (int t = 1; t <= 3; ++t)
     for (std::int32_t j = 2; j <= n + 2; ++j) calcula_distancia_origen_pi(t, j);
   escribe_replanteo_aletas_pi();
-  return true;
 }
 
 // ---- The listing base.RES ----

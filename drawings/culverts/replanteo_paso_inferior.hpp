@@ -18,7 +18,8 @@
 //     road at P; B = |C - Q|; s1 = +|C - Q| when Q lies left of the lower road at C, else minus;
 //     s2 = +|P - Q| when Q lies ahead of P along the lower road, else minus.
 //
-// Refusals (a memo line, nothing written, false returned):
+// Refusals end the request (Detencion) after their memo line, with nothing written; the reason is
+// the memo line followed by " (datos de " + the job's data file + ")":
 //   - N outside 1..28: "Número de puntos de replanteo = N, debe estar entre 1 y 28";
 //   - talud_aletas 0: "Talud de aletas nulo: no se pueden replantear las aletas";
 //   - a box end where the embankment falls along the box exactly as the box top does:
@@ -62,16 +63,17 @@ struct punto_plano_pi {
 };
 
 // The whole setting-out step: box ends, straightening (planta = 1), box elevations, distances,
-// then the wing-wall listing base.ALE. False, with a memo line, when the data are refused.
-bool genera_puntos_replanteo_pi();
+// then the wing-wall listing base.ALE. Data it cannot take end the request (see the refusals).
+void genera_puntos_replanteo_pi();
 
 // Entry 1 of each table becomes a copy of entry 2, entry N+2 a copy of entry N+1.
 void copia_extremos_pi();
 // The box end `extremo` (1 or N+2) of table t from its reference crossing k, with the clearance
-// h; false when the end is undefined (see the refusals).
-bool calcula_extremo_cajon_pi(std::int32_t k, int t, std::int32_t extremo, double h);
-// Straightens the end entry a (1 or N+2) of the three tables; false when refused.
-bool escuadra_extremo_cajon_pi(std::int32_t a);
+// h; an undefined end ends the request (see the refusals).
+void calcula_extremo_cajon_pi(std::int32_t k, int t, std::int32_t extremo, double h);
+// Straightens the end entry a (1 or N+2) of the three tables (or ends the request, see the
+// refusals).
+void escuadra_extremo_cajon_pi(std::int32_t a);
 // Z2, Z4 and B of entry k of table t by the cross-section construction, then its check values.
 void calcula_cotas_cajon_pi(std::int32_t k, int t);
 // d(t, j): the distance from entry 1 of table t to its entry j.

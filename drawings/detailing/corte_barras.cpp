@@ -231,6 +231,7 @@ void corta_barra_en_piezas(const std::string& nombre, int& numero_piezas, datos_
       }
 
       // 6. Piece end.
+      bool con_gancho2 = false;
       if (!(s > S || s > H2)) {
         // A later piece left with nothing but hook 2 would lose its lap, and a piece with no
         // slot left would lose hook 2: the cut must move.
@@ -242,15 +243,20 @@ void corta_barra_en_piezas(const std::string& nombre, int& numero_piezas, datos_
         pieza[slot_longitud(ultimo)] = a_centesimas(H2);
         pieza[slot_direccion(ultimo)] = a_centesimas(angulo2);
         P = P + H2;
+        con_gancho2 = true;
       }
 
       // 7. Totals; the next piece starts with the lap.
       T = T + P;
       P = S;
 
-      // 8. Is the bar complete?
+      // 8. Is the bar complete? L is rounded once while the segments are rounded one by one, so
+      // their sum may fall a centimetre short of it (two legs of 0.3603 give 0.36 + 0.36 against
+      // a rounded 0.73): a piece that closed with hook 2 after the last segment, nothing carried,
+      // ends the bar, as a further piece could only hold the lap and fail.
       const long long hecho = e != 0.0 ? centesimas(T - p * S) : centesimas(T - (p - 1) * S);
-      if (hecho >= centesimas(L + H1 + H2)) {
+      const bool sin_tramos_pendientes = con_gancho2 && c == 0.0 && j > tramos;
+      if (hecho >= centesimas(L + H1 + H2) || sin_tramos_pendientes) {
         numero_piezas = p;
         return;
       }

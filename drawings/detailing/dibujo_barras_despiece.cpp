@@ -10,6 +10,7 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "drawings/detailing/acuerdos_barras.hpp"
+#include "drawings/detailing/posicion_des.hpp"
 #include "drawings/detailing/despiece_barras.hpp"
 #include "drawings/detailing/etiquetas_barras.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
@@ -341,7 +342,7 @@ void dibuja_piezas(TArchivoTexto& f, Reg_AtribDXF& atrib, int posicion, double x
 
 void dibuja_barra_desde_despiece(TArchivoTexto& f, Reg_AtribDXF& atrib, const std::string& posicion,
                                  double x0, double y0, int n, OpcionesDibujoBarra& opciones,
-                                 bool& encontrada) {
+                                 bool& encontrada, bool avisa_falta) {
   atrib.AlturaTexto = real_ajuste("Edit465");
   atrib.Entero2 = entero_ajuste("Edit462");
   const bool cm = AjustesDXF.Marcada(3);
@@ -353,7 +354,10 @@ void dibuja_barra_desde_despiece(TArchivoTexto& f, Reg_AtribDXF& atrib, const st
   const std::string ruta = ruta_despiece(n);
   TituloObra = ruta;
   encontrada = false;
-  comprueba_cabecera_archivo(cabecera, encontrada, ruta, ".des");
+  if (avisa_falta)
+    comprueba_cabecera_archivo(cabecera, encontrada, ruta, ".des");
+  else
+    encontrada = despiece_tiene_posicion(ruta, posicion);
   if (!encontrada) {
     reinicia_opciones(opciones);
     return;

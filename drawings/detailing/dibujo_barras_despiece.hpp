@@ -55,10 +55,12 @@ inline constexpr int kDibujaBarraCentral = -10000;
 // (x0, y0): the end of the bar's first leg; both exactly 0 take the second point of the position's
 // initial setting-out line. `encontrada`: the position's header exists in the schedule. The record
 // keeps the layer; its colour and text height are left as the drawing leaves them, its text angle
-// at 0. A missing position: the memo line of comprueba_cabecera_archivo and nothing drawn.
+// at 0. A missing position: the memo line of comprueba_cabecera_archivo and nothing drawn; with
+// `avisa_falta` false, nothing drawn and no memo line (for the callers that try every position an
+// element may have).
 void dibuja_barra_desde_despiece(TArchivoTexto& f, Reg_AtribDXF& atrib, const std::string& posicion,
                                  double x0, double y0, int n, OpcionesDibujoBarra& opciones,
-                                 bool& encontrada);
+                                 bool& encontrada, bool avisa_falta = true);
 
 // The entry routines: colour 5, escala_barra 1.0, then, when the block of `posicion` exists, the
 // drawer with the position as text and the origin taken from the block:

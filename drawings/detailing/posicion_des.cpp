@@ -8,6 +8,20 @@
 #include "drawings/shell/ayudas_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
+bool despiece_tiene_posicion(const std::string& despiece, const std::string& posicion) {
+  TArchivoTexto f;
+  f.asigna(despiece + ".des");
+  if (!f.abre_lectura()) {
+    resultado_es();
+    return false;
+  }
+  const std::string cabecera = "#" + posicion;
+  bool hay = false;
+  while (!hay && !f.fin_archivo()) hay = f.lee_linea() == cabecera;
+  f.cierra();
+  return hay;
+}
+
 bool convierte_entero_fraccion_nula(const std::string& campo, int& valor) {
   if (convierte_entero(campo, valor)) return true;
   double r = 0.0;

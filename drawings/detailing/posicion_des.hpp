@@ -47,6 +47,10 @@ LecturaPosicionDes lee_linea_datos_posicion(TArchivoTexto& f, const std::string&
                                             EnterosPosicionDes enteros =
                                                 EnterosPosicionDes::Decimales);
 
+// Whether the cutting schedule `despiece` (its path without ".des") holds the block
+// "#<posicion>"; false too when it does not open. Silent: no memo line, no pending I/O error.
+bool despiece_tiene_posicion(const std::string& despiece, const std::string& posicion);
+
 // An integer field as a plain decimal text, or a real without fraction ("16.000") within the
 // range of an int. False (value untouched) otherwise.
 bool convierte_entero_fraccion_nula(const std::string& campo, int& valor);

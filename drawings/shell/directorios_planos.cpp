@@ -1,6 +1,7 @@
 #include "drawings/shell/directorios_planos.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,20 @@
 #include "common/ruta.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
+
+namespace {
+
+// Whether a folder line of the system names a folder by itself: a separator or a drive letter
+// first, the blanks before it aside.
+bool dpl_carpeta_absoluta(const std::string& linea) {
+  const auto p = linea.find_first_not_of(' ');
+  if (p == std::string::npos) return false;
+  const char c = linea[p];
+  if (c == '\\' || c == '/') return true;
+  return p + 1 < linea.size() && linea[p + 1] == ':' && std::isalpha(static_cast<unsigned char>(c));
+}
+
+}  // namespace
 
 LecturaZirOpc lee_directorio_zir_opc(const std::string& carpeta, std::string& carpeta_proyecto) {
   carpeta_proyecto.clear();
@@ -29,8 +44,11 @@ LecturaZirOpc lee_directorio_zir_opc(const std::string& carpeta, std::string& ca
   // After a missing block the file is at its end and the line read is empty.
   carpeta_proyecto = f.lee_linea();
   f.cierra();
-  CarpetaProyecto = carpeta_proyecto;
-  CarpetaTrabajoPlanos = carpeta_proyecto;
+  // A relative folder is ZIR.OPC's own folder or one below or beside it.
+  if (!carpeta_proyecto.empty() && !dpl_carpeta_absoluta(carpeta_proyecto))
+    carpeta_proyecto = ruta_sistema(ruta_host(carpeta + "\\" + carpeta_proyecto)) + "\\";
+  CarpetaObrasPlanos = carpeta_proyecto;
+  olvida_obra_planos();
   return LecturaZirOpc::Leida;
 }
 
@@ -70,6 +88,38 @@ void abre_obra_planos(const std::string& archivo) {
   BaseObra = CarpetaProyecto + NombreObra;
   std::string carpeta_analisis;
   lee_opciones_cpa(ArchivoDatos, ArchivoCpa, carpeta_analisis, false, false);
+  // The project data file named without a folder lies beside the point file.
+  if (!ArchivoCpa.empty() && !dpl_carpeta_absoluta(ArchivoCpa))
+    ArchivoCpa = CarpetaProyecto + ArchivoCpa;
   CarpetaTrabajoPlanos = CarpetaProyecto;
   CarpetaObraElegida = CarpetaProyecto;
+  // A job of a works folder: the work list of the menu is that folder's.
+  std::string carpeta_obra = CarpetaProyecto;
+  while (!carpeta_obra.empty() && carpeta_obra.back() == '\\') carpeta_obra.pop_back();
+  std::string obra;
+  std::string carpeta_obras;
+  separa_ruta_archivo(carpeta_obra, obra, carpeta_obras);
+  if (es_carpeta_obra(obra) && !carpeta_obras.empty()) CarpetaObrasPlanos = carpeta_obras;
 }
+
+std::string archivo_puntos_obra(const std::string& carpeta_obras, const std::string& obra) {
+  if (carpeta_obras.empty() || obra.empty()) return {};
+  std::string carpeta = carpeta_obras;
+  if (carpeta.back() != '\\') carpeta += "\\";
+  carpeta += obra;
+  const std::string nombre = obra.substr(0, obra.find('.')) + ".dat";
+  for (const EntradaCarpeta& e : lista_carpeta(carpeta, nombre, 0))
+    if ((e.atributos & faDirectory) == 0) return carpeta + "\\" + e.nombre;
+  return {};
+}
+
+void olvida_obra_planos() {
+  ArchivoDatos.clear();
+  NombreObra.clear();
+  BaseObra.clear();
+  ArchivoCpa.clear();
+  CarpetaProyecto = CarpetaObrasPlanos;
+  CarpetaTrabajoPlanos = CarpetaObrasPlanos;
+}
+
+bool hay_obra_planos() { return !BaseObra.empty(); }

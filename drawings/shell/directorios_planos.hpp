@@ -1,9 +1,13 @@
 #pragma once
 // The drawing suite's project folders. A project is pointed at through the file "ZIR.OPC" (also
 // found as "zir.opc") in a folder the user chooses: its block "**DIRECTORIO_ZIR" is the header
-// line followed by one line, the project folder, taken exactly as it stands (no trimming, no
-// separator added). Reading it makes that folder the project folder (CarpetaProyecto) and the
-// drawing programs' working folder (CarpetaTrabajoPlanos).
+// line followed by one line, the works folder. An absolute folder (starting with a separator or a
+// drive letter, blanks before it allowed) is taken exactly as it stands (no trimming, no separator
+// added); a relative one ("." for ZIR.OPC's own folder, "obras", "..\obras") is taken from
+// ZIR.OPC's folder, so that a project copied elsewhere still finds its works, and ends with "\".
+// Reading it makes that folder the works folder (CarpetaObrasPlanos), the project folder
+// (CarpetaProyecto) and the drawing programs' working folder (CarpetaTrabajoPlanos), and drops the
+// job chosen before (the new project's job is still to be chosen).
 //
 // The works of a project are the subfolders of the project folder whose name, split at "." with
 // separa_campos, has "ZIR", "zir" or "Zir" as its second piece: "PUENTE1.ZIR", "muro.zir" and
@@ -38,9 +42,10 @@ enum class LecturaZirOpc {
   Leida,       // read: `carpeta_proyecto` holds the folder ("" when the block is missing)
 };
 
-// Reads "ZIR.OPC" of `carpeta` (without a trailing "\"). When read, CarpetaProyecto and
-// CarpetaTrabajoPlanos take the project folder; a missing block gives the memo lines "Error" and
-// "Falta **DIRECTORIO_ZIR" and an empty folder.
+// Reads "ZIR.OPC" of `carpeta` (without a trailing "\"). When read, CarpetaObrasPlanos,
+// CarpetaProyecto and CarpetaTrabajoPlanos take the works folder and the job is dropped
+// (olvida_obra_planos); a missing block gives the memo lines "Error" and "Falta
+// **DIRECTORIO_ZIR" and an empty folder.
 LecturaZirOpc lee_directorio_zir_opc(const std::string& carpeta, std::string& carpeta_proyecto);
 
 // Whether a subfolder name names a work (see above).
@@ -52,7 +57,23 @@ std::vector<std::string> lista_obras_planos(const std::string& carpeta);
 
 // Opens a job for the drawing programs from its point file (a host path, already checked
 // readable): ArchivoDatos, CarpetaProyecto (its folder), NombreObra (its name without extension),
-// BaseObra (folder and name), ArchivoCpa (line 1 of the point file's "**OPC" block; the merged
-// project file of the folder without it) and the programs' folders CarpetaTrabajoPlanos and
-// CarpetaObraElegida.
+// BaseObra (folder and name), ArchivoCpa (line 1 of the point file's "**OPC" block, a relative
+// name taken from the job's folder; the merged project file of the folder without it) and the
+// programs' folders CarpetaTrabajoPlanos and CarpetaObraElegida. When the job's folder is a work
+// ("<JOB>.ZIR"), the folder above it is the works folder (CarpetaObrasPlanos); otherwise that is
+// left as it was.
 void abre_obra_planos(const std::string& archivo);
+
+// The point file of the work `obra` (a subfolder name of the works folder `carpeta_obras`, as the
+// menu's work list shows it): "<JOB>.dat" in that subfolder, JOB being the work's name before its
+// first point ("PUENTE1" for "PUENTE1.ZIR"), the extension in any case. Its system path, or ""
+// when it is not there.
+std::string archivo_puntos_obra(const std::string& carpeta_obras, const std::string& obra);
+
+// The job dropped: ArchivoDatos, NombreObra, BaseObra and ArchivoCpa empty; the project and
+// working folders back at the works folder (CarpetaObrasPlanos).
+void olvida_obra_planos();
+
+// Whether a job is open for the drawing programs: BaseObra, the folder and name every drawing
+// program writes its files by, is set.
+bool hay_obra_planos();

@@ -18,6 +18,7 @@ std::int32_t ColorFuenteMemoMenu = 0;
 std::function<void(std::int32_t)> AlCambiarColorMemoMenu;
 double EscalaDibujo = 1.0;
 std::string CarpetaTrabajoPlanos;
+std::string CarpetaObrasPlanos;
 std::string CarpetaObraElegida;
 std::string ArchivoAuxiliarDespiece;
 std::function<unsigned()> GeneradorAleatorioPlanos;
@@ -68,8 +69,8 @@ std::string archivo_seguimiento() {
 }
 
 void escribe_linea_seguimiento(const std::string& texto) {
-  // Without a project the log has no folder: the line stays in the memo only.
-  if (CarpetaProyecto.empty()) return;
+  // Without a job the log has no name: the line stays in the memo only.
+  if (CarpetaProyecto.empty() || NombreObra.empty()) return;
   const std::string nombre = archivo_seguimiento();
   TArchivoTexto f;
   f.asigna(nombre);
@@ -79,7 +80,7 @@ void escribe_linea_seguimiento(const std::string& texto) {
     resultado_es();
     if (!f.crea()) {
       const int codigo = resultado_es();
-      muestra_mensaje(mensaje_apertura_archivo(codigo, nombre));
+      muestra_mensaje_agrupado("seguimiento", mensaje_apertura_archivo(codigo, nombre));
       return;
     }
   }
@@ -117,6 +118,7 @@ void reinicia_menu_planos() {
   AlCambiarColorMemoMenu = nullptr;
   EscalaDibujo = 1.0;
   CarpetaTrabajoPlanos.clear();
+  CarpetaObrasPlanos.clear();
   CarpetaObraElegida.clear();
   ArchivoAuxiliarDespiece.clear();
   GeneradorAleatorioPlanos = nullptr;

@@ -19,8 +19,10 @@ void borra_memo_menu();
 // "Formato numerico no valido" (code 106) or an empty line (any other code), then "En " + file.
 void escribe_error_formato_menu(int codigo, const std::string& archivo);
 // Appends `texto` as one line to the tracking log, CarpetaProyecto + "\Seguimiento" + NombreObra
-// + ".err", creating the log when it does not exist yet. Nothing is written while no project
-// folder is set.
+// + ".err", creating the log when it does not exist yet (the log follows every job, the new one
+// too, rather than failing each line until someone makes it). Nothing is written while no job is
+// open (no project folder or no job name): the memo lines of choosing a project are no job's. A
+// log that cannot be written is told once per run (one kind of gathered message).
 void escribe_linea_seguimiento(const std::string& texto);
 // The tracking log's name (system form).
 std::string archivo_seguimiento();
@@ -49,6 +51,10 @@ extern double EscalaDibujo;
 
 // The drawing programs' working folder (they change the current folder to it before writing).
 extern std::string CarpetaTrabajoPlanos;
+// The works folder of the project: the folder read from "ZIR.OPC", or the folder above the job
+// given on the command line when that job is a work ("<JOB>.ZIR"); it ends with "\". Empty until
+// one is known. The menu's work list is its works, and choosing one opens it from here.
+extern std::string CarpetaObrasPlanos;
 // The folder of the work chosen in the menu window (CarpetaProyecto, copied on every change of
 // the job); empty until a work is chosen. The pier programs and the DXF header-file reader work in
 // it.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
@@ -58,9 +59,12 @@ void crea_armadura_muro(const LadoArmadura& l, puntos_muro& puntos, int& contado
                         MURO_armadura& armadura, int n, double& d, int& tipo, double& y, int k,
                         TArchivoTexto& f2d) {
   asegura_carpeta_med();
-  // A listing kept by an earlier run for this piece must not reach this run's schedule.
-  const std::string copia = carpeta_med() + "\\" + nombre_listado_pieza(l, k, n) + ".txt";
+  // A listing (and bar schedule) kept by an earlier run for this piece must not reach this run's
+  // schedule.
+  const std::string copia_base = carpeta_med() + "\\" + nombre_listado_pieza(l, k, n);
+  const std::string copia = copia_base + ".txt";
   if (existe_fichero(copia)) borra_fichero(copia);
+  if (existe_fichero(copia_base + ".des")) borra_fichero(copia_base + ".des");
   if (!(d > 0.0)) return;
 
   if (l.memo_con_pieza) {
@@ -78,9 +82,10 @@ void crea_armadura_muro(const LadoArmadura& l, puntos_muro& puntos, int& contado
   genera_replanteo_barras_muroest(n, armadura);
   genera_despiece_medicion_listado(n);
 
-  // The chain's listing is rewritten by every piece: keep this piece's copy.
-  const std::string listado = BaseObra + "Med" + std::to_string(n) + ".txt";
-  if (existe_fichero(listado)) copia_archivo(listado, copia);
+  // The chain's listing and bar schedule are rewritten by every piece: keep this piece's copies.
+  const std::string cadena = BaseObra + "Med" + std::to_string(n);
+  if (existe_fichero(cadena + ".txt")) copia_archivo(cadena + ".txt", copia);
+  if (existe_fichero(cadena + ".des")) copia_archivo(cadena + ".des", copia_base + ".des");
 
   XOrigenCuadro = 100.0;
   YOrigenCuadro = y;
@@ -98,6 +103,9 @@ void genera_cuadros_muro(const LadoArmadura& l, TArchivoTexto& f2d, int n, int k
   asegura_carpeta_med();
   const std::string base = carpeta_med() + "\\despieceMuro" + l.lado + std::to_string(n);
   std::vector<std::string> lineas = {"", ""};
+  // The bar schedules of the pieces, one after another: the whole-wall table draws the shape of
+  // each position from base + "gr.des" (the first piece that has the position gives it).
+  std::vector<std::string> despiece;
   for (int s = 1; s <= k; ++s) {
     const std::string nombre = nombre_listado_pieza(l, s, n);
     if (!existe_archivo_planos(CarpetaProyecto, "Med\\" + nombre, "txt")) continue;
@@ -107,8 +115,17 @@ void genera_cuadros_muro(const LadoArmadura& l, TArchivoTexto& f2d, int n, int k
     pieza.salta_lineas(2);
     while (!pieza.fin_archivo()) lineas.push_back(pieza.lee_linea());
     pieza.cierra();
+    const std::string des = carpeta_med() + "\\" + nombre + ".des";
+    TArchivoTexto f;
+    f.asigna(des);
+    if (f.abre_lectura()) {
+      while (!f.fin_archivo()) despiece.push_back(f.lee_linea());
+      f.cierra();
+    }
+    resultado_es();
   }
   escribe_archivo_completo(base + ".txt", lineas);
+  if (!despiece.empty()) escribe_archivo_completo(base + "gr.des", despiece);
 
   if (l.capa_cuadros) AtributosDXF.Capa = "CUADRO_DE_DESPIECE";
   escribe_tabla_gr_txt(base);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
@@ -49,6 +50,15 @@ bool hay_bloque(const std::string& cabecera) {
   return comprueba_archivo_y_cabecera(ArchivoDatos, "", cabecera, encontrado);
 }
 
+// Ends the run over a block that the point file lacks (its check has shown the warning).
+[[noreturn]] void detiene_sin_bloque(const std::string& cabecera, const std::string& que) {
+  if (ArchivoDatos.empty()) detiene_programa("no se ha elegido ninguna obra");
+  if (!existe_archivo(ArchivoDatos))
+    detiene_programa("no existe el archivo de puntos " + ruta_pantalla(ArchivoDatos));
+  detiene_programa("falta " + cabecera + " en " + ruta_pantalla(ArchivoDatos) + ", que da " +
+                   que);
+}
+
 bool hay_archivo(const std::string& base, const std::string& extension) {
   bool encontrado = true;
   return comprueba_archivo_y_cabecera(base, extension, "", encontrado);
@@ -67,6 +77,7 @@ struct ArchivosLado {
   std::string tmf3d, tmf2d, elemento;
   TArchivoTexto f3d, f2d, fa;
   bool creado3d = false, creado2d = false;
+  std::string fallido;  // the file that could not be created
 
   void cierra_todo() {
     for (TArchivoTexto* f : {&f3d, &f2d, &fa}) {
@@ -96,6 +107,9 @@ bool crea_archivos(ArchivosLado& a, const std::string& base, int n, int modo) {
   a.tmf2d = base + i + (izquierdo ? "izq2d.tmf" : "der2d.tmf");
   a.elemento = base + i + (izquierdo ? "l.a" : "r.a");
   const auto falla = [&](const std::string& nombre) {
+    a.fallido = nombre == "l.tmf" || nombre == "r.tmf"       ? a.tmf3d
+                : nombre == "l2d.tmf" || nombre == "r2d.tmf" ? a.tmf2d
+                                                              : a.elemento;
     resultado_es();
     aviso_archivo(nombre);
     a.cierra_todo();
@@ -124,21 +138,26 @@ void haz_muro(int n, int cantidad, int modo, const std::string& base,
   escribe_mensaje_menu("leyendo muro " + i);
 
   // The geometry source is this wall's own: an imported wall is not drawn as a point-file one
-  // because an earlier wall was.
+  // because an earlier wall was. A wall without its geometry has nothing to draw: the run stops
+  // after the check's warning. An imported wall is drawn from its geometry table, which an
+  // earlier import may have left.
   muro.desde_archivo_punto = false;
   if (pregunta("Quieres hacer el muro = " + i + " a partir del programa MUROS, ARCHIVO *.GEO?")) {
     cabecera.clear();
-    if (hay_archivo(base_muros, ".geo"))
+    if (hay_archivo(base_muros, ".geo")) {
       lee_paso(cabecera, [&] {
         std::string base_listados = base_muros;
         importa_geometria_muros(base_listados, n, muro, cabecera);
       });
+    } else if (!existe_archivo(archivo_tabla_muro(n))) {
+      detiene_programa("muro " + i + ": no existe " + ruta_pantalla(base_muros + ".geo") +
+                       ", que escribe el programa de muros");
+    }
   } else {
     cabecera = "**GEOMETRIA_MUROS";
-    if (hay_bloque(cabecera)) {
-      lee_paso(cabecera, [&] { lee_geometria_muro(n, muro, cabecera); });
-      muro.desde_archivo_punto = true;
-    }
+    if (!hay_bloque(cabecera)) detiene_sin_bloque(cabecera, "la geometría del muro " + i);
+    lee_paso(cabecera, [&] { lee_geometria_muro(n, muro, cabecera); });
+    muro.desde_archivo_punto = true;
   }
 
   if (pregunta("Quieres hacer el armado según el criterio propuesto, ARCHIVO *.PRA? En el muro" +
@@ -168,7 +187,10 @@ void haz_muro(int n, int cantidad, int modo, const std::string& base,
   escribe_mensaje_menu("Creando,*.a");
   const bool izquierdo = modo_muro_izquierdo(modo);
   ArchivosLado a;
-  if (!crea_archivos(a, base, n, modo)) return;
+  // A file that cannot be created ends the run (its first write would): the wall's files made so
+  // far are gone already, and the files of earlier walls go with the run's.
+  if (!crea_archivos(a, base, n, modo))
+    detiene_programa("muro " + i + ": no se puede crear " + ruta_pantalla(a.fallido));
 
   // The schedule-table origin handed to the builders, which do not read it.
   double x_cuadro = 0.0, y_cuadro = 0.0;
@@ -204,8 +226,6 @@ void haz_muro(int n, int cantidad, int modo, const std::string& base,
   }
 
   ensambla_dxf_muros_estribo(n, modo);
-  ui::servicios().dialogo_mensaje("Se ha concluido satisfactoriamente",
-                                  ui::TipoMensaje::mtInformation, ui::mbYes);
 }
 
 }  // namespace
@@ -214,24 +234,36 @@ void crea_muros_estribo(const std::string& base, const std::string& /*carpeta_pr
                         const std::string& /*texto*/, const std::string& carpeta_planos,
                         int modo) {
   if (!modo_muro_izquierdo(modo) && !modo_muro_derecho(modo)) return;
-  // The count is this run's own: a point file without **ESTRIBOS draws nothing.
+  // The count is this run's own: a point file without **ESTRIBOS ends the run.
   int cantidad = 0;
   std::string cabecera = "**ESTRIBOS";
-  if (hay_bloque(cabecera)) lee_paso(cabecera, [&] { lee_cantidad_muros(cantidad, cabecera); });
-  if (cantidad <= 0) return;
-  if (cantidad > kMaxMurosEstribo) {
-    // The records hold 50 walls.
-    muestra_error_ok("Error la cantidad de Muros es INCORRECTO ,cabecera **Estribos");
-    return;
-  }
+  if (!hay_bloque(cabecera)) detiene_sin_bloque(cabecera, "el número de muros");
+  lee_paso(cabecera, [&] { lee_cantidad_muros(cantidad, cabecera); });
+  // A count out of 1..50 (the records hold 50 walls) ends the run; below 1 the reader has told it
+  // already. The block the abutments read holds the abutment count alone: the walls need their
+  // count on the line after it.
+  if (cantidad > kMaxMurosEstribo)
+    ui::servicios().dialogo_mensaje("Error la cantidad de Muros es INCORRECTO ,cabecera **Estribos",
+                                    ui::TipoMensaje::mtError, ui::mbCancel);
+  if (cantidad < 1 || cantidad > kMaxMurosEstribo)
+    detiene_programa("la segunda línea de **ESTRIBOS en " + ruta_pantalla(ArchivoDatos) +
+                     " debe dar el número de muros, de 1 a " + std::to_string(kMaxMurosEstribo) +
+                     " (la primera da el de estribos)");
 
   // Both records start at zero; they are large, so they live on the heap.
   auto muro = std::make_unique<MURO>();
   auto armadura = std::make_unique<MURO_armadura>();
+  int dibujados = 0;
   for (int n = 1; n <= cantidad; ++n) {
     if (!pregunta("Quieres hacer el muro = " + std::to_string(n))) continue;
     haz_muro(n, cantidad, modo, base, carpeta_planos, *muro, *armadura);
+    ++dibujados;
   }
+  // One closing message for the run, once every wall asked for is drawn (a wall that failed has
+  // ended the run before it). (Each wall used to close with its own box.)
+  if (dibujados > 0)
+    ui::servicios().dialogo_mensaje("Se ha concluido satisfactoriamente",
+                                    ui::TipoMensaje::mtInformation, ui::mbYes);
 }
 
 void instala_programa_muros() {

@@ -30,6 +30,7 @@ struct AuditoriaDxf {
   std::set<std::string> capas;           // the layer table
   std::set<std::string> capas_usadas;    // layers of the model-space entities
   std::vector<std::string> errores;      // audit errors and fixes (see audita_dxf)
+  bool finito = true;                    // every real of the model-space entities is finite
   std::string informe;                   // everything the script printed, for a failure
 
   bool limpio() const { return leido && errores.empty(); }
@@ -95,8 +96,17 @@ inline AuditoriaDxf audita_dxf(const std::filesystem::path& ruta,
       "print('leido')\n"
       "print('version', d.dxfversion)\n"
       "msp = d.modelspace()\n"
+      "import math\n"
+      "def reales(v):\n"
+      "    if isinstance(v, float): return [v]\n"
+      "    if isinstance(v, (tuple, list)) or type(v).__name__ == 'Vec3':\n"
+      "        return [x for x in v if isinstance(x, float)]\n"
+      "    return []\n"
       "for e in msp:\n"
       "    print('entidad', e.dxftype(), e.dxf.get('layer', '0'), sep='\\t')\n"
+      "    for k, v in e.dxf.all_existing_dxf_attribs().items():\n"
+      "        if any(not math.isfinite(x) for x in reales(v)):\n"
+      "            print('infinito', e.dxftype(), k, sep='\\t')\n"
       "for c in d.layers:\n"
       "    print('capa', c.dxf.name, sep='\\t')\n"
       "a = d.audit()\n"
@@ -132,6 +142,8 @@ inline AuditoriaDxf audita_dxf(const std::filesystem::path& ruta,
       a.capas_usadas.insert(c.size() >= 3 ? c[2] : "0");
     } else if (c.size() >= 2 && c[0] == "capa") {
       a.capas.insert(c[1]);
+    } else if (c.size() >= 2 && c[0] == "infinito") {
+      a.finito = false;
     } else if (c.size() >= 2 && c[0] == "error") {
       a.errores.push_back(c[1]);
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,13 +96,13 @@ class AjustesDXFPrueba : public PruebaConCarpeta {
 TEST_F(AjustesDXFPrueba, ValoresDeDisenoYEtiquetasDeCapas) {
   TAjustesDXF a;
   EXPECT_EQ(a.Texto("Edit3"), "");
-  EXPECT_EQ(a.Texto("Edit181"), "");
-  EXPECT_EQ(a.Texto("Edit335"), "Edit335");
-  EXPECT_EQ(a.Texto("Edit409"), "Edit409");
+  EXPECT_EQ(a.Texto("Edit181"), "0");
+  EXPECT_EQ(a.Texto("Edit335"), "NEOPRENOS");
+  EXPECT_EQ(a.Texto("Edit409"), "CONTINUOUS");
   EXPECT_EQ(a.Texto("Edit410"), "0.10");
   EXPECT_EQ(a.Texto("ComboBox1"), "Layer 1");
   EXPECT_EQ(a.Texto("ComboBox3"), "Layer 3");
-  EXPECT_EQ(a.Texto("ComboBox8"), "Layer 5");
+  EXPECT_EQ(a.Texto("ComboBox8"), "Layer 6");
   EXPECT_EQ(a.Texto("ComboBox14"), "marrón");
   EXPECT_EQ(a.Texto("ComboBox24"), "continua");
   EXPECT_EQ(a.Texto("Edit462"), "4");
@@ -109,10 +110,10 @@ TEST_F(AjustesDXFPrueba, ValoresDeDisenoYEtiquetasDeCapas) {
   EXPECT_EQ(a.Texto("Edit493"), "5 (MIN).");
   EXPECT_EQ(a.Texto("Edit494"), "0");
   EXPECT_EQ(a.Edit1, "DIRECTORIO");
-  // Labels keep their captions until their field is set.
-  EXPECT_EQ(a.Texto("Label451"), "NAME");
-  EXPECT_EQ(a.Texto("Label460"), "LTYPE");
-  EXPECT_EQ(a.Texto("Label468"), "COLOR");
+  // Each layer's labels repeat its name, line type and colour.
+  EXPECT_EQ(a.Texto("Label451"), "NEOPRENOS");
+  EXPECT_EQ(a.Texto("Label460"), "TRAZOS");
+  EXPECT_EQ(a.Texto("Label468"), "6");
   for (int n = 1; n <= 4; ++n) EXPECT_FALSE(a.Marcada(n));
 
   // Name, colour and line-type fields copy into their labels; flags have no label.
@@ -155,6 +156,40 @@ TEST_F(AjustesDXFPrueba, LosParametrosDeDibujoPropiosSonLosDelArchivoDistribuido
   }
   EXPECT_GT(comparados, 80);
   EXPECT_EQ(propios.Texto("Edit461"), "0.20");
+}
+
+// Before any settings file is loaded, the layer table, its line types and the logical-layer
+// assignment are those of the shipped "formato.had": every logical layer names one of the eight
+// layers, never an empty name (six of them were empty, and the entities went to a layer "").
+TEST_F(AjustesDXFPrueba, LasCapasPropiasSonLasDelArchivoDistribuido) {
+  const TAjustesDXF propios;
+  TAjustesDXF archivo;
+  archivo.Carga(ruta_sistema(std::filesystem::path(RAIZ_FUENTES) / "data" / "formato.had"));
+  int comparados = 0;
+  for (const BloqueHad& b : bloques_had()) {
+    if (b.clave.rfind("LAYER_", 0) != 0 && b.clave.rfind("LINETYPE_", 0) != 0 &&
+        b.clave.rfind("CONTROL_NAME", 0) != 0 && b.clave != "CONTROL_COLOR" &&
+        b.clave != "CONTROL_LINE")
+      continue;
+    for (const std::string& c : b.campos) {
+      EXPECT_EQ(propios.Texto(c), archivo.Texto(c)) << b.clave << " " << c;
+      ++comparados;
+    }
+  }
+  EXPECT_EQ(comparados, 8 * 4 + 4 * 14 + 3 * 8);
+  for (int k = 445; k <= 469; ++k) {
+    if (k == 453) continue;
+    const std::string l = "Label" + std::to_string(k);
+    EXPECT_EQ(propios.Texto(l), archivo.Texto(l)) << l;
+  }
+  const std::set<std::string> capas = {"0",     "CONTORNO",  "OCULTO",  "EJES",
+                                       "COTAS", "TEXTOS",    "NEOPRENOS", "AUXILIAR"};
+  for (int n = 1; n <= 8; ++n) {
+    const std::string slot = propios.Texto("ComboBox" + std::to_string(n));
+    ASSERT_EQ(slot.rfind("Layer ", 0), 0u) << slot;
+    const std::string capa = propios.Texto("Label" + std::to_string(445 + (slot.back() - '0')));
+    EXPECT_TRUE(capas.count(capa)) << "ComboBox" << n << " " << slot << " -> '" << capa << "'";
+  }
 }
 
 TEST_F(AjustesDXFPrueba, ElArchivoGuardadoLlevaCadaCampoEnSuSitio) {

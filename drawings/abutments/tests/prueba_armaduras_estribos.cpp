@@ -88,8 +88,6 @@ const ArmLineas kBloquesCompletos = {
     "*MENSULA_LT_E1", "Ø12a0.15", "Ø10a0.30",
     "*MURETE_E1", "Ø12a0.20", "Ø10a0.20",
     "*APOYOS_E1", "Ø10a0.10", "Ø10a0.15", "0.075",
-    "*CARGADERO_E1", "Ø8a0.20", "2.5", "5Ø20", "4Ø20", "2Ø12", "Ø8a0.30",
-    "*FUSTE_E1", "Ø16a0.15", "Ø12a0.15", "Ø8a0.25",
     "*ALETA_DERECHA_E1", "Ø12a0.20", "Ø12a0.25", "Ø10a0.30", "3Ø16", "3Ø20",
     "*ALETA_IZQUIERDA_E1", "Ø16a0.20", "Ø12a0.20", "Ø10a0.20", "Ø10a0.25", "Ø8a0.30",
     // Abutment 2: a pile cap of eleven lines, its piles, its wings (right ALE, left A+M).
@@ -99,6 +97,8 @@ const ArmLineas kBloquesCompletos = {
     "*MURO_E2",
     "Ø20a0.20", "Ø20a0.40", "1.5", "Ø16a0.20", "Ø12a0.20", "Ø12a0.25", "Ø10a0.30", "Ø10a0.35",
     "*PILOTES_E2", "12Ø25", "Ø12a0.20",
+    "*CARGADERO_E2", "Ø8a0.20", "2.5", "5Ø20", "4Ø20", "2Ø12", "Ø8a0.30",
+    "*FUSTE_E2", "Ø16a0.15", "Ø12a0.15", "Ø8a0.25",
     "*ALETA_DERECHA_E2", "Ø20a0.20", "Ø20a0.25", "Ø12a0.30", "4Ø16", "4Ø20",
     "*ALETA_IZQUIERDA_E2",
     "Ø10a0.10", "Ø10a0.20", "Ø10a0.30", "Ø10a0.40", "Ø10a0.50", "Ø12a0.10", "Ø12a0.20",
@@ -122,19 +122,20 @@ TEST_F(PruebaArmadurasEstribos, BarLinesFillTheItemsAsTheNotationReads) {
   // Number line 3 is the length of the reinforcement only.
   EXPECT_DOUBLE_EQ(muro[3].L, 3.25);
   EXPECT_DOUBLE_EQ(muro[4].L, kNoS);
-  EXPECT_DOUBLE_EQ(armaduras[2].armadura_muro[3].L, 1.5);
+  // Abutment 2's body (EAB) has no wall: its *MURO_E2 block is not looked for.
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(armaduras[2].armadura_muro[i], grupo_barras{}) << i;
 
   // Footing of abutment 1 and the other single-abutment blocks.
   compara_barras_arm(armaduras[1].armadura_zapatas[1], {kNo, 20, 0.20, kNo, kNo, kNoS}, "zapata 1");
   compara_barras_arm(armaduras[1].armadura_zapatas[5], {4, 16, kNoS, kNo, kNo, kNoS}, "zapata 5");
   compara_barras_arm(armaduras[1].armadura_murete[2], {kNo, 10, 0.20, kNo, kNo, kNoS}, "murete");
-  compara_barras_arm(armaduras[1].armadura_fuste[3], {kNo, 8, 0.25, kNo, kNo, kNoS}, "fuste");
+  compara_barras_arm(armaduras[2].armadura_fuste[3], {kNo, 8, 0.25, kNo, kNo, kNoS}, "fuste");
   const auto& apoyos = armaduras[1].armadura_apoyos;
   EXPECT_DOUBLE_EQ(apoyos[1].SEP_V, 0.075);
   EXPECT_DOUBLE_EQ(apoyos[2].SEP_V, 0.075);
   EXPECT_EQ(apoyos[2].PHI1, 10);
   // Lintel: line 2 rounds 2.5 to the even 2 into both counts of the stirrups.
-  const auto& cargadero = armaduras[1].armadura_cargadero;
+  const auto& cargadero = armaduras[2].armadura_cargadero;
   EXPECT_EQ(cargadero[1].N1, 2);
   EXPECT_EQ(cargadero[1].N2, 2);
   EXPECT_EQ(cargadero[1].PHI1, 8);
@@ -229,11 +230,16 @@ TEST_F(PruebaArmadurasEstribos, SettingsTextsAndMissingBlocksKeepTheirPlaces) {
   }
   EXPECT_EQ(armaduras[3].armadura_losa_transicion[1], grupo_barras{});
   // Blocks abutment 2 lacks: -1000 everywhere, reported by the header test.
-  for (const auto& g : {armaduras[2].armadura_cargadero[1], armaduras[2].armadura_fuste[1],
-                        armaduras[2].armadura_apoyos[1], armaduras[2].armadura_murete[1]}) {
+  for (const auto& g : {armaduras[2].armadura_apoyos[1], armaduras[2].armadura_murete[1]}) {
     EXPECT_EQ(g, grupo_barras{});
   }
-  EXPECT_TRUE(memo_tiene_estribos("No existe la cabecera *CARGADERO_E2"));
+  EXPECT_TRUE(memo_tiene_estribos("No existe la cabecera *APOYOS_E2"));
+  // Blocks of an element the body lacks are not looked for: no wall for the open abutment 2, no
+  // bearing beam nor columns for the closed abutment 1.
+  for (const char* c : {"*MURO_E2", "*CARGADERO_E1", "*FUSTE_E1"})
+    EXPECT_FALSE(memo_tiene_estribos(std::string("No existe la cabecera ") + c)) << c;
+  for (const auto& g : {armaduras[1].armadura_cargadero[1], armaduras[1].armadura_fuste[1]})
+    EXPECT_EQ(g, grupo_barras{});
   EXPECT_TRUE(memo_tiene_estribos("Comienzo de lectura de datos de Armadura**ARMADURAS_ESTRIBOS"));
   EXPECT_EQ(cuenta_memo_arm("Lectura concluida"), 10);
   EXPECT_FALSE(memo_tiene_estribos("Error"));
@@ -246,6 +252,8 @@ TEST_F(PruebaArmadurasEstribos, SettingsTextsAndMissingBlocksKeepTheirPlaces) {
 }
 
 TEST_F(PruebaArmadurasEstribos, BlocksOutOfAbutmentOrderKeepTheirDefaults) {
+  // Both bodies closed, so that both look for their wall.
+  geometria[2].tipo = "EC2";
   escribe_puntos_arm({"**ARMADURAS_ESTRIBOS", "*MURO_E2", "Ø20a0.20", "Ø20a0.40", "1.5",
                       "*MURO_E1", "Ø16a0.20", "Ø16a0.40", "2.0", "Ø12a0.20"});
   EXPECT_NO_THROW(lee_todo_arm());

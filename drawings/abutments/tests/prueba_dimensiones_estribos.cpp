@@ -113,14 +113,14 @@ TEST_F(DimensionesEstribos, FixtureDimensionsMatchHandValues) {
   // Hl2 = Ht3 - Hm - Hl1 + Hc = -0.3 + 2.23 - 2.2 + 1.
   EXPECT_EQ(g2.Hl2, "0.730");
   EXPECT_NEAR(g2.Ht3, -0.3, 1e-9);
-  // The grid rows BZ, HM, HT and BL get the texts before normalisation (15 significant digits
-  // of 98.01 - 100.5).
-  EXPECT_EQ(ventana.celdas["StringGrid1[1,8]"], "4.5");
-  EXPECT_EQ(ventana.celdas["StringGrid1[1,16]"], "-2.48999999999999");
-  EXPECT_EQ(ventana.celdas["StringGrid1[1,18]"], "1.44");
-  EXPECT_EQ(ventana.celdas["StringGrid1[1,29]"], "0.30");
+  // The grid rows BZ, HM, HT and BL show the normalised texts, as the record keeps them (not
+  // "-2.48999999999999", the general format of 98.01 - 100.5, which did not fit the cell).
+  EXPECT_EQ(ventana.celdas["StringGrid1[1,8]"], "4.500");
+  EXPECT_EQ(ventana.celdas["StringGrid1[1,16]"], "-2.490");
+  EXPECT_EQ(ventana.celdas["StringGrid1[1,18]"], "1.440");
+  EXPECT_EQ(ventana.celdas["StringGrid1[1,29]"], "0.300");
   EXPECT_EQ(ventana.celdas["StringGrid2[1,8]"], "6");
-  EXPECT_EQ(ventana.celdas["StringGrid2[1,16]"], "-2.23");
+  EXPECT_EQ(ventana.celdas["StringGrid2[1,16]"], "-2.230");
   EXPECT_TRUE(memo_tiene_estribos("Calculando : Bz para Estribo 2"));
   // The end: two closing lines and the setting-out table shown again.
   ASSERT_GE(memo_estribos.size(), 2u);
@@ -146,10 +146,10 @@ TEST_F(DimensionesEstribosManual, FootingWidthFromTheDeck) {
       {"EC1", 2, "CPA", -0.5, "8", "8"},
       {"EC2", 1, "CPA", -0.5, "7", "7"},
       {"EC2", 1, "4.25", 0.5, "4.250", "(sin escribir)"},
-      {"EC1", 1, "4.25", 0.5, "4.250", "4.25"},
-      {"EAB", 2, "CPA", 0.25, "9.500", "9.5"},
-      {"SAB", 1, "CPA", 0.25, "8.500", "8.5"},
-      {"EFL", 2, "7", 0.25, "0", "9.5"},
+      {"EC1", 1, "4.25", 0.5, "4.250", "4.250"},
+      {"EAB", 2, "CPA", 0.25, "9.500", "9.500"},
+      {"SAB", 1, "CPA", 0.25, "8.500", "8.500"},
+      {"EFL", 2, "7", 0.25, "0", "9.500"},
       {"ec1", 1, "CPA", 0.5, "CPA", "(sin escribir)"},
   };
   for (const auto& c : casos) {
@@ -236,9 +236,9 @@ TEST_F(DimensionesEstribosManual, HeightsAndWallHeights) {
   EXPECT_EQ(g.Hm, "2");
   EXPECT_EQ(g.Ht, "2.500");
   EXPECT_EQ(g.bl, "0.250");
-  EXPECT_EQ(celda(1, 29), "0.25");
+  EXPECT_EQ(celda(1, 29), "0.250");
   EXPECT_EQ(celda(1, 16), "2");
-  EXPECT_EQ(celda(1, 18), "2.5");
+  EXPECT_EQ(celda(1, 18), "2.500");
   EXPECT_DOUBLE_EQ(g.Ht1, 3.0);
   EXPECT_DOUBLE_EQ(g.Ht2, 3.5);
   EXPECT_DOUBLE_EQ(g.Ht3, 4.5);
@@ -283,8 +283,8 @@ TEST_F(DimensionesEstribosManual, EflZeroesTheFootingInItsOrder) {
     EXPECT_EQ(g.Ht, "2.500");
     EXPECT_EQ(celda(n, 16), "2") << n;
   }
-  EXPECT_EQ(celda(1, 8), "8.5");
-  EXPECT_EQ(celda(2, 8), "9.5");
+  EXPECT_EQ(celda(1, 8), "8.500");
+  EXPECT_EQ(celda(2, 8), "9.500");
 
   const std::string cv = "Convirtiendo formato :";
   EXPECT_EQ(traza("Calculando : Hl1 para Estribo 1", "Calculando : Hm para Estribo 2"),

@@ -56,6 +56,13 @@ class DxfEstribos : public PruebaEstribos {
     PruebaEstribos::SetUp();
     carga_formato_dxf_estribos();
     reinicia_contador_entidades_dxf();
+    // The project with its (empty) reinforcement block, so that a reinforcement run may go on.
+    escribe_lineas_estribos("obra.dat", puntos_con_armadura());
+  }
+  static std::vector<std::string> puntos_con_armadura() {
+    std::vector<std::string> l = lineas_puntos_estribos();
+    l.insert(l.end() - 1, "**ARMADURAS_ESTRIBOS");
+    return l;
   }
   void TearDown() override {
     ConductoresPlanos.crea_dxf_estribos = nullptr;
@@ -98,9 +105,12 @@ TEST_F(DxfEstribos, GeometryAndReinforcementRunsLeaveTheirFiles) {
     EXPECT_FALSE(existe(c.otro_dxf));
     EXPECT_EQ(existe(c.tmf), c.tmf_queda);
     EXPECT_FALSE(existe(c.con_armadura ? "obra-PLA.tmf" : "obra-PLAArm.tmf"));
-    // The point table the run leaves is the last abutment's: its file holds it point by point;
-    // the first abutment's holds its own front elevation.
-    EXPECT_EQ(lee_bytes("obra_2.pto"), dxe_pto_de(ptos_est));
+    // The point table the run leaves is the last abutment's: its file holds it point by point
+    // (with reinforcement the generator adds its own points after the file is written); the
+    // first abutment's holds its own front elevation.
+    if (!c.con_armadura) {
+      EXPECT_EQ(lee_bytes("obra_2.pto"), dxe_pto_de(ptos_est));
+    }
     EXPECT_EQ(lee_bytes("obra_1.pto").size(), dxe_pto_de(ptos_est).size());
     EXPECT_NE(lee_bytes("obra_1.pto"), lee_bytes("obra_2.pto"));
     EXPECT_FALSE(existe("obra_3.pto"));
@@ -172,6 +182,29 @@ TEST_F(DxfEstribos, MemoFollowsTheRunInOrder) {
   EXPECT_EQ(secciones, 1);
   EXPECT_FALSE(memo_tiene_estribos(puntos));
   EXPECT_FALSE(memo_tiene_estribos("DIBUJANDO ESTRIBO 1 CUADROS"));
+}
+
+// A reinforcement run over a point file without "**ARMADURAS_ESTRIBOS" ends before it draws:
+// one warning naming the block and the file, no drawing, entity or point file, and neither the
+// closing memo line nor the closing message of a run that concluded.
+TEST_F(DxfEstribos, ReinforcementWithoutItsBlockEndsBeforeDrawing) {
+  escribe_lineas_estribos("obra.dat", lineas_puntos_estribos());
+  instala_programa_estribos();
+  const std::string aviso = "Error no existe cabecera  **ARMADURAS_ESTRIBOS en " +
+                            ruta_pantalla(ArchivoDatos) +
+                            ": la armadura de los estribos se da en ese bloque de los datos de "
+                            "la obra";
+  try {
+    ConductoresPlanos.crea_dxf_estribos(BaseObra, CarpetaProyecto, "", sistema(), 0, true);
+    ADD_FAILURE() << "the run went on";
+  } catch (const Detencion& e) {
+    EXPECT_EQ(std::string(e.what()), aviso);
+  }
+  EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{aviso});
+  for (const char* n : {"obra-EstArm.dxf", "obra-PLAArm.tmf", "obra_1.pto"})
+    EXPECT_FALSE(existe(n)) << n;
+  EXPECT_FALSE(memo_tiene_estribos(kFinProceso));
+  EXPECT_FALSE(memo_tiene_estribos("LECTURA FINALIZADA"));
 }
 
 // No abutment: the drawing holds the header and an empty entity section, and no point file is

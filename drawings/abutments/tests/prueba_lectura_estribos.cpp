@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/avisos.hpp"
+#include "common/errores.hpp"
+#include "common/ruta.hpp"
 #include "drawings/abutments/lectura_estribos.hpp"
 #include "drawings/abutments/tests/ayuda_estribos.hpp"
 
@@ -235,52 +239,139 @@ TEST_F(LecturaEstribos, FixtureDataSetMatchesHandValues) {
 }
 
 // A missing file or block is warned about, skipped, and the sequence goes on to the end.
-TEST_F(LecturaEstribos, MissingFileAndBlockAreWarnedAndSkipped) {
-  std::filesystem::remove(host("obra.A03"));
-  auto puntos = lineas_puntos_estribos();
-  for (auto& l : puntos)
-    if (l == "**ALETAS") l = "**ALETAS_NO";
-  escribe_lineas_estribos("obra.dat", puntos);
-
-  ASSERT_TRUE(lee());
-  EXPECT_EQ(avisos().textos(),
-            (std::vector<std::string>{"Error no existe cabecera  **ALETAS",
-                                      "Error no existe archivo   " + BaseObra + ".A03"}));
-  EXPECT_TRUE(memo_tiene_estribos("No existe la cabecera **ALETAS"));
-  EXPECT_FALSE(memo_tiene_estribos("A03   leidO"));
-  EXPECT_EQ(datos.aletas[1].tipo, "0");
-  EXPECT_EQ(datos.A03.final.numero, 0);
-  EXPECT_EQ(datos.A03.final.linea_3_1, 0.0);
-  // The later steps still ran.
-  EXPECT_EQ(datos.geometria[2].cama, 0.05);
-  EXPECT_EQ(luces_tablero_est.numero_luces, 2);
-  EXPECT_EQ(secciones_dibujar_est.seccion[2].punto, 5);
+// A file or block the drawings need ends the run before anything is drawn, with one warning that
+// names it, its file in host form and where it comes from; the run's reason is that text. Several
+// missing files of one kind make one warning.
+TEST_F(LecturaEstribos, MissingFileOrBlockEndsTheRunWithOneWarning) {
+  const std::string dat = ruta_pantalla(ArchivoDatos);
+  const std::string cpa = ruta_pantalla(ArchivoCpa);
+  const auto sin = [](std::vector<std::string> l, const std::string& cabecera) {
+    for (auto& x : l)
+      if (x == cabecera) x += "_NO";
+    return l;
+  };
+  struct Caso {
+    std::string nombre;
+    std::vector<std::string> borra;          // files removed
+    std::vector<std::string> puntos, datos_cpa;  // the point file and project data file
+    bool con_armadura;
+    std::string aviso;
+  };
+  const std::vector<Caso> casos = {
+      {"sin .A03", {"obra.A03"}, lineas_puntos_estribos(), lineas_cpa_estribos(), false,
+       "Error no existe archivo   " + ruta_pantalla(BaseObra + ".A03") +
+           ": lo escribe el replanteo del tablero"},
+      {"sin replanteo", {"obra.RE0", "obra.RE3", "obra.RE6"}, lineas_puntos_estribos(),
+       lineas_cpa_estribos(), false,
+       "Error no existe archivo   " + ruta_pantalla(BaseObra + ".re0") +
+           " (y 2 más): lo escribe el replanteo del tablero"},
+      {"sin .RIO", {"obra.RIO"}, lineas_puntos_estribos(), lineas_cpa_estribos(), false,
+       "Error no existe archivo   " + ruta_pantalla(BaseObra + ".RIO") +
+           ": lo escribe la geometría del tablero"},
+      {"sin .cpa", {"obra.cpa"}, lineas_puntos_estribos(), lineas_cpa_estribos(), false,
+       "Error no existe archivo   " + cpa + ": lo nombra el bloque **OPC de " + dat},
+      {"sin **ALETAS", {}, sin(lineas_puntos_estribos(), "**ALETAS"), lineas_cpa_estribos(), false,
+       "Error no existe cabecera  **ALETAS en " + dat +
+           ": es un bloque de los datos de los estribos de la obra"},
+      {"sin **COTAS_CIMENTACION", {}, sin(lineas_puntos_estribos(), "**COTAS_CIMENTACION"),
+       lineas_cpa_estribos(), false,
+       "Error no existe cabecera  **COTAS_CIMENTACION en " + dat +
+           ": es un bloque de los datos de los estribos de la obra"},
+      {"sin **CAMA_NEOPRENOS", {}, lineas_puntos_estribos(),
+       sin(lineas_cpa_estribos(), "**CAMA_NEOPRENOS"), false,
+       "Error no existe cabecera  **CAMA_NEOPRENOS en " + cpa +
+           ": es un bloque de los datos del proyecto del puente"},
+      {"sin **ARMADURAS_ESTRIBOS", {}, lineas_puntos_estribos(), lineas_cpa_estribos(), true,
+       "Error no existe cabecera  **ARMADURAS_ESTRIBOS en " + dat +
+           ": la armadura de los estribos se da en ese bloque de los datos de la obra"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    SetUp();
+    datos = DatosEstribos{};
+    for (const std::string& b : c.borra) std::filesystem::remove(host(b));
+    escribe_lineas_estribos("obra.dat", c.puntos);
+    if (std::find(c.borra.begin(), c.borra.end(), "obra.cpa") == c.borra.end())
+      escribe_lineas_estribos("obra.cpa", c.datos_cpa);
+    try {
+      lee(c.con_armadura);
+      ADD_FAILURE() << "the run went on";
+    } catch (const Detencion& e) {
+      EXPECT_EQ(std::string(e.what()), c.aviso);
+    }
+    EXPECT_EQ(avisos().textos(), std::vector<std::string>{c.aviso});
+    EXPECT_FALSE(memo_tiene_estribos("Proceso de lectura de datos : Concluida"));
+  }
 }
 
-// The bearing counts reach the geometry only when reinforcement is asked for and its block is
-// there.
-TEST_F(LecturaEstribos, BearingCountsFollowTheReinforcementBlock) {
-  struct Caso {
-    bool con_armadura;
-    bool con_bloque;
-    int apoyos_1, apoyos_2;
-    int avisos;
+// A wing whose type the drawings do not know ends the run with one warning naming every such
+// wing: a wing line typed with tabs keeps its type (it read as no type at all), a wing line without
+// values has no type, a wing the block does not give is named as such.
+TEST_F(LecturaEstribos, WingTypesAreKnownOrTheRunEnds) {
+  const auto con_aletas = [](const std::vector<std::string>& aletas) {
+    std::vector<std::string> l;
+    const std::vector<std::string> p = lineas_puntos_estribos();
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      l.push_back(p[i]);
+      if (p[i] != "**ALETAS") continue;
+      l.push_back(p[i + 1]);
+      l.push_back(p[i + 2]);
+      l.insert(l.end(), aletas.begin(), aletas.end());
+      i += 6;
+    }
+    return l;
   };
-  for (const Caso c : {Caso{false, true, 0, 0, 0}, Caso{true, true, 2, 3, 0},
-                       Caso{true, false, 0, 0, 1}}) {
-    SCOPED_TRACE(std::to_string(c.con_armadura) + std::to_string(c.con_bloque));
+  const std::string de = "Tipo de aleta no contemplado en **ALETAS de " +
+                         ruta_pantalla(ArchivoDatos) + " (";
+  const std::string fin = "); los tipos son ALE, MVL y A+M";
+  struct Caso {
+    std::vector<std::string> aletas;
+    std::string aviso;  // "" when the run goes on
+  };
+  const std::vector<Caso> casos = {
+      {{"ALE\t1.0\t0.8\t0.5", "MVL\t0.4 1.5", "A+M 1.0 0.9 0.4 2.0 1.2", "ALE 1.2 1.0 0.6"}, ""},
+      {{"ALE 1.0 0.8 0.5", "MVL", "AL 1.0 0.9 0.4", "ALE 1.2 1.0 0.6"},
+       de + "estribo 1, aleta derecha: sin tipo (línea sin valores); estribo 2, aleta izquierda: "
+            "tipo \"AL\"" + fin},
+      {{"ALE 1.0 0.8 0.5", "MVL 0.4 1.5"},
+       de + "estribo 2, aleta izquierda: no dada; estribo 2, aleta derecha: no dada" + fin},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.aletas.front() + " / " + c.aletas[1]);
+    SetUp();
+    datos = DatosEstribos{};
+    escribe_lineas_estribos("obra.dat", con_aletas(c.aletas));
+    if (c.aviso.empty()) {
+      ASSERT_TRUE(lee());
+      EXPECT_EQ(datos.aletas[1].tipo, "ALE");
+      EXPECT_EQ(datos.aletas[1].Cp, "0.800");
+      EXPECT_EQ(datos.aletas[2].tipo, "MVL");
+      EXPECT_EQ(datos.aletas[2].p, "1.500");
+      EXPECT_TRUE(avisos().avisos.empty());
+      continue;
+    }
+    EXPECT_THROW(lee(), Detencion);
+    EXPECT_EQ(avisos().textos(), std::vector<std::string>{c.aviso});
+  }
+}
+
+// The bearing counts reach the geometry only when reinforcement is asked for (its block is there,
+// or the run ends).
+TEST_F(LecturaEstribos, BearingCountsFollowTheReinforcementBlock) {
+  for (const bool con_armadura : {false, true}) {
+    SCOPED_TRACE(con_armadura);
     auto puntos = lineas_puntos_estribos();
-    if (c.con_bloque) puntos.insert(puntos.end() - 1, "**ARMADURAS_ESTRIBOS");
+    puntos.insert(puntos.end() - 1, "**ARMADURAS_ESTRIBOS");
     escribe_lineas_estribos("obra.dat", puntos);
     avisos_registrados().limpia();
     memo_estribos.clear();
     datos = DatosEstribos{};
-    ASSERT_TRUE(lee(c.con_armadura));
-    EXPECT_EQ(datos.geometria[1].numero_apoyos, c.apoyos_1);
-    EXPECT_EQ(datos.geometria[2].numero_apoyos, c.apoyos_2);
-    EXPECT_EQ(static_cast<int>(avisos().avisos.size()), c.avisos);
+    ASSERT_TRUE(lee(con_armadura));
+    EXPECT_EQ(datos.geometria[1].numero_apoyos, con_armadura ? 2 : 0);
+    EXPECT_EQ(datos.geometria[2].numero_apoyos, con_armadura ? 3 : 0);
+    EXPECT_TRUE(avisos().avisos.empty());
     EXPECT_EQ(memo_tiene_estribos("Comienzo de lectura de datos de Armadura**ARMADURAS_ESTRIBOS"),
-              c.con_armadura && c.con_bloque);
+              con_armadura);
   }
 }
 

@@ -63,7 +63,7 @@ class NeoprenosPlanta : public PruebaHojasEstribo {
   }
   std::vector<EntidadDxfLeida> dibuja_npe(datos_hoja_estribo& h) {
     dibuja_neoprenos_planta_estribo(h);
-    EXPECT_EQ(h.atributos.Capa, "1");
+    EXPECT_EQ(h.atributos.Capa, "CONTORNO");
     return entidades_hoja();
   }
   void espera_npe(int k, double x, double y) {
@@ -168,11 +168,12 @@ TEST_F(NeoprenosPlanta, PadCornersSquareAndSkewed) {
 
 TEST_F(NeoprenosPlanta, DistancesAlongTheBearingLine) {
   // Three pads at 1.5, 4.0 and 6.5 on a line 8 long: 1.5, 2.5, 2.5 and the closing 1.5, all on
-  // layer "5" (rectangular pads do not change it).
+  // the bearings layer (rectangular pads do not change it), never a layer named by a colour.
   datos_hoja_estribo& h = prepara_npe("1", {"1.5", "4.0", "6.5"}, 8.0);
   std::vector<EntidadDxfLeida> es = dibuja_npe(h);
-  EXPECT_EQ(textos_npe(es), (std::vector<std::string>{"1.50@5", "2.50@5", "2.50@5", "1.50@5"}));
-  EXPECT_EQ(cuenta_npe(es, "LINE", "5"), cuenta_npe(es, "LINE"));
+  EXPECT_EQ(textos_npe(es), (std::vector<std::string>{"1.50@NEOPRENOS", "2.50@NEOPRENOS", "2.50@NEOPRENOS",
+                                                "1.50@NEOPRENOS"}));
+  EXPECT_EQ(cuenta_npe(es, "LINE", "NEOPRENOS"), cuenta_npe(es, "LINE"));
   espera_npe(313, 8.5, -3.0);
 
   // A first bearing at 0 has no first distance; circular pads leave the layer on "CONTORNO",
@@ -188,7 +189,7 @@ TEST_F(NeoprenosPlanta, DistancesAlongTheBearingLine) {
     if (e.tipo == "CIRCLE")
       circulos.push_back(std::to_string(static_cast<int>(std::lround(e.altura * 100))) + "@" +
                          e.capa);
-  EXPECT_EQ(circulos, (std::vector<std::string>{"20@5", "25@oculto", "20@contorno",
+  EXPECT_EQ(circulos, (std::vector<std::string>{"20@NEOPRENOS", "25@oculto", "20@contorno",
                                                 "25@oculto"}));
 }
 
@@ -196,7 +197,7 @@ TEST_F(NeoprenosPlanta, CatalogueBearingPoints) {
   // da 400, d0 300, di 250, ls 500, bp 360 at (2, −3): A = 0.2, Lh = 0.25, B = 0.18.
   datos_hoja_estribo& h = prepara_npe("3", {"0"});
   const std::vector<EntidadDxfLeida> es = dibuja_npe(h);
-  EXPECT_EQ(cuenta_npe(es, "LINE", "5"), 802u);
+  EXPECT_EQ(cuenta_npe(es, "LINE", "NEOPRENOS"), 802u);
   const double puntos[][3] = {
       {314, 1.815, -3.22}, {315, 1.785, -3.25}, {316, 2.215, -3.25}, {317, 2.185, -3.22},
       {318, 2.185, -2.78}, {319, 2.215, -2.75}, {320, 1.785, -2.75}, {321, 1.815, -2.78},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ruta.hpp"
 #include "drawings/shell/ventanas/menu_planos_ventana.hpp"
 
 Tform_secc_bmp* form_secc_bmp = nullptr;
@@ -32,20 +33,38 @@ const std::vector<std::string> kColumnasRe3 = {"PK",     "APOYO", "No. Neoprenos
                                                "ZNeopS", "ZNMB",  "ZAP"};
 const std::vector<std::string> kFilasTabla = {"CO", "AO", "A1", "A2", "A3", "A4", "A00"};
 
+const char* const kTituloSinArchivo = "Datos introducidos al archivo (ningún archivo leído)";
+
+// The width a cell needs for `texto` in the grid's font (about 7 pixels a character, margins).
+int ancho_celda_datos(const std::string& texto) {
+  int caracteres = 0;
+  for (const unsigned char c : texto)
+    if ((c & 0xC0) != 0x80) ++caracteres;  // one per UTF-8 character
+  return 7 * caracteres + 10;
+}
+
+// Writes a cell, widening its column when the text would not fit.
+void pon_celda_ajustada(ui::StringGrid* g, int columna, int fila, const std::string& texto) {
+  g->SetCell(columna, fila, texto);
+  if (const int ancho = ancho_celda_datos(texto); ancho > g->ColWidths(columna))
+    g->SetColWidth(columna, ancho);
+}
+
 void titulos_filas(ui::StringGrid* g, const std::vector<std::string>& titulos) {
   for (std::size_t i = 0; i < titulos.size(); ++i)
-    g->SetCell(0, static_cast<int>(i) + 1, titulos[i]);
+    pon_celda_ajustada(g, 0, static_cast<int>(i) + 1, titulos[i]);
 }
 void titulos_columnas(ui::StringGrid* g, const std::vector<std::string>& titulos) {
   for (std::size_t i = 0; i < titulos.size(); ++i)
-    g->SetCell(static_cast<int>(i) + 1, 0, titulos[i]);
+    pon_celda_ajustada(g, static_cast<int>(i) + 1, 0, titulos[i]);
 }
 
 }  // namespace
 
 Tform_secc_bmp::Tform_secc_bmp() {
   Name = "form_secc_bmp";
-  Caption = "Datos introducidos al archivo \".\"";
+  // Named after the point file once a run reads one (pon_archivo_datos).
+  Caption = kTituloSinArchivo;
   SetBounds(0, 0, kAncho, kAlto);
   Visible = false;
 
@@ -272,24 +291,24 @@ Tform_secc_bmp::~Tform_secc_bmp() {
 
 void Tform_secc_bmp::FormCreate() {
   for (ui::StringGrid* g : {StringGrid1, StringGrid2}) {
-    g->SetCell(1, 0, "DATOS");
+    pon_celda_ajustada(g, 1, 0, "DATOS");
     titulos_filas(g, kFilasGeometria);
   }
   for (ui::StringGrid* g : {StringGrid3, StringGrid4, StringGrid5, StringGrid6}) {
-    g->SetCell(1, 0, "DATOS");
+    pon_celda_ajustada(g, 1, 0, "DATOS");
     titulos_filas(g, kFilasAleta);
   }
-  StringGrid7->SetCell(1, 0, "Estribo1");
-  StringGrid8->SetCell(1, 0, "Estribo2");
+  pon_celda_ajustada(StringGrid7, 1, 0, "Estribo1");
+  pon_celda_ajustada(StringGrid8, 1, 0, "Estribo2");
   for (ui::StringGrid* g : {StringGrid7, StringGrid8}) titulos_filas(g, kFilasNeopreno);
-  StringGrid16->SetCell(1, 0, "Estribo1");
-  StringGrid17->SetCell(1, 0, "Estribo2");
+  pon_celda_ajustada(StringGrid16, 1, 0, "Estribo1");
+  pon_celda_ajustada(StringGrid17, 1, 0, "Estribo2");
   for (ui::StringGrid* g : {StringGrid16, StringGrid17}) titulos_filas(g, kFilasPot);
   titulos_columnas(StringGrid9, kColumnasRe6);
   titulos_columnas(StringGrid10, kColumnasRe5);
   titulos_columnas(StringGrid11, kColumnasRe3);
   for (ui::StringGrid* g : {StringGrid12, StringGrid13}) {
-    g->SetCell(0, 0, "Punto");
+    pon_celda_ajustada(g, 0, 0, "Punto");
     titulos_columnas(g, {"x", "y", "z"});
     titulos_filas(g, kFilasTabla);
   }
@@ -306,8 +325,15 @@ void Tform_secc_bmp::pon_celda(const std::string& nombre, int columna, int fila,
   if (g == nullptr || columna < 0 || fila < 0) return;
   if (columna >= g->ColCount()) g->SetColCount(columna + 1);
   if (fila >= g->RowCount()) g->SetRowCount(fila + 1);
-  g->SetCell(columna, fila, valor);
+  // A value wider than its column widens the column, so that no value shows cut off.
+  pon_celda_ajustada(g, columna, fila, valor);
   g->Repaint();
+}
+
+void Tform_secc_bmp::pon_archivo_datos(const std::string& archivo) {
+  Caption = archivo.empty() ? std::string(kTituloSinArchivo)
+                            : "Datos introducidos al archivo \"" + ruta_pantalla(archivo) + "\"";
+  Repaint();
 }
 
 void Tform_secc_bmp::muestra_rejilla(const std::string& nombre, bool visible) {

@@ -13,7 +13,9 @@
 // The window is VentanaEstribos from its construction to its destruction, and it fills the menu
 // window's hook MuestraDatosEstribosPlanos ("Ver  Datos") for as long as it lives.
 //
-// Grid cells are (column, row), row 0 holding the column titles and column 0 the row titles.
+// Grid cells are (column, row), row 0 holding the column titles and column 0 the row titles; a
+// value wider than its column widens the column. The title names the point file the last run read,
+// 'Datos introducidos al archivo "<file in host form>"', and says so while none has been read.
 
 #include <string>
 
@@ -76,6 +78,8 @@ class Tform_secc_bmp : public ui::Form, public VentanaDatosEstribos {
                  const std::string& valor) override;
   void pon_texto(const std::string& control, const std::string& valor) override;
   void muestra_rejilla(const std::string& rejilla, bool visible) override;
+  // The title names the point file read, in the host's form.
+  void pon_archivo_datos(const std::string& archivo) override;
   void copia_ajustes(AjustesDatosEstribos& ajustes) const override;
 
   // The menu's "Ver  Datos": the notebook shown filling the window, first glyph, no automatic

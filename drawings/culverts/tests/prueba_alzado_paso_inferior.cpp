@@ -278,7 +278,8 @@ TEST_F(ListadosAlzadoPasoInferior, ExtraRightPairsAndAMissingLowerSetKeepTheirLa
 }
 
 TEST_F(ListadosAlzadoPasoInferior, NoAlignmentWritesNoVerticalListing) {
-  escribe_lineas_pi("obra", {"Titulo", "**TRAZADO_ALZADO_SUP", "0", "**TRAZADO_ALZADO_INF", "0"});
+  escribe_lineas_pi("obra", {"Titulo", "**TRAZADO_ALZADO_SUP", "0", "**TRAZADO_ALZADO_INF", "0",
+                             "**DEF_BORDE_DERECHO", "0", "**DEF_BORDE_IZQUIERDO", "0"});
   genera_listado_alzado_pi("obra", CarpetaProyecto);
   EXPECT_EQ(genera_listado_intervalo_pi("obra", CarpetaProyecto, 5.0), "5");
   EXPECT_FALSE(existe_archivo_pi(CarpetaProyecto, "obra", "A01"));

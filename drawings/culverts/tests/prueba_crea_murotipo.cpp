@@ -142,26 +142,49 @@ TEST_F(CreaMurotipo, ReinforcementNamesItsDrawingsAndRunsThePipelinesPerSpanAndE
   EXPECT_EQ(cuenta_dialogo("Se ha concluido satisfactoriamente"), 1);
 }
 
-TEST_F(CreaMurotipo, NothingReadWritesNothingAndReportsNoSuccess) {
+// Nothing to draw, or a panel type missing: the run ends (Detencion, its reason naming the file
+// and what is missing) after the message that tells it, files named as the screen shows them,
+// with no drawing and no success box. It used to return quietly, or draw on with the previous
+// panel's geometry.
+TEST_F(CreaMurotipo, ARunWithNothingToDrawEndsNamingTheFileAndReportsNoSuccess) {
+  const std::string datos = ruta_pantalla(ArchivoDatos);
+  const std::string t2 = ruta_pantalla(sistema("PANEL_T2.dat"));
   const struct {
     const char* caso;
-    std::vector<std::string> lineas;  // the point file; empty: none
-    std::string aviso;                // what the guard tells
+    std::vector<std::string> lineas;  // the point file; empty: the fixture's
+    bool sin_datos, sin_obra, sin_t2;
+    std::string aviso;   // what the run shows
+    std::string motivo;  // why it ends
   } casos[] = {
-      {"sin archivo", {}, "Error no existe archivo   " + ArchivoDatos},
-      {"sin **MUROS", {"**DATOS_GENERALES", "1 1", "**FIN"}, "Error no existe cabecera  **MUROS"},
+      {"sin archivo", {}, true, false, false, "Error no existe archivo   " + datos,
+       "no existe el archivo de puntos " + datos},
+      {"sin **MUROS", {"**DATOS_GENERALES", "1 1", "**FIN"}, false, false, false,
+       "Error no existe cabecera  **MUROS", "falta **MUROS en el archivo de puntos " + datos},
+      {"sin obra", {}, false, true, false, "No se ha elegido ninguna obra para los muros tipo",
+       "no se ha elegido ninguna obra"},
+      {"sin tipo de panel", {}, false, false, true, "Error no existe archivo   " + t2,
+       "no existe el archivo de tipo de panel " + t2 + " (lo nombra **MUROS en " + datos + ")"},
   };
+  const std::string archivo_datos = ArchivoDatos;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     ui::servicios_registrados().limpia();
     avisos_registrados().limpia();
+    ArchivoDatos = c.sin_obra ? std::string() : archivo_datos;
     std::filesystem::remove(host("obra.dat"));
-    if (!c.lineas.empty()) escribe_lineas_murotipo("obra.dat", c.lineas);
-    crea_muros_tipo(100);
+    if (!c.sin_datos)
+      escribe_lineas_murotipo("obra.dat", c.lineas.empty() ? lineas_puntos_murotipo() : c.lineas);
+    if (c.sin_t2) std::filesystem::remove(host("PANEL_T2.dat"));
+    try {
+      crea_muros_tipo(100);
+      ADD_FAILURE() << "the run did not end";
+    } catch (const Detencion& e) {
+      EXPECT_EQ(std::string(e.what()), c.motivo);
+    }
     EXPECT_TRUE(archivos(".dxf").empty());
-    EXPECT_TRUE(archivos(".tmf").empty());
     EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{c.aviso});
     EXPECT_EQ(cuenta_dialogo("Se ha concluido satisfactoriamente"), 0);
+    for (const auto& t : archivos(".tmf")) std::filesystem::remove(host(t));
   }
 }
 

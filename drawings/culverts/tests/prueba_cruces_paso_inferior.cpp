@@ -30,10 +30,10 @@ double cota_inf_cpi(double pk) {
 class CrucesPasoInferior : public PruebaPasoInferior {
  protected:
   void lee_cpi() {
-    ASSERT_TRUE(lee_planta_pi("obra", CarpetaProyecto, EjesPlantaSup, NumEjesPlantaSup,
-                              EjesPlantaInf, NumEjesPlantaInf, BordeDerecho, BordeIzquierdo));
-    ASSERT_TRUE(lee_alzado_pi("obra", CarpetaProyecto, EjesAlzadoSup, NumEjesAlzadoSup,
-                              EjesAlzadoInf, NumEjesAlzadoInf));
+    lee_planta_pi("obra", CarpetaProyecto, EjesPlantaSup, NumEjesPlantaSup, EjesPlantaInf,
+                  NumEjesPlantaInf, BordeDerecho, BordeIzquierdo);
+    lee_alzado_pi("obra", CarpetaProyecto, EjesAlzadoSup, NumEjesAlzadoSup, EjesAlzadoInf,
+                  NumEjesAlzadoInf);
     memo_pi.clear();
   }
   std::int32_t calcula_cpi() {

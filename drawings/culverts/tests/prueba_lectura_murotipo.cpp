@@ -148,8 +148,9 @@ TEST_F(LecturaMurotipo, SinArchivoDePuntosOSinBloqueNoSeLeeNada) {
   avisos_registrados().limpia();
   ArchivoDatos = sistema("no_esta.dat");
   EXPECT_FALSE(lee_cantidad_muros_murotipo(m));
-  EXPECT_EQ(avisos_lm(),
-            std::vector<std::string>{"Error no existe archivo   " + sistema("no_esta.dat")});
+  // The file as the screen shows it.
+  EXPECT_EQ(avisos_lm(), std::vector<std::string>{"Error no existe archivo   " +
+                                                  ruta_pantalla(sistema("no_esta.dat"))});
   EXPECT_EQ(m.numero_muros, 1);
   EXPECT_EQ(m.muros[1].numero_tramos, 3);
   EXPECT_FALSE(memo_tiene_murotipo("Cantidad de Muros Tipo a dibujar :1"));
@@ -180,13 +181,27 @@ TEST_F(LecturaMurotipo, PanelTipoSinArchivoOSinBloqueConservaLaGeometria) {
   ASSERT_TRUE(lee_panel_tipo_murotipo(g, "PANEL_T1.dat"));
   const geometria_panel_prefabricado antes = g;
 
-  EXPECT_FALSE(lee_panel_tipo_murotipo(g, "FALTA.dat"));
-  EXPECT_EQ(avisos_lm(), std::vector<std::string>{"Error no existe archivo   " +
-                                                  CarpetaProyecto + "FALTA.dat"});
+  // Either ends the request: drawing on with the previous panel's geometry would draw a panel
+  // that is not there.
+  const std::string falta = ruta_pantalla(CarpetaProyecto + "FALTA.dat");
+  const std::string nombrado = " (lo nombra **MUROS en " + ruta_pantalla(ArchivoDatos) + ")";
+  try {
+    lee_panel_tipo_murotipo(g, "FALTA.dat");
+    ADD_FAILURE() << "no Detencion";
+  } catch (const Detencion& e) {
+    EXPECT_EQ(std::string(e.what()), "no existe el archivo de tipo de panel " + falta + nombrado);
+  }
+  EXPECT_EQ(avisos_lm(), std::vector<std::string>{"Error no existe archivo   " + falta});
 
   avisos_registrados().limpia();
   escribe_lineas_murotipo("SIN_DATOS.dat", {"Panel", "**OTRO", "1.0"});
-  EXPECT_FALSE(lee_panel_tipo_murotipo(g, "SIN_DATOS.dat"));
+  try {
+    lee_panel_tipo_murotipo(g, "SIN_DATOS.dat");
+    ADD_FAILURE() << "no Detencion";
+  } catch (const Detencion& e) {
+    EXPECT_EQ(std::string(e.what()), "falta **DATOS en el archivo de tipo de panel " +
+                                         ruta_pantalla(sistema("SIN_DATOS.dat")) + nombrado);
+  }
   EXPECT_EQ(avisos_lm(), std::vector<std::string>{"Error no existe cabecera  **DATOS"});
   EXPECT_TRUE(memo_tiene_murotipo("No existe la cabecera **DATOS"));
   EXPECT_EQ(g.H1, antes.H1);
@@ -341,34 +356,42 @@ TEST_F(LecturaMurotipo, NivelesDeCercosMasAllaDeLaTablaSeRechazan) {
   EXPECT_EQ(g.numero_cercos, 0);
 }
 
-// A missing block: the search's memo lines, one "Error leyendo armadura" a line expected, the
-// record untouched.
-TEST_F(LecturaMurotipo, BloqueDeCimentacionAusente) {
-  escribe_lineas_murotipo("obra.dat", {"**RECUBRIMIENTO_CIMENTACION", "0.05 0.05 0.04", "**FIN"});
-  datos_muros_ARMADURA_prefabricado a;
-  inicializa_armadura_murotipo(a);
-  geometria_panel_prefabricado g;
-  lee_armadura_murotipo(a, "CIMENTACION", g, DATOS_CANT_MURO_PREFABRICADO{});
-  EXPECT_TRUE(memo_tiene_murotipo("Falta **ARMADURA_CIMENTACION"));
-  int errores = 0;
-  for (const auto& l : memo_murotipo)
-    if (l == "Error leyendo armadura en " + ruta_pantalla(ArchivoDatos)) ++errores;
-  EXPECT_EQ(errores, 9);
-  EXPECT_EQ(a.armadura_zapatas_PREFABRICADO.principal_inferior.PHI1, kNoDadoLM);
-  EXPECT_DOUBLE_EQ(a.recubrimiento_1, 0.05);
-}
-
-// A missing wall block: the search's memo lines, the wall's bars and stirrup levels untouched, no
-// conversion error from the lines past the end of the file.
-TEST_F(LecturaMurotipo, BloqueDeMuroAusente) {
-  escribe_lineas_murotipo("obra.dat", {"**RECUBRIMIENTO_CIMENTACION", "0.05 0.05 0.04", "**FIN"});
-  datos_muros_ARMADURA_prefabricado a;
-  inicializa_armadura_murotipo(a);
-  geometria_panel_prefabricado g;
-  EXPECT_NO_THROW(lee_armadura_murotipo(a, "MURO", g, DATOS_CANT_MURO_PREFABRICADO{}));
-  EXPECT_TRUE(memo_tiene_murotipo("Falta **ARMADURA_MURO"));
-  EXPECT_EQ(a.armadura_muro_prefabricado.numero_cercos, 0);
-  EXPECT_EQ(g.numero_cercos, 0);
+// A missing block: the search's memo lines, then the request ends naming the block and the point
+// file, the record untouched (the drawings used to go on without the block's bars).
+TEST_F(LecturaMurotipo, BloqueDeArmaduraAusenteTerminaLaPeticion) {
+  const auto puntos = lineas_puntos_murotipo();
+  // The point file without the lines of one block, up to the next block.
+  auto sin_bloque = [&](const std::string& bloque) {
+    std::vector<std::string> l;
+    bool dentro = false;
+    for (const auto& x : puntos) {
+      if (x.rfind("**", 0) == 0) dentro = x == bloque;
+      if (!dentro) l.push_back(x);
+    }
+    return l;
+  };
+  for (const std::string bloque :
+       {"**ARMADURA_CIMENTACION", "**RECUBRIMIENTO_CIMENTACION", "**ARMADURA_MURO"}) {
+    SCOPED_TRACE(bloque);
+    memo_murotipo.clear();
+    escribe_lineas_murotipo("obra.dat", sin_bloque(bloque));
+    datos_muros_ARMADURA_prefabricado a;
+    inicializa_armadura_murotipo(a);
+    a.recubrimiento_1 = 0.09;
+    geometria_panel_prefabricado g;
+    try {
+      lee_armadura_murotipo(a, "MURO", g, DATOS_CANT_MURO_PREFABRICADO{});
+      ADD_FAILURE() << "no Detencion";
+    } catch (const Detencion& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "falta " + bloque + " en el archivo de puntos " + ruta_pantalla(ArchivoDatos));
+    }
+    EXPECT_TRUE(memo_tiene_murotipo("Falta " + bloque));
+    // The blocks are read in their order: the cover only before the wall's block.
+    EXPECT_EQ(a.recubrimiento_1, bloque == "**ARMADURA_MURO" ? 0.05 : 0.09);
+    EXPECT_EQ(a.armadura_muro_prefabricado.numero_cercos, 0);
+    EXPECT_EQ(g.numero_cercos, 0);
+  }
 }
 
 // A cover that is no number ends the request with the conversion error; the covers stay.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/errores.hpp"
 #include "common/listados.hpp"
 #include "common/ruta.hpp"
 #include "drawings/culverts/datos_paso_inferior.hpp"
@@ -25,12 +26,12 @@ class LecturaPasoInferior : public PruebaPasoInferior {
     for (const auto& b : bloques) l.insert(l.end(), b.begin(), b.end());
     escribe_lineas_pi("obra", l);
   }
-  bool lee_planta_lpi() {
-    return lee_planta_pi("obra", CarpetaProyecto, EjesPlantaSup, NumEjesPlantaSup, EjesPlantaInf,
+  void lee_planta_lpi() {
+    lee_planta_pi("obra", CarpetaProyecto, EjesPlantaSup, NumEjesPlantaSup, EjesPlantaInf,
                          NumEjesPlantaInf, BordeDerecho, BordeIzquierdo);
   }
-  bool lee_alzado_lpi() {
-    return lee_alzado_pi("obra", CarpetaProyecto, EjesAlzadoSup, NumEjesAlzadoSup, EjesAlzadoInf,
+  void lee_alzado_lpi() {
+    lee_alzado_pi("obra", CarpetaProyecto, EjesAlzadoSup, NumEjesAlzadoSup, EjesAlzadoInf,
                          NumEjesAlzadoInf);
   }
 };
@@ -46,7 +47,7 @@ std::vector<std::string> cajon_lpi(const std::string& tipo, const std::string& t
 }  // namespace
 
 TEST_F(LecturaPasoInferior, PlanBlocksFillTheAxesAndBorders) {
-  ASSERT_TRUE(lee_planta_lpi());
+  lee_planta_lpi();
   EXPECT_EQ(memo_pi, (std::vector<std::string>{
                          "Leyendo cabecera: **DEF_EJES_PLANTA_SUP",
                          "Leyendo cabecera: **DEF_EJES_PLANTA_INF",
@@ -98,8 +99,8 @@ TEST_F(LecturaPasoInferior, ElementLineCTakesWhatTheRadiusAndThePointsCall) {
               "5 5", "5 5", "0 150.5",
               "0 60", "30 80", "-40 20 30",
               "2", "1", "1.75 0.25 i"}});
-  ASSERT_TRUE(lee_ejes_planta_pi("**DEF_EJES_PLANTA_SUP", "obra", CarpetaProyecto, EjesPlantaSup,
-                                 NumEjesPlantaSup));
+  lee_ejes_planta_pi("**DEF_EJES_PLANTA_SUP", "obra", CarpetaProyecto, EjesPlantaSup,
+                     NumEjesPlantaSup);
   const eje_planta& e = EjesPlantaSup[1];
   EXPECT_EQ(e.nombre, std::string(80, 'n'));
   EXPECT_EQ(e.pk_origen, 10.5);
@@ -119,7 +120,7 @@ TEST_F(LecturaPasoInferior, ElementLineCTakesWhatTheRadiusAndThePointsCall) {
 }
 
 TEST_F(LecturaPasoInferior, VerticalBlocksReadKvOnlyBetweenTheEndVertices) {
-  ASSERT_TRUE(lee_alzado_lpi());
+  lee_alzado_lpi();
   EXPECT_EQ(memo_pi, (std::vector<std::string>{"Leyendo cabecera: **TRAZADO_ALZADO_SUP",
                                                "Leyendo cabecera: **TRAZADO_ALZADO_INF"}));
   ASSERT_EQ(NumEjesAlzadoSup, 1);
@@ -140,7 +141,7 @@ TEST_F(LecturaPasoInferior, VerticalBlocksReadKvOnlyBetweenTheEndVertices) {
 }
 
 TEST_F(LecturaPasoInferior, BoxBlockFollowsItsSubKeywordsAndItsTwoLayouts) {
-  ASSERT_TRUE(lee_geometria_cajon_pi("obra", CarpetaProyecto, DatosCajon));
+  lee_geometria_cajon_pi("obra", CarpetaProyecto, DatosCajon);
   const datos_cajon& c = DatosCajon;
   EXPECT_EQ(c.titulo, "Paso inferior de prueba");
   EXPECT_EQ(memo_pi.front(), "Leyendo cabecera: **GEOMETRIA_CAJON");
@@ -170,7 +171,7 @@ TEST_F(LecturaPasoInferior, BoxBlockFollowsItsSubKeywordsAndItsTwoLayouts) {
     SCOPED_TRACE(k.tipo);
     datos_lpi({cajon_lpi(k.tipo, k.talud)});
     datos_cajon d;
-    ASSERT_TRUE(lee_geometria_cajon_pi("obra", CarpetaProyecto, d));
+    lee_geometria_cajon_pi("obra", CarpetaProyecto, d);
     EXPECT_EQ(d.dimension_7, k.d7);
     EXPECT_EQ(d.dimension_16, k.d16);
     EXPECT_EQ(d.dimension_12, k.d12);
@@ -183,20 +184,25 @@ TEST_F(LecturaPasoInferior, BoxBlockFollowsItsSubKeywordsAndItsTwoLayouts) {
   }
 }
 
-TEST_F(LecturaPasoInferior, SubKeywordBeforeItsPredecessorIsNotFound) {
-  // *TERRAPLEN ahead of *CAJON: the forward search from *CAJON misses it, the slopes read as
-  // zero (the embankment's as 0.00001) and every later sub-keyword is missed too.
+TEST_F(LecturaPasoInferior, SubKeywordBeforeItsPredecessorIsNotFoundAndStopsTheRun) {
+  // *TERRAPLEN ahead of *CAJON: the forward search from *CAJON misses it. The slopes are not read
+  // as zeros (a box set out on an embankment of slope 0.00001): the run stops, naming the
+  // sub-keyword and the file.
   std::vector<std::string> l = lineas_cajon_pi();
   std::vector<std::string> movido = {l[0], l[4], l[5], l[6], l[1], l[2], l[3]};
   movido.insert(movido.end(), l.begin() + 7, l.end());
   datos_lpi({movido});
-  ASSERT_TRUE(lee_geometria_cajon_pi("obra", CarpetaProyecto, DatosCajon));
-  EXPECT_TRUE(memo_tiene_pi("Falta *TERRAPLEN"));
-  EXPECT_TRUE(memo_tiene_pi("Falta *ALETAS"));
+  try {
+    lee_geometria_cajon_pi("obra", CarpetaProyecto, DatosCajon);
+    ADD_FAILURE() << "no se detuvo";
+  } catch (const Detencion& e) {
+    EXPECT_EQ(std::string(e.what()), "falta *TERRAPLEN en el archivo de datos del paso inferior " +
+                                         ruta_pantalla(CarpetaProyecto + "\\obra"));
+  }
+  EXPECT_EQ(std::vector<std::string>(memo_pi.end() - 2, memo_pi.end()),
+            (std::vector<std::string>{"Error", "Falta *TERRAPLEN"}));
+  EXPECT_FALSE(memo_tiene_pi("Leyendo cabecera: *CALZADA_INFERIOR"));
   EXPECT_EQ(DatosCajon.tipo_cajon, 1);
-  EXPECT_EQ(DatosCajon.talud_terraplen, 0.00001);
-  EXPECT_EQ(DatosCajon.talud_aletas, 0.0);
-  EXPECT_EQ(DatosCajon.cota_z2_ref, 0.0);
 }
 
 TEST_F(LecturaPasoInferior, CountsBeyondTheTablesAreRefusedNamingBlockAndLimit) {
@@ -223,14 +229,19 @@ TEST_F(LecturaPasoInferior, CountsBeyondTheTablesAreRefusedNamingBlockAndLimit) 
     NumEjesPlantaSup = NumEjesAlzadoSup = 7;
     BordeDerecho.num_filas = 7;
     const std::string clave = c.bloque.front();
-    bool leido = true;
-    if (clave == "**DEF_EJES_PLANTA_SUP")
-      leido = lee_ejes_planta_pi(clave, "obra", CarpetaProyecto, EjesPlantaSup, NumEjesPlantaSup);
-    else if (clave == "**DEF_BORDE_DERECHO")
-      leido = lee_bordes_pi(clave, "obra", CarpetaProyecto, BordeDerecho);
-    else
-      leido = lee_ejes_alzado_pi(clave, "obra", CarpetaProyecto, EjesAlzadoSup, NumEjesAlzadoSup);
-    EXPECT_FALSE(leido);
+    std::string motivo;
+    try {
+      if (clave == "**DEF_EJES_PLANTA_SUP")
+        lee_ejes_planta_pi(clave, "obra", CarpetaProyecto, EjesPlantaSup, NumEjesPlantaSup);
+      else if (clave == "**DEF_BORDE_DERECHO")
+        lee_bordes_pi(clave, "obra", CarpetaProyecto, BordeDerecho);
+      else
+        lee_ejes_alzado_pi(clave, "obra", CarpetaProyecto, EjesAlzadoSup, NumEjesAlzadoSup);
+    } catch (const Detencion& e) {
+      motivo = e.what();
+    }
+    EXPECT_EQ(motivo, std::string(c.linea) + " en el archivo de datos del paso inferior " +
+                          ruta_pantalla(CarpetaProyecto + "\\obra"));
     EXPECT_EQ(memo_pi.back(), c.linea);
     // The set's count stays as it was.
     EXPECT_EQ(NumEjesPlantaSup, 7);
@@ -239,18 +250,33 @@ TEST_F(LecturaPasoInferior, CountsBeyondTheTablesAreRefusedNamingBlockAndLimit) 
   }
 }
 
-TEST_F(LecturaPasoInferior, MissingKeywordReadsZeroAndMissingFileIsANotice) {
-  datos_lpi({});
-  ASSERT_TRUE(lee_planta_lpi());
-  EXPECT_TRUE(memo_tiene_pi("Falta **DEF_EJES_PLANTA_INF"));
-  EXPECT_EQ(NumEjesPlantaSup, 0);
-  EXPECT_EQ(BordeIzquierdo.num_filas, 0);
+TEST_F(LecturaPasoInferior, MissingKeywordOrFileStopsTheRunNamingTheFile) {
+  // A block that is not there is not read as an empty set: the run stops at it.
+  datos_lpi({lineas_planta_sup_pi()});
+  const std::string archivo = ruta_pantalla(CarpetaProyecto + "\\obra");
+  try {
+    lee_planta_lpi();
+    ADD_FAILURE() << "no se detuvo";
+  } catch (const Detencion& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "falta **DEF_EJES_PLANTA_INF en el archivo de datos del paso inferior " + archivo);
+  }
+  EXPECT_EQ(memo_pi, (std::vector<std::string>{"Leyendo cabecera: **DEF_EJES_PLANTA_SUP",
+                                               "Leyendo cabecera: **DEF_EJES_PLANTA_INF",
+                                               "Error", "Falta **DEF_EJES_PLANTA_INF"}));
+  EXPECT_EQ(NumEjesPlantaSup, 1);
   EXPECT_TRUE(dialogos_pi().empty());
 
+  // A data file that does not open: the notice, once, and the same text as the reason.
   std::filesystem::remove(host("obra"));
-  EXPECT_FALSE(lee_planta_lpi());
-  EXPECT_EQ(dialogos_pi(), std::vector<std::string>{"Archivo NO encontrado :" +
-                                                    ruta_pantalla(CarpetaProyecto + "\\obra")});
+  const std::string aviso = "Archivo NO encontrado :" + archivo;
+  try {
+    lee_planta_lpi();
+    ADD_FAILURE() << "no se detuvo";
+  } catch (const Detencion& e) {
+    EXPECT_EQ(std::string(e.what()), aviso);
+  }
+  EXPECT_EQ(dialogos_pi(), std::vector<std::string>{aviso});
 }
 
 TEST_F(LecturaPasoInferior, PointFileIsWrittenInItsWidthsAndReadBack) {
@@ -294,7 +320,7 @@ TEST_F(LecturaPasoInferior, PointFileIsWrittenInItsWidthsAndReadBack) {
 
   TPuntosPi c, d, iz;
   std::int32_t n = 0;
-  ASSERT_TRUE(lee_rc1_manual_pi("obra", CarpetaProyecto, "rc1", c, d, iz, n));
+  lee_rc1_manual_pi("obra", CarpetaProyecto, "rc1", c, d, iz, n);
   EXPECT_EQ(n, 3);
   EXPECT_EQ(iz[4].pk_inf, 12345.678);
   EXPECT_EQ(iz[4].y, -300.188);
@@ -311,7 +337,7 @@ TEST_F(LecturaPasoInferior, PointFileWithMorePointsThanTheTablesIsRefused) {
   escribe_lineas_pi("obra.rc1-manual", {"**NUM_PTOS_ALIN", "29", "*EJE_CENTRAL"});
   TPuntosPi c, d, iz;
   std::int32_t n = 5;
-  EXPECT_FALSE(lee_rc1_manual_pi("obra", CarpetaProyecto, "rc1-manual", c, d, iz, n));
+  EXPECT_THROW(lee_rc1_manual_pi("obra", CarpetaProyecto, "rc1-manual", c, d, iz, n), Detencion);
   EXPECT_EQ(n, 5);
   EXPECT_EQ(memo_pi.back(), "**NUM_PTOS_ALIN: número de puntos = 29, máximo 28");
 }

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "app/inicio.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "drawings/culverts/datos_paso_inferior.hpp"
 #include "drawings/culverts/paso_inferior.hpp"
 #include "drawings/culverts/tests/ayuda_paso_inferior.hpp"
+#include "drawings/shell/directorios_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/shell/ventanas/menu_planos_ventana.hpp"
 #include "ui/aplicacion.hpp"
@@ -118,21 +121,117 @@ TEST_F(PasoInferior, PointFileChoiceInItsFiveSituations) {
   }
 }
 
-TEST_F(PasoInferior, RefusedReadingStopsAndTheSettingOutDoesNothing) {
+TEST_F(PasoInferior, RefusedReadingStopsTheRunAndTheSettingOutIsNotBuiltOnOldTables) {
   // An upper axis with more lateral lines than the tables hold: the reading step stops there,
-  // writes no file, and the setting-out of the same run is not built on the tables left.
+  // writes no file, and the setting-out of the same run is refused rather than built on the
+  // tables left by an earlier run.
   std::vector<std::string> datos = lineas_datos_pi();
   for (auto& l : datos)
     if (l.rfind("2                      lineas", 0) == 0) l = "21";
   escribe_lineas_pi("obra", datos);
   NumPuntos = 3;
-  lee_datos_paso_inferior("obra", CarpetaProyecto);
-  genera_replanteo_paso_inferior();
+  EXPECT_THROW(lee_datos_paso_inferior("obra", CarpetaProyecto), Detencion);
+  EXPECT_THROW(genera_replanteo_paso_inferior(), Detencion);
   EXPECT_TRUE(memo_tiene_pi("**DEF_EJES_PLANTA_SUP: número de líneas del eje 1 = 21, máximo 20"));
   EXPECT_FALSE(memo_tiene_pi("Generando Replanteo"));
   EXPECT_TRUE(dialogos_pi().empty());
   EXPECT_FALSE(std::filesystem::exists(host("obra.rc1")));
   EXPECT_EQ(NumPuntos, 3);
+}
+
+TEST_F(PasoInferior, AMissingBlockStopsTheRunNamingBlockAndFile) {
+  // Each block left out in turn: the run stops at it (the old reading went on with zeros and
+  // closed with "Se ha finalizado la creación de archivos de REPLANTEO" on a box set out on
+  // nothing). The box data are read after the points' closing box, as the program's order is.
+  const struct {
+    const char* bloque;
+    std::vector<std::string> dialogos;
+  } casos[] = {
+      {"**DEF_BORDE_IZQUIERDO", {}},
+      {"**TRAZADO_ALZADO_INF", {}},
+      {"**GEOMETRIA_CAJON", {kFinCalculadoPi}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.bloque);
+    std::vector<std::string> datos = lineas_datos_pi();
+    for (auto& l : datos)
+      if (l == c.bloque) l = "**OTRO_BLOQUE";
+    escribe_lineas_pi("obra", datos);
+    ui::servicios_registrados().limpia();
+    memo_pi.clear();
+    std::string motivo;
+    try {
+      lee_datos_paso_inferior("obra", CarpetaProyecto);
+    } catch (const Detencion& e) {
+      motivo = e.what();
+    }
+    EXPECT_EQ(motivo, "falta " + std::string(c.bloque) +
+                          " en el archivo de datos del paso inferior " +
+                          ruta_pantalla(CarpetaProyecto + "\\obra"));
+    EXPECT_TRUE(memo_tiene_pi("Falta " + std::string(c.bloque)));
+    EXPECT_THROW(genera_replanteo_paso_inferior(), Detencion);
+    EXPECT_EQ(dialogos_pi(), c.dialogos);
+    EXPECT_FALSE(std::filesystem::exists(host("obra.RES")));
+  }
+}
+
+TEST_F(PasoInferior, CrossingDataRefusedOrNoCrossingAtAllStopsTheRun) {
+  // The lower axis without its left face line, then the lower road moved 1 km east of the upper
+  // one: the old run returned quietly, or wrote a point file of no points and its listings.
+  const std::string archivo = ruta_pantalla(CarpetaProyecto + "\\obra");
+  std::vector<std::string> dos_lineas = lineas_planta_inf_pi();
+  dos_lineas[15] = "2";
+  dos_lineas.pop_back();
+  std::vector<std::string> lejos = lineas_planta_inf_pi();
+  lejos[5] = "1050.000 -60.000";
+  lejos[6] = "1050.000 40.000";
+  lejos[8] = "1049.933 50.000";
+  lejos[9] = "1028.256 146.940";
+  lejos[11] = "1024.057 156.016";
+  lejos[12] = "981.463 246.491";
+  const struct {
+    std::vector<std::string> inferior;
+    std::string motivo;
+  } casos[] = {
+      {dos_lineas,
+       "**DEF_EJES_PLANTA_INF: número de líneas del eje 1 = 2, mínimo 3 en el archivo de datos "
+       "del paso inferior " + archivo},
+      {lejos,
+       "ninguna línea de la carretera superior cruza el cajón en el archivo de datos del paso "
+       "inferior " + archivo},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.motivo);
+    std::vector<std::string> datos = {"Paso inferior de prueba"};
+    for (const auto& v : {lineas_planta_sup_pi(), c.inferior, lineas_bordes_pi(),
+                          lineas_alzado_pi(), lineas_cajon_pi()})
+      datos.insert(datos.end(), v.begin(), v.end());
+    escribe_lineas_pi("obra", datos);
+    std::string motivo;
+    try {
+      lee_datos_paso_inferior("obra", CarpetaProyecto);
+    } catch (const Detencion& e) {
+      motivo = e.what();
+    }
+    EXPECT_EQ(motivo, c.motivo);
+    EXPECT_FALSE(std::filesystem::exists(host("obra.rc1")));
+    EXPECT_FALSE(std::filesystem::exists(host("obra.A01")));
+    EXPECT_TRUE(dialogos_pi().empty());
+  }
+}
+
+TEST_F(PasoInferior, NoJobChosenIsToldOnceAndNamesNoFolderAsAFile) {
+  // With no job the data file's name was the bare folder separator.
+  NombreObra.clear();
+  CarpetaProyecto.clear();
+  try {
+    lee_datos_paso_inferior(NombreObra, CarpetaProyecto);
+    ADD_FAILURE() << "no se detuvo";
+  } catch (const Detencion& e) {
+    EXPECT_EQ(std::string(e.what()), "No se ha elegido ninguna obra para el paso inferior");
+  }
+  EXPECT_EQ(dialogos_pi(),
+            std::vector<std::string>{"No se ha elegido ninguna obra para el paso inferior"});
 }
 
 // The suite started as golt starts it: the menu's "Geometría y Armado de Pasos Inferiores".
@@ -174,11 +273,80 @@ TEST_F(MenuPasoInferior, BothItemsRunTheWholeProgram) {
     EXPECT_EQ(memo.front(), "Comenzando Lectura de datos...");
     EXPECT_EQ(std::count(memo.begin(), memo.end(), "Generando Replanteo"), 1);
     EXPECT_EQ(std::count(memo.begin(), memo.end(), "Generando Resultados Archivo *.res"), 1);
-    EXPECT_EQ(memo.back(), "fin.....  ");
+    // The program's last line, then the menu's line of a run that ended.
+    ASSERT_GE(memo.size(), 2u);
+    EXPECT_EQ(memo[memo.size() - 2], "fin.....  ");
+    EXPECT_EQ(memo.back().rfind(grupo.Items[item] + " terminado: archivos en ", 0), 0u);
     EXPECT_EQ(dialogos_pi(),
               (std::vector<std::string>{kFinCalculadoPi, kFinCajonPi, kCierrePi}));
     for (const char* archivo :
          {"obra.rc1", "obra.A01", "obra.P01", "obra.A02", "obra.RES", "obra.ALE"})
       EXPECT_TRUE(std::filesystem::exists(host(archivo))) << archivo;
   }
+}
+
+TEST_F(MenuPasoInferior, TheExampleJobRunsFromTheMenuToItsEnd) {
+  // The example project's underpass job, copied and opened as the menu opens a job.
+  const std::filesystem::path ejemplo =
+      std::filesystem::path(RAIZ_FUENTES) / "data" / "ejemplos" / "planos" / "PASOINF.ZIR";
+  std::filesystem::copy(ejemplo, host("PASOINF.ZIR"));
+  abre_obra_planos(host("PASOINF.ZIR/PASOINF.dat").string());
+  ASSERT_EQ(NombreObra, "PASOINF");
+  ui::servicios_registrados().limpia();
+  FormMenu->RadioGroup[10]->elige(0);
+
+  const std::vector<std::string>& memo = LineasMenu;
+  for (const std::string& l : memo) {
+    EXPECT_NE(l.rfind("Error", 0), 0u) << l;
+    EXPECT_NE(l.rfind("Falta", 0), 0u) << l;
+    EXPECT_NE(l.rfind("No se encuentra", 0), 0u) << l;
+  }
+  const std::string fin_calculado =
+      "Lectura de datos de replanteo finalizada. Han sido generados los archivos: PASOINF.rc1, "
+      "Listado de Puntos Singulares en Alzado (PASOINF.A01), Listado de Puntos cada 5 metros "
+      "(PASOINF.A02) y Listado de Puntos Singulares en Planta (PASOINF.P01).";
+  EXPECT_EQ(dialogos_pi(), (std::vector<std::string>{fin_calculado, kFinCajonPi, kCierrePi}));
+  for (const char* archivo : {"PASOINF.rc1", "PASOINF.A01", "PASOINF.P01", "PASOINF.A02",
+                              "PASOINF.RES", "PASOINF.ALE"})
+    EXPECT_TRUE(std::filesystem::exists(host("PASOINF.ZIR") / archivo)) << archivo;
+
+  // Five upper lines (axis, lane edges, platform edges) and the two borders cross the box.
+  ASSERT_EQ(NumPuntos, 7);
+  // The box axis meets the upper road's axis where the two straights cross. Upper straight from
+  // (446850.000, 4472310.000) to (447292.029, 4472394.322), Pk 3000 at its start; lower straight
+  // from (447092.859, 4472214.841) to (447177.078, 4472460.823), Pk 0 at its start. Solving
+  // A + s·(B - A) = C + t·(D - C) by hand gives (447144.686, 4472366.215), at upper Pk
+  // 3000 + 300.000 and lower Pk 160.000; the middle crossing of the sorted table (the axis
+  // lies midway between the borders).
+  const punto_cruce& eje = PuntosCentral[5];
+  EXPECT_NEAR(eje.x, 447144.686, 0.001);
+  EXPECT_NEAR(eje.y, 4472366.215, 0.001);
+  EXPECT_NEAR(eje.pk_sup, 3300.000, 0.001);
+  EXPECT_NEAR(eje.pk_inf, 160.000, 0.001);
+}
+
+TEST_F(MenuPasoInferior, AStoppedRunLeavesNoneOfItsFiles) {
+  // The example without its box block: the points and the three alignment listings are written
+  // before the box data are read; the run stops there and none of them stays.
+  const std::filesystem::path ejemplo =
+      std::filesystem::path(RAIZ_FUENTES) / "data" / "ejemplos" / "planos" / "PASOINF.ZIR";
+  std::filesystem::copy(ejemplo, host("PASOINF.ZIR"));
+  std::string datos = lee_bytes("PASOINF.ZIR/PASOINF");
+  datos.replace(datos.find("**GEOMETRIA_CAJON"), 17, "**GEOMETRIA_OTRA");
+  escribe_bytes("PASOINF.ZIR/PASOINF", datos);
+  abre_obra_planos(host("PASOINF.ZIR/PASOINF.dat").string());
+  FormMenu->RadioGroup[10]->elige(0);
+
+  const std::string archivo = ruta_pantalla(CarpetaProyecto + "\\PASOINF");
+  EXPECT_EQ(LineasMenu.back(),
+            "Crear Geometría detenido (falta **GEOMETRIA_CAJON en el archivo de datos del paso "
+            "inferior " + archivo + "): no queda ningún archivo de esta ejecución.");
+  EXPECT_EQ(std::count(LineasMenu.begin(), LineasMenu.end(), "Generando Replanteo"), 0);
+  std::vector<std::string> quedan;
+  for (const auto& e : std::filesystem::directory_iterator(host("PASOINF.ZIR")))
+    quedan.push_back(e.path().filename().string());
+  std::sort(quedan.begin(), quedan.end());
+  // The user's files and the tracking log.
+  EXPECT_EQ(quedan, (std::vector<std::string>{"PASOINF", "PASOINF.cpa", "PASOINF.dat",
+                                              "SeguimientoPASOINF.err"}));
 }

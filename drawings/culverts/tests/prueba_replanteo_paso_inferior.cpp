@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "common/cp1252.hpp"
+#include "common/errores.hpp"
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "drawings/culverts/cruces_paso_inferior.hpp"
 #include "drawings/culverts/datos_paso_inferior.hpp"
 #include "drawings/culverts/lectura_paso_inferior.hpp"
@@ -54,10 +56,10 @@ class ReplanteoPasoInferior : public PruebaPasoInferior {
   }
   // The reading step on the fixture, as the menu runs it.
   void lee_fixture_rpi() {
-    ASSERT_TRUE(lee_planta_pi("obra", CarpetaProyecto, EjesPlantaSup, NumEjesPlantaSup,
-                              EjesPlantaInf, NumEjesPlantaInf, BordeDerecho, BordeIzquierdo));
-    ASSERT_TRUE(lee_alzado_pi("obra", CarpetaProyecto, EjesAlzadoSup, NumEjesAlzadoSup,
-                              EjesAlzadoInf, NumEjesAlzadoInf));
+    lee_planta_pi("obra", CarpetaProyecto, EjesPlantaSup, NumEjesPlantaSup, EjesPlantaInf,
+                  NumEjesPlantaInf, BordeDerecho, BordeIzquierdo);
+    lee_alzado_pi("obra", CarpetaProyecto, EjesAlzadoSup, NumEjesAlzadoSup, EjesAlzadoInf,
+                  NumEjesAlzadoInf);
     const std::int32_t n = calcula_puntos_planta_alzado_pi(
         EjesPlantaSup, NumEjesPlantaSup, EjesPlantaInf, NumEjesPlantaInf, EjesAlzadoSup,
         NumEjesAlzadoSup, EjesAlzadoInf, NumEjesAlzadoInf, BordeDerecho, BordeIzquierdo,
@@ -94,7 +96,7 @@ class ReplanteoPasoInferior : public PruebaPasoInferior {
         ASSERT_NEAR(p.cota_inf, h.cota_inf, 1e-3);
         p = h;
       }
-    ASSERT_TRUE(lee_geometria_cajon_pi("obra", CarpetaProyecto, DatosCajon));
+    lee_geometria_cajon_pi("obra", CarpetaProyecto, DatosCajon);
     memo_pi.clear();
   }
   // The shared listing header with no title, as the listings write it.
@@ -142,7 +144,7 @@ TEST_F(ReplanteoPasoInferior, BoxEndLeavesTheClearanceOverTheBoxOnTheEmbankmentS
     un_cruce_rpi(20.0, 30.0, c.az_sup, c.z1);
     copia_extremos_pi();
     const std::int32_t e = c.inicio ? 1 : 3;
-    ASSERT_TRUE(calcula_extremo_cajon_pi(2, 1, e, 1.0));
+    calcula_extremo_cajon_pi(2, 1, e, 1.0);
     const punto_cruce& p = PuntosCentral[e];
     const double s = c.inicio ? -1.0 : 1.0;  // outward along the road (north is +y)
     EXPECT_NEAR(p.x, 20.0, 1e-9);
@@ -162,7 +164,7 @@ TEST_F(ReplanteoPasoInferior, AnEndTheEmbankmentNeverReachesIsRefused) {
   DatosCajon.pendiente_z2 = 0.5;
   DatosCajon.talud_aletas = 1.5;
   un_cruce_rpi(0.0, 0.0, 100.0, 10.0);
-  EXPECT_FALSE(genera_puntos_replanteo_pi());
+  EXPECT_THROW(genera_puntos_replanteo_pi(), Detencion);
   EXPECT_EQ(memo_pi, std::vector<std::string>{"Extremo del cajón indeterminado: la caída del "
                                               "terraplén es igual a la pendiente de Z2"});
   EXPECT_FALSE(std::filesystem::exists(host("obra.ALE")));
@@ -197,7 +199,7 @@ TEST_F(ReplanteoPasoInferior, StraighteningHandlesFacePointsOnALineParallelToY) 
 
   // Centre inside (x 3): it comes back 1 m to x = 2; Z1 halfway between the faces' (on y).
   prepara(3.0);
-  ASSERT_TRUE(escuadra_extremo_cajon_pi(1));
+  escuadra_extremo_cajon_pi(1);
   const punto_cruce& c = PuntosCentral[1];
   EXPECT_DOUBLE_EQ(c.x, 2.0);
   EXPECT_DOUBLE_EQ(c.y, 0.0);
@@ -210,7 +212,7 @@ TEST_F(ReplanteoPasoInferior, StraighteningHandlesFacePointsOnALineParallelToY) 
   // Centre outside (x 0): the faces come back to x = 0, 3 m from the centre line; the right face
   // lies right of the road, so its cross fall raises Z2 there, the left one lowers it.
   prepara(0.0);
-  ASSERT_TRUE(escuadra_extremo_cajon_pi(1));
+  escuadra_extremo_cajon_pi(1);
   EXPECT_DOUBLE_EQ(PuntosDerecho[1].x, 0.0);
   EXPECT_DOUBLE_EQ(PuntosDerecho[1].y, -3.0);
   EXPECT_DOUBLE_EQ(PuntosIzquierdo[1].x, 0.0);
@@ -230,7 +232,7 @@ TEST_F(ReplanteoPasoInferior, StraighteningAnEndWhoseFacePointsCoincideIsRefused
     for (std::int32_t j = 1; j <= 3; ++j) (*t)[j] = punto_cruce{};
   PuntosCentral[3].x = 1.0;
   NumPuntos = 1;
-  EXPECT_FALSE(escuadra_extremo_cajon_pi(3));
+  EXPECT_THROW(escuadra_extremo_cajon_pi(3), Detencion);
   EXPECT_EQ(memo_pi, std::vector<std::string>{"Extremo final del cajón: los puntos de los bordes "
                                               "coinciden, no se puede escuadrar"});
   EXPECT_EQ(PuntosCentral[3].x, 1.0);
@@ -252,7 +254,14 @@ TEST_F(ReplanteoPasoInferior, SettingOutRefusesCountsAndSlopesItCannotTake) {
     NumPuntos = c.n;
     DatosCajon.talud_aletas = c.talud_aletas;
     DatosCajon.talud_terraplen = 1.5;
-    EXPECT_FALSE(genera_puntos_replanteo_pi());
+    // The run stops with the memo line as its reason, naming the job's data file.
+    try {
+      genera_puntos_replanteo_pi();
+      ADD_FAILURE() << "no se detuvo";
+    } catch (const Detencion& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string(c.memo) + " (datos de " + ruta_pantalla(BaseObra) + ")");
+    }
     EXPECT_EQ(memo_pi, std::vector<std::string>{c.memo});
     EXPECT_FALSE(std::filesystem::exists(host("obra.ALE")));
   }
@@ -284,7 +293,7 @@ TEST_F(ReplanteoPasoInferior, WingWallAnglesFollowTheSkewOfTheRoads) {
 
 TEST_F(ReplanteoPasoInferior, FixtureListingsByteForByte) {
   lee_fixture_rpi();
-  ASSERT_TRUE(genera_puntos_replanteo_pi());
+  genera_puntos_replanteo_pi();
   escribe_replanteo_cajon_pi();
   EXPECT_TRUE(memo_pi.empty());
 

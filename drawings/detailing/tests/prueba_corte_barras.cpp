@@ -135,6 +135,21 @@ TEST_F(crt_Corte, BarsOfEveryKindAreCutAsByHand) {
   }
 }
 
+TEST_F(crt_Corte, AStirrupWhoseRoundedLegsFallShortOfItsRoundedLengthIsOnePiece) {
+  // A counterfort stirrup whose legs of 0.3603 are rounded to 0.36 each, while the bar's length
+  // 0.30 + 0.3603 + 0.30 + 0.3603 = 1.3206 is rounded once, to 1.33.
+  const datos_Definicion def =
+      crt_definicion({{0.30, 0.30, 270}, {0.3603, 0.3603, 0}, {0.30, 0.30, 90},
+                      {0.3603, 0.3603, 180}});
+  datos_Despiece despiece;
+  int n = -1;
+  corta_barra_en_piezas("33", n, despiece, def, 1.33, 0.28, 315, 0.28, 315, 0.40, 0, 11);
+  ASSERT_EQ(n, 1);
+  EXPECT_EQ(crt_piezas(despiece, n)[0].longitudes,
+            (std::vector<double>{0.28, 0.30, 0.36, 0.30, 0.36, 0.28}));
+  for (const std::string& l : LineasMenu) EXPECT_EQ(l.find("Error"), std::string::npos) << l;
+}
+
 TEST_F(crt_Corte, HooksTakeTheirAnglesAndSegmentsTheirDirections) {
   const datos_Definicion def = crt_definicion({{3, 3, 0}, {10, 10, 90}});
   datos_Despiece despiece;

@@ -1,7 +1,8 @@
-// The drawing suite's project folders: the folder line of "ZIR.OPC" taken as it stands (a stored
-// fixture with the line changed), the silent absence of the file and the memo lines of a missing
-// block; which subfolder names are works (a table), and the work list of a project folder with
-// works and non-works of every case.
+// The drawing suite's project folders: the folder line of "ZIR.OPC" taken as it stands when
+// absolute and from ZIR.OPC's folder when relative (a stored fixture with the line changed), the
+// silent absence of the file and the memo lines of a missing block; which subfolder names are works
+// (a table), the work list of a project folder with works and non-works of every case, and a work's
+// point file and project data file.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,75 @@ TEST_F(DirectoriosPlanos, ElZirOpcDaLaCarpetaDelProyectoTalComoEstaEnCualquierCa
     std::filesystem::remove(host(nombre));
   }
   EXPECT_TRUE(LineasMenu.empty());
+}
+
+// A relative line names a folder from ZIR.OPC's own ("." the folder itself), so that a project
+// copied elsewhere finds its works; reading a project drops the job chosen before.
+TEST_F(DirectoriosPlanos, UnaCarpetaRelativaDelZirOpcSeTomaDesdeSuCarpeta) {
+  namespace fs = std::filesystem;
+  fs::create_directories(host("proyecto/obras/PUENTE.ZIR"));
+  fs::create_directories(host("otras"));
+  const struct {
+    std::string linea;
+    std::string carpeta;
+  } casos[] = {
+      {".", sistema("proyecto") + "\\"},
+      {"obras", sistema("proyecto\\obras") + "\\"},
+      {".\\OBRAS\\", sistema("proyecto\\obras") + "\\"},
+      {"..\\otras", sistema("otras") + "\\"},
+  };
+  for (const auto& c : casos) {
+    fs::remove(host("proyecto/ZIR.OPC"));
+    copia_fixture("planos/ZIR.OPC", {{"C:\\OBRAS\\", c.linea}});
+    fs::rename(host("ZIR.OPC"), host("proyecto/ZIR.OPC"));
+    ArchivoDatos = "a.dat";
+    NombreObra = "A";
+    BaseObra = "A";
+    ArchivoCpa = "a.cpa";
+    std::string carpeta;
+    ASSERT_EQ(lee_directorio_zir_opc(sistema("proyecto"), carpeta), LecturaZirOpc::Leida)
+        << c.linea;
+    EXPECT_EQ(carpeta, c.carpeta) << c.linea;
+    EXPECT_EQ(CarpetaObrasPlanos, c.carpeta) << c.linea;
+    EXPECT_EQ(CarpetaProyecto, c.carpeta) << c.linea;
+    EXPECT_EQ(CarpetaTrabajoPlanos, c.carpeta) << c.linea;
+    EXPECT_EQ(ArchivoDatos + NombreObra + BaseObra + ArchivoCpa, "") << c.linea;
+    EXPECT_FALSE(hay_obra_planos());
+  }
+  EXPECT_EQ(lista_obras_planos(CarpetaObrasPlanos), dpl_Lineas{});
+  copia_fixture("planos/ZIR.OPC", {{"C:\\OBRAS\\", "."}});
+  fs::rename(host("ZIR.OPC"), host("proyecto/ZIR.OPC"));
+  std::string carpeta;
+  lee_directorio_zir_opc(sistema("proyecto"), carpeta);
+  fs::create_directories(host("proyecto/PASO.ZIR"));
+  EXPECT_EQ(lista_obras_planos(carpeta), dpl_Lineas{"PASO.ZIR"});
+}
+
+// A work's point file is "<JOB>.dat" in its folder, in any case of the extension; the project
+// data file it names without a folder lies beside it, and the folder above the work is the works
+// folder.
+TEST_F(DirectoriosPlanos, LaObraDeUnaCarpetaDeObrasAbreSuPuntoYSuCpa) {
+  escribe_bytes("obras/PUENTE.ZIR/PUENTE.DAT", "TITULO\r\n**OPC\r\nPUENTE.cpa\r\n\r\n");
+  escribe_bytes("obras/muro.zir/muro.dat", "TITULO\r\n");
+  escribe_bytes("obras/VACIA.ZIR/otra.dat", "TITULO\r\n");
+  const std::string obras = sistema("obras") + "\\";
+  EXPECT_EQ(archivo_puntos_obra(obras, "PUENTE.ZIR"), obras + "PUENTE.ZIR\\PUENTE.DAT");
+  EXPECT_EQ(archivo_puntos_obra(sistema("obras"), "muro.zir"), obras + "muro.zir\\muro.dat");
+  EXPECT_EQ(archivo_puntos_obra(obras, "VACIA.ZIR"), "");
+  EXPECT_EQ(archivo_puntos_obra(obras, "NO.ZIR"), "");
+  EXPECT_EQ(archivo_puntos_obra("", "PUENTE.ZIR"), "");
+
+  abre_obra_planos(host("obras/PUENTE.ZIR/PUENTE.DAT").string());
+  EXPECT_EQ(NombreObra, "PUENTE");
+  EXPECT_EQ(CarpetaProyecto, obras + "PUENTE.ZIR\\");
+  EXPECT_EQ(ArchivoCpa, obras + "PUENTE.ZIR\\PUENTE.cpa");
+  EXPECT_EQ(CarpetaObrasPlanos, obras);
+  EXPECT_TRUE(hay_obra_planos());
+  // A job outside a works folder leaves the works folder as it was.
+  escribe_bytes("suelta/obra.dat", "TITULO\r\n");
+  abre_obra_planos(host("suelta/obra.dat").string());
+  EXPECT_EQ(CarpetaObrasPlanos, obras);
+  CpaImbricado = false;
 }
 
 TEST_F(DirectoriosPlanos, SinZirOpcNadaSeLeeNiSeDiceYSinBloqueLaCarpetaQuedaVacia) {

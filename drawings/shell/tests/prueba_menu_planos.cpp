@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/archivo_texto.hpp"
+#include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
@@ -91,6 +93,28 @@ TEST_F(mnp_Memo, ElSeguimientoSeCreaConSuPrimeraLinea) {
   CarpetaProyecto = sistema("no_existe") + "\\";
   escribe_mensaje_menu("sigue");
   EXPECT_EQ(LineasMenu.back(), "sigue");
+}
+
+// The log is the job's: with the works folder chosen but no job yet, the memo's lines go nowhere
+// (no "Seguimiento.err" without the job's name); a log that cannot be written during a run is told
+// once, however many lines the run writes.
+TEST_F(mnp_Memo, SinObraNoHaySeguimientoYSuFalloSeDiceUnaVez) {
+  CarpetaProyecto = sistema() + "\\";
+  NombreObra.clear();
+  escribe_mensaje_menu("Elige una Obra");
+  borra_memo_menu();
+  EXPECT_FALSE(std::filesystem::exists(host("Seguimiento.err")));
+  EXPECT_TRUE(std::filesystem::is_empty(host("")));
+
+  CarpetaProyecto = sistema("no_existe") + "\\";
+  NombreObra = "PUENTE";
+  {
+    AvisosAgrupados una_vez;
+    for (int i = 0; i < 5; ++i) escribe_mensaje_menu("paso " + std::to_string(i));
+  }
+  ASSERT_EQ(avisos_registrados().textos().size(), 1u);
+  EXPECT_NE(avisos_registrados().textos()[0].find("(y 4 más)"), std::string::npos);
+  EXPECT_EQ(LineasMenu.size(), 5u);
 }
 
 // The 500th line clears the memo: the log gets that line and then the clearing's empty line.

@@ -288,8 +288,17 @@ void TQVpdForm2::FormCreate() {
   const std::string unidad1 = DriveComboBox1->Drive();
   const std::string unidad2 = DriveComboBox2->Drive();
   if (!unidad1.empty() && !unidad2.empty() && existe_carpeta(unidad1) && existe_carpeta(unidad2)) {
-    // Each list takes its drive at the current folder when it lies there.
-    DirectoryListBox1->elige(bajo_raiz(actual, unidad1) ? actual : unidad1);
+    // Each list takes its drive at the current folder when it lies there. With a job open (the
+    // command line's) the list only shows the folder: reading a "ZIR.OPC" there would drop it.
+    const std::string inicial = bajo_raiz(actual, unidad1) ? actual : unidad1;
+    if (hay_obra_planos()) {
+      DirectoryListBox1->SetDirectory(inicial);
+      Edit2->Text = ruta_pantalla(DirectoryListBox1->Directory);
+      FileListBox1->Directory = DirectoryListBox1->Directory;
+      FileListBox1->refresca();
+    } else {
+      DirectoryListBox1->elige(inicial);
+    }
     DirectoryListBox3->SetDirectory(bajo_raiz(actual, unidad2) ? actual : unidad2);
     DirectoryListBox3->Visible = true;
     DriveComboBox2->Visible = true;

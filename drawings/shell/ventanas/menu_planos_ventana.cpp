@@ -2,17 +2,23 @@
 
 #include "drawings/shell/ventanas/menu_planos_ventana.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <set>
 #include <string_view>
 #include <utility>
 
 #include "common/archivos.hpp"
+#include "common/archivos_calculo.hpp"
 #include "common/avisos.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/anclajes_planos.hpp"
+#include "drawings/shell/directorios_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/shell/ventanas/propiedades_dxf_ventana.hpp"
 #include "report/ventanas/editor_texto.hpp"
@@ -130,15 +136,109 @@ const std::array<GrupoMenu, 12>& grupos_menu() {
   return g;
 }
 
-// Calls a driver of the table, or reports that its program is not built yet. Each run reads the
-// project's anchorage table afresh.
-template <class F, class... A>
-void llama_conductor(const F& conductor, const char* nombre, A&&... argumentos) {
+// Whether a driver of the table is there; one that is not says so in the memo.
+template <class F>
+bool conductor_construido(const F& conductor, const char* nombre) {
+  if (conductor) return true;
+  escribe_mensaje_menu(mensaje_programa_no_construido(nombre));
+  return false;
+}
+
+// The files one run of a drawing program owns in the job's folder (CarpetaProyecto), the
+// programs' working folder (CarpetaTrabajoPlanos, the same once a job is chosen) and their "Med"
+// folders: every file the run makes there, and of the files there before it those of the kinds the
+// programs write and rewrite on every run — the drawings (".dxf", the ".tmf" pieces they are made of, ".cdl"), the
+// detailing chain's files (BaseObra + "Med1.txt", ".med", ".des", ".tmp", ".tMp1", ".pto",
+// ".resum", "Barra.Aux"), the listings (".lst", ".res", ".ale", ".rc1", ".p01"…) and the
+// auxiliary bar lists ("Nrodespi….txt"). Never the user's inputs, which a run reads or may even
+// rewrite: the point file, the project data file, the setting-out files (".re0" to ".re9",
+// ".A0n"), "Tesado.txt" and every other file of the job there before the run; nor the tracking
+// log, which records every run (it is made by the run's first memo line).
+ArchivosCalculo archivos_ejecucion_planos() {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> carpetas;
+  for (const std::string* c : {&CarpetaProyecto, &CarpetaTrabajoPlanos})
+    if (!c->empty()) carpetas.push_back(ruta_host(*c));
+  // The side walls put their part schedules in the job's "Med" folder.
+  for (std::size_t i = 0, n = carpetas.size(); i < n; ++i) carpetas.push_back(carpetas[i] / "Med");
+  std::set<std::string> previos;
+  for (const fs::path& c : carpetas)
+    for (const EntradaCarpeta& e : lista_carpeta(ruta_sistema(c), "*.*", 0))
+      if ((e.atributos & faDirectory) == 0) previos.insert(minusculas(e.nombre));
+  for (const std::string* a : {&ArchivoDatos, &ArchivoCpa})
+    if (!a->empty()) previos.insert(minusculas(ruta_host(*a).filename().string()));
+  const auto termina_en = [](const std::string& nombre, std::string_view fin) {
+    return nombre.size() >= fin.size() && nombre.compare(nombre.size() - fin.size(), fin.size(),
+                                                         fin.data(), fin.size()) == 0;
+  };
+  const auto de_los_programas = [termina_en](const std::string& nombre) {
+    for (const char* ext : {".dxf", ".tmf", ".cdl", ".med", ".des", ".tmp", ".tmp1", ".pto",
+                            ".resum", ".aux", ".lst", ".res", ".ale", ".rc1"})
+      if (termina_en(nombre, ext)) return true;
+    const auto punto = nombre.rfind('.');
+    const std::string ext = punto == std::string::npos ? std::string() : nombre.substr(punto);
+    if (ext.size() == 4 && ext[1] == 'p' && std::isdigit(static_cast<unsigned char>(ext[2])) &&
+        std::isdigit(static_cast<unsigned char>(ext[3])))
+      return true;
+    return ext == ".txt" && (nombre.find("med") != std::string::npos ||
+                             empieza_por(nombre, "nrodespi"));
+  };
+  return ArchivosCalculo(carpetas, [previos, termina_en, de_los_programas](const fs::path& a) {
+    const std::string nombre = minusculas(a.filename().string());
+    if (empieza_por(nombre, "seguimiento") && termina_en(nombre, ".err")) return false;
+    return previos.count(nombre) == 0 || de_los_programas(nombre);
+  });
+}
+
+// Why a run stopped, for its memo line: the text of the exception, the file of an I/O error in
+// the host's form, or, for a plain halt, the message shown just before it, else the run's last
+// memo line (the memo is cleared when a run starts, so its lines are the run's).
+std::string motivo_detencion(const std::exception& e, const std::string& ultimo_mensaje) {
+  if (const auto* es = dynamic_cast<const ErrorES*>(&e))
+    return "error de E/S " + std::to_string(es->codigo()) + " en el fichero " +
+           ruta_pantalla(es->archivo());
+  const std::string texto = e.what();
+  if (dynamic_cast<const Detencion*>(&e) == nullptr || texto != Detencion().what()) return texto;
+  if (!ultimo_mensaje.empty()) return ultimo_mensaje;
+  if (!LineasMenu.empty() && !recorta(LineasMenu.back()).empty()) return LineasMenu.back();
+  return texto;
+}
+
+// One run of an entry of the menu: the project's anchorage table read afresh, the run's messages
+// of one kind gathered into one box, and its end in the memo. A run that ends the request removes
+// the files it wrote and says "<entrada> detenido (<motivo>): no queda ningún archivo de esta
+// ejecución."; the request then ends as the desktop ends it (a message already shown is not shown
+// again). A run that returns says "<entrada> terminado: archivos en <job folder>". Without a job
+// nothing runs: the same stop line says so.
+void ejecuta_entrada_planos(const std::string& entrada, const std::function<void()>& cuerpo) {
+  if (!hay_obra_planos()) {
+    const std::string motivo = "no hay obra elegida";
+    escribe_mensaje_menu(linea_ejecucion_detenida(entrada, motivo));
+    muestra_mensaje("No hay obra elegida: elige una Obra en la lista de obras del proyecto.");
+    return;
+  }
   olvida_tabla_anclajes_planos();
-  if (conductor)
-    conductor(std::forward<A>(argumentos)...);
-  else
-    escribe_mensaje_menu(mensaje_programa_no_construido(nombre));
+  UltimoAviso ultimo;
+  const ArchivosCalculo archivos = archivos_ejecucion_planos();
+  std::string carpeta = CarpetaProyecto;
+  try {
+    AvisosAgrupados avisos;
+    cuerpo();
+  } catch (const std::exception& e) {
+    archivos.descarta();
+    escribe_mensaje_menu(linea_ejecucion_detenida(entrada, motivo_detencion(e, ultimo.ultimo)));
+    // A message the run showed itself is not shown a second time by the desktop.
+    if (dynamic_cast<const Detencion*>(&e) == nullptr && !ultimo.ultimo.empty() &&
+        ultimo.ultimo == e.what())
+      throw Detencion(e.what());
+    throw;
+  } catch (...) {
+    archivos.descarta();
+    escribe_mensaje_menu(linea_ejecucion_detenida(entrada, "Error desconocido"));
+    throw;
+  }
+  while (carpeta.size() > 1 && carpeta.back() == '\\') carpeta.pop_back();
+  escribe_mensaje_menu(entrada + " terminado: archivos en " + ruta_pantalla(carpeta));
 }
 
 // A window of the suite by its instance variable's name (the second one when created twice);
@@ -280,9 +380,10 @@ TFormMenu::TFormMenu() {
   const char* rotulos[] = {"Punto", "Salir", "Editor", "Manual", "Obra"};
   ui::SpeedButton** botones[] = {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4,
                                  &SpeedButton5};
+  // Two rows under the job list, wide enough for their texts.
   for (int i = 0; i < 5; ++i) {
-    *botones[i] = crea<ui::SpeedButton>("SpeedButton" + std::to_string(i + 1), Panel1, 4 + 36 * i,
-                                        40, 35, 32);
+    *botones[i] = crea<ui::SpeedButton>("SpeedButton" + std::to_string(i + 1), Panel1,
+                                        4 + 59 * (i % 3), 32 + 32 * (i / 3), 58, 28);
     (*botones[i])->Caption = rotulos[i];
     (*botones[i])->Hint = pistas[i];
     (*botones[i])->ShowHint = true;
@@ -373,6 +474,8 @@ TFormMenu::TFormMenu() {
   // The first tab is the active one from the start: its page shows at once, not only after
   // another tab has been chosen.
   muestra_pagina(0);
+  // A job given on the command line is the one chosen.
+  muestra_obra_abierta();
 }
 
 TFormMenu::~TFormMenu() {
@@ -419,57 +522,73 @@ void TFormMenu::RadioGroupClick(int g) {
   GrupoMenuPlanos = g;
   EntradaMenuPlanos = k;
   CercosExtremosRectangularesMenu = CheckBox1->Checked;
-  const int codigo = grupos_menu()[g].entradas[k].codigo;
+  const EntradaMenu& entrada = grupos_menu()[g].entradas[k];
+  const int codigo = entrada.codigo;
+  const std::string nombre = recorta(entrada.texto);
   auto& c = ConductoresPlanos;
-  // The entry is over: the groups that can be repeated at once lose their selection.
+  // A run of the entry's driver (see ejecuta_entrada_planos).
+  const auto corre = [&nombre](const auto& conductor, const char* que, auto&&... argumentos) {
+    if (!conductor_construido(conductor, que)) return;
+    ejecuta_entrada_planos(nombre, [&] { conductor(argumentos...); });
+  };
+  // The entry is over: the groups that can be repeated at once lose their selection, also when
+  // the run stopped.
   auto suelta = [this, grupo] {
     grupo->ItemIndex = -1;
     GrupoMenuPlanos = 0;
     EntradaMenuPlanos = -1;
     Memo1->Show();
   };
+  struct Suelta {
+    const std::function<void()> f;
+    ~Suelta() {
+      if (f) f();
+    }
+  } al_terminar{g == 8 || g == 9 || g == 11 ? std::function<void()>(suelta) : nullptr};
   Memo1->Show();
   switch (g) {
     case 1:
       borra_memo_menu();
-      llama_conductor(c.crea_cdl_pretensado_tablero, "crea_cdl_pretensado_tablero", codigo);
+      corre(c.crea_cdl_pretensado_tablero, "crea_cdl_pretensado_tablero", codigo);
       break;
     case 2:
       borra_memo_menu();
-      llama_conductor(c.crea_cdl_armadura_tablero, "crea_cdl_armadura_tablero", codigo);
+      corre(c.crea_cdl_armadura_tablero, "crea_cdl_armadura_tablero", codigo);
       break;
     case 3:
       borra_memo_menu();
-      llama_conductor(c.crea_cdl_geometria_tablero, "crea_cdl_geometria_tablero", codigo);
+      corre(c.crea_cdl_geometria_tablero, "crea_cdl_geometria_tablero", codigo);
       break;
     case 4:
       borra_memo_menu();
-      llama_conductor(c.crea_cdl_armadura_planta_tablero, "crea_cdl_armadura_planta_tablero",
-                      codigo);
+      corre(c.crea_cdl_armadura_planta_tablero, "crea_cdl_armadura_planta_tablero", codigo);
       break;
     case 5: {
       borra_memo_menu();
       int opcion = codigo;
-      llama_conductor(c.crea_cdl_geometria_pilas, "crea_cdl_geometria_pilas", opcion);
+      corre(c.crea_cdl_geometria_pilas, "crea_cdl_geometria_pilas", opcion);
       break;
     }
     case 6:
       borra_memo_menu();
-      if (codigo == 21)
-        escribe_mensaje_menu("archivo auxiliar " + nuevo_archivo_auxiliar_despiece());
-      llama_conductor(c.crea_cdl_armadura_pilas, "crea_cdl_armadura_pilas", codigo);
+      if (!conductor_construido(c.crea_cdl_armadura_pilas, "crea_cdl_armadura_pilas")) break;
+      ejecuta_entrada_planos(nombre, [&] {
+        if (codigo == 21)
+          escribe_mensaje_menu("archivo auxiliar " + nuevo_archivo_auxiliar_despiece());
+        c.crea_cdl_armadura_pilas(codigo);
+      });
       break;
     case 7: {
       borra_memo_menu();
       int opcion = codigo;
-      llama_conductor(c.crea_despiece_tablero, "crea_despiece_tablero", opcion);
+      corre(c.crea_despiece_tablero, "crea_despiece_tablero", opcion);
       break;
     }
     case 8:
       if (k == 0 || k == 1) {
         borra_memo_menu();
-        llama_conductor(c.crea_dxf_estribos, "crea_dxf_estribos", BaseObra, CarpetaProyecto,
-                        std::string(), CarpetaTrabajoPlanos, 0, k == 1);
+        corre(c.crea_dxf_estribos, "crea_dxf_estribos", BaseObra, CarpetaProyecto, std::string(),
+              CarpetaTrabajoPlanos, 0, k == 1);
       } else if (k == 2) {
         abre_documento_planos(BaseObra + "-Est.dxf");
       } else if (k == 3) {
@@ -479,42 +598,41 @@ void TFormMenu::RadioGroupClick(int g) {
       } else {
         muestra_ventana_planos("QVpdForm3");
       }
-      suelta();
       break;
     case 9:
       borra_memo_menu();
       if (codigo != 0) {
-        llama_conductor(c.crea_muros_estribo, "crea_muros_estribo", BaseObra, CarpetaProyecto,
-                        std::string(), CarpetaTrabajoPlanos, codigo);
+        corre(c.crea_muros_estribo, "crea_muros_estribo", BaseObra, CarpetaProyecto, std::string(),
+              CarpetaTrabajoPlanos, codigo);
       } else if (k == 6) {
         muestra_ventana_planos("QVpdForm7");
       } else {
         muestra_ventana_planos("FormMuro");
       }
-      suelta();
       break;
     case 10: {
       borra_memo_menu();
-      std::string a = NombreObra, b = CarpetaProyecto, d = CarpetaProyecto, e = CarpetaProyecto;
-      llama_conductor(c.lee_datos_paso_inferior, "lee_datos_paso_inferior", a, b, d, e);
-      llama_conductor(c.genera_replanteo_paso_inferior, "genera_replanteo_paso_inferior");
+      // Both entries make the same run: the data reading, then the setting-out.
+      if (!conductor_construido(c.lee_datos_paso_inferior, "lee_datos_paso_inferior") ||
+          !conductor_construido(c.genera_replanteo_paso_inferior,
+                                "genera_replanteo_paso_inferior"))
+        break;
+      ejecuta_entrada_planos(nombre, [&] {
+        std::string a = NombreObra, b = CarpetaProyecto, d = CarpetaProyecto,
+                    e = CarpetaProyecto;
+        c.lee_datos_paso_inferior(a, b, d, e);
+        c.genera_replanteo_paso_inferior();
+      });
       break;
     }
     case 11:
       borra_memo_menu();
       if (codigo != 0) {
         int opcion = codigo;
-        // The selection is given back even when the driver fails.
-        try {
-          llama_conductor(c.crea_muros_tipo, "crea_muros_tipo", opcion);
-        } catch (...) {
-          suelta();
-          throw;
-        }
+        corre(c.crea_muros_tipo, "crea_muros_tipo", opcion);
       } else {
         muestra_ventana_planos("QVpdForm7");
       }
-      suelta();
       break;
     default:
       break;
@@ -537,9 +655,12 @@ void TFormMenu::NuevoProyecto1Click() {
 }
 
 void TFormMenu::abre_proyecto(bool alterna_directorios) {
-  ComboBox1->Text = "Nombre de la Obra";
+  // A job already open (chosen before, or given on the command line) stays shown.
+  if (!hay_obra_planos()) {
+    ComboBox1->Text = "Nombre de la Obra";
+    StaticText1->Caption = "Seleccione la Obra";
+  }
   ComboBox1->Show();
-  StaticText1->Caption = "Seleccione la Obra";
   const std::string carpeta = carpeta_actual();
   StatusBar1->Panels[0].Text = ruta_pantalla(carpeta);
   StatusBar1->Repaint();
@@ -567,10 +688,50 @@ void TFormMenu::Info1Click() {
 }
 
 void TFormMenu::ComboBox1Change() {
+  // The work chosen opens by its point file: every tab then works on it.
+  const std::string obra = ComboBox1->Text;
+  const std::string archivo = archivo_puntos_obra(CarpetaObrasPlanos, obra);
+  if (archivo.empty()) {
+    olvida_obra_planos();
+    StatusBar1->Panels[2].Text = kEligeUnaObra;
+    StatusBar1->Repaint();
+    std::string falta = CarpetaObrasPlanos;
+    if (!falta.empty() && falta.back() != '\\') falta += "\\";
+    falta += obra + "\\" + obra.substr(0, obra.find('.')) + ".dat";
+    const std::string texto = "Falta el archivo de puntos " + ruta_pantalla(falta) +
+                              " de la obra " + obra + ": no hay obra elegida.";
+    escribe_mensaje_menu(texto);
+    muestra_mensaje(texto);
+    return;
+  }
+  abre_obra_planos(ruta_host(archivo).string());
   StatusBar1->Panels[2].Text = NombreObra;
   StatusBar1->Repaint();
   CarpetaObraElegida = CarpetaProyecto;
   CarpetaTrabajoPlanos = CarpetaProyecto;
+}
+
+void TFormMenu::muestra_obra_abierta() {
+  if (!hay_obra_planos()) return;
+  std::string carpeta_obra = CarpetaProyecto;
+  while (!carpeta_obra.empty() && carpeta_obra.back() == '\\') carpeta_obra.pop_back();
+  const std::string obra = carpeta_obra.substr(carpeta_obra.find_last_of('\\') + 1);
+  ComboBox1->Clear();
+  ComboBox1->Text = NombreObra;
+  if (!CarpetaObrasPlanos.empty()) {
+    for (const std::string& o : lista_obras_planos(CarpetaObrasPlanos)) ComboBox1->Items.Add(o);
+    for (int i = 0; i < ComboBox1->Items.Count(); ++i) {
+      if (ComboBox1->Items[i] != obra) continue;
+      ComboBox1->ItemIndex = i;
+      ComboBox1->Text = obra;
+    }
+    StatusBar1->Panels[1].Text = ruta_pantalla(CarpetaObrasPlanos);
+  }
+  StatusBar1->Panels[2].Text = NombreObra;
+  StaticText1->Caption = kDescripcionesMenuPlanos[static_cast<std::size_t>(
+      std::clamp(TabControl1->ActivePageIndex(), 0, 11))];
+  StatusBar1->Repaint();
+  ComboBox1->Repaint();
 }
 
 void TFormMenu::SpeedButton3Click() {

@@ -67,7 +67,13 @@ class TFormMenu : public ui::Form {
   void Salir1Click();
   void TolvexNet1Click();
   void Info1Click();
+  // The work chosen in the list: opened by its point file ("<JOB>.dat" in the work's folder of
+  // the works folder), or, without one, one memo line and one message naming the missing file,
+  // no job left open.
   void ComboBox1Change();
+  // The job open (the command line's) shown as chosen: the work list of its works folder with it
+  // selected, status panels 1 and 2.
+  void muestra_obra_abierta();
   void SpeedButton3Click();
   void SpeedButton4Click();
   void SpeedButton5Click();

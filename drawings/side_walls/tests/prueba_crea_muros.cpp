@@ -1,8 +1,9 @@
 // The side-wall program's run on the shared three-wall project (ayuda_muros.hpp), answered by a
 // stand-in of the dialogs: the files of every mode (which drawings hold entities, which point list
 // file is written), the drawings audited and two of them rendered, the questions and memo lines
-// of a wall, the other side's point list left alone, the geometry source taken per wall, a file
-// that cannot be created, and a run on a point file without **ESTRIBOS.
+// of a wall, the other side's point list left alone, the geometry source taken per wall, the runs
+// that stop (a file that cannot be created, a wall count or geometry missing), and the shipped
+// example job MUROS.ZIR run in every mode as the menu runs it.
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,11 @@
 #include <vector>
 
 #include "common/archivo_texto.hpp"
+#include "common/errores.hpp"
 #include "common/ruta.hpp"
 #include "dxf/ajustes_dxf.hpp"
 #include "dxf/entidades_dxf.hpp"
+#include "drawings/shell/directorios_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/side_walls/crea_muros.hpp"
@@ -32,6 +35,7 @@ class cm_Respuestas : public ui::ServiciosRegistrados {
  public:
   std::set<int> muros_si;      // walls answered Yes to "Quieres hacer el muro = n"
   std::set<int> muros_geo;     // walls answered Yes to the walls program's listings
+  bool armadura = false;       // Yes to "Quieres hacer la armadura del muro  = n"
   struct Dialogo {
     std::string texto;
     ui::TipoMensaje tipo;
@@ -63,6 +67,8 @@ class cm_Respuestas : public ui::ServiciosRegistrados {
       if (texto == "Quieres hacer el muro = " + i +
                        " a partir del programa MUROS, ARCHIVO *.GEO?")
         return muros_geo.count(n) ? ui::mrYes : ui::mrNo;
+      if (texto == "Quieres hacer la armadura del muro  = " + i)
+        return armadura ? ui::mrYes : ui::mrNo;
     }
     // Reinforcement proposal, rectangular footing, reinforcement drawing, stepped wall: No.
     return ui::mrNo;
@@ -209,19 +215,19 @@ TEST_F(CreaMuros, EachModeWritesItsSideAndStepsOnly) {
 
 TEST_F(CreaMuros, BothSidesDrawRenderableSheetsWithTheWallsQuestionsAndMemo) {
   corre(101);
-  // The questions of wall 1 in order, then the closing information; walls 2 and 3 asked once.
+  // The questions of wall 1 in order; walls 2 and 3 asked once; then the run's one closing box.
   const std::vector<std::string> t = respuestas.textos();
   ASSERT_GE(t.size(), 6u);
   EXPECT_EQ(t[0], "Quieres hacer el muro = 1");
   EXPECT_EQ(t[1], "Quieres hacer el muro = 1 a partir del programa MUROS, ARCHIVO *.GEO?");
   EXPECT_EQ(t[2],
             "Quieres hacer el armado según el criterio propuesto, ARCHIVO *.PRA? En el muro1");
-  const auto fin = std::find(t.begin(), t.end(), "Se ha concluido satisfactoriamente");
-  ASSERT_NE(fin, t.end());
-  EXPECT_EQ(respuestas.dialogos[fin - t.begin()].tipo, ui::TipoMensaje::mtInformation);
-  EXPECT_EQ(respuestas.dialogos[fin - t.begin()].botones, ui::mbYes);
-  EXPECT_EQ(std::vector<std::string>(fin + 1, t.end()),
-            (std::vector<std::string>{"Quieres hacer el muro = 2", "Quieres hacer el muro = 3"}));
+  EXPECT_EQ(std::count(t.begin(), t.end(), "Se ha concluido satisfactoriamente"), 1);
+  EXPECT_EQ(std::vector<std::string>(t.end() - 3, t.end()),
+            (std::vector<std::string>{"Quieres hacer el muro = 2", "Quieres hacer el muro = 3",
+                                      "Se ha concluido satisfactoriamente"}));
+  EXPECT_EQ(respuestas.dialogos.back().tipo, ui::TipoMensaje::mtInformation);
+  EXPECT_EQ(respuestas.dialogos.back().botones, ui::mbYes);
 
   const std::vector<std::string> memo = {
       "leyendo cabecera **ESTRIBOS",  "cabecera **ESTRIBOS leida",
@@ -278,34 +284,95 @@ TEST_F(CreaMuros, EachWallTakesItsOwnGeometrySource) {
   EXPECT_GT(cm_x_minima(host("obra2izq.dxf")), 4000.0);
 }
 
-TEST_F(CreaMuros, AFileThatCannotBeCreatedSkipsOnlyThatWall) {
+TEST_F(CreaMuros, AFileThatCannotBeCreatedEndsTheRunWithoutTheClosingBox) {
   respuestas.muros_si = {1, 2};
   // A folder where wall 1's 2D entity file goes.
   std::filesystem::create_directories(host("obra1izq2d.tmf"));
-  corre(101);
+  try {
+    corre(101);
+    ADD_FAILURE() << "the run went on";
+  } catch (const Detencion& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "muro 1: no se puede crear " + ruta_pantalla(BaseObra + "1izq2d.tmf"));
+  }
   const std::vector<std::string> t = respuestas.textos();
-  ASSERT_NE(std::find(t.begin(), t.end(), "File access error; Asignando Archivo l2d.tmf"),
-            t.end());
-  EXPECT_EQ(std::count(t.begin(), t.end(), "Se ha concluido satisfactoriamente"), 1);
-  // Wall 1 leaves nothing half made; wall 2 is drawn.
-  EXPECT_FALSE(existe("obra1izq.tmf"));
-  EXPECT_FALSE(existe("obra1izq.dxf"));
-  EXPECT_FALSE(existe("obra1l.a"));
-  EXPECT_TRUE(existe("obra2izq.dxf"));
-  EXPECT_TRUE(existe("obra2izq2d.dxf"));
-  EXPECT_TRUE(existe("obra_l2.pto"));
+  EXPECT_EQ(std::count(t.begin(), t.end(), "File access error; Asignando Archivo l2d.tmf"), 1);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "Se ha concluido satisfactoriamente"), 0);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "Quieres hacer el muro = 2"), 0);
+  // Wall 1 leaves nothing half made; wall 2 is not drawn.
+  for (const char* nada : {"obra1izq.tmf", "obra1izq.dxf", "obra1l.a", "obra2izq.dxf"})
+    EXPECT_FALSE(existe(nada)) << nada;
   // What stood under the entity file's name is not the run's to remove.
   EXPECT_TRUE(std::filesystem::is_directory(host("obra1izq2d.tmf")));
 }
 
-TEST_F(CreaMuros, APointFileWithoutWallCountDrawsNothingAfterAFullRun) {
+// A run that cannot find what a wall is made of stops before drawing, telling the file and the
+// block (or the program that writes the file); no question about a wall after the count fails.
+TEST_F(CreaMuros, MissingCountOrGeometryEndsTheRunNamingFileAndBlock) {
+  struct Caso {
+    const char* nombre;
+    std::vector<std::string> dat;  // the point file; empty: the shared one
+    bool geo;                      // Yes to the walls program's listings
+    const char* motivo;            // the stop's reason, after the file's name ("" none)
+    const char* antes;             // the reason's start
+    bool caja_cantidad;            // "Error la cantidad de Muros ..." shown
+  };
+  const std::string dat = ruta_pantalla(ArchivoDatos);
+  const std::string cantidad = " debe dar el número de muros, de 1 a 50 (la primera da el de estribos)";
+  std::vector<std::string> sin_geometria = lineas_puntos_muros();
+  sin_geometria.erase(std::find(sin_geometria.begin(), sin_geometria.end(), "**GEOMETRIA_MUROS"));
+  const Caso casos[] = {
+      // The block as the abutment program reads it: the abutment count alone.
+      {"abutment layout", {"**ESTRIBOS", "2", "**GEOMETRIA_ESTRIBOS_EST", "EC1 1 DIR 1"}, false,
+       "", "la segunda línea de **ESTRIBOS en ", true},
+      {"count 0", {"**ESTRIBOS", "2", "0"}, false, "", "la segunda línea de **ESTRIBOS en ", true},
+      {"count 51", {"**ESTRIBOS", "2", "51"}, false, "", "la segunda línea de **ESTRIBOS en ",
+       true},
+      {"no block", {"**DATOS_GENERALES", "2 2"}, false, ", que da el número de muros",
+       "falta **ESTRIBOS en ", false},
+      {"no geometry block", sin_geometria, false, ", que da la geometría del muro 1",
+       "falta **GEOMETRIA_MUROS en ", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    escribe_lineas_muros("obra.dat", c.dat);
+    respuestas.dialogos.clear();
+    respuestas.muros_geo = c.geo ? std::set<int>{1} : std::set<int>{};
+    try {
+      corre(103);
+      ADD_FAILURE() << "the run went on";
+    } catch (const Detencion& e) {
+      const std::string fin = std::string(c.motivo).empty() ? cantidad : c.motivo;
+      EXPECT_EQ(std::string(e.what()), c.antes + dat + fin);
+    }
+    const std::vector<std::string> t = respuestas.textos();
+    EXPECT_EQ(std::count(t.begin(), t.end(),
+                         "Error la cantidad de Muros es INCORRECTO ,cabecera **Estribos"),
+              c.caja_cantidad ? 1 : 0);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Se ha concluido satisfactoriamente"), 0);
+    EXPECT_FALSE(existe("obra1izq.dxf"));
+  }
+  // Wall 1 from the walls program, with neither its listings nor a table of an earlier import.
+  escribe_lineas_muros("obra.dat", lineas_puntos_muros());
+  respuestas.muros_geo = {1};
+  try {
+    corre(103);
+    ADD_FAILURE() << "the run went on";
+  } catch (const Detencion& e) {
+    EXPECT_EQ(std::string(e.what()), "muro 1: no existe " + ruta_pantalla(BaseObra + "1m.geo") +
+                                         ", que escribe el programa de muros");
+  }
+  EXPECT_FALSE(existe("obra1izq.dxf"));
+}
+
+TEST_F(CreaMuros, APointFileWithoutWallCountStopsAfterAFullRunAndAnUnknownModeDoesNothing) {
   corre(103);
   ASSERT_TRUE(existe("obra1izq.dxf"));
   std::filesystem::remove(host("obra1izq.dxf"));
   escribe_lineas_muros("obra.dat", {"**DATOS_GENERALES", "2 2"});
   respuestas.dialogos.clear();
-  corre(103);
   // The count of the earlier run is not used: only the missing header is told.
+  EXPECT_THROW(corre(103), Detencion);
   for (const std::string& t : respuestas.textos())
     EXPECT_EQ(t.find("Quieres"), std::string::npos) << t;
   EXPECT_FALSE(existe("obra1izq.dxf"));
@@ -323,4 +390,63 @@ TEST_F(CreaMuros, TheMenuTableCallsTheInstalledRun) {
   ConductoresPlanos.crea_muros_estribo(BaseObra, CarpetaProyecto, "", sistema(), 104);
   EXPECT_TRUE(existe("obra1izq2d.dxf"));
   ConductoresPlanos.crea_muros_estribo = nullptr;
+}
+
+namespace {
+
+// The shipped example job MUROS.ZIR, copied into the test folder and chosen as the menu chooses a
+// job; every run answered as a user drawing both walls from the point file.
+class EjemploMuros : public CreaMuros {
+ protected:
+  void SetUp() override {
+    CreaMuros::SetUp();
+    std::filesystem::copy(std::filesystem::path(RAIZ_FUENTES) / "data/ejemplos/planos/MUROS.ZIR",
+                          host("MUROS.ZIR"), std::filesystem::copy_options::recursive);
+    abre_obra_planos(host("MUROS.ZIR/MUROS.dat").string());
+    respuestas.muros_si = {1, 2};
+    respuestas.armadura = true;
+    instala_programa_muros();
+  }
+  void TearDown() override {
+    ConductoresPlanos.crea_muros_estribo = nullptr;
+    CreaMuros::TearDown();
+  }
+  // As the menu calls the program.
+  void corre_menu(int modo) {
+    ConductoresPlanos.crea_muros_estribo(BaseObra, CarpetaProyecto, std::string(),
+                                         CarpetaTrabajoPlanos, modo);
+  }
+  std::vector<std::filesystem::path> dxf_escritos() const {
+    std::vector<std::filesystem::path> r;
+    for (const auto& e : std::filesystem::directory_iterator(host("MUROS.ZIR")))
+      if (e.path().extension() == ".dxf") r.push_back(e.path());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST_F(EjemploMuros, EveryModeDrawsBothWallsOfTheExampleCleanly) {
+  for (int modo : {101, 103, 104, 102, 105, 106}) {
+    SCOPED_TRACE(modo);
+    memo_muros.clear();
+    respuestas.dialogos.clear();
+    corre_menu(modo);
+    for (const std::string& l : memo_muros) EXPECT_EQ(l.find("Error"), std::string::npos) << l;
+    // Questions only, and one closing box for both walls.
+    ASSERT_FALSE(respuestas.dialogos.empty());
+    EXPECT_EQ(respuestas.dialogos.back().texto, "Se ha concluido satisfactoriamente");
+    respuestas.dialogos.pop_back();
+    for (const auto& d : respuestas.dialogos)
+      if (d.tipo != ui::TipoMensaje::mtConfirmation) ADD_FAILURE() << d.texto;
+  }
+  const std::vector<std::filesystem::path> dibujos = dxf_escritos();
+  EXPECT_EQ(dibujos.size(), 8u);
+  for (const auto& d : dibujos) {
+    const AuditoriaDxf a = audita_dxf(d);
+    if (!a.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado";
+    EXPECT_TRUE(a.limpio()) << d << "\n" << a.informe;
+    EXPECT_GT(a.cuenta("LINE"), 0) << d;
+  }
 }

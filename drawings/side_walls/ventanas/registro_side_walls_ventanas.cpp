@@ -21,7 +21,8 @@ constexpr registro::FilaCreacion FILAS_ALETAS[] = {
 namespace registro {
 
 const RegistroBiblioteca& registro_side_walls_ventanas() {
-  static const RegistroBiblioteca r{.filas = FILAS_ALETAS, .instala = instala_programa_muros};
+  static const RegistroBiblioteca r{
+      .filas = FILAS_ALETAS, .programas = {}, .archivos = {}, .instala = instala_programa_muros};
   return r;
 }
 

@@ -166,11 +166,11 @@ TEST_F(ClaseSeccion, LasClasesDeSeccionesEnIArmadasYLaminadasPorCasoDeCarga) {
 }
 
 TEST(CasoClasificacion, CasoDeCargaDeCadaOpcion) {
-  constexpr double pi = std::numbers::pi;
+  constexpr double kPi = std::numbers::pi;
   const struct {
     int item, modo;
     double angulo;
-  } casos[] = {{0, 0, 0.0}, {1, 1, 0.0}, {2, 1, pi}, {3, 1, 3 * pi / 2}, {4, 1, pi / 2},
+  } casos[] = {{0, 0, 0.0}, {1, 1, 0.0}, {2, 1, kPi}, {3, 1, 3 * kPi / 2}, {4, 1, kPi / 2},
                {-1, 0, 0.0}};
   for (const auto& c : casos) {
     const app::CasoClasificacion k = app::caso_clasificacion(c.item);

@@ -270,8 +270,11 @@ TEST_F(zevu_Ventana, EjecutarHaceElPreprocesoCompleto) {
   // The general-data listing of the end replaces that of the deck reading.
   EXPECT_FALSE(zevu_lineas(obra / "obra.DAT").empty());
   // Every file written holds something.
-  for (const fs::directory_entry& e : fs::recursive_directory_iterator(obra))
-    if (e.is_regular_file()) EXPECT_GT(e.file_size(), 0u) << e.path();
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(obra)) {
+    if (e.is_regular_file()) {
+      EXPECT_GT(e.file_size(), 0u) << e.path();
+    }
+  }
   EXPECT_EQ(v->StatusBar2->Panels[0].Text, std::string("Mensaje: ") + kFinPreprocesoZevu);
 }
 

@@ -82,7 +82,8 @@ TEST_F(ve_Ventanas, LaArrancadaCreaAmbasVentanasOcultasConSusTitulos) {
   Tform_secc_bmp& v = *form_secc_bmp;
   EXPECT_FALSE(v.Visible);
   EXPECT_FALSE(QVpdForm3->Visible);
-  EXPECT_EQ(v.Caption, "Datos introducidos al archivo \".\"");
+  // No point file read yet: the title says so (not 'Datos introducidos al archivo "."').
+  EXPECT_EQ(v.Caption, "Datos introducidos al archivo (ningún archivo leído)");
   EXPECT_EQ(QVpdForm3->Caption, "Archivos Auxiliares");
   ASSERT_EQ(v.TabbedNotebook2->PageCount(), 10);
   EXPECT_EQ(v.TabbedNotebook2->Pages(9)->Caption, "Armadura");
@@ -125,6 +126,14 @@ TEST_F(ve_Ventanas, LaLecturaLlenaRejillasYCasillasDeLaVentana) {
   DatosEstribos datos;
   bool encontrado = false;
   lee_datos_estribos(BaseObra, false, CarpetaProyecto, datos, encontrado);
+  // The title names the point file read, in the host's form; a value wider than its column (a
+  // level of the setting-out table) widens the column rather than showing cut off.
+  EXPECT_EQ(v.Caption, "Datos introducidos al archivo \"" + (raiz / "obra.dat").string() + "\"");
+  for (ui::StringGrid* g : {v.StringGrid1, v.StringGrid11, v.StringGrid12})
+    for (int c = 0; c < g->ColCount(); ++c)
+      for (int f = 0; f < g->RowCount(); ++f)
+        EXPECT_GE(g->ColWidths(c), 7 * static_cast<int>(ve_celda(g, c, f).size()))
+            << g->Name << " " << ve_celda(g, c, f);
   EXPECT_EQ(ve_celda(v.StringGrid1, 1, 1), "EC1");
   EXPECT_EQ(ve_celda(v.StringGrid1, 0, 1), "Tipo");
   EXPECT_EQ(ve_celda(v.StringGrid2, 1, 1), "EAB");

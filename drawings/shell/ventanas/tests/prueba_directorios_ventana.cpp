@@ -180,7 +180,8 @@ TEST_F(DirectoriosVentana, LosProyectosDelMenuMuestranYEsconderLaVentanaYGuardar
 }
 
 // The suite's own start-up ("golt planos"): the window created hidden with the menu, shown by the
-// menu's "Buscar Proyecto", its folder choice filling the menu's list, the menu's job pick.
+// menu's "Buscar Proyecto", its folder choice filling the menu's list, the menu's job pick opening
+// the work's point file.
 class dve_Arranque : public PruebaAppArrancada {
  protected:
   void SetUp() override {
@@ -210,8 +211,11 @@ TEST_F(dve_Arranque, ElMenuMuestraLaVentanaYSuCarpetaLlenaLaListaQueElMenuUsa) {
   EXPECT_EQ(FormMenu->ComboBox1->Items.lineas(),
             (dve_Lineas{"Estribo.Zir", "muro.zir", "OBRA.ZIR.OLD", "PUENTE1.ZIR"}));
   EXPECT_EQ(FormMenu->StatusBar1->Panels[2].Text, "Elige una Obra");
-  FormMenu->ComboBox1->elige(1);
-  EXPECT_EQ(CarpetaTrabajoPlanos, sistema(raiz / "obras") + "\\");
+  // The work chosen opens by its point file.
+  std::ofstream(raiz / "obras/PUENTE1.ZIR/PUENTE1.dat", std::ios::binary) << "PUENTE1\r\n";
+  FormMenu->ComboBox1->elige(3);
+  EXPECT_EQ(CarpetaTrabajoPlanos, sistema(raiz / "obras/PUENTE1.ZIR") + "\\");
+  EXPECT_EQ(NombreObra, "PUENTE1");
   FormMenu->AbrirProyecto1Click();
   EXPECT_FALSE(QVpdForm2->Visible);
   EXPECT_TRUE(ui::servicios_registrados().avisos().empty());

@@ -2,21 +2,28 @@
 // menu it enables, every radio entry calling its driver with its code (recording drivers), the
 // entries that run once until another is chosen and those that can be repeated, a driver not
 // built yet, the page change, "Salir", the memo bound to the memo services, and the job-list
-// change.
+// change: the work chosen opening its point file, the command line's job shown chosen, and every
+// run's end in the memo (its files removed when it stopped).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/inicio.hpp"
 #include "app/programas.hpp"
+#include "common/archivo_texto.hpp"
+#include "common/avisos.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "dxf/entidades_dxf.hpp"
+#include "drawings/shell/directorios_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/shell/ventanas/menu_planos_ventana.hpp"
 #include "drawings/shell/ventanas/propiedades_dxf_ventana.hpp"
@@ -120,12 +127,6 @@ TEST_F(mpv_Menu, GoltPlanosAbreLaIntroQueHabilitaElMenu) {
   EXPECT_EQ(m.StaticText1->Caption, "Seleccione la Obra");
   EXPECT_EQ(m.StatusBar1->Panels[0].Text, ruta_pantalla(ruta_sistema(raiz)));
 
-  // The job-list change points the drawing programs' folders at the project.
-  NombreObra = "PUENTE";
-  m.ComboBox1->escribe("PUENTE");
-  EXPECT_EQ(m.StatusBar1->Panels[2].Text, "PUENTE");
-  EXPECT_EQ(CarpetaObraElegida, CarpetaProyecto);
-  EXPECT_EQ(CarpetaTrabajoPlanos, CarpetaProyecto);
 
   // "Salir" closes the drawing suite's windows only.
   ASSERT_NE(form_dxf_properties, nullptr);
@@ -159,7 +160,9 @@ TEST_F(mpv_Menu, PrimeraPestanaVisibleYBotonesConRotulo) {
     EXPECT_FALSE(b->Hint.empty()) << b->Name;
     // Side by side inside the panel, none over another.
     EXPECT_LE(b->Left + b->Width, m.Panel1->Width) << b->Name;
-    if (!rotulos.empty()) EXPECT_EQ(std::count(rotulos.begin(), rotulos.end(), b->Caption), 0);
+    if (!rotulos.empty()) {
+      EXPECT_EQ(std::count(rotulos.begin(), rotulos.end(), b->Caption), 0);
+    }
     rotulos.push_back(b->Caption);
   }
   EXPECT_EQ(m.SpeedButton2->Caption, "Salir");
@@ -252,6 +255,7 @@ TEST_F(mpv_Menu, CheckBox1FijaLosCercosExtremosRectangularesQueVeElConductor) {
   ConductoresPlanos.crea_cdl_armadura_tablero = [&visto](int) {
     visto = CercosExtremosRectangularesMenu;
   };
+  BaseObra = sistema(raiz / "PUENTE");  // a job: the entry runs
   EXPECT_FALSE(CercosExtremosRectangularesMenu);
   m.TabControl1->elige(8);
   m.CheckBox1->marca(true);
@@ -261,6 +265,172 @@ TEST_F(mpv_Menu, CheckBox1FijaLosCercosExtremosRectangularesQueVeElConductor) {
   EXPECT_TRUE(visto);
   m.CheckBox1->marca(false);
   EXPECT_FALSE(CercosExtremosRectangularesMenu);
+}
+
+// A works folder in raiz/obras: the work PUENTE.ZIR with its point file (extension in capitals),
+// its project data file and a setting-out file, and the work MURO.ZIR without a point file.
+class mpv_Obras : public mpv_Menu {
+ protected:
+  void SetUp() override {
+    mpv_Menu::SetUp();
+    escribe_bytes("obras/PUENTE.ZIR/PUENTE.DAT", "PUENTE\r\n**OPC\r\nPUENTE.cpa\r\n\r\n");
+    escribe_bytes("obras/PUENTE.ZIR/PUENTE.cpa", "**ANCLAJES_TOLVEX\r\n");
+    escribe_bytes("obras/PUENTE.ZIR/PUENTE.re0", "replanteo\r\n");
+    std::filesystem::create_directories(raiz / "obras/MURO.ZIR");
+  }
+  std::filesystem::path mpv_obra(const std::string& nombre = "") const {
+    return raiz / "obras/PUENTE.ZIR" / nombre;
+  }
+  // The work list of the works folder, as the directory window fills it.
+  void mpv_lista(TFormMenu& m) {
+    CarpetaObrasPlanos = sistema(raiz / "obras") + "\\";
+    CarpetaProyecto = CarpetaObrasPlanos;
+    for (const std::string& o : lista_obras_planos(CarpetaObrasPlanos)) m.ComboBox1->Items.Add(o);
+  }
+};
+
+// The work chosen in the list is the job of every tab (its point file, project data file, folder
+// and name), and its tracking log takes its name; a work without its point file is told once,
+// naming the file, and leaves no job.
+TEST_F(mpv_Obras, ElegirUnaObraLaAbreYSinPuntoLoDiceUnaVez) {
+  ASSERT_NE(mpv_arranca(), nullptr);
+  TFormMenu& m = *FormMenu;
+  mpv_lista(m);
+  ASSERT_EQ(m.ComboBox1->Items.lineas(), (Lineas{"MURO.ZIR", "PUENTE.ZIR"}));
+  m.ComboBox1->elige(1);
+  EXPECT_EQ(ArchivoDatos, sistema(mpv_obra("PUENTE.DAT")));
+  EXPECT_EQ(NombreObra, "PUENTE");
+  EXPECT_EQ(CarpetaProyecto, sistema(mpv_obra()));
+  EXPECT_EQ(BaseObra, sistema(mpv_obra("PUENTE")));
+  EXPECT_EQ(ArchivoCpa, sistema(mpv_obra("PUENTE.cpa")));
+  EXPECT_EQ(CarpetaTrabajoPlanos, CarpetaProyecto);
+  EXPECT_EQ(CarpetaObraElegida, CarpetaProyecto);
+  EXPECT_EQ(m.StatusBar1->Panels[2].Text, "PUENTE");
+  escribe_mensaje_menu("Leyendo datos");
+  EXPECT_EQ(lee_bytes("obras/PUENTE.ZIR/SeguimientoPUENTE.err"), "   - Leyendo datos\r\n");
+  EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+
+  m.ComboBox1->elige(0);
+  const std::string texto = "Falta el archivo de puntos " +
+                            ruta_pantalla(sistema(raiz / "obras/MURO.ZIR/MURO.dat")) +
+                            " de la obra MURO.ZIR: no hay obra elegida.";
+  EXPECT_EQ(ui::servicios_registrados().avisos(), Lineas{texto});
+  EXPECT_EQ(std::count(LineasMenu.begin(), LineasMenu.end(), texto), 1);
+  EXPECT_EQ(NombreObra + BaseObra + ArchivoDatos, "");
+  EXPECT_EQ(CarpetaProyecto, CarpetaObrasPlanos);
+  EXPECT_EQ(m.StatusBar1->Panels[2].Text, "Elige una Obra");
+  EXPECT_FALSE(std::filesystem::exists(raiz / "obras/Seguimiento.err"));
+}
+
+// "golt planos <point file>": the job is the menu's chosen work from the start, with its works
+// folder's list and the status panels, and the project items keep it; a "ZIR.OPC" in the folder
+// the suite starts in does not drop it.
+TEST_F(mpv_Obras, LaObraDeLaLineaDeOrdenesSeMuestraElegida) {
+  escribe_bytes("ZIR.OPC", "**DIRECTORIO_ZIR\r\nobras\r\n");
+  CarpetaPrograma = ruta_sistema(std::filesystem::path(RAIZ_FUENTES) / "data");
+  const app::PeticionPrograma p =
+      app::interpreta_argumentos({"planos", mpv_obra("PUENTE.DAT").string()});
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  app::arranca_programa();
+  ASSERT_NE(app::ventana_programa(p.programa), nullptr);
+  ASSERT_NE(FormMenu, nullptr);
+  TFormMenu& m = *FormMenu;
+  EXPECT_EQ(m.ComboBox1->Items.lineas(), (Lineas{"MURO.ZIR", "PUENTE.ZIR"}));
+  EXPECT_EQ(m.ComboBox1->ItemIndex, 1);
+  EXPECT_EQ(m.ComboBox1->Text, "PUENTE.ZIR");
+  EXPECT_EQ(m.StatusBar1->Panels[1].Text, ruta_pantalla(sistema(raiz / "obras") + "\\"));
+  EXPECT_EQ(m.StatusBar1->Panels[2].Text, "PUENTE");
+  IntroForm1->SpeedButton3->Click();
+  EXPECT_EQ(m.ComboBox1->Text, "PUENTE.ZIR");
+  EXPECT_EQ(NombreObra, "PUENTE");
+  EXPECT_EQ(CarpetaTrabajoPlanos, sistema(mpv_obra()));
+}
+
+// Every run of an entry ends with one memo line. A run that stops removes every file it wrote in
+// the job's folder (a drawing, a listing, a previous drawing it rewrote) and none of the user's
+// (the point, project data and setting-out files, even when the run wrote to them) nor the
+// tracking log, and says why: the message it showed (shown once), or the I/O error with its file.
+// A run that returns says where its files are. Without a job nothing runs.
+TEST_F(mpv_Obras, CadaEjecucionTerminaConSuLineaYUnaDetenidaNoDejaArchivos) {
+  namespace fs = std::filesystem;
+  ASSERT_NE(mpv_arranca(), nullptr);
+  TFormMenu& m = *FormMenu;
+  escribe_bytes("obras/PUENTE.ZIR/PUENTEM1.dxf", "anterior");
+  std::function<void()> paso;
+  int llamadas_tipo = 0;
+  ConductoresPlanos.crea_muros_tipo = [&](int&) {
+    ++llamadas_tipo;
+    escribe_mensaje_menu("Leyendo datos");
+    for (const char* n : {"PUENTEM1.dxf", "PUENTEM2.dxf", "PUENTE.A02", "PUENTE.re0", "PUENTE.DAT"}) {
+      TArchivoTexto f;
+      f.asigna(BaseObra.substr(0, BaseObra.size() - 6) + n);
+      ASSERT_TRUE(f.abre_anadir() || f.crea());
+      f.escribe_linea("nuevo");
+      f.cierra();
+    }
+    // A part schedule in the job's "Med" folder, as the side walls write them.
+    fs::create_directories(mpv_obra("Med"));
+    std::ofstream(mpv_obra("Med") / "PUENTE1IZQMed1.des") << "#1\n";
+    paso();
+  };
+  m.TabControl1->elige(11);
+  // No job: the stop line, a message, no run.
+  paso = [] {};
+  m.RadioGroup[11]->elige(0);
+  EXPECT_EQ(llamadas_tipo, 0);
+  EXPECT_EQ(LineasMenu,
+            Lineas{"Crea Geometría detenido (no hay obra elegida): no queda ningún archivo de "
+                   "esta ejecución."});
+  EXPECT_EQ(ui::servicios_registrados().avisos().size(), 1u);
+  ui::servicios_registrados().limpia();
+
+  abre_obra_planos(mpv_obra("PUENTE.DAT").string());
+  const auto entradas = [&] {
+    Lineas r;
+    for (const auto& e : fs::directory_iterator(mpv_obra())) r.push_back(e.path().filename());
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  const Lineas antes = entradas();
+  const std::string fin = ": no queda ningún archivo de esta ejecución.";
+  const struct {
+    std::function<void()> paso;
+    std::string motivo;
+    std::size_t avisos;
+  } paradas[] = {
+      {[] { detiene_con_mensaje("Error no existe cabecera **ARMADURAS"); },
+       "Error no existe cabecera **ARMADURAS", 1},
+      {[] { detiene_programa(); }, "Leyendo datos", 0},
+      {[this] { throw ErrorES(103, sistema(mpv_obra("PUENTE.tmf"))); },
+       "error de E/S 103 en el fichero " + ruta_pantalla(sistema(mpv_obra("PUENTE.tmf"))), 1},
+  };
+  for (const auto& c : paradas) {
+    paso = c.paso;
+    m.RadioGroup[11]->elige(0);
+    EXPECT_EQ(LineasMenu.back(), "Crea Geometría detenido (" + c.motivo + ")" + fin);
+    EXPECT_EQ(m.RadioGroup[11]->ItemIndex, -1);
+    EXPECT_EQ(ui::servicios_registrados().avisos().size(), c.avisos) << c.motivo;
+    ui::servicios_registrados().limpia();
+    Lineas ahora = entradas();
+    EXPECT_EQ(ahora,
+              (Lineas{"Med", "PUENTE.DAT", "PUENTE.cpa", "PUENTE.re0", "SeguimientoPUENTE.err"}))
+        << c.motivo;
+    EXPECT_TRUE(fs::is_empty(mpv_obra("Med"))) << c.motivo;
+  }
+  EXPECT_NE(lee_bytes("obras/PUENTE.ZIR/PUENTE.re0").find("nuevo"), std::string::npos);
+  EXPECT_NE(antes, entradas());  // the previous drawing the run rewrote went with it
+
+  paso = [] {};
+  m.RadioGroup[11]->elige(1);
+  EXPECT_EQ(LineasMenu.back(),
+            "Crea Armadura terminado: archivos en " + ruta_pantalla(sistema(raiz / "obras/PUENTE.ZIR")));
+  EXPECT_TRUE(fs::exists(mpv_obra("PUENTEM2.dxf")));
+  EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+
+  // A driver not built yet is no run.
+  ConductoresPlanos.crea_muros_tipo = nullptr;
+  m.RadioGroup[11]->elige(0);
+  EXPECT_EQ(LineasMenu, Lineas{mensaje_programa_no_construido("crea_muros_tipo")});
 }
 
 }  // namespace
