@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
@@ -24,49 +25,47 @@ constexpr double kToleranciaDenominacion = 0.001;
 
 
 
-// What a catalogue row gives.
+// The catalogue holds millimetres; the bridge programs work in metres.
+constexpr double kMilimetrosMetro = 1000.0;
+
+// What a catalogue row gives, in metres.
 struct FilaCatalogo {
-  double longitudinal = 0.0;  // field 3
-  double campo_5 = 0.0;       // Ws of a fixed bearing
-  double campo_6 = 0.0;       // twice L1 = L2 of a fixed bearing
-  double altura = 0.0;        // field 7
+  double longitudinal = 0.0;  // da
+  double ws = 0.0;            // Ws of a fixed bearing
+  double ls = 0.0;            // twice L1 = L2 of a fixed bearing
+  double altura = 0.0;        // th
 };
 
-// The row of denomination `d` in the catalogue block of pot-bearing type `tipo` (2, 3 or 4); a
+// The row of denomination `d` in the catalogue table of pot-bearing type `tipo` (2, 3 or 4); a
 // denomination that is not there shows its two messages and halts.
 FilaCatalogo busca_en_catalogo(int tipo, double d) {
-  const char* sigla = tipo == 2 ? "PL" : tipo == 3 ? "PF" : "PU";
+  const TablaLstpots tabla = tabla_lstpots(tipo);
+  const std::string sigla = tabla.cabecera.substr(std::string("**APOYOS_").size());
   const std::string archivo = CarpetaPrograma + "\\LSTPOTS.DB";
   const std::string error_archivo = "Error al leer de archivo " + ruta_pantalla(archivo) +
                                     " en Lee_Geometria_apoyos - Unidad lstleedp";
 
   TArchivoTexto f;
   abre_lectura_zir(f, archivo);
-  cabecera(std::string("**APOYOS_") + sigla, f, "ZIR.LOG");
-  TCampos campos;
+  cabecera(tabla.cabecera, f, "ZIR.LOG");
+  std::vector<std::string> textos;
+  std::vector<double> fila(tabla.numeros, 0.0);
   bool encontrado = false;
-  while (!encontrado && !f.fin_archivo()) {
-    const std::string linea = f.lee_linea();
-    if (empieza_por(recorta(linea), "**")) break;  // the next block: not in this one
-    int n = 0;
-    separa_campos(linea, ' ', n, campos);
-    double v = 0.0;
-    lee_real(campos[1], v, error_archivo);
-    encontrado = std::abs(v - d) <= kToleranciaDenominacion;
+  while (!encontrado && lee_fila_lstpots(f, tabla.numeros, textos)) {
+    for (int k = 0; k < tabla.numeros; ++k) lee_real(textos[k], fila[k], error_archivo);
+    encontrado = std::abs(fila[kLstpotsDeno] - d) <= kToleranciaDenominacion;
   }
   if (!encontrado) {
-    muestra_mensaje(std::string("No se encuentra el Apoyo tipo ") + sigla + "-" +
-                    formatea_cientifico(d));
+    muestra_mensaje("No se encuentra el Apoyo tipo " + sigla + "-" + formatea_cientifico(d));
     detiene_con_mensaje("Pues ahora me apago!!");
   }
-
-  FilaCatalogo fila;
-  lee_real(campos[3], fila.longitudinal, error_archivo);
-  lee_real(campos[5], fila.campo_5, error_archivo);
-  lee_real(campos[6], fila.campo_6, error_archivo);
-  lee_real(campos[7], fila.altura, error_archivo);
   f.cierra();
-  return fila;
+  FilaCatalogo r;
+  r.longitudinal = fila[kLstpotsDa] / kMilimetrosMetro;
+  r.ws = fila[kLstpotsWs] / kMilimetrosMetro;
+  r.ls = fila[kLstpotsLs] / kMilimetrosMetro;
+  r.altura = fila[kLstpotsTh] / kMilimetrosMetro;
+  return r;
 }
 
 // Fields 3 onwards of the first line of support `i`, for its type.
@@ -98,9 +97,9 @@ void lee_tipo(const TCampos& campos, int i, TApoyosCpa& a) {
       a.altura[i] = fila.altura;
       if (tipo == 3) {
         a.tipo_provisional[i] = tipo;
-        a.l1[i] = fila.campo_6 / 2.0;
-        a.l2[i] = fila.campo_6 / 2.0;
-        a.ws[i] = fila.campo_5;
+        a.l1[i] = fila.ls / 2.0;
+        a.l2[i] = fila.ls / 2.0;
+        a.ws[i] = fila.ws;
         return;
       }
       lee_real(campos[4], a.l1[i], "Error al leer la dimensión L1" + apoyo);
@@ -165,4 +164,31 @@ void Lee_Geometria_apoyos(const std::string& archivo, int num_vanos, TApoyosCpa&
   }
   comprueba_lectura_zir(kBloque);
   f.cierra();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The bearing catalogue
+
+TablaLstpots tabla_lstpots(int tipo) {
+  switch (tipo) {
+    case 2: return {"**APOYOS_PL", 16};
+    case 3: return {"**APOYOS_PF", 15};
+    case 4: return {"**APOYOS_PU", 17};
+    default: return {};
+  }
+}
+
+bool lee_fila_lstpots(TArchivoTexto& f, int numeros, std::vector<std::string>& fila) {
+  fila.clear();
+  while (static_cast<int>(fila.size()) < numeros) {
+    if (f.fin_archivo()) return false;
+    const std::string linea = f.lee_linea();
+    if (empieza_por(recorta(linea), "**")) return false;
+    int n = 0;
+    TCampos campos;
+    separa_campos(linea, ' ', n, campos);
+    for (int i = 1; i <= n && static_cast<int>(fila.size()) < numeros; ++i)
+      if (!campos[i].empty()) fila.push_back(campos[i]);
+  }
+  return true;
 }

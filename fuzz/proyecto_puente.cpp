@@ -25,16 +25,17 @@
 
 namespace {
 
-// Rows of the three pot-bearing blocks: denomination, (unused), along the axis, (unused), Ws,
-// twice L1, height.
+// The three pot-bearing tables in the catalogue's layout (common/cpa_apoyos.hpp: 16, 17 and 15
+// numbers a row, millimetres), the free row running over two lines.
 constexpr std::string_view kCatalogo =
     "Catalogo del fuzz\r\n"
     "**APOYOS_PL\r\n"
-    "1000 0.19 0.40 0.31 0.05 0.10 0.075\r\n"
+    "1000 190 400 20 50 100 75 1000\r\n"
+    "180 20 20 25 170 5 15 290\r\n"
     "**APOYOS_PU\r\n"
-    "3000 0.32 0.52 0.52 0.05 0.00 0.090\r\n"
+    "3000 320 520 25 50 420 90 3000 450 300 20 20 25 290 5 15 420\r\n"
     "**APOYOS_PF\r\n"
-    "2000 0.26 0.38 0.38 0.06 0.30 0.085\r\n";
+    "2000 260 380 25 60 300 85 2000 200 240 20 20 25 15 360\r\n";
 
 void comprueba(bool dentro, const std::string& que, int valor) {
   if (!dentro) fuzz::falla(que + " fuera de su tabla: " + entero_a_texto(valor));

@@ -110,7 +110,7 @@ TEST_F(ApoyosTerrenoCpa, LaUltimaLineaDelCatalogoSinSaltoSeEncuentra) {
   usa("apoyos_completo.CPA");
   catalogo();
   std::string bytes = lee_bytes("LSTPOTS.DB");
-  ASSERT_TRUE(bytes.ends_with("0.090\r\n"));
+  ASSERT_TRUE(bytes.ends_with(" 400\r\n"));
   bytes.resize(bytes.size() - 2);
   escribe_bytes("LSTPOTS.DB", bytes);
   TApoyosCpa a = apoyos_previos();
@@ -118,8 +118,24 @@ TEST_F(ApoyosTerrenoCpa, LaUltimaLineaDelCatalogoSinSaltoSeEncuentra) {
   comprueba_apoyo(a, 4, kCompleto[3]);
 }
 
-// The catalogue of the program folder (data/): the last row of each block, the guided one being
-// the file's last line, and the file stored as CR LF.
+// A row that runs over two lines is one row: its values come from both lines and its second line
+// is no row of its own.
+TEST_F(ApoyosTerrenoCpa, UnaFilaEnDosLineasEsUnaFila) {
+  usa("apoyos_completo.CPA", {{"2 2 1500 0.10 0.12 0.03 1", "2 2 2000 0.10 0.12 0.03 1"}});
+  catalogo();
+  TApoyosCpa a = apoyos_previos();
+  Lee_Geometria_apoyos(ArchivoDatos, 7, a);
+  comprueba_apoyo(a, 3, {2, 2, 1, 0.48, 0.0, 0.085, P, 0.10, 0.12, 0.03, {-2.0, 2.0}});
+
+  // "480 ..." starts the row's second line: no denomination 480.
+  usa("apoyos_completo.CPA", {{"2 2 1500 0.10 0.12 0.03 1", "2 2 480 0.10 0.12 0.03 1"}});
+  EXPECT_EQ(detencion([&] { Lee_Geometria_apoyos(ArchivoDatos, 7, a); }),
+            "Pues ahora me apago!!");
+}
+
+// The catalogue of the program folder (data/), the one the abutments and piers read too: the last
+// row of each table, the guided one being the file's last line, its millimetres as metres, and
+// the file stored as CR LF.
 TEST_F(ApoyosTerrenoCpa, ElCatalogoDeLaCarpetaDelProgramaDaSusUltimasFilas) {
   const auto datos =
       std::filesystem::path(DATOS_PRUEBA).parent_path().parent_path().parent_path() / "data";
@@ -129,9 +145,11 @@ TEST_F(ApoyosTerrenoCpa, ElCatalogoDeLaCarpetaDelProgramaDaSusUltimasFilas) {
                 "1 3 30000\r\n0\r\n1 4 30000 0.1 0 0.05 3\r\n0\r\n");
   TApoyosCpa a = apoyos_previos();
   Lee_Geometria_apoyos(sistema("cat.CPA"), 2, a);
-  comprueba_apoyo(a, 1, {1, 2, 2, 1.270, 0.0, 0.296, P, 0.1, 0.1, 0.05, {0.0}});
-  comprueba_apoyo(a, 2, {1, 3, 3, 1.170, 0.0, 0.286, P, 0.555, 0.555, 0.145, {0.0}});
-  comprueba_apoyo(a, 3, {1, 4, 3, 1.270, 0.0, 0.301, P, 0.1, 0.0, 0.05, {0.0}});
+  // PL 30000: da 1350, th 205; PF 30000: da 1190, ws 100, ls 1080, th 175; PU 30000: da 1350,
+  // th 210.
+  comprueba_apoyo(a, 1, {1, 2, 2, 1.350, 0.0, 0.205, P, 0.1, 0.1, 0.05, {0.0}});
+  comprueba_apoyo(a, 2, {1, 3, 3, 1.190, 0.0, 0.175, P, 0.540, 0.540, 0.100, {0.0}});
+  comprueba_apoyo(a, 3, {1, 4, 3, 1.350, 0.0, 0.210, P, 0.1, 0.0, 0.05, {0.0}});
 
   std::ifstream f(datos / "LSTPOTS.DB", std::ios::binary);
   const std::string bytes(std::istreambuf_iterator<char>(f), {});
@@ -210,13 +228,14 @@ TEST_F(ApoyosTerrenoCpa, CadaCampoMalYCadaCuentaFueraDeRangoDetieneConSuMensaje)
       {{{l0, "-1 0 0.05 0.30 0.40 0.042"}},
        {},
        "Número de neoprenos -1 fuera de rango (0 a 20) en el apoyo 1" + kApoyos},
-      // Catalogue rows before the match: field 1, and field 5 of a sliding row, must read.
+      // Every number of the rows read up to the match must read.
       {{},
-       {{"1000 0.19 0.40 0.31 0.05 0.10 0.075", "mil 0.19 0.40 0.31 0.05 0.10 0.075"}},
+       {{"1000 190 400 20 50 100 75 1000 180 20 20 25 170 5 15 290",
+         "mil 190 400 20 50 100 75 1000 180 20 20 25 170 5 15 290"}},
        error_catalogo},
       {{},
-       {{"1500 0.23 0.45 0.35 0.05 0.10 0.080 campos sin leer",
-         "1500 0.23 0.45 0.35 libre 0.10 0.080"}},
+       {{"1500 230 450 20 50 100 80 1500 210 20 20 25 200 5 15 330 campos sin leer",
+         "1500 230 450 20 libre 100 80 1500 210 20 20 25 200 5 15 330"}},
        error_catalogo},
       {{}, {{"**APOYOS_PU", "**APOYOS_GUIADOS"}}, "No se encontró **APOYOS_PU"},
       {{{"**APOYOS_DEFINITIVOS", "**APOYOS"}}, {}, "No se encontró **APOYOS_DEFINITIVOS"},

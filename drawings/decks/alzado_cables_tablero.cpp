@@ -292,14 +292,16 @@ void dibuja_apoyos_alzado(TArchivoTexto& f, Reg_AtribDXF& atrib, Reg_ExtremosDib
     for (int i = 1; i <= n; ++i) {
       if (!secciones.secciones[i].riostra && i != 1 && i != n) continue;
       if (++apoyo > apoyos.numero_apoyos) break;
-      const Reg_ApoyoTablero& a = apoyos.apoyos[apoyo];
+      // Arranged by the support line's bearing type, as in the bearing details (before: by the
+      // line's integer field, with values 2 and 3 as the two widths).
+      const DisposicionApoyoTablero d = disposicion_apoyo_tablero(apoyos.apoyos[apoyo]);
       const double x = px[2 * i - 1];
       const double y = y0 - canto_seccion_tablero(secciones, i);
-      if (a.numero_tipo >= 2)
-        dibuja_dos_anchos_con_cota(f, atrib, extremos, x, y, a.valor2 + 0.05, a.valor3 + 0.05,
+      if (d.doble)
+        dibuja_dos_anchos_con_cota(f, atrib, extremos, x, y, d.ancho1 + 0.05, d.ancho2 + 0.05,
                                    kMedioPi, 1.0, con_cotas);
       else
-        dibuja_ancho_con_cota(f, atrib, extremos, x, y, a.valor2 + 0.1, kMedioPi, 1.0, con_cotas);
+        dibuja_ancho_con_cota(f, atrib, extremos, x, y, d.ancho1 + 0.1, kMedioPi, 1.0, con_cotas);
     }
   }
   extremos[2] -= 0.6;

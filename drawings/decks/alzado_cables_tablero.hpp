@@ -98,9 +98,9 @@ void rotula_apoyos_alzado(TArchivoTexto& f, Reg_AtribDXF& atrib, Reg_ExtremosDib
                           double y0, const std::string& programa, const Reg_CablePx& cable_px,
                           const Reg_SeccionesTablero& secciones);
 
-// The bearings under every support with their width dimensions when `con_cotas`: two side by side
-// (values 2 and 3, each + 0.05) when the integer field of the support's line is 2 or more, else
-// one (value 2 + 0.1). Extent 2 lowered by 0.6.
+// The bearings under every support with their width dimensions when `con_cotas`, arranged by
+// disposicion_apoyo_tablero: two side by side (each width + 0.05) or one (its width + 0.1).
+// Extent 2 lowered by 0.6.
 void dibuja_apoyos_alzado(TArchivoTexto& f, Reg_AtribDXF& atrib, Reg_ExtremosDibujo& extremos,
                           double y0, const Reg_CablePx& cable_px,
                           const Reg_SeccionesTablero& secciones, const Reg_ApoyosTablero& apoyos,

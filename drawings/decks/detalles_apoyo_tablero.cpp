@@ -154,18 +154,17 @@ void dibuja_seccion_apoyo(TArchivoTexto& f, const TramoDetalleApoyo& tramo,
   escribe_linea_cdl(f, atrib, xp, y0, 0.0, xa, y0, 0.0);
   extremos[2] = y;
 
-  // The bearings of support detalle + 1, with their widths dimensioned under the soffit. A
-  // support of kind 2 or more holds its bearing widths in values 4 to 6 (its values 1 to 3 are 0):
-  // the two bearings take the second and third of them, as a single bearing takes value 1 of a
-  // kind 0 or 1 line.
+  // The bearings of support detalle + 1, with their widths dimensioned under the soffit, arranged
+  // as in the elevations (disposicion_apoyo_tablero). (Drawn before with value 1, the pad's gross
+  // height, as the single bearing's width.)
   const int s = detalle + 1;
   if (s >= 1 && s <= kMaxApoyosTablero) {
-    const Reg_ApoyoTablero& apoyo = apoyos.apoyos[s];
-    if (apoyo.tipo_apoyo > 1) {
-      dibuja_dos_anchos_con_cota(f, atrib, extremos, x, y, apoyo.valor5 + 0.05,
-                                 apoyo.valor6 + 0.05, kMedioPi, 2.0, true);
+    const DisposicionApoyoTablero d = disposicion_apoyo_tablero(apoyos.apoyos[s]);
+    if (d.doble) {
+      dibuja_dos_anchos_con_cota(f, atrib, extremos, x, y, d.ancho1 + 0.05, d.ancho2 + 0.05,
+                                 kMedioPi, 2.0, true);
     } else {
-      dibuja_ancho_con_cota(f, atrib, extremos, x, y, apoyo.valor1 + 0.1, kMedioPi, 2.0, true);
+      dibuja_ancho_con_cota(f, atrib, extremos, x, y, d.ancho1 + 0.1, kMedioPi, 2.0, true);
     }
   }
 

@@ -5,7 +5,7 @@
 //
 //   REM DETALLE-APOYO-k
 //   the two cuts, the soffit (down to the pier faces, flat over the pier), the deck top
-//   the bearing bracket (two widths side by side when the support's arrangement code is above 1)
+//   the bearing bracket (one or two bearings as disposicion_apoyo_tablero arranges them)
 //   the support axis
 //   the ends of the voids that fall inside the detail, with their distance to the axis
 //   "DETALLE APOYO TABLERO", "ESCALA  1.25", "NOTA (TODAS LAS COTAS ESTAN EN METROS)"

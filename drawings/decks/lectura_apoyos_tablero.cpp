@@ -195,6 +195,11 @@ void lee_apoyos_tablero(int numero_vanos, Reg_ApoyosTablero& apoyos) {
   termina_lectura_tablero("Leyendo Apoyos");
 }
 
+DisposicionApoyoTablero disposicion_apoyo_tablero(const Reg_ApoyoTablero& apoyo) {
+  if (apoyo.tipo_apoyo > 1) return {true, apoyo.valor5, apoyo.valor6};
+  return {false, apoyo.valor2, 0.0};
+}
+
 void lee_ancho_pilas_seccion_tipo(BloquePilaApoyoTablero& pila) {
   const int k = pila.tipo_seccion;
   if (k <= 0) return;

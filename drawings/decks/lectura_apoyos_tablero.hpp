@@ -21,6 +21,21 @@
 // (inicializa_apoyos_tablero).
 void lee_apoyos_tablero(int numero_vanos, Reg_ApoyosTablero& apoyos);
 
+// How the bearings of one support are drawn, the same in every deck drawing (the cable and
+// reinforcement elevations, the bearing details). The support line of "**APOYOS_DEFINITIVOS" is
+// laid out as: bearing count, bearing type, then by type either the pad's gross height, width,
+// length and net height (types 0 and 1) or the catalogue number, L1, L2 and Ws (types 2 to 4).
+// The bearing type (`tipo_apoyo`) is the one field that tells the arrangement: above 1 two
+// bearings side by side, drawn with widths value 5 and value 6 (fields 5 and 6 of a type 2-4
+// line); otherwise one bearing drawn with the pad's width, value 2 (field 4). The integer read
+// into `numero_tipo` (the net height or the catalogue number) never decides it.
+struct DisposicionApoyoTablero {
+  bool doble = false;
+  double ancho1 = 0.0;  // the single bearing's width, or the first of two
+  double ancho2 = 0.0;  // the second of two (0 for one bearing)
+};
+DisposicionApoyoTablero disposicion_apoyo_tablero(const Reg_ApoyoTablero& apoyo);
+
 // The width of the pier section type pila.tipo_seccion, read from "**PILAS_SECCIONES_TIPO":
 // a circle's diameter, a rectangle's second side, or the depth of a polygonal type's section file.
 // Type 0, a type past the block, or a polygonal type whose file is missing give 0 (the missing file

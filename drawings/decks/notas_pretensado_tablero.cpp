@@ -101,15 +101,18 @@ struct HojaNotas {
 };
 
 // The tensioning order: the lines of "Tesado.txt" from the level of the line that introduces it,
-// one every two steps; the file is erased afterwards.
+// one every two steps; the file is erased afterwards. Without the file (the order reader could
+// not write it) the run stops with one message naming it and the step that writes it. (The
+// sheet used to show "Archivo NO encontrado :tesado.txt" and then end on I/O error 103.)
 void escribe_orden_tesado_notas(HojaNotas& hoja) {
   const std::string ruta = carpeta_actual() + "\\Tesado.txt";
   TArchivoTexto t;
   t.asigna(ruta);
   if (!t.abre_lectura()) {
     resultado_es();
-    muestra_error_ok("Archivo NO encontrado :tesado.txt");
-    throw ErrorES(103, ruta);
+    const std::string texto = texto_falta_orden_tesado(ruta);
+    muestra_error_ok(texto);
+    detiene_programa(texto);
   }
   const double xt = hoja.x(46);
   hoja.linea("LOS TENDONES SE TESARAN EN EL SIGUIENTE ORDEN ", 0.0);
@@ -272,6 +275,12 @@ TextosNotasPretensado calcula_textos_notas_pretensado(const Reg_FamiliasCables& 
     }
   }
   return v;
+}
+
+std::string texto_falta_orden_tesado(const std::string& ruta) {
+  return "Archivo NO encontrado: " + ruta_pantalla(ruta) +
+         ". Lo escribe la lectura del orden de tesado con el bloque **ORDEN_TESADO de " +
+         ruta_pantalla(ArchivoDatos) + ".";
 }
 
 void dibuja_notas_pretensado(TArchivoTexto& f, Reg_AtribDXF& atrib, Reg_FamiliasCables& familias,

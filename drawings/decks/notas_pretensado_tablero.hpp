@@ -40,9 +40,14 @@ TextosNotasPretensado calcula_textos_notas_pretensado(const Reg_FamiliasCables& 
                                                       const Reg_MaterialesTablero& materiales,
                                                       int numero_familias);
 
+// The message of a missing tensioning-order file `ruta`: the file as the user reads it and the
+// step that writes it from the data file.
+std::string texto_falta_orden_tesado(const std::string& ruta);
+
 // The whole sheet: clears and reads the cable families (for `numero_familias` and `puntos`) and
 // the materials, writes "Tesado.txt" with the tensioning order, draws the notes, the order (the
-// file is erased afterwards) and the elongation table, then releases the records.
+// file is erased afterwards) and the elongation table, then releases the records. When
+// "Tesado.txt" is not there to be read, texto_falta_orden_tesado is shown and the run stops.
 void dibuja_notas_pretensado(TArchivoTexto& f, Reg_AtribDXF& atrib, Reg_FamiliasCables& familias,
                              std::unique_ptr<Reg_MaterialesTablero>& materiales,
                              int numero_familias, int puntos);

@@ -3,6 +3,7 @@
 #include "drawings/piers/armadura_pilas.hpp"
 
 #include <string>
+#include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "common/avisos.hpp"
@@ -136,8 +137,10 @@ void dibuja_despiece_armpil(TArchivoTexto& cdl, int i, int s, Reg_AtribDXF& atri
   escribe_rem_cdl(cdl, "FINAL_PILA-" + std::to_string(s - 1));
 }
 
-// Drawing i of the list into BaseObra + "A" + p + ".cdl" and the bar data file.
-void dibuja_pila_armpil(int opcion, int i, Reg_AtribDXF& atrib) {
+// Drawing i of the list into BaseObra + "A" + p + ".cdl" and the bar data file. A pier refused
+// for going past the model's or a list's tables adds its memo line to `rechazos`.
+void dibuja_pila_armpil(int opcion, int i, Reg_AtribDXF& atrib,
+                        std::vector<std::string>& rechazos) {
   borra_memo_menu();
   escribe_mensaje_menu("Dibujando plano: " + std::to_string(i));
   const int s = lee_pila_dibujo(i);
@@ -159,7 +162,7 @@ void dibuja_pila_armpil(int opcion, int i, Reg_AtribDXF& atrib) {
     rechazo = e.what();
   }
   if (des.abierto()) des.cierra();
-  if (!rechazo.empty()) escribe_mensaje_menu(texto_rechazo_pilas(s, rechazo));
+  if (!rechazo.empty()) rechazos.push_back(texto_rechazo_pilas(s, rechazo));
   Lib_pila_3d(s, tabla);
   cierra_archivo_cdl_pilas(cdl);
 }
@@ -180,10 +183,13 @@ void crea_cdl_armadura_pilas(int codigo) {
   // Each pier's end releases its solids; what a pier left when an error ended the run is
   // released here.
   const LiberaSolidosPila libera;
-  for (int i = 1; i <= m; ++i) dibuja_pila_armpil(codigo, i, atrib);
+  // The piers refused are told once, at the end, after the memo's last clearing.
+  std::vector<std::string> rechazos;
+  for (int i = 1; i <= m; ++i) dibuja_pila_armpil(codigo, i, atrib, rechazos);
   borra_temporales_pilas();
   borra_memo_menu();
   borra_memo_menu();
+  for (const std::string& r : rechazos) escribe_mensaje_menu(r);
   escribe_mensaje_menu("fin");
   muestra_mensaje("Se ha concluido con la creación de ficheros");
 }

@@ -18,6 +18,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,19 +51,21 @@ void linea_cercos(TArchivoTexto& f, Reg_AtribDXF& atrib, double x1, double y1, d
 
 // The stirrup marks of one stretch read from DESCERCO.TMP. The elevations write under the
 // stretch's heading one line per stirrup of every type of the stretch, the types in their order;
-// the type drawn here is the stretch's last, so its stirrups are the block's last lines. A block
-// shorter than the type's stirrups gives its lines from the first, then 0; a missing heading 0.
+// the type a section draws is the stretch's last, so its stirrups are the block's last lines
+// (`previos` < 0); a type no section draws starts after the `previos` lines of the types before
+// it. A block shorter than the type's stirrups gives its lines from the first, then 0; a missing
+// heading 0.
 class MarcasCercosSeccion {
  public:
-  // Reads the stretch's block. A missing file: the warning box, and no marks (the run goes on:
-  // the plan sections may be drawn alone, after the run that wrote the file has erased it). A
-  // malformed number ends the run as a read would.
-  MarcasCercosSeccion(int tramo, int cercos) {
+  // Reads the stretch's block. A missing file: the warning box (when `avisa`), and no marks (the
+  // run goes on: the plan sections may be drawn alone, after the run that wrote the file has
+  // erased it). A malformed number ends the run as a read would.
+  MarcasCercosSeccion(int tramo, int cercos, int previos = -1, bool avisa = true) {
     TArchivoTexto f;
     f.asigna(kArchivoCercosSeccion);
     if (!f.abre_lectura()) {
       resultado_es();  // the failed open's number, taken so that the next open does not halt
-      muestra_error_ok("Archivo NO encontrado :descerco.tmp");
+      if (avisa) muestra_error_ok("Archivo NO encontrado :descerco.tmp");
       return;
     }
     const std::string cabecera = kCabeceraCercosSeccion + std::to_string(tramo);
@@ -84,7 +87,10 @@ class MarcasCercosSeccion {
       marcas_.push_back(valor);
     }
     f.cierra();
-    if (static_cast<int>(marcas_.size()) > cercos) siguiente_ = marcas_.size() - cercos;
+    if (previos >= 0)
+      siguiente_ = static_cast<std::size_t>(previos);
+    else if (static_cast<int>(marcas_.size()) > cercos)
+      siguiente_ = marcas_.size() - cercos;
   }
 
   // The mark of the type's next stirrup.
@@ -140,6 +146,24 @@ struct DatosCercos {
   std::string texto;  // the designation
   double patilla = 0.0;
   int cercos = 0;
+  // A section draws its stirrups and records each family above the last one recorded; a stretch
+  // no section shows only records, each family not yet in `registradas` (nothing is drawn). The
+  // marks of the families recorded go into `registradas` when given.
+  bool dibuja = true;
+  std::set<int>* registradas = nullptr;
+  int previos = -1;  // lines of the stretch's block before the type's (-1: the block's last)
+
+  MarcasCercosSeccion marcas(int tramo) const {
+    return MarcasCercosSeccion(tramo, cercos, previos, dibuja);
+  }
+  bool nueva(int marca, int marca_registrada) const {
+    if (dibuja) return marca > marca_registrada;
+    return marca > 0 && registradas != nullptr && registradas->count(marca) == 0;
+  }
+  void registrada(int marca, int& marca_registrada) const {
+    if (dibuja) marca_registrada = marca;
+    if (registradas != nullptr) registradas->insert(marca);
+  }
 };
 
 // Circular section: returns the new base y of the drawing (below the last sketch's text).
@@ -148,11 +172,13 @@ double cercos_circulares(DatosCercos& d, double recubrimiento, int tramo, int& m
   Reg_AtribDXF& atrib = *d.atrib;
   const ContornoCercos& c = d.c;
   const double R = std::abs(c.ancho) / 2.0 - recubrimiento;
-  MarcasCercosSeccion marcas(tramo, d.cercos);
+  MarcasCercosSeccion marcas = d.marcas(tramo);
 
-  atrib.Radio = R + 0.02;
-  fija_color_pilas(atrib, 5);
-  escribe_circulo_cdl_pilas(f, atrib, c.xc, c.yc, 0.0);
+  if (d.dibuja) {
+    atrib.Radio = R + 0.02;
+    fija_color_pilas(atrib, 5);
+    escribe_circulo_cdl_pilas(f, atrib, c.xc, c.yc, 0.0);
+  }
 
   double xs = c.xc;
   const double ys = c.yc - 2.5 * R;
@@ -160,27 +186,29 @@ double cercos_circulares(DatosCercos& d, double recubrimiento, int tramo, int& m
   PuntoCercos lp;
   for (int k = 1; k <= d.cercos; ++k) {
     const int marca = marcas.siguiente();
-    const bool registra = marca > marca_registrada;
+    const bool registra = d.nueva(marca, marca_registrada);
 
     fija_color_pilas(atrib, 1);
     atrib.AnguloTexto = 0.0;
     atrib.AlturaTexto = kAlturaTextoCercos;
     double cx = 0.0, cy = 0.0;
-    dibuja_marca_barra_pilas(f, atrib, marca, xm, c.ymax, cx, cy);
-    if (k == 1) lp = {xm - 3.0 * atrib.AlturaTexto, c.ymax};
-    const double x_marca = xm;
-    xm += 2.5 * atrib.Radio;
-    if (k == d.cercos) {
-      escribe_texto_cdl_pilas(f, d.texto, atrib, x_marca, c.yc);
-      linea_cercos(f, atrib, c.xc + R, c.ymax + atrib.AlturaTexto / 2.0, lp.x, lp.y);
-    }
+    if (d.dibuja) {
+      dibuja_marca_barra_pilas(f, atrib, marca, xm, c.ymax, cx, cy);
+      if (k == 1) lp = {xm - 3.0 * atrib.AlturaTexto, c.ymax};
+      const double x_marca = xm;
+      xm += 2.5 * atrib.Radio;
+      if (k == d.cercos) {
+        escribe_texto_cdl_pilas(f, d.texto, atrib, x_marca, c.yc);
+        linea_cercos(f, atrib, c.xc + R, c.ymax + atrib.AlturaTexto / 2.0, lp.x, lp.y);
+      }
 
-    // The sketch: the stirrup and its two ends.
-    fija_color_pilas(atrib, 5);
-    atrib.Radio = R;
-    escribe_circulo_cdl_pilas(f, atrib, xs, ys, 0.0);
-    linea_cercos(f, atrib, xs + 0.05, ys - R, xs + 0.05, ys - R + 0.07);
-    linea_cercos(f, atrib, xs - 0.05, ys - R, xs - 0.05, ys - R + 0.07);
+      // The sketch: the stirrup and its two ends.
+      fija_color_pilas(atrib, 5);
+      atrib.Radio = R;
+      escribe_circulo_cdl_pilas(f, atrib, xs, ys, 0.0);
+      linea_cercos(f, atrib, xs + 0.05, ys - R, xs + 0.05, ys - R + 0.07);
+      linea_cercos(f, atrib, xs - 0.05, ys - R, xs - 0.05, ys - R + 0.07);
+    }
     if (registra) {
       escribe_posicion_des_pilas(*d.des, d.texto, marca, d.patilla, xs - 0.05, ys - R + R / 4.0,
                                  xs - 0.05, ys - R + R / 8.0, 'Z');
@@ -190,28 +218,71 @@ double cercos_circulares(DatosCercos& d, double recubrimiento, int tramo, int& m
 
     fija_color_pilas(atrib, 1);
     const double w = ancho_texto_pilas(atrib, d.texto);
-    const double xt = xs - w / 2.0;
-    const double yt = ys - R - 3.0 * atrib.AlturaTexto;
-    escribe_texto_cdl_pilas(f, d.texto, atrib, xt, yt);
-    dibuja_marca_barra_pilas(f, atrib, marca, xt, yt, cx, cy);
+    if (d.dibuja) {
+      const double xt = xs - w / 2.0;
+      const double yt = ys - R - 3.0 * atrib.AlturaTexto;
+      escribe_texto_cdl_pilas(f, d.texto, atrib, xt, yt);
+      dibuja_marca_barra_pilas(f, atrib, marca, xt, yt, cx, cy);
+    }
     if (registra) {
       escribe_posicion_des_pilas(*d.des, d.texto, marca, 2.0 * std::numbers::pi * R, xs, ys + R,
                                  xs, ys - R, 'X');
-      marca_registrada = marca;
+      d.registrada(marca, marca_registrada);
     }
     xs += w + R;
   }
   return ys - 2.0 * R - 3.0 * kAlturaTextoCercos;
 }
 
-// Where the polygon stirrups take their bars from.
+// Where the polygon stirrups take their bars from. A rectangular section has no section file: its
+// contour is the outline's four sides (1 bottom, 2 right, 3 top, 4 left, counter-clockwise from
+// the lower left corner, as the outline runs), each with the bars drawn along it in the section
+// (rows of `barras_ancho` bars, columns of `barras_canto`, at the cover from the outline, a single
+// bar at the side's middle), numbered from the side's start; a corner bar is the last of one side
+// and the first of the next.
 struct SeccionCercos {
   const Reg_CaraSolido* cara = nullptr;  // the drawn outline (face p1)
   int tipo1 = 0, tipo2 = 0;              // section types of pieces p1 and p2
   int lados = 0;                         // contours (sides) of p1's section
   double factor = 0.0;                   // (D - E) / (F - E); 0 when E = F
   double e = 0.0, h = 0.0;
+  bool rectangular = false;
+  int barras_ancho = 0, barras_canto = 0;
+  double recubrimiento = 0.0;
 };
+
+// Bar count of side cc.
+int barras_lado_cercos(const SeccionCercos& s, int cc) {
+  if (!s.rectangular) return lee_barras_cara_pilas(s.tipo1, cc);
+  return cc % 2 == 1 ? s.barras_ancho : s.barras_canto;
+}
+
+// Bar bb (1..n) of side cc of a rectangular section, on the drawn outline.
+void barra_rectangular_cercos(const SeccionCercos& s, int cc, int bb, int n, double& x,
+                              double& y) {
+  const ContornoCercos c = contorno_cercos(*s.cara);
+  const double r = s.recubrimiento;
+  const double x0 = c.xmin + r, x1 = c.xmax - r, y0 = c.ymin + r, y1 = c.ymax - r;
+  const double t = n > 1 ? static_cast<double>(bb - 1) / (n - 1) : 0.5;
+  switch (cc) {
+    case 1:
+      x = x0 + t * (x1 - x0);
+      y = y0;
+      break;
+    case 2:
+      x = x1;
+      y = y0 + t * (y1 - y0);
+      break;
+    case 3:
+      x = x1 - t * (x1 - x0);
+      y = y1;
+      break;
+    default:
+      x = x0;
+      y = y1 - t * (y1 - y0);
+      break;
+  }
+}
 
 // One stirrup point (contour cc, bar bb); false when cc or bb lies outside the section (the
 // reader has already written its memo line for a 0): such a point is left out.
@@ -219,13 +290,17 @@ bool punto_cercos(const SeccionCercos& s, int cc, int bb, PuntoCercos& q, double
                   int& inicio) {
   const int puntos = s.cara->num_puntos;
   if (cc < 1 || cc > s.lados || cc > puntos) return false;
-  const int nb = lee_barras_cara_pilas(s.tipo1, cc);
+  const int nb = barras_lado_cercos(s, cc);
   if (bb < 1 || bb > nb) return false;
 
   double xb = 0.0, yb = 0.0;
-  posicion_barra_contorno_pilas(s.tipo1, s.tipo2, cc, bb, s.factor, xb, yb);
-  xb += s.e;
-  yb -= std::abs(s.h);
+  if (s.rectangular) {
+    barra_rectangular_cercos(s, cc, bb, nb, xb, yb);
+  } else {
+    posicion_barra_contorno_pilas(s.tipo1, s.tipo2, cc, bb, s.factor, xb, yb);
+    xb += s.e;
+    yb -= std::abs(s.h);
+  }
 
   const int siguiente = (cc == s.lados || cc == puntos) ? 1 : cc + 1;
   const Reg_Punto3d& a = s.cara->puntos[cc];
@@ -241,6 +316,9 @@ bool punto_cercos(const SeccionCercos& s, int cc, int bb, PuntoCercos& q, double
   return true;
 }
 
+void patillas_cercos(double& x1, double& y1, double& x2, double& y2, double xc, double yc,
+                     double xa, double ya, double xb, double yb);
+
 // Polygon (and any non-circular) section: returns the new base y of the drawing.
 double cercos_poligonales(DatosCercos& d, const SeccionCercos& s, int tipo, int tramo,
                           int& marca_registrada) {
@@ -250,13 +328,13 @@ double cercos_poligonales(DatosCercos& d, const SeccionCercos& s, int tipo, int 
   const double tx = 2.0 * c.x0;
   const double ty = -1.5 * c.canto;
 
-  MarcasCercosSeccion marcas(tramo, d.cercos);
+  MarcasCercosSeccion marcas = d.marcas(tramo);
   double xm = c.x0 + 2.5 * kRadioBarraCercos;
   double y_base = c.ymin;
   for (int k = 1; k <= d.cercos; ++k) {
     const int marca = marcas.siguiente();
     if (marca == 0) continue;
-    const bool registra = marca > marca_registrada;
+    const bool registra = d.nueva(marca, marca_registrada);
 
     // The stirrup's points, those outside the section left out.
     std::vector<PuntoCercos> q;
@@ -292,15 +370,16 @@ double cercos_poligonales(DatosCercos& d, const SeccionCercos& s, int tipo, int 
     for (std::size_t i = 1; i < q.size(); ++i) {
       const PuntoCercos& a = q[i - 1];
       const PuntoCercos& b = q[i];
-      fija_color_pilas(atrib, 5);
-      atrib.Radio = kRadioBarraCercos;
-      linea_cercos(f, atrib, a.x, a.y, b.x, b.y);
-      linea_cercos(f, atrib, a.x + tx, a.y + ty, b.x + tx, b.y + ty);
       x_menor = std::min(x_menor, b.x);
       x_mayor = std::max(x_mayor, b.x);
       y_menor = std::min(y_menor, b.y);
-
-      if (i == 1) {
+      if (d.dibuja) {
+        fija_color_pilas(atrib, 5);
+        atrib.Radio = kRadioBarraCercos;
+        linea_cercos(f, atrib, a.x, a.y, b.x, b.y);
+        linea_cercos(f, atrib, a.x + tx, a.y + ty, b.x + tx, b.y + ty);
+      }
+      if (d.dibuja && i == 1) {
         fija_color_pilas(atrib, 1);
         atrib.AnguloTexto = 0.0;
         atrib.AlturaTexto = kAlturaTextoCercos;
@@ -324,20 +403,25 @@ double cercos_poligonales(DatosCercos& d, const SeccionCercos& s, int tipo, int 
     // The closing leg, the stirrup's point of closure and the hooks of the sketch.
     const PuntoCercos& primero = q.front();
     const PuntoCercos& ultimo = q.back();
-    fija_color_pilas(atrib, 5);
-    linea_cercos(f, atrib, primero.x, primero.y, ultimo.x, ultimo.y);
-    escribe_punto_cdl_pilas(f, atrib, primero.x, primero.y, 0.0);
-    linea_cercos(f, atrib, primero.x + tx, primero.y + ty, ultimo.x + tx, ultimo.y + ty);
     double hx1 = 0.0, hy1 = 0.0, hx2 = 0.0, hy2 = 0.0;
-    dibuja_patillas_cerco_pilas(f, atrib, hx1, hy1, hx2, hy2, primero.x + tx, primero.y + ty,
-                                q[1].x + tx, q[1].y + ty, ultimo.x + tx, ultimo.y + ty);
+    if (d.dibuja) {
+      fija_color_pilas(atrib, 5);
+      linea_cercos(f, atrib, primero.x, primero.y, ultimo.x, ultimo.y);
+      escribe_punto_cdl_pilas(f, atrib, primero.x, primero.y, 0.0);
+      linea_cercos(f, atrib, primero.x + tx, primero.y + ty, ultimo.x + tx, ultimo.y + ty);
+      dibuja_patillas_cerco_pilas(f, atrib, hx1, hy1, hx2, hy2, primero.x + tx, primero.y + ty,
+                                  q[1].x + tx, q[1].y + ty, ultimo.x + tx, ultimo.y + ty);
 
-    fija_color_pilas(atrib, 1);
-    const double xt = (x_menor + x_mayor) / 2.0 + tx;
-    const double yt = y_menor + ty - 2.0 * atrib.AlturaTexto;
-    escribe_texto_cdl_pilas(f, d.texto, atrib, xt, yt);
-    double cx = 0.0, cy = 0.0;
-    dibuja_marca_barra_pilas(f, atrib, marca, xt, yt, cx, cy);
+      fija_color_pilas(atrib, 1);
+      const double xt = (x_menor + x_mayor) / 2.0 + tx;
+      const double yt = y_menor + ty - 2.0 * atrib.AlturaTexto;
+      escribe_texto_cdl_pilas(f, d.texto, atrib, xt, yt);
+      double cx = 0.0, cy = 0.0;
+      dibuja_marca_barra_pilas(f, atrib, marca, xt, yt, cx, cy);
+    } else {
+      patillas_cercos(hx1, hy1, hx2, hy2, primero.x + tx, primero.y + ty, q[1].x + tx,
+                      q[1].y + ty, ultimo.x + tx, ultimo.y + ty);
+    }
 
     if (registra) {
       const double xe = primero.x + tx, ye = primero.y + ty;
@@ -346,7 +430,7 @@ double cercos_poligonales(DatosCercos& d, const SeccionCercos& s, int tipo, int 
       const double x1 = ultimo.x + tx, y1 = ultimo.y + ty;
       escribe_posicion_des_pilas(*d.des, d.texto, marca, distancia_puntos(x1, y1, xe, ye), x1, y1,
                                  xe, ye, letra_direccion_tramo(xe, ye, x1, y1));
-      marca_registrada = marca;
+      d.registrada(marca, marca_registrada);
     }
   }
   return y_base;
@@ -357,6 +441,24 @@ PuntoCercos unitario_cercos(double x, double y) {
   const double m = std::hypot(x, y);
   if (m == 0.0) return {};
   return {x / m, y / m};
+}
+
+// The far ends of the two hooks at the closing corner (xc, yc) whose neighbouring points are
+// (xa, ya) and (xb, yb).
+void patillas_cercos(double& x1, double& y1, double& x2, double& y2, double xc, double yc,
+                     double xa, double ya, double xb, double yb) {
+  const PuntoCercos u = unitario_cercos(xa - xc, ya - yc);
+  const PuntoCercos v = unitario_cercos(xb - xc, yb - yc);
+  // Each hook leans towards one leg: directions 2u + v and u + 2v. Legs that run back on each
+  // other (or a null leg) give a hook along the leg that exists.
+  PuntoCercos d1 = unitario_cercos(2.0 * u.x + v.x, 2.0 * u.y + v.y);
+  PuntoCercos d2 = unitario_cercos(u.x + 2.0 * v.x, u.y + 2.0 * v.y);
+  if (d1.x == 0.0 && d1.y == 0.0) d1 = u.x == 0.0 && u.y == 0.0 ? v : u;
+  if (d2.x == 0.0 && d2.y == 0.0) d2 = v.x == 0.0 && v.y == 0.0 ? u : v;
+  x1 = xc + kPatillaCercos * d1.x;
+  y1 = yc + kPatillaCercos * d1.y;
+  x2 = xc + kPatillaCercos * d2.x;
+  y2 = yc + kPatillaCercos * d2.y;
 }
 
 }  // namespace
@@ -379,57 +481,83 @@ char letra_direccion_tramo(double x2, double y2, double x1, double y1) {
 void dibuja_patillas_cerco_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, double& x1, double& y1,
                                  double& x2, double& y2, double xc, double yc, double xa,
                                  double ya, double xb, double yb) {
-  const PuntoCercos u = unitario_cercos(xa - xc, ya - yc);
-  const PuntoCercos v = unitario_cercos(xb - xc, yb - yc);
-  // Each hook leans towards one leg: directions 2u + v and u + 2v. Legs that run back on each
-  // other (or a null leg) give a hook along the leg that exists.
-  PuntoCercos d1 = unitario_cercos(2.0 * u.x + v.x, 2.0 * u.y + v.y);
-  PuntoCercos d2 = unitario_cercos(u.x + 2.0 * v.x, u.y + 2.0 * v.y);
-  if (d1.x == 0.0 && d1.y == 0.0) d1 = u.x == 0.0 && u.y == 0.0 ? v : u;
-  if (d2.x == 0.0 && d2.y == 0.0) d2 = v.x == 0.0 && v.y == 0.0 ? u : v;
-  x1 = xc + kPatillaCercos * d1.x;
-  y1 = yc + kPatillaCercos * d1.y;
-  x2 = xc + kPatillaCercos * d2.x;
-  y2 = yc + kPatillaCercos * d2.y;
+  patillas_cercos(x1, y1, x2, y2, xc, yc, xa, ya, xb, yb);
   linea_cercos(f, atrib, xc, yc, x1, y1);
   linea_cercos(f, atrib, xc, yc, x2, y2);
 }
 
-void dibuja_despiece_cercos_tramo(TArchivoTexto& f, Reg_AtribDXF& atrib,
-                                  const Reg_SolidoPila& fuste, int& marca_registrada,
-                                  TArchivoTexto& des, int tramo, int tipo, double e, double D,
-                                  double F, double E, int p2, double& h, int p1, int s) {
+namespace {
+
+// The stirrups of `d` in the section of support s cut at D between pieces p1 (height E) and p2
+// (height F); returns the base y the stirrups leave.
+double cercos_tramo(DatosCercos& d, const Reg_SolidoPila& fuste, int& marca_registrada, int tramo,
+                    int tipo, double e, double D, double F, double E, int p2, double h, int p1,
+                    int s) {
   const int tipo1 = tipo_seccion_pila(s, p1);
   const int tipo2 = p2 >= 1 ? tipo_seccion_pila(s, p2) : tipo1;
-  const bool circular = tipo_fuste_seccion(tipo1) == 0;
+  const int forma = tipo_fuste_seccion(tipo1);
   const double recubrimiento = lee_recubrimiento_armadura_pilas();
 
-  DatosCercos d;
-  d.cdl = &f;
-  d.des = &des;
-  d.atrib = &atrib;
   d.patilla = lee_patilla_esperas_pilas();
   d.c = contorno_cercos(fuste.caras[p1]);
   d.texto = descripcion_cercos(tipo);
   d.cercos = lee_grupos_transv_pilas(tipo);
-  atrib.Radio = kRadioBarraCercos;
-  atrib.Entero3 = 1;
-  atrib.Entero4 = 1;
-  atrib.Entero2 = 1;
+  d.atrib->Radio = kRadioBarraCercos;
+  d.atrib->Entero3 = 1;
+  d.atrib->Entero4 = 1;
+  d.atrib->Entero2 = 1;
 
-  double y = 0.0;
-  if (circular) {
-    y = cercos_circulares(d, recubrimiento, tramo, marca_registrada);
+  if (forma == 0) return cercos_circulares(d, recubrimiento, tramo, marca_registrada);
+  SeccionCercos sc;
+  sc.cara = &fuste.caras[p1];
+  sc.tipo1 = tipo1;
+  sc.tipo2 = tipo2;
+  sc.factor = F != E ? (D - E) / (F - E) : 0.0;
+  sc.e = e;
+  sc.h = h;
+  if (forma == 1) {
+    const RegistroGSF g = registro_gsf(tipo1);
+    sc.rectangular = true;
+    sc.lados = 4;
+    sc.barras_ancho = g.barras_ancho_exterior;
+    sc.barras_canto = g.barras_canto_exterior;
+    sc.recubrimiento = recubrimiento;
   } else {
-    SeccionCercos sc;
-    sc.cara = &fuste.caras[p1];
-    sc.tipo1 = tipo1;
-    sc.tipo2 = tipo2;
     sc.lados = lee_numero_caras_pilas(tipo1);
-    sc.factor = F != E ? (D - E) / (F - E) : 0.0;
-    sc.e = e;
-    sc.h = h;
-    y = cercos_poligonales(d, sc, tipo, tramo, marca_registrada);
   }
+  return cercos_poligonales(d, sc, tipo, tramo, marca_registrada);
+}
+
+}  // namespace
+
+void dibuja_despiece_cercos_tramo(TArchivoTexto& f, Reg_AtribDXF& atrib,
+                                  const Reg_SolidoPila& fuste, int& marca_registrada,
+                                  TArchivoTexto& des, int tramo, int tipo, double e, double D,
+                                  double F, double E, int p2, double& h, int p1, int s,
+                                  std::set<int>* registradas) {
+  DatosCercos d;
+  d.cdl = &f;
+  d.des = &des;
+  d.atrib = &atrib;
+  d.registradas = registradas;
+  const double y = cercos_tramo(d, fuste, marca_registrada, tramo, tipo, e, D, F, E, p2, h, p1, s);
   h = y - 3.0 * d.c.canto;
+}
+
+void registra_cercos_tramo(const Reg_SolidoPila& fuste, std::set<int>& registradas,
+                           TArchivoTexto& des, int tramo, int tipo, int previos, double e,
+                           double D, double F, double E, int p2, double h, int p1, int s) {
+  // Nothing is drawn: a script never opened stands for the drawing.
+  TArchivoTexto sin_guion;
+  Reg_AtribDXF atrib;
+  inicializa_atributos_pilas(atrib);
+  DatosCercos d;
+  d.cdl = &sin_guion;
+  d.des = &des;
+  d.atrib = &atrib;
+  d.dibuja = false;
+  d.registradas = &registradas;
+  d.previos = previos;
+  int marca_registrada = 0;
+  cercos_tramo(d, fuste, marca_registrada, tramo, tipo, e, D, F, E, p2, h, p1, s);
 }

@@ -23,6 +23,17 @@
 // The running y offset `h` of the plan-section drawing is lowered to three section depths below
 // the sketches: under the circular sketches' text, or the start of the side of the last polygon
 // stirrup point drawn (the outline's least y when none is).
+//
+// Sections: a circular one shows one circular stirrup a family; a rectangular one (no section
+// file) takes its contour from the drawn outline: sides 1 bottom, 2 right, 3 top, 4 left, each
+// with the bars drawn along it (the type's exterior bars along the width on sides 1 and 3, along
+// the depth on 2 and 4, at the cover from the outline, a single bar at the side's middle),
+// numbered from the side's start; any other reads its section file.
+//
+// A stretch (or a type of a stretch) that no section draws still has its families in the
+// schedule: `registra_cercos_tramo` writes the records a section through it would write.
+
+#include <set>
 
 #include "common/archivo_texto.hpp"
 #include "drawings/piers/modelo_pilas.hpp"
@@ -44,8 +55,21 @@ void dibuja_patillas_cerco_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, double& 
 // height D, between shaft pieces p1 (height E) and p2 (height F). `fuste` is the first shaft's
 // solid whose face p1 already holds the section's outline (interpolated at D and moved down by
 // h); e is the first shaft's transverse position. Writes CDL lines and ".DES" records; updates
-// `marca_registrada` and lowers `h`.
+// `marca_registrada` and lowers `h`; the marks of the families recorded go into `registradas`
+// when given.
 void dibuja_despiece_cercos_tramo(TArchivoTexto& f, Reg_AtribDXF& atrib,
                                   const Reg_SolidoPila& fuste, int& marca_registrada,
                                   TArchivoTexto& des, int tramo, int tipo, double e, double D,
-                                  double F, double E, int p2, double& h, int p1, int s);
+                                  double F, double E, int p2, double& h, int p1, int s,
+                                  std::set<int>* registradas = nullptr);
+
+// The ".DES" records of the families of stirrup type `tipo` in stretch `tramo` that no plan
+// section draws, as a section cut at D (the same arguments as above, `fuste`'s face p1 holding
+// the outline there) would write them; nothing is drawn. The type's marks are the stretch's
+// DESCERCO.TMP lines after the first `previos` (the lines of the types listed before it). Only
+// families whose mark is neither 0 nor in `registradas` are recorded, and their marks are added
+// to it. A missing DESCERCO.TMP records nothing and shows no box (the section that needed it
+// has shown it).
+void registra_cercos_tramo(const Reg_SolidoPila& fuste, std::set<int>& registradas,
+                           TArchivoTexto& des, int tramo, int tipo, int previos, double e,
+                           double D, double F, double E, int p2, double h, int p1, int s);

@@ -27,7 +27,9 @@
 
 namespace {
 
-constexpr double kAnchoCuadroMediciones = 12.9;  // right edge of the quantities table
+// The quantities table: a diameter column 1.0 wide each from x = 2.4, then the remarks column.
+constexpr double kFinDiametrosMediciones = 2.4 + 1.0 * kDiametrosMedicionesPila.size();
+constexpr double kAnchoCuadroMediciones = kFinDiametrosMediciones + 2.5;  // right edge
 constexpr double kAnchoCuadroDespiece = 10.25;   // right edge of the schedule
 constexpr double kColumnaCroquis = 5.7;          // left edge of the schedule's sketch column
 constexpr double kColumnaObservaciones = 7.75;   // left edge of the remarks column
@@ -376,13 +378,13 @@ void dibuja_cabecera_mediciones_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, doub
       f, "              Long. total (m) AEH500                          ", atrib, 2.4, y0);
   const double y1 = y0 - 0.1 - 0.08;
   escribe_texto_cdl_pilas(f,
-                          " Nro                 m      Ø6        Ø8       Ø10       Ø12       Ø16"
-                          "       Ø20       Ø25       Ø32    ",
+                          " Nro                 m      Ø6        Ø8       Ø10       Ø12       Ø14"
+                          "       Ø16       Ø20       Ø25       Ø32    ",
                           atrib, 0.0, y1);
-  escribe_texto_cdl_pilas(f, "   Observaciones         ", atrib, 10.4, y1);
+  escribe_texto_cdl_pilas(f, "   Observaciones         ", atrib, kFinDiametrosMediciones, y1);
   dibuja_raya_cuadro_mediciones(f, atrib, y0 + 0.2);
   dibuja_raya_cuadro_mediciones(f, atrib, y0 - 0.25);
-  linea_cuadro(f, atrib, 2.4, y0 - 0.05, 10.4, y0 - 0.05);
+  linea_cuadro(f, atrib, 2.4, y0 - 0.05, kFinDiametrosMediciones, y0 - 0.05);
   x = 0.0;
   y = y0 - 0.5;
 }
@@ -456,9 +458,12 @@ void dibuja_marco_mediciones_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, double&
   const double abajo = y - 0.1;
   linea_cuadro(f, atrib, 0.0, arriba, 0.0, abajo);
   for (double xv : {0.6, 1.2, 1.6, 2.4}) linea_cuadro(f, atrib, xv, arriba, xv, y + 0.8);
-  for (double xv : {3.4, 4.4, 5.4, 6.4, 7.4, 8.4, 9.4})
+  for (std::size_t k = 1; k < kDiametrosMedicionesPila.size(); ++k) {
+    const double xv = 2.4 + 1.0 * static_cast<double>(k);
     linea_cuadro(f, atrib, xv, y_inicio - 0.05, xv, abajo);
-  for (double xv : {10.4, kAnchoCuadroMediciones}) linea_cuadro(f, atrib, xv, arriba, xv, abajo);
+  }
+  for (double xv : {kFinDiametrosMediciones, kAnchoCuadroMediciones})
+    linea_cuadro(f, atrib, xv, arriba, xv, abajo);
   y = abajo;
 }
 

@@ -25,10 +25,11 @@
 #include "common/archivo_texto.hpp"
 #include "dxf/entidades_dxf.hpp"
 
-// The diameters (mm) of the quantities table's columns, in column order.
-constexpr std::array<int, 8> kDiametrosMedicionesPila = {6, 8, 10, 12, 16, 20, 25, 32};
+// The diameters (mm) of the quantities table's columns, in column order. Ø14 has its column and
+// its totals like every other diameter (the older eight-column table left it out).
+constexpr std::array<int, 9> kDiametrosMedicionesPila = {6, 8, 10, 12, 14, 16, 20, 25, 32};
 // The running length (m) per diameter column of the quantities table.
-using TotalesMedicionesPila = std::array<double, 8>;
+using TotalesMedicionesPila = std::array<double, 9>;
 
 // Draws the table `titulo` ("DESPIECE" or "MEDICIONES") of drawing i, support s, starting at
 // row y. On return y holds the lowest y used and x is 0.
@@ -57,8 +58,8 @@ void dibuja_fila_mediciones_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, double x
                                  const std::string& longitud, const std::string& diametro,
                                  const std::string& cantidad, const std::string& posicion,
                                  double y);
-// A text whose length in characters is the column offset of `diametro` (8, 18 … 78 for the
-// eight columns; empty for any other diameter).
+// A text whose length in characters is the column offset of `diametro` (8, 18 … 88 for the
+// nine columns; empty for any other diameter).
 std::string columna_diametro_mediciones(double diametro);
 // Adds `longitud` to the total of `diametro`; another diameter changes nothing.
 void suma_longitud_diametro(double diametro, TotalesMedicionesPila& totales, double longitud);

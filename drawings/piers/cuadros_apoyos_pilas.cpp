@@ -9,6 +9,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "drawings/piers/archivos_pilas.hpp"
 #include "drawings/piers/cdl_pilas.hpp"
@@ -415,7 +416,12 @@ void copia_detalles_pots(TArchivoTexto& cdl, Reg_AtribDXF& /*atrib*/, const List
       const Reg_ApoyoPot& apoyo = pilas[p].apoyos[j];
       if (!apoyo.presente) continue;
       const std::string nombre = detalle_pot(apoyo.tipo);
-      copia_detalle_apoyos(cdl, nombre + ".CDL", nombre, false);
+      // The project's own detail when it has one, the program folder's otherwise.
+      const std::string proyecto = nombre + ".CDL";
+      copia_detalle_apoyos(cdl,
+                           existe_fichero(proyecto) ? proyecto
+                                                    : CarpetaPrograma + "\\" + proyecto,
+                           nombre, false);
     }
 }
 

@@ -14,7 +14,8 @@
 // Order in the script: the cells, the title and headings, the rules, then the details, each
 // between "REM " + name and "REM FINAL." + name, every line of its file cut to 200 characters.
 // The pad details are read from CarpetaPrograma + "\" + name + ".cdl" (the program folder); the
-// pot details from name + ".CDL" in the current folder (the project folder the driver moves to).
+// pot details from name + ".CDL" in the current folder (the project folder the driver moves to)
+// when it is there, from CarpetaPrograma + "\" + name + ".CDL" otherwise.
 // A detail file that does not open shows the warning box "Archivo NO encontrado :" + name +
 // ".cdl"; the script keeps what was written (the table and that detail's "REM" line) and the run
 // ends with the I/O error.

@@ -2,6 +2,9 @@
 
 #include "drawings/piers/geometria_pilas.hpp"
 
+#include <string>
+#include <vector>
+
 #include "common/archivo_texto.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
@@ -140,8 +143,10 @@ void dibuja_cuadros_geopil(TArchivoTexto& cdl, int i, Reg_AtribDXF& atrib) {
   escribe_rem_cdl(cdl, "FINAL_CUADRO-APOYOS");
 }
 
-// Pier i of the drawing list into BaseObra + "P" + i + ".cdl".
-void dibuja_pila_geopil(int opcion, int i, Reg_AtribDXF& atrib) {
+// Pier i of the drawing list into BaseObra + "P" + i + ".cdl". A pier refused for going past the
+// model's tables adds its memo line to `rechazos`.
+void dibuja_pila_geopil(int opcion, int i, Reg_AtribDXF& atrib,
+                        std::vector<std::string>& rechazos) {
   borra_memo_menu();
   escribe_mensaje_menu("Dibujando plano: " + std::to_string(i));
   escribe_mensaje_menu("CREANDO CDL");
@@ -165,7 +170,10 @@ void dibuja_pila_geopil(int opcion, int i, Reg_AtribDXF& atrib) {
   borra_memo_menu();
   borra_memo_menu();
   // Told again after the pier's memo is cleared, so that it stays in the tracking file.
-  if (!rechazo.empty()) escribe_seguimiento(rechazo);
+  if (!rechazo.empty()) {
+    escribe_seguimiento(rechazo);
+    rechazos.push_back(rechazo);
+  }
   Lib_pila_3d(s, tabla);
   cierra_archivo_cdl_pilas(cdl);
 }
@@ -185,7 +193,10 @@ void crea_cdl_geometria_pilas(int& opcion) {
   // Each pier's end releases its solids; what a pier left when an error ended the run is
   // released here.
   const LiberaSolidosPila libera;
-  for (int i = 1; i <= m; ++i) dibuja_pila_geopil(opcion, i, atrib);
+  // The piers refused are told again at the end: each pier's memo was cleared after it.
+  std::vector<std::string> rechazos;
+  for (int i = 1; i <= m; ++i) dibuja_pila_geopil(opcion, i, atrib, rechazos);
+  for (const std::string& r : rechazos) escribe_mensaje_menu(r);
   escribe_mensaje_menu("fin");
   muestra_mensaje("Se ha concluido con la creación de archivos CDL, DIva5");
 }

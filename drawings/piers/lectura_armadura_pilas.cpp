@@ -287,7 +287,9 @@ void posicion_barra_contorno_pilas(int t1, int t2, int cara, int barra, double f
     }
   };
   en_planta(t1, x, y);
-  if (factor == 0.0 || t2 == t1) return;
+  // A piece of another kind (circular, rectangular) has no section file to take its bar from:
+  // the bar stays t1's.
+  if (factor == 0.0 || t2 == t1 || tipo_fuste_seccion(t2) != 2) return;
   double x2 = 0.0, y2 = 0.0;
   en_planta(t2, x2, y2);
   x += factor * (x2 - x);

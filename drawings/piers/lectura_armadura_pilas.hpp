@@ -49,7 +49,8 @@ double lee_y_barra_contorno_pilas(int seccion, int cara, int barra);
 // Bar `barra` of face `cara` in a shaft's plan cut between section types t1 and t2 at the fraction
 // `factor` (0: t1's bar): each type's bar moved as its outline is in the plan (a polygonal type by
 // its section's two reference values: x - first, y - second), then interpolated. The caller adds
-// the shaft's own position.
+// the shaft's own position. A t2 that is not polygonal has no bars to interpolate towards: t1's
+// bar as it stands.
 void posicion_barra_contorno_pilas(int t1, int t2, int cara, int barra, double factor, double& x,
                                    double& y);
 // Hoop type t of "**ARMADURA_TRANSV_TIPO": its group count, diameter and spacing.

@@ -6,6 +6,7 @@
 
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
+#include "common/cpa_apoyos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
@@ -423,16 +424,18 @@ void lee_apoyo_re3_pilas(TArchivoTexto& f, double& x, double& y, double& z) {
 // ---------------------------------------------------------------------------------------------
 // Pot-bearing catalogue
 
+std::string archivo_lstpots_pilas() {
+  const std::string proyecto = "LSTPOTS.DB";
+  if (existe_fichero(proyecto)) return proyecto;
+  return CarpetaPrograma + "\\LSTPOTS.DB";
+}
+
 void lee_pot_lstpots(int numero, int tipo, TValoresPot& valores) {
   valores.fill(0.0);
-  const char* cabecera = nullptr;
-  switch (tipo) {
-    case 2: cabecera = "**APOYOS_PL"; break;
-    case 3: cabecera = "**APOYOS_PF"; break;
-    case 4: cabecera = "**APOYOS_PU"; break;
-    default: return;
-  }
-  // Where the values of a line go, in their order.
+  const TablaLstpots tabla = tabla_lstpots(tipo);
+  if (tabla.numeros == 0) return;
+  const std::string& cabecera = tabla.cabecera;
+  // Where the values of a row go, in their order after the number.
   std::vector<int> destinos = {2, 3, 4, 5, 6, 7, 0};
   if (tipo != 2) destinos.push_back(1);
   for (int r : {8, 9, 10, 11}) destinos.push_back(r);
@@ -444,7 +447,7 @@ void lee_pot_lstpots(int numero, int tipo, TValoresPot& valores) {
   destinos.push_back(15);
 
   TArchivoTexto f;
-  f.asigna("LSTPOTS.DB");
+  f.asigna(archivo_lstpots_pilas());
   if (!f.abre_lectura()) {
     resultado_es();
     muestra_error_ok("Archivo NO encontrado :lstpots.db");
@@ -452,24 +455,18 @@ void lee_pot_lstpots(int numero, int tipo, TValoresPot& valores) {
   }
   busca_cabecera_pilas(cabecera, f);
   bool encontrado = false;
-  while (!encontrado && !f.fin_archivo()) {
-    const std::string linea = f.lee_linea();
-    if (empieza_por(linea, "**")) break;  // the next block
-    int n = 0;
-    const TCampos campos = campos_linea_planos(linea, n);
-    if (n == 0) continue;
+  std::vector<std::string> fila;
+  while (!encontrado && lee_fila_lstpots(f, tabla.numeros, fila)) {
     double leido = 0.0;
-    if (!convierte_real(campos[1], leido)) {
+    if (!convierte_real(fila[kLstpotsDeno], leido)) {
       escribe_error_formato_menu(106, cabecera);
       continue;
     }
     if (std::fabs(leido - numero) > 0.001) continue;
     encontrado = true;
     for (std::size_t i = 0; i < destinos.size(); ++i) {
-      const int campo = static_cast<int>(i) + 2;
-      if (campo > n) break;
       double v = 0.0;
-      if (!convierte_real(campos[campo], v)) escribe_error_formato_menu(106, cabecera);
+      if (!convierte_real(fila[i + 1], v)) escribe_error_formato_menu(106, cabecera);
       valores[destinos[i]] = v;
     }
   }

@@ -168,11 +168,15 @@ void lee_apoyo_re3_pilas(TArchivoTexto& f, double& x, double& y, double& z);
 // A pot's catalogue values R0 to R15.
 using TValoresPot = std::array<double, 16>;
 
+// The bearing catalogue the pier programs read: "LSTPOTS.DB" of the current folder (the project
+// folder) when it has one, CarpetaPrograma + "\LSTPOTS.DB" otherwise.
+std::string archivo_lstpots_pilas();
 // The values of pot `numero` of type `tipo` (2 "**APOYOS_PL", 3 "**APOYOS_PF", 4 "**APOYOS_PU")
-// of "LSTPOTS.DB" in the current folder. A line holds the pot's number, then: six values into R2
-// to R7, one into R0, for PF and PU one into R1, four into R8 to R11, for PL and PU two into R12
-// and R13, two into R14 and R15. Each catalogue line is read on its own: values a line lacks are
-// 0. A number not in the block gives all 0 and the memo line "Apoyo " + numero + " no encontrado
-// en LSTPOTS.DB " + header. A catalogue that does not open: the warning "Archivo NO encontrado
-// :lstpots.db", then the run ends (Detencion).
+// of the catalogue (archivo_lstpots_pilas; its layout in common/cpa_apoyos.hpp, millimetres and
+// kN). A row holds the pot's number, then: six values into R2 to R7, one into R0, for PF and PU
+// one into R1, four into R8 to R11, for PL and PU two into R12 and R13, two into R14 and R15. A
+// value that does not read is reported by the format check and reads 0. A number not in the table
+// gives all 0 and the memo line "Apoyo " + numero + " no encontrado en LSTPOTS.DB " + header. A
+// catalogue that does not open: the warning "Archivo NO encontrado :lstpots.db", then the run
+// ends (Detencion).
 void lee_pot_lstpots(int numero, int tipo, TValoresPot& valores);

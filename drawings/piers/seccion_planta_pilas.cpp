@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 
 #include "common/numericos.hpp"
@@ -341,6 +342,7 @@ struct VistaSeccionesPlanta {
   bool primera = true;
   double y_bajo = 0.0;  // lowest y the previous section reached
   RegistroTRAMOPIL tramos;
+  std::set<int> registradas;  // the stirrup families recorded so far
 
   VistaSeccionesPlanta(TArchivoTexto& f_, TArchivoTexto& des_, Reg_AtribDXF& atrib_,
                        Reg_PilaDibujo& tabla_)
@@ -382,13 +384,60 @@ struct VistaSeccionesPlanta {
     double bajo = abajo + h;
     const int tipo = tipo_cerco_tramo_seccion(tramos, j);
     if (tipo > 0)
-      dibuja_despiece_cercos_tramo(f, atrib, fuste, pT, des, j, tipo, e, D, F, E, p2, h, p1, s);
+      dibuja_despiece_cercos_tramo(f, atrib, fuste, pT, des, j, tipo, e, D, F, E, p2, h, p1, s,
+                                   &registradas);
     bajo = std::min(bajo, h);
     escribe_titulo_seccion_tramo(f, atrib, fuste.caras, s, K, h, p1);
     y_bajo = bajo;
     for (int r = 1; r <= A; ++r) {
       fuste.caras[p1].puntos[r].x = xs[r];
       fuste.caras[p1].puntos[r].y = ys[r];
+    }
+  }
+
+  // The families of stirrup type `tipo` of stretch j (after the `previos` stirrups of the types
+  // listed before it) as a cut at D through the stretch shows them: recorded, not drawn. Outside
+  // the sections' heights the first or last section's outline, as the elevations take it.
+  void registra_tipo(int j, int tipo, int previos, double D) {
+    Reg_SolidoPila& fuste = solido_pila(tabla.fustes[1]);
+    int p1 = 0, p2 = 0;
+    busca_secciones_altura_pilas(p2, p1, W, s, D);
+    if (p1 == 0) p1 = p2 = W < 1 || D < altura_seccion_pila(s, 1) ? 1 : W;
+    const double E = altura_seccion_pila(s, p1);
+    const double F = altura_seccion_pila(s, p2);
+    const int A = fuste.caras[p1].num_puntos;
+    // A face too large to interpolate has been told by the sections already.
+    if (A > kMaxPuntosSeccionPilas) return;
+    CoordenadasSeccionPilas xs, ys;
+    posiciona_puntos_seccion_pilas(A, fuste, p1, p2, E, D, tope_interpolacion_seccion(E, F), xs,
+                                   ys);
+    registra_cercos_tramo(fuste, registradas, des, j, tipo, previos, e, D, F, E, p2, 0.0, p1, s);
+    for (int r = 1; r <= A; ++r) {
+      fuste.caras[p1].puntos[r].x = xs[r];
+      fuste.caras[p1].puntos[r].y = ys[r];
+    }
+  }
+
+  // Every stirrup family the elevations numbered (DESCERCO.TMP: each type of each of the m
+  // stretches, the last running up to `techo`) that no section recorded gets its records, cut
+  // at the middle of its stretch: the schedule counts each family over its own stretch.
+  void registra_sin_seccion(int m, double techo) {
+    double desde = 0.0;
+    for (int j = 1; j <= std::min(m, kMaxTramosPil); ++j) {
+      const double largo = j < m ? tramos.longitud[j] : techo - desde;
+      // The elevations list no stirrup for a last stretch without height.
+      if (j == m && largo <= 0.0) break;
+      const double D = desde + largo / 2.0;
+      desde += largo;
+      if (j > kMaxTramosConEntradas) continue;
+      const int entradas = std::min<int>(tramos.num_entradas[j], kMaxEntradasTramo);
+      int previos = 0;
+      for (int k = 1; k <= entradas; ++k) {
+        const int tipo = tramos.entrada[k][j];
+        if (tipo <= 0) continue;
+        registra_tipo(j, tipo, previos, D);
+        previos += lee_grupos_transv_pilas(tipo);
+      }
     }
   }
 };
@@ -446,4 +495,5 @@ void dibuja_seccion_planta_cercos(TArchivoTexto& f, int s, Reg_PilaDibujo& tabla
   } else {
     v.seccion(K, D, m);
   }
+  v.registra_sin_seccion(m, techo);
 }

@@ -18,7 +18,10 @@
 //
 // The view writes the line "**CERCOS" into the ".DES" file before any section; the stirrup
 // drawer adds its records under it. The stirrup stretches are those of the drawing's own
-// TRAMOPIL.TMP record (a missing file: the warning box, then the I/O error ends the run).
+// TRAMOPIL.TMP record (a missing file: the warning box, then the I/O error ends the run). After
+// the sections, every stirrup family the elevations numbered that no section recorded (a stretch
+// no section cuts, a type of a stretch other than its last) is recorded as a cut at the middle of
+// its stretch would show it, so that the schedule lists it, counted over its own stretch.
 
 #include <string>
 

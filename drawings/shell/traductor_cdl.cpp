@@ -1,6 +1,7 @@
 #include "drawings/shell/traductor_cdl.hpp"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "common/bloques_clave.hpp"
 #include "common/numeros.hpp"
@@ -94,6 +95,34 @@ std::string primera_palabra(const std::string& campo) {
   return campos[1];
 }
 
+// A number of a point line without the blanks that align it.
+std::string recorta_blancos_cdl(const std::string& s) {
+  const auto i = s.find_first_not_of(' ');
+  if (i == std::string::npos) return std::string();
+  return s.substr(i, s.find_last_not_of(' ') - i + 1);
+}
+
+// The first n points of a spline's or polyline's block (n the count field `cuenta`), as a block
+// from 1: a count below 1 or beyond the points the block holds (no ARRAY before the line, a block
+// cut short) cannot be drawn.
+template <class Comando>
+TVectorArray puntos_bloque_cdl(const TGuionCdl& g, const Comando& e, const std::string& cuenta,
+                               const char* clave, const TArrayArray& bloques) {
+  const int n = entero_campo_cdl(g, e.Linea, cuenta, "Número de puntos");
+  if (n < 1) {
+    throw ErrorFormatoCdl(g.nombre(), e.Linea,
+                          "Número de puntos no válido: '" + recorta_blancos_cdl(cuenta) + "'");
+  }
+  const std::size_t b = static_cast<std::size_t>(std::stoul(e[0]));
+  const std::size_t hay = b < bloques.size() ? bloques[b].size() - 1 : 0;
+  if (static_cast<std::size_t>(n) > hay) {
+    throw ErrorFormatoCdl(g.nombre(), e.Linea,
+                          std::string("La orden ") + clave + " pide " + std::to_string(n) +
+                              " puntos y su bloque ARRAY tiene " + std::to_string(hay));
+  }
+  return TVectorArray(bloques[b].begin(), bloques[b].begin() + n + 1);
+}
+
 }  // namespace
 
 ErrorFormatoCdl::ErrorFormatoCdl(const std::string& archivo, int linea, const std::string& motivo)
@@ -166,32 +195,53 @@ void lee_entidades_cdl(TGuionCdl& g, TLeaderArray& a) { lee_clave_cdl(g, "LEADER
 void lee_entidades_cdl(TGuionCdl& g, TArcoArray& a) { lee_clave_cdl(g, "ARC", a, tal_cual); }
 void lee_entidades_cdl(TGuionCdl& g, TPointArray& a) { lee_clave_cdl(g, "POINT", a, tal_cual); }
 
-void lee_entidades_cdl(TGuionCdl& g, TArrayArray& bloques, TSplineArray& splines) {
-  // First pass: blocks, splines and the largest number of fit points.
+void lee_entidades_cdl(TGuionCdl& g, TArrayArray& bloques, TSplineArray& splines,
+                       TPolilineaArray& polilineas) {
+  // First pass: blocks, splines, polylines and the largest number of points they name.
   g.reinicia();
-  std::size_t n_bloques = 0, n_splines = 0;
+  std::size_t n_bloques = 0, n_splines = 0, n_polilineas = 0;
   int mayor = 0;
   while (!g.fin_archivo()) {
     const std::string palabra = lee_palabra_cdl(g);
     if (palabra == "ARRAY") {
       ++n_bloques;
-    } else if (palabra == "SPLINE") {
-      ++n_splines;
+    } else if (palabra == "SPLINE" || palabra == "POLYLINE") {
+      // The count: a spline's third field, a polyline's first.
+      const bool es_spline = palabra == "SPLINE";
+      (es_spline ? n_splines : n_polilineas)++;
       const int linea = g.numero_linea();
       bool fin = false;
       std::string campo;
-      for (int i = 1; i <= 3; ++i) {
+      for (int i = 1; i <= (es_spline ? 3 : 1); ++i) {
         campo = fin ? std::string() : lee_campo_cdl(g, fin);
       }
       mayor = std::max(mayor, entero_campo_cdl(g, linea, campo, "Número de puntos"));
     }
     salta_linea_cdl(g);
   }
-  bloques.assign(n_bloques + 1, TVectorArray(static_cast<std::size_t>(mayor) + 1));
+  // The blocks keep the points they hold, not the largest count each: a wrong count cannot make
+  // the tables grow.
+  bloques.assign(n_bloques + 1, TVectorArray(1));
   splines.assign(n_splines + 1, TSpline{});
+  polilineas.assign(n_polilineas + 1, TPolilinea{});
   // Second pass.
   g.reinicia();
-  std::size_t bloque = 1, spline = 1;
+  std::size_t bloque = 1, spline = 1, polilinea = 1;
+  const auto lee_campos = [&g](auto& e, const char* clave) {
+    using Elemento = std::remove_reference_t<decltype(e)>;
+    e.Linea = g.numero_linea();
+    for (std::size_t i = 1;; ++i) {
+      bool fin = false;
+      std::string campo = lee_campo_cdl(g, fin);
+      if (i > Elemento::kCampos) {
+        throw ErrorFormatoCdl(g.nombre(), e.Linea,
+                              std::string("La orden ") + clave + " tiene más de " +
+                                  std::to_string(Elemento::kCampos) + " campos");
+      }
+      e[i] = std::move(campo);
+      if (fin || g.fin_archivo()) break;
+    }
+  };
   while (!g.fin_archivo()) {
     const std::string palabra = lee_palabra_cdl(g);
     if (palabra == "ARRAY" && bloque <= n_bloques) {
@@ -201,7 +251,7 @@ void lee_entidades_cdl(TGuionCdl& g, TArrayArray& bloques, TSplineArray& splines
         std::string x = lee_campo_cdl(g, fin);
         if (x == "}") break;
         std::string y = lee_campo_cdl(g, fin);
-        bloques[bloque][static_cast<std::size_t>(j)] = TVector{std::move(x), std::move(y)};
+        bloques[bloque].push_back(TVector{std::move(x), std::move(y)});
         salta_linea_cdl(g);
       }
       ++bloque;
@@ -209,17 +259,12 @@ void lee_entidades_cdl(TGuionCdl& g, TArrayArray& bloques, TSplineArray& splines
     }
     if (palabra == "SPLINE" && spline <= n_splines) {
       TSpline& s = splines[spline++];
-      s.Linea = g.numero_linea();
       s[0] = std::to_string(bloque - 1);
-      for (std::size_t i = 1;; ++i) {
-        bool fin = false;
-        std::string campo = lee_campo_cdl(g, fin);
-        if (i > TSpline::kCampos) {
-          throw ErrorFormatoCdl(g.nombre(), s.Linea, "La orden SPLINE tiene más de 12 campos");
-        }
-        s[i] = std::move(campo);
-        if (fin || g.fin_archivo()) break;
-      }
+      lee_campos(s, "SPLINE");
+    } else if (palabra == "POLYLINE" && polilinea <= n_polilineas) {
+      TPolilinea& p = polilineas[polilinea++];
+      p[0] = std::to_string(bloque - 1);
+      lee_campos(p, "POLYLINE");
     }
     salta_linea_cdl(g);
   }
@@ -360,8 +405,7 @@ void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TSpli
     const TSpline& e = a[k];
     const std::string tipo = tipo_linea_cdl(g, e.Linea, e[8]);
     const std::string color = color_cdl(g, e.Linea, e[6]);
-    const int puntos = entero_campo_cdl(g, e.Linea, e[3], "Número de puntos");
-    const TVectorArray& bloque = bloques.at(static_cast<std::size_t>(std::stoi(e[0])));
+    const TVectorArray& bloque = puntos_bloque_cdl(g, e, e[3], "SPLINE", bloques);
     comienza_entidad_cdl(f, "SPLINE", manejador);
     atributos_cdl(f, e[7], tipo, color);
     escribe_grupo_dxf(f, "100", "AcDbSpline");
@@ -376,11 +420,29 @@ void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TSpli
     escribe_grupo_dxf(f, " 42", "0.0000000001");
     escribe_grupo_dxf(f, " 43", "0.0000000001");
     escribe_grupo_dxf(f, " 44", "0.0000000001");
-    for (int j = 1; j <= puntos; ++j) {
-      const TVector& p = bloque.at(static_cast<std::size_t>(j));
-      escribe_grupo_dxf(f, "11", p.x);
-      escribe_grupo_dxf(f, "21", p.y);
+    for (std::size_t j = 1; j < bloque.size(); ++j) {
+      escribe_grupo_dxf(f, "11", bloque[j].x);
+      escribe_grupo_dxf(f, "21", bloque[j].y);
       escribe_grupo_dxf(f, "31", "0.0");
+    }
+  }
+}
+
+void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TPolilineaArray& a,
+                               const TArrayArray& bloques, int& manejador) {
+  for (std::size_t k = 1; k < a.size(); ++k) {
+    const TPolilinea& e = a[k];
+    const std::string tipo = tipo_linea_cdl(g, e.Linea, e[9]);
+    const std::string color = color_cdl(g, e.Linea, e[7]);
+    const TVectorArray& bloque = puntos_bloque_cdl(g, e, e[1], "POLYLINE", bloques);
+    comienza_entidad_cdl(f, "LWPOLYLINE", manejador);
+    atributos_cdl(f, e[8], tipo, color);
+    escribe_grupo_dxf(f, "100", "AcDbPolyline");
+    escribe_grupo_dxf(f, "90", std::to_string(bloque.size() - 1));
+    escribe_grupo_dxf(f, "70", "0");
+    for (std::size_t j = 1; j < bloque.size(); ++j) {
+      escribe_grupo_dxf(f, "10", recorta_blancos_cdl(bloque[j].x));
+      escribe_grupo_dxf(f, "20", recorta_blancos_cdl(bloque[j].y));
     }
   }
 }
@@ -405,13 +467,14 @@ void convierte_cdl_a_dxf(TArchivoTexto& cdl, TArchivoTexto& dxf, TArchivoTexto& 
   TPointArray puntos;
   TArrayArray bloques;
   TSplineArray splines;
+  TPolilineaArray polilineas;
   lee_entidades_cdl(g, lineas);
   lee_entidades_cdl(g, textos);
   lee_entidades_cdl(g, circulos);
   lee_entidades_cdl(g, directrices);
   lee_entidades_cdl(g, arcos);
   lee_entidades_cdl(g, puntos);
-  lee_entidades_cdl(g, bloques, splines);
+  lee_entidades_cdl(g, bloques, splines, polilineas);
   escribe_entidades_dxf_cdl(dxf, g, lineas, manejador);
   escribe_entidades_dxf_cdl(dxf, g, textos, manejador);
   escribe_entidades_dxf_cdl(dxf, g, circulos, manejador);
@@ -419,6 +482,7 @@ void convierte_cdl_a_dxf(TArchivoTexto& cdl, TArchivoTexto& dxf, TArchivoTexto& 
   escribe_entidades_dxf_cdl(dxf, g, arcos, manejador);
   escribe_entidades_dxf_cdl(dxf, g, puntos, manejador);
   escribe_entidades_dxf_cdl(dxf, g, splines, bloques, manejador);
+  escribe_entidades_dxf_cdl(dxf, g, polilineas, bloques, manejador);
   // The base tail, after its marker line.
   if (!base.abre_lectura()) throw ErrorES(resultado_es(), base.nombre());
   while (!base.fin_archivo() && base.lee_linea() != kComienzoSeccionFinalCdl) {

@@ -4,6 +4,9 @@
 // made of the head of a base DXF file, one entity with AutoCAD 2000 subclass markers per command,
 // and the tail of the base file. The entities take handles from 50 up, written in decimal, and
 // are owned by the block record "21" of the base file; leaders refer to its object "3A".
+// Every drawing line the suite's script writers write is translated, kind by kind in this order:
+// LINE, TEXT, CIRCLE, LEADER, ARC, POINT, SPLINE, POLYLINE (an LWPOLYLINE); the frame and comment
+// lines (PROMPT, VIEW, REM, AUTO, REDRAW) draw nothing.
 
 #include <array>
 #include <cstddef>
@@ -32,6 +35,9 @@ using TLeader = TComandoCdl<14, struct ClaseLeaderCdl>;
 using TArco = TComandoCdl<14, struct ClaseArcoCdl>;
 using TPoint = TComandoCdl<8, struct ClasePointCdl>;
 using TSpline = TComandoCdl<12, struct ClaseSplineCdl>;  // field 0: the point block; fields 1 to 12: the line's fields
+// "POLYLINE n , PLNDAT,0.0100,1,1,1,colour,layer,line type,…": field 0 the point block, field 1
+// the number of points, 7 to 9 colour, layer and line type; the others are carried and not drawn.
+using TPolilinea = TComandoCdl<13, struct ClasePolilineaCdl>;
 
 using TLineaArray = std::vector<Tlinea>;
 using TTextoArray = std::vector<Ttexto>;
@@ -40,16 +46,18 @@ using TLeaderArray = std::vector<TLeader>;
 using TArcoArray = std::vector<TArco>;
 using TPointArray = std::vector<TPoint>;
 using TSplineArray = std::vector<TSpline>;  // from 1; entry 0 stays empty
+using TPolilineaArray = std::vector<TPolilinea>;  // from 1; entry 0 stays empty
 
 struct TVector {
   std::string x, y;
 };
-using TVectorArray = std::vector<TVector>;       // the points of one block, from 1
+using TVectorArray = std::vector<TVector>;       // the points of one block as read, from 1
 using TArrayArray = std::vector<TVectorArray>;  // all the blocks, from 1
 
 // A command the translator cannot write: a colour or line-type field that is not an integer, a
-// line-type code outside 0 to 4, or a command line with more fields than its kind holds. The
-// message names the script and the line.
+// line-type code outside 0 to 4, a command line with more fields than its kind holds, or a spline
+// or polyline whose number of points is not a whole number of at least 1 or is more than its
+// point block holds. The message names the script and the line.
 class ErrorFormatoCdl : public ErrorPeticion {
  public:
   ErrorFormatoCdl(const std::string& archivo, int linea, const std::string& motivo);
@@ -100,9 +108,12 @@ void lee_entidades_cdl(TGuionCdl& g, TCirculoArray& circulos);  // "CIRCLE" (fir
 void lee_entidades_cdl(TGuionCdl& g, TLeaderArray& directrices);  // "LEADER"
 void lee_entidades_cdl(TGuionCdl& g, TArcoArray& arcos);          // "ARC"
 void lee_entidades_cdl(TGuionCdl& g, TPointArray& puntos);    // "POINT"
-// The point blocks ("ARRAY" lines, each followed by "x,y" lines up to "}") and the splines that
-// use them (each the last block read before it).
-void lee_entidades_cdl(TGuionCdl& g, TArrayArray& bloques, TSplineArray& splines);
+// The point blocks ("ARRAY" lines, each followed by "x,y" lines up to "}") and the splines and
+// polylines that use them (each the last block read before it). A block keeps the points read, at
+// most as many as the largest number of points a SPLINE (third field) or POLYLINE (first field)
+// line names.
+void lee_entidades_cdl(TGuionCdl& g, TArrayArray& bloques, TSplineArray& splines,
+                       TPolilineaArray& polilineas);
 
 // The DXF colour of a CDL colour code (0 for an unknown code).
 int color_dxf_cdl(int codigo);
@@ -121,6 +132,10 @@ void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TArco
 void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TPointArray& a,
                                int& manejador);
 void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TSplineArray& a,
+                               const TArrayArray& bloques, int& manejador);
+// A polyline as an LWPOLYLINE through the first n points of its block (n its first field; a
+// polyline of one point is a single vertex), blanks around the numbers dropped.
+void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TPolilineaArray& a,
                                const TArrayArray& bloques, int& manejador);
 
 // The marker lines of the base file.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
@@ -10,6 +11,7 @@
 
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "drawings/abutments/apoyos_estribos.hpp"
 #include "drawings/shell/menu_planos.hpp"
@@ -124,6 +126,29 @@ TEST_F(PruebaApoyosEstribos, ElastomericoYCatalogoFijoConSusConteos) {
   EXPECT_EQ(b.d[2], "0");
   EXPECT_EQ(apoyos[3].numero_apoyos, "0");
   EXPECT_TRUE(avisos().avisos.empty());
+}
+
+// The catalogue shipped in the program folder (data/), the one the bridge programs and the piers
+// read: a fixed and a guided bearing take their rows whole, in millimetres and kN.
+TEST_F(PruebaApoyosEstribos, ElCatalogoDeLaCarpetaDelPrograma) {
+  CarpetaPrograma = ruta_sistema(std::filesystem::path(RAIZ_FUENTES) / "data");
+  apo_escribe_bloque("2 3 1000 650 650 95", "-1 1", "1 4 30000 0 0 80", "0");
+  lee_apoyos_estribos(apoyos, 2, "**APOYOS_DEFINITIVOS");
+  EXPECT_FALSE(apo_en_memo("Error"));
+  const auto& f = apoyos[1];
+  const std::vector<std::string> fijo = {f.deno_numero, f.d0, f.da, f.ta, f.ws, f.ls, f.th, f.v,
+                                         f.h,           f.di, f.tb, f.tr, f.tp, f.dt, f.t6, f.tl,
+                                         f.bp};
+  EXPECT_EQ(fijo, (std::vector<std::string>{"1000", "250", "310", "25", "60", "240", "105", "1000",
+                                            "100", "200", "25", "25", "30", "0", "0", "15",
+                                            "350"}));
+  const auto& g = apoyos[2];
+  const std::vector<std::string> guiado = {g.deno_numero, g.d0, g.da, g.ta, g.ws, g.ls,
+                                           g.th,          g.v,  g.h,  g.di, g.tb, g.tr,
+                                           g.tp,          g.dt, g.t6, g.tl, g.bp};
+  EXPECT_EQ(guiado, (std::vector<std::string>{"30000", "1130", "1350", "40", "80", "1190", "210",
+                                              "30000", "4500", "1050", "40", "40", "55", "1000",
+                                              "5", "25", "1230"}));
 }
 
 TEST_F(PruebaApoyosEstribos, DenominacionRedondeadaAlPar) {

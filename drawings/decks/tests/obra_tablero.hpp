@@ -80,6 +80,7 @@
 #include "drawings/decks/tests/obra_geometria_tablero.hpp"
 #include "drawings/decks/tests/obra_pretensado_tablero.hpp"
 #include "dxf/tests/ayuda_auditoria_dxf.hpp"
+#include "drawings/shell/tests/ayuda_guiones_cdl.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
 
 // The variants of the project.
@@ -475,8 +476,9 @@ class PruebaObraTablero : public PruebaTablero {
     return r;
   }
 
-  // The scripts of `partes` through the shell's CDL-to-DXF translator: each translates, and each
-  // DXF is audited clean by the DXF reader (skipped where the reader is not installed).
+  // The scripts of `partes` through the shell's CDL-to-DXF translator: each translates, each DXF
+  // is audited clean by the DXF reader and holds one entity per drawing line of its script, kind
+  // by kind (skipped where the reader is not installed).
   void audita_guiones_tablero(const std::vector<std::string>& partes) {
     std::vector<std::string> guiones;
     for (const auto& p : partes) guiones.push_back(sistema("obra" + p + ".CDL"));
@@ -486,10 +488,9 @@ class PruebaObraTablero : public PruebaTablero {
     for (const auto& x : r) EXPECT_EQ(x.Estado, 0) << x.ArchivoCdl << ": " << x.Texto;
     for (const auto& p : partes) {
       SCOPED_TRACE(p);
-      const AuditoriaDxf d = audita_dxf(host("obra" + p + ".dxf"));
-      if (!d.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado";
-      EXPECT_TRUE(d.limpio()) << d.informe;
-      EXPECT_GT(d.cuenta("LINE"), 5);
+      if (!comprueba_traduccion_cdl(host("obra" + p + ".CDL"), host("obra" + p + ".dxf")))
+        GTEST_SKIP() << "python3-ezdxf no está instalado";
+      EXPECT_GT(entidades_guion_cdl(host("obra" + p + ".CDL"))["LINE"], 5);
     }
   }
 };

@@ -12,8 +12,10 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/cp1252.hpp"
+#include "drawings/decks/alzado_cables_tablero.hpp"
 #include "drawings/decks/datos_tablero.hpp"
 #include "drawings/decks/detalles_apoyo_tablero.hpp"
+#include "drawings/decks/lectura_apoyos_tablero.hpp"
 #include "drawings/decks/simbolos_tablero.hpp"
 #include "drawings/decks/tests/ayuda_tablero.hpp"
 #include "drawings/decks/tests/obra_geometria_tablero.hpp"
@@ -83,9 +85,10 @@ class DetallesApoyoTablero : public PruebaTablero {
  protected:
   // A straight deck of `vanos` spans of two 10 m divisions: depth 0.9 between the supports
   // (values 5 + 8 = 0.5 + 0.4) and 2.0 at them (0.8 + 1.2); every support of kind 1 with one
-  // 400 mm bearing, every pier a 2.0 x 1.6 rectangle (width 1.6); `aligeramientos` is the void
-  // block of the data file.
-  void escribe_obra_detalle(int vanos, const std::vector<std::string>& aligeramientos) {
+  // pad 500 mm wide (or `linea_apoyo`), every pier a 2.0 x 1.6 rectangle (width 1.6);
+  // `aligeramientos` is the void block of the data file.
+  void escribe_obra_detalle(int vanos, const std::vector<std::string>& aligeramientos,
+                            const std::string& linea_apoyo = "1 1 63 500 600 45") {
     const int divisiones = 2;
     const int n = vanos * divisiones + 1;
     escribe_lineas_tablero("obra.re1", obra_replanteo_planta_tablero(n, 10.0));
@@ -103,7 +106,7 @@ class DetallesApoyoTablero : public PruebaTablero {
     std::vector<std::string> datos = aligeramientos;
     datos.push_back("**APOYOS_DEFINITIVOS");
     for (int s = 1; s <= vanos + 1; ++s) {
-      datos.push_back("1 1 400 500 600 3");
+      datos.push_back(linea_apoyo);
       datos.push_back("0.0");
     }
     datos.push_back("**DEFINICION_PILAS");
@@ -212,13 +215,13 @@ TEST_F(DetallesApoyoTablero, CadaApoyoIntermedioConSuOrigenMitadDelAnterior) {
     EXPECT_TRUE(tiene_linea_detalle(d, xp, 24.1, xp, 25.0));
     EXPECT_TRUE(tiene_linea_detalle(d, xp, 25.0, xa, 25.0));
     EXPECT_TRUE(tiene_linea_detalle(d, x0 + a0, 25.17, x0 + a0, 22.88));  // the support axis
-    // One bearing of 0.4 + 0.1 under the pier.
-    EXPECT_TRUE(tiene_linea_detalle(d, x0 + a0 - 0.25, 22.96, x0 + a0 + 0.25, 22.96));
+    // One bearing of the pad's width, 0.5 + 0.1, under the pier.
+    EXPECT_TRUE(tiene_linea_detalle(d, x0 + a0 - 0.3, 22.96, x0 + a0 + 0.3, 22.96));
     // The titles under the pier's left face.
     std::vector<std::string> textos;
     for (const auto& x : d)
       if (x.rfind("TEXT ", 0) == 0) textos.push_back(texto_linea_detalle(x));
-    EXPECT_EQ(textos, (std::vector<std::string>{"0.50", "DETALLE APOYO TABLERO", "ESCALA  1.25",
+    EXPECT_EQ(textos, (std::vector<std::string>{"0.60", "DETALLE APOYO TABLERO", "ESCALA  1.25",
                                                 "NOTA (TODAS LAS COTAS ESTAN EN METROS)"}));
     const auto titulo = numeros_linea_detalle(d[d.size() - 3]);
     EXPECT_NEAR(titulo[0], xi, 5e-5);
@@ -250,10 +253,10 @@ TEST_F(DetallesApoyoTablero, UnoODosAparatosSegunElTipoDelApoyo) {
     double izquierda, derecha;  // the bracket's ends about the axis at 70
     std::vector<std::string> cotas;
   };
-  // Kind 0 or 1: one bearing of value 1 + 0.1 (0.4 + 0.1); kind 2 or more: two bearings of its
-  // kind line's second and third widths + 0.05 (0.3 and 0.35).
-  const Caso casos[] = {{0, 69.75, 70.25, {"0.50"}},
-                        {1, 69.75, 70.25, {"0.50"}},
+  // Kind 0 or 1: one bearing of the pad's width, value 2, + 0.1 (0.5 + 0.1); kind 2 or more: two
+  // bearings of its kind line's second and third widths + 0.05 (0.3 and 0.35).
+  const Caso casos[] = {{0, 69.7, 70.3, {"0.60"}},
+                        {1, 69.7, 70.3, {"0.60"}},
                         {2, 69.65, 70.4, {"0.35", "0.40"}},
                         {4, 69.65, 70.4, {"0.35", "0.40"}}};
   for (const Caso& c : casos) {
@@ -282,6 +285,51 @@ TEST_F(DetallesApoyoTablero, UnoODosAparatosSegunElTipoDelApoyo) {
     for (const auto& x : l)
       if (x.rfind("TEXT ", 0) == 0) textos.push_back(texto_linea_detalle(x));
     EXPECT_EQ(textos, c.cotas);
+    libera_apoyos_tablero(r->apoyos, 3, kMaxFilasApoyo, 10);
+  }
+}
+
+// One support line of the data file, read by the supports reader, is drawn with the same
+// bearings by the bearing detail and by the elevations: its bearing type (field 2) tells one
+// bearing from two. Two elastomeric pads (type 1: gross height 63, width 300, length 400, net
+// height 45 mm) are one bearing 0.30 wide, whatever their net height; a fixed pot (type 3:
+// catalogue number 250, L1 600, L2 700, Ws 350) two, of L2 and Ws.
+TEST_F(DetallesApoyoTablero, ElDetalleYElAlzadoDisponenIgualLosAparatos) {
+  struct Caso {
+    std::string linea;
+    std::vector<std::string> cotas;  // the widths drawn, each with its margin
+  };
+  const Caso casos[] = {{"2 1 63 300 400 45", {"0.40"}},
+                        {"2 3 250 600 700 350", {"0.75", "0.40"}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linea);
+    escribe_obra_detalle(2, {}, c.linea);
+    auto r = std::make_unique<RegistrosDetalle>();
+    inicializa_apoyos_tablero(r->apoyos, 3, 10, kMaxFilasApoyo);
+    lee_apoyos_tablero(2, r->apoyos);
+    const auto textos = [](const std::vector<std::string>& l) {
+      std::vector<std::string> t;
+      for (const auto& x : l)
+        if (x.rfind("TEXT ", 0) == 0) t.push_back(texto_linea_detalle(x));
+      return t;
+    };
+    const auto detalle = textos(lineas_de_dibujo([&](TArchivoTexto& f) {
+      dibuja_seccion_apoyo(f, tramo_detalle_prueba(), r->extremos, r->apoyos, r->atrib, 1, 50.0,
+                           25.0);
+    }));
+    EXPECT_EQ(detalle, c.cotas);
+    // The elevation of the two spans: the three supports, each drawn from the same line.
+    r->secciones.numero_secciones = 5;
+    for (int i = 1; i <= 5; ++i) r->secciones.secciones[i].riostra = i % 2 == 1;
+    inicializa_cable_px(r->cable_px, 9);
+    for (int k = 1; k <= 9; ++k) (*r->cable_px)[k] = (k - 1) * 5.0;
+    const auto alzado = textos(lineas_de_dibujo([&](TArchivoTexto& f) {
+      dibuja_apoyos_alzado(f, r->atrib, r->extremos, 25.0, r->cable_px, r->secciones, r->apoyos,
+                           true);
+    }));
+    std::vector<std::string> tres;
+    for (int k = 0; k < 3; ++k) tres.insert(tres.end(), c.cotas.begin(), c.cotas.end());
+    EXPECT_EQ(alzado, tres);
     libera_apoyos_tablero(r->apoyos, 3, kMaxFilasApoyo, 10);
   }
 }

@@ -220,6 +220,11 @@ TEST_F(ProgramaArmaduraPlantaTablero, LosGuionesSeTraducenAUnDxfLimpio) {
   obra_zize4(true);
   ejecuta_zize4(kCodigoArmaduraPlantaTodo);
   ASSERT_EQ(partes_escritas_tablero(kPartesZize4Prueba), kPartesZize4Prueba);
+  // The plans draw bar runs as polylines: the translation must keep every one of them.
+  int polilineas = 0;
+  for (const auto& p : kPartesZize4Prueba)
+    polilineas += entidades_guion_cdl(host("obra" + p + ".CDL"))["LWPOLYLINE"];
+  EXPECT_GT(polilineas, 0);
   audita_guiones_tablero(kPartesZize4Prueba);
 }
 

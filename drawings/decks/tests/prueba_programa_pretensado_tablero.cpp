@@ -15,6 +15,7 @@
 #include "common/cp1252.hpp"
 #include "common/errores.hpp"
 #include "common/ruta.hpp"
+#include "drawings/decks/notas_pretensado_tablero.hpp"
 #include "drawings/decks/pretensado_programa_tablero.hpp"
 #include "drawings/decks/tests/obra_tablero.hpp"
 #include "drawings/shell/menu_planos.hpp"
@@ -169,6 +170,31 @@ TEST_F(ProgramaPretensadoTablero, EjecucionDetenidaNoDejaTemporalesNiGuionAMedia
     const auto t = avisos().textos();
     EXPECT_EQ(std::find(t.begin(), t.end(), kDialogoFinZize1Prueba), t.end());
   }
+}
+
+TEST_F(ProgramaPretensadoTablero, SinOrdenDeTesadoSeDetieneNombrandoloUnaVez) {
+  // The data file is taken away (opened elsewhere, say) when the tensioning-order reader starts:
+  // "Tesado.txt" is not written. The notes sheet stops the run with one message naming the file
+  // as the user reads it and the step that writes it; no bare I/O error, no file of the run left.
+  const auto memo = AlEscribirMensajeMenu;
+  AlEscribirMensajeMenu = [&](const std::string& l) {
+    memo(l);
+    if (l == "Leyendo Orden de tesado") std::filesystem::rename(host("obra.dat"), host("obra.fuera"));
+  };
+  const std::string aviso = detencion([&] { ejecuta_zize1(kCodigoPretensadoTableroTodo); });
+  AlEscribirMensajeMenu = memo;
+  resultado_es();
+  EXPECT_EQ(aviso, texto_falta_orden_tesado(sistema("Tesado.txt")));
+  EXPECT_NE(aviso.find(host("Tesado.txt").string()), std::string::npos) << aviso;
+  EXPECT_NE(aviso.find("**ORDEN_TESADO de " + host("obra.dat").string()), std::string::npos)
+      << aviso;
+  const auto t = avisos().textos();
+  EXPECT_EQ(std::count(t.begin(), t.end(), aviso), 1);
+  for (const auto& x : t) EXPECT_EQ(x.find("Error de E/S"), std::string::npos) << x;
+  // -A1 and -C1 are whole; the notes' part -D1 is not left half-written.
+  EXPECT_EQ(partes_escritas_tablero(kPartesZize1Prueba), (std::vector<std::string>{"-A1", "-C1"}));
+  EXPECT_TRUE(temporales_presentes_zize1().empty());
+  EXPECT_FALSE(memo_tiene_tablero(kMemoFinZize1Prueba));
 }
 
 TEST_F(ProgramaPretensadoTablero, GuionQueNoSePuedeCrearDetieneLaEjecucion) {

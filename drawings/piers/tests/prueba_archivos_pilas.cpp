@@ -208,7 +208,8 @@ TEST_F(ArchivosPilas, ZpilasSinListadoDeReplanteoEnArmadura) {
 
 TEST_F(ArchivosPilas, NeopDeNeoprenosYDeUnPot) {
   // Support 2 is a pot bearing (type 3): the geometry program takes its sizes from the catalogue
-  // (PF 1000: first value 0.20, sixth 0.099), the reinforcement program from its data line
+  // in millimetres (PF 1000: d0 250 the drawn width B, th 105 the height A), the reinforcement
+  // program from its data line
   // "1000 650 650 95" (the integer dropped, then B, C, A in millimetres).
   struct Caso {
     ProgramaPilas programa;
@@ -217,7 +218,7 @@ TEST_F(ArchivosPilas, NeopDeNeoprenosYDeUnPot) {
   const std::string neopreno = "2 0s 0.3 0.4 0.05 1 0s 0.0 42.0 0s 2.5 7.5 " + repite_apl("0.0", 8);
   for (const Caso& c :
        {Caso{ProgramaPilas::Geometria,
-             "1 0s 9.900000000000001e-05 0.0002 0.0 3 0s 0.0 0.0 0s 5.0 "},
+             "1 0s 0.105 0.25 0.0 3 0s 0.0 0.0 0s 5.0 "},
         Caso{ProgramaPilas::Armadura, "1 0s 0.095 0.65 0.65 3 0s 0.0 0.0 0s 5.0 "}}) {
     SCOPED_TRACE(static_cast<int>(c.programa));
     usa_programa_pilas(c.programa);

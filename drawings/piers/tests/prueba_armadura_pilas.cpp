@@ -20,6 +20,7 @@
 #include "drawings/piers/tests/ayuda_pilas.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "dxf/tests/ayuda_auditoria_dxf.hpp"
+#include "drawings/shell/tests/ayuda_guiones_cdl.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
 
 namespace {
@@ -431,6 +432,9 @@ TEST_F(ArmaduraPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
         return l.rfind("Pila 2", 0) == 0 && l.find("supera el máximo de 5") != std::string::npos;
       });
   EXPECT_TRUE(avisado);
+  // The memo as the run leaves it: the refusal once, in sight above the last line.
+  EXPECT_EQ(memo_pilas,
+            (std::vector<std::string>{"Pila 2: pilotes (6) supera el máximo de 5", "fin"}));
   const auto l = lineas_utf8_pilas("obraA1.cdl");
   EXPECT_EQ(rem_armpil("obraA1.cdl"), std::vector<std::string>{"REM PILA-2"});
   EXPECT_EQ(l.back(), "REDRAW");
@@ -501,8 +505,168 @@ TEST_F(ArmaduraPilas, LosGuionesSeTraducenAUnDxfLimpio) {
     const AuditoriaDxf d = audita_dxf(host(dxf));
     if (!d.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado";
     EXPECT_TRUE(d.limpio()) << d.informe;
+    // One entity per drawing line of the script, kind by kind.
+    EXPECT_EQ(d.entidades, entidades_guion_cdl(host(dxf).replace_extension(".cdl")));
     EXPECT_GT(d.cuenta("LINE"), 50);
     EXPECT_GT(d.cuenta("TEXT"), 5);
+  }
+}
+
+// One line of a quantities file: its position, count, diameter and bar length as written.
+struct MedicionArmpil {
+  int posicion = 0;
+  int cantidad = 0;
+  std::string diametro, longitud;
+};
+std::vector<MedicionArmpil> mediciones_armpil(const std::vector<std::string>& med) {
+  std::vector<MedicionArmpil> r;
+  for (const std::string& l : med) {
+    std::vector<std::string> campos;
+    std::size_t a = 0;
+    for (std::size_t b; (b = l.find(',', a)) != std::string::npos; a = b + 1)
+      campos.push_back(l.substr(a, b - a));
+    if (campos.size() < 5) continue;
+    auto limpio = [](std::string x) {
+      x.erase(0, x.find_first_not_of(' '));
+      x.erase(x.find_last_not_of(' ') + 1);
+      return x;
+    };
+    r.push_back({std::stoi(campos[1]), std::stoi(campos[2]), limpio(campos[3]),
+                 limpio(campos[4])});
+  }
+  return r;
+}
+// The positions of a sorted schedule file (its "D" lines).
+std::vector<int> posiciones_sor_armpil(const std::vector<std::string>& sor) {
+  std::vector<int> r;
+  for (const std::string& l : sor)
+    if (l.rfind("D ", 0) == 0) r.push_back(std::stoi(l.substr(2)));
+  return r;
+}
+// The value under `clave` in the bar-mark register (the first one).
+int marca_registro_armpil(const std::vector<std::string>& registro, const std::string& clave) {
+  for (std::size_t i = 0; i + 1 < registro.size(); ++i)
+    if (registro[i] == clave) return std::stoi(registro[i + 1]);
+  return 0;
+}
+
+// Pier 1 (drawing 1) has two stirrup stretches: the first, 3.00 high, holds the types 1 (two
+// stirrups: round the four corners of PILA_A, and a tie) and 2 (round PILA_B's six corners); the
+// second, up to the top, type 3. The plan section only cuts the second stretch, yet every family
+// the elevations numbered is scheduled, counted over its own stretch, and drawn nowhere else.
+TEST_F(ArmaduraPilas, CadaFamiliaDeCercosSeProgramaConSuTramoAunqueNingunaSeccionLoCorte) {
+  dibuja_solo_armpil(1);
+  ejecuta_armpil(21);
+  const auto registro = lineas_utf8_pilas("Nrodespi4242.txt");
+  const int desde = marca_registro_armpil(registro, "**ARMADURA_FUSTE_FRON");
+  const int hasta = marca_registro_armpil(registro, "**ARMADURA_CERCO_FUSTE_LAT_FRON");
+  // Three families in the first stretch, one in the second.
+  ASSERT_EQ(hasta - desde, 4);
+  std::vector<int> familias;
+  for (int m = desde + 1; m <= hasta; ++m) familias.push_back(m);
+  EXPECT_EQ(posiciones_sor_armpil(lineas_utf8_pilas("CERCO.sor")), familias);
+
+  std::vector<MedicionArmpil> cercos;
+  for (const MedicionArmpil& m : mediciones_armpil(lineas_utf8_pilas("obraA1.Med")))
+    if (m.posicion > desde && m.posicion <= hasta) cercos.push_back(m);
+  ASSERT_EQ(cercos.size(), 4u);
+  // Over the first stretch's 3.00 m, times the support's two shafts: í12 a 0.15 gives 3.00 /
+  // 0.15 + 1 = 21 a shaft, í10 a 0.20 gives 16.
+  EXPECT_EQ(cercos[0].cantidad, 42);
+  EXPECT_EQ(cercos[1].cantidad, 42);
+  EXPECT_EQ(cercos[2].cantidad, 32);
+  EXPECT_EQ(cercos[0].diametro, "12.00");
+  EXPECT_EQ(cercos[2].diametro, "10.00");
+  // By hand, the corner stirrup of PILA_A (bars 0.05 inside the 2.00 x 1.00 outline, the
+  // stirrup halfway): legs 1.95 + 0.01 overlap, 0.95, 1.95, 0.94 closing, two 0.30 hooks.
+  EXPECT_EQ(cercos[0].longitud, "6.400");
+  // The second stretch's family keeps its count from its own stretch (í8 a 0.30).
+  EXPECT_EQ(cercos[3].diametro, "8.00");
+  EXPECT_NE(cercos[3].cantidad, cercos[0].cantidad);
+  // The sections draw only the second stretch's type.
+  const auto textos =
+      textos_bloque_armpil("obraA1.cdl", "REM SECC-PLANTA", "REM FINAL_SECC-PLANTA");
+  EXPECT_TRUE(contiene_armpil(textos, "í8a0.30"));
+  EXPECT_FALSE(contiene_armpil(textos, "í12a0.15"));
+  EXPECT_FALSE(contiene_armpil(textos, "í10a0.20"));
+}
+
+// Rectangular shafts have no section file: their stirrups take the bars drawn along the
+// outline's four sides. Shafts of several sizes and bar counts run the whole program, every
+// stirrup family of the elevations in the schedule; a stirrup point on a side without that bar
+// is left out with the memo line.
+TEST_F(ArmaduraPilas, LosFustesRectangularesLleganAlDespieceConTodosSusCercos) {
+  struct Caso {
+    const char* medidas;  // width and depth
+    const char* barras;   // exterior bars along the width and along the depth
+    bool completo;        // every stirrup point is a bar of the section
+    const char* cerco;    // length of the four-corner stirrup, by hand
+  };
+  const Caso casos[] = {
+      // Bars 0.05 inside, the stirrup halfway: 1.95 + 0.01, 1.15, 1.95, 1.14, hooks 2 x 0.30.
+      {"2.00 1.20", "10 6", true, "6.800"},
+      // Turned: the width along y.
+      {"1.20 2.00", "6 10", true, "6.800"},
+      // A wall thinner than twice the cover, one bar on each short side.
+      {"3.00 0.08", "4 1", true, nullptr},
+      // No bar along the depth: the corners are the rows' ends.
+      {"2.00 1.20", "3 0", false, nullptr},
+      // A single bar a side.
+      {"1.50 1.50", "1 1", false, nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.medidas) + " / " + c.barras);
+    cambia_datos_pilas({{"2 3                      NPY NPZ", "2 2                      NPY NPZ"},
+                        {"4.00 1", "4.00 2"},
+                        {"2.00 1.20", c.medidas},
+                        {"10 6", c.barras}});
+    todo_armpil.clear();
+    avisos_registrados().limpia();
+    ASSERT_NO_THROW(ejecuta_armpil(21));
+    EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{kDialogoFinArmpil});
+    EXPECT_EQ(rem_armpil("obraA0.cdl"), secciones_armpil(0, false));
+    // Pier 0 is drawing 2.
+    const auto pila0 = std::find(todo_armpil.begin(), todo_armpil.end(), "Dibujando plano: 2");
+    EXPECT_EQ(std::find(pila0, todo_armpil.end(), "Entrada Erronea en **ARMADURA_TRANSV_TIPO") !=
+                  todo_armpil.end(),
+              !c.completo);
+    // Pier 0's drawing is the last: its schedule files stay. Its stretch holds type 1 twice, two
+    // stirrups each; a stirrup left with fewer than two points has no shape to schedule.
+    const auto registro = lineas_utf8_pilas("Nrodespi4242.txt");
+    const int desde = marca_registro_armpil(registro, "**ARMADURA_FUSTE_FRON");
+    const int hasta = marca_registro_armpil(registro, "**ARMADURA_CERCO_FUSTE_LAT_FRON");
+    ASSERT_EQ(hasta - desde, 4);
+    const auto sor = posiciones_sor_armpil(lineas_utf8_pilas("CERCO.sor"));
+    if (c.completo) {
+      EXPECT_EQ(sor, (std::vector<int>{desde + 1, desde + 2, desde + 3, desde + 4}));
+      std::vector<MedicionArmpil> cercos;
+      for (const MedicionArmpil& m : mediciones_armpil(lineas_utf8_pilas("obraA0.Med")))
+        if (m.posicion > desde) cercos.push_back(m);
+      ASSERT_EQ(cercos.size(), 4u);
+      if (c.cerco != nullptr) {
+        EXPECT_EQ(cercos[0].longitud, c.cerco);
+        EXPECT_EQ(cercos[2].longitud, c.cerco);
+      }
+    } else {
+      // The corner stirrups keep two points at least.
+      EXPECT_NE(std::find(sor.begin(), sor.end(), desde + 1), sor.end());
+      EXPECT_NE(std::find(sor.begin(), sor.end(), desde + 3), sor.end());
+    }
+  }
+}
+
+// A polygonal shaft that goes on in another kind of section (PILA_A below a rectangular or a
+// circular piece): the plan section cut between the two keeps the polygon's own bars, as the
+// other piece has no section file to interpolate towards, and the run ends as usual.
+TEST_F(ArmaduraPilas, UnFustePoligonalQueSigueEnOtraFormaNoTerminaLaEjecucion) {
+  for (const char* arriba : {"6.50 2", "6.50 1"}) {
+    SCOPED_TRACE(arriba);
+    cambia_datos_pilas({{"2 3                      NPY NPZ", "2 2                      NPY NPZ"},
+                        {"6.50 4", arriba}});
+    avisos_registrados().limpia();
+    ASSERT_NO_THROW(ejecuta_armpil(21));
+    EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{kDialogoFinArmpil});
+    EXPECT_EQ(rem_armpil("obraA1.cdl"), secciones_armpil(1, true));
   }
 }
 

@@ -161,16 +161,18 @@ TEST_F(CuadroDespiecePilas, RecuentoAManoDelDespieceYMediciones) {
   EXPECT_NEAR(y_despiece_cdp, -0.97 - 0.8 * 9 + 0.35, 1e-9);
 
   // Quantities: rows from -10.8, 0.3 apart; each total in its diameter's column.
-  EXPECT_EQ(fila_cdp(-10.8, {0.15, 0.75, 1.35, 1.75, 1.75 + 4.8}), "1|12|16|5.00|60.00");
+  EXPECT_EQ(fila_cdp(-10.8, {0.15, 0.75, 1.35, 1.75, 1.75 + 5.8}), "1|12|16|5.00|60.00");
   EXPECT_EQ(fila_cdp(-10.8 - 0.3 * 8, {0.15, 0.75, 1.35, 1.75, 1.75 + 1.8}),
             "8|372|8|2.60|967.20");
-  // Totals per diameter, kg/m (pi d^2 / 4 x 0.785 / 100, as printed) and kg.
+  // Totals per diameter, kg/m (pi d^2 / 4 x 0.785 / 100, as printed) and kg; nine columns, Ø6
+  // to Ø32 with Ø14 after Ø12.
   const double yt = -10.8 - 0.3 * 9;
   const std::vector<std::pair<double, std::string>> columnas = {
       {0.15 + 3.4, "967.20|0.39|381.64"},  {0.15 + 4.4, "336.00|0.62|207.16"},
-      {0.15 + 5.4, "722.40|0.89|641.36"},  {0.15 + 6.4, "502.40|1.58|792.96"},
-      {0.15 + 7.4, "1359.60|2.47|3352.98"}, {0.15 + 8.4, "1152.00|3.85|4439.07"},
-      {0.15 + 2.4, "||"},                  {0.15 + 9.4, "||"}};
+      {0.15 + 5.4, "722.40|0.89|641.36"},  {0.15 + 7.4, "502.40|1.58|792.96"},
+      {0.15 + 8.4, "1359.60|2.47|3352.98"}, {0.15 + 9.4, "1152.00|3.85|4439.07"},
+      {0.15 + 2.4, "||"},                  {0.15 + 6.4, "||"},
+      {0.15 + 10.4, "||"}};
   for (const auto& [xc, esperado] : columnas)
     EXPECT_EQ(fila_cdp(yt, {xc}) + "|" + fila_cdp(yt - 0.3, {xc}) + "|" +
                   fila_cdp(yt - 0.6, {xc}),
@@ -240,19 +242,22 @@ TEST_F(CuadroDespiecePilas, RechazosConLineaDeMemo) {
                                      "P 0.00 0.00 3.00 0.00 A //X1,Y1,X2,Y2", "F //FINAL"});
   dibuja_cdp(1, 2);
   EXPECT_TRUE(tiene_memo_cdp("Pila 1: posiciones de FUSTE.sor (31) supera el máximo de 30"));
-  EXPECT_TRUE(tiene_memo_cdp("Pila 1: posición 6, diámetro 14 sin columna en MEDICIONES"));
+  EXPECT_FALSE(tiene_memo_cdp("Pila 1: posición 6, diámetro 14 sin columna en MEDICIONES"));
   EXPECT_TRUE(tiene_memo_cdp("Pila 1: posición 10 con separación nula"));
   // The footing's four rows, then the hoops, no shaft rows. A hoop count written in its label
   // is taken per drawing (10 x 2 piers); only spaced hoops are spread over the shafts.
   EXPECT_EQ(fila_despiece_cdp(3), "9|56|16|7.90|442.40");
   EXPECT_EQ(fila_despiece_cdp(4), "6|20|14|3.00|60.00");
   EXPECT_EQ(fila_despiece_cdp(5), "10|0|12|3.00|0.00");
-  // Ø14 has no column: its row writes no total and adds to none; its file line is kept.
-  EXPECT_EQ(fila_cdp(-10.8 - 0.3 * 4, {0.15, 0.75, 1.35, 1.75}), "6|20|14|3.00");
+  // Ø14 is totalled like every diameter: its row's total in its column, then the column's sum
+  // of lengths, kg/m and kg (20 x 3.00 = 60.00 m; pi 14^2 / 4 x 0.785 / 100 = 1.2084 kg/m;
+  // 60.00 x 1.2084 = 72.50 kg), the only bars of that column.
+  EXPECT_EQ(fila_cdp(-10.8 - 0.3 * 4, {0.15, 0.75, 1.35, 1.75, 1.75 + 4.8}),
+            "6|20|14|3.00|60.00");
+  std::vector<std::string> columna_14;
   for (const auto& t : textos_cdp)
-    if (cerca_cdp(t.y, -10.8 - 0.3 * 4)) {
-      EXPECT_NE(t.texto, "60.00");
-    }
+    if (cerca_cdp(t.x, 0.15 + 6.4) && t.y < -10.0) columna_14.push_back(t.texto);
+  EXPECT_EQ(columna_14, (std::vector<std::string>{"60.00", "60.00", "1.21", "72.50"}));
   const auto med = lineas_med_cdp("obraA1.Med");
   ASSERT_EQ(med.size(), 8u);
   EXPECT_EQ(med[4], "AEH500        ,    6,   20,14.00 ,     3.000,");
@@ -278,14 +283,15 @@ TEST_F(CuadroDespiecePilas, RotulosDeLasPosiciones) {
 // The quantities table's column offsets and running totals.
 TEST(CuadroDespiecePilasColumnas, ColumnasYSumasPorDiametro) {
   const std::vector<std::pair<double, int>> casos = {{6, 8},   {8, 18},  {10, 28}, {12, 38},
-                                                     {16, 48}, {20, 58}, {25, 68}, {32, 78},
-                                                     {14, 0},  {40, 0}};
+                                                     {14, 48}, {16, 58}, {20, 68}, {25, 78},
+                                                     {32, 88}, {40, 0},  {13, 0}};
   for (const auto& [d, n] : casos)
     EXPECT_EQ(columna_diametro_mediciones(d), std::string(n, ' ')) << d;
   TotalesMedicionesPila t{};
   suma_longitud_diametro(16, t, 100.0);
   suma_longitud_diametro(14, t, 50.0);
-  EXPECT_EQ(t, (TotalesMedicionesPila{0, 0, 0, 0, 100.0, 0, 0, 0}));
+  suma_longitud_diametro(40, t, 70.0);
+  EXPECT_EQ(t, (TotalesMedicionesPila{0, 0, 0, 0, 50.0, 100.0, 0, 0, 0}));
 }
 
 }  // namespace

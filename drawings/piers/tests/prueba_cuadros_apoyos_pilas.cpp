@@ -217,6 +217,32 @@ TEST_F(PruebaCuadrosApoyosPilas, UnApoyoGuiadoDaUnPotGuiadoYLosDemasLibres) {
             std::find(l.begin(), l.end(), "REM POTLIBRE"));
 }
 
+// A project folder without a catalogue or pot details: both come from the program folder (the
+// shipped data/), the catalogue's millimetres written as they stand. With neither folder holding
+// the catalogue the run ends after its warning.
+TEST_F(PruebaCuadrosApoyosPilas, CatalogoYDetallesDeLaCarpetaDelPrograma) {
+  std::filesystem::remove(host("LSTPOTS.DB"));
+  crea_intermedios_pilas();
+  // Support 2 (drawing 2): a fixed pot PF 1000 with L1 = L2 = 650 and WS 95.
+  const auto l = escribe_cuadro_apoyos(dibuja_cuadro_replanteo_pots, 2);
+  EXPECT_EQ(fila_cuadro_apoyos(l, -0.18),
+            (std::vector<std::string>{"1",   "1",   "PF-1000", "FIJO", "1000", "100", "250", "310",
+                                      "25",  "95",  "650",     "650",  "1300", "105", "200", "25",
+                                      "25",  "30",  "0",       "0",    "15",   "350"}));
+  const auto detalle = lineas_host(std::filesystem::path(RAIZ_FUENTES) / "data" / "POTFIJO.CDL");
+  ASSERT_FALSE(detalle.empty());
+  EXPECT_EQ(copias_detalle_apoyos(l, "POTFIJO"), std::vector<std::vector<std::string>>{detalle});
+
+  std::filesystem::create_directories(host("programa"));
+  CarpetaPrograma = sistema("programa");
+  avisos_registrados().limpia();
+  std::string error;
+  escribe_cuadro_apoyos(dibuja_cuadro_replanteo_pots, 2, &error);
+  EXPECT_EQ(error, "Archivo NO encontrado :lstpots.db");
+  EXPECT_EQ(avisos_registrados().textos(),
+            std::vector<std::string>{"Archivo NO encontrado :lstpots.db"});
+}
+
 TEST_F(PruebaCuadrosApoyosPilas, LasLineasDelDetalleSeCortanADoscientosCaracteres) {
   prepara_pots_cuadro();
   Creaf_f_Dib_pil();

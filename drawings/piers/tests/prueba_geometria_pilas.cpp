@@ -19,6 +19,7 @@
 #include "drawings/piers/tests/ayuda_pilas.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "dxf/tests/ayuda_auditoria_dxf.hpp"
+#include "drawings/shell/tests/ayuda_guiones_cdl.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
 
 namespace {
@@ -314,8 +315,15 @@ TEST_F(GeometriaPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
       puntos.emplace_back(std::to_string(k % 2 == 0 ? -1 : 1) + ".00", std::to_string(k) + ".00");
     escribe_lineas_pilas("secciones/PILA_A.sec", lineas_seccion_pilas("PILA_A", puntos, "1.0 1.0"));
     std::vector<std::string> todo;
-    AlEscribirMensajeMenu = [&](const std::string& l) { todo.push_back(l); };
+    AlEscribirMensajeMenu = [&](const std::string& l) {
+      todo.push_back(l);
+      memo_pilas.push_back(l);
+    };
     ejecuta_geopil(21);
+    // The memo as the run leaves it: the refusal stays in sight above the last line.
+    ASSERT_GE(memo_pilas.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(memo_pilas.end() - 2, memo_pilas.end()),
+              (std::vector<std::string>{c.rechazo, "fin"}));
     // The refused pier's script is closed with its frame; the next pier is drawn whole.
     const auto l = lineas_utf8_pilas("obraP1.cdl");
     ASSERT_GE(l.size(), 3u);
@@ -394,6 +402,8 @@ TEST_F(GeometriaPilas, ElGuionDeUnaPilaSeTraduceAUnDxfLimpio) {
     const AuditoriaDxf d = audita_dxf(host(dxf));
     if (!d.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado";
     EXPECT_TRUE(d.limpio()) << d.informe;
+    // One entity per drawing line of the script, kind by kind.
+    EXPECT_EQ(d.entidades, entidades_guion_cdl(host(dxf).replace_extension(".cdl")));
     EXPECT_GT(d.cuenta("LINE"), 100);
     EXPECT_GT(d.cuenta("TEXT"), 20);   // dimensions, titles, tables
     EXPECT_GT(d.cuenta("CIRCLE"), 0);  // the piles in 3D and plan

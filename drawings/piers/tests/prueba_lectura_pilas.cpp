@@ -242,13 +242,15 @@ TEST_F(LecturaPilas, ReplanteoDeEjesPorElArchivoNum) {
   EXPECT_EQ(lee_bytes("obra.num"), "   0.000   0.000  1000.000  2000.000  140.0000\r\n");
 }
 
-// Values of a full catalogue line go to R0..R15 by the type's layout; a short line leaves the
-// values it lacks at 0.
+// Values of a catalogue row go to R0..R15 by the type's layout; a row's numbers may run over two
+// lines, and what follows its last number on its line is passed over.
 TEST_F(LecturaPilas, PotDelCatalogo) {
   TValoresPot v;
   v.fill(-1.0);
-  lee_pot_lstpots(1000, 3, v);  // the program folder's catalogue: "1000 0.20 0.320 ... 0.099"
-  const TValoresPot pf1000 = {0, 0, 0.20, 0.320, 0.320, 0.060, 0.260, 0.099, 0, 0, 0, 0, 0, 0, 0, 0};
+  // The program folder's catalogue (copied to the project): PF 1000, in millimetres and kN.
+  lee_pot_lstpots(1000, 3, v);
+  const TValoresPot pf1000 = {1000, 100, 250, 310, 25, 60, 240, 105,
+                              200,  25,  25,  30,  0,  0,  15, 350};
   EXPECT_EQ(v, pf1000);
 
   std::string bytes = lee_bytes("LSTPOTS.DB");
@@ -270,6 +272,16 @@ TEST_F(LecturaPilas, PotDelCatalogo) {
     EXPECT_EQ(v, c.r) << c.tipo;
   }
   EXPECT_TRUE(memo_pilas.empty());
+
+  // A row split after its fifth number; its second line is no row of its own.
+  bytes = lee_bytes("LSTPOTS.DB");
+  const std::string pu = "**APOYOS_PU\r\n";
+  bytes.replace(bytes.find(pu), pu.size(), pu + "91 1 2 3 4\r\n5 6 7 8 9 10 11 12 13 14 15 16\r\n");
+  escribe_bytes("LSTPOTS.DB", bytes);
+  lee_pot_lstpots(91, 4, v);
+  EXPECT_EQ(v, (TValoresPot{7, 8, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16}));
+  lee_pot_lstpots(5, 4, v);
+  EXPECT_TRUE(memo_tiene_pilas("Apoyo 5 no encontrado en LSTPOTS.DB **APOYOS_PU"));
 
   lee_pot_lstpots(77, 2, v);
   EXPECT_EQ(v, TValoresPot{});

@@ -315,7 +315,8 @@ TEST_F(EscritorCdl, UnGuionConTodasLasClasesSeTraduceAUnDxfLimpio) {
   EXPECT_EQ(d.cuenta("LEADER"), 1);
   EXPECT_EQ(d.cuenta("ARC"), 4);
   EXPECT_EQ(d.cuenta("SPLINE"), 2);
-  EXPECT_EQ(d.total, 12);  // the translator draws no polylines
+  EXPECT_EQ(d.cuenta("LWPOLYLINE"), 1);
+  EXPECT_EQ(d.total, 13);
 }
 
 }  // namespace

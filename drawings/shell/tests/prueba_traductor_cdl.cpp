@@ -8,6 +8,7 @@
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "dxf/tests/ayuda_auditoria_dxf.hpp"
+#include "drawings/shell/tests/ayuda_guiones_cdl.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
 
 namespace {
@@ -19,7 +20,7 @@ const char* const kCdlCompleto =
     "LINE 1,2,0,3,4,0,2,5,3,0,0,0,0\r\n"
     "line 9,9,0,9,9,0,1,1,1,0,0,0,0\r\n"
     "  LINE 7,7,0,8,8,0,1,1,1,0,0,0,0\r\n"
-    "POLYLINE 1,2\r\n"
+    "PROMPT \"Obra: puente\"\r\n"
     "LINE 0,0,0,10,0,0,9,5,2,0,0,0,0\r\n"
     "TEXT 5,5,`A, B`,0,2.5,0,0,4,7,0,0,0,0\r\n"
     "CIRCLE  3 , 4 ,0, 1.5 ,0,8,6,1,0,0,0,0\r\n"
@@ -34,6 +35,12 @@ const char* const kCdlCompleto =
     "}\r\n"
     "SPLINE 0,0, 4 ,0,0,1,9,2,0,0,0,0\r\n"
     "TEXT 1,1,\"x,y\",0,1,0,0,0,9,0,0,0,0\r\n"
+    "ARRAY PLNDAT [200]={\r\n"
+    "   0.0000,0.0000,0.0000,\r\n"
+    "  12.5000,-1.2500,0.0000,\r\n"
+    "  12.5000,2.0000,0.0000\r\n"
+    "}\r\n"
+    "POLYLINE 3 , PLNDAT,0.0100,1,1,1,2,4,2,0,0,0,0\r\n"
     "REDRAW\r\n"
     "VIEW\r\n";
 
@@ -99,15 +106,24 @@ TEST_F(TraductorCdl, UnaOrdenDeCadaClaseDaUnDxfLimpio) {
   EXPECT_EQ(std::vector<std::string>(spline.end() - 6, spline.end()),
             (std::vector<std::string>{"11", "3", "21", "1", "31", "0.0"}));
 
+  // The polyline last, through the points of its own block, without the aligning blanks.
+  EXPECT_EQ(entidad(l, "59"),
+            (std::vector<std::string>{"0",  "LWPOLYLINE", "5",  "59", "330", "21", "100",
+                                      "AcDbEntity", "8", "4", "6", "DASHED", "62", "1", "100",
+                                      "AcDbPolyline", "90", "3", "70", "0", "10", "0.0000", "20",
+                                      "0.0000", "10", "12.5000", "20", "-1.2500", "10", "12.5000",
+                                      "20", "2.0000"}));
+
+  const std::map<std::string, int> esperadas = {
+      {"LINE", 2}, {"TEXT", 2},  {"CIRCLE", 1}, {"LEADER", 1},
+      {"ARC", 1},  {"POINT", 1}, {"SPLINE", 1}, {"LWPOLYLINE", 1}};
+  EXPECT_EQ(entidades_guion_cdl(host("dibujo.cdl")), esperadas);
   const AuditoriaDxf a = audita_dxf(host("dibujo.dxf"));
   if (!a.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado: no se lee el DXF";
   EXPECT_TRUE(a.limpio()) << a.informe;
   EXPECT_EQ(a.version, "AC1015");
-  const std::map<std::string, int> esperadas = {{"LINE", 2},   {"TEXT", 2},  {"CIRCLE", 1},
-                                                {"LEADER", 1}, {"ARC", 1},   {"POINT", 1},
-                                                {"SPLINE", 1}};
   EXPECT_EQ(a.entidades, esperadas) << a.informe;
-  EXPECT_EQ(a.capas_usadas, (std::set<std::string>{"5", "6", "7", "9"}));
+  EXPECT_EQ(a.capas_usadas, (std::set<std::string>{"4", "5", "6", "7", "9"}));
 }
 
 // Each file gets its own result; a bad field or line fails that file alone, naming it and the
@@ -118,11 +134,20 @@ TEST_F(TraductorCdl, CadaArchivoTieneSuResultado) {
   escribe_bytes("tipo.cdl", "REM\r\n" + buena + "ARC 0,0,0,2,0,90,0,1,7,5,0,0,0,0\r\n");
   escribe_bytes("larga.cdl", "POINT 1,1,0,0,6,0,0,0,9\r\n");
   escribe_bytes("buena.cdl", buena);
-  const std::vector<std::string> archivos = {sistema("color.cdl"), sistema("falta.cdl"),
-                                             sistema("tipo.cdl"), sistema("larga.cdl"),
-                                             sistema("buena.cdl")};
+  // Splines and polylines whose points are not all in their block: none before the line, a block
+  // cut short, a count of none, a count too large to hold (the tables hold what is read).
+  const std::string cola = ",1,1,1,2,4,1,0,0,0,0\r\n";
+  const std::string dos = "ARRAY\r\n0,0\r\n1,1\r\n}\r\n";
+  escribe_bytes("sinbloque.cdl", buena + "POLYLINE 3 , PLNDAT,0.0100" + cola);
+  escribe_bytes("corto.cdl", dos + "SPLINE P2NN, SPLTMP, 4 , 0,0,1,9,2,0,0,0,0\r\n");
+  escribe_bytes("cero.cdl", dos + "POLYLINE 0 , PLNDAT,0.0100" + cola);
+  escribe_bytes("enorme.cdl", dos + "SPLINE P2NN, SPLTMP, 2000000000 , 0,0,1,9,2,0,0,0,0\r\n");
+  const std::vector<std::string> archivos = {
+      sistema("color.cdl"),  sistema("falta.cdl"), sistema("tipo.cdl"),
+      sistema("larga.cdl"),  sistema("sinbloque.cdl"), sistema("corto.cdl"),
+      sistema("cero.cdl"),   sistema("enorme.cdl"), sistema("buena.cdl")};
   const auto r = traduce_archivos_cdl(archivos, base());
-  ASSERT_EQ(r.size(), 5u);
+  ASSERT_EQ(r.size(), archivos.size());
   struct Caso {
     int estado;
     std::string contiene;
@@ -132,6 +157,13 @@ TEST_F(TraductorCdl, CadaArchivoTieneSuResultado) {
       {1, kErrorCreandoDxf},
       {1, host("tipo.cdl").string() + ", línea 3: Tipo de línea no válido: '5'"},
       {1, host("larga.cdl").string() + ", línea 1: La orden POINT tiene más de 8 campos"},
+      {1, host("sinbloque.cdl").string() +
+              ", línea 2: La orden POLYLINE pide 3 puntos y su bloque ARRAY tiene 0"},
+      {1, host("corto.cdl").string() +
+              ", línea 5: La orden SPLINE pide 4 puntos y su bloque ARRAY tiene 2"},
+      {1, host("cero.cdl").string() + ", línea 5: Número de puntos no válido: '0'"},
+      {1, host("enorme.cdl").string() +
+              ", línea 5: La orden SPLINE pide 2000000000 puntos y su bloque ARRAY tiene 2"},
       {0, kTraduccionCorrecta},
   };
   for (std::size_t i = 0; i < casos.size(); ++i) {
