@@ -22,7 +22,8 @@ void instala_programas_decks() {
 namespace registro {
 
 const RegistroBiblioteca& registro_decks() {
-  static const RegistroBiblioteca r{.instala = instala_programas_decks};
+  static const RegistroBiblioteca r{
+      .filas = {}, .programas = {}, .archivos = {}, .instala = instala_programas_decks};
   return r;
 }
 

@@ -16,7 +16,8 @@ void instala_programas_piers() {
 namespace registro {
 
 const RegistroBiblioteca& registro_piers() {
-  static const RegistroBiblioteca r{.instala = instala_programas_piers};
+  static const RegistroBiblioteca r{
+      .filas = {}, .programas = {}, .archivos = {}, .instala = instala_programas_piers};
   return r;
 }
 
