@@ -15,6 +15,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "drawings/decks/archivos_tablero.hpp"
 #include "drawings/decks/armadura_longitudinal_alzado_tablero.hpp"
 #include "drawings/decks/datos_tablero.hpp"
@@ -152,7 +153,7 @@ void dibuja_filas_despiece_tablero(TArchivoTexto& cdl, TArchivoTexto& med, Reg_A
     y0 -= kPasoFilaDespieceVovi7;
   } else {
     dibuja_cabecera_mediciones(cdl, a, x0, y0);
-    for (int k = 1; k <= 8; ++k) SumaLongitudDiametro[k] = 0.0;
+    SumaLongitudDiametroTablero.llena(0.0);
   }
   // A grouped list that did not open stops the run, after its warning, at the first read.
   if (!abierto) throw ErrorES(103, kDespiagrVovi7);
@@ -485,6 +486,39 @@ bool despiece_otros_vovi7(RegistrosVovi7& r) {
   return sigue;
 }
 
+// The composite schedule reads the outline of every section from "<BaseObra>.re7": without it each
+// section would only get a memo line and the run would close as concluded with an outline of zeros
+// (a slab deck has no such file). The run ends before anything is written, naming the file.
+void comprueba_puntos_secciones_mixtas_vovi7() {
+  TArchivoTexto f;
+  f.asigna(BaseObra + ".re7");
+  if (f.abre_lectura()) {
+    f.cierra();
+    return;
+  }
+  resultado_es();  // the failed open's error is told here, not left to the next reader
+  const std::string texto = "no existe el archivo de puntos de las secciones mixtas " +
+                            ruta_pantalla(BaseObra + ".re7") +
+                            ": el despiece de un tablero mixto lo necesita (un tablero de losa se "
+                            "despieza con Crear Losas)";
+  muestra_error_ok(texto);
+  detiene_programa(texto);
+}
+
+// "Otros" schedules the elements of the data file's "**DESPIECE" block: without it the run would
+// note the missing block in the memo twice and still close as concluded with an empty script. The
+// run ends before anything is written, naming the block and the file.
+void comprueba_bloque_despiece_vovi7() {
+  bool encontrada = false;
+  existe_cabecera_en_fichero("**DESPIECE", encontrada, ArchivoDatos);
+  if (encontrada) return;
+  const std::string texto = "falta **DESPIECE en el archivo de datos " +
+                            ruta_pantalla(ArchivoDatos) +
+                            ": es el bloque de los elementos que despieza Otros";
+  muestra_error_ok(texto);
+  detiene_programa(texto);
+}
+
 }  // namespace
 
 void crea_despiece_tablero(int opcion) {
@@ -502,6 +536,7 @@ void crea_despiece_tablero(int opcion) {
   inicializa_extremos_dibujo(r->extremos);
   inicializa_simbolos_tablero(r->simbolos);
 
+  if (opcion == kCodigoDespieceMixtas) comprueba_puntos_secciones_mixtas_vovi7();
   if (opcion == kCodigoDespieceMixtas || opcion == kCodigoDespieceLosas) {
     lee_situacion_secc_int(r->armadura);
     agrupa_tramos_transversales(r->armadura, l.intermedias);
@@ -517,6 +552,7 @@ void crea_despiece_tablero(int opcion) {
     else
       despiece_losa_vovi7(*r, l);
   } else if (opcion == kCodigoDespieceOtros) {
+    comprueba_bloque_despiece_vovi7();
     entra_carpeta_programa_tablero();
     // The run stops at a bar line that did not read, after its message box.
     if (!despiece_otros_vovi7(*r)) return;

@@ -8,7 +8,10 @@
 //   24 others: the bars given in the data file's "**DESPIECE" block, one script per element.
 //
 // Any other code draws nothing. Every run ends with the memo line "fin " and the box
-// "Se ha concluido la creación del despiece CDL, VOvi7".
+// "Se ha concluido la creación del despiece CDL, VOvi7", but option 22 on a job without
+// "<BaseObra>.re7" (the composite sections' outline points): that run ends at once, before
+// anything is written, with the error box naming the file (host form) as its reason; so does
+// option 24 on a data file without "**DESPIECE".
 
 // The option codes of the menu's "Despiece del Tablero" group.
 inline constexpr int kCodigoDespieceMixtas = 22;

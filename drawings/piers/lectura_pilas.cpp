@@ -319,8 +319,10 @@ int lee_numero_elementos_dibujo(int i) {
 
 void lee_elementos_dibujo(int i, std::string& elementos) {
   elementos.clear();
+  // The job's data file (ArchivoDatos), as every other reader of the drawing list: BaseObra
+  // names the job's files without extension, which is the data file only when it has none.
   TArchivoTexto f;
-  abre_lectura_obra_pilas(f, ".");
+  abre_datos_pilas(f);
   if (!f.abierto()) return;
   const char* const bloque = bloque_dibujos_pilas();
   busca_cabecera_pilas(bloque, f);
@@ -403,22 +405,51 @@ bool abre_apoyos_re3_pilas(TArchivoTexto& f) {
 }
 
 void lee_apoyo_re3_pilas(TArchivoTexto& f, double& x, double& y, double& z) {
+  // The one listing both pier programs read comes in either layout: a line a bearing ending
+  // with its levels (z, y, x), or a label line with x, y, z at the start of the next line. A
+  // line whose last three fields are numbers is the first kind, whichever program reads it.
+  int n = 0;
+  const TCampos campos = campos_linea_planos(f.lee_linea(), n);
+  double ultimo = 0.0, penultimo = 0.0, antepenultimo = 0.0;
+  if (n >= 3 && convierte_real(campos[n], ultimo) && convierte_real(campos[n - 1], penultimo) &&
+      convierte_real(campos[n - 2], antepenultimo)) {
+    x = ultimo;
+    y = penultimo;
+    z = antepenultimo;
+    return;
+  }
   if (es_armadura_pilas()) {
-    f.lee_linea();  // the bearing's label
     x = lee_real_pilas(f, kReplanteoApoyosPilas);
     y = lee_real_pilas(f, kReplanteoApoyosPilas);
     z = lee_real_pilas(f, kReplanteoApoyosPilas);
     f.salta_linea();
     return;
   }
-  int n = 0;
-  const TCampos campos = campos_linea_planos(f.lee_linea(), n);
-  if (n < 3)
+  // A line of numbers only is a bearing line however short: fewer than three is an error.
+  bool etiqueta = false;
+  for (int i = 1; i <= n; ++i) {
+    double v = 0.0;
+    if (!convierte_real(campos[i], v)) etiqueta = true;
+  }
+  if (n >= 3 || !etiqueta) {
+    if (n < 3)
+      throw ErrorRango("Línea de apoyo con menos de tres campos en " +
+                       ruta_pantalla(BaseObra + ".RE3"));
+    // A line of the first kind with a field that is no number.
+    x = real_re3_pilas(campos[n]);
+    y = real_re3_pilas(campos[n - 1]);
+    z = real_re3_pilas(campos[n - 2]);
+    return;
+  }
+  // A label line: the levels start the next line.
+  int m = 0;
+  const TCampos niveles = campos_linea_planos(f.lee_linea(), m);
+  if (m < 3)
     throw ErrorRango("Línea de apoyo con menos de tres campos en " +
                      ruta_pantalla(BaseObra + ".RE3"));
-  x = real_re3_pilas(campos[n]);
-  y = real_re3_pilas(campos[n - 1]);
-  z = real_re3_pilas(campos[n - 2]);
+  x = real_re3_pilas(niveles[1]);
+  y = real_re3_pilas(niveles[2]);
+  z = real_re3_pilas(niveles[3]);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -117,7 +117,8 @@ int lee_numero_perfiles_terreno_pilas();  // first integer of **TERRENO
 int lee_numero_dibujos_pilas();           // first integer of **DIBUJO_PILAS
 // The program's drawing list (see above): its count, the support of drawing i (its pier number
 // plus one), its item count c and its c integers as text ("1 0 12": each at most 4 characters,
-// joined by single blanks). lee_elementos_dibujo reads the job's point file (BaseObra + ".").
+// joined by single blanks). lee_elementos_dibujo reads the job's data file (ArchivoDatos), as the
+// other readers of the list do.
 int lee_numero_pilas_dibujo();
 int lee_pila_dibujo(int i);
 int lee_numero_elementos_dibujo(int i);
@@ -157,7 +158,9 @@ double lee_cota_replanteo_re6_5(int s);
 // APOYOS" and five more lines). False when it does not open: the warning "Archivo NO encontrado
 // :" + BaseObra + ".re3" has been shown (the geometry program then ends the run: Detencion).
 bool abre_apoyos_re3_pilas(TArchivoTexto& f);
-// The next bearing's x, y and z, read in the program's layout (see above). Geometry: a line of
+// The next bearing's x, y and z, in either layout of the listing, whichever program reads it: a
+// line ending with three numbers is one bearing (z, y, x, the last field x); any other line is
+// the bearing's label, and x, y, z start the next line. Geometry: a label followed by a line of
 // fewer than three fields ends the run with ErrorRango, a field that is not a number with
 // ErrorConversion. Reinforcement: a malformed number is reported by the format check and reads 0.
 void lee_apoyo_re3_pilas(TArchivoTexto& f, double& x, double& y, double& z);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -103,6 +104,8 @@ struct TablaAnclajes {
   bool cabecera = false;
   std::vector<std::string> lineas;
   std::map<int, HormigonAnclajes> hormigones;
+  // The memo lines of lookups that failed: each written once a run, not once a bar.
+  std::set<std::string> avisos;
 };
 
 TablaAnclajes& tabla_anclajes() {
@@ -189,6 +192,14 @@ AnclajePlanos busca_anclaje_tabla_planos(int hormigon, int diametro, char posici
 
 void olvida_tabla_anclajes_planos() { tabla_anclajes() = TablaAnclajes{}; }
 
+namespace {
+
+void avisa_anclaje_planos(const std::string& texto) {
+  if (tabla_anclajes().avisos.insert(texto).second) escribe_mensaje_menu(texto);
+}
+
+}  // namespace
+
 double busca_anclaje_diametro(int hormigon, int diametro, char posicion) {
   const AnclajePlanos a = busca_anclaje_tabla_planos(hormigon, diametro, posicion);
   switch (a.resultado) {
@@ -197,12 +208,12 @@ double busca_anclaje_diametro(int hormigon, int diametro, char posicion) {
     case ResultadoAnclajePlanos::SinArchivo:
       break;
     case ResultadoAnclajePlanos::SinHormigon:
-      escribe_mensaje_menu("No se encontró el anclaje requerido por el hormigón :" +
+      avisa_anclaje_planos("No se encontró el anclaje requerido por el hormigón :" +
                            std::to_string(hormigon));
       break;
     case ResultadoAnclajePlanos::FueraDeBloque:
     case ResultadoAnclajePlanos::Fallo:
-      escribe_mensaje_menu("No se encontró el anclaje del diámetro :" + std::to_string(diametro));
+      avisa_anclaje_planos("No se encontró el anclaje del diámetro :" + std::to_string(diametro));
       break;
   }
   return 0.0;

@@ -1,6 +1,7 @@
 #include "drawings/shell/traductor_cdl.hpp"
 
 #include <algorithm>
+#include <set>
 #include <type_traits>
 
 #include "common/bloques_clave.hpp"
@@ -447,15 +448,81 @@ void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TPoli
   }
 }
 
-void convierte_cdl_a_dxf(TArchivoTexto& cdl, TArchivoTexto& dxf, TArchivoTexto& base) {
-  int manejador = 50;
-  // The base head, without the marker line.
-  if (!base.abre_lectura()) throw ErrorES(resultado_es(), base.nombre());
+namespace {
+
+// The layers a script's entities are drawn on, as each entity's layer group writes them.
+std::set<std::string> capas_guion_cdl(const TGuionCdl& g, const TLineaArray& lineas,
+                                      const TTextoArray& textos, const TCirculoArray& circulos,
+                                      const TLeaderArray& directrices, const TArcoArray& arcos,
+                                      const TPointArray& puntos, const TSplineArray& splines,
+                                      const TPolilineaArray& polilineas) {
+  std::set<std::string> capas;
+  for (const auto& e : lineas) capas.insert(e[8]);
+  for (const auto& e : textos) capas.insert(e[9]);
+  for (const auto& e : circulos) capas.insert(e[7]);
+  for (const auto& e : directrices) capas.insert(e[9]);
+  for (const auto& e : arcos) capas.insert(e[9]);
+  for (const auto& e : puntos) capas.insert(std::to_string(entero_campo_cdl(g, e.Linea, e[5], "Capa")));
+  for (std::size_t k = 1; k < splines.size(); ++k) capas.insert(splines[k][7]);
+  for (std::size_t k = 1; k < polilineas.size(); ++k) capas.insert(polilineas[k][8]);
+  return capas;
+}
+
+// Copies the base head (without its marker line) and adds to its layer table one record for
+// each layer of the script it does not hold, so that every layer drawn on is defined. The added
+// records take handles "CD0", "CD1" … (the entities' are all digits, the base's below them), are
+// owned by the layer table and drawn continuous in white.
+void copia_cabeza_base_cdl(TArchivoTexto& base, TArchivoTexto& dxf, std::set<std::string> capas) {
+  const auto codigo = [](const std::string& l) { return recorta_blancos_cdl(l); };
+  std::string tabla;        // the table being copied ("LAYER" …), empty outside tables
+  std::string dueno = "0";  // the handle of the layer table
+  std::string anterior;     // the line before, to pair group codes with their values
+  bool es_codigo = true;    // the next line is a group code
   std::string linea = base.lee_linea();
   while (linea.find(kFinSeccionInicialCdl) == std::string::npos && !base.fin_archivo()) {
+    if (!es_codigo) {
+      const std::string c = codigo(anterior);
+      if (c == "2" && tabla == "?") tabla = linea;
+      else if (c == "0" && linea == "TABLE") tabla = "?";
+      else if (tabla == "LAYER" && c == "2") capas.erase(linea);
+      else if (tabla == "LAYER" && c == "5" && dueno == "0") dueno = linea;
+    }
+    if (es_codigo && codigo(linea) == "0" && tabla == "LAYER") {
+      // A record or the table's end: the pair's value decides.
+      const std::string valor = base.lee_linea();
+      if (valor == "ENDTAB") {
+        int n = 0;
+        for (const std::string& capa : capas) {
+          if (recorta_blancos_cdl(capa).empty()) continue;
+          escribe_grupo_dxf(dxf, "0", "LAYER");
+          escribe_grupo_dxf(dxf, "5", "CD" + std::to_string(n++));
+          escribe_grupo_dxf(dxf, "330", dueno);
+          escribe_grupo_dxf(dxf, "100", "AcDbSymbolTableRecord");
+          escribe_grupo_dxf(dxf, "100", "AcDbLayerTableRecord");
+          escribe_grupo_dxf(dxf, "2", capa);
+          escribe_grupo_dxf(dxf, "70", "0");
+          escribe_grupo_dxf(dxf, "62", "7");
+          escribe_grupo_dxf(dxf, "6", "Continuous");
+        }
+        tabla.clear();
+      }
+      dxf.escribe_linea(linea);
+      dxf.escribe_linea(valor);
+      anterior = valor;
+      linea = base.lee_linea();
+      continue;
+    }
     dxf.escribe_linea(linea);
+    anterior = linea;
+    es_codigo = !es_codigo;
     linea = base.lee_linea();
   }
+}
+
+}  // namespace
+
+void convierte_cdl_a_dxf(TArchivoTexto& cdl, TArchivoTexto& dxf, TArchivoTexto& base) {
+  int manejador = 50;
   // The script.
   TGuionCdl g;
   g.carga(cdl);
@@ -475,6 +542,11 @@ void convierte_cdl_a_dxf(TArchivoTexto& cdl, TArchivoTexto& dxf, TArchivoTexto& 
   lee_entidades_cdl(g, arcos);
   lee_entidades_cdl(g, puntos);
   lee_entidades_cdl(g, bloques, splines, polilineas);
+  // The base head, its layer table holding every layer of the script.
+  if (!base.abre_lectura()) throw ErrorES(resultado_es(), base.nombre());
+  copia_cabeza_base_cdl(base, dxf,
+                        capas_guion_cdl(g, lineas, textos, circulos, directrices, arcos, puntos,
+                                        splines, polilineas));
   escribe_entidades_dxf_cdl(dxf, g, lineas, manejador);
   escribe_entidades_dxf_cdl(dxf, g, textos, manejador);
   escribe_entidades_dxf_cdl(dxf, g, circulos, manejador);

@@ -128,11 +128,16 @@ void escribe_barra_btd(TArchivoTexto& f, const GrupoBtd& g, const BarraBtd& b,
     return;
   }
   auto r2 = [](double x) { return formatea_fijo(x, 2); };
+  // A bar is cut to the centimetre: the total is the quantity times the length written, so that a
+  // schedule row reads quantity x length = total and the quantity file agrees with it.
+  // (To the nearest centimetre, the length the line has always shown.)
+  const double l1 = std::round(b.l1 * 100.0) / 100.0;
+  const double l2 = std::round(b.l2 * 100.0) / 100.0;
   f.escribe_linea(std::to_string(nint_btd(g.marca)) + " " + std::to_string(b.n1) + " " +
-                  std::to_string(g.d1) + " " + r2(b.l1) + " " + r2(b.n1 * b.l1) + " " +
+                  std::to_string(g.d1) + " " + r2(l1) + " " + r2(b.n1 * l1) + " " +
                   std::to_string(b.tipo) + " " + r2(b.a1) + " " + std::to_string(b.valores) + " " +
-                  std::to_string(b.n2) + " " + std::to_string(b.d2) + " " + r2(b.l2) + " " +
-                  r2(b.n2 * b.l2) + " " + r2(b.a2));
+                  std::to_string(b.n2) + " " + std::to_string(b.d2) + " " + r2(l2) + " " +
+                  r2(b.n2 * l2) + " " + r2(b.a2));
   std::string valores;
   for (int i = 1; i <= b.valores; ++i) valores += (i > 1 ? " " : "") + r2(v[i]);
   f.escribe_linea(valores);

@@ -9,13 +9,17 @@
 std::string TituloCuadro;
 ValoresForma ValoresFormaDespiece;
 std::string ObservacionDespiece;
+TablaFija<double, 1, kColumnasCuadroTablero> SumaLongitudDiametroTablero;
 
 namespace {
 
 // One character of the table grid: text height 0.1 × width factor 1.0.
 constexpr double kCar = 0.1;
-// Right end of the measurement table's full-width rules: 104 + 25 characters.
-constexpr double kFinMediciones = (104 + 25) * kCar;
+// The measurement table's diameter columns, one drawing unit each from x = 2.4, end at 11.4 (10.4
+// when the table had eight); the observation column follows, 25 characters wide up to the
+// right end of the full-width rules, 114 + 25 characters (was 104 + 25).
+constexpr double kFinDiametrosMediciones = 2.4 + kColumnasCuadroTablero;
+constexpr double kFinMediciones = (114 + 25) * kCar;
 // The observation column of the schedule: after the 57 characters of the row texts and the
 // sketch column (2.05), 25 characters wide.
 constexpr double kInicioObservacion = 57 * kCar + 2.05;
@@ -76,9 +80,9 @@ void regla_mediciones(TArchivoTexto& f, Reg_AtribDXF& a, double y_regla) {
   linea(f, a, 0.0, y_regla, kFinMediciones, y_regla);
 }
 
-// Column index 0..7 of a diameter, -1 for a diameter without a column.
+// Column index 0..8 of a diameter, -1 for a diameter without a column.
 int columna_diametro(int d) {
-  for (int k = 0; k < 8; ++k)
+  for (int k = 0; k < kColumnasCuadroTablero; ++k)
     if (kDiametrosCuadroTablero[k] == d) return k;
   return -1;
 }
@@ -171,14 +175,14 @@ void dibuja_cabecera_mediciones(TArchivoTexto& f, Reg_AtribDXF& atrib, double& x
   texto(f, atrib, " Pos   Cant  Ø    Long. ", 0.0, y);
   texto(f, atrib, texto_longitud_total(), 2.4, y);
   texto(f, atrib,
-        " Nro                 m      Ø6        Ø8       Ø10       Ø12       Ø16       Ø20       "
-        "Ø25       Ø32   ",
+        " Nro                 m      Ø6        Ø8       Ø10       Ø12       Ø14       Ø16       "
+        "Ø20       Ø25       Ø32   ",
         0.0, y - 0.18);
-  texto(f, atrib, "   Observaciones         ", 10.3, y - 0.18);
+  texto(f, atrib, "   Observaciones         ", kFinDiametrosMediciones - 0.1, y - 0.18);
   regla_mediciones(f, atrib, y + 0.2);
   regla_mediciones(f, atrib, y - 0.25);
   // The rule under the heading's tail, over the diameter columns.
-  linea(f, atrib, 2.4, y - 0.05, 10.4, y - 0.05);
+  linea(f, atrib, 2.4, y - 0.05, kFinDiametrosMediciones, y - 0.05);
   x = 0.0;
   y -= 0.5;
 }
@@ -264,7 +268,7 @@ std::string obten_prefijo_columna_diametro(int diametro) {
 
 void acumula_longitud_diametro(int diametro, double longitud_total) {
   const int k = columna_diametro(diametro);
-  if (k >= 0) SumaLongitudDiametro[k + 1] += longitud_total;
+  if (k >= 0) SumaLongitudDiametroTablero[k + 1] += longitud_total;
 }
 
 void dibuja_fila_mediciones(TArchivoTexto& f, Reg_AtribDXF& atrib, double x, double y,
@@ -295,8 +299,8 @@ void dibuja_totales_diametro(TArchivoTexto& f, Reg_AtribDXF& atrib, double& y) {
   texto(f, atrib, "  Kg / m             ", 0.15, y0 - 0.3);
   texto(f, atrib, "  Suma Kg por Ø      ", 0.15, y0 - 0.6);
   double peso_total = 0.0;
-  for (int k = 0; k < 8; ++k) {
-    const double suma = SumaLongitudDiametro[k + 1];
+  for (int k = 0; k < kColumnasCuadroTablero; ++k) {
+    const double suma = SumaLongitudDiametroTablero[k + 1];
     if (!(suma > 0.0)) continue;
     const double w = peso_por_metro_cuadro(kDiametrosCuadroTablero[k]);
     const double xk =
@@ -325,8 +329,9 @@ void dibuja_marco_mediciones(TArchivoTexto& f, Reg_AtribDXF& atrib, double& y, d
   // The first four column lines stop above the totals block.
   for (double xv : {0.6, 1.2, 1.6, 2.4}) linea(f, atrib, xv, yt, xv, y + 0.8);
   // The diameter columns start at the rule under the heading's tail.
-  for (int k = 1; k <= 7; ++k) linea(f, atrib, 2.4 + k, superior - 0.05, 2.4 + k, yb);
-  for (double xv : {10.4, kFinMediciones}) linea(f, atrib, xv, yt, xv, yb);
+  for (int k = 1; k < kColumnasCuadroTablero; ++k)
+    linea(f, atrib, 2.4 + k, superior - 0.05, 2.4 + k, yb);
+  for (double xv : {kFinDiametrosMediciones, kFinMediciones}) linea(f, atrib, xv, yt, xv, yb);
   y = yb;
 }
 

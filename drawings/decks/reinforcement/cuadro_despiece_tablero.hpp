@@ -4,8 +4,8 @@
 //   - the bar schedule: heading, one row per position (texts; the caller draws the bar's sketch
 //     at x = 6.25), the observation cell, the frame;
 //   - the measurement table: heading, one row per bar group with its total length in the column
-//     of its diameter (Ø6, Ø8, Ø10, Ø12, Ø16, Ø20, Ø25, Ø32), the totals per diameter with the
-//     weight per metre and the weight, the overall weight, the frame;
+//     of its diameter (Ø6, Ø8, Ø10, Ø12, Ø14, Ø16, Ø20, Ø25, Ø32), the totals per diameter with
+//     the weight per metre and the weight, the overall weight, the frame;
 //   - the number of shape values of a shape type, the length correction by shape type and one
 //     line of the quantity file "<BaseObra>.Med".
 //
@@ -17,7 +17,7 @@
 // The steel designation and the heading of the measurement table's tail come from the global
 // TipoAcero (drawings/detailing/cuadro_despiece.hpp), set only by the wall and abutment bar
 // schedules: both are empty until one of those tables was drawn in this run. The sums per
-// diameter are that file's SumaLongitudDiametro, cleared by the caller before a measurement table.
+// diameter are SumaLongitudDiametroTablero, cleared by the caller before a measurement table.
 
 #include <string>
 
@@ -34,8 +34,15 @@ extern ValoresForma ValoresFormaDespiece;
 // The observation text of the current schedule row.
 extern std::string ObservacionDespiece;
 
-// The diameters (mm) of the measurement table's columns, in column order k = 0..7.
-inline constexpr int kDiametrosCuadroTablero[8] = {6, 8, 10, 12, 16, 20, 25, 32};
+// The diameters (mm) of the measurement table's columns, in column order k = 0..8. Ø14 has its
+// column (the table once had eight, Ø14 left out, and a Ø14 bar was neither placed nor totalled):
+// the columns from Ø16 on, the observation column and the table's right edge stand 1.0 further
+// right than in that eight-column table.
+inline constexpr int kColumnasCuadroTablero = 9;
+inline constexpr int kDiametrosCuadroTablero[kColumnasCuadroTablero] = {6,  8,  10, 12, 14,
+                                                                        16, 20, 25, 32};
+// The total length (m) of each column's diameter, index k + 1 for column k.
+extern TablaFija<double, 1, kColumnasCuadroTablero> SumaLongitudDiametroTablero;
 
 // The measurement heading's tail: "                   Long. total (m)  " + TipoAcero + 23 blanks,
 // or "" while TipoAcero is empty.

@@ -327,7 +327,7 @@ bool dibuja_despiece_otros(TArchivoTexto& cdl, Reg_AtribDXF& atrib, Reg_ListaBar
       escribe_mensaje_menu("Dibujando Cuadro Mediciones de Despiece");
       cdl.escribe_linea("REM DESPIECE Y MEDICIONES");
       dibuja_cabecera_mediciones(cdl, atrib, x0, y0);
-      SumaLongitudDiametro.llena(0.0);
+      SumaLongitudDiametroTablero.llena(0.0);
       y0 -= 0.3;
     }
     const int bloques = entero_entrada(lee_numero_linea_entrada(f));

@@ -206,9 +206,10 @@ TEST_F(BarrasTransversalesBtd, Almas) {
   genera_transversal_almas(lista, x, y, 6, "SUP", despiece, v, 1, 5);
   // theta = atan(0.5); h = 0.40, e = 0.80, g = 0.8944; A = 0.40:
   // v4 = 0.10 + 0.4 + 0.3578 = 0.8578, v5 = 0.05 + 0.8 + 0.1789 = 1.0289;
-  // L = 2 (0.55 + 1.3395) = 3.7791.
+  // L = 2 (0.55 + 1.3395) = 3.7791, cut at 3.78: 51 bars make 51 x 3.78 = 192.78 (not 51 x
+  // 3.7791 = 192.73, a total that the row's quantity and length do not give).
   EXPECT_EQ(lineas(), (std::vector<std::string>{
-                          "501 51 12 3.78 192.73 34 0.55 5 0 0 0.00 0.00 0.00",
+                          "501 51 12 3.78 192.78 34 0.55 5 0 0 0.00 0.00 0.00",
                           "0.55 0.00 0.55 0.86 1.03"}));
 }
 

@@ -46,7 +46,7 @@ class CuadroDespieceTablero : public PruebaTablero {
     PruebaTablero::SetUp();
     TipoAcero.clear();
     ObservacionDespiece.clear();
-    for (int k = 1; k <= 8; ++k) SumaLongitudDiametro[k] = 0.0;
+    SumaLongitudDiametroTablero.llena(0.0);
   }
   void TearDown() override {
     TipoAcero.clear();
@@ -123,16 +123,16 @@ TEST_F(CuadroDespieceTablero, CabecerasSinYConDesignacionDelAcero) {
     const std::string m1 = texto_en(0, -10), m2 = texto_en(0, -10.18);
     EXPECT_EQ(m1, " Pos   Cant  Ø    Long. ");
     EXPECT_EQ(caracteres_cuadro_desp(m1), 24);
-    EXPECT_EQ(caracteres_cuadro_desp(m2), 103);
+    EXPECT_EQ(caracteres_cuadro_desp(m2), 113);
     EXPECT_EQ(m2,
-              " Nro                 m      Ø6        Ø8       Ø10       Ø12       Ø16       Ø20  "
-              "     Ø25       Ø32   ");
+              " Nro                 m      Ø6        Ø8       Ø10       Ø12       Ø14       Ø16  "
+              "     Ø20       Ø25       Ø32   ");
     EXPECT_EQ(texto_en(2.4, -10),
               acero.empty() ? "" : "                   Long. total (m)  B 500 S" + std::string(23, ' '));
-    EXPECT_EQ(texto_en(10.3, -10.18), "   Observaciones         ");
-    EXPECT_TRUE(hay_linea(0, -9.8, 12.9, -9.8));
-    EXPECT_TRUE(hay_linea(0, -10.25, 12.9, -10.25));
-    EXPECT_TRUE(hay_linea(2.4, -10.05, 10.4, -10.05));
+    EXPECT_EQ(texto_en(11.3, -10.18), "   Observaciones         ");
+    EXPECT_TRUE(hay_linea(0, -9.8, 13.9, -9.8));
+    EXPECT_TRUE(hay_linea(0, -10.25, 13.9, -10.25));
+    EXPECT_TRUE(hay_linea(2.4, -10.05, 11.4, -10.05));
     EXPECT_EQ(xm, 0.0);
     EXPECT_DOUBLE_EQ(ym, -10.5);
   }
@@ -205,9 +205,11 @@ TEST_F(CuadroDespieceTablero, MarcoDelDespiece) {
   }
 }
 
-// Ø12 and Ø20 rows (and a Ø40 row, which has no column): totals by hand.
+// Ø12, Ø14 and Ø20 rows (and a Ø40 row, which has no column): totals by hand.
 //   Ø12: 10.00 + 2.50 = 12.50 m × 0.8878 kg/m = 11.0973 kg
-//   Ø20: 5.00 m × 2.4662 kg/m = 12.3308 kg; overall 23.4281 kg.
+//   Ø14: 6.00 m × 1.2084 kg/m = 7.2505 kg (a Ø14 bar once had no column: neither placed nor
+//        totalled)
+//   Ø20: 5.00 m × 2.4662 kg/m = 12.3308 kg; overall 30.6786 kg.
 TEST_F(CuadroDespieceTablero, MedicionesTotalesYPesosPorDiametro) {
   double y = -2.0;
   dibuja([&](TArchivoTexto& f, Reg_AtribDXF& a) {
@@ -215,6 +217,7 @@ TEST_F(CuadroDespieceTablero, MedicionesTotalesYPesosPorDiametro) {
     dibuja_fila_mediciones(f, a, 0.0, -1.3, "2", "2", "20", "2.50", "5.00");
     dibuja_fila_mediciones(f, a, 0.0, -1.6, "3", "1", "12", "2.50", "2.50");
     dibuja_fila_mediciones(f, a, 0.0, -1.9, "4", "1", "40", "7.00", "7.00");
+    dibuja_fila_mediciones(f, a, 0.0, -2.2, "5", "2", "14", "3.00", "6.00");
     dibuja_totales_diametro(f, a, y);
   });
   EXPECT_EQ(texto_en(0.15, -1.0), "1");
@@ -222,50 +225,56 @@ TEST_F(CuadroDespieceTablero, MedicionesTotalesYPesosPorDiametro) {
   EXPECT_EQ(texto_en(1.35, -1.0), "12");
   EXPECT_EQ(texto_en(1.75, -1.0), "2.50");
   EXPECT_EQ(texto_en(5.55, -1.0), "10.00");  // column k = 3
-  EXPECT_EQ(texto_en(7.55, -1.3), "5.00");   // column k = 5
+  EXPECT_EQ(texto_en(8.55, -1.3), "5.00");   // column k = 6
   EXPECT_EQ(texto_en(1.75, -1.9), "7.00");   // the length only: Ø40 has no column
-  EXPECT_TRUE(hay_linea(0, -1.1, 12.9, -1.1));
-  for (int k = 1; k <= 8; ++k)
-    EXPECT_DOUBLE_EQ(SumaLongitudDiametro[k], k == 4 ? 12.5 : k == 6 ? 5.0 : 0.0) << k;
+  EXPECT_EQ(texto_en(6.55, -2.2), "6.00");   // column k = 4
+  EXPECT_TRUE(hay_linea(0, -1.1, 13.9, -1.1));
+  for (int k = 1; k <= kColumnasCuadroTablero; ++k)
+    EXPECT_DOUBLE_EQ(SumaLongitudDiametroTablero[k],
+                     k == 4 ? 12.5 : k == 5 ? 6.0 : k == 7 ? 5.0 : 0.0)
+        << k;
 
   const struct {
     double x;
     const char* suma;
     const char* kg_m;
     const char* kg;
-  } totales[] = {{5.55, "12.50", "0.89", "11.10"}, {7.55, "5.00", "2.47", "12.33"}};
+  } totales[] = {{5.55, "12.50", "0.89", "11.10"},
+                 {6.55, "6.00", "1.21", "7.25"},
+                 {8.55, "5.00", "2.47", "12.33"}};
   for (const auto& t : totales) {
     EXPECT_EQ(texto_en(t.x, -2.0), t.suma);
     EXPECT_EQ(texto_en(t.x, -2.3), t.kg_m);
     EXPECT_EQ(texto_en(t.x, -2.6), t.kg);
   }
-  for (double xc : {2.55, 3.55, 4.55, 6.55, 8.55, 9.55}) EXPECT_EQ(texto_en(xc, -2.0), "<none>");
+  for (double xc : {2.55, 3.55, 4.55, 7.55, 9.55, 10.55}) EXPECT_EQ(texto_en(xc, -2.0), "<none>");
   EXPECT_EQ(texto_en(0.15, -2.0), "  Suma L por Ø (m)   ");
   EXPECT_EQ(texto_en(0.15, -2.3), "  Kg / m             ");
   EXPECT_EQ(texto_en(0.15, -2.6), "  Suma Kg por Ø      ");
   EXPECT_EQ(texto_en(0.15, -3.2), "  Suma  :            ");
-  EXPECT_EQ(texto_en(2.25, -3.2), "23.43  Kg  AEH500");
-  EXPECT_TRUE(hay_linea(0, -3.0, 12.9, -3.0));
+  EXPECT_EQ(texto_en(2.25, -3.2), "30.68  Kg  AEH500");
+  EXPECT_TRUE(hay_linea(0, -3.0, 13.9, -3.0));
   EXPECT_DOUBLE_EQ(y, -2.6);
 }
 
-TEST_F(CuadroDespieceTablero, PesoPorMetroImpresoDeLosOchoDiametros) {
-  for (int k = 1; k <= 8; ++k) SumaLongitudDiametro[k] = 1.0;
+TEST_F(CuadroDespieceTablero, PesoPorMetroImpresoDeLosNueveDiametros) {
+  SumaLongitudDiametroTablero.llena(1.0);
   double y = 0.0;
   dibuja([&](TArchivoTexto& f, Reg_AtribDXF& a) { dibuja_totales_diametro(f, a, y); });
-  const char* kg_m[] = {"0.22", "0.39", "0.62", "0.89", "1.58", "2.47", "3.85", "6.31"};
-  for (int k = 0; k < 8; ++k) EXPECT_EQ(texto_en(2.55 + k, -0.3), kg_m[k]) << k;
-  EXPECT_EQ(texto_en(2.25, -1.2), "16.33  Kg  AEH500");
+  const char* kg_m[] = {"0.22", "0.39", "0.62", "0.89", "1.21", "1.58", "2.47", "3.85", "6.31"};
+  for (int k = 0; k < kColumnasCuadroTablero; ++k)
+    EXPECT_EQ(texto_en(2.55 + k, -0.3), kg_m[k]) << k;
+  EXPECT_EQ(texto_en(2.25, -1.2), "17.54  Kg  AEH500");
 }
 
 TEST_F(CuadroDespieceTablero, MarcoDeMediciones) {
   double y = -5.0;
   dibuja([&](TArchivoTexto& f, Reg_AtribDXF& a) { dibuja_marco_mediciones(f, a, y, 0.0); });
   EXPECT_DOUBLE_EQ(y, -5.1);
-  for (double xv : {0.0, 10.4, 12.9}) EXPECT_TRUE(hay_linea(xv, 0.2, xv, -5.1)) << xv;
+  for (double xv : {0.0, 11.4, 13.9}) EXPECT_TRUE(hay_linea(xv, 0.2, xv, -5.1)) << xv;
   for (double xv : {0.6, 1.2, 1.6, 2.4}) EXPECT_TRUE(hay_linea(xv, 0.2, xv, -4.2)) << xv;
-  for (int k = 1; k <= 7; ++k) EXPECT_TRUE(hay_linea(2.4 + k, -0.05, 2.4 + k, -5.1)) << k;
-  EXPECT_EQ(lineas.size(), 14u);
+  for (int k = 1; k <= 8; ++k) EXPECT_TRUE(hay_linea(2.4 + k, -0.05, 2.4 + k, -5.1)) << k;
+  EXPECT_EQ(lineas.size(), 15u);
 }
 
 // A whole schedule pass and measurement pass as the schedule program lays them out, the empty

@@ -169,6 +169,15 @@ TEST_F(LecturaPilas, ListaDeDibujosDeCadaPrograma) {
   EXPECT_EQ(elementos, "1 0");
   lee_elementos_dibujo(2, elementos);
   EXPECT_EQ(elementos, "0");
+
+  // A job's data file with an extension ("<JOB>.dat", as the menu opens a job): the list is
+  // read from it, not from a file named as the job without extension.
+  std::filesystem::rename(host("obra"), host("obra.dat"));
+  ArchivoDatos = sistema("obra.dat");
+  memo_pilas.clear();
+  lee_elementos_dibujo(1, elementos);
+  EXPECT_EQ(elementos, "1 0");
+  EXPECT_EQ(memo_pilas, std::vector<std::string>{});
 }
 
 TEST_F(LecturaPilas, AperturaDeArchivosDeLaObra) {
@@ -194,12 +203,17 @@ TEST_F(LecturaPilas, AperturaDeArchivosDeLaObra) {
   EXPECT_THROW(lee_numero_vanos_pilas(), ErrorES);
 }
 
-// The bearing lines of ".RE3" in each program's layout give the same coordinates.
+// The bearing lines of ".RE3" in either layout give the same coordinates to either program: a
+// job has one listing, which both pier programs read.
 TEST_F(LecturaPilas, ApoyosDelRe3) {
   const double esperado[3][3] = {
       {102.45, 102.6, 102.35}, {102.5, 102.65, 102.4}, {102.0, 102.15, 101.9}};
-  for (auto p : {kGeoLP, kArmLP}) {
-    usa_programa_pilas(p);
+  for (auto p : {kGeoLP, kArmLP})
+  for (auto formato : {kGeoLP, kArmLP}) {
+    SCOPED_TRACE(std::string(p == kGeoLP ? "geometría" : "armadura") + " lee el formato de " +
+                 (formato == kGeoLP ? "geometría" : "armadura"));
+    fija_programa_pilas(p);
+    escribe_lineas_pilas("obra.RE3", lineas_re3_pilas(formato));
     TArchivoTexto f;
     ASSERT_TRUE(abre_apoyos_re3_pilas(f));
     for (const auto& e : esperado) {

@@ -132,6 +132,9 @@ TEST_F(AnclajesPlanos, LaTablaSeLeeUnaVezPorArchivoYSeReleeAlCambiar) {
   EXPECT_EQ(aperturas() - antes, 1);
   EXPECT_EQ(LineasMenu, (AnpLineas{"No se encontró el anclaje requerido por el hormigón :400",
                                    "No se encontró el anclaje del diámetro :16"}));
+  // The same missing diameter again, as for every bar of a position: no second line.
+  EXPECT_DOUBLE_EQ(busca_anclaje_diametro(250, 16, 'I'), 0.0);
+  EXPECT_EQ(LineasMenu.size(), 2u);
 
   // Another file named: read. The same file written again: read again.
   escribe_bytes("otra.cpa", "**ANCLAJES_TOLVEX\r\n250\r\n12 0.41 0.56\r\n");
@@ -146,13 +149,13 @@ TEST_F(AnclajesPlanos, LaTablaSeLeeUnaVezPorArchivoYSeReleeAlCambiar) {
   EXPECT_DOUBLE_EQ(busca_anclaje_diametro(250, 12, 'I'), 0.42);
   EXPECT_EQ(aperturas() - antes, 4);
 
-  // A missing header is reported at every lookup; a file that does not open is tried again, with
-  // its dialog each time.
+  // A missing header is reported at every lookup, the concrete it leaves without anchorages once
+  // a run (not once a bar); a file that does not open is tried again, with its dialog each time.
   usa_tabla("Proyecto\r\n250\r\n12 0.40 0.55\r\n");
   for (int i = 0; i < 2; ++i) busca_anclaje_diametro(250, 12, 'S');
   const std::string sin_250 = "No se encontró el anclaje requerido por el hormigón :250";
   EXPECT_EQ(LineasMenu, (AnpLineas{"Error", "Falta **ANCLAJES_TOLVEX", sin_250, "Error",
-                                   "Falta **ANCLAJES_TOLVEX", sin_250}));
+                                   "Falta **ANCLAJES_TOLVEX"}));
   ArchivoCpa = sistema("no_existe.cpa");
   avisos_registrados().limpia();
   for (int i = 0; i < 2; ++i) EXPECT_DOUBLE_EQ(busca_anclaje_diametro(250, 12, 'S'), 0.0);

@@ -124,6 +124,8 @@ TEST_F(TraductorCdl, UnaOrdenDeCadaClaseDaUnDxfLimpio) {
   EXPECT_EQ(a.version, "AC1015");
   EXPECT_EQ(a.entidades, esperadas) << a.informe;
   EXPECT_EQ(a.capas_usadas, (std::set<std::string>{"4", "5", "6", "7", "9"}));
+  // Every layer drawn on is in the layer table, besides the base's own.
+  EXPECT_EQ(a.capas, (std::set<std::string>{"0", "Defpoints", "4", "5", "6", "7", "9"}));
 }
 
 // Each file gets its own result; a bad field or line fails that file alone, naming it and the

@@ -1,5 +1,7 @@
 #include "drawings/shell/ventanas/traductor_cdl_ventana.hpp"
 
+#include <algorithm>
+
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
@@ -90,6 +92,16 @@ std::string texto_resultados_cdl(const std::vector<ResultadoCdl>& resultados) {
   return texto;
 }
 
+std::string resumen_resultados_cdl(const std::vector<ResultadoCdl>& resultados) {
+  const auto correctos = std::count_if(resultados.begin(), resultados.end(),
+                                       [](const ResultadoCdl& r) { return r.Estado == 0; });
+  const std::string n = std::to_string(resultados.size());
+  if (static_cast<std::size_t>(correctos) == resultados.size())
+    return "Los " + n + " archivos se han traducido correctamente";
+  return std::to_string(correctos) + " de " + n +
+         " archivos traducidos correctamente; los demás dicen por qué en la lista";
+}
+
 TCDLToDXFForm2::TCDLToDXFForm2() {
   Name = "CDLToDXFForm2";
   Caption = "CDLToDXFForm2";
@@ -102,6 +114,10 @@ TCDLToDXFForm2::TCDLToDXFForm2() {
   Label1->AutoSize = false;
   Label1->WordWrap = true;
   Label1->Alignment = ui::AlineacionTexto::taCenter;
+  Memo1 = crea<ui::Memo>("Memo1", nullptr, 16, 44, 508, 190);
+  Memo1->ReadOnly = true;
+  Memo1->ScrollBars = ui::Memo::Barras::ssBoth;
+  Memo1->Visible = false;
   Button1 = crea<ui::Button>("Button1", nullptr, 24, 98, 110, 28);
   Button1->Caption = "Finalizar";
   Button2 = crea<ui::Button>("Button2", nullptr, 160, 98, 120, 28);
@@ -116,7 +132,27 @@ TCDLToDXFForm2::TCDLToDXFForm2() {
   Button2->OnClick = [this] { Button2Click(); };
 }
 
-void TCDLToDXFForm2::FormShow() { Label1->Caption = texto_resultados_cdl(Resultados); }
+void TCDLToDXFForm2::FormShow() {
+  const bool varios = Resultados.size() > 1;
+  Memo1->Visible = varios;
+  Memo1->Clear();
+  if (!varios) {
+    SetBounds(Left, Top, 300, 180);
+    Label1->SetBounds(16, 12, 268, 76);
+    Button1->SetBounds(24, 98, 110, 28);
+    Button2->SetBounds(160, 98, 120, 28);
+    Label1->Caption = texto_resultados_cdl(Resultados);
+    return;
+  }
+  // Several files: the count on top and the list below, wide enough for host paths.
+  SetBounds(Left, Top, 540, 320);
+  Label1->SetBounds(16, 12, 508, 26);
+  Button1->SetBounds(24, 244, 110, 28);
+  Button2->SetBounds(160, 244, 120, 28);
+  Label1->Caption = resumen_resultados_cdl(Resultados);
+  for (const ResultadoCdl& r : Resultados)
+    Memo1->Lines.Add(ruta_pantalla(r.ArchivoCdl) + ": " + resultado_con_dxf(r));
+}
 
 void TCDLToDXFForm2::Button1Click() { Close(); }
 

@@ -44,22 +44,26 @@ class TCDLToDXFForm2 : public ui::Form {
   TCDLToDXFForm2();
 
   ui::Label* Label1;   // the result, centred and word-wrapped
+  ui::Memo* Memo1;     // several files: one line per file, read-only (hidden for one file)
   ui::Button* Button1;  // "Finalizar": closes both windows
   ui::Button* Button2;  // "Nueva traducción": back to the translator window
 
   // The results of the last run, one per file, set before the window is shown.
   std::vector<ResultadoCdl> Resultados;
 
-  // The label: the result text of the file, or, for several files, one line per file with its
-  // name and its result; a file written (or a drawing that could not be created) is named after
-  // its result.
+  // The label: the result text of the file; for several files, how many were translated, and
+  // the list below it one line per file with its name and its result (a long list scrolls). A
+  // file written (or a drawing that could not be created) is named after its result.
   void FormShow();
   void Button1Click();
   void Button2Click();
 };
 
-// The label's text for a run's results.
+// The results as one text: the file's own for one file, one line per file for several.
 std::string texto_resultados_cdl(const std::vector<ResultadoCdl>& resultados);
+// How many of several files were translated: "Los N archivos se han traducido correctamente", or
+// "K de N archivos traducidos correctamente; los demás dicen por qué en la lista".
+std::string resumen_resultados_cdl(const std::vector<ResultadoCdl>& resultados);
 
 // The windows' instances (created with the suite's windows; nullptr until then).
 extern TCDLToDXFForm1* CDLToDXFForm1;

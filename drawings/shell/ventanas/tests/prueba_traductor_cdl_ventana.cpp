@@ -60,11 +60,15 @@ TEST_F(TraductorCdlVentana, TraduceCadaArchivoYMuestraSuResultado) {
   f1->Button1->Click();
   EXPECT_FALSE(f1->Visible);
   ASSERT_TRUE(f2->Visible);
-  // Each file by its host path; the drawing written is named.
+  // How many went well on top; below, each file by its host path, the drawing written named.
   EXPECT_EQ(f2->Label1->Caption,
-            host("malo.cdl").string() + ": Error en " + host("malo.cdl").string() +
-                ", línea 1: Color no válido: 'x'\n" + host("bueno.cdl").string() + ": " +
-                kTraduccionCorrecta + ": " + host("bueno.dxf").string());
+            "1 de 2 archivos traducidos correctamente; los demás dicen por qué en la lista");
+  ASSERT_TRUE(f2->Memo1->Visible);
+  ASSERT_EQ(f2->Memo1->Lines.Count(), 2);
+  EXPECT_EQ(f2->Memo1->Lines[0], host("malo.cdl").string() + ": Error en " +
+                                     host("malo.cdl").string() + ", línea 1: Color no válido: 'x'");
+  EXPECT_EQ(f2->Memo1->Lines[1], host("bueno.cdl").string() + ": " + kTraduccionCorrecta + ": " +
+                                     host("bueno.dxf").string());
   EXPECT_FALSE(std::filesystem::exists(host("malo.dxf")) &&
                std::filesystem::file_size(host("malo.dxf")) > 0 &&
                audita_dxf(host("malo.dxf")).limpio())
@@ -87,6 +91,7 @@ TEST_F(TraductorCdlVentana, TraduceCadaArchivoYMuestraSuResultado) {
   f1->Button1->Click();
   EXPECT_EQ(f2->Label1->Caption,
             std::string(kTraduccionCorrecta) + ": " + host("bueno.dxf").string());
+  EXPECT_FALSE(f2->Memo1->Visible);
   f1->Show();
   f2->Button1->Click();
   EXPECT_FALSE(f2->Visible);

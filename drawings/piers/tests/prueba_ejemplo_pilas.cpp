@@ -1,0 +1,204 @@
+// The example job of the drawing suite's sample project, data/ejemplos/planos/PILAS.ZIR, run as
+// the menu runs it: the job opened from its point file, then every entry of "Geometría de Pilas"
+// and "Armadura de Pilas" through the menu's drivers with the menu's codes. Every run ends with
+// its closing box and no error line; every script it wrote translates to a DXF that a reader
+// opens without repairing anything, one entity per drawing line; and each pier's quantities add
+// up, diameter by diameter, to the schedule's rows.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/avisos.hpp"
+#include "common/cp1252.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "common/tests/ayuda_pruebas.hpp"
+#include "drawings/piers/armadura_pilas.hpp"
+#include "drawings/piers/geometria_pilas.hpp"
+#include "drawings/piers/modelo_pilas.hpp"
+#include "drawings/piers/programa_pilas.hpp"
+#include "drawings/piers/tests/ayuda_pilas.hpp"
+#include "common/numeros.hpp"
+#include "drawings/shell/directorios_planos.hpp"
+#include "drawings/shell/menu_planos.hpp"
+#include "drawings/shell/tests/ayuda_guiones_cdl.hpp"
+#include "drawings/shell/traductor_cdl.hpp"
+#include "dxf/ajustes_dxf.hpp"
+
+namespace {
+
+// Memo texts that tell of a fault in the data (the readers' and the drawings' own wording).
+const char* const kFaltasMemoPilasEjemplo[] = {
+    "Error",        "ERROR",         "No existe",    "NO encontrado", "NO se encontr",
+    "Falta",        "supera",        "no válido",    "Erronea",       "no encontrado",
+    "Path no",      "Negado",        "No valida",    "error de E/S",  "Formato numerico",
+    "no numérico",  "demasiad",      "no se dibuja", "no contemplado"};
+
+constexpr const char* kFinGeometriaPilasEjemplo =
+    "Se ha concluido con la creación de archivos CDL, DIva5";
+constexpr const char* kFinArmaduraPilasEjemplo = "Se ha concluido con la creación de ficheros";
+
+class EjemploPilas : public PruebaConCarpeta {
+ protected:
+  void SetUp() override {
+    PruebaConCarpeta::SetUp();
+    reinicia_menu_planos();
+    reinicia_ajustes_dxf();
+    CarpetaPrograma = ruta_sistema(std::filesystem::path(RAIZ_FUENTES) / "data");
+    std::filesystem::copy(std::filesystem::path(RAIZ_FUENTES) / "data/ejemplos/planos/PILAS.ZIR",
+                          host("PILAS.ZIR"), std::filesystem::copy_options::recursive);
+    AlEscribirMensajeMenu = [this](const std::string& l) { memo.push_back(l); };
+    carga_ajustes_dxf_inicio();
+    instala_programa_geometria_pilas();
+    instala_programa_armadura_pilas();
+    abre_obra_planos(host("PILAS.ZIR/PILAS.dat").string());
+  }
+  void TearDown() override {
+    ConductoresPlanos.crea_cdl_geometria_pilas = nullptr;
+    ConductoresPlanos.crea_cdl_armadura_pilas = nullptr;
+    AlEscribirMensajeMenu = nullptr;
+    vacia_solidos_pila();
+    fija_programa_pilas(ProgramaPilas::Geometria);
+    reinicia_ajustes_dxf();
+    reinicia_menu_planos();
+    PruebaConCarpeta::TearDown();
+  }
+
+  // The menu's "Geometría de Pilas" entry of `codigo`.
+  void corre_geometria(int codigo) {
+    empieza();
+    int opcion = codigo;
+    ConductoresPlanos.crea_cdl_geometria_pilas(opcion);
+  }
+  // The menu's "Crear Armadura de Pilas": a fresh bar-numbering register, then the driver.
+  void corre_armadura() {
+    empieza();
+    escribe_mensaje_menu("archivo auxiliar " + nuevo_archivo_auxiliar_despiece());
+    ConductoresPlanos.crea_cdl_armadura_pilas(kCodigoArmaduraPilasTodo);
+  }
+  void empieza() {
+    memo.clear();
+    avisos_registrados().limpia();
+    borra_memo_menu();
+  }
+
+  std::vector<std::string> faltas_memo() const {
+    std::vector<std::string> faltas;
+    // The test's own folder is no part of a line's wording.
+    const std::string carpeta = host("PILAS.ZIR").parent_path().string();
+    for (std::string l : memo) {
+      for (std::size_t p; (p = l.find(carpeta)) != std::string::npos;) l.erase(p, carpeta.size());
+      for (const char* f : kFaltasMemoPilasEjemplo)
+        if (l.find(f) != std::string::npos) {
+          faltas.push_back(l);
+          break;
+        }
+    }
+    return faltas;
+  }
+
+  // Translates the job's scripts `nombres` and audits each DXF against its script.
+  void traduce_y_audita(const std::vector<std::string>& nombres) {
+    std::vector<std::string> guiones;
+    for (const std::string& n : nombres) {
+      ASSERT_TRUE(std::filesystem::exists(host("PILAS.ZIR/" + n + ".cdl"))) << n;
+      guiones.push_back(sistema("PILAS.ZIR/" + n + ".cdl"));
+    }
+    const auto r = traduce_archivos_cdl(guiones, CarpetaPrograma + "\\baseDxf.dxf");
+    ASSERT_EQ(r.size(), guiones.size());
+    for (const auto& x : r) EXPECT_EQ(x.Estado, 0) << x.Texto;
+    for (const std::string& n : nombres) {
+      SCOPED_TRACE(n);
+      const std::filesystem::path cdl = host("PILAS.ZIR/" + n + ".cdl");
+      const AuditoriaDxf a = audita_dxf(host("PILAS.ZIR/" + n + ".dxf"));
+      if (!a.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado";
+      EXPECT_TRUE(a.limpio()) << a.informe;
+      EXPECT_TRUE(a.finito) << a.informe;
+      EXPECT_EQ(a.entidades, entidades_guion_cdl(cdl));
+      EXPECT_GT(a.cuenta("LINE"), 20);
+    }
+  }
+
+  std::vector<std::string> memo;
+};
+
+TEST_F(EjemploPilas, CadaEntradaDeGeometriaTerminaSinErroresYSusDibujosSonLimpios) {
+  for (const int codigo : {21, 22, 23, 24, 25, 26, 27}) {
+    SCOPED_TRACE(codigo);
+    corre_geometria(codigo);
+    EXPECT_EQ(faltas_memo(), std::vector<std::string>{});
+    EXPECT_EQ(avisos_registrados().textos(),
+              std::vector<std::string>{kFinGeometriaPilasEjemplo});
+    EXPECT_EQ(memo.back(), "fin");
+    // One script a pier of the drawing list: P-1 (support 2) and P-2 (support 3).
+    traduce_y_audita({"PILASP1", "PILASP2"});
+  }
+}
+
+TEST_F(EjemploPilas, LaArmaduraTerminaSinErroresConDibujosLimpiosYMedicionesQueCuadran) {
+  corre_armadura();
+  EXPECT_EQ(faltas_memo(), std::vector<std::string>{});
+  EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{kFinArmaduraPilasEjemplo});
+  EXPECT_EQ(memo.back(), "fin");
+  // One script a pier: "A" + the pier's number (support - 1).
+  traduce_y_audita({"PILASA1", "PILASA2"});
+  for (const char* pila : {"PILASA1", "PILASA2"}) {
+    SCOPED_TRACE(pila);
+    EXPECT_TRUE(std::filesystem::exists(host(std::string("PILAS.ZIR/") + pila + ".Med")));
+    // The quantities table (the last of the script): rows of position, count, diameter, length
+    // and total length; then, after "Suma L por", each diameter's total length, kg/m and kg,
+    // in ascending diameter; then "Suma  :" and the weight of all.
+    std::vector<std::string> textos;
+    for (const auto& t : textos_guion_pilas(lineas_host(host(std::string("PILAS.ZIR/") + pila +
+                                                            ".cdl"))))
+      textos.push_back(t.texto);
+    std::size_t desde = 0;
+    for (std::size_t k = 0; k < textos.size(); ++k)
+      if (textos[k].find("Observaciones") != std::string::npos) desde = k + 1;
+    std::size_t suma = desde;
+    while (suma < textos.size() && textos[suma].find("Suma L por") == std::string::npos) ++suma;
+    ASSERT_LT(suma, textos.size());
+    ASSERT_EQ((suma - desde) % 5, 0u);
+    std::map<int, double> por_diametro;
+    for (std::size_t k = desde; k < suma; k += 5) {
+      const int cantidad = std::stoi(textos[k + 1]);
+      const double largo = std::stod(textos[k + 3]);
+      EXPECT_NEAR(std::stod(textos[k + 4]), cantidad * largo, 0.006) << textos[k];
+      por_diametro[std::stoi(textos[k + 2])] += std::stod(textos[k + 4]);
+    }
+    std::vector<double> totales;
+    double kilos = 0.0;
+    for (std::size_t k = suma + 1; k < textos.size(); ++k) {
+      if (textos[k].find("Suma  :") != std::string::npos) {
+        // The weight of all is the next text ("<kg>  Kg  AEH500").
+        ASSERT_LT(k + 1, textos.size());
+        kilos = std::stod(textos[k + 1]);
+        break;
+      }
+      double v = 0.0;
+      if (convierte_real(textos[k], v)) totales.push_back(v);
+    }
+    ASSERT_EQ(totales.size(), 3 * por_diametro.size());
+    std::size_t k = 0;
+    double suma_kilos = 0.0;
+    for (const auto& [diametro, largo] : por_diametro) {
+      SCOPED_TRACE(diametro);
+      EXPECT_NEAR(totales[k], largo, 0.01);
+      // Steel of 7850 kg/m3: kg/m of the diameter, as the table rounds it.
+      const double kg_m = 7850.0 * 3.14159265 * diametro * diametro / 4.0e6;
+      EXPECT_NEAR(totales[k + 1], kg_m, 0.006);
+      EXPECT_NEAR(totales[k + 2], largo * kg_m, 0.01 * largo + 0.01);
+      suma_kilos += totales[k + 2];
+      k += 3;
+    }
+    EXPECT_NEAR(kilos, suma_kilos, 0.05);
+    EXPECT_TRUE(por_diametro.count(25));
+  }
+}
+
+}  // namespace
