@@ -253,7 +253,8 @@ void datos_aligeramientos(TArchivoTexto& f) {
     linea(f, "                [m]     [m]     [m]     [m]     [m]");
     separador(f);
     linea(f, "");
-    const int huecos = std::clamp(static_cast<int>(a[1]), 0, kMaxHuecosAligeramiento);
+    // The count as stored (a real), bounded before it becomes an integer.
+    const int huecos = a[1] >= 1.0 ? static_cast<int>(std::min<double>(a[1], kMaxHuecosAligeramiento)) : 0;
     for (int k = 1; k <= huecos; ++k) {
       const int base = 6 * (k - 1) + 1;
       std::string fila = real(a[base + 1], 7, 0) + std::string(5, ' ');

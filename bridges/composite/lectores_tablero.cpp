@@ -17,6 +17,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 
 namespace {
@@ -25,6 +26,17 @@ namespace {
 constexpr int kMaxBlancosCodigos = 80;
 // Spans after which the data file lists the spans without live load.
 constexpr int kVanosSinListaSobrecarga = 10;
+
+// A count of block `cab` of `archivo` outside minimo .. maximo: spans, divisions and the list of
+// spans without live load size every per-span and per-point table of the model, so the request
+// ends (the range error) with a message naming the count, its value, the block and the file.
+[[noreturn]] void rechaza_cuenta_tablero(const char* que, long long valor, long long minimo,
+                                         long long maximo, const std::string& cab,
+                                         const std::string& archivo) {
+  throw ErrorRango(std::string(que) + " fuera de rango (" + entero_a_texto(valor) + "; " +
+                   entero_a_texto(minimo) + " a " + entero_a_texto(maximo) + ") en el bloque " +
+                   cab + " del fichero " + ruta_pantalla(archivo));
+}
 
 // Several lines of one diagnostic, shown as one message.
 void muestra_lineas(const std::vector<std::string>& lineas) {
@@ -102,16 +114,34 @@ void lee_datos_generales_zevu(std::string& titulo, int& vanos, int& divisiones) 
     LecturaArchivo l(ArchivoDatos);
     titulo = l.f.lee_linea();
   }
-  lee_bloque_tablero(ArchivoDatos, "**DATOS_GENERALES", [&](TArchivoTexto& f) {
-    vanos = f.lee_entero();
-    divisiones = f.lee_entero();
+  const std::string cab = "**DATOS_GENERALES";
+  lee_bloque_tablero(ArchivoDatos, cab, [&](TArchivoTexto& f) {
+    const int n_vanos = f.lee_entero();
+    const int n_divisiones = f.lee_entero();
     f.salta_linea();
+    // At most kMaxVanosTablero spans and kMaxPuntosReplanteo setting-out points (spans ×
+    // divisions + 1), checked before the product is formed.
+    if (n_vanos < 1 || n_vanos > kMaxVanosTablero)
+      rechaza_cuenta_tablero("Número de vanos", n_vanos, 1, kMaxVanosTablero, cab, ArchivoDatos);
+    const int max_divisiones = (kMaxPuntosReplanteo - 1) / n_vanos;
+    if (n_divisiones < 1 || n_divisiones > max_divisiones)
+      rechaza_cuenta_tablero("Número de divisiones por vano", n_divisiones, 1, max_divisiones, cab,
+                             ArchivoDatos);
+    vanos = n_vanos;
+    divisiones = n_divisiones;
     NumeroVanosSinSobrecarga = 0;
     VanosSinSobrecarga = {};
     if (vanos > kVanosSinListaSobrecarga) {
-      NumeroVanosSinSobrecarga = f.lee_entero();
+      const int n = f.lee_entero();
+      if (n < 0 || n > kMaxVanoSinSobrecarga + 1)
+        rechaza_cuenta_tablero("Número de vanos sin sobrecarga", n, 0, kMaxVanoSinSobrecarga + 1,
+                               cab, ArchivoDatos);
+      NumeroVanosSinSobrecarga = n;
       for (int i = 1; i <= NumeroVanosSinSobrecarga; ++i) {
         const int v = f.lee_entero();
+        if (v < 0)
+          rechaza_cuenta_tablero("Vano sin sobrecarga", v, 0, kMaxVanoSinSobrecarga, cab,
+                                 ArchivoDatos);
         if (v <= kMaxVanoSinSobrecarga) VanosSinSobrecarga[v] = true;
       }
       f.salta_linea();

@@ -212,7 +212,8 @@ void lee_parte_seccion_calculo(parte_mixta& p, TArchivoTexto& f) {
   inicia_estado_parte_mixta(p);
 }
 
-void lee_seccion_mixta_calculo(seccion_mixta& s, TArchivoTexto& f, double factor_losa) {
+void lee_seccion_mixta_calculo(seccion_mixta& s, TArchivoTexto& f, double factor_losa,
+                               const std::string& bloque) {
   lee_caracteristicas_materiales_posproceso(FyAcero, GammaAcero, ModuloAcero);
   const int n = f.lee_entero();
   f.salta_linea();
@@ -223,6 +224,8 @@ void lee_seccion_mixta_calculo(seccion_mixta& s, TArchivoTexto& f, double factor
   for (int i = 1; i <= n; ++i) {
     parte_mixta& p = s.partes[i];
     lee_parte_seccion_calculo(p, f);
+    const std::string fuera = medida_fuera_de_rango_parte_mixta(p, i, bloque, f.nombre());
+    if (!fuera.empty()) detiene_con_mensaje(fuera);
     if (p.tipo == "HO" && p.b3 > 0.01) s.ancho_losa_superior = factor_losa * p.b1;
     if (p.tipo == "HO" && p.cota > 0.1) s.tiene_losa_inferior = 1;
     const std::string defecto = defecto_parte_mixta(p, i);

@@ -64,7 +64,10 @@ void lee_caracteristicas_materiales_posproceso(double& fy_acero, double& gamma_a
 // Reads one section from `f`, positioned on its part-count line: first the materials
 // (lee_caracteristicas_materiales_posproceso), then n parts. A "HO" part with b3 > 0.01 sets
 // ancho_losa_superior := factor_losa × b1; a "HO" part with yo > 0.1 sets tiene_losa_inferior.
-void lee_seccion_mixta_calculo(seccion_mixta& seccion, TArchivoTexto& f, double factor_losa);
+// A measure beyond kMedidaMaximaSeccionMixta ends the request with the message of
+// medida_fuera_de_rango_parte_mixta (seccion_mixta.hpp), naming `bloque` when given.
+void lee_seccion_mixta_calculo(seccion_mixta& seccion, TArchivoTexto& f, double factor_losa,
+                               const std::string& bloque = {});
 // Reads one part line (the part starts as new).
 void lee_parte_seccion_calculo(parte_mixta& parte, TArchivoTexto& f);
 // Reads the material code and fills the part's material from the deck globals.

@@ -39,6 +39,19 @@ bool es_perfil(const parte_mixta& p) { return p.tipo == "PR"; }
                       " a cota " + formatea_fijo(p.cota, 2) + " cm: " + motivo);
 }
 
+// Slices of a concrete range `rango` (cm): so many per whole centimetre, and at least one. The
+// readers keep every measure of a part within kMedidaMaximaSeccionMixta, so a range beyond the
+// depth of a full section of such parts (or one that is not a number) is a part the engine cannot
+// slice: the request ends before the count is taken from it.
+int rebanadas_hormigon(const parte_mixta& p, double rango, int por_cm) {
+  constexpr double kRangoMaximo = 2.0 * kMaxPartesSeccionMixta * kMedidaMaximaSeccionMixta;
+  if (!(rango <= kRangoMaximo))
+    detiene_con_mensaje("Sección parcial " + p.tipo + " a cota " + formatea_fijo(p.cota, 2) +
+                        " cm: canto fuera de rango (" + formatea_general_sistema(rango) + " cm)");
+  if (!(rango >= 1.0)) return 1;
+  return std::max(1, por_cm * static_cast<int>(std::floor(rango)));
+}
+
 // cos(angle) of a plate fit for the buckling formulas (depth, thickness and modulus not zero,
 // not at 90° from the vertical).
 double coseno_chapa_valida(const parte_mixta& p) {
@@ -104,7 +117,7 @@ inline void suma_trozo_lineal(double b, double y1, double y2, double s1, double 
 esfuerzos_parte esfuerzos_hormigon(parte_mixta& p, double e0, double chi) {
   esfuerzos_parte r;
   const double h = p.altura;
-  const int n = std::max(1, kRebanadasPorCmEsfuerzos * static_cast<int>(std::floor(h)));
+  const int n = rebanadas_hormigon(p, h, kRebanadasPorCmEsfuerzos);
   const double d = h / n;
   const double lim = p.deformacion_limite_compresion;
   const double ef = p.deformacion_referencia;
@@ -294,7 +307,7 @@ void suma_propiedades_partes(seccion_mixta& s, bool restringe, double incremento
     // So many slices per whole centimetre of the range, and at least one: a compressed zone under
     // 1 cm of a wide slab is not negligible.
     const double rango = y2 - y1;
-    const int nr = std::max(1, rebanadas_por_cm * static_cast<int>(std::floor(rango)));
+    const int nr = rebanadas_hormigon(p, rango, rebanadas_por_cm);
     const double d = rango / nr;
     double b_ant = ancho_hormigon_mixta(p, y1);
     for (int j = 1; j <= nr; ++j) {

@@ -284,7 +284,38 @@ void inicia_estado_parte_mixta(parte_mixta& parte) {
   parte.limite_eficaz_superior = parte.cota;
 }
 
-void lee_partes_seccion_mixta(seccion_mixta& seccion, TArchivoTexto& f) {
+std::string medida_fuera_de_rango_parte_mixta(const parte_mixta& p, int i,
+                                              const std::string& bloque,
+                                              const std::string& archivo) {
+  const struct {
+    const char* nombre;
+    double valor;
+  } medidas[] = {{"espesor", p.espesor},
+                 {es_capa_armadura(p) ? "área de una barra" : "ancho", p.ancho},
+                 {"b1", p.b1},
+                 {"b2", p.b2},
+                 {"b3", p.b3},
+                 {"b4", p.b4},
+                 {es_capa_armadura(p) ? "número de barras" : "canto", p.altura},
+                 {"h1", p.e1},
+                 {"h2", p.e2},
+                 {"h3", p.e3},
+                 {"ordenada", p.cota},
+                 {"abscisa", p.desplazamiento},
+                 {"número de rigidizadores o de perfiles", p.valor_adicional}};
+  for (const auto& m : medidas) {
+    // Written so that a value that is not a number is out of range too.
+    if (std::abs(m.valor) <= kMedidaMaximaSeccionMixta) continue;
+    std::string texto = "Medida fuera de rango en la parte " + entero_a_texto(i) +
+                        " de la sección: " + m.nombre + " = " + formatea_general_sistema(m.valor) +
+                        " (hasta ±" + formatea_general_sistema(kMedidaMaximaSeccionMixta) + ")";
+    if (!bloque.empty()) texto += " en el bloque " + bloque;
+    return texto + " del fichero " + ruta_pantalla(archivo);
+  }
+  return {};
+}
+
+void lee_partes_seccion_mixta(seccion_mixta& seccion, TArchivoTexto& f, const std::string& bloque) {
   const std::string linea = f.lee_linea();
   int n_campos = 0;
   TCampos campos;
@@ -306,6 +337,8 @@ void lee_partes_seccion_mixta(seccion_mixta& seccion, TArchivoTexto& f) {
   for (int i = 1; i <= n; ++i) {
     parte_mixta& p = seccion.partes[i];
     lee_parte_seccion_mixta(p, f);
+    const std::string fuera = medida_fuera_de_rango_parte_mixta(p, i, bloque, f.nombre());
+    if (!fuera.empty()) detiene_con_mensaje(fuera);
     if (p.tipo == "HO" && p.b3 > 0.01) seccion.ancho_losa_superior = 2.0 * p.b1;
     if (p.tipo == "HO" && p.cota > 0.1) seccion.tiene_losa_inferior = 1;
   }
@@ -319,7 +352,7 @@ void lee_seccion_mixta_tipo(const std::string& archivo, seccion_mixta& seccion, 
   // The whole number: sections above 999 have their own blocks.
   const std::string cab = "*SEC_MIX_" + entero_a_texto(n);
   cabecera(cab, f, "RUD.LOG");
-  lee_partes_seccion_mixta(seccion, f);
+  lee_partes_seccion_mixta(seccion, f, cab);
   comprueba_lectura_zir(cab);
   f.cierra();
 }

@@ -44,7 +44,8 @@
 // Failures end the request: a missing block through cabecera, a bad part count with
 // "Error leyendo el número de partes dela sección - linea: <line>", a profile missing from the
 // table or a missing table with a message that names both, a malformed number with the I/O error
-// of the text file, more than 20 parts with a range error.
+// of the text file, more than 20 parts with a range error, a measure beyond
+// kMedidaMaximaSeccionMixta with medida_fuera_de_rango_parte_mixta's message.
 
 #include <cstdint>
 #include <string>
@@ -60,6 +61,13 @@ inline constexpr int kMaxPartesSeccionMixta = 20;
 inline constexpr int kClaseAlma = 1;
 inline constexpr int kClasePerfilMitad = 16;
 inline constexpr int kClasePerfilEntero = 17;
+
+// The largest magnitude of a part's measures (cm): widths, thicknesses, depths, heights,
+// offsets, bar areas and counts. A deck section is at most a few metres deep and a few tens of
+// metres wide, and the section engine cuts concrete into up to 100 slices a centimetre, so a
+// larger value (or one that is not a number) is a faulty file, not a section; the readers end the
+// request before the engine sizes anything by it.
+inline constexpr double kMedidaMaximaSeccionMixta = 5000.0;
 
 // The deeper-than test of the concrete width law: a depth difference not above this counts as
 // level (cm).
@@ -127,8 +135,17 @@ struct seccion_mixta {
 
 // Reads section number n from the data file `archivo` (block "*SEC_MIX_<n>").
 void lee_seccion_mixta_tipo(const std::string& archivo, seccion_mixta& seccion, int n);
-// Reads the part-count line and the part lines from the file's current line.
-void lee_partes_seccion_mixta(seccion_mixta& seccion, TArchivoTexto& f);
+// Reads the part-count line and the part lines from the file's current line. `bloque`, the
+// section's block head, names it in the messages.
+void lee_partes_seccion_mixta(seccion_mixta& seccion, TArchivoTexto& f,
+                              const std::string& bloque = {});
+// "" when every measure of part i lies within ±kMedidaMaximaSeccionMixta; otherwise the message
+// that names the measure, its value, the part, the block (when given) and the file (host form):
+// "Medida fuera de rango en la parte <i> de la sección: <measure> = <value> (hasta
+// ±5000) en el bloque <block> del fichero <file>".
+std::string medida_fuera_de_rango_parte_mixta(const parte_mixta& parte, int i,
+                                              const std::string& bloque,
+                                              const std::string& archivo);
 // The material of a part: its code ("AE", "HO", "RP", "PR"), strength, partial factor and
 // modulus.
 void fija_material_parte_mixta(parte_mixta& parte, const char* tipo, double resistencia,

@@ -14,6 +14,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/numericos.hpp"
 #include "common/ruta.hpp"
+#include "common/texto.hpp"
 
 namespace bridges::composite {
 
@@ -188,12 +189,26 @@ bool lee_ajuste_suma_km(const std::string& ruta, AjusteSumaKm& ajuste) {
   if (!f.abierto()) return false;
   AjusteSumaKm leido;
   for (std::string& carpeta : leido.carpetas) carpeta = f.lee_linea();
+  // A set-up that does not hold what it counts is treated as absent, after a message that names
+  // the file and the value: the index of the last name (-1 for an empty list) must leave its
+  // names in the file, and each operator must be an item of its radio group.
+  const auto rechaza = [&](const std::string& que, int valor) {
+    f.cierra();
+    muestra_mensaje(que + " fuera de rango (" + entero_a_texto(valor) +
+                    ") en el archivo de ajuste " + ruta_pantalla(ruta));
+    return false;
+  };
   const int k = f.lee_entero();
   f.salta_linea();
-  for (int j = 0; j <= k; ++j) leido.nombres.push_back(f.lee_linea());
+  if (k < -1) return rechaza("Índice del último nombre", k);
+  for (int j = 0; j <= k; ++j) {
+    if (f.fin_archivo()) return rechaza("Índice del último nombre", k);
+    leido.nombres.push_back(f.lee_linea());
+  }
   for (int& operador : leido.operadores) {
     operador = f.lee_entero();
     f.salta_linea();
+    if (operador < 0 || operador > 2) return rechaza("Operador", operador);
   }
   f.cierra();
   ajuste = std::move(leido);

@@ -93,7 +93,10 @@ struct AjusteSumaKm {
 // Family captions of the window, in item order.
 extern const std::array<const char*, 5> FamiliasSumaKm;
 std::string archivo_ajuste_suma_km(const std::string& base_obra, const std::string& familia);
-// Reads a set-up file; false (and `ajuste` untouched) when it does not exist or cannot be read.
+// Reads a set-up file; false (and `ajuste` untouched) when it does not exist or cannot be read,
+// and, after a message naming the file and the value, when it ends before the names its index
+// counts or an operator is not 0, 1 or 2 ("<what> fuera de rango (<value>) en el archivo de
+// ajuste <file>"). A malformed number ends the request with the text file's I/O error.
 bool lee_ajuste_suma_km(const std::string& ruta, AjusteSumaKm& ajuste);
 // Writes the set-up file whole; a file that cannot be created ends the request after its message.
 void escribe_ajuste_suma_km(const std::string& ruta, const AjusteSumaKm& ajuste);

@@ -4,11 +4,13 @@
 
 #include "bridges/twin_girder/conversion_rtf_bj.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
+#include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
@@ -17,6 +19,9 @@
 namespace {
 
 constexpr int kMaxSalidasRtf = 1000;
+// Characters no table name may hold: level separators of both forms and those a folder of the
+// system cannot hold.
+constexpr const char* kCaracteresNoValidosNombre = "\\/:*?\"<>|";
 const char* const kCuatroBlancos = "    ";
 
 // Fields of `texto` between the separator `sep`, as the suite's field splitting does (every
@@ -120,6 +125,8 @@ void rtf_convierte_linea(TArchivoTexto& f, const std::string& linea) {
 
 }  // namespace
 
+const char* const MensajeNombreTablaRtf = "El título no da un nombre de tabla válido en ";
+
 void convierte_rtf_resultados_txt(const std::string& ruta) {
   std::vector<std::string> lineas;
   {
@@ -131,8 +138,18 @@ void convierte_rtf_resultados_txt(const std::string& ruta) {
   const auto barra = ruta.rfind('/');
   const std::string carpeta =
       barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
+  // The name comes from the file's own text: one that would name another folder (a "\" or "/"
+  // in the title's last word of a Spanish envelope, "..\..\x") or that no folder can hold is
+  // refused, so that a table is never written outside the folder of its input.
+  const std::string nombre = rtf_nombre_tabla(lineas);
+  if (nombre.find_first_of(kCaracteresNoValidosNombre) != std::string::npos ||
+      std::any_of(nombre.begin(), nombre.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 32; })) {
+    muestra_mensaje(std::string(MensajeNombreTablaRtf) + ruta_pantalla(ruta) + ": " + nombre);
+    return;
+  }
   TArchivoTexto salida;
-  crea_archivo(salida, carpeta + rtf_nombre_tabla(lineas) + ".txt");
+  crea_archivo(salida, carpeta + nombre + ".txt");
   if (!salida.abierto()) return;
   for (const auto& linea : lineas) rtf_convierte_linea(salida, linea);
   salida.cierra();

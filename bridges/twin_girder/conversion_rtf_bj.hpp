@@ -26,12 +26,16 @@
 // A line may hold any number of words; all are converted.
 //
 // A file that cannot be opened or created is reported by the file helpers and nothing is written
-// for it; the caller goes on with the next file.
+// for it; the caller goes on with the next file. So is a file whose head gives a name that holds
+// a level separator ("\" or "/"), a character no file name may hold (: * ? " < > |) or a control
+// character: the message MensajeNombreTablaRtf + the file (host form) + ": " + the name, and
+// nothing written, so that no table lands outside the folder of its input.
 
 #include <string>
 
 class SalidaEstado;
 
+extern const char* const MensajeNombreTablaRtf;
 // Converts the rich-text result file `ruta` (the caller checks that it exists) into its text
 // table, created or overwritten.
 void convierte_rtf_resultados_txt(const std::string& ruta);

@@ -621,6 +621,11 @@ void lee_divisiones_tablero_bj(int& vanos, int& divisiones) {
                      " vanos x " + entero_a_texto(divisiones) + ") supera el máximo permitido (" +
                      entero_a_texto(kMaxDivisionesTableroBJ) + ")");
   }
+  // Every per-span and per-support table of the job holds kMaxVanosBJ spans: a deck of 50 spans
+  // of few divisions stays within the divisions in all but not within those tables.
+  if (vanos > kMaxVanosBJ)
+    detiene_con_mensaje("El número de vanos del tablero (" + entero_a_texto(vanos) +
+                        ") supera el máximo permitido (" + entero_a_texto(kMaxVanosBJ) + ")");
 }
 
 void lee_seccion_tablero_bj(SeccionTableroBJ& seccion) {

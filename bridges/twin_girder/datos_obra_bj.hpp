@@ -205,7 +205,9 @@ struct CombinacionBJ {
 void lee_tablero_vigas(const std::string& archivo, DatosTablero& tablero);
 // The spans and span divisor of the job (lee_datos_generales); a deck of more than
 // kMaxDivisionesTableroBJ divisions in all, or without spans or divisions, halts with "El número
-// de divisiones del tablero (<m> vanos x <d>) supera el máximo permitido (1290)".
+// de divisiones del tablero (<m> vanos x <d>) supera el máximo permitido (1290)"; more than
+// kMaxVanosBJ spans (within the divisions) with "El número de vanos del tablero (<m>) supera el
+// máximo permitido (43)".
 void lee_divisiones_tablero_bj(int& vanos, int& divisiones);
 void lee_diafragma_intermedio(const std::string& archivo, int vanos, DiafragmaIntermedio& diafragma);
 void lee_diafragma_apoyos(const std::string& archivo, int vanos, DiafragmasApoyo& diafragmas);

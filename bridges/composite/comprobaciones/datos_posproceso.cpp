@@ -112,7 +112,7 @@ void lee_seccion_eficaz(TArchivoTexto& f, const std::string& ruta, int numero,
     abre_lectura_zir(f, ruta);
     cabecera(cab, f, kLog);
   }
-  lee_partes_seccion_mixta(seccion, f);
+  lee_partes_seccion_mixta(seccion, f, cab);
   comprueba_lectura_zir(cab);
 }
 

@@ -360,7 +360,7 @@ void lee_seccion_mixta_tipo_calculo(const std::string& archivo, seccion_mixta& s
   // The whole number, as the section reader writes its heads: a type above 999 is found too.
   const std::string cab = "*SEC_MIX_" + entero_a_texto(n);
   cabecera(cab, f, kLog);
-  lee_seccion_mixta_calculo(seccion, f, factor);
+  lee_seccion_mixta_calculo(seccion, f, factor, cab);
   comprueba_lectura_zir(cab);
   f.cierra();
 }

@@ -105,6 +105,43 @@ TEST_F(tablero_Lectores, LosVanosSinSobrecargaSoloSeListanConMasDeDiezVanos) {
   EXPECT_FALSE(VanosSinSobrecarga[47]);
 }
 
+// Spans and divisions size every per-span and per-point table: -1 spans indexed a table at -1,
+// 2,147,483,647 divisions overflowed spans × divisions, and a list of spans without live load of
+// that many entries read on for ever. Each ends the request naming the count, the block and the
+// file; the largest deck the tables hold (43 spans, 1291 setting-out points) is read.
+TEST_F(tablero_Lectores, VanosYDivisionesFueraDeLasTablasDetienenNombrandoBloqueYFichero) {
+  struct Caso {
+    const char* linea;
+    const char* lista;  // the line after it
+    const char* mensaje;
+  } casos[] = {
+      {"-1 2", "", "Número de vanos fuera de rango (-1; 1 a 43)"},
+      {"0 2", "", "Número de vanos fuera de rango (0; 1 a 43)"},
+      {"44 2", "", "Número de vanos fuera de rango (44; 1 a 43)"},
+      {"3 2147483647", "", "Número de divisiones por vano fuera de rango (2147483647; 1 a 430)"},
+      {"43 31", "", "Número de divisiones por vano fuera de rango (31; 1 a 30)"},
+      {"2 0", "", "Número de divisiones por vano fuera de rango (0; 1 a 645)"},
+      {"11 2", "2147483647 1",
+       "Número de vanos sin sobrecarga fuera de rango (2147483647; 0 a 48)"},
+      {"11 2", "2 3 -1", "Vano sin sobrecarga fuera de rango (-1; 0 a 47)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linea);
+    usa({{"2 2", c.linea}, {"**CARACTERISTICAS_MATERIALES", c.lista}});
+    try {
+      generales();
+      ADD_FAILURE() << "sin detenerse";
+    } catch (const ErrorRango& e) {
+      EXPECT_EQ(std::string(e.what()), std::string(c.mensaje) +
+                                           " en el bloque **DATOS_GENERALES del fichero " +
+                                           ruta_pantalla(ArchivoDatos));
+    }
+  }
+  usa({{"2 2", "43 30"}, {"**CARACTERISTICAS_MATERIALES", "0"}});
+  generales();
+  EXPECT_EQ(NumeroBarrasTablero, 1290);
+}
+
 TEST_F(tablero_Lectores, CasosDeCargaEnSuOrdenDeRanurasYElSextoSiempreUno) {
   lee_hipotesis_combinaciones_modos();
   const hipotesis_tablero& h = HipotesisTablero[3];

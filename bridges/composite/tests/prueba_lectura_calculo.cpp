@@ -13,6 +13,7 @@
 #include "bridges/composite/tests/ayuda_leyes.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 
 namespace {
 
@@ -160,6 +161,19 @@ TEST_F(leyes_Lectura, una_parte_que_dividiria_por_cero_se_rechaza_por_su_numero)
                                               "19000 1.15 1900000", "3550 1.1 2100000", "0", ""});
   EXPECT_EQ(detencion([&] { leyes_lee({"1", "1 300 0 100 0 25 25 25 0 0"}); }),
             "Sección parcial número 1: módulo de elasticidad nulo");
+}
+
+// The check engine reads the same measures: a slab 1e7 cm deep ends the request before the
+// engine slices it, naming the part and the file.
+TEST_F(leyes_Lectura, una_medida_fuera_de_rango_detiene_nombrando_la_parte_y_el_fichero) {
+  leyes_datos("");
+  const std::string archivo = sistema("seccion.txt");
+  EXPECT_EQ(detencion([&] { leyes_lee({"2", "3 2.0 8 210", "1 600 190 210 80 1e7 25 22 0 0"}); }),
+            "Medida fuera de rango en la parte 2 de la sección: canto = 10000000 (hasta ±5000) "
+            "del fichero " + ruta_pantalla(archivo));
+  EXPECT_EQ(detencion([&] { leyes_lee({"1", "2 1e24 180 0 0 0 1"}); }),
+            "Medida fuera de rango en la parte 1 de la sección: espesor = 1E24 (hasta ±5000) "
+            "del fichero " + ruta_pantalla(archivo));
 }
 
 TEST_F(leyes_Lectura, mas_de_veinte_partes_es_un_error_de_rango) {

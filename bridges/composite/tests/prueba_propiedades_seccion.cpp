@@ -104,6 +104,20 @@ TEST_F(propiedades_Seccion, AZeroModulusIsRefusedNamingThePart) {
   EXPECT_THROW(calcula_propiedades_seccion_mixta(s, false, 0.0, 0.0), Detencion);
 }
 
+// A slab the readers did not bound (built by the engine itself): its depth gave the slice count
+// through an unchecked conversion, undefined at 1e24 and 15 s of slices at 1e7. The engine ends
+// the request instead, for the properties and for the resultants alike.
+TEST_F(propiedades_Seccion, ASlabTooDeepToSliceEndsTheRequest) {
+  for (double h : {1e24, 1e7, std::nan("")}) {
+    SCOPED_TRACE(h);
+    seccion_mixta s;
+    propiedades_agrega(s, propiedades_losa(100.0, h, 0.0, 300000.0));
+    EXPECT_THROW(calcula_propiedades_seccion_mixta(s, false, 0.0, 0.0), Detencion);
+    parte_mixta p = propiedades_losa(100.0, h, 0.0, 300000.0);
+    EXPECT_THROW(calcula_esfuerzos_parte(p, -0.001, 0.0), Detencion);
+  }
+}
+
 // ---- Strain ranges --------------------------------------------------------------------------------
 
 TEST_F(propiedades_Seccion, StrainRangesFollowTheLimitsAndTheThreeSeventhsRule) {

@@ -16,6 +16,7 @@
 #include "bridges/composite/seccion_mixta.hpp"
 #include "bridges/composite/tests/ayuda_seccion.hpp"
 #include "common/errores.hpp"
+#include "common/ruta.hpp"
 
 namespace {
 
@@ -173,6 +174,39 @@ TEST_F(seccion_Prueba, ABadOrEmptyPartCountEndsTheRequestWithItsLine) {
 TEST_F(seccion_Prueba, MoreThanTwentyPartsOrAnUnknownMaterialIsARangeError) {
   EXPECT_THROW(seccion_lee_lineas({"21"}), ErrorRango);
   EXPECT_THROW(seccion_lee_lineas({"1", "5 1 2 3"}), ErrorRango);
+}
+
+// A concrete depth of 1e24 was converted to a slice count as it was (an undefined conversion),
+// 1e8 overflowed the count and 1e7 cut a slab into 100 slices a centimetre over 100 km: every
+// measure of a part is bounded when it is read, and the message names the part, the measure, the
+// block and the file.
+TEST_F(seccion_Prueba, AMeasureBeyondTheBoundEndsTheRequestNamingPartBlockAndFile) {
+  struct Caso {
+    const char* linea;
+    const char* medida;
+  } casos[] = {
+      {"1 600 190 210 80 1e24 25 22 0 0", "canto = 1E24"},
+      {"1 600 190 210 80 1e8 25 22 0 0", "canto = 100000000"},
+      {"1 600 190 210 80 40 1e7 22 0 0", "h2 = 10000000"},
+      {"1 600 190 210 80 40 25 22 -5001 0", "ordenada = -5001"},
+      {"2 80 3 0 40 5e4 0", "abscisa = 50000"},
+      {"2 60 2 0 30 0 2 1e9", "número de rigidizadores o de perfiles = 1000000000"},
+      {"3 2.01 1e6 5", "número de barras = 1000000"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linea);
+    const std::string archivo = seccion_escribe("obra.CPA", {"*SEC_MIX_7", "2", "3 2.01 4 6", c.linea});
+    seccion_mixta s;
+    EXPECT_EQ(detencion([&] { lee_seccion_mixta_tipo(archivo, s, 7); }),
+              "Medida fuera de rango en la parte 2 de la sección: " + std::string(c.medida) +
+                  " (hasta ±5000) en el bloque *SEC_MIX_7 del fichero " + ruta_pantalla(archivo));
+  }
+  // The bound itself is a section.
+  const std::string archivo =
+      seccion_escribe("obra.CPA", {"*SEC_MIX_7", "1", "1 5000 0 0 0 5000 5000 5000 -5000 0"});
+  seccion_mixta s;
+  lee_seccion_mixta_tipo(archivo, s, 7);
+  EXPECT_EQ(s.partes[1].altura, 5000.0);
 }
 
 TEST_F(seccion_Prueba, AMalformedNumberOnAPartLineIsAnIOError) {

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bridges/composite/suma_tablas_km.hpp"
 #include "common/errores.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
 namespace {
@@ -267,6 +269,41 @@ TEST_F(SumaTablas, ElArchivoDeAjusteSeEscribeLineaALineaYSeLeeIgual) {
   EXPECT_FALSE(lee_ajuste_suma_km(sistema("Obra1") + ".sumPL", intacto));
   EXPECT_EQ(intacto.nombres, std::vector<std::string>{"x"});
   EXPECT_TRUE(avisos().avisos.empty());
+}
+
+// A set-up whose index counts 2,147,483,647 names filled the list until memory ran out: names
+// are read only while the file holds them, and a set-up that does not hold what it counts, or
+// whose operator is no item of its group, is treated as absent after a message naming the file.
+TEST_F(SumaTablas, UnAjusteQueNoTieneLoQueCuentaSeTrataComoAusente) {
+  const std::string carpetas = "a\\r\nb\\r\n\r\n\r\n\r\ns\\r\n";
+  struct Caso {
+    const char* resto;
+    const char* mensaje;
+  } casos[] = {
+      {"2147483647\r\n!GINDI.002\r\n",
+       "Índice del último nombre fuera de rango (2147483647) en el archivo de ajuste "},
+      {"-2\r\n0\r\n0\r\n0\r\n0\r\n",
+       "Índice del último nombre fuera de rango (-2) en el archivo de ajuste "},
+      {"0\r\n!GINDI.002\r\n7\r\n0\r\n0\r\n0\r\n",
+       "Operador fuera de rango (7) en el archivo de ajuste "},
+  };
+  const std::string ruta = sistema("Obra1.sumPL");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.resto);
+    escribe_bytes("Obra1.sumPL", carpetas + c.resto);
+    avisos_registrados().limpia();
+    AjusteSumaKm intacto;
+    intacto.nombres = {"x"};
+    EXPECT_FALSE(lee_ajuste_suma_km(ruta, intacto));
+    EXPECT_EQ(intacto.nombres, std::vector<std::string>{"x"});
+    EXPECT_EQ(ultimo_aviso(), c.mensaje + ruta_pantalla(ruta));
+  }
+  // An empty list (index -1) is a set-up.
+  escribe_bytes("Obra1.sumPL", carpetas + "-1\r\n1\r\n2\r\n0\r\n1\r\n");
+  AjusteSumaKm vacio;
+  ASSERT_TRUE(lee_ajuste_suma_km(ruta, vacio));
+  EXPECT_TRUE(vacio.nombres.empty());
+  EXPECT_EQ(vacio.operadores, (std::array<int, 4>{1, 2, 0, 1}));
 }
 
 }  // namespace

@@ -145,4 +145,31 @@ TEST_F(ConversionRtfBJPrueba, ElBucleConvierteHastaElPrimerArchivoQueFalta) {
   EXPECT_EQ(convierte_salidas_rtf_bj(nullptr), 0);
 }
 
+// The name comes from the file's text: a Spanish envelope title ending in "..\..\fuera" wrote
+// its table two folders up. A name that would leave the folder, or that no file may bear, is
+// refused with a message naming the file, and nothing is written.
+TEST_F(ConversionRtfBJPrueba, UnNombreQueSaldriaDeLaCarpetaNoSeEscribe) {
+  struct Caso {
+    std::string titulo;
+    int linea_caso;
+    std::string caso;
+    std::string nombre;
+  };
+  const std::vector<Caso> casos = {
+      {"{\\b ENVOLVENTES DE ESFUERZOS ..\\..\\fuera", 8, "ELU\\par", "..\\..\\fuera_ELU"},
+      {"{\\b FUERZAS Vy\\par", 6, "../../fuera\\par", "Vy_../../fuera"},
+      {"{\\b FUERZAS My:\\par", 6, "ELU\\par", "My:_ELU"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.titulo);
+    avisos_registrados().limpia();
+    rtf_convierte("Output_1.rtf", rtf_cabeza(c.titulo, c.linea_caso, c.caso));
+    EXPECT_EQ(ultimo_aviso(), std::string(MensajeNombreTablaRtf) +
+                                  ruta_pantalla(sistema("OUT") + "/Output_1.rtf") + ": " + c.nombre);
+    EXPECT_TRUE(rtf_tablas().empty());
+    EXPECT_FALSE(std::filesystem::exists(host("fuera_ELU.txt")));
+    EXPECT_FALSE(std::filesystem::exists(carpeta_.parent_path() / "fuera_ELU.txt"));
+  }
+}
+
 }  // namespace

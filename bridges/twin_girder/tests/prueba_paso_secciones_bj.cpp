@@ -362,6 +362,11 @@ TEST_F(PasoSeccionesBJ, TableroDeMasDivisionesQueLasQueCabenDetieneElPaso) {
   EXPECT_EQ(detencion([&] { preproceso_secciones_bj(barra); }),
             "El número de divisiones del tablero (44 vanos x 30) supera el máximo permitido "
             "(1290)");
+  // 50 spans of 15 divisions fit the divisions in all but not the 43 spans of the job's tables.
+  cambia({{"**DATOS_GENERALES", 1, "50 15"}});
+  escribe_obra();
+  EXPECT_EQ(detencion([&] { preproceso_secciones_bj(barra); }),
+            "El número de vanos del tablero (50) supera el máximo permitido (43)");
 }
 
 }  // namespace
