@@ -291,7 +291,7 @@ void dibuja_diagrama_interaccion_mv_bj(const RegistroInteraccionBJ &registros,
       imagen.Width > 0 ? x_min + kMargenTextosMVBJ * (x_max - x_min) / imagen.Width : x_min;
   const double x_textos =
       x_min < -1.2 * Ml ? x_borde : std::max(-Ml - 0.5 * tM, x_borde);
-  const auto altura = [iVt, tV](double f) { return (f * iVt - 1.0) * tV; };
+  const auto altura = [iVt, tV](double v) { return (v * iVt - 1.0) * tV; };
   color(ui::clMaroon);
   texto(leyenda[0], kAlineacionInicioBJ, x_textos, altura(0.5));
   texto(leyenda[1], kAlineacionInicioBJ, x_textos, altura(0.45));
