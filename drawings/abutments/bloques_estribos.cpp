@@ -8,6 +8,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
@@ -186,6 +187,23 @@ void lee_cotas_cimentacion(TCotasCimentacion& cotas, const std::string& cabecera
 
 namespace {
 
+// Piles in a row: an abutment a few tens of metres wide, its piles at least three diameters
+// apart, holds a few dozen at most.
+constexpr double kMaxPilotesFilaEst = 100.0;
+
+// A pile count npy or npz read as a number must lie in 0..kMaxPilotesFilaEst: beyond it the
+// request ends naming the value, the block and the file (a text that is no number is left to the
+// drawings, which tell it and leave the piles out).
+void comprueba_pilotes_fila(const std::string& texto, const char* nombre,
+                            const std::string& cabecera) {
+  double v = 0.0;
+  if (!convierte_real(texto, v)) return;
+  if (v >= 0.0 && v <= kMaxPilotesFilaEst) return;
+  detiene_con_mensaje(std::string(nombre) + " " + texto + " fuera de rango en " + cabecera +
+                      " de " + ruta_pantalla(ArchivoDatos) + " (de 0 a " +
+                      formatea_general(kMaxPilotesFilaEst) + " pilotes por fila)");
+}
+
 struct GrupoCimentacion {
   int tipo = 0;
   std::string npy = "0", npz = "0", dpy = "0", dpz = "0", diametro = "0";
@@ -208,6 +226,8 @@ GrupoCimentacion lee_grupo_cimentacion(TArchivoTexto& f, const std::string& cabe
   g.npz = campos[2];
   convierte_formato_dato(g.npy, "VALOR NPY");
   convierte_formato_dato(g.npz, "VALOR_NPZ");
+  comprueba_pilotes_fila(g.npy, "npy", cabecera);
+  comprueba_pilotes_fila(g.npz, "npz", cabecera);
   separa_campos_linea_planos(f.lee_linea(), ' ', n, campos);
   g.dpy = campos[1];
   g.dpz = campos[2];

@@ -10,7 +10,9 @@
 #include "common/archivos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/avisos.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 const TablaFija<std::string, 0, 28> claves_tablero_est = [] {
@@ -90,7 +92,35 @@ void tab_muestra_texto(const std::string& control, const std::string& valor) {
   if (VentanaEstribos != nullptr) VentanaEstribos->pon_texto(control, valor);
 }
 
-int tab_puntos(int vanos, int divisiones) { return vanos * divisiones + 1; }
+// A deck size or count of the point file out of its bounds ends the request, naming the value,
+// the block and the file.
+[[noreturn]] void tab_fuera_de_rango(const std::string& que, long long valor,
+                                     const std::string& cabecera, const std::string& limites) {
+  detiene_con_mensaje(que + " " + std::to_string(valor) + " fuera de rango en " + cabecera +
+                      " de " + ruta_pantalla(ArchivoDatos) + " (" + limites + ")");
+}
+
+// n spans of d divisions: 0 to 43 spans (the span table) and at most kMaxPuntosReplanteoEst
+// setting-out points n·d + 1 (the span-length table). A deck of no span or no division is one
+// point, which the readers take.
+void tab_comprueba_tamanos(int vanos, int divisiones) {
+  const std::string& cabecera = claves_tablero_est[0];
+  if (vanos < 0 || vanos > kMaxLucesTablero)
+    tab_fuera_de_rango("Número de vanos", vanos, cabecera,
+                       "de 0 a " + std::to_string(kMaxLucesTablero));
+  const int maximo = (kMaxPuntosReplanteoEst - 1) / std::max(vanos, 1);
+  if (divisiones < 0 || divisiones > maximo)
+    tab_fuera_de_rango("Divisiones por vano", divisiones, cabecera,
+                       "de 0 a " + std::to_string(maximo) + " con " + std::to_string(vanos) +
+                           " vanos: como máximo " + std::to_string(kMaxPuntosReplanteoEst) +
+                           " puntos de replanteo");
+}
+
+// The setting-out points of the deck, n·d + 1; sizes out of bounds end the request.
+int tab_puntos(int vanos, int divisiones) {
+  tab_comprueba_tamanos(vanos, divisiones);
+  return vanos * divisiones + 1;
+}
 
 }  // namespace
 
@@ -109,6 +139,7 @@ void lee_datos_generales_estribos(int& vanos, int& divisiones) {
   vanos = tab_lee<int>(f, cabecera);
   divisiones = tab_lee<int>(f, cabecera);
   tab_cierra(f, cabecera);
+  tab_comprueba_tamanos(vanos, divisiones);
 }
 
 int lee_secciones_pretensado_est() {
@@ -116,11 +147,19 @@ int lee_secciones_pretensado_est() {
 }
 
 namespace {
-int tab_cuenta_cabecera(const std::string& cabecera) {
+// The count after `cabecera`, rounded; 0 without the block. A count below 0 or beyond `maximo`
+// (the entries its table holds) ends the request.
+int tab_cuenta_cabecera(const std::string& cabecera, int maximo) {
   bool existe = false;
   comprueba_cabecera_datos(cabecera, existe);
   if (!existe) return 0;
-  return static_cast<int>(redondea_par(lee_real_cabecera_est(ArchivoDatos, cabecera)));
+  const double x = lee_real_cabecera_est(ArchivoDatos, cabecera);
+  // Checked before it is rounded: half a unit either side rounds into the bounds.
+  if (!(x > -0.5 && x < maximo + 0.5))
+    detiene_con_mensaje("Cantidad " + formatea_general(x) + " fuera de rango en " + cabecera +
+                        " de " + ruta_pantalla(ArchivoDatos) + " (de 0 a " +
+                        std::to_string(maximo) + ")");
+  return static_cast<int>(redondea_par(x));
 }
 
 // Opens the data file at its block `cabecera`, announced by `memo`; false, with nothing written,
@@ -159,15 +198,15 @@ void tab_lee_situacion(const std::string& cabecera, const std::string& memo,
 }  // namespace
 
 int lee_situacion_arm_transv_est() {
-  return tab_cuenta_cabecera("**SITUACION_SECC_TIPO_ARMADURA_PASIVA_TRANSVERSAL");
+  return tab_cuenta_cabecera("**SITUACION_SECC_TIPO_ARMADURA_PASIVA_TRANSVERSAL", 80);
 }
 
 int lee_situacion_arm_riostra_est() {
-  return tab_cuenta_cabecera("**SITUACION_SECC_TIPO_ARMADURA_PASIVA_RIOSTRA");
+  return tab_cuenta_cabecera("**SITUACION_SECC_TIPO_ARMADURA_PASIVA_RIOSTRA", 25);
 }
 
 int lee_secciones_mixtas_dibujar_est() {
-  return tab_cuenta_cabecera("**CANTIDAD_SECCIONES_MIXTAS_A_DIBUJAR");
+  return tab_cuenta_cabecera("**CANTIDAD_SECCIONES_MIXTAS_A_DIBUJAR", kMaxSeccionesDibujar);
 }
 
 void lee_situacion_secc_int_est(Reg_ArmaduraPasivaTransversal& armadura) {

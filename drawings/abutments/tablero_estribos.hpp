@@ -24,6 +24,9 @@ inline constexpr const char* kCabeceraA03 = "     REPLANTEO DEL TABLERO EN ALZAD
 inline constexpr const char* kCabeceraInt = "**GEOMETRIA_SEC_INT";
 inline constexpr const char* kCabeceraRio = "**GEOMETRIA_RIOSTRAS";
 
+// Setting-out points the span-length table holds: n·d + 1 must not exceed it.
+inline constexpr int kMaxPuntosReplanteoEst = 205;
+
 // The deck keywords of the point file, entries 0..28 (entry 0 "**DATOS_GENERALES", entry 10
 // "**SECCIONES_PRETENSADO").
 extern const TablaFija<std::string, 0, 28> claves_tablero_est;
@@ -32,7 +35,9 @@ extern const TablaFija<std::string, 0, 28> claves_tablero_est;
 // Opens `archivo`, finds `cabecera`, reads one number from the next line, reports a pending
 // input error under the header and closes; the number (0 when none was read).
 double lee_real_cabecera_est(const std::string& archivo, const std::string& cabecera);
-// "Leyendo Datos Generales"; n and d from the line after "**DATOS_GENERALES".
+// "Leyendo Datos Generales"; n and d from the line after "**DATOS_GENERALES". n out of 0..43
+// (the span table), d below 0 or n·d + 1 beyond the kMaxPuntosReplanteoEst setting-out points end
+// the request with a message naming the block, the file and the value.
 void lee_datos_generales_estribos(int& vanos, int& divisiones);
 // The integer after "**SECCIONES_PRETENSADO".
 int lee_secciones_pretensado_est();

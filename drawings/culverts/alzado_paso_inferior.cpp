@@ -7,11 +7,14 @@
 
 #include "drawings/culverts/alzado_paso_inferior.hpp"
 
+#include <algorithm>
 #include <cmath>
 
+#include "common/avisos.hpp"
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "drawings/culverts/lectura_paso_inferior.hpp"
 #include "drawings/shell/menu_planos.hpp"
@@ -255,6 +258,21 @@ std::string genera_listado_intervalo_pi(const std::string& obra, const std::stri
   // An interval that does not advance would never end the list.
   if (n < 1 || !(intervalo > 0.0)) return texto_intervalo;
   calcula_pendientes_conjunto_pi(n, alzados);
+  // Before the file is created: a stretch longer than any road over an underpass is refused, so
+  // that the listing is never stepped over thousands of km.
+  for (int k = 1; k <= n; ++k) {
+    const paso_inferior::eje_alzado& eje = alzados[k];
+    const double ultimo = eje.num_vertices > 0 ? eje.vertices[eje.num_vertices].pk : -kSinRangoPi;
+    const double tramo = std::min(rango.hasta[k], ultimo) - rango.desde[k];
+    if (tramo <= paso_inferior::kMaxTramoBordesPi) continue;
+    const std::string linea =
+        "**DEF_BORDE_DERECHO/**DEF_BORDE_IZQUIERDO: tramo del eje " + entero_a_texto(k) + " = " +
+        formatea_general(tramo) + " m, máximo " +
+        formatea_general(paso_inferior::kMaxTramoBordesPi) + " m";
+    escribe_mensaje_menu(linea);
+    detiene_programa(linea + " en el archivo de datos del paso inferior " +
+                     ruta_pantalla(ruta_datos_pi(obra, carpeta)));
+  }
 
   TArchivoTexto f;
   crea_archivo_texto_pi(f, ruta_archivo_pi(carpeta, obra, "A02"));

@@ -23,6 +23,9 @@ inline constexpr int kMaxTramosMurotipo = 25;
 inline constexpr int kMaxPanelesMurotipo = 50;
 // A span line holds at most 80 fields: the count, two per entry and the span length.
 inline constexpr int kMaxPanelesLineaMurotipo = 39;
+// Panels of one span, all its entries together: a span runs a few tens of metres between joints
+// (the example's are 12 m); 100 panels of at least 1 m is 100 m.
+inline constexpr int kMaxPanelesTramoMurotipo = 100;
 inline constexpr int kMaxBarrasMuroMurotipo = 10;
 inline constexpr int kMaxCotasCercosMurotipo = 10;
 

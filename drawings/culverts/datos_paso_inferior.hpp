@@ -32,6 +32,11 @@ inline constexpr int kMaxVerticesPi = 100;       // vertices per vertical alignm
 inline constexpr int kMaxPeraltesPi = 200;       // superelevation pairs per side
 inline constexpr int kMaxEntradasPuntosPi = 30;  // entries of a point table
 inline constexpr int kMaxPuntosPi = 28;          // crossing points (entries 2..NumPuntos+1)
+// The largest chainage a border row may give, in absolute value, metres: a road of 1,000 km.
+inline constexpr double kMaxPkPi = 1e6;
+// The longest stretch of an upper axis its borders may cover, metres: the road over an underpass
+// is set out over a few km at most; the ".A02" listing steps along it.
+inline constexpr double kMaxTramoBordesPi = 1e4;
 // The interval of the ".A02" listing, metres.
 inline constexpr double kIntervaloListadoPi = 5.0;
 

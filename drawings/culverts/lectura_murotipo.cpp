@@ -1,5 +1,7 @@
 #include "drawings/culverts/lectura_murotipo.hpp"
 
+#include <algorithm>
+
 #include <string_view>
 #include <vector>
 
@@ -64,8 +66,8 @@ double real_murotipo(const std::string& texto) {
 }
 
 // A count beyond its table: "Error" and the block and limit on the memo.
-void rechaza_cantidad_murotipo(const std::string& bloque, const std::string& que, int cantidad,
-                               int maximo) {
+void rechaza_cantidad_murotipo(const std::string& bloque, const std::string& que,
+                               long long cantidad, int maximo) {
   escribe_mensaje_menu("Error");
   escribe_mensaje_menu(bloque + ": " + que + " (" + std::to_string(cantidad) +
                        ") supera el máximo de " + std::to_string(maximo));
@@ -266,14 +268,16 @@ bool lee_muros_murotipo(const std::string& archivo, DATOS_CANT_MURO_PREFABRICADO
   TArchivoTexto f;
   abre_lectura(f, archivo);
   busca_cabecera_planos(cabecera, f);
-  const int numero = entero_normalizado_murotipo(campos_murotipo(f.lee_linea())[1],
-                                                 "cantidad de MUROS");
-  if (numero > kMaxMurosMurotipo) {
-    rechaza_cantidad_murotipo(cabecera, "la cantidad de muros", numero, kMaxMurosMurotipo);
+  // A count beyond its table: the memo lines, no wall read, the file closed.
+  const auto rechaza = [&](const std::string& que, long long cantidad, int maximo) {
+    rechaza_cantidad_murotipo(cabecera, que, cantidad, maximo);
     muros.numero_muros = 0;
     f.cierra();
     return false;
-  }
+  };
+  const int numero = entero_normalizado_murotipo(campos_murotipo(f.lee_linea())[1],
+                                                 "cantidad de MUROS");
+  if (numero > kMaxMurosMurotipo) return rechaza("la cantidad de muros", numero, kMaxMurosMurotipo);
   muros.numero_muros = numero;
   if (numero <= 0) {
     f.cierra();
@@ -285,31 +289,29 @@ bool lee_muros_murotipo(const std::string& archivo, DATOS_CANT_MURO_PREFABRICADO
     MURO_PREFABRICADO& muro = muros.muros[i];
     const int tramos = entero_normalizado_murotipo(campos_murotipo(f.lee_linea())[1],
                                                    "cantidad de TRAMOS");
-    if (tramos > kMaxTramosMurotipo) {
-      rechaza_cantidad_murotipo(cabecera, "la cantidad de tramos del muro " + std::to_string(i),
-                                tramos, kMaxTramosMurotipo);
-      muros.numero_muros = 0;
-      f.cierra();
-      return false;
-    }
+    if (tramos > kMaxTramosMurotipo)
+      return rechaza("la cantidad de tramos del muro " + std::to_string(i), tramos,
+                     kMaxTramosMurotipo);
     muro.numero_tramos = tramos;
     for (int j = 1; j <= tramos; ++j) {
       MURO_PREFABRICADO_TIPO& tramo = muro.tramos[j];
       const std::vector<std::string> c = campos_tramo_murotipo(f.lee_linea());
       const int paneles = entero_normalizado_murotipo(c[1], "cantidad de TRAMOS");
-      if (paneles > kMaxPanelesLineaMurotipo) {
-        rechaza_cantidad_murotipo(cabecera,
-                                  "la cantidad de paneles del tramo " + std::to_string(j) +
-                                      " del muro " + std::to_string(i),
-                                  paneles, kMaxPanelesLineaMurotipo);
-        muros.numero_muros = 0;
-        f.cierra();
-        return false;
-      }
+      if (paneles > kMaxPanelesLineaMurotipo)
+        return rechaza("la cantidad de paneles del tramo " + std::to_string(j) + " del muro " +
+                           std::to_string(i),
+                       paneles, kMaxPanelesLineaMurotipo);
       tramo.numero_paneles = paneles;
+      long long total = 0;
       for (int k = 1; k <= paneles; ++k) {
         PANEL_PREFABRICADO_TIPO& panel = tramo.paneles[k];
         panel.cantidad = convierte_entero_sistema(c[2 * k]);
+        // Each panel of the span is set out and drawn: 2,147,483,647 of them never ended.
+        total += std::max(panel.cantidad, 0);
+        if (total > kMaxPanelesTramoMurotipo)
+          return rechaza("el total de paneles del tramo " + std::to_string(j) + " del muro " +
+                             std::to_string(i),
+                         total, kMaxPanelesTramoMurotipo);
         panel.archivo_tipo = c[2 * k + 1];
         if (k == paneles) tramo.longitud_tramo = real_murotipo(c[2 * k + 2]);
       }

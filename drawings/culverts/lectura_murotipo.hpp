@@ -38,7 +38,8 @@ bool lee_cantidad_muros_murotipo(DATOS_CANT_MURO_PREFABRICADO& muros);
 // The block reader behind it: `cabecera` of the point file `archivo`. A wall count below 1 shows
 // the error dialog "Error la cantidad de Muros es INCORRECTO ,cabecera **Estribos" (one Cancel
 // button) and reads nothing more. False for that and for a refused count (`numero_muros` is then
-// 0, so nothing is drawn).
+// 0, so nothing is drawn): walls, spans or entries beyond their tables, or more than
+// kMaxPanelesTramoMurotipo panels in a span, all its entries together.
 bool lee_muros_murotipo(const std::string& archivo, DATOS_CANT_MURO_PREFABRICADO& muros,
                         const std::string& cabecera);
 

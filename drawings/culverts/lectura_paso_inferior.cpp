@@ -6,6 +6,8 @@
 
 #include "drawings/culverts/lectura_paso_inferior.hpp"
 
+#include <cmath>
+
 #include "common/avisos.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
@@ -181,6 +183,14 @@ void lee_bordes_pi(const std::string& clave, const std::string& obra, const std:
     fila.eje = f.lee_entero();
     fila.pk_desde = f.lee_real();
     fila.pk_hasta = f.lee_real();
+    // The listings step along these chainages: one of -1e7 m wrote 149 MB, and INT_MIN never
+    // ended.
+    for (const double pk : {fila.pk_desde, fila.pk_hasta}) {
+      if (std::fabs(pk) <= kMaxPkPi) continue;
+      rechaza_lectura_pi(clave + ": P.K. de la fila " + entero_a_texto(r) + " = " +
+                             formatea_general(pk) + ", máximo " + formatea_general(kMaxPkPi),
+                         kArchivoDatosPi, f.nombre());
+    }
     fila.desplazamiento = f.lee_real();
     fila.origen_peralte = f.lee_real();
     f.salta_linea();

@@ -17,7 +17,9 @@
 //     230 border rows, 100 vertices, 200 superelevation pairs, 28 points): the memo line
 //     keyword + ": " + what + " = " + count + ", máximo " + limit (for example
 //     "**DEF_EJES_PLANTA_SUP: número de elementos del eje 1 = 1292, máximo 1291"); the entries
-//     read before it stay, the count of the set is left as it was before the block.
+//     read before it stay, the count of the set is left as it was before the block;
+//   - a border chainage beyond kMaxPkPi, or no number: keyword + ": P.K. de la fila " + row +
+//     " = " + value + ", máximo 1000000", likewise.
 // A malformed number ends the request with the input/output error (ErrorES 106).
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
+#include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
@@ -99,6 +100,26 @@ double segundo_real_punto_pt(const std::string& linea, const std::string& archiv
   return valores.size() >= 2 ? valores[1] : 0.0;
 }
 
+// The deck's size before anything is sized by it: spans within the span table and spans x
+// divisions + 1 sections within the section table (the product is never formed out of range). A
+// negative count is refused too. Out of bounds, the run ends naming the file, block and value.
+void comprueba_tamano_tablero_pt(TArchivoTexto& f, int vanos, int divisiones) {
+  const auto rechaza = [&](const std::string& que, int valor, int maximo) {
+    cierra_pt(f);
+    const std::string linea = "Error en " + kDatosGeneralesPt + " de " +
+                              ruta_pantalla(ArchivoDatos) + ": " + que + " " +
+                              std::to_string(valor) + " fuera de 0.." + std::to_string(maximo);
+    borra_memo_menu();
+    fija_color_memo_menu(kRojoMemoTablero);
+    escribe_mensaje_menu(linea);
+    escribe_mensaje_menu("Error");
+    detiene_programa(linea);
+  };
+  if (vanos < 0 || vanos > kMaxVanosTablero) rechaza("vanos", vanos, kMaxVanosTablero);
+  const int maximo = vanos > 0 ? (kMaxSeccionesTablero - 1) / vanos : kMaxSeccionesTablero - 1;
+  if (divisiones < 0 || divisiones > maximo) rechaza("divisiones por vano", divisiones, maximo);
+}
+
 }  // namespace
 
 void lee_datos_generales_tablero(int& vanos, int& divisiones, double& entrega) {
@@ -118,6 +139,8 @@ void lee_datos_generales_tablero(int& vanos, int& divisiones, double& entrega) {
     });
     const bool error = error_es_pendiente() != 0;
     muestra_error_io_tablero(kDatosGeneralesPt);
+    // Checked also after a read error: the count read before it stands.
+    comprueba_tamano_tablero_pt(f, vanos, divisiones);
     if (!error) {
       lee_protegido_pt([&] {
         busca_cabecera_tablero_planos(kEntregaPt, f);

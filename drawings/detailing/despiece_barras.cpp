@@ -18,6 +18,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "drawings/detailing/corte_barras.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
@@ -38,6 +39,14 @@ constexpr int kNoDado = -1000;
 constexpr double kSolapeMinimo = 0.05;
 // A final setting-out line at least this long stands for the initial one (m).
 constexpr double kLongitudMarcadorFinal = 1000.0;
+
+// The longest bar the cut can hold: its 100 pieces of 12 m stock. A longer one, or a length that
+// is no number, is no bar of a bridge or a wall (a bar of 1e6 m kept the cut busy without end).
+constexpr double kLongitudMaximaBarra = kMaximoPiezasBarra * kLongitudComercialBarra;
+// The bars of one family, layers and repeats included: a wall of 500 m with a bar every 10 cm in
+// two layers has 10,000; a count past this bound is no real structure's and would run the cut of
+// every bar that many times.
+constexpr long long kMaximoBarrasFamilia = 20000;
 
 const char* const kAvisoMasDe74Piezas =
     "El despiece requiere mas de 26 barras, revisa la geometría , define diferentes tramos o "
@@ -357,6 +366,9 @@ bool dsp_corta_familia(const std::string& posicion, const Familia& fam, const Da
   const double li = geo.longitud_inicial;
   const double lf = geo.longitud_final;
   const std::string n_txt = entero_a_texto(fam.numero);
+  // The lap depends on the diameter and the element only: looked up once for the family, not
+  // once a bar (each look-up reads the project's tables again).
+  const double solape = dsp_solape(fam.diametro, d, lec);
   for (int b = 0; b <= fam.numero; ++b) {
     if (fam.segunda) {
       escribe_mensaje_menu("corte de barras de " + entero_a_texto(b) + "de " + n_txt);
@@ -365,7 +377,6 @@ bool dsp_corta_familia(const std::string& posicion, const Familia& fam, const Da
     }
     double longitud = std::min(li, lf) + std::fabs(li - lf) * b / fam.numero;
     redondea_a_centesimas(longitud);
-    const double solape = dsp_solape(fam.diametro, d, lec);
     int piezas = 0;
     datos_Despiece despiece;
     if (fam.numero >= 2) {
@@ -415,8 +426,42 @@ bool dsp_corta_familia(const std::string& posicion, const Familia& fam, const Da
   return true;
 }
 
+// The memo line `texto`, then the end of the request with it as the reason.
+[[noreturn]] void dsp_detiene(const std::string& texto) {
+  escribe_mensaje_menu(texto);
+  detiene_programa(texto);
+}
+
+// A bar count of position `posicion` past kMaximoBarrasFamilia ends the request, naming the
+// setting-out file, the position and the count.
+[[noreturn]] void dsp_rechaza_cuenta(const std::string& posicion, const std::string& que,
+                                     const std::string& valor, const LecturaDespiece& lec) {
+  dsp_detiene("Posición #" + posicion + ": " + que + " = " + valor + ", máximo " +
+              entero_a_texto(kMaximoBarrasFamilia) + " en " + ruta_pantalla(lec.archivo));
+}
+
+// The count of bars spaced `separacion` over `ancho`, checked before it becomes an integer.
+double dsp_cociente_barras(double ancho, double separacion, const std::string& posicion,
+                           const LecturaDespiece& lec) {
+  const double q = ancho / separacion;
+  if (!(std::fabs(q) < static_cast<double>(kMaximoBarrasFamilia)))
+    dsp_rechaza_cuenta(posicion, "número de barras", formatea_general(q), lec);
+  return q;
+}
+
+// n times a factor of the data line; a product past the bound ends the request, one below minus
+// the bound (no bars either way) is left as not given.
+int dsp_multiplica_barras(int n, int factor, const std::string& posicion,
+                          const LecturaDespiece& lec) {
+  const long long p = static_cast<long long>(n) * factor;
+  if (p > kMaximoBarrasFamilia)
+    dsp_rechaza_cuenta(posicion, "número de barras", entero_a_texto(p), lec);
+  return p < -kMaximoBarrasFamilia ? kNoDado : static_cast<int>(p);
+}
+
 // Bar counts from the transversal segments (D1 the first, m their mean), CAPAS and VECES.
-void dsp_cuenta_barras(DatosBarra& d, const Tramos& trans) {
+void dsp_cuenta_barras(DatosBarra& d, const Tramos& trans, const std::string& posicion,
+                       const LecturaDespiece& lec) {
   const double d1 = trans.empty() ? 0.0 : trans.front().longitud;
   const double media = trans.empty() ? 0.0 : dsp_longitud_total(trans) / trans.size();
   if (d.n1 > 0 && d.s1 > 0 && media / d.n1 != d.s1) d.n1 = kNoDado;
@@ -424,27 +469,44 @@ void dsp_cuenta_barras(DatosBarra& d, const Tramos& trans) {
   if (d.n1 == 1) d.n1 = 2;
   if (d.n2 == 1) d.n2 = 2;
   if ((d.n1 == kNoDado || d.n1 == 0) && d.s1 > 0) {
-    d.n1 = static_cast<int>(redondea_par(d1 / d.s1)) + 1;
-    if (d.s2 > 0) d.n2 = static_cast<int>(trunca(d1 / d.s2)) + 1;
+    d.n1 = static_cast<int>(redondea_par(dsp_cociente_barras(d1, d.s1, posicion, lec))) + 1;
+    if (d.s2 > 0)
+      d.n2 = static_cast<int>(trunca(dsp_cociente_barras(d1, d.s2, posicion, lec))) + 1;
   }
   if (d.n1 != 0 && d.n1 != 1 && d.s1 == kNoDado) d.s1 = d1 / (d.n1 - 1);
   if (d.n2 != 0 && d.n2 != 1 && d.n2 != kNoDado && d.s2 == kNoDado) d.s2 = d1 / (d.n2 - 1);
   if (d.capas != kNoDado && d.capas != 0) {
-    d.n1 *= d.capas;
-    d.n2 *= d.capas;
+    d.n1 = dsp_multiplica_barras(d.n1, d.capas, posicion, lec);
+    d.n2 = dsp_multiplica_barras(d.n2, d.capas, posicion, lec);
   }
   if (d.veces != kNoDado && d.veces != 0) {
-    d.n1 *= d.veces;
-    d.n2 *= d.veces;
+    d.n1 = dsp_multiplica_barras(d.n1, d.veces, posicion, lec);
+    d.n2 = dsp_multiplica_barras(d.n2, d.veces, posicion, lec);
   }
+  // A count the data line gave directly (no factor) is bounded too.
+  for (const int n : {d.n1, d.n2}) {
+    if (n > kMaximoBarrasFamilia)
+      dsp_rechaza_cuenta(posicion, "número de barras", entero_a_texto(n), lec);
+  }
+}
+
+// A bar length past kLongitudMaximaBarra, or no number, ends the request.
+void dsp_comprueba_longitud(double longitud, const std::string& posicion,
+                            const LecturaDespiece& lec) {
+  if (std::fabs(longitud) <= kLongitudMaximaBarra) return;
+  dsp_detiene("Posición #" + posicion + ": longitud de barra = " + formatea_general(longitud) +
+              " m, máximo " + formatea_general(kLongitudMaximaBarra) + " m en " +
+              ruta_pantalla(lec.archivo));
 }
 
 // One group: both family blocks, or their headings alone when the letters run out.
 void dsp_escribe_grupo(TArchivoTexto& g, const std::string& posicion, DatosBarra d,
                        const GrupoLineas& lineas, LecturaDespiece& lec) {
   const Tramos trans = dsp_tramos_transversales(lineas.transversal, lec);
-  dsp_cuenta_barras(d, trans);
+  dsp_cuenta_barras(d, trans, posicion, lec);
   const GeometriaGrupo geo = dsp_geometria(lineas, lec);
+  dsp_comprueba_longitud(geo.longitud_inicial, posicion, lec);
+  dsp_comprueba_longitud(geo.longitud_final, posicion, lec);
   escribe_mensaje_menu("Generando corte de barras de la posición :" + posicion);
 
   std::vector<std::string> cabecera1, registros1, cabecera2, registros2;

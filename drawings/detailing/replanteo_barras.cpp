@@ -56,10 +56,13 @@ bool lee_paso_polar(const std::string& campo, double& longitud, double& angulo) 
   return convierte_real(l, longitud) && convierte_real(a, angulo);
 }
 
-// Reduces a direction above 360 by whole turns.
+// Reduces a direction above 360 by whole turns, into (0, 360]. A polar step's direction comes
+// from the file as written: one of 1e300 (or infinity) took turns off one at a time for ever. The
+// remainder is exact, so a direction below 720 comes out as the one subtraction gave.
 double reduce_direccion(double a) {
-  while (a > 360.0) a -= 360.0;
-  return a;
+  if (!(a > 360.0) || !std::isfinite(a)) return a;
+  const double r = std::fmod(a, 360.0);
+  return r == 0.0 ? 360.0 : r;
 }
 
 // The signed shift of a vertex: the magnitudes, their signs by the quadrant of the bisector on

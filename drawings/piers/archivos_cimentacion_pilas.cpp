@@ -13,6 +13,7 @@
 #include "drawings/piers/seguimiento_pilas.hpp"
 #include "drawings/piers/lectura_pilas.hpp"
 #include "drawings/piers/programa_pilas.hpp"
+#include "drawings/shell/menu_planos.hpp"
 
 // ---------------------------------------------------------------- creators
 
@@ -32,6 +33,19 @@ int cuenta_cimentacion(const std::string& bloque, const std::string& que, int ca
     throw ErrorRango(bloque + ": " + que + " (" + std::to_string(cantidad) +
                      ") supera el m\u00E1ximo de " + std::to_string(maximo));
   return cantidad;
+}
+
+// A pile count of support s outside 0..100 ends the request, naming the file, block and value.
+int cuenta_pilotes_cimentacion(const std::string& bloque, int s, int cantidad) {
+  constexpr int kMaxPilotesLado = 100;
+  if (cantidad >= 0 && cantidad <= kMaxPilotesLado) return cantidad;
+  const std::string linea = bloque + " de " + ruta_pantalla(ArchivoDatos) +
+                            ": pilotes del apoyo " + std::to_string(s) + " (" +
+                            std::to_string(cantidad) + ") fuera de 0.." +
+                            std::to_string(kMaxPilotesLado);
+  escribe_mensaje_menu("Error");
+  escribe_mensaje_menu(linea);
+  throw ErrorRango(linea);
 }
 
 // The text of a reinforcement line up to its first blank, cut to a GSC field.
@@ -98,8 +112,10 @@ void Creaf_f_PilotCim() {
     r.tipo_terreno = lee_entero_pilas(datos, bloque);
     datos.salta_linea();
     if (r.tipo_cimentacion == 1) {
-      r.pilotes_y = lee_entero_pilas(datos, bloque);
-      r.pilotes_z = lee_entero_pilas(datos, bloque);
+      // No pile cap has a hundred piles a side: the bound keeps the product of the two counts,
+      // which sizes the pile loops, far from the integers' range.
+      r.pilotes_y = cuenta_pilotes_cimentacion(bloque, s, lee_entero_pilas(datos, bloque));
+      r.pilotes_z = cuenta_pilotes_cimentacion(bloque, s, lee_entero_pilas(datos, bloque));
       datos.salta_linea();
       r.separacion_y = lee_real_pilas(datos, bloque);
       r.separacion_z = lee_real_pilas(datos, bloque);

@@ -7,6 +7,7 @@
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "drawings/piers/lectura_pilas.hpp"
 #include "drawings/piers/programa_pilas.hpp"
@@ -194,6 +195,16 @@ void Creaf_f_Z_Cim() {
   crea_tmp_zcim(f);
   for (int s = 1; s <= n; ++s) {
     const double cota = lector.real();
+    // No foundation lies more than ten kilometres from the datum: a level beyond it (or not a
+    // number) would reach the pile lengths and bar counts derived from it as an integer.
+    if (!(std::fabs(cota) <= 10000.0)) {
+      const std::string linea = "**COTAS_CIMENTACION de " + ruta_pantalla(ArchivoDatos) +
+                                ": cota de cimentación del apoyo " + std::to_string(s) + " (" +
+                                formatea_general(cota) + ") fuera de -10000..10000";
+      escribe_mensaje_menu("Error");
+      escribe_mensaje_menu(linea);
+      throw ErrorRango(linea);
+    }
     lector.linea();
     escribe_tmp_zcim(f, RegistroZCIM{cota});
   }

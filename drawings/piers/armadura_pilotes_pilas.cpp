@@ -123,7 +123,12 @@ CortePilotePilas corta_barra_pilote_pilas(double lt, double solape, double r, in
     return c;
   }
   const double enteras = std::trunc(lt / largo);
-  c.piezas = static_cast<int>(std::trunc((lt + solape * enteras) / largo));
+  const double piezas = std::trunc((lt + solape * enteras) / largo);
+  // A pile of a million bars no foundation has: a length out of range (from a foundation level
+  // or a falsework level far off) ends the request before the count becomes an integer.
+  if (!(piezas >= 0.0 && piezas <= 1.0e6))
+    throw ErrorRango("Pilote de " + formatea_general(lt) + " m de longitud: fuera de rango");
+  c.piezas = static_cast<int>(piezas);
   c.inicio_ultima = c.piezas * (largo - solape);
   c.longitud_ultima = lt - c.inicio_ultima;
   return c;

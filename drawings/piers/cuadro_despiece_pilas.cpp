@@ -248,9 +248,17 @@ std::string cabecera_des_posicion_cuadro(int k) {
 }
 
 // The bars of one position, before and after the multipliers of the drawing.
+// Counted in long long and refused beyond a million bars (no position of a pier has as many): a
+// spacing of a hair over a long length, a deep footing or many piles overflowed the integer.
 int cuenta_barras_cuadro(ElementoCuadroPila e, const DatosCuadroPila& d,
                          const RotuloDespiecePila& r, int k, double longitud) {
-  int c = r.cantidad;
+  const auto acota = [&](long long n) {
+    constexpr long long kMaxBarrasPosicion = 1000000;
+    if (n >= -kMaxBarrasPosicion && n <= kMaxBarrasPosicion) return n;
+    throw ErrorRango("Pila " + std::to_string(d.p) + ": posición " + std::to_string(k) + " con " +
+                     std::to_string(n) + " barras, fuera de rango");
+  };
+  long long c = r.cantidad;
   if (r.espaciado) {
     if (r.separacion <= 0.0) {
       escribe_mensaje_menu("Pila " + std::to_string(d.p) + ": posición " + std::to_string(k) +
@@ -258,30 +266,32 @@ int cuenta_barras_cuadro(ElementoCuadroPila e, const DatosCuadroPila& d,
       return 0;
     }
     const double sp = r.separacion;
-    c = static_cast<int>(redondea_par(longitud / sp)) + 1;
+    c = acota(redondea_par(longitud / sp)) + 1;
     if (e == ElementoCuadroPila::Cerco || e == ElementoCuadroPila::Pilotes) {
       const double tramo = longitud_tramo_cercos_cuadro(
           e == ElementoCuadroPila::Cerco ? "DESCERCO.TMP" : "CERPILOT.TMP", k);
-      c = static_cast<int>(redondea_par(tramo / sp)) + 1;
-      if (e == ElementoCuadroPila::Cerco) c *= d.fustes;
+      c = acota(redondea_par(tramo / sp)) + 1;
+      if (e == ElementoCuadroPila::Cerco) c = acota(c) * d.fustes;
     } else if (e == ElementoCuadroPila::Zapata) {
       const std::string cabecera = cabecera_des_posicion_cuadro(k);
       const double libre = 2.0 * d.recubrimiento;
       if (cabecera == "**ZAPATA_PLANTA") {
-        c = static_cast<int>(redondea_par((std::fabs(suma_cotas_sz(d.s)) - libre) / sp)) - 1;
+        c = acota(redondea_par((std::fabs(suma_cotas_sz(d.s)) - libre) / sp)) - 1;
       } else if (cabecera == "**ZAPATA_FRONTAL" || cabecera == "**ZAPATA_LATERAL") {
         double a = 0.0, b = 0.0;
         lee_zapata_tipo_pilas(d.s, a, b);
         const double lado = cabecera == "**ZAPATA_FRONTAL" ? b : a;
-        c = static_cast<int>(redondea_par((lado - libre) / sp)) + 1;
+        c = acota(redondea_par((lado - libre) / sp)) + 1;
       }
     }
   }
+  c = acota(c);
   switch (e) {
-    case ElementoCuadroPila::Fuste: return c * d.fustes * d.pilas;
-    case ElementoCuadroPila::Pilotes: return c * d.pilas * d.pilotes;
-    default: return c * d.pilas;
+    case ElementoCuadroPila::Fuste: c = acota(acota(c * d.fustes) * d.pilas); break;
+    case ElementoCuadroPila::Pilotes: c = acota(acota(c * d.pilas) * d.pilotes); break;
+    default: c = acota(c * d.pilas); break;
   }
+  return static_cast<int>(c);
 }
 
 int indice_diametro_mediciones(double diametro) {

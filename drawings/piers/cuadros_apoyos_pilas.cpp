@@ -367,7 +367,7 @@ void escribe_filas_cuadro_pots(Reg_AtribDXF& atrib, const Reg_AnchosPots& anchos
           std::to_string(apoyo.ws),
           std::to_string(apoyo.l1),
           std::to_string(apoyo.l2),
-          std::to_string(apoyo.l1 + apoyo.l2),
+          std::to_string(static_cast<long long>(apoyo.l1) + apoyo.l2),
           n(r[7]),
           n(r[8]),
           n(r[9]),

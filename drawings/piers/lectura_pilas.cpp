@@ -1,6 +1,8 @@
 #include "drawings/piers/lectura_pilas.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,29 @@ const char* const kReplanteoApoyosPilas = "     REPLANTEO DE LOS APOYOS";
 
 // The bearing table of a support record holds 10 bearings.
 constexpr int kMaxApoyosPilas = 10;
+
+// The deck's size the pier programs accept. Supports are numbered up to three digits in the
+// names of the element files, so at most 999 spans; the setting-out of the whole deck (spans x
+// divisions + 1 sections) at most 100 000 lines, far beyond any deck (the deck programs' own
+// tables hold 1291). A count beyond them, or a negative one, no job has: it would size the support
+// loops and the line skips of ".RE1" (a million divisions took over a minute). The pile counts
+// of a pile cap: no bridge has a hundred piles a side; the bound keeps their product far from the
+// integers' range.
+constexpr int kMaxVanosLecturaPilas = 999;
+constexpr int kMaxSeccionesLecturaPilas = 100000;
+constexpr int kMaxPilotesLadoPilas = 100;
+
+// A count of `bloque` read from the data file outside 0..maximo ends the request, naming the
+// file, the block and the value.
+int cuenta_datos_pilas(const char* bloque, const std::string& que, int cantidad, int maximo) {
+  if (cantidad >= 0 && cantidad <= maximo) return cantidad;
+  const std::string linea = std::string(bloque) + " de " + ruta_pantalla(ArchivoDatos) + ": " +
+                            que + " (" + std::to_string(cantidad) + ") fuera de 0.." +
+                            std::to_string(maximo);
+  escribe_mensaje_menu("Error");
+  escribe_mensaje_menu(linea);
+  throw ErrorRango(linea);
+}
 
 // Opens the data file, finds `cabecera` and runs `lee` on it; the file is closed afterwards
 // (also when `lee` ends the run).
@@ -78,8 +103,10 @@ std::pair<int, int> pilotes_apoyo_pilas(int s) {
       f.salta_linea();
       n = {0, 0};
       if (tipo != 0) {
-        n.first = lee_entero_pilas(f, kCimentacionPilas);
-        n.second = lee_entero_pilas(f, kCimentacionPilas);
+        n.first = cuenta_datos_pilas(kCimentacionPilas, "pilotes en x del apoyo " + std::to_string(k),
+                                     lee_entero_pilas(f, kCimentacionPilas), kMaxPilotesLadoPilas);
+        n.second = cuenta_datos_pilas(kCimentacionPilas, "pilotes en y del apoyo " + std::to_string(k),
+                                      lee_entero_pilas(f, kCimentacionPilas), kMaxPilotesLadoPilas);
         f.salta_linea();
         salta_lineas_pilas(f, 2);
       }
@@ -238,13 +265,19 @@ bool admite_cantidad_pilas(const std::string& bloque, const std::string& que, in
 
 int lee_numero_apoyos_pilas() { return lee_numero_vanos_pilas() + 1; }
 
-int lee_numero_vanos_pilas() { return entero_linea_pilas(kDatosGeneralesPilas, 0); }
+int lee_numero_vanos_pilas() {
+  return cuenta_datos_pilas(kDatosGeneralesPilas, "vanos",
+                            entero_linea_pilas(kDatosGeneralesPilas, 0), kMaxVanosLecturaPilas);
+}
 
 int lee_divisiones_vano_pilas() {
-  return en_bloque_pilas(kDatosGeneralesPilas, [](TArchivoTexto& f) {
-    lee_entero_pilas(f, kDatosGeneralesPilas);
-    return lee_entero_pilas(f, kDatosGeneralesPilas);
+  const auto [vanos, divisiones] = en_bloque_pilas(kDatosGeneralesPilas, [](TArchivoTexto& f) {
+    const int v = lee_entero_pilas(f, kDatosGeneralesPilas);
+    return std::pair<int, int>{v, lee_entero_pilas(f, kDatosGeneralesPilas)};
   });
+  const int numero_vanos = cuenta_datos_pilas(kDatosGeneralesPilas, "vanos", vanos, kMaxVanosLecturaPilas);
+  const int maximo = (kMaxSeccionesLecturaPilas - 1) / std::max(numero_vanos, 1);
+  return cuenta_datos_pilas(kDatosGeneralesPilas, "divisiones por vano", divisiones, maximo);
 }
 
 bool es_seccion_de_apoyo_pilas(int k) {

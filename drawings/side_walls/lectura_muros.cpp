@@ -4,9 +4,11 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
+#include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "ui/servicios.hpp"
@@ -59,7 +61,19 @@ void asigna_diametros_separaciones(familia_barras& f, const NotacionMuro& a) {
   f.s2 = a.s2;
 }
 
-int redondea_entero_muros(double x) { return static_cast<int>(redondea_par(x)); }
+// Layers and stirrups of a pile cap: a few of each, a few hundred at the very most.
+constexpr double kMaxCuentaArmaduraMuro = 1000.0;
+
+// A count of sub-block `cabecera` (layers, stirrups) rounded to an integer; out of
+// 0..kMaxCuentaArmaduraMuro the request ends naming the value, the sub-block and the file.
+int redondea_entero_muros(double x, const char* que, const std::string& cabecera) {
+  // Checked before it is rounded: half a unit either side rounds into the bounds.
+  if (!(x > -0.5 && x < kMaxCuentaArmaduraMuro + 0.5))
+    detiene_con_mensaje(std::string(que) + " " + formatea_general(x) + " fuera de rango en " +
+                        cabecera + " de " + ruta_pantalla(ArchivoDatos) + " (de 0 a " +
+                        formatea_general(kMaxCuentaArmaduraMuro) + ")");
+  return static_cast<int>(redondea_par(x));
+}
 
 // Puts the sub-block name into `cabecera`, announces it and opens the point file after it; false
 // (the file closed, nothing to read) when the point file does not hold it.
@@ -171,14 +185,15 @@ void lee_armadura_zapata_tipo(int n, const std::string& cimentacion, MURO_armadu
     armadura_zapatas_pilotes_muro& p = a.armadura_zapatas_pilotes;
     asigna_notacion(p.longitudinal_bajo_pilotes, decodifica_linea_muros(f.lee_linea()));
     p.longitudinal_bajo_pilotes.capas =
-        redondea_entero_muros(decodifica_linea_muros(f.lee_linea()).valor);
+        redondea_entero_muros(decodifica_linea_muros(f.lee_linea()).valor, "Capas", cabecera);
     asigna_notacion(p.transversal_bajo_pilotes, decodifica_linea_muros(f.lee_linea()));
     p.transversal_bajo_pilotes.capas =
-        redondea_entero_muros(decodifica_linea_muros(f.lee_linea()).valor);
+        redondea_entero_muros(decodifica_linea_muros(f.lee_linea()).valor, "Capas", cabecera);
     asigna_notacion(p.longitudinal_entre_pilotes, decodifica_linea_muros(f.lee_linea()));
     asigna_notacion(p.transversal_entre_pilotes, decodifica_linea_muros(f.lee_linea()));
     asigna_notacion(p.cercos, decodifica_linea_muros(f.lee_linea()));
-    const int numero_cercos = redondea_entero_muros(decodifica_linea_muros(f.lee_linea()).valor);
+    const int numero_cercos = redondea_entero_muros(decodifica_linea_muros(f.lee_linea()).valor,
+                                                    "Número de cercos", cabecera);
     p.cercos.num1 = numero_cercos;
     p.cercos.num2 = numero_cercos;
     asigna_notacion(p.longitudinal_superior, decodifica_linea_muros(f.lee_linea()));

@@ -12,6 +12,7 @@
 
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "drawings/abutments/bloques_estribos.hpp"
 #include "drawings/abutments/tests/ayuda_estribos.hpp"
@@ -134,6 +135,30 @@ TEST_F(BloquesEstribos, CimentacionDelPrimerYUltimoSoporte) {
   EXPECT_EQ(geo[1].npy, "0");
   EXPECT_EQ(geo[2].diametro, "0");
   EXPECT_EQ(fila_cimentacion(23), (BlqLineas{"Dir", "0", "0", "0", "0", "0"}));
+}
+
+// A pile row of a million piles used to draw a million piles (time and memory): a count out of
+// 0..100 ends the request naming the value, the block and the file; an abutment or a pier alike.
+TEST_F(BloquesEstribos, FilaDePilotesFueraDeRangoDetieneLaLectura) {
+  const struct {
+    const char* grupos;
+    const char* mensaje;
+  } casos[] = {
+      {"1 3\r\n1000000 2\r\n3.6 2.4\r\n1.2\r\n0 1\r\n0 1\r\n", "npy 1000000"},
+      {"0 1\r\n1 1\r\n4 1e6\r\n3 3\r\n1\r\n0 1\r\n", "npz 1000000"},
+      {"0 1\r\n0 1\r\n1 2\r\n4 -1\r\n3 3\r\n1\r\n", "npz -1"},
+  };
+  for (const auto& c : casos) {
+    escribe_bytes("OBRA.DAT", std::string("**CIMENTACION\r\n") + c.grupos);
+    EXPECT_EQ(detencion([&] { lee_cimentacion_estribos(2, geo, "**CIMENTACION"); }),
+              std::string(c.mensaje) + " fuera de rango en **CIMENTACION de " +
+                  ruta_pantalla(ArchivoDatos) + " (de 0 a 100 pilotes por fila)");
+    EXPECT_EQ(avisos().avisos.size(), 1u) << c.mensaje;
+  }
+  // The bound itself is a row.
+  escribe_bytes("OBRA.DAT", "**CIMENTACION\r\n1 3\r\n100 0\r\n3.6 2.4\r\n1.2\r\n0 1\r\n0 1\r\n");
+  lee_cimentacion_estribos(2, geo, "**CIMENTACION");
+  EXPECT_EQ(geo[1].npy, "100");
 }
 
 TEST_F(BloquesEstribos, BloquesDelArchivoDeProyectoYCasillas) {

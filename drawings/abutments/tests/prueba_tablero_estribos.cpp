@@ -10,6 +10,7 @@
 
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "drawings/abutments/tablero_estribos.hpp"
 #include "drawings/abutments/tests/ayuda_estribos.hpp"
@@ -330,6 +331,63 @@ TEST_F(TableroEstribos, FaltaDeCabeceraYNumeroMalFormado) {
   ASSERT_GE(LineasMenu.size(), 3u);
   EXPECT_EQ(LineasMenu[1], "Error");
   EXPECT_NE(LineasMenu[2].find(" en **REPLANTEO_EN_PLANTA"), std::string::npos) << LineasMenu[2];
+}
+
+// The deck sizes of "**DATOS_GENERALES" size every setting-out reader: a span count of -1 indexed
+// the ".RE0" points at -1, 2,147,483,647 divisions overflowed n·d + 1. Out of bounds they end the
+// request with one message naming the value, the block and the file, before any reader sizes
+// anything by them.
+TEST_F(TableroEstribos, TamanosDelTableroFueraDeRangoDetienenLaLectura) {
+  ArchivoDatos = sistema("OBRA.DAT");
+  const std::string de = " fuera de rango en **DATOS_GENERALES de " + ruta_pantalla(ArchivoDatos);
+  const struct {
+    const char* linea;
+    std::string mensaje;
+  } casos[] = {
+      {"-1 2", "Número de vanos -1" + de + " (de 0 a 43)"},
+      {"44 1", "Número de vanos 44" + de + " (de 0 a 43)"},
+      {"2 2147483647",
+       "Divisiones por vano 2147483647" + de + " (de 0 a 102 con 2 vanos: como máximo 205 puntos "
+       "de replanteo)"},
+      {"2 -3", "Divisiones por vano -3" + de + " (de 0 a 102 con 2 vanos: como máximo 205 puntos "
+               "de replanteo)"},
+      {"0 205", "Divisiones por vano 205" + de + " (de 0 a 204 con 0 vanos: como máximo 205 "
+                "puntos de replanteo)"},
+      {"43 5", "Divisiones por vano 5" + de + " (de 0 a 4 con 43 vanos: como máximo 205 puntos "
+               "de replanteo)"},
+  };
+  for (const auto& c : casos) {
+    escribe_bytes("OBRA.DAT", std::string("**DATOS_GENERALES\r\n") + c.linea + "\r\n");
+    int n = 0, d = 0;
+    EXPECT_EQ(detencion([&] { lee_datos_generales_estribos(n, d); }), c.mensaje) << c.linea;
+  }
+  // The largest decks are read.
+  for (const char* linea : {"1 204", "43 4", "0 0"}) {
+    escribe_bytes("OBRA.DAT", std::string("**DATOS_GENERALES\r\n") + linea + "\r\n");
+    int n = 0, d = 0;
+    EXPECT_EQ(detencion([&] { lee_datos_generales_estribos(n, d); }), "") << linea;
+  }
+  // A setting-out reader given such sizes stops the same way before it reads or sizes anything.
+  escribe_bytes("OBRA.RE0", kTabRe0);
+  replanteo_0 re0;
+  EXPECT_EQ(detencion([&] { lee_replanteo_re0_est(sistema(), -1, 2, re0); }),
+            "Número de vanos -1" + de + " (de 0 a 43)");
+  replanteo_A03 a03;
+  EXPECT_NE(detencion([&] { lee_replanteo_A03_est(sistema(), 2, 2147483647, a03); }), "");
+}
+
+// A count of a deck block converted to an integer: 1e300 was an undefined cast; beyond the
+// entries its table holds the request ends.
+TEST_F(TableroEstribos, CuentaDeBloqueFueraDeRangoDetieneLaLectura) {
+  ArchivoDatos = sistema("OBRA.DAT");
+  escribe_bytes("OBRA.DAT", "**SITUACION_SECC_TIPO_ARMADURA_PASIVA_TRANSVERSAL\r\n1e300\r\n"
+                            "**SITUACION_SECC_TIPO_ARMADURA_PASIVA_RIOSTRA\r\n-3\r\n"
+                            "**CANTIDAD_SECCIONES_MIXTAS_A_DIBUJAR\r\n50\r\n");
+  EXPECT_EQ(detencion([] { lee_situacion_arm_transv_est(); }),
+            "Cantidad 1E300 fuera de rango en **SITUACION_SECC_TIPO_ARMADURA_PASIVA_TRANSVERSAL "
+            "de " + ruta_pantalla(ArchivoDatos) + " (de 0 a 80)");
+  EXPECT_NE(detencion([] { lee_situacion_arm_riostra_est(); }), "");
+  EXPECT_EQ(lee_secciones_mixtas_dibujar_est(), 50);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "common/listados.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "drawings/culverts/alzado_paso_inferior.hpp"
 #include "drawings/culverts/tests/ayuda_paso_inferior.hpp"
 
@@ -341,4 +343,22 @@ TEST_F(ListadosAlzadoPasoInferior, TheIntervalListingMarksUndefinedSuperelevatio
   l.push_back("");
   const std::string esperado = lineas_a_cp1252_pi(l, "     ");
   EXPECT_EQ(lee_bytes("obra.A02"), esperado);
+}
+
+// Border rows of axis 1 that together cover more than 10 km up to the last vertex: the run stops
+// before the listing is created, naming the blocks, the axis and the stretch.
+TEST_F(ListadosAlzadoPasoInferior, TheIntervalListingRefusesAStretchLongerThanAnyRoad) {
+  escribe_lineas_pi("obra", {"Titulo", "**DEF_BORDE_DERECHO", "1", "1 -990000 30 6 0",
+                             "**DEF_BORDE_IZQUIERDO", "0", "**TRAZADO_ALZADO_SUP", "1", "Primera",
+                             "2", "0 10", "100 11", "0", "0"});
+  try {
+    genera_listado_intervalo_pi("obra", CarpetaProyecto, 5.0);
+    ADD_FAILURE() << "no se detuvo";
+  } catch (const Detencion& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "**DEF_BORDE_DERECHO/**DEF_BORDE_IZQUIERDO: tramo del eje 1 = 990030 m, máximo "
+              "10000 m en el archivo de datos del paso inferior " +
+                  ruta_pantalla(CarpetaProyecto + "\\obra"));
+  }
+  EXPECT_FALSE(existe_archivo_pi(CarpetaProyecto, "obra", "A02"));
 }

@@ -110,6 +110,13 @@ TEST_F(LecturaMurotipo, CantidadesMayoresQueLasTablasSeRechazan) {
        "**MUROS: la cantidad de tramos del muro 1 (26) supera el máximo de 25"},
       {{"**MUROS", "2", "1", "1 1 PANEL_T1.dat 2.42", "2", "1 1 PANEL_T1.dat 2.42", linea_40},
        "**MUROS: la cantidad de paneles del tramo 2 del muro 2 (40) supera el máximo de 39"},
+      // 2,147,483,647 identical panels were each set out and drawn (375 MB of DXF at 1e5); the
+      // entries of a span count together.
+      {{"**MUROS", "1", "1", "2 1 PANEL_T1.dat 2147483647 PANEL_T1.dat 2.42"},
+       "**MUROS: el total de paneles del tramo 1 del muro 1 (2147483648) supera el máximo de 100"},
+      {{"**MUROS", "1", "2", "1 5 PANEL_T1.dat 12.1", "3 50 PANEL_T1.dat 1 PANEL_T2.dat 50 "
+        "PANEL_T1.dat 200"},
+       "**MUROS: el total de paneles del tramo 2 del muro 1 (101) supera el máximo de 100"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.memo);

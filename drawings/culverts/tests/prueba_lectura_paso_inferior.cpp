@@ -216,6 +216,11 @@ TEST_F(LecturaPasoInferior, CountsBeyondTheTablesAreRefusedNamingBlockAndLimit) 
       {{"**DEF_EJES_PLANTA_SUP", "1", "Eje", "0", "1", "0 0", "0 10", "0", "1", "21"},
        "**DEF_EJES_PLANTA_SUP: número de líneas del eje 1 = 21, máximo 20"},
       {{"**DEF_BORDE_DERECHO", "231"}, "**DEF_BORDE_DERECHO: número de filas = 231, máximo 230"},
+      // Chainages the listings stepped along: -1e7 wrote 149 MB, INT_MIN never ended.
+      {{"**DEF_BORDE_DERECHO", "2", "1 0 30 6 0", "1 -10000000 30 6 0"},
+       "**DEF_BORDE_DERECHO: P.K. de la fila 2 = -10000000, máximo 1000000"},
+      {{"**DEF_BORDE_DERECHO", "1", "1 0 -2147483648 6 0"},
+       "**DEF_BORDE_DERECHO: P.K. de la fila 1 = -2147483648, máximo 1000000"},
       {{"**TRAZADO_ALZADO_SUP", "1", "Rasante", "101"},
        "**TRAZADO_ALZADO_SUP: número de vértices de la alineación 1 = 101, máximo 100"},
       {{"**TRAZADO_ALZADO_SUP", "1", "Rasante", "2", "0 0", "10 1", "201"},

@@ -326,3 +326,39 @@ TEST_F(LecturaPretensado, SeccionesDibujadasConLasOrdenadasDeLosCables) {
 }
 
 }  // namespace
+
+// The deck's size is checked before it sizes the span and section tables: divisions of INT_MAX
+// overflowed spans x divisions and the span reader wrote far outside its table.
+TEST_F(LecturaPretensado, TamanoDelTableroFueraDeSusTablasDetiene) {
+  struct Caso {
+    std::string linea, mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {"1 2147483647", "divisiones por vano 2147483647 fuera de 0..1290"},
+      {"43 31", "divisiones por vano 31 fuera de 0..30"},
+      {"44 1", "vanos 44 fuera de 0..43"},
+      {"-1 4", "vanos -1 fuera de 0..43"},
+      {"2 -3", "divisiones por vano -3 fuera de 0..645"},
+      // The divisions malformed: the span count read before them is checked all the same.
+      {"17214 ;836", "vanos 17214 fuera de 0..43"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linea);
+    escribe_lineas_tablero("obra.dat", {"**DATOS_GENERALES", c.linea, "**ENTREGA", "0.6"});
+    int vanos = 0, divisiones = 0;
+    double entrega = 0.0;
+    try {
+      lee_datos_generales_tablero(vanos, divisiones, entrega);
+      ADD_FAILURE() << "no se detuvo";
+    } catch (const Detencion& e) {
+      EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("**DATOS_GENERALES de "), std::string::npos);
+    }
+  }
+  // The largest deck the tables hold is read.
+  escribe_lineas_tablero("obra.dat", {"**DATOS_GENERALES", "43 30", "**ENTREGA", "0.6"});
+  int vanos = 0, divisiones = 0;
+  double entrega = 0.0;
+  lee_datos_generales_tablero(vanos, divisiones, entrega);
+  EXPECT_EQ(vanos * divisiones + 1, kMaxSeccionesTablero);
+}

@@ -386,3 +386,49 @@ TEST_F(DespieceBarras, ElDespieceDeLasTresPosicionesDelFixtureCuadraConLaCuentaA
 }
 
 }  // namespace
+
+// Counts and lengths that no real structure has end the request before the cut runs, naming the
+// setting-out file and the position; no schedule is left. A bar of 1e6 m kept the cut busy
+// without end; a spacing of 0.20 over 1,000 km, or 2,147,483,647 layers, ran past the count.
+TEST_F(DespieceBarras, BarrasDeLongitudOCuentaFueraDeLimitesDetienenSinDespiece) {
+  const auto grupo_largo = [](double largo) {
+    const std::string l = linea_puntos_despiece({{-1, 0}, {0, 0}, {largo, 0}, {largo + 1, 0}});
+    return dsp_grupo(linea_puntos_despiece({{0, 0}, {1, 0}}), l, l, dsp_final_marcador(),
+                     linea_final_repetida_despiece(), linea_patillas_despiece());
+  };
+  Lineas ancho = dsp_grupo_recta();
+  ancho[0] = linea_puntos_despiece({{0, 0}, {1e6, 0}});
+  DatosBarraDespiece capas = dsp_datos_recta();
+  capas.capas = 2147483647;
+  DatosBarraDespiece directa = dsp_datos_variable();
+  directa.n1 = 2147483647;
+  const struct {
+    DatosBarraDespiece datos;
+    Lineas grupo;
+    std::string motivo;
+  } casos[] = {
+      {dsp_datos_variable(), grupo_largo(1e6), "longitud de barra = 1000000 m, máximo 1200 m"},
+      {dsp_datos_recta(), ancho, "número de barras = 5000000, máximo 20000"},
+      {capas, dsp_grupo_recta(), "número de barras = 34359738352, máximo 20000"},
+      {directa, dsp_grupo_variable(3), "número de barras = 2147483647, máximo 20000"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.motivo);
+    std::filesystem::remove(host("obraMed1.des"));
+    escribe_replanteo(dsp_archivo({dsp_posicion(1, c.datos, {c.grupo})}));
+    try {
+      genera_despiece_des(1);
+      ADD_FAILURE() << "sin detención";
+    } catch (const Detencion& e) {
+      EXPECT_EQ(std::string(e.what()).find("Posición #1: " + c.motivo + " en " +
+                                           host("obraMed1.tmp").string()),
+                0u)
+          << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(host("obraMed1.des")));
+  }
+  // The longest bar the cut holds is still cut (into more pieces than letters: the warning).
+  escribe_replanteo(dsp_archivo({dsp_posicion(1, dsp_datos_variable(), {grupo_largo(1200)})}));
+  genera_despiece_des(1);
+  EXPECT_TRUE(std::filesystem::exists(host("obraMed1.des")));
+}

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/avisos.hpp"
+#include "common/errores.hpp"
 #include "common/ruta.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
 #include "drawings/detailing/replanteo_barras.hpp"
@@ -114,6 +116,28 @@ TEST(ReplanteoLinea, LasOpcionesDeDireccionPolarYPendienteArrastrada) {
   PendientesReplanteo otra = {kPendienteVertical, kPendienteVertical};
   EXPECT_EQ(replantea_linea_longitudinal(abre_polar, "+", 0.05, {}, false, &otra),
             linea_puntos_despiece({{0, 0}, {1, 0}, {2.95, 0.05}, {3, 1}}));
+}
+
+// A polar step whose direction is a huge number of turns is set out as that direction reduced
+// (1e15 took turns off one at a time, 3e12 of them): the line is set out, its step within a
+// millimetre of one at 280 degrees (1e15 is 280 past whole turns). Larger ones and infinity end,
+// at most with the suite's own error.
+TEST(ReplanteoLinea, UnaDireccionPolarDeMuchasVueltasSeReduceSinBucle) {
+  const auto linea = [](const std::string& angulo) {
+    return "    1," + formatea_fijo(-1, 3, 20) + formatea_fijo(0, 3, 20) + "," +
+           formatea_fijo(0, 3, 20) + formatea_fijo(0, 3, 20) + ",1.00>" + angulo + "," +
+           formatea_fijo(5, 3, 20) + formatea_fijo(5, 3, 20);
+  };
+  const std::string vueltas = replantea_linea_longitudinal(linea("1e15"), "+", 0.05);
+  const std::string recta = replantea_linea_longitudinal(linea("280"), "+", 0.05);
+  ASSERT_EQ(vueltas.size(), recta.size());
+  EXPECT_EQ(vueltas.substr(recta.size() - 84), recta.substr(recta.size() - 84));
+  for (const char* angulo : {"1e300", "inf"}) {
+    try {
+      replantea_linea_longitudinal(linea(angulo), "+", 0.05);
+    } catch (const ErrorPeticion&) {
+    }
+  }
 }
 
 class ReplanteoBarras : public PruebaDespiece {};

@@ -182,4 +182,16 @@ TEST_F(PruebaArchivosCimentacionPilas, UnArchivoQueFaltaSeAvisaEnLaFormaDeCadaPr
   }
 }
 
+// Pile counts are refused beyond a hundred a side (or negative) before their product, which
+// sizes the pile loops, overflows.
+TEST_F(PruebaArchivosCimentacionPilas, PilotesFueraDeRangoDetienen) {
+  for (const std::string linea : {"65536 65536", "2 101", "-1 3"}) {
+    SCOPED_TRACE(linea);
+    cambia_datos_pilas("2 3                      NPY NPZ", linea);
+    EXPECT_THROW(Creaf_f_PilotCim(), ErrorRango);
+  }
+  cambia_datos_pilas("2 3                      NPY NPZ", "100 100");
+  Creaf_f_PilotCim();
+}
+
 }  // namespace

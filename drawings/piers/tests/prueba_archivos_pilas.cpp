@@ -375,4 +375,26 @@ TEST(RegistrosPilas, CamposFueraDelRegistroYArchivoCerrado) {
   }
 }
 
+// A foundation level far off (or not a number) ends the request at the reader, naming the file,
+// the block and the value: 1e308 reached the pile bars' piece count as an integer.
+TEST_F(ArchivosPilas, CotaDeCimentacionFueraDeRangoDetiene) {
+  for (const std::string cota : {"1e308", "-10000.5", "-1e308"}) {
+    SCOPED_TRACE(cota);
+    cambia_datos_pilas("-3.50", cota);
+    try {
+      Creaf_f_Z_Cim();
+      ADD_FAILURE() << "no se detuvo";
+    } catch (const ErrorRango& e) {
+      EXPECT_NE(std::string(e.what()).find("**COTAS_CIMENTACION de " +
+                                           ruta_pantalla(ArchivoDatos) +
+                                           ": cota de cimentación del apoyo 2 ("),
+                std::string::npos)
+          << e.what();
+    }
+  }
+  cambia_datos_pilas("-3.50", "-10000");
+  Creaf_f_Z_Cim();
+  EXPECT_DOUBLE_EQ(cota_cimentacion_pila(2), -10000.0);
+}
+
 }  // namespace

@@ -308,3 +308,10 @@ TEST_F(PruebaArmaduraPilotesPilas, BarrasDeLosPilotesEnPlanta) {
   EXPECT_NE(std::find(l.begin(), l.end(), "CIRCLE 3.3500,-9.7000,0.0000,0.0300,0,6,1,1,0,0,6,0"),
             l.end());
 }
+
+// A pile length far off ends the request before its piece count becomes an integer.
+TEST(ArmaduraPilotesPilas, LongitudFueraDeRangoDetiene) {
+  for (const double lt : {1.0e308, 1.3e7, std::nan("")})
+    EXPECT_THROW(corta_barra_pilote_pilas(lt, 1.2, 0.05), ErrorRango) << lt;
+  EXPECT_EQ(corta_barra_pilote_pilas(1.0e6, 1.2, 0.05).piezas, 91666);
+}

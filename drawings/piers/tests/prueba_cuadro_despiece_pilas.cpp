@@ -12,6 +12,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/avisos.hpp"
 #include "common/cp1252.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "drawings/piers/cdl_pilas.hpp"
 #include "drawings/piers/cuadro_despiece_pilas.hpp"
@@ -225,6 +226,20 @@ TEST_F(CuadroDespiecePilas, PilaSobreZapataSinPilotesNiArchivoDeCercos) {
   EXPECT_EQ(fila_despiece_cdp(7), "||||");
   for (const auto& l : lineas_med_cdp("obraA0.Med")) {
     EXPECT_EQ(l.find("    7,"), std::string::npos);
+  }
+}
+
+// A footing far deeper than any gives a bar count beyond the integers: the position is refused
+// naming the pier and the position, instead of overflowing.
+TEST_F(CuadroDespiecePilas, RecuentoFueraDeRangoDetiene) {
+  cambia_datos_pilas("1.50 1", "1e9 1");
+  crea_intermedios_pilas();
+  escribe_despiece_cdp(1);
+  try {
+    dibuja_cdp(2, 1);
+    ADD_FAILURE() << "no se detuvo";
+  } catch (const ErrorRango& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Pila 0: posición 1 con ", 0), 0u) << e.what();
   }
 }
 

@@ -217,6 +217,18 @@ TEST_F(PruebaCuadrosApoyosPilas, UnApoyoGuiadoDaUnPotGuiadoYLosDemasLibres) {
             std::find(l.begin(), l.end(), "REM POTLIBRE"));
 }
 
+// L1 + L2 of the largest integers the file holds is written whole: the sum overflowed the integer.
+TEST_F(PruebaCuadrosApoyosPilas, LaSumaDeL1YL2NoDesborda) {
+  cambia_datos_pilas(kPotApoyo2Cuadros, "1 3 500 2147483647 2147483647 120");
+  prepara_pots_cuadro();
+  Creaf_f_Dib_pil();
+  const auto l = escribe_cuadro_apoyos(dibuja_cuadro_replanteo_pots, 2);
+  const auto fila = fila_cuadro_apoyos(l, -0.18);
+  ASSERT_GT(fila.size(), 12u);
+  EXPECT_EQ(fila[10], "2147483647");
+  EXPECT_EQ(fila[12], "4294967294");
+}
+
 // A project folder without a catalogue or pot details: both come from the program folder (the
 // shipped data/), the catalogue's millimetres written as they stand. With neither folder holding
 // the catalogue the run ends after its warning.

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "common/cp1252.hpp"
 #include "common/errores.hpp"
@@ -300,6 +302,56 @@ TEST_F(LecturaPilas, PotDelCatalogo) {
   lee_pot_lstpots(77, 2, v);
   EXPECT_EQ(v, TValoresPot{});
   EXPECT_TRUE(memo_tiene_pilas("Apoyo 77 no encontrado en LSTPOTS.DB **APOYOS_PL"));
+}
+
+}  // namespace
+
+namespace {
+
+// Counts read from the data file are checked before they size anything: a million divisions
+// skipped ".RE1" lines for over a minute, a span count of INT_MAX overflowed the support count
+// and pile counts of 65536 overflowed their product. Each ends the request naming the file,
+// the block and the value.
+TEST_F(LecturaPilas, CuentasFueraDeRangoDetienen) {
+  const std::string datos = "1 4                      vanos, divisiones por vano";
+  const std::string pilotes = "2 3                      NPY NPZ";
+  struct Caso {
+    std::string de, a;
+    std::function<void()> lectura;
+    std::string mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {datos, "1 1000000", [] { lee_divisiones_vano_pilas(); },
+       "divisiones por vano (1000000) fuera de 0..99999"},
+      {datos, "999 101", [] { es_seccion_de_apoyo_pilas(3); },
+       "divisiones por vano (101) fuera de 0..100"},
+      {datos, "1 -1", [] { lee_divisiones_vano_pilas(); },
+       "divisiones por vano (-1) fuera de 0..99999"},
+      {datos, "2147483647 4", [] { lee_numero_apoyos_pilas(); },
+       "vanos (2147483647) fuera de 0..999"},
+      {datos, "-1 4", [] { lee_numero_vanos_pilas(); }, "vanos (-1) fuera de 0..999"},
+      {pilotes, "65536 65536", [] { lee_pilotes_cimentacion_pilas(2); },
+       "pilotes en x del apoyo 2 (65536) fuera de 0..100"},
+      {pilotes, "2 -3", [] { lee_pilotes_y_pilas(2); },
+       "pilotes en y del apoyo 2 (-3) fuera de 0..100"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.a);
+    cambia_datos_pilas(c.de, c.a);
+    try {
+      c.lectura();
+      ADD_FAILURE() << "no se detuvo";
+    } catch (const ErrorRango& e) {
+      EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(" de " + ruta_pantalla(ArchivoDatos) + ": "),
+                std::string::npos)
+          << e.what();
+    }
+  }
+  // The largest deck is accepted.
+  cambia_datos_pilas(datos, "999 100");
+  EXPECT_EQ(lee_divisiones_vano_pilas(), 100);
+  EXPECT_EQ(lee_numero_apoyos_pilas(), 1000);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/cp1252.hpp"
 #include "common/errores.hpp"
+#include "common/ruta.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
 #include "drawings/side_walls/lectura_muros.hpp"
 #include "drawings/side_walls/tests/ayuda_muros.hpp"
@@ -196,6 +198,28 @@ TEST_F(LecturaMuros, ArmaduraDeMuroSobrePilotes) {
   EXPECT_DOUBLE_EQ(a.armadura_muro.refuerzo_cara_tierras.L, 3.5);
   EXPECT_EQ(a.armadura_zapatas.principal_inferior.phi1, 0);  // footing families untouched
   EXPECT_EQ(cabecera, "*PILOTES_T2");
+}
+
+// Layers and stirrups of a pile cap are counts: 1e300 was an undefined cast to an integer; out of
+// 0..1000 the request ends naming the value, the sub-block and the file.
+TEST_F(LecturaMuros, CuentaDeEncepadoFueraDeRangoDetieneLaLectura) {
+  const std::string pie = "Ø16a0.20\r\n";
+  const struct {
+    std::string capas, cercos, mensaje;
+  } casos[] = {
+      {"1e300", "3", "Capas 1E300"},
+      {"2", "-4", "Número de cercos -4"},
+      {"2", "2147483648", "Número de cercos 2147483648"},
+  };
+  for (const auto& c : casos) {
+    escribe_bytes("obra.dat", utf8_a_cp1252("*ZAPATA_T2\r\n" + pie + c.capas + "\r\n" + pie + "2\r\n" +
+                                            pie + pie + pie + c.cercos + "\r\n" + pie + pie + pie));
+    MURO_armadura armadura;
+    std::string cabecera;
+    EXPECT_EQ(detencion([&] { lee_armadura_zapata_tipo(2, "PIL", armadura, cabecera); }),
+              c.mensaje + " fuera de rango en *ZAPATA_T2 de " + ruta_pantalla(ArchivoDatos) +
+                  " (de 0 a 1000)");
+  }
 }
 
 TEST_F(LecturaMuros, MuroImportadoSinCimentacionSeLeeComoZapata) {
