@@ -31,6 +31,10 @@ class ErrorES : public ErrorPeticion {
   std::string archivo_;
 };
 
+// The I/O error as the end of a status or memo line tells why a run stopped:
+// "error de E/S <n> en el fichero <file in the host's form>".
+std::string motivo_error_es(const ErrorES& e);
+
 // An index outside the bounds of a table or array.
 class ErrorRango : public ErrorPeticion {
  public:

@@ -183,8 +183,7 @@ void TDBFDataSelect::ToolButton3Click() {
     borra_fichero(archivo);
     std::string motivo = e.what();
     if (const auto* es = dynamic_cast<const ErrorES*>(&e))
-      motivo = "error de E/S " + std::to_string(es->codigo()) + " en el fichero " +
-               ruta_pantalla(es->archivo());
+      motivo = motivo_error_es(*es);
     else if (dynamic_cast<const Detencion*>(&e) != nullptr)
       motivo = "el programa se detuvo";
     muestra_mensaje("Ajuste por lotes detenido en el grupo " + en_curso + " (" + motivo +

@@ -91,8 +91,7 @@ namespace {
 // error names in the host's form.
 std::string motivo(const ErrorPeticion& e) {
   if (const auto* es = dynamic_cast<const ErrorES*>(&e))
-    return "error de E/S " + std::to_string(es->codigo()) + " en el fichero " +
-           ruta_pantalla(es->archivo());
+    return motivo_error_es(*es);
   return e.what();
 }
 

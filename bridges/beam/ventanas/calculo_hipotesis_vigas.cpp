@@ -231,8 +231,7 @@ void TDUdUveasF::ToolButton5Click() {
     const auto* es = dynamic_cast<const ErrorES*>(&e);
     std::string motivo = singular ? "el sistema de ecuaciones es singular" : e.what();
     if (es != nullptr)
-      motivo = "error de E/S " + std::to_string(es->codigo()) + " en el fichero " +
-               ruta_pantalla(es->archivo());
+      motivo = motivo_error_es(*es);
     muestra_mensaje("Cálculo de todas las hipótesis detenido en la hipótesis " + en_curso + " (" +
                     motivo + "): no se ha escrito ningún archivo de resultados.");
     throw Detencion();

@@ -84,8 +84,7 @@ std::string motivo_posproceso_zevu(const std::string& ultimo_aviso) {
     // A halt comes right after the message that says why.
     motivo = ultimo_aviso.empty() ? std::string(e.what()) : ultimo_aviso;
   } catch (const ErrorES& e) {
-    motivo = "error de E/S " + std::to_string(e.codigo()) + " en el fichero " +
-             ruta_pantalla(e.archivo());
+    motivo = motivo_error_es(e);
   } catch (const std::bad_alloc&) {
     motivo = ui::MensajeMemoriaInsuficiente;
   } catch (const std::exception& e) {

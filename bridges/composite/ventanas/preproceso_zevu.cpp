@@ -65,8 +65,7 @@ std::string motivo_preproceso_zevu(const std::string& ultimo_aviso) {
     // A halt comes right after the message that says why.
     return ultimo_aviso.empty() ? std::string(e.what()) : ultimo_aviso;
   } catch (const ErrorES& e) {
-    return "error de E/S " + std::to_string(e.codigo()) + " en el fichero " +
-           ruta_pantalla(e.archivo());
+    return motivo_error_es(e);
   } catch (const std::bad_alloc&) {
     return ui::MensajeMemoriaInsuficiente;
   } catch (const std::exception& e) {

@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 // before a halt, or the exception's own text.
 std::string motivo_ejecucion_bj(const ErrorPeticion& e, const std::string& ultimo_mensaje) {
   if (const auto* es = dynamic_cast<const ErrorES*>(&e))
-    return "error de E/S " + std::to_string(es->codigo()) + " en el fichero " +
-           ruta_pantalla(es->archivo());
+    return motivo_error_es(*es);
   const std::string texto = e.what();
   if (dynamic_cast<const Detencion*>(&e) != nullptr && texto == Detencion().what() &&
       !ultimo_mensaje.empty()) {

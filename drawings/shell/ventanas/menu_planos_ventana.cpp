@@ -167,11 +167,7 @@ ArchivosCalculo archivos_ejecucion_planos() {
       if ((e.atributos & faDirectory) == 0) previos.insert(minusculas(e.nombre));
   for (const std::string* a : {&ArchivoDatos, &ArchivoCpa})
     if (!a->empty()) previos.insert(minusculas(ruta_host(*a).filename().string()));
-  const auto termina_en = [](const std::string& nombre, std::string_view fin) {
-    return nombre.size() >= fin.size() && nombre.compare(nombre.size() - fin.size(), fin.size(),
-                                                         fin.data(), fin.size()) == 0;
-  };
-  const auto de_los_programas = [termina_en](const std::string& nombre) {
+  const auto de_los_programas = [](const std::string& nombre) {
     for (const char* ext : {".dxf", ".tmf", ".cdl", ".med", ".des", ".tmp", ".tmp1", ".pto",
                             ".resum", ".aux", ".lst", ".res", ".ale", ".rc1"})
       if (termina_en(nombre, ext)) return true;
@@ -183,7 +179,7 @@ ArchivosCalculo archivos_ejecucion_planos() {
     return ext == ".txt" && (nombre.find("med") != std::string::npos ||
                              empieza_por(nombre, "nrodespi"));
   };
-  return ArchivosCalculo(carpetas, [previos, termina_en, de_los_programas](const fs::path& a) {
+  return ArchivosCalculo(carpetas, [previos, de_los_programas](const fs::path& a) {
     const std::string nombre = minusculas(a.filename().string());
     if (empieza_por(nombre, "seguimiento") && termina_en(nombre, ".err")) return false;
     return previos.count(nombre) == 0 || de_los_programas(nombre);
@@ -195,8 +191,7 @@ ArchivosCalculo archivos_ejecucion_planos() {
 // memo line (the memo is cleared when a run starts, so its lines are the run's).
 std::string motivo_detencion(const std::exception& e, const std::string& ultimo_mensaje) {
   if (const auto* es = dynamic_cast<const ErrorES*>(&e))
-    return "error de E/S " + std::to_string(es->codigo()) + " en el fichero " +
-           ruta_pantalla(es->archivo());
+    return motivo_error_es(*es);
   const std::string texto = e.what();
   if (dynamic_cast<const Detencion*>(&e) == nullptr || texto != Detencion().what()) return texto;
   if (!ultimo_mensaje.empty()) return ultimo_mensaje;
