@@ -3,6 +3,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/proceso.hpp"
 #include "common/ruta.hpp"
 #include "drawings/piers/programa_pilas.hpp"
 #include "drawings/piers/registros_pilas.hpp"
@@ -11,6 +12,7 @@
 std::string ruta_seguimiento_pilas() { return ruta_archivo_pilas("Error.err"); }
 
 void crea_seguimiento_obra() {
+  if (!depuracion_pedida()) return;
   const std::string ruta = ruta_seguimiento_pilas();
   TArchivoTexto f;
   f.asigna(ruta);
@@ -23,6 +25,7 @@ void crea_seguimiento_obra() {
 void escribe_seguimiento(const std::string& texto) {
   if (!es_geometria_pilas()) return;
   escribe_mensaje_menu(texto);
+  if (!depuracion_pedida()) return;
   const std::string ruta = ruta_seguimiento_pilas();
   TArchivoTexto f;
   f.asigna(ruta);

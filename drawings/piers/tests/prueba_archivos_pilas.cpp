@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/errores.hpp"
+#include "common/tests/con_depuracion.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "drawings/piers/archivos_pilas.hpp"
@@ -82,6 +83,7 @@ std::string repite_apl(const std::string& campo, int n) {
 }
 
 TEST_F(ArchivosPilas, SfDeUnApoyoConSusSeccionesEnAmbosProgramas) {
+  ConDepuracion depuracion;  // the tracking file is written
   for (ProgramaPilas programa : {ProgramaPilas::Geometria, ProgramaPilas::Armadura}) {
     SCOPED_TRACE(static_cast<int>(programa));
     usa_programa_pilas(programa);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/avisos.hpp"
+#include "common/tests/con_depuracion.hpp"
 #include "common/cp1252.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
@@ -187,7 +188,16 @@ TEST_F(GeometriaPilas, CadaCodigoEscribeSoloSuVista) {
   }
 }
 
+TEST_F(GeometriaPilas, SinDepuracionLosPasosVanSoloAlMemo) {
+  std::vector<std::string> todo;
+  AlEscribirMensajeMenu = [&](const std::string& l) { todo.push_back(l); };
+  ejecuta_geopil(22);
+  EXPECT_EQ(std::count(todo.begin(), todo.end(), std::string("Procedimiento Creaf_f_sf")), 1);
+  EXPECT_FALSE(std::filesystem::exists(host("Error.err")));
+}
+
 TEST_F(GeometriaPilas, ElSeguimientoEmpiezaPorLaObraYAnotaCadaProcedimientoUnaVez) {
+  ConDepuracion depuracion;
   escribe_lineas_pilas("Error.err", {"de otra ejecucion"});
   ejecuta_geopil(22);
   const auto l = lineas_utf8_pilas("Error.err");
@@ -289,6 +299,7 @@ TEST_F(GeometriaPilas, UnApoyoDeTresCifrasNombraSusArchivosDeElementosConLasDosP
 }
 
 TEST_F(GeometriaPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
+  ConDepuracion depuracion;  // the refusal is also a line of the tracking file
   // Support 1 goes past a table: its 3 x 2 pile grid (the model holds 5 piles), or a polygonal
   // shaft section of 101 points (an outline holds 100).
   struct Caso {
@@ -349,6 +360,7 @@ TEST_F(GeometriaPilas, UnaEscrituraFallidaTerminaLaEjecucionYDejaLoYaCerrado) {
   resultado_es();
 
   // The tracking file cannot be created: nothing is drawn.
+  ConDepuracion depuracion;
   std::filesystem::remove(host("obraP1.cdl"));
   std::filesystem::remove(host("Error.err"));
   std::filesystem::create_directories(host("Error.err"));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/errores.hpp"
+#include "common/tests/con_depuracion.hpp"
 #include "common/lstcondp.hpp"
 #include "drawings/piers/archivos_pilas.hpp"
 #include "drawings/piers/cdl_pilas.hpp"
@@ -240,6 +241,7 @@ TEST_F(ModeloPilas, CarasYAristasByteAByte) {
 }
 
 TEST_F(ModeloPilas, PilaCompletaEnSuOrdenConSusAtributos) {
+  ConDepuracion depuracion;  // the tracking file is written
   // Each solid one face of one point at a distinct x, so each line names its solid; the shaft
   // has three faces, its second hidden.
   const auto punto = [](double x) { return cara_modelo_pilas({{x, 0, 0}}); };
