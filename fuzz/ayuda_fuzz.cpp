@@ -4,9 +4,11 @@
 #include "fuzz/ayuda_fuzz.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <system_error>
 
@@ -25,13 +27,16 @@ namespace {
 constexpr std::string_view kPrefijo = "suite_fuzz_";
 
 // The folders of processes that ended without removing theirs (a crash or a timeout ends a fuzzer
-// process at once) are removed when the next one starts.
+// process at once) are removed when the next one starts. A folder is named by its process and the
+// moment it started: with process numbers reused within minutes on a busy machine, a new process
+// of a number whose old folder another is removing never shares that folder.
 void borra_carpetas_huerfanas(const fs::path& temporal) {
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(temporal, ec)) {
     const std::string nombre = e.path().filename().string();
     if (!nombre.starts_with(kPrefijo)) continue;
-    const std::string pid = nombre.substr(kPrefijo.size());
+    std::string pid = nombre.substr(kPrefijo.size());
+    pid = pid.substr(0, pid.find('_'));
     if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
     const long numero = std::strtol(pid.c_str(), nullptr, 10);
     if (numero <= 0 || ::kill(static_cast<pid_t>(numero), 0) == 0 || errno != ESRCH) continue;
@@ -51,6 +56,21 @@ void copia_archivos(const fs::path& origen, const fs::path& destino, std::string
   }
 }
 
+// An exception that escapes a target: its text on an "ERROR:" line, then the abort.
+[[noreturn]] void termina_con_excepcion() {
+  std::string que = "excepción no capturada";
+  if (const std::exception_ptr e = std::current_exception()) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+      que += std::string(": ") + x.what();
+    } catch (...) {
+    }
+  }
+  std::fprintf(stderr, "ERROR: %s\n", que.c_str());
+  std::abort();
+}
+
 struct Carpetas {
   fs::path raiz;
   fs::path entrada;
@@ -59,7 +79,10 @@ struct Carpetas {
   Carpetas() {
     const fs::path temporal = fs::temp_directory_path();
     borra_carpetas_huerfanas(temporal);
-    raiz = temporal / (std::string(kPrefijo) + std::to_string(::getpid()));
+    const auto inicio = std::chrono::system_clock::now().time_since_epoch();
+    raiz = temporal / (std::string(kPrefijo) + std::to_string(::getpid()) + "_" +
+                       std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(inicio).count()));
+    std::set_terminate(termina_con_excepcion);
     entrada = raiz / "entrada";
     proyecto = raiz / "proyecto";
     fs::remove_all(raiz);
@@ -131,7 +154,7 @@ std::string escribe_entrada(std::string_view nombre, const std::uint8_t* datos, 
 }
 
 void falla(std::string_view que) {
-  std::fprintf(stderr, "Fallo: %.*s\n", static_cast<int>(que.size()), que.data());
+  std::fprintf(stderr, "ERROR: Fallo: %.*s\n", static_cast<int>(que.size()), que.data());
   std::abort();
 }
 

@@ -3,9 +3,9 @@
 // file, the suite's state back to its start before each input, and the catch of the desktop.
 //
 // Folders (host paths under the system's temporary folder, one set per process):
-//   suite_fuzz_<pid>/entrada/     emptied before each input; the input file and the logs of the
-//                                 readers go here, and it is the current folder;
-//   suite_fuzz_<pid>/proyecto/    a project copied once from the repository's fixtures:
+//   suite_fuzz_<pid>_<start>/entrada/   emptied before each input; the input file and the logs
+//                                 of the readers go here, and it is the current folder;
+//   suite_fuzz_<pid>_<start>/proyecto/  a project copied once from the repository's fixtures:
 //                                 MATERIALES/ (the template laws and the tests' laws) and
 //                                 SECCIONES/ (the structure tests' sections).
 // Readers take names in the system's form ("\" between levels); `sistema` gives them.
@@ -55,6 +55,8 @@ void como_peticion(Peticion&& peticion) {
 }
 
 // A property the target checks broke: prints what and aborts, so that the fuzzer keeps the input.
+// The line starts "ERROR:", as does the one an exception that escapes a target prints before the
+// abort: a fuzzer running in forks shows only such lines of its jobs.
 [[noreturn]] void falla(std::string_view que);
 
 }  // namespace fuzz

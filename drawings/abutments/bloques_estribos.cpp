@@ -339,6 +339,21 @@ void lee_resguardo_neoprenos(TGeometriaEstribos& geometria, const std::string& c
   muestra_dato("Edit22", texto_real(v));
 }
 
+namespace {
+
+// A site's soil profile: a few soil types of a few layers each. The type an abutment names and
+// the layers of a soil are read up to these; beyond them the request ends naming the value (a
+// layer count of tens of thousands read as many lines past the block's end).
+constexpr int kMaxTerrenosEst = 100;
+constexpr int kMaxCapasTerrenoEst = 100;
+
+void fuera_de_rango_terreno(const std::string& que, const std::string& valor, int maximo) {
+  detiene_con_mensaje(que + " " + valor + " fuera de rango en **TERRENO de " +
+                      ruta_pantalla(ArchivoDatos) + " (de 0 a " + std::to_string(maximo) + ")");
+}
+
+}  // namespace
+
 void lee_terreno_estribo(int estribo, TGeometriaEstribos& geometria) {
   const std::string cabecera = "**TERRENO";
   TArchivoTexto f;
@@ -348,12 +363,17 @@ void lee_terreno_estribo(int estribo, TGeometriaEstribos& geometria) {
   {
     std::string t = geometria[estribo].terreno;
     double v = 0.0;
-    if (convierte_real(t, v)) ultimo = static_cast<int>(v);
+    if (convierte_real(t, v)) {
+      if (!(v >= 0.0 && v <= kMaxTerrenosEst)) fuera_de_rango_terreno("Terreno", t, kMaxTerrenosEst);
+      ultimo = static_cast<int>(v);
+    }
   }
   double suma = 0.0;
   for (int s = 1; s <= std::max(ultimo, 1); ++s) {
     f.salta_linea();  // soil properties
-    const int m = valor_entero(primer_campo(f.lee_linea()), cabecera);
+    const std::string capas = primer_campo(f.lee_linea());
+    const int m = valor_entero(capas, cabecera);
+    if (m < 0 || m > kMaxCapasTerrenoEst) fuera_de_rango_terreno("Capas", capas, kMaxCapasTerrenoEst);
     for (int k = 1; k <= m; ++k) suma += valor_real(primer_campo(f.lee_linea()));
   }
   f.cierra();

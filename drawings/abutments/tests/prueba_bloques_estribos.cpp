@@ -205,6 +205,26 @@ TEST_F(BloquesEstribos, PotenciaDelTerrenoSumaLosEstratos) {
   EXPECT_DOUBLE_EQ(geo[1].potencia_terreno, 0.0);
 }
 
+// A soil of 61,532 layers read that many lines past the block (seconds under the sanitizers), and
+// a soil type of 1e300 was cast to an integer: both end the request naming the value and the file.
+TEST_F(BloquesEstribos, TerrenoFueraDeRangoDetieneLaLectura) {
+  const struct {
+    const char* terreno;
+    const char* bloque;
+    const char* mensaje;
+  } casos[] = {
+      {"1", "1\r\nARCILLAS 2.0 30\r\n61532 1.64 2.34\r\n", "Capas 61532 fuera de rango en **TERRENO de "},
+      {"1", "1\r\nARCILLAS 2.0 30\r\n-1\r\n", "Capas -1 fuera de rango en **TERRENO de "},
+      {"1e300", "1\r\nARCILLAS 2.0 30\r\n1\r\n2.0\r\n", "Terreno 1e300 fuera de rango en **TERRENO de "},
+  };
+  for (const auto& c : casos) {
+    escribe_bytes("OBRA.DAT", std::string("**TERRENO\r\n") + c.bloque);
+    geo[2].terreno = c.terreno;
+    EXPECT_EQ(detencion([&] { lee_terreno_estribo(2, geo); }),
+              std::string(c.mensaje) + ruta_pantalla(ArchivoDatos) + " (de 0 a 100)");
+  }
+}
+
 TEST_F(BloquesEstribos, CantidadDeEstribos) {
   const std::string mayor =
       "Error la cantidad de Estribos es mayor al máximo admitido cabecera **Estribos";
