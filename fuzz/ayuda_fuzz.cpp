@@ -51,8 +51,7 @@ void copia_archivos(const fs::path& origen, const fs::path& destino, std::string
   for (const auto& e : fs::directory_iterator(origen, ec)) {
     if (!e.is_regular_file()) continue;
     if (!extension.empty() && e.path().extension() != extension) continue;
-    fs::copy_file(e.path(), destino / e.path().filename(), fs::copy_options::overwrite_existing,
-                  ec);
+    copia_archivo(e.path(), destino / e.path().filename());
   }
 }
 
@@ -79,9 +78,10 @@ struct Carpetas {
   Carpetas() {
     const fs::path temporal = fs::temp_directory_path();
     borra_carpetas_huerfanas(temporal);
-    const auto inicio = std::chrono::system_clock::now().time_since_epoch();
+    const auto inicio = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
     raiz = temporal / (std::string(kPrefijo) + std::to_string(::getpid()) + "_" +
-                       std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(inicio).count()));
+                       std::to_string(inicio.count()));
     std::set_terminate(termina_con_excepcion);
     entrada = raiz / "entrada";
     proyecto = raiz / "proyecto";
@@ -132,6 +132,26 @@ std::string sistema_entrada(std::string_view nombre) {
 }
 std::string sistema_proyecto(std::string_view nombre) {
   return sistema_de(carpeta_proyecto(), nombre);
+}
+
+void copia_archivo(const fs::path& origen, const fs::path& destino) {
+  std::error_code ec;
+  for (int intento = 0; intento < 100; ++intento) {
+    ec.clear();
+    fs::copy_file(origen, destino, fs::copy_options::overwrite_existing, ec);
+    if (ec != std::errc::interrupted) break;
+  }
+  if (ec) {
+    falla("no se pudo copiar " + origen.string() + " en " + destino.string() + ": " +
+          ec.message());
+  }
+}
+
+void copia_carpeta_a_entrada(const fs::path& origen, std::string_view salvo) {
+  for (const auto& e : fs::directory_iterator(origen)) {
+    if (!salvo.empty() && e.path().filename() == salvo) continue;
+    copia_archivo(e.path(), carpeta_entrada() / e.path().filename());
+  }
 }
 
 void prepara_entrada() {

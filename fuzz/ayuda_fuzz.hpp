@@ -42,6 +42,14 @@ std::string sistema_proyecto(std::string_view nombre = "");
 // service in force and empty, no pending I/O error, the project globals at their start values.
 void prepara_entrada();
 
+// Copies a fixture file over `destino`. The fuzzer's timer signals can interrupt the copy
+// ("Interrupted system call"): it is tried again; any other failure ends the process as a failure
+// of the target, not of the reader.
+void copia_archivo(const std::filesystem::path& origen, const std::filesystem::path& destino);
+// The same for every file of the folder `origen` but `salvo` (a name, or "" for none), into the
+// entry folder.
+void copia_carpeta_a_entrada(const std::filesystem::path& origen, std::string_view salvo = "");
+
 // Writes the input's bytes as file `nombre` of the entry folder; returns its system path.
 std::string escribe_entrada(std::string_view nombre, const std::uint8_t* datos, std::size_t n);
 

@@ -2,7 +2,12 @@
 // "obra.dat" beside the example's panel-type files. "**MUROS" is read (lee_cantidad_muros_murotipo;
 // a read that completes must keep its walls, spans and entries within the tables), then the whole
 // geometry run (calcula_muros_tipo, mode 100) sets out and draws every span into its DXF file;
-// then the same bytes are read as a panel-type file.
+// then the same bytes are read as a panel-type file. Last the reinforcement: the blocks
+// "**ARMADURA_CIMENTACION", "**RECUBRIMIENTO_CIMENTACION" and "**ARMADURA_MURO"
+// (lee_armadura_murotipo, footing alone and wall, over the example's first panel type; a read
+// that completes must keep its bar and stirrup counts within the wall's tables), then the wall
+// pipeline's files of one entry: its bar definitions (escribe_barras_murotipo), their setting-out
+// and the detailing chain, beside the example's project file and its anchorage tables.
 
 #include <algorithm>
 #include <cstddef>
@@ -11,9 +16,12 @@
 #include <string>
 
 #include "common/lstcondp.hpp"
+#include "drawings/culverts/barras_murotipo.hpp"
 #include "drawings/culverts/crea_murotipo.hpp"
 #include "drawings/culverts/datos_murotipo.hpp"
 #include "drawings/culverts/lectura_murotipo.hpp"
+#include "drawings/culverts/replanteo_barras_murotipo.hpp"
+#include "drawings/detailing/mediciones_despiece.hpp"
 #include "fuzz/ayuda_fuzz.hpp"
 
 namespace fs = std::filesystem;
@@ -22,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
   fuzz::prepara_entrada();
   const fs::path ejemplo = fuzz::raiz_fuentes() / "data" / "ejemplos" / "planos" / "MUROTIPO.ZIR";
   for (const char* panel : {"PANEL_H40.dat", "PANEL_H40_48.dat", "PANEL_H48.dat"})
-    fs::copy_file(ejemplo / panel, fuzz::carpeta_entrada() / panel);
+    fuzz::copia_archivo(ejemplo / panel, fuzz::carpeta_entrada() / panel);
+  fuzz::copia_archivo(ejemplo / "MUROTIPO.cpa", fuzz::carpeta_entrada() / "obra.cpa");
+  ArchivoCpa = fuzz::sistema_entrada("obra.cpa");
   ArchivoDatos = fuzz::escribe_entrada("obra.dat", datos, n);
   BaseObra = fuzz::sistema_entrada("obra");
   CarpetaProyecto = fuzz::sistema_entrada() + "\\";
@@ -44,9 +54,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
       }
     }
   }
+  for (ContornoVistaMurotipo* v : {&contorno_vista_1, &contorno_vista_2, &contorno_vista_3,
+                                    &contorno_vista_4, &contorno_vista_5, &contorno_vista_6})
+    *v = ContornoVistaMurotipo{};
   fuzz::como_peticion([&] { calcula_muros_tipo(100); });
 
   geometria_panel_prefabricado geometria;
   fuzz::como_peticion([&] { lee_panel_tipo_murotipo(geometria, "obra.dat"); });
+
+  // The reinforcement of an entry of the example's first panel type, over the outlines the
+  // geometry run left (none when it drew nothing: each input starts from empty outlines).
+  geometria_panel_prefabricado panel;
+  fuzz::como_peticion([&] { lee_panel_tipo_murotipo(panel, "PANEL_H40.dat"); });
+  for (const char* tipo : {"CIMENTACION", "MURO"}) {
+    datos_muros_ARMADURA_prefabricado armadura;
+    geometria_panel_prefabricado cercos = panel;
+    bool completa = false;
+    fuzz::como_peticion([&] {
+      lee_armadura_murotipo(armadura, tipo, cercos, muros);
+      completa = true;
+    });
+    if (!completa) continue;
+    const ARMADURA_MURO_PREFABRICADO& m = armadura.armadura_muro_prefabricado;
+    const auto dentro = [](int valor, int maximo, const char* que) {
+      if (valor < 0 || valor > maximo) fuzz::falla(std::string(que) + ": " + std::to_string(valor));
+    };
+    dentro(m.numero_refuerzo_cara_tierras, kMaxBarrasMuroMurotipo, "refuerzos de cara de tierras");
+    dentro(m.numero_cercos, kMaxBarrasMuroMurotipo, "niveles de cercos");
+    dentro(m.numero_h_cara_tierras, kMaxBarrasMuroMurotipo, "horizontales de cara de tierras");
+    dentro(cercos.numero_cercos, kMaxCotasCercosMurotipo, "niveles de cercos de la geometría");
+    if (std::string(tipo) != "MURO") continue;
+    // The wall pipeline's files: the bar definitions, their setting-out and the detailing
+    // chain (the drawing of the bars, which reads the schedule once a bar, is left out: it took
+    // seconds an input under the sanitizers).
+    fuzz::como_peticion([&] {
+      escribe_barras_murotipo(contorno_vista_1, contorno_vista_2, contorno_vista_3,
+                              contorno_vista_4, contorno_vista_5, contorno_vista_6, "", armadura, 1,
+                              cercos);
+      genera_replanteo_barras_murotipo(armadura, 1);
+      genera_despiece_medicion_listado(1);
+    });
+  }
   return 0;
 }

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
   fuzz::prepara_entrada();
   const fs::path ejemplo = fuzz::raiz_fuentes() / "data" / "ejemplos" / "bijacena";
   for (const char* archivo : {"viaducto.CPA", "viaducto.RE1"})
-    fs::copy_file(ejemplo / archivo, fuzz::carpeta_entrada() / archivo);
+    fuzz::copia_archivo(ejemplo / archivo, fuzz::carpeta_entrada() / archivo);
   CarpetaPrograma = fuzz::sistema_programa();
   CarpetaProyecto = fuzz::sistema_entrada() + "\\";
   CarpetaKalmor = CarpetaProyecto;

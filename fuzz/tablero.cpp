@@ -30,11 +30,7 @@ void dentro_tablero(bool cumple, const std::string& que, int valor) {
 void copia_companeros_tablero() {
   const std::filesystem::path origen =
       fuzz::raiz_fuentes() / "data" / "ejemplos" / "planos" / "TABLERO.ZIR";
-  for (const auto& e : std::filesystem::directory_iterator(origen)) {
-    if (e.path().filename() == "TABLERO.dat") continue;
-    std::filesystem::copy_file(e.path(), fuzz::carpeta_entrada() / e.path().filename(),
-                               std::filesystem::copy_options::overwrite_existing);
-  }
+  fuzz::copia_carpeta_a_entrada(origen, "TABLERO.dat");
 }
 
 struct TablasTablero {

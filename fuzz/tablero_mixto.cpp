@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
   reinicia_modelo_tablero();
   const fs::path ejemplo = fuzz::raiz_fuentes() / "data" / "ejemplos" / "zevu";
   for (const char* archivo : {"hipotesis.CPA", "obra.re1"})
-    fs::copy_file(ejemplo / archivo, fuzz::carpeta_entrada() / archivo);
+    fuzz::copia_archivo(ejemplo / archivo, fuzz::carpeta_entrada() / archivo);
   CarpetaPrograma = fuzz::sistema_programa();
   CarpetaProyecto = fuzz::sistema_entrada() + "\\";
   CarpetaKalmor = CarpetaProyecto;

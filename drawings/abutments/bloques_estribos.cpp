@@ -364,7 +364,8 @@ void lee_terreno_estribo(int estribo, TGeometriaEstribos& geometria) {
     std::string t = geometria[estribo].terreno;
     double v = 0.0;
     if (convierte_real(t, v)) {
-      if (!(v >= 0.0 && v <= kMaxTerrenosEst)) fuera_de_rango_terreno("Terreno", t, kMaxTerrenosEst);
+      if (!(v >= 0.0 && v <= kMaxTerrenosEst))
+        fuera_de_rango_terreno("Terreno", t, kMaxTerrenosEst);
       ultimo = static_cast<int>(v);
     }
   }
@@ -373,7 +374,8 @@ void lee_terreno_estribo(int estribo, TGeometriaEstribos& geometria) {
     f.salta_linea();  // soil properties
     const std::string capas = primer_campo(f.lee_linea());
     const int m = valor_entero(capas, cabecera);
-    if (m < 0 || m > kMaxCapasTerrenoEst) fuera_de_rango_terreno("Capas", capas, kMaxCapasTerrenoEst);
+    if (m < 0 || m > kMaxCapasTerrenoEst)
+      fuera_de_rango_terreno("Capas", capas, kMaxCapasTerrenoEst);
     for (int k = 1; k <= m; ++k) suma += valor_real(primer_campo(f.lee_linea()));
   }
   f.cierra();

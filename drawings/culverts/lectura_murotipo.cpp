@@ -65,12 +65,14 @@ double real_murotipo(const std::string& texto) {
   return v;
 }
 
-// A count beyond its table: "Error" and the block and limit on the memo.
+// A count beyond its table: "Error" and the block and limit on the memo (a negative count, which
+// no table holds: "fuera de 0..<limit>").
 void rechaza_cantidad_murotipo(const std::string& bloque, const std::string& que,
                                long long cantidad, int maximo) {
   escribe_mensaje_menu("Error");
   escribe_mensaje_menu(bloque + ": " + que + " (" + std::to_string(cantidad) +
-                       ") supera el máximo de " + std::to_string(maximo));
+                       (cantidad < 0 ? ") fuera de 0.." : ") supera el máximo de ") +
+                       std::to_string(maximo));
 }
 
 // A reinforcement block the search did not find (it has written "Error" and "Falta <block>"):
@@ -181,7 +183,8 @@ bool lee_bloque_muro_murotipo(TArchivoTexto& f, ARMADURA_MURO_PREFABRICADO& m,
   int ultima = 0;
   int n = 0;
   if (lee_cuenta_muro_murotipo(f, n)) {
-    if (n > kMaxBarrasMuroMurotipo) {
+    // A negative count was kept as it was read and reached the drawings as a count of bars.
+    if (n < 0 || n > kMaxBarrasMuroMurotipo) {
       rechaza_cantidad_murotipo(kCabeceraMuroMT, "la cantidad de refuerzos de cara de tierras", n,
                                 kMaxBarrasMuroMurotipo);
       return false;
@@ -198,7 +201,7 @@ bool lee_bloque_muro_murotipo(TArchivoTexto& f, ARMADURA_MURO_PREFABRICADO& m,
   }
   int cercos = 0;
   if (lee_cuenta_muro_murotipo(f, cercos)) {
-    if (cercos > kMaxBarrasMuroMurotipo) {
+    if (cercos < 0 || cercos > kMaxBarrasMuroMurotipo) {
       rechaza_cantidad_murotipo(kCabeceraMuroMT, "la cantidad de niveles de cercos", cercos,
                                 kMaxBarrasMuroMurotipo);
       return false;

@@ -19,8 +19,8 @@
 //
 // Progress and data problems go to the menu memo; missing files and headers are warning dialogs.
 // Counts beyond the tables (5 walls, 25 spans, 39 entries a span line, 10 bars a wall table) are
-// refused: the memo gets "Error" and a line naming the block and the limit, and the block is read
-// no further. A count or "**DATOS" value that is not numeric reads 0 (convierte_formato_dato); any
+// refused, and so are negative bar and stirrup counts of "**ARMADURA_MURO": the memo gets "Error"
+// and a line naming the block and the limit, and the block is read no further. A count or "**DATOS" value that is not numeric reads 0 (convierte_formato_dato); any
 // other value that is not numeric ends the request with the conversion error.
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "drawings/decks/despiece_programa_tablero.hpp"
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -130,8 +131,13 @@ std::vector<double> campos_reales_vovi7(const std::string& linea) {
   return campos;
 }
 
+// Field k as a whole number (0 when the line lacks it), held to the integers' range: a value
+// past it kept only its low bits in the cast.
 int entero_vovi7(const std::vector<double>& campos, std::size_t k) {
-  return k < campos.size() ? static_cast<int>(std::lround(campos[k])) : 0;
+  if (k >= campos.size() || !(campos[k] == campos[k])) return 0;
+  if (campos[k] >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (campos[k] <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(std::lround(campos[k]));
 }
 double real_vovi7(const std::vector<double>& campos, std::size_t k) {
   return k < campos.size() ? campos[k] : 0.0;

@@ -43,10 +43,13 @@ constexpr double kLongitudMarcadorFinal = 1000.0;
 // The longest bar the cut can hold: its 100 pieces of 12 m stock. A longer one, or a length that
 // is no number, is no bar of a bridge or a wall (a bar of 1e6 m kept the cut busy without end).
 constexpr double kLongitudMaximaBarra = kMaximoPiezasBarra * kLongitudComercialBarra;
-// The bars of one family, layers and repeats included: a wall of 500 m with a bar every 10 cm in
-// two layers has 10,000; a count past this bound is no real structure's and would run the cut of
-// every bar that many times.
-constexpr long long kMaximoBarrasFamilia = 20000;
+// The bars of one family, layers and repeats included. The chain details an abutment, its side
+// walls and the spans of precast type walls, the longest element of them a span of at most 100
+// panels (kMaxPanelesTramoMurotipo) of about 2.4 m: a bar every 10 cm along its 240 m in two
+// layers is 4,800 bars; a real family is a few hundred to a few thousand. A count past this bound
+// is no real structure's and would run the cut of every bar that many times (the bound was 20,000:
+// a family of 20,000 bars took 2 s to cut under the sanitizers, 0.6 s without).
+constexpr long long kMaximoBarrasFamilia = 5000;
 
 const char* const kAvisoMasDe74Piezas =
     "El despiece requiere mas de 26 barras, revisa la geometría , define diferentes tramos o "

@@ -47,10 +47,10 @@
 // Writes Med<n>.des from Med<n>.tmp. Progress goes to the menu memo; a schedule file that cannot
 // be created is reported in a dialog ("Error en archivo *.des") and nothing is written; a
 // setting-out file that is missing or malformed is reported and leaves no schedule file. A bar
-// longer than the cut can hold (100 pieces of 12 m: 1200 m) or a family of more than 20,000 bars
+// longer than the cut can hold (100 pieces of 12 m: 1200 m) or a family of more than 5,000 bars
 // ends the request the same way, with the memo line and reason "Posición #" + position + ":
 // longitud de barra = " + length + " m, máximo 1200 m en " + file (or ": número de barras = " +
-// count + ", máximo 20000 en " + file).
+// count + ", máximo 5000 en " + file).
 void genera_despiece_des(int n);
 
 // The number of piece letters.

@@ -84,7 +84,8 @@ void Creaf_f_Gsz() {
   abre_bloque_datos_pilas(datos, bloque);
   ArchivoRegistrosPilas f;
   crea_tmp_gsz(f);
-  const int tipos = lee_entero_pilas(datos, bloque);
+  const int tipos = cuenta_bloque_datos_pilas(bloque, "tipos de zapata",
+                                              lee_entero_pilas(datos, bloque), kMaxListaPilas);
   datos.salta_linea();
   for (int t = 1; t <= tipos; ++t) {
     RegistroGSZ r;
@@ -135,7 +136,8 @@ void Creaf_f_Terreno() {
   abre_bloque_datos_pilas(datos, bloque);
   ArchivoRegistrosPilas f;
   crea_tmp_terreno(f);
-  const int terrenos = lee_entero_pilas(datos, bloque);
+  const int terrenos = cuenta_bloque_datos_pilas(bloque, "terrenos", lee_entero_pilas(datos, bloque),
+                                                kMaxListaPilas);
   datos.salta_linea();
   for (int t = 1; t <= terrenos; ++t) {
     RegistroTERRENO r;
@@ -162,7 +164,8 @@ void Creaf_f_Dib_pil() {
   abre_bloque_datos_pilas(datos, bloque);
   ArchivoRegistrosPilas f;
   crea_tmp_dibpil(f);
-  const int dibujos = lee_entero_pilas(datos, bloque);
+  const int dibujos = cuenta_bloque_datos_pilas(bloque, "dibujos", lee_entero_pilas(datos, bloque),
+                                               kMaxListaPilas);
   datos.salta_linea();
   for (int d = 1; d <= dibujos; ++d) {
     RegistroDIBPIL r;
@@ -185,7 +188,8 @@ void Creaf_f_ArmCim() {
   abre_bloque_datos_pilas(datos, bloque);
   ArchivoRegistrosPilas f;
   crea_tmp_gsc(f);
-  const int tipos = lee_entero_pilas(datos, bloque);
+  const int tipos = cuenta_bloque_datos_pilas(bloque, "tipos de armadura",
+                                              lee_entero_pilas(datos, bloque), kMaxListaPilas);
   datos.salta_linea();
   for (int t = 1; t <= tipos; ++t) {
     RegistroGSC r;
@@ -214,7 +218,8 @@ void crea_tramos_armadura_transversal_pilas(int& numero_pilas) {
   TArchivoTexto datos;
   const std::string dibujos = "**DIBUJO_PILAS_ARMADURAS";
   abre_bloque_datos_pilas(datos, dibujos);
-  numero_pilas = lee_entero_pilas(datos, dibujos);
+  numero_pilas = cuenta_bloque_datos_pilas(dibujos, "dibujos", lee_entero_pilas(datos, dibujos),
+                                           kMaxListaPilas);
   datos.cierra();
   const std::string bloque = "**ARMADURA_TRANSV_PILAS_DIBUJOS";
   abre_bloque_datos_pilas(datos, bloque);

@@ -100,7 +100,8 @@ void Creaf_f_Gsf() {
   LectorBloquePilas lector(datos, cabecera);
   ArchivoRegistrosPilas f;
   crea_tmp_gsf(f);
-  const int tipos = lector.entero();
+  const int tipos = cuenta_bloque_datos_pilas(cabecera, "tipos de sección", lector.entero(),
+                                              kMaxListaPilas);
   lector.linea();
   for (int t = 1; t <= tipos; ++t) {
     RegistroGSF r;
@@ -276,7 +277,10 @@ void Creaf_Geom_Sec() {
   for (int k = 1; k <= secciones; ++k) {
     // The diaphragm sections of the ".RIO" file stand at the supports; the ".INT" file holds
     // the sections between them.
-    LectorBloquePilas& lector = es_seccion_de_apoyo_pilas(k) ? lector_rio : lector_int;
+    // Section 1 and every divisions-th after it (es_seccion_de_apoyo_pilas, without reading the
+    // deck's size again for each of up to 100,000 sections).
+    const bool apoyo = k == 1 || (divisiones > 0 && (k - 1) % divisiones == 0);
+    LectorBloquePilas& lector = apoyo ? lector_rio : lector_int;
     RegistroGEOMSEC r;
     for (int j = 1; j <= 9; ++j) r.valor[j] = lector.real();
     lector.linea();

@@ -103,10 +103,20 @@ int entero_cabecera_cerco_pilas(const std::string& palabra) {
   return v;
 }
 
-// The group count of a hoop-type header: the first word of its text before the first "í".
+// A hoop type's groups and a group's segments: no hoop has a hundred groups, and a group's
+// segments join contour bars, a few dozen. Counts of 2,147,483,647 skipped that many lines, once
+// for every group of every type before the one read.
+constexpr int kMaxGruposCercoPilas = 100;
+constexpr int kMaxSegmentosGrupoCercoPilas = 1000;
+
+// The group count of a hoop-type header: the first word of its text before the first "í"; a
+// count outside 0..kMaxGruposCercoPilas ends the request naming the file, the block and it.
 int grupos_cabecera_cerco_pilas(const std::string& cabecera) {
   const auto palabras = palabras_pilas(cabecera.substr(0, cabecera.find(kSignoDiametroPilas)));
-  return entero_cabecera_cerco_pilas(palabras.empty() ? std::string() : palabras.front());
+  return cuenta_bloque_datos_pilas(
+      kArmaduraTransvTipoPilas, "grupos del cerco",
+      entero_cabecera_cerco_pilas(palabras.empty() ? std::string() : palabras.front()),
+      kMaxGruposCercoPilas);
 }
 
 // Up to 10 characters after the first "í" of a hoop-type header ("" without one).
@@ -125,7 +135,9 @@ std::string tras_signo_diametro_pilas(const std::string& cabecera) {
 
 // Reads a group's segment count k (the rest of its line dropped).
 int lee_lineas_grupo_cerco_pilas(TArchivoTexto& f) {
-  const int k = lee_entero_pilas(f, kArmaduraTransvTipoPilas);
+  const int k = cuenta_bloque_datos_pilas(kArmaduraTransvTipoPilas, "segmentos de un grupo",
+                                          lee_entero_pilas(f, kArmaduraTransvTipoPilas),
+                                          kMaxSegmentosGrupoCercoPilas);
   if (!f.fin_archivo()) f.salta_linea();
   return k;
 }

@@ -46,6 +46,14 @@ constexpr int kMaxApoyosPilas = 10;
 constexpr int kMaxVanosLecturaPilas = 999;
 constexpr int kMaxSeccionesLecturaPilas = 100000;
 constexpr int kMaxPilotesLadoPilas = 100;
+// The piers a drawing lists: as many as its record holds (DIBPIL.TMP, kMaxPilasDibujo). A count
+// of 2,147,483,647 read that many numbers past the block's end (five minutes).
+constexpr int kMaxPilasListaDibujo = 30;
+// A pier drawing's stirrup stretches: as many as its record holds (TRAMOPIL.TMP, kMaxTramosPil);
+// its longitudinal bar lines: no shaft has a hundred kinds of bar. Counts of 2,147,483,647
+// skipped that many lines (and doubled past the integers' range).
+constexpr int kMaxTramosTransversalPilas = 10;
+constexpr int kMaxLineasLongitudinalPilas = 100;
 
 // A count of `bloque` read from the data file outside 0..maximo ends the request, naming the
 // file, the block and the value.
@@ -251,6 +259,11 @@ double lee_real_pilas(TArchivoTexto& f, const std::string& bloque) {
   }
 }
 
+int cuenta_bloque_datos_pilas(const std::string& bloque, const std::string& que, int cantidad,
+                              int maximo) {
+  return cuenta_datos_pilas(bloque.c_str(), que, cantidad, maximo);
+}
+
 bool admite_cantidad_pilas(const std::string& bloque, const std::string& que, int cantidad,
                            int maximo) {
   if (cantidad >= 0 && cantidad <= maximo) return true;
@@ -347,7 +360,9 @@ int lee_numero_pilas_dibujo() { return entero_linea_pilas(bloque_dibujos_pilas()
 int lee_pila_dibujo(int i) { return entero_linea_pilas(bloque_dibujos_pilas(), 3 * i - 1) + 1; }
 
 int lee_numero_elementos_dibujo(int i) {
-  return entero_linea_pilas(bloque_dibujos_pilas(), 3 * i - 2);
+  const char* const bloque = bloque_dibujos_pilas();
+  return cuenta_datos_pilas(bloque, "pilas del dibujo " + std::to_string(i),
+                            entero_linea_pilas(bloque, 3 * i - 2), kMaxPilasListaDibujo);
 }
 
 void lee_elementos_dibujo(int i, std::string& elementos) {
@@ -360,7 +375,8 @@ void lee_elementos_dibujo(int i, std::string& elementos) {
   const char* const bloque = bloque_dibujos_pilas();
   busca_cabecera_pilas(bloque, f);
   salta_lineas_pilas(f, 3 * i - 2);
-  const int c = lee_entero_pilas(f, bloque);
+  const int c = cuenta_datos_pilas(bloque, "pilas del dibujo " + std::to_string(i),
+                                   lee_entero_pilas(f, bloque), kMaxPilasListaDibujo);
   f.salta_linea();
   f.salta_linea();
   for (int k = 1; k <= c; ++k) {
@@ -374,7 +390,8 @@ int lee_lineas_armadura_longitudinal_pilas(int p) {
   return en_bloque_pilas(kLongitudinalPilas, [&](TArchivoTexto& f) {
     int k = 0;
     for (int q = 1; q <= p; ++q) {
-      k = lee_entero_pilas(f, kLongitudinalPilas);
+      k = cuenta_datos_pilas(kLongitudinalPilas, "líneas de la pila " + std::to_string(q),
+                             lee_entero_pilas(f, kLongitudinalPilas), kMaxLineasLongitudinalPilas);
       f.salta_linea();
       if (q < p) salta_lineas_pilas(f, k);
     }
@@ -386,7 +403,8 @@ int lee_tramos_armadura_transversal_pilas(int p) {
   return en_bloque_pilas(kTransversalPilas, [&](TArchivoTexto& f) {
     int r = 0;
     for (int q = 1; q <= p; ++q) {
-      r = lee_entero_pilas(f, kTransversalPilas);
+      r = cuenta_datos_pilas(kTransversalPilas, "tramos de la pila " + std::to_string(q),
+                             lee_entero_pilas(f, kTransversalPilas), kMaxTramosTransversalPilas);
       f.salta_linea();
       if (q < p) salta_lineas_pilas(f, 2 * r);
     }

@@ -83,6 +83,16 @@ std::string lee_cadena_pilas(const std::string& texto);
 int lee_entero_pilas(TArchivoTexto& f, const std::string& bloque);
 double lee_real_pilas(TArchivoTexto& f, const std::string& bloque);
 
+// The entries of a list of the data file that has at most one entry a support or a pier (section,
+// footing and terrain types, drawings, reinforcement types): the supports of the largest deck the
+// readers take (999 spans).
+constexpr int kMaxListaPilas = 1000;
+// A count of `bloque` of the data file outside 0..maximo ends the request (ErrorRango) after the
+// memo lines "Error" and bloque + " de " + the file + ": " + que + " (" + count + ") fuera de
+// 0.." + maximo; otherwise the count.
+int cuenta_bloque_datos_pilas(const std::string& bloque, const std::string& que, int cantidad,
+                              int maximo);
+
 // The guard of every count that sizes a record table (10 sections, 10 bearings, 5 footing steps,
 // 30 listed piers, 100 outline points …): true when 0 <= cantidad <= maximo; otherwise the memo
 // gets "Error" and bloque + ": " + que + " (" + cantidad + ") supera el máximo de " + maximo,
@@ -118,7 +128,8 @@ int lee_numero_dibujos_pilas();           // first integer of **DIBUJO_PILAS
 // The program's drawing list (see above): its count, the support of drawing i (its pier number
 // plus one), its item count c and its c integers as text ("1 0 12": each at most 4 characters,
 // joined by single blanks). lee_elementos_dibujo reads the job's data file (ArchivoDatos), as the
-// other readers of the list do.
+// other readers of the list do. An item count outside 0..30 (what a drawing's record holds) ends
+// the request, naming the file, the block and the count.
 int lee_numero_pilas_dibujo();
 int lee_pila_dibujo(int i);
 int lee_numero_elementos_dibujo(int i);

@@ -345,22 +345,40 @@ TEST_F(LecturaMurotipo, ArmaduraDelMuroYNivelesDeCercos) {
   EXPECT_TRUE(avisos_lm().empty());
 }
 
+// Counts past the wall's tables, and negative ones (kept as read, they reached the drawings as
+// counts of bars), are refused: the memo names the block and the count, the rest of the block is
+// not read.
 TEST_F(LecturaMurotipo, NivelesDeCercosMasAllaDeLaTablaSeRechazan) {
-  auto muro = lineas_armadura_muro_murotipo();
-  muro[4] = "11                      niveles de cercos";
-  auto l = lineas_armadura_cimentacion_murotipo();
-  l.insert(l.end(), muro.begin(), muro.end());
-  l.emplace_back("**FIN");
-  escribe_lineas_murotipo("obra.dat", l);
-  datos_muros_ARMADURA_prefabricado a;
-  inicializa_armadura_murotipo(a);
-  geometria_panel_prefabricado g;
-  lee_armadura_murotipo(a, "MURO", g, DATOS_CANT_MURO_PREFABRICADO{});
-  EXPECT_TRUE(memo_tiene_murotipo(
-      "**ARMADURA_MURO: la cantidad de niveles de cercos (11) supera el máximo de 10"));
-  EXPECT_EQ(a.armadura_muro_prefabricado.numero_refuerzo_cara_tierras, 2);
-  EXPECT_EQ(a.armadura_muro_prefabricado.numero_cercos, 0);
-  EXPECT_EQ(g.numero_cercos, 0);
+  const struct {
+    std::size_t linea;
+    std::string texto;
+    std::string memo;
+    int refuerzos;
+  } casos[] = {
+      {4, "11                      niveles de cercos",
+       "**ARMADURA_MURO: la cantidad de niveles de cercos (11) supera el máximo de 10", 2},
+      {4, "-3                      niveles de cercos",
+       "**ARMADURA_MURO: la cantidad de niveles de cercos (-3) fuera de 0..10", 2},
+      {1, "-2                      refuerzos cara tierras",
+       "**ARMADURA_MURO: la cantidad de refuerzos de cara de tierras (-2) fuera de 0..10", 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    auto muro = lineas_armadura_muro_murotipo();
+    muro[c.linea] = c.texto;
+    auto l = lineas_armadura_cimentacion_murotipo();
+    l.insert(l.end(), muro.begin(), muro.end());
+    l.emplace_back("**FIN");
+    escribe_lineas_murotipo("obra.dat", l);
+    datos_muros_ARMADURA_prefabricado a;
+    inicializa_armadura_murotipo(a);
+    geometria_panel_prefabricado g;
+    lee_armadura_murotipo(a, "MURO", g, DATOS_CANT_MURO_PREFABRICADO{});
+    EXPECT_TRUE(memo_tiene_murotipo(c.memo));
+    EXPECT_EQ(a.armadura_muro_prefabricado.numero_refuerzo_cara_tierras, c.refuerzos);
+    EXPECT_EQ(a.armadura_muro_prefabricado.numero_cercos, 0);
+    EXPECT_EQ(g.numero_cercos, 0);
+  }
 }
 
 // A missing block: the search's memo lines, then the request ends naming the block and the point

@@ -3,6 +3,7 @@
 
 #include "drawings/decks/reinforcement/entrada_despiece_tablero.hpp"
 
+#include <climits>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -157,7 +158,14 @@ std::vector<double> numeros_linea_entrada(const std::string& linea, const std::s
   return v;
 }
 
-int entero_entrada(double x) { return static_cast<int>(std::lround(x)); }
+// A field as a whole number, held to the integers' range: a position of 4,294,967,303 read as 7
+// (the cast kept its low bits) and was merged into position 7.
+int entero_entrada(double x) {
+  if (!(x == x)) return 0;
+  if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(std::lround(x));
+}
 
 }  // namespace
 
@@ -249,7 +257,7 @@ void agrupa_despiece_posiciones() {
       continue;
     }
     if (p < 1 || p > kMaxPosicionesDespieceTablero) {
-      escribe_mensaje_menu("Posición " + std::to_string(p) + " fuera de 1.." +
+      escribe_mensaje_menu("Posición " + formatea_general(std::round(campo(0))) + " fuera de 1.." +
                            std::to_string(kMaxPosicionesDespieceTablero) + ": línea descartada");
       f.salta_linea();
       continue;

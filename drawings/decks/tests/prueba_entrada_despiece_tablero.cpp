@@ -133,6 +133,8 @@ TEST_F(EntradaDespieceTablero, AgrupaLineasDeUnaPosicionYRehusaLasFueraDeTabla) 
        "7 4 16 3.00 12.00 1 0.00 2 0 0 0.00 0.00 0.00", "2.50 0.50",
        "0 9 12 1.00 9.00 3 0.00 1 0 0 0.00 0.00 0.00", "1.00",
        "501 2 12 1.00 2.00 3 0.00 1 0 0 0.00 0.00 0.00", "1.00",
+       // Past the integers' range: it used to keep its low bits and join position 7.
+       "4294967303 2 16 3.00 6.00 1 0.00 2 0 0 0.00 0.00 0.00", "2.50 0.50",
        "7 6 16 3.00 18.00 1 0.00 2 -1 0 0.00 0.00 0.00", "2.40 0.60",
        "2 3 10 2.00 6.00 0 0.00 0 1 12 1.50 1.50 0.30", ""});
   agrupa_despiece_posiciones();
@@ -141,6 +143,7 @@ TEST_F(EntradaDespieceTablero, AgrupaLineasDeUnaPosicionYRehusaLasFueraDeTabla) 
                        "7.00 10.00 16.00 3.00 30.00 1.00 0.00 2.00 0.00 0.00 0.00 0.00 0.00 ",
                        "2.40 0.60 "}));
   EXPECT_TRUE(memo_tiene_tablero("Posición 501 fuera de 1..500: línea descartada"));
+  EXPECT_TRUE(memo_tiene_tablero("Posición 4294967303 fuera de 1..500: línea descartada"));
 }
 
 TEST_F(EntradaDespieceTablero, SinDespieceAvisaYTerminaEnLaPrimeraLectura) {

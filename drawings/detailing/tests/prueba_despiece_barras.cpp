@@ -398,6 +398,9 @@ TEST_F(DespieceBarras, BarrasDeLongitudOCuentaFueraDeLimitesDetienenSinDespiece)
   };
   Lineas ancho = dsp_grupo_recta();
   ancho[0] = linea_puntos_despiece({{0, 0}, {1e6, 0}});
+  // 10,000 bars: once within the bound, and the cut of every one took seconds.
+  Lineas diez_mil = dsp_grupo_recta();
+  diez_mil[0] = linea_puntos_despiece({{0, 0}, {2000, 0}});
   DatosBarraDespiece capas = dsp_datos_recta();
   capas.capas = 2147483647;
   DatosBarraDespiece directa = dsp_datos_variable();
@@ -408,9 +411,10 @@ TEST_F(DespieceBarras, BarrasDeLongitudOCuentaFueraDeLimitesDetienenSinDespiece)
     std::string motivo;
   } casos[] = {
       {dsp_datos_variable(), grupo_largo(1e6), "longitud de barra = 1000000 m, máximo 1200 m"},
-      {dsp_datos_recta(), ancho, "número de barras = 5000000, máximo 20000"},
-      {capas, dsp_grupo_recta(), "número de barras = 34359738352, máximo 20000"},
-      {directa, dsp_grupo_variable(3), "número de barras = 2147483647, máximo 20000"},
+      {dsp_datos_recta(), ancho, "número de barras = 5000000, máximo 5000"},
+      {dsp_datos_recta(), diez_mil, "número de barras = 10000, máximo 5000"},
+      {capas, dsp_grupo_recta(), "número de barras = 34359738352, máximo 5000"},
+      {directa, dsp_grupo_variable(3), "número de barras = 2147483647, máximo 5000"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.motivo);

@@ -12,6 +12,9 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "drawings/piers/archivos_cimentacion_pilas.hpp"
+#include "drawings/piers/archivos_pilas.hpp"
+#include "drawings/piers/lectura_armadura_pilas.hpp"
 #include "drawings/piers/programa_pilas.hpp"
 #include "drawings/piers/tests/ayuda_pilas.hpp"
 
@@ -352,6 +355,94 @@ TEST_F(LecturaPilas, CuentasFueraDeRangoDetienen) {
   cambia_datos_pilas(datos, "999 100");
   EXPECT_EQ(lee_divisiones_vano_pilas(), 100);
   EXPECT_EQ(lee_numero_apoyos_pilas(), 1000);
+}
+
+// A drawing that lists 2,147,483,647 piers read that many numbers past the block's end (five
+// minutes); the list holds what a drawing's record does, 30, and a count past it, or a negative
+// one, ends the request naming the file, the block and the count.
+TEST_F(LecturaPilas, PilasDeUnDibujoFueraDeRangoDetienen) {
+  ProgramaPilasActivo armadura(kArmLP);
+  auto l = lineas_datos_pilas();
+  std::size_t k = 0;
+  while (k < l.size() && l[k] != "**DIBUJO_PILAS_ARMADURAS") ++k;
+  ASSERT_LT(k + 2, l.size());
+  for (const char* cuenta : {"2147483647", "31", "-1"}) {
+    SCOPED_TRACE(cuenta);
+    l[k + 2] = cuenta;
+    escribe_lineas_pilas("obra", l);
+    const std::string mensaje = "**DIBUJO_PILAS_ARMADURAS de " + ruta_pantalla(ArchivoDatos) +
+                                ": pilas del dibujo 1 (" + cuenta + ") fuera de 0..30";
+    for (const auto& lectura : std::vector<std::function<void()>>{
+             [] { lee_numero_elementos_dibujo(1); },
+             [] {
+               std::string elementos;
+               lee_elementos_dibujo(1, elementos);
+             }}) {
+      try {
+        lectura();
+        ADD_FAILURE() << "no se detuvo";
+      } catch (const ErrorRango& e) {
+        EXPECT_EQ(e.what(), mensaje);
+      }
+    }
+  }
+  l[k + 2] = "30";
+  escribe_lineas_pilas("obra", l);
+  EXPECT_EQ(lee_numero_elementos_dibujo(1), 30);
+}
+
+// The counts of the lists and groups the programs read one entry after another: at the end of the
+// file every further entry reads 0, so a count of 2,147,483,647 wrote that many records or skipped
+// that many lines (and a stretch count doubled past the integers' range). Each ends the request
+// naming the file, the block and the count.
+TEST_F(LecturaPilas, ListasFueraDeRangoDetienen) {
+  ProgramaPilasActivo armadura(kArmLP);
+  struct Caso {
+    const char* bloque;
+    std::size_t linea;  // after the header
+    std::string texto;
+    std::function<void()> lectura;
+    std::string que;
+    int maximo;
+  };
+  const std::string n = "2147483647";
+  const std::vector<Caso> casos = {
+      {"**PILAS_SECCIONES_TIPO", 1, n, [] { Creaf_f_Gsf(); }, "tipos de sección", 1000},
+      {"**ZAPATAS_SECCIONES_TIPO", 1, n, [] { Creaf_f_Gsz(); }, "tipos de zapata", 1000},
+      {"**TERRENO", 1, n, [] { Creaf_f_Terreno(); }, "terrenos", 1000},
+      {"**DIBUJO_PILAS", 1, n, [] { Creaf_f_Dib_pil(); }, "dibujos", 1000},
+      {"**TIPO_ARMADURA_CIMENTACION", 1, n, [] { Creaf_f_ArmCim(); }, "tipos de armadura", 1000},
+      {"**DIBUJO_PILAS_ARMADURAS", 1, n,
+       [] {
+         int dibujos = 0;
+         crea_tramos_armadura_transversal_pilas(dibujos);
+       },
+       "dibujos", 1000},
+      {"**ARMADURA_LONGITUDINAL_PILAS_DIBUJOS", 1, n,
+       [] { lee_lineas_armadura_longitudinal_pilas(2); }, "líneas de la pila 1", 100},
+      {"**ARMADURA_TRANSV_PILAS_DIBUJOS", 1, n, [] { lee_tramos_armadura_transversal_pilas(2); },
+       "tramos de la pila 1", 10},
+      {"**ARMADURA_TRANSV_TIPO", 1, n + " cercos í12 0.15", [] { lee_grupos_transv_pilas(2); },
+       "grupos del cerco", 100},
+      {"**ARMADURA_TRANSV_TIPO", 2, n, [] { lee_lineas_grupo_transv_pilas(1, 2); },
+       "segmentos de un grupo", 1000},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.bloque) + " " + c.que);
+    auto l = lineas_datos_pilas();
+    std::size_t k = 0;
+    while (k < l.size() && l[k] != c.bloque) ++k;
+    ASSERT_LT(k + c.linea, l.size());
+    l[k + c.linea] = c.texto;
+    escribe_lineas_pilas("obra", l);
+    try {
+      c.lectura();
+      ADD_FAILURE() << "no se detuvo";
+    } catch (const ErrorRango& e) {
+      EXPECT_EQ(e.what(), std::string(c.bloque) + " de " + ruta_pantalla(ArchivoDatos) + ": " +
+                              c.que + " (" + n + ") fuera de 0.." + std::to_string(c.maximo));
+    }
+  }
 }
 
 }  // namespace
