@@ -49,11 +49,6 @@ std::string log_programa() {
 }
 
 // Smallest and largest z of one part in the frame turned by the angle of the neutral axis.
-struct ExtremosZ {
-  double zmin = 10000.0;
-  double zmax = -10000.0;
-};
-
 ExtremosZ extremos_girados(const parte& p, double c, double s) {
   ExtremosZ e;
   for (int k = 1; k <= p.num_puntos; ++k) {
@@ -62,33 +57,6 @@ ExtremosZ extremos_girados(const parte& p, double c, double s) {
     if (z > e.zmax) e.zmax = z;
   }
   return e;
-}
-
-// Extremes of the parts 1..num_partes (entry 0 unused), held in place: the range search runs at
-// every step of the failure-plane searches and allocates nothing.
-using ExtremosPartes = std::array<ExtremosZ, kMaxPartes + 1>;
-
-// Extremes of every part of the section turned by alfa. Fictitious parts are first placed in the
-// turned section, as their placement depends on its extremes; only then is a turned copy needed.
-void extremos_partes(const seccion& sec, double alfa, ExtremosPartes& e) {
-  // More parts than the record holds: reading the first one beyond throws, as it always did.
-  if (sec.num_partes > kMaxPartes) lanza_fuera_de_rango(kMaxPartes + 1, 1, kMaxPartes);
-  const double c = std::cos(alfa);
-  const double s = std::sin(alfa);
-  bool hay_ficticias = false;
-  for (int i = 1; i <= sec.num_partes; ++i)
-    if (sec.partes[i].material == "ficticio") hay_ficticias = true;
-  if (!hay_ficticias) {
-    for (int i = 1; i <= sec.num_partes; ++i) e[i] = extremos_girados(sec.partes[i], c, s);
-    return;
-  }
-  seccion girada = sec;
-  for (int i = 1; i <= girada.num_partes; ++i) {
-    parte& p = girada.partes[i];
-    gira_ejes_puntos(p.num_puntos, p.y, alfa, p.z);
-  }
-  coloca_partes_ficticias(girada);
-  for (int i = 1; i <= girada.num_partes; ++i) e[i] = extremos_girados(girada.partes[i], 1.0, 0.0);
 }
 
 // The compressed (zc) and tensioned (zt) fibres of a part for a curvature of sign k.
@@ -221,12 +189,44 @@ void pitido_motor() {
   if (pitido_instalado != nullptr) pitido_instalado();
 }
 
+// Extremes of every part of the section turned by alfa, held in place (the range search runs at
+// every step of the failure-plane searches and allocates nothing). Fictitious parts are first
+// placed in the turned section, as their placement depends on its extremes; only then is a turned
+// copy needed.
+void extremos_partes(const seccion& sec, double alfa, ExtremosPartes& e) {
+  // More parts than the record holds: reading the first one beyond throws, as it always did.
+  if (sec.num_partes > kMaxPartes) lanza_fuera_de_rango(kMaxPartes + 1, 1, kMaxPartes);
+  const double c = std::cos(alfa);
+  const double s = std::sin(alfa);
+  bool hay_ficticias = false;
+  for (int i = 1; i <= sec.num_partes; ++i)
+    if (sec.partes[i].material == "ficticio") hay_ficticias = true;
+  if (!hay_ficticias) {
+    for (int i = 1; i <= sec.num_partes; ++i) e[i] = extremos_girados(sec.partes[i], c, s);
+    return;
+  }
+  seccion girada = sec;
+  for (int i = 1; i <= girada.num_partes; ++i) {
+    parte& p = girada.partes[i];
+    gira_ejes_puntos(p.num_puntos, p.y, alfa, p.z);
+  }
+  coloca_partes_ficticias(girada);
+  for (int i = 1; i <= girada.num_partes; ++i) e[i] = extremos_girados(girada.partes[i], 1.0, 0.0);
+}
+
 void determina_xmin_xmax(const seccion& sec, const ecuaciones& leyes, double kappa, double alfa,
                          double& xc, bool& encontrado_c, double& xt, bool& encontrado_t,
                          bool registra_fallo) {
-  if (kappa == 0.0) kappa = 1e-10;
   ExtremosPartes ext;
   extremos_partes(sec, alfa, ext);
+  determina_xmin_xmax(sec, leyes, ext, kappa, alfa, xc, encontrado_c, xt, encontrado_t,
+                      registra_fallo);
+}
+
+void determina_xmin_xmax(const seccion& sec, const ecuaciones& leyes, const ExtremosPartes& ext,
+                         double kappa, double alfa, double& xc, bool& encontrado_c, double& xt,
+                         bool& encontrado_t, bool registra_fallo) {
+  if (kappa == 0.0) kappa = 1e-10;
 
   xc = 0.0;
   xt = 0.0;

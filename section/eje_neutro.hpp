@@ -9,6 +9,8 @@
 // created when missing, appended to and closed for every message; a log that cannot be written
 // throws ErrorES. The section record and the laws are only read.
 
+#include <array>
+
 #include "section/registros.hpp"
 
 // The system beep of the searches. It does nothing until the program points it elsewhere (the
@@ -29,6 +31,21 @@ void pitido_motor();
 void determina_xmin_xmax(const seccion& sec, const ecuaciones& leyes, double kappa, double alfa,
                          double& xc, bool& encontrado_c, double& xt, bool& encontrado_t,
                          bool registra_fallo = true);
+
+// Smallest and largest depth of every part (1..num_partes; entry 0 unused) in the frame turned by
+// the angle of the neutral axis: all that the range search reads of the section's geometry. A
+// search that probes many curvatures of one section and angle works them out once
+// (extremos_partes) and hands them to every range search; the results are those of the range
+// search that works them out itself. More parts than the record holds throw.
+struct ExtremosZ {
+  double zmin = 10000.0;
+  double zmax = -10000.0;
+};
+using ExtremosPartes = std::array<ExtremosZ, kMaxPartes + 1>;
+void extremos_partes(const seccion& sec, double alfa, ExtremosPartes& e);
+void determina_xmin_xmax(const seccion& sec, const ecuaciones& leyes, const ExtremosPartes& ext,
+                         double kappa, double alfa, double& xc, bool& encontrado_c, double& xt,
+                         bool& encontrado_t, bool registra_fallo = true);
 
 // The depth x at which the plane (kappa, x, alfa) carries the axial force N (kN), found by false
 // position between the two pivots. `zg` is only written to the log. `ok` is false when N lies

@@ -28,12 +28,33 @@ bool mismo_signo(double a, double b) { return (a > 0.0 && b > 0.0) || (a < 0.0 &
 
 // Whether the curvature has an admissible range of depths. Used to probe for the largest one, so a
 // curvature without a range is an expected answer and is not logged.
-bool rango_admisible(const seccion& sec, const ecuaciones& leyes, double kappa, double alfa) {
+bool rango_admisible(const seccion& sec, const ecuaciones& leyes, const ExtremosPartes& ext,
+                     double kappa, double alfa) {
   double xc, xt;
   bool encontrado_c, encontrado_t;
-  determina_xmin_xmax(sec, leyes, kappa, alfa, xc, encontrado_c, xt, encontrado_t, false);
+  determina_xmin_xmax(sec, leyes, ext, kappa, alfa, xc, encontrado_c, xt, encontrado_t, false);
   return encontrado_c && encontrado_t;
 }
+
+// The turned extremes of the parts for the range searches of one failure-plane search, worked out
+// at the first search that needs them (a search that finds all it needs in the memory needs none).
+class ExtremosBusqueda {
+ public:
+  ExtremosBusqueda(const seccion& sec, double alfa) : sec_(sec), alfa_(alfa) {}
+  const ExtremosPartes& operator()() {
+    if (!hechos_) {
+      extremos_partes(sec_, alfa_, ext_);
+      hechos_ = true;
+    }
+    return ext_;
+  }
+
+ private:
+  const seccion& sec_;
+  double alfa_;
+  bool hechos_ = false;
+  ExtremosPartes ext_;
+};
 
 // Reference depth of the uniform strain planes: the depth spanned by the bars, or by the whole
 // section when there are none (or for the types "Rec1" and "T"). Bars lying at one depth span
@@ -287,6 +308,7 @@ double centroide(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* 
 // The failure-plane search, with the memory of its sense and angle (nullptr: none).
 double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura* memoria, int s,
                     double alfa, double N, bool& ok, double& x) {
+  ExtremosBusqueda extremos(sec, alfa);
   // 1. The largest curvature of the sense that still has an admissible range of depths.
   double a = 0.0;
   double b = 100.0 * s;
@@ -296,7 +318,7 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
   } else {
     for (int paso = 1; std::fabs(a - b) >= 0.000001 && paso <= kMaxBiseccionRango; ++paso) {
       const double m = 0.5 * (a + b);
-      if (rango_admisible(sec, leyes, m, alfa))
+      if (rango_admisible(sec, leyes, extremos(), m, alfa))
         a = m;
       else
         b = m;
@@ -308,7 +330,7 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
     // The range search at the smallest curvature probed logs why.
     double xc, xt;
     bool encontrado_c, encontrado_t;
-    determina_xmin_xmax(sec, leyes, b, alfa, xc, encontrado_c, xt, encontrado_t);
+    determina_xmin_xmax(sec, leyes, extremos(), b, alfa, xc, encontrado_c, xt, encontrado_t);
     ok = false;
     x = calcula_centroide_seccion_qvdc(sec, leyes);
     return 0.0;
@@ -319,7 +341,7 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
   if (memoria != nullptr && memoria->extremos_hechos) {
     K0 = memoria->K0;
   } else {
-    if (!rango_admisible(sec, leyes, s * 0.5e-15, alfa)) K0 = s * 0.5e-15;
+    if (!rango_admisible(sec, leyes, extremos(), s * 0.5e-15, alfa)) K0 = s * 0.5e-15;
     if (memoria != nullptr) {
       memoria->a = a;
       memoria->b = b;
@@ -351,9 +373,8 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
       axil_c = n.axil_c;
     } else {
       bool encontrado_c, encontrado_t;
-      determina_xmin_xmax(sec, leyes, km, alfa, xc, encontrado_c, xt, encontrado_t);
-      axil_t = calcula_axil_plano_deformacion(sec, leyes, km, xt, alfa);
-      axil_c = calcula_axil_plano_deformacion(sec, leyes, km, xc, alfa);
+      determina_xmin_xmax(sec, leyes, extremos(), km, alfa, xc, encontrado_c, xt, encontrado_t);
+      calcula_axiles_planos_deformacion(sec, leyes, km, xt, xc, alfa, axil_t, axil_c);
       if (nodo >= 0 && encontrado_c) {
         NodoRotura& n = memoria->arbol[nodo];
         n.xc = xc;

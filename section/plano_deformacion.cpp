@@ -86,6 +86,12 @@ class AcumuladorPoligono {
 // nothing once it has warmed up.
 struct Espacio {
   std::vector<double> u, v;  // the part's distinct vertices (or bars) in band coordinates
+  // What a bar adds to the area moments (area times v, v^2, u, u v), worked out once per
+  // integration rather than once for every band of the law.
+  std::vector<double> bv, bvv, bu, buv;
+  // One branch of the part's law read once into plain arrays (its strains and stresses) with the
+  // band limit of every point in local coordinates: each point bounds two segments.
+  std::array<double, kMaxPuntoLey + 1> def{}, ten{}, limite{};
   // Effective outline of a slender plate. Its cells are its own, never shared with a caller's
   // part (it is filled field by field), so that writing the effective outline into it allocates
   // nothing once it has grown.
@@ -249,31 +255,47 @@ struct Resultantes {
   double transversal = 0.0;  // about the normal to the neutral axis through (0, x)
 };
 
-// Adds one part to the resultants. (c, s) are cos and sin of the plane's angle.
-//
-// The part is held in local coordinates (wu, wv) from its first point turned by the angle, so
-// that the area moments keep their precision when the zero-strain line lies far away (nearly
-// uniform planes). The first point lies at vr across the part's zero-strain line; a band whose
-// stress is a0 + b1 k v has the stress sr + b1 k wv, with sr its stress at the first point.
-void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, double x, double c,
-                   double s, Resultantes& r) {
-  const ecuacion_constitutiva& ley = leyes[p.ley];
-  const double e_imp = p.predef_eps + p.def_adic_eps;
-  const double k_imp = p.predef_curv + p.def_adic_curv;
-  const double kt = kappa + k_imp;
-  const bool barras = es_barra(p.tipo);
-  const double area_barra = p.diametro * p.diametro * kPiBarra / 4.0;
+// Area moments of the bars inside the band lo < v <= hi, summed in bar order.
+Momentos momentos_barras(const Espacio& w, int n, double area, double lo, double hi) {
+  Momentos f;
+  const double* v = w.v.data();
+  const double* bv = w.bv.data();
+  const double* bvv = w.bvv.data();
+  const double* bu = w.bu.data();
+  const double* buv = w.buv.data();
+  for (int k = 0; k < n; ++k) {
+    if (!(v[k] > lo && v[k] <= hi)) continue;
+    f.a += area;
+    f.v += bv[k];
+    f.vv += bvv[k];
+    f.u += bu[k];
+    f.uv += buv[k];
+  }
+  return f;
+}
 
-  // Points of the part turned by the angle (bars marked absent are left out; an outline's
-  // repeated closing point is dropped).
-  Espacio& w = espacio();
+// Reads one branch of a law (points 0..num-1) into the scratch arrays with every point's band
+// limit for the part's total curvature kt and the first point's offset vr. A point past the
+// law's table throws as reading it always did.
+template <class Tabla>
+void prepara_rama(Espacio& w, int num, const Tabla& def, const Tabla& ten, double kt, double vr) {
+  for (int i = 0; i < num; ++i) {
+    w.def[i] = def[i];
+    w.ten[i] = ten[i];
+    w.limite[i] = w.def[i] / kt - vr;
+  }
+}
+
+// Points of the part turned by the angle into w.u, w.v, relative to the first one, (y0, z0)
+// turned: bars marked absent are left out, an outline's repeated closing point is dropped. Returns
+// their number.
+int gira_puntos(const parte& p, bool barras, double c, double s, Espacio& w, double& y0,
+                double& z0) {
   int n = std::max(0, p.num_puntos);
   if (!barras && n >= 2 && p.y[n] == p.y[1] && p.z[n] == p.z[1]) --n;
   if (static_cast<int>(w.u.size()) < n) {
-    w.u.resize(n);
-    w.v.resize(n);
+    for (auto* a : {&w.u, &w.v, &w.bv, &w.bvv, &w.bu, &w.buv}) a->resize(n);
   }
-  double y0 = 0.0, z0 = 0.0;  // the first point, turned
   int m = 0;
   for (int i = 1; i <= n; ++i) {
     const double y = p.y[i], z = p.z[i];
@@ -287,7 +309,31 @@ void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, double
     w.v[m] = zg - z0;
     ++m;
   }
-  n = m;
+  return m;
+}
+
+// Adds one part to the resultants of `planos` strain planes of one curvature kappa and the
+// depths xs (one Resultantes each in rs). (c, s) are cos and sin of the planes' angle. What does
+// not depend on the depth (the part's points turned by the angle, the whole outline's moments,
+// what each bar adds) is worked out once for all of them; each plane's sums are those of the part
+// integrated for that plane alone.
+//
+// The part is held in local coordinates (wu, wv) from its first point turned by the angle, so
+// that the area moments keep their precision when the zero-strain line lies far away (nearly
+// uniform planes). The first point lies at vr across the part's zero-strain line; a band whose
+// stress is a0 + b1 k v has the stress sr + b1 k wv, with sr its stress at the first point.
+void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, const double* xs,
+                   int planos, double c, double s, Resultantes* rs) {
+  const ecuacion_constitutiva& ley = leyes[p.ley];
+  const double e_imp = p.predef_eps + p.def_adic_eps;
+  const double k_imp = p.predef_curv + p.def_adic_curv;
+  const double kt = kappa + k_imp;
+  const bool barras = es_barra(p.tipo);
+  const double area_barra = p.diametro * p.diametro * kPiBarra / 4.0;
+
+  Espacio& w = espacio();
+  double y0 = 0.0, z0 = 0.0;  // the first point, turned
+  const int n = gira_puntos(p, barras, c, s, w, y0, z0);
   if (n == 0) return;
   const double* u = w.u.data();
   const double* v = w.v.data();
@@ -298,8 +344,6 @@ void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, double
     // the strain is the imposed e; when an imposed curvature cancels the plane's, the plane and
     // that curvature add the constant kappa (z - x) + k_imp (z - ysup) = -(kappa x + k_imp ysup),
     // measured across the neutral axis as the banded case does.
-    const double e = e_imp - (kappa * x + k_imp * p.ysup) * c;
-    const double sigma = tension_ley(ley, e);
     Momentos t;
     if (barras) {
       for (int i = 0; i < n; ++i) {
@@ -310,20 +354,18 @@ void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, double
     } else {
       t = contorno.total();
     }
-    // Levers from the neutral axis and from its normal through (0, x): z' - x cos, y' - x sin.
-    r.axil += sigma * t.a;
-    r.momento += sigma * (t.v + t.a * (z0 - x * c));
-    r.transversal += sigma * (t.u + t.a * (y0 - x * s));
+    for (int j = 0; j < planos; ++j) {
+      const double x = xs[j];
+      Resultantes& r = rs[j];
+      const double e = e_imp - (kappa * x + k_imp * p.ysup) * c;
+      const double sigma = tension_ley(ley, e);
+      // Levers from the neutral axis and from its normal through (0, x): z' - x cos, y' - x sin.
+      r.axil += sigma * t.a;
+      r.momento += sigma * (t.v + t.a * (z0 - x * c));
+      r.transversal += sigma * (t.u + t.a * (y0 - x * s));
+    }
     return;
   }
-
-  // Zero-strain line of the part (depth t on the z axis): a fibre at v from it has the strain
-  // kt v. The first point lies at vr from it.
-  const double t = (kappa * x - e_imp + k_imp * p.ysup) / kt;
-  const double vr = z0 - t * c;
-  // Levers of the first point from the neutral axis and from its normal through (0, x).
-  const double dm = z0 - x * c;
-  const double dt = y0 - x * s;
 
   double vmin = 0.0, vmax = 0.0;
   if (barras) {
@@ -332,74 +374,111 @@ void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, double
       vmin = std::min(vmin, v[i]);
       vmax = std::max(vmax, v[i]);
     }
+    // What each bar adds to the moments of any band that holds it.
+    double* bv = w.bv.data();
+    double* bvv = w.bvv.data();
+    double* bu = w.bu.data();
+    double* buv = w.buv.data();
+    for (int k = 0; k < n; ++k) {
+      bv[k] = area_barra * v[k];
+      bvv[k] = bv[k] * v[k];
+      bu[k] = area_barra * u[k];
+      buv[k] = bu[k] * v[k];
+    }
   } else {
     vmin = contorno.vmin();
     vmax = contorno.vmax();
   }
 
-  auto rama = [&](int num, const auto& def, const auto& ten) {
-    for (int i = 1; i < num; ++i) {
-      const double e0 = def[i - 1], e1 = def[i];
-      if (e0 == e1) continue;  // a band of no width carries nothing
-      const double s0 = ten[i - 1], s1 = ten[i];
-      const double b1 = (s0 - s1) / (e0 - e1);
-      const double a0 = s0 - b1 * e0;
-      // The outer end of the branch is the strain of its last point.
-      const bool ultimo = i == num - 1;
-      const bool final_en_e1 = ultimo && std::fabs(e1) >= std::fabs(e0);
-      const bool final_en_e0 = ultimo && !final_en_e1;
-      double lo = e0 / kt - vr, hi = e1 / kt - vr;  // band limits in local coordinates
-      bool final_arriba = final_en_e1, final_abajo = final_en_e0;
-      if (lo > hi) {
-        std::swap(lo, hi);
-        std::swap(final_arriba, final_abajo);
-      }
-      Momentos f;
-      if (barras) {
-        // Half-open bands, so that a bar on a limit between two bands counts in one of them; the
-        // outer end of a branch is widened by the tolerance.
-        const double lo_b = final_abajo ? lo - kToleranciaBarra : lo;
-        const double hi_b = final_arriba ? hi + kToleranciaBarra : hi;
-        if (hi_b < vmin || lo_b >= vmax) continue;
-        for (int k = 0; k < n; ++k) {
-          const double vk = v[k];
-          if (!(vk > lo_b && vk <= hi_b)) continue;
-          f.a += area_barra;
-          f.v += area_barra * vk;
-          f.vv += area_barra * vk * vk;
-          f.u += area_barra * u[k];
-          f.uv += area_barra * u[k] * vk;
+  for (int j = 0; j < planos; ++j) {
+    const double x = xs[j];
+    // The plane's sums, held apart from the caller's while the bands are added.
+    Resultantes r = rs[j];
+    // Zero-strain line of the part (depth t on the z axis): a fibre at v from it has the strain
+    // kt v. The first point lies at vr from it.
+    const double t = (kappa * x - e_imp + k_imp * p.ysup) / kt;
+    const double vr = z0 - t * c;
+    // Levers of the first point from the neutral axis and from its normal through (0, x).
+    const double dm = z0 - x * c;
+    const double dt = y0 - x * s;
+
+    auto rama = [&](int num, const auto& def, const auto& ten) {
+      if (num < 2) return;
+      prepara_rama(w, num, def, ten, kt, vr);
+      for (int i = 1; i < num; ++i) {
+        const double e0 = w.def[i - 1], e1 = w.def[i];
+        if (e0 == e1) continue;  // a band of no width carries nothing
+        const double s0 = w.ten[i - 1], s1 = w.ten[i];
+        const double b1 = (s0 - s1) / (e0 - e1);
+        const double a0 = s0 - b1 * e0;
+        // The outer end of the branch is the strain of its last point.
+        const bool ultimo = i == num - 1;
+        const bool final_en_e1 = ultimo && std::fabs(e1) >= std::fabs(e0);
+        const bool final_en_e0 = ultimo && !final_en_e1;
+        double lo = w.limite[i - 1], hi = w.limite[i];  // band limits in local coordinates
+        bool final_arriba = final_en_e1, final_abajo = final_en_e0;
+        if (lo > hi) {
+          std::swap(lo, hi);
+          std::swap(final_arriba, final_abajo);
         }
-        if (f.a == 0.0) continue;
-      } else {
-        if (hi <= vmin || lo >= vmax) continue;
-        f = contorno.franja(lo, hi);
+        Momentos f;
+        if (barras) {
+          // Half-open bands, so that a bar on a limit between two bands counts in one of them;
+          // the outer end of a branch is widened by the tolerance.
+          const double lo_b = final_abajo ? lo - kToleranciaBarra : lo;
+          const double hi_b = final_arriba ? hi + kToleranciaBarra : hi;
+          if (hi_b < vmin || lo_b >= vmax) continue;
+          f = momentos_barras(w, n, area_barra, lo_b, hi_b);
+          if (f.a == 0.0) continue;
+        } else {
+          if (hi <= vmin || lo >= vmax) continue;
+          f = contorno.franja(lo, hi);
+        }
+        const double bk = b1 * kt;
+        const double sr = a0 + bk * vr;
+        const double fuerza = sr * f.a + bk * f.v;
+        r.axil += fuerza;
+        r.momento += fuerza * dm + sr * f.v + bk * f.vv;
+        r.transversal += fuerza * dt + sr * f.u + bk * f.uv;
       }
-      const double bk = b1 * kt;
-      const double sr = a0 + bk * vr;
-      const double fuerza = sr * f.a + bk * f.v;
-      r.axil += fuerza;
-      r.momento += fuerza * dm + sr * f.v + bk * f.vv;
-      r.transversal += fuerza * dt + sr * f.u + bk * f.uv;
-    }
-  };
-  rama(ley.num_puntos_compresion, ley.deformaciones_compresion, ley.tensiones_compresion);
-  rama(ley.num_puntos_traccion, ley.deformaciones_traccion, ley.tensiones_traccion);
+    };
+    rama(ley.num_puntos_compresion, ley.deformaciones_compresion, ley.tensiones_compresion);
+    rama(ley.num_puntos_traccion, ley.deformaciones_traccion, ley.tensiones_traccion);
+    rs[j] = r;
+  }
 }
 
-Resultantes integra(const seccion& sec, const ecuaciones& leyes, double kappa, double x,
-                    double alfa) {
-  Resultantes r;
+// Resultants of `planos` strain planes of one curvature and angle at the depths xs, into rs (each
+// as for that plane alone).
+void integra(const seccion& sec, const ecuaciones& leyes, double kappa, const double* xs,
+             int planos, double alfa, Resultantes* rs) {
+  for (int j = 0; j < planos; ++j) rs[j] = Resultantes{};
   const double c = alfa == 0.0 ? 1.0 : std::cos(alfa);
   const double s = alfa == 0.0 ? 0.0 : std::sin(alfa);
   const int num = sec.num_partes;
   if (num > kMaxPartes) lanza_fuera_de_rango(num, 0, kMaxPartes);
+  if (planos > 1) {
+    // Slender plates have an outline of their own for every plane, so that a section with them
+    // gains nothing from the shared pass: its planes are integrated one after the other.
+    for (int i = 1; i <= num; ++i) {
+      const parte& p = sec.partes[i];
+      if (!p.inactiva && p.es_chapa && !p.chapa_compacta) {
+        for (int j = 0; j < planos; ++j) integra(sec, leyes, kappa, &xs[j], 1, alfa, &rs[j]);
+        return;
+      }
+    }
+  }
   for (int i = 1; i <= num; ++i) {
     const parte& p = sec.partes[i];
     if (p.inactiva) continue;
-    if (p.es_chapa && !p.chapa_compacta) {
-      // A slender plate is integrated over its effective outline for the strain it carries; the
-      // copy keeps the caller's gross outline untouched.
+    if (!(p.es_chapa && !p.chapa_compacta)) {
+      integra_parte(p, leyes, kappa, xs, planos, c, s, rs);
+      continue;
+    }
+    // A slender plate is integrated over its effective outline for the strain it carries (one
+    // outline for each plane); the copy keeps the caller's gross outline untouched.
+    for (int j = 0; j < planos; ++j) {
+      const double x = xs[j];
       const double kt = kappa + p.predef_curv + p.def_adic_curv;
       double curvatura = kappa, neutra = x * c;
       if (kt != 0.0) {
@@ -415,17 +494,21 @@ Resultantes integra(const seccion& sec, const ecuaciones& leyes, double kappa, d
         completa = p;
         double c1 = 0.0, b1 = 0.0, c2 = 0.0;
         calcula_parte_eficaz(leyes, completa, curvatura, neutra, alfa, c1, b1, c2);
-        integra_parte(completa, leyes, kappa, x, c, s, r);
+        integra_parte(completa, leyes, kappa, &x, 1, c, s, &rs[j]);
         continue;
       }
       parte& chapa = espacio().chapa;
       copia_chapa(p, chapa);
       escribe_parte_eficaz(*preparada, p, curvatura, neutra, chapa);
-      integra_parte(chapa, leyes, kappa, x, c, s, r);
-      continue;
+      integra_parte(chapa, leyes, kappa, &x, 1, c, s, &rs[j]);
     }
-    integra_parte(p, leyes, kappa, x, c, s, r);
   }
+}
+
+Resultantes integra(const seccion& sec, const ecuaciones& leyes, double kappa, double x,
+                    double alfa) {
+  Resultantes r;
+  integra(sec, leyes, kappa, &x, 1, alfa, &r);
   return r;
 }
 
@@ -434,6 +517,16 @@ Resultantes integra(const seccion& sec, const ecuaciones& leyes, double kappa, d
 double calcula_axil_plano_deformacion(const seccion& sec, const ecuaciones& leyes, double kappa,
                                       double x, double alfa) {
   return integra(sec, leyes, kappa, x, alfa).axil;
+}
+
+void calcula_axiles_planos_deformacion(const seccion& sec, const ecuaciones& leyes, double kappa,
+                                       double x1, double x2, double alfa, double& axil1,
+                                       double& axil2) {
+  const double xs[2] = {x1, x2};
+  Resultantes r[2];
+  integra(sec, leyes, kappa, xs, 2, alfa, r);
+  axil1 = r[0].axil;
+  axil2 = r[1].axil;
 }
 
 double calcula_momento_plano_deformacion(const seccion& sec, const ecuaciones& leyes, double kappa,

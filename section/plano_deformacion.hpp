@@ -22,6 +22,12 @@
 // Axial force N (kN) of the section for the strain plane.
 double calcula_axil_plano_deformacion(const seccion& sec, const ecuaciones& leyes, double kappa,
                                       double x, double alfa);
+// The axial forces of two planes of one curvature and angle at the depths x1 and x2, each exactly
+// as calcula_axil_plano_deformacion gives it, in one pass over the section (what the failure-plane
+// search asks at each of its steps: the forces of its two pivot planes).
+void calcula_axiles_planos_deformacion(const seccion& sec, const ecuaciones& leyes, double kappa,
+                                       double x1, double x2, double alfa, double& axil1,
+                                       double& axil2);
 // Moment (kN m) of the stresses about the neutral axis (the line through (0, x) at angle alfa).
 double calcula_momento_plano_deformacion(const seccion& sec, const ecuaciones& leyes, double kappa,
                                          double x, double alfa);

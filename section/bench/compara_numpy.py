@@ -6,7 +6,8 @@ diagram and its times) from a file or stdin, builds a fibre model of each sectio
 plates in layers, bars as points, the piecewise-linear laws of the same .MAT files), solves the 36
 points of the diagram together by the pivot method (a bisection on the failure plane, vectorised
 over the points), refines the mesh until the moments agree with the engine's within 0.5 %, times
-the solution (median of repetitions, time.perf_counter) and prints both times side by side.
+the solution (median of repetitions, time.perf_counter) and prints the engine's times beside it: a
+first request and a repeated one, each as a share of the fibre model's time.
 
 Failure planes: the strain plane turns about the tension pivot (the extreme fibre of the law that
 limits tension at its failure strain) until the compression pivot (the extreme fibre of the law
@@ -95,6 +96,8 @@ def lee_secciones(texto):
             s["puntos"].append((int(c[1]), float(c[2]), float(c[3])))
         elif c[0] == "tiempo_diagrama_ms":
             s["t_motor"] = float(c[1])
+        elif c[0] == "tiempo_diagrama_repetido_ms":
+            s["t_repetido"] = float(c[1])
         elif c[0] == "tiempo_1000_momentos_ms":
             s["t_1000"] = float(c[1])
         elif c[0] == "fin":
@@ -335,14 +338,17 @@ def main():
         if max(dif, dif_global) > TOLERANCIA:
             print(f"{s['nombre']}: sin acuerdo dentro del {100 * TOLERANCIA:.1f} %")
         t = mediana_ms(lambda: modelo.diagrama(sentidos, axiles), repeticiones)
-        filas.append((s["nombre"], s["t_motor"], t, dif, dif_global, s["t_1000"]))
+        filas.append((s["nombre"], s["t_motor"], s.get("t_repetido", float("nan")), t, dif,
+                      dif_global, s["t_1000"]))
 
+    # The engine's times on a first request (its memory of failure planes emptied before each) and
+    # on a repeated one, each as a share of the fibre model's time (which has no such memory).
     print()
-    print(f"{'sección':<24}{'motor ms':>10}{'numpy ms':>10}{'numpy/motor':>13}"
-          f"{'dif. M %':>10}{'dif./Mmax %':>13}{'1000 Mu ms':>12}")
-    for nombre, tm, tn, dif, dif_global, t1000 in filas:
-        print(f"{nombre:<24}{tm:>10.3f}{tn:>10.3f}{tn / tm:>13.1f}{100 * dif:>10.3f}"
-              f"{100 * dif_global:>13.3f}{t1000:>12.2f}")
+    print(f"{'sección':<24}{'numpy ms':>10}{'1.ª ms':>9}{'1.ª/numpy':>11}{'rep. ms':>9}"
+          f"{'rep./numpy':>12}{'dif. M %':>10}{'dif./Mmax %':>13}{'1000 Mu ms':>12}")
+    for nombre, tm, tr, tn, dif, dif_global, t1000 in filas:
+        print(f"{nombre:<24}{tn:>10.3f}{tm:>9.3f}{tm / tn:>11.3f}{tr:>9.3f}{tr / tn:>12.3f}"
+              f"{100 * dif:>10.3f}{100 * dif_global:>13.3f}{t1000:>12.2f}")
 
 
 if __name__ == "__main__":

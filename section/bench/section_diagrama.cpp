@@ -1,8 +1,8 @@
 // Driver of the comparison with a numpy fibre model (compara_numpy.py, run by
 // scripts/bench-section): for each benchmark section it writes the section's laws as material files
 // into a folder, prints the geometry and the laws' files for the fibre model, the engine's 36-point
-// N-M diagram (the one section_bench times) with its median time, and the median time of 1,000
-// ultimate moments at given axial forces.
+// N-M diagram (the one section_bench times) with its median time on a first request and on a
+// repeated one, and the median time of 1,000 ultimate moments at given axial forces.
 //
 //   section_diagrama [carpeta_materiales] [repeticiones]
 //
@@ -14,7 +14,8 @@
 //   chapa <law> <y0> <z0> <b> <h> <c1> <eint1> <b1> <c2> <e1> <bt> <compact 0/1>
 //   barras <law> <diameter> <count> <y z pairs>
 //   punto <sense> <N> <M>
-//   tiempo_diagrama_ms <median>
+//   tiempo_diagrama_ms <median of first requests>
+//   tiempo_diagrama_repetido_ms <median of repeated requests>
 //   tiempo_1000_momentos_ms <median>
 //   fin
 
@@ -48,6 +49,18 @@ double mediana_ms(int repeticiones, F&& f) {
   std::vector<double> tiempos;
   for (int i = 0; i < repeticiones; ++i) {
     olvida_planos_rotura();
+    const auto t0 = Reloj::now();
+    f();
+    tiempos.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - t0).count());
+  }
+  return mediana(tiempos);
+}
+
+// A repeated request: the memory of the earlier requests is kept.
+template <typename F>
+double mediana_ms_repetido(int repeticiones, F&& f) {
+  std::vector<double> tiempos;
+  for (int i = 0; i < repeticiones; ++i) {
     const auto t0 = Reloj::now();
     f();
     tiempos.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - t0).count());
@@ -106,6 +119,12 @@ void mide_seccion(const char* nombre, const TSeccion& s, const std::filesystem::
     sumidero = sumidero + secciones_bench::diagrama_por_axiles(s).back().second;
   });
   std::printf("tiempo_diagrama_ms %.6f\n", t_diagrama);
+  // The same diagram asked again: the failure planes come from the memory of the requests before.
+  secciones_bench::diagrama_por_axiles(s);
+  const double t_repetido = mediana_ms_repetido(repeticiones, [&] {
+    sumidero = sumidero + secciones_bench::diagrama_por_axiles(s).back().second;
+  });
+  std::printf("tiempo_diagrama_repetido_ms %.6f\n", t_repetido);
 
   // A bridge's stations: 1,000 axial forces spread over the range of the diagram.
   const double Nc = s.CalculaAxilUltimo(false, 0.0, -99.0, 0.0);
