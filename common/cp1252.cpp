@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -92,6 +93,13 @@ std::string utf8_a_cp1252(std::string_view texto) {
     // A run of ASCII bytes is the same in both encodings: copied at once (listings and band files
     // are almost all ASCII).
     std::size_t fin = i;
+    // Eight bytes at a time while none has its high bit set.
+    while (fin + 8 <= texto.size()) {
+      std::uint64_t ocho = 0;
+      std::memcpy(&ocho, texto.data() + fin, 8);
+      if ((ocho & 0x8080808080808080ULL) != 0) break;
+      fin += 8;
+    }
     while (fin < texto.size() && static_cast<unsigned char>(texto[fin]) < 0x80) ++fin;
     if (fin > i) {
       s.append(texto, i, fin - i);

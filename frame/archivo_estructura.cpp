@@ -214,6 +214,7 @@ void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carp
   Grupos.clear();
   AnchoBanda = 0;
   MatrizRigidez = TMatriz();
+  FilasApoyos = {};
   VectorDesplazamientos.clear();
   ListaDeGrupos grupos;
   SeccionesLeidas secciones(carpeta_proyecto);

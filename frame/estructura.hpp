@@ -239,6 +239,22 @@ class TEstructura {
   std::int32_t NumGrupos = 0;
   Arreglo<TBarrasAlfa> Grupos;
   Arreglo<double> VectorDesplazamientos;  // 6 · NumNudos
+  // The rows of the supported degrees of freedom (Muelles not 0) as the last assembly made them,
+  // before any support entered (elastic ones, fixed ones) and before the elimination: what the
+  // reactions multiply by the displacements. Every assembly keeps them, so CalculaReacciones
+  // needs no second assembly after a solution; one without elastic supports keeps the same rows.
+  struct FilaApoyo {
+    std::int64_t fila = 0;  // global degree of freedom
+    // Its blocks of six band columns that hold any entry not 0: block q is columns 6q to 6q + 5.
+    std::vector<std::int32_t> bloques;
+    std::vector<double> valores;  // six a block
+    double carga = 0.0;           // its load entry
+  };
+  struct ApoyosEnsamblados {
+    std::int32_t NumNudos = 0, AnchoBanda = 0;  // of the band they were taken from
+    std::vector<FilaApoyo> filas;               // in the order of their degrees of freedom
+  };
+  ApoyosEnsamblados FilasApoyos;
   std::string ListaGrupos;                // group names joined with "|"
 
   // --- Model and searches (valid once the model is numbered) ---

@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
@@ -106,7 +110,7 @@ void suma_muelles(TEstructura& e, std::int32_t n) {
       e.MatrizRigidez.datos[6LL * (n - 1) + i][6LL * e.AnchoBanda + i] += nudo.Muelles[i];
 }
 
-// Element matrices of every bar, the band width and a new zero band.
+// Element matrices of every bar, the band width and a new zero band; no supported row kept yet.
 void prepara_banda(TEstructura& e) {
   e.AnchoBanda = 0;
   for (std::int32_t k = 0; k < e.NumBarras; ++k) e.Barras[k].CalculaMatrizRigidez();
@@ -114,6 +118,31 @@ void prepara_banda(TEstructura& e) {
   // Every entry is set to zero; the rows of a previous band are reused.
   dimensiona_matriz(e.MatrizRigidez, static_cast<int>(grados_totales(e)),
                     ColumnasBanda(e.AnchoBanda), 0.0);
+  e.FilasApoyos.NumNudos = e.NumNudos;
+  e.FilasApoyos.AnchoBanda = e.AnchoBanda;
+  e.FilasApoyos.filas.clear();
+}
+
+// Keeps the rows of node n's (from 1) supported degrees of freedom as they stand.
+void guarda_filas_apoyos(TEstructura& e, std::int32_t n) {
+  const TNudo& nudo = e.Nudos[n - 1];
+  const std::int32_t bloques = 2 * e.AnchoBanda + 1;
+  for (int i = 0; i < 6; ++i) {
+    if (nudo.Muelles[i] == 0.0) continue;
+    TEstructura::FilaApoyo f;
+    f.fila = 6LL * (n - 1) + i;
+    const auto fila = e.MatrizRigidez.datos[f.fila];
+    for (std::int32_t q = 0; q < bloques; ++q) {
+      bool ceros = true;  // every entry +0.0: what the band holds where nothing was added
+      for (int j = 0; j < 6 && ceros; ++j)
+        ceros = std::bit_cast<std::uint64_t>(fila[6LL * q + j]) == 0;
+      if (ceros) continue;
+      f.bloques.push_back(q);
+      for (int j = 0; j < 6; ++j) f.valores.push_back(fila[6LL * q + j]);
+    }
+    f.carga = fila[e.MatrizRigidez.columnas - 1];
+    e.FilasApoyos.filas.push_back(std::move(f));
+  }
 }
 
 // Drops the displacements of the last solution, so that nothing reads them as the new one.
@@ -331,6 +360,7 @@ void TEstructura::EnsamblaMatrizRigidez(bool muelles_elasticos) {
     const TNudo& nudo = Nudos[n - 1];
     for (std::int32_t k = 0; k < nudo.NumIncidencias; ++k)
       suma_bloques(*this, n, lee_incidencia(nudo.Incidencias[k]));
+    guarda_filas_apoyos(*this, n);  // their load entries come with the load column
   }
   if (muelles_elasticos)
     for (std::int32_t n = 1; n <= NumNudos; ++n) suma_muelles(*this, n);
@@ -347,6 +377,8 @@ void TEstructura::EnsamblaVectorCargas() {
     for (std::int32_t k = 0; k < nudo.NumIncidencias; ++k)
       suma_cargas(*this, n, lee_incidencia(nudo.Incidencias[k]), calculadas);
   }
+  if (FilasApoyos.NumNudos == NumNudos && FilasApoyos.AnchoBanda == AnchoBanda)
+    for (FilaApoyo& f : FilasApoyos.filas) f.carga = MatrizRigidez.datos[f.fila][carga];
 }
 
 void TEstructura::EnsamblaRigidezPorNudos(bool muelles_elasticos) {
@@ -359,6 +391,7 @@ void TEstructura::EnsamblaRigidezPorNudos(bool muelles_elasticos) {
       suma_bloques(*this, n, inc);
       suma_cargas(*this, n, inc, calculadas);
     }
+    guarda_filas_apoyos(*this, n);
     if (muelles_elasticos) suma_muelles(*this, n);
   }
 }
@@ -422,26 +455,194 @@ void TEstructura::EliminaFila(std::int32_t nudo, int grado) {
   }
 }
 
+namespace {
+
+// The elimination by blocks: the six pivots of a node are taken together, and each row below them
+// within the band receives their six eliminations in one pass over its entries. Every entry still
+// sees the steps of EliminaFila one by one, in the same order and with the same operations (a
+// product and a subtraction, each rounded), so the reduced band is the one EliminaFila leaves, to
+// the last bit: only the memory traffic changes, a row read once a node instead of once a pivot.
+
+// x[l] minus f[0]·p[0][l], then minus f[1]·p[1][l] ..., for l from `desde` to `hasta` - 1.
+template <int K>
+void resta_pivotes_simple(double* x, const double* const* p, const double* f, std::int32_t desde,
+                          std::int32_t hasta) {
+  for (std::int32_t l = desde; l < hasta; ++l) {
+    double v = x[l];
+    for (int m = 0; m < K; ++m) v -= f[m] * p[m][l];
+    x[l] = v;
+  }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define GOLT_BANDA_AVX2 1
+// The same four entries at a time; the products and subtractions are the scalar ones (no fused
+// multiply-add), so the results are those of resta_pivotes_simple.
+template <int K>
+__attribute__((target("avx2"))) void resta_pivotes_avx2(double* x, const double* const* p,
+                                                        const double* f, std::int32_t desde,
+                                                        std::int32_t hasta) {
+  __m256d fm[K];
+  for (int m = 0; m < K; ++m) fm[m] = _mm256_set1_pd(f[m]);
+  std::int32_t l = desde;
+  for (; l + 8 <= hasta; l += 8) {
+    __m256d a = _mm256_loadu_pd(x + l);
+    __m256d b = _mm256_loadu_pd(x + l + 4);
+    for (int m = 0; m < K; ++m) {
+      a = _mm256_sub_pd(a, _mm256_mul_pd(fm[m], _mm256_loadu_pd(p[m] + l)));
+      b = _mm256_sub_pd(b, _mm256_mul_pd(fm[m], _mm256_loadu_pd(p[m] + l + 4)));
+    }
+    _mm256_storeu_pd(x + l, a);
+    _mm256_storeu_pd(x + l + 4, b);
+  }
+  for (; l + 4 <= hasta; l += 4) {
+    __m256d a = _mm256_loadu_pd(x + l);
+    for (int m = 0; m < K; ++m)
+      a = _mm256_sub_pd(a, _mm256_mul_pd(fm[m], _mm256_loadu_pd(p[m] + l)));
+    _mm256_storeu_pd(x + l, a);
+  }
+  resta_pivotes_simple<K>(x, p, f, l, hasta);
+}
+#endif
+
+using RestaPivotes = void (*)(double*, const double* const*, const double*, std::int32_t,
+                              std::int32_t);
+
+// The routine for 1 to 6 pivots (index 0 unused) that this processor runs best.
+struct TablaResta {
+  RestaPivotes resta[7] = {};
+  TablaResta() {
+    resta[1] = resta_pivotes_simple<1>;
+    resta[2] = resta_pivotes_simple<2>;
+    resta[3] = resta_pivotes_simple<3>;
+    resta[4] = resta_pivotes_simple<4>;
+    resta[5] = resta_pivotes_simple<5>;
+    resta[6] = resta_pivotes_simple<6>;
+#ifdef GOLT_BANDA_AVX2
+    if (__builtin_cpu_supports("avx2")) {
+      resta[1] = resta_pivotes_avx2<1>;
+      resta[2] = resta_pivotes_avx2<2>;
+      resta[3] = resta_pivotes_avx2<3>;
+      resta[4] = resta_pivotes_avx2<4>;
+      resta[5] = resta_pivotes_avx2<5>;
+      resta[6] = resta_pivotes_avx2<6>;
+    }
+#endif
+  }
+};
+
+const TablaResta& tabla_resta() {
+  static const TablaResta tabla;
+  return tabla;
+}
+
+// The band as the elimination sees it: row r begins at datos + r·columnas.
+struct BandaPlana {
+  double* datos = nullptr;
+  std::int64_t filas = 0;      // 6N
+  std::int32_t b = 0;          // band width in nodes
+  std::int32_t columnas = 0;   // ColumnasBanda(b)
+  std::int32_t ultima = 0;     // last band column; the load column follows
+  double* fila(std::int64_t r) const { return datos + r * columnas; }
+};
+
+// Row x of node n + j (j >= 0) receives the eliminations of the first `cuantos` pivots of node n,
+// whose rows piv[0 .. cuantos - 1] are already divided by their pivots, as EliminaFila applies
+// them one after the other: the entry of each pivot's column, brought up to date by the pivots
+// before it, is the factor; a zero factor skips that pivot (and its entry stays as it is); the
+// others zero their entry and take factor times the pivot row off the load and off each entry
+// right of their column.
+void aplica_pivotes(const BandaPlana& m, double* x, double* const* piv, int cuantos,
+                    std::int32_t j) {
+  const std::int32_t corrimiento = 6 * j;  // row x's column l is a pivot row's column l + 6j
+  const double* p[6];
+  double f[6];
+  int usados = 0;
+  for (int i = 0; i < cuantos; ++i) {
+    const std::int32_t columna = 6 * m.b + i - corrimiento;
+    double v = x[columna];
+    for (int k = 0; k < usados; ++k) v -= f[k] * p[k][columna];
+    if (v == 0.0) {
+      x[columna] = v;
+      continue;
+    }
+    x[columna] = 0.0;
+    f[usados] = v;
+    p[usados] = piv[i] + corrimiento;
+    ++usados;
+  }
+  if (usados == 0) return;
+  const std::int32_t carga = m.ultima + 1;
+  for (int k = 0; k < usados; ++k) x[carga] -= f[k] * p[k][carga - corrimiento];
+  tabla_resta().resta[usados](x, p, f, 6 * m.b + cuantos - corrimiento,
+                              m.ultima - corrimiento + 1);
+}
+
+// Rows below node n's rows within the band receive its first `cuantos` pivots; with
+// `propias`, so do node n's rows after the pivot `cuantos` - 1.
+void aplica_a_las_siguientes(const BandaPlana& m, std::int32_t n, double* const* piv,
+                             int cuantos, bool propias) {
+  if (propias)
+    for (int k = cuantos + 1; k < 6; ++k) aplica_pivotes(m, m.fila(6LL * n + k), piv, cuantos, 0);
+  const std::int64_t fin = std::min<std::int64_t>(m.filas, 6LL * (n + m.b + 1));
+  for (std::int64_t t = 6LL * (n + 1); t < fin; ++t)
+    aplica_pivotes(m, m.fila(t), piv, cuantos, static_cast<std::int32_t>(t / 6 - n));
+}
+
+}  // namespace
+
 bool ReduceMatrizBanda(TEstructura& e) {
   const std::int32_t b = e.AnchoBanda;
+  const std::int64_t filas = grados_totales(e);
   // Diagonal of every row before the elimination: the scale of its own stiffness.
-  std::vector<double> diagonales(static_cast<std::size_t>(grados_totales(e)));
+  std::vector<double> diagonales(static_cast<std::size_t>(filas));
   for (std::size_t r = 0; r < diagonales.size(); ++r)
     diagonales[r] = std::fabs(e.MatrizRigidez.datos[static_cast<long long>(r)][6LL * b + r % 6]);
-  for (std::int32_t n = 0; n < e.NumNudos; ++n) {
-    for (int i = 0; i < 6; ++i) {
-      const double pivote = e.MatrizRigidez.datos[6LL * n + i][6LL * b + i];
-      const double magnitud = std::fabs(pivote);
-      // A pivot that is zero, or no more than rounding left of a zero, or not a number at all
-      // (a bar with invalid properties) leaves no solution.
-      if (!std::isfinite(pivote) || magnitud <= PivoteNulo ||
-          magnitud <= PivoteNuloRelativo * diagonales[6 * static_cast<std::size_t>(n) + i]) {
-        descarta_desplazamientos(e);
-        muestra_error_ok(MensajeMecanismo(n + 1, i));
-        return false;
+  // A pivot that is zero, or no more than rounding left of a zero, or not a number at all (a bar
+  // with invalid properties) leaves no solution.
+  auto singular = [&](std::int32_t n, int i, double pivote) {
+    const double magnitud = std::fabs(pivote);
+    return !std::isfinite(pivote) || magnitud <= PivoteNulo ||
+           magnitud <= PivoteNuloRelativo * diagonales[6 * static_cast<std::size_t>(n) + i];
+  };
+  auto mecanismo = [&](std::int32_t n, int i) {
+    descarta_desplazamientos(e);
+    muestra_error_ok(MensajeMecanismo(n + 1, i));
+    return false;
+  };
+  BandaPlana m;
+  m.filas = filas;
+  m.b = b;
+  m.columnas = ColumnasBanda(b);
+  m.ultima = m.columnas - 2;
+  if (e.MatrizRigidez.datos.longitud() != filas || e.MatrizRigidez.datos.columnas() != m.columnas) {
+    // Not a band of this model: the steps one by one, which tell where it does not fit.
+    for (std::int32_t n = 0; n < e.NumNudos; ++n)
+      for (int i = 0; i < 6; ++i) {
+        if (singular(n, i, e.MatrizRigidez.datos[6LL * n + i][6LL * b + i])) return mecanismo(n, i);
+        e.EliminaFila(n, i);
       }
-      e.EliminaFila(n, i);
+    return true;
+  }
+  if (filas == 0) return true;
+  m.datos = e.MatrizRigidez.datos[0].data();
+  const std::int32_t carga = m.ultima + 1;
+  for (std::int32_t n = 0; n < e.NumNudos; ++n) {
+    double* piv[6];
+    for (int i = 0; i < 6; ++i) {
+      double* fila = m.fila(6LL * n + i);
+      aplica_pivotes(m, fila, piv, i, 0);
+      const std::int32_t diagonal = 6 * b + i;
+      const double pivote = fila[diagonal];
+      if (singular(n, i, pivote)) {
+        // What the steps one by one leave: every pivot before this one applied to every row.
+        aplica_a_las_siguientes(m, n, piv, i, true);
+        return mecanismo(n, i);
+      }
+      for (std::int32_t l = diagonal; l <= carga; ++l) fila[l] /= pivote;
+      piv[i] = fila;
     }
+    aplica_a_las_siguientes(m, n, piv, 6, false);
   }
   return true;
 }
@@ -514,11 +715,25 @@ void TEstructura::EscribeMatrizRigidez(bool coacciones, bool diagonal) {
   };
   anade("[MATRIZ RIGIDEZ ESTRUCTURA kN,m]\r\n");
   const std::int32_t columnas = ColumnasBanda(AnchoBanda);
+  // A zero of either sign, with its blank, over and over: most of a reduced band is zeros.
+  constexpr int CerosSeguidos = 64;
+  char cero[MaxFijoRapido];
+  const int largo_cero = EscribeFijo(cero, 0.0, decimales, 12) + 1;
+  std::string ceros;
+  for (int k = 0; k < CerosSeguidos; ++k) ceros.append(cero, largo_cero - 1).push_back(' ');
   for (std::int32_t n = 0; n < NumNudos; ++n) {
     anade("Nudo Nº:" + alinea_derecha(entero_a_texto(n + 1), 5) + " \r\n");
     for (int i = 0; i < 6; ++i) {
       const auto fila = MatrizRigidez.datos[6LL * n + i];
+      const double* v = fila.data();
       for (std::int32_t k = 0; k < columnas; ++k) {
+        if (v[k] == 0.0) {
+          std::int32_t fin = k + 1;
+          while (fin < columnas && fin - k < CerosSeguidos && v[fin] == 0.0) ++fin;
+          anade(std::string_view(ceros).substr(0, static_cast<std::size_t>(fin - k) * largo_cero));
+          k = fin - 1;
+          continue;
+        }
         // Each entry fixed-point, 12 characters wide, and a blank.
         if (usado + MaxFijoRapido + 1 > bloque.size()) vacia();
         const int largo = EscribeFijo(bloque.data() + usado, fila[k], decimales, 12);
@@ -576,13 +791,37 @@ void TEstructura::CalculaReacciones() {
   const std::int64_t filas = grados_totales(*this);
   const std::int32_t b = AnchoBanda;
   const std::int32_t ultima = 6 * (2 * b + 1) - 1;
+  // The supported rows the last assembly kept; a row it did not keep (a support given after it)
+  // is read from the band, which then must be a fresh assembly without elastic supports.
+  const bool guardadas = FilasApoyos.NumNudos == NumNudos && FilasApoyos.AnchoBanda == b;
+  std::size_t siguiente = 0;
   for (std::int32_t n = 0; n < NumNudos; ++n) {
     TNudo& nudo = Nudos[n];
     for (int i = 0; i < 6; ++i) {
       nudo.Reacciones[i] = 0.0;
       if (nudo.Muelles[i] == 0.0) continue;
-      const auto fila = MatrizRigidez.datos[6LL * n + i];
+      const std::int64_t r = 6LL * n + i;
       const std::int64_t base = 6LL * (n - b);
+      while (guardadas && siguiente < FilasApoyos.filas.size() &&
+             FilasApoyos.filas[siguiente].fila < r)
+        ++siguiente;
+      if (guardadas && siguiente < FilasApoyos.filas.size() &&
+          FilasApoyos.filas[siguiente].fila == r) {
+        // The same sum as over the band row: the columns of the blocks not kept are zeros.
+        const FilaApoyo& f = FilasApoyos.filas[siguiente];
+        double s = 0.0;
+        std::size_t bloque = 0;
+        for (std::int32_t k = 0; k <= ultima; ++k) {
+          while (bloque < f.bloques.size() && 6 * f.bloques[bloque] + 5 < k) ++bloque;
+          const bool guardado = bloque < f.bloques.size() && 6 * f.bloques[bloque] <= k;
+          const double v = guardado ? f.valores[6 * bloque + (k - 6 * f.bloques[bloque])] : 0.0;
+          const std::int64_t g = base + k;
+          if (g >= 0 && g < filas) s += v * VectorDesplazamientos[g];
+        }
+        nudo.Reacciones[i] = s - f.carga;
+        continue;
+      }
+      const auto fila = MatrizRigidez.datos[r];
       double s = 0.0;
       for (std::int32_t k = 0; k <= ultima; ++k) {
         const std::int64_t g = base + k;

@@ -12,6 +12,10 @@
 //
 // A singular stiffness (a mechanism: some degree of freedom left without stiffness once the
 // previous ones are eliminated) is reported with MensajeMecanismo and no solution is returned.
+//
+// Every assembly also keeps the rows of the supported degrees of freedom as they were before any
+// support entered (TEstructura::FilasApoyos): the reactions are computed from them after the
+// solution, so the band is assembled once a solution.
 
 #include <cstdint>
 #include <string>
@@ -46,7 +50,9 @@ void AnadeFijo(std::string& destino, double x, int decimales, int ancho);
 // The two halves of TEstructura::ResuelveSistema without the reduced-matrix file (the solution
 // itself, for callers that need no diagnostic file):
 //  - ReduceMatrizBanda eliminates every row in order; at the first singular pivot it shows
-//    MensajeMecanismo, drops every displacement of the previous solution and returns false;
+//    MensajeMecanismo, drops every displacement of the previous solution and returns false. It
+//    takes the six rows of a node together, with the band it leaves (also when it stops) the one
+//    TEstructura::EliminaFila row after row leaves, to the last bit;
 //  - SustituyeHaciaAtras fills VectorDesplazamientos and the nodes' and bar ends' Desplazamientos.
 bool ReduceMatrizBanda(TEstructura& estructura);
 void SustituyeHaciaAtras(TEstructura& estructura);

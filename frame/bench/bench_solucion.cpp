@@ -123,6 +123,30 @@ void BM_AnchoBanda(benchmark::State& state) {
 }
 BENCHMARK(BM_AnchoBanda)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
+// The grid of 10,000 nodes on 20 column lines (a band of 39 nodes): ReduceMatrizBanda (argument
+// 0) against TEstructura::EliminaFila row after row (argument 1), which leave the same band.
+void BM_BandaAncha(benchmark::State& state) {
+  TEstructura e = rejilla(20, 500);
+  if (state.range(0) == 0) {
+    reduce(state, e);
+    return;
+  }
+  e.EnsamblaRigidezPorNudos(true);
+  e.AplicaCoacciones();
+  const TMatriz ensamblada = e.MatrizRigidez;
+  for (auto _ : state) {
+    state.PauseTiming();
+    e.MatrizRigidez = ensamblada;
+    state.ResumeTiming();
+    for (std::int32_t n = 0; n < e.NumNudos; ++n)
+      for (int i = 0; i < 6; ++i) e.EliminaFila(n, i);
+    SustituyeHaciaAtras(e);
+    benchmark::DoNotOptimize(e.VectorDesplazamientos.data());
+  }
+  cifras(state, e);
+}
+BENCHMARK(BM_BandaAncha)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -5,9 +5,12 @@
 // are measured, and the same grid solved by the finite-element program `ccx` (one thread, one beam
 // element a bar) in the same run. The grids are generated first (rejilla.hpp), untimed.
 //
-//   frame_escala [--nudos 10,100,1000,10000] [--columnas 5] [--carpeta DIR] [--sin-ccx]
-//                [--limite-gb 8] [--elementos-ccx 1] [--conserva]
+//   frame_escala [--nudos 10,100,1000,10000] [--columnas 5] [--banda-ancha 10000]
+//                [--carpeta DIR] [--sin-ccx] [--limite-gb 8] [--elementos-ccx 1] [--conserva]
 //
+// --columnas  column lines of the grids of --nudos: 5 (a band of 9 nodes) is the developers' grid
+// --banda-ancha  nodes of one more grid, of 20 column lines (a band of 39 nodes), measured after
+//             the others; 0 leaves it out
 // --carpeta   the work folder (default: a folder in the system's temporary folder, removed at the
 //             end unless --conserva is given)
 // --limite-gb the address-space limit of each measured process: a process that needs more fails
@@ -19,8 +22,10 @@
 //
 // The process that is measured is this program again:
 //   frame_escala --resuelve <project folder> <grid name>
-// It prints one line "fases ..." with the time of each step and the displacements (X and Z) of the
-// top of the first column, which the table sets beside the finite-element program's.
+// It prints one line "fases ..." with the time of each step (the calculation and the rest also in
+// their parts), its peak resident set after reading and after the assembly, and the displacements
+// (X and Z) of the top of the first column, which the table sets beside the finite-element
+// program's.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -61,6 +66,13 @@ using Reloj = std::chrono::steady_clock;
 
 double segundos(Reloj::time_point desde, Reloj::time_point hasta) {
   return std::chrono::duration<double>(hasta - desde).count();
+}
+
+// Peak resident set of this process so far [MB].
+double pico_mb() {
+  rusage uso{};
+  getrusage(RUSAGE_SELF, &uso);
+  return static_cast<double>(uso.ru_maxrss) / 1024.0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -107,9 +119,12 @@ int resuelve(const std::string& carpeta_host, const std::string& nombre) {
   TEstructura e;
   e.LeeEstructura(carpeta + "DATOS\\" + nombre + ".eDAT", carpeta);
   const auto t1 = Reloj::now();
+  const double mb_lectura = pico_mb();
   rejilla::aplica_cargas(e);
   // The handbook's sequence, with the three steps of ResuelveSistema timed apart.
   e.EnsamblaRigidezPorNudos(true);
+  const auto t1a = Reloj::now();
+  const double mb_ensamblaje = pico_mb();
   e.AplicaCoacciones();
   if (!ReduceMatrizBanda(e)) {
     std::cerr << "matriz singular\n";
@@ -120,8 +135,9 @@ int resuelve(const std::string& carpeta_host, const std::string& nombre) {
   const auto t3 = Reloj::now();
   SustituyeHaciaAtras(e);
   e.CalculaEsfuerzos();
+  const auto t3a = Reloj::now();
+  // The reactions take the supported rows the assembly kept: the band is not assembled again.
   e.MatrizRigidez = TMatriz();
-  e.EnsamblaRigidezPorNudos(false);
   e.CalculaReacciones();
   const auto t4 = Reloj::now();
   escribe_resultados(e, e.Carpeta + e.NombreArchivo + ".Resultados");
@@ -143,9 +159,13 @@ int resuelve(const std::string& carpeta_host, const std::string& nombre) {
   for (const TNudo& n : e.Nudos) rz += n.Reacciones[2];
 
   std::printf("fases lectura=%.6f calculo=%.6f banda=%.6f resto=%.6f resultados=%.6f "
+              "(ensamblaje=%.6f reduccion=%.6f sustitucion=%.6f reacciones=%.6f) "
+              "MB_lectura=%.1f MB_ensamblaje=%.1f "
               "nudos=%d barras=%d banda_nudos=%d ux=%.9e uz=%.9e rz=%.9e\n",
               segundos(t0, t1), segundos(t1, t2), segundos(t2, t3), segundos(t3, t4),
-              segundos(t4, t5), e.NumNudos, e.NumBarras, e.AnchoBanda, ux, uz, rz);
+              segundos(t4, t5), segundos(t1, t1a), segundos(t1a, t2), segundos(t3, t3a),
+              segundos(t3a, t4), mb_lectura, mb_ensamblaje, e.NumNudos, e.NumBarras,
+              e.AnchoBanda, ux, uz, rz);
   return 0;
 }
 
@@ -254,6 +274,7 @@ std::string cifra(double v, int decimales) {
 int conduce(int argc, char** argv) {
   std::vector<std::int64_t> tamanos = {10, 100, 1000, 10000};
   int columnas = rejilla::ColumnasDefecto;
+  std::int64_t banda_ancha = 10000;
   fs::path carpeta;
   bool con_ccx = true, conserva = false;
 #if defined(__SANITIZE_ADDRESS__)
@@ -274,6 +295,8 @@ int conduce(int argc, char** argv) {
       for (std::string t; std::getline(s, t, ',');) tamanos.push_back(std::stoll(t));
     } else if (a == "--columnas") {
       columnas = std::stoi(siguiente());
+    } else if (a == "--banda-ancha") {
+      banda_ancha = std::stoll(siguiente());
     } else if (a == "--carpeta") {
       carpeta = siguiente();
     } else if (a == "--sin-ccx") {
@@ -285,8 +308,9 @@ int conduce(int argc, char** argv) {
     } else if (a == "--elementos-ccx") {
       elementos_ccx = std::stoi(siguiente());
     } else {
-      std::cerr << "Uso: frame_escala [--nudos 10,100,1000,10000] [--columnas 5] [--carpeta DIR]"
-                   " [--sin-ccx] [--limite-gb 8] [--elementos-ccx 1] [--conserva]\n";
+      std::cerr << "Uso: frame_escala [--nudos 10,100,1000,10000] [--columnas 5]"
+                   " [--banda-ancha 10000] [--carpeta DIR] [--sin-ccx] [--limite-gb 8]"
+                   " [--elementos-ccx 1] [--conserva]\n";
       return 2;
     }
   }
@@ -305,15 +329,20 @@ int conduce(int argc, char** argv) {
 
   const std::string limite =
       limite_gb > 0 ? "límite de memoria " + cifra(limite_gb, 1) + " GB" : "sin límite de memoria";
-  std::printf("Rejillas de %d líneas de pilares; un proceso nuevo por medida, %s; ccx: %d "
-              "elementos por barra, un hilo.\n",
-              columnas, limite.c_str(), elementos_ccx);
+  std::printf("Rejillas de %d líneas de pilares", columnas);
+  if (banda_ancha > 0)
+    std::printf(" y una de %d (banda ancha)", rejilla::ColumnasBandaAncha);
+  std::printf("; un proceso nuevo por medida, %s; ccx: %d elementos por barra, un hilo.\n",
+              limite.c_str(), elementos_ccx);
   std::printf("%8s %8s %5s | %9s %9s | %9s %9s | %9s %9s | %13s %13s\n", "nudos", "barras",
               "banda", "suite s", "suite MB", "ccx s", "ccx MB", "ccx/suite", "MB s/ccx",
               "ux cima", "ux cima ccx");
   std::vector<std::string> fases;
-  for (std::int64_t n : tamanos) {
-    const rejilla::Rejilla r = rejilla::rejilla_de_nudos(n, columnas);
+  std::vector<std::pair<std::int64_t, int>> casos;
+  for (std::int64_t n : tamanos) casos.emplace_back(n, columnas);
+  if (banda_ancha > 0) casos.emplace_back(banda_ancha, rejilla::ColumnasBandaAncha);
+  for (const auto& [n, lineas] : casos) {
+    const rejilla::Rejilla r = rejilla::rejilla_de_nudos(n, lineas);
     const std::string nombre = rejilla::nombre_rejilla(r);
     rejilla::escribe_proyecto(proyecto, r);
 
@@ -355,7 +384,8 @@ int conduce(int argc, char** argv) {
                 ambos ? cifra(ccx.segundos / suite.segundos, 2).c_str() : "-",
                 ambos ? cifra(suite.mb / ccx.mb, 2).c_str() : "-", ux, ux_ccx);
     std::fflush(stdout);
-    std::string linea = std::to_string(r.nudos()) + ": ";
+    std::string linea = std::to_string(r.nudos()) + " (banda " + std::to_string(r.ancho_banda()) +
+                        "): ";
     if (const auto p = texto.find("fases "); suite.ok && p != std::string::npos)
       linea += texto.substr(p, texto.find('\n', p) - p);
     else
@@ -369,7 +399,8 @@ int conduce(int argc, char** argv) {
   }
   std::printf("\nPasos de la suite [s] (lectura con secciones; cálculo: ensamblaje, coacciones y "
               "reducción; banda: archivo de la matriz reducida; resto: sustitución, esfuerzos, "
-              "reacciones; resultados: archivo de resultados):\n");
+              "reacciones; resultados: archivo de resultados; entre paréntesis, el cálculo y el "
+              "resto por partes):\n");
   for (const std::string& f : fases) std::printf("  %s\n", f.c_str());
   if (temporal && !conserva) fs::remove_all(carpeta);
   else std::printf("Archivos en %s\n", carpeta.string().c_str());

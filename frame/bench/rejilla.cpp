@@ -100,7 +100,11 @@ Rejilla rejilla_de_nudos(std::int64_t nudos, int columnas) {
   return r;
 }
 
-std::string nombre_rejilla(const Rejilla& r) { return "rejilla_" + std::to_string(r.nudos()); }
+std::string nombre_rejilla(const Rejilla& r) {
+  std::string nombre = "rejilla_" + std::to_string(r.nudos());
+  if (r.columnas != ColumnasDefecto) nombre += "_" + std::to_string(r.columnas);
+  return nombre;
+}
 
 void escribe_proyecto(const std::string& carpeta, const Rejilla& r) {
   for (const char* sub : {"DATOS", "SECCIONES", "MATERIALES", "CCX"})

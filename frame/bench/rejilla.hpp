@@ -11,7 +11,8 @@
 // and the top of the first column of every storey a horizontal force.
 //
 // Project folder:
-//   DATOS\rejilla_<nudos>.eDAT        the grid (one section name a bar: PILAR or VIGA)
+//   DATOS\rejilla_<nudos>.eDAT        the grid (one section name a bar: PILAR or VIGA;
+//                                     "rejilla_<nudos>_<columnas>" for other column counts)
 //   DATOS\secciones.eDAT              one column and one beam: what the input file's sections
 //                                     are taken from
 //   SECCIONES\PILAR.SEC, VIGA.SEC     concrete rectangles with their bars
@@ -29,7 +30,8 @@ inline constexpr double Vano = 6.0;            // [m] between column lines
 inline constexpr double Altura = 3.5;          // [m] storey height
 inline constexpr double CargaViga = 25.0;      // [kN/m] downwards on every beam
 inline constexpr double FuerzaPlanta = 10.0;   // [kN] towards +X at the top of the first column
-inline constexpr int ColumnasDefecto = 5;
+inline constexpr int ColumnasDefecto = 5;     // a band of 9 nodes: the developers' grid
+inline constexpr int ColumnasBandaAncha = 20; // a band of 39 nodes
 
 struct Rejilla {
   int columnas = ColumnasDefecto;
@@ -46,7 +48,8 @@ struct Rejilla {
 // The grid of about `nudos` nodes with `columnas` column lines (nudos / columnas levels, at least 2).
 Rejilla rejilla_de_nudos(std::int64_t nudos, int columnas = ColumnasDefecto);
 
-// Name of the grid's files without extension: "rejilla_<nudos>".
+// Name of the grid's files without extension: "rejilla_<nudos>", "rejilla_<nudos>_<columnas>"
+// for other than ColumnasDefecto column lines.
 std::string nombre_rejilla(const Rejilla& r);
 
 // Section properties of a bar as the structure reader gives them (one station: prismatic bars).

@@ -138,7 +138,7 @@ void TDUdUveasF::ToolButton2Click() {
     return;
   }
   TEstructura& e = *Estructura;
-  e.EnsamblaRigidezPorNudos(false);
+  // The reactions come from the supported rows the solution's assembly kept: no second assembly.
   e.CalculaReacciones();
 
   // Forces grid: twelve columns, the section name wider; displacements grid: ten columns.

@@ -338,8 +338,8 @@ void TGOLTF1::ToolButton34Click() {
   if (EstructuraPrincipal == nullptr || ClientDataSetDespl1->IsEmpty()) return;
   TEstructura& e = *EstructuraPrincipal;
   e.CalculaEsfuerzos();
+  // The reactions come from the supported rows the solution's assembly kept: no second assembly.
   e.MatrizRigidez = TMatriz();
-  e.EnsamblaRigidezPorNudos(false);
   e.CalculaReacciones();
 
   columnas_resultados(*DBEsf1, kCamposEsf, false);
