@@ -23,6 +23,7 @@
 #include "common/texto.hpp"
 #include "drawings/piers/archivos_cimentacion_pilas.hpp"
 #include "drawings/piers/archivos_pilas.hpp"
+#include "drawings/piers/armadura_pilas.hpp"
 #include "drawings/piers/lectura_armadura_pilas.hpp"
 #include "drawings/piers/lectura_pilas.hpp"
 #include "drawings/piers/programa_pilas.hpp"
@@ -142,20 +143,7 @@ void crea_registros_pilas() {
   fuzz::como_peticion([&] { apoyos = lee_numero_apoyos_pilas(); });
   if (apoyos <= 0) return;
   fuzz::como_peticion([&] {
-    Creaf_f_sf(apoyos);
-    Creaf_f_Gsf();
-    Creaf_f_Z_pilas();
-    Creaf_f_Z_Cim();
-    Creaf_f_Neop();
-    Creaf_Geom_Sec();
-    Creaf_f_sz(apoyos);
-    Creaf_f_Gsz();
-    Creaf_f_PilotCim();
-    Creaf_f_Terreno();
-    Creaf_f_Dib_pil();
-    Creaf_f_ArmCim();
-    int dibujos = 0;
-    crea_tramos_armadura_transversal_pilas(dibujos);
+    crea_registros_armadura_pilas(apoyos);
     for (int s = 1; s <= std::min(apoyos, 3); ++s) {
       const std::string n = " del apoyo " + std::to_string(s);
       dentro_pilas(numero_secciones_pila(s), 0, kMaxSeccionesSF, "secciones" + n);

@@ -30,24 +30,11 @@
 
 namespace {
 
-// The intermediate record files, in the order the views read them.
+// The record files after the memo's first line.
 void crea_archivos_intermedios_armpil(int n) {
   borra_memo_menu();
   escribe_mensaje_menu("Leyendo ficheros de entrada");
-  Creaf_f_sf(n);
-  Creaf_f_Gsf();
-  Creaf_f_Z_pilas();
-  Creaf_f_Z_Cim();
-  Creaf_f_Neop();
-  Creaf_Geom_Sec();
-  Creaf_f_sz(n);
-  Creaf_f_Gsz();
-  Creaf_f_PilotCim();
-  Creaf_f_Terreno();
-  Creaf_f_Dib_pil();
-  Creaf_f_ArmCim();
-  int dibujos = 0;
-  crea_tramos_armadura_transversal_pilas(dibujos);
+  crea_registros_armadura_pilas(n);
 }
 
 // A reinforcement view in plan or elevation: its menu code, its memo line (titulo + the pier),
@@ -168,6 +155,23 @@ void dibuja_pila_armpil(int opcion, int i, Reg_AtribDXF& atrib,
 }
 
 }  // namespace
+
+void crea_registros_armadura_pilas(int n) {
+  Creaf_f_sf(n);
+  Creaf_f_Gsf();
+  Creaf_f_Z_pilas();
+  Creaf_f_Z_Cim();
+  Creaf_f_Neop();
+  Creaf_Geom_Sec();
+  Creaf_f_sz(n);
+  Creaf_f_Gsz();
+  Creaf_f_PilotCim();
+  Creaf_f_Terreno();
+  Creaf_f_Dib_pil();
+  Creaf_f_ArmCim();
+  int dibujos = 0;
+  crea_tramos_armadura_transversal_pilas(dibujos);
+}
 
 void crea_cdl_armadura_pilas(int codigo) {
   ProgramaPilasActivo programa(ProgramaPilas::Armadura);

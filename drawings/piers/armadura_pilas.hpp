@@ -57,6 +57,11 @@ inline constexpr int kCodigoArmaduraPilasDespiece = 27;
 // The run (see above).
 void crea_cdl_armadura_pilas(int codigo);
 
+// The intermediate record files of the reinforcement program for its n supports, in the order the
+// views read them (the geometry program's, the reinforcement types of the foundations and the
+// stirrup stretches of the drawings).
+void crea_registros_armadura_pilas(int n);
+
 // Puts crea_cdl_armadura_pilas into the drawing suite's table of drivers.
 void instala_programa_armadura_pilas();
 
