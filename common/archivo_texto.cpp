@@ -135,25 +135,30 @@ bool TArchivoTexto::prepara_apertura(fs::path& host) {
 bool TArchivoTexto::abre_lectura() {
   fs::path host;
   if (!prepara_apertura(host)) return false;
-  std::FILE* f = abre_fichero_host(host, "rb");
-  if (f == nullptr) {
-    fija_error_es(codigo_apertura(errno, host));
-    return false;
-  }
-  // Read in large blocks straight into the text: no stdio buffer (nor the stat that sizes it).
-  std::setvbuf(f, nullptr, _IONBF, 0);
   std::string bytes;
-  char bloque[65536];
-  std::size_t n;
-  while ((n = std::fread(bloque, 1, sizeof bloque, f)) > 0) {
-    bytes.append(bloque, n);
-    if (n < sizeof bloque) break;  // the end, or an error that ferror tells below
-  }
-  bool fallo = std::ferror(f) != 0;
-  std::fclose(f);
-  if (fallo) {
-    fija_error_es(100);  // the platform's disk read error
-    return false;
+  if (const std::string* guardado = lectura_en_memoria(host)) {
+    bytes = *guardado;  // read before in this step (AmbitoLecturasEnMemoria)
+  } else {
+    std::FILE* f = abre_fichero_host(host, "rb");
+    if (f == nullptr) {
+      fija_error_es(codigo_apertura(errno, host));
+      return false;
+    }
+    // Read in large blocks straight into the text: no stdio buffer (nor the stat that sizes it).
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    char bloque[65536];
+    std::size_t n;
+    while ((n = std::fread(bloque, 1, sizeof bloque, f)) > 0) {
+      bytes.append(bloque, n);
+      if (n < sizeof bloque) break;  // the end, or an error that ferror tells below
+    }
+    bool fallo = std::ferror(f) != 0;
+    std::fclose(f);
+    if (fallo) {
+      fija_error_es(100);  // the platform's disk read error
+      return false;
+    }
+    guarda_lectura_en_memoria(host, bytes);
   }
   std::size_t fin = bytes.find(fin_de_texto);
   if (fin != std::string::npos) bytes.resize(fin);

@@ -338,6 +338,40 @@ std::string formatea_fijo(double x, int decimales, int ancho, Empate empate) {
 std::string formatea_cientifico(double x) {
   if (std::string s = no_finito(x); !s.empty()) return alinea(s, 23);
   if (x == 0) return " 0.00000000000000E+0000";
+  // One print of 16 significant digits (correctly rounded) decides the 15 whenever its last digit
+  // is not a 5: below it the value lies less than half a unit of the 15th digit above the first
+  // 15 digits, above it more, so rounding those up or not is the rounding of the value itself.
+  // A last 5 (a tie, or near one) takes the general path below.
+  char b[48];
+  const auto impreso =
+      std::to_chars(b, b + sizeof b, std::fabs(x), std::chars_format::scientific, 15);
+  if (b[16] != '5') {
+    // b: digit, point, fifteen decimals, "e", exponent sign, two or three digits.
+    char s[24] = " d.ddddddddddddddE+0000";
+    s[0] = x < 0 ? '-' : ' ';
+    char digitos[15];
+    digitos[0] = b[0];
+    std::copy(b + 2, b + 16, digitos + 1);
+    int exponente = 0;
+    std::from_chars(b + 19, impreso.ptr, exponente);
+    if (b[18] == '-') exponente = -exponente;
+    if (b[16] > '5') {
+      int i = 14;
+      for (; i >= 0 && digitos[i] == '9'; --i) digitos[i] = '0';
+      if (i >= 0) {
+        ++digitos[i];
+      } else {  // 9.99..9 became 10.0..0
+        digitos[0] = '1';
+        ++exponente;
+      }
+    }
+    s[1] = digitos[0];
+    std::copy(digitos + 1, digitos + 15, s + 3);
+    s[18] = exponente < 0 ? '-' : '+';
+    int e = exponente < 0 ? -exponente : exponente;
+    for (int k = 22; k >= 19; --k, e /= 10) s[k] = static_cast<char>('0' + e % 10);
+    return std::string(s, 23);
+  }
   const Significativas r = redondea_significativas(std::fabs(x), 15);
   return (x < 0 ? "-" : " ") + mantisa(r, '.') + "E" + exponente_texto(r.exponente, 4, true);
 }

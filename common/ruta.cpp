@@ -38,7 +38,11 @@ struct CarpetaEnMemoria {
   // scope (without listing it again).
   bool listada = false;
   std::unordered_map<std::string, EntradaEnMemoria> nombres;
-  // The names by their key without regard to case, each set in byte order.
+  // The names by their key without regard to case, each set in byte order: made the first time
+  // a name is not found as written (con_claves), and kept up to date from then on. A folder of
+  // many files whose names are all found as written never needs it.
+  bool con_claves = false;
+  int busquedas_sin_claves = 0;  // names not found as written, answered by going through them all
   std::unordered_map<std::string, std::set<std::string>> por_clave;
 };
 
@@ -51,7 +55,22 @@ std::string clave_sin_mayusculas(const std::string& nombre) { return mayusculas_
 
 // Adds a name that is not there yet; a name already kept stays as it is.
 void anade_nombre(CarpetaEnMemoria& c, const std::string& nombre, EntradaEnMemoria e) {
-  if (c.nombres.try_emplace(nombre, e).second) c.por_clave[clave_sin_mayusculas(nombre)].insert(nombre);
+  if (c.nombres.try_emplace(nombre, e).second && c.con_claves)
+    c.por_clave[clave_sin_mayusculas(nombre)].insert(nombre);
+}
+
+// Names not found as written that a folder answers by going through its names, before it indexes
+// them by their key.
+constexpr int kBusquedasSinClaves = 8;
+
+// The names of a folder by their key without regard to case, made when first needed.
+const std::unordered_map<std::string, std::set<std::string>>& claves_de(CarpetaEnMemoria& c) {
+  if (!c.con_claves) {
+    c.por_clave.clear();
+    for (const auto& [nombre, e] : c.nombres) c.por_clave[clave_sin_mayusculas(nombre)].insert(nombre);
+    c.con_claves = true;
+  }
+  return c.por_clave;
 }
 
 // Removes a name; what it was, when it was kept.
@@ -60,6 +79,7 @@ std::optional<EntradaEnMemoria> quita_nombre(CarpetaEnMemoria& c, const std::str
   if (it == c.nombres.end()) return std::nullopt;
   const EntradaEnMemoria e = it->second;
   c.nombres.erase(it);
+  if (!c.con_claves) return e;
   auto k = c.por_clave.find(clave_sin_mayusculas(nombre));
   if (k != c.por_clave.end()) {
     k->second.erase(nombre);
@@ -240,8 +260,19 @@ std::optional<std::string> nombre_en_memoria(const fs::path& carpeta, const std:
     previa = &exacto->second;
     return nivel;
   }
-  auto k = c.por_clave.find(clave_sin_mayusculas(nivel));
-  if (k == c.por_clave.end() || k->second.empty()) return std::nullopt;
+  if (!c.con_claves && c.busquedas_sin_claves < kBusquedasSinClaves) {
+    // A few misses (a file about to be made) go through the names rather than index them all.
+    ++c.busquedas_sin_claves;
+    const std::string* mejor = nullptr;
+    for (const auto& [nombre, e] : c.nombres)
+      if (iguales_sin_mayusculas(nombre, nivel) && (mejor == nullptr || nombre < *mejor)) mejor = &nombre;
+    if (mejor == nullptr) return std::nullopt;
+    previa = &c.nombres[*mejor];
+    return *mejor;
+  }
+  const auto& por_clave = claves_de(c);
+  auto k = por_clave.find(clave_sin_mayusculas(nivel));
+  if (k == por_clave.end() || k->second.empty()) return std::nullopt;
   const std::string& nombre = *k->second.begin();
   previa = &c.nombres[nombre];
   return nombre;
@@ -386,6 +417,35 @@ bool crea_carpeta(std::string_view ruta) {
   return creada;
 }
 
+namespace {
+
+// File contents kept while a scope is open, by their host path in the form the kept folders are
+// keyed by.
+int lecturas_abiertas = 0;
+std::unordered_map<std::string, std::string> lecturas_en_memoria;
+
+// A file (or, with `con_debajo`, a folder and everything below it) written, made or removed: read
+// it again.
+void olvida_lecturas(const fs::path& host, bool con_debajo = true) {
+  if (lecturas_abiertas == 0 || lecturas_en_memoria.empty()) return;
+  const std::string raiz = forma_normal(host).native();
+  if (!con_debajo) {
+    lecturas_en_memoria.erase(raiz);
+    return;
+  }
+  for (auto it = lecturas_en_memoria.begin(); it != lecturas_en_memoria.end();) {
+    const std::string& k = it->first;
+    const bool debajo = k.size() > raiz.size() && k.compare(0, raiz.size(), raiz) == 0 &&
+                        k[raiz.size()] == '/';
+    if (k == raiz || debajo)
+      it = lecturas_en_memoria.erase(it);
+    else
+      ++it;
+  }
+}
+
+}  // namespace
+
 bool borra_fichero(std::string_view ruta) {
   if (ruta.empty()) return false;
   fs::path host = ruta_host(ruta);
@@ -407,8 +467,25 @@ bool borra_fichero(std::string_view ruta) {
     return false;
   }
   const bool borrado = fs::remove(host, ec) && !ec;
+  olvida_lecturas(host);
   if (!ec) nota_borrado(host);  // removed now, or not there at all
   return borrado;
+}
+
+AmbitoLecturasEnMemoria::AmbitoLecturasEnMemoria() { ++lecturas_abiertas; }
+
+AmbitoLecturasEnMemoria::~AmbitoLecturasEnMemoria() {
+  if (--lecturas_abiertas == 0) lecturas_en_memoria.clear();
+}
+
+const std::string* lectura_en_memoria(const fs::path& host) {
+  if (lecturas_abiertas == 0) return nullptr;
+  auto it = lecturas_en_memoria.find(forma_normal(host).native());
+  return it != lecturas_en_memoria.end() ? &it->second : nullptr;
+}
+
+void guarda_lectura_en_memoria(const fs::path& host, const std::string& bytes) {
+  if (lecturas_abiertas > 0) lecturas_en_memoria[forma_normal(host).native()] = bytes;
 }
 
 AmbitoRutasEnMemoria::AmbitoRutasEnMemoria() { ++ambitos_abiertos; }
@@ -446,6 +523,7 @@ fs::file_type tipo_host(const fs::path& host) {
 
 std::FILE* abre_fichero_host(const fs::path& host, const char* modo) {
   ++estadisticas.aperturas;
+  if (std::strpbrk(modo, "wa+") != nullptr) olvida_lecturas(host, /*con_debajo=*/false);
   std::FILE* f = std::fopen(host.c_str(), modo);
   if (f != nullptr && ambitos_abiertos > 0) {
     // A writing mode has made the file, or opened one that was there.
@@ -455,9 +533,15 @@ std::FILE* abre_fichero_host(const fs::path& host, const char* modo) {
   return f;
 }
 
-void anota_creacion_host(const fs::path& host) { nota_creacion(host, {}, false); }
+void anota_creacion_host(const fs::path& host) {
+  olvida_lecturas(host);
+  nota_creacion(host, {}, false);
+}
 
-void anota_borrado_host(const fs::path& host) { nota_borrado(host); }
+void anota_borrado_host(const fs::path& host) {
+  olvida_lecturas(host);
+  nota_borrado(host);
+}
 
 EstadisticasArchivos estadisticas_archivos() { return estadisticas; }
 

@@ -79,6 +79,26 @@ class AmbitoRutasEnMemoria {
 // True while a scope is open.
 bool rutas_en_memoria();
 
+// File contents kept in memory for the length of a step. While at least one scope is open,
+// TArchivoTexto::abre_lectura keeps the bytes of each file it reads, and every later reading of
+// that file (existe_archivo's included) takes them from memory: a step whose readers each open
+// the job's data file reads it once. A file the suite writes, makes or removes meanwhile
+// (abre_fichero_host in a writing mode, borra_fichero, anota_creacion_host / anota_borrado_host)
+// is read from the disk again. A file changed by other means during the scope is NOT seen: the
+// scope is for a step that reads files it does not write. Scopes nest: the contents are dropped
+// when the last one closes. Single-threaded, as the engines.
+class AmbitoLecturasEnMemoria {
+ public:
+  AmbitoLecturasEnMemoria();
+  ~AmbitoLecturasEnMemoria();
+  AmbitoLecturasEnMemoria(const AmbitoLecturasEnMemoria&) = delete;
+  AmbitoLecturasEnMemoria& operator=(const AmbitoLecturasEnMemoria&) = delete;
+};
+// The kept bytes of a host file (null outside a scope or when not kept), and keeping them
+// (nothing outside a scope).
+const std::string* lectura_en_memoria(const std::filesystem::path& host);
+void guarda_lectura_en_memoria(const std::filesystem::path& host, const std::string& bytes);
+
 // What a host path names, following links (not_found when missing; none when it cannot be told).
 // Inside a scope it comes from the kept names of its folder; outside, from the disk.
 std::filesystem::file_type tipo_host(const std::filesystem::path& host);

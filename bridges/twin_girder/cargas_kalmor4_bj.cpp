@@ -43,13 +43,13 @@ std::string tres_coordenadas(const carga_bj& c, int punto) {
 }
 
 // A point force ("K") or moment ("M") line at the chosen point; nothing for another selector.
-void escribe_puntual(const std::string& ruta, const char* clase, const carga_bj& c, int punto,
+void escribe_puntual(const DestinoK4BJ& ruta, const char* clase, const carga_bj& c, int punto,
                      const std::string& direccion, bool global) {
   std::vector<std::string> lineas;
   if (punto == 1 || punto == 2)
     lineas.push_back(std::string("S ") + clase + " " + referencia(global) + " " + direccion +
                      " K " + n23(-c.q1) + " K " + tres_coordenadas(c, punto));
-  anade_lineas_k4_bj(ruta, lineas);
+  ruta.anade(lineas);
 }
 
 std::string linea_miembro(const char* clave, const MiembroCombinacionBJ& m) {
@@ -125,55 +125,55 @@ void escribe_cabecera_descenso_apoyo_bj(std::string& ruta, const std::string& ap
                    kModeloElst0, 2, true);
 }
 
-void escribe_carga_lineal_bj(const std::string& ruta, carga_bj carga, bool global,
+void escribe_carga_lineal_bj(const DestinoK4BJ& ruta, carga_bj carga, bool global,
                              const std::string& direccion) {
-  anade_lineas_k4_bj(ruta, {"S K " + referencia(global) + " " + direccion + " L " +
-                            n23(-carga.q1) + " K " + seis_coordenadas(carga)});
+  ruta.anade("S K " + referencia(global) + " " + direccion + " L " +
+                            n23(-carga.q1) + " K " + seis_coordenadas(carga));
 }
 
-void escribe_momento_lineal_bj(const std::string& ruta, carga_bj carga, bool global,
+void escribe_momento_lineal_bj(const DestinoK4BJ& ruta, carga_bj carga, bool global,
                                const std::string& direccion) {
-  anade_lineas_k4_bj(ruta, {"S M " + referencia(global) + " " + direccion + " L " +
-                            n23(carga.q1) + " K " + seis_coordenadas(carga)});
+  ruta.anade("S M " + referencia(global) + " " + direccion + " L " +
+                            n23(carga.q1) + " K " + seis_coordenadas(carga));
 }
 
-void escribe_momento_variable_bj(const std::string& ruta, carga_bj carga, bool global,
+void escribe_momento_variable_bj(const DestinoK4BJ& ruta, carga_bj carga, bool global,
                                  const std::string& direccion) {
-  anade_lineas_k4_bj(ruta, {"S M " + referencia(global) + " " + direccion + " L " +
+  ruta.anade("S M " + referencia(global) + " " + direccion + " L " +
                             n23(carga.q1) + " " + n23(carga.q2) + " K " +
-                            seis_coordenadas(carga)});
+                            seis_coordenadas(carga));
 }
 
-void escribe_carga_variable_bj(const std::string& ruta, carga_bj carga, bool global,
+void escribe_carga_variable_bj(const DestinoK4BJ& ruta, carga_bj carga, bool global,
                                const std::string& direccion) {
-  anade_lineas_k4_bj(ruta, {"S K " + referencia(global) + " " + direccion + " U " +
+  ruta.anade("S K " + referencia(global) + " " + direccion + " U " +
                             n23(-carga.q1) + " " + n23(-carga.q2) + " K " +
-                            seis_coordenadas(carga)});
+                            seis_coordenadas(carga));
 }
 
-void escribe_carga_puntual_bj(const std::string& ruta, carga_bj carga, int punto,
+void escribe_carga_puntual_bj(const DestinoK4BJ& ruta, carga_bj carga, int punto,
                               const std::string& direccion, bool global) {
   escribe_puntual(ruta, "K", carga, punto, direccion, global);
 }
 
-void escribe_momento_puntual_bj(const std::string& ruta, carga_bj carga, int punto,
+void escribe_momento_puntual_bj(const DestinoK4BJ& ruta, carga_bj carga, int punto,
                                 const std::string& direccion, bool global) {
   escribe_puntual(ruta, "M", carga, punto, direccion, global);
 }
 
-void escribe_desplazamiento_nudo_bj(const std::string& ruta, carga_bj carga, int punto) {
-  anade_lineas_k4_bj(ruta, {"K V 0.0 0.0 " + n23(-carga.q1) + " " +
-                            tres_coordenadas(carga, punto == 1 ? 1 : 2)});
+void escribe_desplazamiento_nudo_bj(const DestinoK4BJ& ruta, carga_bj carga, int punto) {
+  ruta.anade("K V 0.0 0.0 " + n23(-carga.q1) + " " +
+                            tres_coordenadas(carga, punto == 1 ? 1 : 2));
 }
 
-void escribe_deformacion_impuesta_bj(const std::string& ruta, carga_bj carga) {
-  anade_lineas_k4_bj(ruta, {"S D X U " + n23(carga.q1) + " " + n23(carga.q2) + " K " +
-                            seis_coordenadas(carga)});
+void escribe_deformacion_impuesta_bj(const DestinoK4BJ& ruta, carga_bj carga) {
+  ruta.anade("S D X U " + n23(carga.q1) + " " + n23(carga.q2) + " K " +
+                            seis_coordenadas(carga));
 }
 
-void escribe_curvatura_impuesta_bj(const std::string& ruta, carga_bj carga) {
-  anade_lineas_k4_bj(ruta, {"S C Y U " + n23(carga.q1) + " " + n23(carga.q2) + " K " +
-                            seis_coordenadas(carga)});
+void escribe_curvatura_impuesta_bj(const DestinoK4BJ& ruta, carga_bj carga) {
+  ruta.anade("S C Y U " + n23(carga.q1) + " " + n23(carga.q2) + " K " +
+                            seis_coordenadas(carga));
 }
 
 void crea_archivo_combinacion_bj(const std::string& ruta, int m,

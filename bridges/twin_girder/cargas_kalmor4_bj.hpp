@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "bridges/twin_girder/estructura_kalmor4_bj.hpp"
+
 // A load: first point, second point (m, model axes), first and second value.
 struct carga_bj {
   double x1 = 0.0, y1 = 0.0, z1 = 0.0;
@@ -47,23 +49,23 @@ void escribe_cabecera_viento_vertical_bj(std::string& ruta, double presion);
 void escribe_cabecera_descenso_apoyo_bj(std::string& ruta, const std::string& apoyo,
                                         double descenso);
 
-void escribe_carga_lineal_bj(const std::string& ruta, carga_bj carga, bool global,
+void escribe_carga_lineal_bj(const DestinoK4BJ& ruta, carga_bj carga, bool global,
                              const std::string& direccion);
-void escribe_momento_lineal_bj(const std::string& ruta, carga_bj carga, bool global,
+void escribe_momento_lineal_bj(const DestinoK4BJ& ruta, carga_bj carga, bool global,
                                const std::string& direccion);
-void escribe_momento_variable_bj(const std::string& ruta, carga_bj carga, bool global,
+void escribe_momento_variable_bj(const DestinoK4BJ& ruta, carga_bj carga, bool global,
                                  const std::string& direccion);
-void escribe_carga_variable_bj(const std::string& ruta, carga_bj carga, bool global,
+void escribe_carga_variable_bj(const DestinoK4BJ& ruta, carga_bj carga, bool global,
                                const std::string& direccion);
 // At the first point (punto 1) or the second (punto 2); any other selector writes nothing.
-void escribe_carga_puntual_bj(const std::string& ruta, carga_bj carga, int punto,
+void escribe_carga_puntual_bj(const DestinoK4BJ& ruta, carga_bj carga, int punto,
                               const std::string& direccion, bool global);
-void escribe_momento_puntual_bj(const std::string& ruta, carga_bj carga, int punto,
+void escribe_momento_puntual_bj(const DestinoK4BJ& ruta, carga_bj carga, int punto,
                                 const std::string& direccion, bool global);
 // At the first point (punto 1), otherwise at the second.
-void escribe_desplazamiento_nudo_bj(const std::string& ruta, carga_bj carga, int punto);
-void escribe_deformacion_impuesta_bj(const std::string& ruta, carga_bj carga);
-void escribe_curvatura_impuesta_bj(const std::string& ruta, carga_bj carga);
+void escribe_desplazamiento_nudo_bj(const DestinoK4BJ& ruta, carga_bj carga, int punto);
+void escribe_deformacion_impuesta_bj(const DestinoK4BJ& ruta, carga_bj carga);
+void escribe_curvatura_impuesta_bj(const DestinoK4BJ& ruta, carga_bj carga);
 
 // One member of a combination: the case name of its load file and its factor.
 struct MiembroCombinacionBJ {

@@ -11,6 +11,10 @@
 
 namespace {
 
+// Bytes gathered before they are handed to the file: small enough for the allocator to reuse
+// the block (and its conversion) instead of mapping fresh pages for each.
+constexpr std::size_t kBloqueEscrituraK4BJ = 64 * 1024;
+
 std::string r23(double x) { return formatea_cientifico(x); }
 
 std::string linea_barra(const DatosBarra& b) {
@@ -47,6 +51,68 @@ int fustes_pila(const TDefinicionesPilas& pilas, int apoyo) {
 
 }  // namespace
 
+EscrituraK4BJ::EscrituraK4BJ(std::string ruta) : ruta_(std::move(ruta)) {}
+
+EscrituraK4BJ::~EscrituraK4BJ() {
+  try {
+    cierra();
+  } catch (const ErrorES& e) {
+    fija_error_es(e.codigo());  // a destructor cannot throw: the failure stays pending
+  }
+}
+
+void EscrituraK4BJ::anade(std::string_view linea) {
+  if (!archivo_) {
+    // The first line opens the file as anade_lineas_k4_bj: its message when it cannot be read,
+    // then the append (the write fails there when the file is not open).
+    archivo_ = std::make_unique<TArchivoTexto>();
+    abre_lectura(*archivo_, ruta_);
+    archivo_->abre_anadir();
+    if (!archivo_->abierto()) {
+      const std::string primera(linea);
+      archivo_.reset();
+      TArchivoTexto cerrado;
+      cerrado.escribe_linea(primera);  // throws the text file's I/O error
+      return;
+    }
+  }
+  if (pendiente_.capacity() < kBloqueEscrituraK4BJ + 256) pendiente_.reserve(kBloqueEscrituraK4BJ + 256);
+  pendiente_.append(linea);
+  pendiente_ += "\r\n";
+  if (pendiente_.size() >= kBloqueEscrituraK4BJ) vuelca();
+}
+
+void EscrituraK4BJ::anade(const std::vector<std::string>& lineas) {
+  for (const std::string& l : lineas) anade(l);
+}
+
+void EscrituraK4BJ::vuelca() {
+  if (pendiente_.empty() || !archivo_) return;
+  archivo_->escribe(pendiente_);
+  pendiente_.clear();
+}
+
+void EscrituraK4BJ::cierra() {
+  if (!archivo_) return;
+  vuelca();
+  const std::unique_ptr<TArchivoTexto> f = std::move(archivo_);
+  f->cierra();
+}
+
+void DestinoK4BJ::anade(std::string linea) const {
+  if (escritura_ != nullptr)
+    escritura_->anade(linea);
+  else
+    anade_lineas_k4_bj(*ruta_, {std::move(linea)});
+}
+
+void DestinoK4BJ::anade(const std::vector<std::string>& lineas) const {
+  if (escritura_ != nullptr)
+    escritura_->anade(lineas);
+  else
+    anade_lineas_k4_bj(*ruta_, lineas);
+}
+
 void crea_archivo_estructura_bj(std::string& ruta) {
   ruta = carpeta_k4p_bj() + "/INP/STRUKTUR_Recovery1.SIN";
   crea_carpetas_k4p_bj();
@@ -56,26 +122,26 @@ void crea_archivo_estructura_bj(std::string& ruta) {
   f.cierra();
 }
 
-void escribe_nudo_bj(const std::string& ruta, const DatosNudo& nudo) {
-  anade_lineas_k4_bj(ruta, {"K " + r23(nudo.x) + " " + r23(nudo.y) + " " + r23(nudo.z) + " '" +
-                            nudo.etiqueta + "' ;/  Kn " + std::to_string(nudo.numero)});
+void escribe_nudo_bj(const DestinoK4BJ& ruta, const DatosNudo& nudo) {
+  ruta.anade("K " + r23(nudo.x) + " " + r23(nudo.y) + " " + r23(nudo.z) + " '" + nudo.etiqueta +
+             "' ;/  Kn " + std::to_string(nudo.numero));
 }
 
-void escribe_apoyo_nudo_bj(const std::string& ruta, int nudo) {
-  anade_lineas_k4_bj(ruta, {"L B B B B B B  K " + std::to_string(nudo)});
+void escribe_apoyo_nudo_bj(const DestinoK4BJ& ruta, int nudo) {
+  ruta.anade("L B B B B B B  K " + std::to_string(nudo));
 }
 
-void escribe_barra_bj(const std::string& ruta, const DatosBarra& barra) {
-  anade_lineas_k4_bj(ruta, {linea_barra(barra)});
+void escribe_barra_bj(const DestinoK4BJ& ruta, const DatosBarra& barra) {
+  ruta.anade(linea_barra(barra));
 }
 
-void escribe_barra_orientada_bj(const std::string& ruta, const VectorOrientacionBJ& vector,
+void escribe_barra_orientada_bj(const DestinoK4BJ& ruta, const VectorOrientacionBJ& vector,
                                 const DatosBarra& barra, int numero_barra) {
-  anade_lineas_k4_bj(ruta, {linea_barra(barra) + " O " + r23(vector[1]) + " " + r23(vector[2]) +
-                            " " + r23(vector[3]) + " ;/ Sn " + std::to_string(numero_barra)});
+  ruta.anade(linea_barra(barra) + " O " + r23(vector[1]) + " " + r23(vector[2]) + " " +
+             r23(vector[3]) + " ;/ Sn " + std::to_string(numero_barra));
 }
 
-void escribe_rotula_barra_bj(const std::string& ruta, const LibertadesBarra& libertades,
+void escribe_rotula_barra_bj(const DestinoK4BJ& ruta, const LibertadesBarra& libertades,
                              const std::string& barra, double muelle, bool ambos_extremos) {
   bool todas = true;
   for (int k = 1; k <= 6; ++k) todas = todas && libertades[k];
@@ -86,17 +152,17 @@ void escribe_rotula_barra_bj(const std::string& ruta, const LibertadesBarra& lib
     if (ambos_extremos) linea += piezas_extremo(libertades, 'E', resorte);
     lineas.push_back(linea + " S " + barra);
   }
-  anade_lineas_k4_bj(ruta, lineas);
+  ruta.anade(lineas);
 }
 
-void escribe_seccion_barra_bj(const std::string& ruta, const std::string& seccion_inicial,
+void escribe_seccion_barra_bj(const DestinoK4BJ& ruta, const std::string& seccion_inicial,
                               const std::string& seccion_final, bool variable,
                               const std::string& barra) {
-  anade_lineas_k4_bj(ruta, {std::string(variable ? "S M S A '" : "S O S A '") + seccion_inicial +
-                            "' U E '" + seccion_final + "' U Sn " + barra});
+  ruta.anade(std::string(variable ? "S M S A '" : "S O S A '") + seccion_inicial + "' U E '" +
+             seccion_final + "' U Sn " + barra);
 }
 
-void escribe_apoyos_bj(const TablaApoyosBJ& num_neoprenos, const std::string& ruta, int vanos,
+void escribe_apoyos_bj(const TablaApoyosBJ& num_neoprenos, const DestinoK4BJ& ruta, int vanos,
                        const TDefinicionesPilas& pilas) {
   int nudo = 0;
   for (int k = 1; k <= num_neoprenos[1]; ++k) escribe_apoyo_nudo_bj(ruta, ++nudo);
@@ -105,7 +171,7 @@ void escribe_apoyos_bj(const TablaApoyosBJ& num_neoprenos, const std::string& ru
   for (int k = 1; k <= num_neoprenos[vanos + 1]; ++k) escribe_apoyo_nudo_bj(ruta, ++nudo);
 }
 
-void escribe_rotulas_apoyos_bj(const std::string& ruta, int vanos, int divisor,
+void escribe_rotulas_apoyos_bj(const DestinoK4BJ& ruta, int vanos, int divisor,
                                const TablaApoyosBJ& tipo, const RealesApoyosBJ& longitudinal,
                                const RealesApoyosBJ& transversal, const RealesApoyosBJ& altura_neta,
                                double& muelle, const TablaApoyosBJ& num_neoprenos,

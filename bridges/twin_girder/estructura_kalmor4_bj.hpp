@@ -18,15 +18,62 @@
 // Bars are named by their order number among the bar lines of the file.
 
 #include <array>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bridges/twin_girder/geometria_bj.hpp"
 #include "bridges/twin_girder/listado_barras_bj.hpp"
+#include "common/archivo_texto.hpp"
 #include "common/cpa_apoyos.hpp"
 #include "common/registros_puente.hpp"
 #include "common/tabla.hpp"
 #include "section/pilas_secciones_tipo.hpp"
+
+// The lines of one of the frame program's files, gathered in memory and handed to the file in
+// large batches: a step that writes hundreds of thousands of lines to a file writes it with a
+// few system calls instead of one per line. The file must exist (the step creates it first); the
+// first line added opens it as anade_lineas_k4_bj does (its message when it cannot be opened,
+// and the I/O error of the text file when written), later lines go to the open file. The bytes
+// are those that anade_lineas_k4_bj would append line by line. Nothing else may append to the
+// same file while lines are pending: `cierra` first (the destructor writes what is left, keeping
+// a failure pending as TArchivoTexto does).
+class EscrituraK4BJ {
+ public:
+  explicit EscrituraK4BJ(std::string ruta);
+  ~EscrituraK4BJ();
+  EscrituraK4BJ(const EscrituraK4BJ&) = delete;
+  EscrituraK4BJ& operator=(const EscrituraK4BJ&) = delete;
+
+  const std::string& ruta() const { return ruta_; }
+  // One line, ended by CR LF.
+  void anade(std::string_view linea);
+  void anade(const std::vector<std::string>& lineas);
+  // Writes what is pending and closes the file (it opens again at the next line).
+  void cierra();
+
+ private:
+  void vuelca();
+
+  std::string ruta_;
+  std::string pendiente_;
+  std::unique_ptr<TArchivoTexto> archivo_;
+};
+
+// Where the writers below put their lines: appended to the file `ruta` at every call
+// (anade_lineas_k4_bj), or gathered by an EscrituraK4BJ.
+class DestinoK4BJ {
+ public:
+  DestinoK4BJ(const std::string& ruta) : ruta_(&ruta) {}  // NOLINT: a path is a destination
+  DestinoK4BJ(EscrituraK4BJ& escritura) : escritura_(&escritura) {}  // NOLINT
+  void anade(std::string linea) const;
+  void anade(const std::vector<std::string>& lineas) const;
+
+ private:
+  const std::string* ruta_ = nullptr;
+  EscrituraK4BJ* escritura_ = nullptr;
+};
 
 // Characters of a bar label in the bar line.
 constexpr std::size_t kLargoEtiquetaBarraBJ = 8;
@@ -49,17 +96,17 @@ using RealesApoyosBJ = TablaFija<double, 1, kMaxApoyos>;
 // the structure file with its first line "Neues_System 'Estado inicial'" and returns its path.
 void crea_archivo_estructura_bj(std::string& ruta);
 
-void escribe_nudo_bj(const std::string& ruta, const DatosNudo& nudo);
-void escribe_apoyo_nudo_bj(const std::string& ruta, int nudo);
-void escribe_barra_bj(const std::string& ruta, const DatosBarra& barra);
-void escribe_barra_orientada_bj(const std::string& ruta, const VectorOrientacionBJ& vector,
+void escribe_nudo_bj(const DestinoK4BJ& ruta, const DatosNudo& nudo);
+void escribe_apoyo_nudo_bj(const DestinoK4BJ& ruta, int nudo);
+void escribe_barra_bj(const DestinoK4BJ& ruta, const DatosBarra& barra);
+void escribe_barra_orientada_bj(const DestinoK4BJ& ruta, const VectorOrientacionBJ& vector,
                                 const DatosBarra& barra, int numero_barra);
 // The release line of bar `barra` (its number as text): nothing when every flag is true. A freed
 // displacement takes the spring `muelle` (written with two decimals) unless it is exactly 0;
 // rotations are always free. With `ambos_extremos` the end of the bar is released as the start.
-void escribe_rotula_barra_bj(const std::string& ruta, const LibertadesBarra& libertades,
+void escribe_rotula_barra_bj(const DestinoK4BJ& ruta, const LibertadesBarra& libertades,
                              const std::string& barra, double muelle, bool ambos_extremos);
-void escribe_seccion_barra_bj(const std::string& ruta, const std::string& seccion_inicial,
+void escribe_seccion_barra_bj(const DestinoK4BJ& ruta, const std::string& seccion_inicial,
                               const std::string& seccion_final, bool variable,
                               const std::string& barra);
 
@@ -67,7 +114,7 @@ void escribe_seccion_barra_bj(const std::string& ruta, const std::string& seccio
 // pier shaft of the interior supports 1 .. spans - 1 (interior support s is support line s + 1
 // of `pilas`; its shafts are those of the type section of the pier's first level in
 // SeccionesPila, none without sections), the bearings of the last abutment.
-void escribe_apoyos_bj(const TablaApoyosBJ& num_neoprenos, const std::string& ruta, int vanos,
+void escribe_apoyos_bj(const TablaApoyosBJ& num_neoprenos, const DestinoK4BJ& ruta, int vanos,
                        const TDefinicionesPilas& pilas);
 
 // The release lines of the connection bars under the bearings, support by support: flags and
@@ -77,7 +124,7 @@ void escribe_apoyos_bj(const TablaApoyosBJ& num_neoprenos, const std::string& ru
 // whose bar the listing lacks is reported and gets no line); `muelle` receives the spring of
 // each support in turn. A type outside 0..6 is refused with a message naming the support, and the
 // step ends.
-void escribe_rotulas_apoyos_bj(const std::string& ruta, int vanos, int divisor,
+void escribe_rotulas_apoyos_bj(const DestinoK4BJ& ruta, int vanos, int divisor,
                                const TablaApoyosBJ& tipo, const RealesApoyosBJ& longitudinal,
                                const RealesApoyosBJ& transversal, const RealesApoyosBJ& altura_neta,
                                double& muelle, const TablaApoyosBJ& num_neoprenos,

@@ -59,14 +59,14 @@ void libera_conexiones_superiores(const ModeloTableroBJ& m, int k) {
   static const LibertadesBarra libertades = libertades_giro_y();
   for (int g = 1; g <= m.num_vigas; ++g)
     if (const BarraListadoBJ* b = m.barras.busca_avisando(conexion_superior(m, g, k)))
-      escribe_rotula_barra_bj(m.estructura, libertades, b->numero, 0.0, false);
+      escribe_rotula_barra_bj(m.destino(), libertades, b->numero, 0.0, false);
 }
 
 // The same release at both ends of the bottom-slab bar `etiqueta`, when the listing holds it.
 void libera_losa_inferior(const ModeloTableroBJ& m, int etiqueta) {
   static const LibertadesBarra libertades = libertades_giro_y();
   if (const BarraListadoBJ* b = m.barras.busca(etiqueta))
-    escribe_rotula_barra_bj(m.estructura, libertades, b->numero, 0.0, true);
+    escribe_rotula_barra_bj(m.destino(), libertades, b->numero, 0.0, true);
 }
 
 // "T P S <bar>" for the bar `etiqueta`, when the listing holds it.
@@ -78,11 +78,11 @@ void desactiva(const ModeloTableroBJ& m, int etiqueta, std::vector<std::string>&
 // Steps common to every block: status text, header, supports and bearing releases.
 void abre_bloque(const ModeloTableroBJ& m, const std::string& etapa, const std::string& estado) {
   muestra_paso(m, "Ejecutando preproceso Modelo 3D..." + estado);
-  anade_lineas_k4_bj(m.estructura, {"", "*", "", "Bauzustand '" + etapa + "'"});
+  m.destino().anade(std::vector<std::string>{"", "*", "", "Bauzustand '" + etapa + "'"});
   if (m.escribe_apoyos_y_rotulas) m.escribe_apoyos_y_rotulas();
 }
 
-void cierra_bloque(const ModeloTableroBJ& m) { anade_lineas_k4_bj(m.estructura, {"ENDE"}); }
+void cierra_bloque(const ModeloTableroBJ& m) { m.destino().anade(std::string("ENDE")); }
 
 // True when a block of the phases 1 .. f ends at element k - 1.
 bool estacion_contigua(const FasesBJ& fases, int f, int k) {
@@ -129,7 +129,7 @@ void fase_metal(const ModeloTableroBJ& m, const ProcesoConstructivo& p, int f) {
       for (int j = 1; j <= conexiones(m, k) - 1; ++j)
         desactiva(m, (j + 5) * 100000 + 1000 * g + k, lineas);
   }
-  anade_lineas_k4_bj(m.estructura, lineas);
+  m.destino().anade(lineas);
   cierra_bloque(m);
 }
 

@@ -50,13 +50,19 @@ class CasosPesoPropio {
  public:
   explicit CasosPesoPropio(const DatosCargasBJ& d) : d_(d) {}
 
+  // Each case's lines are gathered and written to its file at once when it closes.
   void abre(const std::string& modelo) {
     escribe_cabecera_peso_propio_bj(ruta_, carpeta_, ++num_, modelo);
+    salida_ = std::make_unique<EscrituraK4BJ>(ruta_);
   }
-  void cierra() { anade_lineas_k4_bj(ruta_, {"ENDE"}); }
+  void cierra() {
+    salida_->anade("ENDE");
+    salida_->cierra();
+    salida_.reset();
+  }
   void caso_literal(const std::string& modelo, const std::string& linea) {
     abre(modelo);
-    anade_lineas_k4_bj(ruta_, {linea});
+    salida_->anade(linea);
     cierra();
   }
 
@@ -65,14 +71,14 @@ class CasosPesoPropio {
     carga_bj c;
     if (!coordenadas_barra_bj(d_, etiqueta, c)) return;
     c.q1 = q;
-    escribe_carga_lineal_bj(ruta_, c, true, "Z");
+    escribe_carga_lineal_bj(*salida_, c, true, "Z");
   }
   void variable(int etiqueta, double q1, double q2) {
     carga_bj c;
     if (!coordenadas_barra_bj(d_, etiqueta, c)) return;
     c.q1 = q1;
     c.q2 = q2;
-    escribe_carga_variable_bj(ruta_, c, true, "Z");
+    escribe_carga_variable_bj(*salida_, c, true, "Z");
   }
 
   double area(int s, int columna) const { return lee_valor_area_bj(BaseObra, s, columna); }
@@ -91,6 +97,7 @@ class CasosPesoPropio {
  private:
   const DatosCargasBJ& d_;
   std::string ruta_, carpeta_;
+  std::unique_ptr<EscrituraK4BJ> salida_;
   int num_ = 0;
 };
 
@@ -296,6 +303,9 @@ void preproceso_hipotesis_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   // Folder names, appended files and section tables are kept for the whole step.
   const AmbitoRutasEnMemoria rutas;
   const AmbitoAnadidosK4BJ anadidos;
+  // The lines appended to the load and combination files are kept and each file is written
+  // once, at the end of the step (or where it stops).
+  const AmbitoEscrituraK4BJ escritura;
   const AmbitoTablasSeccionesBJ tablas;
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
 

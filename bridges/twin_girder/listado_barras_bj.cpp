@@ -1,5 +1,6 @@
 #include "bridges/twin_girder/listado_barras_bj.hpp"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 
@@ -8,12 +9,13 @@
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
+#include "common/numeros.hpp"
 #include "common/ruta.hpp"
 
 namespace {
 
 // The label of a row: its first field when that is a whole number.
-bool etiqueta_fila(const std::string& campo, int& etiqueta) {
+bool etiqueta_fila(std::string_view campo, int& etiqueta) {
   if (campo.empty()) return false;
   for (const char c : campo)
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;
@@ -21,11 +23,18 @@ bool etiqueta_fila(const std::string& campo, int& etiqueta) {
   return r.ec == std::errc();
 }
 
+// The fields of a row separa_campos holds with its ten "x" after them (TCampos: 80).
+constexpr int kMaxCamposFilaListado = 70;
+
 }  // namespace
 
-void ListadoBarrasBJ::lee(const std::string& archivo) {
+void ListadoBarrasBJ::empieza(const std::string& archivo) {
   archivo_ = archivo;
   filas_.clear();
+}
+
+void ListadoBarrasBJ::lee(const std::string& archivo) {
+  empieza(archivo);
   TArchivoTexto f;
   abre_lectura(f, archivo);
   if (!f.abierto()) return;
@@ -36,20 +45,51 @@ void ListadoBarrasBJ::lee(const std::string& archivo) {
       en_filas = linea.find("[LISTADO DE BARRAS]") != std::string::npos;
       continue;
     }
-    TCampos campos;
-    int n = 0;
-    separa_campos(linea, ' ', n, campos);
-    int etiqueta = 0;
-    if (n < 2 || !etiqueta_fila(campos[1], etiqueta)) continue;
-    BarraListadoBJ barra;
-    barra.numero = campos[2];
-    for (int k = 1; k <= 6; ++k) {
-      bool ok = false;
-      lee_real_flag(campos[k + 2], barra.puntos[k], ok);
-    }
-    filas_.try_emplace(etiqueta, std::move(barra));
+    anade_fila(linea);
   }
   f.cierra();
+}
+
+void ListadoBarrasBJ::anade_fila(std::string_view linea) {
+  // The fields as separa_campos(linea, ' ') gives them, without its table of 80 strings: the line
+  // trimmed, cut at each blank, each piece after a cut trimmed on the left; a field past the last
+  // reads "x". A line of more fields than that table holds takes separa_campos itself.
+  std::array<std::string_view, 9> campos;
+  int n = 0;
+  const auto es_blanco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  const auto recorta_izq = [&](std::string_view& t) {
+    while (!t.empty() && es_blanco(t.front())) t.remove_prefix(1);
+  };
+  std::string_view resto = linea;
+  recorta_izq(resto);
+  while (!resto.empty() && es_blanco(resto.back())) resto.remove_suffix(1);
+  while (!resto.empty()) {
+    const std::size_t p = resto.find(' ');
+    const std::string_view campo = resto.substr(0, p);
+    if (++n < static_cast<int>(campos.size())) campos[static_cast<std::size_t>(n)] = campo;
+    if (p == std::string_view::npos) break;
+    resto.remove_prefix(p + 1);
+    recorta_izq(resto);
+  }
+  if (n > kMaxCamposFilaListado) {
+    TCampos todos;
+    separa_campos(linea, ' ', n, todos);  // as it always did with such a line
+    for (std::size_t k = 1; k < campos.size(); ++k) campos[k] = todos[static_cast<int>(k)];
+  }
+  for (int k = n + 1; k < static_cast<int>(campos.size()); ++k)
+    campos[static_cast<std::size_t>(k)] = "x";
+  int etiqueta = 0;
+  if (n < 2 || !etiqueta_fila(campos[1], etiqueta)) return;
+  BarraListadoBJ barra;
+  barra.numero = campos[2];
+  for (int k = 1; k <= 6; ++k) {
+    const std::string_view campo = campos[static_cast<std::size_t>(k + 2)];
+    // A field without blanks is its own first field: convierte_real answers as lee_real_flag.
+    if (convierte_real(campo, barra.puntos[k])) continue;
+    bool ok = false;
+    lee_real_flag(campo, barra.puntos[k], ok);
+  }
+  filas_.try_emplace(etiqueta, std::move(barra));
 }
 
 void ListadoBarrasBJ::lee_modelo(const std::string& archivo) {

@@ -1,13 +1,15 @@
 #pragma once
 // The bar listing of the 3D model, BaseObra + ".CBA", held in memory: every later step finds a
 // bar's number in the frame program and its end points from its label. The listing is read once
-// per step; a bar is then found by its label without reading the file again.
+// per step (the model step, which writes it, keeps its rows as it writes them); a bar is then
+// found by its label without reading the file again.
 //
 // Rows (after the line "[LISTADO DE BARRAS]" and the head): blank-separated fields, 1 the label,
 // 2 the order number, 3 to 8 the start point X, Y, Z and the end point X, Y, Z (m, 3 decimals).
 // A bar is the row whose first field is its label; the first such row counts.
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "bridges/twin_girder/geometria_bj.hpp"
@@ -28,6 +30,11 @@ class ListadoBarrasBJ {
   // written by the model step) halts with "No se encuentran las barras del modelo en archivo
   // <listing>" instead of reporting every bar the step asks for.
   void lee_modelo(const std::string& archivo);
+  // The listing as its writer fills it, without reading the file back: `empieza` names the
+  // listing and drops its rows; `anade_fila` takes one row written after the head, and keeps what
+  // lee would read from it.
+  void empieza(const std::string& archivo);
+  void anade_fila(std::string_view linea);
   const std::string& archivo() const { return archivo_; }
 
   // The bar labelled `etiqueta`, or null.

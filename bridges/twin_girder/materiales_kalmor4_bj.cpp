@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -101,7 +102,139 @@ AmbitoAnadidosK4BJ::~AmbitoAnadidosK4BJ() {
   delete archivos_;  // the files close here
 }
 
+struct AmbitoEscrituraK4BJ::Archivos {
+  struct Archivo {
+    std::string ruta;
+    bool nuevo = false;  // made in the scope; else lines for the end of an existing file
+    std::string texto;   // every line ended by CR LF
+  };
+  // In the order each was first written.
+  std::vector<Archivo> archivos;
+  std::unordered_map<std::string, std::size_t> indice;
+};
+
+namespace {
+
+AmbitoEscrituraK4BJ::Archivos*& escrituras_activas() {
+  static AmbitoEscrituraK4BJ::Archivos* activas = nullptr;
+  return activas;
+}
+
+void junta_lineas_k4(std::string& texto, const std::vector<std::string>& lineas) {
+  for (const std::string& linea : lineas) {
+    texto += linea;
+    texto += "\r\n";
+  }
+}
+
+// The folder of a system path exists ("" for a name without one: the current folder).
+bool carpeta_de_archivo_existe(const std::string& ruta) {
+  const std::size_t p = ruta.find_last_of("\\/");
+  return p == std::string::npos || existe_carpeta(ruta.substr(0, std::max<std::size_t>(p, 1)));
+}
+
+// The plain writings, as without a scope.
+void crea_directo_k4(const std::string& ruta, const std::string& texto) {
+  TArchivoTexto f;
+  crea_archivo(f, ruta);
+  if (!texto.empty()) f.escribe(texto);
+  f.cierra();
+}
+
+void anade_directo_k4(const std::string& ruta, const std::string& texto) {
+  TArchivoTexto f;
+  abre_lectura(f, ruta);
+  f.abre_anadir();
+  if (!texto.empty()) f.escribe(texto);
+  f.cierra();
+}
+
+}  // namespace
+
+AmbitoEscrituraK4BJ::AmbitoEscrituraK4BJ() : archivos_(nullptr), anterior_(escrituras_activas()) {
+  // What an enclosing scope kept goes to the disk first: this one finds those files there.
+  vacia_archivos_k4_bj();
+  archivos_ = new Archivos;
+  escrituras_activas() = archivos_;
+}
+
+AmbitoEscrituraK4BJ::~AmbitoEscrituraK4BJ() {
+  try {
+    vacia_archivos_k4_bj();
+  } catch (...) {
+    // A file that could not be written has shown its message; the request ends anyway.
+  }
+  escrituras_activas() = anterior_;
+  delete archivos_;
+}
+
+void crea_archivo_k4_bj(const std::string& ruta, const std::vector<std::string>& lineas) {
+  AmbitoEscrituraK4BJ::Archivos* a = escrituras_activas();
+  if (a == nullptr || !carpeta_de_archivo_existe(ruta)) {
+    std::string texto;
+    junta_lineas_k4(texto, lineas);
+    crea_directo_k4(ruta, texto);
+    return;
+  }
+  const auto [it, nuevo] = a->indice.try_emplace(ruta, a->archivos.size());
+  if (nuevo) a->archivos.push_back({ruta, true, {}});
+  AmbitoEscrituraK4BJ::Archivos::Archivo& archivo = a->archivos[it->second];
+  // Made again: what was kept for it is dropped, as the creation empties the file.
+  archivo.nuevo = true;
+  archivo.texto.clear();
+  junta_lineas_k4(archivo.texto, lineas);
+}
+
+bool anade_lineas_en_memoria_k4_bj(const std::string& ruta,
+                                   const std::vector<std::string>& lineas) {
+  AmbitoEscrituraK4BJ::Archivos* a = escrituras_activas();
+  if (a == nullptr) return false;
+  auto it = a->indice.find(ruta);
+  if (it == a->indice.end()) {
+    if (!existe_fichero(ruta)) return false;
+    it = a->indice.emplace(ruta, a->archivos.size()).first;
+    a->archivos.push_back({ruta, false, {}});
+  }
+  junta_lineas_k4(a->archivos[it->second].texto, lineas);
+  return true;
+}
+
+void vacia_archivos_k4_bj(bool solo_creados) {
+  AmbitoEscrituraK4BJ::Archivos* a = escrituras_activas();
+  if (a == nullptr) return;
+  // Taken out first: after a file that fails, the later ones would not have been made.
+  std::vector<AmbitoEscrituraK4BJ::Archivos::Archivo> archivos;
+  std::vector<AmbitoEscrituraK4BJ::Archivos::Archivo> quedan;
+  for (auto& archivo : a->archivos)
+    (solo_creados && !archivo.nuevo ? quedan : archivos).push_back(std::move(archivo));
+  a->archivos = std::move(quedan);
+  a->indice.clear();
+  for (std::size_t i = 0; i < a->archivos.size(); ++i) a->indice.emplace(a->archivos[i].ruta, i);
+  for (const auto& archivo : archivos) {
+    if (archivo.nuevo) {
+      crea_directo_k4(archivo.ruta, archivo.texto);
+      continue;
+    }
+    TArchivoTexto f;
+    f.asigna(archivo.ruta);
+    if (!f.abre_anadir()) {
+      // Gone since its first append: the plain append tells it.
+      resultado_es();
+      anade_directo_k4(archivo.ruta, archivo.texto);
+      continue;
+    }
+    f.escribe(archivo.texto);
+    f.cierra();
+  }
+}
+
+bool archivo_pendiente_k4_bj(const std::string& ruta) {
+  const AmbitoEscrituraK4BJ::Archivos* a = escrituras_activas();
+  return a != nullptr && a->indice.count(ruta) != 0;
+}
+
 void anade_lineas_k4_bj(const std::string& ruta, const std::vector<std::string>& lineas) {
+  if (anade_lineas_en_memoria_k4_bj(ruta, lineas)) return;
   if (AmbitoAnadidosK4BJ::Archivos* a = anadidos_activos()) {
     TArchivoTexto& f = archivo_anadido(*a, ruta);
     if (!f.abierto()) {

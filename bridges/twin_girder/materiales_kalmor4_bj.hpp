@@ -42,7 +42,8 @@ std::string carpeta_k4p_bj();
 void crea_carpetas_k4p_bj();
 // Opens the existing file `ruta` (abre_lectura, whose message tells a missing file), reopens it
 // for appending and writes `lineas`, each ended by CR LF; closes it. Appending to a file that
-// could not be opened throws the I/O error of the text file, which ends the step.
+// could not be opened throws the I/O error of the text file, which ends the step. Kept in memory
+// while an AmbitoEscrituraK4BJ is alive.
 void anade_lineas_k4_bj(const std::string& ruta, const std::vector<std::string>& lineas);
 
 // While one is alive, anade_lineas_k4_bj keeps the last few files it appended to open for
@@ -65,6 +66,47 @@ class AmbitoAnadidosK4BJ {
   Archivos* archivos_;
   Archivos* anterior_;
 };
+
+// While one is alive, the files made by crea_archivo_k4_bj and every line that anade_lineas_k4_bj
+// or anade_fila_tabla_bj appends are kept in memory, and each file is written once, whole, by
+// vacia_archivos_k4_bj or when the scope ends (a halt included: what a step had written by then
+// is on the disk as without the scope). The bytes are those of the plain writers:
+//  - a file made in the scope is created when it is written; one whose folder is missing is
+//    created at once, with its message and I/O error, as without the scope; a creation that fails
+//    when the file is written shows the same message and ends the step with the same I/O error
+//    (the files made after it in the scope are not written, as they would not have been made);
+//  - lines appended to an existing file the scope did not make are appended at its end when it is
+//    written; an append to a missing file is the plain one (its message and I/O error).
+// Reading such a file inside the scope reads it as last written: vacia_archivos_k4_bj first (the
+// section-table readers do so themselves). One scope at a time counts (opening one writes what an
+// enclosing one kept); it takes the appends of an AmbitoAnadidosK4BJ opened with it.
+class AmbitoEscrituraK4BJ {
+ public:
+  AmbitoEscrituraK4BJ();
+  ~AmbitoEscrituraK4BJ();
+  AmbitoEscrituraK4BJ(const AmbitoEscrituraK4BJ&) = delete;
+  AmbitoEscrituraK4BJ& operator=(const AmbitoEscrituraK4BJ&) = delete;
+
+  struct Archivos;
+
+ private:
+  Archivos* archivos_;
+  Archivos* anterior_;
+};
+
+// Creates `ruta` with `lineas`, each ended by CR LF (crea_archivo: its message when it cannot be
+// created, then the I/O error of the write); kept in memory while an AmbitoEscrituraK4BJ is alive.
+void crea_archivo_k4_bj(const std::string& ruta, const std::vector<std::string>& lineas);
+// Takes the lines for the scope: true for a file it holds or an existing one (the first append to
+// it checks that it exists); false outside a scope and for a missing file, which the caller then
+// appends to as without the scope (its messages and I/O error).
+bool anade_lineas_en_memoria_k4_bj(const std::string& ruta, const std::vector<std::string>& lineas);
+// Writes every file the scope holds and forgets them (nothing outside a scope); with
+// `solo_creados`, only the files made in the scope (the lines for existing files stay kept). The
+// I/O error of a file that could not be created ends the step from here.
+void vacia_archivos_k4_bj(bool solo_creados = false);
+// True while the scope holds lines for `ruta` not yet written.
+bool archivo_pendiente_k4_bj(const std::string& ruta);
 
 // The 17 lines of MATERIALS.DAT for the record `m`, the Ec model and chi, phi.
 std::vector<std::string> lineas_materiales_k4_bj(const MaterialesBJ& m, int modelo_ec,

@@ -93,8 +93,9 @@ std::vector<std::string> cabecera_listado_barras() {
 // Writes bars into the structure file and rows into the listing, numbering them.
 class EscritorBarras {
  public:
-  EscritorBarras(std::string estructura, std::string listado)
-      : estructura_(std::move(estructura)), listado_(std::move(listado)) {}
+  // `filas` takes every row as the listing's reader would read it back.
+  EscritorBarras(DestinoK4BJ estructura, EscrituraK4BJ& listado, ListadoBarrasBJ& filas)
+      : estructura_(estructura), listado_(listado), filas_(filas) {}
 
   // A plain bar line, or an oriented one when `vector` is given.
   void barra(int etiqueta, const Punto& a, const Punto& b, const char* tipo,
@@ -109,16 +110,18 @@ class EscritorBarras {
     else
       escribe_barra_orientada_bj(estructura_, *vector, d, numero_);
     const auto R = [](double v) { return real_tabla_bj(v, 12, 3); };
-    anade_lineas_k4_bj(listado_, {blancos(6) + d.etiqueta + blancos(9) +
-                                  entero_tabla_bj(numero_, 4) + blancos(9) + R(a.x) + "  " +
-                                  R(a.y) + "  " + R(a.z) + "  " + R(b.x) + "  " + R(b.y) + "  " +
-                                  R(b.z) + tipo});
+    const std::string fila = blancos(6) + d.etiqueta + blancos(9) + entero_tabla_bj(numero_, 4) +
+                             blancos(9) + R(a.x) + "  " + R(a.y) + "  " + R(a.z) + "  " + R(b.x) +
+                             "  " + R(b.y) + "  " + R(b.z) + tipo;
+    listado_.anade(fila);
+    filas_.anade_fila(fila);
   }
-  void linea_vacia_listado() { anade_lineas_k4_bj(listado_, {""}); }
+  void linea_vacia_listado() { listado_.anade(""); }
 
  private:
-  std::string estructura_;
-  std::string listado_;
+  DestinoK4BJ estructura_;
+  EscrituraK4BJ& listado_;
+  ListadoBarrasBJ& filas_;
   int numero_ = 0;
 };
 
@@ -203,7 +206,10 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
 
   muestra(barra_accion, "Creando archivos de KALMOR4");
   crea_archivo_estructura_bj(m.estructura);
-  const std::string& ruta = m.estructura;
+  // The structure file and the listing are written once each, their lines gathered in memory.
+  EscrituraK4BJ estructura(m.estructura);
+  m.salida_estructura = &estructura;
+  const DestinoK4BJ ruta = m.destino();
 
   muestra(barra_accion, "Cálculo de las coordenadas de los nudos");
   auto replanteo = std::make_unique<TablaReplanteo>();
@@ -310,7 +316,9 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
       f.cierra();
     }
   }
-  EscritorBarras barras(ruta, m.listado);
+  EscrituraK4BJ listado(m.listado);
+  m.barras.empieza(m.listado);
+  EscritorBarras barras(ruta, listado, m.barras);
 
   // 6. Lintel bars, from girder 1 across the support's transverse line.
   for (int s = 1; s <= vanos - 1; ++s) {
@@ -458,8 +466,9 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
     }
   }
 
-  // 13. Releases under the bearings, found in the listing just written.
-  m.barras.lee(m.listado);
+  // 13. Releases under the bearings, found in the listing's rows as written (the listing is not
+  // read back: a row that could not be written has ended the step).
+  listado.cierra();
   rotulas();
 
   // 14. Sections, surface, groups; stages and models.
@@ -477,4 +486,6 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
   };
   escribe_secciones_iniciales_bj(m);
   escribe_fases_modelo_bj(m);
+  estructura.cierra();
+  m.salida_estructura = nullptr;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bridges/twin_girder/datos_obra_bj.hpp"
+#include "bridges/twin_girder/estructura_kalmor4_bj.hpp"
 #include "bridges/twin_girder/listado_barras_bj.hpp"
 #include "bridges/twin_girder/replanteo_bj.hpp"
 #include "common/tabla.hpp"
@@ -29,6 +30,11 @@ class SalidaEstado;
 // What the parts of the model step share once the bars are written.
 struct ModeloTableroBJ {
   std::string estructura;  // the structure file
+  // Its lines gathered by the step (null: each writer appends to the file itself).
+  EscrituraK4BJ* salida_estructura = nullptr;
+  DestinoK4BJ destino() const {
+    return salida_estructura != nullptr ? DestinoK4BJ(*salida_estructura) : DestinoK4BJ(estructura);
+  }
   std::string listado;     // BaseObra + ".CBA"
   ListadoBarrasBJ barras;  // its rows, read once the bars are written
 

@@ -160,6 +160,11 @@ void preproceso_secciones_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   // The step writes a file per girder and station into a few folders: their names are kept in
   // memory for the whole step, so that each new file does not list its folder again.
   const AmbitoRutasEnMemoria rutas;
+  // Its readers open the job's data file a score of times: it is read once.
+  const AmbitoLecturasEnMemoria lecturas;
+  // Each file the step writes is written once, whole: the section files of the frame program when
+  // their station is done, the rows of the tables when the step ends (or stops).
+  const AmbitoEscrituraK4BJ escritura;
   // The current action goes where the station's sections write theirs.
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
   // 1-2. The bridge description.
@@ -335,6 +340,7 @@ void preproceso_secciones_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
     mixta("SFF",
           [&](int g) { return ValoresSeccionBJ{els->tinf[g].A, els->yi[g], els->tinf[g].I}; });
     mixta("SFN", [&](int g) { return ValoresSeccionBJ{els->AiN[g], els->yiN[g], els->IiN[g]}; });
+    vacia_archivos_k4_bj(/*solo_creados=*/true);
   }
 
   // 10.

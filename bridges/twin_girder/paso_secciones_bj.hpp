@@ -5,6 +5,9 @@
 // cross-section of the 3D model, appending one row per station to every table.
 //
 // The tables (BaseObra + extension) and the row formats are those of tablas_secciones_bj.hpp.
+// The step reads each file of the job once and writes each file once, whole: the section files of
+// a station when the station is done, the rows of the tables when the step ends or stops (a halt
+// leaves on the disk what the step had written by then).
 
 #include <string>
 #include <vector>

@@ -30,10 +30,7 @@ std::string linea_material_referencia(int material) {
 }
 
 void escribe_nueva(const std::string& nombre, const std::vector<std::string>& lineas) {
-  TArchivoTexto f;
-  crea_archivo(f, ruta_seccion_k4_bj(nombre));
-  for (const std::string& linea : lineas) f.escribe_linea(linea);
-  f.cierra();
+  crea_archivo_k4_bj(ruta_seccion_k4_bj(nombre), lineas);
 }
 
 }  // namespace

@@ -23,14 +23,14 @@ void muestra_accion(const ModeloTableroBJ& m, const std::string& texto) {
 void seccion_barra(const ModeloTableroBJ& m, int etiqueta, const std::string& inicial,
              const std::string& final_) {
   if (const BarraListadoBJ* b = m.barras.busca_avisando(etiqueta))
-    escribe_seccion_barra_bj(m.estructura, inicial, final_, false, b->numero);
+    escribe_seccion_barra_bj(m.destino(), inicial, final_, false, b->numero);
 }
 
 // The same, silent: only a bar found is named.
 void seccion_si_existe(const ModeloTableroBJ& m, int etiqueta, const std::string& inicial,
                        const std::string& final_) {
   if (const BarraListadoBJ* b = m.barras.busca(etiqueta))
-    escribe_seccion_barra_bj(m.estructura, inicial, final_, false, b->numero);
+    escribe_seccion_barra_bj(m.destino(), inicial, final_, false, b->numero);
 }
 
 // Shafts of interior support s.
@@ -49,7 +49,7 @@ void anade_si_existe(const ModeloTableroBJ& m, int etiqueta, std::vector<std::st
 
 void escribe_grupo(const ModeloTableroBJ& m, const std::string& grupo,
                    const std::vector<std::string>& numeros) {
-  anade_lineas_k4_bj(m.estructura, lineas_grupo_barras_bj(grupo, numeros));
+  m.destino().anade(lineas_grupo_barras_bj(grupo, numeros));
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ void escribe_superficie_tablero_bj(const ModeloTableroBJ& m) {
   for (int k = N + 1; k >= 1; --k)
     contorno.push_back({r[k][kReplanteoBordeIzqX], r[k][kReplanteoBordeIzqY], z});
   for (std::string& l : lineas_superficie_tablero_bj(contorno)) lineas.push_back(std::move(l));
-  anade_lineas_k4_bj(m.estructura, lineas);
+  m.destino().anade(lineas);
 }
 
 void escribe_grupos_barras_bj(const ModeloTableroBJ& m) {
@@ -187,5 +187,5 @@ void escribe_secciones_iniciales_bj(const ModeloTableroBJ& m) {
   escribe_secciones_modelo_bj(m, SeccionesBloqueBJ{});
   escribe_superficie_tablero_bj(m);
   escribe_grupos_barras_bj(m);
-  anade_lineas_k4_bj(m.estructura, {"", " ", "ENDE"});
+  m.destino().anade(std::vector<std::string>{"", " ", "ENDE"});
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/bloques_clave.hpp"
@@ -33,6 +34,8 @@ AmbitoTablasSeccionesBJ::Tablas*& tablas_activas() {
 
 // The line of station s after the header `cab` of `archivo` ("" past the end).
 std::string linea_tabla(const std::string& archivo, const std::string& cab, int s) {
+  // Rows a step keeps in memory are read as written.
+  if (archivo_pendiente_k4_bj(archivo)) vacia_archivos_k4_bj();
   AmbitoTablasSeccionesBJ::Tablas* t = tablas_activas();
   if (t != nullptr) {
     const auto it = t->lineas.find(archivo);
@@ -181,6 +184,7 @@ std::string fila_area_bj(int s, double pk, int num_vigas, bool con_losa_inferior
 void anade_fila_tabla_bj(const std::string& base, const std::string& extension,
                          const std::string& linea) {
   const std::string nombre = base + "." + extension;
+  if (anade_lineas_en_memoria_k4_bj(nombre, {linea})) return;
   TArchivoTexto f;
   abre_lectura(f, nombre);
   f.cierra();

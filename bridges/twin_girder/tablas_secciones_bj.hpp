@@ -65,7 +65,9 @@ std::string fila_area_bj(int s, double pk, int num_vigas, bool con_losa_inferior
                          const FilaAreaBJ& v);
 
 // Appends one line to base + "." + extension: the file is opened for reading (its message when it
-// cannot be), reopened for appending, the line written and the file closed.
+// cannot be), reopened for appending, the line written and the file closed. While an
+// AmbitoEscrituraK4BJ is alive (materiales_kalmor4_bj.hpp) the rows of an existing table are kept
+// and written at its end once; the readers below read such a table as written.
 void anade_fila_tabla_bj(const std::string& base, const std::string& extension,
                          const std::string& linea);
 

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
@@ -242,6 +246,44 @@ TEST(NumerosFormato, Cientifico) {
     EXPECT_EQ(s.size(), 23u);
   }
   EXPECT_EQ(formatea_cientifico(kNaN).size(), 23u);
+}
+
+// The 23-character form and the general exponent form round alike: on a large sample of values
+// (coordinates of three decimals, random bit patterns, values next to a tie or a decade) they
+// carry the same digits and exponent.
+TEST(NumerosFormato, CientificoComoExponenteEnMuchosValores) {
+  std::mt19937_64 azar(131);
+  std::vector<double> valores;
+  for (int i = -200000; i <= 200000; i += 7) valores.push_back(i / 1000.0);
+  for (int i = 0; i < 200000; ++i) {
+    const double v = std::bit_cast<double>(azar());
+    if (std::isfinite(v)) valores.push_back(v);
+  }
+  std::uniform_real_distribution<double> reparto(-1e6, 1e6);
+  for (int i = 0; i < 200000; ++i) valores.push_back(reparto(azar));
+  // Exact ties at the 15th digit (16 digits ending in 5, exact below 2^53), and their neighbours;
+  // values just under a decade.
+  for (std::int64_t m = 1000000000000005; m < 9007199254740992; m += 7777777777777770) {
+    for (int e = -20; e <= 20; ++e) {
+      const double t = static_cast<double>(m) * std::pow(10.0, e);
+      valores.insert(valores.end(), {t, std::nextafter(t, 0.0), std::nextafter(t, 1e300)});
+    }
+  }
+  for (double d = 1e-300; d < 1e300; d *= 10) {
+    valores.insert(valores.end(), {std::nextafter(d, 0.0), std::nextafter(d * 9.99999999999999, 1e300)});
+    valores.insert(valores.end(), {d * 9.999999999999995, d * 9.9999999999999949, d * 0.5});
+  }
+  valores.push_back(std::numeric_limits<double>::denorm_min());
+  valores.push_back(std::numeric_limits<double>::max());
+  int distintos = 0;
+  for (const double v : valores) {
+    if (v == 0) continue;
+    const std::string esperado = (v < 0 ? "" : " ") + formatea_exponente(v, 15, 4);
+    const std::string s = formatea_cientifico(v);
+    if (s != esperado && ++distintos <= 10) ADD_FAILURE() << std::hexfloat << v << ": " << s << " / " << esperado;
+  }
+  EXPECT_EQ(distintos, 0);
+  EXPECT_GT(valores.size(), 400000u);
 }
 
 TEST(NumerosFormato, Exponente) {

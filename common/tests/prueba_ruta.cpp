@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -238,6 +239,38 @@ TEST_F(PruebaRutasEnMemoria, MismaResolucionQueSinAmbito) {
   }
   EXPECT_FALSE(rutas_en_memoria());
   comprueba("después del ámbito");
+}
+
+// Names asked in another case, many times over, while the suite makes and removes names of the
+// folder: the kept names answer as the disk does, before and after they are indexed by case.
+TEST_F(PruebaRutasEnMemoria, MuchosNombresEnOtroCasoComoEnElDisco) {
+  const auto recorre = [&](const std::string& d, bool en_ambito) {
+    for (const char* n : {"Uno.txt", "UNO.TXT", "dos.txt", "Tres.dat"}) escribe_bytes(d + "/" + n, "");
+    std::optional<AmbitoRutasEnMemoria> ambito;
+    if (en_ambito) ambito.emplace();
+    const auto crea = [&](const std::string& nombre) {
+      TArchivoTexto f;
+      f.asigna(d + "\\" + nombre);
+      ASSERT_TRUE(f.crea()) << nombre;
+      f.cierra();
+    };
+    std::vector<std::string> r;
+    for (int vuelta = 0; vuelta < 12; ++vuelta) {
+      for (const char* q : {"uno.txt", "UNO.txt", "DOS.TXT", "tres.DAT", "cuatro.txt", "Uno.txt"})
+        r.push_back(ruta_host(d + "\\" + q).lexically_relative(host(d)).string() +
+                    (existe_fichero(d + "\\" + q) ? " existe" : " falta"));
+      if (vuelta == 2) crea("uno.TXT");
+      if (vuelta == 5) EXPECT_TRUE(borra_fichero(d + "\\Uno.txt"));
+      if (vuelta == 8) crea("DOS.txt");
+      if (vuelta == 9) EXPECT_TRUE(borra_fichero(d + "\\dos.txt"));
+      if (vuelta == 10) crea("CUATRO.txt");
+    }
+    return r;
+  };
+  const std::vector<std::string> en_disco = recorre("a", false);
+  EXPECT_EQ(recorre("b", true), en_disco);
+  EXPECT_EQ(en_disco[0], "UNO.TXT existe");  // "uno.txt": the first in byte order
+  EXPECT_EQ(en_disco[4], "cuatro.txt falta");
 }
 
 // What the suite makes, removes or copies inside a scope is seen at once; a file made behind its

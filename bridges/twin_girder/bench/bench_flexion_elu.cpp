@@ -5,10 +5,14 @@
 // The section files and the table are generated: a 300 x 25 cm slab with its reinforcement, a
 // 600 x 30 mm top flange, a 1940 x 16 mm web (slender: the engine's web buckling works) and an
 // 800 x 40 mm bottom flange for every section, and parabolic moments along each span.
-// Counters: "secciones" the bar ends computed (2580), "avisos" the messages shown (0 expected).
+// Counters: "secciones" the bar ends computed (2580), "avisos" the messages shown (0 expected),
+// "aperturas" the file opens of the run as the path layer counts them (estadisticas_archivos()),
+// "pared_cpu" its wall time over its process CPU time (getrusage: user and system).
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,12 +23,21 @@
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 
 namespace {
 
 using namespace obra_larga_bj;
 
 constexpr int kBarras = kVanos * kDivisiones;
+
+// Process CPU time, user and system, in seconds.
+double cpu_bfe() {
+  rusage uso{};
+  getrusage(RUSAGE_SELF, &uso);
+  const auto s = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return s(uso.ru_utime) + s(uso.ru_stime);
+}
 
 void escribe_secciones(const std::filesystem::path& carpeta) {
   std::string t;
@@ -89,6 +102,9 @@ void BM_FlexionElu(benchmark::State& state) {
   AvisosBench avisos;
   ServicioAvisos& antes = servicio_avisos();
   instala_servicio_avisos(&avisos);
+  reinicia_estadisticas_archivos();
+  const double cpu0 = cpu_bfe();
+  const auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) {
     try {
       calcula_flector_ultimo_bj(kVanos, kDivisiones, separacion, metal, met_pos, met_neg, pos, neg,
@@ -99,6 +115,10 @@ void BM_FlexionElu(benchmark::State& state) {
       break;
     }
   }
+  const double pared = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double cpu = cpu_bfe() - cpu0;
+  state.counters["aperturas"] = static_cast<double>(estadisticas_archivos().aperturas);
+  state.counters["pared_cpu"] = cpu > 0.0 ? pared / cpu : 0.0;
   state.counters["secciones"] = 2.0 * kBarras;
   state.counters["avisos"] = static_cast<double>(avisos.cuenta);
   instala_servicio_avisos(&antes);

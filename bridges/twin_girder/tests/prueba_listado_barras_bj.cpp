@@ -1,6 +1,8 @@
 // The bar listing held in memory and the appends of a step kept open: both must give what the
 // plain per-line reading and writing give.
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +14,8 @@
 #include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
+#include "common/bloques_clave.hpp"
+#include "common/lectura_numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
@@ -56,6 +60,70 @@ TEST_F(ListadoBarrasBJPrueba, UnaBarraSeEncuentraPorSuEtiqueta) {
     EXPECT_EQ(detencion([&] { l.lee_modelo(sistema(nombre)); }),
               "No se encuentran las barras del modelo en archivo " + ruta_pantalla(sistema(nombre)))
         << nombre;
+}
+
+// The rows as the model step hands them over (anade_fila) read as the fields separa_campos gives
+// and lee_real_flag reads, whatever the blanks, the fields missing or extra, and the numbers' form.
+TEST_F(ListadoBarrasBJPrueba, UnaFilaSeLeeComoSusCampos) {
+  const auto como_campos = [](const std::string& linea) -> std::optional<BarraListadoBJ> {
+    TCampos campos;
+    int n = 0;
+    separa_campos(linea, ' ', n, campos);
+    if (n < 2 || campos[1].empty() ||
+        campos[1].find_first_not_of("0123456789") != std::string::npos || campos[1].size() > 9)
+      return std::nullopt;
+    BarraListadoBJ b;
+    b.numero = campos[2];
+    for (int k = 1; k <= 6; ++k) {
+      bool ok = false;
+      lee_real_flag(campos[k + 2], b.puntos[k], ok);
+    }
+    return b;
+  };
+  const std::string muchos = [] {
+    std::string s = "      7 8";
+    for (int i = 0; i < 75; ++i) s += " 1.0";
+    return s;
+  }();
+  const std::string filas[] = {
+      "      101001         1234         1.000      2.000     97.500      1.000     12.000     "
+      "97.400    Barra de viga longitudinal",
+      "\t 5\t 6   -0.000  1e3 +2.5 1,5 .5 7.   ",  // tabs, signs, exponent, comma, bare points
+      "9 10 1.0\t2.0 3.0 x",                       // a tab inside a field; a field that does not read
+      "11 12 1.0",                                  // fields missing
+      "12",                                        // a label alone
+      "-5 1 1.0 2.0 3.0 4.0 5.0 6.0",              // not a label
+      "",
+      "   ",
+      "8 9 1.0 2.0 3.0 4.0 5.0 6.0 \x01",          // a control character at the end
+      muchos.substr(0, 200),                        // many fields, still fewer than the table's
+  };
+  for (const std::string& fila : filas) {
+    ListadoBarrasBJ l;
+    l.empieza("obra.CBA");
+    l.anade_fila(fila);
+    const std::optional<BarraListadoBJ> esperada = como_campos(fila);
+    ASSERT_EQ(l.num_barras(), esperada ? 1u : 0u) << fila;
+    if (!esperada) continue;
+    int etiqueta = 0;
+    TCampos c;
+    int n = 0;
+    separa_campos(fila, ' ', n, c);
+    etiqueta = std::stoi(c[1]);
+    const BarraListadoBJ* b = l.busca(etiqueta);
+    ASSERT_NE(b, nullptr) << fila;
+    EXPECT_EQ(b->numero, esperada->numero) << fila;
+    for (int k = 1; k <= 6; ++k)
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(b->puntos[k]),
+                std::bit_cast<std::uint64_t>(esperada->puntos[k]))
+          << fila << " " << k;
+  }
+  // A row of more fields than separa_campos holds fails as it does.
+  ListadoBarrasBJ l;
+  int n = 0;
+  TCampos c;
+  EXPECT_ANY_THROW(separa_campos(muchos, ' ', n, c));
+  EXPECT_ANY_THROW(l.anade_fila(muchos));
 }
 
 TEST_F(ListadoBarrasBJPrueba, LosAnadidosDeUnPasoDanLosMismosBytes) {
