@@ -214,6 +214,8 @@ void completa_dxf_armadura_est(const std::string& base) {
 
 void crea_dxf_estribos(const std::string& base_obra, bool con_armadura,
                        const std::string& carpeta_trabajo) {
+  // The run resolves its folders once and writes its tracking log once.
+  const EjecucionPlanos ejecucion;
   toma_ajustes_estribos();
   // The data set lives on the heap for the run and goes with it, also when a step fails.
   const auto datos = std::make_unique<DatosEstribos>();

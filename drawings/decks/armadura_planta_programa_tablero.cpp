@@ -195,6 +195,8 @@ void lee_cantidades_zize4(LimitesZize4& l) {
 }
 
 void crea_cdl_armadura_planta_tablero(int opcion) {
+  // The run resolves its folders once and writes its tracking log once.
+  const EjecucionPlanos ejecucion;
   entra_carpeta_programa_tablero();
   LimitesZize4 limites;
   inicializa_limites_zize4(limites);

@@ -352,6 +352,8 @@ void lee_cantidades_materiales_zize2(LimitesZize2& l) {
 }
 
 void crea_cdl_armadura_tablero(int opcion) {
+  // The run resolves its folders once and writes its tracking log once.
+  const EjecucionPlanos ejecucion;
   entra_carpeta_programa_tablero();
   LimitesZize2 limites;
   inicializa_limites_zize2(limites);

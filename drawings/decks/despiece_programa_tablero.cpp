@@ -528,6 +528,8 @@ void comprueba_bloque_despiece_vovi7() {
 }  // namespace
 
 void crea_despiece_tablero(int opcion) {
+  // The run resolves its folders once and writes its tracking log once.
+  const EjecucionPlanos ejecucion;
   entra_carpeta_programa_tablero();
   LimitesVovi7 l;
   inicializa_limites_despiece(l);

@@ -138,6 +138,8 @@ void lee_cantidades_detalle_zize3(LimitesZize3& l) {
 }
 
 void crea_cdl_geometria_tablero(int opcion) {
+  // The run resolves its folders once and writes its tracking log once.
+  const EjecucionPlanos ejecucion;
   entra_carpeta_programa_tablero();
   LimitesZize3 limites;
   inicializa_limites_zize3(limites);

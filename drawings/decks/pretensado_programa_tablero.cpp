@@ -239,6 +239,8 @@ void lee_cantidades_planta_zize1(LimitesZize1& l) {
 }
 
 void crea_cdl_pretensado_tablero(int opcion) {
+  // The run resolves its folders once and writes its tracking log once.
+  const EjecucionPlanos ejecucion;
   entra_carpeta_programa_tablero();
   LimitesZize1 limites;
   inicializa_limites_zize1(limites);

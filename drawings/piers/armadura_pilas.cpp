@@ -174,6 +174,8 @@ void crea_registros_armadura_pilas(int n) {
 }
 
 void crea_cdl_armadura_pilas(int codigo) {
+  // The run resolves its folders once and writes its tracking log once.
+  const EjecucionPlanos ejecucion;
   ProgramaPilasActivo programa(ProgramaPilas::Armadura);
   entra_carpeta_obra_pilas();
   // The menu names the bar-numbering register for a full run; a single view started first in

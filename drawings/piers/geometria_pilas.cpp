@@ -181,6 +181,8 @@ void dibuja_pila_geopil(int opcion, int i, Reg_AtribDXF& atrib,
 }  // namespace
 
 void crea_cdl_geometria_pilas(int& opcion) {
+  // The run resolves its folders once and writes its tracking log once.
+  const EjecucionPlanos ejecucion;
   ProgramaPilasActivo programa(ProgramaPilas::Geometria);
   // Files named without a folder (the pot-bearing catalogue) are found in the work's folder.
   entra_carpeta_obra_pilas();

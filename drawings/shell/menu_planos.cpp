@@ -7,6 +7,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "drawings/shell/anclajes_planos.hpp"
@@ -68,10 +69,17 @@ std::string archivo_seguimiento() {
   return CarpetaProyecto + "\\Seguimiento" + NombreObra + ".err";
 }
 
-void escribe_linea_seguimiento(const std::string& texto) {
-  // Without a job the log has no name: the line stays in the memo only.
-  if (CarpetaProyecto.empty() || NombreObra.empty()) return;
-  const std::string nombre = archivo_seguimiento();
+namespace {
+
+// The runs open (EjecucionPlanos), and the tracking-log lines waiting in memory with the log's
+// name when they were written.
+int EjecucionesPlanosAbiertas = 0;
+std::string SeguimientoPendienteNombre;
+std::vector<std::string> SeguimientoPendiente;
+
+// Appends `lineas` to the log `nombre`, which their first line creates.
+void anade_lineas_seguimiento(const std::string& nombre, const std::vector<std::string>& lineas) {
+  if (lineas.empty()) return;
   TArchivoTexto f;
   f.asigna(nombre);
   // The log is created by its first line; the failed append of a log not there yet is no error
@@ -84,8 +92,44 @@ void escribe_linea_seguimiento(const std::string& texto) {
       return;
     }
   }
-  f.escribe_linea(texto);
+  for (const std::string& l : lineas) f.escribe_linea(l);
   f.cierra();
+}
+
+}  // namespace
+
+void escribe_linea_seguimiento(const std::string& texto) {
+  // Without a job the log has no name: the line stays in the memo only.
+  if (CarpetaProyecto.empty() || NombreObra.empty()) return;
+  const std::string nombre = archivo_seguimiento();
+  if (EjecucionesPlanosAbiertas == 0) {
+    anade_lineas_seguimiento(nombre, {texto});
+    return;
+  }
+  // A run that moves to another job's log first writes what it kept for the one before.
+  if (!SeguimientoPendiente.empty() && nombre != SeguimientoPendienteNombre) vacia_seguimiento();
+  SeguimientoPendienteNombre = nombre;
+  SeguimientoPendiente.push_back(texto);
+}
+
+void vacia_seguimiento() {
+  std::vector<std::string> lineas;
+  lineas.swap(SeguimientoPendiente);
+  anade_lineas_seguimiento(SeguimientoPendienteNombre, lineas);
+}
+
+EjecucionPlanos::EjecucionPlanos() { ++EjecucionesPlanosAbiertas; }
+
+EjecucionPlanos::~EjecucionPlanos() {
+  if (--EjecucionesPlanosAbiertas > 0) return;
+  // The run is over whatever the log does: a write that fails is told, not thrown.
+  try {
+    vacia_seguimiento();
+  } catch (const ErrorES& e) {
+    muestra_mensaje_agrupado("seguimiento", motivo_error_es(e));
+  } catch (...) {
+  }
+  SeguimientoPendiente.clear();
 }
 
 void fija_color_memo_menu(std::int32_t color) {
@@ -111,6 +155,7 @@ std::string mensaje_programa_no_construido(const std::string& conductor) {
 
 void reinicia_menu_planos() {
   olvida_tabla_anclajes_planos();
+  SeguimientoPendiente.clear();
   LineasMenu.clear();
   AlEscribirMensajeMenu = nullptr;
   AlBorrarMemoMenu = nullptr;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ruta.hpp"
+
 // Appends `texto` as one line to the menu memo, unless it is exactly "0".
 void escribe_mensaje_menu(const std::string& texto);
 // Appends the value in the general format with the locale's decimal separator, unless it is zero.
@@ -26,6 +28,27 @@ void escribe_error_formato_menu(int codigo, const std::string& archivo);
 void escribe_linea_seguimiento(const std::string& texto);
 // The tracking log's name (system form).
 std::string archivo_seguimiento();
+
+// One drawing program's run, for as long as it lives (scopes nest; the outermost one counts):
+// the names of the folders the run resolves and the files it reads are kept in memory
+// (AmbitoRutasEnMemoria, AmbitoLecturasEnMemoria: common/ruta.hpp; a file the run writes is read
+// from the disk again), and the lines of the tracking log wait in memory and are appended to it in
+// one write when the run ends, however it ends, so that a run opens its log once instead of once
+// a memo line. The log holds the same lines in the same order as when each line was written
+// at once; a log that cannot be created, or whose write fails, is told once, when the run ends.
+class EjecucionPlanos {
+ public:
+  EjecucionPlanos();
+  ~EjecucionPlanos();
+  EjecucionPlanos(const EjecucionPlanos&) = delete;
+  EjecucionPlanos& operator=(const EjecucionPlanos&) = delete;
+
+ private:
+  const AmbitoRutasEnMemoria rutas_;
+  const AmbitoLecturasEnMemoria lecturas_;
+};
+// Appends the tracking-log lines still waiting in memory (nothing outside a run).
+void vacia_seguimiento();
 // The prefix of every memo line in the tracking log.
 inline constexpr const char* kPrefijoSeguimiento = "   - ";
 // The memo is cleared when it reaches this many lines.

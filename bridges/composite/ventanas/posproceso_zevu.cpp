@@ -110,6 +110,10 @@ void TQVpZEVU1Form1::ejecuta_posproceso(const std::string& elemento,
                                         const std::function<void()>& pasos,
                                         const std::string& fin) {
   SalidaEstadoInstalada barra(StatusBar2);
+  // The item resolves each folder once and reads each input once (the data file, the deck
+  // model's and the frame program's tables), from memory after the first time.
+  const AmbitoRutasEnMemoria rutas;
+  const AmbitoLecturasEnMemoria lecturas;
   // Every item starts here: without a job there is nothing to read.
   if (!obra_abierta_) detiene_con_mensaje(kMensajeSinObraZevu);
   // None of an earlier run's texts stays in the bars.

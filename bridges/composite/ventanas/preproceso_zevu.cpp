@@ -197,6 +197,10 @@ void abre_trabajo_zevu(const std::string& archivo) {
 void ejecuta_preproceso_zevu(ui::StatusBar& estado, ui::RichEdit& registro) {
   // The engines' own status texts go to the window's bar while they work.
   SalidaEstadoInstalada barra(&estado);
+  // The run resolves each folder once and reads each input once (the data, CPA and setting-out
+  // files, the section files), from memory after the first time; what it writes is read again.
+  const AmbitoRutasEnMemoria rutas;
+  const AmbitoLecturasEnMemoria lecturas;
   // The last message shown tells why a run stopped; alike messages of many elements show once.
   UltimoAviso ultimo;
   AvisosAgrupados agrupados;

@@ -18,9 +18,12 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "drawings/abutments/datos_estribos.hpp"
 #include "drawings/abutments/dxf_estribos.hpp"
+#include "drawings/detailing/etiquetas_barras.hpp"
 #include "drawings/shell/directorios_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
+#include "common/tests/huellas_archivos.hpp"
 #include "dxf/ajustes_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "dxf/tests/ayuda_auditoria_dxf.hpp"
 
 namespace {
@@ -107,6 +110,55 @@ TEST_F(EjemploEstribos, GeometriaYArmaduraCompletasConDibujosLimpios) {
   // The sheets' point files, one an abutment, beside the drawings.
   EXPECT_TRUE(std::filesystem::exists(host("ESTRIBOS.ZIR/ESTRIBOS_1.pto")));
   EXPECT_TRUE(std::filesystem::exists(host("ESTRIBOS.ZIR/ESTRIBOS_2.pto")));
+}
+
+// The files of the runs before their file work was kept in memory: the same bytes since.
+const std::map<std::string, HuellaArchivo> kHuellasEjemploEstribos = {
+    {"ESTRIBOS-Est.dxf", {399233, 0x1b0a253f76ec1b73ull}},
+    {"ESTRIBOS-EstArm.dxf", {1028284, 0x3ad68a7a5a733da2ull}},
+    {"ESTRIBOS-PLAArm.tmf", {1022299, 0xb5297eecf5735f68ull}},
+    {"ESTRIBOS.A03", {448, 0x22a57530317986a4ull}},
+    {"ESTRIBOS.INT", {115, 0x93c8a30521fa56abull}},
+    {"ESTRIBOS.RIO", {163, 0xd02385f36040863aull}},
+    {"ESTRIBOS.cpa", {626, 0xd859d0fb12ce3241ull}},
+    {"ESTRIBOS.dat", {2225, 0x042d43fb7dd53dabull}},
+    {"ESTRIBOS.re0", {511, 0xf122812ca2fa80c8ull}},
+    {"ESTRIBOS.re1", {272, 0x03b3947c5a6ecbefull}},
+    {"ESTRIBOS.re3", {295, 0xcbeccd08f52b102bull}},
+    {"ESTRIBOS.re5", {558, 0xd8377d28cb7004d7ull}},
+    {"ESTRIBOS.re6", {268, 0xe6b08b498c501b77ull}},
+    {"ESTRIBOS1.resum", {6349, 0x6a302323827d834cull}},
+    {"ESTRIBOS1Barra.Aux", {2841, 0x85739098f1b57310ull}},
+    {"ESTRIBOS2.resum", {8699, 0x7f7c806383b9f5b4ull}},
+    {"ESTRIBOS2Barra.Aux", {3311, 0xadeba63123e8b5b5ull}},
+    {"ESTRIBOSMed1.des", {407285, 0x8011996c4eec2fdcull}},
+    {"ESTRIBOSMed1.med", {40940, 0xb1dde84d7fe2dfe9ull}},
+    {"ESTRIBOSMed1.tMp1", {44195, 0xa0aba63bf646ab7eull}},
+    {"ESTRIBOSMed1.tmp", {62390, 0x79e5065c8ce11615ull}},
+    {"ESTRIBOSMed1.txt", {3934, 0x274b7b2cc2722525ull}},
+    {"ESTRIBOSMed2.des", {582012, 0xe49cac0a79b6773aull}},
+    {"ESTRIBOSMed2.med", {59861, 0xc86a2a77e4e6ff53ull}},
+    {"ESTRIBOSMed2.tMp1", {49344, 0xfacdd19cb16696f3ull}},
+    {"ESTRIBOSMed2.tmp", {72763, 0x10572975dc3708bfull}},
+    {"ESTRIBOSMed2.txt", {5301, 0xe410c5af77b47b97ull}},
+    {"ESTRIBOS_1.pto", {73500, 0x41772d33d9bddc1cull}},
+    {"ESTRIBOS_2.pto", {73500, 0xa7add422276637a5ull}},
+    {"SeguimientoESTRIBOS.err", {429682, 0x47c2e8f2a68eaf51ull}},
+};
+
+// Both runs leave every file with the bytes it had before: the drawings, the schedules, the
+// sheets' point files, the intermediate files and the tracking log.
+TEST_F(EjemploEstribos, GeometriaYArmaduraEscribenLosMismosArchivos) {
+  // The segment labels' anchors, drawn by lot at every run, from a fixed sequence.
+  int sorteo = 0;
+  fija_generador_marca_tramo([sorteo]() mutable { return 1 + sorteo++ % 9; });
+  // The drawings' handles count from the first entity of the process.
+  reinicia_contador_entidades_dxf();
+  corre_menu(false);
+  corre_menu(true);
+  fija_generador_marca_tramo({});
+  EXPECT_EQ(huellas_carpeta(host("ESTRIBOS.ZIR"), {host("ESTRIBOS.ZIR").parent_path()}),
+            kHuellasEjemploEstribos);
 }
 
 }  // namespace

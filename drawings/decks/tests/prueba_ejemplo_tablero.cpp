@@ -35,11 +35,14 @@
 #include "drawings/decks/geometria_programa_tablero.hpp"
 #include "drawings/decks/pretensado_programa_tablero.hpp"
 #include "drawings/decks/reinforcement/cuadro_despiece_tablero.hpp"
+#include "drawings/detailing/etiquetas_barras.hpp"
 #include "drawings/shell/directorios_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
+#include "common/tests/huellas_archivos.hpp"
 #include "drawings/shell/tests/ayuda_guiones_cdl.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
 #include "dxf/ajustes_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 #include "dxf/tests/ayuda_auditoria_dxf.hpp"
 
 namespace {
@@ -305,6 +308,59 @@ TEST_F(EjemploTablero, ScheduleEntriesForOtherDecksStopNamingWhatIsMissing) {
     EXPECT_EQ(faltas_memo(), std::vector<std::string>{});
     EXPECT_EQ(archivos(".CDL"), std::set<std::string>{});
   }
+}
+
+// The files of the runs before their file work was kept in memory: the same bytes since.
+const std::map<std::string, HuellaArchivo> kHuellasEjemploTablero = {
+    {"SeguimientoTABLERO.err", {18050, 0x71d68973c3d0a7c3ull}},
+    {"TABLERO-A1.CDL", {23706, 0x27ef37d45bcac653ull}},
+    {"TABLERO-A2.CDL", {39550, 0x81b273261b919810ull}},
+    {"TABLERO-B2.CDL", {60869, 0x9be9b54e6ab1cb90ull}},
+    {"TABLERO-B3.CDL", {14245, 0x2f07fdbce3bafebaull}},
+    {"TABLERO-C1.CDL", {42578, 0x9a85f32bec3b47bbull}},
+    {"TABLERO-C3.CDL", {28055, 0xa4a50177736bd4e7ull}},
+    {"TABLERO-D1.CDL", {20542, 0xc0d788ac25d85aedull}},
+    {"TABLERO-D2.CDL", {8540, 0xb100ccf8e6e3d147ull}},
+    {"TABLERO-D3.CDL", {8540, 0xb100ccf8e6e3d147ull}},
+    {"TABLERO-E1.CDL", {10478, 0x5ec0aea8b9c630f1ull}},
+    {"TABLERO-F1.CDL", {13781, 0xd9c4442db962e0fbull}},
+    {"TABLERO-F3.CDL", {13073, 0x4aff7b4e4b91c84eull}},
+    {"TABLERO-G3.CDL", {2577, 0x31692831031e0a40ull}},
+    {"TABLERO.Int", {303, 0xfbd39b5964b06801ull}},
+    {"TABLERO.Med", {1974, 0xa2c91ee56a57d60full}},
+    {"TABLERO.PRL", {1237, 0x3f8bdfe3f624015cull}},
+    {"TABLERO.Re0", {935, 0x453c073d1c4b8d78ull}},
+    {"TABLERO.Rio", {163, 0xb1e42fe9892fd387ull}},
+    {"TABLERO.cpa", {519, 0x784c4e6ee03f6cf8ull}},
+    {"TABLERO.dat", {3031, 0xcb601e7bfbadf7c2ull}},
+    {"TABLERO.hue", {431, 0x55922ce0581d7f88ull}},
+    {"TABLERO.re1", {472, 0xddfbc08a22bc3a98ull}},
+    {"TABLERODES.CDL", {59018, 0xc3bc2d05de78c05aull}},
+    {"TABLEROLIN.CDL", {95178, 0x38aac8cab082ffeaull}},
+    {"TABLEROLSU.CDL", {65702, 0xca1465fcc7feb8afull}},
+    {"TABLEROR.Alg", {1415, 0x0a0ab910640d75abull}},
+    {"TABLEROREI.CDL", {30231, 0xb205dee1ffa160b6ull}},
+    {"TABLERORES.CDL", {24387, 0x7a0739028134d176ull}},
+    {"TABLEROr.rep", {5662, 0x8149aad039737d60ull}},
+    {"despiagr.txt", {3721, 0x589f3731482f1fcaull}},
+    {"despiece.txt", {4139, 0xc783942e822ef4acull}},
+    {"ptosxy.txt", {189, 0x40d8500d71e60f95ull}},
+    {"toto.txt", {22, 0xad3138fef57dd153ull}},
+    {"totorio.txt", {10, 0x6389f08c61f6b611ull}},
+};
+
+// The five entries leave every file with the bytes it had before: the scripts, the schedule, the
+// intermediate files and the tracking log.
+TEST_F(EjemploTablero, LasCincoEntradasEscribenLosMismosArchivos) {
+  // The segment labels' anchors, drawn by lot at every run, from a fixed sequence.
+  int sorteo = 0;
+  fija_generador_marca_tramo([sorteo]() mutable { return 1 + sorteo++ % 9; });
+  // The drawings' handles count from the first entity of the process.
+  reinicia_contador_entidades_dxf();
+  for (const auto& e : kEntradasEjemploTablero) e.corre();
+  fija_generador_marca_tramo({});
+  EXPECT_EQ(huellas_carpeta(host("TABLERO.ZIR"), {host("TABLERO.ZIR").parent_path()}),
+            kHuellasEjemploTablero);
 }
 
 }  // namespace

@@ -176,10 +176,16 @@ TEST_F(ProgramaPretensadoTablero, SinOrdenDeTesadoSeDetieneNombrandoloUnaVez) {
   // The data file is taken away (opened elsewhere, say) when the tensioning-order reader starts:
   // "Tesado.txt" is not written. The notes sheet stops the run with one message naming the file
   // as the user reads it and the step that writes it; no bare I/O error, no file of the run left.
+  // (A run keeps what it has read in memory: the file goes through the path layer, or the run
+  // would go on with the copy it read at its start.)
   const auto memo = AlEscribirMensajeMenu;
   AlEscribirMensajeMenu = [&](const std::string& l) {
     memo(l);
-    if (l == "Leyendo Orden de tesado") std::filesystem::rename(host("obra.dat"), host("obra.fuera"));
+    if (l == "Leyendo Orden de tesado") {
+      std::filesystem::rename(host("obra.dat"), host("obra.fuera"));
+      anota_borrado_host(host("obra.dat"));
+      anota_creacion_host(host("obra.fuera"));
+    }
   };
   const std::string aviso = detencion([&] { ejecuta_zize1(kCodigoPretensadoTableroTodo); });
   AlEscribirMensajeMenu = memo;

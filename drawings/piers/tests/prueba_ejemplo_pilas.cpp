@@ -26,9 +26,11 @@
 #include "common/numeros.hpp"
 #include "drawings/shell/directorios_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
+#include "common/tests/huellas_archivos.hpp"
 #include "drawings/shell/tests/ayuda_guiones_cdl.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
 #include "dxf/ajustes_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
 
 namespace {
 
@@ -199,6 +201,46 @@ TEST_F(EjemploPilas, LaArmaduraTerminaSinErroresConDibujosLimpiosYMedicionesQueC
     EXPECT_NEAR(kilos, suma_kilos, 0.05);
     EXPECT_TRUE(por_diametro.count(25));
   }
+}
+
+// The files of the runs before their file work was kept in memory: the same bytes since.
+const std::map<std::string, HuellaArchivo> kHuellasEjemploPilas = {
+    {"CERCO.sor", {2374, 0x81e5f8b878b0c2a4ull}},
+    {"Error.err", {1678, 0x5fccb57afe5f4f68ull}},
+    {"FUSTE.sor", {332, 0xaa16ac2f5eafe1fdull}},
+    {"Nrodespi4242.txt", {409, 0xd9c73729491e51e3ull}},
+    {"PILAS.DES", {3339, 0x415625a41aa4c066ull}},
+    {"PILAS.INT", {479, 0x184746d2b0795bc4ull}},
+    {"PILAS.RIO", {234, 0x2fcca0f63211025eull}},
+    {"PILAS.cpa", {617, 0x681df3e3d238fd20ull}},
+    {"PILAS.dat", {2990, 0x975d5b77f866d73cull}},
+    {"PILAS.num", {49, 0x5f198c278455e020ull}},
+    {"PILAS.re1", {710, 0xd1929e14be5217ffull}},
+    {"PILAS.re3", {597, 0x678b599644dce691ull}},
+    {"PILAS.re6", {415, 0x71e014eef721e1b9ull}},
+    {"PILASA1.Med", {517, 0xb977d88a30c98835ull}},
+    {"PILASA1.cdl", {56710, 0x81e83c5fce34dd65ull}},
+    {"PILASA2.Med", {940, 0x1202927a5b70abbeull}},
+    {"PILASA2.cdl", {156368, 0x87433fdafc88c758ull}},
+    {"PILASP1.cdl", {26092, 0x7e143aabed11c712ull}},
+    {"PILASP2.cdl", {43209, 0x66196606ee442599ull}},
+    {"PILOTES.sor", {266, 0x2d38c93e256b44a3ull}},
+    {"SeguimientoPILAS.err", {29369, 0x2b233b4c48a6c1fcull}},
+    {"Ultdespi.txt", {14, 0xdc63e76d1b6e1bc0ull}},
+    {"ZAPATA.sor", {2892, 0xfac6ded0f0a50785ull}},
+};
+
+// Every geometry entry and the reinforcement leave every file with the bytes it had before: the
+// scripts, the quantities, the record and intermediate files and the tracking logs.
+TEST_F(EjemploPilas, LaGeometriaYLaArmaduraEscribenLosMismosArchivos) {
+  GeneradorAleatorioPlanos = [] { return 4242u; };
+  // The drawings' handles count from the first entity of the process.
+  reinicia_contador_entidades_dxf();
+  for (const int codigo : {21, 22, 23, 24, 25, 26, 27}) corre_geometria(codigo);
+  corre_armadura();
+  GeneradorAleatorioPlanos = nullptr;
+  EXPECT_EQ(huellas_carpeta(host("PILAS.ZIR"), {host("PILAS.ZIR").parent_path()}),
+            kHuellasEjemploPilas);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -35,12 +36,16 @@
 #include "bridges/composite/ventanas/dialogos_seccion_zevu.hpp"
 #include "bridges/composite/ventanas/dibujo_seccion_zevu.hpp"
 #include "bridges/composite/ventanas/form3_zevu.hpp"
+#include "bridges/composite/ventanas/preproceso_zevu.hpp"
 #include "bridges/composite/ventanas/resultados_zevu.hpp"
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
 #include "bridges/composite/ventanas/visor_listados_zevu.hpp"
 #include "common/archivos_calculo.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/ruta.hpp"
+#include "common/tests/huellas_archivos.hpp"
+#include "vasmo/engine/calculo_vasmo.hpp"
+#include "vasmo/engine/trabajo_vasmo.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/aplicacion.hpp"
 #include "ui/servicios.hpp"
@@ -353,6 +358,48 @@ TEST_F(pz_Posproceso, LaSecuenciaCompletaYSusElementosSobreUnaObraCalculada) {
 
 // Before the pre-process has written its files an item says, in one message, what it lacks and
 // which step writes it; it writes nothing and its status line says it stopped and why.
+// The example job of the program folder (data/ejemplos/zevu, with the frame program's tables):
+// the pre-process from the main window, both time-dependent runs and the whole calculation
+// sequence leave every file of the job's folder with the bytes it had before the runs kept their
+// folders and readings in memory: data/huellas_ejemplo_zevu.txt, a line a file (its path in the
+// job's folder, its size and its hash in hexadecimal).
+std::map<std::string, HuellaArchivo> huellas_ejemplo_zevu() {
+  std::map<std::string, HuellaArchivo> r;
+  std::ifstream f(fs::path(DATOS_PRUEBA) / "huellas_ejemplo_zevu.txt");
+  std::string nombre, hash;
+  HuellaArchivo h;
+  while (f >> nombre >> h.tamano >> hash) {
+    h.fnv = std::stoull(hash, nullptr, 16);
+    r[nombre] = h;
+  }
+  return r;
+}
+
+TEST_F(pz_Posproceso, ElPreprocesoYLaSecuenciaDelEjemploEscribenLosMismosArchivos) {
+  const fs::path carpeta = host("ejemplo");
+  fs::copy(fs::path(RAIZ_FUENTES) / "data/ejemplos/zevu", carpeta, fs::copy_options::recursive);
+  app::arranca_programa();
+  CarpetaPrograma = ruta_sistema(fs::path(RAIZ_FUENTES) / "data");
+  avisos_registrados().limpia();
+  QVpZEVU1Form1->Show();
+  ui::servicios_registrados().archivos.push_back(ruta_sistema(carpeta / "obra.CPA"));
+  QVpZEVU1Form1->Abrir1->Click();
+  TQVpZEVU1Form1& v = *QVpZEVU1Form1;
+  v.Ejecutar1->Click();
+  ASSERT_EQ(pz_avisos(), std::vector<std::string>{kFinPreprocesoZevu});
+  const std::string titulo = TituloObra;
+  for (const char* modelo : {"obraNF.$VM/obraN.VMR", "obraF.$VM/obraF.VMR"}) {
+    fija_trabajo_vasmo(ruta_sistema(carpeta / modelo));
+    calcula_vasmo_opcion(nullptr, nullptr);
+  }
+  TituloObra = titulo;
+  v.Clculo1->Click();
+  ASSERT_EQ(pz_avisos(), std::vector<std::string>{});
+  const auto referencia = huellas_ejemplo_zevu();
+  ASSERT_EQ(referencia.size(), 537u);
+  EXPECT_EQ(huellas_carpeta(carpeta, {carpeta}), referencia);
+}
+
 TEST_F(pz_Posproceso, UnElementoAntesDelPreprocesoDiceQueLeFaltaYNoEscribeNada) {
   TQVpZEVU1Form1& v = pz_arranca();
   for (ui::MenuItem* m : {v.Clculo1, v.Flexin1, v.Contraflechas1, v.ResultadosGrficos1}) {

@@ -1,0 +1,163 @@
+// The five deck programs on the sample project's deck job (data/ejemplos/planos/TABLERO.ZIR: a
+// prestressed slab deck on skewed supports), run as the menu runs them: the job opened from its
+// point file under the DXF settings the suite loads at start, then each entry with the code a slab
+// deck is drawn with ("Crear Todo", and "Crear Losas" of the bar schedule):
+//   BM_PretensadoTablero       "Geometría del Pretensado"
+//   BM_ArmaduraTablero         "Armadura del Tablero"
+//   BM_GeometriaTablero        "Geometría del Tablero"
+//   BM_ArmaduraPlantaTablero   "Armadura del Tablero en planta"
+//   BM_DespieceTablero         "Despiece del Tablero"
+//   BM_TodoTablero             the five one after another, as a user draws the whole deck
+// Each iteration runs on a fresh copy of the job (copied outside the timing).
+//
+// Counters (the times in ms; the counts of the last iteration):
+//   pared_ms, cpu_ms, sistema_ms  wall time, process CPU time (getrusage, user and system) and its
+//                                 system part
+//   pared_cpu                     pared_ms / cpu_ms: above 1 the run waits on the disk or shares
+//                                 its core
+//   aperturas, listados           file opens and folder listings as the path layer counts them
+//                                 (estadisticas_archivos, common/ruta.hpp)
+//   avisos                        the messages of the run (one closing box an entry)
+//
+//   decks_bench [--benchmark_filter=...]
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "common/avisos.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "drawings/decks/armadura_planta_programa_tablero.hpp"
+#include "drawings/decks/armadura_programa_tablero.hpp"
+#include "drawings/decks/despiece_programa_tablero.hpp"
+#include "drawings/decks/geometria_programa_tablero.hpp"
+#include "drawings/decks/pretensado_programa_tablero.hpp"
+#include "drawings/decks/reinforcement/cuadro_despiece_tablero.hpp"
+#include "drawings/shell/directorios_planos.hpp"
+#include "drawings/shell/menu_planos.hpp"
+#include "dxf/ajustes_dxf.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Process CPU time (user + system) and its system part, in ms.
+struct TiemposCpuTablero {
+  double cpu = 0.0;
+  double sistema = 0.0;
+};
+TiemposCpuTablero tiempos_cpu_tablero() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return {ms(u.ru_utime) + ms(u.ru_stime), ms(u.ru_stime)};
+}
+
+// A fresh copy of the example job in a scratch folder of the process, opened as the menu opens it.
+fs::path prepara_ejemplo_tablero() {
+  const fs::path carpeta =
+      fs::temp_directory_path() / ("decks_bench_" + std::to_string(::getpid()));
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  instala_servicio_avisos(nullptr);
+  avisos_registrados().limpia();
+  reinicia_lstcondp();
+  reinicia_menu_planos();
+  reinicia_ajustes_dxf();
+  fija_carpeta_actual(ruta_sistema(carpeta));
+  CarpetaPrograma = ruta_sistema(fs::path(RAIZ_FUENTES) / "data");
+  fs::copy(fs::path(RAIZ_FUENTES) / "data/ejemplos/planos/TABLERO.ZIR", carpeta / "TABLERO.ZIR",
+           fs::copy_options::recursive);
+  carga_ajustes_dxf_inicio();
+  instala_programa_pretensado_tablero();
+  instala_programa_armadura_tablero();
+  instala_programa_geometria_tablero();
+  instala_programa_armadura_planta_tablero();
+  instala_programa_despiece_tablero();
+  abre_obra_planos((carpeta / "TABLERO.ZIR/TABLERO.dat").string());
+  return carpeta;
+}
+
+template <typename Ejecucion>
+void mide_ejecucion_tablero(benchmark::State& state, Ejecucion ejecuta) {
+  double pared = 0.0, cpu = 0.0, sistema = 0.0;
+  EstadisticasArchivos cuentas;
+  long long avisos = 0;
+  fs::path carpeta;
+  for (auto _ : state) {
+    state.PauseTiming();
+    carpeta = prepara_ejemplo_tablero();
+    reinicia_estadisticas_archivos();
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    const TiemposCpuTablero c0 = tiempos_cpu_tablero();
+    ejecuta();
+    const TiemposCpuTablero c1 = tiempos_cpu_tablero();
+    pared += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    cpu += c1.cpu - c0.cpu;
+    sistema += c1.sistema - c0.sistema;
+    state.PauseTiming();
+    cuentas = estadisticas_archivos();
+    avisos = static_cast<long long>(avisos_registrados().textos().size());
+    reinicia_carpeta_actual();
+    fs::remove_all(carpeta);
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["pared_ms"] = pared / n;
+  state.counters["cpu_ms"] = cpu / n;
+  state.counters["sistema_ms"] = sistema / n;
+  state.counters["pared_cpu"] = cpu > 0.0 ? pared / cpu : 0.0;
+  state.counters["aperturas"] = static_cast<double>(cuentas.aperturas);
+  state.counters["listados"] = static_cast<double>(cuentas.listados);
+  state.counters["avisos"] = static_cast<double>(avisos);
+}
+
+void corre_pretensado_tablero() { ConductoresPlanos.crea_cdl_pretensado_tablero(21); }
+void corre_armadura_tablero() { ConductoresPlanos.crea_cdl_armadura_tablero(21); }
+void corre_geometria_tablero() { ConductoresPlanos.crea_cdl_geometria_tablero(21); }
+void corre_armadura_planta_tablero() { ConductoresPlanos.crea_cdl_armadura_planta_tablero(21); }
+void corre_despiece_tablero() {
+  int o = kCodigoDespieceLosas;
+  ConductoresPlanos.crea_despiece_tablero(o);
+}
+
+void BM_PretensadoTablero(benchmark::State& state) {
+  mide_ejecucion_tablero(state, corre_pretensado_tablero);
+}
+void BM_ArmaduraTablero(benchmark::State& state) {
+  mide_ejecucion_tablero(state, corre_armadura_tablero);
+}
+void BM_GeometriaTablero(benchmark::State& state) {
+  mide_ejecucion_tablero(state, corre_geometria_tablero);
+}
+void BM_ArmaduraPlantaTablero(benchmark::State& state) {
+  mide_ejecucion_tablero(state, corre_armadura_planta_tablero);
+}
+void BM_DespieceTablero(benchmark::State& state) {
+  mide_ejecucion_tablero(state, corre_despiece_tablero);
+}
+void BM_TodoTablero(benchmark::State& state) {
+  mide_ejecucion_tablero(state, [] {
+    corre_pretensado_tablero();
+    corre_armadura_tablero();
+    corre_geometria_tablero();
+    corre_armadura_planta_tablero();
+    corre_despiece_tablero();
+  });
+}
+BENCHMARK(BM_PretensadoTablero)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ArmaduraTablero)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GeometriaTablero)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ArmaduraPlantaTablero)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DespieceTablero)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TodoTablero)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

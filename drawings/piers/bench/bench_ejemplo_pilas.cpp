@@ -1,0 +1,134 @@
+// The two pier programs on the sample project's pier job (data/ejemplos/planos/PILAS.ZIR: two
+// piers on pile caps), run as the menu runs them: the job opened from its point file under the
+// DXF settings the suite loads at start, then
+//   BM_GeometriaPilas  every entry of "Geometría de Pilas" (codes 21 to 27) one after another;
+//   BM_ArmaduraPilas   "Crear Armadura de Pilas" (code 21) with a fresh bar-numbering register.
+// Each iteration runs on a fresh copy of the job (copied outside the timing).
+//
+// Counters (the times in ms; the counts of the last iteration):
+//   pared_ms, cpu_ms, sistema_ms  wall time, process CPU time (getrusage, user and system) and its
+//                                 system part
+//   pared_cpu                     pared_ms / cpu_ms: above 1 the run waits on the disk or shares
+//                                 its core
+//   aperturas, listados           file opens and folder listings as the path layer counts them
+//                                 (estadisticas_archivos, common/ruta.hpp)
+//   avisos                        the messages of the run (1: the closing box only)
+//
+//   piers_bench [--benchmark_filter=...]
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "common/avisos.hpp"
+#include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "drawings/piers/armadura_pilas.hpp"
+#include "drawings/piers/geometria_pilas.hpp"
+#include "drawings/piers/modelo_pilas.hpp"
+#include "drawings/piers/programa_pilas.hpp"
+#include "drawings/shell/directorios_planos.hpp"
+#include "drawings/shell/menu_planos.hpp"
+#include "dxf/ajustes_dxf.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Process CPU time (user + system) and its system part, in ms.
+struct TiemposCpuPilas {
+  double cpu = 0.0;
+  double sistema = 0.0;
+};
+TiemposCpuPilas tiempos_cpu_pilas() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return {ms(u.ru_utime) + ms(u.ru_stime), ms(u.ru_stime)};
+}
+
+// A fresh copy of the example job in a scratch folder of the process, opened as the menu opens it.
+fs::path prepara_ejemplo_pilas() {
+  const fs::path carpeta =
+      fs::temp_directory_path() / ("piers_bench_" + std::to_string(::getpid()));
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  instala_servicio_avisos(nullptr);
+  avisos_registrados().limpia();
+  reinicia_lstcondp();
+  reinicia_menu_planos();
+  reinicia_ajustes_dxf();
+  vacia_solidos_pila();
+  fija_programa_pilas(ProgramaPilas::Geometria);
+  fija_carpeta_actual(ruta_sistema(carpeta));
+  CarpetaPrograma = ruta_sistema(fs::path(RAIZ_FUENTES) / "data");
+  fs::copy(fs::path(RAIZ_FUENTES) / "data/ejemplos/planos/PILAS.ZIR", carpeta / "PILAS.ZIR",
+           fs::copy_options::recursive);
+  carga_ajustes_dxf_inicio();
+  instala_programa_geometria_pilas();
+  instala_programa_armadura_pilas();
+  abre_obra_planos((carpeta / "PILAS.ZIR/PILAS.dat").string());
+  return carpeta;
+}
+
+template <typename Ejecucion>
+void mide_ejecucion_pilas(benchmark::State& state, Ejecucion ejecuta) {
+  double pared = 0.0, cpu = 0.0, sistema = 0.0;
+  EstadisticasArchivos cuentas;
+  long long avisos = 0;
+  fs::path carpeta;
+  for (auto _ : state) {
+    state.PauseTiming();
+    carpeta = prepara_ejemplo_pilas();
+    reinicia_estadisticas_archivos();
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    const TiemposCpuPilas c0 = tiempos_cpu_pilas();
+    ejecuta();
+    const TiemposCpuPilas c1 = tiempos_cpu_pilas();
+    pared += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    cpu += c1.cpu - c0.cpu;
+    sistema += c1.sistema - c0.sistema;
+    state.PauseTiming();
+    cuentas = estadisticas_archivos();
+    avisos = static_cast<long long>(avisos_registrados().textos().size());
+    reinicia_carpeta_actual();
+    fs::remove_all(carpeta);
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["pared_ms"] = pared / n;
+  state.counters["cpu_ms"] = cpu / n;
+  state.counters["sistema_ms"] = sistema / n;
+  state.counters["pared_cpu"] = cpu > 0.0 ? pared / cpu : 0.0;
+  state.counters["aperturas"] = static_cast<double>(cuentas.aperturas);
+  state.counters["listados"] = static_cast<double>(cuentas.listados);
+  state.counters["avisos"] = static_cast<double>(avisos);
+}
+
+void BM_GeometriaPilas(benchmark::State& state) {
+  mide_ejecucion_pilas(state, [] {
+    for (int codigo = kCodigoGeometriaPilasTodo; codigo <= kCodigoGeometriaPilasDetalles;
+         ++codigo) {
+      int opcion = codigo;
+      ConductoresPlanos.crea_cdl_geometria_pilas(opcion);
+    }
+  });
+}
+BENCHMARK(BM_GeometriaPilas)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ArmaduraPilas(benchmark::State& state) {
+  mide_ejecucion_pilas(state, [] {
+    escribe_mensaje_menu("archivo auxiliar " + nuevo_archivo_auxiliar_despiece());
+    ConductoresPlanos.crea_cdl_armadura_pilas(kCodigoArmaduraPilasTodo);
+  });
+}
+BENCHMARK(BM_ArmaduraPilas)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
