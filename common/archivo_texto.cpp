@@ -79,7 +79,8 @@ TArchivoTexto::TArchivoTexto(TArchivoTexto&& otro) noexcept
       modo_(std::exchange(otro.modo_, ModoArchivo::Cerrado)),
       contenido_(std::move(otro.contenido_)),
       pos_(std::exchange(otro.pos_, 0)),
-      salida_(std::exchange(otro.salida_, nullptr)) {
+      salida_(std::exchange(otro.salida_, nullptr)),
+      host_salida_(std::exchange(otro.host_salida_, {})) {
   otro.contenido_.clear();
 }
 
@@ -96,6 +97,7 @@ TArchivoTexto& TArchivoTexto::operator=(TArchivoTexto&& otro) noexcept {
     otro.contenido_.clear();
     pos_ = std::exchange(otro.pos_, 0);
     salida_ = std::exchange(otro.salida_, nullptr);
+    host_salida_ = std::exchange(otro.host_salida_, {});
   }
   return *this;
 }
@@ -177,6 +179,7 @@ bool TArchivoTexto::abre_escritura(const char* modo_c) {
     return false;
   }
   salida_ = f;
+  host_salida_ = std::move(host);
   modo_ = ModoArchivo::Escritura;
   return true;
 }
@@ -208,6 +211,7 @@ void TArchivoTexto::cierra() {
     modo_ = ModoArchivo::Cerrado;
     bool fallo = std::fflush(f) != 0;
     fallo = std::fclose(f) != 0 || fallo;
+    cierre_escritura_host(std::exchange(host_salida_, {}));
     if (fallo) throw ErrorES(101, nombre_);
   } else if (modo_ == ModoArchivo::Lectura) {
     modo_ = ModoArchivo::Cerrado;

@@ -89,4 +89,5 @@ class TArchivoTexto {
   std::string contenido_;  // the whole file when reading, as UTF-8
   std::size_t pos_ = 0;
   std::FILE* salida_ = nullptr;
+  std::filesystem::path host_salida_;  // the file salida_ writes, told to the path layer at close
 };

@@ -423,6 +423,8 @@ namespace {
 // keyed by.
 int lecturas_abiertas = 0;
 std::unordered_map<std::string, std::string> lecturas_en_memoria;
+// The files open for writing, by the same key, with how many writers each has.
+std::unordered_map<std::string, int> escrituras_abiertas;
 
 // A file (or, with `con_debajo`, a folder and everything below it) written, made or removed: read
 // it again.
@@ -485,7 +487,16 @@ const std::string* lectura_en_memoria(const fs::path& host) {
 }
 
 void guarda_lectura_en_memoria(const fs::path& host, const std::string& bytes) {
-  if (lecturas_abiertas > 0) lecturas_en_memoria[forma_normal(host).native()] = bytes;
+  if (lecturas_abiertas == 0) return;
+  std::string clave = forma_normal(host).native();
+  if (escrituras_abiertas.count(clave) > 0) return;  // still being written
+  lecturas_en_memoria[std::move(clave)] = bytes;
+}
+
+void cierre_escritura_host(const fs::path& host) {
+  auto it = escrituras_abiertas.find(forma_normal(host).native());
+  if (it != escrituras_abiertas.end() && --it->second <= 0) escrituras_abiertas.erase(it);
+  olvida_lecturas(host, /*con_debajo=*/false);
 }
 
 AmbitoRutasEnMemoria::AmbitoRutasEnMemoria() { ++ambitos_abiertos; }
@@ -525,6 +536,8 @@ std::FILE* abre_fichero_host(const fs::path& host, const char* modo) {
   ++estadisticas.aperturas;
   if (std::strpbrk(modo, "wa+") != nullptr) olvida_lecturas(host, /*con_debajo=*/false);
   std::FILE* f = std::fopen(host.c_str(), modo);
+  if (f != nullptr && std::strpbrk(modo, "wa+") != nullptr)
+    ++escrituras_abiertas[forma_normal(host).native()];
   if (f != nullptr && ambitos_abiertos > 0) {
     // A writing mode has made the file, or opened one that was there.
     if (std::strpbrk(modo, "wa") != nullptr)

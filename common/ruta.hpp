@@ -103,8 +103,12 @@ void guarda_lectura_en_memoria(const std::filesystem::path& host, const std::str
 // Inside a scope it comes from the kept names of its folder; outside, from the disk.
 std::filesystem::file_type tipo_host(const std::filesystem::path& host);
 // Opens a host path with fopen's mode, counted as an open; a file made by a writing mode is noted
-// in the kept names. Binary readers and writers of the suite open through here.
+// in the kept names. Binary readers and writers of the suite open through here. A file opened in
+// a writing mode counts as being written until cierre_escritura_host: meanwhile its bytes are
+// never kept, however often it is read (a reading would keep what had reached the disk so far).
 std::FILE* abre_fichero_host(const std::filesystem::path& host, const char* modo);
+// A file abre_fichero_host opened for writing is closed: its bytes may be kept again, read anew.
+void cierre_escritura_host(const std::filesystem::path& host);
 // A file or folder made or removed by other means (a library writing its own file): the kept
 // names of its folder follow. Nothing to do outside a scope.
 void anota_creacion_host(const std::filesystem::path& host);

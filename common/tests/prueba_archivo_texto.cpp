@@ -4,6 +4,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/errores.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
 namespace fs = std::filesystem;
@@ -244,4 +245,33 @@ TEST_F(PruebaArchivoTexto, FalloDeEscrituraSeNotifica) {
     g.escribe("x");
   }  // the destructor cannot throw: the failure stays pending
   EXPECT_EQ(resultado_es(), 101);
+}
+
+// Inside a step that keeps what it reads, a file still open for writing is read from the disk
+// each time (what has reached it so far), and read anew once closed: a reading of it while it was
+// being written used to be kept, and every later reading got those first lines.
+TEST_F(PruebaArchivoTexto, UnArchivoAbiertoParaEscribirNoSeGuardaEnMemoria) {
+  const std::string ruta = sistema("escrito.txt");
+  const auto lee = [&] {
+    TArchivoTexto g;
+    g.asigna(ruta);
+    return g.abre_lectura() ? lee_todas(g) : Lineas{"(cerrado)"};
+  };
+  const AmbitoLecturasEnMemoria lecturas;
+  TArchivoTexto f;
+  f.asigna(ruta);
+  ASSERT_TRUE(f.crea());
+  f.escribe_linea("uno");
+  f.vacia();
+  EXPECT_EQ(lee(), Lineas{"uno"});
+  f.escribe_linea("dos");
+  f.vacia();
+  EXPECT_EQ(lee(), (Lineas{"uno", "dos"}));
+  f.escribe_linea("tres");
+  f.cierra();
+  // Once closed it is read anew and kept again: the readings after the first open nothing.
+  reinicia_estadisticas_archivos();
+  EXPECT_EQ(lee(), (Lineas{"uno", "dos", "tres"}));
+  EXPECT_EQ(lee(), (Lineas{"uno", "dos", "tres"}));
+  EXPECT_EQ(estadisticas_archivos().aperturas, 1);
 }

@@ -111,6 +111,7 @@ void toma_valor_pilas(const RegistroPilas& b, const FormaCampoPilas& c, int i, s
 
 ArchivoRegistrosPilas::~ArchivoRegistrosPilas() {
   if (f_ != nullptr) std::fclose(f_);
+  if (!escrito_.empty()) cierre_escritura_host(escrito_);
 }
 
 void ArchivoRegistrosPilas::crea(const std::string& ruta, int tamano_registro) {
@@ -120,6 +121,7 @@ void ArchivoRegistrosPilas::crea(const std::string& ruta, int tamano_registro) {
   const std::filesystem::path host = ruta_host(ruta);
   errno = 0;
   f_ = abre_fichero_host(host, "w+b");
+  if (f_ != nullptr) escrito_ = host;
   if (f_ == nullptr) {
     const bool carpeta = existe_carpeta(ruta_sistema(host.parent_path()));
     throw ErrorES(errno != 0 ? codigo_error_es(errno, carpeta) : 5, ruta_);
@@ -133,7 +135,10 @@ bool ArchivoRegistrosPilas::abre(const std::string& ruta, int tamano_registro) {
   const std::filesystem::path host = ruta_host(ruta);
   if (tipo_host(host) != std::filesystem::file_type::regular) return false;
   f_ = abre_fichero_host(host, "r+b");
-  if (f_ == nullptr) f_ = abre_fichero_host(host, "rb");
+  if (f_ != nullptr)
+    escrito_ = host;
+  else
+    f_ = abre_fichero_host(host, "rb");
   return f_ != nullptr;
 }
 
@@ -141,6 +146,7 @@ void ArchivoRegistrosPilas::cierra() {
   if (f_ == nullptr) return;
   const bool bien = std::fclose(f_) == 0;
   f_ = nullptr;
+  if (!escrito_.empty()) cierre_escritura_host(std::exchange(escrito_, {}));
   if (!bien) throw ErrorES(101, ruta_);
 }
 

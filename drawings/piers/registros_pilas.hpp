@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,6 +82,7 @@ class ArchivoRegistrosPilas {
 
  private:
   std::FILE* f_ = nullptr;
+  std::filesystem::path escrito_;  // the file when opened for writing (told to the path layer)
   std::string ruta_;
   int tamano_ = 0;
 };

@@ -203,28 +203,28 @@ TEST_F(EjemploPilas, LaArmaduraTerminaSinErroresConDibujosLimpiosYMedicionesQueC
   }
 }
 
-// The files of the runs before their file work was kept in memory: the same bytes since.
+// The files of the runs before their file work was kept in memory: the same bytes since (the
+// example's pile bars given as a count, and no step trace without GOLT_DEPURACION).
 const std::map<std::string, HuellaArchivo> kHuellasEjemploPilas = {
     {"CERCO.sor", {2374, 0x81e5f8b878b0c2a4ull}},
-    {"Error.err", {1678, 0x5fccb57afe5f4f68ull}},
     {"FUSTE.sor", {332, 0xaa16ac2f5eafe1fdull}},
     {"Nrodespi4242.txt", {409, 0xd9c73729491e51e3ull}},
-    {"PILAS.DES", {3339, 0x415625a41aa4c066ull}},
+    {"PILAS.DES", {3333, 0xba7b5a39dfa52228ull}},
     {"PILAS.INT", {479, 0x184746d2b0795bc4ull}},
     {"PILAS.RIO", {234, 0x2fcca0f63211025eull}},
     {"PILAS.cpa", {617, 0x681df3e3d238fd20ull}},
-    {"PILAS.dat", {2990, 0x975d5b77f866d73cull}},
+    {"PILAS.dat", {2987, 0x259b7e02168ee238ull}},
     {"PILAS.num", {49, 0x5f198c278455e020ull}},
     {"PILAS.re1", {710, 0xd1929e14be5217ffull}},
     {"PILAS.re3", {597, 0x678b599644dce691ull}},
     {"PILAS.re6", {415, 0x71e014eef721e1b9ull}},
     {"PILASA1.Med", {517, 0xb977d88a30c98835ull}},
     {"PILASA1.cdl", {56710, 0x81e83c5fce34dd65ull}},
-    {"PILASA2.Med", {940, 0x1202927a5b70abbeull}},
-    {"PILASA2.cdl", {156368, 0x87433fdafc88c758ull}},
+    {"PILASA2.Med", {940, 0xa2379f873c7a7b3full}},
+    {"PILASA2.cdl", {160966, 0x72c0a5fbc95ddf30ull}},
     {"PILASP1.cdl", {26092, 0x7e143aabed11c712ull}},
     {"PILASP2.cdl", {43209, 0x66196606ee442599ull}},
-    {"PILOTES.sor", {266, 0x2d38c93e256b44a3ull}},
+    {"PILOTES.sor", {260, 0x47840fd90614a395ull}},
     {"SeguimientoPILAS.err", {29369, 0x2b233b4c48a6c1fcull}},
     {"Ultdespi.txt", {14, 0xdc63e76d1b6e1bc0ull}},
     {"ZAPATA.sor", {2892, 0xfac6ded0f0a50785ull}},
