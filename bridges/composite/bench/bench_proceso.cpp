@@ -25,7 +25,6 @@
 //   composite_bench_proceso [--benchmark_filter=...]
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -36,6 +35,7 @@
 #include "app/inicio.hpp"
 #include "app/programas.hpp"
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
+#include "common/bench/medida_ejecucion.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "ui/aplicacion.hpp"
@@ -48,17 +48,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using bridges::composite::TQVpZEVU1Form1;
-
-struct TiemposCpuZevu {
-  double cpu = 0.0;
-  double sistema = 0.0;
-};
-TiemposCpuZevu tiempos_cpu_zevu() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-  return {ms(u.ru_utime) + ms(u.ru_stime), ms(u.ru_stime)};
-}
 
 fs::path carpeta_bench_zevu() {
   return fs::temp_directory_path() / ("composite_bench_proceso_" + std::to_string(::getpid()));
@@ -86,7 +75,8 @@ TQVpZEVU1Form1& arranca_ejemplo_zevu() {
   return *v;
 }
 
-// Both deck models run by the time-dependent engine, as its window's "Cálculo" > "Vasmo" runs them.
+// Both deck models run by the time-dependent engine, as its window's "Cálculo" > "Vasmo" runs
+// them.
 void calcula_modelos_zevu() {
   const fs::path carpeta = carpeta_bench_zevu();
   const std::string titulo = TituloObra;
@@ -117,25 +107,16 @@ long long archivos_carpeta_zevu() {
 // `prepara` runs outside the timing on the freshly opened job; `ejecuta` is timed.
 template <typename Preparacion, typename Ejecucion>
 void mide_ejecucion_zevu(benchmark::State& state, Preparacion prepara, Ejecucion ejecuta) {
-  double pared = 0.0, cpu = 0.0, sistema = 0.0;
-  EstadisticasArchivos cuentas;
+  MedidaEjecucionBench medida;
   long long errores = 0, archivos = 0;
   for (auto _ : state) {
     state.PauseTiming();
     TQVpZEVU1Form1& v = arranca_ejemplo_zevu();
     prepara(v);
     ui::servicios_registrados().limpia();
-    reinicia_estadisticas_archivos();
     state.ResumeTiming();
-    const auto t0 = std::chrono::steady_clock::now();
-    const TiemposCpuZevu c0 = tiempos_cpu_zevu();
-    ejecuta(v);
-    const TiemposCpuZevu c1 = tiempos_cpu_zevu();
-    pared += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    cpu += c1.cpu - c0.cpu;
-    sistema += c1.sistema - c0.sistema;
+    medida.mide([&] { ejecuta(v); });
     state.PauseTiming();
-    cuentas = estadisticas_archivos();
     errores = errores_mostrados_zevu();
     archivos = archivos_carpeta_zevu();
     state.ResumeTiming();
@@ -144,13 +125,7 @@ void mide_ejecucion_zevu(benchmark::State& state, Preparacion prepara, Ejecucion
   app::reinicia_arranque();
   reinicia_carpeta_actual();
   fs::remove_all(carpeta_bench_zevu());
-  const double n = static_cast<double>(state.iterations());
-  state.counters["pared_ms"] = pared / n;
-  state.counters["cpu_ms"] = cpu / n;
-  state.counters["sistema_ms"] = sistema / n;
-  state.counters["pared_cpu"] = cpu > 0.0 ? pared / cpu : 0.0;
-  state.counters["aperturas"] = static_cast<double>(cuentas.aperturas);
-  state.counters["listados"] = static_cast<double>(cuentas.listados);
+  medida.pon_contadores(state);
   state.counters["archivos"] = static_cast<double>(archivos);
   state.counters["errores"] = static_cast<double>(errores);
 }

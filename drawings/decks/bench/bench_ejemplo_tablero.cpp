@@ -22,7 +22,6 @@
 //   decks_bench [--benchmark_filter=...]
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -30,6 +29,7 @@
 #include <string>
 
 #include "common/avisos.hpp"
+#include "common/bench/medida_ejecucion.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "drawings/decks/armadura_planta_programa_tablero.hpp"
@@ -45,18 +45,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Process CPU time (user + system) and its system part, in ms.
-struct TiemposCpuTablero {
-  double cpu = 0.0;
-  double sistema = 0.0;
-};
-TiemposCpuTablero tiempos_cpu_tablero() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-  return {ms(u.ru_utime) + ms(u.ru_stime), ms(u.ru_stime)};
-}
 
 // A fresh copy of the example job in a scratch folder of the process, opened as the menu opens it.
 fs::path prepara_ejemplo_tablero() {
@@ -85,36 +73,20 @@ fs::path prepara_ejemplo_tablero() {
 
 template <typename Ejecucion>
 void mide_ejecucion_tablero(benchmark::State& state, Ejecucion ejecuta) {
-  double pared = 0.0, cpu = 0.0, sistema = 0.0;
-  EstadisticasArchivos cuentas;
+  MedidaEjecucionBench medida;
   long long avisos = 0;
-  fs::path carpeta;
   for (auto _ : state) {
     state.PauseTiming();
-    carpeta = prepara_ejemplo_tablero();
-    reinicia_estadisticas_archivos();
+    const fs::path carpeta = prepara_ejemplo_tablero();
     state.ResumeTiming();
-    const auto t0 = std::chrono::steady_clock::now();
-    const TiemposCpuTablero c0 = tiempos_cpu_tablero();
-    ejecuta();
-    const TiemposCpuTablero c1 = tiempos_cpu_tablero();
-    pared += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    cpu += c1.cpu - c0.cpu;
-    sistema += c1.sistema - c0.sistema;
+    medida.mide(ejecuta);
     state.PauseTiming();
-    cuentas = estadisticas_archivos();
     avisos = static_cast<long long>(avisos_registrados().textos().size());
     reinicia_carpeta_actual();
     fs::remove_all(carpeta);
     state.ResumeTiming();
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["pared_ms"] = pared / n;
-  state.counters["cpu_ms"] = cpu / n;
-  state.counters["sistema_ms"] = sistema / n;
-  state.counters["pared_cpu"] = cpu > 0.0 ? pared / cpu : 0.0;
-  state.counters["aperturas"] = static_cast<double>(cuentas.aperturas);
-  state.counters["listados"] = static_cast<double>(cuentas.listados);
+  medida.pon_contadores(state);
   state.counters["avisos"] = static_cast<double>(avisos);
 }
 
