@@ -24,12 +24,12 @@
 #include <string>
 
 #include "common/avisos.hpp"
-#include "common/bench/medida_ejecucion.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "drawings/abutments/datos_estribos.hpp"
 #include "drawings/abutments/dxf_estribos.hpp"
 #include "drawings/shell/directorios_planos.hpp"
+#include "drawings/shell/bench/ejemplo_planos_bench.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "dxf/ajustes_dxf.hpp"
 
@@ -37,46 +37,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh copy of the example job in a scratch folder of the process, opened as the menu opens it.
-fs::path prepara_ejemplo_estribos() {
-  const fs::path carpeta =
-      fs::temp_directory_path() / ("abutments_bench_" + std::to_string(::getpid()));
-  fs::remove_all(carpeta);
-  fs::create_directories(carpeta);
-  instala_servicio_avisos(nullptr);
-  avisos_registrados().limpia();
-  reinicia_lstcondp();
-  reinicia_menu_planos();
-  reinicia_ajustes_dxf();
-  AjustesEstribos = AjustesDatosEstribos{};
-  VentanaEstribos = nullptr;
-  fija_carpeta_actual(ruta_sistema(carpeta));
-  CarpetaPrograma = ruta_sistema(fs::path(RAIZ_FUENTES) / "data");
-  fs::copy(fs::path(RAIZ_FUENTES) / "data/ejemplos/planos/ESTRIBOS.ZIR", carpeta / "ESTRIBOS.ZIR",
-           fs::copy_options::none);
-  carga_ajustes_dxf_inicio();
-  instala_programa_estribos();
-  abre_obra_planos((carpeta / "ESTRIBOS.ZIR/ESTRIBOS.dat").string());
-  return carpeta;
-}
-
 template <typename Ejecucion>
 void mide_ejecucion_estribos(benchmark::State& state, Ejecucion ejecuta) {
-  MedidaEjecucionBench medida;
-  long long avisos = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const fs::path carpeta = prepara_ejemplo_estribos();
-    state.ResumeTiming();
-    medida.mide(ejecuta);
-    state.PauseTiming();
-    avisos = static_cast<long long>(avisos_registrados().textos().size());
-    reinicia_carpeta_actual();
-    fs::remove_all(carpeta);
-    state.ResumeTiming();
-  }
-  medida.pon_contadores(state);
-  state.counters["avisos"] = static_cast<double>(avisos);
+  mide_ejemplo_planos_bench(
+      state, "ESTRIBOS",
+      [] {
+        AjustesEstribos = AjustesDatosEstribos{};
+        VentanaEstribos = nullptr;
+      },
+      [] { instala_programa_estribos(); },
+      ejecuta);
 }
 
 void BM_GeometriaEstribos(benchmark::State& state) {

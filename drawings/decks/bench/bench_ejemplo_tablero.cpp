@@ -29,7 +29,6 @@
 #include <string>
 
 #include "common/avisos.hpp"
-#include "common/bench/medida_ejecucion.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "drawings/decks/armadura_planta_programa_tablero.hpp"
@@ -39,6 +38,7 @@
 #include "drawings/decks/pretensado_programa_tablero.hpp"
 #include "drawings/decks/reinforcement/cuadro_despiece_tablero.hpp"
 #include "drawings/shell/directorios_planos.hpp"
+#include "drawings/shell/bench/ejemplo_planos_bench.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "dxf/ajustes_dxf.hpp"
 
@@ -46,48 +46,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh copy of the example job in a scratch folder of the process, opened as the menu opens it.
-fs::path prepara_ejemplo_tablero() {
-  const fs::path carpeta =
-      fs::temp_directory_path() / ("decks_bench_" + std::to_string(::getpid()));
-  fs::remove_all(carpeta);
-  fs::create_directories(carpeta);
-  instala_servicio_avisos(nullptr);
-  avisos_registrados().limpia();
-  reinicia_lstcondp();
-  reinicia_menu_planos();
-  reinicia_ajustes_dxf();
-  fija_carpeta_actual(ruta_sistema(carpeta));
-  CarpetaPrograma = ruta_sistema(fs::path(RAIZ_FUENTES) / "data");
-  fs::copy(fs::path(RAIZ_FUENTES) / "data/ejemplos/planos/TABLERO.ZIR", carpeta / "TABLERO.ZIR",
-           fs::copy_options::recursive);
-  carga_ajustes_dxf_inicio();
-  instala_programa_pretensado_tablero();
-  instala_programa_armadura_tablero();
-  instala_programa_geometria_tablero();
-  instala_programa_armadura_planta_tablero();
-  instala_programa_despiece_tablero();
-  abre_obra_planos((carpeta / "TABLERO.ZIR/TABLERO.dat").string());
-  return carpeta;
-}
-
 template <typename Ejecucion>
 void mide_ejecucion_tablero(benchmark::State& state, Ejecucion ejecuta) {
-  MedidaEjecucionBench medida;
-  long long avisos = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const fs::path carpeta = prepara_ejemplo_tablero();
-    state.ResumeTiming();
-    medida.mide(ejecuta);
-    state.PauseTiming();
-    avisos = static_cast<long long>(avisos_registrados().textos().size());
-    reinicia_carpeta_actual();
-    fs::remove_all(carpeta);
-    state.ResumeTiming();
-  }
-  medida.pon_contadores(state);
-  state.counters["avisos"] = static_cast<double>(avisos);
+  mide_ejemplo_planos_bench(
+      state, "TABLERO",
+      [] {},
+      [] {
+        instala_programa_pretensado_tablero();
+        instala_programa_armadura_tablero();
+        instala_programa_geometria_tablero();
+        instala_programa_armadura_planta_tablero();
+        instala_programa_despiece_tablero();
+      },
+      ejecuta);
 }
 
 void corre_pretensado_tablero() { ConductoresPlanos.crea_cdl_pretensado_tablero(21); }

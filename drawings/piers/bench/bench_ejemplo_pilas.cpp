@@ -24,7 +24,6 @@
 #include <string>
 
 #include "common/avisos.hpp"
-#include "common/bench/medida_ejecucion.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "drawings/piers/armadura_pilas.hpp"
@@ -32,6 +31,7 @@
 #include "drawings/piers/modelo_pilas.hpp"
 #include "drawings/piers/programa_pilas.hpp"
 #include "drawings/shell/directorios_planos.hpp"
+#include "drawings/shell/bench/ejemplo_planos_bench.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "dxf/ajustes_dxf.hpp"
 
@@ -39,47 +39,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh copy of the example job in a scratch folder of the process, opened as the menu opens it.
-fs::path prepara_ejemplo_pilas() {
-  const fs::path carpeta =
-      fs::temp_directory_path() / ("piers_bench_" + std::to_string(::getpid()));
-  fs::remove_all(carpeta);
-  fs::create_directories(carpeta);
-  instala_servicio_avisos(nullptr);
-  avisos_registrados().limpia();
-  reinicia_lstcondp();
-  reinicia_menu_planos();
-  reinicia_ajustes_dxf();
-  vacia_solidos_pila();
-  fija_programa_pilas(ProgramaPilas::Geometria);
-  fija_carpeta_actual(ruta_sistema(carpeta));
-  CarpetaPrograma = ruta_sistema(fs::path(RAIZ_FUENTES) / "data");
-  fs::copy(fs::path(RAIZ_FUENTES) / "data/ejemplos/planos/PILAS.ZIR", carpeta / "PILAS.ZIR",
-           fs::copy_options::recursive);
-  carga_ajustes_dxf_inicio();
-  instala_programa_geometria_pilas();
-  instala_programa_armadura_pilas();
-  abre_obra_planos((carpeta / "PILAS.ZIR/PILAS.dat").string());
-  return carpeta;
-}
-
 template <typename Ejecucion>
 void mide_ejecucion_pilas(benchmark::State& state, Ejecucion ejecuta) {
-  MedidaEjecucionBench medida;
-  long long avisos = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const fs::path carpeta = prepara_ejemplo_pilas();
-    state.ResumeTiming();
-    medida.mide(ejecuta);
-    state.PauseTiming();
-    avisos = static_cast<long long>(avisos_registrados().textos().size());
-    reinicia_carpeta_actual();
-    fs::remove_all(carpeta);
-    state.ResumeTiming();
-  }
-  medida.pon_contadores(state);
-  state.counters["avisos"] = static_cast<double>(avisos);
+  mide_ejemplo_planos_bench(
+      state, "PILAS",
+      [] {
+        vacia_solidos_pila();
+        fija_programa_pilas(ProgramaPilas::Geometria);
+      },
+      [] {
+        instala_programa_geometria_pilas();
+        instala_programa_armadura_pilas();
+      },
+      ejecuta);
 }
 
 void BM_GeometriaPilas(benchmark::State& state) {
