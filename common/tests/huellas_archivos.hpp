@@ -72,6 +72,20 @@ inline std::map<std::string, HuellaArchivo> huellas_carpeta(
   return r;
 }
 
+// The bytes of a listing with the values of its heads' "Fecha: " and "Hora:  " lines (up to the
+// line's end) replaced by "-": they are those of each run.
+inline std::string bytes_sin_fecha_hora(std::string bytes) {
+  for (const char* clave : {"Fecha: ", "Hora:  "}) {
+    for (std::size_t p = bytes.find(clave); p != std::string::npos; p = bytes.find(clave, p)) {
+      p += std::string(clave).size();
+      const std::size_t fin = bytes.find("\r\n", p);
+      if (fin == std::string::npos) break;
+      bytes.replace(p, fin - p, "-");
+    }
+  }
+  return bytes;
+}
+
 inline void PrintTo(const HuellaArchivo& h, std::ostream* os) {
   *os << "{" << h.tamano << ", " << std::hex << h.fnv << std::dec << "}";
 }

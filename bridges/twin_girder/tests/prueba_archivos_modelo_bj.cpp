@@ -32,6 +32,7 @@
 #include "common/errores.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "common/tests/huellas_archivos.hpp"
 
 namespace {
 
@@ -88,18 +89,6 @@ std::string ambj_sha256(const std::string& bytes) {
   return r;
 }
 
-// The bytes with the date and time of a listing header blanked: they are those of each run.
-std::string ambj_sin_fecha(std::string bytes) {
-  for (const char* clave : {"Fecha: ", "Hora:  "}) {
-    for (std::size_t p = bytes.find(clave); p != std::string::npos; p = bytes.find(clave, p)) {
-      p += std::string(clave).size();
-      const std::size_t fin = bytes.find("\r\n", p);
-      if (fin == std::string::npos) break;
-      bytes.replace(p, fin - p, "-");
-    }
-  }
-  return bytes;
-}
 
 std::map<std::string, std::string> ambj_archivos(const fs::path& carpeta) {
   std::map<std::string, std::string> r;
@@ -107,7 +96,7 @@ std::map<std::string, std::string> ambj_archivos(const fs::path& carpeta) {
     if (!e.is_regular_file()) continue;
     std::ifstream f(e.path(), std::ios::binary);
     r[e.path().lexically_relative(carpeta).generic_string()] =
-        ambj_sin_fecha(std::string(std::istreambuf_iterator<char>(f), {}));
+        bytes_sin_fecha_hora(std::string(std::istreambuf_iterator<char>(f), {}));
   }
   return r;
 }

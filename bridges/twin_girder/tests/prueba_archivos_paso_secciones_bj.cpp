@@ -24,6 +24,7 @@
 #include "common/errores.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "common/tests/huellas_archivos.hpp"
 
 namespace {
 
@@ -33,18 +34,6 @@ namespace fs = std::filesystem;
 // "### <path> <size>" and then its bytes.
 const char* const kReferenciaApsb = "paso_secciones/archivos.txt";
 
-// The bytes with the date and time of a listing header blanked: they are those of each run.
-std::string apsb_sin_fecha(std::string bytes) {
-  for (const char* clave : {"Fecha: ", "Hora:  "}) {
-    for (std::size_t p = bytes.find(clave); p != std::string::npos; p = bytes.find(clave, p)) {
-      p += std::string(clave).size();
-      const std::size_t fin = bytes.find("\r\n", p);
-      if (fin == std::string::npos) break;
-      bytes.replace(p, fin - p, "-");
-    }
-  }
-  return bytes;
-}
 
 // Every file below `carpeta` but those in `excluidos`, by path ("/" between levels).
 std::map<std::string, std::string> apsb_archivos(
@@ -55,7 +44,7 @@ std::map<std::string, std::string> apsb_archivos(
     const std::string nombre = e.path().lexically_relative(carpeta).generic_string();
     if (excluidos.count(nombre)) continue;
     std::ifstream f(e.path(), std::ios::binary);
-    r[nombre] = apsb_sin_fecha(std::string(std::istreambuf_iterator<char>(f), {}));
+    r[nombre] = bytes_sin_fecha_hora(std::string(std::istreambuf_iterator<char>(f), {}));
   }
   return r;
 }
