@@ -94,8 +94,10 @@ void BM_Solucion(benchmark::State& state) {
 }
 BENCHMARK(BM_Solucion)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Elimination and back substitution of an assembled, supported band (re-copied untimed).
-void reduce(benchmark::State& state, TEstructura& e) {
+// Elimination (`elimina`, ReduceMatrizBanda unless told) and back substitution of an assembled,
+// supported band (re-copied untimed).
+template <typename Eliminacion = bool (*)(TEstructura&)>
+void reduce(benchmark::State& state, TEstructura& e, Eliminacion elimina = ReduceMatrizBanda) {
   e.EnsamblaRigidezPorNudos(true);
   e.AplicaCoacciones();
   const TMatriz ensamblada = e.MatrizRigidez;
@@ -103,7 +105,7 @@ void reduce(benchmark::State& state, TEstructura& e) {
     state.PauseTiming();
     e.MatrizRigidez = ensamblada;
     state.ResumeTiming();
-    if (!ReduceMatrizBanda(e)) state.SkipWithError("matriz singular");
+    if (!elimina(e)) state.SkipWithError("matriz singular");
     SustituyeHaciaAtras(e);
     benchmark::DoNotOptimize(e.VectorDesplazamientos.data());
   }
@@ -131,19 +133,11 @@ void BM_BandaAncha(benchmark::State& state) {
     reduce(state, e);
     return;
   }
-  e.EnsamblaRigidezPorNudos(true);
-  e.AplicaCoacciones();
-  const TMatriz ensamblada = e.MatrizRigidez;
-  for (auto _ : state) {
-    state.PauseTiming();
-    e.MatrizRigidez = ensamblada;
-    state.ResumeTiming();
-    for (std::int32_t n = 0; n < e.NumNudos; ++n)
-      for (int i = 0; i < 6; ++i) e.EliminaFila(n, i);
-    SustituyeHaciaAtras(e);
-    benchmark::DoNotOptimize(e.VectorDesplazamientos.data());
-  }
-  cifras(state, e);
+  reduce(state, e, [](TEstructura& x) {
+    for (std::int32_t n = 0; n < x.NumNudos; ++n)
+      for (int i = 0; i < 6; ++i) x.EliminaFila(n, i);
+    return true;
+  });
 }
 BENCHMARK(BM_BandaAncha)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
