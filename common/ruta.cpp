@@ -1,13 +1,26 @@
 #include "common/ruta.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 
+#include "common/archivo_texto.hpp"
 #include "common/cp1252.hpp"
 #include "common/texto.hpp"
 
@@ -18,6 +31,10 @@ namespace {
 std::optional<std::string> carpeta_en_curso;  // system form; unset until first asked
 
 EstadisticasArchivos estadisticas;
+
+// Questions that go to the disk wait for the files handed to the writing thread (defined below).
+void espera_escritura_de(const fs::path& host);
+void espera_escrituras_para_listado();
 
 // ---------------------------------------------------------------------------------------------
 // Folder names kept while a scope is open
@@ -93,6 +110,7 @@ CarpetaEnMemoria& carpeta_en_memoria(const fs::path& carpeta) {
   auto [pos, nueva] = carpetas_en_memoria.try_emplace(carpeta.native());
   CarpetaEnMemoria& c = pos->second;
   if (!nueva) return c;
+  espera_escrituras_para_listado();
   ++estadisticas.listados;
   std::error_code ec;
   fs::directory_iterator it(carpeta, ec);
@@ -135,8 +153,25 @@ fs::file_type tipo_de_entrada(EntradaEnMemoria& e, const fs::path& ruta) {
   return e.tipo;
 }
 
+// True when a host path is in that form already: no empty level but the root's, no "." or ".."
+// level, no trailing "/" (what ruta_host gives).
+bool ya_en_forma_normal(const std::string& s) {
+  if (s.empty()) return false;
+  if (s == "/") return true;
+  std::size_t inicio = s[0] == '/' ? 1 : 0;
+  for (;;) {
+    const std::size_t fin = std::min(s.find('/', inicio), s.size());
+    const std::size_t largo = fin - inicio;
+    if (largo == 0) return false;  // "//", or a trailing "/"
+    if (s[inicio] == '.' && (largo == 1 || (largo == 2 && s[inicio + 1] == '.'))) return false;
+    if (fin == s.size()) return true;
+    inicio = fin + 1;
+  }
+}
+
 // A host path in the form the kept folders are keyed by (no "." or "..", no trailing "/").
 fs::path forma_normal(const fs::path& host) {
+  if (ya_en_forma_normal(host.native())) return host;
   fs::path p = host.lexically_normal();
   if (!p.has_filename() && p.has_relative_path()) p = p.parent_path();
   return p;
@@ -227,6 +262,7 @@ std::optional<std::string> nombre_en_disco(const fs::path& carpeta, const std::s
   std::error_code ec;
   if (fs::exists(fs::symlink_status(carpeta / nivel, ec))) return nivel;
   std::optional<std::string> mejor;
+  espera_escrituras_para_listado();
   ++estadisticas.listados;
   fs::directory_iterator it(carpeta, ec);
   if (ec) return std::nullopt;
@@ -468,6 +504,7 @@ bool borra_fichero(std::string_view ruta) {
   } else if (fs::is_directory(fs::symlink_status(host, ec))) {
     return false;
   }
+  espera_escritura_de(host);
   const bool borrado = fs::remove(host, ec) && !ec;
   olvida_lecturas(host);
   if (!ec) nota_borrado(host);  // removed now, or not there at all
@@ -528,11 +565,13 @@ fs::file_type tipo_host(const fs::path& host) {
       carpeta = carpeta.parent_path();
     }
   }
+  espera_escritura_de(host);
   std::error_code ec;
   return fs::status(host, ec).type();
 }
 
 std::FILE* abre_fichero_host(const fs::path& host, const char* modo) {
+  espera_escritura_de(host);
   ++estadisticas.aperturas;
   if (std::strpbrk(modo, "wa+") != nullptr) olvida_lecturas(host, /*con_debajo=*/false);
   std::FILE* f = std::fopen(host.c_str(), modo);
@@ -606,6 +645,7 @@ std::vector<EntradaCarpeta> lista_carpeta(std::string_view carpeta, std::string_
       if (admite(e)) r.push_back(e);
     }
   }
+  espera_escrituras_para_listado();
   ++estadisticas.listados;
   fs::directory_iterator it(host, ec);
   if (ec) return r;
@@ -635,5 +675,301 @@ std::vector<EntradaCarpeta> lista_carpeta(std::string_view carpeta, std::string_
     if (ka != kb) return ka < kb;
     return a.nombre < b.nombre;
   });
+  return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files written by threads of their own
+
+namespace {
+
+// One whole file handed over, numbered in the order handed over (from 1) among all of them and
+// among those of its thread.
+struct EncargoEscritura {
+  std::uint64_t orden = 0;
+  std::uint64_t numero = 0;
+  fs::path host;
+  EscrituraPendiente escritura;
+};
+
+// A file a thread could not write (or did not write after one failed), with where it was to go.
+struct EscrituraNoHecha {
+  std::uint64_t orden = 0;
+  fs::path host;
+  EscrituraPendiente escritura;
+};
+
+// Two threads create files in one folder about twice as fast as one; more do not help (the
+// folder takes one creation at a time). A path always goes to the same thread, so that a file
+// handed over twice ends as handed over last.
+constexpr std::size_t kHilosSegundoPlano = 2;
+// Above this many bytes waiting in a thread's queue, handing over waits for that thread.
+constexpr std::size_t kBytesEnColaSegundoPlano = std::size_t{32} << 20;
+// A sleeping thread is woken when its queue holds this many files or bytes (or when the step
+// waits for it): waking it for every small file would cost the step more than the write.
+constexpr std::size_t kArchivosParaDespertar = 64;
+constexpr std::size_t kBytesParaDespertar = std::size_t{256} << 10;
+
+struct HiloEscritura {
+  std::condition_variable hay_trabajo;  // the thread waits for files or for its end
+  std::deque<EncargoEscritura> cola;    // handed over, not yet taken by the thread
+  std::size_t bytes_en_cola = 0;
+  std::uint64_t ultimo = 0;             // the number of the last file handed to it
+  // Every file of this thread up to this number is on the disk, or given back.
+  std::atomic<std::uint64_t> hechos{0};
+  bool esperando = false;  // asleep until woken
+  std::thread hilo;
+};
+
+struct EscritorSegundoPlano {
+  std::mutex m;
+  std::condition_variable avance;  // the step waits for the threads
+  HiloEscritura hilos[kHilosSegundoPlano];
+  std::uint64_t orden = 0;  // of the last file handed over
+  // A file could not be written: the threads give back what they hold, and take nothing more
+  // until the step has taken what was given back.
+  std::atomic<bool> detenido{false};
+  std::vector<EscrituraNoHecha> fallidas;
+  bool termina = false;
+  std::atomic<bool> paso_espera{false};  // the step sleeps until a thread tells it
+  // Batches written, for the step to free: its texts are freed by the thread that made them, so
+  // that the threads never wait on its memory.
+  std::vector<std::deque<EncargoEscritura>> escritos;
+  // The step's own (no lock): for the key of each host path handed over, its thread and the
+  // thread's number for it. Keys are hashes: two paths of one hash only make a question wait
+  // a little longer.
+  std::unordered_map<std::size_t, std::pair<std::size_t, std::uint64_t>> pendientes;
+};
+
+int ambitos_segundo_plano = 0;
+std::unique_ptr<EscritorSegundoPlano> escritor_segundo_plano;
+
+// Creates `host` with `texto` as TArchivoTexto would: the same bytes, the same open flags and
+// rights. False when it cannot be opened or written whole.
+bool escribe_texto_host(const fs::path& host, const std::string& texto) {
+  const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool bien = true;
+  if (!texto.empty()) {
+    const std::string bytes = utf8_a_cp1252(texto);
+    std::size_t hecho = 0;
+    while (hecho < bytes.size()) {
+      const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        bien = false;
+        break;
+      }
+      hecho += static_cast<std::size_t>(n);
+    }
+  }
+  return ::close(fd) == 0 && bien;
+}
+
+// The key of a host path among the pending files.
+std::size_t clave_pendiente(const fs::path& host) {
+  const std::string& s = host.native();
+  return std::hash<std::string>{}(ya_en_forma_normal(s) ? s : forma_normal(host).native());
+}
+
+// Tells a waiting step that a thread went on (under the lock, so that it cannot miss it).
+void avisa_al_paso(EscritorSegundoPlano& e) {
+  if (!e.paso_espera.load()) return;
+  const std::lock_guard<std::mutex> cierre(e.m);
+  e.avance.notify_all();
+}
+
+// Under the lock: thread `h` gives back the files of its batch from `desde`, and its queue.
+void devuelve_archivos(EscritorSegundoPlano& e, HiloEscritura& h,
+                       std::deque<EncargoEscritura>& lote,
+                       std::deque<EncargoEscritura>::iterator desde) {
+  for (auto it = desde; it != lote.end(); ++it)
+    e.fallidas.push_back({it->orden, std::move(it->host), std::move(it->escritura)});
+  for (EncargoEscritura& resto : h.cola)
+    e.fallidas.push_back({resto.orden, std::move(resto.host), std::move(resto.escritura)});
+  h.cola.clear();
+  h.bytes_en_cola = 0;
+  h.hechos.store(h.ultimo);
+  e.avance.notify_all();
+}
+
+// A thread: takes its whole queue at a time and writes it in order, until it is told to end and
+// its queue is empty.
+void escribe_en_segundo_plano(EscritorSegundoPlano& e, HiloEscritura& h) {
+  std::deque<EncargoEscritura> lote;
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> cierre(e.m);
+      h.esperando = true;
+      h.hay_trabajo.wait(cierre, [&] { return e.termina || !h.cola.empty(); });
+      h.esperando = false;
+      if (h.cola.empty()) return;
+      lote.swap(h.cola);
+      h.bytes_en_cola = 0;
+      e.avance.notify_all();  // a step held back by the queue's size goes on
+    }
+    for (auto it = lote.begin(); it != lote.end(); ++it) {
+      const bool escrito = !e.detenido.load() && escribe_texto_host(it->host, it->escritura.texto);
+      if (escrito) {
+        h.hechos.store(it->numero);
+        avisa_al_paso(e);
+        continue;
+      }
+      // This file and every one after it go back to the step, in their order.
+      const std::lock_guard<std::mutex> cierre(e.m);
+      e.detenido.store(true);
+      devuelve_archivos(e, h, lote, it);
+      break;
+    }
+    {
+      const std::lock_guard<std::mutex> cierre(e.m);
+      e.escritos.push_back(std::move(lote));
+    }
+    lote = std::deque<EncargoEscritura>();
+  }
+}
+
+// Waits until every file of thread `i` up to number `n` is done.
+void espera_hasta(EscritorSegundoPlano& e, std::size_t i, std::uint64_t n) {
+  HiloEscritura& h = e.hilos[i];
+  if (h.hechos.load() >= n) return;
+  std::unique_lock<std::mutex> cierre(e.m);
+  if (h.esperando) h.hay_trabajo.notify_one();  // files left in its queue unannounced
+  e.paso_espera.store(true);
+  e.avance.wait(cierre, [&] { return h.hechos.load() >= n; });
+  e.paso_espera.store(false);
+}
+
+// Waits until every file handed over is done.
+void espera_todas(EscritorSegundoPlano& e) {
+  for (std::size_t i = 0; i < kHilosSegundoPlano; ++i) {
+    std::uint64_t ultimo = 0;
+    {
+      const std::lock_guard<std::mutex> cierre(e.m);
+      ultimo = e.hilos[i].ultimo;
+    }
+    espera_hasta(e, i, ultimo);
+  }
+}
+
+void espera_escritura_de(const fs::path& host) {
+  EscritorSegundoPlano* e = escritor_segundo_plano.get();
+  if (e == nullptr || e->pendientes.empty()) return;
+  auto it = e->pendientes.find(clave_pendiente(host));
+  if (it == e->pendientes.end()) return;
+  espera_hasta(*e, it->second.first, it->second.second);
+  e->pendientes.erase(it);
+}
+
+void espera_escrituras_para_listado() {
+  EscritorSegundoPlano* e = escritor_segundo_plano.get();
+  if (e == nullptr || e->pendientes.empty()) return;
+  espera_todas(*e);
+  e->pendientes.clear();
+}
+
+// The files given back, in the order they were handed over, taken from the threads, which go on
+// taking files. Waits for the threads to have given back all they held.
+std::vector<EscrituraNoHecha> toma_fallidas(EscritorSegundoPlano& e) {
+  if (!e.detenido.load()) return {};
+  // A thread that was writing when another failed gives back the rest at its next file.
+  espera_todas(e);
+  std::vector<EscrituraNoHecha> fallidas;
+  {
+    const std::lock_guard<std::mutex> cierre(e.m);
+    fallidas = std::move(e.fallidas);
+    e.fallidas.clear();
+    e.detenido.store(false);
+  }
+  e.pendientes.clear();  // every file handed over is on the disk or given back here
+  std::stable_sort(fallidas.begin(), fallidas.end(),
+                   [](const EscrituraNoHecha& a, const EscrituraNoHecha& b) { return a.orden < b.orden; });
+  for (const EscrituraNoHecha& f : fallidas) {
+    // Noted as made when handed over; what the disk holds now counts.
+    std::error_code ec;
+    if (fs::exists(fs::status(f.host, ec)))
+      nota_creacion(f.host, {fs::file_type::regular, false}, false);
+    else
+      nota_borrado(f.host);
+  }
+  return fallidas;
+}
+
+}  // namespace
+
+AmbitoEscriturasEnSegundoPlano::AmbitoEscriturasEnSegundoPlano() {
+  if (ambitos_segundo_plano++ > 0) return;
+  escritor_segundo_plano = std::make_unique<EscritorSegundoPlano>();
+  EscritorSegundoPlano& e = *escritor_segundo_plano;
+  for (HiloEscritura& h : e.hilos) h.hilo = std::thread([&e, &h] { escribe_en_segundo_plano(e, h); });
+}
+
+AmbitoEscriturasEnSegundoPlano::~AmbitoEscriturasEnSegundoPlano() {
+  if (--ambitos_segundo_plano > 0) return;
+  EscritorSegundoPlano& e = *escritor_segundo_plano;
+  {
+    const std::lock_guard<std::mutex> cierre(e.m);
+    e.termina = true;
+  }
+  for (HiloEscritura& h : e.hilos) h.hay_trabajo.notify_all();
+  for (HiloEscritura& h : e.hilos) h.hilo.join();
+  // Files given back that no step took: one more plain try each, the failure left pending as a
+  // write error (a destructor cannot tell it otherwise).
+  const std::vector<EscrituraNoHecha> fallidas = toma_fallidas(e);
+  escritor_segundo_plano.reset();
+  for (const EscrituraNoHecha& f : fallidas) {
+    if (!escribe_texto_host(f.host, f.escritura.texto)) fija_error_es(101);
+    anota_creacion_host(f.host);
+  }
+}
+
+bool encarga_texto_host(const fs::path& host, std::string nombre, std::string&& texto) {
+  EscritorSegundoPlano* e = escritor_segundo_plano.get();
+  if (e == nullptr) return false;
+  const std::size_t clave = clave_pendiente(host);
+  const std::size_t i = clave % kHilosSegundoPlano;
+  HiloEscritura& h = e->hilos[i];
+  EncargoEscritura encargo{0, 0, host, {std::move(nombre), std::move(texto)}};
+  bool despierta = false;
+  std::vector<std::deque<EncargoEscritura>> escritos;  // freed here, out of the lock
+  {
+    std::unique_lock<std::mutex> cierre(e->m);
+    escritos.swap(e->escritos);
+    if (!e->detenido.load() && h.bytes_en_cola >= kBytesEnColaSegundoPlano) {
+      e->paso_espera.store(true);
+      e->avance.wait(cierre, [&] {
+        return e->detenido.load() || h.bytes_en_cola < kBytesEnColaSegundoPlano;
+      });
+      e->paso_espera.store(false);
+    }
+    encargo.orden = ++e->orden;
+    if (e->detenido.load()) {
+      // Stopped at an earlier file: this one would not have been made either.
+      e->fallidas.push_back({encargo.orden, std::move(encargo.host), std::move(encargo.escritura)});
+      return true;
+    }
+    encargo.numero = ++h.ultimo;
+    h.bytes_en_cola += encargo.escritura.texto.size();
+    h.cola.push_back(std::move(encargo));
+    e->pendientes[clave] = {i, h.ultimo};
+    // A busy thread finds the file when it looks at its queue again.
+    despierta = h.esperando && (h.cola.size() >= kArchivosParaDespertar ||
+                                h.bytes_en_cola >= kBytesParaDespertar);
+  }
+  if (despierta) h.hay_trabajo.notify_one();
+  // Made, for the layer: counted, never read from a kept copy, its name kept.
+  ++estadisticas.aperturas;
+  olvida_lecturas(host, /*con_debajo=*/false);
+  nota_creacion(host, {fs::file_type::regular, false}, false);
+  return true;
+}
+
+void espera_escrituras_host() { espera_escrituras_para_listado(); }
+
+std::vector<EscrituraPendiente> escrituras_host_fallidas() {
+  EscritorSegundoPlano* e = escritor_segundo_plano.get();
+  if (e == nullptr) return {};
+  std::vector<EscrituraPendiente> r;
+  for (EscrituraNoHecha& f : toma_fallidas(*e)) r.push_back(std::move(f.escritura));
   return r;
 }

@@ -88,7 +88,7 @@ void busca_tramo_abscisa_bj(int vanos, int divisiones, const AbscisasTramos& ini
     const double b = finales[i];
     bool dentro = false;
     if (!m1)
-      dentro = (x < b || cerca(x, b)) && (x > a || cerca(x, a));
+      dentro = abscisa_en_tramo_bj(x, a, b);
     else if (!m2)
       dentro = (x < b || cerca(x, b)) && x > a + kToleranciaTramo;
     else
@@ -98,6 +98,10 @@ void busca_tramo_abscisa_bj(int vanos, int divisiones, const AbscisasTramos& ini
       return;
     }
   }
+}
+
+bool abscisa_en_tramo_bj(double x, double a, double b) {
+  return (x < b || cerca(x, b)) && (x > a || cerca(x, a));
 }
 
 void interpola_lineal_bj(double& r, double y0, double y1, double L, double x) {

@@ -58,6 +58,8 @@ void asigna_libertades_bj(bool dx, bool dy, bool dz, bool gx, bool gy, bool gz,
 void busca_tramo_abscisa_bj(int vanos, int divisiones, const AbscisasTramos& inicios,
                             const AbscisasTramos& finales, double x, int& indice, bool m1,
                             bool m2);
+// The test of a stretch from a to b with both ends held (m1 false above).
+bool abscisa_en_tramo_bj(double x, double a, double b);
 
 // r = y0 + (y1 - y0) x / L.
 void interpola_lineal_bj(double& r, double y0, double y1, double L, double x);

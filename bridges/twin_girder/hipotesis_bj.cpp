@@ -414,7 +414,9 @@ void preproceso_hipotesis_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   crea_archivo_combinacion_bj(carpeta + "TrostDiferido.LKS", 3 * d->vanos - 1, trost);
   anade_miembros_combinacion_bj(flechas_inf, {{"Reolog", 1.0}});
 
-  // 9.
+  // 9. Every file on the disk before the step says it is done: a file that cannot be written
+  // ends it here with its message and I/O error (the scope's end could only show the message).
+  vacia_archivos_k4_bj();
   muestra(barra_accion, " ");
   muestra(barra_paso, "Preproceso acabado");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,10 @@ struct AmbitoEscrituraK4BJ::Archivos {
   // In the order each was first written.
   std::vector<Archivo> archivos;
   std::unordered_map<std::string, std::size_t> indice;
+  // Folders known to exist (their system text), so that a file made in one asks once.
+  std::unordered_set<std::string> carpetas;
+  // The files made in the scope go to the disk from a thread of their own.
+  AmbitoEscriturasEnSegundoPlano segundo_plano;
 };
 
 namespace {
@@ -127,10 +132,16 @@ void junta_lineas_k4(std::string& texto, const std::vector<std::string>& lineas)
   }
 }
 
-// The folder of a system path exists ("" for a name without one: the current folder).
-bool carpeta_de_archivo_existe(const std::string& ruta) {
+// The folder of a system path exists ("" for a name without one: the current folder); a folder
+// found once is taken as there for the rest of the scope.
+bool carpeta_de_archivo_existe(AmbitoEscrituraK4BJ::Archivos& a, const std::string& ruta) {
   const std::size_t p = ruta.find_last_of("\\/");
-  return p == std::string::npos || existe_carpeta(ruta.substr(0, std::max<std::size_t>(p, 1)));
+  if (p == std::string::npos) return true;
+  std::string carpeta = ruta.substr(0, std::max<std::size_t>(p, 1));
+  if (a.carpetas.count(carpeta) != 0) return true;
+  if (!existe_carpeta(carpeta)) return false;
+  a.carpetas.insert(std::move(carpeta));
+  return true;
 }
 
 // The plain writings, as without a scope.
@@ -139,6 +150,23 @@ void crea_directo_k4(const std::string& ruta, const std::string& texto) {
   crea_archivo(f, ruta);
   if (!texto.empty()) f.escribe(texto);
   f.cierra();
+}
+
+// Hands a made file to the writing thread: false when it goes the plain way (no thread, no
+// name, or a folder of that name, whose message the plain creation gives).
+// The text is taken only when it is handed over.
+bool crea_en_segundo_plano_k4(const std::string& ruta, std::string& texto) {
+  if (ruta.empty()) return false;
+  const std::filesystem::path host = ruta_host(ruta);
+  if (tipo_host(host) == std::filesystem::file_type::directory) return false;
+  resultado_es();  // as crea_archivo: an error left pending before is dropped
+  return encarga_texto_host(host, ruta, std::move(texto));
+}
+
+// The files the writing thread could not make, made the plain way: the first shows the
+// creation's message and ends the step with its I/O error, as without the thread.
+void rehace_fallidas_k4() {
+  for (const EscrituraPendiente& f : escrituras_host_fallidas()) crea_directo_k4(f.nombre, f.texto);
 }
 
 void anade_directo_k4(const std::string& ruta, const std::string& texto) {
@@ -170,7 +198,7 @@ AmbitoEscrituraK4BJ::~AmbitoEscrituraK4BJ() {
 
 void crea_archivo_k4_bj(const std::string& ruta, const std::vector<std::string>& lineas) {
   AmbitoEscrituraK4BJ::Archivos* a = escrituras_activas();
-  if (a == nullptr || !carpeta_de_archivo_existe(ruta)) {
+  if (a == nullptr || !carpeta_de_archivo_existe(*a, ruta)) {
     std::string texto;
     junta_lineas_k4(texto, lineas);
     crea_directo_k4(ruta, texto);
@@ -202,6 +230,7 @@ bool anade_lineas_en_memoria_k4_bj(const std::string& ruta,
 void vacia_archivos_k4_bj(bool solo_creados) {
   AmbitoEscrituraK4BJ::Archivos* a = escrituras_activas();
   if (a == nullptr) return;
+  rehace_fallidas_k4();
   // Taken out first: after a file that fails, the later ones would not have been made.
   std::vector<AmbitoEscrituraK4BJ::Archivos::Archivo> archivos;
   std::vector<AmbitoEscrituraK4BJ::Archivos::Archivo> quedan;
@@ -210,9 +239,10 @@ void vacia_archivos_k4_bj(bool solo_creados) {
   a->archivos = std::move(quedan);
   a->indice.clear();
   for (std::size_t i = 0; i < a->archivos.size(); ++i) a->indice.emplace(a->archivos[i].ruta, i);
-  for (const auto& archivo : archivos) {
+  for (auto& archivo : archivos) {
     if (archivo.nuevo) {
-      crea_directo_k4(archivo.ruta, archivo.texto);
+      if (!crea_en_segundo_plano_k4(archivo.ruta, archivo.texto))
+        crea_directo_k4(archivo.ruta, archivo.texto);
       continue;
     }
     TArchivoTexto f;
@@ -225,6 +255,11 @@ void vacia_archivos_k4_bj(bool solo_creados) {
     }
     f.escribe(archivo.texto);
     f.cierra();
+  }
+  if (!solo_creados) {
+    // Everything on the disk before the caller goes on (a reader, or the step's end).
+    espera_escrituras_host();
+    rehace_fallidas_k4();
   }
 }
 

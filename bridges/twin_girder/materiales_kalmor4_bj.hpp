@@ -71,10 +71,12 @@ class AmbitoAnadidosK4BJ {
 // or anade_fila_tabla_bj appends are kept in memory, and each file is written once, whole, by
 // vacia_archivos_k4_bj or when the scope ends (a halt included: what a step had written by then
 // is on the disk as without the scope). The bytes are those of the plain writers:
-//  - a file made in the scope is created when it is written; one whose folder is missing is
-//    created at once, with its message and I/O error, as without the scope; a creation that fails
-//    when the file is written shows the same message and ends the step with the same I/O error
-//    (the files made after it in the scope are not written, as they would not have been made);
+//  - a file made in the scope is created when it is written, by the path layer's writing threads
+//    (AmbitoEscriturasEnSegundoPlano, common/ruta.hpp) while the step goes on; one whose folder is
+//    missing is created at once, with its message and I/O error, as without the scope; a creation
+//    that fails on the thread is made again the plain way at the next vacia_archivos_k4_bj, which
+//    shows the same message and ends the step with the same I/O error (of the files made after
+//    it, those the threads had not written yet are not written);
 //  - lines appended to an existing file the scope did not make are appended at its end when it is
 //    written; an append to a missing file is the plain one (its message and I/O error).
 // Reading such a file inside the scope reads it as last written: vacia_archivos_k4_bj first (the
@@ -101,9 +103,11 @@ void crea_archivo_k4_bj(const std::string& ruta, const std::vector<std::string>&
 // it checks that it exists); false outside a scope and for a missing file, which the caller then
 // appends to as without the scope (its messages and I/O error).
 bool anade_lineas_en_memoria_k4_bj(const std::string& ruta, const std::vector<std::string>& lineas);
-// Writes every file the scope holds and forgets them (nothing outside a scope); with
-// `solo_creados`, only the files made in the scope (the lines for existing files stay kept). The
-// I/O error of a file that could not be created ends the step from here.
+// Writes every file the scope holds and forgets them (nothing outside a scope), and waits until
+// they are on the disk; with `solo_creados`, only the files made in the scope (the lines for
+// existing files stay kept), handed to the writing threads without waiting. The I/O error of a
+// file that could not be created (here or on a thread since the last call) ends the step from
+// here. A step calls it once more before it says it is done.
 void vacia_archivos_k4_bj(bool solo_creados = false);
 // True while the scope holds lines for `ruta` not yet written.
 bool archivo_pendiente_k4_bj(const std::string& ruta);

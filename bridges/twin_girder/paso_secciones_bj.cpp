@@ -343,7 +343,9 @@ void preproceso_secciones_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
     vacia_archivos_k4_bj(/*solo_creados=*/true);
   }
 
-  // 10.
+  // 10. Every file on the disk before the step says it is done: a file that cannot be written
+  // ends it here with its message and I/O error (the scope's end could only show the message).
+  vacia_archivos_k4_bj();
   muestra(barra_accion, " ");
   muestra(barra_paso, "Preproceso acabado");
 }

@@ -14,16 +14,15 @@ namespace {
 
 constexpr double kTorsion = 100.0;
 
+// busca_tramo_abscisa_bj (both ends held) over the stretches of the first n definitions, the rest
+// unset, without building the tables: a station asks it for every plate of every girder.
 int busca_definicion(int n, auto&& inicio, auto&& final, double x) {
-  AbscisasTramos inicios{kAbscisaSinDefinir};
-  AbscisasTramos finales{kAbscisaSinDefinir};
-  for (int k = 1; k <= n && k <= kMaxTramosAbscisa; ++k) {
-    inicios[k] = inicio(k);
-    finales[k] = final(k);
-  }
-  int indice = 0;
-  busca_tramo_abscisa_bj(1, kMaxTramosAbscisa, inicios, finales, x, indice, false, false);
-  return indice;
+  const int m = std::clamp(n, 0, kMaxTramosAbscisa);
+  for (int k = 1; k <= m; ++k)
+    if (abscisa_en_tramo_bj(x, inicio(k), final(k))) return k;
+  if (m < kMaxTramosAbscisa && abscisa_en_tramo_bj(x, kAbscisaSinDefinir, kAbscisaSinDefinir))
+    return m + 1;
+  return 0;
 }
 
 }  // namespace

@@ -142,6 +142,23 @@ TEST_F(ArchivosPasoSeccionesBJ, EscrituraEnMemoriaEscribeCadaArchivoEntero) {
   EXPECT_FALSE(fs::exists(host("falta")));
 }
 
+// A made file goes to the disk from a writing thread when its station is done; one the thread
+// cannot write comes back and is made the plain way at the next flush, which ends the step with
+// the plain creation's message and I/O error (the step flushes before it says it is done).
+TEST_F(ArchivosPasoSeccionesBJ, ArchivoQueElHiloNoPuedeEscribirAcabaElPaso) {
+  const std::string imposible = sistema(std::string(300, 'x') + ".q");
+  {
+    const AmbitoEscrituraK4BJ escritura;
+    crea_archivo_k4_bj(sistema("a.q"), {"uno"});
+    crea_archivo_k4_bj(imposible, {"dos"});
+    vacia_archivos_k4_bj(/*solo_creados=*/true);
+    EXPECT_THROW(vacia_archivos_k4_bj(), ErrorES);
+    EXPECT_EQ(ultimo_aviso(),
+              "Error numero 3 en la creación del fichero " + ruta_pantalla(imposible));
+  }
+  EXPECT_EQ(lee_bytes("a.q"), "uno\r\n");
+}
+
 // A file read in the scope is opened once; one the suite writes or removes meanwhile is read
 // from the disk again.
 TEST_F(ArchivosPasoSeccionesBJ, LecturaEnMemoriaLeeCadaArchivoUnaVez) {
