@@ -5,6 +5,11 @@
 // output the suite reproduces rounds exact decimal ties away from zero instead. A tie is detected
 // exactly from the binary value (es_empate); it is then printed exactly with one digit more,
 // whose last digit is the 5, and rounded up by hand on the digit string.
+//
+// The usual numbers (fixed notation with up to 18 decimals below 9E18, the 23-character
+// scientific form between 1E-4 and 1E15) take a shorter road with the same result: the value is
+// m 2^e exactly, so its product by a power of ten is a whole number and a binary fraction held
+// in 128 bits, and rounding that is exact.
 
 #include "common/numeros.hpp"
 
@@ -193,6 +198,127 @@ Significativas redondea_significativas(double ax, int p) {
   return r;
 }
 
+constexpr std::uint64_t kPotencias10[20] = {1ULL,
+                                            10ULL,
+                                            100ULL,
+                                            1000ULL,
+                                            10000ULL,
+                                            100000ULL,
+                                            1000000ULL,
+                                            10000000ULL,
+                                            100000000ULL,
+                                            1000000000ULL,
+                                            10000000000ULL,
+                                            100000000000ULL,
+                                            1000000000000ULL,
+                                            10000000000000ULL,
+                                            100000000000000ULL,
+                                            1000000000000000ULL,
+                                            10000000000000000ULL,
+                                            100000000000000000ULL,
+                                            1000000000000000000ULL,
+                                            10000000000000000000ULL};
+
+// ax 10^k (ax finite, >= 0; 0 <= k <= 19) as its whole part and how its fraction compares with
+// one half (-1 below, 0 exactly, 1 above), when the whole part is below 2^64 - 2^60; false
+// otherwise. Exact: with ax = m 2^e, m 10^k fits in 128 bits.
+bool producto_potencia_diez(double ax, int k, std::uint64_t& entero, int& fraccion) {
+  if (ax == 0) {
+    entero = 0;
+    fraccion = -1;
+    return true;
+  }
+  int b = 0;
+  const double f = std::frexp(ax, &b);  // ax = f 2^b, 0.5 <= f < 1
+  const auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));
+  const int e = b - 53;
+  __extension__ using u128 = unsigned __int128;
+  const u128 t = static_cast<u128>(m) * kPotencias10[k];  // below 2^117
+  constexpr u128 kTope = static_cast<u128>(0xF000000000000000ULL);
+  if (e >= 0) {
+    if (e >= 64 || (t >> (128 - 1 - e)) != 0 || (t << e) >= kTope) return false;
+    entero = static_cast<std::uint64_t>(t << e);
+    fraccion = -1;
+    return true;
+  }
+  const int s = -e;
+  if (s >= 118) {  // t < 2^117 <= half of 2^s: no whole part, below one half
+    entero = 0;
+    fraccion = -1;
+    return true;
+  }
+  const u128 todo = t >> s;
+  if (todo >= kTope) return false;
+  const u128 resto = t - (todo << s);
+  const u128 mitad = static_cast<u128>(1) << (s - 1);
+  entero = static_cast<std::uint64_t>(todo);
+  fraccion = resto < mitad ? -1 : (resto == mitad ? 0 : 1);
+  return true;
+}
+
+// The digits of q with d decimals ("0.005" for q = 5, d = 3) written at p; the end.
+char* escribe_con_decimales(char* p, std::uint64_t q, int d) {
+  char cifras[24];
+  int n = 0;
+  do {
+    cifras[n++] = static_cast<char>('0' + q % 10);
+    q /= 10;
+  } while (q != 0);
+  while (n < d + 1) cifras[n++] = '0';
+  for (int i = n - 1; i >= d; --i) *p++ = cifras[i];
+  if (d > 0) {
+    *p++ = '.';
+    for (int i = d - 1; i >= 0; --i) *p++ = cifras[i];
+  }
+  return p;
+}
+
+// Fixed print of x (sign included) by exact integer arithmetic, at p (room for 42 characters):
+// the end, or null when x is not finite, d > 18 or the print would pass 9E18.
+char* fijo_exacto(char* p, double x, int d, Empate empate) {
+  const double ax = std::fabs(x);
+  if (d > 18 || !(ax < 9.0e18 / static_cast<double>(kPotencias10[d]))) return nullptr;
+  std::uint64_t q = 0;
+  int fraccion = 0;
+  if (!producto_potencia_diez(ax, d, q, fraccion)) return nullptr;
+  if (fraccion > 0 || (fraccion == 0 && (empate == Empate::LejosDeCero || (q & 1) != 0))) ++q;
+  if (std::signbit(x) && q != 0) *p++ = '-';  // a result of zero has no sign
+  return escribe_con_decimales(p, q, d);
+}
+
+// The 15 significant digits of ax (1E-4 <= ax < 1E15), rounded with exact ties away from zero,
+// as a whole number q (1E14 <= q < 1E15) and the decimal exponent of the first; false outside.
+bool quince_cifras(double ax, std::uint64_t& q, int& exponente) {
+  if (!(ax >= 1e-4 && ax < 1e15)) return false;
+  int b = 0;
+  std::frexp(ax, &b);  // 2^(b-1) <= ax < 2^b
+  // floor((b - 1) log10 2) is the exponent or one below it.
+  int e = static_cast<int>(std::floor((b - 1) * 0.30102999566398120));
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    const int k = 14 - e;
+    if (k < 0 || k > 19) return false;
+    std::uint64_t entero = 0;
+    int fraccion = 0;
+    if (!producto_potencia_diez(ax, k, entero, fraccion)) return false;
+    if (entero >= kPotencias10[15]) {
+      ++e;
+      continue;
+    }
+    if (entero < kPotencias10[14]) {
+      --e;
+      continue;
+    }
+    q = entero + (fraccion >= 0 ? 1 : 0);
+    if (q == kPotencias10[15]) {  // 9.99..95 became 10.0..0
+      q = kPotencias10[14];
+      ++e;
+    }
+    exponente = e;
+    return true;
+  }
+  return false;
+}
+
 // "NAN", "INF", "-INF" for the values that are not finite; "" otherwise.
 std::string no_finito(double x) {
   if (std::isnan(x)) return "NAN";
@@ -264,6 +390,60 @@ long long a_entero(double r) {
   return static_cast<long long>(r);
 }
 
+
+// Fixed notation by to_chars, for what fijo_exacto leaves (any finite or other value).
+std::string fijo_general(double x, int decimales, int ancho, Empate empate) {
+  if (std::string s = no_finito(x); !s.empty()) return alinea(s, ancho);
+  const int d = std::max(decimales, 0);
+  // to_chars already rounds exact ties to even; only the default rule needs the hand rounding.
+  std::string s =
+      empate == Empate::AlPar ? fijo_to_chars(std::fabs(x), d) : fijo_abs(std::fabs(x), d);
+  if (std::signbit(x) && s.find_first_of("123456789") != std::string::npos) s.insert(0, 1, '-');
+  return alinea(std::move(s), ancho);
+}
+
+// The 23-character scientific form by to_chars, for what quince_cifras leaves.
+std::string cientifico_general(double x) {
+  if (std::string s = no_finito(x); !s.empty()) return alinea(s, 23);
+  if (x == 0) return " 0.00000000000000E+0000";
+  // One print of 16 significant digits (correctly rounded) decides the 15 whenever its last digit
+  // is not a 5: below it the value lies less than half a unit of the 15th digit above the first
+  // 15 digits, above it more, so rounding those up or not is the rounding of the value itself.
+  // A last 5 (a tie, or near one) takes the general path below.
+  char b[48];
+  const auto impreso =
+      std::to_chars(b, b + sizeof b, std::fabs(x), std::chars_format::scientific, 15);
+  if (b[16] != '5') {
+    // b: digit, point, fifteen decimals, "e", exponent sign, two or three digits.
+    char s[24] = " d.ddddddddddddddE+0000";
+    s[0] = x < 0 ? '-' : ' ';
+    char digitos[15];
+    digitos[0] = b[0];
+    std::copy(b + 2, b + 16, digitos + 1);
+    int exponente = 0;
+    std::from_chars(b + 19, impreso.ptr, exponente);
+    if (b[18] == '-') exponente = -exponente;
+    if (b[16] > '5') {
+      int i = 14;
+      for (; i >= 0 && digitos[i] == '9'; --i) digitos[i] = '0';
+      if (i >= 0) {
+        ++digitos[i];
+      } else {  // 9.99..9 became 10.0..0
+        digitos[0] = '1';
+        ++exponente;
+      }
+    }
+    s[1] = digitos[0];
+    std::copy(digitos + 1, digitos + 15, s + 3);
+    s[18] = exponente < 0 ? '-' : '+';
+    int e = exponente < 0 ? -exponente : exponente;
+    for (int k = 22; k >= 19; --k, e /= 10) s[k] = static_cast<char>('0' + e % 10);
+    return std::string(s, 23);
+  }
+  const Significativas r = redondea_significativas(std::fabs(x), 15);
+  return (x < 0 ? "-" : " ") + mantisa(r, '.') + "E" + exponente_texto(r.exponente, 4, true);
+}
+
 }  // namespace
 
 bool convierte_real(std::string_view texto, double& valor) {
@@ -325,55 +505,63 @@ std::string formatea_fijo_o_guion(double x, int decimales) {
   return std::isfinite(x) ? formatea_fijo(x, decimales) : std::string("-");
 }
 
-std::string formatea_fijo(double x, int decimales, int ancho, Empate empate) {
-  if (std::string s = no_finito(x); !s.empty()) return alinea(s, ancho);
+void anade_fijo(std::string& destino, double x, int decimales, int ancho, Empate empate) {
+  char buf[48];
+  if (const char* fin = fijo_exacto(buf, x, std::max(decimales, 0), empate)) {
+    const auto n = static_cast<std::size_t>(fin - buf);
+    if (ancho > 0 && n < static_cast<std::size_t>(ancho))
+      destino.append(static_cast<std::size_t>(ancho) - n, ' ');
+    destino.append(buf, n);
+    return;
+  }
+  destino += fijo_general(x, decimales, ancho, empate);
+}
+
+bool valor_fijo(double x, int decimales, double& valor) {
   const int d = std::max(decimales, 0);
-  // to_chars already rounds exact ties to even; only the default rule needs the hand rounding.
-  std::string s =
-      empate == Empate::AlPar ? fijo_to_chars(std::fabs(x), d) : fijo_abs(std::fabs(x), d);
-  if (std::signbit(x) && s.find_first_of("123456789") != std::string::npos) s.insert(0, 1, '-');
-  return alinea(std::move(s), ancho);
+  const double ax = std::fabs(x);
+  std::uint64_t q = 0;
+  int fraccion = 0;
+  if (d <= 18 && ax < 9.0e18 / static_cast<double>(kPotencias10[d]) &&
+      producto_potencia_diez(ax, d, q, fraccion)) {
+    if (fraccion >= 0) ++q;
+    // q and 10^d exact: their quotient is correctly rounded, as the reading of the text is.
+    if (q <= (std::uint64_t{1} << 53)) {
+      const double v = static_cast<double>(q) / static_cast<double>(kPotencias10[d]);
+      valor = std::signbit(x) && q != 0 ? -v : v;
+      return true;
+    }
+  }
+  return convierte_real(formatea_fijo(x, decimales), valor);
+}
+
+std::string formatea_fijo(double x, int decimales, int ancho, Empate empate) {
+  std::string s;
+  anade_fijo(s, x, decimales, ancho, empate);
+  return s;
+}
+void anade_cientifico(std::string& destino, double x) {
+  std::uint64_t q = 0;
+  int exponente = 0;
+  if (!quince_cifras(std::fabs(x), q, exponente)) {
+    destino += cientifico_general(x);
+    return;
+  }
+  char s[24] = " d.ddddddddddddddE+0000";
+  s[0] = x < 0 ? '-' : ' ';
+  for (int i = 16; i >= 3; --i, q /= 10) s[i] = static_cast<char>('0' + q % 10);
+  s[1] = static_cast<char>('0' + q);
+  s[18] = exponente < 0 ? '-' : '+';
+  int e = exponente < 0 ? -exponente : exponente;
+  for (int k = 22; k >= 19; --k, e /= 10) s[k] = static_cast<char>('0' + e % 10);
+  destino.append(s, 23);
 }
 
 std::string formatea_cientifico(double x) {
-  if (std::string s = no_finito(x); !s.empty()) return alinea(s, 23);
-  if (x == 0) return " 0.00000000000000E+0000";
-  // One print of 16 significant digits (correctly rounded) decides the 15 whenever its last digit
-  // is not a 5: below it the value lies less than half a unit of the 15th digit above the first
-  // 15 digits, above it more, so rounding those up or not is the rounding of the value itself.
-  // A last 5 (a tie, or near one) takes the general path below.
-  char b[48];
-  const auto impreso =
-      std::to_chars(b, b + sizeof b, std::fabs(x), std::chars_format::scientific, 15);
-  if (b[16] != '5') {
-    // b: digit, point, fifteen decimals, "e", exponent sign, two or three digits.
-    char s[24] = " d.ddddddddddddddE+0000";
-    s[0] = x < 0 ? '-' : ' ';
-    char digitos[15];
-    digitos[0] = b[0];
-    std::copy(b + 2, b + 16, digitos + 1);
-    int exponente = 0;
-    std::from_chars(b + 19, impreso.ptr, exponente);
-    if (b[18] == '-') exponente = -exponente;
-    if (b[16] > '5') {
-      int i = 14;
-      for (; i >= 0 && digitos[i] == '9'; --i) digitos[i] = '0';
-      if (i >= 0) {
-        ++digitos[i];
-      } else {  // 9.99..9 became 10.0..0
-        digitos[0] = '1';
-        ++exponente;
-      }
-    }
-    s[1] = digitos[0];
-    std::copy(digitos + 1, digitos + 15, s + 3);
-    s[18] = exponente < 0 ? '-' : '+';
-    int e = exponente < 0 ? -exponente : exponente;
-    for (int k = 22; k >= 19; --k, e /= 10) s[k] = static_cast<char>('0' + e % 10);
-    return std::string(s, 23);
-  }
-  const Significativas r = redondea_significativas(std::fabs(x), 15);
-  return (x < 0 ? "-" : " ") + mantisa(r, '.') + "E" + exponente_texto(r.exponente, 4, true);
+  std::string s;
+  s.reserve(23);
+  anade_cientifico(s, x);
+  return s;
 }
 
 std::string formatea_exponente(double x, int precision, int digitos_exponente) {

@@ -41,11 +41,19 @@ enum class Empate { LejosDeCero, AlPar };
 // written whole; 0 means no alignment). The separator is ".". Exact ties round as `empate` says.
 std::string formatea_fijo(double x, int decimales, int ancho = 0,
                           Empate empate = Empate::LejosDeCero);
+// The same appended to `destino`, for writers of many numbers.
+void anade_fijo(std::string& destino, double x, int decimales, int ancho = 0,
+                Empate empate = Empate::LejosDeCero);
+// The value the text formatea_fijo(x, decimales) reads back as (convierte_real), for a writer
+// that keeps what it writes; false (value untouched) when that text is no number (NaN, INF).
+bool valor_fijo(double x, int decimales, double& valor);
 // The same without alignment, or "-" for a value that is not finite (what a grid cell shows).
 std::string formatea_fijo_o_guion(double x, int decimales);
 // The 23-character scientific notation of a real written without a width: sign or blank, one
 // digit, point, fourteen decimals, "E", exponent sign and four digits (" 1.50000000000000E+0000").
 std::string formatea_cientifico(double x);
+// The same appended to `destino`.
+void anade_cientifico(std::string& destino, double x);
 // Scientific notation with `precision` significant digits (1 to 18) and at least
 // `digitos_exponente` exponent digits (0 to 4), exponent sign always written ("1.20E-04",
 // "1.23E+5"; with one digit no point: "1E+5"). 0 has the exponent 0.

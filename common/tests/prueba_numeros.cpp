@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -215,6 +216,111 @@ TEST(NumerosFormato, FijoConAncho) {
   EXPECT_EQ(formatea_fijo(-1e300, 80).size(), 1 + 301u + 1 + 80);
 }
 
+// Fixed notation as to_chars prints it, the exact ties (told from the binary value) rounded away
+// from zero unless `al_par`: the routine the suite used before the integer road, kept here to
+// compare against.
+std::string fijo_de_referencia(double x, int d, bool al_par) {
+  const auto imprime = [](double v, int decimales) {
+    std::string b(static_cast<std::size_t>(340 + decimales), '\0');
+    const auto r = std::to_chars(b.data(), b.data() + b.size(), v, std::chars_format::fixed, decimales);
+    b.resize(static_cast<std::size_t>(r.ptr - b.data()));
+    return b;
+  };
+  const double ax = std::fabs(x);
+  bool empate = false;
+  if (ax != 0 && !al_par) {
+    int k = 0;
+    auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(ax, &k), 53));
+    const int ceros = std::countr_zero(m);
+    empate = k - 53 + ceros == -d - 1;
+  }
+  std::string s;
+  if (!empate) {
+    s = imprime(ax, d);
+  } else {
+    s = imprime(ax, d + 1);  // exact, ending in the 5 of the tie
+    s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    std::size_t i = s.size();
+    while (i-- > 0 && (s[i] == '.' || s[i] == '9'))
+      if (s[i] == '9') s[i] = '0';
+    if (i == std::string::npos)
+      s.insert(0, 1, '1');
+    else
+      ++s[i];
+  }
+  if (std::signbit(x) && s.find_first_of("123456789") != std::string::npos) s.insert(0, 1, '-');
+  return s;
+}
+
+// Fixed notation gives, for every double, what that routine gave: coordinates, random bit
+// patterns, exact ties and their neighbours at every number of decimals, values just under a
+// decade, results of zero from negative values; appended or returned, aligned or not; and the
+// value such a text reads back as.
+TEST(NumerosFormato, FijoComoAntesEnMuchosValores) {
+  std::mt19937_64 azar(977);
+  std::vector<double> valores;
+  for (int i = -30000; i <= 30000; i += 7) valores.push_back(i / 1000.0);
+  for (int i = 0; i < 30000; ++i) {
+    const double v = std::bit_cast<double>(azar());
+    if (std::isfinite(v)) valores.push_back(v);
+  }
+  std::uniform_real_distribution<double> reparto(-1e6, 1e6);
+  for (int i = 0; i < 30000; ++i) valores.push_back(reparto(azar));
+  std::uniform_real_distribution<double> pequeno(-1e-3, 1e-3);
+  for (int i = 0; i < 5000; ++i) valores.push_back(pequeno(azar));
+  // Exact ties at d decimals: odd multiples of 2^-(d+1), e.g. 0.125 at 2; and their neighbours.
+  for (int d = 0; d <= 18; ++d) {
+    for (std::int64_t n : {1LL, 3LL, 5LL, 19LL, 12345LL, 999999LL, 1LL << 40, (1LL << 52) - 1}) {
+      const double t = std::ldexp(static_cast<double>(n), -(d + 1));
+      valores.insert(valores.end(), {t, -t, std::nextafter(t, 0.0), std::nextafter(t, 1e300)});
+    }
+  }
+  // Just under and at decades, and the bounds of the integer road (9E18 over 10^d).
+  for (double p = 1e-20; p < 1e22; p *= 10) {
+    valores.insert(valores.end(), {p, std::nextafter(p, 0.0), -std::nextafter(p, 0.0), p * 0.9999999,
+                                   p * 0.5, 9e18 / p, std::nextafter(9e18 / p, 0.0),
+                                   std::nextafter(9e18 / p, 1e300)});
+  }
+  valores.insert(valores.end(), {0.0, -0.0, std::numeric_limits<double>::denorm_min(),
+                                 -std::numeric_limits<double>::denorm_min(),
+                                 std::numeric_limits<double>::max(), 4503599627370495.5,
+                                 9007199254740993.0, 18446744073709551616.0});
+  int distintos = 0;
+  long long comparados = 0;
+  const auto compara = [&](const std::string& s, const std::string& esperado, double v, int d,
+                           const char* como) {
+    ++comparados;
+    if (s != esperado && ++distintos <= 10)
+      ADD_FAILURE() << std::hexfloat << v << " d=" << d << " " << como << ": " << s << " / "
+                    << esperado;
+  };
+  for (const double v : valores) {
+    for (int d : {0, 1, 2, 3, 4, 5, 6, 9, 12, 15, 18, 19, 25}) {
+      const std::string lejos = fijo_de_referencia(v, d, false);
+      const std::string par = fijo_de_referencia(v, d, true);
+      compara(formatea_fijo(v, d), lejos, v, d, "lejos");
+      compara(formatea_fijo(v, d, 0, Empate::AlPar), par, v, d, "par");
+      if (d == 3) {
+        const std::string alineado = lejos.size() < 12 ? std::string(12 - lejos.size(), ' ') + lejos : lejos;
+        compara(formatea_fijo(v, d, 12), alineado, v, d, "ancho 12");
+        std::string anadido = "x";
+        anade_fijo(anadido, v, d, 12);
+        compara(anadido, "x" + alineado, v, d, "anadido");
+      }
+      if (d != 0 && d != 3 && d != 18) continue;
+      double leido = 7.0, releido = 7.0;
+      const bool es_numero = convierte_real(lejos, leido);
+      compara(valor_fijo(v, d, releido) == es_numero && std::bit_cast<std::uint64_t>(leido) ==
+                      std::bit_cast<std::uint64_t>(releido)
+                  ? "=" : "valor " + std::to_string(releido),
+              "=", v, d, "valor leído");
+    }
+  }
+  EXPECT_EQ(distintos, 0);
+  EXPECT_GT(comparados, 2200000);
+}
+
 TEST(NumerosFormato, Cientifico) {
   struct Caso {
     double x;
@@ -275,6 +381,16 @@ TEST(NumerosFormato, CientificoComoExponenteEnMuchosValores) {
   }
   valores.push_back(std::numeric_limits<double>::denorm_min());
   valores.push_back(std::numeric_limits<double>::max());
+  // Binary fractions with 16 or 17 digits between 1E-4 and 1E15 (n + 0.5 above 1E14, n + 0.25
+  // above 1E13...: exact ties at the 15th digit), with their neighbours.
+  for (double n = 1e-4; n < 2e15; n *= 10) {
+    for (int j = 1; j <= 24; ++j) {
+      for (double i : {1.0, 3.0, 7.0}) {
+        const double t = std::floor(n * 1.2345678) + std::ldexp(i, -j);
+        valores.insert(valores.end(), {t, -t, std::nextafter(t, 0.0), std::nextafter(t, 1e300)});
+      }
+    }
+  }
   int distintos = 0;
   for (const double v : valores) {
     if (v == 0) continue;
@@ -284,6 +400,8 @@ TEST(NumerosFormato, CientificoComoExponenteEnMuchosValores) {
   }
   EXPECT_EQ(distintos, 0);
   EXPECT_GT(valores.size(), 400000u);
+  EXPECT_EQ(formatea_cientifico(123456789012345.5), " 1.23456789012346E+0014");  // a tie
+  EXPECT_EQ(formatea_cientifico(12345678901234.25), " 1.23456789012343E+0013");
 }
 
 TEST(NumerosFormato, Exponente) {
