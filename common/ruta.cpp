@@ -1,6 +1,8 @@
 #include "common/ruta.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,60 +51,216 @@ struct EntradaEnMemoria {
   bool enlace = false;  // a symbolic link (removing it removes the link, never a folder)
 };
 
+// The names of a folder of many files, kept compactly: the names back to back in one text, each
+// entry its place there, and two open-addressing tables of entry numbers, one by the exact name
+// and one (made when first needed) by the name's key without regard to case. A removed name
+// stays as a dead entry until the tables are next rebuilt. An entry found stays where it is
+// until the next name is added to the folder.
+class NombresEnMemoria {
+ public:
+  struct Par {
+    EntradaEnMemoria second;
+    std::uint32_t inicio = 0, largo = 0;
+    bool vivo = true;
+  };
+
+  std::string_view nombre(const Par& p) const { return {texto_.data() + p.inicio, p.largo}; }
+
+  // The live entry of the name as written, or null (compared with end()).
+  Par* find(std::string_view nombre) {
+    if (por_nombre_.empty()) return nullptr;
+    const std::size_t mascara = por_nombre_.size() - 1;
+    for (std::size_t i = std::hash<std::string_view>{}(nombre) & mascara;; i = (i + 1) & mascara) {
+      const std::uint32_t r = por_nombre_[i];
+      if (r == 0) return nullptr;
+      Par& p = pares_[r - 1];
+      if (p.vivo && p.largo == nombre.size() && this->nombre(p) == nombre) return &p;
+    }
+  }
+  Par* end() const { return nullptr; }
+
+  // Room for about `nombres` names of `bytes` in all, made at once (a folder about to be listed).
+  void reserva(std::size_t nombres, std::size_t bytes) {
+    texto_.reserve(bytes);
+    pares_.reserve(nombres);
+    if (2 * nombres > por_nombre_.size()) rehace(nombres);
+  }
+
+  // Adds a name that is not there yet; false (and nothing changes) when it is. `nuevo`: the
+  // caller knows it is not there (a folder's listing names each entry once).
+  bool anade(std::string_view nombre, EntradaEnMemoria e, bool nuevo = false) {
+    if (!nuevo && find(nombre) != nullptr) return false;
+    if (2 * (ocupadas_ + 1) > por_nombre_.size()) rehace(2 * (vivos_ + 1));
+    Par p;
+    p.second = e;
+    p.inicio = static_cast<std::uint32_t>(texto_.size());
+    p.largo = static_cast<std::uint32_t>(nombre.size());
+    texto_.append(nombre);
+    pares_.push_back(p);
+    const auto r = static_cast<std::uint32_t>(pares_.size());
+    pon(por_nombre_, std::hash<std::string_view>{}(nombre), r);
+    if (con_claves_) pon(por_clave_, hash_clave(nombre), r);
+    ++ocupadas_;
+    ++vivos_;
+    return true;
+  }
+
+  // Removes a name; what it was, when it was there.
+  std::optional<EntradaEnMemoria> quita(std::string_view nombre) {
+    Par* p = find(nombre);
+    if (p == nullptr) return std::nullopt;
+    p->vivo = false;
+    --vivos_;
+    return p->second;
+  }
+
+  // Every live entry, in the order the names came.
+  template <class F>
+  void recorre(F&& f) {
+    for (Par& p : pares_)
+      if (p.vivo) f(p);
+  }
+
+  // The live entry that the name written as `nivel` matches without regard to case, the first
+  // in byte order when several do; null when none. Indexes the names by their key the first time.
+  Par* busca_sin_mayusculas(std::string_view nivel) {
+    if (!con_claves_) {
+      con_claves_ = true;
+      rehace(por_nombre_.size() / 2);
+    }
+    if (por_clave_.empty()) return nullptr;
+    Par* mejor = nullptr;
+    const std::size_t mascara = por_clave_.size() - 1;
+    for (std::size_t i = hash_clave(nivel) & mascara;; i = (i + 1) & mascara) {
+      const std::uint32_t r = por_clave_[i];
+      if (r == 0) return mejor;
+      Par& p = pares_[r - 1];
+      if (p.vivo && iguales_sin_mayusculas(nombre(p), nivel) &&
+          (mejor == nullptr || nombre(p) < nombre(*mejor)))
+        mejor = &p;
+    }
+  }
+  bool con_claves() const { return con_claves_; }
+
+  void clear() { *this = NombresEnMemoria{}; }
+
+ private:
+  // The key of a name without regard to case: two names are equal without regard to case
+  // (iguales_sin_mayusculas) exactly when their keys are equal.
+  static std::size_t hash_clave(std::string_view nombre) {
+    if (es_ascii_ruta(nombre) && nombre.size() <= 256) {
+      char may[256];
+      for (std::size_t i = 0; i < nombre.size(); ++i) {
+        const char c = nombre[i];
+        may[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+      }
+      return std::hash<std::string_view>{}(std::string_view(may, nombre.size()));
+    }
+    return std::hash<std::string>{}(mayusculas_ansi(nombre));
+  }
+  static bool es_ascii_ruta(std::string_view s) {
+    for (const char c : s)
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+  }
+  static void pon(std::vector<std::uint32_t>& tabla, std::size_t h, std::uint32_t r) {
+    const std::size_t mascara = tabla.size() - 1;
+    std::size_t i = h & mascara;
+    while (tabla[i] != 0) i = (i + 1) & mascara;
+    tabla[i] = r;
+  }
+  // Both tables anew, over the live entries, for at least `nombres` names at half load.
+  void rehace(std::size_t nombres) {
+    std::size_t ranuras = 16;
+    while (ranuras < 2 * nombres) ranuras *= 2;
+    por_nombre_.assign(ranuras, 0);
+    if (con_claves_) por_clave_.assign(ranuras, 0);
+    ocupadas_ = 0;
+    for (std::size_t k = 0; k < pares_.size(); ++k) {
+      if (!pares_[k].vivo) continue;
+      const std::string_view n = nombre(pares_[k]);
+      const auto r = static_cast<std::uint32_t>(k + 1);
+      pon(por_nombre_, std::hash<std::string_view>{}(n), r);
+      if (con_claves_) pon(por_clave_, hash_clave(n), r);
+      ++ocupadas_;
+    }
+  }
+
+  std::string texto_;
+  std::vector<Par> pares_;
+  std::vector<std::uint32_t> por_nombre_, por_clave_;  // entry number + 1; 0 is a free slot
+  std::size_t ocupadas_ = 0;  // slots of por_nombre_ in use, dead entries' included
+  std::size_t vivos_ = 0;
+  bool con_claves_ = false;
+};
+
 // The names of one folder.
 struct CarpetaEnMemoria {
   // False when the folder could not be listed: its questions then go to the disk as outside a
   // scope (without listing it again).
   bool listada = false;
-  std::unordered_map<std::string, EntradaEnMemoria> nombres;
-  // The names by their key without regard to case, each set in byte order: made the first time
-  // a name is not found as written (con_claves), and kept up to date from then on. A folder of
-  // many files whose names are all found as written never needs it.
-  bool con_claves = false;
+  // The names, indexed by their key without regard to case the first time a name is not found
+  // as written more than a few times (a file about to be made is one): a folder of many files
+  // whose names are nearly all found as written never needs that index.
+  NombresEnMemoria nombres;
   int busquedas_sin_claves = 0;  // names not found as written, answered by going through them all
-  std::unordered_map<std::string, std::set<std::string>> por_clave;
 };
 
 // The kept folders by their host path.
 std::unordered_map<std::string, CarpetaEnMemoria> carpetas_en_memoria;
 
-// The key of a name without regard to case: two names are equal without regard to case
-// (iguales_sin_mayusculas) exactly when their keys are equal.
-std::string clave_sin_mayusculas(const std::string& nombre) { return mayusculas_ansi(nombre); }
-
 // Adds a name that is not there yet; a name already kept stays as it is.
 void anade_nombre(CarpetaEnMemoria& c, const std::string& nombre, EntradaEnMemoria e) {
-  if (c.nombres.try_emplace(nombre, e).second && c.con_claves)
-    c.por_clave[clave_sin_mayusculas(nombre)].insert(nombre);
+  c.nombres.anade(nombre, e);
 }
 
 // Names not found as written that a folder answers by going through its names, before it indexes
 // them by their key.
 constexpr int kBusquedasSinClaves = 8;
 
-// The names of a folder by their key without regard to case, made when first needed.
-const std::unordered_map<std::string, std::set<std::string>>& claves_de(CarpetaEnMemoria& c) {
-  if (!c.con_claves) {
-    c.por_clave.clear();
-    for (const auto& [nombre, e] : c.nombres) c.por_clave[clave_sin_mayusculas(nombre)].insert(nombre);
-    c.con_claves = true;
-  }
-  return c.por_clave;
-}
-
 // Removes a name; what it was, when it was kept.
 std::optional<EntradaEnMemoria> quita_nombre(CarpetaEnMemoria& c, const std::string& nombre) {
-  auto it = c.nombres.find(nombre);
-  if (it == c.nombres.end()) return std::nullopt;
-  const EntradaEnMemoria e = it->second;
-  c.nombres.erase(it);
-  if (!c.con_claves) return e;
-  auto k = c.por_clave.find(clave_sin_mayusculas(nombre));
-  if (k != c.por_clave.end()) {
-    k->second.erase(nombre);
-    if (k->second.empty()) c.por_clave.erase(k);
+  return c.nombres.quita(nombre);
+}
+
+// A folder's entries as the disk lists them ("." and ".." left out), with the type that came with
+// each name (d_type; asked with lstat when the file system leaves it out): `f(nombre, entrada)`.
+// False when the folder cannot be opened or the listing is cut short.
+template <class F>
+bool lee_carpeta_disco(const fs::path& carpeta, F&& f) {
+  DIR* d = ::opendir(carpeta.c_str());
+  if (d == nullptr) return false;
+  bool completa = true;
+  for (;;) {
+    errno = 0;
+    const dirent* de = ::readdir(d);
+    if (de == nullptr) {
+      completa = errno == 0;
+      break;
+    }
+    const char* n = de->d_name;
+    if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+    unsigned char tipo = de->d_type;
+    EntradaEnMemoria e;
+    if (tipo == DT_UNKNOWN) {
+      struct stat st;
+      if (::fstatat(::dirfd(d), n, &st, AT_SYMLINK_NOFOLLOW) == 0)
+        tipo = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR
+                                            : S_ISREG(st.st_mode) ? DT_REG
+                                                                  : DT_FIFO;
+    }
+    // The type that came with the name, without a stat (a link's target is asked when needed).
+    switch (tipo) {
+      case DT_LNK: e.enlace = true; break;
+      case DT_DIR: e.tipo = fs::file_type::directory; break;
+      case DT_REG: e.tipo = fs::file_type::regular; break;
+      case DT_UNKNOWN: break;  // not told: asked when it matters
+      default: e.tipo = fs::file_type::unknown;  // exists, neither a file nor a folder
+    }
+    f(std::string_view(n), e);
   }
-  return e;
+  ::closedir(d);
+  return completa;
 }
 
 // The kept names of a folder, listing it the first time it is asked for.
@@ -112,30 +270,20 @@ CarpetaEnMemoria& carpeta_en_memoria(const fs::path& carpeta) {
   if (!nueva) return c;
   espera_escrituras_para_listado();
   ++estadisticas.listados;
-  std::error_code ec;
-  fs::directory_iterator it(carpeta, ec);
-  if (ec) return c;
-  for (fs::directory_iterator fin; it != fin; it.increment(ec)) {
-    if (ec) break;
-    EntradaEnMemoria e;
-    std::error_code ec2;
-    e.enlace = it->is_symlink(ec2);
-    // The type that came with the name, without a stat (a link's target is asked when needed).
-    if (!e.enlace && !ec2) {
-      if (it->is_directory(ec2))
-        e.tipo = fs::file_type::directory;
-      else if (!ec2 && it->is_regular_file(ec2))
-        e.tipo = fs::file_type::regular;
-      else if (!ec2)
-        e.tipo = fs::file_type::unknown;  // exists, neither a file nor a folder
-      if (ec2) e.tipo = fs::file_type::none;
-    }
-    anade_nombre(c, it->path().filename().string(), e);
+  // The folder's size on the disk (its entries' bytes on the usual file systems) sizes the kept
+  // names at once rather than by doubling: a folder of a hundred thousand files is kept without
+  // copying them over and over.
+  struct stat st;
+  if (::stat(carpeta.c_str(), &st) == 0 && st.st_size > 0) {
+    const auto bytes = std::min<std::size_t>(static_cast<std::size_t>(st.st_size), 64u << 20);
+    c.nombres.reserva(bytes / 24, bytes);
   }
-  if (ec) {
-    // A listing cut short is not kept: the folder is asked as outside a scope.
+  const bool completa = lee_carpeta_disco(carpeta, [&](std::string_view nombre, EntradaEnMemoria e) {
+    c.nombres.anade(nombre, e, /*nuevo=*/true);
+  });
+  if (!completa) {
+    // Not listable, or a listing cut short, is not kept: the folder is asked as outside a scope.
     c.nombres.clear();
-    c.por_clave.clear();
     return c;
   }
   c.listada = true;
@@ -264,13 +412,9 @@ std::optional<std::string> nombre_en_disco(const fs::path& carpeta, const std::s
   std::optional<std::string> mejor;
   espera_escrituras_para_listado();
   ++estadisticas.listados;
-  fs::directory_iterator it(carpeta, ec);
-  if (ec) return std::nullopt;
-  for (fs::directory_iterator fin; it != fin; it.increment(ec)) {
-    if (ec) break;
-    std::string nombre = it->path().filename().string();
+  lee_carpeta_disco(carpeta, [&](std::string_view nombre, EntradaEnMemoria) {
     if (iguales_sin_mayusculas(nombre, nivel) && (!mejor || nombre < *mejor)) mejor = nombre;
-  }
+  });
   return mejor;
 }
 
@@ -291,27 +435,26 @@ std::optional<std::string> nombre_en_memoria(const fs::path& carpeta, const std:
     if (fs::exists(fs::symlink_status(carpeta / nivel, ec))) return nivel;
     return std::nullopt;
   }
-  auto exacto = c.nombres.find(nivel);
-  if (exacto != c.nombres.end()) {
+  if (auto* exacto = c.nombres.find(nivel)) {
     previa = &exacto->second;
     return nivel;
   }
-  if (!c.con_claves && c.busquedas_sin_claves < kBusquedasSinClaves) {
+  NombresEnMemoria::Par* mejor = nullptr;
+  if (!c.nombres.con_claves() && c.busquedas_sin_claves < kBusquedasSinClaves) {
     // A few misses (a file about to be made) go through the names rather than index them all.
     ++c.busquedas_sin_claves;
-    const std::string* mejor = nullptr;
-    for (const auto& [nombre, e] : c.nombres)
-      if (iguales_sin_mayusculas(nombre, nivel) && (mejor == nullptr || nombre < *mejor)) mejor = &nombre;
-    if (mejor == nullptr) return std::nullopt;
-    previa = &c.nombres[*mejor];
-    return *mejor;
+    c.nombres.recorre([&](NombresEnMemoria::Par& p) {
+      const std::string_view nombre = c.nombres.nombre(p);
+      if (iguales_sin_mayusculas(nombre, nivel) &&
+          (mejor == nullptr || nombre < c.nombres.nombre(*mejor)))
+        mejor = &p;
+    });
+  } else {
+    mejor = c.nombres.busca_sin_mayusculas(nivel);
   }
-  const auto& por_clave = claves_de(c);
-  auto k = por_clave.find(clave_sin_mayusculas(nivel));
-  if (k == por_clave.end() || k->second.empty()) return std::nullopt;
-  const std::string& nombre = *k->second.begin();
-  previa = &c.nombres[nombre];
-  return nombre;
+  if (mejor == nullptr) return std::nullopt;
+  previa = &mejor->second;
+  return std::string(c.nombres.nombre(*mejor));
 }
 
 // The characters of a text, each as its own bytes (a stray byte is a character of its own).

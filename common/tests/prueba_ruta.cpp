@@ -260,9 +260,13 @@ TEST_F(PruebaRutasEnMemoria, MuchosNombresEnOtroCasoComoEnElDisco) {
         r.push_back(ruta_host(d + "\\" + q).lexically_relative(host(d)).string() +
                     (existe_fichero(d + "\\" + q) ? " existe" : " falta"));
       if (vuelta == 2) crea("uno.TXT");
-      if (vuelta == 5) EXPECT_TRUE(borra_fichero(d + "\\Uno.txt"));
+      if (vuelta == 5) {
+        EXPECT_TRUE(borra_fichero(d + "\\Uno.txt"));
+      }
       if (vuelta == 8) crea("DOS.txt");
-      if (vuelta == 9) EXPECT_TRUE(borra_fichero(d + "\\dos.txt"));
+      if (vuelta == 9) {
+        EXPECT_TRUE(borra_fichero(d + "\\dos.txt"));
+      }
       if (vuelta == 10) crea("CUATRO.txt");
     }
     return r;
@@ -271,6 +275,51 @@ TEST_F(PruebaRutasEnMemoria, MuchosNombresEnOtroCasoComoEnElDisco) {
   EXPECT_EQ(recorre("b", true), en_disco);
   EXPECT_EQ(en_disco[0], "UNO.TXT existe");  // "uno.txt": the first in byte order
   EXPECT_EQ(en_disco[4], "cuatro.txt falta");
+}
+
+// A folder of many names, some differing only in case, while the suite makes more than as many
+// again, removes many and makes some again in another case: the kept names, however often they
+// have grown and whether indexed by case or not, answer as the disk does.
+TEST_F(PruebaRutasEnMemoria, MuchosNombresHechosYBorradosComoEnElDisco) {
+  const auto nombre = [](const char* raiz, int i) {
+    return raiz + std::to_string(i) + (i % 3 == 0 ? ".txt" : ".DAT");
+  };
+  const auto recorre = [&](const std::string& d, bool en_ambito) {
+    for (int i = 0; i < 600; ++i) escribe_bytes(d + "/" + nombre("f", i), "");
+    for (int i = 0; i < 600; i += 37) escribe_bytes(d + "/" + nombre("F", i), "");
+    std::optional<AmbitoRutasEnMemoria> ambito;
+    if (en_ambito) ambito.emplace();
+    const auto crea = [&](const std::string& n) {
+      TArchivoTexto f;
+      f.asigna(d + "\\" + n);
+      ASSERT_TRUE(f.crea()) << n;
+      f.cierra();
+    };
+    std::vector<std::string> r;
+    const auto pregunta = [&] {
+      for (int i = 0; i < 1200; i += 13)
+        for (const char* raiz : {"f", "F", "g", "G"}) {
+          const std::string q = d + "\\" + nombre(raiz, i);
+          r.push_back(ruta_host(q).lexically_relative(host(d)).string() +
+                      (existe_fichero(q) ? " existe" : " falta"));
+        }
+    };
+    pregunta();
+    for (int i = 0; i < 900; ++i) crea(nombre("g", i));
+    pregunta();
+    for (int i = 0; i < 1200; i += 2) {
+      EXPECT_EQ(borra_fichero(d + "\\" + nombre(i < 600 ? "f" : "g", i)), i < 900) << i;
+      if (i % 4 == 0 && i < 600) {
+        EXPECT_TRUE(borra_fichero(d + "\\" + nombre("g", i))) << i;
+      }
+    }
+    pregunta();
+    for (int i = 0; i < 600; i += 10) crea(nombre("G", i));
+    pregunta();
+    return r;
+  };
+  const std::vector<std::string> en_disco = recorre("a", false);
+  EXPECT_EQ(recorre("b", true), en_disco);
 }
 
 // What the suite makes, removes or copies inside a scope is seen at once; a file made behind its
