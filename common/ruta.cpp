@@ -855,6 +855,12 @@ constexpr std::size_t kBytesParaDespertar = std::size_t{256} << 10;
 
 struct HiloEscritura {
   std::condition_variable hay_trabajo;  // the thread waits for files or for its end
+  // The thread's own: the files it appended to last, kept open for their next blocks (the most
+  // recent last).
+  std::vector<std::pair<fs::path, int>> anadidos;
+  // The step's own: their names as the step hands the blocks over (an open is counted for a name
+  // not among them).
+  std::vector<fs::path> nombres_anadidos;
   std::deque<EncargoEscritura> cola;    // handed over, not yet taken by the thread
   std::size_t bytes_en_cola = 0;
   std::uint64_t ultimo = 0;             // the number of the last file handed to it
@@ -909,6 +915,58 @@ bool escribe_texto_host(const fs::path& host, const std::string& texto) {
   return ::close(fd) == 0 && bien;
 }
 
+// Files a thread keeps open for their next blocks.
+constexpr std::size_t kAnadidosAbiertos = 8;
+
+// Moves `host` to the end of a list of the most recent names, kept to kAnadidosAbiertos: true
+// when it was not there.
+bool anota_anadido(std::vector<fs::path>& nombres, const fs::path& host) {
+  const auto it = std::find(nombres.begin(), nombres.end(), host);
+  const bool nuevo = it == nombres.end();
+  if (!nuevo) nombres.erase(it);
+  if (nombres.size() >= kAnadidosAbiertos) nombres.erase(nombres.begin());
+  nombres.push_back(host);
+  return nuevo;
+}
+
+// Appends `texto` to `host` as TArchivoTexto appends (Windows-1252, no file made), through the
+// thread's open file when it has it open.
+bool anade_texto_host(HiloEscritura& h, const fs::path& host, const std::string& texto) {
+  auto& v = h.anadidos;
+  int fd = -1;
+  const auto it = std::find_if(v.begin(), v.end(), [&](const auto& a) { return a.first == host; });
+  if (it != v.end()) {
+    fd = it->second;
+    v.erase(it);
+    // Still the file of that name (not removed and made again since its last block).
+    struct stat abierto, nombrado;
+    if (::fstat(fd, &abierto) != 0 || ::stat(host.c_str(), &nombrado) != 0 ||
+        abierto.st_dev != nombrado.st_dev || abierto.st_ino != nombrado.st_ino) {
+      ::close(fd);
+      fd = -1;
+    }
+  }
+  if (fd < 0) fd = ::open(host.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) return false;
+  const std::string bytes = utf8_a_cp1252(texto);
+  std::size_t hecho = 0;
+  while (hecho < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ::close(fd);
+      return false;
+    }
+    hecho += static_cast<std::size_t>(n);
+  }
+  if (v.size() >= kAnadidosAbiertos) {
+    ::close(v.front().second);
+    v.erase(v.begin());
+  }
+  v.emplace_back(host, fd);
+  return true;
+}
+
 // The key of a host path among the pending files.
 std::size_t clave_pendiente(const fs::path& host) {
   const std::string& s = host.native();
@@ -946,13 +1004,19 @@ void escribe_en_segundo_plano(EscritorSegundoPlano& e, HiloEscritura& h) {
       h.esperando = true;
       h.hay_trabajo.wait(cierre, [&] { return e.termina || !h.cola.empty(); });
       h.esperando = false;
-      if (h.cola.empty()) return;
+      if (h.cola.empty()) {
+        for (const auto& a : h.anadidos) ::close(a.second);
+        return;
+      }
       lote.swap(h.cola);
       h.bytes_en_cola = 0;
       e.avance.notify_all();  // a step held back by the queue's size goes on
     }
     for (auto it = lote.begin(); it != lote.end(); ++it) {
-      const bool escrito = !e.detenido.load() && escribe_texto_host(it->host, it->escritura.texto);
+      const bool escrito =
+          !e.detenido.load() && (it->escritura.anade
+                                     ? anade_texto_host(h, it->host, it->escritura.texto)
+                                     : escribe_texto_host(it->host, it->escritura.texto));
       if (escrito) {
         h.hechos.store(it->numero);
         avisa_al_paso(e);
@@ -1028,6 +1092,7 @@ std::vector<EscrituraNoHecha> toma_fallidas(EscritorSegundoPlano& e) {
   std::stable_sort(fallidas.begin(), fallidas.end(),
                    [](const EscrituraNoHecha& a, const EscrituraNoHecha& b) { return a.orden < b.orden; });
   for (const EscrituraNoHecha& f : fallidas) {
+    if (f.escritura.anade) continue;
     // Noted as made when handed over; what the disk holds now counts.
     std::error_code ec;
     if (fs::exists(fs::status(f.host, ec)))
@@ -1061,18 +1126,22 @@ AmbitoEscriturasEnSegundoPlano::~AmbitoEscriturasEnSegundoPlano() {
   const std::vector<EscrituraNoHecha> fallidas = toma_fallidas(e);
   escritor_segundo_plano.reset();
   for (const EscrituraNoHecha& f : fallidas) {
-    if (!escribe_texto_host(f.host, f.escritura.texto)) fija_error_es(101);
-    anota_creacion_host(f.host);
+    // A block is not written again: part of it may be there.
+    if (f.escritura.anade || !escribe_texto_host(f.host, f.escritura.texto)) fija_error_es(101);
+    if (!f.escritura.anade) anota_creacion_host(f.host);
   }
 }
 
-bool encarga_texto_host(const fs::path& host, std::string nombre, std::string&& texto) {
+namespace {
+
+// Hands a whole file or a block to add to one over to the thread of its path.
+bool encarga_host(const fs::path& host, std::string nombre, std::string&& texto, bool anade) {
   EscritorSegundoPlano* e = escritor_segundo_plano.get();
   if (e == nullptr) return false;
   const std::size_t clave = clave_pendiente(host);
   const std::size_t i = clave % kHilosSegundoPlano;
   HiloEscritura& h = e->hilos[i];
-  EncargoEscritura encargo{0, 0, host, {std::move(nombre), std::move(texto)}};
+  EncargoEscritura encargo{0, 0, host, {std::move(nombre), std::move(texto), anade}};
   bool despierta = false;
   std::vector<std::deque<EncargoEscritura>> escritos;  // freed here, out of the lock
   {
@@ -1100,11 +1169,26 @@ bool encarga_texto_host(const fs::path& host, std::string nombre, std::string&& 
                                 h.bytes_en_cola >= kBytesParaDespertar);
   }
   if (despierta) h.hay_trabajo.notify_one();
-  // Made, for the layer: counted, never read from a kept copy, its name kept.
-  ++estadisticas.aperturas;
+  // Written, for the layer: never read from a kept copy; made (counted, its name kept) or, for a
+  // block, counted when its thread opens the file for it.
   olvida_lecturas(host, /*con_debajo=*/false);
+  if (anade) {
+    if (anota_anadido(h.nombres_anadidos, host)) ++estadisticas.aperturas;
+    return true;
+  }
+  ++estadisticas.aperturas;
   nota_creacion(host, {fs::file_type::regular, false}, false);
   return true;
+}
+
+}  // namespace
+
+bool encarga_texto_host(const fs::path& host, std::string nombre, std::string&& texto) {
+  return encarga_host(host, std::move(nombre), std::move(texto), /*anade=*/false);
+}
+
+bool encarga_anadido_host(const fs::path& host, std::string nombre, std::string&& texto) {
+  return encarga_host(host, std::move(nombre), std::move(texto), /*anade=*/true);
 }
 
 void espera_escrituras_host() { espera_escrituras_para_listado(); }

@@ -119,15 +119,24 @@ class AmbitoEscriturasEnSegundoPlano {
   AmbitoEscriturasEnSegundoPlano(const AmbitoEscriturasEnSegundoPlano&) = delete;
   AmbitoEscriturasEnSegundoPlano& operator=(const AmbitoEscriturasEnSegundoPlano&) = delete;
 };
-// A file handed over and not written: the name it was given with and its text (UTF-8).
+// A file handed over and not written: the name it was given with and its text (UTF-8); `anade`
+// for a block to add at the end of a file (encarga_anadido_host), which may have been written in
+// part.
 struct EscrituraPendiente {
   std::string nombre;
   std::string texto;
+  bool anade = false;
 };
 // Hands the whole text of the file `host` (the system name `nombre`, for the caller's messages)
 // to the thread: true, or false outside a scope (the text is then left to the caller, who writes
 // the file itself).
 bool encarga_texto_host(const std::filesystem::path& host, std::string nombre, std::string&& texto);
+// Hands a block of text to add at the end of the existing file `host`, as TArchivoTexto appends
+// (never making the file): written after every file and block handed over before for that path.
+// A thread keeps the last file it appended to open for the next block: a file written in many
+// blocks is opened once. False outside a scope.
+bool encarga_anadido_host(const std::filesystem::path& host, std::string nombre,
+                          std::string&& texto);
 // Waits until every file handed over is on the disk, or the thread has stopped at a file it could
 // not write. Nothing to do outside a scope.
 void espera_escrituras_host();

@@ -1,6 +1,7 @@
 #include "bridges/twin_girder/estructura_kalmor4_bj.hpp"
 
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
@@ -51,7 +52,8 @@ int fustes_pila(const TDefinicionesPilas& pilas, int apoyo) {
 
 }  // namespace
 
-EscrituraK4BJ::EscrituraK4BJ(std::string ruta) : ruta_(std::move(ruta)) {}
+EscrituraK4BJ::EscrituraK4BJ(std::string ruta)
+    : ruta_(std::move(ruta)), segundo_plano_(std::make_unique<AmbitoEscriturasEnSegundoPlano>()) {}
 
 EscrituraK4BJ::~EscrituraK4BJ() {
   try {
@@ -75,6 +77,8 @@ void EscrituraK4BJ::anade(std::string_view linea) {
       cerrado.escribe_linea(primera);  // throws the text file's I/O error
       return;
     }
+    host_ = ruta_host(ruta_);
+    encargado_ = false;
   }
   if (pendiente_.capacity() < kBloqueEscrituraK4BJ + 256) pendiente_.reserve(kBloqueEscrituraK4BJ + 256);
   pendiente_.append(linea);
@@ -88,6 +92,11 @@ void EscrituraK4BJ::anade(const std::vector<std::string>& lineas) {
 
 void EscrituraK4BJ::vuelca() {
   if (pendiente_.empty() || !archivo_) return;
+  if (encarga_anadido_host(host_, ruta_, std::move(pendiente_))) {
+    encargado_ = true;
+    pendiente_ = std::string();
+    return;
+  }
   archivo_->escribe(pendiente_);
   pendiente_.clear();
 }
@@ -96,6 +105,10 @@ void EscrituraK4BJ::cierra() {
   if (!archivo_) return;
   vuelca();
   const std::unique_ptr<TArchivoTexto> f = std::move(archivo_);
+  if (std::exchange(encargado_, false)) {
+    espera_escrituras_host();
+    rehace_escrituras_fallidas_k4_bj();
+  }
   f->cierra();
 }
 

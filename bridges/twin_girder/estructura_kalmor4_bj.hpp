@@ -18,6 +18,7 @@
 // Bars are named by their order number among the bar lines of the file.
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/cpa_apoyos.hpp"
 #include "common/registros_puente.hpp"
+#include "common/ruta.hpp"
 #include "common/tabla.hpp"
 #include "section/pilas_secciones_tipo.hpp"
 
@@ -38,7 +40,10 @@
 // and the I/O error of the text file when written), later lines go to the open file. The bytes
 // are those that anade_lineas_k4_bj would append line by line. Nothing else may append to the
 // same file while lines are pending: `cierra` first (the destructor writes what is left, keeping
-// a failure pending as TArchivoTexto does).
+// a failure pending as TArchivoTexto does). The batches are written by the path layer's writing
+// threads (AmbitoEscriturasEnSegundoPlano, common/ruta.hpp) while the step goes on; `cierra`
+// waits for them, and a batch that could not be written ends the step there with the text
+// file's write error (101).
 class EscrituraK4BJ {
  public:
   explicit EscrituraK4BJ(std::string ruta);
@@ -59,6 +64,9 @@ class EscrituraK4BJ {
   std::string ruta_;
   std::string pendiente_;
   std::unique_ptr<TArchivoTexto> archivo_;
+  std::filesystem::path host_;  // of the open file
+  bool encargado_ = false;      // a batch was handed to the writing threads since it opened
+  std::unique_ptr<AmbitoEscriturasEnSegundoPlano> segundo_plano_;
 };
 
 // Where the writers below put their lines: appended to the file `ruta` at every call

@@ -12,6 +12,7 @@
 #include "common/avisos.hpp"
 #include "common/ayudas_puentes.hpp"
 #include "common/cpa_generales.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
@@ -163,11 +164,6 @@ bool crea_en_segundo_plano_k4(const std::string& ruta, std::string& texto) {
   return encarga_texto_host(host, ruta, std::move(texto));
 }
 
-// The files the writing thread could not make, made the plain way: the first shows the
-// creation's message and ends the step with its I/O error, as without the thread.
-void rehace_fallidas_k4() {
-  for (const EscrituraPendiente& f : escrituras_host_fallidas()) crea_directo_k4(f.nombre, f.texto);
-}
 
 void anade_directo_k4(const std::string& ruta, const std::string& texto) {
   TArchivoTexto f;
@@ -230,7 +226,7 @@ bool anade_lineas_en_memoria_k4_bj(const std::string& ruta,
 void vacia_archivos_k4_bj(bool solo_creados) {
   AmbitoEscrituraK4BJ::Archivos* a = escrituras_activas();
   if (a == nullptr) return;
-  rehace_fallidas_k4();
+  rehace_escrituras_fallidas_k4_bj();
   // Taken out first: after a file that fails, the later ones would not have been made.
   std::vector<AmbitoEscrituraK4BJ::Archivos::Archivo> archivos;
   std::vector<AmbitoEscrituraK4BJ::Archivos::Archivo> quedan;
@@ -259,7 +255,15 @@ void vacia_archivos_k4_bj(bool solo_creados) {
   if (!solo_creados) {
     // Everything on the disk before the caller goes on (a reader, or the step's end).
     espera_escrituras_host();
-    rehace_fallidas_k4();
+    rehace_escrituras_fallidas_k4_bj();
+  }
+}
+
+void rehace_escrituras_fallidas_k4_bj() {
+  for (const EscrituraPendiente& f : escrituras_host_fallidas()) {
+    // A batch of lines may be on the disk in part: it is not written again.
+    if (f.anade) throw ErrorES(101, f.nombre);
+    crea_directo_k4(f.nombre, f.texto);
   }
 }
 

@@ -109,6 +109,10 @@ bool anade_lineas_en_memoria_k4_bj(const std::string& ruta, const std::vector<st
 // file that could not be created (here or on a thread since the last call) ends the step from
 // here. A step calls it once more before it says it is done.
 void vacia_archivos_k4_bj(bool solo_creados = false);
+// The files and batches the path layer's writing threads could not write since the last call:
+// a file made the plain way again (its message, and the I/O error that ends the step), a batch
+// of lines the text file's write error 101. Nothing when every one was written.
+void rehace_escrituras_fallidas_k4_bj();
 // True while the scope holds lines for `ruta` not yet written.
 bool archivo_pendiente_k4_bj(const std::string& ruta);
 

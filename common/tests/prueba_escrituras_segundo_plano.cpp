@@ -114,3 +114,45 @@ TEST_F(PruebaEscriturasSegundoPlano, UnFalloDevuelveEseArchivoYLosSiguientes) {
   EXPECT_EQ(bytes_de(host("ultimo.txt")), "f\r\n");
   EXPECT_EQ(resultado_es(), 101);
 }
+
+// Blocks added to existing files arrive in order after what the files held, each file opened
+// once for all its blocks however they interleave; a file removed and made again between blocks
+// takes the later ones; a missing file is never made, its block comes back marked as a block.
+TEST_F(PruebaEscriturasSegundoPlano, BloquesAnadidosEnOrdenYUnaAperturaPorArchivo) {
+  const auto crea = [&](const std::string& n, const std::string& texto) {
+    std::ofstream(host(n), std::ios::binary) << texto;
+  };
+  crea("uno.txt", "cabeza\r\n");
+  crea("dos.txt", "");
+  const AmbitoRutasEnMemoria rutas;
+  {
+    const AmbitoEscriturasEnSegundoPlano escrituras;
+    reinicia_estadisticas_archivos();
+    for (int i = 0; i < 20; ++i) {
+      ASSERT_TRUE(encarga_anadido_host(host("uno.txt"), "uno.txt", "línea " + std::to_string(i) + "\r\n"));
+      ASSERT_TRUE(encarga_anadido_host(host("dos.txt"), "dos.txt", std::to_string(i)));
+    }
+    EXPECT_EQ(estadisticas_archivos().aperturas, 2);
+    espera_escrituras_host();
+    ASSERT_TRUE(borra_fichero("dos.txt"));
+    TArchivoTexto f;
+    f.asigna("dos.txt");
+    ASSERT_TRUE(f.crea());
+    f.escribe("nuevo:");
+    f.cierra();
+    ASSERT_TRUE(encarga_anadido_host(host("dos.txt"), "dos.txt", "fin"));
+    espera_escrituras_host();
+    ASSERT_TRUE(encarga_anadido_host(host("falta.txt"), "falta.txt", "x"));
+    espera_escrituras_host();
+    const std::vector<EscrituraPendiente> vueltas = escrituras_host_fallidas();
+    ASSERT_EQ(vueltas.size(), 1u);
+    EXPECT_EQ(vueltas[0].nombre, "falta.txt");
+    EXPECT_TRUE(vueltas[0].anade);
+  }
+  std::string uno = "cabeza\r\n";
+  for (int i = 0; i < 20; ++i) uno += "l\xEDnea " + std::to_string(i) + "\r\n";
+  EXPECT_EQ(bytes_de(host("uno.txt")), uno);
+  EXPECT_EQ(bytes_de(host("dos.txt")), "nuevo:fin");
+  EXPECT_FALSE(fs::exists(host("falta.txt")));
+  EXPECT_EQ(resultado_es(), 0);
+}
