@@ -54,8 +54,8 @@ struct EntradaEnMemoria {
 // The names of a folder of many files, kept compactly: the names back to back in one text, each
 // entry its place there, and two open-addressing tables of entry numbers, one by the exact name
 // and one (made when first needed) by the name's key without regard to case. A removed name
-// stays as a dead entry until the tables are next rebuilt. An entry found stays where it is
-// until the next name is added to the folder.
+// stays as a dead entry until the tables next grow with more dead entries than live ones. An
+// entry found stays where it is until the next name is added to the folder.
 class NombresEnMemoria {
  public:
   struct Par {
@@ -90,7 +90,10 @@ class NombresEnMemoria {
   // caller knows it is not there (a folder's listing names each entry once).
   bool anade(std::string_view nombre, EntradaEnMemoria e, bool nuevo = false) {
     if (!nuevo && find(nombre) != nullptr) return false;
-    if (2 * (ocupadas_ + 1) > por_nombre_.size()) rehace(2 * (vivos_ + 1));
+    if (2 * (ocupadas_ + 1) > por_nombre_.size()) {
+      if (pares_.size() > 2 * vivos_ + 64) compacta();  // more dead entries than live ones
+      rehace(2 * (vivos_ + 1));
+    }
     Par p;
     p.second = e;
     p.inicio = static_cast<std::uint32_t>(texto_.size());
@@ -168,6 +171,22 @@ class NombresEnMemoria {
     std::size_t i = h & mascara;
     while (tabla[i] != 0) i = (i + 1) & mascara;
     tabla[i] = r;
+  }
+  // The live entries alone, their names back to back again.
+  void compacta() {
+    std::string texto;
+    texto.reserve(texto_.size());
+    std::vector<Par> pares;
+    pares.reserve(vivos_);
+    for (Par p : pares_) {
+      if (!p.vivo) continue;
+      const std::string_view n = nombre(p);
+      p.inicio = static_cast<std::uint32_t>(texto.size());
+      texto.append(n);
+      pares.push_back(p);
+    }
+    texto_ = std::move(texto);
+    pares_ = std::move(pares);
   }
   // Both tables anew, over the live entries, for at least `nombres` names at half load.
   void rehace(std::size_t nombres) {

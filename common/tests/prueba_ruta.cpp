@@ -287,6 +287,7 @@ TEST_F(PruebaRutasEnMemoria, MuchosNombresHechosYBorradosComoEnElDisco) {
   const auto recorre = [&](const std::string& d, bool en_ambito) {
     for (int i = 0; i < 600; ++i) escribe_bytes(d + "/" + nombre("f", i), "");
     for (int i = 0; i < 600; i += 37) escribe_bytes(d + "/" + nombre("F", i), "");
+    escribe_bytes(d + "/Otra/X5.DAT", "");
     std::optional<AmbitoRutasEnMemoria> ambito;
     if (en_ambito) ambito.emplace();
     const auto crea = [&](const std::string& n) {
@@ -316,6 +317,16 @@ TEST_F(PruebaRutasEnMemoria, MuchosNombresHechosYBorradosComoEnElDisco) {
     pregunta();
     for (int i = 0; i < 600; i += 10) crea(nombre("G", i));
     pregunta();
+    // A small folder whose names nearly all go and come again: its kept names grow while they
+    // hold more dead entries than live ones.
+    const std::string o = d + "\\Otra";
+    for (int i = 0; i < 200; ++i) crea("Otra\\" + nombre("x", i));
+    for (int i = 0; i < 195; ++i) EXPECT_TRUE(borra_fichero(o + "\\" + nombre("x", i))) << i;
+    for (int i = 0; i < 150; ++i) crea("Otra\\" + nombre("y", i));
+    for (int i = 0; i < 200; i += 3)
+      for (const char* raiz : {"x", "X", "y", "Y"})
+        r.push_back(ruta_host(o + "\\" + nombre(raiz, i)).lexically_relative(host(d)).string() +
+                    (existe_fichero(o + "\\" + nombre(raiz, i)) ? " existe" : " falta"));
     return r;
   };
   const std::vector<std::string> en_disco = recorre("a", false);
