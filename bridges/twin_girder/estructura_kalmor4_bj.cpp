@@ -1,5 +1,6 @@
 #include "bridges/twin_girder/estructura_kalmor4_bj.hpp"
 
+#include <charconv>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -18,27 +19,56 @@ constexpr std::size_t kBloqueEscrituraK4BJ = 64 * 1024;
 
 std::string r23(double x) { return formatea_cientifico(x); }
 
-std::string linea_barra(const DatosBarra& b) {
-  return "I " + r23(b.x1) + " " + r23(b.y1) + " " + r23(b.z1) + " " + r23(b.x2) + " " + r23(b.y2) +
-         " " + r23(b.z2) + " '" + b.etiqueta.substr(0, kLargoEtiquetaBarraBJ) + "' Z";
+// The line the writers below are building: one buffer for all of them, emptied (single-threaded,
+// as the engines), so that a line of the hundreds of thousands of a model costs no allocation.
+std::string& linea_k4_en_curso() {
+  static std::string linea;
+  linea.clear();
+  return linea;
+}
+
+void anade_entero_k4(std::string& s, long long v) {
+  char b[24];
+  const auto r = std::to_chars(b, b + sizeof b, v);
+  s.append(b, r.ptr);
+}
+
+// Appends " x y z" (each real in the 23-character form after its blank).
+void anade_reales_k4(std::string& s, double x, double y, double z) {
+  for (const double v : {x, y, z}) {
+    s += ' ';
+    anade_cientifico(s, v);
+  }
+}
+
+void anade_linea_barra(std::string& s, const DatosBarra& b) {
+  s += "I";
+  anade_reales_k4(s, b.x1, b.y1, b.z1);
+  anade_reales_k4(s, b.x2, b.y2, b.z2);
+  s += " '";
+  s.append(std::string_view(b.etiqueta).substr(0, kLargoEtiquetaBarraBJ));
+  s += "' Z";
 }
 
 // The items of one end: " A V"/" A R" at the start, " E V"/" E R" at the end.
-std::string piezas_extremo(const LibertadesBarra& l, char extremo, const std::string& muelle) {
-  std::string s;
+void anade_piezas_extremo(std::string& s, const LibertadesBarra& l, char extremo,
+                          std::string_view muelle) {
   if (!l[1] || !l[2] || !l[3]) {
-    s += std::string(" ") + extremo + " V ";
+    s += ' ';
+    s += extremo;
+    s += " V ";
     if (!l[1]) s += " X G ";
-    if (!l[2]) s += " Y " + muelle;
-    if (!l[3]) s += " Z " + muelle;
+    if (!l[2]) (s += " Y ") += muelle;
+    if (!l[3]) (s += " Z ") += muelle;
   }
   if (!l[4] || !l[5] || !l[6]) {
-    s += std::string(" ") + extremo + " R ";
+    s += ' ';
+    s += extremo;
+    s += " R ";
     if (!l[4]) s += " X G ";
     if (!l[5]) s += " Y G ";
     if (!l[6]) s += " Z G ";
   }
-  return s;
 }
 
 // Shafts of the pier of support line `apoyo`: those of the type section of its first level.
@@ -112,11 +142,11 @@ void EscrituraK4BJ::cierra() {
   f->cierra();
 }
 
-void DestinoK4BJ::anade(std::string linea) const {
+void DestinoK4BJ::anade(std::string_view linea) const {
   if (escritura_ != nullptr)
     escritura_->anade(linea);
   else
-    anade_lineas_k4_bj(*ruta_, {std::move(linea)});
+    anade_lineas_k4_bj(*ruta_, {std::string(linea)});
 }
 
 void DestinoK4BJ::anade(const std::vector<std::string>& lineas) const {
@@ -136,43 +166,66 @@ void crea_archivo_estructura_bj(std::string& ruta) {
 }
 
 void escribe_nudo_bj(const DestinoK4BJ& ruta, const DatosNudo& nudo) {
-  ruta.anade("K " + r23(nudo.x) + " " + r23(nudo.y) + " " + r23(nudo.z) + " '" + nudo.etiqueta +
-             "' ;/  Kn " + std::to_string(nudo.numero));
+  std::string& s = linea_k4_en_curso();
+  s += "K";
+  anade_reales_k4(s, nudo.x, nudo.y, nudo.z);
+  ((s += " '") += nudo.etiqueta) += "' ;/  Kn ";
+  anade_entero_k4(s, nudo.numero);
+  ruta.anade(s);
 }
 
 void escribe_apoyo_nudo_bj(const DestinoK4BJ& ruta, int nudo) {
-  ruta.anade("L B B B B B B  K " + std::to_string(nudo));
+  std::string& s = linea_k4_en_curso();
+  s += "L B B B B B B  K ";
+  anade_entero_k4(s, nudo);
+  ruta.anade(s);
 }
 
 void escribe_barra_bj(const DestinoK4BJ& ruta, const DatosBarra& barra) {
-  ruta.anade(linea_barra(barra));
+  std::string& s = linea_k4_en_curso();
+  anade_linea_barra(s, barra);
+  ruta.anade(s);
 }
 
 void escribe_barra_orientada_bj(const DestinoK4BJ& ruta, const VectorOrientacionBJ& vector,
                                 const DatosBarra& barra, int numero_barra) {
-  ruta.anade(linea_barra(barra) + " O " + r23(vector[1]) + " " + r23(vector[2]) + " " +
-             r23(vector[3]) + " ;/ Sn " + std::to_string(numero_barra));
+  std::string& s = linea_k4_en_curso();
+  anade_linea_barra(s, barra);
+  s += " O";
+  anade_reales_k4(s, vector[1], vector[2], vector[3]);
+  s += " ;/ Sn ";
+  anade_entero_k4(s, numero_barra);
+  ruta.anade(s);
 }
 
 void escribe_rotula_barra_bj(const DestinoK4BJ& ruta, const LibertadesBarra& libertades,
                              const std::string& barra, double muelle, bool ambos_extremos) {
   bool todas = true;
   for (int k = 1; k <= 6; ++k) todas = todas && libertades[k];
-  std::vector<std::string> lineas;
-  if (!todas) {
-    const std::string resorte = muelle == 0.0 ? "G " : "F " + formatea_fijo(muelle, 2);
-    std::string linea = "G " + piezas_extremo(libertades, 'A', resorte);
-    if (ambos_extremos) linea += piezas_extremo(libertades, 'E', resorte);
-    lineas.push_back(linea + " S " + barra);
+  if (todas) {
+    ruta.anade(std::vector<std::string>{});
+    return;
   }
-  ruta.anade(lineas);
+  std::string resorte = "G ";
+  if (muelle != 0.0) {
+    resorte = "F ";
+    anade_fijo(resorte, muelle, 2);
+  }
+  std::string& s = linea_k4_en_curso();
+  s += "G ";
+  anade_piezas_extremo(s, libertades, 'A', resorte);
+  if (ambos_extremos) anade_piezas_extremo(s, libertades, 'E', resorte);
+  (s += " S ") += barra;
+  ruta.anade(s);
 }
 
-void escribe_seccion_barra_bj(const DestinoK4BJ& ruta, const std::string& seccion_inicial,
-                              const std::string& seccion_final, bool variable,
-                              const std::string& barra) {
-  ruta.anade(std::string(variable ? "S M S A '" : "S O S A '") + seccion_inicial + "' U E '" +
-             seccion_final + "' U Sn " + barra);
+void escribe_seccion_barra_bj(const DestinoK4BJ& ruta, std::string_view seccion_inicial,
+                              std::string_view seccion_final, bool variable,
+                              std::string_view barra) {
+  std::string& s = linea_k4_en_curso();
+  s += variable ? "S M S A '" : "S O S A '";
+  ((((s += seccion_inicial) += "' U E '") += seccion_final) += "' U Sn ") += barra;
+  ruta.anade(s);
 }
 
 void escribe_apoyos_bj(const TablaApoyosBJ& num_neoprenos, const DestinoK4BJ& ruta, int vanos,

@@ -75,7 +75,7 @@ class DestinoK4BJ {
  public:
   DestinoK4BJ(const std::string& ruta) : ruta_(&ruta) {}  // NOLINT: a path is a destination
   DestinoK4BJ(EscrituraK4BJ& escritura) : escritura_(&escritura) {}  // NOLINT
-  void anade(std::string linea) const;
+  void anade(std::string_view linea) const;
   void anade(const std::vector<std::string>& lineas) const;
 
  private:
@@ -114,9 +114,9 @@ void escribe_barra_orientada_bj(const DestinoK4BJ& ruta, const VectorOrientacion
 // rotations are always free. With `ambos_extremos` the end of the bar is released as the start.
 void escribe_rotula_barra_bj(const DestinoK4BJ& ruta, const LibertadesBarra& libertades,
                              const std::string& barra, double muelle, bool ambos_extremos);
-void escribe_seccion_barra_bj(const DestinoK4BJ& ruta, const std::string& seccion_inicial,
-                              const std::string& seccion_final, bool variable,
-                              const std::string& barra);
+void escribe_seccion_barra_bj(const DestinoK4BJ& ruta, std::string_view seccion_inicial,
+                              std::string_view seccion_final, bool variable,
+                              std::string_view barra);
 
 // The support lines of all support nodes, in node order: the bearings of abutment 1, one node per
 // pier shaft of the interior supports 1 .. spans - 1 (interior support s is support line s + 1

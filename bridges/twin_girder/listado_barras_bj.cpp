@@ -1,5 +1,6 @@
 #include "bridges/twin_girder/listado_barras_bj.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -31,6 +32,18 @@ constexpr int kMaxCamposFilaListado = 70;
 void ListadoBarrasBJ::empieza(const std::string& archivo) {
   archivo_ = archivo;
   filas_.clear();
+  ranuras_.clear();
+}
+
+// The slot of `etiqueta`: the one holding it, or the free one where it would go.
+std::size_t ListadoBarrasBJ::ranura_de(int etiqueta) const {
+  const std::size_t mascara = ranuras_.size() - 1;
+  // Fibonacci hashing spreads the labels' regular steps (1000 a girder, 100000 a family).
+  std::size_t i = static_cast<std::size_t>(
+      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(etiqueta)) * 0x9E3779B97F4A7C15ULL) >> 29);
+  for (i &= mascara; ranuras_[i].fila != 0 && ranuras_[i].etiqueta != etiqueta; i = (i + 1) & mascara) {
+  }
+  return i;
 }
 
 void ListadoBarrasBJ::lee(const std::string& archivo) {
@@ -80,16 +93,29 @@ void ListadoBarrasBJ::anade_fila(std::string_view linea) {
     campos[static_cast<std::size_t>(k)] = "x";
   int etiqueta = 0;
   if (n < 2 || !etiqueta_fila(campos[1], etiqueta)) return;
-  BarraListadoBJ barra;
-  barra.numero = campos[2];
+  SeisReales puntos{0.0};
   for (int k = 1; k <= 6; ++k) {
     const std::string_view campo = campos[static_cast<std::size_t>(k + 2)];
     // A field without blanks is its own first field: convierte_real answers as lee_real_flag.
-    if (convierte_real(campo, barra.puntos[k])) continue;
+    if (convierte_real(campo, puntos[k])) continue;
     bool ok = false;
-    lee_real_flag(campo, barra.puntos[k], ok);
+    lee_real_flag(campo, puntos[k], ok);
   }
-  filas_.try_emplace(etiqueta, std::move(barra));
+  anade_barra(etiqueta, std::string(campos[2]), puntos);
+}
+
+void ListadoBarrasBJ::anade_barra(int etiqueta, std::string numero, const SeisReales& puntos) {
+  if (2 * (filas_.size() + 1) > ranuras_.size()) {
+    // Twice the slots, the rows placed again.
+    std::vector<RanuraListadoBJ> antes = std::move(ranuras_);
+    ranuras_.assign(std::max<std::size_t>(64, 2 * antes.size()), RanuraListadoBJ{});
+    for (const RanuraListadoBJ& r : antes)
+      if (r.fila != 0) ranuras_[ranura_de(r.etiqueta)] = r;
+  }
+  RanuraListadoBJ& r = ranuras_[ranura_de(etiqueta)];
+  if (r.fila != 0) return;  // the first row of a label counts
+  filas_.push_back(BarraListadoBJ{std::move(numero), puntos});
+  r = {etiqueta, static_cast<std::uint32_t>(filas_.size())};
 }
 
 void ListadoBarrasBJ::lee_modelo(const std::string& archivo) {
@@ -100,8 +126,9 @@ void ListadoBarrasBJ::lee_modelo(const std::string& archivo) {
 }
 
 const BarraListadoBJ* ListadoBarrasBJ::busca(int etiqueta) const {
-  const auto it = filas_.find(etiqueta);
-  return it == filas_.end() ? nullptr : &it->second;
+  if (ranuras_.empty()) return nullptr;
+  const RanuraListadoBJ& r = ranuras_[ranura_de(etiqueta)];
+  return r.fila == 0 ? nullptr : &filas_[r.fila - 1];
 }
 
 const BarraListadoBJ* ListadoBarrasBJ::busca_avisando(int etiqueta) const {

@@ -10,7 +10,9 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <cstdint>
+#include <deque>
+#include <vector>
 
 #include "bridges/twin_girder/geometria_bj.hpp"
 
@@ -35,6 +37,9 @@ class ListadoBarrasBJ {
   // lee would read from it.
   void empieza(const std::string& archivo);
   void anade_fila(std::string_view linea);
+  // A row the writer knows the fields of: what anade_fila keeps from a row whose first field is
+  // `etiqueta` (0 or more), whose second is `numero`, and whose next six read as `puntos`.
+  void anade_barra(int etiqueta, std::string numero, const SeisReales& puntos);
   const std::string& archivo() const { return archivo_; }
 
   // The bar labelled `etiqueta`, or null.
@@ -46,8 +51,17 @@ class ListadoBarrasBJ {
   std::size_t num_barras() const { return filas_.size(); }
 
  private:
+  // The rows in the order they came (a deque: a row found stays where it is), and an
+  // open-addressing table of their labels: a power of two of slots, each the label and its row
+  // number + 1 (0: a free slot), half full at most.
+  struct RanuraListadoBJ {
+    int etiqueta = 0;
+    std::uint32_t fila = 0;
+  };
+  std::size_t ranura_de(int etiqueta) const;
   std::string archivo_;
-  std::unordered_map<int, BarraListadoBJ> filas_;
+  std::deque<BarraListadoBJ> filas_;
+  std::vector<RanuraListadoBJ> ranuras_;
 };
 
 // "No se encuentra la barra <label> en el listado de barras <listing>": a load or section line

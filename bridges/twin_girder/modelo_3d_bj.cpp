@@ -29,6 +29,7 @@
 #include "common/cpa_generales.hpp"
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
 #include "common/numericos.hpp"
 #include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
@@ -109,12 +110,32 @@ class EscritorBarras {
       escribe_barra_bj(estructura_, d);
     else
       escribe_barra_orientada_bj(estructura_, *vector, d, numero_);
-    const auto R = [](double v) { return real_tabla_bj(v, 12, 3); };
-    const std::string fila = blancos(6) + d.etiqueta + blancos(9) + entero_tabla_bj(numero_, 4) +
-                             blancos(9) + R(a.x) + "  " + R(a.y) + "  " + R(a.z) + "  " + R(b.x) +
-                             "  " + R(b.y) + "  " + R(b.z) + tipo;
-    listado_.anade(fila);
-    filas_.anade_fila(fila);
+    // The row: blancos(6) + label + blancos(9) + entero_tabla_bj(number, 4) + blancos(9) + the six
+    // coordinates as real_tabla_bj(v, 12, 3), two blanks apart, and the type.
+    const double v[6] = {a.x, a.y, a.z, b.x, b.y, b.z};
+    std::string& f = fila_;
+    f.assign(6, ' ');
+    f += d.etiqueta;
+    f.append(9, ' ');
+    const std::string numero = entero_a_texto(numero_);
+    if (numero.size() < 4) f.append(4 - numero.size(), ' ');
+    f += numero;
+    f.append(9, ' ');
+    for (int k = 0; k < 6; ++k) {
+      if (k > 0) f += "  ";
+      anade_fijo(f, v[k], 3, 12);
+    }
+    f += tipo;
+    listado_.anade(f);
+    // What reading the row back gives, without reading it: the label, the number and the values
+    // the six texts read as; a row of other fields (a value that is no number) is read.
+    SeisReales puntos{0.0};
+    bool leida = etiqueta >= 0;
+    for (int k = 0; k < 6 && leida; ++k) leida = valor_fijo(v[k], 3, puntos[k + 1]);
+    if (leida)
+      filas_.anade_barra(etiqueta, numero, puntos);
+    else
+      filas_.anade_fila(f);
   }
   void linea_vacia_listado() { listado_.anade(""); }
 
@@ -123,6 +144,7 @@ class EscritorBarras {
   EscrituraK4BJ& listado_;
   ListadoBarrasBJ& filas_;
   int numero_ = 0;
+  std::string fila_;
 };
 
 }  // namespace

@@ -20,15 +20,15 @@ void muestra_accion(const ModeloTableroBJ& m, const std::string& texto) {
 }
 
 // The section line of bar `etiqueta`; a bar the listing lacks is reported and not written.
-void seccion_barra(const ModeloTableroBJ& m, int etiqueta, const std::string& inicial,
-             const std::string& final_) {
+void seccion_barra(const ModeloTableroBJ& m, int etiqueta, std::string_view inicial,
+                   std::string_view final_) {
   if (const BarraListadoBJ* b = m.barras.busca_avisando(etiqueta))
     escribe_seccion_barra_bj(m.destino(), inicial, final_, false, b->numero);
 }
 
 // The same, silent: only a bar found is named.
-void seccion_si_existe(const ModeloTableroBJ& m, int etiqueta, const std::string& inicial,
-                       const std::string& final_) {
+void seccion_si_existe(const ModeloTableroBJ& m, int etiqueta, std::string_view inicial,
+                       std::string_view final_) {
   if (const BarraListadoBJ* b = m.barras.busca(etiqueta))
     escribe_seccion_barra_bj(m.destino(), inicial, final_, false, b->numero);
 }
@@ -80,13 +80,18 @@ void escribe_secciones_modelo_bj(const ModeloTableroBJ& m, const SeccionesBloque
       seccion_barra(m, 10000 + 100 * s + j, pila + "Sup", pila + "Inf");
     }
   }
-  // Girders.
+  // Girders: prefix + girder + "Sec" + station, at both ends.
+  std::string inicial, final_;
   for (int k = 1; k <= N; ++k) {
     muestra_accion(m, "Asignando secciones de vigas longitudinales en sección " + tx(k));
     const std::string prefijo = nombres.prefijo_viga ? nombres.prefijo_viga(k) : "ELST0Viga";
-    for (int g = 1; g <= n; ++g)
-      seccion_barra(m, 100000 + 1000 * g + k, prefijo + tx(g) + "Sec" + tx(k),
-              prefijo + tx(g) + "Sec" + tx(k + 1));
+    const std::string seccion = "Sec" + tx(k), siguiente = "Sec" + tx(k + 1);
+    for (int g = 1; g <= n; ++g) {
+      const std::string viga = tx(g);
+      ((inicial = prefijo) += viga) += seccion;
+      ((final_ = prefijo) += viga) += siguiente;
+      seccion_barra(m, 100000 + 1000 * g + k, inicial, final_);
+    }
   }
   // Top slab: the two cantilevers first, then the strips between girders.
   for (int k = 1; k <= N + 1; ++k) {

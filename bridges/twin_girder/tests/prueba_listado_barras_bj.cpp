@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "common/archivos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
+#include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
@@ -124,6 +126,73 @@ TEST_F(ListadoBarrasBJPrueba, UnaFilaSeLeeComoSusCampos) {
   TCampos c;
   EXPECT_ANY_THROW(separa_campos(muchos, ' ', n, c));
   EXPECT_ANY_THROW(l.anade_fila(muchos));
+}
+
+// A row handed over with its values (as the model step does: each point as the text written
+// with three decimals reads back) keeps what the row itself would give.
+TEST_F(ListadoBarrasBJPrueba, UnaBarraDadaComoSuFila) {
+  const double valores[] = {0.0,     -0.0,     -0.0004,  0.0005, -0.0005, 1234.5675, -97.4,
+                            1e-300,  123456789.123456, 2.675, -1e12 / 3, 9007199254.7409925};
+  int numero = 0;
+  for (std::size_t i = 0; i + 6 <= std::size(valores); ++i) {
+    SeisReales puntos{0.0};
+    std::string fila = "      " + std::to_string(100 + i) + "         " + std::to_string(++numero);
+    for (int k = 1; k <= 6; ++k) {
+      fila += "  " + formatea_fijo(valores[i + k - 1], 3, 12);
+      ASSERT_TRUE(valor_fijo(valores[i + k - 1], 3, puntos[k]));
+    }
+    fila += "    Barra de viga longitudinal";
+    ListadoBarrasBJ por_fila, por_valores;
+    por_fila.empieza("obra.CBA");
+    por_valores.empieza("obra.CBA");
+    por_fila.anade_fila(fila);
+    por_valores.anade_barra(static_cast<int>(100 + i), std::to_string(numero), puntos);
+    const BarraListadoBJ* a = por_fila.busca(static_cast<int>(100 + i));
+    const BarraListadoBJ* b = por_valores.busca(static_cast<int>(100 + i));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->numero, b->numero);
+    for (int k = 1; k <= 6; ++k)
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(a->puntos[k]), std::bit_cast<std::uint64_t>(b->puntos[k]))
+          << fila << " " << k;
+  }
+}
+
+// A model's worth of labels in the families' regular steps, each given twice (the first row
+// counts), with the extreme labels: every one is found with its own row however the table has
+// grown, and the labels next to them are not.
+TEST_F(ListadoBarrasBJPrueba, MuchasEtiquetasSeEncuentranConSuPrimeraFila) {
+  std::vector<int> etiquetas = {0, 1, 2147483647};
+  for (int familia = 1; familia <= 11; ++familia)
+    for (int g = 1; g <= 21; ++g)
+      for (int k = 1; k <= 400; k += 3) etiquetas.push_back(familia * 100000 + 1000 * g + k);
+  ListadoBarrasBJ l;
+  l.empieza("obra.CBA");
+  const auto fila = [](int etiqueta, int numero) {
+    return "      " + std::to_string(etiqueta) + "  " + std::to_string(numero) +
+           "  1.000  2.000  3.000  4.000  5.000  " + std::to_string(numero % 1000) + ".000";
+  };
+  for (int vuelta = 0; vuelta < 2; ++vuelta)
+    for (std::size_t i = 0; i < etiquetas.size(); ++i)
+      l.anade_fila(fila(etiquetas[i], static_cast<int>(i) + 1 + vuelta * 1000000));
+  EXPECT_EQ(l.num_barras(), etiquetas.size());
+  int mal = 0;
+  for (std::size_t i = 0; i < etiquetas.size(); ++i) {
+    const BarraListadoBJ* b = l.busca(etiquetas[i]);
+    const int numero = static_cast<int>(i) + 1;
+    if (b == nullptr || b->numero != std::to_string(numero) || b->puntos[6] != numero % 1000) {
+      if (++mal <= 5) ADD_FAILURE() << etiquetas[i];
+    }
+    if (etiquetas[i] > 2 && etiquetas[i] < 2147483647) {
+      for (int vecina : {etiquetas[i] + 1, etiquetas[i] + 2})
+        if (l.busca(vecina) != nullptr && ++mal <= 5) ADD_FAILURE() << "vecina " << vecina;
+    }
+  }
+  EXPECT_EQ(mal, 0);
+  EXPECT_EQ(l.busca(-1), nullptr);
+  l.empieza("otra.CBA");
+  EXPECT_EQ(l.busca(1), nullptr);
+  EXPECT_EQ(l.num_barras(), 0u);
 }
 
 TEST_F(ListadoBarrasBJPrueba, LosAnadidosDeUnPasoDanLosMismosBytes) {
