@@ -295,7 +295,7 @@ CarpetaEnMemoria& carpeta_en_memoria(const fs::path& carpeta) {
   struct stat st;
   if (::stat(carpeta.c_str(), &st) == 0 && st.st_size > 0) {
     const auto bytes = std::min<std::size_t>(static_cast<std::size_t>(st.st_size), 64u << 20);
-    c.nombres.reserva(bytes / 24, bytes);
+    c.nombres.reserva(bytes / 40, bytes);
   }
   const bool completa = lee_carpeta_disco(carpeta, [&](std::string_view nombre, EntradaEnMemoria e) {
     c.nombres.anade(nombre, e, /*nuevo=*/true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <charconv>
 
@@ -38,10 +39,13 @@ void ListadoBarrasBJ::empieza(const std::string& archivo) {
 // The slot of `etiqueta`: the one holding it, or the free one where it would go.
 std::size_t ListadoBarrasBJ::ranura_de(int etiqueta) const {
   const std::size_t mascara = ranuras_.size() - 1;
-  // Fibonacci hashing spreads the labels' regular steps (1000 a girder, 100000 a family).
+  // Fibonacci hashing (the top bits of the label times 2^64 / phi) spreads the labels' regular
+  // steps (1000 a girder, 100000 a family) over the slots.
+  const int bits = std::countr_zero(ranuras_.size());
   std::size_t i = static_cast<std::size_t>(
-      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(etiqueta)) * 0x9E3779B97F4A7C15ULL) >> 29);
-  for (i &= mascara; ranuras_[i].fila != 0 && ranuras_[i].etiqueta != etiqueta; i = (i + 1) & mascara) {
+      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(etiqueta)) * 0x9E3779B97F4A7C15ULL) >>
+      (64 - bits));
+  for (; ranuras_[i].fila != 0 && ranuras_[i].etiqueta != etiqueta; i = (i + 1) & mascara) {
   }
   return i;
 }
