@@ -912,25 +912,27 @@ struct EscritorSegundoPlano {
 int ambitos_segundo_plano = 0;
 std::unique_ptr<EscritorSegundoPlano> escritor_segundo_plano;
 
+// Writes `texto` to `fd` in the files' code page, as TArchivoTexto converts it: false when it
+// could not be written whole.
+bool escribe_texto_fd(int fd, const std::string& texto) {
+  if (texto.empty()) return true;
+  const std::string bytes = utf8_a_cp1252(texto);
+  std::size_t hecho = 0;
+  while (hecho < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    hecho += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 // Creates `host` with `texto` as TArchivoTexto would: the same bytes, the same open flags and
 // rights. False when it cannot be opened or written whole.
 bool escribe_texto_host(const fs::path& host, const std::string& texto) {
   const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool bien = true;
-  if (!texto.empty()) {
-    const std::string bytes = utf8_a_cp1252(texto);
-    std::size_t hecho = 0;
-    while (hecho < bytes.size()) {
-      const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        bien = false;
-        break;
-      }
-      hecho += static_cast<std::size_t>(n);
-    }
-  }
+  const bool bien = escribe_texto_fd(fd, texto);
   return ::close(fd) == 0 && bien;
 }
 
@@ -967,16 +969,9 @@ bool anade_texto_host(HiloEscritura& h, const fs::path& host, const std::string&
   }
   if (fd < 0) fd = ::open(host.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   if (fd < 0) return false;
-  const std::string bytes = utf8_a_cp1252(texto);
-  std::size_t hecho = 0;
-  while (hecho < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ::close(fd);
-      return false;
-    }
-    hecho += static_cast<std::size_t>(n);
+  if (!escribe_texto_fd(fd, texto)) {
+    ::close(fd);
+    return false;
   }
   if (v.size() >= kAnadidosAbiertos) {
     ::close(v.front().second);
