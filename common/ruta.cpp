@@ -34,9 +34,9 @@ std::optional<std::string> carpeta_en_curso;  // system form; unset until first 
 
 EstadisticasArchivos estadisticas;
 
-// Questions that go to the disk wait for the files handed to the writing thread (defined below).
+// Questions that go to the disk wait for the files handed to the writing threads (defined
+// below; a listing waits for all of them, espera_escrituras_host).
 void espera_escritura_de(const fs::path& host);
-void espera_escrituras_para_listado();
 
 // ---------------------------------------------------------------------------------------------
 // Folder names kept while a scope is open
@@ -287,7 +287,7 @@ CarpetaEnMemoria& carpeta_en_memoria(const fs::path& carpeta) {
   auto [pos, nueva] = carpetas_en_memoria.try_emplace(carpeta.native());
   CarpetaEnMemoria& c = pos->second;
   if (!nueva) return c;
-  espera_escrituras_para_listado();
+  espera_escrituras_host();
   ++estadisticas.listados;
   // The folder's size on the disk (its entries' bytes on the usual file systems) sizes the kept
   // names at once rather than by doubling: a folder of a hundred thousand files is kept without
@@ -429,7 +429,7 @@ std::optional<std::string> nombre_en_disco(const fs::path& carpeta, const std::s
   std::error_code ec;
   if (fs::exists(fs::symlink_status(carpeta / nivel, ec))) return nivel;
   std::optional<std::string> mejor;
-  espera_escrituras_para_listado();
+  espera_escrituras_host();
   ++estadisticas.listados;
   lee_carpeta_disco(carpeta, [&](std::string_view nombre, EntradaEnMemoria) {
     if (iguales_sin_mayusculas(nombre, nivel) && (!mejor || nombre < *mejor)) mejor = nombre;
@@ -807,7 +807,7 @@ std::vector<EntradaCarpeta> lista_carpeta(std::string_view carpeta, std::string_
       if (admite(e)) r.push_back(e);
     }
   }
-  espera_escrituras_para_listado();
+  espera_escrituras_host();
   ++estadisticas.listados;
   fs::directory_iterator it(host, ec);
   if (ec) return r;
@@ -845,18 +845,11 @@ std::vector<EntradaCarpeta> lista_carpeta(std::string_view carpeta, std::string_
 
 namespace {
 
-// One whole file handed over, numbered in the order handed over (from 1) among all of them and
-// among those of its thread.
+// One whole file or block handed over, numbered in the order handed over (from 1) among all of
+// them and among those of its thread; given back as it was when it is not written.
 struct EncargoEscritura {
   std::uint64_t orden = 0;
   std::uint64_t numero = 0;
-  fs::path host;
-  EscrituraPendiente escritura;
-};
-
-// A file a thread could not write (or did not write after one failed), with where it was to go.
-struct EscrituraNoHecha {
-  std::uint64_t orden = 0;
   fs::path host;
   EscrituraPendiente escritura;
 };
@@ -897,7 +890,7 @@ struct EscritorSegundoPlano {
   // A file could not be written: the threads give back what they hold, and take nothing more
   // until the step has taken what was given back.
   std::atomic<bool> detenido{false};
-  std::vector<EscrituraNoHecha> fallidas;
+  std::vector<EncargoEscritura> fallidas;
   bool termina = false;
   std::atomic<bool> paso_espera{false};  // the step sleeps until a thread tells it
   // Batches written, for the step to free: its texts are freed by the thread that made them, so
@@ -999,9 +992,9 @@ void devuelve_archivos(EscritorSegundoPlano& e, HiloEscritura& h,
                        std::deque<EncargoEscritura>& lote,
                        std::deque<EncargoEscritura>::iterator desde) {
   for (auto it = desde; it != lote.end(); ++it)
-    e.fallidas.push_back({it->orden, std::move(it->host), std::move(it->escritura)});
+    e.fallidas.push_back(std::move(*it));
   for (EncargoEscritura& resto : h.cola)
-    e.fallidas.push_back({resto.orden, std::move(resto.host), std::move(resto.escritura)});
+    e.fallidas.push_back(std::move(resto));
   h.cola.clear();
   h.bytes_en_cola = 0;
   h.hechos.store(h.ultimo);
@@ -1082,20 +1075,14 @@ void espera_escritura_de(const fs::path& host) {
   e->pendientes.erase(it);
 }
 
-void espera_escrituras_para_listado() {
-  EscritorSegundoPlano* e = escritor_segundo_plano.get();
-  if (e == nullptr || e->pendientes.empty()) return;
-  espera_todas(*e);
-  e->pendientes.clear();
-}
 
 // The files given back, in the order they were handed over, taken from the threads, which go on
 // taking files. Waits for the threads to have given back all they held.
-std::vector<EscrituraNoHecha> toma_fallidas(EscritorSegundoPlano& e) {
+std::vector<EncargoEscritura> toma_fallidas(EscritorSegundoPlano& e) {
   if (!e.detenido.load()) return {};
   // A thread that was writing when another failed gives back the rest at its next file.
   espera_todas(e);
-  std::vector<EscrituraNoHecha> fallidas;
+  std::vector<EncargoEscritura> fallidas;
   {
     const std::lock_guard<std::mutex> cierre(e.m);
     fallidas = std::move(e.fallidas);
@@ -1104,8 +1091,8 @@ std::vector<EscrituraNoHecha> toma_fallidas(EscritorSegundoPlano& e) {
   }
   e.pendientes.clear();  // every file handed over is on the disk or given back here
   std::stable_sort(fallidas.begin(), fallidas.end(),
-                   [](const EscrituraNoHecha& a, const EscrituraNoHecha& b) { return a.orden < b.orden; });
-  for (const EscrituraNoHecha& f : fallidas) {
+                   [](const EncargoEscritura& a, const EncargoEscritura& b) { return a.orden < b.orden; });
+  for (const EncargoEscritura& f : fallidas) {
     if (f.escritura.anade) continue;
     // Noted as made when handed over; what the disk holds now counts.
     std::error_code ec;
@@ -1137,9 +1124,9 @@ AmbitoEscriturasEnSegundoPlano::~AmbitoEscriturasEnSegundoPlano() {
   for (HiloEscritura& h : e.hilos) h.hilo.join();
   // Files given back that no step took: one more plain try each, the failure left pending as a
   // write error (a destructor cannot tell it otherwise).
-  const std::vector<EscrituraNoHecha> fallidas = toma_fallidas(e);
+  const std::vector<EncargoEscritura> fallidas = toma_fallidas(e);
   escritor_segundo_plano.reset();
-  for (const EscrituraNoHecha& f : fallidas) {
+  for (const EncargoEscritura& f : fallidas) {
     // A block is not written again: part of it may be there.
     if (f.escritura.anade || !escribe_texto_host(f.host, f.escritura.texto)) fija_error_es(101);
     if (!f.escritura.anade) anota_creacion_host(f.host);
@@ -1171,7 +1158,7 @@ bool encarga_host(const fs::path& host, std::string nombre, std::string&& texto,
     encargo.orden = ++e->orden;
     if (e->detenido.load()) {
       // Stopped at an earlier file: this one would not have been made either.
-      e->fallidas.push_back({encargo.orden, std::move(encargo.host), std::move(encargo.escritura)});
+      e->fallidas.push_back(std::move(encargo));
       return true;
     }
     encargo.numero = ++h.ultimo;
@@ -1205,12 +1192,17 @@ bool encarga_anadido_host(const fs::path& host, std::string nombre, std::string&
   return encarga_host(host, std::move(nombre), std::move(texto), /*anade=*/true);
 }
 
-void espera_escrituras_host() { espera_escrituras_para_listado(); }
+void espera_escrituras_host() {
+  EscritorSegundoPlano* e = escritor_segundo_plano.get();
+  if (e == nullptr || e->pendientes.empty()) return;
+  espera_todas(*e);
+  e->pendientes.clear();
+}
 
 std::vector<EscrituraPendiente> escrituras_host_fallidas() {
   EscritorSegundoPlano* e = escritor_segundo_plano.get();
   if (e == nullptr) return {};
   std::vector<EscrituraPendiente> r;
-  for (EscrituraNoHecha& f : toma_fallidas(*e)) r.push_back(std::move(f.escritura));
+  for (EncargoEscritura& f : toma_fallidas(*e)) r.push_back(std::move(f.escritura));
   return r;
 }

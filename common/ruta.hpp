@@ -99,19 +99,20 @@ class AmbitoLecturasEnMemoria {
 const std::string* lectura_en_memoria(const std::filesystem::path& host);
 void guarda_lectura_en_memoria(const std::filesystem::path& host, const std::string& bytes);
 
-// Whole text files written by a thread of their own for the length of a step. A step that writes
-// many files, each whole, hands them over (encarga_texto_host) and goes on computing while a
-// thread puts them on the disk, one after another in the order handed over, each as TArchivoTexto
-// creates and writes it (Windows-1252, the mode and rights of a created file). For the layer a
-// file handed over is made at once: it counts as an open, its kept reading is dropped and its
-// name is noted in the kept names. Until it is on the disk, every question the layer asks the
-// disk about it waits for it: opening it (abre_fichero_host), telling what it is when no kept
-// name answers (tipo_host), removing it, and any listing of a folder while files are pending.
-// The first file that cannot be written stops the thread: that file and every one handed over
-// after it stay unwritten and are given back, in their order, by escrituras_host_fallidas, for
-// the step to write them itself (so that the creation's message and I/O error are those of a
-// plain write). Handing over a very large amount waits while the thread catches up. Scopes nest;
-// the last one to close waits for every file. Files are handed over from one thread only.
+// Whole text files written by threads of their own for the length of a step. A step that writes
+// many files, each whole, hands them over (encarga_texto_host) and goes on computing while two
+// threads put them on the disk, each as TArchivoTexto creates and writes it (Windows-1252, the
+// mode and rights of a created file); the files of one path are written in the order handed
+// over, by the same thread. For the layer a file handed over is made at once: it counts as an
+// open, its kept reading is dropped and its name is noted in the kept names. Until it is on the
+// disk, every question the layer asks the disk about it waits for it: opening it
+// (abre_fichero_host), telling what it is when no kept name answers (tipo_host), removing it, and
+// any listing of a folder while files are pending. The first file that cannot be written stops
+// both threads: that file and every one handed over that they had not written yet are given
+// back, in the order handed over, by escrituras_host_fallidas, for the step to write them itself
+// (so that the creation's message and I/O error are those of a plain write). Handing over a very
+// large amount waits while the threads catch up. Scopes nest; the last one to close waits for
+// every file. Files are handed over from one thread only.
 class AmbitoEscriturasEnSegundoPlano {
  public:
   AmbitoEscriturasEnSegundoPlano();
@@ -133,15 +134,15 @@ struct EscrituraPendiente {
 bool encarga_texto_host(const std::filesystem::path& host, std::string nombre, std::string&& texto);
 // Hands a block of text to add at the end of the existing file `host`, as TArchivoTexto appends
 // (never making the file): written after every file and block handed over before for that path.
-// A thread keeps the last file it appended to open for the next block: a file written in many
-// blocks is opened once. False outside a scope.
+// A thread keeps the last few files it appended to open for their next blocks: a file written in
+// many blocks is opened once. False outside a scope.
 bool encarga_anadido_host(const std::filesystem::path& host, std::string nombre,
                           std::string&& texto);
-// Waits until every file handed over is on the disk, or the thread has stopped at a file it could
-// not write. Nothing to do outside a scope.
+// Waits until every file handed over is on the disk, or given back after a file that could not be
+// written. Nothing to do outside a scope.
 void espera_escrituras_host();
-// The files the thread could not write (the failed one first, then those after it), taken from
-// the layer: empty while every file handed over is written or on its way. Does not wait.
+// The files the threads did not write once one failed (in the order handed over), taken from the
+// layer, after which the threads take files again: empty, without waiting, while none has failed.
 std::vector<EscrituraPendiente> escrituras_host_fallidas();
 
 // What a host path names, following links (not_found when missing; none when it cannot be told).

@@ -164,7 +164,6 @@ bool crea_en_segundo_plano_k4(const std::string& ruta, std::string& texto) {
   return encarga_texto_host(host, ruta, std::move(texto));
 }
 
-
 void anade_directo_k4(const std::string& ruta, const std::string& texto) {
   TArchivoTexto f;
   abre_lectura(f, ruta);
