@@ -545,13 +545,22 @@ class VinculoBarraEstado : public Vinculo {
     }
     if (!simple_aplicado_ || b_.SimplePanel != simple_panel_ || b_.SimpleText != texto_) {
       const bool simple = b_.SimplePanel || b_.Panels.empty();
-      // While a hint is on show the bar keeps its own widgets hidden and shows them again when
-      // the hint goes: showing one here would draw it under the hint's text.
+      // While a hint is on show the bar keeps its own widgets hidden and, when the hint goes,
+      // shows again those it hid itself: showing one here would draw it under the hint's text. A
+      // widget to be seen afterwards is therefore hidden as the bar hides it (not for good), and
+      // comes back with the end of the hint; one not to be seen is hidden for good.
       const bool pista = !barra_->currentMessage().isEmpty();
-      if (!pista || !simple) simple_->setVisible(simple);
+      auto muestra = [pista](QWidget* w, bool visible) {
+        if (!pista || !visible) {
+          w->setVisible(visible);
+          return;
+        }
+        w->hide();
+        w->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+      };
+      muestra(simple_, simple);
       simple_->setText(qs(b_.SimpleText));
-      for (QLabel* l : etiquetas_)
-        if (!pista || simple) l->setVisible(!simple);
+      for (QLabel* l : etiquetas_) muestra(l, !simple);
       simple_panel_ = b_.SimplePanel;
       texto_ = b_.SimpleText;
       simple_aplicado_ = true;

@@ -58,6 +58,12 @@ bool lee_valores(const std::vector<std::string>& v, DatosSoporteIntegral& x, std
     mensaje = "El axil Nk no puede ser nulo: la excentricidad queda indefinida";
     return false;
   }
+  // The cracked section is solved for a compressive force only: a tension would be taken as the
+  // same compression, with too few cracks and too low a steel stress.
+  if (x.Nk > 0) {
+    mensaje = "El axil Nk debe ser de compresión (negativo): el soporte no se calcula en tracción";
+    return false;
+  }
   if (x.nPasos < 1) {
     mensaje = "El número de pasos debe ser al menos 1";
     return false;
@@ -195,6 +201,23 @@ void integrales(int n, const std::vector<double>& EI, double h, double L, double
   SB = simpson(n, L, fb);
 }
 
+// The ratio gamma that meets the top spring for the current stiffnesses. The top rotation is
+// theta = M SA'(gamma) - N SB', and SA'(gamma) = A0 - (1 + gamma) A1 with A1 the integral of
+// (x / L) / EI, so gamma M = Ktheta theta is linear in gamma. With g = Ktheta theta / M at the
+// current ratio gc (relacion_momentos_extremos), its root is (g + Ktheta A1 gc) / (1 + Ktheta A1).
+// Iterating gamma towards g itself, as a plain relaxation does, diverges once Ktheta L / EI
+// exceeds about 14 (relaxation 0.25) or 30 (0.125): a stiff spring swings gamma from one pass to
+// the next.
+double relacion_momentos_muelle(int n, const std::vector<double>& EI, double h, double L,
+                                double Ktheta, double N, double M, double gamma,
+                                const std::vector<double>& xn) {
+  const double g = relacion_momentos_extremos(n, EI, h, L, Ktheta, N, M, gamma, xn);
+  std::vector<double> f(n);
+  for (int i = 0; i < n; ++i) f[i] = abscisa(i, n, L) / L / EI[i];
+  const double KA1 = Ktheta * simpson(n, L, f);
+  return (g + KA1 * gamma) / (1 + KA1);
+}
+
 }  // namespace
 
 double momento_por_desplazamiento(int n, const std::vector<double>& EI, double h, double L,
@@ -224,6 +247,13 @@ ResultadoEtapa calcula_etapa(const DatosSoporteIntegral& x, int s, const Opcione
   r.etapa = s;
   const int n = x.n;
   const double nm = kModuloAcero / x.Ec;
+  // The layers are given from the face that the base moment compresses. Where the moment changes
+  // sign (towards a restrained top) the other face is compressed, so those sections see the
+  // layers from that face: depths h - d, in reverse order so that the deepest stays last. (Taking
+  // the same depths on both sides, as a symmetric layout allows, gives an unsymmetric support the
+  // stiffness of its base layout at the top as well.)
+  std::vector<double> As_opuesta(x.As.rbegin(), x.As.rend()), d_opuesta;
+  for (auto it = x.d.rbegin(); it != x.d.rend(); ++it) d_opuesta.push_back(x.h - *it);
   const double EI0 = x.Ec * inercia_homogeneizada(x, nm) * 1000;
   std::vector<double> EI(n, EI0), xn(n, x.h / 2);
   r.delta = desplazamiento_etapa(x, s);
@@ -243,8 +273,10 @@ ResultadoEtapa calcula_etapa(const DatosSoporteIntegral& x, int s, const Opcione
     while (r.ite1 < kMaxPasadas && !M_convergido) {
       for (int i = 0; i < n; ++i) {
         const double Mi = distribucion_momento(gamma, M, x.L, abscisa(i, n, x.L));
-        const SeccionFisurada sec = analiza_seccion_fisurada(x.As, x.d, x.b, x.h, nm, x.Ec,
-                                                             std::fabs(Mi / x.Nk), std::fabs(Mi));
+        const bool opuesta = Mi < 0;
+        const SeccionFisurada sec = analiza_seccion_fisurada(
+            opuesta ? As_opuesta : x.As, opuesta ? d_opuesta : x.d, x.b, x.h, nm, x.Ec,
+            std::fabs(Mi / x.Nk), std::fabs(Mi));
         if (!sec.ok) {
           // Without its neutral axis the step cannot go on; its row shows the failure.
           r.fallo = true;
@@ -267,10 +299,15 @@ ResultadoEtapa calcula_etapa(const DatosSoporteIntegral& x, int s, const Opcione
       M_convergido = r.convM < o.tolerancia;
     }
     if (M_convergido || relajacion < 0.01) {
+      // The ratio moves towards the one that meets the spring with the stiffnesses just found.
+      // (Relaxing towards relacion_momentos_extremos itself and holding gamma at 0.99999 at most
+      // swings between that bound and a lower ratio for a spring stiffer than about 14 EI / L,
+      // and ends after 100 passes on the bound, the moments of a fixed top; the bound also kept
+      // a stiffer top from carrying more than the base.)
       const double nuevo =
-          relacion_momentos_extremos(n, EI, x.h, x.L, x.Ktheta, x.Nk, M, gamma, xn);
+          relacion_momentos_muelle(n, EI, x.h, x.L, x.Ktheta, x.Nk, M, gamma, xn);
       const double anterior = gamma;
-      gamma = minimo_de_dos(gamma + o.relajacion_gamma * (nuevo - gamma), 0.99999);
+      gamma += o.relajacion_gamma * (nuevo - gamma);
       cambio_gamma = std::fabs(gamma - anterior);
       gamma_convergido = cambio_gamma < o.tolerancia;
       ++r.ite2;
@@ -278,6 +315,7 @@ ResultadoEtapa calcula_etapa(const DatosSoporteIntegral& x, int s, const Opcione
     } else {
       relajacion /= 2;
     }
+    r.convergido = gamma_convergido && M_convergido;
   }
   return r;
 }
@@ -301,6 +339,23 @@ std::vector<std::string> textos_etapa(const ResultadoEtapa& r) {
   t[7] = formatea_fijo(r.convM, 5);
   t[8] = formatea_fijo(r.convGamma, 5);
   return t;
+}
+
+std::string aviso_etapas_sin_solucion(const std::vector<ResultadoEtapa>& etapas) {
+  std::string sin_eje, sin_convergencia;
+  for (const ResultadoEtapa& r : etapas) {
+    std::string& lista = r.fallo ? sin_eje : sin_convergencia;
+    if (r.fallo || !r.convergido) lista += (lista.empty() ? "" : ", ") + entero_a_texto(r.etapa);
+  }
+  std::string aviso;
+  if (!sin_eje.empty())
+    aviso = "Etapas sin eje neutro en alguna sección (fila a 0.00): " + sin_eje + ".";
+  if (!sin_convergencia.empty()) {
+    aviso += (aviso.empty() ? "" : " ") +
+             std::string("Etapas sin convergencia de M y Gamma tras 100 pasadas: ") +
+             sin_convergencia + "; su fila muestra la última pasada, que no es una solución.";
+  }
+  return aviso;
 }
 
 DatosSoporteIntegral datos_con_cuantia(const DatosSoporteIntegral& base, double dprima,

@@ -4,6 +4,8 @@
 // displacement. The concrete cracks, so the stiffness of each section depends on its moment; the
 // stepwise analysis iterates the base moment M and the ratio gamma = Mtop / M until both agree
 // with the cracked stiffness along the support. Units kN, m, MPa (Ec), kNm; compression negative.
+// The base moment M is given positive; the moment along the support is M (1 - (1 + gamma) x / L),
+// x from the base, so with gamma > 0 the top is bent the other way and its other face compressed.
 
 #include <functional>
 #include <string>
@@ -26,13 +28,15 @@ struct DatosSoporteIntegral {
   double DeltaMin = 1e-8;
   int nPasos = 1;
   std::vector<double> As;  // layer areas [m2]
-  std::vector<double> d;   // layer depths from the compressed face [m]; the last is the deepest
+  std::vector<double> d;   // layer depths from the face the base moment compresses [m]; the
+                           // last is the deepest
 };
 
 // Reads the nine value texts of the support data (in row order) and, unless `sin_armadura`, the
 // layer rows (As in cm2, d in m). Returns false with the message to show: "Error en la Entrada de
 // Datos" for a value that is not a number, or the message of a value that cannot be computed
-// (sections below 2 or even, a zero axial force, no displacement steps, no reinforcement layer).
+// (sections below 2 or even, a zero or tensile axial force, no displacement steps, no
+// reinforcement layer).
 bool lee_datos_soporte_integral(const std::vector<std::string>& valores,
                                 const std::vector<std::pair<std::string, std::string>>& capas,
                                 DatosSoporteIntegral& datos, std::string& mensaje);
@@ -78,12 +82,16 @@ double relacion_momentos_extremos(int n, const std::vector<double>& EI, double h
                                   double Ktheta, double N, double M, double gamma,
                                   const std::vector<double>& xn);
 
-// One step of the stepwise analysis, as its results row shows it.
+// One step of the stepwise analysis, as its results row shows it. Sections where the moment has
+// the sign opposite to the base moment are analysed with the layers seen from the other face.
 struct ResultadoEtapa {
   int etapa = 0;
   int ite1 = 0, ite2 = 0;  // inner (M) and outer (gamma) passes
   double delta = 0, kdl = 0, sigma = 0, M = 0, gamma = 0, convM = 0, convGamma = 0;
   bool fallo = false;  // a section's neutral axis was not found
+  // M and gamma both settled within the pass limits; otherwise the row holds the last pass, which
+  // is no solution of the step.
+  bool convergido = false;
 };
 
 struct OpcionesEtapa {
@@ -95,6 +103,10 @@ ResultadoEtapa calcula_etapa(const DatosSoporteIntegral& datos, int s,
                              const OpcionesEtapa& opciones = {});
 // The nine texts of the results row of a step.
 std::vector<std::string> textos_etapa(const ResultadoEtapa& r);
+
+// The message naming the steps whose row is no solution (a section without its neutral axis, or
+// M and gamma unsettled after the pass limits); "" when every step was solved.
+std::string aviso_etapas_sin_solucion(const std::vector<ResultadoEtapa>& etapas);
 
 // Dimensioning. The data with two layers of area 0.5 rho b (h - d') each at depths d' and h - d'.
 DatosSoporteIntegral datos_con_cuantia(const DatosSoporteIntegral& base, double dprima, double rho);

@@ -23,7 +23,6 @@ constexpr double kUmbralCuasipermanente = 0.7;
 constexpr double kToleranciaUmbral = 1e-9;
 constexpr int kFilasTabla = 21;
 constexpr int kPasosMomentoCurvatura = 21;
-constexpr int kPuntosColumnaModelo = 41;
 
 void lee_seccion(TSeccion& s) { s.LeeArchivoSec(true, "", false, true); }
 
@@ -225,6 +224,46 @@ std::string nombre_columna_modelo(const TPilar& pilar) {
   return pilar.seccion->carpeta_seccion + pilar.seccion->nombre_archivo + ".ColMod";
 }
 
+RamaMomentoCurvatura rama_momento_curvatura(TSeccion& s, int n, double N, int sentido) {
+  RamaMomentoCurvatura r;
+  r.sentido = sentido >= 0 ? 1 : -1;
+  // Beyond the section's axial capacity the diagram writes nothing and its arrays keep whatever
+  // an earlier diagram left there.
+  if (!s.AxilDentroDeLimites(N)) return r;
+  s.DiagramaMomentoCurvatura(n, r.sentido > 0 ? 'P' : 'N', N);
+  // Mode "P" leaves the branch in entries 0..n from zero outwards; mode "N" in entries n..0
+  // (entries 0..n-1 from the ultimate curvature inwards, entry n the point next to zero).
+  for (int j = 0; j <= n; ++j) {
+    const int e = r.sentido > 0 ? j : n - j;
+    r.kappa.push_back(s.mc_curvaturas[e]);
+    r.M.push_back(s.mc_momentos[e]);
+  }
+  return r;
+}
+
+double excentricidad_columna_modelo(const RamaMomentoCurvatura& rama, double N, double e0,
+                                    double l2c) {
+  const double aN = std::fabs(N);
+  const int n = static_cast<int>(rama.kappa.size()) - 1;
+  // Curvature and moment in the sense of the branch, so that both grow from zero.
+  const auto k = [&](int i) { return rama.sentido * rama.kappa[i]; };
+  const auto m = [&](int i) { return rama.sentido * rama.M[i]; };
+  for (int i = 1; i <= n; ++i) {
+    if (std::fabs(rama.M[i] / N) <= e0 + l2c * std::fabs(rama.kappa[i])) continue;
+    // A branch whose curvature does not grow (no ultimate curvature found) has no chord.
+    if (!(k(i) > k(i - 1))) return kSinEquilibrioColumnaModelo;
+    const double pendiente = ((m(i) - m(i - 1)) / aN) / (k(i) - k(i - 1));
+    const double b = m(i) / aN - pendiente * k(i);
+    const double kappa = (e0 - b) / (pendiente - l2c);
+    return m(i - 1) / aN + (kappa - k(i - 1)) * pendiente;
+  }
+  return kSinEquilibrioColumnaModelo;
+}
+
+double momento_total(double Nd, double Md, double etot) {
+  return (Md < 0.0 ? -1.0 : 1.0) * std::fabs(Nd) * etot;
+}
+
 double columna_modelo(TPilar& pilar, double Nd, double Md, double l0, double c, int distribucion) {
   static const char* const kDistribuciones[4] = {
       "Distribución de curvaturas: senoidal", "Distribución de curvaturas: triangular",
@@ -243,26 +282,22 @@ double columna_modelo(TPilar& pilar, double Nd, double Md, double l0, double c, 
   f.escribe_linea("[curv|ExcDirGeom|ExcDirMec|ExcDirGeom-ExcDirMec km-1,m]");
   f.escribe_linea(".");
 
-  s.DiagramaMomentoCurvatura(kPasosMomentoCurvatura, 'P', Nd);
+  // The branch in the sense the first-order moment bends the column, whose sign then matters for
+  // an unsymmetric section. The rows are its 21 points beyond zero. (The listing once took the
+  // positive branch whatever the moment and 41 rows of a 21-step diagram, the last 20 of them
+  // entries the diagram does not write: zeros, or the points of an earlier diagram.)
+  const RamaMomentoCurvatura rama =
+      rama_momento_curvatura(s, kPasosMomentoCurvatura, Nd, Md < 0.0 ? -1 : 1);
   const double e0 = std::fabs(Md / Nd);
-  const double aN = std::fabs(Nd);
-  int i0 = 0;
-  for (int i = 1; i <= kPuntosColumnaModelo; ++i) {
-    const double kappa = s.mc_curvaturas[i];
-    const double eg = e0 + l0 * l0 / c * kappa;
-    const double em = std::fabs(s.mc_momentos[i] / Nd);
-    f.escribe_linea(fijo(1000.0 * kappa, 5, 13) + " " + fijo(eg, 4, 13) + " " + fijo(em, 4, 13) +
-                    " " + fijo(eg - em, 4, 13));
-    if (i0 == 0 && em > eg) i0 = i;
+  const double l2c = l0 * l0 / c;
+  for (std::size_t i = 1; i < rama.kappa.size(); ++i) {
+    const double eg = e0 + l2c * std::fabs(rama.kappa[i]);
+    const double em = std::fabs(rama.M[i] / Nd);
+    f.escribe_linea(fijo(1000.0 * rama.kappa[i], 5, 13) + " " + fijo(eg, 4, 13) + " " +
+                    fijo(em, 4, 13) + " " + fijo(eg - em, 4, 13));
   }
   f.cierra();
-  if (i0 == 0) return -99999.0;
-  const double k0 = s.mc_curvaturas[i0 - 1], k1 = s.mc_curvaturas[i0];
-  const double M0 = s.mc_momentos[i0 - 1], M1 = s.mc_momentos[i0];
-  const double pendiente = ((M1 - M0) / aN) / (k1 - k0);
-  const double b = M1 / aN - pendiente * k1;
-  const double kappa = (e0 - b) / (pendiente - l0 * l0 / c);
-  return M0 / aN + (kappa - k0) * pendiente;
+  return excentricidad_columna_modelo(rama, Nd, e0, l2c);
 }
 
 }  // namespace tools

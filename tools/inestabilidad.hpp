@@ -112,10 +112,37 @@ bool escribe_tabla_interaccion(TPilar& pilar, const std::string& raiz, const Dat
                                double phi, const std::vector<double>& esbelteces,
                                TablaInteraccion& tabla);
 
-// Model column: the section's moment-curvature diagram under Nd (21 steps, positive sense), the
-// geometric and mechanical eccentricity lines written to section folder + name + ".ColMod", and
-// the total eccentricity at their crossing (-99999 when they do not cross). `distribucion` is the
-// item of the curvature distribution (-1: none).
+// The total eccentricity of a column without equilibrium: the mechanical line of its section
+// never rises above the geometric one (the section cannot carry Nd with the eccentricity).
+constexpr double kSinEquilibrioColumnaModelo = -99999.0;
+
+// One branch of the section's moment-curvature diagram under N in n steps: the points from the
+// nearly zero curvature out to 0.999 of the ultimate one, n + 1 of them, in the sense `sentido`
+// (+1: positive curvature, top fibres compressed, positive moment; -1: the other way), with the
+// curvature (1/m) and the moment about the centroid (kNm) as the section gives them, signed.
+// Empty when N lies beyond what the section carries at any curvature.
+struct RamaMomentoCurvatura {
+  int sentido = 1;
+  std::vector<double> kappa, M;
+};
+RamaMomentoCurvatura rama_momento_curvatura(TSeccion& s, int n, double N, int sentido);
+
+// The model column on a branch: at the points 1..n the geometric eccentricity e0 + l2c |kappa|
+// (l2c = l0^2 / c) and the mechanical one |M / N|; the first point where the mechanical exceeds
+// the geometric one and the point before it give the crossing of the two lines, taken on the
+// chord between them. kSinEquilibrioColumnaModelo when they do not cross (or the branch is empty).
+double excentricidad_columna_modelo(const RamaMomentoCurvatura& rama, double N, double e0,
+                                    double l2c);
+
+// The total moment of a total eccentricity: |Nd| etot with the sign of the first-order moment Md,
+// the sense in which the column bends.
+double momento_total(double Nd, double Md, double etot);
+
+// Model column: the branch of the section's moment-curvature diagram under Nd (21 steps) in the
+// sense of Md, the geometric and mechanical eccentricity lines at its 21 points written to
+// section folder + name + ".ColMod", and the total eccentricity at their crossing
+// (kSinEquilibrioColumnaModelo when they do not cross). `distribucion` is the item of the
+// curvature distribution (-1: none).
 double columna_modelo(TPilar& pilar, double Nd, double Md, double l0, double c, int distribucion);
 std::string nombre_columna_modelo(const TPilar& pilar);
 

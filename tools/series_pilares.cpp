@@ -11,6 +11,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "section/excentricidad.hpp"
+#include "tools/inestabilidad.hpp"
 
 namespace tools {
 
@@ -272,30 +273,22 @@ void evalua_seccion_pilar(const DatosEvaluacionPilar& datos, TSeccion& sec, doub
                                         sec.resistencia_parte1, kappa, ea, et, 10.0);
     etot = et;
   } else {
-    sec.DiagramaMomentoCurvatura(20, 'F', Nd);
-    const TReales& M = sec.mc_momentos;
-    const TReales& k = sec.mc_curvaturas;
-    const double l2c = datos.l0 * datos.l0 / datos.c;
-    etot = -99999.0;
-    // Points 21 to 40 of the diagram (entries 20 to 39).
-    for (int i = 20; i <= 39 && i < static_cast<int>(M.size()); ++i) {
-      const double eg = ee + l2c * k[i];
-      const double em = std::fabs(M[i] / Nd);
-      if (em > eg) {
-        const double s = ((M[i] - M[i - 1]) / std::fabs(Nd)) / (k[i] - k[i - 1]);
-        const double bb = M[i] / std::fabs(Nd) - s * k[i];
-        const double kappa = (ee - bb) / (s - l2c);
-        etot = M[i - 1] / std::fabs(Nd) + (kappa - k[i - 1]) * s;
-        break;
-      }
-    }
+    // The model column on the 20-step branch in the sense of Md, out to its ultimate point. (The
+    // walk once took entries 20 to 39 of a diagram in both senses: the positive branch whatever
+    // the moment, without its ultimate point, and with a chord from the negative branch when the
+    // first point already crossed.)
+    const RamaMomentoCurvatura rama =
+        rama_momento_curvatura(sec, 20, Nd, datos.Md < 0.0 ? -1 : 1);
+    etot = excentricidad_columna_modelo(rama, Nd, ee, datos.l0 * datos.l0 / datos.c);
   }
-  if (etot == -99999.0) {
+  if (etot == kSinEquilibrioColumnaModelo) {
     gamma = 0.0;
     return;
   }
+  // The total moment bends the section as Md does (Nd etot would reverse it under compression).
   double Nu = 0.0, Mu = 0.0;
-  gamma = sec.CalculaAgotamientoRadial(convergido, Nu, Nd, Nd * etot, -99.0, Mu);
+  gamma = sec.CalculaAgotamientoRadial(convergido, Nu, Nd, momento_total(Nd, datos.Md, etot),
+                                       -99.0, Mu);
 }
 
 }  // namespace tools

@@ -74,8 +74,10 @@ struct DatosEvaluacionPilar {
   double Ac = 0.0, Ic = 0.0, ic = 0.0, beta = 0.0, d = 0.0, d_prima = 0.0;
 };
 
-// Total eccentricity and load factor of the section under Nd and Nd etot (Nd not zero). etot is
-// -99999 (and gamma 0, convergido unchanged) when the model column finds no equilibrium.
+// Total eccentricity and load factor of the section under Nd and the total moment |Nd| etot with
+// the sign of Md (Nd not zero). The model column works on the 20-step branch of the diagram in the
+// sense of Md. etot is -99999 (and gamma 0, convergido unchanged) when the model column finds no
+// equilibrium.
 void evalua_seccion_pilar(const DatosEvaluacionPilar& datos, TSeccion& sec, double& etot,
                           bool& convergido, double& gamma);
 

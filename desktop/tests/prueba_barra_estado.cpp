@@ -1,6 +1,8 @@
 // A status bar on screen while a hint is on show: a text the program writes meanwhile waits under
 // the hint instead of being drawn through it, and comes back when the hint goes.
 
+#include <functional>
+
 #include <QLabel>
 #include <QStatusBar>
 
@@ -20,17 +22,26 @@ class FormBarra : public ui::Form {
   ui::StatusBar* Barra;
 };
 
-class BarraEstado : public prueba::Escritorio {};
+class BarraEstado : public prueba::Escritorio {
+ protected:
+  // The form on screen with its bar as `prepara` leaves it; the Qt bar and its simple text's label.
+  void muestra(const std::function<void(FormBarra&)>& prepara = {}) {
+    ui::Application().CreateForm(f);
+    if (prepara) prepara(*f);
+    f->Show();
+    esc().pasa();
+    barra = qobject_cast<QStatusBar*>(escritorio::widget_de(*f->Barra));
+    ASSERT_NE(barra, nullptr);
+    simple = barra->findChild<QLabel*>();
+    ASSERT_NE(simple, nullptr);
+  }
+  FormBarra* f = nullptr;
+  QStatusBar* barra = nullptr;
+  QLabel* simple = nullptr;
+};
 
 TEST_F(BarraEstado, ElTextoNoSeDibujaBajoLaPista) {
-  FormBarra* f = nullptr;
-  ui::Application().CreateForm(f);
-  f->Show();
-  esc().pasa();
-  auto* barra = qobject_cast<QStatusBar*>(escritorio::widget_de(*f->Barra));
-  ASSERT_NE(barra, nullptr);
-  QLabel* simple = barra->findChild<QLabel*>();
-  ASSERT_NE(simple, nullptr);
+  ASSERT_NO_FATAL_FAILURE(muestra());
 
   barra->showMessage("Preproceso");
   f->Barra->SimpleText = "Acciones de PDC terminado";
@@ -43,6 +54,37 @@ TEST_F(BarraEstado, ElTextoNoSeDibujaBajoLaPista) {
   esc().pasa();
   EXPECT_TRUE(simple->isVisible());
   EXPECT_EQ(simple->text().toStdString(), "Acciones de PDC terminado");
+}
+
+// A run's panels turn into its closing line while the hint of the button that started it is on
+// show (the pointer is still on the button): once the hint goes the closing line is what the bar
+// shows, and the other way round the panels come back.
+TEST_F(BarraEstado, AlCambiarDePanelesATextoBajoLaPistaQuedaLoUltimo) {
+  ASSERT_NO_FATAL_FAILURE(muestra([](FormBarra& g) {
+    g.Barra->SimplePanel = false;
+    g.Barra->Panels = {{"Fase 3 - Iteración 5", 160}, {"", 120}};
+  }));
+  auto panel_visible = [&] {
+    for (QLabel* l : barra->findChildren<QLabel*>())
+      if (l != simple && l->isVisible()) return true;
+    return false;
+  };
+  ASSERT_TRUE(panel_visible());
+
+  for (bool a_texto : {true, false}) {
+    SCOPED_TRACE(a_texto ? "a texto" : "a paneles");
+    barra->showMessage("Cálculo");
+    f->Barra->SimplePanel = a_texto;
+    f->Barra->SimpleText = a_texto ? "Terminado con convergencia" : "";
+    f->Barra->Repaint();
+    esc().pasa();
+    EXPECT_FALSE(simple->isVisible());
+    EXPECT_FALSE(panel_visible());
+    barra->clearMessage();
+    esc().pasa();
+    EXPECT_EQ(simple->isVisible(), a_texto);
+    EXPECT_EQ(panel_visible(), !a_texto);
+  }
 }
 
 }  // namespace

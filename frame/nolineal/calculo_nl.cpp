@@ -71,13 +71,67 @@ struct SeccionLeida {
 };
 using CacheSecciones = std::map<std::string, std::unique_ptr<SeccionLeida>>;
 
+// Turns a section through a right angle for a slot whose homogenised values were taken about the
+// section's vertical axis ("G" in the model's section line): the depth z of the copy is the y of
+// the section read (and its y the former -z, a rotation, so outlines keep their sense). The
+// section engine then bends it about the same axis as the frame does, with the slot's centroid and
+// the plane's depth measured along it.
+void gira_seccion_cuarto_de_vuelta(seccion& sec) {
+  for (int i = 1; i <= sec.num_partes; ++i) {
+    parte& p = sec.partes[i];
+    const int n = es_barra(p.tipo) ? p.num_barras : p.num_puntos;
+    for (int j = 1; j <= n; ++j) {
+      const double y = p.y[j];
+      p.y[j] = -p.z[j];
+      p.z[j] = y;
+    }
+  }
+}
+
 const SeccionLeida& seccion_de_barra(CacheSecciones& cache, const barra& b, int s) {
-  const std::string clave = b.texto1 + "|" + b.texto2 + "|" + b.nombres[s];
+  const bool girada = std::as_const(b.girada)[s];
+  const std::string clave =
+      b.texto1 + "|" + b.texto2 + "|" + b.nombres[s] + (girada ? "|G" : "");
   auto it = cache.find(clave);
   if (it != cache.end()) return *it->second;
   auto nueva = std::make_unique<SeccionLeida>();
   lee_seccion_y_materiales(b.texto1, b.texto2, b.nombres[s], nueva->sec, nueva->leyes);
+  if (girada) gira_seccion_cuarto_de_vuelta(nueva->sec);
   return *cache.emplace(clave, std::move(nueva)).first->second;
+}
+
+// A section of a non-linear bar that found no strain plane carrying its forces in an iteration:
+// the N and M [kN, kNm] it was asked (with those of the earlier phases, which its pre-strains
+// carry, in an incremental phase after the first) and the largest moment it reaches under that N,
+// in the sense of M (the end of the solver's bracket, 0.99 of the ultimate curvature).
+struct SeccionSinEquilibrio {
+  int barra = 0, seccion = 0;
+  double N = 0, M = 0, M_mayor = 0;
+};
+
+double momento_mayor_alcanzado(const seccion& sec, const ecuaciones& leyes, double M, double N) {
+  const int sentido = M >= 0.0 ? 1 : -1;
+  bool ok = false;
+  double x = 0.0;
+  const double k_u = calcula_curvatura_ultima_seccion(sec, leyes, sentido, 0.0, N, ok, x);
+  return calcula_momento_para_curvatura(sec, leyes, 0.0, 0.99 * k_u, N, ok);
+}
+
+// One message for the sections of a phase left without equilibrium (gathered with those of the
+// other phases into one box, "… (y N más)").
+const std::string kSinEquilibrio = "no encuentra un plano de deformación en equilibrio";
+
+void avisa_secciones_sin_equilibrio(int fase, bool esf_tot,
+                                    const std::vector<SeccionSinEquilibrio>& secciones) {
+  const std::string acumulados = fase >= 2 && !esf_tot ? " acumulados desde la fase 1" : "";
+  for (const SeccionSinEquilibrio& s : secciones)
+    muestra_mensaje_agrupado(
+        kSinEquilibrio,
+        std::string(esf_tot ? "HipNL " : "Fase ") + entero(fase) + ": la sección " +
+            entero(s.seccion) + " de la barra " + entero(s.barra) + " " + kSinEquilibrio +
+            " con N = " + formatea_fijo(s.N, 2) + " kN y M = " + formatea_fijo(s.M, 2) + " kNm" +
+            acumulados + "; el mayor momento que alcanza con ese axil es " +
+            formatea_fijo(s.M_mayor, 2) + " kNm. La fase no converge");
 }
 
 void lee_fase_estructura_y_cargas(int fase, bool con_nudos) {
@@ -141,13 +195,22 @@ void comprueba_secciones_no_lineales() {
     for (int s = 1; s <= 3; ++s) {
       const double d = br.Ah[s] * br.Ih[s] - br.Bh[s] * br.Bh[s];
       if (d == 0.0 || !std::isfinite(d)) {
-        // A slot that no line of the sections' block reached has no name to show: the message
-        // says so and names the model instead.
-        const std::string cual =
-            br.nombres[s].empty()
-                ? " no tiene sección asignada en el bloque [SECCIONES] de " +
-                      ruta_pantalla(ArchivoModeloNL)
-                : " no tiene área ni inercia (" + br.nombres[s] + ")";
+        // A slot left empty because its section's file is missing names that file (the last
+        // line that names the slot wins, as it would have had the file been there); one that no
+        // line of the sections' block reached names the model instead.
+        const seccion_ausente_xmat* ausente = nullptr;
+        for (const seccion_ausente_xmat& a : secciones_ausentes_xmat())
+          if (a.seccion == s && br.numero_propio >= a.primera && br.numero_propio <= a.ultima)
+            ausente = &a;
+        std::string cual;
+        if (!br.nombres[s].empty())
+          cual = " no tiene área ni inercia (" + br.nombres[s] + ")";
+        else if (ausente != nullptr)
+          cual = ": no se encuentra el archivo de la sección " + ausente->nombre + ", " +
+                 ruta_pantalla(ausente->ruta);
+        else
+          cual = " no tiene sección asignada en el bloque [SECCIONES] de " +
+                 ruta_pantalla(ArchivoModeloNL);
         detiene_con_mensaje("La sección " + entero(s) + " de la barra " + entero(b) + cual +
                             ". Se abandona el cálculo");
       }
@@ -430,7 +493,11 @@ ResultadoNoLineal calcula_fases_no_lineales(ProgresoNoLineal* progreso) {
 
     int primera_entrada = 0;
     double s_curv = 0, s_eps = 0, f_curv = 1, f_eps = 1, f_geom = 1;
-    while (!convergido && k < tol.iteraciones) {
+    // The sections of the last iteration without a plane in equilibrium: a phase converges only
+    // without any, whatever its factors say.
+    std::vector<SeccionSinEquilibrio> sin_equilibrio;
+    bool estancada = false;  // the factors settled with sections still out of equilibrium
+    while (!convergido && !estancada && k < tol.iteraciones) {
       resuelve_en_tiempo(t, estado, false, "NLineal", ".");
       double G = 0;
       if (tol.no_lineal) {
@@ -445,6 +512,7 @@ ResultadoNoLineal calcula_fases_no_lineales(ProgresoNoLineal* progreso) {
       }
       s_curv = 0;
       s_eps = 0;
+      sin_equilibrio.clear();
       ++k;
       inicia_pldef_fase(base, n, esf_tot);
       if (k != 1) escribe_encabezado_pldef(base);
@@ -494,6 +562,10 @@ ResultadoNoLineal calcula_fases_no_lineales(ProgresoNoLineal* progreso) {
             curv_nl = calcula_curvatura_para_momento(*sec, leida.leyes, 0.0, m_cdg + m_pre,
                                                      N[s] + n_pre, x, resuelta);
             if (n == 1 && resuelta) anade_pldef_previo(base, b, s, n_pre, m_pre, curv_nl, x);
+            if (!resuelta)
+              sin_equilibrio.push_back(
+                  {b, s, N[s] + n_pre, m_cdg + m_pre,
+                   momento_mayor_alcanzado(*sec, leida.leyes, m_cdg + m_pre, N[s] + n_pre)});
           }
           // A linear bar without curvature (x = 10000) keeps its linear strain.
           const double eps_nl = lineal && curv_l == 0.0 ? eps_l : (ycdg - x) * curv_nl;
@@ -535,8 +607,12 @@ ResultadoNoLineal calcula_fases_no_lineales(ProgresoNoLineal* progreso) {
       const int m = num_nl > 0 ? num_nl : std::max(NumBarras, 1);
       const double c_curv = std::fabs(s_curv / m / 3);
       const double c_eps = std::fabs(s_eps / m / 3);
-      convergido = c_curv < tol.curvaturas && c_eps < tol.deformaciones;
-      if (tol.no_lineal) convergido = convergido && G < tol.geometria;
+      bool factores = c_curv < tol.curvaturas && c_eps < tol.deformaciones;
+      if (tol.no_lineal) factores = factores && G < tol.geometria;
+      // Settled factors with a section that carries less than it is asked are no solution: the
+      // next iteration would find the same planes, so the phase ends there, not converged.
+      convergido = factores && sin_equilibrio.empty();
+      estancada = factores && !sin_equilibrio.empty();
       f_curv = c_curv * 1000 + 1;
       f_eps = c_eps * 1000 + 1;
       f_geom = G + 1;
@@ -545,7 +621,8 @@ ResultadoNoLineal calcula_fases_no_lineales(ProgresoNoLineal* progreso) {
                           " - Conv Axiles = " + formatea_fijo(f_eps, 3);
       if (tol.no_lineal) texto += " - Conv Geom = " + formatea_fijo(f_geom, 3);
       pr.panel(2, texto);
-      escribe_convergencia_pldef(base, n, esf_tot, f_curv, f_eps, f_geom, convergido);
+      escribe_convergencia_pldef(base, n, esf_tot, f_curv, f_eps, f_geom, convergido,
+                                 static_cast<int>(sin_equilibrio.size()));
       anade_convergencia_fase(carpeta, n, esf_tot, k, f_curv, f_eps, f_geom);
       pr.iteracion_terminada(n, esf_tot);
       if (convergido) escribe_deformaciones_max_min(base, n, esf_tot, k);
@@ -555,7 +632,12 @@ ResultadoNoLineal calcula_fases_no_lineales(ProgresoNoLineal* progreso) {
     escribe_plano_total_fase(base, n, num_fases, esf_tot);
     copia_resultados_nl(base, sufijo_fase_nl(n, esf_tot));
     if (convergido) resuelve_en_tiempo(t, estado, true, base + "Acum", " " + puntos(n));
-    r.convergido = convergido;
+    avisa_secciones_sin_equilibrio(n, esf_tot, sin_equilibrio);
+    // The run converged only when every phase did: a later phase that converges on top of one
+    // that did not (or, in total-load mode, beside it) does not make the run good.
+    if (!convergido && r.fase_sin_convergencia == 0) r.fase_sin_convergencia = n;
+    r.convergido = r.fase_sin_convergencia == 0;
+    r.secciones_sin_equilibrio += static_cast<int>(sin_equilibrio.size());
     r.suma_curvaturas = s_curv;
     r.suma_deformaciones = s_eps;
     r.factor_curvaturas = f_curv;

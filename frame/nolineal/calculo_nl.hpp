@@ -28,9 +28,13 @@ class ProgresoNoLineal {
   virtual SalidaEstado* estado();
 };
 
-// What a run ends with (the last phase's values).
+// What a run ends with (the last phase's values, but for the first three fields).
 struct ResultadoNoLineal {
-  bool convergido = false;        // the last phase converged
+  bool convergido = false;        // every phase converged
+  int fase_sin_convergencia = 0;  // the first phase that did not converge (0: none)
+  // Sections left without a plane in equilibrium at the end of their phase, over all phases (each
+  // is told in a message naming its phase, bar, section, forces and the largest moment found).
+  int secciones_sin_equilibrio = 0;
   double suma_curvaturas = 0;     // S_kappa of the last iteration
   double suma_deformaciones = 0;  // S_eps of the last iteration
   double factor_curvaturas = 1, factor_deformaciones = 1, factor_geometria = 1;

@@ -26,6 +26,9 @@ bool HayDesplazamientosImpuestos = false;
 
 namespace {
 
+// The section lines of the last structure reading whose section file is missing.
+std::vector<seccion_ausente_xmat> SeccionesAusentes;
+
 // Reference modulus of the homogenised section values (kN/m2).
 constexpr double kModuloReferencia = 3e7;
 // Stiffness of a fixed degree of freedom.
@@ -166,6 +169,7 @@ void lee_barras(const std::string& archivo) {
     for (int s = 1; s <= 3; ++s) {
       b.Ah[s] = b.Bh[s] = b.Ih[s] = b.ycdg[s] = 0.0;
       b.nombres[s].clear();
+      b.girada[s] = false;
       b.articulacion_nudo1[s] = false;
       b.articulacion_nudo2[s] = false;
     }
@@ -245,8 +249,18 @@ void lee_secciones(const std::string& archivo, const std::string& carpeta_seccio
   abre_en_tabla(f, archivo, "[SECCIONES]");
   recorre_tabla(f, 'Q', 'q', [&](const TCampos& c, int n, const std::string&) {
     const std::string nombre = c[2];
-    if (existe_archivo_vasmo(carpeta_secciones + "\\" + nombre + ".sec") != 1) {
+    const std::string ruta = carpeta_secciones + "\\" + nombre + ".sec";
+    if (existe_archivo_vasmo(ruta) != 1) {
       muestra_mensaje_agrupado(kSeccionNoEncontrada, kSeccionNoEncontrada + nombre);
+      // Kept so that a bar left without this section can name the file it lacks.
+      seccion_ausente_xmat ausente{nombre, ruta};
+      if (empieza_por_letra(c[3], 'A', 'a')) ausente.seccion = 1;
+      if (empieza_por_letra(c[3], 'I', 'i')) ausente.seccion = 2;
+      if (empieza_por_letra(c[3], 'E', 'e')) ausente.seccion = 3;
+      bool ok_primera = false, ok_ultima = false;
+      lee_entero_flag(c[4], ausente.primera, ok_primera);
+      lee_entero_flag(c[6], ausente.ultima, ok_ultima);
+      if (ok_primera && ok_ultima) SeccionesAusentes.push_back(ausente);
       return;
     }
     seccion sec;
@@ -277,6 +291,7 @@ void lee_secciones(const std::string& archivo, const std::string& carpeta_seccio
       b.Ih[slot] = I;
       b.ycdg[slot] = yg;
       b.nombres[slot] = nombre;
+      b.girada[slot] = girada;
       b.Ecref = kModuloReferencia;
       b.texto1 = carpeta_secciones;
       b.texto2 = carpeta_materiales;
@@ -402,12 +417,15 @@ void lee_estructura_xmat(const std::string& base, const std::string& carpeta_sec
   // A missing section or node is told once for all the lines that name one (a run that reads the
   // structure again and again gathers them over the whole run instead).
   AvisosAgrupados avisos;
+  SeccionesAusentes.clear();
   if (lee_nudos_modelo) lee_nudos(archivo);
   lee_barras(archivo);
   lee_apoyos(base, archivo, fase);
   lee_secciones(archivo, carpeta_secciones, carpeta_materiales);
   lee_articulaciones_xmat(base);
 }
+
+const std::vector<seccion_ausente_xmat>& secciones_ausentes_xmat() { return SeccionesAusentes; }
 
 void lee_fases_carga_xmat(const std::string& archivo, int& num_fases, bool& esf_tot) {
   num_fases = 1;

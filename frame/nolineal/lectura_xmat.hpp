@@ -14,6 +14,7 @@
 // the engine's tables.
 
 #include <string>
+#include <vector>
 
 #include "common/tabla.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
@@ -47,6 +48,18 @@ void lee_titulo_xmat(const std::string& base);
 // "No se encuentra la sección <first name> (y N más)".
 void lee_estructura_xmat(const std::string& base, const std::string& carpeta_secciones,
                          const std::string& carpeta_materiales, bool lee_nudos, int fase);
+
+// A section line of the last structure reading that was skipped because its file is missing: the
+// section's name, the file looked for (system form), the slot of its code (1 to 3, 0 for a wrong
+// code) and the bar numbers of the line.
+struct seccion_ausente_xmat {
+  std::string nombre;
+  std::string ruta;
+  int seccion = 0;
+  int primera = 0;
+  int ultima = 0;
+};
+const std::vector<seccion_ausente_xmat>& secciones_ausentes_xmat();
 
 // "[NFASES CARGA]": number of phases (1 without the block) and the total-load mode ("EsfTot").
 void lee_fases_carga_xmat(const std::string& archivo, int& num_fases, bool& esf_tot);

@@ -195,7 +195,8 @@ void inicia_pldef_fase(const std::string& base, int fase, bool esf_tot) {
 }
 
 void escribe_convergencia_pldef(const std::string& base, int fase, bool esf_tot, double f_curv,
-                                double f_def, double f_geom, bool convergida) {
+                                double f_def, double f_geom, bool convergida,
+                                int sin_equilibrio) {
   TArchivoTexto f;
   if (!anade(f, base + ".PlDef")) return;
   f.escribe_linea();
@@ -206,6 +207,10 @@ void escribe_convergencia_pldef(const std::string& base, int fase, bool esf_tot,
   if (convergida) {
     f.escribe_linea();
     f.escribe_linea("¡CONVERGENCIA ALCANZADA!");
+  }
+  if (sin_equilibrio > 0) {
+    f.escribe_linea();
+    f.escribe_linea("SECCIONES SIN EQUILIBRIO (NC): " + entero_a_texto(sin_equilibrio));
   }
   f.escribe_linea();
   f.cierra();

@@ -75,9 +75,12 @@ void escribe_fila_pldef(const std::string& base, int fase, bool esf_tot, const f
 void inicia_pldef_fase(const std::string& base, int fase, bool esf_tot);
 // Appends to base + ".PlDef" the lines closing an iteration: empty line, "FASE:
 // - n - " (EsfTot "HipNL: - n - "), the three factors, on convergence an empty
-// line and "¡CONVERGENCIA ALCANZADA!", then an empty line.
+// line and "¡CONVERGENCIA ALCANZADA!", when sections of the iteration found no plane in
+// equilibrium an empty line and "SECCIONES SIN EQUILIBRIO (NC): " + their count, then an empty
+// line.
 void escribe_convergencia_pldef(const std::string& base, int fase, bool esf_tot, double f_curv,
-                                double f_def, double f_geom, bool convergida);
+                                double f_def, double f_geom, bool convergida,
+                                int sin_equilibrio = 0);
 
 // ---- Extreme strains ----
 // Looks up in the phase file `archivo` the first row whose fields are k, bar

@@ -99,6 +99,7 @@ bool TMatNLForm1::MatNLCalculoDef1Click(bool mensaje_final) {
   ProgresoVentana progreso(*this);
   muestra_progreso();
   ResultadoNoLineal r;
+  Resultado = ResultadoNoLineal{};
   try {
     UltimoAviso aviso;
     try {
@@ -114,10 +115,13 @@ bool TMatNLForm1::MatNLCalculoDef1Click(bool mensaje_final) {
     muestra_final(kTextoAbandonado + e.what());
     throw;
   }
-  muestra_final((r.convergido ? std::string("Terminado con convergencia")
-                              : "Terminado sin convergencia en la fase " +
-                                    std::to_string(r.fases)) +
-                ". Resultados en " + ruta_pantalla(BaseModeloNL) + ".*");
+  Resultado = r;
+  std::string final = r.convergido ? std::string("Terminado con convergencia")
+                                   : "Terminado sin convergencia en la fase " +
+                                         std::to_string(r.fase_sin_convergencia);
+  if (r.secciones_sin_equilibrio > 0)
+    final += " (" + std::to_string(r.secciones_sin_equilibrio) + " secciones sin equilibrio)";
+  muestra_final(final + ". Resultados en " + ruta_pantalla(BaseModeloNL) + ".*");
   if (!mensaje_final) return true;
   if (r.convergido)
     muestra_mensaje("CONVERGENCIA ALZANZADA");

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "frame/nolineal/calculo_nl.hpp"
 #include "ui/controles.hpp"
 #include "ui/form.hpp"
 #include "ui/grafico.hpp"
@@ -27,6 +28,10 @@ class TMatNLForm1 : public ui::Form {
   // finished and where its results are, or that it was abandoned (leaving no result file) and
   // why: "Abandonado, sin resultados: <the reason, whole>".
   bool MatNLCalculoDef1Click(bool mensaje_final);
+  // What the last run that went to its end reported (whether every phase converged, the first
+  // that did not, the sections left without equilibrium): a caller that runs the analysis through
+  // this window reads it here.
+  ResultadoNoLineal Resultado;
   // Redraws the chart from the phase's convergence table.
   void dibuja_convergencia_iteraciones(int fase, bool esf_tot);
 

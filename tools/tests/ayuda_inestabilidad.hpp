@@ -1,11 +1,13 @@
 #pragma once
 // What the column-instability tests of the engine and of its window share: the rectangular column
 // of pilar_prueba.hpp (0.40 x 0.50 m, cover 0.045) as the data of the formula methods with its
-// gross properties worked by hand, the simplified method written out, and the fixture that puts
-// the column's section and material files in a project folder with a program folder beside it.
+// gross properties worked by hand, the simplified method written out, an unsymmetric variant of
+// the column, and the fixture that puts the column's section and material files in a project
+// folder with a program folder beside it.
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "common/lstcondp.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
@@ -41,6 +43,19 @@ inline double simplificado_a_mano(const DatosExcentricidad& e, double ee, double
   const double h = e.d + e.d_prima;
   return ee + (1 + 0.12 * e.beta) * ((e.eps_y + eps) / 1000) * (h + 20 * ee) / (h + 10 * ee) *
                   e.l0 * e.l0 / (50 * e.ic);
+}
+
+// The fixture's column with its bars changed: three bars of 25 mm at the bottom face and one of
+// 16 mm at the top one, so that it answers positive moment (top compressed) and negative moment
+// differently.
+inline std::string pilar_asimetrico() {
+  std::string t = kPilar;
+  const std::string abajo = "P 0.016\r\n3 barras\r\n0.045 0.045\r\n";
+  const std::string arriba =
+      "P 0.016\r\n3 barras\r\n0.045 0.455\r\n0.200 0.455\r\n0.355 0.455\r\n";
+  t.replace(t.find(abajo), abajo.size(), "P 0.025\r\n3 barras\r\n0.045 0.045\r\n");
+  t.replace(t.find(arriba), arriba.size(), "P 0.016\r\n1 barras\r\n0.200 0.455\r\n");
+  return t;
 }
 
 }  // namespace tools::prueba

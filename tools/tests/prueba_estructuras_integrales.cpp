@@ -1,10 +1,14 @@
 // The integral-support engine: the section under a moment (uncracked within the core, cracked
 // with its neutral axis from the stress field), the unit-load integrals against the sway moments
-// of a column, the stepwise analysis, the data reading with its messages and the ratio search.
+// of a column, the stepwise analysis against the support worked by hand (each section's plane from
+// the equilibrium of its stresses, the top's displacement and rotation by virtual work), the data
+// reading with its messages and the ratio search.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,9 +100,10 @@ TEST(SoporteIntegral, LaEtapaConvergeConElMuelleRigidoYSinEl) {
   DatosSoporteIntegral x = datos();
   const ResultadoEtapa r = calcula_etapa(x, 2);
   ASSERT_FALSE(r.fallo);
+  EXPECT_TRUE(r.convergido);
   EXPECT_LT(r.ite2, 100);
-  EXPECT_LE(r.gamma, 0.99999);
-  EXPECT_GT(r.gamma, 0.9);
+  // Symmetric layers under a practically rigid top: the top moment equals the base moment.
+  EXPECT_NEAR(r.gamma, 1, 1e-5);
   EXPECT_GT(r.M, 0);
   EXPECT_LT(r.convM, 1e-6);
   EXPECT_DOUBLE_EQ(r.delta, 0.01);
@@ -121,6 +126,170 @@ TEST(SoporteIntegral, LaEtapaConvergeConElMuelleRigidoYSinEl) {
   const std::vector<std::string> tm = textos_etapa(mal);
   EXPECT_EQ(tm[0], "2");
   for (int c = 3; c <= 6; ++c) EXPECT_EQ(tm[c], "0.00") << c;
+}
+
+namespace {
+
+// The support worked by hand, independently of the engine's cubic and unit-load integrals: each
+// section's plane from the equilibrium of its linear stresses (no concrete in tension), the top
+// displacement and rotation of the support released at its top by virtual work, and the base
+// moment and top ratio that meet the imposed displacement and the spring.
+struct SoporteMano {
+  double b, h, Ec, L, Nc;        // Nc: the compression, > 0 [kN]
+  std::vector<double> As, d;     // layers seen from the face the base moment compresses
+  double nm() const { return 200000 / Ec; }
+};
+
+struct PlanoMano {
+  double kappa;  // signed as the moment [1/m]
+  double x;      // axis depth from the compressed face [m]
+};
+
+// Force and moment about mid-depth of the stresses (x - y) (per unit slope, compression
+// positive) on the concrete above the axis and on the layers at depths dd.
+void resultantes_mano(const SoporteMano& s, const std::vector<double>& dd, double x, double& F,
+                      double& Mm) {
+  const double c = std::clamp(x, 0.0, s.h);  // compressed concrete depth
+  F = s.b * (x * c - c * c / 2);
+  Mm = s.b * (x * s.h / 2 * c - (x + s.h / 2) * c * c / 2 + c * c * c / 3);
+  for (size_t j = 0; j < s.As.size(); ++j) {
+    F += s.nm() * (x - dd[j]) * s.As[j];
+    Mm += s.nm() * (x - dd[j]) * s.As[j] * (s.h / 2 - dd[j]);
+  }
+}
+
+// The section under the moment M about mid-depth (+ compresses the face of the depths) and Nc.
+PlanoMano plano_mano(const SoporteMano& s, double M) {
+  std::vector<double> dd = s.d;
+  if (M < 0)
+    for (double& v : dd) v = s.h - v;  // the other face is compressed
+  const double e = std::fabs(M) / s.Nc;
+  double F = 0, Mm = 0;
+  double lo = -10, hi = 10;  // the depth from which the stresses push
+  for (int k = 0; k < 60; ++k) {
+    const double x = (lo + hi) / 2;
+    resultantes_mano(s, dd, x, F, Mm);
+    (F > 0 ? hi : lo) = x;
+  }
+  lo = hi;
+  hi = 1e4;  // Mm / F falls from infinity as the axis goes down
+  for (int k = 0; k < 70; ++k) {
+    const double x = (lo + hi) / 2;
+    resultantes_mano(s, dd, x, F, Mm);
+    (Mm / F > e ? lo : hi) = x;
+  }
+  resultantes_mano(s, dd, lo, F, Mm);
+  const double kappa = s.Nc / F / (s.Ec * 1000);  // stress slope Nc / F over Ec
+  return {M < 0 ? -kappa : kappa, lo};
+}
+
+// Top displacement and rotation of the support released at its top, base moment M, ratio g:
+// the integrals of kappa (L - x) and of kappa, Simpson over 60 intervals.
+void desplazamiento_mano(const SoporteMano& s, double M, double g, double& delta,
+                         double& giro) {
+  const int n = 60;
+  delta = giro = 0;
+  for (int i = 0; i <= n; ++i) {
+    const double x = s.L * i / n, w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+    const double k = plano_mano(s, M * (1 - (1 + g) * x / s.L)).kappa;
+    delta += w * k * (s.L - x) * s.L / (3 * n);
+    giro += w * k * s.L / (3 * n);
+  }
+}
+
+// A root of f between a and b, where f changes sign (regula falsi, Illinois variant).
+double raiz_mano(const std::function<double(double)>& f, double a, double b) {
+  double fa = f(a), fb = f(b);
+  for (int k = 0; k < 100 && std::fabs(b - a) > 1e-9 * (1 + std::fabs(b)) && fb != 0; ++k) {
+    const double c = b - fb * (b - a) / (fb - fa), fc = f(c);
+    if (fc * fb < 0) {
+      a = b;
+      fa = fb;
+    } else {
+      fa /= 2;
+    }
+    b = c;
+    fb = fc;
+  }
+  return b;
+}
+
+// Base moment for the displacement D at the ratio g.
+double momento_mano(const SoporteMano& s, double D, double g) {
+  return raiz_mano(
+      [&](double M) {
+        double delta = 0, giro = 0;
+        desplazamiento_mano(s, M, g, delta, giro);
+        return delta - D;
+      },
+      0, 1e4);
+}
+
+// The ratio at which the spring K carries the top moment g M with the top's rotation, searched
+// between a and b.
+double relacion_mano(const SoporteMano& s, double D, double K, double a, double b) {
+  if (K == 0) return 0;
+  return raiz_mano(
+      [&](double g) {
+        const double M = momento_mano(s, D, g);
+        double delta = 0, giro = 0;
+        desplazamiento_mano(s, M, g, delta, giro);
+        return giro - g * M / K;
+      },
+      a, b);
+}
+
+}  // namespace
+
+// 0.30 x 0.30 m support, L = 3 m, Ec = 30891 MPa, pushed 0.01 m at its top. The symmetric layers
+// cover a free top, a semi-rigid spring (4 EI / L is about 50000 kNm/rad) and a rigid one; the
+// unsymmetric layers put the weak face in tension at the top (5/30) or at the base (30/5), so the
+// top, bent the other way, is weaker or stiffer than the base and its moment smaller or larger.
+TEST(SoporteIntegral, LosMomentosDeLaEtapaSonLosDeLaIntegracionAMano) {
+  struct Caso {
+    double K, As1, As2, Nk;  // As1 at 0.04, As2 at 0.26 [cm2]
+    double g_min, g_max;     // where the hand search looks for the ratio
+  };
+  for (const Caso& c : {Caso{0, 34.57, 34.57, -637.5, 0, 0},
+                        Caso{2e5, 34.57, 34.57, -637.5, 0, 1.2},
+                        Caso{1e10, 34.57, 34.57, -637.5, 0.5, 1.2},
+                        Caso{1e10, 5, 30, -100, 0, 0.9},
+                        Caso{1e10, 30, 5, -100, 1, 1.8}}) {
+    SCOPED_TRACE(::testing::Message() << c.K << " " << c.As1 << "/" << c.As2 << " " << c.Nk);
+    DatosSoporteIntegral x = datos();
+    x.Ktheta = c.K;
+    x.Nk = c.Nk;
+    x.As = {c.As1 * 1e-4, c.As2 * 1e-4};
+    const ResultadoEtapa r = calcula_etapa(x, 2);
+    ASSERT_FALSE(r.fallo);
+    EXPECT_TRUE(r.convergido);
+
+    const SoporteMano s{x.b, x.h, x.Ec, x.L, -c.Nk, x.As, x.d};
+    const double g = relacion_mano(s, 0.01, c.K, c.g_min, c.g_max);
+    const double M = momento_mano(s, 0.01, g);
+    EXPECT_NEAR(r.gamma, g, 0.01);
+    EXPECT_NEAR(r.M, M, 0.01 * M);
+    // Steel stress of the deepest layer at the base: Es kappa (dL - x).
+    const PlanoMano base = plano_mano(s, M);
+    EXPECT_NEAR(r.sigma, 200000 * base.kappa * (0.26 - base.x), 0.01 * r.sigma);
+  }
+}
+
+TEST(SoporteIntegral, UnaEtapaQueNoConvergeNoSeDaPorResuelta) {
+  // No tolerance is ever met: the step ends at the pass limit, unsettled.
+  const ResultadoEtapa r = calcula_etapa(datos(), 2, OpcionesEtapa{0.0, 0.25});
+  EXPECT_FALSE(r.convergido);
+  EXPECT_FALSE(r.fallo);
+  EXPECT_EQ(r.ite2, 100);
+  ResultadoEtapa bien = calcula_etapa(datos(), 1), sin_eje;
+  ASSERT_TRUE(bien.convergido);
+  sin_eje.etapa = 3;
+  sin_eje.fallo = true;
+  EXPECT_EQ(aviso_etapas_sin_solucion({bien}), "");
+  EXPECT_EQ(aviso_etapas_sin_solucion({bien, r, sin_eje}),
+            "Etapas sin eje neutro en alguna sección (fila a 0.00): 3. Etapas sin convergencia de "
+            "M y Gamma tras 100 pasadas: 2; su fila muestra la última pasada, que no es una "
+            "solución.");
 }
 
 TEST(SoporteIntegral, ElRangoDeDesplazamientosDaLasEtapas) {
@@ -157,6 +326,8 @@ TEST(SoporteIntegral, LosDatosQueNoSePuedenCalcularDanSuMensaje) {
         Caso{0, "10", "El número de secciones no es aceptable: debe ser impar"},
         Caso{3, "abc", error}, Caso{7, "", error}, Caso{8, "1.5", error},
         Caso{4, "0", "El axil Nk no puede ser nulo: la excentricidad queda indefinida"},
+        Caso{4, "637.5",
+             "El axil Nk debe ser de compresión (negativo): el soporte no se calcula en tracción"},
         Caso{8, "0", "El número de pasos debe ser al menos 1"},
         Caso{-1, "", "Debe definirse al menos una capa de armadura"}, Caso{-2, "", error}}) {
     std::vector<std::string> v = kValores;

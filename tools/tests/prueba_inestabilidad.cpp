@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,7 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "section/estados_ultimos.hpp"
 #include "tools/inestabilidad.hpp"
+#include "tools/series_pilares.hpp"
 #include "tools/tests/ayuda_inestabilidad.hpp"
 
 namespace {
@@ -159,15 +161,22 @@ TEST_F(TablaInteraccionPrueba, LaColumnaModeloTomaElCruceDeLasDosDirectrices) {
   const double Nd = -1500, Md = 60, l0 = 5, c = 10;
   const double etot = columna_modelo(pilar, Nd, Md, l0, c, 1);
   const std::vector<std::string> l = lineas(lee_bytes("obra/Secciones/P1.sec.ColMod"));
-  ASSERT_EQ(l.size(), 9u + 41u);
+  ASSERT_EQ(l.size(), 9u + 21u);  // one row a point of the 21-step branch
   EXPECT_EQ(l[2], "l0 [m] = 5.00 |Longitud de Pandeo");
   EXPECT_EQ(l[3], "Nd [kN] = -1500.00 |Axil solicitante");
   EXPECT_EQ(l[5], "Distribuci\xF3n de curvaturas: triangular");  // written in Windows-1252
   EXPECT_EQ(l[8], ".");
+  // The rows go out along the branch: their curvatures grow from the first to the ultimate one.
+  double anterior = 0;
+  for (std::size_t i = 9; i < l.size(); ++i) {
+    const double k = std::stod(l[i].substr(0, 13));
+    EXPECT_GT(k, anterior) << l[i];
+    anterior = k;
+  }
   // The crossing lies where the two columns of the file change order, on both lines.
   const TSeccion& s = *pilar.seccion;
   int i0 = 0;
-  for (int i = 1; i <= 41 && i0 == 0; ++i)
+  for (int i = 1; i <= 21 && i0 == 0; ++i)
     if (std::fabs(s.mc_momentos[i] / Nd) > 0.04 + l0 * l0 / c * s.mc_curvaturas[i]) i0 = i;
   ASSERT_GT(i0, 0);
   const double k0 = s.mc_curvaturas[i0 - 1], k1 = s.mc_curvaturas[i0];
@@ -180,6 +189,192 @@ TEST_F(TablaInteraccionPrueba, LaColumnaModeloTomaElCruceDeLasDosDirectrices) {
 
   // A first-order eccentricity the section cannot reach: no crossing.
   EXPECT_EQ(columna_modelo(pilar, Nd, 1e6, l0, c, -1), -99999.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The column's section worked by hand: the 0.40 x 0.50 m concrete of the fixture with its law
+// (linear to -20000 kN/m2 at -0.002, flat to -0.0035, no tension) and bars of the steel law
+// (434782.609 kN/m2 from 0.002174 to 0.010), at depths z from the top fibre. The moment is taken
+// about the centroid homogenised with the laws' moduli, as the section's moments are.
+struct PilarMano {
+  double b = 0.40, h = 0.50;
+  std::vector<std::pair<double, double>> barras;  // depth, area
+};
+
+double sigma_hormigon_mano(double e) {
+  if (e >= 0) return 0;
+  return e >= -0.002 ? 20000 * e / 0.002 : -20000;
+}
+
+double sigma_acero_mano(double e) {
+  return std::clamp(e * 434782.609 / 0.002174, -434782.609, 434782.609);
+}
+
+double zg_mano(const PilarMano& p) {
+  const double n = 200000000.0 / 28576790.0;
+  double A = p.b * p.h, S = p.b * p.h * p.h / 2;
+  for (const auto& [z, a] : p.barras) {
+    A += n * a;
+    S += n * a * z;
+  }
+  return S / A;
+}
+
+// Axial force and moment about zg of the plane kappa (z - x), over 500 strips of concrete.
+void esfuerzos_mano(const PilarMano& p, double kappa, double x, double& N, double& M) {
+  const int tiras = 500;
+  const double zg = zg_mano(p), dz = p.h / tiras;
+  N = M = 0;
+  for (int i = 0; i < tiras; ++i) {
+    const double z = (i + 0.5) * dz, f = sigma_hormigon_mano(kappa * (z - x)) * p.b * dz;
+    N += f;
+    M += f * (z - zg);
+  }
+  for (const auto& [z, a] : p.barras) {
+    const double f = sigma_acero_mano(kappa * (z - x)) * a;
+    N += f;
+    M += f * (z - zg);
+  }
+}
+
+// The moment at curvature kappa under Nd; false when the plane is past the laws' last strains.
+bool momento_curvatura_mano(const PilarMano& p, double kappa, double Nd, double& M) {
+  double lo = -100, hi = 100, N = 0;
+  esfuerzos_mano(p, kappa, lo, N, M);
+  const double N_lo = N;
+  for (int k = 0; k < 60; ++k) {
+    const double x = (lo + hi) / 2;
+    esfuerzos_mano(p, kappa, x, N, M);
+    ((N - Nd) * (N_lo - Nd) > 0 ? lo : hi) = x;
+  }
+  const double x = (lo + hi) / 2;
+  esfuerzos_mano(p, kappa, x, N, M);
+  if (std::min(kappa * (0 - x), kappa * (p.h - x)) < -0.0035) return false;
+  for (const auto& [z, a] : p.barras)
+    if (kappa * (z - x) > 0.010) return false;
+  return true;
+}
+
+// The model column by hand: the first curvature, in the sense of Md, at which |M / Nd| reaches
+// |Md / Nd| + l0^2 / c |kappa|, and the eccentricity there; -99999 when the section fails first.
+double excentricidad_total_mano(const PilarMano& p, double Nd, double Md, double l0, double c) {
+  const double sentido = Md < 0 ? -1 : 1, e0 = std::fabs(Md / Nd), l2c = l0 * l0 / c;
+  const auto exceso = [&](double k, bool& valido) {
+    double M = 0;
+    valido = momento_curvatura_mano(p, sentido * k, Nd, M);
+    return std::fabs(M / Nd) - e0 - l2c * k;
+  };
+  const double paso = 1e-4;
+  bool valido = true;
+  for (double k = paso; exceso(k, valido) <= 0; k += paso)
+    if (!valido) return -99999.0;
+  double lo = 0, hi = 0;
+  for (double k = paso;; k += paso)
+    if (exceso(k, valido) > 0) {
+      lo = k - paso;
+      hi = k;
+      break;
+    }
+  for (int i = 0; i < 40; ++i) {
+    const double k = (lo + hi) / 2;
+    (exceso(k, valido) > 0 ? hi : lo) = k;
+  }
+  return e0 + l2c * (lo + hi) / 2;
+}
+
+// The ultimate moment under N in the sense s: the moment of the plane at which the laws' last
+// strains are reached as the curvature grows.
+double momento_ultimo_mano(const PilarMano& p, double N, int s) {
+  double lo = 0, hi = 1e-4, M = 0;
+  while (momento_curvatura_mano(p, s * hi, N, M)) {
+    lo = hi;
+    hi += 1e-4;
+  }
+  for (int i = 0; i < 40; ++i) {
+    const double k = (lo + hi) / 2;
+    (momento_curvatura_mano(p, s * k, N, M) ? lo : hi) = k;
+  }
+  momento_curvatura_mano(p, s * lo, N, M);
+  return M;
+}
+
+// The model column of the window and of the series walk against the column worked by hand, on
+// the symmetric fixture and on the unsymmetric one bent both ways: the total eccentricity, or no
+// equilibrium where the hand integration finds the section failing first; and the walk's load
+// factor, which brings the total moment, with the sign of Md, to the section's ultimate moment in
+// that sense.
+TEST_F(TablaInteraccionPrueba, LaColumnaModeloDaLaExcentricidadDeLaIntegracionAMano) {
+  const double a16 = M_PI * 0.008 * 0.008, a25 = M_PI * 0.0125 * 0.0125;
+  PilarMano simetrico, asimetrico;
+  simetrico.barras = {{0.045, 3 * a16}, {0.455, 3 * a16}};
+  asimetrico.barras = {{0.045, a16}, {0.455, 3 * a25}};
+  escribe_bytes("obra/Secciones/P2.sec", prueba::pilar_asimetrico());
+  struct Caso {
+    const char* seccion;
+    const PilarMano& mano;
+    double Nd, Md, l0;
+  };
+  for (const Caso& c : {Caso{"P1.sec", simetrico, -1500, 200, 8},
+                        Caso{"P2.sec", asimetrico, -1500, 200, 8},
+                        Caso{"P2.sec", asimetrico, -1500, -200, 8},
+                        Caso{"P2.sec", asimetrico, -500, 150, 5},
+                        Caso{"P2.sec", asimetrico, -500, -150, 5},
+                        Caso{"P2.sec", asimetrico, -2500, 200, 8},
+                        Caso{"P2.sec", asimetrico, -2500, -200, 8}}) {
+    SCOPED_TRACE(::testing::Message() << c.seccion << " Nd = " << c.Nd << " Md = " << c.Md);
+    TPilar p;
+    asigna_archivo_seccion(p, sistema(std::string("obra\\Secciones\\") + c.seccion));
+    p.seccion->LeeArchivoSec(true, "", false, true);
+    const double etot = columna_modelo(p, c.Nd, c.Md, c.l0, 10, -1);
+    DatosEvaluacionPilar d;
+    d.metodo = 2;
+    d.Nd = c.Nd;
+    d.Md = c.Md;
+    d.l0 = c.l0;
+    d.c = 10;
+    double e = 0, gamma = -1;
+    bool convergido = false;
+    evalua_seccion_pilar(d, *p.seccion, e, convergido, gamma);
+
+    const double mano = excentricidad_total_mano(c.mano, c.Nd, c.Md, c.l0, 10);
+    if (mano == -99999.0) {
+      EXPECT_EQ(etot, kSinEquilibrioColumnaModelo);
+      EXPECT_EQ(e, kSinEquilibrioColumnaModelo);
+      EXPECT_EQ(gamma, 0);
+      continue;
+    }
+    EXPECT_NEAR(etot, mano, 0.01 * mano);
+    EXPECT_NEAR(e, mano, 0.01 * mano);  // 20 steps instead of 21
+    const double Mt = momento_total(c.Nd, c.Md, e);
+    EXPECT_TRUE(convergido);
+    const double Mu = momento_ultimo_mano(c.mano, gamma * c.Nd, c.Md < 0 ? -1 : 1);
+    EXPECT_NEAR(gamma * Mt, Mu, 0.01 * std::fabs(Mu));
+  }
+}
+
+// A compression beyond the section's squash load has no equilibrium, whatever an earlier diagram
+// left in the section's arrays.
+TEST_F(TablaInteraccionPrueba, SinCapacidadAxilLaColumnaModeloNoDaExcentricidad) {
+  const double Nc = kB * kH * 20000 + 6 * M_PI * 0.008 * 0.008 * 434782.609;  // 4524.6 kN
+  ASSERT_LT(Nc, 4600);
+  pilar.seccion->LeeArchivoSec(true, "", false, true);
+  pilar.seccion->DiagramaMomentoCurvatura(21, 'F', -2000);
+  EXPECT_EQ(columna_modelo(pilar, -4600, 10, 5, 10, -1), kSinEquilibrioColumnaModelo);
+  const std::vector<std::string> l = lineas(lee_bytes("obra/Secciones/P1.sec.ColMod"));
+  EXPECT_EQ(l.size(), 8u);  // the head (without a distribution line), and no point
+  DatosEvaluacionPilar d;
+  d.metodo = 2;
+  d.Nd = -4600;
+  d.Md = 10;
+  d.l0 = 5;
+  double e = 0, gamma = -1;
+  bool convergido = false;
+  evalua_seccion_pilar(d, *pilar.seccion, e, convergido, gamma);
+  EXPECT_EQ(e, kSinEquilibrioColumnaModelo);
+  EXPECT_EQ(gamma, 0);
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ void TInestabilidadF::DimensionaForte1Click() {
     paso.etot = 0.0;
     evalua_seccion_pilar(datos, sec, paso.etot, paso.convergido, paso.gamma);
     ValueListEditor3->SetCell(1, 4, formatea_fijo(paso.etot, 3));
-    ValueListEditor3->SetCell(1, 5, formatea_fijo(datos.Nd * paso.etot, 3));
+    ValueListEditor3->SetCell(1, 5,
+                              formatea_fijo(momento_total(datos.Nd, datos.Md, paso.etot), 3));
     ValueListEditor3->SetCell(1, 6, formatea_fijo(paso.gamma, 3));
     ValueListEditor3->SetCell(1, 7, paso.convergido ? "OK" : "¡No Converge!");
     ValueListEditor3->Refresh();

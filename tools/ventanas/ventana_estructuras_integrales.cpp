@@ -148,7 +148,13 @@ bool TEstrIntF::prepara_calculo(const char* area_defecto, DatosSoporteIntegral& 
 void TEstrIntF::BitBtn3Click() {
   DatosSoporteIntegral x;
   if (!prepara_calculo("34.57", x)) return;
-  for (int s = 1; s <= x.nPasos + 1; ++s) pon_fila(s, textos_etapa(calcula_etapa(x, s)));
+  std::vector<ResultadoEtapa> etapas;
+  for (int s = 1; s <= x.nPasos + 1; ++s) {
+    etapas.push_back(calcula_etapa(x, s));
+    pon_fila(s, textos_etapa(etapas.back()));
+  }
+  const std::string aviso = aviso_etapas_sin_solucion(etapas);
+  if (!aviso.empty()) muestra_mensaje(aviso);
 }
 
 void TEstrIntF::EjecutaCalculoSec1Click() {
@@ -208,6 +214,7 @@ void TEstrIntF::Dimensiona1Click() {
   }
   StringGrid2->SetRowCount(x.nPasos + 2);
   double rho = 1e-4;  // the first step starts from the smallest ratio
+  std::vector<ResultadoEtapa> etapas;
   for (int s = 1; s <= x.nPasos + 1; ++s) {
     ResultadoEtapa ultimo;
     double rho_ultimo = 0;
@@ -223,7 +230,10 @@ void TEstrIntF::Dimensiona1Click() {
       StringGrid1->SetCell(1, j + 1, formatea_fijo(capas.d[j], 3));
     }
     if (!aviso.empty()) muestra_mensaje(aviso);
+    etapas.push_back(ultimo);
   }
+  const std::string aviso = aviso_etapas_sin_solucion(etapas);
+  if (!aviso.empty()) muestra_mensaje(aviso);
 }
 
 void TEstrIntF::BitBtn1Click() { StringGrid1->SetRowCount(StringGrid1->RowCount() + 1); }

@@ -320,7 +320,18 @@ void TInestabilidadF::ExcentricidadTotal1Click() {
     return;
   }
   ValueListEditor3->SetCell(1, 4, formatea_fijo(etot, 3));
-  ValueListEditor3->SetCell(1, 5, formatea_fijo(Nd * etot, 3));
+  if (etot == kSinEquilibrioColumnaModelo) {
+    // The marks of a column without equilibrium, and the words that say so.
+    ValueListEditor3->SetCell(1, 5, formatea_fijo(Nd * etot, 3));
+    ValueListEditor3->Repaint();
+    muestra_mensaje("Columna modelo sin equilibrio: la sección no resiste Nd = " +
+                    formatea_fijo(Nd, 2) + " kN con la excentricidad de primer orden |Md/Nd| = " +
+                    formatea_fijo(std::fabs(Md / Nd), 3) + " m y la de segundo orden en l0 = " +
+                    formatea_fijo(l0, 2) + " m. eTot = -99999 no es una excentricidad.");
+    return;
+  }
+  // The total moment bends the column as Md does.
+  ValueListEditor3->SetCell(1, 5, formatea_fijo(momento_total(Nd, Md, etot), 3));
   ValueListEditor3->Repaint();
 }
 

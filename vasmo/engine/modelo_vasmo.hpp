@@ -73,6 +73,9 @@ struct barra {
   // Non-linear matrix analysis only: section definitions under the codes A, I, E, and the folders
   // of its section and material definitions.
   TablaFija<std::string, 1, 3> nombres;
+  // Non-linear matrix analysis only: the slot's section is turned through a right angle (its
+  // homogenised values taken about the section's vertical axis, "G" in the model's section line).
+  TablaFija<bool, 1, 3> girada;
   std::string texto1;
   std::string texto2;
   std::uint8_t marca = 0;  // flag of the non-linear matrix analysis

@@ -65,6 +65,9 @@ struct Opciones {
   std::string codigos = "AIE";  // section slots the model sets
   std::vector<std::string> cargas = {"1\r\n5 20 S 1 - 10"};
   std::vector<std::string> cargas_nudos;
+  std::string seccion = "RC30x50";          // the section of every slot
+  bool girada = false;                      // its lines end in "G"
+  std::vector<std::string> secciones_extra;  // further lines of [SECCIONES]
 };
 
 class CalculoNoLineal : public PruebaConCarpeta {
@@ -88,7 +91,9 @@ class CalculoNoLineal : public PruebaConCarpeta {
            "\r\n";
     m += "\r\n[APOYOS]\r\nL B B L K 1\r\nL L B L K " + std::to_string(kBarras + 1) + "\r\n";
     m += "\r\n[SECCIONES]\r\n";
-    for (char c : o.codigos) m += std::string("Q RC30x50 ") + c + " 1 - 10\r\n";
+    for (char c : o.codigos)
+      m += "Q " + o.seccion + " " + c + " 1 - 10" + (o.girada ? " G" : "") + "\r\n";
+    for (const auto& l : o.secciones_extra) m += l + "\r\n";
     m += "\r\n[CARGAS kN m]\r\n";
     for (const auto& c : o.cargas) m += c + "\r\n";
     m += "\r\n";
@@ -346,20 +351,59 @@ TEST_F(CalculoNoLineal, SinBloqueTiempoDeUnaBarraSeDetieneLaFase) {
 }
 
 TEST_F(CalculoNoLineal, BarraNoLinealConSeccionVaciaSeRechazaAntesDeResolver) {
+  // A slot no line of [SECCIONES] reached, and one whose line names a section without a file:
+  // the message says what is missing and where, as the user reads the path.
+  Opciones sin_linea;
+  sin_linea.codigos = "AI";
+  Opciones sin_archivo;
+  sin_archivo.codigos = "AI";
+  sin_archivo.secciones_extra = {"Q Falta E 1 - 10"};
+  const std::string falta = sistema("Obra") + "\\secciones\\Falta.sec";
+  for (const auto& [o, esperado] :
+       {std::pair{sin_linea, "La sección 3 de la barra 1 no tiene sección asignada en el bloque "
+                             "[SECCIONES] de " + ruta_pantalla(ArchivoModeloNL)},
+        std::pair{sin_archivo, "La sección 3 de la barra 1: no se encuentra el archivo de la "
+                               "sección Falta, " + ruta_pantalla(falta)}}) {
+    escribe_modelo(o);
+    const std::string m = detencion([] { calcula_no_lineal(nullptr); });
+    EXPECT_EQ(m.rfind(esperado, 0), 0u) << m;
+    EXPECT_EQ(m.find("()"), std::string::npos) << m;
+    EXPECT_EQ(m.find('\\'), std::string::npos) << m;
+  }
+}
+
+TEST_F(CalculoNoLineal, SeccionGiradaSeFlexionaSobreElEjeDeSusPropiedades) {
+  // The fixture section drawn lying on its side, its depth along y (bars at y = 0.45 of 0.50) and
+  // taken turned ("G"): the beam must be the same beam as with the fixture section upright.
+  escribe_modelo(Opciones{});
+  ASSERT_TRUE(calcula_no_lineal(nullptr).convergido);
+  const double derecha = v_centro();
+  // The phase totals' row of bar 5, section 3 (mid span), whichever line it takes.
+  auto fila_centro = [&] {
+    for (const std::string& l : lineas("viga.Fase1.PlDefTot")) {
+      const auto c = campos(l);
+      if (c.size() == 10 && c[0] == "5" && c[1] == "3") return c;
+    }
+    return std::vector<std::string>{};
+  };
+  const auto a = fila_centro();
+  escribe_bytes("Obra/secciones/Tumbada.sec",
+                "Zeb 3.0\r\n**SECCION\r\nTumbada\r\nGen\r\n2 Numero de partes\r\nX 0.00\r\n"
+                "5 puntos\r\n0.000 0.000\r\n0.500 0.000\r\n0.500 0.300\r\n0.000 0.300\r\n"
+                "0.000 0.000\r\n 0   0   Predeformaciones\r\nHC-30\r\nP 0.016\r\n3 barras\r\n"
+                "0.450 0.050\r\n0.450 0.150\r\n0.450 0.250\r\n 0   0   Predeformaciones\r\n"
+                "B-500-S\r\n1.0 2.0 3.0 4.0 5.0 6.0 7.0\r\n1 1 0 1 0 1 0 1 0.05\r\n");
   Opciones o;
-  o.codigos = "AI";
+  o.seccion = "Tumbada";
+  o.girada = true;
   escribe_modelo(o);
-  const std::string m = detencion([] { calcula_no_lineal(nullptr); });
-  // The slot no line of [SECCIONES] reached has no name: the message says what is missing and
-  // where, as the user reads the path.
-  EXPECT_EQ(m.rfind("La sección 3 de la barra 1 no tiene sección asignada en el bloque "
-                    "[SECCIONES] de " +
-                        ruta_pantalla(ArchivoModeloNL),
-                    0),
-            0u)
-      << m;
-  EXPECT_EQ(m.find("()"), std::string::npos) << m;
-  EXPECT_EQ(m.find('\\'), std::string::npos) << m;
+  ASSERT_TRUE(calcula_no_lineal(nullptr).convergido);
+  EXPECT_NEAR(v_centro(), derecha, 1e-3 * derecha);
+  // The same totals at mid span: forces, plane and depths.
+  const auto b = fila_centro();
+  ASSERT_EQ(a.size(), 10u);
+  ASSERT_EQ(b.size(), 10u);
+  for (std::size_t i = 2; i < 8; ++i) EXPECT_NEAR(std::stod(b[i]), std::stod(a[i]), 2e-3) << i;
 }
 
 // A run abandoned before its first solution, or in the middle of an iteration, takes every file it

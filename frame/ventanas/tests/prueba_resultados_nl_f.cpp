@@ -1,15 +1,20 @@
 // The non-linear result windows and the envelope window driven offscreen on the fixtures of
-// frame/nolineal/tests/data/ventanas, with the job globals set as a command line would set them.
+// frame/nolineal/tests/data/ventanas, with the job globals set as a command line would set them;
+// and the stress window on the example job's run, against a cracked-section calculation by hand.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/envolventes_nl.hpp"
+#include "frame/nolineal/calculo_nl.hpp"
+#include "frame/nolineal/tests/ayuda_ejemplo_viga_nl.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "frame/ventanas/resultados_nl_f.hpp"
 #include "frame/ventanas/vasmo_envol.hpp"
@@ -166,6 +171,68 @@ TEST_F(ResultadosNLF, SinModeloCadaVentanaLoDiceSinNombrarArchivos) {
     registro.limpia();
     b->Click();
     EXPECT_EQ(registro.avisos(), std::vector<std::string>{"No se ha abierto ningún modelo"});
+  }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------------------
+// The stress window on the example job (frame/nolineal/tests/ayuda_ejemplo_viga_nl.hpp): the
+// mid-span section, bar 4 section 3, at the cover 0.05 of its bars. Each phase's stresses are
+// checked against the cracked section by hand under that phase's accumulated M = q L^2 / 8:
+// 200 GPa times the strain of the hand plane at the depths 0.05 and 0.55, tension positive.
+
+namespace {
+
+class EjemploNoLinealF : public PruebaUi {
+ protected:
+  void SetUp() override {
+    PruebaUi::SetUp();
+    prueba_ejemplo_nl::prepara_ejemplo_nl(host("obra"), sistema("obra"));
+    pantalla_ = std::make_unique<TPantallaRUd>();
+    PantallaRUd = pantalla_.get();
+  }
+  void TearDown() override {
+    PantallaRUd = nullptr;
+    prueba_ejemplo_nl::limpia_ejemplo_nl();
+    PruebaUi::TearDown();
+  }
+  std::unique_ptr<TPantallaRUd> pantalla_;
+};
+
+TEST_F(EjemploNoLinealF, TensionesDeLaSeccionCentralComoLasDeUnaSeccionFisuradaAMano) {
+  namespace ej = prueba_ejemplo_nl;
+  ASSERT_TRUE(calcula_no_lineal(nullptr).convergido);
+
+  TDeformacionesF w;
+  w.ComboBox1->escribe("0.05");
+  w.ComboBox2->escribe("4");
+  w.ComboBox3->escribe("3");
+  w.Button1->Click();
+  ASSERT_TRUE(registro.avisos().empty()) << registro.avisos().at(0);
+
+  // The table: one row a phase with the forces of the section; the chart: both stresses.
+  const std::vector<std::string> tabla = lineas_host(host("obra/VigaBiApoyada.Tens.B-4S-3"));
+  ASSERT_EQ(tabla.size(), 4u);
+  const ui::Chart& g = *PantallaRUd->Grafico;
+  ASSERT_GE(g.SeriesCount(), 2);
+  ASSERT_EQ(g.Series(0)->puntos().size(), 3u);
+  ASSERT_EQ(g.Series(1)->puntos().size(), 3u);
+  for (int p = 0; p < 3; ++p) {
+    SCOPED_TRACE(p + 1);
+    std::istringstream fila(tabla[p + 1]);
+    int fase = 0, barra = 0, seccion = 0;
+    double N = 0.0, M = 0.0;
+    fila >> fase >> barra >> seccion >> N >> M;
+    EXPECT_EQ(fase, p + 1);
+    EXPECT_NEAR(M, ej::kCargaAcumulada[p] * ej::kLuz * ej::kLuz / 8.0, 0.05);  // statics
+    const ej::PlanoEjemplo plano = ej::plano_seccion_ejemplo(M);
+    const double sigma_sup = 2.0e5 * plano.deformacion(ej::kCapaSuperior);  // MPa
+    const double sigma_inf = 2.0e5 * plano.deformacion(ej::kCapaInferior);
+    EXPECT_LT(sigma_sup, 0.0);
+    EXPECT_GT(sigma_inf, 0.0);
+    EXPECT_NEAR(g.Series(0)->puntos()[p].Y, sigma_sup, 0.01 * std::abs(sigma_sup) + 0.2);
+    EXPECT_NEAR(g.Series(1)->puntos()[p].Y, sigma_inf, 0.01 * sigma_inf + 0.2);
   }
 }
 

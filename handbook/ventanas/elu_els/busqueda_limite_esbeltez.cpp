@@ -121,20 +121,28 @@ std::string celda(const ui::ValueListEditor& t, int fila) {
   return fila < t.RowCount() ? t.Cells(1, fila) : std::string();
 }
 
-// The non-linear analysis of the job globals: in its window when there is one.
-// Runs the analysis of the job globals in its window. A run that stops (its message shown) ends
-// the request: its result files would be those of an earlier run.
+// Runs the non-linear analysis of the job globals, in its window when there is one. A run that
+// stops (its message shown) ends the request: its result files would be those of an earlier run.
+// So does a run with a phase that did not converge: its curvatures and deflections are those of
+// its last iteration, no state of equilibrium, and a ratio L/f taken from them would pass for a
+// result of the search.
 void analiza_modelo() {
   bool terminado = true;
+  ResultadoNoLineal r;
   if (frame_ventanas::MatNLForm1 != nullptr) {
     frame_ventanas::MatNLForm1->Show();
     terminado = frame_ventanas::MatNLForm1->MatNLCalculoDef1Click(false);
+    r = frame_ventanas::MatNLForm1->Resultado;
   } else {
-    calcula_no_lineal(nullptr);
+    r = calcula_no_lineal(nullptr);
   }
   if (!terminado)
     detiene_con_mensaje("El análisis no lineal de " + ArchivoModeloNL +
                         " no ha terminado: el cálculo del límite de esbeltez se detiene");
+  if (!r.convergido)
+    detiene_con_mensaje("El análisis no lineal de " + ArchivoModeloNL +
+                        " no converge en la fase " + entero_a_texto(r.fase_sin_convergencia) +
+                        ": el cálculo del límite de esbeltez se detiene");
 }
 
 // The job globals of the model `nombre` (without extension) in the project folder.

@@ -1,7 +1,9 @@
 // The slenderness limit page of "ELS" after the program's own start-up: the page and its menu,
 // the creep coefficients and shrinkage strain against EN 1992-1-1 (Annex B and 3.1.4) worked
 // here, the curvature table read from strain-plane files and turned into long-term curvatures and
-// imposed-curvature lines (values by hand), and the span search on a deflection law of our own.
+// imposed-curvature lines (values by hand), the span search on a deflection law of our own, and
+// real runs: the uncracked deflection against 5 q L^4 / 384 EI, the cracked one against a
+// moment-curvature integration of the strip written here.
 //
 // The generated strip is 1.0 m wide and 0.30 m deep with its tension layer at 0.26 m from the top:
 // A = 0.30 m2, perimeter 2.6 m, so h0 = 2 A / u = 230.77 mm; the layer lies 0.26 m below the top
@@ -9,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/inicio.hpp"
@@ -29,6 +33,7 @@
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "section/seccion.hpp"
+#include "section/tests/ayuda_ley_archivo.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/servicios.hpp"
@@ -470,11 +475,11 @@ double momento_ultimo_a_mano(double As) {
 
 class EjecucionLimiteEsbeltez : public LimiteEsbeltez {
  protected:
-  // One run of the 6 m span, 20 bars, with the partial factors of 20.
-  void ejecuta() {
+  // One run of the 6 m span, 20 bars, with the partial factors given (20 unless told).
+  void ejecuta(const std::string& gamma_g = "20", const std::string& gamma_q = "20") {
     hormigon("30", "N", "N");
-    v().ValueListEditorLimEsb1->SetCell(1, 6, "20");
-    v().ValueListEditorLimEsb1->SetCell(1, 7, "20");
+    v().ValueListEditorLimEsb1->SetCell(1, 6, gamma_g);
+    v().ValueListEditorLimEsb1->SetCell(1, 7, gamma_q);
     d = app::lee_datos_limite_esbeltez(*v().ValueListEditorLimEsb1);
     ASSERT_EQ(d.barras_vano, 20);
     app::genera_secciones_limite_esbeltez(app::CarpetaProyectoActual, d.rho, d.fck);
@@ -561,6 +566,150 @@ TEST_F(EjecucionLimiteEsbeltez, LaFlechaInstantaneaEsLaElastica) {
   EXPECT_NEAR(numero(v().ValueListEditorLimEsb3->Cells(1, 2)), f1 * 1000.0, 0.006);
 }
 
+// ------------------------------------------------------------------------------------------------
+// The cracked strip, checked by a moment-curvature integration of our own: the service laws as
+// their files give them (polylines of strain and stress; the concrete carries no tension, the
+// layer's law holds the tension stiffening), the rectangle 1.0 x 0.30 in 200 fibres with z down
+// from the top face and the layer of rho x 1.0 x 0.26 m2 at z = 0.26. For a moment M the plane
+// with N = 0 is found by bisection on the neutral-axis depth x, and the curvature by bisection on
+// M(kappa). The mid-span deflection of the simply supported span is then the virtual-work
+// integral f = 2 x integral over the half span of kappa(s) s / 2 ds (Simpson, 40 intervals).
+
+class FranjaFisurada {
+ public:
+  FranjaFisurada(LeyArchivoPrueba hormigon, LeyArchivoPrueba armadura, double As)
+      : hormigon_(std::move(hormigon)), armadura_(std::move(armadura)), As_(As) {}
+
+  // N [kN] and the moment about the top face [kN m] of the plane eps = kappa (z - x).
+  void esfuerzos(double kappa, double x, double& N, double& M) const {
+    const int n = 200;
+    const double dz = 0.30 / n;
+    N = M = 0.0;
+    for (int i = 0; i < n; ++i) {
+      const double z = (i + 0.5) * dz;
+      const double F = hormigon_.tension(kappa * (z - x)) * 1.0 * dz;
+      N += F;
+      M += F * z;
+    }
+    const double Fs = armadura_.tension(kappa * (0.26 - x)) * As_;
+    N += Fs;
+    M += Fs * 0.26;
+  }
+  // Neutral-axis depth of the plane of curvature kappa without axial force.
+  double profundidad(double kappa) const {
+    double lo = 0.0, hi = 0.30, N = 0.0, M = 0.0;
+    for (int k = 0; k < 40; ++k) {
+      const double x = (lo + hi) / 2.0;
+      esfuerzos(kappa, x, N, M);
+      (N > 0.0 ? lo : hi) = x;  // a deeper axis compresses more
+    }
+    return (lo + hi) / 2.0;
+  }
+  // Curvature [1/m] that carries the sagging moment M [kN m] without axial force.
+  double curvatura(double M) const {
+    double lo = 0.0, hi = 0.05;
+    for (int k = 0; k < 40; ++k) {
+      const double kappa = (lo + hi) / 2.0;
+      double N = 0.0, Mk = 0.0;
+      esfuerzos(kappa, profundidad(kappa), N, Mk);
+      (Mk < M ? lo : hi) = kappa;
+    }
+    return (lo + hi) / 2.0;
+  }
+
+ private:
+  LeyArchivoPrueba hormigon_, armadura_;
+  double As_;
+};
+
+// The row of bar and section of a phase-totals file: N, M, eps x1000, kappa x1000, ycdg, x, ymin,
+// ymax.
+std::vector<double> fila_plano_total(const fs::path& archivo, int barra, int seccion) {
+  for (const std::string& l : lineas_archivo(archivo)) {
+    std::istringstream f(l);
+    int b = 0, s = 0;
+    std::vector<double> v(8);
+    if (!(f >> b >> s) || b != barra || s != seccion) continue;
+    for (double& x : v) f >> x;
+    if (!f.fail()) return v;
+  }
+  ADD_FAILURE() << "sin fila " << barra << "-" << seccion << " en " << archivo;
+  return std::vector<double>(8, 0.0);
+}
+
+// The default factors 1.35 and 1.5: the quasi-permanent moment at mid-span, 0.825 / 1.3875 MRd
+// = 82 kNm, is about twice the cracking moment, so the central part of the span is cracked. Both
+// service sections hold the same data, so one strip stands for the whole span.
+TEST_F(EjecucionLimiteEsbeltez, FisuradaLaFlechaInstantaneaEsLaIntegralDeLasCurvaturas) {
+  ejecuta("1.35", "1.5");
+  ASSERT_FALSE(HasFailure());
+
+  // The load of the second model: the whole quasi-permanent load on every bar, positive (down).
+  double q = 0.0;
+  {
+    const std::vector<std::string> dif = lineas_archivo(obra / "Dif-VigaBiApoyada.XMAT");
+    auto i = std::find(dif.begin(), dif.end(), "[CARGAS kN m]");
+    ASSERT_LE(i + 2, dif.end());
+    std::istringstream linea(*(i + 2));
+    std::string tipo;
+    linea >> tipo >> q;
+  }
+  const double MRd = momento_ultimo_a_mano(0.0013);
+  EXPECT_NEAR(q, 0.825 * 8.0 * MRd / (L * L) / 1.3875, 0.01 * q);
+
+  TSeccion s;
+  s.carpeta_seccion = app::CarpetaProyectoActual + "SECCIONES\\";
+  s.materiales.carpeta = app::CarpetaProyectoActual + "MATERIALES\\";
+  s.nombre_archivo = "LE-SecBase.SEC";
+  s.LeeArchivoSec(true, "", false, true);
+  const FranjaFisurada franja(
+      lee_ley_archivo_prueba(obra / "MATERIALES" / (s.datos.partes[1].material + ".MAT")),
+      lee_ley_archivo_prueba(obra / "MATERIALES" / (s.datos.partes[2].material + ".MAT")), 0.0013);
+
+  // Mid-span: M = q L^2 / 8, sagging; the neutral axis near the top, the bottom in tension.
+  const double M = q * L * L / 8.0;
+  const double kappa = franja.curvatura(M);
+  const double x = franja.profundidad(kappa);
+  const std::vector<double> centro =
+      fila_plano_total(obra / "Dif-VigaBiapoyada.Fase1.PlDefTot", 10, 3);
+  EXPECT_NEAR(centro[1], M, 0.01);
+  EXPECT_NEAR(centro[3], kappa * 1000.0, 0.01 * kappa * 1000.0);
+  EXPECT_NEAR(centro[5], x, 0.002);
+  // Its listed plane: the top face (ymin = 0) shortens, the bottom one (ymax = 0.30) lengthens.
+  EXPECT_EQ(centro[6], 0.0);
+  EXPECT_EQ(centro[7], 0.30);
+  EXPECT_LT(centro[2] + centro[3] * (centro[6] - centro[4]), 0.0);
+  EXPECT_GT(centro[2] + centro[3] * (centro[7] - centro[4]), 0.0);
+  // The first model reaches the same load in three phases: the page's curvature table holds the
+  // three steps of the mid-span section, all sagging, adding up to the same curvature.
+  ui::DataSet& t = *v().ClientDataSetLimEsb1;
+  double suma = 0.0;
+  for (t.First(); !t.Eof(); t.Next()) {
+    if (t.FieldByName("Barra").AsInteger() != 10 || t.FieldByName("Seccion").AsInteger() != 3)
+      continue;
+    for (const char* campo : {"1/r, pp [km-1]", "1/r, cm [km-1]", "1/r, sc [km-1]"}) {
+      const double k = numero(t.FieldByName(campo).AsString());
+      EXPECT_GT(k, 0.0) << campo;
+      suma += k;
+    }
+  }
+  EXPECT_NEAR(suma, kappa * 1000.0, 0.01 * kappa * 1000.0);
+
+  // The deflection: node 11 at mid-span, downwards.
+  const int n = 40;
+  const double h = L / 2.0 / n;
+  double integral = 0.0;
+  for (int i = 1; i <= n; ++i) {
+    const double x_i = i * h;
+    const double peso = i == n ? 1.0 : i % 2 == 1 ? 4.0 : 2.0;
+    integral += peso * franja.curvatura(q * x_i * (L - x_i) / 2.0) * x_i;
+  }
+  const double flecha = integral * h / 3.0;
+  EXPECT_EQ(v().ValueListEditorLimEsb3->Cells(1, 1), "11.00");
+  EXPECT_LT(f1, 0.0);
+  EXPECT_NEAR(-f1, flecha, 0.01 * flecha);
+}
+
 // A run that stops (here: the service section is gone, so its bars have no area) ends the search
 // with a message instead of reading the result files of an earlier run.
 TEST_F(EjecucionLimiteEsbeltez, UnAnalisisDetenidoDetieneLaBusqueda) {
@@ -574,6 +723,26 @@ TEST_F(EjecucionLimiteEsbeltez, UnAnalisisDetenidoDetieneLaBusqueda) {
     if (e.path().filename().string().rfind("LE-SecBase.", 0) == 0) fs::remove(e.path());
   EXPECT_THROW(v().CalculaVanoLimEsb(d, L, 0, f1, f2), Detencion);
   EXPECT_NE(ultimo_mensaje().find("no ha terminado"), std::string::npos) << ultimo_mensaje();
+}
+
+// Partial factors of 0.5 put the quasi-permanent moment (0.825 / 0.5 MRd = 1.65 MRd) beyond what
+// the strip carries with its service laws (about As fyk z = 1.15 MRd): the first model's second
+// phase finds no equilibrium at mid-span and does not converge. The search stops there instead of
+// taking the last iteration's deflections for a result.
+TEST_F(EjecucionLimiteEsbeltez, UnaFaseSinConvergenciaDetieneLaBusqueda) {
+  hormigon("30", "N", "N");
+  v().ValueListEditorLimEsb1->SetCell(1, 6, "0.5");
+  v().ValueListEditorLimEsb1->SetCell(1, 7, "0.5");
+  d = app::lee_datos_limite_esbeltez(*v().ValueListEditorLimEsb1);
+  app::genera_secciones_limite_esbeltez(app::CarpetaProyectoActual, d.rho, d.fck);
+  fs::create_directories(obra / "DATOS");
+  v().ArchivoIteracionesLimEsb = app::CarpetaProyectoActual + "DATOS\\prueba.ITE";
+  escribe(obra / "DATOS" / "prueba.ITE", "");
+  EXPECT_THROW(v().CalculaVanoLimEsb(d, L, 0, f1, f2), Detencion);
+  EXPECT_NE(ultimo_mensaje().find("no converge en la fase 2"), std::string::npos)
+      << ultimo_mensaje();
+  EXPECT_EQ(lee(obra / "DATOS" / "prueba.ITE"), "");
+  EXPECT_FALSE(fs::exists(obra / "Dif-VigaBiApoyada.XMAT"));
 }
 
 }  // namespace

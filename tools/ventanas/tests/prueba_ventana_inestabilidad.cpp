@@ -115,7 +115,41 @@ TEST_F(VentanaInestabilidad, ConUnModeloQueNoEs0Ni1LaExcentricidadNoPideSeccionN
   e.l0 = 16.0038;
   const double etot = simplificado_a_mano(e, 542.0 / 185.0, 4.0);
   EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), formatea_fijo(etot, 3));
-  EXPECT_EQ(v->ValueListEditor3->Cells(1, 5), formatea_fijo(-185 * etot, 3));
+  // Md = 542 bends the column one way: the total moment keeps its sign.
+  EXPECT_EQ(v->ValueListEditor3->Cells(1, 5), formatea_fijo(185 * etot, 3));
+}
+
+// The model column: where the section cannot carry the forces the rows show the marks of no
+// equilibrium and a message says so; otherwise the total moment has the sign of Md.
+TEST_F(VentanaInestabilidad, LaColumnaModeloSinEquilibrioLoDiceYConElDaElMomentoConSuSigno) {
+  v->RadioGroup1->ItemIndex = 2;
+  v->RadioGroup1Click();
+  // The form's data: Md = 542 kNm, far beyond the bending capacity of the column with no axial
+  // force at all, three 16 mm bars at 434783 kN/m2 on a lever arm under 0.41 m: 108 kNm.
+  ASSERT_LT(3 * M_PI * 0.008 * 0.008 * 434782.609 * 0.41, 542);
+  ui::servicios_registrados().archivos.push_back(sistema("obra\\Secciones\\P1.sec"));
+  v->ExcentricidadTotal1Click();
+  EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), "-99999.000");
+  EXPECT_EQ(v->ValueListEditor3->Cells(1, 5), formatea_fijo(-185.0 * -99999.0, 3));
+  const std::vector<std::string> avisos = ui::servicios_registrados().avisos();
+  ASSERT_EQ(avisos.size(), 1u);
+  EXPECT_EQ(avisos[0].rfind("Columna modelo sin equilibrio: la sección no resiste Nd = -185.00", 0),
+            0u)
+      << avisos[0];
+
+  ui::servicios_registrados().limpia();
+  v->ValueListEditor3->SetCell(1, 1, "-1500");
+  v->ValueListEditor3->SetCell(1, 2, "200");
+  v->ValueListEditor3->SetCell(1, 3, "8");
+  ui::servicios_registrados().archivos.push_back(sistema("obra\\Secciones\\P1.sec"));
+  v->ExcentricidadTotal1Click();
+  EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+  double etot = 0, Mtot = 0;
+  ASSERT_TRUE(convierte_real(v->ValueListEditor3->Cells(1, 4), etot));
+  ASSERT_TRUE(convierte_real(v->ValueListEditor3->Cells(1, 5), Mtot));
+  EXPECT_GT(etot, 200.0 / 1500);  // the second order adds to the first
+  EXPECT_NEAR(Mtot, 1500 * etot, 1500 * 0.0005);
+  EXPECT_EQ(v->Chart1->Series(0)->Title, "Directriz Geométrica");
 }
 
 }  // namespace
