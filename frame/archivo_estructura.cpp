@@ -181,7 +181,7 @@ PropiedadesSeccion PropiedadesDeSeccion(const TSeccion& seccion) {
   p.area = seccion.CalculaArea();
   p.inercia_y = seccion.CalculaInerciaY();
   p.inercia_z = seccion.CalculaInerciaZ();
-  p.inercia_polar = seccion.CalculaInerciaPolar();
+  p.constante_torsion = seccion.CalculaConstanteTorsion();
   return p;
 }
 
@@ -196,7 +196,10 @@ void AsignaPropiedadesSeccion(TBarra& barra, int estacion, const PropiedadesSecc
   barra.Area[k] = propiedades.area * r;
   barra.InerciaY[k] = propiedades.inercia_y * r;
   barra.InerciaZ[k] = propiedades.inercia_z * r;
-  barra.InerciaTorsion[k] = propiedades.inercia_polar * r;
+  // The St Venant torsion constant of the section. (The bars once took the polar second moment,
+  // Iy + Iz, which only a circle has for torsion constant: an open or slender section was made
+  // tens of times too stiff in torsion, and a grillage spread an eccentric load almost evenly.)
+  barra.InerciaTorsion[k] = propiedades.constante_torsion * r;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -56,16 +56,16 @@ std::string EscribeCondicionApoyo(double rigidez);
 std::string GrupoDeNombre(const std::string& nombre);
 
 // What a bar station takes from a section, whatever the bar: the modulus of the section's
-// reference law (that of part 1) and the area, the two inertias and the polar inertia homogenised
-// to it [m2, m4].
+// reference law (that of part 1) and the area, the two inertias and the St Venant torsion
+// constant homogenised to it [m2, m4].
 struct PropiedadesSeccion {
   double modulo_referencia = 0.0;
-  double area = 0.0, inercia_y = 0.0, inercia_z = 0.0, inercia_polar = 0.0;
+  double area = 0.0, inercia_y = 0.0, inercia_z = 0.0, constante_torsion = 0.0;
 };
 PropiedadesSeccion PropiedadesDeSeccion(const TSeccion& seccion);
 
 // Properties of station `estacion` (1 start, 2 middle, 3 end) of the bar from a section: area and
 // inertias homogenised to the section's reference law and scaled to the bar's E (the torsion
-// constant is the polar inertia). A section not found gives 1.0 for all four.
+// constant is the section's St Venant constant). A section not found gives 1.0 for all four.
 void AsignaPropiedadesSeccion(TBarra& barra, int estacion, const PropiedadesSeccion& propiedades,
                               bool encontrada);

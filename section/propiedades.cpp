@@ -1,8 +1,9 @@
-// Section properties: gross and homogenised areas, centroid, second moments, the area, perimeter
-// and centroid of one part and the area of the reinforcing bars. Each part n is weighed by
-// r_n = E(n) / E(1), the modulus of its law over that of part 1's law. Inactive parts are left
-// out of the sums over the section (areas, centroid, second moments); their geometry is not
-// touched. The values of one part and the bar area take every part, active or not.
+// Section properties: gross and homogenised areas, centroid, second moments, the torsion constant
+// (solved in torsion_seccion.cpp), the area, perimeter and centroid of one part and the area of
+// the reinforcing bars. Each part n is weighed by r_n = E(n) / E(1), the modulus of its law over
+// that of part 1's law. Inactive parts are left out of the sums over the section (areas,
+// centroid, second moments); their geometry is not touched. The values of one part and the bar
+// area take every part, active or not.
 
 #include <cmath>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include "section/geometria_seccion.hpp"
 #include "section/rutinas_seccion.hpp"
 #include "section/seccion.hpp"
+#include "section/torsion_seccion.hpp"
 
 using namespace geometria_seccion;
 
@@ -87,6 +89,10 @@ double TSeccion::CalculaInerciaZ() const {
 }
 
 double TSeccion::CalculaInerciaPolar() const { return CalculaInerciaY() + CalculaInerciaZ(); }
+
+double TSeccion::CalculaConstanteTorsion() const {
+  return constante_torsion_seccion(datos, materiales.leyes);
+}
 
 double TSeccion::CalculaZg(double /*yc*/, double /*zc*/, double angulo) const {
   const Giro g(angulo);

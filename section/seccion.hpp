@@ -97,6 +97,9 @@ class TSeccion {
   double CalculaInerciaY() const;  // about the horizontal centroidal axis
   double CalculaInerciaZ() const;  // about the vertical centroidal axis
   double CalculaInerciaPolar() const;
+  // St Venant torsion constant (m4), homogenised likewise (torsion_seccion.hpp: what counts, the
+  // method, the failures); solved once per geometry and weights, then kept for the run.
+  double CalculaConstanteTorsion() const;
   // Centroid of the section rotated by `angulo` about the origin (yc and zc are not used).
   double CalculaZg(double yc, double zc, double angulo) const;
   double CalculaYg(double yc, double zc, double angulo) const;

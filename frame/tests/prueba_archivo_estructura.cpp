@@ -14,18 +14,22 @@
 #include "common/errores.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "frame/archivo_estructura.hpp"
+#include "section/tests/ayuda_torsion.hpp"
 
 namespace {
 
 constexpr double Infinita = RigidezInfinita;
 constexpr double ModuloS355 = 210000000.0;
 
-// Properties of the fixture sections (rectangles of S355).
+// Properties of the fixture sections (rectangles of S355); j the St Venant torsion constant, by
+// the rectangle's closed form (to about 0.5 %).
 struct Rectangulo {
-  double area, iy, iz;
+  double area, iy, iz, j;
 };
-constexpr Rectangulo Rect{0.1 * 0.2, 0.1 * 0.008 / 12.0, 0.2 * 0.001 / 12.0};   // 0.1 x 0.2
-constexpr Rectangulo Rect2{0.04, 0.2 * 0.008 / 12.0, 0.2 * 0.008 / 12.0};         // 0.2 x 0.2
+const Rectangulo Rect{0.1 * 0.2, 0.1 * 0.008 / 12.0, 0.2 * 0.001 / 12.0,
+                      torsion_rectangulo_estimada(0.2, 0.1)};  // 0.1 x 0.2
+const Rectangulo Rect2{0.04, 0.2 * 0.008 / 12.0, 0.2 * 0.008 / 12.0,
+                       torsion_rectangulo_estimada(0.2, 0.2)};  // 0.2 x 0.2
 
 class ArchivoEstructura : public PruebaConCarpeta {
  protected:
@@ -53,12 +57,14 @@ class ArchivoEstructura : public PruebaConCarpeta {
   }
 
   static void espera_estacion(const TBarra& b, int k, double area, double iy, double iz,
-                              double factor) {
+                              double j, double factor) {
     SCOPED_TRACE("estación " + std::to_string(k));
     EXPECT_NEAR(b.Area[k], area * factor, 1e-12);
     EXPECT_NEAR(b.InerciaY[k], iy * factor, 1e-14);
     EXPECT_NEAR(b.InerciaZ[k], iz * factor, 1e-14);
-    EXPECT_NEAR(b.InerciaTorsion[k], (iy + iz) * factor, 1e-14);
+    // The St Venant constant, not the polar second moment (iy + iz, 1.8 times as much for the
+    // 0.1 x 0.2 rectangle).
+    EXPECT_NEAR(b.InerciaTorsion[k], j * factor, 0.01 * j * factor);
   }
 
   TEstructura e;
@@ -88,7 +94,7 @@ TEST_F(ArchivoEstructura, LeeBarrasSeccionesYModulos) {
   for (int k = 0; k < 3; ++k) EXPECT_EQ(b1.Secciones[k].nombre_archivo, "RECT.SEC");
   EXPECT_DOUBLE_EQ(b1.E, ModuloS355);
   EXPECT_DOUBLE_EQ(b1.G, ModuloS355 / 2.6);
-  for (int k = 0; k < 3; ++k) espera_estacion(b1, k, Rect.area, Rect.iy, Rect.iz, 1.0);
+  for (int k = 0; k < 3; ++k) espera_estacion(b1, k, Rect.area, Rect.iy, Rect.iz, Rect.j, 1.0);
 
   // Bar 2: two sections (middle = mean), moduli of the line, hinge and connection spring.
   const TBarra& b2 = e.Barras[1];
@@ -98,10 +104,10 @@ TEST_F(ArchivoEstructura, LeeBarrasSeccionesYModulos) {
   ASSERT_EQ(b2.NumSecciones, 2);
   EXPECT_EQ(b2.Secciones[1].nombre_archivo, "RECT2.SEC");
   const double r = ModuloS355 / 3e7;
-  espera_estacion(b2, 0, Rect.area, Rect.iy, Rect.iz, r);
-  espera_estacion(b2, 2, Rect2.area, Rect2.iy, Rect2.iz, r);
+  espera_estacion(b2, 0, Rect.area, Rect.iy, Rect.iz, Rect.j, r);
+  espera_estacion(b2, 2, Rect2.area, Rect2.iy, Rect2.iz, Rect2.j, r);
   espera_estacion(b2, 1, (Rect.area + Rect2.area) / 2, (Rect.iy + Rect2.iy) / 2,
-                  (Rect.iz + Rect2.iz) / 2, r);
+                  (Rect.iz + Rect2.iz) / 2, (Rect.j + Rect2.j) / 2, r);
   for (int j = 0; j < 12; ++j) {
     const double esperada = j == 3 ? RigidezArticulacion : j == 4 ? 500.0 : Infinita;
     EXPECT_EQ(b2.RigidezUniones[j], esperada) << "conexión " << j;
@@ -198,9 +204,9 @@ TEST_F(ArchivoEstructura, NombresQueSoloDifierenEnMayusculasSonUnArchivo) {
   EXPECT_EQ(e.Barras[0].Secciones[2].nombre_archivo, "rect.SEC");
   EXPECT_EQ(e.Barras[1].Secciones[0].nombre_archivo, "Rect.SEC");
   EXPECT_EQ(e.Barras[2].Secciones[0].nombre_archivo, "RECT.SEC");
-  espera_estacion(e.Barras[0], 0, Rect.area, Rect.iy, Rect.iz, 1.0);
-  espera_estacion(e.Barras[1], 0, Rect.area, Rect.iy, Rect.iz, ModuloS355 / 2e8);
-  espera_estacion(e.Barras[2], 0, Rect.area, Rect.iy, Rect.iz, ModuloS355 / 2e8);
+  espera_estacion(e.Barras[0], 0, Rect.area, Rect.iy, Rect.iz, Rect.j, 1.0);
+  espera_estacion(e.Barras[1], 0, Rect.area, Rect.iy, Rect.iz, Rect.j, ModuloS355 / 2e8);
+  espera_estacion(e.Barras[2], 0, Rect.area, Rect.iy, Rect.iz, Rect.j, ModuloS355 / 2e8);
   EXPECT_EQ(e.Barras[2].Area[1], 1.0);
   // A missing file is listed at every station that names it, as each one wrote it.
   ASSERT_EQ(avisos().textos().size(), 1u);
