@@ -1,9 +1,12 @@
 #include "app/inicio.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "app/programas.hpp"
 #include "app/registros.hpp"
 #include "common/texto.hpp"
 #include "dxf/ajustes_dxf.hpp"
@@ -43,6 +46,32 @@ ListaCreacion reune_filas() {
   return filas;
 }
 
+// Closing the main form, or the window the program started with, ends the suite and destroys
+// every window with what it holds. Before that, each other window on screen that asks before it
+// closes (a text with edits not saved) is asked, in creation order; the first that refuses keeps
+// the suite running. `ventana` keeps its own question, asked first.
+void pregunta_a_las_demas_al_terminar(ui::Form& ventana) {
+  std::function<void(bool&)> propia = std::move(ventana.OnCloseQuery);
+  ventana.OnCloseQuery = [&ventana, propia = std::move(propia)](bool& puede) {
+    if (propia) propia(puede);
+    ui::Aplicacion& app = ui::Application();
+    if (!puede || (app.MainForm() != &ventana && app.VentanaInicial() != &ventana)) return;
+    // Another window that ends the suite, asked among the others, asks only its own question.
+    static bool preguntando = false;
+    if (preguntando) return;
+    preguntando = true;
+    struct Fin {
+      ~Fin() { preguntando = false; }
+    } fin;
+    const std::vector<ui::Form*> formularios = app.formularios();
+    for (ui::Form* f : formularios) {
+      if (f == &ventana || !f->Visible || !f->OnCloseQuery) continue;
+      f->OnCloseQuery(puede);
+      if (!puede) return;
+    }
+  };
+}
+
 }  // namespace
 
 const ListaCreacion& lista_creacion() {
@@ -76,6 +105,13 @@ void arranca_programa() {
   // The shared results window of the calculation programs stands outside the list: one instance
   // for the whole program, created with the others.
   aplicacion.CreateForm(PantallaRUd);
+  // The windows whose closing ends the suite: the main form and every program's first window.
+  std::vector<ui::Form*> finales;
+  if (aplicacion.MainForm() != nullptr) finales.push_back(aplicacion.MainForm());
+  for (const ProgramaSuite& p : programas())
+    if (ui::Form* f = instancia(p.variable))
+      if (std::ranges::find(finales, f) == finales.end()) finales.push_back(f);
+  for (ui::Form* f : finales) pregunta_a_las_demas_al_terminar(*f);
 }
 
 ui::Form* instancia(std::string_view variable) {

@@ -62,9 +62,9 @@ void anade_linea(const std::string& nombre, const std::string& linea) {
   log.cierra();
 }
 
-// The not-found end of the halting searches.
-[[noreturn]] void no_encontrada(const std::string& cab) {
-  muestra_error_ok("No se encontró " + cab);
+// The not-found end of the halting searches: names the header and the file searched.
+[[noreturn]] void no_encontrada(const std::string& cab, const TArchivoTexto& f) {
+  muestra_error_ok("No se encontró " + cab + " en " + ruta_pantalla(f.nombre()));
   detiene_programa();
 }
 
@@ -104,7 +104,7 @@ void cabecera_log(const std::string& cab, TArchivoTexto& f, const std::string& a
 
   // The buffer starts with a text no data line is expected to begin with.
   std::string buffer = "zigouty";
-  if (!busca(f, cab, buffer, empieza_cab)) no_encontrada(cab);
+  if (!busca(f, cab, buffer, empieza_cab)) no_encontrada(cab, f);
 }
 
 void cabecera_exacta(const std::string& cab, TArchivoTexto& f, bool& encontrado) {
@@ -142,14 +142,14 @@ void cabecera_contiene_copia(const std::string& cab, TArchivoTexto& entrada, TAr
 void cabecera(const std::string& cab, TArchivoTexto& f, const std::string& /*archivo_log*/) {
   avisa_sin_codigo();
   std::string buffer;
-  if (!busca(f, cab, buffer, es_igual)) no_encontrada(cab);
+  if (!busca(f, cab, buffer, es_igual)) no_encontrada(cab, f);
   traza_cabecera(cab);
 }
 
 void cabecera_contiene_zir(const std::string& cab, TArchivoTexto& f) {
   avisa_sin_codigo();
   std::string buffer;
-  if (!busca(f, cab, buffer, contiene_cab)) no_encontrada(cab);
+  if (!busca(f, cab, buffer, contiene_cab)) no_encontrada(cab, f);
   traza_cabecera(cab);
 }
 
@@ -173,11 +173,11 @@ void cabecera_caracteres(TArchivoTexto& f, const std::string& cab, bool& encontr
   encontrado = buffer == cab;
 }
 
-void comprueba_lectura_zir(const std::string& cab) {
+void comprueba_lectura_zir(const std::string& cab, const std::string& archivo) {
   const int codigo = resultado_es();
   if (codigo == 0) return;
   muestra_mensaje("Error de lectura numero " + alinea_derecha(entero_a_texto(codigo), 3) + " en " +
-                  cab);
+                  cab + " de " + ruta_pantalla(archivo));
   detiene_programa();
 }
 

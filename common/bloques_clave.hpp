@@ -14,6 +14,8 @@ using TCampos = TablaFija<std::string, 1, 80>;
 // Header searches: read an open text file forward from its current position.
 // cabecera_log traces "Buscando cabecera <cab>..." into `archivo_log` (a bare name: in the current
 // folder) only when the debug listings are asked for (depuracion_pedida); without them no log.
+// cabecera_log, cabecera and cabecera_contiene_zir halt when the file ends without the header,
+// after "No se encontró <cab> en <file>" (the file as shown on screen, ruta_pantalla).
 void cabecera_log(const std::string& cab, TArchivoTexto& f, const std::string& archivo_log);
 void cabecera_exacta(const std::string& cab, TArchivoTexto& f, bool& encontrado);
 void cabecera_contiene(const std::string& cab, TArchivoTexto& f, bool& encontrado);
@@ -25,7 +27,9 @@ void cabecera(const std::string& cab, TArchivoTexto& f, const std::string& archi
 void cabecera_contiene_zir(const std::string& cab, TArchivoTexto& f);
 void cabecera_opcional(const std::string& cab, TArchivoTexto& f, bool& encontrado);
 void cabecera_caracteres(TArchivoTexto& f, const std::string& cab, bool& encontrado);
-void comprueba_lectura_zir(const std::string& cab);
+// With a pending I/O error, shows "Error de lectura numero NNN en <cab> de <archivo>" (the code
+// 3 wide, the file as shown on screen) and halts; the file is the one the block was read from.
+void comprueba_lectura_zir(const std::string& cab, const std::string& archivo);
 
 // Field and line helpers. A separator is one character, given as its text.
 // separa_campos: fields between separators, numbered from 1. Every character up to the blank

@@ -162,7 +162,7 @@ void Lee_Geometria_apoyos(const std::string& archivo, int num_vanos, TApoyosCpa&
       lee_real(coordenadas[j], apoyos.coordenadas[i][j],
                "Error al leer la coordenada del neopreno " + entero_a_texto(j) + apoyo);
   }
-  comprueba_lectura_zir(kBloque);
+  comprueba_lectura_zir(kBloque, f.nombre());
   f.cierra();
 }
 

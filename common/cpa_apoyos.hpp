@@ -66,7 +66,7 @@ struct TApoyosCpa {
 
 // Reads "**APOYOS_DEFINITIVOS" of `archivo` (the programs pass ArchivoDatos) for `num_vanos` + 1
 // supports into `apoyos`, looking pot bearings up in CarpetaPrograma + "\LSTPOTS.DB"; ends with
-// comprueba_lectura_zir("**APOYOS_DEFINITIVOS").
+// comprueba_lectura_zir("**APOYOS_DEFINITIVOS", archivo).
 void Lee_Geometria_apoyos(const std::string& archivo, int num_vanos, TApoyosCpa& apoyos);
 
 // ---------------------------------------------------------------------------------------------

@@ -96,7 +96,7 @@ void lee_carro_tipo_MX(const std::string& archivo, int& num_camiones, camiones& 
     if (con_nombre) c.nombre = campos[2];
     lee_ejes(f, ejes, c);
   }
-  comprueba_lectura_zir("CARRO_TIPO");
+  comprueba_lectura_zir("CARRO_TIPO", f.nombre());
   f.cierra();
 }
 
@@ -194,7 +194,7 @@ void lee_cargas_MX(int num_vanos, TCargasCpa& cargas, int& num_camiones, camione
   lee_real(campos[1], cargas.fuerza_frenado,
            "Error en lectura de fuerza de frenado" + kSufijoCargas);
 
-  comprueba_lectura_zir("**CARGAS");
+  comprueba_lectura_zir("**CARGAS", f.nombre());
   f.cierra();
 }
 
@@ -212,6 +212,6 @@ void lee_impacto(std::uint8_t& tipo, std::uint8_t& entero, double& real_1, doubl
     real_2 = f.lee_real();
     f.salta_linea();
   }
-  comprueba_lectura_zir("**IMPACTO");
+  comprueba_lectura_zir("**IMPACTO", f.nombre());
   f.cierra();
 }

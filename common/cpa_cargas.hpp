@@ -4,10 +4,11 @@
 // dynamic factor definition ("**IMPACTO").
 //
 // Every reader opens its file, finds its block with the halting header search (a missing block
-// shows "No se encontró " + header and halts) and closes the file. A field that does not read shows
-// its message and halts (Detencion); so does a count beyond the tables (more than 30 axles, more
-// than 8 vehicles in a span, a negative number of spans or more than 44). "**IMPACTO" is read
-// number by number, so a malformed number there throws the I/O exception (ErrorES 106).
+// shows "No se encontró " + header + " en " + the file and halts) and closes the file. A field that
+// does not read shows its message and halts (Detencion); so does a count beyond the tables (more
+// than 30 axles, more than 8 vehicles in a span, a negative number of spans or more than 44).
+// "**IMPACTO" is read number by number, so a malformed number there throws the I/O exception
+// (ErrorES 106).
 //
 // Layout of "**CARRO_TIPO", four lines per vehicle, each split at blanks:
 //   1. number of axles (-1: distributed vehicle); a second field starting with "T"/"t" names it

@@ -69,7 +69,7 @@ void lee_datos_generales(std::string& titulo, int& vanos, int& divisor, bool* en
     vanos = 1;
     divisor = 10;
   }
-  comprueba_lectura_zir("**DATOS_GENERALES");
+  comprueba_lectura_zir("**DATOS_GENERALES", l.f.nombre());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -183,7 +183,7 @@ void lee_caracteristicas_materiales(TablaFija<double, 1, 13>& valores) {
     for (int j = 0; j < por_linea; ++j) valores[k++] = l.f.lee_real();
     l.f.salta_linea();
   }
-  comprueba_lectura_zir("**CARACTERISTICAS_MATERIALES");
+  comprueba_lectura_zir("**CARACTERISTICAS_MATERIALES", l.f.nombre());
 }
 
 void lee_materiales_cpa(const std::string& archivo, TMaterialesCpa& m) {
@@ -231,7 +231,7 @@ void lee_modelo_Ec(int& modelo) {
         "Modelo de Ec no válido en **MODELO_EC (modelos 1 a 5) Rutina: lee_modelo_Ec "
         "- Unidad: lstleedp. Linea: " +
         linea);
-  comprueba_lectura_zir("**MODELO_EC");
+  comprueba_lectura_zir("**MODELO_EC", l.f.nombre());
 }
 
 void lee_parametros_reologicos(double& retraccion, double& fluencia, double& envejecimiento) {
@@ -436,5 +436,5 @@ void lee_proceso_constructivo_vigas(proceso_losa& losa, std::array<double, 3>& e
                "**PROCESO_CONSTRUCTIVO");
     }
   }
-  comprueba_lectura_zir(cab);
+  comprueba_lectura_zir(cab, f.nombre());
 }

@@ -7,10 +7,10 @@
 //
 // Every reader opens its file with abre_lectura_zir (a missing file halts), finds its block, reads
 // the lines after it and closes the file. A required block that is missing shows
-// "No se encontró <header>" and halts (Detencion); a field read with lee_entero/lee_real that does
-// not convert shows its message and halts; an optional block that is missing gives the defaults
-// given below and never stops. Unless a file is passed, the readers read the current project data
-// file ArchivoDatos.
+// "No se encontró <header> en <file>" and halts (Detencion); a field read with lee_entero/lee_real
+// that does not convert shows its message and halts; an optional block that is missing gives the
+// defaults given below and never stops. Unless a file is passed, the readers read the current
+// project data file ArchivoDatos.
 //
 // Two ways of reading a line are used:
 //  - split: the next line is read whole and split at blanks with separa_campos; field k is the

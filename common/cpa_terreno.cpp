@@ -10,7 +10,6 @@
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
-#include "common/ruta.hpp"
 #include "common/texto.hpp"
 
 namespace {
@@ -68,6 +67,6 @@ void lee_terreno(const std::string& archivo, int& num_terrenos, TTerrenosCpa& te
       if (j == estr) lee_real(campos[5], t.spun, mensaje("spun"));
     }
   }
-  comprueba_lectura_zir(kBloque + " en archivo " + ruta_pantalla(archivo));
+  comprueba_lectura_zir(kBloque, archivo);
   f.cierra();
 }

@@ -41,5 +41,5 @@ using TTerrenosCpa = TablaFija<terreno, 1, kMaxTerrenos>;
 
 // Reads "**TERRENO" of ArchivoDatos: `num_terrenos` soils into entries 1 .. num_terrenos of
 // `terrenos` (each one fresh; the others are left alone). `archivo` only names the file in the
-// final check, comprueba_lectura_zir("**TERRENO en archivo " + archivo).
+// final check, comprueba_lectura_zir("**TERRENO", archivo).
 void lee_terreno(const std::string& archivo, int& num_terrenos, TTerrenosCpa& terrenos);

@@ -197,12 +197,17 @@ class VinculoMemo : public Vinculo {
       if (solo_anade) {
         texto_->appendPlainText(qs(actual.substr(lineas_.size() + 1)));
         barra->setValue(barra->maximum());
+        siguiendo_ = true;
       } else {
-        // A memo that was following its last line (a progress memo cleared and written again,
-        // also one that was empty) goes on following it.
-        const bool al_final = !primera() && barra->value() == barra->maximum();
+        // A memo that was following its last line (lines were appended to it and the view is
+        // still at its end: a progress memo cleared and written again) goes on following it, and
+        // so does one that was empty; a whole text given to a memo that showed a text of its own
+        // (a listing, a file) opens at its top.
+        const bool al_final = !primera() && (lineas_.empty() ||
+                                             (siguiendo_ && barra->value() == barra->maximum()));
         texto_->setPlainText(qs(actual));
         if (al_final) barra->setValue(barra->maximum());
+        siguiendo_ = al_final;
       }
       poniendo_ = false;
       lineas_ = actual;
@@ -240,6 +245,7 @@ class VinculoMemo : public Vinculo {
   QPlainTextEdit* texto_ = nullptr;
   std::string lineas_;
   bool poniendo_ = false, solo_lectura_ = false, ajuste_ = true;
+  bool siguiendo_ = false;  // the view follows the lines appended
   ui::Memo::Barras barras_ = ui::Memo::Barras::ssNone;
 };
 

@@ -71,7 +71,8 @@ void lee_filas(TArchivoTexto& f, ui::DataSet& tabla, int num, const std::string&
 }
 
 // Opens `archivo` and seeks the line that begins with `cabecera`, logging the search in
-// "RUd.LOG" of the current folder; a missing block ends the request after "No se encontró ...".
+// "RUd.LOG" of the current folder; a missing block ends the request after "No se encontró
+// <cabecera> en <archivo>".
 // A file that did not open (its opener has told why) is searched as an empty file.
 void abre_bloque_registrado(const std::string& archivo, const std::string& cabecera,
                             TArchivoTexto& f) {
@@ -90,7 +91,7 @@ void abre_bloque_registrado(const std::string& archivo, const std::string& cabec
     salida.cierra();
   }
   resultado_es();
-  muestra_error_ok("No se encontró " + cabecera);
+  muestra_error_ok("No se encontró " + cabecera + " en " + ruta_pantalla(archivo));
   detiene_programa();
 }
 

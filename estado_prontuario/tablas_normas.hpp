@@ -92,9 +92,10 @@ void lee_coeficientes_hormigon(const std::string& carpeta, double& alfa_cc, doub
 
 // The durability tables. Their blocks are sought with a logged search (a line "Buscando cabecera
 // <header>..." appended to "RUd.LOG" in the current folder); a missing block, or file, shows
-// "No se encontró <header>" and ends the request. Message-number fields are interface texts by
-// number: a field that is no integer or no text ends the request (conversion or range error),
-// leaving the records already posted. A block that runs into the end of the file ends there.
+// "No se encontró <header> en <file>" and ends the request. Message-number fields are interface
+// texts by number: a field that is no integer or no text ends the request (conversion or range
+// error), leaving the records already posted. A block that runs into the end of the file ends
+// there.
 //
 // Exposure classes of `bloque` ("[EHE-08 Tabla 8.2.2]", "[EHE-08 Tabla 8.2.3.a]") into `tabla`
 // (its filter switched off, emptied): rows "class text|subclass text|designation|process text"

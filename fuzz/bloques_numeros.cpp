@@ -179,6 +179,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     cabecera_contiene_copia(cab, f, copia, hallada, linea);
     copia.cierra();
   });
-  como_peticion([&] { comprueba_lectura_zir(cab); });
+  como_peticion([&] { comprueba_lectura_zir(cab, f.nombre()); });
   return 0;
 }

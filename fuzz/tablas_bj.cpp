@@ -33,7 +33,7 @@ void escribe(const fs::path& ruta, const std::uint8_t* datos, std::size_t n) {
 void lee_tabla(const std::string& tabla) {
   for (int elemento : {1, 2}) {
     EnvolventeElementoKm4BJ e;
-    fuzz::como_peticion([&] { lee_envolvente_km4_vigas(tabla, elemento, e); });
+    fuzz::como_peticion([&] { lee_envolvente_km4_vigas(tabla, 2, elemento, e); });
   }
   EnvolventeBarraKm4BJ b;
   fuzz::como_peticion([&] { lee_envolvente_km4_fuste(tabla, 10101, b); });

@@ -10,6 +10,7 @@
 #include "common/bloques_clave.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 
 namespace {
@@ -93,7 +94,7 @@ void lee_ejes_en_planta(const std::string& cab, int& num_ejes, TEjesPlanta& ejes
     muestra_error_ok("Error leyendo peralte asociado en cabecera\n" + cab + ". Revise los datos.");
     detiene_programa();
   });
-  comprueba_lectura_zir(cab);
+  comprueba_lectura_zir(cab, f.nombre());
   f.cierra();
 }
 
@@ -111,10 +112,11 @@ void lee_ejes_planta(int& num_ejes, TEjesPlanta& ejes, const std::string& cab) {
     // check below.
     fija_error_es(e.codigo());
   }
-  comprueba_lectura_numero(cab);
+  comprueba_lectura_numero(cab, f.nombre());
   f.cierra();
 }
 
-void comprueba_lectura_numero(const std::string& texto) {
-  if (resultado_es() != 0) detiene_con_mensaje("Error de lectura numero en " + texto);
+void comprueba_lectura_numero(const std::string& texto, const std::string& archivo) {
+  if (resultado_es() != 0)
+    detiene_con_mensaje("Error de lectura numero en " + texto + " de " + ruta_pantalla(archivo));
 }

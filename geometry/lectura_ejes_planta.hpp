@@ -42,16 +42,18 @@ int lee_cuenta_en_rango(TArchivoTexto& f, int maximo, const std::string& que,
                         const std::string& donde);
 
 // Reads the axes under `cab` of ArchivoDatos into entries 1 .. num_ejes of `ejes`, each one a fresh
-// record (the entries after them are left alone); ends with comprueba_lectura_zir(cab).
+// record (the entries after them are left alone); ends with
+// comprueba_lectura_zir(cab, ArchivoDatos).
 void lee_ejes_en_planta(const std::string& cab, int& num_ejes, TEjesPlanta& ejes);
 
 // Reads the axes under `cab` of ArchivoDatos (the block layout above, but the side letter of an
 // associated-axis row may lie on a later line) into entries 1 .. num_ejes of `ejes`, each one a
 // fresh record; chainages are not computed (calcula_pk_tramos_eje). A malformed number is reported
-// after the block by comprueba_lectura_numero(cab); no side letter before the end of the file
-// shows "Error leyendo peralte asociado en cabecera" + cab + ". Revise los datos." and halts.
+// after the block by comprueba_lectura_numero(cab, ArchivoDatos); no side letter before the end
+// of the file shows "Error leyendo peralte asociado en cabecera" + cab + ". Revise los datos." and
+// halts.
 void lee_ejes_planta(int& num_ejes, TEjesPlanta& ejes, const std::string& cab);
 
 // With a number-reading error pending on the open data file: "Error de lectura numero en " + texto
-// and a halt.
-void comprueba_lectura_numero(const std::string& texto);
+// + " de " + the file as shown on screen (ruta_pantalla), and a halt.
+void comprueba_lectura_numero(const std::string& texto, const std::string& archivo);

@@ -59,7 +59,7 @@ void lee_trazado_alzado(const std::string& cab, int& num_ejes, TEjesAlzado& ejes
     eje.num_peraltes_der = lee_cuenta_en_rango(f, kMaxPeraltesAlzado, "peraltes derechos", en_eje);
     lee_peraltes(f, eje.num_peraltes_der, eje.peraltes_der);
   }
-  comprueba_lectura_zir(cab);
+  comprueba_lectura_zir(cab, f.nombre());
   f.cierra();
 }
 

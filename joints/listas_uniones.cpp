@@ -24,6 +24,7 @@
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "estado_prontuario/tablas_normas.hpp"
@@ -219,7 +220,7 @@ void TMiDM1::CargaTablaPerfiles(const std::string& archivo, const std::string& c
   abre_lectura(f, archivo);
   if (!f.abierto()) {
     // The opener has told why; the family cannot be offered.
-    muestra_error_ok("No se encontró " + cabecera);
+    muestra_error_ok("No se encontró " + cabecera + " en " + ruta_pantalla(archivo));
     detiene_programa();
   }
   cabecera_log(cabecera, f, kLogCabeceras);

@@ -16,6 +16,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/numericos.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "section/hormigon.hpp"
 #include "section/rutinas_seccion.hpp"
@@ -111,7 +112,7 @@ void busca_cabecera_sin_log(const std::string& cab, TArchivoTexto& f) {
   while (!f.fin_archivo()) {
     if (empieza_por(f.lee_linea(), cab)) return;
   }
-  muestra_error_ok("No se encontró " + cab);
+  muestra_error_ok("No se encontró " + cab + " en " + ruta_pantalla(f.nombre()));
   detiene_programa();
 }
 

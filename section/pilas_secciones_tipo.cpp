@@ -371,7 +371,7 @@ void lee_pilas_secciones_tipo(const std::string& archivo, int& n, TSeccionesPila
     escribe_proyecto_zeb_pilas(n, secciones);
     if (p.tipo == 0 || p.tipo == 1) escribe_tipo(p, fck, fy);
   }
-  comprueba_lectura_zir(kPilas);
+  comprueba_lectura_zir(kPilas, f.nombre());
 }
 
 void lee_seccion_poligonal_pila(int k, TSeccionesPila& secciones) {
@@ -556,7 +556,7 @@ void lee_definicion_pilas(const std::string& archivo, TDefinicionesPilas& pilas,
     pila.altura =
         pila.num_secciones > 0 ? std::fabs(pila.cota[pila.num_secciones] - pila.cota[1]) : 0.0;
   }
-  comprueba_lectura_zir(kDefinicion);
+  comprueba_lectura_zir(kDefinicion, f.nombre());
 }
 
 // ---------------------------------------------------------------------------------------------

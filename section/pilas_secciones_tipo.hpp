@@ -10,8 +10,8 @@
 // halts (Detencion), before anything is written past the table.
 //
 // Reading conventions are those of the general blocks (cpa_generales.hpp): a required block that
-// is missing shows "No se encontró <header>" and halts; a field read with lee_entero/lee_real that
-// does not convert shows its message and halts.
+// is missing shows "No se encontró <header> en <file>" and halts; a field read with
+// lee_entero/lee_real that does not convert shows its message and halts.
 //
 // "**PILAS_SECCIONES_TIPO", line by line:
 //   <n types>

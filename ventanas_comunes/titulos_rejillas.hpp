@@ -1,9 +1,9 @@
 #pragma once
 // Grid titles from a language file: a keyword block of "key=value" lines, one per column, found
 // from the start of the file with the logged header search (traced to "RUd.LOG" in the current
-// folder with GOLT_DEPURACION=1; a missing block ends the request after "No se encontró " and the
-// header). Every window that titles a database grid from the language file, the handbook's and the
-// joint windows alike, calls this one reader.
+// folder with GOLT_DEPURACION=1; a missing block ends the request after "No se encontró ", the
+// header, " en " and the file). Every window that titles a database grid from the language file,
+// the handbook's and the joint windows alike, calls this one reader.
 
 #include <string>
 

@@ -288,7 +288,7 @@ void lee_datos_plano_general(datos_plano_general& datos) {
   cabecera(cab, f, "RUD.LOG");
   for (double& r : datos.reales) r = lee_real_linea(f);
   for (int& e : datos.enteros) e = lee_entero_linea(f);
-  comprueba_lectura_zir(cab);
+  comprueba_lectura_zir(cab, f.nombre());
   f.cierra();
 }
 

@@ -48,15 +48,16 @@ void abre_bloque_uni(TArchivoTexto& f, const std::string& cab) {
   cabecera(cab, f, kLogQuarn);
 }
 
-// A malformed number becomes the pending I/O error, reported with its context (the run stops).
+// A malformed number becomes the pending I/O error, reported with its context and the file read
+// (the run stops).
 template <typename Lectura>
-void lee_con_contexto(const std::string& contexto, Lectura lectura) {
+void lee_con_contexto(const std::string& contexto, const std::string& archivo, Lectura lectura) {
   try {
     lectura();
   } catch (const ErrorES& e) {
     fija_error_es(e.codigo());
   }
-  comprueba_lectura_zir(contexto);
+  comprueba_lectura_zir(contexto, archivo);
 }
 
 // The text of `linea` from `desde` (0-based) up to the next "|" (or the end); `desde` moves past
@@ -104,7 +105,7 @@ void escribe_partida_unidad(TArchivoTexto& f, const std::string& archivo, const 
   // measurement line.
   cabecera(".", l, kLogQuarn);
   bool primera = true;
-  lee_con_contexto(contexto_formato(unidades, palabra), [&] {
+  lee_con_contexto(contexto_formato(unidades, palabra), archivo, [&] {
     while (!l.fin_archivo()) {
       const std::string linea = l.lee_linea();
       if (!empieza_por(linea, clave)) continue;
@@ -202,7 +203,7 @@ void lee_unidades_medicion(const std::string& archivo_datos, const std::string& 
     int numero = 0;
     TArchivoTexto f;
     abre_bloque_uni(f, palabra);
-    lee_con_contexto("Lectura en " + ruta_pantalla(archivo_datos) + ".UNI en cabecera" + palabra, [&] {
+    lee_con_contexto(palabra, archivo_datos + ".UNI", [&] {
       capitulo = f.lee_entero();
       numero = f.lee_entero();
     });
@@ -264,7 +265,7 @@ void escribe_partida_kg(TArchivoTexto& f, const std::string& archivo, const std:
   escribe_cabeza_partida(f, unidades[palabra], "|kg|", "|Fe|1|0|0|0|0|0", lin);
   TArchivoTexto l;
   abre_lectura_zir(l, archivo);
-  lee_con_contexto(contexto_formato(unidades, palabra), [&] {
+  lee_con_contexto(contexto_formato(unidades, palabra), archivo, [&] {
     while (!l.fin_archivo()) {
       const std::string linea = l.lee_linea();
       int n = 0;

@@ -59,8 +59,8 @@ using NombresGruposPartidas = TablaFija<std::string, 1, kMaxGruposPartidas>;
 std::string lee_archivo_descasci();
 
 // Fills the 44 items from BaseObra + ".uni" and the description file found in
-// `carpeta_listado`. `archivo_datos` names the project in the read-error context
-// ("Lectura en " + archivo_datos + ".UNI en cabecera" + keyword). A missing block halts; an item
+// `carpeta_listado`. `archivo_datos` names the project in the read error of a keyword's block
+// (comprueba_lectura_zir(keyword, archivo_datos + ".UNI")). A missing block halts; an item
 // missing from the description file is shown and keeps empty texts.
 void lee_unidades_medicion(const std::string& archivo_datos, const std::string& carpeta_listado,
                            UnidadesMedicion& unidades);
@@ -82,8 +82,8 @@ void define_archivo_medicion(partida& p, const std::string& archivo, int unidad,
 // group g = 1..num_grupos its item `nombres[g]` followed by the items of its entries
 // grupos[g][1..cuentas[g]] by unit code (another code gives no item). `prefijo`: the wall
 // number and "-". A malformed number in a listing halts with the context
-// "Formato Quarn en archivo " + ArchivoDatos + the item's file code. `BaseObra` is not used: the
-// file is named from CarpetaProyecto and NombreObra.
+// "Formato Quarn en archivo " + ArchivoDatos + the item's file code, and the listing's name.
+// `BaseObra` is not used: the file is named from CarpetaProyecto and NombreObra.
 void escribe_obra_quarn(const std::string& BaseObra, const std::string& DescripcionObra,
                         const std::string& titulo, const UnidadesMedicion& unidades,
                         const std::string& prefijo, const TablaGruposPartidas& grupos,

@@ -144,7 +144,7 @@ void lee_definicion_viga(std::string& tipo, TGeometriaSeccionesViga& geometria,
     lee_real(campos[1], separacion_apoyos, kSeparacion);
   }
   l.f.cierra();
-  comprueba_lectura_numero("**DEFINICION_DE_VIGAS");
+  comprueba_lectura_numero("**DEFINICION_DE_VIGAS", l.f.nombre());
 }
 
 void lee_geometria_seccion_viga(const std::string& archivo, char letra, int& num_tipos,

@@ -49,7 +49,7 @@ void lee_tipo_viga(const std::string& archivo, bool& pos, bool& cat);
 // bearing separation. With `genera_secciones` (and without the CAT flag) every section type i gets
 // its section file NombreObra + "SecVIGA" + i + ".SEC" in CarpetaProyecto + "Secciones", with type
 // i's geometry and the concrete of the first "**MATERIALES" code divided by 10, read back for its
-// four properties. Ends with comprueba_lectura_numero("**DEFINICION_DE_VIGAS").
+// four properties. Ends with comprueba_lectura_numero("**DEFINICION_DE_VIGAS", ArchivoDatos).
 void lee_definicion_viga(std::string& tipo, TGeometriaSeccionesViga& geometria,
                          double& separacion_apoyos, bool genera_secciones);
 

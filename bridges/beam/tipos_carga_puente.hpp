@@ -52,7 +52,8 @@ void anade_fila_coeficientes(ui::DataSet& tabla, int id_num, const std::string& 
 
 // The line after the block header of load kind `tipo` (1 to 16) in the data file: the kind's
 // character. A number outside 1 to 16 reads the first line of the file. A file that cannot be
-// opened is reported by abre_lectura; a missing header halts after "No se encontró " + header.
+// opened is reported by abre_lectura; a missing header halts after "No se encontró " + header +
+// " en " + the file.
 std::string lee_tipo_carga(const std::string& archivo, int tipo);
 
 }  // namespace bridges::beam

@@ -333,7 +333,7 @@ void aplica_arrastre_seccion(seccion_mixta& s, int vano, double& cota_losa, doub
     } else if (p.tipo == "AE") {
       if (p.clase == 0 && p.ancho / 100.0 / LongitudVano[vano] > kAnchoRelativoAlaSuperior)
         reduce_ancho_parte(p, superior);
-      else if (p.clase >= 2 && p.clase <= 4)
+      else if (es_chapa_fondo(p))
         reduce_ancho_parte(p, inferior);
     } else {
       // A profile's width is rebuilt from its count whenever its line is read again (the table's

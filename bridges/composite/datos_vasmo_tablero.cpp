@@ -211,17 +211,18 @@ void escribe_secciones_tipo_vasmo(TArchivoTexto& f, bool fisurado) {
     const double ts = TiempoFaseMetalica[2 * k - 1];
     const double tb = FechaLosaInferior[2 * k - 1];
     const double tt = FechaLosaTablero[2 * k - 1];
-    // Cracked: the sections next to an interior support, the last bar of a span before it
-    // (first deck bar at d − 1) and the first bar of the span after it.
-    const bool antes_apoyo = fisurado && j == d - 1 && s < NumeroVanos;
-    const bool tras_apoyo = fisurado && j == 1 && s > 1;
+    // Cracked: the bars next to an interior support, the last bar of a span before it (first
+    // deck bar at d − 1) and the first bar of the span after it, all three of their sections.
+    // (Cracking only the sections from the bar's middle to the support, its start left whole,
+    // made the bar softer than its cracked sections: see modelos_vasmo_tablero.hpp.)
+    const bool fisurada = fisurado && ((j == d - 1 && s < NumeroVanos) || (j == 1 && s > 1));
     const seccion_bloque_vasmo p1 = lee_seccion_bloque_vasmo(inicios, 2 * k - 1);
     const seccion_bloque_vasmo p2 = lee_seccion_bloque_vasmo(finales, 2 * k);
     const seccion_bloque_vasmo p3 = lee_seccion_bloque_vasmo(inicios, 2 * k);
     const seccion_bloque_vasmo p4 = lee_seccion_bloque_vasmo(finales, 2 * k + 1);
-    escribe_seccion_extremo_vasmo(p1, f, k, tras_apoyo, "Inicio", ts, tb, tt);
-    escribe_seccion_media_vasmo(f, p2, p3, antes_apoyo || tras_apoyo, k, ts, tt, tb);
-    escribe_seccion_extremo_vasmo(p4, f, k, antes_apoyo, "Fin", ts, tb, tt);
+    escribe_seccion_extremo_vasmo(p1, f, k, fisurada, "Inicio", ts, tb, tt);
+    escribe_seccion_media_vasmo(f, p2, p3, fisurada, k, ts, tt, tb);
+    escribe_seccion_extremo_vasmo(p4, f, k, fisurada, "Fin", ts, tb, tt);
   }
 }
 
@@ -260,11 +261,8 @@ void escribe_datos_vasmo_zevu(bool fisurado) {
   l("**HIPOTESIS_DE_CARGA");
   for (int k = 1; k <= S; ++k)
     l(f2(0.25 * k, 2) + "\tFase " + entero_a_texto(k) + " de la estructura metalica");
-  for (int q = 1; q <= B; ++q)
-    l(f2(t0 + FechasFaseLosaInferior[q], 2) + "\tFase " + entero_a_texto(q) +
-      " de la losa inferior");
-  for (int q = 1; q <= T; ++q)
-    l(f2(t0 + FechasFaseTablero[q], 2) + "\tFase " + entero_a_texto(q) + " del tablero");
+  for (const hipotesis_losas_vasmo& h : hipotesis_losas_modelo())
+    l(f2(t0 + h.fecha, 2) + "\t" + nombre_hipotesis_losas(h, " "));
   // The dead load follows the last slab phase that exists.
   const double ultima = T > 0 ? FechasFaseTablero[T] : B > 0 ? FechasFaseLosaInferior[B] : 0.0;
   l(f2(t0 + kDiasCargasMuertas + ultima, 2) + "\tAplicación de cargas muertas");

@@ -64,7 +64,7 @@ std::array<double, 9> calcula_geometria_seccion_intermedia(const seccion_mixta& 
       g[2] = p.e3 / 100.0;
       g[3] = p.e1 / 100.0;
     }
-    if (p.tipo == "AE" && p.clase >= 2 && p.clase <= 4) {
+    if (es_chapa_fondo(p)) {
       g[4] = (p.cota + p.altura) / 100.0;
       suma_fondo += p.ancho;
     }

@@ -29,7 +29,7 @@ void calcula_anchos_celda_mixta(const seccion_mixta& seccion, double& ancho_supe
     const parte_mixta& p = seccion.partes[i];
     if (p.tipo == "HO" && p.cota < 0.01)
       ancho_superior = std::max(p.b3 + p.b4 / 2.0, p.b1 - p.b3 - p.b4 / 2.0) / 100.0;
-    if (p.clase >= 2 && p.clase <= 4) ancho_inferior += p.ancho / 100.0;
+    if (es_chapa_fondo(p)) ancho_inferior += p.ancho / 100.0;
   }
 }
 
@@ -41,7 +41,7 @@ void calcula_anchos_torsion_mixta(const seccion_mixta& seccion, double& ancho_su
     const parte_mixta& p = seccion.partes[i];
     if (p.tipo == "HO" && p.cota < 0.1)
       ancho_superior = std::max(p.b4 / 2.0 + p.b3, p.b1 - p.b3 - p.b4 / 2.0) / 100.0;
-    if (p.tipo == "AE" && p.clase >= 2 && p.clase <= 4)
+    if (es_chapa_fondo(p))
       ancho_inferior += (p.espesor > p.altura ? p.espesor / std::cos(p.angulo)
                                               : p.altura * std::tan(p.angulo)) /
                         100.0;

@@ -49,7 +49,7 @@ void lee_tabla_combinacion(const std::string& cab, combinaciones_tablero& tabla)
     }
     f.salta_linea();
   }
-  comprueba_lectura_zir(cab);
+  comprueba_lectura_zir(cab, f.nombre());
   f.cierra();
 }
 

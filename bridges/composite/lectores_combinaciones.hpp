@@ -22,7 +22,7 @@
 //   one-letter codes, blanks before each letter skipped.
 // A letter line that has skipped 80 blanks, or that ends before its 15th letter, ends the request
 // with "Error en lectura de cabecera <head> en <job title>.CPA". More than 10 combinations: a
-// range error. A missing head: cabecera's "No se encontró <head>".
+// range error. A missing head: cabecera's "No se encontró <head> en <file>".
 
 #include <array>
 #include <string>

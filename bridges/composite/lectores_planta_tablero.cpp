@@ -163,7 +163,7 @@ void lee_pretensado_tablero(SalidaProgreso* progreso) {
   progreso_tablero(progreso, "Lectura pretensado en alzado...");
   TArchivoTexto f;
   lee_pretensado_alzado(f);
-  comprueba_lectura_zir(kPretensado);
+  comprueba_lectura_zir(kPretensado, f.nombre());
   progreso_tablero(progreso, "Lectura pretensado en planta...");
   lee_pretensado_planta();
 }

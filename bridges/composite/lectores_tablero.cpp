@@ -98,9 +98,9 @@ void lee_bloque_tablero(const std::string& archivo, const std::string& cab,
   } catch (const ErrorES& e) {
     // A malformed number: the block's read ends here and the check below reports it.
     fija_error_es(e.codigo());
-    comprueba_lectura_zir(cab);
+    comprueba_lectura_zir(cab, l.f.nombre());
   }
-  if (comprueba) comprueba_lectura_zir(cab);
+  if (comprueba) comprueba_lectura_zir(cab, l.f.nombre());
 }
 
 void progreso_tablero(SalidaProgreso* progreso, const std::string& texto) {
@@ -392,7 +392,7 @@ void lee_descenso_apoyos_tablero(SalidaProgreso* /*progreso*/) {
     DescensoApoyos = l.f.lee_real();
   } catch (const ErrorES& e) {
     fija_error_es(e.codigo());
-    comprueba_lectura_zir(cab);
+    comprueba_lectura_zir(cab, l.f.nombre());
   }
 }
 
@@ -415,8 +415,13 @@ void lee_deformaciones_reologicas() {
                      [](TArchivoTexto& f) { DeformacionReologica = lee_real_linea(f); });
 }
 
+// The kind of the message of a pier section whose type is below 1.
+const std::string kTipoSeccionPilaNoValido = "Tipo de sección de pila no válido";
+
 void lee_definicion_pilas_zevu(SalidaProgreso* progreso) {
   progreso_tablero(progreso, "Lectura definición pilas...");
+  // One box for all the sections of wrong type, the first named and the others counted.
+  AvisosAgrupados agrupados;
   lee_bloque_tablero(ArchivoDatos, "**DEFINICION_PILAS", [](TArchivoTexto& f) {
     for (int s = 1; s <= NumeroVanos + 1; ++s) {
       definicion_pila& pila = Pilas[s];
@@ -426,12 +431,15 @@ void lee_definicion_pilas_zevu(SalidaProgreso* progreso) {
         pila.cota[k] = f.lee_real();
         pila.tipo_seccion[k] = f.lee_entero();
         f.salta_linea();
-        if (pila.tipo_seccion[k] < 1) {
-          muestra_mensaje("\u00ADTipo sección = " + entero_a_texto(pila.tipo_seccion[k]) +
-                          " !El tipo de sección debe ser mayor o igual a 1");
-          muestra_mensaje("Revise los datos de entrada");
-          muestra_error_ok("Revise el tipo de sección");
-        }
+        // (Three boxes a section once: the type, "Revise los datos de entrada" and "Revise el
+        // tipo de sección".)
+        if (pila.tipo_seccion[k] < 1)
+          muestra_error_ok_agrupado(
+              kTipoSeccionPilaNoValido,
+              kTipoSeccionPilaNoValido + " en " + ruta_pantalla(ArchivoDatos) +
+                  " (**DEFINICION_PILAS): la sección " + entero_a_texto(k) +
+                  " de la pila del apoyo " + entero_a_texto(s) + " es del tipo " +
+                  entero_a_texto(pila.tipo_seccion[k]) + "; el tipo ha de ser 1 o mayor");
       }
       pila.altura = pila.num_secciones > 0
                         ? std::fabs(pila.cota[pila.num_secciones] - pila.cota[1])

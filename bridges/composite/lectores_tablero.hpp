@@ -8,12 +8,12 @@
 // Reading convention, the same for every reader here:
 //  - each reader opens its file (abre_lectura_zir: a missing file shows "Error <n> en la apertura
 //    del fichero <f>" and halts), finds its block with `cabecera` (a missing block shows
-//    "No se encontró <header>" and halts; every block is required unless a comment says
+//    "No se encontró <header> en <file>" and halts; every block is required unless a comment says
 //    otherwise) and closes the file;
 //  - numbers are read one after the other in free format; "a line" means that after the values
 //    named the rest of the line is skipped, so further values on it are ignored;
-//  - a malformed number ends the reading of the block: "Error de lectura numero 106 en <header>"
-//    is shown and the request halts (Detencion), as any other read error of the block;
+//  - a malformed number ends the reading of the block: "Error de lectura numero 106 en <header>
+//    de <file>" is shown and the request halts (Detencion), as any other read error of the block;
 //  - a count beyond its table ends the request with ErrorRango;
 //  - wrong but readable values (section code, pier section type) are reported and reading goes
 //    on; a negative rear overhang of the load-test vehicle halts.
@@ -31,8 +31,8 @@
 // ---- Helpers shared by the deck readers -------------------------------------------------------
 
 // Opens `archivo`, finds `cab`, runs `lee` on the open file and closes it. A read error inside
-// `lee` (a malformed number) is left pending and reported by comprueba_lectura_zir(cab), which
-// halts; with `comprueba` set the pending error is checked after `lee` as well.
+// `lee` (a malformed number) is left pending and reported by comprueba_lectura_zir(cab, archivo),
+// which halts; with `comprueba` set the pending error is checked after `lee` as well.
 void lee_bloque_tablero(const std::string& archivo, const std::string& cab,
                         const std::function<void(TArchivoTexto&)>& lee, bool comprueba = true);
 // Appends a progress line to the log, when there is one.
@@ -131,6 +131,8 @@ void lee_ancho_riostra();
 // "**DEFORMACIONES_REOLOGICAS" into DeformacionReologica.
 void lee_deformaciones_reologicas();
 // "**DEFINICION_PILAS", per support line 1 .. NumeroVanos + 1: the stretches (at most 7), then a
-// line per stretch with its level and section type (a type below 1 is reported and kept) into
-// Pilas; the height is |last level - first level|. Progress "Lectura definición pilas...".
+// line per stretch with its level and section type into Pilas; the height is |last level - first
+// level|. Progress "Lectura definición pilas...". A type below 1 is kept and reported in an error
+// box that names the file, the pier and the section; all such sections make one box, the first
+// named and the others counted ("… (y N más)", AvisosAgrupados).
 void lee_definicion_pilas_zevu(SalidaProgreso* progreso);

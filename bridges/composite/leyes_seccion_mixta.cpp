@@ -287,7 +287,7 @@ void calcula_torsion_bredt_seccion(seccion_mixta& s) {
     const parte_mixta& p = s.partes[i];
     if (p.tipo != "AE") continue;
     if (p.clase == kClaseAlma) suma += p.altura / (std::cos(alfa) * p.espesor);
-    if (p.clase >= 2 && p.clase <= 4) suma += p.ancho / p.altura;
+    if (es_chapa_fondo(p)) suma += p.ancho / p.altura;
   }
   s.inercia_torsion = 4.0 * area * area / (2.0 * suma);
 }

@@ -113,35 +113,32 @@ void lee_proceso_constructivo_zevu(SalidaEstado* estado) {
           "Revisar Datos");
     comprueba_barras_fase_metalica(lista);
 
-    // Each slab phase's load files are written as soon as the phase is read; the counts are set
-    // first, since the hypothesis numbers follow from them.
     NumeroFasesLosaInferior = lee_entero_linea(f);
     for (int q = 1; q <= NumeroFasesLosaInferior; ++q) {
       const double fecha = lee_real_linea(f);
       FechasFaseLosaInferior[q] = fecha;
-      const int n = lee_bloques_fase(f, [&](int b) {
+      lee_bloques_fase(f, [&](int b) {
         FechaLosaInferior[b] = fecha;
         FaseLosaInferiorBarra[b] = q;
       });
-      escribe_hipotesis_losa_inferior_vasmo(n, q, false, fecha);
-      escribe_hipotesis_losa_inferior_vasmo(n, q, true, fecha);
     }
     NumeroFasesTablero = lee_entero_linea(f);
     for (int q = 1; q <= NumeroFasesTablero; ++q) {
       const double fecha = lee_real_linea(f);
       FechasFaseTablero[q] = fecha;
-      const int n = lee_bloques_fase(f, [&](int b) {
+      lee_bloques_fase(f, [&](int b) {
         FechaLosaTablero[b] = fecha;
         FaseTableroBarra[b] = q;
       });
-      escribe_hipotesis_tablero_vasmo(n, q, false, fecha);
-      escribe_hipotesis_tablero_vasmo(n, q, true, fecha);
     }
-    comprueba_lectura_zir(kCabeceraProceso);
+    comprueba_lectura_zir(kCabeceraProceso, f.nombre());
   }
+  // The slab hypotheses gather the phases of one date: they are written once every phase is
+  // read.
   for (const bool fisurado : {false, true}) {
     escribe_estructura_vasmo_zevu(fisurado);
     escribe_hipotesis_acero_vasmo(fisurado);
+    escribe_hipotesis_losas_vasmo(fisurado);
     escribe_hipotesis_cargas_muertas_vasmo(fisurado);
     escribe_datos_vasmo_zevu(fisurado);
   }
@@ -163,6 +160,6 @@ proceso_constructivo_leido lee_fases_proceso_constructivo() {
       losas->push_back(fase);
     }
   }
-  comprueba_lectura_zir(kCabeceraProceso);
+  comprueba_lectura_zir(kCabeceraProceso, f.nombre());
   return p;
 }

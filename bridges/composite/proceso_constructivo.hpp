@@ -33,8 +33,8 @@ inline constexpr double kSinFaseProceso = 10000.0;
 extern TablaFija<double, 1, kMaxBarrasProceso> TiempoFaseMetalica;
 extern TablaFija<double, 1, kMaxBarrasProceso> FechaLosaInferior;
 extern TablaFija<double, 1, kMaxBarrasProceso> FechaLosaTablero;
-// Per deck bar: the bottom-slab and the deck-slab phase that casts it (0: none). Two phases may
-// share a date; the load file of a phase takes the bars of that phase only.
+// Per deck bar: the bottom-slab and the deck-slab phase that casts it (0: none). Phases that share
+// a date share one hypothesis of the models (modelos_vasmo_tablero.hpp).
 extern TablaFija<int, 1, kMaxBarrasProceso> FaseLosaInferiorBarra;
 extern TablaFija<int, 1, kMaxBarrasProceso> FaseTableroBarra;
 // Per phase: the casting date (days) of each bottom-slab and deck-slab phase.
@@ -48,9 +48,9 @@ extern int NumeroFasesTablero;       // T
 // per-bar time and date to 10000 and every per-bar slab phase to 0. A bar listed again in a later
 // phase of the same kind takes that phase. An odd block halts with "Error de entrada: nº impar de
 // barras en bloque". A steel-bar count other than the deck's and a deck bar erected in no steel
-// phase are reported (muestra_mensaje) and the reading goes on. Each slab phase's hypothesis file is written
-// as it is read (uncracked, then cracked); after the block, the structure file, the steel and
-// dead-load hypotheses and the data file of each model (uncracked, then cracked).
+// phase are reported (muestra_mensaje) and the reading goes on. After the block, for each model
+// (uncracked, then cracked): the structure file, the steel, slab and dead-load hypotheses and the
+// data file.
 void lee_proceso_constructivo_zevu(SalidaEstado* estado);
 
 // Empties the globals above (times and dates 10000, slab phases and counts 0); the deck model's

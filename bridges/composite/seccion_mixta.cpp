@@ -353,7 +353,7 @@ void lee_seccion_mixta_tipo(const std::string& archivo, seccion_mixta& seccion, 
   const std::string cab = "*SEC_MIX_" + entero_a_texto(n);
   cabecera(cab, f, "RUD.LOG");
   lee_partes_seccion_mixta(seccion, f, cab);
-  comprueba_lectura_zir(cab);
+  comprueba_lectura_zir(cab, f.nombre());
   f.cierra();
 }
 

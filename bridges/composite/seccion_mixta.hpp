@@ -115,6 +115,11 @@ struct parte_mixta {
   std::string nombre_perfil;
 };
 
+// Whether the part is a steel plate of the bottom width: an "AE" plate of kind 2, 3 or 4.
+inline bool es_chapa_fondo(const parte_mixta& p) {
+  return p.tipo == "AE" && p.clase >= 2 && p.clase <= 4;
+}
+
 struct seccion_mixta {
   int n_partes = 0;
   TablaFija<std::uint8_t, 1, kMaxPartesSeccionMixta> activa;  // 1: the part takes part

@@ -108,7 +108,7 @@ void lee_secciones_en_barras(
     }
     vano(i, m, lineas);
   }
-  comprueba_lectura_zir(cab);
+  comprueba_lectura_zir(cab, f.nombre());
   f.cierra();
 }
 
@@ -138,7 +138,7 @@ void lee_secciones_mixtas_zevu(const std::string& archivo, int /*modo*/) {
     cabecera(cab, f, kLog);
     NumeroSeccionesTipo = f.lee_entero();
     f.salta_linea();
-    comprueba_lectura_zir(cab);
+    comprueba_lectura_zir(cab, f.nombre());
     f.cierra();
   }
   if (NumeroSeccionesTipo < 0 || NumeroSeccionesTipo > kMaxSeccionesTipoTablero)

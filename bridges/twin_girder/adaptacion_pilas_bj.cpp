@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bridges/twin_girder/datos_obra_bj.hpp"
+#include "bridges/twin_girder/etiquetas_barras_bj.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
@@ -203,7 +204,7 @@ void traduce_envolvente_km2_pilas(int componente, const std::string& conjunto,
   for (int p = 1; p <= pilas; ++p)
     for (int s = 1; s <= fustes[p]; ++s) {
       EnvolventeBarraKm4BJ r;
-      lee(10000 + 100 * p + s, r);
+      lee(EtiquetasBJ::pila(p, s), r);
       const std::string etiqueta = " " + entero_a_texto(1001 + p) + " ";
       for (int k = 0; k < 3; ++k)
         escribe_seccion_tabla_km2_bj(f, etiqueta + kDistanciasCabezal[k] + " ", r.min[0], r.max[0],
@@ -214,7 +215,7 @@ void traduce_envolvente_km2_pilas(int componente, const std::string& conjunto,
   for (int p = 1; p <= pilas; ++p)
     for (int s = 1; s <= fustes[p]; ++s) {
       EnvolventeBarraKm4BJ r;
-      lee(10000 + 100 * p + s, r);
+      lee(EtiquetasBJ::pila(p, s), r);
       const std::string etiqueta = entero_a_texto(10000 + 10 * (p + 1) + s) + " ";
       for (int k = 0; k < 3; ++k)
         escribe_seccion_tabla_km2_bj(f, etiqueta + distancia(r.distancia[k]) + " ", r.min[k], r.max[k],
@@ -233,12 +234,14 @@ void traduce_envolvente_km2_estribos(int componente, const std::string& conjunto
   TArchivoTexto f;
   abre_tabla(f, conjunto, tabla, componente, texto, etiqueta_fuerza(tabla, fuerza), barra_accion);
   const int elementos = vanos * divisiones;
+  const EtiquetasBJ etiquetas(elementos);
   LineasKm4 lineas;
   if (vigas >= 1) lineas = carga_envolvente(texto);
   for (int j = 1; j <= 2 && vigas >= 1; ++j) {
     EnvolventeBarraKm4BJ suma;
     for (int g = 1; g <= vigas; ++g) {
-      const int barra = 600000 + 1000 * g + (j == 1 ? 1 : elementos + 1);
+      // The lowest connection of the girder at the abutment's station: the bar over its bearing.
+      const int barra = etiquetas.conexion(1, g, j == 1 ? 1 : elementos + 1);
       EnvolventeBarraKm4BJ r;
       lee_apoyo(lineas, texto, barra, r);
       if (g == 1) {
@@ -309,10 +312,11 @@ void traduce_desplazamientos_km2(int componente, const std::string& conjunto,
   const LineasKm4 t = carga_lineas(texto);
   static const char* const kNombres[] = {"DX", "DY", "DZ", "RX Tx", "RY", "RZ"};
   const int elementos = vanos * divisiones;
+  const EtiquetasBJ etiquetas(elementos);
   for (int k = 1; k <= vanos + 1; ++k) {
     double v[6] = {0, 0, 0, 0, 0, 0};
     for (int g = 1; g <= vigas; ++g) {
-      const int barra = 100000 + 1000 * g + (k <= vanos ? (k - 1) * divisiones + 1 : elementos);
+      const int barra = etiquetas.viga(g, k <= vanos ? (k - 1) * divisiones + 1 : elementos);
       std::size_t i = busca_barra(t, texto, barra);
       if (k > vanos) {
         // The end node of the last element: the last line of its block.

@@ -13,9 +13,9 @@
 // three sections (MIN line, MAX line, decisive line) closed by ".". Forces are divided by 10
 // (t, t·m), in the columns N, Vy, Vz, Mx, My, Mz.
 //
-// Bars: shaft s of pier p (p = 1 .. spans - 1, the support k = p + 1) is 10000 + 100p + s;
-// the bearing bar of girder g is 600000 + 1000g + 1 (first abutment) and 600000 + 1000g + N + 1
-// (last abutment), N = spans x divisions; element e of girder g is 100000 + 1000g + e.
+// Bars (etiquetas_barras_bj.hpp): shaft s of pier p (p = 1 .. spans - 1, the support k = p + 1);
+// the bearing bar of girder g, its lowest connection at station 1 (first abutment) and N + 1
+// (last abutment), N = spans x divisions; element e of girder g.
 // Labels: cross-head 1000 + k, shaft 10000 + 10k + s, abutments 2001 and 2002.
 
 #include <string>

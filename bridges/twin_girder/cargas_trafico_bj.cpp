@@ -11,8 +11,6 @@
 
 namespace {
 
-// Labels of the top-slab strips: 200000 + 1000 strip + station.
-int etiqueta_losa_superior(int franja, int estacion) { return 200000 + 1000 * franja + estacion; }
 
 // The first station of span i and the station `s` (1 .. d + 1) inside it.
 int estacion_vano(const DatosCargasBJ& d, int vano, int s) {
@@ -99,9 +97,10 @@ void genera_carga_muerta_bj(const DatosCargasBJ& d) {
       const double ancho_recto = ancho_recto_bj(d, S);
       // Across the whole deck: from the left edge of strip 1 to the right edge of the last one.
       carga_bj izquierda, derecha;
-      const bool hay_izquierda = coordenadas_barra_bj(d, etiqueta_losa_superior(1, S), izquierda);
+      const bool hay_izquierda =
+          coordenadas_barra_bj(d, d.etiquetas().losa_superior(1, S), izquierda);
       const bool hay_derecha =
-          coordenadas_barra_bj(d, etiqueta_losa_superior(ultima_franja, S), derecha);
+          coordenadas_barra_bj(d, d.etiquetas().losa_superior(ultima_franja, S), derecha);
       if (hay_izquierda && hay_derecha) {
         carga_bj repartida = izquierda;
         repartida.x2 = derecha.x2;

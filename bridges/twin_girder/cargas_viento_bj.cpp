@@ -29,9 +29,6 @@ constexpr double kDilatacionAcero = 1.2e-5;
 constexpr int kColumnaCanto = 16;
 constexpr int kColumnaCdgVigaIzquierda = 3;
 
-int etiqueta_viga(int g, int i) { return 100000 + 1000 * g + i; }
-int etiqueta_fuste(int j, int k) { return 10000 + 100 * j + k; }
-int etiqueta_conexion_inferior(int g, int s) { return 600000 + 1000 * g + s; }
 
 double canto_estacion(int s) { return lee_valor_cdg_bj(BaseObra, s, kColumnaCanto); }
 
@@ -45,7 +42,7 @@ void cargas_fustes(const DatosCargasBJ& d, const std::string& ruta, double presi
     const seccion_pila& tipo = (*d.tipos_pila)[t];
     for (int k = 1; k <= d.num_fustes[j]; ++k) {
       carga_bj carga;
-      if (!coordenadas_barra_bj(d, etiqueta_fuste(j, k), carga)) continue;
+      if (!coordenadas_barra_bj(d, EtiquetasBJ::pila(j, k), carga)) continue;
       carga.q1 = presion / 100.0 * (canto ? tipo.canto : tipo.ancho);
       escribe_carga_lineal_bj(ruta, carga, false, direccion);
     }
@@ -73,7 +70,7 @@ void genera_viento_transversal_bj(const DatosCargasBJ& d) {
   const double petos = c.altura_peto_1 + c.altura_peto_2;
   for (int i = 1; i <= d.elementos(); ++i) {
     carga_bj carga;
-    if (!coordenadas_barra_bj(d, etiqueta_viga(1, i), carga)) continue;
+    if (!coordenadas_barra_bj(d, d.etiquetas().viga(1, i), carga)) continue;
     const double h1 = canto_estacion(i);
     const double h2 = canto_estacion(i + 1);
     const double c1 = lee_valor_cdg_bj(BaseObra, i, kColumnaCdgVigaIzquierda);
@@ -102,7 +99,7 @@ void genera_viento_longitudinal_bj(const DatosCargasBJ& d) {
         0.25 * c.viento_tablero / 100.0 * (canto_estacion(i + 1) + petos) / d.num_vigas;
     for (int g = 1; g <= d.num_vigas; ++g) {
       carga_bj carga;
-      if (!coordenadas_barra_bj(d, etiqueta_viga(g, i), carga)) continue;
+      if (!coordenadas_barra_bj(d, d.etiquetas().viga(g, i), carga)) continue;
       carga.q1 = q1;
       carga.q2 = q2;
       escribe_carga_variable_bj(ruta, carga, false, "X");
@@ -119,7 +116,7 @@ void genera_viento_vertical_bj(const DatosCargasBJ& d) {
   const double a0 = d.tablero.VoladizoIzquierdo;
   for (int n = 1; n <= d.elementos(); ++n) {
     carga_bj carga;
-    if (!coordenadas_barra_bj(d, etiqueta_viga(1, n), carga)) continue;
+    if (!coordenadas_barra_bj(d, d.etiquetas().viga(1, n), carga)) continue;
     const double w1 = ancho_recto_bj(d, n);
     const double w2 = ancho_recto_bj(d, n + 1);
     const double q1 = c.viento_vertical_tablero / 100.0 * w1;
@@ -149,11 +146,12 @@ void genera_descensos_apoyos_bj(const DatosCargasBJ& d) {
     if (i == 1 || i == d.vanos + 1) {
       const int s = i == 1 ? 1 : ultima;
       escribe_cabecera_descenso_apoyo_bj(ruta, i == 1 ? "E-1" : "E-2", d.descenso);
-      for (int g = 1; g <= d.num_vigas; ++g) desplaza(ruta, etiqueta_conexion_inferior(g, s), 1);
+      // The lowest connection of each girder: the bar over its bearing.
+      for (int g = 1; g <= d.num_vigas; ++g) desplaza(ruta, d.etiquetas().conexion(1, g, s), 1);
     } else {
       const int j = i - 1;
       escribe_cabecera_descenso_apoyo_bj(ruta, "P-" + entero_a_texto(j), d.descenso);
-      for (int k = 1; k <= d.num_fustes[j]; ++k) desplaza(ruta, etiqueta_fuste(j, k), 2);
+      for (int k = 1; k <= d.num_fustes[j]; ++k) desplaza(ruta, EtiquetasBJ::pila(j, k), 2);
     }
     cierra_caso(ruta);
   }
@@ -291,7 +289,7 @@ void genera_temperatura_bj(const DatosCargasBJ& d) {
                                          h_b, zona_a, zona_b, es, ec, 1.0, ini, fin);
       }
       carga_bj carga;
-      if (!coordenadas_barra_bj(d, etiqueta_viga(g, v), carga)) continue;
+      if (!coordenadas_barra_bj(d, d.etiquetas().viga(g, v), carga)) continue;
       carga.q1 = ini.kappa;
       carga.q2 = fin.kappa;
       escribe_curvatura_impuesta_bj(ruta, carga);

@@ -35,7 +35,7 @@ void genera_viento_longitudinal_bj(const DatosCargasBJ& d);
 // (local X), Wr the square deck width at each end, a0 the left overhang.
 void genera_viento_vertical_bj(const DatosCargasBJ& d);
 // One case per support when the settlement is not 0: "E-1" on the lowest connection bar of every
-// girder at station 1 (label 600000 + 1000 g + 1, its start), "P-<j>" on the shafts of pier j
+// girder at station 1 (its start), "P-<j>" on the shafts of pier j
 // (their end), "E-2" on the connections at station N + 1. Each line imposes (0, 0, -s). Nothing
 // is written when the settlement is 0.
 void genera_descensos_apoyos_bj(const DatosCargasBJ& d);

@@ -94,8 +94,10 @@ std::string mensaje_lectura_cf(const char* tiempo, const std::string& ruta, long
          " en barra " + entero_a_texto(etiqueta);
 }
 
+// Told for every element a displacement text lacks: gathered over the step.
 void avisa_no_encontrada_cf(long long etiqueta) {
-  muestra_mensaje("No se ha encontrado la barra " + entero_a_texto(etiqueta));
+  muestra_mensaje_agrupado("No se ha encontrado la barra ",
+                           "No se ha encontrado la barra " + entero_a_texto(etiqueta));
 }
 
 // u at the start of the element (its own line); false when the element is not in the text.
@@ -210,7 +212,10 @@ void contraflechas_cf(const DatosDeformacionesCF& d, SalidaEstado* barra_accion)
     muestra_mensaje("No se han calculado los desplazamientos a tiempo infinito");
 
   const int D = d.tablero->divisiones;
+  const EtiquetasBJ etiquetas = d.tablero->etiquetas();
   const double K = divisor_via_cf(d.tipo_via);
+  // An element missing from the texts is told once for all the elements alike.
+  const AvisosAgrupados elementos_ausentes;
   const auto& r = d.tablero->replanteo;
 
   TArchivoTexto f;
@@ -227,8 +232,8 @@ void contraflechas_cf(const DatosDeformacionesCF& d, SalidaEstado* barra_accion)
     subraya_linea(f, 3);
     for (int j = 1; j <= d.tablero->vanos; ++j) {
       // Support values of both texts (an element not found counts as an unsettled support).
-      const long long e1 = elemento_viga_els_bj(g, (j - 1) * D + 1);
-      const long long e2 = elemento_viga_els_bj(g, j * D);
+      const long long e1 = etiquetas.viga(g, (j - 1) * D + 1);
+      const long long e2 = etiquetas.viga(g, j * D);
       double s0 = 0.0, e0 = 0.0, sinf = 0.0, einf = 0.0, u = 0.0;
       if (desplazamiento_inicio_cf(t0, e1, mensaje_lectura_cf("cero", t0.ruta(), e1), u)) s0 = -u;
       if (desplazamiento_fin_cf(t0, e2, mensaje_lectura_cf("cero", t0.ruta(), e2), u)) e0 = -u;
@@ -246,7 +251,7 @@ void contraflechas_cf(const DatosDeformacionesCF& d, SalidaEstado* barra_accion)
         muestra_cf(barra_accion, "Calculando contraflecha en viga " + entero_a_texto(g) +
                                      " en vano " + entero_a_texto(j) + " en barra " +
                                      entero_a_texto(i));
-        const long long e = elemento_viga_els_bj(g, (j - 1) * D + i);
+        const long long e = etiquetas.viga(g, (j - 1) * D + i);
         const double cuerda = static_cast<double>(i - 1) / D;
         double u0 = 0.0, uinf = 0.0;
         const bool hay0 =
@@ -278,6 +283,7 @@ void vibraciones_cf(const DatosDeformacionesCF& d) {
     muestra_mensaje("No se han calculado los desplazamientos debidos a la sobrecarga ELSSCFR");
   const int divisor = d.tipo_puente == 2 ? 1200 : 1000;
   const int D = d.tablero->divisiones;
+  const EtiquetasBJ etiquetas = d.tablero->etiquetas();
   // A bar missing from the displacements is told once for all the bars alike.
   AvisosAgrupados barras_ausentes;
 
@@ -288,7 +294,7 @@ void vibraciones_cf(const DatosDeformacionesCF& d) {
     double m = 0.0;
     for (int g = 1; g <= d.vigas; ++g) {
       for (int i = 1; i <= D; ++i) {
-        const long long e = elemento_viga_els_bj(g, (j - 1) * D + i);
+        const long long e = etiquetas.viga(g, (j - 1) * D + i);
         const std::string texto_e = entero_a_texto(e);
         const long long k = t.busca(texto_e);
         if (k < 0) {

@@ -4,7 +4,8 @@
 // reader of the camber listing for the charts.
 //
 // Deck: N spans of D bars, bar b = 1 .. N·D, stations 1 .. N·D + 1; the element of girder g and
-// bar b is 100000 + 1000·g + b. Texts in K + "OUT/" (K = carpeta_k4p_bj() + "/"):
+// bar b is its girder bar (etiquetas_barras_bj.hpp). Texts in K + "OUT/", K = carpeta_k4p_bj()
+// + "/":
 //   "DESPLAZAMIENTOS_FlechasTcero.txt"      permanent loads, time zero          (cambers)
 //   "DESPLAZAMIENTOS_FlechasTinfinito.txt"  permanent loads, time infinity      (cambers)
 //   "Dz_ELSSCFR.txt"                        envelope of the frequent live loads (vibration)

@@ -8,7 +8,7 @@
 // Numbering: N spans of D bars; bars 1 .. N·D, stations 1 .. N·D + 1; bar n runs from station n
 // to n + 1 and is treated at side 1 (station n) and side 2 (station n + 1); bar n lies in span
 // (n - 1) / D + 1; the stations k·D + 1 (k = 0 .. N) are the supports. Bar n of girder g is the
-// frame program's element 100000 + 1000 g + n.
+// frame program's girder element of that label (etiquetas_barras_bj.hpp).
 //
 // Units: lengths in m; forces in t, moments in t·m; stresses are computed in kp/cm2 as
 // 0.1·M·y/I (M in t·m, y in m, I in m4) and listed divided by 10 under [MPa]; the isostatic
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bridges/composite/listados_seccion_mixta.hpp"
+#include "bridges/twin_girder/etiquetas_barras_bj.hpp"
 #include "bridges/twin_girder/replanteo_bj.hpp"
 
 // The deck of the job: spans, divisions per span and the setting-out points of the deck axis.
@@ -27,6 +28,7 @@ struct TableroElsBJ {
   int vanos = 0;
   int divisiones = 0;
   TablaReplanteo replanteo;  // heavy (1291 records): keep on the heap or in a long-lived object
+  EtiquetasBJ etiquetas() const { return EtiquetasBJ(vanos * divisiones); }
 };
 
 // Reads the spans and divisions (lee_divisiones_tablero_bj) and the setting-out points
@@ -36,8 +38,6 @@ void lee_tablero_els_bj(TableroElsBJ& t);
 // Bar n's span; the station of bar n at side `lado` (1 start, 2 end).
 inline int vano_barra_els_bj(int n, int divisiones) { return (n - 1) / divisiones + 1; }
 inline int seccion_lado_els_bj(int n, int lado) { return n + lado - 1; }
-// The frame program's element of bar n of girder g.
-inline int elemento_viga_els_bj(int g, int n) { return 100000 + 1000 * g + n; }
 
 // Chainage pK(s) of station s; abscissa x(s) = pK(s) - pK(1); length of span j; the abscissa
 // within its span of the station of bar n at side `lado`.

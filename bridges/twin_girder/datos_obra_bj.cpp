@@ -24,6 +24,17 @@ std::string sufijo(const std::string& rutina) {
 
 std::string txt(int n) { return std::to_string(n); }
 
+// Messages that a block repeats for each of its alike entries, shown once by the reader with the
+// count of the others (muestra_mensaje_agrupado): the fixed part of each wording.
+const std::string kFaltanDatosPerfil = "Faltan datos en la definición del perfil ";
+const std::string kTipoDiafragmaApoyo = "Tipo de diafragma del apoyo ";
+const std::string kTipoDintel =
+    "Tipo de dintel no contemplado. Sólo dinteles rectangulares: Tipo 1";
+const std::string kTipoCanto = "Tipo de variación de canto definido como ";
+const std::string kChapaFondoCajon = " definida como fondo de cajón metálico (código ";
+const std::string kHipotesisMal = "Error en definición de hipótesis ";
+const std::string kValorHipotesisMal = "Error en definición del valor de la hipótesis ";
+
 // Opens the file and finds the block (a missing header halts).
 struct Bloque : LecturaArchivo {
   Bloque(const std::string& archivo, const std::string& cab) : LecturaArchivo(archivo) {
@@ -60,7 +71,7 @@ void lee_perfil_diafragma(TArchivoTexto& f, PerfilDiafragma& p, const MensajesPe
   int n = 0;
   const TCampos c = separa_linea(f, n);
   if (n <= 6) {
-    muestra_mensaje(m.faltan);
+    muestra_mensaje_agrupado(kFaltanDatosPerfil, m.faltan);
     return;
   }
   for (int j = 1; j <= 6; ++j) lee_entero(c[j], p.d[j], m.dato_antes + txt(j) + m.dato_despues);
@@ -170,6 +181,7 @@ void lee_diafragma_intermedio(const std::string& archivo, int vanos, DiafragmaIn
   const std::string suf = sufijo("lee_diafragma_intermedio");
   comprueba_limite(vanos, kMaxVanosBJ, "vanos", cab, suf);
   Bloque l(archivo, cab);
+  const AvisosAgrupados avisos;
   int tipo = 0;
   lee_entero(separa_linea(l.f)[1], tipo, "Error en lectura de tipo de diafragmas en " + cab + suf);
   if (tipo != 1) detiene_con_mensaje("Tipo de diafragma no válido en " + cab + suf);
@@ -209,13 +221,15 @@ void lee_diafragma_apoyos(const std::string& archivo, int vanos, DiafragmasApoyo
   const std::string suf = sufijo("lee_diafragma_apoyos");
   comprueba_limite(vanos + 1, kMaxApoyosBJ, "apoyos", cab, suf);
   Bloque l(archivo, cab);
+  const AvisosAgrupados avisos;
   for (int i = 1; i <= vanos + 1; ++i) {
     DiafragmaApoyo& a = d.apoyos[i];
     int tipo = 0;
     lee_entero(separa_linea(l.f)[1], tipo, "Error en lectura de tipo de diafragmas en " + cab + suf);
     if (tipo != 1) {
-      muestra_mensaje("Tipo de diafragma del apoyo " + txt(i) +
-                      " no válido. Sólo permitido tipo 1: Perfiles");
+      muestra_mensaje_agrupado(kTipoDiafragmaApoyo,
+                               kTipoDiafragmaApoyo + txt(i) +
+                                   " no válido. Sólo permitido tipo 1: Perfiles");
       continue;
     }
     lee_entero(separa_linea(l.f)[1], a.num_perfiles,
@@ -254,11 +268,12 @@ void lee_dintel_tipo_BJ(const std::string& archivo, DintelTipo& t) {
   lee_entero(separa_linea(l.f)[1], t.num_tipos,
              "Error en lectura de número de tipos de dintel en " + cab + suf);
   comprueba_limite(t.num_tipos, kMaxTiposDintelBJ, "tipos de dintel", cab, suf);
+  const AvisosAgrupados avisos;
   for (int i = 1; i <= t.num_tipos; ++i) {
     int tipo = 0;
     lee_entero(separa_linea(l.f)[1], tipo, "Error en lectura de tipo de dintel en " + cab + suf);
     if (tipo != 1) {
-      muestra_mensaje("Tipo de dintel no contemplado. Sólo dinteles rectangulares: Tipo 1");
+      muestra_mensaje_agrupado(kTipoDintel, kTipoDintel);
       continue;
     }
     const TCampos c = separa_linea(l.f);
@@ -341,7 +356,7 @@ void lee_materiales_BJ(const std::string& archivo, MaterialesBJ& m) {
     // The structural steel's line carries its standard mark after its three values.
     if (linea == 5) m.norma_estructural = n >= 4 ? c[4] : std::string();
   }
-  comprueba_lectura_zir(cab);
+  comprueba_lectura_zir(cab, l.f.nombre());
 }
 
 void lee_losa_superior_BJ(const std::string& archivo, LosaSuperiorBJ& losa) {
@@ -404,6 +419,7 @@ void lee_canto_BJ(const std::string& archivo, CantoBJ& canto) {
   int n = 0;
   lee_entero(separa_linea(l.f)[1], n, "Error al leer el número de definiciones del canto" + fin);
   comprueba_limite(n, kMaxDefinicionesBJ, "definiciones del canto", cab, fin);
+  const AvisosAgrupados avisos;
   for (int i = 1; i <= n; ++i) {
     DefinicionCantoBJ& d = canto.definiciones[i];
     const TCampos c = separa_linea(l.f);
@@ -429,9 +445,10 @@ void lee_canto_BJ(const std::string& archivo, CantoBJ& canto) {
         }
         break;
       default:
-        muestra_mensaje("Tipo de variación de canto definido como " + txt(d.tipo) +
-                        " no es válido. Tipo 0: Constante. Tipo 1: Variación lineal. Tipo 2: "
-                        "Variación parabólica.");
+        muestra_mensaje_agrupado(kTipoCanto,
+                                 kTipoCanto + txt(d.tipo) +
+                                     " no es válido. Tipo 0: Constante. Tipo 1: Variación "
+                                     "lineal. Tipo 2: Variación parabólica.");
         break;
     }
   }
@@ -453,6 +470,7 @@ void lee_chapas_BJ(const std::string& archivo, int& num_chapas, TablaChapasBJ& c
   if (num_chapas > kMaxChapasBJ)
     detiene_con_mensaje("Número de chapas definidas (" + txt(num_chapas) +
                         ") es mayor que el límite permitido (" + txt(kMaxChapasBJ) + ")");
+  const AvisosAgrupados avisos;
   for (int i = 1; i <= num_chapas; ++i) {
     TablaFija<DatosChapas, 1, kMaxDefinicionesBJ>& chapa = chapas[i];
     int partes = 0;
@@ -465,8 +483,9 @@ void lee_chapas_BJ(const std::string& archivo, int& num_chapas, TablaChapasBJ& c
       detiene_con_mensaje("Código de chapa " + nombre + " no permitido (" + txt(codigo) +
                           "): los códigos son enteros desde 0 en " + cab + suf);
     if (codigo == 2 || codigo == 4 || codigo == 5)
-      muestra_mensaje("Chapa " + nombre + " definida como fondo de cajón metálico (código " +
-                      txt(codigo) + ") y no como platabanda de viga metálica (código 7)");
+      muestra_mensaje_agrupado(kChapaFondoCajon,
+                               "Chapa " + nombre + kChapaFondoCajon + txt(codigo) +
+                                   ") y no como platabanda de viga metálica (código 7)");
     chapa[1].nombre = nombre;
     chapa[1].codigo = codigo;
     int n = 0;
@@ -577,14 +596,16 @@ void lee_Combi_CPA(const std::string& archivo, const std::string& nombre, Combin
       comb.tipos_valor[i][j] = v[j];
     }
   }
+  const AvisosAgrupados avisos;
   for (int i = 1; i <= comb.num_hipotesis; ++i)
     for (int j = 1; j <= kPosicionesHipotesisBJ; ++j) {
       const std::string& s = comb.conmutadores[i][j];
       if (s != "0" && s != "1")
-        muestra_mensaje("Error en definición de hipótesis " + txt(i) + " posición " + txt(j));
+        muestra_mensaje_agrupado(kHipotesisMal,
+                                 kHipotesisMal + txt(i) + " posición " + txt(j));
       if (!es_palabra(comb.tipos_valor[i][j], {"P", "K", "R", "F"}))
-        muestra_mensaje("Error en definición del valor de la hipótesis " + txt(i) + " posición " +
-                        txt(j));
+        muestra_mensaje_agrupado(kValorHipotesisMal,
+                                 kValorHipotesisMal + txt(i) + " posición " + txt(j));
     }
 }
 

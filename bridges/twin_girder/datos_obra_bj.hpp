@@ -1,9 +1,10 @@
 #pragma once
 // The twin-girder job data: the records of the module's own blocks of the job file and their
 // readers (unit DIdODLee). Every reader opens its file, finds its block's header (a missing header
-// halts with "No se encontró <header>"), reads the lines right after it and closes the file; a
-// field that does not convert, or a count above what its record holds, shows the reader's message
-// and ends the request (Detencion). Records live in the caller; nothing is kept between calls.
+// halts with "No se encontró <header> en <file>"), reads the lines right after it and closes the
+// file; a field that does not convert, or a count above what its record holds, shows the reader's
+// message and ends the request (Detencion). Records live in the caller; nothing is kept between
+// calls.
 //
 // Per-abscissa definitions that the data leave unused read Xinicial = Xfinal = -1000, an abscissa
 // no deck has (slabs, reinforcement layers, plates).

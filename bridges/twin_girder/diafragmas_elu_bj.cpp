@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bridges/twin_girder/datos_obra_bj.hpp"
+#include "bridges/twin_girder/etiquetas_barras_bj.hpp"
 #include "bridges/twin_girder/geometria_bj.hpp"
 #include "bridges/twin_girder/kalmor2_bj.hpp"
 #include "bridges/twin_girder/portico_diafragma_bj.hpp"
@@ -150,6 +151,7 @@ struct DatosDF {
     return std::fabs(r);
   }
   double separacion(int estacion) const { return (*replanteo)[estacion][kReplanteoSeparacion]; }
+  EtiquetasBJ etiquetas() const { return EtiquetasBJ(vanos * divisiones); }
 };
 
 // Position of a profile from the bottom of the girder (mm): a position given from the top is
@@ -209,7 +211,7 @@ CargasApoyoDF cargas_apoyo_df(const DatosDF& d, const TextoEnvolventeDF& nx,
                               const TextoEnvolventeDF& vz, int a, int n) {
   CargasApoyoDF c;
   for (int g = 1; g <= d.vigas; ++g) {
-    const int e = 600000 + 1000 * g + n;
+    const int e = d.etiquetas().conexion(1, g, n);  // the bar over the bearing
     const long i = nx.busca(e);
     if (i < 0) {
       muestra_mensaje_agrupado(kDiafragmaSinCalcularDF,
@@ -228,7 +230,7 @@ CargasApoyoDF cargas_apoyo_df(const DatosDF& d, const TextoEnvolventeDF& nx,
     }
   }
   for (int g = 1; g <= d.vigas; ++g) {
-    const int e = 600000 + 1000 * g + n;
+    const int e = d.etiquetas().conexion(1, g, n);  // the bar over the bearing
     const long i = vz.busca(e);
     if (i < 0) {
       muestra_mensaje_agrupado(kDiafragmaSinCalcularDF,
@@ -448,7 +450,7 @@ void diafragma_intermedio_df(const DatosDF& d, const TextoEnvolventeDF& my, doub
     bool hay = false;
     for (int g = 1; g <= d.vigas - 1; ++g) {
       double N = 0.0, M = 0.0;
-      if (!esfuerzos_intermedio_df(my, (p + 2) * 100000 + (g + 1) * 1000 + i, i, N, M)) continue;
+      if (!esfuerzos_intermedio_df(my, d.etiquetas().diafragma(p, g + 1, i), i, N, M)) continue;
       if (!hay || std::fabs(M) > std::fabs(Mi[p])) {
         Ni[p] = N;
         Mi[p] = M;

@@ -36,9 +36,6 @@ void muestra(SalidaEstado* barra, const std::string& texto) {
   if (barra != nullptr) barra->muestra_estado(texto);
 }
 
-int etiqueta_viga(int g, int n) { return 100000 + 1000 * g + n; }
-
-
 // The section values of girder g at station s.
 void lee_secciones_extremo(const std::string& base, int s, int g, int num_vigas, bool con_inferior,
                            ExtremoReologicoBJ& x) {
@@ -240,7 +237,7 @@ void extremos_reologicos(const std::string& base, const MomentosDiferidosBJ& mom
                          int g, int num_vigas, bool con_inferior, bool zona_ini, bool zona_fin,
                          double h_ini, double h_fin, double c_ini, double c_fin,
                          ExtremoReologicoBJ& a, ExtremoReologicoBJ& b) {
-  momentos.fuerzas(etiqueta_viga(g, n), a.N, a.M, b.N, b.M);
+  momentos.fuerzas(momentos.etiquetas().viga(g, n), a.N, a.M, b.N, b.M);
   lee_secciones_extremo(base, n, g, num_vigas, con_inferior, a);
   lee_secciones_extremo(base, n + 1, g, num_vigas, con_inferior, b);
   a.zona_apoyo = zona_ini;
@@ -285,6 +282,8 @@ void preproceso_efectos_diferidos_bj(SalidaEstado* barra_paso, SalidaEstado* bar
   const AmbitoRutasEnMemoria rutas;
   const AmbitoAnadidosK4BJ anadidos;
   const AmbitoTablasSeccionesBJ tablas;
+  // A bar the listing lacks is told once for all the bars alike.
+  const AvisosAgrupados avisos;
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
 
   // 1. The bridge.
@@ -337,7 +336,7 @@ void preproceso_efectos_diferidos_bj(SalidaEstado* barra_paso, SalidaEstado* bar
   std::string ruta;
   escribe_cabecera_reologicas_bj(ruta);
 
-  MomentosDiferidosBJ momentos;
+  MomentosDiferidosBJ momentos(EtiquetasBJ(vanos * divisiones));
   if (!momentos.lee(carpeta_k4p_bj() + "/OUT/" + kTablaMomentos))
     detiene_con_mensaje(std::string("No existe archivo ") + kTablaMomentos + " en carpeta OUT");
   ListadoBarrasBJ barras;
@@ -401,7 +400,7 @@ void preproceso_efectos_diferidos_bj(SalidaEstado* barra_paso, SalidaEstado* bar
         calcula_efectos_reologicos_bj(BaseObra, momentos, n, g, num_vigas, er, chi, Ec, zona_ini,
                                       zona_fin, h_ini, h_fin, c_ini, c_fin, ini, fin);
       }
-      const BarraListadoBJ* barra = barras.busca_avisando(etiqueta_viga(g, n));
+      const BarraListadoBJ* barra = barras.busca_avisando(momentos.etiquetas().viga(g, n));
       if (barra == nullptr) continue;
       carga_bj carga;
       carga.x1 = barra->puntos[1];

@@ -26,6 +26,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bridges/twin_girder/etiquetas_barras_bj.hpp"
+
 class SalidaEstado;
 
 // Results at one bar end: imposed axial strain and curvature, and the fibre strains e1 (top) and
@@ -65,6 +67,10 @@ EfectosReologicosBJ efectos_extremo_reologico_li_bj(const ExtremoReologicoBJ& x,
 // field 6 the moment).
 class MomentosDiferidosBJ {
  public:
+  // The table of the model whose bars `etiquetas` names.
+  explicit MomentosDiferidosBJ(EtiquetasBJ etiquetas) : etiquetas_(etiquetas) {}
+  const EtiquetasBJ& etiquetas() const { return etiquetas_; }
+
   // Reads `archivo`; false when it does not exist.
   bool lee(const std::string& archivo);
 
@@ -77,6 +83,7 @@ class MomentosDiferidosBJ {
   void fuerzas(int etiqueta, double& Ns, double& Ms, double& Ne, double& Me) const;
 
  private:
+  EtiquetasBJ etiquetas_;
   std::vector<std::string> lineas_;
   std::unordered_map<std::string, std::size_t> primera_linea_;  // label -> its first line
 };
@@ -90,7 +97,7 @@ void escribe_cabecera_reologicas_bj(std::string& ruta);
 std::vector<std::string> lineas_cabecera_reologicas_bj(bool con_losa_inferior);
 
 // Bar n (stations n and n + 1) of girder g: reads the section values of both stations from the
-// tables of `base` and the creep forces of bar 100000 + 1000 g + n, and computes both ends. The
+// tables of `base` and the creep forces of girder g's bar n, and computes both ends. The
 // flags, thicknesses h and depths c are those of stations n and n + 1.
 void calcula_efectos_reologicos_bj(const std::string& base, const MomentosDiferidosBJ& momentos,
                                    int n, int g, int num_vigas, double er, double chi, double Ec,

@@ -5,11 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "bridges/twin_girder/etiquetas_barras_bj.hpp"
 #include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/numeros.hpp"
+
+// Every label of the longest deck with the most girders is whole in the bar line.
+static_assert(cifras_etiqueta_bj(mayor_etiqueta_bj(kMaxDivisionesTableroBJ, kMaxVigasBJ)) <=
+              static_cast<int>(kLargoEtiquetaBarraBJ));
 
 namespace {
 
@@ -242,6 +247,7 @@ void escribe_rotulas_apoyos_bj(const DestinoK4BJ& ruta, int vanos, int divisor,
                                const RealesApoyosBJ& transversal, const RealesApoyosBJ& altura_neta,
                                double& muelle, const TablaApoyosBJ& num_neoprenos,
                                const ListadoBarrasBJ& listado_barras) {
+  const EtiquetasBJ etiquetas(vanos * divisor);
   for (int i = 1; i <= vanos + 1; ++i) {
     // Flags dX dY dZ rX rY rZ of the bearing type.
     static const bool banderas[7][6] = {
@@ -263,7 +269,8 @@ void escribe_rotulas_apoyos_bj(const DestinoK4BJ& ruta, int vanos, int divisor,
       muelle = b == 0.0 ? std::numbers::pi * a * a / (4.0 * h) : a * b / h;
     }
     for (int j = 1; j <= num_neoprenos[i]; ++j) {
-      const int etiqueta = 600001 + 1000 * j + (i - 1) * divisor;
+      // The lowest connection of girder j at the support's station.
+      const int etiqueta = etiquetas.conexion(1, j, (i - 1) * divisor + 1);
       const BarraListadoBJ* barra = listado_barras.busca_avisando(etiqueta);
       if (barra != nullptr) escribe_rotula_barra_bj(ruta, libertades, barra->numero, muelle, false);
     }

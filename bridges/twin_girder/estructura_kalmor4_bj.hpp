@@ -128,7 +128,8 @@ void escribe_apoyos_bj(const TablaApoyosBJ& num_neoprenos, const DestinoK4BJ& ru
 // The release lines of the connection bars under the bearings, support by support: flags and
 // spring from the bearing type (0, 1 elastomeric: spring a b / t, or pi a a / (4 t) when b is 0;
 // 2 sliding; 3 fixed; 4 guided; 5; 6 nothing released); the bar of bearing j of support i is the
-// one labelled 600001 + 1000 j + (i - 1) divisor in the bar listing `listado_barras` (a bearing
+// lowest connection of girder j at the support's station, (i - 1) divisor + 1 (on a deck of up to
+// 999 elements 600001 + 1000 j + (i - 1) divisor), in the bar listing `listado_barras` (a bearing
 // whose bar the listing lacks is reported and gets no line); `muelle` receives the spring of
 // each support in turn. A type outside 0..6 is refused with a message naming the support, and the
 // step ends.

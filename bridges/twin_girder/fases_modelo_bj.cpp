@@ -44,7 +44,7 @@ int conexiones(const ModeloTableroBJ& m, int k) {
 
 // The connection of girder g at station k that reaches the top slab.
 int conexion_superior(const ModeloTableroBJ& m, int g, int k) {
-  return (conexiones(m, k) + 5) * 100000 + 1000 * g + k;
+  return m.etiquetas().conexion(conexiones(m, k), g, k);
 }
 
 LibertadesBarra libertades_giro_y() {
@@ -95,11 +95,12 @@ bool estacion_contigua(const FasesBJ& fases, int f, int k) {
 void fase_metal(const ModeloTableroBJ& m, const ProcesoConstructivo& p, int f) {
   const int N = m.elementos();
   const int n = m.num_vigas;
+  const EtiquetasBJ etiquetas = m.etiquetas();
   abre_bloque(m, "Fase " + tx(f) + " del metal", "Fase " + tx(f) + " del metal");
   for (int k = 1; k <= N + 1; ++k) libera_conexiones_superiores(m, k);
   if (m.con_losa_inferior)
     for (int k = 1; k <= N + 1; ++k)
-      for (int g = 2; g <= n; ++g) libera_losa_inferior(m, 500000 + 1000 * g + k);
+      for (int g = 2; g <= n; ++g) libera_losa_inferior(m, etiquetas.losa_inferior(g, k));
 
   SeccionesBloqueBJ nombres;
   nombres.prefijo_viga = [](int) { return std::string("PC1Viga"); };
@@ -111,23 +112,23 @@ void fase_metal(const ModeloTableroBJ& m, const ProcesoConstructivo& p, int f) {
   if (f < p.num_fases_metal) {
     // The slabs are not cast yet: out with them and with the top connections.
     for (int k = 1; k <= N + 1; ++k) {
-      for (int j = 1; j <= n + 1; ++j) desactiva(m, 200000 + 1000 * j + k, lineas);
+      for (int j = 1; j <= n + 1; ++j) desactiva(m, etiquetas.losa_superior(j, k), lineas);
       for (int g = 1; g <= n; ++g) desactiva(m, conexion_superior(m, g, k), lineas);
     }
     for (int k = 1; k <= N + 1; ++k)
-      for (int j = 1; j <= n + 1; ++j) desactiva(m, 500000 + 1000 * j + k, lineas);
+      for (int j = 1; j <= n + 1; ++j) desactiva(m, etiquetas.losa_inferior(j, k), lineas);
   }
   // What is not yet erected. A station right after the erected part keeps its diaphragms and its
   // lower connections.
   for (int k = 1; k <= N + 1; ++k) {
     if (elemento_en_fases_bj(p.fases_metal, f, k)) continue;
-    for (int g = 1; g <= n; ++g) desactiva(m, 100000 + 1000 * g + k, lineas);
+    for (int g = 1; g <= n; ++g) desactiva(m, etiquetas.viga(g, k), lineas);
     if (estacion_contigua(p.fases_metal, f, k)) continue;
     for (int q = 1; q <= m.num_perfiles; ++q)
-      for (int g = 2; g <= n; ++g) desactiva(m, (q + 2) * 100000 + 1000 * g + k, lineas);
+      for (int g = 2; g <= n; ++g) desactiva(m, etiquetas.diafragma(q, g, k), lineas);
     for (int g = 1; g <= n; ++g)
       for (int j = 1; j <= conexiones(m, k) - 1; ++j)
-        desactiva(m, (j + 5) * 100000 + 1000 * g + k, lineas);
+        desactiva(m, etiquetas.conexion(j, g, k), lineas);
   }
   m.destino().anade(lineas);
   cierra_bloque(m);
@@ -157,7 +158,8 @@ void fase_losa_fondo(const ModeloTableroBJ& m, const ProcesoConstructivo& p, int
   for (int k = 1; k <= N + 1; ++k) libera_conexiones_superiores(m, k);
   for (int k = 1; k <= N + 1; ++k)
     if (!estacion_en_fases_bj(fases, f, k))
-      for (int g = 2; g <= m.num_vigas; ++g) libera_losa_inferior(m, 500000 + 1000 * g + k);
+      for (int g = 2; g <= m.num_vigas; ++g)
+        libera_losa_inferior(m, m.etiquetas().losa_inferior(g, k));
 
   SeccionesBloqueBJ nombres;
   nombres.prefijo_viga = [&](int k) {

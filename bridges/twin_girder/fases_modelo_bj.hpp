@@ -14,7 +14,7 @@
 // 1 .. f of that kind has first <= k <= last; station k is cast when first <= k <= last + 1. All
 // comparisons are on whole numbers.
 //
-// Releases: top connection (the connection (NumeroConexiones of k + 5) x 100000 + 1000 g + k,
+// Releases: top connection (connection NumeroConexiones of k of girder g at station k, the one
 // reaching the top slab) "G  A R  Y G  S <bar>"; bottom-slab bar "G  A R  Y G  E R  Y G  S <bar>";
 // deactivation "T P S <bar>" (only bars found in the listing). A top connection the listing
 // lacks is reported (avisa_barra_ausente_bj) and not released.

@@ -87,7 +87,7 @@ class CasosPesoPropio {
   void viga(int g, int b) {
     const int n = d_.num_vigas;
     const int columna = g == n ? 4 : (g == 1 ? 3 : 5);
-    variable(100000 + 1000 * g + b, kPesoAcero * area(b, columna),
+    variable(d_.etiquetas().viga(g, b), kPesoAcero * area(b, columna),
              kPesoAcero * area(b + 1, columna));
   }
 
@@ -112,6 +112,7 @@ void genera_peso_propio(const DatosCargasBJ& d, int& num_casos, std::string& car
   const int N = d.elementos();
   const int nv = d.num_vigas;
   const int P = d.num_perfiles;
+  const EtiquetasBJ etiquetas = d.etiquetas();
   const auto mitad = [](double q, bool entera) { return entera ? q : q / 2.0; };
 
   CasosPesoPropio casos(d);
@@ -131,8 +132,9 @@ void genera_peso_propio(const DatosCargasBJ& d, int& num_casos, std::string& car
       for (int k = 1; k <= bloques(fase); ++k) {
         if (!en_bloque(fase, k, b)) continue;
         for (int g = 1; g <= nv + 1; ++g) {
-          casos.lineal(200000 + 1000 * g + b, mitad(kPesoHormigon * casos.area(b, 6), b == 1));
-          casos.lineal(200000 + 1000 * g + b + 1,
+          casos.lineal(etiquetas.losa_superior(g, b),
+                       mitad(kPesoHormigon * casos.area(b, 6), b == 1));
+          casos.lineal(etiquetas.losa_superior(g, b + 1),
                        mitad(kPesoHormigon * casos.area(b + 1, 6), b == N));
         }
       }
@@ -156,9 +158,10 @@ void genera_peso_propio(const DatosCargasBJ& d, int& num_casos, std::string& car
         for (int b = 1; b <= N; ++b) {
           if (!en_bloque(fase, k, b)) continue;
           for (int g = 2; g <= nv; ++g)
-            casos.lineal(500000 + 1000 * g + b, mitad(kPesoHormigon * casos.area(b, 7), b == 1));
+            casos.lineal(etiquetas.losa_inferior(g, b),
+                         mitad(kPesoHormigon * casos.area(b, 7), b == 1));
           for (int g = 2; g <= nv; ++g)
-            casos.lineal(500000 + 1000 * g + b + 1,
+            casos.lineal(etiquetas.losa_inferior(g, b + 1),
                          mitad(kPesoHormigon * casos.area(b + 1, 7), b == N));
         }
       casos.cierra();
@@ -186,7 +189,7 @@ void genera_peso_propio(const DatosCargasBJ& d, int& num_casos, std::string& car
   // Intermediate diaphragms by phase, or all at once, at the stations that carry them.
   const auto diafragma = [&](int l, int g, int s, bool entera) {
     if (!d.con_diafragmas(s)) return;
-    casos.lineal((l + 2) * 100000 + 1000 * g + s, mitad(kPesoAcero * casos.area(s, 7 + l), entera));
+    casos.lineal(etiquetas.diafragma(l, g, s), mitad(kPesoAcero * casos.area(s, 7 + l), entera));
   };
   for (int p = 1; p <= n_metal; ++p) {
     modelo = fase_texto(p, " del metal");
@@ -307,6 +310,8 @@ void preproceso_hipotesis_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   // once, at the end of the step (or where it stops).
   const AmbitoEscrituraK4BJ escritura;
   const AmbitoTablasSeccionesBJ tablas;
+  // A bar the listing lacks is told once for all the bars alike.
+  const AvisosAgrupados avisos;
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
 
   // 1-2. The bridge.
@@ -321,6 +326,8 @@ void preproceso_hipotesis_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   d->num_vigas = d->tablero.NumeroVigas;
   auto diafragma = std::make_unique<DiafragmaIntermedio>();
   lee_diafragma_intermedio(ArchivoDatos, d->vanos, *diafragma);
+  // More profiles than the model holds would load the bars of other labels.
+  if (!comprueba_diafragma_intermedio_bj(*diafragma, d->vanos, d->divisiones)) detiene_programa();
   d->num_perfiles = diafragma->num_perfiles;
   d->sin_diafragmas.assign(static_cast<std::size_t>(d->elementos() + 2), false);
   for (int s = 1; s <= d->elementos() + 1; ++s)

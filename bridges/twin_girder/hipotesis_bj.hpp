@@ -17,6 +17,7 @@
 
 #include "bridges/twin_girder/cargas_kalmor4_bj.hpp"
 #include "bridges/twin_girder/datos_obra_bj.hpp"
+#include "bridges/twin_girder/etiquetas_barras_bj.hpp"
 #include "bridges/twin_girder/listado_barras_bj.hpp"
 #include "bridges/twin_girder/replanteo_bj.hpp"
 #include "common/cpa_cargas.hpp"
@@ -30,6 +31,7 @@ class SalidaEstado;
 struct DatosCargasBJ {
   int vanos = 1, divisiones = 1;  // N = vanos x divisiones stretches, stations 1 .. N + 1
   int elementos() const { return vanos * divisiones; }
+  EtiquetasBJ etiquetas() const { return EtiquetasBJ(elementos()); }
   DatosTablero tablero;  // NumeroVigas, VoladizoIzquierdo
   int num_vigas = 2;
   int num_perfiles = 0;  // diaphragm profiles

@@ -8,6 +8,7 @@
 
 #include "bridges/composite/leyes_seccion_mixta.hpp"
 #include "bridges/twin_girder/datos_obra_bj.hpp"
+#include "bridges/twin_girder/etiquetas_barras_bj.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
@@ -250,7 +251,7 @@ std::string ruta_envolvente_km4_bj(int componente, const std::string& envolvente
          envolvente + ".txt";
 }
 
-void lee_envolvente_km4_vigas(const std::string& archivo, int elemento,
+void lee_envolvente_km4_vigas(const std::string& archivo, int elementos, int elemento,
                               EnvolventeElementoKm4BJ& resultado) {
   AmbitoEnvolventesKm4BJ::Textos* ambito = textos_activos();
   TextoKm4 propio;
@@ -271,7 +272,7 @@ void lee_envolvente_km4_vigas(const std::string& archivo, int elemento,
 
   for (int g = 1; g <= vigas; ++g) {
     EnvolventeElementoKm4BJ leido;
-    lee_bloque(*texto, archivo, 100000 + 1000 * g + elemento, leido);
+    lee_bloque(*texto, archivo, EtiquetasBJ(elementos).viga(g, elemento), leido);
     if (g == 1) {
       resultado = leido;
       continue;
@@ -313,7 +314,7 @@ void traduce_envolvente_km2(int componente, const std::string& conjunto, const s
   const int elementos = vanos * divisiones;
   for (int e = 1; e <= elementos; ++e) {
     EnvolventeElementoKm4BJ r;
-    lee_envolvente_km4_vigas(texto, e, r);
+    lee_envolvente_km4_vigas(texto, elementos, e, r);
     escribe_seccion(f, e, r.distancia_inicio, r.min_inicio, r.max_inicio, r.dec_min_inicio,
                     r.dec_max_inicio);
     escribe_seccion(f, e, r.distancia_fin, r.min_fin, r.max_fin, r.dec_min_fin, r.dec_max_fin);

@@ -21,13 +21,14 @@
 //
 // Envelope text read: CarpetaKalmor + "/" + NombreObra + ".K4P/OUT/" + <prefix> + <envelope> +
 // ".txt", prefix "Nx_", "Vy_", "Vz_", "Tx_", "My_", "Mz_" by component (torsion Tx becomes Mx).
-// Element e of girder g is the bar b = 100000 + 1000 g + e; its block starts at the first line
-// holding " b ". A block is a run of sections of three lines: the MIN row (the last seven fields
-// are the distance and Nx, Vy, Vz, Tx, My, Mz), the MAX row (the last six fields are the forces)
-// and one more line. The decisive field is field 2 of the block's first line and field 1 of the
-// other rows: the integer after its first "/", 0 without "/". The first two sections are always
-// read; a further group belongs to the block while its first line has 7 fields or more. The last
-// section read is the end section.
+// Element e of girder g is the girder bar b of that label (etiquetas_barras_bj.hpp: 100000 + 1000 g
+// + e on a deck of up to 999 elements); its block starts at the first line holding " b ". A block
+// is a run of sections of three lines: the MIN row (the last seven fields are the distance and Nx,
+// Vy, Vz, Tx, My, Mz), the MAX row (the last six fields are the forces) and one more line. The
+// decisive field is field 2 of the block's first line and field 1 of the other rows: the integer
+// after its first "/", 0 without "/". The first two sections are always read; a further group
+// belongs to the block while its first line has 7 fields or more. The last section read is the
+// end section.
 
 #include <array>
 #include <cstddef>
@@ -100,14 +101,14 @@ void escribe_seccion_tabla_km2_bj(TArchivoTexto& f, const std::string& inicio,
                                   const FilaEnvolventeKm4BJ& min, const FilaEnvolventeKm4BJ& max,
                                   int dec_min, int dec_max);
 
-// Element e of the text `archivo`, enveloped over the job's girders (lee_tablero_vigas of
-// ArchivoDatos): per column the least value of the MIN rows and the greatest of the MAX rows;
-// distances and decisive numbers of the last girder. Halts with "No se encuentra la barra <b> en
-// <archivo>" when a girder's bar is not in the text, and with "Error al leer valor de <quantity>
-// en archivo <archivo> en barra <b>" for a field that is not a number (quantity "Distancia",
-// "axil Nx", "cortante Vy", "cortante Vz", "torsor Tx", "momento My", "momento Mz" or
-// "Envolvente decisiva").
-void lee_envolvente_km4_vigas(const std::string& archivo, int elemento,
+// Element e of the text `archivo` of a deck of `elementos` elements a girder, enveloped over the
+// job's girders (lee_tablero_vigas of ArchivoDatos): per column the least value of the MIN rows and
+// the greatest of the MAX rows; distances and decisive numbers of the last girder. Halts with "No
+// se encuentra la barra <b> en <archivo>" when a girder's bar is not in the text, and with "Error
+// al leer valor de <quantity> en archivo <archivo> en barra <b>" for a field that is not a number
+// (quantity "Distancia", "axil Nx", "cortante Vy", "cortante Vz", "torsor Tx", "momento My",
+// "momento Mz" or "Envolvente decisiva").
+void lee_envolvente_km4_vigas(const std::string& archivo, int elementos, int elemento,
                               EnvolventeElementoKm4BJ& resultado);
 
 // While one is alive, lee_envolvente_km4_vigas reads each text and the number of girders once

@@ -40,7 +40,7 @@ void ListadoBarrasBJ::empieza(const std::string& archivo) {
 std::size_t ListadoBarrasBJ::ranura_de(int etiqueta) const {
   const std::size_t mascara = ranuras_.size() - 1;
   // Fibonacci hashing (the top bits of the label times 2^64 / phi) spreads the labels' regular
-  // steps (1000 a girder, 100000 a family) over the slots.
+  // steps (etiquetas_barras_bj.hpp: a stride a girder, a hundred strides a family) over the slots.
   const int bits = std::countr_zero(ranuras_.size());
   std::size_t i = static_cast<std::size_t>(
       (static_cast<std::uint64_t>(static_cast<std::uint32_t>(etiqueta)) * 0x9E3779B97F4A7C15ULL) >>
@@ -142,6 +142,8 @@ const BarraListadoBJ* ListadoBarrasBJ::busca_avisando(int etiqueta) const {
 }
 
 void avisa_barra_ausente_bj(const std::string& archivo, int etiqueta) {
-  muestra_mensaje("No se encuentra la barra " + std::to_string(etiqueta) +
-                  " en el listado de barras " + ruta_pantalla(archivo));
+  // A listing that lacks one bar usually lacks many, and a step asks for each of them.
+  muestra_mensaje_agrupado("barra ausente del listado de barras",
+                           "No se encuentra la barra " + std::to_string(etiqueta) +
+                               " en el listado de barras " + ruta_pantalla(archivo));
 }

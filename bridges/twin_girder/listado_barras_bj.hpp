@@ -65,5 +65,6 @@ class ListadoBarrasBJ {
 };
 
 // "No se encuentra la barra <label> en el listado de barras <listing>": a load or section line
-// of a bar the listing lacks is not written.
+// of a bar the listing lacks is not written. The message is gathered (muestra_mensaje_agrupado):
+// within a step, one box for every bar missing, with the count of the others.
 void avisa_barra_ausente_bj(const std::string& archivo, int etiqueta);

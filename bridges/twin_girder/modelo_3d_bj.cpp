@@ -45,6 +45,8 @@ constexpr double kToleranciaModelo = 0.05;
 // An unset lintel position, and an empty connection level.
 constexpr double kPosicionDintelVacia = 100.0;
 constexpr double kNivelVacio = 1000.0;
+// A lintel whose nodes cannot be placed, told once for every pier alike.
+const std::string kDintelSinPosiciones = "No se pueden situar los nudos del dintel de la pila ";
 // Distances that define a lintel: shafts and girders of one support.
 constexpr int kMaxDistanciasDintel = 24;
 
@@ -181,6 +183,8 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
   const AmbitoRutasEnMemoria rutas;
   const AmbitoAnadidosK4BJ anadidos;
   const AmbitoTablasSeccionesBJ tablas;
+  // What the step tells of many alike bars or piers is told once, with their count.
+  const AvisosAgrupados avisos;
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
 
   // 1. Inputs.
@@ -194,7 +198,10 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
   const int N = vanos * divisiones;
   auto diafragma = std::make_unique<DiafragmaIntermedio>();
   lee_diafragma_intermedio(ArchivoDatos, vanos, *diafragma);
+  // More profiles than the section tables hold would take the labels of other bars.
+  if (!comprueba_diafragma_intermedio_bj(*diafragma, vanos, divisiones)) detiene_programa();
   const int num_perfiles = diafragma->num_perfiles;
+  const EtiquetasBJ etiquetas(N);
   auto apoyos = std::make_unique<TApoyosCpa>();
   Lee_Geometria_apoyos(ArchivoDatos, vanos, *apoyos);
   // Bearing i of an abutment acts under girder i.
@@ -287,9 +294,10 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
     PosicionesDintel[static_cast<std::size_t>(s)] = calcula_posiciones_dintel_bj(distancias);
     // Without a first position the first lintel bar would end 100 m away.
     if (PosicionesDintel[static_cast<std::size_t>(s)].empty())
-      muestra_mensaje("No se pueden situar los nudos del dintel de la pila " + entero_a_texto(s) +
-                      ": los fustes y las vigas no dan posiciones distintas. No se generan "
-                      "barras de dintel en esa pila");
+      muestra_mensaje_agrupado(kDintelSinPosiciones,
+                               kDintelSinPosiciones + entero_a_texto(s) +
+                                   ": los fustes y las vigas no dan posiciones distintas. No se "
+                                   "generan barras de dintel en esa pila");
   }
 
   // 3-4. Support nodes and their support lines.
@@ -354,9 +362,9 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
     const auto en = [&](double t) {
       return Punto{v1.x - t * std::sin(a), v1.y - t * std::cos(a), z};
     };
-    barras.barra(30000 + 100 * s + 1, v1, en(pos[0]), kTipoDintel);
+    barras.barra(EtiquetasBJ::dintel(s, 1), v1, en(pos[0]), kTipoDintel);
     for (std::size_t j = 1; j < pos.size(); ++j)
-      barras.barra(30000 + 100 * s + static_cast<int>(j) + 1, en(pos[j - 1]), en(pos[j]),
+      barras.barra(EtiquetasBJ::dintel(s, static_cast<int>(j) + 1), en(pos[j - 1]), en(pos[j]),
                    kTipoDintel);
   }
 
@@ -373,7 +381,7 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
     v[3] = 0.0;
     for (int j = 1; j <= m.num_fustes[s]; ++j) {
       const Punto f = fuste(s, j);
-      barras.barra(10000 + 100 * s + j, a_nivel(f, z1), a_nivel(f, z2), kTipoPila, &v);
+      barras.barra(EtiquetasBJ::pila(s, j), a_nivel(f, z1), a_nivel(f, z2), kTipoPila, &v);
     }
   }
 
@@ -383,7 +391,7 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
     for (int k = 1; k <= N; ++k) {
       muestra(barra_accion,
               "Generando barra " + entero_a_texto(k) + " de viga " + entero_a_texto(g));
-      barras.barra(100000 + 1000 * g + k, a_nivel(viga(g, k), nivel(k, c)),
+      barras.barra(etiquetas.viga(g, k), a_nivel(viga(g, k), nivel(k, c)),
                    a_nivel(viga(g, k + 1), nivel(k + 1, c)), kTipoViga);
     }
   }
@@ -394,11 +402,12 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
     const double z = nivel(k, kColumnaLosaSuperior);
     const Punto izq{R[k][kReplanteoBordeIzqX], R[k][kReplanteoBordeIzqY], z};
     const Punto der{R[k][kReplanteoBordeDerX], R[k][kReplanteoBordeDerY], z};
-    barras.barra(200000 + 1000 + k, izq, a_nivel(viga(1, k), z), kTipoLosaSuperior);
+    barras.barra(etiquetas.losa_superior(1, k), izq, a_nivel(viga(1, k), z), kTipoLosaSuperior);
     for (int j = 2; j <= n; ++j)
-      barras.barra(200000 + 1000 * j + k, a_nivel(viga(j - 1, k), z), a_nivel(viga(j, k), z),
-                   kTipoLosaSuperior);
-    barras.barra(200000 + 1000 * (n + 1) + k, a_nivel(viga(n, k), z), der, kTipoLosaSuperior);
+      barras.barra(etiquetas.losa_superior(j, k), a_nivel(viga(j - 1, k), z),
+                   a_nivel(viga(j, k), z), kTipoLosaSuperior);
+    barras.barra(etiquetas.losa_superior(n + 1, k), a_nivel(viga(n, k), z), der,
+                 kTipoLosaSuperior);
   }
 
   // 10. Diaphragm profiles: an end within the tolerance of the girder's centroid meets it there.
@@ -418,7 +427,7 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
         const double zB = profundidad(k, columna_viga(g));
         const double z1 = kNivelTablero - (cerca(dp, zA) ? zA : dp);
         const double z2 = kNivelTablero - (cerca(dp, zB) ? zB : dp);
-        barras.barra((p + 2) * 100000 + 1000 * g + k, a_nivel(viga(g - 1, k), z1),
+        barras.barra(etiquetas.diafragma(p, g, k), a_nivel(viga(g - 1, k), z1),
                      a_nivel(viga(g, k), z2), kTipoDiafragma);
       }
     }
@@ -448,8 +457,8 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
                                 " entre las vigas " + entero_a_texto(g - 1) + " y " +
                                 entero_a_texto(g));
       const double z = nivel(k, kColumnaLosaInferior);
-      barras.barra(500000 + 1000 * g + k, a_nivel(viga(g - 1, k), z), a_nivel(viga(g, k), z),
-                   kTipoLosaInferior);
+      barras.barra(etiquetas.losa_inferior(g, k), a_nivel(viga(g - 1, k), z),
+                   a_nivel(viga(g, k), z), kTipoLosaInferior);
     }
   }
 
@@ -480,7 +489,7 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
       m.NumeroConexiones[static_cast<std::size_t>(k)] = num - 1;
       const Punto pg = viga(g, k);
       for (int j = 1; j <= num - 1; ++j) {
-        barras.barra((j + 5) * 100000 + 1000 * g + k, a_nivel(pg, niveles[j]),
+        barras.barra(etiquetas.conexion(j, g, k), a_nivel(pg, niveles[j]),
                      a_nivel(pg, niveles[j + 1]), kTipoConexion, &v);
         // The listing never ends on a bar row.
         if (k == N + 1) barras.linea_vacia_listado();

@@ -6,9 +6,8 @@
 // (listado_barras_bj.hpp); then the member sections, the deck surface, the bar groups, the
 // construction stages and the limit-state models (secciones_modelo_bj.hpp, fases_modelo_bj.hpp).
 //
-// Bar labels: pier shaft 10000 + 100 s + j, lintel 30000 + 100 s + j, girder 100000 + 1000 g + k,
-// top slab 200000 + 1000 j + k, diaphragm profile p (p + 2) x 100000 + 1000 g + k, bottom slab
-// 500000 + 1000 g + k, connection j (j + 5) x 100000 + 1000 g + k. Levels: Z = 100 - depth.
+// Bar labels: etiquetas_barras_bj.hpp (girder g, element k: 100000 + 1000 g + k on a deck of up to
+// 999 elements). Levels: Z = 100 - depth.
 // The stations of a span without intermediate diaphragms (and an interior support before it)
 // have no diaphragm bar and no connection level for the profiles: their section tables hold no
 // profile there.
@@ -20,6 +19,7 @@
 
 #include "bridges/twin_girder/datos_obra_bj.hpp"
 #include "bridges/twin_girder/estructura_kalmor4_bj.hpp"
+#include "bridges/twin_girder/etiquetas_barras_bj.hpp"
 #include "bridges/twin_girder/listado_barras_bj.hpp"
 #include "bridges/twin_girder/replanteo_bj.hpp"
 #include "common/tabla.hpp"
@@ -43,6 +43,7 @@ struct ModeloTableroBJ {
   int divisiones = 1;
   int num_perfiles = 0;  // diaphragm profiles
   int elementos() const { return vanos * divisiones; }  // N; stations 1 .. N + 1
+  EtiquetasBJ etiquetas() const { return EtiquetasBJ(elementos()); }
   // Per station 1 .. N + 1 (slot 0 unused): true where the station carries no diaphragm profile
   // (its span has no intermediate diaphragm, estacion_con_diafragmas_bj); no diaphragm bar
   // exists there. Empty: every station carries them.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bridges/twin_girder/datos_obra_bj.hpp"
+#include "bridges/twin_girder/etiquetas_barras_bj.hpp"
 #include "bridges/twin_girder/tablas_secciones_bj.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
@@ -171,11 +172,12 @@ struct SumasMM {
   double fin() const { return std::fabs(max_fin) > std::fabs(min_fin) ? max_fin : min_fin; }
 };
 
-void suma_etapa_mm(const EtapaMM& e, int barra, int num_vigas, SumasMM& s) {
+void suma_etapa_mm(const EtapaMM& e, const EtiquetasBJ& etiquetas, int barra, int num_vigas,
+                   SumasMM& s) {
   double max_i = 0.0, min_i = 0.0, max_f = 0.0, min_f = 0.0;
   for (int g = 1; g <= num_vigas; ++g) {
     double mi = 0.0, mf = 0.0;
-    momentos_elemento_mm(e, 100000LL + 1000LL * g + barra, mi, mf);
+    momentos_elemento_mm(e, etiquetas.viga(g, barra), mi, mf);
     if (mi != 0.0) {
       max_i = std::max(max_i, mi);
       min_i = std::min(min_i, mi);
@@ -203,6 +205,7 @@ void escribe_momentos_metal_bj(const std::string& carpeta_k4p, TValoresBarraSecc
   int vanos = 1, divisiones = 10;
   lee_divisiones_tablero_bj(vanos, divisiones);
   const int N = vanos * divisiones;
+  const EtiquetasBJ etiquetas(N);
   DatosTablero tablero;
   lee_tablero_vigas(ArchivoDatos, tablero);
   auto losa = std::make_unique<LosaInferiorBJ>();
@@ -282,8 +285,8 @@ void escribe_momentos_metal_bj(const std::string& carpeta_k4p, TValoresBarraSecc
         else if (tipo == TipoEtapaMM::Superior)
           tipo = estado == "PC2" ? TipoEtapaMM::Fondo : TipoEtapaMM::Ninguna;
       }
-      if (tipo == TipoEtapaMM::Metal) suma_etapa_mm(e, b, tablero.NumeroVigas, metal);
-      if (tipo == TipoEtapaMM::Fondo) suma_etapa_mm(e, b, tablero.NumeroVigas, fondo);
+      if (tipo == TipoEtapaMM::Metal) suma_etapa_mm(e, etiquetas, b, tablero.NumeroVigas, metal);
+      if (tipo == TipoEtapaMM::Fondo) suma_etapa_mm(e, etiquetas, b, tablero.NumeroVigas, fondo);
     }
     if (metal.usado) {
       momentos[b][1] += metal.inicio() / 10.0;

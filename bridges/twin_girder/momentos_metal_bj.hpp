@@ -4,8 +4,8 @@
 // self-weight results (one load case per stage), and their files BaseObra + ".MET" and ".INF".
 //
 // Units: the frame program's texts give kN·m; the arrays and both files hold t·m (value / 10).
-// Bars 1 .. vanos x divisiones along the deck, indexed from 1; element of girder g and bar b:
-// 100000 + 1000 g + b. Sagging moments are positive.
+// Bars 1 .. vanos x divisiones along the deck, indexed from 1; element of girder g and bar b: the
+// girder bar of that label (etiquetas_barras_bj.hpp). Sagging moments are positive.
 //
 // Files read (K = the frame program's job folder, ending in "/"):
 //   K + "OUT/MOMENTOS_PPropio<i>.txt", i = 1, 2, ... up to the first missing one: an element's

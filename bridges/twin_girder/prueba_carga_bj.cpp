@@ -9,6 +9,7 @@
 
 #include "bridges/twin_girder/datos_obra_bj.hpp"
 #include "bridges/twin_girder/datos_prueba_carga_bj.hpp"
+#include "bridges/twin_girder/etiquetas_barras_bj.hpp"
 #include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
 #include "bridges/twin_girder/replanteo_bj.hpp"
 #include "bridges/twin_girder/tablas_secciones_bj.hpp"
@@ -224,12 +225,13 @@ std::size_t linea_barra_pdc(const TextoKm4PDC& t, int barra) {
 
 // Element and section of point p (1..4) of span s of girder g.
 int barra_punto_pdc(int g, int s, int p, int D) {
-  const int base = 100000 + 1000 * g + (s - 1) * D;
+  const EtiquetasBJ etiquetas(NumVanosPDC * D);
+  const int base = (s - 1) * D;
   switch (p) {
-    case 1: return base + 1;
-    case 2: return base + D / 2;
-    case 3: return base + D / 2 + 1;
-    default: return base + D;
+    case 1: return etiquetas.viga(g, base + 1);
+    case 2: return etiquetas.viga(g, base + D / 2);
+    case 3: return etiquetas.viga(g, base + D / 2 + 1);
+    default: return etiquetas.viga(g, base + D);
   }
 }
 bool primera_seccion_pdc(int p) { return p == 1 || p == 3; }

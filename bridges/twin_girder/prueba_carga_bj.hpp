@@ -21,9 +21,9 @@
 //   ".SCR" levels to reach when the test runs without the dead load (written only then);
 //   ".PDC" forces reached in every test load case, as percentages of twice the live-load
 //   envelope; ".DCR" mid-span deflections (mm) of every test load case, span and girder.
-// Points of span s of girder g: element 100000 + 1000 g + (s - 1) D + e with e = 1 (first
-// section), D div 2 (last section), D div 2 + 1 (first section) and D (last section); listed at
-// the nodes (s - 1) D + 1, + D div 2 + 1 (twice) and + D + 1. Texts read from
+// Points of span s of girder g: the girder bar (etiquetas_barras_bj.hpp) of element (s - 1) D + e
+// with e = 1 (first section), D div 2 (last section), D div 2 + 1 (first section) and D (last
+// section); listed at the nodes (s - 1) D + 1, + D div 2 + 1 (twice) and + D + 1. Texts read from
 // CarpetaKalmor + "/" + NombreObra + ".K4P/OUT/": "My_ELSSCFR.txt", "Vz_ELSSCFR.txt",
 // "MOMENTOS_CargaMuerta.txt" (without dead load only), "MOMENTOS_PDC<t>.txt",
 // "DESPLAZAMIENTOS_PDC<t>.txt".

@@ -21,6 +21,10 @@
 
 namespace {
 
+// A stiffness the frame program computed out of range: one message for all the sections alike.
+const std::string kRigidezMal =
+    "¡¡¡ATENCIÓN!!!  DATOS MAL CALCULADOS EN PROGRAMA KALMOR4. RIGIDEZ EI MAL EN SECCIÓN ";
+
 const char* const kLogRigideces = "ZIR.LOG";
 
 // A model of the frame program's job: its section prefix, its section tables (girder 1, last,
@@ -100,6 +104,9 @@ void comprueba_rigideces_km_bj(SalidaProgreso* memo) {
   const auto registra = [memo](const std::string& t) {
     if (memo != nullptr) memo->anade_linea_progreso(t);
   };
+  // A section out of range is told once for all, with the count of the others; the memo names
+  // each with its ratio.
+  const AvisosAgrupados avisos;
 
   // Job data.
   DatosTablero tablero;
@@ -171,10 +178,7 @@ void comprueba_rigideces_km_bj(SalidaProgreso* memo) {
           const double rho = EI / (m.modulo * I);
           registra(cabeza + ": relación = " + formatea_fijo(rho, 2, 4));
           if (rho > 2.0 || !(rho >= 0.5))
-            muestra_mensaje(
-                "¡¡¡ATENCIÓN!!!  DATOS MAL CALCULADOS EN PROGRAMA KALMOR4. RIGIDEZ EI MAL EN "
-                "SECCIÓN " +
-                S);
+            muestra_mensaje_agrupado(kRigidezMal, kRigidezMal + S);
         }
   }
 }

@@ -25,10 +25,10 @@
 // MAL EN SECCIÓN <S>".
 //
 // Failures: a missing file 0 is reported by abre_lectura and the I/O error ends the check; a
-// missing "Cross Section Properties" or "[SECCIONES]" halts with "No se encontró <header>"; EI
-// not a number halts with "Error al leer el valor de EI en la barra <S> en el archivo <F>", an
-// inertia with "Error al leer la inercia del archivo <table> en sección <j>". Nothing is written
-// to any file.
+// missing "Cross Section Properties" or "[SECCIONES]" halts with "No se encontró <header> en
+// <file>"; EI not a number halts with "Error al leer el valor de EI en la barra <S> en el archivo
+// <F>", an inertia with "Error al leer la inercia del archivo <table> en sección <j>". Nothing is
+// written to any file.
 
 class SalidaProgreso;
 

@@ -44,7 +44,7 @@ struct AceroChapasBJ {
   std::string norma;
 };
 // Reads it from ArchivoDatos (a missing block halts with "No se encontró
-// **CARACTERISTICAS_MATERIALES"; a grade that is not a number halts with a message).
+// **CARACTERISTICAS_MATERIALES en <file>"; a grade that is not a number halts with a message).
 AceroChapasBJ lee_acero_chapas_bj();
 
 // The factor that turns a plate width in mm into cm, reduced for thick plates (thickness t in mm)

@@ -57,19 +57,21 @@ void escribe_grupo(const ModeloTableroBJ& m, const std::string& grupo,
 void escribe_secciones_modelo_bj(const ModeloTableroBJ& m, const SeccionesBloqueBJ& nombres) {
   const int N = m.elementos();
   const int n = m.num_vigas;
+  const EtiquetasBJ etiquetas = m.etiquetas();
   // Connections.
   muestra_accion(m, "Asignando secciones de Conexiones");
   for (int k = 1; k <= N + 1; ++k) {
     const int conexiones =
         static_cast<std::size_t>(k) < m.NumeroConexiones.size() ? m.NumeroConexiones[k] : 0;
     for (int j = 1; j <= conexiones; ++j)
-      for (int g = 1; g <= n; ++g) seccion_barra(m, (j + 5) * 100000 + 1000 * g + k, "Conexion", "Conexion");
+      for (int g = 1; g <= n; ++g)
+        seccion_barra(m, etiquetas.conexion(j, g, k), "Conexion", "Conexion");
   }
   // Lintels: their labels are sought beyond the lintel's own bars, so silently.
   for (int s = 1; s <= m.vanos - 1; ++s) {
     muestra_accion(m, "Asignando secciones del dintel " + tx(s));
     for (int j = 1; j <= fustes(m, s) + n; ++j)
-      seccion_si_existe(m, 30000 + 100 * s + j, "Dintel" + tx(s) + "Seccion" + tx(j),
+      seccion_si_existe(m, EtiquetasBJ::dintel(s, j), "Dintel" + tx(s) + "Seccion" + tx(j),
                         "Dintel" + tx(s) + "Seccion" + tx(j + 1));
   }
   // Pier shafts.
@@ -77,7 +79,7 @@ void escribe_secciones_modelo_bj(const ModeloTableroBJ& m, const SeccionesBloque
     muestra_accion(m, "Asignando secciones de pila " + tx(s));
     for (int j = 1; j <= fustes(m, s); ++j) {
       const std::string pila = "Pila" + tx(s) + "Fuste" + tx(j);
-      seccion_barra(m, 10000 + 100 * s + j, pila + "Sup", pila + "Inf");
+      seccion_barra(m, EtiquetasBJ::pila(s, j), pila + "Sup", pila + "Inf");
     }
   }
   // Girders: prefix + girder + "Sec" + station, at both ends.
@@ -90,7 +92,7 @@ void escribe_secciones_modelo_bj(const ModeloTableroBJ& m, const SeccionesBloque
       const std::string viga = tx(g);
       ((inicial = prefijo) += viga) += seccion;
       ((final_ = prefijo) += viga) += siguiente;
-      seccion_barra(m, 100000 + 1000 * g + k, inicial, final_);
+      seccion_barra(m, etiquetas.viga(g, k), inicial, final_);
     }
   }
   // Top slab: the two cantilevers first, then the strips between girders.
@@ -99,9 +101,10 @@ void escribe_secciones_modelo_bj(const ModeloTableroBJ& m, const SeccionesBloque
     const bool flexible = nombres.losa_superior_flexible && nombres.losa_superior_flexible(k);
     const std::string voladizo = flexible ? kLosaFlexibleBJ : "Voladizo" + tx(k);
     const std::string interior = flexible ? kLosaFlexibleBJ : "VigaTrans" + tx(k);
-    seccion_barra(m, 200000 + 1000 * 1 + k, voladizo, voladizo);
-    seccion_barra(m, 200000 + 1000 * (n + 1) + k, voladizo, voladizo);
-    for (int j = 2; j <= n; ++j) seccion_barra(m, 200000 + 1000 * j + k, interior, interior);
+    seccion_barra(m, etiquetas.losa_superior(1, k), voladizo, voladizo);
+    seccion_barra(m, etiquetas.losa_superior(n + 1, k), voladizo, voladizo);
+    for (int j = 2; j <= n; ++j)
+      seccion_barra(m, etiquetas.losa_superior(j, k), interior, interior);
   }
   // Bottom slab.
   if (m.con_losa_inferior) {
@@ -115,9 +118,9 @@ void escribe_secciones_modelo_bj(const ModeloTableroBJ& m, const SeccionesBloque
       const std::string nombre = flexible ? kLosaFlexibleBJ : "LosaInferior" + tx(k);
       for (int g = 2; g <= n; ++g) {
         if (todas)
-          seccion_si_existe(m, 500000 + 1000 * g + k, nombre, nombre);
+          seccion_si_existe(m, etiquetas.losa_inferior(g, k), nombre, nombre);
         else
-          seccion_barra(m, 500000 + 1000 * g + k, nombre, nombre);
+          seccion_barra(m, etiquetas.losa_inferior(g, k), nombre, nombre);
       }
     }
   }
@@ -127,7 +130,7 @@ void escribe_secciones_modelo_bj(const ModeloTableroBJ& m, const SeccionesBloque
       muestra_accion(m, "Asignado secciones de perfil " + tx(p) + " de diafragma en sección " +
                             tx(k));
       const std::string nombre = "Diafragma" + tx(p) + "Secc" + tx(k);
-      for (int g = 2; g <= n; ++g) seccion_barra(m, (p + 2) * 100000 + 1000 * g + k, nombre, nombre);
+      for (int g = 2; g <= n; ++g) seccion_barra(m, etiquetas.diafragma(p, g, k), nombre, nombre);
     }
 }
 
@@ -152,17 +155,18 @@ void escribe_grupos_barras_bj(const ModeloTableroBJ& m) {
   muestra_accion(m, "Creando subsistemas");
   const int N = m.elementos();
   const int n = m.num_vigas;
+  const EtiquetasBJ etiquetas = m.etiquetas();
   std::vector<std::string> numeros;
   const auto viga = [&](const std::string& grupo, int g) {
     numeros.clear();
-    for (int k = 1; k <= N; ++k) anade_si_existe(m, 100000 + 1000 * g + k, numeros);
+    for (int k = 1; k <= N; ++k) anade_si_existe(m, etiquetas.viga(g, k), numeros);
     escribe_grupo(m, grupo, numeros);
   };
-  // Members between girders g - 1 and g, station by station.
-  const auto entre_vigas = [&](const std::string& grupo, int base) {
+  // Members between girders g - 1 and g, station by station: `etiqueta` (g, k).
+  const auto entre_vigas = [&](const std::string& grupo, const auto& etiqueta) {
     numeros.clear();
     for (int k = 1; k <= N + 1; ++k)
-      for (int g = 2; g <= n; ++g) anade_si_existe(m, base + 1000 * g + k, numeros);
+      for (int g = 2; g <= n; ++g) anade_si_existe(m, etiqueta(g, k), numeros);
     escribe_grupo(m, grupo, numeros);
   };
   viga("VIGA IZQUIERDA", 1);
@@ -170,21 +174,24 @@ void escribe_grupos_barras_bj(const ModeloTableroBJ& m) {
   if (n >= 3) viga("VIGA CENTRAL", n / 2 + 1);
   numeros.clear();
   for (int k = 1; k <= N + 1; ++k)
-    for (int j = 1; j <= n + 1; ++j) anade_si_existe(m, 200000 + 1000 * j + k, numeros);
+    for (int j = 1; j <= n + 1; ++j) anade_si_existe(m, etiquetas.losa_superior(j, k), numeros);
   escribe_grupo(m, "LOSA SUPERIOR", numeros);
-  if (m.con_losa_inferior) entre_vigas("LOSA INFERIOR", 500000);
-  if (m.num_perfiles >= 1) entre_vigas("PERFIL 1 DE DIAFRAGMA", 300000);
-  if (m.num_perfiles >= 2) entre_vigas("PERFIL 2 DE DIAFRAGMA", 400000);
+  if (m.con_losa_inferior)
+    entre_vigas("LOSA INFERIOR", [&](int g, int k) { return etiquetas.losa_inferior(g, k); });
+  for (int p = 1; p <= 2 && p <= m.num_perfiles; ++p)
+    entre_vigas("PERFIL " + tx(p) + " DE DIAFRAGMA",
+                [&](int g, int k) { return etiquetas.diafragma(p, g, k); });
   numeros.clear();
   for (int s = 1; s <= m.vanos - 1; ++s)
-    for (int j = 1; j <= fustes(m, s) + n; ++j) anade_si_existe(m, 30000 + 100 * s + j, numeros);
+    for (int j = 1; j <= fustes(m, s) + n; ++j)
+      anade_si_existe(m, EtiquetasBJ::dintel(s, j), numeros);
   for (int s = 1; s <= m.vanos - 1; ++s)
-    for (int j = 1; j <= fustes(m, s); ++j) anade_si_existe(m, 10000 + 100 * s + j, numeros);
+    for (int j = 1; j <= fustes(m, s); ++j) anade_si_existe(m, EtiquetasBJ::pila(s, j), numeros);
   escribe_grupo(m, "PILAS Y DINTELES", numeros);
   numeros.clear();
   for (int i = 1; i <= m.vanos + 1; ++i)
     for (int g = 1; g <= n; ++g)
-      anade_si_existe(m, 600000 + 1000 * g + (i - 1) * m.divisiones + 1, numeros);
+      anade_si_existe(m, etiquetas.conexion(1, g, (i - 1) * m.divisiones + 1), numeros);
   escribe_grupo(m, "APOYOS", numeros);
 }
 

@@ -96,7 +96,8 @@ TEST_F(AyudasPuentes, ModuloEcDelUsuarioDesdeModeloEc) {
 
   escribe_bytes("replanteo_obra.CPA", "Obra\r\n**DATOS_GENERALES\r\n2 2\r\n");
   EXPECT_THROW(calcula_modulo_Ec(5, 250.0), Detencion);
-  EXPECT_EQ(ultimo_aviso(), "No se encontró **MODELO_EC");
+  EXPECT_EQ(ultimo_aviso(),
+            "No se encontró **MODELO_EC en " + ruta_pantalla(sistema("replanteo_obra.CPA")));
 }
 
 TEST_F(AyudasPuentes, AlfaFcAVariasEdadesYDetencionSinEdad) {
@@ -220,7 +221,9 @@ TEST_F(AyudasPuentes, ReplanteoMalFormadoDetiene) {
   // Without the block.
   escribe_bytes("replanteo_obra.RE1", "Replanteo\r\n" + linea);
   EXPECT_THROW(variacion_azimut_re1(1), Detencion);
-  EXPECT_EQ(ultimo_aviso(), "No se encontró **REPLANTEO_EN_PLANTA");
+  EXPECT_EQ(ultimo_aviso(),
+            "No se encontró **REPLANTEO_EN_PLANTA en " +
+                ruta_pantalla(sistema("replanteo_obra.RE1")));
 }
 
 TEST_F(AyudasPuentes, DobleLuzMediaDelModeloDeTablero) {

@@ -10,6 +10,7 @@
 #include "common/bloques_clave.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 
 namespace {
@@ -171,7 +172,9 @@ TEST_F(BloquesClave, ReglasDeCoincidenciaPorVariante) {
     EXPECT_EQ(r.detenida, detiene && !c.encontrada);
     if (r.detenida) {
       ASSERT_FALSE(avisos().avisos.empty());
-      EXPECT_EQ(avisos().avisos.back(), (Aviso{TipoAviso::ErrorOk, "No se encontró " + c.cab}));
+      EXPECT_EQ(avisos().avisos.back(),
+                (Aviso{TipoAviso::ErrorOk,
+                       "No se encontró " + c.cab + " en " + ruta_pantalla(sistema("datos.txt"))}));
     } else {
       for (const auto& a : avisos().avisos) EXPECT_NE(a.tipo, TipoAviso::ErrorOk) << a.texto;
     }
@@ -234,7 +237,8 @@ TEST_F(BloquesClave, CabeceraLogEscribeElRegistro) {
   EXPECT_THROW(cabecera_log("**NADA", f_, sistema("QVdc.LOG")), Detencion);
   EXPECT_EQ(lee_bytes("QVdc.LOG"), "Buscando cabecera **NADA...\r\n");
   EXPECT_EQ(avisos().avisos,
-            (std::vector<Aviso>{{TipoAviso::ErrorOk, "No se encontró **NADA"}}));
+            (std::vector<Aviso>{{TipoAviso::ErrorOk, "No se encontró **NADA en " +
+                                                         ruta_pantalla(sistema("datos.txt"))}}));
 
   // A log that cannot be created ends the request with the I/O exception, before any search.
   f_.cierra();
@@ -256,7 +260,8 @@ TEST_F(BloquesClave, CabeceraLogSinDepuracionNoEscribeRegistro) {
   EXPECT_FALSE(std::filesystem::exists(host("RUd.LOG")));
   EXPECT_FALSE(std::filesystem::exists(host("QVdc.LOG")));
   EXPECT_EQ(avisos().avisos,
-            (std::vector<Aviso>{{TipoAviso::ErrorOk, "No se encontró **NADA"}}));
+            (std::vector<Aviso>{{TipoAviso::ErrorOk, "No se encontró **NADA en " +
+                                                         ruta_pantalla(sistema("datos.txt"))}}));
 }
 
 TEST_F(BloquesClave, CabeceraCaracteresDejaElRestoDeLaLinea) {
@@ -392,20 +397,47 @@ TEST_F(BloquesClave, CompruebaLecturaZir) {
     int codigo;
     std::string texto;
   };
+  const std::string archivo = sistema("datos.txt");
+  const std::string de = " de " + ruta_pantalla(archivo);
   const std::vector<Caso> casos = {
-      {6, "Error de lectura numero   6 en **CARGAS"},
-      {100, "Error de lectura numero 100 en **CARGAS"},
-      {106, "Error de lectura numero 106 en **CARGAS"},
+      {6, "Error de lectura numero   6 en **CARGAS" + de},
+      {100, "Error de lectura numero 100 en **CARGAS" + de},
+      {106, "Error de lectura numero 106 en **CARGAS" + de},
   };
   for (const auto& c : casos) {
     fija_error_es(c.codigo);
-    EXPECT_THROW(comprueba_lectura_zir("**CARGAS"), Detencion);
+    EXPECT_THROW(comprueba_lectura_zir("**CARGAS", archivo), Detencion);
     EXPECT_EQ(avisos().avisos, (std::vector<Aviso>{{TipoAviso::Mensaje, c.texto}}));
     EXPECT_EQ(resultado_es(), 0);
     avisos_registrados().limpia();
   }
-  EXPECT_NO_THROW(comprueba_lectura_zir("**CARGAS"));
+  EXPECT_NO_THROW(comprueba_lectura_zir("**CARGAS", archivo));
   EXPECT_TRUE(avisos().avisos.empty());
+}
+
+TEST_F(BloquesClave, LosMensajesDeBloqueNombranElArchivoComoSeVeEnPantalla) {
+  // A file of a subfolder, named in the system's form; the user reads its host path.
+  escribe_bytes("obra/datos.dat", kDatos);
+  f_.asigna(sistema("obra\\datos.dat"));
+  ASSERT_TRUE(f_.abre_lectura());
+  const std::string en_pantalla = host("obra/datos.dat").string();
+
+  EXPECT_THROW(cabecera("**NADA", f_, "RUD.LOG"), Detencion);
+  fija_error_es(106);
+  EXPECT_THROW(comprueba_lectura_zir("**CARGAS", f_.nombre()), Detencion);
+  // A drive letter is not part of a host path.
+  fija_error_es(2);
+  EXPECT_THROW(comprueba_lectura_zir("**IMPACTO", "D:\\Obras\\Puente1.CPA"), Detencion);
+
+  EXPECT_EQ(avisos().avisos,
+            (std::vector<Aviso>{
+                {TipoAviso::ErrorOk, "No se encontró **NADA en " + en_pantalla},
+                {TipoAviso::Mensaje, "Error de lectura numero 106 en **CARGAS de " + en_pantalla},
+                {TipoAviso::Mensaje,
+                 "Error de lectura numero   2 en **IMPACTO de /Obras/Puente1.CPA"},
+            }));
+  for (const Aviso& a : avisos().avisos)
+    EXPECT_EQ(a.texto.find('\\'), std::string::npos) << a.texto;
 }
 
 // ---------------------------------------------------------------------------------------------

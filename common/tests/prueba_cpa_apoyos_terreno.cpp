@@ -237,8 +237,12 @@ TEST_F(ApoyosTerrenoCpa, CadaCampoMalYCadaCuentaFueraDeRangoDetieneConSuMensaje)
        {{"1500 230 450 20 50 100 80 1500 210 20 20 25 200 5 15 330 campos sin leer",
          "1500 230 450 20 libre 100 80 1500 210 20 20 25 200 5 15 330"}},
        error_catalogo},
-      {{}, {{"**APOYOS_PU", "**APOYOS_GUIADOS"}}, "No se encontró **APOYOS_PU"},
-      {{{"**APOYOS_DEFINITIVOS", "**APOYOS"}}, {}, "No se encontró **APOYOS_DEFINITIVOS"},
+      {{},
+       {{"**APOYOS_PU", "**APOYOS_GUIADOS"}},
+       "No se encontró **APOYOS_PU en " + ruta_pantalla(sistema("LSTPOTS.DB"))},
+      {{{"**APOYOS_DEFINITIVOS", "**APOYOS"}},
+       {},
+       "No se encontró **APOYOS_DEFINITIVOS en " + ruta_pantalla(sistema("apoyos_completo.CPA"))},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);
@@ -351,7 +355,8 @@ TEST_F(ApoyosTerrenoCpa, TerrenoConCampoMalOCuentaFueraDeRangoSeDetiene) {
       {{{"3.0 22.0 5.0 6000", "3.0 22.0 x 6000"}}, "Error al leer el c 2 en el terreno 2"},
       {{{"3.0 22.0 5.0 6000", "3.0 22.0 5.0"}}, "Error al leer el nh 2 en el terreno 2"},
       {{{"2.0 20.0 0.0 5000 300.0", "2.0 20.0 0.0 5000"}}, "Error al leer el spun en el terreno 1"},
-      {{{"**TERRENO", "**TERRENOS"}}, "No se encontró **TERRENO"},
+      {{{"**TERRENO", "**TERRENOS"}},
+       "No se encontró **TERRENO en " + ruta_pantalla(sistema("terreno_completo.CPA"))},
   };
   for (const auto& [cambios, mensaje] : casos) {
     SCOPED_TRACE(mensaje);

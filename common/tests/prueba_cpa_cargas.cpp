@@ -198,7 +198,8 @@ TEST_F(CargasCpa, BloqueAusenteDetiene) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.fixture + " " + c.cabecera);
     usa(c.fixture);
-    EXPECT_EQ(detencion(c.lectura), "No se encontró " + c.cabecera);
+    EXPECT_EQ(detencion(c.lectura),
+              "No se encontró " + c.cabecera + " en " + ruta_pantalla(sistema(c.fixture)));
   }
   // The vehicles of a file without "**CARGAS" are read before the halt.
   EXPECT_EQ(num_camiones_, 1);

@@ -317,7 +317,8 @@ TEST_F(CpaGenerales, SinBloquesDaLosValoresPorDefectoYDetieneLosObligatorios) {
   };
   for (const auto& [cab, lectura] : obligatorios) {
     EXPECT_EQ(ejecuta(lectura), Fin::Detencion) << cab;
-    EXPECT_EQ(ultimo_aviso(), "No se encontró " + cab);
+    EXPECT_EQ(ultimo_aviso(),
+              "No se encontró " + cab + " en " + ruta_pantalla(fixture("generales_vacio.CPA")));
   }
 }
 

@@ -142,7 +142,8 @@ TEST_F(EnvolventesNL, BloqueVacioOAusente) {
   copia("modelo_nl_sin_envolventes.XMAT");
   BaseModeloNL = sistema("modelo_nl_sin_envolventes");
   EXPECT_EQ(detencion([&] { lee_envolventes_xmat(num_, envolventes_); }),
-            "No se encontró [ENVOLVENTES]");
+            "No se encontró [ENVOLVENTES] en " +
+                ruta_pantalla(sistema("modelo_nl_sin_envolventes.XMAT")));
   BaseModeloNL = sistema("no_existe");
   EXPECT_EQ(detencion([&] { lee_envolventes_xmat(num_, envolventes_); }),
             "Error 2 en la apertura del fichero " + ruta_pantalla(sistema("no_existe.XMAT")));

@@ -111,7 +111,7 @@ TEST_F(VariableEstocasticaEnTabla, SinArchivoOSinCabeceraTerminaLaPeticion) {
   EXPECT_THROW(variable_.LeeVariable(sistema("falta.DAT"), "..", 1), ErrorPeticion);
   tabla("Tabla\r\n1 2\r\nEOD\r\n");
   EXPECT_THROW(variable_.LeeVariable(sistema("tabla.DAT"), "..", 1), Detencion);
-  EXPECT_EQ(ultimo_aviso(), "No se encontró ..");
+  EXPECT_EQ(ultimo_aviso(), "No se encontró .. en " + ruta_pantalla(sistema("tabla.DAT")));
 }
 
 TEST_F(VariableEstocasticaEnTabla, EscribeLaDistribucionDeLaMuestraYLaNormalJuntoALaTabla) {

@@ -4,6 +4,8 @@
 // not blank, kept as a test artefact in the test's folder.
 
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -197,6 +199,39 @@ TEST_F(VentanaBijacena, ResultadosDelEjemploConSusGraficos) {
   prueba::diagrama_interaccion_bj(*r, 3);
   esc().pasa();
   EXPECT_TRUE(fotografia(*r, "interaccion_centro_vano_2.png"));
+  EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{});
+}
+
+// The results memo opens each listing at its top: "Mostrar" after a first look without results
+// (a short text, all of it in view), and another view after the user scrolled a listing to its
+// end. Two load-test listings of 200 lines, longer than the memo.
+TEST_F(VentanaBijacena, LaMemoriaDeResultadosAbreCadaListadoPorSuPrincipio) {
+  auto* v = arranca_con_obra();
+  ASSERT_NE(v, nullptr);
+  esc().accion([&] { v->Resultados1->Click(); });
+  bridges::twin_girder::TFichaResultados* r = bridges::twin_girder::FichaResultados;
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->Memo1->Text(), std::string(bridges::twin_girder::kSinResultadosBJ) + "\r\n");
+  esc().accion([&] { r->Close(); });
+
+  for (const char* final : {"G.DAT", ".PDC"}) {
+    std::ofstream f(carpeta / "obra" / (std::string("obra") + final), std::ios::binary);
+    for (int i = 1; i <= 200; ++i) f << final << " linea " << i << "\r\n";
+  }
+  esc().accion([&] { v->Resultados1->Click(); });
+  auto* memo = qobject_cast<QPlainTextEdit*>(escritorio::widget_de(*r->Memo1));
+  ASSERT_NE(memo, nullptr);
+  QScrollBar* barra = memo->verticalScrollBar();
+  EXPECT_EQ(r->Memo1->Lines[0], "G.DAT linea 1");
+  EXPECT_GT(barra->maximum(), 0);
+  EXPECT_EQ(barra->value(), 0);
+
+  barra->setValue(barra->maximum());
+  ASSERT_TRUE(r->Esfuerzos1->Enabled);
+  esc().accion([&] { r->Esfuerzos1->Click(); });
+  EXPECT_EQ(r->Memo1->Lines[0], ".PDC linea 1");
+  EXPECT_GT(barra->maximum(), 0);
+  EXPECT_EQ(barra->value(), 0);
   EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{});
 }
 

@@ -461,7 +461,7 @@ TEST_F(Coeficientes, CabeceraOArchivoQueFaltanDetienen) {
   std::string nombre;
   TCoeficientesCarga coef{};
   EXPECT_EQ(detencion([&] { lee_coeficientes_log(datos(), "**NINGUNA", nombre, coef); }),
-            "No se encontró **NINGUNA");
+            "No se encontró **NINGUNA en " + ruta_pantalla(datos()));
   EXPECT_NE(detencion([&] {
               lee_coeficientes_log(sistema("no_existe.dat"), "**PERMANENTES", nombre, coef);
             }).find("en la apertura del fichero"),

@@ -37,7 +37,8 @@ TEST_F(EspesorPavimento, ValorMalEscritoOBloqueAusenteDetienen) {
       {"**ESPESOR_PAVIMENTO\r\n",
        "Error en lectura de espesor de pavimento en **ESPESOR_PAVIMENTO Rutina: "
        "lee_datos_espesor_pav - Unidad: zir0lee"},
-      {"**ESPESOR\r\n0.08\r\n", "No se encontró **ESPESOR_PAVIMENTO"},
+      {"**ESPESOR\r\n0.08\r\n",
+       "No se encontró **ESPESOR_PAVIMENTO en " + ruta_pantalla(sistema("obra.CPA"))},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.bloque);

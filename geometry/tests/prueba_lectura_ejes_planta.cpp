@@ -149,7 +149,8 @@ TEST_F(LecturaEjesPlanta, CuentasFueraDeRangoYFilaSinLadoDetienen) {
 TEST_F(LecturaEjesPlanta, CabeceraQueFaltaONumeroMalFormado) {
   usa();
   EXPECT_EQ(detencion([&] { lee_ejes_en_planta("**DEF_EJES_PLANTA_OTRO", num_, ejes_); }),
-            "No se encontró **DEF_EJES_PLANTA_OTRO");
+            "No se encontró **DEF_EJES_PLANTA_OTRO en " +
+                ruta_pantalla(sistema("ejes_planta.CPA")));
 
   usa({{"100.0 0.0", "100.0 cero"}});
   try {
@@ -197,6 +198,7 @@ TEST_F(LecturaEjesPlanta, LeeEjesPlantaMensajesYDetenciones) {
     std::string mensaje;
     TipoAviso tipo = TipoAviso::Mensaje;
   };
+  const std::string archivo = ruta_pantalla(sistema("ejes_planta.CPA"));
   const std::vector<Caso> casos = {
       {{{"2", "31"}}, kInf, "Número de ejes 31 fuera de rango (0 a 30) en " + kInf},
       {{{"3", "1292"}},
@@ -206,8 +208,13 @@ TEST_F(LecturaEjesPlanta, LeeEjesPlantaMensajesYDetenciones) {
        kInf,
        "Número de peraltes 21 fuera de rango (0 a 20) en el eje 1 en " + kInf},
       // Reported once the block has been read, not as a read failure.
-      {{{"100.0 0.0", "100.0 cero"}}, kInf, "Error de lectura numero en " + kInf},
-      {{}, "**DEF_EJES_PLANTA_OTRO", "No se encontró **DEF_EJES_PLANTA_OTRO", TipoAviso::ErrorOk},
+      {{{"100.0 0.0", "100.0 cero"}},
+       kInf,
+       "Error de lectura numero en " + kInf + " de " + archivo},
+      {{},
+       "**DEF_EJES_PLANTA_OTRO",
+       "No se encontró **DEF_EJES_PLANTA_OTRO en " + archivo,
+       TipoAviso::ErrorOk},
       // No side letter up to the end of the file.
       {{{"12.5 -1.0 lado derecho", "12.5 -1.0 xyz"}, {"**FIN", ""}},
        kSup,

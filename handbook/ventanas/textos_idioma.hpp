@@ -7,12 +7,12 @@
 // The language file is a keyword-block text file. A block begins with its header line ("[Titulo]",
 // "[MainMenu1]" …), found from the start of the file with the logged header search (the search is
 // traced to "RUd.LOG" in the current folder with GOLT_DEPURACION=1; a missing block ends the
-// request after "No se encontró " and the header), so the order of the blocks is free. Its lines
-// are "key=value" pairs read by lee_clave_valor and taken by position. List blocks end at an end
-// line, tested in three ways: the value "EOCab" (message, title and grid-title lists), a key
-// containing "EOCab" (tree and radio-group items), a line containing "EOCab" (rich text);
-// "EOCab=EOCab" satisfies all. Every list reader also stops at the end of the file, so a block
-// without its end line ends there. The formatted rich-text and tree blocks
+// request after "No se encontró ", the header, " en " and the file), so the order of the blocks is
+// free. Its lines are "key=value" pairs read by lee_clave_valor and taken by position. List blocks
+// end at an end line, tested in three ways: the value "EOCab" (message, title and grid-title
+// lists), a key containing "EOCab" (tree and radio-group items), a line containing "EOCab" (rich
+// text); "EOCab=EOCab" satisfies all. Every list reader also stops at the end of the file, so a
+// block without its end line ends there. The formatted rich-text and tree blocks
 // ("[GOLTF1.RichEditDurab2]", "[RegistroEdiciones1.RichEdit1]", "[GoltF1.TreeView1]") are read with
 // the plain block search, which only leaves the control empty when the block is missing.
 //

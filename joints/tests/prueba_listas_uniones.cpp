@@ -187,7 +187,8 @@ TEST_F(PruebaListasUniones, SinLaCabeceraDeLaFamiliaAvisaYSeDetiene) {
   const ConDepuracion depuracion;  // the header searches are traced
   std::string nombres;
   EXPECT_THROW(dm->CargaTablaPerfiles(perfiles("PRUEBA.TXT"), "[XX]", nombres, 12, "x"), Detencion);
-  EXPECT_EQ(errores(), std::vector<std::string>{"No se encontró [XX]"});
+  EXPECT_EQ(errores(), std::vector<std::string>{"No se encontró [XX] en " +
+                                                ruta_pantalla(perfiles("PRUEBA.TXT"))});
   EXPECT_TRUE(std::filesystem::exists(host("RUd.LOG")));
   EXPECT_EQ(dm->ListaPerfiles.Count(), 0);
   EXPECT_TRUE(nombres.empty());
@@ -197,7 +198,7 @@ TEST_F(PruebaListasUniones, SinLaCabeceraDeLaFamiliaAvisaYSeDetiene) {
   EXPECT_THROW(dm->CargaTablaPerfiles(perfiles("NO.TXT"), "[XX]", nombres, 12, "x"), Detencion);
   const auto e = errores();
   ASSERT_EQ(e.size(), 2u);
-  EXPECT_EQ(e.back(), "No se encontró [XX]");
+  EXPECT_EQ(e.back(), "No se encontró [XX] en " + ruta_pantalla(perfiles("NO.TXT")));
 }
 
 TEST_F(PruebaListasUniones, ElAceroDeLosTornillosSaleDelGradoElegido) {

@@ -81,7 +81,8 @@ TEST_F(ConfiguracionMemoria, SinCabeceraTerminaLaPeticionTrasSuMensaje) {
   TMemoria m;
   EXPECT_THROW(m.LeeArchivo(sistema("s.MEMCFG")), Detencion);
   ASSERT_EQ(registro.avisos().size(), 1u);
-  EXPECT_EQ(registro.avisos().back(), "No se encontró [APARTADOS MEMORIA]");
+  EXPECT_EQ(registro.avisos().back(),
+            "No se encontró [APARTADOS MEMORIA] en " + ruta_pantalla(sistema("s.MEMCFG")));
   EXPECT_THROW(m.LeeArchivo(sistema("no_existe.MEMCFG")), Detencion);
   ASSERT_EQ(registro.avisos().size(), 2u);
   EXPECT_NE(registro.avisos().back().find("no_existe.MEMCFG"), std::string::npos);

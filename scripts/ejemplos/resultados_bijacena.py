@@ -13,15 +13,29 @@ its listings and charts read.
 Method
 - Deck: three spans of 36, 48 and 36 m on rigid supports, six equal bars a span (the job's
   stations), two steel girders 7 m apart under a 12 m slab. Each girder is one continuous beam
-  (Euler-Bernoulli elements between stations, displacement method, rotations free at every
-  support): the "beam line". Each girder takes half of the deck's loads, except the trucks,
-  shared by the lever rule between the girders from their eccentricity.
-- Bending stiffness EI of a bar: the mean of its two stations. A station's section is the steel
-  girder of the job's plates (flanges, web and longitudinal stiffener at their stretch of the
-  deck; the slab's top face is the origin of depths, the girder ends 2.40 m below it) with, for
-  the composite models, the girder's share of top slab (1.66 m2, centred 0.14 m down) homogenised
-  by n0 = Ea/Ec (short term) or 3 n0 (long term, 1 + phi chi = 3), the slab counted as cracked
-  (only its bars) at the piers, and the bottom slab (0.25 m x 3.5 m) where the job has it.
+  (Euler-Bernoulli elements between stations, the bars beside the piers cut where the cracked
+  zones end; displacement method, rotations free at every support): the "beam line". Each
+  girder takes half of the deck's loads, except the trucks, shared by the lever rule between the
+  girders from their eccentricity.
+- Sections: at each station those of the program's section step, whose tables (".SPI", ".S0F",
+  ".SFF", ".ULF") hold them: the steel girder of the job's plates (flanges, web and the two
+  halves of the longitudinal stiffener, a station at the shared end of two stretches taking the
+  first), the slab that belongs to the girder (6 m, a band over the haunch) reduced for shear
+  lag, the bottom slab (0.25 m over the girder's half of the space between the webs, reduced
+  alike) and the bars of both slabs, homogenised to the top-slab concrete. Depths are measured
+  from the slab's top face; the girder ends 2.40 m below it.
+- Global analysis, cracked (EN 1994-2 5.4.2.3): over 15 % of each span on each side of every
+  interior support (5.4 m into the 36 m spans, 7.2 m into the 48 m span) the slab's concrete is
+  left out and the girder has the cracked section of its support (plates, bottom slab and the
+  bars of both slabs); elsewhere the uncracked section, each bar the mean of its two stations
+  (or its one station outside the zone).
+- Modular ratios (EN 1994-2 5.4.2.2): n0 = Ea/Ecm = 6.38 (Ea 2 100 000 kp/cm2, Ecm of the job's
+  concrete of 300 kp/cm2 by its model 1, 190 000 sqrt(fck) t/m2) for the variable actions and the
+  settlements; nL = n0 (1 + psi_L phi_t) = 3.75 n0 = 23.9 for the permanent loads, with
+  psi_L = 1.1 and phi_t = 2.5, the creep coefficient of the job's "**PARAMETROS_REOLOGICOS" (the
+  one the program takes for time infinity; its section tables take (1 + phi chi) n0 = 3 n0 with
+  the job's ageing coefficient chi = 0.8). Both concretes creep alike. The secondary moments of
+  shrinkage are not in the tables.
 - Loads per girder (kN, m): steel 78.5 kN/m3 x the plates' area x 1.10 (welds, stiffeners);
   intermediate diaphragms 8.3 kN at each diaphragm (2, 3 and 2 a span, evenly spaced); bottom
   slab 21.9 kN/m; top slab 41.4 kN/m, cast in two phases (spans first, then the pier zones);
@@ -29,16 +43,18 @@ Method
   the truck of "**CARRO_TIPO" (four 150 kN axles 1.5 m apart, three quarters on girder 2 at its
   eccentricity of 1.75 m to the right) moved along the deck in steps of 0.5 m; a settlement of
   10 mm of each support in turn. Each self-weight phase acts on the section that carries it (the
-  bare steel, then the steel with its bottom slab, then the composite section of the spans cast
-  first); the dead load acts on the long-term composite section, live loads and settlements on
-  the short-term one.
-- Envelopes (the program's names): ELU 1.35 G + 1.35 S + 1.5 (Q_uniform + Q_truck) at the
-  maximum and 1.00 G + 1.35 S + 1.5 Q at the minimum; ELSPP (rare) G + S + Q; ELSFR (frequent)
+  bare steel; then the steel with the bottom slab on the bars cast with it; then the composite
+  section, uncracked, of the spans cast first), at nL; the dead load acts on the cracked girder
+  at nL (at n0 for time zero), the live loads and settlements on the cracked girder at n0.
+- Envelopes (the program's names): ELU 1.35 G + 1.35 S + 1.5 (Q_uniform + Q_truck), G taken
+  at 1.35 where it is unfavourable and at 1.00 where it is favourable (at each section, for the
+  maximum and the minimum alike); ELSPP (rare) G + S + Q; ELSFR (frequent)
   G + S + 0.4 Q_uniform + 0.75 Q_truck; ELSCP (quasi-permanent) G + S + 0.2 Q_uniform; ELSSCFR the
-  frequent live loads alone; "0" and "I" (time zero and infinity) differ in the section that
-  carries the dead load. For each section the variable cases (each span's uniform load, each
-  truck position, each settlement) that increase the enveloped force are added; the other five
-  forces of a row are those of the same cases (concomitant).
+  frequent live loads alone; "0" and "I" (time zero and infinity) differ in the ratio of the
+  dead load, n0 and nL; ELU takes the permanent loads at nL. For each section the variable
+  cases (each span's uniform load, each truck position, each settlement) that increase the
+  enveloped force are added; the other five forces of a row are those of the same cases
+  (concomitant).
 - Supports: the vertical bar over each bearing carries the girder's reaction; each pier has two
   circular shafts 1.8 m across, 12 and 14 m high, which share the reactions of both girders, a
   braking force of 360 kN and a transverse wind of 2 kN/m2 on a 3 m deep deck.
@@ -52,7 +68,11 @@ Method
   Longitudinal movements for the piers: temperature +20 degrees and shrinkage 350e-6 about the
   middle of the deck, braking 3 mm.
 - Section-properties listing: EI of every girder section of the four models of the frame
-  program (bare steel "PC1", "ELST0", "ELSTINF", "ELU"), as above.
+  program: the steel ("PC1"), the composite at n0 ("ELST0") and at nL ("ELSTINF"), and the
+  ultimate-limit-state sections ("ELU", the slabs reduced by min(1, 2 beta) instead of beta, as
+  the program's; no case runs on them); the
+  stations of the program's support zones (here the pier stations) cracked, the others whole,
+  as its tables. They equal the tables' except at time infinity (nL against 3 n0).
 
 Text layouts (those the program's readers take; values in kN, kN m, mm, mrad):
   envelope "<C>_<E>.txt": per bar " <bar> <E>/<c> x N Vy Vz Tx My Mz" (minimum row), " <E>/<c> N
@@ -80,6 +100,7 @@ SPANS = [36.0, 48.0, 36.0]
 DIV = 6
 GIRDERS = 2
 SPACING = 7.0                   # m between the girders
+OVERHANG = 2.5                  # m from each girder to its deck edge
 NODES = len(SPANS) * DIV + 1    # stations
 BARS = NODES - 1
 X = []                          # abscissa of each station (index 0 = station 1)
@@ -92,18 +113,26 @@ X.append(_x0)
 SUPPORTS = [i * DIV for i in range(len(SPANS) + 1)]   # node indices of the supports
 PIERS = SUPPORTS[1:-1]
 
-EA = 2.1e8                      # kN/m2 (2 100 000 kp/cm2)
-EC = 10.0 * 190000.0 * math.sqrt(300.0)   # kN/m2: Ec model 1 of the job, fck 300 kp/cm2
-N0 = EA / EC
-NINF = 3.0 * N0
+# Materials: structural steel and bars 2 100 000 kp/cm2, deck and bottom-slab concrete of
+# 300 kp/cm2 with the job's Ec model 1 (190 000 sqrt(fck) t/m2).
+EA = 2.1e8                      # kN/m2
+EC = 10.0 * 190000.0 * math.sqrt(300.0)   # kN/m2
+N0 = EA / EC                    # short-term modular ratio
+PHI = 2.5                       # creep coefficient of "**PARAMETROS_REOLOGICOS"
+CHI = 0.8                       # its ageing coefficient (the tables' 1 + phi chi)
+PSI_L = 1.1                     # creep multiplier of permanent loads
+K_LONG = 1.0 + PSI_L * PHI      # nL / n0 for permanent loads
+CRACKED = 0.15                  # cracked length each side of an interior support / span
+
 CANTO = 2.40                    # m, slab top to girder bottom
-SLAB_TOP = 0.35                 # m, depth of the top flange's top face
-SLAB_AREA = 1.6575              # m2 per girder (tributary 6 m)
-SLAB_Y = 0.14                   # m, its centroid's depth
-SLAB_I = SLAB_AREA * 0.25 ** 2 / 12.0
-BOTTOM_SLAB = [(30.0, 44.0), (76.0, 90.0)]
-BOTTOM_AREA = 0.25 * 3.5
-BAR_AREA = {"span": 6.0 / 0.15 * 2.01e-4, "pier": 6.0 / 0.15 * 2.01e-4 + 6.0 / 0.10 * 3.14e-4}
+SLAB = (0.20, 0.15, 0.50, 0.80, 0.10)   # a, b, c, d, e of "[LOSA SUPERIOR BJ m]"
+BOTTOM_SLAB = [(0.25, 30.0, 44.0), (0.25, 76.0, 90.0)]   # thickness, from, to
+# Bar layers: (diameter mm, spacing m, cover m, from, to) for each definition of the layer.
+TOP_BARS = [[(16, 0.15, 0.05, 0.0, 120.0)],
+            [(16, 0.15, 0.05, 0.0, 30.0), (20, 0.10, 0.05, 30.0, 44.0),
+             (16, 0.15, 0.05, 44.0, 76.0), (20, 0.10, 0.05, 76.0, 90.0),
+             (16, 0.15, 0.05, 90.0, 120.0)]]
+BOTTOM_BARS = [[(12, 0.20, 0.04, 30.0, 44.0), (12, 0.20, 0.04, 76.0, 90.0)]]
 
 # Plates: (width mm, thickness mm, from x, to x); the web (thickness mm, from, to).
 TOP_FLANGE = [(700, 30, 0, 30), (700, 50, 30, 44), (700, 30, 44, 76), (700, 50, 76, 90),
@@ -112,6 +141,11 @@ BOTTOM_FLANGE = [(900, 40, 0, 30), (900, 70, 30, 44), (900, 45, 44, 76), (900, 7
                  (900, 40, 90, 120)]
 WEB = [(18, 0, 30), (20, 30, 90), (18, 90, 120)]
 STIFFENER = (180, 15, 0.60)     # width, thickness mm; depth of its top (m)
+FLANGE_TOP = 0.35               # m, depth of the top flange's top face
+
+# Construction: the bars cast with the bottom slab and with the top slab's second phase.
+BOTTOM_SLAB_BARS = [6, 7, 12, 13]
+TOP_SLAB_PHASE1 = [b for b in range(1, BARS + 1) if b not in (6, 7, 12, 13)]
 
 # Loads per girder.
 W_BOTTOM_SLAB = 21.9
@@ -124,7 +158,6 @@ TRUCK_SHARE = {1: 0.25, 2: 0.75}
 DIAPHRAGMS = [2, 3, 2]
 W_DIAPHRAGM = 8.3
 SETTLEMENT = 0.010
-TOP_SLAB_PHASE1 = [b for b in range(1, BARS + 1) if b not in (6, 7, 12, 13)]
 BRAKING = 360.0
 PIER_HEIGHTS = [12.0, 14.0]
 SHAFT_WEIGHT = math.pi * 0.9 ** 2 * 25.0
@@ -144,101 +177,305 @@ def check_job(folder):
         lines = [l.strip() for l in f]
     general = lines[lines.index("**DATOS_GENERALES") + 1].split()
     girders = lines[lines.index("[TABLERO VIGAS BJ m]") + 1].split()
-    if [int(general[0]), int(general[1]), int(girders[0])] != [len(SPANS), DIV, GIRDERS]:
+    creep = lines[lines.index("**PARAMETROS_REOLOGICOS") + 1].split()
+    if ([int(general[0]), int(general[1]), int(girders[0])] != [len(SPANS), DIV, GIRDERS] or
+            [float(creep[1]), float(creep[2])] != [PHI, CHI]):
         sys.exit("viaducto.RUd does not hold the deck of this script")
 
 
 # ---------------------------------------------------------------------------------------------
-# Sections
+# Sections of a station, as the program's section step builds them (its tables ".SPI", ".ULF",
+# ".S0F", ".SFF" hold them): the slab that belongs to each girder idealised as a band over a
+# haunch, its width reduced for shear lag, the plates, the bottom slab and the bar layers of the
+# station, homogenised to the top-slab concrete. Two families: "ELU" (width r b, r = min(1,
+# 2 beta)) and "ELS" (width beta b, the bottom slab and the bars over the same share); the beam
+# line runs on the "ELS" family, the one the frame model gives its time-zero and time-infinity
+# girders, and lists "ELU" for the frame program's ULS sections. Depths are positive downwards
+# from the top face of the slab; a part is (area, depth of its centroid, own inertia).
 
 def stretch(table, x, first=2):
+    """The first definition of `table` whose stretch holds x (ends within 0.05 m), or None."""
     for row in table:
         if row[first] - 0.05 <= x <= row[first + 1] + 0.05:
             return row
-    raise ValueError(x)
-
-
-def steel_parts(x):
-    """(area m2, centroid depth m, own inertia m4) of each plate at abscissa x."""
-    bt, tt, _, _ = stretch(TOP_FLANGE, x)
-    bb, tb, _, _ = stretch(BOTTOM_FLANGE, x)
-    tw, _, _ = stretch(WEB, x, 1)
-    bt, tt, bb, tb, tw = bt / 1e3, tt / 1e3, bb / 1e3, tb / 1e3, tw / 1e3
-    top = SLAB_TOP
-    web_h = CANTO - top - tt - tb
-    parts = [(bt * tt, top + tt / 2, bt * tt ** 3 / 12),
-             (tw * web_h, top + tt + web_h / 2, tw * web_h ** 3 / 12),
-             (bb * tb, CANTO - tb / 2, bb * tb ** 3 / 12)]
-    b, t, y = STIFFENER[0] / 1e3, STIFFENER[1] / 1e3, STIFFENER[2]
-    parts.append((b * t, y + t / 2, t * b ** 3 / 12))
-    return parts
+    return None
 
 
 def in_bottom_slab(x):
-    return any(a - 0.05 <= x <= b + 0.05 for a, b in BOTTOM_SLAB)
+    return stretch(BOTTOM_SLAB, x, 1) is not None
 
 
-def near_pier(x):
-    for i, p in enumerate(PIERS):
-        xp = X[p]
-        if xp - 0.15 * SPANS[i] < x < xp + 0.15 * SPANS[i + 1]:
+def beta_span(b0, L):
+    k = b0 / (0.7 * L)
+    beta = 1.0 if k < 0.05 else 1.0 / (1.0 + 6.4 * k * k)
+    en = 1.0 if k <= 0.02 else (1.0 / (1.0 + 6.4 * k * k) if k <= 0.7 else 1.0 / (5.9 * k))
+    return min(beta, en)
+
+
+def beta_support(b0, L1, L2):
+    k = b0 / (0.25 * (L1 + L2))
+    if k <= 0.02:
+        beta = 1.0
+    elif k < 0.05:
+        beta = 1.0 - (k - 0.02) * 0.233 / 0.03
+    else:
+        beta = 1.0 / (1.0 + 6.0 * k + 1.6 * k * k)
+    if k <= 0.02:
+        en = 1.0
+    elif k <= 0.7:
+        en = 1.0 / (1.0 + 6.0 * (k - 1.0 / (2500.0 * k)) + 1.6 * k * k)
+    else:
+        en = 1.0 / (8.6 * k)
+    return min(beta, en)
+
+
+def beta_end(b0, L):
+    Le = 0.85 * L
+    b1 = beta_span(b0, Le / 0.7)
+    k = b0 / Le
+    beta = min(b1, (0.55 + 0.025 / k) * b1)
+    en1 = 1.0 if k <= 0.02 else (1.0 / (1.0 + 6.4 * k * k) if k <= 0.7 else 1.0 / (5.9 * k))
+    en = en1 if k <= 0.02 else min(en1, (0.55 + 0.025 / k) * en1)
+    return min(beta, en)
+
+
+def beta_station(i):
+    """Shear-lag factor of the slab at station index i: the end, support and span values, the
+    first quarter of a span beside an end or a support going over to the span value."""
+    b0 = (SPACING / 2.0 + OVERHANG) / 2.0
+    last = NODES - 1
+    q = DIV // 4
+    span = min(i // DIV, len(SPANS) - 1)
+    beta = beta_span(b0, SPANS[span])
+    if i == 0 or i == last:
+        beta = beta_end(b0, SPANS[0] if i == 0 else SPANS[-1])
+    elif i in PIERS:
+        k = PIERS.index(i)
+        beta = beta_support(b0, SPANS[k], SPANS[k + 1])
+    elif 0 < i <= q:
+        e = beta_end(b0, SPANS[0])
+        beta = e + (X[i] / X[q]) * (beta_span(b0, SPANS[0]) - e)
+    elif last - q <= i < last:
+        e = beta_end(b0, SPANS[-1])
+        beta = e + (X[last] - X[i]) / (X[last] - X[last - q]) * (beta_span(b0, SPANS[-1]) - e)
+    else:
+        for k, p in enumerate(PIERS):
+            a = beta_support(b0, SPANS[k], SPANS[k + 1])
+            if p < i <= p + q:
+                beta = a + (X[i] - X[p]) / (X[p + q] - X[p]) * (beta_span(b0, SPANS[k + 1]) - a)
+            if p - q <= i < p:
+                beta = a + (X[p] - X[i]) / (X[p] - X[p - q]) * (beta_span(b0, SPANS[k]) - a)
+    return min(beta, 1.0)
+
+
+def in_support_zone(i):
+    """The program's support zone: a station closer to a pier than 0.15 of the span between."""
+    for k, p in enumerate(PIERS):
+        if X[p] - CRACKED * SPANS[k] < X[i] < X[p] + CRACKED * SPANS[k + 1]:
             return True
     return False
 
 
-def inertia(parts):
-    a = sum(p[0] for p in parts)
-    y = sum(p[0] * p[1] for p in parts) / a
-    return a, y, sum(p[2] + p[0] * (p[1] - y) ** 2 for p in parts)
+def slab_section(W, t, d, h, y_about=None):
+    """Area, centroid depth and inertia of the idealised slab of width W (band t over a haunch
+    down to width d at depth h); the inertia about y_about when given."""
+    A = W * t + (W + d) * (h - t) / 2.0
+    ytr = (h - t) * (2.0 * d + W) / (3.0 * (d + W)) + t
+    y = t * t * W / (2.0 * A) + ytr * (W + d) * (h - t) / (2.0 * A)
+    yi = y if y_about is None else y_about
+    I = (W * t ** 3 / 12.0 + (t / 2.0 - yi) ** 2 * W * t +
+         (h - t) ** 3 * (W * W + 4.0 * W * d + d * d) / (36.0 * (W + d)) +
+         (ytr - yi) ** 2 * (W + d) * (h - t) / 2.0)
+    return A, y, I
 
 
-def section(x, model):
-    """(A, I) homogenised to steel: model "acero", "fondo" (steel and bottom slab), "corto",
-    "largo" (composite, short and long term)."""
-    parts = steel_parts(x)
-    n = NINF if model == "largo" else N0
-    if model != "acero" and in_bottom_slab(x):
-        parts.append((BOTTOM_AREA / n, CANTO - 0.07 - 0.125, 3.5 * 0.25 ** 3 / 12 / n))
-    if model in ("corto", "largo"):
-        if near_pier(x):
-            bars = BAR_AREA["pier" if in_bottom_slab(x) else "span"]
-            parts.append((bars, 0.05, 0.0))
-        else:
-            parts.append((SLAB_AREA / n, SLAB_Y, SLAB_I / n))
-    a, _, i = inertia(parts)
-    return a, i
+def rect(width, top, bottom):
+    """A rectangle part between two depths."""
+    h = bottom - top
+    return (width * h, (top + bottom) / 2.0, width * h ** 3 / 12.0)
 
 
-def steel_weight(x):
-    return 78.5 * 1.10 * sum(p[0] for p in steel_parts(x))
+def station_parts(i, family):
+    """The parts of a girder's section at station index i, by kind: "acero" (plates and the two
+    halves of the stiffener), "losa" (the top slab), "fondo" (the bottom slab), "barras" and
+    "barras_fondo" (the bars of the top and of the bottom slab)."""
+    x = X[i]
+    a, b, c, d, e = SLAB
+    h = a + b
+    W = SPACING / 2.0 + OVERHANG
+    A_g = ((SPACING / 2.0 + d / 2.0) * (h - e) + (c / 2.0 + d) * e +
+           (a + b / 2.0) * (OVERHANG - d / 2.0))
+    t = (A_g - h * (W + d) / 2.0) / ((W - d) / 2.0)
+    beta = beta_station(i)
+    r = min(1.0, 2.0 * beta)
+    # The ultimate-limit-state slab (width r W); its centroid is the one both families keep.
+    t_u = t + (h - t) * (1.0 - r) * (W / 2.0) / (W / 2.0 - d)
+    A_u, y_u, I_u = slab_section(r * W, t_u, d, h)
+    if family == "ELU":
+        red, Ws, slab = r, r * W, (A_u, y_u, I_u)
+    else:
+        Ws = beta * W
+        t_s = t + (h - t) * (1.0 - beta) * (W / 2.0) / (W / 2.0 - d)
+        A_s, y_s, _ = slab_section(Ws, t_s, d, h)
+        slab = (A_s, y_s, slab_section(Ws, t_s, d, h, y_u)[2])
+        red = beta
+    bt, tt, _, _ = stretch(TOP_FLANGE, x)
+    bb, tb, _, _ = stretch(BOTTOM_FLANGE, x)
+    tw = stretch(WEB, x, 1)[0] / 1e3
+    bt, tt, bb, tb = bt / 1e3, tt / 1e3, bb / 1e3, tb / 1e3
+    y_sup = FLANGE_TOP + tt
+    y_inf = CANTO - tb
+    sb, st, sy = STIFFENER[0] / 1e3, STIFFENER[1] / 1e3, STIFFENER[2]
+    steel = [rect(bt, FLANGE_TOP, y_sup), rect(bb, y_inf, CANTO), rect(tw, y_sup, y_inf),
+             rect(sb / 2.0, sy, sy + st), rect(sb / 2.0, sy, sy + st)]
+    bottom, bars, bottom_bars = [], [], []
+    for layer in TOP_BARS:
+        dfn = stretch(layer, x, 3)
+        if dfn:
+            phi, sp, cover = dfn[0], dfn[1], dfn[2]
+            bars.append((phi * math.pi * phi / 400.0 * Ws / sp / 1e4, cover, 0.0))
+    bs = stretch(BOTTOM_SLAB, x, 1)
+    if bs:
+        f = bs[0]
+        B = (SPACING - tw) / 2.0 * red
+        bottom.append(rect(B, y_inf - f, y_inf))
+        for layer in BOTTOM_BARS:
+            dfn = stretch(layer, x, 3)
+            if dfn and dfn[2] != 0.0:
+                phi, sp, cover = dfn[0], dfn[1], dfn[2]
+                depth = y_inf - f + cover if cover > 0 else y_inf + cover
+                bottom_bars.append((phi * math.pi * phi / 400.0 * B / sp / 1e4, depth, 0.0))
+    return {"acero": steel, "losa": [slab], "fondo": bottom, "barras": bars,
+            "barras_fondo": bottom_bars}
+
+
+def combine(parts):
+    """(A, I about the centroid) of weighted parts (factor, (a, y, i0))."""
+    A = sum(f * p[0] for f, p in parts)
+    y = sum(f * p[0] * p[1] for f, p in parts) / A
+    return A, sum(f * (p[2] + p[0] * (p[1] - y) ** 2) for f, p in parts)
+
+
+def section(i, model, family="ELS"):
+    """(A m2, I m4) homogenised to steel of a girder's section at station index i. Models:
+    "acero" the plates; "fondo" the plates with the bottom slab and its bars; "fisurada" the
+    cracked composite section (the slab's concrete left out, its bars kept) and "entera" the
+    uncracked one. The last three are worked out homogenised to the top-slab concrete, with the
+    time factor k given as (model, k): 1 short term, K_LONG for permanent loads (1 + PHI CHI
+    gives the program's tables at time infinity); the modulus of both concretes is then Ec / k."""
+    model, k = model if isinstance(model, tuple) else (model, 1.0)
+    p = station_parts(i, family)
+    if model == "acero":
+        return combine([(1.0, q) for q in p["acero"]])
+    n = N0 * k
+    weighted = ([(n, q) for q in p["acero"]] + [(1.0, q) for q in p["fondo"]] +
+                [(n, q) for q in p["barras_fondo"]])
+    if model != "fondo":
+        weighted += [(n, q) for q in p["barras"]]
+    if model == "entera":
+        weighted += [(1.0, q) for q in p["losa"]]
+    A, I = combine(weighted)
+    return A / n, I / n
+
+
+def section_ei(i, model, family="ELS"):
+    return EA * section(i, model, family)[1]
+
+
+def steel_weight(i):
+    """kN/m of one girder's plates at station index i, 10 % more for welds and stiffeners."""
+    return 78.5 * 1.10 * sum(q[0] for q in station_parts(i, "ELS")["acero"])
+
+
+# ---------------------------------------------------------------------------------------------
+# The beam line's elements and their stiffness
+#
+# The composite stages are a cracked analysis: over 15 % of each span on each side of every
+# interior support the slab's concrete is left out (the girder, the bottom slab and the bars of
+# both slabs), elsewhere the whole slab counts. The zone ends fall inside the bars next to the
+# piers, so those bars are cut there into two elements; the tables still give the stations.
+# Within a zone the section is that of its support (the plates, bottom slab and bars of the job
+# are those of the support over all of it); outside, a bar takes the mean of its stations'
+# sections, or the one station it has outside the zone.
+
+ZONES = [(X[p] - CRACKED * SPANS[k], X[p] + CRACKED * SPANS[k + 1], p)
+         for k, p in enumerate(PIERS)]
+XE = sorted(set(X + [a for a, _, _ in ZONES] + [b for _, b, _ in ZONES]))   # element nodes
+STATION_NODE = [XE.index(x) for x in X]
+ELEMENTS = [(e, next(b for b in range(BARS) if X[b] <= XE[e] < X[b + 1]))
+            for e in range(len(XE) - 1)]   # (element, its bar)
+
+
+def zone_of(x):
+    """The support index of the cracked zone that holds x (strictly), or None."""
+    for a, b, p in ZONES:
+        if a < x < b:
+            return p
+    return None
 
 
 def stiffness(model):
-    """EI (kN m2) of each bar, the mean of its stations."""
-    ei = [EA * section(x, model)[1] for x in X]
-    return [(ei[b] + ei[b + 1]) / 2 for b in range(BARS)]
+    """EI (kN m2) of each element. Models: "acero" the steel girder; "fase_fondo" (under the top
+    slab's first phase) steel and bottom slab on the bars where that slab was cast, steel on the
+    others; "fase_losa" (under its second phase) the uncracked composite girder on the bars of the
+    first phase, steel and bottom slab on the others; ("fisurado", k) the cracked analysis of the
+    composite girder with the time factor k, "corto" (k = 1) or "largo" (k = K_LONG). The
+    construction phases carry permanent loads: their concrete is taken at K_LONG."""
+    model = {"corto": ("fisurado", 1.0), "largo": ("fisurado", K_LONG)}.get(model, model)
+    memo = {}
+
+    def ei(i, m):
+        if (i, m) not in memo:
+            memo[(i, m)] = section_ei(i, m)
+        return memo[(i, m)]
+
+    out = []
+    for e, b in ELEMENTS:
+        ends = (b, b + 1)
+        if model == "acero":
+            out.append(sum(ei(i, "acero") for i in ends) / 2)
+        elif model == "fase_fondo":
+            m = ("fondo", K_LONG) if b + 1 in BOTTOM_SLAB_BARS else "acero"
+            out.append(sum(ei(i, m) for i in ends) / 2)
+        elif model == "fase_losa":
+            m = ("entera", K_LONG) if b + 1 in TOP_SLAB_PHASE1 else ("fondo", K_LONG)
+            out.append(sum(ei(i, m) for i in ends) / 2)
+        else:
+            k = model[1]
+            p = zone_of((XE[e] + XE[e + 1]) / 2)
+            if p is not None:
+                out.append(ei(p, ("fisurada", k)))
+            else:
+                outside = [i for i in ends if zone_of(X[i]) is None]
+                out.append(sum(ei(i, ("entera", k)) for i in outside) / len(outside))
+    return out
 
 
 # ---------------------------------------------------------------------------------------------
 # The beam line: displacement method, two degrees of freedom (v up, rotation) a node
 
+def element_matrix(ei, L):
+    k = ei / L ** 3
+    return [[12 * k, 6 * L * k, -12 * k, 6 * L * k],
+            [6 * L * k, 4 * L * L * k, -6 * L * k, 2 * L * L * k],
+            [-12 * k, -6 * L * k, 12 * k, -6 * L * k],
+            [6 * L * k, 2 * L * L * k, -6 * L * k, 4 * L * L * k]]
+
+
 def solve(ei, q=None, points=(), settle=None):
-    """Girder under uniform loads q[b] (kN/m, downwards) on its bars, point loads (x, P downwards)
-    and a settled support (node, metres). Returns M[b] = (start, end), V[b] = (start, end) with
-    sagging moments positive and V = dM/dx, reactions at the supports (up) and the deflections of
-    the nodes (mm, up)."""
-    nd = 2 * NODES
+    """Girder of elements of stiffness ei[e] under uniform loads q[b] (kN/m, downwards) on its
+    bars, point loads (x, P downwards) and a settled support (station index, metres). Returns
+    M[b] = (start, end), V[b] = (start, end) at the bars' ends with sagging moments positive and
+    V = dM/dx, reactions at the supports (up) and the deflections of the stations (mm, up)."""
+    ne = len(ELEMENTS)
+    nd = 2 * (ne + 1)
     K = [[0.0] * nd for _ in range(nd)]
     F = [0.0] * nd
-    fixed = [[0.0] * 4 for _ in range(BARS)]   # end forces of the bar held at its ends
-    for b in range(BARS):
-        L = X[b + 1] - X[b]
-        k = ei[b] / L ** 3
-        ke = [[12 * k, 6 * L * k, -12 * k, 6 * L * k],
-              [6 * L * k, 4 * L * L * k, -6 * L * k, 2 * L * L * k],
-              [-12 * k, -6 * L * k, 12 * k, -6 * L * k],
-              [6 * L * k, 2 * L * L * k, -6 * L * k, 4 * L * L * k]]
-        dofs = [2 * b, 2 * b + 1, 2 * b + 2, 2 * b + 3]
+    fixed = [[0.0] * 4 for _ in range(ne)]   # end forces of the element held at its ends
+    for e, b in ELEMENTS:
+        L = XE[e + 1] - XE[e]
+        ke = element_matrix(ei[e], L)
+        dofs = [2 * e, 2 * e + 1, 2 * e + 2, 2 * e + 3]
         for i in range(4):
             for j in range(4):
                 K[dofs[i]][dofs[j]] += ke[i][j]
@@ -246,25 +483,25 @@ def solve(ei, q=None, points=(), settle=None):
         if w:
             fe = [w * L / 2, w * L * L / 12, w * L / 2, -w * L * L / 12]
             for i in range(4):
-                fixed[b][i] += fe[i]
+                fixed[e][i] += fe[i]
     for xp, P in points:
         if xp < 0 or xp > X[-1]:
             continue
-        b = min(max(i for i in range(BARS) if X[i] <= xp + 1e-9), BARS - 1)
-        L = X[b + 1] - X[b]
-        a = xp - X[b]
+        e = min(max(i for i in range(ne) if XE[i] <= xp + 1e-9), ne - 1)
+        L = XE[e + 1] - XE[e]
+        a = xp - XE[e]
         c = L - a
         fe = [P * c * c * (3 * a + c) / L ** 3, P * a * c * c / L ** 2,
               P * a * a * (a + 3 * c) / L ** 3, -P * a * a * c / L ** 2]
         for i in range(4):
-            fixed[b][i] += fe[i]
-    for b in range(BARS):
-        for i, d in enumerate([2 * b, 2 * b + 1, 2 * b + 2, 2 * b + 3]):
-            F[d] -= fixed[b][i]
+            fixed[e][i] += fe[i]
+    for e in range(ne):
+        for i, d in enumerate([2 * e, 2 * e + 1, 2 * e + 2, 2 * e + 3]):
+            F[d] -= fixed[e][i]
     # Supports: v prescribed (0, or the settlement).
-    prescribed = {2 * s: 0.0 for s in SUPPORTS}
+    prescribed = {2 * STATION_NODE[s]: 0.0 for s in SUPPORTS}
     if settle is not None:
-        prescribed[2 * settle[0]] = -settle[1]
+        prescribed[2 * STATION_NODE[settle[0]]] = -settle[1]
     free = [d for d in range(nd) if d not in prescribed]
     u = [0.0] * nd
     for d, val in prescribed.items():
@@ -274,33 +511,22 @@ def solve(ei, q=None, points=(), settle=None):
     sol = gauss(A, rhs)
     for i, d in enumerate(free):
         u[d] = sol[i]
+    # f: shear up and moment counter-clockwise at each end, acting on the element.
+    f = []
+    for e in range(ne):
+        ke = element_matrix(ei[e], XE[e + 1] - XE[e])
+        ue = u[2 * e:2 * e + 4]
+        f.append([sum(ke[i][j] * ue[j] for j in range(4)) + fixed[e][i] for i in range(4)])
     M, V = [], []
     for b in range(BARS):
-        L = X[b + 1] - X[b]
-        k = ei[b] / L ** 3
-        ue = u[2 * b:2 * b + 4]
-        ke = [[12 * k, 6 * L * k, -12 * k, 6 * L * k],
-              [6 * L * k, 4 * L * L * k, -6 * L * k, 2 * L * L * k],
-              [-12 * k, -6 * L * k, 12 * k, -6 * L * k],
-              [6 * L * k, 2 * L * L * k, -6 * L * k, 4 * L * L * k]]
-        f = [sum(ke[i][j] * ue[j] for j in range(4)) + fixed[b][i] for i in range(4)]
-        # f: shear up and moment counter-clockwise at each end, acting on the bar.
-        M.append((-f[1], f[3]))
-        V.append((f[0], -f[2]))
+        first, last = STATION_NODE[b], STATION_NODE[b + 1] - 1
+        M.append((-f[first][1], f[last][3]))
+        V.append((f[first][0], -f[last][2]))
     R = []
     for s in SUPPORTS:
-        r = 0.0
-        for b in (s - 1, s):
-            if 0 <= b < BARS:
-                L = X[b + 1] - X[b]
-                k = ei[b] / L ** 3
-                ue = u[2 * b:2 * b + 4]
-                ke_row = ([12 * k, 6 * L * k, -12 * k, 6 * L * k] if b == s else
-                          [-12 * k, -6 * L * k, 12 * k, -6 * L * k])
-                i = 0 if b == s else 2
-                r += sum(ke_row[j] * ue[j] for j in range(4)) + fixed[b][i]
-        R.append(r)
-    v = [u[2 * i] * 1000.0 for i in range(NODES)]
+        n = STATION_NODE[s]
+        R.append((f[n][0] if n < ne else 0.0) + (f[n - 1][2] if n > 0 else 0.0))
+    v = [u[2 * STATION_NODE[i]] * 1000.0 for i in range(NODES)]
     return M, V, R, v
 
 
@@ -353,11 +579,10 @@ def permanent_cases():
     slab at the piers, 3 piers and lintels, 4 bottom slab, 5 girders, 6 diaphragms) and the
     dead load, each on the section that carries it."""
     steel = stiffness("acero")
-    bottom = stiffness("fondo")
+    bottom = stiffness("fase_fondo")
     # After the first top-slab phase the spans are composite (their slab several weeks old).
-    mixed = [stiffness("largo")[b] if (b + 1) in TOP_SLAB_PHASE1 else bottom[b]
-             for b in range(BARS)]
-    q_steel = [(steel_weight(X[b]) + steel_weight(X[b + 1])) / 2 for b in range(BARS)]
+    mixed = stiffness("fase_losa")
+    q_steel = [(steel_weight(b) + steel_weight(b + 1)) / 2 for b in range(BARS)]
     q_bottom = [W_BOTTOM_SLAB if in_bottom_slab((X[b] + X[b + 1]) / 2) else 0.0
                 for b in range(BARS)]
     q_top1 = [W_TOP_SLAB if b + 1 in TOP_SLAB_PHASE1 else 0.0 for b in range(BARS)]
@@ -405,16 +630,22 @@ def settlement_cases(model):
 # Envelopes: per bar end, the enveloped force at its least and greatest with concomitant forces
 
 def envelope(base, groups, pick):
-    """base: Result of the permanent part; groups: lists of (factor, [Results]) where each list
-    is one family of variable cases (uniform loads of each span: all may act together; truck
-    positions: one at a time). pick(result, b, end) gives the enveloped value. Returns for each
-    bar and end (min Result-value tuple, max ...) as dicts of M, V."""
+    """base: Result of the permanent part, or a list of them (the permanent part with each of its
+    partial factors: at each section the maximum takes the one that gives the most, the minimum
+    the one that gives the least, as the factor of an unfavourable or a favourable permanent
+    action); groups: lists of (factor, [Results]) where each list is one family of variable
+    cases (uniform loads of each span: all may act together; truck positions: one at a time).
+    pick(result, b, end) gives the enveloped value. Returns for each bar and end (min
+    Result-value tuple, max ...) as dicts of M, V."""
+    bases = base if isinstance(base, list) else [base]
     out = []
     for b in range(BARS):
         ends = []
         for e in range(2):
-            lo = {"M": base.M[b][e], "V": base.V[b][e]}
-            hi = dict(lo)
+            low = min(bases, key=lambda r: pick(r, b, e))
+            high = max(bases, key=lambda r: pick(r, b, e))
+            lo = {"M": low.M[b][e], "V": low.V[b][e]}
+            hi = {"M": high.M[b][e], "V": high.V[b][e]}
             for factor, family, together in groups:
                 if together:
                     for r in family:
@@ -446,8 +677,11 @@ def pick_v(r, b, e):
 
 
 def reaction_envelope(base, groups, s):
-    """Least and greatest reaction at support index s."""
-    lo = hi = base.R[s]
+    """Least and greatest reaction at support index s (base: a Result or a list of them, as in
+    envelope)."""
+    bases = base if isinstance(base, list) else [base]
+    lo = min(r.R[s] for r in bases)
+    hi = max(r.R[s] for r in bases)
     for factor, family, together in groups:
         vals = [r.R[s] * factor for r in family]
         if together:
@@ -656,8 +890,10 @@ def main():
         G = G1 + dead[t]
         S = (1.0, settle, True)
         return {
-            "ELU": (G.scaled(1.35), G, [(1.35, settle, True), (1.5, live, True),
-                                        (1.5, trucks[g], False)]),
+            # The self weight and dead load at 1.35 where they are unfavourable, at 1.00 where
+            # they are favourable, for the maximum and the minimum alike.
+            "ELU": ([G.scaled(1.35), G], [G.scaled(1.35), G],
+                    [(1.35, settle, True), (1.5, live, True), (1.5, trucks[g], False)]),
             "ELSPP": (G, G, [S, (1.0, live, True), (1.0, trucks[g], False)]),
             "ELSFR": (G, G, [S, (0.4, live, True), (0.75, trucks[g], False)]),
             "ELSCP": (G, G, [S, (0.2, live, True)]),
@@ -672,7 +908,7 @@ def main():
 
     envelopes = []
     for env_name, combo, t, factor, gfac, supports in (
-            ("ELU", "ELU", "0", 1.5, 1.35, True),
+            ("ELU", "ELU", "I", 1.5, 1.35, True),
             ("ELSFR0F", "ELSFR", "0", 1.0, 1.0, False),
             ("ELSFRIF", "ELSFR", "I", 1.0, 1.0, False),
             ("ELSPP0F", "ELSPP", "0", 1.0, 1.0, False),
@@ -773,11 +1009,14 @@ def main():
              "Viaducto de ejemplo - propiedades de las secciones de las barras", "",
              "Cross Section Properties", "",
              "Name A[m2] Iy[m4] Iz[m4] E[kN/m2] EI[kNm2]"]
-    for prefix, model in (("PC1VIGA", "acero"), ("ELST0VIGA", "corto"),
-                          ("ELSTINFVIGA", "largo"), ("ELUVIGA", "corto")):
+    # The stations of the program's support zones take the cracked section, the others the
+    # whole one, as its section tables; time infinity at the ratio of the permanent loads.
+    for prefix, k, family in (("PC1VIGA", None, "ELS"), ("ELST0VIGA", 1.0, "ELS"),
+                              ("ELSTINFVIGA", K_LONG, "ELS"), ("ELUVIGA", 1.0, "ELU")):
         for g in range(1, GIRDERS + 1):
             for s in range(NODES):
-                a, i = section(X[s], model)
+                kind = "fisurada" if in_support_zone(s) else "entera"
+                a, i = section(s, "acero" if k is None else (kind, k), family)
                 lines.append("%s%dSEC%d %.5f %.6f %.6f %.4E %.5E" %
                              (prefix, g, s + 1, a, i, i / 10, EA, EA * i))
     with open(os.path.join(res_dir, "KMS.OUT"), "w", encoding="cp1252", newline="") as f:

@@ -266,7 +266,8 @@ TEST_F(LeeMaterialQvdc, ArchivoAusenteCabeceraAusenteYTramoDemasiadoLargo) {
   avisos_registrados().limpia();
   escribe_bytes("sin.MAT", "nada\r\n");
   EXPECT_THROW(lee_material_qvdc(sistema(), "sin.MAT", ley), Detencion);
-  EXPECT_EQ(avisos().textos(), std::vector<std::string>{"No se encontró **MATERIALES"});
+  EXPECT_EQ(avisos().textos(), std::vector<std::string>{"No se encontró **MATERIALES en " +
+                                                        ruta_pantalla(sistema() + "\\sin.MAT")});
 
   // 52 points do not fit the branch table 0..50; 51 do.
   for (int n : {51, 52}) {

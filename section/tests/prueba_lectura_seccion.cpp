@@ -551,7 +551,9 @@ TEST_F(LecturaSeccion, MensajesDeError) {
     std::string mensaje;
   };
   const Caso casos[] = {
-      {"SinCabecera", {"Zeb 3.0", "SECCION", "Nada"}, "No se encontró **SECCION"},
+      {"SinCabecera",
+       {"Zeb 3.0", "SECCION", "Nada"},
+       "No se encontró **SECCION en " + ruta_pantalla(sistema("SinCabecera.sec"))},
       {"Ysup",
        seccion_de_una_parte("PDef", {"X 0,5", "3", "0 0", "1 0", "1 1", "0 0", "S355"}),
        "Error al leer ysup de la parte 1 de la Sección Prueba . Linea: X 0,5"},
@@ -782,7 +784,8 @@ TEST_F(LecturaSeccion, LectoresProceduralesMensajes) {
   EXPECT_THROW(
       lee_seccion_y_materiales_qvdc(sistema(), carpeta_datos(), "SinCabecera", sec, leyes),
       Detencion);
-  EXPECT_EQ(textos(), (std::vector<std::string>{"No se encontró **SECCION"}));
+  EXPECT_EQ(textos(), (std::vector<std::string>{"No se encontró **SECCION en " +
+                                                ruta_pantalla(sistema("SinCabecera.sec"))}));
 }
 
 }  // namespace

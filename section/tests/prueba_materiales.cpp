@@ -233,7 +233,8 @@ TEST_F(PruebaMateriales, ErroresDelLector) {
   escribe_bytes("SINCAB.MAT", archivo({"MATERIALES", "1000"}));
   m.leyes[1].nombre = "SINCAB";
   EXPECT_THROW(m.LeeMaterial(1), Detencion);
-  EXPECT_EQ(avisos().textos(), std::vector<std::string>{"No se encontró **MATERIALES"});
+  EXPECT_EQ(avisos().textos(), std::vector<std::string>{"No se encontró **MATERIALES en " +
+                                                        ruta_pantalla(sistema("SINCAB.MAT"))});
   avisos_registrados().limpia();
 
   // A malformed number or a branch that does not fit ends the request and leaves the law as it

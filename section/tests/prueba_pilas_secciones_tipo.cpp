@@ -377,7 +377,8 @@ TEST_F(PilasSeccionesTipo, MensajesYDetencionesDeLosTipos) {
     std::string mensaje;
   };
   const Caso casos[] = {
-      {{{"**PILAS_SECCIONES_TIPO", "**PILAS"}}, "No se encontró **PILAS_SECCIONES_TIPO"},
+      {{{"**PILAS_SECCIONES_TIPO", "**PILAS"}},
+       "No se encontró **PILAS_SECCIONES_TIPO en " + ruta_pantalla(sistema("pilas_tipos.CPA"))},
       {{{"5", "cinco"}},
        "Error al leer el número de tipos de secciones de pilas en **PILAS_SECCIONES_TIPO en "
        "lee_pilas_secciones_tipo - Unidad lstleedp"},
@@ -425,7 +426,8 @@ TEST_F(PilasSeccionesTipo, MensajesYDetencionesDeLosTipos) {
       {{{"0.35 0.8 1.2", "0.35 0.8"}},
        "Error al leer el ancho frente a esfuerzo cortante hw del tipo 5" + kSP},
       {{{"**CARACTERISTICAS_MATERIALES", "**CARACTERISTICAS"}},
-       "No se encontró **CARACTERISTICAS_MATERIALES"},
+       "No se encontró **CARACTERISTICAS_MATERIALES en " +
+           ruta_pantalla(sistema("pilas_tipos.CPA"))},
   };
   for (const Caso& c : casos) {
     prepara(c.cpa);
@@ -457,10 +459,12 @@ TEST_F(PilasSeccionesTipo, ArchivoDeLaSeccionPoligonal) {
     std::string mensaje;
   };
   const Caso casos[] = {
-      {{{"\r\nGen\r\n", "\r\nGen \r\n"}}, "No se encontró Gen"},
+      {{{"\r\nGen\r\n", "\r\nGen \r\n"}}, "No se encontró Gen en " + ruta_pantalla(ruta)},
       {{{"**Número de redondos en cada cara del contorno exterior", "**Redondos"}},
-       "No se encontró **Número de redondos en cada cara del contorno exterior"},
-      {{{"\r\nficticio\r\n", "\r\nficticio X\r\n"}}, "No se encontró ficticio"},
+       "No se encontró **Número de redondos en cada cara del contorno exterior en " +
+           ruta_pantalla(ruta)},
+      {{{"\r\nficticio\r\n", "\r\nficticio X\r\n"}},
+       "No se encontró ficticio en " + ruta_pantalla(ruta)},
       {{{fibra, ""}, {"P 0.025\r\n", fibra + "P 0.025\r\n"}},
        "Error leyendo el área en de la sección " + ruta},
       {{{octogono_puntos, puntos}},
@@ -567,7 +571,8 @@ TEST_F(PilasSeccionesTipo, CatalogoDeCargaderos) {
       "Error leyendo la definición de la Posición de las Secciones Tipo" + kCarg.substr(3);
   const Caso casos[] = {
       {{{"[CARGADERO TIPO PTE VIGAS m]", "[CARGADERO]"}},
-       {"No se encontró [CARGADERO TIPO PTE VIGAS m]"}},
+       {"No se encontró [CARGADERO TIPO PTE VIGAS m] en " +
+        ruta_pantalla(sistema("pilas_tipos.CPA"))}},
       {{{"2", ""}}, {cuenta, cuenta}},
       {{{"2", "dos"}}, {cuenta}},
       {{{"2", "11"}},
@@ -634,7 +639,9 @@ TEST_F(PilasSeccionesTipo, DefinicionDeLasPilas) {
     std::string mensaje;
   };
   const Caso casos[] = {
-      {{{"**DEFINICION_PILAS", "**DEFINICION"}}, 2, "No se encontró **DEFINICION_PILAS"},
+      {{{"**DEFINICION_PILAS", "**DEFINICION"}},
+       2,
+       "No se encontró **DEFINICION_PILAS en " + ruta_pantalla(sistema("pilas_tipos.CPA"))},
       {{{"2 estribo", "dos"}}, 2, "Error al leer el número de secciones del apoyo 1" + kSD},
       {{{"12.0 1", "diez 1"}}, 2, "Error al leer la cota 1 del apoyo 1" + kSD},
       {{{"15.0 3", "15.0"}}, 2, "Error al leer el tipo 2 del apoyo 2" + kSD},

@@ -48,7 +48,7 @@ void TQVpGraficosF::TrackBar1Change() {
     abre_lectura_zir(f, ArchivoDatos);
     cabecera(kBloqueSeccionesTipoMixta, f, "RUD.LOG");
     secciones = f.lee_entero();
-    comprueba_lectura_zir(kBloqueSeccionesTipoMixta);
+    comprueba_lectura_zir(kBloqueSeccionesTipoMixta, f.nombre());
     f.cierra();
   }
   TrackBar1->Max = secciones - 1;

@@ -297,7 +297,8 @@ TEST_F(DatosMuros, CuentasYSaltosHastaElFinalDelArchivo) {
 
 TEST_F(DatosMuros, BloqueAusenteYNumeroMalFormado) {
   usa({{"**BERMAS", "**BERMA"}});
-  EXPECT_EQ(detencion(lee_bermas), "No se encontró **BERMAS");
+  EXPECT_EQ(detencion(lee_bermas),
+            "No se encontró **BERMAS en " + ruta_pantalla(sistema("obra_muros.CPA")));
   // Other blocks still read.
   lee_resguardos_muro();
   EXPECT_DOUBLE_EQ(ObraMuros.resguardo2, 0.3);

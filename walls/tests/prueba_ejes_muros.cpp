@@ -516,7 +516,7 @@ TEST_F(LecturaEjesMuros, MensajesDeLosLectores) {
   const std::vector<Caso> casos = {
       {{{"**DATOS_PLANO_GENERAL", "**DATOS_PLANO"}},
        [&] { lee_datos_plano_general(d); },
-       "No se encontró **DATOS_PLANO_GENERAL"},
+       "No se encontró **DATOS_PLANO_GENERAL en " + ruta_pantalla(sistema("ejes.CPA"))},
       {{{"2", "1292"}},
        planta,
        "Número de elementos 1292 fuera de rango (0 a 1291) en el eje 1 en " + kPlantaInf},

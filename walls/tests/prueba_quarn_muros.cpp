@@ -107,11 +107,12 @@ TEST_F(QuarnMuros, UnBloqueQueFaltaOUnNumeroMalFormadoDetienenLaLectura) {
     Cambios cambios;
     std::string mensaje;
   };
+  const std::string uni = ruta_pantalla(sistema("obra.uni"));
   const std::vector<Caso> casos = {
-      {{{"**PERNOS", "**PERNO"}}, "No se encontró **PERNOS"},
-      {{{"**ARCHIVO_DESCASCI", "**ARCHIVO"}}, "No se encontró **ARCHIVO_DESCASCI"},
-      {{{"2 3", "2 3a"}},
-       "Error de lectura numero 106 en Lectura en obra.UNI en cabecera**ENCOFRADO_RECTO_VISTO"},
+      {{{"**PERNOS", "**PERNO"}}, "No se encontró **PERNOS en " + uni},
+      {{{"**ARCHIVO_DESCASCI", "**ARCHIVO"}}, "No se encontró **ARCHIVO_DESCASCI en " + uni},
+      // The file as the caller names the project ("obra").
+      {{{"2 3", "2 3a"}}, "Error de lectura numero 106 en **ENCOFRADO_RECTO_VISTO de obra.UNI"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);
@@ -121,7 +122,8 @@ TEST_F(QuarnMuros, UnBloqueQueFaltaOUnNumeroMalFormadoDetienenLaLectura) {
   }
   copia_fixture("quarn/obra.uni", {{"**EXCAVACION", "**EXCAVACIONES"}});
   double sa = 0.0, te = 0.0;
-  EXPECT_EQ(detencion([&] { lee_excavacion_uni(sa, te); }), "No se encontró **EXCAVACION");
+  EXPECT_EQ(detencion([&] { lee_excavacion_uni(sa, te); }),
+            "No se encontró **EXCAVACION en " + uni);
 }
 
 TEST_F(QuarnMuros, LasLineasDeDescripcionMasAllaDeLaTablaSeSaltan) {
@@ -312,8 +314,9 @@ TEST_F(QuarnMuros, UnNumeroMalFormadoEnUnListadoDetieneLaObra) {
                 escribe_obra_quarn(BaseObra, "Obra", kTituloObraQuarn, unidades_, "1-", grupos,
                                    cuentas, nombres, 1, 1);
               }),
-              "Error de lectura numero 106 en Formato Quarn en archivo " + ruta_pantalla(ArchivoDatos) +
-                  c.codigo);
+              "Error de lectura numero 106 en Formato Quarn en archivo " +
+                  ruta_pantalla(ArchivoDatos) + c.codigo + " de " +
+                  ruta_pantalla(nombre_archivo_muro(1, c.archivo)));
   }
 }
 

@@ -151,7 +151,7 @@ TEST_F(DefinicionEnvolventes, BloqueAusenteDetieneSinCambiarNada) {
   EXPECT_EQ(detencion([&] {
               asigna_definicion_envolvente(archivo, "**NO_EXISTE", tipos, envolventes, tabla);
             }),
-            "No se encontró **NO_EXISTE");
+            "No se encontró **NO_EXISTE en " + ruta_pantalla(archivo));
   EXPECT_EQ(filas(), antes);
   EXPECT_EQ(envolventes, 2);
 
@@ -162,7 +162,7 @@ TEST_F(DefinicionEnvolventes, BloqueAusenteDetieneSinCambiarNada) {
               asigna_definicion_envolvente(sistema("corto.CPA"), "**COMB", tipos, envolventes,
                                            tabla);
             }),
-            "No se encontró **PRETENSADO");
+            "No se encontró **PRETENSADO en " + ruta_pantalla(sistema("corto.CPA")));
   EXPECT_EQ(filas(), antes);
   EXPECT_EQ(envolventes, 2);
   EXPECT_FALSE(tipos.Filtered());

@@ -76,7 +76,7 @@ double lee_tiempo_inicial_vmr(TArchivoTexto& f) {
   cabecera(cab, f, kLog);
   f.salta_linea();
   const double t1 = lee_real_linea(f);
-  comprueba_lectura_zir(cab);
+  comprueba_lectura_zir(cab, f.nombre());
   return t1;
 }
 
@@ -113,7 +113,7 @@ void lee_seccion_eficaz(TArchivoTexto& f, const std::string& ruta, int numero,
     cabecera(cab, f, kLog);
   }
   lee_partes_seccion_mixta(seccion, f, cab);
-  comprueba_lectura_zir(cab);
+  comprueba_lectura_zir(cab, f.nombre());
 }
 
 }  // namespace
@@ -241,7 +241,7 @@ void lee_tiempos_vasmo(double& cargas_muertas, double& calculo) {
   cabecera(generales, f, kLog);
   f.salta_lineas(kLineasAntesTiempoCalculo);
   calculo = lee_real_linea(f);
-  comprueba_lectura_zir(generales);
+  comprueba_lectura_zir(generales, f.nombre());
 
   const double t1 = lee_tiempo_inicial_vmr(f);
   const std::string hipotesis = "**HIPOTESIS_DE_CARGA";

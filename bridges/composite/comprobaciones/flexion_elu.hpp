@@ -42,5 +42,5 @@ void comprueba_flexion_elu_tablero();
 // listed), MrdMetalNeg, the My of the MIN line (Md min), MrdMixtaNeg, MfrdNeg, then MrdMetalPos,
 // the My of the MAX line (Md max), MrdMixtaPos, MfrdPos, all to the listing's two decimals. No
 // listing: the message "ELU no calculado" and nothing changed. A listing without its head line
-// halts (cabecera: "No se encontró <head>"); a malformed number throws ErrorES.
+// halts (cabecera: "No se encontró <head> en <file>"); a malformed number throws ErrorES.
 void lee_listado_flexion_elu();

@@ -361,6 +361,6 @@ void lee_seccion_mixta_tipo_calculo(const std::string& archivo, seccion_mixta& s
   const std::string cab = "*SEC_MIX_" + entero_a_texto(n);
   cabecera(cab, f, kLog);
   lee_seccion_mixta_calculo(seccion, f, factor, cab);
-  comprueba_lectura_zir(cab);
+  comprueba_lectura_zir(cab, f.nombre());
   f.cierra();
 }

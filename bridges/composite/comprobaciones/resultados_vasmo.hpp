@@ -106,7 +106,7 @@ void lee_partes_hormigon_vasmo();
 // Section type `n` of the data file `archivo` into `seccion` for the check engine: the block
 // "*SEC_MIX_<n>" (any number of digits) found as lee_seccion_mixta_tipo finds it (status
 // "Mensaje: Lectura de seccion mixta tipo "; a missing block halts with "No se encontró
-// *SEC_MIX_<n>"), then the engine's materials reloaded and the section read by
+// *SEC_MIX_<n> en <archivo>"), then the engine's materials reloaded and the section read by
 // lee_seccion_mixta_calculo with `factor` as its slab factor (lectura_seccion_calculo.hpp).
 void lee_seccion_mixta_tipo_calculo(const std::string& archivo, seccion_mixta& seccion, int n,
                                     double factor);

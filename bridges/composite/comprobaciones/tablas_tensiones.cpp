@@ -169,7 +169,9 @@ void escribe_tension_parte_mixta(TArchivoTexto& hormigon, TArchivoTexto& acero,
         acero.escribe(etiqueta + tension(parte.tension_superior));
         acero_escrito = true;
       }
-    } else if (parte.clase == 2 || parte.clase == 3) {
+    } else if (es_chapa_fondo(parte)) {
+      // Every plate of the bottom width, kind 4 too. (Kinds 2 and 3 alone left a kind-4 bottom
+      // flange out of the row, and its σinf read as 0.)
       acero.escribe(tension(parte.tension_inferior));
     }
   } else if (parte.tipo == "RP") {

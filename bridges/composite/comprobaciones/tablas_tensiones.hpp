@@ -93,7 +93,8 @@ void lee_coeficiente_temperatura(const std::string& linea, std::string& identifi
 // material (values in 10 characters with 2 decimals; tension_superior / tension_inferior):
 //   "HO"  b3 > 0.001 (top slab): `etiqueta`, top, bottom; otherwise (bottom slab) top, bottom
 //   "AE"  kind 0 (top flange) while `acero_escrito` is false: `etiqueta`, top, and the flag set;
-//         kinds 2 and 3 (bottom flange plates): bottom; other kinds nothing
+//         kinds 2 to 4 (the plates of the bottom width, es_chapa_fondo): bottom; other kinds
+//         nothing
 //   "RP"  `etiqueta` (15 blanks before it when it is " MIN "), the mean of top and bottom, and
 //         the line end
 // Other parts write nothing. The caller ends the concrete and steel rows and writes τ.

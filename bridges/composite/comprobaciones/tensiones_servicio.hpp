@@ -24,7 +24,7 @@
 //   concrete       ""; n; 5 blanks; side; " MIN " and top, bottom of each top slab, top, bottom of
 //                  each bottom slab; line end. Then "                MAX " and the MAX values.
 //   steel          ""; n; 5 blanks; side; " MIN "; top stress of the top flange (the first "AE"
-//                  part of kind 0); bottom stress of each "AE" part of kind 2 or 3; τ; line end.
+//                  part of kind 0); bottom stress of each "AE" part of kind 2 to 4; τ; line end.
 //                  Then "                MAX ", the MAX values, τ.
 //   reinforcement  ""; n; 5 blanks; side; line end; per layer 15 blanks, " MIN ", its mean stress;
 //                  "                 ."; per layer "                MAX " and its mean stress;

@@ -63,7 +63,8 @@ class modelos_Prueba : public obra_EnCarpeta {
     escribe_bytes("obra.CPA", modelos_crlf(todo));
   }
 
-  void modelos_escribe_secciones() {
+  // The section files and tables of a deck of `vanos` spans of ten bars, every section alike.
+  void modelos_escribe_secciones(int vanos = 1) {
     const auto bloque = [](int n) {
       return modelos_crlf({"", "", "*SEC_MIX_" + std::to_string(n), " 3",
                            "2   1.00 100.00   0.00  20.00  50.00 1",
@@ -71,19 +72,21 @@ class modelos_Prueba : public obra_EnCarpeta {
                            "3    1.1   10.0    5.0    0.0"});
     };
     std::string ini, fin;
-    for (int n = 1; n <= 10; ++n) ini += bloque(n);
-    for (int n = 2; n <= 11; ++n) fin += bloque(n);
+    for (int n = 1; n <= 10 * vanos; ++n) ini += bloque(n);
+    for (int n = 2; n <= 10 * vanos + 1; ++n) fin += bloque(n);
     escribe_bytes("SECINIEF.MIX", ini);
     escribe_bytes("SECFINEF.MIX", fin);
     const std::string sep(74, '_');
     std::vector<std::string> ef = {sep, " Vano Barra   cdg        Ar        Iy        Iz         Ix  Sit",
                                    sep, sep};
-    for (int e = 1; e <= 10; ++e)
-      for (const char* sit : {"ini", "fin"}) {
-        ef.push_back("");
-        ef.push_back("    1" + std::string(e < 10 ? "    " : "   ") + std::to_string(e) +
-                     "      0.80      0.50      0.10      0.10      0.10\t" + sit);
-      }
+    for (int v = 1; v <= vanos; ++v)
+      for (int e = 1; e <= 10; ++e)
+        for (const char* sit : {"ini", "fin"}) {
+          ef.push_back("");
+          ef.push_back("    " + std::to_string(v) + std::string(e < 10 ? "    " : "   ") +
+                       std::to_string(e) + "      0.80      0.50      0.10      0.10      0.10\t" +
+                       sit);
+        }
     escribe_bytes("obraEFBR.RES", modelos_crlf(ef));
     const std::vector<std::string> tabla = {
         sep, "Sección   cdg        Ar        Iy       Iz        Ix",

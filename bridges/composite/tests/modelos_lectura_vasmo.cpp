@@ -17,6 +17,10 @@
 #include "vasmo/engine/solucion_paso_vasmo.hpp"
 
 modelos_resultado_paso modelos_resuelve_fase_metalica(const std::string& base) {
+  return modelos_resuelve_hipotesis(base, 1);
+}
+
+modelos_resultado_paso modelos_resuelve_hipotesis(const std::string& base, int hipotesis) {
   modelos_resultado_paso r;
   reinicia_modelo_vasmo();
   reinicia_rigideces_vasmo();
@@ -30,9 +34,9 @@ modelos_resultado_paso modelos_resuelve_fase_metalica(const std::string& base) {
   r.tiempo_hipotesis_1 = Hipotesis[1][1];
   if (r.leido) {
     TituloObra = base;
-    TiempoActual = TiempoReferencia = Hipotesis[1][1];
+    TiempoActual = TiempoReferencia = Hipotesis[hipotesis][1];
     FactorModulo = 1.0;
-    lee_hipotesis_carga_calculo(1);
+    lee_hipotesis_carga_calculo(hipotesis);
     calcula_caracteristicas_secciones();
     for (int s = 9; s <= 11; ++s) SalidaResultados[s] = true;
     inicia_archivo_des();

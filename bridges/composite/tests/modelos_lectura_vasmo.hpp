@@ -17,5 +17,8 @@ struct modelos_resultado_paso {
   std::vector<std::pair<int, double>> reacciones_verticales;
 };
 
-// Reads the model of job base `base` (lee_datos_vmr) and solves its hypothesis 1 at its time.
+// Reads the model of job base `base` (lee_datos_vmr) and solves its hypothesis `hipotesis` alone
+// at its time, with the bars active then: one linear step, no history before it.
+modelos_resultado_paso modelos_resuelve_hipotesis(const std::string& base, int hipotesis);
+// The same for hypothesis 1.
 modelos_resultado_paso modelos_resuelve_fase_metalica(const std::string& base);

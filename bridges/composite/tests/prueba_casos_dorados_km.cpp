@@ -124,7 +124,7 @@ TEST_F(dorados_PesoPropio, AreasDeLosasIncompletasDetienenSinDejarElCaso) {
   // N·D + 1: the case stops with the message of the search and writes no case file.
   escribe_bytes("SECFINBR.MIX", "*SEC_MIX_3\r\n2 2\r\n1 220 100 150 50 35 25 20 0 0\r\n");
   EXPECT_EQ(detencion([&] { escribe_hipotesis_peso_propio(sistema(), 0, 1); }),
-            "No se encontró *SEC_MIX_4");
+            "No se encontró *SEC_MIX_4 en " + ruta_pantalla(sistema("SECFINBR.MIX")));
   EXPECT_FALSE(dorados_existe("kmb1.inp"));
   // Nor a half-written table of slab areas.
   EXPECT_EQ(lee_bytes("obraX.AREA.LOSAS"), "");

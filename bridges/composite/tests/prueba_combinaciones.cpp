@@ -132,7 +132,7 @@ TEST_F(combinaciones_Prueba, MoreThanTenCombinationsOrAMissingBlockEndTheRequest
   combinaciones_tablero t;
   EXPECT_THROW(lee_tabla_combinacion("**COMBINACION_X", t), ErrorRango);
   EXPECT_EQ(detencion([&] { lee_tabla_combinacion("**COMBINACION_Y", t); }),
-            "No se encontró **COMBINACION_Y");
+            "No se encontró **COMBINACION_Y en " + ruta_pantalla(sistema("once.cpa")));
 }
 
 }  // namespace

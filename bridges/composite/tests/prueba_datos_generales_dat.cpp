@@ -252,8 +252,10 @@ TEST_F(dgd_Obra, BloquesQueFaltanDetienenSinDejarListado) {
     std::string mensaje;
   };
   const std::vector<Caso> casos = {
-      {{{"**CARRO", "**OTRO"}}, 3, "No se encontró **CARRO"},
-      {{}, 1, "No se encontró **SECCIONES_TIPO"},
+      {{{"**CARRO", "**OTRO"}},
+       3,
+       "No se encontró **CARRO en " + ruta_pantalla(sistema("hipotesis.CPA"))},
+      {{}, 1, "No se encontró **SECCIONES_TIPO en " + ruta_pantalla(sistema("obra.CPA"))},
   };
   for (const Caso& caso : casos) {
     copia_fixture("listados/hipotesis.CPA", caso.cpa);

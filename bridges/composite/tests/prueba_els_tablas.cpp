@@ -2,8 +2,9 @@
 // 72 summed files, the comparison stress and the steel and concrete limits worked by hand (at and
 // around equality), the rows of the summed files byte for byte with their marks (a crushed zone
 // and a cracked zone both flagged, whatever their order) and read back by the result readers,
-// the part writer of the stress tables read back by the table row readers, and the thermal
-// combinations of a hand-made list file.
+// the part writer of the stress tables read back by the table row readers (a bottom flange of
+// every kind of the bottom width giving the row's σinf), and the thermal combinations of a
+// hand-made list file.
 
 #include <gtest/gtest.h>
 
@@ -352,12 +353,13 @@ TEST_F(ElsTablas, LasPartesDeUnaSeccionFormanFilasQueLeenLosLectoresDeTablas) {
     return p;
   };
   // In section order: top slab, bottom slab, top flange twice (only the first is written), a
-  // web, a bottom flange plate, a kind-4 plate, two reinforcement layers, a rolled profile.
+  // web, a bottom flange plate, a kind-6 plate (stiffeners, not written), two reinforcement
+  // layers, a rolled profile.
   const std::vector<parte_mixta> partes = {
       parte("HO", 0, 40.0, -50.5, -30.25), parte("HO", 0, 0.0, -10.0, -5.0),
       parte("AE", 0, 0.0, 120.75, 100.0),  parte("AE", 0, 0.0, 999.0, 999.0),
       parte("AE", 1, 0.0, 999.0, 999.0),   parte("AE", 2, 0.0, 999.0, -900.5),
-      parte("AE", 4, 0.0, 999.0, 999.0),   parte("RP", 0, 0.0, 200.0, 220.0),
+      parte("AE", 6, 0.0, 999.0, 999.0),   parte("RP", 0, 0.0, 200.0, 220.0),
       parte("RP", 0, 0.0, -40.0, -60.0),   parte("PR", 16, 0.0, 999.0, 999.0)};
   // The rows of point 7's start section, the MAX state the MIN one doubled; the rest of each
   // row as the stress tables' layout puts it around the parts.
@@ -421,6 +423,44 @@ TEST_F(ElsTablas, LasPartesDeUnaSeccionFormanFilasQueLeenLosLectoresDeTablas) {
   EXPECT_DOUBLE_EQ(min_p.valores[2], -50.0);
   EXPECT_DOUBLE_EQ(max_p.valores[1], 420.0);
   EXPECT_TRUE(avisos().textos().empty());
+}
+
+// A bottom flange of each kind of the bottom width (2 stiffened, 3, 4) writes its bottom-fibre
+// stress into the steel row, and the row reads back with it as σinf and τ after it. (A kind-4
+// flange wrote nothing, and σinf read 0.)
+TEST_F(ElsTablas, CadaClaseDeChapaDeFondoDaElSigmaInferiorDeLaFila) {
+  for (const int clase : {2, 3, 4}) {
+    SCOPED_TRACE(clase);
+    parte_mixta ala, alma, fondo;
+    ala.tipo = alma.tipo = fondo.tipo = "AE";
+    ala.clase = 0;
+    ala.tension_superior = -812.25;
+    alma.clase = 1;
+    alma.tension_inferior = 999.0;
+    fondo.clase = clase;
+    fondo.tension_superior = 600.0;
+    fondo.tension_inferior = 1234.5;
+    TArchivoTexto hormigon, acero, armadura;
+    hormigon.asigna(sistema("h"));
+    acero.asigna(sistema("a"));
+    armadura.asigna(sistema("p"));
+    for (TArchivoTexto* f : {&hormigon, &acero, &armadura}) ASSERT_TRUE(f->crea());
+    acero.escribe_linea();
+    acero.escribe("    3      fin ");
+    for (const std::string etiqueta : {" MIN ", "                MAX "}) {
+      bool acero_escrito = false;
+      for (const parte_mixta& p : {ala, alma, fondo})
+        escribe_tension_parte_mixta(hormigon, acero, armadura, acero_escrito, etiqueta, p);
+      acero.escribe_linea(formatea_fijo(48.0, 2, 10));  // τ
+    }
+    for (TArchivoTexto* f : {&hormigon, &acero, &armadura}) f->cierra();
+    TArchivoTexto f;
+    f.asigna(sistema("a"));
+    TFilaTensionesAcero min_a, max_a;
+    ASSERT_TRUE(lee_filas_tensiones_acero(f, "a", 3, false, min_a, max_a));
+    EXPECT_EQ(min_a, tbl_acero(-812.25, 1234.5, 48.0));
+    EXPECT_EQ(max_a, tbl_acero(-812.25, 1234.5, 48.0));
+  }
 }
 
 // ---- Thermal combinations of a list file --------------------------------------------------------

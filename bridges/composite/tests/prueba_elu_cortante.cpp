@@ -197,7 +197,7 @@ TEST_F(EluCortante, SinListadoAvisaYNoTocaNada) {
   // A listing without the head's title line stops at the head search.
   escribe_bytes("obra.COR", "   ELU: FLEXION DEL TABLERO.\r\n");
   EXPECT_EQ(detencion([] { lee_listado_cortante_elu(); }),
-            "No se encontró    ELU: CORTANTE EN ALMAS.");
+            "No se encontró    ELU: CORTANTE EN ALMAS. en " + ruta_pantalla(sistema("obra.COR")));
 }
 
 TEST_F(EluCortante, UnaSeccionSinAlmasSeRechazaNombrandoLaSeccion) {

@@ -291,7 +291,7 @@ TEST_F(EluFlexion, UnListadoSinSuTituloDetieneYUnNumeroIlegibleEsUnErrorDeLectur
   flx_tablero({10.0}, 1);
   escribe_bytes("obra.FLX", "   ELU: CORTANTE EN ALMAS.\r\n");
   EXPECT_EQ(detencion([] { lee_listado_flexion_elu(); }),
-            "No se encontró    ELU: FLEXION DEL TABLERO.");
+            "No se encontró    ELU: FLEXION DEL TABLERO. en " + ruta_pantalla(sistema("obra.FLX")));
 
   flx_datos({{flx_lado_comun(), flx_lado_comun()}});
   comprueba_flexion_elu_tablero();

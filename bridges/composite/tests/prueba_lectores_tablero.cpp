@@ -69,22 +69,23 @@ TEST_F(tablero_Lectores, CadaLectorSeDetieneConSuMensajeSinArchivoSinBloqueYConU
                                                                    : "obra.re1";
     usa();
     generales();
+    const std::string ruta = std::string(c.archivo) == "re1" ? BaseObra + ".RE1" : sistema(archivo);
     // A malformed number.
     const Cambios roto = {{c.linea_mala, c.linea_rota}};
     usa(std::string(c.archivo) == "datos" ? roto : Cambios{},
         std::string(c.archivo) == "cpa" ? roto : Cambios{},
         std::string(c.archivo) == "re1" ? roto : Cambios{});
-    EXPECT_EQ(detencion(c.lectura), "Error de lectura numero 106 en " + c.cabecera);
+    EXPECT_EQ(detencion(c.lectura),
+              "Error de lectura numero 106 en " + c.cabecera + " de " + ruta_pantalla(ruta));
     // The block missing.
     const Cambios sin_bloque = {{c.cabecera, "**" + c.cabecera}};
     usa(std::string(c.archivo) == "datos" ? sin_bloque : Cambios{},
         std::string(c.archivo) == "cpa" ? sin_bloque : Cambios{},
         std::string(c.archivo) == "re1" ? sin_bloque : Cambios{});
-    EXPECT_EQ(detencion(c.lectura), "No se encontró " + c.cabecera);
+    EXPECT_EQ(detencion(c.lectura), "No se encontró " + c.cabecera + " en " + ruta_pantalla(ruta));
     // The file missing.
     usa();
     std::filesystem::remove(host(archivo));
-    const std::string ruta = std::string(c.archivo) == "re1" ? BaseObra + ".RE1" : sistema(archivo);
     EXPECT_EQ(detencion(c.lectura), "Error 2 en la apertura del fichero " + ruta_pantalla(ruta));
   }
 }
@@ -260,15 +261,20 @@ TEST_F(tablero_Lectores, ValoresLeiblesPeroErroneosSeAvisanYSeConservan) {
   EXPECT_EQ(avisos().textos(),
             (std::vector<std::string>{"Código de definición de secciones erroneo.\nRevise los datos...",
                                       "Revise el código de definición de secciones"}));
+  // Two pier sections of type below 1: one error box names the file, the pier and the first
+  // section, and counts the other (three boxes a section once); the types are kept.
   avisos_registrados().limpia();
   generales();
-  usa({{"108 1", "108 0"}});
+  usa({{"100 1\r\n108 1", "100 0\r\n108 -2"}});
   lee_definicion_pilas_zevu(nullptr);
-  EXPECT_EQ(Pilas[2].tipo_seccion[2], 0);
-  EXPECT_EQ(avisos().textos(),
-            (std::vector<std::string>{
-                "\u00ADTipo sección = 0 !El tipo de sección debe ser mayor o igual a 1",
-                "Revise los datos de entrada", "Revise el tipo de sección"}));
+  EXPECT_EQ(Pilas[2].tipo_seccion[1], 0);
+  EXPECT_EQ(Pilas[2].tipo_seccion[2], -2);
+  EXPECT_EQ(avisos_registrados().avisos,
+            (std::vector<Aviso>{
+                {TipoAviso::ErrorOk,
+                 "Tipo de sección de pila no válido en " + ruta_pantalla(ArchivoDatos) +
+                     " (**DEFINICION_PILAS): la sección 1 de la pila del apoyo 2 es del tipo 0; "
+                     "el tipo ha de ser 1 o mayor (y 1 más)"}}));
 }
 
 TEST_F(tablero_Lectores, UnCamionDePruebaConVoladizoTraseroNegativoSeDetiene) {

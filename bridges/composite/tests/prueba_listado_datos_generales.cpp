@@ -687,6 +687,7 @@ TEST_F(listados_dg2_Obra, SinFactorDeRepartoEntreAlmasNoQuedaListado) {
   std::string bytes = "**PROCESO_CONSTRUCTIVO\r\n0\r\n0\r\n0\r\n**SECCIONES_EN_BARRAS\r\n";
   escribe_bytes("obra.CPA", bytes);
   EXPECT_EQ(detencion([] { escribe_listado_datos_zevu(); }),
-            "No se encontró **TENSIONES_TANGENCIALES_MIXTAS");
+            "No se encontró **TENSIONES_TANGENCIALES_MIXTAS en " +
+                ruta_pantalla(sistema("obra.CPA")));
   EXPECT_FALSE(std::filesystem::exists(host("obra.DAT")));
 }

@@ -1,9 +1,10 @@
 // The construction process of a composite deck and the two time-dependent models it writes,
 // checked on the one-span deck of ayuda_modelos.hpp: the messages of a bad process, the structure
-// and load files against their layouts, the bars each phase loads, the dead-load types of a
-// non-uniform deck, the hypothesis times, and both models read back by the analysis engine with
-// the steel phase solved against the hand statics of a simply supported beam (q = 2 t/m,
-// L = 20 m: reactions qL/2 = 20 t, mid-span moment qL²/8 = 100 m·t).
+// and load files against their layouts, the bars each phase loads, the slab phases of one date
+// made one hypothesis, the dead-load types of a non-uniform deck, the hypothesis times, and both
+// models read back by the analysis engine with the steel phase solved against the hand statics
+// of a simply supported beam (q = 2 t/m, L = 20 m: reactions qL/2 = 20 t, mid-span moment
+// qL²/8 = 100 m·t).
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,12 @@ namespace {
 // One steel phase erecting the whole span, one deck-slab phase cast at day 30.
 const std::vector<std::string> kProcesoUnVano = {"1", "1", "1 10", "0", "1", "30", "1", "1 10"};
 
-// The count line and the bars of the **CARGASBAR block of a load file (its bytes).
+// The count line, the bars and each bar's load types of the **CARGASBAR block of a load file
+// (its bytes).
 struct modelos_cargas_barras {
   int cuenta = -1;
   std::vector<int> barras;
+  std::vector<std::vector<int>> tipos;
 };
 modelos_cargas_barras modelos_barras_cargadas(const std::string& bytes) {
   modelos_cargas_barras r;
@@ -38,11 +41,15 @@ modelos_cargas_barras modelos_barras_cargadas(const std::string& bytes) {
   }
   if (!std::getline(in, linea)) return r;
   r.cuenta = std::stoi(linea);
-  // Three lines a bar: its number, its count of load types (1) and the type's line.
-  std::string tipos, tipo;
+  // A bar: its number, its count c of load types and c type lines.
+  std::string cuenta, tipo;
   while (std::getline(in, linea) && linea.find("\t\tBarra cargada") != std::string::npos &&
-         std::getline(in, tipos) && std::getline(in, tipo))
+         std::getline(in, cuenta)) {
     r.barras.push_back(std::stoi(linea));
+    r.tipos.emplace_back();
+    for (int i = 0; i < std::stoi(cuenta) && std::getline(in, tipo); ++i)
+      r.tipos.back().push_back(std::stoi(tipo));
+  }
   return r;
 }
 
@@ -156,11 +163,6 @@ TEST_F(modelos_Prueba, CadaBarraSeCargaUnaVezEnSuFaseYCadaFaseDeLosaConLasSuyas)
       {"bloque metálico que empieza en barra par",
        {"2", "1", "1 4", "1", "4 9", "0", "0"},
        {{1, 2}, {3, 4, 5}}},
-      // Two bottom-slab phases cast on day 7 and two deck-slab phases on day 30.
-      {"fases de losa del mismo día",
-       {"1", "1", "1 10", "2", "7", "1", "1 4", "7", "1", "5 10", "2", "30", "1", "1 4", "30",
-        "1", "5 10"},
-       {{1, 2, 3, 4, 5}, {1, 2}, {3, 4, 5}, {1, 2}, {3, 4, 5}}},
   };
   for (const caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -176,6 +178,71 @@ TEST_F(modelos_Prueba, CadaBarraSeCargaUnaVezEnSuFaseYCadaFaseDeLosaConLasSuyas)
   }
 }
 
+// Slab phases cast on one date make one hypothesis, which loads the bars of all of them, so that no
+// two hypotheses share a time; the hypothesis count, the times of the data file and the dead load
+// that follows are those of the dates. (One hypothesis a phase gave two at one time.)
+TEST_F(modelos_Prueba, LasFasesDeLosaDeUnaFechaSonUnaHipotesis) {
+  struct caso {
+    const char* que;
+    std::vector<std::string> proceso;
+    std::vector<std::vector<std::vector<int>>> tipos;  // per slab hypothesis, per bar 1 .. 5
+    std::vector<std::string> lineas;                   // the slab hypotheses of the data file
+  };
+  const std::vector<caso> casos = {
+      {"dos fases de losa inferior el día 7 y dos de tablero el 30",
+       {"1", "1", "1 10", "2", "7", "1", "1 4", "7", "1", "5 10", "2", "30", "1", "1 4", "30",
+        "1", "5 10"},
+       {{{2}, {2}, {2}, {2}, {2}}, {{3}, {3}, {3}, {3}, {3}}},
+       {"7.50\tFases 1 y 2 de la losa inferior", "30.50\tFases 1 y 2 del tablero"}},
+      // The deck slab over bars 1 .. 4 the day the bottom slab is cast, the rest later; a date
+      // written 7 and another 7.001 are one day to the hundredth.
+      {"losa inferior y tablero el mismo día",
+       {"1", "1", "1 10", "1", "7", "1", "1 10", "2", "7.001", "1", "1 4", "30", "1", "5 10"},
+       {{{2, 3}, {2, 3}, {2}, {2}, {2}}, {{}, {}, {3}, {3}, {3}}},
+       {"7.50\tFase 1 de la losa inferior y fase 1 del tablero", "30.50\tFase 2 del tablero"}},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    modelos_proceso(c.proceso);
+    lee_proceso_constructivo_zevu(nullptr);
+    EXPECT_TRUE(avisos_registrados().textos().empty());
+    // Steel phase 1, the slab hypotheses, the dead load.
+    const int hipotesis = 1 + static_cast<int>(c.tipos.size()) + 1;
+    for (const char* mta : {"obraNF.$VM/obraN.MTA", "obraF.$VM/obraF.MTA"})
+      EXPECT_NE(lee_bytes(mta).find("\r\n" + std::to_string(hipotesis) + "\t\tn_hipotesis\r\n"),
+                std::string::npos)
+          << mta;
+    for (std::size_t h = 0; h < c.tipos.size(); ++h) {
+      SCOPED_TRACE(h + 2);
+      const modelos_cargas_barras r =
+          modelos_barras_cargadas(lee_bytes("obraNF.$VM/obraN" + std::to_string(h + 2) + ".HIP"));
+      std::vector<int> barras;
+      std::vector<std::vector<int>> tipos;
+      for (int b = 1; b <= 5; ++b)
+        if (!c.tipos[h][b - 1].empty()) {
+          barras.push_back(b);
+          tipos.push_back(c.tipos[h][b - 1]);
+        }
+      EXPECT_EQ(r.barras, barras);
+      EXPECT_EQ(r.tipos, tipos);
+      EXPECT_EQ(r.cuenta, static_cast<int>(r.barras.size()));
+    }
+    EXPECT_EQ(modelos_barras_cargadas(
+                  lee_bytes("obraNF.$VM/obraN" + std::to_string(hipotesis) + ".HIP"))
+                  .barras,
+              (std::vector<int>{1, 2, 3, 4, 5}));
+    // The data file's hypotheses: 0.25, the slab dates + 0.5, the dead load ten days after the
+    // last deck-slab phase.
+    const std::string vmr = cp1252_a_utf8(lee_bytes("obraNF.$VM/obraN.VMR"));
+    const std::size_t desde = vmr.find("**HIPOTESIS_DE_CARGA\r\n");
+    const std::size_t hasta = vmr.find("**HISTORIA_AMBIENTAL", desde);
+    std::string esperado = "**HIPOTESIS_DE_CARGA\r\n0.25\tFase 1 de la estructura metalica\r\n";
+    for (const std::string& l : c.lineas) esperado += l + "\r\n";
+    esperado += "40.50\tAplicación de cargas muertas\r\n";
+    EXPECT_EQ(vmr.substr(desde, hasta - desde), esperado);
+  }
+}
+
 TEST_F(modelos_Prueba, CargaMuertaNoUniformeUnTipoPorVano) {
   NumeroVanos = 2;
   LongitudVano[2] = 20.0;
@@ -183,6 +250,7 @@ TEST_F(modelos_Prueba, CargaMuertaNoUniformeUnTipoPorVano) {
   CargasTablero.carga_muerta_repartida[2] = 0.2;
   CargasTablero.carga_muerta_lineal_1[2] = 1.0;
   for (int j = 1; j <= 10; ++j) TipoSeccionInicioBarra[2][j] = TipoSeccionFinBarra[2][j] = 1;
+  modelos_escribe_secciones(2);
   bool uniforme = true;
   double valor = 1.0;
   comprueba_carga_muerta_uniforme(uniforme, valor);

@@ -346,7 +346,8 @@ TEST_F(PosprocesoDatos, LasAreasDeAlmasSumanLasChapasDeAlmaDeCadaSeccionEficaz) 
   EXPECT_DOUBLE_EQ(AreaAlmas[2][2], 1.6 * 180 + 100);
 
   dat_escribe("SECFINEF.MIX", bloque(2, 1.5));
-  EXPECT_EQ(detencion([] { lee_secciones_eficaces_barras(nullptr); }), "No se encontró *SEC_MIX_3");
+  EXPECT_EQ(detencion([] { lee_secciones_eficaces_barras(nullptr); }),
+            "No se encontró *SEC_MIX_3 en " + ruta_pantalla(sistema("SECFINEF.MIX")));
 }
 
 // ---- Missing and incomplete files -------------------------------------------------------------------

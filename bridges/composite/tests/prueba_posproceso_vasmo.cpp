@@ -344,7 +344,7 @@ TEST_F(PosprocesoVasmo, LaSeccionDeTipoMilOMasSeEncuentraYSuLosaTomaElFactor) {
   EXPECT_EQ(s.partes[3].tipo, "RP");
 
   EXPECT_EQ(detencion([&] { lee_seccion_mixta_tipo_calculo(ArchivoDatos, s, 7, 2.0); }),
-            "No se encontró *SEC_MIX_7");
+            "No se encontró *SEC_MIX_7 en " + ruta_pantalla(sistema("obra.CPA")));
 }
 
 // ---- Row readers of the stress tables and graph readers of the result files --------------------

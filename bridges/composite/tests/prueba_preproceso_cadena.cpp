@@ -3,7 +3,8 @@
 // the pre-process runs it and each reading what the steps before it left, in globals or on disk:
 //   deck model -> section types and their bars -> shear lag -> deck width -> self-weights ->
 //   effective sections -> construction process (both time-dependent models) -> slab areas,
-// then both models read back by the time-dependent engine, which solves their first steel phase.
+// then both models read back by the time-dependent engine, which solves their first steel phase
+// and their dead load, each against the statics of its load per metre of deck.
 // No step may halt or tell the user anything.
 //
 // The job: two spans of 20 m and 25 m (setting-out points every 2 m, then every 2.5 m, skew width
@@ -159,47 +160,44 @@ TEST_F(cadena_Preproceso, CadaPasoLeeLoQueDejaElAnteriorHastaLaFaseMetalicaResue
     EXPECT_DOUBLE_EQ(r.tiempo_hipotesis_1, 0.25);
 
     // By hand: phase 1 erects span 1, bars 1..5 between the supports at nodes 1 and 6, loaded
-    // with q along each bar; the bars of span 2 do not exist yet. The node ordinates follow the
-    // centroids, so each bar's length and mid-point are taken from the structure file.
+    // with q per metre of deck; the bars of span 2 do not exist yet. The node ordinates follow
+    // the centroids, and the node over the interior support lies lower, which makes bar 5 1 cm
+    // longer than its 4 m of deck in the uncracked model and 15 cm in the cracked one; a load per
+    // metre of deck still gives a simply supported span of 20 m: reactions qL/2 = 26.4 t,
+    // mid-span moment qL²/8 = 132 m·t. (Spread over the bars' lengths, the load was 0.75 % more
+    // in the cracked model.)
     const std::string mta = fisurado ? "obraF.$VM/obraF.MTA" : "obraNF.$VM/obraN.MTA";
     const auto nudos = cadena_nudos(mta);
     ASSERT_EQ(nudos.size(), 11u);
-    const double x0 = nudos[0].first, x6 = nudos[5].first;
-    double peso = 0.0, momento_apoyo_1 = 0.0;
-    std::vector<double> longitud(6, 0.0), centro(6, 0.0);
-    for (int b = 1; b <= 5; ++b) {
-      const auto [xa, ya] = nudos[b - 1];
-      const auto [xb, yb] = nudos[b];
-      longitud[b] = std::hypot(xb - xa, yb - ya);
-      centro[b] = (xa + xb) / 2.0 - x0;
-      peso += q * longitud[b];
-      momento_apoyo_1 += q * longitud[b] * centro[b];
-    }
-    // 52.8 t on a straight axis; the node over the interior support lies lower (its centroid),
-    // which lengthens bar 5 by 1 cm in the uncracked model and by 15 cm in the cracked one.
-    EXPECT_NEAR(peso, q * 20.0, q * 20.0 * 0.01);
-    const double r6 = momento_apoyo_1 / (x6 - x0);
-    const double r1 = peso - r6;
-    ASSERT_EQ(r.reacciones_verticales.size(), 3u);
-    double suma = 0.0;
-    for (const auto& [nudo, reaccion] : r.reacciones_verticales) suma += reaccion;
+    EXPECT_LT(nudos[5].second, nudos[4].second);
+    const double L = 20.0, peso = q * L;
     const double tolerancia = 2e-5 * peso;
-    EXPECT_NEAR(suma, peso, tolerancia);
+    ASSERT_EQ(r.reacciones_verticales.size(), 3u);
     EXPECT_EQ(r.reacciones_verticales[0].first, 1);
-    EXPECT_NEAR(r.reacciones_verticales[0].second, r1, tolerancia);
+    EXPECT_NEAR(r.reacciones_verticales[0].second, peso / 2, tolerancia);
     EXPECT_EQ(r.reacciones_verticales[1].first, 6);
-    EXPECT_NEAR(r.reacciones_verticales[1].second, r6, tolerancia);
+    EXPECT_NEAR(r.reacciones_verticales[1].second, peso / 2, tolerancia);
     EXPECT_EQ(r.reacciones_verticales[2].first, 11);
     EXPECT_EQ(r.reacciones_verticales[2].second, 0.0);
-    // Mid-span, the middle of bar 3 (section 8) at xm: R1·xm less the load of bars 1, 2 and of
-    // the first half of bar 3, each about xm.
-    const double xm = centro[3], x3 = nudos[2].first - x0;
-    const double m = r1 * xm - q * (longitud[1] * (xm - centro[1]) +
-                                    longitud[2] * (xm - centro[2]) +
-                                    longitud[3] / 2.0 * (xm - (x3 + xm) / 2.0));
-    EXPECT_NEAR(m, q * 20.0 * 20.0 / 8.0, 0.5);  // 132 m·t on a straight beam
-    EXPECT_NEAR(std::fabs(r.momentos[8]), m, 2e-5 * m);
+    // Mid-span, the middle of bar 3 (section 8).
+    EXPECT_NEAR(std::fabs(r.momentos[8]), q * L * L / 8, 2e-5 * q * L * L / 8);
     for (int s = 16; s <= 30; ++s) EXPECT_EQ(r.momentos[s], 0.0) << s;
+
+    // The dead load, hypothesis 5, on the whole deck: a step solved at a hypothesis's time
+    // carries every load up to it, so the dead load is the step of hypothesis 5 less that of
+    // hypothesis 4. Per metre of deck 0.3 t/m2 × 12 m + 0.1 + 0.2 + 0.3 t/m on span 1 and
+    // 0.5 × 12 + 0.6 on span 2 (**CARGAS): 4.2 × 20 + 6.6 × 25 = 249 t.
+    const auto suma_reacciones = [&](int hipotesis) {
+      const modelos_resultado_paso m =
+          modelos_resuelve_hipotesis(base_modelo_vasmo(fisurado), hipotesis);
+      EXPECT_TRUE(m.leido);
+      for (const std::string& t : m.avisos) ADD_FAILURE() << t;
+      double suma = 0.0;
+      for (const auto& [nudo, reaccion] : m.reacciones_verticales) suma += reaccion;
+      return suma;
+    };
+    const double muerta = (0.3 * cadena_kAncho + 0.6) * 20.0 + (0.5 * cadena_kAncho + 0.6) * 25.0;
+    EXPECT_NEAR(suma_reacciones(5) - suma_reacciones(4), muerta, 2e-5 * muerta);
   }
 }
 

@@ -147,7 +147,8 @@ TEST_F(seccion_Lectura, TheReaderShowsItsStatusAndAMissingBlockHalts) {
   SalidaEstadoInstalada instalada(&barra);
   seccion_lee(100);
   EXPECT_EQ(barra.estados, std::vector<std::string>{"Mensaje: Lectura de seccion mixta tipo "});
-  EXPECT_EQ(detencion([&] { seccion_lee(7); }), "No se encontró *SEC_MIX_7");
+  EXPECT_EQ(detencion([&] { seccion_lee(7); }),
+            "No se encontró *SEC_MIX_7 en " + ruta_pantalla(sistema("datos.dat")));
 }
 
 TEST_F(seccion_Prueba, TheOptionIsTheSecondNumberOfTheCountLineOrTwo) {

@@ -48,7 +48,7 @@ inline std::string texto_desplazamientos_km4_bj(int vigas, int elementos, double
       for (int lado = 0; lado < 2; ++lado) {
         FuerzasKm4BJ v{};
         for (int q = 0; q < 6; ++q) v[q] = desplazamiento_km4_bj(g, e + lado, q);
-        t += (lado == 0 ? " " + std::to_string(barra_km4_bj(g, e)) : std::string()) +
+        t += (lado == 0 ? " " + std::to_string(barra_km4_bj(g, e, elementos)) : std::string()) +
              real_km4_bj(lado == 0 ? 0.0 : longitud) + seis_km4_bj(v) + "\r\n";
       }
       t += "\r\n";

@@ -4,7 +4,8 @@
 //
 // Deck (DatosResultadosBJ): `vanos` spans of `divisiones` bars each, `vigas` girders, every bar
 // `longitud_barra` m long (10 m, as the setting-out of PruebaSeccionesBJ). Element e (1 .. vanos x
-// divisiones, numbered along the deck) of girder g is the bar 100000 + 1000 g + e. Each span works
+// divisiones, numbered along the deck) of girder g is the bar 100000 + 1000 g + e, or
+// 1000000 + 10000 g + e on a deck of more than 999 elements a girder. Each span works
 // as a simply supported beam of length L = divisiones x longitud_barra under a uniform load:
 //   My = q x (L - x) / 2, Vz = q (L / 2 - x), N = -0.1 q L, Vy = 0.01 Vz, Tx = 0.02 My,
 //   Mz = 0.03 My  (kN, kN·m; x from the start of the span).
@@ -70,7 +71,11 @@ inline std::string prefijo_km4_bj(int componente) {
   return p[componente - 1];
 }
 
-inline int barra_km4_bj(int viga, int elemento) { return 100000 + 1000 * viga + elemento; }
+// The label of girder g's element e on a deck of `elementos` elements a girder.
+inline int barra_km4_bj(int viga, int elemento, int elementos = 1) {
+  const int paso = elementos <= 999 ? 1000 : 10000;
+  return 100 * paso + paso * viga + elemento;
+}
 
 inline double redondea_km4_bj(double v) {
   const double r = std::round(v * 1000.0) / 1000.0;
@@ -99,7 +104,7 @@ inline FuerzasKm4BJ fuerzas_km4_bj(const DatosResultadosBJ& d, int viga, int ele
 inline BloqueKm4BJ bloque_envolvente_km4_bj(const DatosResultadosBJ& d, int componente, int viga,
                                              int elemento) {
   BloqueKm4BJ b;
-  b.barra = barra_km4_bj(viga, elemento);
+  b.barra = barra_km4_bj(viga, elemento, d.vanos * d.divisiones);
   for (int k = 0; k < d.secciones; ++k) {
     SeccionKm4BJ s;
     s.x = redondea_km4_bj(d.longitud_barra * k / (d.secciones - 1));
@@ -213,7 +218,9 @@ inline std::string texto_momentos_pp_km4_bj(const DatosResultadosBJ& d, int caso
         const double x = redondea_km4_bj(d.longitud_barra * k / (d.secciones - 1));
         FuerzasKm4BJ f = cero;
         f[4] = momento_pp_km4_bj(d, factor, g, e, x);
-        if (k == 0) t += " " + std::to_string(barra_km4_bj(g, e)) + " PP" + std::to_string(caso);
+        if (k == 0)
+          t += " " + std::to_string(barra_km4_bj(g, e, d.vanos * d.divisiones)) + " PP" +
+               std::to_string(caso);
         t += real_km4_bj(x) + seis_km4_bj(f) + "\r\n";
       }
       t += "\r\n";

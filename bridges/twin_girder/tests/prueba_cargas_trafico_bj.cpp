@@ -150,8 +150,11 @@ TEST_F(CargasTraficoBJ, CargaMuertaPorEstacionConSusCargasLineales) {
             " 9.90000000000000E+0001");
   const std::string ausente = "No se encuentra la barra 203003 en el listado de barras " +
                               ruta_pantalla(BaseObra + ".CBA");
+  // The step asks for it more than once: one message, with the count of the others.
   const std::vector<std::string> textos = avisos().textos();
-  EXPECT_NE(std::find(textos.begin(), textos.end(), ausente), textos.end());
+  EXPECT_NE(std::find_if(textos.begin(), textos.end(),
+                         [&](const std::string& t) { return t.starts_with(ausente + " (y "); }),
+            textos.end());
 
   std::size_t i = 2;
   for (int s = 1; s <= 5; ++s) {

@@ -315,7 +315,7 @@ TEST_F(DatosObraBJ, AvisosQueNoDetienenLaLectura) {
        [&] { CantoBJ c; lee_canto_BJ(a, c); },
        "Tipo de variación de canto definido como 3 no es válido. Tipo 0: Constante. Tipo 1: "
        "Variación lineal. Tipo 2: Variación parabólica."},
-      {{"[CHAPAS BJ mm, m]", 2, "5-Cajon"},
+      {{"[CHAPAS BJ mm, m]", 5, "5-Cajon"},
        [&] { int n; TablaChapasBJ ch; lee_chapas_BJ(a, n, ch); },
        "Chapa Cajon definida como fondo de cajón metálico (código 5) y no como platabanda de "
        "viga metálica (código 7)"},
@@ -326,6 +326,41 @@ TEST_F(DatosObraBJ, AvisosQueNoDetienenLaLectura) {
     EXPECT_NO_THROW(c.lectura()) << c.aviso;
     const auto textos = avisos().textos();
     EXPECT_NE(std::find(textos.begin(), textos.end(), c.aviso), textos.end()) << c.aviso;
+  }
+}
+
+// Alike faults of one block make one message of each kind, the first with the count of the
+// others: three switches and two value types of a combination, two depth definitions, two plates
+// given as box bottoms (the fixture's "4-Fondo" and a "5-Cajon").
+TEST_F(DatosObraBJ, FallosIgualesDeUnBloqueEnUnSoloMensaje) {
+  struct Caso {
+    std::function<void()> prepara;
+    std::function<void()> lectura;
+    std::vector<std::string> avisos;
+  };
+  const std::string& a = ArchivoDatos;
+  const std::vector<Caso> casos = {
+      {[&] {
+         cambia_cpa({{"[COMBINACION ELU]", 2, "1 2 2 2 1 1 1 1 1 1 1 1 1 0 0"},
+                     {"[COMBINACION ELU]", 3, "P P P P P P P P P P P P P X X"}});
+       },
+       [] { CombinacionBJ k; lee_Combi_CPA(ArchivoCpa, "ELU", k); },
+       {"Error en definición de hipótesis 1 posición 2 (y 2 más)",
+        "Error en definición del valor de la hipótesis 1 posición 14 (y 1 más)"}},
+      {[&] { cambia_obra({{"[CANTO m]", 2, "3 2.5 0 40"}, {"[CANTO m]", 3, "5 2.5 40 3.0 60"}}); },
+       [&] { CantoBJ c; lee_canto_BJ(a, c); },
+       {"Tipo de variación de canto definido como 3 no es válido. Tipo 0: Constante. Tipo 1: "
+        "Variación lineal. Tipo 2: Variación parabólica. (y 1 más)"}},
+      {[&] { cambia_obra({{"[CHAPAS BJ mm, m]", 2, "5-Cajon"}}); },
+       [&] { int n; TablaChapasBJ ch; lee_chapas_BJ(a, n, ch); },
+       {"Chapa Cajon definida como fondo de cajón metálico (código 5) y no como platabanda de "
+        "viga metálica (código 7) (y 1 más)"}},
+  };
+  for (const Caso& c : casos) {
+    c.prepara();
+    avisos_registrados().limpia();
+    EXPECT_NO_THROW(c.lectura());
+    EXPECT_EQ(avisos().textos(), c.avisos);
   }
 }
 
@@ -499,7 +534,9 @@ TEST_F(DatosObraBJ, DatoMalFormadoOLimiteDetieneConSuMensaje) {
        [] { double v; lee_velocidad_max_MX(v); },
        "Error en lectura de velocidad máxima en **VELOCIDAD_MAXIMA_KM/H Rutina: "
        "lee_velocidad_max_MX - Unidad: DIdODLee"},
-      {{{"[CANTO m]", 0, "[CANTOS]"}}, canto, "No se encontró [CANTO m]"},
+      {{{"[CANTO m]", 0, "[CANTOS]"}},
+       canto,
+       "No se encontró [CANTO m] en " + ruta_pantalla(sistema("obra.RUd"))},
   };
   for (const Caso& c : casos) {
     cambia_obra(c.cambios);

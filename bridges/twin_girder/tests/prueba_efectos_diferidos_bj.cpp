@@ -313,7 +313,7 @@ TEST_F(EfectosDiferidosPasoBJ, FuerzasDeFluenciaDeLaTabla) {
                                "  5.0  3  0 0 0  4  0",
                                "  10.0  5  101005  0 0  6  0",
                            }));
-  MomentosDiferidosBJ m;
+  MomentosDiferidosBJ m(EtiquetasBJ(5));
   ASSERT_TRUE(m.lee(sistema("MOM.txt")));
   double ns = 0, ms = 0, ne = 0, me = 0;
   m.fuerzas(101001, ns, ms, ne, me);

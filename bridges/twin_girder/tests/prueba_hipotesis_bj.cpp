@@ -184,7 +184,8 @@ TEST_F(HipotesisBJ, ArchivosDeCombinacionExactos) {
             hip_bytes({"M 2", "L CMuert1 1.00", "U SCUnif11 0.20", "U SCUnif12 0.20"}));
 }
 
-// A bar the listing lacks is reported and gets no line; the other bars keep theirs.
+// A bar the listing lacks is reported and gets no line; the other bars keep theirs. The step
+// asks for it in several cases: one message for all, with the count of the others.
 TEST_F(HipotesisBJ, BarraAusenteSeAvisaYNoSeEscribe) {
   sin_fases();
   ejecuta({101002});
@@ -193,12 +194,14 @@ TEST_F(HipotesisBJ, BarraAusenteSeAvisaYNoSeEscribe) {
   EXPECT_EQ(l[3], "S K G Z U " + hip_n(-78.5 * area(1, 4)) + " " + hip_n(-78.5 * area(2, 4)) +
                       " K " + hip_coordenadas_viga(2, 1));
   EXPECT_EQ(l[4].find(hip_coordenadas_viga(1, 2)), std::string::npos);
-  const std::vector<std::string> t = avisos().textos();
-  EXPECT_NE(
-      std::find(t.begin(), t.end(),
-                "No se encuentra la barra 101002 en el listado de barras " +
-                    ruta_pantalla(BaseObra + ".CBA")),
-      t.end());
+  const std::string ausente = "No se encuentra la barra 101002 en el listado de barras " +
+                              ruta_pantalla(BaseObra + ".CBA") + " (y ";
+  std::vector<std::string> ausentes;
+  for (const std::string& t : avisos().textos())
+    if (t.starts_with("No se encuentra la barra")) ausentes.push_back(t);
+  ASSERT_EQ(ausentes.size(), 1u);
+  EXPECT_TRUE(ausentes[0].starts_with(ausente)) << ausentes[0];
+  EXPECT_TRUE(ausentes[0].ends_with(" más)")) << ausentes[0];
 }
 
 TEST_F(HipotesisBJ, SinTablaDeAreasSeAvisaAntesDeDetenerse) {

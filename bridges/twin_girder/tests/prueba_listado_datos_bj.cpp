@@ -224,7 +224,7 @@ TEST_F(ListadoDatosBJPrueba, UnBloqueQueFaltaDetieneSinEscribirNada) {
   cambia({{"**DESCENSO_DE_APOYOS", 0, "**OTRO_BLOQUE"}});
   escribe_obra(estaciones_);
   EXPECT_EQ(detencion([] { escribe_listado_datos_bj(); }),
-            "No se encontró **DESCENSO_DE_APOYOS");
+            "No se encontró **DESCENSO_DE_APOYOS en " + ruta_pantalla(sistema("obra.RUd")));
   EXPECT_FALSE(std::filesystem::exists(host("obra.DAT")));
 }
 

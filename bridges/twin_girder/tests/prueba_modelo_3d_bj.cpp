@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bridges/twin_girder/hipotesis_bj.hpp"
 #include "bridges/twin_girder/tablas_secciones_bj.hpp"
 #include "bridges/twin_girder/tests/ayuda_modelo_bj.hpp"
 #include "common/salida_estado.hpp"
@@ -206,6 +207,24 @@ TEST_F(PruebaModeloBJ, EstribosConMasNeoprenosQueVigasDetienenElPaso) {
   preproceso_secciones_bj(barra_estado);
   EXPECT_EQ(detencion([] { preproceso_modelo_3d_bj(); }),
             "El apoyo 2 tiene 3 neoprenos y el tablero sólo 2 vigas");
+}
+
+// A third diaphragm profile, given after the section step, would take the labels of the bottom
+// slab: the model step and the load-case step refuse it before they write anything.
+TEST_F(PruebaModeloBJ, UnTercerPerfilDeDiafragmaDetieneModeloEHipotesis) {
+  ejecuta_modelo();
+  const std::string cba = lee_bytes("obra.CBA");
+  ASSERT_FALSE(cba.empty());
+  cambia({{"[DIAFRAGMA INTERMEDIO BJ mm]", 2, "3"}});
+  inserta("[DIAFRAGMA INTERMEDIO BJ mm]", 4, {"300 10 200 12 0 0 600/INF"});
+  escribe_obra(estaciones_);
+  const std::string mensaje =
+      "[DIAFRAGMA INTERMEDIO BJ mm]: el diafragma intermedio tiene 3 perfiles; las tablas de "
+      "secciones admiten como máximo 2";
+  EXPECT_EQ(detencion([] { preproceso_modelo_3d_bj(); }), mensaje);
+  std::string barra_estado;
+  EXPECT_EQ(detencion([&] { preproceso_hipotesis_bj(barra_estado); }), mensaje);
+  EXPECT_EQ(lee_bytes("obra.CBA"), cba);
 }
 
 // Records the texts shown in a status bar.

@@ -182,7 +182,7 @@ TEST_F(ReplanteoBJ, ArchivoSinBloqueOCortoSeDetiene) {
   escribe_bytes("obra.RE1", "1 0 0 0 100 0 12\r\n");
   TablaReplanteo t;
   EXPECT_EQ(detencion([&] { lee_replanteo_planta_bj(BaseObra, 1, 2, t); }),
-            "No se encontró **REPLANTEO_EN_PLANTA");
+            "No se encontró **REPLANTEO_EN_PLANTA en " + ruta_pantalla(sistema("obra.RE1")));
 
   // Two stations of three: a halt naming station 3, never zeros taken for its values.
   escribe_re1({{0, 0, 100.0, 0.0, 12.0}, {20, 0, 100.0, 0.0, 12.0}});

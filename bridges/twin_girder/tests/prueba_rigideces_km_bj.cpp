@@ -136,8 +136,8 @@ TEST_F(RigidecesKmBJ, relaciones_en_los_limites_y_fuera_con_sus_lineas_y_avisos)
   EXPECT_EQ(l.back(), "Archivo KMS0. Sección ELUVIGA2SEC5: relación = 1.00");
   const std::string aviso =
       "¡¡¡ATENCIÓN!!!  DATOS MAL CALCULADOS EN PROGRAMA KALMOR4. RIGIDEZ EI MAL EN SECCIÓN ";
-  EXPECT_EQ(avisos().textos(),
-            (std::vector<std::string>{aviso + "PC1VIGA1SEC3", aviso + "PC1VIGA2SEC4"}));
+  // Two sections out of range: one message for both.
+  EXPECT_EQ(avisos().textos(), (std::vector<std::string>{aviso + "PC1VIGA1SEC3 (y 1 más)"}));
 }
 
 TEST_F(RigidecesKmBJ, archivos_numerados_hasta_el_primer_hueco_y_sin_fases_de_acero) {
@@ -181,8 +181,9 @@ TEST_F(RigidecesKmBJ, un_valor_o_una_cabecera_que_faltan_detienen_con_su_mensaje
       {ei_malo, "",
        "Error al leer el valor de EI en la barra PC1VIGA1SEC2 en el archivo " +
            ruta_pantalla(kms("KMS.OUT"))},
-      {sin_bloque, "", "No se encontró Cross Section Properties"},
-      {bueno, "obra.SPD", "No se encontró [SECCIONES]"},
+      {sin_bloque, "",
+       "No se encontró Cross Section Properties en " + ruta_pantalla(kms("KMS.OUT"))},
+      {bueno, "obra.SPD", "No se encontró [SECCIONES] en " + ruta_pantalla(sistema("obra.SPD"))},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);

@@ -183,7 +183,8 @@ TEST_F(SeccionesMixtasBJ, ChapaGruesaLeeElAceroDeLaObra) {
   cambia({{"**CARACTERISTICAS_MATERIALES", 0, "**OTRO_BLOQUE"}});
   escribe_obra();
   EXPECT_EQ(detencion([] { escribe_secciones_mixtas_bj(false); }),
-            "No se encontró **CARACTERISTICAS_MATERIALES");
+            "No se encontró **CARACTERISTICAS_MATERIALES en " +
+                ruta_pantalla(sistema("obra.RUd")));
 }
 
 // Plates in data order: the web split at the two stiffeners written before it, a stiffener

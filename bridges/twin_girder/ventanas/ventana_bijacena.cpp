@@ -253,7 +253,8 @@ TFichaGeneralDIdOD::TFichaGeneralDIdOD() {
   Clculo1 = item(PruebadeCarga1, "Clculo1", "Cálculo");
   Resultados2 = item(&barra, "Resultados2", "Resultados");
   Resultados1 = item(Resultados2, "Resultados1", "Mostrar", "Ctrl+R");
-  Cuantas1 = item(Resultados2, "Cuantas1", "&Cuantías", "Ctrl+C");
+  // Ctrl+U (cUantías), not Ctrl+C: that key copies the text of the memos (the design had Ctrl+C).
+  Cuantas1 = item(Resultados2, "Cuantas1", "&Cuantías", "Ctrl+U");
   Ayuda1 = item(&barra, "Ayuda1", "Ayuda");
   Ayuda2 = item(Ayuda1, "Ayuda2", "Ayuda", "F1");
   Acercade1 = item(Ayuda1, "Acercade1", "Acerca de");

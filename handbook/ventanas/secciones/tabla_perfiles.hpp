@@ -21,9 +21,9 @@
 //
 // Failures: a table file that cannot be opened is reported by the opener ("Error <n> en la apertura
 // del fichero <f>") and ends the request; a missing block header ends it after "No se encontró
-// <header>" (the search is traced to "RUd.LOG" of the current folder with GOLT_DEPURACION=1); in
-// both cases the table keeps its rows. A dimensions picture that cannot be loaded raises the
-// picture error (ErrorImagen) after the rows were emptied.
+// <header> en <f>" (the search is traced to "RUd.LOG" of the current folder with
+// GOLT_DEPURACION=1); in both cases the table keeps its rows. A dimensions picture that cannot be
+// loaded raises the picture error (ErrorImagen) after the rows were emptied.
 
 #include <initializer_list>
 #include <string>

@@ -98,7 +98,7 @@ TEST_F(TablaPerfiles, UnaTablaOUnBloqueQueFaltaTerminaLaPeticionSinTocarLasFilas
   const Caso casos[] = {
       {tabla("NOHAY.TXT"), "[IPE]",
        "Error 2 en la apertura del fichero " + ruta_pantalla(tabla("NOHAY.TXT"))},
-      {tabla("IPE.TXT"), "[IPN]", "No se encontró [IPN]"},
+      {tabla("IPE.TXT"), "[IPN]", "No se encontró [IPN] en " + ruta_pantalla(tabla("IPE.TXT"))},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.cabecera);

@@ -226,7 +226,9 @@ TEST_F(Proyectos, AbrirLeeCadaBloqueOConservaLoQueFalta) {
   EXPECT_THROW(ventana.AbreProyecto(sistema(raiz / "obras" / "Otra" / "Otra.GOLT")), Detencion);
   EXPECT_EQ(app::CarpetaProyectoActual, sistema(carpeta) + "\\");
   EXPECT_EQ(app::NombreProyecto, "Obra");
-  EXPECT_EQ(ui::servicios_registrados().avisos().back(), "No se encontró [TITULO]");
+  EXPECT_EQ(ui::servicios_registrados().avisos().back(),
+            "No se encontró [TITULO] en " +
+                ruta_pantalla(sistema(raiz / "obras" / "Otra" / "Otra.GOLT")));
   EXPECT_NE(lee(raiz / "RUd.LOG").find("Buscando cabecera [TITULO]..."), std::string::npos);
 }
 

@@ -313,7 +313,8 @@ TEST_F(TablasDurabilidad, UnBloqueRegistradoAusenteDetieneTrasSuMensaje) {
     EXPECT_THROW(c.lee(c.con_archivo ? programa : vacio), Detencion);
     const std::vector<std::string> a = avisos();
     ASSERT_FALSE(a.empty());
-    EXPECT_EQ(a.back(), std::string("No se encontró ") + c.cabecera);
+    const std::string ndps = (c.con_archivo ? programa : vacio) + "\\Normas\\NDPs.txt";
+    EXPECT_EQ(a.back(), std::string("No se encontró ") + c.cabecera + " en " + ruta_pantalla(ndps));
     EXPECT_EQ(log(), std::string("Buscando cabecera ") + c.cabecera + "...\r\n");
   }
   // The coating systems' block missing: the corrosivity classes, read before, stay.
@@ -323,7 +324,8 @@ TEST_F(TablasDurabilidad, UnBloqueRegistradoAusenteDetieneTrasSuMensaje) {
   EXPECT_THROW(lee_pintura(programa), Detencion);
   EXPECT_EQ(modulo.DurabClientDataSet2->RecordCount(), 6);
   EXPECT_EQ(avisos().back(),
-            "No se encontró [ESTRUCTURAS DE ACERO EN APARCAMIENTOS SUBTERRANEOS]");
+            "No se encontró [ESTRUCTURAS DE ACERO EN APARCAMIENTOS SUBTERRANEOS] en " +
+                ruta_pantalla(programa + "\\Normas\\NDPs.txt"));
 }
 
 TEST_F(TablasDurabilidad, UnNumeroDeTextoIlegibleOFueraDeLaListaAbandonaLaTablaConLoYaLeido) {

@@ -305,7 +305,8 @@ TEST_F(TextosDeIdioma, BloquesSinLineaFinalOAusentes) {
   sin_arbol.replace(sin_arbol.find("[TreeView1]"), 11, "[Arbol]");
   escribe(raiz / "sin_arbol.txt", sin_arbol);
   EXPECT_THROW(aplica(sistema(raiz / "sin_arbol.txt")), Detencion);
-  EXPECT_EQ(ui::servicios_registrados().avisos().back(), "No se encontró [TreeView1]");
+  EXPECT_EQ(ui::servicios_registrados().avisos().back(),
+            "No se encontró [TreeView1] en " + ruta_pantalla(sistema(raiz / "sin_arbol.txt")));
   EXPECT_NE(lee(raiz / "RUd.LOG").find("Buscando cabecera [TreeView1]..."), std::string::npos);
 
   // A message list shorter than the texts the steps need ends the request.

@@ -45,7 +45,7 @@ TEST_F(MarcoDefinicionEnvolventes, LlenaSuTablaYFormateaSuRejilla) {
 
   // A block that is missing halts with the frame as it was.
   EXPECT_EQ(detencion([&] { marco.AsignaCoefsMaxMin(sistema("obra.CPA"), "**NO_EXISTE", tipos); }),
-            "No se encontró **NO_EXISTE");
+            "No se encontró **NO_EXISTE en " + ruta_pantalla(sistema("obra.CPA")));
   EXPECT_EQ(marco.NumEnvolventes, 1);
   EXPECT_EQ(t.RecordCount(), 2);
 }

@@ -222,7 +222,8 @@ TEST_F(BasesPuente, DieciseisFilasEnOrdenYSieteMarcosLlenos) {
 TEST_F(BasesPuente, UnBloqueQueFaltaDetieneLaOrdenTrasSuMensaje) {
   copia_fixture("puente/Puente.CPA", {{"**SISMO", "**NO_SISMO"}});
   ventana->ComboBoxEx2->Text = "Puente";
-  EXPECT_EQ(detencion([&] { ventana->ToolButton8Click(); }), "No se encontró **SISMO");
+  EXPECT_EQ(detencion([&] { ventana->ToolButton8Click(); }),
+            "No se encontró **SISMO en " + ruta_pantalla(sistema("Puente.CPA")));
   EXPECT_EQ(modulo->ClientDataSetBC1->RecordCount(), 12);
   EXPECT_EQ(ventana->DefCombELU->ClientDataSet1->RecordCount(), 0);
 }

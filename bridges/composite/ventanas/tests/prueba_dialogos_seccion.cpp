@@ -150,7 +150,8 @@ TEST_F(DialogosSeccion, UnaSeccionQueNoEstaDejaLaDelAnalisisComoEstaba) {
   f.Edit2->escribe("4");
   f.Button1->Click();
   ASSERT_FALSE(registro.avisos().empty());
-  EXPECT_EQ(registro.avisos().back(), "No se encontró *SEC_MIX_9");
+  EXPECT_EQ(registro.avisos().back(),
+            "No se encontró *SEC_MIX_9 en " + ruta_pantalla(sistema("obra.CPA")));
   EXPECT_TRUE(f.Visible);
   EXPECT_EQ(NumeroSeccionActual, 1);
   EXPECT_DOUBLE_EQ(LongitudPanel, 1000.0);

@@ -33,6 +33,7 @@
 #include "bridges/composite/lectura_seccion_calculo.hpp"
 #include "bridges/composite/leyes_seccion_mixta.hpp"
 #include "bridges/composite/tests/ayuda_posproceso.hpp"
+#include "bridges/composite/ventanas/tests/ayuda_arranque_zevu.hpp"
 #include "bridges/composite/ventanas/dialogos_seccion_zevu.hpp"
 #include "bridges/composite/ventanas/dibujo_seccion_zevu.hpp"
 #include "bridges/composite/ventanas/form3_zevu.hpp"
@@ -201,33 +202,14 @@ void pz_hojas(ui::MenuItem& m, std::vector<ui::MenuItem*>& hojas) {
   }
 }
 
-class pz_Posproceso : public posproceso_Obra {
+class pz_Posproceso : public zevu_ObraArrancable {
  protected:
-  void SetUp() override {
-    posproceso_Obra::SetUp();
-    ui::Application().destruye_todo();
-    app::reinicia_arranque();
-    ui::Application().acciones_modales.clear();
-    ui::servicios_registrados().limpia();
-    seccion_ = SeccionMixtaActual;
-    numero_ = NumeroSeccionActual;
-    panel_ = LongitudPanel;
-    ley_ = LeyHormigon;
-  }
   void TearDown() override {
-    ui::Application().destruye_todo();
-    app::reinicia_arranque();
-    ui::Application().acciones_modales.clear();
-    ui::servicios_registrados().limpia();
-    SeccionMixtaActual = seccion_;
-    NumeroSeccionActual = numero_;
-    LongitudPanel = panel_;
-    LeyHormigon = ley_;
     reinicia_puntos_calculo();
     reinicia_combinaciones_termicas();
     reinicia_tensiones_proceso();
     reinicia_fisuracion();
-    posproceso_Obra::TearDown();
+    zevu_ObraArrancable::TearDown();
   }
 
   // The program's windows as golt creates them; the main window shown and the job opened in it
@@ -251,12 +233,6 @@ class pz_Posproceso : public posproceso_Obra {
   }
 
   static std::string pz_estado(const ui::StatusBar& barra) { return barra.Panels[0].Text; }
-
- private:
-  seccion_mixta seccion_;
-  int numero_ = 0;
-  double panel_ = 0.0;
-  char32_t ley_ = U'P';
 };
 
 // ---- The calculation along the deck

@@ -304,8 +304,8 @@ TEST_F(rbj_Ventana, PopupsYDisposicion) {
 
 // The main window's load-test items on a job without the load-test blocks: one message names the
 // job file, the block missing and what it holds, and the step bar says the command stopped (not
-// the bare "No se encontró **CAMION_TIPO_PDC" with the bar left at the command's title). With
-// the truck but no tests, the second block is the one named.
+// the bare "No se encontró **CAMION_TIPO_PDC en <file>" with the bar left at the command's
+// title). With the truck but no tests, the second block is the one named.
 TEST_F(rbj_Ventana, PruebaDeCargaDesdeLaVentanaPrincipal) {
   TFichaGeneralDIdOD* v = rbj_arranca();
   ASSERT_NE(v, nullptr);

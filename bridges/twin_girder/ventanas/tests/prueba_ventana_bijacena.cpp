@@ -116,7 +116,7 @@ TEST_F(bjv_Ventana, GoltBijacenaAbreLaVentanaConSusMenus) {
       {v->PruebadeCarga1, "Prueba de Carga", "", false},
       {v->Resultados2, "Resultados", "", false},
       {v->Resultados1, "Mostrar", "Ctrl+R", true},
-      {v->Cuantas1, "&Cuantías", "Ctrl+C", true},
+      {v->Cuantas1, "&Cuantías", "Ctrl+U", true},
       {v->Ayuda2, "Ayuda", "F1", true},
       {v->Copiar1, "Copiar", "", false},
       {v->Pegar1, "Pegar", "", false},
@@ -130,6 +130,13 @@ TEST_F(bjv_Ventana, GoltBijacenaAbreLaVentanaConSusMenus) {
   }
   EXPECT_TRUE(v->Concargamuerta2->Checked);
   EXPECT_FALSE(v->Sincargamuerta2->Checked);
+  // No item takes the keys that copy, cut and paste the memos' text.
+  std::function<void(const ui::MenuItem&)> sin_teclas_de_texto = [&](const ui::MenuItem& m) {
+    for (const char* tecla : {"Ctrl+C", "Ctrl+X", "Ctrl+V"})
+      EXPECT_EQ(m.ShortCut.find(tecla), std::string::npos) << m.Caption << ": " << m.ShortCut;
+    for (int i = 0; i < m.Count(); ++i) sin_teclas_de_texto(*m.Items(i));
+  };
+  sin_teclas_de_texto(v->MainMenu1->Items);
 
   std::vector<std::string> botones;
   for (ui::ToolButton* b : v->ToolBar1->Buttons())
@@ -303,7 +310,8 @@ TEST_F(bjv_Ventana, ElementosQueDependenDeArchivos) {
   v->Cuantas1->Click();
   EXPECT_EQ(bjv_avisos(),
             (std::vector<std::string>{"No se han calculado las secciones. Imposible continuar",
-                                      "No se encontró [ÁREA DE LA SECCIÓN]"}));
+                                      "No se encontró [ÁREA DE LA SECCIÓN] en " +
+                                          (carpeta_ / "obra" / "obra.ARE").string()}));
 
   for (const char* f : {"obra.FLX", "obraF.FRI", "obra.FIS"})
     prueba_app::escribe(carpeta_ / "obra" / f, "");
@@ -606,6 +614,48 @@ TEST_F(bjv_Ventana, SalirConCambiosPreguntaSiGuardarlos) {
     EXPECT_EQ(v->Guardar1->Enabled, c.pendiente);
     EXPECT_EQ(v->Memo1->Lines.IndexOf(linea) >= 0, !c.abre || !c.sigue);
     servicios.archivos.clear();
+  }
+}
+
+// Quitting the suite from another main window (the handbook's, whose closing ends the program)
+// with edits of the job not saved asks the same question first: Cancelar keeps the suite running
+// with the edits, No quits without saving, Sí saves and quits.
+TEST_F(bjv_Ventana, SalirDeLaSuiteDesdeOtraVentanaPreguntaSiGuardar) {
+  struct Caso {
+    int respuesta;
+    bool termina;
+    bool guardada;
+  };
+  const Caso casos[] = {
+      {ui::mrCancel, false, false}, {ui::mrNo, true, false}, {ui::mrYes, true, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.respuesta);
+    ui::Application().destruye_todo();
+    app::reinicia_arranque();
+    TFichaGeneralDIdOD* v = bjv_arranca();
+    ASSERT_NE(v, nullptr);
+    const fs::path archivo = escribe_obra_ventanas_bj(carpeta_ / "obra", "obra.RUd");
+    bjv_abre(*v, archivo.string());
+    const std::vector<std::string> original = lineas_host(archivo);
+    v->Memo1->Lines.Add("linea escrita");
+    int tecla = 'x';
+    v->Memo1->OnKeyPress(tecla);
+    ui::Form* principal = ui::Application().MainForm();
+    ASSERT_NE(principal, nullptr);
+    ASSERT_NE(principal, v);
+    principal->Show();
+
+    auto& servicios = ui::servicios_registrados();
+    servicios.limpia();
+    servicios.respuestas.push_back(c.respuesta);
+    principal->Close();
+    const std::vector<ui::Pedido> preguntas = servicios.de_clase(ui::ClasePedido::CajaMensaje);
+    ASSERT_EQ(preguntas.size(), 1u);
+    EXPECT_EQ(preguntas[0].texto, "¿Guardar los cambios de " + ruta_pantalla(ArchivoDatos) + "?");
+    EXPECT_EQ(ui::Application().terminada(), c.termina);
+    EXPECT_EQ(lineas_host(archivo), c.guardada ? v->Memo1->Lines.lineas() : original);
+    EXPECT_EQ(v->Guardar1->Enabled, !c.guardada);
+    EXPECT_TRUE(v->Visible);
   }
 }
 
