@@ -16,11 +16,10 @@ namespace {
 
 int error_pendiente = 0;
 
-// The code of a failed open of `host`, from errno.
+// The code of a failed open of `host`, from errno (the path layer tells a missing folder that
+// could not be made for lack of access from a wrong path).
 int codigo_apertura(int numero_errno, const fs::path& host) {
-  bool carpeta_existe =
-      !host.empty() && tipo_host(host.parent_path()) == fs::file_type::directory;
-  return codigo_error_es(numero_errno, carpeta_existe);
+  return codigo_error_host(numero_errno, host);
 }
 
 // The platform marks the end of a text file with Ctrl-Z; what follows it is never read.
@@ -168,6 +167,13 @@ bool TArchivoTexto::abre_lectura() {
   pos_ = 0;
   modo_ = ModoArchivo::Lectura;
   return true;
+}
+
+void TArchivoTexto::abre_lectura_texto(std::string_view nombre, std::string texto) {
+  asigna(nombre);
+  contenido_ = std::move(texto);
+  pos_ = 0;
+  modo_ = ModoArchivo::Lectura;
 }
 
 bool TArchivoTexto::abre_escritura(const char* modo_c) {

@@ -52,6 +52,11 @@ class TArchivoTexto {
   bool abre_lectura();  // read from the start
   bool crea();          // create, emptying an existing file
   bool abre_anadir();   // write at the end of an existing file (missing file: error 2)
+  // Opens for reading over `texto`, a file's text as an earlier reading decoded it (UTF-8, from
+  // the file's start or from any of its lines), under the name `nombre`, without the disk: a
+  // reader that keeps a file's text reads it again from there. A file still open is closed
+  // first; it never fails.
+  void abre_lectura_texto(std::string_view nombre, std::string texto);
   // Closes the file (writes what is buffered). Closing a closed file does nothing.
   void cierra();
 

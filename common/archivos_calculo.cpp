@@ -22,6 +22,27 @@ void recorre_archivos(const fs::path& carpeta, F&& f) {
   }
 }
 
+// The folders directly in `carpeta` (none when it cannot be listed).
+std::set<fs::path> subcarpetas(const fs::path& carpeta) {
+  std::set<fs::path> r;
+  std::error_code ec;
+  for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+    std::error_code e2;
+    if (it->is_directory(e2) && !e2 && !it->is_symlink(e2)) r.insert(it->path());
+  }
+  return r;
+}
+
+// The outermost folder of `carpeta` (itself included) that does not exist.
+fs::path primera_inexistente(const fs::path& carpeta) {
+  fs::path r = carpeta;
+  std::error_code ec;
+  for (fs::path p = carpeta.parent_path(); !p.empty() && p != r && !fs::exists(p, ec);
+       p = p.parent_path())
+    r = p;
+  return r;
+}
+
 }  // namespace
 
 ArchivosCalculo::ArchivosCalculo(const std::vector<fs::path>& carpetas, Filtro del_calculo)
@@ -29,14 +50,21 @@ ArchivosCalculo::ArchivosCalculo(const std::vector<fs::path>& carpetas, Filtro d
   for (const fs::path& c : carpetas)
     if (std::find(carpetas_.begin(), carpetas_.end(), c) == carpetas_.end())
       carpetas_.push_back(c);
-  for (const fs::path& carpeta : carpetas_)
+  for (const fs::path& carpeta : carpetas_) {
+    std::error_code ec;
+    if (!fs::is_directory(carpeta, ec)) {
+      inexistentes_.insert(primera_inexistente(carpeta));
+      continue;
+    }
+    subcarpetas_previas_[carpeta] = subcarpetas(carpeta);
     recorre_archivos(carpeta, [&](const fs::path& p) {
-      std::error_code ec;
+      std::error_code e2;
       Huella h;
-      h.cambio = fs::last_write_time(p, ec);
-      if (!ec) h.tamano = fs::file_size(p, ec);
-      if (!ec) previos_[p] = h;
+      h.cambio = fs::last_write_time(p, e2);
+      if (!e2) h.tamano = fs::file_size(p, e2);
+      if (!e2) previos_[p] = h;
     });
+  }
 }
 
 std::vector<fs::path> ArchivosCalculo::escritos() const {
@@ -63,6 +91,19 @@ std::vector<fs::path> ArchivosCalculo::descarta() const {
     if (fs::remove(p, ec)) {
       borrados.push_back(p);
       anota_borrado_host(p);
+    }
+  }
+  // The folders the run made hold nothing but what it wrote.
+  std::set<fs::path> nuevas = inexistentes_;
+  for (const auto& [carpeta, previas] : subcarpetas_previas_)
+    for (const fs::path& s : subcarpetas(carpeta))
+      if (previas.count(s) == 0) nuevas.insert(s);
+  for (const fs::path& c : nuevas) {
+    std::error_code ec;
+    if (!fs::is_directory(c, ec)) continue;
+    if (fs::remove_all(c, ec) > 0 && !ec) {
+      borrados.push_back(c);
+      anota_borrado_host(c);
     }
   }
   return borrados;

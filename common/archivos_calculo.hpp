@@ -3,13 +3,19 @@
 // before it: a file that is new, or whose size or time of last change differs, is the run's. A
 // run that is abandoned removes them, so that none of its results stays half done beside the
 // model, while the files it did not touch (a previous run's, the user's) stay as they were.
-// Which files can be the run's at all is the caller's filter (by name or extension); subfolders
-// are not looked at.
+// Which files can be the run's at all is the caller's filter (by name or extension); the files of
+// subfolders are not looked at.
+//
+// The folders the run made are the run's too, whole, with what they hold: a subfolder of a folder
+// looked at that was not there before the run, and, for a folder looked at that did not exist
+// yet, the outermost of its folders that did not (the run's working folders, such as a frame
+// program's job made for it). An abandoned run removes them as well.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +28,7 @@ class ArchivosCalculo {
 
   // The run's files so far, sorted by path.
   std::vector<std::filesystem::path> escritos() const;
-  // Removes the run's files; those it removed.
+  // Removes the run's files, then the folders it made; the files and folders it removed.
   std::vector<std::filesystem::path> descarta() const;
   // The folders looked at, in the order given.
   const std::vector<std::filesystem::path>& carpetas() const { return carpetas_; }
@@ -35,6 +41,10 @@ class ArchivosCalculo {
   std::vector<std::filesystem::path> carpetas_;
   Filtro del_calculo_;
   std::map<std::filesystem::path, Huella> previos_;
+  // The subfolders of each folder looked at, as they were.
+  std::map<std::filesystem::path, std::set<std::filesystem::path>> subcarpetas_previas_;
+  // The outermost folders of those looked at that did not exist.
+  std::set<std::filesystem::path> inexistentes_;
 };
 
 // The end of the status line of a run that stopped and removed its files.

@@ -1,5 +1,7 @@
 #include "common/avisos.hpp"
 
+#include <exception>
+
 #include "common/errores.hpp"
 
 void AvisosRegistrados::mensaje(const std::string& texto) {
@@ -37,7 +39,38 @@ void instala_servicio_avisos(ServicioAvisos* servicio) { servicio_instalado = se
 
 void muestra_mensaje(const std::string& texto) { servicio_avisos().mensaje(texto); }
 void muestra_error_ok(const std::string& texto) { servicio_avisos().error_ok(texto); }
-void procesa_mensajes_pendientes() { servicio_avisos().procesa_mensajes_pendientes(); }
+namespace {
+// Stoppable runs alive (they nest), and the stop asked for them.
+int EjecucionesDetenibles = 0;
+bool DetencionPedidaEnCurso = false;
+}  // namespace
+
+EjecucionDetenible::EjecucionDetenible() { ++EjecucionesDetenibles; }
+
+EjecucionDetenible::~EjecucionDetenible() {
+  if (--EjecucionesDetenibles == 0) DetencionPedidaEnCurso = false;
+}
+
+bool ejecucion_detenible_en_curso() { return EjecucionesDetenibles > 0; }
+
+void pide_detencion() {
+  if (EjecucionesDetenibles > 0) DetencionPedidaEnCurso = true;
+}
+
+bool detencion_pedida() { return DetencionPedidaEnCurso; }
+
+void comprueba_detencion() {
+  // Inside a handler, or a destructor while the stack unwinds, the run is already ending: its
+  // closing lines must get through.
+  if (DetencionPedidaEnCurso && std::current_exception() == nullptr &&
+      std::uncaught_exceptions() == 0)
+    throw DetencionPedida();
+}
+
+void procesa_mensajes_pendientes() {
+  servicio_avisos().procesa_mensajes_pendientes();
+  comprueba_detencion();
+}
 
 void detiene_programa(const std::string& motivo) { throw Detencion(motivo); }
 

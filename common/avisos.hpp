@@ -116,9 +116,44 @@ class AvisosAgrupados : public ServicioAvisos {
 // The text of a gathered kind: the first message, then " (y N más)" when N further ones came.
 std::string texto_agrupado(const std::string& primero, int mas);
 
+// ---- Stopping a long run at the user's request
+//
+// A long run (a pre- or post-process, a time-dependent run, a drawing run) lives inside an
+// EjecucionDetenible. Meanwhile the window that started it may ask it to stop (pide_detencion,
+// from its "Detener" button or its close box once the user has confirmed): those handlers run
+// while the run lets pending messages through, and the run stops at the next place where it
+// reports its progress, a bar or a station further on: procesa_mensajes_pendientes, which every
+// status and log line of a run calls, throws DetencionPedida (common/errores.hpp) there. The run's
+// own failure path then removes its files and writes its stopped line, as for any other stop.
+//
+// Nothing is thrown from inside a catch handler (that failure path writing its own lines) nor
+// while an exception unwinds the stack; a run that swallowed the stop gets it again at its next
+// report. A stop asked for outside a stoppable run is ignored, and the one asked for is forgotten
+// when the outermost stoppable run ends. Runs may nest (an item that runs others): the stop ends
+// them all.
+class EjecucionDetenible {
+ public:
+  EjecucionDetenible();
+  ~EjecucionDetenible();
+  EjecucionDetenible(const EjecucionDetenible&) = delete;
+  EjecucionDetenible& operator=(const EjecucionDetenible&) = delete;
+};
+// Whether a stoppable run is going on.
+bool ejecucion_detenible_en_curso();
+// Asks the stoppable run going on to stop at its next report of progress (nothing without one).
+void pide_detencion();
+// Whether a stop has been asked for the run going on.
+bool detencion_pedida();
+// Throws DetencionPedida when a stop has been asked for the run going on, unless called from
+// inside a catch handler or while an exception unwinds the stack. procesa_mensajes_pendientes
+// calls it after the service's own work.
+void comprueba_detencion();
+
 // Shortcuts used by the engines.
 void muestra_mensaje(const std::string& texto);
 void muestra_error_ok(const std::string& texto);
+// Lets the window system repaint and the user act (a "Detener" among them), then stops a
+// stoppable run when that was asked for (comprueba_detencion).
 void procesa_mensajes_pendientes();
 // Ends the current request: throws Detencion. Called right after the message has been shown.
 [[noreturn]] void detiene_programa(const std::string& motivo = "Programa detenido");

@@ -17,6 +17,18 @@ class Detencion : public ErrorPeticion {
   explicit Detencion(const std::string& motivo = "Programa detenido") : ErrorPeticion(motivo) {}
 };
 
+// The reason a run stopped at the user's request gives in its closing line.
+inline constexpr const char* kMotivoDetencionPedida = "a petición del usuario";
+
+// The user asked the run in progress to stop (its window's "Detener" or close box, once
+// confirmed): thrown where the run next reports its progress (EjecucionDetenible,
+// common/avisos.hpp). A halt that no message comes before: its own text is the reason the run's
+// closing line gives, whatever message the run showed last.
+class DetencionPedida : public Detencion {
+ public:
+  DetencionPedida() : Detencion(kMotivoDetencionPedida) {}
+};
+
 // The platform's I/O exception: a read or write that failed outside the points that check the
 // pending I/O error. Carries the original error number and the file (in the system's form); its
 // message names the file as the user reads it.

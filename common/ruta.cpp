@@ -606,13 +606,70 @@ bool existe_carpeta(std::string_view ruta) {
   return !ruta.empty() && tipo_host(ruta_host(ruta)) == fs::file_type::directory;
 }
 
+namespace {
+
+// Folders the suite could not make for lack of access (host paths in normal form): a file asked
+// for below one of them is missing because access was denied, not because of a wrong path.
+std::set<std::string> carpetas_denegadas;
+
+bool acceso_denegado(const std::error_code& ec) {
+  return ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
+         ec == std::errc::read_only_file_system;
+}
+
+}  // namespace
+
 bool crea_carpeta(std::string_view ruta) {
   if (ruta.empty()) return false;
   const fs::path host = ruta_host(ruta);
   std::error_code ec;
   const bool creada = fs::create_directory(host, ec) && !ec;
   if (creada) nota_creacion(host, {fs::file_type::directory, false}, true);
+  if (creada) {
+    carpetas_denegadas.erase(forma_normal(host).native());
+  } else if (acceso_denegado(ec)) {
+    carpetas_denegadas.insert(forma_normal(host).native());
+  }
   return creada;
+}
+
+int codigo_error_host(int numero_errno, const fs::path& host) {
+  const fs::path carpeta = host.parent_path();
+  const bool carpeta_existe = !host.empty() && tipo_host(carpeta) == fs::file_type::directory;
+  if (numero_errno == ENOENT && !carpeta_existe && !host.empty()) {
+    for (fs::path p = forma_normal(carpeta);; p = p.parent_path()) {
+      if (carpetas_denegadas.count(p.native()) != 0) return 5;
+      if (!p.has_relative_path()) break;
+    }
+  }
+  return codigo_error_es(numero_errno, carpeta_existe);
+}
+
+std::string causa_error_es(int codigo) {
+  switch (codigo) {
+    case 2:
+      return "no existe el fichero";
+    case 3:
+      return "no existe la carpeta";
+    case 4:
+      return "demasiados ficheros abiertos";
+    case 5:
+      return "acceso denegado";
+    case 100:
+      return "lectura más allá del final del fichero";
+    case 101:
+      return "no se pudo escribir en el disco (disco lleno o error de escritura)";
+    case 103:
+      return "fichero no abierto";
+    case 104:
+      return "fichero no abierto para lectura";
+    case 105:
+      return "fichero no abierto para escritura";
+    case 106:
+      return "formato numérico no válido";
+    default:
+      return "error de entrada/salida";
+  }
 }
 
 namespace {

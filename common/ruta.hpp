@@ -53,6 +53,15 @@ bool crea_carpeta(std::string_view ruta);
 // Removes a file; false when it could not be removed.
 bool borra_fichero(std::string_view ruta);
 
+// The I/O error code of a failed open of the host path `host` whose errno is `numero_errno`, by
+// its meaning (codigo_error_es): a missing folder is "path not found" (3), except a folder that
+// crea_carpeta could not make for lack of access, or one below it: its files are "access denied"
+// (5), as is a file the host refuses (permission, read-only file system).
+int codigo_error_host(int numero_errno, const std::filesystem::path& host);
+// The cause of an I/O error code in words, for the messages that show the code: "acceso denegado"
+// for 5, "no existe la carpeta" for 3, and so on.
+std::string causa_error_es(int codigo);
+
 // Folder names kept in memory for the length of a calculation. While at least one scope is open,
 // the names of each folder that a resolution lists are kept, together with what each name is (a
 // file, a folder, anything else), and serve every later resolution there: the same answer as a

@@ -167,7 +167,10 @@ Vinculo* Escritorio::vinculo_para(Ventana& v, ui::Control& c) {
 }
 
 void Escritorio::recorre(ui::Control& padre, Vinculo& vp, Ventana& v) {
-  if (!vp.coloca_hijos()) alinea(padre, vp);
+  if (!vp.coloca_hijos()) {
+    ancla(padre, vp);
+    alinea(padre, vp);
+  }
   for (ui::Control* c : padre.Controls()) {
     Vinculo* l = vinculo_para(v, *c);
     l->pasada = pasada_;
@@ -241,6 +244,42 @@ void Escritorio::alinea(ui::Control& padre, Vinculo& vp) {
       c->Top = t;
       c->Width = w;
       c->Height = h;
+    }
+  }
+}
+
+// The platform's anchors: when the area where the children are placed changes size, each child
+// that is not aligned keeps its distances to the sides it is anchored to, moving with a right or
+// bottom side alone and stretching between two opposite ones. The first area a container has is
+// the one its children were placed in. The bounds are written into the controls.
+void Escritorio::ancla(ui::Control& padre, Vinculo& vp) {
+  const QSize area = vp.area_alineacion().size();
+  if (!vp.area_anclas.isValid()) {
+    vp.area_anclas = area;
+    return;
+  }
+  const int dw = area.width() - vp.area_anclas.width();
+  const int dh = area.height() - vp.area_anclas.height();
+  vp.area_anclas = area;
+  if (dw == 0 && dh == 0) return;
+  for (ui::Control* c : padre.Controls()) {
+    if (c->Align != ui::Alineacion::alNone) continue;
+    const ui::Anclas a = c->Anchors;
+    if (a & ui::akRight) {
+      if (a & ui::akLeft)
+        c->Width = std::max(0, c->Width + dw);
+      else
+        c->Left += dw;
+    } else if (!(a & ui::akLeft)) {
+      c->Left += dw / 2;  // anchored to neither side: it keeps its place in the middle
+    }
+    if (a & ui::akBottom) {
+      if (a & ui::akTop)
+        c->Height = std::max(0, c->Height + dh);
+      else
+        c->Top += dh;
+    } else if (!(a & ui::akTop)) {
+      c->Top += dh / 2;
     }
   }
 }

@@ -5,7 +5,7 @@
 //
 // Passes: after every user action (and whenever the model asks, outside a handler) the desktop
 // walks each shown form, creates the widgets of new controls, drops those of destroyed ones,
-// places aligned controls, and copies into the widgets what changed in the model. User actions
+// places aligned and anchored controls, and copies into the widgets what changed in the model. User actions
 // (typing, clicks, choices) go into the model through the controls' own operations (escribe,
 // marca, elige, Click ...) inside ui::despacha, one request each, followed by a pass.
 
@@ -106,6 +106,7 @@ class Escritorio : public ui::Backend {
   void recorre(ui::Control& padre, Vinculo& vp, Ventana& v);
   Vinculo* vinculo_para(Ventana& v, ui::Control& c);
   void alinea(ui::Control& padre, Vinculo& vp);
+  void ancla(ui::Control& padre, Vinculo& vp);
   void sincroniza_temporizadores();
   void recoge_temporizadores(const ui::Contenedor& c, std::vector<ui::Timer*>& r) const;
   void atiende_redimensiones();

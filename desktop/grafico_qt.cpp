@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QMimeData>
@@ -16,6 +17,7 @@
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -27,6 +29,11 @@
 namespace escritorio {
 
 namespace {
+
+// The share of the chart's width a legend beside the plot may take, and the room it needs
+// besides its longest text (marker, gaps, frame; pixels).
+constexpr double kFraccionLeyendaLateral = 0.2;
+constexpr int kHolguraLeyenda = 24;
 
 // Lines of a title or foot as one text, without the empty lines around it.
 QString texto_titulo(const ui::TituloGrafico& t) {
@@ -302,6 +309,31 @@ void construye_grafico(QChart& q, const ui::Chart& g) {
                                                                                    : izquierda);
     xy->setVisible(s.Active);
     for (QLegendMarker* m : leyenda->markers(xy)) m->setVisible(s.ShowInLegend && s.Active);
+  }
+
+  // A legend beside the plot is as wide as its longest text; one that would take more than a
+  // fraction of the chart's width goes below the plot instead (it took a third of a narrow chart),
+  // decided again whenever the chart's size changes.
+  if (g.Legend.Alignment == ui::Leyenda::Posicion::laLeft ||
+      g.Legend.Alignment == ui::Leyenda::Posicion::laRight) {
+    const QFontMetrics m(leyenda->font());
+    int texto = 0;
+    for (int i = 0; i < g.SeriesCount(); ++i) {
+      const ui::Serie& s = *g.Series(i);
+      if (g.en_leyenda(s))
+        texto = std::max(texto, m.horizontalAdvance(qs(s.Title.empty() ? s.Name : s.Title)));
+    }
+    // The marker, the gaps around it and the legend's frame.
+    const int necesario = texto + m.height() + kHolguraLeyenda;
+    const Qt::Alignment lado = leyenda->alignment();
+    QChart* pq = &q;
+    auto coloca = [leyenda, pq, lado, necesario] {
+      const Qt::Alignment a =
+          necesario > kFraccionLeyendaLateral * pq->size().width() ? Qt::AlignBottom : lado;
+      if (leyenda->alignment() != a) leyenda->setAlignment(a);
+    };
+    QObject::connect(pq, &QGraphicsWidget::geometryChanged, pq, coloca);
+    coloca();
   }
 
   // The foot: a text under the plot, centred.

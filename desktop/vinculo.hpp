@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -49,6 +50,9 @@ class Vinculo {
   QPointer<QWidget> widget;
   Vinculo* padre = nullptr;  // the link whose client holds the widget
   unsigned pasada = 0;       // the last pass that saw the control
+  // The size of the area where the children are placed at the last pass (invalid before the
+  // first): anchored children move and stretch by its changes.
+  QSize area_anclas;
 
   // Creates the widget (once, right after construction), without a parent.
   virtual void crea() = 0;

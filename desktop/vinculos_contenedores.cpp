@@ -504,13 +504,45 @@ class VinculoHoja : public Vinculo {
   const ui::ImageList* lista_ = nullptr;
 };
 
+// A panel of a status bar: a text longer than the panel ends in "…" within it (the whole text in
+// its tooltip), so that the panel never asks for more than the bar's width.
+class PanelEstado : public QLabel {
+ public:
+  explicit PanelEstado(QWidget* padre) : QLabel(padre) {
+    setTextFormat(Qt::PlainText);
+    setMinimumWidth(0);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  }
+  void pon_texto(const QString& t) {
+    completo_ = t;
+    recorta();
+  }
+  QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QLabel::resizeEvent(e);
+    recorta();
+  }
+
+ private:
+  void recorta() {
+    const int ancho =
+        std::max(0, contentsRect().width() - 2 * margin() - 2 * std::max(0, indent()));
+    const QString visto = fontMetrics().elidedText(completo_, Qt::ElideRight, ancho);
+    if (visto != text()) setText(visto);
+    setToolTip(visto == completo_ ? QString() : completo_);
+  }
+  QString completo_;
+};
+
 class VinculoBarraEstado : public Vinculo {
  public:
   VinculoBarraEstado(ui::StatusBar& c, Escritorio& e) : Vinculo(c, e), b_(c) {}
   void crea() override {
     barra_ = new QStatusBar;
     barra_->setSizeGripEnabled(false);
-    simple_ = new QLabel(barra_);
+    simple_ = new PanelEstado(barra_);
     barra_->addWidget(simple_, 1);
     widget = barra_;
     filtra(widget);
@@ -529,15 +561,14 @@ class VinculoBarraEstado : public Vinculo {
         }
         etiquetas_.clear();
         for (std::size_t i = 0; i < paneles.size(); ++i) {
-          auto* l = new QLabel(barra_);
+          auto* l = new PanelEstado(barra_);
           l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-          l->setTextFormat(Qt::PlainText);
           barra_->addWidget(l, i + 1 == paneles.size() ? 1 : 0);
           etiquetas_.push_back(l);
         }
       }
       for (std::size_t i = 0; i < paneles.size(); ++i) {
-        etiquetas_[i]->setText(qs(paneles[i].first));
+        etiquetas_[i]->pon_texto(qs(paneles[i].first));
         if (i + 1 < paneles.size()) etiquetas_[i]->setFixedWidth(std::max(0, paneles[i].second));
       }
       paneles_ = std::move(paneles);
@@ -559,7 +590,7 @@ class VinculoBarraEstado : public Vinculo {
         w->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
       };
       muestra(simple_, simple);
-      simple_->setText(qs(b_.SimpleText));
+      simple_->pon_texto(qs(b_.SimpleText));
       for (QLabel* l : etiquetas_) muestra(l, !simple);
       simple_panel_ = b_.SimplePanel;
       texto_ = b_.SimpleText;
@@ -570,8 +601,8 @@ class VinculoBarraEstado : public Vinculo {
  private:
   ui::StatusBar& b_;
   QStatusBar* barra_ = nullptr;
-  QLabel* simple_ = nullptr;
-  std::vector<QLabel*> etiquetas_;
+  PanelEstado* simple_ = nullptr;
+  std::vector<PanelEstado*> etiquetas_;
   std::vector<std::pair<std::string, int>> paneles_;
   bool simple_panel_ = false, simple_aplicado_ = false;
   std::string texto_;

@@ -22,6 +22,11 @@ void pon_lineas(ui::Cadenas& lineas, const std::string& texto) {
   lineas.SetText(texto.empty() ? texto : texto + "\n");
 }
 
+// Whether a text holds nothing but blanks and line breaks.
+bool en_blanco(const std::string& texto) {
+  return texto.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 class VinculoEtiqueta : public Vinculo {
  public:
   VinculoEtiqueta(ui::Label& c, Escritorio& e) : Vinculo(c, e), l_(c) {}
@@ -195,18 +200,21 @@ class VinculoMemo : public Vinculo {
                               actual[lineas_.size()] == '\n';
       QScrollBar* barra = texto_->verticalScrollBar();
       if (solo_anade) {
-        texto_->appendPlainText(qs(actual.substr(lineas_.size() + 1)));
-        barra->setValue(barra->maximum());
-        siguiendo_ = true;
+        const std::string nuevas = actual.substr(lineas_.size() + 1);
+        texto_->appendPlainText(qs(nuevas));
+        // Blank lines alone (a box blanked before its results are written into it) move nothing.
+        if (!en_blanco(nuevas)) {
+          barra->setValue(barra->maximum());
+          siguiendo_ = true;
+        }
       } else {
         // A memo that was following its last line (lines were appended to it and the view is
-        // still at its end: a progress memo cleared and written again) goes on following it, and
-        // so does one that was empty; a whole text given to a memo that showed a text of its own
-        // (a listing, a file) opens at its top.
-        const bool al_final = !primera() && (lineas_.empty() ||
-                                             (siguiendo_ && barra->value() == barra->maximum()));
+        // still at its end: a progress memo cleared and written again) goes on following it; a
+        // whole text (a listing, a file, results written into a blanked box) opens at its top.
+        const bool al_final = !primera() && siguiendo_ && barra->value() == barra->maximum();
         texto_->setPlainText(qs(actual));
-        if (al_final) barra->setValue(barra->maximum());
+        texto_->moveCursor(al_final ? QTextCursor::End : QTextCursor::Start);
+        barra->setValue(al_final ? barra->maximum() : 0);
         siguiendo_ = al_final;
       }
       poniendo_ = false;
@@ -250,7 +258,8 @@ class VinculoMemo : public Vinculo {
 };
 
 // A rich edit: one paragraph per line, each with its own attributes. Lines appended after the
-// ones shown are added at the end (listings grow line by line); other changes rebuild the text.
+// ones shown are added at the end (logs grow line by line) and the view follows them; other
+// changes rebuild the text, which opens at its top.
 class VinculoRich : public Vinculo {
  public:
   VinculoRich(ui::RichEdit& c, Escritorio& e) : Vinculo(c, e), r_(c) {}
@@ -285,9 +294,14 @@ class VinculoRich : public Vinculo {
     if (primera() || lineas != lineas_ || atributos != atributos_) {
       poniendo_ = true;
       const std::size_t previas = lineas_.size();
-      const bool solo_anade = !primera() && lineas.size() > previas &&
+      const bool solo_anade = !primera() && previas > 0 && lineas.size() > previas &&
                               std::equal(lineas_.begin(), lineas_.end(), lineas.begin()) &&
                               std::equal(atributos_.begin(), atributos_.end(), atributos.begin());
+      QScrollBar* barra = texto_->verticalScrollBar();
+      // As a memo's (VinculoMemo): a rebuilt text opens at its top unless the box was following
+      // its last line.
+      const bool al_final = !solo_anade && !primera() && siguiendo_ &&
+                            barra->value() == barra->maximum();
       QTextCursor cursor(texto_->document());
       std::size_t desde = previas;
       if (!solo_anade) {
@@ -297,6 +311,7 @@ class VinculoRich : public Vinculo {
       } else {
         cursor.movePosition(QTextCursor::End);
       }
+      bool con_texto = false;
       for (std::size_t i = desde; i < lineas.size(); ++i) {
         if (i > 0) cursor.insertBlock();
         QTextCharFormat f;
@@ -305,8 +320,19 @@ class VinculoRich : public Vinculo {
         const QColor c = color_qt(a.Color);
         if (c.isValid()) f.setForeground(c);
         cursor.insertText(qs(lineas[i]), f);
+        con_texto = con_texto || !en_blanco(lineas[i]);
       }
-      if (solo_anade) texto_->verticalScrollBar()->setValue(texto_->verticalScrollBar()->maximum());
+      if (solo_anade) {
+        // Blank lines alone (a box blanked before its results are written into it) move nothing.
+        if (con_texto) {
+          barra->setValue(barra->maximum());
+          siguiendo_ = true;
+        }
+      } else {
+        texto_->moveCursor(al_final ? QTextCursor::End : QTextCursor::Start);
+        barra->setValue(al_final ? barra->maximum() : 0);
+        siguiendo_ = al_final;
+      }
       poniendo_ = false;
       lineas_ = lineas;
       atributos_ = std::move(atributos);
@@ -329,6 +355,7 @@ class VinculoRich : public Vinculo {
   std::vector<std::string> lineas_;
   std::vector<ui::Fuente> atributos_;
   bool poniendo_ = false, solo_lectura_ = false, ajuste_ = true;
+  bool siguiendo_ = false;  // the view follows the lines appended
 };
 
 }  // namespace

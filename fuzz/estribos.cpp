@@ -4,10 +4,14 @@
 // when they end the request), then every block reader of the abutments, every setting-out reader
 // by those sizes, the deck tables and the two setting-out tables, each as a request of its own.
 // A deck size that the readers go on with must fit the tables; a count left by a reader must lie
-// within its table.
+// within its table. Then the drawing run: the same bytes as the point file of the example job
+// (data/ejemplos/planos/ESTRIBOS.ZIR, its other files beside it), opened as the menu opens a job
+// and drawn as "Crear Geometría Estribos" draws it (reading, every sheet of every abutment, the
+// DXF), under the DXF settings the suite loads at start.
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,10 +20,13 @@
 #include "drawings/abutments/apoyos_estribos.hpp"
 #include "drawings/abutments/bloques_estribos.hpp"
 #include "drawings/abutments/datos_estribos.hpp"
+#include "drawings/abutments/dxf_estribos.hpp"
 #include "drawings/abutments/geometria_estribos.hpp"
 #include "drawings/abutments/replanteo_estribos.hpp"
 #include "drawings/abutments/tablero_estribos.hpp"
+#include "drawings/shell/directorios_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
+#include "dxf/ajustes_dxf.hpp"
 #include "fuzz/ayuda_fuzz.hpp"
 
 namespace {
@@ -92,6 +99,28 @@ void lee_tablas_tablero(int vanos, int divisiones) {
   fuzz::como_peticion([&] { lee_tipologia_secc_transversal_est(*armadura, 6, tipologias); });
 }
 
+// The input as the example job's point file, drawn whole (geometry).
+void dibuja_ejemplo_estribos(const std::uint8_t* datos, std::size_t n) {
+  const std::filesystem::path obra = fuzz::carpeta_entrada() / "ESTRIBOS.ZIR";
+  std::filesystem::create_directories(obra);
+  const std::filesystem::path ejemplo =
+      fuzz::raiz_fuentes() / "data" / "ejemplos" / "planos" / "ESTRIBOS.ZIR";
+  for (const auto& e : std::filesystem::directory_iterator(ejemplo))
+    if (e.path().filename() != "ESTRIBOS.dat")
+      fuzz::copia_archivo(e.path(), obra / e.path().filename());
+  fuzz::escribe_entrada("ESTRIBOS.ZIR/ESTRIBOS.dat", datos, n);
+  reinicia_menu_planos();
+  reinicia_ajustes_dxf();
+  AjustesEstribos = AjustesDatosEstribos{};
+  VentanaEstribos = nullptr;
+  CarpetaPrograma = fuzz::sistema_programa();
+  fuzz::como_peticion([&] {
+    carga_ajustes_dxf_inicio();
+    abre_obra_planos((obra / "ESTRIBOS.dat").string());
+    crea_dxf_estribos(BaseObra, false, CarpetaTrabajoPlanos);
+  });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
@@ -122,5 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
   lee_bloques_estribos(*d, vanos);
   lee_replanteo_estribos(*d, vanos, divisiones);
   lee_tablas_tablero(vanos, divisiones);
+  dibuja_ejemplo_estribos(datos, n);
   return 0;
 }

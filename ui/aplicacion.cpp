@@ -104,6 +104,19 @@ void Aplicacion::libera_pendientes() {
   }
 }
 
+void Aplicacion::oculta_al_terminar(Form* form) {
+  if (std::find(por_ocultar_.begin(), por_ocultar_.end(), form) == por_ocultar_.end())
+    por_ocultar_.push_back(form);
+}
+
+void Aplicacion::oculta_pendientes() {
+  while (!por_ocultar_.empty()) {
+    Form* f = por_ocultar_.front();
+    por_ocultar_.erase(por_ocultar_.begin());
+    f->Hide();
+  }
+}
+
 void Aplicacion::Run(Form* ventana) {
   terminada_ = false;
   inicial_ = ventana != nullptr ? ventana : principal_;
@@ -130,6 +143,7 @@ void Aplicacion::destruye_todo() {
     f.reset();
   }
   por_liberar_.clear();
+  por_ocultar_.clear();
   historial_activas_.clear();
   principal_ = nullptr;
   inicial_ = nullptr;
@@ -147,6 +161,7 @@ void Aplicacion::baja(Form* form) {
   quita(formularios_, form);
   quita(historial_activas_, form);
   quita(por_liberar_, form);
+  quita(por_ocultar_, form);
   if (principal_ == form) principal_ = nullptr;
   if (inicial_ == form) inicial_ = nullptr;
   if (activa_ == form) activa_ = nullptr;
@@ -183,6 +198,11 @@ bool despacha(const std::function<void()>& manejador) {
     Nivel() { ++profundidad_despacho; }
     ~Nivel() {
       if (--profundidad_despacho == 0) {
+        try {
+          Application().oculta_pendientes();
+        } catch (...) {
+          // A form's OnHide failed: the window is hidden all the same.
+        }
         try {
           Application().libera_pendientes();
         } catch (...) {

@@ -115,6 +115,10 @@ class Aplicacion {
   // Forms closed with caFree, released when the current request ends (or at ProcessMessages).
   void libera_despues(Form* form);
   void libera_pendientes();
+  // A window that shows the progress of a run (a search, a step) for as long as the request that
+  // runs it lasts: hidden when the outermost request ends, however it ends.
+  void oculta_al_terminar(Form* form);
+  void oculta_pendientes();
 
  private:
   friend class Form;
@@ -128,6 +132,7 @@ class Aplicacion {
   std::vector<Form*> formularios_;
   std::vector<Form*> historial_activas_;  // most recent last
   std::vector<Form*> por_liberar_;
+  std::vector<Form*> por_ocultar_;
   Form* principal_ = nullptr;
   Form* inicial_ = nullptr;
   Form* activa_ = nullptr;
@@ -162,7 +167,7 @@ inline constexpr const char* MensajeMemoriaInsuficiente =
 // once what the request held has been released; any other exception too. Returns false when the
 // request ended that way; nothing escapes. Messages go through common's message service (the ui
 // services once installed). When the outermost request ends, forms closed with caFree are
-// released.
+// released and the progress windows of the request hidden (Aplicacion::oculta_al_terminar).
 bool despacha(const std::function<void()>& manejador);
 
 }  // namespace ui

@@ -23,6 +23,16 @@ class PopupMenu;
 enum class Alineacion { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum class AlineacionTexto { taLeftJustify, taRightJustify, taCenter };
 
+// The sides of its parent a control keeps its distance to when the parent's client area changes
+// size (the platform's anchors): left and top by default. Anchored left and right it stretches
+// with the parent, right alone it moves with the parent's right side; alike for top and bottom.
+// Aligned controls (Align other than alNone) follow their alignment instead.
+using Anclas = unsigned;
+constexpr Anclas akLeft = 0x1;
+constexpr Anclas akTop = 0x2;
+constexpr Anclas akRight = 0x4;
+constexpr Anclas akBottom = 0x8;
+
 using Evento = std::function<void()>;
 // Key events get the key (a character for key presses, a virtual key code for key down/up) by
 // reference, so that a handler can change or cancel it (0).
@@ -70,6 +80,7 @@ class Control {
   TColor Color = clBtnFace;
   Fuente Font;
   Alineacion Align = Alineacion::alNone;
+  Anclas Anchors = akLeft | akTop;
   PopupMenu* PopupMenuControl = nullptr;
   int TabOrder = 0;
   int HelpContext = 0;

@@ -1,6 +1,7 @@
 #include "ui/form.hpp"
 
 #include "ui/aplicacion.hpp"
+#include "ui/ejecucion_ventana.hpp"
 
 namespace ui {
 
@@ -72,6 +73,8 @@ void Form::Hide() {
 }
 
 void Form::Close() {
+  // A window that runs a long step asks whether to stop it instead, and stays open.
+  if (pregunta_detencion(*this)) return;
   if (modal_) {
     ModalResult = mrCancel;  // the modal loop asks and closes
     return;

@@ -53,7 +53,9 @@ class Form : public Contenedor {
   int ShowModal();
   // Hides the form: OnHide when it was visible; the last active visible form becomes active.
   void Hide();
-  // Asks the form to close. A modal form gets ModalResult mrCancel (its loop closes it). Otherwise:
+  // Asks the form to close. While the form runs a long step (ui/ejecucion_ventana.hpp) it asks
+  // whether to stop the step instead, and stays open. A modal form gets ModalResult mrCancel (its
+  // loop closes it). Otherwise:
   // OnCloseQuery, then OnClose, then the close action (hide by default; caFree also releases a
   // form the application owns after the current request). Closing the main form, or the form
   // the loop was started with (with any action but caNone), ends the application's loop instead.

@@ -37,12 +37,6 @@ constexpr int kLineasTrasTituloRe0 = 5;
 // Lines between the ".Secciones ..." line of a .RE0 file and its first data line.
 constexpr int kLineasTrasSeccionesRe0 = 4;
 
-// Sections of a deck: spans x divisions + 1 (none for a count that is not positive).
-int numero_secciones(int num_vanos, int divisiones) {
-  if (num_vanos <= 0 || divisiones <= 0) return 0;
-  return num_vanos * divisiones + 1;
-}
-
 // The sign of a coordinate, 0 counted as positive.
 double signo(double v) { return v < 0.0 ? -1.0 : 1.0; }
 
@@ -158,7 +152,7 @@ void escribe_cabecera_bordes(TArchivoTexto& f, bool rectas) {
 
 void genera_bordes_tablero(int num_vanos, int divisiones) {
   if (!existe_archivo_zir(BaseObra + ".RE1") || !existe_archivo_zir(BaseObra + ".RE0")) return;
-  const int secciones = numero_secciones(num_vanos, divisiones);
+  const int secciones = secciones_tablero_vigas(num_vanos, divisiones, ArchivoDatos);
   genera_archivo_bordes(secciones, false);
   // The straight sections too in the straight-section mode, and whenever their elevations exist:
   // the deck reader needs .BOR.RECTO.
@@ -168,7 +162,7 @@ void genera_bordes_tablero(int num_vanos, int divisiones) {
 }
 
 void lee_bordes_tablero(TLosaV& losa, const std::string& base, int num_vanos, int divisiones) {
-  const int secciones = numero_secciones(num_vanos, divisiones);
+  const int secciones = secciones_tablero_vigas(num_vanos, divisiones, ArchivoDatos);
   const auto tamano = static_cast<std::size_t>(secciones + 1);
   losa.PkSecciones.assign(tamano, 0.0);
   losa.BordeDerechoEsviado.assign(tamano, TCoordenadaR{});

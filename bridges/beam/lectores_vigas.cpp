@@ -15,6 +15,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/registros_puente.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "geometry/lectura_ejes_planta.hpp"
 #include "section/lectura_seccion.hpp"
@@ -34,14 +35,6 @@ const std::string kSeparacion =
 
 bool contiene(const std::string& texto, const char* parte) {
   return texto.find(parte) != std::string::npos;
-}
-
-// A count of the block outside minimo..maximo halts, naming the block and the limit.
-void comprueba_cuenta(const std::string& que, int valor, int minimo, int maximo,
-                      const std::string& bloque) {
-  if (valor >= minimo && valor <= maximo) return;
-  detiene_con_mensaje(que + " " + entero_a_texto(valor) + " fuera de rango (" +
-                      entero_a_texto(minimo) + " a " + entero_a_texto(maximo) + ") en " + bloque);
 }
 
 bool es_artesa_o_cajon(char letra) {
@@ -99,6 +92,15 @@ void genera_secciones_tipo(char letra, int num_tipos, TGeometriaSeccionesViga& g
 
 }  // namespace
 
+void comprueba_cuenta_vigas(const std::string& que, long long valor, long long minimo,
+                            long long maximo, const std::string& bloque,
+                            const std::string& archivo) {
+  if (valor >= minimo && valor <= maximo) return;
+  detiene_con_mensaje(que + " " + entero_a_texto(valor) + " fuera de rango (" +
+                      entero_a_texto(minimo) + " a " + entero_a_texto(maximo) + ") en " + bloque +
+                      " de " + ruta_pantalla(archivo));
+}
+
 void lee_tipo_viga(const std::string& archivo, bool& pos, bool& cat) {
   LecturaArchivo l(archivo);
   cabecera(kTipoViga, l.f, kLogZir);
@@ -130,7 +132,8 @@ void lee_definicion_viga(std::string& tipo, TGeometriaSeccionesViga& geometria,
   if (!cat) {
     int numero = 0;
     lee_entero(campos[2], numero, "Error leyendo el número de sección en " + kDefinicion);
-    comprueba_cuenta("Número de sección", numero, 1, kMaxTiposSeccionViga, kDefinicion);
+    comprueba_cuenta_vigas("Número de sección", numero, 1, kMaxTiposSeccionViga, kDefinicion,
+                           ArchivoDatos);
     const char letra = tipo.empty() ? ' ' : tipo.front();
     int num_tipos = 0;
     std::string mensaje;
@@ -155,12 +158,13 @@ void lee_geometria_seccion_viga(const std::string& archivo, char letra, int& num
   int leidos = 0;  // section types read whole
   try {
     num_tipos = lee_entero_linea(l.f);
-    comprueba_cuenta("Número de tipos de sección", num_tipos, 0, kMaxTiposSeccionViga, kGeometria);
+    comprueba_cuenta_vigas("Número de tipos de sección", num_tipos, 0, kMaxTiposSeccionViga,
+                           kGeometria, archivo);
     for (int i = 1; i <= num_tipos; ++i, ++leidos) {
       tipo_seccion_viga& t = geometria[i];
       const int niveles = lee_entero_linea(l.f);
-      comprueba_cuenta("Número de niveles del tipo de sección " + entero_a_texto(i), niveles, 1,
-                       kMaxNivelesSeccionViga, kGeometria);
+      comprueba_cuenta_vigas("Número de niveles del tipo de sección " + entero_a_texto(i), niveles,
+                             1, kMaxNivelesSeccionViga, kGeometria, archivo);
       t.num_niveles = niveles;
       lee_niveles(l.f, letra, t);
     }

@@ -4,7 +4,7 @@
 // files of the beam's section types) and the section-type geometry ("**GEOMETRIA_SECCION").
 // Missing headers and malformed numbers halt with the readers' messages; so does a count beyond
 // the tables (40 section types, 22 levels) and a section number outside 1..40, with a message
-// naming the block and the limit.
+// naming the count, its value, the bounds, the block and the file (comprueba_cuenta_vigas).
 //
 // Beam type names: "ARTESA" (trough beam, letter A), "VIGA_I" (I beam, V), "CAJON_PREFAB"
 // (precast box, C).
@@ -39,6 +39,14 @@ constexpr int kMaxNivelesSeccionViga = kMaxNivelesViga;  // 22
 using ::geometria_seccion_viga;
 using ::tipo_seccion_viga;
 using TGeometriaSeccionesViga = ::geometria_seccion_viga;
+
+// A count of block `bloque` of `archivo` outside minimo..maximo halts with "<que> <valor> fuera de
+// rango (<minimo> a <maximo>) en <bloque> de <archivo>" (the file as the user reads it). The deck's
+// readers check every count so before a table is sized or a loop runs by it; the value is taken
+// in 64 bits, so a product checked here is never formed out of range.
+void comprueba_cuenta_vigas(const std::string& que, long long valor, long long minimo,
+                            long long maximo, const std::string& bloque,
+                            const std::string& archivo);
 
 // "**TIPO_VIGA" of `archivo`: POS when field 1 of the next line contains "POS"; CAT when the line
 // has two fields or more and field 2 contains "CAT".

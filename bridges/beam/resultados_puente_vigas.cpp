@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "bridges/beam/lectores_vigas.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
@@ -21,6 +22,10 @@ namespace {
 
 constexpr int ValoresBarra = 12;
 constexpr int BytesBarra = 8 * ValoresBarra;
+// Sub-cases of the heavy vehicle, a result file each position of it: a deck of 43 spans with the
+// vehicle at mid-span and over each support in three lanes has some 260. Every envelope runs once
+// a sub-case over every result.
+constexpr int MaxSubcasos = 1000;
 
 // The first blank-separated field of a line ("" when none).
 std::string primer_campo(const std::string& linea) {
@@ -215,6 +220,7 @@ int lee_num_subcasos(bool exige_archivo) {
   if (!f.abierto()) detiene_programa();  // the opener has shown why
   const int n = f.lee_entero();
   f.cierra();
+  comprueba_cuenta_vigas("Número de subcasos", n, 0, MaxSubcasos, "la primera línea", ruta);
   return n;
 }
 

@@ -66,8 +66,9 @@ std::string carpeta_resultados();
 // that cannot be opened is reported by abre_lectura and ends the command.
 bool lee_continuidad_tablero();
 
-// The first integer of CarpetaProyecto + "DATOS\NHipSC.AUX". With exige_archivo false a missing
-// file gives 0; with true it is reported and the command ends.
+// The first integer of CarpetaProyecto + "DATOS\NHipSC.AUX", the sub-cases of the heavy vehicle.
+// With exige_archivo false a missing file gives 0; with true it is reported and the command ends.
+// A count outside 0..1000 ends the command naming it and the file (comprueba_cuenta_vigas).
 int lee_num_subcasos(bool exige_archivo);
 
 }  // namespace bridges::beam

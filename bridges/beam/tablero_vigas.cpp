@@ -18,6 +18,7 @@
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "geometry/ejes_planta.hpp"
 
@@ -26,6 +27,7 @@ namespace bridges::beam {
 namespace {
 
 const std::string kLogZir = "ZIR.LOG";
+const std::string kDatosGenerales = "**DATOS_GENERALES";
 const std::string kCabeceraSecciones = "[SITUACION SECCION DE VIGAS m]";
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kToleranciaCotas = 1e-5;
@@ -59,6 +61,13 @@ void prepara_seccion(TViga& v) {
 }
 
 }  // namespace
+
+int secciones_tablero_vigas(int vanos, int divisiones, const std::string& archivo) {
+  comprueba_cuenta_vigas("Número de vanos", vanos, 1, kMaxVanosTablero, kDatosGenerales, archivo);
+  comprueba_cuenta_vigas("Número de divisiones por vano", divisiones, 1,
+                         (kMaxSeccionesTablero - 1) / vanos, kDatosGenerales, archivo);
+  return static_cast<int>(static_cast<long long>(vanos) * divisiones + 1);
+}
 
 TViga::TViga() = default;
 
@@ -244,19 +253,11 @@ void TTablero::LeeDatosTablero(bool leer_materiales, bool centroide) {
   LeeTipoViga();
   if (leer_materiales) LeeMateriales();
 
-  // 3. Title, spans and divisions.
-  {
-    bool encontrado = false;
-    lee_datos_generales(Titulo, NumVanos, DivisionesVano, &encontrado);
-    if (NumVanos < 1 || NumVanos > kMaxVanosTablero)
-      detiene_con_mensaje("Número de vanos no válido en **DATOS_GENERALES: " + num(NumVanos) +
-                          " (de 1 a " + num(kMaxVanosTablero) + ")");
-    if (DivisionesVano < 1)
-      detiene_con_mensaje("Divisor de vanos no válido en **DATOS_GENERALES: " +
-                          num(DivisionesVano));
-    if (encontrado) AbscisasApoyos.assign(NumVanos + 1, 0.0);
-  }
-  const int num_secciones = NumVanos * DivisionesVano + 1;
+  // 3. Title, spans and divisions, checked before anything is sized by them.
+  bool con_datos_generales = false;
+  lee_datos_generales(Titulo, NumVanos, DivisionesVano, &con_datos_generales);
+  const int num_secciones = secciones_tablero_vigas(NumVanos, DivisionesVano, Archivo);
+  if (con_datos_generales) AbscisasApoyos.assign(NumVanos + 1, 0.0);
 
   // 4. Beam seating length.
   {
@@ -297,9 +298,8 @@ void TTablero::LeeDatosTablero(bool leer_materiales, bool centroide) {
       linea = lee_campos(l.f, n, c);
       int vigas = 0;
       lee_entero(c[1], vigas, "Error Leyendo el número de Vigas. Linea: " + linea);
-      if (vigas < 1 || vigas > kMaxVigasVano)
-        detiene_con_mensaje("Número de vigas no válido en " + cab + ", vano " + num(i) + ": " +
-                            num(vigas) + " (de 1 a " + num(kMaxVigasVano) + ")");
+      comprueba_cuenta_vigas("Número de vigas del vano " + num(i), vigas, 1, kMaxVigasVano, cab,
+                             Archivo);
       VigasPorVano[i] = vigas;
       for (int j = 1; j <= vigas; ++j) Vigas[i][j] = std::make_unique<TViga>();
       for (int j = 1; j <= vigas; ++j) {
@@ -416,6 +416,12 @@ void TTablero::LeeDatosTablero(bool leer_materiales, bool centroide) {
       lee_entero(c[1], lineas,
                  "Error Leyendo el número de lineas de def de las secciones en " + cab +
                      ". Linea: " + linea);
+      // A line gives a type to a range of beams and sections: a span never needs more lines than
+      // it has beam sections, each with a line of its own.
+      const int secciones_viga = DivisionesVano + 1;
+      comprueba_cuenta_vigas("Número de líneas de definición del vano " + num(i), lineas, 0,
+                             static_cast<long long>(VigasPorVano[i]) * secciones_viga, cab,
+                             Archivo);
       for (int d = 1; d <= lineas; ++d) {
         linea = lee_campos(l.f, n, c);
         bool ok_vigas = false, ok_secciones = false;
@@ -428,8 +434,14 @@ void TTablero::LeeDatosTablero(bool leer_materiales, bool centroide) {
           return;
         }
         if (viga_ini < 1 || viga_fin > kMaxVigasVano)
-          detiene_con_mensaje("Vigas fuera de límites en " + cab + ", vano " + num(i) +
-                              " (de 1 a " + num(kMaxVigasVano) + "). Linea: " + linea);
+          detiene_con_mensaje("Vigas fuera de límites en " + cab + " de " + ruta_pantalla(Archivo) +
+                              ", vano " + num(i) + " (de 1 a " + num(kMaxVigasVano) +
+                              "). Linea: " + linea);
+        // A beam of DivisionesVano divisions has one section more: every copy is a file.
+        if (sec_ini < 1 || sec_fin > secciones_viga)
+          detiene_con_mensaje("Secciones fuera de límites en " + cab + " de " +
+                              ruta_pantalla(Archivo) + ", vano " + num(i) + " (de 1 a " +
+                              num(secciones_viga) + "). Linea: " + linea);
         int tipo = 0;
         bool ok_tipo = false;
         TCampos partes;

@@ -10,9 +10,10 @@
 // from 1; a deck has NumVanos x DivisionesVano + 1 sections, section 1 at the start of span 1, and
 // every per-section array below has that many entries after the unused entry 0.
 //
-// Missing headers and malformed numbers halt with the readers' messages (Detencion); counts beyond
-// the tables (43 spans, 20 beams a span) are refused with a message naming the block and the
-// limit.
+// Missing headers and malformed numbers halt with the readers' messages (Detencion); every count is
+// checked when it is read (comprueba_cuenta_vigas, lectores_vigas.hpp: the count, its value, the
+// bounds, the block and the file): 43 spans, 1291 sections, 20 beams a span, the definition lines
+// of a span's sections and the beams and sections they name.
 
 #include <array>
 #include <cstdint>
@@ -25,7 +26,14 @@
 
 namespace bridges::beam {
 
+// The deck's size as the other deck programs bound it: 43 spans, and NumVanos x DivisionesVano + 1
+// setting-out sections at most 1291 (43 spans of 30 divisions: a viaduct of two kilometres in 50 m
+// spans, a section every 1.7 m). More divisions would not describe the beams better, and the
+// setting-out listings, the edge files and the per-section arrays grow by the section.
 constexpr int kMaxVanosTablero = 43;
+constexpr int kMaxSeccionesTablero = 1291;
+// Beams side by side in one span: a 20 m wide deck of trough beams holds eight, of I beams about a
+// dozen.
 constexpr int kMaxVigasVano = 20;
 
 // One elastomeric bearing.
@@ -122,6 +130,12 @@ class TTablero {
   void LeeSeccionViga(int vano, int viga, bool centroide, int seccion);
   TViga& Viga(int vano, int viga);
 };
+
+// The setting-out sections of a deck of `vanos` spans of `divisiones` divisions, vanos x divisiones
+// + 1. The counts are those of "**DATOS_GENERALES" of `archivo`: spans outside 1..kMaxVanosTablero
+// or divisions outside 1..(kMaxSeccionesTablero - 1) / vanos halt (comprueba_cuenta_vigas) before
+// the product is formed.
+int secciones_tablero_vigas(int vanos, int divisiones, const std::string& archivo);
 
 // "**APOYOS_DEFINITIVOS": the bearing of span `vano` at support `apoyo` (1 start, 2 end).
 void lee_apoyo_definitivo(TApoyo& a, int vano, int apoyo);

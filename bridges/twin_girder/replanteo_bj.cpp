@@ -96,21 +96,40 @@ void lee_punto(TArchivoTexto& re1, int punto, PuntoReplanteo& p) {
   re1.salta_linea();
 }
 
+// Opens base + ".RE1" at its first station; false (after saying so) when there is none.
+bool abre_replanteo(const std::string& base, TArchivoTexto& re1) {
+  const std::string nombre_re1 = base + ".RE1";
+  if (!existe_archivo(nombre_re1)) {
+    muestra_mensaje("No existe archivo .RE1. Ejecutar zizizodu RAp0");
+    return false;
+  }
+  abre_lectura(re1, nombre_re1);
+  cabecera_log(kCabeceraReplanteo, re1, "ZIR.LOG");
+  return true;
+}
+
 }  // namespace
+
+std::vector<double> lee_pk_estaciones_bj(const std::string& base, int vanos, int divisiones) {
+  std::vector<double> pk;
+  TArchivoTexto re1;
+  if (!abre_replanteo(base, re1)) return pk;
+  PuntoReplanteo p;
+  for (int i = 1; i <= vanos * divisiones + 1; ++i) {
+    lee_punto(re1, i, p);
+    pk.push_back(p[kReplanteoPK]);
+  }
+  re1.cierra();
+  return pk;
+}
 
 void lee_replanteo_planta_bj(const std::string& base, int vanos, int divisiones,
                              TablaReplanteo& tabla) {
   DatosTablero tablero;
   lee_tablero_vigas(ArchivoDatos, tablero);
 
-  const std::string nombre_re1 = base + ".RE1";
-  if (!existe_archivo(nombre_re1)) {
-    muestra_mensaje("No existe archivo .RE1. Ejecutar zizizodu RAp0");
-    return;
-  }
   TArchivoTexto re1;
-  abre_lectura(re1, nombre_re1);
-  cabecera_log(kCabeceraReplanteo, re1, "ZIR.LOG");
+  if (!abre_replanteo(base, re1)) return;
   TArchivoTexto ori;
   crea_archivo(ori, base + ".ORI");
   ori.escribe_linea("Transformación del sistema de coordenadas");

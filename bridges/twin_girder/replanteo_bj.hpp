@@ -9,6 +9,7 @@
 // (sin(a pi / 200), cos(a pi / 200)). Lengths in m.
 
 #include <string>
+#include <vector>
 
 #include "common/tabla.hpp"
 #include "section/pilas_secciones_tipo.hpp"
@@ -46,6 +47,11 @@ using PosicionFustes = TablaFija<TablaFija<double, 1, 6>, 1, kMaxApoyosFustes>;
 // was. A ".RE1" that ends before the last station halts with a message naming the station.
 void lee_replanteo_planta_bj(const std::string& base, int vanos, int divisiones,
                              TablaReplanteo& tabla);
+
+// The chainages (m) of the vanos x divisiones + 1 stations of base + ".RE1", read and nothing
+// written; without ".RE1" the message above and no chainage. A ".RE1" that ends first halts as
+// above.
+std::vector<double> lee_pk_estaciones_bj(const std::string& base, int vanos, int divisiones);
 
 // Plan positions of the pier shafts of every interior support k (1 .. vanos - 1) at station
 // k x divisiones + 1. The number of shafts and their spacing come from the pier section type of

@@ -2,8 +2,9 @@
 // FNV-1a hash of its bytes, so that a test can hold a run's whole output against the output it
 // gave before: one table row a file, the first difference named. The scratch folder of the test
 // differs between runs; where it appears inside a file (the tracking log names the job's data
-// file), in system or host form, it counts as "<carpeta>". The time of day that listings stamp in
-// their heads ("Hora:  13:52:16") counts as "<hora>".
+// file), in system or host form, it counts as "<carpeta>". The time of day and the date that
+// listings stamp in their heads ("Hora:  13:52:16", "Fecha: 16/12/2026") count as "<hora>" and
+// "<fecha>".
 //
 //   EXPECT_EQ(huellas_carpeta(host("OBRA.ZIR"), {host("OBRA.ZIR").parent_path()}), kReferencia);
 //
@@ -62,6 +63,13 @@ inline std::map<std::string, HuellaArchivo> huellas_carpeta(
       while (q < bytes.size() && bytes[q] == ' ') ++q;
       const bool hora = q + 8 <= bytes.size() && bytes[q + 2] == ':' && bytes[q + 5] == ':';
       if (hora) bytes.replace(q, 8, "<hora>");
+    }
+    for (std::size_t p = 0; (p = bytes.find("Fecha:", p)) != std::string::npos;) {
+      p += 6;
+      std::size_t q = p;
+      while (q < bytes.size() && bytes[q] == ' ') ++q;
+      const bool fecha = q + 10 <= bytes.size() && bytes[q + 2] == '/' && bytes[q + 5] == '/';
+      if (fecha) bytes.replace(q, 10, "<fecha>");
     }
     r[e.path().lexically_relative(carpeta).generic_string()] = {bytes.size(), fnv1a_64(bytes)};
   }

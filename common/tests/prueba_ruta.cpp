@@ -378,9 +378,13 @@ TEST_F(PruebaRutasEnMemoria, CambiosDeLaSuiteSeVenYLosAjenosNo) {
   EXPECT_TRUE(borra_fichero("dos\\B.txt"));
   EXPECT_EQ(ruta_host("DOS\\b.txt"), host("dos/b.TXT"));
 
-  // The run's files removed by ArchivosCalculo are gone for the scope too.
-  EXPECT_EQ(del_calculo.descarta().size(), 1u);  // Nuevo.LST (previo.LST was removed before)
+  // The run's files and folders removed by ArchivosCalculo are gone for the scope too: Nuevo.LST
+  // and the folder Sub the run made (previo.LST was removed before).
+  EXPECT_EQ(del_calculo.descarta(),
+            (std::vector<fs::path>{host("Resultados/Nuevo.LST"), host("Resultados/Sub")}));
   EXPECT_FALSE(existe_fichero("Resultados\\Nuevo.LST"));
+  EXPECT_FALSE(existe_carpeta("resultados\\sub"));
+  EXPECT_FALSE(existe_fichero("RESULTADOS\\sub\\HONDO.TXT"));
 
   // Behind the suite's back: not seen while the folder is kept, the written case stays.
   escribe_bytes("Resultados/Ajeno.txt", "ajeno");

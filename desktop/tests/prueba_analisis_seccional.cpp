@@ -57,7 +57,7 @@ TEST_F(AnalisisSeccional, LaVentanaTrasElDiagramaSePuedeFotografiar) {
     ADD_FAILURE() << "recortado " << t;
 
   const QImage foto = w->grab().toImage();
-  const fs::path archivo = fs::current_path() / "analisis_seccional.png";
+  const fs::path archivo = carpeta / "analisis_seccional.png";
   ASSERT_TRUE(foto.save(QString::fromStdString(archivo.string())));
   const QImage leida(QString::fromStdString(archivo.string()));
   EXPECT_EQ(leida.size(), w->size());

@@ -87,4 +87,30 @@ TEST_F(BarraEstado, AlCambiarDePanelesATextoBajoLaPistaQuedaLoUltimo) {
   }
 }
 
+// A text longer than its bar (a closing line that names a long folder) ends in "…" inside the bar,
+// the whole text in the tooltip; the bar never grows past its window. Wider, the bar shows it
+// all.
+TEST_F(BarraEstado, UnTextoMasLargoQueLaBarraTerminaEnPuntosSuspensivos) {
+  ASSERT_NO_FATAL_FAILURE(muestra());
+  const std::string largo =
+      "Mensaje: Cálculo ELU+ELS+Contraflechas terminado: archivos en /obras/puente/" +
+      std::string(120, 'x') + "/fin";
+  f->Barra->muestra_estado(largo);
+  esc().pasa();
+  espera(20);
+  QWidget* ventana = esc().ventana_de(*f);
+  EXPECT_LE(barra->width(), ventana->width());
+  EXPECT_LE(simple->geometry().right(), barra->width() - 1);
+  EXPECT_TRUE(simple->text().endsWith(QChar(0x2026))) << simple->text().toStdString();
+  EXPECT_LE(simple->fontMetrics().horizontalAdvance(simple->text()), simple->contentsRect().width());
+  EXPECT_EQ(simple->toolTip().toStdString(), largo);
+  EXPECT_EQ(f->Barra->SimpleText, largo);
+
+  f->Width = 1500;
+  esc().pasa();
+  espera(20);
+  EXPECT_EQ(simple->text().toStdString(), largo);
+  EXPECT_TRUE(simple->toolTip().isEmpty());
+}
+
 }  // namespace

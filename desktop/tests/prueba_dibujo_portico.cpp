@@ -109,7 +109,7 @@ TEST_F(DibujoPortico, ElDiagramaDeMomentosDeUnPorticoCargadoSeGuardaComoPng) {
   ASSERT_EQ(puntas_h.size(), 15u);
   EXPECT_FALSE(escala.Text.empty());
 
-  const fs::path archivo = fs::current_path() / "portico_momentos.png";
+  const fs::path archivo = carpeta / "portico_momentos.png";
   fs::remove(archivo);
   imagen.Picture.SaveToFile(ruta_sistema(archivo), ui::FormatoImagen::PNG);
   const QImage img(QString::fromStdString(archivo.string()));

@@ -30,10 +30,10 @@ class EditorYVistaPrevia : public prueba::Escritorio {
     report::MainForm = nullptr;
     prueba::Escritorio::TearDown();
   }
-  // Saves the widget's picture in the working folder and reads it back.
-  static QImage fotografia(QWidget* w, const char* nombre) {
+  // Saves the widget's picture in the test's folder and reads it back.
+  QImage fotografia(QWidget* w, const char* nombre) {
     const QImage foto = w->grab().toImage();
-    const fs::path archivo = fs::current_path() / nombre;
+    const fs::path archivo = carpeta / nombre;
     EXPECT_TRUE(foto.save(QString::fromStdString(archivo.string())));
     return QImage(QString::fromStdString(archivo.string()));
   }

@@ -324,6 +324,8 @@ class Ejemplos : public prueba::Escritorio {
   void TearDown() override {
     prueba::Escritorio::TearDown();
     app::reinicia_arranque();
+    fs::current_path(fs::temp_directory_path());
+    reinicia_carpeta_actual();
   }
 
   // Runs one row and returns what went wrong, one line a fault (nothing: it ran to its end).
@@ -336,6 +338,10 @@ class Ejemplos : public prueba::Escritorio {
     fs::create_directories(destino);
     fs::copy(origen.parent_path(), destino, fs::copy_options::recursive);
     RecorridoEjemplo r{destino / origen.filename(), {}};
+    // Started from the job's folder: what a program writes in the current folder (the
+    // convergence tables) stays with the job.
+    fs::current_path(destino);
+    reinicia_carpeta_actual();
 
     const auto conductor = conductores().find(fila.programa);
     if (conductor == conductores().end()) return {"sin conductor para " + fila.programa};

@@ -2,6 +2,8 @@
 // and named in the legend, the axes are scaled to that data, and a chart without data shows no
 // legend and no numbers on its axes.
 
+#include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -150,6 +152,44 @@ TEST_F(Graficos, EjeLogaritmicoConDatosMuestraSusNumeros) {
     // Qt numbers the powers of ten from the first one it finds with natural logarithms: that
     // must be the first one in the range, or the number at the lower end is not shown.
     EXPECT_EQ(std::ceil(std::log(x->min()) / std::log(10.0)), std::ceil(std::log10(c.min) - 1e-9));
+  }
+}
+
+// A legend beside the plot is as wide as its texts; one whose texts would take more than a fifth
+// of the chart goes below the plot: the plot keeps most of the width whatever the series are
+// called, on the results window's narrow chart (400 pixels) and on wider ones.
+TEST_F(Graficos, LaLeyendaDejaAlDibujoLaMayorParteDelAncho) {
+  struct Caso {
+    int ancho;
+    const char* nombre;
+    Qt::Alignment lado;
+  };
+  const Caso casos[] = {
+      {600, "S", Qt::AlignRight},
+      {400, "Desplazamiento vertical del nudo ", Qt::AlignBottom},
+      {600, "Envolvente de momentos máximos de la sección ", Qt::AlignBottom},
+      {1400, "Desplazamiento vertical ", Qt::AlignRight},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.nombre) + std::to_string(c.ancho));
+    ui::Chart g;
+    g.Width = c.ancho;
+    g.Height = 420;
+    g.Legend.Alignment = ui::Leyenda::Posicion::laRight;
+    for (int k = 1; k <= 3; ++k) {
+      ui::Serie* s = g.AddSeries(ui::TipoSerie::Linea, c.nombre + std::to_string(k));
+      s->AddXY(0, k);
+      s->AddXY(10, 2 * k);
+    }
+    QGraphicsScene escena;
+    auto* q = new QChart;
+    escritorio::construye_grafico(*q, g);
+    escena.addItem(q);
+    q->setGeometry(QRectF(0, 0, c.ancho, 420));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_TRUE(q->legend()->isVisible());
+    EXPECT_EQ(q->legend()->alignment(), c.lado);
+    EXPECT_GE(q->plotArea().width(), 0.7 * c.ancho);
   }
 }
 

@@ -75,7 +75,7 @@ TEST_F(MarcoPuenteVigas, LaEnvolventeDibujadaSeGuardaComoPngYLosTextosCaben) {
   m.Image1MouseDown(ui::BotonRaton::mbLeft, 0, px, py);
   esc().pasa();
 
-  const fs::path archivo = fs::current_path() / "marco_puente_vigas_envolvente.png";
+  const fs::path archivo = carpeta / "marco_puente_vigas_envolvente.png";
   fs::remove(archivo);
   m.Image1->Picture.SaveToFile(ruta_sistema(archivo), ui::FormatoImagen::PNG);
   const QImage img(QString::fromStdString(archivo.string()));

@@ -4,7 +4,8 @@
 // run ends with its finished line and no error line; no message box appears but the side walls'
 // questions and the programs' own end-of-run messages; every drawing the runs leave passes a DXF
 // reader's audit (nothing repaired, every layer in the LAYER table, one spelling per layer, finite
-// coordinates). The menu is photographed after each job (kept in the test's folder).
+// coordinates). The menu is photographed after each job (kept in the test's folder). A run the
+// user stops leaves the job's folder as it was.
 //
 // The piers and the deck write CDL scripts: they are translated as a user translates them, every
 // script of the job chosen at once in the translator's window, and each drawing holds one entity
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "common/cp1252.hpp"
+#include "common/tests/ayuda_detencion.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
@@ -33,6 +35,7 @@
 #include "drawings/shell/ventanas/directorios_ventana.hpp"
 #include "drawings/shell/ventanas/traductor_cdl_ventana.hpp"
 #include "dxf/tests/ayuda_auditoria_dxf.hpp"
+#include "ui/ejecucion_ventana.hpp"
 
 namespace {
 
@@ -430,6 +433,77 @@ TEST_F(PlanosEjemplo, CadaPestanaDelEjemploLlegaAlFinalYSusDibujosPasanLaAuditor
     if (HasFatalFailure()) return;
     if (!audita_dibujos(t)) GTEST_SKIP() << "python3-ezdxf no está instalado";
   }
+}
+
+// The user stops a drawing run of the example half way, by "Detener" or by the menu window's close
+// box (a real close event of its window): asked and answered yes, the run stops at its next memo
+// line, which says so, and leaves the job's folder as it was before the run (its drawings, its
+// pieces and the folders it made gone); the window stays on screen and the program goes on, and
+// the next run of the entry goes to its end.
+TEST_F(PlanosEjemplo, ElUsuarioDetieneUnDibujoYLaVentanaSigueSirviendo) {
+  abre_proyecto();
+  ASSERT_FALSE(HasFatalFailure());
+  TFormMenu& m = *FormMenu;
+  const int i = m.ComboBox1->Items.IndexOf("MUROTIPO.ZIR");
+  ASSERT_GE(i, 0);
+  m.ComboBox1->elige(i);
+  m.TabControl1->elige(11);
+  esc().pasa();
+  const fs::path obra = proyecto / "MUROTIPO.ZIR";
+  // The folder but the tracking log, which records every run.
+  const auto contenido = [&obra] {
+    std::vector<std::string> r;
+    for (const auto& e : fs::recursive_directory_iterator(obra))
+      if (!empieza_por(e.path().filename().string(), "Seguimiento"))
+        r.push_back(fs::relative(e.path(), obra).generic_string() +
+                    (e.is_regular_file() ? " " + std::to_string(e.file_size()) : ""));
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  const std::vector<std::string> antes = contenido();
+  const std::string entrada = recorta(m.RadioGroup[11]->Items[0]);
+  EXPECT_FALSE(m.Detener->Enabled);
+  constexpr int kInforme = 600;  // half way through the run
+  for (const bool con_cierre : {false, true}) {
+    SCOPED_TRACE(con_cierre ? "cierre" : "Detener");
+    servicios.limpia();
+    std::size_t escritos = 0;
+    bool habilitado = false;
+    {
+      AccionDuranteEjecucion usuario(kInforme, [&] {
+        escritos = contenido().size() - antes.size();
+        habilitado = m.Detener->Enabled;
+        if (con_cierre)
+          esc().ventana_de(m)->close();
+        else
+          m.Detener->Click();
+      });
+      m.RadioGroup[11]->elige(0);
+      esc().pasa();
+      ASSERT_GE(usuario.informes, kInforme);
+    }
+    EXPECT_TRUE(habilitado);
+    EXPECT_GT(escritos, 0u);
+    EXPECT_EQ(contenido(), antes);
+    ASSERT_FALSE(LineasMenu.empty());
+    EXPECT_EQ(LineasMenu.back(), entrada + " detenido (a petición del usuario): no queda ningún "
+                                           "archivo de esta ejecución.");
+    const std::vector<ui::Pedido> preguntas = servicios.de_clase(ui::ClasePedido::CajaMensaje);
+    ASSERT_EQ(preguntas.size(), 1u);
+    EXPECT_EQ(preguntas[0].texto, ui::texto_pregunta_detencion(entrada));
+    EXPECT_TRUE(m.Visible);
+    EXPECT_TRUE(esc().ventana_de(m)->isVisible());
+    EXPECT_FALSE(ui::Application().terminada());
+    EXPECT_FALSE(m.Detener->Enabled);
+  }
+  servicios.limpia();
+  AccionDuranteEjecucion contador;
+  m.RadioGroup[11]->elige(0);
+  esc().pasa();
+  EXPECT_EQ(LineasMenu.back(), entrada + " terminado: archivos en " +
+                                   ruta_pantalla(ruta_sistema(obra)));
+  EXPECT_GT(contador.informes, 2 * kInforme);
+  EXPECT_NE(contenido(), antes);
 }
 
 // The piers and the deck in a suite of their own, so that both halves of the example run at once.

@@ -43,7 +43,7 @@ TEST_F(SistemaEcuaciones, LaVentanaResueltaSePuedeFotografiar) {
     ADD_FAILURE() << "recortado " << t;
 
   const QImage foto = w->grab().toImage();
-  const fs::path archivo = fs::current_path() / "sistema_ecuaciones.png";
+  const fs::path archivo = carpeta / "sistema_ecuaciones.png";
   ASSERT_TRUE(foto.save(QString::fromStdString(archivo.string())));
   const QImage leida(QString::fromStdString(archivo.string()));
   EXPECT_EQ(leida.size(), w->size());

@@ -97,9 +97,10 @@ TEST_F(VentanaBijacena, LasDosVentanasSeFotografian) {
   s->Hide();
 }
 
-// The results window with the crack-width chart of a hand-made ".FIS" (one span of four bars):
-// "Guardar imagen como" through a queued answer writes a real JPEG for ".jpg" and a real BMP for
-// ".bmp", and the window's picture is not blank.
+// The results window with the crack-width chart of a hand-made ".FIS" (one span of four bars, its
+// stations 6 m apart in the ".RE1" that places them along the chart): "Guardar imagen como"
+// through a queued answer writes a real JPEG for ".jpg" and a real BMP for ".bmp", and the
+// window's picture is not blank.
 TEST_F(VentanaBijacena, ResultadosGuardaLaImagenEnSuFormato) {
   fs::create_directories(carpeta / "obra");
   // 20 head lines, then per bar a start and an end line, each followed by an empty line; the
@@ -112,6 +113,11 @@ TEST_F(VentanaBijacena, ResultadosGuardaLaImagenEnSuFormato) {
       fis += std::string(b == 1 && k == 1 ? "1 " : "") + "1 2 3 4 5 6 " + w + " 9\r\n\r\n";
     }
   std::ofstream(carpeta / "obra" / "obra.FIS", std::ios::binary) << fis;
+  std::string re1 = "Replanteo\r\n**REPLANTEO_EN_PLANTA\r\n";
+  for (int k = 0; k <= 4; ++k)
+    re1 += std::to_string(k + 1) + " " + std::to_string(1000 + 6 * k) +
+           ".000 500.000 2000.000 0.0000 300.0000 12.000 0.000\r\n";
+  std::ofstream(carpeta / "obra" / "obra.RE1", std::ios::binary) << re1;
 
   auto* v = arranca_con_obra();
   ASSERT_NE(v, nullptr);

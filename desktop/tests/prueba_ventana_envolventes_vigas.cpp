@@ -90,7 +90,7 @@ TEST_F(VentanaEnvolventesVigas, LaVentanaConUnaEnvolventeDibujadaSePuedeFotograf
   QWidget* w = escritorio::widget_de(*ventana);
   ASSERT_NE(w, nullptr);
   const QImage foto = w->grab().toImage();
-  const fs::path archivo = fs::current_path() / "ventana_puente_vigas_envolvente.png";
+  const fs::path archivo = carpeta / "ventana_puente_vigas_envolvente.png";
   ASSERT_TRUE(foto.save(QString::fromStdString(archivo.string())));
   EXPECT_TRUE(prueba::tiene_dibujo(QImage(QString::fromStdString(archivo.string())), 4));
   // The frame's picture holds the bars and the two curves.

@@ -44,7 +44,7 @@ TEST_F(VentanaPuenteVigas, LaVentanaConElModeloDibujadoSePuedeFotografiar) {
   QWidget* w = escritorio::widget_de(*ventana);
   ASSERT_NE(w, nullptr);
   const QImage foto = w->grab().toImage();
-  const fs::path archivo = fs::current_path() / "ventana_puente_vigas.png";
+  const fs::path archivo = carpeta / "ventana_puente_vigas.png";
   ASSERT_TRUE(foto.save(QString::fromStdString(archivo.string())));
   EXPECT_TRUE(prueba::tiene_dibujo(QImage(QString::fromStdString(archivo.string())), 4));
   // The geometry picture itself holds the drawing.

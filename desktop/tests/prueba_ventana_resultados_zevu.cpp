@@ -157,9 +157,11 @@ TEST_F(VentanaResultadosZevu, SeccionEstadoYGraficoSeVenEnLaImagen) {
   const resz_Extension todo = resz_dibujado(img, kNegro);
   EXPECT_GT(todo.y1, alto * 9 / 10);  // the moment and curvature near the foot
 
-  // Web shear along two spans of five bars, on white.
+  // Web shear along two spans of 40 and 50 m in five bars each, on white.
   NumeroVanos = 2;
   DivisionesVano = 5;
+  LongitudVano[1] = 40.0;
+  LongitudVano[2] = 50.0;
   TExtremosPuntos inicio, fin;
   TablaPuntos vrd;
   for (int i = 1; i <= 10; ++i) {

@@ -191,17 +191,10 @@ namespace {
 // apart, holds a few dozen at most.
 constexpr double kMaxPilotesFilaEst = 100.0;
 
-// A pile count npy or npz read as a number must lie in 0..kMaxPilotesFilaEst: beyond it the
-// request ends naming the value, the block and the file (a text that is no number is left to the
-// drawings, which tell it and leave the piles out).
+// A pile count npy or npz read as a number must lie in 0..kMaxPilotesFilaEst.
 void comprueba_pilotes_fila(const std::string& texto, const char* nombre,
                             const std::string& cabecera) {
-  double v = 0.0;
-  if (!convierte_real(texto, v)) return;
-  if (v >= 0.0 && v <= kMaxPilotesFilaEst) return;
-  detiene_con_mensaje(std::string(nombre) + " " + texto + " fuera de rango en " + cabecera +
-                      " de " + ruta_pantalla(ArchivoDatos) + " (de 0 a " +
-                      formatea_general(kMaxPilotesFilaEst) + " pilotes por fila)");
+  comprueba_cuenta_texto_est(texto, nombre, kMaxPilotesFilaEst, "pilotes por fila", cabecera);
 }
 
 struct GrupoCimentacion {
@@ -242,6 +235,17 @@ GrupoCimentacion lee_grupo_cimentacion(TArchivoTexto& f, const std::string& cabe
 }
 
 }  // namespace
+
+void comprueba_cuenta_texto_est(const std::string& texto, const std::string& nombre,
+                                double maximo, const std::string& unidades,
+                                const std::string& cabecera) {
+  double v = 0.0;
+  if (!convierte_real(texto, v)) return;
+  if (v >= 0.0 && v <= maximo) return;
+  detiene_con_mensaje(nombre + " " + texto + " fuera de rango en " + cabecera + " de " +
+                      ruta_pantalla(ArchivoDatos) + " (de 0 a " + formatea_general(maximo) + " " +
+                      unidades + ")");
+}
 
 void lee_cimentacion_estribos(int numero_luces, TGeometriaEstribos& geometria,
                               const std::string& cabecera) {

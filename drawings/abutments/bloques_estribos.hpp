@@ -30,6 +30,14 @@
 // warning "Error la cantidad de Estribos es INCORRECTO ,cabecera **Estribos" (count kept).
 void lee_numero_estribos(int& cantidad, const std::string& cabecera);
 
+// A count of the point file kept as its text (the piles of a row, the front columns): when it reads
+// as a number it must lie in 0..maximo, or the request ends with "<nombre> <texto> fuera de rango
+// en <cabecera> de <ArchivoDatos> (de 0 a <maximo> <unidades>)". A text that is no number, or a
+// fraction, is left to the drawings, which tell it and leave that part out.
+void comprueba_cuenta_texto_est(const std::string& texto, const std::string& nombre,
+                                double maximo, const std::string& unidades,
+                                const std::string& cabecera);
+
 // "**CIMENTACION": npy, npz, dpy, dpz and diametro of abutments 1 (group 1) and 2 (group
 // numero_luces + 1); a footing keeps "0". Rows "Estribo 1" and "Estribo 2" are shown.
 void lee_cimentacion_estribos(int numero_luces, TGeometriaEstribos& geometria,

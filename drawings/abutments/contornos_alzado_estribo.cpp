@@ -612,8 +612,14 @@ bool dibuja_pilotes_alzado_frontal(datos_hoja_estribo& hoja, double xP, double y
 
 bool lee_columnas_estribo(const datos_geometria& g, const std::string& aviso, datos_columnas& col) {
   double nf = 0.0;
-  if (!convierte_real(recorta(g.NF), nf) || nf != std::floor(nf) || nf < 1.0 || nf > 1.0e6) {
+  if (!convierte_real(recorta(g.NF), nf) || nf != std::floor(nf) || nf < 1.0) {
     escribe_mensaje_menu(aviso + "NF no es un número entero mayor o igual que 1 (" + g.NF + ")");
+    return false;
+  }
+  // The reader refuses more; a record filled otherwise is held to the same bound.
+  if (nf > kMaxColumnasFrontalesEst) {
+    escribe_mensaje_menu(aviso + "NF fuera de rango (" + g.NF + "; de 1 a " +
+                         entero_a_texto(kMaxColumnasFrontalesEst) + " columnas frontales)");
     return false;
   }
   if (!convierte_real(recorta(g.SF), col.SF)) {

@@ -71,9 +71,9 @@ bool dibuja_pilotes_alzado_frontal(datos_hoja_estribo& hoja, double xP, double y
                                    double yQ);
 
 // The columns of EAB and SAB bodies as the front elevation and the plan draw them: NF a whole
-// number of at least 1, SF and CF numbers. Otherwise the memo gets `aviso` followed by what is
-// wrong ("NF no es un número entero mayor o igual que 1 (…)", "SF no es un número (…)", …) and
-// the result is false.
+// number of 1 to kMaxColumnasFrontalesEst, SF and CF numbers. Otherwise the memo gets `aviso`
+// followed by what is wrong ("NF no es un número entero mayor o igual que 1 (…)", "NF fuera de
+// rango (…; de 1 a 50 columnas frontales)", "SF no es un número (…)", …) and the result is false.
 struct datos_columnas {
   int NF = 0;
   double SF = 0.0, CF = 0.0;

@@ -31,6 +31,10 @@ inline constexpr int kMaxLucesTablero = 43;
 inline constexpr int kMaxSoportesTablero = 44;
 inline constexpr int kMaxSeccionesTablero = 1291;
 inline constexpr int kMaxSeccionesDibujar = 50;
+// Front columns NF of an open (EAB, SAB) body: under a deck of 30 m or so, columns a metre or more
+// wide with as much clear between them, an abutment holds some fifteen; 50 leaves room for any
+// deck a road carries. Each column is drawn in the front elevation and the plan.
+inline constexpr int kMaxColumnasFrontalesEst = 50;
 
 // ---- Abutment body and foundation (one abutment) ----
 struct datos_geometria {

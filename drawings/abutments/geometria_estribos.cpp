@@ -7,6 +7,7 @@
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
+#include "drawings/abutments/bloques_estribos.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
 
 namespace {
@@ -209,6 +210,8 @@ void lee_cuerpo(TGeometriaEstribos& geometria, int estribo, Cuerpo c) {
       normaliza(g.Hl, "Hl");
       normaliza(g.bl, "bl");
       normaliza(g.NF, "NF");
+      comprueba_cuenta_texto_est(g.NF, "NF", kMaxColumnasFrontalesEst, "columnas frontales",
+                                 cabecera);
       normaliza(g.SF, "SF");
       normaliza(g.Bs, "Bs");
       normaliza(g.P, "P");

@@ -17,7 +17,8 @@ void lee_geometria_estribos(TGeometriaEstribos& geometria, const std::string& ca
 
 // The body-type readers: locate abutment `estribo`'s type line in the block named by the header
 // passed between readers, and fill that abutment's record. Abutment 1 takes the first line after
-// the header; abutment n > 1 the n-th type line of the block.
+// the header; abutment n > 1 the n-th type line of the block. The front columns NF of EAB and SAB
+// bodies, when a number, must lie in 0..kMaxColumnasFrontalesEst (comprueba_cuenta_texto_est).
 void lee_geometria_EC1(TGeometriaEstribos& geometria, int estribo);
 void lee_geometria_EC2(TGeometriaEstribos& geometria, int estribo);
 void lee_geometria_EAB(TGeometriaEstribos& geometria, int estribo);

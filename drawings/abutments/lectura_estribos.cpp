@@ -159,7 +159,7 @@ void fija_tamanos_tablero(int vanos, int divisiones) {
 bool comprueba_archivo_y_cabecera(const std::string& carpeta, const std::string& nombre,
                                   const std::string& cabecera, bool& encontrado) {
   if (!existe_archivo(carpeta + nombre)) {
-    muestra_error_ok("Error no existe archivo   " + carpeta + nombre);
+    muestra_error_ok("Error no existe archivo   " + ruta_pantalla(carpeta + nombre));
     encontrado = false;
     return false;
   }

@@ -28,7 +28,7 @@ void lee_datos_estribos(const std::string& base_obra, bool con_armadura,
                         bool& encontrado);
 
 // The guard of every optional step. False, with the warning "Error no existe archivo   " +
-// carpeta + nombre, when carpeta + nombre does not exist; false, with the warning "Error no existe
+// carpeta + nombre (as the screen shows it), when carpeta + nombre does not exist; false, with the warning "Error no existe
 // cabecera  " + cabecera, when the header is not empty and ArchivoDatos has no line equal to it.
 // `encontrado` is set false on either failure and left alone otherwise. Once the file exists the
 // current folder becomes CarpetaProyecto.

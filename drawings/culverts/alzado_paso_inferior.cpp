@@ -279,7 +279,7 @@ std::string genera_listado_intervalo_pi(const std::string& obra, const std::stri
   for (int k = 1; k <= n; ++k) {
     const paso_inferior::eje_alzado& eje = alzados[k];
     if (k > 1) f.escribe_linea("\f");
-    escribe_cabecera_listado(f, TituloProyecto, 12, 5);
+    escribe_cabecera_listado(f, titulo_listados_pi(), 12, 5);
     f.escribe_linea();
     escribe_blancos(f, 5);
     f.escribe_linea("LISTADO DE PUNTOS A INTERVALO CONSTANTE");

@@ -96,9 +96,7 @@ void dibuja_zapata_en_sitio_murotipo(EntradaArmaduraMurotipo& z) {
       o.fraccion_rotulo = 0.1;
       o.con_flechas = true;
     }
-    bool existe = false;
-    dibuja_barra_desde_despiece(z.entidades, AtributosDXF, entero_a_texto(posicion), 0.0, 0.0,
-                                z.n, o, existe);
+    dibuja_barra_murotipo(z, posicion, 0.0, 0.0);
   }
 }
 
@@ -122,8 +120,7 @@ void dibuja_esquemas_paso_murotipo(EntradaArmaduraMurotipo& z, const PasoEsquema
     o.con_flechas = false;
     o.barra_a_dibujar = p.barra_variable[i];
     o.signo_mas = p.signo_mas;
-    dibuja_barra_desde_despiece(z.entidades, AtributosDXF, entero_a_texto(p.posiciones[i]), x, y,
-                                z.n, o, existe);
+    existe = dibuja_barra_murotipo(z, p.posiciones[i], x, y);
   }
 }
 
@@ -154,10 +151,14 @@ void dibuja_zapata_esquemas_murotipo(EntradaArmaduraMurotipo& z) {
 }
 
 // The spacing of position 16 across the elevation's height, or false (with a memo line) when it
-// has neither a spacing nor a bar count: such a position has no sound spacing to draw with.
-bool espaciado_perimetral_murotipo(int n, double& s1) {
+// has neither a spacing nor a bar count: such a position has no sound spacing to draw with. A
+// footing without position 16 has nothing to space: true, and its section draws nothing.
+bool espaciado_perimetral_murotipo(EntradaArmaduraMurotipo& z, double& s1) {
   DatosPosicionMurotipo d;
-  lee_datos_posicion_murotipo(kPosicionPerimetralMurotipo, n, d);
+  if (!lee_datos_posicion_murotipo(z, kPosicionPerimetralMurotipo, d)) {
+    s1 = 0.0;
+    return true;
+  }
   s1 = d.s1;
   if (s1 >= 0.0) return true;
   if (d.n1 <= 0) {
@@ -174,13 +175,13 @@ void dibuja_zapata_perimetral_murotipo(EntradaArmaduraMurotipo& z) {
   const double cubierta = kRecubrimientoCorteZapataMurotipo;
   const double c = z.armadura.recubrimiento_1;
   double s1 = 0.0;
-  if (espaciado_perimetral_murotipo(z.n, s1)) {
+  if (espaciado_perimetral_murotipo(z, s1)) {
     z.opciones.con_flechas = true;
     dibuja_corte_murotipo(z, kPosicionPerimetralMurotipo, pl_x_murotipo(101) + c,
                           pl_y_murotipo(101) - c - s1 / 2.0, pl_x_murotipo(100) + c,
                           pl_y_murotipo(100) + c + s1 / 2.0, cubierta);
   }
-  if (espaciado_perimetral_murotipo(z.n, s1)) {
+  if (espaciado_perimetral_murotipo(z, s1)) {
     z.opciones.con_flechas = false;
     dibuja_corte_murotipo(z, kPosicionPerimetralMurotipo, pl_x_murotipo(103) - c,
                           pl_y_murotipo(103) + c + s1 / 2.0, pl_x_murotipo(102) - c,

@@ -13,9 +13,11 @@
 #include "common/texto.hpp"
 #include "drawings/culverts/armadura_murotipo.hpp"
 #include "drawings/culverts/datos_murotipo.hpp"
+#include "drawings/culverts/dibujo_barras_murotipo.hpp"
 #include "drawings/culverts/lectura_murotipo.hpp"
 #include "drawings/culverts/replanteo_murotipo.hpp"
 #include "drawings/culverts/vistas_murotipo.hpp"
+#include "drawings/detailing/despiece_en_memoria.hpp"
 #include "dxf/ajustes_dxf.hpp"
 #include "dxf/cabecera_dxf.hpp"
 #include "dxf/entidades_dxf.hpp"
@@ -197,6 +199,10 @@ void calcula_muros_tipo(int modo) {
   auto muros = std::make_unique<DATOS_CANT_MURO_PREFABRICADO>();
   auto geometria = std::make_unique<geometria_panel_prefabricado>();
   tabla_replanteo_murotipo = TablaReplanteoMurotipo{};
+  // The bar drawers read each schedule once while it is not rewritten; the positions a drawing
+  // needs and its schedule lacks are gathered for one line at the end.
+  const AmbitoDespiecesEnMemoria despieces;
+  reinicia_posiciones_sin_despiece_murotipo();
 
   lee_alturas_texto_murotipo();
   // Without a job every file name below would be empty.
@@ -245,6 +251,8 @@ void calcula_muros_tipo(int modo) {
       ensambla_dxf_murotipo(nombre_tramo, p, carpeta);
     }
   }
+  const std::string faltas = linea_posiciones_sin_despiece_murotipo();
+  if (!faltas.empty()) escribe_mensaje_menu(faltas);
   ui::servicios().dialogo_mensaje("Se ha concluido satisfactoriamente",
                                   ui::TipoMensaje::mtInformation, ui::mbYes);
 }

@@ -71,3 +71,5 @@ void escribe_cabecera_listado_pi(TArchivoTexto& f, const std::string& titulo) {
   escribe_blancos(f, 6);
   f.escribe_linea(titulo);
 }
+
+const std::string& titulo_listados_pi() { return paso_inferior::DatosCajon.titulo; }

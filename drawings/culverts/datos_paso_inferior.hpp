@@ -206,3 +206,7 @@ std::string fijo_pi(double x, int decimales, int ancho);
 // The program's page header: the company line, the program line with its (empty) version, an
 // empty line and the title, each but the empty one after six blanks.
 void escribe_cabecera_listado_pi(TArchivoTexto& f, const std::string& titulo);
+// The title that the listings' shared header (escribe_cabecera_listado, common/listados.hpp)
+// names: the project's, the first line of its data file (DatosCajon.titulo, read when the
+// reading run starts).
+const std::string& titulo_listados_pi();

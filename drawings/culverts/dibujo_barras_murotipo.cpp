@@ -7,14 +7,21 @@
 
 #include "drawings/culverts/dibujo_barras_murotipo.hpp"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "common/archivo_texto.hpp"
+#include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "drawings/culverts/crea_murotipo.hpp"
 #include "drawings/detailing/barras_en_corte.hpp"
+#include "drawings/detailing/despiece_en_memoria.hpp"
 #include "drawings/detailing/dibujo_barras_esquema.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
+#include "drawings/detailing/posicion_des.hpp"
 #include "drawings/detailing/tablas_despiece.hpp"
 #include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
@@ -24,9 +31,36 @@ namespace {
 constexpr const char* kCapaLongitudinal = "Def_Longitudinal";
 constexpr const char* kCapaPatas = "PATAS";
 
+// The positions needed and missing of the run: by span drawing ("M1T1"), in the order met.
+std::vector<std::pair<std::string, std::vector<int>>>& faltas_despiece_murotipo() {
+  static std::vector<std::pair<std::string, std::vector<int>>> f;
+  return f;
+}
+
+// The wall's cutting schedule and bar definitions, by the wall number n.
+std::string ruta_despiece_murotipo(int n) { return BaseObra + "Med" + std::to_string(n); }
+
+// The positions of the wall's bar definitions: its "#<p>" lines (none when it does not open).
+std::set<int> posiciones_definidas_murotipo(int n) {
+  std::set<int> r;
+  TArchivoTexto f;
+  f.asigna(ruta_despiece_murotipo(n) + ".tMp1");
+  if (!f.abre_lectura()) {
+    resultado_es();
+    return r;
+  }
+  while (!f.fin_archivo()) {
+    const std::string l = f.lee_linea();
+    int p = 0;
+    if (l.size() > 1 && l[0] == '#' && convierte_entero(l.substr(1), p)) r.insert(p);
+  }
+  f.cierra();
+  return r;
+}
+
 // The anchorage of position 50 (the starter bars), read just before the rows that use it.
-double anclaje_posicion_50(int n, DatosPosicionMurotipo& d) {
-  lee_datos_posicion_murotipo(50, n, d);
+double anclaje_posicion_50(EntradaArmaduraMurotipo& e, DatosPosicionMurotipo& d) {
+  lee_datos_posicion_murotipo(e, 50, d);
   return lee_anclaje_estribo(static_cast<int>(redondea_par(d.phi1)), d.lado);
 }
 
@@ -36,9 +70,7 @@ double anclaje_posicion_50(int n, DatosPosicionMurotipo& d) {
 bool dibuja_murotipo(EntradaArmaduraMurotipo& e, int posicion, double x, double y,
                      const char* capa = kCapaLongitudinal) {
   AtributosDXF.Capa = capa;
-  bool existe = false;
-  dibuja_barra_desde_despiece(e.entidades, AtributosDXF, entero_a_texto(posicion), x, y, e.n,
-                              e.opciones, existe, false);
+  const bool existe = dibuja_barra_murotipo(e, posicion, x, y);
   e.opciones.FactorTexto = 1.0;
   return existe;
 }
@@ -106,7 +138,7 @@ void dibuja_junto_vistas(EntradaArmaduraMurotipo& e, DatosPosicionMurotipo& d) {
   OpcionesDibujoBarra& o = e.opciones;
   const double r1 = e.armadura.recubrimiento_1;
 
-  const double l50 = anclaje_posicion_50(e.n, d);
+  const double l50 = anclaje_posicion_50(e, d);
   o.marca_forma = true;
   o.rotulo_arriba = false;
   o.con_flechas = false;
@@ -225,7 +257,7 @@ void dibuja_contrafuerte(EntradaArmaduraMurotipo& e, DatosPosicionMurotipo& d) {
     const int P = 30 + t;
     const int q_t = q_de(t);
     if (!anclaje_en_cortes(P, q_t + 7, limite)) continue;
-    lee_datos_posicion_murotipo(P, e.n, d);
+    lee_datos_posicion_murotipo(e, P, d);
     const double R = lee_radio_doblado(static_cast<int>(trunca(d.phi1)));
     const double x = ce_x_murotipo(q_t + 7) - 2.0 * r3 - d.phi1 / 1000.0;
     const double y = ce_y_murotipo(q_t + 6) - r3 + 1.25 * (R + d.phi1 / 2000.0);
@@ -267,14 +299,14 @@ void dibuja_junto_laterales(EntradaArmaduraMurotipo& e, DatosPosicionMurotipo& d
   }
 
   // The starter bars at both ends of the front view, raised by their anchorage.
-  double l50 = anclaje_posicion_50(e.n, d);
+  double l50 = anclaje_posicion_50(e, d);
   o.barra_a_dibujar = 0;
   o.marca_forma = false;
   o.con_flechas = true;
   o.rotulo_arriba = true;
   dibuja_murotipo(e, 50, fro_x_murotipo(2) + 0.05, fro_y_murotipo(2) + l50, kCapaPatas);
 
-  l50 = anclaje_posicion_50(e.n, d);
+  l50 = anclaje_posicion_50(e, d);
   o.barra_a_dibujar = 0;
   o.marca_forma = false;
   o.rotulo_arriba = true;
@@ -332,8 +364,45 @@ double ce_y_murotipo(int k) { return contorno_vista_4.y.at(k); }
 double pl_x_murotipo(int k) { return contorno_vista_6.x.at(k); }
 double pl_y_murotipo(int k) { return contorno_vista_6.y.at(k); }
 
-void lee_datos_posicion_murotipo(int posicion, int n, DatosPosicionMurotipo& d) {
-  lee_posicion_des(posicion, n, d.phi1, d.s1, d.phi2, d.s2, d.n1, d.lado);
+bool posicion_en_despiece_murotipo(EntradaArmaduraMurotipo& e, int posicion) {
+  if (despiece_tiene_posicion(ruta_despiece_murotipo(e.n), std::to_string(posicion))) return true;
+  if (!e.definidas) e.definidas = posiciones_definidas_murotipo(e.n);
+  if (e.definidas->count(posicion) == 0) return false;
+  const std::string dibujo = "M" + std::to_string(e.p) + "T" + std::to_string(e.s);
+  auto& faltas = faltas_despiece_murotipo();
+  auto it = faltas.begin();
+  while (it != faltas.end() && it->first != dibujo) ++it;
+  if (it == faltas.end()) it = faltas.insert(faltas.end(), {dibujo, {}});
+  if (std::find(it->second.begin(), it->second.end(), posicion) == it->second.end())
+    it->second.push_back(posicion);
+  return false;
+}
+
+void reinicia_posiciones_sin_despiece_murotipo() { faltas_despiece_murotipo().clear(); }
+
+std::string linea_posiciones_sin_despiece_murotipo() {
+  std::string linea;
+  for (const auto& [dibujo, posiciones] : faltas_despiece_murotipo()) {
+    linea += linea.empty() ? "Posiciones sin despiece, no dibujadas: " : "; ";
+    linea += dibujo;
+    for (int p : posiciones) linea += " #" + std::to_string(p);
+  }
+  return linea;
+}
+
+bool lee_datos_posicion_murotipo(EntradaArmaduraMurotipo& e, int posicion,
+                                 DatosPosicionMurotipo& d) {
+  const bool hay = posicion_en_despiece_murotipo(e, posicion);
+  lee_posicion_des_callada(posicion, e.n, d.phi1, d.s1, d.phi2, d.s2, d.n1, d.lado);
+  return hay;
+}
+
+bool dibuja_barra_murotipo(EntradaArmaduraMurotipo& e, int posicion, double x, double y) {
+  bool existe = false;
+  dibuja_barra_desde_despiece(e.entidades, AtributosDXF, entero_a_texto(posicion), x, y, e.n,
+                              e.opciones, existe, false);
+  if (!existe) posicion_en_despiece_murotipo(e, posicion);
+  return existe;
 }
 
 void memo_barra_murotipo(int posicion) {
@@ -347,20 +416,20 @@ void dibuja_distribuida_murotipo(EntradaArmaduraMurotipo& e, const DistribuidaMu
     a1 = calcula_angulo_grados(d.p1.x, d.p1.y, d.p3.x, d.p3.y);
     a2 = calcula_angulo_grados(d.p2.x, d.p2.y, d.p4.x, d.p4.y);
   }
-  memo_barra_murotipo(d.posicion);
+  if (posicion_en_despiece_murotipo(e, d.posicion)) memo_barra_murotipo(d.posicion);
   dibuja_posicion_des_prefabricado(e.entidades, d.posicion, e.n, AtributosDXF, d.p1.x, d.p1.y,
                                    d.p2.x, d.p2.y, d.p3.x, d.p3.y, d.p4.x, d.p4.y, d.ra, d.rb,
                                    d.f3, d.f2, d.f1, d.giro, d.forma, e.opciones.rotulo_arriba,
                                    e.opciones.con_flechas, trazo_b, trazo_a, trazo_c,
-                                   e.punto_rotulo, a1, a2);
+                                   e.punto_rotulo, a1, a2, false);
 }
 
 void dibuja_corte_murotipo(EntradaArmaduraMurotipo& e, int posicion, double x1, double y1,
                            double x2, double y2, double cubierta) {
   AtributosDXF.Capa = "Def_Transversal";
   bool simple = e.rotulo_simple;
-  memo_barra_murotipo(posicion);
+  if (posicion_en_despiece_murotipo(e, posicion)) memo_barra_murotipo(posicion);
   dibuja_barras_en_corte(e.entidades, posicion, e.n, AtributosDXF, x1, y1, x2, y2, "", cubierta,
                          e.opciones.con_flechas, e.rotulo_hecho, simple, e.opciones.rotulo_arriba,
-                         e.opciones.FactorTexto);
+                         e.opciones.FactorTexto, false);
 }

@@ -105,7 +105,7 @@ void dibuja_bandas_horizontales(EntradaArmaduraMurotipo& e, DatosPosicionMurotip
       acota_vertical_izq(e.entidades, 0.0, 0.0, AtributosDXF, largo, ocu_x_murotipo(14) - 2.0,
                          ocu_y_murotipo(2) + c2, 0.0, 0.0, 2);
 
-    lee_datos_posicion_murotipo(30 + t, e.n, datos);
+    lee_datos_posicion_murotipo(e, 30 + t, datos);
     const double xl = ocu_x_murotipo(14) - 2.0 - av0 + 0.055;
     const double y1 = ocu_y_murotipo(2) + b2;
     const double y2 = ocu_y_murotipo(2) + c2;
@@ -287,7 +287,7 @@ void dibuja_secciones_niveles(EntradaArmaduraMurotipo& e, DatosPosicionMurotipo&
     e.opciones.con_flechas = true;
     e.rotulo_hecho = false;
     dibuja_corte_nivel(e, 46, ce_x_murotipo(23 + o), ce_y_murotipo(23 + o), ce_x_murotipo(24 + o), ce_y_murotipo(24 + o), r3);
-    lee_datos_posicion_murotipo(48, e.n, datos);
+    lee_datos_posicion_murotipo(e, 48, datos);
     e.opciones.con_flechas = true;
     e.rotulo_hecho = false;
     dibuja_corte_nivel(e, 48, ce_x_murotipo(24 + o), ce_y_murotipo(24 + o) + datos.phi1 / 2000.0, ce_x_murotipo(27 + o),
@@ -299,7 +299,7 @@ void dibuja_secciones_niveles(EntradaArmaduraMurotipo& e, DatosPosicionMurotipo&
     }
     for (int i = 1; i <= t; ++i) {
       const int posicion = 19 + i;
-      lee_datos_posicion_murotipo(posicion, e.n, datos);
+      lee_datos_posicion_murotipo(e, posicion, datos);
       const double a = desplazamiento_cara_tierras(e, i);
       const double d = i == 1 ? datos.phi1 / 2000.0 : 0.0;
       e.opciones.con_flechas = posicion == 21 || posicion == 23 || posicion == 25;
@@ -307,14 +307,14 @@ void dibuja_secciones_niveles(EntradaArmaduraMurotipo& e, DatosPosicionMurotipo&
       dibuja_corte_nivel(e, posicion, ce_x_murotipo(25 + o) - a, ce_y_murotipo(25 + o) + d, ce_x_murotipo(26 + o) - a,
                          ce_y_murotipo(26 + o) - d, r2);
     }
-    lee_datos_posicion_murotipo(55, e.n, datos);
+    lee_datos_posicion_murotipo(e, 55, datos);
     const double y55 = ce_y_murotipo(27 + o) - r2 - datos.phi1 / 2000.0;
     e.opciones.con_flechas = false;
     e.rotulo_hecho = false;
     e.rotulo_simple = true;
     e.opciones.rotulo_arriba = true;
     dibuja_corte_nivel(e, 55, ce_x_murotipo(21 + o), y55, ce_x_murotipo(21 + o), y55, 0.0);
-    lee_datos_posicion_murotipo(56, e.n, datos);
+    lee_datos_posicion_murotipo(e, 56, datos);
     const double y56 = ce_y_murotipo(25 + o) + r2 + datos.phi1 / 2000.0;
     e.opciones.con_flechas = false;
     e.rotulo_hecho = false;
@@ -327,9 +327,7 @@ void dibuja_secciones_niveles(EntradaArmaduraMurotipo& e, DatosPosicionMurotipo&
     e.opciones.con_flechas = true;
     e.opciones.rotulo_arriba = false;
     e.opciones.FactorTexto = 0.5;
-    bool existe = false;
-    dibuja_barra_desde_despiece(e.entidades, AtributosDXF, entero_a_texto(43 - t),
-                                ce_x_murotipo(23 + o) - r3, ce_y_murotipo(23 + o) + r3, e.n, e.opciones, existe);
+    dibuja_barra_murotipo(e, 43 - t, ce_x_murotipo(23 + o) - r3, ce_y_murotipo(23 + o) + r3);
     e.opciones.FactorTexto = 1.0;
   }
 }
@@ -365,9 +363,13 @@ void dibuja_barras_zapata_lateral_murotipo(EntradaArmaduraMurotipo& e) {
   DatosPosicionMurotipo datos;
 
   // Half the spacing of position 16 plus the cover; with no spacing the bars share the plan's
-  // width. With neither a spacing nor a bar count the section cannot be set out.
+  // width. With neither a spacing nor a bar count the section cannot be set out. A schedule
+  // without position 16 has nothing to set out: its rows draw nothing.
   const auto a_posicion_16 = [&](double& a) {
-    lee_datos_posicion_murotipo(16, e.n, datos);
+    if (!lee_datos_posicion_murotipo(e, 16, datos)) {
+      a = r1;
+      return true;
+    }
     double s = datos.s1;
     if (datos.s1 < 0.0) {
       if (datos.n1 <= 0) {
@@ -405,7 +407,7 @@ void dibuja_barras_zapata_lateral_murotipo(EntradaArmaduraMurotipo& e) {
   const auto fila_11 = [&](bool dibuja, double x1, double y1, double x2, double y2,
                            bool con_flechas) {
     if (!dibuja) {
-      memo_barra_murotipo(11);
+      if (posicion_en_despiece_murotipo(e, 11)) memo_barra_murotipo(11);
       return;
     }
     e.opciones.con_flechas = con_flechas;
@@ -460,9 +462,9 @@ void dibuja_puntos_transversales_murotipo(EntradaArmaduraMurotipo& e) {
       bool flechas = con_flechas;
       bool simple = true;
       bool arriba = lado_rotulo;
-      memo_barra_murotipo(posicion);
+      if (posicion_en_despiece_murotipo(e, posicion)) memo_barra_murotipo(posicion);
       dibuja_barras_en_corte(e.entidades, posicion, e.n, AtributosDXF, a.x, a.y, b.x, b.y, "", c,
-                             flechas, rotulo_hecho, simple, arriba);
+                             flechas, rotulo_hecho, simple, arriba, 1.0, false);
     };
     corte(2, {q[1].x + c, q[1].y - 2.0 * c}, {q[2].x, q[2].y - 2.0 * c}, false);
     corte(5, {q[3].x + c, q[3].y - 2.0 * c}, {q[4].x, q[4].y - 2.0 * c}, false);

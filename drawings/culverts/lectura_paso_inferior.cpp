@@ -261,6 +261,12 @@ void lee_alzado_pi(const std::string& obra, const std::string& carpeta,
   lee_ejes_alzado_pi("**TRAZADO_ALZADO_INF", obra, carpeta, alzados_inf, num_inf);
 }
 
+std::string lee_titulo_pi(const std::string& obra, const std::string& carpeta) {
+  TArchivoTexto f;
+  abre_archivo_pi(f, ruta_datos_pi(obra, carpeta));
+  return copia(f.lee_linea(), 1, 80);
+}
+
 void lee_geometria_cajon_pi(const std::string& obra, const std::string& carpeta,
                             datos_cajon& cajon) {
   TArchivoTexto f;

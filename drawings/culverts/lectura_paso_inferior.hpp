@@ -53,6 +53,10 @@ void lee_alzado_pi(const std::string& obra, const std::string& carpeta,
                    paso_inferior::TEjesAlzadoPi& alzados_sup, std::int32_t& num_sup,
                    paso_inferior::TEjesAlzadoPi& alzados_inf, std::int32_t& num_inf);
 
+// The project's title: the first line of the data file, up to 80 characters (a file that does
+// not open ends the run as every reader of it does).
+std::string lee_titulo_pi(const std::string& obra, const std::string& carpeta);
+
 // The first line of the data file (the title) and the "**GEOMETRIA_CAJON" block, whose
 // sub-keywords are searched forward in their order.
 void lee_geometria_cajon_pi(const std::string& obra, const std::string& carpeta,

@@ -66,6 +66,8 @@ void crea_paso_inferior(const std::string& obra, const std::string& carpeta) {
     muestra_mensaje(texto);
     detiene_programa(texto);
   }
+  // The listings' shared header names the project: its title is read before any listing.
+  DatosCajon.titulo = lee_titulo_pi(obra, carpeta);
   const std::string ext_rc1 = busca_extension_pi(carpeta, obra, {"RC1", "rc1", "Rc1"});
   const std::string ext_manual =
       busca_extension_pi(carpeta, obra, {"RC1-MANUAL", "rc1-manual", "Rc1-Manual"});

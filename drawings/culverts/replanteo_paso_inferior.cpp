@@ -309,7 +309,7 @@ void escribe_replanteo_cajon_pi() {
   const std::int32_t n = NumPuntos;
   TArchivoTexto f;
   crea_archivo_texto_pi(f, BaseObra + ".RES");
-  escribe_cabecera_listado(f, TituloProyecto, 12, 5);
+  escribe_cabecera_listado(f, titulo_listados_pi(), 12, 5);
   f.escribe_linea();
   escribe_blancos(f, 6);
   f.escribe_linea("DATOS REPLANTEO DEL CAJON");
@@ -337,7 +337,7 @@ void escribe_replanteo_cajon_pi() {
   }
 
   f.escribe_linea("\f");
-  escribe_cabecera_listado(f, TituloProyecto, 12, 5);
+  escribe_cabecera_listado(f, titulo_listados_pi(), 12, 5);
   f.escribe_linea();
   escribe_blancos(f, 6);
   f.escribe_linea("DATOS COMPROBACION REPLANTEO DEL CAJON");
@@ -433,7 +433,7 @@ void escribe_alzado_aleta_izquierda_pi(TArchivoTexto& f, std::int32_t extremo) {
 }
 
 void escribe_cabecera_aletas_planta_pi(TArchivoTexto& f) {
-  escribe_cabecera_listado(f, TituloProyecto, 12, 5);
+  escribe_cabecera_listado(f, titulo_listados_pi(), 12, 5);
   f.escribe_linea();
   escribe_blancos(f, 6);
   f.escribe_linea("REPLANTEO EN PLANTA DE ALETAS");
@@ -448,7 +448,7 @@ void escribe_cabecera_aletas_planta_pi(TArchivoTexto& f) {
 }
 
 void escribe_cabecera_aletas_alzado_pi(TArchivoTexto& f) {
-  escribe_cabecera_listado(f, TituloProyecto, 12, 5);
+  escribe_cabecera_listado(f, titulo_listados_pi(), 12, 5);
   f.escribe_linea();
   escribe_blancos(f, 6);
   f.escribe_linea("REPLANTEO EN ALZADO DE ALETAS");

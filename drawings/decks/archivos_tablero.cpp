@@ -70,6 +70,17 @@ void comprueba_limite_tablero(const std::string& bloque, int cuenta, int limite)
   detiene_programa(linea);
 }
 
+void comprueba_cuenta_tablero(const std::string& bloque, const std::string& archivo,
+                              const std::string& que, long long cuenta, long long minimo,
+                              long long maximo) {
+  if (cuenta >= minimo && cuenta <= maximo) return;
+  const std::string linea = "Error en " + bloque + " de " + ruta_pantalla(archivo) + ": " + que +
+                            " " + std::to_string(cuenta) + " fuera de " + std::to_string(minimo) +
+                            ".." + std::to_string(maximo);
+  informa_error_tablero(linea);
+  detiene_programa(linea);
+}
+
 void termina_lectura_tablero(const std::string& progreso) {
   if (!LineasMenu.empty() && LineasMenu.back() == progreso) borra_memo_menu();
 }

@@ -44,6 +44,14 @@ void muestra_error_io_tablero(const std::string& contexto, const std::string& no
 // the table). The readers call it with the block header they read the count from.
 void comprueba_limite_tablero(const std::string& bloque, int cuenta, int limite);
 
+// Refuses a count of block `bloque` of `archivo` outside minimo..maximo (what it counts in `que`):
+// nothing within them; otherwise the memo is cleared and turned red and gets "Error en " + bloque
+// + " de " + the file as the user reads it + ": " + que + " " + cuenta + " fuera de " + minimo +
+// ".." + maximo, then "Error", and the run ends with that message. The count is taken in 64 bits.
+void comprueba_cuenta_tablero(const std::string& bloque, const std::string& archivo,
+                              const std::string& que, long long cuenta, long long minimo,
+                              long long maximo);
+
 // The end of a reader that wrote `progreso` to the memo: the memo is cleared when that line is
 // still its last one; after an error report the memo stays as it is (the user must read it).
 void termina_lectura_tablero(const std::string& progreso);

@@ -199,6 +199,7 @@ void inicializa_apoyos_tablero(Reg_ApoyosTablero& apoyos, int numero_apoyos, int
     a.valor1 = a.valor2 = a.valor3 = a.valor3_leido = 0.0;
     a.tipo_apoyo = 0;
     a.numero_tipo = 0;
+    a.altura_neta = 0.0;
     a.valor4 = a.valor5 = a.valor6 = 0.0;
     a.reserva_real = 0.0;
     a.reserva_texto1.clear();

@@ -207,7 +207,9 @@ struct Reg_ApoyoTablero {
   double valor3 = 0.0;               // equals valor2 when read as 0
   double valor3_leido = 0.0;         // as read, millimetres
   std::int32_t tipo_apoyo = 0;       // below 2, 2 to 4, 5 and above select the line layout
-  std::int32_t numero_tipo = 0;      // the integer field of the line
+  std::int32_t numero_tipo = 0;      // the catalogue number of a kind 2-4 line (0 otherwise)
+  double altura_neta = 0.0;          // the pad's net height of a kind 0-1 line, metres (read in
+                                     // millimetres, a real: "45.5"); 0 otherwise
   double valor4 = 0.0;               // the reals of a kind 2-4 line, metres
   double valor5 = 0.0;
   double valor6 = 0.0;

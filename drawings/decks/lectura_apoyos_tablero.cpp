@@ -138,13 +138,18 @@ void lee_apoyos_tablero(int numero_vanos, Reg_ApoyosTablero& apoyos) {
       int aparatos = l1.entero(1);
       const int tipo = l1.entero(2);
       comprueba_limite_tablero(cabecera, aparatos, kMaxAparatosApoyo);
-      double t1 = 0.0, t2 = 0.0, t3 = 0.0, t4 = 0.0, t5 = 0.0, t6 = 0.0;
+      // Nor fewer than none: the section drawings space the bearings by this count.
+      comprueba_cuenta_tablero(cabecera, ArchivoDatos,
+                               "aparatos de apoyo del apoyo " + std::to_string(i), aparatos, 0,
+                               kMaxAparatosApoyo);
+      double t1 = 0.0, t2 = 0.0, t3 = 0.0, t4 = 0.0, t5 = 0.0, t6 = 0.0, neta = 0.0;
       int numero_tipo = 0;
       if (tipo <= 1) {
         t1 = l1.real(3);
         t2 = l1.real(4);
         t3 = l1.real(5);
-        numero_tipo = l1.entero(6);
+        // The net height is a length like the three before it ("45.5" is a pad's).
+        neta = l1.real(6);
       } else if (tipo <= 4) {
         numero_tipo = l1.entero(3);
         t4 = l1.real(4);
@@ -153,6 +158,7 @@ void lee_apoyos_tablero(int numero_vanos, Reg_ApoyosTablero& apoyos) {
       }
       a.tipo_apoyo = tipo;
       a.numero_tipo = numero_tipo;
+      a.altura_neta = neta / 1000.0;
       a.valor1 = t1 / 1000.0;
       a.valor2 = t2 / 1000.0;
       a.valor3 = t3 / 1000.0;

@@ -27,8 +27,8 @@ void lee_apoyos_tablero(int numero_vanos, Reg_ApoyosTablero& apoyos);
 // length and net height (types 0 and 1) or the catalogue number, L1, L2 and Ws (types 2 to 4).
 // The bearing type (`tipo_apoyo`) is the one field that tells the arrangement: above 1 two
 // bearings side by side, drawn with widths value 5 and value 6 (fields 5 and 6 of a type 2-4
-// line); otherwise one bearing drawn with the pad's width, value 2 (field 4). The integer read
-// into `numero_tipo` (the net height or the catalogue number) never decides it.
+// line); otherwise one bearing drawn with the pad's width, value 2 (field 4). Neither the pad's
+// net height (`altura_neta`, a real) nor the catalogue number (`numero_tipo`) decides it.
 struct DisposicionApoyoTablero {
   bool doble = false;
   double ancho1 = 0.0;  // the single bearing's width, or the first of two

@@ -310,14 +310,23 @@ void cuenta_aligeramientos_tablero(int& grupos, int& maximo_huecos, int& tramos)
   bool informado = false;
   TArchivoTexto f;
   abre_geometria_tablero(f, ArchivoDatos, cabecera.c_str(), informado);
+  // Each count within its table before anything runs by it. A voided slab has a dozen voids across
+  // at most and a few arrangements of them along the deck: 50 groups of 50 voids and 80 voided
+  // stretches hold any deck a road carries.
   grupos = std::max(0, entero_linea_geometria(f));
+  comprueba_cuenta_tablero(cabecera, ArchivoDatos, "grupos de huecos", grupos, 0,
+                           kMaxGruposHuecos);
   maximo_huecos = 0;
   for (int g = 1; g <= grupos; ++g) {
     const int m = std::max(0, entero_linea_geometria(f));
+    comprueba_cuenta_tablero(cabecera, ArchivoDatos, "huecos del grupo " + std::to_string(g), m, 0,
+                             kMaxHuecosGrupo);
     maximo_huecos = std::max(maximo_huecos, m);
     if (f.abierto()) f.salta_lineas(m);
   }
   tramos = std::max(0, entero_linea_geometria(f));
+  comprueba_cuenta_tablero(cabecera, ArchivoDatos, "tramos aligerados", tramos, 0,
+                           kMaxTramosAligerados);
   f.cierra();
   comprueba_io_geometria(cabecera, informado);
 }

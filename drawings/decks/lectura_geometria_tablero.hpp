@@ -41,7 +41,9 @@ void lee_aligeramientos_tablero(Reg_AligeramientosTablero& aligeramientos,
                                 Reg_HuecosTablero& huecos);
 
 // Sizes of the same block for the initialisers: the group count, the largest void count of a group
-// (0 without groups) and the stretch count.
+// (0 without groups) and the stretch count. A count past its table (50 groups, 50 voids a group,
+// 80 stretches) ends the run naming the block, the file, the count and its bounds
+// (comprueba_cuenta_tablero).
 void cuenta_aligeramientos_tablero(int& grupos, int& maximo_huecos, int& tramos);
 
 // The void group count alone.

@@ -342,6 +342,12 @@ void dibuja_apoyos_seccion(TArchivoTexto& f, Reg_AtribDXF& atrib, int j,
   const Reg_ApoyoTablero& apoyo = apoyos.apoyos[j];
   const double w = (apoyo.tipo_apoyo > 1 ? apoyo.valor6 : apoyo.valor3) + 0.1;
   const int n = apoyo.numero_aparatos;
+  // The count as "**APOYOS_DEFINITIVOS" gave it, held to its table before the spacings are drawn: a
+  // support of a deck some 30 m wide carries a bearing under each web or beam, a dozen or so; the
+  // table holds 50.
+  comprueba_cuenta_tablero(CabecerasTablero[4], ArchivoDatos,
+                           "aparatos de apoyo del apoyo " + std::to_string(j), n, 0,
+                           kMaxAparatosApoyo);
   auto xk = [&](int k) { return apoyo.posiciones_aparatos[k] / s; };
   for (int k = 1; k <= n; ++k) {
     dibuja_ancho_con_cota(f, atrib, e, xk(k), e[6], w, Pi / 2.0, kTamanoTrazo, con_cota);

@@ -106,7 +106,8 @@ void dibuja_angulo_punto7(TArchivoTexto& f, Reg_AtribDXF& atrib, int i,
 
 // The bearings of support j (1..44) under the section at e6 (position k / s), each with its
 // bracket (dimension when `con_cota`), the mortar note after the last, and the row of spacings at
-// e6 - 0.9; e2 := that row's y, or e6 for a single bearing.
+// e6 - 0.9; e2 := that row's y, or e6 for a single bearing. A bearing count outside
+// 0..kMaxAparatosApoyo ends the run naming it (comprueba_cuenta_tablero), before anything is drawn.
 void dibuja_apoyos_seccion(TArchivoTexto& f, Reg_AtribDXF& atrib, int j,
                            const Reg_ApoyosTablero& apoyos, double s, bool con_cota,
                            Reg_ExtremosDibujo& extremos);

@@ -7,6 +7,7 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "drawings/detailing/despiece_en_memoria.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
 #include "drawings/detailing/marcas_corte_barras.hpp"
 #include "drawings/detailing/posicion_des.hpp"
@@ -32,14 +33,16 @@ struct DatosBarrasEnCorte {
 
 // Reads the data line and the piece count of `posicion` from the schedule `ruta`. False, after the
 // report, when the schedule does not open, lacks the block or has a malformed data line.
-bool lee_datos_barras_en_corte(const std::string& ruta, int posicion, DatosBarrasEnCorte& d) {
+bool lee_datos_barras_en_corte(const std::string& ruta, int posicion, DatosBarrasEnCorte& d,
+                               bool avisa_falta) {
   TArchivoTexto f;
   LineaDatosPosicion linea;
-  const LecturaPosicionDes leida = lee_linea_datos_posicion(f, ruta, posicion, linea);
+  const LecturaPosicionDes leida = lee_linea_datos_posicion(
+      f, ruta, posicion, linea, EnterosPosicionDes::Decimales, avisa_falta);
   if (leida == LecturaPosicionDes::NoEncontrada) {
     // A schedule that does not open is reported here (the header check stays silent then).
     TArchivoTexto prueba;
-    abre_lectura_planos(prueba, "", ruta);
+    abre_despiece(prueba, ruta);
     if (prueba.abierto()) prueba.cierra();
   }
   if (leida != LecturaPosicionDes::Leida) return false;
@@ -143,10 +146,12 @@ void dibuja_fila_barras_en_corte(TArchivoTexto& f, int posicion, const DatosBarr
 void dibuja_barras_en_corte(TArchivoTexto& f, int posicion, int n, Reg_AtribDXF& atrib, double x1,
                             double y1, double x2, double y2, const std::string& texto_cara,
                             const double& c, bool& marcas_izquierda, bool& f2,
-                            bool& sin_descripcion, bool& marca_arriba, double factor_texto) {
+                            bool& sin_descripcion, bool& marca_arriba, double factor_texto,
+                            bool avisa_falta) {
   atrib.Entero2 = kColorBarrasEnCorte;
   DatosBarrasEnCorte d;
-  if (lee_datos_barras_en_corte(BaseObra + "Med" + entero_a_texto(n) + ".des", posicion, d)) {
+  if (lee_datos_barras_en_corte(BaseObra + "Med" + entero_a_texto(n) + ".des", posicion, d,
+                                avisa_falta)) {
     dibuja_fila_barras_en_corte(f, posicion, d, atrib, x1, y1, x2, y2, texto_cara, c,
                                 marcas_izquierda, sin_descripcion, marca_arriba, factor_texto);
   }

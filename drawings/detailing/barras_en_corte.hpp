@@ -21,6 +21,8 @@
 // PHI1, S1 or N1 is not a number the format report of the detailing files.
 //
 // `factor_texto` multiplies the label's text height (the type walls halve it in their sections).
+// With `avisa_falta` false a missing block draws nothing without its memo line (for the callers
+// that try every position an element may have).
 //
 // On return, whatever happened: `marcas_izquierda` false, `f2` true (the label drawer leaves
 // `sin_descripcion` and `marca_arriba` false when it runs); the record keeps colour 4 unless the
@@ -35,4 +37,4 @@ void dibuja_barras_en_corte(TArchivoTexto& f, int posicion, int n, Reg_AtribDXF&
                             double y1, double x2, double y2, const std::string& texto_cara,
                             const double& c, bool& marcas_izquierda, bool& f2,
                             bool& sin_descripcion, bool& marca_arriba,
-                            double factor_texto = 1.0);
+                            double factor_texto = 1.0, bool avisa_falta = true);

@@ -21,6 +21,7 @@
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "drawings/detailing/corte_barras.hpp"
+#include "drawings/detailing/despiece_en_memoria.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
 #include "drawings/detailing/tablas_despiece.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
@@ -597,6 +598,8 @@ void genera_despiece_des(int n) {
   // A missing setting-out file has been reported by the opening; no schedule is made from it.
   if (!f.abierto()) return;
   const std::string ruta = base + ".des";
+  // The bar drawers read this schedule anew.
+  olvida_despiece_en_memoria(ruta);
   TArchivoTexto g;
   g.asigna(ruta);
   if (!g.crea()) {

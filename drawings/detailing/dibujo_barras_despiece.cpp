@@ -12,6 +12,7 @@
 #include "drawings/detailing/acuerdos_barras.hpp"
 #include "drawings/detailing/posicion_des.hpp"
 #include "drawings/detailing/despiece_barras.hpp"
+#include "drawings/detailing/despiece_en_memoria.hpp"
 #include "drawings/detailing/etiquetas_barras.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
 #include "drawings/detailing/tablas_despiece.hpp"
@@ -58,10 +59,8 @@ std::string ruta_despiece(int n) { return BaseObra + "Med" + std::to_string(n); 
 
 // Opens the schedule and leaves it on the line after the header; false when it does not open.
 bool abre_bloque(TArchivoTexto& l, const std::string& ruta, const std::string& cabecera) {
-  abre_lectura_planos(l, ruta, ".des");
-  if (!l.abierto()) return false;
-  busca_cabecera_planos(cabecera, l);
-  return true;
+  abre_despiece(l, ruta + ".des", cabecera);
+  return l.abierto();
 }
 
 // Reads lines up to and including the first equal to "MED"; false at the end of the file.
@@ -353,11 +352,7 @@ void dibuja_barra_desde_despiece(TArchivoTexto& f, Reg_AtribDXF& atrib, const st
   const std::string cabecera = "#" + posicion;
   const std::string ruta = ruta_despiece(n);
   TituloObra = ruta;
-  encontrada = false;
-  if (avisa_falta)
-    comprueba_cabecera_archivo(cabecera, encontrada, ruta, ".des");
-  else
-    encontrada = despiece_tiene_posicion(ruta, posicion);
+  encontrada = despiece_tiene_cabecera(ruta + ".des", cabecera, avisa_falta);
   if (!encontrada) {
     reinicia_opciones(opciones);
     return;
@@ -501,8 +496,7 @@ void dibuja_posicion(TArchivoTexto& f, int posicion, int n, Reg_AtribDXF& atrib,
   const std::string cabecera = "#" + std::to_string(posicion);
   const std::string ruta = ruta_despiece(n);
   if (origen == Origen::Inicial) TituloObra = ruta;
-  bool encontrada = false;
-  comprueba_cabecera_archivo(cabecera, encontrada, ruta, ".des");
+  const bool encontrada = despiece_tiene_cabecera(ruta + ".des", cabecera, true);
   double x = 0.0, y = 0.0;
   if (!encontrada ||
       !lee_punto_replanteo(ruta, cabecera, origen == Origen::Inicial ? 7 : 13, x, y)) {
@@ -543,17 +537,20 @@ void dibuja_posicion_des_muro(TArchivoTexto& f, int posicion, int n, Reg_AtribDX
   dibuja_posicion(f, posicion, n, atrib, dx, dy, texto_cara, opciones, Origen::Muro);
 }
 
-void lee_posicion_des(int posicion, int n, double& phi1, double& s1, double& phi2, double& s2,
-                      int& n1, std::string& posicion_adherencia) {
+namespace {
+
+// lee_posicion_des, with the missing block's memo line when `avisa_falta`; true when it exists.
+bool lee_posicion_bloque_des(int posicion, int n, double& phi1, double& s1, double& phi2,
+                             double& s2, int& n1, std::string& posicion_adherencia,
+                             bool avisa_falta) {
   AtributosDXF.Entero2 = 4;
   const std::string cabecera = "#" + std::to_string(posicion);
   const std::string ruta = ruta_despiece(n);
   TituloObra = ruta;
-  bool encontrada = false;
-  comprueba_cabecera_archivo(cabecera, encontrada, ruta, ".des");
-  if (!encontrada) return;
+  const bool encontrada = despiece_tiene_cabecera(ruta + ".des", cabecera, avisa_falta);
+  if (!encontrada) return false;
   TArchivoTexto l;
-  if (!abre_bloque(l, ruta, cabecera)) return;
+  if (!abre_bloque(l, ruta, cabecera)) return true;
   l.salta_lineas(2);
   TCampos c;
   int m = 0;
@@ -565,4 +562,18 @@ void lee_posicion_des(int posicion, int n, double& phi1, double& s1, double& phi
   s2 = real_campo(c[9]);
   n1 = entero_campo(c[3]);
   posicion_adherencia = c[7];
+  return true;
+}
+
+}  // namespace
+
+void lee_posicion_des(int posicion, int n, double& phi1, double& s1, double& phi2, double& s2,
+                      int& n1, std::string& posicion_adherencia) {
+  lee_posicion_bloque_des(posicion, n, phi1, s1, phi2, s2, n1, posicion_adherencia, true);
+}
+
+bool lee_posicion_des_callada(int posicion, int n, double& phi1, double& s1, double& phi2,
+                              double& s2, int& n1, std::string& posicion_adherencia) {
+  return lee_posicion_bloque_des(posicion, n, phi1, s1, phi2, s2, n1, posicion_adherencia,
+                                 false);
 }

@@ -84,3 +84,7 @@ void dibuja_posicion_des_muro(TArchivoTexto& f, int posicion, int n, Reg_AtribDX
 // out-parameters untouched (memo line of comprueba_cabecera_archivo).
 void lee_posicion_des(int posicion, int n, double& phi1, double& s1, double& phi2, double& s2,
                       int& n1, std::string& posicion_adherencia);
+// The same without the missing block's memo line, for the callers that try every position an
+// element may have; true when the block exists.
+bool lee_posicion_des_callada(int posicion, int n, double& phi1, double& s1, double& phi2,
+                              double& s2, int& n1, std::string& posicion_adherencia);

@@ -8,6 +8,7 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "drawings/detailing/despiece_barras.hpp"
+#include "drawings/detailing/despiece_en_memoria.hpp"
 #include "drawings/detailing/etiquetas_barras.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
 #include "drawings/detailing/tablas_despiece.hpp"
@@ -193,14 +194,11 @@ void dibuja_esquema(TArchivoTexto& f, int posicion, int n, Reg_AtribDXF& atrib, 
   atrib.Entero2 = 5;
   const std::string ruta = ruta_despiece_esquema(n);
   const std::string cabecera = "#" + std::to_string(posicion);
-  bool encontrada = false;
-  comprueba_cabecera_archivo(cabecera, encontrada, ruta, ".des");
-  if (!encontrada) return;
+  if (!despiece_tiene_cabecera(ruta + ".des", cabecera, true)) return;
 
   TArchivoTexto l;
-  abre_lectura_planos(l, ruta, ".des");
+  abre_despiece(l, ruta + ".des", cabecera);
   if (!l.abierto()) return;
-  busca_cabecera_planos(cabecera, l);
   DatosPosicionEsquema d;
   std::string texto;
   bool correcto = true;
@@ -355,7 +353,7 @@ void dibuja_posicion_des_prefabricado(
     double recubrimiento_2, double fraccion_barra, double fraccion_x, double fraccion_y,
     double giro, const std::string& texto_cara, bool& rotulo_arriba, bool& rotulo_izquierda,
     bool& dibuja_patilla, bool& opcion_sin_uso, bool& dibuja_flechas, int& tramo_segundo,
-    double& direccion_cara_1, double& direccion_cara_2) {
+    double& direccion_cara_1, double& direccion_cara_2, bool avisa_falta) {
   const bool arriba = rotulo_arriba;
   const bool izquierda = rotulo_izquierda;
   const bool patilla = dibuja_patilla;
@@ -370,14 +368,11 @@ void dibuja_posicion_des_prefabricado(
   atrib.Entero2 = 5;
   TituloObra = ruta_despiece_esquema(n);
   const std::string cabecera = "#" + std::to_string(posicion);
-  bool encontrada = false;
-  comprueba_cabecera_archivo(cabecera, encontrada, TituloObra, ".des");
-  if (!encontrada) return;
+  if (!despiece_tiene_cabecera(TituloObra + ".des", cabecera, avisa_falta)) return;
 
   TArchivoTexto l;
-  abre_lectura_planos(l, TituloObra, ".des");
+  abre_despiece(l, TituloObra + ".des", cabecera);
   if (!l.abierto()) return;
-  busca_cabecera_planos(cabecera, l);
   DatosPosicionEsquema d;
   std::string texto;
   std::string transversal;

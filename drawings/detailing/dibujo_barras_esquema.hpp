@@ -49,11 +49,12 @@ void dibuja_esquema_final_primer_punto(TArchivoTexto& f, int posicion, int n,
 // directions are the cross directions of the arrow marks at the first and second faces.
 // On return rotulo_arriba, rotulo_izquierda, dibuja_patilla and opcion_sin_uso are false and
 // tramo_segundo is 0; dibuja_flechas is kept. The record's colour is left as the last entity set
-// it (0 after a drawing).
+// it (0 after a drawing). A missing block draws nothing, with its memo line unless `avisa_falta`
+// is false.
 void dibuja_posicion_des_prefabricado(
     TArchivoTexto& f, int posicion, int n, Reg_AtribDXF& atrib, double xa, double ya, double xb,
     double yb, double xc, double yc, double xd, double yd, double recubrimiento_1,
     double recubrimiento_2, double fraccion_barra, double fraccion_x, double fraccion_y,
     double giro, const std::string& texto_cara, bool& rotulo_arriba, bool& rotulo_izquierda,
     bool& dibuja_patilla, bool& opcion_sin_uso, bool& dibuja_flechas, int& tramo_segundo,
-    double& direccion_cara_1, double& direccion_cara_2);
+    double& direccion_cara_1, double& direccion_cara_2, bool avisa_falta = true);

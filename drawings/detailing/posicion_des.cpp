@@ -5,21 +5,12 @@
 
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "drawings/detailing/despiece_en_memoria.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 bool despiece_tiene_posicion(const std::string& despiece, const std::string& posicion) {
-  TArchivoTexto f;
-  f.asigna(despiece + ".des");
-  if (!f.abre_lectura()) {
-    resultado_es();
-    return false;
-  }
-  const std::string cabecera = "#" + posicion;
-  bool hay = false;
-  while (!hay && !f.fin_archivo()) hay = f.lee_linea() == cabecera;
-  f.cierra();
-  return hay;
+  return despiece_tiene_cabecera(despiece + ".des", "#" + posicion, false);
 }
 
 bool convierte_entero_fraccion_nula(const std::string& campo, int& valor) {
@@ -48,15 +39,13 @@ bool lee_enteros_posicion_des(LineaDatosPosicion& d, EnterosPosicionDes enteros)
 
 LecturaPosicionDes lee_linea_datos_posicion(TArchivoTexto& f, const std::string& ruta,
                                             int posicion, LineaDatosPosicion& d,
-                                            EnterosPosicionDes enteros) {
+                                            EnterosPosicionDes enteros, bool avisa_falta) {
   const std::string cabecera = "#" + entero_a_texto(posicion);
-  bool encontrada = false;
-  comprueba_cabecera_archivo(cabecera, encontrada, "", ruta);
-  if (!encontrada) return LecturaPosicionDes::NoEncontrada;
+  if (!despiece_tiene_cabecera(ruta, cabecera, avisa_falta))
+    return LecturaPosicionDes::NoEncontrada;
 
-  abre_lectura_planos(f, "", ruta);
+  abre_despiece(f, ruta, cabecera);
   if (!f.abierto()) return LecturaPosicionDes::NoAbre;
-  busca_cabecera_planos(cabecera, f);
   for (int i = 0; i < 3 && !f.fin_archivo(); ++i) d.linea = f.lee_linea();
   separa_campos_linea_planos(d.linea, ' ', d.nc, d.campos);
   if (d.nc < 10 || !convierte_real(d.campos[2], d.s1) || !convierte_real(d.campos[9], d.s2) ||

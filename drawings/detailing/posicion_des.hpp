@@ -39,13 +39,15 @@ enum class LecturaPosicionDes {
 };
 
 // Checks that `ruta` holds "#<posicion>", opens it in `f`, finds the block and reads its data
-// line into `d`. Only a Leida result leaves `f` open; at least ten fields are required, and PHI1,
+// line into `d`. A missing block gives the memo line of the header check, or none when
+// `avisa_falta` is false (for the callers that try every position an element may have). Only a Leida result leaves `f` open; at least ten fields are required, and PHI1,
 // S1, N1 and S2 must read (with AdmiteFraccionNula PHI2 and N2 too), otherwise the format report
 // of the detailing files, escribe_error_formato_menu(106, ruta).
 LecturaPosicionDes lee_linea_datos_posicion(TArchivoTexto& f, const std::string& ruta,
                                             int posicion, LineaDatosPosicion& d,
                                             EnterosPosicionDes enteros =
-                                                EnterosPosicionDes::Decimales);
+                                                EnterosPosicionDes::Decimales,
+                                            bool avisa_falta = true);
 
 // Whether the cutting schedule `despiece` (its path without ".des") holds the block
 // "#<posicion>"; false too when it does not open. Silent: no memo line, no pending I/O error.

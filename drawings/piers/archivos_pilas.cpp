@@ -232,24 +232,16 @@ void Creaf_f_Neop() {
       r.dimension_c = lector.real() / 1000.0;
       r.dimension_d = lector.real();
     } else if (r.tipo >= 2 && r.tipo <= 4) {
-      if (es_geometria_pilas()) {
-        // A pot bearing's sizes come from the catalogue: B its first value (the diameter, R2),
-        // A its sixth (the height, R7).
-        const int numero = lector.entero();
-        TValoresPot pot{};
-        lee_pot_lstpots(numero, r.tipo, pot);
-        r.dimension_a = pot[7] / 1000.0;
-        r.dimension_b = pot[2] / 1000.0;
-        r.dimension_c = 0.0;
-      } else {
-        lector.entero();
-        const double r1 = lector.real();
-        const double r2 = lector.real();
-        const double r3 = lector.real();
-        r.dimension_b = r1 / 1000.0;
-        r.dimension_c = r2 / 1000.0;
-        r.dimension_a = r3 / 1000.0;
-      }
+      // A pot bearing's sizes come from the catalogue in both programs: B its first value (the
+      // diameter, R2), A its sixth (the height, R7), C = 0 (drawn as a circle). The values after
+      // the catalogue number on the data line are the catalogue layout's L1, L2 and Ws of the
+      // bearing, no sizes of it.
+      const int numero = lector.entero();
+      TValoresPot pot{};
+      lee_pot_lstpots(numero, r.tipo, pot);
+      r.dimension_a = pot[7] / 1000.0;
+      r.dimension_b = pot[2] / 1000.0;
+      r.dimension_c = 0.0;
     }
     // Other types carry no sizes. The offsets stand on the second line for every type.
     lector.linea();

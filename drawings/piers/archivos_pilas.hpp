@@ -8,10 +8,11 @@
 // One implementation for both pier programs; where they differ, the run setting
 // (programa_pilas.hpp) decides: the geometry program's creators write their tracking line to the
 // memo and to "Error.err", its not-found texts name the file with the project folder, it reads a
-// ".RE3" bearing line from its last three fields and a pot bearing's sizes from the catalogue,
-// and it draws a circular shaft with 35 points; the reinforcement program writes no tracking line,
-// names the file in lower case, reads a ".RE3" bearing's x, y, z from the line after its label,
-// reads a pot bearing's sizes from its data line and draws a circular shaft with 2 points.
+// ".RE3" bearing line from its last three fields and draws a circular shaft with 35 points; the
+// reinforcement program writes no tracking line, names the file in lower case, reads a ".RE3"
+// bearing's x, y, z from the line after its label and draws a circular shaft with 2 points. Both
+// take a pot bearing's sizes from the catalogue by its number (the values after the number on its
+// data line are the catalogue layout's L1, L2 and Ws, no sizes).
 //
 // A count beyond a record's table is refused as it is read, with a memo line naming the block and
 // the limit: more than 10 sections of a support end the run with the range error; a bearing count

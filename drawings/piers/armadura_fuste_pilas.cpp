@@ -19,6 +19,7 @@
 #include "drawings/piers/ocultos_pilas.hpp"
 #include "drawings/piers/registros_pilas.hpp"
 #include "drawings/piers/simbolos_pilas.hpp"
+#include "drawings/piers/programa_pilas.hpp"
 #include "drawings/shell/anclajes_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
@@ -172,7 +173,7 @@ void dibuja_armadura_longitudinal_fuste_pilas(TArchivoTexto& f, int s, const Reg
         tramos.push_back({x, desde, cima});
       } else if (i == 1) {
         // The stretches below already reach the top: a last bar would have no length.
-        escribe_mensaje_menu("Pila " + std::to_string(s) +
+        escribe_mensaje_menu(nombre_pila(s) +
                              ": la armadura longitudinal supera la altura del fuste; no se dibuja "
                              "su último tramo");
       }

@@ -125,9 +125,8 @@ void dibuja_despiece_armpil(TArchivoTexto& cdl, int i, int s, Reg_AtribDXF& atri
 }
 
 // Drawing i of the list into BaseObra + "A" + p + ".cdl" and the bar data file. A pier refused
-// for going past the model's or a list's tables adds its memo line to `rechazos`.
-void dibuja_pila_armpil(int opcion, int i, Reg_AtribDXF& atrib,
-                        std::vector<std::string>& rechazos) {
+// for going past the model's or a list's tables adds its memo line to the result.
+void dibuja_pila_armpil(int opcion, int i, Reg_AtribDXF& atrib, ResultadoPilas& resultado) {
   borra_memo_menu();
   escribe_mensaje_menu("Dibujando plano: " + std::to_string(i));
   const int s = lee_pila_dibujo(i);
@@ -149,7 +148,10 @@ void dibuja_pila_armpil(int opcion, int i, Reg_AtribDXF& atrib,
     rechazo = e.what();
   }
   if (des.abierto()) des.cierra();
-  if (!rechazo.empty()) rechazos.push_back(texto_rechazo_pilas(s, rechazo));
+  if (!rechazo.empty())
+    resultado.anota_rechazada(s, texto_rechazo_pilas(s, rechazo));
+  else
+    resultado.anota_dibujada(s);
   Lib_pila_3d(s, tabla);
   cierra_archivo_cdl_pilas(cdl);
 }
@@ -190,14 +192,13 @@ void crea_cdl_armadura_pilas(int codigo) {
   // released here.
   const LiberaSolidosPila libera;
   // The piers refused are told once, at the end, after the memo's last clearing.
-  std::vector<std::string> rechazos;
-  for (int i = 1; i <= m; ++i) dibuja_pila_armpil(codigo, i, atrib, rechazos);
+  ResultadoPilas resultado;
+  for (int i = 1; i <= m; ++i) dibuja_pila_armpil(codigo, i, atrib, resultado);
   borra_temporales_pilas();
   borra_memo_menu();
   borra_memo_menu();
-  for (const std::string& r : rechazos) escribe_mensaje_menu(r);
-  escribe_mensaje_menu("fin");
-  muestra_mensaje("Se ha concluido con la creación de ficheros");
+  termina_ejecucion_pilas(resultado, "Se ha concluido con la creación de ficheros",
+                          "ficheros de armadura de pilas");
 }
 
 void instala_programa_armadura_pilas() {

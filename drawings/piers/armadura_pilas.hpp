@@ -27,7 +27,8 @@
 // After the plan, front and side views
 // the pier's element file ("Plant", "Front", "Later" + the first two characters of s + ".TMP")
 // is written. The run ends erasing the pier programs' own intermediate files, the memo cleared
-// twice, "fin" and the box "Se ha concluido con la creación de ficheros" (also with no pier).
+// twice, "fin" and the box "Se ha concluido con la creación de ficheros" (also with no pier); a
+// run that refused a pier ends as termina_ejecucion_pilas says instead (programa_pilas.hpp).
 //
 // Bar marks: the plan view's footing ring starts the run's bar-numbering register
 // (ArchivoAuxiliarDespiece) and "Ultdespi.txt", which the elevations then read and extend; a run
@@ -40,7 +41,8 @@
 // Failures: a script or bar data file that cannot be created or written ends the run with the
 // I/O error (ErrorES); files closed before stay. A pier whose model goes past its tables
 // (ErrorRango), or whose bar lists go past the schedule's, gets a memo line naming it and the
-// limit, its files are closed where it stopped, and the run goes on with the next pier.
+// limit, its files are closed where it stopped, and the run goes on with the next pier; the
+// run's end then names the piers drawn and refused.
 
 #include "drawings/piers/programa_pilas.hpp"
 #include "dxf/entidades_dxf.hpp"

@@ -44,7 +44,7 @@ void abre_archivo_cdl_pilas(const std::string& base, TArchivoTexto& f) {
   f.asigna(nombre);
   if (!f.crea()) throw ErrorES(resultado_es(), nombre);
   const std::string& obra = es_geometria_pilas() ? ArchivoDatos : BaseObra;
-  f.escribe_linea("PROMPT \"Obra: " + obra + "\"");
+  f.escribe_linea("PROMPT \"Obra: " + texto_campo_cdl(obra) + "\"");
   f.escribe_linea(kLineaVistaPilas);
 }
 
@@ -60,7 +60,7 @@ void escribe_texto_cdl_pilas(TArchivoTexto& f, const std::string& texto, Reg_Atr
     escribe_texto_cdl(f, t, atrib, x, y);
     return;
   }
-  f.escribe_linea("TEXT " + reales_pilas({x, y}) + ",\"" + t + "\"," +
+  f.escribe_linea("TEXT " + reales_pilas({x, y}) + ",\"" + texto_campo_cdl(t) + "\"," +
                   reales_pilas({atrib.AnguloTexto, atrib.AlturaTexto, atrib.FactorAncho}) +
                   enteros_pilas({atrib.Entero1, atrib.Entero2, atrib.Entero3, atrib.Entero9,
                                  atrib.Entero5, atrib.Entero6, atrib.Entero7}));

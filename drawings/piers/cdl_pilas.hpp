@@ -8,8 +8,9 @@
 //  - TEXT line: the geometry program writes a text holding "í" as the deck drawings do
 //    (escritor_cdl.hpp: back-quoted, its first two "í" as "Ø", 0 in the fourth integer field) and
 //    any other text between double quotes with Entero9 in that field; the reinforcement program
-//    writes every text unchanged between double quotes (nothing replaced or escaped, a quote or a
-//    comma included) with Entero9;
+//    writes every text between double quotes ("í" kept, a comma kept) with Entero9;
+//  - in both, the quoted texts (the PROMPT line's too) as texto_campo_cdl gives them: a quote
+//    inside a text would break its line, so a double quote is written '' and a back quote ';
 //  - exact decimal ties of the fixed form: away from zero (geometry), to even (reinforcement).
 // The geometry program's LINE and CIRCLE lines are the deck writer's own.
 //

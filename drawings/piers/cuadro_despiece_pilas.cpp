@@ -22,6 +22,9 @@
 #include "drawings/piers/despiece_pilas.hpp"
 #include "drawings/piers/lectura_armadura_pilas.hpp"
 #include "drawings/piers/lectura_pilas.hpp"
+#include "drawings/piers/armadura_zapata_pilas.hpp"
+#include "drawings/piers/planta_armadura_pilas.hpp"
+#include "drawings/piers/programa_pilas.hpp"
 #include "drawings/shell/escritor_cdl.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
@@ -226,6 +229,11 @@ double longitud_tramo_cercos_cuadro(const std::string& archivo, int k) {
   return longitud;
 }
 
+// The group of the footing's ring in the bar data file.
+constexpr const char* kGrupoAnilloCuadro = "**ZAPATA_PLANTA";
+// A ring bar as long as a stock bar is one whole bar of stock, bent (a U or an L of two legs).
+constexpr double kTolBarraComercialCuadro = 0.005;
+
 // The last "*" line of the bar data file before the first line of position k (or before its
 // end).
 std::string cabecera_des_posicion_cuadro(int k) {
@@ -247,21 +255,25 @@ std::string cabecera_des_posicion_cuadro(int k) {
   return cabecera;
 }
 
-// The bars of one position, before and after the multipliers of the drawing.
+// The bars of one position, before and after the multipliers of the drawing; `cabecera` is the
+// group of the bar data file that holds a footing position (cabecera_des_posicion_cuadro).
 // Counted in long long and refused beyond a million bars (no position of a pier has as many): a
 // spacing of a hair over a long length, a deep footing or many piles overflowed the integer.
+// A ring position ("**ZAPATA_PLANTA") whose label carries a count before the diameter sign has
+// that many bars in each layer of the ring (planta_armadura_pilas.hpp).
 int cuenta_barras_cuadro(ElementoCuadroPila e, const DatosCuadroPila& d,
-                         const RotuloDespiecePila& r, int k, double longitud) {
+                         const RotuloDespiecePila& r, int k, double longitud,
+                         const std::string& cabecera) {
   const auto acota = [&](long long n) {
     constexpr long long kMaxBarrasPosicion = 1000000;
     if (n >= -kMaxBarrasPosicion && n <= kMaxBarrasPosicion) return n;
-    throw ErrorRango("Pila " + std::to_string(d.p) + ": posición " + std::to_string(k) + " con " +
+    throw ErrorRango(nombre_pila(d.s) + ": posición " + std::to_string(k) + " con " +
                      std::to_string(n) + " barras, fuera de rango");
   };
   long long c = r.cantidad;
   if (r.espaciado) {
     if (r.separacion <= 0.0) {
-      escribe_mensaje_menu("Pila " + std::to_string(d.p) + ": posición " + std::to_string(k) +
+      escribe_mensaje_menu(nombre_pila(d.s) + ": posición " + std::to_string(k) +
                            " con separación nula");
       return 0;
     }
@@ -273,10 +285,10 @@ int cuenta_barras_cuadro(ElementoCuadroPila e, const DatosCuadroPila& d,
       c = acota(redondea_par(tramo / sp)) + 1;
       if (e == ElementoCuadroPila::Cerco) c = acota(c) * d.fustes;
     } else if (e == ElementoCuadroPila::Zapata) {
-      const std::string cabecera = cabecera_des_posicion_cuadro(k);
       const double libre = 2.0 * d.recubrimiento;
-      if (cabecera == "**ZAPATA_PLANTA") {
+      if (cabecera == kGrupoAnilloCuadro) {
         c = acota(redondea_par((std::fabs(suma_cotas_sz(d.s)) - libre) / sp)) - 1;
+        if (r.cantidad > 1) c = acota(c * r.cantidad);
       } else if (cabecera == "**ZAPATA_FRONTAL" || cabecera == "**ZAPATA_LATERAL") {
         double a = 0.0, b = 0.0;
         lee_zapata_tipo_pilas(d.s, a, b);
@@ -339,6 +351,15 @@ void dibuja_fila_despiece_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, double x,
   escribe_texto_cdl_pilas(f, total, atrib, x0 + 4.9, y);
   atrib.Entero4 = 1;
   linea_cuadro(f, atrib, 0.0, y - 0.45, kColumnaCroquis, y - 0.45);
+}
+
+void dibuja_observaciones_anillo_despiece(TArchivoTexto& f, Reg_AtribDXF& atrib, bool entera,
+                                          double solape, double y) {
+  atributos_texto_cuadro(atrib);
+  const double x = kColumnaObservaciones + 0.15;
+  if (entera) escribe_texto_cdl_pilas(f, "Barra de 12 m", atrib, x, y);
+  escribe_texto_cdl_pilas(f, "solapes de " + fijo_cuadro(solape, 2) + " m", atrib, x,
+                          entera ? y - 0.2 : y);
 }
 
 void dibuja_raya_observaciones_despiece(TArchivoTexto& f, Reg_AtribDXF& atrib, double y) {
@@ -565,7 +586,7 @@ void dibuja_cuadro_despiece_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, double& 
       }
       yb = y - 0.45;
     }
-    if (!admite_cantidad_pilas("Pila " + std::to_string(d.p),
+    if (!admite_cantidad_pilas(nombre_pila(d.s),
                                std::string("posiciones de ") + e.archivo + ".sor",
                                sor.declaradas, kMaxDespiecesGrupoPilas))
       continue;
@@ -580,7 +601,19 @@ void dibuja_cuadro_despiece_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, double& 
       const RotuloDespiecePila r = interpreta_rotulo_despiece_pila(pos.rotulo);
       double lb = 0.0;
       for (const auto& t : pos.tramos) lb += t.longitud;
-      const int c = cuenta_barras_cuadro(e.tipo, d, r, k, lb);
+      const std::string cabecera = e.tipo == ElementoCuadroPila::Zapata && r.espaciado
+                                       ? cabecera_des_posicion_cuadro(k)
+                                       : std::string();
+      const int c = cuenta_barras_cuadro(e.tipo, d, r, k, lb, cabecera);
+      // A ring family of several equal bars a layer: its pieces are those of every bar in turn;
+      // the row gives one bar's length and sketches the first bar.
+      const bool anillo = cabecera == kGrupoAnilloCuadro;
+      const int barras = anillo && r.cantidad > 1 ? r.cantidad : 1;
+      std::size_t tramos = pos.tramos.size();
+      if (barras > 1) {
+        lb /= barras;
+        tramos = std::max<std::size_t>(1, tramos / static_cast<std::size_t>(barras));
+      }
       const std::string t_pos = std::to_string(k);
       const std::string t_cant = std::to_string(c);
       const std::string t_diam = fijo_cuadro(r.diametro, 0);
@@ -588,7 +621,7 @@ void dibuja_cuadro_despiece_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, double& 
       const std::string t_total = fijo_cuadro(c * lb, 2);
       if (despiece) {
         // Each piece is sketched with its own length; the row goes in before the last piece.
-        const std::size_t m = pos.tramos.size();
+        const std::size_t m = tramos;
         for (std::size_t j = 0; j + 1 < m; ++j) {
           const TramoSorPila& t = pos.tramos[j];
           atributos_texto_cuadro(atrib);
@@ -599,17 +632,22 @@ void dibuja_cuadro_despiece_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, double& 
         dibuja_fila_despiece_pila(f, atrib, x, e.titulo, t_total, t_long, t_diam, t_cant, t_pos,
                                   y);
         e.titulo.clear();
-        if (m > 0 && pos.tramos.back().con_puntos) {
-          const TramoSorPila& t = pos.tramos.back();
+        if (m > 0 && pos.tramos[m - 1].con_puntos) {
+          const TramoSorPila& t = pos.tramos[m - 1];
           atributos_texto_cuadro(atrib);
           dibuja_tramo_croquis_pilas(f, atrib, caja.x_min, caja.y_min, caja.x_max, caja.y_max,
                                      t.codigo, t.longitud, t.x1, t.y1, t.x2, t.y2, xb, yb);
+        }
+        if (anillo) {
+          dibuja_observaciones_anillo_despiece(
+              f, atrib, std::fabs(lb - kLongitudComercialBarraPilas) < kTolBarraComercialCuadro,
+              solape_anillo_zapata_pilas(static_cast<int>(std::lround(r.diametro))), y);
         }
         dibuja_raya_observaciones_despiece(f, atrib, y);
         y -= kAltoFilaDespiece;
       } else {
         if (indice_diametro_mediciones(real_cuadro(t_diam)) < 0)
-          escribe_mensaje_menu("Pila " + std::to_string(d.p) + ": posición " + t_pos +
+          escribe_mensaje_menu(nombre_pila(d.s) + ": posición " + t_pos +
                                ", diámetro " + t_diam + " sin columna en MEDICIONES");
         escribe_linea_med_pila(med, k, c, r.diametro, lb);
         dibuja_fila_mediciones_pila(f, atrib, x, totales, t_total, t_long, t_diam, t_cant, t_pos,

@@ -10,6 +10,10 @@
 // the shaft and of the piles take their spread length from DESCERCO.TMP / CERPILOT.TMP; footing
 // bars from the "**ZAPATA_PLANTA" / "**ZAPATA_FRONTAL" / "**ZAPATA_LATERAL" group of the bar data
 // file that holds them. Otherwise the count is written before the diameter sign "í" of the label.
+// The footing's ring ("**ZAPATA_PLANTA") is cut from 12 m stock bars joined by laps: its layers
+// are round((footing depth - 2 covers) / sp) - 1, times the bars of its family in a layer (the
+// count before "í" of a spaced label, planta_armadura_pilas.hpp), each row the length of one bar
+// and its sketch; its remarks say when the bar is a whole stock bar and the lap of the ring.
 // Counts are multiplied by the piers of the drawing, shaft bars by the shafts, pile bars by the
 // piles. Rounding of halves to even.
 //
@@ -46,6 +50,11 @@ void dibuja_fila_despiece_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, double x,
                                const std::string& titulo, const std::string& total,
                                const std::string& longitud, const std::string& diametro,
                                const std::string& cantidad, const std::string& posicion, double y);
+// The remarks of a row of the footing's ring: "Barra de 12 m" when its bar is a whole stock bar
+// (`entera`), then "solapes de " + the lap (2 decimals) + " m", the lap its bars make with the
+// next ones of the ring.
+void dibuja_observaciones_anillo_despiece(TArchivoTexto& f, Reg_AtribDXF& atrib, bool entera,
+                                          double solape, double y);
 // The closing rule of a row's remarks cell.
 void dibuja_raya_observaciones_despiece(TArchivoTexto& f, Reg_AtribDXF& atrib, double y);
 // The schedule's vertical rules from y_inicio + 0.2 to y + 0.35; returns y + 0.35.

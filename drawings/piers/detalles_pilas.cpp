@@ -16,6 +16,7 @@
 #include "drawings/piers/modelo_pilas.hpp"
 #include "drawings/piers/ocultos_pilas.hpp"
 #include "drawings/piers/seguimiento_pilas.hpp"
+#include "drawings/piers/programa_pilas.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {
@@ -62,7 +63,7 @@ void quita_cimentacion_detalle(Reg_PilaDibujo& tabla) {
 // A support without bearings has nothing to detail: told on the memo and in the tracking file.
 bool sin_apoyos_detalle(int s, int k) {
   if (k > 0) return false;
-  escribe_seguimiento("Pila " + std::to_string(s) +
+  escribe_seguimiento(nombre_pila(s) +
                       ": sin apoyos, no se dibuja el detalle de apoyos");
   return true;
 }
@@ -100,7 +101,7 @@ void Detalle_Fuste_Frontal(int s, ListaFustesPila& fustes, int n, double& H,
     // A single section gives both faces of the slice (a prismatic slice): there is no section
     // below it to read.
     if (secciones == 1 && !avisado) {
-      escribe_seguimiento("Pila " + std::to_string(s) +
+      escribe_seguimiento(nombre_pila(s) +
                           ": fuste de una sola sección, el detalle muestra un tramo prismático");
       avisado = true;
     }

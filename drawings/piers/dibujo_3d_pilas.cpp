@@ -22,7 +22,7 @@ void comprueba_solido_pila(int s, const Reg_SolidoPila& solido) {
     const Reg_CaraSolido& cara = solido.caras[c];
     comprueba_limite_pila(s, "puntos de una cara", cara.num_puntos, kMaxPuntosContorno);
     if (cara.visible && !cara.circular && cara.num_puntos < 1) {
-      const std::string texto = "Pila " + std::to_string(s) + ": cara visible sin puntos";
+      const std::string texto = nombre_pila(s) + ": cara visible sin puntos";
       escribe_mensaje_menu("Error");
       escribe_mensaje_menu(texto);
       throw ErrorRango(texto);

@@ -144,9 +144,8 @@ void dibuja_cuadros_geopil(TArchivoTexto& cdl, int i, Reg_AtribDXF& atrib) {
 }
 
 // Pier i of the drawing list into BaseObra + "P" + i + ".cdl". A pier refused for going past the
-// model's tables adds its memo line to `rechazos`.
-void dibuja_pila_geopil(int opcion, int i, Reg_AtribDXF& atrib,
-                        std::vector<std::string>& rechazos) {
+// model's tables adds its memo line to the result.
+void dibuja_pila_geopil(int opcion, int i, Reg_AtribDXF& atrib, ResultadoPilas& resultado) {
   borra_memo_menu();
   escribe_mensaje_menu("Dibujando plano: " + std::to_string(i));
   escribe_mensaje_menu("CREANDO CDL");
@@ -172,7 +171,9 @@ void dibuja_pila_geopil(int opcion, int i, Reg_AtribDXF& atrib,
   // Told again after the pier's memo is cleared, so that it stays in the tracking file.
   if (!rechazo.empty()) {
     escribe_seguimiento(rechazo);
-    rechazos.push_back(rechazo);
+    resultado.anota_rechazada(s, rechazo);
+  } else {
+    resultado.anota_dibujada(s);
   }
   Lib_pila_3d(s, tabla);
   cierra_archivo_cdl_pilas(cdl);
@@ -196,11 +197,10 @@ void crea_cdl_geometria_pilas(int& opcion) {
   // released here.
   const LiberaSolidosPila libera;
   // The piers refused are told again at the end: each pier's memo was cleared after it.
-  std::vector<std::string> rechazos;
-  for (int i = 1; i <= m; ++i) dibuja_pila_geopil(opcion, i, atrib, rechazos);
-  for (const std::string& r : rechazos) escribe_mensaje_menu(r);
-  escribe_mensaje_menu("fin");
-  muestra_mensaje("Se ha concluido con la creación de archivos CDL, DIva5");
+  ResultadoPilas resultado;
+  for (int i = 1; i <= m; ++i) dibuja_pila_geopil(opcion, i, atrib, resultado);
+  termina_ejecucion_pilas(resultado, "Se ha concluido con la creación de archivos CDL, DIva5",
+                          "archivos CDL, DIva5");
 }
 
 void instala_programa_geometria_pilas() {

@@ -26,12 +26,14 @@
 // drawing position i, so every pier's script repeats them. Every step reports
 // on the menu memo and in the tracking file CarpetaProyecto + "\Error.err"; the run ends with the
 // message box "Se ha concluido con la creación de archivos CDL, DIva5", also when no pier is
-// listed.
+// listed; a run that refused a pier ends as termina_ejecucion_pilas says instead
+// (programa_pilas.hpp).
 //
 // Failures: a script or tracking file that cannot be created or written ends the run with the I/O
 // error (ErrorES) and its message; the files closed before stay as they are. A pier whose model
 // goes past its tables (ErrorRango from the element builders) gets a memo line naming it and the
-// limit, its script is closed where it stopped, and the run goes on with the next pier.
+// limit, its script is closed where it stopped, and the run goes on with the next pier; the
+// run's end then names the piers drawn and refused.
 
 #include <string>
 

@@ -390,7 +390,7 @@ int lee_lineas_armadura_longitudinal_pilas(int p) {
   return en_bloque_pilas(kLongitudinalPilas, [&](TArchivoTexto& f) {
     int k = 0;
     for (int q = 1; q <= p; ++q) {
-      k = cuenta_datos_pilas(kLongitudinalPilas, "líneas de la pila " + std::to_string(q),
+      k = cuenta_datos_pilas(kLongitudinalPilas, "líneas del dibujo " + std::to_string(q),
                              lee_entero_pilas(f, kLongitudinalPilas), kMaxLineasLongitudinalPilas);
       f.salta_linea();
       if (q < p) salta_lineas_pilas(f, k);
@@ -403,7 +403,7 @@ int lee_tramos_armadura_transversal_pilas(int p) {
   return en_bloque_pilas(kTransversalPilas, [&](TArchivoTexto& f) {
     int r = 0;
     for (int q = 1; q <= p; ++q) {
-      r = cuenta_datos_pilas(kTransversalPilas, "tramos de la pila " + std::to_string(q),
+      r = cuenta_datos_pilas(kTransversalPilas, "tramos del dibujo " + std::to_string(q),
                              lee_entero_pilas(f, kTransversalPilas), kMaxTramosTransversalPilas);
       f.salta_linea();
       if (q < p) salta_lineas_pilas(f, 2 * r);

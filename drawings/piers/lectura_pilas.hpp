@@ -135,8 +135,10 @@ int lee_pila_dibujo(int i);
 int lee_numero_elementos_dibujo(int i);
 void lee_elementos_dibujo(int i, std::string& elementos);
 
-// The line count k of pier p in **ARMADURA_LONGITUDINAL_PILAS_DIBUJOS and the stretch count r of
-// pier p in **ARMADURA_TRANSV_PILAS_DIBUJOS (the groups of the earlier piers skipped).
+// The line count k of drawing p (its group, the p-th of the block) in
+// **ARMADURA_LONGITUDINAL_PILAS_DIBUJOS and the stretch count r of drawing p in
+// **ARMADURA_TRANSV_PILAS_DIBUJOS (the groups of the earlier drawings skipped). A count beyond
+// its table is refused naming the drawing ("líneas del dibujo p", "tramos del dibujo p").
 int lee_lineas_armadura_longitudinal_pilas(int p);
 int lee_tramos_armadura_transversal_pilas(int p);
 

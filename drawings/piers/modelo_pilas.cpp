@@ -62,7 +62,7 @@ void vacia_solidos_pila() {
 }
 
 void comprueba_limite_pila(int s, const std::string& que, int cantidad, int maximo) {
-  const std::string bloque = "Pila " + std::to_string(s);
+  const std::string bloque = nombre_pila(s);
   if (admite_cantidad_pilas(bloque, que, cantidad, maximo)) return;
   throw ErrorRango(bloque + ": " + que + " (" + std::to_string(cantidad) +
                    ") supera el máximo de " + std::to_string(maximo));

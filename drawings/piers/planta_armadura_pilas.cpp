@@ -55,6 +55,14 @@ struct FamiliaPlanta {
   std::vector<PiezaPlanta> piezas;
 };
 
+// The bars of a family in one layer of the ring: one labelled piece each.
+int barras_capa_planta(const FamiliaPlanta& familia) {
+  int n = 0;
+  for (const PiezaPlanta& p : familia.piezas)
+    if (p.rotula && p.trazo != TrazoPlanta::CotaH && p.trazo != TrazoPlanta::CotaV) ++n;
+  return n;
+}
+
 // What the arrangements are laid out from.
 struct AnilloPlanta {
   double xmin, ymin, xmax, ymax;
@@ -237,10 +245,11 @@ std::vector<FamiliaPlanta> familias_planta(int k, const AnilloPlanta& z, double&
   return fam;
 }
 
-// Draws one piece or lap dimension of family n; a bar's .DES record when `registra`.
+// Draws one piece or lap dimension of family n; a bar's .DES record when `registra`, with the
+// description `d_des` (the drawing's labels show `d`).
 void dibuja_pieza_planta(TArchivoTexto& f, Reg_AtribDXF& atrib, TArchivoTexto& des,
-                         const PiezaPlanta& p, int n, const std::string& d, double c,
-                         bool registra) {
+                         const PiezaPlanta& p, int n, const std::string& d,
+                         const std::string& d_des, double c, bool registra) {
   double x2 = p.x;
   double y2 = p.y;
   switch (p.trazo) {
@@ -270,7 +279,7 @@ void dibuja_pieza_planta(TArchivoTexto& f, Reg_AtribDXF& atrib, TArchivoTexto& d
       acota_vertical_pilas(f, atrib, 0.0, 1, p.a, p.b, p.x);
       return;
   }
-  if (registra) escribe_posicion_des_pilas(des, d, n, p.largo, p.x, p.y, x2, y2, p.letra);
+  if (registra) escribe_posicion_des_pilas(des, d_des, n, p.largo, p.x, p.y, x2, y2, p.letra);
 }
 
 // The ring's bar description: text 5 of the foundation reinforcement type of support s. A
@@ -310,9 +319,7 @@ void Armadura_Planta(TArchivoTexto& f, int s, const Reg_PilaDibujo& tabla, TArch
 
   const std::string d = descripcion_anillo_planta(s);
   z.c = lee_recubrimiento_armadura_pilas();
-  const int hormigon = lee_hormigon_cimentacion_pilas();
-  const double anclaje = busca_anclaje_diametro(hormigon, diametro_texto_barra(d), 'I');
-  z.L = 2.0 * anclaje;
+  z.L = solape_anillo_zapata_pilas(diametro_texto_barra(d));
   const int k = tipo_barra_perimetral_zapata_pilas(s, z.L, z.c);
 
   dibuja_rectangulo_recubrimiento(f, atrib, z.xmin, z.ymin, z.xmax, z.ymax, z.c);
@@ -326,7 +333,11 @@ void Armadura_Planta(TArchivoTexto& f, int s, const Reg_PilaDibujo& tabla, TArch
     ++n;
     registro.escribe_linea(familia.bloque);
     registro.escribe_linea(std::to_string(n));
-    for (const auto& p : familia.piezas) dibuja_pieza_planta(f, atrib, des, p, n, d, z.c, planta);
+    // The schedule's count of a family of several bars a layer (see the header).
+    const int barras = barras_capa_planta(familia);
+    const std::string d_des = barras > 1 && !d.empty() ? std::to_string(barras) + d : d;
+    for (const auto& p : familia.piezas)
+      dibuja_pieza_planta(f, atrib, des, p, n, d, d_des, z.c, planta);
   }
 
   const double t = y_croquis - by - 2.0;
@@ -334,6 +345,10 @@ void Armadura_Planta(TArchivoTexto& f, int s, const Reg_PilaDibujo& tabla, TArch
 
   cierra_archivo_nro_despiece(registro);
   if (planta) escribe_ultimo_despiece_pilas(n);
+}
+
+double solape_anillo_zapata_pilas(int diametro) {
+  return 2.0 * busca_anclaje_diametro(lee_hormigon_cimentacion_pilas(), diametro, 'I');
 }
 
 void dibuja_rectangulo_recubrimiento(TArchivoTexto& f, Reg_AtribDXF& atrib, double xmin,

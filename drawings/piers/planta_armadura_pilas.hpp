@@ -12,7 +12,11 @@
 // The sketch column starts 2.5 below the footing (on piles, the piles' length below it); the
 // title block follows the sketches. A .DES record per piece: its family number, the description,
 // its length, its start and end in the sketch and the letter (I, D or A) the arrangement gives
-// the piece.
+// the piece. A family of several equal bars in one layer of the ring (the two splice bars of
+// arrangement 3, the four corner bars of arrangement 4 ...) writes the pieces of each bar in turn
+// and its description with that count before the diameter sign ("2í12a0.20"), so that the
+// schedule counts bars of their own length, not one bar of the sum: every bar of a family is the
+// one labelled piece and the unlabelled pieces drawn with it.
 //
 // Settings, told apart by the layer Entero3 on entry:
 //   below 7 (the pier's plan view): the layer becomes 2; the bar-mark register is created anew;
@@ -27,6 +31,11 @@
 #include "common/archivo_texto.hpp"
 #include "drawings/piers/elementos_pilas.hpp"
 #include "dxf/entidades_dxf.hpp"
+
+// The lap of the ring's bars of diameter `diametro` (mm): twice the anchorage of that diameter
+// in the foundation's concrete, bottom position (busca_anclaje_diametro, which tells a diameter
+// or concrete its table lacks and gives 0).
+double solape_anillo_zapata_pilas(int diametro);
 
 // The whole plan reinforcement of the footing of support s (tabla: the plan view's model; only
 // the footing solid's extents are used) into the open script f and bar data file des.

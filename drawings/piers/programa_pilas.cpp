@@ -1,9 +1,12 @@
 #include "drawings/piers/programa_pilas.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "common/ruta.hpp"
+#include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
@@ -27,6 +30,47 @@ void entra_carpeta_obra_pilas() {
   fija_carpeta_actual(CarpetaObraElegida);
 }
 
+std::string nombre_pila(int s) { return "Pila " + std::to_string(s - 1); }
+
 std::string texto_rechazo_pilas(int s, const std::string& texto) {
-  return texto.rfind("Pila ", 0) == 0 ? texto : "Pila " + std::to_string(s) + ": " + texto;
+  return texto.rfind("Pila ", 0) == 0 ? texto : nombre_pila(s) + ": " + texto;
+}
+
+namespace {
+
+// "la pila 2" / "las pilas 1, 2" after the participle in its number ("dibujada" / "dibujadas").
+std::string lista_pilas(const std::vector<int>& pilas, const std::string& participio) {
+  std::string numeros;
+  for (int p : pilas) numeros += (numeros.empty() ? "" : ", ") + std::to_string(p);
+  return pilas.size() == 1 ? participio + " la pila " + numeros
+                           : participio + "s las pilas " + numeros;
+}
+
+}  // namespace
+
+void ResultadoPilas::anota_dibujada(int s) {
+  if (std::find(dibujadas.begin(), dibujadas.end(), s - 1) == dibujadas.end())
+    dibujadas.push_back(s - 1);
+}
+
+void ResultadoPilas::anota_rechazada(int s, const std::string& aviso) {
+  avisos.push_back(aviso);
+  if (std::find(rechazadas.begin(), rechazadas.end(), s - 1) == rechazadas.end())
+    rechazadas.push_back(s - 1);
+}
+
+void termina_ejecucion_pilas(const ResultadoPilas& resultado, const std::string& cierre,
+                             const std::string& que) {
+  for (const std::string& aviso : resultado.avisos) escribe_mensaje_menu(aviso);
+  if (resultado.rechazadas.empty()) {
+    escribe_mensaje_menu("fin");
+    muestra_mensaje(cierre);
+    return;
+  }
+  const std::string resumen = (resultado.dibujadas.empty()
+                                   ? std::string("ninguna pila dibujada")
+                                   : lista_pilas(resultado.dibujadas, "dibujada")) +
+                              "; " + lista_pilas(resultado.rechazadas, "rechazada");
+  escribe_mensaje_menu("fin: " + resumen);
+  muestra_error_ok("Creación de " + que + " incompleta: " + resumen + " (ver los mensajes)");
 }

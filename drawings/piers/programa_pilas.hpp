@@ -9,6 +9,7 @@
 // `ProgramaPilasActivo`, which puts the previous one back.
 
 #include <string>
+#include <vector>
 
 // Which pier program runs.
 enum class ProgramaPilas { Geometria, Armadura };
@@ -52,6 +53,30 @@ inline bool pide_vista_pilas(int opcion, int codigo) {
 // there); a chosen folder that is gone ends the run with the I/O error 3. Nothing when none is
 // chosen.
 void entra_carpeta_obra_pilas();
+// How every message names the pier of support s: "Pila " + its own number p = s - 1, the number
+// of the pier drawing block, of "Dibujando pila <p>", of the script and quantities files
+// (BaseObra + "A" + p) and of the schedule's heading. The scripts' opening marker "REM PILA-<s>"
+// is no message and keeps the support number.
+std::string nombre_pila(int s);
 // The memo line of a pier refused while it was drawn: the model's guard names the pier already; a
-// reader's refusal names its file only, and gets "Pila <s>: " before it.
+// reader's refusal names its file only, and gets nombre_pila(s) + ": " before it.
 std::string texto_rechazo_pilas(int s, const std::string& texto);
+
+// The piers of one run of either program: the memo lines of the refusals and the pier numbers
+// (support - 1) drawn and refused, in drawing order; a pier listed twice is named once.
+struct ResultadoPilas {
+  std::vector<std::string> avisos;
+  std::vector<int> dibujadas;
+  std::vector<int> rechazadas;
+  void anota_dibujada(int s);
+  void anota_rechazada(int s, const std::string& aviso);
+};
+// The end of a run once every pier of the drawing list has been tried: the refusals' lines again
+// (each pier's memo was cleared after it), then, without refusals, the memo line "fin" and the box
+// `cierre`. With refusals the run does not say it finished: the memo's last line is "fin: " + the
+// summary of what was drawn and what was refused ("dibujada la pila 2; rechazada la pila 1",
+// "dibujadas las pilas 1, 2; rechazadas las pilas 0, 3", "ninguna pila dibujada; rechazada la
+// pila 1"), and the error box "Creación de " + `que` + " incompleta: " + the summary + " (ver los
+// mensajes)".
+void termina_ejecucion_pilas(const ResultadoPilas& resultado, const std::string& cierre,
+                             const std::string& que);

@@ -18,6 +18,7 @@
 #include "drawings/piers/marcas_pilas.hpp"
 #include "drawings/piers/ocultos_pilas.hpp"
 #include "drawings/piers/registros_pilas.hpp"
+#include "drawings/piers/programa_pilas.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {
@@ -360,7 +361,7 @@ struct VistaSeccionesPlanta {
     const double F = altura_seccion_pila(s, p2);
     const int A = fuste.caras[p1].num_puntos;
     if (A > kMaxPuntosSeccionPilas) {
-      escribe_mensaje_menu("Pila " + std::to_string(s) + ": la sección " + std::to_string(K) +
+      escribe_mensaje_menu(nombre_pila(s) + ": la sección " + std::to_string(K) +
                            " tiene " + std::to_string(A) + " puntos (máximo " +
                            std::to_string(kMaxPuntosSeccionPilas) + "); no se dibuja");
       return;

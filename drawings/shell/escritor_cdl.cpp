@@ -156,9 +156,24 @@ void escribe_rem_final_cdl(TArchivoTexto& f, const std::string& marca) {
   f.escribe_linea("REM FINAL." + marca);
 }
 
+std::string texto_campo_cdl(const std::string& texto) {
+  std::string t;
+  t.reserve(texto.size());
+  for (const char c : texto) {
+    if (c == '"')
+      t += "''";
+    else if (c == '`')
+      t += '\'';
+    else
+      t += c;
+  }
+  return t;
+}
+
 void escribe_texto_cdl(TArchivoTexto& f, const std::string& texto, Reg_AtribDXF& atrib, double x,
                        double y) {
-  std::string t = longitud(texto) > kLargoTextoCdl ? copia(texto, 1, kLargoTextoCdl) : texto;
+  std::string t = texto_campo_cdl(
+      longitud(texto) > kLargoTextoCdl ? copia(texto, 1, kLargoTextoCdl) : texto);
   std::string abre = ",\"", cierra = "\",";
   if (t.find(kI) == std::string::npos) {
     atrib.Entero9 = 0;

@@ -78,9 +78,21 @@ void escribe_parte_cdl(const std::string& parte,
 void escribe_rem_cdl(TArchivoTexto& f, const std::string& marca);
 void escribe_rem_final_cdl(TArchivoTexto& f, const std::string& marca);
 
+// A text as the quoted field of a script line can hold it. The script has no escape: the
+// translator ends a quoted field at either quote character, whichever opened it, and drops the
+// quotes, so a text holding one would end its field early and push the line's other fields out
+// of place (an odd count swallows the rest of the line). The texts the drawings take from a
+// project (pier and section names, titles, bar descriptions, the job's path) are written with a
+// double quote as two apostrophes ('') and a back quote as one apostrophe ('), the nearest
+// characters the format can carry; every other character, a backslash included, stays as it is
+// (the format gives it no meaning). Every writer of a quoted text (TEXT lines, the pier scripts'
+// PROMPT line) writes it through here.
+std::string texto_campo_cdl(const std::string& texto);
+
 // One TEXT line at (x, y). A text without í is written between ,"…", ; otherwise its first two í
 // become Ø (a third stays) and it is written between ,`…`, . The fourth integer field is always 0.
-// Entero9 is set to 0 for a plain text and left at 0; a text with í leaves it as it was.
+// Entero9 is set to 0 for a plain text and left at 0; a text with í leaves it as it was. The text
+// goes through texto_campo_cdl.
 void escribe_texto_cdl(TArchivoTexto& f, const std::string& texto, Reg_AtribDXF& atrib, double x,
                        double y);
 // One LINE line (the deck drawings pass z1 = z2 = 0); `empate` as for real_cdl_w1.

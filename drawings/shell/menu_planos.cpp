@@ -45,6 +45,9 @@ void escribe_mensaje_menu(const std::string& texto) {
   LineasMenu.push_back(texto);
   if (AlEscribirMensajeMenu) AlEscribirMensajeMenu(texto);
   memo_cambiado();
+  // The line is a report of the run's progress: the window shows it, and a run the user stopped
+  // stops here, its line in the memo and in the log.
+  procesa_mensajes_pendientes();
 }
 
 void escribe_real_menu(double valor) {

@@ -11,7 +11,8 @@
 
 #include "common/ruta.hpp"
 
-// Appends `texto` as one line to the menu memo, unless it is exactly "0".
+// Appends `texto` as one line to the menu memo, unless it is exactly "0", then lets pending
+// messages through (procesa_mensajes_pendientes: a run the user stopped stops there).
 void escribe_mensaje_menu(const std::string& texto);
 // Appends the value in the general format with the locale's decimal separator, unless it is zero.
 void escribe_real_menu(double valor);

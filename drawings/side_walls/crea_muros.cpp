@@ -30,6 +30,13 @@ bool pregunta(const std::string& texto) {
          ui::mrYes;
 }
 
+// A question that offers a file of the walls program: Yes is the default answer only when the job
+// has the file (`hay`), so that Enter never asks for a file the job lacks.
+bool pregunta_archivo(const std::string& texto, bool hay) {
+  return ui::servicios().pregunta_si_no("Confirmar", texto, hay ? ui::mrYes : ui::mrNo) ==
+         ui::mrYes;
+}
+
 void aviso_archivo(const std::string& nombre) {
   ui::servicios().dialogo_mensaje("File access error; Asignando Archivo " + nombre,
                                   ui::TipoMensaje::mtWarning, ui::mbOK);
@@ -142,7 +149,13 @@ void haz_muro(int n, int cantidad, int modo, const std::string& base,
   // after the check's warning. An imported wall is drawn from its geometry table, which an
   // earlier import may have left.
   muro.desde_archivo_punto = false;
-  if (pregunta("Quieres hacer el muro = " + i + " a partir del programa MUROS, ARCHIVO *.GEO?")) {
+  // The footing question is asked once a wall: by the 3D drawing, whose answer the sections take.
+  muro.zapata_preguntada = false;
+  const bool hay_geometria =
+      existe_archivo(base_muros + ".geo") || existe_archivo(archivo_tabla_muro(n));
+  if (pregunta_archivo(
+          "Quieres hacer el muro = " + i + " a partir del programa MUROS, ARCHIVO *.GEO?",
+          hay_geometria)) {
     cabecera.clear();
     if (hay_archivo(base_muros, ".geo")) {
       lee_paso(cabecera, [&] {
@@ -160,8 +173,9 @@ void haz_muro(int n, int cantidad, int modo, const std::string& base,
     muro.desde_archivo_punto = true;
   }
 
-  if (pregunta("Quieres hacer el armado según el criterio propuesto, ARCHIVO *.PRA? En el muro" +
-               i)) {
+  if (pregunta_archivo(
+          "Quieres hacer el armado según el criterio propuesto, ARCHIVO *.PRA? En el muro" + i,
+          existe_archivo(base_muros + ".pra"))) {
     cabecera.clear();
     if (hay_archivo(base_muros, ".pra"))
       lee_paso(cabecera,
@@ -197,18 +211,22 @@ void haz_muro(int n, int cantidad, int modo, const std::string& base,
   try {
     limpia_tabla_puntos();
     if (izquierdo) {
-      if (modo_muro_3d(modo))
+      if (modo_muro_3d(modo)) {
         crea_muro_izquierdo_3d(a.f3d, a.fa, AtributosDXF, tabla_puntos_muro, x_cuadro, y_cuadro, n,
                                muro, armadura);
+        muro.zapata_preguntada = true;
+      }
       escribe_puntos_pto_izq(base, carpeta_planos, tabla_puntos_muro, n);
       if (modo_muro_2d(modo))
         dibuja_secciones_muro_izq(a.f2d, a.fa, AtributosDXF, tabla_puntos_muro, x_cuadro,
                                   y_cuadro, n, muro, armadura, modo);
       escribe_puntos_pto_izq(base, carpeta_planos, tabla_puntos_muro, n);
     } else {
-      if (modo_muro_3d(modo))
+      if (modo_muro_3d(modo)) {
         crea_muro_derecho_3d(a.f3d, a.fa, AtributosDXF, tabla_puntos_muro, x_cuadro, y_cuadro, n,
                              muro, armadura);
+        muro.zapata_preguntada = true;
+      }
       escribe_puntos_pto_der(base, carpeta_planos, tabla_puntos_muro, n);
       if (modo_muro_2d(modo))
         dibuja_secciones_muro_der(a.f2d, a.fa, AtributosDXF, tabla_puntos_muro, x_cuadro,

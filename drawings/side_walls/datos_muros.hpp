@@ -73,6 +73,8 @@ struct MURO {
   std::int32_t n_tipos = 0;          // entry the drawing routines form the point-file piece from
   bool escalonado = false;           // stepped wall (levels from the .em1 listing)
   bool zapata_rectangular = false;   // footing with rectangular sections
+  bool zapata_preguntada = false;    // the footing question answered for the wall being drawn
+                                     // (set by the run between its drawings of one wall)
   TablaFija<geometria_muros, 1, kMaxMurosEstribo> muros;
 };
 

@@ -173,9 +173,10 @@ void crea_muro_3d(LadoMuro3d lado, TArchivoTexto& entidades, TArchivoTexto& elem
   const std::string pregunta = std::string("Quieres hacer la zapata ") +
                                (izquierdo ? "IZQUIERDA" : "DERECHA") +
                                " con secciones rectangulares?";
-  muro.zapata_rectangular = ui::servicios().dialogo_mensaje(pregunta,
-                                                            ui::TipoMensaje::mtConfirmation,
-                                                            ui::mbYesNo) == ui::mrYes;
+  if (!muro.zapata_preguntada)
+    muro.zapata_rectangular = ui::servicios().dialogo_mensaje(pregunta,
+                                                              ui::TipoMensaje::mtConfirmation,
+                                                              ui::mbYesNo) == ui::mrYes;
 
   const bool desde_punto = muro.desde_archivo_punto;
   TArchivoTexto tabla;

@@ -25,9 +25,9 @@
 //
 // Colours: the start outline without a colour group (0), the end outline 2; layer "CONTORNO".
 //
-// Question (Yes/No, through the ui services), at every call: "Quieres hacer la zapata
-// IZQUIERDA con secciones rectangulares?" (DERECHA for the right wall); sets
-// MURO.zapata_rectangular (1 Yes, else 0). With 1 the end outline keeps the start row's footing
+// Question (Yes/No, through the ui services), unless MURO.zapata_preguntada tells that it has
+// been answered for this wall: "Quieres hacer la zapata IZQUIERDA con secciones rectangulares?"
+// (DERECHA for the right wall); sets MURO.zapata_rectangular (1 Yes, else 0). With 1 the end outline keeps the start row's footing
 // (Lt, Lp, Bs) and both sides follow the bisector of the joint; with 0 the end outline takes the
 // end row's Lt, Lp and Bs.
 //

@@ -155,8 +155,9 @@ void dibuja_secciones_muro(TArchivoTexto& f, Reg_AtribDXF& atrib, puntos_muro& p
   pieza.contador_puntos = kPrimerPuntoPieza;
   pieza.primer_punto = kPrimerPuntoPieza;
   int k = 0;
-  muro.zapata_rectangular = pregunta_muro(std::string("Quieres hacer la zapata ") +
-                                          lado.nombre_zapata + " con secciones rectangulares?");
+  if (!muro.zapata_preguntada)
+    muro.zapata_rectangular = pregunta_muro(std::string("Quieres hacer la zapata ") +
+                                            lado.nombre_zapata + " con secciones rectangulares?");
 
   std::vector<PiezaAlzadoMuro> alzado;
 

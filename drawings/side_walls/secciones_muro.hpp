@@ -26,7 +26,8 @@
 // EscalaDibujo).
 //
 // Questions (Yes/No, through the ui services): "Quieres hacer la armadura del muro  = " + n and
-// "Quieres hacer la zapata IZQUIERDA|DERECHA con secciones rectangulares?"; the second sets
+// "Quieres hacer la zapata IZQUIERDA|DERECHA con secciones rectangulares?"; the second, asked
+// only when MURO.zapata_preguntada does not tell that it has been answered for this wall, sets
 // MURO.zapata_rectangular (1 Yes, 0 No). The reinforcement of the pieces is a separate step
 // (PasosArmaduraMuro below), called only when the first question is answered Yes.
 //

@@ -20,6 +20,7 @@
 #include "vasmo/engine/cabeceras_vasmo.hpp"
 #include "vasmo/engine/listado_vmr.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/engine/trabajo_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
 namespace {
@@ -47,10 +48,11 @@ bool crea(TArchivoTexto& f, const std::string& nombre) {
   return f.abierto();
 }
 
-// Banner, "Archivo: <base>.VMR", an empty line, the title and an empty line.
+// Banner, "Archivo: " and the model file the run reads, an empty line, the title and an empty
+// line.
 void escribe_banner_nl(TArchivoTexto& f, const std::string& base, const std::string& titulo) {
   escribe_banner_vasmo(f, TituloTrabajo);
-  f.escribe_linea("Archivo: " + base + ".VMR");
+  f.escribe_linea(linea_archivo_listado(base));
   f.escribe_linea();
   f.escribe_linea(titulo);
   f.escribe_linea();

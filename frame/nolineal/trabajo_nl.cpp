@@ -7,6 +7,7 @@
 #include "common/envolventes_nl.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "vasmo/engine/trabajo_vasmo.hpp"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +34,8 @@ bool abre_modelo_nl(const std::string& archivo) {
   separa_ruta_archivo(ArchivoModeloNL, solo_nombre, CarpetaModeloNL);
   BaseModeloNL = ruta_sistema(fs::path(ruta).replace_extension());
   TituloObra = BaseModeloNL;
+  // The engine's listings written for this job name the model file as the file read.
+  ArchivoDatosListados = ArchivoModeloNL;
   return true;
 }
 

@@ -102,25 +102,24 @@ void TConfigF::MuestraValoresAnalisis(double longitud, int puntos_nm, int puntos
 }
 
 void TConfigF::ToolButton1Click() {
-  // Language: the stored file of the chosen button becomes the active one and is applied. With no
-  // button chosen the first language is taken (the platform would index outside its list).
+  // Language: the stored file of the chosen button becomes the active one, applied once the code
+  // is set. With no button chosen the first language is taken (the platform would index outside
+  // its list).
   const std::string idiomas = CarpetaPrograma + "\\IDIOMAS\\";
   ArchivoTextos = idiomas + "textos.txt";
   if (ButtonGroup2->ItemIndex < 0 || ButtonGroup2->ItemIndex >= NUMERO_IDIOMAS)
     ButtonGroup2->ItemIndex = 0;
   const int idioma = ButtonGroup2->ItemIndex;
   copia_archivo(idiomas + ARCHIVOS_IDIOMA[idioma], ArchivoTextos);
-  aplica_textos_ventana_principal(ArchivoTextos, CarpetaPrograma);
-
-  if (GOLTF1 != nullptr && GOLTF1->PropAEComboBoxEx1 != nullptr) {
-    GOLTF1->PropAEComboBoxEx1->Text = "EN 10025-2";
-    lee_normas_acero(CarpetaPrograma, *GOLTF1->PropAEComboBoxEx1);
-  }
 
   // Code: the selected node's family and sub-entry (-1 for the family itself).
   if (TreeView1->Selected == nullptr) TreeView1->elige(TreeView1->Items.GetFirstNode());
   ui::TreeNode* nodo = TreeView1->Selected;
-  if (nodo == nullptr) return;  // a tree without nodes: nothing to configure
+  if (nodo == nullptr) {
+    // A tree without nodes: nothing to configure but the language.
+    aplica_textos_ventana_principal(ArchivoTextos, CarpetaPrograma);
+    return;
+  }
   ui::TreeNode* nodo_familia = nodo->Parent() != nullptr ? nodo->Parent() : nodo;
   const int familia = nodo_familia->Index();
   const int subentrada = nodo->Parent() != nullptr ? nodo->Index() : -1;
@@ -133,15 +132,23 @@ void TConfigF::ToolButton1Click() {
     const std::string origen = normas + ARCHIVOS_NDP[nacional ? subentrada : 0];
     if (existe_fichero(origen))
       copia_archivo(origen, normas + "NDPs.Txt");
-    else if (nacional) {
+    else if (nacional)
       archivo_ndp = false;
-      muestra_mensaje(texto_idioma(52));
-    }
   } else {
     CodigoEspanol = 1;
     CodigoEAE = subentrada == SUBENTRADA_EAE ? 1 : 0;
     CodigoCTE = subentrada == SUBENTRADA_EAE ? 0 : 1;
   }
+
+  // The language texts once the code is set and its national parameters are in place: they read
+  // alpha_cc and alpha_ct from "NDPs.Txt" (the block of the code chosen), and the message below
+  // and the captions are in the chosen language.
+  aplica_textos_ventana_principal(ArchivoTextos, CarpetaPrograma);
+  if (GOLTF1 != nullptr && GOLTF1->PropAEComboBoxEx1 != nullptr) {
+    GOLTF1->PropAEComboBoxEx1->Text = "EN 10025-2";
+    lee_normas_acero(CarpetaPrograma, *GOLTF1->PropAEComboBoxEx1);
+  }
+  if (!archivo_ndp) muestra_mensaje(texto_idioma(52));
 
   // Code captions of the main window.
   if (GOLTF1 != nullptr && GOLTF1->CodeStaticText1 != nullptr &&

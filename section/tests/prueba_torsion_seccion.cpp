@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <limits>
 #include <numbers>
@@ -25,6 +24,7 @@
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_torsion.hpp"
 #include "section/tests/ayuda_seccion.hpp"
+#include "section/tests/ayuda_tablas_perfiles.hpp"
 #include "section/torsion_seccion.hpp"
 
 namespace {
@@ -176,47 +176,42 @@ TEST_F(TorsionSeccion, CajonesSegunBredtYSegunLaNormaDePerfilesHuecos) {
 // ---------------------------------------------------------------------------------------------
 // Published values
 
-// The rolled I profiles as the suite builds them (one outline, each root fillet drawn with six
-// chords) against the It column of data/DatosPerfiles, within 3 %: from an IPE 200 to an
-// HE 1000 B. (The column comes from the catalogues' formula for the fillets' share; for the
-// smallest IPE and for the HP profiles, whose fillets are large beside their flanges, it stands
-// 3 to 20 % above the constant of the outline, which the solution here bounds from above.)
+// The rolled profiles as the suite builds them (one outline, each root and toe fillet drawn with
+// six chords) against the It column of data/DatosPerfiles: the generator works the column out by
+// finite differences of Prandtl's stress function on the outline with its fillets drawn fine, a
+// method of its own, so the two solutions check each other. Within 2 %: the six chords add a
+// little to every fillet and the finite elements stand a little above the exact value, so the
+// model comes out 0.1 to 1.4 % above the column, most for the HP piles and the lightest HD,
+// whose fillets are large beside their walls. Every kind of outline, the sizes where the
+// catalogues' closed formula strays most among them: the smallest IPE, the HP and the lightest
+// HD (the formula 4 to 30 % high), the tapered flanges of IPN and UPN and the channels (the
+// thin-walled sum of flanges and web, 11 to 19 % low).
 TEST_F(TorsionSeccion, PerfilesLaminadosSegunLaColumnaItDeSusTablas) {
   struct Caso {
     const char* tabla;
     const char* designacion;
+    int tipo;  // the section model's kind: 0 I, 1 tapered I, 2 U, 3 tapered U
   };
-  const Caso casos[] = {{"IPE.TXT", "IPE 200"},  {"IPE.TXT", "IPE 300"},  {"IPE.TXT", "IPE 600"},
-                        {"HEB.TXT", "HE 200 A"}, {"HEB.TXT", "HE 300 B"}, {"HEB.TXT", "HE 1000 B"}};
-  const std::filesystem::path carpeta =
-      std::filesystem::path(RAIZ_FUENTES) / "data" / "DatosPerfiles";
+  const Caso casos[] = {
+      {"IPE.TXT", "IPE 80", 0},         {"IPE.TXT", "IPE 200", 0},
+      {"IPE.TXT", "IPE 300", 0},        {"IPE.TXT", "IPE 600", 0},
+      {"HEB.TXT", "HE 200 A", 0},       {"HEB.TXT", "HE 300 B", 0},
+      {"HEB.TXT", "HE 1000 B", 0},      {"HEB.TXT", "HE 1000 M", 0},
+      {"HP.TXT", "HP 220x57", 0},       {"HP.TXT", "HP 320x88", 0},
+      {"HD.TXT", "HD 320x74.2", 0},     {"HD.TXT", "HD 400x1086", 0},
+      {"UC.TXT", "UC 152x152x23", 0},   {"IPN.TXT", "IPN 80", 1},
+      {"IPN.TXT", "IPN 600", 1},        {"UPE.TXT", "UPE 80", 2},
+      {"UPE.TXT", "UPE 400", 2},        {"UPN.TXT", "UPN 50", 3},
+      {"UPN.TXT", "UPN 200", 3},        {"UPN.TXT", "UPN 400", 3},
+  };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.designacion);
-    // The column line names the columns after the designation; the rows hold them in order.
-    std::ifstream f(carpeta / c.tabla);
-    std::vector<std::string> columnas, valores;
-    for (std::string l; std::getline(f, l);) {
-      if (l.rfind("Columnas:", 0) == 0) {
-        std::istringstream campos(l.substr(l.find(')') + 1));
-        for (std::string x; campos >> x;) columnas.push_back(x);
-      } else if (l.rfind(std::string(c.designacion) + " ", 0) == 0) {
-        std::istringstream campos(l.substr(std::string(c.designacion).size()));
-        for (std::string x; campos >> x;) valores.push_back(x);
-      }
-    }
-    ASSERT_EQ(valores.size(), columnas.size());
-    const auto valor = [&](const char* nombre) {
-      for (std::size_t i = 0; i < columnas.size(); ++i)
-        if (columnas[i] == nombre) return std::stod(valores[i]);
-      ADD_FAILURE() << "sin columna " << nombre;
-      return 0.0;
-    };
+    const prueba_perfiles::FilaPerfil f(c.tabla, c.designacion);
     TSeccion s;
     s.materiales.carpeta = ruta_sistema(DATOS_PRUEBA);
-    s.CreaPerfilMetalico(c.designacion, "S355", valor("h"), valor("b"), valor("tw"), valor("tf"),
-                         valor("r"), valor("d"), 0.0, 0);
-    const double it_cm4 = valor("It");
-    EXPECT_NEAR(s.CalculaConstanteTorsion() * 1e8 / it_cm4, 1.0, 0.03);
+    s.CreaPerfilMetalico(c.designacion, "S355", f["h"], f["b"], f["tw"], f["tf"], f["r"], f["d"],
+                         c.tipo == 1 || c.tipo == 3 ? f["r2"] : 0.0, c.tipo);
+    EXPECT_NEAR(s.CalculaConstanteTorsion() * 1e8 / f["It"], 1.0, 0.02);
   }
 }
 

@@ -47,10 +47,13 @@ bool es_dato_del_trabajo(const fs::path& archivo) {
   return true;
 }
 
-// Why the run stopped, for its status bar.
+// Why the run stopped, for its status bar: the user's stop says so; a halt, the message shown
+// just before it; else the exception's own text.
 std::string motivo_de(std::exception_ptr e, const std::string& ultimo_aviso) {
   try {
     std::rethrow_exception(e);
+  } catch (const DetencionPedida& d) {
+    return d.what();
   } catch (const Detencion& d) {
     // A halt comes right after the message that says why.
     return ultimo_aviso.empty() ? std::string(d.what()) : ultimo_aviso;
@@ -122,16 +125,6 @@ std::string texto_calculo_terminado(const std::string& que, const ArchivosCalcul
   return que + " terminado: " + cuenta + " en " + archivos.carpeta_pantalla() + " (" + lista + ")";
 }
 
-std::string texto_calculo_detenido(const std::string& que, const std::string& motivo,
-                                   int borrados) {
-  std::string r = que + " detenido: " + motivo;
-  if (r.empty() || r.back() != '.') r += ".";
-  if (borrados == 1) r += " Se ha borrado el archivo que había escrito.";
-  if (borrados > 1)
-    r += " Se han borrado los " + entero_a_texto(borrados) + " archivos que había escrito.";
-  return r;
-}
-
 namespace {
 
 bool CalculoEnCurso = false;
@@ -175,8 +168,8 @@ void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
     }
   } catch (...) {
     const std::exception_ptr e = std::current_exception();
-    const int borrados = archivos.descarta();
-    muestra_cierre(barra, texto_calculo_detenido(que, motivo_de(e, ultimo_aviso), borrados));
+    archivos.descarta();
+    muestra_cierre(barra, linea_ejecucion_detenida(que, motivo_de(e, ultimo_aviso)));
     throw;
   }
   muestra_cierre(barra, texto_calculo_terminado(que, archivos));

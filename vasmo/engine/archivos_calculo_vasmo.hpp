@@ -41,14 +41,12 @@ class ArchivosCalculoVasmo {
 // The closing line of a finished run: "<que> terminado: <n> archivos escritos en <folder> (<the
 // first names>, …)", the job's own result files (<job>.<ext>) named first.
 std::string texto_calculo_terminado(const std::string& que, const ArchivosCalculoVasmo& archivos);
-// The closing line of an abandoned run: "<que> detenido: <motivo>." and, when it had written any,
-// " Se han borrado los <n> archivos que había escrito."
-std::string texto_calculo_detenido(const std::string& que, const std::string& motivo, int borrados);
-
 // Runs `calculo` (one whole run named `que`, as "Cálculo" or "Cálculo Trost") and ends it with
 // its closing line in `barra` and, when it is another one, in the main window's status bar. An
-// exception out of the run removes the run's files, writes why it stopped (the last message the
-// run showed, for a halt that follows a message) and goes on out of here. A run that finishes
+// exception out of the run removes the run's files, writes the suite's line of a stopped run,
+// "<que> detenido (<why>): no queda ningún archivo de esta ejecución." (linea_ejecucion_detenida;
+// <why> the last message the run showed, for a halt that follows a message; "a petición del
+// usuario" when the user stopped it) and goes on out of here. A run that finishes
 // writes the system dumps it kept (escribe_volcados_sistema) before its closing line. Whichever
 // way the run ends, what it kept in memory for itself is forgotten (olvida_memoria_calculo).
 void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,

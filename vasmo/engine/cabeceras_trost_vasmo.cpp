@@ -8,6 +8,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/engine/trabajo_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
 namespace {
@@ -101,7 +102,7 @@ constexpr CabeceraTrost kTReo{
 void escribe_cuerpo(TArchivoTexto& f, const CabeceraTrost& c) {
   escribe_banner_vasmo(f, TituloTrabajo);
   if (c.con_archivo) {
-    f.escribe_linea("Archivo: " + TituloObra + ".VMR");
+    f.escribe_linea(linea_archivo_listado(TituloObra));
     f.escribe_linea();
   }
   f.escribe_linea(c.titulo);

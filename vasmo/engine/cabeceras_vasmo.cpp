@@ -11,6 +11,7 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "vasmo/engine/anadidos_vasmo.hpp"
+#include "vasmo/engine/trabajo_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
 namespace {
@@ -94,7 +95,7 @@ void escribe_cabecera(const CabeceraResultados& c) {
   crea_resultados(f, TituloObra + c.extension);
   escribe_banner_vasmo(f, TituloTrabajo);
   if (c.con_archivo) {
-    f.escribe_linea("Archivo: " + TituloObra + ".VMR");
+    f.escribe_linea(linea_archivo_listado(TituloObra));
     f.escribe_linea();
   }
   f.escribe_linea(c.titulo);

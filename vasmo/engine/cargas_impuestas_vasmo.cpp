@@ -13,6 +13,7 @@
 #include "vasmo/engine/hipotesis_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/pretensado_vasmo.hpp"
+#include "vasmo/engine/trabajo_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
 namespace {
@@ -213,7 +214,7 @@ void inicia_archivo_prt() {
   crea_archivo_vasmo(f, TituloObra + ".PRT");
   if (!f.abierto()) return;  // reported by the creation
   escribe_banner_vasmo(f, TituloTrabajo);
-  f.escribe_linea("Archivo: " + TituloObra + ".VMR");
+  f.escribe_linea(linea_archivo_listado(TituloObra));
   f.escribe_linea();
   f.escribe_linea("FUERZAS EQUIVALENTES DE PRETENSADO");
   f.escribe_linea();

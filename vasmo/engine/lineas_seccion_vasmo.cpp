@@ -17,6 +17,7 @@
 #include "vasmo/engine/cabeceras_vasmo.hpp"
 #include "vasmo/engine/datos_leyes_vasmo.hpp"
 #include "vasmo/engine/leyes_hormigon_vasmo.hpp"
+#include "vasmo/engine/trabajo_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
 namespace {
@@ -326,7 +327,7 @@ void escribe_reologia_reo(int s, double t_siguiente, double t_activacion,
   if (PrimerListadoReologico) {
     crea_archivo(f, nombre);
     if (!f.abierto()) return;
-    linea("Archivo: " + TituloObra + ".VMR");
+    linea(linea_archivo_listado(TituloObra));
     linea();
     linea("PARAMETROS REOLOGICOS");
     linea();

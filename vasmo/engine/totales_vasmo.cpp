@@ -17,6 +17,7 @@
 #include "common/texto.hpp"
 #include "vasmo/engine/lectura_vmr.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/engine/trabajo_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
 namespace {
@@ -102,7 +103,7 @@ std::string real17(double x) { return formatea_fijo(x, 2, 17); }
 
 void escribe_inicio(TArchivoTexto& f, const std::string& titulo, const std::string& columnas,
                     const std::string& unidades) {
-  f.escribe_linea("Archivo: " + TituloObra + ".VMR");
+  f.escribe_linea(linea_archivo_listado(TituloObra));
   f.escribe_linea();
   f.escribe_linea(titulo);
   f.escribe_linea();

@@ -11,6 +11,7 @@
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
+#include "ui/ejecucion_ventana.hpp"
 #include "vasmo/dovelas/pte_voladizos.hpp"
 #include "vasmo/engine/calculo_trost_vasmo.hpp"
 #include "vasmo/engine/calculo_vasmo.hpp"
@@ -112,10 +113,15 @@ TVasmoForm1::TVasmoForm1() {
   Visible = false;
 
   Label1 = crea<ui::Label>("Label1", nullptr, 8, 8, 600, 13);
-  Edit1 = crea<ui::Edit>("Edit1", nullptr, 8, 28, 600, 21);
-  Button1 = crea<ui::Button>("Button1", nullptr, 616, 26, 120, 25);
+  Edit1 = crea<ui::Edit>("Edit1", nullptr, 8, 28, 480, 21);
+  Button1 = crea<ui::Button>("Button1", nullptr, 496, 26, 120, 25);
   Button1->Caption = "Ejecutar";
   Button1->OnClick = [this] { Button1Click(); };
+  // Stops a calculation running (ui/ejecucion_ventana.hpp).
+  Detener = crea<ui::Button>("Detener", nullptr, 624, 26, 112, 25);
+  Detener->Caption = "Detener";
+  Detener->Enabled = false;
+  Detener->OnClick = [this] { ui::pregunta_detencion(*this); };
   StatusBar1 = crea<ui::StatusBar>("StatusBar1", nullptr, 0, 521, 760, 19);
   StatusBar1->Panels = {{"", 500}};
   RadioGroup1 = crea<ui::RadioGroup>("RadioGroup1", nullptr, 8, 56, 360, 300);
@@ -124,6 +130,13 @@ TVasmoForm1::TVasmoForm1() {
   Memo1 = crea<ui::Memo>("Memo1", nullptr, 376, 56, 360, 300);
   Memo1->ScrollBars = ui::Memo::Barras::ssBoth;
   RichEdit1 = crea<ui::RichEdit>("RichEdit1", nullptr, 8, 364, 728, 116);
+  // Maximised, the data file's text takes the room; the buttons and the log follow the window's
+  // sides.
+  Label1->AutoSize = false;  // the data file's name ends at the window's side, however long
+  Label1->Anchors = Edit1->Anchors = ui::akLeft | ui::akTop | ui::akRight;
+  Button1->Anchors = Detener->Anchors = ui::akTop | ui::akRight;
+  Memo1->Anchors = ui::akLeft | ui::akTop | ui::akRight | ui::akBottom;
+  RichEdit1->Anchors = ui::akLeft | ui::akRight | ui::akBottom;
 
   MainMenu1 = crea_componente<ui::MainMenu>("MainMenu1");
   Menu = MainMenu1;
@@ -225,9 +238,11 @@ void TVasmoForm1::Button1Click() {
   // While the engines work, their status texts go to the window's status bar.
   SalidaEstadoInstalada estado(StatusBar1);
   switch (opcion) {
-    case 0:
+    case 0: {
+      const ui::EjecucionEnVentana paso(*this, "Cálculo", Detener);
       calcula_vasmo_opcion(Memo1, RichEdit1);
       break;
+    }
     case 1:
       genera_listado_dat();
       break;
@@ -249,6 +264,7 @@ void TVasmoForm1::PteVoladizos1Click() { ejecuta_pte_voladizos(); }
 
 void TVasmoForm1::Vasmo1Click() {
   SalidaEstadoInstalada estado(StatusBar1);
+  const ui::EjecucionEnVentana paso(*this, "Cálculo", Detener);
   if (PantallaRUd == nullptr) {
     calcula_vasmo_menu(nullptr, nullptr, StatusBar1);
     return;
@@ -261,6 +277,7 @@ void TVasmoForm1::rost1Click() {
   FactorModulo = 10.0;
   ModoTrost = true;
   SalidaEstadoInstalada estado(StatusBar1);
+  const ui::EjecucionEnVentana paso(*this, "Cálculo Trost", Detener);
   ejecuta_calculo_trost(StatusBar1);
 }
 

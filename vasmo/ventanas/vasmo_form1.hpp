@@ -3,6 +3,11 @@
 // typed), and the calculation, the age-adjusted run, the input listing, the totals, the export to
 // the non-linear matrix analysis and the result series are run from the menu and from the
 // "Opciones" group with "Ejecutar".
+//
+// A calculation (option 0, "Cálculo > Vasmo", "Cálculo > Trost") can be stopped while it runs:
+// "Detener" or the window's close box asks, and the run stops at its next time step as a stopped
+// run does (its files removed, its status line "<run> detenido (a petición del usuario): …"), the
+// window left open (ui/ejecucion_ventana.hpp).
 
 #include <string>
 
@@ -23,6 +28,7 @@ class TVasmoForm1 : public ui::Form {
   ui::Label* Label1;    // the data file opened
   ui::Edit* Edit1;      // the job base: the data file's path without extension
   ui::Button* Button1;  // "Ejecutar"
+  ui::Button* Detener;  // enabled while a calculation runs
   ui::StatusBar* StatusBar1;
   ui::RadioGroup* RadioGroup1;  // "Opciones", items 0 to 13
   ui::Memo* Memo1;

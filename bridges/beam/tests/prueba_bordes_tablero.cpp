@@ -270,5 +270,22 @@ TEST_F(PruebaBordesTablero, UnArchivoCortoDetieneEnLaPrimeraLineaQueFalta) {
             "Error leyendo el Pk en archivo .BOR. Linea: ");
 }
 
+// A deck larger than the bounds of "**DATOS_GENERALES" is refused before any file or array is
+// sized by it: 1291 sections at most, spans x divisions + 1.
+TEST_F(PruebaBordesTablero, UnTableroFueraDeSusLimitesDetieneAntesDeDimensionar) {
+  ArchivoDatos = sistema("obra.CPA");
+  const std::string bloque = " en **DATOS_GENERALES de " + ruta_pantalla(ArchivoDatos);
+  copia_entradas();
+  copia_bordes(".BOR");
+  copia_bordes(".BOR.RECTO");
+  TLosaV losa;
+  EXPECT_EQ(detencion([&] { lee_bordes_tablero(losa, BaseObra, 1, 2147483647); }),
+            "Número de divisiones por vano 2147483647 fuera de rango (1 a 1290)" + bloque);
+  EXPECT_EQ(detencion([] { genera_bordes_tablero(2, 2147483647); }),
+            "Número de divisiones por vano 2147483647 fuera de rango (1 a 645)" + bloque);
+  EXPECT_EQ(detencion([] { genera_bordes_tablero(44, 1); }),
+            "Número de vanos 44 fuera de rango (1 a 43)" + bloque);
+}
+
 }  // namespace
 }  // namespace bridges::beam

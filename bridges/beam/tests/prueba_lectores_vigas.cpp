@@ -93,16 +93,20 @@ TEST_F(LectoresVigas, NivelesDeArtesaYDeVigaIConCantoYAnchos) {
 }
 
 TEST_F(LectoresVigas, GeometriaFueraDeLasTablasOMalEscritaSeAvisa) {
+  const std::string de = " de " + ruta_pantalla(sistema("vigas.CPA"));
   struct Caso {
     std::string de, a, mensaje;
     bool detiene;
     int tipos = 0;  // read whole, when the reading goes on
   } casos[] = {
-      {"2", "41", "Número de tipos de sección 41 fuera de rango (0 a 40) en " + kGeometria, true},
+      {"2", "41", "Número de tipos de sección 41 fuera de rango (0 a 40) en " + kGeometria + de,
+       true},
       {"3", "23",
-       "Número de niveles del tipo de sección 2 23 fuera de rango (1 a 22) en " + kGeometria, true},
+       "Número de niveles del tipo de sección 2 23 fuera de rango (1 a 22) en " + kGeometria + de,
+       true},
       {"3", "0",
-       "Número de niveles del tipo de sección 2 0 fuera de rango (1 a 22) en " + kGeometria, true},
+       "Número de niveles del tipo de sección 2 0 fuera de rango (1 a 22) en " + kGeometria + de,
+       true},
       {"1.5 1.2 1.3", "1.5 1,2 1.3", "Error leyendo absisa 1 en " + kGeometria, true},
       {"1.5 1.2 1.3", "1.5 1.2", "Error leyendo abscisa 2 en " + kGeometria, true},
       // A count that does not read: reported, the types read whole are kept, no halt.
@@ -151,6 +155,7 @@ TEST_F(LectoresVigas, ConCatSoloElNombreYLaSeparacionDelCajon) {
 }
 
 TEST_F(LectoresVigas, DefinicionMalEscritaDetiene) {
+  const std::string de = " de " + ruta_pantalla(sistema("vigas.CPA"));
   const std::string sep =
       "Error leyendo separación de apoyo en tipo de viga Cajón Prefabricado en " + kDefinicion;
   struct Caso {
@@ -159,8 +164,8 @@ TEST_F(LectoresVigas, DefinicionMalEscritaDetiene) {
       {"CAJON 2\r\n3.5", sep + ": Dato ausente"},
       {"CAJON 2\r\ntres m", sep},
       {"ARTESA", "Error leyendo el número de sección en " + kDefinicion},
-      {"ARTESA 0", "Número de sección 0 fuera de rango (1 a 40) en " + kDefinicion},
-      {"ARTESA 41", "Número de sección 41 fuera de rango (1 a 40) en " + kDefinicion},
+      {"ARTESA 0", "Número de sección 0 fuera de rango (1 a 40) en " + kDefinicion + de},
+      {"ARTESA 41", "Número de sección 41 fuera de rango (1 a 40) en " + kDefinicion + de},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.definicion);

@@ -180,4 +180,16 @@ TEST_F(ArchivosResultados, NumeroDeSubcasos) {
   EXPECT_EQ(lee_num_subcasos(true), 4);
 }
 
+// Every envelope runs once a sub-case: a million of them took seconds on two bars, 2,147,483,647
+// never ended. A count past 1000 (or below 0) ends the command naming it and the file.
+TEST_F(ArchivosResultados, NumeroDeSubcasosFueraDeRangoDetiene) {
+  for (const char* n : {"1001", "-1"}) {
+    escribe_bytes("DATOS/NHipSC.AUX", std::string(n) + "\r\n");
+    EXPECT_EQ(detencion([] { lee_num_subcasos(false); }),
+              std::string("Número de subcasos ") + n +
+                  " fuera de rango (0 a 1000) en la primera línea de " +
+                  ruta_pantalla(CarpetaProyecto + "DATOS\\NHipSC.AUX"));
+  }
+}
+
 }  // namespace

@@ -406,18 +406,49 @@ TEST_F(TableroVigas, DejaLaLecturaEnUnaDefinicionDeSeccionesMala) {
 }
 
 TEST_F(TableroVigas, RechazaCuentasFueraDeLasTablas) {
-  copia_obra({{"2 2", "44 2"}});
-  EXPECT_EQ(detencion([] { TTablero().LeeDatosTablero(true, false); }),
-            "Número de vanos no válido en **DATOS_GENERALES: 44 (de 1 a 43)");
-  copia_obra({{"2 -0.2 0.3 5.5", "21 -0.2 0.3 5.5"}});
-  EXPECT_EQ(detencion([] { TTablero().LeeDatosTablero(true, false); }),
-            "Número de vigas no válido en **DEFINICION_TABLERO_VIGAS, vano 1: "
-            "21 (de 1 a 20)");
-  copia_obra({{"V|1a2 S|1a3 T|1", "V|1a21 S|1a3 T|1"}});
-  EXPECT_EQ(detencion([] { TTablero().LeeDatosTablero(true, false); }),
-            "Vigas fuera de límites en [SITUACION SECCION DE VIGAS m], vano 1 "
-            "(de 1 a 20). "
-            "Linea: V|1a21 S|1a3 T|1");
+  const std::string de = " de " + ruta_pantalla(ArchivoDatos);
+  const std::string situacion = "[SITUACION SECCION DE VIGAS m]";
+  struct Caso {
+    Cambios cambios;
+    std::string mensaje;
+  } casos[] = {
+      {{{"2 2", "44 2"}},
+       "Número de vanos 44 fuera de rango (1 a 43) en **DATOS_GENERALES" + de},
+      {{{"2 2", "0 2"}}, "Número de vanos 0 fuera de rango (1 a 43) en **DATOS_GENERALES" + de},
+      // At most 1291 sections, spans x divisions + 1: 645 divisions a span for two spans.
+      {{{"2 2", "2 646"}},
+       "Número de divisiones por vano 646 fuera de rango (1 a 645) en **DATOS_GENERALES" + de},
+      {{{"2 2", "2 2147483647"}},
+       "Número de divisiones por vano 2147483647 fuera de rango (1 a 645) en **DATOS_GENERALES" +
+           de},
+      {{{"2 2", "1 2147483647"}},
+       "Número de divisiones por vano 2147483647 fuera de rango (1 a 1290) en **DATOS_GENERALES" +
+           de},
+      {{{"2 2", "2 0"}},
+       "Número de divisiones por vano 0 fuera de rango (1 a 645) en **DATOS_GENERALES" + de},
+      {{{"2 -0.2 0.3 5.5", "21 -0.2 0.3 5.5"}},
+       "Número de vigas del vano 1 21 fuera de rango (1 a 20) en **DEFINICION_TABLERO_VIGAS" + de},
+      {{{"V|1a2 S|1a3 T|1", "V|1a21 S|1a3 T|1"}},
+       "Vigas fuera de límites en " + situacion + de +
+           ", vano 1 (de 1 a 20). Linea: V|1a21 S|1a3 T|1"},
+      // Two beams of two divisions: six beam sections, S|1 to S|3 of each beam.
+      {{{"1", "7"}},
+       "Número de líneas de definición del vano 1 7 fuera de rango (0 a 6) en " + situacion + de},
+      {{{"1", "2147483647"}},
+       "Número de líneas de definición del vano 1 2147483647 fuera de rango (0 a 6) en " +
+           situacion + de},
+      {{{"V|1a2 S|1a3 T|1", "V|1a2 S|1a4 T|1"}},
+       "Secciones fuera de límites en " + situacion + de +
+           ", vano 1 (de 1 a 3). Linea: V|1a2 S|1a4 T|1"},
+      {{{"V|1a2 S|1a3 T|1", "V|1a2 S|0a3 T|1"}},
+       "Secciones fuera de límites en " + situacion + de +
+           ", vano 1 (de 1 a 3). Linea: V|1a2 S|0a3 T|1"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cambios.front().second);
+    copia_obra(c.cambios);
+    EXPECT_EQ(detencion([] { TTablero().LeeDatosTablero(true, false); }), c.mensaje);
+  }
 }
 
 }  // namespace

@@ -67,6 +67,11 @@ TQVp0RepUTLF::TQVp0RepUTLF() {
   RadioGroup1->Items.Add("EJE INFERIOR");
   RadioGroup1->ItemIndex = 0;
   RadioGroup1->OnClick = [this] { RadioGroup1Click(); };
+  // The window opens on the upper family: its axes are listed as it shows, once there is a data
+  // file to read them from (an axis already listed and chosen stays as it was).
+  OnShow = [this] {
+    if (ComboBox1->Items.Count() == 0 && !ArchivoDatos.empty()) RadioGroup1Click();
+  };
 
   StaticText1 = crea<ui::Label>("StaticText1", nullptr, 8, 66, 70, 16);
   StaticText1->Caption = "Nº del EJE";

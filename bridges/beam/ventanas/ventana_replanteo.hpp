@@ -3,7 +3,8 @@
 // lower family of road axes, an axis, a chainage and an offset; "Actualizar" shows the point's
 // plan coordinates, azimuth, elevations, grade and cross-falls (calcula_punto_replanteo), and
 // "Mandar a archivo" appends them as one line to a result file of the project folder. Every
-// press reads the project data file (ArchivoDatos) afresh.
+// press reads the project data file (ArchivoDatos) afresh. Shown with an empty axis list and a
+// data file, the window lists the axes of the chosen family (the upper one at start).
 
 #include <string>
 

@@ -335,7 +335,7 @@ TEST(seccion_TablaPerfiles, IhPerAgreesWithTheProfileTablesOfTheProgramFolder) {
     EXPECT_EQ(area, std::stod(t[7]));
     ++perfiles;
   }
-  EXPECT_EQ(perfiles, 24);
+  EXPECT_EQ(perfiles, 90);  // IPE 80 to 600 and HE 100 to 1000 A, B and M
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
+#include "ui/aplicacion.hpp"
 
 namespace bridges::composite {
 
@@ -211,16 +212,17 @@ TQVpZEVUForm6::TQVpZEVUForm6() {
   Position = ui::PosicionVentana::poOwnerFormCenter;
   SetBounds(0, 0, 420, 130);
   Visible = false;
+  // The labels show the search's texts only: no caption of their own before it starts.
   Label1 = crea<ui::Label>("Label1", nullptr, 16, 16, 380, 13);
-  Label1->Caption = "Label1";
   Label2 = crea<ui::Label>("Label2", nullptr, 16, 40, 380, 13);
-  Label2->Caption = "Label2";
   Label3 = crea<ui::Label>("Label3", nullptr, 16, 64, 380, 13);
-  Label3->Caption = "Label3";
+  Label3->Visible = false;
 }
 
 void TQVpZEVUForm6::muestra_progreso(const std::string& etiqueta1, const std::string& etiqueta2) {
   Show();
+  // It goes with the request that runs the search (the command, the post-process item).
+  ui::Application().oculta_al_terminar(this);
   Label1->Caption = etiqueta1;
   Label2->Caption = etiqueta2;
   Label1->Repaint();

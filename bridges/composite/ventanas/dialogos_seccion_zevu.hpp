@@ -21,7 +21,9 @@
 //   TQVpZEVU11Form11  axial force (t), sense and reference part: the moment-curvature diagram
 //                     (".MC", ".MCV").
 //   TQVpZEVUForm6     no button: the progress of the ultimate-curvature search (muestra_progreso,
-//                     called through the engine's window hooks, ventanas_motor_mixta.hpp).
+//                     called through the engine's window hooks, ventanas_motor_mixta.hpp), shown
+//                     while the command or post-process item that runs the search goes on and
+//                     hidden when it ends.
 
 #include <string>
 
@@ -93,11 +95,12 @@ class TQVpZEVUForm6 : public ui::Form {
  public:
   TQVpZEVUForm6();
 
-  ui::Label* Label1;  // the bending sense
-  ui::Label* Label2;  // the current curvature
-  ui::Label* Label3;  // not used
+  ui::Label* Label1;  // the bending sense ("" until a search starts)
+  ui::Label* Label2;  // the current curvature ("" until a search starts)
+  ui::Label* Label3;  // not used: hidden
 
-  // Shows the window without waiting, with the two texts, painted at once.
+  // Shows the window without waiting, with the two texts, painted at once, until the request
+  // that runs the search ends (ui::Aplicacion::oculta_al_terminar).
   void muestra_progreso(const std::string& etiqueta1, const std::string& etiqueta2);
 };
 

@@ -19,6 +19,12 @@ double RangoEscalaY = 0.0;
 
 namespace bridges::composite {
 
+EstacionesTablero estaciones_tablero_zevu() {
+  std::vector<double> longitudes;
+  for (int v = 1; v <= NumeroVanos; ++v) longitudes.push_back(LongitudVano[v]);
+  return EstacionesTablero(longitudes, DivisionesVano);
+}
+
 namespace {
 
 // Alignment of escribe_texto_escala that puts the text's start at the point.
@@ -62,10 +68,12 @@ struct Leyenda {
   double factor;
 };
 
-// The frame of one graph: its extent, scale and image.
+// The frame of one graph: its extent, its axes (ejes_tablero.hpp) and its image. Abscissas are the
+// deck's stations in metres; offsets given in bars are taken in the mean bar u.
 class MarcoGrafico {
  public:
-  explicit MarcoGrafico(ui::Image& imagen) : imagen_(imagen), n_(numero_puntos_calculo()) {}
+  explicit MarcoGrafico(ui::Image& imagen)
+      : ejes_(imagen, estaciones_tablero_zevu()), imagen_(imagen), n_(ejes_.barras()) {}
 
   // Raises the running maximum and lowers the running minimum with both sides of points 1 .. N.
   void abarca(const CurvaPuntos& c) {
@@ -85,60 +93,40 @@ class MarcoGrafico {
     if (std::abs(minimo_) < std::abs(inferior)) minimo_ = inferior;
   }
 
-  // Step, axis ends and model window; then axes and grid with labels of `decimales` decimals.
-  void dibuja_ejes(int decimales) {
-    paso_ = obten_paso_eje(maximo_ - minimo_);
-    kmax_ = static_cast<int>(trunca(maximo_ / paso_)) + 1;
-    kmin_ = static_cast<int>(trunca(std::abs(minimo_) / paso_)) + 1;
-    tope_ = kmax_ * paso_;
-    base_ = kmin_ * paso_;
-    double relacion = 0.0;
-    calcula_escala_imagen(DesplazamientoX, DesplazamientoY, rango_x_, -0.5 * n_, -1.2 * base_,
-                          1.25 * n_, 1.2 * tope_, rango_y_, relacion, imagen_);
-
-    fija_color_lapiz(ui::clBlue);
-    fija_estilo_lapiz(ui::EstiloPluma::psSolid, 1);
-    linea(0.0, 0.0, n_, 0.0);
-    for (int x = 0; x <= n_; ++x) linea(x, -tope_ / 100.0, x, tope_ / 100.0);
-    for (int j = 2; j <= NumeroVanos; ++j) {
-      const double x = (j - 1) * DivisionesVano;
-      linea(x, -tope_ / 25.0, x, tope_ / 25.0);
-    }
-    linea(0.0, -1.1 * base_, 0.0, 1.1 * tope_);
-
-    for (int k = -kmin_; k <= kmax_; ++k) {
-      const double y = k * paso_;
-      linea(-0.5, y, 0.0, y);
-      if (k != 0) {
-        fija_color_lapiz(ui::clSkyBlue);
-        fija_estilo_lapiz(ui::EstiloPluma::psDot, 1);
-        linea(0.0, y, n_, y);
-        fija_color_lapiz(ui::clBlue);
-      }
-      texto(formatea_fijo(y, decimales, 5), kAlineacionDerecha, -0.7, y);
-    }
+  // Step, axis ends and model window; then the axes, the grid with labels of `decimales`
+  // decimals, the abscissa scale and the title of the values (negados: the curves plot −value).
+  void dibuja_ejes(int decimales, const std::string& titulo_valores, bool negados = false) {
+    ejes_.fija_escala(maximo_, minimo_);
+    DesplazamientoX = ejes_.desplazamiento_x();
+    DesplazamientoY = ejes_.desplazamiento_y();
+    EstiloEjesTablero estilo;
+    estilo.decimales = decimales;
+    estilo.valores_negados = negados;
+    estilo.titulo_valores = titulo_valores;
+    ejes_.dibuja_ejes(estilo);
   }
 
   void dibuja_leyenda(const std::vector<Leyenda>& leyenda) {
     for (const Leyenda& l : leyenda) {
       color(l.color);
-      texto(l.texto, kAlineacionInicio, -0.45 * n_,
-            (l.factor * (kmax_ + kmin_) / 2.0 - kmin_) * paso_);
+      texto(l.texto, kAlineacionInicio, -0.45 * ejes_.longitud(),
+            (l.factor * (ejes_.kmax() + ejes_.kmin()) / 2.0 - ejes_.kmin()) * ejes_.paso());
     }
   }
 
   // The limit lines of a band graph, magenta and 3 wide, with their labels.
   void dibuja_limites(double superior, double inferior) {
+    const double l = ejes_.longitud(), u = ejes_.u();
     fija_color_lapiz(ui::clFuchsia);
     fija_estilo_lapiz(ui::EstiloPluma::psSolid, 3);
-    if (std::abs(superior) > 0.0) linea(0.0, superior, n_, superior);
-    if (std::abs(inferior) > 0.0) linea(0.0, inferior, n_, inferior);
+    if (std::abs(superior) > 0.0) linea(0.0, superior, l, superior);
+    if (std::abs(inferior) > 0.0) linea(0.0, inferior, l, inferior);
     fija_color_lapiz(ui::clBlue);
     if (std::abs(superior) == 1.0 && std::abs(inferior) == 1.0) return;
-    for (double l : {superior, inferior}) {
-      if (std::abs(l) == 0.0) continue;
-      linea(n_, l, n_ + 0.5, l);
-      texto(formatea_fijo(l, 2, 8), kAlineacionInicio, n_ + 0.7, l);
+    for (double lim : {superior, inferior}) {
+      if (std::abs(lim) == 0.0) continue;
+      linea(l, lim, l + 0.5 * u, lim);
+      texto(formatea_fijo(lim, 2, 8), kAlineacionInicio, l + 0.7 * u, lim);
     }
   }
 
@@ -147,32 +135,36 @@ class MarcoGrafico {
     fija_estilo_lapiz(e, 1);
   }
 
-  // Series shapes.
+  // Series shapes: point i from station i − 1 (its start side) to station i (its end side).
   void banda(const CurvaPuntos& a, const CurvaPuntos& b) {
     for (int i = 1; i <= n_; ++i) {
-      linea(i - 1, a.inicio(i), i, a.fin(i));
-      linea(i - 1, b.inicio(i), i, b.fin(i));
-      linea(i - 1, a.inicio(i), i, b.fin(i));
-      linea(i - 1, b.inicio(i), i, a.fin(i));
+      const double x0 = x(i - 1), x1 = x(i);
+      linea(x0, a.inicio(i), x1, a.fin(i));
+      linea(x0, b.inicio(i), x1, b.fin(i));
+      linea(x0, a.inicio(i), x1, b.fin(i));
+      linea(x0, b.inicio(i), x1, a.fin(i));
       if (i < n_) {
-        linea(i, a.fin(i), i, a.inicio(i + 1));
-        linea(i, b.fin(i), i, b.inicio(i + 1));
+        linea(x1, a.fin(i), x1, a.inicio(i + 1));
+        linea(x1, b.fin(i), x1, b.inicio(i + 1));
       }
     }
   }
   void curva_simple(const CurvaPuntos& c) {
-    for (int i = 1; i <= n_; ++i) linea(i - 1, c.inicio(i), i, c.fin(i));
+    for (int i = 1; i <= n_; ++i) linea(x(i - 1), c.inicio(i), x(i), c.fin(i));
   }
+  // `desplazamiento` in bars.
   void curva_unida(const CurvaPuntos& c, double desplazamiento = 0.0) {
+    const double d = desplazamiento * ejes_.u();
     for (int i = 1; i <= n_; ++i) {
-      const double x0 = i - 1 + desplazamiento, x1 = i + desplazamiento;
+      const double x0 = x(i - 1) + d, x1 = x(i) + d;
       if (i > 1) linea(x0, c.fin(i - 1), x0, c.inicio(i));
       linea(x0, c.inicio(i), x1, c.fin(i));
     }
   }
   void barras(const CurvaPuntos& c, double desplazamiento = 0.0) {
+    const double d = desplazamiento * ejes_.u();
     for (int i = 1; i <= n_; ++i) {
-      const double x0 = i - 1 + desplazamiento, x1 = i + desplazamiento;
+      const double x0 = x(i - 1) + d, x1 = x(i) + d;
       linea(x0, 0.0, x0, c.inicio(i));
       linea(x1, 0.0, x1, c.fin(i));
     }
@@ -182,14 +174,14 @@ class MarcoGrafico {
   void termina(const std::string& titulo) {
     fija_color_lapiz(ui::clBlue);
     fija_estilo_lapiz(ui::EstiloPluma::psSolid, 1);
-    if (!titulo.empty()) texto(titulo, kAlineacionInicio, -0.45 * n_, tope_ + 0.5 * paso_);
+    if (!titulo.empty())
+      texto(titulo, kAlineacionInicio, -0.45 * ejes_.longitud(),
+            ejes_.tope() + 0.5 * ejes_.paso());
   }
 
-  void linea(double x1, double y1, double x2, double y2) {
-    dibuja_linea_escala(imagen_, x1, y1, x2, y2, rango_x_, rango_y_);
-  }
+  void linea(double x1, double y1, double x2, double y2) { ejes_.linea(x1, y1, x2, y2); }
   void texto(const std::string& t, int alineacion, double x, double y) {
-    escribe_texto_escala(t, alineacion, imagen_, x, y, rango_x_, rango_y_);
+    ejes_.texto(t, alineacion, x, y);
   }
   // Pen and font colour.
   void color(ui::TColor c) {
@@ -197,22 +189,21 @@ class MarcoGrafico {
     imagen_.Canvas()->Font.Color = c;
   }
 
-  int n() const { return n_; }
+  double x(int k) const { return ejes_.x(k); }
+  double longitud() const { return ejes_.longitud(); }
   EscalaGraficoTablero escala(bool guarda_rangos) const {
     if (guarda_rangos) {
-      RangoEscalaX = rango_x_;
-      RangoEscalaY = rango_y_;
+      RangoEscalaX = ejes_.rango_x();
+      RangoEscalaY = ejes_.rango_y();
     }
-    return {tope_, paso_, rango_x_, rango_y_};
+    return {ejes_.tope(), ejes_.paso(), ejes_.rango_x(), ejes_.rango_y()};
   }
 
  private:
+  EjesTablero ejes_;
   ui::Image& imagen_;
   int n_;
   double maximo_ = 0.0, minimo_ = 0.0;
-  double paso_ = 0.0, tope_ = 0.0, base_ = 0.0;
-  int kmax_ = 0, kmin_ = 0;
-  double rango_x_ = 0.0, rango_y_ = 0.0;
 };
 
 // Decimals of the value labels of a band graph: 2 (flag) or 4 when a limit is exactly 1.
@@ -220,6 +211,9 @@ int decimales_bandas(double superior, double inferior, bool con_limites) {
   if (superior == 1.0 || inferior == 1.0) return con_limites ? 2 : 4;
   return 0;
 }
+
+// The title of the value axis of a stress graph: its unit as the caller gives it.
+std::string titulo_tensiones(const std::string& unidad) { return "Tensión " + unidad; }
 
 // The running extremes of the four-band graph over one two-row array.
 void actualiza_extremos_grafico(MarcoGrafico& marco, const TTablaGraficoPuntos& t) {
@@ -240,7 +234,8 @@ EscalaGraficoTablero dibuja_grafico_bandas_tablero(
   const CurvaPuntos a2 = curva(a2_inicio, a2_fin), b2 = curva(b2_inicio, b2_fin);
   for (const CurvaPuntos* c : {&a1, &b1, &a2, &b2}) g.abarca(*c);
   if (con_limites) g.abarca_limites(limite_superior, limite_inferior);
-  g.dibuja_ejes(decimales_bandas(limite_superior, limite_inferior, con_limites));
+  g.dibuja_ejes(decimales_bandas(limite_superior, limite_inferior, con_limites),
+                titulo_tensiones(tu));
   g.dibuja_leyenda({{t1, ui::clGreen, 1.1}, {t2, ui::clRed, 1.0}, {tu, ui::clBlue, 0.9}});
   if (con_limites) g.dibuja_limites(limite_superior, limite_inferior);
   g.estilo(ui::clGreen, ui::EstiloPluma::psSolid);
@@ -262,7 +257,8 @@ EscalaGraficoTablero dibuja_grafico_cuatro_bandas(
   for (const TTablaGraficoPuntos* t : {&a1, &b1, &a2, &b2, &a3, &b3, &a4, &b4})
     actualiza_extremos_grafico(g, *t);
   if (con_limites) g.abarca_limites(limite_superior, limite_inferior);
-  g.dibuja_ejes(decimales_bandas(limite_superior, limite_inferior, con_limites));
+  g.dibuja_ejes(decimales_bandas(limite_superior, limite_inferior, con_limites),
+                titulo_tensiones(tu));
   g.dibuja_leyenda({{p1 + " My", ui::clGreen, 1.1},
                     {p1 + " Vz", ui::clLime, 1.0},
                     {p2 + " My", ui::clRed, 0.9},
@@ -294,7 +290,7 @@ EscalaGraficoTablero dibuja_grafico_flexion_mixta_elu(const TExtremosPuntos& mom
   const CurvaPuntos positivas = curva(resistencias_positivas, -1.0);
   const CurvaPuntos negativas = curva(resistencias_negativas, -1.0);
   for (const CurvaPuntos* c : {&maximos, &minimos, &positivas, &negativas}) g.abarca(*c);
-  g.dibuja_ejes(0);
+  g.dibuja_ejes(0, kTituloEjeMomentosZevu, true);
   g.dibuja_leyenda({{"Msd max.", ui::clGreen, 1.1},
                     {"Msd min.", ui::clRed, 1.0},
                     {"Mrd pos.", ui::clLime, 0.9},
@@ -322,7 +318,7 @@ EscalaGraficoTablero dibuja_grafico_flexion_metalica_elu(const TablaPuntos& mome
   const CurvaPuntos positivas = curva(resistencias_positivas, -1.0);
   const CurvaPuntos negativas = curva(resistencias_negativas, -1.0);
   for (const CurvaPuntos* c : {&solicitantes, &positivas, &negativas}) g.abarca(*c);
-  g.dibuja_ejes(0);
+  g.dibuja_ejes(0, kTituloEjeMomentosZevu, true);
   g.dibuja_leyenda({{"Msd metal", ui::clGreen, 1.1},
                     {"Mrd metal", ui::clRed, 1.0},
                     {"Unidades: m.t", ui::clBlue, 0.9}});
@@ -344,9 +340,10 @@ EscalaGraficoTablero dibuja_grafico_cortante_elu(const TExtremosPuntos& cortante
   const CurvaPuntos maximos = curva_maximos(cortantes_inicio, cortantes_fin);
   const CurvaPuntos minimos = curva_minimos(cortantes_inicio, cortantes_fin);
   const CurvaPuntos vrd = curva(resistencias), menos_vrd = curva(resistencias, -1.0);
-  // The negated resistances are drawn but do not widen the axis.
-  for (const CurvaPuntos* c : {&maximos, &minimos, &vrd}) g.abarca(*c);
-  g.dibuja_ejes(0);
+  // Every series lies within the axis, the negated resistances too. (The first design left them
+  // out of the extent, and −Vrd ran below the chart over the piers.)
+  for (const CurvaPuntos* c : {&maximos, &minimos, &vrd, &menos_vrd}) g.abarca(*c);
+  g.dibuja_ejes(0, kTituloEjeCortantesZevu);
   g.dibuja_leyenda({{"Vsd max.", ui::clGreen, 1.1},
                     {"Vsd min.", ui::clRed, 1.0},
                     {"Vrd", ui::clRed, 0.9},
@@ -372,10 +369,10 @@ EscalaGraficoTablero dibuja_grafico_interaccion_elu(
   MarcoGrafico g(imagen);
   // The axis runs from −6 to 6 whatever the zones and factors are.
   g.fija_extremos(5.0, -5.0);
-  g.dibuja_ejes(0);
+  g.dibuja_ejes(0, kTituloEjeInteraccionZevu);
   fija_color_lapiz(ui::clFuchsia);
   fija_estilo_lapiz(ui::EstiloPluma::psSolid, 3);
-  g.linea(0.0, 1.0, g.n(), 1.0);
+  g.linea(0.0, 1.0, g.longitud(), 1.0);
   g.dibuja_leyenda({{"Zona env. max.", ui::clGreen, 1.1},
                     {"Zona env. min.", ui::clRed, 1.0},
                     {"Coef.env. max.", ui::clLime, 0.9},

@@ -6,10 +6,11 @@
 // on the results image, text colours on the font of the image's canvas.
 //
 // Abscissa: the calculation points (puntos_calculo.hpp), N = NumeroVanos × DivisionesVano; point i
-// spans the abscissas i − 1 (its start side, "der") to i (its end side, "izq"); span ends lie at
-// the multiples of DivisionesVano.
+// spans the stations i − 1 (its start side, "der") and i (its end side, "izq"), each at its
+// distance from the first support in metres (estaciones_tablero_zevu: the spans of LongitudVano,
+// each in DivisionesVano equal bars), so that the graph is drawn to scale.
 //
-// Common frame of every graph:
+// Common frame of every graph (ejes_tablero.hpp, the frame of the twin-girder charts too):
 //   VMAX, VMIN   the largest and least plotted value over points 1 .. N, starting from 0 (the
 //                bending graphs plot the negated moments; the interaction graph takes 5 and −5);
 //                the band graphs with their limit flag raise VMAX to LS and VMIN to LI when the
@@ -17,28 +18,32 @@
 //   PASO         obten_paso_eje(VMAX − VMIN); KMAX = Trunc(VMAX/PASO) + 1,
 //                KMIN = Trunc(|VMIN|/PASO) + 1; TOPE = KMAX·PASO, BASE = KMIN·PASO: the axis
 //                reaches one step beyond each extreme
-//   window       xmin = −0.5·N, ymin = −1.2·BASE, xmax = 1.25·N, ymax = 1.2·TOPE, so Rx = 1.75·N,
-//                Ry = 1.2·(TOPE + BASE)
-//   axes         blue: the abscissa axis, a tick of ±TOPE/100 at every point end, a tick of
-//                ±TOPE/25 at every span end between spans, the value axis from −1.1·BASE to
-//                1.1·TOPE
-//   grid         for k = −KMIN .. KMAX: a tick from −0.5 to 0 at k·PASO, a dotted sky-blue line
-//                across for k ≠ 0, and the label k·PASO (5 characters, no decimals; the band
-//                graphs with a limit of exactly 1 give 2 decimals with the flag, 4 without) at
-//                −0.7, moved right by half its width
-//   legend       at x = −0.45·N, each text in its colour at the height
+//   window       x from −0.5·L to 1.25·L (L the deck's length, so Rx = 1.75·L), y from 1.2·TOPE
+//                down to −1.2·BASE or as far below the abscissa scale as its numbers need
+//   axes         blue: the abscissa axis, a tick of ±TOPE/100 at every station, a tick of ±TOPE/25
+//                at every interior support, the value axis from −1.1·BASE to 1.1·TOPE; under it
+//                the scale in metres ("x [m]") with a triangle at every support
+//   grid         for k = −KMIN .. KMAX: a tick half a mean bar long at k·PASO, a dotted sky-blue
+//                line across for k ≠ 0, and the label (5 characters, no decimals; the band graphs
+//                with a limit of exactly 1 give 2 decimals with the flag, 4 without) 0.7 mean bar
+//                left of the axis, moved right by half its width; the bending graphs label the
+//                moment itself (−k·PASO), their title saying that a sagging moment goes down
+//   legend       at x = −0.45·L, each text in its colour at the height
 //                (f·(KMAX + KMIN)/2 − KMIN)·PASO
 //   limits       (band graphs with the flag) magenta, 3 wide: y = LS and y = LI when not 0, each
-//                with a stub and its value (8:2) at N + 0.7 unless both are ±1 in magnitude
-//   title        (ULS graphs) at (−0.45·N, TOPE + 0.5·PASO)
+//                with a stub and its value (8:2) 0.7 mean bar after the deck's end unless both are
+//                ±1 in magnitude
+//   title        (ULS graphs) at (−0.45·L, TOPE + 0.5·PASO)
 // The pen ends blue, solid, 1 pixel wide. Every graph but dibuja_grafico_bandas_tablero clears
 // the image first; every graph but dibuja_grafico_cuatro_bandas leaves its Rx and Ry in
-// RangoEscalaX and RangoEscalaY.
+// RangoEscalaX and RangoEscalaY, and every graph its origin offsets in DesplazamientoX and
+// DesplazamientoY (dibujo_escala.hpp).
 
 #include <string>
 
 #include "bridges/composite/comprobaciones/filas_resultados.hpp"
 #include "bridges/composite/comprobaciones/puntos_calculo.hpp"
+#include "bridges/composite/ventanas/ejes_tablero.hpp"
 #include "common/tabla.hpp"
 #include "ui/lienzo.hpp"
 
@@ -48,6 +53,10 @@ extern double RangoEscalaX;
 extern double RangoEscalaY;
 
 namespace bridges::composite {
+
+// The stations of the deck model: NumeroVanos spans of LongitudVano m, DivisionesVano bars each
+// (ErrorCalculo without them: lee_datos_posproceso reads them).
+EstacionesTablero estaciones_tablero_zevu();
 
 // The scale a graph ends with: the top of its value axis (TOPE), its step (PASO) and the model
 // ranges of its window.
@@ -82,6 +91,10 @@ inline constexpr const char* kTituloInteraccionFlectores =
 inline constexpr const char* kTituloInteraccionCortantes =
     "ELU INTERACCION: Envolvente de cortantes";
 inline constexpr const char* kTituloInteraccionTorsores = "ELU INTERACCION: Envolvente de torsores";
+// Titles of the value axes (the stress graphs: "Tensión " and the unit their caller gives).
+inline constexpr const char* kTituloEjeMomentosZevu = "M [m.t], flector positivo hacia abajo";
+inline constexpr const char* kTituloEjeCortantesZevu = "V [t]";
+inline constexpr const char* kTituloEjeInteraccionZevu = "Zona y coeficiente [adimensional]";
 
 // Two bands over the existing drawing (the caller clears the image): band 1 of the curves a, b of
 // series 1 in green solid, band 2 of series 2 in red dash-dot; legend T1 green, T2 red, TU blue;
@@ -105,8 +118,8 @@ EscalaGraficoTablero dibuja_grafico_cuatro_bandas(
     double limite_inferior, const std::string& p1, const std::string& p2, const std::string& tu,
     bool con_limites, ui::Image& imagen);
 
-// Composite bending (m·t), negated: the maxima (start pair to end pair) green solid, the minima
-// red dotted, the positive resistances lime dash-dot and the negative ones red dashed, both
+// Composite bending (m·t), negated (a sagging moment below the axis, labelled with its value): the
+// maxima (start pair to end pair) green solid, the minima red dotted, the positive resistances lime dash-dot and the negative ones red dashed, both
 // joined between points.
 EscalaGraficoTablero dibuja_grafico_flexion_mixta_elu(const TExtremosPuntos& momentos_inicio,
                                                       const TExtremosPuntos& momentos_fin,
@@ -114,7 +127,7 @@ EscalaGraficoTablero dibuja_grafico_flexion_mixta_elu(const TExtremosPuntos& mom
                                                       const TablaPuntos& resistencias_negativas,
                                                       ui::Image& imagen);
 
-// Steel bending (m·t), negated: the design moments green solid, both resistances red dashed,
+// Steel bending (m·t), negated as the composite's: the design moments green solid, both resistances red dashed,
 // joined between points.
 EscalaGraficoTablero dibuja_grafico_flexion_metalica_elu(const TablaPuntos& momentos,
                                                          const TablaPuntos& resistencias_positivas,
@@ -122,7 +135,9 @@ EscalaGraficoTablero dibuja_grafico_flexion_metalica_elu(const TablaPuntos& mome
                                                          ui::Image& imagen);
 
 // Web shear (t): the maxima green solid, the minima red dotted, the resistance and its negative
-// red dash-dot, all joined between points. The extents take the resistances with their sign only.
+// red dash-dot, all joined between points. The extents take every series drawn, the negated
+// resistances too. (They took the resistances with their sign only, and −Vrd ran out of the
+// chart.)
 EscalaGraficoTablero dibuja_grafico_cortante_elu(const TExtremosPuntos& cortantes_inicio,
                                                  const TExtremosPuntos& cortantes_fin,
                                                  const TablaPuntos& resistencias,
@@ -130,8 +145,8 @@ EscalaGraficoTablero dibuja_grafico_cortante_elu(const TExtremosPuntos& cortante
 
 // Interaction: the axis from −6 to 6 (step 2) whatever the data; the line y = 1 magenta 3 wide;
 // the zones of the maximum envelope as green bars at the point ends, those of the minimum as red
-// dash-dot bars shifted by 0.1; the factors of the maximum lime dotted and of the minimum red
-// dashed (shifted by 0.1), joined between points; the title given.
+// dash-dot bars shifted by 0.1 bar; the factors of the maximum lime dotted and of the minimum red
+// dashed (shifted by 0.1 bar), joined between points; the title given.
 EscalaGraficoTablero dibuja_grafico_interaccion_elu(
     const TZonasGrafico& zona_minimo_inicio, const TZonasGrafico& zona_minimo_fin,
     const TZonasGrafico& zona_maximo_inicio, const TZonasGrafico& zona_maximo_fin,

@@ -32,10 +32,10 @@ namespace bridges::composite {
 
 namespace {
 
-constexpr const char* kUnidadCmY = "(Kg/cmý)";
-constexpr const char* kUnidadCm2 = "(Kg/cm2)";
-
-int puntos_grafico() { return NumeroVanos * DivisionesVano; }
+// The unit of the stresses on screen. The first design wrote "(Kg/cm2)" for some graphs and
+// "(Kg/cmý)" for others, the "²" of the old DOS code page read in the Windows one; both are
+// kg/cm².
+constexpr const char* kUnidadTensiones = "(kg/cm²)";
 
 // The summed stress files and the phase listing are written by the stresses step of the
 // post-process.
@@ -47,11 +47,14 @@ std::string falta_resultado(const std::string& archivo) {
   return kNoSeEncuentraArchivoZevu + ruta_pantalla(archivo) + kPasoTensionesZevu;
 }
 
-// A title line of a graph, alignment 1 at x = −0.45·N.
+int puntos_grafico() { return NumeroVanos * DivisionesVano; }
+
+// A title line of a graph, alignment 1 at x = −0.45·L (L the deck's length, the graphs' abscissa
+// being in metres).
 void escribe_titulo(const std::string& texto, double y, double rango_x, double rango_y) {
   if (QVpZEVU2Res == nullptr) return;
-  escribe_texto_escala(texto, 1, *QVpZEVU2Res->Image1, -0.45 * puntos_grafico(), y, rango_x,
-                       rango_y);
+  escribe_texto_escala(texto, 1, *QVpZEVU2Res->Image1,
+                       -0.45 * estaciones_tablero_zevu().longitud(), y, rango_x, rango_y);
 }
 
 // The start-side and end-side values of every point of a two-row table, as two single arrays.
@@ -114,7 +117,7 @@ void dibuja_fisuracion_qp(bool fisurado, bool fibra_superior) {
   const tablas_min_max tinf = lee_losa(archivo_inf, fibra_superior);
   const EscalaGraficoTablero e =
       dibuja_bandas_losa(t0, tinf, resistencia_traccion_hormigon(FckHormigon), "sig_t0",
-                         "sig_tinf.", kUnidadCm2);
+                         "sig_tinf.", kUnidadTensiones);
   QVpZEVU2Res->Image1->Canvas()->Font.Color = ui::clBlue;
   escribe_titulo("FISURACION: TENSIONES EN LOSA SUPERIOR. COMBINACION: QP", e.tope + e.paso / 2,
                  e.rango_x, e.rango_y);
@@ -327,7 +330,7 @@ void dibuja_fisuracion_losa(const std::string& letra) {
     muestra_mensaje(kDatosNoCalculadosZevu);
   } else {
     const EscalaGraficoTablero e = dibuja_bandas_losa(lee_losa(pp0, true), lee_losa(pp_inf, true),
-                                                      fct, "s_t0", "stinf.", kUnidadCmY);
+                                                      fct, "s_t0", "stinf.", kUnidadTensiones);
     escribe_titulo("FISURACION: TENSIONES EN LOSA SUPERIOR. COMBINACION: PP", e.tope + e.paso / 2,
                    e.rango_x, e.rango_y);
     escribe_titulo("MODELO: " + modelo, e.tope - e.paso / 2, e.rango_x, e.rango_y);
@@ -341,7 +344,7 @@ void dibuja_fisuracion_losa(const std::string& letra) {
     return;
   }
   const EscalaGraficoTablero e = dibuja_bandas_losa(lee_losa(qp0, true), lee_losa(qp_inf, true),
-                                                    fct, "s_t0", "s_tinf.", kUnidadCm2);
+                                                    fct, "s_t0", "s_tinf.", kUnidadTensiones);
   escribe_titulo("FISURACION: TENSIONES EN LOSA SUPERIOR. COMBINACION: QP", e.tope + e.paso / 2,
                  e.rango_x, e.rango_y);
   escribe_titulo("MODELO: " + modelo, e.tope - e.paso / 2, e.rango_x, e.rango_y);
@@ -373,7 +376,7 @@ void TQVpZEVU2Res::ensionesPC1Click() {
     lee_tensiones_fase_pc(k, f, superior, inferior);
     f.cierra();
     const escala_tensiones_fase e =
-        dibuja_tensiones_fase(superior, inferior, fy, "s_co", kUnidadCmY, NombreFase[k], true);
+        dibuja_tensiones_fase(superior, inferior, fy, "s_co", kUnidadTensiones, NombreFase[k], true);
     escribe_titulo("PLASTIFICACIONES LOCALES: " + NombreFase[k], e.tope + e.paso / 2, e.rango_x,
                    e.rango_y);
   }
@@ -386,8 +389,8 @@ escala_tensiones_fase dibuja_tensiones_fase(const TTablaGraficoPuntos& superior,
   (void)nombre_fase;  // the caller writes it in the title
   escala_tensiones_fase e;
   if (QVpZEVU2Res == nullptr) return e;
-  ui::Image& imagen = *QVpZEVU2Res->Image1;
-  const int n = puntos_grafico();
+  EjesTablero g(*QVpZEVU2Res->Image1, estaciones_tablero_zevu());
+  const int n = g.barras();
   auto s1 = [&](int i) { return superior[i]; };
   auto s2 = [&](int i) { return superior[i + kDesplazamientoFinGrafico]; };
   auto s3 = [&](int i) { return inferior[i]; };
@@ -403,63 +406,39 @@ escala_tensiones_fase dibuja_tensiones_fase(const TTablaGraficoPuntos& superior,
     if (maximo < fy) maximo = fy;
     if (std::fabs(minimo) < fy) minimo = -fy;
   }
-  const double paso = obten_paso_eje(maximo - minimo);
-  const long long arriba = trunca(maximo / paso) + 1;
-  const long long abajo = trunca(std::fabs(minimo) / paso) + 1;
-  const double tope = arriba * paso, base = abajo * paso;
-  double relacion = 0.0;
-  calcula_escala_imagen(DesplazamientoX, DesplazamientoY, e.rango_x, -n / 2.0, -1.2 * base,
-                        1.25 * n, 1.2 * tope, e.rango_y, relacion, imagen);
-  const double rx = e.rango_x, ry = e.rango_y;
-  auto linea = [&](double x1, double y1, double x2, double y2) {
-    dibuja_linea_escala(imagen, x1, y1, x2, y2, rx, ry);
-  };
-  auto texto = [&](const std::string& t, int alineacion, double x, double y) {
-    escribe_texto_escala(t, alineacion, imagen, x, y, rx, ry);
-  };
+  g.fija_escala(maximo, minimo);
+  DesplazamientoX = g.desplazamiento_x();
+  DesplazamientoY = g.desplazamiento_y();
+  e.rango_x = g.rango_x();
+  e.rango_y = g.rango_y();
+  const double l = g.longitud(), u = g.u();
 
-  // Axes, ticks at every point end and larger ones at the span ends.
-  fija_color_lapiz(ui::clWhite);
-  fija_estilo_lapiz(ui::EstiloPluma::psSolid, 1);
-  linea(0, 0, n, 0);
-  for (int i = 0; i <= n; ++i) linea(i, -tope / 100, i, tope / 100);
-  for (int v = 2; v <= NumeroVanos; ++v) {
-    const double x = (v - 1) * DivisionesVano;
-    linea(x, -tope / 25, x, tope / 25);
-  }
-  linea(0, -1.1 * base, 0, 1.1 * tope);
-
-  // Value grid and labels.
-  const int decimales = fy == 1.0 ? (con_limites ? 2 : 4) : 0;
-  for (long long j = -abajo; j <= arriba; ++j) {
-    const double y = j * paso;
-    linea(-0.5, y, 0, y);
-    if (j != 0) {
-      fija_color_lapiz(ui::clSkyBlue);
-      fija_estilo_lapiz(ui::EstiloPluma::psSolid, 1);
-      linea(0, y, n, y);
-      fija_color_lapiz(ui::clWhite);
-    }
-    texto(formatea_fijo(y, decimales, 5), kAlineacionDerecha, -0.7, y);
-  }
+  // Axes in white with a solid sky-blue grid; labels without decimals unless fy is exactly 1.
+  EstiloEjesTablero estilo;
+  estilo.color_ejes = ui::clWhite;
+  estilo.estilo_rejilla = ui::EstiloPluma::psSolid;
+  estilo.decimales = fy == 1.0 ? (con_limites ? 2 : 4) : 0;
+  estilo.titulo_valores = "Tensión " + unidad;
+  g.dibuja_ejes(estilo);
 
   // Legends (their texts keep the font's colour).
-  const double total = static_cast<double>(arriba + abajo);
+  const double total = static_cast<double>(g.kmax() + g.kmin());
+  const double paso = g.paso();
   fija_color_lapiz(ui::clGreen);
-  texto(raiz + "sup", 1, -0.45 * n, (total * 1.1 / 2 - abajo) * paso);
+  g.texto(raiz + "sup", 1, -0.45 * l, (total * 1.1 / 2 - g.kmin()) * paso);
   fija_color_lapiz(ui::clRed);
-  texto(raiz + "inf", 1, -0.45 * n, (total / 2 - abajo) * paso);
-  texto(unidad, 1, -0.45 * n, (total * 0.9 / 2 - abajo) * paso);
+  g.texto(raiz + "inf", 1, -0.45 * l, (total / 2 - g.kmin()) * paso);
+  g.texto(unidad, 1, -0.45 * l, (total * 0.9 / 2 - g.kmin()) * paso);
 
   if (con_limites) {
     fija_color_lapiz(ui::clFuchsia);
-    linea(0, fy, n, fy);
-    linea(0, -fy, n, -fy);
+    g.linea(0, fy, l, fy);
+    g.linea(0, -fy, l, -fy);
     if (fy != 1.0) {
       fija_color_lapiz(ui::clWhite);
-      for (double l : {fy, -fy}) {
-        linea(n, l, n + 0.5, l);
-        texto(formatea_fijo(l, 2, 8), 1, n + 0.7, l);
+      for (double lim : {fy, -fy}) {
+        g.linea(l, lim, l + 0.5 * u, lim);
+        g.texto(formatea_fijo(lim, 2, 8), 1, l + 0.7 * u, lim);
       }
     }
   }
@@ -467,8 +446,8 @@ escala_tensiones_fase dibuja_tensiones_fase(const TTablaGraficoPuntos& superior,
   // Upper fibre green, lower fibre red dotted, each joined to the next point's start.
   auto curva = [&](auto inicio, auto fin) {
     for (int i = 1; i <= n; ++i) {
-      linea(i - 1, inicio(i), i, fin(i));
-      if (i < n) linea(i, fin(i), i, inicio(i + 1));
+      g.linea(g.x(i - 1), inicio(i), g.x(i), fin(i));
+      if (i < n) g.linea(g.x(i), fin(i), g.x(i), inicio(i + 1));
     }
   };
   fija_color_lapiz(ui::clGreen);
@@ -480,7 +459,7 @@ escala_tensiones_fase dibuja_tensiones_fase(const TTablaGraficoPuntos& superior,
   fija_color_lapiz(ui::clWhite);
   fija_estilo_lapiz(ui::EstiloPluma::psSolid, 1);
 
-  e.tope = tope;
+  e.tope = g.tope();
   e.paso = paso;
   return e;
 }
@@ -508,22 +487,22 @@ datos_plastificacion prepara_plastificacion(const std::string& material,
 
 void dibuja_plastificacion_fisurado_t0(const std::string& combinacion, const std::string& material,
                                        const datos_plastificacion& datos) {
-  dibuja_plastificacion(combinacion, material, datos, true, true, kUnidadCmY);
+  dibuja_plastificacion(combinacion, material, datos, true, true, kUnidadTensiones);
 }
 void dibuja_plastificacion_fisurado_tinf(const std::string& combinacion,
                                          const std::string& material,
                                          const datos_plastificacion& datos) {
-  dibuja_plastificacion(combinacion, material, datos, true, false, kUnidadCmY);
+  dibuja_plastificacion(combinacion, material, datos, true, false, kUnidadTensiones);
 }
 void dibuja_plastificacion_no_fisurado_t0(const std::string& combinacion,
                                           const std::string& material,
                                           const datos_plastificacion& datos) {
-  dibuja_plastificacion(combinacion, material, datos, false, true, kUnidadCm2);
+  dibuja_plastificacion(combinacion, material, datos, false, true, kUnidadTensiones);
 }
 void dibuja_plastificacion_no_fisurado_tinf(const std::string& combinacion,
                                             const std::string& material,
                                             const datos_plastificacion& datos) {
-  dibuja_plastificacion(combinacion, material, datos, false, false, kUnidadCm2);
+  dibuja_plastificacion(combinacion, material, datos, false, false, kUnidadTensiones);
 }
 
 void TQVpZEVU2Res::SecFist01Click() {
@@ -535,9 +514,10 @@ void TQVpZEVU2Res::SecFisTinf1Click() {
 void TQVpZEVU2Res::SecNOFist01Click() {
   item_plastificacion("AE", "PP", dibuja_plastificacion_no_fisurado_t0);
 }
-// This item draws the uncracked graph at infinite time with the unit of the cracked ones.
+// This item carries the uncracked graph at infinite time itself (the first design gave it the unit
+// text of the cracked ones).
 void TQVpZEVU2Res::SecNOFisTinf1Click() {
-  dibuja_plastificacion("PP", "AE", prepara_plastificacion("AE", "PP"), false, false, kUnidadCmY);
+  dibuja_plastificacion("PP", "AE", prepara_plastificacion("AE", "PP"), false, false, kUnidadTensiones);
 }
 void TQVpZEVU2Res::SecFist02Click() {
   item_plastificacion("AE", "FR", dibuja_plastificacion_fisurado_t0);

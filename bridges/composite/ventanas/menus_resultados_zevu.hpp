@@ -4,8 +4,9 @@
 // listings in its two text boxes. The handlers themselves are members of the window, defined in
 // menus_resultados_zevu.cpp; the routines they share are declared here.
 //
-// Abscissa: the calculation points, N = NumeroVanos × DivisionesVano, one unit per point.
-// Stresses in kg/cm2. Files read, all in CarpetaProyecto (material "AE" structural steel or "HM"
+// Abscissa: the stations of the deck in metres (estaciones_tablero_zevu, graficos_tablero_zevu.hpp),
+// the frame that of every graph along the deck (ejes_tablero.hpp). Stresses in kg/cm2, their unit
+// on screen "(kg/cm²)". Files read, all in CarpetaProyecto (material "AE" structural steel or "HM"
 // concrete; combination "PP", "FR" or "CP"; envelope "MY" or "VZ"; model "F" cracked or "N"
 // uncracked; time "0" or "I" infinite):
 //   material + combination + envelope + model + time + ".RES"   the summed stresses
@@ -51,8 +52,9 @@ datos_plastificacion prepara_plastificacion(const std::string& material,
 // One local-plastification graph of a model and a time: the My and the Vz file read into four
 // bands (dibuja_grafico_cuatro_bandas), limits ±limite, then the three title lines
 // "PLASTIFICACIONES LOCALES, TENSIONES EN " + material name + ".COMBINACION " + combination,
-// "MODELO:Fisurado" or "MODELO:No fisurado", "TIEMPO CERO" or "TIEMPO INFINITO". The cracked
-// graphs give their unit as "(Kg/cmý)", the uncracked ones as "(Kg/cm2)".
+// "MODELO:Fisurado" or "MODELO:No fisurado", "TIEMPO CERO" or "TIEMPO INFINITO". Every graph gives
+// its unit as "(kg/cm²)" (the first design: "(Kg/cmý)" for the cracked graphs, the "²" of the old
+// DOS code page read in the Windows one, and "(Kg/cm2)" for the uncracked ones).
 void dibuja_plastificacion_fisurado_t0(const std::string& combinacion, const std::string& material,
                                        const datos_plastificacion& datos);
 void dibuja_plastificacion_fisurado_tinf(const std::string& combinacion,
@@ -79,7 +81,8 @@ struct escala_tensiones_fase {
 };
 // The stresses of one construction phase along the deck on the results image: the upper fibre
 // (start s1, end s2 of every point, green) and the lower fibre (s3, s4, red dotted) over a white
-// frame and a sky-blue grid (drawn on a black image: "Tensiones PC" paints it first), the legends
+// frame and a sky-blue grid (drawn on a black image: "Tensiones PC" paints it first), the value
+// axis titled "Tensión " + the unit, the abscissa scale in metres with the supports, the legends
 // stem + "sup", stem + "inf" and the unit, and with `con_limites` the limits ±fy in magenta (the
 // axis then reaches them). Labels have no decimals unless fy is exactly 1 (2 with the limits, 4
 // without).

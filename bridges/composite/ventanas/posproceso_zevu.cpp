@@ -41,6 +41,7 @@
 #include "ventanas_comunes/mensajes_progreso.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/aplicacion.hpp"
+#include "ui/ejecucion_ventana.hpp"
 
 namespace bridges::composite {
 
@@ -74,12 +75,15 @@ ArchivosCalculo archivos_posproceso_zevu() {
   });
 }
 
-// Why an item stopped, for its status line: the first line of the last message the user was
-// shown, else the exception's own text (an I/O error names its file as the user reads it).
+// Why an item stopped, for its status line: the user's stop says so; a halt, the first line of
+// the last message the user was shown; else the exception's own text (an I/O error names its
+// file as the user reads it).
 std::string motivo_posproceso_zevu(const std::string& ultimo_aviso) {
   std::string motivo;
   try {
     throw;
+  } catch (const DetencionPedida& e) {
+    motivo = e.what();
   } catch (const Detencion& e) {
     // A halt comes right after the message that says why.
     motivo = ultimo_aviso.empty() ? std::string(e.what()) : ultimo_aviso;
@@ -110,6 +114,8 @@ void TQVpZEVU1Form1::ejecuta_posproceso(const std::string& elemento,
                                         const std::function<void()>& pasos,
                                         const std::string& fin) {
   SalidaEstadoInstalada barra(StatusBar2);
+  // "Detener" and the close box stop it at its next bar or station.
+  const ui::EjecucionEnVentana paso(*this, "Posproceso", Detener);
   // The item resolves each folder once and reads each input once (the data file, the deck
   // model's and the frame program's tables), from memory after the first time.
   const AmbitoRutasEnMemoria rutas;

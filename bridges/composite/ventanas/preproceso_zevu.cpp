@@ -3,7 +3,6 @@
 #include <exception>
 #include <filesystem>
 #include <new>
-#include <system_error>
 #include <vector>
 
 #include "bridges/composite/arrastre_tablero.hpp"
@@ -56,11 +55,14 @@ std::string log_preproceso_zevu() {
   return depuracion_pedida() ? CarpetaProyecto + "ZIR.LOG" : std::string();
 }
 
-// Why the pre-process stopped, for its status line: the last message the user was shown, else
-// the exception's own text (an I/O error names its file as the user reads it).
+// Why the pre-process stopped, for its status line: the user's stop says so; a halt, the last
+// message the user was shown; else the exception's own text (an I/O error names its file as the
+// user reads it).
 std::string motivo_preproceso_zevu(const std::string& ultimo_aviso) {
   try {
     throw;
+  } catch (const DetencionPedida& e) {
+    return e.what();
   } catch (const Detencion& e) {
     // A halt comes right after the message that says why.
     return ultimo_aviso.empty() ? std::string(e.what()) : ultimo_aviso;
@@ -131,20 +133,16 @@ std::vector<std::string> carpetas_preproceso_zevu() {
 
 ArchivosPreprocesoZevu::ArchivosPreprocesoZevu() {
   // The job's folder and the frame program's are the user's: only the run's files go from them.
-  std::vector<std::filesystem::path> existentes;
+  // The folders of the run that are not there yet are its own, whole (ArchivosCalculo).
+  std::vector<std::filesystem::path> carpetas;
   for (const std::string& c : {CarpetaProyecto, CarpetaKalmor})
-    if (!c.empty() && existe_carpeta(c)) existentes.push_back(ruta_host(c));
-  for (const std::string& c : carpetas_preproceso_zevu()) {
-    if (existe_carpeta(c))
-      existentes.push_back(ruta_host(c));
-    else
-      nuevas_.push_back(c);
-  }
+    if (!c.empty() && existe_carpeta(c)) carpetas.push_back(ruta_host(c));
+  for (const std::string& c : carpetas_preproceso_zevu()) carpetas.push_back(ruta_host(c));
   // The data files are only read; the readers' trace stays for the one who asked for it.
   const std::filesystem::path datos = ruta_host(ArchivoDatos);
   const std::filesystem::path cpa = ruta_host(ArchivoCpa);
   antes_ = std::make_unique<ArchivosCalculo>(
-      existentes, [datos, cpa](const std::filesystem::path& archivo) {
+      carpetas, [datos, cpa](const std::filesystem::path& archivo) {
         return archivo != datos && archivo != cpa &&
                mayusculas_ascii(archivo.filename().string()) != "ZIR.LOG";
       });
@@ -152,17 +150,7 @@ ArchivosPreprocesoZevu::ArchivosPreprocesoZevu() {
 
 ArchivosPreprocesoZevu::~ArchivosPreprocesoZevu() = default;
 
-void ArchivosPreprocesoZevu::descarta() const {
-  antes_->descarta();
-  // A folder the run made holds nothing but what the run wrote.
-  for (const std::string& c : nuevas_) {
-    if (!existe_carpeta(c)) continue;
-    const std::filesystem::path host = ruta_host(c);
-    std::error_code ec;
-    std::filesystem::remove_all(host, ec);
-    anota_borrado_host(host);
-  }
-}
+void ArchivosPreprocesoZevu::descarta() const { antes_->descarta(); }
 
 void reinicia_opciones_sobrecarga_zevu() {
   IndicadorSobrecargasB = false;

@@ -83,5 +83,4 @@ class ArchivosPreprocesoZevu {
 
  private:
   std::unique_ptr<ArchivosCalculo> antes_;
-  std::vector<std::string> nuevas_;
 };

@@ -1,6 +1,7 @@
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -20,6 +21,7 @@
 #include "common/salida_estado.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/aplicacion.hpp"
+#include "ui/ejecucion_ventana.hpp"
 
 namespace bridges::composite {
 
@@ -138,8 +140,13 @@ TQVpZEVU1Form1::TQVpZEVU1Form1() {
   SaveDialog1 = crea_componente<ui::SaveDialog>("SaveDialog1");
   StatusBar1 = crea<ui::StatusBar>("StatusBar1", nullptr, 0, 522, 792, 19);
   StatusBar1->Panels = {{"", 500}};
-  Label1 = crea<ui::Label>("Label1", nullptr, 8, 8, 764, 13);
+  Label1 = crea<ui::Label>("Label1", nullptr, 8, 8, 680, 13);
   Label1->Caption = "Obra: ";
+  // Stops the pre-process or the post-process item running (ui/ejecucion_ventana.hpp).
+  Detener = crea<ui::Button>("Detener", nullptr, 697, 3, 75, 25);
+  Detener->Caption = "Detener";
+  Detener->Enabled = false;
+  Detener->OnClick = [this] { ui::pregunta_detencion(*this); };
   CheckBox1 = crea<ui::CheckBox>("CheckBox1", nullptr, 496, 32, 276, 17);
   CheckBox1->Caption = "Leer Datos de REJ en lugar de RE1";
   // No step consults it: the setting-out is always read from the job's ".RE1".
@@ -151,6 +158,16 @@ TQVpZEVU1Form1::TQVpZEVU1Form1() {
   StatusBar2->Panels = {{"", 600}};
   Memo1 = crea<ui::Memo>("Memo1", nullptr, 496, 108, 276, 254);
   RichEdit1 = crea<ui::RichEdit>("RichEdit1", nullptr, 8, 370, 764, 112);
+  // Maximised, the data file's text takes the room; the right column and the log follow the
+  // window's sides.
+  Label1->AutoSize = false;  // the job's name ends short of "Detener", whatever its length
+  Label1->Anchors = ui::akLeft | ui::akTop | ui::akRight;
+  Detener->Anchors = ui::akTop | ui::akRight;
+  DBRichEdit1->Anchors = ui::akLeft | ui::akTop | ui::akRight | ui::akBottom;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{CheckBox1, Label6, Label5, Label4})
+    c->Anchors = ui::akTop | ui::akRight;
+  Memo1->Anchors = ui::akTop | ui::akRight | ui::akBottom;
+  RichEdit1->Anchors = ui::akLeft | ui::akRight | ui::akBottom;
 
   Abrir1->OnClick = [this] { Abrir1Click(); };
   Ejecutar1->OnClick = [this] { Ejecutar1Click(); };
@@ -246,6 +263,7 @@ void TQVpZEVU1Form1::Ejecutar1Click() {
     return;
   }
   lee_impacto(TipoImpacto, SubtipoImpacto, ParametroImpacto1, ParametroImpacto2);
+  const ui::EjecucionEnVentana paso(*this, "Preproceso", Detener);
   ejecuta_preproceso_zevu(*StatusBar2, *RichEdit1);
 }
 

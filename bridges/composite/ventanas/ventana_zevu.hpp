@@ -51,6 +51,11 @@
 // The pre-process needs a job opened in this window: before one is, "Ejecutar" says so and runs
 // nothing. A cancelled open dialog leaves the job that was open.
 //
+// The pre-process and every post-process item can be stopped while they run: "Detener" or the
+// window's close box asks, and the run stops at its next bar or station as a stopped run does
+// (its files removed, its status line "… detenido (a petición del usuario): …"), the window
+// left open (ui/ejecucion_ventana.hpp).
+//
 // "golt zevu <archivo>" names the job on the command line: the file is checked when it is given
 // (one that cannot be read refuses the start with "Error <n> en la apertura del fichero <name>")
 // and the window opens it, as "Abrir" would, when it is first shown.
@@ -122,6 +127,7 @@ class TQVpZEVU1Form1 : public ui::Form {
   ui::SaveDialog* SaveDialog1;
   ui::StatusBar* StatusBar1;
   ui::Label* Label1;        // "Obra: " and the opened file
+  ui::Button* Detener;      // enabled while the pre-process or a post-process item runs
   ui::CheckBox* CheckBox1;  // "Leer Datos de REJ en lugar de RE1": the setting-out is always ".RE1"
   ui::Label* Label6;
   ui::Label* Label5;

@@ -9,6 +9,7 @@
 #include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
+#include "ui/ejecucion_ventana.hpp"
 
 namespace bridges::twin_girder {
 
@@ -87,8 +88,9 @@ ArchivosCalculo archivos_orden_bj() {
 }
 
 
-void ejecuta_orden_bj(const std::string& orden, SalidaEstado* barra, SalidaEstado* barra_accion,
-                      const std::function<void()>& cuerpo) {
+void ejecuta_orden_bj(ui::Form& ventana, const std::string& orden, SalidaEstado* barra,
+                      SalidaEstado* barra_accion, const std::function<void()>& cuerpo) {
+  const ui::EjecucionEnVentana paso(ventana, orden);
   const ArchivosCalculo antes = archivos_orden_bj();
   UltimoAviso ultimo;
   try {

@@ -26,6 +26,10 @@
 
 class SalidaEstado;
 
+namespace ui {
+class Form;
+}
+
 namespace bridges::twin_girder {
 
 // Where the files a command reads come from (the end of its message).
@@ -72,9 +76,12 @@ void exige_archivos_bj(const std::string& orden, const std::vector<ArchivoNecesa
 ArchivosCalculo archivos_orden_bj();
 
 
-// Runs `cuerpo` as the command `orden` (above); `barra` (may be null) gets the closing line of a
-// stop, `barra_accion` (may be null) is cleared then.
-void ejecuta_orden_bj(const std::string& orden, SalidaEstado* barra, SalidaEstado* barra_accion,
-                      const std::function<void()>& cuerpo);
+// Runs `cuerpo` as the command `orden` (above) of the window `ventana`; `barra` (may be null)
+// gets the closing line of a stop, `barra_accion` (may be null) is cleared then. While it runs,
+// the window's close box (and its "Archivo > Salir") asks whether to stop it: answered yes, the
+// command stops at its next step or bar, as a command that stops does, with the reason "a
+// petición del usuario", and the window stays open (ui/ejecucion_ventana.hpp).
+void ejecuta_orden_bj(ui::Form& ventana, const std::string& orden, SalidaEstado* barra,
+                      SalidaEstado* barra_accion, const std::function<void()>& cuerpo);
 
 }  // namespace bridges::twin_girder

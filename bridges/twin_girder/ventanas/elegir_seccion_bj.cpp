@@ -1,5 +1,9 @@
 #include "bridges/twin_girder/ventanas/elegir_seccion_bj.hpp"
 
+#include <array>
+#include <memory>
+
+#include "bridges/twin_girder/flexion_elu_bj.hpp"
 #include "bridges/twin_girder/ventanas/graficos_elu_bj.hpp"
 #include "bridges/twin_girder/ventanas/resultados_bj.hpp"
 #include "common/archivo_texto.hpp"
@@ -56,6 +60,31 @@ void lee_lado_seccion(TArchivoTexto& f, int primera, int tipo_primera, int divis
   lee_linea_itr(f.lee_linea(), primera + 2, division, registro);
   lee_linea_itr(f.lee_linea(), primera + 3, division, registro);
   f.salta_linea();
+}
+
+// Records 1 and 2 carry the resistances the diagram draws and lists, its (−) lines the smaller.
+// When they are not one hogging and one sagging pair (no situation of the section bends it the
+// other way, or a moment of 0 counted as a sign), record 2 takes the other sign's Mrd and Mfrd of
+// the section's first side from the bending listing ".FLX": the end of the bar before the section
+// (the start of bar 1 for the deck's first section). Without the listing the records stay as
+// read.
+void completa_resistencias_opuestas(int vano, int seccion, int vanos, int divisiones,
+                                    RegistroInteraccionBJ& registro) {
+  constexpr int kMrd = 5, kMfrd = 6;
+  if (registro[1][kMrd] * registro[2][kMrd] < 0.0) return;
+  if (!existe_archivo(BaseObra + ".FLX")) return;
+  auto t = std::make_unique<std::array<TValoresBarraSeccion, 9>>();
+  TValoresBarraSeccion &MdMetal = (*t)[0], &MrdMetNeg = (*t)[1], &MdInicio = (*t)[2],
+                       &MdFin = (*t)[3], &MrdNeg = (*t)[4], &MfrdNeg = (*t)[5],
+                       &MrdMetPos = (*t)[6], &MrdPos = (*t)[7], &MfrdPos = (*t)[8];
+  lee_flexion_elu_bj(vanos, divisiones, MdMetal, MrdMetNeg, MdInicio, MdFin, MrdNeg, MfrdNeg,
+                     MrdMetPos, MrdPos, MfrdPos, false);
+  const int s = (vano - 1) * divisiones + seccion;
+  const int barra = s == 1 ? 1 : s - 1;
+  const int lado = s == 1 ? 1 : 2;
+  const bool quedan_negativas = registro[1][kMrd] >= 0.0;
+  registro[2][kMrd] = (quedan_negativas ? MrdNeg : MrdPos)[barra][lado];
+  registro[2][kMfrd] = (quedan_negativas ? MfrdNeg : MfrdPos)[barra][lado];
 }
 
 }  // namespace
@@ -149,13 +178,15 @@ void lee_interaccion_seccion_bj(int vano, int seccion, RegistroInteraccionBJ& re
   bool cambia_signo = false;
   for (int k = 1; k <= 7; ++k)
     if (obten_signo_bj(registro[k][2]) != obten_signo_bj(registro[k + 1][2])) cambia_signo = true;
-  if (!cambia_signo) return;
-  const int signo1 = obten_signo_bj(registro[1][2]);
-  for (int k = 2; k <= 8; ++k) {
-    if (obten_signo_bj(registro[k][2]) == signo1) continue;
-    for (int v = 3; v <= 6; ++v) registro[2][v] = registro[k][v];
-    break;
+  if (cambia_signo) {
+    const int signo1 = obten_signo_bj(registro[1][2]);
+    for (int k = 2; k <= 8; ++k) {
+      if (obten_signo_bj(registro[k][2]) == signo1) continue;
+      for (int v = 3; v <= 6; ++v) registro[2][v] = registro[k][v];
+      break;
+    }
   }
+  completa_resistencias_opuestas(vano, seccion, vanos, divisiones, registro);
 }
 
 TElegirSec::TElegirSec() {

@@ -56,7 +56,12 @@ bool comprueba_seccion_elegida_bj(const std::string& texto_vano, const std::stri
 // (lee_linea_itr): 1 to 4 the first side, 5 to 8 the second side or, for the deck's first and
 // last sections, copies of record 1. When the design moments of two consecutive records differ in
 // sign, record 2 takes the four resistances of the first record (2 to 8) whose moment's sign
-// differs from record 1's. A missing listing or a bad number halts (the traced open's message,
+// differs from record 1's. When records 1 and 2 still do not carry one hogging and one sagging
+// resistance (every situation bends the section the same way), record 2 takes the other sign's
+// Mrd and Mfrd of the section's first side from the bending listing BaseObra + ".FLX", so that
+// the diagram's (−) lines are the hogging resistances the listing gives the section; without
+// that listing the records stay as read. (The first design then listed the sagging resistances
+// as (−) too.) A missing listing or a bad number halts (the traced open's message,
 // "Error al leer de archivo " + BaseObra + ".ITR"); so does a section outside the deck
 // (kVanoNoValidoBJ or kSeccionNoValidaBJ), before anything is read.
 void lee_interaccion_seccion_bj(int vano, int seccion, RegistroInteraccionBJ& registro);

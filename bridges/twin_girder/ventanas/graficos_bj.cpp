@@ -5,11 +5,14 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "bridges/composite/dibujo_escala.hpp"
 #include "bridges/composite/ventanas/resultados_zevu.hpp"
 #include "bridges/twin_girder/datos_obra_bj.hpp"
+#include "bridges/twin_girder/replanteo_bj.hpp"
 #include "bridges/twin_girder/ventanas/resultados_bj.hpp"
+#include "common/errores.hpp"
 #include "common/numeros.hpp"
 
 double OrigenX = 0.0;
@@ -107,53 +110,56 @@ void RangoValoresBJ::amplia(const TValoresBarraSeccion& serie, int n, bool inver
   }
 }
 
+bridges::composite::EstacionesTablero estaciones_tablero_bj(int vanos, int divisiones) {
+  // Span k from the chainage of its first station to that of its last, as the checks take it
+  // (calcula_longitudes_vanos_bj), without the transformation file the setting-out step writes.
+  const std::vector<double> pk = lee_pk_estaciones_bj(BaseObra, vanos, divisiones);
+  // Without ".RE1" the reader has said so and how to write it: one message, not a second one
+  // about the lengths it could not give.
+  if (pk.empty()) throw Detencion();
+  std::vector<double> l;
+  for (int k = 1; k <= vanos; ++k)
+    l.push_back(pk[static_cast<std::size_t>(k * divisiones)] -
+                pk[static_cast<std::size_t>((k - 1) * divisiones)]);
+  return bridges::composite::EstacionesTablero(l, divisiones);
+}
+
 MarcoGraficoBJ inicia_grafico_viga_bj(ui::Image& imagen) {
   MarcoGraficoBJ marco;
   marco.imagen = &imagen;
   lee_divisiones_tablero_bj(marco.vanos, marco.divisiones);
   marco.n = marco.vanos * marco.divisiones;
+  marco.ejes = bridges::composite::EjesTablero(
+      imagen, estaciones_tablero_bj(marco.vanos, marco.divisiones));
   borra_imagen_resultados_bj();
   return marco;
 }
 
 void fija_escala_grafico_viga_bj(MarcoGraficoBJ& marco, const RangoValoresBJ& rango) {
-  marco.paso = calcula_paso_escala_bj(rango.vmax - rango.vmin);
-  marco.itop = static_cast<int>(trunca(rango.vmax / marco.paso)) + 1;
-  marco.ibot = static_cast<int>(trunca(std::abs(rango.vmin) / marco.paso)) + 1;
-  marco.tope = marco.itop * marco.paso;
-  marco.base = marco.ibot * marco.paso;
-  const double n = marco.n;
-  double relacion = 0.0;
-  calcula_escala_imagen_bj(OrigenX, OrigenY, AnchoVentana, -0.5 * n, -1.2 * marco.base, 1.25 * n,
-                           1.2 * marco.tope, AltoVentana, relacion, *marco.imagen);
+  marco.ejes.fija_escala(rango.vmax, rango.vmin);
+  marco.paso = marco.ejes.paso();
+  marco.itop = marco.ejes.kmax();
+  marco.ibot = marco.ejes.kmin();
+  marco.tope = marco.ejes.tope();
+  marco.base = marco.ejes.base();
+  OrigenX = marco.ejes.desplazamiento_x();
+  OrigenY = marco.ejes.desplazamiento_y();
+  AnchoVentana = marco.ejes.rango_x();
+  AltoVentana = marco.ejes.rango_y();
 }
 
 void dibuja_ejes_grafico_viga_bj(const MarcoGraficoBJ& marco, double x_etiquetas, int decimales,
-                                 int ancho_etiqueta, bool etiquetas_azules) {
-  const int n = marco.n;
-  fija_color_lapiz_bj(ui::clBlue);
-  fija_estilo_lapiz_bj(ui::EstiloPluma::psSolid, 1);
-  grf_linea(marco, 0.0, 0.0, n, 0.0);
-  for (int s = 0; s <= n; ++s) grf_linea(marco, s, -marco.tope / 100.0, s, marco.tope / 100.0);
-  for (int k = 1; k <= marco.vanos - 1; ++k) {
-    const double x = static_cast<double>(k) * marco.divisiones;
-    grf_linea(marco, x, -marco.tope / 25.0, x, marco.tope / 25.0);
-  }
-  grf_linea(marco, 0.0, -1.1 * marco.base, 0.0, 1.1 * marco.tope);
-  if (etiquetas_azules) grf_fija_color_fuente(marco, ui::clBlue);
-  for (int j = -marco.ibot; j <= marco.itop; ++j) {
-    const double y = j * marco.paso;
-    grf_linea(marco, -0.5, y, 0.0, y);
-    if (j != 0) {
-      fija_color_lapiz_bj(ui::clSkyBlue);
-      fija_estilo_lapiz_bj(ui::EstiloPluma::psSolid, 1);
-      grf_linea(marco, 0.0, y, n, y);
-      fija_color_lapiz_bj(ui::clBlue);
-      fija_estilo_lapiz_bj(ui::EstiloPluma::psSolid, 1);
-    }
-    grf_texto(marco, formatea_fijo(y, decimales, ancho_etiqueta), kAlineacionDerechaBJ,
-              x_etiquetas, y);
-  }
+                                 int ancho_etiqueta, bool etiquetas_azules,
+                                 const std::string& titulo_valores, bool valores_negados) {
+  bridges::composite::EstiloEjesTablero estilo;
+  estilo.estilo_rejilla = ui::EstiloPluma::psSolid;
+  estilo.x_etiquetas = x_etiquetas;
+  estilo.decimales = decimales;
+  estilo.ancho = ancho_etiqueta;
+  estilo.etiquetas_color_ejes = etiquetas_azules;
+  estilo.valores_negados = valores_negados;
+  estilo.titulo_valores = titulo_valores;
+  marco.ejes.dibuja_ejes(estilo);
 }
 
 double factor_leyenda_bj(int k, double primero) { return primero - 0.1 * k; }
@@ -163,7 +169,7 @@ void escribe_leyenda_grafico_bj(const MarcoGraficoBJ& marco, const std::string& 
   fija_color_lapiz_bj(color);
   grf_fija_color_fuente(marco, color);
   const double y = ((marco.itop + marco.ibot) * f / 2.0 - marco.ibot) * marco.paso;
-  grf_texto(marco, texto, kAlineacionInicioBJ, -0.45 * marco.n, y);
+  grf_texto(marco, texto, kAlineacionInicioBJ, -0.45 * marco.ejes.longitud(), y);
 }
 
 void escribe_leyenda_grafico_bj(const MarcoGraficoBJ& marco,
@@ -178,11 +184,12 @@ void dibuja_serie_viga_bj(const MarcoGraficoBJ& marco, const ValorElementoBJ& in
                           bool conectores, double dx) {
   fija_color_lapiz_bj(color);
   fija_estilo_lapiz_bj(estilo, 1);
+  const double d = dx * marco.ejes.u();
   for (int i = 1; i <= marco.n; ++i) {
-    const double x0 = i - 1 + dx;
+    const double x0 = marco.ejes.x(i - 1) + d;
     const double v0 = inicio(i);
     if (conectores && i >= 2) grf_linea(marco, x0, fin(i - 1), x0, v0);
-    grf_linea(marco, x0, v0, i + dx, fin(i));
+    grf_linea(marco, x0, v0, marco.ejes.x(i) + d, fin(i));
   }
 }
 
@@ -199,12 +206,13 @@ void escribe_titulo_grafico_bj(const MarcoGraficoBJ& marco, const std::string& t
   fija_color_lapiz_bj(ui::clBlue);
   fija_estilo_lapiz_bj(ui::EstiloPluma::psSolid, 1);
   grf_fija_color_fuente(marco, ui::clBlue);
-  grf_texto(marco, texto, kAlineacionInicioBJ, -0.45 * marco.n, y);
+  grf_texto(marco, texto, kAlineacionInicioBJ, -0.45 * marco.ejes.longitud(), y);
 }
 
 void dibuja_linea_limite_bj(const MarcoGraficoBJ& marco, double valor, bool con_valor) {
+  const double l = marco.ejes.longitud();
   fija_color_lapiz_bj(ui::clFuchsia);
   fija_estilo_lapiz_bj(ui::EstiloPluma::psSolid, 3);
-  grf_linea(marco, 0.0, valor, marco.n, valor);
-  if (con_valor) grf_texto(marco, formatea_fijo(valor, 2, 7), kAlineacionInicioBJ, marco.n, valor);
+  grf_linea(marco, 0.0, valor, l, valor);
+  if (con_valor) grf_texto(marco, formatea_fijo(valor, 2, 7), kAlineacionInicioBJ, l, valor);
 }

@@ -11,8 +11,13 @@
 // window.
 //
 // Girder line. n = spans × divisions per span elements (lee_divisiones_tablero_bj, at most 1290);
-// element i runs from station i − 1 to station i, the world x of a chart is the station number and
-// the interior supports lie at k × divisions.
+// element i runs from station i − 1 to station i. The world x of a chart is the station's distance
+// from the first support in metres (estaciones_tablero_bj: the span lengths of the setting-out,
+// each span in equal divisions, as the listings print x), so that a chart is drawn to scale; the
+// supports lie at the span ends. The frame of the charts (axes, grid, labels, the scale in metres
+// with the supports, the titles of both axes) is the one of the composite program's charts,
+// bridges/composite/ventanas/ejes_tablero.hpp; offsets given in elements (a label 0.7 element left
+// of the axis, a curve 0.1 element to the right) are taken in the mean element u = L/n.
 //
 // The routines without an image argument act on Image1 of the results window (FichaResultados);
 // with no window created they do nothing. Pen colour, style and width and the font persist on the
@@ -23,6 +28,7 @@
 #include <vector>
 
 #include "bridges/composite/listados_seccion_mixta.hpp"
+#include "bridges/composite/ventanas/ejes_tablero.hpp"
 #include "ui/color.hpp"
 #include "ui/lienzo.hpp"
 
@@ -76,6 +82,7 @@ struct MarcoGraficoBJ {
   int vanos = 0;
   int divisiones = 0;
   int n = 0;         // elements of the girder line
+  bridges::composite::EjesTablero ejes;  // stations, window and axes
   double paso = 0.0; // tick spacing of the value axis
   int itop = 0;      // ticks above and below the axis
   int ibot = 0;
@@ -95,24 +102,35 @@ struct RangoValoresBJ {
   void amplia(const TValoresBarraSeccion& serie, int n, bool invertida = false);
 };
 
+// The stations of the job's deck: each span as long as the setting-out's chainages from its first
+// station to its last (lee_pk_estaciones_bj, replanteo_bj.hpp; the lengths the checks take), in
+// `divisiones` equal elements. ErrorCalculo when a span has no positive length; Detencion when the
+// job has no ".RE1", after the reader's message.
+bridges::composite::EstacionesTablero estaciones_tablero_bj(int vanos, int divisiones);
 // Reads the spans and divisions of the job (lee_divisiones_tablero_bj: halts on a deck without
-// elements or beyond 1290) and clears the image.
+// elements or beyond 1290) and its stations, and clears the image.
 MarcoGraficoBJ inicia_grafico_viga_bj(ui::Image& imagen);
 // tick = calcula_paso_escala_bj(vmax − vmin); itop = Trunc(vmax/tick) + 1, ibot =
-// Trunc(|vmin|/tick) + 1; the window from (−0.5 n, −1.2 base) to (1.25 n, 1.2 tope), its width and
-// height in AnchoVentana and AltoVentana.
+// Trunc(|vmin|/tick) + 1; the window from (−0.5 L, below −1.1 base as far as the scale in metres
+// needs, at least −1.2 base) to (1.25 L, 1.2 tope), L the deck's length; its origin offsets in
+// OrigenX and OrigenY, its width and height in AnchoVentana and AltoVentana.
 void fija_escala_grafico_viga_bj(MarcoGraficoBJ& marco, const RangoValoresBJ& rango);
 // Pen blue: the horizontal axis, a station tick of ±tope/100 at every station, a support tick of
 // ±tope/25 at every interior support, the vertical axis from −1.1 base to 1.1 tope; for j = −ibot
-// to itop a tick from −0.5 to 0, a sky-blue grid line across for j ≠ 0, and the label j × tick
-// (at least `ancho_etiqueta` characters, `decimales` decimals) at (x_etiquetas, j × tick) with
-// alignment 3, in the font colour the canvas has (blue first when `etiquetas_azules`).
+// to itop a tick half an element long, a sky-blue grid line across for j ≠ 0, and the label j ×
+// tick (at least `ancho_etiqueta` characters, `decimales` decimals) `x_etiquetas` elements from
+// the axis with alignment 3, in the font colour the canvas has (blue first when
+// `etiquetas_azules`); a chart that draws −v (`valores_negados`) labels −j × tick, the value the
+// height stands for. Under it the scale in metres with a triangle at every support, and the
+// value axis's title `titulo_valores` (quantity and unit) written upwards beside it.
 void dibuja_ejes_grafico_viga_bj(const MarcoGraficoBJ& marco, double x_etiquetas = -0.7,
                                  int decimales = 0, int ancho_etiqueta = 5,
-                                 bool etiquetas_azules = false);
+                                 bool etiquetas_azules = false,
+                                 const std::string& titulo_valores = "",
+                                 bool valores_negados = false);
 // The factor of the k-th legend entry (k from 0): 1.1, 1.0, 0.9, 0.8, 0.7 (from `primero`).
 double factor_leyenda_bj(int k, double primero = 1.1);
-// A legend entry in `color` (pen colour and font colour) at (−0.45 n,
+// A legend entry in `color` (pen colour and font colour) at (−0.45 L,
 // ((itop + ibot) × f / 2 − ibot) × tick), alignment 1.
 void escribe_leyenda_grafico_bj(const MarcoGraficoBJ& marco, const std::string& texto,
                                 ui::TColor color, double f);
@@ -127,8 +145,9 @@ void escribe_leyenda_grafico_bj(const MarcoGraficoBJ& marco,
 // One value of a series: the start or end value of element i.
 using ValorElementoBJ = std::function<double(int i)>;
 // A series along the girder, pen `color` and `estilo`, width 1: for i = 1 to n a segment from
-// (i − 1 + dx, inicio(i)) to (i + dx, fin(i)); with connectors first (i ≥ 2) a vertical step at
-// x = i − 1 + dx from fin(i − 1) to inicio(i).
+// (x(i − 1) + dx·u, inicio(i)) to (x(i) + dx·u, fin(i)), x(k) the station's abscissa and dx in
+// elements; with connectors first (i ≥ 2) a vertical step at x(i − 1) + dx·u from fin(i − 1) to
+// inicio(i).
 void dibuja_serie_viga_bj(const MarcoGraficoBJ& marco, const ValorElementoBJ& inicio,
                           const ValorElementoBJ& fin, ui::TColor color, ui::EstiloPluma estilo,
                           bool conectores, double dx = 0.0);
@@ -136,9 +155,9 @@ void dibuja_serie_viga_bj(const MarcoGraficoBJ& marco, const ValorElementoBJ& in
 void dibuja_serie_viga_bj(const MarcoGraficoBJ& marco, const TValoresBarraSeccion& serie,
                           ui::TColor color, ui::EstiloPluma estilo, bool conectores,
                           bool invertida = false);
-// Pen and font blue, pen solid width 1; `texto` at (−0.45 n, y), alignment 1. The first title line
+// Pen and font blue, pen solid width 1; `texto` at (−0.45 L, y), alignment 1. The first title line
 // goes at y = tope + 0.5 tick, further lines at tope, tope − 0.5 tick and tope − tick.
 void escribe_titulo_grafico_bj(const MarcoGraficoBJ& marco, const std::string& texto, double y);
-// A limit line, fuchsia, solid, width 3, from (0, valor) to (n, valor); when `con_valor` the value
-// (width 7, 2 decimals) at (n, valor), alignment 1, in the current font.
+// A limit line, fuchsia, solid, width 3, from (0, valor) to (L, valor); when `con_valor` the value
+// (width 7, 2 decimals) at (L, valor), alignment 1, in the current font.
 void dibuja_linea_limite_bj(const MarcoGraficoBJ& marco, double valor, bool con_valor = true);

@@ -34,7 +34,7 @@ void dibuja_contraflechas_bj(const TablaContraflechasBJ &contraflechas,
   for (int v = 1; v <= g; ++v)
     rango.amplia(contraflechas[v], marco.n);
   fija_escala_grafico_viga_bj(marco, rango);
-  dibuja_ejes_grafico_viga_bj(marco, -6.0, 0, 5, true);
+  dibuja_ejes_grafico_viga_bj(marco, -6.0, 0, 5, true, "Contraflecha [mm]");
 
   escribe_leyenda_grafico_bj(marco,
                              {{"Contraflecha Viga Izquierda", ui::clGreen},
@@ -80,7 +80,7 @@ void dibuja_plastificaciones_locales_bj(
   for (const TValoresBarraSeccion *s : series)
     rango.amplia(*s, marco.n);
   fija_escala_grafico_viga_bj(marco, rango);
-  dibuja_ejes_grafico_viga_bj(marco);
+  dibuja_ejes_grafico_viga_bj(marco, -0.7, 0, 5, false, "Tensión [MPa]");
 
   escribe_leyenda_grafico_bj(marco, {{"Env. My Min", ui::clGreen},
                                      {"Env. My Max", ui::clRed},
@@ -131,7 +131,8 @@ void dibuja_fisuracion_bj(const std::string &material, bool fisurado,
   rango.amplia(superior, marco.n);
   rango.amplia(inferior, marco.n);
   fija_escala_grafico_viga_bj(marco, rango);
-  dibuja_ejes_grafico_viga_bj(marco, -0.7, abertura ? 2 : 0, 5);
+  dibuja_ejes_grafico_viga_bj(marco, -0.7, abertura ? 2 : 0, 5, false,
+                              abertura ? "Abertura de fisura [mm]" : "Tensión [MPa]");
 
   if (abertura) {
     escribe_leyenda_grafico_bj(marco, {{"Fisura cara sup.", ui::clGreen},

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "bridges/composite/dibujo_escala.hpp"
 #include "bridges/twin_girder/ventanas/graficos_bj.hpp"
 #include "common/numericos.hpp"
 #include "common/numeros.hpp"
@@ -38,7 +39,7 @@ void dibuja_flexion_seccion_mixta_bj(const TValoresBarraSeccion &MdInicio,
        {&MdInicio, &MdFin, &MrdPos, &MrdNeg})
     rango.amplia(*serie, marco.n, true);
   fija_escala_grafico_viga_bj(marco, rango);
-  dibuja_ejes_grafico_viga_bj(marco);
+  dibuja_ejes_grafico_viga_bj(marco, -0.7, 0, 5, false, kTituloEjeMomentosBJ, true);
 
   escribe_leyenda_grafico_bj(marco, {{"Msd max.", ui::clGreen},
                                      {"Msd min.", ui::clRed},
@@ -75,7 +76,7 @@ void dibuja_flexion_seccion_metalica_bj(const TValoresBarraSeccion &MdMetal,
   for (const TValoresBarraSeccion *serie : {&MdMetal, &MrdMetPos, &MrdMetNeg})
     rango.amplia(*serie, marco.n, true);
   fija_escala_grafico_viga_bj(marco, rango);
-  dibuja_ejes_grafico_viga_bj(marco);
+  dibuja_ejes_grafico_viga_bj(marco, -0.7, 0, 5, false, kTituloEjeMomentosBJ, true);
 
   escribe_leyenda_grafico_bj(marco, {{"Msd metal", ui::clGreen},
                                      {"Mrd metal", ui::clRed},
@@ -100,11 +101,13 @@ void dibuja_cortante_elu_bj(const TValoresBarraSeccion &VdInicio,
                             double &paso, ui::Image &imagen) {
   MarcoGraficoBJ marco = inicia_grafico_viga_bj(imagen);
   RangoValoresBJ rango;
-  // The range takes VRd as it is; −VRd is drawn outside it.
+  // The range takes every series drawn, −VRd too. (The first design left −VRd out of it, and its
+  // line ran below the chart.)
   for (const TValoresBarraSeccion *serie : {&VdInicio, &VdFin, &VRd})
     rango.amplia(*serie, marco.n);
+  rango.amplia(VRd, marco.n, true);
   fija_escala_grafico_viga_bj(marco, rango);
-  dibuja_ejes_grafico_viga_bj(marco);
+  dibuja_ejes_grafico_viga_bj(marco, -0.7, 0, 5, false, "V [kN]");
 
   escribe_leyenda_grafico_bj(marco, {{"Vsd max.", ui::clGreen},
                                      {"Vsd min.", ui::clRed},
@@ -140,7 +143,7 @@ void dibuja_coeficientes_envolvente_bj(
   }
   rango.vmin = 0.0;
   fija_escala_grafico_viga_bj(marco, rango);
-  dibuja_ejes_grafico_viga_bj(marco, -5.5, 2, 3, true);
+  dibuja_ejes_grafico_viga_bj(marco, -5.5, 2, 3, true, "Coeficiente [adimensional]");
   dibuja_linea_limite_bj(marco, 1.0, false);
 
   escribe_leyenda_grafico_bj(marco,
@@ -262,6 +265,17 @@ void dibuja_diagrama_interaccion_mv_bj(const RegistroInteraccionBJ &registros,
   fija_estilo_lapiz_bj(ui::EstiloPluma::psSolid, 1);
   linea(-Ml, 0.0, Mr, 0.0);
   linea(0.0, -Vb, 0.0, Vt);
+  // Every tick of M numbered where the numbers have the room, else every second, third… tick from
+  // 0 (a diagram of both signs of moment on a narrow image would write them over one another).
+  int ancho_numero = 0;
+  for (int k = -iMl + 1; k <= iMr; ++k)
+    ancho_numero = std::max(ancho_numero, lienzo.TextWidth(formatea_fijo(k * tM, 0, 5)));
+  const double pixeles_tick = imagen.Width * tM / AnchoVentana;
+  const int cada =
+      pixeles_tick > 0.0
+          ? std::max(1, static_cast<int>(std::ceil((ancho_numero + kMargenTextosMVBJ) /
+                                                   pixeles_tick)))
+          : 1;
   for (int k = -iMl + 1; k <= iMr; ++k) {
     const double m = k * tM;
     linea(m, -0.5, m, 0.0);
@@ -270,9 +284,18 @@ void dibuja_diagrama_interaccion_mv_bj(const RegistroInteraccionBJ &registros,
       linea(m, 0.0, m, (iVt - 2) * tV);
       fija_color_lapiz_bj(ui::clBlue);
     }
-    texto(formatea_fijo(m, 0, 5), kAlineacionCentroBJ, m, -20.0);
+    if (k % cada == 0) texto(formatea_fijo(m, 0, 5), kAlineacionCentroBJ, m, -20.0);
   }
-  texto("M", kAlineacionCentroBJ, Mr, -40.0);
+  // The title of M under the numbers, ending where the axis's last number ends. (At (Mr, −40),
+  // centred, it was written over that number.)
+  {
+    const ui::Punto fin =
+        pixel_escala(imagen, Mr, -20.0, AnchoVentana, AltoVentana, OrigenX, OrigenY);
+    const int medio = iMr % cada == 0 ? lienzo.TextWidth(formatea_fijo(Mr, 0, 5)) / 2 : 0;
+    const int alto = lienzo.TextHeight(kEjeMomentosMVBJ);
+    lienzo.TextOut(fin.X + medio - lienzo.TextWidth(kEjeMomentosMVBJ), fin.Y + alto / 2 + 2,
+                   kEjeMomentosMVBJ);
+  }
   for (int k = 0; k <= iVt - 2; ++k) {
     const double v = k * tV;
     linea(-0.5, v, 0.0, v);
@@ -283,7 +306,7 @@ void dibuja_diagrama_interaccion_mv_bj(const RegistroInteraccionBJ &registros,
       texto(formatea_fijo(v, 0, 5), kAlineacionCentroBJ, -20.0, v);
     }
   }
-  texto("V", kAlineacionCentroBJ, -20.0, Vt);
+  texto(kEjeCortantesMVBJ, kAlineacionCentroBJ, -20.0, Vt);
 
   // Legend and text lines at the left of the diagram, a few pixels in from the image's edge
   // (-Ml - 0.5 tM in the original layout, outside the window when the texts need the room).

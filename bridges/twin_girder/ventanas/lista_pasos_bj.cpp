@@ -78,10 +78,19 @@ bool TFichaPasosBJ::ejecuta_pasos(const std::vector<std::function<void()>>& acci
     CheckBox1->marca(false);
     return true;
   }
-  for (std::size_t k = 0; k < pasos_.size() && k < acciones.size(); ++k) {
-    if (!pasos_[k]->Checked) continue;
-    acciones[k]();
-    pasos_[k]->marca(false);
+  // A run that stops leaves none of its files (ejecuta_orden_bj): the steps it had done are
+  // chosen again, for the next run to do them too.
+  std::vector<ui::CheckBox*> hechos;
+  try {
+    for (std::size_t k = 0; k < pasos_.size() && k < acciones.size(); ++k) {
+      if (!pasos_[k]->Checked) continue;
+      acciones[k]();
+      pasos_[k]->marca(false);
+      hechos.push_back(pasos_[k]);
+    }
+  } catch (...) {
+    for (ui::CheckBox* c : hechos) c->marca(true);
+    throw;
   }
   return false;
 }

@@ -9,7 +9,8 @@
 // and "Ejecutar Todo" only while those of every step do); its click enables "Ejecutar" (and gives
 // it the focus) while any box is checked, a step box's click while a step box is checked (it does
 // not look at "Ejecutar Todo"). Every box that ran is unchecked, which runs its click handler, so
-// after a run "Ejecutar" is disabled again.
+// after a run "Ejecutar" is disabled again; a run that stops (and so leaves none of its files)
+// checks again the boxes of the steps it had done.
 //
 // Boxes stand at x 24, 17 high, as wide as the window says; the steps 28 below "Ejecutar Todo" and
 // 22 apart. Controls are created in the order the window asks for them (the tab order).

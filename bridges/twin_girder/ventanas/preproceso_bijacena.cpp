@@ -78,7 +78,7 @@ void TFichaPreproceso::Button1Click() {
     paso = FichaGeneralDIdOD->StatusBar2;
     accion = FichaGeneralDIdOD->StatusBar1;
   }
-  ejecuta_orden_bj(kOrdenPreprocesoBJ, paso, accion, [&] { ejecuta_preproceso(); });
+  ejecuta_orden_bj(*this, kOrdenPreprocesoBJ, paso, accion, [&] { ejecuta_preproceso(); });
   aplica_disponibles();
 }
 

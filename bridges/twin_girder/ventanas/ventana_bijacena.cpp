@@ -196,6 +196,16 @@ std::vector<ArchivoNecesarioBJ> necesarios_viv3_bj() {
   return r;
 }
 
+// Whether a key typed in the job's text changes it: a character, or a control key the memo edits
+// with (Backspace, Tab, Enter, Ctrl+V, Ctrl+X, Ctrl+Y, Ctrl+Z). Ctrl+C, Ctrl+A, Escape and the
+// other control keys leave the text as it was.
+bool tecla_edita_memo_bj(int tecla) {
+  if (tecla >= 32) return true;
+  for (int editora : {8, 9, 10, 13, 22, 24, 25, 26})
+    if (tecla == editora) return true;
+  return false;
+}
+
 }  // namespace
 
 void fija_obra_orden_bj(const std::string& archivo) {
@@ -368,7 +378,9 @@ TFichaGeneralDIdOD::TFichaGeneralDIdOD() {
   Ayuda2->OnClick = ToolButton16->OnClick = [this] { Ayuda2Click(); };
   Acercade1->OnClick = [this] { Acercade1Click(); };
   RegistrodeEdiciones1->OnClick = [this] { RegistrodeEdiciones1Click(); };
-  Memo1->OnKeyPress = [this](int&) { Memo1KeyPress(); };
+  Memo1->OnKeyPress = [this](int& tecla) {
+    if (tecla_edita_memo_bj(tecla)) Memo1KeyPress();
+  };
   Memo1->OnClick = [this] { Memo1Click(); };
   Memo2->OnClick = [this] { Memo2Click(); };
   Copiar1->OnClick = [this] { Copiar1Click(); };
@@ -512,7 +524,7 @@ void TFichaGeneralDIdOD::ELS1Click() {
 
 void TFichaGeneralDIdOD::RUd31Click() {
   if (!Posproceso1->Enabled) return;
-  ejecuta_orden_bj(kOrdenVIv3BJ, StatusBar2, StatusBar1, [this] {
+  ejecuta_orden_bj(*this, kOrdenVIv3BJ, StatusBar2, StatusBar1, [this] {
     exige_archivos_bj(kOrdenVIv3BJ, necesarios_viv3_bj());
     adapta_resultados_pilas_bj(StatusBar2, StatusBar1);
   });
@@ -521,7 +533,7 @@ void TFichaGeneralDIdOD::RUd31Click() {
 void TFichaGeneralDIdOD::Acciones1Click() {
   if (!PruebadeCarga1->Enabled) return;
   StatusBar2->muestra_estado(kEstadoAccionesPdcBJ);
-  ejecuta_orden_bj(kOrdenAccionesPdcBJ, StatusBar2, StatusBar1, [this] {
+  ejecuta_orden_bj(*this, kOrdenAccionesPdcBJ, StatusBar2, StatusBar1, [this] {
     exige_bloques_pdc_bj(kOrdenAccionesPdcBJ);
     // The trucks are placed by the deck's setting-out at the level of the slab's centroid.
     exige_archivos_bj(kOrdenAccionesPdcBJ, {{BaseObra + ".RE1", kEscribeReplanteoBJ},
@@ -545,7 +557,7 @@ void TFichaGeneralDIdOD::Clculo1Click() {
   if (!PruebadeCarga1->Enabled) return;
   StatusBar2->muestra_estado(kEstadoCalculoPdcBJ);
   const bool sin_cm = sin_carga_muerta();
-  ejecuta_orden_bj(kOrdenCalculoPdcBJ, StatusBar2, StatusBar1, [this, sin_cm] {
+  ejecuta_orden_bj(*this, kOrdenCalculoPdcBJ, StatusBar2, StatusBar1, [this, sin_cm] {
     exige_bloques_pdc_bj(kOrdenCalculoPdcBJ);
     lee_datos_prueba_carga_bj(StatusBar1);
     // The design envelope of the live loads, the dead load when the test is made without it, and

@@ -96,7 +96,7 @@ void TFichaELS::Button1Click() {
   const SalidasFichaBJ salidas = salidas_ficha_general_bj();
   SalidaEstado* paso = salidas.paso;
   SalidaEstado* accion = salidas.accion;
-  ejecuta_orden_bj(kOrdenElsBJ, paso, accion, [&] {
+  ejecuta_orden_bj(*this, kOrdenElsBJ, paso, accion, [&] {
     const bool todo = CheckBox1->Checked;
     exige_archivos_bj(kOrdenElsBJ,
                       necesarios_els_bj(CheckBox5->Checked, todo || CheckBox2->Checked,

@@ -88,7 +88,7 @@ void TFichaELU::Button1Click() {
   const SalidasFichaBJ salidas = salidas_ficha_general_bj();
   SalidaEstado* paso = salidas.paso;
   SalidaEstado* accion = salidas.accion;
-  ejecuta_orden_bj(kOrdenEluBJ, paso, accion, [&] {
+  ejecuta_orden_bj(*this, kOrdenEluBJ, paso, accion, [&] {
     const bool todo = CheckBox1->Checked;
     exige_archivos_bj(kOrdenEluBJ,
                       necesarios_elu_bj(CheckBox6->Checked, todo || CheckBox2->Checked,

@@ -236,6 +236,18 @@ TEST_F(PruebaContornosAlzado, AColumnCountThatIsNotAWholeNumberLeavesTheColumnsO
   }
 }
 
+// A record beyond the reader's bound is not drawn column by column either.
+TEST_F(PruebaContornosAlzado, MoreColumnsThanAnAbutmentHoldsLeavesTheColumnsOut) {
+  lee_datos_hojas();
+  datos_hoja_estribo& h = prepara_contorno(2, "EAB", 0.0);
+  copia->geometria[2].NF = "51";
+  memo_estribos.clear();
+  EXPECT_TRUE(dibuja_contorno_alzado_frontal(h, lineas_contorno(0.0)));
+  EXPECT_TRUE(memo_tiene_estribos("Pilares del alzado frontal del estribo 2 no dibujados: NF fuera "
+                                  "de rango (51; de 1 a 50 columnas frontales)"));
+  EXPECT_EQ(cuenta_lineas_contorno(entidades_hoja(), "CONTORNO"), 20);
+}
+
 TEST_F(PruebaContornosAlzado, BadDataDrawsNothingAndNamesTheAbutment) {
   struct Caso {
     const char* tipo;

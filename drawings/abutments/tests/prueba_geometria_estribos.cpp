@@ -146,6 +146,19 @@ TEST_F(GeometriaEstribos, CuentaMayorQueLosGruposOQueDiezTerminaAlFinal) {
   }
 }
 
+// A million front columns used to reach the drawings, which drew every one (minutes and a plan of
+// gigabytes): a count out of 0..50 ends the reading naming the value, the block and the file.
+TEST_F(GeometriaEstribos, ColumnasFrontalesFueraDeRangoDetienenLaLectura) {
+  for (const char* nf : {"51", "1000000", "-1"}) {
+    SCOPED_TRACE(nf);
+    geo_escribe({"**GEOMETRIA_ESTRIBOS_EST", "EAB 1 DIR 1", "12 9 2 6.5 @x",
+                 std::string(nf) + " 2 3 4 5", "0.5 x 30", "0.7 1.1", "0.4"});
+    EXPECT_EQ(detencion([&] { lee_geometria_estribos(geo, "**GEOMETRIA_ESTRIBOS_EST", 1); }),
+              std::string("NF ") + nf + " fuera de rango en **GEOMETRIA_ESTRIBOS_EST de " +
+                  ruta_pantalla(ArchivoDatos) + " (de 0 a 50 columnas frontales)");
+  }
+}
+
 TEST_F(GeometriaEstribos, PrimeraLineaQueNoEsDeTipo) {
   // Abutment 1 takes its tipo but no values; abutment 2 still reads its own group.
   geo_escribe({"**GEOMETRIA_ESTRIBOS_EST", "comentario", "EFL 1 DIR 1", "1 2", "3 4",

@@ -384,7 +384,7 @@ TEST_F(LecturaEstribos, GuardTestsFileThenHeader) {
   const std::vector<Caso> casos = {
       {BaseObra, ".re1", "", true, ""},
       {ArchivoDatos, "", "**CIMENTACION", true, ""},
-      {BaseObra, ".re9", "", false, "Error no existe archivo   " + BaseObra + ".re9"},
+      {BaseObra, ".re9", "", false, "Error no existe archivo   " + ruta_pantalla(BaseObra + ".re9")},
       {ArchivoDatos, "", "**NADA", false, "Error no existe cabecera  **NADA"},
   };
   for (const Caso& c : casos) {

@@ -211,19 +211,9 @@ void anade_pi(std::vector<std::string>& a, const std::vector<std::string>& b) {
 
 }  // namespace
 
-class ListadosAlzadoPasoInferior : public PruebaPasoInferior {
- protected:
-  void SetUp() override {
-    PruebaPasoInferior::SetUp();
-    titulo_ = TituloProyecto;
-    TituloProyecto.clear();  // no date and time lines in the shared head
-  }
-  void TearDown() override {
-    TituloProyecto = titulo_;
-    PruebaPasoInferior::TearDown();
-  }
-  std::string titulo_;
-};
+// The listings written alone, without the reading run that takes the project's title: the
+// shared head has no title, hence no date and time lines.
+class ListadosAlzadoPasoInferior : public PruebaPasoInferior {};
 
 TEST_F(ListadosAlzadoPasoInferior, TheSingularPointsListingShowsBothSets) {
   genera_listado_alzado_pi("obra", CarpetaProyecto);

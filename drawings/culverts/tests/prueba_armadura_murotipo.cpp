@@ -261,8 +261,9 @@ TEST_F(ArmaduraMurotipo, TheSchedulesOfOneEntryMatchTheHandCount) {
   EXPECT_NEAR(std::stod(f16[4]), kBarras16ZapataMurotipo * std::stod(f16[3]), 0.005);
 }
 
-// A perimeter position with neither spacing nor bar count has no spacing to draw its section
-// with: both section drawings are skipped with a memo line, and the drawing stays sound.
+// A perimeter position of no bars ("0Ø12") gets no block in the schedule: its two section
+// drawings draw nothing and probe nothing (the memo line of a block with neither spacing nor
+// count is CortesMurotipo's), the run's last line names it, and the drawing stays sound.
 TEST_F(ArmaduraMurotipo, APerimeterPositionWithoutSpacingOrCountSkipsItsSections) {
   escribe_lineas_murotipo("obra.dat", lineas_puntos_un_panel_murotipo("0Ø12"));
   crea_muros_tipo(101);
@@ -276,8 +277,15 @@ TEST_F(ArmaduraMurotipo, APerimeterPositionWithoutSpacingOrCountSkipsItsSections
     saltos += *l == "Posición 16 sin separación ni número de barras: no se dibuja en sección";
     dibujos += *l == "Dibujando Barra  :  16";
   }
-  EXPECT_EQ(saltos, 2);
+  EXPECT_EQ(saltos, 0);
   EXPECT_EQ(dibujos, 0);
+  // Nor any probe of the positions the footing may have and this one lacks; the wall's bar
+  // definitions hold position 16 (and 17 to 19, which this fixture never sets out), so the run
+  // names them once, in its last line.
+  for (const auto& l : memo_murotipo)
+    EXPECT_EQ(l.rfind("No existe la cabecera #", 0), std::string::npos) << l;
+  ASSERT_FALSE(memo_murotipo.empty());
+  EXPECT_EQ(memo_murotipo.back(), "Posiciones sin despiece, no dibujadas: M1T1 #16 #17 #18 #19");
   const AuditoriaDxf a = audita_dxf(host("obraArmM1T1.dxf"));
   if (a.disponible) {
     EXPECT_TRUE(a.limpio()) << a.informe;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,25 +129,27 @@ std::vector<EntidadDxfLeida> circulos_cortes_murotipo(const std::vector<EntidadD
   return r;
 }
 
-// Bands, stirrup bands and level sections for one and three stirrup levels, with a schedule that
-// holds none of their positions: what is left to see is the order of the positions, the band
-// dimensions (texts with two decimals) and the axis marks.
+// Bands, stirrup bands and level sections for one and three stirrup levels. With a schedule that
+// holds none of their positions the step is silent (no "Dibujando Barra" line, no "No existe la
+// cabecera" probe) and what is left to see is the band dimensions (texts with two decimals) and
+// the axis marks; positions 40 to 42, which the wall's bar definitions hold, make the one
+// closing line, each named once. With a schedule holding them all, the memo gives the order of
+// the positions.
 TEST_F(CortesMurotipo, BandasSegunNumeroDeNivelesDeCercos) {
   struct Caso {
     int niveles;
     std::vector<int> posiciones;
     std::vector<std::string> cotas;
     std::vector<std::string> ejes;
-    std::vector<std::string> barras_sueltas;  // H8's single bars, by their missing header
+    std::string faltas;  // the closing line: the band and single bars of H8, in the order met
   };
-  escribe_despiece({posicion_des_corte_prueba(99, 10, 0.20, -1000)});
   const Caso casos[] = {
       {1,
        {40, 40, 41, 41, 42, 42, 30, 31, 0, 0, 52, 45, 46, 45, 46, 48, 47, 20, 55, 56},
        // E: band 1 (0.50); F: F1 0.25, F2 from the foot to FRO(17) 2.80, F3 and F4 of length 0.
        {"0.25", "0.50", "2.80"},
        {"E1"},
-       {"#42"}},
+       "Posiciones sin despiece, no dibujadas: M1T1 #40 #41 #42"},
       {3,
        {40, 40, 41, 41, 42, 42, 30, 33, 32, 31, 52, 45, 46,
         45, 46, 48, 47, 20, 55, 56,
@@ -155,14 +158,21 @@ TEST_F(CortesMurotipo, BandasSegunNumeroDeNivelesDeCercos) {
        // E: 0.50, 1.00, (H1 + H2)/2 - h(2) = 1.70; F: 0.25, 2.80 - 1.50 = 1.30, 1.00, 0.50.
        {"0.25", "0.50", "0.50", "1.00", "1.00", "1.30", "1.70"},
        {"E1", "E2", "E3"},
-       {"#42", "#41", "#40"}},
+       "Posiciones sin despiece, no dibujadas: M1T1 #40 #41 #42"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.niveles);
-    memo_murotipo.clear();
     geometria.numero_cercos = c.niveles;
+
+    memo_murotipo.clear();
+    reinicia_posiciones_sin_despiece_murotipo();
+    escribe_despiece({posicion_des_corte_prueba(99, 10, 0.20, -1000)});
+    escribe_lineas_murotipo("obraMed1.tMp1", {"#40", "#41", "#42", "#99"});
     const auto ent = ejecuta(dibuja_bandas_cercos_murotipo);
-    EXPECT_EQ(posiciones_memo(), c.posiciones);
+    EXPECT_TRUE(posiciones_memo().empty());
+    for (const auto& l : memo_murotipo)
+      EXPECT_EQ(l.rfind("No existe la cabecera", 0), std::string::npos) << l;
+    EXPECT_EQ(linea_posiciones_sin_despiece_murotipo(), c.faltas);
 
     std::vector<std::string> cotas, ejes;
     const std::regex cota(R"(\d+\.\d\d)");
@@ -175,10 +185,19 @@ TEST_F(CortesMurotipo, BandasSegunNumeroDeNivelesDeCercos) {
     EXPECT_EQ(cotas, c.cotas);
     ejes.erase(std::unique(ejes.begin(), ejes.end()), ejes.end());
     EXPECT_EQ(ejes, c.ejes);
-    for (const std::string& b : c.barras_sueltas)
-      EXPECT_TRUE(memo_tiene_murotipo("No existe la cabecera " + b)) << b;
     EXPECT_DOUBLE_EQ(opciones.FactorTexto, 1.0);
+
+    memo_murotipo.clear();
+    reinicia_posiciones_sin_despiece_murotipo();
+    std::vector<std::vector<std::string>> todas;
+    for (int p : std::set<int>(c.posiciones.begin(), c.posiciones.end()))
+      todas.push_back(posicion_des_corte_prueba(p, 10, 0.20, -1000));
+    escribe_despiece(todas);
+    ejecuta(dibuja_bandas_cercos_murotipo);
+    EXPECT_EQ(posiciones_memo(), c.posiciones);
+    EXPECT_EQ(linea_posiciones_sin_despiece_murotipo(), "");
   }
+  reinicia_posiciones_sin_despiece_murotipo();
 }
 
 // A not-given separation of the first earth-face bar must not throw the second bar's row 1000 m
@@ -217,7 +236,10 @@ TEST_F(CortesMurotipo, MediaSeparacionDeLaPosicion16) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.a);
     memo_murotipo.clear();
-    escribe_despiece({posicion_des_corte_prueba(16, 16, c.s1, c.n1)});
+    escribe_despiece({posicion_des_corte_prueba(16, 16, c.s1, c.n1),
+                      posicion_des_corte_prueba(15, 12, 0.20, -1000),
+                      posicion_des_corte_prueba(14, 12, 0.20, -1000),
+                      posicion_des_corte_prueba(13, 12, 0.20, -1000)});
     const auto barras =
         circulos_cortes_murotipo(ejecuta(dibuja_barras_zapata_lateral_murotipo), 16);
     double y_min = 1e9;
@@ -297,6 +319,9 @@ TEST_F(CortesMurotipo, PuntosTransversalesDeLaEntrada) {
       {{".", "1 1 1 2 1" + puntos, "1 1 1 2 2" + puntos}, 2, {2, 5, 1, 4, 3, 6, 2, 5, 1, 4, 3, 6}},
       {{"."}, 1, {}},
   };
+  std::vector<std::vector<std::string>> posiciones;
+  for (int p = 1; p <= 6; ++p) posiciones.push_back(posicion_des_corte_prueba(p, 12, 0.20, -1000));
+  escribe_despiece(posiciones);
   for (const Caso& c : casos) {
     memo_murotipo.clear();
     escribe_lineas_murotipo("PTOSM1T1", c.lineas);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "common/texto.hpp"
 #include "drawings/culverts/crea_murotipo.hpp"
+#include "drawings/detailing/despiece_en_memoria.hpp"
 #include "drawings/shell/directorios_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "dxf/ajustes_dxf.hpp"
@@ -32,7 +34,7 @@ namespace fs = std::filesystem;
 const char* const kFaltasMemoEjemploMT[] = {"Error",       "No existe",     "No EXISTE",
                                             "Falta",       "no contemplado", "No se encontr",
                                             "no válido",   "no numérico",   "supera el máximo",
-                                            "no se genera", "detenido"};
+                                            "no se genera", "detenido",    "sin despiece"};
 
 class EjemploMurotipo : public PruebaConCarpeta {
  protected:
@@ -57,18 +59,20 @@ class EjemploMurotipo : public PruebaConCarpeta {
     PruebaConCarpeta::TearDown();
   }
 
-  // Every memo line that tells of a fault, but the bar drawings' probes "No existe la cabecera
-  // #<position>" for the positions that the entry's schedule does not hold.
+  // Every memo line that tells of a fault; the positions a panel or footing may have and its
+  // schedule lacks are passed over in silence.
   std::vector<std::string> faltas_memo() const {
     std::vector<std::string> faltas;
     for (const std::string& l : memo)
-      if (!empieza_por(l, "No existe la cabecera #"))
-        for (const char* f : kFaltasMemoEjemploMT)
-          if (l.find(f) != std::string::npos) {
-            faltas.push_back(l);
-            break;
-          }
+      for (const char* f : kFaltasMemoEjemploMT)
+        if (l.find(f) != std::string::npos) {
+          faltas.push_back(l);
+          break;
+        }
     return faltas;
+  }
+  long long cuenta_memo(const std::string& linea) const {
+    return std::count(memo.begin(), memo.end(), linea);
   }
   std::set<std::string> dibujos() const {
     std::set<std::string> r;
@@ -95,7 +99,19 @@ TEST_F(EjemploMurotipo, GeometryAndReinforcementDrawEverySpanCleanly) {
     avisos_registrados().limpia();
     ui::servicios_registrados().limpia();
     int modo = c.modo;
+    const long long lecturas = lecturas_despiece_disco();
     ConductoresPlanos.crea_muros_tipo(modo);
+    // The bar drawers read a schedule from the disk once each time the chain writes it, not once
+    // or more a bar.
+    if (c.modo == 101) {
+      const long long escritos = cuenta_memo("Generando Despiece");
+      EXPECT_GT(escritos, 0);
+      EXPECT_GT(lecturas_despiece_disco() - lecturas, 0);
+      EXPECT_LE(lecturas_despiece_disco() - lecturas, escritos);
+      EXPECT_GT(std::count_if(memo.begin(), memo.end(),
+                              [](const std::string& l) { return empieza_por(l, "Dibujando"); }),
+                3 * escritos);
+    }
 
     EXPECT_EQ(faltas_memo(), std::vector<std::string>{});
     EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{});

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "app/inicio.hpp"
+#include "common/cp1252.hpp"
 #include "common/errores.hpp"
+#include "common/listados.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "common/tests/huellas_archivos.hpp"
 #include "drawings/culverts/datos_paso_inferior.hpp"
 #include "drawings/culverts/paso_inferior.hpp"
 #include "drawings/culverts/tests/ayuda_paso_inferior.hpp"
@@ -58,6 +61,25 @@ std::vector<std::string> manual_pi() {
 class PasoInferior : public PruebaPasoInferior {};
 
 }  // namespace
+
+// The listings that take the suite's shared header (the points at a constant interval, the box
+// setting-out and the wing walls) name the project in it: the data file's first line, with the
+// date and time lines the header adds after a title. A title left by another job is not used.
+TEST_F(PasoInferior, SharedListingHeadersNameTheProjectTitle) {
+  DatosCajon.titulo = "Otra obra";
+  lee_datos_paso_inferior("obra", CarpetaProyecto);
+  genera_replanteo_paso_inferior();
+  const std::string cabecera = "     " + LineaOrganizacion + "\r\n     " +
+                               linea_modulo_listado(12) +
+                               "\r\n                 |ED 2.81 - 12.11.2009 - \r\n\r\n"
+                               "     Paso inferior de prueba\r\n\r\n"
+                               "     Fecha: -\r\n     Hora:  -\r\n";
+  for (const char* archivo : {"obra.A02", "obra.RES", "obra.ALE"}) {
+    SCOPED_TRACE(archivo);
+    const std::string bytes = cp1252_a_utf8(bytes_sin_fecha_hora(lee_bytes(archivo)));
+    EXPECT_EQ(bytes.substr(0, cabecera.size()), cabecera);
+  }
+}
 
 TEST_F(PasoInferior, PointFileChoiceInItsFiveSituations) {
   const std::string viejo = "**NUM_PTOS_ALIN\r\n99\r\n";

@@ -17,6 +17,7 @@
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "common/tests/huellas_archivos.hpp"
 #include "drawings/culverts/cruces_paso_inferior.hpp"
 #include "drawings/culverts/datos_paso_inferior.hpp"
 #include "drawings/culverts/lectura_paso_inferior.hpp"
@@ -32,7 +33,6 @@ class ReplanteoPasoInferior : public PruebaPasoInferior {
   void SetUp() override {
     PruebaPasoInferior::SetUp();
     ValoresComprobacion = TComprobacionPi{};
-    TituloProyecto.clear();  // the shared header then writes no date or time
   }
   void TearDown() override {
     ValoresComprobacion = TComprobacionPi{};
@@ -99,10 +99,12 @@ class ReplanteoPasoInferior : public PruebaPasoInferior {
     lee_geometria_cajon_pi("obra", CarpetaProyecto, DatosCajon);
     memo_pi.clear();
   }
-  // The shared listing header with no title, as the listings write it.
+  // The shared listing header as the listings write it, with the project's title (the data
+  // file's first line) and its date and time lines masked (bytes_sin_fecha_hora).
   static std::string cabecera_rpi() {
     return "     " + LineaOrganizacion + "\r\n     " + linea_modulo_listado(12) +
-           "\r\n                 |ED 2.81 - 12.11.2009 - \r\n\r\n";
+           "\r\n                 |ED 2.81 - 12.11.2009 - \r\n\r\n"
+           "     Paso inferior de prueba\r\n\r\n     Fecha: -\r\n     Hora:  -\r\n";
   }
   static std::string lineas_rpi(const std::vector<std::string>& l) {
     std::string s;
@@ -377,7 +379,7 @@ TEST_F(ReplanteoPasoInferior, FixtureListingsByteForByte) {
           "",
           "",
       });
-  EXPECT_EQ(lee_bytes("obra.RES"), utf8_a_cp1252(res));
+  EXPECT_EQ(bytes_sin_fecha_hora(lee_bytes("obra.RES")), utf8_a_cp1252(res));
 
   // Wing walls 5 m at 30° to a box on a road heading north: wall 1 goes back and right, at
   // math angle 300°, so its far end is (X1 + 2.5, Y1 - 4.330) and its azimuth 166.667 - 400;
@@ -415,7 +417,7 @@ TEST_F(ReplanteoPasoInferior, FixtureListingsByteForByte) {
           "        3    5.000   96.400   89.900   93.514   89.875   90.344   95.000",
           "        4    5.000   96.537   90.037   93.650   90.062   90.421   95.000",
       });
-  EXPECT_EQ(lee_bytes("obra.ALE"), utf8_a_cp1252(ale));
+  EXPECT_EQ(bytes_sin_fecha_hora(lee_bytes("obra.ALE")), utf8_a_cp1252(ale));
 }
 
 TEST_F(ReplanteoPasoInferior, ListingRoundsExactHalvesToEven) {

@@ -50,7 +50,8 @@ TEST_F(LecturaApoyosTablero, LineasDeApoyoConSusValoresYSuClase) {
   EXPECT_DOUBLE_EQ(a1.valor2, 2.0);
   EXPECT_DOUBLE_EQ(a1.valor3, 2.0);
   EXPECT_DOUBLE_EQ(a1.valor3_leido, 0.0);
-  EXPECT_EQ(a1.numero_tipo, 3);
+  EXPECT_EQ(a1.numero_tipo, 0);
+  EXPECT_DOUBLE_EQ(a1.altura_neta, 0.003);
   EXPECT_DOUBLE_EQ(a1.posiciones_aparatos[1], -2.5);
   EXPECT_DOUBLE_EQ(a1.posiciones_aparatos[2], 2.5);
 
@@ -72,6 +73,25 @@ TEST_F(LecturaApoyosTablero, LineasDeApoyoConSusValoresYSuClase) {
   ASSERT_TRUE(apoyos.bloques_pilas[1]);
   EXPECT_EQ(apoyos.bloques_pilas[1]->tipo_seccion, 2);
   EXPECT_DOUBLE_EQ(apoyos.bloques_pilas[1]->ancho, 3.0);
+  EXPECT_EQ(memo_tablero, (std::vector<std::string>{"Leyendo Apoyos", "<borra>"}));
+  EXPECT_EQ(error_es_pendiente(), 0);
+}
+
+// A pad's net height is a length in millimetres like the pad's other sizes: "45.5" reads as a
+// real, with no format report, on a line of either kind of pad; a kind 2 line keeps its catalogue
+// number and has no net height.
+TEST_F(LecturaApoyosTablero, LaAlturaNetaDeUnNeoprenoEsUnReal) {
+  escribe_obra_apoyos({"**APOYOS_DEFINITIVOS", "2 1 63 400 500 45.5", "-2.5 2.5",
+                       "1 0 84 600 600 60.25", "0.35", "1 2 4 1000 1200 1400", "0.35"});
+  Reg_ApoyosTablero apoyos;
+  inicializa_apoyos_tablero(apoyos, 3, 50, 2);
+  memo_tablero.clear();
+  lee_apoyos_tablero(2, apoyos);
+  EXPECT_DOUBLE_EQ(apoyos.apoyos[1].altura_neta, 0.0455);
+  EXPECT_DOUBLE_EQ(apoyos.apoyos[1].valor1, 0.063);
+  EXPECT_DOUBLE_EQ(apoyos.apoyos[2].altura_neta, 0.06025);
+  EXPECT_EQ(apoyos.apoyos[3].numero_tipo, 4);
+  EXPECT_DOUBLE_EQ(apoyos.apoyos[3].altura_neta, 0.0);
   EXPECT_EQ(memo_tablero, (std::vector<std::string>{"Leyendo Apoyos", "<borra>"}));
   EXPECT_EQ(error_es_pendiente(), 0);
 }
@@ -298,6 +318,10 @@ TEST_F(LecturaApoyosTablero, CuentasMasAllaDeSuTablaSeRehusan) {
        "Error en **APOYOS_DEFINITIVOS: 51 supera el máximo de 50"},
       {obra_apoyos_definitivos_tablero(), {"**DEFINICION_PILAS", "0", "101"},
        "Error en **DEFINICION_PILAS: 101 supera el máximo de 100"},
+      // INT_MIN bearings once reached the section drawings, which drew them as none.
+      {{"**APOYOS_DEFINITIVOS", "-2147483648 1 1 1 1 1", ""}, obra_definicion_pilas_tablero(),
+       "Error en **APOYOS_DEFINITIVOS de " + ruta_pantalla(ArchivoDatos) +
+           ": aparatos de apoyo del apoyo 1 -2147483648 fuera de 0..50"},
   };
   for (const auto& c : casos) {
     escribe_obra_apoyos(c.apoyos, c.pilas);

@@ -195,6 +195,31 @@ TEST_F(LecturaGeometriaTablero, AnchosDeRiostraYAligeramientos) {
   EXPECT_EQ(g, 2);
 }
 
+// The counts the initialisers are sized by: 2,147,483,647 groups once ran half a minute and
+// overflowed; each count past its table ends the run naming it.
+TEST_F(LecturaGeometriaTablero, CuentasDeAligeramientosFueraDeTablaDetienen) {
+  const std::string de = "Error en **ALIGERAMIENTOS de " + ruta_pantalla(ArchivoDatos) + ": ";
+  struct Caso {
+    std::vector<std::string> lineas;
+    std::string mensaje;
+  } casos[] = {
+      {{"51"}, "grupos de huecos 51 fuera de 0..50"},
+      {{"2147483647"}, "grupos de huecos 2147483647 fuera de 0..50"},
+      {{"2", "1", "1 0.5 0.5 0 0 0", "51"}, "huecos del grupo 2 51 fuera de 0..50"},
+      {{"0", "81"}, "tramos aligerados 81 fuera de 0..80"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    std::vector<std::string> lineas = {"**ALIGERAMIENTOS"};
+    lineas.insert(lineas.end(), c.lineas.begin(), c.lineas.end());
+    lineas.push_back("**FIN");
+    escribe_lineas_tablero("obra.dat", lineas);
+    int grupos = 0, maximo = 0, tramos = 0;
+    EXPECT_THROW(cuenta_aligeramientos_tablero(grupos, maximo, tramos), Detencion);
+    EXPECT_TRUE(memo_tiene_tablero(de + c.mensaje));
+  }
+}
+
 TEST_F(LecturaGeometriaTablero, AligeramientosSinGruposYCuentasFueraDeTabla) {
   escribe_lineas_tablero("obra.dat", {"**ALIGERAMIENTOS", "0", "1", "0.0 10.0 0 0"});
   int grupos = 9, maximo = 9, tramos = 9;

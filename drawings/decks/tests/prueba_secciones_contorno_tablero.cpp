@@ -313,6 +313,22 @@ TEST_F(PruebaSeccionesContornoTablero, ApoyosConSuSeparacionYNotaDeMortero) {
   EXPECT_NEAR(t1[0].x, 2.0 + 0.2 + 0.35, 1e-12);
 }
 
+// A count the drawing cannot take (INT_MIN once overflowed the spacing row and was drawn as none)
+// ends the run naming the support, the block, the file and the bounds.
+TEST_F(PruebaSeccionesContornoTablero, CuentaDeApoyosFueraDeSuTablaDetiene) {
+  ArchivoDatos = sistema("obra.dat");
+  auto apoyos = std::make_unique<Reg_ApoyosTablero>();
+  contorno();
+  for (const int n : {-2147483647 - 1, -1, 51}) {
+    SCOPED_TRACE(n);
+    apoyos->apoyos[2].numero_aparatos = n;
+    EXPECT_THROW(dibuja_apoyos_seccion(f, atrib, 2, *apoyos, 1.0, false, extremos), Detencion);
+    EXPECT_TRUE(memo_tiene_tablero("Error en **APOYOS_DEFINITIVOS de " +
+                                   ruta_pantalla(ArchivoDatos) + ": aparatos de apoyo del apoyo 2 " +
+                                   std::to_string(n) + " fuera de 0..50"));
+  }
+}
+
 // The voids of the ".hue" file at section 2, whose abscissa 25.3 lies in the voided stretch 20-30.
 class PruebaHuecosSeccionTablero : public PruebaSeccionesContornoTablero {
  protected:

@@ -209,24 +209,43 @@ TEST_F(ArchivosPilas, ZpilasSinListadoDeReplanteoEnArmadura) {
 }
 
 TEST_F(ArchivosPilas, NeopDeNeoprenosYDeUnPot) {
-  // Support 2 is a pot bearing (type 3): the geometry program takes its sizes from the catalogue
-  // in millimetres (PF 1000: d0 250 the drawn width B, th 105 the height A), the reinforcement
-  // program from its data line
-  // "1000 650 650 95" (the integer dropped, then B, C, A in millimetres).
-  struct Caso {
-    ProgramaPilas programa;
-    std::string pot;
-  };
+  // Support 2 is a pot bearing (type 3): both programs take its sizes from the catalogue in
+  // millimetres (PF 1000: d0 250 the drawn width B, th 105 the height A, C 0), whatever its data
+  // line "1000 650 650 95" holds after the number.
   const std::string neopreno = "2 0s 0.3 0.4 0.05 1 0s 0.0 42.0 0s 2.5 7.5 " + repite_apl("0.0", 8);
-  for (const Caso& c :
-       {Caso{ProgramaPilas::Geometria,
-             "1 0s 0.105 0.25 0.0 3 0s 0.0 0.0 0s 5.0 "},
-        Caso{ProgramaPilas::Armadura, "1 0s 0.095 0.65 0.65 3 0s 0.0 0.0 0s 5.0 "}}) {
-    SCOPED_TRACE(static_cast<int>(c.programa));
-    usa_programa_pilas(c.programa);
+  for (ProgramaPilas programa : {ProgramaPilas::Geometria, ProgramaPilas::Armadura}) {
+    SCOPED_TRACE(static_cast<int>(programa));
+    usa_programa_pilas(programa);
     Creaf_f_Neop();
     EXPECT_EQ(decodifica_apl("NEOP.TMP", kTamNEOP, kFmtNEOP),
-              (std::vector<std::string>{"2 0", neopreno, c.pot + repite_apl("0.0", 9)}));
+              (std::vector<std::string>{"2 0", neopreno,
+                                        "1 0s 0.105 0.25 0.0 3 0s 0.0 0.0 0s 5.0 " +
+                                            repite_apl("0.0", 9)}));
+  }
+}
+
+// A pot line whose three values after the number all differ: read in the catalogue layout's order
+// they are L1, L2 and Ws, so no permutation of them may reach the sizes. Each kind takes its own
+// table of the catalogue (data/LSTPOTS.DB, in millimetres): PL 2000 (d0 330, th 140), PF 2000
+// (d0 330, th 115), PU 2000 (d0 330, th 145).
+TEST_F(ArchivosPilas, UnPotDeTresValoresDistintosTomaSusMedidasDelCatalogo) {
+  struct Caso {
+    const char* linea;
+    const char* medidas;  // A B C of NEOP.TMP, metres
+  };
+  const Caso casos[] = {{"1 2 2000 700 600 90", "0.14 0.33 0.0 2"},
+                        {"1 3 2000 700 600 90", "0.115 0.33 0.0 3"},
+                        {"1 4 2000 700 600 90", "0.145 0.33 0.0 4"}};
+  for (const Caso& c : casos) {
+    cambia_datos_pilas("1 3 1000 650 650 95      apoyo 2: 1 pot PF", c.linea);
+    for (ProgramaPilas programa : {ProgramaPilas::Geometria, ProgramaPilas::Armadura}) {
+      SCOPED_TRACE(std::string(c.linea) + " " + std::to_string(static_cast<int>(programa)));
+      usa_programa_pilas(programa);
+      Creaf_f_Neop();
+      const auto l = decodifica_apl("NEOP.TMP", kTamNEOP, kFmtNEOP);
+      ASSERT_EQ(l.size(), 3u);
+      EXPECT_EQ(l[2].substr(0, l[2].find(" 0s 0.0 0.0 0s")), std::string("1 0s ") + c.medidas);
+    }
   }
 }
 

@@ -147,7 +147,7 @@ TEST_F(PruebaArmaduraFustePilas, TramosMasAltosQueElFusteNoDanBarrasNegativas) {
   memo_pilas.clear();
   const auto l = longitudinal(2, 1, "FRONTAL");
   EXPECT_TRUE(memo_tiene_pilas(
-      "Pila 2: la armadura longitudinal supera la altura del fuste; no se dibuja su último tramo"));
+      "Pila 1: la armadura longitudinal supera la altura del fuste; no se dibuja su último tramo"));
   const auto des = des_utf8();
   ASSERT_EQ(des.size(), 1u + 3u * 3u);  // the starter bars (straight part, hook), stretch 1
   for (std::size_t k = 2; k < des.size(); k += 3) EXPECT_GT(std::stod(des[k]), 0.0) << des[k];

@@ -429,17 +429,21 @@ TEST_F(ArmaduraPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
   ejecuta_armpil(21);
   const bool avisado =
       std::any_of(todo_armpil.begin(), todo_armpil.end(), [](const std::string& l) {
-        return l.rfind("Pila 2", 0) == 0 && l.find("supera el máximo de 5") != std::string::npos;
+        return l.rfind("Pila 1", 0) == 0 && l.find("supera el máximo de 5") != std::string::npos;
       });
   EXPECT_TRUE(avisado);
-  // The memo as the run leaves it: the refusal once, in sight above the last line.
-  EXPECT_EQ(memo_pilas,
-            (std::vector<std::string>{"Pila 2: pilotes (6) supera el máximo de 5", "fin"}));
+  // The memo as the run leaves it: the refusal once, in sight above the last line, which names
+  // the pier drawn and the one refused by the numbers of their scripts (A0 and A1).
+  EXPECT_EQ(memo_pilas, (std::vector<std::string>{"Pila 1: pilotes (6) supera el máximo de 5",
+                                                  "fin: dibujada la pila 0; rechazada la pila 1"}));
   const auto l = lineas_utf8_pilas("obraA1.cdl");
   EXPECT_EQ(rem_armpil("obraA1.cdl"), std::vector<std::string>{"REM PILA-2"});
   EXPECT_EQ(l.back(), "REDRAW");
   EXPECT_EQ(rem_armpil("obraA0.cdl"), secciones_armpil(0, false));
-  EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{kDialogoFinArmpil});
+  EXPECT_EQ(avisos_registrados().avisos,
+            (std::vector<Aviso>{{TipoAviso::ErrorOk,
+                                 "Creación de ficheros de armadura de pilas incompleta: dibujada "
+                                 "la pila 0; rechazada la pila 1 (ver los mensajes)"}}));
   EXPECT_EQ(solidos_pila_vivos(), 0);
 }
 

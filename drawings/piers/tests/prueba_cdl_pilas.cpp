@@ -16,6 +16,8 @@
 #include "drawings/piers/cdl_pilas.hpp"
 #include "drawings/piers/programa_pilas.hpp"
 #include "dxf/tests/ayuda_auditoria_dxf.hpp"
+#include "drawings/shell/escritor_cdl.hpp"
+#include "drawings/shell/tests/ayuda_guiones_cdl.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
 
 namespace {
@@ -83,7 +85,7 @@ TEST_F(CdlPilas, CadaProgramaEscribeSuGuionByteAByte) {
               "LINE 0.0000,0.0000,0.0000,1.5000,0.0000,0.0000,1,1,1,0,0,1,0\r\n"
               "TEXT 2.0000,3.0000,\"P-1\",0.0000,0.1800,1.0000,0,1,1,-3,0,0,1\r\n" +
               c.texto_i + "\r\n"
-              "TEXT -0.5000,-12.5000,\"A \"B\", C\",0.0000,0.1800,1.0000,0,1,1,-3,0,0,1\r\n"
+              "TEXT -0.5000,-12.5000,\"A ''B'', C\",0.0000,0.1800,1.0000,0,1,1,-3,0,0,1\r\n"
               "CIRCLE 1.0000,-0.5000,0.0000,0.5000,0,1,1,1,0,0,1,0\r\n"
               "POINT -0.5000,2.0000,0.2500,1,1,0,0,1\r\n"
               "AUTO\r\n"
@@ -192,6 +194,48 @@ TEST_F(CdlPilas, UnGuionQueNoSePuedeCrearTerminaLaEjecucion) {
   }
   EXPECT_FALSE(f.abierto());
   EXPECT_FALSE(std::filesystem::exists(host("no_existe")));
+}
+
+// Texts taken from the project, a pier's name and the job's file, with a quote and a backslash:
+// each is written as its field can hold it (a double quote as two apostrophes, the backslash as
+// it is), so that every line keeps its fields and the DXF shows the whole name.
+TEST_F(CdlPilas, UnNombreConComillasYBarraInvertidaNoRompeElGuion) {
+  const std::string nombre = R"(P-1 "NORTE" \ EJE 2)";
+  const std::string escrito = R"(P-1 ''NORTE'' \ EJE 2)";
+  for (ProgramaPilas programa : {ProgramaPilas::Geometria, ProgramaPilas::Armadura}) {
+    ProgramaPilasActivo activo(programa);
+    const bool geometria = programa == ProgramaPilas::Geometria;
+    SCOPED_TRACE(geometria ? "geometria" : "armadura");
+    // The PROMPT line names ArchivoDatos (geometry) or BaseObra (reinforcement).
+    ArchivoDatos = R"(C:\PUENTES\VIADUCTO "B".DAT)";
+    BaseObra = sistema("OBRA \"B\"");
+    Reg_AtribDXF a = por_defecto();
+    TArchivoTexto f;
+    abre_archivo_cdl_pilas(BaseObra + "P1", f);
+    escribe_texto_cdl_pilas(f, nombre, a, 0, 0);
+    escribe_texto_cdl_pilas(f, "4\u00ED12 " + nombre, a, 0, 1);
+    escribe_texto_cdl_pilas(f, "P-2\"", a, 0, 2);
+    cierra_archivo_cdl_pilas(f);
+    const auto lineas = lineas_host(host("OBRA \"B\"P1.cdl"));
+    ASSERT_EQ(lineas.size(), 7u);
+    EXPECT_EQ(lineas[0], geometria ? R"(PROMPT "Obra: C:\PUENTES\VIADUCTO ''B''.DAT")"
+                                   : "PROMPT \"Obra: " + sistema("OBRA ''B''") + "\"");
+    EXPECT_EQ(lineas[2],
+              "TEXT 0.0000,0.0000,\"" + escrito + "\",0.0000,0.1800,1.0000,0,1,1,-3,0,0,1");
+
+    const auto r = traduce_archivos_cdl({BaseObra + "P1.cdl"},
+                                        ruta_sistema(RAIZ_FUENTES) + "\\data\\baseDxf.dxf");
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_EQ(r[0].Estado, 0) << r[0].Texto;
+    // The geometry program writes a text holding í with its sign as Ø.
+    const std::string signo = geometria ? "\u00D8" : "\u00ED";
+    EXPECT_EQ(textos_dxf_cdl(host("OBRA \"B\"P1.dxf")),
+              (std::vector<std::string>{escrito, "4" + signo + "12 " + escrito, "P-2''"}));
+    const AuditoriaDxf d = audita_dxf(host("OBRA \"B\"P1.dxf"));
+    if (!d.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado";
+    EXPECT_TRUE(d.limpio()) << d.informe;
+    EXPECT_EQ(d.cuenta("TEXT"), 3);
+  }
 }
 
 TEST_F(CdlPilas, LosGuionesDeAmbosProgramasSeTraducenAUnDxfLimpio) {

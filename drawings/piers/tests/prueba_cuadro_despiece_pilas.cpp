@@ -209,6 +209,31 @@ TEST_F(CuadroDespiecePilas, CroquisConLaLongitudDeCadaTramo) {
   EXPECT_EQ(croquis_cdp(0), (std::vector<std::string>{"2.50", "2.50"}));  // bar 1
 }
 
+// A ring family of four corner bars a layer (arrangement 4: each an L of two 6 m legs, one whole
+// stock bar) whose label says so ("4í12a0.25"): support 2, 1.80 deep, cover 0.05, the drawing
+// shared by two piers: (1.80 - 0.10) / 0.25 = 6.8 -> 7 spaces, 6 layers, x 4 bars x 2 piers = 48
+// bars of 6.00 + 6.00 = 12.00 m (576.00 m); the row sketches one bar, and its remarks say it is a
+// whole stock bar lapped by twice the anchorage of Ø12 in the footing's concrete 300 (0.45).
+TEST_F(CuadroDespiecePilas, UnaFamiliaDelAnilloDeVariasBarrasPorCapaCuentaCadaBarra) {
+  TArchivoTexto f;
+  crea_archivo_des_pilas(f);
+  f.escribe_linea("**ZAPATA_PLANTA");
+  for (int k = 0; k < 4; ++k) {
+    const double x = k % 2 == 0 ? -6.0 : 6.0, y = k < 2 ? 0.0 : -9.0;
+    escribe_posicion_des_pilas(f, "4í12a0.25", 1, 6.00, x, y, x, y - 6.0, 'I');
+    escribe_posicion_des_pilas(f, "4í12a0.25", 1, 6.00, x, y, x + (k % 2 == 0 ? 6.0 : -6.0), y,
+                               'A');
+  }
+  f.cierra();
+  genera_despieces_pilas(2);
+  dibuja_cdp(1, 2);
+  EXPECT_EQ(fila_despiece_cdp(0), "1|48|12|12.00|576.00");
+  EXPECT_EQ(croquis_cdp(0), (std::vector<std::string>{"6.00", "6.00"}));
+  EXPECT_EQ(fila_cdp(-0.97, {7.9}), "Barra de 12 m");
+  EXPECT_EQ(fila_cdp(-0.97 - 0.2, {7.9}), "solapes de 0.90 m");
+  EXPECT_EQ(lineas_med_cdp("obraA1.Med").front(), "AEH500        ,    1,   48,12.00 ,    12.000,");
+}
+
 // Pier 0 (support 1) on a footing, alone in drawing 2: title "   ZAPATA", no pile group, no
 // multipliers but its shafts; a missing stretch file counts one hoop per shaft.
 TEST_F(CuadroDespiecePilas, PilaSobreZapataSinPilotesNiArchivoDeCercos) {

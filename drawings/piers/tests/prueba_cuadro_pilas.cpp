@@ -224,7 +224,7 @@ TEST_F(CuadroPilas, LasColumnasDePilotesSalenDeLaZapataYLasSeparaciones) {
 TEST_F(CuadroPilas, MasFustesQueLaTablaTerminanConElErrorDeRango) {
   cambia_datos_pilas({{"8.00 2", "8.00 1"}, {"3", "6"}});
   EXPECT_THROW(cuadro(1), ErrorRango);
-  EXPECT_TRUE(memo_tiene_pilas("Pila 1: fustes (6) supera el máximo de 5"));
+  EXPECT_TRUE(memo_tiene_pilas("Pila 0: fustes (6) supera el máximo de 5"));
 }
 
 // A support whose footing has no steps has no footing type to read: its A, B and C cells show 0

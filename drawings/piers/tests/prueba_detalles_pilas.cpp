@@ -237,7 +237,7 @@ TEST_F(PruebaDetallesPilas, SinApoyosOConUnaSeccionDejaSuAvisoYElGuionEntero) {
     const auto e = detalle(1, cota);
     EXPECT_EQ(cota, 12.5);
     EXPECT_TRUE(e.empty());
-    EXPECT_TRUE(memo_tiene_pilas("Pila 1: sin apoyos, no se dibuja el detalle de apoyos"));
+    EXPECT_TRUE(memo_tiene_pilas("Pila 0: sin apoyos, no se dibuja el detalle de apoyos"));
     EXPECT_NE(guion.find("AUTO\r\nREDRAW"), std::string::npos);
   }
   Lib_pila_3d(1, tabla);
@@ -252,7 +252,7 @@ TEST_F(PruebaDetallesPilas, SinApoyosOConUnaSeccionDejaSuAvisoYElGuionEntero) {
     const auto e = detalle(1, cota);
     EXPECT_NE(
         std::find(frontal.begin(), frontal.end(),
-                  "Pila 1: fuste de una sola sección, el detalle muestra un tramo prismático"),
+                  "Pila 0: fuste de una sola sección, el detalle muestra un tramo prismático"),
         frontal.end());
     EXPECT_EQ(textos(e, "ALZADO").size(), 1u);
     ASSERT_EQ(fuste_frontal.num_caras, 2);

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -203,13 +205,61 @@ TEST_F(EjemploPilas, LaArmaduraTerminaSinErroresConDibujosLimpiosYMedicionesQueC
   }
 }
 
+// P-1's footing ring (marks 1 to 3), worked by hand from the example's data: footing 8.00 x 4.00 x
+// 1.50 m (**ZAPATAS_SECCIONES_TIPO type 1, **DEFINICION_ZAPATAS), cover 0.05, ring í12a0.20 (text 5
+// of foundation type 0), lap twice the anchorage of Ø12 in concrete 250 (PILAS.cpa: 0.37), stock
+// bars of 12 m. The ring runs at the cover: sides 7.90 and 3.90, 23.60 m round; two stock bars with
+// two laps would need 23.60 + 2 x 0.74 = 25.08 m > 24, so each short side takes a U cut from a
+// whole stock bar (3.90 + 2 legs of (12 - 3.90) / 2 = 4.05), and each long side a splice bar that
+// laps both legs: 7.90 - 2 x 4.05 + 2 x 0.74 = 1.28. Layers between the bottom and top meshes:
+// (1.50 - 2 x 0.05) / 0.20 = 7 spaces, 6 layers. A layer holds 2 x 12.00 + 2 x 1.28 = 26.56 m, the
+// ring and four laps.
+TEST_F(EjemploPilas, ElAnilloDeLaZapataDeP1SeCortaDeBarrasDe12mConSusSolapes) {
+  corre_armadura();
+  const double cubierta = 0.05, separacion = 0.20, comercial = 12.0;
+  const double solape = 2 * 0.37;
+  const double lado_largo = 8.00 - 2 * cubierta, lado_corto = 4.00 - 2 * cubierta;
+  ASSERT_GT(2 * (lado_largo + lado_corto) + 2 * solape, 2 * comercial);
+  const double pata = (comercial - lado_corto) / 2;
+  const double u = lado_corto + 2 * pata;
+  const double empalme = lado_largo - 2 * pata + 2 * solape;
+  const int capas = static_cast<int>(std::lround((1.50 - 2 * cubierta) / separacion)) - 1;
+  EXPECT_NEAR(2 * u + 2 * empalme, 2 * (lado_largo + lado_corto) + 4 * solape, 1e-9);
+
+  // The quantities file: position, count, diameter, length of one bar.
+  const auto med = lineas_host(host("PILAS.ZIR/PILASA1.Med"));
+  ASSERT_GE(med.size(), 3u);
+  const auto fila = [](int posicion, int cantidad, double largo) {
+    char t[80];
+    std::snprintf(t, sizeof t, "AEH500        ,%5d,%5d,12.00 ,%10.3f,", posicion, cantidad, largo);
+    return std::string(t);
+  };
+  EXPECT_EQ(med[0], fila(1, capas, u));
+  EXPECT_EQ(med[1], fila(2, capas, u));
+  EXPECT_EQ(med[2], fila(3, 2 * capas, empalme));
+
+  // The schedule's rows say so: the U is a whole stock bar, and every ring bar laps.
+  std::vector<std::string> textos;
+  for (const auto& t : textos_guion_pilas(lineas_host(host("PILAS.ZIR/PILASA1.cdl"))))
+    textos.push_back(t.texto);
+  const auto cuenta = [&](const std::string& t) {
+    return std::count(textos.begin(), textos.end(), t);
+  };
+  // Marks 1 and 2 are whole stock bars; the remarks of all three name the lap.
+  EXPECT_EQ(cuenta("Barra de 12 m"), 2);
+  EXPECT_EQ(cuenta("solapes de 0.74 m"), 3);
+}
+
 // The files of the runs before their file work was kept in memory: the same bytes since (the
-// example's pile bars given as a count, and no step trace without GOLT_DEPURACION).
+// example's pile bars given as a count, and no step trace without GOLT_DEPURACION), but for the
+// reinforcement of P-2's pot bearings, sized from the catalogue, and the footing rings' rows,
+// one bar of its own length each with its remarks (PILAS.DES, ZAPATA.sor, the "A" scripts and
+// quantities).
 const std::map<std::string, HuellaArchivo> kHuellasEjemploPilas = {
     {"CERCO.sor", {2374, 0x81e5f8b878b0c2a4ull}},
     {"FUSTE.sor", {332, 0xaa16ac2f5eafe1fdull}},
     {"Nrodespi4242.txt", {409, 0xd9c73729491e51e3ull}},
-    {"PILAS.DES", {3333, 0xba7b5a39dfa52228ull}},
+    {"PILAS.DES", {3335, 0xffc647f5894ce4c8ull}},
     {"PILAS.INT", {479, 0x184746d2b0795bc4ull}},
     {"PILAS.RIO", {234, 0x2fcca0f63211025eull}},
     {"PILAS.cpa", {617, 0x681df3e3d238fd20ull}},
@@ -218,16 +268,16 @@ const std::map<std::string, HuellaArchivo> kHuellasEjemploPilas = {
     {"PILAS.re1", {710, 0xd1929e14be5217ffull}},
     {"PILAS.re3", {597, 0x678b599644dce691ull}},
     {"PILAS.re6", {415, 0x71e014eef721e1b9ull}},
-    {"PILASA1.Med", {517, 0xb977d88a30c98835ull}},
-    {"PILASA1.cdl", {56710, 0x81e83c5fce34dd65ull}},
-    {"PILASA2.Med", {940, 0xa2379f873c7a7b3full}},
-    {"PILASA2.cdl", {160966, 0x72c0a5fbc95ddf30ull}},
+    {"PILASA1.Med", {517, 0xfffcabde5da2a96cull}},
+    {"PILASA1.cdl", {56961, 0xa7939eff8d972aa0ull}},
+    {"PILASA2.Med", {940, 0x2b8ff5ab922b0f5cull}},
+    {"PILASA2.cdl", {215946, 0x4c84c09007485307ull}},
     {"PILASP1.cdl", {26092, 0x7e143aabed11c712ull}},
     {"PILASP2.cdl", {43209, 0x66196606ee442599ull}},
     {"PILOTES.sor", {260, 0x47840fd90614a395ull}},
     {"SeguimientoPILAS.err", {29369, 0x2b233b4c48a6c1fcull}},
     {"Ultdespi.txt", {14, 0xdc63e76d1b6e1bc0ull}},
-    {"ZAPATA.sor", {2892, 0xfac6ded0f0a50785ull}},
+    {"ZAPATA.sor", {2893, 0xbe78f8b93a7d1405ull}},
 };
 
 // Every geometry entry and the reinforcement leave every file with the bytes it had before: the

@@ -309,8 +309,8 @@ TEST_F(GeometriaPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
     std::string rechazo;
   };
   const Caso casos[] = {
-      {"pilotes", "3 2", 4, "Pila 1: pilotes (6) supera el máximo de 5"},
-      {"seccion", "2 2", 101, "Pila 1: puntos del contorno (101) supera el máximo de 100"}};
+      {"pilotes", "3 2", 4, "Pila 0: pilotes (6) supera el máximo de 5"},
+      {"seccion", "2 2", 101, "Pila 0: puntos del contorno (101) supera el máximo de 100"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     avisos_registrados().limpia();
@@ -331,10 +331,12 @@ TEST_F(GeometriaPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
       memo_pilas.push_back(l);
     };
     ejecuta_geopil(21);
-    // The memo as the run leaves it: the refusal stays in sight above the last line.
+    // The memo as the run leaves it: the refusal stays in sight above the last line, which
+    // names the piers drawn and refused (support 1 is pier 0, as its refusal names it).
     ASSERT_GE(memo_pilas.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(memo_pilas.end() - 2, memo_pilas.end()),
-              (std::vector<std::string>{c.rechazo, "fin"}));
+              (std::vector<std::string>{c.rechazo,
+                                        "fin: dibujada la pila 1; rechazada la pila 0"}));
     // The refused pier's script is closed with its frame; the next pier is drawn whole.
     const auto l = lineas_utf8_pilas("obraP1.cdl");
     ASSERT_GE(l.size(), 3u);
@@ -345,7 +347,11 @@ TEST_F(GeometriaPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
     EXPECT_NE(std::find(todo.begin(), todo.end(), c.rechazo), todo.end());
     const auto seguimiento = lineas_utf8_pilas("Error.err");
     EXPECT_NE(std::find(seguimiento.begin(), seguimiento.end(), c.rechazo), seguimiento.end());
-    EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{kDialogoFinGeopil});
+    // The run does not say it finished: an error box names what is missing.
+    EXPECT_EQ(avisos_registrados().avisos,
+              (std::vector<Aviso>{{TipoAviso::ErrorOk,
+                                   "Creación de archivos CDL, DIva5 incompleta: dibujada la "
+                                   "pila 1; rechazada la pila 0 (ver los mensajes)"}}));
     EXPECT_EQ(solidos_pila_vivos(), 0);
   }
 }

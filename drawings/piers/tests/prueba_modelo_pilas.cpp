@@ -311,18 +311,18 @@ TEST_F(ModeloPilas, CuentasFueraDelModeloSeRechazanPorPila) {
   };
   const std::vector<Caso> casos = {
       {"shafts", [](Reg_PilaDibujo& t) { t.num_fustes = 21; },
-       "Pila 3: fustes (21) supera el máximo de 20"},
+       "Pila 2: fustes (21) supera el máximo de 20"},
       {"bearings", [](Reg_PilaDibujo& t) { t.num_apoyos = 11; },
-       "Pila 3: apoyos (11) supera el máximo de 10"},
+       "Pila 2: apoyos (11) supera el máximo de 10"},
       {"piles", [](Reg_PilaDibujo& t) { t.num_pilotes = 6; },
-       "Pila 3: pilotes (6) supera el máximo de 5"},
+       "Pila 2: pilotes (6) supera el máximo de 5"},
       {"faces", [](Reg_PilaDibujo& t) { solido_pila(t.zapata).num_caras = 11; },
-       "Pila 3: caras de un elemento (11) supera el máximo de 10"},
+       "Pila 2: caras de un elemento (11) supera el máximo de 10"},
       {"points", [](Reg_PilaDibujo& t) { solido_pila(t.zapata).caras[1].num_puntos = 101; },
-       "Pila 3: puntos de una cara (101) supera el máximo de 100"},
+       "Pila 2: puntos de una cara (101) supera el máximo de 100"},
       {"a visible face without points",
        [](Reg_PilaDibujo& t) { solido_pila(t.zapata).caras[1].num_puntos = 0; },
-       "Pila 3: cara visible sin puntos"},
+       "Pila 2: cara visible sin puntos"},
   };
   for (const Caso& c : casos) {
     vacia_solidos_pila();

@@ -184,7 +184,8 @@ TEST_F(PruebaPlantaArmaduraPilas, DisposicionUnoPiezasMarcasYUltimoDespiece) {
 // 1.00): the ring with laps is 25.2 m and 3.80 + 2 is under 12, so arrangement 3 with By not
 // greater than Bx: legs gy = 4.10, the bridging bar L1 = 7.80 - 8.20 + 2 = 1.60 starting at
 // P = 3.90 - 4.10 + 1 = 0.80; F = -2 - 2.5 - 0.5 = -5.00. Three families, eight records, each
-// bridging bar with its two laps dimensioned.
+// bridging bar with its two laps dimensioned; the bridging family has two bars in a layer, which
+// its records say before the diameter sign for the schedule's count.
 TEST_F(PruebaPlantaArmaduraPilas, DisposicionTresConBarraDePuente) {
   fija_recubrimiento_planta("0.10");
   prepara_planta({{"6.00 4.00", "8.00 4.00"},
@@ -201,8 +202,8 @@ TEST_F(PruebaPlantaArmaduraPilas, DisposicionTresConBarraDePuente) {
                                   "2 í12a0.20", "3.80", "3.90 -5.00 3.90 -8.80 D",
                                   "2 í12a0.20", "4.10", "3.90 -5.00 -0.20 -5.00 A",
                                   "2 í12a0.20", "4.10", "3.90 -8.80 -0.20 -8.80 A",
-                                  "3 í12a0.20", "1.60", "0.80 -5.50 -0.80 -5.50 A",
-                                  "3 í12a0.20", "1.60", "0.80 -8.30 -0.80 -8.30 A",
+                                  "3 2í12a0.20", "1.60", "0.80 -5.50 -0.80 -5.50 A",
+                                  "3 2í12a0.20", "1.60", "0.80 -8.30 -0.80 -8.30 A",
                               }));
   EXPECT_EQ(lineas_host(host(ArchivoAuxiliarDespiece)),
             (std::vector<std::string>{"**ZAPATA.ARMADURA.PLANTA", "**A", "1", "**B", "2", "**B1",

@@ -395,8 +395,8 @@ TEST_F(PruebaSeccionPlantaPilas, CaraDeMasDeOchentaPuntosNoSeDibuja) {
   des.cierra();
   // Both sections of drawing 1 cut piece 1: each refused with a memo line, the face untouched.
   EXPECT_TRUE(titulos_seccion_planta(l).empty());
-  EXPECT_TRUE(memo_tiene_pilas("Pila 2: la sección 1 tiene 90 puntos (máximo 80); no se dibuja"));
-  EXPECT_TRUE(memo_tiene_pilas("Pila 2: la sección 2 tiene 90 puntos (máximo 80); no se dibuja"));
+  EXPECT_TRUE(memo_tiene_pilas("Pila 1: la sección 1 tiene 90 puntos (máximo 80); no se dibuja"));
+  EXPECT_TRUE(memo_tiene_pilas("Pila 1: la sección 2 tiene 90 puntos (máximo 80); no se dibuja"));
   const Reg_CaraSolido& despues = solido_pila(tabla.fustes[1]).caras[1];
   for (int r = 1; r <= 90; ++r) EXPECT_EQ(despues.puntos[r], copia.puntos[r]) << r;
 }

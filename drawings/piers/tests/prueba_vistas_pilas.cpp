@@ -218,7 +218,7 @@ TEST_F(PruebaVistasPilas, UnaRejillaDeSeisPilotesSeRechaza) {
   crea_intermedios_pilas();
   Reg_PilaDibujo tabla;
   EXPECT_THROW(Armar_Pila_3d(2, tabla), ErrorRango);
-  EXPECT_TRUE(memo_tiene_pilas("Pila 2: pilotes (6) supera el máximo de 5"));
+  EXPECT_TRUE(memo_tiene_pilas("Pila 1: pilotes (6) supera el máximo de 5"));
   EXPECT_EQ(tabla.num_pilotes, 0);
   EXPECT_EQ(tabla.num_fustes, 0);
   EXPECT_EQ(solidos_pila_vivos(), 0);

@@ -15,7 +15,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "common/cp1252.hpp"
 #include "dxf/tests/ayuda_auditoria_dxf.hpp"
 
 // The script's drawing lines by DXF entity type. A line counts when it starts (column 1) with a
@@ -40,6 +42,25 @@ inline std::map<std::string, int> entidades_guion_cdl(const std::filesystem::pat
     }
   }
   return n;
+}
+
+// The texts of the TEXT entities of a translated DXF, in file order, in UTF-8 (the file is
+// Windows-1252): the value of group 1 in each entity that group 0 opens as TEXT.
+inline std::vector<std::string> textos_dxf_cdl(const std::filesystem::path& dxf) {
+  std::ifstream f(dxf, std::ios::binary);
+  std::vector<std::string> lineas;
+  for (std::string l; std::getline(f, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lineas.push_back(l);
+  }
+  std::vector<std::string> textos;
+  bool en_texto = false;
+  for (std::size_t k = 0; k + 1 < lineas.size(); k += 2) {
+    const std::string codigo = lineas[k].substr(lineas[k].find_first_not_of(' '));
+    if (codigo == "0") en_texto = lineas[k + 1] == "TEXT";
+    else if (en_texto && codigo == "1") textos.push_back(cp1252_a_utf8(lineas[k + 1]));
+  }
+  return textos;
 }
 
 // Audits the DXF translated from `cdl` and compares its entities, type by type, with the script's

@@ -14,6 +14,7 @@
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "drawings/shell/escritor_cdl.hpp"
+#include "drawings/shell/tests/ayuda_guiones_cdl.hpp"
 #include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
 
@@ -272,6 +273,43 @@ TEST_F(EscritorCdl, UnGuionQueNoSePuedeCrear) {
   Reg_AtribDXF a = atributos();
   EXPECT_THROW(escribe_linea_cdl(g, a, 0, 0, 0, 1, 1, 0), ErrorES);
   EXPECT_FALSE(std::filesystem::exists(host("no_existe")));
+}
+
+// A text holding a quote would end its field early (the translator ends a quoted field at either
+// quote character), and an odd count swallows the rest of the line: each quote is written as the
+// apostrophes the format can carry, a backslash as it is, and every text reaches the DXF whole,
+// its line whole (the attributes after it in their places: all texts on layer 3, colour 2).
+TEST_F(EscritorCdl, LasComillasDeUnTextoNoRompenSuLinea) {
+  struct Caso {
+    const char* texto;
+    const char* campo;   // texto_campo_cdl
+    const char* en_dxf;  // the drawing's text (the first two í as Ø)
+  };
+  const Caso casos[] = {
+      {R"(PILA "NORTE" \ 2)", R"(PILA ''NORTE'' \ 2)", R"(PILA ''NORTE'' \ 2)"},
+      {R"(P-5")", R"(P-5'')", R"(P-5'')"},
+      {R"(VANO `A`, C:\OBRAS\T1)", R"(VANO 'A', C:\OBRAS\T1)", R"(VANO 'A', C:\OBRAS\T1)"},
+      {"4\u00ED12 \"SUP\" \\", "4\u00ED12 ''SUP'' \\", "4\u00D812 ''SUP'' \\"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(texto_campo_cdl(c.texto), c.campo);
+  Reg_AtribDXF a = atributos();
+  const auto lineas = guion("-Q", [&](TArchivoTexto& f) {
+    for (const Caso& c : casos) escribe_texto_cdl(f, c.texto, a, 1, 2);
+  });
+  ASSERT_EQ(lineas.size(), 7u);
+  EXPECT_EQ(lineas[1], "TEXT 1.0000,2.0000,\"PILA ''NORTE'' \\ 2\",90.0000,0.2500,1.0000,11,2,3,"
+                       "0,5,6,7");
+  const auto r = traduce_archivos_cdl({sistema("OBRA-Q.CDL")},
+                                      ruta_sistema(CARPETA_PROGRAMA_PRUEBA) + "\\baseDxf.dxf");
+  ASSERT_EQ(r.size(), 1u);
+  ASSERT_EQ(r[0].Estado, 0) << r[0].Texto;
+  std::vector<std::string> esperados;
+  for (const Caso& c : casos) esperados.push_back(c.en_dxf);
+  EXPECT_EQ(textos_dxf_cdl(host("OBRA-Q.dxf")), esperados);
+  const AuditoriaDxf d = audita_dxf(host("OBRA-Q.dxf"));
+  if (!d.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado";
+  EXPECT_TRUE(d.limpio()) << d.informe;
+  EXPECT_EQ(d.cuenta("TEXT"), 4);
 }
 
 TEST_F(EscritorCdl, ElCreadorDelTableroEscribeLaVista) {

@@ -24,6 +24,7 @@
 #include "report/ventanas/editor_texto.hpp"
 #include "ui/aplicacion.hpp"
 #include "ui/color.hpp"
+#include "ui/ejecucion_ventana.hpp"
 #include "ui/servicios.hpp"
 
 TIntroForm1* IntroForm1 = nullptr;
@@ -204,14 +205,18 @@ std::string motivo_detencion(const std::exception& e, const std::string& ultimo_
 // the files it wrote and says "<entrada> detenido (<motivo>): no queda ningún archivo de esta
 // ejecución."; the request then ends as the desktop ends it (a message already shown is not shown
 // again). A run that returns says "<entrada> terminado: archivos en <job folder>". Without a job
-// nothing runs: the same stop line says so.
-void ejecuta_entrada_planos(const std::string& entrada, const std::function<void()>& cuerpo) {
+// nothing runs: the same stop line says so. While it runs, "Detener" and the window's close box
+// ask whether to stop it (ui/ejecucion_ventana.hpp): it stops at its next memo line, with the
+// reason "a petición del usuario".
+void ejecuta_entrada_planos(TFormMenu& ventana, const std::string& entrada,
+                            const std::function<void()>& cuerpo) {
   if (!hay_obra_planos()) {
     const std::string motivo = "no hay obra elegida";
     escribe_mensaje_menu(linea_ejecucion_detenida(entrada, motivo));
     muestra_mensaje("No hay obra elegida: elige una Obra en la lista de obras del proyecto.");
     return;
   }
+  const ui::EjecucionEnVentana paso(ventana, entrada, ventana.Detener);
   olvida_tabla_anclajes_planos();
   UltimoAviso ultimo;
   const ArchivosCalculo archivos = archivos_ejecucion_planos();
@@ -368,17 +373,20 @@ TFormMenu::TFormMenu() {
   ComboBox1 = crea<ui::ComboBox>("ComboBox1", Panel1, 4, 4, 177, 21);
   ComboBox1->Text = "RUdNombre";
   ComboBox1->OnChange = [this] { ComboBox1Change(); };
-  const char* pistas[] = {"Abrir Archivo PUNTO", "Salir", "Abrir EDITOR de textos",
-                          "Ver Manual Losa", "Seguimiento de la Obra"};
+  const char* pistas[] = {"Abrir Archivo PUNTO",    "Salir",
+                          "Abrir EDITOR de textos", "Ver Manual Losa",
+                          "Seguimiento de la Obra", "Detener el programa de planos en curso"};
   // No pictures ship with the suite for these buttons: each shows a short text of its own, the
   // hint saying the rest.
-  const char* rotulos[] = {"Punto", "Salir", "Editor", "Manual", "Obra"};
-  ui::SpeedButton** botones[] = {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4,
-                                 &SpeedButton5};
+  const char* rotulos[] = {"Punto", "Salir", "Editor", "Manual", "Obra", "Detener"};
+  ui::SpeedButton** botones[] = {&SpeedButton1, &SpeedButton2, &SpeedButton3,
+                                 &SpeedButton4, &SpeedButton5, &Detener};
+  const char* nombres[] = {"SpeedButton1", "SpeedButton2", "SpeedButton3",
+                           "SpeedButton4", "SpeedButton5", "Detener"};
   // Two rows under the job list, wide enough for their texts.
-  for (int i = 0; i < 5; ++i) {
-    *botones[i] = crea<ui::SpeedButton>("SpeedButton" + std::to_string(i + 1), Panel1,
-                                        4 + 59 * (i % 3), 32 + 32 * (i / 3), 58, 28);
+  for (int i = 0; i < 6; ++i) {
+    *botones[i] = crea<ui::SpeedButton>(nombres[i], Panel1, 4 + 59 * (i % 3), 32 + 32 * (i / 3),
+                                        58, 28);
     (*botones[i])->Caption = rotulos[i];
     (*botones[i])->Hint = pistas[i];
     (*botones[i])->ShowHint = true;
@@ -389,6 +397,9 @@ TFormMenu::TFormMenu() {
   SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
   SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
   SpeedButton5->OnClick = [this] { SpeedButton5Click(); };
+  // Enabled while a drawing program runs.
+  Detener->Enabled = false;
+  Detener->OnClick = [this] { ui::pregunta_detencion(*this); };
 
   const auto& grupos = grupos_menu();
   for (int g = 1; g <= 11; ++g) {
@@ -522,9 +533,10 @@ void TFormMenu::RadioGroupClick(int g) {
   const std::string nombre = recorta(entrada.texto);
   auto& c = ConductoresPlanos;
   // A run of the entry's driver (see ejecuta_entrada_planos).
-  const auto corre = [&nombre](const auto& conductor, const char* que, auto&&... argumentos) {
+  const auto corre = [this, &nombre](const auto& conductor, const char* que,
+                                     auto&&... argumentos) {
     if (!conductor_construido(conductor, que)) return;
-    ejecuta_entrada_planos(nombre, [&] { conductor(argumentos...); });
+    ejecuta_entrada_planos(*this, nombre, [&] { conductor(argumentos...); });
   };
   // The entry is over: the groups that can be repeated at once lose their selection, also when
   // the run stopped.
@@ -567,7 +579,7 @@ void TFormMenu::RadioGroupClick(int g) {
     case 6:
       borra_memo_menu();
       if (!conductor_construido(c.crea_cdl_armadura_pilas, "crea_cdl_armadura_pilas")) break;
-      ejecuta_entrada_planos(nombre, [&] {
+      ejecuta_entrada_planos(*this, nombre, [&] {
         if (codigo == 21)
           escribe_mensaje_menu("archivo auxiliar " + nuevo_archivo_auxiliar_despiece());
         c.crea_cdl_armadura_pilas(codigo);
@@ -612,7 +624,7 @@ void TFormMenu::RadioGroupClick(int g) {
           !conductor_construido(c.genera_replanteo_paso_inferior,
                                 "genera_replanteo_paso_inferior"))
         break;
-      ejecuta_entrada_planos(nombre, [&] {
+      ejecuta_entrada_planos(*this, nombre, [&] {
         std::string a = NombreObra, b = CarpetaProyecto, d = CarpetaProyecto,
                     e = CarpetaProyecto;
         c.lee_datos_paso_inferior(a, b, d, e);
@@ -749,6 +761,8 @@ void TFormMenu::SpeedButton5Click() {
 }
 
 void cierra_ventanas_planos() {
+  // While a drawing program runs, closing asks whether to stop it instead.
+  if (FormMenu != nullptr && ui::pregunta_detencion(*FormMenu)) return;
   // The settings and directory windows first; the intro last, as it may be the window the
   // application was started with (closing it then ends the program).
   for (const char* nombre : {"form_dxf_properties", "QVpdForm2"})

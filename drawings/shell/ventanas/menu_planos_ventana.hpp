@@ -5,6 +5,10 @@
 // configuration page, the job list, and the memo through which every drawing program reports
 // (bound to the memo services of drawings/shell/menu_planos.hpp).
 //
+// A drawing program that runs can be stopped: "Detener", the window's close box or "Salir" asks,
+// and the run stops at its next memo line as a stopped run does ("<entry> detenido (a petición
+// del usuario): no queda ningún archivo de esta ejecución."), the window left open.
+//
 // The embedded browser of the original has no counterpart here: the drawings ("-Est.dxf",
 // "-EstArm.dxf", as the abutment program writes them) and the network folder ("TolvexNet") open with the desktop's program for them.
 // The slab manual is the page "manuallosa.html" of the program folder. The hidden drive list
@@ -40,6 +44,7 @@ class TFormMenu : public ui::Form {
   ui::Panel* Panel1;
   ui::ComboBox* ComboBox1;
   ui::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5;
+  ui::SpeedButton* Detener;  // enabled while a drawing program runs
   // RadioGroup[1] to RadioGroup[11] (index 0 unused).
   std::array<ui::RadioGroup*, 12> RadioGroup{};
   ui::GroupBox* GroupBox1;

@@ -274,7 +274,7 @@ TEST_F(CreaMuros, EachWallTakesItsOwnGeometrySource) {
   corre(103);
   const std::vector<std::string> avisos = respuestas.avisos();
   EXPECT_NE(std::find(avisos.begin(), avisos.end(),
-                      "Error no existe archivo   " + BaseObra + "2m.geo"),
+                      "Error no existe archivo   " + ruta_pantalla(BaseObra + "2m.geo")),
             avisos.end());
   ASSERT_TRUE(existe("obra1izq.dxf"));
   ASSERT_TRUE(existe("obra2izq.dxf"));
@@ -449,4 +449,72 @@ TEST_F(EjemploMuros, EveryModeDrawsBothWallsOfTheExampleCleanly) {
     EXPECT_TRUE(a.limpio()) << d << "\n" << a.informe;
     EXPECT_GT(a.cuenta("LINE"), 0) << d;
   }
+}
+
+namespace {
+
+// The user who presses Enter at every dialog: each one answered with its default button; every
+// dialog recorded.
+class cm_RespuestasIntro : public ui::ServiciosRegistrados {
+ public:
+  std::vector<std::string> textos;
+  int caja_mensaje(const std::string&, const std::string& texto, ui::BotonesMensaje botones,
+                   ui::TipoMensaje, int por_defecto) override {
+    textos.push_back(texto);
+    return por_defecto == ui::mrNone ? ui::boton_por_defecto(botones) : por_defecto;
+  }
+  int dialogo_mensaje(const std::string& texto, ui::TipoMensaje,
+                      ui::BotonesMensaje botones) override {
+    textos.push_back(texto);
+    return ui::boton_por_defecto(botones);
+  }
+};
+
+// The example job copied into a folder whose name has a space and an accent, and chosen.
+void cm_abre_ejemplo_en(const std::filesystem::path& carpeta) {
+  std::filesystem::create_directories(carpeta);
+  std::filesystem::copy(std::filesystem::path(RAIZ_FUENTES) / "data/ejemplos/planos/MUROS.ZIR",
+                        carpeta / "MUROS.ZIR", std::filesystem::copy_options::recursive);
+  abre_obra_planos((carpeta / "MUROS.ZIR" / "MUROS.dat").string());
+}
+
+}  // namespace
+
+// Enter through every question of the example draws both walls: the questions that offer the
+// walls program's files, which the example does not ship, default to No, and the footing question
+// is asked once a wall. Per wall: the wall, its geometry file, its reinforcement file, its footing
+// and its reinforcement drawing; then the one closing box.
+TEST_F(EjemploMuros, EnterThroughEveryQuestionDrawsBothWalls) {
+  cm_RespuestasIntro intro;
+  ui::instala_servicios(&intro);
+  cm_abre_ejemplo_en(host("obra con tilde ñ"));
+  memo_muros.clear();
+  EXPECT_NO_THROW(corre_menu(101));
+  for (const std::string& l : memo_muros) EXPECT_EQ(l.find("Error"), std::string::npos) << l;
+  ASSERT_FALSE(intro.textos.empty());
+  EXPECT_EQ(intro.textos.back(), "Se ha concluido satisfactoriamente");
+  EXPECT_EQ(intro.textos.size(), 2u * 5u + 1u);
+  const auto zapatas = std::count_if(intro.textos.begin(), intro.textos.end(), [](const auto& t) {
+    return t.rfind("Quieres hacer la zapata ", 0) == 0;
+  });
+  EXPECT_EQ(zapatas, 2);
+  for (const std::string& t : intro.textos) EXPECT_EQ(t.find("Error"), std::string::npos) << t;
+  EXPECT_TRUE(std::filesystem::exists(host("obra con tilde ñ/MUROS.ZIR/MUROS1izq.dxf")));
+  EXPECT_TRUE(std::filesystem::exists(host("obra con tilde ñ/MUROS.ZIR/MUROS2izq.dxf")));
+}
+
+// Asking for the walls program's geometry the job lacks names the file as the host writes it,
+// in a folder whose name has a space and an accent: no "\" in any message.
+TEST_F(EjemploMuros, AMissingGeometryFileIsNamedAsTheHostWritesIt) {
+  const std::filesystem::path carpeta = host("obra con tilde ñ");
+  cm_abre_ejemplo_en(carpeta);
+  respuestas.muros_geo = {1};
+  EXPECT_THROW(corre_menu(101), Detencion);
+  const std::vector<std::string> avisos = respuestas.avisos();
+  const std::string esperado =
+      "Error no existe archivo   " + (carpeta / "MUROS.ZIR" / "MUROS1m.geo").string();
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), esperado), avisos.end()) << esperado;
+  for (const std::string& t : avisos) EXPECT_EQ(t.find('\\'), std::string::npos) << t;
+  for (const std::string& t : respuestas.textos())
+    EXPECT_EQ(t.find('\\'), std::string::npos) << t;
 }

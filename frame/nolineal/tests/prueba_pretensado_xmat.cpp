@@ -174,7 +174,7 @@ TEST_F(PretensadoXmat, TendonRectoCentradoSoloDaFuerzasDeAnclaje) {
   ASSERT_EQ(l.size(), 7u + 14u + 2u + 3u);
   EXPECT_EQ(l[5], "Obra: Viga de prueba");
   const std::vector<std::string> cabeza = {
-      "Archivo: " + sistema("obra") + ".VMR",
+      "Archivo: " + ruta_pantalla(sistema("obra") + ".VMR"),
       "",
       "FUERZAS EQUIVALENTES DE PRETENSADO",
       "",

@@ -80,7 +80,7 @@ TEST_F(PruebaResultadosNL, PlanosDeTodasLasIteracionesConSusDosCabecerasYFilas) 
 
   const std::string guiones(105, '-');
   const Lineas esperadas = {
-      "Archivo: " + base_ + ".VMR",
+      "Archivo: " + ruta_pantalla(base_ + ".VMR"),
       "",
       "ESFUERZOS Y PLANOS DE DEFORMACI\xD3N",
       "",
@@ -237,7 +237,7 @@ TEST_F(PruebaResultadosNL, PlanoTotalSumaLasFasesConCurvaturaNulaComoInf) {
   const std::string guiones(80, '-');
   EXPECT_EQ(lineas("Obra.Fase2.PlDefTot", kLineaArchivo),
             (Lineas{
-                "Archivo: " + base_ + ".VMR",
+                "Archivo: " + ruta_pantalla(base_ + ".VMR"),
                 "",
                 "ESFUERZOS Y PLANO DE DEFORMACI\xD3N TOTAL TRAS FASE DE CARGA 2 DE 3",
                 "",
@@ -296,7 +296,7 @@ TEST_F(PruebaResultadosNL, ResultadosLinealesConCabecerasYCopiasDeFase) {
   EXPECT_EQ(TituloObra, "otro");
   const std::string guiones(80, '-');
   EXPECT_EQ(lineas("Obra.REA", kLineaArchivo),
-            (Lineas{"Archivo: " + base_ + ".VMR", "", "REACCIONES", "", guiones,
+            (Lineas{"Archivo: " + ruta_pantalla(base_ + ".VMR"), "", "REACCIONES", "", guiones,
                     "nudo             N               V                M",
                     "                [Mp]            [Mp]            [Mpm] ", guiones}));
   EXPECT_EQ(lineas("Obra.DESPARC").size(), lineas("Obra.DES").size());

@@ -24,6 +24,22 @@
 //   end of the fillet), which come to the same within 1 %; d / tw = 35 buckles no web, so
 //   Vbw,Rd = Av fy / (sqrt 3 gamma_M1).
 //
+// IPE 220, one of the sizes the series was completed with, the same way: hand values from its
+// EN 10365 dimensions (h 220, b 110, tw 5.9, tf 9.2, r 12 mm), by the closed forms with the root
+// fillets, independent of the table:
+//
+//   A = 2 b tf + (h - 2 tf) tw + (4 - pi) r^2 = 2024 + 1189.4 + 123.6 = 3337 mm2;
+//   Wpl,y = tw h^2 / 4 + (b - tw)(h - tf) tf + (4 - pi) / 2 r^2 (h - 2 tf) + (3 pi - 10) / 3 r^3
+//         = 71390 + 201889 + 12460 - 331 = 285408 mm3;
+//   Npl,Rd = A fy / gamma_M0 = 917.7 kN, Mpl,y,Rd = Wpl,y fy / gamma_M0 = 78.49 kNm (gamma_M0 1).
+//   Class (EN 1993-1-1 Table 5.2, eps = 0.924): flange c / tf = (110 - 5.9 - 2 * 12) / 2 / 9.2
+//   = 4.35 <= 9 eps = 8.32; web c / tw = (220 - 2 * 9.2 - 2 * 12) / 5.9 = 30.1 <= 33 eps = 30.5
+//   in compression, <= 72 eps in bending: class 1 under both.
+//   Buckling lengths of 0.1 m leave lambda below 0.2 (Ncr,z = pi^2 E Iz / L^2 = 4.2e5 kN with
+//   Iz = 204.9 cm4), chi = 1: the compression resistance is Npl,Rd. The bending resistance keeps
+//   the elastic core of the class 1 strain limit (+-22 mm, in the web), fy tw c^2 / 3 = 0.26 kNm:
+//   78.23 kNm.
+//
 // The main window has its data module, as the program's start gives it: the plate-part table
 // of the shear check is the module's.
 
@@ -34,6 +50,7 @@
 #include <filesystem>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/lectura_numeros.hpp"
@@ -164,6 +181,39 @@ TEST_F(ComprobacionesPerfil, LasResistenciasDeUnIPE300SonLasDeSuFilaDeLaTabla) {
     const double m = f.signo * numero(resultado(ventana.*f.marco, "NRd (-) [kN]"));
     EXPECT_LT(m, f.mpl * 1.002);
     EXPECT_NEAR(m, f.nucleo, 0.03 * f.nucleo);
+  }
+}
+
+TEST_F(ComprobacionesPerfil, UnIPE220ResisteComoNplRdYMplRdYEsDeClase1) {
+  activa_perfil("IPE 220");
+  abre_elu("0.10", "a", "0.10", "b");
+  const double npl = 3337e-6 * kFy / app::GammaM0;    // kN
+  const double mpl = 285408e-9 * kFy / app::GammaM0;  // kNm
+  EXPECT_NEAR(npl, 917.7, 0.05);
+  EXPECT_NEAR(mpl, 78.49, 0.005);
+
+  ventana.Nu1->OnClick();
+  EXPECT_NEAR(numero(resultado(ventana.FrameNRdTraccion, "NRd (-) [kN]")), npl, 0.005 * npl);
+  ventana.ToolButton73->OnClick();
+  EXPECT_EQ(resultado(ventana.FrameNRdCompresion, "ksi"), adapta_separador_decimal("1.00"));
+  EXPECT_NEAR(-numero(resultado(ventana.FrameNRdCompresion, "NRd (-) [kN]")), npl, 0.005 * npl);
+
+  for (const auto& [boton, marco, signo] :
+       {std::tuple{ventana.ToolButtonELU4MuPos, &app::TGOLTF1::FrameMyPos, 1.0},
+        std::tuple{ventana.ToolButtonELU5MuNeg, &app::TGOLTF1::FrameMyNeg, -1.0}}) {
+    SCOPED_TRACE(boton->Caption);
+    boton->OnClick();
+    const double m = signo * numero(resultado(ventana.*marco, "NRd (-) [kN]"));
+    EXPECT_LT(m, mpl * 1.002);
+    EXPECT_NEAR(m, mpl - 0.26, 0.005 * mpl);
+  }
+
+  // Class: compression (item 0) and bending about y (item 1).
+  for (int caso : {0, 1}) {
+    SCOPED_TRACE(caso);
+    ventana.RadioGroupELU1->ItemIndex = caso;
+    ventana.ClasedelaSeccion1->OnClick();
+    EXPECT_EQ(ventana.LabelELU2->Caption, "1");
   }
 }
 

@@ -161,6 +161,30 @@ TEST_F(Configuracion, CadaAnejoNacionalOfrecidoCargaSuArchivoSinMensaje) {
   EXPECT_TRUE(avisos.empty()) << avisos.front();
 }
 
+// The concrete coefficients alpha_cc and alpha_ct come from the national file just chosen, on
+// the first apply: switching between two files whose values differ, each click shows its own.
+TEST_F(Configuracion, AlfaCcYAlfaCtSonLosDelArchivoNacionalRecienElegido) {
+  const auto ndp = [](const char* alfa) {
+    return std::string("[1992-1-1:2004 3.1.6]\r\nAlfaCC = ") + alfa + "\r\nAlfaCT = " + alfa +
+           "\r\nEOCab\r\n";
+  };
+  escribe(programa / "Normas" / "NDPs-EN_Std.Txt", ndp("1.00"));
+  escribe(programa / "Normas" / "NDPs-DE.Txt", ndp("0.85"));
+  escribe(programa / "Normas" / "NDPs.Txt", ndp("0.70"));
+  const struct {
+    int subentrada;
+    double alfa;
+  } pasos[] = {{1, 0.85}, {0, 1.00}, {1, 0.85}};
+  for (const auto& p : pasos) {
+    SCOPED_TRACE(p.subentrada);
+    app::AlfaCC = app::AlfaCT = -1.0;
+    config.SeleccionaNorma(0, p.subentrada);
+    config.ToolButton1Click();
+    EXPECT_DOUBLE_EQ(app::AlfaCC, p.alfa);
+    EXPECT_DOUBLE_EQ(app::AlfaCT, p.alfa);
+  }
+}
+
 TEST_F(Configuracion, ElIdiomaElegidoSeCopiaYSeAplicaConSusTextos) {
   config.SeleccionaIdioma(1);
   config.SeleccionaNorma(0, 3);  // "France": no national file

@@ -1,6 +1,7 @@
 // The rolled-profile tables and pictures of the program folder (data/DatosPerfiles, data/BitMaps),
 // as the "Perfiles" page reads them: every series file holds its block, its rows end at "EOCab",
-// each row has the designation in its first N - 1 characters and 29 values (37 for angles). Every
+// each row has the designation in its first N - 1 characters and 29 values (37 for angles), and
+// each series every size of its standard, in order (counted, with its first and last). Every
 // row is checked against its own dimensions: the rolled I/H profiles by the catalogue closed forms
 // (A, Iy, Iz, Wpl,y, Wpl,z with the root fillets), every profile by the outline the section model
 // builds from the columns the page passes to it (A, Iy, Iz and Wpl,y by the shoelace formula and a
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -226,6 +228,86 @@ TEST_F(TablasPerfilesDatos, CadaSerieTieneSuBloqueYFilasCompletas) {
           EXPECT_TRUE(std::isfinite(f.v(c))) << "field " << c;
         }
       }
+    }
+  }
+}
+
+// Every series holds every size of its dimension standard (EN 10365 for I, H and U, BS 4-1 for
+// UC and the HP 305 and 360, ASTM A6 for the HD 360 and 400, EN 10056-1 for angles), in order:
+// the sub-series of a file one after the other (HE A, then B, then M), each with its number of
+// sizes, its first and its last, and the numbers of its designations ("HE 300 A" 300,
+// "UC 203x203x46" 203 203 46) never going down from one row to the next.
+TEST_F(TablasPerfilesDatos, CadaSerieTieneTodosSusTamanosEnOrden) {
+  struct Subserie {
+    const char* clave;
+    std::size_t tamanos;
+    const char* primero;
+    const char* ultimo;
+  };
+  struct Caso {
+    Serie serie;
+    std::vector<Subserie> subseries;
+  };
+  const Caso casos[] = {
+      {{TGOLTF1::SerieIPE, false}, {{"IPE", 22, "IPE 80", "IPE 750x196"}}},
+      {{TGOLTF1::SerieHE, false},
+       {{"HE A", 24, "HE 100 A", "HE 1000 A"},
+        {"HE B", 24, "HE 100 B", "HE 1000 B"},
+        {"HE M", 24, "HE 100 M", "HE 1000 M"}}},
+      {{TGOLTF1::SerieIPN, false}, {{"IPN", 23, "IPN 80", "IPN 600"}}},
+      {{TGOLTF1::SerieUPN, false}, {{"UPN", 18, "UPN 50", "UPN 400"}}},
+      {{TGOLTF1::SerieUPE, false}, {{"UPE", 14, "UPE 80", "UPE 400"}}},
+      {{TGOLTF1::SerieHD, false}, {{"HD", 38, "HD 260x54.1", "HD 400x1086"}}},
+      {{TGOLTF1::SerieHP, false}, {{"HP", 29, "HP 200x43", "HP 400x231"}}},
+      {{TGOLTF1::SerieUC, false}, {{"UC", 36, "UC 152x152x23", "UC 356x406x634"}}},
+      {{TGOLTF1::SerieL, true}, {{"L", 44, "L 20x20x3", "L 250x250x35"}}},
+      {{TGOLTF1::SerieLi, true}, {{"L", 46, "L 30x20x3", "L 200x150x15"}}},
+  };
+  // "HE 300 A" -> "HE A"; any other designation, its first word.
+  const auto clave = [](const std::string& designacion) {
+    const std::vector<std::string> w = palabras(designacion);
+    return w.at(0) == "HE" ? "HE " + w.back() : w.at(0);
+  };
+  // The numbers of a designation, in order.
+  const auto numeros = [](const std::string& designacion) {
+    std::vector<double> r;
+    for (std::size_t i = 0; i < designacion.size();) {
+      double x = 0;
+      const auto [fin, error] =
+          std::from_chars(designacion.data() + i, designacion.data() + designacion.size(), x);
+      if (error == std::errc() && std::isdigit(static_cast<unsigned char>(designacion[i]))) {
+        r.push_back(x);
+        i = static_cast<std::size_t>(fin - designacion.data());
+      } else {
+        ++i;
+      }
+    }
+    return r;
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.serie.pagina.tabla);
+    bool bloque, cerrado, crlf;
+    const std::vector<Fila> filas = lee_serie(c.serie, bloque, cerrado, crlf);
+    std::vector<std::vector<std::string>> grupos;  // designations by sub-series, file order
+    std::vector<std::string> claves;
+    for (const Fila& f : filas) {
+      if (claves.empty() || claves.back() != clave(f.designacion)) {
+        claves.push_back(clave(f.designacion));
+        grupos.emplace_back();
+      }
+      grupos.back().push_back(f.designacion);
+    }
+    ASSERT_EQ(grupos.size(), c.subseries.size());
+    for (std::size_t k = 0; k < grupos.size(); ++k) {
+      const Subserie& e = c.subseries[k];
+      SCOPED_TRACE(e.clave);
+      EXPECT_EQ(claves[k], e.clave);
+      EXPECT_EQ(grupos[k].size(), e.tamanos);
+      EXPECT_EQ(grupos[k].front(), e.primero);
+      EXPECT_EQ(grupos[k].back(), e.ultimo);
+      for (std::size_t i = 1; i < grupos[k].size(); ++i)
+        EXPECT_LE(numeros(grupos[k][i - 1]), numeros(grupos[k][i]))
+            << grupos[k][i - 1] << " antes de " << grupos[k][i];
     }
   }
 }

@@ -107,7 +107,7 @@ TEST_F(CabecerasVasmo, EachHeadIsWrittenByteForByteOnlyWithItsSwitchOn) {
                 "       t        barra     seccion    parte     y_fibra   sigma_c ",
                 "    [dias]                                      [cm]      kg/cm2]")},
   };
-  const std::string archivo = "Archivo: " + TituloObra + ".VMR\r\n\r\n";
+  const std::string archivo = "Archivo: " + ruta_pantalla(TituloObra + ".VMR") + "\r\n\r\n";
   for (const auto& c : casos) {
     SCOPED_TRACE(c.archivo);
     if (c.salida != 0) {

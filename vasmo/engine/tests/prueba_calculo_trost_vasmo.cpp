@@ -111,7 +111,7 @@ TEST_F(CalculoTrostPrueba, CabecerasDeLosDoceArchivos) {
     f.cierra();
   }
   const std::string banner = lee_bytes("banner");
-  const std::string archivo = "Archivo: " + sistema("obra") + ".VMR\r\n\r\n";
+  const std::string archivo = "Archivo: " + ruta_pantalla(sistema("obra") + ".VMR") + "\r\n\r\n";
   const std::string g85(85, '-'), g80(80, '-');
   struct Caso {
     std::string nombre;

@@ -319,7 +319,18 @@ TEST_F(CalculoVasmoPrueba, UnCalculoDetenidoNoDejaSusArchivos) {
     antes.push_back(e.path().filename().string() + "=" + lee_bytes(e.path().filename().string()));
   std::sort(antes.begin(), antes.end());
 
-  BarraPrueba barra;
+  // Each status text of the run notes how many files the folder holds by then.
+  struct BarraConArchivos : BarraPrueba {
+    std::filesystem::path carpeta;
+    std::size_t mas_archivos = 0;
+    void muestra_estado(const std::string& texto) override {
+      std::size_t n = 0;
+      for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(carpeta)) ++n;
+      mas_archivos = std::max(mas_archivos, n);
+      BarraPrueba::muestra_estado(texto);
+    }
+  } barra;
+  barra.carpeta = host("");
   const std::string mensaje =
       detencion([&] { calcula_vasmo_menu(nullptr, nullptr, &barra); });
 
@@ -328,11 +339,11 @@ TEST_F(CalculoVasmoPrueba, UnCalculoDetenidoNoDejaSusArchivos) {
     despues.push_back(e.path().filename().string() + "=" + lee_bytes(e.path().filename().string()));
   std::sort(despues.begin(), despues.end());
   EXPECT_EQ(despues, antes);
-  // It had written its heads and solved steps before it stopped: it says so, and why.
-  EXPECT_EQ(barra.ultimo().substr(0, barra.ultimo().find(" Se han borrado los ")),
-            "Cálculo detenido: " + mensaje);
-  EXPECT_NE(barra.ultimo().find(" archivos que había escrito."), std::string::npos)
-      << barra.ultimo();
+  // It had written its heads and solved steps before it stopped: it says why, and that none of
+  // them stays, in the suite's line of a stopped run.
+  EXPECT_GT(barra.mas_archivos, antes.size());
+  EXPECT_EQ(barra.ultimo(), "Cálculo detenido (" + mensaje +
+                                "): no queda ningún archivo de esta ejecución.");
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST_F(CargasImpuestasVasmo, PrtLinesOnlyWhenWriting) {
   ASSERT_GE(cabecera.size(), 13u);
   EXPECT_EQ(cabecera.back(), std::string(85, '-'));
   EXPECT_EQ(cabecera[cabecera.size() - 10], "FUERZAS EQUIVALENTES DE PRETENSADO");
-  EXPECT_EQ(cabecera[cabecera.size() - 12], "Archivo: " + sistema("obra") + ".VMR");
+  EXPECT_EQ(cabecera[cabecera.size() - 12], "Archivo: " + ruta_pantalla(sistema("obra") + ".VMR"));
 
   PrimeraFamilia = false;
   genera_fuerzas_equiv_pretensado(1, false);

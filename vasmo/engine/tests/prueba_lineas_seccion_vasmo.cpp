@@ -233,7 +233,7 @@ TEST_F(LineasSeccionVasmo, ListadoReologico) {
   EXPECT_FALSE(PrimerListadoReologico);
   escribe_reologia_reo(2, 10000, 10, humedad);
   // The head names the job with its folder, which is the test's own.
-  const std::string esperado = "Archivo: " + TituloObra + fixture_lineas("obra.REO").substr(13);
+  const std::string esperado = "Archivo: " + ruta_pantalla(TituloObra) + fixture_lineas("obra.REO").substr(13);
   EXPECT_EQ(lee_bytes("obra.REO"), esperado);
   EXPECT_TRUE(avisos_registrados().avisos.empty()) << ultimo_aviso();
 }

@@ -59,7 +59,7 @@ TEST_F(TotalesVasmo, UnBloqueDaSusPropiosValoresYLaLineaDeTiempoEsLaDelCalculo) 
   suma_reacciones_totales();
   const auto l = rat();
   ASSERT_EQ(l.size(), 15u);
-  EXPECT_EQ(l[0], "Archivo: " + TituloObra + ".VMR");
+  EXPECT_EQ(l[0], "Archivo: " + ruta_pantalla(TituloObra + ".VMR"));
   EXPECT_EQ(l[2], "REACCIONES TOTALES AL FINAL DEL TIEMPO DE CALCULO");
   EXPECT_EQ(l[4], std::string(85, '-'));
   // The file is Windows-1252: "d¡as" is the byte A1.

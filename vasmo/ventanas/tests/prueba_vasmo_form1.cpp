@@ -1,7 +1,7 @@
 // The analysis's main window driven offscreen: opening a job (from the dialog or the command
 // line, a file that cannot be opened named at once), the options of "Ejecutar" on the small
-// runnable job of the engine's tests, the job typed in the edit field, and the names on screen in
-// the host's form.
+// runnable job of the engine's tests, the job typed in the edit field, a calculation the user
+// stops, and the names on screen in the host's form.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
+#include "common/tests/ayuda_detencion.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
@@ -255,6 +256,69 @@ TEST_F(VasmoForm1Prueba, EjecutarUsaElTrabajoEscrito) {
   EXPECT_FALSE(avisos.empty());
   EXPECT_EQ(std::count(avisos.begin(), avisos.end(), "Cálculo terminado"), 0);
   EXPECT_EQ(salida_estado_principal(), nullptr);
+}
+
+// The user stops a calculation half way ("Detener" or the close box, answered yes): it stops at
+// its next time step, leaves the job's folder as it was before it started and its status line
+// says so; the window stays open, and the next run goes to its end. Answered no, the run goes on.
+TEST_F(VasmoForm1Prueba, ElUsuarioDetieneElCalculoYLaVentanaSigueSirviendo) {
+  copia_trabajo("obra");
+  w().Edit1->Text = sistema("obra");
+  w().Show();
+  const auto contenido = [this] {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(host("")))
+      r.push_back(e.path().filename().string() + " " + std::to_string(e.file_size()));
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  const std::vector<std::string> antes = contenido();
+  struct Caso {
+    const char* que;
+    bool con_cierre;
+    int respuesta;
+  };
+  const Caso casos[] = {
+      {"Detener, sí", false, ui::mrYes},
+      {"cierre, sí", true, ui::mrYes},
+  };
+  constexpr int kInforme = 500;  // a report in the time steps, half way through the run
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    registro.limpia();
+    registro.respuestas.push_back(c.respuesta);
+    std::size_t escritos = 0;
+    {
+      AccionDuranteEjecucion usuario(kInforme, [&] {
+        escritos = contenido().size() - antes.size();
+        if (c.con_cierre)
+          w().Close();
+        else
+          w().Detener->Click();
+      });
+      w().RadioGroup1->ItemIndex = 0;
+      w().Button1->Click();
+      ASSERT_GE(usuario.informes, kInforme);
+    }
+    EXPECT_GT(escritos, 0u);
+    EXPECT_EQ(contenido(), antes);
+    EXPECT_EQ(w().StatusBar1->Panels[0].Text,
+              "Cálculo detenido (a petición del usuario): no queda ningún archivo de esta "
+              "ejecución.");
+    EXPECT_EQ(registro.avisos(), std::vector<std::string>{});
+    ASSERT_EQ(registro.de_clase(ui::ClasePedido::CajaMensaje).size(), 1u);
+    EXPECT_TRUE(w().Visible);
+    EXPECT_FALSE(w().Detener->Enabled);
+  }
+  // Answered no, the run goes to its end: so does the next one, left alone.
+  registro.limpia();
+  registro.respuestas.push_back(ui::mrNo);
+  AccionDuranteEjecucion usuario(kInforme, [&] { w().Detener->Click(); });
+  w().Button1->Click();
+  EXPECT_EQ(registro.avisos(), std::vector<std::string>{"Cálculo terminado"});
+  EXPECT_GT(usuario.informes, 2 * kInforme);
+  EXPECT_EQ(w().StatusBar1->Panels[0].Text.rfind("Cálculo terminado: ", 0), 0u);
+  EXPECT_TRUE(std::filesystem::exists(host("obra.SIG")));
 }
 
 // The calculation of the menu: its progress in the shared results window (its log and its status

@@ -135,6 +135,26 @@ TEST_F(VentanaReplanteo, ControlesAlCrearse) {
   EXPECT_EQ(v->Edit1->Text, "Replanteo.DAT");
 }
 
+// The window opens with "EJE SUPERIOR" chosen and that family's axes listed; shown again, an
+// axis chosen stays; without a data file it opens with an empty list and no message.
+TEST_F(VentanaReplanteo, AlMostrarseListaLosEjesDeLaFamiliaElegida) {
+  v->Show();
+  EXPECT_EQ(v->RadioGroup1->ItemIndex, 0);
+  EXPECT_EQ(items().size(), 12u);
+  elige_eje("10");
+  v->Hide();
+  v->Show();
+  EXPECT_EQ(v->ComboBox1->Text, "10");
+  EXPECT_EQ(items().size(), 12u);
+  EXPECT_TRUE(mensajes().empty());
+
+  ArchivoDatos.clear();
+  TQVp0RepUTLF sin_datos;
+  sin_datos.Show();
+  EXPECT_EQ(sin_datos.ComboBox1->Items.Count(), 0);
+  EXPECT_TRUE(mensajes().empty());
+}
+
 TEST_F(VentanaReplanteo, ListaDeEjesOrdenadaComoTextoYRangoDelEje) {
   v->RadioGroup1Click();
   EXPECT_EQ(items(), (std::vector<std::string>{"1", "10", "11", "12", "2", "3", "4", "5", "6", "7",

@@ -108,11 +108,13 @@ TEST_F(DialogosSeccion, LasVentanasEmpiezanConSusTextos) {
       {f11.Edit3->Text, "1"},
       {f11.Button1->Caption, "Calcular"},
       {f6.Caption, "Curvatura de agotamiento"},
-      {f6.Label1->Caption, "Label1"},
-      {f6.Label2->Caption, "Label2"},
-      {f6.Label3->Caption, "Label3"},
+      // The progress window shows the search's texts only, never the names of its labels.
+      {f6.Label1->Caption, ""},
+      {f6.Label2->Caption, ""},
+      {f6.Label3->Caption, ""},
   };
   for (const Caso& c : casos) EXPECT_EQ(c.texto, c.esperado);
+  EXPECT_FALSE(f6.Label3->Visible);
   // Each opens over the window that shows it, not at the screen's corner.
   for (const ui::Form* f : std::initializer_list<const ui::Form*>{&f8, &f9, &f10, &f11, &f6})
     EXPECT_EQ(f->Position, ui::PosicionVentana::poOwnerFormCenter) << f->Name;
@@ -224,6 +226,8 @@ TEST_F(DialogosSeccion, SoloUnDosEnElSignoEsFlexionNegativa) {
   // The engine's windows as the program installs them: the search shows its progress window.
   bc::TQVpZEVUForm6 progreso;
   bc::QVpZEVUForm6 = &progreso;
+  int muestras = 0;
+  progreso.OnShow = [&muestras] { ++muestras; };
   bc::VentanasMotorZevu ventanas(resultados);
   VentanasMotorMixtaInstaladas instaladas(&ventanas);
   struct Caso {
@@ -238,6 +242,7 @@ TEST_F(DialogosSeccion, SoloUnDosEnElSignoEsFlexionNegativa) {
     bc::TQVpZEVU9Form9 f;
     f.Show();
     f.Edit2->escribe(c.signo);
+    muestras = 0;
     f.Button1->Click();
     EXPECT_EQ(registro.avisos(), std::vector<std::string>{});
     EXPECT_FALSE(f.Visible);
@@ -246,7 +251,9 @@ TEST_F(DialogosSeccion, SoloUnDosEnElSignoEsFlexionNegativa) {
         << SeccionMixtaActual.momento_ultimo;
     // The result is written in the results window's box.
     EXPECT_GE(resultados.RichEdit1->Lines.Count(), 5);
-    EXPECT_TRUE(progreso.Visible);
+    // The search showed its progress window while it ran; the command's end closed it.
+    EXPECT_EQ(muestras, 1);
+    EXPECT_FALSE(progreso.Visible);
     EXPECT_EQ(progreso.Label1->Caption, c.positiva
                                             ? "Flexión positiva: Calculando Estado Límite Último"
                                             : "Flexión negativa: Calculando Estado Límite Último");

@@ -36,6 +36,8 @@ class GraficosTablero : public PruebaUi {
     reinicia_modelo_tablero();
     NumeroVanos = 2;
     DivisionesVano = 3;  // N = 6 points
+    // Bars of 1 m: a station's abscissa is its number.
+    LongitudVano[1] = LongitudVano[2] = 3.0;
     RangoEscalaX = RangoEscalaY = -1.0;
   }
   void TearDown() override {
@@ -69,6 +71,31 @@ class GraficosTablero : public PruebaUi {
     for (const ui::Trazo* t : gtab_lineas()) n += t->puntos[0] == a && t->puntos[1] == b ? 1 : 0;
     return n;
   }
+  // The texts written after the title of the values (the frame's last text, written upwards).
+  std::vector<gtab_Texto> gtab_tras_ejes() {
+    std::vector<gtab_Texto> v;
+    bool tras = false;
+    for (const ui::Trazo& t : gtab_trazos()) {
+      if (t.orden != ui::Orden::TextOut) continue;
+      if (tras) v.push_back({t.texto, t.fuente.Color});
+      tras |= t.fuente.Orientation == 900;
+    }
+    return v;
+  }
+  // The window reaches 1.2·TOPE up and, down, at least 1.2·BASE and as far as the scale in metres
+  // under −1.1·BASE needs: its numbers end inside the image.
+  void gtab_ventana_vertical(const EscalaGraficoTablero& e, double tope, double base) {
+    EXPECT_NEAR(e.rango_y - DesplazamientoY, 1.2 * tope, 1e-9);
+    EXPECT_GE(DesplazamientoY, 1.2 * base - 1e-9);
+    const ui::Canvas& c = *ventana.Image1->Canvas();
+    int numeros = 0;
+    for (const ui::Trazo& t : gtab_trazos())
+      if (t.orden == ui::Orden::TextOut && t.puntos[0].Y > gtab_pixel(e, 0, -1.1 * base).Y) {
+        ++numeros;
+        EXPECT_LE(t.puntos[0].Y + c.TextHeight(t.texto), ventana.Image1->Height) << t.texto;
+      }
+    EXPECT_GE(numeros, 2);
+  }
   bool gtab_tiene(const std::string& texto) {
     const std::vector<gtab_Texto> v = gtab_textos();
     return std::any_of(v.begin(), v.end(), [&](const gtab_Texto& t) { return t.texto == texto; });
@@ -101,7 +128,7 @@ TEST_F(GraficosTablero, DatosNulosDanUnPasoDeDosDecimasYTresEtiquetas) {
   EXPECT_DOUBLE_EQ(e.paso, 0.2);
   EXPECT_DOUBLE_EQ(e.tope, 0.2);
   EXPECT_DOUBLE_EQ(e.rango_x, 1.75 * 6);
-  EXPECT_DOUBLE_EQ(e.rango_y, 1.2 * 0.4);
+  gtab_ventana_vertical(e, 0.2, 0.2);
   EXPECT_EQ(RangoEscalaX, e.rango_x);
   EXPECT_EQ(RangoEscalaY, e.rango_y);
   // The image was cleared first.
@@ -121,6 +148,7 @@ TEST_F(GraficosTablero, DatosNulosDanUnPasoDeDosDecimasYTresEtiquetas) {
 TEST_F(GraficosTablero, UnSoloVanoNoTieneMarcasDeVano) {
   NumeroVanos = 1;
   DivisionesVano = 6;
+  LongitudVano[1] = 6.0;
   const EscalaGraficoTablero e =
       dibuja_grafico_flexion_metalica_elu(tabla1, tabla2, tabla3, *ventana.Image1);
   EXPECT_EQ(gtab_cuenta(e, 3, -0.008, 3, 0.008), 0);
@@ -138,7 +166,7 @@ TEST_F(GraficosTablero, LaInteraccionVaDeMenosSeisASeisSeaCualSeaElDato) {
       zona, zona, zona, zona, coef, coef, coef, coef, kTituloInteraccionCortantes, *ventana.Image1);
   EXPECT_DOUBLE_EQ(e.paso, 2.0);
   EXPECT_DOUBLE_EQ(e.tope, 6.0);
-  EXPECT_DOUBLE_EQ(e.rango_y, 1.2 * 12.0);
+  gtab_ventana_vertical(e, 6.0, 6.0);
   EXPECT_EQ(gtab_etiquetas_eje(), (std::vector<std::string>{"   -6", "   -4", "   -2", "    0",
                                                             "    2", "    4", "    6"}));
   // The line y = 1, magenta and 3 wide.
@@ -157,12 +185,12 @@ TEST_F(GraficosTablero, LaInteraccionVaDeMenosSeisASeisSeaCualSeaElDato) {
 }
 
 TEST_F(GraficosTablero, ElEjeLlegaUnPasoMasAllaDeCadaExtremo) {
-  // Shear: maxima, minima, resistance; the negated resistance is drawn but does not widen it.
+  // Shear: maxima, minima, resistance and the negated resistance, which widens it too.
   const struct {
     double maximo, minimo, vrd, paso, tope, base;
   } casos[] = {
       {4.0, -6.0, 3.0, 2.0, 6.0, 8.0},  // 4 is a multiple of the step: one step more
-      {4.0, -2.0, 3.0, 1.0, 5.0, 3.0},  // −3 would give a base of 4
+      {4.0, -2.0, 3.0, 1.0, 5.0, 4.0},  // −Vrd = −3 gives the base of 4
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.minimo);
@@ -175,7 +203,7 @@ TEST_F(GraficosTablero, ElEjeLlegaUnPasoMasAllaDeCadaExtremo) {
         dibuja_grafico_cortante_elu(extremos_inicio, extremos_fin, tabla1, *ventana.Image1);
     EXPECT_DOUBLE_EQ(e.paso, c.paso);
     EXPECT_DOUBLE_EQ(e.tope, c.tope);
-    EXPECT_DOUBLE_EQ(e.rango_y, 1.2 * (c.tope + c.base));
+    gtab_ventana_vertical(e, c.tope, c.base);
     EXPECT_EQ(gtab_cuenta(e, 0, -c.vrd, 1, -c.vrd), 1);  // the negated copy
     EXPECT_TRUE(gtab_tiene(kTituloCortanteElu));
   }
@@ -280,11 +308,10 @@ TEST_F(GraficosTablero, CadaGraficoEscribeSuLeyendaEnSusColores) {
     SCOPED_TRACE(c.nombre);
     ventana.Image1->Canvas()->borra();
     c.dibuja();
-    const std::vector<gtab_Texto> textos = gtab_textos();
-    const std::size_t etiquetas = gtab_etiquetas_eje().size();
-    ASSERT_GE(textos.size(), etiquetas + c.leyenda.size());
-    EXPECT_EQ(L(textos.begin() + etiquetas, textos.begin() + etiquetas + c.leyenda.size()),
-              c.leyenda);
+    // The legend follows the axes, whose last text is the title of the values.
+    const std::vector<gtab_Texto> textos = gtab_tras_ejes();
+    ASSERT_GE(textos.size(), c.leyenda.size());
+    EXPECT_EQ(L(textos.begin(), textos.begin() + c.leyenda.size()), c.leyenda);
   }
 }
 
@@ -301,7 +328,7 @@ TEST_F(GraficosTablero, CuatroBandasDevuelveSuEscalaSinGuardarla) {
   // −40 .. 40 with the limits: step 15, 3 steps up and down.
   EXPECT_DOUBLE_EQ(e.paso, 15.0);
   EXPECT_DOUBLE_EQ(e.tope, 45.0);
-  EXPECT_DOUBLE_EQ(e.rango_y, 1.2 * 90.0);
+  gtab_ventana_vertical(e, 45.0, 45.0);
   EXPECT_EQ(RangoEscalaX, -1.0);
   EXPECT_EQ(RangoEscalaY, -1.0);
   EXPECT_TRUE(gtab_tiene("   40.00"));

@@ -38,6 +38,7 @@ class mr_Menus : public PruebaUi {
     reinicia_datos_posproceso();
     NumeroVanos = 1;
     DivisionesVano = 2;
+    LongitudVano[1] = 2.0;  // bars of 1 m: a station's abscissa is its number
     FckHormigon = 300.0;
     FyAcero = 2600.0;
     CarpetaProyecto = sistema() + "\\";
@@ -190,7 +191,7 @@ TEST_F(mr_Menus, TensionesPCPausaEntreFasesYDejaLaUltima) {
   EXPECT_TRUE(mr_escrito("PLASTIFICACIONES LOCALES: Losa"));
   EXPECT_FALSE(mr_escrito("PLASTIFICACIONES LOCALES: Acero vano 1"));
   // The axis reaches the limits ±2600: range 5200, step 800, four steps each way.
-  for (const char* t : {"s_cosup", "s_coinf", "(Kg/cmý)", " 3200", "-3200"})
+  for (const char* t : {"s_cosup", "s_coinf", "(kg/cm²)", " 3200", "-3200"})
     EXPECT_TRUE(mr_escrito(t)) << t;
 }
 
@@ -214,8 +215,9 @@ TEST_F(mr_Menus, ElEjeDeUnaFaseSegunSuRegla) {
   EXPECT_TRUE(mr_linea(0, 20, 1, 30, e.rango_x, e.rango_y, ui::clRed));
 
   // With the limits ±100 the axis reaches them: range 200, step 40, three steps each way. Their
-  // labels stand at N + 0.7, inside the window (up to 1.25·N) once N is 4.
+  // labels stand 0.7 bar after the deck's end, inside the window (up to 1.25·L) once N is 4.
   DivisionesVano = 4;
+  LongitudVano[1] = 4.0;
   borra_imagen_resultados();
   e = dibuja_tensiones_fase(superior, inferior, 100, "s", "u", "f", true);
   EXPECT_DOUBLE_EQ(e.paso, 40.0);
@@ -243,7 +245,7 @@ TEST_F(mr_Menus, LosaSuperiorQPFaltandoSusArchivosYConEllos) {
   mr_item("ModeloNofisurado1")->Click();
   EXPECT_TRUE(registro.avisos().empty());
   for (const char* t : {"FISURACION: TENSIONES EN LOSA SUPERIOR. COMBINACION: QP",
-                        "MODELO:No fisurado", "sig_t0", "sig_tinf.", "(Kg/cm2)"})
+                        "MODELO:No fisurado", "sig_t0", "sig_tinf.", "(kg/cm²)"})
     EXPECT_TRUE(mr_escrito(t)) << t;
   EXPECT_EQ(ventana.Image1->Canvas()->Font.Color, ui::clBlue);
   // Upper fibre (the first value): point 1's MIN at time 0 from 11 to 11, as read.
@@ -274,7 +276,7 @@ TEST_F(mr_Menus, FisuracionQPDibujaPPYQPSobreLaImagen) {
   EXPECT_EQ(ventana.Image1->Canvas()->trazos()[1].puntos[1], ui::Point(4, 4));
   for (const char* t : {"FISURACION: TENSIONES EN LOSA SUPERIOR. COMBINACION: PP",
                         "FISURACION: TENSIONES EN LOSA SUPERIOR. COMBINACION: QP", "MODELO: F",
-                        "stinf.", "s_tinf.", "(Kg/cmý)", "(Kg/cm2)"})
+                        "stinf.", "s_tinf.", "(kg/cm²)", "(kg/cm²)"})
     EXPECT_TRUE(mr_escrito(t)) << t;
 }
 
@@ -287,22 +289,22 @@ TEST_F(mr_Menus, CadaPlastificacionLeeSusArchivosConSuLimiteYSuUnidad) {
     const char* tiempo;
   };
   const Caso casos[] = {
-      {"SecFist01", "AEPPMYF0", "(Kg/cmý)", "MODELO:Fisurado", "TIEMPO CERO"},
-      {"SecFisTinf1", "AEPPMYFI", "(Kg/cmý)", "MODELO:Fisurado", "TIEMPO INFINITO"},
-      {"SecNOFist01", "AEPPMYN0", "(Kg/cm2)", "MODELO:No fisurado", "TIEMPO CERO"},
-      {"SecNOFisTinf1", "AEPPMYNI", "(Kg/cmý)", "MODELO:No fisurado", "TIEMPO INFINITO"},
-      {"SecFist02", "AEFRMYF0", "(Kg/cmý)", "MODELO:Fisurado", "TIEMPO CERO"},
-      {"SecFistinf2", "AEFRMYFI", "(Kg/cmý)", "MODELO:Fisurado", "TIEMPO INFINITO"},
-      {"SecNOFist02", "AEFRMYN0", "(Kg/cm2)", "MODELO:No fisurado", "TIEMPO CERO"},
-      {"SecNOFisTinf2", "AEFRMYNI", "(Kg/cm2)", "MODELO:No fisurado", "TIEMPO INFINITO"},
-      {"SecFist03", "HMPPMYF0", "(Kg/cmý)", "MODELO:Fisurado", "TIEMPO CERO"},
-      {"SecFisTinf3", "HMPPMYFI", "(Kg/cmý)", "MODELO:Fisurado", "TIEMPO INFINITO"},
-      {"SecNofist03", "HMPPMYN0", "(Kg/cm2)", "MODELO:No fisurado", "TIEMPO CERO"},
-      {"SecNofisTinf3", "HMPPMYNI", "(Kg/cm2)", "MODELO:No fisurado", "TIEMPO INFINITO"},
-      {"SeFist01", "HMFRMYF0", "(Kg/cmý)", "MODELO:Fisurado", "TIEMPO CERO"},
-      {"SecFistinf4", "HMFRMYFI", "(Kg/cmý)", "MODELO:Fisurado", "TIEMPO INFINITO"},
-      {"SecNOFist04", "HMFRMYN0", "(Kg/cm2)", "MODELO:No fisurado", "TIEMPO CERO"},
-      {"SecNOFistinf4", "HMFRMYNI", "(Kg/cm2)", "MODELO:No fisurado", "TIEMPO INFINITO"},
+      {"SecFist01", "AEPPMYF0", "(kg/cm²)", "MODELO:Fisurado", "TIEMPO CERO"},
+      {"SecFisTinf1", "AEPPMYFI", "(kg/cm²)", "MODELO:Fisurado", "TIEMPO INFINITO"},
+      {"SecNOFist01", "AEPPMYN0", "(kg/cm²)", "MODELO:No fisurado", "TIEMPO CERO"},
+      {"SecNOFisTinf1", "AEPPMYNI", "(kg/cm²)", "MODELO:No fisurado", "TIEMPO INFINITO"},
+      {"SecFist02", "AEFRMYF0", "(kg/cm²)", "MODELO:Fisurado", "TIEMPO CERO"},
+      {"SecFistinf2", "AEFRMYFI", "(kg/cm²)", "MODELO:Fisurado", "TIEMPO INFINITO"},
+      {"SecNOFist02", "AEFRMYN0", "(kg/cm²)", "MODELO:No fisurado", "TIEMPO CERO"},
+      {"SecNOFisTinf2", "AEFRMYNI", "(kg/cm²)", "MODELO:No fisurado", "TIEMPO INFINITO"},
+      {"SecFist03", "HMPPMYF0", "(kg/cm²)", "MODELO:Fisurado", "TIEMPO CERO"},
+      {"SecFisTinf3", "HMPPMYFI", "(kg/cm²)", "MODELO:Fisurado", "TIEMPO INFINITO"},
+      {"SecNofist03", "HMPPMYN0", "(kg/cm²)", "MODELO:No fisurado", "TIEMPO CERO"},
+      {"SecNofisTinf3", "HMPPMYNI", "(kg/cm²)", "MODELO:No fisurado", "TIEMPO INFINITO"},
+      {"SeFist01", "HMFRMYF0", "(kg/cm²)", "MODELO:Fisurado", "TIEMPO CERO"},
+      {"SecFistinf4", "HMFRMYFI", "(kg/cm²)", "MODELO:Fisurado", "TIEMPO INFINITO"},
+      {"SecNOFist04", "HMFRMYN0", "(kg/cm²)", "MODELO:No fisurado", "TIEMPO CERO"},
+      {"SecNOFistinf4", "HMFRMYNI", "(kg/cm²)", "MODELO:No fisurado", "TIEMPO INFINITO"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.item);

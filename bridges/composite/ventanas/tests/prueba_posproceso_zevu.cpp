@@ -12,7 +12,7 @@
 // lacks a file of another step (the pre-process, a time-dependent run, the frame program, an
 // earlier group) names it and the step that writes it in one message before writing anything; a
 // run that stops half way (a data block or the structural steel missing) leaves none of its files,
-// and its status line says it stopped and why.
+// and its status line says it stopped and why; so does a run the user stops.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,7 @@
 #include "common/archivos_calculo.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/ruta.hpp"
+#include "common/tests/ayuda_detencion.hpp"
 #include "common/tests/huellas_archivos.hpp"
 #include "vasmo/engine/calculo_vasmo.hpp"
 #include "vasmo/engine/trabajo_vasmo.hpp"
@@ -525,6 +526,65 @@ TEST_F(pz_Posproceso, UnaEjecucionDetenidaNoDejaNingunoDeSusArchivos) {
   EXPECT_EQ(pz_avisos(), std::vector<std::string>{acero});
 }
 
+// The user stops "Calcular ELU+ELS+Contraflechas" half way ("Detener", answered yes): it stops at
+// its next bar, leaves every file of the job's folder as it was before it started, and its status
+// line says so; the window stays open, the progress window of the ultimate-moment searches is
+// closed, and the next run goes to its end.
+TEST_F(pz_Posproceso, ElUsuarioDetieneElPosprocesoYLaSiguienteEjecucionTermina) {
+  posproceso_preproceso();
+  ASSERT_TRUE(posproceso_calcula_vasmo(true));
+  ASSERT_TRUE(posproceso_calcula_vasmo(false));
+  pz_tablas_kalmor();
+  TQVpZEVU1Form1& v = pz_arranca();
+  ASSERT_NE(QVpZEVUForm6, nullptr);
+  const auto huellas = [this] {
+    std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> h;
+    for (const auto& e : fs::recursive_directory_iterator(carpeta_))
+      if (e.is_regular_file())
+        h[fs::relative(e.path(), carpeta_).generic_string()] = {e.file_size(),
+                                                                e.last_write_time()};
+    return h;
+  };
+  const auto antes = huellas();
+
+  constexpr int kInforme = 20000;  // a bar of the checks, a third of the way through the run
+  ui::servicios_registrados().respuestas.push_back(ui::mrYes);
+  std::size_t escritos = 0;
+  bool progreso_visible = false;
+  {
+    AccionDuranteEjecucion usuario(kInforme, [&] {
+      escritos = huellas().size() - antes.size();
+      progreso_visible = QVpZEVUForm6->Visible;
+      v.Detener->Click();
+    });
+    v.Clculo1->Click();
+    ASSERT_GE(usuario.informes, kInforme);
+  }
+  EXPECT_EQ(pz_avisos(), std::vector<std::string>{});
+  EXPECT_GT(escritos, 0u);
+  EXPECT_TRUE(huellas() == antes);
+  EXPECT_EQ(pz_estado(*v.StatusBar2),
+            "Mensaje: Posproceso detenido en " + v.Clculo1->Caption +
+                " (a petición del usuario): " + kSinArchivosEjecucion);
+  EXPECT_TRUE(v.Visible);
+  EXPECT_FALSE(v.Detener->Enabled);
+  EXPECT_TRUE(progreso_visible);
+  EXPECT_FALSE(QVpZEVUForm6->Visible);
+
+  AccionDuranteEjecucion contador;
+  bool progreso_mostrado = false;
+  QVpZEVUForm6->OnShow = [&progreso_mostrado] { progreso_mostrado = true; };
+  v.Clculo1->Click();
+  EXPECT_EQ(pz_avisos(), std::vector<std::string>{});
+  EXPECT_GT(contador.informes, 2 * kInforme);
+  EXPECT_EQ(pz_estado(*v.StatusBar2), std::string("Mensaje: ") + kMensajeFinPosprocesoZevu +
+                                          ruta_pantalla(CarpetaProyecto));
+  for (const pz_Grupo& g : pz_grupos())
+    for (const std::string& a : g.archivos) EXPECT_TRUE(fs::exists(host(a))) << a;
+  EXPECT_TRUE(progreso_mostrado);
+  EXPECT_FALSE(QVpZEVUForm6->Visible);
+}
+
 // ---- The single-section analysis
 // -----------------------------------------------------------------
 
@@ -607,16 +667,20 @@ TEST_F(pz_Posproceso, ElAnalisisDeUnaSeccionDeExtremoAExtremo) {
     EXPECT_EQ(l.substr(l.size() - 4), kUnidadCortanteZevu) << l;
   }
 
-  // The ultimate moment: its block in the results window's box, the search shown as it runs.
+  // The ultimate moment: its block in the results window's box, the search shown as it runs
+  // and closed when the command ends.
   v.ClculodelmomentodeagotamientodelaSeccin1->Click();
   ASSERT_TRUE(QVpZEVU9Form9->Visible);
   QVpZEVU2Res->RichEdit1->Clear();
+  ASSERT_NE(QVpZEVUForm6, nullptr);
+  bool progreso_visto = false;
+  QVpZEVUForm6->OnShow = [&progreso_visto] { progreso_visto = true; };
   QVpZEVU9Form9->Button1->Click();
   EXPECT_EQ(pz_avisos(), std::vector<std::string>{});
   EXPECT_GT(QVpZEVU2Res->RichEdit1->Lines.Count(), 0);
   EXPECT_GT(SeccionMixtaActual.momento_ultimo, 0.0);
-  ASSERT_NE(QVpZEVUForm6, nullptr);
-  EXPECT_TRUE(QVpZEVUForm6->Visible);
+  EXPECT_TRUE(progreso_visto);
+  EXPECT_FALSE(QVpZEVUForm6->Visible);
   EXPECT_EQ(QVpZEVUForm6->Label1->Caption.rfind("Flexión positiva", 0), 0u);
 
   // The moment-curvature diagram from the unloaded section: its files, its progress in the

@@ -12,8 +12,8 @@
 // depths ".Canto" the pre-process writes itself (the effective sections, before the wind reads
 // them).
 //
-// Also: a pre-process that stops leaves none of its files and says so in the status bar, and
-// "golt zevu <archivo>" opens the job with the window.
+// Also: a pre-process that stops (on its data, or stopped by the user) leaves none of its files
+// and says so in the status bar, and "golt zevu <archivo>" opens the job with the window.
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,10 @@
 #include "common/archivo_texto.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "common/tests/ayuda_detencion.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
+#include "ui/ejecucion_ventana.hpp"
 #include "ui/servicios.hpp"
 
 namespace {
@@ -348,6 +350,67 @@ TEST_F(zevu_Ventana, UnPreprocesoDetenidoNoDejaNingunoDeSusArchivos) {
   EXPECT_EQ(contenido(), antes);
   EXPECT_EQ(v->StatusBar2->Panels[0].Text, "Mensaje: Preproceso detenido (" + avisos[0] +
                                                "): " + kSinArchivosEjecucion);
+}
+
+// The user stops the pre-process half way, by "Detener" or by the window's close box: asked and
+// answered yes, it stops at its next report, takes away every file and folder it had written by
+// then and says so in the status bar; the window stays open, "Detener" stands disabled again, and
+// the next run goes to its end.
+TEST_F(zevu_Ventana, ElUsuarioDetieneElPreprocesoYLaVentanaSigueSirviendo) {
+  TQVpZEVU1Form1* v = zevu_arranca();
+  ASSERT_NE(v, nullptr);
+  const fs::path obra = carpeta_ / "obra";
+  const fs::path archivo = zevu_copia_obra(obra);
+  auto contenido = [&obra] {
+    std::set<std::string> nombres;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(obra))
+      nombres.insert(fs::relative(e.path(), obra).generic_string());
+    return nombres;
+  };
+  zevu_abre(*v, archivo.string());
+  ASSERT_TRUE(v->obra_abierta());
+  const std::set<std::string> antes = contenido();
+  EXPECT_FALSE(v->Detener->Enabled);
+
+  constexpr int kInforme = 40;  // the report at which the user acts, half way through the run
+  for (const bool con_cierre : {false, true}) {
+    SCOPED_TRACE(con_cierre ? "cierre" : "Detener");
+    ui::servicios_registrados().limpia();
+    ui::servicios_registrados().respuestas.push_back(ui::mrYes);
+    std::size_t escritos = 0;
+    {
+      AccionDuranteEjecucion usuario(kInforme, [&] {
+        escritos = contenido().size() - antes.size();
+        if (con_cierre)
+          v->Close();
+        else
+          v->Detener->Click();
+      });
+      v->Ejecutar1->Click();
+      ASSERT_GE(usuario.informes, kInforme);
+    }
+    EXPECT_GT(escritos, 0u);  // it had written files when it was stopped
+    EXPECT_EQ(contenido(), antes);
+    EXPECT_EQ(v->StatusBar2->Panels[0].Text,
+              "Mensaje: Preproceso detenido (a petición del usuario): no queda ningún archivo "
+              "de esta ejecución.");
+    EXPECT_EQ(zevu_avisos(), std::vector<std::string>{});
+    const auto preguntas = ui::servicios_registrados().de_clase(ui::ClasePedido::CajaMensaje);
+    ASSERT_EQ(preguntas.size(), 1u);
+    EXPECT_EQ(preguntas[0].texto, ui::texto_pregunta_detencion("Preproceso"));
+    EXPECT_TRUE(v->Visible);
+    EXPECT_FALSE(ui::Application().terminada());
+    EXPECT_FALSE(v->Detener->Enabled);
+  }
+
+  // The next run, left alone, goes to its end: it made more reports than the stopped ones had.
+  ui::servicios_registrados().limpia();
+  AccionDuranteEjecucion contador;
+  v->Ejecutar1->Click();
+  EXPECT_EQ(zevu_avisos(), std::vector<std::string>{kFinPreprocesoZevu});
+  EXPECT_GT(contador.informes, 2 * kInforme);
+  EXPECT_TRUE(fs::exists(obra / "obra.DAT"));
+  EXPECT_EQ(v->StatusBar2->Panels[0].Text, std::string("Mensaje: ") + kFinPreprocesoZevu);
 }
 
 // "golt zevu <archivo>": the file is checked when it is given and the window opens it, as its

@@ -245,6 +245,54 @@ TEST_F(esc_Elegir, ResistenciasDelOtroSigno) {
   }
 }
 
+// A bending listing of `vanos` × `divisiones` bars as its reader takes it (20 head lines without
+// TituloProyecto; per bar its start side i = 1 and its end side i = 2, each two lines and an empty
+// one, the values after 25 characters): MrdNeg −(1000·bar + 10·i + 1), MfrdNeg −(… + 2), MrdPos
+// … + 3, MfrdPos … + 4.
+std::string esc_flexion(int vanos, int divisiones) {
+  std::string t;
+  for (int k = 0; k < 20; ++k) t += "cabecera\r\n";
+  for (int n = 1; n <= vanos * divisiones; ++n)
+    for (int i = 1; i <= 2; ++i) {
+      const int b = 1000 * n + 10 * i;
+      t += std::string(25, ' ') + "1.00 -2.00 3.00 " + std::to_string(-(b + 1)) + ".00 " +
+           std::to_string(-(b + 2)) + ".00\r\n";
+      t += std::string(25, ' ') + "5.00 6.00 " + std::to_string(b + 3) + ".00 " +
+           std::to_string(b + 4) + ".00\r\n\r\n";
+    }
+  return t;
+}
+
+// When every situation bends the section the same way, the diagram still lists the hogging
+// resistances as its (−) lines: record 2 takes MrdNeg and MfrdNeg of the section's first side from
+// the bending listing (the end of the bar before the section, the start of bar 1 at the deck's
+// first section) and keeps its own shears; records 3 to 8 are as read. Without the bending
+// listing record 2 keeps its own (ResistenciasDelOtroSigno).
+TEST_F(esc_Elegir, ResistenciasNegativasDelListadoDeFlexion) {
+  struct Caso {
+    int vano, seccion;
+    double mrd, mfrd;
+  };
+  const Caso casos[] = {
+      {1, 3, -2021, -2022},  // section 3: the end of bar 2
+      {1, 1, -1011, -1012},  // the deck's first section: the start of bar 1
+      {2, 1, -4021, -4022},  // span 2, section 1: the end of bar 4
+  };
+  esc_obra(2, 4, esc_listado(2, 4));
+  std::ofstream(carpeta_ / "obra.FLX", std::ios::binary) << esc_flexion(2, 4);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.vano) + "/" + std::to_string(c.seccion));
+    RegistroInteraccionBJ r{};
+    bridges::twin_girder::lee_interaccion_seccion_bj(c.vano, c.seccion, r);
+    const int s = (c.vano - 1) * 4 + c.seccion;
+    const double propio = 10.0 * esc_codigo(s, s == 1 ? 2 : 1, 2);
+    EXPECT_EQ((std::vector<double>{r[2][1], r[2][2], r[2][3], r[2][4], r[2][5], r[2][6]}),
+              (std::vector<double>{propio + 1, propio + 2, propio + 4, propio + 3, c.mrd, c.mfrd}));
+    EXPECT_GT(r[1][5], 0.0);
+    EXPECT_EQ(r[3][5], 10.0 * esc_codigo(s, s == 1 ? 2 : 1, 3) + 5);
+  }
+}
+
 // A section outside the deck is refused before the listing is read; a missing listing halts
 // with the traced open's message.
 TEST_F(esc_Elegir, SeccionFueraYListadoAusente) {

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "bridges/composite/ventanas/tests/ayuda_lectura_graficos.hpp"
 #include "bridges/twin_girder/ventanas/graficos_bj.hpp"
+#include "bridges/twin_girder/ventanas/graficos_elu_bj.hpp"
 #include "bridges/twin_girder/ventanas/graficos_els_bj.hpp"
 #include "bridges/twin_girder/ventanas/resultados_bj.hpp"
 #include "bridges/twin_girder/ventanas/tests/ayuda_ventanas_bj.hpp"
@@ -42,8 +44,10 @@ class grf_Graficos : public PruebaAppArrancada {
     imagen_ = FichaResultados->Image1;
   }
 
-  // A job data file of `vanos` spans of `divisiones` divisions and `vigas` girders, made current.
-  void grf_obra(int vanos, int divisiones, int vigas = 2) {
+  // A job data file of `vanos` spans of `divisiones` divisions and `vigas` girders, made current,
+  // with its setting-out: spans of `luces` m (of `divisiones` m when not given, so that a
+  // station's abscissa is its number), stations along the Y axis.
+  void grf_obra(int vanos, int divisiones, int vigas = 2, std::vector<double> luces = {}) {
     const std::filesystem::path archivo = carpeta_ / "graficos.RUd";
     std::ofstream f(archivo, std::ios::binary);
     f << "Obra de los graficos\r\n**DATOS_GENERALES\r\n"
@@ -51,6 +55,21 @@ class grf_Graficos : public PruebaAppArrancada {
       << vigas << "\r\n3.0 3.0\r\n";
     f.close();
     ArchivoDatos = ruta_sistema(archivo);
+    BaseObra = ruta_sistema(carpeta_ / "graficos");
+    if (luces.empty()) luces.assign(static_cast<std::size_t>(std::max(vanos, 0)), divisiones);
+    std::ofstream r(carpeta_ / "graficos.RE1", std::ios::binary);
+    r << "Replanteo\r\n**REPLANTEO_EN_PLANTA\r\n";
+    double x = 0.0;
+    int punto = 1;
+    const auto estacion = [&](double y) {
+      r << punto++ << " " << 1000.0 + y << " 500.000 " << 2000.0 + y
+        << " 0.0000 300.0000 12.000 0.000\r\n";
+    };
+    estacion(0.0);
+    for (double l : luces) {
+      for (int j = 1; j <= divisiones; ++j) estacion(x + j * l / divisiones);
+      x += l;
+    }
   }
 
   std::vector<grf_Segmento> grf_segmentos() const {
@@ -112,16 +131,19 @@ TEST_F(grf_Graficos, VentanaYEsquinas) {
   EXPECT_EQ(marco.itop, 6);
   EXPECT_EQ(marco.ibot, 2);
   EXPECT_NEAR(AnchoVentana, 21.0, 1e-9);
-  EXPECT_NEAR(AltoVentana, 7.68, 1e-9);
+  // Up to 1.2·top; down at least to −1.2·bottom, further as the scale in metres needs.
+  EXPECT_NEAR(AltoVentana - OrigenY, 5.76, 1e-9);
+  EXPECT_GE(OrigenY, 1.92);
+  EXPECT_LT(OrigenY, 1.92 + 0.1 * AltoVentana);
 
   const int w = imagen_->Width, h = imagen_->Height;
-  dibuja_linea_escala_bj(*imagen_, -6.0, -1.92, 15.0, 5.76, AnchoVentana, AltoVentana);
-  dibuja_linea_escala_bj(*imagen_, 0.0, 0.0, 15.0, -1.92, AnchoVentana, AltoVentana);
+  dibuja_linea_escala_bj(*imagen_, -6.0, -OrigenY, 15.0, 5.76, AnchoVentana, AltoVentana);
+  dibuja_linea_escala_bj(*imagen_, 0.0, 0.0, 15.0, -OrigenY, AnchoVentana, AltoVentana);
   const std::vector<grf_Segmento> s = grf_segmentos();
   ASSERT_EQ(s.size(), 2u);
   EXPECT_TRUE(grf_cerca(s[0].a, {0, h}));
   EXPECT_TRUE(grf_cerca(s[0].b, {w, 0}));
-  EXPECT_TRUE(grf_cerca(s[1].a, {static_cast<int>(std::lround(w * 6.0 / 21.0)), 3 * h / 4}));
+  EXPECT_EQ(s[1].a.X, static_cast<int>(std::lround(w * 6.0 / 21.0)));
   EXPECT_TRUE(grf_cerca(s[1].b, {w, h}));
 
   // Texts: at the top label (below the window's top) written; at x = 1.25 n or at the top edge not.
@@ -156,15 +178,66 @@ TEST_F(grf_Graficos, MarcasDeApoyoSoloEntreVanos) {
     }
     EXPECT_EQ(apoyos, vanos - 1);
     for (int k = 1; k < vanos; ++k) EXPECT_EQ(grf_cuenta(4.0 * k, -t25, 4.0 * k, t25), 1);
-    // Eight grid lines (j = −2 .. 6 but 0), sky blue; nine labels.
-    int rejilla = 0;
-    for (const grf_Segmento& s : grf_segmentos()) rejilla += s.pluma.Color == ui::clSkyBlue;
+    // Eight grid lines across (j = −2 .. 6 but 0), sky blue, and one up from every interior
+    // support; nine labels.
+    int rejilla = 0, verticales = 0;
+    for (const grf_Segmento& s : grf_segmentos()) {
+      if (s.pluma.Color != ui::clSkyBlue) continue;
+      rejilla += s.a.Y == s.b.Y;
+      verticales += s.a.X == s.b.X;
+    }
     EXPECT_EQ(rejilla, 8);
-    const std::vector<const ui::Trazo*> t = grf_textos();
-    ASSERT_EQ(t.size(), 9u);
-    EXPECT_EQ(t.front()->texto, "   -2");
-    EXPECT_EQ(t.back()->texto, "    5");
+    EXPECT_EQ(verticales, vanos - 1);
+    std::vector<std::string> etiquetas;
+    for (const ui::Trazo* t : grf_textos())
+      if (t->texto.size() == 5 && t->texto.find_first_not_of(" -0123456789") == std::string::npos)
+        etiquetas.push_back(t->texto);
+    ASSERT_EQ(etiquetas.size(), 9u);
+    EXPECT_EQ(etiquetas.front(), "   -2");
+    EXPECT_EQ(etiquetas.back(), "    5");
   }
+}
+
+// Charts of a deck of unequal spans (the example's 36 + 48 + 36 m, 6 elements a span) read back as
+// a user reads them: the supports at 0, 36, 84 and 120 m, every station at its abscissa (station 7,
+// the first of span 2, at 36 + 8 = 44 m); the composite bending chart's sagging resistance read
+// positive, as the listing prints it, below the zero line; the shear chart's −VRd within it.
+TEST_F(grf_Graficos, UnTableroDesigualSeLeeASuEscalaYConElSignoDelListado) {
+  grf_obra(3, 6, 2, {36.0, 48.0, 36.0});
+  TValoresBarraSeccion md, mrd_pos, mrd_neg, vd, vrd;
+  for (int i = 1; i <= 18; ++i) {
+    md[i][1] = 15000.0;  // maximum
+    md[i][2] = -9000.0;  // minimum
+    mrd_pos[i][1] = mrd_pos[i][2] = 40000.0 + 1000.0 * i;
+    mrd_neg[i][1] = mrd_neg[i][2] = -30000.0;
+    vd[i][1] = 2000.0 - 200.0 * i;
+    vd[i][2] = -1000.0;
+    vrd[i][1] = vrd[i][2] = 4500.0;
+  }
+  const std::vector<double> apoyos = {0.0, 36.0, 84.0, 120.0};
+  double tope = 0.0, paso = 0.0;
+
+  dibuja_flexion_seccion_mixta_bj(md, md, mrd_pos, mrd_neg, tope, paso, *imagen_);
+  LecturaGraficoTablero g(*imagen_);
+  ASSERT_TRUE(g.valida());
+  const std::vector<double> leidos = g.apoyos();
+  ASSERT_EQ(leidos.size(), apoyos.size());
+  for (std::size_t k = 0; k < apoyos.size(); ++k)
+    EXPECT_NEAR(leidos[k], apoyos[k], 1.5 * g.metros_pixel()) << k;
+  // Element 7 runs from 36 to 44 m: Mrd pos of 47,000 at both ends, 48,000 from 44 m on.
+  const std::vector<double> a44 = g.valores_en(ui::clLime, ui::EstiloPluma::psDashDot, 44.0);
+  EXPECT_TRUE(g.muestra(a44, 47000.0));
+  EXPECT_TRUE(g.muestra(a44, 48000.0));
+  EXPECT_TRUE(g.muestra(g.valores_en(ui::clMaroon, ui::EstiloPluma::psDash, 44.0), -30000.0));
+  EXPECT_LT(g.valor_de(0), g.valor_de(imagen_->Height));  // positive downwards
+
+  dibuja_cortante_elu_bj(vd, vd, vrd, tope, paso, *imagen_);
+  LecturaGraficoTablero c(*imagen_);
+  ASSERT_TRUE(c.valida());
+  // Element 7 starts at 36 m with 2000 − 7·200.
+  EXPECT_TRUE(c.muestra(c.valores_en(ui::clGreen, ui::EstiloPluma::psSolid, 36.0), 600.0));
+  for (const grf_Segmento& s : grf_segmentos())
+    for (const ui::Punto& p : {s.a, s.b}) EXPECT_TRUE(p.Y >= 0 && p.Y <= imagen_->Height);
 }
 
 // A bending-like series drawn reversed with connectors: its range from the reversed values (vmax
@@ -306,6 +379,22 @@ TEST_F(grf_Graficos, TableroFueraDeRangoNoSeDibuja) {
     EXPECT_EQ(avisos.back(), c.aviso);
     EXPECT_TRUE(imagen_->Canvas()->trazos().empty());
   }
+}
+
+// Without the setting-out the chart cannot place its stations: it stops after the one message
+// that says which step writes it, and draws nothing.
+TEST_F(grf_Graficos, SinReplanteoUnSoloAvisoYNadaDibujado) {
+  grf_obra(2, 4);
+  std::filesystem::remove(carpeta_ / "graficos.RE1");
+  imagen_->Canvas()->borra();
+  const std::size_t antes = ui::servicios_registrados().avisos().size();
+  TValoresBarraSeccion a;
+  double tope = 0.0, paso = 0.0;
+  EXPECT_THROW(dibuja_fisuracion_bj("WK", true, a, 0.3, a, tope, paso, *imagen_), Detencion);
+  const std::vector<std::string> avisos = ui::servicios_registrados().avisos();
+  ASSERT_EQ(avisos.size(), antes + 1);
+  EXPECT_EQ(avisos.back(), "No existe archivo .RE1. Ejecutar zizizodu RAp0");
+  EXPECT_TRUE(imagen_->Canvas()->trazos().empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -71,16 +72,20 @@ struct ge_Serie {
   double dx = 0.0;
 };
 
+// The stations of the job of the window tests are 10 m apart (its setting-out): element i runs
+// from 10·(i − 1) to 10·i m, and a shift of dx elements is 10·dx m.
+constexpr double ge_kElemento = 10.0;
+
 // The lines a series of n elements should leave, in order.
 void ge_anade_serie(const ui::Image& imagen, int n, const ge_Serie& s,
                     std::vector<ge_Linea>& esperadas) {
   for (int i = 1; i <= n; ++i) {
-    const double x0 = i - 1 + s.dx;
+    const double x0 = ge_kElemento * (i - 1 + s.dx);
     if (s.conectores && i >= 2)
       esperadas.push_back({s.color, s.estilo, 1, ge_pixel(imagen, x0, s.fin(i - 1)),
                            ge_pixel(imagen, x0, s.inicio(i))});
     esperadas.push_back({s.color, s.estilo, 1, ge_pixel(imagen, x0, s.inicio(i)),
-                         ge_pixel(imagen, i + s.dx, s.fin(i))});
+                         ge_pixel(imagen, ge_kElemento * (i + s.dx), s.fin(i))});
   }
 }
 
@@ -131,7 +136,7 @@ class ge_Graficos : public PruebaAppArrancada {
 
 // The four charts along the girder on a 4-element girder: every series line in order with its
 // pen, the reversed sign of the bending charts (their range taken over the reversed values), the
-// connectors, −VRd drawn below the shear chart's range, the envelope chart's range from the
+// connectors, −VRd within the shear chart's range, the envelope chart's range from the
 // maximum envelope alone and its line at 1.00 before the legend; legend and title texts in their
 // colours; the top and tick handed back.
 TEST_F(ge_Graficos, SeriesLeyendasYRangoDeLosGraficosDeViga) {
@@ -218,10 +223,10 @@ TEST_F(ge_Graficos, SeriesLeyendasYRangoDeLosGraficosDeViga) {
         {ui::clRed, EstiloPluma::psDash, true, v(mrd_met_neg, 1, -1), v(mrd_met_neg, 2, -1)}},
        C{{"Msd metal", ui::clGreen}, {"Mrd metal", ui::clRed}, {"Unidades: m.kN", ui::clBlue}},
        "ELU: Momentos flectores solicitantes y resistentes.Secciones metálicas. VIGA PÉSIMA"},
-      // As drawn, −VRd outside: vmax = 1500, vmin = −950; extent 2450 → tick 400; itop 4.
+      // As drawn, −VRd within: vmax = 1500, vmin = −1500; extent 3000 → tick 500; itop 4.
       {"cortante",
        [&](double& t, double& p) { dibuja_cortante_elu_bj(vd_ini, vd_fin, vrd, t, p, *imagen); },
-       1600, 400, false,
+       2000, 500, false,
        {{ui::clGreen, EstiloPluma::psSolid, true, v(vd_ini, 1, 1), v(vd_fin, 1, 1)},
         {ui::clRed, EstiloPluma::psSolid, true, v(vd_ini, 2, 1), v(vd_fin, 2, 1)},
         {ui::clMaroon, EstiloPluma::psDashDot, true, v(vrd, 1, 1), v(vrd, 2, 1)},
@@ -253,7 +258,7 @@ TEST_F(ge_Graficos, SeriesLeyendasYRangoDeLosGraficosDeViga) {
     std::vector<ge_Linea> esperadas;
     if (c.linea_unidad)
       esperadas.push_back({ui::clFuchsia, EstiloPluma::psSolid, 3, ge_pixel(*imagen, 0, 1.0),
-                           ge_pixel(*imagen, 4, 1.0)});
+                           ge_pixel(*imagen, 4 * ge_kElemento, 1.0)});
     for (const ge_Serie& s : c.series) ge_anade_serie(*imagen, 4, s, esperadas);
     ge_compara_lineas(ge_lineas_series(*imagen), esperadas);
 
@@ -372,13 +377,28 @@ TEST_F(ge_Graficos, DiagramaInteraccionMVContraElCriterioCalculadoAMano) {
       EXPECT_LE(t.puntos[0].X + imagen->Canvas()->TextWidth(t.texto), rejilla) << t.texto;
     }
     EXPECT_EQ(a_la_izquierda, 4 + 7);
-    // M labelled at every tick from −3 tM (0 included), V from 400 to (iVt − 2) tV only.
+    // M numbered at the ticks from −3 tM to 4 tM, every one where the numbers have the room and
+    // else every second from 0 (here the texts at the left narrow the diagram), then titled; V
+    // from 400 to (iVt − 2) tV only, then titled.
     std::vector<std::string> etiquetas;
     for (const auto& t : textos) etiquetas.push_back(t.first);
-    const std::vector<std::string> ejes(etiquetas.begin(), etiquetas.begin() + 17);
-    EXPECT_EQ(ejes, (std::vector<std::string>{"-7500", "-5000", "-2500", "    0", " 2500", " 5000",
-                                              " 7500", "10000", "M", "  400", "  800", " 1200",
-                                              " 1600", " 2000", " 2400", " 2800", "V"}));
+    const auto m_ = std::find(etiquetas.begin(), etiquetas.end(), "M [m.kN]");
+    ASSERT_NE(m_, etiquetas.end());
+    const std::vector<std::string> numeros_m(etiquetas.begin(), m_);
+    const double tick_px = imagen->Width * 2500.0 / AnchoVentana;
+    const int ancho = imagen->Canvas()->TextWidth("-7500");
+    const std::vector<std::string> todos = {"-7500", "-5000", "-2500", "    0",
+                                            " 2500", " 5000", " 7500", "10000"};
+    const std::vector<std::string> alternos = {"-5000", "    0", " 5000", "10000"};
+    EXPECT_EQ(numeros_m, ancho + 6 <= tick_px ? todos : alternos);
+    // The numbers written never touch.
+    for (std::size_t k = 1; k < numeros_m.size(); ++k)
+      EXPECT_GE(ge_pixel(*imagen, std::stod(numeros_m[k]), 0).X -
+                    ge_pixel(*imagen, std::stod(numeros_m[k - 1]), 0).X,
+                ancho);
+    const std::vector<std::string> ejes_v(m_ + 1, m_ + 9);
+    EXPECT_EQ(ejes_v, (std::vector<std::string>{"  400", "  800", " 1200", " 1600", " 2000",
+                                                " 2400", " 2800", "V [kN]"}));
   }
 
   // A section listed without Vcr has no parabola (it would divide by 0): its straight line and

@@ -42,6 +42,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
+#include "common/tests/ayuda_detencion.hpp"
 #include "common/tests/con_depuracion.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ui/servicios.hpp"
@@ -467,6 +468,63 @@ TEST_F(bjv_Ventana, BloqueRechazadoDetieneElPreproceso) {
   EXPECT_TRUE(p->CheckBox2->Checked && p->CheckBox3->Checked);
 }
 
+// The user stops the pre-processor half way, by the step window's close box or its "Archivo >
+// Salir" (answered yes): it stops at its next bar, leaves the job's folder and the frame program's
+// job as they were and closes the step bar with the reason; the step window stays open with its
+// steps chosen, and the next run goes to its end.
+TEST_F(bjv_Ventana, ElUsuarioDetieneElPreprocesoYLaVentanaSigueSirviendo) {
+  TFichaGeneralDIdOD* v = bjv_arranca();
+  ASSERT_NE(v, nullptr);
+  const fs::path obra = carpeta_ / "obra";
+  bjv_abre(*v, escribe_obra_ventanas_bj(obra, "obra.RUd").string());
+  TFichaPreproceso* p = FichaPreproceso;
+  ASSERT_NE(p, nullptr);
+  p->Show();
+  const auto contenido = [&obra] {
+    std::vector<std::string> r;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(obra))
+      r.push_back(fs::relative(e.path(), obra).generic_string() +
+                  (e.is_regular_file() ? " " + std::to_string(e.file_size()) : ""));
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  const std::vector<std::string> antes = contenido();
+  constexpr int kInforme = 30;
+  for (const bool con_menu : {false, true}) {
+    SCOPED_TRACE(con_menu ? "Archivo > Salir" : "cierre");
+    ui::servicios_registrados().limpia();
+    ui::servicios_registrados().respuestas.push_back(ui::mrYes);
+    for (ui::CheckBox* c : {p->CheckBox2, p->CheckBox3, p->CheckBox4}) c->marca(true);
+    std::size_t escritos = 0;
+    {
+      AccionDuranteEjecucion usuario(kInforme, [&] {
+        escritos = contenido().size() - antes.size();
+        if (con_menu)
+          p->Salir1->Click();
+        else
+          p->Close();
+      });
+      p->Button1->Click();
+      ASSERT_GE(usuario.informes, kInforme);
+    }
+    EXPECT_GT(escritos, 0u);
+    EXPECT_EQ(contenido(), antes);
+    EXPECT_EQ(v->StatusBar2->SimpleText,
+              "Preproceso detenido (a petición del usuario): no queda ningún archivo de esta "
+              "ejecución.");
+    EXPECT_EQ(bjv_avisos(), std::vector<std::string>{});
+    EXPECT_EQ(ui::servicios_registrados().de_clase(ui::ClasePedido::CajaMensaje).size(), 1u);
+    EXPECT_TRUE(p->Visible);
+    EXPECT_TRUE(p->CheckBox2->Checked && p->CheckBox3->Checked && p->CheckBox4->Checked);
+  }
+  AccionDuranteEjecucion contador;
+  p->Button1->Click();
+  EXPECT_EQ(bjv_avisos(), std::vector<std::string>{});
+  EXPECT_GT(contador.informes, 2 * kInforme);
+  EXPECT_TRUE(fs::exists(obra / "obra.CBA"));
+  EXPECT_EQ(v->StatusBar2->SimpleText, "Preproceso acabado");
+}
+
 // Keeps every text a step shows in a status bar.
 class bjv_Barra : public SalidaEstado {
  public:
@@ -678,6 +736,29 @@ TEST_F(bjv_Ventana, AyudaSinPaginaDiceQueNoHayAyudaInstalada) {
   EXPECT_EQ(bjv_avisos(), std::vector<std::string>{
                               "No hay ayuda instalada (no se encuentra " +
                               (carpeta_ / "sin ayuda" / "HELP" / "RUdBJhelp.html").string() + ")"});
+}
+
+// Keys that leave the job's text as it was (copying the selection with Ctrl+C, selecting all,
+// Escape) do not mark the job changed and reach the memo unchanged; a key that edits does.
+TEST_F(bjv_Ventana, CopiarNoMarcaLaObraComoCambiada) {
+  TFichaGeneralDIdOD* v = bjv_arranca();
+  ASSERT_NE(v, nullptr);
+  const fs::path obra = escribe_obra_ventanas_bj(carpeta_ / "obra", "obra.RUd");
+  bjv_abre(*v, obra.string());
+  ASSERT_EQ(bjv_guardar(*v), std::vector<bool>(3, false));
+  for (int control : {3, 1, 27}) {
+    int tecla = control;
+    v->Memo1->OnKeyPress(tecla);
+    EXPECT_EQ(tecla, control);
+    EXPECT_EQ(bjv_guardar(*v), std::vector<bool>(3, false)) << control;
+  }
+  for (int edita : {22, 8, int{'a'}}) {
+    int tecla = edita;
+    v->Memo1->OnKeyPress(tecla);
+    EXPECT_EQ(bjv_guardar(*v), std::vector<bool>(3, true)) << edita;
+    v->Guardar1->Click();
+    ASSERT_EQ(bjv_guardar(*v), std::vector<bool>(3, false));
+  }
 }
 
 }  // namespace

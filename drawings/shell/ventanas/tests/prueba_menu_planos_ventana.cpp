@@ -347,7 +347,8 @@ TEST_F(mpv_Obras, LaObraDeLaLineaDeOrdenesSeMuestraElegida) {
 }
 
 // Every run of an entry ends with one memo line. A run that stops removes every file it wrote in
-// the job's folder (a drawing, a listing, a previous drawing it rewrote) and none of the user's
+// the job's folder (a drawing, a listing, a previous drawing it rewrote, a folder it made with
+// what it holds) and none of the user's
 // (the point, project data and setting-out files, even when the run wrote to them) nor the
 // tracking log, and says why: the message it showed (shown once), or the I/O error with its file.
 // A run that returns says where its files are. Without a job nothing runs.
@@ -412,10 +413,9 @@ TEST_F(mpv_Obras, CadaEjecucionTerminaConSuLineaYUnaDetenidaNoDejaArchivos) {
     EXPECT_EQ(ui::servicios_registrados().avisos().size(), c.avisos) << c.motivo;
     ui::servicios_registrados().limpia();
     Lineas ahora = entradas();
-    EXPECT_EQ(ahora,
-              (Lineas{"Med", "PUENTE.DAT", "PUENTE.cpa", "PUENTE.re0", "SeguimientoPUENTE.err"}))
+    // The "Med" folder the run made went with the schedule in it.
+    EXPECT_EQ(ahora, (Lineas{"PUENTE.DAT", "PUENTE.cpa", "PUENTE.re0", "SeguimientoPUENTE.err"}))
         << c.motivo;
-    EXPECT_TRUE(fs::is_empty(mpv_obra("Med"))) << c.motivo;
   }
   EXPECT_NE(lee_bytes("obras/PUENTE.ZIR/PUENTE.re0").find("nuevo"), std::string::npos);
   EXPECT_NE(antes, entradas());  // the previous drawing the run rewrote went with it

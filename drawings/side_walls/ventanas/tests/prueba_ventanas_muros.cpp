@@ -110,7 +110,7 @@ TEST_F(vm_Ventanas, TheStartInstallsTheRunTheMenuCalls) {
   EXPECT_EQ(FormMenu->RadioGroup[9]->ItemIndex, -1);
   const std::vector<std::string> avisos = ui::servicios_registrados().avisos();
   ASSERT_FALSE(avisos.empty());
-  EXPECT_EQ(avisos.front(), "Error no existe archivo   " + ArchivoDatos);
+  EXPECT_EQ(avisos.front(), "Error no existe archivo   " + ruta_pantalla(ArchivoDatos));
   for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
     EXPECT_EQ(p.texto.find("Quieres"), std::string::npos) << p.texto;
 }
