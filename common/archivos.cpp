@@ -17,8 +17,6 @@
 
 namespace {
 
-std::string codigo_texto(int codigo) { return entero_a_texto(codigo); }
-
 // The folder of the job's listings: CarpetaListado + TituloObra + ".ZIR\".
 std::string carpeta_listado_obra() { return CarpetaListado + TituloObra + ".ZIR\\"; }
 
@@ -62,7 +60,7 @@ void abre_lectura(TArchivoTexto& f, const std::string& nombre) {
   f.abre_lectura();
   const int codigo = resultado_es();
   if (codigo != 0)
-    muestra_error_ok("Error " + codigo_texto(codigo) + " en la apertura del fichero " +
+    muestra_error_ok("Error " + codigo_con_causa_es(codigo) + " en la apertura del fichero " +
                      ruta_pantalla(nombre));
 }
 
@@ -71,7 +69,7 @@ void abre_anadir(TArchivoTexto& f, const std::string& nombre) {
   f.abre_anadir();
   const int codigo = resultado_es();
   if (codigo != 0)
-    muestra_mensaje("Error numero " + codigo_texto(codigo) + " al añadir al fichero " +
+    muestra_mensaje("Error numero " + codigo_con_causa_es(codigo) + " al añadir al fichero " +
                     ruta_pantalla(nombre));
 }
 
@@ -81,8 +79,8 @@ void crea_archivo(TArchivoTexto& f, const std::string& nombre) {
   f.crea();
   const int codigo = resultado_es();
   if (codigo != 0)
-    muestra_error_ok("Error numero " + codigo_texto(codigo) + " en la creación del fichero " +
-                     ruta_pantalla(nombre));
+    muestra_error_ok("Error numero " + codigo_con_causa_es(codigo) +
+                     " en la creación del fichero " + ruta_pantalla(nombre));
 }
 
 int codigo_lectura_archivo(const std::string& archivo) {
@@ -103,7 +101,7 @@ int codigo_lectura_archivo(const std::string& archivo) {
 }
 
 std::string mensaje_apertura_archivo(int codigo, const std::string& archivo) {
-  return "Error " + std::to_string(codigo) + " en la apertura del fichero " +
+  return "Error " + codigo_con_causa_es(codigo) + " en la apertura del fichero " +
          (archivo.empty() ? std::string("\"\"") : ruta_pantalla(archivo));
 }
 
@@ -153,7 +151,7 @@ void abre_lectura_zir(TArchivoTexto& f, const std::string& nombre) {
   if (TrazaZir) traza_zir("Abriendo archivo " + nombre + "...");
   int codigo = resultado_es();
   if (codigo != 0) {
-    muestra_mensaje("Error numero " + codigo_texto(codigo) + " antes de abrir el fichero " +
+    muestra_mensaje("Error numero " + codigo_con_causa_es(codigo) + " antes de abrir el fichero " +
                     ruta_pantalla(nombre));
     detiene_programa();
   }
@@ -161,7 +159,7 @@ void abre_lectura_zir(TArchivoTexto& f, const std::string& nombre) {
   f.abre_lectura();
   codigo = resultado_es();
   if (codigo != 0) {
-    muestra_error_ok("Error " + codigo_texto(codigo) + " en la apertura del fichero " +
+    muestra_error_ok("Error " + codigo_con_causa_es(codigo) + " en la apertura del fichero " +
                      ruta_pantalla(nombre));
     detiene_programa();
   }
@@ -172,7 +170,7 @@ void abre_anadir_zir(TArchivoTexto& f, const std::string& nombre) {
   f.abre_anadir();
   const int codigo = resultado_es();
   if (codigo != 0) {
-    muestra_mensaje("Error numero " + codigo_texto(codigo) + " al añadir al fichero " +
+    muestra_mensaje("Error numero " + codigo_con_causa_es(codigo) + " al añadir al fichero " +
                     ruta_pantalla(nombre));
     detiene_programa();
   }
@@ -181,16 +179,16 @@ void abre_anadir_zir(TArchivoTexto& f, const std::string& nombre) {
 void crea_archivo_zir(TArchivoTexto& f, const std::string& nombre) {
   int codigo = resultado_es();
   if (codigo != 0) {
-    muestra_mensaje("Error numero " + codigo_texto(codigo) + " antes de la creación del fichero " +
-                    ruta_pantalla(nombre));
+    muestra_mensaje("Error numero " + codigo_con_causa_es(codigo) +
+                    " antes de la creación del fichero " + ruta_pantalla(nombre));
     detiene_programa();
   }
   f.asigna(coloca_nombre_listado_escritura(nombre));
   f.crea();
   codigo = resultado_es();
   if (codigo != 0) {
-    muestra_error_ok("Error numero " + codigo_texto(codigo) + " en la creación del fichero " +
-                     ruta_pantalla(nombre));
+    muestra_error_ok("Error numero " + codigo_con_causa_es(codigo) +
+                     " en la creación del fichero " + ruta_pantalla(nombre));
     detiene_programa();
   }
 }

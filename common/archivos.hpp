@@ -11,7 +11,8 @@
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
 
-// General family: report a failure and return.
+// General family: report a failure and return. Every message of both families gives the I/O
+// code with its cause (codigo_con_causa_es) and the file's name in the host's form.
 void abre_lectura(TArchivoTexto& f, const std::string& nombre);
 void abre_anadir(TArchivoTexto& f, const std::string& nombre);
 void crea_archivo(TArchivoTexto& f, const std::string& nombre);
@@ -20,8 +21,8 @@ bool existe_archivo(const std::string& nombre);
 // taken from the working folder), checked when it is given: 0 when it can be read, else the error
 // number of its opening (2 missing or no name, 3 its folder missing, 5 a folder or no access).
 int codigo_lectura_archivo(const std::string& archivo);
-// The readers' message for such a file: "Error <code> en la apertura del fichero <name>", the name
-// as the user gave it in the host's form ("\"\"" for none).
+// The readers' message for such a file: "Error <code> (<cause>) en la apertura del fichero <name>",
+// the name as the user gave it in the host's form ("\"\"" for none).
 std::string mensaje_apertura_archivo(int codigo, const std::string& archivo);
 void copia_archivo(const std::string& origen, const std::string& destino);
 

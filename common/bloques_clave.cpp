@@ -176,8 +176,8 @@ void cabecera_caracteres(TArchivoTexto& f, const std::string& cab, bool& encontr
 void comprueba_lectura_zir(const std::string& cab, const std::string& archivo) {
   const int codigo = resultado_es();
   if (codigo == 0) return;
-  muestra_mensaje("Error de lectura numero " + alinea_derecha(entero_a_texto(codigo), 3) + " en " +
-                  cab + " de " + ruta_pantalla(archivo));
+  muestra_mensaje("Error de lectura numero " + alinea_derecha(entero_a_texto(codigo), 3) + " (" +
+                  causa_error_es(codigo) + ") en " + cab + " de " + ruta_pantalla(archivo));
   detiene_programa();
 }
 

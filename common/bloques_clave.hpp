@@ -27,8 +27,9 @@ void cabecera(const std::string& cab, TArchivoTexto& f, const std::string& archi
 void cabecera_contiene_zir(const std::string& cab, TArchivoTexto& f);
 void cabecera_opcional(const std::string& cab, TArchivoTexto& f, bool& encontrado);
 void cabecera_caracteres(TArchivoTexto& f, const std::string& cab, bool& encontrado);
-// With a pending I/O error, shows "Error de lectura numero NNN en <cab> de <archivo>" (the code
-// 3 wide, the file as shown on screen) and halts; the file is the one the block was read from.
+// With a pending I/O error, shows "Error de lectura numero NNN (<causa>) en <cab> de <archivo>"
+// (the code 3 wide, its cause in words, the file as shown on screen) and halts; the file is the
+// one the block was read from.
 void comprueba_lectura_zir(const std::string& cab, const std::string& archivo);
 
 // Field and line helpers. A separator is one character, given as its text.

@@ -31,7 +31,7 @@ class DetencionPedida : public Detencion {
 
 // The platform's I/O exception: a read or write that failed outside the points that check the
 // pending I/O error. Carries the original error number and the file (in the system's form); its
-// message names the file as the user reads it.
+// message, "Error de E/S <n> (<cause>) en el fichero <file>", names the file as the user reads it.
 class ErrorES : public ErrorPeticion {
  public:
   ErrorES(int codigo, const std::string& archivo);
@@ -44,8 +44,12 @@ class ErrorES : public ErrorPeticion {
 };
 
 // The I/O error as the end of a status or memo line tells why a run stopped:
-// "error de E/S <n> en el fichero <file in the host's form>".
+// "error de E/S <n> (<cause>) en el fichero <file in the host's form>".
 std::string motivo_error_es(const ErrorES& e);
+
+// An I/O error code as every message that shows one gives it: the number, then its cause in words
+// in brackets, "5 (acceso denegado)".
+std::string codigo_con_causa_es(int codigo);
 
 // An index outside the bounds of a table or array.
 class ErrorRango : public ErrorPeticion {

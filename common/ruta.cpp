@@ -658,7 +658,7 @@ std::string causa_error_es(int codigo) {
     case 100:
       return "lectura más allá del final del fichero";
     case 101:
-      return "no se pudo escribir en el disco (disco lleno o error de escritura)";
+      return "no se pudo escribir en el disco: disco lleno o error de escritura";
     case 103:
       return "fichero no abierto";
     case 104:

@@ -8,6 +8,7 @@
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 
 TAjustesDXF AjustesDXF;
 
@@ -231,8 +232,6 @@ std::string palabra_casilla(int n, bool marcada) {
   return marcada ? "cms" : "mts";
 }
 
-std::string texto_error(int codigo) { return std::to_string(codigo); }
-
 }  // namespace
 
 const std::vector<VariableCabeceraDXF>& variables_cabecera_dxf() {
@@ -442,26 +441,27 @@ bool existe_archivo_dxf(const std::string& archivo) {
 void abre_lectura_had(TArchivoTexto& f, const std::string& archivo) {
   int codigo = resultado_es();
   if (codigo != 0)
-    muestra_mensaje("Error numero " + texto_error(codigo) + " antes de abrir el fichero " +
-                    archivo);
+    muestra_mensaje("Error numero " + codigo_con_causa_es(codigo) + " antes de abrir el fichero " +
+                    ruta_pantalla(archivo));
   f.asigna(archivo);
   f.abre_lectura();
   codigo = resultado_es();
   if (codigo != 0)
-    muestra_error_ok("Error " + texto_error(codigo) + " en la apertura del fichero " + archivo);
+    muestra_error_ok("Error " + codigo_con_causa_es(codigo) + " en la apertura del fichero " +
+                     ruta_pantalla(archivo));
 }
 
 void crea_archivo_dxf(TArchivoTexto& f, const std::string& archivo) {
   int codigo = resultado_es();
   if (codigo != 0)
-    muestra_mensaje("Error numero " + texto_error(codigo) + " antes de la creación del fichero " +
-                    archivo);
+    muestra_mensaje("Error numero " + codigo_con_causa_es(codigo) +
+                    " antes de la creación del fichero " + ruta_pantalla(archivo));
   f.asigna(archivo);
   f.crea();
   codigo = resultado_es();
   if (codigo != 0)
-    muestra_error_ok("Error numero " + texto_error(codigo) + " en la creación del fichero " +
-                     archivo);
+    muestra_error_ok("Error numero " + codigo_con_causa_es(codigo) +
+                     " en la creación del fichero " + ruta_pantalla(archivo));
 }
 
 void cabecera_had(const std::string& clave, TArchivoTexto& f) {

@@ -2,6 +2,7 @@
 
 #include "ventanas_comunes/pantalla_rud.hpp"
 
+#include "common/ruta.hpp"
 #include "ventanas_comunes/llenado_graficos.hpp"
 
 TPantallaRUd* PantallaRUd = nullptr;
@@ -113,7 +114,7 @@ void carga_texto_archivo(ui::RichEdit& texto, const std::string& archivo) {
 
 void carga_tabla_pantalla_rud(const std::string& tabla) {
   if (PantallaRUd == nullptr) return;
-  PantallaRUd->Caption = tabla;
+  PantallaRUd->Caption = ruta_pantalla(tabla);
   carga_texto_archivo(*PantallaRUd->RichEditResultados, tabla);
 }
 

@@ -2,6 +2,8 @@
 
 #include "walls/ejecucion_muros.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -45,9 +47,19 @@ ArchivosCalculo archivos_resultado_muros() {
     carpetas.push_back(base.parent_path());
     prefijo = mayusculas(base.filename().string());
   }
-  return ArchivosCalculo(carpetas, [prefijo](const fs::path& archivo) {
+  // The job's Quarn work files: "OBRAASCI." + the wall's number + the job's name.
+  const std::string obra = mayusculas(NombreObra);
+  const auto es_obra_quarn = [obra](const std::string& nombre) {
+    if (obra.empty() || !empieza_por(nombre, "OBRAASCI.") || !termina_en(nombre, obra))
+      return false;
+    const std::string numero = nombre.substr(9, nombre.size() - 9 - obra.size());
+    return !numero.empty() && std::all_of(numero.begin(), numero.end(), [](char c) {
+      return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
+  };
+  return ArchivosCalculo(carpetas, [prefijo, es_obra_quarn](const fs::path& archivo) {
     const std::string nombre = mayusculas(archivo.filename().string());
-    return (!prefijo.empty() && empieza_por(nombre, prefijo)) || empieza_por(nombre, "OBRAASCI.");
+    return (!prefijo.empty() && empieza_por(nombre, prefijo)) || es_obra_quarn(nombre);
   });
 }
 

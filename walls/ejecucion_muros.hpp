@@ -26,9 +26,9 @@ namespace walls {
 // their chainages and grades, the earth slope); returns the job description.
 std::string lee_datos_comunes_muros();
 
-// The job's result files in its folder (names that start with the job's name, and the Quarn work
-// files "OBRAASCI."), noted as they are: a run abandoned after it removes the files it has
-// created or rewritten since, and leaves the others.
+// The job's result files in its folder (names that start with the job's name, and its Quarn work
+// files "OBRAASCI." + wall number + job name), noted as they are: a run abandoned after it removes
+// the files it has created or rewritten since, and leaves the others.
 ArchivosCalculo archivos_resultado_muros();
 
 // The placement of every wall: the elevation listing reports to `estado`, the plan listing and

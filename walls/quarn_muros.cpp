@@ -288,6 +288,10 @@ void escribe_partida_kg(TArchivoTexto& f, const std::string& archivo, const std:
   l.cierra();
 }
 
+std::string nombre_obra_quarn(int n) {
+  return CarpetaProyecto + "OBRAASCI." + entero_a_texto(n) + NombreObra;
+}
+
 void escribe_obra_quarn(const std::string& /*BaseObra*/, const std::string& DescripcionObra,
                         const std::string& titulo, const UnidadesMedicion& unidades,
                         const std::string& prefijo, const TablaGruposPartidas& grupos,
@@ -295,7 +299,7 @@ void escribe_obra_quarn(const std::string& /*BaseObra*/, const std::string& Desc
                         int num_grupos, int n) {
   const std::string lin = "MURO";
   TArchivoTexto f;
-  crea_archivo_zir(f, CarpetaProyecto + "OBRAASCI." + entero_a_texto(n) + copia(NombreObra, 1, 2));
+  crea_archivo_zir(f, nombre_obra_quarn(n));
   f.escribe_linea("**REM QUARN 4.0 - OBRA EN FORMATO ASCII");
   f.escribe_linea("**OBR");
   f.escribe_linea("'" + DescripcionObra + "'");

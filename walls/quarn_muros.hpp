@@ -14,8 +14,9 @@
 // the quantity listings), `lineas` 1..num_lineas the description lines, `capitulo`, `numero`,
 // `encontrado` (the item has a number other than 0).
 //
-// Work file: CarpetaProyecto + "OBRAASCI." + wall number + the first two characters of
-// NombreObra; "|"-separated records "**OBR", "**COBR", "**PAR", "**LIN" and "**FIN", one per line.
+// Work file (nombre_obra_quarn): CarpetaProyecto + "OBRAASCI." + wall number + NombreObra, the
+// whole job name, so that two jobs of one folder (the same two first letters among them) never
+// share one; "|"-separated records "**OBR", "**COBR", "**PAR", "**LIN" and "**FIN", one per line.
 // Numbers are written without leading blanks; lengths, areas and weights with 2 decimals.
 // Unit codes of an item: 1 m, 2 m2, 3 m3, 4 kg.
 
@@ -84,6 +85,7 @@ void define_archivo_medicion(partida& p, const std::string& archivo, int unidad,
 // number and "-". A malformed number in a listing halts with the context
 // "Formato Quarn en archivo " + ArchivoDatos + the item's file code, and the listing's name.
 // `BaseObra` is not used: the file is named from CarpetaProyecto and NombreObra.
+std::string nombre_obra_quarn(int n);
 void escribe_obra_quarn(const std::string& BaseObra, const std::string& DescripcionObra,
                         const std::string& titulo, const UnidadesMedicion& unidades,
                         const std::string& prefijo, const TablaGruposPartidas& grupos,

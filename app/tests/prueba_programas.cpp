@@ -158,10 +158,10 @@ TEST_F(Programas, UnArchivoQueNoSePuedeLeerSeNombraAlDarloYNingunaVentanaLoToma)
   const std::filesystem::path carpeta = raiz / "obra de Peñíscola";
   std::filesystem::create_directories(carpeta / "carpeta.vmr");
   const std::string falta = "No existe el archivo ";
-  const std::string apertura = "Error 2 en la apertura del fichero ";
-  const std::string denegado = "Error 5 en la apertura del fichero ";
+  const std::string apertura = "Error 2 (no existe el fichero) en la apertura del fichero ";
+  const std::string denegado = "Error 5 (acceso denegado) en la apertura del fichero ";
   const std::string ilegible = "No se puede leer el archivo ";
-  const std::string editor_denegado = "Error de E/S 5 en el fichero ";
+  const std::string editor_denegado = "Error de E/S 5 (acceso denegado) en el fichero ";
   struct Caso {
     const char* programa;
     const char* texto;    // the message's text before a missing file's name
@@ -169,7 +169,8 @@ TEST_F(Programas, UnArchivoQueNoSePuedeLeerSeNombraAlDarloYNingunaVentanaLoToma)
     bool abre_vacia;
   };
   const Caso casos[] = {
-      {"editor", "Error de E/S 2 en el fichero ", editor_denegado.c_str(), true},
+      {"editor", "Error de E/S 2 (no existe el fichero) en el fichero ", editor_denegado.c_str(),
+       true},
       {"replanteo", apertura.c_str(), denegado.c_str(), false},
       {"puente-vigas", apertura.c_str(), denegado.c_str(), false},
       {"muros", apertura.c_str(), denegado.c_str(), false},

@@ -10,8 +10,8 @@
 // of the support line through it. The other blocks are read from ArchivoDatos.
 //
 // Reading convention as in lectores_tablero.hpp: missing file or block halts; a malformed number
-// shows "Error de lectura numero 106 en <header> de <file>" and halts; a count beyond its table
-// ends the request with ErrorRango.
+// shows "Error de lectura numero 106 (<cause>) en <header> de <file>" and halts; a count beyond
+// its table ends the request with ErrorRango.
 //
 // Prestress segments (both readers), a line with the type, then by type:
 //   1, 2: values 1 and 3 / values 4 and 5        (value 2 := value 1)

@@ -12,8 +12,8 @@
 //    otherwise) and closes the file;
 //  - numbers are read one after the other in free format; "a line" means that after the values
 //    named the rest of the line is skipped, so further values on it are ignored;
-//  - a malformed number ends the reading of the block: "Error de lectura numero 106 en <header>
-//    de <file>" is shown and the request halts (Detencion), as any other read error of the block;
+//  - a malformed number ends the reading of the block: "Error de lectura numero 106 (<cause>) en
+//    <header> de <file>" is shown and the request halts (Detencion), as any other read error of the block;
 //  - a count beyond its table ends the request with ErrorRango;
 //  - wrong but readable values (section code, pier section type) are reported and reading goes
 //    on; a negative rear overhang of the load-test vehicle halts.

@@ -11,6 +11,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
@@ -126,13 +127,27 @@ void rtf_convierte_linea(TArchivoTexto& f, const std::string& linea) {
 }  // namespace
 
 const char* const MensajeNombreTablaRtf = "El título no da un nombre de tabla válido en ";
+const char* const MensajeTablaRtfNoEscrita = "No se pudo escribir la tabla ";
 
-void convierte_rtf_resultados_txt(const std::string& ruta) {
+namespace {
+
+// A table that could not be written: its message, gathered with the other tables' (kind
+// MensajeTablaRtfNoEscrita), and what the loop counts.
+TablaRtfBJ tabla_no_escrita(const std::string& tabla, int codigo) {
+  muestra_error_ok_agrupado(MensajeTablaRtfNoEscrita,
+                            MensajeTablaRtfNoEscrita + ruta_pantalla(tabla) + ": " +
+                                causa_error_es(codigo) + " (error " + std::to_string(codigo) + ")");
+  return {false, tabla, codigo};
+}
+
+}  // namespace
+
+TablaRtfBJ convierte_rtf_resultados_txt(const std::string& ruta) {
   std::vector<std::string> lineas;
   {
     TArchivoTexto entrada;
     abre_lectura(entrada, ruta);
-    if (!entrada.abierto()) return;
+    if (!entrada.abierto()) return {};
     while (!entrada.fin_archivo()) lineas.push_back(entrada.lee_linea());
   }
   const auto barra = ruta.rfind('/');
@@ -146,24 +161,46 @@ void convierte_rtf_resultados_txt(const std::string& ruta) {
       std::any_of(nombre.begin(), nombre.end(),
                   [](char c) { return static_cast<unsigned char>(c) < 32; })) {
     muestra_mensaje(std::string(MensajeNombreTablaRtf) + ruta_pantalla(ruta) + ": " + nombre);
-    return;
+    return {};
   }
+  const std::string tabla = carpeta + nombre + ".txt";
   TArchivoTexto salida;
-  crea_archivo(salida, carpeta + nombre + ".txt");
-  if (!salida.abierto()) return;
-  for (const auto& linea : lineas) rtf_convierte_linea(salida, linea);
-  salida.cierra();
+  resultado_es();
+  salida.asigna(tabla);
+  if (!salida.crea()) return tabla_no_escrita(tabla, resultado_es());
+  try {
+    for (const auto& linea : lineas) rtf_convierte_linea(salida, linea);
+    salida.cierra();
+  } catch (const ErrorES& e) {
+    // A write that failed (a full disk): the table is not left half written.
+    salida = TArchivoTexto();
+    resultado_es();
+    borra_fichero(tabla);
+    return tabla_no_escrita(tabla, e.codigo());
+  }
+  return {true, tabla, 0};
 }
 
 int convierte_salidas_rtf_bj(SalidaEstado* barra_accion) {
   int convertidos = 0;
+  int fallidas = 0;
+  TablaRtfBJ primera;
   for (int i = 1; i <= kMaxSalidasRtf; ++i) {
     const std::string f =
         CarpetaKalmor + "/" + NombreObra + ".K4P/OUT/Output_" + std::to_string(i) + ".rtf";
     if (barra_accion) barra_accion->muestra_estado("Archivo " + ruta_pantalla(f));
     if (!existe_archivo(f)) break;
-    convierte_rtf_resultados_txt(f);
-    ++convertidos;
+    const TablaRtfBJ t = convierte_rtf_resultados_txt(f);
+    if (t.escrita)
+      ++convertidos;
+    else if (t.codigo != 0 && fallidas++ == 0)
+      primera = t;
+  }
+  if (fallidas > 0) {
+    const std::string causa = ruta_pantalla(primera.tabla) + ": " + causa_error_es(primera.codigo);
+    detiene_programa(fallidas == 1 ? "no se pudo escribir " + causa
+                                   : "no se pudieron escribir " + std::to_string(fallidas) +
+                                         " tablas; la primera, " + causa);
   }
   return convertidos;
 }

@@ -25,23 +25,42 @@
 //    "tab" writes four blanks, "par" ends the output line; the rest is dropped.
 // A line may hold any number of words; all are converted.
 //
-// A file that cannot be opened or created is reported by the file helpers and nothing is written
-// for it; the caller goes on with the next file. So is a file whose head gives a name that holds
-// a level separator ("\" or "/"), a character no file name may hold (: * ? " < > |) or a control
+// A file that cannot be opened is reported by the file helpers and nothing is written for it; the
+// caller goes on with the next file. So is a file whose head gives a name that holds a level
+// separator ("\" or "/"), a character no file name may hold (: * ? " < > |) or a control
 // character: the message MensajeNombreTablaRtf + the file (host form) + ": " + the name, and
 // nothing written, so that no table lands outside the folder of its input.
+//
+// A table that cannot be created or written (a folder the user cannot write, a full disk) is
+// not left half written: MensajeTablaRtfNoEscrita + the table (host form) + ": " + the cause in
+// words + " (error " + code + ")", as an error box gathered with those of the other tables
+// ("… (y N más)", muestra_error_ok_agrupado), and the caller goes on with the next file.
 
 #include <string>
 
 class SalidaEstado;
 
 extern const char* const MensajeNombreTablaRtf;
+extern const char* const MensajeTablaRtfNoEscrita;
+
+// What became of one rich-text file: its table written, or not; `codigo` is the I/O error of a
+// table that could not be written (0 when nothing was to be written: an input that could not be
+// read, a name refused) and `tabla` its name (system form).
+struct TablaRtfBJ {
+  bool escrita = false;
+  std::string tabla;
+  int codigo = 0;
+};
+
 // Converts the rich-text result file `ruta` (the caller checks that it exists) into its text
 // table, created or overwritten.
-void convierte_rtf_resultados_txt(const std::string& ruta);
+TablaRtfBJ convierte_rtf_resultados_txt(const std::string& ruta);
 
 // The main window's "RTF a TXT": converts CarpetaKalmor + "/" + NombreObra +
 // ".K4P/OUT/Output_<i>.rtf" for i = 1, 2, ... up to 1000, stopping at the first one missing;
 // `barra_accion` (may be null) shows "Archivo " + path of each file tried. Returns the number of
-// files converted, for the message n + " archivos convertidos a formato .TXT".
+// tables written, for the message n + " archivos convertidos a formato .TXT". When a table could
+// not be written, every file is still tried and then the request ends (Detencion) with the reason
+// "no se pudo escribir <first table>: <cause>" or, for several, "no se pudieron escribir <n>
+// tablas; la primera, <first table>: <cause>" (host form), for the stopped command's line.
 int convierte_salidas_rtf_bj(SalidaEstado* barra_accion);

@@ -31,7 +31,7 @@ constexpr int kSangriaCabeceraPDC = 5;
 constexpr int kLongitudNombrePDC = 30;
 
 // Runs the reads of a block; a malformed number ends them and is reported, with any other
-// pending read error, as "Error de lectura numero <n> en <name> de <file>" (a halt).
+// pending read error, as "Error de lectura numero <n> (<cause>) en <name> de <file>" (a halt).
 void lee_bloque_pdc(TArchivoTexto& f, const std::string& nombre, const std::function<void()>& lee) {
   try {
     lee();

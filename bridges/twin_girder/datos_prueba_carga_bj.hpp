@@ -18,9 +18,9 @@
 //
 // Limits: at most kMaxEjesPDC axles, kMaxPosicionesPDC positions per test and kMaxPruebasCargaPDC
 // tests; a larger count is refused with a message naming the limit and halts before anything is
-// stored past the records. A failed read of a block shows "Error de lectura numero <n> en <name>
-// de <file>" (names "**DATOS_GENERALES", "CAMION_TIPO_PDC", "**PRUEBA_DE_CARGAS") and halts; a
-// missing header shows "No se encontró <header> en <file>" and halts.
+// stored past the records. A failed read of a block shows "Error de lectura numero <n> (<cause>)
+// en <name> de <file>" (names "**DATOS_GENERALES", "CAMION_TIPO_PDC", "**PRUEBA_DE_CARGAS") and
+// halts; a missing header shows "No se encontró <header> en <file>" and halts.
 
 #include <cstdint>
 #include <string>

@@ -178,7 +178,7 @@ TEST_F(PruebaArchivoTexto, NumeroMalFormado) {
     FAIL() << "sin excepción";
   } catch (const ErrorES& e) {
     EXPECT_EQ(e.codigo(), 106);
-    EXPECT_STREQ(e.what(), "Error de E/S 106 en el fichero m.txt");
+    EXPECT_STREQ(e.what(), "Error de E/S 106 (formato numérico no válido) en el fichero m.txt");
   }
   EXPECT_EQ(f.lee_real(), 2.5);  // the bad field has been consumed
   EXPECT_EQ(codigo_lanzado([&] { f.lee_entero(); }), 106);  // "3.7" is not an integer

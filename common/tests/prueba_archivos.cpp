@@ -41,7 +41,8 @@ TEST_F(ArchivosGenerales, AbreLecturaInformaYDejaCerradoSinHalt) {
   EXPECT_FALSE(f.abierto());
   ASSERT_EQ(avisos().avisos.size(), 1u);
   EXPECT_EQ(avisos().avisos[0],
-            (Aviso{TipoAviso::ErrorOk, "Error 2 en la apertura del fichero falta.txt"}));
+            (Aviso{TipoAviso::ErrorOk,
+                   "Error 2 (no existe el fichero) en la apertura del fichero falta.txt"}));
   EXPECT_EQ(error_es_pendiente(), 0);
 
   // An error left pending earlier is cleared without a message before opening.
@@ -62,15 +63,18 @@ TEST_F(ArchivosGenerales, CreaYAnadeInformanConSusTextos) {
   EXPECT_FALSE(f.abierto());
   EXPECT_EQ(
       avisos().avisos,
-      (std::vector<Aviso>{{TipoAviso::ErrorOk, "Error numero 3 en la creación del fichero " +
-                                                   ruta_pantalla("no_hay\\nuevo.txt")},
-                          {TipoAviso::Mensaje, "Error numero 2 al añadir al fichero no_hay.txt"}}));
+      (std::vector<Aviso>{
+          {TipoAviso::ErrorOk, "Error numero 3 (no existe la carpeta) en la creación del fichero " +
+                                   ruta_pantalla("no_hay\\nuevo.txt")},
+          {TipoAviso::Mensaje,
+           "Error numero 2 (no existe el fichero) al añadir al fichero no_hay.txt"}}));
 
   // A full name in the system's form is shown as the host writes it.
   avisos_registrados().limpia();
   abre_lectura(f, sistema("no_hay\\falta.txt"));
-  EXPECT_EQ(avisos().textos(), std::vector<std::string>{"Error 3 en la apertura del fichero " +
-                                                        host("no_hay/falta.txt").string()});
+  EXPECT_EQ(avisos().textos(),
+            std::vector<std::string>{"Error 3 (no existe la carpeta) en la apertura del fichero " +
+                                     host("no_hay/falta.txt").string()});
 
   // Creating clears an earlier pending error; appending writes at the end.
   avisos_registrados().limpia();
@@ -117,8 +121,9 @@ TEST_F(ArchivosGenerales, CopiaSinOrigenNoTocaElDestino) {
   EXPECT_EQ(lee_bytes("destino.txt"), "valioso\r\n");
   EXPECT_FALSE(fs::exists(host("otro.txt")));
   EXPECT_EQ(avisos().textos(),
-            (std::vector<std::string>{"Error 2 en la apertura del fichero falta.txt",
-                                      "Error 2 en la apertura del fichero falta.txt"}));
+            (std::vector<std::string>{
+                "Error 2 (no existe el fichero) en la apertura del fichero falta.txt",
+                "Error 2 (no existe el fichero) en la apertura del fichero falta.txt"}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -227,35 +232,41 @@ TEST_F(ArchivosListado, FallosInformanYDetienen) {
   escribe_bytes("P1.ZIR/ZIR.E01", "x\r\n");
   TArchivoTexto f;
   const std::vector<Caso> casos = {
-      {"lectura de un fichero que falta", [&] { abre_lectura_zir(f, "ZIR.E99"); },
-       {TipoAviso::ErrorOk, "Error 2 en la apertura del fichero ZIR.E99"}},
+      {"lectura de un fichero que falta",
+       [&] { abre_lectura_zir(f, "ZIR.E99"); },
+       {TipoAviso::ErrorOk, "Error 2 (no existe el fichero) en la apertura del fichero ZIR.E99"}},
       {"lectura con un error pendiente",
        [&] {
          fija_error_es(103);
          abre_lectura_zir(f, "ZIR.E01");
        },
-       {TipoAviso::Mensaje, "Error numero 103 antes de abrir el fichero ZIR.E01"}},
+       {TipoAviso::Mensaje,
+        "Error numero 103 (fichero no abierto) antes de abrir el fichero ZIR.E01"}},
       {"traza en una carpeta que falta",
        [&] {
          TrazaZir = true;
          CarpetaListado = sistema("no_hay") + "\\";
          abre_lectura_zir(f, "ZIR.E01");
        },
-       {TipoAviso::Mensaje, "Error numero 3 antes de abrir el fichero ZIR.E01"}},
-      {"añadir a un fichero que falta", [&] { abre_anadir_zir(f, "ZIR.E02"); },
-       {TipoAviso::Mensaje, "Error numero 2 al añadir al fichero ZIR.E02"}},
+       {TipoAviso::Mensaje,
+        "Error numero 3 (no existe la carpeta) antes de abrir el fichero ZIR.E01"}},
+      {"añadir a un fichero que falta",
+       [&] { abre_anadir_zir(f, "ZIR.E02"); },
+       {TipoAviso::Mensaje, "Error numero 2 (no existe el fichero) al añadir al fichero ZIR.E02"}},
       {"creación con un error pendiente",
        [&] {
          fija_error_es(5);
          crea_archivo_zir(f, "ZIR.E03");
        },
-       {TipoAviso::Mensaje, "Error numero 5 antes de la creación del fichero ZIR.E03"}},
+       {TipoAviso::Mensaje,
+        "Error numero 5 (acceso denegado) antes de la creación del fichero ZIR.E03"}},
       {"creación sin carpeta del listado",
        [&] {
          TituloObra = "P2";
          crea_archivo_zir(f, "ZIR.E03");
        },
-       {TipoAviso::ErrorOk, "Error numero 3 en la creación del fichero ZIR.E03"}},
+       {TipoAviso::ErrorOk,
+        "Error numero 3 (no existe la carpeta) en la creación del fichero ZIR.E03"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.descripcion);
@@ -290,8 +301,10 @@ TEST_F(ArchivosListado, CopiaZir) {
   copia_archivo_zir("ZIR.E99", "ZIR.E99");
   EXPECT_TRUE(avisos().avisos.empty());
   EXPECT_THROW(copia_archivo_zir("ZIR.E99", sistema("COPIA.DES")), Detencion);
-  EXPECT_EQ(avisos().avisos, (std::vector<Aviso>{
-                                 {TipoAviso::ErrorOk, "Error 2 en la apertura del fichero ZIR.E99"}}));
+  EXPECT_EQ(
+      avisos().avisos,
+      (std::vector<Aviso>{{TipoAviso::ErrorOk,
+                           "Error 2 (no existe el fichero) en la apertura del fichero ZIR.E99"}}));
   EXPECT_EQ(lee_bytes("COPIA.DES"), "uno\r\ndos\r\n");
 }
 
@@ -353,7 +366,7 @@ TEST_F(ArchivosMateriales, CreaCarpetasTrabajo) {
   EXPECT_EQ(lee_bytes("OBRA/Materiales/B-500-S.MAT"), "B-500-S.MAT\r\n");
   // The missing template is reported, leaves no empty copy and the copying goes on after it.
   EXPECT_EQ(avisos().textos(), std::vector<std::string>{
-                                   "Error 2 en la apertura del fichero " +
+                                   "Error 2 (no existe el fichero) en la apertura del fichero " +
                                    ruta_pantalla(CarpetaPrograma + "\\Materiales\\ficticio.MAT")});
 
   // A second run over existing folders is quiet apart from the same missing template.

@@ -400,9 +400,10 @@ TEST_F(BloquesClave, CompruebaLecturaZir) {
   const std::string archivo = sistema("datos.txt");
   const std::string de = " de " + ruta_pantalla(archivo);
   const std::vector<Caso> casos = {
-      {6, "Error de lectura numero   6 en **CARGAS" + de},
-      {100, "Error de lectura numero 100 en **CARGAS" + de},
-      {106, "Error de lectura numero 106 en **CARGAS" + de},
+      {6, "Error de lectura numero   6 (error de entrada/salida) en **CARGAS" + de},
+      {100,
+       "Error de lectura numero 100 (lectura más allá del final del fichero) en **CARGAS" + de},
+      {106, "Error de lectura numero 106 (formato numérico no válido) en **CARGAS" + de},
   };
   for (const auto& c : casos) {
     fija_error_es(c.codigo);
@@ -429,13 +430,16 @@ TEST_F(BloquesClave, LosMensajesDeBloqueNombranElArchivoComoSeVeEnPantalla) {
   fija_error_es(2);
   EXPECT_THROW(comprueba_lectura_zir("**IMPACTO", "D:\\Obras\\Puente1.CPA"), Detencion);
 
-  EXPECT_EQ(avisos().avisos,
-            (std::vector<Aviso>{
-                {TipoAviso::ErrorOk, "No se encontró **NADA en " + en_pantalla},
-                {TipoAviso::Mensaje, "Error de lectura numero 106 en **CARGAS de " + en_pantalla},
-                {TipoAviso::Mensaje,
-                 "Error de lectura numero   2 en **IMPACTO de /Obras/Puente1.CPA"},
-            }));
+  EXPECT_EQ(
+      avisos().avisos,
+      (std::vector<Aviso>{
+          {TipoAviso::ErrorOk, "No se encontró **NADA en " + en_pantalla},
+          {TipoAviso::Mensaje,
+           "Error de lectura numero 106 (formato numérico no válido) en **CARGAS de " +
+               en_pantalla},
+          {TipoAviso::Mensaje,
+           "Error de lectura numero   2 (no existe el fichero) en **IMPACTO de /Obras/Puente1.CPA"},
+      }));
   for (const Aviso& a : avisos().avisos)
     EXPECT_EQ(a.texto.find('\\'), std::string::npos) << a.texto;
 }

@@ -258,7 +258,8 @@ TEST_F(ApoyosTerrenoCpa, SinCatalogoOConMasDe45ApoyosSeDetiene) {
   CarpetaPrograma = sistema();
   TApoyosCpa a;
   EXPECT_EQ(detencion([&] { Lee_Geometria_apoyos(ArchivoDatos, 7, a); }),
-            "Error 2 en la apertura del fichero " + ruta_pantalla(sistema("LSTPOTS.DB")));
+            "Error 2 (no existe el fichero) en la apertura del fichero " +
+                ruta_pantalla(sistema("LSTPOTS.DB")));
   // 44 spans fill the tables; 45 would write a 46th support.
   EXPECT_EQ(detencion([&] { Lee_Geometria_apoyos(ArchivoDatos, 45, a); }),
             "Número de apoyos 46 fuera de rango (como máximo 45)" + kApoyos);

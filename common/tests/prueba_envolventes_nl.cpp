@@ -146,7 +146,8 @@ TEST_F(EnvolventesNL, BloqueVacioOAusente) {
                 ruta_pantalla(sistema("modelo_nl_sin_envolventes.XMAT")));
   BaseModeloNL = sistema("no_existe");
   EXPECT_EQ(detencion([&] { lee_envolventes_xmat(num_, envolventes_); }),
-            "Error 2 en la apertura del fichero " + ruta_pantalla(sistema("no_existe.XMAT")));
+            "Error 2 (no existe el fichero) en la apertura del fichero " +
+                ruta_pantalla(sistema("no_existe.XMAT")));
 }
 
 TEST_F(EnvolventesNL, CampoMalFormadoMuestraSuMensajeYDetiene) {

@@ -76,6 +76,7 @@ TEST(PruebaAvisos, RegistroServicioYDetencion) {
   }
   EXPECT_THROW(detiene_programa("otro"), ErrorPeticion);
   const ErrorES error_es(2, "D:\\A.TXT");
-  EXPECT_EQ(error_es.what(), "Error de E/S 2 en el fichero " + ruta_pantalla("D:\\A.TXT"));
+  EXPECT_EQ(error_es.what(),
+            "Error de E/S 2 (no existe el fichero) en el fichero " + ruta_pantalla("D:\\A.TXT"));
   EXPECT_EQ(error_es.archivo(), "D:\\A.TXT");
 }

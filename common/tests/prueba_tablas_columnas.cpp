@@ -100,8 +100,9 @@ TEST_F(PruebaTablasColumnas, SinCabeceraOSinArchivoDejaLasColumnas) {
   lee_columnas_filtradas_eod("falta.DB", "[T]", 1, 2, 3, -999, -999, a, b, c);
   EXPECT_EQ(valores(a), (std::vector<double>{9, 9}));
   EXPECT_EQ(avisos().textos(),
-            (std::vector<std::string>{"Error 2 en la apertura del fichero falta.DB",
-                                      "Error 2 en la apertura del fichero falta.DB"}));
+            (std::vector<std::string>{
+                "Error 2 (no existe el fichero) en la apertura del fichero falta.DB",
+                "Error 2 (no existe el fichero) en la apertura del fichero falta.DB"}));
   EXPECT_EQ(resultado_es(), 0);
 }
 
@@ -215,8 +216,9 @@ TEST_F(PruebaTablasColumnas, SinCabeceraNoQuedaCopiaOrdenada) {
   ordena_bloques_eod("falta.DB", "..", 2, true);
   EXPECT_FALSE(existe("falta.DB.ORD"));
   EXPECT_EQ(avisos().textos(),
-            (std::vector<std::string>{"Error 2 en la apertura del fichero falta.DB",
-                                      "Error 2 en la apertura del fichero falta.DB"}));
+            (std::vector<std::string>{
+                "Error 2 (no existe el fichero) en la apertura del fichero falta.DB",
+                "Error 2 (no existe el fichero) en la apertura del fichero falta.DB"}));
   EXPECT_EQ(resultado_es(), 0);
 }
 

@@ -169,8 +169,8 @@ TEST_F(PruebaLecturaEnsayos, UnCampoQueNoEsNumeroDetieneConLaLinea) {
 }
 
 TEST_F(PruebaLecturaEnsayos, FaltaElArchivoOUnBloqueObligatorio) {
-  EXPECT_EQ(termina([&] { lee(9); }),
-            "Error 2 en la apertura del fichero " + ruta_pantalla(base() + "Ensayo-No.9.DBF"));
+  EXPECT_EQ(termina([&] { lee(9); }), "Error 2 (no existe el fichero) en la apertura del fichero " +
+                                          ruta_pantalla(base() + "Ensayo-No.9.DBF"));
 
   for (const std::string bloque :
        {"[DENOMINACIÓN DEL ENSAYO]", "[DEFINICION SECCION mm]", "[MATERIALES MPa]",

@@ -2,6 +2,10 @@
 // Helpers of the desktop's tests: a clean application with the desktop installed and the
 // recording services (no dialog may stop a test), a temporary folder, and checks of what a window
 // shows (a picture that is not blank, captions that fit their controls).
+// A test runs in its temporary folder: it is the process's working folder and the suite's current
+// folder, so that what a program writes "here" stays there; the program folder (the executable's,
+// where CTest starts the tests) must be left as it was found, and a file a test adds, removes or
+// changes there fails it.
 
 #include <gtest/gtest.h>
 
@@ -16,10 +20,15 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "common/avisos.hpp"
+#include "common/ruta.hpp"
 #include "desktop/conversion_qt.hpp"
 #include "desktop/escritorio.hpp"
 #include "ui/aplicacion.hpp"
@@ -27,6 +36,29 @@
 #include "ui/servicios.hpp"
 
 namespace prueba {
+
+// The files of the program folder (its subfolders' too) with a hash of their contents, by their
+// path relative to it: its data, as the build copies them (a build that copies them again while a
+// test runs writes the same contents). The build's own files are left out: CMake's, the
+// executables and the library, which a build running beside the tests may rewrite.
+inline std::map<std::string, std::size_t> estado_carpeta_programa(
+    const std::filesystem::path& raiz) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::size_t> r;
+  std::error_code e;
+  for (auto i = fs::recursive_directory_iterator(raiz, e);
+       !e && i != fs::recursive_directory_iterator(); i.increment(e)) {
+    const std::string nombre = fs::relative(i->path(), raiz).generic_string();
+    if (!i->is_regular_file(e) || nombre.rfind("CMakeFiles/", 0) == 0 ||
+        i->path().extension() == ".cmake" || i->path().extension() == ".a" ||
+        (i->status(e).permissions() & fs::perms::owner_exec) != fs::perms::none)
+      continue;
+    std::ifstream f(i->path(), std::ios::binary);
+    r[nombre] = std::hash<std::string>{}(
+        std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()));
+  }
+  return r;
+}
 
 class Escritorio : public ::testing::Test {
  protected:
@@ -39,10 +71,28 @@ class Escritorio : public ::testing::Test {
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(carpeta);
     std::filesystem::create_directories(carpeta);
+    carpeta_del_programa = QCoreApplication::applicationDirPath().toStdString();
+    en_la_del_programa = estado_carpeta_programa(carpeta_del_programa);
+    trabajo_previa = std::filesystem::current_path();
+    std::filesystem::current_path(carpeta);
+    reinicia_carpeta_actual();
   }
   void TearDown() override {
     ui::Application().destruye_todo();
     espera(0);
+    std::filesystem::current_path(trabajo_previa);
+    reinicia_carpeta_actual();
+    const auto ahora = estado_carpeta_programa(carpeta_del_programa);
+    for (const auto& [nombre, estado] : ahora) {
+      const auto antes = en_la_del_programa.find(nombre);
+      if (antes == en_la_del_programa.end())
+        ADD_FAILURE() << "la prueba escribe en la carpeta del programa: " << nombre;
+      else if (antes->second != estado)
+        ADD_FAILURE() << "la prueba cambia un archivo de la carpeta del programa: " << nombre;
+    }
+    for (const auto& [nombre, estado] : en_la_del_programa)
+      if (ahora.count(nombre) == 0)
+        ADD_FAILURE() << "la prueba borra un archivo de la carpeta del programa: " << nombre;
     // PRUEBA_CONSERVA_CARPETA=1 keeps the test's folder (its pictures and files) to look at.
     if (const char* c = std::getenv("PRUEBA_CONSERVA_CARPETA"); c != nullptr && *c != '\0') return;
     std::error_code e;
@@ -56,6 +106,11 @@ class Escritorio : public ::testing::Test {
   }
   escritorio::Escritorio& esc() { return *escritorio::escritorio_actual(); }
   std::filesystem::path carpeta;
+
+ private:
+  std::filesystem::path carpeta_del_programa;             // the executable's folder
+  std::filesystem::path trabajo_previa;                   // the working folder before the test
+  std::map<std::string, std::size_t> en_la_del_programa;  // its files when the test began
 };
 
 // True when the picture has at least `minimo` different colours (it is not one flat fill).

@@ -6,6 +6,11 @@
 // sees at the end (each of them seen, as a message or a status line), and every result file the
 // table names written. A row whose program has no driver here fails, and so does a driver without
 // its row, so that an example cannot be added or dropped without being run.
+// The scratch folder's path has spaces and accents, as a user's folders have: no message, status
+// line, log line, caption, field or list the user sees and no header of a text file the run writes
+// may show a "\" (a name that missed the host form), and after the run the folder must hold the
+// example's own files and exactly the files the README's second table lists for it (one missing,
+// or one more, fails).
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,10 +52,12 @@ namespace fs = std::filesystem;
 
 // One row of the "Examples" table.
 struct FilaEjemplo {
-  std::string archivo;                 // the example's file, relative to the program folder
-  std::string programa;                // the `golt` name that opens it
-  std::vector<std::string> al_final;   // the texts the user sees at the end
-  std::vector<std::string> resultados; // files the run leaves in the example's folder
+  std::string archivo;                         // the example's file, relative to the program folder
+  std::string programa;                        // the `golt` name that opens it
+  std::vector<std::string> al_final;           // the texts the user sees at the end
+  std::vector<std::string> resultados;         // files the run leaves in the example's folder
+  std::vector<std::string> tras_la_ejecucion;  // every file the run adds to it (with braces)
+  bool con_lista = false;                      // the second table has the example's row
 };
 
 // The quoted pieces of a cell: between backticks, or between double quotes.
@@ -68,10 +76,13 @@ std::vector<std::string> citas_celda(const std::string& celda, char marca) {
 // The rows of the "Examples" table of the README beside the executable. Columns: the example
 // (`ejemplos/...`), the command (`golt <name> data/ejemplos/...` and the steps), what the user
 // sees at the end ("..." texts; one ending in "…" stands for any text that begins so) and the
-// result files (`name`).
+// result files (`name`). The section's second table gives, by the program's name, every file the
+// run adds to the example's folder (`name`, relative to the folder, "/" between levels, an empty
+// folder ending in "/"; braces as expande_llaves reads them).
 std::vector<FilaEjemplo> lee_tabla_ejemplos(const fs::path& readme) {
   std::ifstream f(readme);
   std::vector<FilaEjemplo> filas;
+  std::map<std::string, std::vector<std::string>> listas;
   std::string linea;
   bool en_seccion = false;
   while (std::getline(f, linea)) {
@@ -84,6 +95,14 @@ std::vector<FilaEjemplo> lee_tabla_ejemplos(const fs::path& readme) {
     std::size_t p = 1;
     for (std::size_t q; (q = linea.find(" |", p)) != std::string::npos; p = q + 2)
       celdas.push_back(linea.substr(p, q - p));
+    if (celdas.size() == 2) {
+      const auto programa = citas_celda(celdas[0], '`');
+      if (programa.size() != 1 || listas.count(programa[0]) != 0)
+        ADD_FAILURE() << "Fila de archivos sin su programa, o repetida: " << linea;
+      else
+        listas[programa[0]] = citas_celda(celdas[1], '`');
+      continue;
+    }
     if (celdas.size() != 4) {
       ADD_FAILURE() << "Fila de ejemplo sin sus cuatro columnas: " << linea;
       continue;
@@ -104,13 +123,112 @@ std::vector<FilaEjemplo> lee_tabla_ejemplos(const fs::path& readme) {
     fila.resultados = citas_celda(celdas[3], '`');
     filas.push_back(fila);
   }
+  for (FilaEjemplo& fila : filas) {
+    const auto lista = listas.find(fila.programa);
+    if (lista == listas.end()) continue;
+    fila.tras_la_ejecucion = lista->second;
+    fila.con_lista = true;
+    listas.erase(lista);
+  }
+  for (const auto& [programa, lista] : listas)
+    ADD_FAILURE() << "Archivos de un programa sin fila de ejemplo: " << programa;
   return filas;
+}
+
+// The names an entry of the files' table stands for, as a shell expands braces: "{a,b}" is "a"
+// then "b", "{1..3}" is 1, 2 and 3 ("{002..006}": numbers of that width, zeros in front), and
+// the groups of one name combine ("x{1,2}.{A,B}": four names). Groups do not nest; a brace
+// without its pair stays as written.
+std::vector<std::string> expande_llaves(const std::string& entrada) {
+  const std::size_t abre = entrada.find('{');
+  const std::size_t cierra = entrada.find('}', abre);
+  if (abre == std::string::npos || cierra == std::string::npos) return {entrada};
+  const std::string dentro = entrada.substr(abre + 1, cierra - abre - 1);
+  std::vector<std::string> opciones;
+  std::smatch m;
+  if (std::regex_match(dentro, m, std::regex(R"((\d+)\.\.(\d+))"))) {
+    const std::string desde = m[1];
+    const std::size_t ancho = desde.size() > 1 && desde[0] == '0' ? desde.size() : 0;
+    for (int n = std::stoi(desde); n <= std::stoi(m[2]); ++n) {
+      const std::string cifras = std::to_string(n);
+      opciones.push_back(std::string(ancho > cifras.size() ? ancho - cifras.size() : 0, '0') +
+                         cifras);
+    }
+  } else {
+    for (std::size_t p = 0, q; p <= dentro.size(); p = q + 1) {
+      q = std::min(dentro.find(',', p), dentro.size());
+      opciones.push_back(dentro.substr(p, q - p));
+    }
+  }
+  std::vector<std::string> r;
+  for (const std::string& resto : expande_llaves(entrada.substr(cierra + 1)))
+    for (const std::string& o : opciones) r.push_back(entrada.substr(0, abre) + o + resto);
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// A file as the run finds it: its size and the time it was last written.
+struct HuellaArchivo {
+  std::uintmax_t bytes = 0;
+  fs::file_time_type escrito;
+  bool operator==(const HuellaArchivo&) const = default;
+};
+
+// The files below a folder (its subfolders' too), by their path relative to it with "/" between
+// levels; an empty folder counts as its name and a "/".
+std::map<std::string, HuellaArchivo> archivos_bajo(const fs::path& raiz) {
+  std::map<std::string, HuellaArchivo> r;
+  for (const auto& e : fs::recursive_directory_iterator(raiz)) {
+    const std::string nombre = fs::relative(e.path(), raiz).generic_string();
+    if (e.is_directory()) {
+      if (fs::is_empty(e.path())) r[nombre + "/"] = {};
+    } else {
+      r[nombre] = {e.file_size(), e.last_write_time()};
+    }
+  }
+  return r;
+}
+
+// Lines a listing's header may take: its banner, title and the names of the files it comes from.
+constexpr int kLineasCabecera = 12;
+
+// Upper case of the ASCII letters, for names the system matches without regard to case.
+std::string en_mayusculas(std::string t) {
+  for (char& c : t)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return t;
+}
+
+// True when a "\" of the line stands between levels of a path: next to a name that `nombres`
+// holds (in upper case: the levels of the job's folder and of every file in it). A "\" of
+// another use (a column heading "Hip\Num.") is not a file name.
+bool nombra_ruta_sistema(const std::string& linea, const std::set<std::string>& nombres) {
+  const std::string t = en_mayusculas(linea);
+  for (std::size_t p = t.find('\\'); p != std::string::npos; p = t.find('\\', p + 1))
+    for (const std::string& n : nombres)
+      if (t.compare(p + 1, n.size(), n) == 0 ||
+          (p >= n.size() && t.compare(p - n.size(), n.size(), n) == 0))
+        return true;
+  return false;
+}
+
+// The first lines of a text file (nothing for a binary file: one with a NUL in those lines).
+std::vector<std::string> cabecera_texto(const fs::path& archivo) {
+  std::ifstream f(archivo, std::ios::binary);
+  std::vector<std::string> r;
+  for (std::string l; r.size() < kLineasCabecera && std::getline(f, l);) {
+    if (l.find('\0') != std::string::npos) return {};
+    r.push_back(l.substr(0, l.find('\r')));
+  }
+  return r;
 }
 
 // What a driver works with: the example's copy and what it has seen on the way.
 struct RecorridoEjemplo {
   fs::path archivo;                 // the example's file in the scratch folder
-  std::vector<std::string> vistos;  // status lines and logs read on the way
+  std::vector<std::string> vistos;  // status lines and the last lines of logs read on the way
+  // Every text of the windows on screen read on the way: captions, fields, lists, log lines.
+  std::vector<std::string> en_pantalla;
 };
 
 // Opens another program of the suite on a file, as `golt <name> <file>` would after the same
@@ -142,14 +260,36 @@ void anota_lo_visto(RecorridoEjemplo& r) {
     for (const auto& c : f->controles_propios())
       if (const auto* lista = dynamic_cast<const ui::ValueListEditor*>(c.get()))
         for (int i = 0; i < lista->Strings.Count(); ++i) r.vistos.push_back(lista->Strings[i]);
-    // The last line of its logs.
+    // Its caption, its labels' and panels' captions, the text of its fields and its lists (those
+    // on screen).
+    r.en_pantalla.push_back(f->Name + ": " + f->Caption);
+    for (const auto& c : f->controles_propios()) {
+      if (!c->Visible) continue;
+      const std::string donde = f->Name + "." + c->Name + ": ";
+      if (c->tipo() == ui::Tipo::Label || c->tipo() == ui::Tipo::Panel)
+        r.en_pantalla.push_back(donde + c->Caption);
+      if (const auto* campo = dynamic_cast<const ui::Edit*>(c.get()))
+        r.en_pantalla.push_back(donde + campo->Text);
+      if (const auto* lista = dynamic_cast<const ui::ComboBox*>(c.get())) {
+        r.en_pantalla.push_back(donde + lista->Text);
+        for (int i = 0; i < lista->Items.Count(); ++i)
+          r.en_pantalla.push_back(donde + lista->Items[i]);
+      }
+      if (const auto* lista = dynamic_cast<const ui::ListBox*>(c.get()))
+        for (int i = 0; i < lista->Items.Count(); ++i)
+          r.en_pantalla.push_back(donde + lista->Items[i]);
+    }
+    // The last line of its logs, and all their lines.
     for (const auto& c : f->controles_propios())
-      if (const auto* registro = dynamic_cast<const ui::Memo*>(c.get()))
+      if (const auto* registro = dynamic_cast<const ui::Memo*>(c.get())) {
         for (int i = registro->Lines.Count() - 1; i >= 0; --i)
           if (!registro->Lines[i].empty()) {
             r.vistos.push_back(registro->Lines[i]);
             break;
           }
+        for (int i = 0; i < registro->Lines.Count(); ++i)
+          r.en_pantalla.push_back(f->Name + ": " + registro->Lines[i]);
+      }
   }
 }
 
@@ -334,10 +474,13 @@ class Ejemplos : public prueba::Escritorio {
     const fs::path programa = ruta_host(CarpetaPrograma);
     const fs::path origen = programa / fila.archivo;
     if (!fs::exists(origen)) return {"no existe " + origen.string()};
-    const fs::path destino = carpeta / fila.programa;
+    // A user's folder: spaces and accents on the way.
+    const fs::path destino =
+        carpeta / "Obras de puente" / "Año 2026 ñ" / ("Ejemplo " + fila.programa);
     fs::create_directories(destino);
     fs::copy(origen.parent_path(), destino, fs::copy_options::recursive);
-    RecorridoEjemplo r{destino / origen.filename(), {}};
+    const std::map<std::string, HuellaArchivo> del_ejemplo = archivos_bajo(destino);
+    RecorridoEjemplo r{destino / origen.filename(), {}, {}};
     // Started from the job's folder: what a program writes in the current folder (the
     // convergence tables) stays with the job.
     fs::current_path(destino);
@@ -396,11 +539,116 @@ class Ejemplos : public prueba::Escritorio {
     for (const std::string& resultado : fila.resultados)
       if (!fs::exists(destino / resultado)) fallos.push_back("falta el resultado " + resultado);
 
+    // File names reach the screen in host form: no "\" in a message or in a window's text (each
+    // text once).
+    std::set<std::string> ya_vistos;
+    const auto con_barra = [&ya_vistos](const std::string& t) {
+      return t.find('\\') != std::string::npos && ya_vistos.insert(t).second;
+    };
+    for (const ui::Pedido& p : ui::servicios_registrados().pedidos) {
+      const bool al_usuario =
+          p.clase == ui::ClasePedido::Mensaje || p.clase == ui::ClasePedido::ErrorOk ||
+          p.clase == ui::ClasePedido::CajaMensaje || p.clase == ui::ClasePedido::DialogoMensaje ||
+          p.clase == ui::ClasePedido::Entrada;
+      if (!al_usuario) continue;
+      for (const std::string& t : {p.titulo, p.texto, p.propuesto})
+        if (con_barra(t)) fallos.push_back("\"\\\" en un mensaje: " + t);
+    }
+    for (const std::string& t : r.vistos)
+      if (con_barra(t)) fallos.push_back("\"\\\" en pantalla: " + t);
+    for (const std::string& t : r.en_pantalla)
+      if (con_barra(t)) fallos.push_back("\"\\\" en una ventana: " + t);
+
+    // What the run leaves in the folder: the example's files (none removed), and exactly the
+    // files of the README's list; each text file it wrote names its files in host form in its
+    // header.
+    const std::map<std::string, HuellaArchivo> despues = archivos_bajo(destino);
+    if (!fila.con_lista) fallos.push_back("sin fila en la tabla de archivos tras la ejecución");
+    std::set<std::string> esperados;
+    for (const std::string& entrada : fila.tras_la_ejecucion)
+      for (const std::string& nombre : expande_llaves(entrada)) esperados.insert(nombre);
+    for (const auto& [nombre, huella] : del_ejemplo)
+      if (despues.count(nombre) == 0) fallos.push_back("la ejecución borra " + nombre);
+    bool otra_lista = false;
+    for (const std::string& nombre : esperados)
+      if (del_ejemplo.count(nombre) != 0) {
+        fallos.push_back("la lista nombra un archivo del ejemplo: " + nombre);
+      } else if (despues.count(nombre) == 0) {
+        fallos.push_back("falta el archivo " + nombre);
+        otra_lista = true;
+      }
+    std::set<std::string> niveles;
+    for (const auto& nivel : destino) niveles.insert(en_mayusculas(nivel.string()));
+    for (const auto& [nombre, huella] : despues)
+      for (const auto& nivel : fs::path(nombre)) niveles.insert(en_mayusculas(nivel.string()));
+    niveles.erase("");
+    niveles.erase("/");
+    std::string anadidos;  // as the list writes them
+    for (const auto& [nombre, huella] : despues) {
+      const auto antes = del_ejemplo.find(nombre);
+      if (antes == del_ejemplo.end()) anadidos += (anadidos.empty() ? "`" : ", `") + nombre + "`";
+      if (antes == del_ejemplo.end() && fila.con_lista && esperados.count(nombre) == 0) {
+        fallos.push_back("archivo de más: " + nombre);
+        otra_lista = true;
+      }
+      if (antes != del_ejemplo.end() && antes->second == huella) continue;
+      if (nombre.back() == '/') continue;
+      const std::vector<std::string> cabecera = cabecera_texto(destino / nombre);
+      for (std::size_t i = 0; i < cabecera.size(); ++i)
+        if (nombra_ruta_sistema(cabecera[i], niveles))
+          fallos.push_back("\"\\\" en la cabecera de " + nombre + ", línea " +
+                           std::to_string(i + 1) + ": " + cabecera[i]);
+    }
+    // When they differ, every file the run added, to compare with the list.
+    if (otra_lista)
+      fallos.push_back("la ejecución añade: " + (anadidos.empty() ? "nada" : anadidos));
+
     ui::Application().destruye_todo();
     app::reinicia_arranque();
     return fallos;
   }
 };
+
+// The lists of files are read as the shell expands braces, so that one entry stands for exactly
+// the names it shows.
+TEST(ListaArchivosEjemplo, LasLlavesSeExpandenComoEnLaConsola) {
+  const struct {
+    std::string entrada;
+    std::vector<std::string> nombres;
+  } casos[] = {
+      {"viga.DES", {"viga.DES"}},
+      {"Resultados/", {"Resultados/"}},
+      {"obra{F,N}R.HIP", {"obraFR.HIP", "obraNR.HIP"}},
+      {"R.DB{0..2}", {"R.DB0", "R.DB1", "R.DB2"}},
+      {"!DDESP.{002..004}", {"!DDESP.002", "!DDESP.003", "!DDESP.004"}},
+      {"L{9..10}", {"L10", "L9"}},
+      {"a{1,2}.{X,Y}", {"a1.X", "a1.Y", "a2.X", "a2.Y"}},
+      {"5.{1,2}{.,.R}ESF", {"5.1.ESF", "5.1.RESF", "5.2.ESF", "5.2.RESF"}},
+      {"ZIR.$SG/obra.$KM/{kml,kms}.inp", {"ZIR.$SG/obra.$KM/kml.inp", "ZIR.$SG/obra.$KM/kms.inp"}},
+      {"sin{pareja", {"sin{pareja"}},
+  };
+  for (const auto& c : casos) EXPECT_EQ(expande_llaves(c.entrada), c.nombres) << c.entrada;
+}
+
+// A header names a file in system form when a "\" stands next to a level of the job's folder or
+// of its files, whatever their case; a "\" between the words of a column heading does not.
+TEST(ListaArchivosEjemplo, UnaBarraJuntoAUnNivelDeLaObraEsUnaRutaDelSistema) {
+  const std::set<std::string> niveles = {"TMP",      "OBRAS DE PUENTE", "EJEMPLO VASMO",
+                                         "VIGA.VMR", "OBRANF.$VM",      "OBRAN.VMR"};
+  const struct {
+    std::string linea;
+    bool ruta;
+  } casos[] = {
+      {"Archivo: \\tmp\\Obras de puente\\Ejemplo vasmo\\viga.VMR", true},
+      {"Archivo: D:\\tmp\\x", true},
+      {"Modelo obranf.$vm\\obraN.VMR", true},
+      {"Archivo: \\VIGA.VMR", true},
+      {"Archivo: /tmp/Obras de puente/Ejemplo vasmo/viga.VMR", false},
+      {"[Carácter Hip\\Num. Hip.\\gamma desfav\\gamma fav]", false},
+      {"1\\ENV1\\1-8", false},
+  };
+  for (const auto& c : casos) EXPECT_EQ(nombra_ruta_sistema(c.linea, niveles), c.ruta) << c.linea;
+}
 
 TEST_F(Ejemplos, CadaEjemploDeLaTablaLlegaAlFinalConSusResultados) {
   const fs::path readme = fs::path(ruta_host(CarpetaPrograma)) / "README.md";

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +39,17 @@
 #include "ui/ejecucion_ventana.hpp"
 
 namespace {
+
+// The menu's closing line of an entry that ended well: "<entrada> terminado: archivos en
+// <carpeta> (N escritos)" ("1 escrito"), with at least one file written.
+bool linea_terminado(const std::string& linea, const std::string& entrada,
+                     const std::filesystem::path& obra) {
+  const std::string inicio =
+      entrada + " terminado: archivos en " + ruta_pantalla(ruta_sistema(obra));
+  if (linea.rfind(inicio, 0) != 0) return false;
+  static const std::regex cuenta(R"( \((1 escrito|[1-9][0-9]* escritos)\))");
+  return std::regex_match(linea.substr(inicio.size()), cuenta);
+}
 
 namespace fs = std::filesystem;
 
@@ -335,8 +347,7 @@ class PlanosEjemplo : public prueba::EscritorioPlanos {
         m.RadioGroup[p.grupo]->elige(k);
         esc().pasa();
         ASSERT_FALSE(LineasMenu.empty());
-        EXPECT_EQ(LineasMenu.back(),
-                  entrada + " terminado: archivos en " + ruta_pantalla(ruta_sistema(obra)));
+        EXPECT_TRUE(linea_terminado(LineasMenu.back(), entrada, obra)) << LineasMenu.back();
         for (const std::string& l : LineasMenu) {
           // The type walls' reinforcement steps try every position a panel may have, and the
           // shared bar drawers note each one the wall's schedule does not hold.
@@ -500,8 +511,7 @@ TEST_F(PlanosEjemplo, ElUsuarioDetieneUnDibujoYLaVentanaSigueSirviendo) {
   AccionDuranteEjecucion contador;
   m.RadioGroup[11]->elige(0);
   esc().pasa();
-  EXPECT_EQ(LineasMenu.back(), entrada + " terminado: archivos en " +
-                                   ruta_pantalla(ruta_sistema(obra)));
+  EXPECT_TRUE(linea_terminado(LineasMenu.back(), entrada, obra)) << LineasMenu.back();
   EXPECT_GT(contador.informes, 2 * kInforme);
   EXPECT_NE(contenido(), antes);
 }

@@ -228,10 +228,9 @@ void calcula_muros_tipo(int modo) {
       const std::string tmf = tmf_murotipo(carpeta, nombre_tramo);
       entidades.asigna(tmf);
       if (!entidades.crea()) {
-        // Nothing can be drawn into a file that is not open: the run ends naming it.
-        const int codigo = resultado_es();
-        aviso_tmf_murotipo();
-        throw ErrorES(codigo, tmf);
+        // Nothing can be drawn into a file that is not open: the run ends naming it and the
+        // cause, in its one message.
+        throw ErrorES(resultado_es(), tmf);
       }
       double acumulado_1 = 0.0, acumulado_2 = 0.0;
       for (int j = 1; j <= muros->muros[p].tramos[s].numero_paneles; ++j) {
@@ -242,9 +241,9 @@ void calcula_muros_tipo(int modo) {
       try {
         entidades.cierra();
       } catch (const ErrorES&) {
-        // An entity file that did not close whole would make a drawing with entities missing.
+        // An entity file that did not close whole would make a drawing with entities missing:
+        // the run ends naming it and the cause.
         resultado_es();
-        aviso_tmf_murotipo();
         throw;
       }
       // Read back from where it was written.

@@ -2,6 +2,8 @@
 
 #include "drawings/culverts/datos_paso_inferior.hpp"
 
+#include "common/archivo_texto.hpp"
+#include "common/errores.hpp"
 #include "common/listados.hpp"
 #include "common/numeros.hpp"
 
@@ -42,7 +44,9 @@ bool existe_archivo_pi(const std::string& carpeta, const std::string& obra,
 
 bool crea_archivo_texto_pi(TArchivoTexto& f, const std::string& nombre) {
   f.asigna(nombre);
-  return f.crea();
+  resultado_es();
+  if (!f.crea()) throw ErrorES(resultado_es(), nombre);
+  return true;
 }
 
 void escribe_subrayado_pi(TArchivoTexto& f, int n) {

@@ -191,7 +191,8 @@ std::string ruta_archivo_pi(const std::string& carpeta, const std::string& obra,
 // True when folder\job.extension can be opened for reading (opened and closed again at once).
 bool existe_archivo_pi(const std::string& carpeta, const std::string& obra,
                        const std::string& extension);
-// Binds the name and creates the file, replacing it. False (error pending) when it cannot.
+// Binds the name and creates the file, replacing it. A file that cannot be created ends the run
+// (ErrorES: the file and its cause), so that the program never goes on to say it wrote it.
 bool crea_archivo_texto_pi(TArchivoTexto& f, const std::string& nombre);
 
 // ---- Listing helpers ----

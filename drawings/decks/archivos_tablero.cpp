@@ -29,7 +29,7 @@ void abre_lectura_halt_tablero(TArchivoTexto& f, const std::string& carpeta,
   const std::string ruta = carpeta + nombre;
   f.asigna(ruta);
   if (f.abre_lectura()) return;
-  const std::string texto = "Error I/O numero " + std::to_string(resultado_es()) +
+  const std::string texto = "Error I/O numero " + codigo_con_causa_es(resultado_es()) +
                             " al abrir el fichero " + ruta_pantalla(ruta);
   muestra_mensaje(texto);
   detiene_programa(texto);

@@ -188,6 +188,16 @@ void crea_cdl_geometria_pilas(int& opcion) {
   // Files named without a folder (the pot-bearing catalogue) are found in the work's folder.
   entra_carpeta_obra_pilas();
   crea_seguimiento_obra();
+  // The record files serve this run only (the next one writes them afresh): they go when it
+  // ends, however it ends.
+  struct BorraTemporales {
+    ~BorraTemporales() {
+      try {
+        borra_temporales_pilas();
+      } catch (...) {
+      }
+    }
+  } borra_temporales;
   const int n = lee_numero_apoyos_pilas();
   Reg_AtribDXF atrib;
   inicializa_atributos_pilas(atrib);

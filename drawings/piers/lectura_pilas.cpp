@@ -357,7 +357,14 @@ int lee_numero_dibujos_pilas() { return entero_linea_pilas(kDibujoPilas, 0); }
 
 int lee_numero_pilas_dibujo() { return entero_linea_pilas(bloque_dibujos_pilas(), 0); }
 
-int lee_pila_dibujo(int i) { return entero_linea_pilas(bloque_dibujos_pilas(), 3 * i - 1) + 1; }
+int lee_pila_dibujo(int i) {
+  // A pier of the largest deck the readers take, 0 to 999; its support is one more, so
+  // 2,147,483,647 overflowed it.
+  const char* const bloque = bloque_dibujos_pilas();
+  return cuenta_datos_pilas(bloque, "pila del dibujo " + std::to_string(i),
+                            entero_linea_pilas(bloque, 3 * i - 1), kMaxVanosLecturaPilas) +
+         1;
+}
 
 int lee_numero_elementos_dibujo(int i) {
   const char* const bloque = bloque_dibujos_pilas();

@@ -128,8 +128,9 @@ int lee_numero_dibujos_pilas();           // first integer of **DIBUJO_PILAS
 // The program's drawing list (see above): its count, the support of drawing i (its pier number
 // plus one), its item count c and its c integers as text ("1 0 12": each at most 4 characters,
 // joined by single blanks). lee_elementos_dibujo reads the job's data file (ArchivoDatos), as the
-// other readers of the list do. An item count outside 0..30 (what a drawing's record holds) ends
-// the request, naming the file, the block and the count.
+// other readers of the list do. An item count outside 0..30 (what a drawing's record holds), or a
+// pier number outside 0..999 (the piers of the largest deck the readers take), ends the request,
+// naming the file, the block and the value.
 int lee_numero_pilas_dibujo();
 int lee_pila_dibujo(int i);
 int lee_numero_elementos_dibujo(int i);

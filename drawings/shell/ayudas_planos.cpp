@@ -124,8 +124,11 @@ std::string texto_error_io(int codigo) {
       return "Formato no valido";
     case 200:
       return "Divisi¢n por cero";
-    default:
+    case 0:
       return "";
+    default:
+      // A code the table does not name (a missing file or folder, access denied): its cause.
+      return "Error " + codigo_con_causa_es(codigo);
   }
 }
 

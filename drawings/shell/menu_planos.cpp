@@ -77,6 +77,9 @@ namespace {
 // The runs open (EjecucionPlanos), and the tracking-log lines waiting in memory with the log's
 // name when they were written.
 int EjecucionesPlanosAbiertas = 0;
+int SeguimientosSuspendidos = 0;
+// The log whose last write failed and was told ("" after a write that went well).
+std::string SeguimientoFallidoAvisado;
 std::string SeguimientoPendienteNombre;
 std::vector<std::string> SeguimientoPendiente;
 
@@ -91,19 +94,41 @@ void anade_lineas_seguimiento(const std::string& nombre, const std::vector<std::
     resultado_es();
     if (!f.crea()) {
       const int codigo = resultado_es();
+      SeguimientoFallidoAvisado = nombre;
       muestra_mensaje_agrupado("seguimiento", mensaje_apertura_archivo(codigo, nombre));
       return;
     }
   }
+  SeguimientoFallidoAvisado.clear();
   for (const std::string& l : lineas) f.escribe_linea(l);
   f.cierra();
 }
 
 }  // namespace
 
+SeguimientoSuspendido::SeguimientoSuspendido() { ++SeguimientosSuspendidos; }
+SeguimientoSuspendido::~SeguimientoSuspendido() { --SeguimientosSuspendidos; }
+
+bool seguimiento_fallido_avisado() {
+  return !SeguimientoFallidoAvisado.empty() && SeguimientoFallidoAvisado == archivo_seguimiento();
+}
+
+int codigo_escritura_seguimiento() {
+  if (CarpetaProyecto.empty() || NombreObra.empty()) return 0;
+  TArchivoTexto f;
+  f.asigna(archivo_seguimiento());
+  resultado_es();
+  if (!f.abre_anadir()) {
+    resultado_es();
+    if (!f.crea()) return resultado_es();
+  }
+  f.cierra();
+  return 0;
+}
+
 void escribe_linea_seguimiento(const std::string& texto) {
   // Without a job the log has no name: the line stays in the memo only.
-  if (CarpetaProyecto.empty() || NombreObra.empty()) return;
+  if (CarpetaProyecto.empty() || NombreObra.empty() || SeguimientosSuspendidos > 0) return;
   const std::string nombre = archivo_seguimiento();
   if (EjecucionesPlanosAbiertas == 0) {
     anade_lineas_seguimiento(nombre, {texto});

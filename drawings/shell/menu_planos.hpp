@@ -29,6 +29,21 @@ void escribe_error_formato_menu(int codigo, const std::string& archivo);
 void escribe_linea_seguimiento(const std::string& texto);
 // The tracking log's name (system form).
 std::string archivo_seguimiento();
+// Whether the tracking log can be written: 0, or the error number of opening it for appending
+// (creating it when it is not there yet: a run's first memo line would). A job's folder the user
+// cannot write into is found here before a run begins.
+int codigo_escritura_seguimiento();
+// Whether the last write of the job's tracking log failed and was told.
+bool seguimiento_fallido_avisado();
+// While it lives, memo lines do not reach the tracking log (the line that tells that the log
+// cannot be written).
+class SeguimientoSuspendido {
+ public:
+  SeguimientoSuspendido();
+  ~SeguimientoSuspendido();
+  SeguimientoSuspendido(const SeguimientoSuspendido&) = delete;
+  SeguimientoSuspendido& operator=(const SeguimientoSuspendido&) = delete;
+};
 
 // One drawing program's run, for as long as it lives (scopes nest; the outermost one counts):
 // the names of the folders the run resolves and the files it reads are kept in memory

@@ -85,6 +85,7 @@ struct ArchivosLado {
   TArchivoTexto f3d, f2d, fa;
   bool creado3d = false, creado2d = false;
   std::string fallido;  // the file that could not be created
+  int codigo_fallido = 0;  // and the error number of its creation
 
   void cierra_todo() {
     for (TArchivoTexto* f : {&f3d, &f2d, &fa}) {
@@ -117,7 +118,7 @@ bool crea_archivos(ArchivosLado& a, const std::string& base, int n, int modo) {
     a.fallido = nombre == "l.tmf" || nombre == "r.tmf"       ? a.tmf3d
                 : nombre == "l2d.tmf" || nombre == "r2d.tmf" ? a.tmf2d
                                                               : a.elemento;
-    resultado_es();
+    a.codigo_fallido = resultado_es();
     aviso_archivo(nombre);
     a.cierra_todo();
     a.borra_entidades();
@@ -204,7 +205,8 @@ void haz_muro(int n, int cantidad, int modo, const std::string& base,
   // A file that cannot be created ends the run (its first write would): the wall's files made so
   // far are gone already, and the files of earlier walls go with the run's.
   if (!crea_archivos(a, base, n, modo))
-    detiene_programa("muro " + i + ": no se puede crear " + ruta_pantalla(a.fallido));
+    detiene_programa("muro " + i + ": no se puede crear " + ruta_pantalla(a.fallido) + " (" +
+                     causa_error_es(a.codigo_fallido) + ")");
 
   // The schedule-table origin handed to the builders, which do not read it.
   double x_cuadro = 0.0, y_cuadro = 0.0;

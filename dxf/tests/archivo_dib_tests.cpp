@@ -271,9 +271,11 @@ TEST_F(ArchivoDib, PlantillaQueFaltaAvisaUnaVezYNoDejaDibujo) {
     EXPECT_FALSE(std::filesystem::exists(ruta_host("nuevo.dxf"))) << c.plantilla;
     const auto avisos = avisos_registrados().textos();
     ASSERT_EQ(avisos.size(), 1u) << c.plantilla;
-    EXPECT_EQ(avisos[0], "Error " + std::string(c.carpeta == casos[0].carpeta ? "3" : "2") +
-                             " en la apertura del fichero " +
-                             ruta_pantalla(c.carpeta + "\\" + c.plantilla));
+    EXPECT_EQ(avisos[0],
+              "Error " +
+                  std::string(c.carpeta == casos[0].carpeta ? "3 (no existe la carpeta)"
+                                                            : "2 (no existe el fichero)") +
+                  " en la apertura del fichero " + ruta_pantalla(c.carpeta + "\\" + c.plantilla));
 
     std::ofstream(ruta_host("viejo.dxf"), std::ios::binary) << "dibujo anterior";
     dib.NombreArchivo = "viejo.dxf";

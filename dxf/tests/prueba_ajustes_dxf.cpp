@@ -449,16 +449,18 @@ TEST_F(AjustesDXFPrueba, MensajesDeAperturaYCreacion) {
   TArchivoTexto f;
   abre_lectura_had(f, "no_hay.had");
   EXPECT_FALSE(f.abierto());
-  EXPECT_EQ(
-      avisos().avisos,
-      (std::vector<Aviso>{{TipoAviso::ErrorOk, "Error 2 en la apertura del fichero no_hay.had"}}));
+  EXPECT_EQ(avisos().avisos,
+            (std::vector<Aviso>{
+                {TipoAviso::ErrorOk,
+                 "Error 2 (no existe el fichero) en la apertura del fichero no_hay.had"}}));
   avisos_registrados().limpia();
   fija_error_es(5);
   abre_lectura_had(f, "hay.had");
   EXPECT_TRUE(f.abierto());
-  EXPECT_EQ(avisos().avisos,
-            (std::vector<Aviso>{
-                {TipoAviso::Mensaje, "Error numero 5 antes de abrir el fichero hay.had"}}));
+  EXPECT_EQ(
+      avisos().avisos,
+      (std::vector<Aviso>{{TipoAviso::Mensaje,
+                           "Error numero 5 (acceso denegado) antes de abrir el fichero hay.had"}}));
   f.cierra();
 
   avisos_registrados().limpia();
@@ -466,14 +468,15 @@ TEST_F(AjustesDXFPrueba, MensajesDeAperturaYCreacion) {
   EXPECT_FALSE(f.abierto());
   EXPECT_EQ(avisos().avisos,
             (std::vector<Aviso>{
-                {TipoAviso::ErrorOk, "Error numero 3 en la creación del fichero falta\\x.had"}}));
+                {TipoAviso::ErrorOk,
+                 "Error numero 3 (no existe la carpeta) en la creación del fichero falta/x.had"}}));
   avisos_registrados().limpia();
   fija_error_es(4);
   crea_archivo_dxf(f, "nuevo.had");
   EXPECT_TRUE(f.abierto());
-  EXPECT_EQ(avisos().avisos,
-            (std::vector<Aviso>{{TipoAviso::Mensaje,
-                                 "Error numero 4 antes de la creación del fichero nuevo.had"}}));
+  EXPECT_EQ(avisos().avisos, (std::vector<Aviso>{{TipoAviso::Mensaje,
+                                                  "Error numero 4 (demasiados ficheros abiertos) "
+                                                  "antes de la creación del fichero nuevo.had"}}));
   f.cierra();
 
   // Saving where the file cannot be created: its message, then the first write ends the request.

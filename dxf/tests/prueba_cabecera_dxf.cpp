@@ -343,9 +343,8 @@ TEST_F(CabeceraDXF, UnArchivoQueNoSePuedeCrearAvisaYTerminaLaPeticion) {
   TArchivoTexto f;
   EXPECT_THROW(escribe_cabecera_dxf(f, "falta\\dibujo.dxf"), ErrorES);
   ASSERT_EQ(avisos_registrados().avisos.size(), 1u);
-  EXPECT_NE(
-      avisos_registrados().avisos[0].texto.find("en la creación del fichero falta\\dibujo.dxf"),
-      std::string::npos);
+  EXPECT_EQ(avisos_registrados().avisos[0].texto,
+            "Error numero 3 (no existe la carpeta) en la creación del fichero falta/dibujo.dxf");
   EXPECT_FALSE(std::filesystem::exists(host("falta")));
 }
 

@@ -31,6 +31,7 @@
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
 #include "vasmo/engine/solucion_paso_vasmo.hpp"
+#include "vasmo/engine/utilidades_vasmo.hpp"
 
 void ProgresoNoLineal::panel(int, const std::string&) {}
 void ProgresoNoLineal::iteracion_terminada(int, bool) {}
@@ -674,6 +675,8 @@ ResultadoNoLineal calcula_no_lineal(ProgresoNoLineal* progreso) {
   // The structure is read again for every phase: a missing section or node is told once for the
   // whole run, before the run's next message or at its end, however it ends.
   AvisosAgrupados avisos;
+  // A result file that cannot be made ends the run after its message.
+  const DetencionSinCreacionVasmo sin_creacion;
   // Whatever ends the run early (its own stop, an I/O failure, a table overflow) takes the files
   // it wrote with it: those named after the job and its title, and the convergence tables.
   const ResultadosCalculo resultados(

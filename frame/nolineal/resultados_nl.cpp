@@ -443,10 +443,10 @@ void inicia_resultados_lineales_nl(const std::string& base) {
     inicia_archivo_esf();
     inicia_archivo_rea();
   } catch (const ErrorES& e) {
-    // The engine's head writers stop on a failed creation; here the run goes on
-    // after the message of the file helpers.
-    muestra_mensaje("Error " + entero_a_texto(e.codigo()) + " en la creación del archivo " +
-                    ruta_pantalla(e.archivo()));
+    // The engine's head writers stop on a failed creation; here the message is that of the file
+    // helpers, and inside a whole run the run then stops.
+    TituloObra = titulo;
+    avisa_creacion_fallida_vasmo(e.codigo(), e.archivo());
   }
   TituloObra = titulo;
 }

@@ -360,7 +360,8 @@ TEST_F(ArchivoEstructura, ArchivoQueNoExisteDaModeloVacio) {
   EXPECT_EQ(e.NumBarras, 0);
   EXPECT_EQ(e.Barras.longitud(), 0);
   EXPECT_EQ(e.NumNudos, 0);
-  EXPECT_EQ(avisos().textos().back(), "Error 2 en la apertura del fichero " + ruta_pantalla(ruta));
+  EXPECT_EQ(avisos().textos().back(),
+            "Error 2 (no existe el fichero) en la apertura del fichero " + ruta_pantalla(ruta));
 }
 
 TEST_F(ArchivoEstructura, SinLineasDeBarraDaModeloVacioSinMensajes) {

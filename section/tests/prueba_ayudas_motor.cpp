@@ -260,8 +260,8 @@ TEST_F(LeeMaterialQvdc, ArchivoAusenteCabeceraAusenteYTramoDemasiadoLargo) {
   ecuacion_constitutiva ley;
   EXPECT_THROW(lee_material_qvdc(sistema(), "falta.MAT", ley), ErrorES);
   ASSERT_EQ(avisos().avisos.size(), 1u);
-  EXPECT_EQ(avisos().avisos[0].texto,
-            "Error 2 en la apertura del fichero " + ruta_pantalla(sistema() + "\\falta.MAT"));
+  EXPECT_EQ(avisos().avisos[0].texto, "Error 2 (no existe el fichero) en la apertura del fichero " +
+                                          ruta_pantalla(sistema() + "\\falta.MAT"));
 
   avisos_registrados().limpia();
   escribe_bytes("sin.MAT", "nada\r\n");

@@ -239,8 +239,9 @@ TEST_F(DiagramasEnSeccion, DiagramaQueNoSePuedeEscribirAvisaUnaVezYNoDejaNada) {
   EXPECT_THROW(EscribeSeccionZebPtenArmadura(s, "PA", 1.0, 0.9, 0.1, 1.0, 1.0, ey, ez, et),
                Detencion);
   ASSERT_EQ(avisos().textos().size(), 1u);
-  EXPECT_EQ(avisos().textos()[0], "Error numero 3 en la creación del fichero " +
-                                      ruta_pantalla(sistema() + "\\NoExiste\\PA.sec"));
+  EXPECT_EQ(avisos().textos()[0],
+            "Error numero 3 (no existe la carpeta) en la creación del fichero " +
+                ruta_pantalla(sistema() + "\\NoExiste\\PA.sec"));
 
   // A write that fails half-way (a full disk) leaves no half diagram: the file, here a link to
   // the full device, is removed (only the link goes).

@@ -260,7 +260,7 @@ TEST_F(DxfSeccion, SeccionQueFallaAMitadNoDejaDibujo) {
   EXPECT_THROW(EscribeDxfSeccion(s, "Rota"), Detencion);
   EXPECT_FALSE(std::filesystem::exists(host("Rota.dxf")));
   ASSERT_EQ(avisos().textos().size(), 1u);
-  EXPECT_EQ(avisos().textos()[0], "Error 3 en la apertura del fichero " +
+  EXPECT_EQ(avisos().textos()[0], "Error 3 (no existe la carpeta) en la apertura del fichero " +
                                       ruta_pantalla(sistema("sin_plantillas") + "\\RUdCab.DXF"));
 }
 

@@ -91,8 +91,8 @@ TEST_F(Esfuerzos, UnaNuevaLecturaSustituyeLosCasos) {
   EXPECT_EQ(e.num_esfuerzos, 0);
   ASSERT_EQ(avisos().avisos.size(), 1u);
   EXPECT_EQ(avisos().avisos[0].tipo, TipoAviso::ErrorOk);
-  EXPECT_EQ(avisos().avisos[0].texto,
-            "Error 2 en la apertura del fichero " + ruta_pantalla(sistema("falta.txt")));
+  EXPECT_EQ(avisos().avisos[0].texto, "Error 2 (no existe el fichero) en la apertura del fichero " +
+                                          ruta_pantalla(sistema("falta.txt")));
 }
 
 TEST_F(Esfuerzos, ColumnaFueraDeLasOchentaDeUnaLinea) {

@@ -542,8 +542,10 @@ TEST_F(LecturaSeccion, MensajesDeError) {
     TSeccion s;
     prepara(s, sistema(), "NoEsta");
     EXPECT_THROW(s.LeeArchivoSec(false, "", false, false), Detencion);
-    EXPECT_EQ(textos(), (std::vector<std::string>{"Error 2 en la apertura del fichero " +
-                                                  ruta_pantalla(sistema() + "\\NoEsta.sec")}));
+    EXPECT_EQ(
+        textos(),
+        (std::vector<std::string>{"Error 2 (no existe el fichero) en la apertura del fichero " +
+                                  ruta_pantalla(sistema() + "\\NoEsta.sec")}));
   }
   struct Caso {
     std::string nombre;
@@ -592,8 +594,9 @@ TEST_F(LecturaSeccion, MensajesDeError) {
   escribe_seccion("SinMaterial.sec", lineas);
   TSeccion s;
   EXPECT_THROW(lee(s, "SinMaterial"), Detencion);
-  EXPECT_EQ(textos(), (std::vector<std::string>{"Error 2 en la apertura del fichero " +
-                                                ruta_pantalla(carpeta_datos() + "\\NoHay.MAT")}));
+  EXPECT_EQ(textos(),
+            (std::vector<std::string>{"Error 2 (no existe el fichero) en la apertura del fichero " +
+                                      ruta_pantalla(carpeta_datos() + "\\NoHay.MAT")}));
   EXPECT_EQ(s.datos.num_partes, 2);
   EXPECT_EQ(s.datos.partes[1].num_puntos, 4);
   EXPECT_EQ(s.datos.partes[1].ley, 1);
@@ -769,8 +772,9 @@ TEST_F(LecturaSeccion, LectoresProceduralesMensajes) {
   avisos_registrados().limpia();
   EXPECT_THROW(lee_seccion_y_materiales_qvdc(sistema(), carpeta_datos(), "NoEsta", sec, leyes),
                Detencion);
-  EXPECT_EQ(textos(), (std::vector<std::string>{"Error 2 en la apertura del fichero " +
-                                                ruta_pantalla(sistema() + "\\NoEsta.sec")}));
+  EXPECT_EQ(textos(),
+            (std::vector<std::string>{"Error 2 (no existe el fichero) en la apertura del fichero " +
+                                      ruta_pantalla(sistema() + "\\NoEsta.sec")}));
 
   // Missing header: the older reader tells and goes on at the end of the file; the engine's
   // halts.

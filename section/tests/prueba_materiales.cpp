@@ -224,9 +224,10 @@ TEST_F(PruebaMateriales, ErroresDelLector) {
   m.leyes[1].nombre = "NOEXISTE";
   EXPECT_THROW(m.LeeMaterial(1), Detencion);
   ASSERT_EQ(avisos().avisos.size(), 1u);
-  EXPECT_EQ(avisos().avisos[0],
-            (Aviso{TipoAviso::ErrorOk, "Error 2 en la apertura del fichero " +
-                                           ruta_pantalla(sistema("NOEXISTE.MAT"))}));
+  EXPECT_EQ(
+      avisos().avisos[0],
+      (Aviso{TipoAviso::ErrorOk, "Error 2 (no existe el fichero) en la apertura del fichero " +
+                                     ruta_pantalla(sistema("NOEXISTE.MAT"))}));
   avisos_registrados().limpia();
 
   // Missing header: the halting message.

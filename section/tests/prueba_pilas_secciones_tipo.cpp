@@ -517,9 +517,9 @@ TEST_F(PilasSeccionesTipo, PlantillasQueFaltanSeAvisanYLaLecturaSigue) {
   // Six persistent concretes, four accidental ones, two steels and the pivot's law, twice.
   const auto textos = mensajes();
   ASSERT_EQ(textos.size(), 16u);
-  EXPECT_EQ(textos.front(), "Error 3 en la apertura del fichero " +
+  EXPECT_EQ(textos.front(), "Error 3 (no existe la carpeta) en la apertura del fichero " +
                                 ruta_pantalla(CarpetaPrograma + "\\Materiales\\HA-25.MAT"));
-  EXPECT_EQ(textos.back(), "Error 3 en la apertura del fichero " +
+  EXPECT_EQ(textos.back(), "Error 3 (no existe la carpeta) en la apertura del fichero " +
                                ruta_pantalla(CarpetaPrograma + "\\MaterialesAcc\\ficticio.MAT"));
   EXPECT_EQ(n_, 1);
   EXPECT_TRUE(std::filesystem::exists(host("Secciones/SeccionTipo_1.SEC")));

@@ -168,8 +168,10 @@ TEST_F(PruebaSoldaduras, ArchivoOBloqueQueFaltanConservanLosCordones) {
   l.LeeSoldaduraTipo("[SOLDADURA LATERAL TIPO 1]");
   const std::string nombre = sistema("prog") + "\\GOLT\\DimPorticosTipo.Txt";
   ASSERT_EQ(avisos().avisos.size(), 2u);
-  EXPECT_EQ(avisos().avisos[0], (Aviso{TipoAviso::ErrorOk, "Error 2 en la apertura del fichero " +
-                                                               ruta_pantalla(nombre)}));
+  EXPECT_EQ(
+      avisos().avisos[0],
+      (Aviso{TipoAviso::ErrorOk, "Error 2 (no existe el fichero) en la apertura del fichero " +
+                                     ruta_pantalla(nombre)}));
   EXPECT_EQ(s.NumCordones, 3);
   EXPECT_EQ(s.L[1], 150);
   EXPECT_EQ(l.NumCordones, 0);

@@ -98,7 +98,7 @@ TEST_F(Formulario, DespachaTerminaLaPeticionConElMensajeDeCadaError) {
   };
   const Caso casos[] = {
       {"E/S", [] { throw ErrorES(2, "\\datos\\a.sec"); }, ClasePedido::ErrorOk,
-       "Error de E/S 2 en el fichero " + ruta_pantalla("\\datos\\a.sec")},
+       "Error de E/S 2 (no existe el fichero) en el fichero " + ruta_pantalla("\\datos\\a.sec")},
       {"rango", [] { throw ErrorRango("Índice fuera de límites"); }, ClasePedido::Mensaje,
        "Índice fuera de límites"},
       {"conversión", [] { convierte_real_sistema("1,5x"); }, ClasePedido::Mensaje,

@@ -15,6 +15,7 @@
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
 #include "vasmo/engine/tiempos_vasmo.hpp"
+#include "vasmo/engine/utilidades_vasmo.hpp"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +48,12 @@ bool es_dato_del_trabajo(const fs::path& archivo) {
   return true;
 }
 
+// The run's scratch files: the listing of the temperature strains of every step, which nothing
+// reads back and which grows with every step and section of the run.
+bool es_auxiliar_calculo(const std::string& nombre) {
+  return iguales_sin_mayusculas(nombre, "Temperaturas.TMP");
+}
+
 // Why the run stopped, for its status bar: the user's stop says so; a halt, the message shown
 // just before it; else the exception's own text.
 std::string motivo_de(std::exception_ptr e, const std::string& ultimo_aviso) {
@@ -58,8 +65,8 @@ std::string motivo_de(std::exception_ptr e, const std::string& ultimo_aviso) {
     // A halt comes right after the message that says why.
     return ultimo_aviso.empty() ? std::string(d.what()) : ultimo_aviso;
   } catch (const ErrorES& d) {
-    return "error de E/S " + entero_a_texto(d.codigo()) + " en el archivo " +
-           ruta_pantalla(d.archivo());
+    // The code, its cause in words and the file.
+    return motivo_error_es(d);
   } catch (const std::bad_alloc&) {
     return "memoria insuficiente";
   } catch (const std::exception& d) {
@@ -97,6 +104,14 @@ std::vector<std::string> ArchivosCalculoVasmo::escritos() const {
 
 int ArchivosCalculoVasmo::descarta() const {
   return static_cast<int>(archivos_.descarta().size());
+}
+
+int ArchivosCalculoVasmo::descarta_auxiliares() const {
+  int borrados = 0;
+  for (const fs::path& archivo : archivos_.escritos())
+    if (es_auxiliar_calculo(archivo.filename().string()) && borra_fichero(ruta_sistema(archivo)))
+      ++borrados;
+  return borrados;
 }
 
 std::string ArchivosCalculoVasmo::carpeta_pantalla() const {
@@ -159,6 +174,7 @@ void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
   try {
     UltimoAviso avisos;
     const AmbitoCalculo ambito;
+    const DetencionSinCreacionVasmo sin_creacion;
     try {
       calculo();
       escribe_volcados_sistema();
@@ -172,5 +188,6 @@ void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
     muestra_cierre(barra, linea_ejecucion_detenida(que, motivo_de(e, ultimo_aviso)));
     throw;
   }
+  archivos.descarta_auxiliares();
   muestra_cierre(barra, texto_calculo_terminado(que, archivos));
 }

@@ -8,7 +8,8 @@
 // job's data files (".VMR", ".MTA" and the hypothesis files ".hip" other than the run's own
 // accumulated loads 996 and 997) are never counted as the run's, whatever happens to them.
 //
-// A run that ends normally names them in its status bar; a run that is abandoned (any exception
+// A run that ends normally removes its scratch files and names the others in its status bar; a
+// run that is abandoned (any exception
 // that ends the request) removes them, so that no result of a half-done run is left beside the
 // model, and says in its status bar why it stopped. Files the run did not touch (a previous
 // run's among them) stay as they were.
@@ -31,6 +32,9 @@ class ArchivosCalculoVasmo {
   std::vector<std::string> escritos() const;
   // Removes the run's files; how many were removed.
   int descarta() const;
+  // Removes the run's scratch files (the temperature listing "Temperaturas.TMP"), which a run
+  // that ends well does not leave either; how many were removed.
+  int descarta_auxiliares() const;
   // The job's folder as the user reads it.
   std::string carpeta_pantalla() const;
 
@@ -47,7 +51,8 @@ std::string texto_calculo_terminado(const std::string& que, const ArchivosCalcul
 // "<que> detenido (<why>): no queda ningún archivo de esta ejecución." (linea_ejecucion_detenida;
 // <why> the last message the run showed, for a halt that follows a message; "a petición del
 // usuario" when the user stopped it) and goes on out of here. A run that finishes
-// writes the system dumps it kept (escribe_volcados_sistema) before its closing line. Whichever
+// writes the system dumps it kept (escribe_volcados_sistema) and removes its scratch files
+// (descarta_auxiliares) before its closing line. Whichever
 // way the run ends, what it kept in memory for itself is forgotten (olvida_memoria_calculo).
 void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
                                 const std::function<void()>& calculo);

@@ -108,8 +108,8 @@ void anade_titulo(const std::string& nombre, const std::string& titulo) {
   TArchivoTexto f;
   f.asigna(nombre);
   if (!f.abre_anadir()) {
-    muestra_mensaje("Error " + std::to_string(resultado_es()) + " en la apertura del archivo " +
-                    ruta_pantalla(nombre));
+    muestra_mensaje("Error " + codigo_con_causa_es(resultado_es()) +
+                    " en la apertura del archivo " + ruta_pantalla(nombre));
     return;
   }
   f.escribe_linea();

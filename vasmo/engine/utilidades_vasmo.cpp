@@ -39,8 +39,24 @@ void abre_lectura_vasmo(TArchivoTexto& f, const std::string& nombre) {
   f.abre_lectura();
   const int codigo = resultado_es();
   if (codigo != 0)
-    muestra_mensaje("Error " + entero_a_texto(codigo) + " en la apertura del archivo " +
+    muestra_mensaje("Error " + codigo_con_causa_es(codigo) + " en la apertura del archivo " +
                     ruta_pantalla(nombre));
+}
+
+namespace {
+
+// Open DetencionSinCreacionVasmo scopes.
+int detenciones_sin_creacion = 0;
+
+}  // namespace
+
+DetencionSinCreacionVasmo::DetencionSinCreacionVasmo() { ++detenciones_sin_creacion; }
+DetencionSinCreacionVasmo::~DetencionSinCreacionVasmo() { --detenciones_sin_creacion; }
+
+void avisa_creacion_fallida_vasmo(int codigo, const std::string& nombre) {
+  muestra_mensaje("Error " + codigo_con_causa_es(codigo) + " en la creación del archivo " +
+                  ruta_pantalla(nombre));
+  if (detenciones_sin_creacion > 0) detiene_programa();
 }
 
 void crea_archivo_vasmo(TArchivoTexto& f, const std::string& nombre) {
@@ -49,9 +65,7 @@ void crea_archivo_vasmo(TArchivoTexto& f, const std::string& nombre) {
   f.asigna(nombre);
   f.crea();
   const int codigo = resultado_es();
-  if (codigo != 0)
-    muestra_mensaje("Error " + entero_a_texto(codigo) + " en la creación del archivo " +
-                    ruta_pantalla(nombre));
+  if (codigo != 0) avisa_creacion_fallida_vasmo(codigo, nombre);
 }
 
 int existe_archivo_vasmo(const std::string& nombre) { return abre_y_cierra(nombre) ? 1 : 0; }

@@ -13,10 +13,24 @@
 // (anadidos_vasmo.hpp), so that what the pass appended is in the file before it is read or
 // emptied.
 // Clears any pending I/O error, assigns the name and opens for reading. A failure shows
-// "Error <code> en la apertura del archivo <name>" and returns with the file closed.
+// "Error <code> (<its cause>) en la apertura del archivo <name>" and returns with the file closed.
 void abre_lectura_vasmo(TArchivoTexto& f, const std::string& nombre);
-// The same with create-for-writing and " en la creación del archivo ".
+// The same with create-for-writing and " en la creación del archivo "
+// (avisa_creacion_fallida_vasmo).
 void crea_archivo_vasmo(TArchivoTexto& f, const std::string& nombre);
+// A file that could not be created: "Error <code> (<its cause>) en la creación del archivo
+// <name>"; inside a DetencionSinCreacionVasmo the run then ends (detiene_programa).
+void avisa_creacion_fallida_vasmo(int codigo, const std::string& nombre);
+// While it lives, a result file that cannot be created ends the run right after its message: a
+// whole calculation never goes on to write the rest and to end as if it had written them. Scopes
+// nest.
+class DetencionSinCreacionVasmo {
+ public:
+  DetencionSinCreacionVasmo();
+  ~DetencionSinCreacionVasmo();
+  DetencionSinCreacionVasmo(const DetencionSinCreacionVasmo&) = delete;
+  DetencionSinCreacionVasmo& operator=(const DetencionSinCreacionVasmo&) = delete;
+};
 // 1 when the file opens for reading (closed again), 0 otherwise; no message.
 int existe_archivo_vasmo(const std::string& nombre);
 // The same test as a boolean; no message. It opens a file variable of its own, so that a listing

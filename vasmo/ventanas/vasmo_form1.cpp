@@ -6,11 +6,11 @@
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
-#include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/ejecucion_ventana.hpp"
 #include "vasmo/dovelas/pte_voladizos.hpp"
 #include "vasmo/engine/calculo_trost_vasmo.hpp"
@@ -22,6 +22,7 @@
 #include "vasmo/engine/totales_vasmo.hpp"
 #include "vasmo/engine/trabajo_vasmo.hpp"
 #include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 
 namespace vasmo_ventanas {
 
@@ -79,7 +80,7 @@ std::string motivo_archivo_no_abierto(const std::string& archivo) {
   f.cierra();
   const int codigo = resultado_es();
   if (abierto) return "";
-  return "Error " + entero_a_texto(codigo) + " en la apertura del archivo " +
+  return "Error " + codigo_con_causa_es(codigo) + " en la apertura del archivo " +
          ruta_pantalla(archivo);
 }
 

@@ -112,7 +112,9 @@ TEST_F(QuarnMuros, UnBloqueQueFaltaOUnNumeroMalFormadoDetienenLaLectura) {
       {{{"**PERNOS", "**PERNO"}}, "No se encontró **PERNOS en " + uni},
       {{{"**ARCHIVO_DESCASCI", "**ARCHIVO"}}, "No se encontró **ARCHIVO_DESCASCI en " + uni},
       // The file as the caller names the project ("obra").
-      {{{"2 3", "2 3a"}}, "Error de lectura numero 106 en **ENCOFRADO_RECTO_VISTO de obra.UNI"},
+      {{{"2 3", "2 3a"}},
+       "Error de lectura numero 106 (formato numérico no válido) en **ENCOFRADO_RECTO_VISTO de "
+       "obra.UNI"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);
@@ -230,7 +232,7 @@ TEST_F(QuarnMuros, LaObraDeUnMuroLlevaSusPartidasConLasLineasDeLosListados) {
             }),
             "");
 
-  const std::vector<std::string> l = lineas("OBRAASCI.1OB");
+  const std::vector<std::string> l = lineas("OBRAASCI.1OBRA");
   const std::vector<std::string> cabeza = {"**REM QUARN 4.0 - OBRA EN FORMATO ASCII",
                                            "**OBR",
                                            "'Autovía — tramo 2'",
@@ -310,13 +312,14 @@ TEST_F(QuarnMuros, UnNumeroMalFormadoEnUnListadoDetieneLaObra) {
     NombresGruposPartidas nombres;
     define_archivo_medicion(grupos[1][1], nombre_archivo_muro(1, c.archivo), c.unidad, c.palabra);
     cuentas[1] = 1;
-    EXPECT_EQ(detencion([&] {
-                escribe_obra_quarn(BaseObra, "Obra", kTituloObraQuarn, unidades_, "1-", grupos,
-                                   cuentas, nombres, 1, 1);
-              }),
-              "Error de lectura numero 106 en Formato Quarn en archivo " +
-                  ruta_pantalla(ArchivoDatos) + c.codigo + " de " +
-                  ruta_pantalla(nombre_archivo_muro(1, c.archivo)));
+    EXPECT_EQ(
+        detencion([&] {
+          escribe_obra_quarn(BaseObra, "Obra", kTituloObraQuarn, unidades_, "1-", grupos, cuentas,
+                             nombres, 1, 1);
+        }),
+        "Error de lectura numero 106 (formato numérico no válido) en Formato Quarn en archivo " +
+            ruta_pantalla(ArchivoDatos) + c.codigo + " de " +
+            ruta_pantalla(nombre_archivo_muro(1, c.archivo)));
   }
 }
 

@@ -88,11 +88,25 @@ bool abre_archivo_datos_muros(const std::string& archivo) {
 namespace {
 
 // Why a request ended, for the status line: the message of the exception, with the file an I/O
-// error names in the host's form.
-std::string motivo(const ErrorPeticion& e) {
-  if (const auto* es = dynamic_cast<const ErrorES*>(&e))
-    return motivo_error_es(*es);
-  return e.what();
+// error names in the host's form and its cause. A plain halt, or a write or read on a file that is
+// not open (after a failed opening), tells its reason in the message shown just before it (a file
+// that could not be made names the file and the cause).
+std::string motivo(const ErrorPeticion& e, const std::string& ultimo_aviso) {
+  if (const auto* es = dynamic_cast<const ErrorES*>(&e)) {
+    const bool sin_abrir = es->codigo() == 103 || es->codigo() == 104 || es->codigo() == 105;
+    return sin_abrir && !ultimo_aviso.empty() ? ultimo_aviso : motivo_error_es(*es);
+  }
+  // A plain halt says nothing of itself; one with a reason of its own (the user's stop) says it.
+  const bool sin_motivo =
+      dynamic_cast<const Detencion*>(&e) != nullptr && std::string(e.what()) == Detencion().what();
+  return sin_motivo && !ultimo_aviso.empty() ? ultimo_aviso : std::string(e.what());
+}
+
+// "<n> archivos escritos" for the closing line.
+std::string cuenta_escritos(std::size_t n) {
+  return n == 0   ? std::string("ningún archivo escrito")
+         : n == 1 ? std::string("1 archivo escrito")
+                  : std::to_string(n) + " archivos escritos";
 }
 
 AvisoTexto linea_registro(ui::RichEdit& r) {
@@ -118,6 +132,7 @@ void TQVpMurosForm1::Button1Click() {
   const int opcion = RadioGroup1->ItemIndex;
   const bool escribe = opcion >= 0 && opcion <= 2;
   const ArchivosCalculo antes = archivos_resultado_muros();
+  UltimoAviso ultimo;
   try {
     const std::string descripcion = lee_datos_comunes_muros();
     switch (opcion) {
@@ -142,7 +157,8 @@ void TQVpMurosForm1::Button1Click() {
   } catch (const ErrorPeticion& e) {
     if (escribe) {
       antes.descarta();
-      escribe_mensaje_estado(linea_ejecucion_detenida(kOpciones[opcion], motivo(e)), *StatusBar2);
+      escribe_mensaje_estado(linea_ejecucion_detenida(kOpciones[opcion], motivo(e, ultimo.ultimo)),
+                             *StatusBar2);
     }
     throw;
   }
@@ -154,7 +170,9 @@ void TQVpMurosForm1::Button1Click() {
     for (int n : MurosDetenidos) texto += " " + entero_a_texto(n);
     texto += ")";
   }
-  escribe_mensaje_estado(texto + "; archivos en " + ruta_pantalla(CarpetaProyecto), *StatusBar2);
+  escribe_mensaje_estado(texto + "; archivos en " + ruta_pantalla(CarpetaProyecto) + " (" +
+                             cuenta_escritos(antes.escritos().size()) + ")",
+                         *StatusBar2);
 }
 
 TQVpMurosForm2::TQVpMurosForm2() {

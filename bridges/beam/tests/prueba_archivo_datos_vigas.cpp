@@ -36,10 +36,12 @@ TEST_F(ArchivoDatosVigas, UnArchivoQueNoSePuedeLeerSeNombraComoSeDioYNoQuedaCarg
   };
   const std::vector<Caso> casos = {
       {host("falta.CPA").string(),
-       "Error 2 en la apertura del fichero " + host("falta.CPA").string()},
-      {"no existe/obra ñ.CPA", "Error 3 en la apertura del fichero no existe/obra ñ.CPA"},
-      {host("carpeta").string(), "Error 5 en la apertura del fichero " + host("carpeta").string()},
-      {"", "Error 2 en la apertura del fichero \"\""},
+       "Error 2 (no existe el fichero) en la apertura del fichero " + host("falta.CPA").string()},
+      {"no existe/obra ñ.CPA",
+       "Error 3 (no existe la carpeta) en la apertura del fichero no existe/obra ñ.CPA"},
+      {host("carpeta").string(),
+       "Error 5 (acceso denegado) en la apertura del fichero " + host("carpeta").string()},
+      {"", "Error 2 (no existe el fichero) en la apertura del fichero \"\""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.archivo);

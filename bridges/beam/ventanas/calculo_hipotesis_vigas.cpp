@@ -17,7 +17,9 @@
 #include "bridges/beam/ventanas/ventana_puente_vigas.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
+#include "common/proceso.hpp"
 #include "common/ruta.hpp"
+#include "frame/solucion_lineal.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
 
@@ -113,7 +115,10 @@ bool TDUdUveasF::ResuelveHipotesis(bool mensajes) {
   e.AplicaCoacciones();
   avanza();
   paso("..Diagonalización");
-  const bool resuelto = e.ResuelveSistema();
+  // The reduced stiffness matrix is a trace of the solution: written beside the model only with
+  // the debug listings asked for.
+  const bool resuelto = depuracion_pedida() ? e.ResuelveSistema() : ReduceMatrizBanda(e);
+  if (resuelto && !depuracion_pedida()) SustituyeHaciaAtras(e);
   avanza();
   if (!resuelto) return false;  // the solver has told why
   paso("..Esfuerzos");
@@ -187,6 +192,8 @@ void TDUdUveasF::ToolButton5Click() {
   std::vector<std::string> escritos;
   std::string en_curso;
   bool singular = false;
+  // A halt tells why in the message just before it (a result file that cannot be created).
+  UltimoAviso ultimo;
   try {
     for (int i = 0; i < n; ++i) {
       const std::string nombre = ComboBoxEx1->Items[i];
@@ -232,6 +239,8 @@ void TDUdUveasF::ToolButton5Click() {
     std::string motivo = singular ? "el sistema de ecuaciones es singular" : e.what();
     if (es != nullptr)
       motivo = motivo_error_es(*es);
+    else if (!singular && motivo == Detencion().what() && !ultimo.ultimo.empty())
+      motivo = ultimo.ultimo;
     muestra_mensaje("Cálculo de todas las hipótesis detenido en la hipótesis " + en_curso + " (" +
                     motivo + "): no se ha escrito ningún archivo de resultados.");
     throw Detencion();

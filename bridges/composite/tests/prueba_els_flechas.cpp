@@ -256,7 +256,9 @@ TEST_F(ElsFlechas, UnaTablaQueFaltaTerminaConErrorDeEntradaSalidaYElListadoGuard
   flc_desplazamientos(true, 6, 6, -0.01);
   flc_desplazamientos(true, 4, 16, -0.01);  // the vehicle table of span 2 is missing
   EXPECT_THROW(comprueba_flechas(true, 1), ErrorES);
-  EXPECT_EQ(ultimo_aviso().rfind("Error 2 en la apertura del fichero", 0), 0u) << ultimo_aviso();
+  EXPECT_EQ(ultimo_aviso().rfind("Error 2 (no existe el fichero) en la apertura del fichero", 0),
+            0u)
+      << ultimo_aviso();
   const auto l = flc_lineas("obraF.DEF", flc_kLineasCabeceraListado);
   ASSERT_EQ(l.size(), 12u);
   EXPECT_EQ(l[11], "     1     32.00     0.032      0.010        0.010        0.020");

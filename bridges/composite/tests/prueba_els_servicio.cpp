@@ -431,7 +431,9 @@ TEST_F(ElsServicio, SinTablaDeEnvolventesElCasoTerminaSinTocarSusArchivos) {
   escribe_bytes("TAESCPVZ.RNF", "anterior\r\n");
   avisos_registrados().limpia();
   EXPECT_THROW(calcula_tensiones_envolvente_sv(3, 2, false, nullptr, nullptr, ""), ErrorES);
-  EXPECT_EQ(ultimo_aviso().rfind("Error 2 en la apertura del fichero", 0), 0u) << ultimo_aviso();
+  EXPECT_EQ(ultimo_aviso().rfind("Error 2 (no existe el fichero) en la apertura del fichero", 0),
+            0u)
+      << ultimo_aviso();
   EXPECT_EQ(lee_bytes("TAESCPVZ.RNF"), "anterior\r\n");
   EXPECT_FALSE(std::filesystem::exists(host("THMGCPVZ.RNF")));
 }

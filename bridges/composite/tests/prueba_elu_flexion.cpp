@@ -312,7 +312,9 @@ TEST_F(EluFlexion, SinTablaSeAvisaYLaPrimeraLecturaTerminaElCalculo) {
   flx_tablero({10.0}, 1);
   std::filesystem::create_directories(host("km/ZIR.$SG/obraTAB.$KM"));
   EXPECT_THROW(comprueba_flexion_elu_tablero(), ErrorES);
-  EXPECT_EQ(ultimo_aviso().rfind("Error 2 en la apertura del fichero ", 0), 0u) << ultimo_aviso();
+  EXPECT_EQ(ultimo_aviso().rfind("Error 2 (no existe el fichero) en la apertura del fichero ", 0),
+            0u)
+      << ultimo_aviso();
   // The chart file and the listing stay as far as they were written.
   EXPECT_EQ(lineas_host(host("obra.FLX.DPL")).size(), 1u);
   EXPECT_EQ(lineas_host(host("obra.FLX")).size(), 8u + 13u);

@@ -75,8 +75,8 @@ TEST_F(tablero_Lectores, CadaLectorSeDetieneConSuMensajeSinArchivoSinBloqueYConU
     usa(std::string(c.archivo) == "datos" ? roto : Cambios{},
         std::string(c.archivo) == "cpa" ? roto : Cambios{},
         std::string(c.archivo) == "re1" ? roto : Cambios{});
-    EXPECT_EQ(detencion(c.lectura),
-              "Error de lectura numero 106 en " + c.cabecera + " de " + ruta_pantalla(ruta));
+    EXPECT_EQ(detencion(c.lectura), "Error de lectura numero 106 (formato numérico no válido) en " +
+                                        c.cabecera + " de " + ruta_pantalla(ruta));
     // The block missing.
     const Cambios sin_bloque = {{c.cabecera, "**" + c.cabecera}};
     usa(std::string(c.archivo) == "datos" ? sin_bloque : Cambios{},
@@ -86,7 +86,8 @@ TEST_F(tablero_Lectores, CadaLectorSeDetieneConSuMensajeSinArchivoSinBloqueYConU
     // The file missing.
     usa();
     std::filesystem::remove(host(archivo));
-    EXPECT_EQ(detencion(c.lectura), "Error 2 en la apertura del fichero " + ruta_pantalla(ruta));
+    EXPECT_EQ(detencion(c.lectura),
+              "Error 2 (no existe el fichero) en la apertura del fichero " + ruta_pantalla(ruta));
   }
 }
 

@@ -323,7 +323,7 @@ TEST_F(PosprocesoCabeceras, UnaTablaQueFaltaSeAvisaSinDetenerYLaPrimeraLecturaFa
   CarpetaKalmor = sistema("km") + "\\";
   TArchivoTexto f;
   abre_tabla_kalmor(f, "TAB.$KM\\!GTCOR.003");
-  EXPECT_EQ(ultimo_aviso(), "Error 3 en la apertura del fichero " +
+  EXPECT_EQ(ultimo_aviso(), "Error 3 (no existe la carpeta) en la apertura del fichero " +
                                 ruta_pantalla(CarpetaKalmor + "ZIR.$SG\\obraTAB.$KM\\!GTCOR.003"));
   EXPECT_THROW(f.lee_real(), ErrorES);
 }

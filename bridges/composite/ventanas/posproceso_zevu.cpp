@@ -27,6 +27,7 @@
 #include "bridges/composite/ventanas/dialogos_seccion_zevu.hpp"
 #include "bridges/composite/ventanas/dibujo_seccion_zevu.hpp"
 #include "bridges/composite/ventanas/form3_zevu.hpp"
+#include "bridges/composite/ventanas/preproceso_zevu.hpp"
 #include "bridges/composite/ventanas/resultados_zevu.hpp"
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
 #include "common/archivos_calculo.hpp"
@@ -88,7 +89,8 @@ std::string motivo_posproceso_zevu(const std::string& ultimo_aviso) {
     // A halt comes right after the message that says why.
     motivo = ultimo_aviso.empty() ? std::string(e.what()) : ultimo_aviso;
   } catch (const ErrorES& e) {
-    motivo = motivo_error_es(e);
+    motivo =
+        escritura_tras_apertura_fallida_zevu(e, ultimo_aviso) ? ultimo_aviso : motivo_error_es(e);
   } catch (const std::bad_alloc&) {
     motivo = ui::MensajeMemoriaInsuficiente;
   } catch (const std::exception& e) {
@@ -128,6 +130,8 @@ void TQVpZEVU1Form1::ejecuta_posproceso(const std::string& elemento,
   // The last message shown tells why a run stopped; alike messages of many elements show once.
   UltimoAviso ultimo;
   AvisosAgrupados agrupados;
+  // Its scratch files go as it ends, well or not.
+  const AuxiliaresZevu auxiliares;
   const ArchivosCalculo archivos = archivos_posproceso_zevu();
   std::string motivo;
   try {
@@ -145,7 +149,13 @@ void TQVpZEVU1Form1::ejecuta_posproceso(const std::string& elemento,
     escribe_mensaje_estado(
         "Posproceso detenido en " + elemento + " (" + motivo + "): " + kSinArchivosEjecucion,
         *StatusBar2);
-    throw;
+    // A file that could not be made has told the user why: no second box for it.
+    try {
+      throw;
+    } catch (const ErrorES& e) {
+      if (escritura_tras_apertura_fallida_zevu(e, ultimo.ultimo)) throw Detencion(motivo);
+      throw;
+    }
   }
   if (!fin.empty()) escribe_mensaje_estado(fin, *StatusBar2);
 }

@@ -57,7 +57,7 @@ std::string log_preproceso_zevu() {
 
 // Why the pre-process stopped, for its status line: the user's stop says so; a halt, the last
 // message the user was shown; else the exception's own text (an I/O error names its file as the
-// user reads it).
+// user reads it, or the message that opening it failed does).
 std::string motivo_preproceso_zevu(const std::string& ultimo_aviso) {
   try {
     throw;
@@ -67,6 +67,7 @@ std::string motivo_preproceso_zevu(const std::string& ultimo_aviso) {
     // A halt comes right after the message that says why.
     return ultimo_aviso.empty() ? std::string(e.what()) : ultimo_aviso;
   } catch (const ErrorES& e) {
+    if (escritura_tras_apertura_fallida_zevu(e, ultimo_aviso)) return ultimo_aviso;
     return motivo_error_es(e);
   } catch (const std::bad_alloc&) {
     return ui::MensajeMemoriaInsuficiente;
@@ -152,6 +153,40 @@ ArchivosPreprocesoZevu::~ArchivosPreprocesoZevu() = default;
 
 void ArchivosPreprocesoZevu::descarta() const { antes_->descarta(); }
 
+std::vector<std::string> archivos_auxiliares_zevu() {
+  return {BaseObra + ".&&&", CarpetaProyecto + "HIPTEMP.AUX", CarpetaProyecto + "SECALMA.TMP"};
+}
+
+AuxiliaresZevu::AuxiliaresZevu() {
+  if (CarpetaProyecto.empty() || !existe_carpeta(CarpetaProyecto)) return;
+  std::vector<std::filesystem::path> auxiliares;
+  for (const std::string& a : archivos_auxiliares_zevu()) auxiliares.push_back(ruta_host(a));
+  antes_ = std::make_unique<ArchivosCalculo>(
+      std::vector<std::filesystem::path>{ruta_host(CarpetaProyecto)},
+      [auxiliares](const std::filesystem::path& archivo) {
+        const std::string nombre = mayusculas_ascii(archivo.filename().string());
+        for (const std::filesystem::path& a : auxiliares)
+          if (mayusculas_ascii(a.filename().string()) == nombre) return true;
+        return false;
+      });
+}
+
+AuxiliaresZevu::~AuxiliaresZevu() {
+  if (antes_ == nullptr || depuracion_pedida()) return;
+  // A destructor must not throw, and it may run while the run's failure unwinds: a scratch file
+  // that cannot be looked at or removed stays.
+  try {
+    for (const std::filesystem::path& archivo : antes_->escritos())
+      borra_fichero(ruta_sistema(archivo));
+  } catch (...) {
+  }
+}
+
+bool escritura_tras_apertura_fallida_zevu(const ErrorES& e, const std::string& ultimo_aviso) {
+  return e.codigo() == 103 && !ultimo_aviso.empty() &&
+         ultimo_aviso.find(ruta_pantalla(e.archivo())) != std::string::npos;
+}
+
 void reinicia_opciones_sobrecarga_zevu() {
   IndicadorSobrecargasB = false;
   CoefMultsc = 1.0;
@@ -203,7 +238,9 @@ void ejecuta_preproceso_zevu(ui::StatusBar& estado, ui::RichEdit& registro) {
   lee_opciones_cpa(ArchivoDatos, ArchivoCpa, CarpetaKalmor, CpaImbricado, true);
   fija_copias_trabajo();
 
-  // Nothing has been written so far: a run that stops from here on removes what it wrote.
+  // Nothing has been written so far: a run that stops from here on removes what it wrote; its
+  // scratch files go as it ends, either way.
+  const AuxiliaresZevu auxiliares;
   const ArchivosPreprocesoZevu archivos;
   try {
     ejecuta_pasos_preproceso_zevu(estado, registro);
@@ -211,9 +248,14 @@ void ejecuta_preproceso_zevu(ui::StatusBar& estado, ui::RichEdit& registro) {
   } catch (...) {
     const std::string motivo = motivo_preproceso_zevu(ultimo.ultimo);
     archivos.descarta();
-    escribe_mensaje_estado(linea_ejecucion_detenida("Preproceso", motivo),
-                           estado);
-    throw;
+    escribe_mensaje_estado(linea_ejecucion_detenida("Preproceso", motivo), estado);
+    // A file that could not be made has told the user why: no second box for it.
+    try {
+      throw;
+    } catch (const ErrorES& e) {
+      if (escritura_tras_apertura_fallida_zevu(e, ultimo.ultimo)) throw Detencion(motivo);
+      throw;
+    }
   }
   escribe_mensaje_estado(kFinPreprocesoZevu, estado);
   muestra_mensaje(kFinPreprocesoZevu);

@@ -15,6 +15,7 @@
 #include "ui/controles.hpp"
 
 class ArchivosCalculo;
+class ErrorES;
 
 // Live-load options of the job, read at the start of the pre-process for the frame-program model
 // writers; opening a job puts them back to false, 1.0 and 1.0. The weight of stiffeners and
@@ -84,3 +85,28 @@ class ArchivosPreprocesoZevu {
  private:
   std::unique_ptr<ArchivosCalculo> antes_;
 };
+
+// The scratch files of the runs, which no step reads back: the prestressing factor that the
+// hypotheses reader writes (BaseObra + ".&&&"), the section values beside the temperature table
+// (CarpetaProyecto + "HIPTEMP.AUX"; the table itself, "HIPTEMP.RES", is read by the
+// post-process and stays) and the web-shear table of the service stresses (CarpetaProyecto +
+// "SECALMA.TMP"). While an AuxiliaresZevu lives (the pre-process, every post-process item) the
+// ones the run writes are noted; they are removed when it ends, well or not. Those it did not
+// write stay as they were. With the debug listings asked for (GOLT_DEPURACION) they stay, for
+// the one who asked.
+std::vector<std::string> archivos_auxiliares_zevu();
+class AuxiliaresZevu {
+ public:
+  AuxiliaresZevu();
+  ~AuxiliaresZevu();
+  AuxiliaresZevu(const AuxiliaresZevu&) = delete;
+  AuxiliaresZevu& operator=(const AuxiliaresZevu&) = delete;
+
+ private:
+  std::unique_ptr<ArchivosCalculo> antes_;  // null without a job folder
+};
+
+// A write to a file that is not open (I/O error 103) right after the message that opening it
+// failed, which names it and says why (access denied, a missing folder): a run that stops there
+// gives that message as its reason and shows no second box for the same file.
+bool escritura_tras_apertura_fallida_zevu(const ErrorES& e, const std::string& ultimo_aviso);

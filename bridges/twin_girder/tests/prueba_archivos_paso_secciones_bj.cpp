@@ -134,7 +134,7 @@ TEST_F(ArchivosPasoSeccionesBJ, EscrituraEnMemoriaEscribeCadaArchivoEntero) {
     EXPECT_DOUBLE_EQ(lee_valor_tabla_bj(sistema("obra"), "SPI", 1, 3), 1.0);
     anade_lineas_k4_bj(a, {"cuatro"});
     EXPECT_THROW(crea_archivo_k4_bj(sistema("falta/b.q"), {"x"}), ErrorES);
-    EXPECT_EQ(ultimo_aviso(), "Error numero 3 en la creación del fichero " +
+    EXPECT_EQ(ultimo_aviso(), "Error numero 3 (no existe la carpeta) en la creación del fichero " +
                                   ruta_pantalla(sistema("falta/b.q")));
   }
   EXPECT_EQ(lee_bytes("a.q"), "uno\r\ndos\r\ntres\r\ncuatro\r\n");
@@ -153,8 +153,8 @@ TEST_F(ArchivosPasoSeccionesBJ, ArchivoQueElHiloNoPuedeEscribirAcabaElPaso) {
     crea_archivo_k4_bj(imposible, {"dos"});
     vacia_archivos_k4_bj(/*solo_creados=*/true);
     EXPECT_THROW(vacia_archivos_k4_bj(), ErrorES);
-    EXPECT_EQ(ultimo_aviso(),
-              "Error numero 3 en la creación del fichero " + ruta_pantalla(imposible));
+    EXPECT_EQ(ultimo_aviso(), "Error numero 3 (no existe la carpeta) en la creación del fichero " +
+                                  ruta_pantalla(imposible));
   }
   EXPECT_EQ(lee_bytes("a.q"), "uno\r\n");
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "bridges/twin_girder/conversion_rtf_bj.hpp"
+#include "common/errores.hpp"
 #include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
@@ -143,6 +144,33 @@ TEST_F(ConversionRtfBJPrueba, ElBucleConvierteHastaElPrimerArchivoQueFalta) {
   // No file at all: none converted.
   NombreObra = "otra";
   EXPECT_EQ(convierte_salidas_rtf_bj(nullptr), 0);
+}
+
+// A table whose bytes the disk refuses (its name a link to the device that is always full): it is
+// not left half written, its box names it with the cause, the next file is still converted, and
+// the loop then ends the request naming it instead of counting the tables.
+TEST_F(ConversionRtfBJPrueba, UnaTablaQueNoSePuedeEscribirDetieneElBucleSinContarla) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no hay /dev/full";
+  CarpetaKalmor = sistema("k4");
+  NombreObra = "obra";
+  const std::string out = "k4/obra.K4P/OUT/";
+  for (const char* caso : {"1", "2"})
+    escribe_bytes(
+        out + "Output_" + caso + ".rtf",
+        "{\\rtf1\r\n\r\n\r\n{\\b FUERZAS Vy\\par\r\n\r\nCaso G" + std::string(caso) + "\\par\r\n");
+  std::filesystem::create_symlink("/dev/full", host(out + "Vy_G1.txt"));
+  const std::string tabla = ruta_pantalla(sistema("k4") + "/obra.K4P/OUT/Vy_G1.txt");
+  try {
+    convierte_salidas_rtf_bj(nullptr);
+    ADD_FAILURE() << "el bucle no se detuvo";
+  } catch (const Detencion& e) {
+    EXPECT_EQ(std::string(e.what()), "no se pudo escribir " + tabla + ": " + causa_error_es(101));
+  }
+  EXPECT_EQ(avisos().textos(),
+            std::vector<std::string>{std::string(MensajeTablaRtfNoEscrita) + tabla + ": " +
+                                     causa_error_es(101) + " (error 101)"});
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(host(out + "Vy_G1.txt"))));
+  EXPECT_TRUE(std::filesystem::exists(host(out + "Vy_G2.txt")));
 }
 
 // The name comes from the file's text: a Spanish envelope title ending in "..\..\fuera" wrote

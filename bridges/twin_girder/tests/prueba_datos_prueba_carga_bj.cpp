@@ -198,9 +198,9 @@ TEST_F(DatosPruebaCargaBJ, BadBlocksHaltWithTheirMessage) {
       {pdc_camion, posiciones_41,
        "El número de posiciones del camión en la prueba 1 (41) supera el máximo permitido (40)"},
       {"**CAMION_TIPO_PDC\r\n2\r\n20 x20\r\n4\r\n1.8\r\n2.5\r\n7\r\n1\r\n", pdc_pruebas,
-       "Error de lectura numero 106 en CAMION_TIPO_PDC de " + obra},
+       "Error de lectura numero 106 (formato numérico no válido) en CAMION_TIPO_PDC de " + obra},
       {pdc_camion, "**PRUEBA_DE_CARGA\r\n1\r\nP\r\n1\r\n0 1O 0\r\n",
-       "Error de lectura numero 106 en **PRUEBA_DE_CARGAS de " + obra},
+       "Error de lectura numero 106 (formato numérico no válido) en **PRUEBA_DE_CARGAS de " + obra},
       {pdc_camion, "", "No se encontró **PRUEBA_DE_CARGA en " + obra},
   };
   for (const Caso& c : casos) {

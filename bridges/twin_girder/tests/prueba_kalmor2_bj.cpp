@@ -238,7 +238,8 @@ TEST_F(Kalmor2BJ, un_valor_mal_escrito_o_una_barra_ausente_detienen_con_su_mensa
   std::filesystem::remove(k4p() / "OUT" / "My_ELU.txt");
   avisos_registrados().limpia();
   EXPECT_THROW(traduce_envolvente_km2(5, "tab", "GTELU", "ELU", 1, 4), ErrorES);
-  EXPECT_EQ(ultimo_aviso(), "Error 2 en la apertura del fichero " + ruta_pantalla(texto_my()));
+  EXPECT_EQ(ultimo_aviso(), "Error 2 (no existe el fichero) en la apertura del fichero " +
+                                ruta_pantalla(texto_my()));
   EXPECT_EQ(tabla(5).size(), 12u);
 }
 

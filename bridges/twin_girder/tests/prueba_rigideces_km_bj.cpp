@@ -200,7 +200,8 @@ TEST_F(RigidecesKmBJ, un_valor_o_una_cabecera_que_faltan_detienen_con_su_mensaje
   std::filesystem::remove(host("k4/obra.K4P/RES/KMS.OUT"));
   avisos_registrados().limpia();
   EXPECT_THROW(comprueba_rigideces_km_bj(), ErrorES);
-  EXPECT_EQ(ultimo_aviso(), "Error 2 en la apertura del fichero " + ruta_pantalla(kms("KMS.OUT")));
+  EXPECT_EQ(ultimo_aviso(), "Error 2 (no existe el fichero) en la apertura del fichero " +
+                                ruta_pantalla(kms("KMS.OUT")));
 }
 
 }  // namespace

@@ -17,22 +17,77 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Why a command stopped, for its closing line: the file of an I/O error, the message shown just
-// before a halt, or the exception's own text.
+// The first line of a message, which names what was wrong.
+std::string primera_linea_bj(const std::string& mensaje) {
+  std::string primera = recorta(mensaje);
+  const auto salto = primera.find('\n');
+  if (salto != std::string::npos) primera = recorta(primera.substr(0, salto));
+  return primera;
+}
+
+// A write to a file that is not open (I/O error 103) right after the message that its opening
+// failed, naming it: that message told the cause (access denied, a missing folder); the 103 only
+// repeats that the file is not there to write.
+bool escritura_tras_apertura_fallida_bj(const ErrorES& e, const std::string& ultimo_mensaje) {
+  return e.codigo() == 103 && !ultimo_mensaje.empty() &&
+         ultimo_mensaje.find(ruta_pantalla(e.archivo())) != std::string::npos;
+}
+
+// Why a command stopped, for its closing line: the file of an I/O error (or the message that its
+// opening failed), the message shown just before a halt, or the exception's own text.
 std::string motivo_ejecucion_bj(const ErrorPeticion& e, const std::string& ultimo_mensaje) {
-  if (const auto* es = dynamic_cast<const ErrorES*>(&e))
+  if (const auto* es = dynamic_cast<const ErrorES*>(&e)) {
+    if (escritura_tras_apertura_fallida_bj(*es, ultimo_mensaje))
+      return primera_linea_bj(ultimo_mensaje);
     return motivo_error_es(*es);
+  }
   const std::string texto = e.what();
   if (dynamic_cast<const Detencion*>(&e) != nullptr && texto == Detencion().what() &&
-      !ultimo_mensaje.empty()) {
-    // The message's first line, which names what was wrong.
-    std::string primera = recorta(ultimo_mensaje);
-    const auto salto = primera.find('\n');
-    if (salto != std::string::npos) primera = recorta(primera.substr(0, salto));
-    return primera;
-  }
+      !ultimo_mensaje.empty())
+    return primera_linea_bj(ultimo_mensaje);
   return texto;
 }
+
+// While a command runs: the messages of the file helpers that a file could not be created or
+// added to ("… en la creación del fichero …", "… al añadir al fichero …") are gathered, one box a
+// kind ("… (y N más)"), and the first is kept, so that a command whose writers go on past such a
+// file ends as failed, naming it, and not as done.
+class AperturasFallidasBJ : public ServicioAvisos {
+ public:
+  explicit AperturasFallidasBJ(AvisosAgrupados& agrupados)
+      : agrupados_(agrupados), anterior_(servicio_avisos()) {
+    instala_servicio_avisos(this);
+  }
+  ~AperturasFallidasBJ() override {
+    instala_servicio_avisos(&anterior_ == &avisos_registrados() ? nullptr : &anterior_);
+  }
+  AperturasFallidasBJ(const AperturasFallidasBJ&) = delete;
+  AperturasFallidasBJ& operator=(const AperturasFallidasBJ&) = delete;
+
+  void mensaje(const std::string& texto) override {
+    if (!anota(TipoAviso::Mensaje, texto)) anterior_.mensaje(texto);
+  }
+  void error_ok(const std::string& texto) override {
+    if (!anota(TipoAviso::ErrorOk, texto)) anterior_.error_ok(texto);
+  }
+  void procesa_mensajes_pendientes() override { anterior_.procesa_mensajes_pendientes(); }
+
+  std::string primera;  // the first such message ("" while none)
+
+ private:
+  bool anota(TipoAviso tipo, const std::string& texto) {
+    for (const char* clase : {" en la creación del fichero ", " al añadir al fichero "}) {
+      if (texto.find(clase) == std::string::npos) continue;
+      if (primera.empty()) primera = texto;
+      agrupados_.agrupa(tipo, clase, texto);
+      return true;
+    }
+    return false;
+  }
+
+  AvisosAgrupados& agrupados_;
+  ServicioAvisos& anterior_;
+};
 
 }  // namespace
 
@@ -79,6 +134,9 @@ ArchivosCalculo archivos_orden_bj() {
           ruta_host(CarpetaKalmor + "/ZIR.$SG/" + NombreObra + conjunto + ".$KM"));
     carpetas.push_back(ruta_host(carpeta_kalmor_obra_bj() + "INP"));
     carpetas.push_back(ruta_host(carpeta_kalmor_obra_bj() + "INP/CODES"));
+    // The text tables converted from the frame program's output (its rich-text files are never
+    // changed by a command).
+    carpetas.push_back(ruta_host(carpeta_kalmor_obra_bj() + "OUT"));
   }
   // The traces of the header searches and of the openings are the user's record of what was
   // looked for: they stay.
@@ -87,7 +145,6 @@ ArchivosCalculo archivos_orden_bj() {
   });
 }
 
-
 void ejecuta_orden_bj(ui::Form& ventana, const std::string& orden, SalidaEstado* barra,
                       SalidaEstado* barra_accion, const std::function<void()>& cuerpo) {
   const ui::EjecucionEnVentana paso(ventana, orden);
@@ -95,12 +152,19 @@ void ejecuta_orden_bj(ui::Form& ventana, const std::string& orden, SalidaEstado*
   UltimoAviso ultimo;
   try {
     AvisosAgrupados agrupados;
+    AperturasFallidasBJ fallidas(agrupados);
     cuerpo();
+    // Its writers went on past a file they could not make: the command did not do its work.
+    if (!fallidas.primera.empty()) detiene_programa(primera_linea_bj(fallidas.primera));
   } catch (const ErrorPeticion& e) {
     antes.descarta();
+    const std::string motivo = motivo_ejecucion_bj(e, ultimo.ultimo);
     if (barra_accion != nullptr) barra_accion->muestra_estado(" ");
-    if (barra != nullptr)
-      barra->muestra_estado(linea_ejecucion_detenida(orden, motivo_ejecucion_bj(e, ultimo.ultimo)));
+    if (barra != nullptr) barra->muestra_estado(linea_ejecucion_detenida(orden, motivo));
+    // The user has read why in the opening's message: no second box for the same file.
+    const auto* es = dynamic_cast<const ErrorES*>(&e);
+    if (es != nullptr && escritura_tras_apertura_fallida_bj(*es, ultimo.ultimo))
+      throw Detencion(motivo);
     throw;
   }
 }

@@ -7,12 +7,18 @@
 //    the user reads it and says where it comes from ("Posproceso ELU: falta el archivo
 //    /obras/v/v.K4P/OUT/My_ELU.txt; lo escribe Kalmor4 (convertido con RTF a TXT)."), instead of
 //    the readers' own opening errors one after another.
-//  - While it runs, messages that repeat for alike elements are shown once ("… (y N más)").
-//  - A command that stops (a refused block, a file that cannot be read, a halt after a message)
-//    removes every file it wrote or changed (ArchivosCalculo over the job's folder, its tables of
-//    the older frame-program layout and the input folder of the frame program's job; the logs
-//    are kept), and the step bar ends with "<orden> detenido (<motivo>): no queda ningún archivo
-//    de esta ejecución."; the request then ends as it would have (the exception goes on).
+//  - While it runs, messages that repeat for alike elements are shown once ("… (y N más)"), and
+//    so are those of files that could not be created or added to, one box a kind; a command that
+//    went on past such a file stops at its end, with the first of them as the reason.
+//  - A command that stops (a refused block, a file that cannot be read or written, a halt after
+//    a message) removes every file it wrote or changed (ArchivosCalculo over the job's folder,
+//    its tables of the older frame-program layout, the input folder of the frame program's job
+//    and the text tables converted into its output folder; the logs are kept), and the step bar
+//    ends with "<orden> detenido (<motivo>): no queda ningún archivo de esta ejecución."; the
+//    request then ends as it would have (the exception goes on). A file that could not be
+//    created or opened shows its message (which names it and the cause); the write that then
+//    finds it not open (I/O error 103) ends the command with that message as the reason and no
+//    second box.
 //
 // Paths are in the system's form (globals of lstcondp: BaseObra, CarpetaProyecto, CarpetaKalmor,
 // NombreObra); only the messages show them in the host's form.
@@ -71,10 +77,9 @@ const ArchivoNecesarioBJ* primero_que_falta_bj(const std::vector<ArchivoNecesari
 void exige_archivos_bj(const std::string& orden, const std::vector<ArchivoNecesarioBJ>& archivos);
 
 // The files a command may write, as they are now: the job's folder (its logs left out), the
-// folders of the older frame-program tables of the job (sets "tab", "svf", "pl") and the input
-// folders of the frame program's job.
+// folders of the older frame-program tables of the job (sets "tab", "svf", "pl"), the input
+// folders of the frame program's job and its output folder.
 ArchivosCalculo archivos_orden_bj();
-
 
 // Runs `cuerpo` as the command `orden` (above) of the window `ventana`; `barra` (may be null)
 // gets the closing line of a stop, `barra_accion` (may be null) is cleared then. While it runs,

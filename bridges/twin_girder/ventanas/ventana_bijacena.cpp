@@ -508,7 +508,11 @@ void TFichaGeneralDIdOD::Ejecutar1Click() {
 void TFichaGeneralDIdOD::ConvertirRTFaTXT1Click() {
   if (!Preproceso1->Enabled) return;
   StatusBar2->muestra_estado(kEstadoConversionBJ);
-  const int n = convierte_salidas_rtf_bj(StatusBar1);
+  // Only the tables written are counted; one that cannot be written ends the command, which takes
+  // away what it wrote and says why in the step bar.
+  int n = 0;
+  ejecuta_orden_bj(*this, kOrdenConversionBJ, StatusBar2, StatusBar1,
+                   [&] { n = convierte_salidas_rtf_bj(StatusBar1); });
   escribe_mensaje_bj(std::to_string(n) + kConvertidosBJ);
   StatusBar1->muestra_estado(" ");
   StatusBar2->muestra_estado(kEstadoPosprocesoAcabadoBJ);

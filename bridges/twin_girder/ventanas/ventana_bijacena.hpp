@@ -68,6 +68,8 @@ inline constexpr const char* kEstadoAccionesPdcAcabadoBJ = "Acciones de PDC term
 inline constexpr const char* kEstadoCalculoPdcBJ = "Calculando PDC";
 inline constexpr const char* kEstadoCalculoPdcAcabadoBJ = "Cálculo de PDC terminado";
 inline constexpr const char* kConvertidosBJ = " archivos convertidos a formato .TXT";
+// The conversion as a command (ejecucion_bj.hpp): a table that cannot be written stops it.
+inline constexpr const char* kOrdenConversionBJ = "RTF a TXT";
 
 // Layout: the window's frame and menu bar (pixels) taken from its size to give the client area
 // that AjustarControles lays out, and the tool bar's width (ten buttons with their captions and

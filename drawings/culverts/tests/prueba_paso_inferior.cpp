@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "common/tests/ayuda_sin_escritura.hpp"
 #include "common/tests/huellas_archivos.hpp"
+#include "common/texto.hpp"
 #include "drawings/culverts/datos_paso_inferior.hpp"
 #include "drawings/culverts/paso_inferior.hpp"
 #include "drawings/culverts/tests/ayuda_paso_inferior.hpp"
@@ -371,4 +374,73 @@ TEST_F(MenuPasoInferior, AStoppedRunLeavesNoneOfItsFiles) {
   // The user's files and the tracking log.
   EXPECT_EQ(quedan, (std::vector<std::string>{"PASOINF", "PASOINF.cpa", "PASOINF.dat",
                                               "SeguimientoPASOINF.err"}));
+}
+
+// A job folder the user cannot write into: each run of the example project's underpass and type
+// walls stops at the first file it cannot make, says so once, naming the file and the cause, ends
+// with the stopped line and never with the programs' closing messages, and the folder stays as it
+// was.
+TEST_F(MenuPasoInferior, SinPermisoDeEscrituraCadaEjecucionSeDetieneYLoDiceUnaVez) {
+  namespace fs = std::filesystem;
+  const fs::path ejemplos = fs::path(RAIZ_FUENTES) / "data" / "ejemplos" / "planos";
+  // Each run with the job's tracking log, the first file a run writes, read-only too, and with
+  // the log writable (the run then meets its own files).
+  const struct {
+    const char* obra;
+    int pestana;
+    int entrada;
+    bool con_seguimiento;
+  } casos[] = {{"PASOINF", 10, 0, false},
+               {"PASOINF", 10, 0, true},
+               {"MUROTIPO", 11, 0, true},
+               {"MUROTIPO", 11, 1, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.obra) + " " + std::to_string(c.entrada) +
+                 (c.con_seguimiento ? " con seguimiento" : ""));
+    const fs::path obra = host(std::string(c.obra) + ".ZIR");
+    devuelve_escritura(carpeta_);
+    fs::remove_all(obra);
+    fs::copy(ejemplos / (std::string(c.obra) + ".ZIR"), obra);
+    abre_obra_planos((obra / (std::string(c.obra) + ".dat")).string());
+    const auto contenido = [&] {
+      std::vector<std::string> r;
+      for (const auto& e : fs::recursive_directory_iterator(obra))
+        r.push_back(e.path().lexically_relative(obra).string());
+      std::sort(r.begin(), r.end());
+      return r;
+    };
+    const fs::path seguimiento = obra / ("Seguimiento" + std::string(c.obra) + ".err");
+    if (c.con_seguimiento) std::ofstream(seguimiento, std::ios::app).flush();
+    const std::vector<std::string> antes = contenido();
+    quita_escritura(carpeta_);
+    if (c.con_seguimiento) fs::permissions(seguimiento, fs::perms::all);
+    ui::servicios_registrados().limpia();
+    LineasMenu.clear();
+    const std::string entrada = FormMenu->RadioGroup[c.pestana]->Items[c.entrada];
+    const auto visto = como_usuario_sin_escritura([&] {
+      std::string r;
+      try {
+        FormMenu->RadioGroup[c.pestana]->elige(c.entrada);
+      } catch (const std::exception& e) {
+        r += std::string("fin: ") + e.what() + "\n";
+      }
+      for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
+        r += "aviso: " + p.texto + "\n";
+      r += "memo: " + (LineasMenu.empty() ? std::string() : LineasMenu.back());
+      return r;
+    });
+    devuelve_escritura(carpeta_);
+    if (!visto) GTEST_SKIP() << "no se puede correr como un usuario sin privilegios";
+    const std::string memo = visto->substr(visto->rfind("memo: ") + 6);
+    EXPECT_EQ(memo.rfind(recorta(entrada) + " detenido (", 0), 0u) << *visto;
+    EXPECT_NE(memo.find("acceso denegado"), std::string::npos) << *visto;
+    EXPECT_NE(memo.find(ruta_pantalla(ruta_sistema(obra))), std::string::npos) << *visto;
+    EXPECT_EQ(memo.find("Seguimiento") != std::string::npos, !c.con_seguimiento) << *visto;
+    std::size_t avisos = 0;
+    for (std::size_t p = 0; (p = visto->find("aviso: ", p)) != std::string::npos; ++p) ++avisos;
+    EXPECT_LE(avisos, 1u) << *visto;
+    for (const char* fin : {"finalizad", "concluido", "generados", "terminado"})
+      EXPECT_EQ(visto->find(fin), std::string::npos) << fin << "\n" << *visto;
+    EXPECT_EQ(contenido(), antes);
+  }
 }

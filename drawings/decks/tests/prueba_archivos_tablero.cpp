@@ -71,7 +71,7 @@ TEST_F(ArchivosTablero, ErrorIoEnElMemoPorSuCodigo) {
       {103, "Fichero no abierto en **PRETENSADO del "},
       {106, "Formato no valido en **PRETENSADO del "},
       {200, "Divisi¢n por cero en **PRETENSADO del "},
-      {2, " en **PRETENSADO del "},
+      {2, "Error 2 (no existe el fichero) en **PRETENSADO del "},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.codigo);
@@ -87,8 +87,8 @@ TEST_F(ArchivosTablero, ErrorIoEnElMemoPorSuCodigo) {
 }
 
 TEST_F(ArchivosTablero, ArchivoQueNoAbreTerminaLaEjecucionConSuMensaje) {
-  const std::string esperado =
-      "Error I/O numero 2 al abrir el fichero " + ruta_pantalla(sistema("falta.dat"));
+  const std::string esperado = "Error I/O numero 2 (no existe el fichero) al abrir el fichero " +
+                               ruta_pantalla(sistema("falta.dat"));
   std::string motivo;
   const std::string aviso = detencion([&] {
     TArchivoTexto f;

@@ -145,7 +145,7 @@ TEST_F(LecturaApoyosTablero, SeccionQueNoAbreTerminaSoloLaEjecucion) {
   borra_seccion_pila();
   double ancho = 7.0;
   const std::string aviso = detencion([&] { lee_ancho_seccion_pila_sec(ancho, "PILA1"); });
-  EXPECT_EQ(aviso, "Error I/O numero 2 al abrir el fichero " +
+  EXPECT_EQ(aviso, "Error I/O numero 2 (no existe el fichero) al abrir el fichero " +
                        ruta_pantalla(sistema("secciones\\PILA1.sec")));
 }
 

@@ -122,7 +122,7 @@ TEST_F(LecturaGeometriaTablero, ArchivoCompanneroQueFaltaAvisaYLeeCeros) {
   Reg_LucesTablero luces;
   EXPECT_NO_THROW(lee_luces_tablero(2, 3, luces));
   EXPECT_EQ(avisos_registrados().textos(),
-            (std::vector<std::string>{"Error 2 en la apertura del fichero " +
+            (std::vector<std::string>{"Error 2 (no existe el fichero) en la apertura del fichero " +
                                       ruta_pantalla(sistema("obra.re1"))}));
   EXPECT_EQ(luces.numero_vanos, 2);
   EXPECT_EQ(luces.luces[1], 0.0);
@@ -132,7 +132,7 @@ TEST_F(LecturaGeometriaTablero, ArchivoCompanneroQueFaltaAvisaYLeeCeros) {
   Reg_AnchosPlanta anchos;
   EXPECT_NO_THROW(lee_fichero_cajon_tablero(true, anchos));
   EXPECT_EQ(avisos_registrados().textos(),
-            (std::vector<std::string>{"Error 2 en la apertura del fichero " +
+            (std::vector<std::string>{"Error 2 (no existe el fichero) en la apertura del fichero " +
                                       ruta_pantalla(sistema("obra.caj"))}));
   EXPECT_EQ(anchos[1], 0.0);
 }

@@ -199,7 +199,9 @@ TEST_F(LecturaPretensado, AngulosYPuntosDeLosCables) {
   std::filesystem::remove(host("obra.PRL"));
   Reg_FamiliasCables otra = familias;
   lee_angulos_familias(otra);
-  EXPECT_EQ(ultimo_aviso().rfind("Error 2 en la apertura del fichero ", 0), 0u) << ultimo_aviso();
+  EXPECT_EQ(ultimo_aviso().rfind("Error 2 (no existe el fichero) en la apertura del fichero ", 0),
+            0u)
+      << ultimo_aviso();
   EXPECT_DOUBLE_EQ(otra.familias[1].angulo_final, familias.familias[1].angulo_final);
 }
 

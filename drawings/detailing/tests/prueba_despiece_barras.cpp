@@ -284,7 +284,8 @@ TEST_F(DespieceBarras, FallosDejanElMensajeYNingunDespieceAMedias) {
   // Missing setting-out file: the opener's dialog, no schedule.
   genera_despiece_des(7);
   EXPECT_EQ(avisos().textos(),
-            (Lineas{"Error 2 en la apertura del fichero " + host("obraMed7.tmp").string()}));
+            (Lineas{"Error 2 (no existe el fichero) en la apertura del fichero " +
+                    host("obraMed7.tmp").string()}));
   EXPECT_FALSE(std::filesystem::exists(host("obraMed7.des")));
 
   // A malformed number in the bar data: the format lines on the memo, the request ends, no file.

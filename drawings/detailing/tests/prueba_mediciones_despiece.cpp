@@ -225,7 +225,8 @@ TEST_F(MedicionesDespiece, FallosConSuMensajeYSinArchivoAMedias) {
   // Missing schedule: the opener's dialog, no measurement file.
   genera_medicion_med(1);
   EXPECT_FALSE(existe("obraMed1.med"));
-  EXPECT_EQ(ultimo_aviso(), "Error 2 en la apertura del fichero " + host("obraMed1.des").string());
+  EXPECT_EQ(ultimo_aviso(), "Error 2 (no existe el fichero) en la apertura del fichero " +
+                                host("obraMed1.des").string());
 
   // The measurement file cannot be created (a folder of that name).
   escribe_des();

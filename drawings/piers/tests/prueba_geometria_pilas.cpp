@@ -6,22 +6,24 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "common/avisos.hpp"
-#include "common/tests/con_depuracion.hpp"
 #include "common/cp1252.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "common/tests/con_depuracion.hpp"
 #include "drawings/piers/geometria_pilas.hpp"
 #include "drawings/piers/modelo_pilas.hpp"
 #include "drawings/piers/tests/ayuda_pilas.hpp"
 #include "drawings/shell/menu_planos.hpp"
-#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/shell/tests/ayuda_guiones_cdl.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 
 namespace {
 
@@ -51,11 +53,30 @@ class GeometriaPilas : public PruebaObraPilas {
   }
 
   // The menu's "Geometría de Pilas" entry: the memo cleared, then the driver with the code.
+  // The run's record files are gone when it ends: they are noted (name and size) at its last memo
+  // line ("fin…"), and none is left after it.
   void ejecuta_geopil(int codigo) {
     borra_memo_menu();
+    temporales_al_final.clear();
+    const auto anterior = AlEscribirMensajeMenu;
+    struct Restaura {
+      std::function<void(const std::string&)>& hook;
+      std::function<void(const std::string&)> anterior;
+      ~Restaura() { hook = anterior; }
+    } restaura{AlEscribirMensajeMenu, anterior};
+    AlEscribirMensajeMenu = [this, anterior](const std::string& l) {
+      if (anterior) anterior(l);
+      if (l.rfind("fin", 0) != 0) return;
+      for (const auto& e : std::filesystem::directory_iterator(host("")))
+        if (e.path().extension() == ".TMP")
+          temporales_al_final[e.path().filename().string()] = e.file_size();
+    };
     int opcion = codigo;
     ConductoresPlanos.crea_cdl_geometria_pilas(opcion);
+    for (const auto& e : std::filesystem::directory_iterator(host("")))
+      EXPECT_NE(e.path().extension(), ".TMP") << e.path();
   }
+  std::map<std::string, std::uintmax_t> temporales_al_final;
 
   // The section markers of a script, in order: its "REM" lines but those framing a copied
   // library detail ("REM NEOREZUN" … "REM FINAL.NEOREZUN").
@@ -68,10 +89,9 @@ class GeometriaPilas : public PruebaObraPilas {
   // The element files of the folder, sorted.
   std::vector<std::string> elementos_geopil() const {
     std::vector<std::string> r;
-    for (const auto& e : std::filesystem::directory_iterator(host("")))
+    for (const auto& [nombre, tamano] : temporales_al_final)
       for (const char* p : {"Pila", "Plant", "Front", "Later"})
-        if (e.path().filename().string().rfind(p, 0) == 0)
-          r.push_back(e.path().filename().string());
+        if (nombre.rfind(p, 0) == 0) r.push_back(nombre);
     std::sort(r.begin(), r.end());
     return r;
   }
@@ -118,7 +138,7 @@ TEST_F(GeometriaPilas, CadaPilaDeLaListaTieneSuGuionConSusVistasYSusArchivosDeEl
   EXPECT_EQ(elementos_geopil(),
             (std::vector<std::string>{"Front1.TMP", "Front2.TMP", "Later1.TMP", "Later2.TMP",
                                       "Pila1.TMP", "Pila2.TMP", "Plant1.TMP", "Plant2.TMP"}));
-  EXPECT_EQ(std::filesystem::file_size(host("Pila1.TMP")), 196u);
+  EXPECT_EQ(temporales_al_final["Pila1.TMP"], 196u);
   EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{kDialogoFinGeopil});
   EXPECT_EQ(memo_pilas.back(), "fin");
   EXPECT_EQ(solidos_pila_vivos(), 0);
@@ -184,7 +204,7 @@ TEST_F(GeometriaPilas, CadaCodigoEscribeSoloSuVista) {
     // Every code rebuilds every intermediate file first.
     for (const char* f : {"SF.TMP", "GSF.TMP", "Zpilas.TMP", "ZCIM.TMP", "NEOP.TMP", "GEOMSEC.TMP",
                           "SZ.TMP", "GSZ.TMP", "PILOTCIM.TMP", "TERRENO.TMP", "DIBPIL.TMP"})
-      EXPECT_TRUE(std::filesystem::exists(host(f))) << f;
+      EXPECT_EQ(temporales_al_final.count(f), 1u) << f;
   }
 }
 
@@ -357,11 +377,12 @@ TEST_F(GeometriaPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
 }
 
 TEST_F(GeometriaPilas, UnaEscrituraFallidaTerminaLaEjecucionYDejaLoYaCerrado) {
-  // The second script cannot be created: the first stays whole, the run ends with the I/O error.
+  // The second script cannot be created: the first stays whole, the run ends with the I/O error
+  // and its record files go all the same.
   std::filesystem::create_directories(host("obraP2.cdl"));
   EXPECT_THROW(ejecuta_geopil(21), ErrorES);
   EXPECT_EQ(lineas_utf8_pilas("obraP1.cdl").back(), "REDRAW");
-  EXPECT_TRUE(std::filesystem::exists(host("Later1.TMP")));
+  EXPECT_FALSE(std::filesystem::exists(host("Later1.TMP")));
   EXPECT_TRUE(avisos_registrados().textos().empty());
   resultado_es();
 

@@ -391,6 +391,35 @@ TEST_F(LecturaPilas, PilasDeUnDibujoFueraDeRangoDetienen) {
   EXPECT_EQ(lee_numero_elementos_dibujo(1), 30);
 }
 
+// A drawing's pier is a support less one: 2,147,483,647 overflowed the support number. A pier
+// past the largest deck the readers take (999 spans), or a negative one, ends the request naming
+// the file, the block and the value.
+TEST_F(LecturaPilas, PilaDeUnDibujoFueraDeRangoDetiene) {
+  for (const auto& [programa, bloque] :
+       {std::pair{kGeoLP, "**DIBUJO_PILAS"}, std::pair{kArmLP, "**DIBUJO_PILAS_ARMADURAS"}}) {
+    ProgramaPilasActivo activo(programa);
+    auto l = lineas_datos_pilas();
+    std::size_t k = 0;
+    while (k < l.size() && l[k] != bloque) ++k;
+    ASSERT_LT(k + 3, l.size());
+    for (const char* pila : {"2147483647", "1000", "-1"}) {
+      SCOPED_TRACE(std::string(bloque) + " " + pila);
+      l[k + 3] = pila;
+      escribe_lineas_pilas("obra", l);
+      try {
+        lee_pila_dibujo(1);
+        ADD_FAILURE() << "no se detuvo";
+      } catch (const ErrorRango& e) {
+        EXPECT_EQ(e.what(), std::string(bloque) + " de " + ruta_pantalla(ArchivoDatos) +
+                                ": pila del dibujo 1 (" + pila + ") fuera de 0..999");
+      }
+    }
+    l[k + 3] = "999";
+    escribe_lineas_pilas("obra", l);
+    EXPECT_EQ(lee_pila_dibujo(1), 1000);
+  }
+}
+
 // The counts of the lists and groups the programs read one entry after another: at the end of the
 // file every further entry reads 0, so a count of 2,147,483,647 wrote that many records or skipped
 // that many lines (and a stretch count doubled past the integers' range). Each ends the request

@@ -149,7 +149,8 @@ TEST_F(AyudasPlanos, InformaErrorIoPorCodigo) {
       {105, "Fichero no es de salida en F"},
       {106, "Formato no valido en F"},
       {200, "Divisi\u00A2n por cero en F"},
-      {2, " en F"},
+      {2, "Error 2 (no existe el fichero) en F"},
+      {5, "Error 5 (acceso denegado) en F"},
   };
   for (const auto& c : casos) {
     LineasMenu.clear();

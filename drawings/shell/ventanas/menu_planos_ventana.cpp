@@ -172,6 +172,7 @@ ArchivosCalculo archivos_ejecucion_planos() {
     for (const char* ext : {".dxf", ".tmf", ".cdl", ".med", ".des", ".tmp", ".tmp1", ".pto",
                             ".resum", ".aux", ".lst", ".res", ".ale", ".rc1"})
       if (termina_en(nombre, ext)) return true;
+    if (nombre == "toto.txt" || nombre == "totorio.txt") return true;
     const auto punto = nombre.rfind('.');
     const std::string ext = punto == std::string::npos ? std::string() : nombre.substr(punto);
     if (ext.size() == 4 && ext[1] == 'p' && std::isdigit(static_cast<unsigned char>(ext[2])) &&
@@ -187,12 +188,49 @@ ArchivosCalculo archivos_ejecucion_planos() {
   });
 }
 
+// The files a run of the drawing programs writes for itself and reads again before it ends, which
+// it removes when it ends well (one that stops removes all its files): the detailing chain's bar
+// definitions and their setting-out (BaseObra + "Med" + n + ".tMp1" and ".tmp") and its label
+// files (BaseObra + n + "Barra.Aux"), the deck's condensed stretches ("toto.txt", "totorio.txt")
+// and the pier reinforcement's bar-mark file ("Nrodespi" + a number + ".txt"). `nombre` is in
+// lower case.
+bool es_auxiliar_planos(const std::string& nombre) {
+  if (termina_en(nombre, "barra.aux")) return true;
+  if (nombre == "toto.txt" || nombre == "totorio.txt") return true;
+  if (empieza_por(nombre, "nrodespi") && termina_en(nombre, ".txt")) return true;
+  for (const char* ext : {".tmp", ".tmp1"}) {
+    if (!termina_en(nombre, ext)) continue;
+    std::string tronco = nombre.substr(0, nombre.size() - std::string_view(ext).size());
+    std::size_t cifras = 0;
+    while (cifras < tronco.size() &&
+           std::isdigit(static_cast<unsigned char>(tronco[tronco.size() - 1 - cifras])))
+      ++cifras;
+    tronco.resize(tronco.size() - cifras);
+    if (cifras > 0 && termina_en(tronco, "med")) return true;
+  }
+  return false;
+}
+
+// The closing memo line of a run that ended well: where its files are and how many it wrote.
+std::string linea_ejecucion_terminada(const std::string& entrada, const std::string& carpeta,
+                                      std::size_t escritos) {
+  const std::string cuenta = escritos == 0   ? std::string("ninguno escrito")
+                             : escritos == 1 ? std::string("1 escrito")
+                                             : std::to_string(escritos) + " escritos";
+  return entrada + " terminado: archivos en " + ruta_pantalla(carpeta) + " (" + cuenta + ")";
+}
+
 // Why a run stopped, for its memo line: the text of the exception, the file of an I/O error in
-// the host's form, or, for a plain halt, the message shown just before it, else the run's last
-// memo line (the memo is cleared when a run starts, so its lines are the run's).
+// the host's form with its cause, or, for a plain halt, the message shown just before it, else
+// the run's last memo line (the memo is cleared when a run starts, so its lines are the run's).
+// A write or read on a file that is not open follows a failed opening, whose message (the file
+// and the cause) is the reason.
 std::string motivo_detencion(const std::exception& e, const std::string& ultimo_mensaje) {
-  if (const auto* es = dynamic_cast<const ErrorES*>(&e))
+  if (const auto* es = dynamic_cast<const ErrorES*>(&e)) {
+    const bool sin_abrir = es->codigo() == 103 || es->codigo() == 104 || es->codigo() == 105;
+    if (sin_abrir && !ultimo_mensaje.empty()) return ultimo_mensaje;
     return motivo_error_es(*es);
+  }
   const std::string texto = e.what();
   if (dynamic_cast<const Detencion*>(&e) == nullptr || texto != Detencion().what()) return texto;
   if (!ultimo_mensaje.empty()) return ultimo_mensaje;
@@ -204,17 +242,32 @@ std::string motivo_detencion(const std::exception& e, const std::string& ultimo_
 // of one kind gathered into one box, and its end in the memo. A run that ends the request removes
 // the files it wrote and says "<entrada> detenido (<motivo>): no queda ningún archivo de esta
 // ejecución."; the request then ends as the desktop ends it (a message already shown is not shown
-// again). A run that returns says "<entrada> terminado: archivos en <job folder>". Without a job
-// nothing runs: the same stop line says so. While it runs, "Detener" and the window's close box
+// again). A run that returns removes its scratch files (es_auxiliar_planos; not with
+// `guarda_auxiliares`, the abutments', whose window shows them) and says "<entrada> terminado:
+// archivos en <job folder> (<n> escritos)", n the files it wrote that stay. Without a job nothing
+// runs: the same stop line says so. While it runs, "Detener" and the window's close box
 // ask whether to stop it (ui/ejecucion_ventana.hpp): it stops at its next memo line, with the
 // reason "a petición del usuario".
 void ejecuta_entrada_planos(TFormMenu& ventana, const std::string& entrada,
-                            const std::function<void()>& cuerpo) {
+                            const std::function<void()>& cuerpo, bool guarda_auxiliares = false) {
   if (!hay_obra_planos()) {
     const std::string motivo = "no hay obra elegida";
     escribe_mensaje_menu(linea_ejecucion_detenida(entrada, motivo));
     muestra_mensaje("No hay obra elegida: elige una Obra en la lista de obras del proyecto.");
     return;
+  }
+  // A job's folder the user cannot write into: its tracking log, the first file a run writes,
+  // says so once (the memo's clearing before the run may have told it already), and the run
+  // does not begin.
+  if (const int codigo = codigo_escritura_seguimiento(); codigo != 0) {
+    const ErrorES error(codigo, archivo_seguimiento());
+    const bool avisado = seguimiento_fallido_avisado();
+    {
+      const SeguimientoSuspendido sin_seguimiento;
+      escribe_mensaje_menu(linea_ejecucion_detenida(entrada, motivo_error_es(error)));
+    }
+    if (avisado) throw Detencion(motivo_error_es(error));
+    throw error;
   }
   const ui::EjecucionEnVentana paso(ventana, entrada, ventana.Detener);
   olvida_tabla_anclajes_planos();
@@ -237,8 +290,15 @@ void ejecuta_entrada_planos(TFormMenu& ventana, const std::string& entrada,
     escribe_mensaje_menu(linea_ejecucion_detenida(entrada, "Error desconocido"));
     throw;
   }
+  std::size_t escritos = 0;
+  for (const std::filesystem::path& archivo : archivos.escritos()) {
+    if (!guarda_auxiliares && es_auxiliar_planos(minusculas(archivo.filename().string())) &&
+        borra_fichero(ruta_sistema(archivo)))
+      continue;
+    ++escritos;
+  }
   while (carpeta.size() > 1 && carpeta.back() == '\\') carpeta.pop_back();
-  escribe_mensaje_menu(entrada + " terminado: archivos en " + ruta_pantalla(carpeta));
+  escribe_mensaje_menu(linea_ejecucion_terminada(entrada, carpeta, escritos));
 }
 
 // A window of the suite by its instance variable's name (the second one when created twice);
@@ -533,10 +593,13 @@ void TFormMenu::RadioGroupClick(int g) {
   const std::string nombre = recorta(entrada.texto);
   auto& c = ConductoresPlanos;
   // A run of the entry's driver (see ejecuta_entrada_planos).
-  const auto corre = [this, &nombre](const auto& conductor, const char* que,
-                                     auto&&... argumentos) {
+  // The abutments' window shows their detailing chain's files: their runs keep them.
+  const bool guarda_auxiliares = g == 8;
+  const auto corre = [this, &nombre, guarda_auxiliares](const auto& conductor, const char* que,
+                                                        auto&&... argumentos) {
     if (!conductor_construido(conductor, que)) return;
-    ejecuta_entrada_planos(*this, nombre, [&] { conductor(argumentos...); });
+    ejecuta_entrada_planos(
+        *this, nombre, [&] { conductor(argumentos...); }, guarda_auxiliares);
   };
   // The entry is over: the groups that can be repeated at once lose their selection, also when
   // the run stopped.

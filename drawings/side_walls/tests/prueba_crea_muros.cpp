@@ -18,14 +18,15 @@
 #include "common/archivo_texto.hpp"
 #include "common/errores.hpp"
 #include "common/ruta.hpp"
-#include "dxf/ajustes_dxf.hpp"
-#include "dxf/entidades_dxf.hpp"
+#include "common/tests/ayuda_sin_escritura.hpp"
 #include "drawings/shell/directorios_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
-#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/side_walls/crea_muros.hpp"
 #include "drawings/side_walls/importa_muros.hpp"
 #include "drawings/side_walls/tests/ayuda_muros.hpp"
+#include "dxf/ajustes_dxf.hpp"
+#include "dxf/entidades_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "ui/servicios.hpp"
 
 namespace {
@@ -292,8 +293,10 @@ TEST_F(CreaMuros, AFileThatCannotBeCreatedEndsTheRunWithoutTheClosingBox) {
     corre(101);
     ADD_FAILURE() << "the run went on";
   } catch (const Detencion& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "muro 1: no se puede crear " + ruta_pantalla(BaseObra + "1izq2d.tmf"));
+    // The file and the cause: a folder there is no file the user may write.
+    EXPECT_EQ(std::string(e.what()), "muro 1: no se puede crear " +
+                                         ruta_pantalla(BaseObra + "1izq2d.tmf") +
+                                         " (acceso denegado)");
   }
   const std::vector<std::string> t = respuestas.textos();
   EXPECT_EQ(std::count(t.begin(), t.end(), "File access error; Asignando Archivo l2d.tmf"), 1);
@@ -304,6 +307,44 @@ TEST_F(CreaMuros, AFileThatCannotBeCreatedEndsTheRunWithoutTheClosingBox) {
     EXPECT_FALSE(existe(nada)) << nada;
   // What stood under the entity file's name is not the run's to remove.
   EXPECT_TRUE(std::filesystem::is_directory(host("obra1izq2d.tmf")));
+}
+
+// A job folder the user cannot write into: the run stops at the first wall's first file, once,
+// naming the file and the cause, and never says it finished.
+TEST_F(CreaMuros, SinPermisoDeEscrituraSeDetieneEnElPrimerArchivo) {
+  respuestas.muros_si = {1, 2};
+  std::vector<std::string> antes;
+  for (const auto& e : std::filesystem::directory_iterator(host(""))) antes.push_back(e.path());
+  std::sort(antes.begin(), antes.end());
+  quita_escritura(carpeta_);
+  const auto visto = como_usuario_sin_escritura([this] {
+    std::string r;
+    try {
+      corre(101);
+      r = "sin detención";
+    } catch (const Detencion& e) {
+      r = std::string("detenido: ") + e.what();
+    }
+    for (const std::string& t : respuestas.textos()) r += "\ndiálogo: " + t;
+    return r;
+  });
+  devuelve_escritura(carpeta_);
+  if (!visto) GTEST_SKIP() << "no se puede correr como un usuario sin privilegios";
+  EXPECT_EQ(visto->rfind("detenido: muro 1: no se puede crear " +
+                             ruta_pantalla(BaseObra + "1izq.tmf") + " (acceso denegado)",
+                         0),
+            0u)
+      << *visto;
+  std::size_t avisos = 0;
+  for (std::size_t p = 0; (p = visto->find("\ndiálogo: File access error", p)) != std::string::npos;
+       ++p)
+    ++avisos;
+  EXPECT_EQ(avisos, 1u) << *visto;
+  EXPECT_EQ(visto->find("concluido"), std::string::npos) << *visto;
+  std::vector<std::string> despues;
+  for (const auto& e : std::filesystem::directory_iterator(host(""))) despues.push_back(e.path());
+  std::sort(despues.begin(), despues.end());
+  EXPECT_EQ(despues, antes);
 }
 
 // A run that cannot find what a wall is made of stops before drawing, telling the file and the

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "common/tests/ayuda_sin_escritura.hpp"
 #include "frame/nolineal/calculo_nl.hpp"
 #include "frame/nolineal/tests/ayuda_ejemplo_viga_nl.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
@@ -260,6 +262,70 @@ TEST_F(EjemploNoLineal, CargadaHaciaArribaLaFaseSinEquilibrioNoConverge) {
   EXPECT_EQ(tras.find("CONVERGENCIA ALCANZADA"), std::string::npos);
   EXPECT_NE(tras.find("SECCIONES SIN EQUILIBRIO (NC): "), std::string::npos);
   for (const std::string& l : lineas("VigaBiApoyadaAcum.DES")) EXPECT_NE(l, " ..");
+}
+
+// The files of the job's folder and its subfolders, by their relative names.
+std::vector<std::string> contenido_obra(const fs::path& obra) {
+  std::vector<std::string> r;
+  for (const auto& e : fs::recursive_directory_iterator(obra))
+    r.push_back(e.path().lexically_relative(obra).generic_string());
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// The run leaves beside the model its results and nothing else of its own.
+TEST_F(EjemploNoLineal, ElCalculoDejaSusResultadosYNadaMas) {
+  const std::vector<std::string> antes = contenido_obra(host("Obra"));
+  ASSERT_TRUE(calcula_no_lineal(nullptr).convergido);
+  std::string nuevos;
+  for (const std::string& n : contenido_obra(host("Obra")))
+    if (!std::binary_search(antes.begin(), antes.end(), n)) nuevos += n + " ";
+  // The convergence tables and the time of the last solution; the model's listings, strain planes
+  // and linear results, each phase's copies, the linear hypothesis's; the sections' restart
+  // records.
+  const std::string esperados =
+      "Convergencia.DAT Convergencia.Fase1.DAT Convergencia.Fase2.DAT Convergencia.Fase3.DAT "
+      "TiempoConv.AUX VigaBiApoyada.Coord VigaBiApoyada.DES VigaBiApoyada.DESPARC "
+      "VigaBiApoyada.ESF VigaBiApoyada.Fase1.DES VigaBiApoyada.Fase1.DefMaxMin "
+      "VigaBiApoyada.Fase1.ESF VigaBiApoyada.Fase1.PlDef VigaBiApoyada.Fase1.PlDefTot "
+      "VigaBiApoyada.Fase1.REA VigaBiApoyada.Fase2.DES VigaBiApoyada.Fase2.DefMaxMin "
+      "VigaBiApoyada.Fase2.ESF VigaBiApoyada.Fase2.PlDef VigaBiApoyada.Fase2.PlDefTot "
+      "VigaBiApoyada.Fase2.REA VigaBiApoyada.Fase3.DES VigaBiApoyada.Fase3.DefMaxMin "
+      "VigaBiApoyada.Fase3.ESF VigaBiApoyada.Fase3.PlDef VigaBiApoyada.Fase3.PlDefTot "
+      "VigaBiApoyada.Fase3.REA VigaBiApoyada.HIP1.XDAT VigaBiApoyada.Hip1.DES "
+      "VigaBiApoyada.Hip1.ESF VigaBiApoyada.Hip1.REA VigaBiApoyada.PlDef "
+      "VigaBiApoyada.PlDefPrevio VigaBiApoyada.REA VigaBiApoyada.XDAT VigaBiApoyadaAcum.DES "
+      "VigaBiApoyadaR.DB0 VigaBiApoyadaR.DB1 VigaBiApoyadaR.DB2 ";
+  EXPECT_EQ(nuevos, esperados);
+}
+
+// A job folder the user cannot write into: the run stops at its first file, naming it with the
+// cause in words, and the folder is as it was.
+TEST_F(EjemploNoLineal, SinPermisoDeEscrituraSeDetieneEnElPrimerArchivo) {
+  const std::vector<std::string> antes = contenido_obra(host("Obra"));
+  quita_escritura(carpeta_);
+  const auto visto = como_usuario_sin_escritura([] {
+    std::string r;
+    try {
+      calcula_no_lineal(nullptr);
+      r = "sin detención";
+    } catch (const ErrorPeticion& e) {
+      r = std::string("detenido: ") + e.what();
+    }
+    for (const std::string& t : avisos_registrados().textos()) r += "\naviso: " + t;
+    return r;
+  });
+  devuelve_escritura(carpeta_);
+  if (!visto) GTEST_SKIP() << "no se puede correr como un usuario sin privilegios";
+  // Stopped after one message: the first file and the cause.
+  EXPECT_EQ(visto->rfind("detenido: ", 0), 0u) << *visto;
+  const std::size_t p = visto->find("\naviso: ");
+  ASSERT_NE(p, std::string::npos) << *visto;
+  EXPECT_EQ(visto->find("\naviso: ", p + 1), std::string::npos) << *visto;
+  const std::string aviso = visto->substr(p + 9);
+  EXPECT_NE(aviso.find("acceso denegado"), std::string::npos) << *visto;
+  EXPECT_NE(aviso.find(ruta_pantalla(sistema("Obra"))), std::string::npos) << *visto;
+  EXPECT_EQ(contenido_obra(host("Obra")), antes);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(ResultadosNLF, TensionesEnLaVentanaDeResultados) {
   ASSERT_TRUE(registro.avisos().empty()) << registro.avisos().at(0);
 
   // Both phases of the model: e against the top and the bottom steel stress.
-  EXPECT_EQ(PantallaRUd->Caption, BaseModeloNL + ".Tens.B-1S-2");
+  EXPECT_EQ(PantallaRUd->Caption, ruta_pantalla(BaseModeloNL + ".Tens.B-1S-2"));
   EXPECT_EQ(PantallaRUd->RichEditResultados->Lines.Count(), 3);
   ASSERT_GE(grafico().SeriesCount(), 2);
   EXPECT_EQ(grafico().Series(0)->Title, "SigmaSup");

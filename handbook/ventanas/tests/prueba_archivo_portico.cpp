@@ -91,8 +91,8 @@ TEST_F(ArchivoPortico, UnArchivoQueNoExisteSeAvisaYNoSeCrea) {
   EXPECT_FALSE(std::filesystem::exists(host("falta.eDAT")));
   const auto& pedidos = ui::servicios_registrados().pedidos;
   ASSERT_EQ(pedidos.size(), 1u);
-  EXPECT_EQ(pedidos[0].texto,
-            "Error numero 2 al a\u00F1adir al fichero " + ruta_pantalla(ruta("falta.eDAT")));
+  EXPECT_EQ(pedidos[0].texto, "Error numero 2 (no existe el fichero) al a\u00F1adir al fichero " +
+                                  ruta_pantalla(ruta("falta.eDAT")));
 }
 
 // Save under a new name, then open it as the window does: model, type, bar groups and loads.

@@ -97,7 +97,8 @@ TEST_F(TablaPerfiles, UnaTablaOUnBloqueQueFaltaTerminaLaPeticionSinTocarLasFilas
   };
   const Caso casos[] = {
       {tabla("NOHAY.TXT"), "[IPE]",
-       "Error 2 en la apertura del fichero " + ruta_pantalla(tabla("NOHAY.TXT"))},
+       "Error 2 (no existe el fichero) en la apertura del fichero " +
+           ruta_pantalla(tabla("NOHAY.TXT"))},
       {tabla("IPE.TXT"), "[IPN]", "No se encontró [IPN] en " + ruta_pantalla(tabla("IPE.TXT"))},
   };
   for (const Caso& c : casos) {

@@ -426,7 +426,7 @@ TEST_F(AnalisisSecF, PlanoSinMaterialFicticioAvisaUnaVezYNoEscribeDiagramas) {
   ejecuta(ventana->PlanodeDeformacin1);
   const auto m = mensajes();
   ASSERT_EQ(m.size(), previos + 1);
-  EXPECT_EQ(m.back(), "Error 3 en la apertura del fichero " +
+  EXPECT_EQ(m.back(), "Error 3 (no existe la carpeta) en la apertura del fichero " +
                           ruta_pantalla(sistema("Vacia") + "\\Materiales\\HA-25.MAT"));
   for (const char* f : {"PlDefor", "PTENSION", "PTENSION2"})
     EXPECT_FALSE(fs::exists(host(std::string("Proy/Secciones/") + f + ".sec"))) << f;
@@ -483,8 +483,8 @@ TEST_F(AnalisisSecF, SeccionEnDxfSinPlantillasAvisaUnaVezYNoDejaArchivo) {
   // A program folder without the drawing templates: one message, the earlier drawing kept, and
   // no empty drawing where there was none.
   CarpetaPrograma = sistema("Vacia");
-  const std::string esperado =
-      "Error 3 en la apertura del fichero " + ruta_pantalla(sistema("Vacia") + "\\RUdCab.DXF");
+  const std::string esperado = "Error 3 (no existe la carpeta) en la apertura del fichero " +
+                               ruta_pantalla(sistema("Vacia") + "\\RUdCab.DXF");
   for (bool habia : {true, false}) {
     if (!habia) fs::remove(dxf);
     const auto previos = mensajes().size();

@@ -9,15 +9,18 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
-#include "common/tests/ayuda_pruebas.hpp"
 #include "common/salida_estado.hpp"
+#include "common/tests/ayuda_pruebas.hpp"
+#include "common/tests/ayuda_sin_escritura.hpp"
 #include "vasmo/engine/calculo_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/pretensado_vasmo.hpp"
@@ -84,11 +87,21 @@ TEST(TextoTiempoProgreso, CincoCifrasSignificativasYDosDecimales) {
 }
 
 // The menu run to its final time: the progress, the result files with their heads and one block
-// per output time, the auxiliary files gone, the temperatures and the copy of the displacements,
-// and the reactions of every step in equilibrium with the step's loads.
+// per output time, the auxiliary files gone, the temperatures (listed while the run goes, gone
+// after it) and the copy of the displacements, and the reactions of every step in equilibrium with
+// the step's loads.
 TEST_F(CalculoVasmoPrueba, CalculoDelMenuHastaElTiempoFinal) {
   prepara();
-  RegistroPrueba registro;
+  // The temperature listing is the run's scratch: it is read as the run ends, before it goes.
+  struct RegistroConTemperaturas : RegistroPrueba {
+    std::function<std::string()> lee;
+    std::string temperaturas;
+    void anade_linea_progreso(const std::string& texto) override {
+      RegistroPrueba::anade_linea_progreso(texto);
+      if (texto == "Cálculo terminado") temperaturas = lee();
+    }
+  } registro;
+  registro.lee = [this] { return lee_bytes("Temperaturas.TMP"); };
   registro.lineas = {"de antes"};
   calcula_vasmo_menu(nullptr, &registro, nullptr);
   sin_avisos();
@@ -166,8 +179,9 @@ TEST_F(CalculoVasmoPrueba, CalculoDelMenuHastaElTiempoFinal) {
   EXPECT_EQ(lee_bytes("obra.des.corr"), lee_bytes("obra.DES"));
   // Without the user's request, no debug listing beside the job.
   EXPECT_FALSE(std::filesystem::exists(host("debug.")));
-  const std::string temperaturas = lee_bytes("Temperaturas.TMP");
+  const std::string& temperaturas = registro.temperaturas;
   EXPECT_NE(temperaturas.find("\r\n60 1 1 "), std::string::npos) << temperaturas.substr(0, 300);
+  EXPECT_FALSE(std::filesystem::exists(host("Temperaturas.TMP")));
 }
 
 // Option 0: the same run without temperatures and without the copy; its memo is cleared at
@@ -304,6 +318,72 @@ TEST_F(CalculoVasmoPrueba, ElCalculoTerminadoDiceQueHaEscrito) {
     calcula_vasmo_opcion(nullptr, nullptr);
   }
   EXPECT_EQ(opcion.ultimo().rfind("Cálculo terminado: ", 0), 0u) << opcion.ultimo();
+}
+
+// The program's example job (data/ejemplos/vasmo) run from the menu: its folder keeps the job's
+// data and gains the run's results, and none of the run's scratch files.
+TEST_F(CalculoVasmoPrueba, ElEjemploDejaSusDatosYSusResultados) {
+  namespace fs = std::filesystem;
+  for (const auto& e : fs::directory_iterator(fs::path(RAIZ_FUENTES) / "data/ejemplos/vasmo"))
+    fs::copy_file(e.path(), host(e.path().filename().string()));
+  ArchivoVmr = sistema("viga.VMR");
+  CarpetaVmr = sistema() + "\\";
+  NombreVmr = "viga";
+  TituloObra = sistema("viga");
+  FactorModulo = 1.0;
+  calcula_vasmo_menu(nullptr, nullptr, nullptr);
+  sin_avisos();
+  std::vector<std::string> archivos;
+  for (const auto& e : fs::directory_iterator(host(""))) archivos.push_back(e.path().filename());
+  std::sort(archivos.begin(), archivos.end());
+  // The data, then the result listings, the copy of the displacements and the sections' restart
+  // records.
+  EXPECT_EQ(archivos,
+            (std::vector<std::string>{"viga.CAR", "viga.DEF", "viga.DES", "viga.DESPARC",
+                                      "viga.ESF", "viga.INCESF", "viga.MTA", "viga.REA", "viga.REO",
+                                      "viga.SIG", "viga.VMR", "viga.des.corr", "viga1.hip",
+                                      "viga2.hip", "vigaR.DB0", "vigaR.DB1", "vigaR.DB2"}));
+}
+
+// A job folder the user cannot write into: the run stops at its first result file, its stopped
+// line names that file and the cause in words, it says nothing of files written, and the folder is
+// as it was.
+TEST_F(CalculoVasmoPrueba, SinPermisoDeEscrituraSeDetieneEnElPrimerArchivo) {
+  prepara();
+  const auto archivos = [this] {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(host("")))
+      r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  const std::vector<std::string> antes = archivos();
+  quita_escritura(carpeta_);
+  const auto visto = como_usuario_sin_escritura([] {
+    BarraPrueba barra;
+    std::string r;
+    try {
+      calcula_vasmo_menu(nullptr, nullptr, &barra);
+      r = "sin detención";
+    } catch (const ErrorPeticion&) {
+      r = "detenido";
+    }
+    for (const std::string& t : avisos_registrados().textos()) r += "\naviso: " + t;
+    for (const std::string& t : barra.textos) r += "\nestado: " + t;
+    return r;
+  });
+  devuelve_escritura(carpeta_);
+  if (!visto) GTEST_SKIP() << "no se puede correr como un usuario sin privilegios";
+  EXPECT_EQ(visto->rfind("detenido\n", 0), 0u) << *visto;
+  // The last status line: the stop, the first file, the cause, none of the run's files left.
+  const std::string linea = visto->substr(visto->rfind("\nestado: ") + 9);
+  EXPECT_EQ(linea.rfind("Cálculo detenido (", 0), 0u) << linea;
+  EXPECT_NE(linea.find(ruta_pantalla(sistema("obra.INCESF"))), std::string::npos) << linea;
+  EXPECT_NE(linea.find("acceso denegado"), std::string::npos) << linea;
+  EXPECT_NE(linea.find("): no queda ningún archivo de esta ejecución."), std::string::npos)
+      << linea;
+  EXPECT_EQ(visto->find("escrito"), std::string::npos) << *visto;
+  EXPECT_EQ(archivos(), antes);
 }
 
 // A run that stops half-way (a step that does not advance, after the heads and the first steps

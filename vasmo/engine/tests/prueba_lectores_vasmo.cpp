@@ -159,7 +159,8 @@ TEST_F(LectoresVasmo, MissingFileMissingHeaderAndMalformedNumberNeverReadGarbage
   // Missing file: the open's message; the unopened file then fails at the first read.
   TArchivoTexto f;
   abre_lectura_vasmo(f, sistema("falta.vmr"));
-  EXPECT_EQ(ultimo_aviso(), "Error 2 en la apertura del archivo " + host("falta.vmr").string());
+  EXPECT_EQ(ultimo_aviso(), "Error 2 (no existe el fichero) en la apertura del archivo " +
+                                host("falta.vmr").string());
   medida_ambiental medida;
   EXPECT_THROW(lee_medida_ambiental_vmr(f, medida), ErrorES);
 
@@ -183,7 +184,8 @@ TEST_F(LectoresVasmo, MissingFileMissingHeaderAndMalformedNumberNeverReadGarbage
   } catch (const ErrorES& e) {
     EXPECT_EQ(e.codigo(), 106);
     EXPECT_EQ(std::string(e.what()),
-              "Error de E/S 106 en el fichero " + ruta_pantalla(sistema("seccion.vmr")));
+              "Error de E/S 106 (formato numérico no válido) en el fichero " +
+                  ruta_pantalla(sistema("seccion.vmr")));
   }
 
   // More levels than a part holds: nothing is read past the table.

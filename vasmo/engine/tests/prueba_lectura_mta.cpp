@@ -245,7 +245,8 @@ TEST_F(HipotesisActual, ARemovedShoreGivesBackItsForceAndAChangeWithoutReactions
 
 TEST_F(HipotesisActual, BadLoadFilesAreReportedOrStop) {
   lee_hipotesis_carga_vmr(3, TituloObra);
-  EXPECT_EQ(ultimo_aviso(), "Error 2 en la apertura del archivo " + host("obra3.hip").string());
+  EXPECT_EQ(ultimo_aviso(), "Error 2 (no existe el fichero) en la apertura del archivo " +
+                                host("obra3.hip").string());
   avisos_registrados().limpia();
 
   // A missing block is reported and the blocks after it are still read.

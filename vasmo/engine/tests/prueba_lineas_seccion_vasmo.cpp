@@ -144,7 +144,8 @@ TEST_F(LineasSeccionVasmo, LineasIncesfDeUnaVez) {
   anade_lineas_incesf(juntas);
   EXPECT_EQ(avisos_registrados().avisos.size(), 3u);
   for (const Aviso& a : avisos_registrados().avisos)
-    EXPECT_EQ(a.texto.rfind("Error numero 2 al añadir al fichero ", 0), 0u) << a.texto;
+    EXPECT_EQ(a.texto.rfind("Error numero 2 (no existe el fichero) al añadir al fichero ", 0), 0u)
+        << a.texto;
   EXPECT_FALSE(std::filesystem::exists(host("obra.INCESF")));
 }
 
@@ -563,7 +564,9 @@ TEST_F(AnadidosVasmo, UnArchivoQueFaltaSeAvisaEnCadaAnadido) {
   const auto textos = avisos_registrados().textos();
   ASSERT_EQ(textos.size(), 3u);
   for (const std::string& t : textos)
-    EXPECT_EQ(t, "Error numero 2 al añadir al fichero " + ruta_pantalla(TituloObra + ".SIG")) << t;
+    EXPECT_EQ(t, "Error numero 2 (no existe el fichero) al añadir al fichero " +
+                     ruta_pantalla(TituloObra + ".SIG"))
+        << t;
   EXPECT_FALSE(std::filesystem::exists(host("obra.SIG")));
   std::string incesf = "CABECERA INCESF\r\n";
   for (int s = 1; s <= 3; ++s) incesf += linea_incesf(s, 0.1 * s, 0.2, 0.3, 0.4, 0.5, 0.6) + "\r\n";

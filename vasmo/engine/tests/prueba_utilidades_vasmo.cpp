@@ -42,14 +42,15 @@ TEST_F(UtilidadesVasmo, AperturaYCreacionFallidasSeAvisanYSigue) {
   fija_error_es(106);  // a pending error is cleared silently, not reported
   abre_lectura_vasmo(f, "falta.vmr");
   EXPECT_FALSE(f.abierto());
-  EXPECT_EQ(ultimo_aviso(), "Error 2 en la apertura del archivo falta.vmr");
+  EXPECT_EQ(ultimo_aviso(), "Error 2 (no existe el fichero) en la apertura del archivo falta.vmr");
   EXPECT_EQ(avisos().avisos.size(), 1u);
   EXPECT_EQ(error_es_pendiente(), 0);
 
   crea_archivo_vasmo(f, "no_hay\\salida.txt");
   EXPECT_FALSE(f.abierto());
   // Named on screen in the host's form.
-  EXPECT_EQ(ultimo_aviso(), "Error 3 en la creación del archivo no_hay/salida.txt");
+  EXPECT_EQ(ultimo_aviso(),
+            "Error 3 (no existe la carpeta) en la creación del archivo no_hay/salida.txt");
 
   crea_archivo_vasmo(f, "bien.txt");
   EXPECT_TRUE(f.abierto());

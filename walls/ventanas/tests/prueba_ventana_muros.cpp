@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "common/tests/ayuda_sin_escritura.hpp"
 #include "walls/datos_muros.hpp"
 #include "walls/ventanas/ventana_muros.hpp"
 
@@ -165,8 +167,9 @@ TEST_F(VentanaMuros, EncajeEscribeListadosDeEjesYArchivosDeCadaMuro) {
   EXPECT_EQ(registro().back(), "Final del Cálculo");
   EXPECT_TRUE(en_registro("Generando Ficheros " + host("obra2M.LM1").string() + " y " +
                           host("obra2M.LM2").string()));
-  EXPECT_EQ(v->StatusBar2->Panels[0].Text, "Mensaje: Encaje de muros terminado: 2 muros; archivos en " +
-                                               host("").string());
+  EXPECT_EQ(v->StatusBar2->Panels[0].Text,
+            "Mensaje: Encaje de muros terminado: 2 muros; archivos en " + host("").string() +
+                " (7 archivos escritos)");
   EXPECT_FALSE(datos("obra1M.LM1").empty());
   EXPECT_EQ(datos("obra2M.EM1").size(), datos("obra2M.LM1").size());
 }
@@ -237,7 +240,10 @@ TEST_F(VentanaMuros, UnMuroDetenidoDejaSeguirAlSiguiente) {
   cambia_datos("2.0 30.0 2.0 0.5 20.0 0", "0.0 30.0 2.0 0.5 20.0 0");
   cambia_datos("2\r\n100.0 1\r\n200.0 2", "1\r\n200.0 2");
   ejecuta(0);
+  const std::size_t previos = resultados().size();
   ejecuta(2);
+  // The design writes new files only: those in the folder now that were not there.
+  const std::size_t escritos = resultados().size() - previos;
   ASSERT_EQ(avisos().avisos.size(), 1u);
   EXPECT_EQ(ultimo_aviso().rfind("Muro 1", 0), 0u) << ultimo_aviso();
   for (const char* f : {"obra1M.TRM", "obra1M.GEO", "obra1M.DIZ", "OBRAASCI.1MU"})
@@ -248,7 +254,75 @@ TEST_F(VentanaMuros, UnMuroDetenidoDejaSeguirAlSiguiente) {
   EXPECT_EQ(v->MurosDetenidos, std::vector<int>{1});
   EXPECT_EQ(v->StatusBar2->Panels[0].Text,
             "Mensaje: Cálculo de muros terminado: 2 muros (detenidos: 1); archivos en " +
-                host("").string());
+                host("").string() + " (" + std::to_string(escritos) + " archivos escritos)");
+}
+
+// A project folder the user cannot write into: each option stops at the first file it cannot
+// make, says so once (the file and the cause), and its stopped line says it too; no option says it
+// ended, and the folder is as it was.
+TEST_F(VentanaMuros, SinPermisoDeEscrituraCadaOpcionSeDetieneYLoDiceUnaVez) {
+  ejecuta(0);  // the placement the drawings and the design read
+  ASSERT_TRUE(avisos().avisos.empty()) << ultimo_aviso();
+  const std::vector<std::string> antes = resultados();
+  quita_escritura(carpeta_);
+  const auto visto = como_usuario_sin_escritura([this] {
+    std::string r;
+    for (int opcion : {0, 1, 2}) {
+      avisos_registrados().limpia();
+      r += "opción " + std::to_string(opcion) + ": ";
+      try {
+        v->RadioGroup1->ItemIndex = opcion;
+        v->Button1Click();
+        r += "sin detención";
+      } catch (const ErrorPeticion&) {
+        r += "detenida";
+      }
+      for (const std::string& t : avisos_registrados().textos()) r += "\naviso: " + t;
+      r += "\nestado: " + v->StatusBar2->Panels[0].Text + "\n";
+    }
+    return r;
+  });
+  devuelve_escritura(carpeta_);
+  if (!visto) GTEST_SKIP() << "no se puede correr como un usuario sin privilegios";
+  const char* const nombres[] = {"Encaje de muros", "Generación de DXF", "Cálculo de muros"};
+  for (int opcion : {0, 1, 2}) {
+    SCOPED_TRACE(nombres[opcion]);
+    const std::size_t p = visto->find("opción " + std::to_string(opcion) + ": ");
+    ASSERT_NE(p, std::string::npos) << *visto;
+    const std::string parte = visto->substr(p, visto->find("\nopción", p + 1) - p);
+    EXPECT_NE(parte.find(": detenida\n"), std::string::npos) << parte;
+    std::size_t avisos = 0;
+    for (std::size_t q = 0; (q = parte.find("\naviso: ", q)) != std::string::npos; ++q) ++avisos;
+    EXPECT_EQ(avisos, 1u) << parte;
+    EXPECT_NE(parte.find("acceso denegado"), std::string::npos) << parte;
+    const std::string estado = parte.substr(parte.find("\nestado: ") + 9);
+    EXPECT_EQ(estado.rfind("Mensaje: " + std::string(nombres[opcion]) + " detenido (", 0), 0u)
+        << estado;
+    EXPECT_NE(estado.find("acceso denegado"), std::string::npos) << estado;
+    EXPECT_NE(estado.find(host("").string()), std::string::npos) << estado;
+  }
+  EXPECT_EQ(visto->find("terminado"), std::string::npos) << *visto;
+  EXPECT_EQ(resultados(), antes);
+}
+
+// Two jobs of one folder whose names begin alike each keep their own Quarn work files, and the
+// design of one leaves the other's as they were.
+TEST_F(VentanaMuros, DosObrasDeUnaCarpetaTienenCadaUnaSuObraQuarn) {
+  ejecuta(0);
+  ejecuta(2);
+  ASSERT_TRUE(fs::exists(host("OBRAASCI.1MU")));
+  for (const char* ext : {".CPA", ".uni"})
+    fs::copy_file(host(std::string("obra") + ext), host(std::string("mu2") + ext));
+  ArchivoDatos = sistema("mu2.CPA");
+  ArchivoCpa = ArchivoDatos;
+  BaseObra = sistema("mu2");
+  NombreObra = "MU2";
+  const std::string quarn_1 = lee_bytes("OBRAASCI.1MU");
+  ejecuta(0);
+  ejecuta(2);
+  EXPECT_TRUE(avisos().avisos.empty()) << ultimo_aviso();
+  EXPECT_NE(lee_bytes("OBRAASCI.1MU2").find("**FIN"), std::string::npos);
+  EXPECT_EQ(lee_bytes("OBRAASCI.1MU"), quarn_1);
 }
 
 // A run that halts (the levels of the second wall are missing) leaves none of the files it had
@@ -287,7 +361,8 @@ TEST_F(VentanaMuros, ElArchivoDeDatosSeCompruebaAlDarlo) {
   EXPECT_TRUE(avisos().avisos.empty()) << ultimo_aviso();
 
   EXPECT_FALSE(abre_archivo_datos_muros("no existe/muros.CPA"));
-  EXPECT_EQ(ultimo_aviso(), "Error 3 en la apertura del fichero no existe/muros.CPA");
+  EXPECT_EQ(ultimo_aviso(),
+            "Error 3 (no existe la carpeta) en la apertura del fichero no existe/muros.CPA");
   for (const std::string* g : {&ArchivoDatos, &ArchivoCpa, &BaseObra, &CarpetaListado})
     EXPECT_EQ(*g, "");
   EXPECT_EQ(v->StatusBar1->Panels[0].Text, "Directorio Datos: ");

@@ -1,15 +1,18 @@
 // The hypothesis runs of the beam-bridge window on small decks: a three-span continuous beam
 // under a uniform load and a single span with a load at midspan against their closed forms, the
 // result files of the all-hypotheses run against the solver, the model each hypothesis runs on,
-// the read-back, the group filter, the diagrams and what every operation does without a model.
+// the read-back, the group filter, the diagrams, what every operation does without a model, a
+// run the user cannot write and the stiffness trace left only when asked for.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,8 @@
 #include "bridges/beam/ventanas/tests/ayuda_calculo_vigas.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "common/tests/ayuda_sin_escritura.hpp"
+#include "common/tests/con_depuracion.hpp"
 #include "common/texto.hpp"
 
 namespace {
@@ -313,6 +318,61 @@ TEST_F(Prueba, ModeloSinApoyosNoLlenaTablasNiSigue) {
   EXPECT_EQ(avisos().textos().back(),
             "Cálculo de todas las hipótesis detenido en la hipótesis 1 (el sistema de ecuaciones "
             "es singular): no se ha escrito ningún archivo de resultados.");
+}
+
+// The all-hypotheses run where the user cannot write the results (run as a user the "Resultados"
+// folder refuses; the model's folder, where each hypothesis leaves its listing, is open to all):
+// it stops at the first file, one message names it with the cause, and the folder stays empty.
+TEST_F(Prueba, TodasLasHipotesisSinPermisoDeEscrituraSeDetieneConLaCausa) {
+  prepara("vano");
+  escribe_datos_tablero(false);
+  abre("Vano.eDAT");
+  std::filesystem::permissions(host("DATOS"), std::filesystem::perms::all);
+  quita_escritura(host("Resultados"));
+  const auto r = textos_sin_escritura([&] {
+    avisos_registrados().limpia();
+    std::vector<std::string> vistos;
+    try {
+      ventana->ToolButton5Click();
+      vistos.push_back("terminado sin detenerse");
+    } catch (const Detencion&) {
+    }
+    for (const std::string& t : avisos().textos()) vistos.push_back(t);
+    return vistos;
+  });
+  devuelve_escritura(host("Resultados"));
+  if (!r) GTEST_SKIP() << "no se puede correr como un usuario sin privilegios";
+  EXPECT_EQ(*r,
+            std::vector<std::string>{
+                "Cálculo de todas las hipótesis detenido en la hipótesis 1 (error de E/S 5 "
+                "(acceso denegado) en el fichero " +
+                ruta_pantalla(sistema("Resultados\\1.ESF")) +
+                "): no se ha escrito ningún archivo de resultados."});
+  EXPECT_TRUE(std::filesystem::is_empty(host("Resultados")));
+}
+
+// The reduced stiffness matrix is a trace: neither the single run nor the all-hypotheses run
+// leaves it beside the model, unless the debug listings are asked for.
+TEST_F(Prueba, ElVolcadoDeLaMatrizSoloConDepuracion) {
+  prepara("vano");
+  escribe_datos_tablero(false);
+  abre("Vano.eDAT");
+  const auto volcados = [this] {
+    std::vector<std::string> n;
+    for (const auto& e : std::filesystem::directory_iterator(host("DATOS")))
+      if (e.path().filename().string().find(".KGEstructura") != std::string::npos)
+        n.push_back(e.path().filename().string());
+    return n;
+  };
+  elige("1");
+  ventana->ToolButton2Click();
+  ventana->ToolButton5Click();
+  EXPECT_EQ(volcados(), std::vector<std::string>{});
+  EXPECT_EQ(esf("1").size(), 36u);  // the runs did their work
+
+  const ConDepuracion depuracion;
+  ventana->ToolButton2Click();
+  EXPECT_EQ(volcados(), std::vector<std::string>{"Vano.eDAT.KGEstructura.Coacciones.Diagonal"});
 }
 
 // Without a model every operation of the hypotheses tells so and changes nothing.

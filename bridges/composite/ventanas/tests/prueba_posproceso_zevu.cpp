@@ -339,7 +339,8 @@ TEST_F(pz_Posproceso, LaSecuenciaCompletaYSusElementosSobreUnaObraCalculada) {
 // the pre-process from the main window, both time-dependent runs and the whole calculation
 // sequence leave every file of the job's folder with the bytes it had before the runs kept their
 // folders and readings in memory: data/huellas_ejemplo_zevu.txt, a line a file (its path in the
-// job's folder, its size and its hash in hexadecimal).
+// job's folder, its size and its hash in hexadecimal), and no other file: none of the runs'
+// scratch files (".&&&", "HIPTEMP.AUX", "SECALMA.TMP") is left.
 std::map<std::string, HuellaArchivo> huellas_ejemplo_zevu() {
   std::map<std::string, HuellaArchivo> r;
   std::ifstream f(fs::path(DATOS_PRUEBA) / "huellas_ejemplo_zevu.txt");
@@ -373,7 +374,7 @@ TEST_F(pz_Posproceso, ElPreprocesoYLaSecuenciaDelEjemploEscribenLosMismosArchivo
   v.Clculo1->Click();
   ASSERT_EQ(pz_avisos(), std::vector<std::string>{});
   const auto referencia = huellas_ejemplo_zevu();
-  ASSERT_EQ(referencia.size(), 537u);
+  ASSERT_EQ(referencia.size(), 534u);
   EXPECT_EQ(huellas_carpeta(carpeta, {carpeta}), referencia);
 }
 

@@ -342,8 +342,8 @@ TEST_F(rg_Graficos, LaBarraDeFasesSeMuestraSoloConProcesoConstructivo) {
   // "Servicio a tiempo infinito" leaves it (its table is missing: the request ends there).
   EXPECT_THROW(ventana.Servicioatiempoinfinito1Click(), Detencion);
   EXPECT_TRUE(ventana.TrackBar1->Visible);
-  EXPECT_EQ(registro.avisos().back(),
-            "Error 2 en la apertura del fichero " + ruta_pantalla(TituloObra + "R.ELS"));
+  EXPECT_EQ(registro.avisos().back(), "Error 2 (no existe el fichero) en la apertura del fichero " +
+                                          ruta_pantalla(TituloObra + "R.ELS"));
   EXPECT_THROW(ventana.Servicioatiempocero2Click(), Detencion);
   EXPECT_FALSE(ventana.TrackBar1->Visible);
 }

@@ -12,13 +12,15 @@
 // depths ".Canto" the pre-process writes itself (the effective sections, before the wind reads
 // them).
 //
-// Also: a pre-process that stops (on its data, or stopped by the user) leaves none of its files
-// and says so in the status bar, and "golt zevu <archivo>" opens the job with the window.
+// Also: a pre-process that stops (on its data, stopped by the user, or in a folder the user
+// cannot write) leaves none of its files and says so in the status bar, one that ends well leaves
+// none of its scratch files, and "golt zevu <archivo>" opens the job with the window.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,20 +33,29 @@
 #include "bridges/composite/pesos_tablero.hpp"
 #include "bridges/composite/ventanas/preproceso_zevu.hpp"
 #include "bridges/composite/ventanas/ventana_zevu.hpp"
-#include "common/archivos_calculo.hpp"
 #include "common/archivo_texto.hpp"
+#include "common/archivos_calculo.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_detencion.hpp"
-#include "ventanas_comunes/pantalla_rud.hpp"
+#include "common/tests/ayuda_sin_escritura.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ui/ejecucion_ventana.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using bridges::composite::TQVpZEVU1Form1;
+
+// Every file and folder below `obra`, by its path relative to it.
+std::set<std::string> nombres_en(const fs::path& obra) {
+  std::set<std::string> nombres;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(obra))
+    nombres.insert(fs::relative(e.path(), obra).generic_string());
+  return nombres;
+}
 
 // The values of the pre-process that live outside the deck model, as a new program has them.
 void zevu_limpia_globales() {
@@ -271,6 +282,9 @@ TEST_F(zevu_Ventana, EjecutarHaceElPreprocesoCompleto) {
     EXPECT_TRUE(fs::exists(obra / f)) << f;
   // The general-data listing of the end replaces that of the deck reading.
   EXPECT_FALSE(zevu_lineas(obra / "obra.DAT").empty());
+  // The scratch files of the run are gone; the temperature table the post-process reads stays.
+  for (const char* f : {"obra.&&&", "HIPTEMP.AUX"}) EXPECT_FALSE(fs::exists(obra / f)) << f;
+  EXPECT_TRUE(fs::exists(obra / "HIPTEMP.RES"));
   // Every file written holds something.
   for (const fs::directory_entry& e : fs::recursive_directory_iterator(obra)) {
     if (e.is_regular_file()) {
@@ -308,6 +322,42 @@ TEST_F(zevu_Ventana, ConDepuracionElPreprocesoDejaSuTraza) {
   EXPECT_TRUE(hay("Abriendo archivo "));
   EXPECT_TRUE(hay("Buscando cabecera "));
   EXPECT_TRUE(hay("cabecera [d COEFICIENTES MULTIPLICADORES DE SOBRECARGAS] no encontrada"));
+  // The run's scratch files stay too, for the one who asked.
+  for (const char* f : {"obra.&&&", "HIPTEMP.AUX"}) EXPECT_TRUE(fs::exists(obra / f)) << f;
+}
+
+// A pre-process in a job folder the user cannot write (run as a user the folder refuses): the
+// first file it cannot create is named with the cause in one box, the status bar gives that box
+// as the reason of the stop, no second box repeats the same file as "not open", and the folder
+// is as it was.
+TEST_F(zevu_Ventana, EnUnaCarpetaSinPermisoDeEscrituraUnSoloMensajeConSuCausa) {
+  TQVpZEVU1Form1* v = zevu_arranca();
+  ASSERT_NE(v, nullptr);
+  const fs::path obra = carpeta_ / "obra";
+  zevu_abre(*v, zevu_copia_obra(obra).string());
+  ASSERT_TRUE(v->obra_abierta());
+  const auto contenido = [&obra] { return nombres_en(obra); };
+  const std::set<std::string> antes = contenido();
+  quita_escritura(obra);
+  const auto r = textos_sin_escritura([&] {
+    ui::servicios_registrados().limpia();
+    v->Ejecutar1->Click();
+    std::vector<std::string> vistos = zevu_avisos();
+    vistos.push_back(v->StatusBar2->Panels[0].Text);
+    return vistos;
+  });
+  devuelve_escritura(obra);
+  if (!r) GTEST_SKIP() << "no se puede correr como un usuario sin privilegios";
+  const std::vector<std::string> vistos = *r;
+  ASSERT_EQ(vistos.size(), 2u) << testing::PrintToString(vistos);
+  EXPECT_EQ(vistos[0].rfind("Error numero 5 (acceso denegado) en la creación del fichero " +
+                                ruta_pantalla(ruta_sistema(obra)),
+                            0),
+            0u)
+      << vistos[0];
+  EXPECT_EQ(vistos[1],
+            "Mensaje: Preproceso detenido (" + vistos[0] + "): " + kSinArchivosEjecucion);
+  EXPECT_EQ(contenido(), antes);
 }
 
 // A pre-process that stops on the way (here in the frame-program models, the last step, for the
@@ -331,12 +381,7 @@ TEST_F(zevu_Ventana, UnPreprocesoDetenidoNoDejaNingunoDeSusArchivos) {
     std::ofstream(archivo, std::ios::binary) << datos;
     std::ofstream(obra / "notas.txt", std::ios::binary) << "del usuario\r\n";
   }
-  auto contenido = [&obra] {
-    std::set<std::string> nombres;
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(obra))
-      nombres.insert(fs::relative(e.path(), obra).generic_string());
-    return nombres;
-  };
+  const auto contenido = [&obra] { return nombres_en(obra); };
   const std::set<std::string> antes = contenido();
   zevu_abre(*v, archivo.string());
   ASSERT_TRUE(v->obra_abierta());
@@ -361,12 +406,7 @@ TEST_F(zevu_Ventana, ElUsuarioDetieneElPreprocesoYLaVentanaSigueSirviendo) {
   ASSERT_NE(v, nullptr);
   const fs::path obra = carpeta_ / "obra";
   const fs::path archivo = zevu_copia_obra(obra);
-  auto contenido = [&obra] {
-    std::set<std::string> nombres;
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(obra))
-      nombres.insert(fs::relative(e.path(), obra).generic_string());
-    return nombres;
-  };
+  const auto contenido = [&obra] { return nombres_en(obra); };
   zevu_abre(*v, archivo.string());
   ASSERT_TRUE(v->obra_abierta());
   const std::set<std::string> antes = contenido();
@@ -424,9 +464,11 @@ TEST_F(zevu_Ventana, ElArchivoDadoTrasElNombreSeAbreConLaVentana) {
   };
   const std::string falta = (carpeta_ / "no hay.CPA").string();
   const Caso rechazos[] = {
-      {{"zevu", falta}, "golt: Error 2 en la apertura del fichero " + falta + "\n"},
+      {{"zevu", falta},
+       "golt: Error 2 (no existe el fichero) en la apertura del fichero " + falta + "\n"},
       {{"zevu", (carpeta_ / "obra").string()},
-       "golt: Error 5 en la apertura del fichero " + (carpeta_ / "obra").string() + "\n"},
+       "golt: Error 5 (acceso denegado) en la apertura del fichero " +
+           (carpeta_ / "obra").string() + "\n"},
   };
   for (const Caso& c : rechazos) {
     const app::PeticionPrograma r = app::interpreta_argumentos(c.argumentos);

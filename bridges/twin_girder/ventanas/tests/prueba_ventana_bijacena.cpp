@@ -38,11 +38,13 @@
 #include "bridges/twin_girder/ventanas/tests/ayuda_lista_pasos_bj.hpp"
 #include "bridges/twin_girder/ventanas/tests/ayuda_ventanas_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
+#include "common/archivos_calculo.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/tests/ayuda_detencion.hpp"
+#include "common/tests/ayuda_sin_escritura.hpp"
 #include "common/tests/con_depuracion.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ui/servicios.hpp"
@@ -346,6 +348,112 @@ TEST_F(bjv_Ventana, ElementosQueDependenDeArchivos) {
   EXPECT_EQ(fs::path(ruta_host(abiertos[0].texto)).filename(), "RUdBJhelp.html");
 }
 
+// "RTF a TXT" where the user cannot write its tables (run as a user the folder refuses): it tries
+// every output file, shows one error box for the tables it could not write, naming the first and
+// the cause ("… (y N más)"), reports no conversion, and its step bar says why it stopped. When
+// only one table cannot be written (a read-only table left by an earlier conversion), the tables
+// it did write are taken away with it and the one it could not write stays as it was.
+TEST_F(bjv_Ventana, RtfATxtSinPermisoDeEscrituraSeDetieneSinContarTablas) {
+  TFichaGeneralDIdOD* v = bjv_arranca();
+  ASSERT_NE(v, nullptr);
+  bjv_abre(*v, escribe_obra_ventanas_bj(carpeta_ / "obra", "obra.RUd").string());
+  const fs::path salida = ruta_host(CarpetaKalmor) / "obra.K4P" / "OUT";
+  const char* tablas[] = {"MOMENTOS", "REACCIONES", "CORTANTES"};
+  for (int n = 1; n <= 3; ++n)
+    prueba_app::escribe(salida / ("Output_" + std::to_string(n) + ".rtf"),
+                        std::string("{\\rtf1\\ansi\r\n{\\fonttbl}\r\n\\pard\r\n") + tablas[n - 1] +
+                            "\\par\r\n\\par\r\nCASO1\\par\r\nx 1\\tab 2\\par\r\n}\r\n");
+  const auto tabla = [&](const char* nombre) {
+    return ruta_pantalla(ruta_sistema(salida / (std::string(nombre) + "_CASO1.txt")));
+  };
+  const auto contenido = [&salida] {
+    std::vector<std::string> n;
+    for (const fs::directory_entry& e : fs::directory_iterator(salida))
+      n.push_back(e.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+  };
+  // What the user sees: the messages, the lines the log gained and the step bar.
+  const auto convierte = [&] {
+    return textos_sin_escritura([&] {
+      ui::servicios_registrados().limpia();
+      const int lineas = v->Memo2->Lines.Count();
+      v->ToolButton5->Click();
+      std::vector<std::string> vistos = bjv_avisos();
+      std::string nuevas;
+      for (int i = lineas; i < v->Memo2->Lines.Count(); ++i) nuevas += v->Memo2->Lines[i];
+      vistos.push_back(nuevas);
+      vistos.push_back(v->StatusBar2->SimpleText);
+      return vistos;
+    });
+  };
+
+  // The whole output folder read-only.
+  const std::vector<std::string> antes = contenido();
+  quita_escritura(salida);
+  const auto todo = convierte();
+  devuelve_escritura(salida);
+  if (!todo) GTEST_SKIP() << "no se puede correr como un usuario sin privilegios";
+  EXPECT_EQ(*todo,
+            (std::vector<std::string>{
+                "No se pudo escribir la tabla " + tabla("MOMENTOS") +
+                    ": acceso denegado (error 5) (y 2 más)",
+                "",
+                "RTF a TXT detenido (no se pudieron escribir 3 tablas; la primera, " +
+                    tabla("MOMENTOS") + ": acceso denegado): " + kSinArchivosEjecucion}));
+  EXPECT_EQ(contenido(), antes);
+
+  // One table read-only in a folder the user may write: the other two are written, then taken
+  // away with the stop; the read-only one keeps its bytes.
+  prueba_app::escribe(salida / "REACCIONES_CASO1.txt", "de una conversión anterior\r\n");
+  fs::permissions(salida / "REACCIONES_CASO1.txt",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(salida, fs::perms::all);
+  const std::vector<std::string> con_tabla = contenido();
+  const auto una = convierte();
+  fs::permissions(salida / "REACCIONES_CASO1.txt", fs::perms::owner_write, fs::perm_options::add);
+  ASSERT_TRUE(una);
+  EXPECT_EQ(
+      *una,
+      (std::vector<std::string>{
+          "No se pudo escribir la tabla " + tabla("REACCIONES") + ": acceso denegado (error 5)", "",
+          "RTF a TXT detenido (no se pudo escribir " + tabla("REACCIONES") +
+              ": acceso denegado): " + kSinArchivosEjecucion}));
+  EXPECT_EQ(contenido(), con_tabla);
+  EXPECT_EQ(prueba_app::lee(salida / "REACCIONES_CASO1.txt"), "de una conversión anterior\r\n");
+}
+
+// The pre-processor in a job folder the user cannot write: the first file it cannot create is
+// named with the cause in one box, and the step bar gives it as the reason of the stop; no second
+// box repeats the same file as "not open".
+TEST_F(bjv_Ventana, PreprocesoEnCarpetaSinPermisoDeEscrituraUnSoloMensaje) {
+  TFichaGeneralDIdOD* v = bjv_arranca();
+  ASSERT_NE(v, nullptr);
+  const fs::path obra = carpeta_ / "obra";
+  bjv_abre(*v, escribe_obra_ventanas_bj(obra, "obra.RUd").string());
+  TFichaPreproceso* p = FichaPreproceso;
+  ASSERT_NE(p, nullptr);
+  quita_escritura(obra);
+  const auto r = textos_sin_escritura([&] {
+    ui::servicios_registrados().limpia();
+    p->CheckBox2->marca(true);
+    p->Button1->Click();
+    std::vector<std::string> vistos = bjv_avisos();
+    vistos.push_back(v->StatusBar2->SimpleText);
+    return vistos;
+  });
+  devuelve_escritura(obra);
+  if (!r) GTEST_SKIP() << "no se puede correr como un usuario sin privilegios";
+  const std::vector<std::string> vistos = *r;
+  ASSERT_EQ(vistos.size(), 2u) << testing::PrintToString(vistos);
+  EXPECT_EQ(vistos[0].rfind("Error numero 5 (acceso denegado) en la creación del fichero " +
+                                ruta_pantalla(ruta_sistema(obra)),
+                            0),
+            0u)
+      << vistos[0];
+  EXPECT_EQ(vistos[1], "Preproceso detenido (" + vistos[0] + "): " + kSinArchivosEjecucion);
+}
+
 // The check boxes: "Ejecutar Todo" disables the step boxes and a step box's click looks at the
 // step boxes only; the time-dependent step and "Ejecutar Todo" are offered by the marker.
 TEST_F(bjv_Ventana, CasillasDelPreproceso) {
@@ -396,7 +504,7 @@ TEST_F(bjv_Ventana, PreprocesoCompleto) {
   for (ui::CheckBox* c : {p->CheckBox2, p->CheckBox3, p->CheckBox4}) EXPECT_FALSE(c->Checked);
   EXPECT_FALSE(p->Button1->Enabled);
   EXPECT_FALSE(p->CheckBox5->Enabled);
-  for (const fs::path& f : {obra / "obra.DAT", obra / "obra.CDG", obra / "obra.CBA",
+  for (const fs::path& f : {obra / "obra.DAT", obra / "obra.SPI", obra / "obra.CBA",
                             k4p / "INP" / "STRUKTUR_Recovery1.SIN"})
     EXPECT_TRUE(fs::exists(f)) << f;
   EXPECT_EQ(v->StatusBar2->SimpleText, "Preproceso acabado");

@@ -1,12 +1,16 @@
 // The twin-girder ULS window after the program's own start-up ("golt bijacena") and a job opened
 // from the main window: the offer of each step by the files present, its check-box rules, and the
 // driver on the small deck of the shared results fixture (the steps in order within one run, the
-// offer made again after a run of single steps, "Ejecutar Todo").
+// offer made again after a run of single steps, "Ejecutar Todo"), and a step that could not
+// create one of its files ending as stopped, not as done.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,8 +22,10 @@
 #include "bridges/twin_girder/ventanas/tests/ayuda_ventanas_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
+#include "common/archivos_calculo.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "common/tests/ayuda_sin_escritura.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ui/servicios.hpp"
 
@@ -254,6 +260,71 @@ TEST_F(elv_Ventana, EjecucionDetenidaNoDejaSusArchivos) {
   EXPECT_NE(v->StatusBar2->SimpleText.find("): no queda ningún archivo de esta ejecución."),
             std::string::npos);
   EXPECT_TRUE(e->CheckBox3->Checked);  // the step that stopped stays chosen for another run
+}
+
+// A step whose writer goes on past a file it cannot create: bending finds the mixed sections
+// "SECELUINI.MIX" of its earlier run read-only (run again as a user the file refuses, in a job
+// folder that user owns), and would read that old table back as if it had written it. The
+// creation's box is shown once and the step does not end as done: the step bar names that box as
+// the reason, the files it wrote are taken away and the old table keeps its bytes.
+TEST_F(elv_Ventana, UnPasoQueNoPuedeCrearUnaTablaNoTerminaComoHecho) {
+  TFichaGeneralDIdOD* v = elv_arranca();
+  ASSERT_NE(v, nullptr);
+  TFichaELU* e = FichaELU;
+  ASSERT_NE(e, nullptr);
+  escribe_secciones_y_modelo_bj();
+  const DatosResultadosBJ d;
+  escribe_envolventes_km4_bj(k4p_, d, {5});
+  escribe_peso_propio_km4_bj(k4p_, d, 1, "Fase 1 del metal", 1.0);
+  const auto flexion = [&] {
+    ui::servicios_registrados().limpia();
+    e->CheckBox6->marca(false);
+    e->CheckBox2->marca(true);
+    e->Button1->Click();
+  };
+  flexion();
+  ASSERT_EQ(v->StatusBar2->SimpleText, "Posproceso acabado");
+  const auto lee = [](const fs::path& f) {
+    std::stringstream t;
+    t << std::ifstream(f, std::ios::binary).rdbuf();
+    return t.str();
+  };
+  const std::string tabla = lee(obra_ / "SECELUINI.MIX");
+  ASSERT_FALSE(tabla.empty());
+  fs::permissions(obra_ / "SECELUINI.MIX",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  // The job is the user's (the one the child runs as), but for that table.
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(obra_.c_str(), 65534, 65534), 0);
+    for (const fs::directory_entry& f : fs::recursive_directory_iterator(obra_))
+      if (f.path().filename() != "SECELUINI.MIX")
+        ASSERT_EQ(::chown(f.path().c_str(), 65534, 65534), 0) << f.path();
+  }
+  const auto contenido = [this] {
+    std::vector<std::string> n;
+    for (const fs::directory_entry& f : fs::recursive_directory_iterator(obra_))
+      n.push_back(fs::relative(f.path(), obra_).generic_string());
+    std::sort(n.begin(), n.end());
+    return n;
+  };
+  // What the job holds: a stop may take away the tables it rewrote, never add one.
+  const std::vector<std::string> antes = contenido();
+  const auto r = textos_sin_escritura([&] {
+    flexion();
+    std::vector<std::string> vistos = elv_avisos();
+    vistos.push_back(v->StatusBar2->SimpleText);
+    return vistos;
+  });
+  fs::permissions(obra_ / "SECELUINI.MIX", fs::perms::owner_write, fs::perm_options::add);
+  if (!r) GTEST_SKIP() << "no se puede correr como un usuario sin privilegios";
+  const std::string mensaje = "Error numero 5 (acceso denegado) en la creación del fichero " +
+                              ruta_pantalla(ruta_sistema(obra_ / "SECELUINI.MIX"));
+  EXPECT_EQ(*r,
+            (std::vector<std::string>{
+                mensaje, "Posproceso ELU detenido (" + mensaje + "): " + kSinArchivosEjecucion}));
+  const std::vector<std::string> despues = contenido();
+  EXPECT_TRUE(std::includes(antes.begin(), antes.end(), despues.begin(), despues.end()));
+  EXPECT_EQ(lee(obra_ / "SECELUINI.MIX"), tabla);
 }
 
 // "Verificar cálculo de Kalmor4" checked compares the stiffnesses before anything is checked:

@@ -176,6 +176,8 @@ TEST_F(mpv_Menu, CadaEntradaLlamaASuConductorConSuCodigo) {
   TFormMenu& m = *FormMenu;
   mpv_graba();
   BaseObra = "B";
+  // The job's folder, where a run begins by writing its tracking log.
+  std::filesystem::create_directories(raiz / "P");
   CarpetaProyecto = "P\\";
   CarpetaTrabajoPlanos = "T\\";
   NombreObra = "N";
@@ -403,7 +405,9 @@ TEST_F(mpv_Obras, CadaEjecucionTerminaConSuLineaYUnaDetenidaNoDejaArchivos) {
        "Error no existe cabecera **ARMADURAS", 1},
       {[] { detiene_programa(); }, "Leyendo datos", 0},
       {[this] { throw ErrorES(103, sistema(mpv_obra("PUENTE.tmf"))); },
-       "error de E/S 103 en el fichero " + ruta_pantalla(sistema(mpv_obra("PUENTE.tmf"))), 1},
+       "error de E/S 103 (fichero no abierto) en el fichero " +
+           ruta_pantalla(sistema(mpv_obra("PUENTE.tmf"))),
+       1},
   };
   for (const auto& c : paradas) {
     paso = c.paso;
@@ -422,8 +426,11 @@ TEST_F(mpv_Obras, CadaEjecucionTerminaConSuLineaYUnaDetenidaNoDejaArchivos) {
 
   paso = [] {};
   m.RadioGroup[11]->elige(1);
-  EXPECT_EQ(LineasMenu.back(),
-            "Crea Armadura terminado: archivos en " + ruta_pantalla(sistema(raiz / "obras/PUENTE.ZIR")));
+  // Its files: the two drawings (one rewritten), the listing and the schedule in "Med"; not the
+  // user's setting-out and data files it rewrote.
+  EXPECT_EQ(LineasMenu.back(), "Crea Armadura terminado: archivos en " +
+                                   ruta_pantalla(sistema(raiz / "obras/PUENTE.ZIR")) +
+                                   " (4 escritos)");
   EXPECT_TRUE(fs::exists(mpv_obra("PUENTEM2.dxf")));
   EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
 
@@ -431,6 +438,45 @@ TEST_F(mpv_Obras, CadaEjecucionTerminaConSuLineaYUnaDetenidaNoDejaArchivos) {
   ConductoresPlanos.crea_muros_tipo = nullptr;
   m.RadioGroup[11]->elige(0);
   EXPECT_EQ(LineasMenu, Lineas{mensaje_programa_no_construido("crea_muros_tipo")});
+}
+
+// A run that ends well removes the files it wrote for itself (the detailing chain's bar
+// definitions, their setting-out and labels, the deck's condensed stretches, the pier run's
+// bar-mark file) and counts the files it leaves; the abutments' runs keep their chain's files,
+// which their window shows.
+TEST_F(mpv_Obras, UnaEjecucionTerminadaBorraSusAuxiliaresYCuentaLoQueDeja) {
+  namespace fs = std::filesystem;
+  ASSERT_NE(mpv_arranca(), nullptr);
+  TFormMenu& m = *FormMenu;
+  abre_obra_planos(mpv_obra("PUENTE.DAT").string());
+  const Lineas auxiliares = {"PUENTEMed1.tMp1",  "PUENTEMed1.tmp", "PUENTEMed12.tmp",
+                             "PUENTE1Barra.Aux", "toto.txt",       "totorio.txt",
+                             "Nrodespi7.txt"};
+  const Lineas resultados = {"PUENTEMed1.des", "PUENTEMed1.txt", "PUENTEM1.dxf", "PUENTE.tmp2"};
+  const auto escribe = [&] {
+    for (const Lineas* l : {&auxiliares, &resultados})
+      for (const std::string& n : *l) std::ofstream(mpv_obra(n)) << "x\n";
+  };
+  const auto hay = [&](const std::string& n) { return fs::exists(mpv_obra(n)); };
+  ConductoresPlanos.crea_muros_tipo = [&](int&) { escribe(); };
+  ConductoresPlanos.crea_dxf_estribos = [&](const std::string&, const std::string&,
+                                            const std::string&, const std::string&, int,
+                                            bool) { escribe(); };
+  const std::string carpeta = ruta_pantalla(sistema(raiz / "obras/PUENTE.ZIR"));
+
+  m.TabControl1->elige(11);
+  m.RadioGroup[11]->elige(1);
+  EXPECT_EQ(LineasMenu.back(), "Crea Armadura terminado: archivos en " + carpeta + " (4 escritos)");
+  for (const std::string& n : auxiliares) EXPECT_FALSE(hay(n)) << n;
+  for (const std::string& n : resultados) EXPECT_TRUE(hay(n)) << n;
+
+  for (const std::string& n : resultados) fs::remove(mpv_obra(n));
+  m.TabControl1->elige(7);
+  m.RadioGroup[8]->elige(1);
+  EXPECT_EQ(LineasMenu.back(),
+            "Crear Armadura Estribos terminado: archivos en " + carpeta + " (11 escritos)");
+  for (const Lineas* l : {&auxiliares, &resultados})
+    for (const std::string& n : *l) EXPECT_TRUE(hay(n)) << n;
 }
 
 }  // namespace
