@@ -14,23 +14,15 @@
 //    output (105), a malformed number (106), a failed write (101).
 // A failed close of a written file throws 101 from cierra; the destructor and moves cannot throw,
 // so there the 101 is left pending instead.
-// Error numbers: 2 file not found, 3 path not found, 4 too many open files, 5 access denied,
-// 100 read error, 101 write error, 103 file not open, 104 not open for input, 105 not open for
-// output, 106 invalid numeric format.
+// The error numbers and the pending error: common/resultado_es.hpp.
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-// Reads the pending I/O error and clears it (0 when there is none).
-int resultado_es();
-// Looks at the pending I/O error without clearing it.
-int error_es_pendiente();
-// Leaves an error pending (the layer itself, and tests).
-void fija_error_es(int codigo);
-// The original error number of an errno value from an open of `ruta_host`.
-int codigo_error_es(int numero_errno, bool carpeta_existe);
+#include "common/resultado_es.hpp"
+
 
 enum class ModoArchivo { Cerrado, Lectura, Escritura };
 

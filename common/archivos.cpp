@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "common/avisos.hpp"
-#include "common/bloques_clave.hpp"
+#include "common/campos.hpp"
 #include "common/errores.hpp"
 #include "common/ini.hpp"
 #include "common/lstcondp.hpp"

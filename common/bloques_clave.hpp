@@ -6,10 +6,8 @@
 #include <string_view>
 
 #include "common/archivo_texto.hpp"
+#include "common/campos.hpp"
 #include "common/tabla.hpp"
-
-// Fields of separa_campos and words of lee_linea_en_palabras: entries 1 to 80.
-using TCampos = TablaFija<std::string, 1, 80>;
 
 // Header searches: read an open text file forward from its current position.
 // cabecera_log traces "Buscando cabecera <cab>..." into `archivo_log` (a bare name: in the current
@@ -32,15 +30,7 @@ void cabecera_caracteres(TArchivoTexto& f, const std::string& cab, bool& encontr
 // one the block was read from.
 void comprueba_lectura_zir(const std::string& cab, const std::string& archivo);
 
-// Field and line helpers. A separator is one character, given as its text.
-// separa_campos: fields between separators, numbered from 1. Every character up to the blank
-// (code 32) is dropped at both ends of the text and after each separator; with the blank as
-// separator runs of blanks count as one. Entries n+1 to n+10 become "x", the rest are untouched;
-// more than 70 fields end the request with ErrorRango.
-void separa_campos(std::string_view texto, std::string_view separador, int& n, TCampos& campos);
-inline void separa_campos(std::string_view texto, char separador, int& n, TCampos& campos) {
-  separa_campos(texto, std::string_view(&separador, 1), n, campos);
-}
+// Field and line helpers (separa_campos: common/campos.hpp).
 // Reads the next line and splits it at blanks (code 32 only) into words 1 to n (more than 80:
 // ErrorRango); the first character of the line after its blanks, "V" for an empty line; the line
 // variable is left empty.

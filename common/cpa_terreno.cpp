@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::string kBloque = "**TERRENO";
+const std::string kBloqueTerreno = "**TERRENO";
 
 
 
@@ -23,7 +23,7 @@ const std::string kBloque = "**TERRENO";
 void lee_terreno(const std::string& archivo, int& num_terrenos, TTerrenosCpa& terrenos) {
   TArchivoTexto f;
   abre_lectura_zir(f, ArchivoDatos);
-  cabecera(kBloque, f, "ZIR.LOG");
+  cabecera(kBloqueTerreno, f, "ZIR.LOG");
   TCampos campos = separa_linea(f);
   int num = 0;
   lee_entero(campos[1], num, "Error al leer el número de terrenos a definir en **TERRENO");
@@ -67,6 +67,6 @@ void lee_terreno(const std::string& archivo, int& num_terrenos, TTerrenosCpa& te
       if (j == estr) lee_real(campos[5], t.spun, mensaje("spun"));
     }
   }
-  comprueba_lectura_zir(kBloque, archivo);
+  comprueba_lectura_zir(kBloqueTerreno, archivo);
   f.cierra();
 }

@@ -11,7 +11,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/avisos.hpp"
-#include "common/bloques_clave.hpp"
+#include "common/campos.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 

@@ -22,8 +22,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "common/archivo_texto.hpp"
 #include "common/cp1252.hpp"
+#include "common/resultado_es.hpp"
 #include "common/texto.hpp"
 
 namespace fs = std::filesystem;

@@ -25,7 +25,7 @@
 // girder section of the element in that stage.
 
 #include "bridges/twin_girder/datos_obra_bj.hpp"
-#include "bridges/twin_girder/modelo_3d_bj.hpp"
+#include "bridges/twin_girder/modelo_tablero_bj.hpp"
 
 // The tests of the construction process over the phases 1 .. f of one kind.
 // Element k erected or cast: first <= k <= last for some block.

@@ -27,7 +27,7 @@
 #include <functional>
 #include <string>
 
-#include "bridges/twin_girder/modelo_3d_bj.hpp"
+#include "bridges/twin_girder/modelo_tablero_bj.hpp"
 
 // Fixed name of an uncast (flexible) slab section.
 inline const std::string kLosaFlexibleBJ = "LosaFlexible";
