@@ -28,24 +28,6 @@ ui::Form* crea_sustituto(const FilaCreacion& fila) {
   return p;
 }
 
-// Every registered row by its place; each place from the first to the last has one row.
-ListaCreacion reune_filas() {
-  ListaCreacion filas;
-  for (const registro::RegistroBiblioteca* b : bibliotecas_registradas())
-    filas.insert(filas.end(), b->filas.begin(), b->filas.end());
-  std::ranges::stable_sort(filas, {}, &FilaCreacion::posicion);
-  for (std::size_t i = 0; i < filas.size(); ++i) {
-    const int esperada = static_cast<int>(i) + 1;
-    if (filas[i].posicion < esperada)
-      throw std::logic_error("Lista de creación: la fila " + std::to_string(filas[i].posicion) +
-                             " está registrada dos veces");
-    if (filas[i].posicion > esperada)
-      throw std::logic_error("Lista de creación: nadie registra la fila " +
-                             std::to_string(esperada));
-  }
-  return filas;
-}
-
 // Closing the main form, or the window the program started with, ends the suite and destroys
 // every window with what it holds. Before that, each other window on screen that asks before it
 // closes (a text with edits not saved) is asked, in creation order; the first that refuses keeps
@@ -74,8 +56,30 @@ void pregunta_a_las_demas_al_terminar(ui::Form& ventana) {
 
 }  // namespace
 
+ListaCreacion ordena_filas(std::span<const registro::RegistroBiblioteca* const> bibliotecas,
+                           std::span<const std::string_view> orden) {
+  ListaCreacion registradas;
+  for (const registro::RegistroBiblioteca* b : bibliotecas)
+    registradas.insert(registradas.end(), b->filas.begin(), b->filas.end());
+  std::vector<bool> colocada(registradas.size(), false);
+  ListaCreacion filas;
+  filas.reserve(registradas.size());
+  for (std::size_t i = 0; i < orden.size(); ++i) {
+    std::size_t k = 0;
+    while (k < registradas.size() && (colocada[k] || registradas[k].variable != orden[i])) ++k;
+    if (k == registradas.size())
+      throw std::logic_error("Lista de creación: nadie registra la fila " + std::to_string(i + 1) +
+                             " (" + std::string(orden[i]) + ")");
+    colocada[k] = true;
+    filas.push_back(registradas[k]);
+  }
+  for (std::size_t k = 0; k < registradas.size(); ++k)
+    if (!colocada[k]) filas.push_back(registradas[k]);
+  return filas;
+}
+
 const ListaCreacion& lista_creacion() {
-  static const ListaCreacion lista = reune_filas();
+  static const ListaCreacion lista = ordena_filas(bibliotecas_registradas(), orden_creacion());
   return lista;
 }
 

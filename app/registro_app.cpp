@@ -12,16 +12,16 @@ constexpr registro::TipoFila V = registro::TipoFila::Ventana;
 constexpr registro::TipoFila M = registro::TipoFila::ModuloDatos;
 
 constexpr registro::FilaCreacion FILAS_APP[] = {
-    fila_pendiente(4, "TPantallaResTipo", "PantallaResTipo", V),
-    fila_pendiente(36, "TQVpdForm6", "QVpdForm6", V),
-    fila_pendiente(37, "TQVpdForm4", "QVpdForm4", V),
-    fila_pendiente(63, "TSeleccionaSecF", "SeleccionaSecF", V),
-    fila_pendiente(71, "TGraficoXYF", "GraficoXYF", V),
-    fila_pendiente(86, "TForm1", "Form1", V),
-    fila_pendiente(103, "TImageGrande1", "ImageGrande1", V),
-    fila_pendiente(104, "TRepPasoInferior1", "RepPasoInferior1", V),
-    fila_pendiente(105, "TDataModuleCajF1", "DataModuleCajF1", M),
-    fila_pendiente(106, "TFuncionalidades1", "Funcionalidades1", V),
+    fila_pendiente("TPantallaResTipo", "PantallaResTipo", V),
+    fila_pendiente("TQVpdForm6", "QVpdForm6", V),
+    fila_pendiente("TQVpdForm4", "QVpdForm4", V),
+    fila_pendiente("TSeleccionaSecF", "SeleccionaSecF", V),
+    fila_pendiente("TGraficoXYF", "GraficoXYF", V),
+    fila_pendiente("TForm1", "Form1", V),
+    fila_pendiente("TImageGrande1", "ImageGrande1", V),
+    fila_pendiente("TRepPasoInferior1", "RepPasoInferior1", V),
+    fila_pendiente("TDataModuleCajF1", "DataModuleCajF1", M),
+    fila_pendiente("TFuncionalidades1", "Funcionalidades1", V),
 };
 
 }  // namespace

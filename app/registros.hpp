@@ -1,7 +1,8 @@
 #pragma once
-// The registered program libraries and the start's own table.
+// The registered program libraries, the start's own table and the order of creation.
 
 #include <span>
+#include <string_view>
 
 #include "ventanas_comunes/registro_programas.hpp"
 
@@ -13,5 +14,9 @@ std::span<const registro::RegistroBiblioteca* const> bibliotecas_registradas();
 
 // The start's own table: the rows of the classes no library builds yet.
 const registro::RegistroBiblioteca& registro_app();
+
+// The fixed order of creation: the instance variables of the rows it places, in order, a class
+// created twice named twice (orden_creacion.cpp).
+std::span<const std::string_view> orden_creacion();
 
 }  // namespace app

@@ -11,6 +11,11 @@ class SalidaEstado {
   virtual void muestra_estado(const std::string& texto) = 0;
 };
 
+// Shows `texto` in `salida`; nothing when there is none (a step run without a window).
+inline void muestra_en_salida(SalidaEstado* salida, const std::string& texto) {
+  if (salida != nullptr) salida->muestra_estado(texto);
+}
+
 namespace detalle_salida_estado {
 inline SalidaEstado*& principal() {
   static SalidaEstado* salida = nullptr;

@@ -14,13 +14,27 @@
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
+#include "common/ruta.hpp"
+#include "common/texto.hpp"
 #include "ui/servicios.hpp"
 
 namespace cracks {
 
 std::string CarpetaBaseDatos;
 
-void reinicia_lectura_ensayos() { CarpetaBaseDatos.clear(); }
+namespace {
+
+// The database configuration chosen in the dialog when the program folder has none; read again
+// by every later reading of the session, so that the dialog asks once.
+std::string ConfiguracionElegida;
+
+}  // namespace
+
+void reinicia_lectura_ensayos() {
+  CarpetaBaseDatos.clear();
+  ConfiguracionElegida.clear();
+}
 
 namespace {
 
@@ -134,15 +148,32 @@ void lee_configuracion_bdf(int& NumeroEnsayos) {
   }
   resultado_es();
 
-  ui::OpcionesArchivo opciones;
-  opciones.filtro = "*.CFG|*.CFG";
-  const std::optional<std::string> elegido = ui::servicios().dialogo_abrir(opciones);
-  if (!elegido) return;
+  std::string elegido = ConfiguracionElegida;
+  if (elegido.empty() || !existe_fichero(elegido)) {
+    ui::OpcionesArchivo opciones;
+    opciones.filtro = "*.CFG|*.CFG";
+    const std::optional<std::string> respuesta = ui::servicios().dialogo_abrir(opciones);
+    if (!respuesta) return;
+    elegido = *respuesta;
+  }
+  // The database is the folder of the configuration chosen (a copy of a database carries its
+  // own, whatever folder its first line names); its second line gives the number of tests, none
+  // when it gives no number. Nothing is written in the program folder: the choice holds for the
+  // session.
   std::string archivo, carpeta;
-  separa_ruta_archivo(*elegido, archivo, carpeta);
+  separa_ruta_archivo(elegido, archivo, carpeta);
+  int numero = 0;
+  TArchivoTexto g;
+  g.asigna(elegido);
+  if (g.abre_lectura()) {
+    g.lee_linea();
+    if (!convierte_entero(recorta(g.lee_linea()), numero) || numero < 0) numero = 0;
+    g.cierra();
+  }
+  resultado_es();
+  ConfiguracionElegida = elegido;
   CarpetaBaseDatos = carpeta;
-  NumeroEnsayos = 0;
-  escribe_archivo_completo(nombre, {carpeta, "0"});
+  NumeroEnsayos = numero;
 }
 
 void lee_ensayo_fisuracion(TEnsayoCrack& e, const std::string& carpeta) {

@@ -19,14 +19,15 @@ constexpr int kMaximoEnsayos = 9999;
 // The highest count of the bar arrangement of a test (bars, layers, bars in a row).
 constexpr int kMaximoBarrasEnsayo = 1000;
 
-// Back to the values at start (tests).
+// Back to the values at start, the configuration chosen in the dialog forgotten (tests).
 void reinicia_lectura_ensayos();
 
 // Reads CarpetaPrograma + "\DBF.CFG": line 1 into CarpetaBaseDatos, line 2 the number of tests.
-// Without that file an open-file dialog ("*.CFG") asks for the database: the folder of the file
-// picked becomes CarpetaBaseDatos, the number of tests 0, and a new "DBF.CFG" (that folder and
-// "0") is written in the program folder. A cancelled dialog changes nothing: `NumeroEnsayos` keeps
-// what the caller gave it.
+// Without that file an open-file dialog ("*.CFG") asks for the database's own configuration: the
+// folder of the file picked becomes CarpetaBaseDatos and its second line the number of tests (0
+// when it gives no number). The choice holds until reinicia_lectura_ensayos (the dialog asks once
+// a session); nothing is written in the program folder. A cancelled dialog changes nothing:
+// `NumeroEnsayos` keeps what the caller gave it.
 void lee_configuracion_bdf(int& NumeroEnsayos);
 
 // The test file of a number inside a folder ending with a backslash: "Ensayo-No.<n>.DBF".

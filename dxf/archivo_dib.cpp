@@ -14,48 +14,35 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "dxf/entidad_dxf.hpp"
 #include "dxf/grupos_dxf.hpp"
 
 namespace {
 
-// One group: its code right-aligned in three characters, then its value, each on its own line.
-void grupo(TArchivoTexto& f, int codigo, const std::string& valor) {
-  escribe_grupo_dxf(f, formatea_fijo(codigo, 0, 3), valor);
+// The line type of a line style (2 the dashed "TRAZOS"), with the line-type scale 0.1 when
+// `con_escala`.
+void tipo_linea_acdb(EntidadDxf& e, int estilo_linea, bool con_escala) {
+  e.tipo_linea = estilo_linea == 2 ? "TRAZOS" : "CONTINUOUS";
+  if (con_escala) e.escala_tipo_linea = "0.1";
 }
 
-void grupo_real(TArchivoTexto& f, int codigo, double valor) {
-  grupo(f, codigo, real_fijo_dxf(valor, 5));
+void color_acdb(EntidadDxf& e, int color) {
+  if (color != SIN_COLOR_DXF) e.color = color;
 }
 
-void grupo_entero(TArchivoTexto& f, int codigo, int valor) {
-  grupo(f, codigo, std::to_string(valor));
+// The head of an entity: handle, owner and layer.
+EntidadDxf& cabeza_acdb(EntidadDxf& e, int handle, const std::string& propietario,
+                        const std::string& capa) {
+  e.handle = std::to_string(handle);
+  e.propietario = propietario;
+  e.capa = capa;
+  return e;
 }
 
-void grupo_color(TArchivoTexto& f, int color) {
-  if (color != SIN_COLOR_DXF) grupo_entero(f, 62, color);
-}
-
-// A point: its x, y and z under `codigo`, `codigo` + 10 and `codigo` + 20 (10/20/30, 11/21/31 ...).
-void grupo_punto(TArchivoTexto& f, int codigo, double x, double y, double z) {
-  grupo_real(f, codigo, x);
-  grupo_real(f, codigo + 10, y);
-  grupo_real(f, codigo + 20, z);
-}
-
-// The line type, with the line-type scale 0.1 when `con_escala`.
-void grupo_tipo_linea(TArchivoTexto& f, const char* tipo, bool con_escala) {
-  grupo(f, 6, tipo);
-  if (con_escala) grupo(f, 48, "0.1");
-}
-
-// Entity type, handle, owner, the common subclass and the layer.
-void cabecera_entidad(TArchivoTexto& f, const std::string& tipo, int handle,
-                      const std::string& propietario, const std::string& capa) {
-  grupo(f, 0, tipo);
-  grupo_entero(f, 5, handle);
-  grupo(f, 330, propietario);
-  grupo(f, 100, "AcDbEntity");
-  grupo(f, 8, capa);
+// Writes `e` in the drawing's format, then advances the handle.
+void escribe_acdb(TArchivoTexto& f, const EntidadDxf& e, int& handle) {
+  EscritorDxf(f, kFormatoDxfSubclases).entidad(e);
+  ++handle;
 }
 
 const std::string kModelo = "1F";  // model-space block record of the templates
@@ -98,14 +85,6 @@ void anade_al_dibujo(const std::string& dibujo, Escritura escribe) {
 std::string nombre_bloque_cota(const std::string& handle) { return "*D" + handle; }
 
 using Lineas = std::vector<std::string>;
-
-void anade_grupo(Lineas& l, int codigo, const std::string& valor) {
-  l.push_back(formatea_fijo(codigo, 0, 3));
-  l.push_back(valor);
-}
-void anade_real(Lineas& l, int codigo, double valor) {
-  anade_grupo(l, codigo, real_fijo_dxf(valor, 5));
-}
 
 // The groups of one dimension entity, as written by escribe_cota_dxf_acdb.
 struct CotaEscrita {
@@ -164,26 +143,27 @@ void bloque_de_cota(const CotaEscrita& c, const std::string& tabla, Lineas& regi
                     Lineas& bloque) {
   const std::string h = c.handle;
   const std::string rec = "DA" + h;
-  anade_grupo(registro, 0, "BLOCK_RECORD");
-  anade_grupo(registro, 5, rec);
-  anade_grupo(registro, 330, tabla);
-  anade_grupo(registro, 100, "AcDbSymbolTableRecord");
-  anade_grupo(registro, 100, "AcDbBlockTableRecord");
-  anade_grupo(registro, 2, c.bloque);
+  EscritorDxf r(registro, kFormatoDxfSubclases);
+  r.texto(0, "BLOCK_RECORD");
+  r.texto(5, rec);
+  r.texto(330, tabla);
+  r.texto(100, "AcDbSymbolTableRecord");
+  r.texto(100, "AcDbBlockTableRecord");
+  r.texto(2, c.bloque);
 
-  anade_grupo(bloque, 0, "BLOCK");
-  anade_grupo(bloque, 5, "DB" + h);
-  anade_grupo(bloque, 330, rec);
-  anade_grupo(bloque, 100, "AcDbEntity");
-  anade_grupo(bloque, 8, c.capa);
-  anade_grupo(bloque, 100, "AcDbBlockBegin");
-  anade_grupo(bloque, 2, c.bloque);
-  anade_grupo(bloque, 70, "1");
-  anade_real(bloque, 10, 0.0);
-  anade_real(bloque, 20, 0.0);
-  anade_real(bloque, 30, 0.0);
-  anade_grupo(bloque, 3, c.bloque);
-  anade_grupo(bloque, 1, "");
+  EscritorDxf b(bloque, kFormatoDxfSubclases);
+  // The block's own entities: owned by its record, on the dimension's layer.
+  const auto del_bloque = [&](EntidadDxf e, const std::string& handle) {
+    e.handle = handle;
+    e.propietario = rec;
+    e.capa = c.capa;
+    b.entidad(e);
+  };
+  EntidadDxf inicio;
+  inicio.tipo = "BLOCK";
+  inicio.subclase("AcDbBlockBegin").texto(2, c.bloque).texto(70, "1");
+  inicio.punto(10, punto_dxf(0.0, 0.0, 0.0)).texto(3, c.bloque).texto(1, "");
+  del_bloque(inicio, "DB" + h);
 
   // The dimension line passes through (x10, y10) parallel to the measured points.
   const double dx = c.x14 - c.x13, dy = c.y14 - c.y13;
@@ -195,18 +175,8 @@ void bloque_de_cota(const CotaEscrita& c, const std::string& tabla, Lineas& regi
   const double bx = c.x14 + nx * desvio, by = c.y14 + ny * desvio;
   int k = 0;
   const auto linea = [&](double x1, double y1, double x2, double y2) {
-    anade_grupo(bloque, 0, "LINE");
-    anade_grupo(bloque, 5, "DE" + h + std::to_string(k++));
-    anade_grupo(bloque, 330, rec);
-    anade_grupo(bloque, 100, "AcDbEntity");
-    anade_grupo(bloque, 8, c.capa);
-    anade_grupo(bloque, 100, "AcDbLine");
-    anade_real(bloque, 10, x1);
-    anade_real(bloque, 20, y1);
-    anade_real(bloque, 30, c.z);
-    anade_real(bloque, 11, x2);
-    anade_real(bloque, 21, y2);
-    anade_real(bloque, 31, c.z);
+    del_bloque(linea_dxf(punto_dxf(x1, y1, c.z), punto_dxf(x2, y2, c.z)),
+               "DE" + h + std::to_string(k++));
   };
   linea(c.x13, c.y13, ax, ay);
   linea(c.x14, c.y14, bx, by);
@@ -214,31 +184,18 @@ void bloque_de_cota(const CotaEscrita& c, const std::string& tabla, Lineas& regi
 
   const double giro =
       c.rotacion != 0.0 ? c.rotacion : std::atan2(uy, ux) * 180.0 / std::numbers::pi;
-  anade_grupo(bloque, 0, "TEXT");
-  anade_grupo(bloque, 5, "DE" + h + std::to_string(k++));
-  anade_grupo(bloque, 330, rec);
-  anade_grupo(bloque, 100, "AcDbEntity");
-  anade_grupo(bloque, 8, c.capa);
-  anade_grupo(bloque, 100, "AcDbText");
-  anade_real(bloque, 10, c.x11);
-  anade_real(bloque, 20, c.y11);
-  anade_real(bloque, 30, c.z);
-  anade_real(bloque, 40, kAlturaTextoCota);
-  anade_grupo(bloque, 1, c.texto.empty() ? real_fijo_dxf(largo, 2) : c.texto);
-  anade_real(bloque, 50, giro);
-  anade_grupo(bloque, 72, "1");
-  anade_real(bloque, 11, c.x11);
-  anade_real(bloque, 21, c.y11);
-  anade_real(bloque, 31, c.z);
-  anade_grupo(bloque, 100, "AcDbText");
-  anade_grupo(bloque, 73, "0");
+  EntidadDxf texto;
+  texto.tipo = "TEXT";
+  texto.subclase("AcDbText").punto(10, punto_dxf(c.x11, c.y11, c.z)).real(40, kAlturaTextoCota);
+  texto.texto(1, c.texto.empty() ? real_fijo_dxf(largo, 2) : c.texto).real(50, giro);
+  texto.texto(72, "1").punto(11, punto_dxf(c.x11, c.y11, c.z));
+  texto.subclase("AcDbText").texto(73, "0");
+  del_bloque(texto, "DE" + h + std::to_string(k++));
 
-  anade_grupo(bloque, 0, "ENDBLK");
-  anade_grupo(bloque, 5, "DC" + h);
-  anade_grupo(bloque, 330, rec);
-  anade_grupo(bloque, 100, "AcDbEntity");
-  anade_grupo(bloque, 8, c.capa);
-  anade_grupo(bloque, 100, "AcDbBlockEnd");
+  EntidadDxf fin;
+  fin.tipo = "ENDBLK";
+  fin.subclase("AcDbBlockEnd");
+  del_bloque(fin, "DC" + h);
 }
 
 // Index of the group line `codigo`/`valor` (codes compared trimmed) from `desde`, or npos.
@@ -277,45 +234,40 @@ bool anade_bloques_de_cotas(Lineas& l) {
 
 void escribe_circulo_dxf_acdb(TArchivoTexto& f, int color, int estilo_linea, double x, double y,
                               double z, double radio, const std::string& capa, int& handle) {
-  cabecera_entidad(f, "CIRCLE", handle, kModelo, capa);
-  grupo_tipo_linea(f, estilo_linea == 2 ? "TRAZOS" : "CONTINUOUS", estilo_linea == 2);
-  grupo_color(f, color);
-  grupo(f, 100, "AcDbCircle");
-  grupo_punto(f, 10, x, y, z);
-  grupo_real(f, 40, radio);
-  ++handle;
+  EntidadDxf e = circulo_dxf(punto_dxf(x, y, z), real_dxf(radio));
+  tipo_linea_acdb(cabeza_acdb(e, handle, kModelo, capa), estilo_linea, estilo_linea == 2);
+  color_acdb(e, color);
+  escribe_acdb(f, e, handle);
 }
 
 void escribe_texto_dxf_acdb(TArchivoTexto& f, const std::string& texto, int color, double x,
                             double y, double z, double rotacion, double altura,
                             const std::string& capa, const std::string& estilo, int& handle,
                             int justificacion_h, int justificacion_v) {
-  cabecera_entidad(f, "TEXT", handle, kModelo, capa);
-  grupo_color(f, color);
-  grupo(f, 100, "AcDbText");
-  grupo_punto(f, 10, x, y, z);
-  grupo_real(f, 40, altura);
-  grupo(f, 1, texto);
-  grupo_real(f, 50, rotacion);
-  grupo(f, 7, estilo);
-  grupo_entero(f, 72, justificacion_h);
-  grupo_punto(f, 11, x, y, z);
-  grupo(f, 100, "AcDbText");
-  grupo_entero(f, 73, justificacion_v);
-  ++handle;
+  EntidadDxf e;
+  e.tipo = "TEXT";
+  color_acdb(cabeza_acdb(e, handle, kModelo, capa), color);
+  e.subclase("AcDbText").punto(10, punto_dxf(x, y, z)).real(40, altura).texto(1, texto);
+  e.real(50, rotacion).texto(7, estilo).entero(72, justificacion_h);
+  e.punto(11, punto_dxf(x, y, z)).subclase("AcDbText").entero(73, justificacion_v);
+  escribe_acdb(f, e, handle);
+}
+
+EntidadDxf entidad_linea_dxf_acdb(int color, int estilo_linea, double x1, double y1, double z1,
+                                  double x2, double y2, double z2, const std::string& capa,
+                                  int handle) {
+  EntidadDxf e = linea_dxf(punto_dxf(x1, y1, z1), punto_dxf(x2, y2, z2));
+  tipo_linea_acdb(cabeza_acdb(e, handle, kModelo, capa), estilo_linea,
+                  estilo_linea == 2 || estilo_linea == 3);
+  color_acdb(e, color);
+  return e;
 }
 
 void escribe_linea_dxf_acdb(TArchivoTexto& f, int color, int estilo_linea, double x1, double y1,
                             double z1, double x2, double y2, double z2, const std::string& capa,
                             int& handle) {
-  cabecera_entidad(f, "LINE", handle, kModelo, capa);
-  grupo_tipo_linea(f, estilo_linea == 2 ? "TRAZOS" : "CONTINUOUS",
-                   estilo_linea == 2 || estilo_linea == 3);
-  grupo_color(f, color);
-  grupo(f, 100, "AcDbLine");
-  grupo_punto(f, 10, x1, y1, z1);
-  grupo_punto(f, 11, x2, y2, z2);
-  ++handle;
+  escribe_acdb(f, entidad_linea_dxf_acdb(color, estilo_linea, x1, y1, z1, x2, y2, z2, capa, handle),
+               handle);
 }
 
 void escribe_cota_dxf_acdb(TArchivoTexto& f, int color, const std::string& capa, double x1,
@@ -335,69 +287,67 @@ void escribe_cota_dxf_acdb(TArchivoTexto& f, int color, const std::string& capa,
     xt = xd;
     yt = yd;
   }
-  cabecera_entidad(f, "DIMENSION", handle, kModelo, capa);
-  grupo_color(f, color);
-  grupo(f, 100, "AcDbDimension");
-  grupo(f, 2, nombre_bloque_cota(std::to_string(handle)));
-  grupo_punto(f, 10, xd, yd, z1);
-  grupo_punto(f, 11, xt, yt, z1);
-  grupo(f, 70, "1");
-  grupo(f, 71, "5");
-  grupo(f, 3, estilo_cota);
-  if (!texto.empty()) grupo(f, 1, texto);
-  grupo_real(f, 53, rotacion_texto == -99.0 ? 0.0 : rotacion_texto);
-  grupo(f, 100, "AcDbAlignedDimension");
-  grupo_punto(f, 13, x1, y1, z1);
-  grupo_punto(f, 14, x2, y2, z2);
-  grupo_real(f, 50, angulo * 180.0 / std::numbers::pi);
-  ++handle;
+  EntidadDxf e;
+  e.tipo = "DIMENSION";
+  color_acdb(cabeza_acdb(e, handle, kModelo, capa), color);
+  e.subclase("AcDbDimension").texto(2, nombre_bloque_cota(std::to_string(handle)));
+  e.punto(10, punto_dxf(xd, yd, z1)).punto(11, punto_dxf(xt, yt, z1));
+  e.texto(70, "1").texto(71, "5").texto(3, estilo_cota);
+  if (!texto.empty()) e.texto(1, texto);
+  e.real(53, rotacion_texto == -99.0 ? 0.0 : rotacion_texto);
+  e.subclase("AcDbAlignedDimension")
+      .punto(13, punto_dxf(x1, y1, z1))
+      .punto(14, punto_dxf(x2, y2, z2));
+  e.real(50, angulo * 180.0 / std::numbers::pi);
+  escribe_acdb(f, e, handle);
 }
 
 void escribe_polilinea_dxf_acdb(TArchivoTexto& f, int color, const std::string& capa,
                                 const std::string& tipo_linea, int& handle, int& handle_polilinea) {
   handle_polilinea = handle;
-  cabecera_entidad(f, "POLYLINE", handle, kModelo, capa);
-  grupo(f, 6, tipo_linea);
-  grupo_color(f, color);
-  grupo(f, 100, "AcDb3dPolyline");
-  grupo_punto(f, 10, 0.0, 0.0, 0.0);
-  grupo(f, 70, "8");
-  ++handle;
+  EntidadDxf e;
+  e.tipo = "POLYLINE";
+  cabeza_acdb(e, handle, kModelo, capa).tipo_linea = tipo_linea;
+  color_acdb(e, color);
+  e.subclase("AcDb3dPolyline").punto(10, punto_dxf(0.0, 0.0, 0.0)).texto(70, "8");
+  escribe_acdb(f, e, handle);
 }
 
 void escribe_vertice_dxf_acdb(TArchivoTexto& f, int handle_polilinea, const std::string& capa,
                               double x, double y, double z, int& handle) {
-  cabecera_entidad(f, "VERTEX", handle, std::to_string(handle_polilinea), capa);
-  grupo(f, 100, "AcDbVertex");
-  grupo(f, 100, "AcDb3dPolylineVertex");
-  grupo_punto(f, 10, x, y, z);
-  grupo(f, 70, "32");
-  ++handle;
+  EntidadDxf e;
+  e.tipo = "VERTEX";
+  cabeza_acdb(e, handle, std::to_string(handle_polilinea), capa);
+  e.subclase("AcDbVertex").subclase("AcDb3dPolylineVertex").punto(10, punto_dxf(x, y, z));
+  e.texto(70, "32");
+  escribe_acdb(f, e, handle);
 }
 
 void escribe_seqend_dxf_acdb(TArchivoTexto& f, const std::string& capa, int& handle,
                              int handle_polilinea) {
-  cabecera_entidad(f, "SEQEND", handle, std::to_string(handle_polilinea), capa);
-  ++handle;
+  EntidadDxf e;
+  e.tipo = "SEQEND";
+  cabeza_acdb(e, handle, std::to_string(handle_polilinea), capa);
+  escribe_acdb(f, e, handle);
 }
 
 void escribe_lwpolilinea_dxf_acdb(TArchivoTexto& f, int num_vertices, int color,
                                   const std::string& capa, const std::string& tipo_linea,
                                   int& handle, int& handle_polilinea) {
   handle_polilinea = handle;
-  cabecera_entidad(f, "LWPOLYLINE", handle, kModelo, capa);
-  grupo(f, 6, tipo_linea);
-  grupo_color(f, color);
-  grupo(f, 100, "AcDbPolyline");
-  grupo_entero(f, 90, num_vertices);
-  grupo(f, 70, "0");
-  ++handle;
+  EntidadDxf e;
+  e.tipo = "LWPOLYLINE";
+  cabeza_acdb(e, handle, kModelo, capa).tipo_linea = tipo_linea;
+  color_acdb(e, color);
+  e.subclase("AcDbPolyline").entero(90, num_vertices).texto(70, "0");
+  escribe_acdb(f, e, handle);
 }
 
 void escribe_vertice_lw_dxf_acdb(TArchivoTexto& f, double x, double y, double bulge, int& handle) {
-  grupo_real(f, 10, x);
-  grupo_real(f, 20, y);
-  grupo_real(f, 42, bulge);
+  EscritorDxf d(f, kFormatoDxfSubclases);
+  d.real(10, x);
+  d.real(20, y);
+  d.real(42, bulge);
   ++handle;
 }
 

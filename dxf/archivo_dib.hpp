@@ -3,16 +3,19 @@
 // markers, and TArchivoDib, a drawing built from a head and a tail template of the program folder
 // with entities appended between them.
 //
-// Conventions of every writer: the file is already open for writing; each group code ("  0",
-// " 10", "330" ...: right-aligned in three characters) and each value is one line, written through
-// the suite's one DXF group emitter (grupos_dxf.hpp); reals have 5 decimals in its fixed form; the entity's handle is the caller's counter written in decimal, and the counter grows
-// by one after the entity. Entities are owned by the model-space block record "1F" (vertices and
-// the end marker of a 3D polyline by their polyline). A colour of SIN_COLOR_DXF writes no group 62.
+// Conventions of every writer: the file is already open for writing; each entity is built in the
+// suite's one entity model and written by its one writer (entidad_dxf.hpp) in the format
+// kFormatoDxfSubclases: each group code ("  0", " 10", "330" ...: right-aligned in three
+// characters) and each value is one line, reals have 5 decimals in the fixed form; the entity's
+// handle is the caller's counter written in decimal, and the counter grows by one after the entity.
+// Entities are owned by the model-space block record "1F" (vertices and the end marker of a 3D
+// polyline by their polyline). A colour of SIN_COLOR_DXF writes no group 62.
 
 #include <string>
 
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
+#include "dxf/entidad_dxf.hpp"
 
 // The colour value that suppresses the colour group.
 constexpr int SIN_COLOR_DXF = -987654321;
@@ -32,6 +35,10 @@ void escribe_texto_dxf_acdb(TArchivoTexto& f, const std::string& texto, int colo
 void escribe_linea_dxf_acdb(TArchivoTexto& f, int color, int estilo_linea, double x1, double y1,
                             double z1, double x2, double y2, double z2, const std::string& capa,
                             int& handle);
+// The entity that escribe_linea_dxf_acdb writes, with `handle` as its handle.
+EntidadDxf entidad_linea_dxf_acdb(int color, int estilo_linea, double x1, double y1, double z1,
+                                  double x2, double y2, double z2, const std::string& capa,
+                                  int handle);
 // Aligned dimension from (x1, y1, z1) to (x2, y2, z2) with the dimension line at `distancia`. An
 // empty text writes no group 1; a rotation of -99 is written as 0. It names its geometry block
 // "*D<handle>", which TArchivoDib::CierraDXF adds to the drawing's head.

@@ -2,14 +2,18 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "common/errores.hpp"
 #include "dxf/ajustes_dxf.hpp"
+#include "dxf/entidad_dxf.hpp"
 #include "dxf/grupos_dxf.hpp"
 
 namespace {
 
 constexpr std::int32_t kContadorInicial = 100000;
+// The reals of the CDL arc line.
+constexpr int kDecimalesArcoCdl = 4;
 
 // A logical layer and the settings field that chooses its slot, in the order they are tried.
 struct CapaLogica {
@@ -43,25 +47,17 @@ void mapea_capa(std::string& capa) {
   }
 }
 
-std::string fijo(double valor) { return real_fijo_dxf(valor, 4); }
-
-// The next handle, the layer mapping, then the lines every entity begins with.
-void comienza_entidad(TArchivoTexto& f, const std::string& tipo, Reg_AtribDXF& atrib) {
+// The next handle and the layer mapping, then the entity in the plain layout.
+void escribe_entidad_plana(TArchivoTexto& f, EntidadDxf e, Reg_AtribDXF& atrib) {
   if (ContadorEntidadesDXF == std::numeric_limits<std::int32_t>::max()) {
     throw ErrorCalculo("Desbordamiento de entero");
   }
   ++ContadorEntidadesDXF;
   mapea_capa(atrib.Capa);
-  escribe_grupo_dxf(f, "  0", tipo);
-  escribe_grupo_dxf(f, "  5", std::to_string(ContadorEntidadesDXF));
-  escribe_grupo_dxf(f, "  8", atrib.Capa);
-  if (atrib.Entero2 != 0) escribe_grupo_dxf(f, "  62", std::to_string(atrib.Entero2));
-}
-
-void escribe_centro(TArchivoTexto& f, double x, double y, double z) {
-  escribe_grupo_dxf(f, " 10", fijo(x));
-  escribe_grupo_dxf(f, " 20", fijo(y));
-  escribe_grupo_dxf(f, " 30", fijo(z));
+  e.handle = std::to_string(ContadorEntidadesDXF);
+  e.capa = atrib.Capa;
+  if (atrib.Entero2 != 0) e.color = atrib.Entero2;
+  EscritorDxf(f, kFormatoDxfPlano).entidad(e);
 }
 
 }  // namespace
@@ -73,44 +69,38 @@ void reinicia_contador_entidades_dxf() { ContadorEntidadesDXF = kContadorInicial
 
 void escribe_texto_dxf(TArchivoTexto& f, const std::string& texto, Reg_AtribDXF& atrib, double x,
                        double y) {
-  comienza_entidad(f, "TEXT", atrib);
-  escribe_grupo_dxf(f, " 10", fijo(x));
-  escribe_grupo_dxf(f, " 20", fijo(y));
-  escribe_grupo_dxf(f, " 30", "0");
-  escribe_grupo_dxf(f, " 40", real_cientifico_dxf(atrib.AlturaTexto));
-  escribe_grupo_dxf(f, "  1", texto);
-  escribe_grupo_dxf(f, "  7", "TOLVEX");
-  escribe_grupo_dxf(f, " 50", real_cientifico_dxf(atrib.AnguloTexto));
+  // z is the integer 0; height and angle take the scientific form.
+  EntidadDxf e;
+  e.tipo = "TEXT";
+  e.real(10, x).real(20, y).texto(30, "0");
+  e.texto(40, real_cientifico_dxf(atrib.AlturaTexto)).texto(1, texto).texto(7, "TOLVEX");
+  e.texto(50, real_cientifico_dxf(atrib.AnguloTexto));
+  escribe_entidad_plana(f, std::move(e), atrib);
 }
 
 void escribe_linea_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, double x1, double y1, double z1,
                        double x2, double y2, double z2) {
-  comienza_entidad(f, "LINE", atrib);
-  escribe_centro(f, x1, y1, z1);
-  escribe_grupo_dxf(f, " 11", fijo(x2));
-  escribe_grupo_dxf(f, " 21", fijo(y2));
-  escribe_grupo_dxf(f, " 31", fijo(z2));
+  escribe_entidad_plana(f, linea_dxf(punto_dxf(x1, y1, z1), punto_dxf(x2, y2, z2)), atrib);
 }
 
 void escribe_circulo_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, double x, double y, double z,
                          double radio) {
-  comienza_entidad(f, "CIRCLE", atrib);
-  escribe_centro(f, x, y, z);
-  escribe_grupo_dxf(f, " 40", fijo(radio));
+  escribe_entidad_plana(f, circulo_dxf(punto_dxf(x, y, z), real_dxf(radio)), atrib);
 }
 
 void escribe_arco_dxf(TArchivoTexto& f, Reg_AtribDXF& atrib, double x, double y, double z,
                       double radio, double angulo_inicio, double angulo_fin) {
-  comienza_entidad(f, "ARC", atrib);
-  escribe_centro(f, x, y, z);
-  escribe_grupo_dxf(f, " 40", fijo(radio));
-  escribe_grupo_dxf(f, " 50", fijo(angulo_inicio));
-  escribe_grupo_dxf(f, " 51", fijo(angulo_fin));
+  escribe_entidad_plana(
+      f,
+      arco_dxf(punto_dxf(x, y, z), real_dxf(radio), real_dxf(angulo_inicio), real_dxf(angulo_fin)),
+      atrib);
 }
 
 void escribe_arco_cdl(TArchivoTexto& f, Reg_AtribDXF& atrib, double x, double y, double z) {
   std::string l = "ARC ";
-  for (double v : {x, y, z, atrib.Radio, atrib.AnguloInicio, atrib.AnguloFin}) l += fijo(v) + ",";
+  for (double v : {x, y, z, atrib.Radio, atrib.AnguloInicio, atrib.AnguloFin}) {
+    l += real_fijo_dxf(v, kDecimalesArcoCdl) + ",";
+  }
   for (std::int32_t e : {atrib.Entero1, atrib.Entero2, atrib.Entero3, atrib.Entero4, atrib.Entero5,
                          atrib.Entero6, atrib.Entero7, atrib.Entero8}) {
     l += std::to_string(e) + ",";

@@ -1,7 +1,8 @@
 #pragma once
 // The plain DXF entity writers of the drawing programs (TEXT, LINE, CIRCLE, ARC) and the CDL arc
-// command. Each call appends its lines to a file the caller has opened and will close; every
-// group code and value is a line of its own (the shared group emitter), reals in the fixed form
+// command. Each call appends its lines to a file the caller has opened and will close, through
+// the suite's one entity writer (entidad_dxf.hpp) in its plain format kFormatoDxfPlano: no owner
+// or subclass markers, codes in three characters but the colour's "  62", reals in the fixed form
 // with four decimals except the height and angle of a TEXT (the 23-character scientific form).
 //
 // Before writing, each DXF writer takes the next handle of the process-wide counter and turns a

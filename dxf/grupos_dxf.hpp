@@ -1,8 +1,9 @@
 #pragma once
 // The one emitter of DXF group lines shared by every DXF writer of the suite: a group is its code
 // line then its value line, written through the text file (whose every write throws ErrorES on
-// failure, so a failing line ends the request there). The writers differ only in the code texts,
-// number forms and handle sources their drawings fix.
+// failure, so a failing line ends the request there). Entities are written through the one
+// entity writer (entidad_dxf.hpp), which emits its lines here; the R12 header writes its own
+// groups here directly.
 
 #include <string>
 

@@ -1,17 +1,25 @@
 #pragma once
 // What each program library tells the suite's start about itself, in one table it owns
 // (registro_<library>.cpp in its folder): the windows and data modules it adds to the creation
-// list, with their rows; the `golt` names that open them, with their captions; the programs that
-// take a file after their name; what runs before the windows are created (a drawing program joins
-// the drawing suite's menu) and what puts the library's state back as at program start.
+// list; the `golt` names that open them, with their captions; the programs that take a file after
+// their name; what runs before the windows are created (a drawing program joins the drawing
+// suite's menu) and what puts the library's state back as at program start.
 //
 // The start (app/) gathers every registered library: the build lists the libraries that register
 // (suite_carpeta(... REGISTRA)) and writes the call of each one's registro_<library>(), so adding
-// a program is a line of its library's table, its CMake target and its README row.
+// a program is its library's table, its CMake target (added before app) and its README row.
+//
+// A row names no place of its own. The suite's windows are created in one fixed order (the
+// handbook's main window first, as the application's main form; a creation handler uses only
+// windows created before its own), kept once in the start's order table by their variables
+// (app/orden_creacion.cpp), and each row takes its place there; a row the table does not name is
+// created after every one it names, in the order the libraries register (the build's order, then
+// each table's own).
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "ui/aplicacion.hpp"
 #include "ui/form.hpp"
@@ -22,7 +30,6 @@ enum class TipoFila { Ventana, ModuloDatos };
 
 // One row of the creation list.
 struct FilaCreacion {
-  int posicion;               // its place in the list, from 1
   std::string_view clase;     // the class, as "TGOLTF1"
   std::string_view variable;  // its global instance variable, as "GOLTF1"
   TipoFila tipo;
@@ -31,6 +38,9 @@ struct FilaCreacion {
   ui::Form* (*fabrica)();
   // Clears the class's typed global (nullptr with the factory).
   void (*olvida)();
+  // The type of the instance the factory creates, to recognise it among the application's
+  // (nullptr with the factory).
+  const std::type_info* tipo_instancia;
 
   bool construida() const { return fabrica != nullptr; }
 };
@@ -52,16 +62,20 @@ void olvida_variable() {
 
 // The row of a built class.
 template <class T, T*& variable>
-constexpr FilaCreacion fila_construida(int posicion, std::string_view clase,
-                                       std::string_view nombre, TipoFila tipo) {
-  return {
-      posicion, clase, nombre, tipo, &crea_en_variable<T, variable>, &olvida_variable<T, variable>};
+constexpr FilaCreacion fila_construida(std::string_view clase, std::string_view nombre,
+                                       TipoFila tipo) {
+  return {clase,
+          nombre,
+          tipo,
+          &crea_en_variable<T, variable>,
+          &olvida_variable<T, variable>,
+          &typeid(T)};
 }
 
 // The row of a class not built yet.
-constexpr FilaCreacion fila_pendiente(int posicion, std::string_view clase, std::string_view nombre,
+constexpr FilaCreacion fila_pendiente(std::string_view clase, std::string_view nombre,
                                       TipoFila tipo) {
-  return {posicion, clase, nombre, tipo, nullptr, nullptr};
+  return {clase, nombre, tipo, nullptr, nullptr, nullptr};
 }
 
 // A `golt` name.

@@ -1,215 +1,86 @@
-// The program's start-up: the creation list (107 rows in order, the data modules, the classes
-// created twice), the start that creates every row hidden under the application's title with the
-// main window as the main form, the message loop, forgetting the variables, a file named on the
-// command line after the editor, and creations that fail. Checked against the creation list and
-// the instances the application holds.
+// The program's start-up: the creation list (the registered rows placed in the fixed order, the
+// data modules, the classes created twice, and how rows are placed), the start that creates every
+// row hidden under the application's title with the main window as the main form, the message
+// loop, forgetting the variables, a file named on the command line after the editor, and creations
+// that fail. Checked against the registrations and the instances the application holds.
 
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "app/inicio.hpp"
 #include "app/programas.hpp"
-#include "bridges/beam/ventanas/mensajes_calculo.hpp"
-#include "bridges/beam/ventanas/modulo_puente_vigas.hpp"
-#include "bridges/beam/ventanas/ventana_puente_vigas.hpp"
-#include "bridges/beam/ventanas/ventana_replanteo.hpp"
-#include "bridges/composite/ventanas/dialogos_seccion_zevu.hpp"
-#include "bridges/composite/ventanas/fase_pc_zevu.hpp"
-#include "bridges/composite/ventanas/form3_zevu.hpp"
-#include "bridges/composite/ventanas/resultados_graficos_zevu.hpp"
-#include "bridges/composite/ventanas/resultados_zevu.hpp"
-#include "bridges/composite/ventanas/suma_km2.hpp"
-#include "bridges/composite/ventanas/ventana_zevu.hpp"
-#include "bridges/composite/ventanas/visor_listados_zevu.hpp"
-#include "bridges/twin_girder/ventanas/elegir_seccion_bj.hpp"
-#include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
-#include "bridges/twin_girder/ventanas/resultados_bj.hpp"
-#include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
-#include "bridges/twin_girder/ventanas/ventana_els_bj.hpp"
-#include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
+#include "app/registros.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
-#include "ventanas_comunes/pantalla_rud.hpp"
-#include "cracks/ventanas/ventana_fisuras.hpp"
-#include "drawings/abutments/ventanas/archivos_estribos_ventana.hpp"
-#include "drawings/abutments/ventanas/datos_estribos_ventana.hpp"
-#include "drawings/shell/ventanas/dibujo_xy_ventana.hpp"
-#include "drawings/shell/ventanas/directorios_ventana.hpp"
-#include "drawings/shell/ventanas/menu_planos_ventana.hpp"
-#include "drawings/shell/ventanas/propiedades_dxf_ventana.hpp"
-#include "drawings/shell/ventanas/seccion_superficie_ventana.hpp"
-#include "drawings/shell/ventanas/traductor_cdl_ventana.hpp"
-#include "drawings/side_walls/ventanas/archivos_dxf_muros_ventana.hpp"
-#include "drawings/side_walls/ventanas/ayuda_muros_ventana.hpp"
-#include "frame/ventanas/matnl_form.hpp"
-#include "frame/ventanas/resultados_nl_f.hpp"
-#include "frame/ventanas/sistema_ecuaciones_f.hpp"
-#include "frame/ventanas/vasmo_envol.hpp"
-#include "handbook/ventanas/configuracion_golt.hpp"
-#include "handbook/ventanas/dialogo_proyecto.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
-#include "handbook/ventanas/materiales/dialogo_aceros.hpp"
-#include "handbook/ventanas/materiales/modulo_fuego.hpp"
-#include "handbook/ventanas/materiales/resistencia_material.hpp"
-#include "handbook/ventanas/mensajes_golt.hpp"
-#include "handbook/ventanas/modulo_datos1.hpp"
-#include "handbook/ventanas/secciones/eif.hpp"
-#include "handbook/ventanas/secciones/herramientas_seccion.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
-#include "handbook/ventanas/ventanas_ayuda.hpp"
-#include "joints/modulo_uniones.hpp"
-#include "report/ventanas/calibracion.hpp"
 #include "report/ventanas/editor_texto.hpp"
-#include "report/ventanas/gestor_memorias.hpp"
-#include "report/ventanas/visores_resultados.hpp"
-#include "section/ventanas/analisis_seccion_f.hpp"
-#include "section/ventanas/ventana_iz_zeb.hpp"
-#include "tools/ventanas/ventana_acortamiento_pilares.hpp"
-#include "tools/ventanas/ventana_estructuras_integrales.hpp"
-#include "tools/ventanas/ventana_graficos_rud.hpp"
-#include "tools/ventanas/ventana_inestabilidad.hpp"
-#include "tools/ventanas/ventana_plano_deformacion.hpp"
-#include "tools/ventanas/ventana_puente_pabellon.hpp"
-#include "tools/ventanas/ventana_riostras.hpp"
 #include "tools/ventanas/ventana_zapatas.hpp"
 #include "ui/aplicacion.hpp"
-#include "vasmo/ventanas/contraflechas_vasmo.hpp"
-#include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
-#include "vasmo/ventanas/historias_desplazamientos_vasmo.hpp"
-#include "vasmo/ventanas/historias_tensiones_vasmo.hpp"
-#include "vasmo/ventanas/tensiones_parte_vasmo.hpp"
-#include "vasmo/ventanas/vasmo_form1.hpp"
-#include "walls/ventanas/ventana_muros.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
 
 namespace {
 
 // A fresh current folder; the windows the program creates are destroyed after each test.
 using Arranque = PruebaAppArrancada;
 
-// The class a created instance stands for: the placeholder's record, or the built class.
+// The name of a C++ type without its namespaces, as the rows name classes ("TGOLTF1").
+std::string clase_del_tipo(const std::type_info& tipo) {
+  int estado = 0;
+  std::unique_ptr<char, decltype(&std::free)> nombre(
+      abi::__cxa_demangle(tipo.name(), nullptr, nullptr, &estado), &std::free);
+  std::string r = estado == 0 && nombre ? nombre.get() : tipo.name();
+  const std::size_t dos_puntos = r.rfind("::");
+  return dos_puntos == std::string::npos ? r : r.substr(dos_puntos + 2);
+}
+
+// The class a created instance stands for: the placeholder's record, or its own type's name.
 std::string clase_de(ui::Form* f) {
   if (auto* v = dynamic_cast<app::VentanaPendiente*>(f)) return v->Clase;
   if (auto* m = dynamic_cast<app::ModuloDatosPendiente*>(f)) return m->Clase;
-  if (dynamic_cast<app::TGOLTF1*>(f) != nullptr) return "TGOLTF1";
-  if (dynamic_cast<app::TGOLTProjectDialog1*>(f) != nullptr) return "TGOLTProjectDialog1";
-  if (dynamic_cast<section_ventanas::TAnalisisSecF*>(f) != nullptr) return "TAnalisisSecF";
-  if (dynamic_cast<class section_ventanas::RURuRarevaviDada*>(f) != nullptr)
-    return "RURuRarevaviDada";
-  if (dynamic_cast<frame_ventanas::TSistEcLinF*>(f) != nullptr) return "TSistEcLinF";
-  if (dynamic_cast<frame_ventanas::TVasmoEnvol*>(f) != nullptr) return "TVasmoEnvol";
-  if (dynamic_cast<frame_ventanas::TConvergenciaMatF*>(f) != nullptr) return "TConvergenciaMatF";
-  if (dynamic_cast<frame_ventanas::TDeformacionesF*>(f) != nullptr) return "TDeformacionesF";
-  if (dynamic_cast<frame_ventanas::TMatNLDesplNudo1*>(f) != nullptr) return "TMatNLDesplNudo1";
-  if (dynamic_cast<frame_ventanas::TMatNLForm1*>(f) != nullptr) return "TMatNLForm1";
-  if (dynamic_cast<bridges::composite::TQVpZEVU1Form1*>(f) != nullptr) return "TQVpZEVU1Form1";
-  if (dynamic_cast<bridges::twin_girder::TFichaGeneralDIdOD*>(f) != nullptr)
-    return "TFichaGeneralDIdOD";
-  if (dynamic_cast<bridges::twin_girder::TFichaPreproceso*>(f) != nullptr)
-    return "TFichaPreproceso";
-  if (dynamic_cast<bridges::twin_girder::TFichaELU*>(f) != nullptr) return "TFichaELU";
-  if (dynamic_cast<bridges::twin_girder::TFichaELS*>(f) != nullptr) return "TFichaELS";
-  if (dynamic_cast<bridges::twin_girder::TFichaResultados*>(f) != nullptr)
-    return "TFichaResultados";
-  if (dynamic_cast<bridges::twin_girder::TElegirSec*>(f) != nullptr) return "TElegirSec";
-  if (dynamic_cast<TFormMenu*>(f) != nullptr) return "TFormMenu";
-  if (dynamic_cast<TIntroForm1*>(f) != nullptr) return "TIntroForm1";
-  if (dynamic_cast<TQVpdForm2*>(f) != nullptr) return "TQVpdForm2";
-  if (dynamic_cast<TQVpdForm3*>(f) != nullptr) return "TQVpdForm3";
-  if (dynamic_cast<TQVpdForm7*>(f) != nullptr) return "TQVpdForm7";
-  if (dynamic_cast<TFormMuro*>(f) != nullptr) return "TFormMuro";
-  if (dynamic_cast<Tform_secc_bmp*>(f) != nullptr) return "Tform_secc_bmp";
-  if (dynamic_cast<Tform_dxf_properties*>(f) != nullptr) return "Tform_dxf_properties";
-  if (dynamic_cast<TCDLToDXFForm1*>(f) != nullptr) return "TCDLToDXFForm1";
-  if (dynamic_cast<TCDLToDXFForm2*>(f) != nullptr) return "TCDLToDXFForm2";
-  if (dynamic_cast<TQVpDibujaXYF*>(f) != nullptr) return "TQVpDibujaXYF";
-  if (dynamic_cast<TSupCurvVar*>(f) != nullptr) return "TSupCurvVar";
-  if (dynamic_cast<TVerSeccion*>(f) != nullptr) return "TVerSeccion";
-  if (dynamic_cast<bridges::composite::TFormSumaKM2*>(f) != nullptr) return "TFormSumaKM2";
-  if (dynamic_cast<bridges::composite::TResRUd2*>(f) != nullptr) return "TResRUd2";
-  if (dynamic_cast<bridges::composite::TFasePCQVp2F*>(f) != nullptr) return "TFasePCQVp2F";
-  if (dynamic_cast<bridges::composite::TQVpZEVUForm3*>(f) != nullptr) return "TQVpZEVUForm3";
-  if (dynamic_cast<bridges::composite::TQVpZEVUForm6*>(f) != nullptr) return "TQVpZEVUForm6";
-  if (dynamic_cast<bridges::composite::TQVpZEVU2Res*>(f) != nullptr) return "TQVpZEVU2Res";
-  if (dynamic_cast<bridges::composite::TQVpZEVU8Form8*>(f) != nullptr) return "TQVpZEVU8Form8";
-  if (dynamic_cast<bridges::composite::TQVpZEVU9Form9*>(f) != nullptr) return "TQVpZEVU9Form9";
-  if (dynamic_cast<bridges::composite::TQVpZEVU10Form10*>(f) != nullptr) return "TQVpZEVU10Form10";
-  if (dynamic_cast<bridges::composite::TQVpZEVU11Form11*>(f) != nullptr) return "TQVpZEVU11Form11";
-  if (dynamic_cast<bridges::composite::TQVpZEVU4Form4*>(f) != nullptr) return "TQVpZEVU4Form4";
-  if (dynamic_cast<bridges::composite::TQVpZEVU5Form5*>(f) != nullptr) return "TQVpZEVU5Form5";
-  if (dynamic_cast<vasmo_ventanas::TVasmoForm1*>(f) != nullptr) return "TVasmoForm1";
-  if (dynamic_cast<vasmo_ventanas::TFichaResultadosVasmo*>(f) != nullptr)
-    return "TFichaResultadosVasmo";
-  if (dynamic_cast<vasmo_ventanas::TVasmoForm3*>(f) != nullptr) return "TVasmoForm3";
-  if (dynamic_cast<vasmo_ventanas::TVasmoForm4*>(f) != nullptr) return "TVasmoForm4";
-  if (dynamic_cast<vasmo_ventanas::TVasmoForm5*>(f) != nullptr) return "TVasmoForm5";
-  if (dynamic_cast<vasmo_ventanas::TVasmoForm6*>(f) != nullptr) return "TVasmoForm6";
-  if (dynamic_cast<vasmo_ventanas::TVasmoForm7*>(f) != nullptr) return "TVasmoForm7";
-  if (dynamic_cast<vasmo_ventanas::TVasmoForm8*>(f) != nullptr) return "TVasmoForm8";
-  if (dynamic_cast<vasmo_ventanas::TVasmoForm9*>(f) != nullptr) return "TVasmoForm9";
-  if (dynamic_cast<vasmo_ventanas::TForm5*>(f) != nullptr) return "TForm5";
-  if (dynamic_cast<vasmo_ventanas::TVasmoResTensHormF1*>(f) != nullptr)
-    return "TVasmoResTensHormF1";
-  if (dynamic_cast<vasmo_ventanas::TVasmoCTFf*>(f) != nullptr) return "TVasmoCTFf";
-  if (dynamic_cast<report::TResultadosRUdC*>(f) != nullptr) return "TResultadosRUdC";
-  if (dynamic_cast<report::TResultadosDEz0*>(f) != nullptr) return "TResultadosDEz0";
-  if (dynamic_cast<report::TResultadosDEz0Vigas*>(f) != nullptr) return "TResultadosDEz0Vigas";
-  if (dynamic_cast<report::TResRUdC*>(f) != nullptr) return "TResRUdC";
-  if (dynamic_cast<report::TResultadpsNumRUd2F*>(f) != nullptr) return "TResultadpsNumRUd2F";
-  if (dynamic_cast<report::TCalibrarForm*>(f) != nullptr) return "TCalibrarForm";
-  if (dynamic_cast<report::TQVpValidacion*>(f) != nullptr) return "TQVpValidacion";
-  if (dynamic_cast<report::TMainForm*>(f) != nullptr) return "TMainForm";
-  if (dynamic_cast<report::TAboutBox*>(f) != nullptr) return "TAboutBox";
-  if (dynamic_cast<report::TGestorDeMemorias*>(f) != nullptr) return "TGestorDeMemorias";
-  if (dynamic_cast<tools::TQVCimF*>(f) != nullptr) return "TQVCimF";
-  if (dynamic_cast<tools::TInestabilidadF*>(f) != nullptr) return "TInestabilidadF";
-  if (dynamic_cast<tools::TEstrIntF*>(f) != nullptr) return "TEstrIntF";
-  if (dynamic_cast<tools::TQVpRiostrasForm1*>(f) != nullptr) return "TQVpRiostrasForm1";
-  if (dynamic_cast<tools::TQVpGraficosF*>(f) != nullptr) return "TQVpGraficosF";
-  if (dynamic_cast<tools::TPtePabellonF*>(f) != nullptr) return "TPtePabellonF";
-  if (dynamic_cast<tools::TTorreAcortPilares1*>(f) != nullptr) return "TTorreAcortPilares1";
-  if (dynamic_cast<tools::TPlanoDefF*>(f) != nullptr) return "TPlanoDefF";
-  if (dynamic_cast<cracks::TDBFDataSelect*>(f) != nullptr) return "TDBFDataSelect";
-  if (dynamic_cast<cracks::TAboutF*>(f) != nullptr) return "TAboutF";
-  if (dynamic_cast<bridges::beam::TQVp0RepUTLF*>(f) != nullptr) return "TQVp0RepUTLF";
-  if (dynamic_cast<bridges::beam::TDUdUveasF*>(f) != nullptr) return "TDUdUveasF";
-  if (dynamic_cast<bridges::beam::TDUdUveDataModule1*>(f) != nullptr) return "TDUdUveDataModule1";
-  if (dynamic_cast<bridges::beam::TMensajes1*>(f) != nullptr) return "TMensajes1";
-  if (dynamic_cast<walls::TQVpMurosForm1*>(f) != nullptr) return "TQVpMurosForm1";
-  if (dynamic_cast<walls::TQVpMurosForm2*>(f) != nullptr) return "TQVpMurosForm2";
-  if (dynamic_cast<joints::TMiDM1*>(f) != nullptr) return "TMiDM1";
-  if (dynamic_cast<app::TConfigF*>(f) != nullptr) return "TConfigF";
-  if (dynamic_cast<app::TResistenciaMaterial*>(f) != nullptr) return "TResistenciaMaterial";
-  if (dynamic_cast<app::TInputAcerosF1*>(f) != nullptr) return "TInputAcerosF1";
-  if (dynamic_cast<app::TDataModule1*>(f) != nullptr) return "TDataModule1";
-  if (dynamic_cast<app::TEIF*>(f) != nullptr) return "TEIF";
-  if (dynamic_cast<app::TTRForm1*>(f) != nullptr) return "TTRForm1";
-  if (dynamic_cast<app::TDepurar1*>(f) != nullptr) return "TDepurar1";
-  if (dynamic_cast<app::TDataModuleFuegoF1*>(f) != nullptr) return "TDataModuleFuegoF1";
-  if (dynamic_cast<app::TAcercaDe1*>(f) != nullptr) return "TAcercaDe1";
-  if (dynamic_cast<app::TDMGolt1*>(f) != nullptr) return "TDMGolt1";
-  if (dynamic_cast<app::TCreditos1F*>(f) != nullptr) return "TCreditos1F";
-  if (dynamic_cast<app::TRegistroEdiciones1*>(f) != nullptr) return "TRegistroEdiciones1";
-  return "?";
+  return clase_del_tipo(typeid(*f));
 }
 
 TEST(ListaCreacion, FilasEnOrdenConSusModulosDeDatosYDoblesCreaciones) {
   const auto& lista = app::lista_creacion();
-  ASSERT_EQ(lista.size(), 107u);
+  // The list is every registered row, each once, and no other.
+  std::multiset<std::pair<std::string_view, std::string_view>> registradas, en_lista;
+  for (const registro::RegistroBiblioteca* b : app::bibliotecas_registradas())
+    for (const app::FilaCreacion& f : b->filas) registradas.insert({f.clase, f.variable});
+  for (const app::FilaCreacion& f : lista) en_lista.insert({f.clase, f.variable});
+  EXPECT_EQ(en_lista, registradas);
+  // The order table places every name it holds: its rows come first, in its order.
+  const auto orden = app::orden_creacion();
+  ASSERT_LE(orden.size(), lista.size());
+  for (std::size_t i = 0; i < orden.size(); ++i)
+    EXPECT_EQ(lista[i].variable, orden[i]) << "fila " << i + 1;
+
   std::map<std::string, std::vector<int>> filas_por_clase;
   std::set<int> modulos;
   for (std::size_t i = 0; i < lista.size(); ++i) {
     const auto& f = lista[i];
-    EXPECT_EQ(f.posicion, static_cast<int>(i) + 1);
-    filas_por_clase[std::string(f.clase)].push_back(f.posicion);
-    if (f.tipo == app::TipoFila::ModuloDatos) modulos.insert(f.posicion);
+    const int fila = static_cast<int>(i) + 1;
+    filas_por_clase[std::string(f.clase)].push_back(fila);
+    if (f.tipo == app::TipoFila::ModuloDatos) modulos.insert(fila);
     // The variable is the class without its leading "T".
     const std::string_view sin_t = f.clase.front() == 'T' ? f.clase.substr(1) : f.clase;
     EXPECT_EQ(f.variable, sin_t) << f.clase;
+    // A built row's class is the type its factory creates; a row not built has neither.
+    EXPECT_EQ(f.tipo_instancia != nullptr, f.construida()) << f.clase;
+    EXPECT_EQ(f.olvida != nullptr, f.construida()) << f.clase;
+    if (f.tipo_instancia != nullptr) EXPECT_EQ(clase_del_tipo(*f.tipo_instancia), f.clase);
   }
   EXPECT_EQ(modulos, (std::set<int>{91, 95, 96, 97, 100, 105}));
   const std::map<std::string, std::vector<int>> dobles{{"TQVpZEVU9Form9", {22, 80}},
@@ -223,39 +94,104 @@ TEST(ListaCreacion, FilasEnOrdenConSusModulosDeDatosYDoblesCreaciones) {
     else
       EXPECT_EQ(filas.size(), 1u) << clase;
   }
-  EXPECT_EQ(filas_por_clase.size(), 103u);
   EXPECT_EQ(lista[0].clase, "TGOLTF1");
   EXPECT_TRUE(lista[0].construida());
+  EXPECT_EQ(lista[3].clase, "TPantallaResTipo");
   EXPECT_EQ(lista[4].clase, "RURuRarevaviDada");
   EXPECT_EQ(lista[38].variable, "form_dxf_properties");
   EXPECT_EQ(lista[106].clase, "TRegistroEdiciones1");
 }
 
-TEST_F(Arranque, CreaLas107FilasEnOrdenOcultasConElTituloYLaVentanaPrincipal) {
+// Placing the rows of small tables: the order table places across the libraries, a class created
+// twice takes its rows in their registered order, and the rows it does not name follow in the
+// order they are registered; a name no row answers is refused with its place.
+constexpr app::TipoFila kVentanaPrueba = app::TipoFila::Ventana;
+constexpr app::FilaCreacion kFilasPruebaUno[] = {
+    app::fila_pendiente("TA", "A", kVentanaPrueba),
+    app::fila_pendiente("TB_primera", "B", kVentanaPrueba),
+    app::fila_pendiente("TX", "X", kVentanaPrueba),
+    app::fila_pendiente("TB_segunda", "B", kVentanaPrueba),
+};
+constexpr app::FilaCreacion kFilasPruebaDos[] = {
+    app::fila_pendiente("TC", "C", kVentanaPrueba),
+    app::fila_pendiente("TY", "Y", kVentanaPrueba),
+};
+const registro::RegistroBiblioteca kBibliotecaPruebaUno{.filas = kFilasPruebaUno};
+const registro::RegistroBiblioteca kBibliotecaPruebaDos{.filas = kFilasPruebaDos};
+const registro::RegistroBiblioteca* const kBibliotecasPrueba[] = {&kBibliotecaPruebaUno,
+                                                                  &kBibliotecaPruebaDos};
+
+std::vector<std::string_view> clases_colocadas(std::span<const std::string_view> orden) {
+  std::vector<std::string_view> r;
+  for (const app::FilaCreacion& f : app::ordena_filas(kBibliotecasPrueba, orden))
+    r.push_back(f.clase);
+  return r;
+}
+
+TEST(ListaCreacion, ElOrdenColocaLasFilasYLasQueNoNombraVanDetrasComoSeRegistran) {
+  using V = std::vector<std::string_view>;
+  struct Caso {
+    const char* que;
+    V orden, clases;
+  };
+  const Caso casos[] = {
+      {"todas nombradas",
+       {"C", "B", "A", "B", "X", "Y"},
+       {"TC", "TB_primera", "TA", "TB_segunda", "TX", "TY"}},
+      {"unas nombradas", {"C", "B", "A"}, {"TC", "TB_primera", "TA", "TX", "TB_segunda", "TY"}},
+      {"ninguna nombrada", {}, {"TA", "TB_primera", "TX", "TB_segunda", "TC", "TY"}},
+      {"la segunda creación, nombrada",
+       {"Y", "B", "B"},
+       {"TY", "TB_primera", "TB_segunda", "TA", "TX", "TC"}},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(clases_colocadas(c.orden), c.clases) << c.que;
+
+  struct Falta {
+    V orden;
+    std::string mensaje;
+  };
+  const Falta faltas[] = {
+      {{"A", "Z"}, "Lista de creación: nadie registra la fila 2 (Z)"},
+      {{"B", "B", "C", "B"}, "Lista de creación: nadie registra la fila 4 (B)"},
+      {{"a"}, "Lista de creación: nadie registra la fila 1 (a)"},
+  };
+  for (const Falta& f : faltas) {
+    try {
+      clases_colocadas(f.orden);
+      ADD_FAILURE() << f.mensaje;
+    } catch (const std::logic_error& e) {
+      EXPECT_EQ(std::string(e.what()), f.mensaje);
+    }
+  }
+}
+
+TEST_F(Arranque, CreaTodasLasFilasEnOrdenOcultasConElTituloYLaVentanaPrincipal) {
   EXPECT_EQ(app::instancia("GOLTF1"), nullptr);
   app::arranca_programa();
   ui::Aplicacion& aplicacion = ui::Application();
   EXPECT_EQ(aplicacion.Title, "GOLT beta V.1.0.0.5");
 
   const auto& creadas = app::instancias_creadas();
-  ASSERT_EQ(creadas.size(), 107u);
+  const auto& lista = app::lista_creacion();
+  ASSERT_EQ(creadas.size(), lista.size());
   // The application holds them in the same order, then the shared results window, and no other.
   std::vector<ui::Form*> esperadas = creadas;
   ASSERT_NE(PantallaRUd, nullptr);
   esperadas.push_back(PantallaRUd);
   EXPECT_EQ(aplicacion.formularios(), esperadas);
-  const auto& lista = app::lista_creacion();
   for (std::size_t i = 0; i < creadas.size(); ++i) {
     ui::Form* f = creadas[i];
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(clase_de(f), lista[i].clase) << "fila " << i + 1;
+    if (lista[i].construida())
+      EXPECT_TRUE(typeid(*f) == *lista[i].tipo_instancia) << "fila " << i + 1;
     EXPECT_EQ(f->Name, lista[i].variable) << "fila " << i + 1;
     EXPECT_FALSE(f->Visible) << "fila " << i + 1;
     const bool es_modulo = dynamic_cast<ui::ModuloDatos*>(f) != nullptr;
     EXPECT_EQ(es_modulo, lista[i].tipo == app::TipoFila::ModuloDatos) << "fila " << i + 1;
   }
 
-  // The first window is the main form, though 106 more were created after it.
+  // The first window is the main form, though every other row was created after it.
   ASSERT_NE(app::GOLTF1, nullptr);
   EXPECT_EQ(aplicacion.MainForm(), app::GOLTF1);
   EXPECT_EQ(app::instancia("GOLTF1"), app::GOLTF1);

@@ -7,9 +7,10 @@
 #include <numbers>
 #include <string>
 
-#include "bridges/composite/leyes_seccion_mixta.hpp"
 #include "bridges/composite/lectores_tablero.hpp"
+#include "bridges/composite/leyes_seccion_mixta.hpp"
 #include "bridges/composite/modelo_tablero.hpp"
+#include "bridges/composite/partes_registro_mixta.hpp"
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/cp1252.hpp"
@@ -217,20 +218,8 @@ void lee_seccion_mixta_calculo(seccion_mixta& s, TArchivoTexto& f, double factor
   lee_caracteristicas_materiales_posproceso(FyAcero, GammaAcero, ModuloAcero);
   const int n = f.lee_entero();
   f.salta_linea();
-  if (n < 0 || n > kMaxPartesSeccionMixta) lanza_fuera_de_rango(n, 0, kMaxPartesSeccionMixta);
-  s.n_partes = n;
-  activa_partes_iniciales(s.activa, n);
-  s.tiene_losa_inferior = 0;
-  for (int i = 1; i <= n; ++i) {
-    parte_mixta& p = s.partes[i];
-    lee_parte_seccion_calculo(p, f);
-    const std::string fuera = medida_fuera_de_rango_parte_mixta(p, i, bloque, f.nombre());
-    if (!fuera.empty()) detiene_con_mensaje(fuera);
-    if (p.tipo == "HO" && p.b3 > 0.01) s.ancho_losa_superior = factor_losa * p.b1;
-    if (p.tipo == "HO" && p.cota > 0.1) s.tiene_losa_inferior = 1;
-    const std::string defecto = defecto_parte_mixta(p, i);
-    if (!defecto.empty()) detiene_con_mensaje(defecto);
-  }
+  lee_partes_registro_mixta(s, n, f, bloque, lee_parte_seccion_calculo, factor_losa,
+                            defecto_parte_mixta);
 }
 
 void primer_campo(std::string_view texto, std::string& campo) {

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "bridges/composite/modelo_tablero.hpp"
+#include "bridges/composite/partes_registro_mixta.hpp"
+#include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
-#include "common/archivos.hpp"
 #include "common/cp1252.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
@@ -315,6 +316,26 @@ std::string medida_fuera_de_rango_parte_mixta(const parte_mixta& p, int i,
   return {};
 }
 
+void lee_partes_registro_mixta(seccion_mixta& seccion, int n, TArchivoTexto& f,
+                               const std::string& bloque, LectorParteMixta lee_parte,
+                               double factor_losa, DefectoParteMixta defecto) {
+  if (n < 0 || n > kMaxPartesSeccionMixta) lanza_fuera_de_rango(n, 0, kMaxPartesSeccionMixta);
+  seccion.n_partes = n;
+  activa_partes_iniciales(seccion.activa, n);
+  seccion.tiene_losa_inferior = 0;
+  for (int i = 1; i <= n; ++i) {
+    parte_mixta& p = seccion.partes[i];
+    lee_parte(p, f);
+    const std::string fuera = medida_fuera_de_rango_parte_mixta(p, i, bloque, f.nombre());
+    if (!fuera.empty()) detiene_con_mensaje(fuera);
+    if (p.tipo == "HO" && p.b3 > 0.01) seccion.ancho_losa_superior = factor_losa * p.b1;
+    if (p.tipo == "HO" && p.cota > 0.1) seccion.tiene_losa_inferior = 1;
+    if (defecto == nullptr) continue;
+    const std::string mensaje = defecto(p, i);
+    if (!mensaje.empty()) detiene_con_mensaje(mensaje);
+  }
+}
+
 void lee_partes_seccion_mixta(seccion_mixta& seccion, TArchivoTexto& f, const std::string& bloque) {
   const std::string linea = f.lee_linea();
   int n_campos = 0;
@@ -330,18 +351,8 @@ void lee_partes_seccion_mixta(seccion_mixta& seccion, TArchivoTexto& f, const st
     lee_entero_flag(campos[2], almas, ok);
     if (ok) seccion.n_almas = almas;
   }
-  if (n < 0 || n > kMaxPartesSeccionMixta) lanza_fuera_de_rango(n, 0, kMaxPartesSeccionMixta);
-  seccion.n_partes = n;
-  activa_partes_iniciales(seccion.activa, n);
-  seccion.tiene_losa_inferior = 0;
-  for (int i = 1; i <= n; ++i) {
-    parte_mixta& p = seccion.partes[i];
-    lee_parte_seccion_mixta(p, f);
-    const std::string fuera = medida_fuera_de_rango_parte_mixta(p, i, bloque, f.nombre());
-    if (!fuera.empty()) detiene_con_mensaje(fuera);
-    if (p.tipo == "HO" && p.b3 > 0.01) seccion.ancho_losa_superior = 2.0 * p.b1;
-    if (p.tipo == "HO" && p.cota > 0.1) seccion.tiene_losa_inferior = 1;
-  }
+  lee_partes_registro_mixta(seccion, n, f, bloque, lee_parte_seccion_mixta,
+                            kFactorAnchoLosaRegistroMixta, /*defecto=*/nullptr);
 }
 
 void lee_seccion_mixta_tipo(const std::string& archivo, seccion_mixta& seccion, int n) {

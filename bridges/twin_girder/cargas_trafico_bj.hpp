@@ -3,7 +3,7 @@
 // span, the uniform live load of each span in two transverse parts, the vehicle of each span in
 // six positions and the braking force of the whole deck, written in this order as load files of
 // the frame program (cargas_kalmor4_bj.hpp). Loads are placed with the placement rules of
-// hipotesis_bj.hpp.
+// datos_cargas_bj.hpp.
 //
 // Units: the data of "**CARGAS" in t, t/m, t/m2 and m; the files receive kN (x 10) and m. Widths
 // and distances are measured square to the deck axis; an eccentricity is measured from the axis,
@@ -16,7 +16,7 @@
 //
 // A load on a bar that the bar listing lacks is reported (coordenadas_barra_bj) and not written.
 
-#include "bridges/twin_girder/hipotesis_bj.hpp"
+#include "bridges/twin_girder/datos_cargas_bj.hpp"
 
 // Plan radius below which a station counts as curved (m); straights give 200000.
 constexpr double kRadioCurvaBJ = 100000.0;

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kModuloBijacena = 11;
 constexpr int kTipoBijacena = 4;
 
 // Free strain of concrete and of steel per degree.
@@ -218,7 +217,7 @@ void genera_temperatura_bj(const DatosCargasBJ& d) {
     TArchivoTexto f;
     crea_archivo(f, archivo_tem);
     if (f.abierto()) {
-      escribe_cabecera_listado(f, TituloProyecto, kModuloBijacena, 5);
+      escribe_cabecera_listado(f, TituloProyecto, kModuloListadosBJ, 5);
       f.escribe_linea();
       for (const std::string& l : lineas_cabecera_temperatura_bj(con_li)) f.escribe_linea(l);
       f.cierra();

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "bridges/twin_girder/hipotesis_bj.hpp"
+#include "bridges/twin_girder/datos_cargas_bj.hpp"
 
 // "VienTran": per stretch i, on girder 1 (label 101000 + i) the force q = (h + hp1 + hp2) wd / 100
 // at both ends (local Y) and the moment ((h + hp1) 0.6 - h + c) q (local X); per pier j and shaft k

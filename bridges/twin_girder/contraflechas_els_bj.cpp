@@ -37,10 +37,6 @@ const char* const kTextoTceroCF = "DESPLAZAMIENTOS_FlechasTcero.txt";
 const char* const kTextoTinfinitoCF = "DESPLAZAMIENTOS_FlechasTinfinito.txt";
 const char* const kTextoVibracionCF = "Dz_ELSSCFR.txt";
 
-void muestra_cf(SalidaEstado* s, const std::string& texto) {
-  if (s != nullptr) s->muestra_estado(texto);
-}
-
 // A displacement text, its lines read on first use. A text that cannot be opened has been
 // reported by the opener; its first read then throws the file's I/O error.
 class TextoDesplazamientosCF {
@@ -248,9 +244,9 @@ void contraflechas_cf(const DatosDeformacionesCF& d, SalidaEstado* barra_accion)
       f.escribe_linea("   " + formatea_fijo(j, 0, 3) + formatea_fijo(L, 3, 8));
       escribe_linea_contraflecha_cf(f, 0.0, 0.0, 0.0, 1.0, 0.0, "");
       for (int i = 2; i <= D; ++i) {
-        muestra_cf(barra_accion, "Calculando contraflecha en viga " + entero_a_texto(g) +
-                                     " en vano " + entero_a_texto(j) + " en barra " +
-                                     entero_a_texto(i));
+        muestra_en_salida(barra_accion, "Calculando contraflecha en viga " + entero_a_texto(g) +
+                                            " en vano " + entero_a_texto(j) + " en barra " +
+                                            entero_a_texto(i));
         const long long e = etiquetas.viga(g, (j - 1) * D + i);
         const double cuerda = static_cast<double>(i - 1) / D;
         double u0 = 0.0, uinf = 0.0;
@@ -335,8 +331,8 @@ void vibraciones_cf(const DatosDeformacionesCF& d) {
 
 void posproceso_contraflechas_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accion) {
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
-  muestra_cf(barra_paso, "Ejecutando posproceso ELS Contraflechas");
-  muestra_cf(barra_accion, "Leyendo datos del puente");
+  muestra_en_salida(barra_paso, "Ejecutando posproceso ELS Contraflechas");
+  muestra_en_salida(barra_accion, "Leyendo datos del puente");
 
   DatosDeformacionesCF d;
   lee_tablero_els_bj(*d.tablero);
@@ -348,11 +344,11 @@ void posproceso_contraflechas_bj(SalidaEstado* barra_paso, SalidaEstado* barra_a
 
   contraflechas_cf(d, barra_accion);
 
-  muestra_cf(barra_paso, "Ejecutando posproceso ELS Vibraciones");
+  muestra_en_salida(barra_paso, "Ejecutando posproceso ELS Vibraciones");
   vibraciones_cf(d);
 
-  muestra_cf(barra_accion, " ");
-  muestra_cf(barra_paso, "Posproceso acabado");
+  muestra_en_salida(barra_accion, " ");
+  muestra_en_salida(barra_paso, "Posproceso acabado");
 }
 
 void lee_contraflechas_bj(int vanos, int divisiones, int vigas, TablaContraflechasBJ& contraflechas) {

@@ -8,6 +8,7 @@
 #include "bridges/composite/comprobaciones/resultados_vasmo.hpp"
 #include "bridges/composite/interaccion_seccion_mixta.hpp"
 #include "bridges/composite/leyes_seccion_mixta.hpp"
+#include "bridges/composite/partes_registro_mixta.hpp"
 #include "bridges/composite/seccion_mixta.hpp"
 #include "bridges/twin_girder/datos_obra_bj.hpp"
 #include "bridges/twin_girder/kalmor2_bj.hpp"
@@ -27,17 +28,11 @@ namespace {
 
 constexpr int kCodigoModuloBJ = 11;
 constexpr int kSangriaCabecera = 5;
-// Each girder section is read whole: its slab is not halved.
-constexpr double kFactorLosaSeccionBJ = 1.0;
 constexpr double kKnPorT = 10.0;
 constexpr const char* kTituloListado = "          ESFUERZOS CRÍTICOS DE LA VIGA PÉSIMA";
 constexpr const char* kMensajeKalmor2 = "Error en lectura de archivo Kalmor2";
 
 std::string cor_f2(double x, int ancho) { return formatea_fijo(x, 2, ancho); }
-
-void cor_muestra(SalidaEstado* barra, const std::string& texto) {
-  if (barra != nullptr) barra->muestra_estado(texto);
-}
 
 // Field k of the next line of the table, as a real.
 double cor_campo_tabla(TArchivoTexto& f, int k, const std::string& ruta) {
@@ -53,7 +48,7 @@ double cor_campo_tabla(TArchivoTexto& f, int k, const std::string& ruta) {
 void cor_seccion(const std::string& archivo, int n, int extremo, TValoresBarraSeccion& VcRd,
                  TValoresBarraSeccion& Vpost, TValoresBarraSeccion& VRd) {
   seccion_mixta s;
-  lee_seccion_mixta_tipo_calculo(CarpetaProyecto + archivo, s, n, kFactorLosaSeccionBJ);
+  lee_seccion_mixta_tipo_calculo(CarpetaProyecto + archivo, s, n, kFactorAnchoLosaRegistroMixta);
   double critico = 0.0, postcritico = 0.0, ultimo = 0.0;
   calcula_cortante_ultimo_alma(s, critico, postcritico, ultimo);
   VcRd[n][extremo] = critico;
@@ -81,16 +76,16 @@ void calcula_cortante_ultimo_bj(int vanos, int divisiones, const TablaVanosEluBJ
   if (barras <= 0 || divisiones <= 0) return;
   for (int n = 1; n <= barras; ++n) {
     const int vano = (n - 1) / divisiones + 1;
-    cor_muestra(barra_accion, "Calculando cortante último... BARRA: " + std::to_string(n) +
-                                  "   inicio");
+    muestra_en_salida(barra_accion,
+                      "Calculando cortante último... BARRA: " + std::to_string(n) + "   inicio");
     LongitudPanel = separaciones[vano] * 100.0;
     cor_seccion("SECELUINI.MIX", n, 1, VcRd, Vpost, VRd);
     if (n == 1) {
       VRd[n][1] = std::min(VRd[n][1], VcRd[n][1]);
       Vpost[n][1] = 0.0;
     }
-    cor_muestra(barra_accion, "Calculando cortante último... BARRA: " + std::to_string(n) +
-                                  "   fin");
+    muestra_en_salida(barra_accion,
+                      "Calculando cortante último... BARRA: " + std::to_string(n) + "   fin");
     cor_seccion("SECELUFIN.MIX", n, 2, VcRd, Vpost, VRd);
     if (n == barras) {
       VRd[n][2] = std::min(VRd[n][2], VcRd[n][2]);
@@ -103,8 +98,8 @@ void comprueba_cortante_elu_bj(const TablaVanosEluBJ& longitudes, const TValores
                                const TValoresBarraSeccion& VcRd, const TValoresBarraSeccion& Vpost,
                                SalidaEstado* barra_accion) {
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
-  cor_muestra(barra_accion,
-              "Escribiendo archivo de resultados " + ruta_pantalla(BaseObra + ".COR"));
+  muestra_en_salida(barra_accion,
+                    "Escribiendo archivo de resultados " + ruta_pantalla(BaseObra + ".COR"));
   int vanos = 0, divisiones = 0;
   lee_divisiones_tablero_bj(vanos, divisiones);
 

@@ -31,7 +31,7 @@
 // blank).
 
 #include "bridges/composite/listados_seccion_mixta.hpp"
-#include "bridges/twin_girder/pasos_elu_bj.hpp"
+#include "bridges/twin_girder/vanos_elu_bj.hpp"
 
 class SalidaEstado;
 

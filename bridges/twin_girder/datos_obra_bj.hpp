@@ -32,6 +32,8 @@ constexpr int kMaxHipotesisBJ = 5;
 // Span divisions of a deck in all (girder elements; stations one more).
 constexpr int kMaxDivisionesTableroBJ = 1290;
 constexpr int kPosicionesHipotesisBJ = 15;
+// The module number the twin girder's listings carry in their header (escribe_cabecera_listado).
+constexpr int kModuloListadosBJ = 11;
 
 // Abscissa of an unused definition.
 constexpr double kAbscisaSinDefinir = -1000.0;

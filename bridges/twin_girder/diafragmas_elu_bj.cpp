@@ -37,10 +37,6 @@ const char* const kLeyendaN = "                    *     |Nd|      >  |Nrd|";
 const char* const kLeyendaM = "                    +     |Md|      >  |Mrd|";
 const char* const kLeyendaI = "                    ! Interaccion   >  1";
 
-void muestra_df(SalidaEstado* s, const std::string& texto) {
-  if (s != nullptr) s->muestra_estado(texto);
-}
-
 std::string f2_df(double x, int ancho) { return formatea_fijo(x, 2, ancho); }
 std::string e_df(int n, int ancho) { return alinea_derecha(entero_a_texto(n), ancho); }
 
@@ -263,10 +259,10 @@ void diafragma_apoyo_df(DatosDF& d, const TextoEnvolventeDF& nx, const TextoEnvo
   const std::string ta = entero_a_texto(a);
   const bool primero = a == 1, ultimo = a == d.vanos + 1;
 
-  muestra_df(accion, "Calculando cargas sobre diafragma de apoyo " + ta);
+  muestra_en_salida(accion, "Calculando cargas sobre diafragma de apoyo " + ta);
   CargasApoyoDF c = cargas_apoyo_df(d, nx, vz, a, n);
 
-  muestra_df(accion, "Calculando fuerzas de desvío en diafragma de apoyo " + ta);
+  muestra_en_salida(accion, "Calculando fuerzas de desvío en diafragma de apoyo " + ta);
   const double R = d.radio(n);
   double trib = 0.0;
   if (primero && ultimo)
@@ -298,12 +294,12 @@ void diafragma_apoyo_df(DatosDF& d, const TextoEnvolventeDF& nx, const TextoEnvo
 
   const DiafragmaApoyo& da = d.apoyos.apoyos[a];
   const int np = std::clamp(da.num_perfiles, 0, kMaxPerfilesDiafragmaBJ);
-  muestra_df(accion, "Calculando esfuerzos resistentes en diafragma de apoyo " + ta);
+  muestra_en_salida(accion, "Calculando esfuerzos resistentes en diafragma de apoyo " + ta);
   std::vector<ResistenciaDiafragmaBJ> perfiles(static_cast<std::size_t>(np) + 1);
   for (int k = 1; k <= np; ++k)
     perfiles[k] = resistencia_perfil_diafragma_bj(da.perfiles[k], d.materiales);
 
-  muestra_df(accion, "Calculando esfuerzos resistentes en montante de apoyo " + ta);
+  muestra_en_salida(accion, "Calculando esfuerzos resistentes en montante de apoyo " + ta);
   const double h = lee_valor_cdg_bj(BaseObra, n, kCampoCantoCdgDF);
   const int tw = static_cast<int>(std::trunc(10.0 * alma.alma));
   const auto chapas = chapas_montante_bj(da.montante[1], da.montante[2], da.montante[3],
@@ -326,10 +322,10 @@ void diafragma_apoyo_df(DatosDF& d, const TextoEnvolventeDF& nx, const TextoEnvo
   for (int caso = 1; caso <= 2; ++caso) {
     const double N = caso == 1 ? c.Nmin : c.NVmax;
     const double H = caso == 1 ? c.VNmin : c.Vmax;
-    muestra_df(accion, "Calculando esfuerzos solicitantes en diafragma de apoyo " + ta);
+    muestra_en_salida(accion, "Calculando esfuerzos solicitantes en diafragma de apoyo " + ta);
     const ResultadoPorticoBJ r = analiza_portico_diafragma_bj(portico, H, 0.0);
     if (!r.calculado) continue;
-    muestra_df(accion, "Escribiendo resultados de diafragma de apoyo " + ta);
+    muestra_en_salida(accion, "Escribiendo resultados de diafragma de apoyo " + ta);
     for (int k = 1; k <= np; ++k) {
       const double Md = std::fabs(r.momentos_perfiles[k]);
       const double Mrd = perfiles[k].momento_resistente;
@@ -461,7 +457,7 @@ void diafragma_intermedio_df(const DatosDF& d, const TextoEnvolventeDF& my, doub
     Mi[p] = Mi[p] * (d.divisiones - 1) / nd;
   }
 
-  muestra_df(accion, "Calculando fuerzas de desvío en diafragma intermedio " + ti);
+  muestra_en_salida(accion, "Calculando fuerzas de desvío en diafragma intermedio " + ti);
   const double R = d.radio(barra);
   const double sep = d.longitudes[s] / (nd + 1);
   const double w = q * sep;
@@ -477,7 +473,7 @@ void diafragma_intermedio_df(const DatosDF& d, const TextoEnvolventeDF& my, doub
                         100.0);
   const bool excede = sep > Llim && lugar != 2;
 
-  muestra_df(accion, "Calculando esfuerzos resistentes de diafragma intermedio " + ti);
+  muestra_en_salida(accion, "Calculando esfuerzos resistentes de diafragma intermedio " + ti);
   const double h = lee_valor_cdg_bj(BaseObra, barra, kCampoCantoCdgDF);
   const double s_vigas = d.separacion(barra);
   std::vector<ResistenciaDiafragmaBJ> perfiles(static_cast<std::size_t>(np) + 1);
@@ -489,20 +485,20 @@ void diafragma_intermedio_df(const DatosDF& d, const TextoEnvolventeDF& my, doub
         d.materiales.fy_diafragmas, d.materiales.gamma_estructural,
         d.materiales.modulo_estructural);
   }
-  muestra_df(accion, "Calculando esfuerzos resistentes de montante intermedio " + ti);
+  muestra_en_salida(accion, "Calculando esfuerzos resistentes de montante intermedio " + ti);
   const auto chapas = chapas_montante_bj(di.montante[1], di.montante[2], di.montante[3],
                                          di.montante[4], di.montante[5], di.con_montante != 0,
                                          d.materiales.fy_diafragmas);
   const ResistenciaDiafragmaBJ montante = resistencia_montante_bj(chapas, d.materiales);
 
-  muestra_df(accion, "Calculando esfuerzos solicitantes en diafragma intermedio " + ti);
+  muestra_en_salida(accion, "Calculando esfuerzos solicitantes en diafragma intermedio " + ti);
   const PorticoDiafragmaBJ portico =
       portico_df("diafragma intermedio " + ti, d, h, d.ts, s_vigas, montante.seccion.inercia, np,
                  di.perfiles, perfiles, kToleranciaPorticoIntermedioBJ);
   const ResultadoPorticoBJ r = analiza_portico_diafragma_bj(portico, F, w);
   if (!r.calculado) return;
 
-  muestra_df(accion, "Escribiendo resultados de diafragma intermedio " + ti);
+  muestra_en_salida(accion, "Escribiendo resultados de diafragma intermedio " + ti);
   TArchivoTexto f;
   abre_anadir_zir(f, BaseObra + ".DFG");
   for (int k = 1; k <= np; ++k) {
@@ -533,8 +529,8 @@ double fuerza_desvio_diafragma_bj(double d, double radio, double area_ala, doubl
 
 void posproceso_diafragmas_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accion) {
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
-  muestra_df(barra_paso, "Ejecutando posproceso ELU Diafragmas de apoyos");
-  muestra_df(barra_accion, "Leyendo datos del puente");
+  muestra_en_salida(barra_paso, "Ejecutando posproceso ELU Diafragmas de apoyos");
+  muestra_en_salida(barra_accion, "Leyendo datos del puente");
   // A diaphragm missing from the envelopes is told once for all its girders and supports.
   AvisosAgrupados avisos;
 
@@ -588,7 +584,7 @@ void posproceso_diafragmas_bj(SalidaEstado* barra_paso, SalidaEstado* barra_acci
 
   for (int a = 1; a <= d.vanos + 1; ++a) diafragma_apoyo_df(d, nx, vz, a, barra_accion);
 
-  muestra_df(barra_paso, "Ejecutando posproceso ELU Diafragmas intermedios");
+  muestra_en_salida(barra_paso, "Ejecutando posproceso ELU Diafragmas intermedios");
   const double q = lee_presion_transversal_df(d.vanos);
   {
     TArchivoTexto f;
@@ -602,6 +598,6 @@ void posproceso_diafragmas_bj(SalidaEstado* barra_paso, SalidaEstado* barra_acci
     diafragma_intermedio_df(d, my, q, i, barra_accion);
   }
 
-  muestra_df(barra_accion, " ");
-  muestra_df(barra_paso, "Posproceso acabado");
+  muestra_en_salida(barra_accion, " ");
+  muestra_en_salida(barra_paso, "Posproceso acabado");
 }

@@ -4,6 +4,7 @@
 
 #include "bridges/twin_girder/cargas_kalmor4_bj.hpp"
 #include "bridges/twin_girder/cargas_viento_bj.hpp"
+#include "bridges/twin_girder/datos_cargas_bj.hpp"
 #include "bridges/twin_girder/datos_obra_bj.hpp"
 #include "bridges/twin_girder/geometria_bj.hpp"
 #include "bridges/twin_girder/listado_barras_bj.hpp"
@@ -26,15 +27,10 @@
 
 namespace {
 
-constexpr int kModuloBijacena = 11;
 constexpr int kTipoBijacena = 4;
 constexpr int kColumnaCanto = 16;                // girder depth in ".CDG"
 
 const char* const kTablaMomentos = "MOMENTOS_TrostDiferido.txt";
-
-void muestra(SalidaEstado* barra, const std::string& texto) {
-  if (barra != nullptr) barra->muestra_estado(texto);
-}
 
 // The section values of girder g at station s.
 void lee_secciones_extremo(const std::string& base, int s, int g, int num_vigas, bool con_inferior,
@@ -278,17 +274,18 @@ void calcula_efectos_reologicos_li_bj(const std::string& base, const MomentosDif
 }
 
 void preproceso_efectos_diferidos_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accion) {
-  // Folder names, appended files and section tables are kept for the whole step.
+  // Folder names and section tables are kept for the whole step.
   const AmbitoRutasEnMemoria rutas;
-  const AmbitoAnadidosK4BJ anadidos;
+  // The lines appended to the table and the load file are held by the step (or where it stops).
+  const AmbitoEscrituraK4BJ escritura;
   const AmbitoTablasSeccionesBJ tablas;
   // A bar the listing lacks is told once for all the bars alike.
   const AvisosAgrupados avisos;
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
 
   // 1. The bridge.
-  muestra(barra_paso, "Ejecutando Preproceso Efectos Diferidos");
-  muestra(barra_accion, "Leyendo datos del puente");
+  muestra_en_salida(barra_paso, "Ejecutando Preproceso Efectos Diferidos");
+  muestra_en_salida(barra_accion, "Leyendo datos del puente");
   double retraccion = 0.0, fluencia = 0.0, envejecimiento = 0.0;
   lee_parametros_reologicos(retraccion, fluencia, envejecimiento);
   int vanos = 1, divisiones = 10;
@@ -307,7 +304,7 @@ void preproceso_efectos_diferidos_bj(SalidaEstado* barra_paso, SalidaEstado* bar
   int tipo = 0, codigo = 0;
   std::string estado;
   lee_tipo_de_puente(ArchivoDatos, tipo, codigo, estado);
-  if (!estado.empty()) muestra(barra_accion, estado);
+  if (!estado.empty()) muestra_en_salida(barra_accion, estado);
   // Another structure has no twin-girder materials: nothing would come from data.
   if (tipo != kTipoBijacena) detiene_con_mensaje("Tipo de estructura no válida: Debe ser BIJACENA");
   MaterialesBJ materiales;
@@ -325,7 +322,7 @@ void preproceso_efectos_diferidos_bj(SalidaEstado* barra_paso, SalidaEstado* bar
     TArchivoTexto f;
     crea_archivo(f, archivo_tns);
     if (f.abierto()) {
-      escribe_cabecera_listado(f, TituloProyecto, kModuloBijacena, 5);
+      escribe_cabecera_listado(f, TituloProyecto, kModuloListadosBJ, 5);
       f.escribe_linea();
       for (const std::string& l : lineas_cabecera_reologicas_bj(con_li)) f.escribe_linea(l);
       f.cierra();
@@ -377,7 +374,8 @@ void preproceso_efectos_diferidos_bj(SalidaEstado* barra_paso, SalidaEstado* bar
 
   // 4. The bars.
   for (int n = 1; n <= N; ++n) {
-    muestra(barra_accion, "Calculando Efectos Reológicos en sección " + entero_a_texto(n));
+    muestra_en_salida(barra_accion,
+                      "Calculando Efectos Reológicos en sección " + entero_a_texto(n));
     const double h_ini = espesor_superior(n);
     const double h_fin = espesor_superior(n + 1);
     const double c_ini = lee_valor_cdg_bj(BaseObra, n, kColumnaCanto);
@@ -403,12 +401,7 @@ void preproceso_efectos_diferidos_bj(SalidaEstado* barra_paso, SalidaEstado* bar
       const BarraListadoBJ* barra = barras.busca_avisando(momentos.etiquetas().viga(g, n));
       if (barra == nullptr) continue;
       carga_bj carga;
-      carga.x1 = barra->puntos[1];
-      carga.y1 = barra->puntos[2];
-      carga.z1 = barra->puntos[3];
-      carga.x2 = barra->puntos[4];
-      carga.y2 = barra->puntos[5];
-      carga.z2 = barra->puntos[6];
+      extremos_barra_bj(*barra, carga);
       carga.q1 = ini.kappa;
       carga.q2 = fin.kappa;
       escribe_curvatura_impuesta_bj(ruta, carga);
@@ -427,6 +420,9 @@ void preproceso_efectos_diferidos_bj(SalidaEstado* barra_paso, SalidaEstado* bar
 
   // 5-6.
   anade_lineas_k4_bj(ruta, {"", "ENDE"});
-  muestra(barra_accion, " ");
-  muestra(barra_paso, "Preproceso acabado");
+  // Every file on the disk before the step says it is done: one that could not be written ends
+  // it here with its I/O error (the scope's end could only show the message).
+  vacia_archivos_k4_bj();
+  muestra_en_salida(barra_accion, " ");
+  muestra_en_salida(barra_paso, "Preproceso acabado");
 }

@@ -48,13 +48,8 @@ const EnvolventeBJ kEnvolventesBJ[kNumEnvolventesBJ] = {
 
 namespace {
 
-constexpr int kModuloBijacena = 11;
 // The positions that have an action, in the order they enter an envelope.
 constexpr int kPosicionesEnvolventeBJ[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 13};
-
-void muestra(SalidaEstado* barra, const std::string& texto) {
-  if (barra != nullptr) barra->muestra_estado(texto);
-}
 
 std::string carpeta_entrada() { return carpeta_k4p_bj() + "/INP/"; }
 std::string blancos(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
@@ -226,8 +221,8 @@ std::string crea_archivo_envolvente_bj(const std::string& nombre) {
 void preproceso_envolventes_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accion) {
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
   // 1-2. The bridge.
-  muestra(barra_paso, "Ejecutando preproceso Envolventes");
-  muestra(barra_accion, "Leyendo datos del puente");
+  muestra_en_salida(barra_paso, "Ejecutando preproceso Envolventes");
+  muestra_en_salida(barra_accion, "Leyendo datos del puente");
   std::string titulo;
   int vanos = 1, divisiones = 10;
   lee_datos_generales(titulo, vanos, divisiones);
@@ -244,7 +239,7 @@ void preproceso_envolventes_bj(SalidaEstado* barra_paso, SalidaEstado* barra_acc
     TArchivoTexto f;
     crea_archivo(f, nvl);
     if (f.abierto()) {
-      escribe_cabecera_listado(f, TituloProyecto, kModuloBijacena, 5);
+      escribe_cabecera_listado(f, TituloProyecto, kModuloListadosBJ, 5);
       f.escribe_linea();
       f.escribe_linea("     Definición de envolventes empleadas en el cálculo con KALMOR4");
       f.escribe_linea();
@@ -254,16 +249,16 @@ void preproceso_envolventes_bj(SalidaEstado* barra_paso, SalidaEstado* barra_acc
   }
 
   // 4. Action files.
-  muestra(barra_accion, "Creando archivos de acciones");
+  muestra_en_salida(barra_accion, "Creando archivos de acciones");
   escribe_acciones(vanos, descenso);
 
   // 5. Envelope files. The factor text of a letter the factor reader does not know stays the one
   // read before it.
-  muestra(barra_accion, "Creando archivos de envolventes");
+  muestra_en_salida(barra_accion, "Creando archivos de envolventes");
   std::string factor;
   for (const EnvolventeBJ& e : kEnvolventesBJ) escribe_envolvente(nvl, e, factor);
 
   // 6.
-  muestra(barra_accion, " ");
-  muestra(barra_paso, "Preproceso acabado");
+  muestra_en_salida(barra_accion, " ");
+  muestra_en_salida(barra_paso, "Preproceso acabado");
 }

@@ -18,10 +18,6 @@ static_assert(cifras_etiqueta_bj(mayor_etiqueta_bj(kMaxDivisionesTableroBJ, kMax
 
 namespace {
 
-// Bytes gathered before they are handed to the file: small enough for the allocator to reuse
-// the block (and its conversion) instead of mapping fresh pages for each.
-constexpr std::size_t kBloqueEscrituraK4BJ = 64 * 1024;
-
 std::string r23(double x) { return formatea_cientifico(x); }
 
 // The line the writers below are building: one buffer for all of them, emptied (single-threaded,
@@ -87,78 +83,10 @@ int fustes_pila(const TDefinicionesPilas& pilas, int apoyo) {
 
 }  // namespace
 
-EscrituraK4BJ::EscrituraK4BJ(std::string ruta)
-    : ruta_(std::move(ruta)), segundo_plano_(std::make_unique<AmbitoEscriturasEnSegundoPlano>()) {}
-
-EscrituraK4BJ::~EscrituraK4BJ() {
-  try {
-    cierra();
-  } catch (const ErrorES& e) {
-    fija_error_es(e.codigo());  // a destructor cannot throw: the failure stays pending
-  }
-}
-
-void EscrituraK4BJ::anade(std::string_view linea) {
-  if (!archivo_) {
-    // The first line opens the file as anade_lineas_k4_bj: its message when it cannot be read,
-    // then the append (the write fails there when the file is not open).
-    archivo_ = std::make_unique<TArchivoTexto>();
-    abre_lectura(*archivo_, ruta_);
-    archivo_->abre_anadir();
-    if (!archivo_->abierto()) {
-      const std::string primera(linea);
-      archivo_.reset();
-      TArchivoTexto cerrado;
-      cerrado.escribe_linea(primera);  // throws the text file's I/O error
-      return;
-    }
-    host_ = ruta_host(ruta_);
-    encargado_ = false;
-  }
-  if (pendiente_.capacity() < kBloqueEscrituraK4BJ + 256) pendiente_.reserve(kBloqueEscrituraK4BJ + 256);
-  pendiente_.append(linea);
-  pendiente_ += "\r\n";
-  if (pendiente_.size() >= kBloqueEscrituraK4BJ) vuelca();
-}
-
-void EscrituraK4BJ::anade(const std::vector<std::string>& lineas) {
-  for (const std::string& l : lineas) anade(l);
-}
-
-void EscrituraK4BJ::vuelca() {
-  if (pendiente_.empty() || !archivo_) return;
-  if (encarga_anadido_host(host_, ruta_, std::move(pendiente_))) {
-    encargado_ = true;
-    pendiente_ = std::string();
-    return;
-  }
-  archivo_->escribe(pendiente_);
-  pendiente_.clear();
-}
-
-void EscrituraK4BJ::cierra() {
-  if (!archivo_) return;
-  vuelca();
-  const std::unique_ptr<TArchivoTexto> f = std::move(archivo_);
-  if (std::exchange(encargado_, false)) {
-    espera_escrituras_host();
-    rehace_escrituras_fallidas_k4_bj();
-  }
-  f->cierra();
-}
-
-void DestinoK4BJ::anade(std::string_view linea) const {
-  if (escritura_ != nullptr)
-    escritura_->anade(linea);
-  else
-    anade_lineas_k4_bj(*ruta_, {std::string(linea)});
-}
+void DestinoK4BJ::anade(std::string_view linea) const { anade_linea_k4_bj(*ruta_, linea); }
 
 void DestinoK4BJ::anade(const std::vector<std::string>& lineas) const {
-  if (escritura_ != nullptr)
-    escritura_->anade(lineas);
-  else
-    anade_lineas_k4_bj(*ruta_, lineas);
+  anade_lineas_k4_bj(*ruta_, lineas);
 }
 
 void crea_archivo_estructura_bj(std::string& ruta) {

@@ -18,8 +18,6 @@
 // Bars are named by their order number among the bar lines of the file.
 
 #include <array>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,54 +31,16 @@
 #include "common/tabla.hpp"
 #include "section/pilas_secciones_tipo.hpp"
 
-// The lines of one of the frame program's files, gathered in memory and handed to the file in
-// large batches: a step that writes hundreds of thousands of lines to a file writes it with a
-// few system calls instead of one per line. The file must exist (the step creates it first); the
-// first line added opens it as anade_lineas_k4_bj does (its message when it cannot be opened,
-// and the I/O error of the text file when written), later lines go to the open file. The bytes
-// are those that anade_lineas_k4_bj would append line by line. Nothing else may append to the
-// same file while lines are pending: `cierra` first (the destructor writes what is left, keeping
-// a failure pending as TArchivoTexto does). The batches are written by the path layer's writing
-// threads (AmbitoEscriturasEnSegundoPlano, common/ruta.hpp) while the step goes on; `cierra`
-// waits for them, and a batch that could not be written ends the step there with the text
-// file's write error (101).
-class EscrituraK4BJ {
- public:
-  explicit EscrituraK4BJ(std::string ruta);
-  ~EscrituraK4BJ();
-  EscrituraK4BJ(const EscrituraK4BJ&) = delete;
-  EscrituraK4BJ& operator=(const EscrituraK4BJ&) = delete;
-
-  const std::string& ruta() const { return ruta_; }
-  // One line, ended by CR LF.
-  void anade(std::string_view linea);
-  void anade(const std::vector<std::string>& lineas);
-  // Writes what is pending and closes the file (it opens again at the next line).
-  void cierra();
-
- private:
-  void vuelca();
-
-  std::string ruta_;
-  std::string pendiente_;
-  std::unique_ptr<TArchivoTexto> archivo_;
-  std::filesystem::path host_;  // of the open file
-  bool encargado_ = false;      // a batch was handed to the writing threads since it opened
-  std::unique_ptr<AmbitoEscriturasEnSegundoPlano> segundo_plano_;
-};
-
-// Where the writers below put their lines: appended to the file `ruta` at every call
-// (anade_lineas_k4_bj), or gathered by an EscrituraK4BJ.
+// Where the writers below put their lines: the file `ruta`, a line at a time
+// (anade_linea_k4_bj: gathered by the step's AmbitoEscrituraK4BJ, materiales_kalmor4_bj.hpp).
 class DestinoK4BJ {
  public:
   DestinoK4BJ(const std::string& ruta) : ruta_(&ruta) {}  // NOLINT: a path is a destination
-  DestinoK4BJ(EscrituraK4BJ& escritura) : escritura_(&escritura) {}  // NOLINT
   void anade(std::string_view linea) const;
   void anade(const std::vector<std::string>& lineas) const;
 
  private:
-  const std::string* ruta_ = nullptr;
-  EscrituraK4BJ* escritura_ = nullptr;
+  const std::string* ruta_;
 };
 
 // Characters of a bar label in the bar line.

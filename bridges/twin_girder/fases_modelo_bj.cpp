@@ -21,12 +21,11 @@ using FasesBJ = TablaFija<FaseConstructivaBJ, 1, kMaxFasesBJ>;
 std::string tx(int v) { return std::to_string(v); }
 
 void muestra_paso(const ModeloTableroBJ& m, const std::string& texto) {
-  if (m.barra_paso != nullptr) m.barra_paso->muestra_estado(texto);
+  muestra_en_salida(m.barra_paso, texto);
 }
 
 void muestra_accion(const ModeloTableroBJ& m, const std::string& texto) {
-  SalidaEstado* barra = m.barra_accion != nullptr ? m.barra_accion : salida_estado_principal();
-  if (barra != nullptr) barra->muestra_estado(texto);
+  muestra_en_salida(m.barra_accion != nullptr ? m.barra_accion : salida_estado_principal(), texto);
 }
 
 // Phases 1 .. f that exist in the table.

@@ -38,10 +38,6 @@ constexpr int kLineasCabezaFisSinTitulo = 20;
 constexpr double kSeparacionDiametrosFis = 15.0;
 constexpr double kFactorCaracteristicoFis = 1.7;
 
-void muestra_fis(SalidaEstado* s, const std::string& texto) {
-  if (s != nullptr) s->muestra_estado(texto);
-}
-
 void separador_fis(TArchivoTexto& f) {
   f.escribe("   ");
   escribe_separador_ancho_zevu(f, 3);
@@ -174,8 +170,8 @@ void posproceso_fisuracion_bj(SalidaEstado* barra_paso, SalidaEstado* barra_acci
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
 
   // 1. The job.
-  muestra_fis(barra_paso, "Ejecutando posproceso ELS Fisuración");
-  muestra_fis(barra_accion, "Leyendo datos del puente");
+  muestra_en_salida(barra_paso, "Ejecutando posproceso ELS Fisuración");
+  muestra_en_salida(barra_accion, "Leyendo datos del puente");
   auto tablero = std::make_unique<TableroElsBJ>();
   lee_divisiones_tablero_bj(tablero->vanos, tablero->divisiones);
   const int vanos = tablero->vanos;
@@ -200,13 +196,13 @@ void posproceso_fisuracion_bj(SalidaEstado* barra_paso, SalidaEstado* barra_acci
 
   // 2.-4. The tables.
   traduce_envolvente_km2(5, "svf", "GSVCP", "ELSCP", vanos, divisiones, barra_accion);
-  muestra_fis(barra_accion, "Leyendo esfuezos sobre el acero");
+  muestra_en_salida(barra_accion, "Leyendo esfuezos sobre el acero");
   auto metal = std::make_unique<TValoresBarraSeccion>();
   lee_momentos_metal_els_bj(vanos, divisiones, *metal);
-  muestra_fis(barra_accion, "Calculando tensiones isostáticas por la temperatura");
+  muestra_en_salida(barra_accion, "Calculando tensiones isostáticas por la temperatura");
   const std::vector<TensionesIsostaticasBJ> tem =
       lee_tensiones_isostaticas_els_bj("TEM", vanos, divisiones, 4);
-  muestra_fis(barra_accion, "Calculando tensiones isostáticas por las reológicas");
+  muestra_en_salida(barra_accion, "Calculando tensiones isostáticas por las reológicas");
   const std::vector<TensionesIsostaticasBJ> tns =
       lee_tensiones_isostaticas_els_bj("TNS", vanos, divisiones, 4);
 
@@ -226,9 +222,9 @@ void posproceso_fisuracion_bj(SalidaEstado* barra_paso, SalidaEstado* barra_acci
 
   const int total = vanos * divisiones;
   for (int n = 1; n <= total; ++n) {
-    muestra_fis(barra_accion,
-                "Calculando combinación CUASIPERMANENTE a tiempo INFINITO en barra " +
-                    std::to_string(n));
+    muestra_en_salida(
+        barra_accion,
+        "Calculando combinación CUASIPERMANENTE a tiempo INFINITO en barra " + std::to_string(n));
     for (int k = 1; k <= 2; ++k) {
       const int s = seccion_lado_els_bj(n, k);
       const double x = abscisa_seccion_els_bj(*tablero, s);
@@ -278,8 +274,8 @@ void posproceso_fisuracion_bj(SalidaEstado* barra_paso, SalidaEstado* barra_acci
     }
   }
   fis.cierra();
-  muestra_fis(barra_paso, "Posproceso acabado");
-  muestra_fis(barra_accion, "");
+  muestra_en_salida(barra_paso, "Posproceso acabado");
+  muestra_en_salida(barra_accion, "");
 }
 
 void lee_fisuracion_bj(int vanos, int divisiones, const std::string& material,

@@ -6,6 +6,7 @@
 #include "bridges/composite/comprobaciones/resultados_vasmo.hpp"
 #include "bridges/composite/estado_seccion_mixta.hpp"
 #include "bridges/composite/leyes_seccion_mixta.hpp"
+#include "bridges/composite/partes_registro_mixta.hpp"
 #include "bridges/composite/propiedades_seccion_mixta.hpp"
 #include "bridges/composite/seccion_mixta.hpp"
 #include "bridges/twin_girder/datos_obra_bj.hpp"
@@ -27,8 +28,6 @@ namespace {
 // Load factor on the self-weight of the steel section, and the listing's kN per t.
 constexpr double kFactorMetal = 1.35;
 constexpr double kDiezKn = 10.0;
-// One girder per section record: the slab width is taken as it stands.
-constexpr double kFactorLosaViga = 1.0;
 constexpr int kModuloListado = 11;
 constexpr int kSangriaCabecera = 5;
 // Head lines of ".FLX": the listing header (8 with a title, 4 without), 3 lines, the bending head.
@@ -162,7 +161,7 @@ void calcula_flector_ultimo_bj(int vanos, int divisor, const TablaVanosEluBJ& se
         barra->muestra_estado("Calculando flector último... BARRA: " + std::to_string(n) +
                               (i == kInicio ? "   inicio" : "   fin"));
       if (i == kInicio) LongitudPanel = separacion[vano_barra(n, divisor)] * 100.0;
-      lee_seccion_mixta_tipo_calculo(archivos[i - 1], s, n, kFactorLosaViga);
+      lee_seccion_mixta_tipo_calculo(archivos[i - 1], s, n, kFactorAnchoLosaRegistroMixta);
       MrdMetPos[n][i] = momento_ultimo_metal(s, true, caja);
       MrdMetNeg[n][i] = momento_ultimo_metal(s, false, caja);
       const double metal = MomentoMetal[n][i];

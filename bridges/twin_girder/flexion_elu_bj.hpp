@@ -29,7 +29,7 @@
 // flange-only moments Mfrd are listed and take part in no mark.
 
 #include "bridges/composite/listados_seccion_mixta.hpp"
-#include "bridges/twin_girder/pasos_elu_bj.hpp"
+#include "bridges/twin_girder/vanos_elu_bj.hpp"
 
 class SalidaEstado;
 class SalidaProgreso;

@@ -27,11 +27,6 @@ constexpr double kPesoAcero = 78.5;              // kN/m3
 
 const char* const kModeloElst0 = "Modelo de ELST0";
 
-void muestra(SalidaEstado* barra, const std::string& texto) {
-  if (barra != nullptr) barra->muestra_estado(texto);
-}
-
-const PuntoReplanteo& punto(const DatosCargasBJ& d, int s) { return (*d.replanteo)[s]; }
 
 // Stretch b lies in block k of phase `fase` when first <= b <= last (whole numbers).
 bool en_bloque(const FaseConstructivaBJ& fase, int k, int b) {
@@ -50,19 +45,14 @@ class CasosPesoPropio {
  public:
   explicit CasosPesoPropio(const DatosCargasBJ& d) : d_(d) {}
 
-  // Each case's lines are gathered and written to its file at once when it closes.
+  // Each case's lines are held by the step's scope, as every load file's.
   void abre(const std::string& modelo) {
     escribe_cabecera_peso_propio_bj(ruta_, carpeta_, ++num_, modelo);
-    salida_ = std::make_unique<EscrituraK4BJ>(ruta_);
   }
-  void cierra() {
-    salida_->anade("ENDE");
-    salida_->cierra();
-    salida_.reset();
-  }
+  void cierra() { salida().anade("ENDE"); }
   void caso_literal(const std::string& modelo, const std::string& linea) {
     abre(modelo);
-    salida_->anade(linea);
+    salida().anade(linea);
     cierra();
   }
 
@@ -71,14 +61,14 @@ class CasosPesoPropio {
     carga_bj c;
     if (!coordenadas_barra_bj(d_, etiqueta, c)) return;
     c.q1 = q;
-    escribe_carga_lineal_bj(*salida_, c, true, "Z");
+    escribe_carga_lineal_bj(salida(), c, true, "Z");
   }
   void variable(int etiqueta, double q1, double q2) {
     carga_bj c;
     if (!coordenadas_barra_bj(d_, etiqueta, c)) return;
     c.q1 = q1;
     c.q2 = q2;
-    escribe_carga_variable_bj(*salida_, c, true, "Z");
+    escribe_carga_variable_bj(salida(), c, true, "Z");
   }
 
   double area(int s, int columna) const { return lee_valor_area_bj(BaseObra, s, columna); }
@@ -95,9 +85,10 @@ class CasosPesoPropio {
   const std::string& carpeta() const { return carpeta_; }
 
  private:
+  DestinoK4BJ salida() const { return DestinoK4BJ(ruta_); }
+
   const DatosCargasBJ& d_;
   std::string ruta_, carpeta_;
-  std::unique_ptr<EscrituraK4BJ> salida_;
   int num_ = 0;
 };
 
@@ -243,71 +234,12 @@ std::vector<MiembroCombinacionBJ> sobrecargas(int vanos, bool vano_primero) {
 
 }  // namespace
 
-double nivel_cargas_bj(int s) { return 100.0 - lee_valor_cdg_bj(BaseObra, s, 12); }
-
-double ancho_recto_bj(const DatosCargasBJ& d, int s) { return punto(d, s)[kReplanteoAnchoRecto]; }
-
-double ancho_estacion_bj(const DatosCargasBJ& d, int s) { return punto(d, s)[kReplanteoAncho]; }
-
-double coseno_oblicuidad_bj(const DatosCargasBJ& d, int s) {
-  const PuntoReplanteo& p = punto(d, s);
-  return std::cos((p[kReplanteoAzTransversal] - p[kReplanteoAzEje] + 100.0) * std::numbers::pi /
-                  200.0);
-}
-
-void punto_desde_borde_izquierdo_bj(const DatosCargasBJ& d, int s, double distancia, double& x,
-                                    double& y) {
-  const PuntoReplanteo& p = punto(d, s);
-  const double t = p[kReplanteoAncho] / 2.0 - distancia / coseno_oblicuidad_bj(d, s);
-  const double a = p[kReplanteoAzTransversal] * std::numbers::pi / 200.0;
-  x = p[kReplanteoX] + t * std::sin(a);
-  y = p[kReplanteoY] + t * std::cos(a);
-}
-
-void punto_desde_borde_derecho_bj(const DatosCargasBJ& d, int s, double distancia, double& x,
-                                  double& y) {
-  const PuntoReplanteo& p = punto(d, s);
-  const double t = p[kReplanteoAncho] / 2.0 - distancia / coseno_oblicuidad_bj(d, s);
-  const double a = p[kReplanteoAzTransversal] * std::numbers::pi / 200.0;
-  x = p[kReplanteoX] - t * std::sin(a);
-  y = p[kReplanteoY] - t * std::cos(a);
-}
-
-double longitud_tramo_vano_bj(const DatosCargasBJ& d, int i) {
-  const int div = d.divisiones;
-  // With 3 divisions or fewer the middle rows would reach row 0 or the span before: the first
-  // stretch of the span stands for all (the stretches of a span are equal).
-  int m = (i - 1) * div + div / 2;
-  if (div <= 3) m = (i - 1) * div + 2;
-  return lee_valor_area_bj(BaseObra, m, 2) - lee_valor_area_bj(BaseObra, m - 1, 2);
-}
-
-double ancho_maximo_vano_bj(const DatosCargasBJ& d, int i) {
-  double w = 0.0;
-  for (int s = (i - 1) * d.divisiones + 1; s <= i * d.divisiones + 1; ++s)
-    w = std::max(w, ancho_recto_bj(d, s));
-  return w;
-}
-
-bool coordenadas_barra_bj(const DatosCargasBJ& d, int etiqueta, carga_bj& carga) {
-  const BarraListadoBJ* b = d.barras.busca_avisando(etiqueta);
-  if (b == nullptr) return false;
-  carga.x1 = b->puntos[1];
-  carga.y1 = b->puntos[2];
-  carga.z1 = b->puntos[3];
-  carga.x2 = b->puntos[4];
-  carga.y2 = b->puntos[5];
-  carga.z2 = b->puntos[6];
-  return true;
-}
-
 void preproceso_hipotesis_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
                              SalidaEstado* barra_accion) {
-  // Folder names, appended files and section tables are kept for the whole step.
+  // Folder names and section tables are kept for the whole step.
   const AmbitoRutasEnMemoria rutas;
-  const AmbitoAnadidosK4BJ anadidos;
-  // The lines appended to the load and combination files are kept and each file is written
-  // once, at the end of the step (or where it stops).
+  // The lines appended to the load and combination files are held by the step and go to their
+  // files in large blocks, the rest at the end of the step (or where it stops).
   const AmbitoEscrituraK4BJ escritura;
   const AmbitoTablasSeccionesBJ tablas;
   // A bar the listing lacks is told once for all the bars alike.
@@ -315,8 +247,8 @@ void preproceso_hipotesis_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
 
   // 1-2. The bridge.
-  muestra(barra_paso, "Ejecutando preproceso Hipótesis de Carga");
-  muestra(barra_accion, "Leyendo datos del puente");
+  muestra_en_salida(barra_paso, "Ejecutando preproceso Hipótesis de Carga");
+  muestra_en_salida(barra_accion, "Leyendo datos del puente");
 
   auto d = std::make_unique<DatosCargasBJ>();
   d->BarraEstado = &BarraEstado;
@@ -369,7 +301,7 @@ void preproceso_hipotesis_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   lee_cargas_MX(d->vanos, d->cargas, d->num_camiones, d->carros);
 
   // 3. Self-weight.
-  muestra(barra_accion, "Generando acciones de Peso Propio");
+  muestra_en_salida(barra_accion, "Generando acciones de Peso Propio");
   int K = 0;
   std::string carpeta;
   genera_peso_propio(*d, K, carpeta);
@@ -381,7 +313,7 @@ void preproceso_hipotesis_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
     crea_archivo_combinacion_bj(f, K - 1, propios);
 
   // 4. Dead load.
-  muestra(barra_accion, "Generando acciones de Carga Muerta");
+  muestra_en_salida(barra_accion, "Generando acciones de Carga Muerta");
   genera_carga_muerta_bj(*d);
   const std::vector<MiembroCombinacionBJ> muertas = miembros("CMuert", 1, d->vanos, 1.0);
   crea_archivo_combinacion_bj(carpeta + "CargaMuerta.LKS", d->vanos - 1, muertas);
@@ -389,32 +321,32 @@ void preproceso_hipotesis_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   anade_miembros_combinacion_bj(flechas_inf, muertas);
 
   // 5. Uniform live load.
-  muestra(barra_accion, "Generando acciones de Sobrecarga Uniforme");
+  muestra_en_salida(barra_accion, "Generando acciones de Sobrecarga Uniforme");
   const double phi = factor_centrifugo_bj(*d);
   genera_sobrecarga_uniforme_bj(*d, phi);
   anade_miembros_combinacion_bj(flechas_0, sobrecargas(d->vanos, true));
   anade_miembros_combinacion_bj(flechas_inf, sobrecargas(d->vanos, true));
 
   // 6. Vehicles and braking.
-  muestra(barra_accion, "Generando acciones de Carro");
+  muestra_en_salida(barra_accion, "Generando acciones de Carro");
   genera_carros_bj(*d, phi);
-  muestra(barra_accion, "Generando acciones de Frenado");
+  muestra_en_salida(barra_accion, "Generando acciones de Frenado");
   genera_frenado_bj(*d);
 
   // 7. Wind, settlements, temperature.
-  muestra(barra_accion, "Generando acciones de Viento Transversal");
+  muestra_en_salida(barra_accion, "Generando acciones de Viento Transversal");
   genera_viento_transversal_bj(*d);
-  muestra(barra_accion, "Generando acciones de Viento Longitudinal");
+  muestra_en_salida(barra_accion, "Generando acciones de Viento Longitudinal");
   genera_viento_longitudinal_bj(*d);
-  muestra(barra_accion, "Generando acciones de Viento Vertical");
+  muestra_en_salida(barra_accion, "Generando acciones de Viento Vertical");
   genera_viento_vertical_bj(*d);
-  muestra(barra_accion, "Generando acciones de asientos de apoyos");
+  muestra_en_salida(barra_accion, "Generando acciones de asientos de apoyos");
   genera_descensos_apoyos_bj(*d);
-  muestra(barra_accion, "Generando acciones por la temperatura");
+  muestra_en_salida(barra_accion, "Generando acciones por la temperatura");
   genera_temperatura_bj(*d);
 
   // 8. Time-dependent effects.
-  muestra(barra_accion, "Generando acciones reológicas");
+  muestra_en_salida(barra_accion, "Generando acciones reológicas");
   std::vector<MiembroCombinacionBJ> trost = muertas;
   const std::vector<MiembroCombinacionBJ> sc = sobrecargas(d->vanos, false);
   trost.insert(trost.end(), sc.begin(), sc.end());
@@ -424,6 +356,6 @@ void preproceso_hipotesis_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   // 9. Every file on the disk before the step says it is done: a file that cannot be written
   // ends it here with its message and I/O error (the scope's end could only show the message).
   vacia_archivos_k4_bj();
-  muestra(barra_accion, " ");
-  muestra(barra_paso, "Preproceso acabado");
+  muestra_en_salida(barra_accion, " ");
+  muestra_en_salida(barra_paso, "Preproceso acabado");
 }

@@ -31,7 +31,7 @@
 #include <string>
 
 #include "bridges/composite/listados_seccion_mixta.hpp"
-#include "bridges/twin_girder/pasos_elu_bj.hpp"
+#include "bridges/twin_girder/vanos_elu_bj.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
 

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kModuloBijacena = 11;
 constexpr int kMargen = 5;
 // The lists of definitions without a count in the data end at the first entry below these.
 constexpr double kCantoMinimo = 0.1;          // m, depth h1
@@ -495,7 +494,7 @@ void escribe_listado_datos_bj() {
   TArchivoTexto f;
   crea_archivo_zir(f, BaseObra + ".DAT");
   EscritorDatBJ w(f);
-  escribe_cabecera_listado(f, TituloProyecto, kModuloBijacena, kMargen);
+  escribe_cabecera_listado(f, TituloProyecto, kModuloListadosBJ, kMargen);
   w.vacias(2);
   escribe_vanos(w, *d);
   escribe_canto(w, *d);

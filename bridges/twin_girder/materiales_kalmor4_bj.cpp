@@ -61,58 +61,20 @@ void crea_carpetas_k4p_bj() {
   resultado_es();
 }
 
-struct AmbitoAnadidosK4BJ::Archivos {
-  // The open files, the most recently used last.
-  std::vector<std::pair<std::string, std::unique_ptr<TArchivoTexto>>> abiertos;
-};
-
-namespace {
-
-constexpr std::size_t kArchivosAbiertosK4 = 8;
-
-AmbitoAnadidosK4BJ::Archivos*& anadidos_activos() {
-  static AmbitoAnadidosK4BJ::Archivos* activos = nullptr;
-  return activos;
-}
-
-// The open file `ruta` of the scope, opened as anade_lineas_k4_bj opens it when it is not yet.
-TArchivoTexto& archivo_anadido(AmbitoAnadidosK4BJ::Archivos& a, const std::string& ruta) {
-  auto& v = a.abiertos;
-  for (std::size_t i = v.size(); i-- > 0;) {
-    if (v[i].first != ruta) continue;
-    if (i + 1 != v.size()) std::rotate(v.begin() + static_cast<std::ptrdiff_t>(i),
-                                       v.begin() + static_cast<std::ptrdiff_t>(i) + 1, v.end());
-    return *v.back().second;
-  }
-  if (v.size() >= kArchivosAbiertosK4) v.erase(v.begin());
-  auto f = std::make_unique<TArchivoTexto>();
-  abre_lectura(*f, ruta);
-  f->abre_anadir();
-  v.emplace_back(ruta, std::move(f));
-  return *v.back().second;
-}
-
-}  // namespace
-
-AmbitoAnadidosK4BJ::AmbitoAnadidosK4BJ()
-    : archivos_(new Archivos), anterior_(anadidos_activos()) {
-  anadidos_activos() = archivos_;
-}
-
-AmbitoAnadidosK4BJ::~AmbitoAnadidosK4BJ() {
-  anadidos_activos() = anterior_;
-  delete archivos_;  // the files close here
-}
-
 struct AmbitoEscrituraK4BJ::Archivos {
   struct Archivo {
     std::string ruta;
     bool nuevo = false;  // made in the scope; else lines for the end of an existing file
     std::string texto;   // every line ended by CR LF
+    // An existing file's blocks handed to the writing threads: the rest follows them there.
+    bool encargado = false;
   };
   // In the order each was first written.
   std::vector<Archivo> archivos;
   std::unordered_map<std::string, std::size_t> indice;
+  // The file of the last append (archivos.size() when none): a run of lines to one file finds it
+  // without a look-up.
+  std::size_t ultimo = 0;
   // Folders known to exist (their system text), so that a file made in one asks once.
   std::unordered_set<std::string> carpetas;
   // The files made in the scope go to the disk from a thread of their own.
@@ -125,6 +87,10 @@ AmbitoEscrituraK4BJ::Archivos*& escrituras_activas() {
   static AmbitoEscrituraK4BJ::Archivos* activas = nullptr;
   return activas;
 }
+
+// Bytes an existing file gathers before they are handed to the writing threads: small enough for
+// the allocator to reuse the block (and its conversion) instead of mapping fresh pages for each.
+constexpr std::size_t kBloqueAnadidoK4 = 64 * 1024;
 
 void junta_lineas_k4(std::string& texto, const std::vector<std::string>& lineas) {
   for (const std::string& linea : lineas) {
@@ -172,6 +138,38 @@ void anade_directo_k4(const std::string& ruta, const std::string& texto) {
   f.cierra();
 }
 
+// Hands the gathered lines of an existing file to the writing threads: false when there are none
+// (no thread), and the text then stays with the file.
+bool encarga_anadido_k4(AmbitoEscrituraK4BJ::Archivos::Archivo& archivo) {
+  if (archivo.texto.empty()) return true;
+  if (!encarga_anadido_host(ruta_host(archivo.ruta), archivo.ruta, std::move(archivo.texto)))
+    return false;
+  archivo.encargado = true;
+  archivo.texto = std::string();
+  return true;
+}
+
+// The file of the scope `ruta` names, for lines at its end: null when the scope neither holds it
+// nor finds it on the disk (the caller then appends the plain way).
+AmbitoEscrituraK4BJ::Archivos::Archivo* archivo_anadido_k4(AmbitoEscrituraK4BJ::Archivos& a,
+                                                           const std::string& ruta) {
+  if (a.ultimo < a.archivos.size() && a.archivos[a.ultimo].ruta == ruta)
+    return &a.archivos[a.ultimo];
+  auto it = a.indice.find(ruta);
+  if (it == a.indice.end()) {
+    if (!existe_fichero(ruta)) return nullptr;
+    it = a.indice.emplace(ruta, a.archivos.size()).first;
+    a.archivos.push_back({ruta, false, {}, false});
+  }
+  a.ultimo = it->second;
+  return &a.archivos[it->second];
+}
+
+// After lines were added: an existing file that gathered a block hands it over.
+void tras_anadir_k4(AmbitoEscrituraK4BJ::Archivos::Archivo& archivo) {
+  if (!archivo.nuevo && archivo.texto.size() >= kBloqueAnadidoK4) encarga_anadido_k4(archivo);
+}
+
 }  // namespace
 
 AmbitoEscrituraK4BJ::AmbitoEscrituraK4BJ() : archivos_(nullptr), anterior_(escrituras_activas()) {
@@ -200,7 +198,7 @@ void crea_archivo_k4_bj(const std::string& ruta, const std::vector<std::string>&
     return;
   }
   const auto [it, nuevo] = a->indice.try_emplace(ruta, a->archivos.size());
-  if (nuevo) a->archivos.push_back({ruta, true, {}});
+  if (nuevo) a->archivos.push_back({ruta, true, {}, false});
   AmbitoEscrituraK4BJ::Archivos::Archivo& archivo = a->archivos[it->second];
   // Made again: what was kept for it is dropped, as the creation empties the file.
   archivo.nuevo = true;
@@ -212,13 +210,10 @@ bool anade_lineas_en_memoria_k4_bj(const std::string& ruta,
                                    const std::vector<std::string>& lineas) {
   AmbitoEscrituraK4BJ::Archivos* a = escrituras_activas();
   if (a == nullptr) return false;
-  auto it = a->indice.find(ruta);
-  if (it == a->indice.end()) {
-    if (!existe_fichero(ruta)) return false;
-    it = a->indice.emplace(ruta, a->archivos.size()).first;
-    a->archivos.push_back({ruta, false, {}});
-  }
-  junta_lineas_k4(a->archivos[it->second].texto, lineas);
+  AmbitoEscrituraK4BJ::Archivos::Archivo* archivo = archivo_anadido_k4(*a, ruta);
+  if (archivo == nullptr) return false;
+  junta_lineas_k4(archivo->texto, lineas);
+  tras_anadir_k4(*archivo);
   return true;
 }
 
@@ -232,6 +227,7 @@ void vacia_archivos_k4_bj(bool solo_creados) {
   for (auto& archivo : a->archivos)
     (solo_creados && !archivo.nuevo ? quedan : archivos).push_back(std::move(archivo));
   a->archivos = std::move(quedan);
+  a->ultimo = a->archivos.size();
   a->indice.clear();
   for (std::size_t i = 0; i < a->archivos.size(); ++i) a->indice.emplace(a->archivos[i].ruta, i);
   for (auto& archivo : archivos) {
@@ -240,6 +236,8 @@ void vacia_archivos_k4_bj(bool solo_creados) {
         crea_directo_k4(archivo.ruta, archivo.texto);
       continue;
     }
+    // Its blocks went to the threads: the rest follows them there.
+    if (archivo.encargado && encarga_anadido_k4(archivo)) continue;
     TArchivoTexto f;
     f.asigna(archivo.ruta);
     if (!f.abre_anadir()) {
@@ -273,24 +271,23 @@ bool archivo_pendiente_k4_bj(const std::string& ruta) {
 
 void anade_lineas_k4_bj(const std::string& ruta, const std::vector<std::string>& lineas) {
   if (anade_lineas_en_memoria_k4_bj(ruta, lineas)) return;
-  if (AmbitoAnadidosK4BJ::Archivos* a = anadidos_activos()) {
-    TArchivoTexto& f = archivo_anadido(*a, ruta);
-    if (!f.abierto()) {
-      // Not opened: drop it so that the next append tries again, and fail as the plain path.
-      a->abiertos.pop_back();
-      TArchivoTexto cerrado;
-      if (!lineas.empty()) cerrado.escribe_linea(lineas.front());
-      return;
-    }
-    for (const std::string& linea : lineas) f.escribe_linea(linea);
-    f.vacia();
-    return;
-  }
   TArchivoTexto f;
   abre_lectura(f, ruta);
   f.abre_anadir();
   for (const std::string& linea : lineas) f.escribe_linea(linea);
   f.cierra();
+}
+
+void anade_linea_k4_bj(const std::string& ruta, std::string_view linea) {
+  if (AmbitoEscrituraK4BJ::Archivos* a = escrituras_activas()) {
+    if (AmbitoEscrituraK4BJ::Archivos::Archivo* archivo = archivo_anadido_k4(*a, ruta)) {
+      archivo->texto.append(linea);
+      archivo->texto += "\r\n";
+      tras_anadir_k4(*archivo);
+      return;
+    }
+  }
+  anade_lineas_k4_bj(ruta, {std::string(linea)});
 }
 
 std::vector<std::string> lineas_materiales_k4_bj(const MaterialesBJ& m, int modelo_ec,

@@ -16,6 +16,7 @@
 // steels take the modulus of the structural steel.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bridges/twin_girder/datos_obra_bj.hpp"
@@ -42,46 +43,36 @@ std::string carpeta_k4p_bj();
 void crea_carpetas_k4p_bj();
 // Opens the existing file `ruta` (abre_lectura, whose message tells a missing file), reopens it
 // for appending and writes `lineas`, each ended by CR LF; closes it. Appending to a file that
-// could not be opened throws the I/O error of the text file, which ends the step. Kept in memory
-// while an AmbitoEscrituraK4BJ is alive.
+// could not be opened throws the I/O error of the text file, which ends the step. Kept by the
+// step's AmbitoEscrituraK4BJ while one is alive.
 void anade_lineas_k4_bj(const std::string& ruta, const std::vector<std::string>& lineas);
+// One line, as anade_lineas_k4_bj; inside the scope a run of lines to the same file costs no
+// look-up of the file: the writers of the frame program's files append a line at a time.
+void anade_linea_k4_bj(const std::string& ruta, std::string_view linea);
 
-// While one is alive, anade_lineas_k4_bj keeps the last few files it appended to open for
-// appending and hands each call's lines to the system at once: a step that appends a line at a
-// time to large files then writes each line once instead of reading the file again. The files
-// hold the same bytes; the first append to a file in the scope reports a missing file as
-// always. Files are appended at their end, so a file created again in the meantime (a load case
-// written anew) receives the later lines after its new start. One scope at a time counts; the
-// files are closed when it ends.
-class AmbitoAnadidosK4BJ {
- public:
-  AmbitoAnadidosK4BJ();
-  ~AmbitoAnadidosK4BJ();
-  AmbitoAnadidosK4BJ(const AmbitoAnadidosK4BJ&) = delete;
-  AmbitoAnadidosK4BJ& operator=(const AmbitoAnadidosK4BJ&) = delete;
-
-  struct Archivos;
-
- private:
-  Archivos* archivos_;
-  Archivos* anterior_;
-};
-
-// While one is alive, the files made by crea_archivo_k4_bj and every line that anade_lineas_k4_bj
-// or anade_fila_tabla_bj appends are kept in memory, and each file is written once, whole, by
-// vacia_archivos_k4_bj or when the scope ends (a halt included: what a step had written by then
-// is on the disk as without the scope). The bytes are those of the plain writers:
-//  - a file made in the scope is created when it is written, by the path layer's writing threads
-//    (AmbitoEscriturasEnSegundoPlano, common/ruta.hpp) while the step goes on; one whose folder is
-//    missing is created at once, with its message and I/O error, as without the scope; a creation
-//    that fails on the thread is made again the plain way at the next vacia_archivos_k4_bj, which
-//    shows the same message and ends the step with the same I/O error (of the files made after
-//    it, those the threads had not written yet are not written);
-//  - lines appended to an existing file the scope did not make are appended at its end when it is
-//    written; an append to a missing file is the plain one (its message and I/O error).
-// Reading such a file inside the scope reads it as last written: vacia_archivos_k4_bj first (the
-// section-table readers do so themselves). One scope at a time counts (opening one writes what an
-// enclosing one kept); it takes the appends of an AmbitoAnadidosK4BJ opened with it.
+// How a twin-girder step holds what it writes. While one is alive, the files made by
+// crea_archivo_k4_bj and every line that anade_lineas_k4_bj, anade_linea_k4_bj or
+// anade_fila_tabla_bj appends are kept in memory, and each file goes to the disk whole, or, for
+// lines appended to a file that existed, in blocks: the bytes are those of the plain writers.
+//  - a file made in the scope is created when it is written (vacia_archivos_k4_bj, or the scope's
+//    end), by the path layer's writing threads (AmbitoEscriturasEnSegundoPlano, common/ruta.hpp)
+//    while the step goes on; one whose folder is missing is created at once, with its message and
+//    I/O error, as without the scope; a creation that fails on the thread is made again the plain
+//    way at the next vacia_archivos_k4_bj, which shows the same message and ends the step with the
+//    same I/O error (of the files made after it, those the threads had not written yet are not
+//    written);
+//  - lines appended to an existing file the scope did not make are appended at its end: a file
+//    that gathers a large amount (the model's structure file and bar listing, a load case) hands
+//    it to the writing threads in blocks of 64 KB as it grows, the rest when it is written; a
+//    block the threads could not write ends the step at the next vacia_archivos_k4_bj with the
+//    text file's write error (101); an append to a missing file is the plain one (its message
+//    and I/O error), at once.
+// When the scope ends (a halt included) everything it holds is written, so that what a step had
+// written by then is on the disk as without the scope, for the run's clean-up to find. Reading
+// such a file inside the scope reads it as last written: vacia_archivos_k4_bj first (the
+// section-table readers do so themselves). A file the step makes again by other means
+// (TArchivoTexto) must have nothing kept: the scope appends what it holds at the file's end. One
+// scope at a time counts (opening one writes what an enclosing one kept).
 class AmbitoEscrituraK4BJ {
  public:
   AmbitoEscrituraK4BJ();
@@ -97,7 +88,7 @@ class AmbitoEscrituraK4BJ {
 };
 
 // Creates `ruta` with `lineas`, each ended by CR LF (crea_archivo: its message when it cannot be
-// created, then the I/O error of the write); kept in memory while an AmbitoEscrituraK4BJ is alive.
+// created, then the I/O error of the write); kept by the step's AmbitoEscrituraK4BJ.
 void crea_archivo_k4_bj(const std::string& ruta, const std::vector<std::string>& lineas);
 // Takes the lines for the scope: true for a file it holds or an existing one (the first append to
 // it checks that it exists); false outside a scope and for a missing file, which the caller then

@@ -19,6 +19,7 @@
 #include "bridges/twin_girder/fases_modelo_bj.hpp"
 #include "bridges/twin_girder/geometria_bj.hpp"
 #include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
+#include "bridges/twin_girder/paso_tablero_bj.hpp"
 #include "bridges/twin_girder/secciones_diafragma_bj.hpp"
 #include "bridges/twin_girder/secciones_modelo_bj.hpp"
 #include "bridges/twin_girder/tablas_secciones_bj.hpp"
@@ -29,15 +30,14 @@
 #include "common/cpa_generales.hpp"
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
-#include "common/numeros.hpp"
 #include "common/numericos.hpp"
+#include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
 
 namespace {
 
-constexpr int kModuloBijacena = 11;
 constexpr double kPi = std::numbers::pi;
 constexpr double kNivelTablero = 100.0;  // Z of the deck's reference level (m)
 // Two levels or distances closer than this are the same point of the model (m).
@@ -69,10 +69,6 @@ const char* const kTipoConexion = "    Barra de Conexión";
 
 std::string blancos(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-void muestra(SalidaEstado* barra, const std::string& texto) {
-  if (barra != nullptr) barra->muestra_estado(texto);
-}
-
 struct Punto {
   double x = 0.0, y = 0.0, z = 0.0;
 };
@@ -97,7 +93,7 @@ std::vector<std::string> cabecera_listado_barras() {
 class EscritorBarras {
  public:
   // `filas` takes every row as the listing's reader would read it back.
-  EscritorBarras(DestinoK4BJ estructura, EscrituraK4BJ& listado, ListadoBarrasBJ& filas)
+  EscritorBarras(DestinoK4BJ estructura, DestinoK4BJ listado, ListadoBarrasBJ& filas)
       : estructura_(estructura), listado_(listado), filas_(filas) {}
 
   // A plain bar line, or an oriented one when `vector` is given.
@@ -143,7 +139,7 @@ class EscritorBarras {
 
  private:
   DestinoK4BJ estructura_;
-  EscrituraK4BJ& listado_;
+  DestinoK4BJ listado_;
   ListadoBarrasBJ& filas_;
   int numero_ = 0;
   std::string fila_;
@@ -181,20 +177,18 @@ std::vector<double> calcula_posiciones_dintel_bj(const std::vector<double>& dist
 
 void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accion) {
   const AmbitoRutasEnMemoria rutas;
-  const AmbitoAnadidosK4BJ anadidos;
+  // The structure file and the bar listing take their lines a few hundred thousand at a time:
+  // the step holds them and hands them to the files in large blocks.
+  const AmbitoEscrituraK4BJ escritura;
   const AmbitoTablasSeccionesBJ tablas;
   // What the step tells of many alike bars or piers is told once, with their count.
   const AvisosAgrupados avisos;
-  if (barra_accion == nullptr) barra_accion = salida_estado_principal();
 
   // 1. Inputs.
-  muestra(barra_paso, "Ejecutando preproceso Modelo 3D...Estado inicial");
-  muestra(barra_accion, "Leyendo datos del puente");
-  DatosTablero tablero;
-  lee_tablero_vigas(ArchivoDatos, tablero);
-  const int n = tablero.NumeroVigas;
-  int vanos = 1, divisiones = 10;
-  lee_divisiones_tablero_bj(vanos, divisiones);
+  const TableroPasoBJ paso = abre_paso_tablero_bj(
+      "Ejecutando preproceso Modelo 3D...Estado inicial", barra_paso, barra_accion);
+  const int n = paso.num_vigas();
+  const int vanos = paso.vanos, divisiones = paso.divisiones;
   const int N = vanos * divisiones;
   auto diafragma = std::make_unique<DiafragmaIntermedio>();
   lee_diafragma_intermedio(ArchivoDatos, vanos, *diafragma);
@@ -233,14 +227,11 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
         !estacion_con_diafragmas_bj(k, vanos, divisiones, *diafragma);
   cuenta_fustes_apoyos_bj(vanos, *pilas, num_tipos_pila, SeccionesPila, m.num_fustes);
 
-  muestra(barra_accion, "Creando archivos de KALMOR4");
+  muestra_en_salida(barra_accion, "Creando archivos de KALMOR4");
   crea_archivo_estructura_bj(m.estructura);
-  // The structure file and the listing are written once each, their lines gathered in memory.
-  EscrituraK4BJ estructura(m.estructura);
-  m.salida_estructura = &estructura;
   const DestinoK4BJ ruta = m.destino();
 
-  muestra(barra_accion, "Cálculo de las coordenadas de los nudos");
+  muestra_en_salida(barra_accion, "Cálculo de las coordenadas de los nudos");
   auto replanteo = std::make_unique<TablaReplanteo>();
   lee_replanteo_planta_bj(BaseObra, vanos, divisiones, *replanteo);
   auto fustes = std::make_unique<PosicionFustes>();
@@ -302,12 +293,12 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
 
   // 3-4. Support nodes and their support lines.
   int nudo = 0;
-  muestra(barra_accion, "Generando nudos de apoyos E1");
+  muestra_en_salida(barra_accion, "Generando nudos de apoyos E1");
   for (int i = 1; i <= apoyos->num_neoprenos[1]; ++i) {
     const Punto p = viga(i, 1);
     escribe_nudo_bj(ruta, {++nudo, p.x, p.y, nivel(1, kColumnaCanto), "E-1," + entero_a_texto(i)});
   }
-  muestra(barra_accion, "Generando nudos de apoyos de pilas");
+  muestra_en_salida(barra_accion, "Generando nudos de apoyos de pilas");
   for (int s = 1; s <= vanos - 1; ++s) {
     const double z = nivel(estacion_apoyo(s), kColumnaCanto) - (*pilas)[s + 1].altura;
     for (int j = 1; j <= m.num_fustes[s]; ++j) {
@@ -316,19 +307,19 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
                       {++nudo, p.x, p.y, z, "P-" + entero_a_texto(s) + ",F-" + entero_a_texto(j)});
     }
   }
-  muestra(barra_accion, "Generando nudos de apoyos E2");
+  muestra_en_salida(barra_accion, "Generando nudos de apoyos E2");
   for (int i = 1; i <= apoyos->num_neoprenos[vanos + 1]; ++i) {
     const Punto p = viga(i, N + 1);
     escribe_nudo_bj(ruta,
                     {++nudo, p.x, p.y, nivel(N + 1, kColumnaCanto), "E-2," + entero_a_texto(i)});
   }
   const auto apoyos_nudos = [&] {
-    muestra(barra_accion, "Generando apoyos");
+    muestra_en_salida(barra_accion, "Generando apoyos");
     escribe_apoyos_bj(apoyos->num_neoprenos, ruta, vanos, *pilas);
   };
   double muelle = 0.0;
   const auto rotulas = [&] {
-    muestra(barra_accion, "Generando rótulas en apoyos");
+    muestra_en_salida(barra_accion, "Generando rótulas en apoyos");
     escribe_rotulas_apoyos_bj(ruta, vanos, divisiones, apoyos->tipo,
                               apoyos->dimension_longitudinal, apoyos->dimension_transversal,
                               apoyos->altura_neta, muelle, apoyos->num_neoprenos, m.barras);
@@ -341,12 +332,12 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
     TArchivoTexto f;
     crea_archivo(f, m.listado);
     if (f.abierto()) {
-      escribe_cabecera_listado(f, TituloProyecto, kModuloBijacena, 5);
+      escribe_cabecera_listado(f, TituloProyecto, kModuloListadosBJ, 5);
       for (const std::string& l : cabecera_listado_barras()) f.escribe_linea(l);
       f.cierra();
     }
   }
-  EscrituraK4BJ listado(m.listado);
+  const DestinoK4BJ listado(m.listado);
   m.barras.empieza(m.listado);
   EscritorBarras barras(ruta, listado, m.barras);
 
@@ -354,7 +345,7 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
   for (int s = 1; s <= vanos - 1; ++s) {
     const std::vector<double>& pos = PosicionesDintel[static_cast<std::size_t>(s)];
     if (definicion_dintel->pilas[s].num_secciones == 0 || pos.empty()) continue;
-    muestra(barra_accion, "Generando barras de dintel " + entero_a_texto(s));
+    muestra_en_salida(barra_accion, "Generando barras de dintel " + entero_a_texto(s));
     const int k = estacion_apoyo(s);
     const double z = nivel(k, kColumnaCanto);
     const double a = R[k][kReplanteoAzTransversal] * kPi / 200.0;
@@ -370,7 +361,7 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
 
   // 7. Pier shafts, oriented square to girder 1 in plan.
   for (int s = 1; s <= vanos - 1; ++s) {
-    muestra(barra_accion, "Generando barras de pila " + entero_a_texto(s));
+    muestra_en_salida(barra_accion, "Generando barras de pila " + entero_a_texto(s));
     const int k = estacion_apoyo(s);
     const double z1 = nivel(k, kColumnaCanto);
     const double z2 = z1 - (*pilas)[s + 1].altura;
@@ -389,8 +380,8 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
   for (int g = 1; g <= n; ++g) {
     const int c = columna_viga(g);
     for (int k = 1; k <= N; ++k) {
-      muestra(barra_accion,
-              "Generando barra " + entero_a_texto(k) + " de viga " + entero_a_texto(g));
+      muestra_en_salida(barra_accion,
+                        "Generando barra " + entero_a_texto(k) + " de viga " + entero_a_texto(g));
       barras.barra(etiquetas.viga(g, k), a_nivel(viga(g, k), nivel(k, c)),
                    a_nivel(viga(g, k + 1), nivel(k + 1, c)), kTipoViga);
     }
@@ -398,7 +389,7 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
 
   // 9. Top slab: left edge to girder 1, girder to girder, girder n to the right edge.
   for (int k = 1; k <= N + 1; ++k) {
-    muestra(barra_accion, "Generando barra " + entero_a_texto(k) + " de losa superior");
+    muestra_en_salida(barra_accion, "Generando barra " + entero_a_texto(k) + " de losa superior");
     const double z = nivel(k, kColumnaLosaSuperior);
     const Punto izq{R[k][kReplanteoBordeIzqX], R[k][kReplanteoBordeIzqY], z};
     const Punto der{R[k][kReplanteoBordeDerX], R[k][kReplanteoBordeDerY], z};
@@ -418,10 +409,10 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
     for (int k = 1; k <= N + 1; ++k) {
       if (!m.con_diafragmas(k)) continue;
       for (int p = 1; p <= num_perfiles; ++p) {
-        muestra(barra_accion, "Generando perfil " + entero_a_texto(p) +
-                                  " de diafragma en sección " + entero_a_texto(k) +
-                                  " entre las vigas " + entero_a_texto(g - 1) + " y " +
-                                  entero_a_texto(g));
+        muestra_en_salida(barra_accion, "Generando perfil " + entero_a_texto(p) +
+                                            " de diafragma en sección " + entero_a_texto(k) +
+                                            " entre las vigas " + entero_a_texto(g - 1) + " y " +
+                                            entero_a_texto(g));
         const double dp = profundidad(k, kColumnaDiafragma + p);
         const double zA = profundidad(k, columna_viga(g - 1));
         const double zB = profundidad(k, columna_viga(g));
@@ -453,9 +444,9 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
   for (int g = 2; g <= n; ++g) {
     for (int k = 1; k <= N + 1; ++k) {
       if (!m.losa_inferior[static_cast<std::size_t>(k)]) continue;
-      muestra(barra_accion, "Generando barras de losa inferior en sección " + entero_a_texto(k) +
-                                " entre las vigas " + entero_a_texto(g - 1) + " y " +
-                                entero_a_texto(g));
+      muestra_en_salida(barra_accion, "Generando barras de losa inferior en sección " +
+                                          entero_a_texto(k) + " entre las vigas " +
+                                          entero_a_texto(g - 1) + " y " + entero_a_texto(g));
       const double z = nivel(k, kColumnaLosaInferior);
       barras.barra(etiquetas.losa_inferior(g, k), a_nivel(viga(g - 1, k), z),
                    a_nivel(viga(g, k), z), kTipoLosaInferior);
@@ -465,7 +456,7 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
   // 12. Connections: the levels met at a girder's point, joined bottom up.
   m.NumeroConexiones.assign(static_cast<std::size_t>(N + 2), 0);
   for (int k = 1; k <= N + 1; ++k) {
-    muestra(barra_accion, "Generando conexiones en sección " + entero_a_texto(k));
+    muestra_en_salida(barra_accion, "Generando conexiones en sección " + entero_a_texto(k));
     const bool apoyo = (k - 1) % divisiones == 0;
     const Punto a = viga(1, k < N + 1 ? k : k - 1), b = viga(1, k < N + 1 ? k + 1 : k);
     VectorOrientacionBJ v{0.0};
@@ -499,7 +490,6 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
 
   // 13. Releases under the bearings, found in the listing's rows as written (the listing is not
   // read back: a row that could not be written has ended the step).
-  listado.cierra();
   rotulas();
 
   // 14. Sections, surface, groups; stages and models.
@@ -517,6 +507,7 @@ void preproceso_modelo_3d_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accio
   };
   escribe_secciones_iniciales_bj(m);
   escribe_fases_modelo_bj(m);
-  estructura.cierra();
-  m.salida_estructura = nullptr;
+  // Every file on the disk before the step says it is done: a block that could not be written
+  // ends it here with its I/O error (the scope's end could only show the message).
+  vacia_archivos_k4_bj();
 }

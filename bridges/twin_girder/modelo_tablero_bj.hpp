@@ -19,11 +19,7 @@ class SalidaEstado;
 // What the parts of the model step share once the bars are written.
 struct ModeloTableroBJ {
   std::string estructura;  // the structure file
-  // Its lines gathered by the step (null: each writer appends to the file itself).
-  EscrituraK4BJ* salida_estructura = nullptr;
-  DestinoK4BJ destino() const {
-    return salida_estructura != nullptr ? DestinoK4BJ(*salida_estructura) : DestinoK4BJ(estructura);
-  }
+  DestinoK4BJ destino() const { return DestinoK4BJ(estructura); }
   std::string listado;     // BaseObra + ".CBA"
   ListadoBarrasBJ barras;  // its rows, read once the bars are written
 

@@ -6,6 +6,7 @@
 #include "bridges/twin_girder/datos_obra_bj.hpp"
 #include "bridges/twin_girder/losa_estacion_bj.hpp"
 #include "bridges/twin_girder/materiales_kalmor4_bj.hpp"
+#include "bridges/twin_girder/paso_tablero_bj.hpp"
 #include "bridges/twin_girder/replanteo_bj.hpp"
 #include "bridges/twin_girder/secciones_apoyos_bj.hpp"
 #include "bridges/twin_girder/secciones_diafragma_bj.hpp"
@@ -29,7 +30,6 @@ const std::vector<std::string> kTablasSeccionesBJ = {"CDG", "ARE", "SPI", "SPD",
 
 namespace {
 
-constexpr int kModuloBijacena = 11;
 
 std::string blancos(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string subrayado(int n) { return blancos(5) + std::string(static_cast<std::size_t>(n), '_'); }
@@ -129,11 +129,6 @@ std::vector<std::string> cabecera_mixta(const std::string& ext, int num_vigas) {
   return l;
 }
 
-// Writes the texts of the main window's two bars.
-void muestra(SalidaEstado* barra, const std::string& texto) {
-  if (barra != nullptr) barra->muestra_estado(texto);
-}
-
 }  // namespace
 
 std::vector<std::string> lineas_cabecera_tabla_bj(const std::string& extension, int num_vigas) {
@@ -149,7 +144,7 @@ void crea_tabla_secciones_bj(const std::string& base, const std::string& extensi
   TArchivoTexto f;
   crea_archivo(f, base + "." + extension);
   if (!f.abierto()) return;  // reported by the opener; the step goes on
-  escribe_cabecera_listado(f, TituloProyecto, kModuloBijacena, 5);
+  escribe_cabecera_listado(f, TituloProyecto, kModuloListadosBJ, 5);
   f.escribe_linea();
   for (const std::string& l : lineas_cabecera_tabla_bj(extension, num_vigas)) f.escribe_linea(l);
   f.cierra();
@@ -165,17 +160,13 @@ void preproceso_secciones_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   // Each file the step writes is written once, whole: the section files of the frame program when
   // their station is done, the rows of the tables when the step ends (or stops).
   const AmbitoEscrituraK4BJ escritura;
-  // The current action goes where the station's sections write theirs.
-  if (barra_accion == nullptr) barra_accion = salida_estado_principal();
-  // 1-2. The bridge description.
-  muestra(barra_paso, "Ejecutando preproceso Secciones");
-  muestra(barra_accion, "Leyendo datos del puente");
-
-  DatosTablero tablero;
-  lee_tablero_vigas(ArchivoDatos, tablero);
-  const int num_vigas = tablero.NumeroVigas;
-  int vanos = 1, divisiones = 10;
-  lee_divisiones_tablero_bj(vanos, divisiones);
+  // 1-2. The bridge description; the current action goes where the station's sections write
+  // theirs.
+  const TableroPasoBJ paso =
+      abre_paso_tablero_bj("Ejecutando preproceso Secciones", barra_paso, barra_accion);
+  const DatosTablero& tablero = paso.tablero;
+  const int num_vigas = paso.num_vigas();
+  const int vanos = paso.vanos, divisiones = paso.divisiones;
   auto diafragma = std::make_unique<DiafragmaIntermedio>();
   lee_diafragma_intermedio(ArchivoDatos, vanos, *diafragma);
   int num_tipos_pila = 0;
@@ -195,25 +186,18 @@ void preproceso_secciones_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   auto datos_seccion = std::make_unique<SeccionTableroBJ>();
   lee_seccion_tablero_bj(*datos_seccion);
   const int modelo_ec = datos_seccion->modelo_ec;
-  const int num_chapas = datos_seccion->num_chapas;
-  LosaSuperiorBJ* const losa_superior = &datos_seccion->losa_superior;
-  LosaInferiorBJ* const losa_inferior = &datos_seccion->losa_inferior;
-  TablaChapasBJ* const chapas = &datos_seccion->chapas;
-  CantoBJ* const canto = &datos_seccion->canto;
-  ArmaduraLosaBJ* const armadura_superior = &datos_seccion->armadura_superior;
-  ArmaduraLosaBJ* const armadura_inferior = &datos_seccion->armadura_inferior;
   auto proceso = std::make_unique<ProcesoConstructivo>();
   lee_proceso_constructivo_MX(ArchivoDatos, *proceso);
   double retraccion = 0.0, fluencia = 0.0, envejecimiento = 0.0;
   lee_parametros_reologicos(retraccion, fluencia, envejecimiento);
 
   // 4. Codes file (it reads the materials record too).
-  muestra(barra_accion, "Creando archivo de materiales");
+  muestra_en_salida(barra_accion, "Creando archivo de materiales");
   MaterialesBJ materiales;
   escribe_materiales_k4_bj(materiales, modelo_ec, BarraEstado, envejecimiento, fluencia);
 
   // 5. Setting-out of the stations and of the pier shafts.
-  muestra(barra_accion, "Cálculo de las coordenadas de los nudos");
+  muestra_en_salida(barra_accion, "Cálculo de las coordenadas de los nudos");
   auto replanteo = std::make_unique<TablaReplanteo>();
   lee_replanteo_planta_bj(BaseObra, vanos, divisiones, *replanteo);
   auto fustes = std::make_unique<PosicionFustes>();
@@ -226,12 +210,12 @@ void preproceso_secciones_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   }
 
   // 7. Sections that do not depend on the station.
-  muestra(barra_accion, "Creando sección de Conexión");
+  muestra_en_salida(barra_accion, "Creando sección de Conexión");
   escribe_seccion_conexion_bj();
-  muestra(barra_accion, "Creando sección de Losa flexible");
+  muestra_en_salida(barra_accion, "Creando sección de Losa flexible");
   escribe_seccion_losa_flexible_bj();
   for (int k = 1; k <= vanos - 1; ++k) {
-    muestra(barra_accion, "Creando secciones del dintel " + entero_a_texto(k));
+    muestra_en_salida(barra_accion, "Creando secciones del dintel " + entero_a_texto(k));
     const int p = k * divisiones + 1;
     PlantaApoyoBJ planta;
     planta.num_fustes = std::min(num_fustes[k], kMaxFustesApoyoBJ);
@@ -250,7 +234,7 @@ void preproceso_secciones_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
                                 planta.num_fustes + num_vigas);
   }
   for (int k = 1; k <= vanos - 1; ++k) {
-    muestra(barra_accion, "Creando secciones de pila " + entero_a_texto(k));
+    muestra_en_salida(barra_accion, "Creando secciones de pila " + entero_a_texto(k));
     const definicion_pila& pila = (*pilas)[k + 1];
     if (num_fustes[k] < 1 || !tipo_valido(pila.tipo_seccion[pila.num_secciones])) continue;
     escribe_secciones_pila_bj(k, num_fustes[k], (*tipos_pila)[pila.tipo_seccion[1]],
@@ -262,8 +246,7 @@ void preproceso_secciones_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   if (!comprueba_diafragma_intermedio_bj(*diafragma, vanos, divisiones)) detiene_programa();
   const FactoresHomogeneizacionBJ factores =
       calcula_factores_homogeneizacion_bj(materiales, modelo_ec, fluencia, envejecimiento);
-  const DatosVigasBJ datos{num_chapas, chapas, losa_inferior, armadura_superior,
-                           armadura_inferior};
+  const DatosVigasBJ datos = datos_vigas_bj(*datos_seccion);
   NivelesAlmaBJ niveles;
   PerfilesDiafragmaEstacionBJ perfiles;
   AreasLosaBJ areas;
@@ -275,11 +258,11 @@ void preproceso_secciones_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   const int central = std::min(2, num_vigas);
   const int estaciones = vanos * divisiones + 1;
   for (int s = 1; s <= estaciones; ++s) {
-    muestra(barra_accion,
-            "Creando secciones de vigas longitudinales en sección " + entero_a_texto(s));
+    muestra_en_salida(barra_accion,
+                      "Creando secciones de vigas longitudinales en sección " + entero_a_texto(s));
     const double pk = (*replanteo)[s][kReplanteoPK];
-    calcula_losa_estacion_bj(s, vanos, divisiones, *replanteo, tablero, *losa_superior, *canto,
-                             *estacion);
+    calcula_losa_estacion_bj(s, vanos, divisiones, *replanteo, tablero,
+                             datos_seccion->losa_superior, datos_seccion->canto, *estacion);
     calcula_secciones_viga_elu_bj(s, num_vigas, *estacion, datos, factores, niveles, *elu);
 
     // Rows of the partial sections and of the ultimate-limit-state composite sections.
@@ -305,9 +288,9 @@ void preproceso_secciones_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
     // The other sections of the station.
     calcula_secciones_viga_els_bj(s, num_vigas, tablero, *estacion, datos, factores, *proceso,
                                   niveles, *elu, *els);
-    const bool con_losa_inferior =
-        escribe_secciones_losa_bj(s, vanos, divisiones, *replanteo, *estacion, *losa_inferior,
-                                  materiales, modelo_ec, niveles.Yinf, areas);
+    const bool con_losa_inferior = escribe_secciones_losa_bj(
+        s, vanos, divisiones, *replanteo, *estacion, datos_seccion->losa_inferior, materiales,
+        modelo_ec, niveles.Yinf, areas);
     escribe_perfiles_diafragma_bj(s, vanos, divisiones, estacion->CantoEstacion, *diafragma,
                                   perfiles);
 
@@ -346,6 +329,6 @@ void preproceso_secciones_bj(std::string& BarraEstado, SalidaEstado* barra_paso,
   // 10. Every file on the disk before the step says it is done: a file that cannot be written
   // ends it here with its message and I/O error (the scope's end could only show the message).
   vacia_archivos_k4_bj();
-  muestra(barra_accion, " ");
-  muestra(barra_paso, "Preproceso acabado");
+  muestra_en_salida(barra_accion, " ");
+  muestra_en_salida(barra_paso, "Preproceso acabado");
 }

@@ -26,12 +26,6 @@
 
 namespace {
 
-const char* const kCabeceraDiafragmaPE = "[DIAFRAGMA INTERMEDIO BJ mm]";
-
-void muestra_pe(SalidaEstado* s, const std::string& texto) {
-  if (s != nullptr) s->muestra_estado(texto);
-}
-
 // The bottom-slab moments of every bar from ".INF" (a bar without a line keeps 0). The bar is
 // field 1 of its line: a bar of four digits has no blank before it.
 void lee_momentos_losa_inferior_pe(int N, TValoresBarraSeccion& momentos) {
@@ -57,35 +51,6 @@ void lee_momentos_losa_inferior_pe(int N, TValoresBarraSeccion& momentos) {
   f.cierra();
 }
 
-// Vertical stiffeners of each span, from the intermediate-diaphragm block of the job.
-using RigidizadoresPE = TablaFija<int, 1, kMaxVanosEluBJ>;
-
-void lee_rigidizadores_pe(int vanos, RigidizadoresPE& rigidizadores) {
-  TArchivoTexto f;
-  abre_lectura_zir(f, ArchivoDatos);
-  cabecera_log(kCabeceraDiafragmaPE, f, "ZIR.LOG");
-  f.salta_linea();  // diaphragm type
-  TCampos c;
-  int n = 0;
-  separa_campos(f.lee_linea(), ' ', n, c);
-  int perfiles = 0;
-  lee_entero(c[1], perfiles,
-             std::string("Error en lectura de número de perfiles del diafragma en ") +
-                 kCabeceraDiafragmaPE);
-  f.salta_lineas(perfiles + 1);  // the profiles and the diaphragms of each span
-  separa_campos(f.lee_linea(), ' ', n, c);
-  f.cierra();
-  for (int k = 1; k <= vanos; ++k)
-    lee_entero(c[k], rigidizadores[k],
-               std::string("Error en lectura de número de rigidizadores verticales en ") +
-                   kCabeceraDiafragmaPE);
-}
-
-void separaciones_pe(int vanos, const RigidizadoresPE& rigidizadores,
-                     const TablaVanosEluBJ& longitudes, TablaVanosEluBJ& separaciones) {
-  for (int k = 1; k <= vanos; ++k) separaciones[k] = longitudes[k] / (rigidizadores[k] + 1);
-}
-
 // Spans and divisions (the job's general data, within the deck's limits) and span lengths.
 struct DatosPasoPE {
   int vanos = 1, divisiones = 10;
@@ -99,33 +64,18 @@ void lee_datos_paso_pe(DatosPasoPE& d) {
 
 }  // namespace
 
-void calcula_longitudes_vanos_bj(int vanos, int divisiones, TablaVanosEluBJ& longitudes) {
-  auto replanteo = std::make_unique<TablaReplanteo>();
-  lee_replanteo_planta_bj(BaseObra, vanos, divisiones, *replanteo);
-  for (int k = 1; k <= vanos; ++k)
-    longitudes[k] = (*replanteo)[k * divisiones + 1][kReplanteoPK] -
-                    (*replanteo)[(k - 1) * divisiones + 1][kReplanteoPK];
-}
-
-void calcula_separacion_rigidizadores_bj(int vanos, const TablaVanosEluBJ& longitudes,
-                                         TablaVanosEluBJ& separaciones) {
-  RigidizadoresPE n;
-  lee_rigidizadores_pe(vanos, n);
-  separaciones_pe(vanos, n, longitudes, separaciones);
-}
-
 void posproceso_flexion_elu_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accion,
                                SalidaProgreso* memo) {
   const AmbitoTablasSeccionesBJ tablas;
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
-  muestra_pe(barra_paso, "Ejecutando posproceso ELU Flexión");
+  muestra_en_salida(barra_paso, "Ejecutando posproceso ELU Flexión");
 
   DatosPasoPE d;
   lee_divisiones_tablero_bj(d.vanos, d.divisiones);
   auto losa = std::make_unique<LosaInferiorBJ>();
   lee_losa_inferior_BJ(ArchivoDatos, *losa);
-  RigidizadoresPE rigidizadores;
-  lee_rigidizadores_pe(d.vanos, rigidizadores);
+  RigidizadoresVanosEluBJ rigidizadores;
+  lee_rigidizadores_vanos_bj(d.vanos, rigidizadores);
   calcula_longitudes_vanos_bj(d.vanos, d.divisiones, d.longitudes);
 
   traduce_envolvente_km2(5, "tab", "GTELU", "ELU", d.vanos, d.divisiones, barra_accion);
@@ -133,7 +83,7 @@ void posproceso_flexion_elu_bj(SalidaEstado* barra_paso, SalidaEstado* barra_acc
   auto momento_metal = std::make_unique<TValoresBarraSeccion>();
   escribe_momentos_metal_bj(carpeta_k4p_bj() + "/", *momento_metal, barra_accion);
   TablaVanosEluBJ separaciones;
-  separaciones_pe(d.vanos, rigidizadores, d.longitudes, separaciones);
+  separaciones_rigidizadores_bj(d.vanos, rigidizadores, d.longitudes, separaciones);
 
   const int N = d.vanos * d.divisiones;
   auto momento_losa_inf = std::make_unique<TValoresBarraSeccion>();
@@ -151,8 +101,8 @@ void posproceso_flexion_elu_bj(SalidaEstado* barra_paso, SalidaEstado* barra_acc
   comprueba_flexion_elu_bj(d.longitudes, *momento_metal, *MrdMetPos, *MrdMetNeg, *MrdPos, *MrdNeg,
                            *MfrdPos, *MfrdNeg);
 
-  muestra_pe(barra_accion, " ");
-  muestra_pe(barra_paso, "Posproceso acabado");
+  muestra_en_salida(barra_accion, " ");
+  muestra_en_salida(barra_paso, "Posproceso acabado");
   if (memo != nullptr)
     for (int i = 0; i <= 200; ++i) memo->cambia_linea_progreso(i, "");
 }
@@ -160,17 +110,17 @@ void posproceso_flexion_elu_bj(SalidaEstado* barra_paso, SalidaEstado* barra_acc
 void posproceso_cortante_elu_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accion) {
   const AmbitoTablasSeccionesBJ tablas;
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
-  muestra_pe(barra_paso, "Ejecutando posproceso ELU Cortante");
+  muestra_en_salida(barra_paso, "Ejecutando posproceso ELU Cortante");
 
   DatosPasoPE d;
   lee_divisiones_tablero_bj(d.vanos, d.divisiones);
-  RigidizadoresPE rigidizadores;
-  lee_rigidizadores_pe(d.vanos, rigidizadores);
+  RigidizadoresVanosEluBJ rigidizadores;
+  lee_rigidizadores_vanos_bj(d.vanos, rigidizadores);
   calcula_longitudes_vanos_bj(d.vanos, d.divisiones, d.longitudes);
 
   traduce_envolvente_km2(3, "tab", "GTELU", "ELU", d.vanos, d.divisiones, barra_accion);
   TablaVanosEluBJ separaciones;
-  separaciones_pe(d.vanos, rigidizadores, d.longitudes, separaciones);
+  separaciones_rigidizadores_bj(d.vanos, rigidizadores, d.longitudes, separaciones);
 
   auto VcRd = std::make_unique<TValoresBarraSeccion>();
   auto Vpost = std::make_unique<TValoresBarraSeccion>();
@@ -179,13 +129,13 @@ void posproceso_cortante_elu_bj(SalidaEstado* barra_paso, SalidaEstado* barra_ac
                              barra_accion);
   comprueba_cortante_elu_bj(d.longitudes, *VRd, *VcRd, *Vpost, barra_accion);
 
-  muestra_pe(barra_accion, " ");
-  muestra_pe(barra_paso, "Posproceso acabado");
+  muestra_en_salida(barra_accion, " ");
+  muestra_en_salida(barra_paso, "Posproceso acabado");
 }
 
 void posproceso_interaccion_elu_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accion) {
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
-  muestra_pe(barra_paso, "Ejecutando posproceso ELU Interacción M-V");
+  muestra_en_salida(barra_paso, "Ejecutando posproceso ELU Interacción M-V");
 
   DatosPasoPE d;
   lee_datos_paso_pe(d);
@@ -210,6 +160,6 @@ void posproceso_interaccion_elu_bj(SalidaEstado* barra_paso, SalidaEstado* barra
   comprueba_interaccion_elu_bj(d.longitudes, *VRd, *VcRd, *MrdNeg, *MfrdNeg, *MrdPos, *MfrdPos,
                                barra_accion);
 
-  muestra_pe(barra_accion, " ");
-  muestra_pe(barra_paso, "Posproceso acabado");
+  muestra_en_salida(barra_accion, " ");
+  muestra_en_salida(barra_paso, "Posproceso acabado");
 }

@@ -5,32 +5,14 @@
 // BaseObra, CarpetaKalmor, NombreObra), shows its title in `barra_paso` ("Ejecutando posproceso
 // ELU Flexión", "... ELU Cortante", "... ELU Interacción M-V", then "Posproceso acabado") and
 // its sub-task in `barra_accion` (cleared to " " at the end); null sinks: the principal one.
-//
-// Per span k (1 .. vanos): length L_k = chainage of station k·D + 1 - chainage of station
-// (k - 1)·D + 1 (setting-out record, value 3, m); stiffener spacing a_k = L_k / (n_k + 1) with
-// n_k the vertical stiffeners of the span, read from "[DIAFRAGMA INTERMEDIO BJ mm]": after the
-// header the type line, a line whose field 1 is the number of profiles p, p profile lines and
-// the line of diaphragms per span are skipped; field k of the next line is n_k. Arrays are
-// indexed from 1 (44 entries).
+// The span lengths and stiffener spacings they share: vanos_elu_bj.hpp.
 
 #include <string>
 
-#include "common/tabla.hpp"
+#include "bridges/twin_girder/vanos_elu_bj.hpp"
 
 class SalidaEstado;
 class SalidaProgreso;
-
-constexpr int kMaxVanosEluBJ = 44;
-using TablaVanosEluBJ = TablaFija<double, 1, kMaxVanosEluBJ>;
-
-// Span lengths (m) from the setting-out points of the job.
-void calcula_longitudes_vanos_bj(int vanos, int divisiones, TablaVanosEluBJ& longitudes);
-// Stiffener spacing per span (m) from the lengths and the diaphragm block of ArchivoDatos. A
-// malformed count halts with "Error en lectura de número de perfiles del diafragma en
-// [DIAFRAGMA INTERMEDIO BJ mm]" or "Error en lectura de número de rigidizadores verticales en
-// [DIAFRAGMA INTERMEDIO BJ mm]"; a missing block halts (header search).
-void calcula_separacion_rigidizadores_bj(int vanos, const TablaVanosEluBJ& longitudes,
-                                         TablaVanosEluBJ& separaciones);
 
 // Bending: the stage moments (momentos_metal_bj.hpp) with the bottom-slab moments read back from
 // ".INF" by bar, the bar being field 1 of its line (0 without bottom slab or without a line;

@@ -41,10 +41,6 @@ const std::string& pls_campo(const TCampos& c, int n, int i) {
   return i >= 1 && i <= n ? c[i] : kNoNumero;
 }
 
-void pls_estado(SalidaEstado* barra, const std::string& texto) {
-  if (barra != nullptr) barra->muestra_estado(texto);
-}
-
 void pls_separador(TArchivoTexto& f) {
   f.escribe(kBlancos3);
   escribe_separador_ancho_zevu(f, 3);
@@ -375,8 +371,8 @@ void lee_plastificaciones_bj(int vanos, int divisiones, const std::string& mater
 
 void posproceso_plastificacion_bj(SalidaEstado* barra_paso, SalidaEstado* barra_accion) {
   if (barra_accion == nullptr) barra_accion = salida_estado_principal();
-  pls_estado(barra_paso, "Ejecutando posproceso ELS Plastificaciones Locales");
-  pls_estado(barra_accion, "Leyendo datos del puente");
+  muestra_en_salida(barra_paso, "Ejecutando posproceso ELS Plastificaciones Locales");
+  muestra_en_salida(barra_accion, "Leyendo datos del puente");
 
   // The depth table (".CDG") is read once and answered from memory.
   AmbitoTablasSeccionesBJ ambito_tablas;
@@ -427,7 +423,7 @@ void posproceso_plastificacion_bj(SalidaEstado* barra_paso, SalidaEstado* barra_
     traduce_envolvente_km2(5, "svf", t[0], t[1], vanos, divisiones, barra_accion);
   }
 
-  pls_estado(barra_accion, "Leyendo esfuezos sobre el acero");
+  muestra_en_salida(barra_accion, "Leyendo esfuezos sobre el acero");
   auto Ma = std::make_unique<TValoresBarraSeccion>();
   auto Mb = std::make_unique<TValoresBarraSeccion>();
   lee_momentos_metal_els_bj(vanos, divisiones, *Ma);
@@ -451,7 +447,8 @@ void posproceso_plastificacion_bj(SalidaEstado* barra_paso, SalidaEstado* barra_
   };
   const int num_vigas = vigas.NumeroVigas;
   for (int n = 1; n <= barras; ++n) {
-    pls_estado(barra_accion, "Calculando tensiones sobre el acero en barra " + entero_a_texto(n));
+    muestra_en_salida(barra_accion,
+                      "Calculando tensiones sobre el acero en barra " + entero_a_texto(n));
     for (int lado = 1; lado <= 2; ++lado) {
       const int s = seccion_lado_els_bj(n, lado);
       const ExtremosTablaAceroBJ e = extremos_tabla_acero_bj("SME", s, num_vigas);
@@ -466,8 +463,8 @@ void posproceso_plastificacion_bj(SalidaEstado* barra_paso, SalidaEstado* barra_
   }
   if (con_losa_inferior) {
     for (int n = 1; n <= barras; ++n) {
-      pls_estado(barra_accion,
-                 "Calculando tensiones sobre la losa inferior en barra " + entero_a_texto(n));
+      muestra_en_salida(barra_accion, "Calculando tensiones sobre la losa inferior en barra " +
+                                          entero_a_texto(n));
       for (int lado = 1; lado <= 2; ++lado) {
         const int d = definicion_losa(n, lado);
         if (d == 0) continue;
@@ -486,10 +483,10 @@ void posproceso_plastificacion_bj(SalidaEstado* barra_paso, SalidaEstado* barra_
     }
   }
 
-  pls_estado(barra_accion, "Calculando tensiones isostáticas por la temperatura");
+  muestra_en_salida(barra_accion, "Calculando tensiones isostáticas por la temperatura");
   const int columnas = con_losa_inferior ? 6 : 4;
   const std::vector<TensionesIsostaticasBJ> T = lee_tensiones_isostaticas_els_bj("TEM", vanos, divisiones, columnas);
-  pls_estado(barra_accion, "Calculando tensiones isostáticas por las reológicas");
+  muestra_en_salida(barra_accion, "Calculando tensiones isostáticas por las reológicas");
   const std::vector<TensionesIsostaticasBJ> R = lee_tensiones_isostaticas_els_bj("TNS", vanos, divisiones, columnas);
   for (int n = 1; n <= barras; ++n) {
     for (int lado = 1; lado <= 2; ++lado) {
@@ -509,13 +506,13 @@ void posproceso_plastificacion_bj(SalidaEstado* barra_paso, SalidaEstado* barra_
     const CombinacionPlastificacionBJ comb = combinacion_plastificacion_bj(codigo);
     const double lim_a = comb.factor_acero * fy;
     const double lim_c = comb.factor_hormigon * fck;
-    pls_estado(barra_accion, comb.etiqueta_estado);
+    muestra_en_salida(barra_accion, comb.etiqueta_estado);
     TArchivoTexto cero, infinito;
     escribe_cabecera_plastificacion_bj(cero, codigo, true, 0);
     escribe_cabecera_plastificacion_bj(infinito, codigo, true, 1);
     for (int n = 1; n <= barras; ++n) {
-      pls_estado(barra_accion,
-                 comb.etiqueta_estado.substr(0, 37) + " en barra " + entero_a_texto(n));
+      muestra_en_salida(barra_accion,
+                        comb.etiqueta_estado.substr(0, 37) + " en barra " + entero_a_texto(n));
       for (int lado = 1; lado <= 2; ++lado) {
         const int s = seccion_lado_els_bj(n, lado);
         const PreviasPlastificacionBJ& p = previa(n, lado);
@@ -561,6 +558,6 @@ void posproceso_plastificacion_bj(SalidaEstado* barra_paso, SalidaEstado* barra_
     cero.cierra();
     infinito.cierra();
   }
-  pls_estado(barra_paso, "Posproceso acabado");
-  pls_estado(barra_accion, "");
+  muestra_en_salida(barra_paso, "Posproceso acabado");
+  muestra_en_salida(barra_accion, "");
 }

@@ -6,6 +6,7 @@
 #include "bridges/twin_girder/datos_obra_bj.hpp"
 #include "bridges/twin_girder/partes_seccion_els_bj.hpp"
 #include "bridges/twin_girder/paso_secciones_bj.hpp"
+#include "bridges/twin_girder/paso_tablero_bj.hpp"
 #include "bridges/twin_girder/replanteo_bj.hpp"
 #include "bridges/twin_girder/tablas_secciones_bj.hpp"
 #include "common/archivo_texto.hpp"
@@ -20,17 +21,12 @@
 
 namespace {
 
-constexpr int kModuloBijacenaEls = 11;
-
-void muestra_els(SalidaEstado* barra, const std::string& texto) {
-  if (barra != nullptr) barra->muestra_estado(texto);
-}
 
 void crea_tabla_els(const std::string& extension, int num_vigas) {
   TArchivoTexto f;
   crea_archivo(f, BaseObra + "." + extension);
   if (!f.abierto()) return;  // reported by the opener
-  escribe_cabecera_listado(f, TituloProyecto, kModuloBijacenaEls, 5);
+  escribe_cabecera_listado(f, TituloProyecto, kModuloListadosBJ, 5);
   f.escribe_linea();
   for (const std::string& l : lineas_cabecera_secciones_els_bj(extension, num_vigas))
     f.escribe_linea(l);
@@ -68,37 +64,27 @@ std::vector<std::string> lineas_cabecera_secciones_els_bj(const std::string& ext
 }
 
 void calcula_secciones_els_bj(SalidaEstado* barra_accion) {
-  if (barra_accion == nullptr) barra_accion = salida_estado_principal();
   // The composite tables are the section step's: without one the checks have nothing to read.
   for (const char* ext : kTablasMixtasSeccionesBJ) {
     const std::string tabla = BaseObra + "." + ext;
     if (!existe_archivo(tabla))
       detiene_con_mensaje(mensaje_falta_tabla_mixta_bj(tabla));
   }
-  muestra_els(barra_accion, "Leyendo datos del puente");
 
   // 1. The job, in the order of its data.
-  DatosTablero tablero;
-  lee_tablero_vigas(ArchivoDatos, tablero);
-  const int num_vigas = tablero.NumeroVigas;
-  int vanos = 1, divisiones = 10;
-  lee_divisiones_tablero_bj(vanos, divisiones);
+  const TableroPasoBJ paso = abre_paso_tablero_bj("", nullptr, barra_accion);
+  const DatosTablero& tablero = paso.tablero;
+  const int num_vigas = paso.num_vigas();
+  const int vanos = paso.vanos, divisiones = paso.divisiones;
   auto datos_seccion = std::make_unique<SeccionTableroBJ>();
   lee_seccion_tablero_bj(*datos_seccion);
   const int modelo_ec = datos_seccion->modelo_ec;
-  const int num_chapas = datos_seccion->num_chapas;
-  LosaSuperiorBJ* const losa_superior = &datos_seccion->losa_superior;
-  LosaInferiorBJ* const losa_inferior = &datos_seccion->losa_inferior;
-  TablaChapasBJ* const chapas = &datos_seccion->chapas;
-  CantoBJ* const canto = &datos_seccion->canto;
-  ArmaduraLosaBJ* const armadura_superior = &datos_seccion->armadura_superior;
-  ArmaduraLosaBJ* const armadura_inferior = &datos_seccion->armadura_inferior;
   double retraccion = 0.0, fluencia = 0.0, envejecimiento = 0.0;
   lee_parametros_reologicos(retraccion, fluencia, envejecimiento);
   MaterialesBJ materiales;
   lee_materiales_BJ(ArchivoDatos, materiales);
 
-  muestra_els(barra_accion, "Cálculo de las coordenadas de los nudos");
+  muestra_en_salida(barra_accion, "Cálculo de las coordenadas de los nudos");
   // Without the setting-out file the reader shows its message; no station has a chainage then,
   // so the tables already written are kept rather than refilled with meaningless values.
   if (!existe_archivo(BaseObra + ".RE1")) {
@@ -110,7 +96,7 @@ void calcula_secciones_els_bj(SalidaEstado* barra_accion) {
   lee_replanteo_planta_bj(BaseObra, vanos, divisiones, *replanteo);
 
   // 2. The steel tables and their heads.
-  const bool con_losa_inferior = losa_inferior->existe;
+  const bool con_losa_inferior = datos_seccion->losa_inferior.existe;
   for (const char* ext : {"SME", "SLO"}) {
     if (std::string(ext) == "SLO" && !con_losa_inferior) continue;
     crea_tabla_els(ext, num_vigas);
@@ -119,20 +105,20 @@ void calcula_secciones_els_bj(SalidaEstado* barra_accion) {
   // 3. The stations.
   const FactoresHomogeneizacionBJ factores =
       calcula_factores_homogeneizacion_bj(materiales, modelo_ec, fluencia, envejecimiento);
-  const DatosVigasBJ datos{num_chapas, chapas, losa_inferior, armadura_superior,
-                           armadura_inferior};
+  const DatosVigasBJ datos = datos_vigas_bj(*datos_seccion);
   NivelesAlmaBJ niveles;
   auto losa = std::make_unique<LosaSeccionELSBJ>();
   auto conjuntos = std::make_unique<ConjuntosSeccionELSBJ>();
   const int n = num_vigas;
   const int central = std::min(2, num_vigas);
   for (int v = 1; v <= vanos * divisiones + 1; ++v) {
-    muestra_els(barra_accion,
-                "Calculando características mecánicas en sección " + entero_a_texto(v));
+    muestra_en_salida(barra_accion,
+                      "Calculando características mecánicas en sección " + entero_a_texto(v));
     // A station that no top-slab definition holds keeps its sets empty: its line holds zeros.
     *losa = LosaSeccionELSBJ{};
-    calcula_partes_seccion_els_bj(v, vanos, divisiones, *replanteo, tablero, *losa_superior,
-                                  *canto, datos, factores, niveles, *losa, *conjuntos);
+    calcula_partes_seccion_els_bj(v, vanos, divisiones, *replanteo, tablero,
+                                  datos_seccion->losa_superior, datos_seccion->canto, datos,
+                                  factores, niveles, *losa, *conjuntos);
     const double pk = (*replanteo)[v][kReplanteoPK];
     const auto escribe = [&](const std::string& ext, const auto& seccion) {
       anade_fila_tabla_bj(BaseObra, ext,

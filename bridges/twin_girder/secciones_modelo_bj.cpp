@@ -15,8 +15,7 @@ namespace {
 std::string tx(int v) { return std::to_string(v); }
 
 void muestra_accion(const ModeloTableroBJ& m, const std::string& texto) {
-  SalidaEstado* barra = m.barra_accion != nullptr ? m.barra_accion : salida_estado_principal();
-  if (barra != nullptr) barra->muestra_estado(texto);
+  muestra_en_salida(m.barra_accion != nullptr ? m.barra_accion : salida_estado_principal(), texto);
 }
 
 // The section line of bar `etiqueta`; a bar the listing lacks is reported and not written.

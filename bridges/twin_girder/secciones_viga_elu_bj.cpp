@@ -356,3 +356,8 @@ bool chapa_fondo_bj(int tipo) {
 }
 
 bool chapa_horizontal_bj(int tipo) { return tipo == 0 || tipo == 8 || chapa_fondo_bj(tipo); }
+
+DatosVigasBJ datos_vigas_bj(SeccionTableroBJ& seccion) {
+  return {seccion.num_chapas, &seccion.chapas, &seccion.losa_inferior, &seccion.armadura_superior,
+          &seccion.armadura_inferior};
+}

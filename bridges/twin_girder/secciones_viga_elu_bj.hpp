@@ -64,6 +64,9 @@ struct DatosVigasBJ {
   const ArmaduraLosaBJ* armadura_superior = nullptr;
   const ArmaduraLosaBJ* armadura_inferior = nullptr;
 };
+// The girders' part of the deck section the section steps read (lee_seccion_tablero_bj); the
+// bottom plates' Yo is stored back into `seccion`.
+DatosVigasBJ datos_vigas_bj(SeccionTableroBJ& seccion);
 
 // The steel rectangles of the plates defined at abscissa x, in the order of the data, for
 // girders 1 .. nv of widths `ancho` (m): a horizontal plate centred on the girder (a bottom plate

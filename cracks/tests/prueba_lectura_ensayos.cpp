@@ -219,22 +219,37 @@ TEST_F(PruebaLecturaEnsayos, ConfiguracionPresente) {
   EXPECT_TRUE(serv_.pedidos.empty());
 }
 
-TEST_F(PruebaLecturaEnsayos, SinConfiguracionElDialogoEligeLaBase) {
+// Without a configuration in the program folder the dialog picks the database's own: its folder
+// is the database, its second line the number of tests (a copy of a database keeps its count
+// whatever folder its first line names). The program folder is left as it was, and the choice
+// holds for the session.
+TEST_F(PruebaLecturaEnsayos, SinConfiguracionElDialogoEligeLaBaseConSuNumeroDeEnsayos) {
   serv_.archivos.push_back(ruta_sistema(base_host("DBF.CFG")));
   int n = 7;
   lee_configuracion_bdf(n);
-  EXPECT_EQ(n, 0);
+  EXPECT_EQ(n, 4);
   EXPECT_EQ(CarpetaBaseDatos, base());
   ASSERT_EQ(serv_.de_clase(ui::ClasePedido::Abrir).size(), 1u);
   EXPECT_EQ(serv_.ultimo().archivo.filtro, "*.CFG|*.CFG");
-  EXPECT_EQ(lee_bytes("DBF.CFG"), base() + "\r\n0\r\n");
+  EXPECT_FALSE(std::filesystem::exists(host("DBF.CFG")));
 
-  // Read back, the new file names the same database with no tests.
+  // Read again in the same session: the same database, no second question.
+  CarpetaBaseDatos.clear();
+  n = 7;
+  lee_configuracion_bdf(n);
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(CarpetaBaseDatos, base());
+  EXPECT_EQ(serv_.de_clase(ui::ClasePedido::Abrir).size(), 1u);
+
+  // A .CFG file that gives no number on its second line: a database with no tests yet.
   reinicia_lectura_ensayos();
+  escribe_bytes("otra/VACIA.CFG", "solo una linea\r\n");
+  serv_.archivos.push_back(sistema("otra\\VACIA.CFG"));
   n = 7;
   lee_configuracion_bdf(n);
   EXPECT_EQ(n, 0);
-  EXPECT_EQ(CarpetaBaseDatos, base());
+  EXPECT_EQ(CarpetaBaseDatos, sistema("otra") + "\\");
+  EXPECT_EQ(serv_.de_clase(ui::ClasePedido::Abrir).size(), 2u);
 }
 
 TEST_F(PruebaLecturaEnsayos, SinConfiguracionYDialogoCanceladoNadaCambia) {

@@ -11,8 +11,8 @@ using registro::fila_construida;
 constexpr registro::TipoFila V = registro::TipoFila::Ventana;
 
 constexpr registro::FilaCreacion FILAS_FISURAS[] = {
-    fila_construida<TDBFDataSelect, DBFDataSelect>(62, "TDBFDataSelect", "DBFDataSelect", V),
-    fila_construida<TAboutF, AboutF>(67, "TAboutF", "AboutF", V),
+    fila_construida<TDBFDataSelect, DBFDataSelect>("TDBFDataSelect", "DBFDataSelect", V),
+    fila_construida<TAboutF, AboutF>("TAboutF", "AboutF", V),
 };
 
 constexpr registro::ProgramaSuite PROGRAMAS_FISURAS[] = {

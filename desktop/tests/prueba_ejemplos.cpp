@@ -1,7 +1,9 @@
 // The example jobs of the program folder (data/ejemplos, listed in the "Examples" table of
 // data/README.md) run as a user runs them: each row's example is copied into a scratch folder, its
 // program is started on it through the command line's path (the same start-up as `golt <name>
-// <file>`), and its buttons and menu items are pressed through the window layer's dispatch. Every
+// <file>`, or `golt <name>` for a program that opens its data through its own dialogs, which the
+// driver then answers with the example's files as a user would), and its buttons and menu items
+// are pressed through the window layer's dispatch. Every
 // row must run to its end: no error dialog, no message other than the ones the table says the user
 // sees at the end (each of them seen, as a message or a status line), and every result file the
 // table names written. A row whose program has no driver here fails, and so does a driver without
@@ -33,6 +35,7 @@
 #include "common/ruta.hpp"
 #include "desktop/arranque.hpp"
 #include "desktop/tests/ayuda_ejemplo_bijacena.hpp"
+#include "desktop/tests/ayuda_ejemplos.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
 #include "drawings/shell/ventanas/menu_planos_ventana.hpp"
 #include "frame/ventanas/matnl_form.hpp"
@@ -41,19 +44,26 @@
 #include "report/ventanas/editor_texto.hpp"
 #include "tools/ventanas/ventana_plano_deformacion.hpp"
 #include "ui/menu.hpp"
-#include "vasmo/ventanas/contraflechas_vasmo.hpp"
-#include "vasmo/ventanas/historias_desplazamientos_vasmo.hpp"
 #include "vasmo/ventanas/vasmo_form1.hpp"
 #include "walls/ventanas/ventana_muros.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using prueba::abre_programa;
+using prueba::anota_lo_visto;
+using prueba::ConductorEjemplo;
+using prueba::pulsa_boton;
+using prueba::RecorridoEjemplo;
 
 // One row of the "Examples" table.
 struct FilaEjemplo {
-  std::string archivo;                         // the example's file, relative to the program folder
-  std::string programa;                        // the `golt` name that opens it
+  // The example's file, relative to the program folder; a folder (ending in "/") for a program
+  // that opens its data through its own dialogs.
+  std::string archivo;
+  std::string programa;      // the `golt` name that opens it (empty: `golt` alone, the handbook)
+  std::string clave;         // the example's folder under ejemplos/: its driver and its files' row
+  bool sin_archivo = false;  // the command names no file: the driver answers the dialogs
   std::vector<std::string> al_final;           // the texts the user sees at the end
   std::vector<std::string> resultados;         // files the run leaves in the example's folder
   std::vector<std::string> tras_la_ejecucion;  // every file the run adds to it (with braces)
@@ -74,9 +84,10 @@ std::vector<std::string> citas_celda(const std::string& celda, char marca) {
 }
 
 // The rows of the "Examples" table of the README beside the executable. Columns: the example
-// (`ejemplos/...`), the command (`golt <name> data/ejemplos/...` and the steps), what the user
+// (`ejemplos/<folder>/...`), the command (`golt <name> data/ejemplos/...`, or `golt <name>` or
+// `golt` alone when the program opens its data through its dialogs, and the steps), what the user
 // sees at the end ("..." texts; one ending in "…" stands for any text that begins so) and the
-// result files (`name`). The section's second table gives, by the program's name, every file the
+// result files (`name`). The section's second table gives, by the example's folder, every file the
 // run adds to the example's folder (`name`, relative to the folder, "/" between levels, an empty
 // folder ending in "/"; braces as expande_llaves reads them).
 std::vector<FilaEjemplo> lee_tabla_ejemplos(const fs::path& readme) {
@@ -111,27 +122,36 @@ std::vector<FilaEjemplo> lee_tabla_ejemplos(const fs::path& readme) {
     const auto ejemplo = citas_celda(celdas[0], '`');
     const auto orden = citas_celda(celdas[1], '`');
     fila.archivo = ejemplo.empty() ? "" : ejemplo[0];
-    if (!orden.empty()) {
-      std::smatch m;
-      if (std::regex_search(orden[0], m, std::regex(R"(^golt (\S+) data/(\S+)$)")) &&
-          m[2] == fila.archivo)
-        fila.programa = m[1];
+    std::smatch m;
+    const bool carpeta_valida =
+        std::regex_match(fila.archivo, m, std::regex(R"(^ejemplos/([^/]+)/.*$)"));
+    if (carpeta_valida) fila.clave = m[1];
+    bool orden_valida = false;
+    if (carpeta_valida && !orden.empty() &&
+        std::regex_match(orden[0], m, std::regex(R"(^golt(?: (\S+))?(?: data/(\S+))?$)"))) {
+      fila.programa = m[1];
+      fila.sin_archivo = !m[2].matched;
+      // A file after the name is the example's; a row without one names its example's folder or
+      // the file its dialogs open.
+      orden_valida = fila.sin_archivo ? !fila.programa.empty() || fila.clave == "prontuario"
+                                      : m[2] == fila.archivo && fila.archivo.back() != '/';
     }
-    EXPECT_FALSE(fila.programa.empty())
-        << "La orden de la fila no es `golt <nombre> data/" << fila.archivo << "`: " << linea;
+    if (!orden_valida) fila.clave.clear();
+    EXPECT_TRUE(orden_valida) << "La orden de la fila no es `golt <nombre> data/" << fila.archivo
+                              << "`, `golt <nombre>` ni `golt`: " << linea;
     fila.al_final = citas_celda(celdas[2], '"');
     fila.resultados = citas_celda(celdas[3], '`');
     filas.push_back(fila);
   }
   for (FilaEjemplo& fila : filas) {
-    const auto lista = listas.find(fila.programa);
+    const auto lista = listas.find(fila.clave);
     if (lista == listas.end()) continue;
     fila.tras_la_ejecucion = lista->second;
     fila.con_lista = true;
     listas.erase(lista);
   }
   for (const auto& [programa, lista] : listas)
-    ADD_FAILURE() << "Archivos de un programa sin fila de ejemplo: " << programa;
+    ADD_FAILURE() << "Archivos de un ejemplo sin su fila: " << programa;
   return filas;
 }
 
@@ -223,89 +243,11 @@ std::vector<std::string> cabecera_texto(const fs::path& archivo) {
   return r;
 }
 
-// What a driver works with: the example's copy and what it has seen on the way.
-struct RecorridoEjemplo {
-  fs::path archivo;                 // the example's file in the scratch folder
-  std::vector<std::string> vistos;  // status lines and the last lines of logs read on the way
-  // Every text of the windows on screen read on the way: captions, fields, lists, log lines.
-  std::vector<std::string> en_pantalla;
-};
+}  // namespace
 
-// Opens another program of the suite on a file, as `golt <name> <file>` would after the same
-// start-up (the windows exist already): the file is taken by the program's own opening and the
-// window is shown.
-template <class Ventana>
-Ventana& abre_programa(const std::string& nombre, const fs::path& archivo) {
-  const app::PeticionPrograma p = app::interpreta_argumentos({nombre, archivo.string()});
-  if (!p.error.empty() || p.programa == nullptr)
-    throw std::runtime_error("golt " + nombre + ": " + p.error);
-  auto* v = dynamic_cast<Ventana*>(app::ventana_programa(p.programa));
-  if (v == nullptr) throw std::runtime_error("golt " + nombre + ": no abre su ventana");
-  v->Show();
-  return *v;
-}
-
-// The texts of the status bars and the last line of the logs of every window on screen.
-void anota_lo_visto(RecorridoEjemplo& r) {
-  for (ui::Form* f : ui::Application().formularios()) {
-    if (f == nullptr || !f->Visible) continue;
-    for (const auto& c : f->controles_propios()) {
-      const auto* barra = dynamic_cast<const ui::StatusBar*>(c.get());
-      if (barra == nullptr) continue;
-      if (!barra->SimpleText.empty()) r.vistos.push_back(barra->SimpleText);
-      for (const auto& panel : barra->Panels)
-        if (!panel.Text.empty()) r.vistos.push_back(panel.Text);
-    }
-    // The rows of its value lists ("key=value").
-    for (const auto& c : f->controles_propios())
-      if (const auto* lista = dynamic_cast<const ui::ValueListEditor*>(c.get()))
-        for (int i = 0; i < lista->Strings.Count(); ++i) r.vistos.push_back(lista->Strings[i]);
-    // Its caption, its labels' and panels' captions, the text of its fields and its lists (those
-    // on screen).
-    r.en_pantalla.push_back(f->Name + ": " + f->Caption);
-    for (const auto& c : f->controles_propios()) {
-      if (!c->Visible) continue;
-      const std::string donde = f->Name + "." + c->Name + ": ";
-      if (c->tipo() == ui::Tipo::Label || c->tipo() == ui::Tipo::Panel)
-        r.en_pantalla.push_back(donde + c->Caption);
-      if (const auto* campo = dynamic_cast<const ui::Edit*>(c.get()))
-        r.en_pantalla.push_back(donde + campo->Text);
-      if (const auto* lista = dynamic_cast<const ui::ComboBox*>(c.get())) {
-        r.en_pantalla.push_back(donde + lista->Text);
-        for (int i = 0; i < lista->Items.Count(); ++i)
-          r.en_pantalla.push_back(donde + lista->Items[i]);
-      }
-      if (const auto* lista = dynamic_cast<const ui::ListBox*>(c.get()))
-        for (int i = 0; i < lista->Items.Count(); ++i)
-          r.en_pantalla.push_back(donde + lista->Items[i]);
-    }
-    // The last line of its logs, and all their lines.
-    for (const auto& c : f->controles_propios())
-      if (const auto* registro = dynamic_cast<const ui::Memo*>(c.get())) {
-        for (int i = registro->Lines.Count() - 1; i >= 0; --i)
-          if (!registro->Lines[i].empty()) {
-            r.vistos.push_back(registro->Lines[i]);
-            break;
-          }
-        for (int i = 0; i < registro->Lines.Count(); ++i)
-          r.en_pantalla.push_back(f->Name + ": " + registro->Lines[i]);
-      }
-  }
-}
-
-// Presses the window's button of that name as the user does (through the dispatch).
-void pulsa_boton(ui::Form& w, const std::string& nombre) {
-  ui::Control* c = w.FindControl(nombre);
-  if (auto* b = dynamic_cast<ui::ToolButton*>(c)) return b->Click();
-  if (auto* b = dynamic_cast<ui::Button*>(c)) return b->Click();
-  throw std::runtime_error(w.Name + " no tiene el botón " + nombre);
-}
-
-using ConductorEjemplo = std::function<void(ui::Form&, RecorridoEjemplo&)>;
-
-// The drivers, by program: what a user does from the window that the command opens.
-const std::map<std::string, ConductorEjemplo>& conductores() {
-  static const std::map<std::string, ConductorEjemplo> tabla = {
+// The drivers of the first examples.
+const prueba::TablaConductores& prueba::conductores_bases() {
+  static const TablaConductores tabla = {
       // The run from its button, then each result window on the same model.
       {"matricial-no-lineal",
        [](ui::Form& w, RecorridoEjemplo& r) {
@@ -338,26 +280,11 @@ const std::map<std::string, ConductorEjemplo>& conductores() {
       {"puente-vigas",
        [](ui::Form& w, RecorridoEjemplo&) {
          auto& v = dynamic_cast<bridges::beam::TDUdUveasF&>(w);
-         ui::servicios_registrados().archivos.push_back(ruta_sistema(
-             fs::path(ruta_host(CarpetaProyecto)) / "DATOS" / "TableroV.eDAT"));
+         ui::servicios_registrados().archivos.push_back(
+             ruta_sistema(fs::path(ruta_host(CarpetaProyecto)) / "DATOS" / "TableroV.eDAT"));
          for (const char* boton : {"ToolButton3", "ToolButton5", "ToolButton9", "ToolButton10",
                                    "ToolButtonEnvFrec1", "ToolButtonEnvCP1"})
            pulsa_boton(v, boton);
-       }},
-      // The step-by-step run from the menu, then the histories of the first span's midpoint.
-      {"vasmo",
-       [](ui::Form& w, RecorridoEjemplo& r) {
-         auto& v = dynamic_cast<vasmo_ventanas::TVasmoForm1&>(w);
-         v.Vasmo1->Click();
-         anota_lo_visto(r);
-         auto& desplazamientos =
-             abre_programa<vasmo_ventanas::TVasmoForm8>("desplazamientos-vasmo", r.archivo);
-         desplazamientos.Edit1->Text = "2";
-         desplazamientos.Button1->Click();
-         auto& flechas = abre_programa<vasmo_ventanas::TVasmoCTFf>("contraflechas", r.archivo);
-         flechas.ComboBox1->escribe("1");
-         flechas.ComboBox2->escribe("5");
-         flechas.Button1->Click();
        }},
       // The placement, the drawings and the design, each from the radio group and "Ejecutar".
       {"muros",
@@ -449,6 +376,8 @@ const std::map<std::string, ConductorEjemplo>& conductores() {
   return tabla;
 }
 
+namespace {
+
 // A text the user sees matches a text of the table: the same, or beginning with a text of the
 // table that ends in "…".
 bool coincide_con_fila(const std::string& visto, const std::string& esperado) {
@@ -468,36 +397,43 @@ class Ejemplos : public prueba::Escritorio {
     reinicia_carpeta_actual();
   }
 
-  // Runs one row and returns what went wrong, one line a fault (nothing: it ran to its end).
-  std::vector<std::string> ejecuta(const FilaEjemplo& fila) {
+  // Runs one row with its driver and returns what went wrong, one line a fault (nothing: it ran
+  // to its end).
+  std::vector<std::string> ejecuta(const FilaEjemplo& fila, const ConductorEjemplo& conductor) {
     std::vector<std::string> fallos;
     const fs::path programa = ruta_host(CarpetaPrograma);
     const fs::path origen = programa / fila.archivo;
     if (!fs::exists(origen)) return {"no existe " + origen.string()};
     // A user's folder: spaces and accents on the way.
-    const fs::path destino =
-        carpeta / "Obras de puente" / "Año 2026 ñ" / ("Ejemplo " + fila.programa);
+    const fs::path destino = carpeta / "Obras de puente" / "Año 2026 ñ" / ("Ejemplo " + fila.clave);
     fs::create_directories(destino);
-    fs::copy(origen.parent_path(), destino, fs::copy_options::recursive);
+    // The example's folder: the folder of the file the command names, or, for a program that
+    // opens its data through its dialogs, the whole of ejemplos/<folder>.
+    const fs::path carpeta_ejemplo =
+        fila.sin_archivo ? programa / "ejemplos" / fila.clave : origen.parent_path();
+    fs::copy(carpeta_ejemplo, destino, fs::copy_options::recursive);
     const std::map<std::string, HuellaArchivo> del_ejemplo = archivos_bajo(destino);
-    RecorridoEjemplo r{destino / origen.filename(), {}, {}};
+    RecorridoEjemplo r{destino / fs::relative(origen, carpeta_ejemplo), destino, {}, {}};
     // Started from the job's folder: what a program writes in the current folder (the
     // convergence tables) stays with the job.
     fs::current_path(destino);
     reinicia_carpeta_actual();
 
-    const auto conductor = conductores().find(fila.programa);
-    if (conductor == conductores().end()) return {"sin conductor para " + fila.programa};
-
+    // A new process: no job open from an earlier row, the program folder where it was.
+    const std::string carpeta_programa = CarpetaPrograma;
+    reinicia_lstcondp();
+    CarpetaPrograma = carpeta_programa;
     ui::servicios_registrados().limpia();
-    const app::PeticionPrograma peticion =
-        app::interpreta_argumentos({fila.programa, r.archivo.string()});
+    std::vector<std::string> argumentos;
+    if (!fila.programa.empty()) argumentos.push_back(fila.programa);
+    if (!fila.sin_archivo) argumentos.push_back(r.archivo.string());
+    const app::PeticionPrograma peticion = app::interpreta_argumentos(argumentos);
     if (!peticion.error.empty()) return {peticion.error};
     ui::Form* ventana = escritorio::arranca(peticion.programa);
     if (ventana == nullptr) return {"la orden no abre ninguna ventana"};
     ventana->Show();
     try {
-      conductor->second(*ventana, r);
+      conductor(*ventana, r);
     } catch (const std::exception& e) {
       fallos.push_back(std::string("detenido: ") + e.what());
     }
@@ -510,10 +446,10 @@ class Ejemplos : public prueba::Escritorio {
     // Error dialogs, and any message the table does not give as the end of the run.
     std::vector<std::string> mensajes;
     for (const ui::Pedido& p : ui::servicios_registrados().pedidos) {
-      const bool error = p.clase == ui::ClasePedido::ErrorOk ||
-                         ((p.clase == ui::ClasePedido::CajaMensaje ||
-                           p.clase == ui::ClasePedido::DialogoMensaje) &&
-                          p.tipo == ui::TipoMensaje::mtError);
+      const bool error =
+          p.clase == ui::ClasePedido::ErrorOk || ((p.clase == ui::ClasePedido::CajaMensaje ||
+                                                   p.clase == ui::ClasePedido::DialogoMensaje) &&
+                                                  p.tipo == ui::TipoMensaje::mtError);
       if (error) {
         fallos.push_back("error: " + p.texto);
         continue;
@@ -650,21 +586,71 @@ TEST(ListaArchivosEjemplo, UnaBarraJuntoAUnNivelDeLaObraEsUnaRutaDelSistema) {
   for (const auto& c : casos) EXPECT_EQ(nombra_ruta_sistema(c.linea, niveles), c.ruta) << c.linea;
 }
 
-TEST_F(Ejemplos, CadaEjemploDeLaTablaLlegaAlFinalConSusResultados) {
-  const fs::path readme = fs::path(ruta_host(CarpetaPrograma)) / "README.md";
-  const std::vector<FilaEjemplo> filas = lee_tabla_ejemplos(readme);
-  ASSERT_FALSE(filas.empty()) << "sin tabla de ejemplos en " << readme;
-  for (const FilaEjemplo& fila : filas) {
-    SCOPED_TRACE(fila.archivo);
-    EXPECT_FALSE(fila.al_final.empty()) << "la fila no dice qué se ve al final";
-    EXPECT_FALSE(fila.resultados.empty()) << "la fila no nombra sus archivos de resultados";
-    for (const std::string& fallo : ejecuta(fila)) ADD_FAILURE() << fallo;
-  }
-  // Every driver has its row.
-  for (const auto& [programa, conductor] : conductores())
-    EXPECT_TRUE(std::any_of(filas.begin(), filas.end(),
-                            [&](const FilaEjemplo& f) { return f.programa == programa; }))
-        << "conductor sin fila de ejemplo: " << programa;
+// The groups of drivers, each run as one test.
+const std::vector<std::pair<std::string, const prueba::TablaConductores*>>& grupos() {
+  static const std::vector<std::pair<std::string, const prueba::TablaConductores*>> g = {
+      {"bases", &prueba::conductores_bases()},
+      {"calculo", &prueba::conductores_calculo()},
+      {"resultados", &prueba::conductores_resultados()},
+      {"puentes", &prueba::conductores_puentes()},
+      {"prontuario", &prueba::conductores_prontuario()},
+      {"dibujo", &prueba::conductores_dibujo()},
+  };
+  return g;
 }
+
+fs::path readme_programa() { return fs::path(ruta_host(CarpetaPrograma)) / "README.md"; }
+
+// Every row has one driver and every driver its row.
+TEST_F(Ejemplos, CadaFilaTieneSuConductorYCadaConductorSuFila) {
+  const std::vector<FilaEjemplo> filas = lee_tabla_ejemplos(readme_programa());
+  ASSERT_FALSE(filas.empty()) << "sin tabla de ejemplos en " << readme_programa();
+  for (const FilaEjemplo& fila : filas) {
+    int conductores = 0;
+    for (const auto& [grupo, tabla] : grupos())
+      conductores += static_cast<int>(tabla->count(fila.clave));
+    EXPECT_EQ(conductores, 1) << "conductores de " << fila.archivo;
+    // A tool that only writes its drawing shows nothing at the end: its row names the file.
+    EXPECT_FALSE(fila.al_final.empty() && fila.resultados.empty())
+        << fila.archivo << ": la fila no dice qué se ve al final ni qué archivos deja";
+  }
+  for (const auto& [grupo, tabla] : grupos())
+    for (const auto& [clave, conductor] : *tabla)
+      EXPECT_TRUE(std::any_of(filas.begin(), filas.end(),
+                              [&](const FilaEjemplo& f) { return f.clave == clave; }))
+          << "conductor sin fila de ejemplo: " << clave;
+}
+
+// The rows of one group of drivers run to their end.
+class EjemplosGrupo : public Ejemplos {
+ protected:
+  void ejecuta_grupo(const std::string& nombre) {
+    const prueba::TablaConductores* tabla = nullptr;
+    for (const auto& [grupo, t] : grupos())
+      if (grupo == nombre) tabla = t;
+    ASSERT_NE(tabla, nullptr);
+    for (const FilaEjemplo& fila : lee_tabla_ejemplos(readme_programa())) {
+      const auto conductor = tabla->find(fila.clave);
+      if (conductor == tabla->end()) continue;
+      SCOPED_TRACE(fila.archivo);
+      for (const std::string& fallo : ejecuta(fila, conductor->second)) ADD_FAILURE() << fallo;
+    }
+  }
+};
+
+// One suite a group, so that the groups run side by side.
+class EjemplosBases : public EjemplosGrupo {};
+class EjemplosCalculo : public EjemplosGrupo {};
+class EjemplosResultados : public EjemplosGrupo {};
+class EjemplosPuentes : public EjemplosGrupo {};
+class EjemplosProntuario : public EjemplosGrupo {};
+class EjemplosDibujo : public EjemplosGrupo {};
+
+TEST_F(EjemplosBases, LleganAlFinalConSusResultados) { ejecuta_grupo("bases"); }
+TEST_F(EjemplosCalculo, LleganAlFinalConSusResultados) { ejecuta_grupo("calculo"); }
+TEST_F(EjemplosResultados, LleganAlFinalConSusResultados) { ejecuta_grupo("resultados"); }
+TEST_F(EjemplosPuentes, LleganAlFinalConSusResultados) { ejecuta_grupo("puentes"); }
+TEST_F(EjemplosProntuario, LleganAlFinalConSusResultados) { ejecuta_grupo("prontuario"); }
+TEST_F(EjemplosDibujo, LleganAlFinalConSusResultados) { ejecuta_grupo("dibujo"); }
 
 }  // namespace

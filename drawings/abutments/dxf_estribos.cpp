@@ -16,6 +16,7 @@
 #include "drawings/abutments/dibujo_armadura_estribo.hpp"
 #include "drawings/abutments/lectura_estribos.hpp"
 #include "drawings/abutments/pasos_estribo.hpp"
+#include "drawings/detailing/despiece_en_memoria.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
 #include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
@@ -214,8 +215,10 @@ void completa_dxf_armadura_est(const std::string& base) {
 
 void crea_dxf_estribos(const std::string& base_obra, bool con_armadura,
                        const std::string& carpeta_trabajo) {
-  // The run resolves its folders once and writes its tracking log once.
+  // The run resolves its folders once and writes its tracking log once, and reads each cutting
+  // schedule once however many bars it draws from it.
   const EjecucionPlanos ejecucion;
+  const AmbitoDespiecesEnMemoria despieces;
   toma_ajustes_estribos();
   // The data set lives on the heap for the run and goes with it, also when a step fails.
   const auto datos = std::make_unique<DatosEstribos>();

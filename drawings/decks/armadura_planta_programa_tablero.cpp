@@ -7,6 +7,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/avisos.hpp"
+#include "drawings/decks/apertura_armadura_tablero.hpp"
 #include "drawings/decks/archivos_tablero.hpp"
 #include "drawings/decks/armadura_planta_tablero.hpp"
 #include "drawings/decks/datos_tablero.hpp"
@@ -32,7 +33,6 @@ constexpr const char* kMemoRiostrasZize4 = "Dibujando armaduras riostras esviada
 
 // Bar lines read for each typology.
 constexpr int kLineasTipologiaZize4 = 6;
-constexpr int kMaxTipologiasZize4 = 20;
 
 // The deck records of one run: created on every call, read and released part by part.
 struct RegistrosZize4 {
@@ -56,27 +56,6 @@ struct RegistrosZize4 {
 
 // The faces of the deck: which face routine draws the bars.
 enum class CaraZize4 { superior, inferior };
-
-// ---- Common start ----
-
-void lee_armadura_zize4(LimitesZize4& l, RegistrosZize4& r) {
-  comprueba_tipologia_secc_transversal(l.tipologia != 0);
-  comprueba_situacion_secc_transversal();
-  comprueba_situacion_secc_riostra();
-  inicializa_atributos_tablero(r.atributos);
-  inicializa_extremos_dibujo(r.extremos);
-  inicializa_simbolos_tablero(r.simbolos);
-  // Entry counts past their tables are refused before the record is touched.
-  comprueba_limite_tablero(kCabeceraSituacionTransversal, l.familias_intermedias,
-                           kMaxFamiliasIntermedias);
-  comprueba_limite_tablero(kCabeceraSituacionRiostra, l.familias_riostra, kMaxFamiliasRiostra);
-  comprueba_limite_tablero(kCabeceraTipologiaTransversal, l.tipologias, kMaxTipologiasZize4);
-  limpia_tablas_estribo(r.armadura, l.familias_intermedias, l.familias_riostra, l.tipologias);
-  libera_lista_barras(r.lista);
-  lee_situacion_secc_int(r.armadura);
-  if (l.familias_riostra != 0) lee_situacion_secc_riostra(r.armadura);
-  lee_tipologia_secc_transversal(l.lineas_tipologia, l.tipologias, r.armadura);
-}
 
 // ---- Parts ----
 
@@ -176,33 +155,27 @@ void inicializa_limites_zize4(LimitesZize4& l) {
   inicializa_limites_programa_tablero(l, "ZIZE4");
   l.familias_intermedias = 0;
   l.familias_riostra = kMaxFamiliasRiostra;
-  l.tipologias = kMaxTipologiasZize4;
+  l.tipologias = kMaxTipologiasArmadura;
   l.lineas_tipologia = kLineasTipologiaZize4;
 }
 
 void lee_cantidades_zize4(LimitesZize4& l) {
   entra_carpeta_programa_tablero();
-  lee_cantidades_generales_programa_tablero(l);
-  l.vanos_luces = l.vanos;
-  lee_cantidades_aligeramientos_programa_tablero(l);
-  lee_num_grupos_aligeramiento(l.grupos_huecos);
+  lee_cantidades_armadura_programa_tablero(l);
   lee_num_tipos_pila(l.tipos_pila);
-  lee_num_secc_arm_transversal(l.familias_intermedias);
-  lee_num_secc_arm_riostra(l.familias_riostra);
   lee_num_tipos_arm_transversal(l.tipologias);
   l.esviaje = comprueba_esviaje_re1_tablero();
   lee_tipologia_puente(l.tipologia);
 }
 
 void crea_cdl_armadura_planta_tablero(int opcion) {
-  // The run resolves its folders once and writes its tracking log once.
-  const EjecucionPlanos ejecucion;
-  entra_carpeta_programa_tablero();
+  const EjecucionProgramaTablero ejecucion;
   LimitesZize4 limites;
   inicializa_limites_zize4(limites);
   lee_cantidades_zize4(limites);
   auto r = std::make_unique<RegistrosZize4>();
-  lee_armadura_zize4(limites, *r);
+  abre_armadura_programa_tablero(limites, r->armadura, r->lista, r->atributos, r->extremos,
+                                 r->simbolos);
   entra_carpeta_programa_tablero();
 
   const auto parte = [opcion](int codigo) {

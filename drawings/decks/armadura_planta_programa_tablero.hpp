@@ -29,12 +29,7 @@ inline constexpr int kCodigoArmaduraPlantaRiostraInferior = 25;
 
 // The counts and table limits of one run of the program: the shared ones and those of the
 // passive reinforcement.
-struct LimitesZize4 : LimitesProgramaTablero {
-  int familias_intermedias = 0; // intermediate-section reinforcement entries
-  int familias_riostra = 0;     // diaphragm reinforcement entries
-  int tipologias = 0;           // reinforcement typologies
-  int lineas_tipologia = 0;     // bar lines of one typology
-};
+struct LimitesZize4 : LimitesArmaduraProgramaTablero {};
 
 // Every count at its largest value (43 spans, 30 divisions, 1291 sections, 2581 points, supports
 // 5 x 10, 80 stretches, 50 groups of at most 50 voids, 10 pier types, 25 diaphragm entries,
@@ -42,9 +37,10 @@ struct LimitesZize4 : LimitesProgramaTablero {
 // "ZIZE4".
 void inicializa_limites_zize4(LimitesZize4& limites);
 
-// The project's counts: the general data and those derived from them, the void counts, the
-// pier section types, the two reinforcement entry counts (0 for a missing block), the typology
-// count, the skew and the bridge typology.
+// The project's counts: the general data and those derived from them, the void counts and the two
+// reinforcement entry counts (0 for a missing block) as every reinforcement program reads them
+// (lee_cantidades_armadura_programa_tablero), the pier section types, the typology count, the
+// skew and the bridge typology.
 void lee_cantidades_zize4(LimitesZize4& limites);
 
 // The run (see above).

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/avisos.hpp"
+#include "drawings/decks/apertura_armadura_tablero.hpp"
 #include "drawings/decks/armadura_longitudinal_alzado_tablero.hpp"
 #include "drawings/decks/armadura_zonas_seccion_tablero.hpp"
 #include "drawings/decks/archivos_tablero.hpp"
@@ -42,10 +43,6 @@ constexpr const char* kMemoDibujandoSeccionesZize2 = "Dibujando Secciones ";
 
 // Bar lines read for each typology.
 constexpr int kLineasTipologiaZize2 = 6;
-// Largest counts of the reinforcement tables.
-constexpr int kMaxTipologiasZize2 = 20;
-constexpr int kMaxFamiliasIntermediasZize2 = 80;
-constexpr int kMaxFamiliasRiostraZize2 = 25;
 
 // The layout of the section sheet: after a section's longitudinal labels the title goes 3.8 below
 // the top of its face (its level 9.8 further down) and the next section 17.0 below the title.
@@ -94,25 +91,6 @@ void dibuja_contorno_seccion_dibujar(TArchivoTexto& f, Reg_AtribDXF& atrib, int 
   dibuja_contorno_seccion(f, atrib, n, secciones, divisor_esviaje_zize2(secciones, n), x0, y0,
                           puntos, extremos);
   borra_memo_menu();
-}
-
-// ---- Common start ----
-
-void lee_armadura_zize2(LimitesZize2& l, RegistrosZize2& r) {
-  comprueba_tipologia_secc_transversal();
-  comprueba_situacion_secc_transversal();
-  comprueba_situacion_secc_riostra();
-  inicializa_atributos_tablero(r.atributos);
-  inicializa_extremos_dibujo(r.extremos);
-  inicializa_simbolos_tablero(r.simbolos);
-  // Entry counts past their tables are refused before the record is touched.
-  comprueba_limite_tablero(kCabeceraSituacionTransversal, l.familias_intermedias,
-                           kMaxFamiliasIntermediasZize2);
-  comprueba_limite_tablero(kCabeceraSituacionRiostra, l.familias_riostra, kMaxFamiliasRiostraZize2);
-  limpia_tablas_estribo(r.armadura, l.familias_intermedias, l.familias_riostra, l.tipologias);
-  lee_situacion_secc_int(r.armadura);
-  if (l.familias_riostra != 0) lee_situacion_secc_riostra(r.armadura);
-  lee_tipologia_secc_transversal(l.lineas_tipologia, l.tipologias, r.armadura);
 }
 
 // ---- Elevation (-A2) ----
@@ -326,24 +304,18 @@ void inicializa_limites_zize2(LimitesZize2& l) {
   inicializa_limites_programa_tablero(l, "ZIZE2");
   l.secciones_dibujo = kMaxSeccionesDibujo;
   l.familias_intermedias = 0;
-  l.familias_riostra = kMaxFamiliasRiostraZize2;
-  l.tipologias = kMaxTipologiasZize2;
+  l.familias_riostra = kMaxFamiliasRiostra;
+  l.tipologias = kMaxTipologiasArmadura;
   l.lineas_tipologia = kLineasTipologiaZize2;
 }
 
 void lee_cantidades_zize2(LimitesZize2& l) {
-  lee_cantidades_generales_programa_tablero(l);
-  l.vanos_luces = l.vanos;
-  lee_cantidades_aligeramientos_programa_tablero(l);
-  lee_num_secc_arm_transversal(l.familias_intermedias);
-  lee_num_secc_arm_riostra(l.familias_riostra);
+  lee_cantidades_armadura_programa_tablero(l);
   l.esviaje = comprueba_esviaje_re1_tablero();
 }
 
 void lee_cantidades_secciones_zize2(LimitesZize2& l) {
-  lee_cantidades_generales_programa_tablero(l);
-  l.vanos_luces = l.vanos;
-  lee_cantidades_aligeramientos_programa_tablero(l);
+  lee_cantidades_tablero_programa_tablero(l);
   lee_num_secc_dibujar_armado(l.secciones_dibujo);
 }
 
@@ -352,14 +324,13 @@ void lee_cantidades_materiales_zize2(LimitesZize2& l) {
 }
 
 void crea_cdl_armadura_tablero(int opcion) {
-  // The run resolves its folders once and writes its tracking log once.
-  const EjecucionPlanos ejecucion;
-  entra_carpeta_programa_tablero();
+  const EjecucionProgramaTablero ejecucion;
   LimitesZize2 limites;
   inicializa_limites_zize2(limites);
   lee_cantidades_zize2(limites);
   auto r = std::make_unique<RegistrosZize2>();
-  lee_armadura_zize2(limites, *r);
+  abre_armadura_programa_tablero(limites, r->armadura, r->lista, r->atributos, r->extremos,
+                                 r->simbolos);
   entra_carpeta_programa_tablero();
 
   const auto parte = [opcion](int codigo) {

@@ -36,12 +36,8 @@ inline constexpr int kCodigoArmaduraTableroMateriales = 25;
 
 // The counts and table limits of one run of the program: the shared ones and those of the
 // passive reinforcement.
-struct LimitesZize2 : LimitesProgramaTablero {
-  int secciones_dibujo = 0;     // sections to draw
-  int familias_intermedias = 0; // intermediate-section reinforcement entries
-  int familias_riostra = 0;     // diaphragm reinforcement entries
-  int tipologias = 0;           // reinforcement typologies
-  int lineas_tipologia = 0;     // bar lines of one typology
+struct LimitesZize2 : LimitesArmaduraProgramaTablero {
+  int secciones_dibujo = 0;  // sections to draw
 };
 
 // Every count at its largest value (43 spans, 30 divisions, 1291 sections, 2581 points, supports
@@ -51,7 +47,8 @@ void inicializa_limites_zize2(LimitesZize2& limites);
 
 // The count readers:
 //   lee_cantidades_zize2 (every run): the general data and the counts derived from them, the void
-//     counts, the two reinforcement entry counts (0 for a missing block), the skew of the deck.
+//     counts, the two reinforcement entry counts (0 for a missing block), as every reinforcement
+//     program reads them (lee_cantidades_armadura_programa_tablero); the skew of the deck.
 //   lee_cantidades_secciones_zize2 (-B2): the general data and derived counts, the void counts and
 //     the number of sections to draw (0 when the block is missing).
 //   lee_cantidades_materiales_zize2 (-D2): the general data and derived counts.

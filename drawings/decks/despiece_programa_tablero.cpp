@@ -68,11 +68,9 @@ constexpr double kPasoFilaDespieceVovi7 = 0.8;
 constexpr double kPasoFilaMedicionesVovi7 = 0.3;
 
 // The counts of one run.
-struct LimitesVovi7 : LimitesProgramaTablero {
-  int intermedias = 0;  // intermediate reinforcement stretches (condensed: one per code)
-  int riostras = 0;     // diaphragm reinforcement stretches (condensed likewise)
-  int tipologias = 0;   // reinforcement typologies
-};
+// The reinforcement entries (familias_intermedias, familias_riostra) are condensed by the grouping
+// to one per code.
+struct LimitesVovi7 : LimitesArmaduraProgramaTablero {};
 
 // The deck records of one run.
 struct RegistrosVovi7 {
@@ -99,14 +97,10 @@ void inicializa_limites_despiece(LimitesVovi7& l) {
   l.divisiones = 0;
   l.entrega = 0.0;
   l.esviaje = comprueba_esviaje_re1_tablero();
-  lee_cantidades_generales_programa_tablero(l);
-  lee_num_secc_arm_transversal(l.intermedias);
-  lee_num_secc_arm_riostra(l.riostras);
+  lee_cantidades_armadura_programa_tablero(l);
   lee_num_tipos_arm_transversal(l.tipologias);
   l.secciones = kSeccionesVovi7;
   lee_tipologia_puente(l.tipologia);
-  l.vanos_luces = l.vanos;
-  lee_cantidades_aligeramientos_programa_tablero(l);
 }
 
 // ---- Rows ----
@@ -304,7 +298,7 @@ void genera_despiece_mixto(TArchivoTexto& cdl, RegistrosVovi7& r, const LimitesV
     r.y[i] = puntos.z[i];
   }
 
-  for (int i = 1; i <= l.intermedias; ++i) {
+  for (int i = 1; i <= l.familias_intermedias; ++i) {
     lista_tramo_vovi7(r, r.armadura.secciones_intermedias[i]);
     const int t = l.tipologia;
     genera_transversal_voladizos_sup(r.lista, r.x, r.y, 1, "SUP", despiece, v, t, i);
@@ -374,7 +368,7 @@ void genera_despiece_losa(TArchivoTexto& cdl, RegistrosVovi7& r, const LimitesVo
   ObservacionDespiece.clear();
 
   for (int k = 1; k <= 2; ++k) {
-    const int numero = k == 1 ? l.intermedias : l.riostras;
+    const int numero = k == 1 ? l.familias_intermedias : l.familias_riostra;
     for (int i = 1; i <= numero; ++i) {
       const auto& t =
           k == 1 ? r.armadura.secciones_intermedias[i] : r.armadura.diafragmas[i];
@@ -528,29 +522,28 @@ void comprueba_bloque_despiece_vovi7() {
 }  // namespace
 
 void crea_despiece_tablero(int opcion) {
-  // The run resolves its folders once and writes its tracking log once.
-  const EjecucionPlanos ejecucion;
-  entra_carpeta_programa_tablero();
+  const EjecucionProgramaTablero ejecucion;
   LimitesVovi7 l;
   inicializa_limites_despiece(l);
   auto r = std::make_unique<RegistrosVovi7>();
   inicializa_atributos_tablero(r->atributos);
   libera_lista_barras(r->lista);
   // Stretch and typology counts past their tables are refused before the record is touched.
-  comprueba_limite_tablero(kCabeceraSituacionTransversal, l.intermedias, kMaxFamiliasIntermedias);
-  comprueba_limite_tablero(kCabeceraSituacionRiostra, l.riostras, kMaxFamiliasRiostra);
+  comprueba_limite_tablero(kCabeceraSituacionTransversal, l.familias_intermedias,
+                           kMaxFamiliasIntermedias);
+  comprueba_limite_tablero(kCabeceraSituacionRiostra, l.familias_riostra, kMaxFamiliasRiostra);
   comprueba_limite_tablero(kCabeceraTipologiaTransversal, l.tipologias, kMaxTipologiasVovi7);
-  limpia_tablas_estribo(r->armadura, l.intermedias, l.riostras, l.tipologias);
+  limpia_tablas_estribo(r->armadura, l.familias_intermedias, l.familias_riostra, l.tipologias);
   inicializa_extremos_dibujo(r->extremos);
   inicializa_simbolos_tablero(r->simbolos);
 
   if (opcion == kCodigoDespieceMixtas) comprueba_puntos_secciones_mixtas_vovi7();
   if (opcion == kCodigoDespieceMixtas || opcion == kCodigoDespieceLosas) {
     lee_situacion_secc_int(r->armadura);
-    agrupa_tramos_transversales(r->armadura, l.intermedias);
-    if (l.riostras != 0) {
+    agrupa_tramos_transversales(r->armadura, l.familias_intermedias);
+    if (l.familias_riostra != 0) {
       lee_situacion_secc_riostra(r->armadura);
-      agrupa_tramos_riostras(r->armadura, l.riostras);
+      agrupa_tramos_riostras(r->armadura, l.familias_riostra);
     }
     entra_carpeta_programa_tablero();
     int tipologias = 0;

@@ -111,36 +111,23 @@ void inicializa_limites_zize3(LimitesZize3& l) {
 }
 
 void lee_cantidades_secciones_zize3(LimitesZize3& l) {
-  lee_cantidades_generales_programa_tablero(l);
-  l.vanos_luces = l.vanos;
+  lee_cantidades_tablero_programa_tablero(l);
   lee_num_secciones_geometria(l.secciones_geometria);
-  lee_cantidades_aligeramientos_programa_tablero(l);
 }
 
 void lee_cantidades_replanteo_zize3(LimitesZize3& l) {
-  lee_datos_generales_tablero(l.vanos, l.divisiones, l.entrega);
-  l.secciones = l.vanos * l.divisiones + 1;
+  lee_cantidades_generales_programa_tablero(l);
 }
 
 void lee_cantidades_planta_zize3(LimitesZize3& l) {
-  lee_cantidades_generales_programa_tablero(l);
-  l.vanos_luces = l.vanos;
-  lee_cantidades_aligeramientos_programa_tablero(l);
+  lee_cantidades_tablero_programa_tablero(l);
   lee_num_tipos_pila(l.tipos_pila);
-  lee_num_grupos_aligeramiento(l.grupos_huecos);
 }
 
-void lee_cantidades_detalle_zize3(LimitesZize3& l) {
-  lee_cantidades_generales_programa_tablero(l);
-  l.vanos_luces = l.vanos;
-  lee_cantidades_aligeramientos_programa_tablero(l);
-  lee_num_grupos_aligeramiento(l.grupos_huecos);
-}
+void lee_cantidades_detalle_zize3(LimitesZize3& l) { lee_cantidades_tablero_programa_tablero(l); }
 
 void crea_cdl_geometria_tablero(int opcion) {
-  // The run resolves its folders once and writes its tracking log once.
-  const EjecucionPlanos ejecucion;
-  entra_carpeta_programa_tablero();
+  const EjecucionProgramaTablero ejecucion;
   LimitesZize3 limites;
   inicializa_limites_zize3(limites);
   const auto parte = [opcion](int codigo) {

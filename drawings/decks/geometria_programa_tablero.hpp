@@ -42,12 +42,13 @@ struct LimitesZize3 : LimitesProgramaTablero {
 // seat length 0, typology 0), the program name "ZIZE3" and the skew of the deck.
 void inicializa_limites_zize3(LimitesZize3& limites);
 
-// The count readers of each part: the general data (spans, divisions, seat length) and what the
-// part derives from them and reads besides.
-//   secciones (-C3): span table, sections, points; geometry sections; void counts.
-//   replanteo (-B3): the section count.
-//   planta (-F3): span table, sections, points; void counts; pier types; the void groups again.
-//   detalle (-G3): span table, sections, points; void counts; the void groups again.
+// The count readers of each part: the general data (spans, divisions, seat length) with the
+// span-table size, sections and points derived from them, and what the part reads besides.
+//   secciones (-C3): the deck's counts (lee_cantidades_tablero_programa_tablero: the span table's
+//     spans and the void counts besides); geometry sections.
+//   replanteo (-B3): nothing more.
+//   planta (-F3): the deck's counts; pier types.
+//   detalle (-G3): the deck's counts.
 void lee_cantidades_secciones_zize3(LimitesZize3& limites);
 void lee_cantidades_replanteo_zize3(LimitesZize3& limites);
 void lee_cantidades_planta_zize3(LimitesZize3& limites);

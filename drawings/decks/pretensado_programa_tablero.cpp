@@ -65,8 +65,8 @@ void borra_temporales_zize1() {
   }
 }
 
-// The general data, the counts derived from them and the number of cable families: the first
-// steps of every reader.
+// The general data, the counts derived from them and the number of cable families: what the parts
+// that size no deck table read.
 void lee_cantidades_generales_zize1(LimitesZize1& l) {
   lee_cantidades_generales_programa_tablero(l);
   lee_num_familias_pretensado(l.familias);
@@ -203,11 +203,9 @@ void inicializa_limites_zize1(LimitesZize1& l) {
 }
 
 void lee_cantidades_alzado_zize1(LimitesZize1& l) {
-  lee_cantidades_generales_zize1(l);
-  l.vanos_luces = l.vanos;
-  lee_cantidades_aligeramientos_programa_tablero(l);
+  lee_cantidades_tablero_programa_tablero(l);
+  lee_num_familias_pretensado(l.familias);
   lee_num_tipos_pila(l.tipos_pila);
-  lee_num_grupos_aligeramiento(l.grupos_huecos);
 }
 
 void lee_cantidades_cuadro_zize1(LimitesZize1& l) {
@@ -216,12 +214,10 @@ void lee_cantidades_cuadro_zize1(LimitesZize1& l) {
 }
 
 void lee_cantidades_secciones_zize1(LimitesZize1& l) {
-  lee_cantidades_generales_zize1(l);
-  l.vanos_luces = l.vanos;
+  lee_cantidades_tablero_programa_tablero(l);
+  lee_num_familias_pretensado(l.familias);
   lee_maximo_cables_familia(l.familias, l.cables_total, l.cables_familia);
   lee_num_secciones_pretensado(l.secciones_pretensado);
-  lee_cantidades_aligeramientos_programa_tablero(l);
-  lee_num_grupos_aligeramiento(l.grupos_huecos);
 }
 
 void lee_cantidades_materiales_zize1(LimitesZize1& l) { lee_cantidades_generales_zize1(l); }
@@ -229,19 +225,15 @@ void lee_cantidades_materiales_zize1(LimitesZize1& l) { lee_cantidades_generales
 void lee_cantidades_tabla_cables_zize1(LimitesZize1& l) { lee_cantidades_generales_zize1(l); }
 
 void lee_cantidades_planta_zize1(LimitesZize1& l) {
-  lee_cantidades_generales_zize1(l);
-  l.vanos_luces = l.vanos;
+  lee_cantidades_tablero_programa_tablero(l);
+  lee_num_familias_pretensado(l.familias);
   lee_maximo_cables_familia(l.familias, l.cables_total, l.cables_familia);
-  lee_cantidades_aligeramientos_programa_tablero(l);
   lee_num_tipos_pila(l.tipos_pila);
-  lee_num_grupos_aligeramiento(l.grupos_huecos);
   l.esviaje = comprueba_esviaje_re1_tablero();
 }
 
 void crea_cdl_pretensado_tablero(int opcion) {
-  // The run resolves its folders once and writes its tracking log once.
-  const EjecucionPlanos ejecucion;
-  entra_carpeta_programa_tablero();
+  const EjecucionProgramaTablero ejecucion;
   LimitesZize1 limites;
   inicializa_limites_zize1(limites);
   auto r = std::make_unique<RegistrosZize1>();

@@ -48,15 +48,14 @@ struct LimitesZize1 : LimitesProgramaTablero {
 void inicializa_limites_zize1(LimitesZize1& limites);
 
 // The count readers of each part. Each reads the general data (spans, divisions, seat length),
-// derives the span-table size, sections and points, and reads the number of cable families; then:
-//   alzado (-A1, before the elevation): spans of the span table; void counts; pier types; the
-//     void groups again.
+// derives the span-table size, sections and points, and reads the number of cable families; the
+// parts that size the deck's tables read them as lee_cantidades_tablero_programa_tablero does (the
+// span table's spans and the void counts besides), before the families. Then:
+//   alzado (-A1, before the elevation): the deck's counts; pier types.
 //   cuadro (-A1, before the setting-out table): spans of the span table.
-//   secciones (-C1): spans of the span table; cable totals; prestress sections; void counts; the
-//     void groups again.
+//   secciones (-C1): the deck's counts; cable totals; prestress sections.
 //   materiales (-D1), tabla_cables (-E1): nothing more.
-//   planta (-F1): spans of the span table; cable totals; void counts; pier types; the void groups
-//     again; the skew of the deck.
+//   planta (-F1): the deck's counts; cable totals; pier types; the skew of the deck.
 void lee_cantidades_alzado_zize1(LimitesZize1& limites);
 void lee_cantidades_cuadro_zize1(LimitesZize1& limites);
 void lee_cantidades_secciones_zize1(LimitesZize1& limites);

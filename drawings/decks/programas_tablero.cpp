@@ -8,6 +8,7 @@
 #include "drawings/decks/lectura_geometria_tablero.hpp"
 #include "drawings/decks/lectura_pretensado_tablero.hpp"
 #include "drawings/decks/planta_tablero.hpp"
+#include "drawings/decks/reinforcement/lectura_armadura_tablero.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 void inicializa_limites_programa_tablero(LimitesProgramaTablero& l,
@@ -39,6 +40,18 @@ void lee_cantidades_generales_programa_tablero(LimitesProgramaTablero& l) {
 
 void lee_cantidades_aligeramientos_programa_tablero(LimitesProgramaTablero& l) {
   cuenta_aligeramientos_tablero(l.grupos_huecos, l.huecos_grupo, l.tramos_aligerados);
+}
+
+void lee_cantidades_tablero_programa_tablero(LimitesProgramaTablero& l) {
+  lee_cantidades_generales_programa_tablero(l);
+  l.vanos_luces = l.vanos;
+  lee_cantidades_aligeramientos_programa_tablero(l);
+}
+
+void lee_cantidades_armadura_programa_tablero(LimitesArmaduraProgramaTablero& l) {
+  lee_cantidades_tablero_programa_tablero(l);
+  lee_num_secc_arm_transversal(l.familias_intermedias);
+  lee_num_secc_arm_riostra(l.familias_riostra);
 }
 
 CantidadesSeccionesTablero cantidades_secciones_programa_tablero(const LimitesProgramaTablero& l,

@@ -9,6 +9,7 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "drawings/detailing/despiece_barras.hpp"
+#include "drawings/detailing/despiece_en_memoria.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
@@ -40,9 +41,8 @@ LecturaFormaLibre lee_pieza_forma_libre(const std::string& ruta, const std::stri
                                         int& n) {
   segmentos.clear();
   TArchivoTexto f;
-  abre_lectura_planos(f, "", ruta);
+  abre_despiece(f, ruta, "#" + numero);
   if (!f.abierto()) return LecturaFormaLibre::NoEncontrada;
-  busca_cabecera_planos("#" + numero, f);
   bool med = false;
   while (!med && !f.fin_archivo()) med = f.lee_linea() == "MED";
   if (!med) {
@@ -109,9 +109,7 @@ void dibuja_forma_100_dxf(TArchivoTexto& f, const std::string& base_listado, Reg
   }
 
   const std::string ruta = base_listado + ".des";
-  bool encontrada = false;
-  comprueba_cabecera_archivo("#" + numero, encontrada, "", ruta);
-  if (!encontrada) {
+  if (!despiece_tiene_cabecera(ruta, "#" + numero, true)) {
     // A schedule that does not open is reported here (the header check stays silent then).
     TArchivoTexto prueba;
     abre_lectura_planos(prueba, "", ruta);

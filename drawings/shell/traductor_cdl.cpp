@@ -7,7 +7,6 @@
 #include "common/bloques_clave.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
-#include "dxf/grupos_dxf.hpp"
 
 namespace {
 
@@ -27,8 +26,8 @@ int entero_campo_cdl(const TGuionCdl& g, int linea, const std::string& campo, co
   return valor;
 }
 
-std::string color_cdl(const TGuionCdl& g, int linea, const std::string& campo) {
-  return std::to_string(color_dxf_cdl(entero_campo_cdl(g, linea, campo, "Color")));
+int color_cdl(const TGuionCdl& g, int linea, const std::string& campo) {
+  return color_dxf_cdl(entero_campo_cdl(g, linea, campo, "Color"));
 }
 
 std::string tipo_linea_cdl(const TGuionCdl& g, int linea, const std::string& campo) {
@@ -37,19 +36,26 @@ std::string tipo_linea_cdl(const TGuionCdl& g, int linea, const std::string& cam
   return tipo;
 }
 
-// The head every entity shares: kind, handle, owner, and the entity's subclass groups.
-void comienza_entidad_cdl(TArchivoTexto& f, const char* tipo, int& manejador) {
-  escribe_grupo_dxf(f, "0", tipo);
-  escribe_grupo_dxf(f, "5", std::to_string(manejador++));
-  escribe_grupo_dxf(f, "330", "21");
-  escribe_grupo_dxf(f, "100", "AcDbEntity");
+// The head every entity shares: handle, the base file's block record as owner, layer; the line
+// type and colour when the kind carries them.
+EntidadDxf& cabeza_cdl(EntidadDxf& e, int manejador, const std::string& capa) {
+  e.handle = std::to_string(manejador);
+  e.propietario = "21";
+  e.capa = capa;
+  return e;
 }
 
-void atributos_cdl(TArchivoTexto& f, const std::string& capa, const std::string& tipo_linea,
-                   const std::string& color) {
-  escribe_grupo_dxf(f, "8", capa);
-  escribe_grupo_dxf(f, "6", tipo_linea);
-  escribe_grupo_dxf(f, "62", color);
+EntidadDxf& cabeza_cdl(EntidadDxf& e, int manejador, const std::string& capa,
+                       const std::string& tipo_linea, int color) {
+  cabeza_cdl(e, manejador, capa);
+  e.tipo_linea = tipo_linea;
+  e.color = color;
+  return e;
+}
+
+// A point of three fields as read.
+PuntoDxf punto_cdl(const std::string& x, const std::string& y, const std::string& z) {
+  return {texto_dxf(x), texto_dxf(y), texto_dxf(z)};
 }
 
 // One keyword's two passes. `ajusta` turns each field as read into the stored text.
@@ -298,154 +304,142 @@ std::string tipo_linea_dxf_cdl(int codigo) {
   }
 }
 
+EntidadDxf entidad_dxf_cdl(const TGuionCdl& g, const Tlinea& e, int manejador) {
+  const std::string tipo = tipo_linea_cdl(g, e.Linea, e[9]);
+  const int color = color_cdl(g, e.Linea, e[7]);
+  EntidadDxf d = linea_dxf(punto_cdl(e[1], e[2], e[3]), punto_cdl(e[4], e[5], e[6]));
+  cabeza_cdl(d, manejador, e[8], tipo, color);
+  return d;
+}
+
+EntidadDxf entidad_dxf_cdl(const TGuionCdl& g, const Ttexto& e, int manejador) {
+  const int color = color_cdl(g, e.Linea, e[8]);
+  EntidadDxf d;
+  d.tipo = "TEXT";
+  cabeza_cdl(d, manejador, e[9], "Continuous", color);
+  d.subclase("AcDbText").texto(10, e[1]).texto(20, e[2]).texto(1, e[3]);
+  d.texto(40, e[5]).texto(50, e[4]).subclase("AcDbText");
+  return d;
+}
+
+EntidadDxf entidad_dxf_cdl(const TGuionCdl& g, const Tcirculo& e, int manejador) {
+  const std::string tipo = tipo_linea_cdl(g, e.Linea, e[8]);
+  const int color = color_cdl(g, e.Linea, e[6]);
+  EntidadDxf d = circulo_dxf(punto_cdl(e[1], e[2], e[3]), texto_dxf(e[4]));
+  cabeza_cdl(d, manejador, e[7], tipo, color);
+  return d;
+}
+
+EntidadDxf entidad_dxf_cdl(const TGuionCdl& g, const TLeader& e, int manejador) {
+  const std::string tipo = tipo_linea_cdl(g, e.Linea, e[10]);
+  const int color = color_cdl(g, e.Linea, e[8]);
+  EntidadDxf d;
+  d.tipo = "LEADER";
+  cabeza_cdl(d, manejador, e[9], tipo, color);
+  d.subclase("AcDbLeader").texto(3, "Standard");
+  d.texto(73, "3").texto(74, "0").texto(75, "1").texto(76, "2");
+  // The vertices: the command's second point, then its first.
+  d.punto(10, punto_cdl(e[3], e[4], "0.0")).punto(10, punto_cdl(e[1], e[2], "0.0"));
+  d.texto(340, "3A");
+  return d;
+}
+
+EntidadDxf entidad_dxf_cdl(const TGuionCdl& g, const TArco& e, int manejador) {
+  const std::string tipo = tipo_linea_cdl(g, e.Linea, e[10]);
+  const int color = color_cdl(g, e.Linea, e[8]);
+  EntidadDxf d =
+      arco_dxf(punto_cdl(e[1], e[2], e[3]), texto_dxf(e[4]), texto_dxf(e[5]), texto_dxf(e[6]));
+  cabeza_cdl(d, manejador, e[9], tipo, color);
+  return d;
+}
+
+EntidadDxf entidad_dxf_cdl(const TGuionCdl& g, const TPoint& e, int manejador) {
+  const std::string capa = std::to_string(entero_campo_cdl(g, e.Linea, e[5], "Capa"));
+  EntidadDxf d = punto_entidad_dxf(punto_cdl(e[1], e[2], e[3]));
+  cabeza_cdl(d, manejador, capa);
+  return d;
+}
+
+EntidadDxf entidad_dxf_cdl(const TGuionCdl& g, const TSpline& e, const TArrayArray& bloques,
+                           int manejador) {
+  const std::string tipo = tipo_linea_cdl(g, e.Linea, e[8]);
+  const int color = color_cdl(g, e.Linea, e[6]);
+  const TVectorArray bloque = puntos_bloque_cdl(g, e, e[3], "SPLINE", bloques);
+  EntidadDxf d;
+  d.tipo = "SPLINE";
+  cabeza_cdl(d, manejador, e[7], tipo, color);
+  d.subclase("AcDbSpline").texto(210, "0.0").texto(220, "0.0").texto(230, "1.0");
+  d.texto(70, "8").texto(71, "3").texto(72, "0").texto(73, "0").texto(74, e[3]);
+  // The tolerances' codes are right-aligned in three characters, unlike the others.
+  for (int codigo : {42, 43, 44}) d.valor(codigo, texto_dxf("0.0000000001"), 3);
+  for (std::size_t j = 1; j < bloque.size(); ++j) {
+    d.punto(11, punto_cdl(bloque[j].x, bloque[j].y, "0.0"));
+  }
+  return d;
+}
+
+EntidadDxf entidad_dxf_cdl(const TGuionCdl& g, const TPolilinea& e, const TArrayArray& bloques,
+                           int manejador) {
+  const std::string tipo = tipo_linea_cdl(g, e.Linea, e[9]);
+  const int color = color_cdl(g, e.Linea, e[7]);
+  const TVectorArray bloque = puntos_bloque_cdl(g, e, e[1], "POLYLINE", bloques);
+  EntidadDxf d;
+  d.tipo = "LWPOLYLINE";
+  cabeza_cdl(d, manejador, e[8], tipo, color);
+  d.subclase("AcDbPolyline").entero(90, static_cast<long long>(bloque.size() - 1)).texto(70, "0");
+  for (std::size_t j = 1; j < bloque.size(); ++j) {
+    d.texto(10, recorta_blancos_cdl(bloque[j].x)).texto(20, recorta_blancos_cdl(bloque[j].y));
+  }
+  return d;
+}
+
+namespace {
+
+// Every element of `a` from `desde` on, each entity taking the next handle.
+template <class Arreglo, class... Bloques>
+void escribe_arreglo_cdl(TArchivoTexto& f, const TGuionCdl& g, const Arreglo& a, std::size_t desde,
+                         int& manejador, const Bloques&... bloques) {
+  EscritorDxf escritor(f, kFormatoDxfGuion);
+  for (std::size_t k = desde; k < a.size(); ++k) {
+    escritor.entidad(entidad_dxf_cdl(g, a[k], bloques..., manejador));
+    ++manejador;
+  }
+}
+
+}  // namespace
+
 void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TLineaArray& a,
                                int& manejador) {
-  for (const Tlinea& e : a) {
-    const std::string tipo = tipo_linea_cdl(g, e.Linea, e[9]);
-    const std::string color = color_cdl(g, e.Linea, e[7]);
-    comienza_entidad_cdl(f, "LINE", manejador);
-    atributos_cdl(f, e[8], tipo, color);
-    escribe_grupo_dxf(f, "100", "AcDbLine");
-    escribe_grupo_dxf(f, "10", e[1]);
-    escribe_grupo_dxf(f, "20", e[2]);
-    escribe_grupo_dxf(f, "30", e[3]);
-    escribe_grupo_dxf(f, "11", e[4]);
-    escribe_grupo_dxf(f, "21", e[5]);
-    escribe_grupo_dxf(f, "31", e[6]);
-  }
+  escribe_arreglo_cdl(f, g, a, 0, manejador);
 }
-
 void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TTextoArray& a,
                                int& manejador) {
-  for (const Ttexto& e : a) {
-    const std::string color = color_cdl(g, e.Linea, e[8]);
-    comienza_entidad_cdl(f, "TEXT", manejador);
-    atributos_cdl(f, e[9], "Continuous", color);
-    escribe_grupo_dxf(f, "100", "AcDbText");
-    escribe_grupo_dxf(f, "10", e[1]);
-    escribe_grupo_dxf(f, "20", e[2]);
-    escribe_grupo_dxf(f, "1", e[3]);
-    escribe_grupo_dxf(f, "40", e[5]);
-    escribe_grupo_dxf(f, "50", e[4]);
-    escribe_grupo_dxf(f, "100", "AcDbText");
-  }
+  escribe_arreglo_cdl(f, g, a, 0, manejador);
 }
-
 void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TCirculoArray& a,
                                int& manejador) {
-  for (const Tcirculo& e : a) {
-    const std::string tipo = tipo_linea_cdl(g, e.Linea, e[8]);
-    const std::string color = color_cdl(g, e.Linea, e[6]);
-    comienza_entidad_cdl(f, "CIRCLE", manejador);
-    atributos_cdl(f, e[7], tipo, color);
-    escribe_grupo_dxf(f, "100", "AcDbCircle");
-    escribe_grupo_dxf(f, "10", e[1]);
-    escribe_grupo_dxf(f, "20", e[2]);
-    escribe_grupo_dxf(f, "30", e[3]);
-    escribe_grupo_dxf(f, "40", e[4]);
-  }
+  escribe_arreglo_cdl(f, g, a, 0, manejador);
 }
-
 void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TLeaderArray& a,
                                int& manejador) {
-  for (const TLeader& e : a) {
-    const std::string tipo = tipo_linea_cdl(g, e.Linea, e[10]);
-    const std::string color = color_cdl(g, e.Linea, e[8]);
-    comienza_entidad_cdl(f, "LEADER", manejador);
-    atributos_cdl(f, e[9], tipo, color);
-    escribe_grupo_dxf(f, "100", "AcDbLeader");
-    escribe_grupo_dxf(f, "3", "Standard");
-    escribe_grupo_dxf(f, "73", "3");
-    escribe_grupo_dxf(f, "74", "0");
-    escribe_grupo_dxf(f, "75", "1");
-    escribe_grupo_dxf(f, "76", "2");
-    escribe_grupo_dxf(f, "10", e[3]);
-    escribe_grupo_dxf(f, "20", e[4]);
-    escribe_grupo_dxf(f, "30", "0.0");
-    escribe_grupo_dxf(f, "10", e[1]);
-    escribe_grupo_dxf(f, "20", e[2]);
-    escribe_grupo_dxf(f, "30", "0.0");
-    escribe_grupo_dxf(f, "340", "3A");
-  }
+  escribe_arreglo_cdl(f, g, a, 0, manejador);
 }
-
 void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TArcoArray& a,
                                int& manejador) {
-  for (const TArco& e : a) {
-    const std::string tipo = tipo_linea_cdl(g, e.Linea, e[10]);
-    const std::string color = color_cdl(g, e.Linea, e[8]);
-    comienza_entidad_cdl(f, "ARC", manejador);
-    atributos_cdl(f, e[9], tipo, color);
-    escribe_grupo_dxf(f, "100", "AcDbCircle");
-    escribe_grupo_dxf(f, "10", e[1]);
-    escribe_grupo_dxf(f, "20", e[2]);
-    escribe_grupo_dxf(f, "30", e[3]);
-    escribe_grupo_dxf(f, "40", e[4]);
-    escribe_grupo_dxf(f, "100", "AcDbArc");
-    escribe_grupo_dxf(f, "50", e[5]);
-    escribe_grupo_dxf(f, "51", e[6]);
-  }
+  escribe_arreglo_cdl(f, g, a, 0, manejador);
 }
-
 void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TPointArray& a,
                                int& manejador) {
-  for (const TPoint& e : a) {
-    const std::string capa = std::to_string(entero_campo_cdl(g, e.Linea, e[5], "Capa"));
-    comienza_entidad_cdl(f, "POINT", manejador);
-    escribe_grupo_dxf(f, "8", capa);
-    escribe_grupo_dxf(f, "100", "AcDbPoint");
-    escribe_grupo_dxf(f, "10", e[1]);
-    escribe_grupo_dxf(f, "20", e[2]);
-    escribe_grupo_dxf(f, "30", e[3]);
-  }
+  escribe_arreglo_cdl(f, g, a, 0, manejador);
 }
-
+// Splines and polylines are numbered from 1.
 void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TSplineArray& a,
                                const TArrayArray& bloques, int& manejador) {
-  for (std::size_t k = 1; k < a.size(); ++k) {
-    const TSpline& e = a[k];
-    const std::string tipo = tipo_linea_cdl(g, e.Linea, e[8]);
-    const std::string color = color_cdl(g, e.Linea, e[6]);
-    const TVectorArray& bloque = puntos_bloque_cdl(g, e, e[3], "SPLINE", bloques);
-    comienza_entidad_cdl(f, "SPLINE", manejador);
-    atributos_cdl(f, e[7], tipo, color);
-    escribe_grupo_dxf(f, "100", "AcDbSpline");
-    escribe_grupo_dxf(f, "210", "0.0");
-    escribe_grupo_dxf(f, "220", "0.0");
-    escribe_grupo_dxf(f, "230", "1.0");
-    escribe_grupo_dxf(f, "70", "8");
-    escribe_grupo_dxf(f, "71", "3");
-    escribe_grupo_dxf(f, "72", "0");
-    escribe_grupo_dxf(f, "73", "0");
-    escribe_grupo_dxf(f, "74", e[3]);
-    escribe_grupo_dxf(f, " 42", "0.0000000001");
-    escribe_grupo_dxf(f, " 43", "0.0000000001");
-    escribe_grupo_dxf(f, " 44", "0.0000000001");
-    for (std::size_t j = 1; j < bloque.size(); ++j) {
-      escribe_grupo_dxf(f, "11", bloque[j].x);
-      escribe_grupo_dxf(f, "21", bloque[j].y);
-      escribe_grupo_dxf(f, "31", "0.0");
-    }
-  }
+  escribe_arreglo_cdl(f, g, a, 1, manejador, bloques);
 }
-
 void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TPolilineaArray& a,
                                const TArrayArray& bloques, int& manejador) {
-  for (std::size_t k = 1; k < a.size(); ++k) {
-    const TPolilinea& e = a[k];
-    const std::string tipo = tipo_linea_cdl(g, e.Linea, e[9]);
-    const std::string color = color_cdl(g, e.Linea, e[7]);
-    const TVectorArray& bloque = puntos_bloque_cdl(g, e, e[1], "POLYLINE", bloques);
-    comienza_entidad_cdl(f, "LWPOLYLINE", manejador);
-    atributos_cdl(f, e[8], tipo, color);
-    escribe_grupo_dxf(f, "100", "AcDbPolyline");
-    escribe_grupo_dxf(f, "90", std::to_string(bloque.size() - 1));
-    escribe_grupo_dxf(f, "70", "0");
-    for (std::size_t j = 1; j < bloque.size(); ++j) {
-      escribe_grupo_dxf(f, "10", recorta_blancos_cdl(bloque[j].x));
-      escribe_grupo_dxf(f, "20", recorta_blancos_cdl(bloque[j].y));
-    }
-  }
+  escribe_arreglo_cdl(f, g, a, 1, manejador, bloques);
 }
 
 namespace {
@@ -491,18 +485,19 @@ void copia_cabeza_base_cdl(TArchivoTexto& base, TArchivoTexto& dxf, std::set<std
       // A record or the table's end: the pair's value decides.
       const std::string valor = base.lee_linea();
       if (valor == "ENDTAB") {
+        EscritorDxf escritor(dxf, kFormatoDxfGuion);
         int n = 0;
         for (const std::string& capa : capas) {
           if (recorta_blancos_cdl(capa).empty()) continue;
-          escribe_grupo_dxf(dxf, "0", "LAYER");
-          escribe_grupo_dxf(dxf, "5", "CD" + std::to_string(n++));
-          escribe_grupo_dxf(dxf, "330", dueno);
-          escribe_grupo_dxf(dxf, "100", "AcDbSymbolTableRecord");
-          escribe_grupo_dxf(dxf, "100", "AcDbLayerTableRecord");
-          escribe_grupo_dxf(dxf, "2", capa);
-          escribe_grupo_dxf(dxf, "70", "0");
-          escribe_grupo_dxf(dxf, "62", "7");
-          escribe_grupo_dxf(dxf, "6", "Continuous");
+          escritor.texto(0, "LAYER");
+          escritor.texto(5, "CD" + std::to_string(n++));
+          escritor.texto(330, dueno);
+          escritor.texto(100, "AcDbSymbolTableRecord");
+          escritor.texto(100, "AcDbLayerTableRecord");
+          escritor.texto(2, capa);
+          escritor.texto(70, "0");
+          escritor.texto(62, "7");
+          escritor.texto(6, "Continuous");
         }
         tabla.clear();
       }

@@ -15,6 +15,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/errores.hpp"
+#include "dxf/entidad_dxf.hpp"
 
 // One command: its fields as read (not converted), numbered from 1 (field 0 is only used by the
 // splines: the number of the point block they use), and the script line it came from.
@@ -120,8 +121,23 @@ int color_dxf_cdl(int codigo);
 // The DXF line type of a CDL line-type code; "" outside 0 to 4.
 std::string tipo_linea_dxf_cdl(int codigo);
 
-// The per-kind writers: every element of the array as one DXF entity, each taking `manejador`
-// as its handle, which then grows by one.
+// The entity of one command, with `manejador` as its handle, in the suite's one entity model: the
+// fields go into the groups as read (text values), the colour and line-type codes turned into
+// their DXF values. Throws ErrorFormatoCdl for a field it cannot turn (and for a spline or
+// polyline whose points are not in its block).
+EntidadDxf entidad_dxf_cdl(const TGuionCdl& g, const Tlinea& e, int manejador);
+EntidadDxf entidad_dxf_cdl(const TGuionCdl& g, const Ttexto& e, int manejador);
+EntidadDxf entidad_dxf_cdl(const TGuionCdl& g, const Tcirculo& e, int manejador);
+EntidadDxf entidad_dxf_cdl(const TGuionCdl& g, const TLeader& e, int manejador);
+EntidadDxf entidad_dxf_cdl(const TGuionCdl& g, const TArco& e, int manejador);
+EntidadDxf entidad_dxf_cdl(const TGuionCdl& g, const TPoint& e, int manejador);
+EntidadDxf entidad_dxf_cdl(const TGuionCdl& g, const TSpline& e, const TArrayArray& bloques,
+                           int manejador);
+EntidadDxf entidad_dxf_cdl(const TGuionCdl& g, const TPolilinea& e, const TArrayArray& bloques,
+                           int manejador);
+
+// The per-kind writers: every element of the array as one DXF entity (entidad_dxf_cdl) written
+// in the format kFormatoDxfGuion, each taking `manejador` as its handle, which then grows by one.
 void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TLineaArray& a, int& manejador);
 void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TTextoArray& a, int& manejador);
 void escribe_entidades_dxf_cdl(TArchivoTexto& f, const TGuionCdl& g, const TCirculoArray& a,

@@ -18,14 +18,13 @@ using registro::fila_construida;
 constexpr registro::TipoFila V = registro::TipoFila::Ventana;
 
 constexpr registro::FilaCreacion FILAS_PORTICO[] = {
-    fila_construida<TSistEcLinF, SistEcLinF>(7, "TSistEcLinF", "SistEcLinF", V),
-    fila_construida<TVasmoEnvol, VasmoEnvol>(60, "TVasmoEnvol", "VasmoEnvol", V),
-    fila_construida<TConvergenciaMatF, ConvergenciaMatF>(61, "TConvergenciaMatF",
-                                                         "ConvergenciaMatF", V),
-    fila_construida<TDeformacionesF, DeformacionesF>(66, "TDeformacionesF", "DeformacionesF", V),
-    fila_construida<TMatNLDesplNudo1, MatNLDesplNudo1>(84, "TMatNLDesplNudo1", "MatNLDesplNudo1",
-                                                       V),
-    fila_construida<TMatNLForm1, MatNLForm1>(94, "TMatNLForm1", "MatNLForm1", V),
+    fila_construida<TSistEcLinF, SistEcLinF>("TSistEcLinF", "SistEcLinF", V),
+    fila_construida<TVasmoEnvol, VasmoEnvol>("TVasmoEnvol", "VasmoEnvol", V),
+    fila_construida<TConvergenciaMatF, ConvergenciaMatF>("TConvergenciaMatF", "ConvergenciaMatF",
+                                                         V),
+    fila_construida<TDeformacionesF, DeformacionesF>("TDeformacionesF", "DeformacionesF", V),
+    fila_construida<TMatNLDesplNudo1, MatNLDesplNudo1>("TMatNLDesplNudo1", "MatNLDesplNudo1", V),
+    fila_construida<TMatNLForm1, MatNLForm1>("TMatNLForm1", "MatNLForm1", V),
 };
 
 constexpr registro::ProgramaSuite PROGRAMAS_PORTICO[] = {

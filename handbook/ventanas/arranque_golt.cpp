@@ -514,9 +514,15 @@ void TGOLTF1::ToolButton71Click() {
                                                      ui::mrCancel);
   if (r == ui::mrCancel) return;
   FrameArbolMemoria->TituloMemoria = MensajesUniones[230];
+  // The document takes the project's name ("<project>\Memoria\<name>.docx"), not an empty one.
+  if (FrameArbolMemoria->CodigoDocumento.empty())
+    FrameArbolMemoria->CodigoDocumento = NombreProyecto.empty() ? "Memoria" : NombreProyecto;
   FrameArbolMemoria->Generar = 1;
-  FrameArbolMemoria->GeneraDocumento(CarpetaProyectoActual, 0, CarpetaPrograma + ESTILOS_MEMORIA,
-                                     1, 1);
+  // The writer adds "\Memoria\" to the folder it is given: the project folder without its own
+  // closing "\".
+  std::string carpeta = CarpetaProyectoActual;
+  while (!carpeta.empty() && (carpeta.back() == '\\' || carpeta.back() == '/')) carpeta.pop_back();
+  FrameArbolMemoria->GeneraDocumento(carpeta, 0, CarpetaPrograma + ESTILOS_MEMORIA, 1, 1);
 }
 
 }  // namespace app

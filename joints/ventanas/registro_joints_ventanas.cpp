@@ -11,7 +11,7 @@ using registro::fila_construida;
 constexpr registro::TipoFila M = registro::TipoFila::ModuloDatos;
 
 constexpr registro::FilaCreacion FILAS_UNIONES[] = {
-    fila_construida<TMiDM1, MiDM1>(95, "TMiDM1", "MiDM1", M),
+    fila_construida<TMiDM1, MiDM1>("TMiDM1", "MiDM1", M),
 };
 
 }  // namespace

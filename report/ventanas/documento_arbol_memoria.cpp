@@ -115,7 +115,7 @@ void TFrArbolMemoria::GeneraDocumento(const std::string& carpeta, unsigned char 
 
   Documento->revisado = true;
   Documento->guarda(ruta_host(ArchivoDocumento).string(), ArchivoDocumento);
-  muestra_mensaje("Memoria generada y guardada en :\r\n" + ArchivoDocumento);
+  muestra_mensaje("Memoria generada y guardada en :\r\n" + ruta_pantalla(ArchivoDocumento));
   ui::servicios().abre_documento(ArchivoDocumento);
 }
 

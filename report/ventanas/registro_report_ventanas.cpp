@@ -20,19 +20,19 @@ using registro::fila_construida;
 constexpr registro::TipoFila V = registro::TipoFila::Ventana;
 
 constexpr registro::FilaCreacion FILAS_INFORMES[] = {
-    fila_construida<TResultadosRUdC, ResultadosRUdC>(8, "TResultadosRUdC", "ResultadosRUdC", V),
-    fila_construida<TResultadosDEz0, ResultadosDEz0>(9, "TResultadosDEz0", "ResultadosDEz0", V),
-    fila_construida<TResultadosDEz0Vigas, ResultadosDEz0Vigas>(10, "TResultadosDEz0Vigas",
+    fila_construida<TResultadosRUdC, ResultadosRUdC>("TResultadosRUdC", "ResultadosRUdC", V),
+    fila_construida<TResultadosDEz0, ResultadosDEz0>("TResultadosDEz0", "ResultadosDEz0", V),
+    fila_construida<TResultadosDEz0Vigas, ResultadosDEz0Vigas>("TResultadosDEz0Vigas",
                                                                "ResultadosDEz0Vigas", V),
-    fila_construida<TResRUdC, ResRUdC>(11, "TResRUdC", "ResRUdC", V),
-    fila_construida<TResultadpsNumRUd2F, ResultadpsNumRUd2F>(14, "TResultadpsNumRUd2F",
+    fila_construida<TResRUdC, ResRUdC>("TResRUdC", "ResRUdC", V),
+    fila_construida<TResultadpsNumRUd2F, ResultadpsNumRUd2F>("TResultadpsNumRUd2F",
                                                              "ResultadpsNumRUd2F", V),
-    fila_construida<TCalibrarForm, CalibrarForm>(15, "TCalibrarForm", "CalibrarForm", V),
-    fila_construida<TQVpValidacion, QVpValidacion>(16, "TQVpValidacion", "QVpValidacion", V),
-    fila_construida<TMainForm, MainForm>(41, "TMainForm", "MainForm", V),
-    fila_construida<TAboutBox, AboutBox>(42, "TAboutBox", "AboutBox", V),
-    fila_construida<TGestorDeMemorias, GestorDeMemorias>(58, "TGestorDeMemorias",
-                                                         "GestorDeMemorias", V),
+    fila_construida<TCalibrarForm, CalibrarForm>("TCalibrarForm", "CalibrarForm", V),
+    fila_construida<TQVpValidacion, QVpValidacion>("TQVpValidacion", "QVpValidacion", V),
+    fila_construida<TMainForm, MainForm>("TMainForm", "MainForm", V),
+    fila_construida<TAboutBox, AboutBox>("TAboutBox", "AboutBox", V),
+    fila_construida<TGestorDeMemorias, GestorDeMemorias>("TGestorDeMemorias", "GestorDeMemorias",
+                                                         V),
 };
 
 constexpr registro::ProgramaSuite PROGRAMAS_INFORMES[] = {

@@ -12,9 +12,9 @@ using registro::fila_construida;
 constexpr registro::TipoFila V = registro::TipoFila::Ventana;
 
 constexpr registro::FilaCreacion FILAS_SECCION[] = {
-    fila_construida<class RURuRarevaviDada, RURuRarevaviDada>(5, "RURuRarevaviDada",
+    fila_construida<class RURuRarevaviDada, RURuRarevaviDada>("RURuRarevaviDada",
                                                               "RURuRarevaviDada", V),
-    fila_construida<TAnalisisSecF, AnalisisSecF>(73, "TAnalisisSecF", "AnalisisSecF", V),
+    fila_construida<TAnalisisSecF, AnalisisSecF>("TAnalisisSecF", "AnalisisSecF", V),
 };
 
 constexpr registro::ProgramaSuite PROGRAMAS_SECCION[] = {

@@ -22,15 +22,15 @@ using registro::fila_construida;
 constexpr registro::TipoFila V = registro::TipoFila::Ventana;
 
 constexpr registro::FilaCreacion FILAS_HERRAMIENTAS[] = {
-    fila_construida<TPtePabellonF, PtePabellonF>(3, "TPtePabellonF", "PtePabellonF", V),
-    fila_construida<TPlanoDefF, PlanoDefF>(6, "TPlanoDefF", "PlanoDefF", V),
-    fila_construida<TQVpRiostrasForm1, QVpRiostrasForm1>(47, "TQVpRiostrasForm1",
-                                                         "QVpRiostrasForm1", V),
-    fila_construida<TQVpGraficosF, QVpGraficosF>(56, "TQVpGraficosF", "QVpGraficosF", V),
-    fila_construida<TEstrIntF, EstrIntF>(70, "TEstrIntF", "EstrIntF", V),
-    fila_construida<TInestabilidadF, InestabilidadF>(72, "TInestabilidadF", "InestabilidadF", V),
-    fila_construida<TQVCimF, QVCimF>(74, "TQVCimF", "QVCimF", V),
-    fila_construida<TTorreAcortPilares1, TorreAcortPilares1>(79, "TTorreAcortPilares1",
+    fila_construida<TPtePabellonF, PtePabellonF>("TPtePabellonF", "PtePabellonF", V),
+    fila_construida<TPlanoDefF, PlanoDefF>("TPlanoDefF", "PlanoDefF", V),
+    fila_construida<TQVpRiostrasForm1, QVpRiostrasForm1>("TQVpRiostrasForm1", "QVpRiostrasForm1",
+                                                         V),
+    fila_construida<TQVpGraficosF, QVpGraficosF>("TQVpGraficosF", "QVpGraficosF", V),
+    fila_construida<TEstrIntF, EstrIntF>("TEstrIntF", "EstrIntF", V),
+    fila_construida<TInestabilidadF, InestabilidadF>("TInestabilidadF", "InestabilidadF", V),
+    fila_construida<TQVCimF, QVCimF>("TQVCimF", "QVCimF", V),
+    fila_construida<TTorreAcortPilares1, TorreAcortPilares1>("TTorreAcortPilares1",
                                                              "TorreAcortPilares1", V),
 };
 

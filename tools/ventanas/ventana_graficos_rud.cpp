@@ -37,11 +37,22 @@ TQVpGraficosF::TQVpGraficosF() {
   Image1->Stretch = true;
   Image1->PopupMenuControl = PopupMenu1;
   StatusBar1 = crea<ui::StatusBar>("StatusBar1", nullptr, 0, 654, 657, 19);
-  StatusBar1->Panels.push_back({"", 250});
+  // The whole width: the line that says why nothing is drawn fits in it.
+  StatusBar1->Panels.push_back({"", 657});
+  OnShow = [this] { FormShow(); };
+}
+
+void TQVpGraficosF::FormShow() {
+  if (TipoProyecto != kProyectoTableroMixto) StatusBar1->muestra_estado(kMensajeSinSeccionesTipo);
 }
 
 void TQVpGraficosF::TrackBar1Change() {
-  if (TipoProyecto != kProyectoTableroMixto) return;
+  // Nothing drawn used to leave an empty window without a word.
+  if (TipoProyecto != kProyectoTableroMixto) {
+    StatusBar1->muestra_estado(kMensajeSinSeccionesTipo);
+    return;
+  }
+  StatusBar1->muestra_estado("");
   int secciones = 0;
   {
     TArchivoTexto f;

@@ -9,7 +9,8 @@
 // (with the structural steel of that kind of project) and the concrete-modulus model, then the
 // chosen "*SEC_MIX_<t>" with its properties for the zero strain plane, its torsion constant and
 // its transverse second moment. A missing file, block or number stops the request through the
-// shared readers with their message.
+// shared readers with their message. On any other project (or with none open) there is nothing to
+// draw: the status line says so when the window is shown and when the track bar is moved.
 
 #include "ui/controles.hpp"
 #include "ui/form.hpp"
@@ -22,6 +23,9 @@ inline constexpr const char* kTituloGraficosRud = "RUdGraficos";
 inline constexpr const char* kBloqueSeccionesTipoMixta = "**SECCIONES_TIPO_MIXTA";
 // Kind of project the viewer works on.
 inline constexpr int kProyectoTableroMixto = 2;
+// The status line of the window while the open project is not of that kind.
+inline constexpr const char* kMensajeSinSeccionesTipo =
+    "No hay secciones tipo que mostrar: no hay abierto ningún tablero mixto de secciones tipo.";
 
 class TQVpGraficosF : public ui::Form {
  public:
@@ -35,8 +39,11 @@ class TQVpGraficosF : public ui::Form {
   ui::MenuItem* Imprimir1;
 
   // With a project of kind 2: reads the number n of type sections, makes the track bar's range
-  // 0 .. n − 1 (the position kept within it) and draws the chosen one. Otherwise nothing.
+  // 0 .. n − 1 (the position kept within it) and draws the chosen one. Otherwise the status line
+  // says that there is nothing to show.
   void TrackBar1Change();
+  // On show: the status line says that there is nothing to show unless the project is of kind 2.
+  void FormShow();
   // Shows the window (when hidden) and draws the type section of the track bar's position over
   // a white image; the label names it.
   void DibujaSeccionMixta();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/errores.hpp"
+#include "common/ruta.hpp"
 #include "section/seccion.hpp"
 #include "tools/puente_pabellon.hpp"
 
@@ -63,12 +64,13 @@ void TPtePabellonF::Archivos1Click() {
   RichEdit2->Show();
   StringGrid1->Hide();
   OpenDialog1->FileName = "*.txt";
+  // Each row shows its table as the user reads its name; the readers take that form as well.
   if (!OpenDialog1->Execute()) return;
-  ValueListEditor1->SetCell(1, 1, OpenDialog1->FileName);
+  ValueListEditor1->SetCell(1, 1, ruta_pantalla(OpenDialog1->FileName));
   RichEdit1->Font.Name = "Courier New";
   carga_tabla(*RichEdit1, OpenDialog1->FileName);
   if (!OpenDialog1->Execute()) return;
-  ValueListEditor1->SetCell(1, 2, OpenDialog1->FileName);
+  ValueListEditor1->SetCell(1, 2, ruta_pantalla(OpenDialog1->FileName));
   carga_tabla(*RichEdit2, OpenDialog1->FileName);
 }
 

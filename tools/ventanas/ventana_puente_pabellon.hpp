@@ -34,9 +34,9 @@ class TPtePabellonF : public ui::Form {
   ui::OpenDialog* OpenDialog1;
 
   // Shows the text views (the grid hidden) and asks for the forces table, then for the sections
-  // table: each name goes into its row and its table into its view. A cancelled dialog ends the
-  // command there, leaving the row and the view as they were. A table that cannot be read ends
-  // it with the file error.
+  // table: each name goes into its row (as the user reads it) and its table into its view. A
+  // cancelled dialog ends the command there, leaving the row and the view as they were. A table
+  // that cannot be read ends it with the file error.
   void Archivos1Click();
   // Shows the grid (the text views hidden) and reads the section of the code of row 3 from the
   // table of row 2 and its load cases of the code of row 6 from the table of row 1.

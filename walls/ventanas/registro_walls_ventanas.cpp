@@ -15,8 +15,8 @@ using registro::fila_construida;
 constexpr registro::TipoFila V = registro::TipoFila::Ventana;
 
 constexpr registro::FilaCreacion FILAS_MUROS[] = {
-    fila_construida<TQVpMurosForm1, QVpMurosForm1>(87, "TQVpMurosForm1", "QVpMurosForm1", V),
-    fila_construida<TQVpMurosForm2, QVpMurosForm2>(88, "TQVpMurosForm2", "QVpMurosForm2", V),
+    fila_construida<TQVpMurosForm1, QVpMurosForm1>("TQVpMurosForm1", "QVpMurosForm1", V),
+    fila_construida<TQVpMurosForm2, QVpMurosForm2>("TQVpMurosForm2", "QVpMurosForm2", V),
 };
 
 constexpr registro::ProgramaSuite PROGRAMAS_MUROS[] = {

@@ -21,11 +21,11 @@ constexpr registro::TipoFila M = registro::TipoFila::ModuloDatos;
 constexpr registro::TipoFila V = registro::TipoFila::Ventana;
 
 constexpr registro::FilaCreacion FILAS_VIGAS[] = {
-    fila_construida<TQVp0RepUTLF, QVp0RepUTLF>(64, "TQVp0RepUTLF", "QVp0RepUTLF", V),
-    fila_construida<TDUdUveasF, DUdUveasF>(92, "TDUdUveasF", "DUdUveasF", V),
-    fila_construida<TDUdUveDataModule1, DUdUveDataModule1>(97, "TDUdUveDataModule1",
+    fila_construida<TQVp0RepUTLF, QVp0RepUTLF>("TQVp0RepUTLF", "QVp0RepUTLF", V),
+    fila_construida<TDUdUveasF, DUdUveasF>("TDUdUveasF", "DUdUveasF", V),
+    fila_construida<TDUdUveDataModule1, DUdUveDataModule1>("TDUdUveDataModule1",
                                                            "DUdUveDataModule1", M),
-    fila_construida<TMensajes1, Mensajes1>(98, "TMensajes1", "Mensajes1", V),
+    fila_construida<TMensajes1, Mensajes1>("TMensajes1", "Mensajes1", V),
 };
 
 constexpr registro::ProgramaSuite PROGRAMAS_VIGAS[] = {

@@ -21,22 +21,20 @@ using registro::fila_construida;
 constexpr registro::TipoFila V = registro::TipoFila::Ventana;
 
 constexpr registro::FilaCreacion FILAS_ZEVU[] = {
-    fila_construida<TResRUd2, ResRUd2>(12, "TResRUd2", "ResRUd2", V),
-    fila_construida<TFasePCQVp2F, FasePCQVp2F>(13, "TFasePCQVp2F", "FasePCQVp2F", V),
-    fila_construida<TQVpZEVU1Form1, QVpZEVU1Form1>(17, "TQVpZEVU1Form1", "QVpZEVU1Form1", V),
-    fila_construida<TQVpZEVUForm3, QVpZEVUForm3>(18, "TQVpZEVUForm3", "QVpZEVUForm3", V),
-    fila_construida<TQVpZEVUForm6, QVpZEVUForm6>(19, "TQVpZEVUForm6", "QVpZEVUForm6", V),
-    fila_construida<TQVpZEVU2Res, QVpZEVU2Res>(20, "TQVpZEVU2Res", "QVpZEVU2Res", V),
-    fila_construida<TQVpZEVU8Form8, QVpZEVU8Form8>(21, "TQVpZEVU8Form8", "QVpZEVU8Form8", V),
-    fila_construida<TQVpZEVU9Form9, QVpZEVU9Form9>(22, "TQVpZEVU9Form9", "QVpZEVU9Form9", V),
-    fila_construida<TQVpZEVU10Form10, QVpZEVU10Form10>(23, "TQVpZEVU10Form10", "QVpZEVU10Form10",
-                                                       V),
-    fila_construida<TQVpZEVU11Form11, QVpZEVU11Form11>(24, "TQVpZEVU11Form11", "QVpZEVU11Form11",
-                                                       V),
-    fila_construida<TQVpZEVU4Form4, QVpZEVU4Form4>(25, "TQVpZEVU4Form4", "QVpZEVU4Form4", V),
-    fila_construida<TQVpZEVU5Form5, QVpZEVU5Form5>(26, "TQVpZEVU5Form5", "QVpZEVU5Form5", V),
-    fila_construida<TFormSumaKM2, FormSumaKM2>(48, "TFormSumaKM2", "FormSumaKM2", V),
-    fila_construida<TQVpZEVU9Form9, QVpZEVU9Form9>(80, "TQVpZEVU9Form9", "QVpZEVU9Form9", V),
+    fila_construida<TResRUd2, ResRUd2>("TResRUd2", "ResRUd2", V),
+    fila_construida<TFasePCQVp2F, FasePCQVp2F>("TFasePCQVp2F", "FasePCQVp2F", V),
+    fila_construida<TQVpZEVU1Form1, QVpZEVU1Form1>("TQVpZEVU1Form1", "QVpZEVU1Form1", V),
+    fila_construida<TQVpZEVUForm3, QVpZEVUForm3>("TQVpZEVUForm3", "QVpZEVUForm3", V),
+    fila_construida<TQVpZEVUForm6, QVpZEVUForm6>("TQVpZEVUForm6", "QVpZEVUForm6", V),
+    fila_construida<TQVpZEVU2Res, QVpZEVU2Res>("TQVpZEVU2Res", "QVpZEVU2Res", V),
+    fila_construida<TQVpZEVU8Form8, QVpZEVU8Form8>("TQVpZEVU8Form8", "QVpZEVU8Form8", V),
+    fila_construida<TQVpZEVU9Form9, QVpZEVU9Form9>("TQVpZEVU9Form9", "QVpZEVU9Form9", V),
+    fila_construida<TQVpZEVU10Form10, QVpZEVU10Form10>("TQVpZEVU10Form10", "QVpZEVU10Form10", V),
+    fila_construida<TQVpZEVU11Form11, QVpZEVU11Form11>("TQVpZEVU11Form11", "QVpZEVU11Form11", V),
+    fila_construida<TQVpZEVU4Form4, QVpZEVU4Form4>("TQVpZEVU4Form4", "QVpZEVU4Form4", V),
+    fila_construida<TQVpZEVU5Form5, QVpZEVU5Form5>("TQVpZEVU5Form5", "QVpZEVU5Form5", V),
+    fila_construida<TFormSumaKM2, FormSumaKM2>("TFormSumaKM2", "FormSumaKM2", V),
+    fila_construida<TQVpZEVU9Form9, QVpZEVU9Form9>("TQVpZEVU9Form9", "QVpZEVU9Form9", V),
 };
 
 constexpr registro::ProgramaSuite PROGRAMAS_ZEVU[] = {

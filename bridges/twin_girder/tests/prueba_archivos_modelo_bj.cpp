@@ -7,8 +7,11 @@
 // listing headers blanked). The table stands for some 580 KB of files. With
 // GOLT_HUELLAS_MODELO=<file> the test writes the table the run gave there.
 //
-// Also the writer that gathers a file's lines (EscrituraK4BJ): the bytes of anade_lineas_k4_bj,
-// and a file that cannot be opened reported as anade_lineas_k4_bj reports it.
+// Also how a step holds the lines it appends (AmbitoEscrituraK4BJ): the bytes of the plain
+// append across the blocks handed to the file, a file that cannot be opened reported as the plain
+// append reports it, and a step that stops leaving on the disk what it had written.
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
@@ -17,10 +20,9 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "bridges/twin_girder/bench/obra_larga_bj.hpp"
 #include "bridges/twin_girder/estructura_kalmor4_bj.hpp"
@@ -162,32 +164,49 @@ TEST_F(ArchivosModeloBJ, AperturasDelModeloNoCrecenConElTablero) {
   EXPECT_EQ(aperturas_modelo_, modelo);
 }
 
-class EscrituraK4BJPrueba : public PruebaConCarpeta {};
+class EscrituraPasoK4BJ : public PruebaConCarpeta {};
 
-// The gathered lines are the bytes of the line-by-line append: the text converted as the text
-// file converts it (a "º" becomes one byte), across the blocks handed to the file, after what the
-// file held.
-TEST_F(EscrituraK4BJPrueba, MismosBytesQueAnadirLineaALinea) {
+// The held lines are the bytes of the line-by-line append: the text converted as the text file
+// converts it (a "º" becomes one byte), across the blocks handed to the file, after what the
+// file held; a flush halfway (as a reader inside the step asks) changes nothing.
+TEST_F(EscrituraPasoK4BJ, MismosBytesQueAnadirLineaALinea) {
   std::vector<std::string> lineas;
   for (int i = 0; i < 2000; ++i)
     lineas.push_back("S K G Z L -2.5E+0000 K linea " + std::to_string(i) + (i % 7 ? "" : " 20 ºC"));
   escribe_bytes("a.SIN", "cabecera\r\n");
   escribe_bytes("b.SIN", "cabecera\r\n");
+  escribe_bytes("c.SIN", "otra\r\n");
   for (const std::string& l : lineas) anade_lineas_k4_bj(sistema("a.SIN"), {l});
   {
-    EscrituraK4BJ e(sistema("b.SIN"));
-    const DestinoK4BJ destino(e);
+    const AmbitoEscrituraK4BJ escritura;
+    const std::string b = sistema("b.SIN");
+    const DestinoK4BJ destino(b);
     for (std::size_t i = 0; i < lineas.size(); ++i) {
-      if (i == 1000) e.cierra();  // and open again at the next line
+      if (i == 1000) vacia_archivos_k4_bj();
       destino.anade(lineas[i]);
+      // Another file between the lines of the first.
+      if (i % 100 == 0) anade_linea_k4_bj(sistema("c.SIN"), lineas[i]);
     }
   }  // the rest is written here
   EXPECT_GT(lee_bytes("b.SIN").size(), 70000u);  // more than a block
   EXPECT_TRUE(lee_bytes("a.SIN") == lee_bytes("b.SIN"));
+  std::string c = "otra\r\n";
+  for (std::size_t i = 0; i < lineas.size(); i += 100) c += lineas[i] + "\r\n";
+  // "º" is one byte on the disk.
+  std::string c_disco;
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    if (c.compare(i, 2, "º") == 0) {
+      c_disco += '\xBA';
+      ++i;
+    } else {
+      c_disco += c[i];
+    }
+  }
+  EXPECT_EQ(lee_bytes("c.SIN"), c_disco);
 }
 
 // A missing file: the message of the append and its I/O error, at the first line.
-TEST_F(EscrituraK4BJPrueba, ArchivoAusenteComoAlAnadir) {
+TEST_F(EscrituraPasoK4BJ, ArchivoAusenteComoAlAnadir) {
   std::vector<std::string> esperados, obtenidos;
   for (int caso = 0; caso < 2; ++caso) {
     avisos_registrados().limpia();
@@ -196,8 +215,8 @@ TEST_F(EscrituraK4BJPrueba, ArchivoAusenteComoAlAnadir) {
       if (caso == 0) {
         anade_lineas_k4_bj(sistema("no_esta.SIN"), {"L B B B B B B  K 1"});
       } else {
-        EscrituraK4BJ e(sistema("no_esta.SIN"));
-        e.anade("L B B B B B B  K 1");
+        const AmbitoEscrituraK4BJ escritura;
+        anade_linea_k4_bj(sistema("no_esta.SIN"), "L B B B B B B  K 1");
       }
     } catch (const ErrorES& error) {
       codigo = error.codigo();
@@ -209,6 +228,24 @@ TEST_F(EscrituraK4BJPrueba, ArchivoAusenteComoAlAnadir) {
   EXPECT_EQ(obtenidos, esperados);
   EXPECT_EQ(esperados.size(), 2u);
   EXPECT_FALSE(fs::exists(host("no_esta.SIN")));
+}
+
+// A step that stops halfway: what it had appended (a block handed over and the rest still held)
+// is on the disk when its scope has ended, as without the scope, for the run's clean-up to find.
+TEST_F(EscrituraPasoK4BJ, UnPasoDetenidoDejaEnElDiscoLoEscrito) {
+  escribe_bytes("d.SIN", "cabecera\r\n");
+  const std::string linea(99, 'x');
+  std::string esperado = "cabecera\r\n";
+  try {
+    const AmbitoEscrituraK4BJ escritura;
+    for (int i = 0; i < 1000; ++i) {
+      anade_linea_k4_bj(sistema("d.SIN"), linea);
+      esperado += linea + "\r\n";
+    }
+    throw std::runtime_error("detenido");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(lee_bytes("d.SIN"), esperado);
 }
 
 }  // namespace

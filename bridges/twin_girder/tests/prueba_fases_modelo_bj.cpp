@@ -170,7 +170,7 @@ TEST_F(PruebaFasesModeloBJ, CadaBarraRecibeUnaSeccionConSuNombre) {
   construye({.vigas = 3, .vanos = 2, .divisiones = 9, .losa_inferior = {1, 2}, .perfiles = 2,
              .fustes = 2, .barras_dintel = 3, .conexiones = 3});
   {
-    const AmbitoAnadidosK4BJ anadidos;
+    const AmbitoEscrituraK4BJ escritura;
     escribe_secciones_modelo_bj(m_, SeccionesBloqueBJ{});
   }
   const std::vector<std::string> l = estructura();
@@ -308,7 +308,7 @@ TEST_F(PruebaFasesModeloBJ, TablaDeFasesByteAByteYOrdenDeLosBloques) {
   bloque_fase(proceso_->fases_losa_superior[1], {{1, 2}});
   bloque_fase(proceso_->fases_losa_superior[2], {{3, 4}});
   {
-    const AmbitoAnadidosK4BJ anadidos;
+    const AmbitoEscrituraK4BJ escritura;
     escribe_fases_modelo_bj(m_);
   }
   EXPECT_EQ(lee_bytes("obra.FAS"),

@@ -202,20 +202,23 @@ TEST_F(ListadoBarrasBJPrueba, LosAnadidosDeUnPasoDanLosMismosBytes) {
     f.escribe_linea(primera);
     f.cierra();
   };
-  // The same calls outside and inside a scope; in the scope a file is created again between two
-  // appends, as a load case written anew, and is read while it is still open.
+  // The same calls outside and inside a step's scope; in the scope a file is created again
+  // between two appends, as a load case written anew, and is read before the scope ends, each
+  // after what the scope holds is written (vacia_archivos_k4_bj).
   std::vector<std::string> leidas;
   for (const std::string d : {"a", "b"}) {
     std::filesystem::create_directories(host(d));
-    std::optional<AmbitoAnadidosK4BJ> ambito;
+    std::optional<AmbitoEscrituraK4BJ> ambito;
     if (d == "b") ambito.emplace();
     crea(d + "/x", "cabecera");
     crea(d + "/y", "otro");
     anade_lineas_k4_bj(sistema(d + "/x"), {"uno", "dós"});
     anade_lineas_k4_bj(sistema(d + "/y"), {"1"});
-    anade_lineas_k4_bj(sistema(d + "/x"), {"tres"});
+    anade_linea_k4_bj(sistema(d + "/x"), "tres");
+    vacia_archivos_k4_bj();
     crea(d + "/y", "de nuevo");
-    anade_lineas_k4_bj(sistema(d + "/y"), {"2"});
+    anade_linea_k4_bj(sistema(d + "/y"), "2");
+    vacia_archivos_k4_bj();
     TArchivoTexto f;
     abre_lectura(f, sistema(d + "/x"));
     while (!f.fin_archivo()) leidas.push_back(d + f.lee_linea());
@@ -227,7 +230,7 @@ TEST_F(ListadoBarrasBJPrueba, LosAnadidosDeUnPasoDanLosMismosBytes) {
   EXPECT_EQ(lee_bytes("b/y"), "de nuevo\r\n2\r\n");
 
   // A missing file is reported as outside a scope and the append fails.
-  const AmbitoAnadidosK4BJ ambito;
+  const AmbitoEscrituraK4BJ ambito;
   avisos_registrados().limpia();
   EXPECT_ANY_THROW(anade_lineas_k4_bj(sistema("falta"), {"x"}));
   EXPECT_EQ(avisos().textos().size(), 1u);

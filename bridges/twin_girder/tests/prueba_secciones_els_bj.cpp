@@ -24,6 +24,7 @@
 #include "common/bloques_clave.hpp"
 #include "common/cpa_generales.hpp"
 #include "common/ruta.hpp"
+#include "common/salida_estado.hpp"
 
 namespace {
 
@@ -208,6 +209,27 @@ TEST_F(SeccionesElsBJ, LasSeccionesMixtasSonLasDelPasoDeSecciones) {
             "Posproceso ELS: falta el archivo " + ruta_pantalla(BaseObra + ".S0N") +
                 "; lo escribe Preproceso > Secciones.");
   EXPECT_FALSE(std::filesystem::exists(host("obra.SME")));
+}
+
+// Given no bar, the step's texts go to the principal sink: the bridge's reading first, then the
+// setting-out; a missing composite table stops it before it shows anything.
+TEST_F(SeccionesElsBJ, SinBarraLosTextosVanALaPrincipal) {
+  struct ElsRegistroEstado final : SalidaEstado {
+    std::vector<std::string> textos;
+    void muestra_estado(const std::string& texto) override { textos.push_back(texto); }
+  } registro;
+  escribe_obra_y_secciones();
+  const SalidaEstadoInstalada instalada(&registro);
+  calcula_secciones_els_bj();
+  ASSERT_GE(registro.textos.size(), 3u);
+  EXPECT_EQ(registro.textos[0], "Leyendo datos del puente");
+  EXPECT_EQ(registro.textos[1], "Cálculo de las coordenadas de los nudos");
+  EXPECT_EQ(registro.textos[2], "Calculando características mecánicas en sección 1");
+
+  registro.textos.clear();
+  std::filesystem::remove(host("obra.S0F"));
+  EXPECT_FALSE(detencion([] { calcula_secciones_els_bj(); }).empty());
+  EXPECT_TRUE(registro.textos.empty());
 }
 
 TEST_F(SeccionesElsBJ, SinLosaInferiorNoHayTablaDeAceroConLosaInferior) {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "bridges/twin_girder/flexion_elu_bj.hpp"
+#include "bridges/twin_girder/ventanas/fichas_bj.hpp"
 #include "bridges/twin_girder/ventanas/graficos_elu_bj.hpp"
-#include "bridges/twin_girder/ventanas/resultados_bj.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
@@ -308,19 +308,15 @@ void muestra_elegir_seccion_bj() {
 
 void muestra_interaccion_seccion_bj(int vano, int seccion, const std::string& texto_vano,
                                     const std::string& texto_seccion) {
-  if (FichaResultados == nullptr) return;
-  TFichaResultados& r = *FichaResultados;
-  r.Label1->Caption.clear();
-  r.Label2->Caption.clear();
-  r.StatusBar1->SimpleText.clear();
-  r.StatusBar1->Repaint();
-  r.Memo1->Clear();
+  ui::Image* imagen = imagen_resultados_bj();
+  if (imagen == nullptr) return;
+  limpia_vista_resultados_bj();
 
   RegistroInteraccionBJ registros{};
   lee_interaccion_seccion_bj(vano, seccion, registros);
   double m_derecha = 0.0, v_tope = 0.0, paso_m = 0.0, paso_v = 0.0;
-  dibuja_diagrama_interaccion_mv_bj(registros, texto_vano, texto_seccion, m_derecha, v_tope,
-                                    paso_m, paso_v, *r.Image1);
+  dibuja_diagrama_interaccion_mv_bj(registros, texto_vano, texto_seccion, m_derecha, v_tope, paso_m,
+                                    paso_v, *imagen);
 }
 
 }  // namespace bridges::twin_girder

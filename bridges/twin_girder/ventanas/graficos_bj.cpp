@@ -11,7 +11,7 @@
 #include "bridges/composite/ventanas/resultados_zevu.hpp"
 #include "bridges/twin_girder/datos_obra_bj.hpp"
 #include "bridges/twin_girder/replanteo_bj.hpp"
-#include "bridges/twin_girder/ventanas/resultados_bj.hpp"
+#include "bridges/twin_girder/ventanas/fichas_bj.hpp"
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 
@@ -23,9 +23,8 @@ double AltoVentana = 0.0;
 namespace {
 
 ui::Canvas* grf_lienzo_resultados() {
-  using bridges::twin_girder::FichaResultados;
-  if (FichaResultados == nullptr || FichaResultados->Image1 == nullptr) return nullptr;
-  return FichaResultados->Image1->Canvas();
+  ui::Image* imagen = bridges::twin_girder::imagen_resultados_bj();
+  return imagen == nullptr ? nullptr : imagen->Canvas();
 }
 
 }  // namespace
@@ -33,7 +32,7 @@ ui::Canvas* grf_lienzo_resultados() {
 void borra_imagen_resultados_bj() {
   ui::Canvas* lienzo = grf_lienzo_resultados();
   if (lienzo == nullptr) return;
-  const ui::Image& imagen = *bridges::twin_girder::FichaResultados->Image1;
+  const ui::Image& imagen = *bridges::twin_girder::imagen_resultados_bj();
   const ui::Rectangulo todo = ui::Rect(0, 0, imagen.Width, imagen.Height);
   lienzo->CopyMode = ui::cmWhiteness;
   lienzo->CopyRect(todo, *lienzo, todo);

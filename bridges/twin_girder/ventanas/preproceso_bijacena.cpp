@@ -9,7 +9,7 @@
 #include "bridges/twin_girder/listado_datos_bj.hpp"
 #include "bridges/twin_girder/modelo_3d_bj.hpp"
 #include "bridges/twin_girder/paso_secciones_bj.hpp"
-#include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
+#include "bridges/twin_girder/ventanas/fichas_bj.hpp"
 #include "common/archivos.hpp"
 #include "common/cpa_generales.hpp"
 #include "common/lstcondp.hpp"
@@ -72,13 +72,9 @@ void TFichaPreproceso::Muestra() {
 }
 
 void TFichaPreproceso::Button1Click() {
-  SalidaEstado* paso = nullptr;
-  SalidaEstado* accion = nullptr;
-  if (FichaGeneralDIdOD != nullptr) {
-    paso = FichaGeneralDIdOD->StatusBar2;
-    accion = FichaGeneralDIdOD->StatusBar1;
-  }
-  ejecuta_orden_bj(*this, kOrdenPreprocesoBJ, paso, accion, [&] { ejecuta_preproceso(); });
+  const SalidasFichaBJ salidas = salidas_ficha_general_bj();
+  ejecuta_orden_bj(*this, kOrdenPreprocesoBJ, salidas.paso, salidas.accion,
+                   [&] { ejecuta_preproceso(); });
   aplica_disponibles();
 }
 
@@ -97,14 +93,10 @@ void TFichaPreproceso::ejecuta_preproceso() {
   // The steps report in the main window's bars; the text of StatusBar1 is the status text the
   // structure-type readers write into.
   std::string sin_ventana;
-  SalidaEstado* paso = nullptr;
-  SalidaEstado* accion = nullptr;
-  std::string* estado = &sin_ventana;
-  if (FichaGeneralDIdOD != nullptr) {
-    paso = FichaGeneralDIdOD->StatusBar2;
-    accion = FichaGeneralDIdOD->StatusBar1;
-    estado = &FichaGeneralDIdOD->StatusBar1->SimpleText;
-  }
+  const SalidasFichaBJ salidas = salidas_ficha_general_bj();
+  SalidaEstado* paso = salidas.paso;
+  SalidaEstado* accion = salidas.accion;
+  std::string* estado = salidas.estado != nullptr ? salidas.estado : &sin_ventana;
   auto secciones = [&] { preproceso_secciones_bj(*estado, paso, accion); };
   auto modelo = [&] { preproceso_modelo_3d_bj(paso, accion); };
   auto hipotesis = [&] { preproceso_hipotesis_bj(*estado, paso, accion); };

@@ -18,16 +18,14 @@ using registro::fila_construida;
 constexpr registro::TipoFila V = registro::TipoFila::Ventana;
 
 constexpr registro::FilaCreacion FILAS_BIJACENA[] = {
-    fila_construida<TFichaGeneralDIdOD, FichaGeneralDIdOD>(27, "TFichaGeneralDIdOD",
+    fila_construida<TFichaGeneralDIdOD, FichaGeneralDIdOD>("TFichaGeneralDIdOD",
                                                            "FichaGeneralDIdOD", V),
-    fila_construida<TFichaPreproceso, FichaPreproceso>(28, "TFichaPreproceso", "FichaPreproceso",
-                                                       V),
-    fila_construida<TFichaELU, FichaELU>(29, "TFichaELU", "FichaELU", V),
-    fila_construida<TFichaResultados, FichaResultados>(30, "TFichaResultados", "FichaResultados",
-                                                       V),
-    fila_construida<TFichaELS, FichaELS>(31, "TFichaELS", "FichaELS", V),
-    fila_construida<TElegirSec, ElegirSec>(32, "TElegirSec", "ElegirSec", V),
-    fila_construida<TFichaGeneralDIdOD, FichaGeneralDIdOD>(85, "TFichaGeneralDIdOD",
+    fila_construida<TFichaPreproceso, FichaPreproceso>("TFichaPreproceso", "FichaPreproceso", V),
+    fila_construida<TFichaELU, FichaELU>("TFichaELU", "FichaELU", V),
+    fila_construida<TFichaResultados, FichaResultados>("TFichaResultados", "FichaResultados", V),
+    fila_construida<TFichaELS, FichaELS>("TFichaELS", "FichaELS", V),
+    fila_construida<TElegirSec, ElegirSec>("TElegirSec", "ElegirSec", V),
+    fila_construida<TFichaGeneralDIdOD, FichaGeneralDIdOD>("TFichaGeneralDIdOD",
                                                            "FichaGeneralDIdOD", V),
 };
 

@@ -13,10 +13,10 @@
 #include "bridges/twin_girder/interaccion_elu_bj.hpp"
 #include "bridges/twin_girder/plastificacion_els_bj.hpp"
 #include "bridges/twin_girder/ventanas/elegir_seccion_bj.hpp"
+#include "bridges/twin_girder/ventanas/fichas_bj.hpp"
 #include "bridges/twin_girder/ventanas/graficos_bj.hpp"
 #include "bridges/twin_girder/ventanas/graficos_els_bj.hpp"
 #include "bridges/twin_girder/ventanas/graficos_elu_bj.hpp"
-#include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "common/archivos.hpp"
 #include "common/cpa_generales.hpp"
 #include "common/errores.hpp"
@@ -62,6 +62,53 @@ struct SeriesVistaBJ {
 };
 
 }  // namespace
+
+const std::vector<std::pair<std::string, std::string>> kElementosResultadosBJ = {
+    {"SeccinMetlica1", ".FLX"},
+    {"SeccinMixta1", ".FLX"},
+    {"Cortante1", ".COR"},
+    {"EnvolventeMomentos1", ".ITR"},
+    {"EnvolventeCortantes1", ".ITR"},
+    {"Diafragmas1", ".DFG"},
+    {"Contraflechas1", ".CON"},
+    {"CombFrecuenteTiempocero1", "F.FR0"},
+    {"CombFrecuenteTiempocero2", "F.FR0"},
+    {"CombFrecuenteTiempoinfinito1", "F.FRI"},
+    {"CombFrecuenteTiempoinfinito2", "F.FRI"},
+    {"CombPocoprobableTiempocero1", "F.PP0"},
+    {"CombPocoProbableTiempocero2", "F.PP0"},
+    {"CombPocoprobableTiempoinfinito1", "F.PPI"},
+    {"CombPocoProbableTiempoinfinito2", "F.PPI"},
+    {"CombCuasipermanenteTiempoinfinito1", ".FIS"},
+    {"ensionesArmaduraPasiva1", ".FIS"},
+    {"AberturadeFisura1", ".FIS"},
+    {"Diagramadeinteraccin1", ".ITR"},
+    // The load test's listings, as the other items (a view of a missing file has nothing to show).
+    {"Datosgenerales1", "G.DAT"},
+    {"Esfuerzos1", ".PDC"},
+    {"Desplazamientos1", ".DCR"},
+};
+
+std::vector<std::pair<std::string, bool>> estados_resultados_bj() {
+  std::vector<std::pair<std::string, bool>> r;
+  for (const auto& [elemento, final] : kElementosResultadosBJ)
+    r.emplace_back(elemento, existe_archivo(BaseObra + final));
+  return r;
+}
+
+ui::Image* imagen_resultados_bj() {
+  return FichaResultados == nullptr ? nullptr : FichaResultados->Image1;
+}
+
+void limpia_vista_resultados_bj() {
+  if (FichaResultados == nullptr) return;
+  TFichaResultados& r = *FichaResultados;
+  r.Label1->Caption.clear();
+  r.Label2->Caption.clear();
+  r.StatusBar1->SimpleText.clear();
+  r.StatusBar1->Repaint();
+  r.Memo1->Clear();
+}
 
 ui::FormatoImagen formato_imagen_bj(const std::string& archivo) {
   return ui::formato_por_extension(archivo) == ui::FormatoImagen::BMP ? ui::FormatoImagen::BMP

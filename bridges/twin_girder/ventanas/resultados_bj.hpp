@@ -15,6 +15,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/componentes.hpp"
 #include "ui/controles.hpp"
@@ -43,6 +45,12 @@ ui::FormatoImagen formato_imagen_bj(const std::string& archivo);
 double limite_plastificacion_bj(const std::string& material, const std::string& combinacion,
                                 double fy, double fck);
 double limite_fisuracion_bj(const std::string& material, double fck);
+
+// The items of the window and the ending of BaseObra whose file enables each one.
+extern const std::vector<std::pair<std::string, std::string>> kElementosResultadosBJ;
+
+// The item names of kElementosResultadosBJ with whether each is enabled now (its file exists).
+std::vector<std::pair<std::string, bool>> estados_resultados_bj();
 
 class TFichaResultados : public ui::Form {
  public:

@@ -10,6 +10,7 @@
 #include "bridges/twin_girder/medicion_acero_bj.hpp"
 #include "bridges/twin_girder/prueba_carga_bj.hpp"
 #include "bridges/twin_girder/ventanas/ejecucion_bj.hpp"
+#include "bridges/twin_girder/ventanas/fichas_bj.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/resultados_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_els_bj.hpp"
@@ -45,39 +46,6 @@ const std::vector<std::string> kRegistroEdicionesBJ = {
     "Se implementa el cálculo de la prueba de carga.",
     "",
 };
-
-const std::vector<std::pair<std::string, std::string>> kElementosResultadosBJ = {
-    {"SeccinMetlica1", ".FLX"},
-    {"SeccinMixta1", ".FLX"},
-    {"Cortante1", ".COR"},
-    {"EnvolventeMomentos1", ".ITR"},
-    {"EnvolventeCortantes1", ".ITR"},
-    {"Diafragmas1", ".DFG"},
-    {"Contraflechas1", ".CON"},
-    {"CombFrecuenteTiempocero1", "F.FR0"},
-    {"CombFrecuenteTiempocero2", "F.FR0"},
-    {"CombFrecuenteTiempoinfinito1", "F.FRI"},
-    {"CombFrecuenteTiempoinfinito2", "F.FRI"},
-    {"CombPocoprobableTiempocero1", "F.PP0"},
-    {"CombPocoProbableTiempocero2", "F.PP0"},
-    {"CombPocoprobableTiempoinfinito1", "F.PPI"},
-    {"CombPocoProbableTiempoinfinito2", "F.PPI"},
-    {"CombCuasipermanenteTiempoinfinito1", ".FIS"},
-    {"ensionesArmaduraPasiva1", ".FIS"},
-    {"AberturadeFisura1", ".FIS"},
-    {"Diagramadeinteraccin1", ".ITR"},
-    // The load test's listings, as the other items (a view of a missing file has nothing to show).
-    {"Datosgenerales1", "G.DAT"},
-    {"Esfuerzos1", ".PDC"},
-    {"Desplazamientos1", ".DCR"},
-};
-
-std::vector<std::pair<std::string, bool>> estados_resultados_bj() {
-  std::vector<std::pair<std::string, bool>> r;
-  for (const auto& [elemento, final] : kElementosResultadosBJ)
-    r.emplace_back(elemento, existe_archivo(BaseObra + final));
-  return r;
-}
 
 namespace {
 
@@ -214,6 +182,17 @@ void fija_obra_orden_bj(const std::string& archivo) {
 
 std::string salida_rtf_bj(int i) {
   return CarpetaKalmor + "/" + NombreObra + ".K4P/OUT/Output_" + std::to_string(i) + ".rtf";
+}
+
+SalidasFichaBJ salidas_ficha_general_bj() {
+  SalidasFichaBJ s;
+  if (FichaGeneralDIdOD != nullptr) {
+    s.paso = FichaGeneralDIdOD->StatusBar2;
+    s.accion = FichaGeneralDIdOD->StatusBar1;
+    s.memo = FichaGeneralDIdOD->Memo2;
+    s.estado = &FichaGeneralDIdOD->StatusBar1->SimpleText;
+  }
+  return s;
 }
 
 void escribe_mensaje_bj(const std::string& texto) {

@@ -25,9 +25,9 @@
 // start-up sets it to the folder beside the executable.
 
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "bridges/twin_girder/ventanas/fichas_bj.hpp"
 #include "ui/componentes.hpp"
 #include "ui/controles.hpp"
 #include "ui/form.hpp"
@@ -71,11 +71,9 @@ inline constexpr const char* kConvertidosBJ = " archivos convertidos a formato .
 // The conversion as a command (ejecucion_bj.hpp): a table that cannot be written stops it.
 inline constexpr const char* kOrdenConversionBJ = "RTF a TXT";
 
-// Layout: the window's frame and menu bar (pixels) taken from its size to give the client area
-// that AjustarControles lays out, and the tool bar's width (ten buttons with their captions and
-// five separators).
-inline constexpr int kMarcoAnchoBJ = 16;
-inline constexpr int kMarcoAltoBJ = 59;
+// Layout: the window's frame and menu bar (kMarcoAnchoBJ, kMarcoAltoBJ, fichas_bj.hpp) are taken
+// from its size to give the client area that AjustarControles lays out; the tool bar's width
+// (ten buttons with their captions and five separators).
 inline constexpr int kAnchoBarraBJ = 640;
 
 // The help page's path: pagina_ayuda_bj() as AjustarControles and "Ayuda" last found it.
@@ -83,12 +81,6 @@ extern std::string ArchivoAyuda;
 
 // The lines of "Registro de Ediciones", in order.
 extern const std::vector<std::string> kRegistroEdicionesBJ;
-
-// The items of the results window and the ending of BaseObra whose file enables each one.
-extern const std::vector<std::pair<std::string, std::string>> kElementosResultadosBJ;
-
-// The item names of kElementosResultadosBJ with whether each is enabled now (its file exists).
-std::vector<std::pair<std::string, bool>> estados_resultados_bj();
 
 // The folder of the frame program's jobs without the empty last part that a doubled final
 // separator leaves ("/" first, then "\"): "C:\k\\" gives "C:\k"; "C:\k\" stays as it is.

@@ -11,7 +11,6 @@
 #include "bridges/twin_girder/rigideces_km_bj.hpp"
 #include "bridges/twin_girder/secciones_els_bj.hpp"
 #include "bridges/twin_girder/secciones_mixtas_bj.hpp"
-#include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "bridges/twin_girder/ventanas/ventana_elu_bj.hpp"
 #include "common/archivos.hpp"
 #include "common/lstcondp.hpp"

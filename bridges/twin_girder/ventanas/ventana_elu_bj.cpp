@@ -9,7 +9,6 @@
 #include "bridges/twin_girder/pasos_elu_bj.hpp"
 #include "bridges/twin_girder/rigideces_km_bj.hpp"
 #include "bridges/twin_girder/secciones_mixtas_bj.hpp"
-#include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 #include "common/archivos.hpp"
 #include "common/lstcondp.hpp"
 
@@ -106,16 +105,6 @@ void TFichaELU::Button1Click() {
   });
   // A step may just have written the inputs of another (".FLX" and ".COR" for the interaction).
   aplica_disponibles();
-}
-
-SalidasFichaBJ salidas_ficha_general_bj() {
-  SalidasFichaBJ s;
-  if (FichaGeneralDIdOD != nullptr) {
-    s.paso = FichaGeneralDIdOD->StatusBar2;
-    s.accion = FichaGeneralDIdOD->StatusBar1;
-    s.memo = FichaGeneralDIdOD->Memo2;
-  }
-  return s;
 }
 
 void prepara_comprobaciones_bj(const SalidasFichaBJ& s, bool verificar, bool esELS,

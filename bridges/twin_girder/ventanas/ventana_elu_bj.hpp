@@ -32,11 +32,9 @@
 #include <vector>
 
 #include "bridges/twin_girder/ventanas/ejecucion_bj.hpp"
+#include "bridges/twin_girder/ventanas/fichas_bj.hpp"
 #include "bridges/twin_girder/ventanas/lista_pasos_bj.hpp"
 #include "ui/controles.hpp"
-
-class SalidaEstado;
-class SalidaProgreso;
 
 namespace bridges::twin_girder {
 
@@ -47,14 +45,6 @@ inline constexpr const char* kOrdenEluBJ = "Posproceso ELU";
 inline constexpr const char* kEstadoRigidecesEluBJ = "Comprobando rigideces empleadas en Kalmor4";
 inline constexpr const char* kEstadoSeccionesEluBJ = "Creando archivo de secciones en ELU";
 
-// Where the check steps report: the main window's step bar, action bar and log (null without
-// the main window).
-struct SalidasFichaBJ {
-  SalidaEstado* paso = nullptr;
-  SalidaEstado* accion = nullptr;
-  SalidaProgreso* memo = nullptr;
-};
-SalidasFichaBJ salidas_ficha_general_bj();
 // The start of a run of the ULS or SLS checks: the step bar cleared, the general data listing,
 // the check of the frame program's stiffnesses when `verificar`, then `texto_secciones` and the
 // mixed-section files (those of the SLS when `esELS`).

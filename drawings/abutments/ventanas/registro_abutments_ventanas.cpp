@@ -12,8 +12,8 @@ using registro::fila_construida;
 constexpr registro::TipoFila V = registro::TipoFila::Ventana;
 
 constexpr registro::FilaCreacion FILAS_ESTRIBOS[] = {
-    fila_construida<TQVpdForm3, QVpdForm3>(35, "TQVpdForm3", "QVpdForm3", V),
-    fila_construida<Tform_secc_bmp, form_secc_bmp>(40, "Tform_secc_bmp", "form_secc_bmp", V),
+    fila_construida<TQVpdForm3, QVpdForm3>("TQVpdForm3", "QVpdForm3", V),
+    fila_construida<Tform_secc_bmp, form_secc_bmp>("Tform_secc_bmp", "form_secc_bmp", V),
 };
 
 }  // namespace

@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -181,6 +183,17 @@ class PruebaMurotipo : public PruebaConCarpeta {
     reinicia_menu_planos();
     ui::servicios_registrados().limpia();
     PruebaConCarpeta::TearDown();
+  }
+
+  // The files of the project folder whose name ends with `fin`.
+  std::set<std::string> archivos(const std::string& fin) const {
+    std::set<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(host("obra.dat").parent_path())) {
+      const std::string n = e.path().filename().string();
+      if (n.size() >= fin.size() && n.compare(n.size() - fin.size(), fin.size(), fin) == 0)
+        r.insert(n);
+    }
+    return r;
   }
 
   // Writes lines (UTF-8 here) ended by CR LF to a file of the folder, in Windows-1252.

@@ -44,6 +44,15 @@
 #include "drawings/shell/menu_planos.hpp"
 #include "ui/servicios.hpp"
 
+// The closing messages of a run that read the alignments (the file obra.rc1 written from them), of
+// the box geometry, and of the setting-out.
+inline const std::string kFinCalculadoPi =
+    "Lectura de datos de replanteo finalizada. Han sido generados los archivos: obra.rc1, "
+    "Listado de Puntos Singulares en Alzado (obra.A01), Listado de Puntos cada 5 metros "
+    "(obra.A02) y Listado de Puntos Singulares en Planta (obra.P01).";
+inline const std::string kFinCajonPi = "Lectura de geometría del cajón finalizada.";
+inline const std::string kCierrePi = "Se ha finalizado la creación de archivos de REPLANTEO";
+
 inline std::vector<std::string> lineas_planta_sup_pi() {
   return {
       "**DEF_EJES_PLANTA_SUP",

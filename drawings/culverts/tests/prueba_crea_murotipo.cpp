@@ -1,7 +1,8 @@
 // The precast type-wall run on the shared project (ayuda_murotipo.hpp: wall 1 with spans of 3 and
 // 1 entries, wall 2 with one span of 2): one DXF per span with the entries 50 apart, audited; the
 // reinforcement mode's names and pipeline calls; a run with nothing to read; a text height that is
-// not a number; the wrapping of an empty entity file; and the menu's "Muros Tipo" group.
+// not a number; and the wrapping of an empty entity file. The menu's "Muros Tipo" group is run
+// with the windows (ventanas/tests).
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "app/inicio.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
@@ -25,9 +25,6 @@
 #include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "dxf/tests/ayuda_auditoria_dxf.hpp"
-#include "drawings/shell/ventanas/menu_planos_ventana.hpp"
-#include "drawings/side_walls/ventanas/archivos_dxf_muros_ventana.hpp"
-#include "ui/aplicacion.hpp"
 #include "ui/servicios.hpp"
 
 namespace {
@@ -64,16 +61,6 @@ class CreaMurotipo : public PruebaMurotipo {
     reinicia_ajustes_dxf();
     reinicia_contador_entidades_dxf();
     PruebaMurotipo::TearDown();
-  }
-  // The files of the project folder whose name ends with `fin`.
-  std::set<std::string> archivos(const std::string& fin) const {
-    std::set<std::string> r;
-    for (const auto& e : std::filesystem::directory_iterator(host("obra.dat").parent_path())) {
-      const std::string n = e.path().filename().string();
-      if (n.size() >= fin.size() && n.compare(n.size() - fin.size(), fin.size(), fin) == 0)
-        r.insert(n);
-    }
-    return r;
   }
   std::vector<std::string> dialogos() const {
     std::vector<std::string> r;
@@ -226,47 +213,4 @@ TEST_F(CreaMurotipo, AnEmptyEntityFileGivesAHeaderOnlyDrawingThatOpensClean) {
   EXPECT_THROW(ensambla_dxf_murotipo("vacioM1T1", 1, sistema()), ErrorES);
   EXPECT_EQ(dialogos(), std::vector<std::string>{"File access error; Asignando Archivo .tmf"});
   EXPECT_EQ(lee_bytes("vacioM1T1.dxf"), texto);
-}
-
-// The suite started as golt starts it: the menu's "Muros Tipo" group.
-class MenuMurotipo : public CreaMurotipo {
- protected:
-  void SetUp() override {
-    CreaMurotipo::SetUp();
-    const std::string datos = ArchivoDatos, base = BaseObra, proyecto = CarpetaProyecto;
-    ui::Application().destruye_todo();
-    app::arranca_programa();
-    ArchivoDatos = datos;
-    BaseObra = base;
-    CarpetaProyecto = proyecto;
-    CarpetaTrabajoPlanos = proyecto;
-    AjustesDXF.Carga(ruta_sistema(std::string(RAIZ_FUENTES) + "/data/formato.had"));
-  }
-  void TearDown() override {
-    ui::Application().destruye_todo();
-    CreaMurotipo::TearDown();
-  }
-};
-
-TEST_F(MenuMurotipo, CreaGeometriaRunsTheProgramAndVerDxfOnlyShowsTheList) {
-  ASSERT_TRUE(ConductoresPlanos.crea_muros_tipo);
-  ASSERT_NE(FormMenu, nullptr);
-  ui::RadioGroup& grupo = *FormMenu->RadioGroup[11];
-  ASSERT_EQ(grupo.Items[0], "Crea Geometría");
-  grupo.elige(0);
-  EXPECT_EQ(grupo.ItemIndex, -1);
-  EXPECT_EQ(archivos(".dxf"),
-            (std::set<std::string>{"obraM1T1.dxf", "obraM1T2.dxf", "obraM2T1.dxf"}));
-  EXPECT_EQ(cuenta_dialogo("Se ha concluido satisfactoriamente"), 1);
-
-  // "Ver dxf": the list window, no run.
-  for (const auto& d : archivos(".dxf")) std::filesystem::remove(host(d));
-  ui::servicios_registrados().limpia();
-  ASSERT_EQ(grupo.Items[2], "Ver dxf");
-  grupo.elige(2);
-  EXPECT_EQ(grupo.ItemIndex, -1);
-  ASSERT_NE(QVpdForm7, nullptr);
-  EXPECT_TRUE(QVpdForm7->Visible);
-  EXPECT_TRUE(archivos(".dxf").empty());
-  EXPECT_EQ(cuenta_dialogo("Se ha concluido satisfactoriamente"), 0);
 }

@@ -11,6 +11,7 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "drawings/detailing/despiece_barras.hpp"
+#include "drawings/detailing/despiece_en_memoria.hpp"
 #include "drawings/detailing/forma_libre_barra.hpp"
 #include "drawings/detailing/tests/ayuda_despiece.hpp"
 #include "dxf/ajustes_dxf.hpp"
@@ -300,6 +301,44 @@ TEST_F(FormaLibreBarra, DespieceDeLaCadena) {
   // The stirrup: the hook and its four sides, a line and a label each.
   EXPECT_EQ(dibuja("3", base).size(), 10u);
   EXPECT_TRUE(LineasMenu.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Inside a run's scope of kept schedules the sketches read their schedule from the disk once,
+// however many positions they draw, and draw and report exactly what they draw and report when
+// each reading opens the file: the drawings of a run are made once per bar of the schedule.
+TEST_F(FormaLibreBarra, EnUnAmbitoLeeElDespieceUnaVezYDibujaLoMismo) {
+  const std::vector<std::string> posiciones = {"7",  "7B", "8",   "9",  "10",
+                                               "14", "11", "12Z", "99", "13"};
+  const auto dibuja_todas = [&] {
+    std::vector<std::vector<std::string>> salida;
+    for (const std::string& p : posiciones) {
+      borra_memo_menu();
+      reinicia_contador_entidades_dxf();
+      atrib.Capa = "CUADROS";
+      atrib.Entero2 = 1;
+      dibuja(p);
+      std::vector<std::string> s = lineas_host(host("forma.dxf"));
+      s.insert(s.end(), LineasMenu.begin(), LineasMenu.end());
+      salida.push_back(s);
+    }
+    return salida;
+  };
+  const auto sin_ambito = dibuja_todas();
+  ASSERT_FALSE(sin_ambito[0].empty());
+  const long long antes = lecturas_despiece_disco();
+  std::vector<std::vector<std::string>> con_ambito;
+  {
+    const AmbitoDespiecesEnMemoria despieces;
+    con_ambito = dibuja_todas();
+  }
+  EXPECT_EQ(lecturas_despiece_disco() - antes, 1);
+  ASSERT_EQ(con_ambito.size(), sin_ambito.size());
+  for (std::size_t i = 0; i < posiciones.size(); ++i)
+    EXPECT_EQ(con_ambito[i], sin_ambito[i]) << posiciones[i];
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
-#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/shell/tests/ayuda_guiones_cdl.hpp"
 #include "drawings/shell/traductor_cdl.hpp"
+#include "dxf/archivo_dib.hpp"
+#include "dxf/entidad_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 
 namespace {
 
@@ -194,6 +196,44 @@ TEST_F(TraductorCdl, BaseSinMarcas) {
                                       "AcDbEntity", "8", "4", "100", "AcDbPoint", "10", "1", "20",
                                       "2", "30", "3"}));
   EXPECT_EQ(archivo_dxf_de_cdl("\\obra.v1\\plano"), "\\obra.v1\\plano.dxf");
+}
+
+// The translator and the drawings built from the templates write one entity model: a script LINE
+// whose fields carry five decimals and a drawing LINE of the same points, colour, layer and
+// handle give the same lines once the two take the same owner and line-type name (each base
+// file's own), in the translator's format and in the drawings' one.
+TEST_F(TraductorCdl, LaMismaLineaDaLosMismosBytesQueElDibujo) {
+  escribe_bytes("l.cdl",
+                "LINE 1.00000,2.50000,0.00000,-3.25000,-0.00000,100.12500,2,Capa,1,0,0,0,0\r\n");
+  const auto r = traduce_archivos_cdl({sistema("l.cdl")}, base());
+  ASSERT_EQ(r.at(0).Estado, 0) << r[0].Texto;
+  const std::vector<std::string> escrita = entidad(lineas_host(host("l.dxf")), "50");
+
+  // Colour code 2 is DXF colour 1; line style 1 the continuous line.
+  EntidadDxf dibujo =
+      entidad_linea_dxf_acdb(1, 1, 1.0, 2.5, 0.0, -3.25, -0.000001, 100.125, "Capa", 50);
+  dibujo.propietario = "21";
+  dibujo.tipo_linea = "Continuous";
+  std::vector<std::string> del_dibujo;
+  EscritorDxf(del_dibujo, kFormatoDxfGuion).entidad(dibujo);
+  EXPECT_EQ(escrita, del_dibujo);
+
+  TArchivoTexto f;
+  f.asigna("l.cdl");
+  ASSERT_TRUE(f.abre_lectura());
+  TGuionCdl g;
+  g.carga(f);
+  f.cierra();
+  TLineaArray lineas;
+  lee_entidades_cdl(g, lineas);
+  ASSERT_EQ(lineas.size(), 1u);
+  std::vector<std::string> del_guion;
+  del_dibujo.clear();
+  EscritorDxf(del_guion, kFormatoDxfSubclases).entidad(entidad_dxf_cdl(g, lineas[0], 50));
+  EscritorDxf(del_dibujo, kFormatoDxfSubclases).entidad(dibujo);
+  EXPECT_EQ(del_guion, del_dibujo);
+  EXPECT_EQ(del_guion.at(24), " 21");
+  EXPECT_EQ(del_guion.at(25), "-0.00000");
 }
 
 }  // namespace

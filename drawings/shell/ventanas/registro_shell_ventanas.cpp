@@ -18,16 +18,16 @@ using registro::fila_construida;
 constexpr registro::TipoFila V = registro::TipoFila::Ventana;
 
 constexpr registro::FilaCreacion FILAS_PLANOS[] = {
-    fila_construida<TFormMenu, FormMenu>(33, "TFormMenu", "FormMenu", V),
-    fila_construida<TQVpdForm2, QVpdForm2>(34, "TQVpdForm2", "QVpdForm2", V),
-    fila_construida<Tform_dxf_properties, form_dxf_properties>(39, "Tform_dxf_properties",
+    fila_construida<TFormMenu, FormMenu>("TFormMenu", "FormMenu", V),
+    fila_construida<TQVpdForm2, QVpdForm2>("TQVpdForm2", "QVpdForm2", V),
+    fila_construida<Tform_dxf_properties, form_dxf_properties>("Tform_dxf_properties",
                                                                "form_dxf_properties", V),
-    fila_construida<TIntroForm1, IntroForm1>(44, "TIntroForm1", "IntroForm1", V),
-    fila_construida<TCDLToDXFForm1, CDLToDXFForm1>(45, "TCDLToDXFForm1", "CDLToDXFForm1", V),
-    fila_construida<TCDLToDXFForm2, CDLToDXFForm2>(46, "TCDLToDXFForm2", "CDLToDXFForm2", V),
-    fila_construida<TQVpDibujaXYF, QVpDibujaXYF>(57, "TQVpDibujaXYF", "QVpDibujaXYF", V),
-    fila_construida<TSupCurvVar, SupCurvVar>(68, "TSupCurvVar", "SupCurvVar", V),
-    fila_construida<TVerSeccion, VerSeccion>(69, "TVerSeccion", "VerSeccion", V),
+    fila_construida<TIntroForm1, IntroForm1>("TIntroForm1", "IntroForm1", V),
+    fila_construida<TCDLToDXFForm1, CDLToDXFForm1>("TCDLToDXFForm1", "CDLToDXFForm1", V),
+    fila_construida<TCDLToDXFForm2, CDLToDXFForm2>("TCDLToDXFForm2", "CDLToDXFForm2", V),
+    fila_construida<TQVpDibujaXYF, QVpDibujaXYF>("TQVpDibujaXYF", "QVpDibujaXYF", V),
+    fila_construida<TSupCurvVar, SupCurvVar>("TSupCurvVar", "SupCurvVar", V),
+    fila_construida<TVerSeccion, VerSeccion>("TVerSeccion", "VerSeccion", V),
 };
 
 constexpr registro::ProgramaSuite PROGRAMAS_PLANOS[] = {

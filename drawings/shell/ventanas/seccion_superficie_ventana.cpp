@@ -157,9 +157,13 @@ DatosSuperficieCurvatura TSupCurvVar::lee_datos() {
 
 void TSupCurvVar::BitBtn1Click() {
   const DatosSuperficieCurvatura d = lee_datos();
-  // An existing folder is no fault: the creation simply fails.
-  if (!LabeledEdit1->Text.empty()) crea_carpeta(LabeledEdit1->Text);
-  LabeledEdit1->Text = carpeta_superficie_dxf(LabeledEdit1->Text);
-  LabeledEdit2->Text = nombre_superficie_dxf(LabeledEdit2->Text);
-  escribe_superficie_dxf(d, LabeledEdit1->Text + LabeledEdit2->Text);
+  // The folder as typed, in either form, taken in the system's form; an existing folder is no
+  // fault: the creation simply fails. The fields show the completed names as the user reads
+  // names on this host.
+  const std::string carpeta = carpeta_superficie_dxf(ruta_sistema(LabeledEdit1->Text));
+  if (!carpeta.empty()) crea_carpeta(carpeta);
+  const std::string nombre = nombre_superficie_dxf(LabeledEdit2->Text);
+  LabeledEdit1->Text = ruta_pantalla(carpeta);
+  LabeledEdit2->Text = nombre;
+  escribe_superficie_dxf(d, carpeta + nombre);
 }

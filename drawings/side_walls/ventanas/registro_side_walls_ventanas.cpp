@@ -12,8 +12,8 @@ using registro::fila_construida;
 constexpr registro::TipoFila V = registro::TipoFila::Ventana;
 
 constexpr registro::FilaCreacion FILAS_ALETAS[] = {
-    fila_construida<TQVpdForm7, QVpdForm7>(38, "TQVpdForm7", "QVpdForm7", V),
-    fila_construida<TFormMuro, FormMuro>(43, "TFormMuro", "FormMuro", V),
+    fila_construida<TQVpdForm7, QVpdForm7>("TQVpdForm7", "QVpdForm7", V),
+    fila_construida<TFormMuro, FormMuro>("TFormMuro", "FormMuro", V),
 };
 
 }  // namespace

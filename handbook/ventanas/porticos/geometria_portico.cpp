@@ -141,6 +141,9 @@ void TGOLTF1::ActualizaGeom0Click() {
   GrabaDatosAdicionales();
   e.LeeEstructura(e.Carpeta + e.NombreArchivo, CarpetaProyectoActual);
   ActualizaTodosLosGraficosEstructura();
+  // The reading forgets the bar rows: they are grouped again, so that a load added next spans
+  // its row as regenerated (not a row of no length) and the loads grid offers the new rows.
+  RepresentacionEstructura();
 }
 
 void TGOLTF1::ActualizaApoyos() {

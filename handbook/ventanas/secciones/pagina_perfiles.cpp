@@ -13,6 +13,7 @@
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/secciones/secciones_golt.hpp"
 #include "handbook/ventanas/secciones/tabla_perfiles.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/lectura_seccion.hpp"
@@ -241,6 +242,9 @@ void TGOLTF1::ToolButton7Click() {
   s.LeeArchivoSec(true, "", false, true);
   DibujaSeccion(s, *ImagePerfiles, 0, 0.0, false, true, true, ui::clWhite, true, 0.2);
   ActualizaSeccionesDisponibles(s.datos.nombre);
+  // The profile is the active section now, as one opened from "Sección": its checks are offered.
+  SeccionCargada = true;
+  ActivaMenus2();
 }
 
 }  // namespace app

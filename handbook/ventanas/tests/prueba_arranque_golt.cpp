@@ -196,11 +196,14 @@ TEST_F(VentanaPrincipalArranque, GenerarElInformePreguntaYSeDetieneAlCancelar) {
   EXPECT_EQ(app::FrameArbolMemoria->Generar, 0);
 
   app::CarpetaProyectoActual = sistema(raiz) + "\\";
+  app::NombreProyecto = "Nave";
   fs::create_directories(raiz / "Memoria");
   s.respuestas.push_back(ui::mrOk);
   v.ToolButton71->Click();
   EXPECT_EQ(app::FrameArbolMemoria->Generar, 1);
   EXPECT_EQ(app::FrameArbolMemoria->TituloMemoria, "m230");
+  // The document is named after the project (not ".docx" alone).
+  EXPECT_EQ(app::FrameArbolMemoria->CodigoDocumento, "Nave");
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -124,6 +124,24 @@ TEST_F(CalculoPortico, UnaVigaDeUnVanoConCargaUniformeDaFlechaCortantesMomentoYR
   EXPECT_NEAR(r[0].Fz + r[1].Fz, q * L, 0.01);
 }
 
+// A span typed and the model regenerated ("Actualizar") before the load is added: the load row
+// the button proposes spans the new beam, and the reactions share its whole load, qL/2 each.
+TEST_F(CalculoPortico, TrasCambiarLaLuzLaCargaPropuestaCubreLaVigaRegenerada) {
+  v.Vigadeunvano1->Click();
+  const double q = 12.0, L = 8.0;
+  v.ValueListEditorLi1->SetValue("L1", "8");
+  v.ActualizaGeom0->Click();
+  carga_uniforme(q);
+  EXPECT_NEAR(real(*v.ClientDataSetLoads1, "L [m]"), L, 1e-9);
+  v.ToolButton43->Click();
+  EXPECT_EQ(servicios().avisos(), std::vector<std::string>{});
+
+  const std::vector<Reaccion> r = reacciones(*v.ClientDataSetRea1);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_NEAR(r[1].X, L, 1e-9);
+  for (const Reaccion& a : r) EXPECT_NEAR(a.Fz, q * L / 2, 0.01) << a.X;
+}
+
 TEST_F(CalculoPortico, UnPorticoEmpotradoConCargaEnElDintelDaLosMomentosYEmpujesClasicos) {
   v.PrticoPlano1->Click();
   ASSERT_EQ(v.TipoPortico, 2);

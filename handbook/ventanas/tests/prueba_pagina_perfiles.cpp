@@ -277,6 +277,8 @@ TEST_F(PaginaPerfiles, ElPerfilSeleccionadoPasaASerLaSeccionActivaConSuVarianteD
   const Caso casos[] = {{&app::TGOLTF1::ToolButton5Click, "IPE_200_S275", 28.48},
                         {&app::TGOLTF1::ToolButton60Click, "L_100x100x10_S275", 19.15},
                         {&app::TGOLTF1::ToolButton55Click, "UPN_320_S275", 75.17}};
+  // As the program's start leaves them: no section, no checks.
+  ventana.ELU1->Enabled = ventana.ELS1->Enabled = false;
   ventana.PerfilLaminado1Click();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -292,6 +294,9 @@ TEST_F(PaginaPerfiles, ElPerfilSeleccionadoPasaASerLaSeccionActivaConSuVarianteD
     EXPECT_TRUE(fs::exists(obra / "Secciones" / "Auxiliar" / (std::string(c.nombre) + "-V.SEC")));
   }
   EXPECT_FALSE(ventana.ImagePerfiles->Picture.Empty());
+  // The active section's checks are offered, as for a section opened from "Sección".
+  EXPECT_TRUE(ventana.ELU1->Enabled);
+  EXPECT_TRUE(ventana.ELS1->Enabled);
 }
 
 TEST_F(PaginaPerfiles, SinFilasElBotonNoHaceNada) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ruta.hpp"
 #include "report/documento_memoria.hpp"
 #include "report/estilos_memoria.hpp"
 #include "report/paquete_docx.hpp"
@@ -196,7 +197,9 @@ TEST_F(DocumentoMemoria, A4ConPortadaIndiceEncabezadoYPie) {
 
   // Told, then opened through the desktop's services.
   ASSERT_FALSE(registro.avisos().empty());
-  EXPECT_EQ(registro.avisos().back(), "Memoria generada y guardada en :\r\n" + documento());
+  // The user reads where it went in the host's form.
+  EXPECT_EQ(registro.avisos().back(),
+            "Memoria generada y guardada en :\r\n" + ruta_pantalla(documento()));
   const auto abiertos = registro.de_clase(ui::ClasePedido::AbreDocumento);
   ASSERT_EQ(abiertos.size(), 1u);
   EXPECT_EQ(abiertos[0].texto, documento());

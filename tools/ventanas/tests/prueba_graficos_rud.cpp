@@ -1,4 +1,5 @@
-// The composite type-section viewer: on a project of another kind it reads and draws nothing; on
+// The composite type-section viewer: on a project of another kind it reads and draws nothing and
+// its status line says that there is nothing to show; on
 // a composite deck of type sections (kind 2) the track bar spans its type sections and the chosen
 // one is drawn over a white image with its properties, worked by hand for a single steel plate,
 // the structural steel taken from the fifth line of the deck's materials.
@@ -50,11 +51,15 @@ class GraficosRud : public PruebaVentanaDiseno {
   TQVpGraficosF v;
 };
 
-TEST_F(GraficosRud, SinUnProyectoDeTableroMixtoNoHaceNada) {
+TEST_F(GraficosRud, SinUnProyectoDeTableroMixtoNoHaceNadaYLoDice) {
   for (int tipo : {0, 1}) {
     TipoProyecto = tipo;
+    v.StatusBar1->Panels[0].Text.clear();
     v.TrackBar1->Position = 1;
     v.TrackBar1Change();
+    EXPECT_EQ(v.StatusBar1->Panels[0].Text,
+              "No hay secciones tipo que mostrar: no hay abierto ningún tablero mixto de secciones "
+              "tipo.");
     EXPECT_FALSE(v.Visible);
     EXPECT_EQ(v.TrackBar1->Max, 10);
     EXPECT_EQ(v.Label1->Caption, "");

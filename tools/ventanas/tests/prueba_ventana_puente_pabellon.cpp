@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ruta.hpp"
 #include "tools/tests/ayuda_puente_pabellon.hpp"
 #include "tools/ventanas/ventana_puente_pabellon.hpp"
 
@@ -29,7 +30,7 @@ TEST_F(PuentePabellon, ArchivosMuestraLasDosTablasYSeDetieneSiSeCancelaUnDialogo
   // The forces table chosen, the second dialog cancelled: only the first is entered and shown.
   dialogos.push_back(sistema("esfuerzos.txt"));
   v.Archivos1Click();
-  EXPECT_EQ(v.ValueListEditor1->Cells(1, 1), sistema("esfuerzos.txt"));
+  EXPECT_EQ(v.ValueListEditor1->Cells(1, 1), ruta_pantalla(sistema("esfuerzos.txt")));
   EXPECT_EQ(v.RichEdit1->Lines.Count(), 3);
   EXPECT_EQ(v.RichEdit1->Font.Name, "Courier New");
   EXPECT_EQ(v.ValueListEditor1->Cells(1, 2), fila2);
@@ -40,7 +41,7 @@ TEST_F(PuentePabellon, ArchivosMuestraLasDosTablasYSeDetieneSiSeCancelaUnDialogo
   dialogos.push_back(sistema("esfuerzos.txt"));
   dialogos.push_back(sistema("secciones.txt"));
   v.Archivos1Click();
-  EXPECT_EQ(v.ValueListEditor1->Cells(1, 2), sistema("secciones.txt"));
+  EXPECT_EQ(v.ValueListEditor1->Cells(1, 2), ruta_pantalla(sistema("secciones.txt")));
   EXPECT_EQ(v.RichEdit2->Lines.Count(), 4);
   EXPECT_TRUE(v.RichEdit1->Visible && v.RichEdit2->Visible);
   EXPECT_FALSE(v.StringGrid1->Visible);
@@ -59,7 +60,7 @@ TEST_F(PuentePabellon, ArchivosMuestraLasDosTablasYSeDetieneSiSeCancelaUnDialogo
   const std::vector<std::string> m = mensajes();
   ASSERT_EQ(m.size(), 1u);
   EXPECT_NE(m[0].find("no_existe.txt"), std::string::npos) << m[0];
-  EXPECT_EQ(v.ValueListEditor1->Cells(1, 2), sistema("secciones.txt"));
+  EXPECT_EQ(v.ValueListEditor1->Cells(1, 2), ruta_pantalla(sistema("secciones.txt")));
 }
 
 }  // namespace

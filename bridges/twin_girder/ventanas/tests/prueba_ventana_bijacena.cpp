@@ -35,6 +35,7 @@
 #include "bridges/twin_girder/rigideces_km_bj.hpp"
 #include "bridges/twin_girder/secciones_els_bj.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
+#include "bridges/twin_girder/ventanas/resultados_bj.hpp"
 #include "bridges/twin_girder/ventanas/tests/ayuda_lista_pasos_bj.hpp"
 #include "bridges/twin_girder/ventanas/tests/ayuda_ventanas_bj.hpp"
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"

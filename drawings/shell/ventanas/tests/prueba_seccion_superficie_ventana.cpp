@@ -108,7 +108,9 @@ TEST_F(SeccionSuperficieVentana, SuperficieDesdeLaListaDeValores) {
   v->LabeledEdit1->Text = sistema("Dibujos");
   v->LabeledEdit2->Text = "superficie";
   v->BitBtn1->Click();
-  EXPECT_EQ(v->LabeledEdit1->Text, sistema("Dibujos") + "\\");
+  // The folder shows as names show on this host.
+  EXPECT_EQ(v->LabeledEdit1->Text, ruta_pantalla(sistema("Dibujos") + "\\"));
+  EXPECT_EQ(v->LabeledEdit1->Text.back(), '/');
   EXPECT_EQ(v->LabeledEdit2->Text, "superficie.DXF");
   const fs::path dxf = host("Dibujos/superficie.DXF");
   ASSERT_TRUE(fs::exists(dxf));
@@ -147,7 +149,7 @@ TEST_F(ssv_Arranque, CadaEntradaMuestraSuVentana) {
   fija_carpeta_actual(sistema(raiz));
   SupCurvVar->BitBtn1->Click();
   EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
-  EXPECT_EQ(SupCurvVar->LabeledEdit1->Text, "RUdEXEDir\\");
+  EXPECT_EQ(SupCurvVar->LabeledEdit1->Text, "RUdEXEDir/");
   EXPECT_TRUE(fs::exists(raiz / "RUdEXEDir" / "SupCurv.DXF"));
 }
 

@@ -15,22 +15,14 @@
 #include "drawings/shell/ventanas/menu_planos_ventana.hpp"
 #include "drawings/side_walls/ventanas/archivos_dxf_muros_ventana.hpp"
 #include "drawings/side_walls/ventanas/ayuda_muros_ventana.hpp"
+#include "drawings/shell/ventanas/tests/ayuda_menu_arrancado.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ui/servicios.hpp"
 
 namespace {
 
-class vm_Ventanas : public PruebaAppArrancada {
+class vm_Ventanas : public PruebaMenuPlanosArrancado {
  protected:
-  void SetUp() override {
-    PruebaAppArrancada::SetUp();
-    reinicia_menu_planos();
-    app::arranca_programa();
-  }
-  void TearDown() override {
-    PruebaAppArrancada::TearDown();
-    reinicia_menu_planos();
-  }
   std::vector<std::string> vm_abiertos() const {
     std::vector<std::string> r;
     for (const ui::Pedido& p : ui::servicios_registrados().pedidos)

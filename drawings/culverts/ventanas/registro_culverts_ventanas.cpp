@@ -15,7 +15,7 @@ void instala_programas_culverts() {
 
 namespace registro {
 
-const RegistroBiblioteca& registro_culverts() {
+const RegistroBiblioteca& registro_culverts_ventanas() {
   static const RegistroBiblioteca r{
       .filas = {}, .programas = {}, .archivos = {}, .instala = instala_programas_culverts};
   return r;

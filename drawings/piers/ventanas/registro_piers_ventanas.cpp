@@ -15,7 +15,7 @@ void instala_programas_piers() {
 
 namespace registro {
 
-const RegistroBiblioteca& registro_piers() {
+const RegistroBiblioteca& registro_piers_ventanas() {
   static const RegistroBiblioteca r{
       .filas = {}, .programas = {}, .archivos = {}, .instala = instala_programas_piers};
   return r;

@@ -21,7 +21,7 @@ void instala_programas_decks() {
 
 namespace registro {
 
-const RegistroBiblioteca& registro_decks() {
+const RegistroBiblioteca& registro_decks_ventanas() {
   static const RegistroBiblioteca r{
       .filas = {}, .programas = {}, .archivos = {}, .instala = instala_programas_decks};
   return r;

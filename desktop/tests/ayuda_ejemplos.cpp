@@ -1,0 +1,81 @@
+#include "desktop/tests/ayuda_ejemplos.hpp"
+
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+#include "common/ruta.hpp"
+#include "ui/controles.hpp"
+#include "ui/servicios.hpp"
+
+namespace prueba {
+
+void anota_lo_visto(RecorridoEjemplo& r) {
+  for (ui::Form* f : ui::Application().formularios()) {
+    if (f == nullptr || !f->Visible) continue;
+    for (const auto& c : f->controles_propios()) {
+      const auto* barra = dynamic_cast<const ui::StatusBar*>(c.get());
+      if (barra == nullptr) continue;
+      if (!barra->SimpleText.empty()) r.vistos.push_back(barra->SimpleText);
+      for (const auto& panel : barra->Panels)
+        if (!panel.Text.empty()) r.vistos.push_back(panel.Text);
+    }
+    // The rows of its value lists ("key=value").
+    for (const auto& c : f->controles_propios())
+      if (const auto* lista = dynamic_cast<const ui::ValueListEditor*>(c.get()))
+        for (int i = 0; i < lista->Strings.Count(); ++i) r.vistos.push_back(lista->Strings[i]);
+    // Its caption, its labels' and panels' captions, the text of its fields and its lists (those
+    // on screen).
+    r.en_pantalla.push_back(f->Name + ": " + f->Caption);
+    for (const auto& c : f->controles_propios()) {
+      if (!c->Visible) continue;
+      const std::string donde = f->Name + "." + c->Name + ": ";
+      if (c->tipo() == ui::Tipo::Label || c->tipo() == ui::Tipo::Panel) {
+        r.en_pantalla.push_back(donde + c->Caption);
+        // A label that reports the end of a run is what the user reads there.
+        if (!c->Caption.empty()) r.vistos.push_back(c->Caption);
+      }
+      if (const auto* campo = dynamic_cast<const ui::Edit*>(c.get()))
+        r.en_pantalla.push_back(donde + campo->Text);
+      if (const auto* lista = dynamic_cast<const ui::ComboBox*>(c.get())) {
+        r.en_pantalla.push_back(donde + lista->Text);
+        for (int i = 0; i < lista->Items.Count(); ++i)
+          r.en_pantalla.push_back(donde + lista->Items[i]);
+      }
+      if (const auto* lista = dynamic_cast<const ui::ListBox*>(c.get()))
+        for (int i = 0; i < lista->Items.Count(); ++i)
+          r.en_pantalla.push_back(donde + lista->Items[i]);
+    }
+    // The last line of its logs, and all their lines.
+    for (const auto& c : f->controles_propios())
+      if (const auto* registro = dynamic_cast<const ui::Memo*>(c.get())) {
+        for (int i = registro->Lines.Count() - 1; i >= 0; --i)
+          if (!registro->Lines[i].empty()) {
+            r.vistos.push_back(registro->Lines[i]);
+            break;
+          }
+        for (int i = 0; i < registro->Lines.Count(); ++i)
+          r.en_pantalla.push_back(f->Name + ": " + registro->Lines[i]);
+      }
+  }
+}
+
+void pulsa_boton(ui::Form& w, const std::string& nombre) {
+  ui::Control* c = w.FindControl(nombre);
+  if (auto* b = dynamic_cast<ui::ToolButton*>(c)) return b->Click();
+  if (auto* b = dynamic_cast<ui::Button*>(c)) return b->Click();
+  throw std::runtime_error(w.Name + " no tiene el botón " + nombre);
+}
+
+void exige_a_mano(const std::string& que, double leido, double a_mano, double tolerancia) {
+  if (std::abs(leido - a_mano) <= tolerancia) return;
+  std::ostringstream m;
+  m << que << ": " << leido << " leído, " << a_mano << " a mano";
+  throw std::runtime_error(m.str());
+}
+
+void responde_con_archivo(const std::filesystem::path& archivo) {
+  ui::servicios_registrados().archivos.push_back(ruta_sistema(archivo));
+}
+
+}  // namespace prueba
