@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/programas.hpp"
 #include "app/registros.hpp"
 #include "common/texto.hpp"
 #include "dxf/ajustes_dxf.hpp"
@@ -112,9 +111,10 @@ void arranca_programa() {
   // The windows whose closing ends the suite: the main form and every program's first window.
   std::vector<ui::Form*> finales;
   if (aplicacion.MainForm() != nullptr) finales.push_back(aplicacion.MainForm());
-  for (const ProgramaSuite& p : programas())
-    if (ui::Form* f = instancia(p.variable))
-      if (std::ranges::find(finales, f) == finales.end()) finales.push_back(f);
+  for (const registro::RegistroBiblioteca* b : bibliotecas_registradas())
+    for (const registro::ProgramaSuite& p : b->programas)
+      if (ui::Form* f = instancia(p.variable))
+        if (std::ranges::find(finales, f) == finales.end()) finales.push_back(f);
   for (ui::Form* f : finales) pregunta_a_las_demas_al_terminar(*f);
 }
 

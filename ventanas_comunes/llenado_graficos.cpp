@@ -151,16 +151,6 @@ std::string titulo_recta_ajuste(double y0, double m) {
   return "Corr - y0=" + fijo_con_precision(y0, 16, 2) + " m=" + formatea_exponente(m, 3, 2);
 }
 
-void limpia_grafico_series(ui::Chart& grafico) {
-  grafico.RightAxis.Visible = false;
-  for (int i = 0; i < grafico.SeriesCount(); ++i) {
-    ui::Serie& s = *grafico.Series(i);
-    s.VertAxis = ui::EjeVertical::aLeftAxis;
-    s.Clear();
-  }
-  grafico.Repaint();
-}
-
 void llena_grafico_rejilla(ui::Chart& grafico, ui::DBGrid& rejilla, const std::string& titulo,
                            const std::string& eje_inferior, const std::string& eje_izquierdo,
                            bool logaritmico, int indice_x, const ConjuntoColumnas& columnas,

@@ -8,6 +8,7 @@
 
 #include "common/tabla.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
+#include "ventanas_comunes/series_grafico.hpp"
 #include "ui/color.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/grafico.hpp"
@@ -16,9 +17,6 @@
 // of 0 leaves its pair out.
 using TNumerosCampo = TablaFija<int, 1, 30>;
 using TColoresSerie = TablaFija<ui::TColor, 1, 30>;
-
-// Hides the right axis, puts every series on the left axis and empties it, repaints the chart.
-void limpia_grafico_series(ui::Chart& grafico);
 
 // Plots the grid columns in `columnas` (at most 30) against the dataset field `indice_x`: the j-th
 // plotted column fills series j + 1 in colour j + 1 and stays active when j is in `mostradas`.

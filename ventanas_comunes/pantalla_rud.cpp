@@ -3,7 +3,7 @@
 #include "ventanas_comunes/pantalla_rud.hpp"
 
 #include "common/ruta.hpp"
-#include "ventanas_comunes/llenado_graficos.hpp"
+#include "ventanas_comunes/series_grafico.hpp"
 
 TPantallaRUd* PantallaRUd = nullptr;
 

@@ -101,9 +101,9 @@ struct ArchivoDePrograma {
 
 // What one library registers. Every part may be empty.
 struct RegistroBiblioteca {
-  std::span<const FilaCreacion> filas;
-  std::span<const ProgramaSuite> programas;  // in the order the list of names shows them
-  std::span<const ArchivoDePrograma> archivos;
+  std::span<const FilaCreacion> filas = {};
+  std::span<const ProgramaSuite> programas = {};  // in the order the list of names shows them
+  std::span<const ArchivoDePrograma> archivos = {};
   void (*instala)() = nullptr;   // at start-up, before the creation list
   void (*reinicia)() = nullptr;  // back as at program start (tests that start again)
 };

@@ -118,21 +118,6 @@ std::string rotulo_pk(double pk) {
   return (metros_totales < 0 ? "-" : "") + std::to_string(absoluto / 1000) + "+" + metros;
 }
 
-void genera_dxf_muro(int n, bool eje_superior, const AvisoTexto& registro, const AvisoTexto& estado,
-                     bool escalonado, const std::string& descripcion_obra) {
-  TArchivoTexto dxf;
-  crea_archivo_zir(dxf, nombre_archivo_muro(n, "M.DXF"));
-  vuelca_fichero_en_texto(dxf, CarpetaPrograma + "\\RUdCab.DXF");
-  dxf.escribe_linea("ENTITIES");
-  avisa(registro, "Generando Alzado de Muro en DXF");
-  dibuja_alzado_muro(n, dxf, ArchivoDatos, registro, escalonado, eje_superior);
-  dibuja_planta_muro(n, dxf, ArchivoDatos);
-  genera_ejes_asociados(dxf, BaseObra, descripcion_obra, estado);
-  // The tail template closes the entities section and the file.
-  vuelca_fichero_en_texto(dxf, CarpetaPrograma + "\\RUdFinal.DXF");
-  dxf.cierra();
-}
-
 void dibuja_alzado_muro(int n, TArchivoTexto& dxf, const std::string& /*archivo_datos*/,
                         const AvisoTexto& registro, bool escalonado, bool eje_superior) {
   const std::vector<Fila> estaciones =

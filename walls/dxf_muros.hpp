@@ -14,22 +14,14 @@
 
 #include "common/archivo_texto.hpp"
 #include "geometry/ejes_planta.hpp"
+#include "walls/aviso_texto_muros.hpp"
 #include "walls/ejes_muros.hpp"
-#include "walls/listados_ejes_muros.hpp"
 
 namespace walls {
 
 constexpr int kHandleAlzadoMuro = 10000;
 constexpr int kHandlePlantaMuro = 100000;
 constexpr int kHandleEjes = 200000;
-
-// The whole drawing of wall n. `eje_superior`: the wall is referred to its upper axis (the
-// elevation's abscissa is the chainage on the upper axis, else on the lower one); `escalonado`:
-// stepped wall (stations from "M.EM1" instead of "M.LM1"). `registro` is the run's progress log,
-// `estado` its status line; `descripcion_obra` heads the associated-axis listings rewritten for
-// the axes drawing.
-void genera_dxf_muro(int n, bool eje_superior, const AvisoTexto& registro, const AvisoTexto& estado,
-                     bool escalonado, const std::string& descripcion_obra);
 
 // Wall elevation: both polylines, the end lines and the station labels.
 void dibuja_alzado_muro(int n, TArchivoTexto& dxf, const std::string& archivo_datos,

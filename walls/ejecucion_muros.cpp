@@ -21,6 +21,7 @@
 #include "walls/datos_muros.hpp"
 #include "walls/diseno_muros.hpp"
 #include "walls/dxf_muros.hpp"
+#include "walls/plano_muro.hpp"
 #include "walls/ejes_muros.hpp"
 #include "walls/mediciones_muros.hpp"
 #include "walls/quarn_muros.hpp"

@@ -339,12 +339,6 @@ void genera_listado_puntos_singulares_alzado(const std::string& base_obra,
   f.cierra();
 }
 
-std::string nombre_listado_eje_asociado(const std::string& base_obra, bool superior, int num_eje,
-                                        int num_asociado) {
-  return base_obra + (superior ? "AS." : "AI.") + std::to_string(num_eje) +
-         std::to_string(num_asociado);
-}
-
 void genera_ejes_asociados(TArchivoTexto& dxf, const std::string& base_obra,
                            const std::string& descripcion_obra, const AvisoTexto& estado) {
   datos_plano_general plano;

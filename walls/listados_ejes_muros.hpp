@@ -13,12 +13,10 @@
 #include <string>
 
 #include "common/archivo_texto.hpp"
+#include "walls/aviso_texto_muros.hpp"
+#include "walls/listados_muros.hpp"
 
 namespace walls {
-
-// A line of text handed to the window: the run's progress log or its status line (which shows it
-// after "Mensaje: "). An empty function shows nothing.
-using AvisoTexto = std::function<void(const std::string&)>;
 
 // The walls banner: four lines after 8 blanks (organisation, program and title with its trailing
 // blank, the 8 blanks alone, the job description), then an empty line.
@@ -41,11 +39,6 @@ void genera_listado_puntos_singulares_planta(const std::string& base_obra,
 void genera_listado_puntos_singulares_alzado(const std::string& base_obra,
                                              const std::string& descripcion_obra,
                                              const AvisoTexto& estado);
-
-// The name of the listing of associated axis k of plan axis n: base_obra + "AI." (lower group) or
-// "AS." (upper group) + n + k, the two numbers written one after the other.
-std::string nombre_listado_eje_asociado(const std::string& base_obra, bool superior, int num_eje,
-                                        int num_asociado);
 
 // The associated-axis listings of the lower group, then of the upper one, each announced on the
 // status line. Two listings that would get the same name (axis 1 with associated axis 12 and axis

@@ -556,4 +556,10 @@ void escribe_medicion_armaduras(int n, int k, const ArmadosMuro& armados, double
   f.cierra();
 }
 
+std::string nombre_listado_eje_asociado(const std::string& base_obra, bool superior, int num_eje,
+                                        int num_asociado) {
+  return base_obra + (superior ? "AS." : "AI.") + std::to_string(num_eje) +
+         std::to_string(num_asociado);
+}
+
 }  // namespace walls

@@ -190,4 +190,9 @@ void crea_archivos_aeh(int n);
 void escribe_medicion_armaduras(int n, int k, const ArmadosMuro& armados, double L, double H,
                                 double LP, double LT, double HZ, double BS, double P);
 
+// The name of the listing of associated axis k of plan axis n: base_obra + "AI." (lower group) or
+// "AS." (upper group) + n + k, the two numbers written one after the other.
+std::string nombre_listado_eje_asociado(const std::string& base_obra, bool superior, int num_eje,
+                                        int num_asociado);
+
 }  // namespace walls

@@ -80,7 +80,9 @@ TEST(ListaCreacion, FilasEnOrdenConSusModulosDeDatosYDoblesCreaciones) {
     // A built row's class is the type its factory creates; a row not built has neither.
     EXPECT_EQ(f.tipo_instancia != nullptr, f.construida()) << f.clase;
     EXPECT_EQ(f.olvida != nullptr, f.construida()) << f.clase;
-    if (f.tipo_instancia != nullptr) EXPECT_EQ(clase_del_tipo(*f.tipo_instancia), f.clase);
+    if (f.tipo_instancia != nullptr) {
+      EXPECT_EQ(clase_del_tipo(*f.tipo_instancia), f.clase);
+    }
   }
   EXPECT_EQ(modulos, (std::set<int>{91, 95, 96, 97, 100, 105}));
   const std::map<std::string, std::vector<int>> dobles{{"TQVpZEVU9Form9", {22, 80}},
@@ -89,10 +91,11 @@ TEST(ListaCreacion, FilasEnOrdenConSusModulosDeDatosYDoblesCreaciones) {
                                                        {"TForm5", {75, 78}}};
   for (const auto& [clase, filas] : filas_por_clase) {
     auto d = dobles.find(clase);
-    if (d != dobles.end())
+    if (d != dobles.end()) {
       EXPECT_EQ(filas, d->second) << clase;
-    else
+    } else {
       EXPECT_EQ(filas.size(), 1u) << clase;
+    }
   }
   EXPECT_EQ(lista[0].clase, "TGOLTF1");
   EXPECT_TRUE(lista[0].construida());

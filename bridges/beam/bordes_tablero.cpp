@@ -16,7 +16,7 @@
 #include <numbers>
 #include <string>
 
-#include "bridges/beam/tablero_vigas.hpp"
+#include "bridges/beam/losa_vigas.hpp"
 #include "common/archivos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"

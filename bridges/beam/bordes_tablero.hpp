@@ -13,7 +13,7 @@ namespace bridges::beam {
 class TLosaV;
 
 // Both take the deck's size as read from "**DATOS_GENERALES" of ArchivoDatos: a size outside the
-// deck's bounds halts before anything is sized (secciones_tablero_vigas, tablero_vigas.hpp).
+// deck's bounds halts before anything is sized (secciones_tablero_vigas, losa_vigas.hpp).
 
 // Writes <job>.BOR and, when ModoTablero is 1 or <job>.RE0.RECTO exists, <job>.BOR.RECTO for a
 // deck of num_vanos x divisiones + 1 sections. Nothing when <job>.RE1 or <job>.RE0 is missing.

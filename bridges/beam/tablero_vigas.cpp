@@ -27,7 +27,6 @@ namespace bridges::beam {
 namespace {
 
 const std::string kLogZir = "ZIR.LOG";
-const std::string kDatosGenerales = "**DATOS_GENERALES";
 const std::string kCabeceraSecciones = "[SITUACION SECCION DE VIGAS m]";
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kToleranciaCotas = 1e-5;
@@ -61,13 +60,6 @@ void prepara_seccion(TViga& v) {
 }
 
 }  // namespace
-
-int secciones_tablero_vigas(int vanos, int divisiones, const std::string& archivo) {
-  comprueba_cuenta_vigas("Número de vanos", vanos, 1, kMaxVanosTablero, kDatosGenerales, archivo);
-  comprueba_cuenta_vigas("Número de divisiones por vano", divisiones, 1,
-                         (kMaxSeccionesTablero - 1) / vanos, kDatosGenerales, archivo);
-  return static_cast<int>(static_cast<long long>(vanos) * divisiones + 1);
-}
 
 TViga::TViga() = default;
 

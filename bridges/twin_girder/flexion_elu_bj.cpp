@@ -122,15 +122,15 @@ void escribe_seccion_flexion(TArchivoTexto& f, const std::string& vano, double x
 FlexionSeccion recoge_seccion(int n, int i, const TValoresBarraSeccion& MomentoMetal,
                               const TValoresBarraSeccion& MrdMetPos, const TValoresBarraSeccion& MrdMetNeg,
                               const TValoresBarraSeccion& MrdPos, const TValoresBarraSeccion& MrdNeg,
-                              const TValoresBarraSeccion& MfrdPos, const TValoresBarraSeccion& MfrdNeg) {
+                              const TValoresBarraSeccion& MfrdPosBJ, const TValoresBarraSeccion& MfrdNegBJ) {
   FlexionSeccion r;
   r.metal = MomentoMetal[n][i];
   r.mrd_met_pos = MrdMetPos[n][i];
   r.mrd_met_neg = MrdMetNeg[n][i];
   r.mrd_pos = MrdPos[n][i];
   r.mrd_neg = MrdNeg[n][i];
-  r.mfrd_pos = MfrdPos[n][i];
-  r.mfrd_neg = MfrdNeg[n][i];
+  r.mfrd_pos = MfrdPosBJ[n][i];
+  r.mfrd_neg = MfrdNegBJ[n][i];
   return r;
 }
 
@@ -144,8 +144,8 @@ void salta_caracteres(TArchivoTexto& f, int n) {
 void calcula_flector_ultimo_bj(int vanos, int divisor, const TablaVanosEluBJ& separacion,
                                const TValoresBarraSeccion& MomentoMetal, TValoresBarraSeccion& MrdMetPos,
                                TValoresBarraSeccion& MrdMetNeg, TValoresBarraSeccion& MrdPos,
-                               TValoresBarraSeccion& MrdNeg, TValoresBarraSeccion& MfrdPos,
-                               TValoresBarraSeccion& MfrdNeg, const TValoresBarraSeccion& MomentoLosaInf,
+                               TValoresBarraSeccion& MrdNeg, TValoresBarraSeccion& MfrdPosBJ,
+                               TValoresBarraSeccion& MfrdNegBJ, const TValoresBarraSeccion& MomentoLosaInf,
                                SalidaProgreso* memo, SalidaEstado* barra) {
   const int total = vanos * divisor;
   if (total <= 0) return;
@@ -167,9 +167,9 @@ void calcula_flector_ultimo_bj(int vanos, int divisor, const TablaVanosEluBJ& se
       const double metal = MomentoMetal[n][i];
       const double losa = MomentoLosaInf[n][i];
       MrdPos[n][i] = momento_ultimo_por_fases(s, metal, losa, false, true, caja);
-      MfrdPos[n][i] = momento_ultimo_por_fases(s, metal, losa, true, true, caja);
+      MfrdPosBJ[n][i] = momento_ultimo_por_fases(s, metal, losa, true, true, caja);
       MrdNeg[n][i] = momento_ultimo_por_fases(s, metal, losa, false, false, caja);
-      MfrdNeg[n][i] = momento_ultimo_por_fases(s, metal, losa, true, false, caja);
+      MfrdNegBJ[n][i] = momento_ultimo_por_fases(s, metal, losa, true, false, caja);
     }
   }
 }
@@ -177,7 +177,7 @@ void calcula_flector_ultimo_bj(int vanos, int divisor, const TablaVanosEluBJ& se
 void comprueba_flexion_elu_bj(const TablaVanosEluBJ& longitudes, const TValoresBarraSeccion& MomentoMetal,
                               const TValoresBarraSeccion& MrdMetPos, const TValoresBarraSeccion& MrdMetNeg,
                               const TValoresBarraSeccion& MrdPos, const TValoresBarraSeccion& MrdNeg,
-                              const TValoresBarraSeccion& MfrdPos, const TValoresBarraSeccion& MfrdNeg) {
+                              const TValoresBarraSeccion& MfrdPosBJ, const TValoresBarraSeccion& MfrdNegBJ) {
   int vanos = 0, divisor = 0;
   lee_divisiones_tablero_bj(vanos, divisor);
 
@@ -197,9 +197,9 @@ void comprueba_flexion_elu_bj(const TablaVanosEluBJ& longitudes, const TValoresB
   const int total = vanos * divisor;
   for (int n = 1; n <= total; ++n) {
     FlexionSeccion inicio = recoge_seccion(n, kInicio, MomentoMetal, MrdMetPos, MrdMetNeg, MrdPos,
-                                           MrdNeg, MfrdPos, MfrdNeg);
+                                           MrdNeg, MfrdPosBJ, MfrdNegBJ);
     FlexionSeccion fin = recoge_seccion(n, kFin, MomentoMetal, MrdMetPos, MrdMetNeg, MrdPos,
-                                        MrdNeg, MfrdPos, MfrdNeg);
+                                        MrdNeg, MfrdPosBJ, MfrdNegBJ);
     // Block of 7 lines: MIN and MAX of the start section, the combinations, the same for the end
     // section, the combinations and the closing line.
     inicio.md_min = lee_campo_kalmor2(km2, 7, tabla);
@@ -222,8 +222,8 @@ void comprueba_flexion_elu_bj(const TablaVanosEluBJ& longitudes, const TValoresB
 
 void lee_flexion_elu_bj(int vanos, int divisor, TValoresBarraSeccion& MdMetal, TValoresBarraSeccion& MrdMetNeg,
                         TValoresBarraSeccion& MdInicio, TValoresBarraSeccion& MdFin, TValoresBarraSeccion& MrdNeg,
-                        TValoresBarraSeccion& MfrdNeg, TValoresBarraSeccion& MrdMetPos, TValoresBarraSeccion& MrdPos,
-                        TValoresBarraSeccion& MfrdPos, bool divide) {
+                        TValoresBarraSeccion& MfrdNegBJ, TValoresBarraSeccion& MrdMetPos, TValoresBarraSeccion& MrdPos,
+                        TValoresBarraSeccion& MfrdPosBJ, bool divide) {
   const std::string nombre = BaseObra + ".FLX";
   if (!existe_archivo_zir(nombre)) {
     muestra_mensaje("ELU Flexión no calculado");
@@ -242,12 +242,12 @@ void lee_flexion_elu_bj(int vanos, int divisor, TValoresBarraSeccion& MdMetal, T
       MrdMetNeg[n][i] = f.lee_real() / d;
       md[n][2] = f.lee_real() / d;
       MrdNeg[n][i] = f.lee_real() / d;
-      MfrdNeg[n][i] = f.lee_real() / d;
+      MfrdNegBJ[n][i] = f.lee_real() / d;
       f.salta_linea();
       MrdMetPos[n][i] = f.lee_real() / d;
       md[n][1] = f.lee_real() / d;
       MrdPos[n][i] = f.lee_real() / d;
-      MfrdPos[n][i] = f.lee_real() / d;
+      MfrdPosBJ[n][i] = f.lee_real() / d;
       f.salta_lineas(2);
     }
   }

@@ -71,10 +71,10 @@ inline void quita_escritura(const std::filesystem::path& carpeta) {
   namespace fs = std::filesystem;
   const fs::perms lectura = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   const fs::perms paso = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-  const auto quita = [&](const fs::path& p, bool carpeta) {
+  const auto quita = [&](const fs::path& p, bool es_carpeta) {
     fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    fs::permissions(p, carpeta ? lectura | paso : lectura, fs::perm_options::add);
+    fs::permissions(p, es_carpeta ? lectura | paso : lectura, fs::perm_options::add);
   };
   for (const fs::directory_entry& e : fs::recursive_directory_iterator(carpeta))
     quita(e.path(), e.is_directory());

@@ -2,9 +2,10 @@
 // The wing walls sheet of an abutment: two lateral elevations, one per wing wall, each with the
 // body cut along the road axis, the wing seen from the side, its cross-sections beside it, the
 // blinding concrete, the piles and, in the geometry drawing, its dimensions and notes. The sheet
-// itself is `dibuja_aletas_estribo` (pasos_estribo.hpp, where the driver finds every sheet); this
-// header holds what the sheet works out for the constructions of its two elevations
-// (alzado_lateral_primero.hpp, alzado_lateral_segundo.hpp).
+// itself is `dibuja_aletas_estribo` (pasos_estribo.hpp, where the driver finds every sheet);
+// what the sheet works out for the constructions of its two elevations
+// (alzado_lateral_primero.hpp, alzado_lateral_segundo.hpp) is the record of
+// valores_alzado_lateral.hpp.
 //
 // Conventions:
 //   - The sheet draws abutments 1 and 2 only (their wing records, 1-2 and 3-4, and their level
@@ -22,24 +23,7 @@
 #include <string>
 
 #include "drawings/abutments/pasos_estribo.hpp"
-
-// What the sheet works out for one elevation, at the start of it, and hands to its construction.
-// The lengths along the front (Lt_e, Lp_e, bi_e, bs_e) are divided by the skew cosine when
-// "Esviaje en Estribo" is ticked, the footing ones (ecej_e, excentricidad_e, bt_e, bl_e) when
-// "Esviaje en Zapata" is; a divided value passes through its shortest text as the records hold it.
-struct valores_alzado_lateral {
-  int aleta = 0;           // the wing record the elevation shows (index into hoja.aletas)
-  double dzA12 = 0.0;      // z of A1 minus z of A2 of the abutment
-  double dzA34 = 0.0;      // z of A3 minus z of A4 of the abutment
-  double Lt_e = 0.0;
-  double Lp_e = 0.0;
-  double bi_e = 0.0;
-  double bs_e = 0.0;
-  double ecej_e = 0.0;     // seat depth with joint
-  double excentricidad_e = 0.0;
-  double bt_e = 0.0;
-  double bl_e = 0.0;
-};
+#include "drawings/abutments/valores_alzado_lateral.hpp"
 
 // Which elevation of the sheet, and the construction that draws it.
 enum class elevacion_lateral { primera, segunda };

@@ -3,7 +3,8 @@
 // cross-section of its deck section, the body outline of its type with the deck seated on it, the
 // bearings, the blinding concrete, the piles and, in the geometry drawing, its dimensions and
 // notes. The sheet itself is `dibuja_alzado_frontal_estribo` (pasos_estribo.hpp, where the driver
-// finds every sheet); this header holds what it works out for the routines it calls.
+// finds every sheet); what it works out for the routines it calls is the record of
+// lineas_apoyo_alzado.hpp.
 //
 // Conventions:
 //   - Drawing units are metres; the sheet origin (x0, y0) is point 1 of the cross-section and
@@ -26,16 +27,5 @@
 //     when its records hold none (a project of one abutment). A body type outside "EC1", "EC2",
 //     "EAB", "SAB", "EFL" writes a memo line and leaves the cross-section alone. The run goes on.
 
+#include "drawings/abutments/lineas_apoyo_alzado.hpp"
 #include "drawings/abutments/pasos_estribo.hpp"
-
-// What the front elevation worked out of the bearing lines of abutments 1 and 2; the outline and
-// deck-seating routines read the slope of the abutment they draw from it.
-struct lineas_apoyo_alzado {
-  double m1 = 0.0;  // slope of abutment 1's bearing line
-  double m2 = 0.0;  // slope of abutment 2's bearing line
-  double S1 = 0.0;  // spacing between the first and the last bearing of abutment 1
-  double S2 = 0.0;
-  // m1 for abutment 1, m2 for abutment 2, 0 for any other abutment (no slope is worked out for
-  // them).
-  double pendiente(int k) const { return k == 1 ? m1 : k == 2 ? m2 : 0.0; }
-};

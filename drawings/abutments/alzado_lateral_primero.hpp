@@ -31,7 +31,8 @@
 //     nothing stored or drawn, false. Piles whose data the pile routines refuse are left out with
 //     their own memo line; the elevation is still drawn.
 
-#include "drawings/abutments/aletas_estribo.hpp"
+#include "drawings/abutments/pasos_estribo.hpp"
+#include "drawings/abutments/valores_alzado_lateral.hpp"
 
 // Three wing sections on layer "CONTORNO", standing on the level y with their left sides at
 // x + d, x + d + 5 and x + d + 10 and heights h[0], h[1], h[2], stored four points each from point

@@ -26,7 +26,8 @@
 //     line naming the abutment, nothing is stored or drawn and the routine returns false.
 //   - Dimensions and notes are the sheet's (dibuja_aletas_estribo).
 
-#include "drawings/abutments/aletas_estribo.hpp"
+#include "drawings/abutments/pasos_estribo.hpp"
+#include "drawings/abutments/valores_alzado_lateral.hpp"
 
 bool dibuja_alzado_lateral_ale_2(datos_hoja_estribo& hoja, const valores_alzado_lateral& v);
 bool dibuja_alzado_lateral_mvl_2(datos_hoja_estribo& hoja, const valores_alzado_lateral& v);

@@ -1,8 +1,9 @@
 #pragma once
 // The bars of a wing wall of type "A+M" (a wing part and a wall part) in the bar-definition files:
 // eleven blocks using thirteen position numbers from the current position (51-63 on the right
-// wing, 65-77 on the left), written by the wing stage of barras_aleta_est.hpp with its shared
-// rules (labels with the family word "am", hooks, anchorages, d, two-group blocks).
+// wing, 65-77 on the left), written by the wing stage of barras_aleta_est.hpp with the shared
+// rules of reglas_aleta_est.hpp (labels with the family word "am", hooks, anchorages, d,
+// two-group blocks).
 //
 // Items of the wing's table (the reader's order): [11] h_cara_tierras_a, [12] h_cara_exterior_a,
 // [13] cercos_verticales_a, [14] cara_superior_a, [15] cara_inferior_a, [16] v_cara_tierras_m,
@@ -19,7 +20,7 @@
 // stirrup corners 761-768, plan 101-108 and 801-804. Lengths in metres, hook angles in degrees
 // counter-clockwise from +x.
 
-#include "drawings/abutments/barras_aleta_est.hpp"
+#include "drawings/abutments/reglas_aleta_est.hpp"
 
 // Writes the eleven blocks of one wing; the counter is left thirteen past where it was.
 void escribe_aleta_am_est(salida_barras_est& salida, const lado_aleta_est& lado,

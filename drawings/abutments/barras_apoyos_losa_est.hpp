@@ -17,7 +17,7 @@
 //
 // Every block is on "INF" with '+' on both sides; its final polyline is the placeholder line.
 
-#include "drawings/abutments/definicion_barras_est.hpp"
+#include "drawings/abutments/lineas_barras_est.hpp"
 
 // Positions 98 and 99. The counter is set to 98 and the memo gets "Generando armadura 98" twice
 // before the first block; it is left at 100. `con_cercos` and `con_barras` are the states of

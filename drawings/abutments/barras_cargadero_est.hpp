@@ -22,7 +22,7 @@
 // - a left wing type other than "ALE", "MVL" and "A+M" (the distribution line of the longitudinal
 //   blocks depends on it) leaves those blocks out with a memo line, their numbers still used.
 
-#include "drawings/abutments/definicion_barras_est.hpp"
+#include "drawings/abutments/lineas_barras_est.hpp"
 
 // Writes the bearing-beam blocks of abutment n from the counter as it stands (21 after the wall
 // family); before the first block the memo gets "Generando armadura " + counter. Other body types

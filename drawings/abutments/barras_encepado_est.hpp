@@ -4,7 +4,7 @@
 // at 8 in the lateral view and at 11 in the front view).
 
 #include "drawings/abutments/datos_estribos.hpp"
-#include "drawings/abutments/definicion_barras_est.hpp"
+#include "drawings/abutments/lineas_barras_est.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
 #include "drawings/detailing/replanteo_barras.hpp"
 

@@ -17,7 +17,7 @@
 // reason (as the sheets word it for NF and CF), no shaft block is written and the counter stays as
 // it was.
 
-#include "drawings/abutments/definicion_barras_est.hpp"
+#include "drawings/abutments/lineas_barras_est.hpp"
 
 // Writes the shaft blocks of one abutment (its geometry and reinforcement records) into both files
 // of `salida`.

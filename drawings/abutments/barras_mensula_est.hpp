@@ -14,7 +14,7 @@
 // tipo de aleta <lado> \"<tipo>\" no contemplado", nothing is written and the counter is left at
 // 88.
 
-#include "drawings/abutments/definicion_barras_est.hpp"
+#include "drawings/abutments/lineas_barras_est.hpp"
 
 // Writes the corbel and parapet blocks of one abutment (its geometry and reinforcement records)
 // into both files of `salida`.

@@ -29,7 +29,7 @@
 // "Dato de armadura no válido en Armadura de piel bajo cargadero, texto: " + text on the memo and
 // that block out; its number is still used.
 
-#include "drawings/abutments/definicion_barras_est.hpp"
+#include "drawings/abutments/lineas_barras_est.hpp"
 
 // Writes the wall blocks of one abutment (its geometry and reinforcement records) into both files
 // of `salida`. The counter is set to 21 and, for EC1 and EC2, the memo gets "Generando armadura

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "drawings/abutments/datos_estribos.hpp"
-#include "drawings/abutments/definicion_barras_est.hpp"
+#include "drawings/abutments/lineas_barras_est.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
 #include "drawings/detailing/replanteo_barras.hpp"
 

@@ -38,7 +38,8 @@
 
 #include <string>
 
-#include "drawings/abutments/alzado_frontal_estribo.hpp"
+#include "drawings/abutments/lineas_apoyo_alzado.hpp"
+#include "drawings/abutments/pasos_estribo.hpp"
 
 // The memo line that bad data of the outline of abutment hoja.k would give, or "" when the
 // outline can be drawn (the column data are not part of it). Nothing is written.

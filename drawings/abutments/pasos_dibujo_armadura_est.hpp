@@ -1,6 +1,6 @@
 #pragma once
 // The step lists of the bar drawing of an abutment body and of its wing walls, held as data on the
-// step record of dibujo_armadura_estribo.hpp; dibuja_armadura_estribo runs them after the
+// step record of paso_armadura_est.hpp; dibuja_armadura_estribo runs them after the
 // foundation steps: body, then right wing, then left wing.
 //
 // Positions are those of the cutting schedule: body 21 to 44, 80 and 84; right wing 51 to 63;
@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "drawings/abutments/dibujo_armadura_estribo.hpp"
+#include "drawings/abutments/paso_armadura_est.hpp"
 
 // Body steps of the body type `tipo_estribo`: "EC1", "EC2" or "EFL".
 PasosArmaduraEst pasos_cuerpo_armadura_est(const std::string& tipo_estribo);

@@ -6,7 +6,7 @@
 #include "common/texto.hpp"
 #include "drawings/culverts/barras_murotipo.hpp"
 #include "drawings/culverts/barras_zapata_murotipo.hpp"
-#include "drawings/culverts/crea_murotipo.hpp"
+#include "drawings/culverts/contornos_murotipo.hpp"
 #include "drawings/culverts/dibujo_barras_murotipo.hpp"
 #include "drawings/culverts/dibujo_cortes_murotipo.hpp"
 #include "drawings/culverts/lectura_murotipo.hpp"

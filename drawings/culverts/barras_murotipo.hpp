@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "common/archivo_texto.hpp"
-#include "drawings/culverts/crea_murotipo.hpp"
+#include "drawings/culverts/contornos_murotipo.hpp"
 #include "drawings/culverts/datos_murotipo.hpp"
 
 inline constexpr int kPuntosContornoMurotipo = 150;

@@ -44,7 +44,7 @@
 
 #include <string>
 
-#include "drawings/culverts/crea_murotipo.hpp"
+#include "drawings/culverts/contornos_murotipo.hpp"
 #include "drawings/culverts/datos_murotipo.hpp"
 
 // Writes the footing bar definitions of wall n (1 to 5) for the span whose views were drawn last.

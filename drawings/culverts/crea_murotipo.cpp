@@ -24,24 +24,6 @@
 #include "drawings/shell/menu_planos.hpp"
 #include "ui/servicios.hpp"
 
-ContornoVistaMurotipo contorno_vista_1;
-ContornoVistaMurotipo contorno_vista_2;
-ContornoVistaMurotipo contorno_vista_3;
-ContornoVistaMurotipo contorno_vista_4;
-ContornoVistaMurotipo contorno_vista_5;
-ContornoVistaMurotipo contorno_vista_6;
-
-double AlturaTexto1 = 0.0;
-double AlturaTexto2 = 0.0;
-double AlturaTexto3 = 0.0;
-double AlturaTexto4 = 0.0;
-double AlturaTexto5 = 0.0;
-double AlturaTexto6 = 0.0;
-double AlturaTexto7 = 0.0;
-double AlturaTexto8 = 0.0;
-double AlturaTexto9 = 0.0;
-double AlturaTexto10 = 0.0;
-
 namespace {
 
 constexpr int kModoGeometriaMurotipo = 100;

@@ -15,45 +15,10 @@
 // Both files of a span live in the project folder (a separator is put after the folder when it
 // has none), and the entity file is read back from where it was written.
 
-#include <array>
-#include <cstdint>
 #include <string>
 
 #include "common/archivo_texto.hpp"
-
-// The outline of one view: the points a drawing numbers (1 to 150; slot 0 unused), a third
-// coordinate per point and three further reals that some steps use as working storage.
-struct ContornoVistaMurotipo {
-  std::int32_t numero = 0;
-  std::array<double, 151> x{};
-  std::array<double, 151> y{};
-  std::array<double, 151> z{};
-  double dato1 = 0.0;
-  double dato2 = 0.0;
-  double dato3 = 0.0;
-};
-
-// The outlines shared by the drawings of an entry: 1 front view, 2 side view, 3 side view from
-// the other face, 4 sections E, 5 the panel drawings and pipelines, 6 the plan and setting-out.
-extern ContornoVistaMurotipo contorno_vista_1;
-extern ContornoVistaMurotipo contorno_vista_2;
-extern ContornoVistaMurotipo contorno_vista_3;
-extern ContornoVistaMurotipo contorno_vista_4;
-extern ContornoVistaMurotipo contorno_vista_5;
-extern ContornoVistaMurotipo contorno_vista_6;
-
-// The ten text heights of the DXF settings ("CONFIGURACION DE TEXTOS": Edit410 … Edit413,
-// Edit423 … Edit428), taken at the start of every run.
-extern double AlturaTexto1;
-extern double AlturaTexto2;
-extern double AlturaTexto3;
-extern double AlturaTexto4;
-extern double AlturaTexto5;
-extern double AlturaTexto6;
-extern double AlturaTexto7;
-extern double AlturaTexto8;
-extern double AlturaTexto9;
-extern double AlturaTexto10;
+#include "drawings/culverts/contornos_murotipo.hpp"
 
 // Reads the ten text heights from AjustesDXF; a text that is not a number ends the request with
 // ErrorConversion (the heights read before it are kept).

@@ -16,7 +16,7 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
-#include "drawings/culverts/crea_murotipo.hpp"
+#include "drawings/culverts/contornos_murotipo.hpp"
 #include "drawings/detailing/barras_en_corte.hpp"
 #include "drawings/detailing/despiece_en_memoria.hpp"
 #include "drawings/detailing/dibujo_barras_esquema.hpp"

@@ -23,7 +23,7 @@
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
-#include "drawings/culverts/crea_murotipo.hpp"
+#include "drawings/culverts/contornos_murotipo.hpp"
 #include "drawings/culverts/dibujo_barras_murotipo.hpp"
 #include "drawings/detailing/barras_en_corte.hpp"
 #include "drawings/detailing/dibujo_barras_despiece.hpp"

@@ -18,7 +18,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
-#include "drawings/culverts/crea_murotipo.hpp"
+#include "drawings/culverts/contornos_murotipo.hpp"
 #include "drawings/culverts/datos_murotipo.hpp"
 
 // What the setting-out keeps of one panel entry (copied from its panel type).

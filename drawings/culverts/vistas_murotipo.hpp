@@ -24,7 +24,7 @@
 #include <string>
 
 #include "common/archivo_texto.hpp"
-#include "drawings/culverts/crea_murotipo.hpp"
+#include "drawings/culverts/contornos_murotipo.hpp"
 #include "drawings/culverts/datos_murotipo.hpp"
 #include "drawings/culverts/replanteo_murotipo.hpp"
 

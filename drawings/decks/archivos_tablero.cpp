@@ -8,7 +8,6 @@
 #include "common/errores.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
-#include "drawings/decks/datos_tablero.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
@@ -80,6 +79,8 @@ void comprueba_cuenta_tablero(const std::string& bloque, const std::string& arch
   informa_error_tablero(linea);
   detiene_programa(linea);
 }
+
+void finaliza_error_tablero() {}
 
 void termina_lectura_tablero(const std::string& progreso) {
   if (!LineasMenu.empty() && LineasMenu.back() == progreso) borra_memo_menu();

@@ -55,3 +55,6 @@ void comprueba_cuenta_tablero(const std::string& bloque, const std::string& arch
 // The end of a reader that wrote `progreso` to the memo: the memo is cleared when that line is
 // still its last one; after an error report the memo stays as it is (the user must read it).
 void termina_lectura_tablero(const std::string& progreso);
+
+// Called by the header search and the I/O error report after writing an error; does nothing.
+void finaliza_error_tablero();

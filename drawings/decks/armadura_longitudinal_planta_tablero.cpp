@@ -12,7 +12,7 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "drawings/decks/archivos_tablero.hpp"
-#include "drawings/decks/armadura_planta_tablero.hpp"
+#include "drawings/decks/barras_planta_tablero.hpp"
 #include "drawings/decks/geometria_tablero.hpp"
 #include "drawings/decks/lectura_geometria_tablero.hpp"
 #include "drawings/decks/reinforcement/listas_barras_tablero.hpp"

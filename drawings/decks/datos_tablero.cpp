@@ -305,8 +305,6 @@ void libera_cable_px(Reg_CablePx& cable_px) { cable_px.reset(); }
 
 void libera_placas_anclaje(Reg_PlacasTablero& /*placas*/) {}
 
-void finaliza_error_tablero() {}
-
 double calcula_canto_maximo_secciones(const Reg_SeccionesTablero& secciones) {
   const auto canto = [&](int i) {
     const Reg_SeccionTablero& s = secciones.secciones[i];

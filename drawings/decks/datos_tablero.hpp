@@ -387,8 +387,6 @@ void libera_pilas_tablero(Reg_PilasTablero& pilas, int apoyos);
 void libera_tipos_pila(Reg_TiposPila& tipos);
 void libera_cable_px(Reg_CablePx& cable_px);
 void libera_placas_anclaje(Reg_PlacasTablero& placas);
-// Called by the header search and the I/O error report after writing an error; does nothing.
-void finaliza_error_tablero();
 
 // The largest total depth (geometry value 5 + value 8) over sections 1..numero_secciones.
 double calcula_canto_maximo_secciones(const Reg_SeccionesTablero& secciones);

@@ -18,7 +18,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "drawings/decks/datos_tablero.hpp"
-#include "drawings/decks/geometria_programa_tablero.hpp"
+#include "drawings/decks/limites_geometria_tablero.hpp"
 #include "dxf/entidades_dxf.hpp"
 
 // Origin of the first detail and the deck-top level of every detail.

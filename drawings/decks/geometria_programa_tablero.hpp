@@ -21,6 +21,7 @@
 
 #include <string>
 
+#include "drawings/decks/limites_geometria_tablero.hpp"
 #include "drawings/decks/programas_tablero.hpp"
 
 // The option codes of the menu's "Geometría del Tablero" group.
@@ -30,12 +31,6 @@ inline constexpr int kCodigoGeometriaTableroSecciones = 23;
 inline constexpr int kCodigoGeometriaTableroMateriales = 24;
 inline constexpr int kCodigoGeometriaTableroPlanta = 25;
 inline constexpr int kCodigoGeometriaTableroDetalles = 26;
-
-// The counts and table limits of one run of the program: the shared ones and the sections of the
-// geometric definition.
-struct LimitesZize3 : LimitesProgramaTablero {
-  int secciones_geometria = 0;  // sections of the geometric definition
-};
 
 // Every count at its largest value (43 spans, 30 divisions, 1291 sections, 2581 points, supports
 // 5 x 10, 50 geometry sections, 80 stretches, 50 groups of at most 50 voids, 10 pier types,

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
+constexpr double kPiContornoTablero = std::numbers::pi;
 
 // The degree sign of the angle texts: the character of code 248 of the script's character set.
 constexpr const char* kSignoGrado = "\u00F8";
@@ -86,15 +86,15 @@ void fila_anchos(TArchivoTexto& f, Reg_AtribDXF& atrib, const Reg_Simbolos& punt
   const double yr = e[10] - 2.4;
   atributos_texto_seccion(atrib, 1, 0.1);
   linea(f, atrib, e[5] - 0.1, yr, e[7] + 0.1, yr);
-  dibuja_trazo_cota(f, atrib, e[5], yr, Pi / 2.0, kTamanoTrazo);
-  dibuja_trazo_cota(f, atrib, e[7], yr, Pi / 2.0, kTamanoTrazo);
+  dibuja_trazo_cota(f, atrib, e[5], yr, kPiContornoTablero / 2.0, kTamanoTrazo);
+  dibuja_trazo_cota(f, atrib, e[7], yr, kPiContornoTablero / 2.0, kTamanoTrazo);
   for (int k = 2; k <= 8; ++k) {
     const double d = std::fabs(x[k + 1] - x[k]);
     if (d == 0.0) continue;
     const std::string t = texto(k, d);
     atributos_texto_seccion(atrib, 1, 0.1);
     escribe_texto_cdl(f, t, atrib, x[k] + (d - largo_texto_seccion(t, atrib)) / 2.0, yr + 0.07);
-    if (k < 8) dibuja_trazo_cota(f, atrib, x[k + 1], yr, Pi / 2.0, kTamanoTrazo);
+    if (k < 8) dibuja_trazo_cota(f, atrib, x[k + 1], yr, kPiContornoTablero / 2.0, kTamanoTrazo);
   }
   e[2] = yr;
 }
@@ -109,7 +109,7 @@ void dibuja_angulo_cara(TArchivoTexto& f, Reg_AtribDXF& atrib, const Reg_Simbolo
   atrib.Entero4 = 3;
   linea(f, atrib, x[p], y[p], x[p] + r, y[p]);
   atrib.Entero4 = 1;
-  const double a = std::atan(v) * 180.0 / Pi;
+  const double a = std::atan(v) * 180.0 / kPiContornoTablero;
   atrib.AlturaTexto = 0.1;
   atrib.FactorAncho = 1.0;
   atrib.Entero9 = -3;
@@ -307,8 +307,8 @@ void acota_ancho_total_seccion(TArchivoTexto& f, Reg_AtribDXF& atrib, int i,
   linea(f, atrib, e[5] - 0.1, yr, e[5] + w + 0.1, yr);
   const std::string t = titulo == "TIPO" ? std::string("ANCHOS") : numero_seccion(w);
   escribe_texto_cdl(f, t, atrib, e[5] + (w - largo_texto_seccion(t, atrib)) / 2.0, yr + 0.07);
-  dibuja_trazo_cota(f, atrib, e[5], yr, Pi / 2.0, kTamanoTrazo);
-  dibuja_trazo_cota(f, atrib, e[5] + w, yr, Pi / 2.0, kTamanoTrazo);
+  dibuja_trazo_cota(f, atrib, e[5], yr, kPiContornoTablero / 2.0, kTamanoTrazo);
+  dibuja_trazo_cota(f, atrib, e[5] + w, yr, kPiContornoTablero / 2.0, kTamanoTrazo);
   e[4] = yr;
 }
 
@@ -350,7 +350,8 @@ void dibuja_apoyos_seccion(TArchivoTexto& f, Reg_AtribDXF& atrib, int j,
                            kMaxAparatosApoyo);
   auto xk = [&](int k) { return apoyo.posiciones_aparatos[k] / s; };
   for (int k = 1; k <= n; ++k) {
-    dibuja_ancho_con_cota(f, atrib, e, xk(k), e[6], w, Pi / 2.0, kTamanoTrazo, con_cota);
+    dibuja_ancho_con_cota(f, atrib, e, xk(k), e[6], w, kPiContornoTablero / 2.0, kTamanoTrazo,
+                          con_cota);
     atrib.Entero4 = 3;
     linea(f, atrib, xk(k), e[6] + 0.09, xk(k), e[6] - 0.09);
     atrib.Entero4 = 1;
@@ -367,8 +368,8 @@ void dibuja_apoyos_seccion(TArchivoTexto& f, Reg_AtribDXF& atrib, int j,
     linea(f, atrib, a - 0.1, yd, b + 0.1, yd);
     const std::string t = numero_seccion(d);
     escribe_texto_cdl(f, t, atrib, a + (d - largo_texto_seccion(t, atrib)) / 2.0, yd + 0.07);
-    dibuja_trazo_cota(f, atrib, a, yd, Pi / 2.0, kTamanoTrazo);
-    dibuja_trazo_cota(f, atrib, b, yd, Pi / 2.0, kTamanoTrazo);
+    dibuja_trazo_cota(f, atrib, a, yd, kPiContornoTablero / 2.0, kTamanoTrazo);
+    dibuja_trazo_cota(f, atrib, b, yd, kPiContornoTablero / 2.0, kTamanoTrazo);
   }
   e[2] = n > 1 ? yd : e[6];
 }
@@ -546,7 +547,7 @@ void dibuja_aligeramiento_circular_acotado(TArchivoTexto& f, Reg_AtribDXF& atrib
 
   if (n > 1) {
     const double yd = e[6] - 0.45;
-    dibuja_trazo_cota(f, atrib, x, yd, Pi / 2.0, kTamanoTrazo);
+    dibuja_trazo_cota(f, atrib, x, yd, kPiContornoTablero / 2.0, kTamanoTrazo);
     if (j > 1) {
       const double dx = std::fabs(x - x_anterior);
       atributos_texto_seccion(atrib, 1, 0.1);

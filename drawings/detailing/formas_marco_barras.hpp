@@ -9,7 +9,7 @@
 
 #include <span>
 
-#include "drawings/detailing/formas_barras.hpp"
+#include "drawings/detailing/piezas_formas_barras.hpp"
 
 enum class ElementoMarco {
   PataIzqExterior,     // left top leg pointing out

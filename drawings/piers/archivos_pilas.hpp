@@ -22,9 +22,9 @@
 #include <string>
 
 #include "common/tabla.hpp"
-#include "drawings/piers/elementos_pilas.hpp"
-#include "drawings/piers/seguimiento_pilas.hpp"
 #include "drawings/piers/registros_pilas.hpp"
+#include "drawings/piers/secciones_poligonales_pilas.hpp"
+#include "drawings/piers/seguimiento_pilas.hpp"
 
 constexpr int kMaxSeccionesSF = 10;
 constexpr int kMaxApoyosPila = 10;

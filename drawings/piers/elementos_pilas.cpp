@@ -17,16 +17,6 @@
 
 // ---------------------------------------------------------------- polygonal section files
 
-bool abre_archivo_sec(TArchivoTexto& f, const std::string& nombre) {
-  f.asigna(CarpetaProyecto + "\\secciones\\" + nombre + ".sec");
-  if (f.abre_lectura()) return true;
-  resultado_es();
-  muestra_error_ok("Archivo NO encontrado :" + nombre + ".sec");
-  return false;
-}
-
-void cierra_archivo_sec(TArchivoTexto& f) { f.cierra(); }
-
 int contorno_poligonal_seccion(int t, PuntosContornoPilas& puntos) {
   RegistroGSF gsf;
   {

@@ -18,27 +18,12 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/tabla.hpp"
+#include "drawings/piers/secciones_poligonales_pilas.hpp"
 
-constexpr int kMaxPuntosContorno = 100;
 constexpr int kMaxFustesPila = 20;
 constexpr int kMaxApoyosElementos = 10;
 constexpr int kMaxPilotesPila = 5;
 constexpr int kTamElementoPila = 196;
-
-// One point of an element outline.
-struct Reg_Punto3d {
-  std::uint8_t visible = 0;  // 1 visible, 0 hidden
-  double x = 0.0;
-  double y = 0.0;
-  double z = 0.0;
-  bool operator==(const Reg_Punto3d&) const = default;
-};
-using PuntosContornoPilas = TablaFija<Reg_Punto3d, 1, kMaxPuntosContorno>;
-
-// Opens CarpetaProyecto + "\secciones\" + nombre + ".sec" for reading; false after the warning
-// box "Archivo NO encontrado :" + nombre + ".sec" (the file stays closed).
-bool abre_archivo_sec(TArchivoTexto& f, const std::string& nombre);
-void cierra_archivo_sec(TArchivoTexto& f);
 
 // The outline of the polygonal section of GSF type t (its name at +112): the file's points with
 // z 0, their visible flags untouched; returns the point count (0 when the file is missing). A

@@ -194,6 +194,14 @@ void olvida_tabla_anclajes_planos() { tabla_anclajes() = TablaAnclajes{}; }
 
 namespace {
 
+// reinicia_menu_planos drops the table with the rest of the suite's state.
+[[maybe_unused]] const bool kOlvidoAnclajesPlanosRegistrado =
+    registra_olvido_planos(&olvida_tabla_anclajes_planos);
+
+}  // namespace
+
+namespace {
+
 void avisa_anclaje_planos(const std::string& texto) {
   if (tabla_anclajes().avisos.insert(texto).second) escribe_mensaje_menu(texto);
 }

@@ -10,7 +10,6 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
-#include "drawings/shell/anclajes_planos.hpp"
 
 std::vector<std::string> LineasMenu;
 std::function<void(const std::string&)> AlEscribirMensajeMenu;
@@ -181,8 +180,22 @@ std::string mensaje_programa_no_construido(const std::string& conductor) {
   return "El programa " + conductor + " no está construido";
 }
 
+namespace {
+
+std::vector<void (*)()>& olvidos_planos() {
+  static std::vector<void (*)()> olvidos;
+  return olvidos;
+}
+
+}  // namespace
+
+bool registra_olvido_planos(void (*olvida)()) {
+  olvidos_planos().push_back(olvida);
+  return true;
+}
+
 void reinicia_menu_planos() {
-  olvida_tabla_anclajes_planos();
+  for (void (*olvida)() : olvidos_planos()) olvida();
   SeguimientoPendiente.clear();
   LineasMenu.clear();
   AlEscribirMensajeMenu = nullptr;

@@ -143,6 +143,10 @@ extern TablaConductoresPlanos ConductoresPlanos;
 // The memo line of a driver not built yet.
 std::string mensaje_programa_no_construido(const std::string& conductor);
 
-// Back to the start values (tests), the anchorage table kept in memory dropped; the drivers are
-// kept.
+// Back to the start values (tests), the tables kept in memory dropped (the anchorage table,
+// anclajes_planos.hpp); the drivers are kept.
 void reinicia_menu_planos();
+// A module of the suite that keeps a table in memory between runs registers here how to drop it
+// (once, at program start); reinicia_menu_planos calls each one first, in the order registered.
+// Returns true, so that a registration can initialise a constant.
+bool registra_olvido_planos(void (*olvida)());

@@ -8,7 +8,6 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
-#include "drawings/detailing/barras_en_corte.hpp"
 #include "drawings/detailing/cuadro_despiece.hpp"
 #include "drawings/detailing/mediciones_despiece.hpp"
 #include "dxf/ajustes_dxf.hpp"
@@ -169,23 +168,6 @@ void genera_cuadros_muro_der(TArchivoTexto& f2d, puntos_muro& /*puntos*/, int& /
                              int n, MURO& /*muro*/, double& /*z1*/, double& /*z2*/,
                              double& /*d*/, int& /*tipo*/, double& /*x*/, double& /*y*/, int& k) {
   genera_cuadros_muro(kDerecha, f2d, n, k);
-}
-
-void dibuja_barras_en_corte_muro(TArchivoTexto& f, int posicion, int n, Reg_AtribDXF& atrib,
-                                 double x1, double y1, double x2, double y2,
-                                 const MURO_armadura& armadura, std::string& texto,
-                                 bool& marcas_izquierda, bool& f2, bool& sin_descripcion,
-                                 bool& marca_arriba) {
-  atrib.Capa = "Def_Transversal";
-  texto.clear();
-  escribe_mensaje_menu("Dibujando Barra  :  " + std::to_string(posicion));
-  if (n < 1 || n > kMaxMurosEstribo) {
-    escribe_mensaje_menu("Armadura no dibujada: muro " + std::to_string(n));
-    return;
-  }
-  const double c = armadura.armadura[n].recubrimiento;
-  dibuja_barras_en_corte(f, posicion, n, atrib, x1, y1, x2, y2, "", c, marcas_izquierda, f2,
-                         sin_descripcion, marca_arriba);
 }
 
 void instala_pasos_armadura_muros() {

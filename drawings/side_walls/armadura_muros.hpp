@@ -48,15 +48,6 @@ void genera_cuadros_muro_der(TArchivoTexto& f2d, puntos_muro& puntos, int& conta
                              double& z1, double& z2, double& d, int& tipo, double& x, double& y,
                              int& k);
 
-// Bars of `posicion` of wall n seen in section along the face (x1, y1)-(x2, y2): layer
-// "Def_Transversal", `texto` emptied, "Dibujando Barra  :  " + position on the menu memo, the
-// cover of wall n's reinforcement, then dibuja_barras_en_corte with an empty face text.
-void dibuja_barras_en_corte_muro(TArchivoTexto& f, int posicion, int n, Reg_AtribDXF& atrib,
-                                 double x1, double y1, double x2, double y2,
-                                 const MURO_armadura& armadura, std::string& texto,
-                                 bool& marcas_izquierda, bool& f2, bool& sin_descripcion,
-                                 bool& marca_arriba);
-
 // Fills the empty steps of PasosArmaduraMuroIzq / PasosArmaduraMuroDer with the routines above
 // and the bar drawers of each side (type chosen by "CREAR ARMADO TIPO2"). Steps already set are
 // kept (tests install their own).

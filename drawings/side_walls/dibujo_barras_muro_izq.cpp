@@ -10,11 +10,11 @@
 
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "drawings/detailing/barras_en_corte.hpp"
 #include "drawings/detailing/geometria_barras.hpp"
 #include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/cotas_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
-#include "drawings/side_walls/armadura_muros.hpp"
 
 namespace {
 
@@ -360,6 +360,23 @@ TablasBarrasMuro construye_tablas_tipo2_izq() {
 }
 
 }  // namespace
+
+void dibuja_barras_en_corte_muro(TArchivoTexto& f, int posicion, int n, Reg_AtribDXF& atrib,
+                                 double x1, double y1, double x2, double y2,
+                                 const MURO_armadura& armadura, std::string& texto,
+                                 bool& marcas_izquierda, bool& f2, bool& sin_descripcion,
+                                 bool& marca_arriba) {
+  atrib.Capa = "Def_Transversal";
+  texto.clear();
+  escribe_mensaje_menu("Dibujando Barra  :  " + std::to_string(posicion));
+  if (n < 1 || n > kMaxMurosEstribo) {
+    escribe_mensaje_menu("Armadura no dibujada: muro " + std::to_string(n));
+    return;
+  }
+  const double c = armadura.armadura[n].recubrimiento;
+  dibuja_barras_en_corte(f, posicion, n, atrib, x1, y1, x2, y2, "", c, marcas_izquierda, f2,
+                         sin_descripcion, marca_arriba);
+}
 
 const ServiciosDibujoMuro& servicios_dibujo_muro() {
   static const ServiciosDibujoMuro s{

@@ -223,6 +223,15 @@ struct ServiciosDibujoMuro {
 };
 const ServiciosDibujoMuro& servicios_dibujo_muro();
 
+// Bars of `posicion` of wall n seen in section along the face (x1, y1)-(x2, y2): layer
+// "Def_Transversal", `texto` emptied, "Dibujando Barra  :  " + position on the menu memo, the
+// cover of wall n's reinforcement, then dibuja_barras_en_corte with an empty face text.
+void dibuja_barras_en_corte_muro(TArchivoTexto& f, int posicion, int n, Reg_AtribDXF& atrib,
+                                 double x1, double y1, double x2, double y2,
+                                 const MURO_armadura& armadura, std::string& texto,
+                                 bool& marcas_izquierda, bool& f2, bool& sin_descripcion,
+                                 bool& marca_arriba);
+
 // Runs the tables for piece k of wall n: groups A..D, the section rows (end, then start), the
 // dimensions, EscalaDibujo back to 1.0. `contador`: the number of the piece's last point.
 void dibuja_barras_muro_segun_tablas(TArchivoTexto& f, int n, int k, Reg_AtribDXF& atrib,

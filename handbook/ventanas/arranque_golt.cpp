@@ -38,9 +38,6 @@ namespace app {
 
 report::TFrArbolMemoria* FrameArbolMemoria = nullptr;
 TFrameCreditos1* FrameCreditos = nullptr;
-std::string TextoApoyoDefecto;
-std::string TextoApoyoLibre;
-std::string TextoApoyoMuelle;
 
 const char* const DireccionesLogos[3] = {"https://example.org/golt/",
                                          "https://example.org/golt/colaboradores/",
@@ -419,24 +416,6 @@ void TGOLTF1::ToolButton41Click() {
 
 // ------------------------------------------------------------------------------------------------
 // Chart popups
-
-void copia_grafico_portapapeles(ui::Chart& grafico, bool mejorado) {
-  grafico.CopyToClipboardMetafile(mejorado);
-}
-
-std::string graba_metafile_grafico(ui::Chart& grafico) {
-  const std::string titulo = grafico.Title.Text.Count() > 0 ? grafico.Title.Text[0] : "";
-  const std::string archivo = titulo + ".svg";
-  grafico.exporta(archivo, ui::FormatoImagen::SVG);
-  muestra_mensaje("Archivo " + ruta_pantalla(archivo) + " generado");
-  return archivo;
-}
-
-void imprime_grafico(ui::Chart& grafico) {
-  grafico.PrintProportional = true;
-  grafico.Print();
-  muestra_mensaje("Impresión Finalizada");
-}
 
 void TGOLTF1::MenuItem1Click() { copia_grafico_portapapeles(*Chart1, true); }
 void TGOLTF1::GrabarMetaFile1Click() { graba_metafile_grafico(*Chart1); }

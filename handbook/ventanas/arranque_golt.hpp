@@ -16,6 +16,9 @@
 #include <functional>
 #include <string>
 
+#include "handbook/ventanas/mensajes_golt.hpp"
+#include "handbook/ventanas/textos_idioma.hpp"
+
 namespace report {
 class TFrArbolMemoria;
 }
@@ -32,12 +35,8 @@ extern report::TFrArbolMemoria* FrameArbolMemoria;
 // The credits frame shown over the pages until the "Proyecto" menu is first opened.
 extern TFrameCreditos1* FrameCreditos;
 
-// The support-condition words of the frame tables, lines 1 to 3 of "[CondApoyo kN m]" of the
-// language file ("" until the language texts set them): a fixed degree of freedom, a free one,
-// and the spring entry that the supports grid only offers in its pick lists.
-extern std::string TextoApoyoDefecto;
-extern std::string TextoApoyoLibre;
-extern std::string TextoApoyoMuelle;
+// The support-condition words of the frame tables (TextoApoyoDefecto, TextoApoyoLibre,
+// TextoApoyoMuelle): textos_idioma.hpp.
 
 // What the bolted-joint frame supplies to the "Uniones" menu of the main window: a new end-plate
 // joint and a new splice joint. Each does nothing until the frame binds it; the main window does
@@ -51,14 +50,8 @@ EnlacesUniones& enlaces_uniones();
 // Addresses the three logos of the side panels open with the shell.
 extern const char* const DireccionesLogos[3];
 
-// Chart popups. Copies the chart to the clipboard as a vector picture (`mejorado`: the enhanced
-// format).
-void copia_grafico_portapapeles(ui::Chart& grafico, bool mejorado = true);
-// Writes the chart as <first line of its title> + ".svg" (a title holding a folder names a file
-// there), then shows "Archivo " + title + ".svg generado". Returns the name written.
-std::string graba_metafile_grafico(ui::Chart& grafico);
-// Prints the chart keeping its proportions, then shows "Impresión Finalizada".
-void imprime_grafico(ui::Chart& grafico);
+// The chart popups (copia_grafico_portapapeles, graba_metafile_grafico, imprime_grafico):
+// mensajes_golt.hpp.
 
 // Back to a program that has not created its main window (tests): the frame globals forgotten and
 // the joint hooks unbound.

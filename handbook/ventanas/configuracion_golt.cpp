@@ -73,6 +73,20 @@ TConfigF::TConfigF() {
   ButtonGroup1->Visible = false;
 
   ToolButton1->OnClick = [this] { ToolButton1Click(); };
+
+  // The language texts reach the configuration window through these (textos_idioma.hpp).
+  textos_ventana_configuracion().titula = [] {
+    if (ConfigF == nullptr) return;
+    ConfigF->Label1->Caption = texto_idioma(49);
+    ConfigF->Label2->Caption = texto_idioma(50);
+    ConfigF->Caption = texto_idioma(51);
+    ConfigF->LabeledEdit1->EditLabel.Caption = texto_idioma(81);
+    ConfigF->LabeledEdit2->EditLabel.Caption = texto_idioma(95);
+    ConfigF->LabeledEdit3->EditLabel.Caption = texto_idioma(96);
+  };
+  textos_ventana_configuracion().nodos_normas = [] {
+    return ConfigF != nullptr ? ConfigF->TreeView1->Items.todos() : std::vector<ui::TreeNode*>();
+  };
 }
 
 void TConfigF::SeleccionaNorma(int familia, int subentrada) {

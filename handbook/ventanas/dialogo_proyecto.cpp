@@ -1,8 +1,14 @@
 #include "handbook/ventanas/dialogo_proyecto.hpp"
 
+#include <string>
+
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
+#include "estado_prontuario/estado_golt.hpp"
+#include "handbook/proyectos.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/mensajes_golt.hpp"
 #include "handbook/ventanas/proyectos_golt.hpp"
 
 namespace app {
@@ -50,6 +56,22 @@ void TGOLTProjectDialog1::ToolButton3Click() {
   crea_proyecto(ruta, Edit1->Text, CarpetaPrograma);
   if (GOLTF1 != nullptr) GOLTF1->ProyectoCreado(ruta);
   Close();
+}
+
+// The main window's "Crear Proyecto": this dialog, then the new project's report folder, the
+// joint messages of its language and its place among the recent projects.
+
+void TGOLTF1::CrearProyecto1Click() {
+  {
+    TGOLTProjectDialog1 dialogo;
+    dialogo.inicia();
+    dialogo.ShowModal();
+  }
+  const std::string memoria = CarpetaProyectoActual + "Memoria";
+  if (!CarpetaProyectoActual.empty() && !existe_carpeta(memoria)) crea_carpeta(memoria);
+  if (DMGolt1 != nullptr) DMGolt1->CargaMensajesUniones();
+  if (!NombreProyecto.empty())
+    RegistraProyectoReciente(CarpetaProyectoActual + NombreProyecto + EXTENSION_PROYECTO);
 }
 
 }  // namespace app

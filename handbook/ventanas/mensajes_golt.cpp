@@ -13,12 +13,12 @@
 #include <typeinfo>
 
 #include "common/archivos.hpp"
+#include "common/avisos.hpp"
 #include "common/listas.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
-#include "handbook/ventanas/arranque_golt.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/informe/piezas_informe.hpp"
 #include "report/ventanas/arbol_memoria.hpp"
@@ -444,6 +444,27 @@ void TGOLTF1::OfreceMenusInforme(std::initializer_list<ui::Control*> elementos) 
 
 void TGOLTF1::Chart2MouseDown(ui::Chart& grafico) {
   if (DMGolt1 != nullptr) DMGolt1->GraficoActivo = &grafico;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Chart popups
+
+void copia_grafico_portapapeles(ui::Chart& grafico, bool mejorado) {
+  grafico.CopyToClipboardMetafile(mejorado);
+}
+
+std::string graba_metafile_grafico(ui::Chart& grafico) {
+  const std::string titulo = grafico.Title.Text.Count() > 0 ? grafico.Title.Text[0] : "";
+  const std::string archivo = titulo + ".svg";
+  grafico.exporta(archivo, ui::FormatoImagen::SVG);
+  muestra_mensaje("Archivo " + ruta_pantalla(archivo) + " generado");
+  return archivo;
+}
+
+void imprime_grafico(ui::Chart& grafico) {
+  grafico.PrintProportional = true;
+  grafico.Print();
+  muestra_mensaje("Impresión Finalizada");
 }
 
 }  // namespace app

@@ -134,4 +134,13 @@ class TDMGolt1 : public ui::ModuloDatos {
 
 extern TDMGolt1* DMGolt1;
 
+// Chart popups. Copies the chart to the clipboard as a vector picture (`mejorado`: the enhanced
+// format).
+void copia_grafico_portapapeles(ui::Chart& grafico, bool mejorado = true);
+// Writes the chart as <first line of its title> + ".svg" (a title holding a folder names a file
+// there), then shows "Archivo " + title + ".svg generado". Returns the name written.
+std::string graba_metafile_grafico(ui::Chart& grafico);
+// Prints the chart keeping its proportions, then shows "Impresión Finalizada".
+void imprime_grafico(ui::Chart& grafico);
+
 }  // namespace app

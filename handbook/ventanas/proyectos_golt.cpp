@@ -7,7 +7,6 @@
 #include "handbook/configuracion.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/configuracion_golt.hpp"
-#include "handbook/ventanas/dialogo_proyecto.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/mensajes_golt.hpp"
 #include "section/seccion.hpp"
@@ -95,19 +94,6 @@ void TGOLTF1::AbreProyecto(const std::string& path) {
     ConfigF->ToolButton1Click();
   }
   ProyectoListo();
-}
-
-void TGOLTF1::CrearProyecto1Click() {
-  {
-    TGOLTProjectDialog1 dialogo;
-    dialogo.inicia();
-    dialogo.ShowModal();
-  }
-  const std::string memoria = CarpetaProyectoActual + "Memoria";
-  if (!CarpetaProyectoActual.empty() && !existe_carpeta(memoria)) crea_carpeta(memoria);
-  if (DMGolt1 != nullptr) DMGolt1->CargaMensajesUniones();
-  if (!NombreProyecto.empty())
-    RegistraProyectoReciente(CarpetaProyectoActual + NombreProyecto + EXTENSION_PROYECTO);
 }
 
 void TGOLTF1::ProyectoCreado(const std::string& ruta) {

@@ -14,8 +14,6 @@
 #include "estado_prontuario/estado_golt.hpp"
 #include "estado_prontuario/tablas_normas.hpp"
 #include "handbook/proyectos.hpp"
-#include "handbook/ventanas/arranque_golt.hpp"
-#include "handbook/ventanas/configuracion_golt.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/materiales/modulo_fuego.hpp"
 #include "handbook/ventanas/materiales/resistencia_material.hpp"
@@ -30,6 +28,14 @@ namespace app {
 ui::Cadenas TextosNormas;
 ui::Cadenas TitulosGenericos;
 ui::Cadenas TitulosDBGrid1;
+std::string TextoApoyoDefecto;
+std::string TextoApoyoLibre;
+std::string TextoApoyoMuelle;
+
+TextosVentanaConfiguracion& textos_ventana_configuracion() {
+  static TextosVentanaConfiguracion textos;
+  return textos;
+}
 
 namespace {
 
@@ -419,14 +425,8 @@ void aplica_textos_ventana_principal(const std::string& archivo,
   }
 
   // The configuration window and the edit labels of the section pages.
-  if (ConfigF != nullptr) {
-    ConfigF->Label1->Caption = texto_idioma(49);
-    ConfigF->Label2->Caption = texto_idioma(50);
-    ConfigF->Caption = texto_idioma(51);
-    ConfigF->LabeledEdit1->EditLabel.Caption = texto_idioma(81);
-    ConfigF->LabeledEdit2->EditLabel.Caption = texto_idioma(95);
-    ConfigF->LabeledEdit3->EditLabel.Caption = texto_idioma(96);
-  }
+  if (const std::function<void()>& titula = textos_ventana_configuracion().titula; titula)
+    titula();
   for (std::string_view e : {"LabeledEdit4", "LabeledEditVerSec3"}) a.etiqueta_edit(e, 53);
   for (std::string_view e : {"Label7", "LabelVerSec1"}) a.titulo(e, 54);
 
@@ -436,8 +436,9 @@ void aplica_textos_ventana_principal(const std::string& archivo,
     TArchivoTexto f;
     abre_bloque(f, archivo, "[TreeView1]");
     TextosNormas.Clear();
+    const auto& nodos_normas = textos_ventana_configuracion().nodos_normas;
     const std::vector<ui::TreeNode*> nodos =
-        ConfigF != nullptr ? ConfigF->TreeView1->Items.todos() : std::vector<ui::TreeNode*>();
+        nodos_normas ? nodos_normas() : std::vector<ui::TreeNode*>();
     for (ui::TreeNode* nodo : nodos) {
       if (f.fin_archivo()) break;
       std::string clave, valor;

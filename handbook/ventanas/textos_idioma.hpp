@@ -20,7 +20,9 @@
 // request with a range error, and so does a grid-title block longer than its grid has columns.
 // The same file holds the ini section "MessagesUnions" (mensajes_golt.hpp).
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
@@ -41,6 +43,23 @@ extern ui::Cadenas TitulosDBGrid1;
 
 // The lists above emptied (a program that has not applied a language yet).
 void reinicia_textos_idioma();
+
+// The support-condition words of the frame tables, lines 1 to 3 of "[CondApoyo kN m]" of the
+// language file ("" until the language texts set them): a fixed degree of freedom, a free one,
+// and the spring entry that the supports grid only offers in its pick lists.
+extern std::string TextoApoyoDefecto;
+extern std::string TextoApoyoLibre;
+extern std::string TextoApoyoMuelle;
+
+// The configuration window's share of the language texts, given by that window when it is created
+// (configuracion_golt.cpp): `titula` sets its captions (texts 49, 50, 51) and edit labels (81, 95,
+// 96); `nodos_normas` gives the nodes of its code tree, in order, that take the code names. Unset,
+// the texts leave the window alone and read no code names.
+struct TextosVentanaConfiguracion {
+  std::function<void()> titula;
+  std::function<std::vector<ui::TreeNode*>()> nodos_normas;
+};
+TextosVentanaConfiguracion& textos_ventana_configuracion();
 
 // Reads one line and gives `item` (nullptr: the line is skipped) the text between its first and
 // second "=".

@@ -12,6 +12,7 @@
 #include "common/errores.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "vasmo/engine/calculo_en_curso_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
 #include "vasmo/engine/tiempos_vasmo.hpp"
@@ -142,16 +143,14 @@ std::string texto_calculo_terminado(const std::string& que, const ArchivosCalcul
 
 namespace {
 
-bool CalculoEnCurso = false;
-
 // The run in progress while it lives: the names of the folders it lists are kept for it, and
 // what the run kept in memory for itself (the system dumps it had not written among it) goes with
 // it, however the run ends, so that the next one starts without it.
 class AmbitoCalculo {
  public:
-  AmbitoCalculo() : anterior_(CalculoEnCurso) { CalculoEnCurso = true; }
+  AmbitoCalculo() : anterior_(calculo_en_curso()) { fija_calculo_en_curso(true); }
   ~AmbitoCalculo() {
-    CalculoEnCurso = anterior_;
+    fija_calculo_en_curso(anterior_);
     olvida_memoria_calculo();
     olvida_volcados_sistema();
   }
@@ -164,8 +163,6 @@ class AmbitoCalculo {
 };
 
 }  // namespace
-
-bool calculo_en_curso() { return CalculoEnCurso; }
 
 void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
                                 const std::function<void()>& calculo) {

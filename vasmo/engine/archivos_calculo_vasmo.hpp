@@ -22,6 +22,7 @@
 
 #include "common/archivos_calculo.hpp"
 #include "common/salida_estado.hpp"
+#include "vasmo/engine/calculo_en_curso_vasmo.hpp"  // calculo_en_curso
 
 class ArchivosCalculoVasmo {
  public:
@@ -56,7 +57,3 @@ std::string texto_calculo_terminado(const std::string& que, const ArchivosCalcul
 // way the run ends, what it kept in memory for itself is forgotten (olvida_memoria_calculo).
 void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
                                 const std::function<void()>& calculo);
-
-// True while ejecuta_calculo_con_cierre runs a calculation: the engine is then the only writer of
-// the run's files, and may read back what it wrote from its own copy.
-bool calculo_en_curso();

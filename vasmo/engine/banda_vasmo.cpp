@@ -14,10 +14,6 @@
 #include "vasmo/engine/lineas_paso_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
-TablaFija<double, 1, kMaxEcuacionesVasmo> DesplazamientosPaso;
-TablaFija<TablaFija<double, 1, kMaxNudosVasmo>, 1, 3> CargasPaso;
-TablaFija<TablaFija<double, 1, kMaxNudosVasmo>, 1, 3> ReaccionesPaso;
-
 namespace {
 
 // Reals of the blocks of one row (the old record held them, the 3 loads and a filler).
@@ -64,18 +60,10 @@ int ultimo_bloque(int q) { return std::min(AnchoBanda + 1, NumNudos - q + 1); }
 
 }  // namespace
 
-void anula_vectores_paso() {
-  DesplazamientosPaso = TablaFija<double, 1, kMaxEcuacionesVasmo>();
-  CargasPaso = TablaFija<TablaFija<double, 1, kMaxNudosVasmo>, 1, 3>();
-  ReaccionesPaso = TablaFija<TablaFija<double, 1, kMaxNudosVasmo>, 1, 3>();
-}
-
 int posicion_en_nudo(int e) {
   const int r = e % 3;
   return r == 0 ? 3 : r;
 }
-
-bool es_nudo_inactivo(int n) { return NudosInactivos.count(n) != 0; }
 
 void crea_filas_sistema() {
   libera_filas_sistema();

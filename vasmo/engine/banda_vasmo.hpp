@@ -18,6 +18,7 @@
 #include "common/tabla.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
+#include "vasmo/engine/vectores_paso_vasmo.hpp"
 
 // Largest semi-band (in nodes) the rows can hold.
 inline constexpr int kSemiBandaMaxima = kBloquesFilaSistema - 1;  // 60
@@ -29,27 +30,14 @@ inline constexpr double kRigidezApoyoFijo = 1e30;
 inline constexpr double kCargaMinimaFila = 1e-8;
 // Multipliers of this magnitude or less are not eliminated.
 inline constexpr double kMultiplicadorMinimo = 1e-20;
-inline constexpr int kMaxEcuacionesVasmo = 3 * kMaxNudosVasmo;
 
-// ---- Vectors of the step -----------------------------------------------------------------------
-
-// Displacements of the step by equation 3 (q - 1) + d (d 1 u, 2 v, 3 theta), global axes.
-extern TablaFija<double, 1, kMaxEcuacionesVasmo> DesplazamientosPaso;
-// CargasPaso[d][n]: equivalent node load of the step (1 Fx, 2 Fy, 3 M), before supports.
-extern TablaFija<TablaFija<double, 1, kMaxNudosVasmo>, 1, 3> CargasPaso;
-// ReaccionesPaso[d][n]: K x - load of the step; the reaction at a support node.
-extern TablaFija<TablaFija<double, 1, kMaxNudosVasmo>, 1, 3> ReaccionesPaso;
-
-// The three step vectors set to zero.
-void anula_vectores_paso();
+// The vectors of the step (DesplazamientosPaso, CargasPaso, ReaccionesPaso) and the inactive
+// nodes: vectores_paso_vasmo.hpp.
 
 // ---- Rows -------------------------------------------------------------------------------------
 
 // e mod 3, and 3 when e is a multiple of 3.
 int posicion_en_nudo(int e);
-
-// Whether node n has no stiffness at this step (NudosInactivos).
-bool es_nudo_inactivo(int n);
 
 // NumNudos + 1 zeroed rows in FilasSistema (the last one spare, with no link) and their index.
 void crea_filas_sistema();

@@ -21,10 +21,10 @@
 
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
-#include "vasmo/engine/banda_vasmo.hpp"
 #include "vasmo/engine/integrales_vasmo.hpp"
 #include "vasmo/engine/lineas_paso_vasmo.hpp"
 #include "vasmo/engine/trapecios_vasmo.hpp"
+#include "vasmo/engine/vectores_paso_vasmo.hpp"
 
 std::unique_ptr<rigidez_barra> RigidecesGlobalesBarras;
 

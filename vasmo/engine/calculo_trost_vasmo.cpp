@@ -3,9 +3,7 @@
 #include "vasmo/engine/calculo_trost_vasmo.hpp"
 
 #include <algorithm>
-#include <climits>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,6 +20,7 @@
 #include "vasmo/engine/cabeceras_vasmo.hpp"
 #include "vasmo/engine/caracteristicas_vasmo.hpp"
 #include "vasmo/engine/cargas_impuestas_vasmo.hpp"
+#include "vasmo/engine/esfuerzos_trost_vasmo.hpp"
 #include "vasmo/engine/hipotesis_vasmo.hpp"
 #include "vasmo/engine/lectura_mta.hpp"
 #include "vasmo/engine/lectura_vmr.hpp"
@@ -35,70 +34,8 @@
 
 namespace {
 
-// A delayed solve lies this long before the next hypothesis time (or the calculation time), so
-// that its time block differs from the block of the next loading step.
-constexpr double kMargenIntervalo = 0.01;
 // A bar with this activation time takes no time-dependent terms.
 constexpr double kActivacionSinTerminos = -1.0;
-
-// ---- Index of <job>.ESF ------------------------------------------------------------------------
-
-struct IndiceEsfuerzos {
-  std::string nombre;
-  bool vigente = false;
-  std::vector<std::string> lineas;
-  // Pass titles and "Tiempo:" lines, each with the (0-based) lines where it stands, ascending.
-  std::unordered_map<std::string, std::vector<int>> marcas;
-  std::vector<int> titulos;  // lines of every pass title, ascending
-};
-
-IndiceEsfuerzos& indice() {
-  static IndiceEsfuerzos i;
-  return i;
-}
-
-bool es_titulo(const std::string& l) { return l.rfind("EFECTO", 0) == 0; }
-bool es_marca(const std::string& l) { return l.rfind("Tiempo:", 0) == 0 || es_titulo(l); }
-
-// Brings the index up to date: the lines appended since the last look-up are read and indexed.
-void actualiza_indice() {
-  IndiceEsfuerzos& ind = indice();
-  const std::string nombre = TituloObra + ".ESF";
-  if (ind.vigente && ind.nombre == nombre) return;
-  if (ind.nombre != nombre) {
-    ind = IndiceEsfuerzos{};
-    ind.nombre = nombre;
-  }
-  TArchivoTexto f;
-  abre_lectura_vasmo(f, nombre);
-  if (!f.abierto()) return;  // reported by the opening
-  f.salta_lineas(static_cast<int>(ind.lineas.size()));
-  while (!f.fin_archivo()) {
-    std::string l = f.lee_linea();
-    if (es_marca(l)) ind.marcas[l].push_back(static_cast<int>(ind.lineas.size()));
-    if (es_titulo(l)) ind.titulos.push_back(static_cast<int>(ind.lineas.size()));
-    ind.lineas.push_back(std::move(l));
-  }
-  f.cierra();
-  ind.vigente = true;
-}
-
-void invalida_indice() { indice().vigente = false; }
-
-// The first line equal to `clave` after line `desde` and before line `hasta`; -1 (after the
-// message) when there is none.
-int busca_marca(const std::string& clave, int desde, int hasta = INT_MAX) {
-  const auto& marcas = indice().marcas;
-  const auto it = marcas.find(clave);
-  if (it != marcas.end()) {
-    const auto p = std::upper_bound(it->second.begin(), it->second.end(), desde);
-    if (p != it->second.end() && *p < hasta) return *p;
-  }
-  muestra_mensaje("Cabecera " + clave + " no encontrada.");
-  return -1;
-}
-
-std::string linea_tiempo_trost(double t) { return "Tiempo: " + formatea_fijo(t, 2) + " d\u00EDas"; }
 
 // ---- Run ---------------------------------------------------------------------------------------
 
@@ -119,15 +56,15 @@ class CalculoTrost {
   void pasada_relajacion();
   void titulo(const char* texto) {
     escribe_titulo_rea_esf(texto);
-    invalida_indice();
+    invalida_indice_esfuerzos_trost();
   }
   void resuelve() {
     resuelve_estructura_trost(barra_);
-    invalida_indice();
+    invalida_indice_esfuerzos_trost();
   }
   double t_hip(int k) const { return std::as_const(Hipotesis)[k][1]; }
   // The end of interval k and the time whose blocks the recovery of interval k reads.
-  double fin_intervalo(int k) const { return tiempo_siguiente(k) - kMargenIntervalo; }
+  double fin_intervalo(int k) const { return tiempo_siguiente(k) - kMargenIntervaloTrost; }
   double tiempo_siguiente(int k) const { return k < NumHipotesis ? t_hip(k + 1) : TiempoFinal; }
   // Interval k of a delayed pass, after the one that ended at t: the status line, the interval's
   // start as reference and its end as the current time; returns that end.
@@ -384,35 +321,6 @@ void CalculoTrost::pasada_relajacion() {
 void resuelve_estructura_trost(SalidaEstado* barra_estado) {
   resuelve_estructura_paso(barra_estado, false, "NLineal", ".");
 }
-
-void lee_esfuerzos_trost(int orden, bool en_carga, int s, const std::string& titulo, double t,
-                         double& N, double& M) {
-  N = M = 0.0;
-  actualiza_indice();
-  IndiceEsfuerzos& ind = indice();
-  if (!ind.vigente) return;  // the file could not be opened
-  int pos = busca_marca(titulo, -1);
-  if (pos < 0) return;
-  // A block below the next pass title belongs to that pass.
-  const auto siguiente = std::upper_bound(ind.titulos.begin(), ind.titulos.end(), pos);
-  const int fin = siguiente != ind.titulos.end() ? *siguiente : INT_MAX;
-  const std::string antes = linea_tiempo_trost(t - kMargenIntervalo);
-  const int previos = en_carga ? orden - 1 : orden;
-  for (int i = 1; i <= previos; ++i) {
-    pos = busca_marca(antes, pos, fin);
-    if (pos < 0) return;
-  }
-  if (en_carga) {
-    pos = busca_marca(linea_tiempo_trost(t), pos, fin);
-    if (pos < 0) return;
-  }
-  const long linea = static_cast<long>(pos) + 2 + 4 * ((s - 1) / 3) + (s - 1) % 3;
-  const std::string texto =
-      linea < static_cast<long>(ind.lineas.size()) ? ind.lineas[linea] : std::string();
-  lee_valores_esfuerzos(texto, ind.nombre, N, M);
-}
-
-void reinicia_indice_esfuerzos_trost() { indice() = IndiceEsfuerzos{}; }
 
 void ejecuta_calculo_trost(SalidaEstado* barra_estado) {
   ejecuta_calculo_con_cierre("Cálculo Trost", barra_estado,

@@ -13,9 +13,8 @@
 // The run has no messages of its own: the readers and the step solution stop it (Detencion,
 // ErrorES) after theirs.
 
-#include <string>
-
 #include "common/salida_estado.hpp"
+#include "vasmo/engine/esfuerzos_trost_vasmo.hpp"
 
 // The whole run. Sets FactorModulo to 10 and ModoTrost on (as the analysis window's "Trost" item
 // does) and writes its progress texts in panel 0 of the status bar, the last one saying that the
@@ -25,14 +24,3 @@ void ejecuta_calculo_trost(SalidaEstado* barra_estado);
 
 // One solve at TiempoActual (resuelve_estructura_paso without accumulation).
 void resuelve_estructura_trost(SalidaEstado* barra_estado);
-
-// N and M of bar section s in <job>.ESF below the pass title `titulo`: the block of the
-// `orden`-th "Tiempo: t - 0.01 días" line after the title, or, with `en_carga`, the block of the
-// first "Tiempo: t días" line after the (orden - 1)-th of those. A missing title or block shows
-// "Cabecera <line> no encontrada." and gives 0, 0; a missing or malformed force line ends the
-// run with the I/O error. The file is indexed once and the index extended with the lines the
-// solves append, so a look-up does not walk the file.
-void lee_esfuerzos_trost(int orden, bool en_carga, int s, const std::string& titulo, double t,
-                         double& N, double& M);
-// Forgets the index (the file is read afresh at the next look-up).
-void reinicia_indice_esfuerzos_trost();

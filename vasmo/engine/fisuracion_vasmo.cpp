@@ -15,7 +15,7 @@
 #include "common/salida_estado.hpp"
 #include "common/texto.hpp"
 #include "vasmo/engine/anadidos_vasmo.hpp"
-#include "vasmo/engine/archivos_calculo_vasmo.hpp"
+#include "vasmo/engine/calculo_en_curso_vasmo.hpp"
 #include "vasmo/engine/leyes_hormigon_vasmo.hpp"
 #include "vasmo/engine/trapecios_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"

@@ -8,9 +8,9 @@
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
-#include "vasmo/engine/banda_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
+#include "vasmo/engine/vectores_paso_vasmo.hpp"
 
 TablaFija<TablaFija<double, 1, kMaxNudosVasmo>, 1, 3> DesplazamientosAcumulados;
 

@@ -29,7 +29,7 @@
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "common/proceso.hpp"
-#include "vasmo/engine/archivos_calculo_vasmo.hpp"
+#include "vasmo/engine/calculo_en_curso_vasmo.hpp"
 #include "vasmo/engine/integrales_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "vasmo/engine/actualizacion_secciones_vasmo.hpp"
-#include "vasmo/engine/calculo_trost_vasmo.hpp"
 #include "vasmo/engine/caracteristicas_vasmo.hpp"
 #include "vasmo/engine/datos_leyes_vasmo.hpp"
+#include "vasmo/engine/esfuerzos_trost_vasmo.hpp"
 #include "vasmo/engine/lectura_mta.hpp"
 #include "vasmo/engine/leyes_hormigon_vasmo.hpp"
 #include "vasmo/engine/relajacion_vasmo.hpp"

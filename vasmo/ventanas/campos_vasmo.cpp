@@ -9,7 +9,6 @@
 #include "ventanas_comunes/llenado_graficos.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
-#include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
 
 namespace vasmo_ventanas {
 
@@ -54,11 +53,6 @@ void muestra_tabla_compartida(const std::string& tabla) {
 
 void estado_compartido(const std::string& texto) {
   if (PantallaRUd != nullptr) PantallaRUd->BarraEstado->muestra_estado(texto);
-}
-
-void nombre_en_ficha(const std::string& nombre) {
-  if (FichaResultadosVasmo != nullptr)
-    FichaResultadosVasmo->Label1->Caption = ruta_pantalla(nombre);
 }
 
 void titula_grafico(ui::Chart& g, const std::string& titulo) {

@@ -38,9 +38,6 @@ bool lee_tiempo(const std::string& texto, double& tiempo);
 void muestra_tabla_compartida(const std::string& tabla);
 // A progress text in the shared results window's status bar.
 void estado_compartido(const std::string& texto);
-// The results menu window's Label1 takes the name, as the user reads it (when the
-// window exists).
-void nombre_en_ficha(const std::string& nombre);
 // The shared chart emptied, at least n series, every series hidden, blank and
 // white, the left and bottom axes shown with their titles; nullptr when the
 // shared window does not exist.

@@ -18,6 +18,7 @@
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 #include "vasmo/ventanas/campos_vasmo.hpp"
+#include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
 
 namespace vasmo_ventanas {
 

@@ -10,22 +10,15 @@
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 #include "vasmo/ventanas/campos_vasmo.hpp"
-#include "vasmo/ventanas/historias_desplazamientos_vasmo.hpp"
-#include "vasmo/ventanas/historias_tensiones_vasmo.hpp"
-#include "vasmo/ventanas/tensiones_parte_vasmo.hpp"
 
 namespace vasmo_ventanas {
 
 TFichaResultadosVasmo* FichaResultadosVasmo = nullptr;
 
-namespace {
-
-// Shows a window of the program when it has been created.
-void muestra_ventana(ui::Form* ventana) {
-  if (ventana != nullptr) ventana->Show();
+void nombre_en_ficha(const std::string& nombre) {
+  if (FichaResultadosVasmo != nullptr)
+    FichaResultadosVasmo->Label1->Caption = ruta_pantalla(nombre);
 }
-
-}  // namespace
 
 TFichaResultadosVasmo::TFichaResultadosVasmo() {
   Name = "FichaResultadosVasmo";
@@ -89,17 +82,7 @@ void TFichaResultadosVasmo::muestra_archivo(const std::string& nombre) {
 
 void TFichaResultadosVasmo::odoslosnudos1Click() { muestra_archivo(TituloObra + ".des"); }
 
-void TFichaResultadosVasmo::Unnudo1Click() { muestra_ventana(VasmoForm3); }
-
-void TFichaResultadosVasmo::Deformadaenuntiempo1Click() { muestra_ventana(VasmoForm4); }
-
 void TFichaResultadosVasmo::odoslosnudos2Click() { muestra_archivo(TituloObra + ".sig"); }
-
-void TFichaResultadosVasmo::UnnudoEvoleneltiempo1Click() { muestra_ventana(VasmoForm5); }
-
-void TFichaResultadosVasmo::ensionesenuntiempo1Click() { muestra_ventana(VasmoForm7); }
-
-void TFichaResultadosVasmo::Curvaturas1Click() { muestra_ventana(VasmoForm6); }
 
 void TFichaResultadosVasmo::Abrirarchivo1Click() {
   // A cancelled dialog ends the command: nothing is shown and nothing changes.

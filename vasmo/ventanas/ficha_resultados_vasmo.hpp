@@ -38,6 +38,8 @@ class TFichaResultadosVasmo : public ui::Form {
   ui::MenuItem* Estructrura1;           // "Estructrura"
 
   void odoslosnudos1Click();
+  // The items that open a window are defined with that window (historias_desplazamientos_vasmo,
+  // historias_tensiones_vasmo, tensiones_parte_vasmo); with no window they do nothing.
   void Unnudo1Click();
   void Deformadaenuntiempo1Click();
   void odoslosnudos2Click();
@@ -54,5 +56,9 @@ class TFichaResultadosVasmo : public ui::Form {
 
 // The window's one instance (created with the program's windows; nullptr until then).
 extern TFichaResultadosVasmo* FichaResultadosVasmo;
+
+// The results menu window's Label1 takes the name, as the user reads it (when the
+// window exists).
+void nombre_en_ficha(const std::string& nombre);
 
 }  // namespace vasmo_ventanas

@@ -224,4 +224,14 @@ void TVasmoForm4::Button1Click() {
                 "Deformada en el Tiempo " + texto_t + " días");
 }
 
+// ---- Items of the results menu window that open these windows ----------------------------------
+
+void TFichaResultadosVasmo::Unnudo1Click() {
+  if (VasmoForm3 != nullptr) VasmoForm3->Show();
+}
+
+void TFichaResultadosVasmo::Deformadaenuntiempo1Click() {
+  if (VasmoForm4 != nullptr) VasmoForm4->Show();
+}
+
 }  // namespace vasmo_ventanas

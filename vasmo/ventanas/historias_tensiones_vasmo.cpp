@@ -504,4 +504,14 @@ void TVasmoResTensHormF1::Button1Click() {
         "Tensiones en Barra " + t(b) + " Sección " + t(s) + " Parte " + t(p) + " [MPa]");
 }
 
+// ---- Items of the results menu window that open these windows ----------------------------------
+
+void TFichaResultadosVasmo::ensionesenuntiempo1Click() {
+  if (VasmoForm7 != nullptr) VasmoForm7->Show();
+}
+
+void TFichaResultadosVasmo::Curvaturas1Click() {
+  if (VasmoForm6 != nullptr) VasmoForm6->Show();
+}
+
 }  // namespace vasmo_ventanas

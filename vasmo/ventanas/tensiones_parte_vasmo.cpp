@@ -213,4 +213,10 @@ TForm5::TForm5() : TFormaTensionesParte("Form5", "Tensiones en el Hormigón") {}
 // stays over the stresses.
 TVasmoForm5::TVasmoForm5() : TFormaTensionesParte("VasmoForm5", "Tensiones en el Hormigón [MPa]") {}
 
+// ---- Items of the results menu window that open these windows ----------------------------------
+
+void TFichaResultadosVasmo::UnnudoEvoleneltiempo1Click() {
+  if (VasmoForm5 != nullptr) VasmoForm5->Show();
+}
+
 }  // namespace vasmo_ventanas

@@ -22,6 +22,7 @@
 #include "geometry/lectura_ejes_planta.hpp"
 #include "walls/datos_muros.hpp"
 #include "walls/dxf_muros.hpp"
+#include "walls/plano_muro.hpp"
 #include "walls/ejes_muros.hpp"
 #include "walls/encaje_muros.hpp"
 #include "walls/listados_ejes_muros.hpp"

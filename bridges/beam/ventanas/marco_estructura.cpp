@@ -4,7 +4,6 @@
 
 #include "bridges/beam/filtros_puente_vigas.hpp"
 #include "bridges/beam/ventanas/modulo_puente_vigas.hpp"
-#include "bridges/beam/ventanas/ventana_puente_vigas.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "frame/estructura.hpp"
@@ -17,7 +16,10 @@ namespace {
 // Beyond this distance (model units) from the pointer a node or point is not read out.
 constexpr double kRadioLectura = 1.0;
 
-TEstructura* modelo() { return DUdUveasF != nullptr ? DUdUveasF->Estructura.get() : nullptr; }
+TEstructura* modelo() {
+  const FuentesMarcoEstructura& f = fuentes_marco_estructura();
+  return f.modelo ? f.modelo() : nullptr;
+}
 
 ui::DataSet* tabla_dibujada() {
   return DUdUveDataModule1 != nullptr ? DUdUveDataModule1->DataSetDibujado : nullptr;
@@ -38,6 +40,11 @@ void coordenadas_nudo(const TNudo& n, char vista, double& a, double& b) {
 }
 
 }  // namespace
+
+FuentesMarcoEstructura& fuentes_marco_estructura() {
+  static FuentesMarcoEstructura fuentes;
+  return fuentes;
+}
 
 TFrameEstr1::TFrameEstr1() {
   Name = "FrameEstr1";
@@ -141,7 +148,8 @@ void TFrameEstr1::CheckBoxEscala1Click() {
 void TFrameEstr1::CheckListBox1Click() {
   ui::DataSet* tabla = nullptr;
   if (EsEnvolvente) {
-    if (DUdUveasF != nullptr) tabla = DUdUveasF->TablaEnvolventeResultados(NumTablaEnvolvente);
+    const FuentesMarcoEstructura& f = fuentes_marco_estructura();
+    if (f.tabla_envolvente) tabla = f.tabla_envolvente(NumTablaEnvolvente);
   } else if (DUdUveDataModule1 != nullptr) {
     tabla = DUdUveDataModule1->ClientDataSetHip1;
   }

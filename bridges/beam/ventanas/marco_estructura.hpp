@@ -11,6 +11,7 @@
 // DataSetDibujado); with no model, no window or no module the handlers do nothing.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "common/tabla.hpp"
@@ -24,6 +25,15 @@
 class TEstructura;
 
 namespace bridges::beam {
+
+// Where the structure frames read the deck model and the envelope tables of the program's window:
+// the window sets both when it is created (ventana_puente_vigas.cpp). Unset, or with no window,
+// there is no model and no envelope table (nullptr).
+struct FuentesMarcoEstructura {
+  std::function<TEstructura*()> modelo;
+  std::function<ui::DataSet*(int numero)> tabla_envolvente;
+};
+FuentesMarcoEstructura& fuentes_marco_estructura();
 
 class TFrameEstr1 : public ui::Frame {
  public:

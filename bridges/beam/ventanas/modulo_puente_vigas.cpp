@@ -4,11 +4,15 @@
 
 #include "bridges/beam/tablas_puente_vigas.hpp"
 #include "bridges/beam/tipos_carga_puente.hpp"
-#include "bridges/beam/ventanas/ventana_puente_vigas.hpp"
 
 namespace bridges::beam {
 
 TDUdUveDataModule1* DUdUveDataModule1 = nullptr;
+
+std::function<void()>& al_crear_modulo_puente_vigas() {
+  static std::function<void()> enlace;
+  return enlace;
+}
 
 TDUdUveDataModule1::TDUdUveDataModule1() {
   Name = "DUdUveDataModule1";
@@ -35,7 +39,7 @@ TDUdUveDataModule1::TDUdUveDataModule1() {
 
   DUdUveDataModule1 = this;
   // Created after the window at start-up: the window's grids are bound now.
-  if (DUdUveasF != nullptr) DUdUveasF->EnlazaModuloDatos();
+  if (const std::function<void()>& enlaza = al_crear_modulo_puente_vigas(); enlaza) enlaza();
 }
 
 TDUdUveDataModule1::~TDUdUveDataModule1() {

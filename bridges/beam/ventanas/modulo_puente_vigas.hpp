@@ -7,6 +7,8 @@
 // Every numeric value of the text columns is held already formatted with a fixed number of
 // decimals and the point; filters on these tables compare texts.
 
+#include <functional>
+
 #include "ui/dataset.hpp"
 #include "ui/form.hpp"
 
@@ -46,5 +48,9 @@ class TDUdUveDataModule1 : public ui::ModuloDatos {
 };
 
 extern TDUdUveDataModule1* DUdUveDataModule1;
+
+// Called by the module's constructor once its tables exist: the program's window sets it when it
+// is created, to bind its grids to them (ventana_puente_vigas.cpp). Unset, nothing is bound.
+std::function<void()>& al_crear_modulo_puente_vigas();
 
 }  // namespace bridges::beam

@@ -351,6 +351,16 @@ TDUdUveasF::TDUdUveasF() {
 
   PageControl1->SetActivePageIndex(0);
   DUdUveasF = this;
+  // The frames and the data module reach the window through these (none once it is gone).
+  fuentes_marco_estructura().modelo = [] {
+    return DUdUveasF != nullptr ? DUdUveasF->Estructura.get() : nullptr;
+  };
+  fuentes_marco_estructura().tabla_envolvente = [](int numero) -> ui::DataSet* {
+    return DUdUveasF != nullptr ? DUdUveasF->TablaEnvolventeResultados(numero) : nullptr;
+  };
+  al_crear_modulo_puente_vigas() = [] {
+    if (DUdUveasF != nullptr) DUdUveasF->EnlazaModuloDatos();
+  };
 }
 
 TDUdUveasF::~TDUdUveasF() {

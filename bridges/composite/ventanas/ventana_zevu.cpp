@@ -12,6 +12,7 @@
 #include "bridges/composite/ventanas/form3_zevu.hpp"
 #include "bridges/composite/ventanas/preproceso_zevu.hpp"
 #include "bridges/composite/ventanas/resultados_zevu.hpp"
+#include "bridges/composite/ventanas/ventanas_motor_zevu.hpp"
 #include "bridges/composite/ventanas/visor_listados_zevu.hpp"
 #include "bridges/composite/ventanas_motor_mixta.hpp"
 #include "common/archivo_texto.hpp"

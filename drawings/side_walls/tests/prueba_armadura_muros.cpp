@@ -23,6 +23,7 @@
 #include "dxf/tests/ayuda_entidades_dxf.hpp"
 #include "drawings/side_walls/armadura_muros.hpp"
 #include "drawings/side_walls/crea_muros.hpp"
+#include "drawings/side_walls/dibujo_barras_muro_izq.hpp"
 #include "drawings/side_walls/importa_muros.hpp"
 #include "drawings/side_walls/secciones_muro.hpp"
 #include "drawings/side_walls/tests/ayuda_muros.hpp"

@@ -44,7 +44,7 @@ constexpr int kPestanaMyMz = 13;
 // Interface texts: the chart's axes and title, and the refusal of an axial force out of range.
 constexpr int kTextoEjeMy = 91;
 constexpr int kTextoEjeMz = 92;
-constexpr int kTextoTitulo = 111;
+constexpr int kTextoTituloMyMz = 111;
 constexpr int kTextoAxilFuera = 112;
 // The share of each axial resistance the curve may reach.
 constexpr double kFraccionAxil = 0.998;
@@ -150,7 +150,7 @@ void TGOLTF1::ToolButtonMyMz1Click() {
   marco.LabeledEdit1->Text = adapta_separador_decimal(marco.LabeledEdit1->Text);
   const double N = lee_axil(*marco.LabeledEdit1);
   marco.PreparaGrafico(texto_idioma_o_vacio(kTextoEjeMy), texto_idioma_o_vacio(kTextoEjeMz),
-                       texto_idioma_o_vacio(kTextoTitulo),  s.datos.nombre,
+                       texto_idioma_o_vacio(kTextoTituloMyMz),  s.datos.nombre,
                        "N [kN] = " + marco.LabeledEdit1->Text);
   marco.PreparaModoMyMz();
 

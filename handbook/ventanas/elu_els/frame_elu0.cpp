@@ -88,7 +88,7 @@ std::string valor_fila(ui::DataSet& datos, int fila) {
   return datos.FieldByName("Valor").AsString();
 }
 
-double real_o(const std::string& texto, double defecto) {
+double real_o_frame_elu0(const std::string& texto, double defecto) {
   double valor = defecto;
   bool ok = false;
   lee_real_defecto(texto, valor, ok, defecto);
@@ -200,7 +200,7 @@ void TFrameELU_0::FormateaRejillas() {
 void TFrameELU_0::ToolButton2Click() {
   if (SeccionPrincipal == nullptr) return;
   TSeccion& s = *SeccionPrincipal;
-  const double a = real_o(valor_fila(*ClientDataSetELU0, 1), kLongitudPanelDefecto);
+  const double a = real_o_frame_elu0(valor_fila(*ClientDataSetELU0, 1), kLongitudPanelDefecto);
 
   ui::DataSet* tabla = DataModule1 != nullptr ? DataModule1->ClientDataSetAlmas1 : nullptr;
   TEnteros almas;
@@ -268,10 +268,10 @@ void LeeDatosGeneralesELU(double& a, double& Ly, double& Lz, double& alpha_y, do
   alpha_y = alpha_z = factor_imperfeccion("");
   if (FrameDatosGenerales == nullptr) return;
   ui::DataSet& datos = *FrameDatosGenerales->ClientDataSetELU0;
-  a = real_o(valor_fila(datos, 1), kLongitudPanelDefecto);
-  Ly = real_o(valor_fila(datos, 2), 1.0);
+  a = real_o_frame_elu0(valor_fila(datos, 1), kLongitudPanelDefecto);
+  Ly = real_o_frame_elu0(valor_fila(datos, 2), 1.0);
   alpha_y = factor_imperfeccion(valor_fila(datos, 3));
-  Lz = real_o(valor_fila(datos, 4), 1.0);
+  Lz = real_o_frame_elu0(valor_fila(datos, 4), 1.0);
   alpha_z = factor_imperfeccion(valor_fila(datos, 5));
   datos.First();
 }

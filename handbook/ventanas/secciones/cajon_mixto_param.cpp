@@ -726,4 +726,13 @@ void TGOLTF1::CreaCajonesParametricos() {
   }
 }
 
+// "Visualizar": the active section, read again, in the frame of "Sección-1".
+void TGOLTF1::Visualizar3Click() {
+  if (!SeccionCargada || SeccionPrincipal == nullptr) return;
+  SeccionPrincipal->LeeArchivoSec(true, "", false, true);
+  // The frame of "Sección-1" may have been released: it is made again before use.
+  if (CajonSeccion1 == nullptr) CreaCajonesParametricos();
+  CajonSeccion1->MuestraSeccionActiva();
+}
+
 }  // namespace app

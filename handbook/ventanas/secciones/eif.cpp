@@ -11,7 +11,7 @@
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
-#include "handbook/ventanas/secciones/pagina_secs_param.hpp"
+#include "handbook/ventanas/secciones/chapas_secs_param.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
 

@@ -39,9 +39,6 @@ namespace {
 constexpr TipoSeccionParametrica TIPOS[] = {
     {3, "I-", "IPM"}, {2, "T-", "TPM"}, {3, "2W-", "2APM"}, {1, "TC-", "APM"}};
 
-// Characters of the plate grid's text fields.
-constexpr int LONGITUD_CAMPO = 20;
-
 // Values of a plate that cannot be read, mm.
 constexpr double B_DEFECTO = 200.0;
 constexpr double E_DEFECTO = 10.0;
@@ -107,25 +104,6 @@ void nombra(TSeccion& s, const std::string& nombre) {
 }  // namespace
 
 const TipoSeccionParametrica& tipo_seccion_parametrica(int k) { return TIPOS[k]; }
-
-void define_tabla_chapas(ui::DataSet& chapas) {
-  chapas.FieldDefs.Clear();
-  chapas.FieldDefs.Add(CAMPO_CHAPA, ui::TipoCampo::ftInteger);
-  for (const char* c : {CAMPO_B_CHAPA, CAMPO_E_CHAPA, CAMPO_ALFA_CHAPA, CAMPO_DX_CHAPA})
-    chapas.FieldDefs.Add(c, ui::TipoCampo::ftString, LONGITUD_CAMPO);
-  chapas.CreateDataSet();
-}
-
-void anade_fila_chapa(ui::DataSet& chapas, int numero, const std::string& b, const std::string& e,
-                      const std::string& alfa, const std::string& dx) {
-  chapas.Append();
-  chapas.FieldByName(CAMPO_CHAPA).SetAsInteger(numero);
-  chapas.FieldByName(CAMPO_B_CHAPA).SetAsString(b);
-  chapas.FieldByName(CAMPO_E_CHAPA).SetAsString(e);
-  chapas.FieldByName(CAMPO_ALFA_CHAPA).SetAsString(alfa);
-  chapas.FieldByName(CAMPO_DX_CHAPA).SetAsString(dx);
-  chapas.Post();
-}
 
 void ajusta_filas_chapas(ui::DataSet& chapas, int tipo) {
   switch (tipo) {

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "handbook/ventanas/secciones/chapas_secs_param.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
@@ -48,20 +49,6 @@ void dispone_pagina_sec_param(ui::Image& imagen, ui::DBGrid& rejilla, ui::ToolBa
 // plate 1 (a grid left without rows gets plate 1). Rows appended: "b [mm]" "200", "e [mm]" "12",
 // "alpha " "0", "dx [mm]" "0".
 void ajusta_filas_chapas(ui::DataSet& chapas, int tipo);
-
-// The plate grid's fields, in order: the plate's number (integer, from 1), then its texts b, e,
-// alpha and dx (20 characters each); dx is column COLUMNA_DX_CHAPAS.
-inline constexpr const char* CAMPO_CHAPA = "Chapa";
-inline constexpr const char* CAMPO_B_CHAPA = "b [mm]";
-inline constexpr const char* CAMPO_E_CHAPA = "e [mm]";
-inline constexpr const char* CAMPO_ALFA_CHAPA = "alpha ";
-inline constexpr const char* CAMPO_DX_CHAPA = "dx [mm]";
-inline constexpr int COLUMNA_DX_CHAPAS = 4;
-void define_tabla_chapas(ui::DataSet& chapas);
-
-// Appends plate `numero` with its texts (mm, degrees).
-void anade_fila_chapa(ui::DataSet& chapas, int numero, const std::string& b, const std::string& e,
-                      const std::string& alfa, const std::string& dx);
 
 // Back to a program that has just started (tests).
 void reinicia_pagina_secs_param();

@@ -21,7 +21,6 @@
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/informe/piezas_informe.hpp"
-#include "handbook/ventanas/secciones/cajon_mixto_param.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
 #include "report/ventanas/arbol_memoria.hpp"
 #include "report/ventanas/html_rejillas.hpp"
@@ -467,15 +466,7 @@ void TGOLTF1::ImprimeSec() {
 }
 
 // ------------------------------------------------------------------------------------------------
-// "Visualizar" and the section menu
-
-void TGOLTF1::Visualizar3Click() {
-  if (!SeccionCargada || SeccionPrincipal == nullptr) return;
-  SeccionPrincipal->LeeArchivoSec(true, "", false, true);
-  // The frame of "Sección-1" may have been released: it is made again before use.
-  if (CajonSeccion1 == nullptr) CreaCajonesParametricos();
-  CajonSeccion1->MuestraSeccionActiva();
-}
+// "Visualizar" (the frame step is with the frames, cajon_mixto_param.cpp) and the section menu
 
 void TGOLTF1::Visualizar1Click() { Visualizar3Click(); }
 

@@ -116,7 +116,9 @@ TEST(MarcoUnionesAtornilladas, ElGraficoDelNudoMuestraLaCurvaYElPuntoSegunElVere
     const int punto = valido ? 2 : 3;
     for (int i = 0; i < g.SeriesCount(); ++i) {
       EXPECT_EQ(g.Series(i)->Active, i == 0 || i == punto) << i;
-      if (i != 0 && i != punto) EXPECT_EQ(g.Series(i)->Count(), 0) << i;
+      if (i != 0 && i != punto) {
+        EXPECT_EQ(g.Series(i)->Count(), 0) << i;
+      }
     }
     ASSERT_EQ(g.Series(0)->Count(), 3);
     EXPECT_EQ(g.Series(0)->XValue(1), 194.3);

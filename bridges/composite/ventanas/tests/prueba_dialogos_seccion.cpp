@@ -17,6 +17,7 @@
 #include "bridges/composite/tests/ayuda_posproceso.hpp"
 #include "bridges/composite/ventanas/dialogos_seccion_zevu.hpp"
 #include "bridges/composite/ventanas/resultados_zevu.hpp"
+#include "bridges/composite/ventanas/ventanas_motor_zevu.hpp"
 #include "bridges/composite/ventanas_motor_mixta.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"

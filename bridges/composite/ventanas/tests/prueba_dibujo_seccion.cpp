@@ -15,6 +15,7 @@
 #include "bridges/composite/tests/ayuda_estado.hpp"
 #include "bridges/composite/ventanas/dibujo_seccion_zevu.hpp"
 #include "bridges/composite/ventanas/resultados_zevu.hpp"
+#include "bridges/composite/ventanas/ventanas_motor_zevu.hpp"
 #include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"

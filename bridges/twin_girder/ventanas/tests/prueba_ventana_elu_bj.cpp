@@ -296,9 +296,11 @@ TEST_F(elv_Ventana, UnPasoQueNoPuedeCrearUnaTablaNoTerminaComoHecho) {
   // The job is the user's (the one the child runs as), but for that table.
   if (::geteuid() == 0) {
     ASSERT_EQ(::chown(obra_.c_str(), 65534, 65534), 0);
-    for (const fs::directory_entry& f : fs::recursive_directory_iterator(obra_))
-      if (f.path().filename() != "SECELUINI.MIX")
+    for (const fs::directory_entry& f : fs::recursive_directory_iterator(obra_)) {
+      if (f.path().filename() != "SECELUINI.MIX") {
         ASSERT_EQ(::chown(f.path().c_str(), 65534, 65534), 0) << f.path();
+      }
+    }
   }
   const auto contenido = [this] {
     std::vector<std::string> n;
