@@ -109,6 +109,12 @@ std::vector<fs::path> ArchivosCalculo::descarta() const {
   return borrados;
 }
 
+std::string cuenta_escritos(std::size_t n, bool breve) {
+  if (n == 0) return breve ? "ninguno escrito" : "ningún archivo escrito";
+  if (n == 1) return breve ? "1 escrito" : "1 archivo escrito";
+  return std::to_string(n) + (breve ? " escritos" : " archivos escritos");
+}
+
 std::string linea_ejecucion_detenida(const std::string& que, const std::string& motivo) {
   return que + " detenido (" + motivo + "): " + kSinArchivosEjecucion;
 }

@@ -49,5 +49,9 @@ class ArchivosCalculo {
 
 // The end of the status line of a run that stopped and removed its files.
 inline constexpr const char* kSinArchivosEjecucion = "no queda ningún archivo de esta ejecución.";
+// How many files a run wrote, for its closing line: "ningún archivo escrito", "1 archivo escrito",
+// "<n> archivos escritos"; `breve` where the line already says they are files: "ninguno escrito",
+// "1 escrito", "<n> escritos".
+std::string cuenta_escritos(std::size_t n, bool breve = false);
 // "<que> detenido (<motivo>): " followed by kSinArchivosEjecucion.
 std::string linea_ejecucion_detenida(const std::string& que, const std::string& motivo);

@@ -11,7 +11,6 @@
 
 #include "bridges/composite/ventanas/resultados_graficos_zevu.hpp"
 #include "bridges/composite/ventanas/suma_km2.hpp"
-#include "common/lstcondp.hpp"
 #include "desktop/tests/ayuda_ejemplos.hpp"
 #include "tools/ventanas/ventana_graficos_rud.hpp"
 #include "vasmo/ventanas/contraflechas_vasmo.hpp"

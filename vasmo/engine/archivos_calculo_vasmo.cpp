@@ -134,11 +134,7 @@ std::string texto_calculo_terminado(const std::string& que, const ArchivosCalcul
   for (std::size_t i = 0; i < nombres.size() && i < kNombresEnCierre; ++i)
     lista += (i == 0 ? "" : ", ") + nombres[i];
   if (nombres.size() > kNombresEnCierre) lista += ", …";
-  const std::string cuenta =
-      nombres.size() == 1
-          ? std::string("1 archivo escrito")
-          : entero_a_texto(static_cast<long long>(nombres.size())) + " archivos escritos";
-  return que + " terminado: " + cuenta + " en " + archivos.carpeta_pantalla() + " (" + lista + ")";
+  return que + " terminado: " + cuenta_escritos(nombres.size()) + " en " + archivos.carpeta_pantalla() + " (" + lista + ")";
 }
 
 namespace {

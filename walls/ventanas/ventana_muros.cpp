@@ -102,13 +102,6 @@ std::string motivo(const ErrorPeticion& e, const std::string& ultimo_aviso) {
   return sin_motivo && !ultimo_aviso.empty() ? ultimo_aviso : std::string(e.what());
 }
 
-// "<n> archivos escritos" for the closing line.
-std::string cuenta_escritos(std::size_t n) {
-  return n == 0   ? std::string("ningún archivo escrito")
-         : n == 1 ? std::string("1 archivo escrito")
-                  : std::to_string(n) + " archivos escritos";
-}
-
 AvisoTexto linea_registro(ui::RichEdit& r) {
   return [&r](const std::string& t) { anade_linea_richedit(t, r); };
 }

@@ -214,10 +214,8 @@ bool es_auxiliar_planos(const std::string& nombre) {
 // The closing memo line of a run that ended well: where its files are and how many it wrote.
 std::string linea_ejecucion_terminada(const std::string& entrada, const std::string& carpeta,
                                       std::size_t escritos) {
-  const std::string cuenta = escritos == 0   ? std::string("ninguno escrito")
-                             : escritos == 1 ? std::string("1 escrito")
-                                             : std::to_string(escritos) + " escritos";
-  return entrada + " terminado: archivos en " + ruta_pantalla(carpeta) + " (" + cuenta + ")";
+  return entrada + " terminado: archivos en " + ruta_pantalla(carpeta) + " (" +
+         cuenta_escritos(escritos, true) + ")";
 }
 
 // Why a run stopped, for its memo line: the text of the exception, the file of an I/O error in
