@@ -13,10 +13,6 @@
 
 namespace {
 
-bool es_contorno_movil(char16_t tipo) {
-  return tipo == u'C' || tipo == u'T' || tipo == u'A' || tipo == u'X';
-}
-
 // Running extremes: strict comparisons, so ties keep the first occurrence.
 struct Extremos {
   double ymin = 10000.0, ymax = -10000.0, zmin = 10000.0, zmax = -10000.0;
@@ -127,27 +123,14 @@ void genera_puntos_parte_qvdc(parte& p) { genera_puntos_parte_procedural(p); }
 void invierte_seccion_vertical_qvdc(seccion& sec) {
   double ymin, ymax, zmin, zmax;
   calcula_limites_seccion_qvdc(sec, ymin, ymax, zmin, zmax);
-  for (int i = 1; i <= sec.num_partes; ++i) {
-    parte& p = sec.partes[i];
-    const int n = es_contorno_movil(p.tipo) ? p.num_puntos : es_barra(p.tipo) ? p.num_barras : 0;
-    for (int k = 1; k <= n; ++k) p.z[k] = zmax - p.z[k];
-  }
+  mueve_puntos_seccion(sec, [zmax](double&, double& z) { z = zmax - z; });
 }
 
 void desplaza_origen_y_seccion_qvdc(seccion& sec) {
   double ymin, ymax, zmin, zmax;
   calcula_limites_seccion_qvdc(sec, ymin, ymax, zmin, zmax);
-  double y0 = 0.0;
-  for (int i = 1; i <= sec.num_partes; ++i) {
-    const parte& p = sec.partes[i];
-    for (int k = 1; k <= p.num_puntos; ++k)
-      if (p.z[k] == zmin) y0 = p.y[k];
-  }
-  for (int i = 1; i <= sec.num_partes; ++i) {
-    parte& p = sec.partes[i];
-    const int n = es_contorno_movil(p.tipo) ? p.num_puntos : es_barra(p.tipo) ? p.num_barras : 0;
-    for (int k = 1; k <= n; ++k) p.y[k] -= y0;
-  }
+  const double y0 = abscisa_en_zmin(sec, zmin);
+  mueve_puntos_seccion(sec, [y0](double& y, double&) { y -= y0; });
 }
 
 void lee_material_qvdc(const std::string& carpeta, const std::string& archivo,

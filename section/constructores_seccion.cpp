@@ -252,8 +252,7 @@ void TSeccion::GiraSeccion(double angulo) {
   LeeArchivoSec(true, "", datos.tipo == "PMet", true);
   for (int i = 1; i <= datos.num_partes; ++i) {
     parte& p = datos.partes[i];
-    const int n = NumeroPuntosParte(i);
-    gira_puntos_poligono(n, p.y, p.z, 0.0, 0.0, angulo);
+    gira_puntos_poligono(puntos_guardados_parte(p), p.y, p.z, 0.0, 0.0, angulo);
     const int cuenta = p.num_puntos < 0 ? 0 : p.num_puntos;
     p.num_puntos_contorno = p.num_puntos;
     p.contorno_y.fija_longitud(cuenta);

@@ -38,11 +38,6 @@ double rango_util(double a, double b) {
 
 bool es_parte_barras(const parte& p) { return p.tipo == u'P' || p.tipo == u'p' || p.tipo == u'f'; }
 
-// Number of the points held in y/z of the part (outline points or bar centres, whichever is more).
-int puntos_guardados(const parte& p) {
-  return std::clamp(std::max(p.num_puntos, p.num_barras), 0, kMaxPuntos);
-}
-
 // Outline as a polyline, or one unfilled circle per bar.
 void dibuja_parte(ui::Image& imagen, const EscalaImagen& e, const parte& p, double signo_z) {
   if (es_parte_barras(p)) {
@@ -274,7 +269,7 @@ void DibujaSeccion(TSeccion& objeto, ui::Image& Imagen, int Parte, double Angulo
     const int num_partes = std::clamp(sec.num_partes, 0, kMaxPartes);
     for (int i = 1; i <= num_partes; ++i) {
       parte& p = sec.partes[i];
-      const int n = puntos_guardados(p);
+      const int n = puntos_guardados_parte(p);
       if (InvierteZ) cambia_signo_valores(p.z, n);
       gira_ejes_puntos(n, p.y, Angulo, p.z);
     }
@@ -330,7 +325,7 @@ void DibujaSeccionGirada(ui::Image& Imagen, const seccion& Seccion,
   const int num_partes = std::clamp(sec.num_partes, 0, kMaxPartes);
   for (int i = 1; i <= num_partes; ++i) {
     parte& p = sec.partes[i];
-    gira_puntos_poligono(puntos_guardados(p), p.y, p.z, 0.0, 0.0, -Angulo);
+    gira_puntos_poligono(puntos_guardados_parte(p), p.y, p.z, 0.0, 0.0, -Angulo);
   }
   // Only the labels that every list holds are drawn.
   const std::size_t num = std::min({static_cast<std::size_t>(std::max(NumEtiquetas, 0)),

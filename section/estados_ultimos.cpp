@@ -14,6 +14,7 @@
 #include "section/ayudas_motor.hpp"
 #include "section/eje_neutro.hpp"
 #include "section/plano_deformacion.hpp"
+#include "section/rutinas_seccion.hpp"
 
 namespace {
 
@@ -213,7 +214,7 @@ void anade_parte(Huella& h, const parte& p) {
   h.anade(p.radio);
   h.anade(p.reduccion_radio);
   h.anade(p.area_anillo);
-  const int n = std::clamp(std::max(p.num_puntos, p.num_barras), 0, kMaxPuntos);
+  const int n = puntos_guardados_parte(p);
   h.tabla(p.y, 1, n);
   h.tabla(p.z, 1, n);
   h.anade(p.num_puntos_contorno);

@@ -84,9 +84,10 @@ void lee_par_linea(TArchivoTexto& f, double& a, double& b) {
   f.salta_linea();
 }
 
-// Geometry lines of part i, kind by kind, for a count line's n. `cierra_siempre`: the polygon of
-// an "X" part always gains a copy of its first point (the procedural readers); otherwise only when
-// its last point differs from the first.
+// Geometry lines of part i, kind by kind, for a count line's n. An outline given point by point
+// (a polygon "X" or a hole "H") whose last point differs from the first gains a copy of the first,
+// so that no edge is missing; `cierra_siempre`: a polygon always gains it (the procedural
+// readers).
 void lee_geometria(TArchivoTexto& f, seccion& sec, int i, int n, bool cierra_siempre) {
   parte& p = sec.partes[i];
   switch (p.tipo) {
@@ -111,14 +112,15 @@ void lee_geometria(TArchivoTexto& f, seccion& sec, int i, int n, bool cierra_sie
       }
       p.num_trapecios = n;
       break;
-    case u'X': {
+    case u'X':
+    case u'H': {
       comprueba_puntos_parte(sec, i, n);
       for (int j = 1; j <= n; ++j) lee_par_linea(f, p.y[j], p.z[j]);
       p.num_puntos = n;
       if (n >= 1) {
         const bool abierto = std::fabs(p.y[n] - p.y[1]) > kToleranciaCierre ||
                              std::fabs(p.z[n] - p.z[1]) > kToleranciaCierre;
-        if (abierto || cierra_siempre) {
+        if (abierto || (cierra_siempre && p.tipo == u'X')) {
           comprueba_puntos_parte(sec, i, static_cast<long long>(n) + 1);
           p.y[n + 1] = p.y[1];
           p.z[n + 1] = p.z[1];
@@ -127,11 +129,6 @@ void lee_geometria(TArchivoTexto& f, seccion& sec, int i, int n, bool cierra_sie
       }
       break;
     }
-    case u'H':
-      comprueba_puntos_parte(sec, i, n);
-      for (int j = 1; j <= n; ++j) lee_par_linea(f, p.y[j], p.z[j]);
-      p.num_puntos = n;
-      break;
     case u'C':
       p.radio = lee_real_linea(f);
       lee_par_linea(f, p.yc, p.zc);
@@ -484,11 +481,11 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
     for (int i = 1; i <= datos.num_partes; ++i) {
       parte& p = datos.partes[i];
       if (p.tipo == u'T' || p.tipo == u't') p.ysup -= zg;
-      for (int j = 1; j <= p.num_puntos; ++j) {
-        p.y[j] -= yg;
-        p.z[j] -= zg;
-      }
     }
+    mueve_puntos_seccion(datos, [yg, zg](double& y, double& z) {
+      y -= yg;
+      z -= zg;
+    });
   }
 
   // The first part's law is the reference of the homogenisation; a section without parts has none.

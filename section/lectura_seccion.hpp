@@ -12,12 +12,17 @@
 //   per part:
 //     <kind letter> <ysup or bar diameter> [c1-b1-c2-e1-bt-eInt1-<code>]   (plate values in mm)
 //     <n> <secondary letter> <factor>
-//     <geometry lines of the kind>
+//     <geometry lines of the kind>   (an outline given point by point, "X" or "H", that the file
+//                                      leaves open is closed on its first point)
 //     <predef_eps> <predef_curv> [<label>|<group>]
 //     <material> [<extra word>]
 //   <seven reals>
 //   <integer> <seven 0/1 switches> <real>
 //   optional blocks, among them "[CERCOS mm m]" (links).
+//
+// After the parts, a "Gen" or "Cir" section (z upwards in the file) is turned over, and its y
+// origin moves to the highest fibre (in the object reader not for the types "PDef" and "Pten", nor
+// while ConservaAbscisas is set): every part moves alike, holes and bars of every kind included.
 
 #include <string>
 

@@ -20,38 +20,6 @@ constexpr double kPiMomento = 3.141592653589793;
 constexpr double kDosPiContorno = 6.28318530718;
 constexpr double kPiAnillo = 3.14159265359;
 
-// Kinds whose outline points move with the section when it is turned over or shifted.
-bool es_contorno_movil(char16_t tipo) {
-  return tipo == u'C' || tipo == u'T' || tipo == u'A' || tipo == u'X';
-}
-
-// Applies f(y, z) to the points that move with the section: outlines of C, T, A, X parts
-// (1..num_puntos) and bars of P, f parts (1..num_barras). Other kinds (holes among them) are left
-// as they are.
-template <class F>
-void mueve_puntos_seccion(seccion& sec, F f) {
-  for (int i = 1; i <= sec.num_partes; ++i) {
-    parte& p = sec.partes[i];
-    int n = 0;
-    if (es_contorno_movil(p.tipo))
-      n = p.num_puntos;
-    else if (es_barra(p.tipo))
-      n = p.num_barras;
-    for (int k = 1; k <= n; ++k) f(p.y[k], p.z[k]);
-  }
-}
-
-// y of the last point, in part and point order over points 1..num_puntos, whose z equals zmin.
-double abscisa_en_zmin(const seccion& sec, double zmin) {
-  double y0 = 0.0;
-  for (int i = 1; i <= sec.num_partes; ++i) {
-    const parte& p = sec.partes[i];
-    for (int k = 1; k <= p.num_puntos; ++k)
-      if (p.z[k] == zmin) y0 = p.y[k];
-  }
-  return y0;
-}
-
 void limpia_puntos(parte& p) {
   p.y.llena(0.0);
   p.z.llena(0.0);
@@ -83,6 +51,20 @@ double potencia_entera(double x, int n) {
 }
 
 bool es_barra(char16_t tipo) { return tipo == u'P' || tipo == u'f'; }
+
+double abscisa_en_zmin(const seccion& sec, double zmin) {
+  double y0 = 0.0;
+  for (int i = 1; i <= sec.num_partes; ++i) {
+    const parte& p = sec.partes[i];
+    for (int k = 1; k <= p.num_puntos; ++k)
+      if (p.z[k] == zmin) y0 = p.y[k];
+  }
+  return y0;
+}
+
+int puntos_guardados_parte(const parte& p) {
+  return std::clamp(std::max(p.num_puntos, p.num_barras), 0, kMaxPuntos);
+}
 
 double calcula_momento_parte(char16_t tipo, int n, const TPuntosParte& y, double diametro,
                              const TPuntosParte& z, int p, int q) {

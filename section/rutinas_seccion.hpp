@@ -4,7 +4,11 @@
 // post-processing of a freshly read section (clearing, extremes, turning over, moving the y origin,
 // generating the outline of trapezoid, circle and annulus parts) and small text-file helpers with
 // their own messages. No state is kept between calls.
+//
+// A change of the section's coordinates (turning over, moving the origin, centring, rotating)
+// moves every part alike, whatever its kind: holes and bars follow the outline that holds them.
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +22,24 @@ using TPuntosParte = TablaFija<double, 1, kMaxPuntos>;
 
 // Whether a part of this kind is a row of bars ('P') or a single bar ('f'), not an outline.
 bool es_barra(char16_t tipo);
+
+// Number of the entries a part holds in y[1..]/z[1..]: its outline points or its bar centres,
+// whichever count is larger (a bar part read from a file holds both counts alike), within 0..500.
+int puntos_guardados_parte(const parte& p);
+
+// Applies f(y, z) to every entry every part holds (puntos_guardados_parte): outlines of every
+// kind, holes and the bars of every bar kind alike, so that the parts keep their places relative
+// to one another whatever the change (a shift, a turn-over, a rotation). The parameters of the
+// generated parts (ysup of a trapezoid stack, yc and zc of a circle or a ring) are left as they
+// are: they describe the part as its file gives it, and the writers write them back so.
+template <class F>
+void mueve_puntos_seccion(seccion& sec, F&& f) {
+  for (int i = 1; i <= sec.num_partes; ++i) {
+    parte& p = sec.partes[i];
+    const int n = puntos_guardados_parte(p);
+    for (int k = 1; k <= n; ++k) f(p.y[k], p.z[k]);
+  }
+}
 
 // Moment of order (p, q) of one part, the integral of y^p z^q over its area. Bar kinds 'P' and 'f'
 // add y^p z^q times the bar area pi d^2/4 for every bar whose z is not -1000; other kinds are
@@ -45,9 +67,13 @@ void inicia_seccion_procedural(seccion& sec);
 // -10000).
 void calcula_extremos_seccion(const seccion& sec, double& ymin, double& ymax, double& zmin,
                               double& zmax);
-// z becomes zmax - z for the outlines of kinds C, T, A, X and the bars of P, f.
+// y of the last point, in part and point order over the points 1..num_puntos of every part, whose
+// z equals zmin exactly (0 when none does).
+double abscisa_en_zmin(const seccion& sec, double zmin);
+// z becomes zmax - z for every point and bar of every part (mueve_puntos_seccion).
 void invierte_seccion_vertical(seccion& sec);
-// Moves the y origin to the last point found at the smallest z (same kinds as above move).
+// Moves the y origin to the last outline point found at the smallest z; every point and bar of
+// every part moves.
 void desplaza_origen_y_seccion(seccion& sec);
 // Outline points of trapezoid-stack (T), circle (C) and annulus (A) parts; other kinds are left
 // as they are. An annulus whose area does not fit its outer circle is reported and ends the

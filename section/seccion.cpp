@@ -207,18 +207,12 @@ void TSeccion::CalculaLimitesGirada(double& canto, double& def_zmin, double fact
 // ---------------------------------------------------------------------------------------------
 // Transformations used by the section reader
 
+// Both move every part alike (mueve_puntos_seccion): a hole or a bar keeps its place in the
+// outline that holds it.
 void TSeccion::InvierteOrdenadas() {
   double ymin, ymax, zmin, zmax;
   CalculaLimites(ymin, ymax, zmin, zmax);
-  for (int i = 1; i <= datos.num_partes; ++i) {
-    parte& p = datos.partes[i];
-    int cuenta = 0;
-    if (p.tipo == u'C' || p.tipo == u'T' || p.tipo == u'A' || p.tipo == u'X')
-      cuenta = p.num_puntos;
-    else if (p.tipo == u'P' || p.tipo == u'f')
-      cuenta = p.num_barras;
-    for (int k = 1; k <= cuenta; ++k) p.z[k] = zmax - p.z[k];
-  }
+  mueve_puntos_seccion(datos, [zmax](double&, double& z) { z = zmax - z; });
 }
 
 void TSeccion::CentraAbscisas() {
@@ -231,15 +225,7 @@ void TSeccion::CentraAbscisas() {
     for (int k = 1; k <= p.num_puntos; ++k)
       if (p.z[k] == zmin) y0 = p.y[k];
   }
-  for (int i = 1; i <= datos.num_partes; ++i) {
-    parte& p = datos.partes[i];
-    int cuenta = 0;
-    if (p.tipo == u'A' || p.tipo == u'C' || p.tipo == u'T' || p.tipo == u'X')
-      cuenta = p.num_puntos;
-    else if (p.tipo == u'P' || p.tipo == u'f')
-      cuenta = p.num_barras;
-    for (int k = 1; k <= cuenta; ++k) p.y[k] -= y0;
-  }
+  mueve_puntos_seccion(datos, [y0](double& y, double&) { y -= y0; });
 }
 
 void TSeccion::AnulaPartesInactivas() {

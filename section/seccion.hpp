@@ -70,6 +70,8 @@ class TSeccion {
                             double angulo) const;
 
   // --- Transformations used by the section reader ---
+  // Both move every point and bar of every part, whatever its kind (holes and bars included);
+  // the parameters of generated parts (ysup, yc, zc) stay as read.
   void InvierteOrdenadas();  // z becomes zmax - z
   void CentraAbscisas();     // y origin at the last point of smallest z
   void AnulaPartesInactivas();
@@ -280,7 +282,9 @@ class TSeccion {
   // (its position), which takes its material.
   void AnadeSeccion(TSeccion& otra);
   // Re-reads the section file (centred, plate laws adjusted) and turns every part by `angulo`
-  // (rad) about the origin; the saved outlines take the turned points.
+  // (rad) about the origin, counter-clockwise in (y, z): y' = y cos a - z sin a,
+  // z' = y sin a + z cos a; every point and bar of every kind turns. The saved outlines take the
+  // turned points.
   void GiraSeccion(double angulo);
   // Whether the named section file, in this section's folder, can be read (materials included).
   bool CompruebaSeccion(const std::string& nombre) const;

@@ -185,16 +185,16 @@ TEST(SeccionProcedural, ExtremosInvertirYDesplazar) {
   EXPECT_EQ(s.partes[1].z[2], 1.0);  // 3 - 2
   EXPECT_EQ(s.partes[1].z[1], 3.0);
   EXPECT_EQ(s.partes[2].z[1], 3.5);  // the bars move too
-  EXPECT_EQ(s.partes[3].z[2], 3.0);  // holes keep their points
+  EXPECT_EQ(s.partes[3].z[2], 0.0);  // and so does the hole
   EXPECT_EQ(s.partes[1].y[1], 1.0);
 
-  // y origin: the last point found at the smallest z, z = 1: after (1, 1) and (4, 1) of the
-  // rectangle comes the hole's last point (2, 1), so y0 = 2; the hole itself does not move.
+  // y origin: the last point found at the smallest z, z = 0, now the hole's top edge: its points
+  // (2, 0) and (3, 0), so y0 = 3; every part moves.
   desplaza_origen_y_seccion(s);
-  EXPECT_EQ(s.partes[1].y[2], -1.0);
-  EXPECT_EQ(s.partes[1].y[3], 2.0);
-  EXPECT_EQ(s.partes[2].y[2], 1.5);
-  EXPECT_EQ(s.partes[3].y[1], 2.0);
+  EXPECT_EQ(s.partes[1].y[2], -2.0);
+  EXPECT_EQ(s.partes[1].y[3], 1.0);
+  EXPECT_EQ(s.partes[2].y[2], 0.5);
+  EXPECT_EQ(s.partes[3].y[1], -1.0);
   EXPECT_EQ(s.partes[1].z[2], 1.0);
 }
 

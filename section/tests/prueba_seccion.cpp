@@ -363,18 +363,18 @@ TEST_F(SeccionObjeto, InvierteOrdenadasYCentraAbscisas) {
   anade_parte(s, u'X', 1, {{1.0, 0.0}, {1.0, 2.0}, {3.0, 2.0}, {3.0, 0.0}, {1.0, 0.0}});
   parte& barras = anade_parte(s, u'P', 2, {{1.5, 0.5}});
   barras.diametro = 0.02;
-  anade_parte(s, u'H', 1, {{2.0, 1.0}, {2.5, 1.0}});
+  anade_parte(s, u'H', 1, {{2.0, 0.5}, {2.5, 1.0}});
   s.InvierteOrdenadas();
   EXPECT_DOUBLE_EQ(s.datos.partes[1].z[1], 2.0);
   EXPECT_DOUBLE_EQ(s.datos.partes[1].z[2], 0.0);
   EXPECT_DOUBLE_EQ(s.datos.partes[2].z[1], 1.5);
-  EXPECT_DOUBLE_EQ(s.datos.partes[3].z[1], 1.0);  // other kinds keep their points
+  EXPECT_DOUBLE_EQ(s.datos.partes[3].z[1], 1.5);  // a hole turns over with its section
   // The smallest z (0) is held by points 2 and 3 of part 1: the last one, y = 3, is the origin.
   s.CentraAbscisas();
   EXPECT_DOUBLE_EQ(s.datos.partes[1].y[1], -2.0);
   EXPECT_DOUBLE_EQ(s.datos.partes[1].y[3], 0.0);
   EXPECT_DOUBLE_EQ(s.datos.partes[2].y[1], -1.5);
-  EXPECT_DOUBLE_EQ(s.datos.partes[3].y[1], 2.0);
+  EXPECT_DOUBLE_EQ(s.datos.partes[3].y[1], -1.0);
   EXPECT_DOUBLE_EQ(s.datos.partes[1].z[1], 2.0);
 
   // A stack whose depths do not add up exactly in binary still comes back to its top level
