@@ -13,6 +13,7 @@
 #include "section/constructores_seccion.hpp"
 #include "section/lectura_seccion.hpp"
 #include "section/seccion.hpp"
+#include "section/tests/ayuda_lectura_seccion.hpp"
 #include "section/tests/ayuda_seccion.hpp"
 
 namespace {
@@ -24,16 +25,8 @@ using prueba_seccion::anade_rectangulo;
 // drawn with six chords differs from the true fillet by six of these.
 const double kSegmento = (std::numbers::pi / 12 - std::sin(std::numbers::pi / 12)) / 2;
 
-class ConstructoresSeccion : public PruebaConCarpeta {
+class ConstructoresSeccion : public PruebaLecturaSeccion {
  protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_lectura_seccion();
-  }
-  void TearDown() override {
-    reinicia_lectura_seccion();
-    PruebaConCarpeta::TearDown();
-  }
   TSeccion nueva() const {
     TSeccion s;
     s.carpeta_seccion = sistema() + "\\";

@@ -15,6 +15,7 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "section/lectura_seccion.hpp"
 #include "section/seccion.hpp"
+#include "section/tests/ayuda_lectura_seccion.hpp"
 
 namespace {
 
@@ -41,17 +42,8 @@ Lineas parte_x(const std::string& cabeza, const Lineas& puntos) {
   return l;
 }
 
-class LecturaSeccion : public PruebaConCarpeta {
+class LecturaSeccion : public PruebaLecturaSeccion {
  protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_lectura_seccion();
-  }
-  void TearDown() override {
-    reinicia_lectura_seccion();
-    PruebaConCarpeta::TearDown();
-  }
-
   // A section object for file `nombre` of `carpeta`, its laws from the fixtures.
   static void prepara(TSeccion& s, const std::string& carpeta, const std::string& nombre) {
     s.carpeta_seccion = carpeta;

@@ -16,6 +16,7 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "section/lectura_seccion.hpp"
 #include "section/seccion.hpp"
+#include "section/tests/ayuda_lectura_seccion.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -33,16 +34,8 @@ long long bytes_en_uso() {
 #endif
 }
 
-class MemoriaSeccion : public PruebaConCarpeta {
+class MemoriaSeccion : public PruebaLecturaSeccion {
  protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_lectura_seccion();
-  }
-  void TearDown() override {
-    reinicia_lectura_seccion();
-    PruebaConCarpeta::TearDown();
-  }
   // The fixture "Mixta": five parts (trapezoids, a plate, three bars, a circle, a hole) with at
   // most 11 points each, and five laws of three points a branch.
   static void lee_mixta(TSeccion& s) {

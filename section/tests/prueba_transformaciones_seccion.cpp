@@ -20,6 +20,7 @@
 #include "section/lectura_seccion.hpp"
 #include "section/rutinas_seccion.hpp"
 #include "section/seccion.hpp"
+#include "section/tests/ayuda_lectura_seccion.hpp"
 #include "section/tests/ayuda_seccion.hpp"
 #include "section/torsion_seccion.hpp"
 
@@ -114,17 +115,8 @@ Propiedades propiedades(const TSeccion& s) {
   return {s.CalculaArea(), s.CalculaInerciaY(), s.CalculaInerciaZ(), s.CalculaConstanteTorsion()};
 }
 
-class TransformacionesSeccion : public PruebaConCarpeta {
+class TransformacionesSeccion : public PruebaLecturaSeccion {
  protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_lectura_seccion();
-  }
-  void TearDown() override {
-    reinicia_lectura_seccion();
-    PruebaConCarpeta::TearDown();
-  }
-
   static std::string materiales() { return ruta_sistema(DATOS_PRUEBA); }
 
   // A section of the temporary folder with its laws from the fixtures.
@@ -176,14 +168,12 @@ class TransformacionesSeccion : public PruebaConCarpeta {
   // Reads file `nombre` with the form's reader into a section object.
   TSeccion lee(const std::string& nombre, const Forma& f) const {
     TSeccion s = nueva(nombre);
-    if (f.lector == Lector::Objeto) {
+    if (f.lector == Lector::Objeto)
       EXPECT_TRUE(s.LeeArchivoSec(f.centrar, "", false, false));
-    } else {
-      if (f.lector == Lector::Procedural)
-        lee_seccion_y_materiales(sistema(), materiales(), nombre, s.datos, s.materiales.leyes);
-      else
-        lee_seccion_y_materiales_qvdc(sistema(), materiales(), nombre, s.datos, s.materiales.leyes);
-    }
+    else if (f.lector == Lector::Procedural)
+      lee_seccion_y_materiales(sistema(), materiales(), nombre, s.datos, s.materiales.leyes);
+    else
+      lee_seccion_y_materiales_qvdc(sistema(), materiales(), nombre, s.datos, s.materiales.leyes);
     return s;
   }
 };
@@ -269,7 +259,7 @@ TEST_F(TransformacionesSeccion, BarrasDeCadaTipoSiguenAlContorno) {
   const Ancla anclas[] = {{2, 1, 1}, {2, 2, 3}, {3, 1, 2}, {4, 1, 4}};
   const auto comprueba = [&](const seccion& s, const seccion& antes) {
     const parte& c = s.partes[1];
-    // The outline did move: the check below is not met by a section left as it was.
+    // The outline has moved, so bars still on its corners have moved with it.
     EXPECT_TRUE(c.y[1] != antes.partes[1].y[1] || c.z[1] != antes.partes[1].z[1]);
     for (const Ancla& a : anclas) {
       const parte& b = s.partes[a.parte];
