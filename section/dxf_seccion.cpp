@@ -12,10 +12,11 @@
 
 namespace {
 
+// Every point and bar of every part turns: a bar part may hold more bars than points.
 void gira_partes(seccion& s, double angulo, double yc, double zc) {
   for (int i = 1; i <= s.num_partes; ++i) {
     parte& p = s.partes[i];
-    gira_puntos_poligono(p.num_puntos, p.y, p.z, yc, zc, angulo);
+    gira_puntos_poligono(puntos_guardados_parte(p), p.y, p.z, yc, zc, angulo);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "dxf/archivo_dib.hpp"
 #include "section/dxf_seccion.hpp"
+#include "section/rutinas_seccion.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_seccion.hpp"
 
@@ -173,7 +174,9 @@ TEST_F(DxfSeccion, ColoresTiposDeLineaYBarrasOmitidas) {
 
 TEST_F(DxfSeccion, GiroEscalaYDesplazamientoDejanLaSeccionComoEstaba) {
   anade_rectangulo(s, 1, 0.0, 0.0, 0.4, 0.6);
-  anade_parte(s, u'P', 2, {{0.1, 0.1}}).diametro = 0.02;
+  parte& barras = anade_parte(s, u'P', 2, {{0.1, 0.1}});
+  barras.diametro = 0.02;
+  barras.num_puntos = 0;  // bars only, as the handbook's part editor may leave a bar part
   const seccion antes = s.datos;
 
   TArchivoDib d = abre("g.dxf");
@@ -183,7 +186,7 @@ TEST_F(DxfSeccion, GiroEscalaYDesplazamientoDejanLaSeccionComoEstaba) {
   d.CierraDXF();
 
   for (int i = 1; i <= 2; ++i)
-    for (int k = 1; k <= s.datos.partes[i].num_puntos; ++k) {
+    for (int k = 1; k <= puntos_guardados_parte(s.datos.partes[i]); ++k) {
       EXPECT_NEAR(s.datos.partes[i].y[k], antes.partes[i].y[k], 1e-12);
       EXPECT_NEAR(s.datos.partes[i].z[k], antes.partes[i].z[k], 1e-12);
     }
