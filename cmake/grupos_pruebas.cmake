@@ -1,7 +1,8 @@
 # Run by ctest when it starts (a test include file of the folder that registered the executable):
 # lists the test suites of a GoogleTest executable and registers each as one test, run in a
 # process of its own with --gtest_filter=<suite>.*. The list is kept beside the executable and made
-# again only when the executable is newer.
+# again only when the executable (or this file) is newer. A suite that skipped a test and failed
+# none ends with 77 (common/tests/salida_pruebas.hpp), which CTest shows as skipped.
 #
 # Variables set by the including script: ejecutable (its file), nombre (its target name), lista
 # (the kept list), directorio (the working folder of its tests), entorno (environment, a list).
@@ -10,7 +11,8 @@ if(NOT EXISTS "${ejecutable}")
   return()
 endif()
 
-if(NOT EXISTS "${lista}" OR "${ejecutable}" IS_NEWER_THAN "${lista}")
+if(NOT EXISTS "${lista}" OR "${ejecutable}" IS_NEWER_THAN "${lista}"
+   OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${lista}")
   execute_process(COMMAND "${ejecutable}" --gtest_list_tests
                   WORKING_DIRECTORY "${directorio}"
                   OUTPUT_VARIABLE salida ERROR_VARIABLE errores RESULT_VARIABLE resultado
@@ -30,7 +32,7 @@ if(NOT EXISTS "${lista}" OR "${ejecutable}" IS_NEWER_THAN "${lista}")
       string(APPEND contenido
         "add_test([==[${nombre}:${grupo}]==] [==[${ejecutable}]==] [==[--gtest_filter=${grupo}.*]==])\n"
         "set_tests_properties([==[${nombre}:${grupo}]==] PROPERTIES WORKING_DIRECTORY "
-        "[==[${directorio}]==] TIMEOUT 900 ENVIRONMENT [==[${entorno}]==])\n")
+        "[==[${directorio}]==] TIMEOUT 900 SKIP_RETURN_CODE 77 ENVIRONMENT [==[${entorno}]==])\n")
     endif()
   endmacro()
   foreach(linea IN LISTS lineas)

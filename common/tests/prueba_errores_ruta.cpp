@@ -38,9 +38,25 @@ class ErroresRuta : public PruebaConCarpeta {
   }
 };
 
+// The checks that need a user the folder refuses, and those that need file systems of their own:
+// each in a suite of its own, which CTest lists as skipped where the machine cannot give them.
+class ErroresRutaSinPermiso : public ErroresRuta {};
+class ErroresRutaSistemaLleno : public ErroresRuta {};
+
+// What the child process `hijo` ended with: the status it gave (0..254), -1 when it could not
+// begin its check (it ended with 255, or there was no child), 256 + the signal's number when a
+// signal ended it (an exception out of the check aborts it): a fault of the check, which the test
+// reports, never a check the machine could not make.
+int fin_del_hijo(pid_t hijo) {
+  int estado = 0;
+  if (hijo < 0 || ::waitpid(hijo, &estado, 0) != hijo) return -1;
+  if (WIFSIGNALED(estado)) return 256 + WTERMSIG(estado);
+  return WEXITSTATUS(estado) == 255 ? -1 : WEXITSTATUS(estado);
+}
+
 // Runs `accion` as a user who cannot write where root could: in a child process that drops to
-// "nobody" when the tests run as root. Gives what `accion` returns (0..255), -1 when the child
-// could not drop its rights.
+// "nobody" when the tests run as root. Gives what `accion` returns (0..254), or what fin_del_hijo
+// says of the child: -1 when it could not drop its rights.
 int como_usuario_sin_privilegios(const std::function<int()>& accion) {
   if (::geteuid() != 0) return accion();
   const pid_t hijo = ::fork();
@@ -48,14 +64,13 @@ int como_usuario_sin_privilegios(const std::function<int()>& accion) {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(255);
     ::_exit(accion());
   }
-  int estado = 0;
-  if (hijo < 0 || ::waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado)) return -1;
-  return WEXITSTATUS(estado) == 255 ? -1 : WEXITSTATUS(estado);
+  return fin_del_hijo(hijo);
 }
 
 // Runs `accion` in a child process that sees small file systems of its own, each mounted on a
 // folder (host path, made here) with its tmpfs options; they go with the child. Gives what
-// `accion` returns (0..254), -1 when they could not be mounted (no rights to).
+// `accion` returns (0..254), or what fin_del_hijo says of the child: -1 when they could not be
+// mounted (no rights to).
 int con_sistemas_pequenos(const std::vector<std::pair<fs::path, std::string>>& montajes,
                           const std::function<int()>& accion) {
   for (const auto& m : montajes) fs::create_directories(m.first);
@@ -68,9 +83,7 @@ int con_sistemas_pequenos(const std::vector<std::pair<fs::path, std::string>>& m
       if (::mount("tmpfs", carpeta.c_str(), "tmpfs", 0, opciones.c_str()) != 0) ::_exit(255);
     ::_exit(accion());
   }
-  int estado = 0;
-  if (hijo < 0 || ::waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado)) return -1;
-  return WEXITSTATUS(estado) == 255 ? -1 : WEXITSTATUS(estado);
+  return fin_del_hijo(hijo);
 }
 
 // The code left pending by creating `nombre`.
@@ -84,10 +97,23 @@ int codigo_creacion(const std::string& nombre) {
 
 }  // namespace
 
-// A folder the user cannot write: creating a file there is "access denied" (5), and so is creating
-// one in a folder that crea_carpeta could not make there (it was "path not found", 3). A missing
-// folder is "path not found"; a missing file in an existing folder "file not found" (2).
+// A missing folder is "path not found" (3); a missing file in an existing folder "file not found"
+// (2).
 TEST_F(ErroresRuta, CadaFalloTieneElCodigoDeSuCausa) {
+  EXPECT_EQ(codigo_creacion(sistema("no hay\\a.txt")), 3);
+  EXPECT_EQ(codigo_creacion(sistema("no hay\\tampoco\\a.txt")), 3);
+  TArchivoTexto f;
+  f.asigna(sistema("falta.txt"));
+  EXPECT_FALSE(f.abre_lectura());
+  EXPECT_EQ(resultado_es(), 2);
+  f.asigna(sistema("no hay\\falta.txt"));
+  EXPECT_FALSE(f.abre_lectura());
+  EXPECT_EQ(resultado_es(), 3);
+}
+
+// A folder the user cannot write: creating a file there is "access denied" (5), and so is creating
+// one in a folder that crea_carpeta could not make there (it was "path not found", 3).
+TEST_F(ErroresRutaSinPermiso, UnaCarpetaSinPermisoEsAccesoDenegado) {
   fs::create_directories(host("solo lectura"));
   fs::permissions(host("solo lectura"), fs::perms::owner_all | fs::perms::group_read |
                                             fs::perms::group_exec | fs::perms::others_read |
@@ -102,16 +128,6 @@ TEST_F(ErroresRuta, CadaFalloTieneElCodigoDeSuCausa) {
   });
   if (denegado == -1) GTEST_SKIP() << "no se puede correr como un usuario sin privilegios";
   EXPECT_EQ(denegado, 55);
-
-  EXPECT_EQ(codigo_creacion(sistema("no hay\\a.txt")), 3);
-  EXPECT_EQ(codigo_creacion(sistema("no hay\\tampoco\\a.txt")), 3);
-  TArchivoTexto f;
-  f.asigna(sistema("falta.txt"));
-  EXPECT_FALSE(f.abre_lectura());
-  EXPECT_EQ(resultado_es(), 2);
-  f.asigna(sistema("no hay\\falta.txt"));
-  EXPECT_FALSE(f.abre_lectura());
-  EXPECT_EQ(resultado_es(), 3);
 }
 
 // A full disk: the device that is always full takes the creation and refuses the bytes, which the
@@ -134,7 +150,7 @@ TEST_F(ErroresRuta, DiscoLlenoEsErrorDeEscritura) {
 // A full file system, as the runs meet it: a whole file written that does not fit, the same file
 // handed to the background writers, and a file that cannot even be made (no free entries). Each
 // is the write error (101) with its cause in words, and the half-written file is not left behind.
-TEST_F(ErroresRuta, SistemaDeArchivosLlenoEsErrorDeEscritura) {
+TEST_F(ErroresRutaSistemaLleno, SistemaDeArchivosLlenoEsErrorDeEscritura) {
   const fs::path resultado = host("resultado.txt");
   const std::string grande = sistema("lleno\\grande.txt");
   const std::string segundo_plano = sistema("lleno\\segundo plano.txt");

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/tests/salida_pruebas.hpp"
 #include "desktop/arranque.hpp"
 
 namespace {
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
   {
     QApplication aplicacion(argc, argv);
     escritorio::prepara_entorno();
-    r = RUN_ALL_TESTS();
+    r = salida_pruebas(RUN_ALL_TESTS());
     escritorio::termina();
   }
   if (!configuracion.isEmpty()) QFile::remove(configuracion);

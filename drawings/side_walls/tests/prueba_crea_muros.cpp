@@ -309,9 +309,15 @@ TEST_F(CreaMuros, AFileThatCannotBeCreatedEndsTheRunWithoutTheClosingBox) {
   EXPECT_TRUE(std::filesystem::is_directory(host("obra1izq2d.tmf")));
 }
 
+namespace {
+// Run as a user the folder refuses: a suite of its own, which CTest lists as skipped where
+// the machine cannot switch user.
+class CreaMurosSinEscritura : public CreaMuros {};
+}  // namespace
+
 // A job folder the user cannot write into: the run stops at the first wall's first file, once,
 // naming the file and the cause, and never says it finished.
-TEST_F(CreaMuros, SinPermisoDeEscrituraSeDetieneEnElPrimerArchivo) {
+TEST_F(CreaMurosSinEscritura, SinPermisoDeEscrituraSeDetieneEnElPrimerArchivo) {
   respuestas.muros_si = {1, 2};
   std::vector<std::string> antes;
   for (const auto& e : std::filesystem::directory_iterator(host(""))) antes.push_back(e.path());

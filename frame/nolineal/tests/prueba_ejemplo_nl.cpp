@@ -299,9 +299,13 @@ TEST_F(EjemploNoLineal, ElCalculoDejaSusResultadosYNadaMas) {
   EXPECT_EQ(nuevos, esperados);
 }
 
+// Run as a user the folder refuses: a suite of its own, which CTest lists as skipped where
+// the machine cannot switch user.
+class EjemploNoLinealSinEscritura : public EjemploNoLineal {};
+
 // A job folder the user cannot write into: the run stops at its first file, naming it with the
 // cause in words, and the folder is as it was.
-TEST_F(EjemploNoLineal, SinPermisoDeEscrituraSeDetieneEnElPrimerArchivo) {
+TEST_F(EjemploNoLinealSinEscritura, SinPermisoDeEscrituraSeDetieneEnElPrimerArchivo) {
   const std::vector<std::string> antes = contenido_obra(host("Obra"));
   quita_escritura(carpeta_);
   const auto visto = como_usuario_sin_escritura([] {

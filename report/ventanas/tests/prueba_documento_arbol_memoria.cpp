@@ -405,7 +405,10 @@ TEST_F(DocumentoMemoria, PiezasQueNoSePuedenLeer) {
   }
 }
 
-TEST_F(DocumentoMemoria, LibreOfficeLoConvierteEnPdf) {
+// Needs LibreOffice: a suite of its own, which CTest lists as skipped where it is not installed.
+class DocumentoMemoriaPdf : public DocumentoMemoria {};
+
+TEST_F(DocumentoMemoriaPdf, LibreOfficeLoConvierteEnPdf) {
   std::string soffice;
   for (const char* p : {"/usr/bin/soffice", "/usr/bin/libreoffice", "/usr/local/bin/soffice"})
     if (soffice.empty() && std::filesystem::exists(p)) soffice = p;

@@ -345,10 +345,14 @@ TEST_F(CalculoVasmoPrueba, ElEjemploDejaSusDatosYSusResultados) {
                                       "viga2.hip", "vigaR.DB0", "vigaR.DB1", "vigaR.DB2"}));
 }
 
+// Run as a user the folder refuses: a suite of its own, which CTest lists as skipped where
+// the machine cannot switch user.
+class CalculoVasmoPruebaSinEscritura : public CalculoVasmoPrueba {};
+
 // A job folder the user cannot write into: the run stops at its first result file, its stopped
 // line names that file and the cause in words, it says nothing of files written, and the folder is
 // as it was.
-TEST_F(CalculoVasmoPrueba, SinPermisoDeEscrituraSeDetieneEnElPrimerArchivo) {
+TEST_F(CalculoVasmoPruebaSinEscritura, SinPermisoDeEscrituraSeDetieneEnElPrimerArchivo) {
   prepara();
   const auto archivos = [this] {
     std::vector<std::string> r;

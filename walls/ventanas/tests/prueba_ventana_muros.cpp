@@ -257,10 +257,14 @@ TEST_F(VentanaMuros, UnMuroDetenidoDejaSeguirAlSiguiente) {
                 host("").string() + " (" + std::to_string(escritos) + " archivos escritos)");
 }
 
+// Run as a user the folder refuses: a suite of its own, which CTest lists as skipped where
+// the machine cannot switch user.
+class VentanaMurosSinEscritura : public VentanaMuros {};
+
 // A project folder the user cannot write into: each option stops at the first file it cannot
 // make, says so once (the file and the cause), and its stopped line says it too; no option says it
 // ended, and the folder is as it was.
-TEST_F(VentanaMuros, SinPermisoDeEscrituraCadaOpcionSeDetieneYLoDiceUnaVez) {
+TEST_F(VentanaMurosSinEscritura, SinPermisoDeEscrituraCadaOpcionSeDetieneYLoDiceUnaVez) {
   ejecuta(0);  // the placement the drawings and the design read
   ASSERT_TRUE(avisos().avisos.empty()) << ultimo_aviso();
   const std::vector<std::string> antes = resultados();

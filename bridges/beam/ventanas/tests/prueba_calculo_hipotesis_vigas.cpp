@@ -320,10 +320,14 @@ TEST_F(Prueba, ModeloSinApoyosNoLlenaTablasNiSigue) {
             "es singular): no se ha escrito ningún archivo de resultados.");
 }
 
+// Run as a user the folder refuses: a suite of its own, which CTest lists as skipped where
+// the machine cannot switch user.
+class PruebaSinEscritura : public Prueba {};
+
 // The all-hypotheses run where the user cannot write the results (run as a user the "Resultados"
 // folder refuses; the model's folder, where each hypothesis leaves its listing, is open to all):
 // it stops at the first file, one message names it with the cause, and the folder stays empty.
-TEST_F(Prueba, TodasLasHipotesisSinPermisoDeEscrituraSeDetieneConLaCausa) {
+TEST_F(PruebaSinEscritura, TodasLasHipotesisSinPermisoDeEscrituraSeDetieneConLaCausa) {
   prepara("vano");
   escribe_datos_tablero(false);
   abre("Vano.eDAT");

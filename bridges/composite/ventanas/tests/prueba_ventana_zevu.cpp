@@ -326,11 +326,15 @@ TEST_F(zevu_Ventana, ConDepuracionElPreprocesoDejaSuTraza) {
   for (const char* f : {"obra.&&&", "HIPTEMP.AUX"}) EXPECT_TRUE(fs::exists(obra / f)) << f;
 }
 
+// Run as a user the folder refuses: a suite of its own, which CTest lists as skipped where
+// the machine cannot switch user.
+class zevu_VentanaSinEscritura : public zevu_Ventana {};
+
 // A pre-process in a job folder the user cannot write (run as a user the folder refuses): the
 // first file it cannot create is named with the cause in one box, the status bar gives that box
 // as the reason of the stop, no second box repeats the same file as "not open", and the folder
 // is as it was.
-TEST_F(zevu_Ventana, EnUnaCarpetaSinPermisoDeEscrituraUnSoloMensajeConSuCausa) {
+TEST_F(zevu_VentanaSinEscritura, EnUnaCarpetaSinPermisoDeEscrituraUnSoloMensajeConSuCausa) {
   TQVpZEVU1Form1* v = zevu_arranca();
   ASSERT_NE(v, nullptr);
   const fs::path obra = carpeta_ / "obra";

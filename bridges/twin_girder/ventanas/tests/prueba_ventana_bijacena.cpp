@@ -349,12 +349,16 @@ TEST_F(bjv_Ventana, ElementosQueDependenDeArchivos) {
   EXPECT_EQ(fs::path(ruta_host(abiertos[0].texto)).filename(), "RUdBJhelp.html");
 }
 
+// Run as a user the folder refuses: a suite of its own, which CTest lists as skipped where
+// the machine cannot switch user.
+class bjv_VentanaSinEscritura : public bjv_Ventana {};
+
 // "RTF a TXT" where the user cannot write its tables (run as a user the folder refuses): it tries
 // every output file, shows one error box for the tables it could not write, naming the first and
 // the cause ("… (y N más)"), reports no conversion, and its step bar says why it stopped. When
 // only one table cannot be written (a read-only table left by an earlier conversion), the tables
 // it did write are taken away with it and the one it could not write stays as it was.
-TEST_F(bjv_Ventana, RtfATxtSinPermisoDeEscrituraSeDetieneSinContarTablas) {
+TEST_F(bjv_VentanaSinEscritura, RtfATxtSinPermisoDeEscrituraSeDetieneSinContarTablas) {
   TFichaGeneralDIdOD* v = bjv_arranca();
   ASSERT_NE(v, nullptr);
   bjv_abre(*v, escribe_obra_ventanas_bj(carpeta_ / "obra", "obra.RUd").string());
@@ -427,7 +431,7 @@ TEST_F(bjv_Ventana, RtfATxtSinPermisoDeEscrituraSeDetieneSinContarTablas) {
 // The pre-processor in a job folder the user cannot write: the first file it cannot create is
 // named with the cause in one box, and the step bar gives it as the reason of the stop; no second
 // box repeats the same file as "not open".
-TEST_F(bjv_Ventana, PreprocesoEnCarpetaSinPermisoDeEscrituraUnSoloMensaje) {
+TEST_F(bjv_VentanaSinEscritura, PreprocesoEnCarpetaSinPermisoDeEscrituraUnSoloMensaje) {
   TFichaGeneralDIdOD* v = bjv_arranca();
   ASSERT_NE(v, nullptr);
   const fs::path obra = carpeta_ / "obra";

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -262,12 +263,16 @@ TEST_F(elv_Ventana, EjecucionDetenidaNoDejaSusArchivos) {
   EXPECT_TRUE(e->CheckBox3->Checked);  // the step that stopped stays chosen for another run
 }
 
+// Run as a user the folder refuses: a suite of its own, which CTest lists as skipped where
+// the machine cannot switch user.
+class elv_VentanaSinEscritura : public elv_Ventana {};
+
 // A step whose writer goes on past a file it cannot create: bending finds the mixed sections
 // "SECELUINI.MIX" of its earlier run read-only (run again as a user the file refuses, in a job
 // folder that user owns), and would read that old table back as if it had written it. The
 // creation's box is shown once and the step does not end as done: the step bar names that box as
 // the reason, the files it wrote are taken away and the old table keeps its bytes.
-TEST_F(elv_Ventana, UnPasoQueNoPuedeCrearUnaTablaNoTerminaComoHecho) {
+TEST_F(elv_VentanaSinEscritura, UnPasoQueNoPuedeCrearUnaTablaNoTerminaComoHecho) {
   TFichaGeneralDIdOD* v = elv_arranca();
   ASSERT_NE(v, nullptr);
   TFichaELU* e = FichaELU;
@@ -295,7 +300,10 @@ TEST_F(elv_Ventana, UnPasoQueNoPuedeCrearUnaTablaNoTerminaComoHecho) {
                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   // The job is the user's (the one the child runs as), but for that table.
   if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(obra_.c_str(), 65534, 65534), 0);
+    if (::chown(obra_.c_str(), 65534, 65534) != 0) {
+      if (errno == EPERM) GTEST_SKIP() << "no se puede dar la obra a un usuario sin privilegios";
+      FAIL() << obra_;
+    }
     for (const fs::directory_entry& f : fs::recursive_directory_iterator(obra_)) {
       if (f.path().filename() != "SECELUINI.MIX") {
         ASSERT_EQ(::chown(f.path().c_str(), 65534, 65534), 0) << f.path();

@@ -203,11 +203,17 @@ TEST_F(MenuPasoInferior, AStoppedRunLeavesNoneOfItsFiles) {
                                               "SeguimientoPASOINF.err"}));
 }
 
+namespace {
+// Run as a user the folder refuses: a suite of its own, which CTest lists as skipped where
+// the machine cannot switch user.
+class MenuPasoInferiorSinEscritura : public MenuPasoInferior {};
+}  // namespace
+
 // A job folder the user cannot write into: each run of the example project's underpass and type
 // walls stops at the first file it cannot make, says so once, naming the file and the cause, ends
 // with the stopped line and never with the programs' closing messages, and the folder stays as it
 // was.
-TEST_F(MenuPasoInferior, SinPermisoDeEscrituraCadaEjecucionSeDetieneYLoDiceUnaVez) {
+TEST_F(MenuPasoInferiorSinEscritura, SinPermisoDeEscrituraCadaEjecucionSeDetieneYLoDiceUnaVez) {
   namespace fs = std::filesystem;
   const fs::path ejemplos = fs::path(RAIZ_FUENTES) / "data" / "ejemplos" / "planos";
   // Each run with the job's tracking log, the first file a run writes, read-only too, and with
