@@ -5,7 +5,8 @@
 // user otherwise. The child gives back a text of the test's choosing (the messages shown, a
 // status line) through a pipe, and the test checks it in its own process; the windows and globals
 // of the test's process stay as they were. The child ends with _exit: nothing of the test's
-// process is torn down twice.
+// process is torn down twice. Where the child cannot drop its rights the test skips (GTEST_SKIP),
+// in a suite of its own, which CTest then lists as skipped (common/tests/salida_pruebas.hpp).
 
 #include <sys/types.h>
 #include <sys/wait.h>
