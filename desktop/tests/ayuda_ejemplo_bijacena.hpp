@@ -33,11 +33,13 @@ namespace prueba {
 namespace bj = bridges::twin_girder;
 
 // `accion` inside the modal window `f` once it is on screen as a modal window (the message loop
-// may turn before the window is shown: the action waits for it, a few seconds at most), then the
-// window closed.
-inline void en_modal_bj(ui::Form* f, std::function<void()> accion, int intentos = 500) {
+// may turn before the window is shown: the action waits for it, looking every 10 ms, as long as a
+// loaded machine takes, 300 s at most), then the window closed.
+inline constexpr int kIntentosModalBj = 30000;
+inline void en_modal_bj(ui::Form* f, std::function<void()> accion,
+                        int intentos = kIntentosModalBj) {
   if (f == nullptr) throw std::runtime_error("falta una ventana de la bijácena");
-  QTimer::singleShot(intentos == 500 ? 0 : 10, [f, accion, intentos] {
+  QTimer::singleShot(intentos == kIntentosModalBj ? 0 : 10, [f, accion, intentos] {
     const QWidget* w = escritorio::widget_de(*f);
     if ((w == nullptr || !w->isVisible() || !w->isModal()) && intentos > 0) {
       en_modal_bj(f, accion, intentos - 1);

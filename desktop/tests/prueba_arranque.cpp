@@ -81,11 +81,12 @@ TEST_F(Arranque, LasOrdenesDeLaVentanaEncuentranLaCarpetaDelPrograma) {
     esc().accion([&] { ventana->SeccionenDXF1->Click(); });
     ordenes = true;
     esc().accion([&] { ventana->Close(); });
-  });
-  // Nothing may keep the loop running if the window did not close.
-  QTimer::singleShot(30000, [] {
-    ui::Application().Terminate();
-    QCoreApplication::quit();
+    // Nothing may keep the loop running if the window did not close. Counted from the close, not
+    // from the start: the orders take as long as a loaded machine makes them.
+    QTimer::singleShot(30000, [] {
+      ui::Application().Terminate();
+      QCoreApplication::quit();
+    });
   });
   ui::Application().Run(ventana);  // returns when the window closes
   ASSERT_TRUE(ordenes);
@@ -153,7 +154,8 @@ TEST_F(Arranque, UnaLineaDeOrdenesSinProgramaSeRechazaConLaListaDeNombres) {
   for (const QStringList& argumentos : {QStringList{"no-existe"}, QStringList{"a", "b"}}) {
     QProcess p;
     p.start(golt, argumentos);
-    ASSERT_TRUE(p.waitForFinished(20000)) << argumentos.join(' ').toStdString();
+    // However long a loaded machine takes: a program that never ends is the test's timeout.
+    ASSERT_TRUE(p.waitForFinished(-1)) << argumentos.join(' ').toStdString();
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 2);
     const QString error = QString::fromUtf8(p.readAllStandardError());

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/ruta.hpp"
 #include "desktop/servicios_qt.hpp"
@@ -138,12 +139,17 @@ TEST_F(EditorYVistaPrevia, LaVistaPreviaMuestraLaPiezaYEscapeLaCierra) {
       if (auto* v = dynamic_cast<report::TQVnavigate*>(f); v != nullptr && v->Visible) return v;
     return nullptr;
   };
-  QTimer::singleShot(10000, &guarda, [&] {
-    if (report::TQVnavigate* v = vista()) v->Close();
-  });
-  QTimer::singleShot(300, &guarda, [&] {
+  // The checks once the preview is on screen: looked for after 300 ms, and again until it is (a
+  // loaded machine may take longer to show it; one that never shows ends the preview's call).
+  std::function<void()> comprueba = [&] {
     report::TQVnavigate* v = vista();
-    ASSERT_NE(v, nullptr);
+    if (v == nullptr) {
+      QTimer::singleShot(50, &guarda, comprueba);
+      return;
+    }
+    QTimer::singleShot(10000, &guarda, [&] {
+      if (report::TQVnavigate* abierta = vista()) abierta->Close();
+    });
     visto = true;
     EXPECT_EQ(v->Caption, "Vista de tabla");
     QWidget* ventana = escritorio::widget_de(*v);
@@ -173,7 +179,8 @@ TEST_F(EditorYVistaPrevia, LaVistaPreviaMuestraLaPiezaYEscapeLaCierra) {
       foco = navegador;
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(foco, &escape);
-  });
+  };
+  QTimer::singleShot(300, &guarda, comprueba);
   const std::size_t antes = ui::Application().formularios().size();
   EXPECT_TRUE(report::previsualiza_pieza(direccion));
   EXPECT_TRUE(visto);

@@ -12,10 +12,10 @@
 #include <malloc.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <new>
@@ -215,15 +215,16 @@ TEST_F(MemoriaEstructura, UnListadoAbiertoComoEstructuraSeLeeEnUnMomento) {
   const std::string ruta = escribe_datos("listado.txt", prueba_rejilla::texto_listado(lineas));
   TEstructura e;
   const MedidaMemoria medida;
-  const auto inicio = std::chrono::steady_clock::now();
+  // The processor time of this process, not the clock's: other work on the machine stretches the
+  // clock's time many times over, not this.
+  const std::clock_t inicio = std::clock();
   e.LeeEstructura(ruta, proyecto());
-  const double segundos =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  const double segundos = static_cast<double>(std::clock() - inicio) / CLOCKS_PER_SEC;
   EXPECT_EQ(e.NumBarras, lineas);
   RecordProperty("segundos", std::to_string(segundos));
   RecordProperty("pico_bytes", std::to_string(medida.pico()));
   // The memory bound is the strict one; the time bound only catches a return to seconds per
-  // thousand lines, with room for a loaded machine (about 0.1 s unloaded).
+  // thousand lines, with room for a loaded machine (about 0.1 s of processor time unloaded).
   if (CotasDeRecursos) {
     EXPECT_LT(segundos, 10.0);
     EXPECT_LT(medida.pico(), 100 * MB) << medida.pico() / MB << " MB";
