@@ -38,8 +38,9 @@ class ErroresRuta : public PruebaConCarpeta {
   }
 };
 
-// The checks that need a user the folder refuses, and those that need file systems of their own:
-// each in a suite of its own, which CTest lists as skipped where the machine cannot give them.
+// The checks that need a user the folder refuses, and those that need a full device or file
+// systems of their own: each kind in a suite of its own, which CTest lists as skipped where the
+// machine cannot give them.
 class ErroresRutaSinPermiso : public ErroresRuta {};
 class ErroresRutaSistemaLleno : public ErroresRuta {};
 
@@ -132,7 +133,7 @@ TEST_F(ErroresRutaSinPermiso, UnaCarpetaSinPermisoEsAccesoDenegado) {
 
 // A full disk: the device that is always full takes the creation and refuses the bytes, which the
 // close reports as the write error (101), with its cause in words.
-TEST_F(ErroresRuta, DiscoLlenoEsErrorDeEscritura) {
+TEST_F(ErroresRutaSistemaLleno, DiscoLlenoEsErrorDeEscritura) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no hay /dev/full";
   TArchivoTexto f;
   f.asigna("\\dev\\full");
