@@ -154,6 +154,16 @@ void lee_termino_envolvente(const std::string& linea, TEnvolvente& envolvente, i
   }
 }
 
+bool es_primera_fila_esf(const TCampos& campos, int n) {
+  // A six-field row with "*" second is an inactive member's middle or end row.
+  return (n == 6 && campos[2] != "*") || (n == 7 && campos[3] == "*");
+}
+
+int campo_axil_fila_esf(int n, bool primera) {
+  if (primera) return n == 7 ? 4 : 3;
+  return n == 5 ? 2 : 3;
+}
+
 void lee_esfuerzos_hipotesis(int hipotesis, int barra, int selector, int columna, double& valor,
                              bool& fallo) {
   fallo = false;
@@ -186,7 +196,7 @@ void lee_esfuerzos_hipotesis(int hipotesis, int barra, int selector, int columna
   while (!encontrada && !f.fin_archivo()) {
     linea = f.lee_linea();
     separa_campos(linea, ' ', n, campos);
-    if (n != 6) continue;
+    if (!es_primera_fila_esf(campos, n)) continue;
     int numero = 0;
     lee_entero(
         campos[1], numero,
@@ -200,25 +210,15 @@ void lee_esfuerzos_hipotesis(int hipotesis, int barra, int selector, int columna
     fallo = true;
     return;
   }
-
-  int campo = columna;
-  switch (selector) {
-    case 1:
-      campo = columna + 1;
-      break;
-    case 2:
-      linea = f.lee_linea();
-      break;
-    case 3:
-      f.salta_linea();
-      linea = f.lee_linea();
-      break;
-    default:
-      f.cierra();
-      return;
+  if (selector < 1 || selector > 3 || columna < 1 || columna > 4) {
+    f.cierra();
+    return;
   }
+
+  // The member's row of the section; its node or position column is passed over.
+  for (int s = 2; s <= selector; ++s) linea = f.lee_linea();
   separa_campos(linea, ' ', n, campos);
-  lee_real(campos[campo], valor,
+  lee_real(campos[campo_axil_fila_esf(n, selector == 1) + columna - 1], valor,
            "Error Leyendo el esfuerzo en " + ruta_pantalla(archivo) + ". Linea: " + linea);
   f.cierra();
 }

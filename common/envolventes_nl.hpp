@@ -11,9 +11,15 @@
 //      field 1 is empty); each further field is "h f1 f2": a hypothesis and up to two factors, each
 //      1.0 when absent. Terms of class P, C and I (either case) go to the envelope's three lists
 //      in reading order; a term of any other class is dropped.
-// ".Hip<n>.ESF": a line containing "ESFUERZOS", seven lines not read, then per member a line of
-// exactly six blank-separated fields (member number and five values) followed by lines of values
-// without the member number.
+// ".Hip<n>.ESF", the force file the frame engine writes for the hypothesis's linear solution: a
+// line containing "ESFUERZOS", seven lines not read (the rest of the head, the block's time line
+// and an empty line), then three rows a member and an empty line:
+//   member (3), first node (10), N, V, M_ref, M_cdg (13.3 each)       start
+//   "   ", half the member's length (10.2), N, V, M_ref, M_cdg        middle
+//   "   ", second node (10), N, V, M_ref, M_cdg                       end
+// N axial force, V shear, M_ref the moment about the reference fibre, M_cdg about the centroid
+// (kN, kN m). An inactive member's rows carry "*" before N (and 0 for M_cdg). The node and
+// position columns are never read: the four forces are taken after them.
 //
 // A missing file or block, and a count, member, hypothesis, factor or value that does not read,
 // show their message and halt (Detencion), as does an envelope whose ranges list more members than
@@ -21,6 +27,7 @@
 
 #include <string>
 
+#include "common/campos.hpp"
 #include "common/registros_puente.hpp"
 
 // The job of the non-linear analysis, set by whoever starts a run (the slenderness-limit search, a
@@ -44,10 +51,19 @@ void lee_envolventes_xmat(int& num_envolventes, TEnvolventes& envolventes);
 void lee_termino_envolvente(const std::string& linea, TEnvolvente& envolvente, int& num_c,
                             THips& termino, int& num_i);
 
-// One value of member `barra` from the result file of hypothesis `hipotesis`: `selector` 1 takes
-// field `columna` + 1 of the member's line, 2 field `columna` of the next line, 3 field `columna`
-// of the line after that; other selectors read nothing. `fallo` is true, after a message naming
-// the hypothesis, or the file and the member, when the file is missing, has no "ESFUERZOS" line or
-// does not hold the member; `valor` is then unchanged and the envelope must not be built.
+// Rows of the force file, split at blanks into `n` fields (`campos` as separa_campos gives them).
+// Whether the row is a member's first one: six fields (member, node and the four forces), or seven
+// with "*" before N.
+bool es_primera_fila_esf(const TCampos& campos, int n);
+// The field of N in a member's first row (3, or 4 after "*") or in one of its other two (2 with
+// five fields, otherwise 3, after "*"); V, M_ref and M_cdg follow it.
+int campo_axil_fila_esf(int n, bool primera);
+
+// One force of member `barra` from the result file of hypothesis `hipotesis`: component `columna`
+// (1 N, 2 V, 3 M_ref, 4 M_cdg) at section `selector` (1 start, 2 middle, 3 end: the member's
+// first row and the two after it); other selectors and components read nothing. `fallo` is true,
+// after a message naming the hypothesis, or the file and the member, when the file is missing,
+// has no "ESFUERZOS" line or does not hold the member; `valor` is then unchanged and the envelope
+// must not be built.
 void lee_esfuerzos_hipotesis(int hipotesis, int barra, int selector, int columna, double& valor,
                              bool& fallo);

@@ -1,6 +1,8 @@
-// Envelope definitions of "[ENVOLVENTES]" and member forces of ".Hip<n>.ESF": the fixtures
-// data/cpa/modelo_nl* worked by hand (member ranges, terms by class and their factors, values by
-// line selector and column), every message with its halt, and the failures that build no envelope.
+// Envelope definitions of "[ENVOLVENTES]" and member forces of ".Hip<n>.ESF": the model fixture
+// data/cpa/modelo_nl.XMAT worked by hand (member ranges, terms by class and their factors), the
+// force file the non-linear analysis wrote for a beam (modelo_nl.Hip1.ESF) against its statics,
+// by section and component, every message with its halt, and the failures that build no
+// envelope (modelo_nl.Hip2.ESF: the analysis's displacement file, which has no "ESFUERZOS").
 
 #include <gtest/gtest.h>
 
@@ -193,27 +195,79 @@ TEST_F(EnvolventesNL, CampoMalFormadoMuestraSuMensajeYDetiene) {
   }
 }
 
-TEST_F(EnvolventesNL, EsfuerzoDeUnaBarraPorSelectorYColumna) {
+// data/cpa/modelo_nl.Hip1.ESF is the force file the non-linear analysis wrote for its linear
+// hypothesis 1 on a beam of two bars of 2 m (nodes at x = 0, 2, 4 m, a pin at x = 0 and a roller
+// at x = 4 m) under q = 10 kN/m downwards and a horizontal load of -100 kN at the roller. By
+// statics: N = -100 kN everywhere, V(x) = q x - q L / 2 and M(x) = q x (L - x) / 2 (sagging
+// positive); the analysis refers the sections to their centroids, so M_cdg = M_ref. Each bar's
+// first row carries its first node, the second the half length, the third the second node.
+TEST_F(EnvolventesNL, EsfuerzoDeUnaBarraPorSeccionYComponente) {
+  constexpr double q = 10, L = 4, H = -100;
+  const auto V = [&](double x) { return q * x - q * L / 2; };
+  const auto M = [&](double x) { return q * x * (L - x) / 2; };
   struct Caso {
-    int barra, selector, columna;
+    int barra, seccion, componente;
     double valor;  // -7: left as it was
   };
   const std::vector<Caso> casos = {
-      {2, 1, 2, 6.0},     // field 3 of the member's own line
-      {1, 1, 5, 0.3},     // the last field of the member's line
-      {2, 2, 3, 21.0},    // field 3 of the next line
-      {3, 3, 1, -298.0},  // field 1 of the second line after it
-      {2, 4, 1, -7},      // other selectors read nothing
+      {1, 1, 1, H},     {1, 1, 2, V(0)}, {1, 1, 3, M(0)}, {1, 1, 4, M(0)},
+      {1, 2, 1, H},     {1, 2, 2, V(1)}, {1, 2, 3, M(1)}, {1, 2, 4, M(1)},
+      {1, 3, 1, H},     {1, 3, 2, V(2)}, {1, 3, 3, M(2)}, {1, 3, 4, M(2)},
+      {2, 1, 2, V(2)},  {2, 2, 2, V(3)}, {2, 2, 3, M(3)}, {2, 3, 1, H},
+      {2, 3, 2, V(4)},  {2, 3, 4, M(4)},
+      {2, 4, 1, -7},  // other sections and components read nothing
+      {2, 0, 1, -7},    {2, 1, 5, -7},   {2, 1, 0, -7},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(std::to_string(c.barra) + " s=" + std::to_string(c.selector));
+    SCOPED_TRACE(std::to_string(c.barra) + " s=" + std::to_string(c.seccion) +
+                 " k=" + std::to_string(c.componente));
     double valor = -7;
     bool fallo = true;
-    lee_esfuerzos_hipotesis(1, c.barra, c.selector, c.columna, valor, fallo);
+    lee_esfuerzos_hipotesis(1, c.barra, c.seccion, c.componente, valor, fallo);
     EXPECT_FALSE(fallo);
     EXPECT_EQ(valor, c.valor);
   }
   EXPECT_TRUE(avisos().avisos.empty());
+
+  // M_cdg is the last column, M_ref the one before it: a row whose two moments differ.
+  copia("modelo_nl.Hip1.ESF",
+        {{"         1.00     -100.000       10.000       15.000       15.000",
+          "         1.00     -100.000       10.000       15.000       12.500"}});
+  for (const auto& [componente, valor] : {std::pair{3, 15.0}, std::pair{4, 12.5}}) {
+    double v = 0;
+    bool fallo = true;
+    lee_esfuerzos_hipotesis(1, 2, 2, componente, v, fallo);
+    EXPECT_EQ(v, valor) << componente;
+  }
+}
+
+// The rows of the force file as the frame engine writes them: a bar's first row (the bar and its
+// first node), its other two (half its length, its second node), and those of a bar not yet built,
+// whose first force the engine marks with "*" against the column before it; and the marked rows
+// with the mark apart, which the reader of the iteration takes too.
+TEST_F(EnvolventesNL, FilasDelArchivoDeEsfuerzos) {
+  struct Caso {
+    std::string fila;
+    bool primera;
+    std::string axil;
+  };
+  const std::vector<Caso> casos = {
+      {"  1         1     -100.000      -20.000        0.000        0.000", true, "-100.000"},
+      {"         1.00     -100.000      -10.000       15.000       15.000", false, "-100.000"},
+      {"            2      -99.000        0.000       20.000       20.000", false, "-99.000"},
+      {"  2         2*      -9.000       10.000       11.000        0.000", true, "-9.000"},
+      {"         2.50*      -9.100       10.100       11.100        0.000", false, "-9.100"},
+      {"  2         2 *     -9.000       10.000       11.000        0.000", true, "-9.000"},
+      {"         2.50 *     -9.100       10.100       11.100        0.000", false, "-9.100"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.fila);
+    int n = 0;
+    TCampos campos;
+    separa_campos(c.fila, ' ', n, campos);
+    EXPECT_EQ(es_primera_fila_esf(campos, n), c.primera);
+    EXPECT_EQ(campos[campo_axil_fila_esf(n, c.primera)], c.axil);
+  }
 }
 
 TEST_F(EnvolventesNL, SinValorFallaConMensajeYValorIntacto) {
@@ -248,22 +302,19 @@ TEST_F(EnvolventesNL, EsfuerzoMalFormadoDetiene) {
     int barra, selector, columna;
     std::string mensaje;
   };
+  const std::string barra2 = "  2         2     -100.000        0.000       20.000       20.000";
+  const std::string barra1 = "  1         1     -100.000      -20.000        0.000        0.000";
+  const std::string centro2 = "         1.00     -100.000       10.000       15.000       15.000";
+  const std::string barra2b = "  2b        2     -100.000        0.000       20.000       20.000";
+  const std::string barra1c = "  1         1     -100.000      -20.000        0,000        0.000";
+  const std::string centro2c = "         1.00     -100.000       10.000";
   const std::vector<Caso> casos = {
-      {{{"2 -200.0 6.0 22.5 0.0 0.4", "2b -200.0 6.0 22.5 0.0 0.4"}},
-       3,
-       1,
-       1,
-       "Error Leyendo el número de la barra en " + esf(1) + ". Linea: 2b -200.0 6.0 22.5 0.0 0.4"},
-      {{{"1 -100.0 5.0 12.5 0.0 0.3", "1 -100.0 5.0 12,5 0.0 0.3"}},
-       1,
-       1,
-       3,
-       "Error Leyendo el esfuerzo en " + esf(1) + ". Linea: 1 -100.0 5.0 12,5 0.0 0.3"},
-      {{{"-199.0 6.1 21.0 0.0 0.5", "-199.0 6.1"}},
-       2,
-       2,
-       3,
-       "Error Leyendo el esfuerzo en " + esf(1) + ". Linea: -199.0 6.1"},
+      {{{barra2, barra2b}}, 3, 1, 1,
+       "Error Leyendo el número de la barra en " + esf(1) + ". Linea: " + barra2b},
+      {{{barra1, barra1c}}, 1, 1, 3,
+       "Error Leyendo el esfuerzo en " + esf(1) + ". Linea: " + barra1c},
+      {{{centro2, centro2c}}, 2, 2, 3,
+       "Error Leyendo el esfuerzo en " + esf(1) + ". Linea: " + centro2c},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);

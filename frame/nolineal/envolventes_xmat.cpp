@@ -18,19 +18,6 @@ namespace {
 
 using Fuerzas = std::array<double, 4>;  // N, V, M f.ref, M cdg
 
-const char* titulo_componente(int k) {
-  switch (k) {
-    case 1:
-      return "Axiles";
-    case 2:
-      return "Cortante";
-    case 3:
-      return "Momento fibra de referencia";
-    default:
-      return "Momento cdg";
-  }
-}
-
 // The four forces of one hypothesis at a bar section; false after the reader's message.
 bool lee_fuerzas(int hipotesis, int barra, int seccion, Fuerzas& F) {
   for (int c = 1; c <= 4; ++c) {
@@ -108,6 +95,19 @@ std::string valores(const Fuerzas& v) {
 
 }  // namespace
 
+std::string titulo_envolvente_xmat(int k) {
+  switch (k) {
+    case 1:
+      return "Axiles";
+    case 2:
+      return "Cortante";
+    case 3:
+      return "Momento fibra de referencia";
+    default:
+      return "Momento cdg";
+  }
+}
+
 std::string sufijo_envolvente_xmat(int k) {
   switch (k) {
     case 1:
@@ -123,7 +123,10 @@ std::string sufijo_envolvente_xmat(int k) {
   }
 }
 
-bool escribe_envolventes_xmat(int k) {
+bool escribe_envolventes_xmat(int k, EnvolventesEscritas* escritas) {
+  EnvolventesEscritas propias;
+  EnvolventesEscritas& r = escritas != nullptr ? *escritas : propias;
+  r = EnvolventesEscritas{};
   if (k < 1 || k > 4) return false;
   int num = 0;
   TEnvolventes envolventes;
@@ -131,10 +134,12 @@ bool escribe_envolventes_xmat(int k) {
 
   for (int e = 1; e <= envolventes.longitud(); ++e) {
     const TEnvolvente& env = envolventes[e - 1];
+    const std::string nombre =
+        BaseModeloNL + ".ENV" + entero_a_texto(e) + sufijo_envolvente_xmat(k);
     TArchivoTexto f;
-    crea_archivo_vasmo(f, BaseModeloNL + ".ENV" + entero_a_texto(e) + sufijo_envolvente_xmat(k));
+    crea_archivo_vasmo(f, nombre);
     if (!f.abierto()) continue;  // reported by the creation helper
-    f.escribe_linea(std::string("Envolvente de ") + titulo_componente(k));
+    f.escribe_linea("Envolvente de " + titulo_envolvente_xmat(k));
     f.escribe_linea("TÍTULO ENVOLVENTE: " + env.nombre);
     escribe_definicion(f, env);
     f.escribe_linea(
@@ -145,20 +150,22 @@ bool escribe_envolventes_xmat(int k) {
         Fuerzas max{}, min{};
         if (!combina(env, k, env.barras[b], s, max, min)) {
           f.cierra();
+          r.incompleta = nombre;
           return false;
         }
         f.escribe_linea(hip5(env.barras[b]) + hip5(s) + " max " + valores(max) + " " + " min " +
                         valores(min) + " ");
       }
     f.cierra();
+    r.completas.push_back(nombre);
   }
   return true;
 }
 
-bool genera_envolventes_xmat(int k) {
+bool genera_envolventes_xmat(int k, EnvolventesEscritas* escritas) {
   if (k < 1 || k > 4) return false;
   lee_estructura_xmat(BaseModeloNL, CarpetaModeloNL + "secciones\\", CarpetaModeloNL + "materiales",
                       true, 1);
   calcula_longitud_angulo_barras();
-  return escribe_envolventes_xmat(k);
+  return escribe_envolventes_xmat(k, escritas);
 }

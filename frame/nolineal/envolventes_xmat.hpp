@@ -12,19 +12,29 @@
 //   - incompatible, per term: only the worst hypothesis acts, and only when unfavourable (the
 //     term's best starts at zero).
 
-#include <array>
 #include <string>
+#include <vector>
 
 // Suffix of the envelope files of component k ("" outside 1..4).
 std::string sufijo_envolvente_xmat(int k);
+// Title word of component k: "Axiles", "Cortante", "Momento fibra de referencia" or "Momento cdg"
+// (the files' first line is "Envolvente de " and it).
+std::string titulo_envolvente_xmat(int k);
+
+// What one generation wrote (system paths): the envelope files it completed, in order, and the one
+// it left incomplete when it stopped ("" when it did not).
+struct EnvolventesEscritas {
+  std::vector<std::string> completas;
+  std::string incompleta;
+};
 
 // Writes the envelope files of component k from the envelope definitions and the hypothesis results
-// (the model is not read). False, after the message naming it, when a hypothesis has no results:
-// the generation stops there, the file being written keeps the lines before it. A component
-// outside 1..4 writes nothing (false).
-bool escribe_envolventes_xmat(int k);
+// (the model is not read), and tells in `escritas` (when given) which. False, after the message
+// naming it, when a hypothesis has no results: the generation stops there, the file being written
+// keeps the lines before it. A component outside 1..4 writes nothing (false).
+bool escribe_envolventes_xmat(int k, EnvolventesEscritas* escritas = nullptr);
 
 // Reads the structure of the job's model (phase 1, nodes included; sections from CarpetaModeloNL +
 // "secciones\", materials from CarpetaModeloNL + "materiales"), the bar lengths and angles, then
-// escribe_envolventes_xmat(k).
-bool genera_envolventes_xmat(int k);
+// escribe_envolventes_xmat(k, escritas).
+bool genera_envolventes_xmat(int k, EnvolventesEscritas* escritas = nullptr);

@@ -9,6 +9,7 @@
 
 #include "common/archivos.hpp"
 #include "common/bloques_clave.hpp"
+#include "common/envolventes_nl.hpp"
 #include "common/lectura_numeros.hpp"
 
 namespace {
@@ -32,14 +33,13 @@ void lee_cuatro_esfuerzos(const TCampos& c, int primero, int barra, double& N, d
   lee_real(c[primero + 3], Mcdg, "Error leyendo el momento en la barra " + b);
 }
 
-// Sections 2 and 3 of a bar: 5 fields (abscissa or node, four forces), else the forces from the
-// third field on.
+// Sections 2 and 3 of a bar: the four forces after the position or node column.
 void lee_esfuerzos_seccion_esf(const std::string& linea, int barra, double& N, double& V,
                                double& Mref, double& Mcdg) {
   int n = 0;
   TCampos c;
   separa_campos(linea, ' ', n, c);
-  lee_cuatro_esfuerzos(c, n == 5 ? 2 : 3, barra, N, V, Mref, Mcdg);
+  lee_cuatro_esfuerzos(c, campo_axil_fila_esf(n, false), barra, N, V, Mref, Mcdg);
 }
 
 }  // namespace
@@ -77,13 +77,13 @@ void lee_esfuerzos_barra_esf(const std::string& archivo, int barra, bool& encont
       linea = f.lee_linea();
       if (linea.find(kTiempo) != std::string::npos) break;
       separa_campos(linea, ' ', n, c);
-      if (n != 6 && !(n == 7 && c[3] == "*")) continue;
+      if (!es_primera_fila_esf(c, n)) continue;
       int numero = 0;
       lee_entero(
           c[1], numero,
           "Error al leer el número de barra en la linea " + linea + " en archivo " + archivo);
       if (numero != barra) continue;
-      lee_cuatro_esfuerzos(c, n == 6 ? 3 : 4, barra, N[1], V[1], Mref[1], Mcdg[1]);
+      lee_cuatro_esfuerzos(c, campo_axil_fila_esf(n, true), barra, N[1], V[1], Mref[1], Mcdg[1]);
       for (int k = 2; k <= 3; ++k)
         lee_esfuerzos_seccion_esf(f.lee_linea(), barra, N[k], V[k], Mref[k], Mcdg[k]);
       encontrada = true;

@@ -15,8 +15,9 @@ void busca_cabecera_texto(TArchivoTexto& f, const std::string& texto, bool& enco
                           std::string& linea);
 
 // Forces of bar `barra` (number as in the model) in the first "Tiempo:" block of time `tiempo`
-// (within 1e-5): sections 1 to 3 (start, middle, end). Not found: all zero and `encontrada`
-// false. A malformed number shows its message and throws Detencion.
+// (within 1e-5): sections 1 to 3 (start, middle, end), from the bar's three rows as the engine
+// writes them (common/envolventes_nl.hpp: es_primera_fila_esf, campo_axil_fila_esf). Not found:
+// all zero and `encontrada` false. A malformed number shows its message and throws Detencion.
 void lee_esfuerzos_barra_esf(const std::string& archivo, int barra, bool& encontrada, double tiempo,
                              TablaFija<double, 1, 3>& N, TablaFija<double, 1, 3>& V,
                              TablaFija<double, 1, 3>& Mref, TablaFija<double, 1, 3>& Mcdg);

@@ -8,7 +8,8 @@
 // - The mid-span deflection after each phase agrees with the moment-curvature integration of the
 //   same beam (virtual work over the curvatures of the sections under qx(L - x)/2), and lies
 //   between the uncracked and the fully cracked beams.
-// - The linear hypothesis of the same model gives the elastic beam's deflection.
+// - The linear hypothesis of the same model gives the elastic beam's deflection, and the
+//   envelope of its forces with 1.35 / 1.00 the statics of the beam times those factors.
 // - The same beam loaded upwards (the hogging capacity, two Ø12, is about 56 kNm) has no plane in
 //   equilibrium from phase 2 on: the run says which sections, and does not say it converged.
 
@@ -30,7 +31,9 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "common/tests/ayuda_sin_escritura.hpp"
 #include "frame/nolineal/calculo_nl.hpp"
+#include "frame/nolineal/envolventes_xmat.hpp"
 #include "frame/nolineal/tests/ayuda_ejemplo_viga_nl.hpp"
+#include "frame/nolineal/tests/ayuda_envolventes_nl.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
 
@@ -222,6 +225,50 @@ TEST_F(EjemploNoLineal, LaHipotesisLinealDaLaFlechaDeLaVigaElastica) {
     if (c.size() == 5 && c[1] == "5") v = std::stod(c[3]);
   }
   EXPECT_NEAR(-v, esperada, 0.005 * esperada);
+}
+
+TEST_F(EjemploNoLineal, LasEnvolventesAplicanSusCoeficientesALaHipotesisLineal) {
+  ASSERT_TRUE(calcula_no_lineal(nullptr).convergido);
+  // ENV1: load table 1 (q = 4.5 kN/m) solved linearly, a permanent term of 1.35 / 1.00 over the
+  // eight bars. The simply supported beam: V = -q L / 2 = -18 kN at the pin (+18 at the roller),
+  // M = q L^2 / 8 = 36 kNm at mid span (the end of bar 4, the start of bar 5), N = 0 everywhere.
+  const double q = kCargaAcumulada[0];
+  const double V = q * kLuz / 2, M = q * kLuz * kLuz / 8;
+  for (int k = 1; k <= 4; ++k) ASSERT_TRUE(genera_envolventes_xmat(k));
+  EXPECT_TRUE(avisos().avisos.empty());
+
+  const auto envolvente = [&](const char* sufijo) {
+    return lineas("VigaBiApoyada.ENV1" + std::string(sufijo));
+  };
+  // Shear: a negative V takes 1.00 on Max and 1.35 on Min, a positive one the other way round.
+  const auto cortantes = envolvente("-V");
+  const LineaEnvolventeNL apoyo = linea_envolvente_nl(cortantes, 1, 1);
+  EXPECT_NEAR(apoyo.max[1], -V, 0.006);          // -18.00
+  EXPECT_NEAR(apoyo.min[1], -1.35 * V, 0.006);   // -24.30
+  const LineaEnvolventeNL rodillo = linea_envolvente_nl(cortantes, 8, 3);
+  EXPECT_NEAR(rodillo.max[1], 1.35 * V, 0.006);  // 24.30
+  EXPECT_NEAR(rodillo.min[1], V, 0.006);         // 18.00
+  // Moments about the reference fibre and about the centroid (the same in this analysis): the
+  // sagging M takes 1.35 on Max and 1.00 on Min.
+  for (const char* sufijo : {"-Mfr", "-Mcdg"})
+    for (const auto& [b, s] : {std::pair{4, 3}, std::pair{5, 1}}) {
+      SCOPED_TRACE(std::string(sufijo) + " barra " + std::to_string(b));
+      const LineaEnvolventeNL centro = linea_envolvente_nl(envolvente(sufijo), b, s);
+      espera_fuerzas_nl(centro.max, {0, 0, 1.35 * M, 1.35 * M}, "max");  // 48.60
+      espera_fuerzas_nl(centro.min, {0, 0, M, M}, "min");                // 36.00
+    }
+  // No axial force anywhere, in any envelope: N = 0 takes 1.00 both ways.
+  for (const char* sufijo : {"-N", "-V", "-Mfr", "-Mcdg"}) {
+    const auto lineas_envolvente = lineas_envolvente_nl(envolvente(sufijo));
+    EXPECT_EQ(lineas_envolvente.size(), 8u * 3u) << sufijo;
+    for (const LineaEnvolventeNL& l : lineas_envolvente) {
+      EXPECT_EQ(l.max[0], 0.0) << sufijo << " barra " << l.barra;
+      EXPECT_EQ(l.min[0], 0.0) << sufijo << " barra " << l.barra;
+    }
+  }
+  const LineaEnvolventeNL axil = linea_envolvente_nl(envolvente("-N"), 4, 3);
+  espera_fuerzas_nl(axil.max, {0, 0, M, M}, "max");
+  espera_fuerzas_nl(axil.min, {0, 0, M, M}, "min");
 }
 
 TEST_F(EjemploNoLineal, CargadaHaciaArribaLaFaseSinEquilibrioNoConverge) {

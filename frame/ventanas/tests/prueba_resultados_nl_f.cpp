@@ -1,6 +1,7 @@
-// The non-linear result windows and the envelope window driven offscreen on the fixtures of
+// The non-linear result windows driven offscreen on the fixtures of
 // frame/nolineal/tests/data/ventanas, with the job globals set as a command line would set them;
-// and the stress window on the example job's run, against a cracked-section calculation by hand.
+// and the envelope and stress windows on the example job's run, against the beam's statics and a
+// cracked-section calculation by hand.
 
 #include <gtest/gtest.h>
 
@@ -136,22 +137,6 @@ TEST_F(ResultadosNLF, TensionesEnLaVentanaDeResultados) {
   EXPECT_EQ(grafico().LeftAxis.Title.Caption, "Tensión en las armaduras [MPa]");
 }
 
-TEST_F(ResultadosNLF, EnvolventeDelComponenteElegido) {
-  copia_fixture(datos_nolineal("envolventes/modelo.Hip1.ESF"));
-  frame_ventanas::TVasmoEnvol w;
-  EXPECT_EQ(w.RadioGroup1->Items.Count(), 4);
-  w.RadioGroup1->elige(1);
-  w.Button1->Click();
-  EXPECT_TRUE(registro.avisos().empty());
-  const std::vector<std::string> env = lineas_host(host("modelo.ENV1-V"));
-  ASSERT_EQ(env.size(), 12u);  // head, definition, two bars of three sections
-  EXPECT_EQ(env[0], "Envolvente de Cortante");
-  // V = 10 > 0: 1.35 to Max, 1.00 to Min.
-  EXPECT_EQ(env[11],
-            "    2    3 max   -135.000      13.50      27.00      -6.75  min   -100.000      10.00"
-            "      20.00      -5.00 ");
-}
-
 }  // namespace
 
 namespace {
@@ -199,6 +184,24 @@ class EjemploNoLinealF : public PruebaUi {
   }
   std::unique_ptr<TPantallaRUd> pantalla_;
 };
+
+// The envelope window on the example after its run: the component chosen gives its file, whose
+// shear at the pin is the permanent hypothesis's V = -q L / 2 = -18 kN with 1.00 on Max and 1.35
+// on Min.
+TEST_F(EjemploNoLinealF, EnvolventeDelComponenteElegido) {
+  ASSERT_TRUE(calcula_no_lineal(nullptr).convergido);
+  frame_ventanas::TVasmoEnvol w;
+  EXPECT_EQ(w.RadioGroup1->Items.Count(), 4);
+  w.RadioGroup1->elige(1);
+  w.Button1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  const std::vector<std::string> env = lineas_host(host("obra/VigaBiApoyada.ENV1-V"));
+  ASSERT_EQ(env.size(), 6u + 8u * 3u);  // head, one definition line, eight bars of three sections
+  EXPECT_EQ(env[0], "Envolvente de Cortante");
+  EXPECT_EQ(env[6],
+            "    1    1 max      0.000     -18.00       0.00       0.00  min      0.000     -24.30"
+            "       0.00       0.00 ");
+}
 
 TEST_F(EjemploNoLinealF, TensionesDeLaSeccionCentralComoLasDeUnaSeccionFisuradaAMano) {
   namespace ej = prueba_ejemplo_nl;
