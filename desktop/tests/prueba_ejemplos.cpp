@@ -21,6 +21,8 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -260,6 +262,31 @@ const prueba::TablaConductores& prueba::conductores_bases() {
            envolvente.RadioGroup1->elige(componente);
            envolvente.Button1->Click();
          }
+         anota_lo_visto(r);
+         // ENV1 combines load table 1 (q = 4.5 kN/m) with 1.35 / 1.00: at the pin V = -q L / 2 =
+         // -18 kN, at mid span M = q L^2 / 8 = 36 kNm, no axial force.
+         const double q = 4.5, L = 8.0;
+         const auto fuerzas = [&](const std::string& sufijo, const std::string& barra_seccion) {
+           std::ifstream f(r.archivo.parent_path() / ("VigaBiApoyada.ENV1" + sufijo));
+           for (std::string l; std::getline(f, l);)
+             if (l.rfind(barra_seccion, 0) == 0) {
+               std::istringstream in(l.substr(barra_seccion.size()));
+               std::string palabra;
+               std::vector<double> v(8);
+               in >> palabra >> v[0] >> v[1] >> v[2] >> v[3] >> palabra >> v[4] >> v[5] >> v[6] >>
+                   v[7];
+               return v;  // max N V M_ref M_cdg, min N V M_ref M_cdg
+             }
+           throw std::runtime_error("ENV1" + sufijo + " sin la línea " + barra_seccion);
+         };
+         const std::vector<double> apoyo = fuerzas("-V", "    1    1");
+         prueba::exige_a_mano("ENV1-V máximo en el apoyo", apoyo[1], -q * L / 2, 0.005);
+         prueba::exige_a_mano("ENV1-V mínimo en el apoyo", apoyo[5], -1.35 * q * L / 2, 0.005);
+         const std::vector<double> centro = fuerzas("-Mfr", "    4    3");
+         prueba::exige_a_mano("ENV1-Mfr máximo en el centro", centro[2], 1.35 * q * L * L / 8,
+                              0.005);
+         prueba::exige_a_mano("ENV1-Mfr mínimo en el centro", centro[6], q * L * L / 8, 0.005);
+         prueba::exige_a_mano("ENV1-Mfr axil", centro[0], 0.0, 0.0005);
          auto& nudo =
              abre_programa<frame_ventanas::TMatNLDesplNudo1>("desplazamientos-nudo", r.archivo);
          nudo.LabeledEdit1->Text = "5";

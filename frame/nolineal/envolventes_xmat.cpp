@@ -139,6 +139,7 @@ bool escribe_envolventes_xmat(int k, EnvolventesEscritas* escritas) {
     TArchivoTexto f;
     crea_archivo_vasmo(f, nombre);
     if (!f.abierto()) continue;  // reported by the creation helper
+    r.incompleta = nombre;       // until its last line is written
     f.escribe_linea("Envolvente de " + titulo_envolvente_xmat(k));
     f.escribe_linea("TÍTULO ENVOLVENTE: " + env.nombre);
     escribe_definicion(f, env);
@@ -150,7 +151,6 @@ bool escribe_envolventes_xmat(int k, EnvolventesEscritas* escritas) {
         Fuerzas max{}, min{};
         if (!combina(env, k, env.barras[b], s, max, min)) {
           f.cierra();
-          r.incompleta = nombre;
           return false;
         }
         f.escribe_linea(hip5(env.barras[b]) + hip5(s) + " max " + valores(max) + " " + " min " +
@@ -158,6 +158,7 @@ bool escribe_envolventes_xmat(int k, EnvolventesEscritas* escritas) {
       }
     f.cierra();
     r.completas.push_back(nombre);
+    r.incompleta.clear();
   }
   return true;
 }

@@ -22,7 +22,8 @@ std::string sufijo_envolvente_xmat(int k);
 std::string titulo_envolvente_xmat(int k);
 
 // What one generation wrote (system paths): the envelope files it completed, in order, and the one
-// it left incomplete when it stopped ("" when it did not).
+// it left incomplete when it stopped, by a hypothesis without results or by a halt ("" when it
+// did not stop).
 struct EnvolventesEscritas {
   std::vector<std::string> completas;
   std::string incompleta;

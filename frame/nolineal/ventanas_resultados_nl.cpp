@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
+#include "common/archivos_calculo.hpp"
 #include "common/avisos.hpp"
 #include "common/envolventes_nl.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
@@ -30,25 +33,42 @@ std::string primera_palabra(const std::string& texto, const std::string& defecto
 
 }  // namespace
 
-bool copia_desplazamientos_nudo(const std::string& texto_nudo, int num_nudos) {
+std::string texto_archivos_escritos(const std::string& que,
+                                    const std::vector<std::string>& archivos) {
+  if (archivos.empty()) return que + ": " + cuenta_escritos(0);
+  const std::filesystem::path primero = ruta_host(archivos.front());
+  std::string nombres;
+  for (const std::string& a : archivos)
+    nombres += (nombres.empty() ? "" : ", ") + ruta_host(a).filename().string();
+  return que + ": " + cuenta_escritos(archivos.size()) + " en " +
+         ruta_pantalla(ruta_sistema(primero.parent_path())) + " (" + nombres + ")";
+}
+
+std::string cuenta_fases_nl(int n) { return entero_a_texto(n) + (n == 1 ? " fase" : " fases"); }
+
+std::string nombre_desplazamientos_nudo(const std::string& texto_nudo) {
+  return BaseModeloNL + "-Nudo-" + texto_nudo + ".des";
+}
+
+int copia_desplazamientos_nudo(const std::string& texto_nudo, int num_nudos) {
   int nudo = 0;
   bool ok = false;
   lee_entero_flag(texto_nudo, nudo, ok);
   if (!ok) {
     muestra_mensaje("Número de nudo no Válido");
-    return false;
+    return -1;
   }
   if (nudo > num_nudos) {
     muestra_mensaje("Número de nudos mayor que el número total de nudos.");
-    return false;
+    return -1;
   }
 
   TArchivoTexto entrada, salida;
   abre_lectura_vasmo(entrada, BaseModeloNL + "Acum.des");
-  crea_archivo_vasmo(salida, BaseModeloNL + "-Nudo-" + texto_nudo + ".des");
+  crea_archivo_vasmo(salida, nombre_desplazamientos_nudo(texto_nudo));
   if (!salida.abierto()) {
     if (entrada.abierto()) entrada.cierra();
-    return true;
+    return -1;
   }
   int fase = 0;
   while (entrada.abierto() && !entrada.fin_archivo()) {
@@ -62,7 +82,7 @@ bool copia_desplazamientos_nudo(const std::string& texto_nudo, int num_nudos) {
   }
   if (entrada.abierto()) entrada.cierra();
   salida.cierra();
-  return true;
+  return fase;
 }
 
 std::string nombre_parametro_convergencia(int codigo) {

@@ -5,15 +5,27 @@
 // The windows that show them are in frame/ventanas/resultados_nl_f.
 
 #include <string>
+#include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "common/bloques_clave.hpp"
 
+// The line a result window shows once it has written its files (system paths, in one folder):
+// "<que>: <n> archivos escritos en <folder> (<name>, <name>…)", the folder and the names in the
+// host's form; "<que>: ningún archivo escrito" when there is none.
+std::string texto_archivos_escritos(const std::string& que,
+                                    const std::vector<std::string>& archivos);
+// "1 fase", "<n> fases": the phases a table gathers, for that line.
+std::string cuenta_fases_nl(int n);
+
+// The table of the node's displacements: BaseModeloNL + "-Nudo-" + texto_nudo + ".des".
+std::string nombre_desplazamientos_nudo(const std::string& texto_nudo);
 // Copies the lines of node `texto_nudo` (field 0 equal to it) of BaseModeloNL + "Acum.des" to
-// BaseModeloNL + "-Nudo-" + texto_nudo + ".des", each followed by "    Fase: " and its running
-// number. A text that is not a number ("Número de nudo no Válido") or a node above `num_nudos`
-// ("Número de nudos mayor que el número total de nudos.") is refused with its message (false).
-bool copia_desplazamientos_nudo(const std::string& texto_nudo, int num_nudos);
+// nombre_desplazamientos_nudo, each followed by "    Fase: " and its running number; returns how
+// many (the converged phases). A text that is not a number ("Número de nudo no Válido") or a node
+// above `num_nudos` ("Número de nudos mayor que el número total de nudos.") is refused with its
+// message, and a table that cannot be created is told by its creation: both return -1.
+int copia_desplazamientos_nudo(const std::string& texto_nudo, int num_nudos);
 
 // Name of the convergence parameter of code 4, 5, 6, 7 or 13 ("" for another code).
 std::string nombre_parametro_convergencia(int codigo);

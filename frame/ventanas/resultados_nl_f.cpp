@@ -71,7 +71,13 @@ void TMatNLDesplNudo1::Button1Click() {
   try {
     lee_estructura_xmat(BaseModeloNL, CarpetaModeloNL + "secciones\\",
                         CarpetaModeloNL + "materiales\\", true, 1);
-    copia_desplazamientos_nudo(LabeledEdit1->Text, NumNudos);
+    const std::string& nudo = LabeledEdit1->Text;
+    const int fases = copia_desplazamientos_nudo(nudo, NumNudos);
+    // The window closes next: what it wrote is told before.
+    if (fases >= 0)
+      muestra_mensaje(texto_archivos_escritos(
+          "Desplazamientos del nudo " + nudo + " en " + cuenta_fases_nl(fases),
+          {nombre_desplazamientos_nudo(nudo)}));
   } catch (...) {
     Close();
     throw;

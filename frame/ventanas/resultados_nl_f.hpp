@@ -18,7 +18,8 @@ class TMatNLDesplNudo1 : public ui::Form {
   ui::LabeledEdit* LabeledEdit1;  // "Nº del Nudo"
   ui::Button* Button1;            // "Genera Resultados"
 
-  // Copies the node's lines of the accumulated displacements; the window closes in every case.
+  // Copies the node's lines of the accumulated displacements and says in a message what it wrote;
+  // the window closes in every case.
   void Button1Click();
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The envelope window of the non-linear frame analysis: one force component is chosen and the
-// envelope files of every envelope of the job's model are written. It is created with the other
-// windows at start-up.
+// envelope files of every envelope of the job's model are written; the label under the button
+// then names them (or says why the generation stopped and which file it left incomplete). It is
+// created with the other windows at start-up.
 
 #include "ui/control.hpp"
 #include "ui/controles.hpp"
@@ -22,6 +23,7 @@ class TVasmoEnvol : public ui::Form {
   FormaColor* Shape1;
   ui::RadioGroup* RadioGroup1;  // "- Material -": N, Vz, My f.ref, My cdg
   ui::Button* Button1;          // "Genera Envolvente"
+  ui::Label* Label1;            // what the last generation wrote
 
   void Button1Click();
 };

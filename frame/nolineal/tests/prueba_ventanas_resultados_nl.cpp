@@ -23,8 +23,8 @@ class VentanasResultadosNL : public PruebaModeloNL {
 };
 
 TEST_F(VentanasResultadosNL, DesplazamientosDeUnNudo) {
-  // The last node is accepted; its lines are numbered by phase.
-  EXPECT_TRUE(copia_desplazamientos_nudo("3", 3));
+  // The last node is accepted; its lines are numbered by phase, and counted.
+  EXPECT_EQ(copia_desplazamientos_nudo("3", 3), 2);
   EXPECT_TRUE(avisos().avisos.empty());
   EXPECT_EQ(lineas("modelo-Nudo-3.des"),
             (std::vector<std::string>{"3 0.002000 -0.001000 0.000200    Fase: 1",
@@ -39,7 +39,7 @@ TEST_F(VentanasResultadosNL, DesplazamientosDeUnNudo) {
        }) {
     SCOPED_TRACE(c.texto);
     avisos_registrados().limpia();
-    EXPECT_FALSE(copia_desplazamientos_nudo(c.texto, 3));
+    EXPECT_EQ(copia_desplazamientos_nudo(c.texto, 3), -1);
     EXPECT_EQ(avisos().textos(), std::vector<std::string>{c.mensaje});
     EXPECT_FALSE(std::filesystem::exists(host("modelo-Nudo-" + c.texto + ".des")));
   }

@@ -66,14 +66,17 @@ class ResultadosNLF : public PruebaUi {
 };
 
 TEST_F(ResultadosNLF, DesplazamientosDeUnNudoSobreElModelo) {
-  // The model has three nodes: the third is accepted, the fourth refused; the window closes.
+  // The model has three nodes: the third is accepted, and the window says what it wrote (the
+  // node's two phases, in the host's form); the fourth is refused. The window closes.
   struct Caso {
     std::string nudo;
     bool crea;
     std::vector<std::string> avisos;
   };
   for (const Caso& c : std::vector<Caso>{
-           {"3", true, {}},
+           {"3", true,
+            {"Desplazamientos del nudo 3 en 2 fases: 1 archivo escrito en " + carpeta_.string() +
+             " (modelo-Nudo-3.des)"}},
            {"4", false, {"Número de nudos mayor que el número total de nudos."}},
        }) {
     SCOPED_TRACE(c.nudo);
@@ -192,6 +195,11 @@ TEST_F(EjemploNoLinealF, EnvolventeDelComponenteElegido) {
   ASSERT_TRUE(calcula_no_lineal(nullptr).convergido);
   frame_ventanas::TVasmoEnvol w;
   EXPECT_EQ(w.RadioGroup1->Items.Count(), 4);
+  w.Show();
+  // Nothing chosen: nothing written, and the window says so.
+  w.Button1->Click();
+  EXPECT_EQ(w.Label1->Caption, "Elija el esfuerzo en \"- Material -\": ningún archivo escrito");
+
   w.RadioGroup1->elige(1);
   w.Button1->Click();
   EXPECT_TRUE(registro.avisos().empty());
@@ -201,6 +209,22 @@ TEST_F(EjemploNoLinealF, EnvolventeDelComponenteElegido) {
   EXPECT_EQ(env[6],
             "    1    1 max      0.000     -18.00       0.00       0.00  min      0.000     -24.30"
             "       0.00       0.00 ");
+  // The window names the file it wrote, in the host's form.
+  const std::string obra = host("obra").string();
+  EXPECT_EQ(w.Label1->Caption,
+            "Envolvente de Cortante: 1 archivo escrito en " + obra + " (VigaBiApoyada.ENV1-V)");
+
+  // Without the hypothesis's results the generation stops at its first line: the window says why
+  // and which file it left incomplete.
+  std::filesystem::remove(host("obra/VigaBiApoyada.Hip1.ESF"));
+  registro.limpia();
+  w.RadioGroup1->elige(0);
+  w.Button1->Click();
+  const std::string sin_hipotesis =
+      "Hipótesis 1 no calculada. No se puede obtener la envolvente solicitada.";
+  EXPECT_EQ(registro.avisos(), std::vector<std::string>{sin_hipotesis});
+  EXPECT_EQ(w.Label1->Caption, "Envolvente de Axiles detenida (" + sin_hipotesis + "): " + obra +
+                                   "/VigaBiApoyada.ENV1-N queda incompleto");
 }
 
 TEST_F(EjemploNoLinealF, TensionesDeLaSeccionCentralComoLasDeUnaSeccionFisuradaAMano) {
