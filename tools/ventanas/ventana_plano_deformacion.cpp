@@ -3,14 +3,32 @@
 #include "common/avisos.hpp"
 #include "common/envolventes_nl.hpp"
 #include "common/lectura_numeros.hpp"
+#include "common/texto.hpp"
 #include "frame/nolineal/lectura_xmat.hpp"
 #include "frame/nolineal/trabajo_nl.hpp"
+#include "frame/nolineal/ventanas_resultados_nl.hpp"
 #include "tools/evolucion_plano_deformacion.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 
 namespace tools {
 
 TPlanoDefF* PlanoDefF = nullptr;
+
+namespace {
+
+// Writes the section's file and, the window closing next, says what it wrote; a file that could
+// not be written was told by its own message.
+void genera_y_cuenta(int barra, int seccion) {
+  UltimoAviso aviso;
+  const int fases = genera_evolucion_plano_deformacion(BaseModeloNL, barra, seccion);
+  if (!aviso.ultimo.empty()) return;
+  muestra_mensaje(texto_archivos_escritos(
+      "Plano de deformación de la barra " + entero_a_texto(barra) + ", sección " +
+          entero_a_texto(seccion) + " en " + cuenta_fases_nl(fases),
+      {nombre_evolucion_plano_deformacion(BaseModeloNL, barra, seccion)}));
+}
+
+}  // namespace
 
 TPlanoDefF::TPlanoDefF() {
   Name = "PlanoDefF";
@@ -44,7 +62,7 @@ void TPlanoDefF::Button1Click() {
     else if (numero > NumNudos)
       muestra_mensaje(kErrorNudoFueraDeModelo);
     else
-      genera_evolucion_plano_deformacion(BaseModeloNL, numero, seccion);
+      genera_y_cuenta(numero, seccion);
   } catch (...) {
     Close();
     throw;

@@ -23,8 +23,8 @@ class TPlanoDefF : public ui::Form {
 
   // Without a model open: the analysis's own message. Otherwise reads the model (its node
   // count), checks the number given (a whole number not above the node count, else its message)
-  // and writes the gathered file of that element and the chosen section. The window closes in
-  // every case.
+  // and writes the gathered file of that element and the chosen section, then says in a message
+  // what it wrote. The window closes in every case.
   void Button1Click();
 };
 

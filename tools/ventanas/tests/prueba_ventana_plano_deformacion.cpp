@@ -1,6 +1,6 @@
 // The deformation-plane window over the three-node model of the engine's tests: the file of the
-// section chosen written and the window closed, and its refusals of the number given, with their
-// messages word for word.
+// section chosen written and told, the window closed, and its refusals of the number given, with
+// their messages word for word.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,10 @@ TEST_F(PlanoDeformacion, LaVentanaEscribeElArchivoDeLaSeccionElegidaYSeCierra) {
   const std::vector<std::string> l = lineas_host(host("M-Nudo-3-Sec-1.PlDefTot"));
   ASSERT_EQ(l.size(), 10u);
   EXPECT_EQ(l[9], "    3    1    -10.00 10.00    Fase: 10");
-  EXPECT_TRUE(mensajes().empty());
+  // Before it closes, the window says what it wrote, in the host's form.
+  EXPECT_EQ(mensajes(), std::vector<std::string>{
+                            "Plano de deformación de la barra 3, sección 1 en 10 fases: 1 archivo "
+                            "escrito en " + carpeta_.string() + " (M-Nudo-3-Sec-1.PlDefTot)"});
 }
 
 TEST_F(PlanoDeformacion, UnNumeroNoValidoSeAvisaNoEscribeNadaYLaVentanaSeCierra) {
