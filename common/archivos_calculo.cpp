@@ -115,6 +115,16 @@ std::string cuenta_escritos(std::size_t n, bool breve) {
   return std::to_string(n) + (breve ? " escritos" : " archivos escritos");
 }
 
+std::string linea_archivos_escritos(const std::string& que, const std::string& carpeta,
+                                    const std::vector<std::string>& nombres,
+                                    std::size_t nombres_max) {
+  std::string lista;
+  for (std::size_t i = 0; i < nombres.size() && i < nombres_max; ++i)
+    lista += (i == 0 ? "" : ", ") + nombres[i];
+  if (nombres.size() > nombres_max) lista += ", …";
+  return que + ": " + cuenta_escritos(nombres.size()) + " en " + carpeta + " (" + lista + ")";
+}
+
 std::string linea_ejecucion_detenida(const std::string& que, const std::string& motivo) {
   return que + " detenido (" + motivo + "): " + kSinArchivosEjecucion;
 }

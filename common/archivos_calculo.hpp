@@ -53,5 +53,10 @@ inline constexpr const char* kSinArchivosEjecucion = "no queda ningún archivo d
 // "<n> archivos escritos"; `breve` where the line already says they are files: "ninguno escrito",
 // "1 escrito", "<n> escritos".
 std::string cuenta_escritos(std::size_t n, bool breve = false);
+// The closing line of a run that wrote files: "<que>: <n> archivos escritos en <carpeta> (<name>,
+// <name>, …)", the names as given, at most `nombres_max` of them and "…" for the rest.
+std::string linea_archivos_escritos(const std::string& que, const std::string& carpeta,
+                                    const std::vector<std::string>& nombres,
+                                    std::size_t nombres_max = SIZE_MAX);
 // "<que> detenido (<motivo>): " followed by kSinArchivosEjecucion.
 std::string linea_ejecucion_detenida(const std::string& que, const std::string& motivo);

@@ -36,12 +36,10 @@ std::string primera_palabra(const std::string& texto, const std::string& defecto
 std::string texto_archivos_escritos(const std::string& que,
                                     const std::vector<std::string>& archivos) {
   if (archivos.empty()) return que + ": " + cuenta_escritos(0);
-  const std::filesystem::path primero = ruta_host(archivos.front());
-  std::string nombres;
-  for (const std::string& a : archivos)
-    nombres += (nombres.empty() ? "" : ", ") + ruta_host(a).filename().string();
-  return que + ": " + cuenta_escritos(archivos.size()) + " en " +
-         ruta_pantalla(ruta_sistema(primero.parent_path())) + " (" + nombres + ")";
+  std::vector<std::string> nombres;
+  for (const std::string& a : archivos) nombres.push_back(ruta_host(a).filename().string());
+  return linea_archivos_escritos(
+      que, ruta_pantalla(ruta_sistema(ruta_host(archivos.front()).parent_path())), nombres);
 }
 
 std::string cuenta_fases_nl(int n) { return entero_a_texto(n) + (n == 1 ? " fase" : " fases"); }

@@ -130,11 +130,8 @@ std::string texto_calculo_terminado(const std::string& que, const ArchivosCalcul
   std::stable_partition(nombres.begin(), nombres.end(), [&](const std::string& n) {
     return minusculas(n).rfind(propio, 0) == 0;
   });
-  std::string lista;
-  for (std::size_t i = 0; i < nombres.size() && i < kNombresEnCierre; ++i)
-    lista += (i == 0 ? "" : ", ") + nombres[i];
-  if (nombres.size() > kNombresEnCierre) lista += ", …";
-  return que + " terminado: " + cuenta_escritos(nombres.size()) + " en " + archivos.carpeta_pantalla() + " (" + lista + ")";
+  return linea_archivos_escritos(que + " terminado", archivos.carpeta_pantalla(), nombres,
+                                 kNombresEnCierre);
 }
 
 namespace {
