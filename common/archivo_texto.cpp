@@ -283,3 +283,21 @@ void TArchivoTexto::escribe_linea(std::string_view texto) {
   linea += "\r\n";
   escribe(linea);
 }
+
+bool archivo_tiene_lineas(std::string_view nombre, const std::vector<std::string>& lineas) {
+  std::string esperado;
+  for (const std::string& l : lineas) {
+    esperado += utf8_a_cp1252(l);
+    esperado += "\r\n";
+  }
+  const fs::path host = ruta_host(nombre);
+  if (tipo_host(host) != fs::file_type::regular) return false;
+  std::FILE* f = abre_fichero_host(host, "rb");
+  if (f == nullptr) return false;
+  // One byte more than expected is enough to tell a longer file.
+  std::string bytes(esperado.size() + 1, '\0');
+  const std::size_t leidos = std::fread(bytes.data(), 1, bytes.size(), f);
+  const bool fallo = std::ferror(f) != 0;
+  std::fclose(f);
+  return !fallo && leidos == esperado.size() && bytes.compare(0, leidos, esperado) == 0;
+}

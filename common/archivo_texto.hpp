@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/resultado_es.hpp"
 
@@ -88,3 +89,9 @@ class TArchivoTexto {
   std::FILE* salida_ = nullptr;
   std::filesystem::path host_salida_;  // the file salida_ writes, told to the path layer at close
 };
+
+// True when the file `nombre` (system form) holds exactly the bytes that creating it and writing
+// `lineas` with escribe_linea would leave (Windows-1252, each line ended by CR LF): writing it
+// again would change nothing. False when it is missing or cannot be read. Leaves no error
+// pending.
+bool archivo_tiene_lineas(std::string_view nombre, const std::vector<std::string>& lineas);

@@ -127,6 +127,29 @@ void copia_archivo(const std::string& origen, const std::string& destino) {
   salida.cierra();
 }
 
+bool escribe_lineas_si_cambian(const std::string& ruta, const std::vector<std::string>& lineas) {
+  if (archivo_tiene_lineas(ruta, lineas)) return false;
+  TArchivoTexto f;
+  crea_archivo(f, ruta);
+  if (!f.abierto()) return false;
+  escribe_o_descarta(ruta, f, [&] {
+    for (const std::string& l : lineas) f.escribe_linea(l);
+    f.cierra();
+  });
+  return true;
+}
+
+bool copia_archivo_si_cambia(const std::string& origen, const std::string& destino) {
+  if (origen == destino) return false;
+  TArchivoTexto entrada;
+  abre_lectura(entrada, origen);
+  if (!entrada.abierto()) return false;
+  std::vector<std::string> lineas;
+  while (!entrada.fin_archivo()) lineas.push_back(entrada.lee_linea());
+  entrada.cierra();
+  return escribe_lineas_si_cambian(destino, lineas);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Listing family
 

@@ -26,6 +26,17 @@ int codigo_lectura_archivo(const std::string& archivo);
 std::string mensaje_apertura_archivo(int codigo, const std::string& archivo);
 void copia_archivo(const std::string& origen, const std::string& destino);
 
+// Writing only what changes, so that a file of a read-only folder (the program folder of a
+// system-wide install) can be "written" again with the text it already holds. A file that holds
+// the very bytes the lines make (archivo_tiene_lineas) is left as it is: not opened for writing,
+// its time of change kept; otherwise it is created (crea_archivo) and written whole
+// (escribe_o_descarta). A file that cannot be created is reported by crea_archivo and left as it
+// was, and the caller goes on. True when the file was written.
+bool escribe_lineas_si_cambian(const std::string& ruta, const std::vector<std::string>& lineas);
+// copia_archivo through escribe_lineas_si_cambian: the lines of `origen` (a source that cannot be
+// read is reported by abre_lectura and the target left as it was; the same name does nothing).
+bool copia_archivo_si_cambia(const std::string& origen, const std::string& destino);
+
 // Writing whole or not at all. `escribe` writes the open file `f` (named `ruta`) and closes it;
 // when it fails, the half-written file is closed and removed before the failure ends the request.
 void escribe_o_descarta(const std::string& ruta, TArchivoTexto& f,

@@ -135,6 +135,9 @@ bool escribe_valor_ini(std::string_view archivo, std::string_view seccion, std::
     lineas.push_back("[" + std::string(seccion) + "]");
     lineas.push_back(nueva);
   }
+  // A file that holds the value already is not written again (it may stand in a read-only
+  // folder).
+  if (archivo_tiene_lineas(archivo, lineas)) return true;
   try {
     TArchivoTexto f;
     f.asigna(archivo);

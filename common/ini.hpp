@@ -2,7 +2,8 @@
 // Settings files in the ini form: "[section]" lines and "key=value" lines. Sections and keys are
 // found without regard to case; a missing section or key reads as "" (or the default). Writing
 // keeps every other line of the file as it was, and creates the file, the section or the key when
-// missing. Files are Windows-1252 with CR LF, like every other file of the suite.
+// missing; a file that would not change is not written again. Files are Windows-1252 with CR LF,
+// like every other file of the suite.
 
 #include <string>
 #include <string_view>

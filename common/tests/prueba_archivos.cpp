@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -124,6 +125,56 @@ TEST_F(ArchivosGenerales, CopiaSinOrigenNoTocaElDestino) {
             (std::vector<std::string>{
                 "Error 2 (no existe el fichero) en la apertura del fichero falta.txt",
                 "Error 2 (no existe el fichero) en la apertura del fichero falta.txt"}));
+}
+
+// Writing only what changes: a target that holds the bytes the copy would write keeps its time of
+// change (set an hour back: a write would move it), whatever form its source has; one that differs
+// is written as copia_archivo writes it; one that cannot be made is reported once and the caller
+// goes on. An ini value written again the same leaves its file as it was too.
+TEST_F(ArchivosGenerales, SoloSeEscribeLoQueCambia) {
+  const auto atrasa = [this](const std::string& nombre) {
+    fs::last_write_time(host(nombre), fs::last_write_time(host(nombre)) - std::chrono::hours(1));
+    return fs::last_write_time(host(nombre));
+  };
+  const struct {
+    std::string origen, destino;  // bytes
+    bool escrito;
+  } casos[] = {
+      {"L\xEDnea 1\r\ndos\r\n", "L\xEDnea 1\r\ndos\r\n", false},
+      // the same text as LF lines, as UTF-8, without its last break: the same bytes written
+      {"L\xC3\xADnea 1\ndos", "L\xEDnea 1\r\ndos\r\n", false},
+      {"L\xEDnea 1\r\ndos\r\n", "L\xEDnea 1\r\ndos", true},
+      {"L\xEDnea 1\r\ndos\r\n", "L\xEDnea 1\r\ndos\r\n\r\n", true},
+      {"", "x\r\n", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.destino);
+    escribe_bytes("origen.txt", c.origen);
+    escribe_bytes("destino.txt", c.destino);
+    const auto antes = atrasa("destino.txt");
+    EXPECT_EQ(copia_archivo_si_cambia("origen.txt", "destino.txt"), c.escrito);
+    EXPECT_EQ(fs::last_write_time(host("destino.txt")) != antes, c.escrito);
+    copia_archivo("origen.txt", "copia.txt");
+    EXPECT_EQ(lee_bytes("destino.txt"), lee_bytes("copia.txt"));
+  }
+  EXPECT_TRUE(copia_archivo_si_cambia("origen.txt", "nuevo.txt"));
+  EXPECT_EQ(lee_bytes("nuevo.txt"), "");
+  EXPECT_TRUE(avisos().avisos.empty());
+
+  // A target that cannot be made: reported by its creation, nothing thrown, nothing pending.
+  EXPECT_FALSE(copia_archivo_si_cambia("origen.txt", sistema("falta\\destino.txt")));
+  EXPECT_EQ(avisos().textos(),
+            (std::vector<std::string>{"Error numero 3 (" + causa_error_es(3) +
+                                      ") en la creación del fichero " +
+                                      ruta_pantalla(sistema("falta\\destino.txt"))}));
+  EXPECT_EQ(error_es_pendiente(), 0);
+
+  escribe_ini(sistema("a.ini"), "Data", "Path", "\\obras\\");
+  const auto antes = atrasa("a.ini");
+  escribe_ini(sistema("a.ini"), "data", "PATH", "\\obras\\");
+  EXPECT_EQ(fs::last_write_time(host("a.ini")), antes);
+  escribe_ini(sistema("a.ini"), "Data", "Path", "\\otras\\");
+  EXPECT_EQ(lee_ini(sistema("a.ini"), "Data", "Path"), "\\otras\\");
 }
 
 // ---------------------------------------------------------------------------------------------
