@@ -1,6 +1,8 @@
 #pragma once
 // Shared fixture of the common/ tests: a fresh temporary folder that is also the current folder,
-// a clean recording message service, no pending I/O error, project globals at their start values.
+// a clean recording message service, no pending I/O error, project globals at their start values,
+// and the user's folder of the suite (CarpetaUsuario) the folder "usuario" inside the temporary
+// one, made only when something is written there: no test reaches the real user's folder.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include "common/archivo_texto.hpp"
+#include "common/archivos_usuario.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
@@ -46,12 +49,14 @@ class PruebaConCarpeta : public ::testing::Test {
     avisos_registrados().limpia();
     resultado_es();
     reinicia_lstcondp();
+    CarpetaUsuario = ruta_sistema(carpeta_ / "usuario");
     fija_carpeta_actual(ruta_sistema(carpeta_));
   }
   void TearDown() override {
     reinicia_carpeta_actual();
     resultado_es();
     reinicia_lstcondp();
+    CarpetaUsuario.clear();
     std::error_code ec;
     std::filesystem::remove_all(carpeta_, ec);
   }
