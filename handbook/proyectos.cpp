@@ -2,6 +2,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
+#include "common/archivos_usuario.hpp"
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/errores.hpp"
@@ -169,34 +170,49 @@ void lee_analisis_proyecto(const std::string& ruta) {
   PuntosDiagramaMCurvatura = mc;
 }
 
-void registra_proyecto_reciente(const std::string& ruta, const std::string& carpeta_programa) {
+namespace {
+
+// The history as it is read: the user's, or the program folder's of an older install.
+ui::Cadenas lee_historial() {
+  const std::string historial = archivo_usuario_lectura(HISTORIAL_PROYECTOS);
+  ui::Cadenas lista;
+  if (existe_fichero(historial)) lista.LoadFromFile(historial);
+  return lista;
+}
+
+// The history saved in the user's folder (not written again when it would not change).
+void guarda_historial(const ui::Cadenas& lista) {
+  escribe_lineas_si_cambian(archivo_usuario_escritura(HISTORIAL_PROYECTOS), lista.lineas());
+}
+
+}  // namespace
+
+std::vector<std::string> historial_proyectos() { return lee_historial().lineas(); }
+
+void registra_proyecto_reciente(const std::string& ruta) {
   std::string archivo;
   std::string carpeta;
   separa_ruta_archivo(ruta, archivo, carpeta);
-  escribe_ini(ruta_en_carpeta(carpeta_programa, RECIENTE), "Data", "Path", carpeta);
-  const std::string historial = ruta_en_carpeta(carpeta_programa, HISTORIAL_PROYECTOS);
-  ui::Cadenas lista;
-  if (existe_fichero(historial)) lista.LoadFromFile(historial);
+  escribe_ini(archivo_usuario_escritura(RECIENTE), "Data", "Path", carpeta);
+  ui::Cadenas lista = lee_historial();
   const int i = lista.IndexOf(ruta);
   if (i >= 0) lista.Delete(i);
   lista.Add(ruta);
   if (lista.Count() > MAX_PROYECTOS_RECIENTES) lista.Delete(0);
-  lista.SaveToFile(historial);
+  guarda_historial(lista);
 }
 
-bool quita_proyecto_reciente(const std::string& ruta, const std::string& carpeta_programa) {
-  const std::string historial = ruta_en_carpeta(carpeta_programa, HISTORIAL_PROYECTOS);
-  ui::Cadenas lista;
-  if (!existe_fichero(historial) || !lista.LoadFromFile(historial)) return false;
+bool quita_proyecto_reciente(const std::string& ruta) {
+  ui::Cadenas lista = lee_historial();
   const int i = lista.IndexOf(ruta);
   if (i < 0) return false;
   lista.Delete(i);
-  lista.SaveToFile(historial);
+  guarda_historial(lista);
   return true;
 }
 
-std::string carpeta_proyecto_reciente(const std::string& carpeta_programa) {
-  const std::string archivo = ruta_en_carpeta(carpeta_programa, RECIENTE);
+std::string carpeta_proyecto_reciente() {
+  const std::string archivo = archivo_usuario_lectura(RECIENTE);
   return existe_fichero(archivo) ? lee_ini(archivo, "Data", "Path") : std::string();
 }
 

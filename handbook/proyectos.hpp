@@ -1,8 +1,10 @@
 #pragma once
 // Project files of the handbook: a project is a folder with the project file (".GOLT") and its
 // materials, sections, results and data folders. Creating one on disk, reading the blocks of its
-// project file and writing it back, and the recent-project lists beside the executable
-// ("PathHistGOLT.tmp", "PathRecentGOLT.tmp").
+// project file and writing it back, and the recent-project lists ("PathHistGOLT.tmp",
+// "PathRecentGOLT.tmp"), which are the user's: written in the user's folder of the suite and read
+// from there, or from the program folder where an older install kept them
+// (common/archivos_usuario.hpp).
 //
 // The project's language, code and analysis values live in the handbook's state (estado_golt.hpp);
 // the defaults of new and opened projects come from GOLT1.CFG (configuracion.hpp). Opening a
@@ -23,8 +25,8 @@ extern int ProyectoAbierto;
 extern std::string EtiquetaProyecto;
 extern std::string EtiquetaArchivo;
 
-// The project file's extension, and the history of recent projects in the program folder (one
-// project file a line, the newest last).
+// The project file's extension, and the history of recent projects (one project file a line, the
+// newest last).
 inline constexpr const char* EXTENSION_PROYECTO = ".GOLT";
 inline constexpr const char* HISTORIAL_PROYECTOS = "PathHistGOLT.tmp";
 
@@ -73,11 +75,16 @@ int lee_idioma_proyecto(const std::string& ruta, int num_idiomas);
 constexpr int kMaximoPuntosDiagrama = 10000;
 void lee_analisis_proyecto(const std::string& ruta);
 
-// Records `ruta` in the recent lists of the program folder.
-void registra_proyecto_reciente(const std::string& ruta, const std::string& carpeta_programa);
-// Removes `ruta` from the history (saved only when it was there); true when found.
-bool quita_proyecto_reciente(const std::string& ruta, const std::string& carpeta_programa);
+// The history of recent projects as it is read (empty when there is none).
+std::vector<std::string> historial_proyectos();
+// Records `ruta` in the recent lists of the user's folder: the last folder, and the history with
+// `ruta` moved or added to its end (at most MAX_PROYECTOS_RECIENTES); a list that does not change
+// is not written again.
+void registra_proyecto_reciente(const std::string& ruta);
+// Removes `ruta` from the history (saved, in the user's folder, only when it was there); true when
+// found.
+bool quita_proyecto_reciente(const std::string& ruta);
 // The folder of the last project recorded ("" when none).
-std::string carpeta_proyecto_reciente(const std::string& carpeta_programa);
+std::string carpeta_proyecto_reciente();
 
 }  // namespace app

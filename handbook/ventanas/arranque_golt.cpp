@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/archivos.hpp"
+#include "common/archivos_usuario.hpp"
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
@@ -194,8 +195,9 @@ void TGOLTF1::FormCreate() {
 
   // The program folder is the executable's, set by the start-up before any window exists.
 
-  // Recent projects, most recent first.
-  const std::string historial = en_carpeta(CarpetaPrograma, HISTORIAL_PROYECTOS);
+  // Recent projects, most recent first: the user's history, or the program folder's of an older
+  // install.
+  const std::string historial = archivo_usuario_lectura(HISTORIAL_PROYECTOS);
   ui::Cadenas rutas;
   if (existe_fichero(historial) && rutas.LoadFromFile(historial)) {
     Proyecto1->Add("ProyectoRecienteSeparador1", SEPARADOR_RECIENTES);

@@ -124,7 +124,10 @@ void TConfigF::ToolButton1Click() {
   if (ButtonGroup2->ItemIndex < 0 || ButtonGroup2->ItemIndex >= NUMERO_IDIOMAS)
     ButtonGroup2->ItemIndex = 0;
   const int idioma = ButtonGroup2->ItemIndex;
-  copia_archivo(idiomas + ARCHIVOS_IDIOMA[idioma], ArchivoTextos);
+  // Neither active file is written again when it holds the chosen text already: a read-only
+  // install opens its projects in the language and code it was set up with. One that cannot be
+  // written is reported and stays as it was; the rest of the configuration applies.
+  copia_archivo_si_cambia(idiomas + ARCHIVOS_IDIOMA[idioma], ArchivoTextos);
 
   // Code: the selected node's family and sub-entry (-1 for the family itself).
   if (TreeView1->Selected == nullptr) TreeView1->elige(TreeView1->Items.GetFirstNode());
@@ -145,7 +148,7 @@ void TConfigF::ToolButton1Click() {
     const bool nacional = subentrada >= 1 && subentrada < static_cast<int>(std::size(ARCHIVOS_NDP));
     const std::string origen = normas + ARCHIVOS_NDP[nacional ? subentrada : 0];
     if (existe_fichero(origen))
-      copia_archivo(origen, normas + "NDPs.Txt");
+      copia_archivo_si_cambia(origen, normas + "NDPs.Txt");
     else if (nacional)
       archivo_ndp = false;
   } else {

@@ -11,7 +11,9 @@
 //   1 "Spanish Code": 0 "Código Técnico", 1 "EAE"
 // Languages: buttons 0 to 3, stored language files "\IDIOMAS\textos.esp.txt", "textos.eng.txt",
 // "textos.fra.txt", "textos.udf.txt"; applying copies the chosen one over "\IDIOMAS\textos.txt".
-// National parameters: the chosen file of "\Normas\" is copied over "\Normas\NDPs.Txt".
+// National parameters: the chosen file of "\Normas\" is copied over "\Normas\NDPs.Txt". Both
+// copies leave an active file that holds the chosen text already as it is
+// (copia_archivo_si_cambia).
 
 #include "handbook/configuracion.hpp"
 #include "ui/aplicacion.hpp"

@@ -11,7 +11,6 @@
 #include "handbook/ventanas/mensajes_golt.hpp"
 #include "section/seccion.hpp"
 #include "section/ventanas/listas_seccion.hpp"
-#include "ui/cadenas.hpp"
 #include "ui/componentes.hpp"
 #include "ui/servicios.hpp"
 
@@ -46,7 +45,7 @@ void crea_proyecto(const std::string& ruta, const std::string& titulo,
 // Main window
 
 void TGOLTF1::RegistraProyectoReciente(const std::string& path) {
-  registra_proyecto_reciente(path, CarpetaPrograma);
+  registra_proyecto_reciente(path);
 }
 
 void TGOLTF1::ProyectoListo() {
@@ -104,7 +103,7 @@ void TGOLTF1::ProyectoCreado(const std::string& ruta) {
 
 void TGOLTF1::AbrirProyecto1Click() {
   ui::OpenDialog dialogo;
-  const std::string inicial = carpeta_proyecto_reciente(CarpetaPrograma);
+  const std::string inicial = carpeta_proyecto_reciente();
   if (!inicial.empty()) dialogo.InitialDir = inicial;
   dialogo.FileName = "*.GOLT";
   if (dialogo.Execute()) AbreProyecto(dialogo.FileName);
@@ -113,16 +112,13 @@ void TGOLTF1::AbrirProyecto1Click() {
 void TGOLTF1::MiEventoClickMenuRecentProy(const ui::MenuItem& item) {
   // The item shows its project in the host's form; the history holds it in the system's.
   std::string path = item.Hint;
-  ui::Cadenas lista;
-  const std::string historial = ruta_en_carpeta(CarpetaPrograma, HISTORIAL_PROYECTOS);
-  if (existe_fichero(historial) && lista.LoadFromFile(historial))
-    for (const std::string& ruta : lista)
-      if (ruta == item.Hint || ruta_pantalla(ruta) == item.Hint) path = ruta;
+  for (const std::string& ruta : historial_proyectos())
+    if (ruta == item.Hint || ruta_pantalla(ruta) == item.Hint) path = ruta;
   if (existe_fichero(path)) {
     AbreProyecto(path);
     return;
   }
-  quita_proyecto_reciente(path, CarpetaPrograma);
+  quita_proyecto_reciente(path);
   ui::servicios().caja_mensaje(mensaje_uniones(150), mensaje_uniones(151) + " \"" + ruta_pantalla(path) + "\"",
                                ui::mbOK, ui::TipoMensaje::mtError, ui::mrOk);
 }

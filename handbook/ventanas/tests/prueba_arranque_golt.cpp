@@ -226,17 +226,34 @@ class VentanaPrincipalCreada : public VentanaPrincipalArranque {
   std::unique_ptr<app::TGOLTF1> ventana;
 };
 
+// The history is the user's; an older install kept it in the program folder (here the
+// temporary folder itself), where it is still read while the user's folder has none.
 TEST_F(VentanaPrincipalCreada, ElHistorialAnadeLosProyectosRecientesEmpezandoPorElUltimo) {
-  escribe(raiz / "PathHistGOLT.tmp", "A\r\nB\r\nC\r\n");
-  app::TGOLTF1& v = crea();
-  EXPECT_EQ(titulos(*v.Proyecto1), (std::vector<std::string>{"Crear Proyecto", "Abrir Proyecto",
-                                                             "_________", "C", "B", "A"}));
-  for (int i = 3; i < 6; ++i) {
-    EXPECT_EQ(v.Proyecto1->Items(i)->Hint, v.Proyecto1->Items(i)->Caption);
-    EXPECT_TRUE(v.Proyecto1->Items(i)->OnClick);
+  const fs::path del_usuario = ruta_host(CarpetaUsuario) / "PathHistGOLT.tmp";
+  const fs::path del_programa = raiz / "PathHistGOLT.tmp";
+  const struct {
+    const char* usuario;   // the user's history (nullptr: none)
+    const char* programa;  // the program folder's
+  } casos[] = {{"A\r\nB\r\nC\r\n", nullptr},
+               {nullptr, "A\r\nB\r\nC\r\n"},
+               {"A\r\nB\r\nC\r\n", "X\r\nY\r\n"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.usuario ? "usuario " : "") + (c.programa ? "programa" : ""));
+    fs::remove(del_usuario);
+    fs::remove(del_programa);
+    if (c.usuario != nullptr) escribe(del_usuario, c.usuario);
+    if (c.programa != nullptr) escribe(del_programa, c.programa);
+    ventana = std::make_unique<app::TGOLTF1>();
+    app::TGOLTF1& v = crea();
+    EXPECT_EQ(titulos(*v.Proyecto1), (std::vector<std::string>{"Crear Proyecto", "Abrir Proyecto",
+                                                               "_________", "C", "B", "A"}));
+    for (int i = 3; i < 6; ++i) {
+      EXPECT_EQ(v.Proyecto1->Items(i)->Hint, v.Proyecto1->Items(i)->Caption);
+      EXPECT_TRUE(v.Proyecto1->Items(i)->OnClick);
+    }
+    EXPECT_TRUE(v.CrearProyecto1->OnClick);
+    EXPECT_TRUE(v.AbrirProyecto1->OnClick);
   }
-  EXPECT_TRUE(v.CrearProyecto1->OnClick);
-  EXPECT_TRUE(v.AbrirProyecto1->OnClick);
 }
 
 TEST_F(VentanaPrincipalCreada, SinHistorialElMenuProyectoQuedaConSusDosOpciones) {

@@ -108,7 +108,8 @@ class PantallaProntuario : public PruebaAppArrancada {
     escribe(obra / "Puente Ñandú 1.GOLT",
             "GOLT\r\n\r\n[TITULO]\r\nPuente sobre el río\r\n[IDIOMA]\r\n0\r\n[NORMA]\r\n0 -1\r\n");
     fs::create_directories(obra / "Secciones");
-    escribe(programa / "PathHistGOLT.tmp", sistema(obra / "Puente Ñandú 1.GOLT") + "\r\n");
+    escribe(ruta_host(CarpetaUsuario) / "PathHistGOLT.tmp",
+            sistema(obra / "Puente Ñandú 1.GOLT") + "\r\n");
     app::arranca_programa();
     ASSERT_NE(app::GOLTF1, nullptr);
     app::GOLTF1->Show();

@@ -1,17 +1,24 @@
 // Projects of the handbook: the project dialog (folders, default materials and sections, the
-// project file), opening a project file block by block, and the recent-projects history and menu.
-// Checked against the program folders of tests/data/proyectos and tests/data/idiomas and the
-// files written.
+// project file), opening a project file block by block, the recent-projects history and menu in
+// the user's folder, and opening the shipped example with the program folder read-only. Checked
+// against the program folders of tests/data/proyectos and tests/data/idiomas, the shipped one,
+// and the files written.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "app/inicio.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/tests/ayuda_solo_lectura.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/configuracion_golt.hpp"
@@ -21,6 +28,7 @@
 #include "handbook/ventanas/proyectos_golt.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ui/aplicacion.hpp"
+#include "ui/menu.hpp"
 #include "ui/servicios.hpp"
 #include "common/tests/con_depuracion.hpp"
 
@@ -130,7 +138,7 @@ TEST_F(Proyectos, CrearDesdeElMenuAnadeMemoriaYHistorial) {
   EXPECT_TRUE(fs::is_directory(raiz / "obras" / "Nave" / "Memoria"));
   // The messages were loaded.
   EXPECT_EQ(app::MensajesUniones.Count(), 5);
-  EXPECT_EQ(lee(raiz / "programa" / "PathHistGOLT.tmp"),
+  EXPECT_EQ(lee(raiz / "usuario" / "PathHistGOLT.tmp"),
             sistema(raiz / "obras" / "Nave" / "Nave.GOLT") + "\r\n");
 }
 
@@ -269,19 +277,26 @@ TEST_F(Proyectos, PuntosDeDiagramaFueraDeRangoDetienenAntesDeCambiarNada) {
 }
 
 TEST_F(Proyectos, HistorialDeDiezYCarpetaReciente) {
-  const fs::path hist = raiz / "programa" / "PathHistGOLT.tmp";
-  for (int i = 1; i <= 11; ++i) ventana.RegistraProyectoReciente("\\obras\\P" + std::to_string(i) + "\\P.GOLT");
+  // The lists are the user's (raiz/usuario); the program folder is not written.
+  const fs::path hist = raiz / "usuario" / "PathHistGOLT.tmp";
+  for (int i = 1; i <= 11; ++i)
+    ventana.RegistraProyectoReciente("\\obras\\P" + std::to_string(i) + "\\P.GOLT");
   std::string esperado;
   for (int i = 2; i <= 11; ++i) esperado += "\\obras\\P" + std::to_string(i) + "\\P.GOLT\r\n";
   EXPECT_EQ(lee(hist), esperado);
-  // A path already listed moves to the end; a trailing "\" on the program folder changes nothing.
+  // A path already listed moves to the end (found without regard to case); a trailing "\" on the
+  // program folder changes nothing.
   CarpetaPrograma += "\\";
-  ventana.RegistraProyectoReciente("\\obras\\P5\\P.GOLT");
+  ventana.RegistraProyectoReciente("\\OBRAS\\P5\\P.GOLT");
   const std::string p5 = "\\obras\\P5\\P.GOLT\r\n";
   esperado.erase(esperado.find(p5), p5.size());
+  EXPECT_EQ(lee(hist), esperado + "\\OBRAS\\P5\\P.GOLT\r\n");
+  ventana.RegistraProyectoReciente("\\obras\\P5\\P.GOLT");
   EXPECT_EQ(lee(hist), esperado + "\\obras\\P5\\P.GOLT\r\n");
-  EXPECT_EQ(app::carpeta_proyecto_reciente(CarpetaPrograma), "\\obras\\P5\\");
-  EXPECT_NE(lee(raiz / "programa" / "PathRecentGOLT.tmp").find("[Data]"), std::string::npos);
+  EXPECT_EQ(app::carpeta_proyecto_reciente(), "\\obras\\P5\\");
+  EXPECT_NE(lee(raiz / "usuario" / "PathRecentGOLT.tmp").find("[Data]"), std::string::npos);
+  EXPECT_FALSE(fs::exists(raiz / "programa" / "PathHistGOLT.tmp"));
+  EXPECT_FALSE(fs::exists(raiz / "programa" / "PathRecentGOLT.tmp"));
 
   // A recent item whose project is gone: removed from the history and reported.
   app::MensajesUniones.Clear();
@@ -295,6 +310,133 @@ TEST_F(Proyectos, HistorialDeDiezYCarpetaReciente) {
   EXPECT_EQ(cajas[0].titulo, "M150");
   // The message names it in the host's form.
   EXPECT_EQ(cajas[0].texto, "M151 \"/obras/P5/P.GOLT\"");
+}
+
+// An older install kept the lists in the program folder: they are read from there while the
+// user's folder has none, and what changes is written to the user's folder, the program
+// folder's files left as they were. Recording the project that is the last already writes
+// nothing.
+TEST_F(Proyectos, LasListasDeUnaInstalacionAnteriorSeLeenYSeGuardanEnLaCarpetaDelUsuario) {
+  const fs::path programa = raiz / "programa";
+  const std::string antiguo = "\\obras\\A\\A.GOLT\r\n\\obras\\B\\B.GOLT\r\n";
+  escribe(programa / "PathHistGOLT.tmp", antiguo);
+  escribe(programa / "PathRecentGOLT.tmp", "[Data]\r\nPath=\\obras\\B\\\r\n");
+  EXPECT_EQ(app::carpeta_proyecto_reciente(), "\\obras\\B\\");
+  EXPECT_EQ(app::historial_proyectos(),
+            (std::vector<std::string>{"\\obras\\A\\A.GOLT", "\\obras\\B\\B.GOLT"}));
+
+  ventana.RegistraProyectoReciente("\\obras\\A\\A.GOLT");
+  EXPECT_EQ(lee(raiz / "usuario" / "PathHistGOLT.tmp"),
+            "\\obras\\B\\B.GOLT\r\n\\obras\\A\\A.GOLT\r\n");
+  EXPECT_EQ(app::carpeta_proyecto_reciente(), "\\obras\\A\\");
+  EXPECT_EQ(lee(programa / "PathHistGOLT.tmp"), antiguo);
+  EXPECT_EQ(lee(programa / "PathRecentGOLT.tmp"), "[Data]\r\nPath=\\obras\\B\\\r\n");
+
+  // Unchanged lists are not written again: both keep their time of change, set an hour back.
+  for (const char* nombre : {"PathHistGOLT.tmp", "PathRecentGOLT.tmp"}) {
+    const fs::path archivo = raiz / "usuario" / nombre;
+    fs::last_write_time(archivo, fs::last_write_time(archivo) - std::chrono::hours(1));
+  }
+  const auto antes = fs::last_write_time(raiz / "usuario" / "PathHistGOLT.tmp");
+  const auto antes_carpeta = fs::last_write_time(raiz / "usuario" / "PathRecentGOLT.tmp");
+  ventana.RegistraProyectoReciente("\\obras\\A\\A.GOLT");
+  EXPECT_EQ(fs::last_write_time(raiz / "usuario" / "PathHistGOLT.tmp"), antes);
+  EXPECT_EQ(fs::last_write_time(raiz / "usuario" / "PathRecentGOLT.tmp"), antes_carpeta);
+  EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+}
+
+// Opening a project with the program folder read-only, as a system-wide install keeps it: the
+// shipped program folder (data/) and the shipped example project (data/ejemplos/prontuario), the
+// program started, "Proyecto" > "Abrir Proyecto" run as a user the program folder refuses. Checked
+// against what the user sees (no message, the project's menus enabled) and a listing of the
+// program folder with sizes and times of change taken before and after.
+class AbrirSoloLectura : public PruebaAppArrancada {
+ protected:
+  void SetUp() override {
+    PruebaAppArrancada::SetUp();
+    programa = raiz / "programa";
+    fs::copy(prueba_app::carpeta_datos(), programa, fs::copy_options::recursive);
+    CarpetaPrograma = sistema(programa);
+    obra = raiz / "obras" / "Nave";
+    fs::create_directories(obra);
+    fs::copy(prueba_app::carpeta_datos() / "ejemplos" / "prontuario", obra,
+             fs::copy_options::recursive);
+    // The job and the user's folder are the user's own.
+    abre_a_todos(obra);
+    abre_a_todos(ruta_host(CarpetaUsuario));
+    app::arranca_programa();
+    ASSERT_NE(app::GOLTF1, nullptr);
+    app::GOLTF1->Show();
+  }
+
+  // "Proyecto" > "Abrir Proyecto" on the example, as the user chooses it in the dialog: every
+  // message shown, then each project menu with its state.
+  std::vector<std::string> abre_el_ejemplo() {
+    app::TGOLTF1& v = *app::GOLTF1;
+    ui::servicios_registrados().limpia();
+    ui::servicios_registrados().archivos.push_back(sistema(obra / "Nave.GOLT"));
+    ui::despacha([&v] { v.AbrirProyecto1->Click(); });
+    std::vector<std::string> r;
+    for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
+      if (p.clase == ui::ClasePedido::Mensaje || p.clase == ui::ClasePedido::ErrorOk ||
+          p.clase == ui::ClasePedido::CajaMensaje || p.clase == ui::ClasePedido::DialogoMensaje)
+        r.push_back("mensaje: " + p.texto);
+    for (const ui::MenuItem* m : {v.Materiales1, v.Seccin1, v.Anlisis1, v.Uniones1, v.Durabilidad1})
+      r.push_back(m->Name + (m->Enabled ? " activo" : " inactivo"));
+    r.push_back(app::ProyectoAbierto == 1 ? "proyecto abierto" : "proyecto sin abrir");
+    return r;
+  }
+
+  fs::path programa, obra;
+};
+
+const std::vector<std::string> kAbierto = {"Materiales1 activo", "Seccin1 activo",
+                                           "Anlisis1 activo",    "Uniones1 activo",
+                                           "Durabilidad1 activo", "proyecto abierto"};
+
+TEST_F(AbrirSoloLectura, ElEjemploSeAbreEnteroSinEscribirEnLaCarpetaDelPrograma) {
+  ASSERT_FALSE(app::GOLTF1->Anlisis1->Enabled);
+  const std::map<std::string, std::string> antes = listado_con_cambios(programa);
+  const std::optional<std::vector<std::string>> vistos =
+      textos_con_carpeta_de_solo_lectura(programa, [this] { return abre_el_ejemplo(); });
+  if (!vistos) {
+    // Without the right to run as another user, the folder is written by its owner: still nothing
+    // may be written there.
+    EXPECT_EQ(abre_el_ejemplo(), kAbierto);
+    EXPECT_EQ(listado_con_cambios(programa), antes);
+    GTEST_SKIP() << "no se pudo abrir el proyecto como un usuario sin permiso de escritura en "
+                    "la carpeta del programa";
+  }
+  EXPECT_EQ(*vistos, kAbierto);
+  // The user's history names the project; the program folder holds none.
+  EXPECT_EQ(prueba_app::lee(ruta_host(CarpetaUsuario) / app::HISTORIAL_PROYECTOS),
+            sistema(obra / "Nave.GOLT") + "\r\n");
+}
+
+// A project in another language and national annex than those the install is set up with: the
+// active files cannot be rewritten; each is named once with its cause, and the project opens
+// whole, in the install's language.
+TEST_F(AbrirSoloLectura, OtroIdiomaYOtroAnejoSeNombranUnaVezYElProyectoSeAbre) {
+  std::string proyecto = prueba_app::lee(obra / "Nave.GOLT");
+  for (const auto& [de, a] : {std::pair{"[IDIOMA]\r\n0\r\n", "[IDIOMA]\r\n1\r\n"},
+                              std::pair{"[NORMA]\r\n0 -1\r\n", "[NORMA]\r\n0 1\r\n"}}) {
+    const std::size_t p = proyecto.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    proyecto.replace(p, std::string(de).size(), a);
+  }
+  escribe(obra / "Nave.GOLT", proyecto);
+  const std::optional<std::vector<std::string>> vistos =
+      textos_con_carpeta_de_solo_lectura(programa, [this] { return abre_el_ejemplo(); });
+  if (!vistos)
+    GTEST_SKIP() << "no se pudo abrir el proyecto como un usuario sin permiso de escritura en "
+                    "la carpeta del programa";
+  std::vector<std::string> esperado;
+  for (const fs::path& archivo :
+       {programa / "IDIOMAS" / "textos.txt", programa / "Normas" / "NDPs.Txt"})
+    esperado.push_back("mensaje: Error numero 5 (acceso denegado) en la creación del fichero " +
+                       archivo.string());
+  esperado.insert(esperado.end(), kAbierto.begin(), kAbierto.end());
+  EXPECT_EQ(*vistos, esperado);
 }
 
 }  // namespace
