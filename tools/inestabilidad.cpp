@@ -6,6 +6,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
+#include "common/archivos_usuario.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
@@ -148,14 +149,18 @@ double busca_excentricidad_primer_orden(int m, const DatosExcentricidad& dat, do
 
 std::string nombre_tabla_interaccion(const std::string& raiz, const std::string& seccion,
                                      double phi) {
-  return CarpetaPrograma + "\\Pandeo\\" + raiz + "-" + seccion + ".MN-fi" + fijo(phi, 0, 0);
+  return archivo_usuario_escritura(nombre_diagrama_pandeo(raiz, seccion, fijo(phi, 0, 0)));
+}
+
+std::string nombre_diagrama_pandeo(const std::string& raiz, const std::string& seccion,
+                                   const std::string& diametro) {
+  return std::string(kCarpetaPandeo) + "\\" + raiz + "-" + seccion + ".MN-fi" + diametro;
 }
 
 bool escribe_tabla_interaccion(TPilar& pilar, const std::string& raiz, const DatosDiagrama& dat,
                                double phi, const std::vector<double>& esbelteces,
                                TablaInteraccion& tabla) {
   if (!metodo_pandeo_valido(dat.metodo)) return false;
-  crea_carpeta(CarpetaPrograma + "\\Pandeo");
   pilar.CalculaRadiosGiro(phi);
   const double Ac = pilar.Ac, As = pilar.As, Ic = pilar.Ic;
   pilar.LeeConDiametro(phi);

@@ -91,8 +91,16 @@ struct DatosDiagrama {
   int metodo = 0;
 };
 
-// Name of an interaction table: CarpetaPrograma + "\Pandeo\" + raiz + "-" + section name +
-// ".MN-fi" + phi without decimals.
+// The interaction tables and their pictures are the user's: they stand in the folder "Pandeo" of
+// the user's folder of the suite (common/archivos_usuario.hpp), not in the program folder, which
+// an install may keep read-only; older installs kept them in the program folder's "Pandeo".
+inline constexpr const char* kCarpetaPandeo = "Pandeo";
+// "Pandeo\" + raiz + "-" + section name + ".MN-fi" + the diameter's text: a table's name in those
+// folders.
+std::string nombre_diagrama_pandeo(const std::string& raiz, const std::string& seccion,
+                                   const std::string& diametro);
+// Name of an interaction table written now: the user's folder + "\" + nombre_diagrama_pandeo with
+// phi without decimals; the folders are made when missing.
 std::string nombre_tabla_interaccion(const std::string& raiz, const std::string& seccion,
                                      double phi);
 
@@ -106,7 +114,7 @@ struct TablaInteraccion {
 // Writes the interaction table of bar diameter phi (mm) for the slenderness list: 21 rows of the
 // reduced axial force from the tension limit to the compression limit of the section, with the
 // ultimate reduced moment and, for each slenderness, the first-order reduced moment the column
-// carries. Creates the folder "Pandeo" of the program folder when missing. A method other than 0
+// carries, in the folder "Pandeo" of the user's folder (made when missing). A method other than 0
 // or 1 shows a message and writes nothing (false).
 bool escribe_tabla_interaccion(TPilar& pilar, const std::string& raiz, const DatosDiagrama& datos,
                                double phi, const std::vector<double>& esbelteces,

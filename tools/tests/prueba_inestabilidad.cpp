@@ -95,8 +95,10 @@ TEST_F(TablaInteraccionPrueba, UnaFilaRecuperaElMomentoUltimoDeLaSeccion) {
   DatosDiagrama datos;
   TablaInteraccion tabla;
   ASSERT_TRUE(escribe_tabla_interaccion(pilar, "FORTE50X50", datos, 20, {30, 60}, tabla));
-  EXPECT_EQ(tabla.archivo, sistema("programa\\Pandeo\\FORTE50X50-P1.sec.MN-fi20"));
-  const std::vector<std::string> l = lineas(lee_bytes("programa/Pandeo/FORTE50X50-P1.sec.MN-fi20"));
+  // The tables are the user's: in the user's folder of the suite, none in the program folder.
+  EXPECT_EQ(tabla.archivo, sistema("usuario\\Pandeo\\FORTE50X50-P1.sec.MN-fi20"));
+  EXPECT_FALSE(std::filesystem::exists(host("programa/Pandeo")));
+  const std::vector<std::string> l = lineas(lee_bytes("usuario/Pandeo/FORTE50X50-P1.sec.MN-fi20"));
   ASSERT_EQ(l.size(), 23u);
   EXPECT_EQ(l[0], "[nu|lambdai|mui kN kNm]");
   EXPECT_EQ(l[1], "...");
@@ -141,7 +143,7 @@ TEST_F(TablaInteraccionPrueba, UnModeloQueNoEs0Ni1SeRechazaSinCalcular) {
   datos.metodo = 2;
   TablaInteraccion tabla;
   EXPECT_FALSE(escribe_tabla_interaccion(pilar, "R", datos, 20, {30}, tabla));
-  EXPECT_FALSE(std::filesystem::exists(host("programa/Pandeo")));
+  EXPECT_FALSE(std::filesystem::exists(host("usuario/Pandeo")));
   ASSERT_EQ(avisos_registrados().textos().size(), 1u);
   EXPECT_NE(avisos_registrados().textos()[0].find("Modelo de pandeo no válido: 2"),
             std::string::npos);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/archivos.hpp"
+#include "common/archivos_usuario.hpp"
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
@@ -348,8 +349,9 @@ void TInestabilidadF::TrackBar1Change() {
   const std::string& rotulo = Label2->Caption;
   const std::size_t p = rotulo.find(':');
   const std::string nombre = recorta(p == std::string::npos ? "" : rotulo.substr(p + 1));
-  Image1->Picture.LoadFromFile(CarpetaPrograma + "\\Pandeo\\" + Edit1->Text + "-" + nombre +
-                               ".MN-fi" + diametro + ".svg");
+  // The user's picture, or the program folder's of an older install.
+  Image1->Picture.LoadFromFile(
+      archivo_usuario_lectura(nombre_diagrama_pandeo(Edit1->Text, nombre, diametro) + ".svg"));
   Image1->Repaint();
 }
 

@@ -9,12 +9,15 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/numeros.hpp"
+#include "common/tests/ayuda_solo_lectura.hpp"
 #include "tools/tests/ayuda_inestabilidad.hpp"
 #include "tools/ventanas/ventana_inestabilidad.hpp"
+#include "ui/aplicacion.hpp"
 #include "ui/grafico.hpp"
 #include "ui/servicios.hpp"
 
@@ -65,7 +68,7 @@ TEST_F(VentanaInestabilidad, ElDiagramaEscribeCadaTablaYGuardaSuGraficoAlLado) {
 
   for (const char* phi : {"12", "14"})
     EXPECT_TRUE(std::filesystem::exists(
-        host(std::string("programa/Pandeo/FORTE50X50-P1.sec.MN-fi") + phi + ".svg")))
+        host(std::string("usuario/Pandeo/FORTE50X50-P1.sec.MN-fi") + phi + ".svg")))
         << phi;
   ASSERT_EQ(exportador.solicitudes.size(), 2u);
   EXPECT_EQ(v->Label2->Caption, "Nombre Seccion :P1.sec");
@@ -79,12 +82,55 @@ TEST_F(VentanaInestabilidad, ElDiagramaEscribeCadaTablaYGuardaSuGraficoAlLado) {
   // The run ends saying what it wrote and where, as the user reads the folder.
   EXPECT_EQ(ui::servicios_registrados().avisos().back(),
             "Diagramas de interacción terminados: 2 tablas con su gráfico en " +
-                host("programa/Pandeo").string() + "/");
+                host("usuario/Pandeo").string() + "/");
 
   // The track bar shows the stored picture of the second diameter.
   v->TrackBar1->Position = 1;
   v->TrackBar1Change();
   EXPECT_FALSE(v->Image1->Picture.Empty());
+}
+
+// With the program folder read-only (a system-wide install), run as a user the folder refuses:
+// the diagrams are written in the user's folder and said so, and the program folder is left as it
+// was (a listing with sizes and times of change before and after).
+TEST_F(VentanaInestabilidad, ConLaCarpetaDelProgramaDeSoloLecturaLosDiagramasVanALaDelUsuario) {
+  escribe_bytes("programa/GOLT1.CFG", "[IDIOMA]\r\n0\r\n");
+  abre_a_todos(host("usuario"));
+  const auto antes = listado_con_cambios(host("programa"));
+  v->StringGrid2->SetRowCount(3);  // diameters 12 and 14
+  const auto diagramas = [this] {
+    ui::servicios_registrados().limpia();
+    ui::servicios_registrados().archivos.push_back(sistema("obra\\Secciones\\P1.sec"));
+    ui::despacha([this] { v->DiagramaInteraccin1Click(); });
+    return ui::servicios_registrados().avisos();
+  };
+  const std::optional<std::vector<std::string>> avisos =
+      textos_con_carpeta_de_solo_lectura(host("programa"), diagramas);
+  if (!avisos) {
+    // Without the right to run as another user, the folder is written by its owner: still nothing
+    // may be written there.
+    diagramas();
+    EXPECT_EQ(listado_con_cambios(host("programa")), antes);
+    GTEST_SKIP() << "no se pudo calcular como un usuario sin permiso de escritura en la carpeta "
+                    "del programa";
+  }
+  EXPECT_EQ(*avisos, (std::vector<std::string>{"Diagramas de interacción terminados: 2 tablas con "
+                                               "su gráfico en " +
+                                               host("usuario/Pandeo").string() + "/"}));
+  for (const char* archivo : {"FORTE50X50-P1.sec.MN-fi12", "FORTE50X50-P1.sec.MN-fi14.svg"})
+    EXPECT_TRUE(std::filesystem::exists(host("usuario/Pandeo") / archivo)) << archivo;
+}
+
+// An older install kept the pictures in the program folder's "Pandeo": the track bar still shows
+// one the user's folder does not hold.
+TEST_F(VentanaInestabilidad, LaBarraMuestraElGraficoQueGuardoUnaInstalacionAnterior) {
+  escribe_bytes("programa/Pandeo/FORTE50X50-P1.sec.MN-fi16.svg",
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"></svg>");
+  v->Label2->Caption = "Nombre Seccion :P1.sec";
+  v->TrackBar1->Position = 2;  // the third diameter, 16 mm
+  v->TrackBar1Change();
+  EXPECT_FALSE(v->Image1->Picture.Empty());
+  EXPECT_FALSE(std::filesystem::exists(host("usuario")));
 }
 
 // Before a study the chart shows no series; each already carries the slenderness it will draw.
