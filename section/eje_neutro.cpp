@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/archivo_texto.hpp"
+#include "common/archivos_usuario.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
-#include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "section/ayudas_motor.hpp"
@@ -41,11 +41,12 @@ void anade_log(const std::string& nombre, std::initializer_list<std::string> lin
   f.cierra();
 }
 
-// The log of the program folder. While the program folder is not known (empty) the name alone is
+// The log of the user's folder of the suite (the program folder's in older installs, which a
+// system-wide install keeps read-only). While neither folder is known (empty) the name alone is
 // used, which lies in the current folder, rather than a file at the root of the disk.
 std::string log_programa() {
-  if (CarpetaPrograma.empty()) return kLog;
-  return CarpetaPrograma.ends_with('\\') ? CarpetaPrograma + kLog : CarpetaPrograma + "\\" + kLog;
+  if (carpeta_archivos_usuario().empty()) return kLog;
+  return archivo_usuario_escritura(kLog);
 }
 
 // Smallest and largest z of one part in the frame turned by the angle of the neutral axis.

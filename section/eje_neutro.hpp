@@ -5,7 +5,8 @@
 // that range at which the section carries a given axial force.
 //
 // Failures are written to the engine log "QVdc.LOG": the range search writes to the one in the
-// program folder (CarpetaPrograma), the axial search to the one in the current folder. The log is
+// user's folder of the suite (common/archivos_usuario.hpp; the program folder while that is not
+// set), the axial search to the one in the current folder. The log is
 // created when missing, appended to and closed for every message; a log that cannot be written
 // throws ErrorES. The section record and the laws are only read.
 

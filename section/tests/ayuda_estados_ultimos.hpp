@@ -111,7 +111,9 @@ inline int& pitidos() {
 }
 inline void cuenta_pitido() { ++pitidos(); }
 
-// A temporary current folder with a program folder "PROG" inside it, and beeps counted.
+// A temporary current folder with a program folder "PROG" inside it, and beeps counted. The range
+// search logs to the user's folder of the suite (the fixture's "usuario"), the axial search to the
+// current folder.
 class PruebaMotor : public PruebaConCarpeta {
  protected:
   void SetUp() override {
@@ -125,7 +127,7 @@ class PruebaMotor : public PruebaConCarpeta {
     instala_pitido_motor(nullptr);
     PruebaConCarpeta::TearDown();
   }
-  std::string log_programa() const { return lee_bytes("PROG/QVdc.LOG"); }
+  std::string log_usuario() const { return lee_bytes("usuario/QVdc.LOG"); }
   std::string log_actual() const { return lee_bytes("QVdc.LOG"); }
 };
 

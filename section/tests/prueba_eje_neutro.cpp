@@ -54,7 +54,7 @@ TEST_F(EjeNeutro, PivotesDeUnRectanguloArmado) {
     EXPECT_NEAR(r.xc, c.xc, 1e-12);
     EXPECT_NEAR(r.xt, c.xt, 1e-12);
   }
-  EXPECT_EQ(log_programa(), "");
+  EXPECT_EQ(log_usuario(), "");
 
   // The pivots carry the extreme forces of the curvature. At xt the concrete is all in tension
   // (no stress); the top bars at 0.002 are elastic (400 MPa), the bottom ones at yield.
@@ -172,7 +172,7 @@ TEST_F(EjeNeutro, AxilImposibleYPivotesNoEncontrados) {
   EXPECT_FALSE(ok);
   EXPECT_EQ(pitidos(), 1);
   EXPECT_EQ(log_actual(), "");
-  EXPECT_EQ(log_programa(), "");
+  EXPECT_EQ(log_usuario(), "");
 
   // The reinforced rectangle at kappa = 1: with the concrete's top at -0.0035 the bottom bars
   // are far past 0.01, and with the bars at 0.01 the concrete is far past -0.0035. Neither pivot
@@ -183,25 +183,29 @@ TEST_F(EjeNeutro, AxilImposibleYPivotesNoEncontrados) {
   EXPECT_FALSE(g.bt);
   const std::string xmax =
       "xmax_xmin: No se encuentra soluci\xF3n para xmax\r\n curv*1000=1000.000000 alfa = 0.000\r\n";
-  EXPECT_EQ(log_programa(), xmax);
+  EXPECT_EQ(log_usuario(), xmax);
   determina_xm(r, l, 0.0, 1.0, 0.25, -12.3456, ok);
   EXPECT_EQ(log_actual(),
             "Determina xm: No se encuentra soluci\xF3n para xmin\r\n"
             "N = -12.346 curv*1000=1000.000\r\n");
-  EXPECT_EQ(log_programa(), xmax + xmax);
+  EXPECT_EQ(log_usuario(), xmax + xmax);
 
   // An empty section has no pivot either (and is no range error).
   seccion vacia;
   g = rango(vacia, l, 0.01, 0.25);
   EXPECT_FALSE(g.bc || g.bt);
-  EXPECT_EQ(log_programa(), xmax + xmax +
-                                "xmax_xmin: No se encuentra soluci\xF3n para xmax\r\n"
-                                " curv*1000=10.000000 alfa = 0.250\r\n");
+  EXPECT_EQ(log_usuario(), xmax + xmax +
+                               "xmax_xmin: No se encuentra soluci\xF3n para xmax\r\n"
+                               " curv*1000=10.000000 alfa = 0.250\r\n");
+  // The program folder, which an install may keep read-only, is not written.
+  EXPECT_TRUE(std::filesystem::is_empty(host("PROG")));
 }
 
 TEST_F(EjeNeutro, SinCarpetaDePrograma) {
-  // Without a program folder the range search logs beside the current one, not at the root.
+  // Without a program folder nor a user's folder the range search logs beside the current one,
+  // not at the root; the program folder is never written.
   CarpetaPrograma.clear();
+  CarpetaUsuario.clear();
   seccion vacia;
   ecuaciones l;
   rango(vacia, l, 0.01, 0.0);

@@ -194,7 +194,7 @@ TEST_F(EstadosUltimos, SinPlanoDeRotura) {
   EXPECT_EQ(k, 0.0);
   EXPECT_NEAR(x, calcula_centroide_seccion_qvdc(r, lr), 1e-12);
   EXPECT_EQ(calcula_momento_ultimo_seccion(r, lr, 1, 0.0, 0.0), 0.0);
-  EXPECT_EQ(log_programa(),
+  EXPECT_EQ(log_usuario(),
             "xmax_xmin: No se encuentra soluci\xF3n para xmax\r\n"
             " curv*1000=0.000745 alfa = 0.000\r\n"
             "xmax_xmin: No se encuentra soluci\xF3n para xmax\r\n"
