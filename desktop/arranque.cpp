@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/inicio.hpp"
+#include "common/archivos_usuario.hpp"
 #include "common/lstcondp.hpp"
 #include "desktop/conversion_qt.hpp"
 #include "desktop/escritorio.hpp"
@@ -40,6 +41,9 @@ void carga_traducciones() {
 void prepara_entorno() {
   // The tables and templates of the program folder stand beside the executable.
   CarpetaPrograma = ruta_ui(QCoreApplication::applicationDirPath());
+  // What the suite keeps for each user goes to the user's own folder (an install may keep the
+  // program folder read-only).
+  CarpetaUsuario = carpeta_usuario_entorno();
   // Numbers are read and written with "." whatever the user's locale (Qt has set it by now).
   std::setlocale(LC_NUMERIC, "C");
   // The forms were designed for this font.

@@ -49,9 +49,6 @@ inline std::map<std::string, std::size_t> estado_carpeta_programa(
   for (auto i = fs::recursive_directory_iterator(raiz, e);
        !e && i != fs::recursive_directory_iterator(); i.increment(e)) {
     const std::string nombre = fs::relative(i->path(), raiz).generic_string();
-    // The handbook keeps its recent-projects history beside the program; a test that opens a
-    // project puts it back as it found it, and a test running beside it may see it meanwhile.
-    if (nombre == "PathHistGOLT.tmp" || nombre == "PathRecentGOLT.tmp") continue;
     if (!i->is_regular_file(e) || nombre.rfind("CMakeFiles/", 0) == 0 ||
         i->path().extension() == ".cmake" || i->path().extension() == ".a" ||
         (i->status(e).permissions() & fs::perms::owner_exec) != fs::perms::none)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/archivos_usuario.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "desktop/tests/ayuda_ejemplos.hpp"
@@ -41,15 +42,15 @@ void escribe_dato_elu_prontuario(ui::DataSet& datos, int fila, const std::string
   datos.Post();
 }
 
-// The handbook keeps its recent projects in its program folder (the history and the last
-// folder): opening the example's project writes them. The run gives them back as it found them,
-// so that the program folder stays as the build laid it out.
+// The handbook keeps its recent projects in the user's folder of the suite (the history and the
+// last folder; the tests' scratch one): opening the example's project writes them. The run gives
+// them back as it found them, so that the rows after it start without that history.
 class HistorialProntuario {
  public:
   HistorialProntuario() {
-    const std::filesystem::path programa = ruta_host(CarpetaPrograma);
-    for (const char* nombre : {"PathHistGOLT.tmp", "PathRecentGOLT.tmp"}) {
-      const std::filesystem::path archivo = programa / nombre;
+    const std::filesystem::path usuario = ruta_host(CarpetaUsuario);
+    for (const char* nombre : {app::HISTORIAL_PROYECTOS, "PathRecentGOLT.tmp"}) {
+      const std::filesystem::path archivo = usuario / nombre;
       std::ifstream f(archivo, std::ios::binary);
       archivos_.push_back(
           {archivo, f.is_open(), std::string(std::istreambuf_iterator<char>(f), {})});

@@ -1,6 +1,9 @@
 // The tests' own main: a QApplication, offscreen when no platform was chosen, on a virtual screen
 // of 1600 x 1000 pixels at 96 dpi (the size the windows are checked at); then the program's own
-// preparation (program folder, locale, font, translations, desktop), as `golt` has it.
+// preparation (program folder, user's folder, locale, font, translations, desktop), as `golt` has
+// it. The user's configuration folder ($XDG_CONFIG_HOME) is a scratch folder of the process, so
+// that what the suite keeps per user (recent projects, a study's diagrams) and what Qt keeps never
+// reach the real user's, and it is removed at the end.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,6 +32,11 @@ int main(int argc, char** argv) {
     if (f.open(QIODevice::WriteOnly)) f.write(kPantallaVirtual);
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + configuracion).toUtf8());
   }
+  const QString usuario = QDir::temp().filePath(
+      QStringLiteral("desktop_tests_usuario_%1").arg(QCoreApplication::applicationPid()));
+  QDir(usuario).removeRecursively();
+  QDir().mkpath(usuario);
+  qputenv("XDG_CONFIG_HOME", usuario.toUtf8());
   ::testing::InitGoogleTest(&argc, argv);
   int r = 0;
   {
@@ -38,5 +46,6 @@ int main(int argc, char** argv) {
     escritorio::termina();
   }
   if (!configuracion.isEmpty()) QFile::remove(configuracion);
+  QDir(usuario).removeRecursively();
   return r;
 }
