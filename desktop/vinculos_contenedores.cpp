@@ -505,7 +505,9 @@ class VinculoHoja : public Vinculo {
 };
 
 // A panel of a status bar: a text longer than the panel ends in "…" within it (the whole text in
-// its tooltip), so that the panel never asks for more than the bar's width.
+// its tooltip), so that the panel never asks for more than the bar's width: the text never sets
+// its size, which is the panel's width or, for the bar's last panel and its simple text, the
+// rest of the bar.
 class PanelEstado : public QLabel {
  public:
   explicit PanelEstado(QWidget* padre) : QLabel(padre) {
@@ -518,6 +520,13 @@ class PanelEstado : public QLabel {
     recorta();
   }
   QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
+  // A panel of its own width (every panel but the last, which takes the rest of the bar). The
+  // bar's layout places each panel by its size hint, which an ignored policy takes as 0: the
+  // panel would keep its width and the next one would start where it starts, on top of it.
+  void fija_ancho(int ancho) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setFixedWidth(ancho);
+  }
 
  protected:
   void resizeEvent(QResizeEvent* e) override {
@@ -569,7 +578,7 @@ class VinculoBarraEstado : public Vinculo {
       }
       for (std::size_t i = 0; i < paneles.size(); ++i) {
         etiquetas_[i]->pon_texto(qs(paneles[i].first));
-        if (i + 1 < paneles.size()) etiquetas_[i]->setFixedWidth(std::max(0, paneles[i].second));
+        if (i + 1 < paneles.size()) etiquetas_[i]->fija_ancho(std::max(0, paneles[i].second));
       }
       paneles_ = std::move(paneles);
       simple_aplicado_ = false;

@@ -1,7 +1,10 @@
 // A status bar on screen while a hint is on show: a text the program writes meanwhile waits under
 // the hint instead of being drawn through it, and comes back when the hint goes.
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QLabel>
 #include <QStatusBar>
@@ -111,6 +114,42 @@ TEST_F(BarraEstado, UnTextoMasLargoQueLaBarraTerminaEnPuntosSuspensivos) {
   espera(20);
   EXPECT_EQ(simple->text().toStdString(), largo);
   EXPECT_TRUE(simple->toolTip().isEmpty());
+}
+
+// A bar of panels shows each one beside the one before it: every panel but the last as wide as it
+// was given, the last one over the rest of the bar, no two on the same spot (the handbook's two
+// panels of 500, the drawing menu's three of 333), whatever text each holds.
+TEST_F(BarraEstado, LosPanelesQuedanUnoTrasOtroConSuAncho) {
+  const std::vector<std::vector<int>> casos = {{500, 500}, {333, 333, 333}, {120, 90, 80, 70}};
+  for (const std::vector<int>& anchos : casos) {
+    SCOPED_TRACE(std::to_string(anchos.size()) + " paneles");
+    ASSERT_NO_FATAL_FAILURE(muestra([&anchos](FormBarra& g) {
+      g.SetBounds(100, 100, 1000, 200);
+      g.Barra->Width = 1000;
+      g.Barra->SimplePanel = false;
+      for (int a : anchos) g.Barra->Panels.push_back({"Ancho " + std::to_string(a), a});
+    }));
+    espera(20);
+    std::vector<QLabel*> paneles;
+    for (QLabel* l : barra->findChildren<QLabel*>())
+      if (l != simple && l->isVisible()) paneles.push_back(l);
+    ASSERT_EQ(paneles.size(), anchos.size());
+    std::sort(paneles.begin(), paneles.end(),
+              [](QLabel* a, QLabel* b) { return a->geometry().left() < b->geometry().left(); });
+    for (std::size_t i = 0; i < paneles.size(); ++i) {
+      const QRect g = paneles[i]->geometry();
+      EXPECT_EQ(paneles[i]->text().toStdString(), f->Barra->Panels[i].Text);
+      if (i + 1 < paneles.size()) {
+        EXPECT_EQ(g.width(), anchos[i]);
+        EXPECT_LT(g.right(), paneles[i + 1]->geometry().left());
+      } else {
+        EXPECT_GT(g.width(), 0);
+        EXPECT_LE(g.right(), barra->width() - 1);
+      }
+    }
+    ui::Application().destruye_todo();
+    esc().pasa();
+  }
 }
 
 }  // namespace
