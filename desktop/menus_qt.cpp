@@ -1,9 +1,13 @@
 #include "desktop/menus_qt.hpp"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
+#include <QStyle>
+#include <algorithm>
 
 #include "desktop/conversion_qt.hpp"
 #include "desktop/escritorio.hpp"
@@ -121,6 +125,101 @@ void MenuQt::aplica(Entrada& e) {
     e.imagen = m.ImageIndex;
   }
   e.primera = false;
+}
+
+// ------------------------------------------------------------------------------------------------
+
+BarraMenusQt::BarraMenusQt(QWidget* padre) : QWidget(padre) {
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  fila(0);
+}
+
+QMenuBar* BarraMenusQt::fila(std::size_t i) {
+  while (filas_.size() <= i) {
+    auto* f = new QMenuBar(this);
+    f->setNativeMenuBar(false);
+    f->show();
+    filas_.push_back(f);
+  }
+  return filas_[i];
+}
+
+int BarraMenusQt::alto_fila() const { return filas_.front()->sizeHint().height(); }
+
+QSize BarraMenusQt::sizeHint() const {
+  return QSize(width(), alto_ > 0 ? alto_ : filas_.front()->sizeHint().height());
+}
+
+void BarraMenusQt::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  reparte(e->size().width());
+}
+
+void BarraMenusQt::actionEvent(QActionEvent* e) {
+  QWidget::actionEvent(e);
+  if (e->type() == QEvent::ActionRemoved)
+    for (QMenuBar* f : filas_) f->removeAction(e->action());
+  // A command changed after the last lay-out (its text, its visibility): laid out again once the
+  // change is complete.
+  if (e->type() != QEvent::ActionChanged || pendiente_) return;
+  pendiente_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        pendiente_ = false;
+        reparte(ancho_);
+      },
+      Qt::QueuedConnection);
+}
+
+void BarraMenusQt::reparte(int ancho) {
+  ancho = std::max(1, ancho);
+  ancho_ = ancho;
+  const QList<QAction*> acciones = actions();
+  std::vector<QString> huella{QString::number(ancho)};
+  for (const QAction* a : acciones)
+    huella.push_back(QString::number(reinterpret_cast<quintptr>(a), 16) +
+                     (a->isVisible() ? "v" : "o") + (a->isSeparator() ? "s" : "") +
+                     (a->icon().isNull() ? "" : "i") + "|" + a->text());
+  if (huella == huella_) return;
+  huella_ = std::move(huella);
+
+  for (QMenuBar* f : filas_)
+    for (QAction* a : f->actions()) f->removeAction(a);
+  // A row shows whole the commands that end inside it (its frame left out); the rows measure
+  // each command as they draw it.
+  const int derecha = ancho - 1 - style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, this);
+  std::size_t n = 0;
+  QMenuBar* actual = fila(0);
+  actual->resize(ancho, actual->height());
+  bool ocupada = false;  // the row holds a command on show
+  for (QAction* a : acciones) {
+    actual->addAction(a);
+    if (!a->isVisible() || a->isSeparator()) continue;
+    if (ocupada && actual->actionGeometry(a).right() > derecha) {
+      actual->removeAction(a);
+      actual = fila(++n);
+      actual->resize(ancho, actual->height());
+      actual->addAction(a);
+    }
+    ocupada = true;
+  }
+  while (filas_.size() > n + 1) {
+    QMenuBar* f = filas_.back();
+    filas_.pop_back();
+    f->hide();
+    f->deleteLater();
+  }
+  int y = 0;
+  for (QMenuBar* f : filas_) {
+    const int h = f->sizeHint().height();
+    f->setGeometry(0, y, ancho, h);
+    y += h;
+  }
+  if (y != alto_) {
+    alto_ = y;
+    setFixedHeight(y);
+  }
 }
 
 }  // namespace escritorio

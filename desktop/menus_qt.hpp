@@ -3,18 +3,26 @@
 // level (the bar, each sub-menu) rebuilds its own entries when they change (items added or
 // removed at run time, even while the sub-menu is opening); captions, hints, enabled, visible and
 // checked states are copied at every pass.
+//
+// A window's menu bar (BarraMenusQt) lays the form's commands out in as many rows as they need
+// at the window's width, in their order, each row a Qt menu bar holding whole every command it
+// shows: no command is left behind a "››" button (the window grows by the rows after the first,
+// ventana_qt.hpp).
 
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QAction;
+class QActionEvent;
 class QMenu;
+class QMenuBar;
 class QObject;
-class QWidget;
+class QResizeEvent;
 
 namespace ui {
 class ImageList;
@@ -60,5 +68,33 @@ class MenuQt {
 
 // The caption of a menu item as Qt shows it ("&" marks the mnemonic in both).
 QString texto_menu(const std::string& caption);
+
+// The commands of a window's main menu in rows. The commands are the bar's own actions (what
+// MenuQt fills it with), in order; the rows show them. A command goes on the row after when its
+// row cannot show it whole at the bar's width (a row holds at least one).
+class BarraMenusQt : public QWidget {
+ public:
+  explicit BarraMenusQt(QWidget* padre = nullptr);
+  // The rows, top to bottom.
+  const std::vector<QMenuBar*>& filas() const { return filas_; }
+  // Lays the commands out again for the width `ancho`, when the width or a command (its text,
+  // icon, visibility, the list) changed since the last time; the bar's height follows.
+  void reparte(int ancho);
+  // The height of one row.
+  int alto_fila() const;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void actionEvent(QActionEvent* e) override;
+
+ private:
+  QMenuBar* fila(std::size_t i);
+  std::vector<QMenuBar*> filas_;
+  std::vector<QString> huella_;  // width and commands of the last lay-out
+  int ancho_ = 0, alto_ = 0;
+  bool pendiente_ = false;  // a lay-out asked for after a change of the commands
+};
 
 }  // namespace escritorio

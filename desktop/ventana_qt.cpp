@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -138,6 +137,9 @@ void VinculoForm::crea() {
   ventana_->setAttribute(Qt::WA_DeleteOnClose, false);
   central_ = new ClienteQt(this);
   ventana_->setCentralWidget(central_);
+  barra_menus_ = new BarraMenusQt;
+  barra_menus_->hide();
+  ventana_->setMenuWidget(barra_menus_);
   widget = ventana_.data();
   filtra(ventana_);
   filtra(central_);
@@ -146,8 +148,13 @@ void VinculoForm::crea() {
 QWidget* VinculoForm::cliente() { return central_; }
 
 int VinculoForm::altura_menu() const {
-  if (form.Menu == nullptr || !ventana_) return 0;
-  return ventana_->menuBar()->sizeHint().height();
+  if (form.Menu == nullptr || !barra_menus_) return 0;
+  return barra_menus_->alto_fila();
+}
+
+int VinculoForm::alto_filas_de_mas() const {
+  if (form.Menu == nullptr || !barra_menus_) return 0;
+  return barra_menus_->sizeHint().height() - barra_menus_->alto_fila();
 }
 
 QRect VinculoForm::area_alineacion() {
@@ -181,12 +188,14 @@ void VinculoForm::aplica_propio() {
   }
   if (form.Menu != nullptr) {
     ui::MainMenu& m = *form.Menu;
-    QMenuBar* barra = ventana_->menuBar();
-    if (!barra->isVisible() && ventana_->isVisible()) barra->show();
-    menu_.sincroniza(barra, m.Items, m.Images);
+    if (!barra_menus_->isVisible() && ventana_->isVisible()) barra_menus_->show();
+    menu_.sincroniza(barra_menus_, m.Items, m.Images);
+    // At the width the window has, or will have when it shows.
+    barra_menus_->reparte(ventana_->isVisible() ? ventana_->width()
+                                                : std::max(1, form.Width - kMarcoAncho));
   } else {
     menu_.vacia();
-    if (QMenuBar* barra = ventana_->menuWidget() ? ventana_->menuBar() : nullptr) barra->hide();
+    barra_menus_->hide();
   }
   aplica_marco();
 }
@@ -222,12 +231,15 @@ void VinculoForm::aplica_marco() {
 
 void VinculoForm::aplica_geometria() {
   const QRect g(form.Left, form.Top, std::max(0, form.Width), std::max(0, form.Height));
-  if (limites_aplicados_ && g == limites_) return;
+  const int de_mas = alto_filas_de_mas();
+  if (limites_aplicados_ && g == limites_ && de_mas == filas_de_mas_) return;
   const bool cambia_tamano = limites_aplicados_ && g.size() != limites_.size();
   limites_ = g;
   limites_aplicados_ = true;
+  filas_de_mas_ = de_mas;
   if (ventana_->isVisible() && form.WindowState != ui::EstadoVentana::wsNormal) return;
-  const QSize contenido(std::max(1, g.width() - kMarcoAncho), std::max(1, g.height() - kMarcoAlto));
+  const QSize contenido(std::max(1, g.width() - kMarcoAncho),
+                        std::max(1, g.height() - kMarcoAlto + de_mas));
   ventana_->propio = true;
   const bool fija = form.BorderStyle == ui::BordeVentana::bsDialog ||
                     form.BorderStyle == ui::BordeVentana::bsSingle ||
@@ -301,7 +313,7 @@ void VinculoForm::aplica_ventana() {
       centro_ = QRect();
     }
     esc.ventana_movida();
-    if (form.Menu != nullptr) v.menuBar()->show();
+    if (form.Menu != nullptr) barra_menus_->show();
     estado_ = form.WindowState;
     mostrada_ = true;
     activa_ = false;
@@ -333,7 +345,7 @@ void VinculoForm::cierre_pedido() {
 void VinculoForm::cambio_tamano() {
   if (form.WindowState == ui::EstadoVentana::wsMinimized || !ventana_->isVisible()) return;
   const QSize t = ventana_->size();
-  const int w = t.width() + kMarcoAncho, h = t.height() + kMarcoAlto;
+  const int w = t.width() + kMarcoAncho, h = t.height() + kMarcoAlto - filas_de_mas_;
   if (w == form.Width && h == form.Height) return;
   form.Width = w;
   form.Height = h;

@@ -1,9 +1,12 @@
 #pragma once
 // The window of a form: a top-level main window whose central widget is the form's client area
-// (controls at absolute positions), with the form's main menu as its menu bar.
+// (controls at absolute positions), with the form's main menu as its menu bar (in as many rows
+// as its commands need, BarraMenusQt).
 //
 // The form's bounds are the outer bounds of the window, as the original's; the client area is
-// taken as the window less a fixed frame (kMarcoAncho, kMarcoAlto) and the menu bar.
+// taken as the window less a fixed frame (kMarcoAncho, kMarcoAlto) and one row of the menu bar.
+// A menu bar whose commands need more rows at the window's width makes the window as much
+// taller, so that the client area keeps its size.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -72,6 +75,7 @@ class VinculoForm : public Vinculo {
  private:
   QPointer<VentanaQt> ventana_;
   QPointer<QWidget> central_;
+  QPointer<BarraMenusQt> barra_menus_;
   MenuQt menu_;
   std::string titulo_;
   bool titulo_aplicado_ = false;
@@ -86,7 +90,11 @@ class VinculoForm : public Vinculo {
   QRect limites_;  // the form's bounds last applied or read
   bool limites_aplicados_ = false;
   bool pintura_pedida_ = false;
+  // The menu bar's first row, which the form's height counts, and the height of its other rows,
+  // which the window takes besides, so that the client area keeps the form's size.
   int altura_menu() const;
+  int alto_filas_de_mas() const;
+  int filas_de_mas_ = 0;  // the height of the other rows when the bounds were applied
   void aplica_marco();
 };
 

@@ -13,11 +13,14 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QAction>
 #include <QHeaderView>
 #include <QImage>
+#include <QMenuBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -241,6 +244,30 @@ inline std::vector<std::string> textos_recortados(const ui::Control& raiz) {
       }
       default:
         break;
+    }
+  }
+  return r;
+}
+
+// The commands of a form's menu bar that the bar cannot show at the window's size, which Qt puts
+// behind its "››" button: one line per command, with the bar's width.
+inline std::vector<std::string> menus_ocultos(const ui::Control& ventana) {
+  std::vector<std::string> r;
+  QWidget* w = escritorio::widget_de(ventana);
+  if (w == nullptr) return r;
+  for (QMenuBar* barra : w->window()->findChildren<QMenuBar*>()) {
+    if (!barra->isVisible()) continue;
+    // Without the button every command is on the bar; with it, those that reach its left edge
+    // are behind it.
+    const auto* mas = barra->findChild<QToolButton*>("qt_menubar_ext_button");
+    if (mas == nullptr || !mas->isVisible()) continue;
+    for (QAction* a : barra->actions()) {
+      if (!a->isVisible() || a->isSeparator()) continue;
+      const QRect g = barra->actionGeometry(a);
+      if (g.isValid() && g.right() < mas->geometry().left()) continue;
+      r.push_back("\"" + escritorio::ss(escritorio::sin_mnemonico(escritorio::ss(a->text()))) +
+                  "\" tras el botón \"››\" de la barra de menús (ancho " +
+                  std::to_string(barra->width()) + ")");
     }
   }
   return r;

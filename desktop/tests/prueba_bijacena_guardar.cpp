@@ -33,7 +33,7 @@ class GuardarBijacena : public prueba::EscritorioBijacena {
  protected:
   // The item of the "Archivo" menu whose text is `texto`, as the desktop shows it.
   static QAction* accion_archivo(QMainWindow& ventana, const QString& texto) {
-    const QList<QAction*> titulos = ventana.menuBar()->actions();
+    const QList<QAction*> titulos = ventana.menuWidget()->actions();
     if (titulos.isEmpty() || titulos[0]->menu() == nullptr) return nullptr;
     for (QAction* a : titulos[0]->menu()->actions())
       if (a->text() == texto) return a;

@@ -44,7 +44,7 @@ TEST_F(Programa, LaVentanaPrincipalSeMuestraConSusMenusYSePuedeFotografiar) {
 
   // The menu bar holds the main menu's titles, hidden ones hidden.
   const ui::MenuItem& items = principal->MainMenu1->Items;
-  const QList<QAction*> titulos = ventana->menuBar()->actions();
+  const QList<QAction*> titulos = ventana->menuWidget()->actions();
   ASSERT_EQ(titulos.size(), items.Count());
   int visibles = 0;
   for (int i = 0; i < items.Count(); ++i) {

@@ -125,7 +125,7 @@ TEST_F(Sincronia, LosCambiosDelModeloLleganALosWidgetsEnLaPasadaSiguiente) {
   EXPECT_EQ(pestanas->tabPosition(), QTabWidget::West);
   EXPECT_GE(f->Paginas->Pages(2)->Left, pestanas->tabBar()->width());
 
-  const QList<QAction*> titulos = ventana->menuBar()->actions();
+  const QList<QAction*> titulos = ventana->menuWidget()->actions();
   ASSERT_EQ(titulos.size(), 2);
   EXPECT_EQ(titulos[0]->text(), "&Archivo");
   EXPECT_FALSE(titulos[1]->isVisible());
@@ -167,7 +167,7 @@ TEST_F(Sincronia, LasAccionesDelUsuarioLleganALosManejadores) {
 
   // A menu command, whose handler changes the model: the label follows at once.
   auto* ventana = qobject_cast<QMainWindow*>(escritorio::widget_de(*f));
-  ventana->menuBar()->actions()[0]->menu()->actions()[0]->trigger();
+  ventana->menuWidget()->actions()[0]->menu()->actions()[0]->trigger();
   EXPECT_EQ(de<QLabel>(f->Etiqueta1)->text(), "abierto");
 
   // The user's page choice goes through OnChanging: a refusal puts the page back.

@@ -1,6 +1,6 @@
 // Every window the command line opens, and the handbook's main window, on the tests' screen: no
 // caption, title or text control cut by its control or its parent, measured by the font's
-// metrics.
+// metrics, and no command of the menu bar left out of it (behind the bar's "››").
 
 #include <string>
 #include <vector>
@@ -37,6 +37,8 @@ TEST_F(TextosVentanas, LosTextosCabenEnCadaVentanaDelPrograma) {
     esc().pasa();
     espera(20);
     for (const std::string& t : prueba::textos_recortados(*ventana))
+      ADD_FAILURE() << nombre << " (" << ventana->Name << ") " << t;
+    for (const std::string& t : prueba::menus_ocultos(*ventana))
       ADD_FAILURE() << nombre << " (" << ventana->Name << ") " << t;
     ventana->Hide();
     esc().pasa();
