@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QTextOption>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -27,12 +29,38 @@ bool en_blanco(const std::string& texto) {
   return texto.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
+// A label. One that wraps its text breaks it between words and, where a word (a long path) is
+// wider than the label, inside the word, so that no part of the text is lost at the right edge.
+// Its property "parte_palabras" says so to those who measure it.
+class EtiquetaQt : public QLabel {
+ public:
+  EtiquetaQt() {
+    setTextFormat(Qt::PlainText);
+    setProperty("parte_palabras", true);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (!wordWrap()) {
+      QLabel::paintEvent(e);
+      return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    QTextOption o(alignment() & Qt::AlignHorizontal_Mask);
+    o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    p.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled,
+                             foregroundRole()));
+    const int m = margin();
+    p.drawText(QRectF(contentsRect().adjusted(m, m, -m, -m)), text(), o);
+  }
+};
+
 class VinculoEtiqueta : public Vinculo {
  public:
   VinculoEtiqueta(ui::Label& c, Escritorio& e) : Vinculo(c, e), l_(c) {}
   void crea() override {
-    etiqueta_ = new QLabel;
-    etiqueta_->setTextFormat(Qt::PlainText);
+    etiqueta_ = new EtiquetaQt;
     widget = etiqueta_;
     filtra(widget);
   }

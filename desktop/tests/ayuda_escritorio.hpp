@@ -16,11 +16,14 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QStyle>
 #include <QTableView>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -138,6 +141,27 @@ inline bool foto_con_dibujo(const ui::Control& ventana, const std::filesystem::p
   return tiene_dibujo(QImage(QString::fromStdString(foto.string())), 4);
 }
 
+// The size of a text wrapped in the width `ancho` in the font: its widest line and the height of
+// its lines. Lines break between words; with `parte_palabras` a word wider than `ancho` breaks
+// where it meets the edge.
+inline QSize lineas_ajustadas(const QFont& fuente, const QString& texto, int ancho,
+                              bool parte_palabras) {
+  QTextLayout disposicion(texto, fuente);
+  QTextOption o;
+  o.setWrapMode(parte_palabras ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                               : QTextOption::WordWrap);
+  disposicion.setTextOption(o);
+  qreal alto = 0, mayor = 0;
+  disposicion.beginLayout();
+  for (QTextLine l = disposicion.createLine(); l.isValid(); l = disposicion.createLine()) {
+    l.setLineWidth(ancho);
+    alto += l.height();
+    mayor = std::max(mayor, l.naturalTextWidth());
+  }
+  disposicion.endLayout();
+  return QSize(static_cast<int>(std::ceil(mayor)), static_cast<int>(std::ceil(alto)));
+}
+
 // The texts of a form's controls that do not fit their controls on screen, measured with the
 // metrics of the font each widget shows them in: captions of labels, buttons, check boxes and group
 // boxes, the keys and titles of value-list editors (each row of which must show without
@@ -166,11 +190,15 @@ inline std::vector<std::string> textos_recortados(const ui::Control& raiz) {
     switch (c->tipo()) {
       case ui::Tipo::Label:
         if (static_cast<const ui::Label*>(c)->WordWrap) {
-          // A label that wraps its caption must be tall enough for the lines it takes.
-          const QRect lineas =
-              m.boundingRect(QRect(0, 0, w->width(), 100000), Qt::TextWordWrap, caption);
+          // A label that wraps its caption must be tall enough for the lines it takes, and no
+          // line may be wider than it: a word wider than the label runs out of it, unless the
+          // label breaks such words ("parte_palabras").
+          const QSize lineas = lineas_ajustadas(w->font(), caption, w->width(),
+                                                w->property("parte_palabras").toBool());
           if (lineas.height() > w->height())
             anota(*c, caption + " (líneas)", w->height(), lineas.height());
+          else if (lineas.width() > w->width())
+            anota(*c, caption + " (palabra más ancha que la etiqueta)", w->width(), lineas.width());
         } else {
           mide(ancho, w->width());
         }
@@ -236,10 +264,38 @@ inline std::vector<std::string> textos_recortados(const ui::Control& raiz) {
         if (c->Parent() != nullptr && c->Parent()->tipo() == ui::Tipo::ScrollBox) break;
         const QRect g = w->geometry();
         const QRect area = padre->contentsRect();
-        if (g.right() > area.right() + 1)
+        if (g.right() > area.right() + 1) {
           anota(*c, caption + " (cortado a la derecha)", area.right() + 1 - g.left(), g.width());
-        else if (g.bottom() > area.bottom() + 1)
+          break;
+        } else if (g.bottom() > area.bottom() + 1) {
           anota(*c, caption + " (cortado abajo)", area.bottom() + 1 - g.top(), g.height());
+          break;
+        }
+        // A label whose text runs under a control drawn over it (a later sibling) is cut where
+        // it meets it.
+        const auto* etiqueta = qobject_cast<const QLabel*>(w);
+        if (c->tipo() != ui::Tipo::Label || etiqueta == nullptr) break;
+        QRect texto;
+        if (etiqueta->wordWrap()) {
+          const QSize t = lineas_ajustadas(w->font(), caption, g.width(),
+                                           w->property("parte_palabras").toBool());
+          texto = QRect(g.topLeft(), t.boundedTo(g.size()));
+        } else {
+          texto = w->style()->itemTextRect(m, g, static_cast<int>(etiqueta->alignment()), true,
+                                           caption);
+          // Down to the baseline: a control that only touches the descenders leaves it legible.
+          texto.setBottom(texto.top() + m.ascent() - 1);
+        }
+        const QObjectList& orden = padre->children();  // bottom to top
+        for (const ui::Control* otro : raiz.Controls()) {
+          const QWidget* h = escritorio::widget_de(*otro);
+          if (otro == c || h == nullptr || h->parentWidget() != padre || !h->isVisible() ||
+              orden.indexOf(h) < orden.indexOf(w) || !h->geometry().intersects(texto))
+            continue;
+          anota(*c, caption + " (tapado por " + escritorio::qs(otro->Name) + ")",
+                std::max(0, h->geometry().left() - g.left()), g.width());
+          break;
+        }
         break;
       }
       default:

@@ -1,6 +1,7 @@
-// The section-analysis window on screen after the moment-curvature command, maximised on the
-// tests' 1600 x 1000 screen: a picture of it that is not blank, kept as a test artefact in the
-// working folder, and no caption wider than its control in the forms' font.
+// The section-analysis window on screen after the cantilever and moment-curvature commands,
+// maximised on the tests' 1600 x 1000 screen: a picture of it that is not blank, kept as a test
+// artefact in the working folder, and no caption wider than its control in the forms' font nor
+// under the pages beside it (the folders' and the file's paths, long in the tests' folder, whole).
 
 #include <QScreen>
 #include <QWidget>
@@ -37,6 +38,10 @@ TEST_F(AnalisisSeccional, LaVentanaTrasElDiagramaSePuedeFotografiar) {
       ruta_sistema(carpeta / "Proy" / "Secciones" / "Mixta.sec"));
   ventana->AbreSeccion1->Click();
   ventana->ValueListEditor1->SetCell(1, 1, "-500");
+  // The cantilever's file names its path in Label4, the longest of the window's paths.
+  ventana->MomentoLinealMnsula1->Click();
+  EXPECT_NE(ventana->Label4->Caption.find("Mixta.sec.DimCurvCte"), std::string::npos)
+      << ventana->Label4->Caption;
   ventana->DiagramaM1r1->Click();
   ASSERT_GT(ventana->Chart2->Series(0)->Count(), 10);
 

@@ -33,6 +33,10 @@ namespace {
 
 constexpr int kAnchoVentana = 1280;
 constexpr int kAltoVentana = 1024;
+// The left column, left of the pages (which start at x = 320), and the height of a line of its
+// labels.
+constexpr int kAnchoColumna = 308;
+constexpr int kAltoLineaEtiqueta = 16;
 constexpr int kPasosMensula = 20;
 constexpr int kPasosDiagrama = 20;
 
@@ -190,23 +194,32 @@ TAnalisisSecF::TAnalisisSecF() {
 
   OnActivate = [this] { FormActivate(); };
 
-  // Left column: folders, section, design forces and the section picture.
-  Label1 = crea<ui::Label>("Label1", nullptr, 8, 4, 400, 16);
-  Label1->Caption = "Dir.Secciones|";
-  Label2 = crea<ui::Label>("Label2", nullptr, 8, 22, 400, 16);
-  Label2->Caption = "Dir.Materiales|";
-  Label3 = crea<ui::Label>("Label3", nullptr, 8, 40, 400, 16);
-  Label3->Caption = "Seccion|";
-  Label4 = crea<ui::Label>("Label4", nullptr, 8, 58, 400, 16);
-  Label4->Caption = "Archivo: ";
+  // Left column: folders, section, design forces and the section picture. The folders and the
+  // file are paths of any length: their labels break them into as many as three lines (the
+  // section's name two) within the column, left of the pages.
+  int arriba = 4;
+  auto etiqueta = [this, &arriba](const char* nombre, int lineas, const char* caption) {
+    ui::Label* l =
+        crea<ui::Label>(nombre, nullptr, 8, arriba, kAnchoColumna, lineas * kAltoLineaEtiqueta);
+    l->AutoSize = false;
+    l->WordWrap = true;
+    l->Caption = caption;
+    arriba += l->Height;
+    return l;
+  };
+  Label1 = etiqueta("Label1", 3, "Dir.Secciones|");
+  Label2 = etiqueta("Label2", 3, "Dir.Materiales|");
+  Label3 = etiqueta("Label3", 2, "Seccion|");
+  Label4 = etiqueta("Label4", 3, "Archivo: ");
+  const int debajo = arriba + 6;
 
-  ValueListEditor1 = crea<ui::ValueListEditor>("ValueListEditor1", nullptr, 8, 80, 300, 90);
+  ValueListEditor1 = crea<ui::ValueListEditor>("ValueListEditor1", nullptr, 8, debajo, 300, 90);
   ValueListEditor1->TitleCaptions = ui::Cadenas{"Esfuerzos", "Valor"};
   ValueListEditor1->Strings.Add("Nd [kN] =-1840");
   ValueListEditor1->Strings.Add("Md [kNm] =466");
   ValueListEditor1->Strings.Add("Factor Armaduras =1.00");
 
-  Image1 = crea<ui::Image>("Image1", nullptr, 8, 180, 300, 300);
+  Image1 = crea<ui::Image>("Image1", nullptr, 8, debajo + 100, 300, 300);
 
   StatusBar1 = crea<ui::StatusBar>("StatusBar1", nullptr, 0, 952, kAnchoVentana, 19);
   StatusBar1->Panels = {ui::StatusPanel{"", 350}, ui::StatusPanel{"", 50}};
