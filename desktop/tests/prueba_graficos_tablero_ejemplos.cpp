@@ -2,8 +2,9 @@
 // run as a user runs it: every result view read back as its user reads it (the numbers of its
 // scales, ayuda_lectura_graficos.hpp) puts the supports where the spans of the job end (the
 // twin-girder viaduct 36 + 48 + 36 m, the composite deck 40 + 50 + 40 m, data/README.md) and the
-// values of its listing, with the listing's sign, at their stations; the pictures on screen show
-// the support marks there; and the twin-girder moment-shear diagram at the centre of span 2 lists
+// values of its listing, with the listing's sign, at their stations; the title of each value axis
+// stands whole in the picture, under no other text (the chart's titles); the pictures on screen
+// show the support marks there; and the twin-girder moment-shear diagram at the centre of span 2 lists
 // the hogging and sagging resistances of that section's row of the bending listing, every label
 // whole within the picture.
 
@@ -258,6 +259,36 @@ std::vector<ui::MenuItem*> gte_hojas(ui::MenuItem& raiz) {
   return hojas;
 }
 
+// The box a text of the picture takes, as the desktop draws it: from its point right and down, or,
+// written upwards (orientation 900), from its point up and right by its height.
+QRect gte_caja_texto(const ui::Trazo& t) {
+  const ui::Tamano m = ui::servicio_imagenes().mide_texto(t.fuente, t.texto);
+  const ui::Punto p = t.puntos[0];
+  return t.fuente.Orientation == 900 ? QRect(p.X, p.Y - m.cx, m.cy, m.cx)
+                                     : QRect(p.X, p.Y, m.cx, m.cy);
+}
+
+// The title of the value axis (the one text written upwards) lies whole within the picture and
+// no other text of the graph stands on it. Returns the number of such titles found.
+int gte_titulo_eje_entero(ui::Image& imagen) {
+  std::vector<const ui::Trazo*> textos;
+  for (const ui::Trazo& t : imagen.Canvas()->trazos())
+    if (t.orden == ui::Orden::TextOut && !t.texto.empty()) textos.push_back(&t);
+  int titulos = 0;
+  for (const ui::Trazo* eje : textos) {
+    if (eje->fuente.Orientation != 900) continue;
+    ++titulos;
+    const QRect caja = gte_caja_texto(*eje);
+    EXPECT_TRUE(QRect(0, 0, imagen.Width, imagen.Height).contains(caja))
+        << eje->texto << " fuera de la imagen";
+    for (const ui::Trazo* otro : textos)
+      if (otro != eje && otro->fuente.Orientation == 0)
+        EXPECT_FALSE(gte_caja_texto(*otro).intersects(caja))
+            << eje->texto << " bajo \"" << otro->texto << "\"";
+  }
+  return titulos;
+}
+
 class GraficosZevu : public prueba::Escritorio {
  protected:
   void TearDown() override {
@@ -317,6 +348,10 @@ TEST_F(GraficosZevu, CadaGraficoASuEscalaConLosValoresDeSuListado) {
     esc().pasa();
     LecturaGraficoTablero g(*r.Image1);
     gte_apoyos(g, apoyos);
+    // The two "Fisuración QP" items draw their two graphs (PP, then QP, each to its own scale)
+    // over what the image holds, texts over texts.
+    if (n != "ModFisurado1" && n != "ModeloNofisurado2")
+      EXPECT_EQ(gte_titulo_eje_entero(*r.Image1), 1);
     EXPECT_TRUE(prueba::foto_con_dibujo(r, carpeta / ("zevu_" + n + ".png")));
     ++graficos;
   }

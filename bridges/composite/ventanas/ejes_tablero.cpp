@@ -223,8 +223,11 @@ void EjesTablero::dibuja_titulo_valores(const EstiloEjesTablero& estilo, int izq
   int fin = pixel(-0.5 * u(), 0.0).X - 3;
   if (izquierda < fin && derecha > fin - alto) fin = izquierda - 3;
   // Along the axis's upper part, ending at its top: the legend stands about the middle of the
-  // chart's height. (Centred on an axis too short for it.)
-  const int arriba = pixel(0.0, 1.1 * tope_).Y, abajo = pixel(0.0, -1.1 * base_).Y;
+  // chart's height. (Centred on an axis too short for it.) Never above the line of the chart's
+  // title, centred on TOPE + PASO/2 and running across the axis, which would hide its end.
+  const int bajo_titulo = pixel(0.0, tope_ + 0.5 * paso_).Y + (alto + 1) / 2 + kHolguraTitulo;
+  const int arriba = std::max(pixel(0.0, 1.1 * tope_).Y, bajo_titulo);
+  const int abajo = pixel(0.0, -1.1 * base_).Y;
   const int comienzo = arriba + largo <= abajo ? arriba + largo : (arriba + abajo + largo) / 2;
   const ui::Fuente fuente = c.Font;
   c.Font.Color = estilo.color_ejes;

@@ -65,6 +65,8 @@ inline constexpr int kMedioAnchoApoyo = 5;
 inline constexpr int kAltoApoyo = 8;
 // The title of the abscissa scale.
 inline constexpr const char* kTituloAbscisasTablero = "x [m]";
+// Gap between the line of a chart's title and the upper end of the value axis's title (pixels).
+inline constexpr int kHolguraTitulo = 2;
 
 class EstacionesTablero {
  public:
