@@ -105,14 +105,20 @@ void Aplicacion::libera_pendientes() {
 }
 
 void Aplicacion::oculta_al_terminar(Form* form) {
-  if (std::find(por_ocultar_.begin(), por_ocultar_.end(), form) == por_ocultar_.end())
-    por_ocultar_.push_back(form);
+  // Shown again by a deeper request, it stays with the request that showed it first.
+  for (const auto& [f, profundidad] : por_ocultar_)
+    if (f == form) return;
+  por_ocultar_.emplace_back(form, profundidad_despacho);
 }
 
-void Aplicacion::oculta_pendientes() {
-  while (!por_ocultar_.empty()) {
-    Form* f = por_ocultar_.front();
-    por_ocultar_.erase(por_ocultar_.begin());
+void Aplicacion::oculta_pendientes(int profundidad) {
+  for (;;) {
+    const auto pos = std::find_if(por_ocultar_.begin(), por_ocultar_.end(), [&](const auto& p) {
+      return profundidad == 0 || p.second > profundidad;
+    });
+    if (pos == por_ocultar_.end()) return;
+    Form* f = pos->first;
+    por_ocultar_.erase(pos);
     f->Hide();
   }
 }
@@ -161,7 +167,9 @@ void Aplicacion::baja(Form* form) {
   quita(formularios_, form);
   quita(historial_activas_, form);
   quita(por_liberar_, form);
-  quita(por_ocultar_, form);
+  por_ocultar_.erase(std::remove_if(por_ocultar_.begin(), por_ocultar_.end(),
+                                    [form](const auto& p) { return p.first == form; }),
+                     por_ocultar_.end());
   if (principal_ == form) principal_ = nullptr;
   if (inicial_ == form) inicial_ = nullptr;
   if (activa_ == form) activa_ = nullptr;
@@ -197,12 +205,12 @@ bool despacha(const std::function<void()>& manejador) {
   struct Nivel {
     Nivel() { ++profundidad_despacho; }
     ~Nivel() {
-      if (--profundidad_despacho == 0) {
-        try {
-          Application().oculta_pendientes();
-        } catch (...) {
-          // A form's OnHide failed: the window is hidden all the same.
-        }
+      try {
+        Application().oculta_pendientes(--profundidad_despacho);
+      } catch (...) {
+        // A form's OnHide failed: the window is hidden all the same.
+      }
+      if (profundidad_despacho == 0) {
         try {
           Application().libera_pendientes();
         } catch (...) {

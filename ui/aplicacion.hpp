@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/form.hpp"
@@ -116,9 +117,13 @@ class Aplicacion {
   void libera_despues(Form* form);
   void libera_pendientes();
   // A window that shows the progress of a run (a search, a step) for as long as the request that
-  // runs it lasts: hidden when the outermost request ends, however it ends.
+  // runs it lasts: hidden when that request ends, however it ends (a request nested in it, which
+  // began after, leaves it on show; a run started from a modal window ends with the click that
+  // started it, not with the modal window). Outside any request, when the next outermost request
+  // ends.
   void oculta_al_terminar(Form* form);
-  void oculta_pendientes();
+  // Hides the progress windows of the requests deeper than `profundidad` (0: all of them).
+  void oculta_pendientes(int profundidad = 0);
 
  private:
   friend class Form;
@@ -132,7 +137,7 @@ class Aplicacion {
   std::vector<Form*> formularios_;
   std::vector<Form*> historial_activas_;  // most recent last
   std::vector<Form*> por_liberar_;
-  std::vector<Form*> por_ocultar_;
+  std::vector<std::pair<Form*, int>> por_ocultar_;  // with the depth of the request that showed it
   Form* principal_ = nullptr;
   Form* inicial_ = nullptr;
   Form* activa_ = nullptr;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/inicio.hpp"
+#include "bridges/composite/ventanas/dialogos_seccion_zevu.hpp"
 #include "bridges/twin_girder/ventanas/elegir_seccion_bj.hpp"
 #include "bridges/twin_girder/ventanas/lista_pasos_bj.hpp"
 #include "bridges/twin_girder/ventanas/preproceso_bijacena.hpp"
@@ -78,8 +79,18 @@ inline void calcula_ejemplo_bijacena(bj::TFichaGeneralDIdOD& v,
   tras_conversion();
   en_modal_bj(pre, [pre] { ejecuta_pasos_bj(*pre, {pre->CheckBox5}); });
   v.Ejecutar1->Click();
-  en_modal_bj(bj::FichaELU, [] { ejecuta_pasos_bj(*bj::FichaELU, {bj::FichaELU->CheckBox1}); });
-  v.ELU1->Click();
+  // The ULS checks as the user runs them: the menu's click opens the window, "Ejecutar" is a
+  // click of its own; the progress of the ultimate-curvature search closes when the run ends,
+  // the window of steps still on screen.
+  bool progreso_abierto = false;
+  en_modal_bj(bj::FichaELU, [&progreso_abierto] {
+    ui::despacha([] { ejecuta_pasos_bj(*bj::FichaELU, {bj::FichaELU->CheckBox1}); });
+    progreso_abierto = bridges::composite::QVpZEVUForm6 != nullptr &&
+                       bridges::composite::QVpZEVUForm6->Visible;
+  });
+  escritorio::escritorio_actual()->accion([&v] { v.ELU1->Click(); });
+  if (progreso_abierto)
+    throw std::runtime_error("ELU: \"Curvatura de agotamiento\" sigue abierta tras el cálculo");
   en_modal_bj(bj::FichaELS, [] { ejecuta_pasos_bj(*bj::FichaELS, {bj::FichaELS->CheckBox1}); });
   v.ELS1->Click();
   v.RUd31->Click();

@@ -152,8 +152,10 @@ TEST_F(EjecucionVentana, SinPasoElCierreCierraYDetenerNoPregunta) {
 
 namespace {
 
-// A progress window shown during a request (ui::Aplicacion::oculta_al_terminar) closes when the
-// outermost request ends, whether it finished or stopped; a nested request does not close it.
+// A progress window shown during a request (ui::Aplicacion::oculta_al_terminar) closes when that
+// request ends, whether it finished or stopped; a request nested in it does not close it. Shown
+// by a request nested in another (the click of a modal window's button, while the request that
+// opened the window waits for it), it closes when the nested request ends.
 TEST_F(EjecucionVentana, LaVentanaDeProgresoSeCierraAlTerminarLaPeticion) {
   TFormPasoLargo principal;
   Form progreso;
@@ -171,6 +173,18 @@ TEST_F(EjecucionVentana, LaVentanaDeProgresoSeCierraAlTerminarLaPeticion) {
     EXPECT_TRUE(visible_tras_anidada);
     EXPECT_FALSE(progreso.Visible);
     EXPECT_TRUE(principal.Active());
+
+    bool visible_en_la_exterior = true;
+    despacha([&] {
+      despacha([&] {
+        progreso.Show();
+        Application().oculta_al_terminar(&progreso);
+        if (se_detiene) detiene_programa();
+      });
+      visible_en_la_exterior = progreso.Visible;
+    });
+    EXPECT_FALSE(visible_en_la_exterior);
+    EXPECT_FALSE(progreso.Visible);
   }
 }
 
