@@ -1,6 +1,7 @@
 #include "desktop/tests/ayuda_ejemplos.hpp"
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -9,6 +10,61 @@
 #include "ui/servicios.hpp"
 
 namespace prueba {
+
+namespace {
+
+// Lines a listing's header may take: its banner, title and the names of the files it comes from.
+constexpr int kLineasCabecera = 12;
+
+// Upper case of the ASCII letters, for names the system matches without regard to case.
+std::string en_mayusculas(std::string t) {
+  for (char& c : t)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return t;
+}
+
+// The first lines of a text file (nothing for a binary file: one with a NUL in those lines).
+std::vector<std::string> cabecera_texto(const std::filesystem::path& archivo) {
+  std::ifstream f(archivo, std::ios::binary);
+  std::vector<std::string> r;
+  for (std::string l; r.size() < kLineasCabecera && std::getline(f, l);) {
+    if (l.find('\0') != std::string::npos) return {};
+    r.push_back(l.substr(0, l.find('\r')));
+  }
+  return r;
+}
+
+}  // namespace
+
+bool nombra_ruta_sistema(const std::string& linea, const std::set<std::string>& nombres) {
+  const std::string t = en_mayusculas(linea);
+  for (std::size_t p = t.find('\\'); p != std::string::npos; p = t.find('\\', p + 1))
+    for (const std::string& n : nombres)
+      if (t.compare(p + 1, n.size(), n) == 0 ||
+          (p >= n.size() && t.compare(p - n.size(), n.size(), n) == 0))
+        return true;
+  return false;
+}
+
+std::vector<std::string> cabeceras_con_ruta_sistema(const std::filesystem::path& carpeta,
+                                                    const std::vector<std::string>& todos,
+                                                    const std::vector<std::string>& revisar) {
+  std::set<std::string> niveles;
+  for (const auto& nivel : carpeta) niveles.insert(en_mayusculas(nivel.string()));
+  for (const std::string& nombre : todos)
+    for (const auto& nivel : std::filesystem::path(nombre))
+      niveles.insert(en_mayusculas(nivel.string()));
+  niveles.erase("");
+  niveles.erase("/");
+  std::vector<std::string> r;
+  for (const std::string& nombre : revisar) {
+    const std::vector<std::string> cabecera = cabecera_texto(carpeta / nombre);
+    for (std::size_t i = 0; i < cabecera.size(); ++i)
+      if (nombra_ruta_sistema(cabecera[i], niveles))
+        r.push_back(nombre + ", línea " + std::to_string(i + 1) + ": " + cabecera[i]);
+  }
+  return r;
+}
 
 void anota_lo_visto(RecorridoEjemplo& r) {
   for (ui::Form* f : ui::Application().formularios()) {

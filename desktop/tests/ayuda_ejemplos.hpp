@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,6 +59,19 @@ void exige_a_mano(const std::string& que, double leido, double a_mano, double to
 
 // The next file dialog is answered with this file (in the system's form, as a dialog returns it).
 void responde_con_archivo(const std::filesystem::path& archivo);
+
+// True when a "\" of the line stands between levels of a path: next to a name that `nombres`
+// holds (in upper case: the levels of the job's folder and of every file in it). A "\" of
+// another use (a column heading "Hip\Num.") is not a file name.
+bool nombra_ruta_sistema(const std::string& linea, const std::set<std::string>& nombres);
+
+// The header lines of the text files `revisar` of `carpeta` (relative names) that name a path in
+// the system's form, each as "<file>, línea <n>: <line>": the first lines of each (a listing's
+// banner, title and the names of its sources), the levels those of `carpeta` and of `todos`
+// (the folder's files). A binary file (a NUL in those lines) has none.
+std::vector<std::string> cabeceras_con_ruta_sistema(const std::filesystem::path& carpeta,
+                                                    const std::vector<std::string>& todos,
+                                                    const std::vector<std::string>& revisar);
 
 using ConductorEjemplo = std::function<void(ui::Form&, RecorridoEjemplo&)>;
 using TablaConductores = std::map<std::string, ConductorEjemplo>;

@@ -211,40 +211,6 @@ std::map<std::string, HuellaArchivo> archivos_bajo(const fs::path& raiz) {
   return r;
 }
 
-// Lines a listing's header may take: its banner, title and the names of the files it comes from.
-constexpr int kLineasCabecera = 12;
-
-// Upper case of the ASCII letters, for names the system matches without regard to case.
-std::string en_mayusculas(std::string t) {
-  for (char& c : t)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return t;
-}
-
-// True when a "\" of the line stands between levels of a path: next to a name that `nombres`
-// holds (in upper case: the levels of the job's folder and of every file in it). A "\" of
-// another use (a column heading "Hip\Num.") is not a file name.
-bool nombra_ruta_sistema(const std::string& linea, const std::set<std::string>& nombres) {
-  const std::string t = en_mayusculas(linea);
-  for (std::size_t p = t.find('\\'); p != std::string::npos; p = t.find('\\', p + 1))
-    for (const std::string& n : nombres)
-      if (t.compare(p + 1, n.size(), n) == 0 ||
-          (p >= n.size() && t.compare(p - n.size(), n.size(), n) == 0))
-        return true;
-  return false;
-}
-
-// The first lines of a text file (nothing for a binary file: one with a NUL in those lines).
-std::vector<std::string> cabecera_texto(const fs::path& archivo) {
-  std::ifstream f(archivo, std::ios::binary);
-  std::vector<std::string> r;
-  for (std::string l; r.size() < kLineasCabecera && std::getline(f, l);) {
-    if (l.find('\0') != std::string::npos) return {};
-    r.push_back(l.substr(0, l.find('\r')));
-  }
-  return r;
-}
-
 }  // namespace
 
 // The drivers of the first examples.
@@ -540,12 +506,7 @@ class Ejemplos : public prueba::Escritorio {
         fallos.push_back("falta el archivo " + nombre);
         otra_lista = true;
       }
-    std::set<std::string> niveles;
-    for (const auto& nivel : destino) niveles.insert(en_mayusculas(nivel.string()));
-    for (const auto& [nombre, huella] : despues)
-      for (const auto& nivel : fs::path(nombre)) niveles.insert(en_mayusculas(nivel.string()));
-    niveles.erase("");
-    niveles.erase("/");
+    std::vector<std::string> todos, escritos;  // every file after the run; those it wrote
     std::string anadidos;  // as the list writes them
     for (const auto& [nombre, huella] : despues) {
       const auto antes = del_ejemplo.find(nombre);
@@ -554,14 +515,12 @@ class Ejemplos : public prueba::Escritorio {
         fallos.push_back("archivo de más: " + nombre);
         otra_lista = true;
       }
+      todos.push_back(nombre);
       if (antes != del_ejemplo.end() && antes->second == huella) continue;
-      if (nombre.back() == '/') continue;
-      const std::vector<std::string> cabecera = cabecera_texto(destino / nombre);
-      for (std::size_t i = 0; i < cabecera.size(); ++i)
-        if (nombra_ruta_sistema(cabecera[i], niveles))
-          fallos.push_back("\"\\\" en la cabecera de " + nombre + ", línea " +
-                           std::to_string(i + 1) + ": " + cabecera[i]);
+      if (nombre.back() != '/') escritos.push_back(nombre);
     }
+    for (const std::string& l : prueba::cabeceras_con_ruta_sistema(destino, todos, escritos))
+      fallos.push_back("\"\\\" en la cabecera de " + l);
     // When they differ, every file the run added, to compare with the list.
     if (otra_lista)
       fallos.push_back("la ejecución añade: " + (anadidos.empty() ? "nada" : anadidos));
@@ -610,7 +569,8 @@ TEST(ListaArchivosEjemplo, UnaBarraJuntoAUnNivelDeLaObraEsUnaRutaDelSistema) {
       {"[Carácter Hip\\Num. Hip.\\gamma desfav\\gamma fav]", false},
       {"1\\ENV1\\1-8", false},
   };
-  for (const auto& c : casos) EXPECT_EQ(nombra_ruta_sistema(c.linea, niveles), c.ruta) << c.linea;
+  for (const auto& c : casos)
+    EXPECT_EQ(prueba::nombra_ruta_sistema(c.linea, niveles), c.ruta) << c.linea;
 }
 
 // The groups of drivers, each run as one test.

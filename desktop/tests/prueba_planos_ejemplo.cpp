@@ -7,7 +7,8 @@
 // coordinates). The menu is photographed after each job (kept in the test's folder). A run the
 // user stops leaves the job's folder as it was.
 //
-// The piers and the deck write CDL scripts: they are translated as a user translates them, every
+// The piers and the deck write CDL scripts (their headers, as every file those runs write, name
+// the job's files in host form): they are translated as a user translates them, every
 // script of the job chosen at once in the translator's window, and each drawing holds one entity
 // per drawing line of its script. Their measurement tables are read back from the scripts: each
 // row's total is its count times its length and sits in the column of its diameter, and each
@@ -30,6 +31,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "desktop/tests/ayuda_ejemplos.hpp"
 #include "desktop/tests/ayuda_planos_escritorio.hpp"
 #include "drawings/shell/directorios_planos.hpp"
 #include "drawings/shell/tests/ayuda_guiones_cdl.hpp"
@@ -526,6 +528,19 @@ TEST_F(PlanosEjemploPilasTablero, SeTraducenEnLaVentanaDelTraductorYSusMedicione
     SCOPED_TRACE(t.obra);
     ejecuta_trabajo(t);
     if (HasFatalFailure()) return;
+    // The files the runs wrote name the job's files in host form in their headers (the bar data
+    // file's title, the scripts' PROMPT, which the CAD shows).
+    const fs::path obra = proyecto / t.obra;
+    const fs::path origen = fs::path(ruta_host(CarpetaPrograma)) / "ejemplos" / "planos" / t.obra;
+    std::vector<std::string> todos, escritos;
+    for (const auto& e : fs::recursive_directory_iterator(obra)) {
+      if (!e.is_regular_file()) continue;
+      const std::string nombre = fs::relative(e.path(), obra).generic_string();
+      todos.push_back(nombre);
+      if (!fs::exists(origen / nombre)) escritos.push_back(nombre);
+    }
+    EXPECT_EQ(prueba::cabeceras_con_ruta_sistema(obra, todos, escritos),
+              std::vector<std::string>{});
     const std::vector<fs::path> guiones = traduce_guiones(proyecto / t.obra);
     if (HasFatalFailure()) return;
     std::map<fs::path, AuditoriaDxf> auditorias;

@@ -8,6 +8,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "drawings/piers/programa_pilas.hpp"
 #include "drawings/shell/escritor_cdl.hpp"
@@ -43,8 +44,9 @@ void abre_archivo_cdl_pilas(const std::string& base, TArchivoTexto& f) {
   resultado_es();
   f.asigna(nombre);
   if (!f.crea()) throw ErrorES(resultado_es(), nombre);
+  // The CAD shows it when the script runs: the job as the user reads its path on this host.
   const std::string& obra = es_geometria_pilas() ? ArchivoDatos : BaseObra;
-  f.escribe_linea("PROMPT \"Obra: " + texto_campo_cdl(obra) + "\"");
+  f.escribe_linea("PROMPT \"Obra: " + texto_campo_cdl(ruta_pantalla(obra)) + "\"");
   f.escribe_linea(kLineaVistaPilas);
 }
 

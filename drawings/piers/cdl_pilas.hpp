@@ -4,7 +4,8 @@
 // run's default attributes, the dimension tick and the drawn length of a text. Both pier programs
 // write through these; where they write differently, the run setting (programa_pilas.hpp) picks
 // the form:
-//  - PROMPT line: "Obra: " + ArchivoDatos (geometry) or + BaseObra (reinforcement);
+//  - PROMPT line: "Obra: " + ArchivoDatos (geometry) or + BaseObra (reinforcement), in the
+//    host's form (ruta_pantalla), as the CAD shows it to the user;
 //  - TEXT line: the geometry program writes a text holding "í" as the deck drawings do
 //    (escritor_cdl.hpp: back-quoted, its first two "í" as "Ø", 0 in the fourth integer field) and
 //    any other text between double quotes with Entero9 in that field; the reinforcement program

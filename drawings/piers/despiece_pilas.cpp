@@ -201,7 +201,8 @@ void ordena_grupo_despiece_pilas(const GrupoDespiecePilas& g, const std::string&
 
 void crea_archivo_des_pilas(TArchivoTexto& f) {
   crea_texto_despiece_pilas(f, BaseObra + ".DES");
-  f.escribe_linea("DATOS PARA LA TABLA DE DESPIECE DE LAS PILAS(" + BaseObra + ".DES)");
+  f.escribe_linea("DATOS PARA LA TABLA DE DESPIECE DE LAS PILAS(" +
+                  ruta_pantalla(BaseObra + ".DES") + ")");
 }
 
 void escribe_posicion_des_pilas(TArchivoTexto& f, const std::string& descripcion, int numero,

@@ -18,7 +18,8 @@
 
 constexpr int kMaxDespiecesGrupoPilas = 30;
 
-// Creates BaseObra + ".DES" (left open in `f`) and writes its title line.
+// Creates BaseObra + ".DES" (left open in `f`) and writes its title line, which names the file in
+// the host's form (ruta_pantalla).
 void crea_archivo_des_pilas(TArchivoTexto& f);
 
 // Writes one three-line bar entry to the open bar data file.

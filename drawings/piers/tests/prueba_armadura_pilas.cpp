@@ -160,7 +160,7 @@ TEST_F(ArmaduraPilas, ElMenuDibujaCadaPilaDeLaListaEnSuGuionYTerminaLimpiando) {
     SCOPED_TRACE(g.nombre);
     const auto l = lineas_utf8_pilas(g.nombre);
     ASSERT_GE(l.size(), 4u);
-    EXPECT_EQ(l[0], "PROMPT \"Obra: " + BaseObra + "\"");
+    EXPECT_EQ(l[0], "PROMPT \"Obra: " + host("obra").string() + "\"");
     EXPECT_EQ(l[1], "VIEW 1,1,0,0,0,1,0,0,0,1");
     EXPECT_EQ(l[2], "REM PILA-" + std::to_string(g.pila + 1));
     EXPECT_EQ(l[l.size() - 3], "REM FINAL_PILA-" + std::to_string(g.pila));
@@ -186,7 +186,7 @@ TEST_F(ArmaduraPilas, ElMenuDibujaCadaPilaDeLaListaEnSuGuionYTerminaLimpiando) {
   // One bar data file, the last pier's.
   EXPECT_EQ(archivos_armpil(".DES"), std::vector<std::string>{"obra.DES"});
   EXPECT_EQ(lineas_utf8_pilas("obra.DES")[0],
-            "DATOS PARA LA TABLA DE DESPIECE DE LAS PILAS(" + BaseObra + ".DES)");
+            "DATOS PARA LA TABLA DE DESPIECE DE LAS PILAS(" + host("obra.DES").string() + ")");
   // The intermediate and element files are gone; the schedule files, the marks and the
   // register stay.
   EXPECT_TRUE(archivos_armpil(".TMP").empty());
@@ -473,8 +473,8 @@ TEST_F(ArmaduraPilas, ElDespieceSoloDibujaLasTablasSinFilas) {
   avisos_registrados().limpia();
   ejecuta_armpil(27);
   EXPECT_EQ(lineas_utf8_pilas("obra.DES"),
-            std::vector<std::string>{"DATOS PARA LA TABLA DE DESPIECE DE LAS PILAS(" + BaseObra +
-                                     ".DES)"});
+            std::vector<std::string>{"DATOS PARA LA TABLA DE DESPIECE DE LAS PILAS(" +
+                                     host("obra.DES").string() + ")"});
   for (const char* m : {"obraA0.Med", "obraA1.Med"}) {
     SCOPED_TRACE(m);
     ASSERT_TRUE(std::filesystem::exists(host(m)));

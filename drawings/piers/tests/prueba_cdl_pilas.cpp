@@ -1,4 +1,5 @@
-// The pier script writers of both pier programs: the frame and each line kind byte for byte
+// The pier script writers of both pier programs: the frame (its PROMPT naming the job in the
+// host's form) and each line kind byte for byte
 // (Windows-1252, CR LF) with the run's default attributes, the geometry program's "í" texts and
 // leader, the ties of each program, the dimension tick, the drawn lengths of texts, a script that
 // cannot be created, and scripts of both programs translated to DXF files that ezdxf audits clean.
@@ -59,9 +60,9 @@ TEST_F(CdlPilas, CadaProgramaEscribeSuGuionByteAByte) {
     std::string texto_i;  // the line of a text holding "í"
   };
   const std::vector<Caso> casos = {
-      {ProgramaPilas::Geometria, "P1", std::string("PROMPT \"Obra: ") + kDatosCdlPilas + "\"",
+      {ProgramaPilas::Geometria, "P1", "PROMPT \"Obra: /PUENTES/VIADUCTO.DAT\"",
        "TEXT 0.0000,1.0000,`4\xD8" "12 a 0.20`,0.0000,0.1800,1.0000,0,1,1,0,0,0,1"},
-      {ProgramaPilas::Armadura, "A1", "PROMPT \"Obra: " + sistema("OBRA") + "\"",
+      {ProgramaPilas::Armadura, "A1", "PROMPT \"Obra: " + host("OBRA").string() + "\"",
        "TEXT 0.0000,1.0000,\"4\xED" "12 a 0.20\",0.0000,0.1800,1.0000,0,1,1,-3,0,0,1"},
   };
   for (const Caso& c : casos) {
@@ -206,7 +207,8 @@ TEST_F(CdlPilas, UnNombreConComillasYBarraInvertidaNoRompeElGuion) {
     ProgramaPilasActivo activo(programa);
     const bool geometria = programa == ProgramaPilas::Geometria;
     SCOPED_TRACE(geometria ? "geometria" : "armadura");
-    // The PROMPT line names ArchivoDatos (geometry) or BaseObra (reinforcement).
+    // The PROMPT line names ArchivoDatos (geometry) or BaseObra (reinforcement), as the user
+    // reads the path on this host.
     ArchivoDatos = R"(C:\PUENTES\VIADUCTO "B".DAT)";
     BaseObra = sistema("OBRA \"B\"");
     Reg_AtribDXF a = por_defecto();
@@ -218,8 +220,8 @@ TEST_F(CdlPilas, UnNombreConComillasYBarraInvertidaNoRompeElGuion) {
     cierra_archivo_cdl_pilas(f);
     const auto lineas = lineas_host(host("OBRA \"B\"P1.cdl"));
     ASSERT_EQ(lineas.size(), 7u);
-    EXPECT_EQ(lineas[0], geometria ? R"(PROMPT "Obra: C:\PUENTES\VIADUCTO ''B''.DAT")"
-                                   : "PROMPT \"Obra: " + sistema("OBRA ''B''") + "\"");
+    EXPECT_EQ(lineas[0], geometria ? R"(PROMPT "Obra: /PUENTES/VIADUCTO ''B''.DAT")"
+                                   : "PROMPT \"Obra: " + host("OBRA ''B''").string() + "\"");
     EXPECT_EQ(lineas[2],
               "TEXT 0.0000,0.0000,\"" + escrito + "\",0.0000,0.1800,1.0000,0,1,1,-3,0,0,1");
 

@@ -50,7 +50,7 @@ TEST_F(DespiecePilas, ArchivoDesConSusEntradasDeTresLineas) {
   escribe_des_desp();
   const auto l = lineas_desp("obra.DES");
   ASSERT_GE(l.size(), 8u);
-  EXPECT_EQ(l[0], "DATOS PARA LA TABLA DE DESPIECE DE LAS PILAS(" + BaseObra + ".DES)");
+  EXPECT_EQ(l[0], "DATOS PARA LA TABLA DE DESPIECE DE LAS PILAS(" + host("obra.DES").string() + ")");
   EXPECT_EQ(std::vector<std::string>(l.begin() + 1, l.begin() + 8),
             (std::vector<std::string>{"**ZAPATA_LATERAL", "3 5í16a0.20", "6.25",
                                       "1.00 2.00 7.25 2.00 D", "1 í12a0.15", "4.50",

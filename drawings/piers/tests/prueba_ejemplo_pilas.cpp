@@ -254,12 +254,13 @@ TEST_F(EjemploPilas, ElAnilloDeLaZapataDeP1SeCortaDeBarrasDe12mConSusSolapes) {
 // example's pile bars given as a count, and no step trace without GOLT_DEPURACION), but for the
 // reinforcement of P-2's pot bearings, sized from the catalogue, and the footing rings' rows,
 // one bar of its own length each with its remarks (PILAS.DES, ZAPATA.sor, the "A" scripts and
-// quantities).
+// quantities), and for the job's path in the host's form in the first line of PILAS.DES and of
+// every script.
 const std::map<std::string, HuellaArchivo> kHuellasEjemploPilas = {
     {"CERCO.sor", {2374, 0x81e5f8b878b0c2a4ull}},
     {"FUSTE.sor", {332, 0xaa16ac2f5eafe1fdull}},
     {"Nrodespi4242.txt", {409, 0xd9c73729491e51e3ull}},
-    {"PILAS.DES", {3335, 0xffc647f5894ce4c8ull}},
+    {"PILAS.DES", {3335, 0xd6cf89416ae5d4ccull}},
     {"PILAS.INT", {479, 0x184746d2b0795bc4ull}},
     {"PILAS.RIO", {234, 0x2fcca0f63211025eull}},
     {"PILAS.cpa", {617, 0x681df3e3d238fd20ull}},
@@ -269,11 +270,11 @@ const std::map<std::string, HuellaArchivo> kHuellasEjemploPilas = {
     {"PILAS.re3", {597, 0x678b599644dce691ull}},
     {"PILAS.re6", {415, 0x71e014eef721e1b9ull}},
     {"PILASA1.Med", {517, 0xfffcabde5da2a96cull}},
-    {"PILASA1.cdl", {56961, 0xa7939eff8d972aa0ull}},
+    {"PILASA1.cdl", {56961, 0x4c94c80248b54704ull}},
     {"PILASA2.Med", {940, 0x2b8ff5ab922b0f5cull}},
-    {"PILASA2.cdl", {215946, 0x4c84c09007485307ull}},
-    {"PILASP1.cdl", {26092, 0x7e143aabed11c712ull}},
-    {"PILASP2.cdl", {43209, 0x66196606ee442599ull}},
+    {"PILASA2.cdl", {215946, 0xedb4821658d08903ull}},
+    {"PILASP1.cdl", {26092, 0xfe1e4a09f2d2c0beull}},
+    {"PILASP2.cdl", {43209, 0xd1b84b9a818d1dd5ull}},
     {"PILOTES.sor", {260, 0x47840fd90614a395ull}},
     {"SeguimientoPILAS.err", {29369, 0x2b233b4c48a6c1fcull}},
     {"Ultdespi.txt", {14, 0xdc63e76d1b6e1bc0ull}},

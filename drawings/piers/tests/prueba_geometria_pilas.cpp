@@ -119,7 +119,7 @@ TEST_F(GeometriaPilas, CadaPilaDeLaListaTieneSuGuionConSusVistasYSusArchivosDeEl
     const std::string nombre = "obraP" + std::to_string(i) + ".cdl";
     const auto l = lineas_utf8_pilas(nombre);
     ASSERT_GE(l.size(), 4u);
-    EXPECT_EQ(l[0], "PROMPT \"Obra: " + ArchivoDatos + "\"");
+    EXPECT_EQ(l[0], "PROMPT \"Obra: " + host("obra").string() + "\"");
     EXPECT_EQ(l[1], "VIEW 1,1,0,0,0,1,0,0,0,1");
     EXPECT_EQ(l[2], "REM PILA-" + std::to_string(i));
     EXPECT_EQ(l[l.size() - 3], "REM FINAL_PILA-" + std::to_string(i - 1));
