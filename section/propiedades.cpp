@@ -91,7 +91,7 @@ double TSeccion::CalculaInerciaZ() const {
 double TSeccion::CalculaInerciaPolar() const { return CalculaInerciaY() + CalculaInerciaZ(); }
 
 double TSeccion::CalculaConstanteTorsion() const {
-  return constante_torsion_seccion(datos, materiales.leyes);
+  return constante_torsion_seccion(datos, materiales.leyes, ArchivoSeccion());
 }
 
 double TSeccion::CalculaZg(double /*yc*/, double /*zc*/, double angulo) const {

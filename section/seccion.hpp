@@ -32,6 +32,14 @@ class TSeccion {
   int parte_activa = 0;  // part shown in the section-part window
   std::string carpeta_seccion;
   std::string nombre_archivo;  // with or without ".sec"
+  // The section file: carpeta_seccion and nombre_archivo joined by one "\" (system form; the
+  // reader completes both before it opens the file), "" without a name. For the messages.
+  std::string ArchivoSeccion() const {
+    if (nombre_archivo.empty()) return {};
+    if (carpeta_seccion.empty() || carpeta_seccion.back() == '\\')
+      return carpeta_seccion + nombre_archivo;
+    return carpeta_seccion + "\\" + nombre_archivo;
+  }
   TEsfuerzos esfuerzos;
   // Results of the last moment-curvature diagram, one entry per point.
   TReales mc_momentos;

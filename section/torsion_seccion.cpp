@@ -1,23 +1,30 @@
 // St Venant torsion constant of a section by finite elements.
 //
-// 1. The outlines of the counted parts (torsion_seccion.hpp) are moved to the centre of their
-//    bounding box and scaled by its larger side, so that the mesh works on a section of size 1
-//    whatever the units and the place of the origin, and rounded to a grid (kRejilla of that
-//    size), so that parts drawn to touch share their corners even through rounding.
-// 2. The edges of all the outlines are split where they cross (a first constrained Delaunay
-//    triangulation, CGAL's), and the pieces become the constraints of the triangulation that is
-//    meshed, which thus never cross. Its faces, grouped into regions across the unconstrained
-//    edges, each lie wholly inside or outside each outline: the weight of a region is the sum of
-//    the weights of the outlines that wind round one of its points, each by its winding number.
-//    Regions of weight zero or less are void and are neither meshed nor solved.
+// 1. The outlines of the counted parts (torsion_seccion.hpp) that enclose something (not all their
+//    points on one line) are moved to the centre of their bounding box and scaled by its larger
+//    side, so that the mesh works on a section of size 1 whatever the units and the place of the
+//    origin, and rounded to a grid (kRejilla of that size), so that parts drawn to touch share
+//    their corners even through rounding. A size out of range, or an outline that the grid would
+//    change, is refused here.
+// 2. The crossings of the outlines' edges are counted (and refused past kMaxCrucesTorsion); then
+//    the edges are split where they cross (a first constrained Delaunay triangulation, CGAL's),
+//    and the pieces become the constraints of the triangulation that is meshed, which thus never
+//    cross. Its faces, grouped into regions across the unconstrained edges, each lie wholly
+//    inside or outside each outline: the weight of a region is the sum of the weights of the
+//    outlines that wind round one of its points, each by its winding number. Regions of weight
+//    zero or less are void and are neither meshed nor solved.
 // 3. The solid regions are meshed by CGAL's Delaunay refinement (angles of at least about 20
 //    degrees, edges no longer than a size), first with a size from the section's area over its
 //    perimeter, then refined further with the size halved, level by level. Slivers that the
-//    rounding of points along a slanted constraint leaves at its side are not taken.
+//    rounding of points along a slanted constraint leaves at its side are not taken. Before each
+//    level its triangles are estimated from the level before, and the refinement stops as soon
+//    as the mesh passes the bound; between levels the user may stop the run.
 // 4. On each level the warping function is solved with six-node triangles (Eigen's sparse
 //    LDLT; one node of each separate piece held at 0, which fixes the piece's free constant) and
 //    J = Ip - w'K w = Ip - w'f follows from the solution; all integrals are exact for the
-//    quadratic integrands of straight-sided quadratic triangles (three-point rule).
+//    quadratic integrands of straight-sided quadratic triangles (three-point rule). The factor's
+//    size and operations are known from its pattern before its values are worked out: a
+//    factorization past the bounds is not made.
 //
 // This is the one file of the suite that includes CGAL and Eigen: their templates take some 30 s
 // to compile, so it is built apart from the library's unity batches (section/CMakeLists.txt).
@@ -52,7 +59,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/avisos.hpp"
 #include "common/errores.hpp"
+#include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 
 namespace {
@@ -71,24 +81,52 @@ constexpr double kTamanoMaximo = 0.1;
 constexpr double kAstilla = 1e-10;
 // Area of an equilateral triangle of side 1.
 constexpr double kAreaEquilatero = 0.4330127018922193;
+// Largest change of an outline's area that the snapping grid may make, as a fraction of that area.
+// The grid moves a point by half a nanometre in a metre: an outline that it changes by a thousandth
+// is some microns thick in a metre, far thinner than any mesh of the bounds could follow.
+constexpr double kCambioRejilla = 1e-3;
+// Pairs of edges that the count of crossings may look at (some 0.3 s at the most, when they all
+// need the exact test).
+constexpr long kMaxParesCruces = 10000000;
+
+using Nucleo = CGAL::Exact_predicates_inexact_constructions_kernel;
 
 struct Punto {
   double y = 0.0, z = 0.0;
 };
 
-// One counted outline: its points (closed from the last back to the first) and its weight.
+// One counted outline: its points (closed from the last back to the first), its weight and the
+// number of its part.
 struct Contorno {
   double peso = 0.0;
   std::vector<Punto> puntos;
+  int parte = 0;
 };
 
-[[noreturn]] void falla(const std::string& nombre, const std::string& motivo) {
-  throw ErrorCalculo("No se ha podido calcular la constante de torsión de la sección " + nombre +
-                     ": " + motivo);
+// How the messages name the section: by its file, in the host's form, when it was read from one
+// that is there, with its name line when that is not empty. Worked out only for a message.
+struct Designacion {
+  const std::string& nombre;
+  const std::string& archivo;
+
+  std::string texto() const {
+    std::string t = nombre.empty() ? std::string() : " " + nombre;
+    if (!archivo.empty() && existe_fichero(archivo))
+      t += " del archivo " + ruta_pantalla(archivo);
+    else if (nombre.empty())
+      t += " sin nombre";
+    return t;
+  }
+};
+
+[[noreturn]] void falla(const Designacion& seccion, const std::string& motivo) {
+  throw ErrorCalculo("No se ha podido calcular la constante de torsión de la sección" +
+                     seccion.texto() + ": " + motivo);
 }
 
 // The outlines that count (see the header), with the weight of their part.
-std::vector<Contorno> contornos_seccion(const seccion& sec, const ecuaciones& leyes) {
+std::vector<Contorno> contornos_seccion(const seccion& sec, const ecuaciones& leyes,
+                                        const Designacion& designacion) {
   std::vector<Contorno> contornos;
   double e1 = 0.0;
   bool con_referencia = false;
@@ -102,15 +140,16 @@ std::vector<Contorno> contornos_seccion(const seccion& sec, const ecuaciones& le
       con_referencia = true;
     }
     Contorno c;
+    c.parte = n;
     c.peso = leyes[p.ley].modulo / e1;
     if (!std::isfinite(c.peso))
-      falla(sec.nombre, "el módulo de la parte " + entero_a_texto(n) + " no es un número válido");
+      falla(designacion, "el módulo de la parte " + entero_a_texto(n) + " no es un número válido");
     if (c.peso == 0.0) continue;
     c.puntos.reserve(static_cast<std::size_t>(p.num_puntos));
     for (int i = 1; i <= p.num_puntos; ++i) {
       if (!std::isfinite(p.y[i]) || !std::isfinite(p.z[i]))
-        falla(sec.nombre, "el punto " + entero_a_texto(i) + " de la parte " + entero_a_texto(n) +
-                              " no tiene coordenadas válidas");
+        falla(designacion, "el punto " + entero_a_texto(i) + " de la parte " + entero_a_texto(n) +
+                               " no tiene coordenadas válidas");
       c.puntos.push_back({p.y[i], p.z[i]});
     }
     contornos.push_back(std::move(c));
@@ -118,18 +157,29 @@ std::vector<Contorno> contornos_seccion(const seccion& sec, const ecuaciones& le
   return contornos;
 }
 
-// A section whose mesh would pass the bound.
-[[noreturn]] void malla_demasiado_fina(const std::string& nombre) {
-  falla(nombre, "la malla necesitaría más de " + entero_a_texto(kMaxTriangulosTorsion) +
-                    " elementos (detalles muy pequeños frente al tamaño de la sección)");
+// A section that needs more of the mesh or of its solution than the bounds allow (`que`, the bound
+// it passes): its features are too small beside its size.
+[[noreturn]] void malla_excesiva(const Designacion& seccion, const std::string& que) {
+  falla(seccion, que + " (detalles muy pequeños frente al tamaño de la sección)");
+}
+[[noreturn]] void malla_demasiado_fina(const Designacion& seccion) {
+  malla_excesiva(seccion, "la malla necesitaría más de " + entero_a_texto(kMaxTriangulosTorsion) +
+                              " elementos");
 }
 
 // A section whose outlines the mesher cannot take: pieces of outline crossing or touching in
 // clusters finer than the rounding of their points.
-[[noreturn]] void contornos_enredados(const std::string& nombre) {
-  falla(nombre,
+[[noreturn]] void contornos_enredados(const Designacion& seccion) {
+  falla(seccion,
         "sus contornos se cruzan o se acercan tanto entre sí que no se pueden dividir en "
         "triángulos");
+}
+
+// A section with nothing to twist: no outline that encloses area, or only void.
+[[noreturn]] void sin_area(const Designacion& seccion) {
+  falla(seccion,
+        "no tiene ningún contorno que encierre área (las barras y las partes inactivas no "
+        "cuentan)");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -162,29 +212,57 @@ int vueltas(const std::vector<Punto>& p, const Punto& q) {
   return w;
 }
 
+// Whether every point of an outline lies on one line (exactly): such an outline encloses nothing.
+bool en_linea(const std::vector<Punto>& p) {
+  std::size_t j = 1;
+  while (j < p.size() && p[j].y == p[0].y && p[j].z == p[0].z) ++j;
+  if (j >= p.size()) return true;
+  const Nucleo::Point_2 a(p[0].y, p[0].z), b(p[j].y, p[j].z);
+  for (std::size_t i = j + 1; i < p.size(); ++i)
+    if (CGAL::orientation(a, b, Nucleo::Point_2(p[i].y, p[i].z)) != CGAL::COLLINEAR) return false;
+  return true;
+}
+
 // The outlines moved and scaled to a section of size 1 about the centre of their bounding box,
-// snapped to the grid, without repeated consecutive points; outlines of fewer than three distinct
-// points are dropped. `escala` is the size.
-std::vector<Contorno> normaliza(const std::vector<Contorno>& contornos, double& escala) {
+// snapped to the grid, without repeated consecutive points. Outlines whose points all lie on one
+// line enclose nothing: they are dropped first, so that they set neither the size nor anything
+// else. Outlines left with fewer than three distinct points are dropped. `escala` is the size (m).
+//
+// Refused with a message: a size outside kTamanoMinimoTorsion .. kTamanoMaximoTorsion, and an
+// outline that the grid would change by more than kCambioRejilla of its area (one smaller than
+// some thousandths of the section's size in its thickness, which no mesh of the bounds could
+// resolve either).
+std::vector<Contorno> normaliza(const std::vector<Contorno>& todos, double& escala,
+                                const Designacion& designacion) {
+  std::vector<const Contorno*> contornos;
+  for (const Contorno& c : todos)
+    if (!en_linea(c.puntos)) contornos.push_back(&c);
+  escala = 0.0;
+  std::vector<Contorno> resultado;
+  if (contornos.empty()) return resultado;
   double ymin = 1e300, ymax = -1e300, zmin = 1e300, zmax = -1e300;
-  for (const Contorno& c : contornos)
-    for (const Punto& p : c.puntos) {
+  for (const Contorno* c : contornos)
+    for (const Punto& p : c->puntos) {
       ymin = std::min(ymin, p.y);
       ymax = std::max(ymax, p.y);
       zmin = std::min(zmin, p.z);
       zmax = std::max(zmax, p.z);
     }
   escala = std::max(ymax - ymin, zmax - zmin);
-  std::vector<Contorno> resultado;
-  if (!(escala > 0.0) || !std::isfinite(escala)) return resultado;
+  if (!(escala >= kTamanoMinimoTorsion && escala <= kTamanoMaximoTorsion))
+    falla(designacion,
+          "su tamaño" + (std::isfinite(escala) ? ", " + formatea_general(escala, 6) + " m," : "") +
+              " está fuera del intervalo de " + formatea_general(kTamanoMinimoTorsion) + " a " +
+              formatea_general(kTamanoMaximoTorsion) + " m que admite el cálculo");
   const double yc = (ymin + ymax) / 2, zc = (zmin + zmax) / 2;
   const auto ajusta = [&](double x, double c) {
     return std::nearbyint((x - c) / escala / kRejilla) * kRejilla;
   };
-  for (const Contorno& c : contornos) {
+  for (const Contorno* c : contornos) {
     Contorno n;
-    n.peso = c.peso;
-    for (const Punto& p : c.puntos) {
+    n.peso = c->peso;
+    n.parte = c->parte;
+    for (const Punto& p : c->puntos) {
       const Punto q{ajusta(p.y, yc), ajusta(p.z, zc)};
       if (!n.puntos.empty() && q.y == n.puntos.back().y && q.z == n.puntos.back().z) continue;
       n.puntos.push_back(q);
@@ -192,7 +270,23 @@ std::vector<Contorno> normaliza(const std::vector<Contorno>& contornos, double& 
     while (n.puntos.size() > 1 && n.puntos.back().y == n.puntos.front().y &&
            n.puntos.back().z == n.puntos.front().z)
       n.puntos.pop_back();
-    if (n.puntos.size() >= 3) resultado.push_back(std::move(n));
+    if (n.puntos.size() < 3) n.puntos.clear();
+    // The change of area that the grid makes, beside the outline's own area: the sum of the
+    // triangles from its first point to each side, taken without sign, which is its area when it
+    // is convex and also counts the lobes of an outline that crosses itself (all on the section
+    // of size 1, about the centre, as the snapped outline).
+    std::vector<Punto> original;
+    original.reserve(c->puntos.size());
+    for (const Punto& p : c->puntos) original.push_back({(p.y - yc) / escala, (p.z - zc) / escala});
+    double propia = 0.0;
+    for (std::size_t i = 1; i + 1 < original.size(); ++i)
+      propia += std::fabs((original[i].y - original[0].y) * (original[i + 1].z - original[0].z) -
+                          (original[i + 1].y - original[0].y) * (original[i].z - original[0].z));
+    if (std::fabs(doble_area(n.puntos) - doble_area(original)) > kCambioRejilla * propia)
+      falla(designacion, "la parte " + entero_a_texto(n.parte) +
+                             " es demasiado delgada o pequeña frente al tamaño de la sección (" +
+                             formatea_general(escala, 6) + " m)");
+    if (!n.puntos.empty()) resultado.push_back(std::move(n));
   }
   return resultado;
 }
@@ -207,7 +301,6 @@ struct Malla {
   std::vector<double> pesos;
 };
 
-using Nucleo = CGAL::Exact_predicates_inexact_constructions_kernel;
 using BaseVertice =
     CGAL::Triangulation_vertex_base_with_info_2<int, Nucleo,
                                                 CGAL::Delaunay_mesh_vertex_base_2<Nucleo>>;
@@ -269,6 +362,55 @@ bool astilla(const Nucleo::Triangle_2& t) {
   double lado = 0.0;
   for (int i = 0; i < 3; ++i) lado = std::max(lado, CGAL::squared_distance(t[i], t[i + 1]));
   return std::fabs(t.area()) <= kAstilla * lado;
+}
+
+// Crossings of the outlines' edges, counted up to `tope` (a count above `tope` stops there): the
+// pairs of edges that meet, but for those that only share an end (the sides of an outline that
+// follow one another, the corners of parts drawn to touch). The edges are swept in the order of
+// their least coordinate along the axis that they cover less, each against those whose range along
+// it overlaps its own, with a test of the other axis before the exact one. A section has at most
+// 50 parts of 500 points, so at most 25000 edges and some 3e8 pairs; an ordinary one makes far
+// fewer pairs, each edge meeting those of its neighbourhood (concentric circles of 500 sides, 50
+// of them, some 3e6). The pairs looked at are bounded by kMaxParesCruces: past it (thousands of
+// long edges side by side, all overlapping one another, which no mesh of the bounds could follow
+// either) the result is -1.
+long cuenta_cruces(const std::vector<Contorno>& contornos, long tope) {
+  struct Arista {
+    double a0, a1, b0, b1;  // range along the sweep's axis and along the other
+    Nucleo::Point_2 p, q;
+  };
+  double largo_y = 0.0, largo_z = 0.0;
+  for (const Contorno& c : contornos)
+    for (std::size_t i = 0, n = c.puntos.size(); i < n; ++i) {
+      largo_y += std::fabs(c.puntos[(i + 1) % n].y - c.puntos[i].y);
+      largo_z += std::fabs(c.puntos[(i + 1) % n].z - c.puntos[i].z);
+    }
+  const bool por_y = largo_y <= largo_z;
+  std::vector<Arista> aristas;
+  for (const Contorno& c : contornos)
+    for (std::size_t i = 0, n = c.puntos.size(); i < n; ++i) {
+      const Punto& p = c.puntos[i];
+      const Punto& q = c.puntos[(i + 1) % n];
+      const double pa = por_y ? p.y : p.z, qa = por_y ? q.y : q.z;
+      const double pb = por_y ? p.z : p.y, qb = por_y ? q.z : q.y;
+      aristas.push_back({std::min(pa, qa), std::max(pa, qa), std::min(pb, qb), std::max(pb, qb),
+                         Nucleo::Point_2(p.y, p.z), Nucleo::Point_2(q.y, q.z)});
+    }
+  std::sort(aristas.begin(), aristas.end(),
+            [](const Arista& a, const Arista& b) { return a.a0 < b.a0; });
+  long cruces = 0, pares = 0;
+  for (std::size_t i = 0; i < aristas.size(); ++i) {
+    const Arista& e = aristas[i];
+    for (std::size_t j = i + 1; j < aristas.size() && aristas[j].a0 <= e.a1; ++j) {
+      if (++pares > kMaxParesCruces) return -1;
+      const Arista& f = aristas[j];
+      if (f.b1 < e.b0 || f.b0 > e.b1) continue;
+      if (e.p == f.p || e.p == f.q || e.q == f.p || e.q == f.q) continue;
+      if (!CGAL::do_intersect(Nucleo::Segment_2(e.p, e.q), Nucleo::Segment_2(f.p, f.q))) continue;
+      if (++cruces > tope) return cruces;
+    }
+  }
+  return cruces;
 }
 
 // The constrained triangulation of the outlines, refined level by level.
@@ -393,9 +535,33 @@ int raiz(std::vector<int>& padre, int i) {
   return i;
 }
 
+// The factorization of the stiffness, whose factor's size is known before it is computed.
+class Factorizacion : public Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower> {
+ public:
+  // After analyzePattern: the entries of L below its diagonal, and the operations of the
+  // factorization, the sum over L's columns of their entries squared.
+  void medida(double& entradas, double& operaciones) const {
+    const auto* inicio = m_matrix.outerIndexPtr();
+    entradas = operaciones = 0.0;
+    for (Eigen::Index j = 0; j < m_matrix.outerSize(); ++j) {
+      const double c = inicio[j + 1] - inicio[j];
+      entradas += c;
+      operaciones += c * c;
+    }
+  }
+};
+
+// The outcome of the solution of one mesh.
+enum class Solucion {
+  Resuelta,
+  SinSolucion,      // the solver failed, or J came out no positive number
+  DemasiadoGrande,  // refused before the factorization (kMaxEntradasFactorTorsion, the operations)
+};
+
 // J of the mesh (section of size 1) with six-node triangles: nodes 0..2 at the vertices, 3..5 at
-// the middle of the edges 0-1, 1-2, 2-0. False when the solver fails.
-bool resuelve_malla(const Malla& m, double& J) {
+// the middle of the edges 0-1, 1-2, 2-0. `operaciones` is what is left of kMaxOperacionesTorsion;
+// those of this factorization are taken off it.
+Solucion resuelve_malla(const Malla& m, double& J, double& operaciones) {
   int num_aristas = 0;
   const std::vector<std::array<int, 3>> aristas = numera_aristas(m, num_aristas);
   const int nv = static_cast<int>(m.vertices.size());
@@ -424,7 +590,7 @@ bool resuelve_malla(const Malla& m, double& J) {
     sy += wa * (a.y + b.y + c.y) / 3;
     sz += wa * (a.z + b.z + c.z) / 3;
   }
-  if (!(sw > 0.0)) return false;
+  if (!(sw > 0.0)) return Solucion::SinSolucion;
   const double y0 = sy / sw, z0 = sz / sw;
 
   // Three-point rule, exact for quadratics: barycentric points (2/3, 1/6, 1/6) and their turns.
@@ -485,18 +651,46 @@ bool resuelve_malla(const Malla& m, double& J) {
   Eigen::SparseMatrix<double> K(num_libres, num_libres);
   K.setFromTriplets(entradas.begin(), entradas.end());
   entradas = {};
-  Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower> ldlt(K);
-  if (ldlt.info() != Eigen::Success) return false;
+  Factorizacion ldlt;
+  ldlt.analyzePattern(K);
+  if (ldlt.info() != Eigen::Success) return Solucion::SinSolucion;
+  double entradas_factor = 0.0, operaciones_factor = 0.0;
+  ldlt.medida(entradas_factor, operaciones_factor);
+  if (entradas_factor > kMaxEntradasFactorTorsion || operaciones_factor > operaciones)
+    return Solucion::DemasiadoGrande;
+  operaciones -= operaciones_factor;
+  ldlt.factorize(K);
+  if (ldlt.info() != Eigen::Success) return Solucion::SinSolucion;
   const Eigen::VectorXd omega = ldlt.solve(f);
-  if (ldlt.info() != Eigen::Success) return false;
+  if (ldlt.info() != Eigen::Success) return Solucion::SinSolucion;
   J = ip - omega.dot(f);
-  return std::isfinite(J) && J > 0.0;
+  return std::isfinite(J) && J > 0.0 ? Solucion::Resuelta : Solucion::SinSolucion;
 }
 
-// J (m4) of the outlines, solved level by level until it settles.
-double resuelve_torsion(const std::vector<Contorno>& originales, const std::string& nombre) {
+// Triangles of the mesh once refined to `tamano`: a triangle whose longest side passes it splits
+// into about (side / tamano)^2, the others stay. (The grading about small features adds some,
+// which the bound inside the refinement catches.)
+double triangulos_refinados(const Malla& m, double tamano) {
+  double total = 0.0;
+  for (const auto& t : m.triangulos) {
+    double lado = 0.0;
+    for (int k = 0; k < 3; ++k) {
+      const Punto& a = m.vertices[t[k]];
+      const Punto& b = m.vertices[t[(k + 1) % 3]];
+      lado = std::max(lado, (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+    }
+    total += std::max(1.0, lado / (tamano * tamano));
+  }
+  return total;
+}
+
+// J (m4) of the outlines, solved level by level until it settles, within the bounds of the
+// header: the crossings are counted before they are triangulated, each level's triangles are
+// estimated before it is built and bounded while it is, each factorization is measured before it
+// is computed, and the user may stop the run between levels.
+double resuelve_torsion(const std::vector<Contorno>& originales, const Designacion& seccion) {
   double escala = 0.0;
-  const std::vector<Contorno> contornos = normaliza(originales, escala);
+  const std::vector<Contorno> contornos = normaliza(originales, escala, seccion);
   // The section's direction: that of its total homogenised area (an outline run clockwise in
   // (y, z) has a positive area in the section's sums).
   double area = 0.0, peso_max = 0.0;
@@ -504,46 +698,78 @@ double resuelve_torsion(const std::vector<Contorno>& originales, const std::stri
     area -= c.peso * doble_area(c.puntos) / 2;
     peso_max = std::max(peso_max, std::fabs(c.peso));
   }
-  if (contornos.empty() || area == 0.0) return 0.0;
+  if (contornos.empty() || area == 0.0) sin_area(seccion);
   const double signo = area > 0 ? -1.0 : 1.0;  // winding numbers count counter-clockwise turns
+  const long cruces = cuenta_cruces(contornos, kMaxCrucesTorsion);
+  if (cruces < 0) malla_excesiva(seccion, "sus contornos tienen demasiados lados juntos");
+  if (cruces > kMaxCrucesTorsion)
+    falla(seccion, "sus contornos se cruzan entre sí más de " + entero_a_texto(kMaxCrucesTorsion) +
+                       " veces");
 
+  // A triangulation of V vertices has at most 2 V triangles.
   const std::size_t max_vertices = kMaxTriangulosTorsion / 2;
+  double operaciones = kMaxOperacionesTorsion;  // left for the factorizations
+  double resueltos = 0.0;                       // triangles of the meshes solved
+  const auto resuelve = [&](const Malla& malla) {
+    double J = 0.0;
+    switch (resuelve_malla(malla, J, operaciones)) {
+      case Solucion::Resuelta:
+        break;
+      case Solucion::SinSolucion:
+        falla(seccion, "el sistema de ecuaciones no tiene solución");
+      case Solucion::DemasiadoGrande:
+        malla_excesiva(seccion, "la malla de " +
+                                    entero_a_texto(static_cast<int>(malla.triangulos.size())) +
+                                    " elementos que necesita es demasiado grande para resolverla");
+    }
+    resueltos += static_cast<double>(malla.triangulos.size());
+    return J;
+  };
   try {
     Mallado mallado(contornos, signo, kPesoNuloTorsion * peso_max);
-    if (!(mallado.area() > 0.0)) return 0.0;
+    if (!(mallado.area() > 0.0)) sin_area(seccion);
     double tamano = std::min(kTamanoMaximo, mallado.area() / mallado.perimetro());
     // The first mesh and its first halving need at least this many triangles (equilateral ones
     // of the full size): a section that cannot fit is refused before it is meshed.
     if (4 * mallado.area() / (kAreaEquilatero * tamano * tamano) > kMaxTriangulosTorsion)
-      malla_demasiado_fina(nombre);
-    if (!mallado.refina(tamano, max_vertices)) malla_demasiado_fina(nombre);
-    const Malla primera = mallado.malla();
-    std::size_t triangulos = primera.triangulos.size();
-    double anterior = 0.0;
-    if (!resuelve_malla(primera, anterior))
-      falla(nombre, "el sistema de ecuaciones no tiene solución");
+      malla_demasiado_fina(seccion);
+    if (!mallado.refina(tamano, max_vertices)) malla_demasiado_fina(seccion);
+    Malla malla = mallado.malla();
+    std::size_t triangulos = malla.triangulos.size();
+    double anterior = resuelve(malla);
     // Each level halves the size. Where the input's own points already make the triangles
     // smaller, a halving may leave the mesh almost as it was: it is halved again before the values
     // are compared, so that the change measured is that of a finer mesh.
     for (int nivel = 1; nivel <= 40; ++nivel) {
+      // Within a stoppable run the window may take the user's stop here, which ends the run
+      // (outside one there is no stop to take, and the window's events wait for the value).
+      if (ejecucion_detenible_en_curso()) procesa_mensajes_pendientes();
+      const double estimados = triangulos_refinados(malla, tamano / 2);
+      if (estimados > kMaxTriangulosTorsion) malla_demasiado_fina(seccion);
+      if (resueltos + estimados > kMaxTriangulosTotalesTorsion)
+        malla_excesiva(seccion, "el valor no se estabiliza antes de que sus mallas sumen " +
+                                    entero_a_texto(kMaxTriangulosTotalesTorsion) + " elementos");
       tamano /= 2;
-      if (!mallado.refina(tamano, max_vertices)) malla_demasiado_fina(nombre);
-      const Malla fina = mallado.malla();
-      if (2 * fina.triangulos.size() < 3 * triangulos) continue;
-      double actual = 0.0;
-      if (!resuelve_malla(fina, actual))
-        falla(nombre, "el sistema de ecuaciones no tiene solución");
-      if (std::fabs(actual - anterior) < kToleranciaTorsion * actual)
-        return actual * std::pow(escala, 4);
+      if (!mallado.refina(tamano, max_vertices)) malla_demasiado_fina(seccion);
+      malla = mallado.malla();
+      if (2 * malla.triangulos.size() < 3 * triangulos) continue;
+      const double actual = resuelve(malla);
+      if (std::fabs(actual - anterior) < kToleranciaTorsion * actual) {
+        const double J = actual * std::pow(escala, 4);
+        if (!(std::isfinite(J) && J > 0.0))
+          falla(seccion,
+                "el valor obtenido, " + formatea_general(J, 6) + " m4, no es un número positivo");
+        return J;
+      }
       anterior = actual;
-      triangulos = fina.triangulos.size();
+      triangulos = malla.triangulos.size();
     }
   } catch (const CGAL::Failure_exception&) {  // a failed check of CGAL's own (CGAL_DEBUG above)
-    contornos_enredados(nombre);
+    contornos_enredados(seccion);
   } catch (const Triangulacion::Intersection_of_constraints_exception&) {
-    contornos_enredados(nombre);
+    contornos_enredados(seccion);
   }
-  malla_demasiado_fina(nombre);
+  malla_demasiado_fina(seccion);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -576,16 +802,18 @@ std::vector<double> clave(const std::vector<Contorno>& contornos) {
 
 }  // namespace
 
-double constante_torsion_seccion(const seccion& sec, const ecuaciones& leyes) {
-  const std::vector<Contorno> contornos = contornos_seccion(sec, leyes);
-  if (contornos.empty()) return 0.0;
+double constante_torsion_seccion(const seccion& sec, const ecuaciones& leyes,
+                                 const std::string& archivo) {
+  const Designacion designacion{sec.nombre, archivo};
+  const std::vector<Contorno> contornos = contornos_seccion(sec, leyes, designacion);
+  if (contornos.empty()) sin_area(designacion);
   std::vector<double> k = clave(contornos);
   Guardados& g = guardados();
   {
     const std::lock_guard<std::mutex> cierre(g.cierre);
     if (const auto it = g.valores.find(k); it != g.valores.end()) return it->second;
   }
-  const double J = resuelve_torsion(contornos, sec.nombre);
+  const double J = resuelve_torsion(contornos, designacion);
   const std::lock_guard<std::mutex> cierre(g.cierre);
   ++g.soluciones;
   g.valores.emplace(std::move(k), J);

@@ -42,12 +42,28 @@
 // hypothesis, or in another structure) is not solved again, and a section changed in any point or
 // law is.
 //
-// Failures throw ErrorCalculo with the user's message: a modulus of 0 for part 1's law (division
-// by zero, as the other properties), a coordinate that is not a finite number, a section whose
-// mesh would pass kMaxTriangulosTorsion triangles before the value settles (features far smaller
-// than its extent), and outlines that cross or touch one another in clusters too fine for the
-// mesher (hundreds of crossings nearly at one point). A section without area (no outline, or all
-// void) gives 0.
+// Bounds: whatever the outlines, the work ends within some seconds and some hundreds of megabytes
+// (about 2.5 s of one core and 300 MB at the worst, against 5 s and 500 MB allowed): the crossings
+// are counted before they are triangulated (kMaxCrucesTorsion); before each level of refinement
+// its triangles are estimated from the level before (kMaxTriangulosTorsion, and
+// kMaxTriangulosTotalesTorsion for the meshes solved together), and the refinement stops as soon
+// as it passes them; each factorization is measured before it is computed
+// (kMaxEntradasFactorTorsion, kMaxOperacionesTorsion for all of them). Between levels the user's
+// request to stop (common/avisos.hpp) ends the run with DetencionPedida.
+//
+// The value is a finite positive number of m4 or a failure: never 0, negative or not a number.
+// Failures throw ErrorCalculo with the user's message, which names the section by its file (in
+// the host's form, with its name line) or, for a section that was not read from a file, by its
+// name line, and says the cause: a modulus of 0 for part 1's law (division by zero, as the other
+// properties); a coordinate or a modulus that is not a finite number; a section without area (no
+// outline that encloses area, or all void; an outline whose points all lie on one line encloses
+// nothing and is left out); a size (the larger side of the outlines' bounding box) outside
+// kTamanoMinimoTorsion .. kTamanoMaximoTorsion; outlines that cross one another more than
+// kMaxCrucesTorsion times, or in clusters too fine for the mesher (crossings nearly at one point);
+// features too small beside the section's size (an outline some microns thick in a metre, or a
+// mesh or a solution past the bounds above).
+
+#include <string>
 
 #include "section/registros.hpp"
 
@@ -57,16 +73,34 @@
 // inside what a frame analysis needs of a torsion constant.
 constexpr double kToleranciaTorsion = 0.005;
 
-// Largest mesh (triangles) the refinement may reach: some seconds and half a gigabyte for the
-// solution of the finest level. The sections of the suite's examples and tables need 1000 to
-// 20000.
-constexpr int kMaxTriangulosTorsion = 250000;
+// Bounds of the work (see above; the figures in seconds are of one core of the machines the suite
+// is built for, measured by section/bench/bench_torsion.cpp). The sections of the suite's examples
+// and tables need meshes of 1000 to 20000 triangles, a few thousandths of these bounds.
+//
+// Crossings of the outlines' edges (parts that overlap cross a few times each).
+constexpr long kMaxCrucesTorsion = 1000;
+// Triangles of one mesh: some 1.2 s and 150 MB for its refinement and its solution.
+constexpr int kMaxTriangulosTorsion = 120000;
+// Triangles of all the meshes solved for one section together.
+constexpr int kMaxTriangulosTotalesTorsion = 160000;
+// Entries of the factor of one mesh's stiffness (12 bytes each).
+constexpr double kMaxEntradasFactorTorsion = 15e6;
+// Operations of the factorizations of one section together (the sum over the factor's columns of
+// their entries squared): some 1.5 s.
+constexpr double kMaxOperacionesTorsion = 2e9;
+
+// Sizes of a section that the solution takes (m): J goes as the fourth power of the size, and
+// far outside these it would not be a number of the machine's.
+constexpr double kTamanoMinimoTorsion = 1e-30;
+constexpr double kTamanoMaximoTorsion = 1e30;
 
 // Weight under which (relative to the largest part weight) a region is void.
 constexpr double kPesoNuloTorsion = 1e-9;
 
 // Torsion constant (m4) of the section record with its laws, homogenised to the law of part 1.
-double constante_torsion_seccion(const seccion& sec, const ecuaciones& leyes);
+// `archivo`: the section file it was read from (system form), for the messages; "" for none.
+double constante_torsion_seccion(const seccion& sec, const ecuaciones& leyes,
+                                 const std::string& archivo = "");
 
 // Number of numerical solutions made since the start or the last reset (an answer from the kept
 // values is not one).

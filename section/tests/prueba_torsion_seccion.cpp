@@ -290,11 +290,21 @@ TEST_F(TorsionSeccion, ContornosDegeneradosYFallos) {
   const double a = 0.4, b = 0.2;
   const double tabla = rectangulo_tabla(0.229, a, b);
 
+  // Nothing that encloses area: no value, but the cause (a torsion constant of 0 would make the
+  // frame divide by it).
   TSeccion vacia = seccion_torsion();
-  EXPECT_EQ(vacia.CalculaConstanteTorsion(), 0.0);
   TSeccion recta = seccion_torsion();  // collinear points: no area
   anade_parte(recta, u'X', 1, {{0, 0}, {0.1, 0}, {0.3, 0}, {0, 0}});
-  EXPECT_EQ(recta.CalculaConstanteTorsion(), 0.0);
+  for (const TSeccion* s : {&vacia, &recta}) {
+    try {
+      s->CalculaConstanteTorsion();
+      ADD_FAILURE() << "sin error";
+    } catch (const ErrorCalculo& e) {
+      EXPECT_NE(std::string(e.what()).find("no tiene ningún contorno que encierre área"),
+                std::string::npos)
+          << e.what();
+    }
+  }
 
   // The rectangle with every point repeated, a point in the middle of each side and no closing
   // point; and run the other way round.
