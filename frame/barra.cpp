@@ -4,12 +4,16 @@
 
 #include "frame/barra.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
+#include "common/numeros.hpp"
+#include "common/ruta.hpp"
 
 namespace {
 
@@ -199,16 +203,84 @@ void propiedades_en_puntos(const TBarra& b, PropiedadesEnPuntos& p) {
   }
 }
 
+namespace {
+
+// The section files (host form) that give station k (0, L/2, L) of the bar its properties: with
+// three section objects each its own, with two the first at 0, the second at L and both at L/2.
+std::vector<std::string> archivos_estacion(const TBarra& b, int k) {
+  std::vector<int> objetos;
+  const int n = static_cast<int>(b.Secciones.longitud());
+  if (n >= 3)
+    objetos = {k};
+  else if (n == 2)
+    objetos = k == 0 ? std::vector<int>{0} : k == 2 ? std::vector<int>{1} : std::vector<int>{0, 1};
+  else if (n == 1)
+    objetos = {0};
+  std::vector<std::string> archivos;
+  for (const int i : objetos) {
+    const std::string archivo = b.Secciones[i].ArchivoSeccion();
+    if (!archivo.empty()) archivos.push_back(ruta_pantalla(archivo));
+  }
+  return archivos;
+}
+
+// What is wrong of a bar that comprueba_datos_barra refuses: the first of its length, moduli and
+// section properties that is not a positive number, with its value and, for a section property,
+// the point along the bar and the section files that give it there (those of the stations where
+// it is not positive, or all of the bar's when it only goes wrong between them).
+std::string propiedad_no_positiva(const TBarra& b, const PropiedadesEnPuntos& p) {
+  const auto valor = [](double v, const char* unidad) {
+    return formatea_general(v, 6) + " " + unidad;
+  };
+  if (!positivo(b.Longitud)) return "la longitud vale " + valor(b.Longitud, "m");
+  if (!positivo(b.E)) return "el módulo E vale " + valor(b.E, "kN/m2");
+  if (!positivo(b.G)) return "el módulo G vale " + valor(b.G, "kN/m2");
+  struct Propiedad {
+    const char* nombre;
+    const char* unidad;
+    const double* puntos;
+    const TTresReales& estaciones;
+  };
+  const Propiedad propiedades[] = {{"el área", "m2", p.area, b.Area},
+                                   {"la inercia Iy", "m4", p.inercia_y, b.InerciaY},
+                                   {"la inercia Iz", "m4", p.inercia_z, b.InerciaZ},
+                                   {"la constante de torsión", "m4", p.torsion, b.InerciaTorsion}};
+  const double h = b.Longitud / IntervalosSimpson;
+  for (const Propiedad& q : propiedades)
+    for (int i = 0; i <= IntervalosSimpson; ++i) {
+      if (positivo(q.puntos[i])) continue;
+      std::vector<std::string> archivos;
+      const auto anade = [&](int k) {
+        for (const std::string& a : archivos_estacion(b, k))
+          if (std::find(archivos.begin(), archivos.end(), a) == archivos.end())
+            archivos.push_back(a);
+      };
+      for (int k = 0; k < 3; ++k)
+        if (!positivo(q.estaciones[k])) anade(k);
+      if (archivos.empty())
+        for (int k = 0; k < 3; ++k) anade(k);
+      std::string texto = std::string(q.nombre) + " vale " + valor(q.puntos[i], q.unidad) +
+                          " en x = " + formatea_general(i * h, 6) + " m";
+      if (!archivos.empty()) {
+        texto += archivos.size() == 1 ? " (sección " : " (secciones ";
+        for (std::size_t j = 0; j < archivos.size(); ++j)
+          texto += (j == 0 ? "" : j + 1 == archivos.size() ? " y " : ", ") + archivos[j];
+        texto += ")";
+      }
+      return texto;
+    }
+  return {};
+}
+
+}  // namespace
+
 void propiedades_comprobadas(const TBarra& b, PropiedadesEnPuntos& p) {
   propiedades_en_puntos(b, p);
-  bool correcto = positivo(b.Longitud) && positivo(b.E) && positivo(b.G);
-  for (int i = 0; i <= IntervalosSimpson && correcto; ++i)
-    correcto = positivo(p.area[i]) && positivo(p.inercia_y[i]) && positivo(p.inercia_z[i]) &&
-               positivo(p.torsion[i]);
-  if (correcto) return;
-  muestra_mensaje("Error en la barra " + b.Nombre +
-                  ": la longitud, los módulos E y G y el área e inercias de la sección a lo largo "
-                  "de la barra deben ser positivos.");
+  const std::string mal = propiedad_no_positiva(b, p);
+  if (mal.empty()) return;
+  muestra_mensaje("Error en la barra " + b.Nombre + ": " + mal +
+                  "; la longitud, los módulos E y G y el área, las inercias y la constante de "
+                  "torsión de la sección a lo largo de la barra deben ser positivos.");
   detiene_programa();
 }
 

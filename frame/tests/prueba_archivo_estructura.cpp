@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/errores.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "frame/archivo_estructura.hpp"
 #include "section/tests/ayuda_torsion.hpp"
@@ -156,6 +157,31 @@ TEST_F(ArchivoEstructura, MensajesDeSeccionesQueFaltanYBarraRechazada) {
             "propiedades Unitarias. Las Secciones no encontradas son:\r"
             "FALTA.SEC|FALTA.SEC|FALTA.SEC|");
   EXPECT_EQ(avisos().avisos[1].tipo, TipoAviso::ErrorOk);
+}
+
+// A section whose torsion constant cannot be worked out ends the reading with the solver's
+// message, which names the section's file as the user finds it and the cause: here RECT.SEC made a
+// 0.1 m x 1 nm plate, far thinner than any mesh of the solver's bounds can follow.
+TEST_F(ArchivoEstructura, SeccionSinConstanteDeTorsionSeNombraPorSuArchivo) {
+  std::string bytes = lee_bytes("proyecto/SECCIONES/RECT.SEC");
+  for (const std::string de : {"-0.05 0.2\r\n", "0.05 0.2\r\n"}) {
+    const auto p = bytes.find("\n" + de);
+    ASSERT_NE(p, std::string::npos) << de;
+    bytes.replace(p + 1 + de.find(' ') + 1, 3, "0.000000001");
+  }
+  escribe_bytes("proyecto/SECCIONES/RECT.SEC", bytes);
+  try {
+    lee("portico.eDAT");
+    ADD_FAILURE() << "sin error";
+  } catch (const ErrorCalculo& error) {
+    const std::string texto = error.what();
+    EXPECT_TRUE(texto.starts_with(
+        "No se ha podido calcular la constante de torsión de la sección RECT del archivo " +
+        ruta_pantalla(proyecto() + "SECCIONES\\RECT.SEC") + ": "))
+        << texto;
+    EXPECT_TRUE(texto.ends_with("(detalles muy pequeños frente al tamaño de la sección)"))
+        << texto;
+  }
 }
 
 TEST_F(ArchivoEstructura, CadaArchivoDeSeccionSeLeeUnaVezYSusBarrasLoComparten) {

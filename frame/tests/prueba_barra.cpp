@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
+#include "common/ruta.hpp"
 #include "frame/barra.hpp"
 #include "frame/estructura.hpp"
 
@@ -400,32 +402,56 @@ TEST_F(PruebaBarra, FilasComoLasSolucionesUnaAUna) {
 
 // A bar that cannot be integrated (a zero or negative modulus, length or section property, or a
 // tapered section whose parabola turns negative) is refused with a message, never turned into
-// infinities.
+// infinities. The message says which value is wrong, what it is and where along the bar, and the
+// section files that give it there: those of the stations where it is wrong, or all of the bar's
+// when it only goes wrong between them.
 TEST_F(PruebaBarra, BarraSinPropiedadesSeRechazaConMensaje) {
+  const auto archivo = [](int k) {
+    return ruta_pantalla("\\proyecto\\SECCIONES\\V" + std::to_string(k) + ".SEC");
+  };
   struct Caso {
     const char* nombre;
     void (*estropea)(TBarra&);
+    std::string dice;
   };
   const Caso casos[] = {
-      {"modulo nulo", [](TBarra& b) { b.E = 0.0; }},
-      {"cortante nulo", [](TBarra& b) { b.G = 0.0; }},
-      {"area nula", [](TBarra& b) { b.Area[1] = 0.0; }},
-      {"longitud nula", [](TBarra& b) { b.NudoF.X = 0.0; }},
+      {"modulo nulo", [](TBarra& b) { b.E = 0.0; }, "el módulo E vale 0 kN/m2"},
+      {"cortante nulo", [](TBarra& b) { b.G = 0.0; }, "el módulo G vale 0 kN/m2"},
+      {"area nula", [](TBarra& b) { b.Area[1] = 0.0; },
+       "el área vale 0 m2 en x = 2.5 m (sección " + archivo(1) + ")"},
+      {"torsion nula", [](TBarra& b) { b.InerciaTorsion[0] = 0.0; },
+       "la constante de torsión vale 0 m4 en x = 0 m (sección " + archivo(0) + ")"},
+      {"longitud nula", [](TBarra& b) { b.NudoF.X = 0.0; }, "la longitud vale 0 m"},
+      // 1 - 0.442 x + 0.0488 x^2 turns negative between x = 4.398 and 4.660 m: first at the
+      // integration point 4.4 m.
       {"inercia negativa en el vano",
        [](TBarra& b) {
          b.InerciaY[0] = 1.0;
          b.InerciaY[1] = 0.2;
          b.InerciaY[2] = 0.01;
-       }},
+       },
+       " en x = 4.4 m (secciones " + archivo(0) + ", " + archivo(1) + " y " + archivo(2) + ")"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     avisos_registrados().limpia();
     TBarra b = barra_prismatica(L, p, E, G);
+    b.NumSecciones = 3;
+    for (int k = 0; k < 3; ++k) {
+      b.Secciones.push_back(TSeccion());
+      b.Secciones.back().carpeta_seccion = "\\proyecto\\SECCIONES";
+      b.Secciones.back().nombre_archivo = "V" + std::to_string(k) + ".SEC";
+    }
     c.estropea(b);
     EXPECT_THROW(b.CalculaMatrizRigidez(), Detencion);
     ASSERT_EQ(avisos_registrados().avisos.size(), 1u);
-    EXPECT_NE(avisos_registrados().avisos[0].texto.find("Error en la barra 7"), std::string::npos);
+    const std::string& texto = avisos_registrados().avisos[0].texto;
+    EXPECT_TRUE(texto.starts_with("Error en la barra 7: ")) << texto;
+    EXPECT_NE(texto.find(c.dice), std::string::npos) << texto;
+    EXPECT_TRUE(texto.ends_with("; la longitud, los módulos E y G y el área, las inercias y la "
+                                "constante de torsión de la sección a lo largo de la barra deben "
+                                "ser positivos."))
+        << texto;
     EXPECT_THROW(b.CalculaCargasEquivalentes(), Detencion);
   }
 }
