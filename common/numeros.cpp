@@ -485,6 +485,11 @@ bool intenta_real_sistema(std::string_view texto, double& valor) {
   return normaliza_sistema(texto, t) && convierte_real(t, valor);
 }
 
+double exige_finito(double valor, std::string_view que, std::string_view causa) {
+  if (std::isfinite(valor)) return valor;
+  throw ErrorCalculo("No se puede calcular " + std::string(que) + ": " + std::string(causa) + ".");
+}
+
 double convierte_real_sistema(std::string_view texto) {
   double v = 0;
   if (!intenta_real_sistema(texto, v)) {

@@ -18,6 +18,11 @@
 bool convierte_real(std::string_view texto, double& valor);
 bool convierte_entero(std::string_view texto, int& valor);
 
+// A computed value about to be shown or written: returned when finite; otherwise throws
+// ErrorCalculo "No se puede calcular <que>: <causa>.", so that no "NAN" or "INF" reaches a screen or
+// a file. `causa` names the input that makes it impossible ("el coeficiente gamma_c vale 0").
+double exige_finito(double valor, std::string_view que, std::string_view causa);
+
 // The decimal separator of the platform's locale ("." unless a test or the desktop sets ","). The
 // locale-dependent conversions and formats below use it; the suite's files never do.
 char separador_decimal_sistema();

@@ -482,4 +482,18 @@ TEST(NumerosRedondeo, RedondeaParYTrunca) {
   }
 }
 
+// A value that is not finite never reaches a screen or a file: the message names what and why.
+TEST(Numeros, ExigeFinitoDevuelveElValorONombraLaCausa) {
+  EXPECT_EQ(exige_finito(-2.5, "As", "x"), -2.5);
+  for (const double x : {kNaN, kInf, -kInf}) {
+    try {
+      exige_finito(x, "la armadura longitudinal", "el coeficiente gamma_c vale 0");
+      ADD_FAILURE() << x;
+    } catch (const ErrorCalculo& e) {
+      EXPECT_STREQ(e.what(),
+                   "No se puede calcular la armadura longitudinal: el coeficiente gamma_c vale 0.");
+    }
+  }
+}
+
 }  // namespace

@@ -1,0 +1,130 @@
+#pragma once
+// Numbers a user types into a window: the one way every window reads them (edits, grid cells,
+// value lists, the text of a combo box).
+//
+// A typed field is a number only when its whole text is one: blanks around it are allowed, then an
+// optional sign, digits with an optional decimal point and an optional exponent ("2.5", "-3",
+// "1e-3", ".5"). The decimal separator is the point, as in every file of the suite; a comma is
+// taken for it only where the system's separator is the comma (separador_decimal_sistema, the
+// same rule in every window). Anything else is refused: "8 0", "7 .5", "abc", "2,5" where the
+// separator is the point, "inf", "nan", an empty field.
+//
+// The value must also be finite and lie in the field's range (`Admite`). Every range is bounded:
+// a field with no upper bound of its own stops at kLimiteCampo, so 1e300 never reaches a
+// computation. Ranges say what the quantity allows: sizes, spans, thicknesses, covers and
+// strengths > 0 (or >= 0 where nothing is a valid value), factors > 0, counts whole, positions
+// within what the window shows; a signed quantity (an axial force, a load's direction) takes
+// Admite::cualquiera().
+//
+// A refusal names the field by its caption and says what it admits:
+//   El campo "Canto útil [m]" no admite "-1.10": admite un número mayor que 0.
+//   El campo "Canto útil [m]" está vacío: admite un número mayor que 0.
+//   El campo "fck [MPa]" no admite "2,5": admite un número mayor que 0 (el separador decimal es
+//   el punto).
+// The readers of controls mark the field (colour kColorCampoRechazado and the focus; a grid marks
+// the cell) and throw CampoRechazado, which ends the request after its message (ui::despacha
+// shows it as a plain message). A handler that reads every field before it computes or writes
+// anything therefore starts nothing, and changes no file, when one field is wrong. A field read
+// well loses its mark.
+
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "common/errores.hpp"
+#include "ui/color.hpp"
+
+namespace ui {
+
+class Control;
+class Edit;
+class StringGrid;
+
+// Upper bound of a field that gives none (and lower bound of a signed one): far beyond any
+// quantity of a bridge or a building in the suite's units, far below where a double loses its
+// digits in a listing.
+inline constexpr double kLimiteCampo = 1e9;
+
+// Background of a refused field (pale red; the platform's BGR order).
+inline constexpr TColor kColorCampoRechazado = 0xC8C8FF;
+
+// What a field admits: a closed or open interval, and whether only whole numbers.
+struct Admite {
+  double minimo = -kLimiteCampo;
+  double maximo = kLimiteCampo;
+  bool excluye_minimo = false;
+  bool excluye_maximo = false;
+  bool entero = false;
+
+  // Any finite number of magnitude up to `limite` (a signed quantity).
+  static Admite cualquiera(double limite = kLimiteCampo);
+  // > 0 (sizes, spans, thicknesses, strengths, factors).
+  static Admite positivo(double maximo = kLimiteCampo);
+  // >= 0 (a quantity that may be absent).
+  static Admite no_negativo(double maximo = kLimiteCampo);
+  // > minimo.
+  static Admite mayor_que(double minimo, double maximo = kLimiteCampo);
+  // >= minimo.
+  static Admite desde(double minimo, double maximo = kLimiteCampo);
+  // minimo <= x <= maximo.
+  static Admite entre(double minimo, double maximo);
+  // Whole numbers from minimo to maximo.
+  static Admite entero_entre(int minimo, int maximo);
+  // Whole numbers >= minimo (up to the 32-bit integers' range).
+  static Admite entero_desde(int minimo);
+
+  bool contiene(double x) const;
+  // What the field admits, as the refusal says it: "un número mayor que 0", "un número entre 0 y
+  // 90", "un número entero de 1 a 50", "un número". `valor` (a number that was refused) adds the
+  // upper bound it broke when the range does not name one.
+  std::string descripcion(double valor = 0.0) const;
+};
+
+// How a typed text reads.
+enum class LecturaCampo { Valida, Vacia, NoNumero, FueraDeRango };
+
+// Reads `texto` by the rule above. `valor` is set only when the text is a number (Valida or
+// FueraDeRango).
+LecturaCampo interpreta_campo(std::string_view texto, const Admite& admite, double& valor);
+
+// The refusal of a reading that was not Valida (see the examples above). `campo` is the field's
+// caption.
+std::string mensaje_campo(std::string_view campo, std::string_view texto, LecturaCampo lectura,
+                          const Admite& admite);
+
+// A typed field that was refused: its message is the refusal; shown by ui::despacha.
+class CampoRechazado : public ErrorPeticion {
+ public:
+  CampoRechazado(const std::string& campo, const std::string& mensaje)
+      : ErrorPeticion(mensaje), campo_(campo) {}
+  const std::string& campo() const { return campo_; }
+
+ private:
+  std::string campo_;
+};
+
+// The readers. Each returns the value or marks the field and throws CampoRechazado.
+double lee_campo(Edit& edit, std::string_view campo, const Admite& admite);
+int lee_campo_entero(Edit& edit, std::string_view campo, const Admite& admite);
+// Cell (col, fila) of a grid: the cell is marked and selected.
+double lee_celda(StringGrid& rejilla, int col, int fila, std::string_view campo,
+                 const Admite& admite);
+int lee_celda_entera(StringGrid& rejilla, int col, int fila, std::string_view campo,
+                     const Admite& admite);
+// A text with no control of its own (a value-list row, a combo box's text, a dialog's answer);
+// `marca` (optional) is the control marked on refusal.
+double lee_texto_campo(std::string_view texto, std::string_view campo, const Admite& admite,
+                       Control* marca = nullptr);
+int lee_texto_campo_entero(std::string_view texto, std::string_view campo, const Admite& admite,
+                           Control* marca = nullptr);
+
+// The mark of a refused field, set and cleared by the readers; for a control they cannot see.
+void marca_campo(Control& control);
+void desmarca_campo(Control& control);
+bool campo_marcado(const Control& control);
+
+// A caption as a refusal names its field: blanks and a trailing ":" or "=" trimmed
+// ("Canto útil [m]:" -> "Canto útil [m]").
+std::string nombre_campo(std::string_view caption);
+
+}  // namespace ui
