@@ -216,7 +216,7 @@ void TConfigF::ToolButton1Click() {
 
   // The language texts once the code is set and its national parameters are in place: they read
   // alpha_cc and alpha_ct from "NDPs.Txt" (the block of the code chosen), and the message below
-  // and the captions are in the chosen language.
+  // and the captions are in the language in force.
   aplica_textos_ventana_principal(ArchivoTextos, CarpetaPrograma);
   if (GOLTF1 != nullptr && GOLTF1->PropAEComboBoxEx1 != nullptr) {
     GOLTF1->PropAEComboBoxEx1->Text = "EN 10025-2";
