@@ -36,14 +36,18 @@ std::string nombre_seccion(const TBarra& b, bool primera) {
   return s != nullptr ? s->nombre_archivo : std::string();
 }
 
-// Area and inertias of a section entry; a section that was not read (no parts) shows what the
-// bar was given at that station (the unit properties of a missing section file).
+// Area, St Venant torsion constant and inertias of a section entry; a section that was not read
+// (no parts) shows what the bar was given at that station (the unit properties of a missing
+// section file). The torsion constant is the one the bar's stiffness takes (its value was worked
+// out when the model was read and is kept), not the polar second moment Iy + Iz, which only a
+// circle has for torsion constant.
 struct Propiedades {
-  double area, polar, iy, iz;
+  double area, torsion, iy, iz;
 };
 Propiedades propiedades(const TBarra& b, const TSeccion* s, int estacion) {
   if (s != nullptr && s->datos.num_partes > 0)
-    return {s->CalculaArea(), s->CalculaInerciaPolar(), s->CalculaInerciaY(), s->CalculaInerciaZ()};
+    return {s->CalculaArea(), s->CalculaConstanteTorsion(), s->CalculaInerciaY(),
+            s->CalculaInerciaZ()};
   return {b.Area[estacion], b.InerciaTorsion[estacion], b.InerciaY[estacion], b.InerciaZ[estacion]};
 }
 
@@ -150,7 +154,7 @@ void llena_tabla_estructura(const TEstructura& e, ui::DataSet& t) {
       t.FieldByName("Y_m").SetAsString(formatea_fijo(n.Y, 3));
       t.FieldByName("Z_m").SetAsString(formatea_fijo(n.Z, 3));
       t.FieldByName("Area [m2]").SetAsString(formatea_fijo(p.area, 3));
-      t.FieldByName("It [m4]").SetAsString(formatea_fijo(p.polar, 5));
+      t.FieldByName("It [m4]").SetAsString(formatea_fijo(p.torsion, 5));
       t.FieldByName("Iy [m4]").SetAsString(formatea_fijo(p.iy, 5));
       t.FieldByName("Iz [m4]").SetAsString(formatea_fijo(p.iz, 5));
       t.FieldByName("E [GPa]").SetAsString(formatea_fijo(b.E / 1e6, 3));

@@ -21,7 +21,10 @@ void define_tabla_reacciones(ui::DataSet& tabla);
 void define_tabla_momentos_vigas(ui::DataSet& tabla);
 void define_tabla_envolvente(ui::DataSet& tabla);  // the fields of CamposResultadosEnvolvente
 
-// Empties the table and writes two rows a bar: its start end ("I") and its end end ("F").
+// Empties the table and writes two rows a bar: its start end ("I") and its end end ("F"), with
+// the area, the St Venant torsion constant ("It [m4]") and the inertias of the bar's second and
+// last section entries (m2, m4); a section whose file was not read shows the bar's own values
+// at stations 1 and 2 (the unit properties of a missing section).
 void llena_tabla_estructura(const TEstructura& estructura, ui::DataSet& tabla);
 // The end forces of every bar, two rows a bar, with the sign of Mx reversed.
 void llena_tabla_esfuerzos(const TEstructura& estructura, ui::DataSet& tabla);

@@ -1,8 +1,13 @@
-// The N-My interaction diagram as the user asks for it: the button "(N+My),Rd" of the tab "N-My"
-// on a headless main window, for a welded I of S 355 whose three plates are slender (flanges
-// 400 x 15, web 1200 x 10 mm), kept in a project of a temporary folder. One run classifies the
-// section and finds a failure plane for every point of both branches (P points each), after the
-// two axial checks. It must stay interactive: well under a second for P = 30.
+// The interaction diagrams of the ULS page as the user asks for them, on a headless main window,
+// for a welded I of S 355 whose three plates are slender (flanges 400 x 15, web 1200 x 10 mm),
+// kept in a project of a temporary folder. Both must stay interactive: well under a second for
+// P = 30.
+//  - BM_DiagramaNMy, the button "(N+My),Rd" of the tab "N-My": one run classifies the section and
+//    finds a failure plane for every point of both branches (P points each), after the two axial
+//    checks.
+//  - BM_DiagramaMyMz, the "ELU" menu's "(My-Mz)|N" at N = 0: after the two axial checks, for each
+//    of 2 P directions (two half turns) the section is turned, classified and its failure plane
+//    found. The counter "puntos" is the curve's rows, 2 P.
 
 #include <benchmark/benchmark.h>
 
@@ -112,6 +117,34 @@ void BM_DiagramaNMy(benchmark::State& estado) {
 }
 
 BENCHMARK(BM_DiagramaNMy)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
+
+void BM_DiagramaMyMz(benchmark::State& estado) {
+  const fs::path obra = fs::temp_directory_path() / "handbook_bench" / "obra";
+  app::CarpetaProyectoActual = ruta_sistema(obra) + "\\";
+  prepara_seccion(obra);
+  // The turned sections are built in the auxiliary one.
+  const bool propia_auxiliar = app::SeccionParametrica == nullptr;
+  if (propia_auxiliar) app::SeccionParametrica = new TSeccion;
+  app::PuntosDiagramaNM = static_cast<int>(estado.range(0));
+  app::TGOLTF1 ventana;
+  ventana.ELU1->OnClick();
+  app::calculo_general_elu() = [] { app::FrameDatosGenerales->ToolButton2Click(); };
+  for (auto _ : estado) ventana.FlexinCompuestaEsviada1->OnClick();
+  estado.counters["puntos"] = ventana.FrameMyMz != nullptr
+                                  ? benchmark::Counter(static_cast<double>(
+                                        ventana.FrameMyMz->ClientDataSetIntNM1->RecordCount()))
+                                  : benchmark::Counter(0.0);
+  app::calculo_general_elu() = nullptr;
+  app::FrameDatosGenerales = nullptr;
+  if (propia_auxiliar) {
+    delete app::SeccionParametrica;
+    app::SeccionParametrica = nullptr;
+  }
+  delete app::SeccionPrincipal;
+  app::SeccionPrincipal = nullptr;
+}
+
+BENCHMARK(BM_DiagramaMyMz)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

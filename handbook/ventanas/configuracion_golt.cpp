@@ -30,8 +30,49 @@ const char* const ARCHIVOS_IDIOMA[NUMERO_IDIOMAS] = {"textos.esp.txt", "textos.e
 // recommended values).
 const char* const ARCHIVOS_NDP[] = {"NDPs-EN_Std.Txt", "NDPs-DE.Txt", "NDPs-ES.Txt",
                                     "NDPs-FR.Txt",     "NDPs-IT.Txt", "NDPs-UK.Txt"};
+constexpr int NUMERO_ANEJOS = static_cast<int>(std::size(ARCHIVOS_NDP));
 constexpr int FAMILIA_EUROCODIGOS = 0;
 constexpr int SUBENTRADA_EAE = 1;
+
+// The lines of a file as the text-file object reads them (whatever its line ends), without a
+// message: false when it cannot be read.
+bool lineas_de(const std::string& ruta, std::vector<std::string>& lineas) {
+  lineas.clear();
+  TArchivoTexto f;
+  f.asigna(ruta);
+  if (!f.abre_lectura()) {
+    resultado_es();
+    return false;
+  }
+  while (!f.fin_archivo()) lineas.push_back(f.lee_linea());
+  f.cierra();
+  return true;
+}
+
+// True when the active file holds the text of the stored one.
+bool mismo_texto(const std::string& activo, const std::string& guardado) {
+  std::vector<std::string> a, g;
+  return lineas_de(guardado, g) && lineas_de(activo, a) && a == g;
+}
+
+// Makes a stored file the active one, leaving an active file that holds its text already as it is
+// (copia_archivo_si_cambia, which reports a file that cannot be written or read). True when the
+// active file holds the stored text afterwards.
+bool activa_archivo(const std::string& guardado, const std::string& activo) {
+  copia_archivo_si_cambia(guardado, activo);
+  return mismo_texto(activo, guardado);
+}
+
+// The stored file, of the `n` named in `carpeta`, whose text the active file holds: its index,
+// -1 when none (the active file then holds a text of its own).
+int archivo_en_vigor(const std::string& carpeta, const char* const archivos[], int n,
+                     const std::string& activo) {
+  std::vector<std::string> a, g;
+  if (!lineas_de(activo, a)) return -1;
+  for (int i = 0; i < n; ++i)
+    if (lineas_de(carpeta + archivos[i], g) && g == a) return i;
+  return -1;
+}
 
 }  // namespace
 
@@ -126,8 +167,14 @@ void TConfigF::ToolButton1Click() {
   const int idioma = ButtonGroup2->ItemIndex;
   // Neither active file is written again when it holds the chosen text already: a read-only
   // install opens its projects in the language and code it was set up with. One that cannot be
-  // written is reported and stays as it was; the rest of the configuration applies.
-  copia_archivo_si_cambia(idiomas + ARCHIVOS_IDIOMA[idioma], ArchivoTextos);
+  // written is reported once (by the copy) and stays as it was, and so does the choice: the
+  // window shows what the active file holds and the project keeps its former language or annex,
+  // so that opening it again asks for nothing the install refuses. The rest of the configuration
+  // applies.
+  const bool idioma_activo = activa_archivo(idiomas + ARCHIVOS_IDIOMA[idioma], ArchivoTextos);
+  if (!idioma_activo)
+    ButtonGroup2->ItemIndex = archivo_en_vigor(idiomas, ARCHIVOS_IDIOMA, NUMERO_IDIOMAS,
+                                               ArchivoTextos);
 
   // Code: the selected node's family and sub-entry (-1 for the family itself).
   if (TreeView1->Selected == nullptr) TreeView1->elige(TreeView1->Items.GetFirstNode());
@@ -139,18 +186,28 @@ void TConfigF::ToolButton1Click() {
   }
   ui::TreeNode* nodo_familia = nodo->Parent() != nullptr ? nodo->Parent() : nodo;
   const int familia = nodo_familia->Index();
-  const int subentrada = nodo->Parent() != nullptr ? nodo->Index() : -1;
+  int subentrada = nodo->Parent() != nullptr ? nodo->Index() : -1;
 
   bool archivo_ndp = true;
+  bool anejo_activo = true;
   if (familia == FAMILIA_EUROCODIGOS) {
     CodigoEspanol = CodigoCTE = CodigoEAE = 0;
     const std::string normas = CarpetaPrograma + "\\Normas\\";
-    const bool nacional = subentrada >= 1 && subentrada < static_cast<int>(std::size(ARCHIVOS_NDP));
+    const std::string activo = normas + "NDPs.Txt";
+    const bool nacional = subentrada >= 1 && subentrada < NUMERO_ANEJOS;
     const std::string origen = normas + ARCHIVOS_NDP[nacional ? subentrada : 0];
     if (existe_fichero(origen))
-      copia_archivo_si_cambia(origen, normas + "NDPs.Txt");
+      anejo_activo = activa_archivo(origen, activo);
     else if (nacional)
       archivo_ndp = false;
+    if (!anejo_activo) {
+      // The annex in force is the one whose file "NDPs.Txt" still holds; the family itself when
+      // it holds none of them.
+      const int en_vigor = archivo_en_vigor(normas, ARCHIVOS_NDP, NUMERO_ANEJOS, activo);
+      SeleccionaNorma(FAMILIA_EUROCODIGOS, en_vigor);
+      nodo = TreeView1->Selected;
+      subentrada = nodo->Parent() != nullptr ? nodo->Index() : -1;
+    }
   } else {
     CodigoEspanol = 1;
     CodigoEAE = subentrada == SUBENTRADA_EAE ? 1 : 0;
@@ -159,7 +216,7 @@ void TConfigF::ToolButton1Click() {
 
   // The language texts once the code is set and its national parameters are in place: they read
   // alpha_cc and alpha_ct from "NDPs.Txt" (the block of the code chosen), and the message below
-  // and the captions are in the chosen language.
+  // and the captions are in the language in force.
   aplica_textos_ventana_principal(ArchivoTextos, CarpetaPrograma);
   if (GOLTF1 != nullptr && GOLTF1->PropAEComboBoxEx1 != nullptr) {
     GOLTF1->PropAEComboBoxEx1->Text = "EN 10025-2";
@@ -196,7 +253,24 @@ void TConfigF::ToolButton1Click() {
   PuntosDiagramaNM = puntos(LabeledEdit2->Text, 30);
   PuntosDiagramaMCurvatura = puntos(LabeledEdit3->Text, 60);
 
-  if (ProyectoAbierto != 0) escribe_archivo_proyecto(idioma, familia, subentrada);
+  if (ProyectoAbierto != 0) {
+    // A choice the install refused leaves the project's own, as its file holds it.
+    int idioma_proyecto = idioma;
+    int familia_proyecto = familia;
+    int subentrada_proyecto = subentrada;
+    if (!idioma_activo || !anejo_activo) {
+      const std::string ruta = CarpetaProyectoActual + NombreProyecto + EXTENSION_PROYECTO;
+      const bool legible = existe_archivo(ruta);
+      if (!idioma_activo)
+        idioma_proyecto = legible ? lee_idioma_proyecto(ruta, NUMERO_IDIOMAS) : IdiomaDefecto;
+      if (!anejo_activo) {
+        familia_proyecto = NormaDefecto;
+        subentrada_proyecto = NormaDefecto2;
+        if (legible) lee_norma_proyecto(ruta, familia_proyecto, subentrada_proyecto);
+      }
+    }
+    escribe_archivo_proyecto(idioma_proyecto, familia_proyecto, subentrada_proyecto);
+  }
 
   // Messages of the new language: the data module and the main window.
   if (DMGolt1 != nullptr) {

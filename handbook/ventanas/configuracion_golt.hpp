@@ -13,7 +13,11 @@
 // "textos.fra.txt", "textos.udf.txt"; applying copies the chosen one over "\IDIOMAS\textos.txt".
 // National parameters: the chosen file of "\Normas\" is copied over "\Normas\NDPs.Txt". Both
 // copies leave an active file that holds the chosen text already as it is
-// (copia_archivo_si_cambia).
+// (copia_archivo_si_cambia). An active file that cannot be written (a read-only program folder)
+// is reported once and keeps its text, and the choice gives way to it: the window shows the
+// language or annex whose stored file the active one holds (no language button, or the
+// "Eurocodes" family node, when it holds none of them), and the project file keeps the language
+// or code it held.
 
 #include "handbook/configuracion.hpp"
 #include "ui/aplicacion.hpp"
@@ -40,7 +44,8 @@ class TConfigF : public ui::Form {
 
   // Applies the configuration: language file and texts, steel standards, code switches and
   // national parameters, code captions of the main window, analysis values, the project file
-  // (when a project is open) and the message texts.
+  // (when a project is open) and the message texts. A language or national-parameter file that
+  // cannot be written leaves the former one in force, as above.
   void ToolButton1Click();
 
   // Selects the code of a project: with `subentrada` -1 the first family node of index

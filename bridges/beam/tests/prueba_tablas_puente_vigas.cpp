@@ -1,17 +1,24 @@
 // The tables of the beam-bridge program filled from a hand-built deck of two bars and three
 // nodes: the structure table (two rows a bar, second and last section entries), the forces with
 // Mx reversed, the displacements in mm and mrad, the supported nodes with their sums, and the
-// design moments per beam taken from an envelope table.
+// design moments per beam taken from an envelope table. The structure table's torsion column of
+// read sections: the example deck's precast beam against data/README's constant and the hand
+// estimate for thick open sections, and a 2 x 2 m hollow square with 0.5 m walls between Bredt's
+// formula on the mid-line and the solid square (section/tests/ayuda_torsion.hpp).
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bridges/beam/momentos_vigas.hpp"
 #include "bridges/beam/tablas_puente_vigas.hpp"
+#include "common/tests/ayuda_pruebas.hpp"
 #include "frame/estructura.hpp"
+#include "section/tests/ayuda_seccion.hpp"
+#include "section/tests/ayuda_torsion.hpp"
 #include "ui/dataset.hpp"
 
 using namespace bridges::beam;
@@ -139,6 +146,87 @@ TEST_F(TablasPuente, EsfuerzosDesplazamientosYReacciones) {
   EXPECT_EQ(sumas, (std::array<double, 6>{1.75, 0, 3.0004, 0, -2, 0}));
   escribe_tabla_reacciones(e, r, sumas);  // refilled, not appended
   EXPECT_EQ(r.RecordCount(), 2);
+}
+
+// The structure table's "It [m4]" of a bar whose section was read is the section's St Venant
+// torsion constant, the one its stiffness takes, not the polar second moment Iy + Iz.
+class TorsionTablaPuente : public PruebaConCarpeta {
+ protected:
+  // The value of a column in the row of bar `barra` (from 1) and end `extremo` ("I" or "F").
+  static double columna(ui::DataSet& t, int barra, const char* extremo, const char* campo) {
+    for (t.First(); !t.Eof(); t.Next())
+      if (t.FieldByName("Barra").AsInteger() == barra && t.FieldByName("Seccion").AsString() == extremo)
+        return std::stod(t.FieldByName(campo).AsString());
+    ADD_FAILURE() << "no hay fila " << barra << extremo;
+    return 0.0;
+  }
+};
+
+// The example deck (data/ejemplos/puente-vigas): bars 1 to 18 are its three precast beams, 0.0250
+// m4 in data/README (their polar moment is 0.636 m4); the hand estimate of the precast beam holds
+// to about 10 %.
+TEST_F(TorsionTablaPuente, LasVigasDelEjemploMuestranSuConstanteDeSaintVenant) {
+  namespace fs = std::filesystem;
+  fs::copy(fs::path(RAIZ_FUENTES) / "data" / "ejemplos" / "puente-vigas", host("Obra"),
+           fs::copy_options::recursive);
+  TEstructura e;
+  e.LeeEstructura(sistema("Obra") + "\\DATOS\\TableroV.eDAT", sistema("Obra") + "\\");
+  ASSERT_GE(e.NumBarras, 18);
+  ui::DataSet t;
+  define_tabla_estructura(t);
+  llena_tabla_estructura(e, t);
+  for (int barra : {1, 9, 18}) {
+    for (const char* extremo : {"I", "F"}) {
+      SCOPED_TRACE(std::to_string(barra) + extremo);
+      const double it = columna(t, barra, extremo, "It [m4]");
+      EXPECT_NEAR(it, 0.0250, 0.00005);
+      EXPECT_NEAR(it, torsion_viga_prefabricada_estimada(),
+                  0.1 * torsion_viga_prefabricada_estimada());
+      const double polar =
+          columna(t, barra, extremo, "Iy [m4]") + columna(t, barra, extremo, "Iz [m4]");
+      EXPECT_NEAR(polar, 0.636, 0.001);
+      // What the bar's stiffness takes, to the table's five decimals.
+      EXPECT_NEAR(it, e.Barras[barra - 1].InerciaTorsion[extremo[0] == 'I' ? 1 : 2], 0.000005);
+    }
+  }
+}
+
+// A square 2 x 2 m with a 1 x 1 m hole: Iy = Iz = (2^4 - 1^4) / 12 = 1.25 m4, polar 2.5 m4. Its
+// torsion constant lies above Bredt's 4 Am^2 t / p on the mid-line (Am = 1.5^2, p = 6, t = 0.5:
+// 1.6875 m4), which leaves out the thick walls' own stiffness, and below the solid square's
+// 0.1406 x 2^4 = 2.25 m4; about 2.07 m4.
+TEST_F(TorsionTablaPuente, UnCajonCuadradoMuestraSuConstanteYNoLaPolar) {
+  using prueba_seccion::anade_parte;
+  using prueba_seccion::anade_rectangulo;
+  TBarra b;
+  b.Inicializa(false);
+  b.NudoF.X = 4;
+  b.E = 3e7;
+  b.G = 1.25e7;
+  b.Secciones.emplace_back();
+  TSeccion& s = b.Secciones.back();
+  s.nombre_archivo = "Cajon.sec";
+  prueba_seccion::fija_ley(s, 1, 3e7);
+  anade_rectangulo(s, 1, 0, 0, 2, 2);
+  anade_parte(s, u'H', 1, {{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}, {0.5, 1.5}, {0.5, 0.5}});
+  b.NumSecciones = 1;
+  b.CalculaGeometria();
+  TEstructura e;
+  e.Barras.push_back(b);
+  e.NumBarras = 1;
+  ui::DataSet t;
+  define_tabla_estructura(t);
+  llena_tabla_estructura(e, t);
+  for (const char* extremo : {"I", "F"}) {
+    SCOPED_TRACE(extremo);
+    EXPECT_DOUBLE_EQ(columna(t, 1, extremo, "Area [m2]"), 3.0);
+    EXPECT_DOUBLE_EQ(columna(t, 1, extremo, "Iy [m4]"), 1.25);
+    EXPECT_DOUBLE_EQ(columna(t, 1, extremo, "Iz [m4]"), 1.25);
+    const double it = columna(t, 1, extremo, "It [m4]");
+    EXPECT_GT(it, 4 * 2.25 * 2.25 * 0.5 / 6);
+    EXPECT_LT(it, 2.25);
+    EXPECT_NEAR(it, 2.07, 0.01);
+  }
 }
 
 TEST(MomentosVigas, UnaFilaPorExtremoHastaLaPrimeraVigaQueFalta) {

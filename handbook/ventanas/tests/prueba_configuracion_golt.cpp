@@ -1,17 +1,23 @@
 // The configuration of the handbook: GOLT1.CFG, the configuration window's applier (language copy,
 // code switches, national-parameter copy, code captions, analysis values, project-file rewrite)
 // and the message texts given to the main window by HelpContext and HelpKeyword. Checked against
-// the small language fixture of tests/data/idiomas (two languages, two national files).
+// the small language fixture of tests/data/idiomas (two languages, two national files), and, with
+// the program folder read-only, against the shipped program folder and example project.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/inicio.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "common/tests/ayuda_solo_lectura.hpp"
 #include "handbook/configuracion.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
@@ -19,7 +25,9 @@
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/mensajes_golt.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
+#include "ui/aplicacion.hpp"
 #include "ui/lienzo.hpp"
+#include "ui/menu.hpp"
 #include "ui/servicios.hpp"
 
 namespace fs = std::filesystem;
@@ -297,6 +305,107 @@ TEST_F(Configuracion, ElMenuIdiomaNormaMuestraLaVentanaSinEsperar) {
   EXPECT_FALSE(config.Visible);
   ventana.IdiomaNorma1->Click();
   EXPECT_TRUE(config.Visible);
+}
+
+// Applying another language or national annex with the program folder read-only, as a
+// system-wide install keeps it: the shipped program folder and the example project
+// (data/ejemplos/prontuario, Spanish and the recommended values), the program started, the project
+// opened from its menu, the choice applied and the project opened again, all as a user the program
+// folder refuses. Checked against what the user sees (the messages, the language button and the
+// code captions) and the project file's lines.
+class ConfiguracionSoloLectura : public PruebaAppArrancada {
+ protected:
+  void SetUp() override {
+    PruebaAppArrancada::SetUp();
+    programa = raiz / "programa";
+    fs::copy(prueba_app::carpeta_datos(), programa, fs::copy_options::recursive);
+    CarpetaPrograma = sistema(programa);
+    obra = raiz / "obras" / "Nave";
+    fs::create_directories(obra);
+    fs::copy(prueba_app::carpeta_datos() / "ejemplos" / "prontuario", obra,
+             fs::copy_options::recursive);
+    abre_a_todos(obra);
+    abre_a_todos(ruta_host(CarpetaUsuario));
+    app::arranca_programa();
+    ASSERT_NE(app::GOLTF1, nullptr);
+    app::GOLTF1->Show();
+  }
+
+  // The messages `paso` shows, then the language button with the window's "Idioma" label, the
+  // code captions of the main window, and the project file's language and code lines.
+  std::vector<std::string> tras(const std::function<void()>& paso) const {
+    ui::servicios_registrados().limpia();
+    ui::despacha(paso);
+    std::vector<std::string> r;
+    for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
+      if (p.clase == ui::ClasePedido::Mensaje || p.clase == ui::ClasePedido::ErrorOk ||
+          p.clase == ui::ClasePedido::CajaMensaje || p.clase == ui::ClasePedido::DialogoMensaje)
+        r.push_back("mensaje: " + p.texto);
+    const app::TConfigF& c = *app::ConfigF;
+    r.push_back("idioma " + std::to_string(c.ButtonGroup2->ItemIndex) + " " + c.Label1->Caption);
+    r.push_back("normativa " + app::GOLTF1->CodeStaticText1->Caption + " " +
+                app::GOLTF1->CodeStaticText2->Caption);
+    const std::vector<std::string> lineas = lineas_host(obra / "Nave.GOLT");
+    for (const char* bloque : {"[IDIOMA]", "[NORMA]"}) {
+      const auto b = std::find(lineas.begin(), lineas.end(), bloque);
+      r.push_back(std::string(bloque) + " " + (b != lineas.end() && b + 1 != lineas.end() ? *(b + 1) : "?"));
+    }
+    return r;
+  }
+  // "Proyecto" > "Abrir Proyecto" on the example.
+  void abre_nave() const {
+    ui::servicios_registrados().archivos.push_back(sistema(obra / "Nave.GOLT"));
+    app::GOLTF1->AbrirProyecto1->Click();
+  }
+
+  fs::path programa, obra;
+};
+
+TEST_F(ConfiguracionSoloLectura, UnaEleccionQueLaCarpetaRechazaNoSeGuardaYNoSeRepite) {
+  struct Caso {
+    const char* eleccion;
+    std::function<void(app::TConfigF&)> elige;
+    fs::path activo;  // the active file that cannot be written
+  };
+  const Caso casos[] = {
+      {"inglés", [](app::TConfigF& c) { c.SeleccionaIdioma(1); },
+       programa / "IDIOMAS" / "textos.txt"},
+      {"anejo alemán", [](app::TConfigF& c) { c.SeleccionaNorma(0, 1); },
+       programa / "Normas" / "NDPs.Txt"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.eleccion);
+    fs::copy_file(prueba_app::carpeta_datos() / "ejemplos" / "prontuario" / "Nave.GOLT",
+                  obra / "Nave.GOLT", fs::copy_options::overwrite_existing);
+    abre_a_todos(obra);
+    const std::optional<std::vector<std::string>> vistos =
+        textos_con_carpeta_de_solo_lectura(programa, [&] {
+          std::vector<std::string> r = tras([this] { abre_nave(); });
+          for (const std::string& t : tras([&] {
+                 c.elige(*app::ConfigF);
+                 app::ConfigF->ToolButton1->Click();
+               }))
+            r.push_back(t);
+          for (const std::string& t : tras([this] { abre_nave(); })) r.push_back(t);
+          return r;
+        });
+    if (!vistos)
+      GTEST_SKIP() << "no se pudo aplicar la configuración como un usuario sin permiso de "
+                      "escritura en la carpeta del programa";
+    // Spanish and the recommended values, as the install has them, before and after; the
+    // refusal is told once, when the choice is applied.
+    const std::vector<std::string> en_vigor = {
+        "idioma 0 Idioma", "normativa Eurocódigos - Parámetros recomendados", "[IDIOMA] 0"};
+    std::vector<std::string> esperado = en_vigor;
+    esperado.push_back("[NORMA] 0 -1");
+    esperado.push_back("mensaje: Error numero 5 (acceso denegado) en la creación del fichero " +
+                       c.activo.string());
+    for (int vez = 0; vez < 2; ++vez) {
+      esperado.insert(esperado.end(), en_vigor.begin(), en_vigor.end());
+      esperado.push_back("[NORMA] 0  -1");
+    }
+    EXPECT_EQ(*vistos, esperado);
+  }
 }
 
 }  // namespace

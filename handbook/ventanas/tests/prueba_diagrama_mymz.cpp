@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <numbers>
 #include <sstream>
@@ -151,26 +150,16 @@ TEST_F(DiagramaMyMz, ISoldadaCompactaANuloDaFyPorWpl) {
                       fy * (tf * b * b / 2 + hw * tw * tw / 4), 0.05);
 }
 
+// Its time is a figure of handbook_bench (BM_DiagramaMyMz); a hang is the test's CTest timeout.
 TEST_F(DiagramaMyMz, ConLasDireccionesPorDefectoElMenuLaTrazaYEsSimetrica) {
   seccion_i();
-  // The processor time of this process: the bound holds on a machine loaded by other work too.
-  const std::clock_t t0 = std::clock();
   ventana.FlexinCompuestaEsviada1->OnClick();
-  const double ms = 1000.0 * static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
-  std::cout << "(My-Mz)|N, 30 directions, welded I: " << ms << " ms\n";
   const std::vector<Punto> p = puntos();
   ASSERT_EQ(p.size(), 60u);
   for (int j = 0; j < 30; ++j) {
     EXPECT_NEAR(p[30 + j].My, -p[j].My, 0.03 * std::fabs(p[0].My) + 0.5) << j;
     EXPECT_NEAR(p[30 + j].Mz, -p[j].Mz, 0.03 * std::fabs(p[0].My) + 0.5) << j;
   }
-  // The time bound holds for the optimised build; the sanitised debug build runs several times
-  // slower, so there it only catches a return to seconds per direction.
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
-  EXPECT_LT(ms, 1000.0);
-#else
-  EXPECT_LT(ms, 15000.0);
-#endif
 }
 
 TEST_F(DiagramaMyMz, UnAxilEnElLimiteDeCadaResistenciaSeRechaza) {
