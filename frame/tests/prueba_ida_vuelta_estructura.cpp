@@ -74,7 +74,10 @@ class IdaVueltaEstructura : public PruebaConCarpeta {
   }
   std::string proyecto() const { return sistema("proyecto") + "\\"; }
   std::string datos(const std::string& nombre) const { return proyecto() + "DATOS\\" + nombre; }
-  std::string bytes(const std::string& nombre) const { return lee_bytes("proyecto/DATOS/" + nombre); }
+  std::string bytes(const std::string& nombre) const {
+    return lee_bytes("proyecto/DATOS/" + nombre);
+  }
+  static std::string grabacion(int g) { return "g" + std::to_string(g) + ".eDAT"; }
 
   // Reads `de` into `e`, then writes it as `a`.
   void lee_y_graba(TEstructura& e, const std::string& de, const std::string& a) {
@@ -130,19 +133,19 @@ TEST_F(IdaVueltaEstructura, ArticulacionesModulosYSeccionesSobrevivenATodasLasGr
                 "B 6 0 4 6.0004 0 0 3 F F F F F F F F F F A|1e-7 a 1 FALTA 2.5e7 xx\r\n"
                 // One section three times with moduli that are not its law's.
                 "B 0 0 0 -3 0 0 4 F F F F F F F F F F F F 3 RECT RECT RECT 3e7 1e7\r\n"
-                // The same without moduli: the default 2e8.
+                // The same without moduli (the default 2e8); an axial release at the far end.
                 "B -3 0 0 -6 0 0 5 F F F F F F A F F F F F 3 RECT.SEC RECT.SEC RECT.SEC\r\n"
                 // No section; support springs, one of them beyond the third decimal.
                 "B -6 0 0 -9 0 0 6 1000 0 1234.5678 F F F F F F F F F 0 4e7\r\n"
                 "\r\n[CARGAS kN,m]\r\nEOCab\r\n");
   TEstructura modelos[4];
-  lee_y_graba(modelos[0], "marco.eDAT", "g1.eDAT");
+  lee_y_graba(modelos[0], "marco.eDAT", grabacion(1));
   for (int g = 1; g <= 3; ++g) {
     SCOPED_TRACE("grabación " + std::to_string(g));
-    lee_y_graba(modelos[g], "g" + std::to_string(g) + ".eDAT", "g" + std::to_string(g + 1) + ".eDAT");
+    lee_y_graba(modelos[g], grabacion(g), grabacion(g + 1));
     espera_mismo_modelo(modelos[g - 1], modelos[g], g == 1 ? TercerDecimal : 0.0);
     if (g > 1) {
-      EXPECT_EQ(bytes("g" + std::to_string(g) + ".eDAT"), bytes("g" + std::to_string(g - 1) + ".eDAT"));
+      EXPECT_EQ(bytes(grabacion(g)), bytes(grabacion(g - 1)));
     }
 
     const TEstructura& e = modelos[g];

@@ -139,7 +139,8 @@ TEST_F(PruebaMateriales, UnaLeyLeidaYEscritaEsElMismoArchivo) {
   };
   namespace fs = std::filesystem;
   int archivos = 0;
-  for (const auto& entrada : fs::recursive_directory_iterator(std::string(RAIZ_FUENTES) + "/data")) {
+  const fs::path datos_suite = std::string(RAIZ_FUENTES) + "/data";
+  for (const auto& entrada : fs::recursive_directory_iterator(datos_suite)) {
     const fs::path& ruta = entrada.path();
     if (!entrada.is_regular_file() || mayusculas_ascii(ruta.extension().string()) != ".MAT")
       continue;
@@ -149,7 +150,8 @@ TEST_F(PruebaMateriales, UnaLeyLeidaYEscritaEsElMismoArchivo) {
     fs::copy_file(ruta, host("datos") / ruta.filename(), fs::copy_options::overwrite_existing);
     const std::string nombre = ruta.stem().string();
     lee_y_escribe(nombre, "datos", "escrito");
-    EXPECT_EQ(lee_bytes("escrito/" + nombre + ".MAT"), lee_bytes("datos/" + ruta.filename().string()));
+    EXPECT_EQ(lee_bytes("escrito/" + nombre + ".MAT"),
+              lee_bytes("datos/" + ruta.filename().string()));
     ++archivos;
   }
   EXPECT_GT(archivos, 20);
