@@ -145,6 +145,57 @@ class ListaDeGrupos {
   std::unordered_set<std::string> claves_;
 };
 
+// The shortest text of 15 to 17 significant digits that reads back as exactly `valor`.
+std::string texto_real_exacto(double valor) {
+  for (int precision = 15; precision < 17; ++precision) {
+    const std::string texto = formatea_general(valor, precision);
+    double leido = 0.0;
+    if (convierte_real(texto, leido) && leido == valor) return texto;
+  }
+  return formatea_general(valor, 17);
+}
+
+// True when the line of a bar of three stations of one section may name it once: the reader
+// then gives the bar back with the same moduli.
+bool una_seccion_reproduce_barra(const TBarra& barra) {
+  if (barra.NumSecciones != MaxSeccionesBarra || barra.Secciones.longitud() < MaxSeccionesBarra ||
+      barra.E == 0.0)
+    return false;
+  const std::string& nombre = barra.Secciones[0].nombre_archivo;
+  for (int k = 1; k < MaxSeccionesBarra; ++k)
+    if (barra.Secciones[k].nombre_archivo != nombre) return false;
+  // The reader gives a bar of one name the modulus of the first law of its section, when that
+  // law has one, and G = E / 2.6; otherwise the moduli of its line, which are written.
+  const double modulo = barra.Secciones[0].materiales.leyes[1].modulo;
+  return modulo <= 0.0 || (barra.E == modulo && barra.G == barra.E / 2.0 / 1.3);
+}
+
+// The bar's line of the structure file, without its line end.
+std::string linea_barra(const TBarra& b) {
+  std::string linea = "B ";
+  for (double v : {b.NudoI.X, b.NudoI.Y, b.NudoI.Z, b.NudoF.X, b.NudoF.Y, b.NudoF.Z}) {
+    anade_fijo(linea, v, 3, 10);
+    linea += ' ';
+  }
+  linea += b.Nombre + " ";
+  // A bar made in memory may have no connections yet: they are rigid.
+  const auto union_barra = [&b](int j) {
+    return j < b.RigidezUniones.longitud() ? b.RigidezUniones[j] : RigidezInfinita;
+  };
+  for (int j = 0; j < 6; ++j) linea += EscribeCondicionExtremo(b.NudoI.Muelles[j], union_barra(j));
+  for (int j = 0; j < 6; ++j)
+    linea += EscribeCondicionExtremo(b.NudoF.Muelles[j], union_barra(6 + j));
+  const std::int32_t ns = una_seccion_reproduce_barra(b) ? 1 : b.NumSecciones;
+  linea += entero_a_texto(ns) + " ";
+  for (std::int32_t k = 0; k < ns; ++k) linea += b.Secciones[k].nombre_archivo + " ";
+  // A modulus of 0 is one never given: the line leaves it, and G with it, to the reader.
+  if (b.E != 0.0) {
+    linea += texto_real_exacto(b.E) + " ";
+    if (b.G != 0.0) linea += texto_real_exacto(b.G) + " ";
+  }
+  return linea;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -163,6 +214,14 @@ std::string EscribeCondicionApoyo(double rigidez) {
   if (std::fabs(rigidez) < 0.001) return "F ";
   if (std::fabs(rigidez) <= 9.9e29) return formatea_fijo(rigidez, 3) + " ";
   return "B ";
+}
+
+std::string EscribeCondicionExtremo(double rigidez_apoyo, double rigidez_union) {
+  // A connection that is not rigid can only go with a free support ("F" on writing).
+  if (rigidez_union == RigidezInfinita || std::fabs(rigidez_apoyo) >= 0.001)
+    return EscribeCondicionApoyo(rigidez_apoyo);
+  if (rigidez_union == RigidezArticulacion) return "A ";
+  return "A|" + texto_real_exacto(rigidez_union) + " ";
 }
 
 std::string GrupoDeNombre(const std::string& nombre) {
@@ -391,6 +450,12 @@ void TEstructura::AnadeIncidencia(std::int32_t barra, const std::string& letra, 
 // Writing
 
 void TEstructura::EscribeEstructura() {
+  // Every line is made first, so that a bar that cannot be written leaves no half file.
+  const std::int32_t n = std::min<std::int32_t>(NumBarras, Barras.longitud());
+  std::vector<std::string> lineas;
+  lineas.reserve(static_cast<std::size_t>(std::max<std::int32_t>(n, 0)));
+  for (std::int32_t i = 0; i < n; ++i) lineas.push_back(linea_barra(Barras[i]));
+
   if (!Carpeta.empty() && !existe_carpeta(Carpeta)) {
     crea_ruta_carpetas(Carpeta);
     resultado_es();
@@ -398,19 +463,7 @@ void TEstructura::EscribeEstructura() {
   TArchivoTexto f;
   crea_archivo(f, Carpeta + NombreArchivo);
   if (!f.abierto()) return;
-  const std::int32_t n = std::min<std::int32_t>(NumBarras, Barras.longitud());
-  for (std::int32_t i = 0; i < n; ++i) {
-    const TBarra& b = Barras[i];
-    std::string linea = "B ";
-    for (double v : {b.NudoI.X, b.NudoI.Y, b.NudoI.Z, b.NudoF.X, b.NudoF.Y, b.NudoF.Z})
-      linea += formatea_fijo(v, 3, 10) + " ";
-    linea += b.Nombre + " ";
-    for (int j = 0; j < 6; ++j) linea += EscribeCondicionApoyo(b.NudoI.Muelles[j]);
-    for (int j = 0; j < 6; ++j) linea += EscribeCondicionApoyo(b.NudoF.Muelles[j]);
-    linea += entero_a_texto(b.NumSecciones) + " ";
-    for (std::int32_t k = 0; k < b.NumSecciones; ++k) linea += b.Secciones[k].nombre_archivo + " ";
-    f.escribe_linea(linea);
-  }
+  for (const std::string& linea : lineas) f.escribe_linea(linea);
   f.cierra();
 }
 

@@ -11,6 +11,20 @@
 // A condition is a support stiffness (a number), "B" (blocked: 1e99), "A" (free support with a
 // hinge), "A|k" (free support, connection spring k) or anything else (free, rigid connection).
 //
+// The writer (EscribeEstructura) puts each bar on one line that the reader turns back into the same
+// bar: the six coordinates right-aligned in 10 characters with 3 decimals (so a coordinate comes
+// back to within 0.0005 m; a written file reads and writes again to the same bytes), the name,
+// the twelve conditions (EscribeCondicionExtremo: the support as EscribeCondicionApoyo writes it,
+// or, where the support is free and the connection is not rigid (not 1e99), "A" for a hinge of
+// 1e-4 and "A|k" for any other connection k), NumSecciones and the names of that many sections as
+// each bar holds them, then E and G. Three stations of one section name it once ("1 <name>") when
+// the reader gives such a line back with the bar's moduli: the bar's E is the modulus of its
+// section's first law and G = E / 2.6, or the section has no law read (a missing file), whose bar
+// keeps the moduli of its line. E is written unless it is 0 (a bar made in memory without moduli:
+// the reader's defaults then stand), G likewise after it. E, G and a connection spring are written
+// with the fewest digits (15 to 17) that read back as the same value. A support spring and a
+// connection that is not rigid in one degree of freedom cannot both be written: the support is.
+//
 // The groups of the name fields make TEstructura::ListaGrupos: the distinct group names in order
 // of first appearance (letter case aside), joined with "|". A bar whose group is "0" (no group
 // part, a last part that is not a group, or "G0") belongs to no named group and is not listed, so
@@ -50,6 +64,11 @@ std::string MensajeBarraRechazada(int linea, int num_secciones);
 // A support stiffness as the writer puts it: "F " below 0.001 in absolute value, "B " above 9.9e29,
 // otherwise the number with three decimals followed by a blank.
 std::string EscribeCondicionApoyo(double rigidez);
+
+// One condition of a bar end as the writer puts it: EscribeCondicionApoyo(`rigidez_apoyo`) unless
+// the support writes as free ("F") and the connection `rigidez_union` is not RigidezInfinita; then
+// "A " for RigidezArticulacion and "A|<k> " for any other connection k.
+std::string EscribeCondicionExtremo(double rigidez_apoyo, double rigidez_union);
 
 // Group of a bar from its name field: "0" unless the field has "|" parts, where each part from the
 // second on sets it (a part "G<g>" or "g<g>" to <g>, any other part back to "0").

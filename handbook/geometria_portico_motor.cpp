@@ -69,6 +69,7 @@ double AsignaSeccionesBarra(TBarra& barra, const std::string& nombre,
   barra.Secciones.fija_longitud(3);
   for (int k = 0; k < 3; ++k) PreparaSeccionProyecto(barra.Secciones[k], nombre, carpeta_proyecto);
   barra.E = ModuloElasticidadDefecto;
+  barra.G = barra.E / 2.0 / 1.3;  // the structure file keeps G: it follows the new E
   return LeeEISeccion(barra.Secciones[0]);
 }
 

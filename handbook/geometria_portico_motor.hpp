@@ -40,8 +40,9 @@ double LeeEISeccion(TSeccion& seccion);
 // EI of a scratch section `nombre` of the project; false (and 0) when its file is missing.
 bool EISeccionProyecto(const std::string& nombre, const std::string& carpeta_proyecto, double& ei);
 
-// The bar takes three sections named `nombre` of the project, the first read, and E := 2e8; gives
-// the EI of that first section. The number of sections written per bar is left to the caller.
+// The bar takes three sections named `nombre` of the project, the first read, E := 2e8 and
+// G := E / 2.6; gives the EI of that first section. The number of sections written per bar is
+// left to the caller.
 double AsignaSeccionesBarra(TBarra& barra, const std::string& nombre,
                             const std::string& carpeta_proyecto);
 

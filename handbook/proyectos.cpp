@@ -41,6 +41,19 @@ bool linea_tras_cabecera(const std::string& ruta, const std::string& cab, TArchi
   return encontrado;
 }
 
+// The analysis bar length as the project file keeps it: with two decimals when they hold the
+// value exactly (as "1.00"), otherwise with the fewest significant digits (15 to 17) that read
+// back as the same value, so that 0.125 stays 0.125 and 0.004 does not become 0.00.
+std::string texto_longitud_barras(double longitud) {
+  double leido = 0.0;
+  if (valor_fijo(longitud, 2, leido) && leido == longitud) return formatea_fijo(longitud, 2);
+  for (int precision = 15; precision < 17; ++precision) {
+    const std::string texto = formatea_general(longitud, precision);
+    if (convierte_real(texto, leido) && leido == longitud) return texto;
+  }
+  return formatea_general(longitud, 17);
+}
+
 std::string primer_campo(const std::string& linea) {
   int n = 0;
   TCampos campos;
@@ -108,7 +121,7 @@ void escribe_archivo_proyecto(int idioma, int familia, int subentrada) {
   escribe_archivo_completo(CarpetaProyectoActual + NombreProyecto + EXTENSION_PROYECTO,
                            {"GOLT", "", "", "[TITULO]", TituloProyecto, "", "[IDIOMA]",
                             std::to_string(idioma), "", "[NORMA]", norma, "", "[ANÁLISIS]",
-                            formatea_fijo(LongitudBarrasAnalisis, 2),
+                            texto_longitud_barras(LongitudBarrasAnalisis),
                             std::to_string(PuntosDiagramaNM),
                             std::to_string(PuntosDiagramaMCurvatura)});
 }

@@ -54,7 +54,8 @@ std::vector<std::string> lineas_archivo_proyecto(const std::string& titulo);
 
 // Writes the open project's file (CarpetaProyectoActual + NombreProyecto + ".GOLT") as applying the
 // configuration does: TituloProyecto, the language `idioma`, the code `familia` and `subentrada`
-// (the family itself, -1, after two blanks), and LongitudBarrasAnalisis (two decimals),
+// (the family itself, -1, after two blanks), and LongitudBarrasAnalisis [m] (with two decimals
+// when they hold it exactly, else with as many digits as it takes to read back the same value),
 // PuntosDiagramaNM and PuntosDiagramaMCurvatura; a blank line ends each block.
 void escribe_archivo_proyecto(int idioma, int familia, int subentrada);
 

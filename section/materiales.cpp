@@ -25,6 +25,9 @@ namespace {
 
 const std::string kCabeceraMateriales = "**MATERIALES";
 constexpr int kMaxPuntosRama = kMaxPuntoLey + 1;  // points 0..50
+// The thickness table's units in the file (mm, MPa) against the law's (m, kN/m2).
+constexpr double kMilimetrosPorMetro = 1000.0;
+constexpr double kKilopascalesPorMegapascal = 1000.0;
 
 using TablaRama = TablaFija<double, 0, kMaxPuntoLey>;
 
@@ -208,8 +211,8 @@ void TMateriales::LeeMaterial(int n) {
     double espesor = 0.0;
     double resistencia = 0.0;
     if (num_par == 2 && convierte_real(par[1], espesor) && convierte_real(par[2], resistencia)) {
-      ley.tabla_espesores.push_back(espesor / 1000.0);
-      ley.tabla_resistencias.push_back(resistencia * 1000.0);
+      ley.tabla_espesores.push_back(espesor / kMilimetrosPorMetro);
+      ley.tabla_resistencias.push_back(resistencia * kKilopascalesPorMegapascal);
     }
   }
 
@@ -245,12 +248,13 @@ void TMateriales::EscribeMaterial(int n) {
   escribe_rama(lineas, ley.num_puntos_traccion, ley.rotura_traccion, ley.tensiones_traccion,
                ley.deformaciones_traccion);
   // The strength, then each item of the thickness table followed by a blank: a law without a
-  // table ends the line with its strength.
+  // table ends the line with its strength. The law holds the table in m and kN/m2, the file in
+  // mm and MPa.
   std::string tabla = formatea_fijo(ley.resistencia, 3);
   if (!ley.tabla_espesores.empty()) tabla += " ";
   for (int i = 0; i < ley.tabla_espesores.longitud(); ++i)
-    tabla += formatea_fijo(ley.tabla_espesores[i], 2) + "|" +
-             formatea_fijo(ley.tabla_resistencias[i], 2) + " ";
+    tabla += formatea_fijo(ley.tabla_espesores[i] * kMilimetrosPorMetro, 2) + "|" +
+             formatea_fijo(ley.tabla_resistencias[i] / kKilopascalesPorMegapascal, 2) + " ";
   lineas.push_back(tabla);
   lineas.push_back(formatea_fijo(ley.coef_auxiliar, 3));
   lineas.push_back(formatea_fijo(ley.coef_parcial, 3));

@@ -15,6 +15,13 @@
 //   coef_auxiliar
 //   coef_parcial
 //   peso_especifico                       (optional on read)
+//
+// Units of a law in memory: stresses, moduli and strengths in kN/m2, strains dimensionless,
+// specific weight in kN/m3, and the thickness table (tabla_espesores, tabla_resistencias) in m and
+// kN/m2, as AjustaLeyEspesor looks it up. Only the file holds that table in mm and MPa: the reader
+// turns the file's values into the law's units and the writer turns them back, so a law read and
+// written again gives the same file. The writer's decimals: modulus and stresses 3, strains 6,
+// strength, coefficients and weight 3, each table value 2 (in mm and MPa).
 
 #include <string>
 

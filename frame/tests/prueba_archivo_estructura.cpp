@@ -468,13 +468,15 @@ TEST_F(ArchivoEstructura, EscribirYLeerDeNuevo) {
   b1.NudoF.Muelles[0] = 1234.5;
   b1.NudoF.Muelles[1] = 0.0005;
   b1.NudoF.Muelles[2] = 1e30;
-  b1.RigidezUniones[4] = RigidezArticulacion;  // not written
-  b1.E = 3e7;                                  // not written
+  b1.RigidezUniones[10] = RigidezArticulacion;  // a hinge in ry at the second end
+  b1.RigidezUniones[11] = 500.0;                // and a connection spring in rz
+  b1.E = 3e7;  // G left at 0, as never given: the reader's E / 2.6 stands for it
   original.EscribeEstructura();
 
+  // The second bar has no moduli (E = 0): its line leaves them to the reader's defaults.
   EXPECT_EQ(lee_bytes("proyecto/NUEVA/ida.eDAT"),
             "B      0.000      0.000      0.000      6.000      0.000      4.250 1|G2 "
-            "B B B B B B 1234.500 F B F F F 3 RECT.SEC RECT.SEC RECT2.SEC \r\n"
+            "B B B B B B 1234.500 F B F A A|500 3 RECT.SEC RECT.SEC RECT2.SEC 30000000 \r\n"
             "B      0.000      0.000      4.250      6.000      0.000      5.250 2 "
             "F F F F F F F F F F F F 3 RECT.SEC RECT.SEC RECT2.SEC \r\n");
 
@@ -492,10 +494,13 @@ TEST_F(ArchivoEstructura, EscribirYLeerDeNuevo) {
     ASSERT_EQ(b.NumSecciones, 3);
     for (int k = 0; k < 3; ++k)
       EXPECT_EQ(b.Secciones[k].nombre_archivo, a.Secciones[k].nombre_archivo);
-    // Moduli and hinges are not kept: defaults come back.
-    EXPECT_EQ(b.E, 2e8);
-    for (int j = 0; j < 12; ++j) EXPECT_EQ(b.RigidezUniones[j], Infinita);
+    for (int j = 0; j < 12; ++j)
+      EXPECT_EQ(b.RigidezUniones[j], a.RigidezUniones[j]) << "conexión " << j;
   }
+  EXPECT_EQ(e.Barras[0].E, 3e7);
+  EXPECT_DOUBLE_EQ(e.Barras[0].G, 3e7 / 2.6);
+  EXPECT_EQ(e.Barras[1].E, 2e8);
+  EXPECT_DOUBLE_EQ(e.Barras[1].G, 2e8 / 2.6);
   for (int j = 0; j < 6; ++j) EXPECT_EQ(e.Barras[0].NudoI.Muelles[j], Infinita);
   EXPECT_EQ(e.Barras[0].NudoF.Muelles[0], 1234.5);
   EXPECT_EQ(e.Barras[0].NudoF.Muelles[1], 0.0);
@@ -504,14 +509,17 @@ TEST_F(ArchivoEstructura, EscribirYLeerDeNuevo) {
   EXPECT_TRUE(avisos().avisos.empty());
 }
 
-TEST_F(ArchivoEstructura, UnaSeccionSeEscribeTresVeces) {
+// A bar read from one section name is written with one name, so that its modulus is again that
+// of the section's law (here S355's 210 GPa; G = E / 2.6, written with the digits that read back
+// as the same value).
+TEST_F(ArchivoEstructura, UnaSeccionSeEscribeUnaVezConSusModulos) {
   lee("portico.eDAT");
   e.NombreArchivo = "copia.eDAT";
   e.EscribeEstructura();
   const std::string texto = lee_bytes("proyecto/DATOS/copia.eDAT");
   EXPECT_EQ(texto.substr(0, texto.find("\r\n")),
             "B      0.000      0.000      0.000      0.000      0.000      4.000 1|G2 "
-            "B B B B B B F F F F F F 3 RECT.SEC RECT.SEC RECT.SEC ");
+            "B B B B B B F F F F F F 1 RECT.SEC 210000000 80769230.76923077 ");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/errores.hpp"
+#include "common/bloques_clave.hpp"
 #include "common/numeros.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "section/materiales.hpp"
@@ -40,8 +41,8 @@ ecuacion_constitutiva ley_de_prueba() {
   ley.coef_auxiliar = 1.0;
   ley.coef_parcial = 1.05;
   ley.peso_especifico = 78.5;
-  ley.tabla_espesores = {16.0, 40.0};
-  ley.tabla_resistencias = {355.0, 345.0};
+  ley.tabla_espesores = {0.016, 0.040};           // m
+  ley.tabla_resistencias = {355000.0, 345000.0};  // kN/m2
   return ley;
 }
 
@@ -110,7 +111,7 @@ TEST_F(PruebaMateriales, EscribeElArchivoConSuFormatoYLoLeeCampoACampo) {
   EXPECT_DOUBLE_EQ(b.coef_auxiliar, 1.0);
   EXPECT_DOUBLE_EQ(b.coef_parcial, 1.05);
   EXPECT_DOUBLE_EQ(b.peso_especifico, 78.5);
-  // The table is held in mm and MPa by the writer's callers and read back in m and kN/m2.
+  // The law holds the table in m and kN/m2, written in mm and MPa and read back as it was.
   ASSERT_EQ(b.tabla_espesores.size(), 2u);
   EXPECT_DOUBLE_EQ(b.tabla_espesores[0], 0.016);
   EXPECT_DOUBLE_EQ(b.tabla_resistencias[0], 355000.0);
@@ -119,6 +120,67 @@ TEST_F(PruebaMateriales, EscribeElArchivoConSuFormatoYLoLeeCampoACampo) {
 
   // The header search is traced to the object's log, in the current folder.
   EXPECT_EQ(lee_bytes("RUd.log"), "Buscando cabecera **MATERIALES...\r\n");
+}
+
+// A law read and written again is the same file: every material file shipped with the suite
+// (written by this writer), and laws with a thickness table. The table is held in m and kN/m2
+// and written in mm and MPa with two decimals: a value given with more is rounded by the first
+// save (by at most 0.005 mm or MPa) and kept by every later one.
+TEST_F(PruebaMateriales, UnaLeyLeidaYEscritaEsElMismoArchivo) {
+  const auto lee_y_escribe = [&](const std::string& nombre, const std::string& de,
+                                 const std::string& a) {
+    TMateriales m;
+    m.carpeta = sistema(de);
+    m.leyes[1].nombre = nombre;
+    m.LeeMaterial(1);
+    m.carpeta = sistema(a);
+    m.EscribeMaterial(1);
+    return m.leyes[1];
+  };
+  namespace fs = std::filesystem;
+  int archivos = 0;
+  const fs::path datos_suite = std::string(RAIZ_FUENTES) + "/data";
+  for (const auto& entrada : fs::recursive_directory_iterator(datos_suite)) {
+    const fs::path& ruta = entrada.path();
+    if (!entrada.is_regular_file() || mayusculas_ascii(ruta.extension().string()) != ".MAT")
+      continue;
+    SCOPED_TRACE(ruta.string());
+    fs::create_directories(host("datos"));
+    fs::create_directories(host("escrito"));
+    fs::copy_file(ruta, host("datos") / ruta.filename(), fs::copy_options::overwrite_existing);
+    const std::string nombre = ruta.stem().string();
+    lee_y_escribe(nombre, "datos", "escrito");
+    EXPECT_EQ(lee_bytes("escrito/" + nombre + ".MAT"),
+              lee_bytes("datos/" + ruta.filename().string()));
+    ++archivos;
+  }
+  EXPECT_GT(archivos, 20);
+
+  // A table as the steel laws hold it, and one with values beyond the writer's decimals.
+  const struct {
+    Arreglo<double> espesores, resistencias;  // m, kN/m2
+  } tablas[] = {{{0.016, 0.040, 0.063}, {275000.0, 430000.0, 255000.0}},
+                {{0.012346, 0.1}, {355555.5, 1234.0}}};
+  fs::create_directories(host("tabla"));
+  fs::create_directories(host("otra"));
+  for (const auto& t : tablas) {
+    TMateriales m;
+    m.carpeta = sistema("tabla");
+    m.leyes[1] = ley_de_prueba();
+    m.leyes[1].tabla_espesores = t.espesores;
+    m.leyes[1].tabla_resistencias = t.resistencias;
+    m.EscribeMaterial(1);
+    const ecuacion_constitutiva leida = lee_y_escribe("S355", "tabla", "otra");
+    ASSERT_EQ(leida.tabla_espesores.size(), t.espesores.size());
+    for (std::size_t i = 0; i < t.espesores.size(); ++i) {
+      EXPECT_NEAR(leida.tabla_espesores[i], t.espesores[i], 0.005 / 1000.0) << i;
+      EXPECT_NEAR(leida.tabla_resistencias[i], t.resistencias[i], 0.005 * 1000.0) << i;
+    }
+    EXPECT_EQ(lee_bytes("otra/S355.MAT"), lee_bytes("tabla/S355.MAT"));
+  }
+  EXPECT_NE(lee_bytes("otra/S355.MAT").find("\r\n355000.000 12.35|355.56 100.00|1.23 \r\n"),
+            std::string::npos)
+      << lee_bytes("otra/S355.MAT");
 }
 
 TEST_F(PruebaMateriales, PesoEspecificoPorDefectoSegunElNombre) {

@@ -226,19 +226,22 @@ void TInputAcerosF1::AEToolButton1Click() {
   ecuacion_constitutiva& ley = materiales.leyes[1];
   ley.nombre = nombre_ley_acero_estructural(InputAcerosAEComboBoxEx1->Text, v.bilineal);
   completa_ley_acero(ley, v.fyk, v.gamma);
-  // Thickness limits in mm and yield strengths in MPa, from the grade's columns.
+  // Thickness limits [mm] and strengths [MPa] from the grade's columns, held by the law in m and
+  // kN/m2 (the material file keeps mm and MPa).
   ui::DataSet& grados = *DataModule1->EcConstAEClientDataSet1;
   ley.tabla_espesores.clear();
   ley.tabla_resistencias.clear();
+  const auto escalon = [&](double espesor_mm, const char* campo, double defecto_mpa) {
+    ley.tabla_espesores.push_back(espesor_mm / 1000.0);
+    ley.tabla_resistencias.push_back(valor_grado(grados, campo, defecto_mpa) * 1000.0);
+  };
   if (CodigoEAE != 0) {
-    for (double t : {16.0, 40.0, 63.0}) ley.tabla_espesores.push_back(t);
-    ley.tabla_resistencias.push_back(valor_grado(grados, "fy_40_MPa", 235.0));
-    ley.tabla_resistencias.push_back(valor_grado(grados, "fu_40_MPa", 225.0));
-    ley.tabla_resistencias.push_back(valor_grado(grados, "fy_80_MPa", 215.0));
+    escalon(16.0, "fy_40_MPa", 235.0);
+    escalon(40.0, "fu_40_MPa", 225.0);
+    escalon(63.0, "fy_80_MPa", 215.0);
   } else {
-    for (double t : {40.0, 80.0}) ley.tabla_espesores.push_back(t);
-    ley.tabla_resistencias.push_back(valor_grado(grados, "fy_40_MPa", 235.0));
-    ley.tabla_resistencias.push_back(valor_grado(grados, "fy_80_MPa", 215.0));
+    escalon(40.0, "fy_40_MPa", 235.0);
+    escalon(80.0, "fy_80_MPa", 215.0);
   }
   termina_ley_dialogo(materiales, *this);
 }

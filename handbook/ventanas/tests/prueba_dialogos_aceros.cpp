@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ruta.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
@@ -54,11 +55,14 @@ TEST_F(DialogosAceros, ElAceroEstructuralLlevaLaTablaDeEspesoresDeSuCodigo) {
     double gamma_m0;                       // of the fixture's block for the code
     std::vector<double> espesores_m;       // as read back from the file
     std::vector<double> resistencias_kpa;  // idem
+    const char* linea_tabla;               // the file's strength line, in mm and MPa
   };
   const std::vector<Caso> casos = {
-      {"eurocodigos", 0, 1.05, {0.040, 0.080}, {275000.0, 255000.0}},
+      {"eurocodigos", 0, 1.05, {0.040, 0.080}, {275000.0, 255000.0},
+       "\r\n275000.000 40.00|275.00 80.00|255.00 \r\n"},
       // The EAE steps are 16, 40 and 63 mm, from fy_40, fu_40 and fy_80.
-      {"EAE", 1, 1.10, {0.016, 0.040, 0.063}, {275000.0, 430000.0, 255000.0}},
+      {"EAE", 1, 1.10, {0.016, 0.040, 0.063}, {275000.0, 430000.0, 255000.0},
+       "\r\n275000.000 16.00|275.00 40.00|430.00 63.00|255.00 \r\n"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -86,6 +90,16 @@ TEST_F(DialogosAceros, ElAceroEstructuralLlevaLaTablaDeEspesoresDeSuCodigo) {
       EXPECT_NEAR(ley.tabla_espesores[i], c.espesores_m[i], 1e-12);
       EXPECT_NEAR(ley.tabla_resistencias[i], c.resistencias_kpa[i], 1e-6);
     }
+    // The file keeps the table in mm and MPa, and a law read and written again is the same file.
+    TMateriales materiales;
+    app::prepara_materiales_proyecto(materiales);
+    const auto archivo = ruta_host(materiales.carpeta + "\\SS-S-275-YP.MAT");
+    const std::string escrito = prueba_app::lee(archivo);
+    EXPECT_NE(escrito.find(c.linea_tabla), std::string::npos) << escrito;
+    materiales.leyes[1].nombre = "SS-S-275-YP";
+    materiales.LeeMaterial(1);
+    materiales.EscribeMaterial(1);
+    EXPECT_EQ(prueba_app::lee(archivo), escrito);
     // Shown on "Materiales".
     EXPECT_EQ(ventana.ComboBoxEx1->Text, "SS-S-275-YP");
     EXPECT_EQ(ventana.PageControl1->ActivePageIndex(), 5);

@@ -276,6 +276,55 @@ TEST_F(GeometriaPortico, GrabarComoYReabrirDevuelveTipoGeometriaCargasYApoyos) {
   EXPECT_EQ(e().NombreArchivo, "copia.eDAT");
 }
 
+// A frame file whose first bar ends in a hinge (ry of its second end, at the node x = 1 m of a
+// 6 m beam that has no support) is opened, updated and saved under another name: both files still
+// hinge that bar, and only that end.
+TEST_F(GeometriaPortico, UnaArticulacionDelArchivoSigueSiendoloTrasActualizarYGrabar) {
+  v.Vigadeunvano1->Click();
+  const fs::path modelo = obra / "DATOS" / e().NombreArchivo;
+  // The page's own file, with the first bar's field 19 (second end, ry) made "A".
+  std::string texto = archivo_modelo();
+  std::string primera = texto.substr(0, texto.find("\r\n"));
+  std::vector<std::string> campos;
+  for (std::size_t p = 0; p < primera.size();) {
+    const std::size_t q = primera.find_first_not_of(' ', p);
+    if (q == std::string::npos) break;
+    const std::size_t r = std::min(primera.find(' ', q), primera.size());
+    campos.push_back(primera.substr(q, r - q));
+    p = r;
+  }
+  ASSERT_GT(campos.size(), 19u);
+  campos[18] = "A";
+  std::string articulada;
+  for (const std::string& c : campos) articulada += c + " ";
+  prueba_app::escribe(modelo, articulada + texto.substr(primera.size()));
+
+  const auto espera_articulada = [&](const fs::path& archivo) {
+    SCOPED_TRACE(archivo.filename().string());
+    TEstructura leida;
+    leida.LeeEstructura(sistema(archivo), app::CarpetaProyectoActual);
+    ASSERT_EQ(leida.NumBarras, 6);
+    for (int i = 0; i < leida.NumBarras; ++i) {
+      for (int j = 0; j < 12; ++j)
+        EXPECT_EQ(leida.Barras[i].RigidezUniones[j],
+                  i == 0 && j == 10 ? RigidezArticulacion : RigidezInfinita)
+            << "barra " << i + 1 << ", " << j;
+      // The update gives every bar the page's modulus 2e8, and G = E / 2.6 with it.
+      EXPECT_EQ(leida.Barras[i].E, 2e8);
+      EXPECT_DOUBLE_EQ(leida.Barras[i].G, 2e8 / 2.6);
+    }
+  };
+  ui::servicios_registrados().archivos.push_back(sistema(modelo));
+  v.AbreEstructura1->Click();
+  ASSERT_EQ(e().Barras[0].RigidezUniones[10], RigidezArticulacion);
+  v.ActualizaGeom1->Click();  // the supports and sections update rewrites the file
+  espera_articulada(modelo);
+
+  ui::servicios_registrados().archivos.push_back(sistema(obra / "DATOS" / "articulada"));
+  v.GrabaEstructura1->Click();
+  espera_articulada(obra / "DATOS" / "articulada.eDAT");
+}
+
 TEST_F(GeometriaPortico, UnArchivoSinTipoConservaEditoresYTablaDeGeometria) {
   v.PrticoPlano1->Click();
   e().NombreArchivo = "sin_tipo.eDAT";

@@ -199,9 +199,10 @@ TEST_F(PlantillasPortico, APortalGetsItsGeometryTableAndEIFromTheSections) {
   EXPECT_EQ(filas[0].substr(0, filas[0].rfind('|')), "1|0.000|5.000|PilarTipo");
   EXPECT_EQ(filas[1].substr(0, filas[1].rfind('|')), "2|10.000|0.000|DintelTipo");
   EXPECT_EQ(filas[2], "3|0.000|-5.000|PilarTipo|" + formatea_fijo(ei_pilar, 3));
-  // One section per bar in the structure file.
+  // One section per bar in the structure file, with the modulus the page gives (2e8; G is left
+  // to the reader).
   const std::string archivo = prueba_app::lee(obra / "DATOS" / "PorticoPlano.eDAT");
-  EXPECT_NE(archivo.find(" 1 PilarTipo \r\n"), std::string::npos);
+  EXPECT_NE(archivo.find(" 1 PilarTipo 200000000 \r\n"), std::string::npos);
   EXPECT_EQ(archivo.find(" 3 PilarTipo"), std::string::npos);
 }
 

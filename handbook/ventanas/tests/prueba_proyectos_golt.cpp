@@ -276,6 +276,36 @@ TEST_F(Proyectos, PuntosDeDiagramaFueraDeRangoDetienenAntesDeCambiarNada) {
   EXPECT_EQ(app::PuntosDiagramaMCurvatura, 10000);
 }
 
+// The analysis bar length goes into the project file as it was given and the project reopens
+// with the same value: with two decimals where they hold it, with its own digits where they do
+// not (0.125 is not 0.13, and 0.004 is not 0.00, which the frame page would take for 1 m).
+TEST_F(Proyectos, LaLongitudDeBarrasSeGuardaComoSeDioYVuelveIgual) {
+  const fs::path carpeta = raiz / "obras" / "Barras";
+  fs::create_directories(carpeta);
+  app::NombreProyecto = "Barras";
+  app::CarpetaProyectoActual = sistema(carpeta) + "\\";
+  app::TituloProyecto = "Barras";
+  app::PuntosDiagramaNM = 30;
+  const std::string archivo = sistema(carpeta / "Barras.GOLT");
+  const struct {
+    double longitud;
+    std::string texto;
+  } casos[] = {{1.0, "1.00"},     {2.5, "2.50"},       {0.125, "0.125"},
+               {0.004, "0.004"},  {1.0 / 3.0, "0.3333333333333333"},
+               {1e-5, "1E-5"},    {1234.5678, "1234.5678"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    app::LongitudBarrasAnalisis = c.longitud;
+    app::escribe_archivo_proyecto(0, 0, -1);
+    EXPECT_NE(lee(carpeta / "Barras.GOLT").find("[AN\xC1LISIS]\r\n" + c.texto + "\r\n30\r\n"),
+              std::string::npos)
+        << lee(carpeta / "Barras.GOLT");
+    app::LongitudBarrasAnalisis = 9.0;
+    app::lee_analisis_proyecto(archivo);
+    EXPECT_EQ(app::LongitudBarrasAnalisis, c.longitud);
+  }
+}
+
 TEST_F(Proyectos, HistorialDeDiezYCarpetaReciente) {
   // The lists are the user's (raiz/usuario); the program folder is not written.
   const fs::path hist = raiz / "usuario" / "PathHistGOLT.tmp";
