@@ -327,10 +327,11 @@ class TEstructura {
 
   // --- Export to the non-linear analysis ---
   // (exporta_xmat.cpp) The model file Carpeta + NombreArchivo of the non-linear analysis: the
-  // nodes (X and Z of the model become its x and y), bars, supports, three sections a bar,
-  // `num_fases` load phases without node loads, the convergence tolerances and the first phase's
-  // load table. The bars must be named by their position ("1", "2" ...) and hold three sections;
-  // otherwise no file is written and the request ends after a message naming the bar.
+  // nodes (X and Z of the model become its x and y), bars, supports, three sections a bar, the
+  // released bar ends, `num_fases` load phases without node loads, the convergence tolerances and
+  // the first phase's load table. The bars must be named by their position ("1", "2" ...), hold
+  // three sections and have no elastic connection in the plane; otherwise no file is written and
+  // the request ends after a message naming the bar.
   void EscribeXmat(const std::string& titulo, std::int32_t num_fases);
   // Appends the present loads as the load table of one more phase. Only distributed forces
   // (type 'Q' or 'q') with a non-zero Qz1 or Qz2 are written.

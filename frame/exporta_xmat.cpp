@@ -12,6 +12,11 @@
 //     " L " (0) or the stiffness followed by a blank;
 //   empty line, "[SECCIONES]": "Q " section " A " bar " - " bar, then " I " and " E " with the
 //     bar's second and third sections;
+//   only when some bar end is released: empty line, "[ARTICULACIONES]", one line a release,
+//     "G " end " " freedom " S " bar: end "A" (first) or "E" (second), freedom "V X" (along the
+//     bar), "V Z" (across it) or "R -" (rotation), in bar order, first end before second; a
+//     connection counts as released when its stiffness is at most that of a hinge
+//     (RigidezArticulacion, "A" in the structure file);
 //   empty line, "[NFASES CARGA]", the number of phases;
 //   empty line, "[CARGAS NUDOS kN m]", one line "0" a phase;
 //   empty line, "[TOLERANCIAS CONVERGENCIA]", "0.00005 0.00005 150", "0";
@@ -21,7 +26,9 @@
 //
 // The analysis numbers the bars 1, 2, 3 ... in the order of their lines and reads the bar of a
 // section line by its number: a bar whose name is not its position would take the sections of
-// another bar, or none, so such a model is refused before anything is written.
+// another bar, or none, so such a model is refused before anything is written. So is a model with
+// an elastic connection in the plane (stiffness between a hinge's and a fixed one's): the analysis
+// knows only released and rigid ends, and writing it as either would change the frame.
 
 #include <algorithm>
 #include <cstdint>
@@ -41,6 +48,18 @@ namespace {
 
 // Section stations of a bar in the model file: start, middle and end, with their codes.
 constexpr const char* CodigosSeccion[3] = {" A ", " I ", " E "};
+
+// The plane freedoms of a bar end, as indices of its six connection stiffnesses (along the bar,
+// across it in the plane, rotation about the axis square to the plane) and their codes in the
+// hinge block.
+struct LibertadXmat {
+  int indice;
+  const char* codigo;
+  const char* nombre;
+};
+constexpr LibertadXmat LibertadesXmat[3] = {
+    {0, "V X", "el desplazamiento axial"}, {2, "V Z", "el desplazamiento transversal"},
+    {4, "R -", "el giro"}};
 
 std::string fijo(double x) { return formatea_fijo(x, 3, 10); }
 std::string entero(long long n, int ancho) { return alinea_derecha(entero_a_texto(n), ancho); }
@@ -74,8 +93,32 @@ std::string motivo_rechazo(const TEstructura& e, std::int32_t num_barras) {
       return "la barra " + entero_a_texto(i + 1) +
              " no tiene las tres secciones (inicio, centro y "
              "final) que necesita el análisis no lineal";
+    for (int extremo = 0; extremo < 2 && b.RigidezUniones.longitud() >= 12; ++extremo)
+      for (const LibertadXmat& l : LibertadesXmat) {
+        const double k = b.RigidezUniones[6 * extremo + l.indice];
+        if (k > RigidezArticulacion && k < RigidezFija)
+          return "la barra " + entero_a_texto(i + 1) + " tiene en su extremo " +
+                 (extremo == 0 ? "inicial" : "final") + " una unión elástica en " + l.nombre +
+                 " (rigidez " + formatea_general(k) +
+                 ") y el análisis no lineal solo admite uniones articuladas o rígidas";
+      }
   }
   return "";
+}
+
+// The hinge lines of the released bar ends (none for a model without releases).
+std::vector<std::string> lineas_articulaciones(const TEstructura& e, std::int32_t num_barras) {
+  std::vector<std::string> l;
+  for (std::int32_t i = 0; i < num_barras; ++i) {
+    const TBarra& b = e.Barras[i];
+    if (b.RigidezUniones.longitud() < 12) continue;
+    for (int extremo = 0; extremo < 2; ++extremo)
+      for (const LibertadXmat& lib : LibertadesXmat)
+        if (b.RigidezUniones[6 * extremo + lib.indice] <= RigidezArticulacion)
+          l.push_back(std::string("G ") + (extremo == 0 ? "A " : "E ") + lib.codigo + " S " +
+                      entero(i + 1, 3));
+  }
+  return l;
 }
 
 // The load table of the present loads: the count line and one line a distributed force.
@@ -149,6 +192,12 @@ void TEstructura::EscribeXmat(const std::string& titulo, std::int32_t num_fases)
     for (int k = 0; k < 3; ++k)
       l.push_back("Q " + nombre_seccion(b.Secciones[k]) + CodigosSeccion[k] +
                   alinea_derecha(b.Nombre, 3) + " - " + alinea_derecha(b.Nombre, 3));
+  }
+
+  if (const std::vector<std::string> articulaciones = lineas_articulaciones(*this, n);
+      !articulaciones.empty()) {
+    l.insert(l.end(), {"", "[ARTICULACIONES]"});
+    l.insert(l.end(), articulaciones.begin(), articulaciones.end());
   }
 
   l.insert(l.end(), {"", "[NFASES CARGA]", entero_a_texto(num_fases), "", "[CARGAS NUDOS kN m]"});

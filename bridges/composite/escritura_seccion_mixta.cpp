@@ -110,6 +110,10 @@ void escribe_seccion_mixta(TArchivoTexto& f, const seccion_mixta& seccion, int v
   f.escribe_linea();
   f.escribe_linea();
   f.escribe_linea("*SEC_MIX_" + entero_a_texto((vano - 1) * DivisionesVano + posicion));
-  f.escribe_linea(alinea_derecha(entero_a_texto(seccion.n_partes), 2));
+  // The web count only when it is not the 2 that the reader takes without one: the blocks of
+  // two-web sections stay as they always were.
+  std::string partes = alinea_derecha(entero_a_texto(seccion.n_partes), 2);
+  if (seccion.n_almas != 2) partes += entero(seccion.n_almas, 2);
+  f.escribe_linea(partes);
   for (int i = 1; i <= seccion.n_partes; ++i) escribe_parte_seccion_mixta(seccion.partes[i], f);
 }

@@ -9,7 +9,8 @@
 // Block, one item a line ("(w, d)": fixed notation, d decimals, at least w characters):
 //   two empty lines
 //   *SEC_MIX_<n>                 n = (vano - 1)·DivisionesVano + posicion, whole
-//   <parts> (width 2)            no web count, so the reader takes 2 webs
+//   <parts> (width 2)            then, for a section of other than 2 webs, its web count (width
+//                                2, after a blank); the reader takes 2 webs when there is none
 //   one part line per part, in order:
 //   "AE"  2 b/e h degrees yo xo (each (7, 2)), kind (width 2), then by kind:
 //           2, 6        stiffener count (4, 0)

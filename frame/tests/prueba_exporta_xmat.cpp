@@ -2,6 +2,7 @@
 // (pin at the left, roller at the right, three load phases) byte for byte against a fixture
 // written from the file's layout; supports gathered from every bar end at a node, springs and
 // nodes without plane supports; models the analysis could not use, refused before any writing.
+// (The released bar ends, read back by the analysis: formatos/tests, the table of file kinds.)
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,10 @@ TEST_F(ExportaXmat, ModeloQueElAnalisisNoPuedeLeerNoSeEscribe) {
        },
        "la barra 1 no tiene las tres secciones (inicio, centro y final) que necesita el análisis "
        "no lineal"},
+      {"unión elástica en el giro",
+       [](TEstructura& m) { m.Barras[1].RigidezUniones[10] = 500.0; },
+       "la barra 2 tiene en su extremo final una unión elástica en el giro (rigidez 500) y el "
+       "análisis no lineal solo admite uniones articuladas o rígidas"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

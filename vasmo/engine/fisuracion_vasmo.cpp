@@ -272,7 +272,10 @@ void actualiza_estado_secciones_est() {
       texto += j == 1 ? formatea_fijo(i, 0, 5) : std::string(5, ' ');
       texto += formatea_fijo(j, 0, 5);
       for (const double x : {axil[s], cortante[s], momento[s]}) {
-        const std::string campo = formatea_fijo(x, 3, 10);
+        // A value that fills its ten characters (a moment of -100000 m·t) gets a blank before it,
+        // so that it is not read as one number with the field before it.
+        std::string campo = formatea_fijo(x, 3, 10);
+        if (campo.front() != ' ') campo.insert(0, 1, ' ');
         texto += campo;
         double leido = 0.0;
         if (legible && campo_leido(campo, leido))

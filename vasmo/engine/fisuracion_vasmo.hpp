@@ -20,6 +20,10 @@ inline constexpr int kMaxIteracionesFisuracion = 999;
 // With CalculoFisuracion on: adds the forces stored in "<job>.EST" (when it exists) to
 // AxilSeccion, CortanteSeccion and MomentoSeccion of every bar section, then writes the totals to
 // a new "<job>.EST". Off: does nothing.
+// "<job>.EST": one line a bar section, in order: the bar number right-aligned in 5 (the bar's
+// first section only; 5 blanks on the others), the section 1 to 3 in 5, then N, V and M with 3
+// decimals right-aligned in 10 each; a value that fills its 10 characters gets one blank before
+// it, so that every value is a word of its own.
 void actualiza_estado_secciones_est();
 
 // Reads N, V and M of section j (1..3) of bar i from the file TituloObra + extension.

@@ -233,8 +233,9 @@ TEST_F(FisuracionVasmo, ArchivoEstSeEscribeSeLeeYSeAcumula) {
 }
 
 // Within a run the restart file is read back from the run's own copy of what it wrote: the same
-// sums, values and file as reading the file itself. A value wider than its field runs into the one
-// before it; the file is then read, and fails, as it always was.
+// sums, values and file as reading the file itself, also for a value wider than its field, which
+// gets a blank before it and reads back (written against the field before it, it was read as one
+// malformed number with it and ended the run).
 TEST_F(FisuracionVasmo, ArchivoEstDentroDeUnCalculoComoFuera) {
   struct Resultado {
     double axil = 0.0, momento = 0.0, N = 0.0, V = 0.0, M = 0.0;
@@ -274,6 +275,8 @@ TEST_F(FisuracionVasmo, ArchivoEstDentroDeUnCalculoComoFuera) {
       });
     } catch (const ErrorES&) {
     }
+    EXPECT_EQ(fuera.error, 0);
+    if (axil == -1.5e7) EXPECT_EQ(fuera.N, -3e7);
     EXPECT_EQ(dentro.error, fuera.error);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(dentro.axil), std::bit_cast<std::uint64_t>(fuera.axil));
     EXPECT_EQ(dentro.momento, fuera.momento);
