@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QActionEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QStyle>
 #include <algorithm>
@@ -18,6 +20,39 @@
 namespace escritorio {
 
 QString texto_menu(const std::string& caption) { return qs(caption); }
+
+// Sees, on a drop-down menu, the user's click on an entry and the keys that open an entry's
+// sub-menu (the menu handles them afterwards as usual).
+class MenuQt::FiltroEntradas : public QObject {
+ public:
+  FiltroEntradas(MenuQt& m, QObject* padre) : QObject(padre), m_(m) {}
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    auto* menu = qobject_cast<QMenu*>(objeto);
+    if (menu == nullptr) return false;
+    QAction* a = nullptr;
+    if (evento->type() == QEvent::MouseButtonRelease) {
+      auto* raton = static_cast<QMouseEvent*>(evento);
+      if (raton->button() == Qt::LeftButton) a = menu->actionAt(raton->position().toPoint());
+    } else if (evento->type() == QEvent::KeyPress) {
+      switch (static_cast<QKeyEvent*>(evento)->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+          a = menu->activeAction();
+          break;
+        default:
+          break;
+      }
+    }
+    if (a != nullptr && a->isEnabled() && a->isVisible())
+      if (Entrada* e = m_.entrada_con_sub(a)) m_.pide(*e);
+    return false;
+  }
+
+ private:
+  MenuQt& m_;
+};
 
 MenuQt::MenuQt(Escritorio& e) : esc_(e), contexto_(std::make_unique<QObject>()) {}
 
@@ -60,6 +95,16 @@ void MenuQt::sincroniza(QWidget* destino, ui::MenuItem& raiz, ui::ImageList* ima
 
 void MenuQt::construye(ui::MenuItem& raiz) {
   Escritorio* esc = &esc_;
+  QObject* contexto = contexto_.get();
+  auto* desplegable = qobject_cast<QMenu*>(destino_.data());
+  if (desplegable != nullptr) {
+    desplegable->installEventFilter(new FiltroEntradas(*this, contexto));
+    // A request made on an entry whose sub-menu never showed lapses with the menu.
+    QObject::connect(desplegable, &QMenu::aboutToHide, contexto, [this] {
+      for (Entrada& e : entradas_)
+        if (e.sub) e.sub->pedido_ = false;
+    });
+  }
   for (int i = 0; i < raiz.Count(); ++i) {
     ui::MenuItem* hijo = raiz.Items(i);
     Entrada e;
@@ -69,10 +114,28 @@ void MenuQt::construye(ui::MenuItem& raiz) {
       e.menu = sub;
       e.accion = sub->menuAction();
       e.sub = std::make_unique<MenuQt>(esc_);
-      // Opening a sub-menu is the item's click (handlers enable or add its entries there); the
-      // pass that follows brings the sub-menu in step before it shows.
-      QObject::connect(sub, &QMenu::aboutToShow, contexto_.get(),
-                       [esc, hijo] { esc->accion([hijo] { hijo->Click(); }); });
+      MenuQt* nivel = e.sub.get();
+      nivel->superior_ = this;
+      nivel->propio_ = hijo;
+      // Opening a title's menu, or a sub-menu the user asked for, is the item's click (handlers
+      // enable or add its entries there); the pass that follows brings the sub-menu in step
+      // before it shows. A sub-menu shown by pointing owes its click.
+      QObject::connect(sub, &QMenu::aboutToShow, contexto,
+                       [esc, hijo, nivel, en_desplegable = desplegable != nullptr] {
+                         if (en_desplegable && !nivel->pedido_) {
+                           nivel->debido_ = true;
+                           return;
+                         }
+                         nivel->pedido_ = nivel->debido_ = false;
+                         std::vector<ui::MenuItem*> clics = nivel->superior_->salda_debidos();
+                         clics.push_back(hijo);
+                         for (ui::MenuItem* m : clics) esc->accion([m] { m->Click(); });
+                       });
+      // A pick inside the sub-menu hides it before it runs: the debt lapses after the pick.
+      QObject::connect(sub, &QMenu::aboutToHide, contexto, [contexto, nivel] {
+        QMetaObject::invokeMethod(
+            contexto, [nivel] { nivel->debido_ = false; }, Qt::QueuedConnection);
+      });
     } else {
       auto* accion = new QAction(destino_);
       e.accion = accion;
@@ -82,13 +145,48 @@ void MenuQt::construye(ui::MenuItem& raiz) {
         // A list of keys separated by "; " binds each of them; the menu shows the first.
         if (!hijo->ShortCut.empty())
           accion->setShortcuts(QKeySequence::listFromString(qs(hijo->ShortCut)));
-        QObject::connect(accion, &QAction::triggered, contexto_.get(),
-                         [esc, hijo] { esc->accion([hijo] { hijo->Click(); }); });
+        QObject::connect(accion, &QAction::triggered, contexto, [this, esc, hijo] {
+          std::vector<ui::MenuItem*> clics = salda_debidos();
+          clics.push_back(hijo);
+          // Each click is a request of its own; a pass after one may rebuild this level.
+          for (ui::MenuItem* m : clics) esc->accion([m] { m->Click(); });
+        });
       }
     }
     destino_->addAction(e.accion);
     entradas_.push_back(std::move(e));
   }
+}
+
+MenuQt::Entrada* MenuQt::entrada_con_sub(const QAction* a) {
+  for (Entrada& e : entradas_)
+    if (e.sub && e.accion == a) return &e;
+  return nullptr;
+}
+
+void MenuQt::pide(Entrada& e) {
+  MenuQt* nivel = e.sub.get();
+  if (!nivel->debido_) {
+    // Not on show yet (or its click already ran for this showing).
+    if (!e.menu || !e.menu->isVisible()) nivel->pedido_ = true;
+    return;
+  }
+  nivel->debido_ = false;
+  std::vector<ui::MenuItem*> clics = salda_debidos();
+  clics.push_back(e.item);
+  // A pass after a click may rebuild this level: nothing of it is touched after the first.
+  Escritorio* esc = &esc_;
+  for (ui::MenuItem* m : clics) esc->accion([m] { m->Click(); });
+}
+
+std::vector<ui::MenuItem*> MenuQt::salda_debidos() {
+  std::vector<ui::MenuItem*> r;
+  for (MenuQt* m = this; m != nullptr; m = m->superior_) {
+    if (!m->debido_ || m->propio_ == nullptr) continue;
+    m->debido_ = false;
+    r.insert(r.begin(), m->propio_);
+  }
+  return r;
 }
 
 void MenuQt::aplica(Entrada& e) {

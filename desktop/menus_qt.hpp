@@ -4,6 +4,12 @@
 // removed at run time, even while the sub-menu is opening); captions, hints, enabled, visible and
 // checked states are copied at every pass.
 //
+// The click of an item with sub-items: a title of the menu bar runs it as its menu opens (the user
+// clicked the title). An entry of a drop-down menu opens its sub-menu on mere pointing, which is
+// no click: its click runs when the user clicks the entry or opens it by a key (Right, Enter,
+// Space), or, when the user only pointed at it, just before an item picked inside its sub-menu
+// runs (a handler of an inner item may rely on what the entry's click prepared).
+//
 // A window's menu bar (BarraMenusQt) lays the form's commands out in as many rows as they need
 // at the window's width, in their order, each row a Qt menu bar holding whole every command it
 // shows: no command is left behind a "››" button (the window grows by the rows after the first,
@@ -46,6 +52,7 @@ class MenuQt {
   void vacia();
 
  private:
+  class FiltroEntradas;
   struct Entrada {
     ui::MenuItem* item;
     QPointer<QAction> accion;
@@ -57,8 +64,20 @@ class MenuQt {
   };
   void construye(ui::MenuItem& raiz);
   void aplica(Entrada& e);
+  // The entry of a drop-down menu holding the action `a` and a sub-menu (nullptr when none).
+  Entrada* entrada_con_sub(const QAction* a);
+  // The user clicked the entry or opened it by a key: its click runs now if its sub-menu is
+  // already on show by pointing, else when the sub-menu opens.
+  void pide(Entrada& e);
+  // The clicks owed by the sub-menus this level stands in, outermost first, which are then no
+  // longer owed.
+  std::vector<ui::MenuItem*> salda_debidos();
 
   Escritorio& esc_;
+  MenuQt* superior_ = nullptr;      // the level holding the entry whose sub-menu this level fills
+  ui::MenuItem* propio_ = nullptr;  // that entry's item
+  bool debido_ = false;             // its sub-menu is on show by pointing: its click has not run
+  bool pedido_ = false;             // the user asked for its click before the sub-menu showed
   QPointer<QWidget> destino_;
   ui::ImageList* imagenes_ = nullptr;
   std::vector<std::uintptr_t> huella_;

@@ -9,7 +9,8 @@
 class QIcon;
 namespace ui {
 class ImageList;
-}
+class StatusBar;
+}  // namespace ui
 
 namespace escritorio {
 
@@ -21,6 +22,8 @@ std::unique_ptr<Vinculo> vinculo_eleccion(ui::Control& c, Escritorio& e);
 // Frames, panels, group boxes, scroll boxes, splitters, bevels, shapes, page controls and tab
 // sheets, status bars, tool bars and tool buttons.
 std::unique_ptr<Vinculo> vinculo_contenedor(ui::Control& c, Escritorio& e);
+// Status bars (made through vinculo_contenedor).
+std::unique_ptr<Vinculo> vinculo_barra_estado(ui::StatusBar& c, Escritorio& e);
 // Value-list editors, string grids, database grids.
 std::unique_ptr<Vinculo> vinculo_rejilla(ui::Control& c, Escritorio& e);
 // Tree views.

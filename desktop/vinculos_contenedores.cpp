@@ -1,5 +1,6 @@
 // Links of frames, panels, group boxes, scroll boxes, roll-outs, splitters, bevels, shapes, page
-// controls and tab sheets, status bars, tool bars and tool buttons.
+// controls and tab sheets, tool bars and tool buttons; status bars are made here from their own
+// file (vinculos_barra_estado.cpp).
 
 #include <QGroupBox>
 #include <QIcon>
@@ -7,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
-#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -504,119 +504,6 @@ class VinculoHoja : public Vinculo {
   const ui::ImageList* lista_ = nullptr;
 };
 
-// A panel of a status bar: a text longer than the panel ends in "…" within it (the whole text in
-// its tooltip), so that the panel never asks for more than the bar's width: the text never sets
-// its size, which is the panel's width or, for the bar's last panel and its simple text, the
-// rest of the bar.
-class PanelEstado : public QLabel {
- public:
-  explicit PanelEstado(QWidget* padre) : QLabel(padre) {
-    setTextFormat(Qt::PlainText);
-    setMinimumWidth(0);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  }
-  void pon_texto(const QString& t) {
-    completo_ = t;
-    recorta();
-  }
-  QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
-  // A panel of its own width (every panel but the last, which takes the rest of the bar). The
-  // bar's layout places each panel by its size hint, which an ignored policy takes as 0: the
-  // panel would keep its width and the next one would start where it starts, on top of it.
-  void fija_ancho(int ancho) {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    setFixedWidth(ancho);
-  }
-
- protected:
-  void resizeEvent(QResizeEvent* e) override {
-    QLabel::resizeEvent(e);
-    recorta();
-  }
-
- private:
-  void recorta() {
-    const int ancho =
-        std::max(0, contentsRect().width() - 2 * margin() - 2 * std::max(0, indent()));
-    const QString visto = fontMetrics().elidedText(completo_, Qt::ElideRight, ancho);
-    if (visto != text()) setText(visto);
-    setToolTip(visto == completo_ ? QString() : completo_);
-  }
-  QString completo_;
-};
-
-class VinculoBarraEstado : public Vinculo {
- public:
-  VinculoBarraEstado(ui::StatusBar& c, Escritorio& e) : Vinculo(c, e), b_(c) {}
-  void crea() override {
-    barra_ = new QStatusBar;
-    barra_->setSizeGripEnabled(false);
-    simple_ = new PanelEstado(barra_);
-    barra_->addWidget(simple_, 1);
-    widget = barra_;
-    filtra(widget);
-  }
-  QStatusBar* barra() const { return barra_; }
-
- protected:
-  void aplica_propio() override {
-    std::vector<std::pair<std::string, int>> paneles;
-    for (const ui::StatusPanel& p : b_.Panels) paneles.emplace_back(p.Text, p.Width);
-    if (primera() || paneles != paneles_) {
-      if (paneles.size() != etiquetas_.size()) {
-        for (QLabel* l : etiquetas_) {
-          barra_->removeWidget(l);
-          delete l;
-        }
-        etiquetas_.clear();
-        for (std::size_t i = 0; i < paneles.size(); ++i) {
-          auto* l = new PanelEstado(barra_);
-          l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-          barra_->addWidget(l, i + 1 == paneles.size() ? 1 : 0);
-          etiquetas_.push_back(l);
-        }
-      }
-      for (std::size_t i = 0; i < paneles.size(); ++i) {
-        etiquetas_[i]->pon_texto(qs(paneles[i].first));
-        if (i + 1 < paneles.size()) etiquetas_[i]->fija_ancho(std::max(0, paneles[i].second));
-      }
-      paneles_ = std::move(paneles);
-      simple_aplicado_ = false;
-    }
-    if (!simple_aplicado_ || b_.SimplePanel != simple_panel_ || b_.SimpleText != texto_) {
-      const bool simple = b_.SimplePanel || b_.Panels.empty();
-      // While a hint is on show the bar keeps its own widgets hidden and, when the hint goes,
-      // shows again those it hid itself: showing one here would draw it under the hint's text. A
-      // widget to be seen afterwards is therefore hidden as the bar hides it (not for good), and
-      // comes back with the end of the hint; one not to be seen is hidden for good.
-      const bool pista = !barra_->currentMessage().isEmpty();
-      auto muestra = [pista](QWidget* w, bool visible) {
-        if (!pista || !visible) {
-          w->setVisible(visible);
-          return;
-        }
-        w->hide();
-        w->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
-      };
-      muestra(simple_, simple);
-      simple_->pon_texto(qs(b_.SimpleText));
-      for (QLabel* l : etiquetas_) muestra(l, !simple);
-      simple_panel_ = b_.SimplePanel;
-      texto_ = b_.SimpleText;
-      simple_aplicado_ = true;
-    }
-  }
-
- private:
-  ui::StatusBar& b_;
-  QStatusBar* barra_ = nullptr;
-  PanelEstado* simple_ = nullptr;
-  std::vector<PanelEstado*> etiquetas_;
-  std::vector<std::pair<std::string, int>> paneles_;
-  bool simple_panel_ = false, simple_aplicado_ = false;
-  std::string texto_;
-};
-
 // A tool bar places its buttons and controls from left to right, in the order of their positions.
 class VinculoBarraHerr : public Vinculo {
  public:
@@ -758,7 +645,7 @@ std::unique_ptr<Vinculo> vinculo_contenedor(ui::Control& c, Escritorio& e) {
     case ui::Tipo::TabSheet:
       return std::make_unique<VinculoHoja>(static_cast<ui::TabSheet&>(c), e);
     case ui::Tipo::StatusBar:
-      return std::make_unique<VinculoBarraEstado>(static_cast<ui::StatusBar&>(c), e);
+      return vinculo_barra_estado(static_cast<ui::StatusBar&>(c), e);
     case ui::Tipo::ToolBar:
       return std::make_unique<VinculoBarraHerr>(static_cast<ui::ToolBar&>(c), e);
     case ui::Tipo::ToolButton:

@@ -629,4 +629,61 @@ void StatusBar::muestra_estado(const std::string& texto) {
   ::procesa_mensajes_pendientes();
 }
 
+std::vector<int> reparte_paneles(const std::vector<int>& dados, const std::vector<int>& necesarios,
+                                 int ancho) {
+  const std::size_t n = std::min(dados.size(), necesarios.size());
+  std::vector<int> r(n, 0);
+  if (n == 0) return r;
+  const long long total = std::max(0, ancho);
+  // What each panel needs and what it asks for; sums in 64 bits.
+  std::vector<long long> necesita(n), pide(n);
+  long long suma_necesita = 0, suma_pide = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    necesita[i] = std::max(0, necesarios[i]);
+    pide[i] = i + 1 < n ? std::max<long long>(necesita[i], std::max(0, dados[i])) : necesita[i];
+    suma_necesita += necesita[i];
+    suma_pide += pide[i];
+  }
+  if (suma_pide <= total) {
+    for (std::size_t i = 0; i < n; ++i) r[i] = static_cast<int>(pide[i]);
+  } else if (suma_necesita <= total) {
+    // What is left beyond the texts, shared by cumulative rounding so that nothing is lost.
+    const long long holgura = suma_pide - suma_necesita, sobra = total - suma_necesita;
+    long long acumulada = 0, repartido = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      acumulada += pide[i] - necesita[i];
+      const long long hasta = acumulada * sobra / holgura;
+      r[i] = static_cast<int>(necesita[i] + hasta - repartido);
+      repartido = hasta;
+    }
+  } else {
+    // The common width: the narrowest texts whole while the rest share what remains equally.
+    std::vector<long long> orden = necesita;
+    std::sort(orden.begin(), orden.end());
+    long long queda = total, tope = 0, resto = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      const long long quedan = static_cast<long long>(n - k);
+      if (orden[k] * quedan > queda) {
+        tope = queda / quedan;
+        resto = queda % quedan;
+        break;
+      }
+      queda -= orden[k];
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      if (necesita[i] <= tope) {
+        r[i] = static_cast<int>(necesita[i]);
+      } else {
+        r[i] = static_cast<int>(tope + (resto > 0 ? 1 : 0));
+        if (resto > 0) --resto;
+      }
+    }
+  }
+  // The last panel over the rest of the bar.
+  long long antes = 0;
+  for (std::size_t i = 0; i + 1 < n; ++i) antes += r[i];
+  r[n - 1] = static_cast<int>(std::max(0LL, total - antes));
+  return r;
+}
+
 }  // namespace ui

@@ -458,6 +458,20 @@ class StatusBar : public Control, public SalidaEstado {
   void muestra_estado(const std::string& texto) override;
 };
 
+// The widths on screen, in pixels and in order, of the panels of a bar whose panels' room adds up
+// to `ancho`: panel i was given the width `dados[i]` and shows its text whole in `necesarios[i]`
+// (one entry per panel in both; negative values count as 0). A panel's text sets its width where
+// the bar has room:
+// - room for every text and every given width: each panel but the last as wide as it was given or
+//   as its text, whichever is wider, and the last one over the rest of the bar;
+// - room for the texts only: each panel shows its text whole and shares what is left in proportion
+//   to what it was given beyond its text (the last panel's given width counts for nothing);
+// - no room for the texts: the texts narrower than one common width show whole and the wider ones
+//   are cut to that width, so a short text is never cut to make room for a long one.
+// The widths add up to `ancho` (0 when it is negative), each one at least 0.
+std::vector<int> reparte_paneles(const std::vector<int>& dados, const std::vector<int>& necesarios,
+                                 int ancho);
+
 class ToolButton;
 
 class ToolBar : public Control {

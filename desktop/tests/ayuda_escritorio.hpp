@@ -17,7 +17,9 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QTableView>
 #include <QTextLayout>
@@ -303,6 +305,46 @@ inline std::vector<std::string> textos_recortados(const ui::Control& raiz) {
     }
   }
   return r;
+}
+
+// The widgets on show directly inside `padre` that lie over one another: one line per pair, with
+// their names (object names, or their texts for labels) and places.
+inline std::vector<std::string> widgets_solapados(const QWidget& padre) {
+  std::vector<std::string> r;
+  std::vector<const QWidget*> hijos;
+  for (const QWidget* w : padre.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w->isVisible() && !w->isWindow()) hijos.push_back(w);
+  auto nombre = [](const QWidget* w) {
+    QString n = w->objectName();
+    if (const auto* l = qobject_cast<const QLabel*>(w); l != nullptr && n.isEmpty())
+      n = "\"" + l->text() + "\"";
+    const QRect g = w->geometry();
+    return escritorio::ss(n) + " (" + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " +
+           std::to_string(g.width()) + "x" + std::to_string(g.height()) + ")";
+  };
+  for (std::size_t i = 0; i < hijos.size(); ++i)
+    for (std::size_t j = i + 1; j < hijos.size(); ++j)
+      if (hijos[i]->geometry().intersects(hijos[j]->geometry()))
+        r.push_back(nombre(hijos[i]) + " sobre " + nombre(hijos[j]));
+  return r;
+}
+
+// The action of a menu bar or menu that shows `texto` (nullptr, with a failure, when none does).
+inline QAction* accion_de_menu(const QWidget* menu, const std::string& texto) {
+  for (QAction* a : menu->actions())
+    if (escritorio::ss(a->text()) == texto) return a;
+  ADD_FAILURE() << "el menú no tiene \"" << texto << "\"";
+  return nullptr;
+}
+
+// A left click, pressed and released, on the action `a` of an open menu.
+inline void clic_en_menu(QMenu* menu, QAction* a) {
+  const QPointF p = menu->actionGeometry(a).center();
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(t, p, menu->mapToGlobal(p), Qt::LeftButton,
+                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(menu, &e);
+  }
 }
 
 // The commands of a form's menu bar that the bar cannot show at the window's size, which Qt puts

@@ -90,35 +90,57 @@ TEST_F(BarraEstado, AlCambiarDePanelesATextoBajoLaPistaQuedaLoUltimo) {
   }
 }
 
-// A text longer than its bar (a closing line that names a long folder) ends in "…" inside the bar,
-// the whole text in the tooltip; the bar never grows past its window. Wider, the bar shows it
-// all.
-TEST_F(BarraEstado, UnTextoMasLargoQueLaBarraTerminaEnPuntosSuspensivos) {
+// A text longer than its bar ends in "…" inside the bar, or, when it names a file or folder (a
+// closing line naming the folder of the files written), loses its middle and keeps its end, the
+// name; the whole text is in the tooltip and the bar never grows past its window. Wider, the bar
+// shows it all.
+TEST_F(BarraEstado, UnTextoMasLargoQueLaBarraSeCortaGuardandoElArchivoQueNombra) {
+  struct Caso {
+    std::string texto;
+    bool guarda_final;
+  };
+  const std::vector<Caso> casos = {
+      {"Mensaje: Cálculo ELU+ELS+Contraflechas terminado: archivos en /obras/puente/" +
+           std::string(120, 'x') + "/fin",
+       true},
+      {"Fase 3 - Iteración 5 de la hipótesis de cargas permanentes y sobrecargas " +
+           std::string(60, 'y') + " fin",
+       false},
+  };
   ASSERT_NO_FATAL_FAILURE(muestra());
-  const std::string largo =
-      "Mensaje: Cálculo ELU+ELS+Contraflechas terminado: archivos en /obras/puente/" +
-      std::string(120, 'x') + "/fin";
-  f->Barra->muestra_estado(largo);
-  esc().pasa();
-  espera(20);
-  QWidget* ventana = esc().ventana_de(*f);
-  EXPECT_LE(barra->width(), ventana->width());
-  EXPECT_LE(simple->geometry().right(), barra->width() - 1);
-  EXPECT_TRUE(simple->text().endsWith(QChar(0x2026))) << simple->text().toStdString();
-  EXPECT_LE(simple->fontMetrics().horizontalAdvance(simple->text()), simple->contentsRect().width());
-  EXPECT_EQ(simple->toolTip().toStdString(), largo);
-  EXPECT_EQ(f->Barra->SimpleText, largo);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    f->Width = 500;
+    f->Barra->muestra_estado(c.texto);
+    esc().pasa();
+    espera(20);
+    const QString largo = QString::fromStdString(c.texto);
+    const QString visto = simple->text();
+    QWidget* ventana = esc().ventana_de(*f);
+    EXPECT_LE(barra->width(), ventana->width());
+    EXPECT_LE(simple->geometry().right(), barra->width() - 1);
+    EXPECT_LE(simple->fontMetrics().horizontalAdvance(visto), simple->contentsRect().width());
+    EXPECT_EQ(visto.count(QChar(0x2026)), 1) << visto.toStdString();
+    EXPECT_TRUE(largo.startsWith(visto.left(visto.indexOf(QChar(0x2026))))) << visto.toStdString();
+    if (c.guarda_final) {
+      EXPECT_TRUE(visto.endsWith("xxx/fin")) << visto.toStdString();
+    } else {
+      EXPECT_TRUE(visto.endsWith(QChar(0x2026))) << visto.toStdString();
+    }
+    EXPECT_EQ(simple->toolTip(), largo);
+    EXPECT_EQ(f->Barra->SimpleText, c.texto);
 
-  f->Width = 1500;
-  esc().pasa();
-  espera(20);
-  EXPECT_EQ(simple->text().toStdString(), largo);
-  EXPECT_TRUE(simple->toolTip().isEmpty());
+    f->Width = 1500;
+    esc().pasa();
+    espera(20);
+    EXPECT_EQ(simple->text(), largo);
+    EXPECT_TRUE(simple->toolTip().isEmpty());
+  }
 }
 
 // A bar of panels shows each one beside the one before it: every panel but the last as wide as it
-// was given, the last one over the rest of the bar, no two on the same spot (the handbook's two
-// panels of 500, the drawing menu's three of 333), whatever text each holds.
+// was given (its text is shorter), the last one over the rest of the bar, no two on the same spot
+// (the handbook's two panels of 500, the drawing menu's three of 333).
 TEST_F(BarraEstado, LosPanelesQuedanUnoTrasOtroConSuAncho) {
   const std::vector<std::vector<int>> casos = {{500, 500}, {333, 333, 333}, {120, 90, 80, 70}};
   for (const std::vector<int>& anchos : casos) {
@@ -146,6 +168,64 @@ TEST_F(BarraEstado, LosPanelesQuedanUnoTrasOtroConSuAncho) {
         EXPECT_GT(g.width(), 0);
         EXPECT_LE(g.right(), barra->width() - 1);
       }
+    }
+    ui::Application().destruye_todo();
+    esc().pasa();
+  }
+}
+
+// The drawing menu's bar: three panels given 333 px each, the first two naming long folders, the
+// last a job's name. Where the bar holds the three texts each shows whole, the job's panel beside
+// the second folder's; in a narrower bar the folders lose their middles, their ends in sight, and
+// the job's name stays whole.
+TEST_F(BarraEstado, LosPanelesSeRepartenLaBarraPorSusTextos) {
+  const std::string actual =
+      "/home/proyectista/obras/autovia-del-norte/tramo-3/planos-definitivos/";
+  const std::vector<std::string> textos = {actual, actual + "estructuras/", "PILAS"};
+  for (int ancho : {1280, 1600, 700}) {
+    SCOPED_TRACE("barra de " + std::to_string(ancho));
+    ASSERT_NO_FATAL_FAILURE(muestra([&](FormBarra& g) {
+      g.SetBounds(0, 0, ancho, 200);
+      g.Barra->Width = ancho;
+      g.Barra->SimplePanel = false;
+      for (const std::string& t : textos) g.Barra->Panels.push_back({t, 333});
+    }));
+    espera(20);
+    std::vector<QLabel*> paneles;
+    for (QLabel* l : barra->findChildren<QLabel*>())
+      if (l != simple && l->isVisible()) paneles.push_back(l);
+    ASSERT_EQ(paneles.size(), textos.size());
+    std::sort(paneles.begin(), paneles.end(), [this](QLabel* a, QLabel* b) {
+      return a->mapTo(barra, QPoint(0, 0)).x() < b->mapTo(barra, QPoint(0, 0)).x();
+    });
+    int textos_enteros = 0;
+    for (const std::string& t : textos)
+      textos_enteros += paneles[0]->fontMetrics().horizontalAdvance(QString::fromStdString(t));
+    const bool caben = ancho >= 1280;
+    // The bars said to hold the texts do hold them, with room for the panels' frames.
+    if (caben) ASSERT_LT(textos_enteros + 60, barra->width());
+    int derecha_anterior = -1;
+    for (std::size_t i = 0; i < paneles.size(); ++i) {
+      const QLabel* l = paneles[i];
+      const QString texto = QString::fromStdString(textos[i]);
+      const int izquierda = l->mapTo(barra, QPoint(0, 0)).x();
+      EXPECT_GT(izquierda, derecha_anterior) << i;
+      EXPECT_LE(izquierda + l->width(), barra->width()) << i;
+      EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << i;
+      derecha_anterior = izquierda + l->width() - 1;
+      if (caben || i == 2) {
+        EXPECT_EQ(l->text(), texto) << i;
+      } else {
+        EXPECT_TRUE(l->text().contains(QChar(0x2026))) << l->text().toStdString();
+        EXPECT_TRUE(l->text().endsWith(texto.right(8))) << l->text().toStdString();
+        EXPECT_EQ(l->toolTip(), texto);
+      }
+    }
+    if (caben) {
+      // The job's name right after the second folder, not a third of the bar away.
+      const QLabel* segundo = paneles[1];
+      EXPECT_LE(paneles[2]->mapTo(barra, QPoint(0, 0)).x(),
+                segundo->mapTo(barra, QPoint(0, 0)).x() + segundo->width() + 4);
     }
     ui::Application().destruye_todo();
     esc().pasa();

@@ -1,14 +1,19 @@
 // The drawing suite's menu window on screen after `golt planos` and the intro's "Buscar
 // Proyecto": a page with its radio group and a few memo lines, photographed not blank and kept as
-// a test artefact in the test's folder.
+// a test artefact in the test's folder; its status bar naming long folders at several widths.
 
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "common/ruta.hpp"
 #include "desktop/tests/ayuda_planos_escritorio.hpp"
 
 namespace {
@@ -70,6 +75,84 @@ TEST_F(PlanosMenu, ElMemoSigueSuUltimaLinea) {
   esc().pasa();
   EXPECT_EQ(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->maximum());
   EXPECT_GT(memo->verticalScrollBar()->maximum(), 0);
+}
+
+// The example's works in a folder of their own, a job chosen and "Abrir Proyecto" pressed: the
+// status bar names the current folder, the works folder and the job. At 1280 and 1600 pixels wide
+// the three texts show whole, the job's name right after the works folder; narrower, the folders
+// lose their middles and keep their ends in sight, and the job's name stays whole.
+TEST_F(PlanosMenu, LaBarraDeEstadoMuestraEnterasLasCarpetasSiCaben) {
+  namespace fs = std::filesystem;
+  const fs::path proyecto = carpeta / "estructuras" / "planos";
+  fs::create_directories(proyecto.parent_path());
+  fs::copy(fs::path(ruta_host(CarpetaPrograma)) / "ejemplos" / "planos", proyecto,
+           fs::copy_options::recursive);
+  auto* intro = arranca_planos();
+  ASSERT_NE(intro, nullptr);
+  intro->Show();
+  intro->SpeedButton3->Click();
+  ASSERT_NE(FormMenu, nullptr);
+  ASSERT_NE(QVpdForm2, nullptr);
+  QVpdForm2->DirectoryListBox1->elige(ruta_sistema(proyecto));
+  esc().pasa();
+  TFormMenu& m = *FormMenu;
+  const int pilas = m.ComboBox1->Items.IndexOf("PILAS.ZIR");
+  ASSERT_GE(pilas, 0);
+  m.ComboBox1->elige(pilas);
+  m.AbrirProyecto1Click();
+  QVpdForm2->Hide();
+  esc().pasa();
+  std::vector<QString> textos;
+  for (const ui::StatusPanel& p : m.StatusBar1->Panels)
+    textos.push_back(QString::fromStdString(p.Text));
+  ASSERT_EQ(textos.size(), 3u);
+  EXPECT_EQ(textos[1].toStdString(), ruta_pantalla(ruta_sistema(proyecto) + "\\"));
+  EXPECT_EQ(textos[2], "PILAS");
+  // Texts that a third of the bar cuts (the fault seen: folders cut after some 60 characters).
+  ASSERT_GT(textos[0].size(), 60);
+  ASSERT_GT(textos[1].size(), 60);
+
+  auto* barra = qobject_cast<QStatusBar*>(escritorio::widget_de(*m.StatusBar1));
+  ASSERT_NE(barra, nullptr);
+  for (const QSize tamano : {QSize(1280, 800), QSize(1600, 1000), QSize(700, 600)}) {
+    SCOPED_TRACE(std::to_string(tamano.width()) + "x" + std::to_string(tamano.height()));
+    m.WindowState = ui::EstadoVentana::wsNormal;
+    m.SetBounds(0, 0, tamano.width(), tamano.height());
+    esc().pasa();
+    espera(30);
+    std::vector<QLabel*> paneles;
+    for (QLabel* l : barra->findChildren<QLabel*>())
+      if (l->isVisible()) paneles.push_back(l);
+    ASSERT_EQ(paneles.size(), 3u);
+    const auto izquierda = [barra](const QLabel* l) { return l->mapTo(barra, QPoint(0, 0)).x(); };
+    std::sort(paneles.begin(), paneles.end(),
+              [&](QLabel* a, QLabel* b) { return izquierda(a) < izquierda(b); });
+    // The three texts with room for their panels' frames and the gaps between them.
+    int necesario = 0;
+    for (const QString& t : textos)
+      necesario += paneles[0]->fontMetrics().horizontalAdvance(t) + 12;
+    const bool caben = necesario <= barra->width();
+    // The folders of the test (its own folder, a few dozen characters) fit from 1280 up.
+    if (tamano.width() >= 1280) ASSERT_TRUE(caben) << necesario << " en " << barra->width();
+    for (std::size_t i = 0; i < 3; ++i) {
+      const QLabel* l = paneles[i];
+      EXPECT_LE(izquierda(l) + l->width(), barra->width()) << i;
+      if (i > 0) EXPECT_GT(izquierda(l), izquierda(paneles[i - 1]) + paneles[i - 1]->width() - 1);
+      EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << i;
+      if (caben || i == 2) {
+        EXPECT_EQ(l->text(), textos[i]) << i;
+      } else {
+        EXPECT_TRUE(l->text().contains(QChar(0x2026))) << l->text().toStdString();
+        EXPECT_TRUE(l->text().endsWith(textos[i].right(8))) << l->text().toStdString();
+      }
+    }
+    if (caben)
+      EXPECT_LE(izquierda(paneles[2]), izquierda(paneles[1]) + paneles[1]->width() + 4);
+  }
+  m.SetBounds(0, 0, 1280, 800);
+  esc().pasa();
+  espera(30);
+  EXPECT_TRUE(prueba::foto_con_dibujo(m, carpeta / "menu_planos_1280x800.png"));
 }
 
 }  // namespace

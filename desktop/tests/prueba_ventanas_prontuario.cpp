@@ -3,6 +3,10 @@
 // start-up, with the program folder as the build lays it out: a picture of each that is not blank,
 // kept as a test artefact in the test's folder.
 
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
 #include <QWidget>
 
 #include <filesystem>
@@ -12,6 +16,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "desktop/arranque.hpp"
+#include "desktop/menus_qt.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
 #include "estado_prontuario/estado_golt.hpp"
@@ -338,6 +343,75 @@ TEST_F(VentanasProntuario, LasComprobacionesELUyELSDeUnaIArmadaSeFotografian) {
   fotografia(*principal, "els_tensiones");
   for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
     ADD_FAILURE() << p.titulo << " " << p.texto;
+}
+
+// The example project open, "Sección" > "Crear" > "Parametrizada" through the menu bar: pointing
+// at the entry opens its sub-menu and leaves the pages as they were; a click on it opens the
+// "Secs. Param." page. On the page, at 1280 x 800 and at 1600 x 1000, no control lies over another
+// (the steel's label and combo, the name's label and edit, the tool bar, the picture, the grid),
+// no button over another, and every caption fits.
+TEST_F(VentanasProntuario, LaPaginaSecsParamSeAbreConUnClicYNadaSeSolapaEnElla) {
+  app::TGOLTF1* principal = arranca_principal();
+  ASSERT_NE(principal, nullptr);
+  fs::copy(ruta_host(CarpetaPrograma) / "ejemplos" / "prontuario", carpeta / "prontuario",
+           fs::copy_options::recursive);
+  // Opening "Proyecto" to open the project takes the credits off the window.
+  principal->Proyecto1Click();
+  principal->AbreProyecto(ruta_sistema(carpeta / "prontuario" / "Nave.GOLT"));
+  esc().pasa();
+  ASSERT_TRUE(principal->Seccin1->Enabled);
+  ui::ServiciosRegistrados& servicios = ui::servicios_registrados();
+  servicios.limpia();
+
+  auto* barra = dynamic_cast<escritorio::BarraMenusQt*>(
+      qobject_cast<QMainWindow*>(escritorio::widget_de(*principal))->menuWidget());
+  ASSERT_NE(barra, nullptr);
+  QAction* seccion = prueba::accion_de_menu(barra->filas().front(), "Sección");
+  ASSERT_TRUE(seccion != nullptr && seccion->menu() != nullptr);
+  seccion->menu()->popup(QPoint(100, 30));
+  espera(20);
+  QAction* crear = prueba::accion_de_menu(seccion->menu(), "Crear");
+  ASSERT_TRUE(crear != nullptr && crear->menu() != nullptr);
+  seccion->menu()->setActiveAction(crear);  // the pointer resting on it
+  espera(20);
+  QAction* parametrizada = prueba::accion_de_menu(crear->menu(), "Parametrizada");
+  ASSERT_TRUE(parametrizada != nullptr && parametrizada->menu() != nullptr);
+  ui::TabSheet* antes = principal->PageControl1->ActivePage();
+  ASSERT_NE(antes, principal->SecsParamTabSheet1);
+  crear->menu()->setActiveAction(parametrizada);
+  espera(20);
+  EXPECT_TRUE(parametrizada->menu()->isVisible());
+  EXPECT_EQ(principal->PageControl1->ActivePage(), antes);
+  EXPECT_FALSE(principal->SecsParamTabSheet1->TabVisible);
+
+  prueba::clic_en_menu(crear->menu(), parametrizada);
+  espera(20);
+  EXPECT_EQ(principal->PageControl1->ActivePage(), principal->SecsParamTabSheet1);
+  while (QWidget* w = QApplication::activePopupWidget()) w->close();
+  espera(20);
+
+  QWidget* hoja = escritorio::widget_de(*principal->SecsParamTabSheet1);
+  QWidget* botones = escritorio::widget_de(*principal->SecsParamToolBar1);
+  ASSERT_TRUE(hoja != nullptr && botones != nullptr);
+  for (const QSize tamano : {QSize(1280, 800), QSize(1600, 1000)}) {
+    const std::string nombre = std::to_string(tamano.width()) + "x" +
+                               std::to_string(tamano.height());
+    SCOPED_TRACE(nombre);
+    principal->WindowState = ui::EstadoVentana::wsNormal;
+    principal->SetBounds(0, 0, tamano.width(), tamano.height());
+    esc().pasa();
+    espera(30);
+    ASSERT_TRUE(hoja->isVisible());
+    EXPECT_EQ(prueba::widgets_solapados(*hoja), std::vector<std::string>{});
+    EXPECT_EQ(prueba::widgets_solapados(*botones), std::vector<std::string>{});
+    EXPECT_EQ(prueba::textos_recortados(*principal->SecsParamTabSheet1),
+              std::vector<std::string>{});
+    // Everything inside the page, down to the grid.
+    const QRect rejilla = escritorio::widget_de(*principal->SecsParamDBGrid1)->geometry();
+    EXPECT_LE(rejilla.bottom(), hoja->height() - 1);
+    fotografia(*principal, "pagina_secs_param_" + nombre);
+  }
+  for (const ui::Pedido& p : servicios.pedidos) ADD_FAILURE() << p.titulo << " " << p.texto;
 }
 
 }  // namespace

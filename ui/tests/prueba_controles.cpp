@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/errores.hpp"
 #include "ui/controles.hpp"
 #include "ui/form.hpp"
@@ -218,6 +220,38 @@ TEST(Controles, BarraDeEstadoMuestraElTextoDeLosMotoresEnSuPrimerPanel) {
   EXPECT_EQ(b.Panels[0].Text, "Calculando");
   EXPECT_EQ(b.Panels[1].Text, "");
   EXPECT_GT(b.version_pintado(), pintado);
+}
+
+// The panels' widths on screen, against sums done by hand: the drawing menu's bar (three panels
+// given 333 px, two long folders and a job name) at several widths, a bar whose panels hold less
+// than they were given, and bars too narrow for their texts, where the widest texts are cut to a
+// common width and a short one stays whole.
+TEST(Controles, LosPanelesDeUnaBarraSeRepartenSuAnchoPorSusTextos) {
+  struct Caso {
+    const char* que;
+    std::vector<int> dados, necesarios;
+    int ancho;
+    std::vector<int> esperados;
+  };
+  const std::vector<Caso> casos = {
+      {"textos cortos: los anchos dados, el último hasta el final", {333, 333, 333}, {40, 80, 40},
+       1000, {333, 333, 334}},
+      {"textos largos con sitio: enteros", {333, 333, 333}, {600, 600, 40}, 1280, {600, 600, 80}},
+      {"sitio sólo para los textos: lo que sobra, por lo dado de más", {500, 300, 100},
+       {100, 100, 100}, 500, {233, 167, 100}},
+      {"sin sitio: los textos largos a un ancho común, el corto entero", {333, 333, 333},
+       {600, 600, 40}, 1000, {480, 480, 40}},
+      {"sin sitio, un píxel que no se reparte por igual", {333, 333, 333}, {600, 600, 40}, 1001,
+       {481, 480, 40}},
+      {"más estrecha que el texto más corto", {10, 10}, {100, 50}, 60, {30, 30}},
+      {"ancho negativo", {10, 10}, {5, 5}, -4, {0, 0}},
+      {"sin paneles", {}, {}, 300, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const std::vector<int> r = ui::reparte_paneles(c.dados, c.necesarios, c.ancho);
+    EXPECT_EQ(r, c.esperados);
+  }
 }
 
 // The run's progress: a rich edit cleared and given three empty lines, its third line replaced at

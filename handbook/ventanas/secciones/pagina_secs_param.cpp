@@ -48,9 +48,16 @@ constexpr double DX_DEFECTO = 0.0;
 constexpr int TEXTO_CALIDAD_ACERO = 22;
 constexpr int TEXTO_NOMBRE_SECCION = 23;
 
-// Page layout, pixels.
+// Page layout, pixels, from the page's top down: the tool bar along the top, the labels of the
+// steel and of the name below it, the steel combo and the name edit, the picture, the plate grid.
 constexpr int ANCHO_PAGINA = 762;
 constexpr int ANCHO_COLUMNA = 80;
+constexpr int ARRIBA_ROTULOS = ALTO_BOTON_BARRA + 4;
+constexpr int ARRIBA_DATOS = ARRIBA_ROTULOS + 19;
+constexpr int ARRIBA_IMAGEN = ARRIBA_DATOS + 27;
+constexpr int ALTO_IMAGEN = 420;
+constexpr int ARRIBA_REJILLA = ARRIBA_IMAGEN + ALTO_IMAGEN + 8;
+constexpr int ALTO_REJILLA = 110;
 
 // Frame contents of the menu entries.
 constexpr const char* TIPO_RECTANGULAR = "R_RectangularP";
@@ -129,9 +136,10 @@ void ajusta_filas_chapas(ui::DataSet& chapas, int tipo) {
 void dispone_pagina_sec_param(ui::Image& imagen, ui::DBGrid& rejilla, ui::ToolBar& barra,
                               ui::ComboBoxEx& acero, ui::Label& rotulo, ui::LabeledEdit& nombre,
                               const ConjuntoColumnas& solo_lectura) {
-  imagen.SetBounds(0, 0, ANCHO_PAGINA, 440);
-  rejilla.SetBounds(0, 500, ANCHO_PAGINA, 110);
-  barra.SetBounds(0, 582, ANCHO_PAGINA, 22);
+  barra.Align = ui::Alineacion::alTop;
+  barra.SetBounds(0, 0, ANCHO_PAGINA, ALTO_BOTON_BARRA);
+  imagen.SetBounds(0, ARRIBA_IMAGEN, ANCHO_PAGINA, ALTO_IMAGEN);
+  rejilla.SetBounds(0, ARRIBA_REJILLA, ANCHO_PAGINA, ALTO_REJILLA);
 
   ConjuntoColumnas editables;
   for (int i = 0; i < rejilla.Columns.Count(); ++i) {
@@ -146,10 +154,10 @@ void dispone_pagina_sec_param(ui::Image& imagen, ui::DBGrid& rejilla, ui::ToolBa
   }
   colorea_columnas_rejilla(editables, solo_lectura, rejilla);
 
-  rotulo.SetBounds(0, 3, rotulo.Width, rotulo.Height);
+  rotulo.SetBounds(0, ARRIBA_ROTULOS, rotulo.Width, rotulo.Height);
   rotulo.Caption = texto_o(TEXTO_CALIDAD_ACERO, rotulo.Caption);
-  acero.SetBounds(0, 22, 145, acero.Height);
-  nombre.SetBounds(150, 22, 200, nombre.Height);
+  acero.SetBounds(0, ARRIBA_DATOS, 145, acero.Height);
+  nombre.SetBounds(150, ARRIBA_DATOS, 200, nombre.Height);
   nombre.EditLabel.Caption = texto_o(TEXTO_NOMBRE_SECCION, nombre.EditLabel.Caption);
 }
 
@@ -158,21 +166,24 @@ void dispone_pagina_sec_param(ui::Image& imagen, ui::DBGrid& rejilla, ui::ToolBa
 
 void TGOLTF1::DisenaPaginaSecsParam() {
   ui::TabSheet* hoja = SecsParamTabSheet1;
-  SecsParamStaticText1 = crea_con_titulo<ui::Label>(*this, "SecsParamStaticText1", hoja, 0, 3, 145,
-                                                    17, "Calidad del Acero");
-  SecsParamComboBoxEx1 = crea<ui::ComboBoxEx>("SecsParamComboBoxEx1", hoja, 0, 22, 145, 22);
-  SecsParamLabeledEdit1 = crea_edit_etiquetado(*this, "SecsParamLabeledEdit1", 150, 22, 200,
-                                               "Nombre Sección", {}, hoja);
-  SecsParamImage1 = crea<ui::Image>("SecsParamImage1", hoja, 0, 0, ANCHO_PAGINA, 440);
+  SecsParamStaticText1 = crea_con_titulo<ui::Label>(*this, "SecsParamStaticText1", hoja, 0,
+                                                    ARRIBA_ROTULOS, 145, 17, "Calidad del Acero");
+  SecsParamComboBoxEx1 =
+      crea<ui::ComboBoxEx>("SecsParamComboBoxEx1", hoja, 0, ARRIBA_DATOS, 145, 22);
+  SecsParamLabeledEdit1 = crea_edit_etiquetado(*this, "SecsParamLabeledEdit1", 150, ARRIBA_DATOS,
+                                               200, "Nombre Sección", {}, hoja);
+  SecsParamImage1 =
+      crea<ui::Image>("SecsParamImage1", hoja, 0, ARRIBA_IMAGEN, ANCHO_PAGINA, ALTO_IMAGEN);
 
   SecsParamClientDataSet1 = crea_componente<ui::DataSet>("SecsParamClientDataSet1");
   define_tabla_chapas(*SecsParamClientDataSet1);
-  SecsParamDBGrid1 = crea<ui::DBGrid>("SecsParamDBGrid1", hoja, 0, 500, ANCHO_PAGINA, 110);
+  SecsParamDBGrid1 =
+      crea<ui::DBGrid>("SecsParamDBGrid1", hoja, 0, ARRIBA_REJILLA, ANCHO_PAGINA, ALTO_REJILLA);
   SecsParamDBGrid1->EnlazaConjunto(SecsParamClientDataSet1);
 
-  // A bar as high as its buttons, below the grid.
-  SecsParamToolBar1 = crea_barra_titulada(*this, "SecsParamToolBar1", hoja, 582, ANCHO_PAGINA,
-                                          ALTO_BOTON_BARRA);
+  // A bar as high as its buttons, along the top of the page.
+  SecsParamToolBar1 =
+      crea_barra_titulada(*this, "SecsParamToolBar1", hoja, 0, ANCHO_PAGINA, ALTO_BOTON_BARRA);
   crea_botones_barra(*this, *SecsParamToolBar1,
                      {{&SecParamIToolButton1, "SecParamIToolButton1", "Sec. I", 60},
                       {&SecParamTubular1, "SecParamTubular1", "Tubular", 60},

@@ -34,12 +34,12 @@ struct TipoSeccionParametrica {
 // Kind k (0 to 3) of the table.
 const TipoSeccionParametrica& tipo_seccion_parametrica(int k);
 
-// Lays the page out: image 762 x 440 at the top left, grid 762 x 110 at top 500, tool bar
-// 762 x 22 at top 582; every grid column with its title centred, width 80, cells right-aligned,
-// the columns of `solo_lectura` read-only on the menu-bar colour and the others editable on the
-// window colour, then the title colours; the caption at (0, 3), the combo at (0, 22), 145 wide,
-// the name edit at (150, 22), 200 wide. Captions: interface texts 22 and 23 when the language
-// holds them.
+// Lays the page out, from the top down and nothing over anything else: the tool bar along the
+// top (22 high), the caption at (0, 26), the combo at (0, 45), 145 wide, the name edit at
+// (150, 45), 200 wide, with its label above it, the image 762 x 420 at top 72, the grid 762 x 110
+// at top 500; every grid column with its title centred, width 80, cells right-aligned, the columns
+// of `solo_lectura` read-only on the menu-bar colour and the others editable on the window colour,
+// then the title colours. Captions: interface texts 22 and 23 when the language holds them.
 void dispone_pagina_sec_param(ui::Image& imagen, ui::DBGrid& rejilla, ui::ToolBar& barra,
                               ui::ComboBoxEx& acero, ui::Label& rotulo, ui::LabeledEdit& nombre,
                               const ConjuntoColumnas& solo_lectura);
