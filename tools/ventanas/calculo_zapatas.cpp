@@ -31,29 +31,29 @@ const std::string kSinDatosELS =
 
 // Ranges of the parameters and cells, far beyond any footing: soil pressures (kN/m2), factors and
 // safeties, strengths (MPa), plan dimensions and column sides (m), depths (m), the plan ratio.
-constexpr double kMaxTensionTerreno = 1e4;
-constexpr double kMaxFactor = 10.0;
-constexpr double kMaxRozamiento = 2.0;
-constexpr double kMaxFck = 150.0;
-constexpr double kMaxFyk = 1000.0;
-constexpr double kMaxLado = 100.0;
-constexpr double kMaxPilar = 20.0;
-constexpr double kMaxCanto = 20.0;
-constexpr double kMaxRelacion = 10.0;
+constexpr double kMaxTensionTerrenoZapata = 1e4;
+constexpr double kMaxFactorZapata = 10.0;
+constexpr double kMaxRozamientoZapata = 2.0;
+constexpr double kMaxFckZapata = 150.0;
+constexpr double kMaxFykZapata = 1000.0;
+constexpr double kMaxLadoZapata = 100.0;
+constexpr double kMaxPilarZapata = 20.0;
+constexpr double kMaxCantoZapata = 20.0;
+constexpr double kMaxRelacionZapata = 10.0;
 // The ULS design needs an effective depth H - 0.05 beyond the cover 0.05 m.
-constexpr double kMinCantoELU = 0.10;
+constexpr double kMinCantoELUZapata = 0.10;
 
 // The ELS parameters' ranges, in the rows of their list.
 const Admite kRangosELS[8] = {
-    Admite::mayor_que(kTensionAdmisibleMinima, kMaxTensionTerreno),
-    Admite::positivo(kMaxFactor), Admite::positivo(kMaxFactor), Admite::positivo(kMaxFactor),
-    Admite::positivo(kMaxFactor), Admite::positivo(kMaxFactor), Admite::positivo(kMaxFactor),
-    Admite::positivo(kMaxRozamiento)};
+    Admite::mayor_que(kTensionAdmisibleMinima, kMaxTensionTerrenoZapata),
+    Admite::positivo(kMaxFactorZapata), Admite::positivo(kMaxFactorZapata), Admite::positivo(kMaxFactorZapata),
+    Admite::positivo(kMaxFactorZapata), Admite::positivo(kMaxFactorZapata), Admite::positivo(kMaxFactorZapata),
+    Admite::positivo(kMaxRozamientoZapata)};
 // The ULS parameters' ranges: gamma_f, fck, fyk and the four material factors.
-const Admite kRangosELU[7] = {Admite::positivo(kMaxFactor), Admite::positivo(kMaxFck),
-                              Admite::positivo(kMaxFyk),    Admite::positivo(kMaxFactor),
-                              Admite::positivo(kMaxFactor), Admite::positivo(kMaxFactor),
-                              Admite::positivo(kMaxFactor)};
+const Admite kRangosELU[7] = {Admite::positivo(kMaxFactorZapata), Admite::positivo(kMaxFckZapata),
+                              Admite::positivo(kMaxFykZapata),    Admite::positivo(kMaxFactorZapata),
+                              Admite::positivo(kMaxFactorZapata), Admite::positivo(kMaxFactorZapata),
+                              Admite::positivo(kMaxFactorZapata)};
 
 // The cell, or "" outside the grid.
 std::string celda_o_vacia(const ui::StringGrid& g, int c, int f) {
@@ -114,7 +114,7 @@ std::vector<CombinacionELS> TQVCimF::lee_combinaciones_els() {
     const std::string relacion = recorta(g.Cells(8, f));
     c.relacion = relacion.empty() || relacion == "N.D."
                      ? 1.0
-                     : lee_rejilla(g, 8, f, 2, Admite::positivo(kMaxRelacion));
+                     : lee_rejilla(g, 8, f, 2, Admite::positivo(kMaxRelacionZapata));
     cs.push_back(c);
   }
   return cs;
@@ -204,9 +204,9 @@ std::vector<ZapataDimensionada> TQVCimF::lee_resumen_els() {
   for (int f = 1; f < g.RowCount(); ++f) {
     ZapataDimensionada z;
     z.zapata = ui::lee_celda_entera(g, 0, f, nombre(0, f), Admite::entero_desde(0));
-    z.dim.A = ui::lee_celda(g, 1, f, nombre(1, f), Admite::positivo(kMaxLado));
-    z.dim.B = ui::lee_celda(g, 2, f, nombre(2, f), Admite::positivo(kMaxLado));
-    z.dim.H = ui::lee_celda(g, 3, f, nombre(3, f), Admite::mayor_que(kMinCantoELU, kMaxCanto));
+    z.dim.A = ui::lee_celda(g, 1, f, nombre(1, f), Admite::positivo(kMaxLadoZapata));
+    z.dim.B = ui::lee_celda(g, 2, f, nombre(2, f), Admite::positivo(kMaxLadoZapata));
+    z.dim.H = ui::lee_celda(g, 3, f, nombre(3, f), Admite::mayor_que(kMinCantoELUZapata, kMaxCantoZapata));
     resumen.push_back(z);
   }
   return resumen;
@@ -224,8 +224,8 @@ std::vector<CombinacionELU> TQVCimF::lee_combinaciones_elu(int filas) {
     if (recorta(g.Cells(2, f)).empty()) g.SetCell(2, f, "N");
     const std::string s = copia(recorta(g.Cells(2, f)), 1, 1);
     c.sismo = s == "S" || s == "s";
-    c.ap = lee_rejilla(g, 3, f, 2, Admite::positivo(kMaxPilar));
-    c.bp = lee_rejilla(g, 4, f, 2, Admite::positivo(kMaxPilar));
+    c.ap = lee_rejilla(g, 3, f, 2, Admite::positivo(kMaxPilarZapata));
+    c.bp = lee_rejilla(g, 4, f, 2, Admite::positivo(kMaxPilarZapata));
     double* fuerzas[5] = {&c.Nd, &c.Vyd, &c.Vzd, &c.Myd, &c.Mzd};
     for (int k = 0; k < 5; ++k) *fuerzas[k] = lee_rejilla(g, 5 + k, f, 2, Admite::cualquiera());
     c.legible = true;

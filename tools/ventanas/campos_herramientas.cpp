@@ -17,6 +17,13 @@ int lee_fila_lista_entera(ui::ValueListEditor& lista, int fila, const ui::Admite
                                     &lista);
 }
 
+ui::Admite admite_compresion() {
+  ui::Admite a = ui::Admite::cualquiera();
+  a.maximo = 0.0;
+  a.excluye_maximo = true;
+  return a;
+}
+
 std::string nombre_celda(const std::string& titulo, int fila) {
   return recorta(titulo) + ", fila " + entero_a_texto(fila);
 }

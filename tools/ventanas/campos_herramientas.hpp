@@ -25,6 +25,9 @@ std::string nombre_fila_lista(const ui::ValueListEditor& lista, int fila);
 double lee_fila_lista(ui::ValueListEditor& lista, int fila, const ui::Admite& admite);
 int lee_fila_lista_entera(ui::ValueListEditor& lista, int fila, const ui::Admite& admite);
 
+// An axial force in compression, the suite's negative sign: any number below 0.
+ui::Admite admite_compresion();
+
 // "<titulo>, fila <fila>".
 std::string nombre_celda(const std::string& titulo, int fila);
 

@@ -31,21 +31,13 @@ std::string valor(const ui::ValueListEditor& v, int fila) { return v.Cells(1, fi
 
 // Ranges of the data, far beyond any column: the yield strain (per mille), the cover (m), fck
 // (MPa), the creep coefficient, bar diameters (mm), slenderness, the buckling length (m).
-constexpr double kMaxDeformacion = 20.0;
-constexpr double kMaxRecubrimiento = 1.0;
-constexpr double kMaxFck = 150.0;
-constexpr double kMaxFluencia = 10.0;
-constexpr double kMaxDiametro = 100.0;
-constexpr double kMaxEsbeltez = 1000.0;
+constexpr double kMaxDeformacionPandeo = 20.0;
+constexpr double kMaxRecubrimientoPandeo = 1.0;
+constexpr double kMaxFckPandeo = 150.0;
+constexpr double kMaxFluenciaPandeo = 10.0;
+constexpr double kMaxDiametroPandeo = 100.0;
+constexpr double kMaxEsbeltezPandeo = 1000.0;
 constexpr double kMaxLongitudPandeo = 1000.0;
-
-// A compression, the only axial force whose second order the studies take: negative.
-ui::Admite axil_compresion() {
-  ui::Admite a = ui::Admite::cualquiera();
-  a.maximo = 0.0;
-  a.excluye_maximo = true;
-  return a;
-}
 
 }  // namespace
 
@@ -194,18 +186,18 @@ void TInestabilidadF::AbreSeccion1Click() {
 DatosDiagrama TInestabilidadF::lee_datos_diagrama() {
   ui::ValueListEditor& v = *ValueListEditor2;
   DatosDiagrama d;
-  d.eps_y = lee_fila_lista(v, 1, ui::Admite::positivo(kMaxDeformacion));
-  d.r = lee_fila_lista(v, 2, ui::Admite::positivo(kMaxRecubrimiento));
-  d.fck = lee_fila_lista(v, 3, ui::Admite::positivo(kMaxFck));
+  d.eps_y = lee_fila_lista(v, 1, ui::Admite::positivo(kMaxDeformacionPandeo));
+  d.r = lee_fila_lista(v, 2, ui::Admite::positivo(kMaxRecubrimientoPandeo));
+  d.fck = lee_fila_lista(v, 3, ui::Admite::positivo(kMaxFckPandeo));
   d.rho_cp = lee_fila_lista(v, 4, ui::Admite::entre(0.0, 1.0));
-  d.fluencia = lee_fila_lista(v, 5, ui::Admite::no_negativo(kMaxFluencia));
+  d.fluencia = lee_fila_lista(v, 5, ui::Admite::no_negativo(kMaxFluenciaPandeo));
   d.metodo = lee_fila_lista_entera(v, 6, ui::Admite::entero_entre(0, 2));
   return d;
 }
 
 void TInestabilidadF::lee_esfuerzos(double& Nd, double& Md, double& l0) {
   ui::ValueListEditor& v = *ValueListEditor3;
-  Nd = lee_fila_lista(v, 1, axil_compresion());
+  Nd = lee_fila_lista(v, 1, admite_compresion());
   Md = lee_fila_lista(v, 2, ui::Admite::cualquiera());
   l0 = lee_fila_lista(v, 3, ui::Admite::positivo(kMaxLongitudPandeo));
 }
@@ -233,11 +225,11 @@ void TInestabilidadF::DiagramaInteraccin1Click() {
   for (int fila = 1; fila < StringGrid2->RowCount(); ++fila)
     diametros.push_back(ui::lee_celda(*StringGrid2, 0, fila,
                                       nombre_celda(StringGrid2->Cells(0, 0), fila),
-                                      ui::Admite::positivo(kMaxDiametro)));
+                                      ui::Admite::positivo(kMaxDiametroPandeo)));
   for (int k = 1; k < StringGrid1->RowCount(); ++k)
     esbelteces.push_back(ui::lee_celda(*StringGrid1, 0, k,
                                        nombre_celda(StringGrid1->Cells(0, 0), k),
-                                       ui::Admite::no_negativo(kMaxEsbeltez)));
+                                       ui::Admite::no_negativo(kMaxEsbeltezPandeo)));
   TPilar pilar;
   if (!abre_seccion(pilar, "*.sec")) return;
   pilar.seccion->LeeArchivoSec(true, "", false, true);
