@@ -44,16 +44,20 @@ constexpr double kMaxRelacionZapata = 10.0;
 constexpr double kMinCantoELUZapata = 0.10;
 
 // The ELS parameters' ranges, in the rows of their list.
-const Admite kRangosELS[8] = {
-    Admite::mayor_que(kTensionAdmisibleMinima, kMaxTensionTerrenoZapata),
-    Admite::positivo(kMaxFactorZapata), Admite::positivo(kMaxFactorZapata), Admite::positivo(kMaxFactorZapata),
-    Admite::positivo(kMaxFactorZapata), Admite::positivo(kMaxFactorZapata), Admite::positivo(kMaxFactorZapata),
-    Admite::positivo(kMaxRozamientoZapata)};
+const Admite kRangosELS[8] = {Admite::mayor_que(kTensionAdmisibleMinima, kMaxTensionTerrenoZapata),
+                              Admite::positivo(kMaxFactorZapata),
+                              Admite::positivo(kMaxFactorZapata),
+                              Admite::positivo(kMaxFactorZapata),
+                              Admite::positivo(kMaxFactorZapata),
+                              Admite::positivo(kMaxFactorZapata),
+                              Admite::positivo(kMaxFactorZapata),
+                              Admite::positivo(kMaxRozamientoZapata)};
 // The ULS parameters' ranges: gamma_f, fck, fyk and the four material factors.
-const Admite kRangosELU[7] = {Admite::positivo(kMaxFactorZapata), Admite::positivo(kMaxFckZapata),
-                              Admite::positivo(kMaxFykZapata),    Admite::positivo(kMaxFactorZapata),
-                              Admite::positivo(kMaxFactorZapata), Admite::positivo(kMaxFactorZapata),
-                              Admite::positivo(kMaxFactorZapata)};
+const Admite kRangosELU[7] = {
+    Admite::positivo(kMaxFactorZapata), Admite::positivo(kMaxFckZapata),
+    Admite::positivo(kMaxFykZapata),    Admite::positivo(kMaxFactorZapata),
+    Admite::positivo(kMaxFactorZapata), Admite::positivo(kMaxFactorZapata),
+    Admite::positivo(kMaxFactorZapata)};
 
 // The cell, or "" outside the grid.
 std::string celda_o_vacia(const ui::StringGrid& g, int c, int f) {
@@ -80,8 +84,8 @@ void muestra_archivo(ui::RichEdit& r, const std::string& ruta) {
 }
 
 std::string texto_combinacion(const CombinacionELS& c, int i) {
-  return "la zapata " + entero_a_texto(c.zapata) + ", combinación " + entero_a_texto(c.combinacion) +
-         " (fila " + entero_a_texto(i) + ")";
+  return "la zapata " + entero_a_texto(c.zapata) + ", combinación " +
+         entero_a_texto(c.combinacion) + " (fila " + entero_a_texto(i) + ")";
 }
 
 }  // namespace
@@ -206,7 +210,8 @@ std::vector<ZapataDimensionada> TQVCimF::lee_resumen_els() {
     z.zapata = ui::lee_celda_entera(g, 0, f, nombre(0, f), Admite::entero_desde(0));
     z.dim.A = ui::lee_celda(g, 1, f, nombre(1, f), Admite::positivo(kMaxLadoZapata));
     z.dim.B = ui::lee_celda(g, 2, f, nombre(2, f), Admite::positivo(kMaxLadoZapata));
-    z.dim.H = ui::lee_celda(g, 3, f, nombre(3, f), Admite::mayor_que(kMinCantoELUZapata, kMaxCantoZapata));
+    z.dim.H = ui::lee_celda(g, 3, f, nombre(3, f),
+                            Admite::mayor_que(kMinCantoELUZapata, kMaxCantoZapata));
     resumen.push_back(z);
   }
   return resumen;
@@ -250,8 +255,8 @@ void TQVCimF::DimELUZapClick() {
   // The rows and their footing groups are those of the ELS grid.
   const std::vector<CombinacionELU> cs = lee_combinaciones_elu(TensionesELS->RowCount() - 2);
 
-  const ResultadoELU r = ejecuta_dimensionamiento_elu(CarpetaProyecto, RaizResultados, p, cs,
-                                                      resumen, {});
+  const ResultadoELU r =
+      ejecuta_dimensionamiento_elu(CarpetaProyecto, RaizResultados, p, cs, resumen, {});
   for (int i = 0; i < static_cast<int>(r.filas.size()); ++i) {
     if (!r.filas[i].calculada) continue;
     const std::array<std::string, 9> t = textos_resultado_elu(r.filas[i]);

@@ -169,7 +169,8 @@ DatosSoporteIntegral TEstrIntF::lee_soporte(bool con_armadura) {
   const std::size_t guion = guion_rango(rango);
   x.DeltaMin = 1e-8;
   if (guion == std::string::npos) {
-    x.DeltaMax = ui::lee_texto_campo(rango, nombre, ui::Admite::positivo(kMaxDesplazamientoSoporte), &v);
+    x.DeltaMax =
+        ui::lee_texto_campo(rango, nombre, ui::Admite::positivo(kMaxDesplazamientoSoporte), &v);
   } else {
     const double minimo = ui::lee_texto_campo(rango.substr(0, guion), nombre,
                                               ui::Admite::no_negativo(kMaxDesplazamientoSoporte), &v);
@@ -268,7 +269,8 @@ void TEstrIntF::EjecutaCalculoSec1Click() {
   for (double v : valores)
     exige_finito(v, "la sección fisurada", "con sus datos la fibra neutra no resulta finita");
   const int decimales[6] = {3, 3, 5, 5, 3, 0};
-  for (int k = 0; k < 6; ++k) ValueListEditor3->SetCell(1, k + 1, formatea_fijo(valores[k], decimales[k]));
+  for (int k = 0; k < 6; ++k)
+    ValueListEditor3->SetCell(1, k + 1, formatea_fijo(valores[k], decimales[k]));
 }
 
 void TEstrIntF::Dimensiona1Click() {
@@ -276,7 +278,8 @@ void TEstrIntF::Dimensiona1Click() {
   pon_titulos();
   StringGrid2->SetCell(9, 0, "rhox1000");
   limpia_resultados();
-  const double sigma_t = lee_fila_lista(*ValueListEditor4, 1, ui::Admite::positivo(kMaxTensionSoporte));
+  const double sigma_t =
+      lee_fila_lista(*ValueListEditor4, 1, ui::Admite::positivo(kMaxTensionSoporte));
   const DatosSoporteIntegral x = lee_soporte(false);
   StringGrid2->SetRowCount(x.nPasos + 2);
   double rho = 1e-4;  // the first step starts from the smallest ratio

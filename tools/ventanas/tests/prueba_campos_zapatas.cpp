@@ -86,10 +86,10 @@ TEST_F(CamposZapatas, LosDatosDelELSSeRechazanNombrandoseYElArchivoQuedaComoEsta
        "que 0 y no mayor que 10.",
        ""},
       {v->TensionesELS, 3, 3, "25 0",
-       "El campo \"Nk [kN], fila 2\" no admite \"25 0\": admite un número.",
-       ""},
+       "El campo \"Nk [kN], fila 2\" no admite \"25 0\": admite un número.", ""},
       {v->TensionesELS, 8, 4, "abc",
-       "El campo \"A/B, fila 3\" no admite \"abc\": admite un número mayor que 0 y no mayor que 10.",
+       "El campo \"A/B, fila 3\" no admite \"abc\": admite un número mayor que 0 y no mayor que "
+       "10.",
        ""},
       {v->TensionesELS, 0, 2, "1.5",
        "El campo \"No. Cim, fila 1\" no admite \"1.5\": admite un número entero mayor o igual que "
