@@ -66,6 +66,9 @@ void TInestabilidadF::DimensionaForte1Click() {
     datos.beta = pilar.Beta;
     paso.etot = 0.0;
     evalua_seccion_pilar(datos, sec, paso.etot, paso.convergido, paso.gamma);
+    for (double v : {paso.etot, paso.gamma})
+      exige_finito(v, "la excentricidad total de la sección " + paso.nombre,
+                   "sus propiedades y los datos del estudio no dan un valor finito");
     ValueListEditor3->SetCell(1, 4, formatea_fijo(paso.etot, 3));
     ValueListEditor3->SetCell(1, 5,
                               formatea_fijo(momento_total(datos.Nd, datos.Md, paso.etot), 3));

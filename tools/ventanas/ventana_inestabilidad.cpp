@@ -343,6 +343,8 @@ void TInestabilidadF::ExcentricidadTotal1Click() {
   } else {
     return;
   }
+  exige_finito(etot, "la excentricidad total de la sección " + pilar.seccion->nombre_archivo,
+               "sus propiedades y los datos del estudio no dan un valor finito");
   ValueListEditor3->SetCell(1, 4, formatea_fijo(etot, 3));
   if (etot == kSinEquilibrioColumnaModelo) {
     // The marks of a column without equilibrium, and the words that say so.
