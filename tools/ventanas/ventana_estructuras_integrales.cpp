@@ -20,7 +20,6 @@ namespace {
 const std::vector<std::string> kTitulosResultados{
     "Etapa de cálculo-Ite", "Delta [m]", "kd/L^2*Delta", "Sigmas [MPa]", "Minf [kNm]",
     "Msup [kNm]",           "Gamma",     "Conv. M",      "Conv. Gamma"};
-constexpr int kFilasSoporte = 9;
 constexpr double kRecubrimiento = 0.04;  // d' of the generated layers [m]
 
 }  // namespace
@@ -52,8 +51,8 @@ TEstrIntF::TEstrIntF() {
   ValueListEditor1->TitleCaptions = ui::Cadenas{"Variable", "Valor"};
   for (const char* fila :
        {"nSecciones:=11", "Canto del Pilar h [m] :=0.30", "Ancho del Pilar h [m] :=0.30",
-        "Módulo Hormigón Ec [MPa]:=30891", "Nk [kN] (Comp.<0):=-637.5", "K,theta [kNm/rad]=1e+10",
-        "L[m]:=3.00", "DeltaMax [m] =0.01", "nPasos =1"}) {
+        "Módulo Hormigón Ec [MPa]:=30891", "Nk [kN] (Comp.<0):=-637.5",
+        "K,theta [kNm/rad]=1e+10", "L[m]:=3.00", "DeltaMax [m] =0.01", "nPasos =1"}) {
     ValueListEditor1->Strings.Add(fila);
   }
   StringGrid1 = crea<ui::StringGrid>("StringGrid1", TabSheet1, 380, 8, 260, 150);

@@ -209,7 +209,7 @@ void TInestabilidadF::comprueba_recubrimiento(double r, double h, const std::str
   rechaza_campo(*ValueListEditor2, campo,
                 "El campo \"" + campo + "\" no admite \"" + recorta(valor(*ValueListEditor2, 2)) +
                     "\": el recubrimiento debe ser menor que la mitad del canto de la sección " +
-                    seccion + ", " + formatea_general(h) + " m.");
+                    seccion + ", " + formatea_fijo(h, 3) + " m.");
 }
 
 void TInestabilidadF::limpia_resultados() {
