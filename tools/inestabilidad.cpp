@@ -59,10 +59,19 @@ void TPilar::CalculaRadiosGiro(double phi) {
   Ic = s.CalculaInerciaY();
   Ac = s.CalculaArea();
   ic = std::sqrt(Ic / Ac);
+  // Every study divides by both radii: a section without them ends here, named.
+  if (!(ic > 0.0) || !std::isfinite(ic))
+    throw ErrorCalculo("No se puede calcular el radio de giro del hormigón de la sección " +
+                       s.nombre_archivo + ": su primera parte no tiene área.");
   lee_seccion(s);
   if (phi != 0.0) fija_diametro_barras(s, phi);
+  const bool con_barras = s.datos.num_partes >= 3;
   activa_partes(s, 2, s.datos.num_partes - 1);
-  is = std::sqrt(s.CalculaInerciaY() / s.CalculaArea());
+  if (con_barras) is = std::sqrt(s.CalculaInerciaY() / s.CalculaArea());
+  if (!con_barras || !(is > 0.0) || !std::isfinite(is))
+    throw ErrorCalculo("No se puede calcular el radio de giro de la armadura de la sección " +
+                       s.nombre_archivo +
+                       ": no tiene barras entre su primera parte y la última (ficticia).");
   As = s.CalculaAreaBruta();
 }
 

@@ -31,7 +31,8 @@ class TPilar {
 
   // Reads the section file again and computes ic, Ac, Ic (concrete part alone) and is, As (bars
   // alone, with their diameter set to phi mm when phi is not 0). The section is left as read,
-  // with the bar diameters set.
+  // with the bar diameters set. A section whose concrete has no area, or that has no bars (no
+  // radius of gyration to divide by), ends the request with ErrorCalculo naming it.
   void CalculaRadiosGiro(double phi);
   // Reads the section file again and sets the bar diameter of parts 2 to the last but one to
   // phi / 1000 m.

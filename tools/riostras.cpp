@@ -11,7 +11,6 @@ namespace {
 
 constexpr double kGammaC = 1.5;
 constexpr double kGammaS = 1.15;
-constexpr double kRecubrimientoCompresion = 0.05;  // depth of the compression steel (m)
 constexpr double kTensionEstribos = 400.0;         // design stress of the stirrups (MPa)
 
 // The load of one wheel line on a lever arm: it counts only when the arm is positive.
@@ -36,7 +35,7 @@ double calcula_armadura_flexion(double fyk, double fck, double d, double bw, dou
   if (M <= 0.375 * U0 * d)
     Us = U0 * (1.0 - std::sqrt(1.0 - 2.0 * M / (U0 * d)));
   else
-    Us = 0.5 * U0 + (M - 0.375 * U0 * d) / (d - kRecubrimientoCompresion);
+    Us = 0.5 * U0 + (M - 0.375 * U0 * d) / (d - kRecubrimientoRiostra);
   return 10.0 * Us / (fyk / kGammaS);
 }
 

@@ -14,6 +14,9 @@ namespace tools {
 constexpr double kCarroRiostra = 1.5 * 600.0;
 constexpr double kRuedaRiostra = 1.5 * 600.0 / 2.0;
 constexpr double kSemianchoCarro = 1.0;
+// Depth of the compression steel below the compressed face (m): the flexural design divides by
+// the effective depth less this, so an effective depth must exceed it.
+constexpr double kRecubrimientoRiostra = 0.05;
 
 // The simply supported member: span, width and effective depth (m).
 class TViga2Apoyos {

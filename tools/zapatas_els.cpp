@@ -30,8 +30,7 @@ constexpr int kMaxBiseccion = 100;
 constexpr double kToleranciaBiseccion = 0.001;
 // Growth step of A (m).
 constexpr double kPasoCrecimiento = 0.05;
-// Below this allowable pressure the first estimate has no meaning (kN/m2).
-constexpr double kTensionMinima = 12.5;
+constexpr double kTensionMinima = kTensionAdmisibleMinima;
 
 // A footing that cannot be sized: its message has been built, the rest of its rows are skipped.
 struct ZapataDetenida {
@@ -255,7 +254,9 @@ bool escribe_resultados_els(const std::string& ruta, const ParametrosELS& p,
   f.escribe_linea();
   f.escribe_linea("[TERRENO Y SEGURIDAD]");
   f.escribe_linea(".");
-  f.escribe_linea("Tensión admisible sit. persistente [kN/m2] = " + formatea_fijo(p.tension_admisible, 0));
+  const double sigma = p.tension_admisible;
+  f.escribe_linea("Tensión admisible sit. persistente [kN/m2] = " +
+                  formatea_fijo(sigma, sigma == std::floor(sigma) ? 0 : 2));
   const std::pair<const char*, double> resto[] = {
       {"Seguridad mínima frente al deslizamiento sit. persistente = ", p.seg_deslizamiento_p},
       {"Seguridad mínima frente al vuelco sit. persistente = ", p.seg_vuelco_p},

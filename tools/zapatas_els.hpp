@@ -29,6 +29,8 @@ namespace tools {
 constexpr int kMaxCrecimientosZapata = 250;
 // Unit weight of the footing's concrete (kN/m3).
 constexpr double kPesoEspecificoZapata = 25.0;
+// The allowable pressure must exceed this (kN/m2): the first estimate divides by their difference.
+constexpr double kTensionAdmisibleMinima = 12.5;
 
 // The eight parameters of a run, in the order of their list (defaults of a new window).
 struct ParametrosELS {
@@ -90,7 +92,8 @@ std::vector<ResumenZapata> dimensiona_zapatas_els(const ParametrosELS& p,
 // Result file (Windows-1252, CR LF), line by line:
 //   the listing header of module 24 without indent or title;
 //   "", "1. DATOS ELS", "", "[TERRENO Y SEGURIDAD]", ".";
-//   eight "label = value" lines (σadm without decimals, the rest with 2);
+//   eight "label = value" lines (σadm without decimals when it is whole, otherwise with 2, so
+//   that the listing shows the value used; the rest with 2);
 //   "", "[ESFUERZOS Y TENSIONES]", four column-title lines, "..";
 //   per sized combination two lines:
 //     "%8d %s" footing and letter, then N Vy Vz My Mz A B H as " %9.2f";

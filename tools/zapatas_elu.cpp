@@ -21,6 +21,7 @@
 #include "common/listados.hpp"
 #include "common/numericos.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "section/cimentacion.hpp"
 
@@ -257,6 +258,18 @@ bool disena_combinacion(const ParametrosELU& p, const CombinacionELU& c, int i,
                                  p.fyk, gc, gs, r.MdT);
   dimensiona_flexion_rectangular(compresion, r.AsL, r.minima_L, 1.0, d, kRecubrimiento, p.fck,
                                  p.fyk, gc, gs, r.MdL);
+  // Nothing that is not a number reaches the grid or the file: a value that cannot be computed
+  // ends the run naming the combination and the data it comes from.
+  const std::string que = "la zapata " + c.texto_zapata + " en la fila " + entero_a_texto(i);
+  for (double v : {r.NdTot, r.Myd_inf, r.Mzd_inf, r.sigma_max, r.sigma_min, r.fn, r.ymax, r.MdL,
+                   r.MdT})
+    exige_finito(v, "las presiones y los momentos de " + que,
+                 "sus esfuerzos y dimensiones no dan un valor finito");
+  const std::string materiales = "fck = " + formatea_general(p.fck) + " MPa, fyk = " +
+                                 formatea_general(p.fyk) + " MPa, gammac = " +
+                                 formatea_general(gc) + ", gammas = " + formatea_general(gs);
+  exige_finito(r.AsL, "la armadura longitudinal de " + que, materiales);
+  exige_finito(r.AsT, "la armadura transversal de " + que, materiales);
   r.calculada = true;
   return true;
 }
@@ -318,13 +331,31 @@ ResultadoELU ejecuta_dimensionamiento_elu(const std::string& carpeta, const std:
                                           const std::vector<CombinacionELU>& combinaciones,
                                           const std::vector<ZapataDimensionada>& resumen,
                                           const std::vector<int>& omitidas) {
-  if (!existe_archivo(carpeta + raiz + ".RES.ELS"))
-    return dimensiona_armadura_zapatas(p, combinaciones, resumen, omitidas);
+  // Computed whole before the file is opened: a run that stops or leaves a combination without
+  // its reinforcement leaves the previous file as it was.
+  ResultadoELU res = dimensiona_armadura_zapatas(p, combinaciones, resumen, omitidas);
+  if (!existe_archivo(carpeta + raiz + ".RES.ELS")) return res;
+  const std::string ruta = carpeta + raiz + ".RES.ELU";
+  std::string sin_armadura;
+  for (std::size_t i = 0; i < res.filas.size(); ++i)
+    if (!res.filas[i].calculada)
+      sin_armadura += (sin_armadura.empty() ? "" : ", ") + entero_a_texto(i + 1);
+  if (res.detenida || !sin_armadura.empty()) {
+    muestra_mensaje("No se escribe " + ruta_pantalla(ruta) + ": " +
+                    (res.detenida ? "el cálculo se detuvo en la fila " +
+                                        entero_a_texto(res.fila_detenida)
+                                  : "no se ha dimensionado la armadura de la fila " +
+                                        sin_armadura) +
+                    ".");
+    return res;
+  }
   TArchivoTexto f;
-  crea_archivo(f, carpeta + raiz + ".RES.ELU");
+  crea_archivo(f, ruta);
+  if (!f.abierto()) return res;
   escribe_cabecera_res_elu(f, p);
-  ResultadoELU res = dimensiona_armadura_zapatas(p, combinaciones, resumen, omitidas, &f);
-  if (!res.detenida) escribe_resumen_res_elu(f, res.resumen);
+  for (std::size_t i = 0; i < combinaciones.size(); ++i)
+    escribe_combinacion_res_elu(f, combinaciones[i], res.filas[i]);
+  escribe_resumen_res_elu(f, res.resumen);
   f.cierra();
   res.archivo_escrito = true;
   return res;

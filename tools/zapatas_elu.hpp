@@ -137,8 +137,12 @@ ResultadoELU dimensiona_armadura_zapatas(const ParametrosELU& p,
                                          const std::vector<ZapataDimensionada>& resumen,
                                          const std::vector<int>& omitidas,
                                          TArchivoTexto* archivo = nullptr);
-// The whole run: when carpeta + raiz + ".RES.ELS" exists, creates carpeta + raiz + ".RES.ELU" with
-// its head, combination lines and summary; otherwise computes without a file.
+// The whole run, computed before any file is touched: when carpeta + raiz + ".RES.ELS" exists and
+// every combination got its reinforcement, creates carpeta + raiz + ".RES.ELU" with its head,
+// combination lines and summary. A run that stopped, or left a combination without reinforcement
+// (after its message), writes nothing, says so ("No se escribe <file>: ..."), and the previous
+// file stays as it was. Without the ".RES.ELS" it computes without a file. A value that cannot be
+// computed (not finite) ends the request with ErrorCalculo naming the combination and its data.
 ResultadoELU ejecuta_dimensionamiento_elu(const std::string& carpeta, const std::string& raiz,
                                           const ParametrosELU& p,
                                           const std::vector<CombinacionELU>& combinaciones,

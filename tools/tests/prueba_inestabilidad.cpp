@@ -15,6 +15,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
@@ -152,6 +153,30 @@ TEST_F(TablaInteraccionPrueba, UnModeloQueNoEs0Ni1SeRechazaSinCalcular) {
   EXPECT_FALSE(excentricidad_total(-1, datos_rectangulo(-0.4, 0.5), 0.1, etot, e2));
   EXPECT_EQ(etot, -1);
   EXPECT_EQ(e2, -1);
+}
+
+// The column's concrete without bars has no radius of gyration of its reinforcement: every study
+// would divide by 0 and list "NAN"; the properties end there naming the section, before any
+// table is written.
+TEST_F(TablaInteraccionPrueba, UnaSeccionSinBarrasNoDaRadioDeGiroYLoDice) {
+  std::string t = prueba::kPilar;
+  const std::size_t desde = t.find("P 0.016"), hasta = t.find("f 0.000");
+  t.erase(desde, hasta - desde);
+  t.replace(t.find("4 partes"), 8, "2 partes");
+  escribe_bytes("obra/Secciones/Hormigon.sec", t);
+  asigna_archivo_seccion(pilar, sistema("obra\\Secciones\\Hormigon.sec"));
+  try {
+    pilar.CalculaRadiosGiro(0.0);
+    FAIL() << "is = " << pilar.is;
+  } catch (const ErrorCalculo& e) {
+    EXPECT_STREQ(e.what(),
+                 "No se puede calcular el radio de giro de la armadura de la sección Hormigon.sec: "
+                 "no tiene barras entre su primera parte y la última (ficticia).");
+  }
+  TablaInteraccion tabla;
+  EXPECT_THROW(escribe_tabla_interaccion(pilar, "R", DatosDiagrama{}, 20, {30}, tabla),
+               ErrorCalculo);
+  EXPECT_FALSE(std::filesystem::exists(host("usuario/Pandeo")));
 }
 
 }  // namespace

@@ -263,3 +263,13 @@ TEST_F(ZapatasELS, ArchivoDeResultadosByteAByteYLecturaDeVuelta) {
                 "No se encuentra la cabecera ..[ESFUERZOS Y TENSIONES] en " +
                     host("malo.RES.ELS").string() + "\rNo se cargan estos valores"}));
 }
+
+// An allowable pressure with decimals is listed as it was used, and so read back: the listing
+// does not round 212.5 to 213 (nor 12.6 to 13).
+TEST_F(ZapatasELS, UnaTensionAdmisibleConDecimalesSeEscribeYSeLeeComoSeUso) {
+  ParametrosELS p;
+  p.tension_admisible = 212.5;
+  ASSERT_TRUE(escribe_resultados_els(sistema("obra.RES.ELS"), p, {}));
+  EXPECT_NE(lee_bytes("obra.RES.ELS").find(" [kN/m2] = 212.50\r\n"), std::string::npos);
+  EXPECT_EQ(lee_resultados_els(sistema("obra.RES.ELS")).parametros[0], "212.50");
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/avisos.hpp"
+#include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "tools/zapatas_elu.hpp"
@@ -300,3 +301,37 @@ TEST_F(ZapatasELU, LeerUnArchivoSinSusMarcasOInexistenteLoDice) {
 }
 
 }  // namespace
+
+// A material factor of 0 makes the design strength infinite and the reinforcement no number: the
+// run ends naming the combination and the materials, before anything is shown or written.
+TEST_F(ZapatasELU, UnaArmaduraQueNoEsUnNumeroTerminaNombrandoLosMateriales) {
+  ParametrosELU p;
+  p.gamma_c = 0;
+  const std::vector<CombinacionELU> cs = {
+      combinacion({"1", "1", "N", "0.4", "0.4", "-900", "0", "0", "0", "0"})};
+  try {
+    dimensiona_armadura_zapatas(p, cs, {{1, {2, 2, 0.5}}}, {});
+    FAIL() << "an infinite design strength gave a reinforcement";
+  } catch (const ErrorCalculo& e) {
+    EXPECT_STREQ(e.what(),
+                 "No se puede calcular la armadura longitudinal de la zapata 1 en la fila 1: "
+                 "fck = 25 MPa, fyk = 500 MPa, gammac = 0, gammas = 1.15.");
+  }
+}
+
+// With a ".RES.ELS" beside it, a run that leaves a combination without reinforcement says so and
+// leaves the ".RES.ELU" of an earlier run as it was.
+TEST_F(ZapatasELU, UnaCombinacionSinArmaduraNoReemplazaElArchivo) {
+  escribe_bytes("Obra.RES.ELS", "x\r\n");
+  escribe_bytes("Obra.RES.ELU", "anterior\r\n");
+  const ResultadoELU r = ejecuta_dimensionamiento_elu(
+      sistema() + "\\", "Obra", {},
+      {combinacion({"1", "1", "N", "0.4", "0.4", "-900", "0", "0", "0", "0"}),
+       combinacion({"2", "1", "N", "0.4", "0.4", "-900", "0", "0", "0", "0"})},
+      {{1, {2, 2, 0.5}}}, {});
+  EXPECT_FALSE(r.archivo_escrito);
+  EXPECT_TRUE(r.filas[0].calculada);
+  EXPECT_EQ(lee_bytes("Obra.RES.ELU"), "anterior\r\n");
+  EXPECT_EQ(ultimo_aviso(), "No se escribe " + host("Obra.RES.ELU").string() +
+                                ": no se ha dimensionado la armadura de la fila 2.");
+}

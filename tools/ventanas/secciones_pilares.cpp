@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "common/avisos.hpp"
-#include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "tools/series_pilares.hpp"
 #include "tools/ventanas/ventana_inestabilidad.hpp"
@@ -24,35 +23,17 @@ void TInestabilidadF::GeneraSecsFORTE1Click() {
 }
 
 void TInestabilidadF::DimensionaForte1Click() {
-  auto celda = [](ui::ValueListEditor* v, int fila) { return v->Cells(1, fila); };
+  // Every number of the walk is read before a section is asked for; the results of an earlier
+  // walk or study go first.
+  limpia_resultados();
   DatosEvaluacionPilar datos;
-  double fck = 0.0;
-  lee_real(
-      celda(ValueListEditor2, 1), datos.eps_y,
-      "Error leyendo la deformación de plastificación del acero: " + celda(ValueListEditor2, 1));
-  lee_real(celda(ValueListEditor2, 3), fck,
-           "Error leyendo la resistencia del hormigón: " + celda(ValueListEditor2, 3));
-  lee_real(celda(ValueListEditor2, 4), datos.rho_cp,
-           "Error leyendo la relación Ncp/Nk: " + celda(ValueListEditor2, 4));
-  lee_real(celda(ValueListEditor2, 5), datos.phi,
-           "Error leyendo el coeficiente de fluencia: " + celda(ValueListEditor2, 5));
-  lee_entero(celda(ValueListEditor2, 6), datos.metodo,
-             "Error leyendo el modelo de pandeo: " + celda(ValueListEditor2, 6));
-  lee_real(celda(ValueListEditor3, 1), datos.Nd,
-           "Error leyendo el axil de cálculo: " + celda(ValueListEditor3, 1));
-  lee_real(celda(ValueListEditor3, 2), datos.Md,
-           "Error leyendo el momento de cálculo: " + celda(ValueListEditor3, 2));
-  lee_real(celda(ValueListEditor3, 3), datos.l0,
-           "Error leyendo la luz de pandeo: " + celda(ValueListEditor3, 3));
-  // A negative method number has no study; a zero axial force has no eccentricity.
-  if (datos.metodo < 0) {
-    muestra_mensaje("Modelo de pandeo no válido: " + std::to_string(datos.metodo));
-    return;
-  }
-  if (datos.Nd == 0.0) {
-    muestra_mensaje("El axil de cálculo Nd no puede ser nulo.");
-    return;
-  }
+  const DatosDiagrama diagrama = lee_datos_diagrama();
+  datos.eps_y = diagrama.eps_y;
+  datos.rho_cp = diagrama.rho_cp;
+  datos.phi = diagrama.fluencia;
+  datos.metodo = diagrama.metodo;
+  const double r = diagrama.r;
+  lee_esfuerzos(datos.Nd, datos.Md, datos.l0);
   datos.c = factor_distribucion_curvaturas(RadioGroup2->ItemIndex);
 
   TPilar pilar;
@@ -72,9 +53,7 @@ void TInestabilidadF::DimensionaForte1Click() {
     Label3->Caption = "As [cm2] = " + formatea_fijo(sec.CalculaAreaArmadura(), 2);
     Label3->Repaint();
     const double h = pilar.Canto();
-    double r = 0.0;
-    lee_real(celda(ValueListEditor2, 2), r,
-             "Error al leer el recubrimiento r - string:" + celda(ValueListEditor2, 2));
+    comprueba_recubrimiento(r, h, paso.nombre);
     datos.d = h - r;
     datos.d_prima = r;
     pilar.Beta =
@@ -87,6 +66,9 @@ void TInestabilidadF::DimensionaForte1Click() {
     datos.beta = pilar.Beta;
     paso.etot = 0.0;
     evalua_seccion_pilar(datos, sec, paso.etot, paso.convergido, paso.gamma);
+    for (double v : {paso.etot, paso.gamma})
+      exige_finito(v, "la excentricidad total de la sección " + paso.nombre,
+                   "sus propiedades y los datos del estudio no dan un valor finito");
     ValueListEditor3->SetCell(1, 4, formatea_fijo(paso.etot, 3));
     ValueListEditor3->SetCell(1, 5,
                               formatea_fijo(momento_total(datos.Nd, datos.Md, paso.etot), 3));

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "common/avisos.hpp"
-#include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "tools/acortamiento_pilares.hpp"
+#include "tools/ventanas/campos_herramientas.hpp"
 
 namespace tools {
 
@@ -53,18 +52,31 @@ void TTorreAcortPilares1::FormActivate() {
   StringGrid1->SetCell(1, 0, "Tiempo [días]");
 }
 
-void TTorreAcortPilares1::GeneraTiempos1Click() {
-  int plantas = 0;
-  double delta_t = 0.0, t0 = 0.0;
-  bool ok1 = false, ok2 = false, ok3 = false;
-  lee_entero_flag(ValueListEditor1->Cells(1, 1), plantas, ok1);
-  lee_real_flag(ValueListEditor1->Cells(1, 3), delta_t, ok2);
-  lee_real_flag(ValueListEditor1->Cells(1, 4), t0, ok3);
-  // A negative count would empty the grid, headings and all.
-  if (!ok1 || !ok2 || !ok3 || plantas < 0) {
-    muestra_mensaje(kErrorPlantasTiempos);
-    return;
+TPilarAltura TTorreAcortPilares1::lee_pilar() {
+  ui::ValueListEditor& v = *ValueListEditor1;
+  TPilarAltura pilar;
+  pilar.numero_plantas = lee_fila_lista_entera(v, 1, ui::Admite::entero_entre(1, kMaxPlantasTorre));
+  pilar.numero_pilar = lee_fila_lista_entera(v, 2, ui::Admite::entero_desde(1));
+  if (pilar.numero_pilar > pilar.numero_plantas) {
+    const std::string campo = nombre_fila_lista(v, 2);
+    rechaza_campo(v, campo,
+                  "El campo \"" + campo + "\" no admite \"" + recorta(v.Cells(1, 2)) +
+                      "\": admite un número entero de 1 a \"" + nombre_fila_lista(v, 1) +
+                      "\" = " + entero_a_texto(pilar.numero_plantas) + ".");
   }
+  pilar.intervalo_forjados = lee_fila_lista(v, 3, ui::Admite::positivo(kMaxIntervaloTorre));
+  pilar.intervalo_pilar_forjado =
+      lee_fila_lista(v, 4, ui::Admite::no_negativo(kMaxIntervaloTorre));
+  return pilar;
+}
+
+void TTorreAcortPilares1::GeneraTiempos1Click() {
+  // The times of other data go first: a table refused below shows none.
+  StringGrid1->SetRowCount(1);
+  ui::ValueListEditor& v = *ValueListEditor1;
+  const int plantas = lee_fila_lista_entera(v, 1, ui::Admite::entero_entre(1, kMaxPlantasTorre));
+  const double delta_t = lee_fila_lista(v, 3, ui::Admite::positivo(kMaxIntervaloTorre));
+  const double t0 = lee_fila_lista(v, 4, ui::Admite::no_negativo(kMaxIntervaloTorre));
   const std::vector<double> tiempos = tiempos_hormigonado_plantas(plantas, delta_t, t0);
   StringGrid1->SetRowCount(plantas + 1);
   for (int i = 1; i <= plantas; ++i) {
@@ -74,12 +86,6 @@ void TTorreAcortPilares1::GeneraTiempos1Click() {
   StringGrid1->Repaint();
 }
 
-void TTorreAcortPilares1::Calculo1Click() {
-  TPilarAltura pilar;
-  const bool ok =
-      lee_datos_pilar_altura(pilar, ValueListEditor1->Cells(1, 1), ValueListEditor1->Cells(1, 2),
-                             ValueListEditor1->Cells(1, 3), ValueListEditor1->Cells(1, 4));
-  if (!ok) muestra_mensaje(kErrorDatosPilar);
-}
+void TTorreAcortPilares1::Calculo1Click() { lee_pilar(); }
 
 }  // namespace tools

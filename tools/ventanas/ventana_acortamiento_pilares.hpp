@@ -7,6 +7,7 @@
 // from a column to its slab (days), then b, h, H (m), As (cm2) and fck (MPa), held for the
 // column but read by nothing.
 
+#include "tools/acortamiento_pilares.hpp"
 #include "ui/controles.hpp"
 #include "ui/form.hpp"
 #include "ui/menu.hpp"
@@ -14,9 +15,10 @@
 namespace tools {
 
 inline constexpr const char* kTituloAcortamientoPilares = "Cálculo Acortamiento Diferido Pilares";
-inline constexpr const char* kErrorPlantasTiempos =
-    "Error al Leer el Número de Plantas. Revise los datos";
-inline constexpr const char* kErrorDatosPilar = "Error en la Lectura de Datos. Reviselos.";
+
+// Most storeys of a tower, and longest interval of the data (days).
+inline constexpr int kMaxPlantasTorre = 500;
+inline constexpr double kMaxIntervaloTorre = 3650.0;
 
 class TTorreAcortPilares1 : public ui::Form {
  public:
@@ -33,13 +35,17 @@ class TTorreAcortPilares1 : public ui::Form {
 
   // The grid's headings "Planta [días]" and "Tiempo [días]".
   void FormActivate();
-  // The casting-time table from rows 1, 3 and 4 of the data list: n + 1 rows. A storey count,
-  // Δt or t0 that is not a number, or a negative storey count, shows kErrorPlantasTiempos and
-  // leaves the grid as it was.
+  // The casting-time table from rows 1, 3 and 4 of the data list: n + 1 rows. A storey count
+  // that is not a whole number from 1 to kMaxPlantasTorre, a Δt that is not a number of days
+  // above 0 or a t0 below 0 is refused naming its row, and the table keeps its headings alone.
   void GeneraTiempos1Click();
-  // Reads the column from rows 1 to 4 (each bad value with its own message, then
-  // kErrorDatosPilar); nothing more.
+  // Reads the column from rows 1 to 4, each whole and within its range (the column's storey
+  // within the tower's storeys), the first that is not refused naming its row; nothing more.
   void Calculo1Click();
+
+ private:
+  // Rows 1 to 4 of the data list, each whole and within its range.
+  TPilarAltura lee_pilar();
 };
 
 extern TTorreAcortPilares1* TorreAcortPilares1;

@@ -1,11 +1,13 @@
 #include "tools/ventanas/ventana_estructuras_integrales.hpp"
 
+#include <cctype>
 #include <cmath>
 
 #include "common/avisos.hpp"
-#include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
+#include "common/texto.hpp"
 #include "tools/estructuras_integrales.hpp"
+#include "tools/ventanas/campos_herramientas.hpp"
 #include "tools/ventanas/ventana_zapatas.hpp"
 #include "ui/servicios.hpp"
 
@@ -15,11 +17,9 @@ TEstrIntF* EstrIntF = nullptr;
 
 namespace {
 
-const std::string kErrorDatos = "Error en la Entrada de Datos";
 const std::vector<std::string> kTitulosResultados{
     "Etapa de cálculo-Ite", "Delta [m]", "kd/L^2*Delta", "Sigmas [MPa]", "Minf [kNm]",
     "Msup [kNm]",           "Gamma",     "Conv. M",      "Conv. Gamma"};
-constexpr int kFilasSoporte = 9;
 constexpr double kRecubrimiento = 0.04;  // d' of the generated layers [m]
 
 }  // namespace
@@ -51,8 +51,8 @@ TEstrIntF::TEstrIntF() {
   ValueListEditor1->TitleCaptions = ui::Cadenas{"Variable", "Valor"};
   for (const char* fila :
        {"nSecciones:=11", "Canto del Pilar h [m] :=0.30", "Ancho del Pilar h [m] :=0.30",
-        "Módulo Hormigón Ec [MPa]:=30891", "Nk [kN]:=-637.5", "K,theta [kNm/rad]=1e+10",
-        "L[m]:=3.00", "DeltaMax [m] =0.01", "nPasos =1"}) {
+        "Módulo Hormigón Ec [MPa]:=30891", "Nk [kN] (Comp.<0):=-637.5",
+        "K,theta [kNm/rad]=1e+10", "L[m]:=3.00", "DeltaMax [m] =0.01", "nPasos =1"}) {
     ValueListEditor1->Strings.Add(fila);
   }
   StringGrid1 = crea<ui::StringGrid>("StringGrid1", TabSheet1, 380, 8, 260, 150);
@@ -111,20 +111,103 @@ void TEstrIntF::pon_capas_defecto(const std::string& area) {
   }
 }
 
-std::vector<std::string> TEstrIntF::valores_soporte() const {
-  std::vector<std::string> v;
-  for (int f = 1; f <= kFilasSoporte; ++f) {
-    v.push_back(f < ValueListEditor1->RowCount() ? ValueListEditor1->Cells(1, f) : "");
+namespace {
+
+// Ranges of the data, wide around any support of an integral structure: the section's sides (m),
+// the concrete's modulus (MPa), the top spring (kNm/rad; 1e10 is a fixed top), the length (m),
+// the top displacement (m), the sections and steps, a layer's area (cm2) and the target stress
+// (MPa). Sides, modulus and length have a least value too: below it the iterations of the cracked
+// support run into numbers of no meaning (an EI of 1e-30, moments of 1e39).
+constexpr double kMinLadoSoporte = 0.05;
+constexpr double kMaxLadoSoporte = 20.0;
+constexpr double kMinEcSoporte = 1000.0;
+constexpr double kMaxEcSoporte = 100000.0;
+constexpr double kMaxMuelleSoporte = 1e15;
+constexpr double kMinLongitudSoporte = 0.1;
+constexpr double kMaxLongitudSoporte = 500.0;
+constexpr double kMaxDesplazamientoSoporte = 1.0;
+constexpr int kMaxSeccionesSoporte = 1001;
+constexpr int kMaxPasosSoporte = 1000;
+constexpr double kMaxAreaSoporte = 1e4;
+constexpr double kMaxTensionSoporte = 2000.0;
+
+// The "-" that joins "DeltaMin-DeltaMax": one after a digit or a point (not a leading sign, not
+// an exponent's); npos when the text is one value.
+std::size_t guion_rango(const std::string& t) {
+  for (std::size_t i = 1; i < t.size(); ++i) {
+    if (t[i] != '-') continue;
+    std::size_t j = i;
+    while (j > 0 && t[j - 1] == ' ') --j;
+    if (j > 0 && (std::isdigit(static_cast<unsigned char>(t[j - 1])) || t[j - 1] == '.'))
+      return i;
   }
-  return v;
+  return std::string::npos;
 }
 
-std::vector<std::pair<std::string, std::string>> TEstrIntF::capas() const {
-  std::vector<std::pair<std::string, std::string>> c;
-  for (int f = 1; f < StringGrid1->RowCount(); ++f) {
-    c.emplace_back(StringGrid1->Cells(0, f), StringGrid1->Cells(1, f));
+}  // namespace
+
+DatosSoporteIntegral TEstrIntF::lee_soporte(bool con_armadura) {
+  ui::ValueListEditor& v = *ValueListEditor1;
+  DatosSoporteIntegral x;
+  // The Simpson integration along the support takes its sections two intervals at a time.
+  x.n = lee_fila_lista_entera(v, 1, ui::Admite::entero_entre(3, kMaxSeccionesSoporte));
+  if (x.n % 2 == 0)
+    rechaza_campo(v, nombre_fila_lista(v, 1),
+                  "El campo \"" + nombre_fila_lista(v, 1) + "\" no admite \"" +
+                      recorta(v.Cells(1, 1)) + "\": admite un número entero impar de 3 a " +
+                      entero_a_texto(kMaxSeccionesSoporte) + ".");
+  x.h = lee_fila_lista(v, 2, ui::Admite::entre(kMinLadoSoporte, kMaxLadoSoporte));
+  x.b = lee_fila_lista(v, 3, ui::Admite::entre(kMinLadoSoporte, kMaxLadoSoporte));
+  x.Ec = lee_fila_lista(v, 4, ui::Admite::entre(kMinEcSoporte, kMaxEcSoporte));
+  x.Nk = lee_fila_lista(v, 5, admite_compresion());
+  x.Ktheta = lee_fila_lista(v, 6, ui::Admite::no_negativo(kMaxMuelleSoporte));
+  x.L = lee_fila_lista(v, 7, ui::Admite::entre(kMinLongitudSoporte, kMaxLongitudSoporte));
+  // "DeltaMax", or "DeltaMin-DeltaMax"; a DeltaMin of 0 starts from 1e-8.
+  const std::string rango = v.Cells(1, 8);
+  const std::string nombre = nombre_fila_lista(v, 8);
+  const std::size_t guion = guion_rango(rango);
+  x.DeltaMin = 1e-8;
+  if (guion == std::string::npos) {
+    x.DeltaMax =
+        ui::lee_texto_campo(rango, nombre, ui::Admite::positivo(kMaxDesplazamientoSoporte), &v);
+  } else {
+    const double minimo = ui::lee_texto_campo(rango.substr(0, guion), nombre,
+                                              ui::Admite::no_negativo(kMaxDesplazamientoSoporte), &v);
+    x.DeltaMax = ui::lee_texto_campo(rango.substr(guion + 1), nombre,
+                                     ui::Admite::positivo(kMaxDesplazamientoSoporte), &v);
+    if (minimo != 0) x.DeltaMin = minimo;
   }
-  return c;
+  x.nPasos = lee_fila_lista_entera(v, 9, ui::Admite::entero_entre(1, kMaxPasosSoporte));
+  if (!con_armadura) return x;
+
+  // The layers: within the section's depth, the deepest the last (the reference of the cracked
+  // section).
+  ui::StringGrid& g = *StringGrid1;
+  const std::string canto = nombre_fila_lista(v, 2);
+  for (int f = 1; f < g.RowCount(); ++f) {
+    const double As = ui::lee_celda(g, 0, f, nombre_celda(g.Cells(0, 0), f),
+                                    ui::Admite::positivo(kMaxAreaSoporte));
+    const std::string campo = nombre_celda(g.Cells(1, 0), f);
+    const double d = ui::lee_celda(g, 1, f, campo, ui::Admite::positivo(kMaxLadoSoporte));
+    const std::string rechazo = "El campo \"" + campo + "\" no admite \"" +
+                                recorta(g.Cells(1, f)) + "\": ";
+    if (!(d < x.h))
+      rechaza_celda(g, 1, f, campo,
+                    rechazo + "la capa debe quedar dentro del canto del pilar (\"" + canto +
+                        "\" = " + formatea_general(x.h) + ").");
+    x.As.push_back(As * 1e-4);
+    x.d.push_back(d);
+  }
+  for (std::size_t j = 0; j + 1 < x.d.size(); ++j) {
+    if (x.d[j] <= x.d.back()) continue;
+    const int f = static_cast<int>(j) + 1;
+    const std::string campo = nombre_celda(g.Cells(1, 0), f);
+    rechaza_celda(g, 1, f, campo,
+                  "El campo \"" + campo + "\" no admite \"" + recorta(g.Cells(1, f)) +
+                      "\": la última capa (fila " + entero_a_texto(g.RowCount() - 1) +
+                      ", d = " + formatea_general(x.d.back()) + ") debe ser la más profunda.");
+  }
+  return x;
 }
 
 void TEstrIntF::pon_fila(int fila, const std::vector<std::string>& textos) {
@@ -133,24 +216,34 @@ void TEstrIntF::pon_fila(int fila, const std::vector<std::string>& textos) {
   }
 }
 
-bool TEstrIntF::prepara_calculo(const char* area_defecto, DatosSoporteIntegral& x) {
+void TEstrIntF::limpia_resultados() {
+  StringGrid2->SetRowCount(2);
+  for (int c = 0; c < StringGrid2->ColCount(); ++c) StringGrid2->SetCell(c, 1, "");
+}
+
+void TEstrIntF::comprueba_etapa(const ResultadoEtapa& r) {
+  if (r.fallo) return;  // its row says so
+  for (double v : {r.delta, r.kdl, r.sigma, r.M, r.gamma, r.convM, r.convGamma})
+    exige_finito(v, "la etapa " + entero_a_texto(r.etapa) + " del soporte",
+                 "con sus datos (canto, ancho, Ec, Nk, K,theta y L) la rigidez o el momento no "
+                 "resultan finitos");
+}
+
+DatosSoporteIntegral TEstrIntF::prepara_calculo(const char* area_defecto) {
   pon_titulos();
+  limpia_resultados();
   pon_capas_defecto(area_defecto);
-  std::string mensaje;
-  if (!lee_datos_soporte_integral(valores_soporte(), capas(), x, mensaje)) {
-    muestra_mensaje(mensaje);
-    return false;
-  }
+  DatosSoporteIntegral x = lee_soporte(true);
   StringGrid2->SetRowCount(x.nPasos + 2);
-  return true;
+  return x;
 }
 
 void TEstrIntF::BitBtn3Click() {
-  DatosSoporteIntegral x;
-  if (!prepara_calculo("34.57", x)) return;
+  const DatosSoporteIntegral x = prepara_calculo("34.57");
   std::vector<ResultadoEtapa> etapas;
   for (int s = 1; s <= x.nPasos + 1; ++s) {
     etapas.push_back(calcula_etapa(x, s));
+    comprueba_etapa(etapas.back());
     pon_fila(s, textos_etapa(etapas.back()));
   }
   const std::string aviso = aviso_etapas_sin_solucion(etapas);
@@ -158,15 +251,10 @@ void TEstrIntF::BitBtn3Click() {
 }
 
 void TEstrIntF::EjecutaCalculoSec1Click() {
-  DatosSoporteIntegral x;
-  if (!prepara_calculo("8.5", x)) return;
-  double M = 0;
-  bool ok = true;
-  lee_real_flag(ValueListEditor2->Cells(1, 1), M, ok);
-  if (!ok) {
-    muestra_mensaje(kErrorDatos);
-    return;
-  }
+  for (int f = 1; f < ValueListEditor3->RowCount(); ++f) ValueListEditor3->SetCell(1, f, "");
+  const DatosSoporteIntegral x = prepara_calculo("8.5");
+  // The moment's sense does not change the section's answer: its size is asked for.
+  const double M = lee_fila_lista(*ValueListEditor2, 1, ui::Admite::positivo());
   const double nm = kModuloAcero / x.Ec;
   const SeccionFisurada s =
       analiza_seccion_fisurada(x.As, x.d, x.b, x.h, nm, x.Ec, std::fabs(M / x.Nk), M);
@@ -176,42 +264,22 @@ void TEstrIntF::EjecutaCalculoSec1Click() {
     return;
   }
   const double I0 = inercia_homogeneizada(x, nm);
-  ValueListEditor3->SetCell(1, 1, formatea_fijo(s.xn, 3));
-  ValueListEditor3->SetCell(1, 2, formatea_fijo(s.kappa * 1000, 3));
-  ValueListEditor3->SetCell(1, 3, formatea_fijo(s.Ifn, 5));
-  ValueListEditor3->SetCell(1, 4, formatea_fijo(s.Icg, 5));
-  ValueListEditor3->SetCell(1, 5, formatea_fijo(s.Icg / I0, 3));
-  ValueListEditor3->SetCell(1, 6, formatea_fijo(x.Ec * 1000 * s.Ifn, 0));
+  const double valores[6] = {s.xn, s.kappa * 1000, s.Ifn, s.Icg, s.Icg / I0, x.Ec * 1000 * s.Ifn};
+  for (double v : valores)
+    exige_finito(v, "la sección fisurada", "con sus datos la fibra neutra no resulta finita");
+  const int decimales[6] = {3, 3, 5, 5, 3, 0};
+  for (int k = 0; k < 6; ++k)
+    ValueListEditor3->SetCell(1, k + 1, formatea_fijo(valores[k], decimales[k]));
 }
 
 void TEstrIntF::Dimensiona1Click() {
-  double sigma_t = 0, Nk = 0;
-  bool ok = true;
-  lee_real_flag(ValueListEditor4->Cells(1, 1), sigma_t, ok);
-  if (!ok) {
-    muestra_mensaje("Error al leer el valor de la Tensión máxima");
-    return;
-  }
-  lee_real_flag(ValueListEditor1->Cells(1, 5), Nk, ok);
-  if (!ok) {
-    muestra_mensaje("Error al leer el del axil");
-    return;
-  }
   StringGrid2->SetColCount(11);
   pon_titulos();
   StringGrid2->SetCell(9, 0, "rhox1000");
-  int nPasos = 0;
-  lee_entero_flag(ValueListEditor1->Cells(1, 9), nPasos, ok);
-  if (!ok) {
-    muestra_mensaje("Error al leer el número de pasos de cálculo");
-    return;
-  }
-  DatosSoporteIntegral x;
-  std::string mensaje;
-  if (!lee_datos_soporte_integral_sin_armadura(valores_soporte(), x, mensaje)) {
-    muestra_mensaje(mensaje);
-    return;
-  }
+  limpia_resultados();
+  const double sigma_t =
+      lee_fila_lista(*ValueListEditor4, 1, ui::Admite::positivo(kMaxTensionSoporte));
+  const DatosSoporteIntegral x = lee_soporte(false);
   StringGrid2->SetRowCount(x.nPasos + 2);
   double rho = 1e-4;  // the first step starts from the smallest ratio
   std::vector<ResultadoEtapa> etapas;
@@ -220,6 +288,7 @@ void TEstrIntF::Dimensiona1Click() {
     double rho_ultimo = 0;
     std::string aviso;
     dimensiona_cuantia_paso(x, s, rho, kRecubrimiento, sigma_t, ultimo, rho_ultimo, aviso);
+    comprueba_etapa(ultimo);
     std::vector<std::string> fila = textos_etapa(ultimo);
     fila.push_back(formatea_fijo(rho_ultimo * 1000, 3));
     pon_fila(s, fila);

@@ -3,6 +3,9 @@
 // stepwise analysis over a series of imposed top displacements, the analysis of one section under
 // a moment and the dimensioning of the reinforcement ratio for a target steel stress. The
 // arithmetic is the engine's (tools/estructuras_integrales.hpp).
+//
+// Every run reads its typed numbers first and clears the results it is about to compute; a value
+// that is not a number within its range ends the run naming its row (or its layer's cell).
 
 #include <string>
 #include <utility>
@@ -15,6 +18,7 @@
 namespace tools {
 
 struct DatosSoporteIntegral;
+struct ResultadoEtapa;
 
 class TEstrIntF : public ui::Form {
  public:
@@ -53,12 +57,19 @@ class TEstrIntF : public ui::Form {
  private:
   void pon_titulos();
   void pon_capas_defecto(const std::string& area);
-  std::vector<std::string> valores_soporte() const;
-  std::vector<std::pair<std::string, std::string>> capas() const;
+  // The support's data and (with `con_armadura`) its layers, each read whole and within its range
+  // (a refusal names the row or the cell): sections odd from 3, Nk a compression (negative), the
+  // displacement "DeltaMax" or "DeltaMin-DeltaMax", every layer within the depth h and the last
+  // one the deepest.
+  DatosSoporteIntegral lee_soporte(bool con_armadura);
   void pon_fila(int fila, const std::vector<std::string>& textos);
-  // The titles and default layers, the support's data read (a message and false when they do
-  // not read) and the result grid sized for its steps.
-  bool prepara_calculo(const char* area_defecto, DatosSoporteIntegral& x);
+  // The results grid back to one empty row.
+  void limpia_resultados();
+  // A step whose values are not all finite ends the run with a message naming it.
+  void comprueba_etapa(const ResultadoEtapa& r);
+  // The titles, the results cleared, the default layers and the support's data read; the result
+  // grid sized for its steps.
+  DatosSoporteIntegral prepara_calculo(const char* area_defecto);
 };
 
 extern TEstrIntF* EstrIntF;

@@ -7,11 +7,11 @@
 #include "common/archivos.hpp"
 #include "common/archivos_usuario.hpp"
 #include "common/avisos.hpp"
-#include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "tools/ventanas/campos_herramientas.hpp"
 #include "ui/servicios.hpp"
 #include "ventanas_comunes/llenado_graficos.hpp"
 
@@ -29,12 +29,15 @@ const char* const kDiametros[6] = {"12", "14", "16", "20", "25", "32"};
 
 std::string valor(const ui::ValueListEditor& v, int fila) { return v.Cells(1, fila); }
 
-double real_de(const ui::ValueListEditor& v, int fila, const std::string& mensaje) {
-  const std::string t = valor(v, fila);
-  double x = 0.0;
-  lee_real(t, x, mensaje + t);
-  return x;
-}
+// Ranges of the data, far beyond any column: the yield strain (per mille), the cover (m), fck
+// (MPa), the creep coefficient, bar diameters (mm), slenderness, the buckling length (m).
+constexpr double kMaxDeformacionPandeo = 20.0;
+constexpr double kMaxRecubrimientoPandeo = 1.0;
+constexpr double kMaxFckPandeo = 150.0;
+constexpr double kMaxFluenciaPandeo = 10.0;
+constexpr double kMaxDiametroPandeo = 100.0;
+constexpr double kMaxEsbeltezPandeo = 1000.0;
+constexpr double kMaxLongitudPandeo = 1000.0;
 
 }  // namespace
 
@@ -96,7 +99,7 @@ TInestabilidadF::TInestabilidadF() {
     ValueListEditor2->Strings.Add(s);
   ValueListEditor3 = crea<ui::ValueListEditor>("ValueListEditor3", nullptr, 8, 290, 200, 160);
   ValueListEditor3->TitleCaptions = ui::Cadenas{"Datos Exc. Tot", "Valor"};
-  for (const char* s : {"Nd [kN]=-185", "Md [kN]=542", "lo [m] =16.0038",
+  for (const char* s : {"Nd [kN] (Comp.<0)=-185", "Md [kN]=542", "lo [m] =16.0038",
                         "eTot [m] =", "MdTot [kNm] =", "GammaExcCte =", "Convergencia = "})
     ValueListEditor3->Strings.Add(s);
 
@@ -180,41 +183,60 @@ void TInestabilidadF::AbreSeccion1Click() {
   Pilar->seccion->LeeArchivoSec(true, "", false, true);
 }
 
-namespace {
-
-DatosDiagrama lee_datos_diagrama(const ui::ValueListEditor& v) {
+DatosDiagrama TInestabilidadF::lee_datos_diagrama() {
+  ui::ValueListEditor& v = *ValueListEditor2;
   DatosDiagrama d;
-  d.eps_y = real_de(v, 1, "Error leyendo la deformación de plastificación del acero: ");
-  d.fck = real_de(v, 3, "Error leyendo la resistencia del hormigón: ");
-  d.rho_cp = real_de(v, 4, "Error leyendo la relación Ncp/Nk: ");
-  d.fluencia = real_de(v, 5, "Error leyendo el coeficiente de fluencia: ");
-  const std::string t = valor(v, 6);
-  lee_entero(t, d.metodo, "Error leyendo el modelo de pandeo: " + t);
+  d.eps_y = lee_fila_lista(v, 1, ui::Admite::positivo(kMaxDeformacionPandeo));
+  d.r = lee_fila_lista(v, 2, ui::Admite::positivo(kMaxRecubrimientoPandeo));
+  d.fck = lee_fila_lista(v, 3, ui::Admite::positivo(kMaxFckPandeo));
+  d.rho_cp = lee_fila_lista(v, 4, ui::Admite::entre(0.0, 1.0));
+  d.fluencia = lee_fila_lista(v, 5, ui::Admite::no_negativo(kMaxFluenciaPandeo));
+  d.metodo = lee_fila_lista_entera(v, 6, ui::Admite::entero_entre(0, 2));
   return d;
 }
 
-}  // namespace
+void TInestabilidadF::lee_esfuerzos(double& Nd, double& Md, double& l0) {
+  ui::ValueListEditor& v = *ValueListEditor3;
+  Nd = lee_fila_lista(v, 1, admite_compresion());
+  Md = lee_fila_lista(v, 2, ui::Admite::cualquiera());
+  l0 = lee_fila_lista(v, 3, ui::Admite::positivo(kMaxLongitudPandeo));
+}
+
+void TInestabilidadF::comprueba_recubrimiento(double r, double h, const std::string& seccion) {
+  if (r < h / 2) return;
+  limpia_resultados();
+  const std::string campo = nombre_fila_lista(*ValueListEditor2, 2);
+  rechaza_campo(*ValueListEditor2, campo,
+                "El campo \"" + campo + "\" no admite \"" + recorta(valor(*ValueListEditor2, 2)) +
+                    "\": el recubrimiento debe ser menor que la mitad del canto de la sección " +
+                    seccion + ", " + formatea_fijo(h, 3) + " m.");
+}
+
+void TInestabilidadF::limpia_resultados() {
+  for (int fila = 4; fila <= 7; ++fila) ValueListEditor3->SetCell(1, fila, "");
+}
 
 void TInestabilidadF::DiagramaInteraccin1Click() {
-  DatosDiagrama datos = lee_datos_diagrama(*ValueListEditor2);
+  // Every number of the run is read before a section is asked for or a table written.
+  for (int k = 1; k < StringGrid1->RowCount(); ++k) StringGrid1->SetCell(1, k, "");
+  DatosDiagrama datos = lee_datos_diagrama();
   if (!metodo_pandeo_valido(datos.metodo)) return;
+  std::vector<double> diametros, esbelteces;
+  for (int fila = 1; fila < StringGrid2->RowCount(); ++fila)
+    diametros.push_back(ui::lee_celda(*StringGrid2, 0, fila,
+                                      nombre_celda(StringGrid2->Cells(0, 0), fila),
+                                      ui::Admite::positivo(kMaxDiametroPandeo)));
+  for (int k = 1; k < StringGrid1->RowCount(); ++k)
+    esbelteces.push_back(ui::lee_celda(*StringGrid1, 0, k,
+                                       nombre_celda(StringGrid1->Cells(0, 0), k),
+                                       ui::Admite::no_negativo(kMaxEsbeltezPandeo)));
   TPilar pilar;
   if (!abre_seccion(pilar, "*.sec")) return;
+  pilar.seccion->LeeArchivoSec(true, "", false, true);
+  comprueba_recubrimiento(datos.r, pilar.Canto(), pilar.seccion->nombre_archivo);
   int tablas = 0;
   std::string carpeta;
-  for (int fila = 1; fila < StringGrid2->RowCount(); ++fila) {
-    const std::string tphi = StringGrid2->Cells(0, fila);
-    double phi = 0.0;
-    lee_real(tphi, phi, "Error leyendo el diámetro de la armadura: " + tphi);
-    const std::string tr = valor(*ValueListEditor2, 2);
-    lee_real(tr, datos.r, "Error al leer el recubrimiento r - string:" + tr);
-    std::vector<double> esbelteces;
-    for (int k = 1; k < StringGrid1->RowCount(); ++k) {
-      const std::string tl = StringGrid1->Cells(0, k);
-      double l = 0.0;
-      lee_real(tl, l, "Error en la Lectura de la Esbletez: " + tl);
-      esbelteces.push_back(l);
-    }
+  for (const double phi : diametros) {
     TablaInteraccion tabla;
     if (!escribe_tabla_interaccion(pilar, Edit1->Text, datos, phi, esbelteces, tabla)) return;
     ++tablas;
@@ -255,27 +277,28 @@ void TInestabilidadF::DiagramaInteraccin1Click() {
 }
 
 void TInestabilidadF::ExcentricidadTotal1Click() {
+  // The results of an earlier study go first: a study refused below shows none beside new data.
+  limpia_resultados();
   TPilar pilar;
-  const double Nd = real_de(*ValueListEditor3, 1, "Error leyendo el axil de cálculo: ");
-  const double Md = real_de(*ValueListEditor3, 2, "Error leyendo el momento de cálculo: ");
-  const double l0 = real_de(*ValueListEditor3, 3, "Error leyendo la luz de pandeo: ");
+  double Nd = 0.0, Md = 0.0, l0 = 0.0;
+  lee_esfuerzos(Nd, Md, l0);
   double etot = 0.0;
   if (RadioGroup1->ItemIndex == 0 || RadioGroup1->ItemIndex == 1) {
-    DatosDiagrama datos = lee_datos_diagrama(*ValueListEditor2);
+    DatosDiagrama datos = lee_datos_diagrama();
     if (!metodo_pandeo_valido(datos.metodo)) return;
     if (!abre_seccion(pilar, "*.sec")) return;
     pilar.CalculaRadiosGiro(0.0);
     const double Ic = pilar.Ic;
     pilar.seccion->LeeArchivoSec(true, "", false, true);
     const double h = pilar.Canto();
-    const std::string tr = valor(*ValueListEditor2, 2);
-    lee_real(tr, datos.r, "Error al leer el recubrimiento r - string:" + tr);
+    comprueba_recubrimiento(datos.r, h, pilar.seccion->nombre_archivo);
     const double d = h - datos.r;
     muestra_propiedades(pilar, h, datos.r);
     pilar.Beta = (d - datos.r) * (d - datos.r) / (4.0 * pilar.is * pilar.is);
     const double Nref = pilar.AxilReferencia();
-    if (Nd == 0.0 || Nref == 0.0) {
-      muestra_mensaje("El axil de cálculo y el axil de referencia no pueden ser nulos.");
+    if (Nref == 0.0) {
+      muestra_mensaje("El axil de referencia de la sección " + pilar.seccion->nombre_archivo +
+                      " es nulo: no se calcula la excentricidad.");
       return;
     }
     DatosExcentricidad e;
@@ -320,6 +343,8 @@ void TInestabilidadF::ExcentricidadTotal1Click() {
   } else {
     return;
   }
+  exige_finito(etot, "la excentricidad total de la sección " + pilar.seccion->nombre_archivo,
+               "sus propiedades y los datos del estudio no dan un valor finito");
   ValueListEditor3->SetCell(1, 4, formatea_fijo(etot, 3));
   if (etot == kSinEquilibrioColumnaModelo) {
     // The marks of a column without equilibrium, and the words that say so.

@@ -6,7 +6,7 @@
 //
 // Value lists: ValueListEditor2 holds the data of the studies (rows 1..6: yield strain, cover,
 // fck, Ncp/Ntot, creep coefficient, method); ValueListEditor3 the design forces (rows 1..3) and
-// the results (rows 4..7). Units kN, kNm, m; compression negative.
+// the results (rows 4..7), cleared when a study starts. Units kN, kNm, m; compression negative.
 
 #include <memory>
 #include <string>
@@ -79,6 +79,15 @@ class TInestabilidadF : public ui::Form {
   std::unique_ptr<TPilar> Pilar;
 
  private:
+  // The typed data, each read whole and within its range (a refusal names the row): the data of
+  // the studies (ValueListEditor2) and the design forces (ValueListEditor3, Nd negative: only a
+  // compression has second-order effects). A cover that is not less than half the depth of the
+  // section studied is refused naming the cover and the section.
+  DatosDiagrama lee_datos_diagrama();
+  void lee_esfuerzos(double& Nd, double& Md, double& l0);
+  void comprueba_recubrimiento(double r, double h, const std::string& seccion);
+  // Empties the result rows 4..7 of ValueListEditor3.
+  void limpia_resultados();
   // Opens a section chosen with the dialog into `pilar` (name, folder, materials, label); false
   // when the dialog was cancelled.
   bool abre_seccion(TPilar& pilar, const std::string& patron);

@@ -2,12 +2,12 @@
 
 #include "common/avisos.hpp"
 #include "common/envolventes_nl.hpp"
-#include "common/lectura_numeros.hpp"
 #include "common/texto.hpp"
 #include "frame/nolineal/lectura_xmat.hpp"
 #include "frame/nolineal/trabajo_nl.hpp"
 #include "frame/nolineal/ventanas_resultados_nl.hpp"
 #include "tools/evolucion_plano_deformacion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 
 namespace tools {
@@ -51,18 +51,18 @@ void TPlanoDefF::Button1Click() {
     return;
   }
   try {
-    int numero = 0;
-    bool ok = false;
-    lee_entero_flag(LabeledEdit1->Text, numero, ok);
     lee_estructura_xmat(BaseModeloNL, CarpetaModeloNL + "secciones\\",
                         CarpetaModeloNL + "materiales\\", true, 1);
-    const int seccion = RadioGroup1->ItemIndex + 1;
-    if (!ok)
-      muestra_mensaje(kErrorNumeroNudo);
-    else if (numero > NumNudos)
-      muestra_mensaje(kErrorNudoFueraDeModelo);
-    else
-      genera_y_cuenta(numero, seccion);
+  } catch (...) {
+    Close();
+    throw;
+  }
+  // A refused number leaves the window open, the number marked, to be put right.
+  const int numero =
+      ui::lee_campo_entero(*LabeledEdit1, ui::nombre_campo(LabeledEdit1->EditLabel.Caption),
+                           ui::Admite::entero_entre(1, NumNudos));
+  try {
+    genera_y_cuenta(numero, RadioGroup1->ItemIndex + 1);
   } catch (...) {
     Close();
     throw;

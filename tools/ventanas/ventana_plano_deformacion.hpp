@@ -9,9 +9,6 @@
 namespace tools {
 
 inline constexpr const char* kTituloPlanoDeformacion = "Evolución del plano de deformación";
-inline constexpr const char* kErrorNumeroNudo = "Número de nudo no Válido";
-inline constexpr const char* kErrorNudoFueraDeModelo =
-    "Número de nudos mayor que el número total de nudos.";
 
 class TPlanoDefF : public ui::Form {
  public:
@@ -21,10 +18,11 @@ class TPlanoDefF : public ui::Form {
   ui::RadioGroup* RadioGroup1;    // "Sección de la Barra:", sections 1 to 3
   ui::Button* Button1;            // "Genera Archivo con PlDef."
 
-  // Without a model open: the analysis's own message. Otherwise reads the model (its node
-  // count), checks the number given (a whole number not above the node count, else its message)
-  // and writes the gathered file of that element and the chosen section, then says in a message
-  // what it wrote. The window closes in every case.
+  // Without a model open: the analysis's own message, and the window closes. Otherwise reads the
+  // model (its node count) and the number given: a whole number from 1 to the node count, else
+  // refused naming "Barra Nº", which stays marked in the window left open to put it right.
+  // Then writes the gathered file of that element and the chosen section, says in a message what
+  // it wrote, and closes.
   void Button1Click();
 };
 

@@ -1,9 +1,8 @@
 #include "tools/ventanas/ventana_riostras.hpp"
 
-#include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "tools/riostras.hpp"
-#include "ui/servicios.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace tools {
 
@@ -12,6 +11,14 @@ TQVpRiostrasForm1* QVpRiostrasForm1 = nullptr;
 namespace {
 
 const std::string kMinima = "Cuantía mínima";
+
+// Upper bounds of the entries, far beyond any cross-beam of a pier head: lengths (m), the beam's
+// depth and width (m), the axial force (kN) and the strengths (MPa).
+constexpr double kMaxLongitudRiostra = 100.0;
+constexpr double kMaxCantoRiostra = 20.0;
+constexpr double kMaxAxilRiostra = 1e6;
+constexpr double kMaxFckRiostra = 150.0;
+constexpr double kMaxFykRiostra = 1000.0;
 
 }  // namespace
 
@@ -88,6 +95,11 @@ TQVpRiostrasForm1::TQVpRiostrasForm1() {
 }
 
 void TQVpRiostrasForm1::Button1Click() {
+  // The results of an earlier run go first: a run refused below shows none beside new data.
+  for (ui::Edit* resultado : {Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit16, Edit1})
+    resultado->Text.clear();
+  for (ui::Label* minima : {Label18, Label19, Label20}) minima->Caption.clear();
+
   TRiostra r;
   r.apoyos = 0;  // neither button selected: refused by the checks
   if (RadioButton1->Checked)
@@ -96,21 +108,29 @@ void TQVpRiostrasForm1::Button1Click() {
     r.apoyos = 2;
   r.nombre = Edit2->Text;
   r.tipo_pila = ComboBox1->Text;
-  // A non-number here ends the command after its message; the entries keep what was typed.
-  const std::string mensaje = "introduzca correctamente los datos";
-  lee_real(Edit3->Text, r.Nd, mensaje);
-  lee_real(Edit6->Text, r.B, mensaje);
-  const std::pair<ui::Edit*, double*> campos[] = {{Edit4, &r.e},    {Edit5, &r.L},
-                                                  {Edit7, &r.d},    {Edit8, &r.bw},
-                                                  {Edit18, &r.fck}, {Edit17, &r.fyk}};
-  for (const auto& [edit, valor] : campos) {
-    if (!intenta_real_sistema(edit->Text, *valor)) {
-      ui::servicios().dialogo_mensaje("Los campos no estan correctamente rellenados",
-                                      ui::TipoMensaje::mtInformation, ui::mbOK);
-      edit->Text.clear();
-      return;
-    }
-  }
+  // Every entry is read whole and within its range before anything is computed; the first that
+  // is not ends the command naming it, and keeps what was typed. Nd is the pier's load on the
+  // cross-beam, vehicle included (positive downwards): below the vehicle's own 900 kN the load
+  // without it would pull the beam upwards. The vehicle's eccentricity is measured from the
+  // pier's axis towards the side it stands on. The effective depth must exceed the depth of the
+  // compression steel (kRecubrimientoRiostra) that the flexural design takes off it.
+  const struct {
+    ui::Edit* edit;
+    ui::Label* etiqueta;
+    double* valor;
+    ui::Admite admite;
+  } campos[] = {
+      {Edit3, Label4, &r.Nd, ui::Admite::desde(kCarroRiostra, kMaxAxilRiostra)},
+      {Edit4, Label5, &r.e, ui::Admite::no_negativo(kMaxLongitudRiostra)},
+      {Edit5, Label6, &r.L, ui::Admite::positivo(kMaxLongitudRiostra)},
+      {Edit6, Label7, &r.B, ui::Admite::positivo(kMaxLongitudRiostra)},
+      {Edit7, Label8, &r.d, ui::Admite::mayor_que(kRecubrimientoRiostra, kMaxCantoRiostra)},
+      {Edit8, Label9, &r.bw, ui::Admite::positivo(kMaxCantoRiostra)},
+      {Edit18, Label16, &r.fck, ui::Admite::positivo(kMaxFckRiostra)},
+      {Edit17, Label17, &r.fyk, ui::Admite::positivo(kMaxFykRiostra)},
+  };
+  for (const auto& c : campos)
+    *c.valor = ui::lee_campo(*c.edit, ui::nombre_campo(c.etiqueta->Caption), c.admite);
 
   r.Calcula();
 

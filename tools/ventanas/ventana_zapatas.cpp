@@ -62,9 +62,6 @@ const std::vector<std::string> kTitulosLote{"Sección", "N [kN]", "My [kNm]", "M
                                             "x [m]", "1/r [1/km]", "beta [º]"};
 constexpr int kColumnasListaLote = 4;  // the list's fields: section, N, My, Mz
 
-const std::string kSinDatosELS =
-    "Deben cargarse primero los datos desde la pestaña 'Inspección Archivo de datos' ";
-
 std::string numero_campo(int k) { return "(" + entero_a_texto(k) + ")"; }
 
 void pon_titulos(ui::StringGrid& g, const std::vector<std::string>& titulos) {
@@ -96,28 +93,11 @@ std::string celda(const ui::StringGrid& g, int c, int f) {
   return g.Cells(c, f);
 }
 
-std::vector<std::string> celdas_fila(const ui::StringGrid& g, int f, int n) {
-  std::vector<std::string> r;
-  for (int c = 0; c < n; ++c) r.push_back(celda(g, c, f));
-  return r;
-}
-
 std::string carpeta_de(const std::string& ruta) {
   std::string archivo, carpeta;
   separa_ruta_archivo(ruta, archivo, carpeta);
   if (!carpeta.empty() && carpeta.back() != '\\') carpeta += '\\';
   return carpeta;
-}
-
-void carga_en_rico(ui::RichEdit& r, const std::string& ruta) {
-  r.borra();
-  r.Lines.LoadFromFile(ruta);
-}
-
-std::vector<std::string> valores_lista(const ui::ValueListEditor& v) {
-  std::vector<std::string> r;
-  for (int i = 1; i < v.RowCount(); ++i) r.push_back(v.Cells(1, i));
-  return r;
 }
 
 }  // namespace
@@ -517,128 +497,6 @@ void TQVCimF::dibuja_fila_resumen() {
   dibuja_zapata_planta(ResArm1->Cells(0, r), *Planta1, d[0], d[1], d[2]);
 }
 
-void TQVCimF::BitBtn2Click() {
-  if (CheckBox1->Checked) {
-    DatosELUCargados = true;
-    if (DimEluZap2->RowCount() < TensionesELS->RowCount())
-      DimEluZap2->SetRowCount(TensionesELS->RowCount());
-    for (int f = 2; f < TensionesELS->RowCount(); ++f)
-      for (int c = 0; c < 3; ++c) DimEluZap2->SetCell(c, f, celda(*TensionesELS, c, f));
-  }
-  if (!DatosELSCargados) {
-    muestra_mensaje(kSinDatosELS);
-    return;
-  }
-  RaizResultados = Edit1->Text;
-  ResumenDimZapatas->SetRowCount(1);
-  TensionesELS->SetColCount(17);
-  std::array<std::string, 8> textos;
-  for (int i = 0; i < 8; ++i) textos[i] = ValueListEditor2->Cells(1, i + 1);
-  const ParametrosELS p = lee_parametros_els(textos);
-
-  std::vector<CombinacionELS> cs;
-  bool detenida = false;
-  for (int i = 1; i <= TensionesELS->RowCount() - 2; ++i) {
-    const int f = i + 1;
-    CombinacionELS c;
-    bool ok = false;
-    lee_entero_flag(TensionesELS->Cells(0, f), c.zapata, ok);
-    c.zapata_valida = ok;
-    if (!ok) c.zapata = -1000;
-    lee_entero_flag(TensionesELS->Cells(1, f), c.combinacion, ok);
-    c.situacion = TensionesELS->Cells(2, f);
-    double* fuerzas[5] = {&c.N, &c.Vy, &c.Vz, &c.My, &c.Mz};
-    bool legibles = true;
-    for (int k = 0; k < 5; ++k) {
-      lee_real_flag(TensionesELS->Cells(3 + k, f), *fuerzas[k], ok);
-      legibles = legibles && ok;
-    }
-    if (!legibles) {
-      muestra_mensaje("Error en la lectura en los Esfuerzos.  Fila: " + entero_a_texto(i));
-      detenida = true;
-      break;
-    }
-    lee_real_flag(TensionesELS->Cells(8, f), c.relacion, ok);
-    if (!ok) c.relacion = 1.0;
-    cs.push_back(c);
-  }
-  const std::vector<ResumenZapata> resumen = dimensiona_zapatas_els(p, cs);
-  for (int i = 0; i < static_cast<int>(cs.size()); ++i) {
-    const int f = i + 2;
-    const CombinacionELS& c = cs[i];
-    TensionesELS->SetCell(2, f, c.situacion);
-    if (!c.calculada) continue;
-    const double v[8] = {c.dim.A,     c.dim.B,     c.dim.H,     c.sigma_max,
-                         c.sigma_min, c.sigma_med, c.gamma_d,   c.gamma_v};
-    const int dec[8] = {2, 2, 2, 0, 0, 0, 2, 2};
-    for (int k = 0; k < 8; ++k) TensionesELS->SetCell(9 + k, f, formatea_fijo(v[k], dec[k]));
-  }
-  for (const ResumenZapata& z : resumen) {
-    const int f = ResumenDimZapatas->RowCount();
-    ResumenDimZapatas->SetRowCount(f + 1);
-    ResumenDimZapatas->SetCell(0, f, entero_a_texto(z.zapata));
-    ResumenDimZapatas->SetCell(1, f, formatea_fijo(z.dim.A, 2));
-    ResumenDimZapatas->SetCell(2, f, formatea_fijo(z.dim.B, 2));
-    ResumenDimZapatas->SetCell(3, f, formatea_fijo(z.dim.H, 2));
-    ResumenDimZapatas->SetCell(4, f, formatea_fijo(z.volumen(), 3));
-  }
-  TensionesELS->Repaint();
-  const std::string ruta = CarpetaProyecto + RaizResultados + ".RES.ELS";
-  const bool escrito = escribe_resultados_els(ruta, p, cs);
-  if (detenida) return;
-  CalculoELSHecho = true;
-  if (escrito) carga_en_rico(*RichEditELS, ruta);
-}
-
-void TQVCimF::DimELUZapClick() {
-  if (!DatosELUCargados || !CalculoELSHecho) {
-    muestra_mensaje(!CalculoELSHecho
-                        ? "Hay que llevar a cabo el cálculo el ELS antes del dimensionamiento de "
-                          "la armadura"
-                        : "Deben cargarse primero los datos del ELU desde la pestaña 'Inspección "
-                          "Archivo de datos' ");
-    return;
-  }
-  const ParametrosELU p = lee_parametros_elu(valores_lista(*DatosELU));
-  std::vector<ZapataDimensionada> resumen;
-  std::vector<int> omitidas;
-  for (int f = 1; f < ResumenDimZapatas->RowCount(); ++f) {
-    ZapataDimensionada z;
-    const LecturaResumen l = lee_fila_resumen_zapata(celdas_fila(*ResumenDimZapatas, f, 4), z);
-    if (l == LecturaResumen::Leida)
-      resumen.push_back(z);
-    else if (l == LecturaResumen::DimensionIlegible)
-      omitidas.push_back(z.zapata);
-  }
-  std::vector<CombinacionELU> cs;
-  const int filas = TensionesELS->RowCount() - 2;
-  if (DimEluZap2->RowCount() < filas + 2) DimEluZap2->SetRowCount(filas + 2);
-  for (int i = 1; i <= filas; ++i) {
-    std::vector<std::string> celdas = celdas_fila(*DimEluZap2, i + 1, 10);
-    cs.push_back(lee_combinacion_elu(celdas));
-    DimEluZap2->SetCell(2, i + 1, celdas[2]);
-  }
-  const ResultadoELU r =
-      ejecuta_dimensionamiento_elu(CarpetaProyecto, RaizResultados, p, cs, resumen, omitidas);
-  for (int i = 0; i < static_cast<int>(r.filas.size()); ++i) {
-    if (!r.filas[i].calculada) continue;
-    const std::array<std::string, 9> t = textos_resultado_elu(r.filas[i]);
-    for (int k = 0; k < 9; ++k) DimEluZap2->SetCell(10 + k, i + 2, t[k]);
-  }
-  ResArm1->SetRowCount(1);
-  for (const ArmaduraZapata& a : r.resumen) {
-    const int f = ResArm1->RowCount();
-    ResArm1->SetRowCount(f + 1);
-    const std::array<std::string, 6> t = textos_resumen_elu(a);
-    for (int k = 0; k < 6; ++k) ResArm1->SetCell(k, f, t[k]);
-  }
-  DimEluZap2->Repaint();
-  if (r.archivo_escrito) {
-    TabSheet1->Enabled = true;
-    carga_en_rico(*RichEditELU, CarpetaProyecto + RaizResultados + ".RES.ELU");
-  }
-}
-
 void TQVCimF::DUVorRES1Click() {
   ui::OpcionesArchivo o;
   o.nombre = "*.RES.ELS";
@@ -732,6 +590,8 @@ void TQVCimF::SpeedButton1Click() {
 }
 
 void TQVCimF::SpeedButton2Click() {
+  // The forces go to the frame as typed: each must read before the first row runs.
+  lee_esfuerzos_lote();
   // Minimised while the rows run, so that the frame doing the work can be seen.
   WindowState = ui::EstadoVentana::wsMinimized;
   // The field shows the folder as the user reads it; the work goes on in the system's form.

@@ -13,11 +13,22 @@
 // files); whoever opens it sets one of them before showing it. In the batch mode the window holds
 // a list of section names with their forces; the stress solution of each row is the work of the
 // opener's section frame, reached through the window's `Lote` link (this library cannot see it).
+//
+// Typed numbers (parameters and grid cells) are read whole and within their range before a run
+// computes anything (tools/ventanas/campos_herramientas.hpp); a refusal names the parameter, or
+// the cell by its column's title and data row ("Nk [kN], fila 2"). In the ELS and ULS grids the
+// situation "Sismo [S/N]" is text; an empty "A/B", or "N.D." (no field mapped), is 1.
+//
+// Files: ventana_zapatas.cpp holds the window, the loading, the drawing, the read-back and the
+// batch mode; calculo_zapatas.cpp the SLS and ULS runs and the reading of the numbers they use.
 
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "tools/zapatas_els.hpp"
+#include "tools/zapatas_elu.hpp"
 #include "ui/controles.hpp"
 #include "ui/form.hpp"
 #include "ui/lienzo.hpp"
@@ -149,6 +160,15 @@ class TQVCimF : public ui::Form {
   void SpeedButton2Click();
 
  private:
+  // The numbers of the runs, each read whole and within its range (calculo_zapatas.cpp).
+  ParametrosELS lee_parametros_ventana_els();
+  std::vector<CombinacionELS> lee_combinaciones_els();
+  ParametrosELU lee_parametros_ventana_elu();
+  std::vector<ZapataDimensionada> lee_resumen_els();
+  std::vector<CombinacionELU> lee_combinaciones_elu(int filas);
+  // The forces of every section row of the batch list (passed on as typed once they read).
+  void lee_esfuerzos_lote();
+
   void disposicion_zapatas();
   ui::StringGrid* rejilla_activa() const;
   void dibuja_fila_resumen();

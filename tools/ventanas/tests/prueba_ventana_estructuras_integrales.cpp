@@ -1,16 +1,20 @@
 // The integral-support window driven headless: the stepwise analysis filling one row a
-// displacement, the sectional analysis against the engine's cracked section, the ratio search at
-// the target stress, and the messages of the data it refuses.
+// displacement, the sectional analysis of an uncracked section against its closed form, the ratio
+// search at the target stress, and every typed number refused, naming its row or cell, when it is
+// not a number within its range (the results of an earlier run cleared, nothing computed).
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/numeros.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "tools/estructuras_integrales.hpp"
 #include "tools/ventanas/ventana_estructuras_integrales.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
 
 using namespace tools;
@@ -30,11 +34,12 @@ class VentanaIntegral : public PruebaConCarpeta {
     ui::servicios_registrados().limpia();
     PruebaConCarpeta::TearDown();
   }
-  std::string ultimo_aviso() const {
-    const auto a = ui::servicios_registrados().avisos();
-    return a.empty() ? std::string() : a.back();
+  std::vector<std::string> avisos() const { return ui::servicios_registrados().avisos(); }
+  std::vector<std::string> pulsa(ui::Control& boton) {
+    ui::servicios_registrados().limpia();
+    dynamic_cast<ui::BitBtn&>(boton).Click();
+    return avisos();
   }
-  bool sin_avisos() const { return ui::servicios_registrados().avisos().empty(); }
   std::unique_ptr<TEstrIntF> v;
 };
 
@@ -43,8 +48,7 @@ class VentanaIntegral : public PruebaConCarpeta {
 TEST_F(VentanaIntegral, ElCalculoPorEtapasLlenaUnaFilaPorDesplazamiento) {
   v->ValueListEditor1->SetCell(1, 8, "0.002-0.01");
   v->ValueListEditor1->SetCell(1, 9, "4");
-  v->BitBtn3Click();
-  EXPECT_TRUE(sin_avisos());
+  EXPECT_TRUE(pulsa(*v->BitBtn3).empty());
   EXPECT_EQ(v->StringGrid1->Cells(0, 2), "34.57");
   EXPECT_EQ(v->StringGrid1->Cells(1, 2), "0.26");
   ASSERT_EQ(v->StringGrid2->RowCount(), 6);
@@ -59,32 +63,39 @@ TEST_F(VentanaIntegral, ElCalculoPorEtapasLlenaUnaFilaPorDesplazamiento) {
   v->CopiarDatos1Click();
   EXPECT_EQ(ui::servicios_registrados().portapapeles_texto, std::string("0.0100 \r"));
 
-  // An even number of sections: the message, and the rows stay as they were.
+  // An even number of sections: the row named, and no row of the earlier run left beside it.
   v->ValueListEditor1->SetCell(1, 1, "10");
-  v->BitBtn3Click();
-  EXPECT_EQ(ultimo_aviso(), "El número de secciones no es aceptable: debe ser impar");
-  EXPECT_EQ(v->StringGrid2->RowCount(), 6);
-  EXPECT_EQ(v->StringGrid2->Cells(1, 5), "0.0100");
+  EXPECT_EQ(pulsa(*v->BitBtn3),
+            std::vector<std::string>{"El campo \"nSecciones\" no admite \"10\": admite un número "
+                                     "entero impar de 3 a 1001."});
+  EXPECT_EQ(v->StringGrid2->RowCount(), 2);
+  EXPECT_EQ(v->StringGrid2->Cells(1, 1), "");
 }
 
-TEST_F(VentanaIntegral, ElCalculoSeccionalDaLaFisuracionDeLaSeccion) {
-  v->EjecutaCalculoSec1Click();
+// Within the core (e = 30 / 637.5 = 0.047 m <= h / 6 = 0.05 m) the section is uncracked: the
+// neutral axis h / 2 + I0 / (A0 e) and the curvature M / (Ec I0) of the homogenised section, two
+// layers of 8.5 cm2 at 0.04 and 0.26 m (0.11 m from mid-depth), n = 200000 / 30891.
+TEST_F(VentanaIntegral, ElCalculoSeccionalDeUnaSeccionSinFisurarEsElDeLaSeccionHomogeneizada) {
+  v->ValueListEditor2->SetCell(1, 1, "30");
+  EXPECT_TRUE(pulsa(*v->EjecutaCalculoSec1).empty());
   EXPECT_EQ(v->StringGrid1->Cells(0, 1), "8.5");
-  // 468 kNm with 637.5 kN: e = 0.734 m, far outside the core.
-  const double nm = 200000 / 30891.0;
-  const SeccionFisurada s = analiza_seccion_fisurada({8.5e-4, 8.5e-4}, {0.04, 0.26}, 0.3, 0.3, nm,
-                                                     30891, 468 / 637.5, 468);
-  ASSERT_TRUE(s.ok);
-  EXPECT_EQ(v->ValueListEditor3->Cells(1, 1), formatea_fijo(s.xn, 3));
-  EXPECT_EQ(v->ValueListEditor3->Cells(1, 2), formatea_fijo(s.kappa * 1000, 3));
-  EXPECT_EQ(v->ValueListEditor3->Cells(1, 6), formatea_fijo(30891 * 1000 * s.Ifn, 0));
+  const double n = 200000 / 30891.0, As = 8.5e-4, e = 30 / 637.5;
+  const double A0 = 0.3 * 0.3 + n * 2 * As;
+  const double I0 = 0.3 * std::pow(0.3, 3) / 12 + n * 2 * As * 0.11 * 0.11;
+  EXPECT_EQ(v->ValueListEditor3->Cells(1, 1), formatea_fijo(0.15 + I0 / (A0 * e), 3));
+  EXPECT_EQ(v->ValueListEditor3->Cells(1, 2), formatea_fijo(30 / (30891e3 * I0) * 1000, 3));
+
+  // A moment that is not a number: named, and the results of the earlier run gone.
   v->ValueListEditor2->SetCell(1, 1, "mucho");
-  v->EjecutaCalculoSec1Click();
-  EXPECT_EQ(ultimo_aviso(), "Error en la Entrada de Datos");
+  EXPECT_EQ(pulsa(*v->EjecutaCalculoSec1),
+            std::vector<std::string>{
+                "El campo \"Momento [kNm]\" no admite \"mucho\": admite un número mayor que 0."});
+  for (int f = 1; f <= 6; ++f) EXPECT_EQ(v->ValueListEditor3->Cells(1, f), "");
 }
 
 TEST_F(VentanaIntegral, ElDimensionadoBuscaLaCuantiaDeLaTensionObjetivo) {
-  v->Dimensiona1Click();
+  ui::servicios_registrados().limpia();
+  v->Dimensiona1->Click();
   ASSERT_EQ(v->StringGrid2->ColCount(), 11);
   EXPECT_EQ(v->StringGrid2->Cells(9, 0), "rhox1000");
   ASSERT_EQ(v->StringGrid1->RowCount(), 3);
@@ -95,6 +106,89 @@ TEST_F(VentanaIntegral, ElDimensionadoBuscaLaCuantiaDeLaTensionObjetivo) {
   ASSERT_TRUE(convierte_real(v->StringGrid2->Cells(3, 2), sigma)) << v->StringGrid2->Cells(3, 2);
   EXPECT_NEAR(sigma, 250, 0.5);
   v->ValueListEditor4->SetCell(1, 1, "x");
-  v->Dimensiona1Click();
-  EXPECT_EQ(ultimo_aviso(), "Error al leer el valor de la Tensión máxima");
+  ui::servicios_registrados().limpia();
+  v->Dimensiona1->Click();
+  EXPECT_EQ(avisos(), std::vector<std::string>{"El campo \"SigmaMax, dim [MPa]\" no admite \"x\": "
+                                               "admite un número mayor que 0 y no mayor que "
+                                               "2000."});
+  EXPECT_EQ(v->StringGrid2->RowCount(), 2);
+  EXPECT_EQ(v->StringGrid2->Cells(3, 1), "");
+}
+
+// Every row of the support's data and every cell of the layers against the texts a careless user
+// types, for the three runs that read them: each refused naming its row or cell, the earlier
+// results cleared, the field marked.
+TEST_F(VentanaIntegral, CadaDatoDelSoporteSeRechazaNombrandoseEnLasTresOrdenes) {
+  struct Caso {
+    int fila;    // row of the support's data; 0 for a layer cell
+    int col;     // the layer's column (0 As, 1 d), row 2
+    const char* texto;
+    std::string mensaje;  // "" to check only the name
+  };
+  const std::vector<Caso> casos = {
+      {7, 0, "-3",
+       "El campo \"L[m]\" no admite \"-3\": admite un número entre 0.1 y 500."},
+      {7, 0, "0", ""},
+      {2, 0, "1e300",
+       "El campo \"Canto del Pilar h [m]\" no admite \"1e300\": admite un número entre 0.05 y 20."},
+      {4, 0, "0",
+       "El campo \"Módulo Hormigón Ec [MPa]\" no admite \"0\": admite un número entre 1000 y "
+       "100000."},
+      {5, 0, "637.5",
+       "El campo \"Nk [kN] (Comp.<0)\" no admite \"637.5\": admite un número menor que 0."},
+      {1, 0, "1 50", ""},
+      {1, 0, "2", ""},
+      {3, 0, "0,3", ""},
+      {6, 0, "-1", ""},
+      {8, 0, "0.002-abc",
+       "El campo \"DeltaMax [m]\" no admite \"abc\": admite un número mayor que 0 y no mayor que "
+       "1."},
+      {8, 0, "-0.01", ""},
+      {8, 0, "", ""},
+      {9, 0, "0",
+       "El campo \"nPasos\" no admite \"0\": admite un número entero de 1 a 1000."},
+      {0, 0, "abc",
+       "El campo \"As [cm2], fila 2\" no admite \"abc\": admite un número mayor que 0 y no mayor "
+       "que 10000."},
+      {0, 1, "0.35",
+       "El campo \"d  [m], fila 2\" no admite \"0.35\": la capa debe quedar dentro del canto del "
+       "pilar (\"Canto del Pilar h [m]\" = 0.3)."},
+      {0, 1, "0.02",
+       "El campo \"d  [m], fila 1\" no admite \"0.04\": la última capa (fila 2, d = 0.02) debe ser "
+       "la más profunda."},
+  };
+  for (const Caso& c : casos) {
+    for (ui::Control* boton : {static_cast<ui::Control*>(v->BitBtn3),
+                               static_cast<ui::Control*>(v->EjecutaCalculoSec1)}) {
+      SCOPED_TRACE(boton->Name + ": fila " + std::to_string(c.fila) + " <- \"" + c.texto + "\"");
+      v->StringGrid1->SetCell(0, 1, "8.5");
+      v->StringGrid1->SetCell(0, 2, "8.5");
+      v->StringGrid1->SetCell(1, 1, "0.04");
+      v->StringGrid1->SetCell(1, 2, "0.26");
+      ASSERT_TRUE(pulsa(*boton).empty());
+      ASSERT_FALSE(v->StringGrid2->Cells(1, 1).empty() && v->ValueListEditor3->Cells(1, 1).empty());
+      std::string bueno;
+      if (c.fila > 0) {
+        bueno = v->ValueListEditor1->Cells(1, c.fila);
+        v->ValueListEditor1->SetCell(1, c.fila, c.texto);
+      } else {
+        v->StringGrid1->SetCell(c.col, 2, c.texto);
+      }
+      const std::vector<std::string> a = pulsa(*boton);
+      ASSERT_EQ(a.size(), 1u);
+      if (!c.mensaje.empty()) {
+        EXPECT_EQ(a[0], c.mensaje);
+      } else {
+        const std::string nombre = ui::nombre_campo(v->ValueListEditor1->Cells(0, c.fila));
+        EXPECT_EQ(a[0].rfind("El campo \"" + nombre + "\" ", 0), 0u) << a[0];
+      }
+      EXPECT_EQ(v->StringGrid2->RowCount(), 2);
+      EXPECT_EQ(v->StringGrid2->Cells(1, 1), "");
+      EXPECT_EQ(v->ValueListEditor3->Cells(1, 1), "");
+      if (c.fila > 0) {
+        EXPECT_TRUE(ui::campo_marcado(*v->ValueListEditor1));
+        v->ValueListEditor1->SetCell(1, c.fila, bueno);
+      }
+    }
+  }
 }

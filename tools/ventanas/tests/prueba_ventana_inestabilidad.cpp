@@ -1,12 +1,15 @@
 // The column instability window driven headless on the column of the engine's tests: the
 // interaction diagrams written one table a diameter with the chart saved beside each, the chart
-// before a study, and the total eccentricity refused for a method other than 0 or 1 and computed
-// for method 1.
+// before a study, the total eccentricity refused for a method other than 0 or 1 and computed
+// for method 1, and every typed number of the studies refused, naming its row, when it is not a
+// number within its range (a tension Nd, a negative buckling length, a cover deeper than half the
+// section) before a section is asked for or a file written.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -18,6 +21,7 @@
 #include "tools/tests/ayuda_inestabilidad.hpp"
 #include "tools/ventanas/ventana_inestabilidad.hpp"
 #include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/grafico.hpp"
 #include "ui/servicios.hpp"
 
@@ -196,6 +200,107 @@ TEST_F(VentanaInestabilidad, LaColumnaModeloSinEquilibrioLoDiceYConElDaElMomento
   EXPECT_GT(etot, 200.0 / 1500);  // the second order adds to the first
   EXPECT_NEAR(Mtot, 1500 * etot, 1500 * 0.0005);
   EXPECT_EQ(v->Chart1->Series(0)->Title, "Directriz Geométrica");
+}
+
+// Each typed value of the studies against the texts a careless user types: the total
+// eccentricity and the design walk both refuse it naming its row, ask for no section and show
+// no result of an earlier study beside it.
+TEST_F(VentanaInestabilidad, CadaDatoDeLosEstudiosSeRechazaNombrandoSuFila) {
+  struct Caso {
+    ui::ValueListEditor* lista;
+    int fila;
+    const char* texto;
+    std::string mensaje;  // "" to check only the name
+  };
+  const std::string lo = "El campo \"lo [m]\" no admite ";
+  const std::string positivo = ": admite un número mayor que 0 y no mayor que 1000.";
+  const std::vector<Caso> casos = {
+      {v->ValueListEditor3, 3, "-7.5", lo + "\"-7.5\"" + positivo},
+      {v->ValueListEditor3, 3, "7 .5", lo + "\"7 .5\"" + positivo},
+      {v->ValueListEditor3, 3, "7,5", ""},
+      {v->ValueListEditor3, 3, "", ""},
+      {v->ValueListEditor3, 3, "abc", ""},
+      {v->ValueListEditor3, 1, "185",
+       "El campo \"Nd [kN] (Comp.<0)\" no admite \"185\": admite un número menor que 0."},
+      {v->ValueListEditor3, 1, "0", ""},
+      {v->ValueListEditor3, 2, "1e300",
+       "El campo \"Md [kN]\" no admite \"1e300\": admite un número no mayor que 1000000000."},
+      {v->ValueListEditor2, 2, "-0.05",
+       "El campo \"Recubrimiento r [m]\" no admite \"-0.05\": admite un número mayor que 0 y no "
+       "mayor que 1."},
+      {v->ValueListEditor2, 4, "2",
+       "El campo \"Ncp/Ntot\" no admite \"2\": admite un número entre 0 y 1."},
+      {v->ValueListEditor2, 6, "1.5",
+       "El campo \"Modelo\" no admite \"1.5\": admite un número entero de 0 a 2."},
+      {v->ValueListEditor2, 1, "2.17 0", ""},
+      {v->ValueListEditor2, 3, "0", ""},
+      {v->ValueListEditor2, 5, "-2", ""},
+  };
+  const std::pair<const char*, std::function<void()>> estudios[] = {
+      {"ExcentricidadTotal", [this] { v->ExcentricidadTotal1Click(); }},
+      {"DimensionaForte", [this] { v->DimensionaForte1Click(); }}};
+  for (const Caso& c : casos) {
+    for (const auto& [estudio, manejador] : estudios) {
+      SCOPED_TRACE(std::string(estudio) + ": " + c.lista->Cells(0, c.fila) + " <- \"" + c.texto +
+                   "\"");
+      const std::string bueno = c.lista->Cells(1, c.fila);
+      c.lista->SetCell(1, c.fila, c.texto);
+      for (int fila = 4; fila <= 7; ++fila) v->ValueListEditor3->SetCell(1, fila, "previo");
+      ui::servicios_registrados().limpia();
+      ui::servicios_registrados().archivos.push_back(sistema("obra\\Secciones\\P1.sec"));
+      ui::despacha(manejador);
+      const std::vector<std::string> a = ui::servicios_registrados().avisos();
+      ASSERT_EQ(a.size(), 1u);
+      if (!c.mensaje.empty())
+        EXPECT_EQ(a[0], c.mensaje);
+      else
+        EXPECT_EQ(a[0].rfind("El campo \"" + ui::nombre_campo(c.lista->Cells(0, c.fila)) + "\" ",
+                             0),
+                  0u)
+            << a[0];
+      EXPECT_EQ(ui::servicios_registrados().archivos.size(), 1u) << "a section was asked for";
+      EXPECT_TRUE(ui::campo_marcado(*c.lista));
+      for (int fila = 4; fila <= 7; ++fila) EXPECT_EQ(v->ValueListEditor3->Cells(1, fila), "");
+      c.lista->SetCell(1, c.fila, bueno);
+    }
+  }
+}
+
+// A cover that is not less than half the depth leaves no depth for the bars: refused naming the
+// cover and the section (0.50 m deep) once it is read, before any table is written; a diameter
+// that is not a number is refused before a section is asked for.
+TEST_F(VentanaInestabilidad, UnRecubrimientoDeLaMitadDelCantoOUnDiametroMalNoEscribenTablas) {
+  v->ValueListEditor2->SetCell(1, 2, "0.25");
+  v->RadioGroup1->ItemIndex = 1;
+  v->RadioGroup1Click();
+  ui::servicios_registrados().archivos.push_back(sistema("obra\\Secciones\\P1.sec"));
+  ui::despacha([this] { v->ExcentricidadTotal1Click(); });
+  std::vector<std::string> a = ui::servicios_registrados().avisos();
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0].rfind("El campo \"Recubrimiento r [m]\" no admite \"0.25\": el recubrimiento debe "
+                       "ser menor que la mitad del canto de la sección P1.sec, 0.5",
+                       0),
+            0u)
+      << a[0];
+  EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), "");
+
+  ui::servicios_registrados().limpia();
+  ui::servicios_registrados().archivos.push_back(sistema("obra\\Secciones\\P1.sec"));
+  ui::despacha([this] { v->DiagramaInteraccin1Click(); });
+  EXPECT_EQ(ui::servicios_registrados().avisos().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(host("usuario/Pandeo")));
+
+  v->ValueListEditor2->SetCell(1, 2, "0.045");
+  v->StringGrid2->SetCell(0, 2, "14 0");
+  ui::servicios_registrados().limpia();
+  ui::servicios_registrados().archivos.push_back(sistema("obra\\Secciones\\P1.sec"));
+  ui::despacha([this] { v->DiagramaInteraccin1Click(); });
+  EXPECT_EQ(ui::servicios_registrados().avisos(),
+            std::vector<std::string>{"El campo \"diam, fila 2\" no admite \"14 0\": admite un "
+                                     "número mayor que 0 y no mayor que 100."});
+  EXPECT_EQ(ui::servicios_registrados().archivos.size(), 1u) << "a section was asked for";
+  EXPECT_EQ(v->StringGrid2->CellColor(0, 2), ui::kColorCampoRechazado);
+  EXPECT_FALSE(std::filesystem::exists(host("usuario/Pandeo")));
 }
 
 }  // namespace

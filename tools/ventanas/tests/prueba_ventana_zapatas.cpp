@@ -17,31 +17,13 @@ using namespace tools;
 
 namespace {
 
-// Two footings, the first with two combinations; "." in the title line marks the header.
-const char* kTabla =
-    "Tabla de zapatas. Cim Comb S ap bp N Vy Vz My Mz A/B\n"
-    "1;1;N;0.4;0.4;-1000;0;0;0;0;1\n"
-    "1;2;S;0.4;0.4;-800;10;0;50;0;1\n"
-    "2;1;N;0.5;0.5;-1500;0;0;0;0;2\n"
-    "\n";
-
 class VentanaZapatas : public PruebaVentanaZapatas {
  protected:
   void SetUp() override {
     PruebaVentanaZapatas::SetUp();
     abre_ventana(false);
-    std::ofstream(host("datos.txt")) << kTabla;
   }
-  // Opens the data file through the menu and loads it into the grid of the combo's choice.
-  void carga(bool els) {
-    ui::servicios_registrados().archivos.push_back(sistema("datos.txt"));
-    v->ArchivoASCII1Click();
-    v->ValueListEditor1->SetCell(1, 2, ";");
-    v->ComboBox1->escribe(els ? "Cargar Datos A Formulario ELS" : "Cargar Datos A Formulario ELU");
-    v->ComboBox1Change();
-    v->BitBtn1Click();
-  }
-  std::vector<std::string> avisos() { return ui::servicios_registrados().avisos(); }
+  void carga(bool els) { carga_tabla(els); }
 };
 
 }  // namespace
