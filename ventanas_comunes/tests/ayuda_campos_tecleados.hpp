@@ -9,9 +9,15 @@
 // and a text with a comma where the point is the separator adds " (el separador decimal es el
 // punto)" before the final stop.
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "ui/campos_numericos.hpp"
+#include "ui/servicios.hpp"
 
 namespace prueba_campos {
 
@@ -77,6 +83,28 @@ inline std::vector<std::pair<std::string, std::string>> deslices(const CampoTecl
   if (!c.admite_negativo) r.emplace_back("-3", rechazo(c.campo, "-3", c.admite));
   r.emplace_back("1e300", rechazo(c.campo, "1e300", c.admite_grande));
   return r;
+}
+
+// Types every slip of `campo` (and the `mas` cases: text and refusal) into `control`, an edit or a
+// combo box, runs the command (`pulsa`) after each, and checks that the command showed the
+// refusal alone and left the field marked. The field gets its text back at the end. What the
+// command must not have written is the caller's to check, around the whole table.
+template <class Control>
+void comprueba_deslices(ui::ServiciosRegistrados& registro, Control& control,
+                        const CampoTecleado& campo, const std::function<void()>& pulsa,
+                        const std::vector<std::pair<std::string, std::string>>& mas = {}) {
+  const std::string bueno = control.Text;
+  std::vector<std::pair<std::string, std::string>> casos = deslices(campo);
+  casos.insert(casos.end(), mas.begin(), mas.end());
+  for (const auto& [texto, mensaje] : casos) {
+    SCOPED_TRACE(campo.campo + " = \"" + texto + "\"");
+    control.Text = texto;
+    registro.limpia();
+    pulsa();
+    EXPECT_EQ(registro.avisos(), std::vector<std::string>{mensaje});
+    EXPECT_TRUE(ui::campo_marcado(control));
+  }
+  control.Text = bueno;
 }
 
 }  // namespace prueba_campos
