@@ -168,8 +168,8 @@ std::string genera_tabla_convergencia(int fase, int barra, int seccion, int codi
 }
 
 std::string genera_tabla_tensiones(double c, int barra, int seccion, int num_fases) {
-  const std::string tabla = BaseModeloNL + ".Tens.B-" + entero_a_texto(barra) + "S-" +
-                            entero_a_texto(seccion);
+  const std::string tabla =
+      BaseModeloNL + ".Tens.B-" + entero_a_texto(barra) + "S-" + entero_a_texto(seccion);
   std::vector<std::string> filas;
   for (int p = 1; p <= num_fases; ++p) {
     TArchivoTexto f;
@@ -199,14 +199,14 @@ std::string genera_tabla_tensiones(double c, int barra, int seccion, int num_fas
         throw ErrorCalculo("No se puede calcular " + que + ": el recubrimiento " +
                            formatea_general(c) + " m no es menor que el canto de la sección " +
                            formatea_general(ymax - ymin) + " m.");
-      const std::string causa = "los resultados de la fase " + entero_a_texto(p) +
-                                " no dan un número (" + linea + ")";
+      const std::string causa =
+          "los resultados de la fase " + entero_a_texto(p) + " no dan un número (" + linea + ")";
       const double sigma_sup =
           exige_finito(((ymin + c - ycdg) * curv + eps) * kModuloAcero, que, causa);
       const double sigma_inf =
           exige_finito((eps + curv * (ymax - c - ycdg)) * kModuloAcero, que, causa);
-      const double e = exige_finito(M / std::max(0.01, std::fabs(N)),
-                                    "la excentricidad de " + donde, causa);
+      const double e =
+          exige_finito(M / std::max(0.01, std::fabs(N)), "la excentricidad de " + donde, causa);
       filas.push_back(alinea_derecha(entero_a_texto(p), 3) + " " + linea + " " +
                       formatea_fijo(e, 3, 8) + " " + formatea_fijo(sigma_sup, 2, 8) + " " +
                       formatea_fijo(sigma_inf, 2, 8));

@@ -122,13 +122,13 @@ void TConvergenciaMatF::Button1Click() {
   int num_fases = 1;
   bool esf_tot = false;
   lee_fases_carga_xmat(ArchivoModeloNL, num_fases, esf_tot);
-  const int fase = ui::lee_texto_campo_entero(ComboBox1->Text, ui::nombre_campo(Label1->Caption),
-                                              ui::Admite::entero_entre(1, std::max(1, num_fases)),
-                                              ComboBox1);
+  const int fase =
+      ui::lee_texto_campo_entero(ComboBox1->Text, ui::nombre_campo(Label1->Caption),
+                                 ui::Admite::entero_entre(1, std::max(1, num_fases)), ComboBox1);
   const int barra = ui::lee_texto_campo_entero(ComboBox2->Text, ui::nombre_campo(Label2->Caption),
                                                ui::Admite::entero_desde(1), ComboBox2);
-  const int seccion = ui::lee_texto_campo_entero(
-      ComboBox3->Text, ui::nombre_campo(Label3->Caption), ui::Admite::entero_desde(1), ComboBox3);
+  const int seccion = ui::lee_texto_campo_entero(ComboBox3->Text, ui::nombre_campo(Label3->Caption),
+                                                 ui::Admite::entero_desde(1), ComboBox3);
   const int codigo = codigo_parametro_convergencia(RadioGroup1->ItemIndex);
   if (codigo == 0) return;
   genera_grafico_convergencia(fase, barra, seccion, codigo);
@@ -179,8 +179,8 @@ void TDeformacionesF::Button1Click() {
       ComboBox1->Text, ui::nombre_campo(Label1->Caption), ui::Admite::no_negativo(), ComboBox1);
   const int barra = ui::lee_texto_campo_entero(ComboBox2->Text, ui::nombre_campo(Label2->Caption),
                                                ui::Admite::entero_desde(1), ComboBox2);
-  const int seccion = ui::lee_texto_campo_entero(
-      ComboBox3->Text, ui::nombre_campo(Label3->Caption), ui::Admite::entero_desde(1), ComboBox3);
+  const int seccion = ui::lee_texto_campo_entero(ComboBox3->Text, ui::nombre_campo(Label3->Caption),
+                                                 ui::Admite::entero_desde(1), ComboBox3);
   int num_fases = 1;
   bool esf_tot = false;
   lee_fases_carga_xmat(ArchivoModeloNL, num_fases, esf_tot);

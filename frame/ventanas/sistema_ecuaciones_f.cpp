@@ -28,19 +28,19 @@ void lee_columnas(ui::LabeledEdit& campo, int& primera, int& ultima) {
   const ui::Admite columna = ui::Admite::entero_entre(1, kMaxCampos);
   const std::size_t guion = texto.find('-');
   double a = 0, b = 0;
-  const bool bien = guion != std::string::npos && texto.find('-', guion + 1) == std::string::npos &&
-                    ui::interpreta_campo(texto.substr(0, guion), columna, a) ==
-                        ui::LecturaCampo::Valida &&
-                    ui::interpreta_campo(texto.substr(guion + 1), columna, b) ==
-                        ui::LecturaCampo::Valida &&
-                    a <= b;
+  const bool bien =
+      guion != std::string::npos && texto.find('-', guion + 1) == std::string::npos &&
+      ui::interpreta_campo(texto.substr(0, guion), columna, a) == ui::LecturaCampo::Valida &&
+      ui::interpreta_campo(texto.substr(guion + 1), columna, b) == ui::LecturaCampo::Valida &&
+      a <= b;
   if (!bien) {
     ui::marca_campo(campo);
     campo.SetFocus();
-    const std::string admite = "admite la primera y la última columna, dos números enteros de 1 a " +
-                               std::to_string(kMaxCampos) + " unidos por \"-\" (\"2-3\").";
-    const std::string que = recorta(texto).empty() ? "está vacío"
-                                                   : "no admite \"" + recorta(texto) + "\"";
+    const std::string admite =
+        "admite la primera y la última columna, dos números enteros de 1 a " +
+        std::to_string(kMaxCampos) + " unidos por \"-\" (\"2-3\").";
+    const std::string que =
+        recorta(texto).empty() ? "está vacío" : "no admite \"" + recorta(texto) + "\"";
     throw ui::CampoRechazado(nombre, "El campo \"" + nombre + "\" " + que + ": " + admite);
   }
   ui::desmarca_campo(campo);
@@ -213,9 +213,8 @@ void TSistEcLinF::ToolButton3Click() {
     const double v = campo.AsFloat();
     if (admite.contiene(v)) return v;
     const std::string nombre = campo.FieldName() + ", ecuación " + std::to_string(ecuacion);
-    throw ui::CampoRechazado(
-        nombre, ui::mensaje_campo(nombre, formatea_general(v), ui::LecturaCampo::FueraDeRango,
-                                  admite));
+    throw ui::CampoRechazado(nombre, ui::mensaje_campo(nombre, formatea_general(v),
+                                                       ui::LecturaCampo::FueraDeRango, admite));
   };
   TMatriz a;
   dimensiona_matriz(a, n, n + 1, 0.0);

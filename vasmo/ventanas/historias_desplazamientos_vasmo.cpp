@@ -111,8 +111,8 @@ void TVasmoForm8::Button1Click() {
   lee_datos_vmr(TituloObra);
   const int nudo = lee_nudo(*Edit1);
   const std::string tabla = "DesNudo" + entero_a_texto(nudo) + ".DES";
-  extrae_serie_resultados(TituloObra + ".des", tabla, cabecera_nudo(nudo, "m"), nudo + 14, 0, 1,
-                          9, 3, NumNudos);
+  extrae_serie_resultados(TituloObra + ".des", tabla, cabecera_nudo(nudo, "m"), nudo + 14, 0, 1, 9,
+                          3, NumNudos);
   carga_tabla_pantalla_rud(tabla);
   Close();
   if (PantallaRUd == nullptr) return;

@@ -423,9 +423,8 @@ void TVasmoForm9::Button1Click() {
   // frame (three a bar, counted along the bars).
   const int familia =
       ui::lee_campo_entero(*Edit1, ui::nombre_campo(Label1->Caption), ui::Admite::entero_desde(1));
-  const int seccion =
-      lee_numero_modelo(*Edit2, Edit2->Text, ui::nombre_campo(Label2->Caption),
-                        kSeccionesPorBarra * NumBarras, "barras");
+  const int seccion = lee_numero_modelo(*Edit2, Edit2->Text, ui::nombre_campo(Label2->Caption),
+                                        kSeccionesPorBarra * NumBarras, "barras");
   const std::string tabla =
       extrae_tensiones_cable(CarpetaVmr + NombreVmr + ".ACT", familia, seccion);
   nombre_en_ficha(tabla);
@@ -464,15 +463,15 @@ TVasmoResTensHormF1::TVasmoResTensHormF1() {
 void TVasmoResTensHormF1::Button1Click() {
   lee_datos_vmr(BaseModeloNL);
   if (PantallaRUd != nullptr) muestra_paneles_acoplados();
-  const int b = lee_numero_modelo(*LabeledEdit1, LabeledEdit1->Text,
-                                  ui::nombre_campo(LabeledEdit1->EditLabel.Caption), NumBarras,
-                                  "barras");
-  const int s = ui::lee_campo_entero(*LabeledEdit2,
-                                     ui::nombre_campo(LabeledEdit2->EditLabel.Caption),
-                                     ui::Admite::entero_entre(1, kSeccionesPorBarra));
-  const int p = ui::lee_campo_entero(*LabeledEdit3,
-                                     ui::nombre_campo(LabeledEdit3->EditLabel.Caption),
-                                     ui::Admite::entero_entre(1, kMaxPartesHormigon));
+  const int b =
+      lee_numero_modelo(*LabeledEdit1, LabeledEdit1->Text,
+                        ui::nombre_campo(LabeledEdit1->EditLabel.Caption), NumBarras, "barras");
+  const int s =
+      ui::lee_campo_entero(*LabeledEdit2, ui::nombre_campo(LabeledEdit2->EditLabel.Caption),
+                           ui::Admite::entero_entre(1, kSeccionesPorBarra));
+  const int p =
+      ui::lee_campo_entero(*LabeledEdit3, ui::nombre_campo(LabeledEdit3->EditLabel.Caption),
+                           ui::Admite::entero_entre(1, kMaxPartesHormigon));
   const int sg = s + kSeccionesPorBarra * (b - 1);
   const std::vector<LineaParteSig> partes =
       lee_partes_sig(lineas_resultados(BaseModeloNL + ".SIG", "TENSIONES EN EL HORMIGON", true, 5));

@@ -313,12 +313,13 @@ TEST_F(PruebaAjusteFisuras, UnCoeficienteMalEscritoNoCambiaLasRejillas) {
   for (int n : {1, 2, 3}) v_->ListBox2->Items.Add(item(n));
   const auto celdas = [this] {
     std::vector<std::string> c;
-    for (const ui::ValueListEditor* g : {v_->ValueListEditor2, v_->ValueListEditor3,
-                                         v_->ValueListEditor4, v_->ValueListEditor5})
+    for (const ui::ValueListEditor* g :
+         {v_->ValueListEditor2, v_->ValueListEditor3, v_->ValueListEditor4, v_->ValueListEditor5})
       for (int fila = 1; fila < g->RowCount(); ++fila) c.push_back(g->Cells(1, fila));
     return c;
   };
-  for (const auto& [texto, mensaje] : prueba_campos::deslices(prueba_campos::cualquiera("Coef s"))) {
+  for (const auto& [texto, mensaje] :
+       prueba_campos::deslices(prueba_campos::cualquiera("Coef s"))) {
     SCOPED_TRACE(texto);
     v_->ValueListEditor2->SetCell(1, 2, texto);
     const std::vector<std::string> antes = celdas();

@@ -55,9 +55,10 @@ class TSupCurvVar : public ui::Form {
   // Ri and Rf > 0, the edge points (y, z) any number, the divisions nSecLong and nSecTransv whole
   // numbers from 1 to kMaxDivisionesSuperficie.
   DatosSuperficieCurvatura lee_datos();
-  // Reads the values (a refused one ends the request before anything is made), creates the folder when missing, completes both fields (a final "\" for
-  // the folder, ".DXF" for the name) and writes the drawing folder + name. Data with no real
-  // circle show their message and write nothing.
+  // Reads the values (a refused one ends the request before anything is made), creates the folder
+  // when missing, completes both fields (a final "\" for the folder, ".DXF" for the name) and
+  // writes the drawing folder + name. Data with no real circle show their message and write
+  // nothing.
   void BitBtn1Click();
 };
 

@@ -66,9 +66,10 @@ TEST_F(VentanasResultadosNL, TensionesFrenteAExcentricidad) {
   EXPECT_EQ(genera_tabla_tensiones(0.05, 1, 2, 2), BaseModeloNL + ".Tens.B-1S-2");
   ASSERT_TRUE(avisos().avisos.empty());
   using LineasTabla = std::vector<std::string>;
-  EXPECT_EQ(lineas("modelo.Tens.B-1S-1"),
-            (LineasTabla{kCabeceraTablaTensiones,
-                    "  1 1 1 -50.0 5.0 -0.2 1.0 0.3 0.25 0.0 0.6    0.100   -90.00    10.00"}));
+  EXPECT_EQ(
+      lineas("modelo.Tens.B-1S-1"),
+      (LineasTabla{kCabeceraTablaTensiones,
+                   "  1 1 1 -50.0 5.0 -0.2 1.0 0.3 0.25 0.0 0.6    0.100   -90.00    10.00"}));
   EXPECT_EQ(lineas("modelo.Tens.B-1S-2"),
             (LineasTabla{kCabeceraTablaTensiones,
                     "  1 1 2 -100.0 10.0 -0.5 4.0 0.3 0.25 0.0 0.6    0.100  -300.00   100.00",

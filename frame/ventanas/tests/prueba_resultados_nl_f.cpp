@@ -77,9 +77,10 @@ TEST_F(ResultadosNLF, DesplazamientosDeUnNudoSobreElModelo) {
     w.Show();
     w.LabeledEdit1->Text = "3";
     w.Button1->Click();
-    EXPECT_EQ(registro.avisos(),
-              std::vector<std::string>{"Desplazamientos del nudo 3 en 2 fases: 1 archivo escrito en " +
-                                       carpeta_.string() + " (modelo-Nudo-3.des)"});
+    EXPECT_EQ(
+        registro.avisos(),
+        std::vector<std::string>{"Desplazamientos del nudo 3 en 2 fases: 1 archivo escrito en " +
+                                 carpeta_.string() + " (modelo-Nudo-3.des)"});
     EXPECT_FALSE(w.Visible);
   }
   EXPECT_EQ(lineas_host(host("modelo-Nudo-3.des")).at(1),

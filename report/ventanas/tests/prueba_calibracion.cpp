@@ -233,8 +233,8 @@ TEST_F(CalibrarForm, UnNumeroFueraDeLoQueAdmiteSeRechazaPorSuNombre) {
   const auto pulsa = [&] { f.Button3->Click(); };
   comprueba_deslices(registro, *f.Edit4,
                      entero_desde("Empezar a leer en línea (archivo origen)", 1), pulsa);
-  comprueba_deslices(registro, *f.Edit5,
-                     entero_desde("Empezar a leer en línea (archivo final)", 1), pulsa);
+  comprueba_deslices(registro, *f.Edit5, entero_desde("Empezar a leer en línea (archivo final)", 1),
+                     pulsa);
   comprueba_deslices(registro, *f.Edit3, no_negativo("Tolerancia [%]"), pulsa);
   comprueba_deslices(registro, *f.Edit6, positivo("Unidades: Origen x Factor = Final"), pulsa);
   EXPECT_EQ(f.Memo1->Lines.Count(), 0);

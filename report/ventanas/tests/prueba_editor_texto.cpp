@@ -243,8 +243,8 @@ TEST_F(EditorTexto, LaBarraCambiaLaSeleccionOLosAtributosPorDefecto) {
 
   // A size that is not a whole size of the spin button's range is refused by name and changes
   // nothing; an emptied field (a size being typed) changes nothing either, without a word.
-  for (const auto& [texto, mensaje] : prueba_campos::deslices(
-           prueba_campos::entero_de("Tamaño de letra", 1, 1638))) {
+  for (const auto& [texto, mensaje] :
+       prueba_campos::deslices(prueba_campos::entero_de("Tamaño de letra", 1, 1638))) {
     SCOPED_TRACE(texto);
     registro.limpia();
     f->FontSize->escribe(texto);
@@ -256,9 +256,8 @@ TEST_F(EditorTexto, LaBarraCambiaLaSeleccionOLosAtributosPorDefecto) {
   }
   registro.limpia();
   f->FontSize->escribe("1639");
-  EXPECT_EQ(registro.avisos(),
-            std::vector<std::string>{prueba_campos::rechazo("Tamaño de letra", "1639",
-                                                            "un número entero de 1 a 1638")});
+  EXPECT_EQ(registro.avisos(), std::vector<std::string>{prueba_campos::rechazo(
+                                   "Tamaño de letra", "1639", "un número entero de 1 a 1638")});
 
   // Alignment (the buttons' tags) and bullets act on the paragraph.
   struct Caso {

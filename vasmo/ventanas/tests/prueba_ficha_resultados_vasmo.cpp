@@ -330,9 +330,11 @@ TEST_F(FichaResultadosPrueba, NudoNoValido) {
   const std::vector<std::pair<std::string, std::string>> quinto = {
       {"5", rechazo(nudo.campo, "5", nudo.admite)}};
   TVasmoForm3 w3;
-  comprueba_deslices(registro, *w3.Edit1, nudo, [&] { w3.Button1->Click(); }, quinto);
+  comprueba_deslices(
+      registro, *w3.Edit1, nudo, [&] { w3.Button1->Click(); }, quinto);
   TVasmoForm8 w8;
-  comprueba_deslices(registro, *w8.Edit1, nudo, [&] { w8.Button1->Click(); }, quinto);
+  comprueba_deslices(
+      registro, *w8.Edit1, nudo, [&] { w8.Button1->Click(); }, quinto);
   EXPECT_EQ(listado_con_cambios(carpeta_), antes);
 }
 

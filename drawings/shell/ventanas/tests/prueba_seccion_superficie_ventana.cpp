@@ -174,7 +174,8 @@ TEST_F(ssv_Arranque, UnaFilaFueraDeLoQueAdmiteNoHaceNadaYLoDice) {
     const std::string bueno = v.ValueListEditor1->Cells(1, fila);
     std::vector<std::pair<std::string, std::string>> casos = deslices(campo);
     if (fila == 1)
-      for (const char* recto : {"90", "-90"}) casos.emplace_back(recto, rechazo(campo.campo, recto, angulo));
+      for (const char* recto : {"90", "-90"})
+        casos.emplace_back(recto, rechazo(campo.campo, recto, angulo));
     for (const auto& [texto, mensaje] : casos) {
       SCOPED_TRACE(campo.campo + " = \"" + texto + "\"");
       v.ValueListEditor1->SetCell(1, fila, texto);
