@@ -203,8 +203,12 @@ void TDBFDataSelect::ToolButton1Click() {
 // The batch fit
 
 void TDBFDataSelect::ToolButton3Click() {
+  // Everything typed that the fits read, before the batch file is made.
   const std::vector<GrupoLotes> grupos = lee_grupos_lotes(*LabeledEdit1);
   entradas_tablas();
+  for (int j = 0; j < kTerminosAjuste; ++j)
+    if (!CheckListBox2->Checked(j) && j != kTerminoConstante)
+      coeficiente_tecleado(*ValueListEditor2, j + 1);
   const std::string archivo = archivo_ajuste_lotes();
   crea_archivo_ajuste_lotes();
   int ajustados = 0;

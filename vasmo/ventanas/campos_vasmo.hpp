@@ -28,7 +28,7 @@ std::pair<ui::Label*, Campo*> crea_fila_campo(ui::Form& f, const char* nombre_et
 }
 // The numbers typed into the history windows, read as every window reads a typed number
 // (ui/campos_numericos.hpp): the whole text, within its range, or refused naming the field by its
-// caption (the control is marked and the request ends, before anything is read or written).
+// caption (the control is marked and the request ends, before any table is written).
 //
 // A whole number from 1 to `maximo` (a node, bar, section, family or part of the model read last)
 // typed in `control`, whose caption is `nombre`. A model with none of them (maximo < 1) refuses

@@ -7,8 +7,8 @@
 // and draws it.
 //
 // The numbers typed in their fields (nodes, bars, sections, parts and families from 1 and within
-// the model read last, times >= 0) are read by campos_vasmo.hpp before anything is read or
-// written: a field typed wrong is refused naming its caption, and no table is written.
+// the model read last, times >= 0) are read by campos_vasmo.hpp before any table is written: a
+// field typed wrong is refused naming its caption, and no table is written.
 
 #include <string>
 #include <vector>

@@ -256,8 +256,9 @@ TEST_F(PruebaAjusteFisuras, ElAjustePorLotesDetenidoNoDejaSuArchivo) {
       << aviso;
 }
 
-// The groups typed wrong: each refused naming the field and the group before the batch writes
-// anything, so the file of the last batch stays as it was and the lists do not change.
+// The groups (or a held coefficient) typed wrong: each refused naming the field and the group
+// before the batch writes anything, so the file of the last batch stays as it was and the lists do
+// not change.
 TEST_F(PruebaAjusteFisuras, UnGrupoMalEscritoNoEmpiezaElAjustePorLotes) {
   for (int n : {1, 2, 3}) {
     escribe_ensayo(n, kProbetas[n - 1]);
@@ -304,6 +305,14 @@ TEST_F(PruebaAjusteFisuras, UnGrupoMalEscritoNoEmpiezaElAjustePorLotes) {
     EXPECT_EQ(std::vector<std::string>(v_->ListBox2->Items.begin(), v_->ListBox2->Items.end()),
               lista2);
   }
+  // A coefficient held in the fits typed wrong stops the batch before its file too.
+  v_->LabeledEdit1->Text = "1-3";
+  v_->ValueListEditor2->SetCell(1, 2, "abc");
+  serv_.limpia();
+  v_->ToolButton3->Click();
+  EXPECT_EQ(serv_.avisos(),
+            std::vector<std::string>{prueba_campos::rechazo("Coef s", "abc", "un número")});
+  EXPECT_EQ(lee_bytes("Analisis/AjustePorLotes.ANA"), lotes);
 }
 
 // A coefficient held in the fit (an unchecked term) typed wrong is refused by its row's key before
