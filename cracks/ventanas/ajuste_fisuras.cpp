@@ -4,7 +4,9 @@
 // CheckListBox2 to the tests of the right-hand list (cracks/ajuste_separacion.hpp; the unchecked
 // terms keep the coefficient of their row of "Ajuste Propuesto"), then evaluates the proposal
 // against the spacings of "ModelosSm.DB" and the widths of "ModelosWm.DB" with the coefficients as
-// the grid shows them.
+// the grid shows them. The coefficients held and the limits are typed numbers, each refused
+// naming its row before any cell changes; the batch (ToolButton3Click) reads all its groups
+// ("1-30;31-85") before it writes its file, and refuses a group that is not two test numbers.
 //
 // Grids of the page (value column, rows from 1): rows 1 to 5 the coefficients of c, s_b, X3, the
 // constant and fi; rows 6 to 11 m, y0, R^2, mean error, standard deviation of the error and
@@ -24,9 +26,11 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
+#include "common/texto.hpp"
 #include "cracks/ajuste_separacion.hpp"
 #include "cracks/lectura_ensayos.hpp"
 #include "cracks/ventanas/ventana_fisuras.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
 
 namespace cracks {
@@ -47,11 +51,18 @@ bool valor_celda(const ui::ValueListEditor& g, int fila, double& valor) {
   return ok;
 }
 
-// The first blank-separated field of a text as an integer.
+// The first blank-separated field of a text as an integer (the number that starts a list item).
 bool primer_entero(std::string_view texto, int& n) {
   bool ok = false;
   lee_entero_flag(texto, n, ok);
   return ok;
+}
+
+// The coefficient typed in row `fila` of the fit grid, named by its key; refused (the grid marked)
+// when it is not a number.
+double coeficiente_tecleado(ui::ValueListEditor& g, int fila) {
+  return ui::lee_texto_campo(g.Cells(1, fila), ui::nombre_campo(g.Keys(fila)),
+                             ui::Admite::cualquiera(), &g);
 }
 
 void escribe_evaluacion(ui::ValueListEditor& g, int primera_fila, const EvaluacionAjuste& ev) {
@@ -89,6 +100,46 @@ std::vector<std::string> parte(std::string_view texto, char separador) {
   }
 }
 
+// One group of the batch: the tests numbered from `primero` to `ultimo`.
+struct GrupoLotes {
+  int primero = 0;
+  int ultimo = 0;
+};
+
+// The groups typed in the batch field ("1-30;31-85"): each "first-last", two whole test numbers
+// from 0 to kMaximoEnsayos with the first not greater than the last, separated by ";" (a blank
+// piece, such as after a final ";", is none), at least one and at most kMaximoGrupos. Anything
+// else is refused naming the field and the group, before the batch writes anything.
+std::vector<GrupoLotes> lee_grupos_lotes(ui::LabeledEdit& campo) {
+  const std::string nombre = ui::nombre_campo(campo.EditLabel.Caption);
+  const std::string admite =
+      "admite grupos de ensayos \"primero-último\" separados por \";\" (hasta " +
+      std::to_string(kMaximoGrupos) + "), cada número entero de 0 a " +
+      std::to_string(kMaximoEnsayos) + " y el primero no mayor que el último.";
+  const auto rechaza = [&](const std::string& que) {
+    ui::marca_campo(campo);
+    campo.SetFocus();
+    throw ui::CampoRechazado(nombre, "El campo \"" + nombre + "\" " + que + ": " + admite);
+  };
+  const ui::Admite numero = ui::Admite::entero_entre(0, kMaximoEnsayos);
+  std::vector<GrupoLotes> grupos;
+  for (const std::string& trozo : parte(campo.Text, ';')) {
+    if (recorta(trozo).empty()) continue;
+    const std::vector<std::string> extremos = parte(trozo, '-');
+    double a = 0, b = 0;
+    if (extremos.size() != 2 ||
+        ui::interpreta_campo(extremos[0], numero, a) != ui::LecturaCampo::Valida ||
+        ui::interpreta_campo(extremos[1], numero, b) != ui::LecturaCampo::Valida || a > b)
+      rechaza("no admite el grupo \"" + recorta(trozo) + "\"");
+    grupos.push_back({static_cast<int>(a), static_cast<int>(b)});
+  }
+  if (grupos.empty()) rechaza("no tiene ningún grupo");
+  if (static_cast<int>(grupos.size()) > kMaximoGrupos)
+    rechaza("tiene " + std::to_string(grupos.size()) + " grupos");
+  ui::desmarca_campo(campo);
+  return grupos;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -102,11 +153,13 @@ void TDBFDataSelect::ToolButton1Click() {
   o.gradiente_recubrimiento = CheckBox3->Checked;
   o.modelo1 = RadioGroup1->ItemIndex == 0;
 
-  // Coefficients of the unchecked terms (a cell without a number adds nothing).
+  // The limits and coefficients the evaluations read, before the fit changes any cell; then the
+  // coefficients of the unchecked terms, held in the fit.
+  entradas_tablas();
   std::array<double, kTerminosAjuste> fijo{};
   for (int j = 0; j < kTerminosAjuste; ++j)
-    if (!o.marcados[j] && j != kTerminoConstante && !valor_celda(*ValueListEditor2, j + 1, fijo[j]))
-      fijo[j] = 0.0;
+    if (!o.marcados[j] && j != kTerminoConstante)
+      fijo[j] = coeficiente_tecleado(*ValueListEditor2, j + 1);
   const std::vector<double> x = ajusta_coeficientes_separacion(
       std::vector<std::string>(ListBox2->Items.begin(), ListBox2->Items.end()), o, fijo);
 
@@ -150,19 +203,19 @@ void TDBFDataSelect::ToolButton1Click() {
 // The batch fit
 
 void TDBFDataSelect::ToolButton3Click() {
+  // Everything typed that the fits read, before the batch file is made.
+  const std::vector<GrupoLotes> grupos = lee_grupos_lotes(*LabeledEdit1);
+  entradas_tablas();
+  for (int j = 0; j < kTerminosAjuste; ++j)
+    if (!CheckListBox2->Checked(j) && j != kTerminoConstante)
+      coeficiente_tecleado(*ValueListEditor2, j + 1);
   const std::string archivo = archivo_ajuste_lotes();
   crea_archivo_ajuste_lotes();
-  std::vector<std::string> grupos = parte(LabeledEdit1->Text, ';');
-  if (static_cast<int>(grupos.size()) > kMaximoGrupos) grupos.resize(kMaximoGrupos);
   int ajustados = 0;
   std::string en_curso;
   try {
-    for (const std::string& grupo : grupos) {
-      const std::vector<std::string> extremos = parte(grupo, '-');
-      int primero = 0, ultimo = 0;
-      if (extremos.size() < 2 || !primer_entero(extremos[0], primero) ||
-          !primer_entero(extremos[1], ultimo))
-        continue;
+    for (const GrupoLotes& grupo : grupos) {
+      const int primero = grupo.primero, ultimo = grupo.ultimo;
       std::string etiqueta = std::to_string(primero) + "-" + std::to_string(ultimo);
       en_curso = etiqueta;
       if (static_cast<int>(etiqueta.size()) < kAnchoEtiquetaLote)
@@ -170,9 +223,7 @@ void TDBFDataSelect::ToolButton3Click() {
 
       TabSheet1->Repaint();
       ListBox2->Clear();
-      // Only numbers a list item can carry; a wider range would just search the list in vain.
-      for (int k = std::max(primero, 0); k <= std::min(ultimo, kMaximoEnsayos); ++k)
-        SeleccionaEnsayo(k);
+      for (int k = primero; k <= ultimo; ++k) SeleccionaEnsayo(k);
       ToolButton1Click();
       escribe_linea_ajuste_lotes(etiqueta,
                                  valores_linea_lotes(*ValueListEditor2, *ValueListEditor5));
@@ -222,9 +273,17 @@ void TDBFDataSelect::CopiaralPortapapeles1Click() {
 void TDBFDataSelect::CopiaPortaPapelesDBF1Click() { ChartDBF1->CopyToClipboardMetafile(true); }
 
 void TDBFDataSelect::ComboBox1Change() {
+  // An item starts with its test's number before " - "; while the text typed names no test (it is
+  // being typed, or it is no item) the page shows none.
   const std::string& texto = ComboBox1->Text;
-  int n = 0;
-  if (!primer_entero(std::string_view(texto).substr(0, texto.find('-')), n)) return;
+  double numero = 0;
+  if (ui::interpreta_campo(std::string_view(texto).substr(0, texto.find('-')),
+                           ui::Admite::entero_entre(0, kMaximoEnsayos),
+                           numero) != ui::LecturaCampo::Valida) {
+    RichEdit2->Lines.Clear();
+    return;
+  }
+  const int n = static_cast<int>(numero);
   const std::string archivo = archivo_ensayo(CarpetaBaseDatos, n);
   if (!RichEdit2->Lines.LoadFromFile(archivo)) throw ErrorES(2, archivo);
 }

@@ -18,6 +18,7 @@
 #include "common/texto.hpp"
 #include "cracks/lectura_ensayos.hpp"
 #include "cracks/modelos_crack.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace cracks {
 
@@ -98,10 +99,25 @@ constexpr const char* kTextosFilasAjuste[] = {
     "Raiz(1/n*Suma ri^2)=",
 };
 
-// Value of row `fila` (from 1) of a key-value grid, `defecto` when it is not a number.
-double limite(const ui::ValueListEditor& rejilla, int fila, double defecto) {
-  double valor = 0.0;
-  return convierte_real(recorta(rejilla.Cells(1, fila)), valor) ? valor : defecto;
+// The number typed in row `fila` (from 1) of a key-value grid, named by its key; refused (the
+// grid marked) when it is not one within `admite`.
+double valor_fila(ui::ValueListEditor& rejilla, int fila, const ui::Admite& admite) {
+  return ui::lee_texto_campo(rejilla.Cells(1, fila), ui::nombre_campo(rejilla.Keys(fila)), admite,
+                             &rejilla);
+}
+
+// The lower and upper limit of one quantity (rows `fila_minimo` and `fila_maximo`): the lower one
+// greater than the upper one would leave no test between them, and is refused naming both.
+void exige_orden(ui::ValueListEditor& rejilla, int fila_minimo, double minimo, int fila_maximo,
+                 double maximo) {
+  if (minimo <= maximo) return;
+  const std::string inferior = ui::nombre_campo(rejilla.Keys(fila_minimo));
+  const std::string superior = ui::nombre_campo(rejilla.Keys(fila_maximo));
+  ui::marca_campo(rejilla);
+  throw ui::CampoRechazado(inferior, "El campo \"" + inferior + "\" (" + formatea_general(minimo) +
+                                         ") es mayor que el campo \"" + superior + "\" (" +
+                                         formatea_general(maximo) +
+                                         "): ningún valor cabe entre los dos.");
 }
 
 // The highlight flags of a list, as long as its items.
@@ -529,10 +545,17 @@ TDBFDataSelect::TDBFDataSelect() {
 
 EntradasTablas TDBFDataSelect::entradas_tablas() {
   EntradasTablas e;
-  for (int i = 0; i < 5; ++i) e.ajuste_propuesto[i] = ValueListEditor2->Cells(1, i + 1);
+  // The typed numbers are read here, each refused naming its row, and handed on as the numbers
+  // they read.
+  for (int i = 0; i < 5; ++i)
+    e.ajuste_propuesto[i] =
+        formatea_general(valor_fila(*ValueListEditor2, i + 1, ui::Admite::cualquiera()));
   e.separacion_medida = CheckBox1->Checked;
-  e.tension_minima = ValueListEditor1->Cells(1, 1);
-  e.tension_maxima = ValueListEditor1->Cells(1, 2);
+  const double tension_minima = valor_fila(*ValueListEditor1, 1, ui::Admite::no_negativo());
+  const double tension_maxima = valor_fila(*ValueListEditor1, 2, ui::Admite::no_negativo());
+  exige_orden(*ValueListEditor1, 1, tension_minima, 2, tension_maxima);
+  e.tension_minima = formatea_general(tension_minima);
+  e.tension_maxima = formatea_general(tension_maxima);
   e.gradiente = CheckBox2->Checked;
   e.gradiente_recubrimiento = CheckBox3->Checked;
   e.diferente_ft = CheckBox4->Checked;
@@ -550,23 +573,29 @@ EntradasTablas TDBFDataSelect::entradas_tablas() {
 // Page "Selección Datos"
 
 void TDBFDataSelect::Button1Click() {
+  // The limits first, each refused naming its row before the lists change.
+  bool marcado[kCriterios];
+  for (int i = 0; i < kCriterios; ++i) marcado[i] = criterio_marcado(*CheckListBox1, i);
+  Limites lim;
+  ui::ValueListEditor& v = *ValueListEditor1;
+  const ui::Admite no_negativo = ui::Admite::no_negativo();
+  if (marcado[kRecubrimientoMinimo]) lim.recubrimiento_minimo = valor_fila(v, 5, no_negativo);
+  if (marcado[kRecubrimientoMaximo]) lim.recubrimiento_maximo = valor_fila(v, 6, no_negativo);
+  if (marcado[kRecubrimientoMinimo] && marcado[kRecubrimientoMaximo])
+    exige_orden(v, 5, lim.recubrimiento_minimo, 6, lim.recubrimiento_maximo);
+  if (marcado[kFiRhoMinimo]) lim.fi_rho_minimo = valor_fila(v, 7, no_negativo);
+  if (marcado[kFiRhoMaximo]) lim.fi_rho_maximo = valor_fila(v, 8, no_negativo);
+  if (marcado[kFiRhoMinimo] && marcado[kFiRhoMaximo])
+    exige_orden(v, 7, lim.fi_rho_minimo, 8, lim.fi_rho_maximo);
+  if (marcado[kCuantiaMinima]) lim.cuantia_minima = valor_fila(v, 9, no_negativo);
+  if (marcado[kDiscrepanciaSeparacion]) lim.discrepancia_maxima = valor_fila(v, 10, no_negativo);
+  const EntradasTablas e = entradas_tablas();
+
   ListBox1->Clear();
   ListBox2->Clear();
   ComboBox1->Clear();
   llena_lista_ensayos(ListBox1->Items, ComboBox1->Items);
   ajusta_seleccion(*ListBox1);
-
-  bool marcado[kCriterios];
-  for (int i = 0; i < kCriterios; ++i) marcado[i] = criterio_marcado(*CheckListBox1, i);
-  Limites lim;
-  const ui::ValueListEditor& v = *ValueListEditor1;
-  if (marcado[kRecubrimientoMinimo]) lim.recubrimiento_minimo = limite(v, 5, 0.0);
-  if (marcado[kRecubrimientoMaximo]) lim.recubrimiento_maximo = limite(v, 6, 0.0);
-  if (marcado[kFiRhoMinimo]) lim.fi_rho_minimo = limite(v, 7, 0.0);
-  if (marcado[kFiRhoMaximo]) lim.fi_rho_maximo = limite(v, 8, 1e10);
-  if (marcado[kCuantiaMinima]) lim.cuantia_minima = limite(v, 9, 1e10);
-  if (marcado[kDiscrepanciaSeparacion]) lim.discrepancia_maxima = limite(v, 10, 0.5);
-  const EntradasTablas e = entradas_tablas();
 
   TArchivoTexto armadura;
   if (marcado[kArmaduraMinima]) crea_tabla_armadura_minima(armadura);

@@ -189,7 +189,10 @@ class TDBFDataSelect : public ui::Form {
 
   // ---------------------------------------------------------------------------------------------
   // What the table writers read from the window: the fit grid, the model boxes, the stress limits
-  // and the items of the right-hand list, with the page and chart actions.
+  // and the items of the right-hand list, with the page and chart actions. The typed numbers are
+  // read as every window reads one (ui/campos_numericos.hpp): the five coefficients (any number)
+  // and the two steel stress limits (>= 0, the lower not above the upper), each refused naming its
+  // row, so that no table is written from a value other than the one the grid shows.
   EntradasTablas entradas_tablas();
 
   // Page "Selección Datos" (ventana_fisuras.cpp).

@@ -10,6 +10,7 @@
 #include "common/archivos_calculo.hpp"
 #include "common/avisos.hpp"
 #include "common/envolventes_nl.hpp"
+#include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
@@ -23,12 +24,10 @@ namespace {
 
 constexpr double kModuloAcero = 200;  // MPa per strain x 1000
 
-// First word of a text; `defecto` when it has none.
-std::string primera_palabra(const std::string& texto, const std::string& defecto) {
-  int n = 0;
-  TCampos campos;
-  separa_campos(texto, ' ', n, campos);
-  return n == 0 ? defecto : campos[1];
+// Whether a field of a result line reads the whole number `n`.
+bool campo_es(const std::string& campo, int n) {
+  int v = 0;
+  return convierte_entero(campo, v) && v == n;
 }
 
 }  // namespace
@@ -44,26 +43,15 @@ std::string texto_archivos_escritos(const std::string& que,
 
 std::string cuenta_fases_nl(int n) { return entero_a_texto(n) + (n == 1 ? " fase" : " fases"); }
 
-std::string nombre_desplazamientos_nudo(const std::string& texto_nudo) {
-  return BaseModeloNL + "-Nudo-" + texto_nudo + ".des";
+std::string nombre_desplazamientos_nudo(int nudo) {
+  return BaseModeloNL + "-Nudo-" + entero_a_texto(nudo) + ".des";
 }
 
-int copia_desplazamientos_nudo(const std::string& texto_nudo, int num_nudos) {
-  int nudo = 0;
+int copia_desplazamientos_nudo(int nudo) {
   bool ok = false;
-  lee_entero_flag(texto_nudo, nudo, ok);
-  if (!ok) {
-    muestra_mensaje("Número de nudo no Válido");
-    return -1;
-  }
-  if (nudo > num_nudos) {
-    muestra_mensaje("Número de nudos mayor que el número total de nudos.");
-    return -1;
-  }
-
   TArchivoTexto entrada, salida;
   abre_lectura_vasmo(entrada, BaseModeloNL + "Acum.des");
-  crea_archivo_vasmo(salida, nombre_desplazamientos_nudo(texto_nudo));
+  crea_archivo_vasmo(salida, nombre_desplazamientos_nudo(nudo));
   if (!salida.abierto()) {
     if (entrada.abierto()) entrada.cierra();
     return -1;
@@ -179,22 +167,10 @@ std::string genera_tabla_convergencia(int fase, int barra, int seccion, int codi
   return tabla;
 }
 
-std::string genera_tabla_tensiones(const std::string& texto_recubrimiento,
-                                   const std::string& texto_barra, const std::string& texto_seccion,
-                                   int num_fases) {
-  double c = 0.05;
-  const std::string palabra_c = primera_palabra(texto_recubrimiento, "");
-  if (!palabra_c.empty())
-    lee_real(palabra_c, c, "Error Leyendo el Recubrimiento. Linea: " + texto_recubrimiento);
-  const std::string barra = primera_palabra(texto_barra, "1");
-  const std::string seccion = primera_palabra(texto_seccion, "1");
-
-  const std::string tabla = BaseModeloNL + ".Tens.B-" + barra + "S-" + seccion;
-  TArchivoTexto salida;
-  crea_archivo_vasmo(salida, tabla);
-  if (!salida.abierto()) return tabla;
-  salida.escribe_linea(kCabeceraTablaTensiones);
-
+std::string genera_tabla_tensiones(double c, int barra, int seccion, int num_fases) {
+  const std::string tabla =
+      BaseModeloNL + ".Tens.B-" + entero_a_texto(barra) + "S-" + entero_a_texto(seccion);
+  std::vector<std::string> filas;
   for (int p = 1; p <= num_fases; ++p) {
     TArchivoTexto f;
     abre_lectura_vasmo(f, BaseModeloNL + ".Fase" + entero_a_texto(p) + ".PlDefToT");
@@ -203,7 +179,7 @@ std::string genera_tabla_tensiones(const std::string& texto_recubrimiento,
       int n = 0;
       TCampos campos;
       separa_campos(linea, ' ', n, campos);
-      if (n != 10 || campos[1] != barra || campos[2] != seccion) continue;
+      if (n != 10 || !campo_es(campos[1], barra) || !campo_es(campos[2], seccion)) continue;
       double N = 0, M = 0, eps = 0, curv = 0, ycdg = 0, ymin = 0, ymax = 0;
       const std::string deformacion =
           "Error Leyendo la deformación en el cdg de la seccion. Linea: " + linea;
@@ -215,15 +191,34 @@ std::string genera_tabla_tensiones(const std::string& texto_recubrimiento,
       lee_real(campos[7], ycdg, "Error Leyendo el cdg de la seccion. Linea: " + linea);
       lee_real(campos[9], ymin, fibra);
       lee_real(campos[10], ymax, fibra);
-      const double sigma_sup = ((ymin + c - ycdg) * curv + eps) * kModuloAcero;
-      const double sigma_inf = (eps + curv * (ymax - c - ycdg)) * kModuloAcero;
-      const double e = M / std::max(0.01, std::fabs(N));
-      salida.escribe_linea(alinea_derecha(entero_a_texto(p), 3) + " " + linea + " " +
-                           formatea_fijo(e, 3, 8) + " " + formatea_fijo(sigma_sup, 2, 8) + " " +
-                           formatea_fijo(sigma_inf, 2, 8));
+      const std::string donde =
+          "la barra " + entero_a_texto(barra) + ", sección " + entero_a_texto(seccion);
+      const std::string que = "la tensión de las armaduras de " + donde;
+      // Both bars lie inside the section: the cover is less than its depth.
+      if (!(c < ymax - ymin))
+        throw ErrorCalculo("No se puede calcular " + que + ": el recubrimiento " +
+                           formatea_general(c) + " m no es menor que el canto de la sección " +
+                           formatea_general(ymax - ymin) + " m.");
+      const std::string causa =
+          "los resultados de la fase " + entero_a_texto(p) + " no dan un número (" + linea + ")";
+      const double sigma_sup =
+          exige_finito(((ymin + c - ycdg) * curv + eps) * kModuloAcero, que, causa);
+      const double sigma_inf =
+          exige_finito((eps + curv * (ymax - c - ycdg)) * kModuloAcero, que, causa);
+      const double e =
+          exige_finito(M / std::max(0.01, std::fabs(N)), "la excentricidad de " + donde, causa);
+      filas.push_back(alinea_derecha(entero_a_texto(p), 3) + " " + linea + " " +
+                      formatea_fijo(e, 3, 8) + " " + formatea_fijo(sigma_sup, 2, 8) + " " +
+                      formatea_fijo(sigma_inf, 2, 8));
     }
     if (f.abierto()) f.cierra();
   }
+
+  TArchivoTexto salida;
+  crea_archivo_vasmo(salida, tabla);
+  if (!salida.abierto()) return tabla;
+  salida.escribe_linea(kCabeceraTablaTensiones);
+  for (const std::string& fila : filas) salida.escribe_linea(fila);
   salida.cierra();
   return tabla;
 }

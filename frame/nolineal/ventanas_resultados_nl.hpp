@@ -18,14 +18,15 @@ std::string texto_archivos_escritos(const std::string& que,
 // "1 fase", "<n> fases": the phases a table gathers, for that line.
 std::string cuenta_fases_nl(int n);
 
-// The table of the node's displacements: BaseModeloNL + "-Nudo-" + texto_nudo + ".des".
-std::string nombre_desplazamientos_nudo(const std::string& texto_nudo);
-// Copies the lines of node `texto_nudo` (field 0 equal to it) of BaseModeloNL + "Acum.des" to
+// The inputs are the numbers the windows read from their fields (a node, a phase, a bar, a section
+// from 1; a cover in m); the windows refuse a field that does not give one.
+
+// The table of the node's displacements: BaseModeloNL + "-Nudo-" + nudo + ".des".
+std::string nombre_desplazamientos_nudo(int nudo);
+// Copies the lines of node `nudo` (field 0 reading that number) of BaseModeloNL + "Acum.des" to
 // nombre_desplazamientos_nudo, each followed by "    Fase: " and its running number; returns how
-// many (the converged phases). A text that is not a number ("Número de nudo no Válido") or a node
-// above `num_nudos` ("Número de nudos mayor que el número total de nudos.") is refused with its
-// message, and a table that cannot be created is told by its creation: both return -1.
-int copia_desplazamientos_nudo(const std::string& texto_nudo, int num_nudos);
+// many (the converged phases), or -1 when the table cannot be created (told by its creation).
+int copia_desplazamientos_nudo(int nudo);
 
 // Name of the convergence parameter of code 4, 5, 6, 7 or 13 ("" for another code).
 std::string nombre_parametro_convergencia(int codigo);
@@ -47,11 +48,11 @@ std::string genera_tabla_convergencia(int fase, int barra, int seccion, int codi
 extern const char* const kCabeceraTablaTensiones;
 
 // Writes BaseModeloNL + ".Tens.B-" + bar + "S-" + section: per phase 1..num_fases, the row of the
-// bar and section of BaseModeloNL + ".Fase" + p + ".PlDefToT" with the eccentricity
-// e = M / max(0.01, |N|) and the steel stresses [MPa] at the cover `c` from the top and the bottom
-// fibre. The inputs are the first words of the three texts: cover (0.05 when empty), bar and
-// section ("1" when empty), compared as texts. A cover or a value that does not read halts with
-// its message. Returns the table's name.
-std::string genera_tabla_tensiones(const std::string& texto_recubrimiento,
-                                   const std::string& texto_barra, const std::string& texto_seccion,
-                                   int num_fases);
+// bar and section of BaseModeloNL + ".Fase" + p + ".PlDefToT" (its fields 1 and 2 reading those
+// numbers) with the eccentricity e = M / max(0.01, |N|) and the steel stresses [MPa] at the cover
+// `c` (m, >= 0) from the top and the bottom fibre. Every row is read before the table is written: a
+// value that does not read halts with its message, and a cover that is not less than the depth of
+// the section (ymax - ymin) in a row, or a result that is not finite, ends the request
+// (ErrorCalculo, naming the cover and the depth); either leaves the table as it was. Returns the
+// table's name.
+std::string genera_tabla_tensiones(double c, int barra, int seccion, int num_fases);

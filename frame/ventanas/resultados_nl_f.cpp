@@ -1,11 +1,12 @@
 #include "frame/ventanas/resultados_nl_f.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "common/avisos.hpp"
 #include "common/envolventes_nl.hpp"
-#include "common/lectura_numeros.hpp"
 #include "common/texto.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ventanas_comunes/llenado_graficos.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "frame/nolineal/lectura_xmat.hpp"
@@ -71,12 +72,18 @@ void TMatNLDesplNudo1::Button1Click() {
   try {
     lee_estructura_xmat(BaseModeloNL, CarpetaModeloNL + "secciones\\",
                         CarpetaModeloNL + "materiales\\", true, 1);
-    const std::string& nudo = LabeledEdit1->Text;
-    const int fases = copia_desplazamientos_nudo(nudo, NumNudos);
+    const std::string nombre = ui::nombre_campo(LabeledEdit1->EditLabel.Caption);
+    if (NumNudos < 1) {
+      ui::marca_campo(*LabeledEdit1);
+      throw ui::CampoRechazado(nombre, "El modelo no tiene nudos.");
+    }
+    const int nudo =
+        ui::lee_campo_entero(*LabeledEdit1, nombre, ui::Admite::entero_entre(1, NumNudos));
+    const int fases = copia_desplazamientos_nudo(nudo);
     // The window closes next: what it wrote is told before.
     if (fases >= 0)
       muestra_mensaje(texto_archivos_escritos(
-          "Desplazamientos del nudo " + nudo + " en " + cuenta_fases_nl(fases),
+          "Desplazamientos del nudo " + entero_a_texto(nudo) + " en " + cuenta_fases_nl(fases),
           {nombre_desplazamientos_nudo(nudo)}));
   } catch (...) {
     Close();
@@ -111,15 +118,17 @@ TConvergenciaMatF::TConvergenciaMatF() {
 
 void TConvergenciaMatF::Button1Click() {
   if (!hay_modelo_nl()) return;
-  int fase = 0, barra = 0, seccion = 0;
-  bool ok1 = false, ok2 = false, ok3 = false;
-  lee_entero_flag(ComboBox1->Text, fase, ok1);
-  lee_entero_flag(ComboBox2->Text, barra, ok2);
-  lee_entero_flag(ComboBox3->Text, seccion, ok3);
-  if (!ok1 || !ok2 || !ok3) {
-    muestra_mensaje("Datos incorrectos");
-    return;
-  }
+  // The phase is one of the model's load phases.
+  int num_fases = 1;
+  bool esf_tot = false;
+  lee_fases_carga_xmat(ArchivoModeloNL, num_fases, esf_tot);
+  const int fase =
+      ui::lee_texto_campo_entero(ComboBox1->Text, ui::nombre_campo(Label1->Caption),
+                                 ui::Admite::entero_entre(1, std::max(1, num_fases)), ComboBox1);
+  const int barra = ui::lee_texto_campo_entero(ComboBox2->Text, ui::nombre_campo(Label2->Caption),
+                                               ui::Admite::entero_desde(1), ComboBox2);
+  const int seccion = ui::lee_texto_campo_entero(ComboBox3->Text, ui::nombre_campo(Label3->Caption),
+                                                 ui::Admite::entero_desde(1), ComboBox3);
   const int codigo = codigo_parametro_convergencia(RadioGroup1->ItemIndex);
   if (codigo == 0) return;
   genera_grafico_convergencia(fase, barra, seccion, codigo);
@@ -166,11 +175,16 @@ TDeformacionesF::TDeformacionesF() {
 
 void TDeformacionesF::Button1Click() {
   if (!hay_modelo_nl()) return;
+  const double recubrimiento = ui::lee_texto_campo(
+      ComboBox1->Text, ui::nombre_campo(Label1->Caption), ui::Admite::no_negativo(), ComboBox1);
+  const int barra = ui::lee_texto_campo_entero(ComboBox2->Text, ui::nombre_campo(Label2->Caption),
+                                               ui::Admite::entero_desde(1), ComboBox2);
+  const int seccion = ui::lee_texto_campo_entero(ComboBox3->Text, ui::nombre_campo(Label3->Caption),
+                                                 ui::Admite::entero_desde(1), ComboBox3);
   int num_fases = 1;
   bool esf_tot = false;
   lee_fases_carga_xmat(ArchivoModeloNL, num_fases, esf_tot);
-  const std::string tabla =
-      genera_tabla_tensiones(ComboBox1->Text, ComboBox2->Text, ComboBox3->Text, num_fases);
+  const std::string tabla = genera_tabla_tensiones(recubrimiento, barra, seccion, num_fases);
   TPantallaRUd* p = prepara_pantalla(tabla, 2);
   if (p == nullptr) return;
   ui::Chart& g = *p->Grafico;

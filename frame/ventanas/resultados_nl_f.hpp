@@ -3,6 +3,12 @@
 // history of one node, the convergence study of one bar section and the steel stresses against
 // eccentricity of one section over the phases. The last two show their table in the shared results
 // window.
+//
+// Their fields are read as every window reads a typed number (ui/campos_numericos.hpp) before
+// anything is written: a node of the model (1 to its number of nodes), a load phase of the model
+// (1 to its number of phases), a bar and a section from 1, a cover in m (>= 0, and less than the
+// depth of the section, checked against the results); a field that does not give one is refused
+// naming its caption, and the request ends there.
 
 #include <string>
 

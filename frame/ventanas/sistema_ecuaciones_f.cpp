@@ -7,14 +7,47 @@
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
+#include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace frame_ventanas {
 
 TSistEcLinF* SistEcLinF = nullptr;
 
 namespace {
+
 constexpr int kMaxCampos = 70;  // fields separa_campos splits a line into
+
+// The first and last column of the field "Columnas" ("2-3"): two whole numbers from 1 to
+// kMaxCampos joined by "-", the first not greater than the second; anything else is refused
+// naming the field.
+void lee_columnas(ui::LabeledEdit& campo, int& primera, int& ultima) {
+  const std::string nombre = ui::nombre_campo(campo.EditLabel.Caption);
+  const std::string& texto = campo.Text;
+  const ui::Admite columna = ui::Admite::entero_entre(1, kMaxCampos);
+  const std::size_t guion = texto.find('-');
+  double a = 0, b = 0;
+  const bool bien =
+      guion != std::string::npos && texto.find('-', guion + 1) == std::string::npos &&
+      ui::interpreta_campo(texto.substr(0, guion), columna, a) == ui::LecturaCampo::Valida &&
+      ui::interpreta_campo(texto.substr(guion + 1), columna, b) == ui::LecturaCampo::Valida &&
+      a <= b;
+  if (!bien) {
+    ui::marca_campo(campo);
+    campo.SetFocus();
+    const std::string admite =
+        "admite la primera y la última columna, dos números enteros de 1 a " +
+        std::to_string(kMaxCampos) + " unidos por \"-\" (\"2-3\").";
+    const std::string que =
+        recorta(texto).empty() ? "está vacío" : "no admite \"" + recorta(texto) + "\"";
+    throw ui::CampoRechazado(nombre, "El campo \"" + nombre + "\" " + que + ": " + admite);
+  }
+  ui::desmarca_campo(campo);
+  primera = static_cast<int>(a);
+  ultima = static_cast<int>(b);
+}
+
 }  // namespace
 
 std::vector<double> resuelve_sistema_ecuaciones(const TMatriz& a) {
@@ -127,33 +160,11 @@ void TSistEcLinF::ToolButton4Click() {
 }
 
 void TSistEcLinF::ToolButton5Click() {
+  // Columns are counted from 1, and a line splits into at most kMaxCampos fields.
+  int primera = 0, ultima = 0;
+  lee_columnas(*LabeledEdit2, primera, ultima);
   const std::string archivo = OpenDialog1->FileName;
   if (!existe_archivo(archivo)) return;
-
-  int nc = 0;
-  TCampos campos;
-  separa_campos(LabeledEdit2->Text, '-', nc, campos);
-  int primera = 0, ultima = 0;
-  bool ok = false;
-  lee_entero_flag(campos[1], primera, ok);
-  if (!ok) {
-    muestra_mensaje("Error al leer el número de la columna inicial");
-    return;
-  }
-  lee_entero_flag(campos[2], ultima, ok);
-  if (!ok || ultima < primera) {
-    muestra_mensaje("Error al leer el número de la columna final");
-    return;
-  }
-  // Columns are counted from 1, and a line splits into at most kMaxCampos fields.
-  if (primera < 1) {
-    muestra_mensaje("Error al leer el número de la columna inicial");
-    return;
-  }
-  if (ultima > kMaxCampos) {
-    muestra_mensaje("Error al leer el número de la columna final");
-    return;
-  }
   const int n = ultima - primera + 1;
   reconstruye(n);
 
@@ -195,20 +206,33 @@ void TSistEcLinF::ToolButton3Click() {
   if (n <= 0) return;
   ui::DataSet& d = *ClientDataSet1;
   d.CheckBrowseMode();
-  // An empty cell holds no number: it counts as 0.
+  // An empty cell holds no number: it counts as 0. A coefficient beyond what a field admits is
+  // refused naming its column and equation, before anything is solved.
+  const ui::Admite admite = ui::Admite::cualquiera();
+  const auto coeficiente = [&admite](const ui::Campo& campo, int ecuacion) {
+    const double v = campo.AsFloat();
+    if (admite.contiene(v)) return v;
+    const std::string nombre = campo.FieldName() + ", ecuación " + std::to_string(ecuacion);
+    throw ui::CampoRechazado(nombre, ui::mensaje_campo(nombre, formatea_general(v),
+                                                       ui::LecturaCampo::FueraDeRango, admite));
+  };
   TMatriz a;
   dimensiona_matriz(a, n, n + 1, 0.0);
   d.First();
   for (int i = 0; i < n && !d.Eof(); ++i, d.Next()) {
-    for (int j = 0; j < n; ++j) a.datos[i][j] = d.Fields[j].AsFloat();
-    a.datos[i][n] = -d.FieldByName("bi").AsFloat();
+    for (int j = 0; j < n; ++j) a.datos[i][j] = coeficiente(d.Fields[j], i + 1);
+    a.datos[i][n] = -coeficiente(d.FieldByName("bi"), i + 1);
   }
   const std::vector<double> x = resuelve_sistema_ecuaciones(a);
   std::vector<double> r(static_cast<std::size_t>(n), 0.0);
+  // Neither the solution nor a residual reaches the grid unless it is a number.
+  const std::string causa = "los coeficientes dan valores fuera del alcance de los números reales";
   for (int i = 0; i < n; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    exige_finito(x[k], "x" + std::to_string(i + 1), causa);
     double s = a.datos[i][n];
     for (int j = 0; j < n; ++j) s += x[static_cast<std::size_t>(j)] * a.datos[i][j];
-    r[static_cast<std::size_t>(i)] = s;
+    r[k] = exige_finito(s, "el residuo de la ecuación " + std::to_string(i + 1), causa);
   }
   d.First();
   for (int i = 0; i < n && !d.Eof(); ++i, d.Next()) {

@@ -3,6 +3,11 @@
 // typed into the grid or read column-wise from a text file; "bi" is always typed. The window
 // writes the solution "xi" and the residual of every equation "Residuos". It is created with the
 // other windows at start-up; no other window opens it.
+//
+// Typed numbers: "Columnas" is two whole column numbers from 1 to 70 joined by "-", the first not
+// past the second; a coefficient or "bi" beyond what a typed number may be (ui/campos_numericos:
+// magnitude up to 1e9) is refused naming its column and equation; a solution or residual that is
+// no real number ends the solution with a message instead of reaching the grid.
 
 #include <vector>
 

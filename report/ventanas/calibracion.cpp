@@ -11,6 +11,7 @@
 #include "common/numericos.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
 #include "ventanas_comunes/mensajes_progreso.hpp"
 
@@ -135,28 +136,24 @@ void TCalibrarForm::compara_archivos_resultados() {
     Show();
     detiene_con_mensaje(c.mensaje);
   }
+  // The numbers of the comparison, each refused naming its field before either file is read. The
+  // two start lines share their caption: the name says which file each one is.
+  const std::string linea = ui::nombre_campo(Label4->Caption);
+  const int inicio_o =
+      ui::lee_campo_entero(*Edit4, linea + " (archivo origen)", ui::Admite::entero_desde(1));
+  const int inicio_f =
+      ui::lee_campo_entero(*Edit5, linea + " (archivo final)", ui::Admite::entero_desde(1));
+  const double tolerancia =
+      ui::lee_campo(*Edit3, ui::nombre_campo(Label3->Caption), ui::Admite::no_negativo());
+  const double factor =
+      ui::lee_campo(*Edit6, ui::nombre_campo(Label6->Caption), ui::Admite::positivo());
+
   carga_archivo_memo(origen, *Memo1);
   carga_archivo_memo(final_, *Memo2);
   TArchivoTexto fo, ff;
   abre_lectura(fo, origen);
   abre_lectura(ff, final_);
   if (!fo.abierto() || !ff.abierto()) detiene_programa();
-
-  int inicio_o = 0, inicio_f = 0;
-  double tolerancia = 0, factor = 0;
-  bool ok = false;
-  lee_entero_flag(Edit4->Text, inicio_o, ok);
-  if (!ok)
-    detiene_con_mensaje(
-        "Error al definir el número de líneas de inicio de lectura en Archivo origen");
-  lee_entero_flag(Edit5->Text, inicio_f, ok);
-  if (!ok)
-    detiene_con_mensaje(
-        "Error al definir el número de líneas de inicio de lectura en Archivo final");
-  lee_real_flag(Edit3->Text, tolerancia, ok);
-  if (!ok) detiene_con_mensaje("Error al definir la tolerancia");
-  lee_real_flag(Edit6->Text, factor, ok);
-  if (!ok) detiene_con_mensaje("Error al definir el factor de conversión de unidades");
 
   for (int i = 1; i < inicio_o && !fo.fin_archivo(); ++i) fo.salta_linea();
   for (int i = 1; i < inicio_f && !ff.fin_archivo(); ++i) ff.salta_linea();

@@ -41,7 +41,10 @@ class TCalibrarForm : public ui::Form {
   void Edit1Change();
   void Edit2Change();
 
-  // The comparison run.
+  // The comparison run. After the two files are named and readable, its numbers are read as
+  // every typed number (ui/campos_numericos.hpp), before either file is read: the first line of
+  // each file (a whole number from 1), the tolerance (>= 0 %) and the unit factor (> 0); a field
+  // that does not give one is refused naming it and the run does not start.
   void compara_archivos_resultados();
   // Clears the memo and shows the first lines of the file, up to `lineas`.
   static void muestra_lineas_memo(const std::string& archivo, int lineas, ui::Memo& memo);

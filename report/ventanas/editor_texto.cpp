@@ -15,6 +15,7 @@
 #include "common/texto.hpp"
 #include "report/rtf.hpp"
 #include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
 
 namespace report {
@@ -521,7 +522,14 @@ void TMainForm::FontNameChange() {
 
 void TMainForm::FontSizeChange() {
   if (FUpdating) return;
-  const int tamano = convierte_entero_sistema(FontSize->Text);
+  // A field emptied while typing has no size yet: nothing changes until one is typed. Any other
+  // text must be a whole size within the spin button's range.
+  if (recorta(FontSize->Text).empty()) {
+    ui::desmarca_campo(*FontSize);
+    return;
+  }
+  const int tamano = ui::lee_campo_entero(*FontSize, "Tamaño de letra",
+                                          ui::Admite::entero_entre(UpDown1->Min, UpDown1->Max));
   CambiaCurrText([tamano](ui::Fuente& f) { f.Size = tamano; });
 }
 

@@ -3,34 +3,34 @@
 #include <string>
 #include <vector>
 
-#include "common/avisos.hpp"
-#include "common/lectura_numeros.hpp"
 #include "common/ruta.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ventanas_comunes/llenado_graficos.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 
 namespace vasmo_ventanas {
 
-bool lee_barra_seccion(const std::string& texto_barra, const std::string& texto_seccion, int& b,
-                       int& s) {
-  bool ok = false;
-  lee_entero_flag(texto_barra, b, ok);
-  if (!ok) return false;
-  if (b > NumBarras) {
-    muestra_mensaje("El número de barras debe ser menor o igual que  el número de barras (" +
-                    std::to_string(NumBarras) + ")");
-    return false;
+int lee_numero_modelo(ui::Control& control, const std::string& texto, std::string_view nombre,
+                      int maximo, std::string_view ninguno) {
+  if (maximo < 1) {
+    ui::marca_campo(control);
+    throw ui::CampoRechazado(std::string(nombre),
+                             "El modelo no tiene " + std::string(ninguno) + ".");
   }
-  lee_entero_aviso(texto_seccion, s, "Número de seccion no válido NumSec [1..3]", ok);
-  return ok && s >= 1 && s <= 3;
+  return ui::lee_texto_campo_entero(texto, nombre, ui::Admite::entero_entre(1, maximo), &control);
 }
 
-bool lee_tiempo(const std::string& texto, double& tiempo) {
-  bool ok = false;
-  lee_real_flag(texto, tiempo, ok);
-  if (!ok) muestra_mensaje("Valor de tiempo no válido");
-  return ok;
+void lee_barra_seccion(ui::Edit& barra, const ui::Label& etiqueta_barra, ui::Edit& seccion,
+                       const ui::Label& etiqueta_seccion, int& b, int& s) {
+  b = lee_numero_modelo(barra, barra.Text, ui::nombre_campo(etiqueta_barra.Caption), NumBarras,
+                        "barras");
+  s = ui::lee_campo_entero(seccion, ui::nombre_campo(etiqueta_seccion.Caption),
+                           ui::Admite::entero_entre(1, kSeccionesPorBarra));
+}
+
+double lee_tiempo(ui::Control& control, const std::string& texto, std::string_view nombre) {
+  return ui::lee_texto_campo(texto, nombre, ui::Admite::no_negativo(), &control);
 }
 
 ui::Chart* prepara_grafico_compartido(int n, const std::string& eje_izquierdo,

@@ -4,6 +4,7 @@
 // (its table, status bar and chart) and of the results menu window.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,13 +26,21 @@ std::pair<ui::Label*, Campo*> crea_fila_campo(ui::Form& f, const char* nombre_et
   etiqueta->Caption = titulo;
   return {etiqueta, f.crea<Campo>(nombre_campo, nullptr, x, y - 4, ancho_campo, 21)};
 }
-// The bar (at most NumBarras) and section (1..3) of a window's fields; false when the request
-// ends: a bar that does not read ends it silently, a bar beyond the model or a section that does
-// not read after their message, a section out of 1..3 silently.
-bool lee_barra_seccion(const std::string& texto_barra, const std::string& texto_seccion, int& b,
-                       int& s);
-// The time of a window's field; false after "Valor de tiempo no válido" when it does not read.
-bool lee_tiempo(const std::string& texto, double& tiempo);
+// The numbers typed into the history windows, read as every window reads a typed number
+// (ui/campos_numericos.hpp): the whole text, within its range, or refused naming the field by its
+// caption (the control is marked and the request ends, before any table is written).
+//
+// A whole number from 1 to `maximo` (a node, bar, section, family or part of the model read last)
+// typed in `control`, whose caption is `nombre`. A model with none of them (maximo < 1) refuses
+// every number: "El modelo no tiene <ninguno>.", naming what it lacks ("barras").
+int lee_numero_modelo(ui::Control& control, const std::string& texto, std::string_view nombre,
+                      int maximo, std::string_view ninguno);
+// The bar (1..NumBarras) and the section of the bar (1 start, 2 middle, 3 end) of a window's two
+// fields, each named by the caption of its label.
+void lee_barra_seccion(ui::Edit& barra, const ui::Label& etiqueta_barra, ui::Edit& seccion,
+                       const ui::Label& etiqueta_seccion, int& b, int& s);
+// A time in days (>= 0) typed in `control` (an edit or the text of a combo box).
+double lee_tiempo(ui::Control& control, const std::string& texto, std::string_view nombre);
 // The shared results window: its text box loads the table, its caption is the
 // table's name (as the user reads it) and its dock panels are shown. Nothing when
 // the window does not exist.

@@ -10,9 +10,9 @@
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/envolventes_nl.hpp"
-#include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "frame/nolineal/esfuerzos_esf.hpp"
+#include "ui/campos_numericos.hpp"
 #include "vasmo/engine/lectura_mta.hpp"
 #include "vasmo/engine/lectura_vmr.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
@@ -57,6 +57,10 @@ TVasmoCTFf::TVasmoCTFf() {
 
 void TVasmoCTFf::Button1Click() {
   lee_datos_vmr(BaseModeloNL);
+  const int primero = lee_numero_modelo(*ComboBox1, ComboBox1->Text,
+                                        ui::nombre_campo(Label2->Caption), NumNudos, "nudos");
+  const int ultimo = lee_numero_modelo(*ComboBox2, ComboBox2->Text,
+                                       ui::nombre_campo(Label3->Caption), NumNudos, "nudos");
   std::vector<double> tiempos;
   if (RadioGroup1->ItemIndex == 1) {
     lee_tiempos_reacciones_rea(BaseModeloNL, tiempos);
@@ -64,9 +68,6 @@ void TVasmoCTFf::Button1Click() {
     for (int h = 1; h <= NumHipotesis; ++h) tiempos.push_back(std::as_const(Hipotesis)[h][1]);
     tiempos.push_back(TiempoFinal);
   }
-  int primero = 0, ultimo = 0;
-  lee_entero(ComboBox1->Text, primero, "Error Leyendo el Número de Nudo Inicial");
-  lee_entero(ComboBox2->Text, ultimo, "Error Leyendo el Número de Nudo Final");
   const int desde = std::min(primero, ultimo);
   const int hasta = std::max(primero, ultimo);
 

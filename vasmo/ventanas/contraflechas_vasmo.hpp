@@ -1,6 +1,10 @@
 #pragma once
 // Deflection histories of a range of nodes: one file per node and one combined
 // table of the vertical deflections of every node of the range through time.
+//
+// The numbers typed in their fields (nodes, bars, sections, parts and families from 1 and within
+// the model read last, times >= 0) are read by campos_vasmo.hpp before any table is written: a
+// field typed wrong is refused naming its caption, and no table is written.
 
 #include "ui/controles.hpp"
 #include "ui/form.hpp"

@@ -1,7 +1,6 @@
 #include "vasmo/ventanas/historias_desplazamientos_vasmo.hpp"
 
 #include <cmath>
-#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ventanas_comunes/llenado_graficos.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "vasmo/engine/columnas_vasmo.hpp"
@@ -37,17 +37,9 @@ std::string cabecera_nudo(int nudo, const char* unidad) {
   return "Desplazamiento en Nudo " + entero_a_texto(nudo) + " [" + unidad + "]";
 }
 
-// The node of the field; nullopt after the window's message when it is not a valid node.
-std::optional<int> lee_nudo(const std::string& texto) {
-  int nudo = 0;
-  bool ok = false;
-  lee_entero_aviso(texto, nudo, "Número de nudo no Válido", ok);
-  if (!ok) return std::nullopt;
-  if (nudo > NumNudos) {
-    muestra_mensaje("Número de nudos mayor que el número total de nudos.");
-    return std::nullopt;
-  }
-  return nudo;
+// The node typed in the window's field (1..NumNudos of the model read last).
+int lee_nudo(ui::Edit& campo) {
+  return lee_numero_modelo(campo, campo.Text, "Número del Nudo", NumNudos, "nudos");
 }
 
 ui::Button* boton(ui::Form& f) {
@@ -78,13 +70,12 @@ TVasmoForm3::TVasmoForm3() {
 
 void TVasmoForm3::Button1Click() {
   lee_datos_vmr(TituloObra);
-  const std::optional<int> nudo = lee_nudo(Edit1->Text);
-  if (!nudo) return;
-  const std::string n = entero_a_texto(*nudo);
+  const int nudo = lee_nudo(*Edit1);
+  const std::string n = entero_a_texto(nudo);
   const std::string tabla = CarpetaVmr + "DesNudo" + n + ".DES.CORR";
   // The table holds the horizontal displacement in mm against the time in thousands of days.
-  const std::string cabecera = cabecera_nudo(*nudo, "mm");
-  extrae_serie_escalada(TituloObra + ".des.CORR", tabla, cabecera, *nudo + 14, 0, 1, 9, 2, NumNudos,
+  const std::string cabecera = cabecera_nudo(nudo, "mm");
+  extrae_serie_escalada(TituloObra + ".des.CORR", tabla, cabecera, nudo + 14, 0, 1, 9, 2, NumNudos,
                         0.001, 1000.0);
   const std::string titulo = "Despl. Horiz. en Nudo " + n + " [mm]";
   const SerieTabla serie{1, 2, ui::clGray, "Despl. Horizontal"};
@@ -118,11 +109,10 @@ TVasmoForm8::TVasmoForm8() {
 
 void TVasmoForm8::Button1Click() {
   lee_datos_vmr(TituloObra);
-  const std::optional<int> nudo = lee_nudo(Edit1->Text);
-  if (!nudo) return;
-  const std::string tabla = "DesNudo" + entero_a_texto(*nudo) + ".DES";
-  extrae_serie_resultados(TituloObra + ".des", tabla, cabecera_nudo(*nudo, "m"), *nudo + 14, 0, 1,
-                          9, 3, NumNudos);
+  const int nudo = lee_nudo(*Edit1);
+  const std::string tabla = "DesNudo" + entero_a_texto(nudo) + ".DES";
+  extrae_serie_resultados(TituloObra + ".des", tabla, cabecera_nudo(nudo, "m"), nudo + 14, 0, 1, 9,
+                          3, NumNudos);
   carga_tabla_pantalla_rud(tabla);
   Close();
   if (PantallaRUd == nullptr) return;
@@ -131,11 +121,11 @@ void TVasmoForm8::Button1Click() {
   // instead of keeping the title and captions of the chart shown before; the displacement changes
   // sign, so only the time is drawn on a logarithmic scale.
   ui::Chart& g = grafico_pantalla_rud(2);
-  carga_serie_grafico_vasmo(tabla, cabecera_nudo(*nudo, "m"), g, true);
+  carga_serie_grafico_vasmo(tabla, cabecera_nudo(nudo, "m"), g, true);
   g.LeftAxis.Logarithmic = false;
   g.LeftAxis.Title.Caption = "dy [m]";
   g.BottomAxis.Title.Caption = "tiempo [días]";
-  titula_grafico(g, "Despl. Vert. en Nudo " + entero_a_texto(*nudo) + " [m]");
+  titula_grafico(g, "Despl. Vert. en Nudo " + entero_a_texto(nudo) + " [m]");
 }
 
 // ---- Deflected shape at one time ----
@@ -153,9 +143,9 @@ TVasmoForm4::TVasmoForm4() {
 
 void TVasmoForm4::Button1Click() {
   lee_datos_vmr(TituloObra);
-  const std::string texto_t = ComboBox1->Text;
-  double t = 0.0;
-  if (!lee_tiempo(texto_t, t)) return;
+  const double t = lee_tiempo(*ComboBox1, ComboBox1->Text, ui::nombre_campo(Label1->Caption));
+  // The time as typed names the table; blanks around it are no part of it.
+  const std::string texto_t = recorta(ComboBox1->Text);
   bool ok = false;
 
   // The block of the time: its first line is the first one whose first field is within 0.01 of

@@ -1,6 +1,10 @@
 #pragma once
 // The displacement windows of the time-dependent analysis: the history of one node (from the
 // corrected or the plain displacements) and the deflected shape at one time.
+//
+// The numbers typed in their fields (nodes, bars, sections, parts and families from 1 and within
+// the model read last, times >= 0) are read by campos_vasmo.hpp before any table is written: a
+// field typed wrong is refused naming its caption, and no table is written.
 
 #include "ui/controles.hpp"
 #include "ui/form.hpp"

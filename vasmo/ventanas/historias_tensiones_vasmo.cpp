@@ -15,6 +15,8 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/texto.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "vasmo/engine/lectura_vmr.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
@@ -154,7 +156,7 @@ TVasmoForm6::TVasmoForm6() {
 void TVasmoForm6::Button1Click() {
   lee_datos_vmr(TituloObra);
   int b = 0, s = 0;
-  if (!lee_barra_seccion(Edit1->Text, Edit2->Text, b, s)) return;
+  lee_barra_seccion(*Edit1, *Label1, *Edit2, *Label2, b, s);
 
   const std::string tabla = "DefBarra" + t(b) + "Sec" + t(s) + ".DEF";
   const std::vector<std::string> lineas =
@@ -295,24 +297,18 @@ TVasmoForm7::TVasmoForm7() {
 void TVasmoForm7::Button1Click() {
   if (RadioGroup1->ItemIndex == 1) {
     lee_datos_vmr(BaseModeloNL);
-    const std::string texto_t = ComboBox1->Text;
-    double tiempo = 0.0;
-    if (!lee_tiempo(texto_t, tiempo)) return;
+    lee_tiempo(*ComboBox1, ComboBox1->Text, ui::nombre_campo(Label3->Caption));
+    // The time as typed names the table; blanks around it are no part of it.
+    const std::string texto_t = recorta(ComboBox1->Text);
     dibuja_tensiones_acero_tiempo(extrae_tensiones_acero_tiempo(BaseModeloNL, texto_t), texto_t);
     Close();
     return;
   }
 
   lee_datos_vmr(TituloObra);
-  double tiempo = 0.0;
-  if (!lee_tiempo(Edit1->Text, tiempo)) return;
-  bool ok = false;
-  int p = 1;
-  lee_entero_flag(Edit2->Text, p, ok);
-  if (!ok || p < 1) {
-    muestra_mensaje("Número de Parte no válido. Se dibujan tensiones de la Parte 1");
-    p = 1;
-  }
+  const double tiempo = lee_tiempo(*Edit1, Edit1->Text, ui::nombre_campo(Label1->Caption));
+  const std::string nombre_parte = ui::nombre_campo(Label2->Caption);
+  int p = ui::lee_campo_entero(*Edit2, nombre_parte, ui::Admite::entero_desde(1));
   const std::string texto_t = formatea_general(tiempo);
   const std::vector<LineaParteSig> partes =
       lee_partes_sig(lineas_resultados(TituloObra + ".SIG", "TENSIONES EN EL HORMIGON", true, 5));
@@ -333,10 +329,10 @@ void TVasmoForm7::Button1Click() {
       abscisas.push_back(x[i]);
     }
   }
-  if (p > static_cast<int>(max_partes)) {
-    muestra_mensaje("Número de Parte superior al número de partes de la sección.");
-    p = 1;
-  }
+  // The part is one of those of the sections at that time (any from 1 while they have none).
+  if (max_partes > 0)
+    p = ui::lee_campo_entero(*Edit2, nombre_parte,
+                             ui::Admite::entero_entre(1, static_cast<int>(max_partes)));
 
   const std::string cab = "Tensiones in Concrete at Time " + texto_t + " days";
   const std::string tabla = "TensAtTime" + texto_t + ".sig";
@@ -423,12 +419,12 @@ TVasmoForm9::TVasmoForm9() {
 
 void TVasmoForm9::Button1Click() {
   lee_datos_vmr(TituloObra);
-  int familia = 0, seccion = 0;
-  bool ok = false;
-  lee_entero_aviso(Edit1->Text, familia, "Error numérico en el valor del número de la familia", ok);
-  if (!ok) return;
-  lee_entero_aviso(Edit2->Text, seccion, "Error numérico en el valor de la sección", ok);
-  if (!ok) return;
+  // The family of the prestress (as the active-steel results number them) and the section of the
+  // frame (three a bar, counted along the bars).
+  const int familia =
+      ui::lee_campo_entero(*Edit1, ui::nombre_campo(Label1->Caption), ui::Admite::entero_desde(1));
+  const int seccion = lee_numero_modelo(*Edit2, Edit2->Text, ui::nombre_campo(Label2->Caption),
+                                        kSeccionesPorBarra * NumBarras, "barras");
   const std::string tabla =
       extrae_tensiones_cable(CarpetaVmr + NombreVmr + ".ACT", familia, seccion);
   nombre_en_ficha(tabla);
@@ -467,20 +463,16 @@ TVasmoResTensHormF1::TVasmoResTensHormF1() {
 void TVasmoResTensHormF1::Button1Click() {
   lee_datos_vmr(BaseModeloNL);
   if (PantallaRUd != nullptr) muestra_paneles_acoplados();
-  int b = 0, s = 0, p = 0;
-  bool ok1 = false, ok2 = false, ok3 = false;
-  lee_entero_flag(LabeledEdit1->Text, b, ok1);
-  lee_entero_flag(LabeledEdit2->Text, s, ok2);
-  lee_entero_flag(LabeledEdit3->Text, p, ok3);
-  if (!(ok1 && ok2 && ok3)) {
-    muestra_mensaje("Datos numéricos no válidos.");
-    return;
-  }
-  const int sg = s + 3 * (b - 1);
-  if (b > NumBarras || sg > 3 * NumBarras) {
-    muestra_mensaje("El número de la barra  mayor que el número total de barras.");
-    return;
-  }
+  const int b =
+      lee_numero_modelo(*LabeledEdit1, LabeledEdit1->Text,
+                        ui::nombre_campo(LabeledEdit1->EditLabel.Caption), NumBarras, "barras");
+  const int s =
+      ui::lee_campo_entero(*LabeledEdit2, ui::nombre_campo(LabeledEdit2->EditLabel.Caption),
+                           ui::Admite::entero_entre(1, kSeccionesPorBarra));
+  const int p =
+      ui::lee_campo_entero(*LabeledEdit3, ui::nombre_campo(LabeledEdit3->EditLabel.Caption),
+                           ui::Admite::entero_entre(1, kMaxPartesHormigon));
+  const int sg = s + kSeccionesPorBarra * (b - 1);
   const std::vector<LineaParteSig> partes =
       lee_partes_sig(lineas_resultados(BaseModeloNL + ".SIG", "TENSIONES EN EL HORMIGON", true, 5));
   const std::string tabla = BaseModeloNL + "-B" + t(b) + "-S" + t(s) + "-P" + t(p) + ".SIG";

@@ -5,6 +5,10 @@
 // stress history of one part of a concrete section. Each picks one series out
 // of a result file of the job, writes it as a small table file, lists the table
 // and draws it.
+//
+// The numbers typed in their fields (nodes, bars, sections, parts and families from 1 and within
+// the model read last, times >= 0) are read by campos_vasmo.hpp before any table is written: a
+// field typed wrong is refused naming its caption, and no table is written.
 
 #include <string>
 #include <vector>

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "common/archivo_texto.hpp"
-#include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "vasmo/engine/lectura_vmr.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
@@ -156,8 +156,8 @@ TFormaTensionesParte::TFormaTensionesParte(const std::string& nombre,
 
 void TFormaTensionesParte::Button1Click() {
   lee_datos_vmr(TituloObra);
-  int barra = 0, seccion = 0, parte = 0;
-  if (!lee_barra_seccion(Edit1->Text, Edit2->Text, barra, seccion)) return;
+  int barra = 0, seccion = 0;
+  lee_barra_seccion(*Edit1, *Label1, *Edit2, *Label2, barra, seccion);
 
   const std::string b = entero_a_texto(barra), s = entero_a_texto(seccion);
   const std::string tabla = "THbarra" + b + "Sec" + s + ".SIG";
@@ -165,18 +165,14 @@ void TFormaTensionesParte::Button1Click() {
   const std::vector<TiempoPartes> historia =
       historia_seccion(lee_bloque_tensiones(TituloObra + ".SIG"), barra, seccion);
 
-  bool ok = false;
-  lee_entero_flag(Edit3->Text, parte, ok);
+  // The part is one of those the section has at its last time (any from 1 while the results
+  // give none).
   const int n_partes = historia.empty() ? 0 : static_cast<int>(historia.back().partes.size());
-  if (!ok || parte < 1) {
-    muestra_mensaje("Número de Parte no válido. Se dibujan tensiones de la Parte 1");
-    parte = 1;
-  } else if (n_partes > 0 && parte > n_partes) {
-    muestra_mensaje(
-        "Número de Parte superior al número de partes de la sección. Se dibujan tensiones de la "
-        "Parte 1");
-    parte = 1;
-  }
+  const std::string nombre_parte = ui::nombre_campo(Label3->Caption);
+  const int parte =
+      n_partes > 0
+          ? ui::lee_campo_entero(*Edit3, nombre_parte, ui::Admite::entero_entre(1, n_partes))
+          : ui::lee_campo_entero(*Edit3, nombre_parte, ui::Admite::entero_desde(1));
 
   TArchivoTexto f;
   crea_archivo_vasmo(f, tabla);

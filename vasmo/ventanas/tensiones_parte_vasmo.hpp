@@ -1,6 +1,10 @@
 #pragma once
 // The concrete stress history of one part of a bar section: two windows that differ only in their
 // caption and in whether they set the chart's title. The table goes to the results menu window.
+//
+// The numbers typed in their fields (nodes, bars, sections, parts and families from 1 and within
+// the model read last, times >= 0) are read by campos_vasmo.hpp before any table is written: a
+// field typed wrong is refused naming its caption, and no table is written.
 
 #include <string>
 #include <vector>

@@ -19,7 +19,9 @@
 #include "cracks/modelos_crack.hpp"
 #include "cracks/ventanas/ventana_fisuras.hpp"
 #include "ui/grafico.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace cracks {
 namespace {
@@ -193,7 +195,7 @@ TEST_F(PruebaAjusteFisuras, ElAjustePorLotesEscribeUnaLineaPorGrupoConLosEnsayos
     v_->ListBox1->Items.Add(item(n));
   }
   v_->CheckBox1->Checked = true;
-  v_->LabeledEdit1->Text = "1-30;x-3;7;5-9";
+  v_->LabeledEdit1->Text = "1-30;5-9;";
   v_->ToolButton3Click();
 
   const std::vector<std::string> l = lineas_host(host("Analisis/AjustePorLotes.ANA"));
@@ -230,7 +232,7 @@ TEST_F(PruebaAjusteFisuras, ElAjustePorLotesEscribeUnaLineaPorGrupoConLosEnsayos
   EXPECT_EQ(v_->RichEdit1->Lines[6], l[6]);
   // The run ends saying what it wrote and where, in the host's form.
   ASSERT_FALSE(serv_.avisos().empty());
-  EXPECT_EQ(serv_.avisos().back(), "Ajuste por lotes terminado: 2 de 4 grupos escritos en " +
+  EXPECT_EQ(serv_.avisos().back(), "Ajuste por lotes terminado: 2 de 2 grupos escritos en " +
                                        host("Analisis").string() + "/AjustePorLotes.ANA.");
 }
 
@@ -252,6 +254,96 @@ TEST_F(PruebaAjusteFisuras, ElAjustePorLotesDetenidoNoDejaSuArchivo) {
   EXPECT_NE(aviso.find(": no se ha escrito " + host("Analisis").string() + "/AjustePorLotes.ANA."),
             std::string::npos)
       << aviso;
+}
+
+// The groups (or a held coefficient) typed wrong: each refused naming the field and the group
+// before the batch writes anything, so the file of the last batch stays as it was and the lists do
+// not change.
+TEST_F(PruebaAjusteFisuras, UnGrupoMalEscritoNoEmpiezaElAjustePorLotes) {
+  for (int n : {1, 2, 3}) {
+    escribe_ensayo(n, kProbetas[n - 1]);
+    v_->ListBox1->Items.Add(item(n));
+  }
+  v_->CheckBox1->Checked = true;
+  v_->LabeledEdit1->Text = "1-3";
+  v_->ToolButton3->Click();
+  const std::string lotes = lee_bytes("Analisis/AjustePorLotes.ANA");
+  ASSERT_FALSE(lotes.empty());
+  const std::vector<std::string> lista2(v_->ListBox2->Items.begin(), v_->ListBox2->Items.end());
+
+  const std::string admite =
+      ": admite grupos de ensayos \"primero-último\" separados por \";\" (hasta 80), cada número "
+      "entero de 0 a 9999 y el primero no mayor que el último.";
+  const std::string campo = "El campo \"BAT Calc - Definición de Ensayos\" ";
+  std::string muchos;
+  for (int i = 1; i <= 81; ++i) muchos += std::to_string(i) + "-" + std::to_string(i) + ";";
+  struct Caso {
+    std::string texto, mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {"1-30;x-3", campo + "no admite el grupo \"x-3\"" + admite},
+      {"7", campo + "no admite el grupo \"7\"" + admite},
+      {"1-30;8 0-9", campo + "no admite el grupo \"8 0-9\"" + admite},
+      {"2,5-3", campo + "no admite el grupo \"2,5-3\"" + admite},
+      {"9-3", campo + "no admite el grupo \"9-3\"" + admite},
+      {"-3-5", campo + "no admite el grupo \"-3-5\"" + admite},
+      {"1-2-3", campo + "no admite el grupo \"1-2-3\"" + admite},
+      {"1-1e300", campo + "no admite el grupo \"1-1e300\"" + admite},
+      {"1-10000", campo + "no admite el grupo \"1-10000\"" + admite},
+      {"", campo + "no tiene ningún grupo" + admite},
+      {" ; ", campo + "no tiene ningún grupo" + admite},
+      {muchos, campo + "tiene 81 grupos" + admite},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    v_->LabeledEdit1->Text = c.texto;
+    serv_.limpia();
+    v_->ToolButton3->Click();
+    EXPECT_EQ(serv_.avisos(), std::vector<std::string>{c.mensaje});
+    EXPECT_TRUE(ui::campo_marcado(*v_->LabeledEdit1));
+    EXPECT_EQ(lee_bytes("Analisis/AjustePorLotes.ANA"), lotes);
+    EXPECT_EQ(std::vector<std::string>(v_->ListBox2->Items.begin(), v_->ListBox2->Items.end()),
+              lista2);
+  }
+  // A coefficient held in the fits typed wrong stops the batch before its file too.
+  v_->LabeledEdit1->Text = "1-3";
+  v_->ValueListEditor2->SetCell(1, 2, "abc");
+  serv_.limpia();
+  v_->ToolButton3->Click();
+  EXPECT_EQ(serv_.avisos(),
+            std::vector<std::string>{prueba_campos::rechazo("Coef s", "abc", "un número")});
+  EXPECT_EQ(lee_bytes("Analisis/AjustePorLotes.ANA"), lotes);
+}
+
+// A coefficient held in the fit (an unchecked term) typed wrong is refused by its row's key before
+// any cell of the grids changes.
+TEST_F(PruebaAjusteFisuras, UnCoeficienteMalEscritoNoCambiaLasRejillas) {
+  for (int n : {1, 2, 3}) escribe_ensayo(n, kProbetas[n - 1]);
+  for (int n : {1, 2, 3}) v_->ListBox2->Items.Add(item(n));
+  const auto celdas = [this] {
+    std::vector<std::string> c;
+    for (const ui::ValueListEditor* g :
+         {v_->ValueListEditor2, v_->ValueListEditor3, v_->ValueListEditor4, v_->ValueListEditor5})
+      for (int fila = 1; fila < g->RowCount(); ++fila) c.push_back(g->Cells(1, fila));
+    return c;
+  };
+  for (const auto& [texto, mensaje] :
+       prueba_campos::deslices(prueba_campos::cualquiera("Coef s"))) {
+    SCOPED_TRACE(texto);
+    v_->ValueListEditor2->SetCell(1, 2, texto);
+    const std::vector<std::string> antes = celdas();
+    serv_.limpia();
+    v_->ToolButton1->Click();
+    EXPECT_EQ(serv_.avisos(), std::vector<std::string>{mensaje});
+    EXPECT_TRUE(ui::campo_marcado(*v_->ValueListEditor2));
+    EXPECT_EQ(celdas(), antes);
+  }
+  // Held at 0.2 again, the fit runs and keeps it.
+  v_->ValueListEditor2->SetCell(1, 2, "0.2");
+  serv_.limpia();
+  v_->ToolButton1->Click();
+  EXPECT_TRUE(serv_.avisos().empty());
+  EXPECT_EQ(v_->ValueListEditor4->Cells(1, 2), "0.2");
 }
 
 TEST_F(PruebaAjusteFisuras, CopiaLosErroresDeAnchoComoTextoYElGraficoComoFiguraVectorial) {

@@ -1,5 +1,6 @@
-// The test selection window: the preselection by criteria, the moves between the lists and
-// "Selecciona Todo", over a copy of the small test database in a temporary folder.
+// The test selection window: the preselection by criteria (its limits typed right and wrong), the
+// moves between the lists and "Selecciona Todo", over a copy of the small test database in a
+// temporary folder.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "cracks/lectura_ensayos.hpp"
 #include "cracks/ventanas/ventana_fisuras.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace cracks {
 namespace {
@@ -107,7 +110,6 @@ TEST_F(PruebaVentanaFisuras, PreseleccionPorCriterios) {
       {"recubrimiento maximo 40 excluye c >= 40", tipos_mas_13, {}, {1, 2, 4, 5, 6}},
       {"recubrimiento maximo 35", tipos_mas_13, {{6, "35"}}, {1, 4}},
       {"cuantia minima 0.9 %", tipos_mas_17, {{9, "0.9"}}, {2, 3, 5, 6}},
-      {"cuantia con limite que no es numero", tipos_mas_17, {{9, "x"}}, {}},
       {"separacion: pasos sin medir no cuentan", {0, 1, 3, 5, 6, 7, 18}, {}, {2, 4, 5, 6}},
       {"separacion con limite 0.12", {0, 1, 3, 5, 6, 7, 18}, {{10, "0.12"}}, {6}},
   };
@@ -120,6 +122,66 @@ TEST_F(PruebaVentanaFisuras, PreseleccionPorCriterios) {
     EXPECT_EQ(numeros(*v_->ListBox1), c.quedan);
     EXPECT_EQ(v_->ComboBox1->Items.Count(), 6);
   }
+}
+
+// A limit typed wrong in the row of a checked criterion (or in a steel stress row, which every
+// table reads) is refused by its row's key before the lists change; so is a lower limit above its
+// upper one, naming both rows.
+TEST_F(PruebaVentanaFisuras, UnLimiteFueraDeLoQueAdmiteNoCambiaLasListas) {
+  using namespace prueba_campos;
+  std::vector<int> criterios = kTodosLosTipos;
+  for (int c : {12, 13, 15, 16, 17, 18}) criterios.push_back(c);
+  for (int i : criterios) v_->CheckListBox1->SetChecked(i, true);
+  v_->Button1->Click();
+  const std::vector<int> antes = numeros(*v_->ListBox1);
+  ui::ValueListEditor& g = *v_->ValueListEditor1;
+  const std::vector<std::pair<int, std::string>> filas = {
+      {1, "Tensión en Acero [MPa] mayor o igual a"},
+      {2, "Tensión en Acero [MPa] menor o igual a"},
+      {5, "Recubrimiento mayor de [mm] mayor o igual a"},
+      {6, "Recubrimiento menor de [mm]"},
+      {7, "fi/rho,eff mayor de [mm]"},
+      {8, "fi/rho,eff menor de [mm]"},
+      {9, "Cuantía de armadura mayor de [%]"},
+      {10, "abs(sm-w*Es/sigmas)/(w*Es/sigmas) menor de"},
+  };
+  const auto intenta = [&](const std::string& mensaje) {
+    serv_.limpia();
+    v_->Button1->Click();
+    EXPECT_EQ(serv_.avisos(), std::vector<std::string>{mensaje});
+    EXPECT_TRUE(ui::campo_marcado(g));
+    EXPECT_EQ(numeros(*v_->ListBox1), antes);
+  };
+  for (const auto& [fila, clave] : filas) {
+    const std::string bueno = g.Cells(1, fila);
+    for (const auto& [texto, mensaje] : deslices(no_negativo(clave))) {
+      SCOPED_TRACE(clave + " = " + texto);
+      g.SetCell(1, fila, texto);
+      intenta(mensaje);
+    }
+    g.SetCell(1, fila, bueno);
+  }
+  const auto orden = [](const std::string& inferior, const std::string& a,
+                        const std::string& superior, const std::string& b) {
+    return "El campo \"" + inferior + "\" (" + a + ") es mayor que el campo \"" + superior +
+           "\" (" + b + "): ningún valor cabe entre los dos.";
+  };
+  g.SetCell(1, 1, "600");
+  intenta(orden(filas[0].second, "600", filas[1].second, "500"));
+  g.SetCell(1, 1, "100");
+  g.SetCell(1, 5, "45");
+  intenta(orden(filas[2].second, "45", filas[3].second, "40"));
+  g.SetCell(1, 5, "30");
+  g.SetCell(1, 7, "600");
+  intenta(orden(filas[4].second, "600", filas[5].second, "525"));
+  g.SetCell(1, 7, "350");
+
+  // Typed right again, the preselection runs as before (its messages are the tests' own).
+  serv_.limpia();
+  v_->Button1->Click();
+  for (const std::string& a : serv_.avisos()) EXPECT_NE(a.rfind("El campo", 0), 0u) << a;
+  EXPECT_FALSE(ui::campo_marcado(g));
+  EXPECT_EQ(numeros(*v_->ListBox1), antes);
 }
 
 TEST_F(PruebaVentanaFisuras, ArmaduraMinimaEscribeUnaLineaPorEnsayo) {

@@ -1,11 +1,15 @@
 #include "drawings/abutments/ventanas/datos_estribos_ventana.hpp"
 
 #include <initializer_list>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "common/ruta.hpp"
+#include "common/texto.hpp"
+#include "drawings/abutments/armaduras_estribos.hpp"
 #include "drawings/shell/ventanas/menu_planos_ventana.hpp"
+#include "ui/campos_numericos.hpp"
 
 Tform_secc_bmp* form_secc_bmp = nullptr;
 
@@ -352,7 +356,49 @@ void Tform_secc_bmp::pon_texto(const std::string& nombre, const std::string& val
   }
 }
 
+namespace {
+
+// A bar text typed in a reinforcement edit ("Ø12a0.20", "5Ø12", "5Ø12+4Ø16"); refused naming the
+// field when it is not one, before the run reads anything.
+void exige_armadura(ui::Edit& campo, const std::string& nombre) {
+  grupo_barras barras;
+  if (interpreta_barras(campo.Text, barras)) {
+    ui::desmarca_campo(campo);
+    return;
+  }
+  ui::marca_campo(campo);
+  campo.SetFocus();
+  throw ui::CampoRechazado(nombre, "El campo \"" + nombre + "\" no admite \"" +
+                                       recorta(campo.Text) +
+                                       "\": admite una armadura como \"Ø12a0.20\", \"5Ø12\" o "
+                                       "\"5Ø12+4Ø16\".");
+}
+
+}  // namespace
+
 void Tform_secc_bmp::copia_ajustes(AjustesDatosEstribos& a) const {
+  // The typed values the run uses are checked first, each refused naming its field: the forced
+  // skews (radians, a cosine that does not vanish: between -pi/2 and pi/2) while "Forzar un
+  // esviaje" is checked, the transition slab's length (> 0 with the slab, >= 0 without it), and
+  // the bar texts (those of the slab only with the slab).
+  if (CheckBox4->Checked) {
+    ui::Admite esviaje = ui::Admite::mayor_que(-std::numbers::pi / 2, std::numbers::pi / 2);
+    esviaje.excluye_maximo = true;
+    const std::string grupo = ui::nombre_campo(GroupBoxEsviajes->Caption) + ", ";
+    ui::lee_campo(*Edit2, grupo + "Estribo 1", esviaje);
+    ui::lee_campo(*Edit35, grupo + "Estribo 2", esviaje);
+  }
+  ui::lee_campo(*Edit36, ui::nombre_campo(GroupBoxLosa->Caption),
+                CheckBox7->Checked ? ui::Admite::positivo() : ui::Admite::no_negativo());
+  exige_armadura(*Edit37, "Refuerzo Mensula");
+  exige_armadura(*Edit42, "Armadura de piel bajo cargadero");
+  if (CheckBox7->Checked) {
+    exige_armadura(*Edit41, "Longitudinal Superior losa de transición");
+    exige_armadura(*Edit38, "Longitudinal Inferior losa de transición");
+    exige_armadura(*Edit39, "Transversal losa de transición");
+    exige_armadura(*Edit40, "Ancla");
+  }
+
   a.cajeado_automatico = CheckBox1->Checked;
   a.esviaje_en_zapata = CheckBox2->Checked;
   a.esviaje_en_estribo = CheckBox3->Checked;

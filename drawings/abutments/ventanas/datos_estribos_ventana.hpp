@@ -9,7 +9,9 @@
 //   StringGrid7/StringGrid8, pot StringGrid16/StringGrid17), so the page shows the kind read last.
 // - it holds the user's settings (check boxes 1–9, Edit2, Edit35–Edit42), which copia_ajustes
 //   hands to the settings record AjustesEstribos at the start of every run; the engine never reads
-//   the window itself.
+//   the window itself. The typed values the run uses are checked there first (a skew, a length, a
+//   bar text): one that is not what its field admits is refused naming the field, and the run
+//   ends before it reads or writes anything.
 // The window is VentanaEstribos from its construction to its destruction, and it fills the menu
 // window's hook MuestraDatosEstribosPlanos ("Ver  Datos") for as long as it lives.
 //

@@ -10,6 +10,7 @@
 #include "ventanas_comunes/llenado_graficos.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "drawings/shell/dibujo_xy.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
 
 TQVpDibujaXYF* QVpDibujaXYF = nullptr;
@@ -22,6 +23,14 @@ const char* const CabeceraPorDefectoXY = "PONER AQUÍ CABECERA";
 std::string une_ruta_ventana_xy(const std::string& carpeta, const std::string& nombre) {
   if (carpeta.empty() || carpeta.back() == '\\') return carpeta + nombre;
   return carpeta + "\\" + nombre;
+}
+
+// The column typed after the last "=" of an edit ("ColumnaX=3"; the whole text when it has none):
+// a whole number from 1 to 80, the fields a data line splits into; refused naming the field.
+int columna_xy(ui::Edit& campo, const char* nombre) {
+  const std::size_t igual = campo.Text.rfind('=');
+  const std::string valor = igual == std::string::npos ? campo.Text : campo.Text.substr(igual + 1);
+  return ui::lee_texto_campo_entero(valor, nombre, ui::Admite::entero_entre(1, 80), &campo);
 }
 
 }  // namespace
@@ -92,17 +101,19 @@ void TQVpDibujaXYF::AbreArchivo1Click() {
 
 void TQVpDibujaXYF::Button1Click() {
   const std::string cab = cabecera_xy();
-  const int columna_x = lee_columna_xy(Edit2->Text, "Error Leyendo la columna de las X:");
-  const int columna_y = lee_columna_xy(Edit3->Text, "Error Leyendo la columna de las Y:");
+  const int columna_x = columna_xy(*Edit2, "ColumnaX");
+  const int columna_y = columna_xy(*Edit3, "ColumnaY");
   std::string archivo, carpeta;
   separa_ruta_archivo(OpenDialog1->FileName, archivo, carpeta);
   dibuja_xy_autocad(carpeta, archivo, cab, "dibujaXY2.DWG", columna_x, columna_y);
 }
 
 void TQVpDibujaXYF::Button2Click() {
+  // The chart is emptied first: it shows no curve of other columns than those typed.
+  limpia_grafico_series(*Chart1);
   const std::string cab = cabecera_xy();
-  const int columna_x = lee_columna_xy(Edit2->Text, "Error Leyendo la columna de las X:");
-  const int columna_y = lee_columna_xy(Edit3->Text, "Error Leyendo la columna de las Y:");
+  const int columna_x = columna_xy(*Edit2, "ColumnaX");
+  const int columna_y = columna_xy(*Edit3, "ColumnaY");
   std::string archivo, carpeta;
   separa_ruta_archivo(OpenDialog1->FileName, archivo, carpeta);
 
@@ -119,7 +130,6 @@ void TQVpDibujaXYF::Button2Click() {
     }
     resultado_es();
   }
-  limpia_grafico_series(*Chart1);
   Chart1->LeftAxis.Visible = true;
   Chart1->LeftAxis.Title.Caption = titulo_columna_xy(linea_cabecera, cab, columna_y);
   Chart1->BottomAxis.Visible = true;

@@ -17,6 +17,9 @@ class TQVpDibujaXYF : public ui::Form {
   ui::Label* Label1;        // "Archivo: ", then "Obra: " + the chosen listing
   ui::RichEdit* RichEdit1;  // the listing
   ui::Edit* Edit1;          // the header to look for ("PONER AQUÍ CABECERA": no header)
+  // The columns, after the last "=": whole numbers from 1 to 80, read as every typed number
+  // (ui/campos_numericos.hpp) before a plot reads anything; a refusal names "ColumnaX" or
+  // "ColumnaY".
   ui::Edit* Edit2;          // "ColumnaX=1": the X column after the last "="
   ui::Edit* Edit3;          // "ColumnaY=2": the Y column after the last "="
   ui::Button* Button1;      // "DIBUJAR GRÁFICO EN AUTOCAD": enabled once a listing is loaded

@@ -6,7 +6,6 @@
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/errores.hpp"
-#include "common/lectura_numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "dxf/archivo_dib.hpp"
@@ -132,26 +131,29 @@ TSupCurvVar::TSupCurvVar() {
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 
-double TSupCurvVar::ValorReal(int columna, int fila) {
-  double valor = 0.0;
-  bool ok = false;
-  lee_real_flag(ValueListEditor1->Cells(columna, fila), valor, ok);
-  if (!ok) muestra_mensaje(kErrorDatosSuperficie);
-  return valor;
+double TSupCurvVar::ValorReal(int fila, const ui::Admite& admite) {
+  return ui::lee_texto_campo(ValueListEditor1->Cells(1, fila),
+                             ui::nombre_campo(ValueListEditor1->Keys(fila)), admite,
+                             ValueListEditor1);
 }
 
 DatosSuperficieCurvatura TSupCurvVar::lee_datos() {
+  ui::Admite angulo = ui::Admite::mayor_que(-90.0, 90.0);
+  angulo.excluye_maximo = true;
+  const ui::Admite coordenada = ui::Admite::cualquiera();
+  const ui::Admite longitud = ui::Admite::positivo();
+  const ui::Admite divisiones = ui::Admite::entero_entre(1, kMaxDivisionesSuperficie);
   DatosSuperficieCurvatura d;
-  d.alfa = ValorReal(1, 1);
-  d.L = ValorReal(1, 2);
-  d.yi = ValorReal(1, 3);
-  d.zi = ValorReal(1, 4);
-  d.Ri = ValorReal(1, 5);
-  d.yf = ValorReal(1, 6);
-  d.zf = ValorReal(1, 7);
-  d.Rf = ValorReal(1, 8);
-  d.nSecLong = static_cast<int>(std::trunc(ValorReal(1, 9)));
-  d.nSecTransv = static_cast<int>(std::trunc(ValorReal(1, 10)));
+  d.alfa = ValorReal(1, angulo);
+  d.L = ValorReal(2, longitud);
+  d.yi = ValorReal(3, coordenada);
+  d.zi = ValorReal(4, coordenada);
+  d.Ri = ValorReal(5, longitud);
+  d.yf = ValorReal(6, coordenada);
+  d.zf = ValorReal(7, coordenada);
+  d.Rf = ValorReal(8, longitud);
+  d.nSecLong = static_cast<int>(ValorReal(9, divisiones));
+  d.nSecTransv = static_cast<int>(ValorReal(10, divisiones));
   return d;
 }
 

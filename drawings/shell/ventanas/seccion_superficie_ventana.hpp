@@ -8,11 +8,10 @@
 #include <string>
 
 #include "drawings/shell/seccion_superficie_dxf.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/componentes.hpp"
 #include "ui/controles.hpp"
 #include "ui/form.hpp"
-
-inline constexpr const char* kErrorDatosSuperficie = "Error en Datos";
 
 // Writes the section file `ruta` (system form) as folder + name + ".dxf" beside it: the section
 // read with its materials from the folder "Materiales" of the section folder's parent, drawn in
@@ -35,6 +34,9 @@ class TVerSeccion : public ui::Form {
   void BitBtn1Click();
 };
 
+// The most divisions of the surface in each direction: a drawing of up to a million points.
+inline constexpr int kMaxDivisionesSuperficie = 1000;
+
 class TSupCurvVar : public ui::Form {
  public:
   TSupCurvVar();
@@ -45,14 +47,18 @@ class TSupCurvVar : public ui::Form {
   ui::LabeledEdit* LabeledEdit1;           // "Directorio DXF": the drawing's folder
   ui::LabeledEdit* LabeledEdit2;           // "NombreDXF": the drawing's file name
 
-  // The value in column `columna`, row `fila` (1 to 10) of the list; a text that is not a number
-  // shows "Error en Datos" and gives -1000.
-  double ValorReal(int columna, int fila);
-  // The ten values of the list (rows 9 and 10 truncated to integers).
+  // The number typed in row `fila` (1 to 10) of the list, named by its key ("L[m]"); refused,
+  // the list marked, when it is not one within `admite` (ui/campos_numericos.hpp).
+  double ValorReal(int fila, const ui::Admite& admite);
+  // The ten values of the list, each within what the surface admits: the angle alpha between -90
+  // and 90 degrees (both excluded: its tangent gives the first edge), the length L and the radii
+  // Ri and Rf > 0, the edge points (y, z) any number, the divisions nSecLong and nSecTransv whole
+  // numbers from 1 to kMaxDivisionesSuperficie.
   DatosSuperficieCurvatura lee_datos();
-  // Reads the values, creates the folder when missing, completes both fields (a final "\" for
-  // the folder, ".DXF" for the name) and writes the drawing folder + name. Data with no real
-  // circle show their message and write nothing.
+  // Reads the values (a refused one ends the request before anything is made), creates the folder
+  // when missing, completes both fields (a final "\" for the folder, ".DXF" for the name) and
+  // writes the drawing folder + name. Data with no real circle show their message and write
+  // nothing.
   void BitBtn1Click();
 };
 

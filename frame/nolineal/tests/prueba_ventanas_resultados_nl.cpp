@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/envolventes_nl.hpp"
+#include "common/errores.hpp"
 #include "frame/nolineal/tests/ayuda_modelo_nl.hpp"
 #include "frame/nolineal/ventanas_resultados_nl.hpp"
 
@@ -23,26 +24,12 @@ class VentanasResultadosNL : public PruebaModeloNL {
 };
 
 TEST_F(VentanasResultadosNL, DesplazamientosDeUnNudo) {
-  // The last node is accepted; its lines are numbered by phase, and counted.
-  EXPECT_EQ(copia_desplazamientos_nudo("3", 3), 2);
+  // The node's lines are numbered by phase, and counted.
+  EXPECT_EQ(copia_desplazamientos_nudo(3), 2);
   EXPECT_TRUE(avisos().avisos.empty());
   EXPECT_EQ(lineas("modelo-Nudo-3.des"),
             (std::vector<std::string>{"3 0.002000 -0.001000 0.000200    Fase: 1",
                                       "3 0.003000 -0.001500 0.000300    Fase: 2"}));
-
-  struct Caso {
-    std::string texto, mensaje;
-  };
-  for (const Caso& c : std::vector<Caso>{
-           {"4", "Número de nudos mayor que el número total de nudos."},
-           {"tres", "Número de nudo no Válido"},
-       }) {
-    SCOPED_TRACE(c.texto);
-    avisos_registrados().limpia();
-    EXPECT_EQ(copia_desplazamientos_nudo(c.texto, 3), -1);
-    EXPECT_EQ(avisos().textos(), std::vector<std::string>{c.mensaje});
-    EXPECT_FALSE(std::filesystem::exists(host("modelo-Nudo-" + c.texto + ".des")));
-  }
 }
 
 TEST_F(VentanasResultadosNL, ConvergenciaDeUnaFase) {
@@ -75,32 +62,46 @@ TEST_F(VentanasResultadosNL, TensionesFrenteAExcentricidad) {
   //   e = 0.1, sup = ((0 + 0.05 - 0.3) 4 - 0.5) 200 = -300, inf = (-0.5 + 4 (0.25)) 200 = 100.
   // Phase 2: N = 0 gives e = M / 0.01; its "inf" depth still makes 10 fields.
   //   sup = ((0.05 - 0.3) 1 + 0.1) 200 = -30, inf = (0.1 + 0.25) 200 = 70.
-  EXPECT_EQ(genera_tabla_tensiones("", "1", "", 2), BaseModeloNL + ".Tens.B-1S-1");
-  EXPECT_EQ(genera_tabla_tensiones("", "1", "2", 2), BaseModeloNL + ".Tens.B-1S-2");
+  EXPECT_EQ(genera_tabla_tensiones(0.05, 1, 1, 2), BaseModeloNL + ".Tens.B-1S-1");
+  EXPECT_EQ(genera_tabla_tensiones(0.05, 1, 2, 2), BaseModeloNL + ".Tens.B-1S-2");
   ASSERT_TRUE(avisos().avisos.empty());
   using LineasTabla = std::vector<std::string>;
-  EXPECT_EQ(lineas("modelo.Tens.B-1S-1"),
-            (LineasTabla{kCabeceraTablaTensiones,
-                    "  1 1 1 -50.0 5.0 -0.2 1.0 0.3 0.25 0.0 0.6    0.100   -90.00    10.00"}))
-      << "the section's default";
+  EXPECT_EQ(
+      lineas("modelo.Tens.B-1S-1"),
+      (LineasTabla{kCabeceraTablaTensiones,
+                   "  1 1 1 -50.0 5.0 -0.2 1.0 0.3 0.25 0.0 0.6    0.100   -90.00    10.00"}));
   EXPECT_EQ(lineas("modelo.Tens.B-1S-2"),
             (LineasTabla{kCabeceraTablaTensiones,
                     "  1 1 2 -100.0 10.0 -0.5 4.0 0.3 0.25 0.0 0.6    0.100  -300.00   100.00",
                     "  2 1 2 0.0 0.2 0.1 1.0 0.3        inf 0.0 0.6   20.000   -30.00    70.00"}));
 }
 
+// A table is written only once every row of every phase has given its stresses: a cover that
+// does not fit in the section, or a row that does not read, leaves the table as it was.
 TEST_F(VentanasResultadosNL, TensionesConRecubrimientoYErrores) {
-  // The first word of the cover's text: c = 0.1.
-  genera_tabla_tensiones("0.1 m", "1 ", " 2", 1);
+  // c = 0.1: sup = ((0 + 0.1 - 0.3) 4 - 0.5) 200 = -260, inf = (-0.5 + 4 (0.6 - 0.1 - 0.3)) 200
+  // = 60.
+  genera_tabla_tensiones(0.1, 1, 2, 1);
   EXPECT_EQ(lineas("modelo.Tens.B-1S-2").at(1),
             "  1 1 2 -100.0 10.0 -0.5 4.0 0.3 0.25 0.0 0.6    0.100  -260.00    60.00");
+  const std::string antes = lee_bytes("modelo.Tens.B-1S-2");
 
-  EXPECT_EQ(detencion([] { genera_tabla_tensiones("x", "1", "2", 1); }),
-            "Error Leyendo el Recubrimiento. Linea: x");
+  // The section is 0.6 m deep (ymax - ymin): a cover of 0.6 m leaves no steel inside it.
+  try {
+    genera_tabla_tensiones(0.6, 1, 2, 2);
+    ADD_FAILURE() << "a cover as deep as the section was taken";
+  } catch (const ErrorCalculo& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "No se puede calcular la tensión de las armaduras de la barra 1, sección 2: el "
+              "recubrimiento 0.6 m no es menor que el canto de la sección 0.6 m.");
+  }
+  EXPECT_EQ(lee_bytes("modelo.Tens.B-1S-2"), antes);
+
   copia_fixture("ventanas/modelo.Fase2.PlDefToT", {{"1 2 0.0 0.2 0.1 1.0 0.3        inf 0.0 0.6",
                                                     "1 2 0.0 0,2 0.1 1.0 0.3        inf 0.0 0.6"}});
-  EXPECT_EQ(detencion([] { genera_tabla_tensiones("", "1", "2", 2); }),
+  EXPECT_EQ(detencion([] { genera_tabla_tensiones(0.05, 1, 2, 2); }),
             "Error Leyendo el momento. Linea: 1 2 0.0 0,2 0.1 1.0 0.3        inf 0.0 0.6");
+  EXPECT_EQ(lee_bytes("modelo.Tens.B-1S-2"), antes);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The non-linear result windows driven offscreen on the fixtures of
-// frame/nolineal/tests/data/ventanas, with the job globals set as a command line would set them;
+// frame/nolineal/tests/data/ventanas, with the job globals set as a command line would set them,
+// each field typed right and typed wrong (refused by name, nothing written);
 // and the envelope and stress windows on the example job's run, against the beam's statics and a
 // cracked-section calculation by hand.
 
@@ -14,12 +15,15 @@
 #include <vector>
 
 #include "common/envolventes_nl.hpp"
+#include "common/tests/ayuda_solo_lectura.hpp"
 #include "frame/nolineal/calculo_nl.hpp"
 #include "frame/nolineal/tests/ayuda_ejemplo_viga_nl.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "frame/ventanas/resultados_nl_f.hpp"
 #include "frame/ventanas/vasmo_envol.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/tests/ayuda_ui.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -67,30 +71,39 @@ class ResultadosNLF : public PruebaUi {
 
 TEST_F(ResultadosNLF, DesplazamientosDeUnNudoSobreElModelo) {
   // The model has three nodes: the third is accepted, and the window says what it wrote (the
-  // node's two phases, in the host's form); the fourth is refused. The window closes.
-  struct Caso {
-    std::string nudo;
-    bool crea;
-    std::vector<std::string> avisos;
-  };
-  for (const Caso& c : std::vector<Caso>{
-           {"3", true,
-            {"Desplazamientos del nudo 3 en 2 fases: 1 archivo escrito en " + carpeta_.string() +
-             " (modelo-Nudo-3.des)"}},
-           {"4", false, {"Número de nudos mayor que el número total de nudos."}},
-       }) {
-    SCOPED_TRACE(c.nudo);
-    registro.limpia();
+  // node's two phases, in the host's form). The window closes.
+  {
     TMatNLDesplNudo1 w;
     w.Show();
-    w.LabeledEdit1->Text = c.nudo;
+    w.LabeledEdit1->Text = "3";
     w.Button1->Click();
-    EXPECT_EQ(registro.avisos(), c.avisos);
-    EXPECT_EQ(std::filesystem::exists(host("modelo-Nudo-" + c.nudo + ".des")), c.crea);
+    EXPECT_EQ(
+        registro.avisos(),
+        std::vector<std::string>{"Desplazamientos del nudo 3 en 2 fases: 1 archivo escrito en " +
+                                 carpeta_.string() + " (modelo-Nudo-3.des)"});
     EXPECT_FALSE(w.Visible);
   }
   EXPECT_EQ(lineas_host(host("modelo-Nudo-3.des")).at(1),
             "3 0.003000 -0.001500 0.000300    Fase: 2");
+
+  // Any other text than a node of the model is refused naming the field: nothing is written, the
+  // field is marked, and the window closes all the same.
+  const auto antes = listado_con_cambios(carpeta_);
+  std::vector<std::pair<std::string, std::string>> casos =
+      prueba_campos::deslices(prueba_campos::entero_de("Nº del Nudo", 1, 3));
+  casos.emplace_back("4", prueba_campos::rechazo("Nº del Nudo", "4", "un número entero de 1 a 3"));
+  for (const auto& [texto, mensaje] : casos) {
+    SCOPED_TRACE(texto);
+    registro.limpia();
+    TMatNLDesplNudo1 w;
+    w.Show();
+    w.LabeledEdit1->Text = texto;
+    w.Button1->Click();
+    EXPECT_EQ(registro.avisos(), std::vector<std::string>{mensaje});
+    EXPECT_TRUE(ui::campo_marcado(*w.LabeledEdit1));
+    EXPECT_FALSE(w.Visible);
+  }
+  EXPECT_EQ(listado_con_cambios(carpeta_), antes);
 }
 
 TEST_F(ResultadosNLF, ConvergenciaEnLaVentanaDeResultados) {
@@ -116,14 +129,36 @@ TEST_F(ResultadosNLF, ConvergenciaEnLaVentanaDeResultados) {
   EXPECT_EQ(grafico().BottomAxis.Title.Caption, "Iteración");
   EXPECT_TRUE(p.VentanaDeGraficos->Visible);
 
-  w.ComboBox2->escribe("una");
-  w.Button1->Click();
-  EXPECT_EQ(registro.avisos(), std::vector<std::string>{"Datos incorrectos"});
+  // The phase is one of the model's two; bar and section are whole numbers from 1. A field typed
+  // wrong is refused by name: no table is written and the results window keeps its table.
+  using namespace prueba_campos;
+  const auto antes = listado_con_cambios(carpeta_);
+  const std::vector<std::pair<ui::ComboBox*, CampoTecleado>> campos = {
+      {w.ComboBox1, entero_de("Fase de Carga", 1, 2)},
+      {w.ComboBox2, entero_desde("Barra", 1)},
+      {w.ComboBox3, entero_desde("Sección", 1)},
+  };
+  for (const auto& [combo, campo] : campos) {
+    const std::string bueno = combo->Text;
+    std::vector<std::pair<std::string, std::string>> casos = deslices(campo);
+    if (combo == w.ComboBox1) casos.emplace_back("3", rechazo(campo.campo, "3", campo.admite));
+    for (const auto& [texto, mensaje] : casos) {
+      SCOPED_TRACE(campo.campo + " = " + texto);
+      combo->escribe(texto);
+      registro.limpia();
+      w.Button1->Click();
+      EXPECT_EQ(registro.avisos(), std::vector<std::string>{mensaje});
+      EXPECT_TRUE(ui::campo_marcado(*combo));
+      EXPECT_EQ(p.Caption, "Conv-Fase2-Barra1-Sec2.CONV");
+    }
+    combo->escribe(bueno);
+  }
+  EXPECT_EQ(listado_con_cambios(carpeta_), antes);
 }
 
 TEST_F(ResultadosNLF, TensionesEnLaVentanaDeResultados) {
   TDeformacionesF w;
-  w.ComboBox1->escribe("");
+  EXPECT_EQ(w.ComboBox1->Text, "0.05");
   w.ComboBox2->escribe("1");
   w.ComboBox3->escribe("2");
   w.Button1->Click();
@@ -138,6 +173,33 @@ TEST_F(ResultadosNLF, TensionesEnLaVentanaDeResultados) {
   EXPECT_EQ(puntos(0), (Puntos{{0.1, -300}, {20, -30}}));
   EXPECT_EQ(puntos(1), (Puntos{{0.1, 100}, {20, 70}}));
   EXPECT_EQ(grafico().LeftAxis.Title.Caption, "Tensión en las armaduras [MPa]");
+
+  // A field typed wrong is refused by name, and a cover as deep as the section (0.6 m) cannot
+  // give the stresses: either way the table stays as it was.
+  using namespace prueba_campos;
+  const auto antes = listado_con_cambios(carpeta_);
+  const std::vector<std::pair<ui::ComboBox*, CampoTecleado>> campos = {
+      {w.ComboBox1, no_negativo("Recubrimiento [m]")},
+      {w.ComboBox2, entero_desde("Barra", 1)},
+      {w.ComboBox3, entero_desde("Sección", 1)},
+  };
+  for (const auto& [combo, campo] : campos) {
+    const std::string bueno = combo->Text;
+    std::vector<std::pair<std::string, std::string>> casos = deslices(campo);
+    if (combo == w.ComboBox1)
+      casos.emplace_back("0.6",
+                         "No se puede calcular la tensión de las armaduras de la barra 1, sección "
+                         "2: el recubrimiento 0.6 m no es menor que el canto de la sección 0.6 m.");
+    for (const auto& [texto, mensaje] : casos) {
+      SCOPED_TRACE(campo.campo + " = " + texto);
+      combo->escribe(texto);
+      registro.limpia();
+      w.Button1->Click();
+      EXPECT_EQ(registro.avisos(), std::vector<std::string>{mensaje});
+    }
+    combo->escribe(bueno);
+  }
+  EXPECT_EQ(listado_con_cambios(carpeta_), antes);
 }
 
 }  // namespace

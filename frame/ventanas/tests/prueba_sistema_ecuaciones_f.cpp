@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 
 namespace {
@@ -115,6 +116,30 @@ TEST_F(SistemaEcuaciones, SistemaSingularNoSeAvisaLosResiduosLoMuestran) {
   EXPECT_GT(std::abs(r0) + std::abs(r1), 0.1);
 }
 
+// A coefficient beyond what a typed number may be is refused naming its column and equation;
+// one that sends the solution past the reals stops the solution: neither leaves a number in "xi"
+// or "Residuos".
+TEST_F(SistemaEcuaciones, NingunValorFueraDeLosRealesLlegaALaRejilla) {
+  escribe_sistema({{2, 1, 3}, {1, 3, 1e300}});
+  w.ToolButton3->Click();
+  EXPECT_EQ(registro.avisos(),
+            std::vector<std::string>{"El campo \"bi, ecuación 2\" no admite \"1E300\": admite un "
+                                     "número no mayor que 1000000000."});
+  EXPECT_TRUE(nulo(0, "xi"));
+  EXPECT_TRUE(nulo(1, "Residuos"));
+
+  // 1e-300 x = 1e9 gives x = 1e309, past the largest real.
+  while (w.DBGrid1->Columns.Count() > 3) w.ToolButton2->Click();
+  escribe_sistema({{1e-300, 1e9}});
+  registro.limpia();
+  w.ToolButton3->Click();
+  EXPECT_EQ(registro.avisos(),
+            std::vector<std::string>{"No se puede calcular x1: los coeficientes dan valores fuera "
+                                     "del alcance de los números reales."});
+  EXPECT_TRUE(nulo(0, "xi"));
+  EXPECT_TRUE(nulo(0, "Residuos"));
+}
+
 TEST_F(SistemaEcuaciones, CeldaVaciaCuentaComoCero) {
   w.ToolButton1->Click();
   w.ToolButton1->Click();
@@ -162,13 +187,26 @@ TEST_F(LecturaFichero, MensajesDeColumnasYDatos) {
     const char* columnas;
     std::string mensaje;
   };
+  // The field: two column numbers from 1 to 70, the first not past the second, or it is refused
+  // by name and nothing is read.
+  const std::string admite =
+      ": admite la primera y la última columna, dos números enteros de 1 a 70 unidos por \"-\" "
+      "(\"2-3\").";
+  const auto rechazo = [&admite](const std::string& texto) {
+    return "El campo \"Columnas\" no admite \"" + texto + "\"" + admite;
+  };
   const std::vector<Caso> casos = {
-      {"3-1", "Error al leer el número de la columna final"},
-      {"a-3", "Error al leer el número de la columna inicial"},
-      {"2-b", "Error al leer el número de la columna final"},
-      {"2", "Error al leer el número de la columna final"},
-      {"0-2", "Error al leer el número de la columna inicial"},
-      {"1-500", "Error al leer el número de la columna final"},
+      {"3-1", rechazo("3-1")},
+      {"a-3", rechazo("a-3")},
+      {"2-b", rechazo("2-b")},
+      {"2", rechazo("2")},
+      {"0-2", rechazo("0-2")},
+      {"1-500", rechazo("1-500")},
+      {"2 0-3", rechazo("2 0-3")},
+      {"2,5-3", rechazo("2,5-3")},
+      {"-2-3", rechazo("-2-3")},
+      {"1e300-1e301", rechazo("1e300-1e301")},
+      {" ", "El campo \"Columnas\" está vacío" + admite},
       {"2-3", "Error los datos de la Columna 3Linea: 1 2 x 4"},
       {"3-6", "Error los datos de la Columna 3Linea: 1 2 x 4"},
   };
@@ -179,6 +217,7 @@ TEST_F(LecturaFichero, MensajesDeColumnasYDatos) {
     w.ToolButton5->Click();
     ASSERT_EQ(registro.avisos().size(), 1u);
     EXPECT_EQ(registro.avisos()[0], c.mensaje);
+    EXPECT_EQ(ui::campo_marcado(*w.LabeledEdit2), c.mensaje.rfind("El campo", 0) == 0);
   }
   // A column past the end of the line reads as no number.
   registro.limpia();

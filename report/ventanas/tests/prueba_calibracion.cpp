@@ -1,5 +1,6 @@
 // Calibration of result files: whole runs over small files as a table of tolerance, factor and
-// start lines with the messages and questions each one gives; the input checks, which end the run;
+// start lines with the messages and questions each one gives; the input checks, which end the run
+// (a number typed wrong refused by its caption before either file is read);
 // the validation picture.
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "common/lstcondp.hpp"
 #include "report/ventanas/calibracion.hpp"
 #include "ui/tests/ayuda_ui.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -200,13 +202,6 @@ TEST_F(CalibrarForm, LasComprobacionesTerminanLaEjecucionNoElPrograma) {
       {"o.res", "", "", "", "Archivo final no especificado", true},
       {"falta.res", "f.res", "", "", "Archivo origen no existe " + falta, true},
       {"o.res", "falta.res", "", "", "Archivo final no existe " + falta, true},
-      {"o.res", "f.res", "Edit4", "x",
-       "Error al definir el número de líneas de inicio de lectura en Archivo origen", false},
-      {"o.res", "f.res", "Edit5", "1.5",
-       "Error al definir el número de líneas de inicio de lectura en Archivo final", false},
-      {"o.res", "f.res", "Edit3", "abc", "Error al definir la tolerancia", false},
-      {"o.res", "f.res", "Edit6", "uno", "Error al definir el factor de conversión de unidades",
-       false},
   };
   for (const Caso& c : casos) {
     TCalibrarForm f;
@@ -222,6 +217,32 @@ TEST_F(CalibrarForm, LasComprobacionesTerminanLaEjecucionNoElPrograma) {
     EXPECT_EQ(registro.avisos(), std::vector<std::string>{c.mensaje});
     EXPECT_FALSE(ui::Application().terminada());
   }
+}
+
+// The numbers of the run typed wrong: each refused by its caption (the two start lines say which
+// file), before either file is read, and the program goes on.
+TEST_F(CalibrarForm, UnNumeroFueraDeLoQueAdmiteSeRechazaPorSuNombre) {
+  using namespace prueba_campos;
+  escribe_bytes("o.res", "1\r\n");
+  escribe_bytes("f.res", "1\r\n");
+  TCalibrarForm f;
+  f.Edit1->escribe(sistema("o.res"));
+  f.Edit2->escribe(sistema("f.res"));
+  f.Memo1->Clear();
+  f.Memo2->Clear();
+  const auto pulsa = [&] { f.Button3->Click(); };
+  comprueba_deslices(registro, *f.Edit4,
+                     entero_desde("Empezar a leer en línea (archivo origen)", 1), pulsa);
+  comprueba_deslices(registro, *f.Edit5, entero_desde("Empezar a leer en línea (archivo final)", 1),
+                     pulsa);
+  comprueba_deslices(registro, *f.Edit3, no_negativo("Tolerancia [%]"), pulsa);
+  comprueba_deslices(registro, *f.Edit6, positivo("Unidades: Origen x Factor = Final"), pulsa);
+  EXPECT_EQ(f.Memo1->Lines.Count(), 0);
+  EXPECT_EQ(f.Memo2->Lines.Count(), 0);
+  EXPECT_FALSE(ui::Application().terminada());
+  registro.limpia();
+  f.Button3->Click();
+  EXPECT_EQ(registro.avisos(), std::vector<std::string>{"Calibración de archivo finalizada"});
 }
 
 TEST_F(CalibrarForm, LosBotonesBuscarCarganLosArchivosYNombranLosQueFaltan) {

@@ -11,6 +11,7 @@
 #include "common/errores.hpp"
 #include "report/ventanas/editor_texto.hpp"
 #include "ui/tests/ayuda_ui.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -240,11 +241,23 @@ TEST_F(EditorTexto, LaBarraCambiaLaSeleccionOLosAtributosPorDefecto) {
   EXPECT_FALSE(p0().tramos[1].fuente->Italic);
   EXPECT_TRUE(f->CurrText().Italic);
 
-  // A size that is not a whole number: the platform's conversion message, nothing changes.
+  // A size that is not a whole size of the spin button's range is refused by name and changes
+  // nothing; an emptied field (a size being typed) changes nothing either, without a word.
+  for (const auto& [texto, mensaje] :
+       prueba_campos::deslices(prueba_campos::entero_de("Tamaño de letra", 1, 1638))) {
+    SCOPED_TRACE(texto);
+    registro.limpia();
+    f->FontSize->escribe(texto);
+    EXPECT_EQ(registro.avisos(),
+              texto.empty() ? std::vector<std::string>{} : std::vector<std::string>{mensaje});
+    EXPECT_EQ(ui::campo_marcado(*f->FontSize), !texto.empty());
+    EXPECT_EQ(f->Editor->DefAttributes.Size, 8);
+    EXPECT_EQ(p0().tramos[1].fuente->Size, 14);
+  }
   registro.limpia();
-  f->FontSize->escribe("abc");
-  EXPECT_EQ(registro.avisos(), std::vector<std::string>{"'abc' no es un valor entero válido"});
-  EXPECT_EQ(f->Editor->DefAttributes.Size, 8);
+  f->FontSize->escribe("1639");
+  EXPECT_EQ(registro.avisos(), std::vector<std::string>{prueba_campos::rechazo(
+                                   "Tamaño de letra", "1639", "un número entero de 1 a 1638")});
 
   // Alignment (the buttons' tags) and bullets act on the paragraph.
   struct Caso {

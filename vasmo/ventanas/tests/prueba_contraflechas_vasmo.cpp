@@ -12,12 +12,14 @@
 
 #include "common/envolventes_nl.hpp"
 #include "common/errores.hpp"
+#include "common/tests/ayuda_solo_lectura.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/ventanas/contraflechas_vasmo.hpp"
 #include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
 #include "vasmo/ventanas/tests/ayuda_ventanas_vasmo.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -84,20 +86,21 @@ TEST_F(Contraflechas, RangoDeNudosEnLosTiemposDeCarga) {
   }
 }
 
-TEST_F(Contraflechas, NudoQueNoEsNumeroTerminaLaPeticion) {
-  struct Caso {
-    std::string primero, ultimo, aviso;
-  };
-  for (const Caso& c : std::vector<Caso>{{"a", "2", "Error Leyendo el Número de Nudo Inicial"},
-                                         {"1", "", "Error Leyendo el Número de Nudo Final"}}) {
-    registro.limpia();
-    TVasmoCTFf w;
-    w.ComboBox1->Text = c.primero;
-    w.ComboBox2->Text = c.ultimo;
-    EXPECT_THROW(w.Button1Click(), Detencion);
-    EXPECT_EQ(registro.avisos(), Lineas{c.aviso});
-    EXPECT_FALSE(std::filesystem::exists(host("obra.1.EvolFlecha")));
-  }
+// Either node typed as anything but a node of the model (four) is refused by its caption: no
+// history is written and the window stays.
+TEST_F(Contraflechas, UnNudoFueraDelModeloSeRechazaPorSuNombre) {
+  using namespace prueba_campos;
+  const auto antes = listado_con_cambios(carpeta_);
+  TVasmoCTFf w;
+  w.Show();
+  w.ComboBox1->Text = "1";
+  w.ComboBox2->Text = "2";
+  for (const auto& [combo, nombre] :
+       {std::pair{w.ComboBox1, "Nudo Inicial"}, std::pair{w.ComboBox2, "Nudo Final"}})
+    comprueba_deslices(registro, *combo, entero_de(nombre, 1, 4), [&] { w.Button1->Click(); },
+                       {{"5", rechazo(nombre, "5", "un número entero de 1 a 4")}});
+  EXPECT_EQ(listado_con_cambios(carpeta_), antes);
+  EXPECT_TRUE(w.Visible);
 }
 
 }  // namespace

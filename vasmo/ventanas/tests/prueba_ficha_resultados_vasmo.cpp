@@ -14,6 +14,7 @@
 
 #include "common/cp1252.hpp"
 #include "common/lstcondp.hpp"
+#include "common/tests/ayuda_solo_lectura.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/ventanas/campos_vasmo.hpp"
@@ -22,6 +23,7 @@
 #include "vasmo/ventanas/tensiones_parte_vasmo.hpp"
 #include "vasmo/ventanas/tests/ayuda_ventanas_vasmo.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -158,48 +160,33 @@ TEST_F(FichaResultadosPrueba, LasDosVentanasGemelasSoloDifierenEnElTitulo) {
   EXPECT_EQ(ficha().Chart1->Title.Text[0], "Tensiones en el Hormigón [MPa]");
 }
 
+// Bar (of three), section (of three) and part (of the two that section 2 of bar 1 has) typed
+// wrong: each is refused by its caption, no table is written and the window stays.
 TEST_F(FichaResultadosPrueba, DatosNoValidosDeLaParteBarraYSeccion) {
-  struct Caso {
-    std::string barra, seccion, parte;
-    std::vector<std::string> avisos;
-    bool tabla;
-    double primer_y;  // of series 1 when drawn
-  };
-  const std::string no_valido = "Número de Parte no válido. Se dibujan tensiones de la Parte 1";
-  const std::string superior =
-      "Número de Parte superior al número de partes de la sección. Se dibujan tensiones de la "
-      "Parte 1";
-  for (const Caso& c : std::vector<Caso>{
-           {"1", "2", "0", {no_valido}, true, 1.25},
-           {"1", "2", "dos", {no_valido}, true, 1.25},
-           {"1", "2", "3", {superior}, true, 1.25},
-           {"4",
-            "1",
-            "1",
-            {"El número de barras debe ser menor o igual que  el número de barras (3)"},
-            false,
-            0},
-           {"1", "x", "1", {"Número de seccion no válido NumSec [1..3]"}, false, 0},
-           {"1", "4", "1", {}, false, 0},
-           {"b", "1", "1", {}, false, 0},
-       }) {
-    SCOPED_TRACE(c.barra + "/" + c.seccion + "/" + c.parte);
-    registro.limpia();
-    std::filesystem::remove(host("THbarra" + c.barra + "Sec" + c.seccion + ".SIG"));
-    TForm5 w;
-    w.Show();
-    w.Edit1->Text = c.barra;
-    w.Edit2->Text = c.seccion;
-    w.Edit3->Text = c.parte;
-    w.Button1->Click();
-    EXPECT_EQ(registro.avisos(), c.avisos);
-    EXPECT_EQ(std::filesystem::exists(host("THbarra" + c.barra + "Sec" + c.seccion + ".SIG")),
-              c.tabla);
-    EXPECT_EQ(w.Visible, !c.tabla);
-    if (c.tabla) {
-      EXPECT_EQ(ficha().Chart1->Series(0)->YValue(0), c.primer_y);
-    }
-  }
+  using namespace prueba_campos;
+  const auto antes = listado_con_cambios(carpeta_);
+  TForm5 w;
+  w.Show();
+  w.Edit1->Text = "1";
+  w.Edit2->Text = "2";
+  w.Edit3->Text = "1";
+  const auto pulsa = [&] { w.Button1->Click(); };
+  comprueba_deslices(registro, *w.Edit1, entero_de("Barra [<=n_barras]", 1, 3), pulsa,
+                     {{"4", rechazo("Barra [<=n_barras]", "4", "un número entero de 1 a 3")}});
+  comprueba_deslices(registro, *w.Edit2, entero_de("Seccion [1..3]", 1, 3), pulsa,
+                     {{"4", rechazo("Seccion [1..3]", "4", "un número entero de 1 a 3")}});
+  comprueba_deslices(registro, *w.Edit3, entero_de("Parte No", 1, 2), pulsa,
+                     {{"3", rechazo("Parte No", "3", "un número entero de 1 a 2")}});
+  EXPECT_EQ(listado_con_cambios(carpeta_), antes);
+  EXPECT_TRUE(w.Visible);
+
+  // Part 2 as typed: its stresses are drawn.
+  w.Edit3->Text = "2";
+  registro.limpia();
+  w.Button1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_FALSE(ui::campo_marcado(*w.Edit3));
+  EXPECT_FALSE(w.Visible);
 }
 
 TEST_F(FichaResultadosPrueba, SeccionAusenteDaSoloLasDosLineasDeCabecera) {
@@ -334,20 +321,21 @@ TEST_F(FichaResultadosPrueba, HistoriaDeUnNudoTituloYEjesEnLaUnidadDibujada) {
   }
 }
 
+// A node typed as anything but one of the model's four is refused by its caption in both node
+// windows, and no history is written.
 TEST_F(FichaResultadosPrueba, NudoNoValido) {
-  for (const auto& [texto, aviso] : std::vector<std::pair<std::string, std::string>>{
-           {"n", "Número de nudo no Válido"},
-           {"5", "Número de nudos mayor que el número total de nudos."}}) {
-    registro.limpia();
-    TVasmoForm3 w3;
-    w3.Edit1->Text = texto;
-    w3.Button1->Click();
-    TVasmoForm8 w8;
-    w8.Edit1->Text = texto;
-    w8.Button1->Click();
-    EXPECT_EQ(registro.avisos(), (std::vector<std::string>{aviso, aviso}));
-  }
-  EXPECT_FALSE(std::filesystem::exists(host("DesNudo5.DES")));
+  using namespace prueba_campos;
+  const auto antes = listado_con_cambios(carpeta_);
+  const CampoTecleado nudo = entero_de("Número del Nudo", 1, 4);
+  const std::vector<std::pair<std::string, std::string>> quinto = {
+      {"5", rechazo(nudo.campo, "5", nudo.admite)}};
+  TVasmoForm3 w3;
+  comprueba_deslices(
+      registro, *w3.Edit1, nudo, [&] { w3.Button1->Click(); }, quinto);
+  TVasmoForm8 w8;
+  comprueba_deslices(
+      registro, *w8.Edit1, nudo, [&] { w8.Button1->Click(); }, quinto);
+  EXPECT_EQ(listado_con_cambios(carpeta_), antes);
 }
 
 TEST_F(FichaResultadosPrueba, DeformadaEnUnTiempo) {
@@ -365,17 +353,20 @@ TEST_F(FichaResultadosPrueba, DeformadaEnUnTiempo) {
   EXPECT_FALSE(g.BottomAxis.Logarithmic);
   EXPECT_NE(g.Title.Text.Text().find("Deformada en el Tiempo 60 días"), std::string::npos);
 
-  // A time without results, or not a number: the message, no table, the chart as it was.
-  for (const auto& [texto, aviso] : std::vector<std::pair<std::string, std::string>>{
-           {"61", "No se encuentran resultados para el tiempo especificado"},
-           {"t", "Valor de tiempo no válido"}}) {
-    registro.limpia();
-    w.ComboBox1->Text = texto;
-    w.Button1->Click();
-    EXPECT_EQ(registro.avisos(), std::vector<std::string>{aviso});
-    EXPECT_FALSE(std::filesystem::exists(host("DesTiempo" + texto + ".DES")));
-    EXPECT_EQ(g.Series(0)->Count(), 4);
-  }
+  // A time without results: the message, no table, the chart as it was.
+  const auto antes = listado_con_cambios(carpeta_);
+  registro.limpia();
+  w.ComboBox1->Text = "61";
+  w.Button1->Click();
+  EXPECT_EQ(registro.avisos(),
+            std::vector<std::string>{"No se encuentran resultados para el tiempo especificado"});
+  EXPECT_EQ(g.Series(0)->Count(), 4);
+  // A time typed wrong is refused by its caption: no table, the chart as it was.
+  w.ComboBox1->Text = "60";
+  prueba_campos::comprueba_deslices(registro, *w.ComboBox1, prueba_campos::no_negativo("Tiempo"),
+                                    [&] { w.Button1->Click(); });
+  EXPECT_EQ(g.Series(0)->Count(), 4);
+  EXPECT_EQ(listado_con_cambios(carpeta_), antes);
 }
 
 // ---- The menu window ----

@@ -15,12 +15,14 @@
 #include "common/envolventes_nl.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/tests/ayuda_solo_lectura.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
 #include "vasmo/ventanas/historias_tensiones_vasmo.hpp"
 #include "vasmo/ventanas/tests/ayuda_ventanas_vasmo.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -100,45 +102,30 @@ TEST_F(HistoriasTensiones, CurvaturaDeUnaSeccion) {
   EXPECT_FALSE(w.Visible);
 }
 
+// Bar and section typed as anything but one of the model's three bars and a bar's three
+// sections: refused by caption, no table written.
 TEST_F(HistoriasTensiones, CurvaturaRechazaBarraYSeccion) {
-  struct Caso {
-    std::string barra, seccion;
-    Lineas avisos;
-  };
-  for (const Caso& c : std::vector<Caso>{
-           {"4",
-            "1",
-            {"El número de barras debe ser menor o igual que  el número de "
-             "barras (3)"}},
-           {"1", "x", {"Número de seccion no válido NumSec [1..3]"}},
-           {"x", "1", {}},
-           {"1", "4", {}},
-       }) {
-    SCOPED_TRACE(c.barra + "/" + c.seccion);
-    registro.limpia();
-    TVasmoForm6 w;
-    w.Edit1->Text = c.barra;
-    w.Edit2->Text = c.seccion;
-    w.Button1->Click();
-    EXPECT_EQ(registro.avisos(), c.avisos);
-    EXPECT_FALSE(std::filesystem::exists(host("DefBarra" + c.barra + "Sec" + c.seccion + ".DEF")));
-  }
+  using namespace prueba_campos;
+  const auto antes = listado_con_cambios(carpeta_);
+  TVasmoForm6 w;
+  w.Edit1->Text = "1";
+  w.Edit2->Text = "1";
+  const auto pulsa = [&] { w.Button1->Click(); };
+  comprueba_deslices(registro, *w.Edit1, entero_de("Barra [<=n_barras]", 1, 3), pulsa,
+                     {{"4", rechazo("Barra [<=n_barras]", "4", "un número entero de 1 a 3")}});
+  comprueba_deslices(registro, *w.Edit2, entero_de("Sección [1..3]", 1, 3), pulsa,
+                     {{"4", rechazo("Sección [1..3]", "4", "un número entero de 1 a 3")}});
+  EXPECT_EQ(listado_con_cambios(carpeta_), antes);
 }
 
 TEST_F(HistoriasTensiones, HormigonALoLargoDeLaEstructura) {
-  // Part 3 does not exist (at most two parts): part 1 is drawn after the
-  // message.
-  for (const std::string parte : {"1", "3"}) {
-    SCOPED_TRACE(parte);
-    registro.limpia();
+  {
     TVasmoForm7 w;
     w.RadioGroup1->ItemIndex = 0;
     w.Edit1->Text = "28";
-    w.Edit2->Text = parte;
+    w.Edit2->Text = "1";
     w.Button1->Click();
-    EXPECT_EQ(registro.avisos(), parte == "1" ? Lineas{}
-                                              : Lineas{"Número de Parte superior al número de "
-                                                       "partes de la sección."});
+    EXPECT_TRUE(registro.avisos().empty());
     const Lineas l = lineas("TensAtTime28.sig");
     ASSERT_EQ(l.size(), 13u);
     EXPECT_EQ(l[0], "Tensiones in Concrete at Time 28 days");
@@ -164,18 +151,31 @@ TEST_F(HistoriasTensiones, HormigonALoLargoDeLaEstructura) {
   }
 }
 
+// The time (days, >= 0) and the part (at most the two parts the sections have) typed wrong, for
+// the concrete and for the structural steel: refused by caption, no table written.
 TEST_F(HistoriasTensiones, HormigonRechazaTiempoYParte) {
+  using namespace prueba_campos;
+  const auto antes = listado_con_cambios(carpeta_);
   TVasmoForm7 w;
-  w.Edit1->Text = "veintiocho";
-  w.Button1->Click();
-  EXPECT_EQ(registro.avisos(), Lineas{"Valor de tiempo no válido"});
-  registro.limpia();
+  w.RadioGroup1->ItemIndex = 0;
   w.Edit1->Text = "42";
-  w.Edit2->Text = "uno";
+  w.Edit2->Text = "1";
+  const auto pulsa = [&] { w.Button1->Click(); };
+  comprueba_deslices(registro, *w.Edit1, no_negativo("Tiempo"), pulsa);
+  comprueba_deslices(registro, *w.Edit2, entero_desde("Part No", 1), pulsa,
+                     {{"3", rechazo("Part No", "3", "un número entero de 1 a 2")}});
+  w.RadioGroup1->ItemIndex = 1;
+  w.ComboBox1->Text = "42";
+  comprueba_deslices(registro, *w.ComboBox1, no_negativo("Tiempo"), pulsa);
+  EXPECT_EQ(listado_con_cambios(carpeta_), antes);
+
+  // Part 2 as typed.
+  w.RadioGroup1->ItemIndex = 0;
+  w.Edit2->Text = "2";
+  registro.limpia();
   w.Button1->Click();
-  EXPECT_EQ(registro.avisos(),
-            Lineas{"Número de Parte no válido. Se dibujan tensiones de la Parte 1"});
-  EXPECT_EQ(lineas("TensAtTime42.sig")[3], "    1    0.00    1    1    -23.00    -22.00");
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_EQ(lineas("TensAtTime42.sig")[4].substr(0, 18), "    2    5.00    2");
 }
 
 TEST_F(HistoriasTensiones, AceroEstructuralEnUnTiempo) {
@@ -216,18 +216,19 @@ TEST_F(HistoriasTensiones, TensionDeUnCable) {
 }
 
 TEST_F(HistoriasTensiones, CableRechazaDatosYCamposMalos) {
-  struct Entrada {
-    std::string familia, seccion, aviso;
-  };
-  for (const Entrada& c :
-       std::vector<Entrada>{{"x", "2", "Error numérico en el valor del número de la familia"},
-                            {"1", "2.5", "Error numérico en el valor de la sección"}}) {
-    registro.limpia();
+  // The family (from 1) and the section (of the nine of three bars) typed wrong: refused by
+  // caption, no table written.
+  {
+    using namespace prueba_campos;
+    const auto antes = listado_con_cambios(carpeta_);
     TVasmoForm9 w;
-    w.Edit1->Text = c.familia;
-    w.Edit2->Text = c.seccion;
-    w.Button1->Click();
-    EXPECT_EQ(registro.avisos(), Lineas{c.aviso});
+    w.Edit1->Text = "1";
+    w.Edit2->Text = "2";
+    const auto pulsa = [&] { w.Button1->Click(); };
+    comprueba_deslices(registro, *w.Edit1, entero_desde("Famila Nº", 1), pulsa);
+    comprueba_deslices(registro, *w.Edit2, entero_de("Seccion Nº", 1, 9), pulsa,
+                       {{"10", rechazo("Seccion Nº", "10", "un número entero de 1 a 9")}});
+    EXPECT_EQ(listado_con_cambios(carpeta_), antes);
   }
   // A malformed field of the .ACT ends the request after its message.
   struct Malo {
@@ -273,22 +274,23 @@ TEST_F(HistoriasTensiones, HistoriaDeUnaParte) {
   EXPECT_EQ(compartido().BottomAxis.Title.Caption, "tiempo [miles de días]");
 }
 
+// Bar (of three), section (of three) and part (of at most ten) typed wrong: refused by caption,
+// no table written.
 TEST_F(HistoriasTensiones, HistoriaDeUnaParteRechazaDatos) {
-  struct Caso {
-    std::string b, s, p, aviso;
-  };
-  for (const Caso& c : std::vector<Caso>{
-           {"1", "x", "1", "Datos numéricos no válidos."},
-           {"4", "1", "1", "El número de la barra  mayor que el número total de barras."},
-           {"3", "4", "1", "El número de la barra  mayor que el número total de barras."}}) {
-    registro.limpia();
-    TVasmoResTensHormF1 w;
-    w.LabeledEdit1->Text = c.b;
-    w.LabeledEdit2->Text = c.s;
-    w.LabeledEdit3->Text = c.p;
-    w.Button1->Click();
-    EXPECT_EQ(registro.avisos(), Lineas{c.aviso});
-  }
+  using namespace prueba_campos;
+  const auto antes = listado_con_cambios(carpeta_);
+  TVasmoResTensHormF1 w;
+  w.LabeledEdit1->Text = "1";
+  w.LabeledEdit2->Text = "2";
+  w.LabeledEdit3->Text = "1";
+  const auto pulsa = [&] { w.Button1->Click(); };
+  comprueba_deslices(registro, *w.LabeledEdit1, entero_de("Barra", 1, 3), pulsa,
+                     {{"4", rechazo("Barra", "4", "un número entero de 1 a 3")}});
+  comprueba_deslices(registro, *w.LabeledEdit2, entero_de("Sección", 1, 3), pulsa,
+                     {{"4", rechazo("Sección", "4", "un número entero de 1 a 3")}});
+  comprueba_deslices(registro, *w.LabeledEdit3, entero_de("Parte", 1, 10), pulsa,
+                     {{"11", rechazo("Parte", "11", "un número entero de 1 a 10")}});
+  EXPECT_EQ(listado_con_cambios(carpeta_), antes);
 }
 
 TEST_F(HistoriasTensiones, SinVentanasDeResultadosSoloEscribeLasTablas) {

@@ -26,6 +26,9 @@
 #include "drawings/shell/ventanas/menu_planos_ventana.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "report/ventanas/editor_texto.hpp"
+#include "common/tests/ayuda_solo_lectura.hpp"
+#include "ui/campos_numericos.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -246,6 +249,60 @@ TEST_F(ve_Ventanas, CasillasDeLosaYArmadoYAjustesDeLaEjecucion) {
   EXPECT_EQ(a.piel_cargadero, "Ø10a0.20");
   EXPECT_FALSE(a.armado_con_cercos);
   EXPECT_TRUE(a.armado_con_barras);
+}
+
+// The settings a run uses typed wrong: the run from the menu is refused by the field's name before
+// it reads the project, and no file of the job changes (the tracking log takes the memo's line of
+// the stop, as it takes every line).
+TEST_F(ve_Ventanas, UnAjusteMalEscritoNoEmpiezaLaEjecucion) {
+  using namespace prueba_campos;
+  ve_proyecto();
+  Tform_secc_bmp& v = *form_secc_bmp;
+  v.CheckBox4->marca(true);  // the forced skews are read
+  v.CheckBox7->marca(true);  // and the transition slab's
+  ui::ServiciosRegistrados& s = ui::servicios_registrados();
+  const auto ejecuta = [&] { FormMenu->RadioGroup[8]->elige(0); };
+  const auto archivos = [this] {
+    auto l = listado_con_cambios(raiz);
+    for (auto i = l.begin(); i != l.end();)
+      i = i->first.rfind("Seguimiento", 0) == 0 ? l.erase(i) : std::next(i);
+    return l;
+  };
+  v.Edit2->Text = "x";
+  ejecuta();  // the tracking log is made by the first run's lines
+  v.Edit2->Text = "0";
+  const auto antes = archivos();
+
+  const std::string esviaje = "un número mayor que -1.5707963267949 y menor que 1.5707963267949";
+  for (auto [campo, nombre] :
+       {std::pair{v.Edit2, "Esviajes, Estribo 1"}, std::pair{v.Edit35, "Esviajes, Estribo 2"}})
+    comprueba_deslices(s, *campo, {nombre, esviaje, esviaje, true, false}, ejecuta,
+                       {{"1.5708", rechazo(nombre, "1.5708", esviaje)}});
+  comprueba_deslices(s, *v.Edit36, positivo("Losa de Transición"), ejecuta);
+  const auto armadura = [](const std::string& campo, const std::string& texto) {
+    return rechazo(campo, texto, "una armadura como \"Ø12a0.20\", \"5Ø12\" o \"5Ø12+4Ø16\"");
+  };
+  for (auto [campo, nombre] :
+       {std::pair{v.Edit37, "Refuerzo Mensula"}, std::pair{v.Edit40, "Ancla"}}) {
+    const std::string bueno = campo->Text;
+    for (const char* texto : {"abc", "Ø12aX"}) {
+      SCOPED_TRACE(std::string(nombre) + " = " + texto);
+      campo->Text = texto;
+      s.limpia();
+      ejecuta();
+      EXPECT_EQ(s.avisos(), std::vector<std::string>{armadura(nombre, texto)});
+      EXPECT_TRUE(ui::campo_marcado(*campo));
+    }
+    campo->Text = bueno;
+  }
+  EXPECT_EQ(archivos(), antes);
+
+  // Without the slab its length may be 0, and its bars are not read.
+  v.CheckBox7->marca(false);
+  v.Edit40->Text = "abc";
+  AjustesDatosEstribos a;
+  v.copia_ajustes(a);
+  EXPECT_EQ(a.bl, "0.00");
 }
 
 TEST_F(ve_Ventanas, BotonesDelMenuYDeLaVentanaDeDatos) {

@@ -14,7 +14,9 @@
 #include "drawings/shell/dibujo_xy.hpp"
 #include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/shell/ventanas/dibujo_xy_ventana.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/tests/ayuda_ui.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -106,22 +108,40 @@ TEST_F(VentanaDibujoXY, DibujoCadEnDxfAbiertoPorElEscritorio) {
   EXPECT_EQ(a.cuenta("LINE"), 10);
 }
 
-// A column that is not a number ends the command with its message; the window
-// stays and the next command runs.
-TEST_F(VentanaDibujoXY, TextoQueNoEsNumeroNoCierraLaVentana) {
+// A column typed wrong, in either edit, ends both commands with the refusal naming it: no drawing
+// is written or opened, the chart is left empty and the edit marked; the window stays and the
+// next command runs.
+TEST_F(VentanaDibujoXY, UnaColumnaFueraDeLoQueAdmiteNoDibujaNada) {
+  using namespace prueba_campos;
   abre_listado_xy();
   v().Edit1->Text = "** FLECHAS **";
-  v().Edit2->Text = "ColumnaX=dos";
-  v().Button2->Click();
-  v().Button1->Click();
-  const std::string aviso = "Error Leyendo la columna de las X:ColumnaX=dos";
-  EXPECT_EQ(registro.avisos(), (std::vector<std::string>{aviso, aviso}));
-  EXPECT_TRUE(registro.de_clase(ui::ClasePedido::AbreDocumento).empty());
-  registro.limpia();
   v().Edit2->Text = "ColumnaX=2";
   v().Edit3->Text = "ColumnaY=3";
   v().Button2->Click();
+  ASSERT_EQ(v().Chart1->Series(0)->Count(), 11);
+  for (ui::Edit* campo : {v().Edit2, v().Edit3}) {
+    const std::string bueno = campo->Text;
+    const std::string nombre = bueno.substr(0, bueno.find('='));
+    std::vector<std::pair<std::string, std::string>> casos = deslices(entero_de(nombre, 1, 80));
+    casos.emplace_back("81", rechazo(nombre, "81", "un número entero de 1 a 80"));
+    for (const auto& [texto, mensaje] : casos) {
+      SCOPED_TRACE(nombre + "=" + texto);
+      campo->Text = nombre + "=" + texto;
+      registro.limpia();
+      v().Button2->Click();
+      v().Button1->Click();
+      EXPECT_EQ(registro.avisos(), (std::vector<std::string>{mensaje, mensaje}));
+      EXPECT_TRUE(ui::campo_marcado(*campo));
+      EXPECT_EQ(v().Chart1->Series(0)->Count(), 0);
+      EXPECT_TRUE(registro.de_clase(ui::ClasePedido::AbreDocumento).empty());
+      EXPECT_FALSE(std::filesystem::exists(host("dibujaXY2.dxf")));
+    }
+    campo->Text = bueno;
+  }
+  registro.limpia();
+  v().Button2->Click();
   EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_FALSE(ui::campo_marcado(*v().Edit2));
   EXPECT_EQ(v().Chart1->Series(0)->Count(), 11);
 }
 

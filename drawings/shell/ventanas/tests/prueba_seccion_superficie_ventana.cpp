@@ -1,6 +1,7 @@
 // The section and surface tools of the drawing suite: a section file chosen in the dialog is
 // written as a DXF drawing beside it (read back and audited), a cancelled dialog writes nothing,
-// and the surface window writes its drawing from its value list, completing its two fields.
+// and the surface window writes its drawing from its value list, completing its two fields, or
+// refuses a row typed wrong by name and makes nothing.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,9 @@
 #include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/shell/ventanas/seccion_superficie_ventana.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/tests/ayuda_ui.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -115,15 +118,6 @@ TEST_F(SeccionSuperficieVentana, SuperficieDesdeLaListaDeValores) {
   const fs::path dxf = host("Dibujos/superficie.DXF");
   ASSERT_TRUE(fs::exists(dxf));
   EXPECT_TRUE(registro.avisos().empty());
-
-  // A value that is not a number: "Error en Datos", and -1000 takes its place (here the
-  // divisions, which then give no surface: its message, and the drawing is not rewritten).
-  fs::remove(dxf);
-  v->ValueListEditor1->SetCell(1, 9, "diez");
-  v->BitBtn1->Click();
-  EXPECT_EQ(registro.avisos(),
-            (std::vector<std::string>{kErrorDatosSuperficie, kSuperficieDivisiones}));
-  EXPECT_FALSE(fs::exists(dxf));
 }
 
 // The suite's own start-up ("golt verseccion", "golt superficie"): each way in shows its window,
@@ -150,6 +144,54 @@ TEST_F(ssv_Arranque, CadaEntradaMuestraSuVentana) {
   SupCurvVar->BitBtn1->Click();
   EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
   EXPECT_EQ(SupCurvVar->LabeledEdit1->Text, "RUdEXEDir/");
+  EXPECT_TRUE(fs::exists(raiz / "RUdEXEDir" / "SupCurv.DXF"));
+}
+
+// Every row of the surface's list typed wrong, one at a time: the refusal names the row and what
+// it admits, the list is marked, and nothing is made (neither the folder nor the drawing). Typed
+// right again, the surface is drawn and the mark goes.
+TEST_F(ssv_Arranque, UnaFilaFueraDeLoQueAdmiteNoHaceNadaYLoDice) {
+  using namespace prueba_campos;
+  CarpetaPrograma = ruta_sistema(fs::path(RAIZ_FUENTES) / "data");
+  app::arranca_programa();
+  fija_carpeta_actual(sistema(raiz));
+  TSupCurvVar& v = *SupCurvVar;
+  ui::ServiciosRegistrados& s = ui::servicios_registrados();
+  const std::string angulo = "un número mayor que -90 y menor que 90";
+  const std::vector<std::pair<int, CampoTecleado>> filas = {
+      {1, {"Alpha,l[º]", angulo, angulo, true, true}},
+      {2, positivo("L[m]")},
+      {3, cualquiera("yi[m]")},
+      {4, cualquiera("zi[m]")},
+      {5, positivo("Ri[m]")},
+      {6, cualquiera("yf[m]")},
+      {7, cualquiera("zf[m]")},
+      {8, positivo("Rf[m]")},
+      {9, entero_de("nSecLong", 1, 1000)},
+      {10, entero_de("nSecTransv", 1, 1000)},
+  };
+  for (const auto& [fila, campo] : filas) {
+    const std::string bueno = v.ValueListEditor1->Cells(1, fila);
+    std::vector<std::pair<std::string, std::string>> casos = deslices(campo);
+    if (fila == 1)
+      for (const char* recto : {"90", "-90"})
+        casos.emplace_back(recto, rechazo(campo.campo, recto, angulo));
+    for (const auto& [texto, mensaje] : casos) {
+      SCOPED_TRACE(campo.campo + " = \"" + texto + "\"");
+      v.ValueListEditor1->SetCell(1, fila, texto);
+      s.limpia();
+      v.BitBtn1->Click();
+      EXPECT_EQ(s.avisos(), std::vector<std::string>{mensaje});
+      EXPECT_TRUE(ui::campo_marcado(*v.ValueListEditor1));
+      EXPECT_FALSE(fs::exists(raiz / "RUdEXEDir"));
+      EXPECT_EQ(v.LabeledEdit1->Text, "RUdEXEDir");
+    }
+    v.ValueListEditor1->SetCell(1, fila, bueno);
+  }
+  s.limpia();
+  v.BitBtn1->Click();
+  EXPECT_TRUE(s.avisos().empty());
+  EXPECT_FALSE(ui::campo_marcado(*v.ValueListEditor1));
   EXPECT_TRUE(fs::exists(raiz / "RUdEXEDir" / "SupCurv.DXF"));
 }
 
