@@ -72,11 +72,6 @@ void marca_celda(StringGrid& rejilla, int col, int fila) {
   rejilla.SetFocus();
 }
 
-[[noreturn]] void rechaza(std::string_view campo, std::string_view texto, LecturaCampo lectura,
-                          const Admite& admite) {
-  throw CampoRechazado(std::string(campo), mensaje_campo(campo, texto, lectura, admite));
-}
-
 int como_entero(double v) { return static_cast<int>(v); }
 
 // The colour each marked control had before its mark, given back when the mark goes.
@@ -101,6 +96,12 @@ Admite Admite::no_negativo(double maximo) { return desde(0.0, maximo); }
 Admite Admite::mayor_que(double minimo, double maximo) {
   Admite a = desde(minimo, maximo);
   a.excluye_minimo = true;
+  return a;
+}
+
+Admite Admite::menor_que(double maximo, double minimo) {
+  Admite a = desde(minimo, maximo);
+  a.excluye_maximo = true;
   return a;
 }
 
@@ -156,19 +157,52 @@ LecturaCampo interpreta_campo(std::string_view texto, const Admite& admite, doub
   return admite.contiene(valor) ? LecturaCampo::Valida : LecturaCampo::FueraDeRango;
 }
 
+std::string mensaje_rechazo(std::string_view campo, std::string_view texto, std::string_view admite) {
+  const std::string nombre = "El campo \"" + std::string(campo) + "\"";
+  const std::string_view t = sin_blancos_extremos(texto);
+  if (t.empty()) return nombre + " está vacío: " + std::string(admite) + ".";
+  return nombre + " no admite \"" + std::string(t) + "\": " + std::string(admite) + ".";
+}
+
 std::string mensaje_campo(std::string_view campo, std::string_view texto, LecturaCampo lectura,
                           const Admite& admite) {
-  const std::string nombre = "El campo \"" + std::string(campo) + "\"";
   double valor = 0;
   if (lectura == LecturaCampo::FueraDeRango) interpreta_campo(texto, admite, valor);
-  const std::string admite_texto = "admite " + admite.descripcion(valor);
-  if (lectura == LecturaCampo::Vacia) return nombre + " está vacío: " + admite_texto + ".";
-  std::string m = nombre + " no admite \"" + std::string(sin_blancos_extremos(texto)) + "\": " +
-                  admite_texto;
+  std::string admite_texto = "admite " + admite.descripcion(valor);
   if (lectura == LecturaCampo::NoNumero && separador_decimal_sistema() != ',' &&
       texto.find(',') != std::string_view::npos)
-    m += " (el separador decimal es el punto)";
-  return m + ".";
+    admite_texto += " (el separador decimal es el punto)";
+  return mensaje_rechazo(campo, lectura == LecturaCampo::Vacia ? std::string_view() : texto,
+                         admite_texto);
+}
+
+std::string nombre_fila_lista(const ValueListEditor& lista, int fila) {
+  return nombre_campo(lista.Keys(fila));
+}
+
+double lee_fila_lista(ValueListEditor& lista, int fila, const Admite& admite) {
+  return lee_texto_campo(lista.Cells(1, fila), nombre_fila_lista(lista, fila), admite, &lista);
+}
+
+int lee_fila_lista_entera(ValueListEditor& lista, int fila, const Admite& admite) {
+  return lee_texto_campo_entero(lista.Cells(1, fila), nombre_fila_lista(lista, fila), admite,
+                                &lista);
+}
+
+std::string nombre_celda(std::string_view titulo, int fila) {
+  return recorta(titulo) + ", fila " + std::to_string(fila);
+}
+
+void rechaza_campo(Control& control, std::string_view campo, const std::string& mensaje) {
+  marca_campo(control);
+  control.SetFocus();
+  throw CampoRechazado(std::string(campo), mensaje);
+}
+
+void rechaza_celda(StringGrid& rejilla, int col, int fila, std::string_view campo,
+                   const std::string& mensaje) {
+  marca_celda(rejilla, col, fila);
+  throw CampoRechazado(std::string(campo), mensaje);
 }
 
 double lee_texto_campo(std::string_view texto, std::string_view campo, const Admite& admite,
@@ -176,11 +210,9 @@ double lee_texto_campo(std::string_view texto, std::string_view campo, const Adm
   double v = 0;
   const LecturaCampo l = interpreta_campo(texto, admite, v);
   if (l != LecturaCampo::Valida) {
-    if (marca != nullptr) {
-      marca_campo(*marca);
-      marca->SetFocus();
-    }
-    rechaza(campo, texto, l, admite);
+    const std::string mensaje = mensaje_campo(campo, texto, l, admite);
+    if (marca != nullptr) rechaza_campo(*marca, campo, mensaje);
+    throw CampoRechazado(std::string(campo), mensaje);
   }
   if (marca != nullptr) desmarca_campo(*marca);
   return v;
@@ -206,10 +238,7 @@ double lee_celda(StringGrid& rejilla, int col, int fila, std::string_view campo,
   const std::string& texto = rejilla.Cells(col, fila);
   double v = 0;
   const LecturaCampo l = interpreta_campo(texto, admite, v);
-  if (l != LecturaCampo::Valida) {
-    marca_celda(rejilla, col, fila);
-    rechaza(campo, texto, l, admite);
-  }
+  if (l != LecturaCampo::Valida) rechaza_celda(rejilla, col, fila, campo, mensaje_campo(campo, texto, l, admite));
   if (rejilla.CellColor(col, fila) == kColorCampoRechazado) rejilla.SetCellColor(col, fila, clDefault);
   return v;
 }

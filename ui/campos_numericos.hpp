@@ -39,6 +39,7 @@ namespace ui {
 class Control;
 class Edit;
 class StringGrid;
+class ValueListEditor;
 
 // Upper bound of a field that gives none (and lower bound of a signed one): far beyond any
 // quantity of a bridge or a building in the suite's units, far below where a double loses its
@@ -64,6 +65,8 @@ struct Admite {
   static Admite no_negativo(double maximo = kLimiteCampo);
   // > minimo.
   static Admite mayor_que(double minimo, double maximo = kLimiteCampo);
+  // < maximo (an axial force in compression, the suite's negative sign: menor_que(0)).
+  static Admite menor_que(double maximo, double minimo = -kLimiteCampo);
   // >= minimo.
   static Admite desde(double minimo, double maximo = kLimiteCampo);
   // minimo <= x <= maximo.
@@ -117,6 +120,27 @@ double lee_texto_campo(std::string_view texto, std::string_view campo, const Adm
                        Control* marca = nullptr);
 int lee_texto_campo_entero(std::string_view texto, std::string_view campo, const Admite& admite,
                            Control* marca = nullptr);
+
+// Row `fila` (from 1) of a value list, named by its key as the user reads it ("Canto del Pilar h
+// [m] :=" is "Canto del Pilar h [m]"). A refused row marks the whole list (a list has no cell of its
+// own to mark).
+std::string nombre_fila_lista(const ValueListEditor& lista, int fila);
+double lee_fila_lista(ValueListEditor& lista, int fila, const Admite& admite);
+int lee_fila_lista_entera(ValueListEditor& lista, int fila, const Admite& admite);
+
+// A grid cell as a refusal names it: the title of its column and its data row counted from 1
+// ("Nk [kN], fila 2").
+std::string nombre_celda(std::string_view titulo, int fila);
+
+// Fields that are not one number (a group "2-3", a bar text "5Ø12", two fields that together break
+// a rule): the refusal in the same words, `admite` saying in words what the field takes:
+//   El campo "<campo>" no admite "<texto>": <admite>.   (or "está vacío: <admite>.")
+std::string mensaje_rechazo(std::string_view campo, std::string_view texto, std::string_view admite);
+// Marks the control (and gives it the focus) or the cell (and selects it), then throws
+// CampoRechazado with `mensaje`.
+[[noreturn]] void rechaza_campo(Control& control, std::string_view campo, const std::string& mensaje);
+[[noreturn]] void rechaza_celda(StringGrid& rejilla, int col, int fila, std::string_view campo,
+                                const std::string& mensaje);
 
 // The mark of a refused field, set and cleared by the readers; for a control they cannot see.
 void marca_campo(Control& control);

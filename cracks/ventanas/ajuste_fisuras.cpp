@@ -61,8 +61,7 @@ bool primer_entero(std::string_view texto, int& n) {
 // The coefficient typed in row `fila` of the fit grid, named by its key; refused (the grid marked)
 // when it is not a number.
 double coeficiente_tecleado(ui::ValueListEditor& g, int fila) {
-  return ui::lee_texto_campo(g.Cells(1, fila), ui::nombre_campo(g.Keys(fila)),
-                             ui::Admite::cualquiera(), &g);
+  return ui::lee_fila_lista(g, fila, ui::Admite::cualquiera());
 }
 
 void escribe_evaluacion(ui::ValueListEditor& g, int primera_fila, const EvaluacionAjuste& ev) {
@@ -117,9 +116,7 @@ std::vector<GrupoLotes> lee_grupos_lotes(ui::LabeledEdit& campo) {
       std::to_string(kMaximoGrupos) + "), cada número entero de 0 a " +
       std::to_string(kMaximoEnsayos) + " y el primero no mayor que el último.";
   const auto rechaza = [&](const std::string& que) {
-    ui::marca_campo(campo);
-    campo.SetFocus();
-    throw ui::CampoRechazado(nombre, "El campo \"" + nombre + "\" " + que + ": " + admite);
+    ui::rechaza_campo(campo, nombre, "El campo \"" + nombre + "\" " + que + ": " + admite);
   };
   const ui::Admite numero = ui::Admite::entero_entre(0, kMaximoEnsayos);
   std::vector<GrupoLotes> grupos;

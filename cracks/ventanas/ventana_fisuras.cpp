@@ -102,8 +102,7 @@ constexpr const char* kTextosFilasAjuste[] = {
 // The number typed in row `fila` (from 1) of a key-value grid, named by its key; refused (the
 // grid marked) when it is not one within `admite`.
 double valor_fila(ui::ValueListEditor& rejilla, int fila, const ui::Admite& admite) {
-  return ui::lee_texto_campo(rejilla.Cells(1, fila), ui::nombre_campo(rejilla.Keys(fila)), admite,
-                             &rejilla);
+  return ui::lee_fila_lista(rejilla, fila, admite);
 }
 
 // The lower and upper limit of one quantity (rows `fila_minimo` and `fila_maximo`): the lower one
@@ -113,11 +112,10 @@ void exige_orden(ui::ValueListEditor& rejilla, int fila_minimo, double minimo, i
   if (minimo <= maximo) return;
   const std::string inferior = ui::nombre_campo(rejilla.Keys(fila_minimo));
   const std::string superior = ui::nombre_campo(rejilla.Keys(fila_maximo));
-  ui::marca_campo(rejilla);
-  throw ui::CampoRechazado(inferior, "El campo \"" + inferior + "\" (" + formatea_general(minimo) +
-                                         ") es mayor que el campo \"" + superior + "\" (" +
-                                         formatea_general(maximo) +
-                                         "): ningún valor cabe entre los dos.");
+  ui::rechaza_campo(rejilla, inferior,
+                    "El campo \"" + inferior + "\" (" + formatea_general(minimo) +
+                        ") es mayor que el campo \"" + superior + "\" (" +
+                        formatea_general(maximo) + "): ningún valor cabe entre los dos.");
 }
 
 // The highlight flags of a list, as long as its items.

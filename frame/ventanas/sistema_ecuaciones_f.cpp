@@ -33,16 +33,13 @@ void lee_columnas(ui::LabeledEdit& campo, int& primera, int& ultima) {
       ui::interpreta_campo(texto.substr(0, guion), columna, a) == ui::LecturaCampo::Valida &&
       ui::interpreta_campo(texto.substr(guion + 1), columna, b) == ui::LecturaCampo::Valida &&
       a <= b;
-  if (!bien) {
-    ui::marca_campo(campo);
-    campo.SetFocus();
-    const std::string admite =
-        "admite la primera y la última columna, dos números enteros de 1 a " +
-        std::to_string(kMaxCampos) + " unidos por \"-\" (\"2-3\").";
-    const std::string que =
-        recorta(texto).empty() ? "está vacío" : "no admite \"" + recorta(texto) + "\"";
-    throw ui::CampoRechazado(nombre, "El campo \"" + nombre + "\" " + que + ": " + admite);
-  }
+  if (!bien)
+    ui::rechaza_campo(campo, nombre,
+                      ui::mensaje_rechazo(nombre, texto,
+                                          "admite la primera y la última columna, dos números "
+                                          "enteros de 1 a " +
+                                              std::to_string(kMaxCampos) +
+                                              " unidos por \"-\" (\"2-3\")"));
   ui::desmarca_campo(campo);
   primera = static_cast<int>(a);
   ultima = static_cast<int>(b);

@@ -15,7 +15,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
-#include "tools/ventanas/campos_herramientas.hpp"
+#include "ui/campos_numericos.hpp"
 #include "tools/ventanas/ventana_zapatas.hpp"
 #include "tools/zapatas_els.hpp"
 #include "tools/zapatas_elu.hpp"
@@ -67,10 +67,10 @@ std::string celda_o_vacia(const ui::StringGrid& g, int c, int f) {
 
 // Cell (c, f) of a grid whose data start at row `primera`, named by its column's title.
 double lee_rejilla(ui::StringGrid& g, int c, int f, int primera, const Admite& admite) {
-  return ui::lee_celda(g, c, f, nombre_celda(g.Cells(c, 0), f - primera + 1), admite);
+  return ui::lee_celda(g, c, f, ui::nombre_celda(g.Cells(c, 0), f - primera + 1), admite);
 }
 int lee_entero_rejilla(ui::StringGrid& g, int c, int f, int primera, const Admite& admite) {
-  return ui::lee_celda_entera(g, c, f, nombre_celda(g.Cells(c, 0), f - primera + 1), admite);
+  return ui::lee_celda_entera(g, c, f, ui::nombre_celda(g.Cells(c, 0), f - primera + 1), admite);
 }
 
 void borra_columnas(ui::StringGrid& g, int desde, int hasta, int primera) {
@@ -99,7 +99,7 @@ ParametrosELS TQVCimF::lee_parametros_ventana_els() {
                          &p.factor_punta,      &p.seg_deslizamiento_a, &p.seg_vuelco_a,
                          &p.factor_accidental, &p.rozamiento};
   for (int i = 0; i < 8; ++i)
-    *destinos[i] = lee_fila_lista(*ValueListEditor2, i + 1, kRangosELS[i]);
+    *destinos[i] = ui::lee_fila_lista(*ValueListEditor2, i + 1, kRangosELS[i]);
   return p;
 }
 
@@ -194,7 +194,7 @@ ParametrosELU TQVCimF::lee_parametros_ventana_elu() {
   ParametrosELU p;
   double* destinos[7] = {&p.gamma_f, &p.fck,         &p.fyk,        &p.gamma_c,
                          &p.gamma_s, &p.gamma_c_acc, &p.gamma_s_acc};
-  for (int i = 0; i < 7; ++i) *destinos[i] = lee_fila_lista(*DatosELU, i + 1, kRangosELU[i]);
+  for (int i = 0; i < 7; ++i) *destinos[i] = ui::lee_fila_lista(*DatosELU, i + 1, kRangosELU[i]);
   return p;
 }
 

@@ -5,7 +5,7 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "tools/acortamiento_pilares.hpp"
-#include "tools/ventanas/campos_herramientas.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace tools {
 
@@ -55,18 +55,18 @@ void TTorreAcortPilares1::FormActivate() {
 TPilarAltura TTorreAcortPilares1::lee_pilar() {
   ui::ValueListEditor& v = *ValueListEditor1;
   TPilarAltura pilar;
-  pilar.numero_plantas = lee_fila_lista_entera(v, 1, ui::Admite::entero_entre(1, kMaxPlantasTorre));
-  pilar.numero_pilar = lee_fila_lista_entera(v, 2, ui::Admite::entero_desde(1));
+  pilar.numero_plantas = ui::lee_fila_lista_entera(v, 1, ui::Admite::entero_entre(1, kMaxPlantasTorre));
+  pilar.numero_pilar = ui::lee_fila_lista_entera(v, 2, ui::Admite::entero_desde(1));
   if (pilar.numero_pilar > pilar.numero_plantas) {
-    const std::string campo = nombre_fila_lista(v, 2);
-    rechaza_campo(v, campo,
+    const std::string campo = ui::nombre_fila_lista(v, 2);
+    ui::rechaza_campo(v, campo,
                   "El campo \"" + campo + "\" no admite \"" + recorta(v.Cells(1, 2)) +
-                      "\": admite un número entero de 1 a \"" + nombre_fila_lista(v, 1) +
+                      "\": admite un número entero de 1 a \"" + ui::nombre_fila_lista(v, 1) +
                       "\" = " + entero_a_texto(pilar.numero_plantas) + ".");
   }
-  pilar.intervalo_forjados = lee_fila_lista(v, 3, ui::Admite::positivo(kMaxIntervaloTorre));
+  pilar.intervalo_forjados = ui::lee_fila_lista(v, 3, ui::Admite::positivo(kMaxIntervaloTorre));
   pilar.intervalo_pilar_forjado =
-      lee_fila_lista(v, 4, ui::Admite::no_negativo(kMaxIntervaloTorre));
+      ui::lee_fila_lista(v, 4, ui::Admite::no_negativo(kMaxIntervaloTorre));
   return pilar;
 }
 
@@ -74,9 +74,9 @@ void TTorreAcortPilares1::GeneraTiempos1Click() {
   // The times of other data go first: a table refused below shows none.
   StringGrid1->SetRowCount(1);
   ui::ValueListEditor& v = *ValueListEditor1;
-  const int plantas = lee_fila_lista_entera(v, 1, ui::Admite::entero_entre(1, kMaxPlantasTorre));
-  const double delta_t = lee_fila_lista(v, 3, ui::Admite::positivo(kMaxIntervaloTorre));
-  const double t0 = lee_fila_lista(v, 4, ui::Admite::no_negativo(kMaxIntervaloTorre));
+  const int plantas = ui::lee_fila_lista_entera(v, 1, ui::Admite::entero_entre(1, kMaxPlantasTorre));
+  const double delta_t = ui::lee_fila_lista(v, 3, ui::Admite::positivo(kMaxIntervaloTorre));
+  const double t0 = ui::lee_fila_lista(v, 4, ui::Admite::no_negativo(kMaxIntervaloTorre));
   const std::vector<double> tiempos = tiempos_hormigonado_plantas(plantas, delta_t, t0);
   StringGrid1->SetRowCount(plantas + 1);
   for (int i = 1; i <= plantas; ++i) {

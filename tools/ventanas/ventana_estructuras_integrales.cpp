@@ -7,7 +7,7 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "tools/estructuras_integrales.hpp"
-#include "tools/ventanas/campos_herramientas.hpp"
+#include "ui/campos_numericos.hpp"
 #include "tools/ventanas/ventana_zapatas.hpp"
 #include "ui/servicios.hpp"
 
@@ -150,21 +150,21 @@ DatosSoporteIntegral TEstrIntF::lee_soporte(bool con_armadura) {
   ui::ValueListEditor& v = *ValueListEditor1;
   DatosSoporteIntegral x;
   // The Simpson integration along the support takes its sections two intervals at a time.
-  x.n = lee_fila_lista_entera(v, 1, ui::Admite::entero_entre(3, kMaxSeccionesSoporte));
+  x.n = ui::lee_fila_lista_entera(v, 1, ui::Admite::entero_entre(3, kMaxSeccionesSoporte));
   if (x.n % 2 == 0)
-    rechaza_campo(v, nombre_fila_lista(v, 1),
-                  "El campo \"" + nombre_fila_lista(v, 1) + "\" no admite \"" +
+    ui::rechaza_campo(v, ui::nombre_fila_lista(v, 1),
+                  "El campo \"" + ui::nombre_fila_lista(v, 1) + "\" no admite \"" +
                       recorta(v.Cells(1, 1)) + "\": admite un número entero impar de 3 a " +
                       entero_a_texto(kMaxSeccionesSoporte) + ".");
-  x.h = lee_fila_lista(v, 2, ui::Admite::entre(kMinLadoSoporte, kMaxLadoSoporte));
-  x.b = lee_fila_lista(v, 3, ui::Admite::entre(kMinLadoSoporte, kMaxLadoSoporte));
-  x.Ec = lee_fila_lista(v, 4, ui::Admite::entre(kMinEcSoporte, kMaxEcSoporte));
-  x.Nk = lee_fila_lista(v, 5, admite_compresion());
-  x.Ktheta = lee_fila_lista(v, 6, ui::Admite::no_negativo(kMaxMuelleSoporte));
-  x.L = lee_fila_lista(v, 7, ui::Admite::entre(kMinLongitudSoporte, kMaxLongitudSoporte));
+  x.h = ui::lee_fila_lista(v, 2, ui::Admite::entre(kMinLadoSoporte, kMaxLadoSoporte));
+  x.b = ui::lee_fila_lista(v, 3, ui::Admite::entre(kMinLadoSoporte, kMaxLadoSoporte));
+  x.Ec = ui::lee_fila_lista(v, 4, ui::Admite::entre(kMinEcSoporte, kMaxEcSoporte));
+  x.Nk = ui::lee_fila_lista(v, 5, ui::Admite::menor_que(0.0));
+  x.Ktheta = ui::lee_fila_lista(v, 6, ui::Admite::no_negativo(kMaxMuelleSoporte));
+  x.L = ui::lee_fila_lista(v, 7, ui::Admite::entre(kMinLongitudSoporte, kMaxLongitudSoporte));
   // "DeltaMax", or "DeltaMin-DeltaMax"; a DeltaMin of 0 starts from 1e-8.
   const std::string rango = v.Cells(1, 8);
-  const std::string nombre = nombre_fila_lista(v, 8);
+  const std::string nombre = ui::nombre_fila_lista(v, 8);
   const std::size_t guion = guion_rango(rango);
   x.DeltaMin = 1e-8;
   if (guion == std::string::npos) {
@@ -177,22 +177,22 @@ DatosSoporteIntegral TEstrIntF::lee_soporte(bool con_armadura) {
                                      ui::Admite::positivo(kMaxDesplazamientoSoporte), &v);
     if (minimo != 0) x.DeltaMin = minimo;
   }
-  x.nPasos = lee_fila_lista_entera(v, 9, ui::Admite::entero_entre(1, kMaxPasosSoporte));
+  x.nPasos = ui::lee_fila_lista_entera(v, 9, ui::Admite::entero_entre(1, kMaxPasosSoporte));
   if (!con_armadura) return x;
 
   // The layers: within the section's depth, the deepest the last (the reference of the cracked
   // section).
   ui::StringGrid& g = *StringGrid1;
-  const std::string canto = nombre_fila_lista(v, 2);
+  const std::string canto = ui::nombre_fila_lista(v, 2);
   for (int f = 1; f < g.RowCount(); ++f) {
-    const double As = ui::lee_celda(g, 0, f, nombre_celda(g.Cells(0, 0), f),
+    const double As = ui::lee_celda(g, 0, f, ui::nombre_celda(g.Cells(0, 0), f),
                                     ui::Admite::positivo(kMaxAreaSoporte));
-    const std::string campo = nombre_celda(g.Cells(1, 0), f);
+    const std::string campo = ui::nombre_celda(g.Cells(1, 0), f);
     const double d = ui::lee_celda(g, 1, f, campo, ui::Admite::positivo(kMaxLadoSoporte));
     const std::string rechazo = "El campo \"" + campo + "\" no admite \"" +
                                 recorta(g.Cells(1, f)) + "\": ";
     if (!(d < x.h))
-      rechaza_celda(g, 1, f, campo,
+      ui::rechaza_celda(g, 1, f, campo,
                     rechazo + "la capa debe quedar dentro del canto del pilar (\"" + canto +
                         "\" = " + formatea_general(x.h) + ").");
     x.As.push_back(As * 1e-4);
@@ -201,8 +201,8 @@ DatosSoporteIntegral TEstrIntF::lee_soporte(bool con_armadura) {
   for (std::size_t j = 0; j + 1 < x.d.size(); ++j) {
     if (x.d[j] <= x.d.back()) continue;
     const int f = static_cast<int>(j) + 1;
-    const std::string campo = nombre_celda(g.Cells(1, 0), f);
-    rechaza_celda(g, 1, f, campo,
+    const std::string campo = ui::nombre_celda(g.Cells(1, 0), f);
+    ui::rechaza_celda(g, 1, f, campo,
                   "El campo \"" + campo + "\" no admite \"" + recorta(g.Cells(1, f)) +
                       "\": la última capa (fila " + entero_a_texto(g.RowCount() - 1) +
                       ", d = " + formatea_general(x.d.back()) + ") debe ser la más profunda.");
@@ -254,7 +254,7 @@ void TEstrIntF::EjecutaCalculoSec1Click() {
   for (int f = 1; f < ValueListEditor3->RowCount(); ++f) ValueListEditor3->SetCell(1, f, "");
   const DatosSoporteIntegral x = prepara_calculo("8.5");
   // The moment's sense does not change the section's answer: its size is asked for.
-  const double M = lee_fila_lista(*ValueListEditor2, 1, ui::Admite::positivo());
+  const double M = ui::lee_fila_lista(*ValueListEditor2, 1, ui::Admite::positivo());
   const double nm = kModuloAcero / x.Ec;
   const SeccionFisurada s =
       analiza_seccion_fisurada(x.As, x.d, x.b, x.h, nm, x.Ec, std::fabs(M / x.Nk), M);
@@ -278,7 +278,7 @@ void TEstrIntF::Dimensiona1Click() {
   StringGrid2->SetCell(9, 0, "rhox1000");
   limpia_resultados();
   const double sigma_t =
-      lee_fila_lista(*ValueListEditor4, 1, ui::Admite::positivo(kMaxTensionSoporte));
+      ui::lee_fila_lista(*ValueListEditor4, 1, ui::Admite::positivo(kMaxTensionSoporte));
   const DatosSoporteIntegral x = lee_soporte(false);
   StringGrid2->SetRowCount(x.nPasos + 2);
   double rho = 1e-4;  // the first step starts from the smallest ratio

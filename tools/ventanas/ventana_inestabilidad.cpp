@@ -11,7 +11,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
-#include "tools/ventanas/campos_herramientas.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
 #include "ventanas_comunes/llenado_graficos.hpp"
 
@@ -186,27 +186,27 @@ void TInestabilidadF::AbreSeccion1Click() {
 DatosDiagrama TInestabilidadF::lee_datos_diagrama() {
   ui::ValueListEditor& v = *ValueListEditor2;
   DatosDiagrama d;
-  d.eps_y = lee_fila_lista(v, 1, ui::Admite::positivo(kMaxDeformacionPandeo));
-  d.r = lee_fila_lista(v, 2, ui::Admite::positivo(kMaxRecubrimientoPandeo));
-  d.fck = lee_fila_lista(v, 3, ui::Admite::positivo(kMaxFckPandeo));
-  d.rho_cp = lee_fila_lista(v, 4, ui::Admite::entre(0.0, 1.0));
-  d.fluencia = lee_fila_lista(v, 5, ui::Admite::no_negativo(kMaxFluenciaPandeo));
-  d.metodo = lee_fila_lista_entera(v, 6, ui::Admite::entero_entre(0, 2));
+  d.eps_y = ui::lee_fila_lista(v, 1, ui::Admite::positivo(kMaxDeformacionPandeo));
+  d.r = ui::lee_fila_lista(v, 2, ui::Admite::positivo(kMaxRecubrimientoPandeo));
+  d.fck = ui::lee_fila_lista(v, 3, ui::Admite::positivo(kMaxFckPandeo));
+  d.rho_cp = ui::lee_fila_lista(v, 4, ui::Admite::entre(0.0, 1.0));
+  d.fluencia = ui::lee_fila_lista(v, 5, ui::Admite::no_negativo(kMaxFluenciaPandeo));
+  d.metodo = ui::lee_fila_lista_entera(v, 6, ui::Admite::entero_entre(0, 2));
   return d;
 }
 
 void TInestabilidadF::lee_esfuerzos(double& Nd, double& Md, double& l0) {
   ui::ValueListEditor& v = *ValueListEditor3;
-  Nd = lee_fila_lista(v, 1, admite_compresion());
-  Md = lee_fila_lista(v, 2, ui::Admite::cualquiera());
-  l0 = lee_fila_lista(v, 3, ui::Admite::positivo(kMaxLongitudPandeo));
+  Nd = ui::lee_fila_lista(v, 1, ui::Admite::menor_que(0.0));
+  Md = ui::lee_fila_lista(v, 2, ui::Admite::cualquiera());
+  l0 = ui::lee_fila_lista(v, 3, ui::Admite::positivo(kMaxLongitudPandeo));
 }
 
 void TInestabilidadF::comprueba_recubrimiento(double r, double h, const std::string& seccion) {
   if (r < h / 2) return;
   limpia_resultados();
-  const std::string campo = nombre_fila_lista(*ValueListEditor2, 2);
-  rechaza_campo(*ValueListEditor2, campo,
+  const std::string campo = ui::nombre_fila_lista(*ValueListEditor2, 2);
+  ui::rechaza_campo(*ValueListEditor2, campo,
                 "El campo \"" + campo + "\" no admite \"" + recorta(valor(*ValueListEditor2, 2)) +
                     "\": el recubrimiento debe ser menor que la mitad del canto de la sección " +
                     seccion + ", " + formatea_fijo(h, 3) + " m.");
@@ -224,11 +224,11 @@ void TInestabilidadF::DiagramaInteraccin1Click() {
   std::vector<double> diametros, esbelteces;
   for (int fila = 1; fila < StringGrid2->RowCount(); ++fila)
     diametros.push_back(ui::lee_celda(*StringGrid2, 0, fila,
-                                      nombre_celda(StringGrid2->Cells(0, 0), fila),
+                                      ui::nombre_celda(StringGrid2->Cells(0, 0), fila),
                                       ui::Admite::positivo(kMaxDiametroPandeo)));
   for (int k = 1; k < StringGrid1->RowCount(); ++k)
     esbelteces.push_back(ui::lee_celda(*StringGrid1, 0, k,
-                                       nombre_celda(StringGrid1->Cells(0, 0), k),
+                                       ui::nombre_celda(StringGrid1->Cells(0, 0), k),
                                        ui::Admite::no_negativo(kMaxEsbeltezPandeo)));
   TPilar pilar;
   if (!abre_seccion(pilar, "*.sec")) return;

@@ -15,7 +15,7 @@
 // opener's section frame, reached through the window's `Lote` link (this library cannot see it).
 //
 // Typed numbers (parameters and grid cells) are read whole and within their range before a run
-// computes anything (tools/ventanas/campos_herramientas.hpp); a refusal names the parameter, or
+// computes anything (ui/campos_numericos.hpp); a refusal names the parameter, or
 // the cell by its column's title and data row ("Nk [kN], fila 2"). In the ELS and ULS grids the
 // situation "Sismo [S/N]" is text; an empty "A/B", or "N.D." (no field mapped), is 1.
 //

@@ -25,9 +25,11 @@ class FormCampos : public ui::Form {
   FormCampos() {
     edit = crea<ui::Edit>("Edit1", nullptr, 10, 10, 80, 21);
     rejilla = crea<ui::StringGrid>("Grid1", nullptr, 10, 40, 200, 100);
+    lista = crea<ui::ValueListEditor>("ValueListEditor1", nullptr, 10, 150, 200, 100);
   }
   ui::Edit* edit;
   ui::StringGrid* rejilla;
+  ui::ValueListEditor* lista;
 };
 
 class PruebaCamposNumericos : public PruebaUi {
@@ -189,6 +191,31 @@ TEST_F(PruebaCamposNumericos, ElNombreDelCampoEsSuRotuloSinDosPuntos) {
   EXPECT_EQ(ui::nombre_campo("  Canto útil [m]: "), "Canto útil [m]");
   EXPECT_EQ(ui::nombre_campo("L1 ="), "L1");
   EXPECT_EQ(ui::nombre_campo("fck"), "fck");
+}
+
+// A value list names a row by its key; a field of another form is refused in the same words.
+TEST_F(PruebaCamposNumericos, FilasDeListasYCamposCompuestosSeRechazanConLasMismasPalabras) {
+  FormCampos form;
+  form.lista->Strings.Add("Nd [kN] (Comp.<0) :=250");
+  EXPECT_EQ(ui::nombre_fila_lista(*form.lista, 1), "Nd [kN] (Comp.<0)");
+  try {
+    ui::lee_fila_lista(*form.lista, 1, Admite::menor_que(0.0));
+    ADD_FAILURE() << "a tension was read as a compression";
+  } catch (const ui::CampoRechazado& e) {
+    EXPECT_STREQ(e.what(), "El campo \"Nd [kN] (Comp.<0)\" no admite \"250\": admite un número "
+                           "menor que 0.");
+  }
+  EXPECT_TRUE(ui::campo_marcado(*form.lista));
+  form.lista->SetCell(1, 1, "-250");
+  EXPECT_EQ(ui::lee_fila_lista(*form.lista, 1, Admite::menor_que(0.0)), -250);
+
+  EXPECT_EQ(ui::mensaje_rechazo("Columnas", " x-3 ", "admite dos columnas unidas por \"-\""),
+            "El campo \"Columnas\" no admite \"x-3\": admite dos columnas unidas por \"-\".");
+  EXPECT_EQ(ui::mensaje_rechazo("Columnas", "  ", "admite dos columnas"),
+            "El campo \"Columnas\" está vacío: admite dos columnas.");
+  EXPECT_EQ(ui::nombre_celda(" Nk [kN] ", 2), "Nk [kN], fila 2");
+  EXPECT_THROW(ui::rechaza_celda(*form.rejilla, 1, 2, "Nk [kN], fila 2", "m"), ui::CampoRechazado);
+  EXPECT_EQ(form.rejilla->CellColor(1, 2), ui::kColorCampoRechazado);
 }
 
 }  // namespace

@@ -366,12 +366,10 @@ void exige_armadura(ui::Edit& campo, const std::string& nombre) {
     ui::desmarca_campo(campo);
     return;
   }
-  ui::marca_campo(campo);
-  campo.SetFocus();
-  throw ui::CampoRechazado(nombre, "El campo \"" + nombre + "\" no admite \"" +
-                                       recorta(campo.Text) +
-                                       "\": admite una armadura como \"Ø12a0.20\", \"5Ø12\" o "
-                                       "\"5Ø12+4Ø16\".");
+  ui::rechaza_campo(campo, nombre,
+                    ui::mensaje_rechazo(nombre, campo.Text,
+                                        "admite una armadura como \"Ø12a0.20\", \"5Ø12\" o "
+                                        "\"5Ø12+4Ø16\""));
 }
 
 }  // namespace
