@@ -325,35 +325,46 @@ bool tiene_huecos(const seccion& sec) {
   return false;
 }
 
-double sentido_parte(const seccion& sec, int n, bool activas) {
-  if (n < 1 || n > kMaxPartes || sec.partes[n].tipo != u'H') return 1.0;
+void sentidos_partes(const seccion& sec, bool activas, SentidosPartes& sentidos) {
+  sentidos.fill(1.0);
+  if (!tiene_huecos(sec)) return;
   const double tol = kToleranciaContorno * tamano_seccion(sec);
-  const auto h = contorno_de(sec, n, tol);
-  if (!h) return 1.0;  // encloses nothing: its moments vanish whatever the factor
-  std::vector<ContornoC> macizos;
-  bool sostenido_inactivo = false;
-  for (int k = 1; k <= std::clamp(sec.num_partes, 0, kMaxPartes); ++k) {
+  // The solid outlines, once for every hole: those that may hold one, and those that inactivity
+  // leaves out of the sums.
+  std::vector<ContornoC> macizos, inactivos;
+  const int num = std::clamp(sec.num_partes, 0, kMaxPartes);
+  for (int k = 1; k <= num; ++k) {
     const parte& pt = sec.partes[k];
     if (pt.tipo == u'H') continue;
     auto s = contorno_de(sec, k, tol);
-    if (!s) continue;
-    if (activas && pt.inactiva) {
-      sostenido_inactivo = sostenido_inactivo || sostiene(*s, *h, tol);
+    if (s) (activas && pt.inactiva ? inactivos : macizos).push_back(std::move(*s));
+  }
+  double total = 0.0;
+  for (const ContornoC& s : macizos) total += s.doble_area;
+  for (int n = 1; n <= num; ++n) {
+    if (sec.partes[n].tipo != u'H') continue;
+    const auto h = contorno_de(sec, n, tol);
+    if (!h) continue;  // encloses nothing: its moments vanish whatever the factor
+    double referencia = total;
+    if (const ContornoC* s = contenedor(macizos, *h, tol)) {
+      referencia = s->doble_area;
+    } else if (contenedor(inactivos, *h, tol) != nullptr) {
+      sentidos[n] = 0.0;
       continue;
     }
-    macizos.push_back(std::move(*s));
+    // Against the reference; a hole in a section without solid area takes area away as one
+    // drawn against an outline run the way the section's sums count as positive (clockwise in
+    // (y, z)).
+    if (referencia == 0.0) referencia = -1.0;
+    sentidos[n] = (h->doble_area > 0) == (referencia > 0) ? -1.0 : 1.0;
   }
-  double referencia = 0.0;
-  if (const ContornoC* s = contenedor(macizos, *h, tol)) {
-    referencia = s->doble_area;
-  } else {
-    if (sostenido_inactivo) return 0.0;
-    for (const ContornoC& s2 : macizos) referencia += s2.doble_area;
-  }
-  // Against the reference; a hole in a section without solid area takes area away as one drawn
-  // against an outline run the way the section's sums count as positive (clockwise in (y, z)).
-  if (referencia == 0.0) referencia = -1.0;
-  return (h->doble_area > 0) == (referencia > 0) ? -1.0 : 1.0;
+}
+
+double sentido_parte(const seccion& sec, int n, bool activas) {
+  if (n < 1 || n > kMaxPartes || sec.partes[n].tipo != u'H') return 1.0;
+  SentidosPartes sentidos;
+  sentidos_partes(sec, activas, sentidos);
+  return sentidos[n];
 }
 
 void comprueba_contornos_seccion(const seccion& sec, const std::string& archivo) {

@@ -20,6 +20,7 @@
 // and sides cross only where each crosses the other's line by more than that: outlines that touch,
 // or run along each other (the slit of a ring), do not cross.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,10 @@ constexpr double kToleranciaContorno = 1e-9;
 // gives 0, as it goes with them (the sums over the section); otherwise any solid outline holds it
 // (the values of one part).
 double sentido_parte(const seccion& sec, int n, bool activas);
+// The factors of every part, index n for part n (1 beyond num_partes), worked out together: the
+// solid outlines are taken once for all the holes.
+using SentidosPartes = std::array<double, kMaxPartes + 1>;
+void sentidos_partes(const seccion& sec, bool activas, SentidosPartes& sentidos);
 // Whether the section holds a part of kind 'H' (the sums skip the search without one).
 bool tiene_huecos(const seccion& sec);
 

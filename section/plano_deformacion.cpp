@@ -477,11 +477,8 @@ void integra(const seccion& sec, const ecuaciones& leyes, double kappa, const do
   }
   // Holes take their area away from the outline that holds them, whichever way their points run:
   // the factor of each (1, -1 or 0 when it goes with an inactive outline) is found once a call.
-  std::array<double, kMaxPartes + 1> sentido;
-  sentido.fill(1.0);
-  if (tiene_huecos(sec))
-    for (int i = 1; i <= num; ++i)
-      if (!sec.partes[i].inactiva) sentido[i] = sentido_parte(sec, i, true);
+  SentidosPartes sentido;
+  sentidos_partes(sec, true, sentido);
   for (int i = 1; i <= num; ++i) {
     const parte& p = sec.partes[i];
     if (p.inactiva || sentido[i] == 0.0) continue;

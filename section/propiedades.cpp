@@ -7,10 +7,8 @@
 // it whatever the order of its points (contornos_seccion.hpp, sentido_parte), and goes with that
 // outline when it is inactive.
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "common/errores.hpp"
 #include "section/contornos_seccion.hpp"
@@ -54,23 +52,14 @@ double peso(const TSeccion& s, int n) {
   return divide(s.materiales.leyes[s.datos.partes[n].ley].modulo, e1);
 }
 
-// Factor of each part in the sums over the section (1 but for holes; index n - 1 for part n).
-std::vector<double> sentidos(const TSeccion& s) {
-  const int num = std::max(s.datos.num_partes, 0);
-  std::vector<double> f(static_cast<std::size_t>(num), 1.0);
-  if (!tiene_huecos(s.datos)) return f;
-  for (int n = 1; n <= num; ++n)
-    if (!s.datos.partes[n].inactiva) f[n - 1] = sentido_parte(s.datos, n, true);
-  return f;
-}
-
 // Sum over the active parts of r_n M_pq(n) (or M_pq(n) without homogenising).
 double suma(const TSeccion& s, const Giro& g, int p, int q, bool homogeneiza = true) {
-  const std::vector<double> f = sentidos(s);
+  SentidosPartes f;
+  sentidos_partes(s.datos, true, f);
   double total = 0.0;
   for (int n = 1; n <= s.datos.num_partes; ++n) {
-    if (s.datos.partes[n].inactiva || f[n - 1] == 0.0) continue;
-    const double m = f[n - 1] * momento(s, n, g, p, q);
+    if (s.datos.partes[n].inactiva || f[n] == 0.0) continue;  // (a part past 50 throws here)
+    const double m = f[n] * momento(s, n, g, p, q);
     total += homogeneiza ? peso(s, n) * m : m;
   }
   return total;

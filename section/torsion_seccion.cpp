@@ -82,6 +82,9 @@ constexpr double kAreaEquilatero = 0.4330127018922193;
 // The grid moves a point by half a nanometre in a metre: an outline that it changes by a thousandth
 // is some microns thick in a metre, far thinner than any mesh of the bounds could follow.
 constexpr double kCambioRejilla = 1e-3;
+// Edges of the outlines up to which they go into the mesh one by one (some 0.1 s), as they always
+// have; more go in in one go.
+constexpr std::size_t kAristasUnaAUna = 2000;
 // Pairs of edges that the count of crossings may look at (some 0.3 s at the most, when they all
 // need the exact test).
 constexpr long kMaxParesCruces = 10000000;
@@ -121,7 +124,8 @@ std::vector<Contorno> contornos_seccion(const seccion& sec, const ecuaciones& le
   std::vector<Contorno> contornos;
   double e1 = 0.0;
   bool con_referencia = false;
-  const bool huecos = tiene_huecos(sec);
+  SentidosPartes sentido;
+  sentidos_partes(sec, true, sentido);
   for (int n = 1; n <= sec.num_partes; ++n) {
     const parte& p = sec.partes[n];
     if (p.inactiva || p.tipo == u'P' || p.tipo == u'p' || p.tipo == u'f') continue;
@@ -135,7 +139,7 @@ std::vector<Contorno> contornos_seccion(const seccion& sec, const ecuaciones& le
     Contorno c;
     c.parte = n;
     // A hole takes its weight away from the outline that holds it, whichever way its points run.
-    c.peso = leyes[p.ley].modulo / e1 * (huecos ? sentido_parte(sec, n, true) : 1.0);
+    c.peso = leyes[p.ley].modulo / e1 * sentido[n];
     if (!std::isfinite(c.peso))
       falla(designacion, "el módulo de la parte " + entero_a_texto(n) + " no es un número válido");
     if (c.peso == 0.0) continue;
@@ -416,8 +420,6 @@ class Mallado {
   // `con_cruces`: some of the outlines' edges meet elsewhere than at their ends.
   Mallado(const std::vector<Contorno>& contornos, double signo, double peso_nulo, bool con_cruces)
       : contornos_(contornos), signo_(signo), peso_nulo_(peso_nulo) {
-    // The edges as pairs of points, inserted in one go (the points in spatial order, which
-    // spares each edge the walk to its place).
     std::vector<Nucleo::Point_2> puntos;
     std::vector<std::pair<std::size_t, std::size_t>> aristas;
     for (const Contorno& c : contornos) {
@@ -427,32 +429,46 @@ class Mallado {
         aristas.emplace_back(primero + i, primero + (i + 1) % n);
       }
     }
-    if (!con_cruces) {
-      // Edges that meet only at their ends go straight into the mesh's triangulation; should two
-      // of them cross after all, it starts again the other way.
-      try {
-        t_.insert_constraints(puntos.begin(), puntos.end(), aristas.begin(), aristas.end());
-      } catch (const Triangulacion::Intersection_of_constraints_exception&) {
-        t_.clear();
-        con_cruces = true;
-      }
-    }
-    if (con_cruces) {
+    if (aristas.size() <= kAristasUnaAUna) {
       // The crossings are found first, apart: the mesher then works on pieces of outline that
       // meet only at their ends. (Refining a triangulation whose constraints cross, at points
-      // rounded to doubles, can leave the mesher a zone it cannot mend.)
+      // rounded to doubles, can leave the mesher a zone it cannot mend.) Edge by edge, in the
+      // outlines' order: the mesh, and so the value, of a section are those it has always had.
       TriangulacionCruces cruces;
-      cruces.insert_constraints(puntos.begin(), puntos.end(), aristas.begin(), aristas.end());
-      puntos.clear();
-      aristas.clear();
+      for (const auto& [a, b] : aristas) cruces.insert_constraint(puntos[a], puntos[b]);
       for (const auto& arista : cruces.constrained_edges()) {
         const auto& cara = arista.first;
         const int i = arista.second;
-        aristas.emplace_back(puntos.size(), puntos.size() + 1);
-        puntos.push_back(cara->vertex(cara->cw(i))->point());
-        puntos.push_back(cara->vertex(cara->ccw(i))->point());
+        t_.insert_constraint(cara->vertex(cara->cw(i))->point(),
+                             cara->vertex(cara->ccw(i))->point());
       }
-      t_.insert_constraints(puntos.begin(), puntos.end(), aristas.begin(), aristas.end());
+    } else {
+      // Many edges go in in one go, their points in spatial order, which spares each edge the walk
+      // to its place (seconds for some tens of thousands). Edges that meet only at their ends go
+      // straight into the mesh's triangulation (should two of them cross after all, it starts
+      // again the other way); otherwise the crossings are found apart first, as above.
+      if (!con_cruces) {
+        try {
+          t_.insert_constraints(puntos.begin(), puntos.end(), aristas.begin(), aristas.end());
+        } catch (const Triangulacion::Intersection_of_constraints_exception&) {
+          t_.clear();
+          con_cruces = true;
+        }
+      }
+      if (con_cruces) {
+        TriangulacionCruces cruces;
+        cruces.insert_constraints(puntos.begin(), puntos.end(), aristas.begin(), aristas.end());
+        puntos.clear();
+        aristas.clear();
+        for (const auto& arista : cruces.constrained_edges()) {
+          const auto& cara = arista.first;
+          const int i = arista.second;
+          aristas.emplace_back(puntos.size(), puntos.size() + 1);
+          puntos.push_back(cara->vertex(cara->cw(i))->point());
+          puntos.push_back(cara->vertex(cara->ccw(i))->point());
+        }
+        t_.insert_constraints(puntos.begin(), puntos.end(), aristas.begin(), aristas.end());
+      }
     }
     vertices_contornos_ = t_.number_of_vertices();
     if (t_.dimension() < 2) return;
