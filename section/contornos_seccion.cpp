@@ -23,6 +23,9 @@
 #include "common/texto.hpp"
 #include "section/seccion.hpp"
 
+// The helpers live in a namespace of their own: the library is built in unity batches, where an
+// unnamed namespace of one file meets those of the others.
+namespace contornos_seccion_detalle {
 namespace {
 
 struct PuntoC {
@@ -318,6 +321,7 @@ std::string fuera_de(const ContornoC& s, const ContornoC& h, double tol) {
 }
 
 }  // namespace
+}  // namespace contornos_seccion_detalle
 
 bool tiene_huecos(const seccion& sec) {
   for (int n = 1; n <= std::clamp(sec.num_partes, 0, kMaxPartes); ++n)
@@ -326,6 +330,7 @@ bool tiene_huecos(const seccion& sec) {
 }
 
 void sentidos_partes(const seccion& sec, bool activas, SentidosPartes& sentidos) {
+  using namespace contornos_seccion_detalle;
   sentidos.fill(1.0);
   if (!tiene_huecos(sec)) return;
   const double tol = kToleranciaContorno * tamano_seccion(sec);
@@ -368,6 +373,7 @@ double sentido_parte(const seccion& sec, int n, bool activas) {
 }
 
 void comprueba_contornos_seccion(const seccion& sec, const std::string& archivo) {
+  using namespace contornos_seccion_detalle;
   if (sec.tipo == "PDef" || sec.tipo == "Pten") return;
   const ContornosSeccion c = contornos_de(sec, false);
   const auto propio = [&](const ContornoC& k) {
