@@ -1,5 +1,6 @@
 // What a section's outlines mean to its numbers: a hole 'H' is a hole whichever way its points
-// run (areas, second moments, the strain-plane engine, the torsion constant), the readers refuse
+// run (areas, second moments, the strain-plane engine, the torsion constant, the stress picture),
+// the readers refuse
 // an outline that crosses itself and a hole outside every solid outline (but take slits and parts
 // that overlap), and the messages name the file whatever bytes the name line holds. The sections
 // are written by the suite's own writer and read back (section/tests/ayuda_casos_torsion.hpp);
@@ -22,12 +23,14 @@
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "section/contornos_seccion.hpp"
+#include "section/dibujo_seccion.hpp"
 #include "section/lectura_seccion.hpp"
 #include "section/plano_deformacion.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_casos_torsion.hpp"
 #include "section/tests/ayuda_torsion.hpp"
 #include "section/torsion_seccion.hpp"
+#include "ui/lienzo.hpp"
 
 namespace {
 
@@ -135,6 +138,20 @@ TEST_F(ContornosSeccion, UnHuecoEsUnHuecoSeaCualSeaElSentidoDeSusPuntos) {
     EXPECT_EQ(s.CalculaArea(), 0.0);
   }
   EXPECT_NEAR(J[1] / J[0], 1.0, 0.005);
+}
+
+// The stresses of a plane are drawn for the square alone: its 32 samples over the section's depth
+// with their 31 links, beside the base line; a hole carries none (drawn, its 17 samples and 16
+// links would come on top).
+TEST_F(ContornosSeccion, ElDibujoDeTensionesNoDaTensionAlHueco) {
+  TSeccion s = escrita(cuadrado_con_hueco("HuecoDibujado", false));
+  ui::Image imagen;
+  imagen.Width = imagen.Height = 200;
+  DibujaPlanoDeformacion(s, imagen, 0.0, 1e-4, 0.0);
+  const auto& trazos = imagen.Canvas()->trazos();
+  EXPECT_EQ(std::count_if(trazos.begin(), trazos.end(),
+                          [](const ui::Trazo& t) { return t.orden == ui::Orden::LineTo; }),
+            1 + 32 + 31);
 }
 
 // A hole drawn half outside its outline, or outside every outline, is refused by the three
