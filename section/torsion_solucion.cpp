@@ -3,7 +3,7 @@
 // rule (exact for the quadratic integrands of straight-sided six-node triangles), and Eigen's
 // sparse LDLT, whose factor is measured from its pattern before its values are worked out.
 //
-// Eigen's templates take some 10 s to compile: the file is kept to this solution alone.
+// Eigen's templates are slow to compile: the file holds this solution alone.
 
 #include "section/torsion_solucion.hpp"
 
