@@ -2,6 +2,7 @@
 
 #include "section/ayudas_motor.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "common/archivos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
+#include "section/contornos_seccion.hpp"
 #include "section/rutinas_seccion.hpp"
 
 namespace {
@@ -91,9 +93,12 @@ double calcula_centroide_seccion_qvdc(const seccion& sec, const ecuaciones& leye
   const double divisor = e1 != 0.0 ? e1 : 1.0;
   double suma_a = 0.0;
   double suma_s = 0.0;
+  // A hole takes its area away from the outline that holds it, whichever way its points run.
+  SentidosPartes sentido;
+  sentidos_partes(sec, false, sentido);
   for (int i = 1; i <= sec.num_partes; ++i) {
     const parte& p = sec.partes[i];
-    const double w = leyes[p.ley].modulo / divisor;
+    const double w = leyes[p.ley].modulo / divisor * sentido[std::min(i, kMaxPartes)];
     const int n = es_barra(p.tipo) ? p.num_barras : p.num_puntos;
     suma_a += w * calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, 0, 0);
     suma_s += w * calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, 0, 1);

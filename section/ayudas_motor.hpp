@@ -25,7 +25,8 @@ void calcula_limites_armadura_qvdc(const seccion& sec, double& ymin, double& yma
 // Smallest and largest z of the part's points.
 void calcula_limites_parte_qvdc(const parte& p, double& zmin, double& zmax);
 // Depth of the homogenised centroid over all parts (each weighted by its law's modulus over the
-// first part's); 0 when the weighted area vanishes.
+// first part's, a hole taken off the outline that holds it whichever way its points run); 0 when
+// the weighted area vanishes.
 double calcula_centroide_seccion_qvdc(const seccion& sec, const ecuaciones& leyes);
 // Places the first point of every "ficticio" part inside the section's bounding box.
 void coloca_partes_ficticias(seccion& sec);

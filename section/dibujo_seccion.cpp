@@ -405,6 +405,7 @@ void DibujaPlanoDeformacion(TSeccion& objeto, ui::Image& Imagen, double Xn, doub
   for (int i = 1; i <= num_partes; ++i) {
     const parte& p = sec.partes[i];
     if (p.inactiva) continue;  // left out of the section's limits and of its stresses
+    if (p.tipo == u'H') continue;  // a hole carries no stress: the outline round it carries them
     Muestras mu;
     mu.parte = i;
     mu.barras = p.tipo == u'P' || p.tipo == u'p';

@@ -89,7 +89,7 @@ void DibujaSeccionGirada(ui::Image& Imagen, const seccion& Seccion,
                          bool AjustaAncho);
 
 // The linear strain profile of the plane (Xn, Curvatura) in the section turned by Angulo, and the
-// stresses that plane produces in every part. The section is turned through GiraSeccion (which
+// stresses that plane produces in every part but the holes ('H', which carry none). The section is turned through GiraSeccion (which
 // re-reads its file) and given back as it was before the call.
 void DibujaDiagramaDeformaciones(TSeccion& objeto, ui::Image& Imagen, double Xn,
                                  double Curvatura, double Angulo);

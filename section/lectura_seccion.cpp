@@ -20,6 +20,7 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "section/ayudas_motor.hpp"
+#include "section/contornos_seccion.hpp"
 #include "section/materiales.hpp"
 #include "section/rutinas_seccion.hpp"
 #include "section/seccion.hpp"
@@ -356,6 +357,7 @@ void lee_seccion_procedural(const std::string& carpeta, const std::string& carpe
     desplaza_origen_y_seccion(sec);
   }
   f.cierra();
+  comprueba_contornos_seccion(sec, ruta);
 }
 
 }  // namespace
@@ -495,6 +497,7 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
   const bool resultado = marca_inactivas(datos, inactivas);
 
   if (ajustar_espesores) AjustaLeyesEspesor();
+  comprueba_contornos_seccion(datos, ruta);
   return resultado;
 }
 

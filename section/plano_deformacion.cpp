@@ -20,6 +20,7 @@
 
 #include "common/tabla.hpp"
 #include "section/chapas.hpp"
+#include "section/contornos_seccion.hpp"
 
 namespace {
 
@@ -322,8 +323,10 @@ int gira_puntos(const parte& p, bool barras, double c, double s, Espacio& w, dou
 // that the area moments keep their precision when the zero-strain line lies far away (nearly
 // uniform planes). The first point lies at vr across the part's zero-strain line; a band whose
 // stress is a0 + b1 k v has the stress sr + b1 k wv, with sr its stress at the first point.
+// `contrario`: the outline is taken with its points in the reverse order (a hole whose points run
+// the way of the outline that holds it, contornos_seccion.hpp), so that it takes its area away.
 void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, const double* xs,
-                   int planos, double c, double s, Resultantes* rs) {
+                   int planos, double c, double s, Resultantes* rs, bool contrario = false) {
   const ecuacion_constitutiva& ley = leyes[p.ley];
   const double e_imp = p.predef_eps + p.def_adic_eps;
   const double k_imp = p.predef_curv + p.def_adic_curv;
@@ -335,6 +338,10 @@ void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, const 
   double y0 = 0.0, z0 = 0.0;  // the first point, turned
   const int n = gira_puntos(p, barras, c, s, w, y0, z0);
   if (n == 0) return;
+  if (contrario && !barras) {
+    std::reverse(w.u.begin(), w.u.begin() + n);
+    std::reverse(w.v.begin(), w.v.begin() + n);
+  }
   const double* u = w.u.data();
   const double* v = w.v.data();
   MomentosContorno contorno(u, v, barras ? 0 : n);
@@ -468,11 +475,15 @@ void integra(const seccion& sec, const ecuaciones& leyes, double kappa, const do
       }
     }
   }
+  // Holes take their area away from the outline that holds them, whichever way their points run:
+  // the factor of each (1, -1 or 0 when it goes with an inactive outline) is found once a call.
+  SentidosPartes sentido;
+  sentidos_partes(sec, true, sentido);
   for (int i = 1; i <= num; ++i) {
     const parte& p = sec.partes[i];
-    if (p.inactiva) continue;
+    if (p.inactiva || sentido[i] == 0.0) continue;
     if (!(p.es_chapa && !p.chapa_compacta)) {
-      integra_parte(p, leyes, kappa, xs, planos, c, s, rs);
+      integra_parte(p, leyes, kappa, xs, planos, c, s, rs, sentido[i] < 0.0);
       continue;
     }
     // A slender plate is integrated over its effective outline for the strain it carries (one

@@ -14,7 +14,9 @@
 // and remembered per thread under everything it depends on (outline, plate dimensions, law
 // strength, angle), so a plate or law changed in place is simply prepared afresh. The section
 // record and the laws are only read: the caller's records are never changed. Inactive parts
-// contribute nothing.
+// contribute nothing. A hole 'H' takes its area (and the stresses of its law there) away from the
+// outline that holds it, whichever way its points run, and goes with that outline when it is
+// inactive (contornos_seccion.hpp, sentido_parte).
 
 #include "section/registros.hpp"
 #include "section/rutinas_seccion.hpp"

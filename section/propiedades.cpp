@@ -3,12 +3,15 @@
 // the reinforcing bars. Each part n is weighed by r_n = E(n) / E(1), the modulus of its law over
 // that of part 1's law. Inactive parts are left out of the sums over the section (areas,
 // centroid, second moments); their geometry is not touched. The values of one part and the bar
-// area take every part, active or not.
+// area take every part, active or not. A hole 'H' takes its area away from the outline that holds
+// it whatever the order of its points (contornos_seccion.hpp, sentido_parte), and goes with that
+// outline when it is inactive.
 
 #include <cmath>
 #include <numbers>
 
 #include "common/errores.hpp"
+#include "section/contornos_seccion.hpp"
 #include "section/geometria_seccion.hpp"
 #include "section/rutinas_seccion.hpp"
 #include "section/seccion.hpp"
@@ -37,18 +40,26 @@ double momento(const TSeccion& s, int n, const Giro& g, int p, int q) {
   return calcula_momento_parte(pt.tipo, cuenta, y, pt.diametro, z, p, q);
 }
 
-// Weight of part n: its law's modulus over the modulus of part 1's law.
+// Weight of part n: its law's modulus over the modulus of part 1's law, which must be a number
+// that can be divided by.
 double peso(const TSeccion& s, int n) {
   const double e1 = s.materiales.leyes[s.datos.partes[1].ley].modulo;
+  if (e1 == 0.0 || !std::isfinite(e1))
+    throw ErrorCalculo("No se pueden calcular las propiedades de la sección" +
+                       designa_seccion(s.datos.nombre, s.ArchivoSeccion()) + ": " +
+                       motivo_modulo_referencia(s.datos, s.materiales.leyes,
+                                                s.materiales.carpeta));
   return divide(s.materiales.leyes[s.datos.partes[n].ley].modulo, e1);
 }
 
 // Sum over the active parts of r_n M_pq(n) (or M_pq(n) without homogenising).
 double suma(const TSeccion& s, const Giro& g, int p, int q, bool homogeneiza = true) {
+  SentidosPartes f;
+  sentidos_partes(s.datos, true, f);
   double total = 0.0;
   for (int n = 1; n <= s.datos.num_partes; ++n) {
-    if (s.datos.partes[n].inactiva) continue;
-    const double m = momento(s, n, g, p, q);
+    if (s.datos.partes[n].inactiva || f[n] == 0.0) continue;  // (a part past 50 throws here)
+    const double m = f[n] * momento(s, n, g, p, q);
     total += homogeneiza ? peso(s, n) * m : m;
   }
   return total;
@@ -62,7 +73,7 @@ double TSeccion::CalculaAreaBruta() const { return suma(*this, Giro(0.0), 0, 0, 
 
 double TSeccion::CalculaAreaParte(int n) const {
   if (n < 1 || n > kMaxPartes) return 0.0;
-  return momento(*this, n, Giro(0.0), 0, 0);
+  return sentido_parte(datos, n, false) * momento(*this, n, Giro(0.0), 0, 0);
 }
 
 double TSeccion::CalculaPerimetroParte(int n) const {
@@ -91,7 +102,7 @@ double TSeccion::CalculaInerciaZ() const {
 double TSeccion::CalculaInerciaPolar() const { return CalculaInerciaY() + CalculaInerciaZ(); }
 
 double TSeccion::CalculaConstanteTorsion() const {
-  return constante_torsion_seccion(datos, materiales.leyes, ArchivoSeccion());
+  return constante_torsion_seccion(datos, materiales.leyes, ArchivoSeccion(), materiales.carpeta);
 }
 
 double TSeccion::CalculaZg(double /*yc*/, double /*zc*/, double angulo) const {

@@ -19,15 +19,15 @@
 //    rounding of points along a slanted constraint leaves at its side are not taken. Before each
 //    level its triangles are estimated from the level before, and the refinement stops as soon
 //    as the mesh passes the bound; between levels the user may stop the run.
-// 4. On each level the warping function is solved with six-node triangles (Eigen's sparse
-//    LDLT; one node of each separate piece held at 0, which fixes the piece's free constant) and
-//    J = Ip - w'K w = Ip - w'f follows from the solution; all integrals are exact for the
-//    quadratic integrands of straight-sided quadratic triangles (three-point rule). The factor's
-//    size and operations are known from its pattern before its values are worked out: a
+// 4. On each level the warping function is solved with six-node triangles (torsion_solucion.cpp,
+//    Eigen's sparse LDLT; one node of each separate piece held at 0, which fixes the piece's free
+//    constant) and J = Ip - w'K w = Ip - w'f follows from the solution; all integrals are exact
+//    for the quadratic integrands of straight-sided quadratic triangles (three-point rule). The
+//    factor's size and operations are known from its pattern before its values are worked out: a
 //    factorization past the bounds is not made.
 //
-// This is the one file of the suite that includes CGAL and Eigen: their templates take some 30 s
-// to compile, so it is built apart from the library's unity batches (section/CMakeLists.txt).
+// This is the one file of the suite that includes CGAL: its templates take some 30 s to compile,
+// so it is built apart from the library's unity batches (section/CMakeLists.txt).
 
 #include "section/torsion_seccion.hpp"
 
@@ -44,18 +44,13 @@
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
-#include <Eigen/SparseCholesky>
-#include <Eigen/SparseCore>
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <numeric>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,6 +59,8 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "section/contornos_seccion.hpp"
+#include "section/torsion_solucion.hpp"
 
 namespace {
 
@@ -85,15 +82,17 @@ constexpr double kAreaEquilatero = 0.4330127018922193;
 // The grid moves a point by half a nanometre in a metre: an outline that it changes by a thousandth
 // is some microns thick in a metre, far thinner than any mesh of the bounds could follow.
 constexpr double kCambioRejilla = 1e-3;
+// Edges of the outlines up to which they go into the mesh one by one (some 0.1 s), as they always
+// have; more go in in one go.
+constexpr std::size_t kAristasUnaAUna = 2000;
 // Pairs of edges that the count of crossings may look at (some 0.3 s at the most, when they all
 // need the exact test).
 constexpr long kMaxParesCruces = 10000000;
 
 using Nucleo = CGAL::Exact_predicates_inexact_constructions_kernel;
-
-struct Punto {
-  double y = 0.0, z = 0.0;
-};
+using solucion_torsion::Malla;
+using solucion_torsion::Punto;
+using solucion_torsion::Solucion;
 
 // One counted outline: its points (closed from the last back to the first), its weight and the
 // number of its part.
@@ -104,19 +103,13 @@ struct Contorno {
 };
 
 // How the messages name the section: by its file, in the host's form, when it was read from one
-// that is there, with its name line when that is not empty. Worked out only for a message.
+// that is there, with its name line when that is not empty (designa_seccion). Worked out only for
+// a message.
 struct Designacion {
   const std::string& nombre;
   const std::string& archivo;
 
-  std::string texto() const {
-    std::string t = nombre.empty() ? std::string() : " " + nombre;
-    if (!archivo.empty() && existe_fichero(archivo))
-      t += " del archivo " + ruta_pantalla(archivo);
-    else if (nombre.empty())
-      t += " sin nombre";
-    return t;
-  }
+  std::string texto() const { return designa_seccion(nombre, archivo); }
 };
 
 [[noreturn]] void falla(const Designacion& seccion, const std::string& motivo) {
@@ -126,22 +119,27 @@ struct Designacion {
 
 // The outlines that count (see the header), with the weight of their part.
 std::vector<Contorno> contornos_seccion(const seccion& sec, const ecuaciones& leyes,
+                                        const std::string& carpeta_materiales,
                                         const Designacion& designacion) {
   std::vector<Contorno> contornos;
   double e1 = 0.0;
   bool con_referencia = false;
+  SentidosPartes sentido;
+  sentidos_partes(sec, true, sentido);
   for (int n = 1; n <= sec.num_partes; ++n) {
     const parte& p = sec.partes[n];
     if (p.inactiva || p.tipo == u'P' || p.tipo == u'p' || p.tipo == u'f') continue;
     if (p.num_puntos < 3) continue;
     if (!con_referencia) {
+      const std::string motivo = motivo_modulo_referencia(sec, leyes, carpeta_materiales);
+      if (!motivo.empty()) falla(designacion, motivo);
       e1 = leyes[sec.partes[1].ley].modulo;
-      if (e1 == 0.0) throw ErrorCalculo("División por cero");
       con_referencia = true;
     }
     Contorno c;
     c.parte = n;
-    c.peso = leyes[p.ley].modulo / e1;
+    // A hole takes its weight away from the outline that holds it, whichever way its points run.
+    c.peso = leyes[p.ley].modulo / e1 * sentido[n];
     if (!std::isfinite(c.peso))
       falla(designacion, "el módulo de la parte " + entero_a_texto(n) + " no es un número válido");
     if (c.peso == 0.0) continue;
@@ -157,14 +155,24 @@ std::vector<Contorno> contornos_seccion(const seccion& sec, const ecuaciones& le
   return contornos;
 }
 
+// Why a section needs more of the mesh or of its solution than the bounds allow: features small
+// beside its size (thin parts, narrow gaps), or sides so short that the outlines' own points make
+// most of the mesh.
+enum class Causa { Detalles, LadosCortos };
+
 // A section that needs more of the mesh or of its solution than the bounds allow (`que`, the bound
-// it passes): its features are too small beside its size.
-[[noreturn]] void malla_excesiva(const Designacion& seccion, const std::string& que) {
-  falla(seccion, que + " (detalles muy pequeños frente al tamaño de la sección)");
+// it passes), and why.
+[[noreturn]] void malla_excesiva(const Designacion& seccion, const std::string& que,
+                                 Causa causa = Causa::Detalles) {
+  falla(seccion, que + (causa == Causa::LadosCortos
+                            ? " (lados muy cortos frente al tamaño de la sección)"
+                            : " (detalles muy pequeños frente al tamaño de la sección)"));
 }
-[[noreturn]] void malla_demasiado_fina(const Designacion& seccion) {
-  malla_excesiva(seccion, "la malla necesitaría más de " + entero_a_texto(kMaxTriangulosTorsion) +
-                              " elementos");
+[[noreturn]] void malla_demasiado_fina(const Designacion& seccion, Causa causa = Causa::Detalles) {
+  malla_excesiva(seccion,
+                 "la malla necesitaría más de " + entero_a_texto(kMaxTriangulosTorsion) +
+                     " elementos",
+                 causa);
 }
 
 // A section whose outlines the mesher cannot take: pieces of outline crossing or touching in
@@ -294,13 +302,6 @@ std::vector<Contorno> normaliza(const std::vector<Contorno>& todos, double& esca
 // ---------------------------------------------------------------------------------------------
 // Mesh
 
-// A triangle mesh with one weight per triangle; triangles counter-clockwise.
-struct Malla {
-  std::vector<Punto> vertices;
-  std::vector<std::array<int, 3>> triangulos;
-  std::vector<double> pesos;
-};
-
 using BaseVertice =
     CGAL::Triangulation_vertex_base_with_info_2<int, Nucleo,
                                                 CGAL::Delaunay_mesh_vertex_base_2<Nucleo>>;
@@ -416,23 +417,60 @@ long cuenta_cruces(const std::vector<Contorno>& contornos, long tope) {
 // The constrained triangulation of the outlines, refined level by level.
 class Mallado {
  public:
-  Mallado(const std::vector<Contorno>& contornos, double signo, double peso_nulo)
+  // `con_cruces`: some of the outlines' edges meet elsewhere than at their ends.
+  Mallado(const std::vector<Contorno>& contornos, double signo, double peso_nulo, bool con_cruces)
       : contornos_(contornos), signo_(signo), peso_nulo_(peso_nulo) {
-    // The crossings are found first, apart: the mesher then works on pieces of outline that
-    // meet only at their ends. (Refining a triangulation whose constraints cross, at points
-    // rounded to doubles, can leave the mesher a zone it cannot mend.)
-    TriangulacionCruces cruces;
-    for (const Contorno& c : contornos)
-      for (std::size_t i = 0, n = c.puntos.size(); i < n; ++i) {
-        const Punto& a = c.puntos[i];
-        const Punto& b = c.puntos[(i + 1) % n];
-        cruces.insert_constraint(Nucleo::Point_2(a.y, a.z), Nucleo::Point_2(b.y, b.z));
+    std::vector<Nucleo::Point_2> puntos;
+    std::vector<std::pair<std::size_t, std::size_t>> aristas;
+    for (const Contorno& c : contornos) {
+      const std::size_t primero = puntos.size(), n = c.puntos.size();
+      for (std::size_t i = 0; i < n; ++i) {
+        puntos.emplace_back(c.puntos[i].y, c.puntos[i].z);
+        aristas.emplace_back(primero + i, primero + (i + 1) % n);
       }
-    for (const auto& arista : cruces.constrained_edges()) {
-      const auto& cara = arista.first;
-      const int i = arista.second;
-      t_.insert_constraint(cara->vertex(cara->cw(i))->point(), cara->vertex(cara->ccw(i))->point());
     }
+    if (aristas.size() <= kAristasUnaAUna) {
+      // The crossings are found first, apart: the mesher then works on pieces of outline that
+      // meet only at their ends. (Refining a triangulation whose constraints cross, at points
+      // rounded to doubles, can leave the mesher a zone it cannot mend.) Edge by edge, in the
+      // outlines' order: the mesh, and so the value, of a section are those it has always had.
+      TriangulacionCruces cruces;
+      for (const auto& [a, b] : aristas) cruces.insert_constraint(puntos[a], puntos[b]);
+      for (const auto& arista : cruces.constrained_edges()) {
+        const auto& cara = arista.first;
+        const int i = arista.second;
+        t_.insert_constraint(cara->vertex(cara->cw(i))->point(),
+                             cara->vertex(cara->ccw(i))->point());
+      }
+    } else {
+      // Many edges go in in one go, their points in spatial order, which spares each edge the walk
+      // to its place (seconds for some tens of thousands). Edges that meet only at their ends go
+      // straight into the mesh's triangulation (should two of them cross after all, it starts
+      // again the other way); otherwise the crossings are found apart first, as above.
+      if (!con_cruces) {
+        try {
+          t_.insert_constraints(puntos.begin(), puntos.end(), aristas.begin(), aristas.end());
+        } catch (const Triangulacion::Intersection_of_constraints_exception&) {
+          t_.clear();
+          con_cruces = true;
+        }
+      }
+      if (con_cruces) {
+        TriangulacionCruces cruces;
+        cruces.insert_constraints(puntos.begin(), puntos.end(), aristas.begin(), aristas.end());
+        puntos.clear();
+        aristas.clear();
+        for (const auto& arista : cruces.constrained_edges()) {
+          const auto& cara = arista.first;
+          const int i = arista.second;
+          aristas.emplace_back(puntos.size(), puntos.size() + 1);
+          puntos.push_back(cara->vertex(cara->cw(i))->point());
+          puntos.push_back(cara->vertex(cara->ccw(i))->point());
+        }
+        t_.insert_constraints(puntos.begin(), puntos.end(), aristas.begin(), aristas.end());
+      }
+    }
+    vertices_contornos_ = t_.number_of_vertices();
     if (t_.dimension() < 2) return;
     // The solid faces are the mesher's domain; their area and the length of their boundary
     // (edges between a solid face and a void or outer one) size the first mesh.
@@ -451,6 +489,9 @@ class Mallado {
 
   double area() const { return area_; }
   double perimetro() const { return perimetro_; }
+  // Vertices of the outlines (crossings included), before any refinement, and of the mesh now.
+  std::size_t vertices_contornos() const { return vertices_contornos_; }
+  std::size_t vertices() const { return t_.number_of_vertices(); }
 
   // Refines until every solid triangle has its edges no longer than `tamano` and its angles
   // within the quality bound; false as soon as the mesh passes `max_vertices`.
@@ -501,171 +542,9 @@ class Mallado {
   Triangulacion t_;
   std::vector<double> pesos_;  // of each region
   double area_ = 0.0, perimetro_ = 0.0;
+  std::size_t vertices_contornos_ = 0;
   std::unique_ptr<Mallador> mallador_;
 };
-
-// Key of the edge between vertices a and b, whichever way it is run.
-std::uint64_t clave_arista(int a, int b) {
-  if (a > b) std::swap(a, b);
-  return (static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint32_t>(b);
-}
-
-// The numbers of the edges of the mesh, [t][k] for the edge of triangle t from its vertex k to
-// vertex k + 1; `cuenta` receives the number of edges.
-std::vector<std::array<int, 3>> numera_aristas(const Malla& m, int& cuenta) {
-  std::unordered_map<std::uint64_t, int> numeros;
-  numeros.reserve(m.triangulos.size() * 2);
-  std::vector<std::array<int, 3>> aristas(m.triangulos.size());
-  cuenta = 0;
-  for (std::size_t t = 0; t < m.triangulos.size(); ++t)
-    for (int k = 0; k < 3; ++k) {
-      const auto [it, nueva] = numeros.try_emplace(
-          clave_arista(m.triangulos[t][k], m.triangulos[t][(k + 1) % 3]), cuenta);
-      if (nueva) ++cuenta;
-      aristas[t][k] = it->second;
-    }
-  return aristas;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Solution on one mesh
-
-int raiz(std::vector<int>& padre, int i) {
-  while (padre[i] != i) i = padre[i] = padre[padre[i]];
-  return i;
-}
-
-// The factorization of the stiffness, whose factor's size is known before it is computed.
-class Factorizacion : public Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower> {
- public:
-  // After analyzePattern: the entries of L below its diagonal, and the operations of the
-  // factorization, the sum over L's columns of their entries squared.
-  void medida(double& entradas, double& operaciones) const {
-    const auto* inicio = m_matrix.outerIndexPtr();
-    entradas = operaciones = 0.0;
-    for (Eigen::Index j = 0; j < m_matrix.outerSize(); ++j) {
-      const double c = inicio[j + 1] - inicio[j];
-      entradas += c;
-      operaciones += c * c;
-    }
-  }
-};
-
-// The outcome of the solution of one mesh.
-enum class Solucion {
-  Resuelta,
-  SinSolucion,      // the solver failed, or J came out no positive number
-  DemasiadoGrande,  // refused before the factorization (kMaxEntradasFactorTorsion, the operations)
-};
-
-// J of the mesh (section of size 1) with six-node triangles: nodes 0..2 at the vertices, 3..5 at
-// the middle of the edges 0-1, 1-2, 2-0. `operaciones` is what is left of kMaxOperacionesTorsion;
-// those of this factorization are taken off it.
-Solucion resuelve_malla(const Malla& m, double& J, double& operaciones) {
-  int num_aristas = 0;
-  const std::vector<std::array<int, 3>> aristas = numera_aristas(m, num_aristas);
-  const int nv = static_cast<int>(m.vertices.size());
-  const int n = nv + num_aristas;
-
-  // One node of each separate piece is held: its vertex of lowest number.
-  std::vector<int> padre(static_cast<std::size_t>(nv));
-  std::iota(padre.begin(), padre.end(), 0);
-  for (const auto& t : m.triangulos)
-    for (int k = 1; k < 3; ++k) {
-      const int a = raiz(padre, t[0]), b = raiz(padre, t[k]);
-      if (a != b) padre[std::max(a, b)] = std::min(a, b);
-    }
-  std::vector<int> libre(static_cast<std::size_t>(n));  // unknown of each node, -1 held
-  int num_libres = 0;
-  for (int i = 0; i < n; ++i) libre[i] = (i < nv && raiz(padre, i) == i) ? -1 : num_libres++;
-
-  // Homogenised centroid: the origin of the integrals.
-  double sw = 0.0, sy = 0.0, sz = 0.0;
-  for (std::size_t t = 0; t < m.triangulos.size(); ++t) {
-    const Punto& a = m.vertices[m.triangulos[t][0]];
-    const Punto& b = m.vertices[m.triangulos[t][1]];
-    const Punto& c = m.vertices[m.triangulos[t][2]];
-    const double wa = m.pesos[t] * ((b.y - a.y) * (c.z - a.z) - (c.y - a.y) * (b.z - a.z)) / 2;
-    sw += wa;
-    sy += wa * (a.y + b.y + c.y) / 3;
-    sz += wa * (a.z + b.z + c.z) / 3;
-  }
-  if (!(sw > 0.0)) return Solucion::SinSolucion;
-  const double y0 = sy / sw, z0 = sz / sw;
-
-  // Three-point rule, exact for quadratics: barycentric points (2/3, 1/6, 1/6) and their turns.
-  static constexpr double kL[3][3] = {
-      {2.0 / 3, 1.0 / 6, 1.0 / 6}, {1.0 / 6, 2.0 / 3, 1.0 / 6}, {1.0 / 6, 1.0 / 6, 2.0 / 3}};
-  std::vector<Eigen::Triplet<double>> entradas;
-  entradas.reserve(m.triangulos.size() * 21);
-  Eigen::VectorXd f = Eigen::VectorXd::Zero(num_libres);
-  double ip = 0.0;
-  for (std::size_t t = 0; t < m.triangulos.size(); ++t) {
-    const std::array<int, 3>& v = m.triangulos[t];
-    double y[3], z[3];
-    for (int k = 0; k < 3; ++k) {
-      y[k] = m.vertices[v[k]].y - y0;
-      z[k] = m.vertices[v[k]].z - z0;
-    }
-    const double doble = (y[1] - y[0]) * (z[2] - z[0]) - (y[2] - y[0]) * (z[1] - z[0]);
-    // Gradients of the barycentric coordinates.
-    double gy[3], gz[3];
-    for (int k = 0; k < 3; ++k) {
-      const int j = (k + 1) % 3, l = (k + 2) % 3;
-      gy[k] = (z[j] - z[l]) / doble;
-      gz[k] = (y[l] - y[j]) / doble;
-    }
-    const int nodo[6] = {
-        v[0], v[1], v[2], nv + aristas[t][0], nv + aristas[t][1], nv + aristas[t][2]};
-    const double w = m.pesos[t] * std::fabs(doble) / 2 / 3;  // weight of each point
-    double k_e[6][6] = {};
-    double f_e[6] = {};
-    for (const auto& l : kL) {
-      double dy[6], dz[6];
-      for (int k = 0; k < 3; ++k) {
-        dy[k] = (4 * l[k] - 1) * gy[k];
-        dz[k] = (4 * l[k] - 1) * gz[k];
-        const int j = (k + 1) % 3;
-        dy[3 + k] = 4 * (l[k] * gy[j] + l[j] * gy[k]);
-        dz[3 + k] = 4 * (l[k] * gz[j] + l[j] * gz[k]);
-      }
-      const double yq = l[0] * y[0] + l[1] * y[1] + l[2] * y[2];
-      const double zq = l[0] * z[0] + l[1] * z[1] + l[2] * z[2];
-      ip += w * (yq * yq + zq * zq);
-      for (int a = 0; a < 6; ++a) {
-        f_e[a] += w * (zq * dy[a] - yq * dz[a]);
-        for (int b = 0; b <= a; ++b) k_e[a][b] += w * (dy[a] * dy[b] + dz[a] * dz[b]);
-      }
-    }
-    for (int a = 0; a < 6; ++a) {
-      const int i = libre[nodo[a]];
-      if (i < 0) continue;
-      f[i] += f_e[a];
-      for (int b = 0; b < 6; ++b) {
-        const int j = libre[nodo[b]];
-        if (j < 0 || j > i) continue;  // the lower triangle only
-        entradas.emplace_back(i, j, a >= b ? k_e[a][b] : k_e[b][a]);
-      }
-    }
-  }
-  Eigen::SparseMatrix<double> K(num_libres, num_libres);
-  K.setFromTriplets(entradas.begin(), entradas.end());
-  entradas = {};
-  Factorizacion ldlt;
-  ldlt.analyzePattern(K);
-  if (ldlt.info() != Eigen::Success) return Solucion::SinSolucion;
-  double entradas_factor = 0.0, operaciones_factor = 0.0;
-  ldlt.medida(entradas_factor, operaciones_factor);
-  if (entradas_factor > kMaxEntradasFactorTorsion || operaciones_factor > operaciones)
-    return Solucion::DemasiadoGrande;
-  operaciones -= operaciones_factor;
-  ldlt.factorize(K);
-  if (ldlt.info() != Eigen::Success) return Solucion::SinSolucion;
-  const Eigen::VectorXd omega = ldlt.solve(f);
-  if (ldlt.info() != Eigen::Success) return Solucion::SinSolucion;
-  J = ip - omega.dot(f);
-  return std::isfinite(J) && J > 0.0 ? Solucion::Resuelta : Solucion::SinSolucion;
-}
 
 // Triangles of the mesh once refined to `tamano`: a triangle whose longest side passes it splits
 // into about (side / tamano)^2, the others stay. (The grading about small features adds some,
@@ -710,30 +589,38 @@ double resuelve_torsion(const std::vector<Contorno>& originales, const Designaci
   const std::size_t max_vertices = kMaxTriangulosTorsion / 2;
   double operaciones = kMaxOperacionesTorsion;  // left for the factorizations
   double resueltos = 0.0;                       // triangles of the meshes solved
-  const auto resuelve = [&](const Malla& malla) {
-    double J = 0.0;
-    switch (resuelve_malla(malla, J, operaciones)) {
-      case Solucion::Resuelta:
-        break;
-      case Solucion::SinSolucion:
-        falla(seccion, "el sistema de ecuaciones no tiene solución");
-      case Solucion::DemasiadoGrande:
-        malla_excesiva(seccion, "la malla de " +
-                                    entero_a_texto(static_cast<int>(malla.triangulos.size())) +
-                                    " elementos que necesita es demasiado grande para resolverla");
-    }
-    resueltos += static_cast<double>(malla.triangulos.size());
-    return J;
-  };
   try {
-    Mallado mallado(contornos, signo, kPesoNuloTorsion * peso_max);
+    Mallado mallado(contornos, signo, kPesoNuloTorsion * peso_max, cruces > 0);
+    // When the outlines' own points are a quarter of the mesh's or more, their sides are what is
+    // short: a mesh graded about short sides holds two or three vertices for each of theirs, one
+    // graded about thin parts or narrow gaps hundreds.
+    const auto causa = [&] {
+      return 4 * mallado.vertices_contornos() >= mallado.vertices() ? Causa::LadosCortos
+                                                                     : Causa::Detalles;
+    };
+    const auto resuelve = [&](const Malla& malla) {
+      double J = 0.0;
+      switch (resuelve_malla(malla, J, operaciones)) {
+        case Solucion::Resuelta:
+          break;
+        case Solucion::SinSolucion:
+          falla(seccion, "el sistema de ecuaciones no tiene solución");
+        case Solucion::DemasiadoGrande:
+          malla_excesiva(seccion, "la malla de " +
+                                      entero_a_texto(static_cast<int>(malla.triangulos.size())) +
+                                      " elementos que necesita es demasiado grande para resolverla",
+                         causa());
+      }
+      resueltos += static_cast<double>(malla.triangulos.size());
+      return J;
+    };
     if (!(mallado.area() > 0.0)) sin_area(seccion);
     double tamano = std::min(kTamanoMaximo, mallado.area() / mallado.perimetro());
     // The first mesh and its first halving need at least this many triangles (equilateral ones
     // of the full size): a section that cannot fit is refused before it is meshed.
     if (4 * mallado.area() / (kAreaEquilatero * tamano * tamano) > kMaxTriangulosTorsion)
       malla_demasiado_fina(seccion);
-    if (!mallado.refina(tamano, max_vertices)) malla_demasiado_fina(seccion);
+    if (!mallado.refina(tamano, max_vertices)) malla_demasiado_fina(seccion, causa());
     Malla malla = mallado.malla();
     std::size_t triangulos = malla.triangulos.size();
     double anterior = resuelve(malla);
@@ -745,12 +632,14 @@ double resuelve_torsion(const std::vector<Contorno>& originales, const Designaci
       // (outside one there is no stop to take, and the window's events wait for the value).
       if (ejecucion_detenible_en_curso()) procesa_mensajes_pendientes();
       const double estimados = triangulos_refinados(malla, tamano / 2);
-      if (estimados > kMaxTriangulosTorsion) malla_demasiado_fina(seccion);
+      if (estimados > kMaxTriangulosTorsion) malla_demasiado_fina(seccion, causa());
       if (resueltos + estimados > kMaxTriangulosTotalesTorsion)
-        malla_excesiva(seccion, "el valor no se estabiliza antes de que sus mallas sumen " +
-                                    entero_a_texto(kMaxTriangulosTotalesTorsion) + " elementos");
+        malla_excesiva(seccion,
+                       "el valor no se estabiliza antes de que sus mallas sumen " +
+                           entero_a_texto(kMaxTriangulosTotalesTorsion) + " elementos",
+                       causa());
       tamano /= 2;
-      if (!mallado.refina(tamano, max_vertices)) malla_demasiado_fina(seccion);
+      if (!mallado.refina(tamano, max_vertices)) malla_demasiado_fina(seccion, causa());
       malla = mallado.malla();
       if (2 * malla.triangulos.size() < 3 * triangulos) continue;
       const double actual = resuelve(malla);
@@ -803,9 +692,11 @@ std::vector<double> clave(const std::vector<Contorno>& contornos) {
 }  // namespace
 
 double constante_torsion_seccion(const seccion& sec, const ecuaciones& leyes,
-                                 const std::string& archivo) {
+                                 const std::string& archivo,
+                                 const std::string& carpeta_materiales) {
   const Designacion designacion{sec.nombre, archivo};
-  const std::vector<Contorno> contornos = contornos_seccion(sec, leyes, designacion);
+  const std::vector<Contorno> contornos =
+      contornos_seccion(sec, leyes, carpeta_materiales, designacion);
   if (contornos.empty()) sin_area(designacion);
   std::vector<double> k = clave(contornos);
   Guardados& g = guardados();

@@ -1,10 +1,11 @@
-// The bounds of the torsion constant (section/torsion_seccion.hpp) as a user meets them: outlines
-// that cross tens of thousands of times, a data file with one decimal point misplaced, crowds of
-// small holes, thin plates, sizes far from any bridge's, the constructions that come nearest to
+// The bounds of the torsion constant (section/torsion_seccion.hpp) as a user meets them: parts
+// that cross one another thousands of times, a data file with one decimal point misplaced, crowds
+// of small holes, thin plates, sizes far from any bridge's, the constructions that come nearest to
 // each bound of the solver, and two sections of the suite's data beside them. Each case is solved
-// in a process of its own (fork), of which the benchmark takes the CPU time (user and system:
-// what the machine's other work does not inflate, unlike the wall time) and the peak resident
-// memory (that of the process, some 10 MB of it the program's own before the case starts).
+// in a process of its own (fork), of which the benchmark takes the CPU time (user and system: the
+// machine's other work inflates it far less than the wall time, but it does inflate it, by a half
+// and more with every core busy) and the peak resident memory (that of the process, some 10 MB of
+// it the program's own before the case starts).
 //
 // Every case must end, with a value or with the solver's message, within kCpuMaximo of CPU time
 // and kMemoriaMaxima of memory; a case past either, or that ends any other way (a crash, another
@@ -16,8 +17,9 @@
 // Counters: cpu_ms and pared_ms (the case's process), memoria_mb (its peak resident set),
 // valor (J in m4; 0 when the solver refused the section). The label is "J = <value>" or the
 // cause the solver's message gives. The cases of the suite's data must stay in milliseconds; the
-// others, within the bounds, take up to some 2.5 s and 300 MB on the machines the suite is built
-// for.
+// slowest of the others ("huecos_7x7_250_lados", "anillos_concentricos_22") take 2.5 to 3 s of one
+// core and 150 MB, measured with every core of an 8-core machine kept busy by other builds (less
+// on a quiet one): 2 s and more short of the 5 s allowed.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -85,9 +87,10 @@ const std::vector<Caso>& casos() {
          return de_los_datos("ejemplos/puente-vigas/SECCIONES/Viga1.sec",
                              "ejemplos/puente-vigas/MATERIALES");
        }},
-      // The cases of the issue.
-      {"estrellas_2", [] { return ct::estrellas(2); }},
-      {"estrellas_5", [] { return ct::estrellas(5); }},
+      // Parts that cross one another thousands of times (a reader takes them: parts may
+      // overlap), and stars whose chords cross, built in memory (a reader refuses an outline that
+      // crosses itself).
+      {"discos_solapados_50", [] { return ct::discos_solapados(50); }},
       {"estrellas_50", [] { return ct::estrellas(50); }},
       {"dintel_con_0300.55",
        [] {
@@ -101,10 +104,15 @@ const std::vector<Caso>& casos() {
       {"placa_1m_1nm", [] { return ct::placa("Placa", 1.0, 1e-9); }},
       {"rectangulo_y_linea_1e12m", [] { return ct::rectangulo_y_linea("ConLinea", 1e12); }},
       {"cuadrado_1.5e300m", [] { return ct::cuadrado("Enorme", 1.5e300); }},
-      // Nearest to the bounds: a value after two large solutions, a first mesh of crowded points
-      // that takes most of the factorizations' operations, and edges that all overlap.
-      {"ranuras_10_de_0.5mm", [] { return ct::cuadrado_con_ranuras("Ranuras", 10, 0.0005, 0.9); }},
-      {"anillos_concentricos_50", [] { return ct::anillos_concentricos("Anillos"); }},
+      // Nearest to the bounds: values after two large solutions (crowded points, many holes of
+      // short sides, a thin plate, slots), a factorization past the operations' bound, a first
+      // mesh past the triangles' bound, and edges that all overlap.
+      {"anillos_concentricos_22", [] { return ct::anillos_concentricos("Anillos", 22); }},
+      {"huecos_7x7_250_lados", [] { return ct::cuadrado_con_huecos("Huecos", 7, 250, 0.05); }},
+      {"placa_1m_1mm", [] { return ct::placa("Placa", 1.0, 0.001); }},
+      {"ranuras_20_de_0.5mm", [] { return ct::cuadrado_con_ranuras("Ranuras", 20, 0.0005, 0.9); }},
+      {"tiras_5_de_0.5mm", [] { return ct::cuadrado_con_tiras("Tiras", 5, 0.0005, 0.9); }},
+      {"anillos_concentricos_50", [] { return ct::anillos_concentricos("Anillos", 50); }},
       {"zigzags_50", [] { return ct::zigzags("Zigzags"); }},
   };
   return lista;

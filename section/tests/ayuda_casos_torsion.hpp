@@ -77,10 +77,19 @@ inline Puntos estrella(double yc, double zc, double r, double giro, int puntos =
 }
 
 // `n` stars of 499 points and 1 m radius, each 0.3 m and 0.2 m on from the one before and turned
-// 0.1 rad further: their chords cross within each star and from star to star.
+// 0.1 rad further: their chords cross within each star and from star to star (built in memory: a
+// reader refuses an outline that crosses itself).
 inline TSeccion estrellas(int n) {
   TSeccion s = seccion("Estrellas" + std::to_string(n));
   for (int j = 0; j < n; ++j) anade(s, u'X', estrella(0.3 * j, 0.2 * j, 1.0, 0.1 * j));
+  return s;
+}
+
+// `n` discs of 499 sides and 1 m radius, each 0.02 m on from the one before: every two cross
+// each other twice, no outline crosses itself (what a section file may hold).
+inline TSeccion discos_solapados(int n) {
+  TSeccion s = seccion("Discos" + std::to_string(n));
+  for (int j = 0; j < n; ++j) anade(s, u'X', poligono(0.02 * j, 1.0, 1.0, 499));
   return s;
 }
 
@@ -137,12 +146,21 @@ inline TSeccion cuadrado_con_ranuras(const std::string& nombre, int k, double an
   return s;
 }
 
-// 50 concentric polygons of 499 sides, 1 m to 0.118 m in radius, solid and hole in turn: 25 rings
-// whose crowded points make a fine mesh from the start.
-inline TSeccion anillos_concentricos(const std::string& nombre) {
+// The same slots as solid strips laid over the square (parts that overlap add: the section is
+// twice as stiff there): both sides of each strip are meshed, and the factor of the mesh grows.
+inline TSeccion cuadrado_con_tiras(const std::string& nombre, int k, double ancho, double largo) {
+  TSeccion s = cuadrado(nombre, 1.0);
+  for (int i = 0; i < k; ++i)
+    anade(s, u'X', rectangulo(-0.5 + (i + 0.5) / k - ancho / 2, 0.05, ancho, largo));
+  return s;
+}
+
+// n concentric polygons of 499 sides, 1 m down to 0.1 m in radius, solid and hole in turn: n / 2
+// rings whose crowded points make a fine mesh from the start.
+inline TSeccion anillos_concentricos(const std::string& nombre, int n) {
   TSeccion s = seccion(nombre);
-  for (int j = 0; j < 50; ++j)
-    anade(s, j % 2 == 0 ? u'X' : u'H', poligono(0, 0, 1.0 - 0.018 * j, 499));
+  for (int j = 0; j < n; ++j)
+    anade(s, j % 2 == 0 ? u'X' : u'H', poligono(0, 0, 1.0 - 0.9 * j / n, 499));
   return s;
 }
 

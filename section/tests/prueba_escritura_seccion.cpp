@@ -119,7 +119,8 @@ TEST_F(EscrituraSeccion, ElArchivoSeLeeDeNuevoCampoACampo) {
   c.zc = 0.6;
   s.GeneraPuntosParte(5);
   ASSERT_EQ(c.num_puntos, 37);
-  parte& h = anade_parte(s, u'H', 6, {{0, 0}, {0.1, 0}, {0.1, 0.1}, {0, 0.1}, {0, 0}});  // 6
+  // 6: a hole inside the trapezoids (a reader refuses one that no solid outline holds)
+  parte& h = anade_parte(s, u'H', 6, {{0, 0.6}, {0.1, 0.6}, {0.1, 0.7}, {0, 0.7}, {0, 0.6}});
   h.material = "HA-30";
   parte& a = anade_parte(s, u'A', 7, {});  // 7: annulus
   a.material = "HA-30";

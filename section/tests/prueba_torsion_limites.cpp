@@ -89,16 +89,16 @@ std::string fallo(const TSeccion& s, double* J = nullptr) {
 // ---------------------------------------------------------------------------------------------
 // Outlines that cross many times
 
-// Two, five and fifty stars of 499 points whose chords cross, within each star and from star to
-// star, tens of thousands of times: refused by their count, before any triangulation. 25,000 long
-// edges side by side, which never cross but all overlap, are refused by the pairs the count looks
-// at.
+// Fifty discs of 499 sides, each crossing every other twice (2450 crossings), and two, five and
+// fifty stars of 499 points built in memory, whose chords cross tens of thousands of times: refused
+// by their count, before any triangulation. 25,000 long edges side by side, which never cross but
+// all overlap, are refused by the pairs the count looks at.
 TEST_F(TorsionLimites, ContornosQueSeCruzanOSeApinanSeRechazanAntesDeTriangularlos) {
+  const std::string cruces = "sus contornos se cruzan entre sí más de 1000 veces";
+  EXPECT_EQ(fallo(escrita(ct::discos_solapados(50))), de("Discos50", "Discos50.SEC") + cruces);
   for (const int n : {2, 5, 50}) {
     SCOPED_TRACE(n);
-    const std::string nombre = "Estrellas" + std::to_string(n);
-    EXPECT_EQ(fallo(escrita(ct::estrellas(n))),
-              de(nombre, nombre + ".SEC") + "sus contornos se cruzan entre sí más de 1000 veces");
+    EXPECT_EQ(fallo(ct::estrellas(n)), kNoSePuede + "Estrellas" + std::to_string(n) + ": " + cruces);
   }
   EXPECT_EQ(fallo(escrita(ct::zigzags("Zigzags"))),
             de("Zigzags", "Zigzags.SEC") + "sus contornos tienen demasiados lados juntos" +
@@ -150,16 +150,18 @@ TEST_F(TorsionLimites, PlacasDelgadas) {
 }
 
 // Round holes of 499 sides: one in a disc of the same sides, against pi (D^4 - d^4) / 32 within
-// 0.5 % (the polygons' areas fall short of the circles' by 3e-5); 49 in a 1 m square, whose
-// 24,500 sides of 0.6 mm need more than the bound's mesh.
+// 0.5 % (the polygons' areas fall short of the circles' by 3e-5); 49 in a 1 m square, 8 % of its
+// area, whose 24,500 sides of 0.6 mm need more than the bound's mesh: their sides are short.
 TEST_F(TorsionLimites, HuecosRedondosDe499Lados) {
   const double D = 0.8, d = 0.5;
   double J = 0.0;
   EXPECT_EQ(fallo(escrita(ct::anillo("Anillo", D, d, 499)), &J), "");
   EXPECT_NEAR(J / (std::numbers::pi * (std::pow(D, 4) - std::pow(d, 4)) / 32), 1.0, 0.005);
 
-  EXPECT_PRED3(enmarca, fallo(escrita(ct::cuadrado_con_huecos("Huecos49", 7, 499, 0.05))),
-               de("Huecos49", "Huecos49.SEC"), kDetallesPequenos);
+  EXPECT_EQ(fallo(escrita(ct::cuadrado_con_huecos("Huecos49", 7, 499, 0.05))),
+            de("Huecos49", "Huecos49.SEC") +
+                "la malla necesitaría más de 100000 elementos (lados muy cortos frente al tamaño "
+                "de la sección)");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "common/ruta.hpp"
 #include "ventanas_comunes/dibujo_imagen.hpp"
 #include "ventanas_comunes/llenado_graficos.hpp"
+#include "section/contornos_seccion.hpp"
 #include "section/diagramas_seccion.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/dxf_seccion.hpp"
@@ -345,6 +346,7 @@ void carga_seccion_analisis(const std::string& ruta, ui::Label& etiqueta_carpeta
   rotula_seccion(etiqueta_carpeta, etiqueta_materiales, etiqueta_nombre, s);
   s.LeeArchivoSec(true, "", false, true);
   prepara_log_materiales(s.materiales, false);
+  comprueba_area_seccion(s);
 }
 
 bool TAnalisisSecF::carga_seccion_actual(TSeccion& s) {
@@ -499,7 +501,10 @@ void TAnalisisSecF::AbreSeccion1Click() {
   s.materiales.carpeta = padre + "Materiales\\";
   limpia_seccion_mostrada();
   rotula_seccion(*Label1, *Label2, *Label3, s);
-  lee_seccion([&] { s.LeeArchivoSec(true, "", false, true); });
+  lee_seccion([&] {
+    s.LeeArchivoSec(true, "", false, true);
+    comprueba_area_seccion(s);
+  });
   crea_vacio(CarpetaProyecto + "\\QVdc.LOG");
   prepara_log_materiales(s.materiales, true);
   cabecera_rejilla(*StringGrid3, {"GammaMin", "Nu - Md=k", "Mu - Nd=k", "Nu - e=k", "Mu - e=k"});
@@ -531,7 +536,10 @@ void TAnalisisSecF::CalculaSu1Click() {
   s.nombre_archivo = campo_etiqueta(*Label3);
   s.carpeta_seccion = carpeta_etiqueta(*Label1);
   s.materiales.carpeta = carpeta_etiqueta(*Label2);
-  lee_seccion([&] { s.LeeArchivoSec(false, "", false, true); });
+  lee_seccion([&] {
+    s.LeeArchivoSec(false, "", false, true);
+    comprueba_area_seccion(s);
+  });
   s.materiales.archivo_log = "LOG.LOG";
 
   double Nd = 0, Md = 0;

@@ -156,7 +156,8 @@ class TAnalisisSecF : public ui::Form {
 
 // Loads the section file `ruta` into `s` for a command: folders and name into the labels and the
 // section, then the file (centred on its centroid, thickness-dependent laws adjusted) and the
-// materials' log "LOG.LOG".
+// materials' log "LOG.LOG". A section whose area is 0 or less ends the request with a message
+// naming its file (comprueba_area_seccion), as every command of the window that reads one.
 void carga_seccion_analisis(const std::string& ruta, ui::Label& etiqueta_carpeta,
                             ui::Label& etiqueta_materiales, TSeccion& s,
                             ui::Label& etiqueta_nombre);

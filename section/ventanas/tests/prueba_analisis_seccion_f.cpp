@@ -540,6 +540,32 @@ TEST_F(AnalisisSecF, VerEcuacionConstitutiva) {
   EXPECT_EQ(v.PageControl1->ActivePage(), v.TabSheetEcConst);
 }
 
+// The T section's file with "Gen" typed for "PDef": turned over as a section given with z
+// upwards, its outlines run against the sums, -(1.0 x 0.2 + 0.3 x 0.6) m2 of concrete beside
+// 103.06 cm2 of bars (the three of 25 mm weighed by 200 / 28.58 GPa). Opening it, and "Calcula
+// Su" on it, end with a message naming its file and its area, and no property is shown.
+TEST_F(AnalisisSecF, UnaSeccionDeAreaNegativaNoMuestraPropiedades) {
+  abre();
+  TAnalisisSecF& v = *ventana;
+  copia_seccion("SeccionT.sec", "Vuelta.sec", "PDef", "Gen");
+  const std::string mensaje =
+      "La sección Asimetrica Seccion en T con armadura inferior del archivo " +
+      host("Proy/Secciones/Vuelta.sec").string() +
+      " tiene un área de -3696.94 cm2: sus contornos van en el sentido contrario al que pide su "
+      "tipo (\"Gen\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no encierran área.";
+  const auto previos = mensajes().size();
+  abre_otra("Vuelta.sec");
+  ASSERT_EQ(mensajes().size(), previos + 1);
+  EXPECT_EQ(mensajes().back(), mensaje);
+  EXPECT_EQ(v.Label3->Caption, "Seccion Actual|Vuelta.sec");
+  for (int fila = 1; fila <= 5; ++fila) EXPECT_EQ(v.ValueListEditor2->Cells(1, fila), "") << fila;
+
+  ejecuta(v.CalculaSu1);
+  ASSERT_EQ(mensajes().size(), previos + 2);
+  EXPECT_EQ(mensajes().back(), mensaje);
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(v.StringGrid3->Cells(c, 1), "") << c;
+}
+
 TEST_F(AnalisisSecF, ModificarSeccionYTrapecios) {
   TAnalisisSecF& v = *ventana;
   v.BitBtn1->Click();
