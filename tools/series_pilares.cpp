@@ -131,6 +131,7 @@ void genera_secciones_lista(const std::string& archivo_lista, TSeccion& sec,
   }
 
   seccion& s = sec.datos;
+  sec.PuntosComoConstruidos();
   s.tipo = "Rec2";
   s.partes[1] = parte{};
   s.partes[1].tipo = u'T';
