@@ -193,14 +193,14 @@ void normaliza_parte(TSeccion& s, int k, bool convierte_trapecios) {
 void escribe_bloque_parte(TArchivoTexto& f, const parte& p) {
   const std::string chapa = p.es_chapa || es_acero(p.material) ? texto_chapa_golt(p) : "";
 
-  // The head value is what the reader puts back: the diameter of a row of bars, the top level
-  // (or the part's own value) of the other kinds. A lower-case row read from a file holds no bars
-  // and its value as its top level.
+  // The head value is what the reader puts back: the diameter of a row of bars or of a fibre, the
+  // top level (or the part's own value) of the other kinds. A lower-case row read from a file
+  // holds no bars and its value as its top level.
   std::string valor;
   if (p.tipo == u'P' || (p.tipo == u'p' && p.num_barras > 0))
     valor = formatea_sin_perdida(p.diametro, 5);
-  else if (p.tipo == u'F' || p.tipo == u'f')
-    valor = "0.001";
+  else if (p.tipo == u'f')
+    valor = formatea_sin_perdida(p.diametro, 3);
   else
     valor = formatea_sin_perdida(p.ysup, 3);
   f.escribe_linea(letra_utf8(p.tipo) + " " + valor + " " + chapa);
@@ -274,6 +274,29 @@ void escribe_bloque_parte(TArchivoTexto& f, const parte& p) {
   f.escribe_linea(p.material);
 }
 
+// The links block "[CERCOS mm m]" of a section that holds links, as the reader takes it: the
+// count, then six "label=value" lines a link (the reader uses the text after "=").
+void escribe_cercos(TArchivoTexto& f, const seccion& d) {
+  if (d.num_cercos <= 0 || d.num_cercos > static_cast<int>(d.cercos.size())) return;
+  const auto lista = [](const auto& valores) {
+    std::string r;
+    for (std::size_t i = 0; i < valores.size(); ++i)
+      r += (i > 0 ? "," : "") + formatea_general(static_cast<double>(valores[i]));
+    return r;
+  };
+  f.escribe_linea("[CERCOS mm m]");
+  f.escribe_linea(entero_a_texto(d.num_cercos));
+  for (int c = 0; c < d.num_cercos; ++c) {
+    const TCerco& k = d.cercos[c];
+    f.escribe_linea("Valor 1=" + formatea_general(k.valor_1));
+    f.escribe_linea("Valor 2=" + formatea_general(k.valor_2));
+    f.escribe_linea("Indices=" + lista(k.indices));
+    f.escribe_linea("Lista 1=" + lista(k.lista_1));
+    f.escribe_linea("Lista 2=" + lista(k.lista_2));
+    f.escribe_linea(std::string("Marca=") + (k.marca_h ? "H" : "-"));
+  }
+}
+
 }  // namespace
 
 void escribe_datos_primarios(TArchivoTexto& f, const seccion& d) {
@@ -343,6 +366,7 @@ void TSeccion::EscribeSeccionGolt(bool ConvierteTrapecios, bool EnAuxiliar) {
   f.escribe_linea(formatea_fijo(area, 4, 1) + " " + formatea_fijo(iy, 5, 1) + " 1 1 1 1 1 " +
                   formatea_fijo(iz, 5, 1));
   f.escribe_linea("1 1 1 1 1 1 1 1 1");
+  escribe_cercos(f, archivo);
   if (datos.tipo == "Gen") escribe_datos_primarios(f, archivo);
   f.cierra();
 }

@@ -11,6 +11,9 @@
 //             <material>
 //   <area> <Iy> 1 1 1 1 1 <Iz>
 //   1 1 1 1 1 1 1 1 1
+//   for a section that holds links, the block "[CERCOS mm m]" as the reader takes it: the count,
+//   then per link "Valor 1=", "Valor 2=", "Indices=", "Lista 1=", "Lista 2=" (comma lists) and
+//   "Marca=" (H or -), the reals in the general format;
 //   and, for type "Gen", the primary-data block.
 // Every number is written with the point as decimal separator, whatever the locale.
 //
@@ -21,7 +24,8 @@
 // their points), or as polygons "X" of their points when a turn or a mirror has left them beyond
 // what their parameters hold. Values are written with the decimals of their layout (3 for a top
 // level, 5 for a diameter, 6 for the pre-strains, 4 for a radius, 7 for a top width), more when
-// those would lose digits (formatea_sin_perdida). Fibre parts ("F", "f") keep the value 0.001.
+// those would lose digits (formatea_sin_perdida). A fibre ("f") is written with its diameter
+// (the pivot fibres the suite builds have 0.001), a part "F" with its top level.
 
 #include <string>
 

@@ -19,6 +19,7 @@
 #include "common/lstcondp.hpp"
 #include "common/registros_puente.hpp"
 #include "common/ruta.hpp"
+#include "common/texto.hpp"
 #include "section/constructores_seccion.hpp"
 #include "section/escritores_zeb.hpp"
 #include "section/escritura_seccion.hpp"
@@ -83,6 +84,8 @@ void compara_secciones(const TSeccion& a, const TSeccion& b) {
     }
   }
   compara_propiedades(propiedades(a), propiedades(b), 1e-9);
+  ASSERT_EQ(a.datos.num_cercos, b.datos.num_cercos);
+  for (int c = 0; c < a.datos.num_cercos; ++c) EXPECT_EQ(a.datos.cercos[c], b.datos.cercos[c]) << c;
 }
 
 class IdaVueltaSeccion : public PruebaLecturaSeccion {
@@ -113,8 +116,12 @@ void ley(TSeccion& s, int k, const std::string& material) {
 // One part of every kind, with values that the layout's decimals would cut: a concrete block
 // with a hole, a trapezoid stack, a steel circle, a ring, a row of bars of 12.5 mm, a fibre, the
 // kinds without geometry (F and the lower-case ones) and a slender steel plate with a
-// pre-strain, a factor and a group.
+// pre-strain, a factor and a group; and two links.
 TSeccion todas_las_clases(TSeccion s) {
+  s.datos.cercos.fija_longitud(2);
+  s.datos.cercos[0] = TCerco{0.012, 0.15, {0.1, 0.2, 0.35}, {0.3, 0.4, 0.45}, true, {1, 2, 7}};
+  s.datos.cercos[1] = TCerco{0.008, 0.3, {}, {}, false, {}};
+  s.datos.num_cercos = 2;
   anade_rectangulo(s, 1, -0.5, 0.0, 1.0, 0.8);
   anade_parte(s, u'H', 2, {{-0.1, 0.3}, {0.1, 0.3}, {0.1, 0.5}, {-0.1, 0.5}, {-0.1, 0.3}});
   parte& t = anade_parte(s, u'T', 3, {});
@@ -297,6 +304,48 @@ TEST_F(IdaVueltaSeccion, LasPartesGeneradasSeEscribenDondeEstanSusPuntos) {
   lee("Girada", false).CalculaLimites(ymin, ymax, zmin, zmax);
   EXPECT_NEAR(ymax - ymin, 1.0, 1e-12);
   EXPECT_NEAR(zmax - zmin, 0.4, 1e-12);
+}
+
+// Every section file the repository ships (the program folder's sections and the examples'), read
+// as the handbook reads them and written back by it, reads back the same, and a second write gives
+// the same bytes.
+TEST_F(IdaVueltaSeccion, LosArchivosDeSeccionQueSeDistribuyenVuelvenIguales) {
+  const fs::path datos = fs::path(RAIZ_FUENTES) / "data";
+  // The laws of a section file: the "Materiales" folder beside its sections folder (in any case),
+  // else the program folder's.
+  const auto materiales = [&](fs::path carpeta) {
+    for (int subida = 0; subida < 2; ++subida, carpeta = carpeta.parent_path())
+      for (const fs::directory_entry& e : fs::directory_iterator(carpeta.parent_path()))
+        if (e.is_directory() && iguales_sin_mayusculas(e.path().filename().string(), "materiales"))
+          return e.path();
+    return datos / "Materiales";
+  };
+  int archivos = 0;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(datos)) {
+    if (!e.is_regular_file() || !iguales_sin_mayusculas(e.path().extension().string(), ".sec"))
+      continue;
+    ++archivos;
+    for (const bool centrar : {false, true}) {
+      SCOPED_TRACE(e.path().string() + (centrar ? " centrada" : ""));
+      TSeccion original;
+      original.carpeta_seccion = ruta_sistema(e.path().parent_path()) + "\\";
+      original.materiales.carpeta = ruta_sistema(materiales(e.path().parent_path()));
+      original.nombre_archivo = e.path().filename().string();
+      ASSERT_TRUE(original.LeeArchivoSec(centrar, "", false, true));
+      TSeccion escrita = original;
+      escrita.carpeta_seccion = sistema() + "\\";
+      escrita.EscribeSeccionGolt(false, false);
+      const std::string archivo = original.datos.nombre + ".SEC";
+      const std::string bytes = lee_bytes(archivo);
+      TSeccion leida = escrita;
+      leida.nombre_archivo = archivo;
+      ASSERT_TRUE(leida.LeeArchivoSec(centrar, "", false, true));
+      compara_secciones(leida, original);
+      leida.EscribeSeccionGolt(false, false);
+      EXPECT_EQ(lee_bytes(archivo), bytes);
+    }
+  }
+  EXPECT_GE(archivos, 20);
 }
 
 // Pier type sections of the pier writer, read by the handbook (centred) and written back by it
