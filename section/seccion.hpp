@@ -100,8 +100,9 @@ class TSeccion {
 
   // --- Transformations used by the section reader ---
   // Both move every point and bar of every part, whatever its kind (holes and bars included);
-  // the parameters of generated parts (ysup, yc, zc) stay as read. Both are noted in
-  // origen_puntos, so that the writer takes the points back.
+  // the parameters of generated parts (ysup, yc, zc) stay as read (but for the top level of a
+  // trapezoid stack under DesplazaPuntos). All three are noted in origen_puntos, so that the
+  // writer takes the points back.
   void InvierteOrdenadas();  // z becomes zmax - z
   void CentraAbscisas();     // y origin at the last point of smallest z
   void AnulaPartesInactivas();
