@@ -187,10 +187,13 @@ void escribe_seccion_pila_zeb(const seccion& s) {
   f.escribe_linea(s.nombre);
   f.escribe_linea(s.tipo);
   f.escribe_linea(entero(s.num_partes));
-  // Each value with the decimals of the layout, more when they would cut it (a bar on a circle,
-  // a diameter of 12.5 mm): what is written reads back to the section built.
+  // Points with the decimals of the layout (0.01 mm, the pivot 0.1 mm); the parameters (a bar
+  // diameter of 12.5 mm, a radius, a centre, the pre-strains) with more where those would cut
+  // them.
   const auto G = [](double x, int d) { return formatea_sin_perdida(x, d); };
-  const auto par = [&](double y, double z, int d) { f.escribe_linea(G(y, d) + " " + G(z, d)); };
+  const auto par = [&](double y, double z, int d) {
+    f.escribe_linea(F(y, 1, d) + " " + F(z, 1, d));
+  };
   for (int k = 1; k <= s.num_partes; ++k) {
     const parte& p = s.partes[k];
     f.escribe_linea(letra(p.tipo) + " " + G(p.ysup, 3));
@@ -206,7 +209,7 @@ void escribe_seccion_pila_zeb(const seccion& s) {
       case u'C':
         f.escribe_linea(entero(p.num_puntos - 1));
         f.escribe_linea(G(p.radio, 4));
-        par(p.yc, p.zc, 4);
+        f.escribe_linea(G(p.yc, 4) + " " + G(p.zc, 4));
         break;
       case u'f':
         f.escribe_linea("1");

@@ -331,7 +331,7 @@ TEST_F(EscritoresZeb, PilaCircularMacizaRegistroYArchivo) {
             (Lineas{"Zeb 3.0", "**SECCION", "Pila1", "Cir", "3", "C 0.000", "19", "0.6000",
                     "0.0000 0.6000", "0 0", "HA-30", "P 0.025", "20", "0.55000 0.60000"}));
   EXPECT_EQ(Lineas(l.end() - 7, l.end()),
-            (Lineas{"f 0.001", "1", "0.0000 0.685714285714", "0 0", "ficticio",
+            (Lineas{"f 0.001", "1", "0.0000 0.6857", "0 0", "ficticio",
                     "1.1310 0.10179 1 1 1 1 1 0.10179", "1 1 1 1 1 1 1 1 1"}));
 }
 

@@ -419,15 +419,20 @@ TEST_F(IdaVueltaPilas, CuadradoHuecoYPilaCircularGuardanSusValoresDeMano) {
     escribe_seccion_pila_zeb(s);
     const std::string archivo = "Secciones/" + std::string(c.nombre) + ".SEC";
     std::string primera;
+    Propiedades leida_primero{};
     for (int vuelta = 1; vuelta <= 3; ++vuelta) {
       SCOPED_TRACE("vuelta " + std::to_string(vuelta));
       TSeccion leida = lee_pila(c.nombre);
-      // The fibre of the pivot weighs nothing beside them (modulus 1 kN/m2).
-      EXPECT_NEAR(leida.CalculaArea(), c.area, 1e-9);
-      EXPECT_NEAR(leida.CalculaInerciaY(), c.iy, 1e-9);
-      EXPECT_NEAR(leida.CalculaInerciaZ(), c.iz, 1e-9);
-      EXPECT_NEAR(leida.CalculaYg(0, 0, 0), 0.0, 1e-12);
-      EXPECT_NEAR(leida.CalculaZg(0, 0, 0), 0.0, 1e-12);
+      const Propiedades p = propiedades(leida);
+      // The fibre of the pivot weighs nothing beside them (modulus 1 kN/m2); the pier file keeps
+      // its bars to 0.01 mm, which moves a second moment by less than 2e-6 m4.
+      EXPECT_NEAR(p.area, c.area, 1e-9);
+      EXPECT_NEAR(p.iy, c.iy, 2e-6);
+      EXPECT_NEAR(p.iz, c.iz, 2e-6);
+      EXPECT_NEAR(p.yg, 0.0, 1e-12);
+      EXPECT_NEAR(p.zg, 0.0, 1e-12);
+      if (vuelta == 1) leida_primero = p;
+      else compara_propiedades(p, leida_primero, 1e-9);
       leida.EscribeSeccionGolt(false, false);  // under its name line, as the handbook writes
       if (vuelta == 1) primera = lee_bytes(archivo);
       else EXPECT_EQ(lee_bytes(archivo), primera);
