@@ -23,9 +23,10 @@
 //              F(1,4), centre F(1,4); f: 1 and the point F(1,4); then "<eps> <curv>" F(1,0) and
 //              the material; the points keep their F(1,d), the other values (the part's value,
 //              radius, centre, pre-strains) take more decimals (up to 15) where their F(1,d)
-//              would cut them (formatea_sin_perdida). Then "<area F(1,4)> <Iy F(1,5)> 1 1 1 1 1 <Iz F(1,5)>",
-//              "1 1 1 1 1 1 1 1 1" and, for "Gen", the primary-data block
-//              (escribe_datos_primarios, section/escritura_seccion.hpp).
+//              would cut them (formatea_sin_perdida). Then
+//              "<area F(1,4)> <Iy F(1,5)> 1 1 1 1 1 <Iz F(1,5)>", "1 1 1 1 1 1 1 1 1" and, for
+//              "Gen", the primary-data block (escribe_datos_primarios,
+//              section/escritura_seccion.hpp).
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,9 @@
 // A section file read, written by the handbook's writer and read again gives the same section:
 // for every type the reader knows (turned over or not, its y origin moved or kept, centred or
 // not) and every kind of part, the same parts, points, bars, parameters and properties, and a
-// second write the same bytes. Sections turned or mirrored in memory come back turned once;
-// generated parts are written where their points stand. Hand values after each round: the hollow
+// second write the same bytes; so does every section file the repository ships. Sections turned or
+// mirrored in memory come back turned once; generated parts are written where their points stand.
+// Hand values after each round: the hollow
 // square 2 x 2 less 1 x 1 (A = 3 m2, Iy = Iz = (2^4 - 1^4)/12 = 1.25 m4) and a circular pier of the
 // pier writer: its shaft the regular polygon of n sides, area (n/2) R^2 sin(2 pi/n) and second
 // moment (n R^4/24) sin(2 pi/n) (2 + cos(2 pi/n)) (pi D^2/4 and pi D^4/64 as n grows), its bars
@@ -67,7 +68,9 @@ void compara_secciones(const TSeccion& a, const TSeccion& b) {
     EXPECT_EQ(p.material, q.material);
     EXPECT_EQ(p.grupo, q.grupo);
     EXPECT_EQ(p.es_chapa, q.es_chapa);
-    if (q.es_chapa) EXPECT_EQ(p.chapa_compacta, q.chapa_compacta);
+    if (q.es_chapa) {
+      EXPECT_EQ(p.chapa_compacta, q.chapa_compacta);
+    }
     EXPECT_NEAR(p.predef_eps, q.predef_eps, 1e-15);
     EXPECT_NEAR(p.factor, q.factor, 1e-12);
     EXPECT_EQ(p.num_trapecios, q.num_trapecios);
@@ -431,11 +434,16 @@ TEST_F(IdaVueltaPilas, CuadradoHuecoYPilaCircularGuardanSusValoresDeMano) {
       EXPECT_NEAR(p.iz, c.iz, 2e-6);
       EXPECT_NEAR(p.yg, 0.0, 1e-12);
       EXPECT_NEAR(p.zg, 0.0, 1e-12);
-      if (vuelta == 1) leida_primero = p;
-      else compara_propiedades(p, leida_primero, 1e-9);
+      if (vuelta == 1)
+        leida_primero = p;
+      else
+        compara_propiedades(p, leida_primero, 1e-9);
       leida.EscribeSeccionGolt(false, false);  // under its name line, as the handbook writes
-      if (vuelta == 1) primera = lee_bytes(archivo);
-      else EXPECT_EQ(lee_bytes(archivo), primera);
+      if (vuelta == 1) {
+        primera = lee_bytes(archivo);
+      } else {
+        EXPECT_EQ(lee_bytes(archivo), primera);
+      }
     }
   }
 }

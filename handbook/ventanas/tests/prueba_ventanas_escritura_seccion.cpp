@@ -9,10 +9,11 @@
 // Hand values: the composite box's area from its dimensions, its slab as strips (b2 and b4
 // haunches as trapezoids) and its steel plates (webs of thickness e2 measured square to their
 // slope, the bottom flange a trapezoid under them), the steel weighed by Es / Ec; the hollow
-// square 2 x 2 less 1 x 1: A = 3 m2, Iy = Iz = (2^4 - 1^4) / 12 = 1.25 m4; the circular pier's
-// shaft the polygon of n sides, (n/2) R^2 sin(2 pi/n) and (n R^4/24) sin(2 pi/n) (2 + cos(2 pi/n)),
-// with its bars by the parallel-axis theorem; the beam 0.30 x 0.50 with 4 bars of 16 mm 0.045 above
-// its bottom and 2 of 12 mm 0.045 below its top; the plates of an I section, sum of b e. Lengths m.
+// square 2 x 2 less 1 x 1 (3 m2, (2^4 - 1^4) / 12 = 1.25 m4) and the circular pier's shaft, the
+// polygon of n sides ((n/2) R^2 sin(2 pi/n) and (n R^4/24) sin(2 pi/n) (2 + cos(2 pi/n))), each
+// with its bars by the parallel-axis theorem; the beam 0.30 x 0.50 with 4 bars of 16 mm 0.045
+// above its bottom and 2 of 12 mm 0.045 below its top; the plates of an I section, sum of b e.
+// Lengths m.
 
 #include <gtest/gtest.h>
 
@@ -208,7 +209,8 @@ TEST_F(EscrituraVentanas, ElBotonDeLaPaginaDeClaseNoCambiaLaSeccionQueEscribe) {
       EXPECT_NEAR(antes.iz, c.iz, 2e-6);
     }
     std::string compacidad = "[COMPACIDAD]\n";
-    for (int k = 1; k <= c.seccion.datos.num_partes; ++k) compacidad += "    " + std::to_string(k) + " C\n";
+    for (int k = 1; k <= c.seccion.datos.num_partes; ++k)
+      compacidad += "    " + std::to_string(k) + " C\n";
     prueba_app::escribe(obra / "Secciones" / "Auxiliar" / "COMPACIDAD.ACT", compacidad);
 
     std::string clase, archivo;
@@ -260,8 +262,9 @@ class EditorVentanas : public EscrituraVentanas {
 
 TEST_F(EditorVentanas, TrasladarRotarConCerosNoCambiaNadaYCadaSimetriaSeAplicaUnaVez) {
   abre("Viga-Z1.sec");
-  const double n16 = relacion_modulos("B-500-S", "HA-30");
-  const double area = 0.30 * 0.50 + n16 * (4 * kPi * 0.016 * 0.016 / 4 + 2 * kPi * 0.012 * 0.012 / 4);
+  const double n = relacion_modulos("B-500-S", "HA-30");
+  const double area =
+      0.30 * 0.50 + n * (4 * kPi * 0.016 * 0.016 / 4 + 2 * kPi * 0.012 * 0.012 / 4);
   const Forma original = forma(lee("Viga-Z1.sec"));
   EXPECT_NEAR(original.area, area, 1e-9);
   EXPECT_NEAR(profundidad_barra(lee("Viga-Z1.sec"), 2), 0.455, 1e-9);  // 4 x 16 at the bottom
@@ -337,8 +340,8 @@ TEST_F(EditorVentanas, UnaSeccionConUnCirculoSeGuardaSinCambiarSuTorsion) {
   s.materiales.carpeta = app::CarpetaProyectoActual + "Materiales\\";
   s.datos.nombre = "RectCirculo";
   s.datos.tipo = "Gen";
-  parte& r = prueba_seccion::anade_parte(s, u'X', 1,
-                                         {{-0.5, 0.0}, {0.5, 0.0}, {0.5, 0.6}, {-0.5, 0.6}, {-0.5, 0.0}});
+  parte& r = prueba_seccion::anade_parte(
+      s, u'X', 1, {{-0.5, 0.0}, {0.5, 0.0}, {0.5, 0.6}, {-0.5, 0.6}, {-0.5, 0.0}});
   r.material = "HA-30";
   parte& c = prueba_seccion::anade_parte(s, u'C', 2, {});
   c.material = "HA-30";
