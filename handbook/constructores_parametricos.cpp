@@ -77,6 +77,7 @@ void parte_poligono(TSeccion& s, int k, int ley, const std::string& material,
 
 void inicia_registro(TSeccion& s, const std::string& nombre, const std::string& tipo, int partes) {
   s.datos = seccion{};
+  s.PuntosComoConstruidos();
   s.datos.nombre = nombre;
   s.datos.tipo = tipo;
   s.datos.num_partes = partes;

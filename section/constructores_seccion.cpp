@@ -155,6 +155,7 @@ std::string nombre_perfil(const std::string& designacion) {
 // Part 1 of a fresh one-part section of one material, its law 1 read from the materials folder.
 parte& inicia_parte_unica(TSeccion& s, const std::string& material, char16_t tipo) {
   s.datos = seccion{};
+  s.PuntosComoConstruidos();
   s.datos.num_partes = 1;
   parte& p = s.datos.partes[1];
   p.tipo = tipo;

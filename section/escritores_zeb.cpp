@@ -187,12 +187,16 @@ void escribe_seccion_pila_zeb(const seccion& s) {
   f.escribe_linea(s.nombre);
   f.escribe_linea(s.tipo);
   f.escribe_linea(entero(s.num_partes));
+  // Points with the decimals of the layout (0.01 mm, the pivot 0.1 mm); the parameters (a bar
+  // diameter of 12.5 mm, a radius, a centre, the pre-strains) with more where those would cut
+  // them.
+  const auto G = [](double x, int d) { return formatea_sin_perdida(x, d); };
   const auto par = [&](double y, double z, int d) {
     f.escribe_linea(F(y, 1, d) + " " + F(z, 1, d));
   };
   for (int k = 1; k <= s.num_partes; ++k) {
     const parte& p = s.partes[k];
-    f.escribe_linea(letra(p.tipo) + " " + F(p.ysup, 1, 3));
+    f.escribe_linea(letra(p.tipo) + " " + G(p.ysup, 3));
     switch (p.tipo) {
       case u'X':
         f.escribe_linea(entero(p.num_puntos));
@@ -204,8 +208,8 @@ void escribe_seccion_pila_zeb(const seccion& s) {
         break;
       case u'C':
         f.escribe_linea(entero(p.num_puntos - 1));
-        f.escribe_linea(F(p.radio, 1, 4));
-        par(p.yc, p.zc, 4);
+        f.escribe_linea(G(p.radio, 4));
+        f.escribe_linea(G(p.yc, 4) + " " + G(p.zc, 4));
         break;
       case u'f':
         f.escribe_linea("1");
@@ -214,7 +218,7 @@ void escribe_seccion_pila_zeb(const seccion& s) {
       default:
         break;
     }
-    f.escribe_linea(F(p.predef_eps, 1, 0) + " " + F(p.predef_curv, 1, 0));
+    f.escribe_linea(G(p.predef_eps, 0) + " " + G(p.predef_curv, 0));
     f.escribe_linea(p.material);
   }
   f.escribe_linea(F(s.cierre_reales[1], 1, 4) + " " + F(s.cierre_reales[4], 1, 5) +

@@ -21,9 +21,12 @@
 //   pier       <name> / Cir|Gen / <parts>; per part "<kind> <ysup F(1,3)>", then by kind
 //              X: <points> and y z F(1,5); P: <bars> and y z F(1,5); C: <points - 1>, radius
 //              F(1,4), centre F(1,4); f: 1 and the point F(1,4); then "<eps> <curv>" F(1,0) and
-//              the material. Then "<area F(1,4)> <Iy F(1,5)> 1 1 1 1 1 <Iz F(1,5)>",
-//              "1 1 1 1 1 1 1 1 1" and, for "Gen", the primary-data block
-//              (escribe_datos_primarios, section/escritura_seccion.hpp).
+//              the material; the points keep their F(1,d), the other values (the part's value,
+//              radius, centre, pre-strains) take more decimals (up to 15) where their F(1,d)
+//              would cut them (formatea_sin_perdida). Then
+//              "<area F(1,4)> <Iy F(1,5)> 1 1 1 1 1 <Iz F(1,5)>", "1 1 1 1 1 1 1 1 1" and, for
+//              "Gen", the primary-data block (escribe_datos_primarios,
+//              section/escritura_seccion.hpp).
 
 #include <cstdint>
 #include <string>

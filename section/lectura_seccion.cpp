@@ -27,6 +27,8 @@
 
 bool ConservaAbscisas = false;
 
+bool tipo_con_z_hacia_arriba(const std::string& tipo) { return tipo == "Gen" || tipo == "Cir"; }
+
 void reinicia_lectura_seccion() { ConservaAbscisas = false; }
 
 namespace {
@@ -348,7 +350,7 @@ void lee_seccion_procedural(const std::string& carpeta, const std::string& carpe
   }
 
   lee_lineas_cierre(f, sec);
-  const bool invertir = sec.tipo == "Gen" || sec.tipo == "Cir";
+  const bool invertir = tipo_con_z_hacia_arriba(sec.tipo);
   if (motor) {
     if (invertir) invierte_seccion_vertical_qvdc(sec);
     desplaza_origen_y_seccion_qvdc(sec);
@@ -368,6 +370,9 @@ void lee_seccion_procedural(const std::string& carpeta, const std::string& carpe
 bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool auxiliar,
                              bool ajustar_espesores) {
   inicia_seccion_procedural(datos);
+  // The points will be the file's, as this reader leaves them.
+  origen_puntos = OrigenPuntos{};
+  origen_puntos.leidos = true;
   for (int i = 1; i <= datos.partes.guardadas(); ++i) {  // the others read as a default part
     parte& p = datos.partes[i];
     p.es_chapa = false;
@@ -389,6 +394,7 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
   if (!f.abierto()) detiene_programa();  // the opener has said why
   cabecera_log(kCabeceraSeccion, f, kLogMotor);
   lee_cabeza_seccion(f, datos);
+  origen_puntos.archivo_invertido = tipo_con_z_hacia_arriba(datos.tipo);
 
   int k = 0;  // laws are numbered by part
   for (int i = 1; i <= datos.num_partes; ++i) {
@@ -471,24 +477,13 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
   }
   f.cierra();
 
-  if (datos.tipo == "Gen" || datos.tipo == "Cir") InvierteOrdenadas();
+  if (tipo_con_z_hacia_arriba(datos.tipo)) InvierteOrdenadas();
   if (datos.tipo != "PDef" && datos.tipo != "Pten" && !ConservaAbscisas) CentraAbscisas();
 
   // Centring on the centroid moves every part alike, so that the section keeps its shape and its
-  // properties about the centroid. A trapezoid stack also takes its new top level; it has no
-  // parameter for a shift in y, which its points alone hold (as after CentraAbscisas).
-  if (centrar) {
-    const double yg = CalculaYg(0.0, 0.0, 0.0);
-    const double zg = CalculaZg(0.0, 0.0, 0.0);
-    for (int i = 1; i <= datos.num_partes; ++i) {
-      parte& p = datos.partes[i];
-      if (p.tipo == u'T' || p.tipo == u't') p.ysup -= zg;
-    }
-    mueve_puntos_seccion(datos, [yg, zg](double& y, double& z) {
-      y -= yg;
-      z -= zg;
-    });
-  }
+  // properties about the centroid; a trapezoid stack also takes its new top level
+  // (DesplazaPuntos).
+  if (centrar) DesplazaPuntos(CalculaYg(0.0, 0.0, 0.0), CalculaZg(0.0, 0.0, 0.0));
 
   // The first part's law is the reference of the homogenisation; a section without parts has none.
   modulo_referencia =

@@ -23,10 +23,16 @@
 // After the parts, a "Gen" or "Cir" section (z upwards in the file) is turned over, and its y
 // origin moves to the highest fibre (in the object reader not for the types "PDef" and "Pten", nor
 // while ConservaAbscisas is set): every part moves alike, holes and bars of every kind included.
+// The object reader notes these moves, and its centring, in the object's origen_puntos, with
+// which its writer (section/escritura_seccion.hpp) takes the points back to the file.
 
 #include <string>
 
 #include "section/registros.hpp"
+
+// Whether a section of this type is given with z upwards in its file ("Gen" and "Cir"), so that
+// the readers turn it over.
+bool tipo_con_z_hacia_arriba(const std::string& tipo);
 
 // When set, the object reader keeps the abscissas as read instead of moving the y origin to the
 // highest fibre. Set by the programs' windows.

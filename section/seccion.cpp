@@ -14,6 +14,7 @@
 #include "common/texto.hpp"
 #include "section/chapas.hpp"
 #include "section/geometria_seccion.hpp"
+#include "section/lectura_seccion.hpp"
 
 using namespace geometria_seccion;
 
@@ -213,6 +214,41 @@ void TSeccion::InvierteOrdenadas() {
   double ymin, ymax, zmin, zmax;
   CalculaLimites(ymin, ymax, zmin, zmax);
   mueve_puntos_seccion(datos, [zmax](double&, double& z) { z = zmax - z; });
+  // The new z is zmax - z: the turn-over and the shift held so far compose into one of each.
+  OrigenPuntos& o = origen_puntos;
+  if (o.invertida) {
+    o.desplazamiento_z = o.z_inversion - zmax - o.desplazamiento_z;
+    o.z_inversion = 0.0;
+  } else {
+    o.z_inversion = zmax + o.desplazamiento_z;
+    o.desplazamiento_z = 0.0;
+  }
+  o.invertida = !o.invertida;
+}
+
+void TSeccion::DesplazaPuntos(double dy, double dz) {
+  mueve_puntos_seccion(datos, [dy, dz](double& y, double& z) {
+    y -= dy;
+    z -= dz;
+  });
+  // A trapezoid stack also takes its new top level; it has no parameter for a shift in y, which
+  // its points alone hold.
+  for (int i = 1; i <= datos.num_partes; ++i) {
+    parte& p = datos.partes[i];
+    if (p.tipo == u'T' || p.tipo == u't') p.ysup -= dz;
+  }
+  origen_puntos.desplazamiento_y += dy;
+  origen_puntos.desplazamiento_z += dz;
+}
+
+void TSeccion::CoordenadasArchivo(const std::string& tipo, double& y, double& z) const {
+  const OrigenPuntos& o = origen_puntos;
+  y += o.desplazamiento_y;
+  z += o.desplazamiento_z;
+  if (o.invertida) z = o.z_inversion - z;
+  // Read from a file of the other convention: turned over once more (about z = 0; the reader
+  // moves the origin again anyway).
+  if (o.leidos && o.archivo_invertido != tipo_con_z_hacia_arriba(tipo)) z = -z;
 }
 
 void TSeccion::CentraAbscisas() {
@@ -225,7 +261,7 @@ void TSeccion::CentraAbscisas() {
     for (int k = 1; k <= p.num_puntos; ++k)
       if (p.z[k] == zmin) y0 = p.y[k];
   }
-  mueve_puntos_seccion(datos, [y0](double& y, double&) { y -= y0; });
+  DesplazaPuntos(y0, 0.0);
 }
 
 void TSeccion::AnulaPartesInactivas() {

@@ -25,6 +25,24 @@ class DataSet;
 class Chart;
 }
 
+// Where the points a section object holds stand against the coordinates of its section file.
+// The reader turns a "Gen" or "Cir" section over (z upwards in the file, downwards as held), moves
+// its y origin and, when asked, centres it; a section built in memory stands as its builder put
+// it, in the file convention of its own type. The writer takes every point back to the file
+// through this record:
+//   y in the file = y + desplazamiento_y
+//   z in the file = invertida ? z_inversion - (z + desplazamiento_z) : z + desplazamiento_z
+// and turns it over once more when the points were read from a file of the other convention than
+// the type written (a "Gen" section saved as "GEN", say). Metres.
+struct OrigenPuntos {
+  bool leidos = false;             // as a reader left them; false: as built
+  bool archivo_invertido = false;  // the file read gives z upwards (its type is turned over)
+  bool invertida = false;
+  double z_inversion = 0.0;
+  double desplazamiento_y = 0.0;
+  double desplazamiento_z = 0.0;
+};
+
 class TSeccion {
  public:
   TMateriales materiales;  // laws 1..100; the law of a part is materiales law `ley`
@@ -41,6 +59,9 @@ class TSeccion {
     return carpeta_seccion + "\\" + nombre_archivo;
   }
   TEsfuerzos esfuerzos;
+  // Where the points of `datos` stand against the file's coordinates (set by the reader, its
+  // turn-over and its moves of the origin; cleared by the builders).
+  OrigenPuntos origen_puntos;
   // Results of the last moment-curvature diagram, one entry per point.
   TReales mc_momentos;
   TReales mc_curvaturas;
@@ -79,10 +100,19 @@ class TSeccion {
 
   // --- Transformations used by the section reader ---
   // Both move every point and bar of every part, whatever its kind (holes and bars included);
-  // the parameters of generated parts (ysup, yc, zc) stay as read.
+  // the parameters of generated parts (ysup, yc, zc) stay as read (but for the top level of a
+  // trapezoid stack under DesplazaPuntos). All three are noted in origen_puntos, so that the
+  // writer takes the points back.
   void InvierteOrdenadas();  // z becomes zmax - z
   void CentraAbscisas();     // y origin at the last point of smallest z
   void AnulaPartesInactivas();
+  // Every point moves by (-dy, -dz), and the top level of a trapezoid stack ("T", "t") by -dz;
+  // noted in origen_puntos.
+  void DesplazaPuntos(double dy, double dz);
+  // The points stand as built from now on (the builders call it when they start a section).
+  void PuntosComoConstruidos() { origen_puntos = OrigenPuntos{}; }
+  // A point held, in the coordinates of a section file of type `tipo` (origen_puntos).
+  void CoordenadasArchivo(const std::string& tipo, double& y, double& z) const;
 
   // --- Part lists ---
   void AsignaGrupoPartes(int desde, int hasta, int grupo);
@@ -297,9 +327,10 @@ class TSeccion {
   // Whether the named section file, in this section's folder, can be read (materials included).
   bool CompruebaSeccion(const std::string& nombre) const;
   // Writes the section as carpeta_seccion [+ "Auxiliar\"] + datos.nombre + ".SEC" in the common
-  // section-file syntax with the handbook's plate data. `ConvierteTrapecios`: trapezoid parts
-  // become polygon parts in the section itself. Parts are normalised in place (factor, plate
-  // flags). A write failure throws ErrorES.
+  // section-file syntax with the handbook's plate data, its points taken back to the file's
+  // coordinates (origen_puntos), so that reading the file gives this section again.
+  // `ConvierteTrapecios`: trapezoid parts become polygon parts in the section itself. Parts are
+  // normalised in place (factor, plate flags). A write failure throws ErrorES.
   void EscribeSeccionGolt(bool ConvierteTrapecios, bool EnAuxiliar);
   // --- end of section builders and the handbook's section file writer ---
 };

@@ -44,6 +44,7 @@ void activa_sin_deformaciones(parte& p) {
 void TSeccion::CreaRectangularArmada(bool sargin, const std::string& sufijo, double b, double h,
                                      double recubrimiento, double As1, double fck, double fyk,
                                      double gamma_s, double gamma_c, double As2) {
+  PuntosComoConstruidos();
   datos.tipo = "REC1";
   datos.num_partes = As2 != 0.0 ? 3 : 2;
   fija_rectangulo(datos, 1, 0.0, b, h, 1);
@@ -83,6 +84,7 @@ void TSeccion::CreaSeccionTrapecios(int n, const TReales& anchos, const TReales&
   for (const TReales* a : {&anchos, &cantos, &ysups, &desplazamientos})
     if (a->longitud() < n) lanza_fuera_de_rango(n - 1, 0, a->longitud() - 1);
 
+  PuntosComoConstruidos();
   datos.num_partes = n;
   for (int i = 1; i <= n; ++i) {
     const int k = i - 1;

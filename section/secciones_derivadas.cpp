@@ -75,6 +75,7 @@ void copia_seccion(const TSeccion& origen, TSeccion& destino) {
   destino.carpeta_seccion = origen.carpeta_seccion;
   destino.nombre_archivo = origen.nombre_archivo;
   destino.datos = origen.datos;
+  destino.origen_puntos = origen.origen_puntos;
   copia_tabla_materiales(destino.materiales, origen.materiales);
 }
 

@@ -12,8 +12,8 @@
 // the language file name stay as they were).
 void copia_tabla_materiales(TMateriales& destino, const TMateriales& origen);
 
-// Copies the section folder, the file name, the whole section record and the materials table of
-// `origen` into the existing object `destino`.
+// Copies the section folder, the file name, the whole section record with where its points stand
+// (origen_puntos) and the materials table of `origen` into the existing object `destino`.
 void copia_seccion(const TSeccion& origen, TSeccion& destino);
 
 // Sets the outline of part n from the first `cuenta` entries of the lists. Lists of at most five

@@ -131,6 +131,7 @@ void genera_secciones_lista(const std::string& archivo_lista, TSeccion& sec,
   }
 
   seccion& s = sec.datos;
+  sec.PuntosComoConstruidos();
   s.tipo = "Rec2";
   s.partes[1] = parte{};
   s.partes[1].tipo = u'T';
@@ -184,6 +185,7 @@ void genera_secciones_lista(const std::string& archivo_lista, TSeccion& sec,
     fic.material = "ficticio";
     fic.archivo_material = "ficticio.MAT";
     fic.ley = 3;
+    fic.diametro = 0.001;  // the pivot fibre's nominal diameter
     fic.num_barras = 1;
     fic.num_puntos = 1;
     fic.y[1] = 0.0;

@@ -267,6 +267,8 @@ void TGOLTF1::ConstruyeSeccionParametrica(int tipo) {
   llama_enlace(enlaces_paginas_seccion().GeneraSeccionParametrica, "GeneraSeccionParametrica", tipo,
                b, e, material, dx);
   if (SeccionParametrica == nullptr) return;
+  // The generator has built its plates afresh, as they stand in their file.
+  SeccionParametrica->PuntosComoConstruidos();
 
   nombre += material;
   SeccionParametrica->datos.tipo = k.tipo;

@@ -435,7 +435,9 @@ void TGOLTF1::Genrica2Click() {
   ComboBoxEx2->Text.clear();
 
   ParteEdicion = 0;
+  // A new section: its parts will stand as the page builds them.
   SeccionGenerica->datos.num_partes = 0;
+  SeccionGenerica->PuntosComoConstruidos();
   vacia_dataset(*ClientDataSet5);
   LabeledEditGrp1->Text = "1";
 
