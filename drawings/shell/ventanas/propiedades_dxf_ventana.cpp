@@ -390,6 +390,8 @@ void Tform_dxf_properties::acepta_campos() {
   for (const NumeroAjusteDXF& n : numeros_ajustes_dxf()) {
     ui::Edit* e = CampoEdit(n.campo);
     if (e == nullptr || e->Text == AjustesDXF.Texto(n.campo)) continue;
+    double valor = 0.0;
+    if (ui::interpreta_campo(e->Text, n.admite, valor) == ui::LecturaCampo::Valida) continue;
     const auto hoja = hojas_.find(n.campo);
     if (hoja != hojas_.end()) TabbedNotebook1->SetActivePage(hoja->second);
     ui::lee_campo(*e, n.nombre, n.admite);

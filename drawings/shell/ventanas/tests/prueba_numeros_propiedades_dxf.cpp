@@ -286,6 +286,11 @@ TEST_F(NumerosPropiedadesDxf, SoloLoQueSeLeeBienLlegaALosDibujos) {
   EXPECT_NEAR(e[1].y1, 0.65, 1e-4);
   EXPECT_NEAR(e[1].y2, 0.65, 1e-4);
   EXPECT_EQ(e[0].color, 5);
+  // "5.0" shown beside the stored "5" is no refusal: the pages lock where they were.
+  ventana->TabbedNotebook1->SetActivePageIndex(0);
+  ventana->BitBtn4->Click();
+  EXPECT_FALSE(ventana->TabbedNotebook1->Enabled);
+  EXPECT_EQ(ventana->TabbedNotebook1->ActivePageIndex(), 0);
   EXPECT_TRUE(srv.avisos().empty());
 
   // Where the comma is the separator, a point typed is still the decimal point: the store gets
