@@ -4,6 +4,7 @@
 
 #include "common/errores.hpp"
 #include "common/texto.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace ui {
 
@@ -123,6 +124,9 @@ DBGrid::~DBGrid() = default;
 
 void DBGrid::Enlace::evento_datos(EventoDatos evento, Campo*) {
   ++rejilla_.version_datos_;
+  // The refused text is gone from the screen once the cursor or the set moves.
+  if (evento == EventoDatos::CambioConjunto || evento == EventoDatos::Desplazamiento)
+    rejilla_.desmarca_celda();
   if (evento == EventoDatos::CambioConjunto) {
     rejilla_.Columns.RebuildColumns();
     rejilla_.SelectedRows.depura();
@@ -211,6 +215,7 @@ std::vector<CeldaDibujo> DBGrid::fila(int f) {
     d.Seleccionada = seleccionada;
     d.Actual = f == actual && i == columna_actual_;
     if (OnDrawColumnCell) OnDrawColumnCell(d);
+    if (f == fila_rechazada_ && i == columna_rechazada_) d.Color = kColorCampoRechazado;
     celdas.push_back(std::move(d));
   }
   return celdas;
@@ -236,9 +241,42 @@ bool DBGrid::escribe_celda(int f, int columna, std::string_view texto) {
   ui::DataSet* ds = conjunto();
   Campo* campo = Columns[columna].Field();
   if (!ds || !campo) return false;
+  if (campo->DataType() == TipoCampo::ftString) {
+    ds->Edit();
+    campo->SetAsString(texto);
+    desmarca_celda();
+    return true;
+  }
+  // A number field: the whole text one number, checked before the record is touched. The value
+  // read is the one stored, so a text the field's own conversion would read otherwise ("5.0" in
+  // an integer field) means what it shows.
+  const bool entero = campo->DataType() == TipoCampo::ftInteger;
+  Admite admite = Admite::cualquiera();
+  admite.entero = entero;
+  double valor = 0.0;
+  const LecturaCampo lectura = interpreta_campo(texto, admite, valor);
+  if (lectura != LecturaCampo::Valida) {
+    const std::string nombre = nombre_celda(Columns[columna].titulo(), ds->fila_actual_mostrada() + 1);
+    fila_rechazada_ = ds->fila_actual_mostrada();
+    columna_rechazada_ = columna;
+    SetFocus();
+    Refresh();
+    throw CampoRechazado(nombre, mensaje_campo(nombre, texto, lectura, admite));
+  }
   ds->Edit();
-  campo->SetAsString(texto);
+  if (entero)
+    campo->SetAsInteger(static_cast<int>(valor));
+  else
+    campo->SetAsFloat(valor);
+  desmarca_celda();
   return true;
+}
+
+void DBGrid::desmarca_celda() {
+  if (fila_rechazada_ < 0 && columna_rechazada_ < 0) return;
+  fila_rechazada_ = -1;
+  columna_rechazada_ = -1;
+  Refresh();
 }
 
 void DBGrid::baja_fila() {

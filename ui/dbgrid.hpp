@@ -6,6 +6,16 @@
 // The desktop reads what to show with `fila` (the cell texts, colours and fonts of a shown row,
 // after OnDrawColumnCell) and acts as the user with `selecciona`, `escribe_celda`, `baja_fila`,
 // `cancela`, `pulsa_titulo`.
+//
+// A cell typed into a column of an integer or real field is read as every typed field of the
+// suite is (ui/campos_numericos.hpp): the whole text one finite number within the bounds of a
+// field without a range of its own, whole for an integer field. Anything else (letters, "8 0", a
+// decimal comma where the point is the separator, an empty cell, 1e300) leaves the record as it
+// was and is refused with CampoRechazado, naming the cell by its column's title and its shown row
+// counted from 1 ("x [m], fila 2"); the cell is marked (kColorCampoRechazado, after
+// OnDrawColumnCell) until it takes a value or the cursor or the set moves. Text fields take the
+// text as typed. Values that engines and file readers set through the fields keep the dataset's
+// own conversions.
 
 #include <functional>
 #include <memory>
@@ -187,8 +197,12 @@ class DBGrid : public Control {
   bool editable(int columna) const;
   // Types a value into a cell: the row becomes current, the record goes into edit mode (it stays
   // there until the row changes or the edit is posted) and the field takes the text. False when
-  // the cell is not editable. Conversion errors of the field reach the caller.
+  // the cell is not editable. A number field's text that is not one number is refused (above):
+  // the row is current, the record untouched, the cell marked and selected.
   bool escribe_celda(int f, int columna, std::string_view texto);
+  // The cell marked by the last refusal (shown row, index in Columns); -1, -1 when none.
+  int fila_rechazada() const { return fila_rechazada_; }
+  int columna_rechazada() const { return columna_rechazada_; }
   // Down key: the next row; on the last row of an editable grid, a new record is appended.
   void baja_fila();
   // Escape: cancels a pending edit or insertion.
@@ -211,8 +225,11 @@ class DBGrid : public Control {
   void cambia_columna(int columna);
   Enlace enlace_{*this};
   std::unique_ptr<ui::DataSource> fuente_propia_;
+  void desmarca_celda();
   int columna_actual_ = 0;
   int version_datos_ = 0;
+  int fila_rechazada_ = -1;
+  int columna_rechazada_ = -1;
 };
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/errores.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/form.hpp"
 
@@ -157,7 +158,7 @@ TEST(DBGrid, EdicionDeCeldasPorElConjunto) {
   EXPECT_EQ(f.Cargas->FieldByName("x [m]").AsFloat(), 4.25);
 
   // A text the field cannot take reaches the caller; Escape brings the old value back.
-  EXPECT_THROW(g.escribe_celda(0, 2, "abc"), ErrorConversion);
+  EXPECT_THROW(g.escribe_celda(0, 2, "abc"), ui::CampoRechazado);
   EXPECT_TRUE(g.escribe_celda(0, 1, "qq"));  // one character at most
   EXPECT_EQ(textos(g, 0)[1], "q");
   g.cancela();
@@ -168,6 +169,74 @@ TEST(DBGrid, EdicionDeCeldasPorElConjunto) {
   g.ReadOnly = false;
   g.Options.dgEditing = false;
   EXPECT_FALSE(g.escribe_celda(0, 1, "M"));
+}
+
+// A cell of a number field reads its text as an edit does: each slip is refused by the column's
+// title (the form's caption, else the field's label or name) and the row, the record untouched and
+// the cell marked; a good text takes the value it shows.
+TEST(DBGrid, CeldaNumericaRechazaComoUnCampoTecleadoNombrandoSuColumna) {
+  FormCargas f;
+  auto& g = *f.Rejilla;
+  f.carga(1, "P", 2.5, "G");
+  f.carga(2, "q", 1, "L");
+  f.Cargas->FieldByName("Carga n.").DisplayLabel = "Carga";
+  const auto rechazo = [](const std::string& campo, const std::string& texto,
+                          const std::string& admite) {
+    return "El campo \"" + campo + "\" no admite \"" + texto + "\": admite " + admite + ".";
+  };
+  struct Caso {
+    int columna;
+    std::string texto, mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {2, "abc", rechazo("x [m], fila 2", "abc", "un número")},
+      {2, "8 0", rechazo("x [m], fila 2", "8 0", "un número")},
+      {2, "2,5", rechazo("x [m], fila 2", "2,5", "un número (el separador decimal es el punto)")},
+      {2, "", "El campo \"x [m], fila 2\" está vacío: admite un número."},
+      {2, "inf", rechazo("x [m], fila 2", "inf", "un número")},
+      {2, "1e300", rechazo("x [m], fila 2", "1e300", "un número no mayor que 1000000000")},
+      {0, "abc", rechazo("Carga, fila 2", "abc", "un número entero")},
+      {0, "2.5", rechazo("Carga, fila 2", "2.5", "un número entero")},
+      {0, "1e300", rechazo("Carga, fila 2", "1e300",
+                           "un número entero menor o igual que 1000000000")},
+  };
+  // The refusal of a text typed into row 2, or "aceptado".
+  const auto escribe = [&g](int columna, const std::string& texto) -> std::string {
+    try {
+      g.escribe_celda(1, columna, texto);
+      return "aceptado";
+    } catch (const ui::CampoRechazado& e) {
+      return e.what();
+    }
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(escribe(c.columna, c.texto), c.mensaje);
+    EXPECT_EQ(f.Cargas->State(), ui::EstadoDataSet::dsBrowse);
+    EXPECT_EQ(f.Cargas->RecNo(), 2);
+    EXPECT_EQ(textos(g, 1), (std::vector<std::string>{"2", "q", "1", "L"}));
+    EXPECT_EQ(g.fila_rechazada(), 1);
+    EXPECT_EQ(g.columna_rechazada(), c.columna);
+    EXPECT_EQ(g.fila(1)[static_cast<std::size_t>(c.columna)].Color, ui::kColorCampoRechazado);
+  }
+
+  // The form's title names the column before the field does.
+  g.Columns[2].Title.Caption = "Posición x [m]";
+  EXPECT_EQ(escribe(2, "x"), rechazo("Posición x [m], fila 2", "x", "un número"));
+
+  // Good texts: blanks around, an exponent, a whole number written with a point; the mark goes.
+  EXPECT_EQ(escribe(2, " 1.5e1 "), "aceptado");
+  EXPECT_EQ(g.fila_rechazada(), -1);
+  EXPECT_NE(g.fila(1)[2].Color, ui::kColorCampoRechazado);
+  EXPECT_EQ(escribe(0, "7.0"), "aceptado");
+  g.confirma();
+  EXPECT_EQ(f.Cargas->FieldByName("x [m]").AsFloat(), 15.0);
+  EXPECT_EQ(f.Cargas->FieldByName("Carga n.").AsInteger(), 7);
+
+  // Moving to another row takes the mark away with the refused text.
+  EXPECT_NE(escribe(2, "abc"), "aceptado");
+  g.selecciona(0, 2);
+  EXPECT_EQ(g.fila_rechazada(), -1);
 }
 
 TEST(DBGrid, BajarDeLaUltimaFilaAnadeUnRegistro) {

@@ -8,6 +8,8 @@
 #include "common/ruta.hpp"
 #include "dxf/ajustes_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
+#include "drawings/shell/ventanas/numeros_ajustes_dxf.hpp"
+#include "ui/campos_numericos.hpp"
 
 Tform_dxf_properties* form_dxf_properties = nullptr;
 std::function<void(const std::string&)> AlGuardarFormatoDXF;
@@ -32,6 +34,14 @@ int numero_de(const std::string& nombre, const std::string& prefijo) {
     n = n * 10 + (nombre[i] - '0');
   }
   return n;
+}
+
+// The caption shown before a row: the page table's, or for a numeric field without one the caption
+// its refusal names it by.
+std::string rotulo_fila(const FilaAjustesDXF& f) {
+  if (!f.rotulo.empty() || f.campos.size() != 1) return f.rotulo;
+  const NumeroAjusteDXF* n = numero_ajuste_dxf(f.campos.front());
+  return n != nullptr ? n->rotulo : f.rotulo;
 }
 
 int ancho_campo(const std::string& nombre) {
@@ -155,6 +165,8 @@ Tform_dxf_properties::Tform_dxf_properties() {
   SaveDialog1.extension_defecto = "HAD";
 
   OnCreate = [this] { FormCreate(); };
+  // Closed from its frame, the window drops what it refused: hidden, it shows what is in force.
+  OnClose = [this](ui::AccionCierre&) { descarta_rechazados(); };
   Abrir1->OnClick = [this] { Abrir1Click(); };
   Guardar1->OnClick = [this] { Guardar1Click(); };
   Exit1->OnClick = [this] { Exit1Click(); };
@@ -193,7 +205,8 @@ void Tform_dxf_properties::crea_paginas() {
           int a = 0;
           for (const std::string& c : f.campos) a += ancho_campo(c) + 4;
           ancho_campos = std::max(ancho_campos, a);
-          if (!f.rotulo.empty() && numero_de(f.campos.front(), "CheckBox") == 0) con_rotulo = true;
+          if (!rotulo_fila(f).empty() && numero_de(f.campos.front(), "CheckBox") == 0)
+            con_rotulo = true;
         }
         const int ancho = (con_rotulo ? kAnchoRotulo : 0) + ancho_campos;
         if (x > 8 && x + ancho > kAnchoPagina) {
@@ -212,9 +225,10 @@ void Tform_dxf_properties::crea_paginas() {
           const FilaAjustesDXF& f = columna[i];
           int cx = x;
           if (con_rotulo) {
-            if (!f.rotulo.empty() && numero_de(f.campos.front(), "CheckBox") == 0) {
+            if (const std::string rotulo = rotulo_fila(f);
+                !rotulo.empty() && numero_de(f.campos.front(), "CheckBox") == 0) {
               auto* r = crea<ui::Label>("", caja, cx, fila_y + 3, kAnchoRotulo - 4, 16);
-              r->Caption = f.rotulo;
+              r->Caption = rotulo;
             }
             cx += kAnchoRotulo;
           }
@@ -250,6 +264,7 @@ void Tform_dxf_properties::crea_paginas() {
               c = edit;
             }
             campos_[campo] = c;
+            hojas_[campo] = hoja;
             cx += w + 4;
           }
         }
@@ -309,6 +324,17 @@ void Tform_dxf_properties::muestra_ajustes() {
   }
   mostrando_ = false;
   Edit1->escribe(ruta_pantalla(AjustesDXF.Edit1));
+  // A number the drawing code cannot read (a file edited by hand) shows marked; it stays the
+  // file's, and the drawing code stops on it with its own message.
+  for (const NumeroAjusteDXF& n : numeros_ajustes_dxf()) {
+    ui::Edit* e = CampoEdit(n.campo);
+    if (e == nullptr) continue;
+    double valor = 0.0;
+    if (ui::interpreta_campo(e->Text, n.admite, valor) == ui::LecturaCampo::Valida)
+      ui::desmarca_campo(*e);
+    else
+      ui::marca_campo(*e);
+  }
 }
 
 void Tform_dxf_properties::cambia_campo(const std::string& nombre) {
@@ -316,9 +342,24 @@ void Tform_dxf_properties::cambia_campo(const std::string& nombre) {
   ui::Control* c = Campo(nombre);
   if (c == nullptr) return;
   switch (c->tipo()) {
-    case ui::Tipo::Edit:
-      AjustesDXF.FijaTexto(nombre, static_cast<ui::Edit*>(c)->Text);
+    case ui::Tipo::Edit: {
+      auto* e = static_cast<ui::Edit*>(c);
+      const NumeroAjusteDXF* n = numero_ajuste_dxf(nombre);
+      if (n == nullptr) {
+        AjustesDXF.FijaTexto(nombre, e->Text);
+        break;
+      }
+      // A number reaches the store only when it reads well: while it does not (a half-typed
+      // "-", letters) the field is marked and the drawings keep the value last taken.
+      double valor = 0.0;
+      if (ui::interpreta_campo(e->Text, n->admite, valor) != ui::LecturaCampo::Valida) {
+        ui::marca_campo(*e);
+        break;
+      }
+      ui::desmarca_campo(*e);
+      AjustesDXF.FijaTexto(nombre, texto_ajuste_numerico(*n, e->Text, valor));
       break;
+    }
     case ui::Tipo::ComboBox:
       AjustesDXF.FijaTexto(nombre, static_cast<ui::ComboBox*>(c)->Text);
       break;
@@ -342,6 +383,35 @@ void Tform_dxf_properties::cambia_campo_capa(const std::string& nombre) {
   if (ui::Label* l = Etiqueta(etiqueta_de_campo(nombre))) l->Caption = e->Text;
 }
 
+void Tform_dxf_properties::acepta_campos() {
+  // Every number the user typed that the store does not hold was refused as it was typed: it is
+  // refused now by name, on its page, before anything else happens. A field that shows what the
+  // store holds is the store's (a file's) and left to the drawing code.
+  for (const NumeroAjusteDXF& n : numeros_ajustes_dxf()) {
+    ui::Edit* e = CampoEdit(n.campo);
+    if (e == nullptr || e->Text == AjustesDXF.Texto(n.campo)) continue;
+    double valor = 0.0;
+    if (ui::interpreta_campo(e->Text, n.admite, valor) == ui::LecturaCampo::Valida) continue;
+    const auto hoja = hojas_.find(n.campo);
+    if (hoja != hojas_.end()) TabbedNotebook1->SetActivePage(hoja->second);
+    ui::lee_campo(*e, n.nombre, n.admite);
+  }
+}
+
+void Tform_dxf_properties::descarta_rechazados() {
+  mostrando_ = true;
+  for (const NumeroAjusteDXF& n : numeros_ajustes_dxf()) {
+    ui::Edit* e = CampoEdit(n.campo);
+    if (e == nullptr || e->Text == AjustesDXF.Texto(n.campo)) continue;
+    double valor = 0.0;
+    if (ui::interpreta_campo(e->Text, n.admite, valor) == ui::LecturaCampo::Valida) continue;
+    e->escribe(AjustesDXF.Texto(n.campo));
+    if (ui::interpreta_campo(e->Text, n.admite, valor) == ui::LecturaCampo::Valida)
+      ui::desmarca_campo(*e);
+  }
+  mostrando_ = false;
+}
+
 void Tform_dxf_properties::FormCreate() {
   carga_ajustes_dxf_inicio();
   muestra_ajustes();
@@ -355,6 +425,7 @@ void Tform_dxf_properties::Abrir1Click() {
 }
 
 void Tform_dxf_properties::Guardar1Click() {
+  acepta_campos();
   // The dialog opens in the folder of the chosen work; before a work is chosen, in the current
   // folder, where the file is then written.
   if (!CarpetaObraElegida.empty()) {
@@ -390,18 +461,21 @@ void Tform_dxf_properties::SpeedButton3Click() {
 }
 
 void Tform_dxf_properties::BitBtn1Click() {
+  acepta_campos();
   texto_delante(false);
   Close();
 }
 
 void Tform_dxf_properties::Exit1Click() {
   // Ends the drawing suite's windows, not the application and its other windows.
+  acepta_campos();
   Hide();
   if (CierraVentanasPlanos) CierraVentanasPlanos();
 }
 
 void Tform_dxf_properties::BitBtn4Click() {
   if (TabbedNotebook1->Enabled) {
+    acepta_campos();
     TabbedNotebook1->Enabled = false;
   } else if (ui::servicios().caja_mensaje(
                  "ADVERTENCIA", "ADVERTENCIA : Quieres modificar alguna propiedad de salida?",

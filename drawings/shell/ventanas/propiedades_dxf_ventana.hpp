@@ -8,6 +8,14 @@
 // Editing is locked until the user passes a two-step warning ("MODIFICAR"): the pages are hidden
 // at first, then shown read-only or editable. After a save the saved text covers the pages in
 // RichEdit1 until "SALIR".
+//
+// The settings the drawing code reads as numbers (numeros_ajustes_dxf.hpp) are checked as typed:
+// a text that is not one number within the field's range is marked and does not reach the store,
+// which keeps the value last taken. Leaving the pages ("ATRAS", "Salir", locking them with
+// "MODIFICAR") and "GUARDAR" refuse such a field first, by its caption and page, on its page, and
+// do nothing else (no dialog, no file). Closed from its frame, the window gives a refused field
+// the store's text back. A file loaded keeps its texts as they are; a number among them that does
+// not read shows marked, and the drawing code stops on it with its own message.
 
 #include <functional>
 #include <map>
@@ -88,13 +96,20 @@ class Tform_dxf_properties : public ui::Form {
 
  private:
   void crea_paginas();
-  // A field changed on screen: to the store, and a layer field to its label.
+  // A field changed on screen: to the store (a number only when it reads well), and a layer
+  // field to its label.
   void cambia_campo(const std::string& nombre);
+  // Refuses (CampoRechazado, after showing its page) the first typed number the store does not
+  // hold.
+  void acepta_campos();
+  // Gives every refused number the store's text back.
+  void descarta_rechazados();
   void cambia_campo_capa(const std::string& nombre);
   // The saved text in front of the pages (or behind them).
   void texto_delante(bool delante);
 
   std::map<std::string, ui::Control*> campos_;
+  std::map<std::string, ui::TabSheet*> hojas_;  // the page of each field
   bool mostrando_ = false;  // muestra_ajustes is copying the store into the fields
 };
 
