@@ -28,6 +28,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "common/tests/ayuda_solo_lectura.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/arranque_golt.hpp"
@@ -275,6 +276,41 @@ class PruebaAppArrancada : public PruebaApp {
     ui::Application().destruye_todo();
     PruebaApp::TearDown();
   }
+};
+
+// The shipped program folder copied to raiz/programa and the example project (data/ejemplos/
+// prontuario) to raiz/obras/Nave, both the user's own until a test hands the program folder to a
+// user it refuses; the program started and its main window shown.
+class PruebaEjemploProntuario : public PruebaAppArrancada {
+ protected:
+  void SetUp() override {
+    PruebaAppArrancada::SetUp();
+    programa = raiz / "programa";
+    std::filesystem::copy(prueba_app::carpeta_datos(), programa,
+                          std::filesystem::copy_options::recursive);
+    CarpetaPrograma = sistema(programa);
+    obra = raiz / "obras" / "Nave";
+    std::filesystem::create_directories(obra);
+    std::filesystem::copy(prueba_app::carpeta_datos() / "ejemplos" / "prontuario", obra,
+                          std::filesystem::copy_options::recursive);
+    // The job and the user's folder are the user's own.
+    abre_a_todos(obra);
+    abre_a_todos(ruta_host(CarpetaUsuario));
+    app::arranca_programa();
+    ASSERT_NE(app::GOLTF1, nullptr);
+    app::GOLTF1->Show();
+  }
+  // The texts of every message the services were asked to show.
+  static std::vector<std::string> mensajes_mostrados() {
+    std::vector<std::string> r;
+    for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
+      if (p.clase == ui::ClasePedido::Mensaje || p.clase == ui::ClasePedido::ErrorOk ||
+          p.clase == ui::ClasePedido::CajaMensaje || p.clase == ui::ClasePedido::DialogoMensaje)
+        r.push_back("mensaje: " + p.texto);
+    return r;
+  }
+
+  std::filesystem::path programa, obra;
 };
 
 // The fixture of the tests that write laws: the program folder of tests/data/normas (national

@@ -313,34 +313,14 @@ TEST_F(Configuracion, ElMenuIdiomaNormaMuestraLaVentanaSinEsperar) {
 // opened from its menu, the choice applied and the project opened again, all as a user the program
 // folder refuses. Checked against what the user sees (the messages, the language button and the
 // code captions) and the project file's lines.
-class ConfiguracionSoloLectura : public PruebaAppArrancada {
+class ConfiguracionSoloLectura : public PruebaEjemploProntuario {
  protected:
-  void SetUp() override {
-    PruebaAppArrancada::SetUp();
-    programa = raiz / "programa";
-    fs::copy(prueba_app::carpeta_datos(), programa, fs::copy_options::recursive);
-    CarpetaPrograma = sistema(programa);
-    obra = raiz / "obras" / "Nave";
-    fs::create_directories(obra);
-    fs::copy(prueba_app::carpeta_datos() / "ejemplos" / "prontuario", obra,
-             fs::copy_options::recursive);
-    abre_a_todos(obra);
-    abre_a_todos(ruta_host(CarpetaUsuario));
-    app::arranca_programa();
-    ASSERT_NE(app::GOLTF1, nullptr);
-    app::GOLTF1->Show();
-  }
-
   // The messages `paso` shows, then the language button with the window's "Idioma" label, the
   // code captions of the main window, and the project file's language and code lines.
   std::vector<std::string> tras(const std::function<void()>& paso) const {
     ui::servicios_registrados().limpia();
     ui::despacha(paso);
-    std::vector<std::string> r;
-    for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
-      if (p.clase == ui::ClasePedido::Mensaje || p.clase == ui::ClasePedido::ErrorOk ||
-          p.clase == ui::ClasePedido::CajaMensaje || p.clase == ui::ClasePedido::DialogoMensaje)
-        r.push_back("mensaje: " + p.texto);
+    std::vector<std::string> r = mensajes_mostrados();
     const app::TConfigF& c = *app::ConfigF;
     r.push_back("idioma " + std::to_string(c.ButtonGroup2->ItemIndex) + " " + c.Label1->Caption);
     r.push_back("normativa " + app::GOLTF1->CodeStaticText1->Caption + " " +
@@ -358,7 +338,6 @@ class ConfiguracionSoloLectura : public PruebaAppArrancada {
     app::GOLTF1->AbrirProyecto1->Click();
   }
 
-  fs::path programa, obra;
 };
 
 TEST_F(ConfiguracionSoloLectura, UnaEleccionQueLaCarpetaRechazaNoSeGuardaYNoSeRepite) {

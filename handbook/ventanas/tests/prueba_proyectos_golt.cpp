@@ -380,25 +380,8 @@ TEST_F(Proyectos, LasListasDeUnaInstalacionAnteriorSeLeenYSeGuardanEnLaCarpetaDe
 // program started, "Proyecto" > "Abrir Proyecto" run as a user the program folder refuses. Checked
 // against what the user sees (no message, the project's menus enabled) and a listing of the
 // program folder with sizes and times of change taken before and after.
-class AbrirSoloLectura : public PruebaAppArrancada {
+class AbrirSoloLectura : public PruebaEjemploProntuario {
  protected:
-  void SetUp() override {
-    PruebaAppArrancada::SetUp();
-    programa = raiz / "programa";
-    fs::copy(prueba_app::carpeta_datos(), programa, fs::copy_options::recursive);
-    CarpetaPrograma = sistema(programa);
-    obra = raiz / "obras" / "Nave";
-    fs::create_directories(obra);
-    fs::copy(prueba_app::carpeta_datos() / "ejemplos" / "prontuario", obra,
-             fs::copy_options::recursive);
-    // The job and the user's folder are the user's own.
-    abre_a_todos(obra);
-    abre_a_todos(ruta_host(CarpetaUsuario));
-    app::arranca_programa();
-    ASSERT_NE(app::GOLTF1, nullptr);
-    app::GOLTF1->Show();
-  }
-
   // "Proyecto" > "Abrir Proyecto" on the example, as the user chooses it in the dialog: every
   // message shown, then each project menu with its state.
   std::vector<std::string> abre_el_ejemplo() {
@@ -406,18 +389,13 @@ class AbrirSoloLectura : public PruebaAppArrancada {
     ui::servicios_registrados().limpia();
     ui::servicios_registrados().archivos.push_back(sistema(obra / "Nave.GOLT"));
     ui::despacha([&v] { v.AbrirProyecto1->Click(); });
-    std::vector<std::string> r;
-    for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
-      if (p.clase == ui::ClasePedido::Mensaje || p.clase == ui::ClasePedido::ErrorOk ||
-          p.clase == ui::ClasePedido::CajaMensaje || p.clase == ui::ClasePedido::DialogoMensaje)
-        r.push_back("mensaje: " + p.texto);
+    std::vector<std::string> r = mensajes_mostrados();
     for (const ui::MenuItem* m : {v.Materiales1, v.Seccin1, v.Anlisis1, v.Uniones1, v.Durabilidad1})
       r.push_back(m->Name + (m->Enabled ? " activo" : " inactivo"));
     r.push_back(app::ProyectoAbierto == 1 ? "proyecto abierto" : "proyecto sin abrir");
     return r;
   }
 
-  fs::path programa, obra;
 };
 
 const std::vector<std::string> kAbierto = {"Materiales1 activo", "Seccin1 activo",
