@@ -84,8 +84,8 @@ TQVp0RepUTLF::TQVp0RepUTLF() {
 
   ValueListEditor1 = crea<ui::ValueListEditor>("ValueListEditor1", nullptr, 8, 92, 396, 240);
   ValueListEditor1->TitleCaptions = ui::Cadenas{"Variable", "Valor"};
-  for (const char* fila : {"P.K. del Eje  =", "d (Dcha.>0) = 0.00", "X =", "Y =", "Z, eje =", "Az =",
-                           "Z [d] =", "Z' [%] =", "PerIzq[%] =", "PerDer[%] ="})
+  for (const char* fila : {"P.K. del Eje  =", "d (Dcha.>0) = 0.00", "X =", "Y =", "Z, eje =",
+                           "Az =", "Z [d] =", "Z' [%] =", "PerIzq[%] =", "PerDer[%] ="})
     ValueListEditor1->Strings.Add(fila);
 
   BitBtn1 = crea<ui::BitBtn>("BitBtn1", nullptr, 8, 342, 120, 28);
@@ -203,13 +203,12 @@ bool calcula_punto_tecleado(TQVp0RepUTLF& w, PuntoReplanteo& p) {
       {kFilaAzimut, azimut, 3}, {kFilaCotaD, cota_d, 3}, {kFilaPendiente, pendiente, 2},
       {kFilaPeralteIzq, izq, 2}, {kFilaPeralteDer, der, 2},
   };
+  for (const Resultado& r : resultados)
+    exige_finito(r.valor, "el punto de " + donde, "el archivo de datos no lo da");
   p.valores[kFilaPk] = pk;
   p.valores[kFilaD] = d;
   for (const Resultado& r : resultados) {
-    const std::string texto =
-        formatea_fijo(exige_finito(r.valor, "el punto de " + donde, "el archivo de datos no lo da"),
-                      r.decimales);
-    v.SetCell(1, r.fila, texto);
+    v.SetCell(1, r.fila, formatea_fijo(r.valor, r.decimales));
     // What the file gets is what the list shows.
     valor_fijo(r.valor, r.decimales, p.valores[r.fila]);
   }
