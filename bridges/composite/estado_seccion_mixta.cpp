@@ -317,18 +317,9 @@ void calcula_diagrama_momento_curvatura(int parte_referencia, bool flexion_posit
   SalidaProgreso& caja = ventanas ? ventanas->caja_resultados() : sin_caja;
   blanquea_lineas(caja, 0, 200);
 
-  TArchivoTexto mcv, mc;
-  crea_archivo(mcv, CarpetaProyecto + NombreObra + ".MCV");
-  crea_archivo(mc, CarpetaProyecto + NombreObra + ".MC");
-
   const double ni = axil * 1000.0;
   calcula_propiedades_seccion_mixta(seccion, false, 0.0, 0.0);
   const double cdg = seccion.cdg;
-  mc.escribe_linea("Diagrama momento - curvatura:");
-  mc.escribe_linea("-----------------------------");
-  mc.escribe_linea();
-  escribe_caracteristicas_seccion(mc, seccion);
-
   const double n0 = suma_axiles_partes(seccion);
   const double m0 = suma_momentos_partes(seccion);
   const double curvatura_previa = referencia.curvatura_inicial;
@@ -340,6 +331,18 @@ void calcula_diagrama_momento_curvatura(int parte_referencia, bool flexion_posit
   caja.cambia_linea_progreso(4, "Momento inicial(referido a fibra superior):" +
                                     formatea_fijo(m0 / 100000.0, 3) + "  m.Mp");
 
+  // The ultimate curvature before any file: an axial force the section cannot carry has been told
+  // (kMensajeAxilAgota), and the diagram of an earlier run stays as it was.
+  const double ultima = calcula_curvatura_agotamiento(seccion, flexion_positiva, ni + n0);
+  if (ultima == 0.0) return;
+
+  TArchivoTexto mcv, mc;
+  crea_archivo(mcv, CarpetaProyecto + NombreObra + ".MCV");
+  crea_archivo(mc, CarpetaProyecto + NombreObra + ".MC");
+  mc.escribe_linea("Diagrama momento - curvatura:");
+  mc.escribe_linea("-----------------------------");
+  mc.escribe_linea();
+  escribe_caracteristicas_seccion(mc, seccion);
   mc.escribe_linea("          ESTADO PREVIO DE LA SECCION");
   mc.escribe_linea("          Axil previo                                   : " +
                    formatea_fijo(n0 / 1000.0, 2, 6) + " m.t");
@@ -350,47 +353,44 @@ void calcula_diagrama_momento_curvatura(int parte_referencia, bool flexion_posit
   mc.escribe_linea();
   escribe_estado_seccion(mc, seccion, parte_referencia, false, 0.0, 0.0, cdg);
 
-  const double ultima = calcula_curvatura_agotamiento(seccion, flexion_positiva, ni + n0);
-  if (ultima != 0.0) {
-    double suma_momentos = 0.0, deformacion = 0.0;
-    bool fallo = false;
-    calcula_estado_deformacion(seccion, 0.0, ni + n0, suma_momentos, deformacion, fallo);
-    double incremento = suma_momentos - m0 - ni * cdg;
-    mcv.escribe_linea(formatea_fijo(std::abs(curvatura_previa * 100000.0), 8, 15) +
-                      formatea_fijo(std::abs(incremento / 100000.0), 4, 15));
-    seccion.incremento_momento_maximo = 0.0;
-    for (int i = 1; i <= 20 && !fallo; ++i) {
-      calcula_estado_deformacion(seccion, ultima / 20.0, ni + n0, suma_momentos, deformacion,
-                                 fallo);
-      if (fallo) break;  // the parts are as before; the next steps would fail alike
-      incremento = suma_momentos - m0 - ni * cdg;
-      if (std::abs(incremento) > seccion.incremento_momento_maximo)
-        seccion.incremento_momento_maximo = std::abs(incremento);
-      std::string linea =
-          formatea_fijo(std::abs((i * ultima / 20.0 + curvatura_previa) * 100000.0), 8, 15) +
-          formatea_fijo(std::abs(incremento / 100000.0), 4, 15);
-      if (std::abs(referencia.curvatura_inicial) > 1e-10)
-        linea += formatea_fijo(referencia.deformacion_inicial / referencia.curvatura_inicial, 1, 8);
-      linea += "    \"" + std::to_string(i) + "\"";
-      mcv.escribe_linea(linea);
+  double suma_momentos = 0.0, deformacion = 0.0;
+  bool fallo = false;
+  calcula_estado_deformacion(seccion, 0.0, ni + n0, suma_momentos, deformacion, fallo);
+  double incremento = suma_momentos - m0 - ni * cdg;
+  mcv.escribe_linea(formatea_fijo(std::abs(curvatura_previa * 100000.0), 8, 15) +
+                    formatea_fijo(std::abs(incremento / 100000.0), 4, 15));
+  seccion.incremento_momento_maximo = 0.0;
+  for (int i = 1; i <= 20 && !fallo; ++i) {
+    calcula_estado_deformacion(seccion, ultima / 20.0, ni + n0, suma_momentos, deformacion,
+                               fallo);
+    if (fallo) break;  // the parts are as before; the next steps would fail alike
+    incremento = suma_momentos - m0 - ni * cdg;
+    if (std::abs(incremento) > seccion.incremento_momento_maximo)
+      seccion.incremento_momento_maximo = std::abs(incremento);
+    std::string linea =
+        formatea_fijo(std::abs((i * ultima / 20.0 + curvatura_previa) * 100000.0), 8, 15) +
+        formatea_fijo(std::abs(incremento / 100000.0), 4, 15);
+    if (std::abs(referencia.curvatura_inicial) > 1e-10)
+      linea += formatea_fijo(referencia.deformacion_inicial / referencia.curvatura_inicial, 1, 8);
+    linea += "    \"" + std::to_string(i) + "\"";
+    mcv.escribe_linea(linea);
 
-      caja.cambia_linea_progreso(4 * (i - 1) + 6, "Punto " + std::to_string(i) + " del diagrama");
-      caja.cambia_linea_progreso(4 * (i - 1) + 7, "Incremento de Momento : " +
-                                                      formatea_fijo(incremento / 100000.0, 2) +
-                                                      " m.t");
-      caja.cambia_linea_progreso(4 * (i - 1) + 8,
-                                 "Curvatura: " + formatea_fijo(i * ultima / 20.0 * 100000.0, 2) +
-                                     " E-03 m-1");
-      escribe_blancos(mc, kSangriaListadoMixta);
-      mc.escribe_linea("-----------------------------------");
-      escribe_blancos(mc, kSangriaListadoMixta);
-      mc.escribe_linea("Punto número:" + std::to_string(i));
-      mc.escribe_linea();
-      escribe_estado_seccion(mc, seccion, parte_referencia, false, incremento / 100000.0,
-                             ni / 1000.0, cdg);
-    }
-    mc.escribe_linea("\f");
+    caja.cambia_linea_progreso(4 * (i - 1) + 6, "Punto " + std::to_string(i) + " del diagrama");
+    caja.cambia_linea_progreso(4 * (i - 1) + 7, "Incremento de Momento : " +
+                                                    formatea_fijo(incremento / 100000.0, 2) +
+                                                    " m.t");
+    caja.cambia_linea_progreso(4 * (i - 1) + 8,
+                               "Curvatura: " + formatea_fijo(i * ultima / 20.0 * 100000.0, 2) +
+                                   " E-03 m-1");
+    escribe_blancos(mc, kSangriaListadoMixta);
+    mc.escribe_linea("-----------------------------------");
+    escribe_blancos(mc, kSangriaListadoMixta);
+    mc.escribe_linea("Punto número:" + std::to_string(i));
+    mc.escribe_linea();
+    escribe_estado_seccion(mc, seccion, parte_referencia, false, incremento / 100000.0,
+                           ni / 1000.0, cdg);
   }
+  mc.escribe_linea("\f");
   mcv.cierra();
   mc.cierra();
   muestra_mensaje("Diagrama Momento-curvatura finalizado");

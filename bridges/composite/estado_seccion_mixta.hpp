@@ -102,7 +102,9 @@ void escribe_resultado_agotamiento(seccion_mixta& seccion, bool flexion_positiva
 // curvature and moment increment) and BaseObra + ".MC" (characteristics and a state listing per
 // point), progress in the results window's box; ends with the message box
 // "Diagrama Momento-curvatura finalizado". The section is left loaded at the ultimate curvature
-// (every point adds its step). Stores seccion.incremento_momento_maximo (kg·cm).
+// (every point adds its step). Stores seccion.incremento_momento_maximo (kg·cm). An axial force
+// the section cannot carry (no ultimate curvature: kMensajeAxilAgota) ends there: neither file is
+// created, those of an earlier diagram stay as they were, and nothing says it finished.
 void calcula_diagrama_momento_curvatura(int parte_referencia, bool flexion_positiva,
                                         seccion_mixta& seccion, double axil);
 

@@ -38,6 +38,8 @@ TEST_F(AnalisisSeccional, LaVentanaTrasElDiagramaSePuedeFotografiar) {
       ruta_sistema(carpeta / "Proy" / "Secciones" / "Mixta.sec"));
   ventana->AbreSeccion1->Click();
   ventana->ValueListEditor1->SetCell(1, 1, "-500");
+  // A moment the fixture section takes: the cantilever's table starts from its plane.
+  ventana->ValueListEditor1->SetCell(1, 2, "40");
   // The cantilever's file names its path in Label4, the longest of the window's paths.
   ventana->MomentoLinealMnsula1->Click();
   EXPECT_NE(ventana->Label4->Caption.find("Mixta.sec.DimCurvCte"), std::string::npos)

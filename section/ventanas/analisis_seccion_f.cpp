@@ -14,6 +14,7 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
+#include "common/texto.hpp"
 #include "ventanas_comunes/dibujo_imagen.hpp"
 #include "ventanas_comunes/llenado_graficos.hpp"
 #include "section/contornos_seccion.hpp"
@@ -24,6 +25,7 @@
 #include "section/ventanas/paginas_parte.hpp"
 #include "section/ventanas/tablas_ley.hpp"
 #include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
 
 namespace section_ventanas {
@@ -216,7 +218,7 @@ TAnalisisSecF::TAnalisisSecF() {
 
   ValueListEditor1 = crea<ui::ValueListEditor>("ValueListEditor1", nullptr, 8, debajo, 300, 90);
   ValueListEditor1->TitleCaptions = ui::Cadenas{"Esfuerzos", "Valor"};
-  ValueListEditor1->Strings.Add("Nd [kN] =-1840");
+  ValueListEditor1->Strings.Add("Nd [kN] (Comp.<0) =-1840");
   ValueListEditor1->Strings.Add("Md [kNm] =466");
   ValueListEditor1->Strings.Add("Factor Armaduras =1.00");
 
@@ -376,30 +378,34 @@ void TAnalisisSecF::lee_seccion(const std::function<void()>& lectura) {
   }
 }
 
-bool TAnalisisSecF::lee_esfuerzos(double& Nd, double& Md, bool con_momento) {
-  bool ok = false;
-  lee_real_flag(ValueListEditor1->Cells(1, 1), Nd, ok);
-  if (!ok) {
-    muestra_mensaje("Error en el Valor de Nd");
-    return false;
-  }
-  if (!con_momento) return true;
-  lee_real_flag(ValueListEditor1->Cells(1, 2), Md, ok);
-  if (!ok) {
-    muestra_mensaje("Error en el Valor de Md");
-    return false;
-  }
-  return true;
+void TAnalisisSecF::lee_esfuerzos(double& Nd, double& Md, bool con_momento) {
+  // Signed forces: a positive Nd is a tension, as the row's key says.
+  Nd = ui::lee_fila_lista(*ValueListEditor1, 1, ui::Admite::cualquiera());
+  if (con_momento) Md = ui::lee_fila_lista(*ValueListEditor1, 2, ui::Admite::cualquiera());
 }
 
-bool TAnalisisSecF::lee_factor_armaduras(double& factor) {
-  bool ok = false;
-  lee_real_flag(ValueListEditor1->Cells(1, 3), factor, ok);
-  // A negative factor is no amount of reinforcement.
-  if (ok && factor >= 0.0) return true;
-  muestra_mensaje("Error en el Valor de Factor Armaduras");
-  return false;
+double TAnalisisSecF::lee_factor_armaduras() {
+  // No bars (0) is a value like any other; a negative factor is no amount of reinforcement.
+  return ui::lee_fila_lista(*ValueListEditor1, 3, ui::Admite::no_negativo(kMaxFactorArmaduras));
 }
+
+namespace {
+
+// The forces of rows 1 and 2 as typed, for the messages that name them.
+std::string esfuerzos_tecleados(const ui::ValueListEditor& v) {
+  return "\"" + ui::nombre_fila_lista(v, 1) + "\" = " + recorta(v.Cells(1, 1)) + " y \"" +
+         ui::nombre_fila_lista(v, 2) + "\" = " + recorta(v.Cells(1, 2));
+}
+
+// No strain plane carries the forces in the section: what the plane and the cantilever commands
+// say instead of drawing or writing one.
+std::string sin_plano(const ui::ValueListEditor& v, const TSeccion& s) {
+  return "No se encuentra el plano de deformación de la sección " + s.nombre_archivo + " con " +
+         esfuerzos_tecleados(v) + ": la sección no resiste esos esfuerzos o la búsqueda no " +
+         "converge.";
+}
+
+}  // namespace
 
 void TAnalisisSecF::dibuja_seccion_en(ui::Image& imagen, TSeccion& s) {
   limpia_lienzo_imagen(imagen);
@@ -461,22 +467,47 @@ void TAnalisisSecF::limpia_seccion_mostrada() {
 }
 
 void TAnalisisSecF::limpia_resultados() {
-  for (ui::StringGrid* rejilla : {StringGrid2, StringGrid3})
-    for (int fila = rejilla->FixedRows; fila < rejilla->RowCount(); ++fila)
-      for (int col = 0; col < rejilla->ColCount(); ++col) rejilla->SetCell(col, fila, "");
+  limpia_esfuerzos_ultimos();
+  limpia_plano();
+  limpia_diagrama();
+  limpia_mensula();
+}
+
+namespace {
+
+void vacia_filas(ui::StringGrid& rejilla) {
+  for (int fila = rejilla.FixedRows; fila < rejilla.RowCount(); ++fila)
+    for (int col = 0; col < rejilla.ColCount(); ++col) rejilla.SetCell(col, fila, "");
+}
+
+void vacia_grafico(ui::Chart& grafico) {
+  for (int i = 0; i < grafico.SeriesCount(); ++i) grafico.Series(i)->Clear();
+  desactiva_series(grafico);
+  vacia_titulo(grafico.Title);
+  vacia_titulo(grafico.Foot);
+}
+
+}  // namespace
+
+void TAnalisisSecF::limpia_esfuerzos_ultimos() { vacia_filas(*StringGrid3); }
+
+void TAnalisisSecF::limpia_plano() {
+  vacia_filas(*StringGrid2);
   for (ui::Image* imagen : {DibSec, DibPlDef, DibSigma, DibSigma2}) {
     limpia_lienzo_imagen(*imagen);
     imagen->Repaint();
   }
-  for (ui::Chart* grafico : {Chart1, Chart2}) {
-    for (int i = 0; i < grafico->SeriesCount(); ++i) grafico->Series(i)->Clear();
-    desactiva_series(*grafico);
-    vacia_titulo(grafico->Title);
-    vacia_titulo(grafico->Foot);
-  }
+}
+
+void TAnalisisSecF::limpia_diagrama() {
+  vacia_grafico(*Chart2);
+  RichEdit2->Lines.Clear();
+}
+
+void TAnalisisSecF::limpia_mensula() {
+  vacia_grafico(*Chart1);
   for (int i = 0; i < Chart1->SeriesCount(); ++i) Chart1->Series(i)->Title.clear();
   RichEdit1->Lines.Clear();
-  RichEdit2->Lines.Clear();
   Label4->Caption = "Archivo: ";
 }
 
@@ -532,6 +563,11 @@ void TAnalisisSecF::VerEcConstitutiva1Click() {
 
 void TAnalisisSecF::CalculaSu1Click() {
   PageControl1->SetActivePage(TabSheetEsfUltimos);
+  // The factors of earlier forces go first: a command refused below shows none beside new data.
+  limpia_esfuerzos_ultimos();
+  double Nd = 0, Md = 0;
+  lee_esfuerzos(Nd, Md, true);
+
   TSeccion s;
   s.nombre_archivo = campo_etiqueta(*Label3);
   s.carpeta_seccion = carpeta_etiqueta(*Label1);
@@ -542,16 +578,19 @@ void TAnalisisSecF::CalculaSu1Click() {
   });
   s.materiales.archivo_log = "LOG.LOG";
 
-  double Nd = 0, Md = 0;
-  if (!lee_esfuerzos(Nd, Md, true)) return;
-
-  const double Nu = s.CalculaAxilUltimo(false, Md, -99, 0);
-  const double Mu = s.CalculaMomentoUltimo(Md >= 0 ? 1 : -1, Nd, 0);
+  const std::string causa = "la sección " + s.nombre_archivo + " con " +
+                            esfuerzos_tecleados(*ValueListEditor1) + " no lo da";
+  // The ultimate axial force on the side of Nd: a tension is compared with the tension capacity.
+  const double Nu =
+      exige_finito(s.CalculaAxilUltimo(Nd > 0, Md, -99, 0), "el axil último", causa);
+  const double Mu =
+      exige_finito(s.CalculaMomentoUltimo(Md >= 0 ? 1 : -1, Nd, 0), "el momento último", causa);
   const double gN = Nd == 0 ? 9999.0 : std::fabs(Nu / Nd);
   const double gM = Md == 0 ? 9999.0 : std::fabs(Mu / Md);
   bool convergido = false;
   double Nr = 0, Mr = 0;
-  const double gR = s.CalculaAgotamientoRadial(convergido, Nr, Nd, Md, -99, Mr);
+  const double gR = exige_finito(s.CalculaAgotamientoRadial(convergido, Nr, Nd, Md, -99, Mr),
+                                 "el coeficiente de agotamiento radial", causa);
   const double Nue = Nd * gR;
   const double Mue = Md * gR;
 
@@ -569,28 +608,31 @@ void TAnalisisSecF::PlanodeDeformacin1Click() {
   PageControl1->SetActivePage(TabSheetPlanoDef);
   TabSheetPlanoDef->Repaint();
   cabecera_rejilla(*StringGrid2, {"Curvatura [km-1]", "xm [m]", "Convergencia"});
-  TSeccion s;
-  // Without a section or readable values there is no plane to draw: the command ends.
-  if (!carga_seccion_actual(s)) return;
   // The earlier plane goes first: a command that ends early leaves no plane of other forces.
-  for (int col = 0; col < StringGrid2->ColCount(); ++col) StringGrid2->SetCell(col, 1, "");
-  for (ui::Image* imagen : {DibSec, DibPlDef, DibSigma, DibSigma2}) {
-    limpia_lienzo_imagen(*imagen);
-    imagen->Repaint();
-  }
+  limpia_plano();
+  const double factor = lee_factor_armaduras();
+  double Nd = 0, Md = 0;
+  lee_esfuerzos(Nd, Md, true);
+  TSeccion s;
+  // Without a section there is no plane to draw: the command ends.
+  if (!carga_seccion_actual(s)) return;
   double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
   s.CalculaLimites(ymin, ymax, zmin, zmax);
-  double factor = 1.0;
-  if (!lee_factor_armaduras(factor)) return;
   s.EscalaDiametros(factor);
-  double Nd = 0, Md = 0;
-  if (!lee_esfuerzos(Nd, Md, true)) return;
   double kappa = 0, x = 0;
   bool ok = false;
   s.CalculaCurvatura(kappa, x, Nd, Md, 0.0, ok);
+  if (!ok) {
+    // The search's last trial is no plane of these forces: neither its numbers nor its diagrams
+    // are shown, and the diagram files stay as they were.
+    StringGrid2->SetCell(2, 1, "¡NC!");
+    StringGrid2->Repaint();
+    muestra_mensaje(sin_plano(*ValueListEditor1, s));
+    return;
+  }
   StringGrid2->SetCell(0, 1, formatea_fijo(kappa * 1000.0, 3));
   StringGrid2->SetCell(1, 1, formatea_fijo(x - zmin, 3));
-  StringGrid2->SetCell(2, 1, ok ? "OK" : "¡NC!");
+  StringGrid2->SetCell(2, 1, "OK");
   StringGrid2->Repaint();
 
   const std::string carpeta_trabajo = carpeta_padre(s.carpeta_seccion);
@@ -645,22 +687,38 @@ void TAnalisisSecF::PlanodeDeformacin1Click() {
 void TAnalisisSecF::DiagramaM1r1Click() {
   PageControl1->SetActivePage(TabSheetDiagrama);
   TabSheetDiagrama->Repaint();
+  limpia_diagrama();
+  const double factor = lee_factor_armaduras();
+  double Nd = 0, Md = 0;
+  lee_esfuerzos(Nd, Md, false);
   TSeccion s;
   if (!carga_seccion_actual(s)) return;
-  double factor = 1.0;
-  if (!lee_factor_armaduras(factor)) return;
   // The engine works on this object throughout, so the factor holds at every point.
   s.EscalaDiametros(factor);
-  double Nd = 0, Md = 0;
-  if (!lee_esfuerzos(Nd, Md, false)) return;
+  // Beyond the section's axial capacity the engine leaves every point at zero: no diagram.
+  if (!s.AxilDentroDeLimites(Nd)) {
+    const std::string campo = ui::nombre_fila_lista(*ValueListEditor1, 1);
+    ui::rechaza_campo(*ValueListEditor1, campo,
+                      ui::mensaje_rechazo(campo, recorta(ValueListEditor1->Cells(1, 1)),
+                                          "admite un axil que la sección " + s.nombre_archivo +
+                                              " resista (compresión negativa, tracción "
+                                              "positiva); con este no hay diagrama "
+                                              "momento-curvatura"));
+  }
   s.DiagramaMomentoCurvatura(kPasosDiagrama, 'F', Nd);
 
   const std::string archivo = s.carpeta_seccion + s.nombre_archivo + ".Mcurv";
   std::vector<std::string> lineas{"[M|1/r mkN,km-1]", "."};
   const int n = std::min(s.mc_momentos.longitud(), s.mc_curvaturas.longitud());
+  const std::string causa = "la sección " + s.nombre_archivo + " con \"" +
+                            ui::nombre_fila_lista(*ValueListEditor1, 1) + "\" = " +
+                            recorta(ValueListEditor1->Cells(1, 1)) + " no lo da";
   for (int i = 0; i < n; ++i)
-    lineas.push_back(formatea_fijo(s.mc_momentos[i], 3, 10) +
-                     formatea_fijo(s.mc_curvaturas[i] * 1000.0, 3, 10));
+    lineas.push_back(
+        formatea_fijo(exige_finito(s.mc_momentos[i], "un momento del diagrama", causa), 3, 10) +
+        formatea_fijo(
+            exige_finito(s.mc_curvaturas[i] * 1000.0, "una curvatura del diagrama", causa), 3,
+            10));
   escribe_archivo_completo(archivo, lineas);
 
   Chart2->LeftAxis.Visible = true;
@@ -692,14 +750,21 @@ void TAnalisisSecF::CurvaturaLinealparaMomentoLineal1Click() {
 }
 
 void TAnalisisSecF::dimensiona_armadura_mensula(bool constante) {
+  limpia_mensula();
+  double Nd = 0, Md = 0;
+  lee_esfuerzos(Nd, Md, true);
   TSeccion s;
   if (!carga_seccion_actual(s)) return;
-  double Nd = 0, Md = 0;
-  if (!lee_esfuerzos(Nd, Md, true)) return;
 
   double k0 = 0, x = 0;
   bool ok = false;
   s.CalculaCurvatura(k0, x, Nd, Md, 0.0, ok);
+  // Every step keeps the curvature at the clamped end: without its plane there is nothing to
+  // keep, and the result file stays as it was.
+  if (!ok) {
+    muestra_mensaje(sin_plano(*ValueListEditor1, s));
+    return;
+  }
 
   const int primera = 2;
   const int ultima = s.datos.num_partes - 1;

@@ -11,6 +11,14 @@
 // first clears the pictures, part pages, properties and every command's results, then shows the
 // new section once it has been read; a section that fails to read leaves the window cleared.
 // Result files are written whole or not at all.
+//
+// The forces and the factor are read as every window reads a typed number (ui/campos_numericos):
+// the whole text of a row, within its range ("Nd [kN] (Comp.<0)" and "Md [kNm]" any finite value,
+// compression negative; "Factor Armaduras" from 0 to kMaxFactorArmaduras). A command reads the
+// rows it uses before it loads a section or computes; a row refused, or forces the section cannot
+// take (no moment-curvature diagram beyond its axial capacity, no strain plane for the pair),
+// leave that command's page cleared and its files as they were, with a message naming the row
+// or the forces. "Calcula Su" takes Nu on the side of Nd: the tension capacity for a tension.
 
 #include <array>
 #include <functional>
@@ -57,7 +65,7 @@ class TAnalisisSecF : public ui::Form {
   ui::Label* Label2;  // "Dir.Materiales|<folder>"
   ui::Label* Label3;  // "Seccion Actual|<name>"
   ui::Label* Label4;  // "Archivo: " / the last cantilever result file
-  ui::ValueListEditor* ValueListEditor1;  // Nd, Md, "Factor Armaduras"
+  ui::ValueListEditor* ValueListEditor1;  // Nd (compression < 0), Md, "Factor Armaduras"
   ui::Image* Image1;
   ui::StatusBar* StatusBar1;
   ui::PageControl* PageControl1;
@@ -140,19 +148,28 @@ class TAnalisisSecF : public ui::Form {
   // Runs `lectura`, which reads a section; when it fails the window is cleared
   // (limpia_seccion_mostrada) before the failure ends the request.
   void lee_seccion(const std::function<void()>& lectura);
-  // Reads Nd (row 1) and Md (row 2); a failure shows its message and returns false.
-  bool lee_esfuerzos(double& Nd, double& Md, bool con_momento);
-  // "Factor Armaduras" of row 3: a text that is not a number, or a negative one, shows
-  // "Error en el Valor de Factor Armaduras" and returns false.
-  bool lee_factor_armaduras(double& factor);
+  // Reads Nd (row 1) and, `con_momento`, Md (row 2); a row refused ends the request naming it
+  // (ui::CampoRechazado).
+  void lee_esfuerzos(double& Nd, double& Md, bool con_momento);
+  // "Factor Armaduras" of row 3, from 0 to kMaxFactorArmaduras; refused as the forces are.
+  double lee_factor_armaduras();
   void dibuja_seccion_en(ui::Image& imagen, TSeccion& s);
   // The section in Image1, Image2 and the part pages, its limits and its properties.
   void muestra_seccion(TSeccion& s);
   // Empties what the window shows of a section and the results of every command on it.
   void limpia_seccion_mostrada();
   void limpia_resultados();
+  // The results of one command: its page's grid row, pictures, chart and text.
+  void limpia_esfuerzos_ultimos();
+  void limpia_plano();
+  void limpia_diagrama();
+  void limpia_mensula();
   void dimensiona_armadura_mensula(bool curvatura_constante);
 };
+
+// The largest "Factor Armaduras": bar diameters ten times those of the file are no longer the
+// section's reinforcement.
+inline constexpr double kMaxFactorArmaduras = 10.0;
 
 // Loads the section file `ruta` into `s` for a command: folders and name into the labels and the
 // section, then the file (centred on its centroid, thickness-dependent laws adjusted) and the

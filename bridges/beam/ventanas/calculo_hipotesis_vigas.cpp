@@ -271,6 +271,7 @@ void TDUdUveasF::LeeEsfuerzosHipotesis() {
 void TDUdUveasF::DibujaEsfuerzoHipotesis(int componente) {
   if (!HayModeloAbierto()) return;
   TFrameEstr1& marco = *FrameEsfuerzos;
+  marco.CompruebaEscala();
   ui::DataSet& esfuerzos = *DUdUveDataModule1->ClientDataSetHip1;
   marco.Esfuerzo = componente;
   DUdUveDataModule1->DataSetDibujado = &esfuerzos;

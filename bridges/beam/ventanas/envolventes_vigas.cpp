@@ -15,6 +15,7 @@
 #include "bridges/beam/ventanas/tabla_envolvente.hpp"
 #include "bridges/beam/ventanas/ventana_puente_vigas.hpp"
 #include "common/numeros.hpp"
+#include "common/texto.hpp"
 #include "frame/resultados_hip.hpp"
 #include "ui/dataset.hpp"
 
@@ -63,17 +64,21 @@ void TDUdUveasF::CalculaEnvolventeyCargaADBGrid(int componente, TFrameDefEnvolve
 void TDUdUveasF::EnvolventeDibyTabla(int componente, TFrameDefEnvolvente1& definicion,
                                      TFrameEstr1& marco, ui::DataSet& tabla) {
   if (!HayModeloAbierto()) return;
+  marco.CompruebaEscala();
   CalculaEnvolventeEnTabla(componente, definicion, tabla, true, false);
   DibujaEnvolventeEnMarco(componente, marco, tabla);
 }
 
 void TDUdUveasF::ToolButton9Click() {
   if (!HayModeloAbierto()) return;
+  // The beam of the chart and the scale of the drawing are read before anything is computed.
+  TResTChartFrame1& grafico = *ChartFrame;
+  const int viga = grafico.Viga();
+  FrameELUMd->CompruebaEscala();
   ui::DataSet& envolvente = *TablaELUMd->ClientDataSetEnvol1;
   CalculaEnvolventeEnTabla(5, *DefCombELU, envolvente, true, false);
   DibujaEnvolventeEnMarco(5, *FrameELUMd, envolvente);
 
-  TResTChartFrame1& grafico = *ChartFrame;
   grafico.TituloX = "X [m]";
   grafico.TituloY = "Momento [kNm]";
   grafico.TituloGrafico = "Envolvente de Momentos";
@@ -84,13 +89,7 @@ void TDUdUveasF::ToolButton9Click() {
 
   grafico.DBGrid1->SetDataSource(DUdUveDataModule1->DataSourceELUVigas1);
   grafico.FormateaDBGrid();
-  int viga = 0;
-  if (!convierte_entero(grafico.LabeledEdit1->Text, viga)) {
-    // Not a beam number: the chart frame tells so and keeps its previous filter.
-    grafico.LabeledEdit1Change();
-    return;
-  }
-  momentos.SetFilter("Viga=" + grafico.LabeledEdit1->Text);
+  momentos.SetFilter("Viga=" + entero_a_texto(viga));
   momentos.SetFiltered(true);
   grafico.AgnadeSerie(1, "Env. Md(+)", 1, 2);
   grafico.AgnadeSerie(2, "Env. Md(-)", 1, 3);
@@ -98,6 +97,7 @@ void TDUdUveasF::ToolButton9Click() {
 
 void TDUdUveasF::ToolButton10Click() {
   if (!HayModeloAbierto()) return;
+  FrameELUVd->CompruebaEscala();
   ui::DataSet& envolvente = *TablaELUVd->ClientDataSetEnvol1;
   CalculaEnvolventeEnTabla(3, *DefCombELU, envolvente, false, true);
   DibujaEnvolventeEnMarco(3, *FrameELUVd, envolvente);
@@ -105,6 +105,7 @@ void TDUdUveasF::ToolButton10Click() {
 
 void TDUdUveasF::ToolButtonEnvFrec1Click() {
   if (!HayModeloAbierto()) return;
+  FrameEnvFrecuente->CompruebaEscala();
   ui::DataSet& envolvente = *TablaEnvFrecuente->ClientDataSetEnvol1;
   CalculaEnvolventeEnTabla(5, *DefELSFrecuente, envolvente, false, false);
   DibujaEnvolventeEnMarco(5, *FrameEnvFrecuente, envolvente);
@@ -112,6 +113,7 @@ void TDUdUveasF::ToolButtonEnvFrec1Click() {
 
 void TDUdUveasF::ToolButtonEnvCP1Click() {
   if (!HayModeloAbierto()) return;
+  FrameEnvCuasiPermanente->CompruebaEscala();
   ui::DataSet& envolvente = *TablaEnvCuasiPermanente->ClientDataSetEnvol1;
   CalculaEnvolventeEnTabla(5, *DefELSCuasiPerm, envolvente, false, true);
   DibujaEnvolventeEnMarco(5, *FrameEnvCuasiPermanente, envolvente);

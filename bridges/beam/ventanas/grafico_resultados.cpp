@@ -1,31 +1,16 @@
 #include "bridges/beam/ventanas/grafico_resultados.hpp"
 
-#include <cctype>
-
 #include "bridges/beam/ventanas/modulo_puente_vigas.hpp"
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
+#include "common/texto.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace bridges::beam {
 
 namespace {
 
 constexpr int kNumSeries = 9;
-
-// The text without blanks at either end.
-std::string sin_blancos(const std::string& texto) {
-  const auto inicio = texto.find_first_not_of(" \t");
-  if (inicio == std::string::npos) return "";
-  const auto fin = texto.find_last_not_of(" \t");
-  return texto.substr(inicio, fin - inicio + 1);
-}
-
-bool es_numero_viga(const std::string& texto) {
-  if (texto.empty() || texto.size() > 9) return false;
-  for (char c : texto)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -126,16 +111,17 @@ void TResTChartFrame1::AgnadeSerie(int serie, const std::string& titulo, int col
   s->Repaint();
 }
 
+int TResTChartFrame1::Viga() {
+  return ui::lee_campo_entero(*LabeledEdit1, ui::nombre_campo(LabeledEdit1->EditLabel.Caption),
+                              ui::Admite::entero_desde(1));
+}
+
 void TResTChartFrame1::LabeledEdit1Change() {
   if (DUdUveDataModule1 == nullptr || DUdUveDataModule1->ClientDataSetELUVigas1 == nullptr) return;
-  const std::string viga = sin_blancos(LabeledEdit1->Text);
-  if (!es_numero_viga(viga)) {
-    muestra_mensaje("El filtro debe ser un número de viga: \"" + LabeledEdit1->Text + "\".");
-    return;
-  }
+  const int viga = Viga();
   ui::DataSet& tabla = *DUdUveDataModule1->ClientDataSetELUVigas1;
   tabla.SetFiltered(false);
-  tabla.SetFilter("Viga=" + viga);
+  tabla.SetFilter("Viga=" + entero_a_texto(viga));
   tabla.SetFiltered(true);
   AgnadeSerie(1, "Env. Md(+)", 1, 2);
   AgnadeSerie(2, "Env. Md(-)", 1, 3);

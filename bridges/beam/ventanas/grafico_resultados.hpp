@@ -31,8 +31,11 @@ class TResTChartFrame1 : public ui::Frame {
   // Series `serie` (from 0) shows, titled, one point per row of DBGrid1's table: x from column
   // `columna_x`, y from `columna_y` (from 0), each text read as a real (0 when not a number).
   void AgnadeSerie(int serie, const std::string& titulo, int columna_x, int columna_y);
+  // The beam of "Filtro": a whole number from 1 (the field read as every typed number is,
+  // ui/campos_numericos); otherwise the field is marked and the request ends naming it.
+  int Viga();
   // "Filtro" changed: the design-moment table filtered to that beam and both envelopes plotted.
-  // A text that is not a beam number is told and the previous filter and series stay.
+  // A text that is not a beam number is refused (Viga) and the previous filter and series stay.
   void LabeledEdit1Change();
 };
 

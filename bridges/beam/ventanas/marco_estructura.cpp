@@ -6,7 +6,9 @@
 #include "bridges/beam/ventanas/modulo_puente_vigas.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
+#include "common/texto.hpp"
 #include "frame/estructura.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace bridges::beam {
 
@@ -118,7 +120,7 @@ void TFrameEstr1::EscribeSumaReaTabla(const std::array<double, 6>& sumas) {
 }
 
 void TFrameEstr1::FiltraPorTipoSeccion(ui::DataSet& tabla) {
-  aplica_filtro_tipo_seccion(*CheckListBox1, LabeledEdit1->Text, tabla, SeccionesOcultas);
+  aplica_filtro_tipo_seccion(*CheckListBox1, *LabeledEdit1, tabla, SeccionesOcultas);
   RadioGroup1Click();
 }
 
@@ -128,6 +130,12 @@ void TFrameEstr1::Filtra(ui::DataSet& tabla) {
                                                  FiltraValor, RadioGroup2->ItemIndex == 0);
   if (filtro != tabla.Filter()) tabla.SetFilter(filtro);
   tabla.SetFiltered(true);
+}
+
+void TFrameEstr1::CompruebaEscala() {
+  if (CheckBoxEscala1->Checked) return;
+  ui::lee_campo(*LabeledEditEscala1, ui::nombre_campo(LabeledEditEscala1->EditLabel.Caption),
+                ui::Admite::positivo());
 }
 
 void TFrameEstr1::RadioGroup1Click() {
@@ -267,11 +275,42 @@ char letra_vista(const ui::RadioGroup& grupo) {
   return grupo.ItemIndex >= 0 && grupo.ItemIndex < 3 ? kLetras[grupo.ItemIndex] : 'Z';
 }
 
-void aplica_filtro_tipo_seccion(const ui::CheckListBox& lista, const std::string& vanos,
+void comprueba_vanos_visibles(ui::LabeledEdit& vanos) {
+  const std::string campo = ui::nombre_campo(vanos.EditLabel.Caption);
+  const ui::Admite vano = ui::Admite::entero_desde(1);
+  auto es_vano = [&](std::string_view t, double& n) {
+    return ui::interpreta_campo(t, vano, n) == ui::LecturaCampo::Valida;
+  };
+  std::size_t inicio = 0;
+  const std::string& texto = vanos.Text;
+  while (inicio <= texto.size()) {
+    std::size_t fin = texto.find(',', inicio);
+    if (fin == std::string::npos) fin = texto.size();
+    const std::string item = recorta(texto.substr(inicio, fin - inicio));
+    inicio = fin + 1;
+    if (item.empty()) continue;  // "1," or an empty field: nothing more than what it shows
+    const std::size_t guion = item.find('-');
+    double a = 0.0, b = 0.0;
+    const bool valido = guion == std::string::npos
+                            ? es_vano(item, a)
+                            : es_vano(item.substr(0, guion), a) &&
+                                  es_vano(item.substr(guion + 1), b) && a <= b;
+    if (!valido)
+      ui::rechaza_campo(vanos, campo,
+                        ui::mensaje_rechazo(campo, texto,
+                                            "admite números de vano desde 1 separados por comas, "
+                                            "o intervalos como 3-5"));
+  }
+  ui::desmarca_campo(vanos);
+}
+
+void aplica_filtro_tipo_seccion(const ui::CheckListBox& lista, ui::LabeledEdit& vanos,
                                 ui::DataSet& tabla, Arreglo<std::string>& ocultas) {
+  comprueba_vanos_visibles(vanos);
   const std::string filtro =
       filtro_tipo_y_vano(lista.Checked(ItemVigas), lista.Checked(ItemRigidas),
-                         lista.Checked(ItemLosas), vanos.empty() ? "1" : vanos, ocultas);
+                         lista.Checked(ItemLosas), recorta(vanos.Text).empty() ? "1" : vanos.Text,
+                         ocultas);
   tabla.SetFiltered(false);
   tabla.SetFilter(filtro);
   tabla.SetFiltered(true);

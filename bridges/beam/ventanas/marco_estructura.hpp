@@ -76,6 +76,9 @@ class TFrameEstr1 : public ui::Frame {
   void FiltraPorTipoSeccion(ui::DataSet& tabla);
   // Filter of bar groups and, with FiltraValor, the Max/Min choice.
   void Filtra(ui::DataSet& tabla);
+  // A scale typed by the user ("Escala automática" unchecked) must be a number > 0: otherwise the
+  // field is marked and the request ends naming it, before a command computes what it draws.
+  void CompruebaEscala();
 
   // --- Handlers ---
   void RadioGroup1Click();  // redraw in the view chosen
@@ -94,9 +97,14 @@ class TFrameEstr1 : public ui::Frame {
 // drawing of the model with the window's fixed settings.
 inline constexpr int ItemApoyos = 0, ItemVigas = 1, ItemRigidas = 2, ItemLosas = 3;
 char letra_vista(const ui::RadioGroup& grupo);
-// The filter of the kinds checked in `lista` and of the visible spans (`vanos`, "1" when empty)
-// switched on in the table; `ocultas` refilled with the section names of the kinds unchecked.
-void aplica_filtro_tipo_seccion(const ui::CheckListBox& lista, const std::string& vanos,
+// The visible spans typed in `vanos` ("Vanos Visibles"): span numbers from 1 and ranges "a-b"
+// (a <= b) separated by commas, blanks around each allowed ("1, 3-5"); empty stands for span 1.
+// Anything else marks the field and ends the request naming it (ui::CampoRechazado).
+void comprueba_vanos_visibles(ui::LabeledEdit& vanos);
+// The filter of the kinds checked in `lista` and of the visible spans typed in `vanos`
+// (comprueba_vanos_visibles first; "1" when empty) switched on in the table; `ocultas` refilled
+// with the section names of the kinds unchecked. A refused span list changes nothing.
+void aplica_filtro_tipo_seccion(const ui::CheckListBox& lista, ui::LabeledEdit& vanos,
                                 ui::DataSet& tabla, Arreglo<std::string>& ocultas);
 // The model in the view, without the bars whose section name holds one of `ocultas`, with the
 // supports when "Apoyos" is checked in `lista`.

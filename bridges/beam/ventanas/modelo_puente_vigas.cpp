@@ -96,7 +96,7 @@ void TDUdUveasF::FiltraPorTipoSeccion(ui::DataSet& tabla) {
     muestra_mensaje(MensajeSinModelo);
     return;
   }
-  aplica_filtro_tipo_seccion(*CheckListBox1, LabeledEditVanos->Text, tabla, SeccionesOcultas);
+  aplica_filtro_tipo_seccion(*CheckListBox1, *LabeledEditVanos, tabla, SeccionesOcultas);
   RadioGroup1Click();
 }
 

@@ -9,7 +9,6 @@
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
-#include "common/lectura_numeros.hpp"
 #include "common/listados.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
@@ -17,6 +16,7 @@
 #include "geometry/ejes_alzado.hpp"
 #include "geometry/ejes_planta.hpp"
 #include "geometry/lectura_ejes_planta.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace bridges::beam {
 
@@ -37,7 +37,8 @@ constexpr int kFilaPeralteIzq = 9;
 constexpr int kFilaPeralteDer = 10;
 constexpr int kNumFilas = 10;
 
-const char* const kEjeNoValido = "El número del eje no es válido.";
+// The largest offset from the axis (m): a setting-out point a kilometre off the road is a slip.
+constexpr double kMaxDesplazamiento = 1000.0;
 const char* const kTitulosResultados =
     " S/I Nº EJE    P.K.       X        Y             AZ      Z,eje      d      z[d]      z'[%]  "
     "PerIzq[%] PerDer[%]    Fecha/Hora";
@@ -83,8 +84,8 @@ TQVp0RepUTLF::TQVp0RepUTLF() {
 
   ValueListEditor1 = crea<ui::ValueListEditor>("ValueListEditor1", nullptr, 8, 92, 396, 240);
   ValueListEditor1->TitleCaptions = ui::Cadenas{"Variable", "Valor"};
-  for (const char* fila : {"P.K. del Eje  =", "d = 0.00", "X =", "Y =", "Z, eje =", "Az =",
-                           "Z [d] =", "Z' [%] =", "PerIzq[%] =", "PerDer[%] ="})
+  for (const char* fila : {"P.K. del Eje  =", "d (Dcha.>0) = 0.00", "X =", "Y =", "Z, eje =",
+                           "Az =", "Z [d] =", "Z' [%] =", "PerIzq[%] =", "PerDer[%] ="})
     ValueListEditor1->Strings.Add(fila);
 
   BitBtn1 = crea<ui::BitBtn>("BitBtn1", nullptr, 8, 342, 120, 28);
@@ -116,17 +117,19 @@ void lee_ejes_preparados(FamiliaEjes f, int& num, TEjesPlanta& ejes) {
   for (int k = 1; k <= num; ++k) calcula_pk_tramos_eje(ejes[k]);
 }
 
-std::string rango_pk(const eje_planta& eje) {
-  const double minimo = eje.num_tramos > 0 ? eje.tramos[1].pk_inicio : eje.pk_inicial;
-  const double maximo = eje.num_tramos > 0 ? eje.tramos[eje.num_tramos].pk_fin : eje.pk_inicial;
-  return "PK Min = " + formatea_fijo(minimo, 3) + " | PK Max = " + formatea_fijo(maximo, 3);
+// The chainages of the axis's first and last elements, rounded as Label1 shows them: a typed
+// chainage must lie between the two numbers the user reads.
+void limites_pk(const eje_planta& eje, double& minimo, double& maximo) {
+  minimo = eje.num_tramos > 0 ? eje.tramos[1].pk_inicio : eje.pk_inicial;
+  maximo = eje.num_tramos > 0 ? eje.tramos[eje.num_tramos].pk_fin : eje.pk_inicial;
+  valor_fijo(minimo, 3, minimo);
+  valor_fijo(maximo, 3, maximo);
 }
 
-// The combo's text as an axis number among the num axes read; false when it is none.
-bool eje_elegido(const ui::ComboBox& c, int num, int& eje) {
-  bool ok = false;
-  lee_entero_flag(c.Text, eje, ok);
-  return ok && eje >= 1 && eje <= num;
+std::string rango_pk(const eje_planta& eje) {
+  double minimo = 0.0, maximo = 0.0;
+  limites_pk(eje, minimo, maximo);
+  return "PK Min = " + formatea_fijo(minimo, 3) + " | PK Max = " + formatea_fijo(maximo, 3);
 }
 
 // Without a project data file nothing can be read: the handlers tell so rather than name an empty
@@ -137,10 +140,88 @@ bool hay_archivo_datos() {
   return false;
 }
 
+// Rows 3 to 10: the results of the point last computed.
+void limpia_resultados(ui::ValueListEditor& v) {
+  for (int fila = kFilaX; fila <= kNumFilas; ++fila) v.SetCell(1, fila, "");
+}
+
+// A point of the setting-out: the data read and the results, as the list shows them.
+struct PuntoReplanteo {
+  FamiliaEjes familia = FamiliaEjes::Superior;
+  int eje = 0;
+  double valores[kNumFilas + 1] = {};  // by row, from 1
+};
+
+// Reads the family, the axis (the combo, among the axes the data file holds), the chainage (between
+// the "PK Min" and "PK Max" of the axis, which Label1 then shows) and the offset, each refused by
+// its caption; computes the point and writes rows 3 to 10. A point the data file's axis or
+// alignment cannot give (the engine's -1000) is told, naming the axis and the chainage, and
+// computes nothing. False when the press ends without a point.
+bool calcula_punto_tecleado(TQVp0RepUTLF& w, PuntoReplanteo& p) {
+  ui::ValueListEditor& v = *w.ValueListEditor1;
+  limpia_resultados(v);
+  p.familia = familia_de(*w.RadioGroup1);
+  int num = 0;
+  TEjesPlanta ejes;
+  lee_ejes_preparados(p.familia, num, ejes);
+  if (num < 1) {
+    muestra_mensaje(std::string("El archivo de datos no define ningún eje en planta ") +
+                    (p.familia == FamiliaEjes::Superior ? "superior." : "inferior."));
+    return false;
+  }
+  p.eje = ui::lee_texto_campo_entero(w.ComboBox1->Text, ui::nombre_campo(w.StaticText1->Caption),
+                                     ui::Admite::entero_entre(1, num), w.ComboBox1);
+  w.Label1->Caption = rango_pk(ejes[p.eje]);
+  double pk_min = 0.0, pk_max = 0.0;
+  limites_pk(ejes[p.eje], pk_min, pk_max);
+  const double pk = ui::lee_fila_lista(v, kFilaPk, ui::Admite::entre(pk_min, pk_max));
+  // The sign of the offset is the side: positive to the right of the axis, as its key says.
+  const double d = ui::lee_fila_lista(v, kFilaD, ui::Admite::cualquiera(kMaxDesplazamiento));
+
+  double x = 0, y = 0, azimut = 0, cota_eje = 0, cota_d = 0, pendiente = 0, izq = 0, der = 0;
+  calcula_punto_replanteo(p.familia, p.eje, pk, d, x, y, azimut, cota_eje, cota_d, pendiente, izq,
+                          der);
+  const std::string eje = entero_a_texto(p.eje);
+  const std::string en_pk = "P.K. " + formatea_fijo(pk, 3);
+  if (x == kSinResultadoEje && y == kSinResultadoEje && azimut == kSinResultadoEje) {
+    muestra_mensaje("El eje " + eje + " no tiene punto en planta en el " + en_pk + ".");
+    return false;
+  }
+  if (cota_eje == kSinResultadoEje && pendiente == kSinResultadoEje) {
+    muestra_mensaje("La rasante del eje " + eje + " no llega al " + en_pk +
+                    ": no hay cota ni pendiente.");
+    return false;
+  }
+  const std::string donde = "el eje " + eje + " en el " + en_pk;
+  struct Resultado {
+    int fila;
+    double valor;
+    int decimales;
+  };
+  const Resultado resultados[] = {
+      {kFilaX, x, 3},          {kFilaY, y, 3},         {kFilaCotaEje, cota_eje, 3},
+      {kFilaAzimut, azimut, 3}, {kFilaCotaD, cota_d, 3}, {kFilaPendiente, pendiente, 2},
+      {kFilaPeralteIzq, izq, 2}, {kFilaPeralteDer, der, 2},
+  };
+  for (const Resultado& r : resultados)
+    exige_finito(r.valor, "el punto de " + donde, "el archivo de datos no lo da");
+  p.valores[kFilaPk] = pk;
+  p.valores[kFilaD] = d;
+  for (const Resultado& r : resultados) {
+    v.SetCell(1, r.fila, formatea_fijo(r.valor, r.decimales));
+    // What the file gets is what the list shows.
+    valor_fijo(r.valor, r.decimales, p.valores[r.fila]);
+  }
+  return true;
+}
+
 }  // namespace
 
 void TQVp0RepUTLF::RadioGroup1Click() {
   ComboBox1->Clear();
+  // The results belong to an axis of the family no longer listed.
+  limpia_resultados(*ValueListEditor1);
+  Label1->Caption = "PK Min =  |  PK Max =";
   if (!hay_archivo_datos()) return;
   int num = 0;
   TEjesPlanta ejes;
@@ -156,76 +237,44 @@ void TQVp0RepUTLF::RadioGroup1Click() {
 
 void TQVp0RepUTLF::ComboBox1Change() {
   BitBtn1->Enabled = false;
-  int eje = 0;
-  bool ok = false;
-  lee_entero_flag(ComboBox1->Text, eje, ok);
-  if (!ok || ArchivoDatos.empty()) return;
+  // What is shown belongs to the axis chosen before: it goes until this one is read.
+  limpia_resultados(*ValueListEditor1);
+  Label1->Caption = "PK Min =  |  PK Max =";
+  double numero = 0.0;
+  if (ui::interpreta_campo(ComboBox1->Text, ui::Admite::entero_entre(1, kMaxEjesPlanta),
+                           numero) != ui::LecturaCampo::Valida ||
+      ArchivoDatos.empty())
+    return;
+  const int eje = static_cast<int>(numero);
   int num = 0;
   TEjesPlanta ejes;
   lee_ejes_preparados(familia_de(*RadioGroup1), num, ejes);
-  if (eje < 1 || eje > num) return;  // no such axis: nothing to show
+  if (eje > num) return;  // no such axis: nothing to show
   Label1->Caption = rango_pk(ejes[eje]);
   BitBtn1->Enabled = true;
 }
 
 void TQVp0RepUTLF::BitBtn1Click() {
   if (!hay_archivo_datos()) return;
-  const FamiliaEjes familia = familia_de(*RadioGroup1);
-  int num = 0;
-  TEjesPlanta ejes;
-  lee_ejes_preparados(familia, num, ejes);
-  int eje = 0;
-  if (!eje_elegido(*ComboBox1, num, eje)) {
-    muestra_mensaje(kEjeNoValido);
-    return;
-  }
-  Label1->Caption = rango_pk(ejes[eje]);
-
-  double pk = 0.0, d = 0.0;
-  bool ok_pk = false, ok_d = false;
-  lee_real_flag(ValueListEditor1->Cells(1, kFilaPk), pk, ok_pk);
-  lee_real_flag(ValueListEditor1->Cells(1, kFilaD), d, ok_d);
-  if (!ok_pk || !ok_d) return;
-
-  double x = 0, y = 0, azimut = 0, cota_eje = 0, cota_d = 0, pendiente = 0, izq = 0, der = 0;
-  calcula_punto_replanteo(familia, eje, pk, d, x, y, azimut, cota_eje, cota_d, pendiente, izq, der);
-  ui::ValueListEditor& v = *ValueListEditor1;
-  v.SetCell(1, kFilaX, formatea_fijo(x, 3));
-  v.SetCell(1, kFilaY, formatea_fijo(y, 3));
-  v.SetCell(1, kFilaCotaEje, formatea_fijo(cota_eje, 3));
-  v.SetCell(1, kFilaAzimut, formatea_fijo(azimut, 3));
-  v.SetCell(1, kFilaCotaD, formatea_fijo(cota_d, 3));
-  v.SetCell(1, kFilaPendiente, formatea_fijo(pendiente, 2));
-  v.SetCell(1, kFilaPeralteIzq, formatea_fijo(izq, 2));
-  v.SetCell(1, kFilaPeralteDer, formatea_fijo(der, 2));
+  PuntoReplanteo p;
+  calcula_punto_tecleado(*this, p);
 }
 
 void TQVp0RepUTLF::Button1Click() {
-  // Everything is checked before the file is touched: a refused press writes nothing.
+  // Everything is read and computed before the file is touched: a refused press writes nothing,
+  // and the line written is the point of the chainage and offset it shows, whatever was shown
+  // before.
   if (!hay_archivo_datos()) return;
   if (RadioGroup1->ItemIndex != 0 && RadioGroup1->ItemIndex != 1) {
     muestra_mensaje("Elija el eje superior o el inferior.");
     return;
   }
-  int eje = 0;
-  if (!eje_elegido(*ComboBox1, kMaxEjesPlanta, eje)) {
-    muestra_mensaje(kEjeNoValido);
-    return;
-  }
-  double valores[kNumFilas + 1] = {};
-  for (int fila = 1; fila <= kNumFilas; ++fila) {
-    bool ok = false;
-    lee_real_flag(ValueListEditor1->Cells(1, fila), valores[fila], ok);
-    if (!ok) {
-      muestra_mensaje("El valor de \"" + recorta(ValueListEditor1->Keys(fila)) +
-                      "\" no es un número válido.");
-      return;
-    }
-  }
+  PuntoReplanteo p;
+  if (!calcula_punto_tecleado(*this, p)) return;
 
-  std::string linea = RadioGroup1->ItemIndex == 0 ? "  SUP  " : "  INF  ";
-  linea += ComboBox1->Text + "  ";
-  for (const Columna& c : kColumnas) linea += formatea_fijo(valores[c.fila], 3, c.ancho) + " ";
+  std::string linea = p.familia == FamiliaEjes::Superior ? "  SUP  " : "  INF  ";
+  linea += entero_a_texto(p.eje) + "  ";
+  for (const Columna& c : kColumnas) linea += formatea_fijo(p.valores[c.fila], 3, c.ancho) + " ";
   linea += "    " + fecha_actual_texto() + " " + hora_actual_texto();
 
   const std::string archivo = CarpetaProyecto + Edit1->Text;

@@ -5,6 +5,14 @@
 // "Mandar a archivo" appends them as one line to a result file of the project folder. Every
 // press reads the project data file (ArchivoDatos) afresh. Shown with an empty axis list and a
 // data file, the window lists the axes of the chosen family (the upper one at start).
+//
+// Both presses read their data as every window reads a typed number (ui/campos_numericos): the
+// axis a whole number among those listed ("Nº del EJE"), the chainage between the "PK Min" and
+// "PK Max" that Label1 shows for it, the offset "d (Dcha.>0)" positive to the right of the axis;
+// a field refused names its caption and computes nothing. "Mandar a archivo" computes the point
+// of the chainage and offset it reads, shows it and appends it, so the line always holds the point
+// of its own chainage; a press refused, or a point the data file cannot give, leaves the file as it
+// was and clears the results shown. Choosing another family or axis clears them too.
 
 #include <string>
 

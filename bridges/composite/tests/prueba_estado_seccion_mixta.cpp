@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -282,14 +283,25 @@ TEST_F(estado_Archivos, DiagramaMomentoCurvaturaEscribeVeintiunPuntos) {
   EXPECT_EQ(avisos.textos().back(), "Diagrama Momento-curvatura finalizado");
 }
 
-TEST_F(estado_Archivos, DiagramaMomentoCurvaturaSinCurvaturaUltimaEscribeSoloLaCabecera) {
+// Beyond the squash load there is no diagram: the search says so, no file is touched (the diagram
+// of an earlier run keeps its bytes) and nothing claims the diagram finished.
+TEST_F(estado_Archivos, DiagramaMomentoCurvaturaSinCurvaturaUltimaNoTocaLosArchivos) {
   seccion_mixta s = estado_chapa_sola();
-  calcula_diagrama_momento_curvatura(1, true, s, -1000.0);  // beyond the squash load
-  EXPECT_TRUE(estado_lineas("OBRA.MCV").empty());
-  const std::vector<std::string> mc = estado_lineas("OBRA.MC");
-  for (const std::string& l : mc) EXPECT_EQ(l.find("Punto número"), std::string::npos);
-  EXPECT_EQ(avisos.textos(),
-            (std::vector<std::string>{kMensajeAxilAgota, "Diagrama Momento-curvatura finalizado"}));
+  calcula_diagrama_momento_curvatura(1, true, s, 0.0);
+  const std::string mcv = lee_bytes("OBRA.MCV"), mc = lee_bytes("OBRA.MC");
+  ASSERT_FALSE(mcv.empty());
+  avisos.limpia();
+  s = estado_chapa_sola();
+  calcula_diagrama_momento_curvatura(1, true, s, -1000.0);
+  EXPECT_EQ(lee_bytes("OBRA.MCV"), mcv);
+  EXPECT_EQ(lee_bytes("OBRA.MC"), mc);
+  EXPECT_EQ(avisos.textos(), std::vector<std::string>{kMensajeAxilAgota});
+
+  std::filesystem::remove(host("OBRA.MCV"));
+  std::filesystem::remove(host("OBRA.MC"));
+  calcula_diagrama_momento_curvatura(1, true, s, -1000.0);
+  EXPECT_FALSE(std::filesystem::exists(host("OBRA.MCV")));
+  EXPECT_FALSE(std::filesystem::exists(host("OBRA.MC")));
   EXPECT_THROW(calcula_diagrama_momento_curvatura(21, true, s, 0.0), ErrorRango);
 }
 

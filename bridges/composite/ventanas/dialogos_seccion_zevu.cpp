@@ -1,5 +1,7 @@
 #include "bridges/composite/ventanas/dialogos_seccion_zevu.hpp"
 
+#include <algorithm>
+
 #include "bridges/composite/comprobaciones/resultados_vasmo.hpp"
 #include "bridges/composite/estado_seccion_mixta.hpp"
 #include "bridges/composite/lectura_seccion_calculo.hpp"
@@ -8,9 +10,9 @@
 #include "bridges/composite/propiedades_seccion_mixta.hpp"
 #include "bridges/composite/ventanas/resultados_zevu.hpp"
 #include "common/avisos.hpp"
-#include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace bridges::composite {
 
@@ -32,8 +34,29 @@ void crea_campo_seccion_zevu(ui::Form& f, ui::Label*& etiqueta, ui::Edit*& campo
   campo->Text = texto;
 }
 
-// The bending sense of a sign field: only "2" is hogging.
-bool flexion_positiva_zevu(const ui::Edit& signo) { return signo.Text != "2"; }
+// Bounds of the typed data: a panel length (m) and an axial force (t, either sign) beyond them are
+// slips, no deck's.
+constexpr double kMaxLongitudPanelZevu = 1000.0;
+constexpr double kMaxAxilZevu = 1.0e6;
+
+// A field read by the caption of the label beside it.
+double lee_real_campo_zevu(ui::Edit& campo, const ui::Label& etiqueta, const ui::Admite& admite) {
+  return ui::lee_campo(campo, ui::nombre_campo(etiqueta.Caption), admite);
+}
+
+int lee_entero_campo_zevu(ui::Edit& campo, const ui::Label& etiqueta, const ui::Admite& admite) {
+  return ui::lee_campo_entero(campo, ui::nombre_campo(etiqueta.Caption), admite);
+}
+
+// The axial force, compression negative as its caption says.
+double lee_axil_zevu(ui::Edit& campo, const ui::Label& etiqueta) {
+  return lee_real_campo_zevu(campo, etiqueta, ui::Admite::cualquiera(kMaxAxilZevu));
+}
+
+// The bending sense: 1 sagging (positive), 2 hogging (negative), nothing else.
+bool lee_flexion_positiva_zevu(ui::Edit& signo, const ui::Label& etiqueta) {
+  return lee_entero_campo_zevu(signo, etiqueta, ui::Admite::entero_entre(1, 2)) == 1;
+}
 
 // Where the lines go when the program has no results window.
 class ProgresoDescartadoZevu final : public SalidaProgreso {
@@ -42,19 +65,6 @@ class ProgresoDescartadoZevu final : public SalidaProgreso {
   void anade_linea_progreso(const std::string&) override {}
   void cambia_linea_progreso(int, const std::string&) override {}
 };
-
-// Reads a real field into `valor`, clearing `ok` when it does not convert.
-void lee_real_campo_zevu(const ui::Edit& campo, double& valor, bool& ok) {
-  bool este = false;
-  lee_real_flag(campo.Text, valor, este);
-  ok = ok && este;
-}
-
-void lee_entero_campo_zevu(const ui::Edit& campo, int& valor, bool& ok) {
-  bool este = false;
-  lee_entero_flag(campo.Text, valor, este);
-  ok = ok && este;
-}
 
 }  // namespace
 
@@ -75,15 +85,10 @@ TQVpZEVU8Form8::TQVpZEVU8Form8() {
 }
 
 void TQVpZEVU8Form8::Button1Click() {
-  int numero = 0;
-  double longitud = 0.0;
-  bool ok = true;
-  lee_entero_campo_zevu(*Edit1, numero, ok);
-  lee_real_campo_zevu(*Edit2, longitud, ok);
-  if (!ok) {
-    muestra_mensaje(kMensajeErrorDatosSeccionZevu);
-    return;
-  }
+  // A section the data file lacks is told by its reader, naming the block it looked for.
+  const int numero = lee_entero_campo_zevu(*Edit1, *Label1, ui::Admite::entero_desde(1));
+  const double longitud =
+      lee_real_campo_zevu(*Edit2, *Label2, ui::Admite::positivo(kMaxLongitudPanelZevu));
   // The panel length is in force while the properties are computed; the section of the analysis
   // and its number and panel length change together once the section has been read.
   const int numero_anterior = NumeroSeccionActual;
@@ -114,7 +119,7 @@ TQVpZEVU9Form9::TQVpZEVU9Form9() {
   Position = ui::PosicionVentana::poOwnerFormCenter;
   SetBounds(0, 0, 360, 150);
   Visible = false;
-  crea_campo_seccion_zevu(*this, Label1, Edit1, 1, 16, "Axil de cálculo [t] :", "0");
+  crea_campo_seccion_zevu(*this, Label1, Edit1, 1, 16, "Axil de cálculo [t] (Comp.<0) :", "0");
   crea_campo_seccion_zevu(*this, Label2, Edit2, 2, 44, "¿Flexión Positiva (1) o negativa (2)?",
                           "1");
   Button1 = crea<ui::Button>("Button1", nullptr, 250, 80, 80, 25);
@@ -123,17 +128,12 @@ TQVpZEVU9Form9::TQVpZEVU9Form9() {
 }
 
 void TQVpZEVU9Form9::Button1Click() {
-  double axil = 0.0;
-  bool ok = true;
-  lee_real_campo_zevu(*Edit1, axil, ok);
-  if (!ok) {
-    muestra_mensaje(kMensajeErrorDatosSeccionZevu);
-    return;
-  }
+  const double axil = lee_axil_zevu(*Edit1, *Label1);
+  const bool positiva = lee_flexion_positiva_zevu(*Edit2, *Label2);
   ProgresoDescartadoZevu sin_ventana;
   SalidaProgreso& caja =
       QVpZEVU2Res != nullptr ? static_cast<SalidaProgreso&>(*QVpZEVU2Res->RichEdit1) : sin_ventana;
-  escribe_resultado_agotamiento(SeccionMixtaActual, flexion_positiva_zevu(*Edit2), caja, axil);
+  escribe_resultado_agotamiento(SeccionMixtaActual, positiva, caja, axil);
   Close();
 }
 
@@ -179,7 +179,7 @@ TQVpZEVU11Form11::TQVpZEVU11Form11() {
   Position = ui::PosicionVentana::poOwnerFormCenter;
   SetBounds(0, 0, 360, 180);
   Visible = false;
-  crea_campo_seccion_zevu(*this, Label1, Edit1, 1, 16, "Axil de Cálculo [t] :", "0");
+  crea_campo_seccion_zevu(*this, Label1, Edit1, 1, 16, "Axil de Cálculo [t] (Comp.<0) :", "0");
   crea_campo_seccion_zevu(*this, Label2, Edit2, 2, 44, "¿Flexión positiva (1) o negativa (2)?",
                           "1");
   crea_campo_seccion_zevu(*this, Label3, Edit3, 3, 72, "Sección parcial de referencia: ", "1");
@@ -189,17 +189,14 @@ TQVpZEVU11Form11::TQVpZEVU11Form11() {
 }
 
 void TQVpZEVU11Form11::Button1Click() {
-  double axil = 0.0;
-  int parte = 0;
-  bool ok = true;
-  lee_real_campo_zevu(*Edit1, axil, ok);
-  lee_entero_campo_zevu(*Edit3, parte, ok);
-  if (!ok) {
-    muestra_mensaje(kMensajeErrorDatosSeccionZevu);
-    return;
-  }
-  calcula_diagrama_momento_curvatura(parte, flexion_positiva_zevu(*Edit2), SeccionMixtaActual,
-                                     axil);
+  const double axil = lee_axil_zevu(*Edit1, *Label1);
+  const bool positiva = lee_flexion_positiva_zevu(*Edit2, *Label2);
+  // A part of the section read (of the twenty a section may hold before one is read).
+  const int partes = SeccionMixtaActual.n_partes >= 1
+                         ? std::min(SeccionMixtaActual.n_partes, kMaxPartesSeccionMixta)
+                         : kMaxPartesSeccionMixta;
+  const int parte = lee_entero_campo_zevu(*Edit3, *Label3, ui::Admite::entero_entre(1, partes));
+  calcula_diagrama_momento_curvatura(parte, positiva, SeccionMixtaActual, axil);
   Close();
 }
 

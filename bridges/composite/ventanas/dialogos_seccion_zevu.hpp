@@ -4,10 +4,11 @@
 // shows it; its button reads the fields, runs the section engine on SeccionMixtaActual
 // (bridges/composite/leyes_seccion_mixta.hpp) and closes the window.
 //
-// Fields are numbers read as the suite reads fields (lee_real_flag, lee_entero_flag): one that
-// does not convert makes the whole input invalid, and then the window shows
-// kMensajeErrorDatosSeccionZevu, runs nothing and stays open. The bending sense is a text, not a
-// number: exactly "2" is hogging (negative), anything else ("1", "3", "") sagging.
+// Fields are read as every window reads a typed number (ui/campos_numericos): the whole text,
+// within the field's range (the section number a whole number from 1, the panel length > 0, the
+// axial force of either sign, compression negative as its caption says, the bending sense 1
+// sagging or 2 hogging, the reference part one of the section's). A field refused is named by its
+// caption and marked; the window runs nothing and stays open.
 //
 //   TQVpZEVU8Form8    section number and panel length (m): the job's material characteristics,
 //                     section type n of ArchivoDatos (slab factor 2) and its properties; then
@@ -32,7 +33,6 @@
 
 namespace bridges::composite {
 
-inline constexpr const char* kMensajeErrorDatosSeccionZevu = "¡Error en las introducción de datos!";
 inline constexpr const char* kMensajeSeccionLeidaZevu = "Sección leida con éxito.";
 
 // "Introducir Sección".
@@ -54,7 +54,7 @@ class TQVpZEVU9Form9 : public ui::Form {
  public:
   TQVpZEVU9Form9();
 
-  ui::Label* Label1;    // "Axil de cálculo [t] :"
+  ui::Label* Label1;    // "Axil de cálculo [t] (Comp.<0) :"
   ui::Edit* Edit1;      // "0"
   ui::Label* Label2;    // "¿Flexión Positiva (1) o negativa (2)?"
   ui::Edit* Edit2;      // "1"
@@ -79,7 +79,7 @@ class TQVpZEVU11Form11 : public ui::Form {
  public:
   TQVpZEVU11Form11();
 
-  ui::Label* Label1;    // "Axil de Cálculo [t] :"
+  ui::Label* Label1;    // "Axil de Cálculo [t] (Comp.<0) :"
   ui::Edit* Edit1;      // "0"
   ui::Label* Label2;    // "¿Flexión positiva (1) o negativa (2)?"
   ui::Edit* Edit2;      // "1"

@@ -3,8 +3,7 @@
 #include "bridges/composite/ventanas/fase_pc_zevu.hpp"
 
 #include "bridges/composite/ventanas/resultados_graficos_zevu.hpp"
-#include "common/numeros.hpp"
-#include "common/texto.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace bridges::composite {
 
@@ -28,10 +27,15 @@ TFasePCQVp2F::TFasePCQVp2F() {
 }
 
 void TFasePCQVp2F::BitBtn1Click() {
+  // Without a results window or phases there is nothing to draw, whatever was typed.
+  if (NumFasesGrafico < 1 || ResRUd2 == nullptr) {
+    Close();
+    return;
+  }
+  // A phase refused is named and marked, and the dialog stays open for another.
+  const int n = ui::lee_campo_entero(*Edit1, ui::nombre_campo(Label1->Caption),
+                                     ui::Admite::entero_entre(1, NumFasesGrafico));
   Close();
-  int n = 0;
-  if (!convierte_entero(recorta(Edit1->Text), n)) return;
-  if (n < 1 || n > NumFasesGrafico || ResRUd2 == nullptr) return;
   dibuja_grafico_fase(*ResRUd2, n);
 }
 

@@ -15,8 +15,10 @@ class TFasePCQVp2F : public ui::Form {
   ui::Edit* Edit1;
   ui::BitBtn* BitBtn1;  // OK
 
-  // Closes the dialog; a whole number n with 1 ≤ n ≤ NumFasesGrafico draws phase n on ResRUd2
-  // without clearing its image; anything else (or no results window) does nothing.
+  // A whole number n with 1 ≤ n ≤ NumFasesGrafico (read as every typed number is,
+  // ui/campos_numericos) closes the dialog and draws phase n on ResRUd2 without clearing its
+  // image; any other text is refused naming the field, which is marked, and the dialog stays open.
+  // Without a results window or phases it only closes.
   void BitBtn1Click();
 };
 

@@ -7,7 +7,9 @@
 #include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "common/texto.hpp"
 #include "ui/cadenas.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
 
 namespace bridges::composite {
@@ -169,7 +171,11 @@ TQVpZEVU5Form5::TQVpZEVU5Form5() {
 
 void TQVpZEVU5Form5::Button1Click() {
   if (QVpZEVU4Form4 == nullptr) return;
-  const std::string archivo = archivo_listado_zevu("R.F" + Edit1->Text);
+  // The listing of phase n is "R.F<n>": the phase is a whole number from 1, named by its caption
+  // when refused.
+  const int fase = ui::lee_campo_entero(*Edit1, ui::nombre_campo(Label1->Caption),
+                                        ui::Admite::entero_desde(1));
+  const std::string archivo = archivo_listado_zevu("R.F" + entero_a_texto(fase));
   QVpZEVU4Form4->carga_listado(archivo, "Archivo: " + ruta_pantalla(archivo));
 }
 

@@ -8,9 +8,11 @@
 // "No se encontró en fichero " + its name and leaves text and label as they were. File names on
 // screen (label, message) are shown as the user reads paths on this host (ruta_pantalla).
 //
-// "Tensiones" shows the phase dialog (TQVpZEVU5Form5), not modal. Its "Ejecutar" loads the phase
-// listing CarpetaProyecto + NombreObra + "R.F" + the phase as typed (not trimmed: " 3" looks for
-// "R.F 3") into the viewer, whose label then reads "Archivo: " + the name; the dialog stays open.
+// "Tensiones" shows the phase dialog (TQVpZEVU5Form5), not modal. Its "Ejecutar" reads the phase
+// as every typed number is read (ui/campos_numericos: a whole number from 1, blanks around it
+// allowed; anything else refused naming "Fase Nº") and loads the phase listing CarpetaProyecto +
+// NombreObra + "R.F" + the phase into the viewer, whose label then reads "Archivo: " + the name;
+// the dialog stays open.
 //
 // "Imprimir" prints the viewer's lines in its font through the services' text printing, as a job
 // titled "RUd - Agosto 2002" (where the machine has no printer the desktop writes a PDF).
@@ -66,7 +68,7 @@ class TQVpZEVU5Form5 : public ui::Form {
   TQVpZEVU5Form5();
 
   ui::Label* Label1;    // "Fase Nº "
-  ui::Edit* Edit1;      // the phase, as typed
+  ui::Edit* Edit1;      // the phase number
   ui::Button* Button1;  // "Ejecutar"
 
   // Loads the phase listing into the viewer (QVpZEVU4Form4); nothing without a viewer.

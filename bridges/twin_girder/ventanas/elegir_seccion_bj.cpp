@@ -14,6 +14,7 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace bridges::twin_girder {
 
@@ -281,8 +282,14 @@ void TElegirSec::ContinuarClick() {
   if (RadioGroup1->ItemIndex == 0) {
     seccion_critica_bj(ComboBox1->Text, vanos, divisiones, texto_vano, texto_seccion);
   } else {
-    texto_vano = Edit1->Text;
-    texto_seccion = Edit2->Text;
+    // Typed (or pasted past the key filter): each number read whole and within the deck, refused
+    // by its caption with the field marked.
+    const int vano = ui::lee_campo_entero(*Edit1, ui::nombre_campo(Label1->Caption),
+                                          ui::Admite::entero_entre(1, vanos));
+    const int seccion = ui::lee_campo_entero(*Edit2, ui::nombre_campo(Label2->Caption),
+                                             ui::Admite::entero_entre(1, divisiones + 1));
+    texto_vano = std::to_string(vano);
+    texto_seccion = std::to_string(seccion);
   }
   int vano = 0, seccion = 0;
   if (!comprueba_seccion_elegida_bj(texto_vano, texto_seccion, vanos, divisiones, vano, seccion))

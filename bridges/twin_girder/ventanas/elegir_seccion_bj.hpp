@@ -9,7 +9,9 @@
 // abutments, span centres, piers) or typed as a span and a section ("Sección cualquiera"). Both
 // numbers are checked against the job's general data; every check that fails shows its message
 // (all of them, before the decision) and the chooser stays open. Numbers below 1 are refused as
-// not valid: they would read the lines of another section.
+// not valid: they would read the lines of another section. Typed numbers are read as every typed
+// number is (ui/campos_numericos): the whole text, a span from 1 to the spans of the job and a
+// section from 1 to divisions + 1, each refused by its caption ("Vano", "Sección") and marked.
 //
 // The listing holds, after its head (28 lines, 32 when TituloProyecto is set), per bar the two
 // sides of its start and its end section, six lines each (situations 1 and 2, an empty line,
@@ -85,7 +87,8 @@ class TElegirSec : public ui::Form {
   void Edit1KeyPress(int& tecla);
   void Edit2KeyPress(int& tecla);
   void ComboBox1KeyPress(int& tecla);
-  // Checks the choice; a valid one closes the chooser and draws its diagram.
+  // Checks the choice (typed numbers first, by their captions); a valid one closes the chooser
+  // and draws its diagram.
   void ContinuarClick();
 };
 

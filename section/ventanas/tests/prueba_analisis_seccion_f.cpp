@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,13 +17,16 @@
 #include <vector>
 
 #include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "section/ventanas/analisis_seccion_f.hpp"
 #include "section/ventanas/tests/ayuda_ventanas_seccion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/grafico.hpp"
 #include "ui/lienzo.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 #include "common/tests/con_depuracion.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 using section_ventanas::TAnalisisSecF;
@@ -113,6 +117,14 @@ class AnalisisSecF : public PruebaUi {
       for (std::size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + a.size()))
         texto.replace(p, de.size(), a);
     std::ofstream(host("Proy/Secciones/" + nombre), std::ios::binary) << texto;
+  }
+  // The example beam of data/ejemplos/analisis-seccional (0.30 x 0.50 m of HA-30, 4 bars of 16 mm
+  // and 2 of 12 mm of B-500-S) in a project of its own, opened through the dialog.
+  void abre_viga() {
+    fs::copy(raiz_repositorio() / "data" / "ejemplos" / "analisis-seccional", host("Viga"),
+             fs::copy_options::recursive);
+    registro.archivos.push_back(sistema("Viga\\Secciones\\Viga-Z1.sec"));
+    ejecuta(ventana->AbreSeccion1);
   }
   std::vector<std::string> mensajes() const { return registro.avisos(); }
 
@@ -248,29 +260,151 @@ TEST_F(AnalisisSecF, OtraSeccionBorraLosResultadosDeLaAnterior) {
   EXPECT_LE(v.Image1->Canvas()->trazos().size(), 1u);  // blank: at most the white fill
 }
 
-TEST_F(AnalisisSecF, FactorArmadurasQueNoEsNumeroSeRechaza) {
+// Each row of forces against the slips a careless user types, through every command that reads it:
+// the refusal names the row, the list is marked, the command's page is cleared and no result file
+// changes, byte for byte.
+TEST_F(AnalisisSecF, CadaFilaRechazaLoQueNoEsUnNumeroDeSuRangoSinTocarArchivos) {
   abre();
   TAnalisisSecF& v = *ventana;
   fija(2, "20");
-  for (const char* texto : {"abc", "1.0x", "", "-1"}) {
-    fija(3, texto);
-    for (ui::MenuItem* orden : {v.PlanodeDeformacin1, v.DiagramaM1r1}) {
-      const auto previos = mensajes().size();
-      ejecuta(orden);
-      ASSERT_EQ(mensajes().size(), previos + 1) << texto << " " << orden->Name;
-      EXPECT_EQ(mensajes().back(), "Error en el Valor de Factor Armaduras") << texto;
+  for (ui::MenuItem* orden :
+       {v.CalculaSu1, v.PlanodeDeformacin1, v.DiagramaM1r1, v.MomentoLinealMnsula1})
+    ejecuta(orden);
+  ASSERT_TRUE(mensajes().empty()) << mensajes().front();
+  const std::vector<std::string> archivos = {
+      "Proy/Secciones/Mixta.sec.Mcurv", "Proy/Secciones/Mixta.sec.DimCurvCte",
+      "Proy/Secciones/PlDefor.sec", "Proy/Secciones/PTENSION.sec",
+      "Proy/Secciones/PTENSION2.sec"};
+  auto contenidos = [&] {
+    std::vector<std::string> c;
+    for (const std::string& a : archivos) c.push_back(lee_bytes(a));
+    return c;
+  };
+  const std::vector<std::string> antes = contenidos();
+  for (const std::string& c : antes) ASSERT_FALSE(c.empty());
+
+  struct Fila {
+    int fila;
+    prueba_campos::CampoTecleado campo;
+    std::vector<ui::MenuItem*> ordenes;
+  };
+  const Fila filas[] = {
+      {1, prueba_campos::cualquiera("Nd [kN] (Comp.<0)"),
+       {v.CalculaSu1, v.PlanodeDeformacin1, v.DiagramaM1r1, v.MomentoLinealMnsula1}},
+      {2, prueba_campos::cualquiera("Md [kNm]"),
+       {v.CalculaSu1, v.PlanodeDeformacin1, v.MomentoLinealMnsula1}},
+      {3, {"Factor Armaduras", "un número entre 0 y 10", "un número entre 0 y 10", true, false},
+       {v.PlanodeDeformacin1, v.DiagramaM1r1}},
+  };
+  for (const Fila& f : filas) {
+    const std::string bueno = v.ValueListEditor1->Cells(1, f.fila);
+    auto casos = prueba_campos::deslices(f.campo);
+    // Ten times the diameters is the factor's bound.
+    if (f.fila == 3)
+      casos.emplace_back("12", prueba_campos::rechazo(f.campo.campo, "12", f.campo.admite));
+    for (const auto& [texto, mensaje] : casos) {
+      fija(f.fila, texto);
+      for (ui::MenuItem* orden : f.ordenes) {
+        SCOPED_TRACE(f.campo.campo + " = \"" + texto + "\", " + orden->Caption);
+        registro.limpia();
+        ejecuta(orden);
+        EXPECT_EQ(mensajes(), std::vector<std::string>{mensaje});
+        EXPECT_TRUE(ui::campo_marcado(*v.ValueListEditor1));
+      }
     }
+    fija(f.fila, bueno);
   }
-  // Nothing was computed with a stand-in factor.
-  EXPECT_FALSE(fs::exists(host("Proy/Secciones/Mixta.sec.Mcurv")));
-  EXPECT_FALSE(fs::exists(host("Proy/Secciones/PlDefor.sec")));
+  EXPECT_EQ(contenidos(), antes);
+  // Every command's results went with its refusal.
+  EXPECT_EQ(v.StringGrid3->Cells(0, 1), "");
   EXPECT_EQ(v.StringGrid2->Cells(0, 1), "");
   EXPECT_EQ(v.Chart2->Series(0)->Count(), 0);
+  EXPECT_EQ(v.RichEdit2->Lines.Count(), 0);
+  EXPECT_EQ(v.Chart1->Series(0)->Count(), 0);
+  EXPECT_EQ(v.RichEdit1->Lines.Count(), 0);
+  EXPECT_EQ(v.Label4->Caption, "Archivo: ");
 
-  // Zero reinforcement is a value like any other.
+  // Zero reinforcement is a value like any other; a row read well loses its mark.
   fija(3, "0");
+  registro.limpia();
   ejecuta(v.DiagramaM1r1);
-  EXPECT_TRUE(fs::exists(host("Proy/Secciones/Mixta.sec.Mcurv")));
+  EXPECT_TRUE(mensajes().empty());
+  EXPECT_FALSE(ui::campo_marcado(*v.ValueListEditor1));
+  EXPECT_NE(lee_bytes(archivos[0]), antes[0]);
+}
+
+// Forces the section cannot take: no diagram beyond its axial capacity (the engine would give a
+// row of zeros for every point), no plane and no cantilever table without the plane of the forces.
+// Each says so naming the forces; the files of an earlier run stay as they were.
+TEST_F(AnalisisSecF, EsfuerzosQueLaSeccionNoResisteNoCalculanNiEscriben) {
+  abre_viga();
+  TAnalisisSecF& v = *ventana;
+  fija(1, "-200");
+  fija(2, "80");
+  for (ui::MenuItem* orden : {v.PlanodeDeformacin1, v.DiagramaM1r1, v.MomentoLinealMnsula1})
+    ejecuta(orden);
+  ASSERT_TRUE(mensajes().empty()) << mensajes().front();
+  const std::vector<std::string> archivos = {"Viga/Secciones/Viga-Z1.sec.Mcurv",
+                                             "Viga/Secciones/Viga-Z1.sec.DimCurvCte",
+                                             "Viga/Secciones/PlDefor.sec"};
+  std::vector<std::string> antes;
+  for (const std::string& a : archivos) antes.push_back(lee_bytes(a));
+
+  // Tension beyond As fyd = 448 kN, compression beyond the whole section's.
+  for (const char* nd : {"5000", "-3500"}) {
+    SCOPED_TRACE(nd);
+    fija(1, nd);
+    registro.limpia();
+    ejecuta(v.DiagramaM1r1);
+    EXPECT_EQ(mensajes(), std::vector<std::string>{prueba_campos::rechazo(
+                              "Nd [kN] (Comp.<0)", nd,
+                              "un axil que la sección Viga-Z1.sec resista (compresión "
+                              "negativa, tracción positiva); con este no hay diagrama "
+                              "momento-curvatura")});
+    EXPECT_TRUE(ui::campo_marcado(*v.ValueListEditor1));
+    EXPECT_EQ(v.Chart2->Series(0)->Count(), 0);
+    EXPECT_EQ(v.RichEdit2->Lines.Count(), 0);
+  }
+
+  // A moment beyond the beam's capacity (187 kNm sagging under 200 kN of compression).
+  fija(1, "-200");
+  fija(2, "400");
+  const std::string sin_plano =
+      "No se encuentra el plano de deformación de la sección Viga-Z1.sec con \"Nd [kN] "
+      "(Comp.<0)\" = -200 y \"Md [kNm]\" = 400: la sección no resiste esos esfuerzos o la "
+      "búsqueda no converge.";
+  for (ui::MenuItem* orden : {v.PlanodeDeformacin1, v.MomentoLinealMnsula1}) {
+    SCOPED_TRACE(orden->Caption);
+    registro.limpia();
+    ejecuta(orden);
+    EXPECT_EQ(mensajes(), std::vector<std::string>{sin_plano});
+  }
+  EXPECT_EQ(v.StringGrid2->Cells(0, 1), "");
+  EXPECT_EQ(v.StringGrid2->Cells(1, 1), "");
+  EXPECT_EQ(v.StringGrid2->Cells(2, 1), "¡NC!");
+  EXPECT_TRUE(textos_en(*v.DibPlDef).empty());
+  EXPECT_EQ(v.RichEdit1->Lines.Count(), 0);
+  for (std::size_t i = 0; i < archivos.size(); ++i)
+    EXPECT_EQ(lee_bytes(archivos[i]), antes[i]) << archivos[i];
+}
+
+// A tension is a tension: with Md = 0 the ray is the N axis and the beam fails when its bars yield,
+// As fyd = (4 pi 8^2 + 2 pi 6^2) mm2 x 500 / 1.15 MPa = 1030.44 mm2 x 434.78 MPa = 448.02 kN, a
+// factor of 448.02 / 200 = 2.24 for Nd = +200 kN, on the N column as on the radial one.
+TEST_F(AnalisisSecF, CalculaSuDeUnaTraccionEsElAgotamientoDeLasBarras) {
+  abre_viga();
+  TAnalisisSecF& v = *ventana;
+  fija(1, "200");
+  fija(2, "0");
+  ejecuta(v.CalculaSu1);
+  ASSERT_TRUE(mensajes().empty()) << mensajes().front();
+  const double as_fyd = (4 * M_PI * 8 * 8 + 2 * M_PI * 6 * 6) * 500 / 1.15 / 1000;
+  const std::string nu = formatea_fijo(as_fyd, 2) + " (" + formatea_fijo(as_fyd / 200, 2) + ")";
+  EXPECT_EQ(nu, "448.02 (2.24)");
+  EXPECT_EQ(v.StringGrid3->Cells(1, 1), nu);
+  EXPECT_EQ(v.StringGrid3->Cells(2, 1).substr(v.StringGrid3->Cells(2, 1).find(" (")), " (9999.00)");
+  EXPECT_EQ(v.StringGrid3->Cells(3, 1), nu);
+  EXPECT_EQ(v.StringGrid3->Cells(0, 1), "2.24");
 }
 
 TEST_F(AnalisisSecF, CalculaSuFactoresYErrores) {
@@ -297,15 +431,6 @@ TEST_F(AnalisisSecF, CalculaSuFactoresYErrores) {
     EXPECT_NE(v.StringGrid3->Cells(c.columna, 1).find(c.esperado), std::string::npos)
         << c.nd << " " << c.md << ": " << v.StringGrid3->Cells(c.columna, 1);
   }
-  fija(1, "abc");
-  ejecuta(v.CalculaSu1);
-  fija(1, "-1840");
-  fija(2, "4x");
-  ejecuta(v.CalculaSu1);
-  const auto m = mensajes();
-  ASSERT_GE(m.size(), 2u);
-  EXPECT_EQ(m[m.size() - 2], "Error en el Valor de Nd");
-  EXPECT_EQ(m.back(), "Error en el Valor de Md");
 }
 
 TEST_F(AnalisisSecF, DiagramaMomentoCurvaturaTodosLosPuntosYFactor) {
@@ -339,10 +464,6 @@ TEST_F(AnalisisSecF, DiagramaMomentoCurvaturaTodosLosPuntosYFactor) {
   for (std::size_t i = 2; i < base.size(); ++i)
     if (base[i] != doble[i]) ++distintos;
   EXPECT_GT(distintos, 30);
-
-  fija(1, "?");
-  ejecuta(v.DiagramaM1r1);
-  EXPECT_EQ(mensajes().back(), "Error en el Valor de Nd");
 }
 
 TEST_F(AnalisisSecF, ArmaduraMensulaCurvaturaConstanteYLineal) {
@@ -375,22 +496,18 @@ TEST_F(AnalisisSecF, ArmaduraMensulaCurvaturaConstanteYLineal) {
             "Dimensionamiento finalizado. Archivo: Mixta.sec.DimCurvCte");
   EXPECT_EQ(v.StatusBar1->Panels[1].Text, "");
 
-  // Linear mode with a negative moment: the bounded target keeps the sign of the base curvature.
+  // Linear mode with a negative moment on the example beam: the bounded target keeps the sign of
+  // the base curvature.
+  abre_viga();
+  fija(1, "-200");
   fija(2, "-40");
   ejecuta(v.CurvaturaLinealparaMomentoLineal1);
-  const auto lin = lineas(host("Proy/Secciones/Mixta.sec.DimCurvLineal"));
+  ASSERT_TRUE(mensajes().empty()) << mensajes().front();
+  const auto lin = lineas(host("Viga/Secciones/Viga-Z1.sec.DimCurvLineal"));
   ASSERT_EQ(lin.size(), 27u);
   EXPECT_LT(std::stod(lin[6].substr(40, 10)), 0.0);
   EXPECT_EQ(lin.back().substr(40, 10), "    -0.001");
   EXPECT_NE(v.Chart1->Title.Text.Text().find("Curvatura Lineal"), std::string::npos);
-}
-
-TEST_F(AnalisisSecF, ArmaduraMensulaValorErroneoTerminaElComando) {
-  abre();
-  fija(2, "4,66x");
-  EXPECT_NO_THROW(ejecuta(ventana->MomentoLinealMnsula1));
-  EXPECT_EQ(mensajes().back(), "Error en el Valor de Md");
-  EXPECT_FALSE(fs::exists(host("Proy/Secciones/Mixta.sec.DimCurvCte")));
 }
 
 TEST_F(AnalisisSecF, PlanoDeDeformacionRejillaYDiagramas) {

@@ -16,6 +16,10 @@
 #include "bridges/beam/ventanas/tabla_envolvente.hpp"
 #include "bridges/beam/ventanas/tests/ayuda_calculo_vigas.hpp"
 #include "common/errores.hpp"
+#include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
+#include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -130,6 +134,34 @@ TEST_F(Envolventes, MomentosDeCalculoPorViga) {
   for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(mas.XValue(i), x[i]) << i;
   EXPECT_DOUBLE_EQ(mas.YValue(0), 175.0);
   EXPECT_DOUBLE_EQ(menos.YValue(0), 25.0);
+}
+
+// The beam of the chart and a scale typed by hand are read before an envelope is worked out: each
+// slip is refused naming its field, which is marked, and the envelope table stays empty. A scale
+// read well draws at that scale.
+TEST_F(Envolventes, FiltroYEscalaTecleadosSeLeenAntesDeCalcular) {
+  ui::instala_servicios(nullptr);
+  ui::ServiciosRegistrados& registro = ui::servicios_registrados();
+  prueba_campos::comprueba_deslices(registro, *ventana->ChartFrame->LabeledEdit1,
+                                    prueba_campos::entero_desde("Filtro", 1),
+                                    [&] { ui::despacha([&] { ventana->ToolButton9Click(); }); });
+  EXPECT_EQ(ventana->TablaELUMd->ClientDataSetEnvol1->RecordCount(), 0);
+
+  TFrameEstr1& marco = *ventana->FrameELUVd;
+  marco.CheckBoxEscala1->marca(false);
+  marco.LabeledEditEscala1->Text = "2";
+  prueba_campos::comprueba_deslices(registro, *marco.LabeledEditEscala1,
+                                    prueba_campos::positivo("Escala"),
+                                    [&] { ui::despacha([&] { ventana->ToolButton10Click(); }); });
+  EXPECT_EQ(ventana->TablaELUVd->ClientDataSetEnvol1->RecordCount(), 0);
+
+  registro.limpia();
+  ventana->ToolButton10Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_FALSE(ui::campo_marcado(*marco.LabeledEditEscala1));
+  EXPECT_EQ(marco.LabeledEditEscala1->Text, "2");
+  EXPECT_EQ(ventana->TablaELUVd->ClientDataSetEnvol1->RecordCount(), 28);
+  registro.limpia();
 }
 
 // ELU Vd combines the same rows for the shear: other concomitant forces at the same end.

@@ -15,6 +15,10 @@
 #include "bridges/beam/ventanas/tests/ayuda_marcos.hpp"
 #include "bridges/beam/ventanas/ventana_puente_vigas.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
+#include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace bridges::beam {
 namespace {
@@ -189,6 +193,35 @@ TEST_F(MarcoEstructura, FiltrosDeTipoYVanoEnLosOchoCasos) {
   prueba_marcos::llena_resultados(*modulo_->ClientDataSetHip1, kBarras, false);
   marco.CheckListBox1->marca(2, true);
   EXPECT_EQ(columna(*modulo_->ClientDataSetHip1, "TipoBarra").size(), 6u);  // bars 1, 2 and 3
+}
+
+// "Vanos Visibles" takes span numbers from 1 and ranges "a-b", separated by commas; any other text
+// is refused naming the field, which is marked, and the table keeps its filter.
+TEST_F(MarcoEstructura, VanosVisiblesSoloNumerosEIntervalosDeVano) {
+  ui::instala_servicios(nullptr);
+  ui::ServiciosRegistrados& registro = ui::servicios_registrados();
+  marco.LabeledEdit1->Text = "2";
+  marco.FiltraPorTipoSeccion(tabla);
+  const std::string filtro = tabla.Filter();
+  const std::string admite =
+      "números de vano desde 1 separados por comas, o intervalos como 3-5";
+  for (const char* texto : {"abc", "1 2", "1.5", "0", "-3", "3-1", "1-", "1e300", "2;3"}) {
+    SCOPED_TRACE(texto);
+    marco.LabeledEdit1->Text = texto;
+    registro.limpia();
+    ui::despacha([&] { marco.FiltraPorTipoSeccion(tabla); });
+    EXPECT_EQ(registro.avisos(),
+              std::vector<std::string>{prueba_campos::rechazo("Vanos Visibles", texto, admite)});
+    EXPECT_TRUE(ui::campo_marcado(*marco.LabeledEdit1));
+    EXPECT_EQ(tabla.Filter(), filtro);
+  }
+  // Blanks around each item and an empty item change nothing of what the list says.
+  marco.LabeledEdit1->Text = " 1 , 2 ,";
+  registro.limpia();
+  marco.FiltraPorTipoSeccion(tabla);
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_FALSE(ui::campo_marcado(*marco.LabeledEdit1));
+  EXPECT_NE(tabla.Filter().find("Vano in (1,2)"), std::string::npos) << tabla.Filter();
 }
 
 TEST_F(MarcoEstructura, GruposConValorEntreParentesisYSinAcumularse) {

@@ -12,6 +12,9 @@
 #include "bridges/beam/ventanas/modulo_puente_vigas.hpp"
 #include "bridges/beam/ventanas/tabla_envolvente.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "ui/campos_numericos.hpp"
+#include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace bridges::beam {
 namespace {
@@ -133,17 +136,25 @@ TEST_F(GraficoMomentos, ElFiltroMuestraLasDosEnvolventesDeLaViga) {
   EXPECT_EQ(puntos(*g.Series(1)), (P{{0, 10.5}, {4, 0}, {8, 12}}));
   EXPECT_EQ(puntos(*g.Series(2)), (P{{0, -3.25}, {4, -4}, {8, 0}}));
   EXPECT_EQ(modulo_->ClientDataSetELUVigas1->Filter(), "Viga=2");
-  // A text that is not a beam number is told; the filter and the series stay.
-  for (const char* malo : {"", "abc", "2 or 1=1", "-1"}) {
-    SCOPED_TRACE(malo);
-    avisos_registrados().limpia();
-    marco.LabeledEdit1->escribe(malo);
-    EXPECT_NE(ultimo_aviso().find("número de viga"), std::string::npos);
+  // A text that is not a beam number is refused naming the field, which is marked; the filter
+  // and the series stay.
+  ui::instala_servicios(nullptr);
+  const prueba_campos::CampoTecleado viga = prueba_campos::entero_desde("Filtro", 1);
+  auto casos = prueba_campos::deslices(viga);
+  casos.emplace_back("2 or 1=1", prueba_campos::rechazo("Filtro", "2 or 1=1", viga.admite));
+  for (const auto& [texto, mensaje] : casos) {
+    SCOPED_TRACE(texto);
+    ui::servicios_registrados().limpia();
+    marco.LabeledEdit1->escribe(texto);
+    EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+    EXPECT_TRUE(ui::campo_marcado(*marco.LabeledEdit1));
     EXPECT_EQ(modulo_->ClientDataSetELUVigas1->Filter(), "Viga=2");
     EXPECT_TRUE(modulo_->ClientDataSetELUVigas1->Filtered());
     EXPECT_EQ(g.Series(1)->Count(), 3);
   }
+  ui::servicios_registrados().limpia();
   marco.LabeledEdit1->escribe(" 1 ");
+  EXPECT_FALSE(ui::campo_marcado(*marco.LabeledEdit1));
   EXPECT_EQ(puntos(*g.Series(1)), (P{{0, 1}, {5, 2}}));
   // A beam without rows leaves no series to show, so none enters the legend.
   marco.LabeledEdit1->escribe("9");

@@ -1,7 +1,8 @@
 // The setting-out calculator driven headless on a project of twelve upper straight axes and one
 // lower axis: the controls as created, the axis list sorted as text, the chainage range of the
-// chosen axis, "Actualizar" filling the results, the result file written byte for byte over two
-// presses (the stamp masked), and the presses refused before anything is written.
+// chosen axis, "Actualizar" filling the results against the geometry worked by hand, the result
+// file written byte for byte over two presses (the stamp masked), and every typed field refused by
+// its caption before anything is computed or written.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,9 @@
 #include "bridges/beam/ventanas/ventana_replanteo.hpp"
 #include "common/lstcondp.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 using bridges::beam::TQVp0RepUTLF;
 
@@ -127,7 +130,7 @@ TEST_F(VentanaReplanteo, ControlesAlCrearse) {
   EXPECT_EQ(v->ValueListEditor1->Cells(0, 0), "Variable");
   EXPECT_EQ(v->ValueListEditor1->Cells(1, 0), "Valor");
   EXPECT_EQ(v->ValueListEditor1->Strings.Text(),
-            "P.K. del Eje  =\r\nd = 0.00\r\nX =\r\nY =\r\nZ, eje =\r\nAz =\r\nZ [d] =\r\n"
+            "P.K. del Eje  =\r\nd (Dcha.>0) = 0.00\r\nX =\r\nY =\r\nZ, eje =\r\nAz =\r\nZ [d] =\r\n"
             "Z' [%] =\r\nPerIzq[%] =\r\nPerDer[%] =\r\n");
   EXPECT_EQ(v->BitBtn1->Caption, "Actualizar");
   EXPECT_EQ(v->Button1->Caption, "Mandar a archivo");
@@ -176,31 +179,28 @@ TEST_F(VentanaReplanteo, ListaDeEjesOrdenadaComoTextoYRangoDelEje) {
   EXPECT_TRUE(mensajes().empty());
 }
 
+// Axis 10 runs north from (1000, 0) with its chainages from 100: at P.K. 150 it is at (1000, 50),
+// azimuth 0; 2.5 m to its right is x = 1002.5. The alignment climbs 1 % from 100 m at chainage 0:
+// 100 + 0.01 x 150 = 101.5. A cross-fall rises away from the axis: the right one of 3 % lifts the
+// point 2.5 m to the right by 2.5 x 0.03 = 0.075 m, the left one of 2 % the point 1 m to the left
+// by 0.02 m.
 TEST_F(VentanaReplanteo, ActualizarCalculaElPuntoDelEjeElegido) {
   v->RadioGroup1Click();
   elige_eje("10");
   v->ValueListEditor1->SetCell(1, 1, "150");
   v->ValueListEditor1->SetCell(1, 2, "2.5");
-  v->BitBtn1Click();
+  v->BitBtn1->Click();
+  EXPECT_TRUE(mensajes().empty());
   EXPECT_EQ(resultados(), (std::vector<std::string>{"1002.500", "50.000", "101.500", "0.000",
                                                     "101.575", "1.00", "2.00", "3.00"}));
-  // Before the axis and outside both cross-fall tables: no plan point, 0 % on each side, and the
-  // elevation of the alignment still given; no offset: the axis elevation.
-  v->ValueListEditor1->SetCell(1, 1, "20");
-  v->ValueListEditor1->SetCell(1, 2, "0.00");
-  v->BitBtn1Click();
-  EXPECT_EQ(resultados(),
-            (std::vector<std::string>{"-1000.000", "-1000.000", "100.200", "-1000.000", "100.200",
-                                      "1.00", "0.00", "0.00"}));
-  // A chainage that is not a number: nothing computed, nothing said.
-  v->ValueListEditor1->SetCell(1, 1, "abc");
-  v->BitBtn1Click();
-  EXPECT_EQ(v->ValueListEditor1->Cells(1, 5), "100.200");
+  v->ValueListEditor1->SetCell(1, 2, " -1 ");
+  v->BitBtn1->Click();
+  EXPECT_EQ(resultados(), (std::vector<std::string>{"999.000", "50.000", "101.500", "0.000",
+                                                    "101.520", "1.00", "2.00", "3.00"}));
+  // Another axis chosen: the results of this one go.
+  elige_eje("2");
+  EXPECT_EQ(resultados(), std::vector<std::string>(8, ""));
   EXPECT_TRUE(mensajes().empty());
-  // No axis chosen.
-  v->ComboBox1->escribe("");
-  v->BitBtn1Click();
-  EXPECT_EQ(mensajes(), std::vector<std::string>{"El número del eje no es válido."});
 }
 
 TEST_F(VentanaReplanteo, MandarAArchivoEscribeLosTitulosUnaVezYUnaLineaPorPulsacion) {
@@ -208,57 +208,124 @@ TEST_F(VentanaReplanteo, MandarAArchivoEscribeLosTitulosUnaVezYUnaLineaPorPulsac
   elige_eje("10");
   v->ValueListEditor1->SetCell(1, 1, "150");
   v->ValueListEditor1->SetCell(1, 2, "2.5");
-  v->BitBtn1Click();
-  v->Button1Click();
+  v->BitBtn1->Click();
+  v->Button1->Click();
+  // The second press writes the point of the offset it reads, "Actualizar" or not.
   v->ValueListEditor1->SetCell(1, 2, "-1");
-  v->BitBtn1Click();
-  v->Button1Click();
+  v->Button1->Click();
   EXPECT_EQ(archivo_enmascarado("Replanteo.DAT"),
             std::string(kTitulos) +
                 "  SUP  10     150.000   1002.500     50.000      0.000  101.500    2.500  101.575"
                 "    1.000    2.000    3.000     <fecha> <hora>\r\n"
                 "  SUP  10     150.000    999.000     50.000      0.000  101.500   -1.000  101.520"
                 "    1.000    2.000    3.000     <fecha> <hora>\r\n");
+  EXPECT_EQ(v->ValueListEditor1->Cells(1, 7), "101.520");
   EXPECT_TRUE(mensajes().empty());
 
-  // Another name gives another file, with its titles; a number wider than its column widens it.
+  // Another name gives another file, with its titles; a result typed over is computed again.
   v->Edit1->Text = "Otro.DAT";
   v->ValueListEditor1->SetCell(1, 3, "123456789.5");
-  v->Button1Click();
+  v->Button1->Click();
   EXPECT_EQ(archivo_enmascarado("Otro.DAT"),
             std::string(kTitulos) +
-                "  SUP  10     150.000 123456789.500     50.000      0.000  101.500   -1.000  "
+                "  SUP  10     150.000    999.000     50.000      0.000  101.500   -1.000  "
                 "101.520    1.000    2.000    3.000     <fecha> <hora>\r\n");
 }
 
-TEST_F(VentanaReplanteo, MandarAArchivoRechazaSinEscribirNada) {
+// Each typed field against the slips a careless user types, through both presses: the refusal
+// names the field by its caption and marks it, the results shown go and the result file keeps its
+// bytes. The chainage must lie between the "PK Min" and "PK Max" shown for the axis.
+TEST_F(VentanaReplanteo, CadaCampoRechazaLoQueNoEsUnNumeroDeSuRangoSinEscribir) {
   v->RadioGroup1Click();
-  // No axis chosen.
-  v->Button1Click();
-  EXPECT_EQ(mensajes(), std::vector<std::string>{"El número del eje no es válido."});
-  // An axis but no chainage, then no results yet.
-  elige_eje("2");
+  elige_eje("10");
+  v->ValueListEditor1->SetCell(1, 1, "150");
+  v->Button1->Click();
+  ASSERT_TRUE(mensajes().empty());
+  const std::string antes = lee_bytes("Replanteo.DAT");
+  ASSERT_FALSE(antes.empty());
+  ASSERT_EQ(v->Label1->Caption, "PK Min = 100.000 | PK Max = 300.000");
+
+  using prueba_campos::rechazo;
+  struct Fila {
+    int fila;
+    prueba_campos::CampoTecleado campo;
+    std::vector<std::pair<std::string, std::string>> mas;
+  };
+  const prueba_campos::CampoTecleado pk{"P.K. del Eje", "un número entre 100 y 300",
+                                        "un número entre 100 y 300"};
+  const prueba_campos::CampoTecleado d{"d (Dcha.>0)", "un número entre -1000 y 1000",
+                                       "un número entre -1000 y 1000", true, true};
+  const Fila filas[] = {
+      {1, pk,
+       {{"12 0", rechazo(pk.campo, "12 0", pk.admite)},
+        {"-50", rechazo(pk.campo, "-50", pk.admite)},
+        {"99.999", rechazo(pk.campo, "99.999", pk.admite)},
+        {"300.5", rechazo(pk.campo, "300.5", pk.admite)}}},
+      {2, d, {{"1500", rechazo(d.campo, "1500", d.admite)}}},
+  };
+  auto pulsa_ambos = [&](const std::string& mensaje, const ui::Control& marcado) {
+    for (ui::Button* boton : {static_cast<ui::Button*>(v->BitBtn1), v->Button1}) {
+      SCOPED_TRACE(boton->Caption);
+      v->ValueListEditor1->SetCell(1, 3, "1002.500");
+      ui::servicios_registrados().limpia();
+      boton->Click();
+      EXPECT_EQ(mensajes(), std::vector<std::string>{mensaje});
+      EXPECT_TRUE(ui::campo_marcado(marcado));
+      EXPECT_EQ(resultados(), std::vector<std::string>(8, ""));
+    }
+  };
+  for (const Fila& f : filas) {
+    const std::string bueno = v->ValueListEditor1->Cells(1, f.fila);
+    auto casos = prueba_campos::deslices(f.campo);
+    casos.insert(casos.end(), f.mas.begin(), f.mas.end());
+    for (const auto& [texto, mensaje] : casos) {
+      SCOPED_TRACE(f.campo.campo + " = \"" + texto + "\"");
+      v->ValueListEditor1->SetCell(1, f.fila, texto);
+      pulsa_ambos(mensaje, *v->ValueListEditor1);
+    }
+    v->ValueListEditor1->SetCell(1, f.fila, bueno);
+  }
+  // The axis, typed in its box: a whole number among the twelve listed.
+  const prueba_campos::CampoTecleado eje = prueba_campos::entero_de("Nº del EJE", 1, 12);
+  auto casos = prueba_campos::deslices(eje);
+  casos.emplace_back("13", rechazo(eje.campo, "13", eje.admite));
+  casos.emplace_back("1 0", rechazo(eje.campo, "1 0", eje.admite));
+  for (const auto& [texto, mensaje] : casos) {
+    SCOPED_TRACE("eje \"" + texto + "\"");
+    v->ComboBox1->escribe(texto);
+    pulsa_ambos(mensaje, *v->ComboBox1);
+  }
+  EXPECT_EQ(lee_bytes("Replanteo.DAT"), antes);
+
+  // Read well again, each field loses its mark and the press writes.
+  v->ComboBox1->escribe(" 10 ");
   ui::servicios_registrados().limpia();
-  v->Button1Click();
-  EXPECT_EQ(mensajes(),
-            std::vector<std::string>{"El valor de \"P.K. del Eje\" no es un número válido."});
-  v->ValueListEditor1->SetCell(1, 1, "100");
+  v->Button1->Click();
+  EXPECT_TRUE(mensajes().empty());
+  EXPECT_FALSE(ui::campo_marcado(*v->ComboBox1));
+  EXPECT_FALSE(ui::campo_marcado(*v->ValueListEditor1));
+  EXPECT_EQ(lee_bytes("Replanteo.DAT").size(), 2 * antes.size() - std::string(kTitulos).size());
+}
+
+TEST_F(VentanaReplanteo, SinEleccionDeFamiliaNiPuntoDeLaRasanteNoSeEscribe) {
+  v->RadioGroup1Click();
+  elige_eje("1");
+  v->ValueListEditor1->SetCell(1, 1, "20");
+  // No family chosen.
+  v->RadioGroup1->ItemIndex = -1;
+  v->Button1->Click();
+  EXPECT_EQ(mensajes(), std::vector<std::string>{"Elija el eje superior o el inferior."});
+  // The upper family's alignment cut short at chainage 15: axis 1 (chainages 10 to 210) has a
+  // plan point at 20 but no elevation.
+  v->RadioGroup1->ItemIndex = 0;
+  escribe_bytes("obra.CPA", std::regex_replace(proyecto(), std::regex("1000\\.0 110\\.0"),
+                                               "15.0 100.15"));
   ui::servicios_registrados().limpia();
-  v->Button1Click();
-  EXPECT_EQ(mensajes(), std::vector<std::string>{"El valor de \"X\" no es un número válido."});
-  // Results, then one cell spoilt.
-  v->BitBtn1Click();
-  v->ValueListEditor1->SetCell(1, 10, "3,0x");
-  ui::servicios_registrados().limpia();
-  v->Button1Click();
-  EXPECT_EQ(mensajes(),
-            std::vector<std::string>{"El valor de \"PerDer[%]\" no es un número válido."});
-  // An axis number beyond the table.
-  v->ValueListEditor1->SetCell(1, 10, "3.00");
-  v->ComboBox1->escribe("31");
-  ui::servicios_registrados().limpia();
-  v->Button1Click();
-  EXPECT_EQ(mensajes(), std::vector<std::string>{"El número del eje no es válido."});
+  v->Button1->Click();
+  EXPECT_EQ(mensajes(), std::vector<std::string>{
+                            "La rasante del eje 1 no llega al P.K. 20.000: no hay cota ni "
+                            "pendiente."});
+  EXPECT_EQ(resultados(), std::vector<std::string>(8, ""));
   EXPECT_FALSE(std::filesystem::exists(host("Replanteo.DAT")));
 }
 

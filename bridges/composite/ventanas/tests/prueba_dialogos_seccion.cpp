@@ -1,9 +1,9 @@
 // The single-section windows of the composite-bridge program driven headlessly on the job of
 // data/zevu (three section types; section 2 has six parts, its slab b1 = 300 cm) with the
 // structural-steel line of the post-process (fy 3550 kg/cm2, γ 1.1, E 2100000 kg/cm2): their
-// texts, the section read by "Continuar", the input that does not convert, a section that is not
-// in the file leaving the analysis as it was, the concrete law chosen, the bending sense of the
-// ultimate moment and the moment-curvature files.
+// texts, the section read by "Continuar", every field refused by its caption when it is not a
+// number of its range, a section that is not in the file leaving the analysis as it was, the
+// concrete law chosen, the bending sense of the ultimate moment and the moment-curvature files.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,9 @@
 #include "bridges/composite/ventanas_motor_mixta.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/tests/ayuda_ui.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -90,7 +92,7 @@ TEST_F(DialogosSeccion, LasVentanasEmpiezanConSusTextos) {
       {f8.Edit2->Text, "10"},
       {f8.Button1->Caption, "Continuar"},
       {f9.Caption, "Momento de agotamiento"},
-      {f9.Label1->Caption, "Axil de cálculo [t] :"},
+      {f9.Label1->Caption, "Axil de cálculo [t] (Comp.<0) :"},
       {f9.Edit1->Text, "0"},
       {f9.Label2->Caption, "¿Flexión Positiva (1) o negativa (2)?"},
       {f9.Edit2->Text, "1"},
@@ -101,7 +103,7 @@ TEST_F(DialogosSeccion, LasVentanasEmpiezanConSusTextos) {
       {f10.RadioGroup1->Items[1], "Parabólico"},
       {f10.Button1->Caption, "Continuar"},
       {f11.Caption, "RUd - Diagrama Momento Curvatura - Datos"},
-      {f11.Label1->Caption, "Axil de Cálculo [t] :"},
+      {f11.Label1->Caption, "Axil de Cálculo [t] (Comp.<0) :"},
       {f11.Edit1->Text, "0"},
       {f11.Label2->Caption, "¿Flexión positiva (1) o negativa (2)?"},
       {f11.Edit2->Text, "1"},
@@ -162,37 +164,67 @@ TEST_F(DialogosSeccion, UnaSeccionQueNoEstaDejaLaDelAnalisisComoEstaba) {
   EXPECT_DOUBLE_EQ(SeccionMixtaActual.area, antes.area);
 }
 
-TEST_F(DialogosSeccion, UnCampoQueNoEsNumeroAvisaYNoEjecutaNada) {
+// Every field of the three windows against the slips a careless user types: each refused by its
+// caption and marked, the window open, the analysis, the results box and the files untouched.
+TEST_F(DialogosSeccion, CadaCampoRechazaLoQueNoEsUnNumeroDeSuRango) {
   dialogos_elige("1");
+  const int partes = SeccionMixtaActual.n_partes;
+  ASSERT_GE(partes, 2);
   bc::TQVpZEVU8Form8 f8;
   bc::TQVpZEVU9Form9 f9;
   bc::TQVpZEVU11Form11 f11;
+  using prueba_campos::CampoTecleado;
+  using prueba_campos::rechazo;
+  const CampoTecleado axil{"", "un número entre -1000000 y 1000000",
+                           "un número entre -1000000 y 1000000", true, true};
+  auto con_nombre = [](CampoTecleado c, const std::string& nombre) {
+    c.campo = nombre;
+    return c;
+  };
   struct Caso {
-    const char* descripcion;
     ui::Form& ventana;
     ui::Edit& campo;
-    const char* texto;
+    CampoTecleado tecleado;
     ui::Button& boton;
+    std::vector<std::pair<std::string, std::string>> mas;
   };
+  const CampoTecleado signo9 =
+      prueba_campos::entero_de("¿Flexión Positiva (1) o negativa (2)?", 1, 2);
+  const CampoTecleado signo11 =
+      prueba_campos::entero_de("¿Flexión positiva (1) o negativa (2)?", 1, 2);
+  const CampoTecleado parte = prueba_campos::entero_de("Sección parcial de referencia", 1, partes);
+  const CampoTecleado longitud{"Longitud entre panales [m]",
+                               "un número mayor que 0 y no mayor que 1000",
+                               "un número mayor que 0 y no mayor que 1000"};
   const Caso casos[] = {
-      {"número de sección con decimales", f8, *f8.Edit1, "1.5", *f8.Button1},
-      {"número de sección vacío", f8, *f8.Edit1, "", *f8.Button1},
-      {"longitud con coma", f8, *f8.Edit2, "10,5", *f8.Button1},
-      {"axil del momento último", f9, *f9.Edit1, "abc", *f9.Button1},
-      {"axil del diagrama momento-curvatura", f11, *f11.Edit1, "1e", *f11.Button1},
-      {"parte de referencia", f11, *f11.Edit3, "x", *f11.Button1},
+      {f8,
+       *f8.Edit1,
+       prueba_campos::entero_desde("Número de la sección", 1),
+       *f8.Button1,
+       {{"1.5", rechazo("Número de la sección", "1.5", "un número entero mayor o igual que 1")}}},
+      {f8, *f8.Edit2, longitud, *f8.Button1, {}},
+      {f9, *f9.Edit1, con_nombre(axil, "Axil de cálculo [t] (Comp.<0)"), *f9.Button1, {}},
+      {f9, *f9.Edit2, signo9, *f9.Button1, {{"3", rechazo(signo9.campo, "3", signo9.admite)}}},
+      {f11, *f11.Edit1, con_nombre(axil, "Axil de Cálculo [t] (Comp.<0)"), *f11.Button1, {}},
+      {f11,
+       *f11.Edit2,
+       signo11,
+       *f11.Button1,
+       {{"3", rechazo(signo11.campo, "3", signo11.admite)}}},
+      {f11,
+       *f11.Edit3,
+       parte,
+       *f11.Button1,
+       {{std::to_string(partes + 1),
+         rechazo(parte.campo, std::to_string(partes + 1), parte.admite)}}},
   };
   const double momento = SeccionMixtaActual.momento_ultimo;
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.descripcion);
-    registro.limpia();
-    const std::string antes = c.campo.Text;
+    SCOPED_TRACE(c.tecleado.campo);
     c.ventana.Show();
-    c.campo.escribe(c.texto);
-    c.boton.Click();
-    EXPECT_EQ(registro.avisos(), std::vector<std::string>{"¡Error en las introducción de datos!"});
+    prueba_campos::comprueba_deslices(
+        registro, c.campo, c.tecleado, [&] { c.boton.Click(); }, c.mas);
     EXPECT_TRUE(c.ventana.Visible);
-    c.campo.escribe(antes);
   }
   EXPECT_EQ(NumeroSeccionActual, 1);
   EXPECT_DOUBLE_EQ(LongitudPanel, 1000.0);
@@ -221,7 +253,7 @@ TEST_F(DialogosSeccion, ElTipoDeDiagramaFijaLaLeyDelHormigon) {
   }
 }
 
-TEST_F(DialogosSeccion, SoloUnDosEnElSignoEsFlexionNegativa) {
+TEST_F(DialogosSeccion, UnoEnElSignoEsFlexionPositivaYDosNegativa) {
   dialogos_elige("1");
   const seccion_mixta descargada = SeccionMixtaActual;
   // The engine's windows as the program installs them: the search shows its progress window.
@@ -235,7 +267,7 @@ TEST_F(DialogosSeccion, SoloUnDosEnElSignoEsFlexionNegativa) {
     const char* signo;
     bool positiva;
   };
-  const Caso casos[] = {{"1", true}, {"3", true}, {"", true}, {" 2", true}, {"2", false}};
+  const Caso casos[] = {{"1", true}, {" 1 ", true}, {" 2", false}, {"2", false}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string("signo \"") + c.signo + "\"");
     SeccionMixtaActual = descargada;

@@ -20,7 +20,9 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/tests/ayuda_ui.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -375,24 +377,35 @@ TEST_F(rg_Graficos, LaFaseDeLaBarraBorraYLaDelDialogoDibujaEncima) {
                 .count(rg_segmento(0, -0.01 / 1.6, 1, -100 / 1.6, yp, yn)),
             1u);
 
+  // The dialog's phase, typed wrong, is refused naming it; nothing is drawn and the dialog stays.
   TFasePCQVp2F dialogo;
-  struct Caso {
-    int fases;
-    const char* texto;
-    bool dibuja;
-  };
-  for (const Caso& c : {Caso{2, "0", false}, Caso{2, "-1", false}, Caso{2, "3", false},
-                        Caso{2, "dos", false}, Caso{0, "1", false}, Caso{2, "2", true}}) {
-    borra_grafico(ventana);
-    marca();
-    NumFasesGrafico = c.fases;
-    dialogo.Edit1->Text = c.texto;
-    dialogo.BitBtn1->Click();
-    EXPECT_TRUE(con_marca()) << c.texto;
-    EXPECT_EQ(rg_escrito("CONTROL DE TENSIONES FASE 2 DEL PROCESO CONSTRUCTIVO"), c.dibuja)
-        << c.texto;
-  }
+  dialogo.Show();
+  borra_grafico(ventana);
+  marca();
+  const prueba_campos::CampoTecleado fase = prueba_campos::entero_de("¿Nº de la  Fase?", 1, 2);
+  dialogo.Edit1->Text = "2";
+  prueba_campos::comprueba_deslices(
+      registro, *dialogo.Edit1, fase, [&] { dialogo.BitBtn1->Click(); },
+      {{"3", prueba_campos::rechazo(fase.campo, "3", fase.admite)},
+       {"2 0", prueba_campos::rechazo(fase.campo, "2 0", fase.admite)}});
+  EXPECT_TRUE(dialogo.Visible);
+  EXPECT_FALSE(rg_escrito("CONTROL DE TENSIONES FASE 2 DEL PROCESO CONSTRUCTIVO"));
+  // Without phases the dialog only closes, whatever it holds.
+  registro.limpia();
+  NumFasesGrafico = 0;
+  dialogo.Edit1->Text = "abc";
+  dialogo.BitBtn1->Click();
   EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_FALSE(dialogo.Visible);
+  // A phase of the job draws over what the image holds.
+  NumFasesGrafico = 2;
+  dialogo.Show();
+  dialogo.Edit1->Text = " 2 ";
+  dialogo.BitBtn1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_FALSE(dialogo.Visible);
+  EXPECT_TRUE(con_marca());
+  EXPECT_TRUE(rg_escrito("CONTROL DE TENSIONES FASE 2 DEL PROCESO CONSTRUCTIVO"));
 }
 
 // Opened without a job, or with a job but no intervals, every graph item says so once and opens

@@ -11,7 +11,9 @@
 #include "bridges/composite/ventanas/visor_listados_zevu.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/tests/ayuda_ui.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -134,7 +136,7 @@ TEST_F(VisorListados, UnListadoQueFaltaAvisaYDejaElAnteriorEnPantalla) {
   EXPECT_EQ(visor.Label1->Caption, etiqueta);
 }
 
-TEST_F(VisorListados, ElDialogoDeFaseBuscaLaFaseTalComoSeEscribe) {
+TEST_F(VisorListados, ElDialogoDeFaseBuscaElListadoDeLaFaseLeida) {
   visor.elemento("ensiones1")->Click();
   EXPECT_TRUE(fase.Visible);
   EXPECT_EQ(fase.Label1->Caption, "Fase Nº ");
@@ -147,7 +149,7 @@ TEST_F(VisorListados, ElDialogoDeFaseBuscaLaFaseTalComoSeEscribe) {
     const char* texto;    // typed in the dialog
     const char* archivo;  // the file it loads
   };
-  const Caso casos[] = {{"3", "PUENTER.F3"}, {" 3", "PUENTER.F 3"}, {"12", "PUENTER.F12"}};
+  const Caso casos[] = {{"3", "PUENTER.F3"}, {" 3 ", "PUENTER.F3"}, {"12", "PUENTER.F12"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);
     visor_escribe(c.archivo, {std::string("fase ") + c.archivo});
@@ -159,7 +161,15 @@ TEST_F(VisorListados, ElDialogoDeFaseBuscaLaFaseTalComoSeEscribe) {
   }
   EXPECT_EQ(registro.avisos(), std::vector<std::string>{});
 
+  // A phase that is not one is refused naming the field; the viewer keeps its listing.
+  prueba_campos::comprueba_deslices(registro, *fase.Edit1,
+                                    prueba_campos::entero_desde("Fase Nº", 1),
+                                    [&] { fase.Button1->Click(); });
+  EXPECT_EQ(visor_lineas(), std::vector<std::string>{"fase PUENTER.F12"});
+  EXPECT_TRUE(fase.Visible);
+
   // A phase without its listing.
+  registro.limpia();
   fase.Edit1->escribe("7");
   fase.Button1->Click();
   EXPECT_EQ(registro.avisos(), std::vector<std::string>{"No se encontró en fichero " +

@@ -23,7 +23,9 @@
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ui/aplicacion.hpp"
 #include "ui/lienzo.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -373,7 +375,8 @@ TEST_F(esc_Elegir, VentanaDelPrograma) {
   muestra_elegir_seccion_bj();
   EXPECT_EQ(lista, secciones_criticas_bj(3));
   EXPECT_TRUE(abierta);
-  EXPECT_EQ(esc_avisos(), std::vector<std::string>{kVanoMayorQueVanosBJ});
+  EXPECT_EQ(esc_avisos(), std::vector<std::string>{prueba_campos::rechazo(
+                              "Vano", "4", "un número entero de 1 a 3")});
   EXPECT_TRUE(esc_textos_imagen().empty());
   EXPECT_EQ(FichaResultados->Label1->Caption, "antes");
 
@@ -397,6 +400,30 @@ TEST_F(esc_Elegir, VentanaDelPrograma) {
   for (const std::string& t : esc_textos_imagen())
     titulo = titulo || t.find("Vano 2. Sección 3") != std::string::npos;
   EXPECT_TRUE(titulo);
+}
+
+// The span and section typed (or pasted past the key filter) against the slips a careless user
+// types: each refused by its caption within the deck's numbers, the field marked, the chooser open
+// and nothing drawn.
+TEST_F(esc_Elegir, NumerosTecleadosEnterosYDentroDelTablero) {
+  using namespace bridges::twin_girder;
+  ASSERT_NE(arranca_bijacena_bj(), nullptr);
+  TElegirSec& e = *ElegirSec;
+  esc_obra(3, 4, esc_listado(3, 4));
+  e.RadioGroup1->elige(1);
+  e.Edit1->Text = "2";
+  e.Edit2->Text = "3";
+  using prueba_campos::rechazo;
+  const prueba_campos::CampoTecleado vano = prueba_campos::entero_de("Vano", 1, 3);
+  const prueba_campos::CampoTecleado seccion = prueba_campos::entero_de("Sección", 1, 5);
+  auto pulsa = [&] { e.Continuar->Click(); };
+  prueba_campos::comprueba_deslices(ui::servicios_registrados(), *e.Edit1, vano, pulsa,
+                                    {{"4", rechazo("Vano", "4", vano.admite)}});
+  prueba_campos::comprueba_deslices(ui::servicios_registrados(), *e.Edit2, seccion, pulsa,
+                                    {{"6", rechazo("Sección", "6", seccion.admite)},
+                                     {"3 1", rechazo("Sección", "3 1", seccion.admite)}});
+  EXPECT_EQ(e.ModalResult, ui::mrNone);
+  EXPECT_TRUE(esc_textos_imagen().empty());
 }
 
 }  // namespace
