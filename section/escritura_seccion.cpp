@@ -348,6 +348,15 @@ std::string texto_chapa_golt(const parte& p) {
 void TSeccion::EscribeSeccionGolt(bool ConvierteTrapecios, bool EnAuxiliar) {
   const std::string ruta =
       carpeta_seccion + (EnAuxiliar ? "Auxiliar\\" : "") + datos.nombre + ".SEC";
+  for (int k = 1; k <= datos.num_partes; ++k) normaliza_parte(*this, k, ConvierteTrapecios);
+  const seccion archivo = seccion_en_archivo(*this);
+  // The properties are worked out before the file is made, so that a section whose properties
+  // cannot be had (a law without modulus) leaves the file as it was. A section without parts, or
+  // without area (the lines of a stress diagram), has no centroid: it writes 0 for all three.
+  const double area = datos.num_partes == 0 ? 0.0 : CalculaArea();
+  const double iy = area == 0.0 ? 0.0 : CalculaInerciaY();
+  const double iz = area == 0.0 ? 0.0 : CalculaInerciaZ();
+
   TArchivoTexto f;
   crea_archivo(f, ruta);
   f.escribe_linea("GOLT");
@@ -355,14 +364,7 @@ void TSeccion::EscribeSeccionGolt(bool ConvierteTrapecios, bool EnAuxiliar) {
   f.escribe_linea(datos.nombre);
   f.escribe_linea(datos.tipo);
   f.escribe_linea(entero_a_texto(datos.num_partes));
-  for (int k = 1; k <= datos.num_partes; ++k) normaliza_parte(*this, k, ConvierteTrapecios);
-  const seccion archivo = seccion_en_archivo(*this);
   for (int k = 1; k <= archivo.num_partes; ++k) escribe_bloque_parte(f, archivo.partes[k]);
-  // A section without parts has no properties.
-  const bool vacia = datos.num_partes == 0;
-  const double area = vacia ? 0.0 : CalculaArea();
-  const double iy = vacia ? 0.0 : CalculaInerciaY();
-  const double iz = vacia ? 0.0 : CalculaInerciaZ();
   f.escribe_linea(formatea_fijo(area, 4, 1) + " " + formatea_fijo(iy, 5, 1) + " 1 1 1 1 1 " +
                   formatea_fijo(iz, 5, 1));
   f.escribe_linea("1 1 1 1 1 1 1 1 1");

@@ -9,13 +9,16 @@
 //   <number of parts>
 //   per part: <kind> <value> <plate text> / count line / geometry / "<eps> <curv> G|<group>" /
 //             <material>
-//   <area> <Iy> 1 1 1 1 1 <Iz>
+//   <area> <Iy> 1 1 1 1 1 <Iz>          (all three 0 for a section without parts or without
+//                                        area, such as the lines of a stress diagram)
 //   1 1 1 1 1 1 1 1 1
 //   for a section that holds links, the block "[CERCOS mm m]" as the reader takes it: the count,
 //   then per link "Valor 1=", "Valor 2=", "Indices=", "Lista 1=", "Lista 2=" (comma lists) and
 //   "Marca=" (H or -), the reals in the general format;
 //   and, for type "Gen", the primary-data block.
-// Every number is written with the point as decimal separator, whatever the locale.
+// Every number is written with the point as decimal separator, whatever the locale. The closing
+// line's properties are worked out before the file is made: a section whose properties cannot be
+// had (a first law without modulus) ends the request and leaves the file as it was.
 //
 // What is written reads back to the section held: the points go back to the file's coordinates
 // first (TSeccion::origen_puntos: a "Gen" or "Cir" section read from its file is turned over

@@ -98,6 +98,16 @@ struct RegistroFilasIdaVuelta {
   }
 };
 
+// The files of the repository's data folder whose extension is `extension` (letter case aside,
+// with its point: ".MAT"), relative to the repository ("data/Materiales/HA-30.MAT"), in name
+// order: the real start files of the rows of a kind.
+std::vector<std::string> archivos_de_datos(const std::string& extension);
+// A row name made of a path: its letters and digits, every other character "_".
+std::string nombre_fila_de_ruta(const std::string& ruta);
+// The folder (without its last "\") and the name of a file in the system's form.
+std::string carpeta_de_archivo(const std::string& archivo);
+std::string nombre_de_archivo(const std::string& archivo);
+
 // The differences between two readings, one line each ("" when none): a field whose number or
 // text differs beyond the tolerance of the first trip (`tolerancias`, none on the second), and
 // the fields one reading has and the other lacks. At most `maximo` lines, then a count of the

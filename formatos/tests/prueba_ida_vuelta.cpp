@@ -24,6 +24,36 @@
 //   time-dependent run's restart forces (.EST), actualiza_estado_secciones_est ->
 //     lee_esfuerzos_seccion_est (vasmo/engine/fisuracion_vasmo): N, V and M of every bar section,
 //     3 decimals.
+//   section files (.sec, .SEC), TSeccion::EscribeSeccionGolt -> TSeccion::LeeArchivoSec and the
+//     older programs' lee_seccion_y_materiales (section/): every field of the head, of every part
+//     and of the links, the closing lines, the laws the parts take; the object reader's origin
+//     and reference values. Start files: every section file of data/, and what each other writer
+//     writes: crossbeams, precast beams (also read by the section engine's reader, as the beam
+//     bridge reads them), footings, pier type sections, the time-dependent model's ST<k>.SEC and
+//     the three diagrams written as sections. Points, centre and top level to 1e-9 m (the
+//     handbook centres each reading on its centroid), trapezoid widths and depths to 10 decimals;
+//     an outline's repeated closing point, a secondary kind by what it means (web, tube, neither)
+//     and the closing lines, which the handbook's writer fills with the section's own properties.
+//   material laws (.MAT), TMateriales::EscribeMaterial -> TMateriales::LeeMaterial and the older
+//     programs' lee_material_procedural (section/materiales): modulus, both branches, strength,
+//     coefficients, weight and the thickness table. Start files: every law file of data/, and a
+//     structural steel with its thickness table (3 decimals, strains 6, table steps 2 in mm and
+//     MPa).
+//   handbook's project file (.GOLT), escribe_archivo_proyecto -> the block readers of opening a
+//     project (handbook/proyectos): title, language, code and sub-entry, the analysis bar length
+//     and the two diagram point counts. Start files: the example project, a new project's file
+//     (lineas_archivo_proyecto) and files with bar lengths of 0.125 m and 0.004 m.
+//   frame files (.eDAT), TEstructura::EscribeEstructura -> TEstructura::LeeEstructura (frame/):
+//     counts and groups; each bar's name, group, ends (3 decimals) and support springs (3
+//     decimals), end connections, section names, E, G and station properties; each node with its
+//     springs and incidences. Start files: the beam-bridge example's deck and a frame whose lines
+//     take every branch of the reader (hinges, connection springs, moduli, one or three sections,
+//     a missing one, none).
+//   frame files of the handbook's frame pages (.eDAT with the frame type, bar-group and load
+//     blocks), GrabaArchivoPorticoComo -> AbreArchivoPortico (handbook/ventanas/porticos): the
+//     model as above, the frame type, every bar group and every load (4 decimals). Start files:
+//     the beam-bridge deck opened and saved, a template's portal with a hinge, a connection spring
+//     and loads. Not in the sanitizer tree, which builds no window library.
 // Rows written from another model (no writer takes the reader's tables): what the reader fills is
 // compared with the model written.
 //   non-linear model (.XMAT) of a frame, TEstructura::EscribeXmat -> lee_estructura_xmat,
@@ -32,11 +62,6 @@
 //     distributed loads of each phase (3 decimals).
 //   non-linear model (.XMAT) of a time-dependent model, exporta_modelo_xmat -> the same readers:
 //     nodes, bars, supports, the section types of each bar (the model has no loads for it).
-//
-// Kinds whose rows join later, each in a file of its own here: section files (.sec, .SEC; the
-// section writers, the pier sections, the time-dependent model's ST<k>.SEC, the diagrams written
-// as sections), frame files (.eDAT, with the blocks of the handbook's frame pages), material laws
-// (.MAT) and the handbook's project file (.GOLT).
 //
 // Written by one program and read by another, or by a later step of the same program, from values
 // that step computed (no writer takes what the reader fills): each is written and read back by the
@@ -70,6 +95,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +107,7 @@
 
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "common/texto.hpp"
 #include "formatos/tests/ayuda_ida_vuelta.hpp"
 
 namespace ida_vuelta {
@@ -103,6 +131,33 @@ std::string valor_de(const Campo& c) {
 }
 
 }  // namespace
+
+std::vector<std::string> archivos_de_datos(const std::string& extension) {
+  namespace fs = std::filesystem;
+  const fs::path raiz(RAIZ_FUENTES);
+  std::vector<std::string> archivos;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(raiz / "data"))
+    if (e.is_regular_file() && iguales_sin_mayusculas(e.path().extension().string(), extension))
+      archivos.push_back(fs::relative(e.path(), raiz).generic_string());
+  std::sort(archivos.begin(), archivos.end());
+  return archivos;
+}
+
+std::string nombre_fila_de_ruta(const std::string& ruta) {
+  std::string nombre = ruta;
+  for (char& c : nombre)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return nombre;
+}
+
+std::string carpeta_de_archivo(const std::string& archivo) {
+  const std::size_t barra = archivo.find_last_of('\\');
+  return barra == std::string::npos ? std::string() : archivo.substr(0, barra);
+}
+
+std::string nombre_de_archivo(const std::string& archivo) {
+  return archivo.substr(archivo.find_last_of('\\') + 1);
+}
 
 std::string diferencias(const Campos& antes, const Campos& despues,
                         const std::vector<Tolerancia>& tolerancias, int maximo) {

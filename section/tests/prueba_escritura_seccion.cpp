@@ -270,6 +270,36 @@ TEST_F(EscrituraSeccion, SeccionSinPartes) {
                     "1 1 1 1 1 1 1 1 1"}));
 }
 
+// A section of lines only (the axis and the bars of a stress diagram, closed on their first point
+// as the reader holds them) has no area and no centroid: it is written with zero properties, as
+// one without parts, and reads back whole.
+// A section whose properties cannot be had (its first law has no modulus) ends the request
+// before its file is made: the file it would replace keeps its bytes.
+TEST_F(EscrituraSeccion, SinAreaEscribePropiedadesNulasYUnFalloNoTocaElArchivo) {
+  TSeccion lineas = nueva("Lineas", "Pten");
+  ley(lineas, 1, "HA-30");
+  anade_parte(lineas, u'X', 1, {{0.0, 0.0}, {0.0, 0.5}, {0.0, 0.0}}).material = "HA-30";
+  anade_parte(lineas, u'X', 1, {{0.0, 0.05}, {-0.165, 0.05}, {0.0, 0.05}}).material = "HA-30";
+  lineas.EscribeSeccionGolt(false, false);
+  const Lineas l = lineas_de("Lineas.SEC");
+  ASSERT_GE(l.size(), 2u);
+  EXPECT_EQ(l[l.size() - 2], "0.0000 0.00000 1 1 1 1 1 0.00000");
+  TSeccion leida = nueva("", "");
+  leida.nombre_archivo = "Lineas";
+  ASSERT_TRUE(leida.LeeArchivoSec(false, "", false, false));
+  ASSERT_EQ(leida.datos.num_partes, 2);
+  EXPECT_DOUBLE_EQ(leida.datos.partes[2].y[2], -0.165);
+
+  TSeccion s = nueva("Rectangulo", "PMet");
+  ley(s, 1, "HA-30");
+  anade_rectangulo(s, 1, 0.0, 0.0, 0.3, 0.5).material = "HA-30";
+  s.EscribeSeccionGolt(false, false);
+  const std::string antes = lee_bytes("Rectangulo.SEC");
+  s.materiales.leyes[1].modulo = 0.0;
+  EXPECT_THROW(s.EscribeSeccionGolt(false, false), ErrorCalculo);
+  EXPECT_EQ(lee_bytes("Rectangulo.SEC"), antes);
+}
+
 TEST_F(EscrituraSeccion, NormalizaLasPartesEnLaPropiaSeccion) {
   TSeccion s = nueva("Normaliza", "PMet");
   ley(s, 1, "HA-30");
