@@ -549,10 +549,17 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
   if (tipo_con_z_hacia_arriba(datos.tipo)) InvierteOrdenadas();
   if (datos.tipo != "PDef" && datos.tipo != "Pten" && !ConservaAbscisas) CentraAbscisas();
 
+  // The outlines are checked before any centroid is taken of them (the check does not depend on
+  // where the origin stands).
+  comprueba_contornos_seccion(datos, ruta);
+
   // Centring on the centroid moves every part alike, so that the section keeps its shape and its
   // properties about the centroid; a trapezoid stack also takes its new top level
-  // (DesplazaPuntos).
-  if (centrar) DesplazaPuntos(CalculaYg(0.0, 0.0, 0.0), CalculaZg(0.0, 0.0, 0.0));
+  // (DesplazaPuntos). A section without area has no centroid: its message names the file.
+  if (centrar) {
+    if (CalculaArea() == 0.0) comprueba_area_seccion(*this, ruta);
+    DesplazaPuntos(CalculaYg(0.0, 0.0, 0.0), CalculaZg(0.0, 0.0, 0.0));
+  }
 
   // The first part's law is the reference of the homogenisation; a section without parts has none.
   modulo_referencia =
@@ -561,7 +568,6 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
   const bool resultado = marca_inactivas(datos, inactivas);
 
   if (ajustar_espesores) AjustaLeyesEspesor();
-  comprueba_contornos_seccion(datos, ruta);
   return resultado;
 }
 

@@ -604,6 +604,24 @@ TEST_F(LecturaSeccion, MensajesDeError) {
   EXPECT_DOUBLE_EQ(s.datos.partes[2].y[1], 5.0);
 }
 
+// A section whose outline encloses nothing, read to be centred on its centroid: it has none, and
+// the message names the file and the cause instead of a bare division by zero.
+TEST_F(LecturaSeccion, CentrarUnaSeccionSinAreaNombraSuArchivo) {
+  escribe_seccion("Plana.sec",
+                  seccion_de_una_parte("PDef", parte_x("X 0.00", {"0 0", "1 0", "2 0"})));
+  TSeccion s;
+  try {
+    lee(s, "Plana", "", true);
+    ADD_FAILURE() << "sin error";
+  } catch (const ErrorCalculo& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "La sección " + prueba_en("Plana.sec") +
+                  " tiene un área de 0 cm2: sus contornos van en el sentido contrario al que pide "
+                  "su tipo (\"PDef\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no "
+                  "encierran área.");
+  }
+}
+
 // Counts at the edges of a whole number, negative ones among them, end the request in every
 // reader with the same message or range error, and never size or index anything by them. The
 // name line holds a NUL and a tab: each message shows them as escapes and goes on to the file.
