@@ -217,8 +217,9 @@ void abre_seccion_o_termina(TArchivoTexto& f, const std::string& ruta) {
 void busca_cabecera_o_avisa(TArchivoTexto& f, const std::string& ruta) {
   while (!f.fin_archivo())
     if (contiene(f.lee_linea(), kCabeceraSeccion)) return;
-  muestra_mensaje(std::string("Cabecera ") + kCabeceraSeccion + " no encontrada en " +
-                  texto_visible(ruta_pantalla(ruta)) + ".");
+  const std::string archivo = texto_visible(ruta_pantalla(ruta));
+  muestra_mensaje("Cabecera " + std::string(kCabeceraSeccion) + " no encontrada en " + archivo +
+                  ".");
 }
 
 // A number of the part line or the count line that does not read: the number reader's message
@@ -485,8 +486,9 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
     linea = f.lee_linea();
     separa_campos(linea, ' ', n, campos);
     int cuenta = 0;
-    lee_entero(campos[1], cuenta,
-               mensaje_linea_parte("Error en lectura del número de puntos", i, datos, ruta, linea));
+    lee_entero(
+        campos[1], cuenta,
+        mensaje_linea_parte("Error en lectura del número de puntos", i, datos, ruta, linea));
     p.tipo_secundario = primera_letra(campos[2]);
     p.factor = real_o_defecto(campos[3], 1.0);
 

@@ -849,9 +849,10 @@ TEST_F(LecturaSeccion, LectoresProceduralesMensajes) {
                                        std::string("Prueba\0x", 8)));
   avisos_registrados().limpia();
   EXPECT_THROW(lee_seccion_y_materiales(sistema(), carpeta_datos(), "Ysup", sec, leyes), Detencion);
-  EXPECT_EQ(textos(), (std::vector<std::string>{
-                          "Error al leer ysup de la parte 1 de la Sección Prueba\\x00x del archivo " +
-                          ruta_pantalla(sistema("Ysup.sec")) + " . Linea: X 0,5"}));
+  EXPECT_EQ(textos(),
+            (std::vector<std::string>{"Error al leer ysup de la parte 1 de la Sección "
+                                      "Prueba\\x00x del archivo " +
+                                      ruta_pantalla(sistema("Ysup.sec")) + " . Linea: X 0,5"}));
 }
 
 }  // namespace

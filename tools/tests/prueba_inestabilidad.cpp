@@ -105,7 +105,7 @@ TEST_F(TablaInteraccionPrueba, UnaFilaRecuperaElMomentoUltimoDeLaSeccion) {
   ASSERT_EQ(l.size(), 23u);
   EXPECT_EQ(l[0], "[nu|lambdai|mui kN kNm]");
   EXPECT_EQ(l[1], "...");
-  EXPECT_NEAR(tabla.rho, 100 * 6 * std::numbers::pi * 0.01 * 0.01 / (kB * kH), 1e-9);
+  EXPECT_NEAR(tabla.rho, 100 * 6 * M_PI * 0.01 * 0.01 / (kB * kH), 1e-9);
 
   // Independently: the section read afresh with 20 mm bars; Nref and Mref of the 0.40 x 0.50
   // concrete at 20000 kN/m2.
@@ -415,7 +415,7 @@ TEST_F(TablaInteraccionPrueba, LaColumnaModeloDaLaExcentricidadDeLaIntegracionAM
 // A compression beyond the section's squash load has no equilibrium, whatever an earlier diagram
 // left in the section's arrays.
 TEST_F(TablaInteraccionPrueba, SinCapacidadAxilLaColumnaModeloNoDaExcentricidad) {
-  const double Nc = kB * kH * 20000 + 6 * std::numbers::pi * 0.008 * 0.008 * 434782.609;  // 4524.6 kN
+  const double Nc = kB * kH * 20000 + 6 * M_PI * 0.008 * 0.008 * 434782.609;  // 4524.6 kN
   ASSERT_LT(Nc, 4600);
   pilar.seccion->LeeArchivoSec(true, "", false, true);
   pilar.seccion->DiagramaMomentoCurvatura(21, 'F', -2000);

@@ -211,7 +211,8 @@ TEST_F(PruebaLecturaXmat, UnHuecoQuitaSuAreaSeaCualSeaElSentidoDeSusPuntos) {
     hueca.insert(hueca.find(fin_parte) + fin_parte.size(),
                  "H 0.00\r\n4 hueco 1\r\n" + puntos + " 0   0   Predeformaciones\r\nHA-30\r\n");
     escribe_bytes("secciones/Hueca.sec", hueca);
-    escribe_modelo({{"Q Rect A 1 - 3", "Q Hueca A 1 - 3"}, {"Q Rect E 2 - 3", "Q Hueca E 1 - 3 G"}});
+    escribe_modelo(
+        {{"Q Rect A 1 - 3", "Q Hueca A 1 - 3"}, {"Q Rect E 2 - 3", "Q Hueca E 1 - 3 G"}});
     lee_estructura();
     EXPECT_TRUE(avisos().avisos.empty());
     const barra& b = Barras[1];
