@@ -8,6 +8,7 @@
 #include "common/numeros.hpp"
 #include "frame/archivo_estructura.hpp"
 #include "frame/estructura.hpp"
+#include "section/contornos_seccion.hpp"
 #include "section/seccion.hpp"
 
 namespace app {
@@ -50,6 +51,7 @@ double LeeEISeccion(TSeccion& seccion) {
     return 0.0;
   const std::string nombre = seccion.nombre_archivo;  // the reader adds ".sec" to it
   seccion.LeeArchivoSec(false, "", false, false);
+  comprueba_area_seccion(seccion);
   seccion.nombre_archivo = nombre;
   return seccion.CalculaInerciaY() * seccion.modulo_referencia;
 }

@@ -248,6 +248,20 @@ void TSeccion::ClasificaChapa(int n, double z_neutra, double curvatura, bool pla
   clase_b1 = clase_interna_flexion_elastica(fy, t, p.chapa_b1, def_otro / def_comp);
 }
 
+bool centroide_parte(const TSeccion& s, int n, double& yg, double& zg) {
+  if (n < 1 || n > std::min(s.datos.num_partes, kMaxPartes)) return false;
+  const parte& p = s.datos.partes[n];
+  const int cuenta = s.NumeroPuntosParte(n);
+  const auto momento = [&](int i, int j) {
+    return calcula_momento_parte(p.tipo, cuenta, p.y, p.diametro, p.z, i, j);
+  };
+  const double area = momento(0, 0);
+  if (area == 0.0 || !std::isfinite(area)) return false;
+  yg = momento(1, 0) / area;
+  zg = momento(0, 1) / area;
+  return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The two passes over a section
 

@@ -11,6 +11,8 @@
 // TSeccion (ClasificaPlastico, ClasificaElastico, CalculaClase, ClasificaChapa,
 // ClasificaPlanoDeformacion, AplicaLimitesClase, ...).
 
+class TSeccion;
+
 // Slenderness ratio (c / t) / epsilon; 0 for a zero width (|c| <= 1e-8).
 double relacion_esbeltez_chapa(double fy, double t, double c);
 
@@ -42,6 +44,12 @@ double calcula_k_sigma_voladizo(bool punta_comprimida, double psi);
 // A whole plate in uniform compression: the highest class of its three panels.
 int clase_chapa_compresion_plastica(double fy, double t, double c1, double b1, double c2);
 int clase_chapa_compresion_elastica(double fy, double t, double c1, double b1, double c2);
+
+// The centroid (metres) of part n alone, as the class table lists each part: its own first moments
+// over its own area, whichever way its points run, so that a hole gives the centre of what it
+// takes away. False, with yg and zg untouched, for a part that encloses no area (a bar row without
+// bars, an outline with none) or a number that is not a part: it has no centroid.
+bool centroide_parte(const TSeccion& s, int n, double& yg, double& zg);
 
 // Strain limits of a class (LimitesDeformacionClase): the compressive limit (a magnitude) and the
 // tensile limit, the latter no larger than the largest strain of the law. Classes other than 1..4

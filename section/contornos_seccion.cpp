@@ -417,11 +417,12 @@ void comprueba_contornos_seccion(const seccion& sec, const std::string& archivo)
   }
 }
 
-void comprueba_area_seccion(const TSeccion& s) {
+void comprueba_area_seccion(const TSeccion& s, const std::string& archivo) {
   const double area = s.CalculaArea();
   if (area > 0.0) return;
+  const std::string& de = archivo.empty() ? s.ArchivoSeccion() : archivo;
   throw ErrorCalculo(
-      "La sección" + designa_seccion(s.datos.nombre, s.ArchivoSeccion()) + " tiene un área de " +
+      "La sección" + designa_seccion(s.datos.nombre, de) + " tiene un área de " +
       formatea_general(area * 10000.0, 6) +
       " cm2: sus contornos van en el sentido contrario al que pide su tipo (\"" +
       texto_visible(s.datos.tipo) +

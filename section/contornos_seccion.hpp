@@ -56,8 +56,9 @@ void comprueba_contornos_seccion(const seccion& sec, const std::string& archivo)
 
 // Where a section's properties are shown or used: a section whose homogenised area is 0 or less
 // throws ErrorCalculo naming the file, the area and the cause (outlines run the other way for its
-// type, or enclosing nothing).
-void comprueba_area_seccion(const TSeccion& s);
+// type, or enclosing nothing). The file is `archivo` (system form) when given, else the object's
+// ArchivoSeccion (which does not name the auxiliary folder of a section read from there).
+void comprueba_area_seccion(const TSeccion& s, const std::string& archivo = {});
 
 // A modulus of part 1's law that the homogenisation cannot divide by (0 or not finite): the
 // cause, naming the law's file (`carpeta_materiales` + name + ".MAT", in the host's form; the name

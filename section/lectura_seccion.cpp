@@ -18,6 +18,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/numericos.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "section/ayudas_motor.hpp"
 #include "section/contornos_seccion.hpp"
@@ -63,22 +64,55 @@ double real_o_defecto(std::string_view campo, double defecto) {
   return ok ? v : defecto;
 }
 
+// The messages name the section as far as it has been read, with its file (designa_seccion): the
+// name line shows every control byte as an escape, so that no byte cuts the message.
+std::string de_la_seccion(const seccion& sec, const std::string& ruta) {
+  return " de la sección" + designa_seccion(sec.nombre, ruta);
+}
+
 // Refuses a part whose points or bars would not fit the 500 of the table, before anything is
 // written past it, and a negative count, which no file written by the suite holds and which would
 // leave a part with a negative number of points or bars (a negative bar area among others).
-void comprueba_puntos_parte(const seccion& sec, int i, long long puntos) {
+void comprueba_puntos_parte(const seccion& sec, const std::string& ruta, int i, long long puntos) {
   if (puntos >= 0 && puntos <= kMaxPuntos) return;
-  muestra_error_ok("La parte " + entero_a_texto(i) + " de la sección " + sec.nombre +
-                   " necesitaría " + entero_a_texto(puntos) +
-                   " puntos; una parte admite de 1 a 500.");
+  muestra_error_ok("La parte " + entero_a_texto(i) + de_la_seccion(sec, ruta) + " necesitaría " +
+                   entero_a_texto(puntos) + " puntos; una parte admite de 1 a 500.");
   detiene_programa();
 }
 
-void comprueba_trapecios_parte(const seccion& sec, int i, int n) {
+void comprueba_trapecios_parte(const seccion& sec, const std::string& ruta, int i, int n) {
   if (n >= 0 && n <= kMaxTrapecios) return;
-  muestra_error_ok("La parte " + entero_a_texto(i) + " de la sección " + sec.nombre + " tiene " +
+  muestra_error_ok("La parte " + entero_a_texto(i) + de_la_seccion(sec, ruta) + " tiene " +
                    entero_a_texto(n) + " trapecios; una parte admite hasta 10.");
   detiene_programa();
+}
+
+// What the generation of a circle or a ring will ask of the table and of its radii, checked by the
+// reader so that the message names the file: the circle's sides and closing point, the ring's
+// sides on both circles with their three joining points, a side at least on each circle, and an
+// area that the outer circle can hold.
+void comprueba_generacion_parte(const seccion& sec, const std::string& ruta, int i) {
+  const parte& p = sec.partes[i];
+  if (p.tipo == u'C') {
+    comprueba_puntos_parte(sec, ruta, i, static_cast<long long>(p.num_puntos) + 1);
+  } else if (p.tipo == u'A') {
+    const int m = p.num_puntos, q = p.num_lados_interior;
+    if (m < 1 || q < 1) {
+      muestra_error_ok("El anillo de la parte " + entero_a_texto(i) + de_la_seccion(sec, ruta) +
+                       " necesita al menos un lado en cada círculo.");
+      detiene_programa();
+    }
+    comprueba_puntos_parte(sec, ruta, i, static_cast<long long>(m) + q + 3);
+    const double r_ext = p.radio - p.reduccion_radio;
+    const double r2_int = r_ext * r_ext - p.area_anillo / std::numbers::pi;
+    if (!(r_ext > 0.0) || !(r2_int >= 0.0) || !(p.area_anillo >= 0.0)) {
+      muestra_error_ok("El área del anillo de la parte " + entero_a_texto(i) +
+                       de_la_seccion(sec, ruta) + " (" + formatea_general(p.area_anillo) +
+                       " m2) no es posible con un radio exterior de " + formatea_general(r_ext) +
+                       " m.");
+      detiene_programa();
+    }
+  }
 }
 
 void lee_par_linea(TArchivoTexto& f, double& a, double& b) {
@@ -91,12 +125,13 @@ void lee_par_linea(TArchivoTexto& f, double& a, double& b) {
 // (a polygon "X" or a hole "H") whose last point differs from the first gains a copy of the first,
 // so that no edge is missing; `cierra_siempre`: a polygon always gains it (the procedural
 // readers).
-void lee_geometria(TArchivoTexto& f, seccion& sec, int i, int n, bool cierra_siempre) {
+void lee_geometria(TArchivoTexto& f, seccion& sec, const std::string& ruta, int i, int n,
+                   bool cierra_siempre) {
   parte& p = sec.partes[i];
   switch (p.tipo) {
     case u'P':
     case u'f':
-      comprueba_puntos_parte(sec, i, n);
+      comprueba_puntos_parte(sec, ruta, i, n);
       for (int j = 1; j <= n; ++j) lee_par_linea(f, p.y[j], p.z[j]);
       p.num_barras = n;
       p.num_puntos = n;
@@ -105,7 +140,7 @@ void lee_geometria(TArchivoTexto& f, seccion& sec, int i, int n, bool cierra_sie
       p.num_trapecios = 0;
       break;
     case u'T':
-      comprueba_trapecios_parte(sec, i, n);
+      comprueba_trapecios_parte(sec, ruta, i, n);
       // Three numbers per trapezoid in free format: a line of two takes the depth from the next.
       for (int k = 1; k <= n; ++k) {
         p.b_sup[k] = f.lee_real();
@@ -117,14 +152,14 @@ void lee_geometria(TArchivoTexto& f, seccion& sec, int i, int n, bool cierra_sie
       break;
     case u'X':
     case u'H': {
-      comprueba_puntos_parte(sec, i, n);
+      comprueba_puntos_parte(sec, ruta, i, n);
       for (int j = 1; j <= n; ++j) lee_par_linea(f, p.y[j], p.z[j]);
       p.num_puntos = n;
       if (n >= 1) {
         const bool abierto = std::fabs(p.y[n] - p.y[1]) > kToleranciaCierre ||
                              std::fabs(p.z[n] - p.z[1]) > kToleranciaCierre;
         if (abierto || (cierra_siempre && p.tipo == u'X')) {
-          comprueba_puntos_parte(sec, i, static_cast<long long>(n) + 1);
+          comprueba_puntos_parte(sec, ruta, i, static_cast<long long>(n) + 1);
           p.y[n + 1] = p.y[1];
           p.z[n + 1] = p.z[1];
           p.num_puntos = n + 1;
@@ -148,15 +183,51 @@ void lee_geometria(TArchivoTexto& f, seccion& sec, int i, int n, bool cierra_sie
     default:
       break;
   }
+  comprueba_generacion_parte(sec, ruta, i);
 }
 
-// Lines 3 to 5: name, type and number of parts (at most 50).
-void lee_cabeza_seccion(TArchivoTexto& f, seccion& sec) {
+// Lines 3 to 5: name, type and number of parts (at most 50: a range error otherwise).
+void lee_cabeza_seccion(TArchivoTexto& f, seccion& sec, const std::string& ruta) {
   sec.nombre = f.lee_linea();
   sec.tipo = copia(f.lee_linea(), 1, 4);
   const int n = lee_entero_linea(f);
-  if (n < 0 || n > kMaxPartes) lanza_fuera_de_rango(n, 0, kMaxPartes);
+  if (n < 0 || n > kMaxPartes)
+    throw ErrorRango("La sección" + designa_seccion(sec.nombre, ruta) + " tiene " +
+                     entero_a_texto(n) + " partes; una sección admite de 0 a 50.");
   sec.num_partes = n;
+}
+
+// The procedural reader's opening: a file that is not there halts after "No se encuentra el
+// archivo <path>", one that is there but cannot be opened after the opener's code and cause.
+void abre_seccion_o_termina(TArchivoTexto& f, const std::string& ruta) {
+  f.asigna(ruta);
+  if (f.abre_lectura()) return;
+  const int codigo = resultado_es();
+  const std::string archivo = texto_visible(ruta_pantalla(ruta));
+  if (codigo == 2 || codigo == 3)
+    muestra_error_ok("No se encuentra el archivo " + archivo);
+  else
+    muestra_error_ok("Error " + codigo_con_causa_es(codigo) + " en la apertura del fichero " +
+                     archivo);
+  detiene_programa();
+}
+
+// The procedural reader's header search: lines up to one that contains the header; at the end of
+// the file "Cabecera <header> no encontrada en <file>." and the reading goes on there.
+void busca_cabecera_o_avisa(TArchivoTexto& f, const std::string& ruta) {
+  while (!f.fin_archivo())
+    if (contiene(f.lee_linea(), kCabeceraSeccion)) return;
+  const std::string archivo = texto_visible(ruta_pantalla(ruta));
+  muestra_mensaje("Cabecera " + std::string(kCabeceraSeccion) + " no encontrada en " + archivo +
+                  ".");
+}
+
+// A number of the part line or the count line that does not read: the number reader's message
+// (which halts), naming the part, the section with its file and the line.
+std::string mensaje_linea_parte(const std::string& que, int i, const seccion& sec,
+                                const std::string& ruta, const std::string& linea) {
+  return que + " de la parte " + entero_a_texto(i) + " de la Sección" +
+         designa_seccion(sec.nombre, ruta) + " . Linea: " + texto_visible(linea);
 }
 
 // The seven reals and the closing line. The seven reals go to the slots 1, 6, 7, 8, 10, 9, 11.
@@ -298,10 +369,10 @@ void lee_seccion_procedural(const std::string& carpeta, const std::string& carpe
     if (!f.abierto()) detiene_programa();  // the opener has said why
     cabecera_log(kCabeceraSeccion, f, kLogMotor);
   } else {
-    abre_lectura_o_termina(f, ruta);
-    busca_cabecera_seccion(f, kCabeceraSeccion);
+    abre_seccion_o_termina(f, ruta);
+    busca_cabecera_o_avisa(f, ruta);
   }
-  lee_cabeza_seccion(f, sec);
+  lee_cabeza_seccion(f, sec, ruta);
 
   // Laws are shared by material name: entry j of the list is law j.
   TablaFija<std::string, 1, kMaxPartes> materiales;
@@ -317,14 +388,12 @@ void lee_seccion_procedural(const std::string& carpeta, const std::string& carpe
       TCampos campos;
       separa_campos(linea, ' ', n, campos);
       p.tipo = primera_letra(campos[1]);
-      lee_real(campos[2], p.ysup,
-               "Error al leer ysup de la parte " + entero_a_texto(i) + " de la Sección " +
-                   sec.nombre + " . Linea: " + linea);
+      lee_real(campos[2], p.ysup, mensaje_linea_parte("Error al leer ysup", i, sec, ruta, linea));
     }
     const bool conocido = es_tipo(p.tipo, u"PfTXHCA");
     int n = 0;
     if (es_tipo(p.tipo, u"PfTXHC")) n = lee_entero_linea(f);
-    lee_geometria(f, sec, i, n, true);
+    lee_geometria(f, sec, ruta, i, n, true);
     if (conocido) lee_par_linea(f, p.predef_eps, p.predef_curv);
 
     int num_campos = 0;
@@ -393,7 +462,7 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
   abre_lectura(f, ruta);
   if (!f.abierto()) detiene_programa();  // the opener has said why
   cabecera_log(kCabeceraSeccion, f, kLogMotor);
-  lee_cabeza_seccion(f, datos);
+  lee_cabeza_seccion(f, datos, ruta);
   origen_puntos.archivo_invertido = tipo_con_z_hacia_arriba(datos.tipo);
 
   int k = 0;  // laws are numbered by part
@@ -411,17 +480,19 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
     p.tipo = primera_letra(campos[1]);
     if (n > 2) lee_campo_chapa(campos[3], p);
     lee_real(campos[2], p.ysup,
-             "Error al leer ysup de la parte " + entero_a_texto(i) + " de la Sección " +
-                 datos.nombre + " . Linea: " + linea);
+             mensaje_linea_parte("Error al leer ysup", i, datos, ruta, linea));
 
     // Count line: n, secondary letter, factor.
-    separa_campos(f.lee_linea(), ' ', n, campos);
+    linea = f.lee_linea();
+    separa_campos(linea, ' ', n, campos);
     int cuenta = 0;
-    lee_entero(campos[1], cuenta, "Error en lectura del número de puntos de la parte");
+    lee_entero(
+        campos[1], cuenta,
+        mensaje_linea_parte("Error en lectura del número de puntos", i, datos, ruta, linea));
     p.tipo_secundario = primera_letra(campos[2]);
     p.factor = real_o_defecto(campos[3], 1.0);
 
-    lee_geometria(f, datos, i, cuenta, false);
+    lee_geometria(f, datos, ruta, i, cuenta, false);
 
     // Predeformation line: two reals and an optional "<label>|<group>".
     separa_campos(f.lee_linea(), ' ', n, campos);
@@ -480,10 +551,17 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
   if (tipo_con_z_hacia_arriba(datos.tipo)) InvierteOrdenadas();
   if (datos.tipo != "PDef" && datos.tipo != "Pten" && !ConservaAbscisas) CentraAbscisas();
 
+  // The outlines are checked before any centroid is taken of them (the check does not depend on
+  // where the origin stands).
+  comprueba_contornos_seccion(datos, ruta);
+
   // Centring on the centroid moves every part alike, so that the section keeps its shape and its
   // properties about the centroid; a trapezoid stack also takes its new top level
-  // (DesplazaPuntos).
-  if (centrar) DesplazaPuntos(CalculaYg(0.0, 0.0, 0.0), CalculaZg(0.0, 0.0, 0.0));
+  // (DesplazaPuntos). A section without area has no centroid: its message names the file.
+  if (centrar) {
+    if (CalculaArea() == 0.0) comprueba_area_seccion(*this, ruta);
+    DesplazaPuntos(CalculaYg(0.0, 0.0, 0.0), CalculaZg(0.0, 0.0, 0.0));
+  }
 
   // The first part's law is the reference of the homogenisation; a section without parts has none.
   modulo_referencia =
@@ -492,7 +570,6 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
   const bool resultado = marca_inactivas(datos, inactivas);
 
   if (ajustar_espesores) AjustaLeyesEspesor();
-  comprueba_contornos_seccion(datos, ruta);
   return resultado;
 }
 

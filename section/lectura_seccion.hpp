@@ -25,6 +25,11 @@
 // while ConservaAbscisas is set): every part moves alike, holes and bars of every kind included.
 // The object reader notes these moves, and its centring, in the object's origen_puntos, with
 // which its writer (section/escritura_seccion.hpp) takes the points back to the file.
+//
+// Messages: every message of the readers names the file in the host's form and the cause; one
+// that names the section gives its name line with every control byte as an escape
+// (designa_seccion, section/contornos_seccion.hpp), so that no byte of that line cuts the text.
+// A number of parts outside 0..50 is a range error whose text names the section and its file.
 
 #include <string>
 
@@ -42,8 +47,9 @@ void reinicia_lectura_seccion();
 
 // Reader of the older programs: carpeta + "\" + nombre + ".sec" into `sec`; the laws are shared by
 // material name and read from carpeta_materiales. A missing file halts after
-// "No se encuentra el archivo <path>"; a missing header shows
-// "Cabecera **SECCION no encontrada." and the reading goes on at the end of the file.
+// "No se encuentra el archivo <path>" (a file that is there but cannot be opened, after the
+// opener's code and cause); a missing header shows "Cabecera **SECCION no encontrada en <file>."
+// and the reading goes on at the end of the file.
 void lee_seccion_y_materiales(const std::string& carpeta, const std::string& carpeta_materiales,
                               const std::string& nombre, seccion& sec, ecuaciones& leyes);
 

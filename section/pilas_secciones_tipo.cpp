@@ -22,6 +22,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "section/contornos_seccion.hpp"
 #include "section/escritores_zeb.hpp"
 #include "section/lectura_seccion.hpp"
 #include "section/rutinas_seccion.hpp"
@@ -63,18 +64,21 @@ double diametro_barras(const std::string& campo) {
   return ok ? d : kDiametroBarrasDefecto;
 }
 
-// Sum over the parts of w_p M_pq(p), w_p the modulus of part p's law over that of part 1's law.
+// Sum over the parts of w_p M_pq(p), w_p the modulus of part p's law over that of part 1's law; a
+// hole 'H' turned against the outline that holds it, whichever way its points run.
 double momento_homogeneizado(const seccion& sec, const ecuaciones& leyes, int p, int q) {
   if (sec.num_partes < 1) return 0.0;
   const double e1 = leyes[sec.partes[1].ley].modulo;
   if (e1 == 0.0)
     throw ErrorCalculo("La ley de la primera parte de la sección " + sec.nombre +
                        " no tiene módulo de elasticidad");
+  SentidosPartes sentido;
+  sentidos_partes(sec, false, sentido);
   double total = 0.0;
   for (int i = 1; i <= sec.num_partes; ++i) {
     const parte& pt = sec.partes[i];
     const int n = es_barra(pt.tipo) ? pt.num_barras : pt.num_puntos;
-    total += leyes[pt.ley].modulo / e1 *
+    total += leyes[pt.ley].modulo / e1 * sentido[i] *
              calcula_momento_parte(pt.tipo, n, pt.y, pt.diametro, pt.z, p, q);
   }
   return total;

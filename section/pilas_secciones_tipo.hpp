@@ -118,7 +118,8 @@ int busca_cargadero(int n, const TCargaderos& cargaderos, const std::string& nom
 void lee_cargaderos_tipo(int& n, TCargaderos& cargaderos);
 
 // Homogenised properties of a section record with its laws (each part weighed by its law's
-// modulus over that of part 1's law): centroid (yc, zc), |area|, Iy = |Jz - A zc^2| about the
+// modulus over that of part 1's law, a hole 'H' taking its area away whichever way its points
+// run, contornos_seccion.hpp): centroid (yc, zc), |area|, Iy = |Jz - A zc^2| about the
 // horizontal axis and Iz = |Jy - A yc^2| about the vertical one. A section whose first law has no
 // modulus or whose homogenised area is 0 has no properties: ErrorCalculo.
 void calcula_propiedades_seccion(const seccion& sec, const ecuaciones& leyes, double& yc,

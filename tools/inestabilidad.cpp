@@ -13,6 +13,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "section/contornos_seccion.hpp"
 #include "section/estados_ultimos.hpp"
 #include "section/excentricidad.hpp"
 
@@ -25,7 +26,12 @@ constexpr double kToleranciaUmbral = 1e-9;
 constexpr int kFilasTabla = 21;
 constexpr int kPasosMomentoCurvatura = 21;
 
-void lee_seccion(TSeccion& s) { s.LeeArchivoSec(true, "", false, true); }
+// The study takes the section's area and second moments: one whose area is not positive ends
+// here, naming its file.
+void lee_seccion(TSeccion& s) {
+  s.LeeArchivoSec(true, "", false, true);
+  comprueba_area_seccion(s);
+}
 
 void fija_diametro_barras(TSeccion& s, double phi) {
   for (int i = 2; i <= s.datos.num_partes - 1; ++i) s.datos.partes[i].diametro = phi / 1000.0;

@@ -6,6 +6,7 @@
 #include "common/numeros.hpp"
 #include "frame/estructura.hpp"
 #include "frame/resultados_hip.hpp"
+#include "section/contornos_seccion.hpp"
 #include "ui/dataset.hpp"
 
 namespace bridges::beam {
@@ -45,9 +46,11 @@ struct Propiedades {
   double area, torsion, iy, iz;
 };
 Propiedades propiedades(const TBarra& b, const TSeccion* s, int estacion) {
-  if (s != nullptr && s->datos.num_partes > 0)
+  if (s != nullptr && s->datos.num_partes > 0) {
+    comprueba_area_seccion(*s);
     return {s->CalculaArea(), s->CalculaConstanteTorsion(), s->CalculaInerciaY(),
             s->CalculaInerciaZ()};
+  }
   return {b.Area[estacion], b.InerciaTorsion[estacion], b.InerciaY[estacion], b.InerciaZ[estacion]};
 }
 

@@ -13,6 +13,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/texto.hpp"
 #include "frame/nolineal/pretensado_xmat.hpp"
+#include "section/contornos_seccion.hpp"
 #include "section/lectura_seccion.hpp"
 #include "section/registros.hpp"
 #include "section/rutinas_seccion.hpp"
@@ -219,16 +220,19 @@ void lee_apoyos(const std::string& base, const std::string& archivo_modelo, int 
 
 // Area, first moment and second moment of the section homogenised to the reference modulus, about
 // its horizontal axis (powers of z), or about the vertical one (powers of y) when `girada`. The
-// moments of an outline follow the order of its points; the outlines are taken in the sense that
-// makes their summed area positive (a hole, run the other way, still subtracts), as a read or
-// turned-over section may list them either way. Bars always count positive.
+// moments of an outline follow the order of its points, and a hole 'H' is turned against the
+// outline that holds it whichever way its points run (sentidos_partes); the outlines are taken in
+// the sense that makes their summed area positive, as a read or turned-over section may list them
+// either way. Bars always count positive.
 void propiedades_homogeneizadas(const seccion& sec, const ecuaciones& leyes, bool girada, double& A,
                                 double& S, double& I0) {
   double contorno[3] = {0.0, 0.0, 0.0};
   double barras[3] = {0.0, 0.0, 0.0};
+  SentidosPartes sentido;
+  sentidos_partes(sec, false, sentido);
   for (int i = 1; i <= sec.num_partes; ++i) {
     const parte& p = sec.partes[i];
-    const double w = leyes[p.ley].modulo / kModuloReferencia;
+    const double w = leyes[p.ley].modulo / kModuloReferencia * sentido[i];
     const bool de_barras = es_barra(p.tipo);
     const int n = de_barras ? p.num_barras : p.num_puntos;
     double* suma = de_barras ? barras : contorno;
@@ -237,10 +241,10 @@ void propiedades_homogeneizadas(const seccion& sec, const ecuaciones& leyes, boo
           w * (girada ? calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, orden, 0)
                       : calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, 0, orden));
   }
-  const double sentido = contorno[0] < 0.0 ? -1.0 : 1.0;
-  A = sentido * contorno[0] + barras[0];
-  S = sentido * contorno[1] + barras[1];
-  I0 = sentido * contorno[2] + barras[2];
+  const double sentido_total = contorno[0] < 0.0 ? -1.0 : 1.0;
+  A = sentido_total * contorno[0] + barras[0];
+  S = sentido_total * contorno[1] + barras[1];
+  I0 = sentido_total * contorno[2] + barras[2];
 }
 
 void lee_secciones(const std::string& archivo, const std::string& carpeta_secciones,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -25,8 +26,9 @@ using Lineas = std::vector<std::string>;
 std::string carpeta_datos() { return ruta_sistema(DATOS_PRUEBA); }
 
 // A one-part section file: header, name, type, the part's lines and the two closing lines.
-Lineas seccion_de_una_parte(const std::string& tipo, const Lineas& parte) {
-  Lineas l = {"Zeb 3.0", "**SECCION", "Prueba", tipo, "1 Número de partes"};
+Lineas seccion_de_una_parte(const std::string& tipo, const Lineas& parte,
+                            const std::string& nombre = "Prueba") {
+  Lineas l = {"Zeb 3.0", "**SECCION", nombre, tipo, "1 Número de partes"};
   l.insert(l.end(), parte.begin(), parte.end());
   l.push_back("1.0 2.0 3.0 4.0 5.0 6.0 7.0");
   l.push_back("0 0 0 0 0 0 0 0 0");
@@ -77,6 +79,10 @@ class LecturaSeccion : public PruebaLecturaSeccion {
     return l;
   }
   std::vector<std::string> textos() const { return avisos().textos(); }
+  // How the readers' messages name the section "Prueba" of file `nombre` of the folder.
+  std::string prueba_en(const std::string& nombre) const {
+    return "Prueba del archivo " + ruta_pantalla(sistema() + "\\" + nombre);
+  }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -383,8 +389,9 @@ TEST_F(LecturaSeccion, CierreDeLosPoligonos) {
   escribe_seccion("X.sec", seccion_de_una_parte("PDef", parte_x("X 0.00", puntos)));
   TSeccion abierto;
   EXPECT_THROW(lee(abierto, "X"), Detencion);
-  EXPECT_EQ(textos(), (std::vector<std::string>{"La parte 1 de la sección Prueba necesitaría 501 "
-                                                "puntos; una parte admite de 1 a 500."}));
+  EXPECT_EQ(textos(), (std::vector<std::string>{"La parte 1 de la sección " + prueba_en("X.sec") +
+                                                " necesitaría 501 puntos; una parte admite de 1 "
+                                                "a 500."}));
 
   // More points or bars than a part holds, and more trapezoids, are refused before reading them.
   avisos_registrados().limpia();
@@ -394,11 +401,11 @@ TEST_F(LecturaSeccion, CierreDeLosPoligonos) {
   escribe_seccion("T.sec", seccion_de_una_parte("PDef", {"T 0.00", "11", "0.3 0.3 0.1"}));
   TSeccion trapecios;
   EXPECT_THROW(lee(trapecios, "T"), Detencion);
-  EXPECT_EQ(textos(),
-            (std::vector<std::string>{
-                "La parte 1 de la sección Prueba necesitaría 501 puntos; una parte admite de 1 a "
-                "500.",
-                "La parte 1 de la sección Prueba tiene 11 trapecios; una parte admite hasta 10."}));
+  EXPECT_EQ(textos(), (std::vector<std::string>{
+                          "La parte 1 de la sección " + prueba_en("P.sec") +
+                              " necesitaría 501 puntos; una parte admite de 1 a 500.",
+                          "La parte 1 de la sección " + prueba_en("T.sec") +
+                              " tiene 11 trapecios; una parte admite hasta 10."}));
 }
 
 TEST_F(LecturaSeccion, CampoDeChapa) {
@@ -550,10 +557,12 @@ TEST_F(LecturaSeccion, MensajesDeError) {
        "No se encontró **SECCION en " + ruta_pantalla(sistema("SinCabecera.sec"))},
       {"Ysup",
        seccion_de_una_parte("PDef", {"X 0,5", "3", "0 0", "1 0", "1 1", "0 0", "S355"}),
-       "Error al leer ysup de la parte 1 de la Sección Prueba . Linea: X 0,5"},
+       "Error al leer ysup de la parte 1 de la Sección " + prueba_en("Ysup.sec") +
+           " . Linea: X 0,5"},
       {"Cuenta",
        seccion_de_una_parte("PDef", {"X 0.00", "tres", "0 0", "1 0", "1 1", "0 0", "S355"}),
-       "Error en lectura del número de puntos de la parte"},
+       "Error en lectura del número de puntos de la parte 1 de la Sección " +
+           prueba_en("Cuenta.sec") + " . Linea: tres"},
   };
   for (const Caso& caso : casos) {
     avisos_registrados().limpia();
@@ -595,24 +604,49 @@ TEST_F(LecturaSeccion, MensajesDeError) {
   EXPECT_DOUBLE_EQ(s.datos.partes[2].y[1], 5.0);
 }
 
+// A section whose outline encloses nothing, read to be centred on its centroid: it has none, and
+// the message names the file and the cause instead of a bare division by zero.
+TEST_F(LecturaSeccion, CentrarUnaSeccionSinAreaNombraSuArchivo) {
+  escribe_seccion("Plana.sec",
+                  seccion_de_una_parte("PDef", parte_x("X 0.00", {"0 0", "1 0", "2 0"})));
+  TSeccion s;
+  try {
+    lee(s, "Plana", "", true);
+    ADD_FAILURE() << "sin error";
+  } catch (const ErrorCalculo& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "La sección " + prueba_en("Plana.sec") +
+                  " tiene un área de 0 cm2: sus contornos van en el sentido contrario al que pide "
+                  "su tipo (\"PDef\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no "
+                  "encierran área.");
+  }
+}
+
 // Counts at the edges of a whole number, negative ones among them, end the request in every
-// reader with a clear message or a range error, and never size or index anything by them.
+// reader with the same message or range error, and never size or index anything by them. The
+// name line holds a NUL and a tab: each message shows them as escapes and goes on to the file.
 TEST_F(LecturaSeccion, CuentasExtremasEnTodosLosLectores) {
   const std::string minimo = "-2147483648", maximo = "2147483647";
+  const std::string nombre("Prueba\0\tx", 9);
+  const std::string designada =
+      "Prueba\\x00\\x09x del archivo " + ruta_pantalla(sistema() + "\\E.sec");
   struct Caso {
     Lineas parte;       // the part's lines up to its geometry
-    std::string aviso;  // the object reader's message ("" = a range error without one)
+    std::string aviso;  // the message of every reader
+    // The procedural readers' message where it differs: they read no count line for a ring, so
+    // that its "0" is the radius and the next lines shift by one, leaving no outer sides.
+    std::string procedural = "";
   };
-  const auto puntos = [](const std::string& n) {
-    return "La parte 1 de la sección Prueba necesitaría " + n +
+  const auto puntos = [&](const std::string& n) {
+    return "La parte 1 de la sección " + designada + " necesitaría " + n +
            " puntos; una parte admite de 1 a 500.";
   };
-  const auto trapecios = [](const std::string& n) {
-    return "La parte 1 de la sección Prueba tiene " + n +
+  const auto trapecios = [&](const std::string& n) {
+    return "La parte 1 de la sección " + designada + " tiene " + n +
            " trapecios; una parte admite hasta 10.";
   };
-  const std::string anillo =
-      "El anillo de la parte 1 de la sección Prueba necesita al menos un lado en cada círculo.";
+  const std::string anillo = "El anillo de la parte 1 de la sección " + designada +
+                             " necesita al menos un lado en cada círculo.";
   const Caso casos[] = {
       {{"P 0.02", "-1"}, puntos("-1")},
       {{"P 0.02", minimo}, puntos(minimo)},
@@ -622,52 +656,76 @@ TEST_F(LecturaSeccion, CuentasExtremasEnTodosLosLectores) {
       {{"H 0.00", "-5"}, puntos("-5")},
       {{"T 0.00", minimo}, trapecios(minimo)},
       {{"T 0.00", maximo}, trapecios(maximo)},
-      {{"C 0.00", minimo, "0.5", "0 0"}, "La parte 1 de la sección Prueba necesitaría -2147483647 "
-                                         "puntos; una parte admite de 1 a 500."},
+      {{"C 0.00", minimo, "0.5", "0 0"}, puntos("-2147483647")},
       {{"C 0.00", maximo, "0.5", "0 0"}, puntos("2147483648")},
-      {{"A 0.00", "0", "0.5", "0", maximo, maximo, "0 0", "0.1"}, puntos("4294967297")},
+      {{"A 0.00", "0", "0.5", "0", maximo, maximo, "0 0", "0.1"}, puntos("4294967297"), anillo},
       {{"A 0.00", "0", "0.5", "0", "10", minimo, "0 0", "0.1"}, anillo},
       {{"A 0.00", "0", "0.5", "0", minimo, minimo, "0 0", "0.1"}, anillo},
+      {{"A 0.00", "0", "0.5", "0", "10", "10", "0 0", "0.9"},
+       "El área del anillo de la parte 1 de la sección " + designada +
+           " (0.9 m2) no es posible con un radio exterior de 0.5 m.",
+       anillo},
+  };
+  seccion sec;
+  ecuaciones leyes;
+  // The message each reader shows as it halts.
+  const auto mensajes = [&](const std::function<void()>& lee_seccion) {
+    avisos_registrados().limpia();
+    EXPECT_THROW(lee_seccion(), Detencion);
+    return textos();
+  };
+  const auto objeto = [&] {
+    TSeccion s;
+    lee(s, "E");
+  };
+  const auto procedural = [&] {
+    lee_seccion_y_materiales(sistema(), carpeta_datos(), "E", sec, leyes);
+  };
+  const auto motor = [&] {
+    lee_seccion_y_materiales_qvdc(sistema(), carpeta_datos(), "E", sec, leyes);
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.parte[0] + " " + caso.parte[1]);
     Lineas parte = caso.parte;
     parte.insert(parte.end(), {"0 0", "HA-30"});
-    escribe_seccion("E.sec", seccion_de_una_parte("PDef", parte));
-    avisos_registrados().limpia();
-    TSeccion s;
-    EXPECT_THROW(lee(s, "E"), Detencion);
-    EXPECT_EQ(textos(), (std::vector<std::string>{caso.aviso}));
-    seccion sec;
-    ecuaciones leyes;
-    EXPECT_THROW(lee_seccion_y_materiales(sistema(), carpeta_datos(), "E", sec, leyes),
-                 ErrorPeticion);
-    EXPECT_THROW(lee_seccion_y_materiales_qvdc(sistema(), carpeta_datos(), "E", sec, leyes),
-                 ErrorPeticion);
+    escribe_seccion("E.sec", seccion_de_una_parte("PDef", parte, nombre));
+    const std::string otro = caso.procedural.empty() ? caso.aviso : caso.procedural;
+    EXPECT_EQ(mensajes(objeto), (std::vector<std::string>{caso.aviso}));
+    EXPECT_EQ(mensajes(procedural), (std::vector<std::string>{otro}));
+    EXPECT_EQ(mensajes(motor), (std::vector<std::string>{otro}));
   }
 
-  // The number of parts, and a count beyond a whole number.
+  // The number of parts: a range error that names the section and its file.
   for (const std::string& n : {minimo, maximo, std::string("-1")}) {
-    Lineas l = seccion_de_una_parte("PDef", parte_x("X 0.00", {"0 0", "1 0", "1 1"}));
+    Lineas l = seccion_de_una_parte("PDef", parte_x("X 0.00", {"0 0", "1 0", "1 1"}), nombre);
     l[4] = n + " Número de partes";
     escribe_seccion("E.sec", l);
-    TSeccion s;
-    EXPECT_THROW(lee(s, "E"), ErrorRango) << n;
-    seccion sec;
-    ecuaciones leyes;
-    EXPECT_THROW(lee_seccion_y_materiales(sistema(), carpeta_datos(), "E", sec, leyes), ErrorRango);
-    EXPECT_THROW(lee_seccion_y_materiales_qvdc(sistema(), carpeta_datos(), "E", sec, leyes),
-                 ErrorRango);
+    for (const auto& lector : {std::function<void()>(objeto), std::function<void()>(procedural),
+                               std::function<void()>(motor)}) {
+      try {
+        lector();
+        ADD_FAILURE() << n;
+      } catch (const ErrorRango& e) {
+        EXPECT_EQ(std::string(e.what()), "La sección " + designada + " tiene " + n +
+                                             " partes; una sección admite de 0 a 50.");
+      }
+    }
   }
-  escribe_seccion("E.sec", seccion_de_una_parte("PDef", {"P 0.02", "2147483648", "0 0"}));
-  avisos_registrados().limpia();
-  TSeccion s;
-  EXPECT_THROW(lee(s, "E"), Detencion);
-  EXPECT_EQ(textos(),
-            (std::vector<std::string>{"Error en lectura del número de puntos de la parte"}));
-  seccion sec;
-  ecuaciones leyes;
-  EXPECT_THROW(lee_seccion_y_materiales(sistema(), carpeta_datos(), "E", sec, leyes), ErrorES);
+
+  // A count beyond a whole number: the object reader's message with the line, the platform's I/O
+  // error of the procedural reader, which names the file.
+  escribe_seccion("E.sec", seccion_de_una_parte("PDef", {"P 0.02", "2147483648", "0 0"}, nombre));
+  EXPECT_EQ(mensajes(objeto),
+            (std::vector<std::string>{"Error en lectura del número de puntos de la parte 1 de la "
+                                      "Sección " +
+                                      designada + " . Linea: 2147483648"}));
+  try {
+    procedural();
+    ADD_FAILURE();
+  } catch (const ErrorES& e) {
+    EXPECT_EQ(e.codigo(), 106);
+    EXPECT_EQ(e.archivo(), sistema() + "\\E.sec");
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -757,8 +815,8 @@ TEST_F(LecturaSeccion, LectoresProceduralesMensajes) {
   // Missing file: the older programs' reader halts after its own dialog.
   EXPECT_THROW(lee_seccion_y_materiales(sistema(), carpeta_datos(), "NoEsta", sec, leyes),
                Detencion);
-  EXPECT_EQ(textos(),
-            (std::vector<std::string>{"No se encuentra el archivo " + sistema() + "\\NoEsta.sec"}));
+  EXPECT_EQ(textos(), (std::vector<std::string>{"No se encuentra el archivo " +
+                                                ruta_pantalla(sistema() + "\\NoEsta.sec")}));
   // The engine's reader shows the opener's dialog and halts: one message, not a second one for
   // the unopened file.
   avisos_registrados().limpia();
@@ -774,7 +832,8 @@ TEST_F(LecturaSeccion, LectoresProceduralesMensajes) {
   avisos_registrados().limpia();
   sec.num_partes = 3;
   lee_seccion_y_materiales(sistema(), carpeta_datos(), "SinCabecera", sec, leyes);
-  EXPECT_EQ(textos(), (std::vector<std::string>{"Cabecera **SECCION no encontrada."}));
+  EXPECT_EQ(textos(), (std::vector<std::string>{"Cabecera **SECCION no encontrada en " +
+                                                ruta_pantalla(sistema("SinCabecera.sec")) + "."}));
   EXPECT_EQ(sec.num_partes, 0);
   avisos_registrados().limpia();
   EXPECT_THROW(
@@ -782,6 +841,18 @@ TEST_F(LecturaSeccion, LectoresProceduralesMensajes) {
       Detencion);
   EXPECT_EQ(textos(), (std::vector<std::string>{"No se encontró **SECCION en " +
                                                 ruta_pantalla(sistema("SinCabecera.sec"))}));
+
+  // A part line whose ysup does not read, in a section whose name line holds a NUL: the message
+  // shows it as an escape and goes on to the file and the line.
+  escribe_seccion("Ysup.sec",
+                  seccion_de_una_parte("PDef", {"X 0,5", "3", "0 0", "1 0", "1 1", "0 0", "S355"},
+                                       std::string("Prueba\0x", 8)));
+  avisos_registrados().limpia();
+  EXPECT_THROW(lee_seccion_y_materiales(sistema(), carpeta_datos(), "Ysup", sec, leyes), Detencion);
+  EXPECT_EQ(textos(),
+            (std::vector<std::string>{"Error al leer ysup de la parte 1 de la Sección "
+                                      "Prueba\\x00x del archivo " +
+                                      ruta_pantalla(sistema("Ysup.sec")) + " . Linea: X 0,5"}));
 }
 
 }  // namespace

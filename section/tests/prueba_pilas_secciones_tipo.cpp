@@ -759,6 +759,33 @@ TEST(PropiedadesPilas, PropiedadesHomogeneizadasDeUnaSeccion) {
   EXPECT_THROW(calcula_propiedades_seccion(sec, leyes, yc, zc, area, iy, iz), ErrorCalculo);
 }
 
+// A 2 x 2 square with a centred 1 x 1 hole 'H', its points run like the square's or the other
+// way: the hole takes its area away either way. By hand, A = 4 - 1, centroid at the centre (1, 1),
+// Iy = Iz = (2^4 - 1^4) / 12 = 1.25.
+TEST(PropiedadesPilas, UnHuecoQuitaSuAreaSeaCualSeaElSentidoDeSusPuntos) {
+  for (const bool inverso : {false, true}) {
+    SCOPED_TRACE(inverso ? "al revés" : "como el cuadrado");
+    seccion sec;
+    ecuaciones leyes;
+    leyes[1].modulo = 10;
+    prueba_seccion::anade_rectangulo(sec, 1, 0, 0, 2, 2);
+    parte& hueco = prueba_seccion::anade_rectangulo(sec, 1, 0.5, 0.5, 1, 1);
+    hueco.tipo = u'H';
+    if (inverso)
+      for (int k = 1; k <= 2; ++k) {
+        std::swap(hueco.y[k], hueco.y[6 - k]);
+        std::swap(hueco.z[k], hueco.z[6 - k]);
+      }
+    double yc = 0, zc = 0, area = 0, iy = 0, iz = 0;
+    calcula_propiedades_seccion(sec, leyes, yc, zc, area, iy, iz);
+    EXPECT_NEAR(area, 3.0, 1e-12);
+    EXPECT_NEAR(yc, 1.0, 1e-12);
+    EXPECT_NEAR(zc, 1.0, 1e-12);
+    EXPECT_NEAR(iy, 1.25, 1e-12);
+    EXPECT_NEAR(iz, 1.25, 1e-12);
+  }
+}
+
 // The accidental templates of the program folder are what the writer makes of the laws.
 TEST_F(PilasSeccionesTipo, PlantillasAccidentalesDeLaCarpetaDelPrograma) {
   const std::filesystem::path guardadas = kRaiz / "data" / "MaterialesAcc";

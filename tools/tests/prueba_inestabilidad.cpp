@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "section/estados_ultimos.hpp"
 #include "tools/inestabilidad.hpp"
@@ -177,6 +179,34 @@ TEST_F(TablaInteraccionPrueba, UnaSeccionSinBarrasNoDaRadioDeGiroYLoDice) {
   EXPECT_THROW(escribe_tabla_interaccion(pilar, "R", DatosDiagrama{}, 20, {30}, tabla),
                ErrorCalculo);
   EXPECT_FALSE(std::filesystem::exists(host("usuario/Pandeo")));
+}
+
+// The column's file with its type line "GEN" where its points were written with z upwards ("Gen"):
+// not turned over, its outline runs the other way and its area, the concrete's -0.40 x 0.50 plus
+// the six bars of 16 mm at n = 200 / 28.57679 GPa, comes out negative. No study takes it: the
+// message names the file and the cause before any property is used.
+TEST_F(TablaInteraccionPrueba, UnaSeccionDeAreaNegativaNoSeEstudiaYNombraSuArchivo) {
+  std::string t = prueba::kPilar;
+  t.replace(t.find("\r\nGen\r\n"), 7, "\r\nGEN\r\n");
+  escribe_bytes("obra/Secciones/Invertido.sec", t);
+  asigna_archivo_seccion(pilar, sistema("obra\\Secciones\\Invertido.sec"));
+  const double area_cm2 =
+      1e4 * (-0.40 * 0.50 + 6 * std::numbers::pi * 0.016 * 0.016 / 4 * (200000000.0 / 28576790.0));
+  const std::string antes = "La sección P1 Pilar de prueba del archivo " +
+                            ruta_pantalla(sistema("obra\\Secciones\\Invertido.sec")) +
+                            " tiene un área de ";
+  const std::string despues =
+      " cm2: sus contornos van en el sentido contrario al que pide su tipo (\"GEN\"; \"Gen\" y "
+      "\"Cir\" se dan con z hacia arriba), o no encierran área.";
+  try {
+    pilar.CalculaRadiosGiro(0.0);
+    FAIL() << "ic = " << pilar.ic;
+  } catch (const ErrorCalculo& e) {
+    const std::string m = e.what();
+    ASSERT_TRUE(m.starts_with(antes) && m.ends_with(despues)) << m;
+    EXPECT_NEAR(std::stod(m.substr(antes.size(), m.size() - antes.size() - despues.size())),
+                area_cm2, 0.01);
+  }
 }
 
 }  // namespace

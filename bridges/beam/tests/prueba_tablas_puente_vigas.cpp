@@ -15,8 +15,11 @@
 
 #include "bridges/beam/momentos_vigas.hpp"
 #include "bridges/beam/tablas_puente_vigas.hpp"
+#include "common/errores.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "frame/estructura.hpp"
+#include "section/tests/ayuda_casos_torsion.hpp"
 #include "section/tests/ayuda_seccion.hpp"
 #include "section/tests/ayuda_torsion.hpp"
 #include "ui/dataset.hpp"
@@ -226,6 +229,43 @@ TEST_F(TorsionTablaPuente, UnCajonCuadradoMuestraSuConstanteYNoLaPolar) {
     EXPECT_GT(it, 4 * 2.25 * 2.25 * 0.5 / 6);
     EXPECT_LT(it, 2.25);
     EXPECT_NEAR(it, 2.07, 0.01);
+  }
+}
+
+// A 2 x 2 m square written with its type "Gen" (z upwards in the file) where its points were
+// given with z downwards: read back, it is turned over, its outline runs the other way and its
+// area comes out at -4 m2. The table is not filled with negative properties: the message names
+// the file and the cause.
+TEST_F(TorsionTablaPuente, UnaSeccionDeAreaNegativaNombraSuArchivo) {
+  namespace ct = casos_torsion;
+  std::filesystem::copy_file(
+      std::filesystem::path(RAIZ_FUENTES) / "section" / "tests" / "data" / "S355.MAT",
+      host("S355.MAT"));
+  TSeccion escrita = ct::seccion("Invertida");
+  escrita.datos.tipo = "Gen";
+  ct::anade(escrita, u'X', ct::rectangulo(0.0, 0.0, 2.0, 2.0));
+  TBarra b;
+  b.Inicializa(false);
+  b.NudoF.X = 4;
+  b.E = 3e7;
+  b.G = 1.25e7;
+  b.Secciones.push_back(ct::escribe_y_lee(escrita, sistema() + "\\", sistema() + "\\"));
+  b.NumSecciones = 1;
+  b.CalculaGeometria();
+  TEstructura e;
+  e.Barras.push_back(b);
+  e.NumBarras = 1;
+  ui::DataSet t;
+  define_tabla_estructura(t);
+  try {
+    llena_tabla_estructura(e, t);
+    ADD_FAILURE() << "sin error";
+  } catch (const ErrorCalculo& x) {
+    EXPECT_EQ(std::string(x.what()),
+              "La sección Invertida del archivo " + ruta_pantalla(sistema() + "\\Invertida.SEC") +
+                  " tiene un área de -40000 cm2: sus contornos van en el sentido contrario al que "
+                  "pide su tipo (\"Gen\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no "
+                  "encierran área.");
   }
 }
 

@@ -191,6 +191,39 @@ TEST_F(PruebaLecturaXmat, SeccionGiradaCodigoErroneoYSeccionAusente) {
   EXPECT_NEAR(Barras[2].Ah[1], 0.15 * kPeso, 1e-12);
 }
 
+// The rectangle with a centred 0.1 x 0.3 hole 'H' (the rectangle's file with a second part), its
+// points run like the rectangle's or the other way: the hole takes its area away either way.
+// By hand, A = 0.3 x 0.5 - 0.1 x 0.3 = 0.12, centroid at mid-depth 0.25, I = (0.3 x 0.5^3 -
+// 0.1 x 0.3^3) / 12 = 0.0029 about the horizontal axis and (0.5 x 0.3^3 - 0.3 x 0.1^3) / 12 =
+// 0.0011 about the vertical one (the section turned, "G").
+TEST_F(PruebaLecturaXmat, UnHuecoQuitaSuAreaSeaCualSeaElSentidoDeSusPuntos) {
+  const std::string rect = lee_bytes("secciones/Rect.sec");
+  for (const bool al_reves : {false, true}) {
+    SCOPED_TRACE(al_reves ? "al revés" : "como el rectángulo");
+    const std::string puntos =
+        al_reves ? "     0.100      0.100\r\n     0.200      0.100\r\n"
+                   "     0.200      0.400\r\n     0.100      0.400\r\n"
+                 : "     0.100      0.100\r\n     0.100      0.400\r\n"
+                   "     0.200      0.400\r\n     0.200      0.100\r\n";
+    std::string hueca = rect;
+    hueca.replace(hueca.find("1 Numero de partes"), 18, "2 Numero de partes");
+    const std::string fin_parte = "HA-30\r\n";
+    hueca.insert(hueca.find(fin_parte) + fin_parte.size(),
+                 "H 0.00\r\n4 hueco 1\r\n" + puntos + " 0   0   Predeformaciones\r\nHA-30\r\n");
+    escribe_bytes("secciones/Hueca.sec", hueca);
+    escribe_modelo(
+        {{"Q Rect A 1 - 3", "Q Hueca A 1 - 3"}, {"Q Rect E 2 - 3", "Q Hueca E 1 - 3 G"}});
+    lee_estructura();
+    EXPECT_TRUE(avisos().avisos.empty());
+    const barra& b = Barras[1];
+    EXPECT_NEAR(b.Ah[1], 0.12 * kPeso, 1e-12);
+    EXPECT_NEAR(b.ycdg[1], 0.25, 1e-12);
+    EXPECT_NEAR(b.Ih[1], 0.0029 * kPeso, 1e-12);
+    EXPECT_NEAR(b.Ah[3], 0.12 * kPeso, 1e-12);
+    EXPECT_NEAR(b.Ih[3], 0.0011 * kPeso, 1e-12);
+  }
+}
+
 TEST_F(PruebaLecturaXmat, ApoyosDeLaFaseYApoyoSinNudo) {
   escribe_modelo({{"L L 2500.5 L K 4", "L L B L K 9"}});
   escribe("modelo.FASE2.XMAT", {"Apoyos de la fase 2", "", "[APOYOS]", "l b b b k 2", ""});

@@ -17,6 +17,7 @@
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/arranque_golt.hpp"
+#include "section/contornos_seccion.hpp"
 #include "section/seccion.hpp"
 #include "ui/cadenas.hpp"
 #include "ui/dataset.hpp"
@@ -419,6 +420,7 @@ bool CargaEstructura(int codigo, TEstructura& estructura, PaginaPlantilla pagina
     if (existe_archivo(s.carpeta_seccion + "\\" + s.nombre_archivo + ".SEC")) {
       const std::string nombre = s.nombre_archivo;  // the reader adds ".sec" to it
       s.LeeArchivoSec(false, "", false, false);
+      comprueba_area_seccion(s);
       s.nombre_archivo = nombre;
       valor = s.CalculaInerciaY() * s.modulo_referencia;
     }

@@ -20,6 +20,7 @@
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/secciones/seccion_generica.hpp"
+#include "section/clasificacion.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
 #include "ui/componentes.hpp"
@@ -142,17 +143,11 @@ int ClasificaSeccion(TGOLTF1& v, TSeccion& s, ui::DataSet& tabla) {
     tabla.FieldByName("fy [MPa]")
         .SetAsString(formatea_fijo(s.materiales.leyes[pt.ley].resistencia / 1000.0, 0));
 
-    // The part's own centroid: every other part left out, then the marks put back.
-    std::vector<bool> inactivas(np + 1);
-    for (int k = 1; k <= np; ++k) {
-      inactivas[k] = s.datos.partes[k].inactiva;
-      s.datos.partes[k].inactiva = k != p;
-    }
-    const double yg = s.CalculaYg(0.0, 0.0, 0.0);
-    const double zg = s.CalculaZg(0.0, 0.0, 0.0);
-    for (int k = 1; k <= np; ++k) s.datos.partes[k].inactiva = inactivas[k];
-    tabla.FieldByName("yg [mm]").SetAsString(milimetros(yg, 2));
-    tabla.FieldByName("zg [mm]").SetAsString(milimetros(zg, 2));
+    // The part's own centroid; a part without area (a bar row without bars) has none: "-".
+    double yg = 0.0, zg = 0.0;
+    const bool con_centroide = centroide_parte(s, p, yg, zg);
+    tabla.FieldByName("yg [mm]").SetAsString(con_centroide ? milimetros(yg, 2) : "-");
+    tabla.FieldByName("zg [mm]").SetAsString(con_centroide ? milimetros(zg, 2) : "-");
 
     const bool abolla = pt.es_chapa && !pt.chapa_compacta;
     tabla.FieldByName("Pos. Aboll.?")

@@ -18,6 +18,7 @@
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
+#include "section/contornos_seccion.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
 #include "section/ventanas/listas_seccion.hpp"
@@ -193,6 +194,7 @@ void escribe_filas_propiedades(TSeccion& s, ui::DataSet& tabla) {
 
 void LlenaTablaPropiedades(TSeccion& s, ui::DataSet& tabla, bool auxiliar, bool perfil) {
   s.LeeArchivoSec(auxiliar, "", perfil, true);
+  comprueba_area_seccion(s);
   escribe_filas_propiedades(s, tabla);
 }
 

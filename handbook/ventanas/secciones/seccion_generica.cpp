@@ -751,14 +751,11 @@ void TGOLTF1::RadioGroupVerSec1Click() {
 
 void TGOLTF1::Prue1Click() {
   if (SeccionPrincipal == nullptr) return;
-  const seccion& d = SeccionPrincipal->datos;
-  auto momento = [&](int n) {
-    const parte& p = d.partes[n];
-    return calcula_momento_parte(p.tipo, SeccionPrincipal->NumeroPuntosParte(n), p.y, p.diametro,
-                                 p.z, 0, 0);
-  };
-  muestra_mensaje("Zparte 1 =" + formatea_fijo(momento(1), 2));
-  muestra_mensaje("Zparte 2=" + formatea_fijo(momento(2), 2));
+  // The area of each part as the section's sums take it: a hole takes its area away whichever
+  // way its points run.
+  auto area = [&](int n) { return SeccionPrincipal->CalculaAreaParte(n); };
+  muestra_mensaje("Zparte 1 =" + formatea_fijo(area(1), 2));
+  muestra_mensaje("Zparte 2=" + formatea_fijo(area(2), 2));
 }
 
 namespace {

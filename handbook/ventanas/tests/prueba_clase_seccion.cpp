@@ -224,6 +224,36 @@ TEST_F(ClaseSeccion, LasFilasLlevanChapaResistenciaCentroPropioYTextoDeAbolladur
   EXPECT_EQ(ventana.ELUTabSheet1->ImageIndex, app::TGOLTF1::IMAGEN_PESTANA_MARCADA);
 }
 
+// A bar row without bars (a face of a pier that holds none) has no centroid: its row shows "-",
+// class 0, and the other rows are classified as without it. A hole in the bottom flange, 40 x 4 mm
+// with its centre 40 mm from the flange's edge, lists the centre of what it takes away: 60 mm
+// from the flange's centroid across, at the flange's own depth.
+TEST_F(ClaseSeccion, UnaFilaDeBarrasSinBarrasNoTieneCentroYUnHuecoSi) {
+  TSeccion& s = seccion_i(kSoldada, 235.0);
+  double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
+  s.CalculaLimitesParte(1, ymin, ymax, zmin, zmax);
+  const double zc = (zmin + zmax) / 2;
+  parte& hueco = prueba_seccion::anade_rectangulo(s, 1, ymin + 0.02, zc - 0.002, 0.04, 0.004);
+  hueco.tipo = u'H';
+  hueco.material = s.datos.partes[1].material;
+  parte& barras = prueba_seccion::anade_parte(s, u'P', 1, {});
+  barras.diametro = 0.02;
+  barras.material = s.datos.partes[1].material;
+  s.EscribeSeccionGolt(false, false);
+  s.LeeArchivoSec(true, "", false, true);
+  ASSERT_EQ(s.datos.num_partes, 5);
+  ASSERT_EQ(s.datos.partes[5].num_barras, 0);
+
+  std::vector<int> k;
+  EXPECT_EQ(clasifica(0, k), 4);
+  EXPECT_EQ(k, (std::vector<int>{2, 4, 2, 0, 0}));
+  EXPECT_EQ(campo(5, "yg [mm]"), "-");
+  EXPECT_EQ(campo(5, "zg [mm]"), "-");
+  EXPECT_NEAR(std::abs(std::stod(campo(4, "yg [mm]")) - std::stod(campo(1, "yg [mm]"))), 60.0,
+              0.011);
+  EXPECT_NEAR(std::stod(campo(4, "zg [mm]")), std::stod(campo(1, "zg [mm]")), 0.011);
+}
+
 TEST_F(ClaseSeccion, SinMostrarLaClaseLaPaginaNoCambiaYNadaSeDibuja) {
   seccion_i(kSoldada, 235.0);
   app::MostrarClase = false;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/errores.hpp"
 #include "handbook/filas_propiedades.hpp"
 #include "handbook/ventanas/secciones/formulario_parte.hpp"
 #include "handbook/ventanas/secciones/seccion_generica.hpp"
@@ -122,6 +123,28 @@ TEST_F(PruebaFormularioParte, LasFilasDePropiedadesDeUnaSeccionEnLSonLasCalculad
   }
   // Every part is included again.
   for (int i = 1; i <= s.datos.num_partes; ++i) EXPECT_FALSE(s.datos.partes[i].inactiva);
+}
+
+// The L's file with its type line "Gen" where its points were written with z downwards: the
+// reader turns it over, its outlines run the other way and its area comes out at -800 cm2. The
+// table is not filled with negative properties: the message names the file and the cause.
+TEST_F(PruebaFormularioParte, UnaSeccionDeAreaNegativaNoLlenaLaTablaYNombraSuArchivo) {
+  TSeccion& s = seccion_l();
+  const std::filesystem::path archivo = raiz / "obra" / "Secciones" / "Auxiliar.SEC";
+  std::string bytes = prueba_app::lee(archivo);
+  bytes.replace(bytes.find("\r\nGEN\r\n"), 7, "\r\nGen\r\n");
+  prueba_app::escribe(archivo, bytes);
+  try {
+    app::LlenaTablaPropiedades(s, *v.ClientDataSetProp1, false, false);
+    ADD_FAILURE() << "sin error";
+  } catch (const ErrorCalculo& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "La sección Auxiliar del archivo " + archivo.string() +
+                  " tiene un área de -800 cm2: sus contornos van en el sentido contrario al que "
+                  "pide su tipo (\"Gen\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no "
+                  "encierran área.");
+  }
+  EXPECT_EQ(v.ClientDataSetProp1->RecordCount(), 0);
 }
 
 TEST_F(PruebaFormularioParte, ElFormularioPorTipoDeParte) {
