@@ -268,6 +268,7 @@ TFrameELU_2::TFrameELU_2() {
   // Low enough in the tool bar's row for its caption above it to stay inside the panel.
   LabeledEdit1 = crea<ui::LabeledEdit>("LabeledEdit1", Panel1, 740, 21, 100, 21);
   LabeledEdit1->EditLabel.Caption = "NSd [kN] ";
+  LabeledEdit1->Text = "0";
   DBGridIntNM2 = crea<ui::DBGrid>("DBGridIntNM2", Panel1, 560, 45, 289, 155);
   DBGridIntNM2->EnlazaConjunto(ClientDataSetIntNM2);
 
