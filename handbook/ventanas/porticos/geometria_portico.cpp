@@ -9,6 +9,7 @@
 
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
+#include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"

@@ -218,17 +218,17 @@ TEST_F(LimiteEsbeltez, FluenciaYRetraccionSegunEN1992ConClaseNPorDefecto) {
     prueba_campos::CampoTecleado campo;
     const char* bueno;
   } entradas[] = {
-      {[this](const std::string& t) { v().ValueListEditorLimEsb2->SetCell(1, 1, t); },
+      {[this](const std::string& x) { v().ValueListEditorLimEsb2->SetCell(1, 1, x); },
        prueba_campos::positivo("peso propio"), "10"},
-      {[this](const std::string& t) { v().ValueListEditorLimEsb2->SetCell(1, 4, t); },
+      {[this](const std::string& x) { v().ValueListEditorLimEsb2->SetCell(1, 4, x); },
        prueba_campos::no_negativo("curado"), "3"},
-      {[this](const std::string& t) { v().LabeledEditEsb5->Text = t; },
+      {[this](const std::string& x) { v().LabeledEditEsb5->Text = x; },
        {"hr [%]", "un número mayor que 0 y no mayor que 100",
         "un número mayor que 0 y no mayor que 100"},
        "70"},
-      {[this](const std::string& t) { v().LabeledEditEsb6->Text = t; },
+      {[this](const std::string& x) { v().LabeledEditEsb6->Text = x; },
        {"T [ºC]", "un número entre -50 y 100", "un número entre -50 y 100", true, true}, "20"},
-      {[this](const std::string& t) { v().PropHormComboBoxEx1->Text = t; },
+      {[this](const std::string& x) { v().PropHormComboBoxEx1->Text = x; },
        {"fck [MPa]", "un número mayor que 0 y no mayor que 90",
         "un número mayor que 0 y no mayor que 90"},
        "30"},

@@ -149,8 +149,8 @@ TEST_F(PlantillasPortico, ABadSpanOrHeightIsRefusedByItsKeyAndLeavesTheRowsAsThe
     try {
       app::DeterminaDXDZ(c.codigo, lista("L", c.vanos), lista("H", c.alturas), dx, dz);
       ADD_FAILURE() << "read";
-    } catch (const ui::CampoRechazado& e) {
-      EXPECT_EQ(std::string(e.what()), c.mensaje);
+    } catch (const ui::CampoRechazado& rechazo) {
+      EXPECT_EQ(std::string(rechazo.what()), c.mensaje);
     }
     EXPECT_EQ(v(dx), (std::vector<double>{1, 2}));
     EXPECT_EQ(v(dz), (std::vector<double>{3, 4}));
