@@ -26,10 +26,10 @@
 #include "common/texto.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "estado_prontuario/tablas_normas.hpp"
+#include "joints/ventanas/campos_tabla.hpp"
 #include "section/dibujo_soldaduras.hpp"
 #include "section/tensiones_soldadura.hpp"
 #include "section/ventanas/lecturas_soldadura.hpp"
-#include "joints/ventanas/campos_tabla.hpp"
 #include "ui/campos_numericos.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
 #include "ventanas_comunes/titulos_rejillas.hpp"
@@ -68,7 +68,8 @@ ui::Admite separacion() { return ui::Admite::no_negativo(); }
 ui::Admite angulo() { return ui::Admite::entre(-360.0, 360.0); }
 ui::Admite longitud_garganta() { return ui::Admite::positivo(); }
 
-// Whether a symmetry cell says yes: its first letter is the yes text's, as the weld object reads it.
+// Whether a symmetry cell says yes: its first letter is the yes text's, as the weld object reads
+// it.
 bool dice_si(const std::string& celda, const std::string& texto_si) {
   const std::string c = mayusculas_ansi(caracter(celda, 1));
   return !c.empty() && c == mayusculas_ansi(caracter(texto_si, 1));
@@ -84,7 +85,8 @@ struct CeldaCordon {
 // seam of the lateral weld (the grey cells are the weld's own results, not read here).
 std::vector<CeldaCordon> celdas_frontal(ui::DataSet& t, const std::string& texto_si) {
   std::vector<CeldaCordon> c = {{"z0 [mm]", coordenada()}};
-  if (dice_si(t.FieldByName("Simetria").AsString(), texto_si)) c.push_back({"e [mm]", separacion()});
+  if (dice_si(t.FieldByName("Simetria").AsString(), texto_si))
+    c.push_back({"e [mm]", separacion()});
   c.push_back({"alpha", angulo()});
   c.push_back({"L [mm]", longitud_garganta()});
   c.push_back({"a [mm]", longitud_garganta()});

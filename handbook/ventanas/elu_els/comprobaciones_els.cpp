@@ -30,11 +30,11 @@
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/herramientas_seccion.hpp"
+#include "joints/ventanas/campos_tabla.hpp"
 #include "section/chapas.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/limites_clase.hpp"
 #include "section/seccion.hpp"
-#include "joints/ventanas/campos_tabla.hpp"
 #include "ui/campos_numericos.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
@@ -363,8 +363,9 @@ void TGOLTF1::DiagramaM1r1Click() {
   TCampos campos;
   separa_campos(edit->Text, ';', n, campos);
   if (recorta(edit->Text).empty())
-    ui::rechaza_campo(*edit, nombre,
-                      ui::mensaje_rechazo(nombre, "", "admite uno o más axiles separados por \";\""));
+    ui::rechaza_campo(
+        *edit, nombre,
+        ui::mensaje_rechazo(nombre, "", "admite uno o más axiles separados por \";\""));
   std::vector<double> axiles;
   for (int i = 1; i <= n; ++i)
     axiles.push_back(ui::lee_texto_campo(campos[i], nombre, ui::Admite::cualquiera(), edit));

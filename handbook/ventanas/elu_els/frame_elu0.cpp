@@ -112,8 +112,8 @@ double curva_fila(ui::DBGrid& rejilla, int fila) {
   for (const char* c : {"a0", "a", "b", "c", "d"})
     if (curva == c) return factor_imperfeccion(curva);
   const std::string nombre = recorta(datos.FieldByName("Descrip").AsString());
-  campos_tabla::rechaza_celda(rejilla, nombre,
-                              ui::mensaje_rechazo(nombre, texto, "admite una curva: a0, a, b, c o d"));
+  campos_tabla::rechaza_celda(
+      rejilla, nombre, ui::mensaje_rechazo(nombre, texto, "admite una curva: a0, a, b, c o d"));
 }
 
 // Whether the panel length of row 1 reads as a length (a redraw that nobody asked for passes

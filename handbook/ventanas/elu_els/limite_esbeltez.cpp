@@ -170,8 +170,8 @@ DatosFluenciaLimEsb lee_datos_fluencia_limesb(TGOLTF1& v) {
     return ui::lee_campo(e, ui::nombre_campo(e.EditLabel.Caption), admite);
   };
   d.humedad = lee(*v.LabeledEditEsb5, ui::Admite::mayor_que(0.0, 100.0));
-  d.temperatura =
-      lee(*v.LabeledEditEsb6, ui::Admite::entre(kTemperaturaMinimaLimEsb, kTemperaturaMaximaLimEsb));
+  d.temperatura = lee(*v.LabeledEditEsb6,
+                      ui::Admite::entre(kTemperaturaMinimaLimEsb, kTemperaturaMaximaLimEsb));
   if (v.PropHormComboBoxEx1 != nullptr)
     d.fck = ui::lee_texto_campo(v.PropHormComboBoxEx1->Text,
                                 ui::nombre_campo(v.PropHormStaticText1->Caption),

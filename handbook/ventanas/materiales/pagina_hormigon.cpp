@@ -128,8 +128,8 @@ double lee_combo(ui::ComboBoxEx& combo, const ui::Label& etiqueta, const ui::Adm
   return ui::lee_texto_campo(combo.Text, ui::nombre_campo(etiqueta.Caption), admite, &combo);
 }
 
-// Strength (above 0, up to kFckMaximoPropiedades) and cement class of the page; the cement combo then shows
-// the class letter.
+// Strength (above 0, up to kFckMaximoPropiedades) and cement class of the page; the cement combo
+// then shows the class letter.
 THormigon hormigon_de_pagina(ui::ComboBoxEx& fck, const ui::Label& etiqueta,
                              ui::ComboBoxEx& cemento) {
   THormigon h;

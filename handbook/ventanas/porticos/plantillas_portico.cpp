@@ -67,7 +67,8 @@ void lee_valores(const ui::Cadenas& lista, char letra, const std::vector<ui::Adm
   for (int i = 0; i < static_cast<int>(admite.size()); ++i) {
     std::string clave, texto;
     fila_lista(lista, i, letra, clave, texto);
-    valores.push_back(ui::lee_texto_campo(texto, clave, admite[static_cast<std::size_t>(i)], marca));
+    const ui::Admite& a = admite[static_cast<std::size_t>(i)];
+    valores.push_back(ui::lee_texto_campo(texto, clave, a, marca));
   }
 }
 

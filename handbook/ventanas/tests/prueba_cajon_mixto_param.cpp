@@ -324,7 +324,8 @@ TEST_F(CajonMixtoParam, ElGeneradorSeDetieneAntesDeEscribirConParametrosInvalido
       {2, "0.20", prueba_campos::rechazo("bmax [m]", "0.20",
                                          "un número no menor que \"bmin [m]\" (0.25)")},
       {8, "12,x", prueba_campos::rechazo("fi [mm]", "x", mayor_que_0)},
-      {8, "", prueba_campos::vacio("fi [mm]", "uno o más números mayores que 0 separados por \",\"")},
+      {8, "",
+       prueba_campos::vacio("fi [mm]", "uno o más números mayores que 0 separados por \",\"")},
       {3, "0.00001", prueba_campos::rechazo("Incr. b [m]", "0.00001",
                                             "un paso que con \"Incr. h [m]\" dé como mucho 10000 "
                                             "pares b x h")},

@@ -148,7 +148,8 @@ TEST_F(ComprobacionesELS, UnaFuerzaQueNoEsUnNumeroSeRechazaAntesDeTocarLaSeccion
   };
   const auto antes = archivos();
   for (const auto& [campo, titulo] : {std::pair{"My [kNm]", "N [kN]"}, {"Mz [kNm]", "M [kNm]"}}) {
-    const prueba_campos::CampoTecleado c = prueba_campos::cualquiera(std::string(titulo) + ", fila 1");
+    const prueba_campos::CampoTecleado c =
+        prueba_campos::cualquiera(std::string(titulo) + ", fila 1");
     for (const auto& [texto, mensaje] : prueba_campos::deslices(c)) {
       if (texto.empty()) continue;  // an empty cell takes its default
       SCOPED_TRACE(std::string(campo) + " = \"" + texto + "\"");

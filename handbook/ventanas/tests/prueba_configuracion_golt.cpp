@@ -245,7 +245,8 @@ TEST_F(Configuracion, ConProyectoAbiertoReescribeElArchivoConElTituloYLosValores
   };
   const Caso casos[] = {
       {1, 1, 1, "2.5", "30", "60", "[NORMA]\r\n1 1\r\n\r\n[AN\xC1LISIS]\r\n2.50\r\n30\r\n60\r\n"},
-      {0, -1, 0, "1", " 45 ", "75", "[NORMA]\r\n0  -1\r\n\r\n[AN\xC1LISIS]\r\n1.00\r\n45\r\n75\r\n"},
+      {0, -1, 0, "1", " 45 ", "75",
+       "[NORMA]\r\n0  -1\r\n\r\n[AN\xC1LISIS]\r\n1.00\r\n45\r\n75\r\n"},
   };
   app::ProyectoAbierto = 1;
   for (const Caso& c : casos) {

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/campos_numericos.hpp"
-#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 #include "handbook/curva_myvz.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/elu_els/frame_cortante.hpp"
@@ -23,10 +21,12 @@
 #include "handbook/ventanas/tests/ayuda_secciones.hpp"
 #include "handbook/ventanas/textos_idioma.hpp"
 #include "section/seccion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/grafico.hpp"
 #include "ui/menu.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 

@@ -12,9 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "ui/aplicacion.hpp"
-#include "ui/campos_numericos.hpp"
-#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 #include "common/lectura_numeros.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/elu_els/frames_elu.hpp"
@@ -24,11 +21,14 @@
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
 #include "section/tests/ayuda_seccion.hpp"
+#include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/grafico.hpp"
 #include "ui/lienzo.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -88,7 +88,8 @@ TEST_F(FramesELU, LaCotaTecleadaEnCmMuestraDeformacionYTensionDelPlano) {
   }
   // Not a number: the text stays as typed and the read-outs are cleared; while typing the edit is
   // only marked, Enter refuses it by the edit's label.
-  for (const auto& [texto, mensaje] : prueba_campos::deslices(prueba_campos::cualquiera("z [cm]"))) {
+  const prueba_campos::CampoTecleado cota = prueba_campos::cualquiera("z [cm]");
+  for (const auto& [texto, mensaje] : prueba_campos::deslices(cota)) {
     SCOPED_TRACE(texto);
     elu1.LabeledEditELU3->Text = texto;
     ui::servicios_registrados().limpia();

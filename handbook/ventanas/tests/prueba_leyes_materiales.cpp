@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "ui/campos_numericos.hpp"
-#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/materiales/leyes_materiales.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "section/materiales.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 

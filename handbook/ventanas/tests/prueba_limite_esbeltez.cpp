@@ -20,8 +20,6 @@
 #include <utility>
 #include <vector>
 
-#include "ui/campos_numericos.hpp"
-#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 #include "app/inicio.hpp"
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
@@ -36,9 +34,11 @@
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_ley_archivo.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 

@@ -1,9 +1,9 @@
 // The "Fuego" page driven headlessly: seeding of the protection cases, the adaptation factors,
 // mu_0 and the critical temperature against hand computations (EN 1993-1-2 4.2.4, the table
 // written with two decimals of mu_0 and whole degrees), the typed cells refused by name when they
-// are no number within range, and the heating run with its time to the critical temperature. The section is a solid steel
-// rectangle 0.2 m wide and 0.1 m deep of S275: heated on four faces Ap = 0.6 m²/m, V = 0.02 m³/m,
-// Ap/V = 30 1/m.
+// are no number within range, and the heating run with its time to the critical temperature.
+// The section is a solid steel rectangle 0.2 m wide and 0.1 m deep of S275: heated on four faces
+// Ap = 0.6 m²/m, V = 0.02 m³/m, Ap/V = 30 1/m.
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // Portal-frame and beam templates: the span/height conversions of every template both ways, the
 // template load from the shipped template file into a project holding the default sections
 // (model, bar-group table, EI = Iy·E of a rolled profile), the template supports, the loads
-// that must stop before anything changes and the spans and heights refused by their key. X to the right, Z upwards, metres.
+// that must stop before anything changes and the spans and heights refused by their key. X to
+// the right, Z upwards, metres.
 
 #include "handbook/ventanas/porticos/plantillas_portico.hpp"
 

@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <string>
 
-#include "ui/campos_numericos.hpp"
-#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 #include "common/numeros.hpp"
 #include "frame/estructura.hpp"
 #include "handbook/diagramas_portico.hpp"
 #include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
 #include "handbook/ventanas/tests/ayuda_porticos.hpp"
+#include "ui/campos_numericos.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 

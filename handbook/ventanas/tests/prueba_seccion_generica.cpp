@@ -1,7 +1,8 @@
 // The generic section page: the part grid turned into parts (polygon orientation and closing, bar
 // rows, the thin-plate outline, refused grids) against geometry worked out by hand, the store of
 // a part with the messages of its failed checks, its typed numbers refused by name before it is
-// stored, "Auxiliar.SEC" written and read back, and the layouts of the two pages. Lengths in m; the plate's data in mm.
+// stored, "Auxiliar.SEC" written and read back, and the layouts of the two pages. Lengths in m;
+// the plate's data in mm.
 
 #include <gtest/gtest.h>
 
@@ -270,13 +271,12 @@ TEST_F(PruebaPaginaGenerica, UnNumeroMalTecleadoDeLaParteSeRechazaSinEscribirla)
   v.ClientDataSet5->Edit();
   v.ClientDataSet5->Fields[1].SetAsString("0");
   v.ClientDataSet5->Post();
-  prueba_campos::comprueba_deslices(ui::servicios_registrados(), *v.LabeledEditGrp1,
-                                    prueba_campos::entero_desde(v.LabeledEditGrp1->EditLabel.Caption,
-                                                                1),
-                                    [&] {
-                                      guarda();
-                                      EXPECT_FALSE(std::filesystem::exists(auxiliar()));
-                                    });
+  const prueba_campos::CampoTecleado grupo =
+      prueba_campos::entero_desde(v.LabeledEditGrp1->EditLabel.Caption, 1);
+  prueba_campos::comprueba_deslices(ui::servicios_registrados(), *v.LabeledEditGrp1, grupo, [&] {
+    guarda();
+    EXPECT_FALSE(std::filesystem::exists(auxiliar()));
+  });
 
   // A trapezoid of no depth (its top ordinate Z0 typed too: an empty one is refused as well).
   v.RadioGroup1->ItemIndex = 0;

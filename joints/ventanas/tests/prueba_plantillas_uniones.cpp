@@ -296,16 +296,16 @@ TEST_F(PlantillasUniones, CadaTipoMuestraSusImagenesYNoLasDelAnterior) {
 // take the shipped joints), and a slip typed into a grid is refused naming the row: the old value
 // stays, the grid is marked, and a good value takes the mark off.
 TEST_F(PlantillasUniones, LoQueEscribeCadaPlantillaSePuedeTeclearYUnDesliceSeRechazaPorSuFila) {
-  joints::TMiDM1& dm = *joints::MiDM1;
+  joints::TMiDM1& modulo = *joints::MiDM1;
   for (const char* item : {"FB1", "F00B1", "F01BEstructurametlicapura1", "F00BCParavigasmixtas1",
                            "F00BC1", "F10B1", "F20B1", "L00B1",
                            "L00BCFlexinsimpleparavigasmixtas1",
                            "P00PArticuladasdegrandesprestaciones1"}) {
     SCOPED_TRACE(item);
     elige(item);
-    ASSERT_TRUE(dm.UnionCargada);
-    for (ui::DataSet* t : {dm.Solicitaciones, dm.ChapaFrontal, dm.DistPerfil, dm.DistTR,
-                           dm.Refuerzo, dm.ArmPasiva, dm.Losa}) {
+    ASSERT_TRUE(modulo.UnionCargada);
+    for (ui::DataSet* t : {modulo.Solicitaciones, modulo.ChapaFrontal, modulo.DistPerfil, modulo.DistTR,
+                           modulo.Refuerzo, modulo.ArmPasiva, modulo.Losa}) {
       t->CheckBrowseMode();
       t->SetFiltered(false);
       for (t->First(); !t->Eof(); t->Next()) {
@@ -321,12 +321,12 @@ TEST_F(PlantillasUniones, LoQueEscribeCadaPlantillaSePuedeTeclearYUnDesliceSeRec
 
   elige("FB1");
   ui::DBGrid& rejilla = *marco->DBGrid2;  // the end plate: b, h, t, g, mu, af, aw
-  ui::DataSet& chapa = *dm.ChapaFrontal;
+  ui::DataSet& chapa = *modulo.ChapaFrontal;
   int columna = -1;
   for (int i = 0; i < rejilla.Columns.Count(); ++i)
     if (rejilla.Columns[i].FieldName == "sValor") columna = i;
   ASSERT_GE(columna, 0);
-  const double t = dm.ChapaUnion.t;
+  const double t = modulo.ChapaUnion.t;
   const prueba_campos::CampoTecleado espesor = prueba_campos::positivo("t [mm]");
   for (const auto& [texto, mensaje] : prueba_campos::deslices(espesor)) {
     SCOPED_TRACE(texto);
@@ -339,12 +339,12 @@ TEST_F(PlantillasUniones, LoQueEscribeCadaPlantillaSePuedeTeclearYUnDesliceSeRec
     EXPECT_TRUE(ui::campo_marcado(rejilla));
     chapa.SetRecNo(3);
     EXPECT_EQ(chapa.FieldByName("sValor").AsString(), "20");
-    EXPECT_EQ(dm.ChapaUnion.t, t);
+    EXPECT_EQ(modulo.ChapaUnion.t, t);
   }
   ui::despacha([&] {
     rejilla.escribe_celda(2, columna, "25");
     rejilla.confirma();
   });
   EXPECT_FALSE(ui::campo_marcado(rejilla));
-  EXPECT_EQ(dm.ChapaUnion.t, 25.0);
+  EXPECT_EQ(modulo.ChapaUnion.t, 25.0);
 }
