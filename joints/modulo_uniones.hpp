@@ -7,7 +7,10 @@
 //
 // Input tables are value lists, one value a row; readers find a value by its row position, never
 // by its label, so the row order of a template is part of the format. A value that is not a
-// number reads as 999.999 and an empty one as 0. Engine results are written as text in the
+// number reads as 999.999 and an empty one as 0. What the user types into a value is checked as
+// it is entered (the tables' data-change handlers, tablas_uniones.cpp): the whole text a number
+// within the range of its row, else refused naming the row, so the readers see only such values
+// and the templates' own. Engine results are written as text in the
 // system's number format, rounded to DecimalesResultado decimals unless a routine says otherwise.
 //
 // Every table keeps the image of its empty content (TablaVacia), taken when the frame is set up;
@@ -86,6 +89,12 @@ class VistaUnion {
   virtual void FijaTextoEdit(int n, const std::string& texto) = 0;
   // Shows the member's M-V interaction (the member chart of the "Nudo" page).
   virtual void MuestraInteraccion(const DiagramaInteraccion& diagrama) = 0;
+  // Marks the grids that show `tabla` as holding a refused value (`rechazada`) or takes the mark
+  // off. A view without grids ignores it.
+  virtual void MarcaTabla(ui::DataSet& tabla, bool rechazada) {
+    (void)tabla;
+    (void)rechazada;
+  }
 };
 
 // Validity words of the joint results, Spanish until the joint window sets the current

@@ -9,9 +9,18 @@
 // The data-change handlers run inside the dataset's change notification, while a grid edits a
 // cell: an accepted value is posted there and then, before the tables are read back into the
 // joint objects, so a reader that ends the request leaves the new value stored and the table in
-// browse state; a refused one is cancelled, which brings the previous value back. While a
+// browse state; a refused one is cancelled, which brings the previous value back, and then ends
+// the request naming the row (its label; in DistTR the bolt row and the label) and what it
+// admits, the grids of the table marked through the joint window (ui::CampoRechazado). While a
 // template or the frame's set-up fills the tables (UnionCargada false) the handlers stay idle:
 // the values are kept as written and the loader runs the readers itself once the tables are full.
+//
+// What a value admits, by its row's label: forces (a label with "[kN" or "[KN") any sign; the
+// reduction factor "X" and the slip factor "mu" above 0 and up to 1; counts ("n", "nx", "ny",
+// "nz", "disc") whole numbers from 1; the diagonal's angle "Alfa [sex]" from 0 to 90 degrees;
+// the reinforcement and the profile distances, the gauge "g", the gusset parameters "e0/L",
+// "eMin" and "c" 0 or more; every other value (plate and slab sizes, bolt distances, throats,
+// the load factor) above 0. A bolt size is "M" and a whole number from 1.
 
 #include <cmath>
 #include <initializer_list>
@@ -28,13 +37,11 @@
 #include "common/texto.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "joints/modulo_uniones.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace joints {
 
 namespace {
-
-// The value an edit reads as when it is not a number; the literal value is refused as well.
-constexpr double kValorRechazado = -99999;
 
 using Celda = std::pair<const char*, std::string>;
 
@@ -57,21 +64,59 @@ std::string propiedad(int decimales, double x) {
   return decimales < 0 ? numero(x) : redondeado(decimales, x);
 }
 
-// A value cell accepts a text that reads as a real with the system's separator.
-bool es_valor_aceptado(const std::string& texto) {
-  double x = kValorRechazado;
-  if (!intenta_real_sistema(texto, x)) x = kValorRechazado;
-  return x != kValorRechazado;
+// The first word of a label ("ey [mm]" gives "ey").
+std::string primera_palabra(const std::string& dato) {
+  const std::string t = recorta(dato);
+  const std::size_t blanco = t.find(' ');
+  return blanco == std::string::npos ? t : t.substr(0, blanco);
 }
 
-// The bolt column accepts "M" (capital) followed by a number written with "."; the number must
-// be whole, since the bolt grid and the bolt rows take the size as an integer ("M20.5" would be
-// posted and then stop every later reading of the table).
-bool es_designacion_aceptada(const std::string& texto) {
-  if (texto.empty() || texto[0] != 'M') return false;
-  double x = kValorRechazado;
-  if (!convierte_real(recorta(copia_desde(texto, 2)), x)) x = kValorRechazado;
-  return x != kValorRechazado && x == std::trunc(x);
+// What the value of the current record of `tabla` admits, by its label (the rules above).
+ui::Admite admite_valor(const TMiDM1& dm, const ui::DataSet& tabla, const std::string& dato) {
+  const std::string palabra = primera_palabra(dato);
+  if (contiene(dato, "[kN") || contiene(dato, "[KN")) return ui::Admite::cualquiera();
+  if (palabra == "X" || palabra == "mu") return ui::Admite::mayor_que(0.0, 1.0);
+  for (const char* cuenta : {"n", "nx", "ny", "nz", "disc"})
+    if (palabra == cuenta) return ui::Admite::entero_desde(1);
+  if (palabra == "Alfa" && contiene(dato, "[sex]")) return ui::Admite::entre(0.0, 90.0);
+  if (&tabla == dm.Refuerzo || &tabla == dm.DistPerfil) return ui::Admite::no_negativo();
+  for (const char* distancia : {"g", "e0/L", "eMin", "c"})
+    if (palabra == distancia) return ui::Admite::no_negativo();
+  return ui::Admite::positivo();
+}
+
+// How a refusal names the value of the current record: its label, in DistTR after its bolt row.
+std::string nombre_valor(const ui::DataSet& tabla) {
+  const std::string dato = recorta(tabla.FieldByName("sDato").AsString());
+  const ui::Campo* nivel = tabla.FindField("IdTR");
+  if (nivel == nullptr || recorta(nivel->AsString()).empty()) return dato;
+  return recorta(nivel->AsString()) + ", " + dato;
+}
+
+// The refusal of a value cell's text, or "" when the text is accepted.
+std::string rechazo_valor(const TMiDM1& dm, const ui::Campo& campo) {
+  const ui::DataSet& tabla = campo.conjunto();
+  const std::string texto = campo.AsString();
+  const ui::Admite admite = admite_valor(dm, tabla, tabla.FieldByName("sDato").AsString());
+  double v = 0;
+  const ui::LecturaCampo l = ui::interpreta_campo(texto, admite, v);
+  return l == ui::LecturaCampo::Valida ? std::string()
+                                       : ui::mensaje_campo(nombre_valor(tabla), texto, l, admite);
+}
+
+// The bolt column accepts "M" (capital) followed by a whole number from 1 written with "." (the
+// bolt grid and the bolt rows take the size as an integer: "M20.5" would be posted and then stop
+// every later reading of the table).
+std::string rechazo_designacion(const TMiDM1&, const ui::Campo& campo) {
+  const std::string texto = campo.AsString();
+  double x = 0;
+  const bool ok = !texto.empty() && texto[0] == 'M' &&
+                  ui::interpreta_campo(copia_desde(texto, 2), ui::Admite::entero_desde(1), x) ==
+                      ui::LecturaCampo::Valida;
+  if (ok) return std::string();
+  const ui::DataSet& tabla = campo.conjunto();
+  return ui::mensaje_rechazo(recorta(tabla.FieldByName("sDescrip").AsString()), texto,
+                             "admite \"M\" seguido de un número entero mayor o igual que 1");
 }
 
 using Lectura = void (TMiDM1::*)();
@@ -79,12 +124,11 @@ using Lectura = void (TMiDM1::*)();
 // The common steps of the data-change handlers: only a change of the value field (the field
 // definition at `posicion_valor`, from 0, compared by exact name) while the table is edited, and
 // only once start-up has made this module the joint data module and while no loader is filling
-// the tables (UnionCargada set). An accepted text is posted and
-// the readers run in order, then the joint is redrawn when `redibuja`; any other text is
-// cancelled.
+// the tables (UnionCargada set). An accepted text is posted and the readers run in order, then
+// the joint is redrawn when `redibuja`; any other text is cancelled and refused.
 void atiende_cambio(TMiDM1& dm, ui::Campo* campo, int posicion_valor,
-                    bool (*acepta)(const std::string&), std::initializer_list<Lectura> lecturas,
-                    bool redibuja) {
+                    std::string (*rechazo)(const TMiDM1&, const ui::Campo&),
+                    std::initializer_list<Lectura> lecturas, bool redibuja) {
   if (MiDM1 != &dm || !dm.UnionCargada || campo == nullptr) return;
   ui::DataSet& tabla = campo->conjunto();
   if (tabla.State() != ui::EstadoDataSet::dsEdit && tabla.State() != ui::EstadoDataSet::dsInsert)
@@ -92,10 +136,14 @@ void atiende_cambio(TMiDM1& dm, ui::Campo* campo, int posicion_valor,
   if (posicion_valor >= tabla.FieldDefs.Count() ||
       campo->FieldName() != tabla.FieldDefs[posicion_valor].Name)
     return;
-  if (!acepta(campo->AsString())) {
+  const std::string mensaje = rechazo(dm, *campo);
+  if (!mensaje.empty()) {
+    const std::string nombre = campo->FieldName();
     tabla.Cancel();
-    return;
+    if (dm.Marco != nullptr) dm.Marco->MarcaTabla(tabla, true);
+    throw ui::CampoRechazado(nombre, mensaje);
   }
+  if (dm.Marco != nullptr) dm.Marco->MarcaTabla(tabla, false);
   tabla.Post();
   for (Lectura lee : lecturas) (dm.*lee)();
   if (redibuja && dm.Marco != nullptr) dm.Marco->DibujaUnion();
@@ -279,34 +327,34 @@ void TMiDM1::MuestraSolicitaciones() {
 // Handlers of the input tables
 
 void TMiDM1::sArmPasivaDataChange(ui::Campo* campo) {
-  atiende_cambio(*this, campo, 1, es_valor_aceptado, {&TMiDM1::LeeArmaduraLosa}, true);
+  atiende_cambio(*this, campo, 1, rechazo_valor, {&TMiDM1::LeeArmaduraLosa}, true);
 }
 
 void TMiDM1::sChapaFrontalDataChange(ui::Campo* campo) {
-  atiende_cambio(*this, campo, 1, es_valor_aceptado,
+  atiende_cambio(*this, campo, 1, rechazo_valor,
                  {&TMiDM1::LeeChapas, &TMiDM1::LeeTornillosNiveles}, true);
 }
 
 void TMiDM1::sDistPerfilDataChange(ui::Campo* campo) {
-  atiende_cambio(*this, campo, 2, es_valor_aceptado,
+  atiende_cambio(*this, campo, 2, rechazo_valor,
                  {&TMiDM1::LeeDistanciasPerfil, &TMiDM1::LeeTornillosNiveles}, true);
 }
 
 void TMiDM1::sDistTRDataChange(ui::Campo* campo) {
-  atiende_cambio(*this, campo, 2, es_valor_aceptado, {&TMiDM1::LeeTornillosNiveles}, true);
+  atiende_cambio(*this, campo, 2, rechazo_valor, {&TMiDM1::LeeTornillosNiveles}, true);
 }
 
 void TMiDM1::sRefuerzoDataChange(ui::Campo* campo) {
-  atiende_cambio(*this, campo, 1, es_valor_aceptado, {&TMiDM1::LeeRefuerzo}, true);
+  atiende_cambio(*this, campo, 1, rechazo_valor, {&TMiDM1::LeeRefuerzo}, true);
 }
 
 // The forces change no geometry: nothing is redrawn.
 void TMiDM1::sSolicitacionesDataChange(ui::Campo* campo) {
-  atiende_cambio(*this, campo, 1, es_valor_aceptado, {&TMiDM1::LeeSolicitaciones}, false);
+  atiende_cambio(*this, campo, 1, rechazo_valor, {&TMiDM1::LeeSolicitaciones}, false);
 }
 
 void TMiDM1::sTornillosDataChange(ui::Campo* campo) {
-  atiende_cambio(*this, campo, 1, es_designacion_aceptada,
+  atiende_cambio(*this, campo, 1, rechazo_designacion,
                  {&TMiDM1::LlenaPropiedadesTornillo, &TMiDM1::LeeTornillosNiveles}, true);
 }
 

@@ -17,6 +17,7 @@
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/mensajes_golt.hpp"
 #include "handbook/ventanas/textos_idioma.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace app {
 
@@ -33,6 +34,8 @@ const char* const ARCHIVOS_NDP[] = {"NDPs-EN_Std.Txt", "NDPs-DE.Txt", "NDPs-ES.T
 constexpr int NUMERO_ANEJOS = static_cast<int>(std::size(ARCHIVOS_NDP));
 constexpr int FAMILIA_EUROCODIGOS = 0;
 constexpr int SUBENTRADA_EAE = 1;
+// The bar lengths [m] the analysis takes: a frame of spans up to 1000 m stays within 100 000 bars.
+constexpr double kLongitudBarrasMinima = 0.01, kLongitudBarrasMaxima = 100.0;
 
 // The lines of a file as the text-file object reads them (whatever its line ends), without a
 // message: false when it cannot be read.
@@ -157,6 +160,19 @@ void TConfigF::MuestraValoresAnalisis(double longitud, int puntos_nm, int puntos
 }
 
 void TConfigF::ToolButton1Click() {
+  // The analysis values first, as typed (ui/campos_numericos.hpp): a refused one is named by its
+  // label and nothing of the configuration is applied or written. Bars from 1 cm to 100 m; point
+  // counts whole, up to what a project file keeps.
+  const auto lee = [](ui::LabeledEdit& e, const ui::Admite& admite) {
+    return ui::lee_campo(e, ui::nombre_campo(e.EditLabel.Caption), admite);
+  };
+  const double longitud = lee(*LabeledEdit1, ui::Admite::entre(kLongitudBarrasMinima,
+                                                                  kLongitudBarrasMaxima));
+  const int puntos_nm =
+      static_cast<int>(lee(*LabeledEdit2, ui::Admite::entero_entre(0, kMaximoPuntosDiagrama)));
+  const int puntos_mc =
+      static_cast<int>(lee(*LabeledEdit3, ui::Admite::entero_entre(0, kMaximoPuntosDiagrama)));
+
   // Language: the stored file of the chosen button becomes the active one, applied once the code
   // is set. With no button chosen the first language is taken (the platform would index outside
   // its list).
@@ -242,16 +258,10 @@ void TConfigF::ToolButton1Click() {
     GOLTF1->CodeStaticText2->Caption = segundo;
   }
 
-  // Analysis values; an unreadable edit gives the default, and so does a point count that the
-  // project file could not be read back with (outside 0 .. kMaximoPuntosDiagrama).
-  double longitud = 0;
-  LongitudBarrasAnalisis = convierte_real(recorta(LabeledEdit1->Text), longitud) ? longitud : 1.0;
-  const auto puntos = [](const std::string& texto, int defecto) {
-    const int n = entero_configuracion(texto, defecto);
-    return n >= 0 && n <= kMaximoPuntosDiagrama ? n : defecto;
-  };
-  PuntosDiagramaNM = puntos(LabeledEdit2->Text, 30);
-  PuntosDiagramaMCurvatura = puntos(LabeledEdit3->Text, 60);
+  // Analysis values, as read above.
+  LongitudBarrasAnalisis = longitud;
+  PuntosDiagramaNM = puntos_nm;
+  PuntosDiagramaMCurvatura = puntos_mc;
 
   if (ProyectoAbierto != 0) {
     // A choice the install refused leaves the project's own, as its file holds it.

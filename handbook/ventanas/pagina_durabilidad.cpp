@@ -19,6 +19,7 @@
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/modulo_datos1.hpp"
 #include "section/hormigon.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
 
 namespace app {
@@ -43,6 +44,8 @@ const std::vector<std::string> kCementos{
     "CEM III/B",  "CEM IV/A",   "CEM IV/B",   "CEM V/A"};
 const std::vector<std::string> kResistencias{"25", "30", "35", "40", "45", "50",
                                              "55", "65", "70", "75", "85", "90"};
+// The strongest concrete the cover rules take [MPa].
+constexpr double kFckMaximoDurabilidad = 90;
 const std::vector<std::string> kClasesCorrosividad{"C1", "C2", "C3", "C4", "C5 I", "C5 M"};
 
 // Cements a prestressed concrete may take: CEM I, II/A-D, II/A-P, II/A-V, II/A-M.
@@ -426,16 +429,26 @@ void TGOLTF1::CalculaDurabHormigon(ui::DataSet& resultado) {
   const std::string c_min =
       formatea_fijo(h.CalculaContenidoCementoMin(tipo, general, especifica), 0);
 
-  double fck = 25;
-  bool ok = true;
-  lee_real_defecto(ComboBoxEx7->Text, fck, ok, 25);
-  if (!ok) fck = 25;
+  // The strength as typed (above 0, up to 90 MPa): while the combo holds anything else it is
+  // marked and the cover, which depends on it, is left empty (the combo recomputes as the user
+  // types, so it says nothing).
+  double fck = 0;
+  const bool fck_legible =
+      ui::interpreta_campo(ComboBoxEx7->Text, ui::Admite::positivo(kFckMaximoDurabilidad), fck) ==
+      ui::LecturaCampo::Valida;
+  if (fck_legible)
+    ui::desmarca_campo(*ComboBoxEx7);
+  else
+    ui::marca_campo(*ComboBoxEx7);
   bool no_permitido = false;
-  const double r = h.CalculaRecubrimientoMinimo(tipo, ComboBoxEx6->ItemIndex, fck,
-                                                RadioGroup2->ItemIndex, general, especifica,
-                                                RadioGroup3->ItemIndex, no_permitido);
+  const double r = fck_legible ? h.CalculaRecubrimientoMinimo(
+                                     tipo, ComboBoxEx6->ItemIndex, fck, RadioGroup2->ItemIndex,
+                                     general, especifica, RadioGroup3->ItemIndex, no_permitido)
+                               : 0.0;
   std::string recubrimiento;
-  if (no_permitido)
+  if (!fck_legible)
+    recubrimiento.clear();
+  else if (no_permitido)
     recubrimiento = texto_idioma(kTextoCombinacionNoPermitida);
   else if (tipo == u'M')
     recubrimiento = "-";

@@ -45,6 +45,11 @@ class VistaUnionPrueba : public joints::VistaUnion {
   }
   // Every M-V interaction the window was given, in order.
   std::vector<joints::DiagramaInteraccion> Interacciones;
+  // The tables the module last marked as holding a refused value (true) or unmarked.
+  std::map<const ui::DataSet*, bool> TablasMarcadas;
+  void MarcaTabla(ui::DataSet& tabla, bool rechazada) override {
+    TablasMarcadas[&tabla] = rechazada;
+  }
 };
 
 // The suite's program folder (data/ of the source tree).

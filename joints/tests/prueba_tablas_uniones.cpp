@@ -1,7 +1,8 @@
 // The joint data module's display tables (bolt properties, reinforcement and slab, profile strips,
 // design forces) against values worked out by hand from EN 1993-1-8 with gamma_M2 = 1.25,
 // gamma_M3,ser = 1.1, alpha_v = 0.6, k2 = 0.9 and fub = 800 N/mm² (grade 8.8), and the input-table
-// handlers driven as a grid drives them: a cell edited, then what was kept, posted or redrawn.
+// handlers driven as a grid drives them: a cell edited, then what was kept, posted, refused (named
+// by its row, in the words of every typed number) or redrawn.
 // Lengths mm, forces kN, strengths N/mm².
 
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "common/archivos.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace {
 
@@ -223,54 +225,95 @@ TEST_F(PruebaTablasUniones, LasSolicitacionesSeRedondeanADosDecimalesSalvoXYGamm
 struct CasoEdicion {
   const char* que;
   ui::DataSet* joints::TMiDM1::*tabla;
+  int fila;  // from 1
   const char* campo;
   const char* texto;
-  bool aceptado;  // posted (else cancelled: the old value back)
+  const char* rechazo;  // the refusal (the old value back), or nullptr: posted
   bool dibuja;
 };
 
-TEST_F(PruebaTablasUniones, UnaEdicionNumericaSeGuardaYRedibujaYOtraSeDeshace) {
+// A value typed into a table is posted only when its whole text is a number within the range of
+// its row (the label says which); anything else is cancelled and refused naming the row, the
+// grids of the table marked through the joint window.
+TEST_F(PruebaTablasUniones, UnaEdicionNumericaSeGuardaYRedibujaYOtraSeRechazaPorSuFila) {
   // No joint type yet: the readers run but build no bolt-row geometry.
   vista.Combos[2] = "HEB 300";
   heb300();
   tornillo_m20();
   dm->SolicitacionesUnion.X = 1;
   dm->SolicitacionesUnion.GammaMed = 1.35;
-  filas_valor(*dm->ChapaFrontal, {{"b [mm]", "200"}});
+  filas_valor(*dm->ChapaFrontal, {{"b [mm]", "200"}, {"g [mm]", "0"}, {"mu", "0.3"}});
   filas_valor(*dm->Solicitaciones,
-              {{"NEd", "1"}, {"VEd", "2"}, {"MEd", "3"}, {"X", "1"}, {"GammaMed", "1.35"}});
+              {{"NEd [kN]", "1"}, {"VEd", "2"}, {"MEd", "3"}, {"X", "1"}, {"GammaMed", "1.35"}});
   fila_tornillos("TR fila 1", "M20");
   dm->UnionCargada = true;
 
   using T = joints::TMiDM1;
+  const auto b = [](const char* texto, const char* admite) {
+    return std::string("El campo \"b [mm]\" no admite \"") + texto + "\": admite " + admite + ".";
+  };
+  const std::string mayor_que_0 = "un número mayor que 0";
+  const std::string b_abc = b("abc", mayor_que_0.c_str()), b_80 = b("8 0", mayor_que_0.c_str()),
+                    b_0 = b("0", mayor_que_0.c_str()), b_neg = b("-99999", mayor_que_0.c_str()),
+                    b_grande = b("1e300", "un número mayor que 0 y no mayor que 1000000000"),
+                    b_coma = b("2,5", "un número mayor que 0 (el separador decimal es el punto)");
+  const std::string mu = "El campo \"mu\" no admite \"1.5\": admite un número mayor que 0 y no "
+                         "mayor que 1.";
+  const std::string g = "El campo \"g [mm]\" no admite \"-1\": admite un número mayor o igual "
+                        "que 0.";
+  const std::string x = "El campo \"X\" no admite \"0\": admite un número mayor que 0 y no "
+                        "mayor que 1.";
+  const auto tornillo = [](const char* texto) {
+    return std::string("El campo \"TR fila 1\" no admite \"") + texto +
+           "\": admite \"M\" seguido de un número entero mayor o igual que 1.";
+  };
+  const std::string t_min = tornillo("m20"), t_x = tornillo("Mx"), t_dec = tornillo("M20.5");
   const CasoEdicion casos[] = {
-      {"no es un número", &T::ChapaFrontal, "sValor", "abc", false, false},
-      {"el valor que marca el fallo", &T::ChapaFrontal, "sValor", "-99999", false, false},
-      {"un número", &T::ChapaFrontal, "sValor", "250", true, true},
-      {"minúscula", &T::Tornillos, "sId", "m20", false, false},
-      {"sin número", &T::Tornillos, "sId", "Mx", false, false},
-      {"tamaño no entero", &T::Tornillos, "sId", "M20.5", false, false},
-      {"tamaño de tornillo", &T::Tornillos, "sId", "M20", true, true},
-      {"esfuerzos", &T::Solicitaciones, "sValor", "12.346", true, false},
+      {"no es un número", &T::ChapaFrontal, 1, "sValor", "abc", b_abc.c_str(), false},
+      {"dos números", &T::ChapaFrontal, 1, "sValor", "8 0", b_80.c_str(), false},
+      {"coma decimal", &T::ChapaFrontal, 1, "sValor", "2,5", b_coma.c_str(), false},
+      {"cero", &T::ChapaFrontal, 1, "sValor", "0", b_0.c_str(), false},
+      {"negativo", &T::ChapaFrontal, 1, "sValor", "-99999", b_neg.c_str(), false},
+      {"absurdo", &T::ChapaFrontal, 1, "sValor", "1e300", b_grande.c_str(), false},
+      {"un número", &T::ChapaFrontal, 1, "sValor", "250", nullptr, true},
+      {"holgura cero", &T::ChapaFrontal, 2, "sValor", "0", nullptr, true},
+      {"holgura negativa", &T::ChapaFrontal, 2, "sValor", "-1", g.c_str(), false},
+      {"rozamiento sobre 1", &T::ChapaFrontal, 3, "sValor", "1.5", mu.c_str(), false},
+      {"minúscula", &T::Tornillos, 1, "sId", "m20", t_min.c_str(), false},
+      {"sin número", &T::Tornillos, 1, "sId", "Mx", t_x.c_str(), false},
+      {"tamaño no entero", &T::Tornillos, 1, "sId", "M20.5", t_dec.c_str(), false},
+      {"tamaño de tornillo", &T::Tornillos, 1, "sId", "M20", nullptr, true},
+      {"axil de tracción", &T::Solicitaciones, 1, "sValor", "-12.346", nullptr, false},
+      {"reducción nula", &T::Solicitaciones, 4, "sValor", "0", x.c_str(), false},
   };
   for (const CasoEdicion& c : casos) {
     SCOPED_TRACE(c.que);
     ui::DataSet& t = *(dm.get()->*c.tabla);
-    t.First();
+    t.SetRecNo(c.fila);
     const std::string antes = t.FieldByName(c.campo).AsString();
     dm->DatosTR->EmptyDataSet();
     dm->SolicitacionesDetalle->EmptyDataSet();
     const int dibujos = vista.Dibujos;
     t.Edit();
-    t.FieldByName(c.campo).SetAsString(c.texto);
+    if (c.rechazo != nullptr) {
+      try {
+        t.FieldByName(c.campo).SetAsString(c.texto);
+        ADD_FAILURE() << "accepted";
+      } catch (const ui::CampoRechazado& e) {
+        EXPECT_EQ(std::string(e.what()), c.rechazo);
+      }
+    } else {
+      t.FieldByName(c.campo).SetAsString(c.texto);
+    }
     EXPECT_EQ(t.State(), ui::EstadoDataSet::dsBrowse);
-    EXPECT_EQ(t.FieldByName(c.campo).AsString(), c.aceptado ? c.texto : antes);
+    EXPECT_EQ(t.FieldByName(c.campo).AsString(), c.rechazo == nullptr ? c.texto : antes);
+    EXPECT_EQ(vista.TablasMarcadas[&t], c.rechazo != nullptr);
     EXPECT_EQ(vista.Dibujos, dibujos + (c.dibuja ? 1 : 0));
     if (c.tabla == &T::Tornillos) {
-      EXPECT_EQ(dm->DatosTR->IsEmpty(), !c.aceptado);
+      EXPECT_EQ(dm->DatosTR->IsEmpty(), c.rechazo != nullptr);
     }
     EXPECT_EQ(dm->SolicitacionesDetalle->RecordCount(),
-              c.tabla == &T::Solicitaciones && c.aceptado ? 11 : 0);
+              c.tabla == &T::Solicitaciones && c.rechazo == nullptr ? 11 : 0);
   }
 }
 

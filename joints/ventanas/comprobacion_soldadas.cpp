@@ -1,9 +1,12 @@
 // The two Von Mises checks of the welded-joint frame: every seam of the frontal (lateral) weld
 // under the design forces N (kN), My (kNm) and Vz (kN) of the forces table.
 //
-// Both checks take the same steps: the weld's limit fu / (beta_w gamma_M2) from the material
-// table, the forces (an unreadable cell takes its default, written back into the cell), the
-// pictures, then one results row per seam in the weld object's order. A seam's row comes from the
+// Both checks take the same steps: the forces of the forces table read first (each cell a number
+// of any sign, refused by name otherwise: the previous results are then cleared, as they no
+// longer match the table, and nothing is computed; a table without records gets one with the
+// defaults 0, 10 and 10, shown), the weld's limit fu / (beta_w gamma_M2) from the material
+// table, the pictures, then one results row per seam in the weld object's order. The lateral
+// check reads the two flange ordinates first, as its update does. A seam's row comes from the
 // weld object: its stresses at both ends, its shear stress and, from CompruebaCordon, the largest
 // equivalent stress along it with its ordinate and throat components. A seam passes when that
 // stress is within the limit (equality passes) and |sigma_perp| within 0.9 fu / gamma_M2; the
@@ -16,13 +19,17 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "estado_prontuario/estado_golt.hpp"
+#include "joints/ventanas/campos_tabla.hpp"
 #include "joints/ventanas/marco_soldadas.hpp"
 #include "section/dibujo_soldaduras.hpp"
 #include "section/tensiones_soldadura.hpp"
+#include "ui/campos_numericos.hpp"
+#include "ui/dbgrid.hpp"
 
 namespace joints {
 
@@ -38,41 +45,27 @@ double real_campo(ui::DataSet& tabla, const char* campo, double defecto) {
   return ok ? valor : defecto;
 }
 
-// The design forces of the first record of the forces table; a cell that is not a number takes its
-// default, which is written back into it (a table without records gets one).
+// The design forces of the first record of the forces table shown in `rejilla` (a table without
+// records gets one with the defaults, shown).
 struct Fuerzas {
   double N = 0.0, My = 0.0, Vz = 0.0;
 };
 
-Fuerzas lee_fuerzas(ui::DataSet& tabla) {
-  struct Celda {
-    const char* campo;
-    double defecto;
-    double* valor;
-  };
-  Fuerzas f;
-  const Celda celdas[] = {{"Nsd [kN]", 0.0, &f.N},
-                          {"My,Sd [kNm]", 10.0, &f.My},
-                          {"Vz,Sd [kN]", 10.0, &f.Vz}};
+Fuerzas lee_fuerzas(ui::DBGrid& rejilla) {
+  ui::DataSet& tabla = *rejilla.conjunto();
   tabla.CheckBrowseMode();
   if (tabla.IsEmpty()) {
     tabla.Append();
-  } else {
-    tabla.First();
-    tabla.Edit();
+    tabla.FieldByName("Nsd [kN]").SetAsString(texto_fijo(0.0, 2));
+    tabla.FieldByName("My,Sd [kNm]").SetAsString(texto_fijo(10.0, 2));
+    tabla.FieldByName("Vz,Sd [kN]").SetAsString(texto_fijo(10.0, 2));
+    tabla.Post();
   }
-  for (const Celda& c : celdas) {
-    ui::Campo& campo = tabla.FieldByName(c.campo);
-    double valor = c.defecto;
-    bool ok = false;
-    lee_real_defecto(campo.AsString(), valor, ok, c.defecto);
-    if (!ok) {
-      valor = c.defecto;
-      campo.SetAsString(texto_fijo(c.defecto, 2));
-    }
-    *c.valor = valor;
-  }
-  tabla.CheckBrowseMode();
+  tabla.First();
+  Fuerzas f;
+  f.N = campos_tabla::lee_celda(rejilla, "Nsd [kN]", ui::Admite::cualquiera());
+  f.My = campos_tabla::lee_celda(rejilla, "My,Sd [kNm]", ui::Admite::cualquiera());
+  f.Vz = campos_tabla::lee_celda(rejilla, "Vz,Sd [kN]", ui::Admite::cualquiera());
   return f;
 }
 
@@ -85,10 +78,30 @@ struct FilaCordon {
 };
 
 // The steps both checks share, around the per-seam rows that `fila(i)` gives (i from 0).
+// Clears the results of a check that was refused: they no longer match the tables.
+void borra_resultados(ui::DataSet& resultados, ui::Label& resumen) {
+  resultados.CheckBrowseMode();
+  if (!resultados.IsEmpty()) resultados.EmptyDataSet();
+  resumen.Caption.clear();
+}
+
+// `lee` reads the check's typed fields; a refusal clears the results before it ends the request.
+template <class Lectura>
+auto lee_o_borra(ui::DataSet& resultados, ui::Label& resumen, Lectura lee) {
+  try {
+    return lee();
+  } catch (const ui::CampoRechazado&) {
+    borra_resultados(resultados, resumen);
+    throw;
+  }
+}
+
 template <class Soldadura, class Fila>
 void comprueba_soldadura(TFrameUnionesSoldFr& marco, Soldadura& w, ui::DataSet& material,
-                         ui::DataSet& fuerzas, ui::DataSet& resultados, ui::Label& resumen,
+                         ui::DBGrid& fuerzas, ui::DataSet& resultados, ui::Label& resumen,
                          Fila fila, std::function<void()> dibuja) {
+  const Fuerzas f = lee_o_borra(resultados, resumen, [&fuerzas] { return lee_fuerzas(fuerzas); });
+
   w.Cumple = true;
   std::string veredicto = app::texto_idioma(113);
 
@@ -96,7 +109,6 @@ void comprueba_soldadura(TFrameUnionesSoldFr& marco, Soldadura& w, ui::DataSet& 
   const double beta_w = calcula_beta_w_soldadura(w.fy);
   w.fvw = calcula_resistencia_soldadura(fu, beta_w, app::GammaM2);
 
-  const Fuerzas f = lee_fuerzas(fuerzas);
   marco.N = f.N;
   marco.My = f.My;
   marco.Vz = f.Vz;
@@ -153,7 +165,7 @@ void TFrameUnionesSoldFr::ToolButton4Click() {
                                     r.sigma_perp, r.tau_perp, r.tau_par);
     return r;
   };
-  comprueba_soldadura(*this, w, *ClientDataSet5, *ClientDataSet4, *ClientDataSet3, *StaticText1,
+  comprueba_soldadura(*this, w, *ClientDataSet5, *DBGrid4, *ClientDataSet3, *StaticText1,
                       fila, [this, &w] {
                         DibujaSoldadura(w, *ImageELUN1, false);
                         DibujaTensionesNormales(w, true, *ImageELUN2, N, My);
@@ -164,6 +176,18 @@ void TFrameUnionesSoldFr::ToolButton4Click() {
 void TFrameUnionesSoldFr::ToolButtonLT4Click() {
   if (!SoldaduraLateral) return;
   TSoldaduraLat& w = *SoldaduraLateral;
+  // The flange ordinates as their edits show them: a text that is no number is refused here.
+  const auto cotas = lee_o_borra(*ClientDataSetLT3, *StaticTextLT1, [this] {
+    const auto lee = [](ui::LabeledEdit& e) {
+      return ui::lee_campo(e, ui::nombre_campo(e.EditLabel.Caption), ui::Admite::cualquiera());
+    };
+    return std::pair{lee(*LabeledEdit1), lee(*LabeledEdit3)};
+  });
+  if (cotas.first != w.zTF || cotas.second != w.zBF) {
+    w.zTF = cotas.first;
+    w.zBF = cotas.second;
+    w.CalculaGeometria();
+  }
   // Normal stress at fraction t of seam i: the moment's and the axial force's components across
   // the throat (the shear force has none there).
   auto sigma = [this, &w](int i, double t) {
@@ -184,7 +208,7 @@ void TFrameUnionesSoldFr::ToolButtonLT4Click() {
         w.CompruebaCordon(i, N, My, Vz, r.z_critica, r.sigma_perp, r.tau_perp, r.tau_par);
     return r;
   };
-  comprueba_soldadura(*this, w, *ClientDataSetLT5, *ClientDataSetLT4, *ClientDataSetLT3,
+  comprueba_soldadura(*this, w, *ClientDataSetLT5, *DBGridLT5, *ClientDataSetLT3,
                       *StaticTextLT1, fila, [this, &w] {
                         DibujaVista(w, *ImageELUNLT1);
                         DibujaTensionesNormales(w, false, *ImageELUNLT2, N, My);

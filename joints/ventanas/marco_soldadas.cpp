@@ -2,8 +2,15 @@
 // seam editing commands and the page handlers. The two checks are in comprobacion_soldadas.cpp.
 //
 // Messages are the interface texts of the language (app::texto_idioma): 83 and 84 the symmetric
-// yes/no answers, 115, 116, 117 the situations top flange, web and bottom flange, 62 the
-// unreadable-number message. Tool-button hints come from the joint messages (app::MensajesUniones).
+// yes/no answers, 115, 116, 117 the situations top flange, web and bottom flange. Tool-button hints
+// come from the joint messages (app::MensajesUniones).
+//
+// The seams the user types into the grids are read as every typed number is
+// (joints/ventanas/campos_tabla.hpp) before the weld object takes them: ordinates and abscissae
+// any number of mm, the gap e of a symmetric seam >= 0 mm, the angle from -360 to 360 degrees, the
+// length and the throat > 0 mm. One cell refused ends the update naming it, the weld, its
+// pictures and its properties as they were; the properties and the check results are cleared, as
+// they no longer match the grid.
 
 #include "joints/ventanas/marco_soldadas.hpp"
 
@@ -19,9 +26,11 @@
 #include "common/texto.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "estado_prontuario/tablas_normas.hpp"
+#include "joints/ventanas/campos_tabla.hpp"
 #include "section/dibujo_soldaduras.hpp"
 #include "section/tensiones_soldadura.hpp"
 #include "section/ventanas/lecturas_soldadura.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
 #include "ventanas_comunes/titulos_rejillas.hpp"
 
@@ -39,7 +48,6 @@ constexpr int kMensajeNo = 84;
 constexpr int kMensajeAlaSup = 115;
 constexpr int kMensajeAlma = 116;
 constexpr int kMensajeAlaInf = 117;
-constexpr int kMensajeNoNumero = 62;
 
 // Tab images of the main page control: every page, and the page shown.
 constexpr int kPestanaSoldadas = 41;
@@ -52,6 +60,88 @@ double real_defecto(std::string_view txt, double defecto) {
   bool ok = false;
   lee_real_defecto(txt, valor, ok, defecto);
   return valor;
+}
+
+// What the typed cells of the seam grids admit (mm and degrees).
+ui::Admite coordenada() { return ui::Admite::cualquiera(); }
+ui::Admite separacion() { return ui::Admite::no_negativo(); }
+ui::Admite angulo() { return ui::Admite::entre(-360.0, 360.0); }
+ui::Admite longitud_garganta() { return ui::Admite::positivo(); }
+
+// Whether a symmetry cell says yes: its first letter is the yes text's, as the weld object reads
+// it.
+bool dice_si(const std::string& celda, const std::string& texto_si) {
+  const std::string c = mayusculas_ansi(caracter(celda, 1));
+  return !c.empty() && c == mayusculas_ansi(caracter(texto_si, 1));
+}
+
+// A typed cell of a seam: its field and what it admits.
+struct CeldaCordon {
+  const char* campo;
+  ui::Admite admite;
+};
+
+// The typed cells of the current record of a seam table: a frontal seam, a flange seam or a web
+// seam of the lateral weld (the grey cells are the weld's own results, not read here).
+std::vector<CeldaCordon> celdas_frontal(ui::DataSet& t, const std::string& texto_si) {
+  std::vector<CeldaCordon> c = {{"z0 [mm]", coordenada()}};
+  if (dice_si(t.FieldByName("Simetria").AsString(), texto_si))
+    c.push_back({"e [mm]", separacion()});
+  c.push_back({"alpha", angulo()});
+  c.push_back({"L [mm]", longitud_garganta()});
+  c.push_back({"a [mm]", longitud_garganta()});
+  return c;
+}
+
+// The situation code of the current seam: 0 top flange, 1 web, 2 bottom flange.
+int situacion_cordon(ui::DataSet& t) {
+  const ui::Campo& c = t.FieldByName("SitInteger");
+  return c.IsNull() ? 0 : c.AsInteger();
+}
+
+bool es_alma(ui::DataSet& t) { return situacion_cordon(t) == 1; }
+
+std::vector<CeldaCordon> celdas_lateral(ui::DataSet& t, const std::string& texto_si) {
+  std::vector<CeldaCordon> c = {{"xi [mm]", coordenada()}};
+  if (es_alma(t)) {
+    c.push_back({"yi [mm]", coordenada()});
+    c.push_back({"zi [mm]", coordenada()});
+    c.push_back({"beta", angulo()});
+  } else {
+    if (dice_si(t.FieldByName("Simetria").AsString(), texto_si))
+      c.push_back({"e [mm]", separacion()});
+    c.push_back({"gamma", angulo()});
+  }
+  c.push_back({"L [mm]", longitud_garganta()});
+  c.push_back({"a [mm]", longitud_garganta()});
+  return c;
+}
+
+// The first typed cell of the table (every record, whatever its filter shows) that is not a
+// number within its range: its record and cell; false when every cell reads well. The table is
+// left with its filter, on the record that was current.
+template <class Celdas>
+bool busca_celda_rechazada(ui::DataSet& t, Celdas celdas, ui::Marca& registro,
+                           CeldaCordon& rechazada) {
+  t.CheckBrowseMode();
+  const bool filtrada = t.Filtered();
+  const ui::Marca actual = t.GetBookmark();
+  t.SetFiltered(false);
+  bool hallada = false;
+  for (t.First(); !t.Eof() && !hallada; t.Next())
+    for (const CeldaCordon& c : celdas(t)) {
+      double v = 0;
+      if (ui::interpreta_campo(t.FieldByName(c.campo).AsString(), c.admite, v) ==
+          ui::LecturaCampo::Valida)
+        continue;
+      registro = t.GetBookmark();
+      rechazada = c;
+      hallada = true;
+      break;
+    }
+  t.SetFiltered(filtrada);
+  if (t.BookmarkValid(actual)) t.GotoBookmark(actual);
+  return hallada;
 }
 
 // A table of text columns of 20 characters; `enteros` names the integer columns.
@@ -590,8 +680,68 @@ void TFrameUnionesSoldFr::ToolButton1Click() { anade_registro_numerado(*ClientDa
 
 void TFrameUnionesSoldFr::ToolButton2Click() { renumera_registros(*ClientDataSet1); }
 
+namespace {
+
+// Empties a results table shown in a grid.
+void vacia_tabla(ui::DataSet& t) {
+  t.CheckBrowseMode();
+  if (!t.IsEmpty()) t.EmptyDataSet();
+}
+
+// What a refused update leaves on screen: the properties and the check's results of the weld
+// held, which no longer match the seams the grid shows, cleared.
+void borra_resultados(ui::DataSet& propiedades, ui::DataSet& resultados, ui::Label& resumen) {
+  vacia_tabla(propiedades);
+  vacia_tabla(resultados);
+  resumen.Caption.clear();
+}
+
+}  // namespace
+
+// Every typed cell of the frontal seams, before the weld takes them: a refused one is shown
+// current in its grid, named by its column and row, and the weld's results are cleared.
+static void exige_cordones_frontales(TFrameUnionesSoldFr& m) {
+  ui::DataSet& t = *m.ClientDataSet1;
+  const std::string si = texto(kMensajeSi);
+  ui::Marca registro;
+  CeldaCordon celda;
+  if (!busca_celda_rechazada(t, [&si](ui::DataSet& d) { return celdas_frontal(d, si); },
+                             registro, celda)) {
+    ui::desmarca_campo(*m.DBGrid1);
+    return;
+  }
+  borra_resultados(*m.ClientDataSet2, *m.ClientDataSet3, *m.StaticText1);
+  t.GotoBookmark(registro);
+  campos_tabla::lee_celda(*m.DBGrid1, celda.campo, celda.admite);
+}
+
+// The same for the lateral seams: the refused seam's situation page is shown, its grid marked.
+static void exige_cordones_laterales(TFrameUnionesSoldFr& m) {
+  ui::DataSet& t = *m.ClientDataSetLat1;
+  const std::string si = texto(kMensajeSi);
+  ui::Marca registro;
+  CeldaCordon celda;
+  if (!busca_celda_rechazada(t, [&si](ui::DataSet& d) { return celdas_lateral(d, si); },
+                             registro, celda)) {
+    for (ui::DBGrid* g : {m.LTDBGrid1, m.LTDBGrid2, m.LTDBGrid3}) ui::desmarca_campo(*g);
+    return;
+  }
+  borra_resultados(*m.LTClientDataSet2, *m.ClientDataSetLT3, *m.StaticTextLT1);
+  t.SetFiltered(false);
+  t.GotoBookmark(registro);
+  int pagina = situacion_cordon(t);
+  if (pagina < 0 || pagina > 2) pagina = 0;
+  m.PageControl2->SetActivePageIndex(pagina);
+  m.PageControl3->SetActivePageIndex(pagina);
+  filtra_situacion(t, pagina);
+  t.GotoBookmark(registro);
+  ui::DBGrid* rejillas[] = {m.LTDBGrid1, m.LTDBGrid2, m.LTDBGrid3};
+  campos_tabla::lee_celda(*rejillas[pagina], celda.campo, celda.admite);
+}
+
 void TFrameUnionesSoldFr::ToolButton3Click() {
   crea_soldaduras(*this);
+  exige_cordones_frontales(*this);
   if (TablaAcerosFrontal != nullptr)
     AsignaAceroSoldadura(*TablaAcerosFrontal, *ClientDataSet5, *SoldaduraFrontal,
                          *InputAcerosAEComboBoxEx1);
@@ -599,8 +749,18 @@ void TFrameUnionesSoldFr::ToolButton3Click() {
   muestra_frontal(*this);
 }
 
+// A flange ordinate typed in its edit (mm, any sign), refused naming the edit by its label.
+static double lee_cota(ui::LabeledEdit& edit) {
+  return ui::lee_campo(edit, ui::nombre_campo(edit.EditLabel.Caption), ui::Admite::cualquiera());
+}
+
 void TFrameUnionesSoldFr::ToolButton8Click() {
   crea_soldaduras(*this);
+  const double z_sup = lee_cota(*LabeledEdit1);
+  const double z_inf = lee_cota(*LabeledEdit3);
+  exige_cordones_laterales(*this);
+  SoldaduraLateral->zTF = z_sup;
+  SoldaduraLateral->zBF = z_inf;
   if (TablaAcerosLateral != nullptr) {
     AsignaAceroSoldadura(*TablaAcerosLateral, *ClientDataSetLT5, *SoldaduraLateral,
                          *LTComboBoxEx3);
@@ -675,19 +835,18 @@ void TFrameUnionesSoldFr::PageControl3Change() {
 
 namespace {
 
-// A flange-ordinate edit: the number into `cota`; when it was read, the seams of that flange take
-// it as start and end ordinate. An unreadable text leaves the failure value and, unless empty,
-// says so.
-void lee_cota_ala(const std::string& txt, TSoldaduraLat& s, double& cota, char16_t situacion,
-                  const char* nombre) {
+// A flange-ordinate edit as the user types in it: a number (mm, any sign) goes into `cota` and
+// the seams of that flange take it as start and end ordinate; any other text changes nothing and
+// marks the edit, and the update or the check that reads it refuses it by name.
+void aplica_cota_ala(ui::LabeledEdit& edit, TSoldaduraLat& s, double& cota, char16_t situacion) {
   double valor = 0.0;
-  bool ok = false;
-  lee_real_flag(txt, valor, ok);
-  cota = valor;
-  if (!ok) {
-    if (!txt.empty()) muestra_mensaje(texto(kMensajeNoNumero) + " " + nombre);
+  if (ui::interpreta_campo(edit.Text, ui::Admite::cualquiera(), valor) !=
+      ui::LecturaCampo::Valida) {
+    ui::marca_campo(edit);
     return;
   }
+  ui::desmarca_campo(edit);
+  cota = valor;
   const int n = std::min({s.NumCordones, s.Situacion.longitud(), s.z0.longitud(),
                           s.zf.longitud()});
   for (int i = 0; i < n; ++i) {
@@ -700,12 +859,12 @@ void lee_cota_ala(const std::string& txt, TSoldaduraLat& s, double& cota, char16
 
 void TFrameUnionesSoldFr::LabeledEdit1Change() {
   crea_soldaduras(*this);
-  lee_cota_ala(LabeledEdit1->Text, *SoldaduraLateral, SoldaduraLateral->zTF, u'S', "zTF");
+  aplica_cota_ala(*LabeledEdit1, *SoldaduraLateral, SoldaduraLateral->zTF, u'S');
 }
 
 void TFrameUnionesSoldFr::LabeledEdit3Change() {
   crea_soldaduras(*this);
-  lee_cota_ala(LabeledEdit3->Text, *SoldaduraLateral, SoldaduraLateral->zBF, u'I', "zBF");
+  aplica_cota_ala(*LabeledEdit3, *SoldaduraLateral, SoldaduraLateral->zBF, u'I');
 }
 
 void TFrameUnionesSoldFr::ComboBoxEx1Change() {

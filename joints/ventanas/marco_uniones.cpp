@@ -17,6 +17,7 @@
 #include "estado_prontuario/estado_golt.hpp"
 #include "joints/matriz_compatibilidad.hpp"
 #include "section/ventanas/listas_seccion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/dataset.hpp"
 
 namespace joints {
@@ -691,6 +692,20 @@ void TFrGoltUniones::AlternaPagina(int indice) {
 void TFrGoltUniones::FijaTextoEdit(int n, const std::string& texto) {
   ui::LabeledEdit* edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5};
   if (n >= 1 && n <= 5) edits[n - 1]->Text = texto;
+}
+
+void TFrGoltUniones::MarcaTabla(ui::DataSet& tabla, bool rechazada) {
+  for (const auto& c : controles_propios()) {
+    if (c->tipo() != ui::Tipo::DBGrid) continue;
+    auto& rejilla = static_cast<ui::DBGrid&>(*c);
+    if (rejilla.conjunto() != &tabla) continue;
+    if (rechazada) {
+      ui::marca_campo(rejilla);
+      rejilla.SetFocus();
+    } else {
+      ui::desmarca_campo(rejilla);
+    }
+  }
 }
 
 void TFrGoltUniones::MuestraInteraccion(const DiagramaInteraccion& diagrama) {

@@ -210,6 +210,8 @@ class TFrGoltUniones : public ui::Frame, public VistaUnion {
   // The member chart ChartNM1: every series emptied and hidden, then series 1 shows the
   // interaction curve and series 3 (check passed) or 4 (failed) the design point.
   void MuestraInteraccion(const DiagramaInteraccion& diagrama) override;
+  // Marks (or unmarks) every grid of the frame that shows `tabla`.
+  void MarcaTabla(ui::DataSet& tabla, bool rechazada) override;
 
   // --- Presentation (idioma_uniones.cpp): language texts, result colouring, the scheme picture
   // and the layout handlers.

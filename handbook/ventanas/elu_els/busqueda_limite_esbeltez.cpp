@@ -27,6 +27,7 @@
 #include "handbook/ventanas/elu_els/limite_esbeltez.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "section/seccion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
 
@@ -116,11 +117,6 @@ std::vector<LineaDesplazamiento> lineas_iteracion(const std::string& archivo, in
   return r;
 }
 
-// The nine rows' keys are the table's own; a row is found by its number.
-std::string celda(const ui::ValueListEditor& t, int fila) {
-  return fila < t.RowCount() ? t.Cells(1, fila) : std::string();
-}
-
 // Runs the non-linear analysis of the job globals, in its window when there is one. A run that
 // stops (its message shown) ends the request: its result files would be those of an earlier run.
 // So does a run with a phase that did not converge: its curvatures and deflections are those of
@@ -172,21 +168,27 @@ void carga_barras(TEstructura& e, double q) {
 // ------------------------------------------------------------------------------------------------
 // Data, loads, deflections and sections
 
-DatosLimiteEsbeltez lee_datos_limite_esbeltez(const ui::ValueListEditor& tabla) {
+DatosLimiteEsbeltez lee_datos_limite_esbeltez(ui::ValueListEditor& tabla) {
   DatosLimiteEsbeltez d;
-  d.objetivo = real_o(celda(tabla, 1), 250.0);
-  d.rho = real_o(celda(tabla, 2), 0.001);
-  d.g1 = real_o(celda(tabla, 3), 0.45);
-  d.g2 = real_o(celda(tabla, 4), 0.30);
-  int n = 0;
-  bool ok = false;
-  lee_entero_flag(celda(tabla, 5), n, ok);
+  d.objetivo = ui::lee_fila_lista(tabla, 1, ui::Admite::positivo());
+  d.rho = ui::lee_fila_lista(tabla, 2, ui::Admite::mayor_que(0.0, 1.0));
+  d.g1 = ui::lee_fila_lista(tabla, 3, ui::Admite::entre(0.0, 1.0));
+  d.g2 = ui::lee_fila_lista(tabla, 4, ui::Admite::entre(0.0, 1.0));
+  if (d.g1 + d.g2 > 1.0) {
+    // The variable load's share, 1 - G1/Qtot - G2/Qtot, would be negative.
+    const std::string nombre = ui::nombre_fila_lista(tabla, 4);
+    ui::rechaza_campo(tabla, nombre,
+                      ui::mensaje_rechazo(nombre, recorta(tabla.Cells(1, 4)),
+                                          "admite un número no mayor que 1 menos \"" +
+                                              ui::nombre_fila_lista(tabla, 3) + "\" (" +
+                                              formatea_general(1.0 - d.g1) + ")"));
+  }
   // A span needs at least one bar.
-  d.barras_vano = ok && n >= 1 ? n : 10;
-  d.gamma_g = real_o(celda(tabla, 6), 1.35);
-  d.gamma_q = real_o(celda(tabla, 7), 1.5);
-  d.psi2 = real_o(celda(tabla, 8), 0.3);
-  d.fck = real_o(celda(tabla, 9), 30.0);
+  d.barras_vano = ui::lee_fila_lista_entera(tabla, 5, ui::Admite::entero_entre(1, 1000));
+  d.gamma_g = ui::lee_fila_lista(tabla, 6, ui::Admite::positivo());
+  d.gamma_q = ui::lee_fila_lista(tabla, 7, ui::Admite::positivo());
+  d.psi2 = ui::lee_fila_lista(tabla, 8, ui::Admite::entre(0.0, 1.0));
+  d.fck = ui::lee_fila_lista(tabla, 9, ui::Admite::positivo(90.0));
   return d;
 }
 
@@ -317,7 +319,9 @@ ResultadoLimiteEsbeltez busca_limite_esbeltez(double objetivo, const EjecucionVa
 }
 
 void TGOLTF1::ToolButtonLimEsb1Click() {
+  // Every typed datum first, the creep button's too: a refused one writes no file.
   const DatosLimiteEsbeltez d = lee_datos_limite_esbeltez(*ValueListEditorLimEsb1);
+  lee_datos_fluencia_limesb(*this);
   const int esquema = RadioGroupLimEsb1->ItemIndex;
   if (esquema != 0) {
     // The other schemes have no analysis of their own: they would report the result files of an

@@ -13,7 +13,7 @@ class TCargaP;
 
 namespace app {
 
-// The nine data of the page's first table, with the values a cell that does not read takes.
+// The nine data of the page's first table (the defaults are those of a fresh page).
 struct DatosLimiteEsbeltez {
   double objetivo = 250.0;  // target L / f
   double rho = 0.001;       // tension reinforcement ratio
@@ -24,8 +24,11 @@ struct DatosLimiteEsbeltez {
   double fck = 30.0;                          // MPa
   double q() const { return 1.0 - g1 - g2; }  // variable-load share
 };
-// Reads the table by row number (1 to 9).
-DatosLimiteEsbeltez lee_datos_limite_esbeltez(const ui::ValueListEditor& tabla);
+// Reads the table by row number (1 to 9), each row as a typed number (ui/campos_numericos.hpp):
+// L/d above 0, rho above 0 and up to 1, G1/Qtot and G2/Qtot from 0 to 1 with their sum not above
+// 1, nBarrasVano a whole number from 1 to 1000, the partial factors above 0, Psi2 from 0 to 1, fck
+// above 0 and up to 90 MPa. A row that is not is refused by its key, the table marked.
+DatosLimiteEsbeltez lee_datos_limite_esbeltez(ui::ValueListEditor& tabla);
 
 // One run for the span L (m), numbered `iteracion` from 0: the instantaneous and the deferred
 // deflection (m).

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,10 +30,12 @@
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/herramientas_seccion.hpp"
+#include "joints/ventanas/campos_tabla.hpp"
 #include "section/chapas.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/limites_clase.hpp"
 #include "section/seccion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
@@ -45,19 +48,14 @@ namespace app {
 namespace {
 
 // Interface texts.
-constexpr int kTextoNoEsNumero = 0;
-constexpr int kTextoAxilFueraDeLimites = 1;
 constexpr int kTextoTituloDiagrama = 64;
 constexpr int kTextoEjeCurvatura = 65;
 constexpr int kTextoEjeMomento = 66;
 constexpr int kTextoSinPlano = 89;
 
-// The stress analysis' defaults: a null N and M in the result row, and the values an unreadable
-// N or M counts as.
+// The stress analysis' defaults for a null N and M in the result row (written into it).
 constexpr double kAxilDefecto = 0.0;
 constexpr double kMomentoDefecto = 100000.0;
-constexpr double kAxilIlegible = 0.0;
-constexpr double kMomentoIlegible = 10.0;
 // The curvature and neutral axis of a classification that gives none.
 constexpr double kSinPlano = -99.0;
 
@@ -91,12 +89,15 @@ T* componente(const TGOLTF1& v, std::string_view nombre) {
   return dynamic_cast<T*>(v.FindComponent(nombre));
 }
 
-// The number in a result cell, or `defecto` when it does not read as one.
-double lee_celda(const ui::DataSet& t, const char* campo, double defecto) {
-  double valor = 0.0;
-  bool ok = false;
-  lee_real_flag(recorta(t.FieldByName(campo).AsString()), valor, ok);
-  return ok ? valor : defecto;
+// A force typed into the first record of the table `rejilla` shows: none when the table has no
+// record or the cell is empty (its default then applies), else the whole text a number of either
+// sign (ui/campos_numericos.hpp), refused naming the cell.
+std::optional<double> fuerza_tecleada(ui::DBGrid& rejilla, const char* campo) {
+  ui::DataSet& t = *rejilla.conjunto();
+  t.CheckBrowseMode();
+  t.First();
+  if (t.Eof() || t.FieldByName(campo).IsNull()) return std::nullopt;
+  return campos_tabla::lee_celda(rejilla, campo, ui::Admite::cualquiera());
 }
 
 // A null cell of the first record takes `valor`, posted.
@@ -227,6 +228,13 @@ void TGOLTF1::ToolButtonELS2Click() {
   if (SeccionPrincipal == nullptr) return;
   TSeccion& s = *SeccionPrincipal;
 
+  // 0. The forces typed in the result row, before the section or its file is touched.
+  std::optional<double> N_tecleado, M_tecleado;
+  if (FrameTensionesELS != nullptr) {
+    N_tecleado = fuerza_tecleada(*FrameTensionesELS->DBGridELU4, "My [kNm]");
+    M_tecleado = fuerza_tecleada(*FrameTensionesELS->DBGridELU4, "Mz [kNm]");
+  }
+
   // 1. The box decides the thin plates: unticked compact, ticked slender.
   AplicaAbolladuraSeccion(*CheckBoxELS1, false);
 
@@ -268,8 +276,8 @@ void TGOLTF1::ToolButtonELS2Click() {
   }
   completa_celda(r, "My [kNm]", kAxilDefecto);
   completa_celda(r, "Mz [kNm]", kMomentoDefecto);
-  const double N = lee_celda(r, "My [kNm]", kAxilIlegible);
-  const double M = lee_celda(r, "Mz [kNm]", kMomentoIlegible);
+  const double N = N_tecleado.value_or(kAxilDefecto);
+  const double M = M_tecleado.value_or(kMomentoDefecto);
 
   // 6. Class: rigid-plastic laws first, elastic-plastic ones for a class-3 section.
   TEnteros clases;
@@ -345,12 +353,31 @@ void TGOLTF1::DiagramaM1r1Click() {
   auto* rejilla = control<ui::DBGrid>(*this, "DBGrid2");
   auto* puntos = componente<ui::DataSet>(*this, "ClientDataSet2");
   if (edit == nullptr || rejilla == nullptr || puntos == nullptr) return;
-  edit->Text = adapta_separador_decimal(edit->Text);
   if (SeccionPrincipal == nullptr) return;
   TSeccion& s = *SeccionPrincipal;
 
+  // The forces, every one read before anything is drawn: each piece between ";" the whole text a
+  // number (ui/campos_numericos.hpp), within what the section carries.
+  const std::string nombre = ui::nombre_campo(edit->EditLabel.Caption);
+  int n = 0;
+  TCampos campos;
+  separa_campos(edit->Text, ';', n, campos);
+  if (recorta(edit->Text).empty())
+    ui::rechaza_campo(
+        *edit, nombre,
+        ui::mensaje_rechazo(nombre, "", "admite uno o más axiles separados por \";\""));
+  std::vector<double> axiles;
+  for (int i = 1; i <= n; ++i)
+    axiles.push_back(ui::lee_texto_campo(campos[i], nombre, ui::Admite::cualquiera(), edit));
+
   AplicaAbolladuraSeccion(*CheckBoxMomCurv1, true);
   lee_limites_deformacion(CarpetaPrograma, CodigoEAE != 0);
+  for (int i = 1; i <= n; ++i)
+    if (!s.AxilDentroDeLimites(axiles[static_cast<std::size_t>(i - 1)]))
+      ui::rechaza_campo(*edit, nombre,
+                        ui::mensaje_rechazo(nombre, recorta(campos[i]),
+                                            "admite un axil entre los de agotamiento de la "
+                                            "sección en compresión y en tracción"));
 
   TabSheet4->TabVisible = true;
   PageControl1->SetActivePageIndex(IndicePagina::TabSheet4);
@@ -361,23 +388,10 @@ void TGOLTF1::DiagramaM1r1Click() {
     rejilla->Columns[i].Width = kAnchoColumnaMC;
   }
 
-  int n = 0;
-  TCampos campos;
-  separa_campos(edit->Text, ';', n, campos);
   // The diagram routine shows only the series it draws; every force drawn stays shown.
   std::vector<int> dibujadas;
-  for (int i = 1; i <= n; ++i) {
-    double N = 0.0;
-    bool ok = false;
-    lee_real_flag(campos[i], N, ok);
-    if (!ok) {
-      muestra_mensaje(texto_idioma(kTextoNoEsNumero));
-      continue;
-    }
-    if (!s.AxilDentroDeLimites(N)) {
-      muestra_mensaje(texto_idioma(kTextoAxilFueraDeLimites));
-      continue;
-    }
+  for (int i = 1; i <= static_cast<int>(axiles.size()); ++i) {
+    const double N = axiles[static_cast<std::size_t>(i - 1)];
     const int serie = std::min(i, kSeriesMomentoCurvatura) - 1;
     double m_max = 0, k_max = 0, x_max = 0, m_min = 0, k_min = 0, x_min = 0;
     s.DiagramaMomentoCurvaturaTexto(PuntosDiagramaMCurvatura, m_max, N, k_max, x_max, m_min, k_min,

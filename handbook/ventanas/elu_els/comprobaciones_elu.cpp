@@ -457,6 +457,10 @@ void TGOLTF1::ToolButton73Click() {
   o.item = 0;
   o.titulos = {"NRd(-) [kN]", "My [kNm]", "Mz[kNm]"};
   o.visibles = kColumnasPandeo;
+  if (SeccionPrincipal == nullptr) return;
+  // The buckling data as typed, before the section's file is written.
+  double a = 0, Ly = 0, Lz = 0, alpha_y = 0, alpha_z = 0;
+  LeeDatosGeneralesELU(a, Ly, Lz, alpha_y, alpha_z);
   if (!prepara_comprobacion(*this, FrameNRdCompresion, *TabSheetELU3, "FrameNRdCompresion", o))
     return;
   TSeccion& s = *SeccionPrincipal;
@@ -469,8 +473,6 @@ void TGOLTF1::ToolButton73Click() {
   const double eje = eje_plano_uniforme(s, eps_c);
   const double mz = momento_otro_eje(s, kCurvaturaUniforme, eje);
 
-  double a = 0, Ly = 0, Lz = 0, alpha_y = 0, alpha_z = 0;
-  LeeDatosGeneralesELU(a, Ly, Lz, alpha_y, alpha_z);
   double l0 = 0, alpha = 0;
   const double chi = s.CalculaChiPandeo(n_pl, Ly, Lz, alpha_y, alpha_z, l0, alpha);
   const double my = s.CalculaMomentoAdicionalEficaz(eps_c, chi);

@@ -51,13 +51,6 @@ constexpr double kFraccionAxil = 0.998;
 // A neutral axis this far off is no failure plane in bending: the direction carries no moment.
 constexpr double kEjeLejano = 10000.0;
 
-double lee_axil(const ui::LabeledEdit& edit) {
-  double N = 0.0;
-  bool ok = false;
-  lee_real_defecto(adapta_separador_decimal(edit.Text), N, ok, 0.0);
-  return std::isfinite(N) ? N : 0.0;
-}
-
 }  // namespace
 
 void TGOLTF1::DisenaDiagramaMyMz() {
@@ -86,6 +79,14 @@ void TGOLTF1::ToolButtonMyMz1Click() {
   if (SeccionPrincipal == nullptr || SeccionParametrica == nullptr) return;
   TSeccion& s = *SeccionPrincipal;
   TSeccion& aux = *SeccionParametrica;
+
+  // 0. The typed data, before the section's files are written: the buckling data and, once the
+  // frame is there, its axial force.
+  {
+    double a = 0.0, Ly = 0.0, Lz = 0.0, alpha_y = 0.0, alpha_z = 0.0;
+    LeeDatosGeneralesELU(a, Ly, Lz, alpha_y, alpha_z);
+    if (FrameMyMz != nullptr) FrameMyMz->LeeAxil();
+  }
 
   // 1. The auxiliary copy, rolled profiles and the buckling box of the tab.
   aux.nombre_archivo = s.nombre_archivo;
@@ -147,8 +148,7 @@ void TGOLTF1::ToolButtonMyMz1Click() {
   AplicaAbolladuraSeccion(*CheckBoxIntMyMz1, true);
 
   // 5. The axial force, titles, the table emptied.
-  marco.LabeledEdit1->Text = adapta_separador_decimal(marco.LabeledEdit1->Text);
-  const double N = lee_axil(*marco.LabeledEdit1);
+  const double N = marco.LeeAxil();
   marco.PreparaGrafico(texto_idioma_o_vacio(kTextoEjeMy), texto_idioma_o_vacio(kTextoEjeMz),
                        texto_idioma_o_vacio(kTextoTituloMyMz),  s.datos.nombre,
                        "N [kN] = " + marco.LabeledEdit1->Text);

@@ -68,6 +68,14 @@ void TGOLTF1::Int_MyVzNClick() {
   if (SeccionPrincipal == nullptr) return;
   TSeccion& s = *SeccionPrincipal;
 
+  // 0. The typed data, before the section's files are written: the buckling data and, once the
+  // frame is there, its axial force.
+  {
+    double a = 0.0, Ly = 0.0, Lz = 0.0, alpha_y = 0.0, alpha_z = 0.0;
+    LeeDatosGeneralesELU(a, Ly, Lz, alpha_y, alpha_z);
+    if (FrameMyVz != nullptr) FrameMyVz->LeeAxil();
+  }
+
   // 1 to 3. A rolled profile works through its shear-area variant "-V" (kept under that name),
   // then the general data recomputed; the strain limits; the buckling box of the tab.
   DividePerfilesMetalicos();
@@ -92,16 +100,8 @@ void TGOLTF1::Int_MyVzNClick() {
   PageControl1->SetActivePageIndex(IndicePagina::ELU_1);
   PageControlELU1->SetActivePageIndex(TabSheetELU11->PageIndex());
 
-  // 5. The axial force; a text that is no number counts as 0 and is shown so.
-  ui::LabeledEdit& edit = *marco.LabeledEdit1;
-  edit.Text = adapta_separador_decimal(edit.Text);
-  double N = 0.0;
-  bool ok = false;
-  lee_real_flag(edit.Text, N, ok);
-  if (!ok || !std::isfinite(N)) {
-    edit.Text = adapta_separador_decimal("0.00");
-    N = 0.0;
-  }
+  // 5. The axial force as typed (compression negative).
+  const double N = marco.LeeAxil();
 
   // 6 and 7. Panel length; under compression the buckling data of the NRd (-) check.
   double a = 0.0, Ly = 0.0, Lz = 0.0, alpha_y = 0.0, alpha_z = 0.0;
@@ -134,7 +134,7 @@ void TGOLTF1::Int_MyVzNClick() {
   }
   marco.PreparaGrafico(texto_idioma_o_vacio(kTextoEjeMomentoY), texto_idioma_o_vacio(kTextoEjeV),
                        texto_idioma_o_vacio(kTextoTituloMyVz), s.datos.nombre,
-                       "N [kN] = " + edit.Text);
+                       "N [kN] = " + marco.LabeledEdit1->Text);
   marco.PreparaModoMyVz();
   // The web table the shear resistances are summed over is filled after the frame has emptied it
   // (an empty table would give no web resistance at all).

@@ -25,11 +25,13 @@
 #include "handbook/ventanas/mensajes_golt.hpp"
 #include "handbook/ventanas/modulo_datos1.hpp"
 #include "handbook/ventanas/secciones/tabla_chapas.hpp"
+#include "joints/ventanas/campos_tabla.hpp"
 #include "report/html_tablas.hpp"
 #include "report/ventanas/arbol_memoria.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/limites_clase.hpp"
 #include "section/seccion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
@@ -41,8 +43,6 @@ namespace {
 
 constexpr int kLadoImagenCortante = 283;
 constexpr int kAnchoColumnaCortante = 70;
-// convierte_real_local's answer for a text that is not a number.
-constexpr double kNoLeido = -999.999;
 
 // Messages: button hints and the names of the report pieces.
 constexpr int kMensajeComprobar = 117;
@@ -163,24 +163,18 @@ void TFrame3::ToolButton1Click() {
   if (SeccionPrincipal == nullptr) return;
   TSeccion& s = *SeccionPrincipal;
 
-  // The user's forces and panel length; a cell that is not a number stops the check.
+  // The user's panel length (above 0) and forces (either sign), each the whole text of its cell:
+  // a cell that is not stops the check by name, nothing written.
   ui::DataSet& r = *ClientDataSet2;
+  r.CheckBrowseMode();
   r.First();
   if (r.Eof()) {
     r.Append();
     r.Post();
   }
-  double valores[3] = {};
-  const char* const entradas[] = {"a [m]", "MEd [kNm]", "NEd [kN]"};
-  for (int i = 0; i < 3; ++i) {
-    // Read in the current decimal separator; an empty cell is 0.
-    valores[i] = convierte_real_local(r.FieldByName(entradas[i]).AsString(), kNoLeido);
-    if (valores[i] == kNoLeido || !std::isfinite(valores[i]) || (i == 0 && valores[i] < 0.0)) {
-      muestra_mensaje(std::string("Valor no válido en ") + entradas[i]);
-      return;
-    }
-  }
-  const double a = valores[0], m_ed = valores[1], n_ed = valores[2];
+  const double a = campos_tabla::lee_celda(*DBGrid2, "a [m]", ui::Admite::positivo());
+  const double m_ed = campos_tabla::lee_celda(*DBGrid2, "MEd [kNm]", ui::Admite::cualquiera());
+  const double n_ed = campos_tabla::lee_celda(*DBGrid2, "NEd [kN]", ui::Admite::cualquiera());
 
   lee_limites_deformacion(CarpetaPrograma, CodigoEAE != 0);
   const double z_g = s.CalculaZg(0.0, 0.0, 0.0);

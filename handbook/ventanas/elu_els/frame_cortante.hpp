@@ -7,7 +7,8 @@
 // has the same fields (tabla_chapas.hpp). The one-row result table ClientDataSet2 holds
 // "Vb,Rd [kN]", "Vbw,Rd [kN]", "Vbf,Rd [kN]", "Mf,Rd [kNm]" (written by the check, 2 decimals;
 // Vb,Rd is their sum within the webs' plastic shear, EN 1993-1-5 (5.1))
-// and "MEd [kNm]", "NEd [kN]", "a [m]" (typed by the user, read whatever the decimal separator).
+// and "MEd [kNm]", "NEd [kN]", "a [m]" (typed by the user, read as every typed number is:
+// ui/campos_numericos.hpp).
 // The arithmetic lives in cortante_elu.hpp; the section (SeccionPrincipal) is left as it was.
 
 #include "ui/form.hpp"
@@ -50,8 +51,8 @@ class TFrame3 : public ui::Frame {
   // Button texts from the messages, picture panels 283 pixels, grid titles, widths and colours.
   void FormateaRejillas();
   // The shear buckling check of SeccionPrincipal for the forces and panel length of the first
-  // record of ClientDataSet2. A value there that does not read as a number (or a negative panel
-  // length) is named in a message and stops the check with nothing written.
+  // record of ClientDataSet2. A value there that is not one number (a panel length that is not
+  // above 0) is refused naming its cell and stops the check with nothing written.
   void ToolButton1Click();
   // The three pictures and the two grids to the project's "Memoria" folder and the report tree.
   void ToolButton3Click();

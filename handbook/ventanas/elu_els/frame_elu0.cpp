@@ -9,6 +9,7 @@
 
 #include "common/lectura_numeros.hpp"
 #include "common/ruta.hpp"
+#include "common/texto.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
@@ -20,11 +21,13 @@
 #include "handbook/ventanas/mensajes_golt.hpp"
 #include "handbook/ventanas/modulo_datos1.hpp"
 #include "handbook/ventanas/secciones/tabla_chapas.hpp"
+#include "joints/ventanas/campos_tabla.hpp"
 #include "report/html_tablas.hpp"
 #include "report/ventanas/arbol_memoria.hpp"
 #include "section/abolladura.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
@@ -81,18 +84,45 @@ std::string mensaje(int n) {
   return m != nullptr ? *m : std::string();
 }
 
-// The "Valor" of row `fila` (from 1) of the general data; "" when there is no such row.
-std::string valor_fila(ui::DataSet& datos, int fila) {
-  if (!datos.Active() || fila > datos.RecordCount()) return "";
+// Row `fila` (from 1) of the general data made current; false when there is no such row.
+bool va_a_fila(ui::DataSet& datos, int fila) {
+  datos.CheckBrowseMode();
+  if (!datos.Active() || fila > datos.RecordCount()) return false;
   datos.SetRecNo(fila);
-  return datos.FieldByName("Valor").AsString();
+  return true;
 }
 
-double real_o_frame_elu0(const std::string& texto, double defecto) {
-  double valor = defecto;
-  bool ok = false;
-  lee_real_defecto(texto, valor, ok, defecto);
-  return ok ? valor : defecto;
+// A length of row `fila` typed in the grid: a number above 0 (ui/campos_numericos.hpp), refused
+// naming the row by its description; `defecto` when the table has no such row.
+double longitud_fila(ui::DBGrid& rejilla, int fila, double defecto) {
+  ui::DataSet& datos = *rejilla.conjunto();
+  if (!va_a_fila(datos, fila)) return defecto;
+  return campos_tabla::lee_celda_nombrada(rejilla, "Valor",
+                                          recorta(datos.FieldByName("Descrip").AsString()),
+                                          ui::Admite::positivo());
+}
+
+// The imperfection factor of the buckling curve of row `fila`: "a0", "a", "b", "c" or "d"
+// (blanks around allowed), refused by the row's description otherwise; curve b's without the row.
+double curva_fila(ui::DBGrid& rejilla, int fila) {
+  ui::DataSet& datos = *rejilla.conjunto();
+  if (!va_a_fila(datos, fila)) return factor_imperfeccion("");
+  const std::string texto = datos.FieldByName("Valor").AsString();
+  const std::string curva = recorta(texto);
+  for (const char* c : {"a0", "a", "b", "c", "d"})
+    if (curva == c) return factor_imperfeccion(curva);
+  const std::string nombre = recorta(datos.FieldByName("Descrip").AsString());
+  campos_tabla::rechaza_celda(
+      rejilla, nombre, ui::mensaje_rechazo(nombre, texto, "admite una curva: a0, a, b, c o d"));
+}
+
+// Whether the panel length of row 1 reads as a length (a redraw that nobody asked for passes
+// over a text that does not).
+bool longitud_panel_legible(ui::DataSet& datos) {
+  if (!va_a_fila(datos, 1)) return true;
+  double v = 0;
+  return ui::interpreta_campo(datos.FieldByName("Valor").AsString(), ui::Admite::positivo(), v) ==
+         ui::LecturaCampo::Valida;
 }
 
 
@@ -200,7 +230,8 @@ void TFrameELU_0::FormateaRejillas() {
 void TFrameELU_0::ToolButton2Click() {
   if (SeccionPrincipal == nullptr) return;
   TSeccion& s = *SeccionPrincipal;
-  const double a = real_o_frame_elu0(valor_fila(*ClientDataSetELU0, 1), kLongitudPanelDefecto);
+  const double a = longitud_fila(*DBGridELU01, 1, kLongitudPanelDefecto);
+  ClientDataSetELU0->First();
 
   ui::DataSet* tabla = DataModule1 != nullptr ? DataModule1->ClientDataSetAlmas1 : nullptr;
   TEnteros almas;
@@ -247,10 +278,14 @@ void TFrameELU_0::Panel4Resize() {
   const int tercio = Panel4->Width / 3;
   PanelImg1->Width = tercio;
   PanelImg3->Width = tercio;
-  if (FrameDatosGenerales != nullptr) FrameDatosGenerales->ToolButton2Click();
+  if (FrameDatosGenerales != nullptr &&
+      longitud_panel_legible(*FrameDatosGenerales->ClientDataSetELU0))
+    FrameDatosGenerales->ToolButton2Click();
 }
 
-void TFrameELU_0::DBGridELU01Enter() { ToolButton2Click(); }
+void TFrameELU_0::DBGridELU01Enter() {
+  if (longitud_panel_legible(*ClientDataSetELU0)) ToolButton2Click();
+}
 
 void TFrameELU_0::FrameEnter() { aplica_idioma_botones(*this); }
 
@@ -267,13 +302,13 @@ void LeeDatosGeneralesELU(double& a, double& Ly, double& Lz, double& alpha_y, do
   Ly = Lz = 1.0;
   alpha_y = alpha_z = factor_imperfeccion("");
   if (FrameDatosGenerales == nullptr) return;
-  ui::DataSet& datos = *FrameDatosGenerales->ClientDataSetELU0;
-  a = real_o_frame_elu0(valor_fila(datos, 1), kLongitudPanelDefecto);
-  Ly = real_o_frame_elu0(valor_fila(datos, 2), 1.0);
-  alpha_y = factor_imperfeccion(valor_fila(datos, 3));
-  Lz = real_o_frame_elu0(valor_fila(datos, 4), 1.0);
-  alpha_z = factor_imperfeccion(valor_fila(datos, 5));
-  datos.First();
+  ui::DBGrid& rejilla = *FrameDatosGenerales->DBGridELU01;
+  a = longitud_fila(rejilla, 1, kLongitudPanelDefecto);
+  Ly = longitud_fila(rejilla, 2, 1.0);
+  alpha_y = curva_fila(rejilla, 3);
+  Lz = longitud_fila(rejilla, 4, 1.0);
+  alpha_z = curva_fila(rejilla, 5);
+  FrameDatosGenerales->ClientDataSetELU0->First();
 }
 
 }  // namespace app

@@ -44,8 +44,9 @@ class TFrameELU_0 : public ui::Frame {
 
   // Layout of the grids and pictures (once, by the creator).
   void FormateaRejillas();
-  // Redraws the three pictures of SeccionPrincipal after refilling the web table; the section is
-  // read again from its file afterwards.
+  // Redraws the three pictures of SeccionPrincipal after refilling the web table for the panel
+  // length of row 1 (refused by name when it is no length); the section is read again from its
+  // file afterwards. Entering the grid or resizing the panel redraws only while that length reads.
   void ToolButton2Click();
   // Sends the three pictures and the two tables to the report (pieces without time stamp, an
   // existing piece overwritten) and shows the main window's report box.
@@ -61,9 +62,11 @@ class TFrameELU_0 : public ui::Frame {
 // The frame of the ULS general data, once created (nullptr before).
 extern TFrameELU_0* FrameDatosGenerales;
 
-// The general data of the frame: a (row 1), Ly (row 2), Lz (row 4) as reals and the imperfection
-// factors of the curve letters of rows 3 and 5 (factor_imperfeccion). A length that is not a
-// number gives the value the rows start with: a 10, Ly and Lz 1; a missing row counts as empty.
+// The general data of the frame: a (row 1), Ly (row 2), Lz (row 4) and the imperfection factors
+// of the curves of rows 3 and 5 (factor_imperfeccion), as typed: each length the whole text a
+// number above 0, each curve "a0", "a", "b", "c" or "d"; any other text is refused naming the row
+// by its description (ui::CampoRechazado, the grid marked). Without the frame, or for a row the
+// table lacks, the values the rows start with: a 10, Ly and Lz 1, curve b.
 void LeeDatosGeneralesELU(double& a, double& Ly, double& Lz, double& alpha_y, double& alpha_z);
 
 }  // namespace app

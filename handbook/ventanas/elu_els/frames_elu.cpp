@@ -20,11 +20,13 @@
 #include "handbook/ventanas/modulo_datos1.hpp"
 #include "handbook/ventanas/secciones/tabla_chapas.hpp"
 #include "handbook/ventanas/textos_idioma.hpp"
+#include "joints/ventanas/campos_tabla.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/dibujo_soldaduras.hpp"
 #include "section/materiales.hpp"
 #include "section/seccion.hpp"
 #include "section/soldaduras.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
@@ -116,14 +118,17 @@ void muestra_tensiones_seccion_en_punto(ui::Image& imagen, int x, int y, ui::Lab
 
 void muestra_tensiones_seccion_en_cota(ui::LabeledEdit& cota, ui::LabeledEdit& deformacion,
                                        ui::LabeledEdit& tension, const TSeccion& seccion,
-                                       double eje_neutro, double curvatura) {
+                                       double eje_neutro, double curvatura, bool confirmada) {
+  const ui::Admite admite = ui::Admite::cualquiera();
   double valor = 0.0;
-  bool ok = false;
-  lee_real_flag(cota.Text, valor, ok);
-  if (!ok || !std::isfinite(valor)) {
-    cota.Text = "0.00";
-    valor = 0.0;
+  if (ui::interpreta_campo(cota.Text, admite, valor) != ui::LecturaCampo::Valida) {
+    deformacion.Text.clear();
+    tension.Text.clear();
+    ui::marca_campo(cota);
+    if (confirmada) ui::lee_campo(cota, ui::nombre_campo(cota.EditLabel.Caption), admite);
+    return;
   }
+  ui::desmarca_campo(cota);
   muestra_en_cota(valor / 100.0, deformacion, tension, seccion, eje_neutro, curvatura);
 }
 
@@ -222,10 +227,10 @@ void TFrameELU1::ImageELUN3MouseMove(int x, int y) {
                                      *LabeledEditELU5, *SeccionPrincipal, EjeNeutro, Curvatura);
 }
 
-void TFrameELU1::LabeledEditELU3KeyPress(int&) {
+void TFrameELU1::LabeledEditELU3KeyPress(int& tecla) {
   if (SeccionPrincipal == nullptr) return;
   muestra_tensiones_seccion_en_cota(*LabeledEditELU3, *LabeledEditELU4, *LabeledEditELU5,
-                                    *SeccionPrincipal, EjeNeutro, Curvatura);
+                                    *SeccionPrincipal, EjeNeutro, Curvatura, tecla == 13);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -263,6 +268,7 @@ TFrameELU_2::TFrameELU_2() {
   // Low enough in the tool bar's row for its caption above it to stay inside the panel.
   LabeledEdit1 = crea<ui::LabeledEdit>("LabeledEdit1", Panel1, 740, 21, 100, 21);
   LabeledEdit1->EditLabel.Caption = "NSd [kN] ";
+  LabeledEdit1->Text = "0";
   DBGridIntNM2 = crea<ui::DBGrid>("DBGridIntNM2", Panel1, 560, 45, 289, 155);
   DBGridIntNM2->EnlazaConjunto(ClientDataSetIntNM2);
 
@@ -464,6 +470,11 @@ double TFrameELU_2::FactorInteraccion(int columna_x, int columna_y, double N, do
   return gamma;
 }
 
+double TFrameELU_2::LeeAxil() {
+  return ui::lee_campo(*LabeledEdit1, ui::nombre_campo(LabeledEdit1->EditLabel.Caption),
+                       ui::Admite::cualquiera());
+}
+
 void TFrameELU_2::ToolButton1Click() {
   ui::DataSet& d = *ClientDataSetIntNM2;
   const int n = d.RecordCount() + 1;
@@ -475,29 +486,32 @@ void TFrameELU_2::ToolButton1Click() {
 void TFrameELU_2::ToolButton2Click() { renumera_registros(*ClientDataSetIntNM2); }
 
 void TFrameELU_2::ToolButton3Click() {
-  ChartNM1->Series(2)->Clear();
-  ChartNM1->Series(3)->Clear();
   ui::DataSet& d = *ClientDataSetIntNM2;
   d.CheckBrowseMode();
-  d.First();
-  while (!d.Eof()) {
-    double N = 0.0, My = 0.0;
-    bool ok_n = false, ok_m = false;
-    lee_real_flag(d.FieldByName("NSd [kN]").AsString(), N, ok_n);
-    lee_real_flag(d.FieldByName("My,Sd [kNm]").AsString(), My, ok_m);
-    if (ok_n && ok_m && std::isfinite(N) && std::isfinite(My)) {
-      const ui::Marca marca = d.GetBookmark();
-      int serie = 2;
-      const double gamma = FactorInteraccion(ColumnaAbscisa, ColumnaOrdenada, N, My, serie);
-      ChartNM1->Series(serie)->AddXY(N, My);
-      ChartNM1->Series(serie)->Active = true;
-      d.GotoBookmark(marca);
-      d.Edit();
-      d.FieldByName("gamma (ek)").SetAsString(formatea_fijo_o_guion(gamma, 3));
-      d.Post();
-    }
-    d.Next();
+  struct Punto {
+    ui::Marca marca;
+    double N, My;
+  };
+  std::vector<Punto> puntos;
+  for (d.First(); !d.Eof(); d.Next()) {
+    const double N = campos_tabla::lee_celda(*DBGridIntNM2, "NSd [kN]", ui::Admite::cualquiera());
+    const double My =
+        campos_tabla::lee_celda(*DBGridIntNM2, "My,Sd [kNm]", ui::Admite::cualquiera());
+    puntos.push_back({d.GetBookmark(), N, My});
   }
+  ChartNM1->Series(2)->Clear();
+  ChartNM1->Series(3)->Clear();
+  for (const Punto& p : puntos) {
+    int serie = 2;
+    const double gamma = FactorInteraccion(ColumnaAbscisa, ColumnaOrdenada, p.N, p.My, serie);
+    ChartNM1->Series(serie)->AddXY(p.N, p.My);
+    ChartNM1->Series(serie)->Active = true;
+    d.GotoBookmark(p.marca);
+    d.Edit();
+    d.FieldByName("gamma (ek)").SetAsString(formatea_fijo_o_guion(gamma, 3));
+    d.Post();
+  }
+  d.First();
 }
 
 void TFrameELU_2::DBGrid1MouseActivate(ui::DBGrid& rejilla) { anota_rejilla(rejilla); }

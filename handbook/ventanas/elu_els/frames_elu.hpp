@@ -43,11 +43,12 @@ void muestra_tensiones_seccion_en_punto(ui::Image& imagen, int x, int y, ui::Lab
                                         ui::LabeledEdit& deformacion, ui::LabeledEdit& tension,
                                         const TSeccion& seccion, double eje_neutro,
                                         double curvatura);
-// The same for the ordinate typed into `cota` (cm); an unreadable text is written back "0.00" and
-// counts as 0.
+// The same for the ordinate typed into `cota` (cm, either sign; ui/campos_numericos.hpp). A text
+// that is no number leaves the user's text as typed, clears the two read-outs and marks the edit;
+// `confirmada` (the user pressed Enter) also refuses it by the edit's label (ui::CampoRechazado).
 void muestra_tensiones_seccion_en_cota(ui::LabeledEdit& cota, ui::LabeledEdit& deformacion,
                                        ui::LabeledEdit& tension, const TSeccion& seccion,
-                                       double eje_neutro, double curvatura);
+                                       double eje_neutro, double curvatura, bool confirmada);
 
 // One resistance check or stress analysis. The handlers of the checks fill the datasets, draw the
 // pictures and set the strain plane (Curvatura, EjeNeutro) the read-outs use.
@@ -100,7 +101,7 @@ class TFrameELU1 : public ui::Frame {
   void ImageELUN1MouseMove(int x, int y);
   void ImageELUN2MouseMove(int x, int y);
   void ImageELUN3MouseMove(int x, int y);
-  // Read-out at the ordinate typed into "z [cm]".
+  // Read-out at the ordinate typed into "z [cm]"; Enter (13) confirms it.
   void LabeledEditELU3KeyPress(int& tecla);
 };
 
@@ -177,8 +178,15 @@ class TFrameELU_2 : public ui::Frame {
   void CalculaResistenciasCortante(bool momento_positivo, double& vbw_rd, double axil, double a,
                                    double& vbf0, double& mpl_rd, double& mf_rd);
 
+  // The axial force typed into LabeledEdit1 (kN, compression negative), refused by its label
+  // when it is not one number (ui/campos_numericos.hpp).
+  double LeeAxil();
+
   void ToolButton1Click();
   void ToolButton2Click();
+  // Checks every load point against the diagram: the typed "NSd [kN]" and "My,Sd [kNm]" of every
+  // row are read first (either sign), a cell that is no number refused by its column and row with
+  // the points and their gamma left as they were.
   void ToolButton3Click();
   // The grid or chart becomes the target of the data module's popup menus.
   void DBGrid1MouseActivate(ui::DBGrid& rejilla);

@@ -19,6 +19,7 @@
 #include "handbook/ventanas/golt_f1.hpp"
 #include "section/hormigon.hpp"
 #include "section/seccion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
@@ -30,11 +31,9 @@ namespace {
 // A value of a result line that cannot be read.
 constexpr double kValorIlegible = -10000.0;
 
-// Loading ages, humidity and temperature taken when their cells cannot be read.
-constexpr double kEdadesDefecto[4] = {10.0, 60.0, 365.0, 3.0};
-constexpr double kHumedadDefecto = 70.0;
-constexpr double kTemperaturaDefecto = 20.0;
-constexpr double kFckDefecto = 25.0;
+// The temperatures [ºC] and the concrete strengths [MPa] the creep formulas take.
+constexpr double kTemperaturaMinimaLimEsb = -50.0, kTemperaturaMaximaLimEsb = 100.0;
+constexpr double kFckMaximoLimEsb = 90.0;
 
 bool es_clase_cemento(char c) {
   return c == 'N' || c == 'R' || c == 'S' || c == 'n' || c == 'r' || c == 's';
@@ -161,20 +160,36 @@ void TGOLTF1::RadioGroupLimEsb1Click() {
 // ------------------------------------------------------------------------------------------------
 // Creep coefficients and shrinkage strain
 
-void TGOLTF1::ToolButton86Click() {
-  double edades[4];
+DatosFluenciaLimEsb lee_datos_fluencia_limesb(TGOLTF1& v) {
+  DatosFluenciaLimEsb d;
   for (int i = 0; i < 4; ++i)
-    edades[i] = real_o(ValueListEditorLimEsb2->Cells(1, i + 1), kEdadesDefecto[i]);
-  const double humedad = real_o(LabeledEditEsb5->Text, kHumedadDefecto);
-  const double temperatura = real_o(LabeledEditEsb6->Text, kTemperaturaDefecto);
+    d.edades[i] = ui::lee_fila_lista(
+        *v.ValueListEditorLimEsb2, i + 1,
+        i < 3 ? ui::Admite::positivo() : ui::Admite::no_negativo());
+  const auto lee = [](ui::LabeledEdit& e, const ui::Admite& admite) {
+    return ui::lee_campo(e, ui::nombre_campo(e.EditLabel.Caption), admite);
+  };
+  d.humedad = lee(*v.LabeledEditEsb5, ui::Admite::mayor_que(0.0, 100.0));
+  d.temperatura = lee(*v.LabeledEditEsb6,
+                      ui::Admite::entre(kTemperaturaMinimaLimEsb, kTemperaturaMaximaLimEsb));
+  if (v.PropHormComboBoxEx1 != nullptr)
+    d.fck = ui::lee_texto_campo(v.PropHormComboBoxEx1->Text,
+                                ui::nombre_campo(v.PropHormStaticText1->Caption),
+                                ui::Admite::positivo(kFckMaximoLimEsb), v.PropHormComboBoxEx1);
+  return d;
+}
+
+void TGOLTF1::ToolButton86Click() {
+  const DatosFluenciaLimEsb datos = lee_datos_fluencia_limesb(*this);
+  const double* edades = datos.edades;
+  const double humedad = datos.humedad;
+  const double temperatura = datos.temperatura;
   const std::string letra = recorta(LabeledEditesb7->Text);
   char clase = !letra.empty() && es_clase_cemento(letra[0]) ? mayuscula(letra[0]) : 'N';
 
   THormigon hormigon;
   hormigon.tipo = 0;
-  hormigon.fck = PropHormComboBoxEx1 != nullptr
-                     ? real_o(recorta(PropHormComboBoxEx1->Text), kFckDefecto)
-                     : kFckDefecto;
+  hormigon.fck = datos.fck;
 
   TSeccion& s = *SeccionParametrica;
   s.carpeta_seccion = CarpetaProyectoActual + "SECCIONES\\";

@@ -29,7 +29,9 @@ inline constexpr const char* kCamposCurvaturasLimEsb[12] = {"Barra",
                                                             "1/r,sc_cp [km-1]",
                                                             "1/r, ret [km-1]"};
 
-// The number in `texto`, or `defecto` when it does not read as one.
+class TGOLTF1;
+
+// The number in `texto`, or `defecto` when it does not read as one (the result files' lines).
 double real_o(const std::string& texto, double defecto);
 // A number the page wrote itself (point as separator) or the user typed (the locale's): a text
 // that is neither ends the request with the platform's conversion error.
@@ -37,6 +39,17 @@ double real_escrito(const std::string& texto);
 
 // Age at which the long-term coefficients are taken [days] (50 years).
 inline constexpr double kEdadLargoPlazoLimEsb = 18250.0;
+
+// What the creep and shrinkage button reads, typed on the page: the loading ages of self weight,
+// dead load and quasi-permanent load (above 0) and the end of curing (0 or more) [days] of the
+// second table, the humidity (above 0, up to 100 %) and the temperature (-50 to 100 ºC) of their
+// edits, and fck of the concrete page's combo (above 0, up to 90 MPa; 25 while that page has not
+// been built). Each is read whole (ui/campos_numericos.hpp) and refused by its key or label.
+struct DatosFluenciaLimEsb {
+  double edades[4] = {};
+  double humedad = 0.0, temperatura = 0.0, fck = 25.0;
+};
+DatosFluenciaLimEsb lee_datos_fluencia_limesb(TGOLTF1& ventana);
 
 // Reads phase `fase` (1 to 3) of the curvature table from base + ".Fase<fase>.PlDef": at most
 // `limite` lines after the head. Phase 1 replaces the records; phases 2 and 3 fill the records

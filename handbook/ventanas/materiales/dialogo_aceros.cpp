@@ -7,12 +7,15 @@
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
+#include "common/texto.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "estado_prontuario/tablas_normas.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/materiales/leyes_materiales.hpp"
 #include "handbook/ventanas/modulo_datos1.hpp"
 #include "section/materiales.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace app {
 
@@ -164,26 +167,11 @@ void TInputAcerosF1::RadioGroup1Click() {
 
 namespace {
 
-// Reads a positive real from an edit. An unreadable value is reported (error box with the edit's
-// label), the edits are refilled from the selected grade and the edit is read once more; false
-// when it is still unreadable (the law is then not written).
-bool lee_valor_dialogo(ui::LabeledEdit& edit, const std::function<void()>& rellena,
-                       double& valor) {
-  for (int intento = 0; intento < 2; ++intento) {
-    bool ok = false;
-    double v = 0.0;
-    lee_real_flag(edit.Text, v, ok);
-    if (ok && v > 0.0) {
-      valor = v;
-      return true;
-    }
-    if (intento == 0) {
-      muestra_error_ok(texto_idioma(62) + " " + edit.EditLabel.Caption + ". " + texto_idioma(63));
-      rellena();
-    }
-  }
-  return false;
-}
+// The largest steel strength [MPa] and ultimate strain [%] a law takes, and the largest partial
+// factor: far beyond any steel, far below a slip of a few digits.
+constexpr double kMaxResistenciaAcero = 2000.0;
+constexpr double kMaxDeformacionAcero = 100.0;
+constexpr double kMaxCoeficienteParcial = 10.0;
 
 // The values of the dialog's edits, in their order: fyk, the second edit (fuk of a structural
 // steel, k of a reinforcing one) and eps_ud only for a bilinear law, the partial factor and
@@ -193,21 +181,42 @@ struct ValoresAcero {
   double fyk = 0.0, segundo = 0.0, eps_ud = 0.0, gamma = 0.0, eps_uk = 0.0;
 };
 
-// Reads the edits, refilling them from the selected grade of the structural or reinforcing combo
-// after an unreadable one; false when one stays unreadable.
-bool lee_valores_acero(TInputAcerosF1& d, bool estructural, ValoresAcero& v) {
-  const auto rellena = [&d, estructural] {
-    if (estructural)
-      d.InputAcerosAEComboBoxEx1Change();
-    else
-      d.InputAcerosAPComboBoxEx1Change();
-  };
+// A number typed in an edit of the dialog, refused by its label (ui/campos_numericos.hpp).
+double lee_edit(ui::LabeledEdit& e, const ui::Admite& admite) {
+  return ui::lee_campo(e, ui::nombre_campo(e.EditLabel.Caption), admite);
+}
+
+// A value that breaks a rule with another edit: refused naming both.
+[[noreturn]] void rechaza_frente_a(ui::LabeledEdit& e, const std::string& regla,
+                                   const ui::LabeledEdit& otro, double valor_otro) {
+  const std::string nombre = ui::nombre_campo(e.EditLabel.Caption);
+  ui::rechaza_campo(e, nombre,
+                    ui::mensaje_rechazo(nombre, recorta(e.Text),
+                                        "admite un número " + regla + " \"" +
+                                            ui::nombre_campo(otro.EditLabel.Caption) + "\" (" +
+                                            formatea_general(valor_otro) + ")"));
+}
+
+// Reads the edits the law needs, each whole and within its range: fyk, fuk and the partial factor
+// above 0, k = fuk/fyk from 1, the strains above 0 (in %); fuk not below fyk and eps_ud not above
+// eps_uk. A refused edit ends the request naming it, before any law is made.
+ValoresAcero lee_valores_acero(TInputAcerosF1& d, bool estructural) {
+  ValoresAcero v;
   v.bilineal = d.RadioGroup1->ItemIndex == kBilineal;
-  return lee_valor_dialogo(*d.LabeledEdit1, rellena, v.fyk) &&
-         (!v.bilineal || lee_valor_dialogo(*d.LabeledEdit2, rellena, v.segundo)) &&
-         (!v.bilineal || lee_valor_dialogo(*d.LabeledEdit3, rellena, v.eps_ud)) &&
-         lee_valor_dialogo(*d.LabeledEdit5, rellena, v.gamma) &&
-         lee_valor_dialogo(*d.LabeledEdit6, rellena, v.eps_uk);
+  v.fyk = lee_edit(*d.LabeledEdit1, ui::Admite::positivo(kMaxResistenciaAcero));
+  if (v.bilineal) {
+    v.segundo = lee_edit(*d.LabeledEdit2, estructural
+                                              ? ui::Admite::positivo(kMaxResistenciaAcero)
+                                              : ui::Admite::entre(1.0, kMaxCoeficienteParcial));
+    if (estructural && v.segundo < v.fyk)
+      rechaza_frente_a(*d.LabeledEdit2, "no menor que", *d.LabeledEdit1, v.fyk);
+    v.eps_ud = lee_edit(*d.LabeledEdit3, ui::Admite::positivo(kMaxDeformacionAcero));
+  }
+  v.gamma = lee_edit(*d.LabeledEdit5, ui::Admite::positivo(kMaxCoeficienteParcial));
+  v.eps_uk = lee_edit(*d.LabeledEdit6, ui::Admite::positivo(kMaxDeformacionAcero));
+  if (v.bilineal && v.eps_ud > v.eps_uk)
+    rechaza_frente_a(*d.LabeledEdit3, "no mayor que", *d.LabeledEdit6, v.eps_uk);
+  return v;
 }
 
 }  // namespace
@@ -215,8 +224,7 @@ bool lee_valores_acero(TInputAcerosF1& d, bool estructural, ValoresAcero& v) {
 // Structural and reinforcing laws differ in the grade they name the law after, in the hardening
 // ratio and strains of the bilinear law, and in the thickness table of the structural one.
 void TInputAcerosF1::AEToolButton1Click() {
-  ValoresAcero v;
-  if (!lee_valores_acero(*this, true, v)) return;
+  const ValoresAcero v = lee_valores_acero(*this, true);
 
   TMateriales materiales;
   prepara_materiales_proyecto(materiales);
@@ -247,8 +255,7 @@ void TInputAcerosF1::AEToolButton1Click() {
 }
 
 void TInputAcerosF1::APToolButton1Click() {
-  ValoresAcero v;
-  if (!lee_valores_acero(*this, false, v)) return;
+  const ValoresAcero v = lee_valores_acero(*this, false);
 
   TMateriales materiales;
   prepara_materiales_proyecto(materiales);

@@ -4,7 +4,10 @@
 // menu handlers of the main window set the caption and the layout (dispone_dialogo_aceros) and
 // fill the combos; the create buttons write the law and show it on "Materiales".
 //
-// Units: fyk, fuk in MPa; eps_ud, eps_uk in %; k = fuk/fyk.
+// Units: fyk, fuk in MPa; eps_ud, eps_uk in %; k = fuk/fyk. The create buttons read the edits the
+// law needs as typed numbers (ui/campos_numericos.hpp) before anything is written: fyk, fuk and
+// the partial factor above 0, k from 1, the strains above 0, fuk not below fyk, eps_ud not above
+// eps_uk; a refused edit is named by its label and no law is written.
 
 #include "ui/aplicacion.hpp"
 #include "ui/componentes.hpp"

@@ -22,6 +22,7 @@
 #include "handbook/ventanas/golt_f1.hpp"
 #include "section/ventanas/listas_seccion.hpp"
 #include "section/ventanas/tablas_ley.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
 
 namespace app {
@@ -258,8 +259,11 @@ bool crea_ley_generica(const std::string& nombre, ui::DataSet& datos) {
       const ui::Campo& s = datos.FieldByName("sigma_MPa");
       const ui::Campo& e = datos.FieldByName("eps_pormil");
       PuntoLey p{0.0, 0.0};
-      if (s.IsNull() || e.IsNull() || !real_de(s.AsString(), p.tension) ||
-          !real_de(e.AsString(), p.deformacion)) {
+      const auto numero = [](const ui::Campo& c, double& v) {
+        return ui::interpreta_campo(c.AsString(), ui::Admite::cualquiera(), v) ==
+               ui::LecturaCampo::Valida;
+      };
+      if (s.IsNull() || e.IsNull() || !numero(s, p.tension) || !numero(e, p.deformacion)) {
         legibles = false;
         break;
       }

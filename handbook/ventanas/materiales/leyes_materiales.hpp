@@ -76,7 +76,9 @@ void muestra_ley_material(const std::string& nombre, ui::DataSet& datos, ui::DBG
                           ui::Chart& grafico);
 
 // Writes the generic law `nombre` from the points of `datos` ("sigma_MPa" in MPa, "eps_pormil" in
-// per mille). False, with error box 70 and nothing written, when a value is null or unreadable.
+// per mille, each the whole text a number of either sign, compression negative). False, with
+// error box 70 and nothing written, when a value is null or no such number (the page's button
+// refuses such a cell by name before it gets here).
 bool crea_ley_generica(const std::string& nombre, ui::DataSet& datos);
 
 }  // namespace app

@@ -20,7 +20,9 @@
 #include "handbook/ventanas/materiales/dialogo_aceros.hpp"
 #include "handbook/ventanas/materiales/leyes_materiales.hpp"
 #include "handbook/ventanas/materiales/resistencia_material.hpp"
+#include "joints/ventanas/campos_tabla.hpp"
 #include "section/ventanas/listas_seccion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
 
 namespace app {
@@ -208,6 +210,13 @@ void TGOLTF1::Gen3Click() {
 }
 
 void TGOLTF1::Gen4Click() {
+  // Every typed point first, each value whole (either sign: compression negative).
+  ui::DataSet& puntos = *ClientDataSet3EcConst;
+  puntos.CheckBrowseMode();
+  for (puntos.First(); !puntos.Eof(); puntos.Next())
+    for (const char* campo : {"sigma_MPa", "eps_pormil"})
+      campos_tabla::lee_celda(*DBGrid3EcConst, campo, ui::Admite::cualquiera());
+  puntos.First();
   if (crea_ley_generica(kLeyAuxiliar, *ClientDataSet3EcConst))
     muestra_ley_material(kLeyAuxiliar, *ClientDataSet3EcConst, *DBGrid3EcConst, *Chart2);
 }

@@ -5,6 +5,10 @@
 // the current case under the standard fire (EN 1993-1-2 4.2.5). The computations are the fire
 // engine's (section/fuego.hpp); here are the page, its reading and writing of the fire data
 // module's tables and its charts. Temperatures in °C, times in minutes on the page.
+//
+// The values the user types (the load factors, Qk/Gk, psi,2 and FSd/FRd of the utilisation record,
+// the materials of a protection case) are read as typed numbers (joints/ventanas/campos_tabla.hpp)
+// before anything is written: a cell that is no number within its range is refused by name.
 
 #include <initializer_list>
 #include <string>
@@ -16,12 +20,15 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "joints/ventanas/campos_tabla.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/materiales/modulo_fuego.hpp"
 #include "section/fuego.hpp"
 #include "section/seccion.hpp"
+#include "ui/dbgrid.hpp"
 #include "ui/servicios.hpp"
 
 namespace app {
@@ -43,19 +50,10 @@ constexpr double kFyReferencia = 235000.0;
 
 std::string fijo(double x, int decimales) { return formatea_fijo(x, decimales); }
 
-// A number of the current record of `t` (in edit mode); a text that is not one takes `defecto`,
-// and `texto_defecto` is written back into the cell.
-double lee_o_repone(ui::DataSet& t, const char* campo, double defecto,
-                    const std::string& texto_defecto) {
-  ui::Campo& c = t.FieldByName(campo);
-  double v = 0.0;
-  bool ok = false;
-  lee_real_defecto(c.AsString(), v, ok, defecto);
-  if (!ok) {
-    v = defecto;
-    c.SetAsString(texto_defecto);
-  }
-  return v;
+// A number typed in field `campo` of the current record of the table `rejilla` shows (ui/
+// campos_numericos.hpp), refused naming the cell.
+double lee_celda_fuego(ui::DBGrid& rejilla, const char* campo, const ui::Admite& admite) {
+  return campos_tabla::lee_celda(rejilla, campo, admite);
 }
 
 // Writes the texts into the fields of the current record of `t`, in one edit.
@@ -287,6 +285,16 @@ void TGOLTF1::ActualizaDatosFuego() {
   ui::DataSet& mu = *m.ClientDataSetMu01;
   asegura_registro_utilizacion(mu);
 
+  // The typed factors first, each whole and within its range: a refused one changes nothing.
+  EnlazaRejillasFuego();
+  mu.CheckBrowseMode();
+  mu.First();
+  const double gamma_g = lee_celda_fuego(*DBGridFuego4, "gamma,G", ui::Admite::positivo());
+  const double gamma_q = lee_celda_fuego(*DBGridFuego4, "gamma,Q", ui::Admite::positivo());
+  const double xi = lee_celda_fuego(*DBGridFuego4, "Qk/Gk", ui::Admite::no_negativo());
+  const double psi2 = lee_celda_fuego(*DBGridFuego4, "psi,2", ui::Admite::entre(0.0, 1.0));
+  const double fsd_frd = lee_celda_fuego(*DBGridFuego5, "FSd/FRd", ui::Admite::positivo());
+
   const int id = casos.IsEmpty() ? 0 : casos.FieldByName("Id").AsInteger();
   const double kappa1 = kappa1_fuego(id);
   const double kappa2 = RadioGroupFuego1->ItemIndex == 0 ? 0.85 : 1.0;
@@ -302,14 +310,6 @@ void TGOLTF1::ActualizaDatosFuego() {
   configura_grafico(texto_idioma_o_vacio(kTextoEjeMu0), texto_idioma_o_vacio(kTextoEjeTemperaturaCritica), "",
                     *ChartFuego1, TAlfaNum{}, visibles, 0, "", "");
 
-  const double gamma_g = convierte_real_sistema(mu.FieldByName("gamma,G").AsString());
-  const double gamma_q = convierte_real_sistema(mu.FieldByName("gamma,Q").AsString());
-  const double xi = convierte_real_sistema(mu.FieldByName("Qk/Gk").AsString());
-  const double psi2 = convierte_real_sistema(mu.FieldByName("psi,2").AsString());
-  double fsd_frd = 1.0;
-  bool ok = false;
-  lee_real_defecto(mu.FieldByName("FSd/FRd").AsString(), fsd_frd, ok, 1.0);
-  if (!ok) fsd_frd = 1.0;
   const double fy_235 = refresca_fy_235(mu);
   const double mu0 = grado_utilizacion_fuego(gamma_g, gamma_q, xi, psi2, fy_235, fsd_frd);
   escribe(mu, "mu,0", fijo(mu0, 2));
@@ -362,18 +362,21 @@ void TGOLTF1::ToolButton108Click() {
     return;
   }
 
-  // Materials of the case; an unreadable one takes its default, shown in its cell.
+  // Materials of the case, each typed value above 0 (the board's thickness 0 or more: the engine
+  // takes a bare 0.01 mm for none), read before the case is written.
+  EnlazaRejillasFuego();
+  casos.CheckBrowseMode();
+  ui::DBGrid& materiales = *DBGridFuego1;
+  const double dp = lee_celda_fuego(materiales, "dp [mm]", ui::Admite::no_negativo());
+  const double cp = lee_celda_fuego(materiales, "cp [J/kgK]", ui::Admite::positivo());
+  const double rho_p = lee_celda_fuego(materiales, "rhop [kg/m3]", ui::Admite::positivo());
+  const double ca = lee_celda_fuego(materiales, "ca [J/kgK]", ui::Admite::positivo());
+  const double rho_a = lee_celda_fuego(materiales, "rhoa [kg/m3]", ui::Admite::positivo());
+  const double lambda_p = lee_celda_fuego(materiales, "lambdap [W/mK]", ui::Admite::positivo());
   casos.Edit();
   casos.FieldByName("Ap [m2/m]").SetAsString(fijo(Ap, 2));
   casos.FieldByName("V [m3/m]").SetAsString(fijo(V, 4));
   casos.FieldByName("P [1/m]").SetAsString(fijo(P, 0));
-  const double dp = lee_o_repone(casos, "dp [mm]", kDpProteccionDefecto, "15");
-  const double cp = lee_o_repone(casos, "cp [J/kgK]", kCpProteccionDefecto, "1100");
-  const double rho_p = lee_o_repone(casos, "rhop [kg/m3]", kRhoProteccionDefecto, "550");
-  const double ca = lee_o_repone(casos, "ca [J/kgK]", kCaAceroDefecto, "600");
-  const double rho_a = lee_o_repone(casos, "rhoa [kg/m3]", kRhoAceroDefecto, "7850");
-  const double lambda_p =
-      lee_o_repone(casos, "lambdap [W/mK]", kLambdaProteccionDefecto, fijo(0.12, 2));
   const double phi = factor_phi_proteccion(dp, cp, rho_p, ca, rho_a, P);
   const double p_mod = factor_k_proteccion(P, lambda_p, dp, phi);
   casos.FieldByName("fi").SetAsString(fijo(phi, 2));

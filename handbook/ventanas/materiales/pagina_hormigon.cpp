@@ -7,6 +7,10 @@
 //
 // Units of the tables: ages in days, strengths in MPa, Ecm in GPa, shrinkage in micro-strain,
 // the compliance J in 1e-6/MPa, the creep coefficient phi without unit.
+//
+// The combos are read as typed numbers (ui/campos_numericos.hpp) before a table changes: fck above
+// 0 and up to 90 MPa, HR above 0 and up to 100 %, T from -50 to 100 ºC, h0 and t0 above 0, ts 0
+// or more, t not below t0; a refused combo is named by its label.
 
 #include <cmath>
 #include <string>
@@ -17,11 +21,13 @@
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
+#include "common/texto.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
 #include "ventanas_comunes/llenado_graficos.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "section/hormigon.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace app {
 
@@ -71,10 +77,9 @@ double edad_instantanea(int fila) {  // fila from 1
   return 7.0 * (fila - 2);
 }
 
-// Defaults of the inputs, written back into a combo that cannot be read.
-constexpr double kFckDefecto = 25;
-constexpr double kHumedadDefecto = 70, kTemperaturaDefecto = 20, kH0Defecto = 200,
-                 kT0Defecto = 28, kTsDefecto = 3, kTFinalDefecto = 36500;
+// The concrete strengths the page's formulas cover [MPa], and the temperatures [ºC] it takes.
+constexpr double kFckMaximoPropiedades = 90;
+constexpr double kTemperaturaMinima = -50, kTemperaturaMaxima = 100;
 
 ui::DataSet* crea_tabla_hormigon(ui::Form& f, std::string_view nombre,
                                  const std::vector<std::string>& campos) {
@@ -118,25 +123,17 @@ std::vector<std::string> serie_numeros(int desde, int hasta, int paso) {
   return r;
 }
 
-// The combo read as a real; an unreadable text gives the default, written back into the combo.
-double lee_combo(ui::ComboBoxEx& combo, double defecto) {
-  double valor = 0;
-  bool ok = true;
-  lee_real_defecto(combo.Text, valor, ok, defecto);
-  if (!ok) {
-    valor = defecto;
-    combo.Text = formatea_general(defecto);
-  }
-  return valor;
+// The number typed in a combo, refused naming the label above it (ui/campos_numericos.hpp).
+double lee_combo(ui::ComboBoxEx& combo, const ui::Label& etiqueta, const ui::Admite& admite) {
+  return ui::lee_texto_campo(combo.Text, ui::nombre_campo(etiqueta.Caption), admite, &combo);
 }
 
-// Strength and cement class of the page; the cement combo then shows the class letter.
-THormigon hormigon_de_pagina(ui::ComboBoxEx& fck, ui::ComboBoxEx& cemento) {
+// Strength (above 0, up to kFckMaximoPropiedades) and cement class of the page; the cement combo
+// then shows the class letter.
+THormigon hormigon_de_pagina(ui::ComboBoxEx& fck, const ui::Label& etiqueta,
+                             ui::ComboBoxEx& cemento) {
   THormigon h;
-  double valor = 0;
-  bool ok = true;
-  lee_real_defecto(fck.Text, valor, ok, kFckDefecto);
-  h.fck = ok ? valor : kFckDefecto;
+  h.fck = lee_combo(fck, etiqueta, ui::Admite::positivo(kFckMaximoPropiedades));
   char16_t clase = u'N';
   if (!cemento.Text.empty()) {
     const char c = cemento.Text[0];
@@ -299,11 +296,8 @@ void TGOLTF1::PropiedadesdelHormign1Click() {
 }
 
 void TGOLTF1::PropiedadesHorm() {
-  const THormigon h = hormigon_de_pagina(*PropHormComboBoxEx1, *PropHormComboBoxEx2);
-  if (!(h.fck > 0)) {
-    muestra_mensaje("fck [MPa] debe ser mayor que 0");
-    return;
-  }
+  const THormigon h =
+      hormigon_de_pagina(*PropHormComboBoxEx1, *PropHormStaticText1, *PropHormComboBoxEx2);
   ui::DataSet& t = *PropHormClientDataSet1;
   t.DisableControls();
   t.EmptyDataSet();
@@ -333,26 +327,29 @@ void TGOLTF1::DibujaPropiedadesHorm() {
 }
 
 void TGOLTF1::PropiedadesHormDif() {
-  const double humedad = lee_combo(*PropHormComboBoxEx3, kHumedadDefecto);
-  const double temperatura = lee_combo(*PropHormComboBoxEx4, kTemperaturaDefecto);
-  const double h0 = lee_combo(*PropHormComboBoxEx5, kH0Defecto);
-  const double t0 = lee_combo(*PropHormComboBoxEx6, kT0Defecto);
-  const double ts = lee_combo(*PropHormComboBoxEx7, kTsDefecto);
-  const double t_final = lee_combo(*PropHormComboBoxEx8, kTFinalDefecto);
-  const THormigon h = hormigon_de_pagina(*PropHormComboBoxEx1, *PropHormComboBoxEx2);
-  // Creep divides by the cube root of h0 and the compliance by the modulus at t0: both must be
-  // positive, or the table would fill with infinities.
-  if (!(h.fck > 0)) {
-    muestra_mensaje("fck [MPa] debe ser mayor que 0");
-    return;
-  }
-  if (!(h0 > 0)) {
-    muestra_mensaje("h0 [mm] debe ser mayor que 0");
-    return;
-  }
-  if (!(t0 > 0)) {
-    muestra_mensaje("t0 [días] debe ser mayor que 0");
-    return;
+  // Every input first, each whole and within its range: creep divides by the cube root of h0
+  // and the compliance by the modulus at t0, so both must be positive, and the table runs from t0
+  // to t (t0 itself when they are equal).
+  const THormigon h =
+      hormigon_de_pagina(*PropHormComboBoxEx1, *PropHormStaticText1, *PropHormComboBoxEx2);
+  const double humedad =
+      lee_combo(*PropHormComboBoxEx3, *PropHormStaticText3, ui::Admite::mayor_que(0, 100));
+  const double temperatura =
+      lee_combo(*PropHormComboBoxEx4, *PropHormStaticText4,
+                ui::Admite::entre(kTemperaturaMinima, kTemperaturaMaxima));
+  const double h0 = lee_combo(*PropHormComboBoxEx5, *PropHormStaticText5, ui::Admite::positivo());
+  const double t0 = lee_combo(*PropHormComboBoxEx6, *PropHormStaticText6, ui::Admite::positivo());
+  const double ts =
+      lee_combo(*PropHormComboBoxEx7, *PropHormStaticText7, ui::Admite::no_negativo());
+  const double t_final =
+      lee_combo(*PropHormComboBoxEx8, *PropHormStaticText8, ui::Admite::positivo());
+  if (t_final < t0) {
+    const std::string nombre = ui::nombre_campo(PropHormStaticText8->Caption);
+    ui::rechaza_campo(*PropHormComboBoxEx8, nombre,
+                      ui::mensaje_rechazo(nombre, recorta(PropHormComboBoxEx8->Text),
+                                          "admite un número no menor que \"" +
+                                              ui::nombre_campo(PropHormStaticText6->Caption) +
+                                              "\" (" + formatea_general(t0) + ")"));
   }
 
   const double ec_t0 = h.CalculaEc(t0);

@@ -8,6 +8,7 @@
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/materiales/leyes_materiales.hpp"
 #include "section/materiales.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace app {
 
@@ -20,40 +21,30 @@ constexpr double kModuloAcero = 200000.0;  // MPa
 constexpr double kDeformacionUltimaAcero = 10.0;  // per mille
 constexpr int kPuntosSargin = 13;
 
-bool lee_edit(const ui::LabeledEdit& e, double& valor) {
-  bool ok = false;
-  double v = 0.0;
-  lee_real_flag(e.Text, v, ok);
-  if (ok) valor = v;
-  return ok;
+// The largest partial factor and steel strength [MPa] a law takes.
+constexpr double kMaxCoeficienteLey = 10.0;
+constexpr double kMaxResistenciaLey = 2000.0;
+
+// A number typed in an edit of the dialog, refused by its label (ui/campos_numericos.hpp).
+double lee_edit(ui::LabeledEdit& e, const ui::Admite& admite) {
+  return ui::lee_campo(e, ui::nombre_campo(e.EditLabel.Caption), admite);
 }
 
-// The concrete values of both concrete laws. False after an error, which makes "" the current
-// law — except a strength beyond the laws, which ends the button without touching it.
+// The concrete values of both concrete laws, each whole and within its range: alpha_cc above 0 and
+// up to 1, fck above 0 and up to the laws' 90 MPa, gamma_c above 0. A refused edit ends the
+// request naming it, before any law is made.
 struct ValoresHormigon {
   double alfa_cc = 1.0;
   double fck = 0.0;
   double gamma_c = 1.0;
 };
 
-bool lee_hormigon(TResistenciaMaterial& d, ValoresHormigon& v) {
-  if (!lee_edit(*d.LabeledEdit3, v.alfa_cc)) {
-    v.alfa_cc = 1.0;
-    d.LabeledEdit3->Text = "1.00";
-  }
-  const bool fck_ok = lee_edit(*d.LabeledEdit1, v.fck);
-  if (fck_ok && v.fck > kFckMaximo) {
-    muestra_error_ok(texto_idioma(229));
-    return false;
-  }
-  // A factor of zero or below would divide the strength by nothing.
-  const bool gamma_ok = lee_edit(*d.LabeledEdit2, v.gamma_c) && v.gamma_c > 0.0;
-  if (!fck_ok || !gamma_ok) {
-    muestra_error_ok(texto_idioma(fck_ok ? 5 : 2));
-    fija_ley_actual("");
-    return false;
-  }
-  return true;
+ValoresHormigon lee_hormigon(TResistenciaMaterial& d) {
+  ValoresHormigon v;
+  v.fck = lee_edit(*d.LabeledEdit1, ui::Admite::positivo(kFckMaximo));
+  v.gamma_c = lee_edit(*d.LabeledEdit2, ui::Admite::positivo(kMaxCoeficienteLey));
+  v.alfa_cc = lee_edit(*d.LabeledEdit3, ui::Admite::mayor_que(0.0, 1.0));
+  return v;
 }
 
 }  // namespace
@@ -82,8 +73,7 @@ TResistenciaMaterial::TResistenciaMaterial() {
 }
 
 void TResistenciaMaterial::ToolButton1Click() {
-  ValoresHormigon v;
-  if (!lee_hormigon(*this, v)) return;
+  const ValoresHormigon v = lee_hormigon(*this);
   const bool tension_stiffening = CheckBox1->Checked;
   TMateriales materiales;
   prepara_materiales_proyecto(materiales);
@@ -97,8 +87,7 @@ void TResistenciaMaterial::ToolButton1Click() {
 }
 
 void TResistenciaMaterial::ToolButton3Click() {
-  ValoresHormigon v;
-  if (!lee_hormigon(*this, v)) return;
+  const ValoresHormigon v = lee_hormigon(*this);
   TMateriales materiales;
   prepara_materiales_proyecto(materiales);
   materiales.DefineHormigonParabolaRectangulo(1, "", v.fck, v.gamma_c, v.alfa_cc);
@@ -109,14 +98,8 @@ void TResistenciaMaterial::ToolButton3Click() {
 }
 
 void TResistenciaMaterial::ToolButton2Click() {
-  double fy = 0.0, gamma = 1.0;
-  const bool fy_ok = lee_edit(*LabeledEdit1, fy);
-  const bool gamma_ok = lee_edit(*LabeledEdit2, gamma) && gamma > 0.0;
-  if (!fy_ok || !gamma_ok) {
-    muestra_error_ok(texto_idioma(fy_ok ? 5 : 2));
-    fija_ley_actual("");
-    return;
-  }
+  const double fy = lee_edit(*LabeledEdit1, ui::Admite::positivo(kMaxResistenciaLey));
+  const double gamma = lee_edit(*LabeledEdit2, ui::Admite::positivo(kMaxCoeficienteLey));
   TMateriales materiales;
   prepara_materiales_proyecto(materiales);
   materiales.DefineAceroArmaduraB(1, "", kModuloAcero, fy / gamma, kDeformacionUltimaAcero,

@@ -9,6 +9,7 @@
 #include "common/texto.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/arranque_golt.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/dataset.hpp"
 
 namespace app {
@@ -81,21 +82,49 @@ double distancia(double x1, double z1, double x2, double z2) {
 // ---------------------------------------------------------------------------------------------
 // Supports
 
-double LeeRigidezApoyo(const std::string& texto) {
-  if (!texto.empty() && TextoApoyoDefecto.find(texto) != std::string::npos) return RigidezFija;
-  if (!texto.empty() && TextoApoyoLibre.find(texto) != std::string::npos) return 0.0;
+namespace {
+
+// The stiffness of a support-condition text; false when it is none.
+bool rigidez_de_texto(const std::string& texto, double& valor) {
+  if (!texto.empty() && TextoApoyoDefecto.find(texto) != std::string::npos) {
+    valor = RigidezFija;
+    return true;
+  }
+  if (!texto.empty() && TextoApoyoLibre.find(texto) != std::string::npos) {
+    valor = 0.0;
+    return true;
+  }
   std::string primera, segunda;
   dos_palabras(texto, primera, segunda);
-  std::string numero = primera;
-  if (!segunda.empty() && (primera[0] == 'K' || primera[0] == 'k')) numero = segunda;
+  std::string numero = texto;
+  if (!segunda.empty() && (primera[0] == 'K' || primera[0] == 'k')) {
+    // The rest after the first word: "K 2500" is 2500, "K 2500 3" no number.
+    const std::size_t inicio = texto.find_first_not_of(' ');
+    numero = texto.substr(texto.find(' ', inicio));
+  }
+  return ui::interpreta_campo(numero, ui::Admite::no_negativo(), valor) ==
+         ui::LecturaCampo::Valida;
+}
+
+}  // namespace
+
+double LeeRigidezApoyo(const std::string& texto) {
   double valor = 0.0;
-  bool ok = false;
-  lee_real_flag(numero, valor, ok);
-  if (!ok) {
+  if (!rigidez_de_texto(texto, valor)) {
     muestra_mensaje(kErrorApoyos);
     return 0.0;
   }
   return valor;
+}
+
+bool RigidezApoyoValida(const std::string& texto) {
+  double valor = 0.0;
+  return rigidez_de_texto(texto, valor);
+}
+
+std::string AdmiteRigidezApoyo() {
+  return "admite \"" + TextoApoyoDefecto + "\", \"" + TextoApoyoLibre +
+         "\", \"K\" y un número o un número, el número mayor o igual que 0";
 }
 
 void AsignaApoyoNudo(TEstructura& e, const std::string& kx, const std::string& kz,

@@ -16,6 +16,8 @@
 //
 // Messages: interface text 17 + " " + row number (a row the load update refuses), interface text
 // 75 (an empty "x [m]"), "Error en la Definición de Apoyos" (a stiffness text that is no number).
+// The pages read the typed cells of both tables before they use them (porticos_golt.cpp), so
+// these are what a table reaches them with only when no page has checked it.
 
 #include <cstdint>
 #include <string>
@@ -35,10 +37,17 @@ namespace app {
 inline constexpr double ToleranciaApoyo = 0.001;
 
 // Stiffness of one support-condition text, in this order: a non-empty piece of TextoApoyoDefecto
-// gives 1e30; a non-empty piece of TextoApoyoLibre gives 0; "K <n>" (or "k <n>") gives n; else the
-// first blank-separated field as a number. A text that is none of these gives 0 after the message
-// "Error en la Definición de Apoyos".
+// gives 1e30; a non-empty piece of TextoApoyoLibre gives 0; "K <n>" (or "k <n>": two words) gives
+// n; else the whole text as a number. The number must be 0 or more (ui::Admite::no_negativo):
+// "2500 K" or "-5" is none of these. A text that is none of these gives 0 after the message
+// "Error en la Definición de Apoyos"; the pages refuse such a cell by name before they get here
+// (RigidezApoyoValida, AdmiteRigidezApoyo).
 double LeeRigidezApoyo(const std::string& texto);
+// Whether LeeRigidezApoyo reads `texto` without its message.
+bool RigidezApoyoValida(const std::string& texto);
+// What a stiffness cell admits, as its refusal says it ("admite ..."): the two words, "K" and a
+// number, or a number, the number 0 or more.
+std::string AdmiteRigidezApoyo();
 
 // Node `nudo` (index from 0) gets ux, uz, ry from the three texts and uy, rx, rz fixed (1e30: the
 // frame is held out of its plane); every bar end whose Numero is the node's takes its six springs.

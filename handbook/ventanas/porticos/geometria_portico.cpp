@@ -27,6 +27,7 @@
 #include "handbook/ventanas/porticos/plantillas_portico.hpp"
 #include "report/ventanas/arbol_memoria.hpp"
 #include "report/ventanas/html_rejillas.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/componentes.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/lienzo.hpp"
@@ -111,8 +112,11 @@ void TGOLTF1::ActualizaGeom0Click() {
   if (EstructuraPrincipal == nullptr || busca_plantilla_portico(TipoPortico) == nullptr) return;
   TEstructura& e = *EstructuraPrincipal;
   Arreglo<double> dx, dz;
-  if (!DeterminaDXDZ(TipoPortico, ValueListEditorLi1->Strings, ValueListEditorhi1->Strings, dx, dz))
+  if (!DeterminaDXDZ(TipoPortico, ValueListEditorLi1->Strings, ValueListEditorhi1->Strings, dx, dz,
+                     ValueListEditorLi1, ValueListEditorhi1))
     return;
+  // The supports an edited frame keeps are applied below, after the file is rewritten.
+  if (!EstructuraNueva) ExigeApoyosTabla();
   const Arreglo<std::string> nombres = nombres_segmentos(*ClientDataSetGeom1, dx.longitud());
 
   Arreglo<double> l, h;
@@ -152,6 +156,7 @@ void TGOLTF1::ActualizaApoyos() {
 
 void TGOLTF1::ActualizaGeom1Click() {
   if (EstructuraPrincipal == nullptr) return;
+  ExigeApoyosTabla();
   TEstructura& e = *EstructuraPrincipal;
   EstructuraNueva = false;
   ActualizaApoyos();
@@ -193,6 +198,16 @@ void TGOLTF1::ActualizaGeom1Click() {
 
 void TGOLTF1::ToolButton43Click() {
   if (ClientDataSetApoyos1->IsEmpty()) return;
+  // Every typed cell first: a refused one changes neither the model nor its file, and the
+  // results of the last calculation, which no longer match the tables, are cleared.
+  try {
+    ExigeApoyosTabla();
+    ExigeCargasTabla();
+  } catch (const ui::CampoRechazado&) {
+    for (ui::DataSet* t : {ClientDataSetDespl1, ClientDataSetEsf1, ClientDataSetRea1})
+      if (!t->IsEmpty()) t->EmptyDataSet();
+    throw;
+  }
   ActualizaGeom1Click();
   ToolButton26Click();
 }

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
@@ -20,6 +22,7 @@
 #include "section/contornos_seccion.hpp"
 #include "section/seccion.hpp"
 #include "ui/cadenas.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/dataset.hpp"
 
 namespace app {
@@ -43,33 +46,46 @@ constexpr std::array<PlantillaPortico, 13> kPlantillas{{
     {14, "Viga6Vanos.eDAT", "[14. VIGA DE SEIS VANOS DX|DZ|EI|SECCION]", 6, 0},
 }};
 
-// Interface texts of the spans and heights that do not convert.
-constexpr int kTextoVanoErroneo = 20;
-constexpr int kTextoAlturaErronea = 21;
-
-// Value of row `fila` (from 0) of a "key=value" list; "" past its end.
-std::string valor_fila_lista(const ui::Cadenas& lista, int fila) {
-  if (fila >= lista.Count()) return "";
+// Key and value of row `fila` (from 0) of a "key=value" list; past its end the key `letra` and
+// the row number from 1, and no value.
+void fila_lista(const ui::Cadenas& lista, int fila, char letra, std::string& clave,
+                std::string& valor) {
+  clave = std::string(1, letra) + std::to_string(fila + 1);
+  valor.clear();
+  if (fila >= lista.Count()) return;
   const std::string& linea = lista[fila];
   const std::size_t igual = linea.find('=');
-  return igual == std::string::npos ? "" : linea.substr(igual + 1);
+  if (igual == std::string::npos) return;
+  clave = ui::nombre_campo(linea.substr(0, igual));
+  valor = linea.substr(igual + 1);
 }
 
-// Reads the values of rows 0 .. n - 1; false after message `texto` for the first that fails.
-bool lee_valores(const ui::Cadenas& lista, int n, int texto, Arreglo<double>& valores) {
+// Reads the values of rows 0 .. size - 1 of `admite`, each within its range; the first that is
+// not is refused by its key.
+void lee_valores(const ui::Cadenas& lista, char letra, const std::vector<ui::Admite>& admite,
+                 ui::Control* marca, Arreglo<double>& valores) {
   valores.clear();
-  for (int i = 0; i < n; ++i) {
-    const std::string t = valor_fila_lista(lista, i);
-    double v = 0.0;
-    bool ok = false;
-    lee_real_flag(t, v, ok);
-    if (!ok) {
-      muestra_mensaje(texto_idioma(texto) + " :" + t);
-      return false;
-    }
-    valores.push_back(v);
+  for (int i = 0; i < static_cast<int>(admite.size()); ++i) {
+    std::string clave, texto;
+    fila_lista(lista, i, letra, clave, texto);
+    const ui::Admite& a = admite[static_cast<std::size_t>(i)];
+    valores.push_back(ui::lee_texto_campo(texto, clave, a, marca));
   }
-  return true;
+}
+
+// What the heights of a template admit: H1 always a positive size, H2 by the code.
+std::vector<ui::Admite> admite_alturas(int codigo, int alturas) {
+  std::vector<ui::Admite> a;
+  if (alturas >= 1) a.push_back(ui::Admite::positivo(kMaxDimensionPortico));
+  if (alturas >= 2) {
+    if (codigo == 7)
+      a.push_back(ui::Admite::cualquiera(kMaxDimensionPortico));
+    else if (codigo == 4)
+      a.push_back(ui::Admite::no_negativo(kMaxDimensionPortico));
+    else
+      a.push_back(ui::Admite::positivo(kMaxDimensionPortico));
+  }
+  return a;
 }
 
 // Sets the six springs of node `numero` on every bar end at it.
@@ -186,12 +202,16 @@ void DeterminaLiHi(int codigo, const Arreglo<double>& dx, const Arreglo<double>&
 }
 
 bool DeterminaDXDZ(int codigo, const ui::Cadenas& lista_l, const ui::Cadenas& lista_h,
-                   Arreglo<double>& dx, Arreglo<double>& dz) {
+                   Arreglo<double>& dx, Arreglo<double>& dz, ui::Control* marca_l,
+                   ui::Control* marca_h) {
   const PlantillaPortico* p = busca_plantilla_portico(codigo);
   if (!p) return false;
   Arreglo<double> l, h;
-  if (!lee_valores(lista_l, p->vanos, kTextoVanoErroneo, l)) return false;
-  if (!lee_valores(lista_h, p->alturas, kTextoAlturaErronea, h)) return false;
+  lee_valores(lista_l, 'L',
+              std::vector<ui::Admite>(static_cast<std::size_t>(p->vanos),
+                                      ui::Admite::positivo(kMaxDimensionPortico)),
+              marca_l, l);
+  lee_valores(lista_h, 'H', admite_alturas(codigo, p->alturas), marca_h, h);
   Arreglo<double> x, z;
   switch (codigo) {
     case 0:

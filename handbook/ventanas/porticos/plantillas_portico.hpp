@@ -29,6 +29,7 @@ class TEstructura;
 class TNudo;
 namespace ui {
 class Cadenas;
+class Control;
 class DataSet;
 }  // namespace ui
 
@@ -62,13 +63,21 @@ void LeePorticoTipo(const std::string& archivo, const std::string& cabecera, Arr
 void DeterminaLiHi(int codigo, const Arreglo<double>& dx, const Arreglo<double>& dz,
                    Arreglo<double>& l, Arreglo<double>& h, int& num_l, int& num_h);
 
+// The largest span or height [m] a template takes: the generator divides each row into bars of
+// LongitudBarrasAnalisis, so a slip of a few digits would otherwise build millions of bars.
+inline constexpr double kMaxDimensionPortico = 1000.0;
+
 // Bar rows from the spans and heights of the two value lists ("L1=5.000" ..., "H1=..."), n(L) and
-// n(H) of the catalogue, each value read from the list's row by position. A value that does not
-// convert shows interface text 20 (spans) or 21 (heights), " :" and the value, and returns false
-// with `dx` and `dz` untouched. A list shorter than the template needs is reported the same way
-// (with an empty value).
+// n(H) of the catalogue, each value read from the list's row by position as a typed number
+// (ui/campos_numericos.hpp): the whole text, every span and H1 > 0, H2 > 0 for code 3 (the second
+// column), >= 0 for code 4 (the rise of the beam, shown as its magnitude) and of either sign for
+// code 7 (above 0 a ridge, below a valley), all within kMaxDimensionPortico. A value that is not
+// is refused naming its key ("L2", "H1"; a row the list lacks is refused as empty), the list
+// `marca_l` or `marca_h` marked when given: ui::CampoRechazado, `dx` and `dz` untouched. False
+// for a code that is no template.
 bool DeterminaDXDZ(int codigo, const ui::Cadenas& lista_l, const ui::Cadenas& lista_h,
-                   Arreglo<double>& dx, Arreglo<double>& dz);
+                   Arreglo<double>& dx, Arreglo<double>& dz, ui::Control* marca_l = nullptr,
+                   ui::Control* marca_h = nullptr);
 
 // Rewrites the two value lists: "L1" ... with the spans, "H1" ... with the heights, 3 decimals.
 void ActualizaTablasGeometria(ui::Cadenas& lista_l, ui::Cadenas& lista_h, const Arreglo<double>& l,

@@ -6,6 +6,7 @@
 // The frame lies in the X-Z plane (X to the right, Z upwards, metres); every picture draws it in
 // view 'Y'.
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -27,6 +28,8 @@
 #include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
 #include "handbook/ventanas/porticos/archivo_portico.hpp"
 #include "handbook/ventanas/porticos/plantillas_portico.hpp"
+#include "joints/ventanas/campos_tabla.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace app {
 
@@ -434,8 +437,61 @@ void TGOLTF1::ToolButton17Click() {
   ActualizaTodosLosGraficosEstructura();
 }
 
+void TGOLTF1::ExigeApoyosTabla() {
+  ui::DataSet& t = *ClientDataSetApoyos1;
+  ui::DBGrid& g = *DBGridApoyos1;
+  t.CheckBrowseMode();
+  if (t.IsEmpty()) return;
+  const ui::Marca actual = t.GetBookmark();
+  for (t.First(); !t.Eof(); t.Next())
+    for (const char* campo : {"KX [kN/m]", "KZ [kN/m]", "KR [kNm/rad]"}) {
+      const std::string texto = t.FieldByName(campo).AsString();
+      if (RigidezApoyoValida(texto)) continue;
+      const std::string nombre = campos_tabla::nombre_celda(g, campo);
+      campos_tabla::rechaza_celda(g, nombre,
+                                  ui::mensaje_rechazo(nombre, texto, AdmiteRigidezApoyo()));
+    }
+  ui::desmarca_campo(g);
+  t.GotoBookmark(actual);
+}
+
 // ------------------------------------------------------------------------------------------------
 // Loads
+
+void TGOLTF1::ExigeCargasTabla() {
+  ui::DataSet& t = *ClientDataSetLoads1;
+  ui::DBGrid& g = *DBGridLoads1;
+  t.CheckBrowseMode();
+  if (t.IsEmpty() || EstructuraPrincipal == nullptr) return;
+  const TEstructura& e = *EstructuraPrincipal;
+  const ui::Marca actual = t.GetBookmark();
+  // A cell the load update would otherwise default is not looked at here.
+  const auto lee = [&](const char* campo, const ui::Admite& admite) {
+    if (!t.FieldByName(campo).IsNull()) campos_tabla::lee_celda(g, campo, admite);
+  };
+  for (t.First(); !t.Eof(); t.Next()) {
+    const std::string tipo_celda = t.FieldByName("Tipo Carga").AsString();
+    char tipo = tipo_celda.empty() ? 'X' : tipo_celda[0];
+    if (tipo == 'Q') tipo = 'q';
+    if (tipo == 'p') tipo = 'P';
+    const ui::Campo& fila = t.FieldByName("Fila de Barras");
+    const int filas = e.Grupos.longitud();
+    if ((tipo != 'M' && tipo != 'P' && tipo != 'm' && tipo != 'q') || fila.IsNull() ||
+        fila.AsInteger() < 1 || filas < 1)
+      continue;  // the load update refuses the row with its own message
+    // The row's length as the geometry table shows it (3 decimals).
+    const double largo =
+        std::round(LongitudFilaBarras(e, std::min(fila.AsInteger(), filas)) * 1000.0) / 1000.0;
+    lee("x [m]", ui::Admite::entre(0.0, largo));
+    lee("P/M  o q1/m1 [kN,m]", ui::Admite::cualquiera());
+    const bool repartida = tipo == 'q' || tipo == 'm';
+    if (repartida) lee("q2/m2 [kN,m]", ui::Admite::cualquiera());
+    lee("Angulo", ui::Admite::entre(-360.0, 360.0));
+    if (repartida) lee("L [m]", ui::Admite::no_negativo());
+  }
+  ui::desmarca_campo(g);
+  t.GotoBookmark(actual);
+}
 
 void TGOLTF1::DBGridLoads1ColExit() {
   ui::DataSet& t = *ClientDataSetLoads1;

@@ -19,6 +19,7 @@
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/color.hpp"
 #include "ui/dbgrid.hpp"
 
@@ -28,8 +29,6 @@ namespace {
 
 // The label of the rotation diagram's value edit.
 constexpr int kTextoGiro = 16;
-// The scale drawn when the scale edit holds no number.
-constexpr double kEscalaDefecto = 10.0;
 // Arrow factor of the loads and the reactions drawn over the model.
 constexpr double kFactorFlechas = 0.1;
 // Starting values of the largest and the smallest result tracked for the scale proposals.
@@ -70,15 +69,13 @@ void vacia(ui::DataSet& t) {
   if (!t.IsEmpty()) t.EmptyDataSet();
 }
 
-// The scale of a scale edit: its text up to a ':' read as a number, else kEscalaDefecto.
-double lee_escala(const ui::LabeledEdit& edit) {
-  int n = 0;
-  TCampos campos;
-  separa_campos(edit.Text, ':', n, campos);
-  double escala = 0.0;
-  bool ok = false;
-  if (n >= 1) lee_real_flag(campos[1], escala, ok);
-  return ok ? escala : kEscalaDefecto;
+// The scale of a scale edit: its text up to a ':' (all of it without one) read as a typed number
+// above 0, refused naming the edit by its label.
+double lee_escala(ui::LabeledEdit& edit) {
+  const std::size_t dos_puntos = edit.Text.find(':');
+  return ui::lee_texto_campo(edit.Text.substr(0, dos_puntos),
+                             ui::nombre_campo(edit.EditLabel.Caption), ui::Admite::positivo(),
+                             &edit);
 }
 
 // The model on a result picture, as the diagrams are drawn over it.
@@ -97,6 +94,7 @@ struct DiagramaDesplazamiento {
 void dibuja_desplazamientos(TGOLTF1& v, const DiagramaDesplazamiento& d) {
   if (EstructuraPrincipal == nullptr || v.ClientDataSetDespl1->IsEmpty()) return;
   const TEstructura& e = *EstructuraPrincipal;
+  const double escala = lee_escala(*v.EscalaDespl1);
   v.ImageDespl1->HelpContext = d.ayuda;
   v.TipoDiagramaDesplazamientos = d.tipo;
   v.DiagramaDesplazamientosVisible = true;
@@ -118,7 +116,6 @@ void dibuja_desplazamientos(TGOLTF1& v, const DiagramaDesplazamiento& d) {
     valores[k] = g < e.VectorDesplazamientos.longitud() ? e.VectorDesplazamientos[g] : 0.0;
     if (d.tipo == 2) signo[k] = -1;
   }
-  const double escala = lee_escala(*v.EscalaDespl1);
   dibuja_modelo(e, *v.ImageDespl1);
   if (d.tipo == 0) {
     e.DibujaDeformada(*v.ImageDespl1, 'Y', escala, x, z, angulo, d.color, false, true,
@@ -143,6 +140,7 @@ void dibuja_esfuerzos(TGOLTF1& v, const DiagramaEsfuerzo& d) {
   // The bars' end forces exist only after a calculation has filled the table.
   if (EstructuraPrincipal == nullptr || v.ClientDataSetEsf1->IsEmpty()) return;
   const TEstructura& e = *EstructuraPrincipal;
+  const double escala = lee_escala(*v.EscalaEsf1);
   v.DiagramaEsfuerzosVisible = true;
   const std::int32_t nb = std::min<std::int32_t>(e.NumBarras, e.Barras.longitud());
   // A bar carrying many concentrated loads widens the matrices rather than overrun them.
@@ -169,7 +167,6 @@ void dibuja_esfuerzos(TGOLTF1& v, const DiagramaEsfuerzo& d) {
       mv.datos[i][j] = vi[j];
     }
   }
-  const double escala = lee_escala(*v.EscalaEsf1);
   dibuja_modelo(e, *v.ImageEsf1);
   e.DibujaDiagrama(*v.ImageEsf1, 'Y', escala, x, z, angulo, valores, signo, d.color, true, true,
                    v.PuntasDiagramaX, v.PuntasDiagramaZ, v.BasesDiagramaX, v.BasesDiagramaZ,
@@ -253,6 +250,7 @@ void TGOLTF1::DisenaResultadosPortico() {
 
 void TGOLTF1::ToolButton28Click() {
   if (EstructuraPrincipal == nullptr) return;
+  ExigeCargasTabla();
   TCargasP tabla;
   if (ActualizaCargasTabla(*EstructuraPrincipal, *ClientDataSetLoads1, tabla))
     EstructuraPrincipal->DibujaCargas(*ImageLoads1, 'Y', tabla, 1, 1, true, kFactorFlechas);

@@ -35,6 +35,7 @@
 #include "section/ventanas/listas_seccion.hpp"
 #include "section/ventanas/paginas_parte.hpp"
 #include "tools/ventanas/ventana_zapatas.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
 
 namespace app {
@@ -53,17 +54,9 @@ constexpr double kMargenDibujo = 0.2;
 // Plotting value of the stress diagram.
 constexpr double kValorDibujoTensiones = 25.0;
 
-const char* const kMensajeHormigon = "Error al leer los datos que definen la sección de Hormigón";
-const char* const kMensajeArmadura = "Error al leer los datos relativos a la armadura";
-const char* const kMensajeAcero = "Error al leer los datos que definen la sección de Acero";
-const char* const kMensajeDiametros = "Error al leer los diámetros de la armadura longitudinal";
+// The most b x h pairs one batch of the generator writes.
+constexpr long long kMaxSeccionesGenerador = 10000;
 const char* const kSinConvergencia = "No Conv.";
-
-// Messages of the generator's parameters 1 to 7, in row order.
-const char* const kMensajesGenerador[7] = {
-    "Error al leer bmin", "Error al leer bmax", "Error al leer Incremento de b",
-    "Error al leer hmin", "Error al leer hmax", "Error al leer Incremento de h",
-    "Error al leer el recubrimiento geométrico"};
 
 // The generator table: keys and initial values of rows 1 to 8.
 const char* const kClavesGenerador[8][2] = {
@@ -71,18 +64,7 @@ const char* const kClavesGenerador[8][2] = {
     {"hmin [m]", "0.25"}, {"hmax [m]", "0.40"}, {"Incr. h [m]", "0.05"},
     {"c [m]", "0.03"},    {"fi [mm]", "12,16"}};
 
-// Names of the six force components, in the order N, Vy, Vz, Mx, My, Mz.
-const char* const kNombresEsfuerzos[6] = {"Axil N",           "Cortante Vy",
-                                          "Cortante Vz",      "Momento Torsor Mx",
-                                          "Momento Flector My", "Momento Flector Mz"};
-
 std::string fijo(double x, int decimales) { return formatea_fijo(x, decimales); }
-
-// The value column of row `fila` (from 1) of a value list, "" past its last row.
-std::string valor_fila_editor(const ui::ValueListEditor& lista, int fila) {
-  if (fila < 1 || fila >= lista.RowCount()) return "";
-  return lista.Cells(1, fila);
-}
 
 void muestra(std::initializer_list<ui::Control*> controles, bool visible) {
   for (ui::Control* c : controles) c->Visible = visible;
@@ -413,25 +395,17 @@ void TCajonMixtoParam::BitBtn3Click() { TTabla::EliminaFila(*StringGrid1, true);
 // ------------------------------------------------------------------------------------------------
 // Stress analysis
 
-void lee_esfuerzos_lista(const std::array<bool, 6>& activos, const ui::ValueListEditor& lista,
+void lee_esfuerzos_lista(const std::array<bool, 6>& activos, ui::ValueListEditor& lista,
                          TEsfuerzo& esfuerzo) {
-  for (int k = 1; k <= 6; ++k) esfuerzo.componentes[k] = 0.0;
+  TEsfuerzo leido;
+  for (int k = 1; k <= 6; ++k) leido.componentes[k] = 0.0;
   int fila = 0;
   for (int k = 0; k < 6; ++k) {
     if (!activos[static_cast<std::size_t>(k)]) continue;
     ++fila;
-    double valor = 0.0;
-    bool ok = false;
-    lee_real_flag(valor_fila_editor(lista, fila), valor, ok);
-    if (!ok) {
-      ui::servicios().caja_mensaje("",
-                                   std::string("Error Leyendo el ") + kNombresEsfuerzos[k] +
-                                       " . Se asigna un valor nulo. Revise los datos",
-                                   ui::mbOK, ui::TipoMensaje::mtWarning, ui::mrNone);
-      continue;
-    }
-    esfuerzo.componentes[k + 1] = valor;
+    leido.componentes[k + 1] = ui::lee_fila_lista(lista, fila, ui::Admite::cualquiera());
   }
+  for (int k = 1; k <= 6; ++k) esfuerzo.componentes[k] = leido.componentes[k];
 }
 
 void TCajonMixtoParam::SpeedButton1Click() {
@@ -552,30 +526,33 @@ void TCajonMixtoParam::BitBtn1Click() {
 
 void TCajonMixtoParam::GrabaSeccionRectangularP() {
   CarpetaProyecto = CarpetaProyectoActual;
+  // b, h above 0 and the cover r 0 or more and below h; each layer's diameter above 0 (mm), its
+  // bar count whole from 1 and its z either sign: typed numbers, refused by row or cell.
   double medidas[3] = {0, 0, 0};  // b, h, r
-  bool leidas = true;
-  for (int i = 0; i < 3; ++i) {
-    bool ok = false;
-    lee_real_flag(valor_fila_editor(*ValueListEditor1, i + 1), medidas[i], ok);
-    leidas = leidas && ok;
-  }
-  // A section of unreadable size would be written with the failure value as its dimensions.
-  if (!leidas) {
-    muestra_mensaje(kMensajeHormigon);
-    return;
+  for (int i = 0; i < 3; ++i)
+    medidas[i] = ui::lee_fila_lista(*ValueListEditor1, i + 1,
+                                    i < 2 ? ui::Admite::positivo() : ui::Admite::no_negativo());
+  if (medidas[2] >= medidas[1]) {
+    const std::string nombre = ui::nombre_fila_lista(*ValueListEditor1, 3);
+    ui::rechaza_campo(*ValueListEditor1, nombre,
+                      ui::mensaje_rechazo(nombre, recorta(ValueListEditor1->Cells(1, 3)),
+                                          "admite un número menor que \"" +
+                                              ui::nombre_fila_lista(*ValueListEditor1, 2) +
+                                              "\" (" + formatea_general(medidas[1]) + ")"));
   }
   std::vector<CapaArmadura> capas;
   for (int fila = 1; fila <= StringGrid1->RowCount() - 1; ++fila) {
     CapaArmadura c;
     double* campos[3] = {&c.diametro_mm, &c.num_barras, &c.z};
-    for (int col = 1; col <= 3; ++col) {
-      bool ok = false;
-      const std::string texto = col < StringGrid1->ColCount() ? StringGrid1->Cells(col, fila) : "";
-      lee_real_flag(texto, *campos[col - 1], ok);
-      if (!ok) {
-        muestra_mensaje(kMensajeArmadura);
-        return;
-      }
+    const ui::Admite admite[3] = {ui::Admite::positivo(), ui::Admite::entero_desde(1),
+                                  ui::Admite::cualquiera()};
+    // A column without a title is named by what it holds.
+    const char* const columnas[3] = {"Diámetro [mm]", "Nº Barras", "z [m]"};
+    for (int col = 1; col <= 3 && col < StringGrid1->ColCount(); ++col) {
+      const std::string titulo = recorta(StringGrid1->Cells(col, 0));
+      *campos[col - 1] = ui::lee_celda(
+          *StringGrid1, col, fila,
+          ui::nombre_celda(titulo.empty() ? columnas[col - 1] : titulo, fila), admite[col - 1]);
     }
     capas.push_back(c);
   }
@@ -588,28 +565,16 @@ void TCajonMixtoParam::GrabaSeccionRectangularP() {
 void TCajonMixtoParam::GrabaSeccionMixta() {
   CarpetaProyecto = CarpetaProyectoActual;
   DimensionesCajon d;
+  // The slab's widths 0 or more and depths above 0 (m), the steel box's sizes above 0 (mm):
+  // typed numbers, refused by row.
   double* hormigon[7] = {&d.b1, &d.b2, &d.b3, &d.b4, &d.h1, &d.h2, &d.h3};
   const int filas_hormigon[7] = {1, 2, 3, 4, 6, 7, 8};  // row 5 is a spacer
-  bool leidas = true;
-  for (int i = 0; i < 7; ++i) {
-    bool ok = false;
-    lee_real_flag(valor_fila_editor(*ValueListEditor1, filas_hormigon[i]), *hormigon[i], ok);
-    leidas = leidas && ok;
-  }
-  if (!leidas) {
-    muestra_mensaje(kMensajeHormigon);
-    return;
-  }
+  for (int i = 0; i < 7; ++i)
+    *hormigon[i] = ui::lee_fila_lista(*ValueListEditor1, filas_hormigon[i],
+                                      i < 4 ? ui::Admite::no_negativo() : ui::Admite::positivo());
   double* acero[6] = {&d.hcaj, &d.b_ala_sup, &d.b_ala_inf, &d.e_ala_sup, &d.e_alma, &d.e_ala_inf};
-  for (int i = 0; i < 6; ++i) {
-    bool ok = false;
-    lee_real_flag(valor_fila_editor(*ValueListEditor2, i + 1), *acero[i], ok);
-    if (!ok) {
-      muestra_mensaje(kMensajeAcero);
-      return;
-    }
-    *acero[i] /= 1000;
-  }
+  for (int i = 0; i < 6; ++i)
+    *acero[i] = ui::lee_fila_lista(*ValueListEditor2, i + 1, ui::Admite::positivo()) / 1000;
   if (SeccionPrincipal == nullptr) return;
   ConstruyeSeccionMixta(*SeccionPrincipal, ComboBox1->Text, d, ComboBox2->Text, ComboBox3->Text);
   AlmacenaYMuestra();
@@ -651,39 +616,58 @@ void TCajonMixtoParam::InicializaGeneraSecsRect() {
 }
 
 void TCajonMixtoParam::GeneraSecsRectClick() {
-  // Parameters 1 to 7: an unreadable one, or a step that is not positive, stops the batch before
-  // any file is written (the failure value would give sections of negative size, a null step an
-  // endless count).
+  // Parameters 1 to 7 and the diameters, typed numbers read before any file is written (a
+  // negative size, a null step or an endless count would follow from anything else): the sizes
+  // and steps above 0, each maximum not below its minimum, the cover 0 or more, the diameters
+  // (mm, separated by ",") above 0; refused by cell.
   double p[7] = {0, 0, 0, 0, 0, 0, 0};
-  bool leidos = true;
   for (int i = 0; i < 7; ++i) {
-    bool ok = false;
-    lee_real_flag(StringGrid2->Cells(1, i + 1), p[i], ok);
-    if (!ok) muestra_mensaje(kMensajesGenerador[i]);
-    leidos = leidos && ok;
+    const ui::Admite admite = i == 6 ? ui::Admite::no_negativo() : ui::Admite::positivo();
+    p[i] = ui::lee_celda(*StringGrid2, 1, i + 1, ui::nombre_campo(StringGrid2->Cells(0, i + 1)),
+                         admite);
   }
-  for (int i : {2, 5})
-    if (leidos && !(p[i] > 0.0)) {
-      muestra_mensaje(kMensajesGenerador[i]);
-      leidos = false;
+  for (int i : {1, 4})
+    if (p[i] < p[i - 1]) {
+      const std::string nombre = ui::nombre_campo(StringGrid2->Cells(0, i + 1));
+      ui::rechaza_celda(*StringGrid2, 1, i + 1, nombre,
+                        ui::mensaje_rechazo(nombre, recorta(StringGrid2->Cells(1, i + 1)),
+                                            "admite un número no menor que \"" +
+                                                ui::nombre_campo(StringGrid2->Cells(0, i)) +
+                                                "\" (" + formatea_general(p[i - 1]) + ")"));
     }
   const double bmin = p[0], bmax = p[1], db = p[2], hmin = p[3], hmax = p[4], dh = p[5], c = p[6];
 
   int n = 0;
   TCampos campos;
   separa_campos(StringGrid2->Cells(1, 8), ',', n, campos);
+  const std::string nombre_diametros = ui::nombre_campo(StringGrid2->Cells(0, 8));
+  if (recorta(StringGrid2->Cells(1, 8)).empty())
+    ui::rechaza_celda(*StringGrid2, 1, 8, nombre_diametros,
+                      ui::mensaje_rechazo(nombre_diametros, "",
+                                          "admite uno o más números mayores que 0 separados por "
+                                          "\",\""));
   std::vector<double> diametros;
   for (int i = 1; i <= n; ++i) {
     double fi = 0.0;
-    bool ok = false;
-    lee_real_flag(campos[i], fi, ok);
-    if (!ok) {
-      muestra_mensaje(kMensajeDiametros);
-      return;
-    }
+    const ui::LecturaCampo l = ui::interpreta_campo(campos[i], ui::Admite::positivo(), fi);
+    if (l != ui::LecturaCampo::Valida)
+      ui::rechaza_celda(*StringGrid2, 1, 8, nombre_diametros,
+                        ui::mensaje_campo(nombre_diametros, recorta(campos[i]), l,
+                                          ui::Admite::positivo()));
     diametros.push_back(fi);
   }
-  if (!leidos) return;
+  if (numero_valores_generador(bmin, bmax, db) * static_cast<long long>(
+                                                      numero_valores_generador(hmin, hmax, dh)) >
+      kMaxSeccionesGenerador) {
+    const std::string nombre = ui::nombre_campo(StringGrid2->Cells(0, 3));
+    ui::rechaza_celda(*StringGrid2, 1, 3, nombre,
+                      ui::mensaje_rechazo(nombre, recorta(StringGrid2->Cells(1, 3)),
+                                          "admite un paso que con \"" +
+                                              ui::nombre_campo(StringGrid2->Cells(0, 6)) +
+                                              "\" dé como mucho " +
+                                              std::to_string(kMaxSeccionesGenerador) +
+                                              " pares b x h"));
+  }
 
   const int nb = numero_valores_generador(bmin, bmax, db);
   const int nh = numero_valores_generador(hmin, hmax, dh);

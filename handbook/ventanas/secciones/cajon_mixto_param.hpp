@@ -152,10 +152,10 @@ class TCajonMixtoParam : public ui::Frame {
 };
 
 // Fills the six components N, Vy, Vz, Mx, My, Mz (1..6) of `esfuerzo` from the value column of
-// `lista`: every component is first 0; each switched-on component reads the next row (from 1).
-// A text that is not a number shows "Error Leyendo el <name> . Se asigna un valor nulo. Revise los
-// datos" and leaves that component 0.
-void lee_esfuerzos_lista(const std::array<bool, 6>& activos, const ui::ValueListEditor& lista,
+// `lista`: every component is 0 but the switched-on ones, each the next row (from 1) read as a
+// typed number of either sign (ui/campos_numericos.hpp). A row that is not one is refused by its
+// key (ui::CampoRechazado) and `esfuerzo` is left as it was.
+void lee_esfuerzos_lista(const std::array<bool, 6>& activos, ui::ValueListEditor& lista,
                          TEsfuerzo& esfuerzo);
 
 }  // namespace app

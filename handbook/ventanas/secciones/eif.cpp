@@ -14,6 +14,7 @@
 #include "handbook/ventanas/secciones/chapas_secs_param.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace app {
 
@@ -26,14 +27,10 @@ constexpr double MODULO_ACERO = 200000.0;
 constexpr const char* MATERIAL = "S-275";
 constexpr const char* NOMBRE_SECCION = "Auxiliar";
 constexpr const char* TEXTOS_IDIOMA = "\\IDIOMAS\\TEXTOS.TXT";
-constexpr int TEXTO_ERROR_EA = 78;
-constexpr int TEXTO_ERROR_EI = 79;
 
-// A positive number typed in the edit; false otherwise.
-bool lee_positivo(const ui::LabeledEdit& e, double& valor) {
-  bool ok = false;
-  lee_real_flag(e.Text, valor, ok);
-  return ok && valor > 0.0;
+// A positive number typed in the edit (ui/campos_numericos.hpp), refused by its label.
+double lee_positivo(ui::LabeledEdit& e) {
+  return ui::lee_campo(e, ui::nombre_campo(e.EditLabel.Caption), ui::Admite::positivo());
 }
 
 // The main window's plate grid with exactly one plate of b x h (m).
@@ -64,19 +61,14 @@ TEIF::TEIF() {
 void TEIF::FormPaint() { LabeledEdit2->Text = adapta_separador_decimal(LabeledEdit2->Text); }
 
 void TEIF::ToolButton1Click() {
+  const double EA = lee_positivo(*LabeledEdit1);
+  const double EI = lee_positivo(*LabeledEdit2);
   delete SeccionParametrica;
   SeccionParametrica = new TSeccion();
   TSeccion& s = *SeccionParametrica;
   s.materiales.archivo_idioma = CarpetaPrograma + TEXTOS_IDIOMA;
 
-  double EA = 0.0;
-  double EI = 0.0;
-  const bool ea_ok = lee_positivo(*LabeledEdit1, EA);
-  if (!ea_ok) muestra_error_ok(texto_idioma(TEXTO_ERROR_EA));
-  const bool ei_ok = lee_positivo(*LabeledEdit2, EI);
-  if (!ei_ok) muestra_error_ok(texto_idioma(TEXTO_ERROR_EI));
-
-  if (ea_ok && ei_ok) {
+  {
     const double h = std::sqrt(12.0 * EI / EA);
     const double b = EA / h / MODULO_ACERO;
     s.carpeta_seccion = CarpetaProyectoActual + "SECCIONES\\";

@@ -23,6 +23,7 @@
 #include "section/rutinas_seccion.hpp"
 #include "section/seccion.hpp"
 #include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace app {
 
@@ -148,19 +149,16 @@ TTRForm1::TTRForm1() {
   ToolButton5->OnClick = [this] { ToolButton5Click(); };
 }
 
-DatosTransformacion prepara_lectura_transformacion(const TTRForm1& v) {
-  const auto lee = [](const ui::LabeledEdit* e) {
-    double x = 0.0;
-    bool ok = false;
-    if (e != nullptr) lee_real_flag(e->Text, x, ok);
-    return ok ? x : 0.0;
+DatosTransformacion prepara_lectura_transformacion(TTRForm1& v) {
+  const auto lee = [](ui::LabeledEdit* e, const ui::Admite& admite) {
+    return e != nullptr ? ui::lee_campo(*e, ui::nombre_campo(e->EditLabel.Caption), admite) : 0.0;
   };
   DatosTransformacion d;
-  d.dy = lee(v.LabeledEdit1);
-  d.dz = lee(v.LabeledEdit2);
-  d.y0 = lee(v.LabeledEdit3);
-  d.z0 = lee(v.LabeledEdit4);
-  d.theta = lee(v.LabeledEdit5);
+  d.dy = lee(v.LabeledEdit1, ui::Admite::cualquiera());
+  d.dz = lee(v.LabeledEdit2, ui::Admite::cualquiera());
+  d.y0 = lee(v.LabeledEdit3, ui::Admite::cualquiera());
+  d.z0 = lee(v.LabeledEdit4, ui::Admite::cualquiera());
+  d.theta = lee(v.LabeledEdit5, ui::Admite::entre(-360.0, 360.0));
   return d;
 }
 
@@ -242,14 +240,19 @@ void TDepurar1::ToolButton1Click() {
   if (SeccionPrincipal == nullptr || SeccionParametrica == nullptr) return;
   TSeccion& s = *SeccionPrincipal;
   TSeccion& g = *SeccionParametrica;
+  // The angle and the axial force as typed, refused by their labels before anything is changed.
+  const double theta =
+      ui::lee_campo(*LabeledEdit1, ui::nombre_campo(LabeledEdit1->EditLabel.Caption),
+                    ui::Admite::entre(-360.0, 360.0)) *
+      kGradosARadianes;
+  const double N = ui::lee_campo(*LabeledEdit2, ui::nombre_campo(LabeledEdit2->EditLabel.Caption),
+                                 ui::Admite::cualquiera());
 
   if (GOLTF1 != nullptr && GOLTF1->RadioGroupELU1 != nullptr)
     GOLTF1->RadioGroupELU1->ItemIndex = 1;  // "Flexión y-y (+)"
   MostrarClase = false;
   lee_limites_deformacion(CarpetaPrograma, CodigoEAE != 0);
 
-  const double theta = convierte_real_sistema(LabeledEdit1->Text) * kGradosARadianes;
-  const double N = convierte_real_sistema(LabeledEdit2->Text);
   const int sentido = RadioGroup1->ItemIndex == 1 ? -1 : 1;
 
   g.datos.nombre = s.datos.nombre;

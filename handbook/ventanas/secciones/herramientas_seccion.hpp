@@ -88,8 +88,9 @@ class TTRForm1 : public ui::Form {
   void aplica_transformacion(Transformacion t);
 };
 
-// dy, dz, Y0, Z0 and Theta as the window holds them; a field that is not a number gives 0.
-DatosTransformacion prepara_lectura_transformacion(const TTRForm1& ventana);
+// dy, dz, Y0, Z0 (m, either sign) and Theta (-360 to 360 degrees) as the window holds them, each
+// the whole text a number (ui/campos_numericos.hpp); a field that is not is refused by its label.
+DatosTransformacion prepara_lectura_transformacion(TTRForm1& ventana);
 
 class TDepurar1 : public ui::Form {
  public:

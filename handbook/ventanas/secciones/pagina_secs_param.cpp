@@ -24,9 +24,11 @@
 #include "handbook/ventanas/secciones/eif.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
 #include "handbook/ventanas/secciones/secciones_golt.hpp"
+#include "joints/ventanas/campos_tabla.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
 #include "section/ventanas/listas_seccion.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace app {
 
@@ -40,8 +42,6 @@ constexpr TipoSeccionParametrica TIPOS[] = {
     {3, "I-", "IPM"}, {2, "T-", "TPM"}, {3, "2W-", "2APM"}, {1, "TC-", "APM"}};
 
 // Values of a plate that cannot be read, mm.
-constexpr double B_DEFECTO = 200.0;
-constexpr double E_DEFECTO = 10.0;
 constexpr double DX_DEFECTO = 0.0;
 
 // Interface texts of the page.
@@ -255,9 +255,16 @@ void TGOLTF1::ConstruyeSeccionParametrica(int tipo) {
   for (t.First(); !t.Eof(); t.Next()) {
     const std::string tb = t.FieldByName(CAMPO_B_CHAPA).AsString();
     const std::string te = t.FieldByName(CAMPO_E_CHAPA).AsString();
-    b.push_back(valor_chapa(tb, B_DEFECTO) / 1000.0);
-    e.push_back(valor_chapa(te, E_DEFECTO) / 1000.0);
-    dx.push_back(valor_chapa(t.FieldByName(CAMPO_DX_CHAPA).AsString(), DX_DEFECTO) / 1000.0);
+    // The plate's width and thickness typed whole and above 0, its offset of either sign where
+    // the grid shows it (ui/campos_numericos.hpp), refused by cell.
+    b.push_back(campos_tabla::lee_celda(*SecsParamDBGrid1, CAMPO_B_CHAPA, ui::Admite::positivo()) /
+                1000.0);
+    e.push_back(campos_tabla::lee_celda(*SecsParamDBGrid1, CAMPO_E_CHAPA, ui::Admite::positivo()) /
+                1000.0);
+    dx.push_back((tipo == 2 ? campos_tabla::lee_celda(*SecsParamDBGrid1, CAMPO_DX_CHAPA,
+                                                      ui::Admite::cualquiera())
+                            : valor_chapa(t.FieldByName(CAMPO_DX_CHAPA).AsString(), DX_DEFECTO)) /
+                 1000.0);
     nombre += "b" + tb + "e" + te + "-";
   }
   t.First();

@@ -22,6 +22,7 @@
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/mensajes_golt.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
+#include "handbook/ventanas/secciones/parte_tecleada.hpp"
 #include "section/constructores_seccion.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/rutinas_seccion.hpp"
@@ -593,6 +594,7 @@ void TGOLTF1::CargaNuevaParteAMemoriayDibuja(int n, bool& datos_ok, bool& materi
   // Until the part is stored the page reports a failed store (also when a cell ends the request).
   ErrorCargaParte = true;
   ClientDataSet5->CheckBrowseMode();
+  exige_parte_tecleada(*this, RadioGroup1->ItemIndex);
   datos_ok = true;
   material_ok = false;
   area_ok = false;

@@ -108,8 +108,11 @@ TEST_F(PruebaApoyosCargas, LaRigidezDeCadaTextoDeApoyoSigueSuRegla) {
   const Caso casos[] = {
       {"Empotrado", 1e30, false}, {"E", 1e30, false},      {"otra", 1e30, false},
       {"Libre", 0.0, false},      {"Li", 0.0, false},      {"K 2500", 2500.0, false},
-      {"k 2500", 2500.0, false},  {"2500 K", 2500.0, false}, {"1.5e3", 1500.0, false},
+      {"k 2500", 2500.0, false},  {" 1.5e3 ", 1500.0, false}, {"0", 0.0, false},
       {"K", 0.0, true},           {"", 0.0, true},         {"muelle", 0.0, true},
+      // The number is the whole rest of the text, 0 or more and not absurd.
+      {"2500 K", 0.0, true},      {"8 0", 0.0, true},      {"K 2500 3", 0.0, true},
+      {"-5", 0.0, true},          {"K -5", 0.0, true},     {"1e300", 0.0, true},
   };
   for (const Caso& c : casos) {
     ui::servicios_registrados().limpia();

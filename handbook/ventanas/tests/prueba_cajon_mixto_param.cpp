@@ -18,6 +18,9 @@
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "section/esfuerzos.hpp"
 #include "section/seccion.hpp"
+#include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -173,21 +176,29 @@ TEST_F(CajonMixtoParam, LasPartesSeRecorrenHastaLosExtremos) {
   EXPECT_TRUE(marco.BitBtn6->Enabled);
 }
 
-TEST_F(CajonMixtoParam, UnEsfuerzoIlegibleAvisaConSuNombreYValeCero) {
+// The forces are typed numbers of either sign (the list says that a compression is negative): a
+// row that is not one is refused by its key and the forces are left as they were.
+TEST_F(CajonMixtoParam, UnEsfuerzoQueNoEsUnNumeroSeRechazaPorSuClave) {
   TEsfuerzo e;
   e.componentes[2] = 7.0;
-  marco.ValueListEditor3->SetCell(1, 2, "abc");
   app::lee_esfuerzos_lista({true, false, false, false, true, true}, *marco.ValueListEditor3, e);
   EXPECT_EQ(e.componentes[1], -100.0);
-  EXPECT_EQ(e.componentes[5], 0.0);
-  EXPECT_EQ(e.componentes[6], 0.0);
+  EXPECT_EQ(e.componentes[5], 60.0);
   EXPECT_EQ(e.componentes[2], 0.0);  // components switched off are 0
-  const auto cajas = ui::servicios_registrados().de_clase(ui::ClasePedido::CajaMensaje);
-  ASSERT_EQ(cajas.size(), 1u);
-  EXPECT_EQ(cajas[0].texto,
-            "Error Leyendo el Momento Flector My . Se asigna un valor nulo. Revise los datos");
-  EXPECT_EQ(cajas[0].titulo, "");
-  EXPECT_EQ(cajas[0].tipo, ui::TipoMensaje::mtWarning);
+  for (const auto& [texto, mensaje] :
+       prueba_campos::deslices(prueba_campos::cualquiera("Mdy [kNm]"))) {
+    SCOPED_TRACE(texto);
+    marco.ValueListEditor3->SetCell(1, 2, texto);
+    e.componentes[5] = 1.5;
+    try {
+      app::lee_esfuerzos_lista({true, false, false, false, true, true}, *marco.ValueListEditor3, e);
+      ADD_FAILURE() << "read";
+    } catch (const ui::CampoRechazado& r) {
+      EXPECT_EQ(std::string(r.what()), mensaje);
+    }
+    EXPECT_EQ(e.componentes[5], 1.5);
+    EXPECT_TRUE(ui::campo_marcado(*marco.ValueListEditor3));
+  }
 }
 
 TEST_F(CajonMixtoParam, ElAnalisisTensionalConLasFuerzasPorDefectoDibujaYRellenaElPlano) {
@@ -215,29 +226,49 @@ TEST_F(CajonMixtoParam, GrabarSeccionSinTipoConocidoNoHaceNada) {
   EXPECT_TRUE(avisos().empty());
 }
 
-TEST_F(CajonMixtoParam, DatosIlegiblesDeLosConstructoresNoEscribenNada) {
+// The builders' data are typed numbers read whole and within range before a section is built or
+// written: a slip is refused by its row or cell, nothing is written and the active section stays.
+TEST_F(CajonMixtoParam, DatosQueNoSonNumerosDeLosConstructoresNoEscribenNada) {
   app::SeccionPrincipal->datos.nombre = "Anterior";
-  // The box with an unreadable slab row, then with an unreadable steel row.
   marco.DisposicionSecCajM();
   marco.TipoSeccionEditada = "X_CajonMixto";
-  marco.ValueListEditor1->SetCell(1, 6, "abc");
-  marco.BitBtn1Click();
-  marco.ValueListEditor1->SetCell(1, 6, "0.20");
-  marco.ValueListEditor2->SetCell(1, 4, "");
-  marco.BitBtn1Click();
-  // The rectangle with an unreadable layer cell.
-  marco.ValueListEditor1->Strings = {"b [m]=0.25", "h [m]=0.50", "r [m]=0.04"};
+  const auto graba = [this] { ui::despacha([this] { marco.BitBtn1Click(); }); };
+  struct Caso {
+    ui::ValueListEditor* lista;
+    int fila;
+    prueba_campos::CampoTecleado campo;
+  };
+  const Caso caja[] = {{marco.ValueListEditor1, 6, prueba_campos::positivo("h1 [m]")},
+                       {marco.ValueListEditor1, 1, prueba_campos::no_negativo("b1 [m]")},
+                       {marco.ValueListEditor2, 4, prueba_campos::positivo("e#1 [mm]")}};
+  for (const Caso& c : caja) {
+    const std::string bueno = c.lista->Cells(1, c.fila);
+    for (const auto& [texto, mensaje] : prueba_campos::deslices(c.campo)) {
+      SCOPED_TRACE(c.campo.campo + " = \"" + texto + "\"");
+      c.lista->SetCell(1, c.fila, texto);
+      ui::servicios_registrados().limpia();
+      graba();
+      EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+    }
+    c.lista->SetCell(1, c.fila, bueno);
+  }
+  // The rectangle: its cover below its depth, its layer's bar count a whole number.
+  marco.ValueListEditor1->Strings = {"b [m]=0.25", "h [m]=0.50", "r [m]=0.50"};
   marco.StringGrid1->SetColCount(4);
   marco.StringGrid1->SetRowCount(2);
   marco.StringGrid1->SetCell(1, 1, "12");
-  marco.StringGrid1->SetCell(2, 1, "dos");
+  marco.StringGrid1->SetCell(2, 1, "2.5");
   marco.StringGrid1->SetCell(3, 1, "0.46");
   marco.TipoSeccionEditada = "R_RectangularP";
-  marco.BitBtn1Click();
-  EXPECT_EQ(avisos(),
-            (std::vector<std::string>{"Error al leer los datos que definen la sección de Hormigón",
-                                      "Error al leer los datos que definen la sección de Acero",
-                                      "Error al leer los datos relativos a la armadura"}));
+  ui::servicios_registrados().limpia();
+  graba();
+  marco.ValueListEditor1->SetCell(1, 3, "0.04");
+  graba();
+  EXPECT_EQ(ui::servicios_registrados().avisos(),
+            (std::vector<std::string>{
+                prueba_campos::rechazo("r [m]", "0.50", "un número menor que \"h [m]\" (0.5)"),
+                prueba_campos::rechazo("Nº Barras, fila 1", "2.5",
+                                       "un número entero mayor o igual que 1")}));
   EXPECT_TRUE(secciones().empty());
   EXPECT_EQ(app::SeccionPrincipal->datos.nombre, "Anterior");
 
@@ -276,24 +307,37 @@ TEST_F(CajonMixtoParam, ElGeneradorPorDefectoEscribe288Secciones) {
   EXPECT_TRUE(avisos().empty());
 }
 
+// The generator's parameters are typed numbers read before any file is written: sizes and steps
+// above 0, each maximum not below its minimum, the cover 0 or more, the diameters above 0, and a
+// batch of at most 10000 pairs b x h.
 TEST_F(CajonMixtoParam, ElGeneradorSeDetieneAntesDeEscribirConParametrosInvalidos) {
+  const std::string mayor_que_0 = "un número mayor que 0";
   struct Caso {
     int fila;
     std::string valor, aviso;
   } casos[] = {
-      {3, "0", "Error al leer Incremento de b"},
-      {6, "-0.05", "Error al leer Incremento de h"},
-      {1, "abc", "Error al leer bmin"},
-      {7, "", "Error al leer el recubrimiento geométrico"},
-      {8, "12,x", "Error al leer los diámetros de la armadura longitudinal"},
+      {3, "0", prueba_campos::rechazo("Incr. b [m]", "0", mayor_que_0)},
+      {6, "-0.05", prueba_campos::rechazo("Incr. h [m]", "-0.05", mayor_que_0)},
+      {1, "abc", prueba_campos::rechazo("bmin [m]", "abc", mayor_que_0)},
+      {1, "0.25 0", prueba_campos::rechazo("bmin [m]", "0.25 0", mayor_que_0)},
+      {7, "", prueba_campos::vacio("c [m]", "un número mayor o igual que 0")},
+      {2, "0.20", prueba_campos::rechazo("bmax [m]", "0.20",
+                                         "un número no menor que \"bmin [m]\" (0.25)")},
+      {8, "12,x", prueba_campos::rechazo("fi [mm]", "x", mayor_que_0)},
+      {8, "",
+       prueba_campos::vacio("fi [mm]", "uno o más números mayores que 0 separados por \",\"")},
+      {3, "0.00001", prueba_campos::rechazo("Incr. b [m]", "0.00001",
+                                            "un paso que con \"Incr. h [m]\" dé como mucho 10000 "
+                                            "pares b x h")},
   };
   for (const Caso& c : casos) {
+    SCOPED_TRACE(c.aviso);
     marco.DisposicionGeneraSecRect();
     marco.StringGrid2->SetCell(1, c.fila, c.valor);
     ui::servicios_registrados().limpia();
-    marco.GeneraSecsRectClick();
-    EXPECT_EQ(avisos(), std::vector<std::string>{c.aviso}) << c.fila;
-    EXPECT_TRUE(secciones().empty()) << c.fila;
+    ui::despacha([this] { marco.GeneraSecsRectClick(); });
+    EXPECT_EQ(avisos(), std::vector<std::string>{c.aviso});
+    EXPECT_TRUE(secciones().empty());
   }
 }
 

@@ -9,6 +9,7 @@
 //   qL²/(4h(k+2)) pointing inwards, vertical reactions qL/2;
 // - the portal saved under a new name, another template loaded, the saved file opened and
 //   calculated again gives the same reactions.
+// A cell typed wrong stops the calculation by name before the model is written.
 // X to the right, Z upwards, metres, kN; the load acts downwards.
 
 #include <gtest/gtest.h>
@@ -20,8 +21,10 @@
 
 #include "frame/estructura.hpp"
 #include "handbook/ventanas/tests/ayuda_porticos.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/lienzo.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 
@@ -243,6 +246,73 @@ TEST_F(CalculoPortico, CadaTipoDePorticoCargaSuDibujoDeAyuda) {
                            ("PORTICO" + std::to_string(codigo) + ".svg")))
         << codigo;
   EXPECT_EQ(servicios().avisos(), std::vector<std::string>{});
+}
+
+// The calculate button reads every typed cell of the supports and loads tables before it writes
+// the model: a stiffness that is neither condition word, "K" and a number nor a number 0 or more,
+// a load abscissa outside its bar row, an absurd value or angle, is refused naming its column and
+// row; the model's file stays as it was and the results of the last calculation, which no longer
+// match the tables, are cleared.
+TEST_F(CalculoPortico, UnaCeldaMalTecleadaNoCalculaNiEscribeYBorraLosResultados) {
+  v.Vigadeunvano1->Click();  // L = 6 m
+  carga_uniforme(12.0);
+  const auto archivo = [this] { return prueba_app::lee(obra / "DATOS" / e().NombreArchivo); };
+  ui::DataSet& apoyos = *v.ClientDataSetApoyos1;
+  ui::DataSet& cargas = *v.ClientDataSetLoads1;
+  const std::string rigidez =
+      "admite \"Fijo\", \"Libre\", \"K\" y un número o un número, el número mayor o igual que 0";
+  struct Caso {
+    ui::DataSet* tabla;
+    const char* campo;
+    const char* texto;
+    std::string mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {&apoyos, "KZ [kN/m]", "abc",
+       "El campo \"KZ [kN/m], fila 2\" no admite \"abc\": " + rigidez + "."},
+      {&apoyos, "KZ [kN/m]", "8 0",
+       "El campo \"KZ [kN/m], fila 2\" no admite \"8 0\": " + rigidez + "."},
+      {&apoyos, "KZ [kN/m]", "-3",
+       "El campo \"KZ [kN/m], fila 2\" no admite \"-3\": " + rigidez + "."},
+      {&apoyos, "KZ [kN/m]", "", "El campo \"KZ [kN/m], fila 2\" está vacío: " + rigidez + "."},
+      {&cargas, "x [m]", "-1",
+       prueba_campos::rechazo("x [m], fila 1", "-1", "un número entre 0 y 6")},
+      {&cargas, "x [m]", "7",
+       prueba_campos::rechazo("x [m], fila 1", "7", "un número entre 0 y 6")},
+      {&cargas, "P/M  o q1/m1 [kN,m]", "1e300",
+       prueba_campos::rechazo("P/M  o q1/m1 [kN,m], fila 1", "1E300",
+                              "un número no mayor que 1000000000")},
+      {&cargas, "Angulo", "400",
+       prueba_campos::rechazo("Angulo, fila 1", "400", "un número entre -360 y 360")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + " = " + c.texto);
+    v.ToolButton43->Click();  // a good calculation: its results are there
+    ASSERT_FALSE(v.ClientDataSetRea1->IsEmpty());
+    const std::string antes = archivo();
+    ui::DataSet& t = *c.tabla;
+    t.Last();
+    t.Edit();
+    const std::string bueno = t.FieldByName(c.campo).AsString();
+    t.FieldByName(c.campo).SetAsString(c.texto);
+    t.Post();
+    servicios().limpia();
+    v.ToolButton43->Click();
+    EXPECT_EQ(servicios().avisos(), std::vector<std::string>{c.mensaje});
+    EXPECT_TRUE(ui::campo_marcado(c.tabla == &apoyos ? *v.DBGridApoyos1 : *v.DBGridLoads1));
+    EXPECT_EQ(archivo(), antes);
+    for (ui::DataSet* r : {v.ClientDataSetDespl1, v.ClientDataSetEsf1, v.ClientDataSetRea1})
+      EXPECT_TRUE(r->IsEmpty()) << r->Name;
+    t.Last();
+    t.Edit();
+    t.FieldByName(c.campo).SetAsString(bueno);
+    t.Post();
+  }
+  servicios().limpia();
+  v.ToolButton43->Click();
+  EXPECT_EQ(servicios().avisos(), std::vector<std::string>{});
+  EXPECT_FALSE(ui::campo_marcado(*v.DBGridLoads1));
+  EXPECT_NEAR(reacciones(*v.ClientDataSetRea1).at(0).Fz, 12.0 * 6.0 / 2, 0.01);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The SLS page of the main window driven as a user would (buttons, menu entries, the result row
 // typed in): the stress analysis of a welded I girder (h 400, b 200, tf 10, tw 6 mm, z 0 at the
-// bottom face) under N and M, the moment-curvature diagram of several axial forces, and the
-// entries of the two section tool windows. Interface texts are numbered "t<n>".
+// bottom face) under N and M, the moment-curvature diagram of several axial forces, the typed
+// forces refused by name before anything changes, and the entries of the two section tool
+// windows. Interface texts are numbered "t<n>".
 //
 // Classes of the girder in bending y-y (EN 1993-1-1 Table 5.2, worked in prueba_clase_seccion):
 // S235 web 1, compressed flange 2 (section class 2, rigid-plastic laws kept); S355 web 2,
@@ -22,10 +23,12 @@
 #include "handbook/ventanas/tests/ayuda_elu.hpp"
 #include "handbook/ventanas/tests/ayuda_secciones.hpp"
 #include "section/seccion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/grafico.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 
@@ -131,31 +134,89 @@ TEST_F(ComprobacionesELS, ClaseDosConservaLeyesRigidoPlasticasYClaseTresPasaAEla
   }
 }
 
-TEST_F(ComprobacionesELS, ElDiagramaMomentoCurvaturaDibujaLosAxilesValidosYAvisaDeLosDemas) {
+// The forces typed into the result row are read whole before the section or its files are
+// touched: a slip is refused naming the cell by its column's title, the row's grid marked, the
+// project's files unchanged.
+TEST_F(ComprobacionesELS, UnaFuerzaQueNoEsUnNumeroSeRechazaAntesDeTocarLaSeccion) {
+  seccion_i(235.0);
+  analiza("0", "100");
+  const auto archivos = [this] {
+    std::vector<std::string> r;
+    for (const auto& a : fs::recursive_directory_iterator(obra))
+      if (a.is_regular_file()) r.push_back(a.path().string() + "=" + prueba_app::lee(a.path()));
+    return r;
+  };
+  const auto antes = archivos();
+  for (const auto& [campo, titulo] : {std::pair{"My [kNm]", "N [kN]"}, {"Mz [kNm]", "M [kNm]"}}) {
+    const prueba_campos::CampoTecleado c =
+        prueba_campos::cualquiera(std::string(titulo) + ", fila 1");
+    for (const auto& [texto, mensaje] : prueba_campos::deslices(c)) {
+      if (texto.empty()) continue;  // an empty cell takes its default
+      SCOPED_TRACE(std::string(campo) + " = \"" + texto + "\"");
+      fuerzas("0", "100");
+      ui::DataSet& r = *marco().ClientDataSetELU4;
+      r.First();
+      r.Edit();
+      r.FieldByName(campo).SetAsString(texto);
+      r.Post();
+      ui::servicios_registrados().limpia();
+      ventana.ToolButtonELS1->Click();
+      EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+      EXPECT_TRUE(ui::campo_marcado(*marco().DBGridELU4));
+      EXPECT_EQ(archivos(), antes);
+    }
+  }
+}
+
+// The forces of the moment-curvature diagram are read, every one, before anything is drawn: a
+// piece between ";" that is no number, or a force beyond what the section carries (-1e6 kN is
+// beyond the squash load), refuses the diagram naming the edit; then 100 and 200 kN are drawn.
+TEST_F(ComprobacionesELS, ElDiagramaMomentoCurvaturaLeeTodosLosAxilesAntesDeDibujar) {
   seccion_i(235.0);
   app::PuntosDiagramaMCurvatura = 8;
   auto* edit = dynamic_cast<ui::LabeledEdit*>(ventana.FindControl("LabeledEdit1"));
   ASSERT_NE(edit, nullptr);
-  // 100 and 200 kN are drawn; "abc" is not a number (text 0); -1e6 kN is beyond the squash load
-  // (text 1).
-  edit->Text = "100;abc;200;-1000000";
   auto* boton = dynamic_cast<ui::ToolButton*>(ventana.FindControl("ToolButton6"));
   ASSERT_NE(boton, nullptr);
-  boton->Click();
-  EXPECT_EQ(mensajes(), (std::vector<std::string>{"t0", "t1"}));
   ui::Chart& c = *ventana.Chart1;
-  for (int s : {0, 2}) {
+  const std::string limites = "un axil entre los de agotamiento de la sección en compresión y en "
+                              "tracción";
+  const std::vector<std::pair<std::string, std::string>> casos = {
+      {"100;abc;200", prueba_campos::rechazo("N [kN]", "abc", "un número")},
+      {"100;8 0", prueba_campos::rechazo("N [kN]", "8 0", "un número")},
+      {"2,5", prueba_campos::rechazo("N [kN]", "2,5",
+                                     "un número (el separador decimal es el punto)")},
+      {"100;1e300", prueba_campos::rechazo("N [kN]", "1e300",
+                                           "un número no mayor que 1000000000")},
+      {"", prueba_campos::vacio("N [kN]", "uno o más axiles separados por \";\"")},
+      {"100;200;-1000000", prueba_campos::rechazo("N [kN]", "-1000000", limites)},
+  };
+  for (const auto& [texto, mensaje] : casos) {
+    SCOPED_TRACE(texto);
+    edit->Text = texto;
+    ui::servicios_registrados().limpia();
+    boton->Click();
+    EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+    EXPECT_TRUE(ui::campo_marcado(*edit));
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(c.Series(s)->Count(), 0) << s;
+  }
+  edit->Text = "100;200";
+  ui::servicios_registrados().limpia();
+  boton->Click();
+  EXPECT_TRUE(mensajes().empty());
+  EXPECT_FALSE(ui::campo_marcado(*edit));
+  for (int s : {0, 1}) {
     EXPECT_TRUE(c.Series(s)->Active) << s;
     EXPECT_GT(c.Series(s)->Count(), 0) << s;
   }
-  for (int s : {1, 3}) EXPECT_EQ(c.Series(s)->Count(), 0) << s;
+  EXPECT_EQ(c.Series(2)->Count(), 0);
   EXPECT_EQ(c.Title.Text[0], "t64=200.00");
   EXPECT_EQ(c.BottomAxis.Title.Caption, "t65");
   EXPECT_EQ(c.LeftAxis.Title.Caption, "t66");
   // The grid holds the points of the last force drawn, numbered from 1.
   auto* puntos = dynamic_cast<ui::DataSet*>(ventana.FindComponent("ClientDataSet2"));
   ASSERT_NE(puntos, nullptr);
-  EXPECT_EQ(puntos->RecordCount(), c.Series(2)->Count());
+  EXPECT_EQ(puntos->RecordCount(), c.Series(1)->Count());
   EXPECT_EQ(ventana.PageControl1->ActivePage(), ventana.TabSheet4);
   EXPECT_TRUE(ventana.FindControl("DBGrid2")->Visible);
 }

@@ -29,6 +29,7 @@
 #include "ui/lienzo.hpp"
 #include "ui/menu.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 
@@ -243,10 +244,9 @@ TEST_F(Configuracion, ConProyectoAbiertoReescribeElArchivoConElTituloYLosValores
     const char* esperado;
   };
   const Caso casos[] = {
-      {1, 1, 1, "2.5", "abc", "", "[NORMA]\r\n1 1\r\n\r\n[AN\xC1LISIS]\r\n2.50\r\n30\r\n60\r\n"},
-      // Counts the project file would not read back take the defaults.
-      {0, -1, 0, "1", "-5", "10001", "[NORMA]\r\n0  -1\r\n\r\n[AN\xC1LISIS]\r\n1.00\r\n30\r\n60\r\n"},
-      {0, -1, 0, "x", " 45 ", "75", "[NORMA]\r\n0  -1\r\n\r\n[AN\xC1LISIS]\r\n1.00\r\n45\r\n75\r\n"},
+      {1, 1, 1, "2.5", "30", "60", "[NORMA]\r\n1 1\r\n\r\n[AN\xC1LISIS]\r\n2.50\r\n30\r\n60\r\n"},
+      {0, -1, 0, "1", " 45 ", "75",
+       "[NORMA]\r\n0  -1\r\n\r\n[AN\xC1LISIS]\r\n1.00\r\n45\r\n75\r\n"},
   };
   app::ProyectoAbierto = 1;
   for (const Caso& c : casos) {
@@ -265,6 +265,36 @@ TEST_F(Configuracion, ConProyectoAbiertoReescribeElArchivoConElTituloYLosValores
   EXPECT_DOUBLE_EQ(app::LongitudBarrasAnalisis, 1.0);
   EXPECT_EQ(app::PuntosDiagramaNM, 45);
   EXPECT_EQ(app::PuntosDiagramaMCurvatura, 75);
+
+  // A value that is not one the project file keeps is refused by its label before anything is
+  // applied: the project file, the active language and the values stay.
+  const std::string proyecto = lee(carpeta / "Puente.GOLT");
+  config.SeleccionaIdioma(1);
+  const auto etiqueta = [](const ui::LabeledEdit* e) { return e->EditLabel.Caption; };
+  const prueba_campos::CampoTecleado longitud{etiqueta(config.LabeledEdit1),
+                                              "un número entre 0.01 y 100",
+                                              "un número entre 0.01 y 100"};
+  const prueba_campos::CampoTecleado nm =
+      prueba_campos::entero_de(etiqueta(config.LabeledEdit2), 0, 10000);
+  const prueba_campos::CampoTecleado mc =
+      prueba_campos::entero_de(etiqueta(config.LabeledEdit3), 0, 10000);
+  for (const auto& [edit, campo] : {std::pair{config.LabeledEdit1, longitud},
+                                    {config.LabeledEdit2, nm}, {config.LabeledEdit3, mc}})
+    prueba_campos::comprueba_deslices(
+        ui::servicios_registrados(), *edit, campo,
+        [&] {
+          config.ToolButton1->Click();
+          EXPECT_EQ(lee(carpeta / "Puente.GOLT"), proyecto);
+          EXPECT_EQ(app::PuntosDiagramaNM, 45);
+          EXPECT_DOUBLE_EQ(app::LongitudBarrasAnalisis, 1.0);
+        },
+        edit == config.LabeledEdit1
+            ? std::vector<std::pair<std::string, std::string>>{{"0.005", prueba_campos::rechazo(
+                                                                             campo.campo, "0.005",
+                                                                             campo.admite)}}
+            : std::vector<std::pair<std::string, std::string>>{
+                  {"10001", prueba_campos::rechazo(campo.campo, "10001", campo.admite)},
+                  {"2.5", prueba_campos::rechazo(campo.campo, "2.5", campo.admite)}});
 
   // No project open: nothing is written.
   app::ProyectoAbierto = 0;

@@ -21,10 +21,12 @@
 #include "handbook/ventanas/tests/ayuda_secciones.hpp"
 #include "handbook/ventanas/textos_idioma.hpp"
 #include "section/seccion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/grafico.hpp"
 #include "ui/menu.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 
@@ -212,14 +214,21 @@ TEST_F(DiagramaMyVz, BajoCompresionTomaElPandeoDeNRdMenosYSigueEnSuPagina) {
   EXPECT_NE(f.ChartNM1->Title.Text[0].find("N [kN] = -200"), std::string::npos);
 }
 
-TEST_F(DiagramaMyVz, UnAxilIlegibleCuentaComoCeroYLosMenusReenvian) {
+// The axial force is read whole before anything is computed: a slip is refused by the edit's
+// label and the diagram of the last run stays; 0 runs again from empty tables.
+TEST_F(DiagramaMyVz, UnAxilQueNoEsUnNumeroSeRechazaYLosMenusReenvian) {
   ventana.InteraccinMyVzN1->OnClick();
   ASSERT_NE(ventana.FrameMyVz, nullptr);
-  const std::size_t n = puntos().size();
-  ventana.FrameMyVz->LabeledEdit1->Text = "abc";
-  ventana.ToolButtonNMyVz1->OnClick();
-  EXPECT_EQ(ventana.FrameMyVz->LabeledEdit1->Text, "0.00");
-  EXPECT_EQ(puntos().size(), n);  // each run starts from empty tables
+  const std::vector<std::string> antes = prueba_app::filas(*ventana.FrameMyVz->ClientDataSetIntNM1);
+  prueba_campos::comprueba_deslices(
+      ui::servicios_registrados(), *ventana.FrameMyVz->LabeledEdit1,
+      prueba_campos::cualquiera("NSd [kN]"), [&] {
+        ventana.ToolButtonNMyVz1->Click();
+        EXPECT_EQ(prueba_app::filas(*ventana.FrameMyVz->ClientDataSetIntNM1), antes);
+      });
+  ventana.FrameMyVz->LabeledEdit1->Text = "0";
+  ventana.ToolButtonNMyVz1->Click();
+  EXPECT_EQ(puntos().size(), antes.size());  // each run starts from empty tables
   EXPECT_EQ(ventana.FrameMyVz->ClientDataSet2->RecordCount(), 2);
 
   // "Compresión" runs NRd (+), "Cortante Vz" the shear check.

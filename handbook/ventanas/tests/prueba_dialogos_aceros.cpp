@@ -1,11 +1,13 @@
 // The steel and concrete law dialogs driven from the main window's menu handlers, headless: the
 // modal dialog is answered by a queued action that presses its create button. Checked: the
 // material file written (read back), its name, thickness table, partial factor and unit weight,
-// the messages of unreadable or refused values, and the law shown afterwards on "Materiales".
+// the typed values read whole and within range or refused by their label before a law is
+// written, and the law shown afterwards on "Materiales".
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,7 +23,9 @@
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "section/materiales.hpp"
 #include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -40,6 +44,14 @@ class DialogosAceros : public PruebaAppObra {
   void al_mostrar(std::function<void(Dialogo&)> accion) {
     ui::Application().acciones_modales.push_back(
         [accion](ui::Form& f) { accion(dynamic_cast<Dialogo&>(f)); });
+  }
+
+  // How many laws the project holds.
+  int leyes() const {
+    int n = 0;
+    for (const auto& a : std::filesystem::directory_iterator(raiz / "obra" / "MATERIALES"))
+      n += a.is_regular_file();
+    return n;
   }
 
   app::TGOLTF1 ventana;
@@ -125,16 +137,60 @@ TEST_F(DialogosAceros, LaArmaduraSeNombraPorSuFykYSuClaseYTomaGammaSDeLosParamet
   EXPECT_NEAR(ley.deformaciones_traccion[2], 0.05, 1e-12);
 }
 
-TEST_F(DialogosAceros, UnValorIlegibleSeAvisaSeRellenaDelGradoYLaLeySeEscribe) {
-  al_mostrar<app::TInputAcerosF1>([](app::TInputAcerosF1& d) {
-    d.LabeledEdit1->Text = "quinientos";
-    d.APToolButton1Click();
+// Every edit of the bilinear reinforcing steel is read whole and within its range: a slip is
+// refused naming its label, no law is written and the edits keep what the user typed. fuk/fyk
+// from 1, the strains in %, eps_ud not above eps_uk (a rule naming both). The good bilinear law:
+// fyd = 500 / 1.15 at eps_yd = fyd / Es, then the line to k fyd at eps_uk = 5 % read at eps_ud =
+// 4.5 %.
+TEST_F(DialogosAceros, CadaValorDelAceroSeLeeEnteroYEnSuRangoAntesDeEscribirLaLey) {
+  const int antes = leyes();
+  al_mostrar<app::TInputAcerosF1>([this, antes](app::TInputAcerosF1& d) {
+    d.RadioGroup1->ItemIndex = 1;
+    d.RadioGroup1Click();
+    d.LabeledEdit1->Text = "500";
+    d.LabeledEdit2->Text = "1.08";
+    d.LabeledEdit3->Text = "4.5";
+    d.LabeledEdit5->Text = "1.15";
+    d.LabeledEdit6->Text = "5";
+    using prueba_campos::CampoTecleado;
+    const std::string fyk = "un número mayor que 0 y no mayor que 2000";
+    const std::string eps = "un número mayor que 0 y no mayor que 100";
+    const std::string gamma = "un número mayor que 0 y no mayor que 10";
+    const std::string k = "un número entre 1 y 10";
+    const struct {
+      ui::LabeledEdit* edit;
+      CampoTecleado campo;
+      std::vector<std::pair<std::string, std::string>> mas;
+    } edits[] = {
+        {d.LabeledEdit1, {"fyk [MPa]", fyk, fyk}, {}},
+        {d.LabeledEdit2, {"k=fuk/fyk", k, k},
+         {{"0.9", prueba_campos::rechazo("k=fuk/fyk", "0.9", k)}}},
+        {d.LabeledEdit3, {"eps_ud [%]", eps, eps},
+         {{"6", prueba_campos::rechazo("eps_ud [%]", "6",
+                                       "un número no mayor que \"eps_uk [%]\" (5)")}}},
+        {d.LabeledEdit5, {"Gamma,s", gamma, gamma}, {}},
+        {d.LabeledEdit6, {"eps_uk [%]", eps, eps}, {}},
+    };
+    for (const auto& e : edits)
+      prueba_campos::comprueba_deslices(
+          ui::servicios_registrados(), *e.edit, e.campo,
+          [&] {
+            d.APToolButton1->Click();
+            EXPECT_EQ(leyes(), antes);
+          },
+          e.mas);
+    d.APToolButton1->Click();
   });
   ventana.Acero2Click();
-  EXPECT_EQ(ui::servicios_registrados().avisos(),
-            (std::vector<std::string>{"T62 fyk [MPa]. T63"}));
-  EXPECT_EQ(aceros.LabeledEdit1->Text, "500");
-  EXPECT_TRUE(existe_ley("RS-B-500B-YP"));
+  const ecuacion_constitutiva ley = lee_ley(app::NombreLeyActual);
+  EXPECT_DOUBLE_EQ(ley.coef_parcial, 1.15);
+  const double fyd = 500000.0 / 1.15, eyd = fyd / 200000000.0;  // kPa
+  EXPECT_NEAR(ley.tensiones_traccion[1], fyd, 1e-3);
+  EXPECT_NEAR(ley.deformaciones_traccion[1], eyd, 1e-6);  // 6 decimals on file
+  // The hardening line from yield to k fyd at eps_uk, at eps_ud: 465 928.85 kPa.
+  const double s = fyd * (1.0 + 0.08 * (0.045 - eyd) / (0.05 - eyd));
+  EXPECT_NEAR(ley.tensiones_traccion[2], s, 1e-2);
+  EXPECT_NEAR(ley.deformaciones_traccion[2], 0.045, 1e-12);
 }
 
 TEST_F(DialogosAceros, LasLeyesDeHormigonYSusLimites) {
@@ -165,32 +221,39 @@ TEST_F(DialogosAceros, LasLeyesDeHormigonYSusLimites) {
   EXPECT_DOUBLE_EQ(ley.peso_especifico, 25.0);
   EXPECT_DOUBLE_EQ(ley.coef_parcial, 1.0);
 
-  // Above 90 MPa: refused, nothing written, the current law kept.
-  ui::servicios_registrados().limpia();
-  al_mostrar<app::TResistenciaMaterial>([](app::TResistenciaMaterial& d) {
-    d.LabeledEdit1->Text = "95";
-    d.ToolButton3Click();
+  // Every edit of the concrete laws read whole and within its range: a slip refused by its label,
+  // no law written and the current law kept. Above 90 MPa the laws have no formula.
+  al_mostrar<app::TResistenciaMaterial>([this](app::TResistenciaMaterial& d) {
+    d.LabeledEdit1->Text = "30";
+    d.LabeledEdit2->Text = "1.5";
+    d.LabeledEdit3->Text = "0.85";
+    using prueba_campos::CampoTecleado;
+    const std::string fck = "un número mayor que 0 y no mayor que 90";
+    const std::string gamma = "un número mayor que 0 y no mayor que 10";
+    const std::string alfa = "un número mayor que 0 y no mayor que 1";
+    const struct {
+      ui::LabeledEdit* edit;
+      CampoTecleado campo;
+      std::vector<std::pair<std::string, std::string>> mas;
+    } edits[] = {
+        {d.LabeledEdit1, {"fck [MPa]", fck, fck},
+         {{"95", prueba_campos::rechazo("fck [MPa]", "95", fck)}}},
+        {d.LabeledEdit2, {"gammaC", gamma, gamma}, {}},
+        {d.LabeledEdit3, {"alphacc", alfa, alfa}, {}},
+    };
+    for (const auto& e : edits)
+      prueba_campos::comprueba_deslices(
+          ui::servicios_registrados(), *e.edit, e.campo,
+          [&] {
+            d.ToolButton3->Click();
+            EXPECT_EQ(app::NombreLeyActual, "H-25SARGIN-TS");
+          },
+          e.mas);
   });
   ventana.ParbolaRectngulo1Click();
-  EXPECT_EQ(ui::servicios_registrados().avisos(), (std::vector<std::string>{"T229"}));
   EXPECT_FALSE(existe_ley("HA-95"));
   EXPECT_EQ(app::NombreLeyActual, "H-25SARGIN-TS");
 
-  // An unreadable strength or factor: its message, no law, the current law cleared.
-  struct Caso {
-    const char* fck;
-    const char* gamma;
-    const char* mensaje;
-  };
-  for (const Caso& c : {Caso{"x", "1.5", "T2"}, Caso{"30", "x", "T5"}, Caso{"30", "0", "T5"}}) {
-    SCOPED_TRACE(c.mensaje);
-    ui::servicios_registrados().limpia();
-    resistencia.LabeledEdit1->Text = c.fck;
-    resistencia.LabeledEdit2->Text = c.gamma;
-    resistencia.ToolButton2Click();
-    EXPECT_EQ(ui::servicios_registrados().avisos(), (std::vector<std::string>{c.mensaje}));
-    EXPECT_EQ(app::NombreLeyActual, "");
-  }
   // The simple reinforcing steel.
   resistencia.LabeledEdit1->Text = "500";
   resistencia.LabeledEdit2->Text = "1.15";

@@ -44,10 +44,12 @@
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
 #include "section/tests/ayuda_seccion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/lienzo.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 
@@ -335,22 +337,32 @@ TEST_F(FrameCortante, LasAlasContribuyenConLaDeMenorResistenciaAxil) {
   EXPECT_NEAR(r.vb_rd(), kVbw + 12.0211, 1e-3);
 }
 
-TEST_F(FrameCortante, UnValorIlegibleSeNombraYNoSeEscribeNada) {
-  const char* casos[][3] = {
-      {"abc", "0", "1"}, {"0", "1e", "1"}, {"0", "0", "x1"}, {"0", "0", "-1"}};
-  const char* columnas[] = {"MEd [kNm]", "NEd [kN]", "a [m]", "a [m]"};
-  for (int i = 0; i < 4; ++i) {
-    ui::servicios_registrados().limpia();
-    escribe_entradas(casos[i][0], casos[i][1], casos[i][2]);
-    frame.ToolButton1Click();
-    const std::vector<std::string> d = mensajes();
-    ASSERT_EQ(d.size(), 1u) << i;
-    EXPECT_NE(d[0].find(std::string("Valor no válido en ") + columnas[i]), std::string::npos)
-        << d[0];
-    frame.ClientDataSet2->First();
-    EXPECT_EQ(frame.ClientDataSet2->FieldByName("Vb,Rd [kN]").AsString(), "") << i;
-    EXPECT_EQ(frame.TablaAlmas().RecordCount(), 0) << i;
-  }
+// Each entry read whole: the panel length above 0, the forces of either sign. A slip is refused
+// naming its cell, nothing is written.
+TEST_F(FrameCortante, UnValorQueNoEsUnNumeroSeNombraYNoSeEscribeNada) {
+  const struct {
+    const char* campo;
+    prueba_campos::CampoTecleado tipo;
+  } entradas[] = {{"MEd [kNm]", prueba_campos::cualquiera("MEd [kNm], fila 1")},
+                  {"NEd [kN]", prueba_campos::cualquiera("NEd [kN], fila 1")},
+                  {"a [m]", prueba_campos::positivo("a [m], fila 1")}};
+  for (const auto& e : entradas)
+    for (const auto& [texto, mensaje] : prueba_campos::deslices(e.tipo)) {
+      SCOPED_TRACE(std::string(e.campo) + " = \"" + texto + "\"");
+      escribe_entradas("0", "0", "1");
+      ui::DataSet& r = *frame.ClientDataSet2;
+      r.First();
+      r.Edit();
+      r.FieldByName(e.campo).SetAsString(texto);
+      r.Post();
+      ui::servicios_registrados().limpia();
+      frame.ToolButton1->Click();
+      EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+      EXPECT_TRUE(ui::campo_marcado(*frame.DBGrid2));
+      frame.ClientDataSet2->First();
+      EXPECT_EQ(frame.ClientDataSet2->FieldByName("Vb,Rd [kN]").AsString(), "");
+      EXPECT_EQ(frame.TablaAlmas().RecordCount(), 0);
+    }
 }
 
 }  // namespace

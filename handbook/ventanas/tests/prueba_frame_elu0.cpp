@@ -1,4 +1,5 @@
-// The ULS general-data frame: layout, the general data read back, the three pictures of a welded
+// The ULS general-data frame: layout, the general data read back (each row whole and within
+// range, or refused by its description), the three pictures of a welded
 // I section and of a section without webs, the report pieces and the image panels' widths.
 // Interface texts are "t<n>" (98 web, 99 flange, 245 tube); messages "M<n>".
 
@@ -16,9 +17,11 @@
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
 #include "section/tests/ayuda_seccion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/controles.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/lienzo.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -120,9 +123,8 @@ TEST_F(FrameELU0, LeeLosDatosGenerales) {
   };
   const Caso casos[] = {
       {{"10.00", "1.00", "b", "1.00", "c"}, 10.0, 1.0, 1.0, 0.34, 0.49},
-      {{"2.5", "3", "a0", "4.25", "d"}, 2.5, 3.0, 4.25, 0.13, 0.76},
-      // Unreadable numbers: the values the rows start with.
-      {{"x", "dos", "a", "", "c"}, 10.0, 1.0, 1.0, 0.21, 0.49},
+      {{"2.5", "3", "a0", " 4.25 ", "d"}, 2.5, 3.0, 4.25, 0.13, 0.76},
+      {{"2.5", "3", " a ", "4.25", "c"}, 2.5, 3.0, 4.25, 0.21, 0.49},
   };
   for (const Caso& c : casos) {
     for (int i = 0; i < 5; ++i) fija_valor(i + 1, c.valores[i]);
@@ -134,11 +136,42 @@ TEST_F(FrameELU0, LeeLosDatosGenerales) {
     EXPECT_DOUBLE_EQ(ay, c.ay) << c.valores[2];
     EXPECT_DOUBLE_EQ(az, c.az);
   }
+
+  // Each length whole and above 0, each curve one of a0, a, b, c, d: a slip is refused naming
+  // the row by its description, the grid marked.
+  for (int fila : {1, 2, 4}) {
+    const std::string nombre = fila == 1 ? "a" : fila == 2 ? "Ly" : "Lz";
+    for (const auto& [texto, mensaje] : prueba_campos::deslices(prueba_campos::positivo(nombre))) {
+      SCOPED_TRACE(nombre + " = \"" + texto + "\"");
+      fija_valor(fila, texto);
+      double a, ly, lz, ay, az;
+      try {
+        app::LeeDatosGeneralesELU(a, ly, lz, ay, az);
+        ADD_FAILURE() << "read";
+      } catch (const ui::CampoRechazado& e) {
+        EXPECT_EQ(std::string(e.what()), mensaje);
+      }
+      EXPECT_TRUE(ui::campo_marcado(*frame->DBGridELU01));
+    }
+    fija_valor(fila, "1.00");
+  }
+  for (const char* curva : {"e", "b 0", "", "0.34"}) {
+    fija_valor(5, curva);
+    double a, ly, lz, ay, az;
+    try {
+      app::LeeDatosGeneralesELU(a, ly, lz, ay, az);
+      ADD_FAILURE() << curva;
+    } catch (const ui::CampoRechazado& e) {
+      const std::string admite = "una curva: a0, a, b, c o d";
+      EXPECT_EQ(std::string(e.what()), *curva == 0 ? prueba_campos::vacio("cz", admite)
+                                                   : prueba_campos::rechazo("cz", curva, admite))
+          << curva;
+    }
+  }
 }
 
 TEST_F(FrameELU0, DibujaLaSeccionEnteraSinAlmasYSoloLasAlmas) {
   TSeccion& s = seccion(false);
-  fija_valor(1, "no es un numero");  // a = 10
   frame->ToolButton2Click();
   ui::DataSet& t = *datos.ClientDataSetAlmas1;
   ASSERT_EQ(t.RecordCount(), 3);
@@ -151,6 +184,18 @@ TEST_F(FrameELU0, DibujaLaSeccionEnteraSinAlmasYSoloLasAlmas) {
   EXPECT_LT(sin_almas, entero);
   // The marks are those of the file again.
   for (int n = 1; n <= s.datos.num_partes; ++n) EXPECT_FALSE(s.datos.partes[n].inactiva) << n;
+
+  // A panel length that is no length: the button refuses it by its row, the pictures stay; entering
+  // the grid redraws nothing and says nothing.
+  fija_valor(1, "x");
+  ui::servicios_registrados().limpia();
+  frame->ToolButton2->Click();
+  EXPECT_EQ(ui::servicios_registrados().avisos(),
+            std::vector<std::string>{prueba_campos::rechazo("a", "x", "un número mayor que 0")});
+  frame->DBGridELU01Enter();
+  EXPECT_EQ(ui::servicios_registrados().avisos().size(), 1u);
+  EXPECT_EQ(trazos(*frame->Image1), entero);
+  fija_valor(1, "10.00");
 
   // Without webs: nothing to draw alone, and the section without webs is the whole one.
   seccion(true);

@@ -21,11 +21,14 @@
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
 #include "section/tests/ayuda_seccion.hpp"
+#include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/grafico.hpp"
 #include "ui/lienzo.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -73,7 +76,6 @@ TEST_F(FramesELU, LaCotaTecleadaEnCmMuestraDeformacionYTensionDelPlano) {
       {"30", "30", "1.000", "200.00"},     // tension side
       {"0.5", "0.5", "-1.950", "-355.00"}, // bottom flange, beyond yield
       {"55", "55", "0.000", "0.00"},       // above the section
-      {"abc", "0.00", "-2.000", "-355.00"},  // unreadable: written back, read as z = 0
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);
@@ -83,6 +85,24 @@ TEST_F(FramesELU, LaCotaTecleadaEnCmMuestraDeformacionYTensionDelPlano) {
     EXPECT_EQ(elu1.LabeledEditELU3->Text, c.cota);
     EXPECT_EQ(elu1.LabeledEditELU4->Text, c.eps);
     EXPECT_EQ(elu1.LabeledEditELU5->Text, c.sigma);
+  }
+  // Not a number: the text stays as typed and the read-outs are cleared; while typing the edit is
+  // only marked, Enter refuses it by the edit's label.
+  const prueba_campos::CampoTecleado cota = prueba_campos::cualquiera("z [cm]");
+  for (const auto& [texto, mensaje] : prueba_campos::deslices(cota)) {
+    SCOPED_TRACE(texto);
+    elu1.LabeledEditELU3->Text = texto;
+    ui::servicios_registrados().limpia();
+    int tecla = '0';
+    elu1.LabeledEditELU3->OnKeyPress(tecla);
+    EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+    EXPECT_TRUE(ui::campo_marcado(*elu1.LabeledEditELU3));
+    tecla = 13;
+    ui::despacha([&] { elu1.LabeledEditELU3->OnKeyPress(tecla); });
+    EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+    EXPECT_EQ(elu1.LabeledEditELU3->Text, texto);
+    EXPECT_EQ(elu1.LabeledEditELU4->Text, "");
+    EXPECT_EQ(elu1.LabeledEditELU5->Text, "");
   }
 }
 
@@ -168,9 +188,28 @@ TEST_F(FramesELU, LosPuntosDeCargaSeCompruebanContraElDiagramaYSeRenumeranAlBorr
     p.FieldByName("My,Sd [kNm]").SetAsString(m);
     p.Post();
   }
+  // A point that is no number refuses the whole check by its cell: no point drawn, no gamma.
+  for (const auto& [texto, mensaje] :
+       prueba_campos::deslices(prueba_campos::cualquiera("NSd [kN], fila 3"))) {
+    SCOPED_TRACE(texto);
+    p.SetRecNo(3);
+    p.Edit();
+    p.FieldByName("NSd [kN]").SetAsString(texto);
+    p.Post();
+    ui::servicios_registrados().limpia();
+    f.ToolButton3->Click();
+    EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+    EXPECT_TRUE(ui::campo_marcado(*f.DBGridIntNM2));
+    EXPECT_EQ(f.ChartNM1->Series(2)->Count(), 0);
+    EXPECT_EQ(prueba_app::filas(p, {"gamma (ek)"}), std::vector<std::string>(4, ""));
+  }
+  p.SetRecNo(3);
+  f.ToolButton2->Click();  // the third point deleted
+  // gamma by hand against the square: max(|N|, |My|) / 100.
   f.ToolButton3->Click();
   EXPECT_EQ(prueba_app::filas(p), (std::vector<std::string>{"1|100|50|1.000", "2|50|-150|1.500",
-                                                            "3|x|1|", "4|-20|10|0.200"}));
+                                                            "3|-20|10|0.200"}));
+  EXPECT_FALSE(ui::campo_marcado(*f.DBGridIntNM2));
   const ui::Serie& dentro = *f.ChartNM1->Series(2);
   const ui::Serie& fuera = *f.ChartNM1->Series(3);
   ASSERT_EQ(dentro.Count(), 2);
@@ -185,7 +224,7 @@ TEST_F(FramesELU, LosPuntosDeCargaSeCompruebanContraElDiagramaYSeRenumeranAlBorr
   p.Next();  // the second point
   f.ToolButton2->Click();
   EXPECT_EQ(prueba_app::filas(p, {"Punto", "NSd [kN]"}),
-            (std::vector<std::string>{"1|100", "2|x", "3|-20"}));
+            (std::vector<std::string>{"1|100", "2|-20"}));
   // A new check starts from empty series.
   f.ToolButton3->Click();
   EXPECT_EQ(f.ChartNM1->Series(2)->Count(), 2);

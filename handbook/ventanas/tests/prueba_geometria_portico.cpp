@@ -15,8 +15,10 @@
 #include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
 #include "handbook/ventanas/tests/ayuda_porticos.hpp"
 #include "report/ventanas/arbol_memoria.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/lienzo.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 
@@ -112,24 +114,32 @@ TEST_F(GeometriaPortico, LasBarrasSiguenLaLongitudConfiguradaSoloMientrasLaPlant
             (Arreglo<std::int32_t>{0, 0}));
 }
 
-TEST_F(GeometriaPortico, UnaLuzOAlturaNoNumericaAvisaYNoTocaModeloNiArchivo) {
+// A span or height that is not a size (letters, two numbers, a comma, nothing, 0, negative, absurd)
+// is refused naming its key: its list is marked, and neither the model nor its file changes. The
+// plane frame with L1 -12 is not drawn, calculated nor saved with a support at X -12.
+TEST_F(GeometriaPortico, UnaLuzOAlturaQueNoEsUnTamanoSeRechazaSinTocarModeloNiArchivo) {
   v.PrticoPlano1->Click();
   const int barras = e().Barras.longitud();
   const std::string antes = archivo_modelo();
-  for (const auto& [editor, clave, texto] :
-       {std::tuple{v.ValueListEditorLi1, "L1", "T20 :"}, std::tuple{v.ValueListEditorhi1, "H1", "T21 :"}}) {
-    ui::servicios_registrados().limpia();
-    v.ValueListEditorLi1->SetValue("L1", "10");
-    v.ValueListEditorhi1->SetValue("H1", "5");
-    editor->SetValue(clave, "diez");
-    v.ActualizaGeom0->Click();
-    const auto avisos = ui::servicios_registrados().avisos();
-    ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_EQ(avisos[0].rfind(texto, 0), 0u) << avisos[0];
-    EXPECT_EQ(e().Barras.longitud(), barras);
-    EXPECT_EQ(archivo_modelo(), antes);
+  const auto apoyos = registros(*v.ClientDataSetApoyos1, kApoyos);
+  const std::string tamano = "un número mayor que 0 y no mayor que 1000";
+  for (const auto& [editor, clave] : {std::pair{v.ValueListEditorLi1, "L1"},
+                                       std::pair{v.ValueListEditorhi1, "H1"}}) {
+    const prueba_campos::CampoTecleado campo{clave, tamano, tamano};
+    for (const auto& [texto, mensaje] : prueba_campos::deslices(campo)) {
+      SCOPED_TRACE(std::string(clave) + " = \"" + texto + "\"");
+      ui::servicios_registrados().limpia();
+      v.ValueListEditorLi1->SetValue("L1", "10");
+      v.ValueListEditorhi1->SetValue("H1", "5");
+      editor->SetValue(clave, texto);
+      v.ActualizaGeom0->Click();
+      EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+      EXPECT_TRUE(ui::campo_marcado(*editor));
+      EXPECT_EQ(e().Barras.longitud(), barras);
+      EXPECT_EQ(archivo_modelo(), antes);
+      EXPECT_EQ(registros(*v.ClientDataSetApoyos1, kApoyos), apoyos);
+    }
   }
-
   // A code that is no frame type is refused silently, the model untouched.
   ui::servicios_registrados().limpia();
   v.ValueListEditorLi1->SetValue("L1", "7");
@@ -140,6 +150,14 @@ TEST_F(GeometriaPortico, UnaLuzOAlturaNoNumericaAvisaYNoTocaModeloNiArchivo) {
     EXPECT_EQ(archivo_modelo(), antes);
   }
   EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+
+  // A good span again: the list loses its mark.
+  v.TipoPortico = 2;
+  v.ValueListEditorLi1->SetValue("L1", "10");
+  v.ValueListEditorhi1->SetValue("H1", "5");
+  v.ActualizaGeom0->Click();
+  EXPECT_FALSE(ui::campo_marcado(*v.ValueListEditorLi1));
+  EXPECT_FALSE(ui::campo_marcado(*v.ValueListEditorhi1));
 }
 
 TEST_F(GeometriaPortico, LasCondicionesEditadasSiguenASusNudosTrasUnaNuevaGeometria) {

@@ -19,6 +19,8 @@
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
 #include "section/tests/ayuda_seccion.hpp"
+#include "ui/campos_numericos.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 
@@ -171,20 +173,37 @@ class VentanaTrasladarRotar : public PruebaApp {
   app::TTRForm1 ventana;
 };
 
-TEST_F(VentanaTrasladarRotar, LaVentanaNaceConSusTextosYLosCamposNoNumericosValenCero) {
+// The window's fields are typed numbers: the translations and the centre of either sign, the
+// angle from -360 to 360 degrees; a slip is refused by its label and the auxiliary section file
+// is not written.
+TEST_F(VentanaTrasladarRotar, LaVentanaNaceConSusTextosYCadaCampoSeLeeEntero) {
   EXPECT_EQ(ventana.RadioGroup1->ItemIndex, 1);
   EXPECT_EQ(ventana.RadioGroup1->Items[1], "Grupo");
   EXPECT_EQ(ventana.ToolButton5->Caption, "Recargar");
   for (ui::LabeledEdit* e : {ventana.LabeledEdit1, ventana.LabeledEdit2, ventana.LabeledEdit3,
                              ventana.LabeledEdit4, ventana.LabeledEdit5})
     EXPECT_EQ(e->Text, "0.00");
-  ventana.LabeledEdit1->Text = "abc";
-  ventana.LabeledEdit2->Text = "0.25";
-  ventana.LabeledEdit5->Text = "";
+  ventana.LabeledEdit2->Text = " 0.25 ";
+  ventana.LabeledEdit5->Text = "-90";
   const DatosTransformacion d = app::prepara_lectura_transformacion(ventana);
   EXPECT_EQ(d.dy, 0.0);
   EXPECT_EQ(d.dz, 0.25);
-  EXPECT_EQ(d.theta, 0.0);
+  EXPECT_EQ(d.theta, -90.0);
+
+  ventana.LabeledEdit5->Text = "0";
+  const prueba_campos::CampoTecleado angulo{"Theta [º]", "un número entre -360 y 360",
+                                            "un número entre -360 y 360", true, true};
+  const struct {
+    ui::LabeledEdit* edit;
+    prueba_campos::CampoTecleado campo;
+  } campos[] = {{ventana.LabeledEdit1, prueba_campos::cualquiera("dy [m]")},
+                {ventana.LabeledEdit4, prueba_campos::cualquiera("Z0 [m]")},
+                {ventana.LabeledEdit5, angulo}};
+  for (const auto& c : campos)
+    prueba_campos::comprueba_deslices(ui::servicios_registrados(), *c.edit, c.campo, [&] {
+      ventana.ToolButtonTraslada1->Click();
+      EXPECT_FALSE(fs::exists(carpeta / "Auxiliar.SEC"));
+    });
 }
 
 TEST_F(VentanaTrasladarRotar, UnBotonEscribeLaSeccionAuxiliarYLaVuelveALeer) {

@@ -13,7 +13,9 @@
 #include "handbook/ventanas/materiales/leyes_materiales.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "section/materiales.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -79,7 +81,7 @@ TEST_F(LeyesMateriales, SinRamaDeCompresionElModuloSaleDeLaTraccion) {
 
 TEST_F(LeyesMateriales, UnPuntoIlegibleNoEscribeLaLey) {
   punto("-2", "-20");
-  punto("1", "dos");
+  punto("1", "2 0");  // two numbers are no number
   EXPECT_FALSE(app::crea_ley_generica("GEN-2", puntos));
   EXPECT_EQ(ui::servicios_registrados().avisos(), (std::vector<std::string>{"T70"}));
   EXPECT_FALSE(existe_ley("GEN-2"));
@@ -224,12 +226,23 @@ TEST_F(TablaLeyGen, AplicarEscribeLaLeyAuxiliarYAbrirCargaUnaLey) {
             (std::vector<std::string>{"1|-3.500|-20.00", "2|-2.000|-20.00", "3|0.000|0.00",
                                       "4|0.000|0.00"}));
 
-  // An unreadable point: message 70 and the law left as it was.
+  // A point that is not two numbers (either sign): refused by its cell, the law left as it was.
   const std::string antes = archivo_ley("Auxiliar");
-  punto("x", "1");
-  ventana.Gen4->Click();
-  EXPECT_EQ(ui::servicios_registrados().avisos(), (std::vector<std::string>{"T70"}));
-  EXPECT_EQ(archivo_ley("Auxiliar"), antes);
+  punto("1", "1");
+  for (const auto& [texto, mensaje] :
+       prueba_campos::deslices(prueba_campos::cualquiera("eps_pormil, fila 5"))) {
+    SCOPED_TRACE(texto);
+    tabla().Last();
+    tabla().Edit();
+    tabla().FieldByName("eps_pormil").SetAsString(texto);
+    tabla().Post();
+    ui::servicios_registrados().limpia();
+    ventana.Gen4->Click();
+    EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+    EXPECT_TRUE(ui::campo_marcado(*ventana.DBGrid3EcConst));
+    EXPECT_EQ(archivo_ley("Auxiliar"), antes);
+  }
+  ui::servicios_registrados().limpia();
 
   prueba_app::copia_leyes(raiz / "obra" / "MATERIALES", {"HA-25.MAT"});
   ui::servicios_registrados().archivos.push_back(

@@ -34,9 +34,11 @@
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_ley_archivo.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 
@@ -208,9 +210,42 @@ TEST_F(LimiteEsbeltez, FluenciaYRetraccionSegunEN1992ConClaseNPorDefecto) {
   EXPECT_EQ(v().LabeledEditEsb1->Text.size() - v().LabeledEditEsb1->Text.find('.'), 4u);
   EXPECT_EQ(v().LabeledEditEsb4->Text.size() - v().LabeledEditEsb4->Text.find('.'), 2u);
 
-  // An unreadable age takes its default; an R cement on the concrete page loads earlier in
-  // maturity terms: less creep.
-  v().ValueListEditorLimEsb2->SetCell(1, 1, "diez");
+  // Every input read whole and within its range: a slip is refused by its key or label and the
+  // coefficients shown stay those of the last good run.
+  const std::string fi = v().LabeledEditEsb1->Text;
+  const struct {
+    std::function<void(const std::string&)> teclea;
+    prueba_campos::CampoTecleado campo;
+    const char* bueno;
+  } entradas[] = {
+      {[this](const std::string& x) { v().ValueListEditorLimEsb2->SetCell(1, 1, x); },
+       prueba_campos::positivo("peso propio"), "10"},
+      {[this](const std::string& x) { v().ValueListEditorLimEsb2->SetCell(1, 4, x); },
+       prueba_campos::no_negativo("curado"), "3"},
+      {[this](const std::string& x) { v().LabeledEditEsb5->Text = x; },
+       {"hr [%]", "un número mayor que 0 y no mayor que 100",
+        "un número mayor que 0 y no mayor que 100"},
+       "70"},
+      {[this](const std::string& x) { v().LabeledEditEsb6->Text = x; },
+       {"T [ºC]", "un número entre -50 y 100", "un número entre -50 y 100", true, true}, "20"},
+      {[this](const std::string& x) { v().PropHormComboBoxEx1->Text = x; },
+       {"fck [MPa]", "un número mayor que 0 y no mayor que 90",
+        "un número mayor que 0 y no mayor que 90"},
+       "30"},
+  };
+  for (const auto& e : entradas) {
+    for (const auto& [texto, mensaje] : prueba_campos::deslices(e.campo)) {
+      SCOPED_TRACE(e.campo.campo + " = \"" + texto + "\"");
+      e.teclea(texto);
+      ui::servicios_registrados().limpia();
+      v().ToolButton86->Click();
+      EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+      EXPECT_EQ(v().LabeledEditEsb1->Text, fi);
+    }
+    e.teclea(e.bueno);
+  }
+
+  // An R cement on the concrete page loads earlier in maturity terms: less creep.
   hormigon("30", "r", "N");
   v().ToolButton86->Click();
   EXPECT_NEAR(numero(v().LabeledEditEsb1->Text), fluencia_en(30.0, t, 10.0, h0, 70.0, 20.0, 1),

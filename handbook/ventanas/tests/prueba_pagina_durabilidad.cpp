@@ -14,6 +14,7 @@
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/modulo_datos1.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
 
 namespace fs = std::filesystem;
@@ -69,7 +70,11 @@ TEST_F(PaginaDurabilidad, LaFilaDeResultadosSigueLasTablasDeDurabilidad) {
       {"armado I con Qb", 1, 0, 2, 0, 1, 0, "25", {"30.0", "0.50", "350", "texto 224"}},
       {"en masa IIa con Qb", 0, 1, 2, 0, 1, 0, "25", {"30.0", "0.50", "300", "texto 224"}},
       {"en masa IIa sin clase específica", 0, 1, 0, 0, 1, 0, "25", {"20.0", "0.65", "200", "-"}},
-      {"fck ilegible vale 25", 1, 2, 0, 0, 1, 0, "x", {"30.0", "0.55", "300", "25"}},
+      // A strength that is not one (or beyond 90 MPa): the cover, which depends on it, empty.
+      {"fck ilegible", 1, 2, 0, 0, 1, 0, "x", {"30.0", "0.55", "300", ""}},
+      {"fck de dos números", 1, 2, 0, 0, 1, 0, "25 0", {"30.0", "0.55", "300", ""}},
+      {"fck negativo", 1, 2, 0, 0, 1, 0, "-25", {"30.0", "0.55", "300", ""}},
+      {"fck absurdo", 1, 2, 0, 0, 1, 0, "1e300", {"30.0", "0.55", "300", ""}},
   };
   for (const Caso& c : casos) {
     v.RadioGroup4->ItemIndex = c.tipo;
@@ -81,6 +86,9 @@ TEST_F(PaginaDurabilidad, LaFilaDeResultadosSigueLasTablasDeDurabilidad) {
     v.ComboBoxEx7->Text = c.fck;
     v.CalculaDurabHormigon(*modulo.DurabClientDataSet1);
     EXPECT_EQ(fila_resultado(), c.fila) << c.descripcion;
+    // The combo is marked while it holds no strength; it says nothing as the user types.
+    EXPECT_EQ(ui::campo_marcado(*v.ComboBoxEx7), c.fila[3].empty()) << c.descripcion;
+    EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
   }
 }
 

@@ -1,9 +1,9 @@
 // The "Fuego" page driven headlessly: seeding of the protection cases, the adaptation factors,
 // mu_0 and the critical temperature against hand computations (EN 1993-1-2 4.2.4, the table
-// written with two decimals of mu_0 and whole degrees), the defaults of unreadable case cells and
-// the heating run with its time to the critical temperature. The section is a solid steel
-// rectangle 0.2 m wide and 0.1 m deep of S275: heated on four faces Ap = 0.6 m²/m, V = 0.02 m³/m,
-// Ap/V = 30 1/m.
+// written with two decimals of mu_0 and whole degrees), the typed cells refused by name when they
+// are no number within range, and the heating run with its time to the critical temperature.
+// The section is a solid steel rectangle 0.2 m wide and 0.1 m deep of S275: heated on four faces
+// Ap = 0.6 m²/m, V = 0.02 m³/m, Ap/V = 30 1/m.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,10 @@
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_seccion.hpp"
+#include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 
@@ -57,12 +60,18 @@ class PaginaFuego : public PruebaApp {
     prueba_seccion::anade_rectangulo(*app::SeccionPrincipal, 1, -0.1, 0.0, 0.2, 0.1);
   }
 
-  // One protection case of the given Id, current.
+  // One protection case of the given Id, current, with the materials the page's opening gives
+  // every case (dp 15 mm, cp 1100 J/kgK, rhop 550 kg/m3, ca 600 J/kgK, rhoa 7850 kg/m3, lambdap
+  // 0.12 W/mK).
   void caso(int id) {
     ui::DataSet& c = casos();
     c.EmptyDataSet();
     c.Append();
     c.FieldByName("Id").SetAsInteger(id);
+    for (const auto& [campo, valor] :
+         {std::pair{"dp [mm]", "15"}, {"cp [J/kgK]", "1100"}, {"rhop [kg/m3]", "550"},
+          {"ca [J/kgK]", "600"}, {"rhoa [kg/m3]", "7850"}, {"lambdap [W/mK]", "0.12"}})
+      c.FieldByName(campo).SetAsString(valor);
     c.Post();
   }
 
@@ -167,10 +176,31 @@ TEST_F(PaginaFuego, GradoDeUtilizacionYTemperaturaCritica) {
   EXPECT_DOUBLE_EQ(marca.YValue(2), 0.0);
   EXPECT_FALSE(ventana.ChartFuego1->Series(1)->Active);
 
-  // An unreadable FSd/FRd counts 1.0: mu_0 = 0.5476 / 1.17 = 0.468.
-  escribe_campo(mu(), "FSd/FRd", "abc");
-  ventana.ActualizaDatosFuego();
-  EXPECT_EQ(campo(mu(), "mu,0"), "0.47");
+  // Each typed factor whole and within its range: a slip is refused by its cell and mu_0 stays.
+  using prueba_campos::CampoTecleado;
+  const struct {
+    const char* campo;
+    CampoTecleado tipo;
+    const char* bueno;
+  } factores[] = {{"gamma,G", prueba_campos::positivo("gamma,G, fila 1"), "1.35"},
+                  {"gamma,Q", prueba_campos::positivo("gamma,Q, fila 1"), "1.50"},
+                  {"Qk/Gk", prueba_campos::no_negativo("Qk/Gk, fila 1"), "0.50"},
+                  {"psi,2",
+                   {"psi,2, fila 1", "un número entre 0 y 1", "un número entre 0 y 1", true},
+                   "0.30"},
+                  {"FSd/FRd", prueba_campos::positivo("FSd/FRd, fila 1"), "0.80"}};
+  for (const auto& f : factores) {
+    for (const auto& [texto, mensaje] : prueba_campos::deslices(f.tipo)) {
+      SCOPED_TRACE(std::string(f.campo) + " = \"" + texto + "\"");
+      escribe_campo(mu(), f.campo, texto);
+      ui::servicios_registrados().limpia();
+      ui::despacha([&] { ventana.ActualizaDatosFuego(); });
+      EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+      EXPECT_EQ(campo(mu(), "mu,0"), "0.37");
+      EXPECT_EQ(campo(casos(), "Theta,cr [C]"), "631");
+    }
+    escribe_campo(mu(), f.campo, f.bueno);
+  }
 
   // mu_0 = 0.0047, below the first row: the first temperature of the table.
   escribe_campo(mu(), "FSd/FRd", "0.01");
@@ -183,17 +213,33 @@ TEST_F(PaginaFuego, GradoDeUtilizacionYTemperaturaCritica) {
   EXPECT_EQ(campo(mu(), "fy/235"), "1.51");
 }
 
-// Unreadable cells take their defaults and show them (protection cp 1100 J/kgK, ρp 550 kg/m³):
+// The materials the page's opening gives (protection cp 1100 J/kgK, ρp 550 kg/m³, 15 mm):
 // phi = (1100 · 550)/(600 · 7850) · 0.015 · 30 = 0.0578, Pmod = 30 · 0.12 / 15 · 1000 /
-// (1 + 0.0578/3) = 235.46 W/m³K.
+// (1 + 0.0578/3) = 235.46 W/m³K. A material that is no number above 0 (the board 0 or more) is
+// refused by its cell, the case and the heating table left as they were.
 TEST_F(PaginaFuego, CalentamientoConValoresPorDefectoYTiempoHastaTemperaturaCritica) {
   seccion_acero();
   caso(1);
-  casos().Edit();
-  casos().FieldByName("dp [mm]").SetAsString("abc");
-  casos().FieldByName("rhop [kg/m3]").SetAsString("1,1,");
-  casos().FieldByName("lambdap [W/mK]").SetAsString("?");
-  casos().Post();  // cp, ca and rhoa stay empty
+  for (const char* material : {"dp [mm]", "cp [J/kgK]", "rhop [kg/m3]", "ca [J/kgK]",
+                               "rhoa [kg/m3]", "lambdap [W/mK]"}) {
+    const std::string bueno = campo(casos(), material);
+    const std::string nombre = std::string(material) + ", fila 1";
+    // The board's thickness may be 0 (no board).
+    const prueba_campos::CampoTecleado c = std::string(material) == "dp [mm]"
+                                               ? prueba_campos::no_negativo(nombre)
+                                               : prueba_campos::positivo(nombre);
+    for (const auto& [texto, mensaje] : prueba_campos::deslices(c)) {
+      SCOPED_TRACE(std::string(material) + " = \"" + texto + "\"");
+      escribe_campo(casos(), material, texto);
+      ui::servicios_registrados().limpia();
+      ui::despacha([&] { ventana.ToolButton108Click(); });
+      EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+      EXPECT_EQ(campo(casos(), "Pmod [W/m3K]"), "");
+      EXPECT_TRUE(modulo.TiempoTemp1->IsEmpty());
+    }
+    escribe_campo(casos(), material, bueno);
+  }
+  ui::servicios_registrados().limpia();
   ventana.ActualizaDatosFuego();
   ventana.ToolButton108Click();
 

@@ -1,6 +1,6 @@
 // The "Prop. del Hormigón" page driven headlessly: the instantaneous table against EN 1992-1-1
 // Table 3.1 for C25/30 (fcm 33, fctm 2.6, fctk,0.05 1.8, fctk,0.95 3.3, Ecm 31 GPa, rounded
-// there), the deferred ages, the inputs that cannot be read and the ones refused.
+// there), the deferred ages, and the typed inputs read whole and within range or refused by name.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,9 @@
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -119,27 +121,48 @@ TEST_F(PaginaHormigon, ConT0IgualAlFinalLaTablaDiferidaTieneTresEdades) {
   EXPECT_EQ(campo(t, 1, "J_1E+6/MPa"), "30");
 }
 
-TEST_F(PaginaHormigon, LasEntradasIlegiblesTomanSuValorPorDefectoYSeReescriben) {
-  v.PropiedadesHormDif();
-  const auto por_defecto = filas(*v.PropHormClientDataSet2);
-  ASSERT_FALSE(por_defecto.empty());
-
-  for (ui::ComboBoxEx* c : {v.PropHormComboBoxEx3, v.PropHormComboBoxEx4, v.PropHormComboBoxEx5,
-                            v.PropHormComboBoxEx6, v.PropHormComboBoxEx7, v.PropHormComboBoxEx8})
-    c->Text = "x";
-  v.PropHormComboBoxEx1->Text = "abc";
-  v.PropHormComboBoxEx2->Text = "x";
-  v.PropiedadesHormDif();
-
-  EXPECT_EQ(v.PropHormComboBoxEx3->Text, "70");
-  EXPECT_EQ(v.PropHormComboBoxEx4->Text, "20");
-  EXPECT_EQ(v.PropHormComboBoxEx5->Text, "200");
-  EXPECT_EQ(v.PropHormComboBoxEx6->Text, "28");
-  EXPECT_EQ(v.PropHormComboBoxEx7->Text, "3");
-  EXPECT_EQ(v.PropHormComboBoxEx8->Text, "36500");
-  EXPECT_EQ(v.PropHormComboBoxEx2->Text, "N");
-  EXPECT_EQ(filas(*v.PropHormClientDataSet2), por_defecto);
-  EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+// Every combo of the deferred page is read whole and within its range: a slip is refused naming
+// the label above it, the combo is marked and the table keeps what the last good run gave.
+TEST_F(PaginaHormigon, CadaEntradaSeLeeEnteraYEnSuRangoOSeRechazaSinTocarLaTabla) {
+  v.PropHormToolButton2->Click();
+  const auto antes = filas(*v.PropHormClientDataSet2);
+  ASSERT_FALSE(antes.empty());
+  using prueba_campos::CampoTecleado;
+  const struct {
+    ui::ComboBoxEx* combo;
+    CampoTecleado campo;
+    std::vector<std::pair<std::string, std::string>> mas;
+  } entradas[] = {
+      {v.PropHormComboBoxEx1,
+       {"fck [MPa]", "un número mayor que 0 y no mayor que 90",
+        "un número mayor que 0 y no mayor que 90"},
+       {{"95", prueba_campos::rechazo("fck [MPa]", "95",
+                                      "un número mayor que 0 y no mayor que 90")}}},
+      {v.PropHormComboBoxEx3,
+       {"HR [%]", "un número mayor que 0 y no mayor que 100",
+        "un número mayor que 0 y no mayor que 100"},
+       {}},
+      {v.PropHormComboBoxEx4,
+       {"T [ºC]", "un número entre -50 y 100", "un número entre -50 y 100", true, true},
+       {}},
+      {v.PropHormComboBoxEx5, prueba_campos::positivo("h0 [mm]"), {}},
+      {v.PropHormComboBoxEx6, prueba_campos::positivo("t0 [días]"), {}},
+      {v.PropHormComboBoxEx7, prueba_campos::no_negativo("ts [días]"), {}},
+      {v.PropHormComboBoxEx8, prueba_campos::positivo("t [días]"),
+       {{"27", prueba_campos::rechazo("t [días]", "27",
+                                      "un número no menor que \"t0 [días]\" (28)")}}},
+  };
+  for (const auto& e : entradas)
+    prueba_campos::comprueba_deslices(
+        ui::servicios_registrados(), *e.combo, e.campo,
+        [&] {
+          v.PropHormToolButton2->Click();
+          EXPECT_EQ(filas(*v.PropHormClientDataSet2), antes);
+        },
+        e.mas);
+  v.PropHormToolButton2->Click();
+  EXPECT_FALSE(ui::campo_marcado(*v.PropHormComboBoxEx8));
+  EXPECT_EQ(filas(*v.PropHormClientDataSet2), antes);
 }
 
 TEST_F(PaginaHormigon, ElCementoSeLeePorSuPrimeraLetraEnCualquierCaja) {
@@ -160,31 +183,6 @@ TEST_F(PaginaHormigon, ElCementoSeLeePorSuPrimeraLetraEnCualquierCaja) {
   v.PropHormComboBoxEx2->Text = "R";
   v.PropiedadesHorm();
   EXPECT_GT(std::stod(campo(*v.PropHormClientDataSet1, 3, "fck_MPa")), std::stod(normal));
-}
-
-TEST_F(PaginaHormigon, UnEspesorOUnaEdadDeCargaNulosSeRechazanSinLlenarLaTablaDeInfinitos) {
-  struct Caso {
-    ui::ComboBoxEx* combo;
-    const char* texto;
-    const char* mensaje;
-  };
-  const std::vector<Caso> casos{{v.PropHormComboBoxEx5, "0", "h0 [mm] debe ser mayor que 0"},
-                                {v.PropHormComboBoxEx5, "-50", "h0 [mm] debe ser mayor que 0"},
-                                {v.PropHormComboBoxEx6, "0", "t0 [días] debe ser mayor que 0"},
-                                {v.PropHormComboBoxEx1, "-5", "fck [MPa] debe ser mayor que 0"}};
-  for (const Caso& c : casos) {
-    ui::servicios_registrados().limpia();
-    v.PropHormComboBoxEx1->Text = "25";
-    v.PropHormComboBoxEx5->Text = "200";
-    v.PropHormComboBoxEx6->Text = "28";
-    v.PropiedadesHormDif();
-    const auto antes = filas(*v.PropHormClientDataSet2);
-    c.combo->Text = c.texto;
-    v.PropiedadesHormDif();
-    EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{c.mensaje})
-        << c.texto;
-    EXPECT_EQ(filas(*v.PropHormClientDataSet2), antes) << c.texto;
-  }
 }
 
 }  // namespace

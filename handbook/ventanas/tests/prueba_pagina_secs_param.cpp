@@ -27,7 +27,10 @@
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "section/seccion.hpp"
 #include "section/ventanas/listas_seccion.hpp"
+#include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 
@@ -142,14 +145,14 @@ TEST_F(PaginaSecsParam, CadaTipoAjustaSusChapasLeeSusValoresYEscribeSuClase) {
     std::string nombre, clase;
     bool columna_dx;
   };
-  // Rows 1..n start as plate k, b = 100 k, e = 10 k, dx = k (mm); plate 2's b is "abc".
+  // Rows 1..n start as plate k, b = 100 k, e = 10 k, dx = k (mm).
   const std::vector<Caso> casos{
-      {1, {1, 2, 3}, {"1|100|10|0|1", "2|abc|20|0|2"}, {0.1, 0.2}, {0.01, 0.02}, {0.001, 0.002},
-       "T-b100e10-babce20-S-355", "TPM", false},
+      {1, {1, 2, 3}, {"1|100|10|0|1", "2|200|20|0|2"}, {0.1, 0.2}, {0.01, 0.02}, {0.001, 0.002},
+       "T-b100e10-b200e20-S-355", "TPM", false},
       {1, {1}, {"1|100|10|0|1", "2|200|12|0|0"}, {0.1, 0.2}, {0.01, 0.012}, {0.001, 0},
        "T-b100e10-b200e12-S-355", "TPM", false},
-      {2, {1, 2}, {"1|100|10|0|1", "2|abc|20|0|2", "3|200|12|0|0"}, {0.1, 0.2, 0.2},
-       {0.01, 0.02, 0.012}, {0.001, 0.002, 0}, "2W-b100e10-babce20-b200e12-S-355", "2APM", true},
+      {2, {1, 2}, {"1|100|10|0|1", "2|200|20|0|2", "3|200|12|0|0"}, {0.1, 0.2, 0.2},
+       {0.01, 0.02, 0.012}, {0.001, 0.002, 0}, "2W-b100e10-b200e20-b200e12-S-355", "2APM", true},
       {3, {1, 2, 3}, {"1|100|10|0|1"}, {0.1}, {0.01}, {0.001}, "TC-b100e10-S-355", "APM", false},
       // A first row that is not plate 1 goes; the tube gets a plate of its own.
       {3, {2}, {"1|200|12|0|0"}, {0.2}, {0.012}, {0}, "TC-b200e12-S-355", "APM", false},
@@ -159,7 +162,7 @@ TEST_F(PaginaSecsParam, CadaTipoAjustaSusChapasLeeSusValoresYEscribeSuClase) {
     vacia_dataset(chapas());
     llamadas.clear();
     for (int k : c.chapas_iniciales)
-      fila(k, k == 2 ? "abc" : std::to_string(100 * k), std::to_string(10 * k), std::to_string(k));
+      fila(k, std::to_string(100 * k), std::to_string(10 * k), std::to_string(k));
     ventana->ConstruyeSeccionParametrica(c.tipo);
     EXPECT_EQ(prueba_app::filas(chapas()), c.filas);
     ASSERT_EQ(llamadas.size(), 1u);
@@ -174,6 +177,38 @@ TEST_F(PaginaSecsParam, CadaTipoAjustaSusChapasLeeSusValoresYEscribeSuClase) {
     EXPECT_EQ(ventana->SecsParamDBGrid1->Columns[4].Visible, c.columna_dx);
     EXPECT_EQ(lee("X-Provisional").datos.tipo, c.clase);
   }
+}
+
+// A plate's width and thickness are typed numbers above 0, the offset of the two-web section one
+// of either sign: a slip is refused by its cell before the generator runs or a file is written.
+TEST_F(PaginaSecsParam, UnaChapaQueNoEsUnNumeroSeRechazaAntesDeGenerar) {
+  const struct {
+    int tipo;
+    const char* campo;
+    prueba_campos::CampoTecleado celda;
+  } casos[] = {{1, "b [mm]", prueba_campos::positivo("b [mm], fila 2")},
+               {1, "e [mm]", prueba_campos::positivo("e [mm], fila 2")},
+               {2, "dx [mm]", prueba_campos::cualquiera("dx [mm], fila 2")}};
+  for (const auto& c : casos)
+    for (const auto& [texto, mensaje] : prueba_campos::deslices(c.celda)) {
+      SCOPED_TRACE(std::string(c.campo) + " = \"" + texto + "\"");
+      vacia_dataset(chapas());
+      fila(1, "100", "10", "1");
+      fila(2, "200", "20", "2");
+      ui::DataSet& t = chapas();
+      t.SetRecNo(2);
+      t.Edit();
+      t.FieldByName(c.campo).SetAsString(texto);
+      t.Post();
+      llamadas.clear();
+      fs::remove(seccion("X-Provisional"));
+      ui::servicios_registrados().limpia();
+      ui::despacha([&] { ventana->ConstruyeSeccionParametrica(c.tipo); });
+      EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+      EXPECT_TRUE(ui::campo_marcado(*ventana->SecsParamDBGrid1));
+      EXPECT_TRUE(llamadas.empty());
+      EXPECT_FALSE(fs::exists(seccion("X-Provisional")));
+    }
 }
 
 TEST_F(PaginaSecsParam, DeLaSeccionEnIAlTuboSeConservanLasChapas1Y2) {
@@ -291,26 +326,17 @@ TEST_F(SeccionPorRigidez, ElRectanguloTieneLaRigidezPedida) {
   }
 }
 
-TEST_F(SeccionPorRigidez, UnValorQueNoEsPositivoDaSuAvisoYNingunaSeccion) {
-  struct Caso {
-    const char* ea;
-    const char* ei;
-    std::vector<std::string> avisos;
-  };
-  const std::vector<Caso> casos{{"25000", "0", {"T79"}},
-                                {"abc", "520.833", {"T78"}},
-                                {"-5", "", {"T78", "T79"}}};
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(std::string(c.ea) + "/" + c.ei);
-    ui::servicios_registrados().limpia();
-    app::SeccionParametrica->datos.num_partes = 1;
-    construye(c.ea, c.ei);
-    EXPECT_EQ(errores(), c.avisos);
-    EXPECT_FALSE(fs::exists(seccion("Auxiliar")));
-    // A new, empty section object in every case.
-    EXPECT_EQ(app::SeccionParametrica->datos.num_partes, 0);
-    EXPECT_GE(ventana->ListaSeccionesProyecto.IndexOf("Otra"), 0);
-  }
+// EA and EI are typed numbers above 0: a slip is refused by its label before anything changes,
+// the section object and the project's files as they were.
+TEST_F(SeccionPorRigidez, UnValorQueNoEsPositivoSeRechazaYNoHaceNingunaSeccion) {
+  app::SeccionParametrica->datos.num_partes = 1;
+  for (ui::LabeledEdit* e : {eif.LabeledEdit1, eif.LabeledEdit2})
+    prueba_campos::comprueba_deslices(
+        ui::servicios_registrados(), *e, prueba_campos::positivo(e->EditLabel.Caption), [&] {
+          eif.ToolButton1->Click();
+          EXPECT_FALSE(fs::exists(seccion("Auxiliar")));
+          EXPECT_EQ(app::SeccionParametrica->datos.num_partes, 1);
+        });
 }
 
 TEST_F(SeccionPorRigidez, ElBotonEIYElMenuMuestranLaVentanaModal) {

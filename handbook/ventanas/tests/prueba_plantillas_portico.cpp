@@ -1,7 +1,8 @@
 // Portal-frame and beam templates: the span/height conversions of every template both ways, the
 // template load from the shipped template file into a project holding the default sections
-// (model, bar-group table, EI = Iy·E of a rolled profile), the template supports and the loads
-// that must stop before anything changes. X to the right, Z upwards, metres.
+// (model, bar-group table, EI = Iy·E of a rolled profile), the template supports, the loads
+// that must stop before anything changes and the spans and heights refused by their key. X to
+// the right, Z upwards, metres.
 
 #include "handbook/ventanas/porticos/plantillas_portico.hpp"
 
@@ -17,7 +18,9 @@
 #include "frame/estructura.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ui/cadenas.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/dataset.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 
@@ -82,10 +85,8 @@ TEST_F(PlantillasPortico, SpansAndHeightsGiveTheBarRowsOfEveryTemplateAndBack) {
       {1, {"5", "4"}, {"2"}, {5, 4}, {2, -2}, {5, 4}, {2}},
       {2, {"10"}, {"5"}, {0, 10, 0}, {5, 0, -5}, {10}, {5}},
       {3, {"10"}, {"6", "4"}, {0, 10, 0}, {6, 0, -4}, {10}, {6, 4}},
-      // A negative H2 of codes 3 and 4 comes back as its absolute value.
-      {3, {"10"}, {"6", "-4"}, {0, 10, 0}, {6, 0, 4}, {10}, {6, 4}},
       {4, {"10"}, {"5", "1"}, {0, 10, 0}, {5, 1, -6}, {10}, {5, 1}},
-      {4, {"10"}, {"5", "-1"}, {0, 10, 0}, {5, -1, -4}, {10}, {5, 1}},
+      {4, {"10"}, {"5", "0"}, {0, 10, 0}, {5, 0, -5}, {10}, {5, 0}},
       {5, {"2", "8"}, {"5"}, {2, 8, 2}, {5, 0, -5}, {2, 8}, {5}},
       {7, {"12"}, {"6", "2"}, {0, 6, 6, 0}, {6, 2, -2, -6}, {12}, {6, 2}},
       // Code 7 keeps the sign of H2 (a valley instead of a ridge).
@@ -116,25 +117,42 @@ TEST_F(PlantillasPortico, SpansAndHeightsGiveTheBarRowsOfEveryTemplateAndBack) {
   EXPECT_EQ(app::busca_plantilla_portico(8), nullptr);
 }
 
-TEST_F(PlantillasPortico, ABadSpanOrHeightShowsItsMessageAndLeavesTheRowsAsTheyWere) {
+// Each span and height is read whole and within what the template takes: spans and H1 above 0,
+// H2 above 0 for the second column of code 3, 0 or more for the rise of code 4 (its row shows the
+// magnitude), either sign for code 7 (a ridge or a valley); none beyond 1000 m. A slip is refused
+// by its key, the rows left as they were.
+TEST_F(PlantillasPortico, ABadSpanOrHeightIsRefusedByItsKeyAndLeavesTheRowsAsTheyWere) {
+  const std::string tamano = "un número mayor que 0 y no mayor que 1000";
   struct Caso {
     int codigo;
     std::vector<std::string> vanos, alturas;
     std::string mensaje;
   };
   const Caso casos[] = {
-      {2, {"diez"}, {"5"}, "T20 :diez"},
-      {7, {"12"}, {"6", "2,5x"}, "T21 :2,5x"},
-      {11, {"5", ""}, {}, "T20 :"},
-      {3, {"10"}, {"6"}, "T21 :"},  // H2 missing from the list
+      {2, {"diez"}, {"5"}, prueba_campos::rechazo("L1", "diez", tamano)},
+      {2, {"8 0"}, {"5"}, prueba_campos::rechazo("L1", "8 0", tamano)},
+      {9, {"-12"}, {}, prueba_campos::rechazo("L1", "-12", tamano)},
+      {9, {"1e300"}, {}, prueba_campos::rechazo("L1", "1e300", tamano)},
+      {9, {"0"}, {}, prueba_campos::rechazo("L1", "0", tamano)},
+      {2, {"10"}, {"2,5"}, prueba_campos::rechazo("H1", "2,5", tamano +
+                                                  " (el separador decimal es el punto)")},
+      {7, {"12"}, {"6", "2,5x"},
+       prueba_campos::rechazo("H2", "2,5x",
+                              "un número entre -1000 y 1000 (el separador decimal es el punto)")},
+      {11, {"5", ""}, {}, prueba_campos::vacio("L2", tamano)},
+      {3, {"10"}, {"6"}, prueba_campos::vacio("H2", tamano)},  // H2 missing from the list
+      {3, {"10"}, {"6", "-4"}, prueba_campos::rechazo("H2", "-4", tamano)},
+      {4, {"10"}, {"5", "-1"}, prueba_campos::rechazo("H2", "-1", "un número entre 0 y 1000")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);
-    avisos_registrados().limpia();
-    ui::servicios_registrados().limpia();
     Arreglo<double> dx{1, 2}, dz{3, 4};
-    EXPECT_FALSE(app::DeterminaDXDZ(c.codigo, lista("L", c.vanos), lista("H", c.alturas), dx, dz));
-    EXPECT_EQ(mensajes(), std::vector<std::string>{c.mensaje});
+    try {
+      app::DeterminaDXDZ(c.codigo, lista("L", c.vanos), lista("H", c.alturas), dx, dz);
+      ADD_FAILURE() << "read";
+    } catch (const ui::CampoRechazado& rechazo) {
+      EXPECT_EQ(std::string(rechazo.what()), c.mensaje);
+    }
     EXPECT_EQ(v(dx), (std::vector<double>{1, 2}));
     EXPECT_EQ(v(dz), (std::vector<double>{3, 4}));
   }

@@ -14,6 +14,8 @@
 #include "handbook/diagramas_portico.hpp"
 #include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
 #include "handbook/ventanas/tests/ayuda_porticos.hpp"
+#include "ui/campos_numericos.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 
@@ -100,12 +102,14 @@ TEST_F(ResultadosPortico, LosBotonesSinCalculoNoHacenNada) {
   EXPECT_TRUE(v.ClientDataSetEsf1->IsEmpty());
 }
 
+// The scale is the edit's text up to a ':' read whole as a number above 0; anything else refuses
+// the diagram naming the edit, the last diagram left as it was.
 TEST_F(ResultadosPortico, LaEscalaDelDiagramaSeLeeHastaLosDosPuntos) {
   v.ToolButton26Click();
   const struct {
     const char* texto;
     double escala;
-  } casos[] = {{"25:1", 25.0}, {"no es numero", 10.0}, {"", 10.0}};
+  } casos[] = {{"25:1", 25.0}, {" 4 ", 4.0}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
     v.EscalaDespl1->Text = c.texto;
@@ -114,6 +118,16 @@ TEST_F(ResultadosPortico, LaEscalaDelDiagramaSeLeeHastaLosDosPuntos) {
     for (int k = 0; k < 7; ++k)
       EXPECT_NEAR(v.PuntasDiagramaZ[k], c.escala * e().VectorDesplazamientos[6 * k + 2], 1e-9);
   }
+  const Arreglo<double> dibujadas = v.PuntasDiagramaZ;
+  prueba_campos::comprueba_deslices(
+      ui::servicios_registrados(), *v.EscalaDespl1, prueba_campos::positivo("Factor de Escala"),
+      [this, &dibujadas] {
+        v.ToolButton30->Click();
+        EXPECT_EQ(v.TipoDiagramaDesplazamientos, 2);
+        EXPECT_EQ(v.PuntasDiagramaZ, dibujadas);
+      },
+      {{"no es numero:2", prueba_campos::rechazo("Factor de Escala", "no es numero",
+                                                  "un número mayor que 0")}});
   EXPECT_EQ(v.TipoDiagramaDesplazamientos, 2);
   EXPECT_TRUE(v.DiagramaDesplazamientosVisible);
   EXPECT_EQ(v.ImageDespl1->HelpContext, 265);

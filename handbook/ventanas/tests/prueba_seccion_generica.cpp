@@ -1,7 +1,8 @@
 // The generic section page: the part grid turned into parts (polygon orientation and closing, bar
 // rows, the thin-plate outline, refused grids) against geometry worked out by hand, the store of
-// a part with the messages of its failed checks, "Auxiliar.SEC" written and read back, and the
-// layouts of the two pages. Lengths in m; the plate's data in mm.
+// a part with the messages of its failed checks, its typed numbers refused by name before it is
+// stored, "Auxiliar.SEC" written and read back, and the layouts of the two pages. Lengths in m;
+// the plate's data in mm.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,9 @@
 #include "section/materiales.hpp"
 #include "section/seccion.hpp"
 #include "section/ventanas/listas_seccion.hpp"
+#include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -231,6 +235,60 @@ TEST_F(PruebaPaginaGenerica, UnaParteQueFallaNombraSusComprobacionesYNoSeEscribe
   EXPECT_FALSE(a);
   EXPECT_EQ(ui::servicios_registrados().avisos(), (std::vector<std::string>{"T58", "T57", "T59"}));
   EXPECT_TRUE(app::ErrorCargaParte);
+  EXPECT_FALSE(std::filesystem::exists(auxiliar()));
+}
+
+// The numbers typed for a part are read whole and within range before it is stored: a point's
+// coordinate that is not one number, a trapezoid's depth that is not above 0, a group that is not
+// a whole number from 1, are refused by their cell or label; "Auxiliar.SEC" is not written.
+TEST_F(PruebaPaginaGenerica, UnNumeroMalTecleadoDeLaParteSeRechazaSinEscribirla) {
+  v.Genrica2Click();
+  v.ComboBoxEx2->Text = "HA-25";
+  v.RadioGroup1->ItemIndex = 1;
+  v.NuevaParte1Click();
+  anade_filas(*v.ClientDataSet5, {{"0", "0"}, {"0", "0.5"}, {"0.3", "0.5"}});
+  const std::string y = v.DBGrid6->Columns[1].titulo() + ", fila 2";
+  const auto guarda = [this] {
+    bool d = false, m = false, a = false;
+    ui::despacha([&] { guarda_parte(d, m, a); });
+    app::SeccionGenerica->datos.num_partes -= 1;
+  };
+  for (const auto& [texto, mensaje] : prueba_campos::deslices(prueba_campos::cualquiera(y))) {
+    SCOPED_TRACE(texto);
+    ui::DataSet& t = *v.ClientDataSet5;
+    t.SetRecNo(2);
+    t.Edit();
+    t.Fields[1].SetAsString(texto);
+    t.Post();
+    ui::servicios_registrados().limpia();
+    guarda();
+    EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+    EXPECT_TRUE(ui::campo_marcado(*v.DBGrid6));
+    EXPECT_TRUE(app::ErrorCargaParte);
+    EXPECT_FALSE(std::filesystem::exists(auxiliar()));
+  }
+  v.ClientDataSet5->SetRecNo(2);
+  v.ClientDataSet5->Edit();
+  v.ClientDataSet5->Fields[1].SetAsString("0");
+  v.ClientDataSet5->Post();
+  const prueba_campos::CampoTecleado grupo =
+      prueba_campos::entero_desde(v.LabeledEditGrp1->EditLabel.Caption, 1);
+  prueba_campos::comprueba_deslices(ui::servicios_registrados(), *v.LabeledEditGrp1, grupo, [&] {
+    guarda();
+    EXPECT_FALSE(std::filesystem::exists(auxiliar()));
+  });
+
+  // A trapezoid of no depth (its top ordinate Z0 typed too: an empty one is refused as well).
+  v.RadioGroup1->ItemIndex = 0;
+  v.NuevaParte1Click();
+  v.GenLabeledEdit1->Text = "0";
+  vacia_dataset(*v.ClientDataSet5);
+  anade_filas(*v.ClientDataSet5, {{"0.3", "0.3", "0"}});
+  ui::servicios_registrados().limpia();
+  guarda();
+  EXPECT_EQ(ui::servicios_registrados().avisos(),
+            std::vector<std::string>{prueba_campos::rechazo(
+                v.DBGrid6->Columns[3].titulo() + ", fila 1", "0", "un número mayor que 0")});
   EXPECT_FALSE(std::filesystem::exists(auxiliar()));
 }
 

@@ -2,7 +2,8 @@
 // suite's "\GOLT\DimPorticosTipo.Txt" (or a weld without seams) are put in the frame, the material
 // and forces tables filled, the check button's handler run, and the results table and summary
 // read. Expected values come from the weld object's own stress routines, the limit from
-// fu / (beta_w gamma_M2) with fy 235 (beta_w 0.80) and GammaM2 1.25.
+// fu / (beta_w gamma_M2) with fy 235 (beta_w 0.80) and GammaM2 1.25. The forces and the flange
+// ordinates typed into the frame are read as typed numbers: a slip refuses the check by name.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include "joints/tests/ayuda_uniones.hpp"
 #include "joints/ventanas/marco_soldadas.hpp"
 #include "section/tensiones_soldadura.hpp"
+#include "ui/campos_numericos.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -34,6 +37,9 @@ class ComprobacionSoldadas : public PruebaUniones {
     marco->SoldaduraLateral = std::make_unique<TSoldaduraLat>();
     marco->SoldaduraLateral->LeeSoldaduraTipo("[SOLDADURA LATERAL TIPO 4]");
     marco->SoldaduraLateral->fy = 235.0;
+    // The flange ordinates the frame shows after a load.
+    marco->LabeledEdit1->Text = joints::texto_fijo(marco->SoldaduraLateral->zTF, 1);
+    marco->LabeledEdit3->Text = joints::texto_fijo(marco->SoldaduraLateral->zBF, 1);
   }
   void TearDown() override {
     marco.reset();
@@ -58,6 +64,12 @@ class ComprobacionSoldadas : public PruebaUniones {
     t.FieldByName("Vz,Sd [kN]").SetAsString(vz);
     t.Post();
   }
+  // The first record as "a|b|c" over the three forces.
+  static std::string fila_fuerzas(ui::DataSet& t) {
+    t.First();
+    return t.FieldByName("Nsd [kN]").AsString() + "|" + t.FieldByName("My,Sd [kNm]").AsString() +
+           "|" + t.FieldByName("Vz,Sd [kN]").AsString();
+  }
   // The column of every results row, in order.
   static std::vector<std::string> columna(ui::DataSet& t, const char* campo) {
     std::vector<std::string> v;
@@ -68,22 +80,70 @@ class ComprobacionSoldadas : public PruebaUniones {
   std::unique_ptr<TFrameUnionesSoldFr> marco;
 };
 
-TEST_F(ComprobacionSoldadas, LasCeldasIlegiblesTomanSuValorPorDefectoYLoMuestran) {
+// A force cell that is not one number refuses the check by its column: nothing is computed, the
+// forces grid is marked and the results of the last check, which no longer match, are cleared.
+// Each force takes either sign. A table without records gets the defaults 0, 10, 10, shown.
+TEST_F(ComprobacionSoldadas, UnaFuerzaQueNoEsUnNumeroNoCompruebaYBorraLosResultados) {
   TFrameUnionesSoldFr& m = *marco;
-  material(*m.ClientDataSet5, "");  // fu := 1.1 fy = 258.5; limit 258.5 / 1.25 / 0.8
-  fuerzas(*m.ClientDataSet4, "abc", "", "1,5x");
-  m.ToolButton4Click();
+  material(*m.ClientDataSet5, "");  // fu := 1.1 fy = 258.5
   ui::DataSet& f = *m.ClientDataSet4;
+  f.EmptyDataSet();
+  m.ToolButton4->Click();
   f.First();
-  EXPECT_EQ(f.FieldByName("Nsd [kN]").AsString(), "0.00");
-  EXPECT_EQ(f.FieldByName("My,Sd [kNm]").AsString(), "10.00");
-  EXPECT_EQ(f.FieldByName("Vz,Sd [kN]").AsString(), "10.00");
-  EXPECT_EQ(m.N, 0.0);
+  EXPECT_EQ(fila_fuerzas(f), "0.00|10.00|10.00");
   EXPECT_EQ(m.My, 10.0);
-  EXPECT_EQ(m.Vz, 10.0);
-  EXPECT_DOUBLE_EQ(m.SoldaduraFrontal->fvw, 258.5 / 1.25 / 0.8);
-  EXPECT_NE(m.StaticText1->Caption.find(" fu/beta,W/GammaM2 [MPa] = 258.50"), std::string::npos)
-      << m.StaticText1->Caption;
+  EXPECT_EQ(m.ClientDataSet3->RecordCount(), 5);
+
+  for (const char* campo : {"Nsd [kN]", "My,Sd [kNm]", "Vz,Sd [kN]"}) {
+    const prueba_campos::CampoTecleado c =
+        prueba_campos::cualquiera(std::string(campo) + ", fila 1");
+    for (const auto& [texto, mensaje] : prueba_campos::deslices(c)) {
+      SCOPED_TRACE(std::string(campo) + " = \"" + texto + "\"");
+      fuerzas(f, "-5", "-7", "3");
+      m.ToolButton4->Click();  // a good check first: its results are there
+      ASSERT_EQ(m.ClientDataSet3->RecordCount(), 5);
+      f.First();
+      f.Edit();
+      f.FieldByName(campo).SetAsString(texto);
+      f.Post();
+      ui::servicios_registrados().limpia();
+      m.ToolButton4->Click();
+      EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+      EXPECT_TRUE(ui::campo_marcado(*m.DBGrid4));
+      EXPECT_TRUE(m.ClientDataSet3->IsEmpty());
+      EXPECT_EQ(m.StaticText1->Caption, "");
+      EXPECT_EQ(m.N, -5.0);
+      EXPECT_EQ(m.My, -7.0);
+      EXPECT_EQ(m.Vz, 3.0);
+    }
+  }
+  fuerzas(f, "-5", "-7", "3");
+  m.ToolButton4->Click();
+  EXPECT_FALSE(ui::campo_marcado(*m.DBGrid4));
+}
+
+// The lateral check reads the flange ordinates as their edits show them: a text that is no number
+// refuses it by the edit's label; a new ordinate moves the flange seams before the check.
+TEST_F(ComprobacionSoldadas, LaComprobacionLateralLeeLasCotasDeLasAlas) {
+  TFrameUnionesSoldFr& m = *marco;
+  material(*m.ClientDataSetLT5, "360");
+  fuerzas(*m.ClientDataSetLT4, "0", "20", "0");
+  const prueba_campos::CampoTecleado cota = prueba_campos::cualquiera("z,TF [mm]");
+  for (const auto& [texto, mensaje] : prueba_campos::deslices(cota)) {
+    SCOPED_TRACE(texto);
+    m.LabeledEdit1->Text = texto;
+    ui::servicios_registrados().limpia();
+    m.ToolButtonLT4->Click();
+    EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+    EXPECT_TRUE(ui::campo_marcado(*m.LabeledEdit1));
+    EXPECT_TRUE(m.ClientDataSetLT3->IsEmpty());
+  }
+  // -150 for the top flange: its seams are checked there (the largest stress at the top fibre).
+  m.LabeledEdit1->Text = "-150";
+  m.ToolButtonLT4->Click();
+  EXPECT_EQ(m.SoldaduraLateral->zTF, -150.0);
+  EXPECT_EQ(columna(*m.ClientDataSetLT3, "z,crit VM [mm]").front(), "-150.0");
+  EXPECT_FALSE(ui::campo_marcado(*m.LabeledEdit1));
 }
 
 // Zero forces are read as zeros. No seam then has a stressed sample: each shows its own start as

@@ -1,7 +1,8 @@
 // The welded-joint frame driven headlessly: the standard weld blocks (the suite's template file and
 // small blocks of our own), the steel look-up against the suite's steel grades, the situation
-// pages of the lateral seams, the seam editing buttons, the flange-ordinate edits and the grid
-// formats. Lengths in mm, stresses in MPa.
+// pages of the lateral seams, the seam editing buttons, the flange-ordinate edits, the typed cells
+// of the seams (read whole and within range, against a weld's properties worked by hand) and the
+// grid formats. Lengths in mm, stresses in MPa.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,11 @@
 #include "estado_prontuario/estado_golt.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 #include "joints/ventanas/marco_soldadas.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/color.hpp"
 #include "ui/servicios.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -161,8 +164,15 @@ TEST_F(PruebaMarcoSoldadas, LateralTableShowsThePageSituationAndEditsItsSeams) {
   EXPECT_EQ(marco->PageControl3->ActivePageIndex(), 1);
   EXPECT_EQ(t.RecordCount(), 2);
 
-  marco->ToolButton15->Click();  // one more web seam
+  marco->ToolButton15->Click();  // one more web seam, typed in
   ASSERT_EQ(t.RecordCount(), 3);
+  t.Last();
+  t.Edit();
+  for (const auto& [campo, valor] : {std::pair{"xi [mm]", "150"}, {"yi [mm]", "0"},
+                                     {"zi [mm]", "-40"}, {"beta", "90"}, {"L [mm]", "80"},
+                                     {"a [mm]", "4"}})
+    t.FieldByName(campo).SetAsString(valor);
+  t.Post();
   t.First();
   for (const char* nombre : {"1-W", "2-W", "3-W"}) {
     EXPECT_EQ(celda(t, "Cordon"), nombre);
@@ -215,15 +225,117 @@ TEST_F(PruebaMarcoSoldadas, FlangeOrdinateEditsMoveTheirFlangeSeams) {
   EXPECT_DOUBLE_EQ(cota(u'W'), alma);
   EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
 
-  // Not a number: a message, and the seams keep their ordinate.
+  // Not a number while it is typed: the edit is marked, no message yet, the seams keep their
+  // ordinate; the update refuses it by the edit's label.
   marco->LabeledEdit1->escribe("abc");
-  ASSERT_FALSE(ui::servicios_registrados().avisos().empty());
-  EXPECT_EQ(ui::servicios_registrados().avisos().back(), "No es un número: zTF");
-  EXPECT_DOUBLE_EQ(cota(u'S'), -120.0);
-  ui::servicios_registrados().limpia();
-  marco->LabeledEdit3->escribe("");
   EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+  EXPECT_TRUE(ui::campo_marcado(*marco->LabeledEdit1));
+  EXPECT_DOUBLE_EQ(s.zTF, -120.0);
+  EXPECT_DOUBLE_EQ(cota(u'S'), -120.0);
+  marco->LabeledEdit3->escribe("");
   EXPECT_DOUBLE_EQ(cota(u'I'), 130.0);
+  marco->ToolButton8->Click();
+  EXPECT_EQ(ui::servicios_registrados().avisos(),
+            std::vector<std::string>{
+                "El campo \"z,TF [mm]\" no admite \"abc\": admite un número."});
+  EXPECT_DOUBLE_EQ(cota(u'S'), -120.0);
+  marco->LabeledEdit1->escribe("-110");
+  EXPECT_FALSE(ui::campo_marcado(*marco->LabeledEdit1));
+  EXPECT_DOUBLE_EQ(cota(u'S'), -110.0);
+}
+
+// A frontal weld of two seams: a vertical one (z0 -100, alpha 90, L 200, a 5) and a symmetric
+// horizontal pair (z0 -150, e 10, alpha 0, L 100, a 7). By hand: A = 200 x 5 + 2 x 100 x 7 = 2400
+// mm2; zg = (1000 x 0 + 1400 x -150) / 2400 = -87.5 mm; Iz = 5 x 200^3 / 12 + 1000 x 87.5^2
+// + 1400 x 62.5^2 = 16 458 333 mm4 = 1646 cm4. Every typed cell of the grid is read whole and
+// within its range: a slip is refused by its column and row, the weld and its pictures stay, the
+// properties shown are cleared.
+TEST_F(PruebaMarcoSoldadas, CadaCeldaTecleadaDeLosCordonesFrontalesSeLeeEnteraYEnSuRango) {
+  plantilla("[SOLDADURA FRONTAL TIPO]\r\n-100 N 0 90 200 5\r\n-150 S 10 0 100 7\r\nEOCab\r\n");
+  marco->CargaSoldaduraFrontal();
+  marco->ToolButton3->Click();
+  const auto propiedad = [this](const std::string& nombre) {
+    ui::DataSet& p = *marco->ClientDataSet2;
+    for (p.First(); !p.Eof(); p.Next())
+      if (celda(p, "Propiedad") == nombre) return celda(p, "Valor");
+    return std::string("(sin fila)");
+  };
+  EXPECT_EQ(propiedad("A [cm2]"), "24.00");
+  EXPECT_EQ(propiedad("zg [cm]"), "-8.75");
+  EXPECT_EQ(propiedad("Iz [cm4]"), "1646");
+  const double inercia = marco->SoldaduraFrontal->InerciaZ;
+
+  using prueba_campos::CampoTecleado;
+  const CampoTecleado angulo{"", "un número entre -360 y 360", "un número entre -360 y 360",
+                             true, true};
+  const struct {
+    int fila;
+    const char* campo;
+    CampoTecleado tipo;
+  } celdas[] = {{1, "z0 [mm]", prueba_campos::cualquiera("")},
+                {2, "e [mm]", prueba_campos::no_negativo("")},
+                {1, "alpha", angulo},
+                {2, "L [mm]", prueba_campos::positivo("")},
+                {1, "a [mm]", prueba_campos::positivo("")}};
+  ui::DataSet& t = *marco->ClientDataSet1;
+  for (const auto& c : celdas) {
+    CampoTecleado campo = c.tipo;
+    campo.campo = std::string(c.campo) + ", fila " + std::to_string(c.fila);
+    t.SetRecNo(c.fila);
+    const std::string bueno = celda(t, c.campo);
+    for (const auto& [texto, mensaje] : prueba_campos::deslices(campo)) {
+      SCOPED_TRACE(campo.campo + " = \"" + texto + "\"");
+      t.SetRecNo(c.fila);
+      t.Edit();
+      t.FieldByName(c.campo).SetAsString(texto);
+      t.Post();
+      t.First();
+      ui::servicios_registrados().limpia();
+      marco->ToolButton3->Click();
+      EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+      EXPECT_TRUE(ui::campo_marcado(*marco->DBGrid1));
+      EXPECT_EQ(t.RecNo(), c.fila);  // the refused seam is the current row
+      EXPECT_EQ(marco->SoldaduraFrontal->InerciaZ, inercia);
+      EXPECT_TRUE(marco->ClientDataSet2->IsEmpty());
+    }
+    t.SetRecNo(c.fila);
+    t.Edit();
+    t.FieldByName(c.campo).SetAsString(bueno);
+    t.Post();
+  }
+  // A throat of 7 mm instead of 5 in the vertical seam: Iz grows by 2 x 200^3 / 12 = 1 333 333
+  // mm4 plus the shift of zg (A 2800 mm2, zg -75 mm): 7 x 200^3 / 12 + 1400 x 75^2 + 1400 x 75^2
+  // = 4 666 667 + 15 750 000 = 20 416 667 mm4 = 2042 cm4.
+  t.First();
+  t.Edit();
+  t.FieldByName("a [mm]").SetAsString(" 7 ");
+  t.Post();
+  marco->ToolButton3->Click();
+  EXPECT_FALSE(ui::campo_marcado(*marco->DBGrid1));
+  EXPECT_EQ(propiedad("Iz [cm4]"), "2042");
+}
+
+// A lateral seam refused on another situation's page: that page is shown, its grid marked and the
+// seam current, named by its row on that page.
+TEST_F(PruebaMarcoSoldadas, UnCordonLateralRechazadoSeMuestraEnSuPagina) {
+  marco->CargaSoldaduraLateral("[SOLDADURA LATERAL TIPO 4]");
+  ui::DataSet& t = *marco->ClientDataSetLat1;
+  marco->PageControl2->elige(1);  // web: two seams
+  t.Last();
+  t.Edit();
+  t.FieldByName("a [mm]").SetAsString("-7");
+  t.Post();
+  marco->PageControl2->elige(0);
+  ui::servicios_registrados().limpia();
+  marco->ToolButton8->Click();
+  EXPECT_EQ(ui::servicios_registrados().avisos(),
+            std::vector<std::string>{"El campo \"a [mm], fila 2\" no admite \"-7\": admite un "
+                                     "número mayor que 0."});
+  EXPECT_EQ(marco->PageControl2->ActivePageIndex(), 1);
+  EXPECT_EQ(marco->PageControl3->ActivePageIndex(), 1);
+  EXPECT_TRUE(ui::campo_marcado(*marco->LTDBGrid2));
+  EXPECT_EQ(celda(t, "a [mm]"), "-7");
+  EXPECT_EQ(marco->SoldaduraLateral->a[2], 4.0);  // the weld keeps its seam
 }
 
 TEST_F(PruebaMarcoSoldadas, InitialisationFormatsGridsPanelsButtonsAndTabs) {

@@ -1,7 +1,8 @@
 // The joint templates on the suite's own template file: each of the ten joint types loads into the
 // input tables and the joint objects, lays the window out for its type and passes the distance and
 // member checks; a template whose key has the wrong number of items stops with the failure box,
-// except the stiffener's, which is skipped.
+// except the stiffener's, which is skipped; what a template writes can be typed back into its row,
+// and a slip typed into a grid is refused by its row.
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,12 @@
 #include "common/lstcondp.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 #include "joints/ventanas/marco_uniones.hpp"
+#include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/dataset.hpp"
+#include "ui/dbgrid.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -285,4 +290,61 @@ TEST_F(PlantillasUniones, CadaTipoMuestraSusImagenesYNoLasDelAnterior) {
     EXPECT_EQ(i->HelpKeyword, "");
     EXPECT_TRUE(i->Picture.Empty());
   }
+}
+
+// Every value a template writes is one the user may type back into its row (the rules of each row
+// take the shipped joints), and a slip typed into a grid is refused naming the row: the old value
+// stays, the grid is marked, and a good value takes the mark off.
+TEST_F(PlantillasUniones, LoQueEscribeCadaPlantillaSePuedeTeclearYUnDesliceSeRechazaPorSuFila) {
+  joints::TMiDM1& modulo = *joints::MiDM1;
+  for (const char* item : {"FB1", "F00B1", "F01BEstructurametlicapura1", "F00BCParavigasmixtas1",
+                           "F00BC1", "F10B1", "F20B1", "L00B1",
+                           "L00BCFlexinsimpleparavigasmixtas1",
+                           "P00PArticuladasdegrandesprestaciones1"}) {
+    SCOPED_TRACE(item);
+    elige(item);
+    ASSERT_TRUE(modulo.UnionCargada);
+    for (ui::DataSet* t : {modulo.Solicitaciones, modulo.ChapaFrontal, modulo.DistPerfil, modulo.DistTR,
+                           modulo.Refuerzo, modulo.ArmPasiva, modulo.Losa}) {
+      t->CheckBrowseMode();
+      t->SetFiltered(false);
+      for (t->First(); !t->Eof(); t->Next()) {
+        if (t->FieldByName("sValor").IsNull()) continue;
+        const std::string valor = t->FieldByName("sValor").AsString();
+        SCOPED_TRACE(t->Name + " " + t->FieldByName("sDato").AsString() + " = " + valor);
+        t->Edit();
+        EXPECT_NO_THROW(t->FieldByName("sValor").SetAsString(valor));
+        EXPECT_EQ(t->State(), ui::EstadoDataSet::dsBrowse);
+      }
+    }
+  }
+
+  elige("FB1");
+  ui::DBGrid& rejilla = *marco->DBGrid2;  // the end plate: b, h, t, g, mu, af, aw
+  ui::DataSet& chapa = *modulo.ChapaFrontal;
+  int columna = -1;
+  for (int i = 0; i < rejilla.Columns.Count(); ++i)
+    if (rejilla.Columns[i].FieldName == "sValor") columna = i;
+  ASSERT_GE(columna, 0);
+  const double t = modulo.ChapaUnion.t;
+  const prueba_campos::CampoTecleado espesor = prueba_campos::positivo("t [mm]");
+  for (const auto& [texto, mensaje] : prueba_campos::deslices(espesor)) {
+    SCOPED_TRACE(texto);
+    ui::servicios_registrados().limpia();
+    ui::despacha([&] {
+      rejilla.escribe_celda(2, columna, texto);
+      rejilla.confirma();
+    });
+    EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
+    EXPECT_TRUE(ui::campo_marcado(rejilla));
+    chapa.SetRecNo(3);
+    EXPECT_EQ(chapa.FieldByName("sValor").AsString(), "20");
+    EXPECT_EQ(modulo.ChapaUnion.t, t);
+  }
+  ui::despacha([&] {
+    rejilla.escribe_celda(2, columna, "25");
+    rejilla.confirma();
+  });
+  EXPECT_FALSE(ui::campo_marcado(rejilla));
+  EXPECT_EQ(modulo.ChapaUnion.t, 25.0);
 }
