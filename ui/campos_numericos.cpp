@@ -8,6 +8,7 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "ui/controles.hpp"
+#include "ui/dbgrid.hpp"
 
 namespace ui {
 
@@ -259,6 +260,7 @@ void marca_campo(Control& control) {
 }
 
 void desmarca_campo(Control& control) {
+  if (auto* rejilla = dynamic_cast<DBGrid*>(&control)) rejilla->desmarca_celda();
   if (control.Color != kColorCampoRechazado) return;
   auto& previos = colores_previos();
   const auto it = previos.find(&control);
@@ -267,7 +269,11 @@ void desmarca_campo(Control& control) {
   control.Invalidate();
 }
 
-bool campo_marcado(const Control& control) { return control.Color == kColorCampoRechazado; }
+bool campo_marcado(const Control& control) {
+  if (const auto* rejilla = dynamic_cast<const DBGrid*>(&control))
+    if (rejilla->fila_rechazada() >= 0) return true;
+  return control.Color == kColorCampoRechazado;
+}
 
 std::string nombre_campo(std::string_view caption) {
   std::string s = recorta(caption);

@@ -142,7 +142,8 @@ std::string mensaje_rechazo(std::string_view campo, std::string_view texto, std:
 [[noreturn]] void rechaza_celda(StringGrid& rejilla, int col, int fila, std::string_view campo,
                                 const std::string& mensaje);
 
-// The mark of a refused field, set and cleared by the readers; for a control they cannot see.
+// The mark of a refused field, set and cleared by the readers; for a control they cannot see. A data
+// grid's marked cell (ui/dbgrid.hpp, ui/campos_tabla.hpp) counts as its mark, and goes with it.
 void marca_campo(Control& control);
 void desmarca_campo(Control& control);
 bool campo_marcado(const Control& control);

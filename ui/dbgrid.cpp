@@ -215,7 +215,8 @@ std::vector<CeldaDibujo> DBGrid::fila(int f) {
     d.Seleccionada = seleccionada;
     d.Actual = f == actual && i == columna_actual_;
     if (OnDrawColumnCell) OnDrawColumnCell(d);
-    if (f == fila_rechazada_ && i == columna_rechazada_) d.Color = kColorCampoRechazado;
+    if (f == fila_rechazada_ && (i == columna_rechazada_ || columna_rechazada_ < 0))
+      d.Color = kColorCampoRechazado;
     celdas.push_back(std::move(d));
   }
   return celdas;
@@ -257,10 +258,7 @@ bool DBGrid::escribe_celda(int f, int columna, std::string_view texto) {
   const LecturaCampo lectura = interpreta_campo(texto, admite, valor);
   if (lectura != LecturaCampo::Valida) {
     const std::string nombre = nombre_celda(Columns[columna].titulo(), ds->fila_actual_mostrada() + 1);
-    fila_rechazada_ = ds->fila_actual_mostrada();
-    columna_rechazada_ = columna;
-    SetFocus();
-    Refresh();
+    marca_celda(columna);
     throw CampoRechazado(nombre, mensaje_campo(nombre, texto, lectura, admite));
   }
   ds->Edit();
@@ -270,6 +268,19 @@ bool DBGrid::escribe_celda(int f, int columna, std::string_view texto) {
     campo->SetAsFloat(valor);
   desmarca_celda();
   return true;
+}
+
+void DBGrid::marca_celda(int columna) {
+  // The grid takes the focus first: its OnEnter may move the record, which would take a mark off
+  // or put it on another row, so the refused record is made current again before it is marked.
+  ui::DataSet* ds = conjunto();
+  const int registro = ds != nullptr && ds->Active() ? ds->RecNo() : -1;
+  SetFocus();
+  if (registro > 0 && ds->RecNo() != registro) ds->SetRecNo(registro);
+  if (columna >= 0) cambia_columna(columna);
+  fila_rechazada_ = ds != nullptr ? ds->fila_actual_mostrada() : -1;
+  columna_rechazada_ = columna;
+  Refresh();
 }
 
 void DBGrid::desmarca_celda() {

@@ -203,6 +203,12 @@ class DBGrid : public Control {
   // The cell marked by the last refusal (shown row, index in Columns); -1, -1 when none.
   int fila_rechazada() const { return fila_rechazada_; }
   int columna_rechazada() const { return columna_rechazada_; }
+  // Gives the grid the focus and marks the cell of column `columna` (index in Columns; -1 the whole
+  // row) on the current record as refused, that record current again if the grid's OnEnter moved
+  // it; for a reader of the table's text fields too (ui/campos_tabla.hpp). The mark goes as above,
+  // or with desmarca_celda.
+  void marca_celda(int columna);
+  void desmarca_celda();
   // Down key: the next row; on the last row of an editable grid, a new record is appended.
   void baja_fila();
   // Escape: cancels a pending edit or insertion.
@@ -225,7 +231,6 @@ class DBGrid : public Control {
   void cambia_columna(int columna);
   Enlace enlace_{*this};
   std::unique_ptr<ui::DataSource> fuente_propia_;
-  void desmarca_celda();
   int columna_actual_ = 0;
   int version_datos_ = 0;
   int fila_rechazada_ = -1;

@@ -24,7 +24,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "estado_prontuario/estado_golt.hpp"
-#include "joints/ventanas/campos_tabla.hpp"
+#include "ui/campos_tabla.hpp"
 #include "joints/ventanas/marco_soldadas.hpp"
 #include "section/dibujo_soldaduras.hpp"
 #include "section/tensiones_soldadura.hpp"
@@ -63,9 +63,9 @@ Fuerzas lee_fuerzas(ui::DBGrid& rejilla) {
   }
   tabla.First();
   Fuerzas f;
-  f.N = campos_tabla::lee_celda(rejilla, "Nsd [kN]", ui::Admite::cualquiera());
-  f.My = campos_tabla::lee_celda(rejilla, "My,Sd [kNm]", ui::Admite::cualquiera());
-  f.Vz = campos_tabla::lee_celda(rejilla, "Vz,Sd [kN]", ui::Admite::cualquiera());
+  f.N = ui::lee_celda_tabla(rejilla, "Nsd [kN]", ui::Admite::cualquiera());
+  f.My = ui::lee_celda_tabla(rejilla, "My,Sd [kNm]", ui::Admite::cualquiera());
+  f.Vz = ui::lee_celda_tabla(rejilla, "Vz,Sd [kN]", ui::Admite::cualquiera());
   return f;
 }
 

@@ -26,7 +26,7 @@
 #include "common/texto.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "estado_prontuario/tablas_normas.hpp"
-#include "joints/ventanas/campos_tabla.hpp"
+#include "ui/campos_tabla.hpp"
 #include "section/dibujo_soldaduras.hpp"
 #include "section/tensiones_soldadura.hpp"
 #include "section/ventanas/lecturas_soldadura.hpp"
@@ -712,7 +712,7 @@ static void exige_cordones_frontales(TFrameUnionesSoldFr& m) {
   }
   borra_resultados(*m.ClientDataSet2, *m.ClientDataSet3, *m.StaticText1);
   t.GotoBookmark(registro);
-  campos_tabla::lee_celda(*m.DBGrid1, celda.campo, celda.admite);
+  ui::lee_celda_tabla(*m.DBGrid1, celda.campo, celda.admite);
 }
 
 // The same for the lateral seams: the refused seam's situation page is shown, its grid marked.
@@ -736,7 +736,7 @@ static void exige_cordones_laterales(TFrameUnionesSoldFr& m) {
   filtra_situacion(t, pagina);
   t.GotoBookmark(registro);
   ui::DBGrid* rejillas[] = {m.LTDBGrid1, m.LTDBGrid2, m.LTDBGrid3};
-  campos_tabla::lee_celda(*rejillas[pagina], celda.campo, celda.admite);
+  ui::lee_celda_tabla(*rejillas[pagina], celda.campo, celda.admite);
 }
 
 void TFrameUnionesSoldFr::ToolButton3Click() {

@@ -6,6 +6,7 @@
 
 #include "common/errores.hpp"
 #include "ui/campos_numericos.hpp"
+#include "ui/campos_tabla.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/form.hpp"
 
@@ -237,6 +238,31 @@ TEST(DBGrid, CeldaNumericaRechazaComoUnCampoTecleadoNombrandoSuColumna) {
   EXPECT_NE(escribe(2, "abc"), "aceptado");
   g.selecciona(0, 2);
   EXPECT_EQ(g.fila_rechazada(), -1);
+}
+
+// A number kept in a text field of the table ("Global" here) is read from the current record as a
+// typed field: named by its column and shown row, its cell marked on that record even when the
+// grid's OnEnter moves the record as it takes the focus.
+TEST(DBGrid, UnNumeroDeUnCampoDeTextoSeLeeComoUnCampoTecleado) {
+  FormCargas f;
+  auto& g = *f.Rejilla;
+  f.carga(1, "P", 2.5, "0.5");
+  f.carga(2, "q", 1, "-7");
+  g.OnEnter = [&f] { f.Cargas->First(); };
+  f.Cargas->Last();
+  try {
+    ui::lee_celda_tabla(g, "Global", ui::Admite::positivo());
+    ADD_FAILURE() << "a negative value was read";
+  } catch (const ui::CampoRechazado& e) {
+    EXPECT_STREQ(e.what(), "El campo \"Global, fila 2\" no admite \"-7\": admite un número mayor que 0.");
+  }
+  EXPECT_EQ(f.Cargas->RecNo(), 2);
+  EXPECT_EQ(g.fila_rechazada(), 1);
+  EXPECT_EQ(g.fila(1)[3].Color, ui::kColorCampoRechazado);
+  EXPECT_TRUE(ui::campo_marcado(g));
+  f.Cargas->First();
+  EXPECT_EQ(ui::lee_celda_tabla_nombrada(g, "Global", "ancho", ui::Admite::positivo()), 0.5);
+  EXPECT_FALSE(ui::campo_marcado(g));
 }
 
 TEST(DBGrid, BajarDeLaUltimaFilaAnadeUnRegistro) {

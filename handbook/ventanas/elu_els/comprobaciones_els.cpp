@@ -30,7 +30,7 @@
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/herramientas_seccion.hpp"
-#include "joints/ventanas/campos_tabla.hpp"
+#include "ui/campos_tabla.hpp"
 #include "section/chapas.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/limites_clase.hpp"
@@ -97,7 +97,7 @@ std::optional<double> fuerza_tecleada(ui::DBGrid& rejilla, const char* campo) {
   t.CheckBrowseMode();
   t.First();
   if (t.Eof() || t.FieldByName(campo).IsNull()) return std::nullopt;
-  return campos_tabla::lee_celda(rejilla, campo, ui::Admite::cualquiera());
+  return ui::lee_celda_tabla(rejilla, campo, ui::Admite::cualquiera());
 }
 
 // A null cell of the first record takes `valor`, posted.

@@ -25,7 +25,7 @@
 #include "handbook/ventanas/mensajes_golt.hpp"
 #include "handbook/ventanas/modulo_datos1.hpp"
 #include "handbook/ventanas/secciones/tabla_chapas.hpp"
-#include "joints/ventanas/campos_tabla.hpp"
+#include "ui/campos_tabla.hpp"
 #include "report/html_tablas.hpp"
 #include "report/ventanas/arbol_memoria.hpp"
 #include "section/dibujo_seccion.hpp"
@@ -172,9 +172,9 @@ void TFrame3::ToolButton1Click() {
     r.Append();
     r.Post();
   }
-  const double a = campos_tabla::lee_celda(*DBGrid2, "a [m]", ui::Admite::positivo());
-  const double m_ed = campos_tabla::lee_celda(*DBGrid2, "MEd [kNm]", ui::Admite::cualquiera());
-  const double n_ed = campos_tabla::lee_celda(*DBGrid2, "NEd [kN]", ui::Admite::cualquiera());
+  const double a = ui::lee_celda_tabla(*DBGrid2, "a [m]", ui::Admite::positivo());
+  const double m_ed = ui::lee_celda_tabla(*DBGrid2, "MEd [kNm]", ui::Admite::cualquiera());
+  const double n_ed = ui::lee_celda_tabla(*DBGrid2, "NEd [kN]", ui::Admite::cualquiera());
 
   lee_limites_deformacion(CarpetaPrograma, CodigoEAE != 0);
   const double z_g = s.CalculaZg(0.0, 0.0, 0.0);

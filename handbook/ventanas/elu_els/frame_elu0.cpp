@@ -21,7 +21,7 @@
 #include "handbook/ventanas/mensajes_golt.hpp"
 #include "handbook/ventanas/modulo_datos1.hpp"
 #include "handbook/ventanas/secciones/tabla_chapas.hpp"
-#include "joints/ventanas/campos_tabla.hpp"
+#include "ui/campos_tabla.hpp"
 #include "report/html_tablas.hpp"
 #include "report/ventanas/arbol_memoria.hpp"
 #include "section/abolladura.hpp"
@@ -97,7 +97,7 @@ bool va_a_fila(ui::DataSet& datos, int fila) {
 double longitud_fila(ui::DBGrid& rejilla, int fila, double defecto) {
   ui::DataSet& datos = *rejilla.conjunto();
   if (!va_a_fila(datos, fila)) return defecto;
-  return campos_tabla::lee_celda_nombrada(rejilla, "Valor",
+  return ui::lee_celda_tabla_nombrada(rejilla, "Valor",
                                           recorta(datos.FieldByName("Descrip").AsString()),
                                           ui::Admite::positivo());
 }
@@ -112,8 +112,8 @@ double curva_fila(ui::DBGrid& rejilla, int fila) {
   for (const char* c : {"a0", "a", "b", "c", "d"})
     if (curva == c) return factor_imperfeccion(curva);
   const std::string nombre = recorta(datos.FieldByName("Descrip").AsString());
-  campos_tabla::rechaza_celda(
-      rejilla, nombre, ui::mensaje_rechazo(nombre, texto, "admite una curva: a0, a, b, c o d"));
+  ui::rechaza_celda_tabla(rejilla, "Valor", nombre,
+                          ui::mensaje_rechazo(nombre, texto, "admite una curva: a0, a, b, c o d"));
 }
 
 // Whether the panel length of row 1 reads as a length (a redraw that nobody asked for passes

@@ -20,7 +20,7 @@
 #include "handbook/ventanas/modulo_datos1.hpp"
 #include "handbook/ventanas/secciones/tabla_chapas.hpp"
 #include "handbook/ventanas/textos_idioma.hpp"
-#include "joints/ventanas/campos_tabla.hpp"
+#include "ui/campos_tabla.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/dibujo_soldaduras.hpp"
 #include "section/materiales.hpp"
@@ -494,9 +494,9 @@ void TFrameELU_2::ToolButton3Click() {
   };
   std::vector<Punto> puntos;
   for (d.First(); !d.Eof(); d.Next()) {
-    const double N = campos_tabla::lee_celda(*DBGridIntNM2, "NSd [kN]", ui::Admite::cualquiera());
+    const double N = ui::lee_celda_tabla(*DBGridIntNM2, "NSd [kN]", ui::Admite::cualquiera());
     const double My =
-        campos_tabla::lee_celda(*DBGridIntNM2, "My,Sd [kNm]", ui::Admite::cualquiera());
+        ui::lee_celda_tabla(*DBGridIntNM2, "My,Sd [kNm]", ui::Admite::cualquiera());
     puntos.push_back({d.GetBookmark(), N, My});
   }
   ChartNM1->Series(2)->Clear();

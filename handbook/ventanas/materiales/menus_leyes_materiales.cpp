@@ -20,7 +20,7 @@
 #include "handbook/ventanas/materiales/dialogo_aceros.hpp"
 #include "handbook/ventanas/materiales/leyes_materiales.hpp"
 #include "handbook/ventanas/materiales/resistencia_material.hpp"
-#include "joints/ventanas/campos_tabla.hpp"
+#include "ui/campos_tabla.hpp"
 #include "section/ventanas/listas_seccion.hpp"
 #include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
@@ -215,7 +215,7 @@ void TGOLTF1::Gen4Click() {
   puntos.CheckBrowseMode();
   for (puntos.First(); !puntos.Eof(); puntos.Next())
     for (const char* campo : {"sigma_MPa", "eps_pormil"})
-      campos_tabla::lee_celda(*DBGrid3EcConst, campo, ui::Admite::cualquiera());
+      ui::lee_celda_tabla(*DBGrid3EcConst, campo, ui::Admite::cualquiera());
   puntos.First();
   if (crea_ley_generica(kLeyAuxiliar, *ClientDataSet3EcConst))
     muestra_ley_material(kLeyAuxiliar, *ClientDataSet3EcConst, *DBGrid3EcConst, *Chart2);

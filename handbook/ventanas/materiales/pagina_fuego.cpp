@@ -7,7 +7,7 @@
 // module's tables and its charts. Temperatures in °C, times in minutes on the page.
 //
 // The values the user types (the load factors, Qk/Gk, psi,2 and FSd/FRd of the utilisation record,
-// the materials of a protection case) are read as typed numbers (joints/ventanas/campos_tabla.hpp)
+// the materials of a protection case) are read as typed numbers (ui/campos_tabla.hpp)
 // before anything is written: a cell that is no number within its range is refused by name.
 
 #include <initializer_list>
@@ -20,7 +20,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
-#include "joints/ventanas/campos_tabla.hpp"
+#include "ui/campos_tabla.hpp"
 #include "ui/campos_numericos.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
 #include "estado_prontuario/estado_golt.hpp"
@@ -53,7 +53,7 @@ std::string fijo(double x, int decimales) { return formatea_fijo(x, decimales); 
 // A number typed in field `campo` of the current record of the table `rejilla` shows (ui/
 // campos_numericos.hpp), refused naming the cell.
 double lee_celda_fuego(ui::DBGrid& rejilla, const char* campo, const ui::Admite& admite) {
-  return campos_tabla::lee_celda(rejilla, campo, admite);
+  return ui::lee_celda_tabla(rejilla, campo, admite);
 }
 
 // Writes the texts into the fields of the current record of `t`, in one edit.

@@ -28,7 +28,7 @@
 #include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
 #include "handbook/ventanas/porticos/archivo_portico.hpp"
 #include "handbook/ventanas/porticos/plantillas_portico.hpp"
-#include "joints/ventanas/campos_tabla.hpp"
+#include "ui/campos_tabla.hpp"
 #include "ui/campos_numericos.hpp"
 
 namespace app {
@@ -447,11 +447,11 @@ void TGOLTF1::ExigeApoyosTabla() {
     for (const char* campo : {"KX [kN/m]", "KZ [kN/m]", "KR [kNm/rad]"}) {
       const std::string texto = t.FieldByName(campo).AsString();
       if (RigidezApoyoValida(texto)) continue;
-      const std::string nombre = campos_tabla::nombre_celda(g, campo);
-      campos_tabla::rechaza_celda(g, nombre,
-                                  ui::mensaje_rechazo(nombre, texto, AdmiteRigidezApoyo()));
+      const std::string nombre = ui::nombre_celda_tabla(g, campo);
+      ui::rechaza_celda_tabla(g, campo, nombre,
+                              ui::mensaje_rechazo(nombre, texto, AdmiteRigidezApoyo()));
     }
-  ui::desmarca_campo(g);
+  g.desmarca_celda();
   t.GotoBookmark(actual);
 }
 
@@ -467,7 +467,7 @@ void TGOLTF1::ExigeCargasTabla() {
   const ui::Marca actual = t.GetBookmark();
   // A cell the load update would otherwise default is not looked at here.
   const auto lee = [&](const char* campo, const ui::Admite& admite) {
-    if (!t.FieldByName(campo).IsNull()) campos_tabla::lee_celda(g, campo, admite);
+    if (!t.FieldByName(campo).IsNull()) ui::lee_celda_tabla(g, campo, admite);
   };
   for (t.First(); !t.Eof(); t.Next()) {
     const std::string tipo_celda = t.FieldByName("Tipo Carga").AsString();
@@ -489,7 +489,7 @@ void TGOLTF1::ExigeCargasTabla() {
     lee("Angulo", ui::Admite::entre(-360.0, 360.0));
     if (repartida) lee("L [m]", ui::Admite::no_negativo());
   }
-  ui::desmarca_campo(g);
+  g.desmarca_celda();
   t.GotoBookmark(actual);
 }
 

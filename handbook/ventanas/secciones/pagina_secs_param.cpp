@@ -24,7 +24,7 @@
 #include "handbook/ventanas/secciones/eif.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
 #include "handbook/ventanas/secciones/secciones_golt.hpp"
-#include "joints/ventanas/campos_tabla.hpp"
+#include "ui/campos_tabla.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
 #include "section/ventanas/listas_seccion.hpp"
@@ -257,11 +257,11 @@ void TGOLTF1::ConstruyeSeccionParametrica(int tipo) {
     const std::string te = t.FieldByName(CAMPO_E_CHAPA).AsString();
     // The plate's width and thickness typed whole and above 0, its offset of either sign where
     // the grid shows it (ui/campos_numericos.hpp), refused by cell.
-    b.push_back(campos_tabla::lee_celda(*SecsParamDBGrid1, CAMPO_B_CHAPA, ui::Admite::positivo()) /
+    b.push_back(ui::lee_celda_tabla(*SecsParamDBGrid1, CAMPO_B_CHAPA, ui::Admite::positivo()) /
                 1000.0);
-    e.push_back(campos_tabla::lee_celda(*SecsParamDBGrid1, CAMPO_E_CHAPA, ui::Admite::positivo()) /
+    e.push_back(ui::lee_celda_tabla(*SecsParamDBGrid1, CAMPO_E_CHAPA, ui::Admite::positivo()) /
                 1000.0);
-    dx.push_back((tipo == 2 ? campos_tabla::lee_celda(*SecsParamDBGrid1, CAMPO_DX_CHAPA,
+    dx.push_back((tipo == 2 ? ui::lee_celda_tabla(*SecsParamDBGrid1, CAMPO_DX_CHAPA,
                                                       ui::Admite::cualquiera())
                             : valor_chapa(t.FieldByName(CAMPO_DX_CHAPA).AsString(), DX_DEFECTO)) /
                  1000.0);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "handbook/ventanas/golt_f1.hpp"
-#include "joints/ventanas/campos_tabla.hpp"
+#include "ui/campos_tabla.hpp"
 #include "ui/campos_numericos.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
@@ -29,7 +29,7 @@ void exige_parte_tecleada(TGOLTF1& v, int forma) {
     int fila = 0;
     for (d.First(); !d.Eof() && fila < filas; d.Next(), ++fila)
       for (const auto& [campo, admite] : campos)
-        campos_tabla::lee_celda(g, d.Fields[campo].FieldName(), admite);
+        ui::lee_celda_tabla(g, d.Fields[campo].FieldName(), admite);
   };
   const int todas = d.RecordCount();
   switch (forma) {
@@ -56,7 +56,7 @@ void exige_parte_tecleada(TGOLTF1& v, int forma) {
           {"c2 [mm]", ui::Admite::no_negativo()},  {"eInt1 [mm]", ui::Admite::no_negativo()},
           {"y0 [m]", ui::Admite::cualquiera()},    {"z0 [m]", ui::Admite::cualquiera()},
           {"alpha [º]", ui::Admite::entre(-360.0, 360.0)}};
-      for (const auto& [campo, admite] : chapa) campos_tabla::lee_celda(g, campo, admite);
+      for (const auto& [campo, admite] : chapa) ui::lee_celda_tabla(g, campo, admite);
       break;
     }
     default:

@@ -1,7 +1,7 @@
 #pragma once
 // The numbers typed for a part of the generic section editor, read before the part is stored: each
 // the whole text of its edit or cell within its range (ui/campos_numericos.hpp), a refused one
-// named by its label or by its cell's column and row (joints/ventanas/campos_tabla.hpp), the
+// named by its label or by its cell's column and row (ui/campos_tabla.hpp), the
 // control marked, the request ended. By the part's form (the items of the editor's RadioGroup1):
 //   0 trapezoids: Z0 either sign; b1, b2 0 or more and h above 0 (m) of every row;
 //   1 outline points: y, z either sign (m) of every row;
