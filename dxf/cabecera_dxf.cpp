@@ -72,16 +72,27 @@ constexpr int kCamposCapasCabecera[8][4] = {
 // The first field of each text style; its nine values follow one after another.
 constexpr int kEstilos[4] = {188, 381, 390, 399};
 
+// Writes the groups into a file or, without one, records the code of each settings field it
+// would write: the layout below is the one source of both.
 class Escritor {
  public:
-  explicit Escritor(TArchivoTexto& f) : f_(f) {}
+  explicit Escritor(TArchivoTexto& f) : f_(&f) {}
+  explicit Escritor(std::map<std::string, int>& codigos) : codigos_(&codigos) {}
   void grupo(const std::string& codigo, const std::string& valor) {
-    escribe_grupo_dxf(f_, codigo, valor);
+    if (f_ != nullptr) escribe_grupo_dxf(*f_, codigo, valor);
   }
   void campo(const std::string& codigo, const std::string& nombre_campo) {
-    grupo(codigo, AjustesDXF.Texto(nombre_campo));
+    if (codigos_ != nullptr)
+      (*codigos_)[nombre_campo] = std::stoi(codigo);
+    else
+      grupo(codigo, AjustesDXF.Texto(nombre_campo));
   }
   void campo(const std::string& codigo, int n) { campo(codigo, edit_cabecera(n)); }
+  // The number of dash items of a line type written after its "73" field: what the field holds
+  // (any other text than an integer ends the request with ErrorConversion); every item recorded.
+  int trazos(int n) const {
+    return codigos_ != nullptr ? 8 : convierte_entero_sistema(AjustesDXF.Texto(edit_cabecera(n)));
+  }
   // The codes in order, each with the next field from Edit`primero` on.
   void campos(std::initializer_list<const char*> codigos, int primero) {
     for (const char* c : codigos) campo(c, primero++);
@@ -94,7 +105,8 @@ class Escritor {
   void cierra_tabla() { grupo("0", "ENDTAB"); }
 
  private:
-  TArchivoTexto& f_;
+  TArchivoTexto* f_ = nullptr;
+  std::map<std::string, int>* codigos_ = nullptr;
 };
 
 // DXF layer names are compared without regard to case (ASCII letters).
@@ -114,8 +126,7 @@ std::string sin_blancos_capa(const std::string& t) {
   return t.substr(i, t.find_last_not_of(" \t\r") - i + 1);
 }
 
-void escribe_secciones(TArchivoTexto& f, const std::vector<std::string>& capas_usadas) {
-  Escritor e(f);
+void escribe_secciones(Escritor& e, const std::vector<std::string>& capas_usadas) {
   e.grupo("0", "SECTION");
   e.grupo("2", "HEADER");
   static const char* const kPunto[] = {"10", "20", "30"};
@@ -147,7 +158,7 @@ void escribe_secciones(TArchivoTexto& f, const std::vector<std::string>& capas_u
     e.grupo("0", "LTYPE");
     e.campos({"2", "70", "3", "72"}, t.primero);
     e.campo("73", t.primero + 4);
-    const int n = convierte_entero_sistema(AjustesDXF.Texto(edit_cabecera(t.primero + 4)));
+    const int n = e.trazos(t.primero + 4);
     e.campo("40", t.primero + 5);
     for (int k = 1; k <= 8 && k <= n; ++k) e.campo("49", t.trazos[k - 1]);
   }
@@ -216,13 +227,25 @@ void escribe_cabecera_dxf(TArchivoTexto& f, const std::string& archivo,
                           const std::vector<std::string>& capas_usadas) {
   crea_archivo_dxf(f, archivo);
   try {
-    escribe_secciones(f, capas_usadas);
+    Escritor e(f);
+    escribe_secciones(e, capas_usadas);
   } catch (...) {
     // What was written stays in the file; the name stays bound.
     if (f.abierto()) f.cierra();
     throw;
   }
   f.cierra();
+}
+
+int codigo_grupo_ajuste_dxf(const std::string& campo) {
+  static const std::map<std::string, int> codigos = [] {
+    std::map<std::string, int> m;
+    Escritor e(m);
+    escribe_secciones(e, {});
+    return m;
+  }();
+  const auto it = codigos.find(campo);
+  return it == codigos.end() ? -1 : it->second;
 }
 
 void completa_archivo_dxf(TArchivoTexto& f, TArchivoTexto& entidades,

@@ -31,6 +31,13 @@
 void escribe_cabecera_dxf(TArchivoTexto& f, const std::string& archivo,
                           const std::vector<std::string>& capas_usadas = {});
 
+// The group code escribe_cabecera_dxf writes the settings field `campo` ("Edit20") under: 1 for
+// $ACADVER, 40 for $LTSCALE, 10, 20 and 30 for the X, Y and Z of a point, 62 for a layer's colour,
+// 49 for each dash length of a line type (written only up to the count of its "73" field); -1 for
+// a field the header does not write (the UCS page, the drawing parameters, the lists, the labels).
+// Each field is written under one code.
+int codigo_grupo_ajuste_dxf(const std::string& campo);
+
 // The layers named by the entity file `archivo_entidades` (the value after each "8" code), in the
 // order of their first use, one spelling each (the first seen); none when it cannot be read.
 std::vector<std::string> capas_entidades_dxf(const std::string& archivo_entidades);

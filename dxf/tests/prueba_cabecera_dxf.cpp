@@ -298,6 +298,38 @@ TEST_F(CabeceraDXF, CadaLineaDeCodigoYCadaCampoEnSuSitio) {
                                             "Edit360", "49", "Edit167", "0"}));
 }
 
+// The code each settings field is said to go out under is the code line before its value in a
+// written header (every field set to its own name, every dash item written); a field the header
+// does not write has none.
+TEST_F(CabeceraDXF, CadaCampoDiceElCodigoConElQueSeEscribe) {
+  rellena_ajustes(false, {"8", "8", "8", "8"});
+  TArchivoTexto f;
+  escribe_cabecera_dxf(f, "codigos.dxf");
+  const Lineas l = lineas_host(host("codigos.dxf"));
+  std::map<std::string, int> escritos;
+  for (std::size_t i = 1; i < l.size(); i += 2) {
+    const std::string& valor = l[i];
+    if (valor.rfind("Edit", 0) != 0) continue;
+    SCOPED_TRACE(valor);
+    EXPECT_EQ(escritos.count(valor), 0u) << "escrito dos veces";
+    escritos[valor] = std::stoi(l[i - 1]);
+    EXPECT_EQ(codigo_grupo_ajuste_dxf(valor), escritos[valor]);
+  }
+  for (const char* c : kCampos73) EXPECT_EQ(codigo_grupo_ajuste_dxf(c), 73) << c;
+  // 159 header values but $ACADVER's own field, and the tables.
+  EXPECT_EQ(escritos.size() + 4, 159u + 36 + 4 * 14 + 8 * 4 + 4 * 9 + 17 + 2 + 41);
+  EXPECT_EQ(escritos.at("Edit20"), 40);   // $LTSCALE
+  EXPECT_EQ(escritos.at("Edit183"), 62);  // the colour of "Layer 0"
+  EXPECT_EQ(escritos.at("Edit178"), 49);  // the last dash of line type 4
+  for (const BloqueHad& b : bloques_had())
+    for (const std::string& c : b.campos)
+      if (escritos.count(c) == 0 && std::find(std::begin(kCampos73), std::end(kCampos73), c) ==
+                                        std::end(kCampos73))
+        EXPECT_EQ(codigo_grupo_ajuste_dxf(c), -1) << c;
+  EXPECT_EQ(codigo_grupo_ajuste_dxf("Edit256"), -1);  // the UCS page
+  EXPECT_EQ(codigo_grupo_ajuste_dxf("Edit414"), -1);  // a drawing parameter
+}
+
 TEST_F(CabeceraDXF, ConLosCamposVaciosSoloQuedanCodigosYNombres) {
   rellena_ajustes(true, {"0", "0", "0", "0"});
   TArchivoTexto f;

@@ -2,22 +2,30 @@
 
 #include "drawings/shell/ventanas/numeros_ajustes_dxf.hpp"
 
+#include <cstdint>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "dxf/ajustes_dxf.hpp"
+#include "dxf/cabecera_dxf.hpp"
 
 namespace {
 
-// What a numeric setting is, as the drawing code uses it.
+// What a numeric setting is, as the drawing code uses it or the DXF files hold it.
 enum class Clase {
-  Tamano,     // a text height, a table width or row height, a spacing: > 0
+  Tamano,     // a text height, a table width or row height, a spacing, a scale: > 0
   Longitud,   // an offset, overshoot, gap, tick or radius: >= 0
   Color,      // a DXF colour number, whole from 0 to 256
   ColorReal,  // a colour the label drawer rounds: a real from 0 to 256
   Trazos,     // the dash count of a line type, whole from 0 to 8
+  ColorCapa,  // a layer's colour, whole from -255 to 255 (negative: the layer is off)
+  Real,       // a DXF real: a coordinate, an angle, a signed length
+  Entero16,   // a DXF 16-bit integer: a flag, a mode, a count
+  Entero32,   // a DXF 32-bit integer
 };
 
 struct Definicion {
@@ -74,14 +82,52 @@ const std::map<int, Definicion>& definiciones() {
       {485, {C::Longitud, ""}}, {486, {C::Longitud, ""}}, {487, {C::ColorReal, ""}},
       // SPRACHE: the wall height without starter bars, m.
       {494, {C::Longitud, ""}},
-      // LINETYPE_1 … LINETYPE_4: the number of dash length items.
+      // LINETYPE_1 … LINETYPE_4: the number of dash length items, then the total pattern length.
       {174, {C::Trazos, ""}}, {341, {C::Trazos, ""}}, {349, {C::Trazos, ""}},
-      {357, {C::Trazos, ""}}};
+      {357, {C::Trazos, ""}},
+      {175, {C::Longitud, ""}}, {342, {C::Longitud, ""}}, {350, {C::Longitud, ""}},
+      {358, {C::Longitud, ""}},
+      // The DXF header and tables, where the group code alone says too little. HEADER: $LTSCALE,
+      // $TEXTSIZE, $DIMTXT > 0; $TRACEWID, $DIMSCALE (0: computed), $DIMASZ, $PLINEWID >= 0;
+      // $DIMCLRD, $DIMCLRE, $DIMCLRT colours (written under 70).
+      {20, {C::Tamano, ""}}, {23, {C::Tamano, ""}}, {38, {C::Tamano, ""}},
+      {24, {C::Longitud, ""}}, {29, {C::Longitud, ""}}, {30, {C::Longitud, ""}},
+      {96, {C::Longitud, ""}},
+      {67, {C::Color, ""}}, {68, {C::Color, ""}}, {69, {C::Color, ""}},
+      // VPORT: view height, aspect ratio, lens length; VIEW: height, width, lens length.
+      {222, {C::Tamano, ""}}, {223, {C::Tamano, ""}}, {224, {C::Tamano, ""}},
+      {202, {C::Tamano, ""}}, {239, {C::Tamano, ""}}, {248, {C::Tamano, ""}},
+      // LAYER_1 … LAYER_8: the colour.
+      {183, {C::ColorCapa, ""}}, {363, {C::ColorCapa, ""}}, {370, {C::ColorCapa, ""}},
+      {377, {C::ColorCapa, ""}}, {367, {C::ColorCapa, ""}}, {379, {C::ColorCapa, ""}},
+      {343, {C::ColorCapa, ""}}, {408, {C::ColorCapa, ""}},
+      // STYLE_1 … STYLE_4: fixed text height (0: not fixed), width factor, last height used.
+      {190, {C::Longitud, ""}}, {383, {C::Longitud, ""}}, {392, {C::Longitud, ""}},
+      {401, {C::Longitud, ""}},
+      {191, {C::Tamano, ""}}, {384, {C::Tamano, ""}}, {393, {C::Tamano, ""}},
+      {402, {C::Tamano, ""}},
+      {194, {C::Tamano, ""}}, {387, {C::Tamano, ""}}, {396, {C::Tamano, ""}},
+      {405, {C::Tamano, ""}},
+      // DIMSTYLE: dimscale, dimasz >= 0; dimtxt > 0; dimclrd, dimclre, dimclrt colours.
+      {282, {C::Longitud, ""}}, {283, {C::Longitud, ""}}, {291, {C::Tamano, ""}},
+      {313, {C::Color, ""}}, {314, {C::Color, ""}}, {315, {C::Color, ""}}};
   return d;
+}
+
+// What a value written under DXF group `codigo` is: reals 10 to 59 and 140 to 149, the colour
+// 62, 16-bit integers 60 to 79 and 170 to 179, 32-bit integers 90 to 99. Any other code (names,
+// texts, handles) holds a text: none.
+std::optional<Clase> clase_de_codigo(int codigo) {
+  if (codigo == 62) return Clase::Color;
+  if ((codigo >= 10 && codigo <= 59) || (codigo >= 140 && codigo <= 149)) return Clase::Real;
+  if ((codigo >= 60 && codigo <= 79) || (codigo >= 170 && codigo <= 179)) return Clase::Entero16;
+  if (codigo >= 90 && codigo <= 99) return Clase::Entero32;
+  return std::nullopt;
 }
 
 constexpr int kMaxColorDXF = 256;
 constexpr int kMaxTrazos = 8;
+constexpr int kMaxColorCapa = 255;
 
 ui::Admite admite_de(Clase c) {
   switch (c) {
@@ -95,6 +141,16 @@ ui::Admite admite_de(Clase c) {
       return ui::Admite::entre(0, kMaxColorDXF);
     case Clase::Trazos:
       return ui::Admite::entero_entre(0, kMaxTrazos);
+    case Clase::ColorCapa:
+      return ui::Admite::entero_entre(-kMaxColorCapa, kMaxColorCapa);
+    case Clase::Real:
+      return ui::Admite::cualquiera();
+    case Clase::Entero16:
+      return ui::Admite::entero_entre(std::numeric_limits<std::int16_t>::min(),
+                                      std::numeric_limits<std::int16_t>::max());
+    case Clase::Entero32:
+      return ui::Admite::entero_entre(std::numeric_limits<int>::min(),
+                                      std::numeric_limits<int>::max());
   }
   return ui::Admite::cualquiera();
 }
@@ -124,18 +180,32 @@ bool columna_ambigua(const PaginaAjustesDXF& pagina, std::size_t col) {
   return false;
 }
 
+// Which of the values of a row a field is, when the row has more than one: X, Y or Z of a point
+// (by its group code), else its place from 1.
+std::string valor_de_fila(int codigo, std::size_t lugar) {
+  if (codigo >= 10 && codigo <= 39) return std::string(1, "XYZ"[codigo / 10 - 1]);
+  return std::to_string(lugar + 1);
+}
+
 std::vector<NumeroAjusteDXF> construye() {
   std::vector<NumeroAjusteDXF> v;
   for (const PaginaAjustesDXF& pagina : paginas_ajustes_dxf()) {
     for (std::size_t col = 0; col < pagina.columnas.size(); ++col) {
       const bool con_columna = columna_ambigua(pagina, col);
       for (const FilaAjustesDXF& fila : pagina.columnas[col]) {
-        for (const std::string& campo : fila.campos) {
+        for (std::size_t i = 0; i < fila.campos.size(); ++i) {
+          const std::string& campo = fila.campos[i];
+          const int codigo = numero_edit(campo) > 0 ? codigo_grupo_ajuste_dxf(campo) : -1;
           const auto d = definiciones().find(numero_edit(campo));
-          if (d == definiciones().end()) continue;
-          NumeroAjusteDXF n{campo, admite_de(d->second.clase),
-                            fila.rotulo.empty() ? d->second.rotulo : fila.rotulo, ""};
-          n.nombre = n.rotulo + ", página " + pagina.titulo;
+          std::optional<Clase> clase = clase_de_codigo(codigo);
+          if (d != definiciones().end()) clase = d->second.clase;
+          if (!clase) continue;
+          const std::string rotulo =
+              fila.rotulo.empty() && d != definiciones().end() ? d->second.rotulo : fila.rotulo;
+          NumeroAjusteDXF n{campo, admite_de(*clase), rotulo, "", codigo};
+          n.nombre = n.rotulo;
+          if (fila.campos.size() > 1) n.nombre += " (" + valor_de_fila(codigo, i) + ")";
+          n.nombre += ", página " + pagina.titulo;
           if (con_columna) n.nombre += ", columna " + std::to_string(col + 1);
           v.push_back(std::move(n));
         }
@@ -170,13 +240,20 @@ const NumeroAjusteDXF* numero_ajuste_dxf(const std::string& campo) {
 
 std::string texto_ajuste_numerico(const NumeroAjusteDXF& n, const std::string& texto,
                                   double valor) {
+  const std::string_view limpio = sin_espacios(texto);
   if (n.admite.entero) {
     const int entero = static_cast<int>(valor);
     int leido = 0;
-    if (convierte_entero(sin_espacios(texto), leido) && leido == entero) return texto;
+    if (convierte_entero(limpio, leido) && leido == entero)
+      return n.codigo >= 0 ? std::string(limpio) : texto;
     return entero_a_texto(entero);
   }
   double leido = 0.0;
+  if (n.codigo >= 0) {
+    // A DXF value line: the point as separator whatever the system's, no blanks around.
+    if (convierte_real(limpio, leido) && leido == valor) return std::string(limpio);
+    return formatea_general(valor);
+  }
   if (intenta_real_sistema(texto, leido) && leido == valor) return texto;
   return formatea_general_sistema(valor);
 }

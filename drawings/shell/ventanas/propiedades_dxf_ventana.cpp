@@ -375,12 +375,12 @@ void Tform_dxf_properties::cambia_campo(const std::string& nombre) {
 }
 
 void Tform_dxf_properties::cambia_campo_capa(const std::string& nombre) {
-  // Typed or set by a load, the text reaches the store (which sets its label too) and the label
-  // on the page: the entity writers take the layer names from there at once.
-  ui::Edit* e = CampoEdit(nombre);
-  if (e == nullptr) return;
-  if (!mostrando_) AjustesDXF.FijaTexto(nombre, e->Text);
-  if (ui::Label* l = Etiqueta(etiqueta_de_campo(nombre))) l->Caption = e->Text;
+  // Typed, the text reaches the store as every field's does (a colour only when it reads well),
+  // which sets its label too; the label on the page shows what the store holds, so the entity
+  // writers take the layer names from there at once. Set by a load, the field shows the store.
+  if (CampoEdit(nombre) == nullptr) return;
+  cambia_campo(nombre);
+  if (ui::Label* l = Etiqueta(etiqueta_de_campo(nombre))) l->Caption = AjustesDXF.Texto(nombre);
 }
 
 void Tform_dxf_properties::acepta_campos() {

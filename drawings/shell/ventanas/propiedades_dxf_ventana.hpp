@@ -9,13 +9,15 @@
 // at first, then shown read-only or editable. After a save the saved text covers the pages in
 // RichEdit1 until "SALIR".
 //
-// The settings the drawing code reads as numbers (numeros_ajustes_dxf.hpp) are checked as typed:
-// a text that is not one number within the field's range is marked and does not reach the store,
-// which keeps the value last taken. Leaving the pages ("ATRAS", "Salir", locking them with
-// "MODIFICAR") and "GUARDAR" refuse such a field first, by its caption and page, on its page, and
-// do nothing else (no dialog, no file). Closed from its frame, the window gives a refused field
-// the store's text back. A file loaded keeps its texts as they are; a number among them that does
-// not read shows marked, and the drawing code stops on it with its own message.
+// The settings that are numbers (numeros_ajustes_dxf.hpp: those the drawing code reads as numbers
+// and those every DXF drawing's header and tables hold under a numeric group code, a layer's
+// colour among them) are checked as typed: a text that is not one number within the field's
+// range is marked and does not reach the store, which keeps the value last taken. Leaving the
+// pages ("ATRAS", "Salir", locking them with "MODIFICAR") and "GUARDAR" refuse such a field first,
+// by its caption and page, on its page, and do nothing else (no dialog, no file). Closed from its
+// frame, the window gives a refused field the store's text back. A file loaded keeps its texts as
+// they are; a number among them that does not read shows marked: the drawing code stops on it
+// with its own message, and a value of the DXF header reaches the drawings as the file holds it.
 
 #include <functional>
 #include <map>
@@ -65,7 +67,8 @@ class Tform_dxf_properties : public ui::Form {
   void BitBtn4Click();
   void BitBtn2Click();
 
-  // The change events of the LAYER page: the text goes to its label on "CONFIGURACION DE CAPAS".
+  // The change events of the LAYER page: the text goes to the store as every field's does, and
+  // the store's text to its label on "CONFIGURACION DE CAPAS".
   void Edit181Change() { cambia_campo_capa("Edit181"); }
   void Edit184Change() { cambia_campo_capa("Edit184"); }
   void Edit183Change() { cambia_campo_capa("Edit183"); }

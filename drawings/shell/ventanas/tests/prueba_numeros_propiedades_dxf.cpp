@@ -1,9 +1,11 @@
-// The numbers of the DXF settings window: every setting the drawing code reads as a number is
-// refused by its caption and page when it is not one number of its range (leaving the pages,
-// saving, locking them), with nothing else done; as typed, only a text that reads well reaches
-// the store, in a form the drawing code reads as the typed value, and a dimension drawn then sits
-// where the typed sizes put it by hand; a file edited by hand keeps its texts and the drawing
-// code's own message.
+// The numbers of the DXF settings window: every setting the drawing code reads as a number, and
+// every value the DXF header and tables hold under a numeric group code, is refused by its
+// caption and page when it is not one number of its range (leaving the pages, saving, locking
+// them), with nothing else done; as typed, only a text that reads well reaches the store, in a
+// form the drawing code reads as the typed value, and a dimension drawn then sits where the typed
+// sizes put it by hand; a header value typed reaches a drawing as the number a DXF reader (ezdxf)
+// reads back, a slip never; a file edited by hand keeps its texts and the drawing code's own
+// message.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,9 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +28,9 @@
 #include "drawings/shell/ventanas/numeros_ajustes_dxf.hpp"
 #include "drawings/shell/ventanas/propiedades_dxf_ventana.hpp"
 #include "dxf/ajustes_dxf.hpp"
+#include "dxf/cabecera_dxf.hpp"
 #include "dxf/entidades_dxf.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "dxf/tests/ayuda_entidades_dxf.hpp"
 #include "ui/campos_numericos.hpp"
 #include "ui/servicios.hpp"
@@ -69,6 +75,11 @@ class NumerosPropiedadesDxf : public PruebaConCarpeta {
     return *e;
   }
   std::string pagina_activa() const { return ventana->TabbedNotebook1->ActivePage()->Caption; }
+  // The shipped settings file in the current folder, where the window loads it from.
+  void copia_formato_distribuido() const {
+    std::filesystem::copy_file(std::filesystem::path(RAIZ_FUENTES) / "data" / "formato.had",
+                               host("formato.had"));
+  }
 
   // A horizontal dimension of length 2 from (0, 0), row 1, read back.
   std::vector<EntidadDxfLeida> cota() {
@@ -96,8 +107,65 @@ struct NumeroEsperado {
   std::string pagina;
 };
 
-// Every setting the drawing code reads as a number, in page order, as the user reads it.
-std::vector<NumeroEsperado> numeros_esperados() {
+// The values every drawing's DXF header and tables hold under a numeric group code, as the user
+// reads them: the caption beside the field, X, Y or Z of a point (its code 1x, 2x, 3x) or its
+// place in another row of several values, the page, and the column on the pages of several
+// columns alike. Fields already in `m` stay as they are.
+void anade_numeros_dxf(std::map<std::string, NumeroEsperado>& m) {
+  using namespace prueba_campos;
+  using Clase = CampoTecleado (*)(const std::string&);
+  const Clase color = [](const std::string& n) { return entero_de(n, 0, 256); };
+  const Clase color_capa = [](const std::string& n) { return entero_de(n, -255, 255); };
+  const Clase entero16 = [](const std::string& n) { return entero_de(n, -32768, 32767); };
+  // Where the group code says too little: scales, view sizes, text heights and width factors
+  // > 0; lengths and widths that may be nothing >= 0; the colours written as integers.
+  const std::map<std::string, Clase> por_rotulo = {
+      {"$LTSCALE", positivo},           {"$TEXTSIZE", positivo},
+      {"$DIMTXT", positivo},            {"dimtxt", positivo},
+      {"view height", positivo},        {"view aspect ratio", positivo},
+      {"view width", positivo},         {"lens lenght", positivo},
+      {"lens length", positivo},        {"width factor", positivo},
+      {"last height used", positivo},   {"$TRACEWID", no_negativo},
+      {"$DIMSCALE", no_negativo},       {"dimscale", no_negativo},
+      {"$DIMASZ", no_negativo},         {"dimasz", no_negativo},
+      {"$PLINEWID", no_negativo},       {"total pattern length", no_negativo},
+      {"fixed text height", no_negativo}, {"$DIMCLRD", color},
+      {"$DIMCLRE", color},              {"$DIMCLRT", color},
+      {"dimclrd", color},               {"dimclre", color},
+      {"dimclrt", color},               {"color number, negative if is off", color_capa}};
+  const std::set<std::string> por_columna = {"LTYPE", "LAYER", "STYLE"};
+  for (const PaginaAjustesDXF& pagina : paginas_ajustes_dxf()) {
+    for (std::size_t col = 0; col < pagina.columnas.size(); ++col) {
+      for (const FilaAjustesDXF& fila : pagina.columnas[col]) {
+        for (std::size_t i = 0; i < fila.campos.size(); ++i) {
+          const std::string& campo = fila.campos[i];
+          const int codigo = codigo_grupo_ajuste_dxf(campo);
+          // DXF reals 10 to 59 and 140 to 149, the colour 62, 16-bit integers 60 to 79 and 170
+          // to 179; other codes hold names and texts.
+          Clase clase = nullptr;
+          if (codigo == 62)
+            clase = color;
+          else if ((codigo >= 10 && codigo <= 59) || (codigo >= 140 && codigo <= 149))
+            clase = cualquiera;
+          else if ((codigo >= 60 && codigo <= 79) || (codigo >= 170 && codigo <= 179))
+            clase = entero16;
+          if (clase == nullptr || m.count(campo) > 0) continue;
+          if (const auto r = por_rotulo.find(fila.rotulo); r != por_rotulo.end()) clase = r->second;
+          std::string nombre = fila.rotulo;
+          if (fila.campos.size() > 1)
+            nombre += codigo < 40 ? std::string(" (") + "XYZ"[codigo / 10 - 1] + ")"
+                                  : " (" + std::to_string(i + 1) + ")";
+          nombre += ", página " + pagina.titulo;
+          if (por_columna.count(pagina.titulo) > 0) nombre += ", columna " + std::to_string(col + 1);
+          m[campo] = {campo, clase(nombre), pagina.titulo};
+        }
+      }
+    }
+  }
+}
+
+// Every numeric setting, as the user reads it: first those the drawing code reads as numbers.
+std::map<std::string, NumeroEsperado> numeros_esperados() {
   using namespace prueba_campos;
   std::vector<NumeroEsperado> v;
   const auto en = [&v](const std::string& pagina, const std::string& sufijo) {
@@ -177,19 +245,31 @@ std::vector<NumeroEsperado> numeros_esperados() {
                                 "Corte: radio"};
   for (int k = 0; k < 10; ++k) armadura("Edit" + std::to_string(468 + k), marcas[k], no_negativo);
   en("PROPIEDADES PARA MUROS", "")("Edit494", "ALTURA MAXIMA SIN ESPERA", no_negativo);
-  return v;
+  std::map<std::string, NumeroEsperado> m;
+  for (NumeroEsperado& e : v) m[e.campo] = std::move(e);
+  anade_numeros_dxf(m);
+  return m;
 }
 
-// Every number typed wrong and "ATRAS": the refusal alone, by caption and page, on its page; the
-// window stays, the store keeps its text. The same field order as the window's table.
+// Every number typed wrong over the shipped settings and "ATRAS": the refusal alone, by caption
+// and page, on its page; the window stays, the store keeps its text. The window's table holds
+// them in the order of the pages, columns and rows.
 TEST_F(NumerosPropiedadesDxf, CadaNumeroRechazaAlSalirLoQueNoEsDeSuRangoNombrandolo) {
+  copia_formato_distribuido();
   abre_ventana();
-  const std::vector<NumeroEsperado> esperados = numeros_esperados();
-  ASSERT_EQ(numeros_ajustes_dxf().size(), esperados.size());
-  for (std::size_t i = 0; i < esperados.size(); ++i) {
-    const NumeroEsperado& e = esperados[i];
+  const std::map<std::string, NumeroEsperado> esperados = numeros_esperados();
+  std::vector<std::string> orden, tabla;
+  for (const PaginaAjustesDXF& p : paginas_ajustes_dxf())
+    for (const auto& columna : p.columnas)
+      for (const FilaAjustesDXF& f : columna)
+        for (const std::string& c : f.campos)
+          if (esperados.count(c) > 0) orden.push_back(c);
+  for (const NumeroAjusteDXF& n : numeros_ajustes_dxf()) tabla.push_back(n.campo);
+  ASSERT_EQ(tabla, orden);
+  ASSERT_EQ(tabla.size(), esperados.size());
+  for (const std::string& campo : tabla) {
+    const NumeroEsperado& e = esperados.at(campo);
     SCOPED_TRACE(e.campo);
-    EXPECT_EQ(numeros_ajustes_dxf()[i].campo, e.campo);
     const std::string guardado = AjustesDXF.Texto(e.campo);
     prueba_campos::comprueba_deslices(srv, edit(e.campo), e.admite, [&] {
       ventana->BitBtn1->Click();
@@ -334,23 +414,106 @@ TEST_F(NumerosPropiedadesDxf, UnArchivoEditadoAManoLlegaALosDibujosComoEsta) {
 }
 
 // What the window stores for a good text reads back as that value with the drawing code's
-// conversions, for every numeric setting and both separators.
+// conversions, for every numeric setting and both separators; a value of the DXF header is stored
+// as a DXF value line holds a number: the point, no blanks.
 TEST_F(NumerosPropiedadesDxf, ElTextoGuardadoSeLeeComoElValorTecleado) {
   for (const char separador : {'.', ','}) {
     fija_separador_decimal_sistema(separador);
+    std::vector<std::string> textos = {"7", "7.0", " 7 ", "\t7", "7e0"};
+    if (separador == ',') textos.push_back("7,0");
     for (const NumeroAjusteDXF& n : numeros_ajustes_dxf()) {
-      for (const char* texto : {"7", "7.0", " 7 ", "\t7", "7e0"}) {
+      for (const std::string& texto : textos) {
         SCOPED_TRACE(n.campo + " \"" + texto + "\" " + separador);
         double valor = 0;
         ASSERT_EQ(ui::interpreta_campo(texto, n.admite, valor), ui::LecturaCampo::Valida);
         const std::string t = texto_ajuste_numerico(n, texto, valor);
+        if (n.codigo >= 0) {
+          double real = 0;
+          EXPECT_TRUE(convierte_real(t, real)) << t;
+          EXPECT_EQ(real, 7.0);
+          int entero = 0;
+          if (n.admite.entero) EXPECT_TRUE(convierte_entero(t, entero) && entero == 7) << t;
+        }
         if (n.admite.entero)
           EXPECT_EQ(convierte_entero_sistema(t), 7);
-        else
+        else if (n.codigo < 0)
           EXPECT_EQ(convierte_real_sistema(t), 7.0);
       }
     }
   }
+}
+
+// Where the comma is the separator, header and table values typed with it (and blanks, and a
+// whole colour typed "5.0") reach a drawing as the numbers typed: the DXF reader reads the file
+// clean and finds them. Slips typed after them are marked, stop "GUARDAR" (no file written) and
+// never reach a drawing, which keeps the values typed well.
+TEST_F(NumerosPropiedadesDxf, LaCabeceraTecleadaLlegaAlDibujoComoNumerosYUnDeslizNunca) {
+  copia_formato_distribuido();
+  abre_ventana();
+  // The shipped values all lie in their ranges.
+  for (const NumeroAjusteDXF& n : numeros_ajustes_dxf())
+    EXPECT_FALSE(ui::campo_marcado(edit(n.campo))) << n.nombre << " = " << edit(n.campo).Text;
+
+  fija_separador_decimal_sistema(',');
+  struct Caso {
+    const char* campo;
+    const char* tecleado;
+    const char* guardado;
+  };
+  // $LTSCALE, $INSBASE's Y, $DIMCLRD, the colour of layer CONTORNO, the first dash and the total
+  // pattern length of line type TRAZOS.
+  for (const Caso& c : {Caso{"Edit20", "2,5", "2.5"}, Caso{"Edit5", " -3,25 ", "-3.25"},
+                        Caso{"Edit67", "5.0", "5"}, Caso{"Edit363", " 4 ", "4"},
+                        Caso{"Edit187", "0,25", "0.25"}, Caso{"Edit342", "0,35", "0.35"}}) {
+    SCOPED_TRACE(c.campo);
+    edit(c.campo).escribe(c.tecleado);
+    EXPECT_FALSE(ui::campo_marcado(edit(c.campo)));
+    EXPECT_EQ(AjustesDXF.Texto(c.campo), c.guardado);
+  }
+  EXPECT_EQ(ventana->Etiqueta("Label463")->Caption, "4");
+
+  for (const Caso& c : {Caso{"Edit20", "abc", "2.5"}, Caso{"Edit363", "rojo", "4"},
+                        Caso{"Edit5", "1e300", "-3.25"}, Caso{"Edit187", "0.2 5", "0.25"}}) {
+    SCOPED_TRACE(c.campo);
+    edit(c.campo).escribe(c.tecleado);
+    EXPECT_TRUE(ui::campo_marcado(edit(c.campo)));
+    EXPECT_EQ(AjustesDXF.Texto(c.campo), c.guardado);
+  }
+  EXPECT_EQ(ventana->Etiqueta("Label463")->Caption, "4");
+  const std::string formato = lee_bytes("formato.had");
+  ventana->SpeedButton2->Click();
+  EXPECT_EQ(srv.avisos(), std::vector<std::string>{prueba_campos::rechazo(
+                              "$INSBASE (Y), página Hoja 1", "1e300",
+                              "un número no mayor que 1000000000")});
+  EXPECT_TRUE(srv.de_clase(ui::ClasePedido::Guardar).empty());
+  EXPECT_EQ(lee_bytes("formato.had"), formato);
+
+  {
+    TArchivoTexto f;
+    f.asigna("dibujo-PLA.tmf");
+    ASSERT_TRUE(f.crea());
+    Reg_AtribDXF a;
+    a.Capa = "CONTORNO";
+    escribe_linea_dxf(f, a, 0, 0, 0, 10, 0, 0);
+    f.cierra();
+  }
+  ensambla_dxf_entidades("dibujo-PLA.tmf", "dibujo.dxf", [] { FAIL(); });
+  const AuditoriaDxf auditoria = audita_dxf(host("dibujo.dxf"));
+  if (!auditoria.disponible) GTEST_SKIP() << "python3-ezdxf no está instalado";
+  EXPECT_TRUE(auditoria.limpio()) << auditoria.informe;
+  std::string leido;
+  ASSERT_TRUE(ejecuta_guion_ezdxf(
+      carpeta_,
+      "import sys, ezdxf\n"
+      "d = ezdxf.readfile(sys.argv[1])\n"
+      "h = d.header\n"
+      "print(h['$LTSCALE'], list(h['$INSBASE']), h['$DIMCLRD'])\n"
+      "print(d.layers.get('CONTORNO').dxf.color)\n"
+      "t = d.linetypes.get('TRAZOS')\n"
+      "print([(g.code, g.value) for g in t.pattern_tags.tags if g.code in (40, 49)])\n",
+      {host("dibujo.dxf").string()}, leido));
+  // TRAZOS: 0.35 long, a dash of 0.25 and the shipped gap of 0.10 (0.25 + 0.10 = 0.35).
+  EXPECT_EQ(leido, "2.5 [0.0, -3.25, 0.0] 5\n4\n[(40, 0.35), (49, 0.25), (49, -0.1)]\n");
 }
 
 }  // namespace
