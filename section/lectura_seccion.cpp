@@ -458,6 +458,7 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
   const std::string ruta =
       auxiliar ? carpeta_seccion + "Auxiliar\\" + nombre_archivo : carpeta_seccion + nombre_archivo;
 
+  archivo_leido = ruta;
   TArchivoTexto f;
   abre_lectura(f, ruta);
   if (!f.abierto()) detiene_programa();  // the opener has said why

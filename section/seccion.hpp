@@ -50,10 +50,18 @@ class TSeccion {
   int parte_activa = 0;  // part shown in the section-part window
   std::string carpeta_seccion;
   std::string nombre_archivo;  // with or without ".sec"
+  // The file the reader last read (system form): carpeta_seccion, "Auxiliar\" for an auxiliary
+  // section, and nombre_archivo.
+  std::string archivo_leido;
   // The section file: carpeta_seccion and nombre_archivo joined by one "\" (system form; the
-  // reader completes both before it opens the file), "" without a name. For the messages.
+  // reader completes both before it opens the file), "" without a name; the file the reader read
+  // (an auxiliary section's, in the "Auxiliar" sub-folder) while folder and name are still those
+  // it was read by. For the messages.
   std::string ArchivoSeccion() const {
     if (nombre_archivo.empty()) return {};
+    if (!archivo_leido.empty() && archivo_leido.starts_with(carpeta_seccion) &&
+        archivo_leido.ends_with(nombre_archivo))
+      return archivo_leido;
     if (carpeta_seccion.empty() || carpeta_seccion.back() == '\\')
       return carpeta_seccion + nombre_archivo;
     return carpeta_seccion + "\\" + nombre_archivo;

@@ -74,6 +74,7 @@ void copia_tabla_materiales(TMateriales& destino, const TMateriales& origen) {
 void copia_seccion(const TSeccion& origen, TSeccion& destino) {
   destino.carpeta_seccion = origen.carpeta_seccion;
   destino.nombre_archivo = origen.nombre_archivo;
+  destino.archivo_leido = origen.archivo_leido;
   destino.datos = origen.datos;
   destino.origen_puntos = origen.origen_puntos;
   copia_tabla_materiales(destino.materiales, origen.materiales);

@@ -223,7 +223,8 @@ void lee_apoyos(const std::string& base, const std::string& archivo_modelo, int 
 // moments of an outline follow the order of its points, and a hole 'H' is turned against the
 // outline that holds it whichever way its points run (sentidos_partes); the outlines are taken in
 // the sense that makes their summed area positive, as a read or turned-over section may list them
-// either way. Bars always count positive.
+// either way. Bars always count positive. A section whose area comes out 0 (outlines that
+// enclose nothing, no bars) ends the reading with a message naming its file.
 void propiedades_homogeneizadas(const seccion& sec, const ecuaciones& leyes, bool girada, double& A,
                                 double& S, double& I0) {
   double contorno[3] = {0.0, 0.0, 0.0};
@@ -273,6 +274,11 @@ void lee_secciones(const std::string& archivo, const std::string& carpeta_seccio
     const bool girada = n >= 7 && empieza_por_letra(c[7], 'G', 'g');
     double A = 0.0, S = 0.0, I0 = 0.0;
     propiedades_homogeneizadas(sec, leyes, girada, A, S, I0);
+    // Outlines taken either way round still enclose something; a section that encloses nothing
+    // would give its bars no stiffness.
+    if (!(A > 0.0))
+      throw ErrorCalculo("La sección" + designa_seccion(sec.nombre, ruta) +
+                         " no tiene área: sus contornos no encierran área ni tiene barras.");
     const double yg = A != 0.0 ? S / A : 0.0;
     const double I = I0 - A * yg * yg;
     int primera = 0, ultima = 0;

@@ -202,6 +202,8 @@ TEST_P(SeccionesPerfil, CortanteYFranjaEnAuxiliar) {
   lee_auxiliar(v, nombre_v);
   ASSERT_EQ(v.datos.num_partes, pf.partes_cortante);
   EXPECT_EQ(v.datos.nombre, nombre_v);
+  // The messages name the file read, in its sub-folder.
+  EXPECT_EQ(v.ArchivoSeccion(), sistema("Secciones") + "\\Auxiliar\\" + nombre_v + ".sec");
   for (int i = 1; i <= v.datos.num_partes; ++i) {
     const parte& p = v.datos.partes[i];
     EXPECT_TRUE(p.es_chapa) << i;

@@ -224,6 +224,26 @@ TEST_F(PruebaLecturaXmat, UnHuecoQuitaSuAreaSeaCualSeaElSentidoDeSusPuntos) {
   }
 }
 
+// A section whose outline encloses nothing (its four points on one line) gives its bars no area:
+// the reading ends naming the section and its file, and no bar takes a zero area.
+TEST_F(PruebaLecturaXmat, UnaSeccionSinAreaSeNombraConSuArchivo) {
+  std::string plana = lee_bytes("secciones/Rect.sec");
+  for (const char* alto : {"     0.000      0.500\r\n", "     0.300      0.500\r\n"}) {
+    const std::size_t p = plana.find(alto);
+    ASSERT_NE(p, std::string::npos);
+    plana.replace(p + 16, 5, "0.000");
+  }
+  escribe_bytes("secciones/Plana.sec", plana);
+  escribe_modelo({{"Q Rect A 1 - 3", "Q Plana A 1 - 3"}});
+  try {
+    lee_estructura();
+    ADD_FAILURE() << "a section without area was read";
+  } catch (const ErrorCalculo& e) {
+    EXPECT_NE(std::string(e.what()).find("no tiene área"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Plana.sec"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(PruebaLecturaXmat, ApoyosDeLaFaseYApoyoSinNudo) {
   escribe_modelo({{"L L 2500.5 L K 4", "L L B L K 9"}});
   escribe("modelo.FASE2.XMAT", {"Apoyos de la fase 2", "", "[APOYOS]", "l b b b k 2", ""});
