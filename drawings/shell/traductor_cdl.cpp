@@ -516,27 +516,24 @@ void copia_cabeza_base_cdl(TArchivoTexto& base, TArchivoTexto& dxf, std::set<std
 
 }  // namespace
 
+void lee_entidades_cdl(TGuionCdl& g, EntidadesCdl& e) {
+  lee_entidades_cdl(g, e.lineas);
+  lee_entidades_cdl(g, e.textos);
+  lee_entidades_cdl(g, e.circulos);
+  lee_entidades_cdl(g, e.directrices);
+  lee_entidades_cdl(g, e.arcos);
+  lee_entidades_cdl(g, e.puntos);
+  lee_entidades_cdl(g, e.bloques, e.splines, e.polilineas);
+}
+
 void convierte_cdl_a_dxf(TArchivoTexto& cdl, TArchivoTexto& dxf, TArchivoTexto& base) {
   int manejador = 50;
   // The script.
   TGuionCdl g;
   g.carga(cdl);
-  TLineaArray lineas;
-  TTextoArray textos;
-  TCirculoArray circulos;
-  TLeaderArray directrices;
-  TArcoArray arcos;
-  TPointArray puntos;
-  TArrayArray bloques;
-  TSplineArray splines;
-  TPolilineaArray polilineas;
-  lee_entidades_cdl(g, lineas);
-  lee_entidades_cdl(g, textos);
-  lee_entidades_cdl(g, circulos);
-  lee_entidades_cdl(g, directrices);
-  lee_entidades_cdl(g, arcos);
-  lee_entidades_cdl(g, puntos);
-  lee_entidades_cdl(g, bloques, splines, polilineas);
+  EntidadesCdl e;
+  lee_entidades_cdl(g, e);
+  auto& [lineas, textos, circulos, directrices, arcos, puntos, bloques, splines, polilineas] = e;
   // The base head, its layer table holding every layer of the script.
   if (!base.abre_lectura()) throw ErrorES(resultado_es(), base.nombre());
   copia_cabeza_base_cdl(base, dxf,

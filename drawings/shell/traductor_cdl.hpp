@@ -116,6 +116,20 @@ void lee_entidades_cdl(TGuionCdl& g, TPointArray& puntos);    // "POINT"
 void lee_entidades_cdl(TGuionCdl& g, TArrayArray& bloques, TSplineArray& splines,
                        TPolilineaArray& polilineas);
 
+// Every kind of a script, each read by its reader above.
+struct EntidadesCdl {
+  TLineaArray lineas;
+  TTextoArray textos;
+  TCirculoArray circulos;
+  TLeaderArray directrices;
+  TArcoArray arcos;
+  TPointArray puntos;
+  TArrayArray bloques;
+  TSplineArray splines;
+  TPolilineaArray polilineas;
+};
+void lee_entidades_cdl(TGuionCdl& g, EntidadesCdl& e);
+
 // The DXF colour of a CDL colour code (0 for an unknown code).
 int color_dxf_cdl(int codigo);
 // The DXF line type of a CDL line-type code; "" outside 0 to 4.

@@ -47,20 +47,10 @@ Campos lee_guion_cdl(const std::string& archivo) {
   TGuionCdl g;
   g.carga(f);
   f.cierra();
-  TLineaArray lineas;
-  TTextoArray textos;
-  TCirculoArray circulos;
-  TLeaderArray directrices;
-  TArcoArray arcos;
-  TArrayArray bloques;
-  TSplineArray splines;
-  TPolilineaArray polilineas;
-  lee_entidades_cdl(g, lineas);
-  lee_entidades_cdl(g, textos);
-  lee_entidades_cdl(g, circulos);
-  lee_entidades_cdl(g, directrices);
-  lee_entidades_cdl(g, arcos);
-  lee_entidades_cdl(g, bloques, splines, polilineas);
+  EntidadesCdl e;
+  lee_entidades_cdl(g, e);
+  const auto& [lineas, textos, circulos, directrices, arcos, puntos, bloques, splines, polilineas] =
+      e;
   Campos c;
   campos_ordenes_cdl(c, "LINE", lineas);
   campos_ordenes_cdl(c, "TEXT", textos);

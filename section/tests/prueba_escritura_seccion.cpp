@@ -16,6 +16,7 @@
 #include "section/escritura_seccion.hpp"
 #include "section/lectura_seccion.hpp"
 #include "section/seccion.hpp"
+#include "section/tests/ayuda_lectura_seccion.hpp"
 #include "section/tests/ayuda_seccion.hpp"
 
 namespace {
@@ -26,28 +27,17 @@ using prueba_seccion::anade_rectangulo;
 
 const std::string kLeyenda = "      c1-b1-c2-e1-bt-eInt1-Abolladura";
 
-class EscrituraSeccion : public PruebaConCarpeta {
+class EscrituraSeccion : public PruebaLecturaSeccion {
  protected:
   void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_lectura_seccion();
+    PruebaLecturaSeccion::SetUp();
     fija_separador_decimal_sistema('.');
   }
   void TearDown() override {
-    reinicia_lectura_seccion();
     fija_separador_decimal_sistema('.');
-    PruebaConCarpeta::TearDown();
+    PruebaLecturaSeccion::TearDown();
   }
 
-  // A section of the temporary folder whose laws come from the fixtures.
-  TSeccion nueva(const std::string& nombre, const std::string& tipo) const {
-    TSeccion s;
-    s.carpeta_seccion = sistema() + "\\";
-    s.materiales.carpeta = ruta_sistema(DATOS_PRUEBA);
-    s.datos.nombre = nombre;
-    s.datos.tipo = tipo;
-    return s;
-  }
   // Law k of the section takes the material `nombre` from the fixtures.
   static void ley(TSeccion& s, int k, const std::string& nombre) {
     s.materiales.leyes[k].nombre = nombre;

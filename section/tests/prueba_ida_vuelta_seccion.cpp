@@ -93,14 +93,6 @@ void compara_secciones(const TSeccion& a, const TSeccion& b) {
 
 class IdaVueltaSeccion : public PruebaLecturaSeccion {
  protected:
-  TSeccion nueva(const std::string& nombre, const std::string& tipo) const {
-    TSeccion s;
-    s.carpeta_seccion = sistema() + "\\";
-    s.materiales.carpeta = ruta_sistema(DATOS_PRUEBA);
-    s.datos.nombre = nombre;
-    s.datos.tipo = tipo;
-    return s;
-  }
   TSeccion lee(const std::string& nombre, bool centrar) const {
     TSeccion s = nueva("", "");
     s.nombre_archivo = nombre;

@@ -22,6 +22,7 @@
 #include "section/lectura_seccion.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_casos_torsion.hpp"
+#include "section/tests/ayuda_lectura_seccion.hpp"
 #include "section/tests/ayuda_tablas_perfiles.hpp"
 #include "section/tests/ayuda_torsion.hpp"
 #include "section/torsion_seccion.hpp"
@@ -34,19 +35,8 @@ const std::string kNoSePuede = "No se ha podido calcular la constante de torsió
 // The cause of a section whose mesh or solution would pass the bounds, whichever it passes first.
 const std::string kDetallesPequenos = " (detalles muy pequeños frente al tamaño de la sección)";
 
-class TorsionLimites : public PruebaConCarpeta {
+class TorsionLimites : public PruebaSeccionesS355 {
  protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_lectura_seccion();
-    reinicia_torsion_seccion();
-    std::filesystem::copy_file(std::filesystem::path(DATOS_PRUEBA) / "S355.MAT", host("S355.MAT"));
-  }
-  void TearDown() override {
-    reinicia_torsion_seccion();
-    reinicia_lectura_seccion();
-    PruebaConCarpeta::TearDown();
-  }
 
   // The section written into the folder by the suite's writer and read back.
   TSeccion escrita(TSeccion s) const {

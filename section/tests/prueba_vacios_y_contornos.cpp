@@ -28,6 +28,7 @@
 #include "section/plano_deformacion.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_casos_torsion.hpp"
+#include "section/tests/ayuda_lectura_seccion.hpp"
 #include "section/tests/ayuda_torsion.hpp"
 #include "section/torsion_seccion.hpp"
 #include "ui/lienzo.hpp"
@@ -39,19 +40,8 @@ namespace ct = casos_torsion;
 // Slope of the first segment of the S355 law of section/tests/data (kN/m2).
 const double kE1 = 355000.0 / 0.00169;
 
-class ContornosSeccion : public PruebaConCarpeta {
+class ContornosSeccion : public PruebaSeccionesS355 {
  protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_lectura_seccion();
-    reinicia_torsion_seccion();
-    std::filesystem::copy_file(std::filesystem::path(DATOS_PRUEBA) / "S355.MAT", host("S355.MAT"));
-  }
-  void TearDown() override {
-    reinicia_torsion_seccion();
-    reinicia_lectura_seccion();
-    PruebaConCarpeta::TearDown();
-  }
 
   // The section written into the folder by the suite's writer and read back by the object reader.
   TSeccion escrita(TSeccion s, const std::string& materiales = "") const {

@@ -432,12 +432,15 @@ TEST_F(NumerosPropiedadesDxf, ElTextoGuardadoSeLeeComoElValorTecleado) {
           EXPECT_TRUE(convierte_real(t, real)) << t;
           EXPECT_EQ(real, 7.0);
           int entero = 0;
-          if (n.admite.entero) EXPECT_TRUE(convierte_entero(t, entero) && entero == 7) << t;
+          if (n.admite.entero) {
+            EXPECT_TRUE(convierte_entero(t, entero) && entero == 7) << t;
+          }
         }
-        if (n.admite.entero)
+        if (n.admite.entero) {
           EXPECT_EQ(convierte_entero_sistema(t), 7);
-        else if (n.codigo < 0)
+        } else if (n.codigo < 0) {
           EXPECT_EQ(convierte_real_sistema(t), 7.0);
+        }
       }
     }
   }
