@@ -25,6 +25,15 @@ class EscritorioPlanos : public Escritorio {
     EXPECT_TRUE(peticion.error.empty()) << peticion.error;
     return dynamic_cast<TIntroForm1*>(escritorio::arranca(peticion.programa));
   }
+  // The intro shown and its "Buscar Proyecto" pressed: true when the menu window is up.
+  bool abre_menu_planos() {
+    TIntroForm1* intro = arranca_planos();
+    if (intro == nullptr) return false;
+    intro->Show();
+    intro->SpeedButton3->Click();
+    EXPECT_NE(FormMenu, nullptr);
+    return FormMenu != nullptr;
+  }
 };
 
 }  // namespace prueba

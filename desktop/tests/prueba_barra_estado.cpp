@@ -203,7 +203,9 @@ TEST_F(BarraEstado, LosPanelesSeRepartenLaBarraPorSusTextos) {
       textos_enteros += paneles[0]->fontMetrics().horizontalAdvance(QString::fromStdString(t));
     const bool caben = ancho >= 1280;
     // The bars said to hold the texts do hold them, with room for the panels' frames.
-    if (caben) ASSERT_LT(textos_enteros + 60, barra->width());
+    if (caben) {
+      ASSERT_LT(textos_enteros + 60, barra->width());
+    }
     int derecha_anterior = -1;
     for (std::size_t i = 0; i < paneles.size(); ++i) {
       const QLabel* l = paneles[i];

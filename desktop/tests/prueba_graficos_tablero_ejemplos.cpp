@@ -282,9 +282,10 @@ int gte_titulo_eje_entero(ui::Image& imagen) {
     EXPECT_TRUE(QRect(0, 0, imagen.Width, imagen.Height).contains(caja))
         << eje->texto << " fuera de la imagen";
     for (const ui::Trazo* otro : textos)
-      if (otro != eje && otro->fuente.Orientation == 0)
+      if (otro != eje && otro->fuente.Orientation == 0) {
         EXPECT_FALSE(gte_caja_texto(*otro).intersects(caja))
             << eje->texto << " bajo \"" << otro->texto << "\"";
+      }
   }
   return titulos;
 }
@@ -350,8 +351,9 @@ TEST_F(GraficosZevu, CadaGraficoASuEscalaConLosValoresDeSuListado) {
     gte_apoyos(g, apoyos);
     // The two "Fisuración QP" items draw their two graphs (PP, then QP, each to its own scale)
     // over what the image holds, texts over texts.
-    if (n != "ModFisurado1" && n != "ModeloNofisurado2")
+    if (n != "ModFisurado1" && n != "ModeloNofisurado2") {
       EXPECT_EQ(gte_titulo_eje_entero(*r.Image1), 1);
+    }
     EXPECT_TRUE(prueba::foto_con_dibujo(r, carpeta / ("zevu_" + n + ".png")));
     ++graficos;
   }

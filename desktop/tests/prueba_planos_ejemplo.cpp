@@ -318,11 +318,7 @@ class PlanosEjemplo : public prueba::EscritorioPlanos {
     proyecto = carpeta / "planos";
     fs::copy(origen, proyecto, fs::copy_options::recursive);
 
-    auto* intro = arranca_planos();
-    ASSERT_NE(intro, nullptr);
-    intro->Show();
-    intro->SpeedButton3->Click();
-    ASSERT_NE(FormMenu, nullptr);
+    ASSERT_TRUE(abre_menu_planos());
     ASSERT_NE(QVpdForm2, nullptr);
     EXPECT_TRUE(QVpdForm2->Visible);
     QVpdForm2->DirectoryListBox1->elige(ruta_sistema(proyecto));

@@ -14,11 +14,7 @@ namespace {
 class PlanosEstribos : public prueba::EscritorioPlanos {};
 
 TEST_F(PlanosEstribos, LaVentanaDeDatosSeFotografia) {
-  auto* intro = arranca_planos();
-  ASSERT_NE(intro, nullptr);
-  intro->Show();
-  intro->SpeedButton3->Click();
-  ASSERT_NE(FormMenu, nullptr);
+  ASSERT_TRUE(abre_menu_planos());
   ASSERT_NE(form_secc_bmp, nullptr);
   Tform_secc_bmp& v = *form_secc_bmp;
   v.pon_celda("StringGrid1", 1, 1, "EC1");

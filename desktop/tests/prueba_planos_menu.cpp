@@ -87,11 +87,7 @@ TEST_F(PlanosMenu, LaBarraDeEstadoMuestraEnterasLasCarpetasSiCaben) {
   fs::create_directories(proyecto.parent_path());
   fs::copy(fs::path(ruta_host(CarpetaPrograma)) / "ejemplos" / "planos", proyecto,
            fs::copy_options::recursive);
-  auto* intro = arranca_planos();
-  ASSERT_NE(intro, nullptr);
-  intro->Show();
-  intro->SpeedButton3->Click();
-  ASSERT_NE(FormMenu, nullptr);
+  ASSERT_TRUE(abre_menu_planos());
   ASSERT_NE(QVpdForm2, nullptr);
   QVpdForm2->DirectoryListBox1->elige(ruta_sistema(proyecto));
   esc().pasa();
@@ -133,11 +129,15 @@ TEST_F(PlanosMenu, LaBarraDeEstadoMuestraEnterasLasCarpetasSiCaben) {
       necesario += paneles[0]->fontMetrics().horizontalAdvance(t) + 12;
     const bool caben = necesario <= barra->width();
     // The folders of the test (its own folder, a few dozen characters) fit from 1280 up.
-    if (tamano.width() >= 1280) ASSERT_TRUE(caben) << necesario << " en " << barra->width();
+    if (tamano.width() >= 1280) {
+      ASSERT_TRUE(caben) << necesario << " en " << barra->width();
+    }
     for (std::size_t i = 0; i < 3; ++i) {
       const QLabel* l = paneles[i];
       EXPECT_LE(izquierda(l) + l->width(), barra->width()) << i;
-      if (i > 0) EXPECT_GT(izquierda(l), izquierda(paneles[i - 1]) + paneles[i - 1]->width() - 1);
+      if (i > 0) {
+        EXPECT_GT(izquierda(l), izquierda(paneles[i - 1]) + paneles[i - 1]->width() - 1);
+      }
       EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << i;
       if (caben || i == 2) {
         EXPECT_EQ(l->text(), textos[i]) << i;
@@ -146,8 +146,9 @@ TEST_F(PlanosMenu, LaBarraDeEstadoMuestraEnterasLasCarpetasSiCaben) {
         EXPECT_TRUE(l->text().endsWith(textos[i].right(8))) << l->text().toStdString();
       }
     }
-    if (caben)
+    if (caben) {
       EXPECT_LE(izquierda(paneles[2]), izquierda(paneles[1]) + paneles[1]->width() + 4);
+    }
   }
   m.SetBounds(0, 0, 1280, 800);
   esc().pasa();

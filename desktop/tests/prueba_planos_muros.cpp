@@ -17,11 +17,7 @@ namespace {
 class PlanosMuros : public prueba::EscritorioPlanos {};
 
 TEST_F(PlanosMuros, LaAyudaYLaListaDeDibujosSeFotografian) {
-  auto* intro = arranca_planos();
-  ASSERT_NE(intro, nullptr);
-  intro->Show();
-  intro->SpeedButton3->Click();
-  ASSERT_NE(FormMenu, nullptr);
+  ASSERT_TRUE(abre_menu_planos());
 
   FormMenu->RadioGroup[9]->elige(7);
   esc().pasa();

@@ -163,6 +163,21 @@ class TorsionTablaPuente : public PruebaConCarpeta {
     ADD_FAILURE() << "no hay fila " << barra << extremo;
     return 0.0;
   }
+  // A structure of one 4 m bar (E 3e7, G 1.25e7 kN/m2) of section `s`.
+  static TEstructura una_barra(TSeccion s) {
+    TBarra b;
+    b.Inicializa(false);
+    b.NudoF.X = 4;
+    b.E = 3e7;
+    b.G = 1.25e7;
+    b.Secciones.push_back(std::move(s));
+    b.NumSecciones = 1;
+    b.CalculaGeometria();
+    TEstructura e;
+    e.Barras.push_back(b);
+    e.NumBarras = 1;
+    return e;
+  }
 };
 
 // The example deck (data/ejemplos/puente-vigas): bars 1 to 18 are its three precast beams, 0.0250
@@ -201,22 +216,12 @@ TEST_F(TorsionTablaPuente, LasVigasDelEjemploMuestranSuConstanteDeSaintVenant) {
 TEST_F(TorsionTablaPuente, UnCajonCuadradoMuestraSuConstanteYNoLaPolar) {
   using prueba_seccion::anade_parte;
   using prueba_seccion::anade_rectangulo;
-  TBarra b;
-  b.Inicializa(false);
-  b.NudoF.X = 4;
-  b.E = 3e7;
-  b.G = 1.25e7;
-  b.Secciones.emplace_back();
-  TSeccion& s = b.Secciones.back();
+  TSeccion s;
   s.nombre_archivo = "Cajon.sec";
   prueba_seccion::fija_ley(s, 1, 3e7);
   anade_rectangulo(s, 1, 0, 0, 2, 2);
   anade_parte(s, u'H', 1, {{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}, {0.5, 1.5}, {0.5, 0.5}});
-  b.NumSecciones = 1;
-  b.CalculaGeometria();
-  TEstructura e;
-  e.Barras.push_back(b);
-  e.NumBarras = 1;
+  TEstructura e = una_barra(s);
   ui::DataSet t;
   define_tabla_estructura(t);
   llena_tabla_estructura(e, t);
@@ -244,17 +249,7 @@ TEST_F(TorsionTablaPuente, UnaSeccionDeAreaNegativaNombraSuArchivo) {
   TSeccion escrita = ct::seccion("Invertida");
   escrita.datos.tipo = "Gen";
   ct::anade(escrita, u'X', ct::rectangulo(0.0, 0.0, 2.0, 2.0));
-  TBarra b;
-  b.Inicializa(false);
-  b.NudoF.X = 4;
-  b.E = 3e7;
-  b.G = 1.25e7;
-  b.Secciones.push_back(ct::escribe_y_lee(escrita, sistema() + "\\", sistema() + "\\"));
-  b.NumSecciones = 1;
-  b.CalculaGeometria();
-  TEstructura e;
-  e.Barras.push_back(b);
-  e.NumBarras = 1;
+  TEstructura e = una_barra(ct::escribe_y_lee(escrita, sistema() + "\\", sistema() + "\\"));
   ui::DataSet t;
   define_tabla_estructura(t);
   try {
