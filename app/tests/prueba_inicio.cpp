@@ -186,8 +186,9 @@ TEST_F(Arranque, CreaTodasLasFilasEnOrdenOcultasConElTituloYLaVentanaPrincipal) 
     ui::Form* f = creadas[i];
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(clase_de(f), lista[i].clase) << "fila " << i + 1;
-    if (lista[i].construida())
+    if (lista[i].construida()) {
       EXPECT_TRUE(typeid(*f) == *lista[i].tipo_instancia) << "fila " << i + 1;
+    }
     EXPECT_EQ(f->Name, lista[i].variable) << "fila " << i + 1;
     EXPECT_FALSE(f->Visible) << "fila " << i + 1;
     const bool es_modulo = dynamic_cast<ui::ModuloDatos*>(f) != nullptr;

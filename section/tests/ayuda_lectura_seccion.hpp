@@ -47,4 +47,13 @@ class PruebaSeccionesS355 : public PruebaLecturaSeccion {
     reinicia_torsion_seccion();
     PruebaLecturaSeccion::TearDown();
   }
+  // A file of the folder read as the frame reader reads it, its laws from the folder.
+  TSeccion leida(const std::string& archivo) const {
+    TSeccion s;
+    s.carpeta_seccion = sistema();
+    s.materiales.carpeta = sistema() + "\\";
+    s.nombre_archivo = archivo;
+    s.LeeArchivoSec(false, "", false, false);
+    return s;
+  }
 };

@@ -42,15 +42,6 @@ class TorsionLimites : public PruebaSeccionesS355 {
   TSeccion escrita(TSeccion s) const {
     return ct::escribe_y_lee(std::move(s), sistema() + "\\", sistema() + "\\");
   }
-  // A file of the folder read as the frame reader reads it, its laws from the folder.
-  TSeccion leida(const std::string& archivo) const {
-    TSeccion s;
-    s.carpeta_seccion = sistema();
-    s.materiales.carpeta = sistema() + "\\";
-    s.nombre_archivo = archivo;
-    s.LeeArchivoSec(false, "", false, false);
-    return s;
-  }
   // The beginning of the messages about the section named `nombre` of the folder's file `archivo`.
   std::string de(const std::string& nombre, const std::string& archivo) const {
     return kNoSePuede + nombre + " del archivo " + ruta_pantalla(sistema() + "\\" + archivo) + ": ";

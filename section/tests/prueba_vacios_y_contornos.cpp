@@ -53,15 +53,6 @@ class ContornosSeccion : public PruebaSeccionesS355 {
     s.carpeta_seccion = sistema() + "\\";
     s.EscribeSeccionGolt(false, false);
   }
-  // A file of the folder read by the object reader.
-  TSeccion leida(const std::string& archivo) const {
-    TSeccion s;
-    s.carpeta_seccion = sistema();
-    s.materiales.carpeta = sistema() + "\\";
-    s.nombre_archivo = archivo;
-    s.LeeArchivoSec(false, "", false, false);
-    return s;
-  }
   // The message with which each of the three readers refuses the file <nombre>.SEC of the folder
   // ("" for a reader that takes it); all three must give the same one (the procedural readers
   // name the file as they open it, with ".sec").

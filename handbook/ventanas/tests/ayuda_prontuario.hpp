@@ -41,6 +41,7 @@
 #include "handbook/ventanas/modulo_datos1.hpp"
 #include "handbook/ventanas/ventanas_ayuda.hpp"
 #include "section/materiales.hpp"
+#include "section/seccion.hpp"
 #include "ui/aplicacion.hpp"
 #include "ui/dataset.hpp"
 #include "ui/menu.hpp"
@@ -77,6 +78,17 @@ inline double numero(const std::string& texto) { return std::stod(texto); }
 inline std::string lee(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// The section file `nombre` of the current project's Secciones folder read as the handbook reads
+// it (centred, plate laws adjusted).
+inline TSeccion lee_seccion_proyecto(const std::string& nombre) {
+  TSeccion s;
+  s.carpeta_seccion = app::CarpetaProyectoActual + "Secciones\\";
+  s.materiales.carpeta = app::CarpetaProyectoActual + "Materiales\\";
+  s.nombre_archivo = nombre;
+  s.LeeArchivoSec(true, "", false, true);
+  return s;
 }
 
 // Writes `texto` as the whole file, as bytes, creating its folders.

@@ -98,12 +98,7 @@ class PaginaSecsParam : public PruebaApp {
   }
   // The section file `nombre` of the project read back into a fresh object.
   TSeccion lee(const std::string& nombre) const {
-    TSeccion s;
-    s.carpeta_seccion = app::CarpetaProyectoActual + "Secciones\\";
-    s.materiales.carpeta = app::CarpetaProyectoActual + "Materiales\\";
-    s.nombre_archivo = nombre;
-    s.LeeArchivoSec(true, "", false, true);
-    return s;
+    return prueba_app::lee_seccion_proyecto(nombre);
   }
 
   std::unique_ptr<app::TGOLTF1> ventana;

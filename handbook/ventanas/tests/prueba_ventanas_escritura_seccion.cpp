@@ -97,14 +97,19 @@ class EscrituraVentanas : public PruebaApp {
     PruebaApp::TearDown();
   }
 
+  // The composite box of the frame's default data, HA-30 and S-355, built and stored by the frame
+  // itself as SeccionPrincipal.
+  static void construye_cajon_mixto() {
+    app::TCajonMixtoParam marco;
+    marco.DisposicionSecCajM();
+    marco.TipoSeccionEditada = "X_CajonMixto";
+    marco.ComboBox2->Text = "HA-30";
+    marco.ComboBox3->Text = "S-355";
+    marco.BitBtn1Click();
+  }
   // Secciones\<nombre> read as the handbook reads it (centred, plate laws adjusted).
   TSeccion lee(const std::string& nombre) const {
-    TSeccion s;
-    s.carpeta_seccion = app::CarpetaProyectoActual + "Secciones\\";
-    s.materiales.carpeta = app::CarpetaProyectoActual + "Materiales\\";
-    s.nombre_archivo = nombre;
-    s.LeeArchivoSec(true, "", false, true);
-    return s;
+    return prueba_app::lee_seccion_proyecto(nombre);
   }
   std::string bytes(const std::string& nombre) const {
     return prueba_app::lee(obra / "Secciones" / nombre);
@@ -136,12 +141,7 @@ class EscrituraVentanas : public PruebaApp {
 
 TEST_F(EscrituraVentanas, ElBotonDeLaPaginaDeClaseNoCambiaLaSeccionQueEscribe) {
   // The composite box of the frame's default data, built and stored by the frame itself.
-  app::TCajonMixtoParam marco;
-  marco.DisposicionSecCajM();
-  marco.TipoSeccionEditada = "X_CajonMixto";
-  marco.ComboBox2->Text = "HA-30";
-  marco.ComboBox3->Text = "S-355";
-  marco.BitBtn1Click();
+  construye_cajon_mixto();
   ASSERT_EQ(app::SeccionPrincipal->datos.tipo, "Gen");
   const TSeccion cajon = *app::SeccionPrincipal;
 
@@ -412,12 +412,7 @@ TEST_F(EscrituraVentanas, LaPaginaParametricaGuardaLaSeccionQueMuestra) {
 }
 
 TEST_F(EscrituraVentanas, DepuracionEscribeLaSeccionGiradaUnaSolaVez) {
-  app::TCajonMixtoParam marco;
-  marco.DisposicionSecCajM();
-  marco.TipoSeccionEditada = "X_CajonMixto";
-  marco.ComboBox2->Text = "HA-30";
-  marco.ComboBox3->Text = "S-355";
-  marco.BitBtn1Click();
+  construye_cajon_mixto();
   const Forma cajon = forma(*app::SeccionPrincipal);
 
   app::TDepurar1 depuracion;
