@@ -321,11 +321,14 @@ TEST_F(CabeceraDXF, CadaCampoDiceElCodigoConElQueSeEscribe) {
   EXPECT_EQ(escritos.at("Edit20"), 40);   // $LTSCALE
   EXPECT_EQ(escritos.at("Edit183"), 62);  // the colour of "Layer 0"
   EXPECT_EQ(escritos.at("Edit178"), 49);  // the last dash of line type 4
-  for (const BloqueHad& b : bloques_had())
-    for (const std::string& c : b.campos)
+  for (const BloqueHad& b : bloques_had()) {
+    for (const std::string& c : b.campos) {
       if (escritos.count(c) == 0 && std::find(std::begin(kCampos73), std::end(kCampos73), c) ==
-                                        std::end(kCampos73))
+                                        std::end(kCampos73)) {
         EXPECT_EQ(codigo_grupo_ajuste_dxf(c), -1) << c;
+      }
+    }
+  }
   EXPECT_EQ(codigo_grupo_ajuste_dxf("Edit256"), -1);  // the UCS page
   EXPECT_EQ(codigo_grupo_ajuste_dxf("Edit414"), -1);  // a drawing parameter
 }

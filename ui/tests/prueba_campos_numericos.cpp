@@ -65,7 +65,9 @@ TEST_F(PruebaCamposNumericos, SoloUnNumeroEnteroYFinitoEsUnaLectura) {
     EXPECT_EQ(ui::interpreta_campo(c.texto, cualquiera, v), c.lectura) << c.texto;
     if (c.lectura == LecturaCampo::Valida) {
       EXPECT_EQ(v, c.valor) << c.texto;
-      if (c.valor == 0) EXPECT_FALSE(std::signbit(v)) << "-0 reads as 0";
+      if (c.valor == 0) {
+        EXPECT_FALSE(std::signbit(v)) << "-0 reads as 0";
+      }
     }
   }
 }

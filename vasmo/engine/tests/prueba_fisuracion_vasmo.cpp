@@ -276,7 +276,9 @@ TEST_F(FisuracionVasmo, ArchivoEstDentroDeUnCalculoComoFuera) {
     } catch (const ErrorES&) {
     }
     EXPECT_EQ(fuera.error, 0);
-    if (axil == -1.5e7) EXPECT_EQ(fuera.N, -3e7);
+    if (axil == -1.5e7) {
+      EXPECT_EQ(fuera.N, -3e7);
+    }
     EXPECT_EQ(dentro.error, fuera.error);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(dentro.axil), std::bit_cast<std::uint64_t>(fuera.axil));
     EXPECT_EQ(dentro.momento, fuera.momento);
