@@ -94,7 +94,6 @@ void MenuQt::sincroniza(QWidget* destino, ui::MenuItem& raiz, ui::ImageList* ima
 }
 
 void MenuQt::construye(ui::MenuItem& raiz) {
-  Escritorio* esc = &esc_;
   QObject* contexto = contexto_.get();
   auto* desplegable = qobject_cast<QMenu*>(destino_.data());
   if (desplegable != nullptr) {
@@ -121,15 +120,13 @@ void MenuQt::construye(ui::MenuItem& raiz) {
       // enable or add its entries there); the pass that follows brings the sub-menu in step
       // before it shows. A sub-menu shown by pointing owes its click.
       QObject::connect(sub, &QMenu::aboutToShow, contexto,
-                       [esc, hijo, nivel, en_desplegable = desplegable != nullptr] {
+                       [this, hijo, nivel, en_desplegable = desplegable != nullptr] {
                          if (en_desplegable && !nivel->pedido_) {
                            nivel->debido_ = true;
                            return;
                          }
                          nivel->pedido_ = nivel->debido_ = false;
-                         std::vector<ui::MenuItem*> clics = nivel->superior_->salda_debidos();
-                         clics.push_back(hijo);
-                         for (ui::MenuItem* m : clics) esc->accion([m] { m->Click(); });
+                         clica(hijo);
                        });
       // A pick inside the sub-menu hides it before it runs: the debt lapses after the pick.
       QObject::connect(sub, &QMenu::aboutToHide, contexto, [contexto, nivel] {
@@ -145,12 +142,7 @@ void MenuQt::construye(ui::MenuItem& raiz) {
         // A list of keys separated by "; " binds each of them; the menu shows the first.
         if (!hijo->ShortCut.empty())
           accion->setShortcuts(QKeySequence::listFromString(qs(hijo->ShortCut)));
-        QObject::connect(accion, &QAction::triggered, contexto, [this, esc, hijo] {
-          std::vector<ui::MenuItem*> clics = salda_debidos();
-          clics.push_back(hijo);
-          // Each click is a request of its own; a pass after one may rebuild this level.
-          for (ui::MenuItem* m : clics) esc->accion([m] { m->Click(); });
-        });
+        QObject::connect(accion, &QAction::triggered, contexto, [this, hijo] { clica(hijo); });
       }
     }
     destino_->addAction(e.accion);
@@ -172,21 +164,20 @@ void MenuQt::pide(Entrada& e) {
     return;
   }
   nivel->debido_ = false;
-  std::vector<ui::MenuItem*> clics = salda_debidos();
-  clics.push_back(e.item);
-  // A pass after a click may rebuild this level: nothing of it is touched after the first.
-  Escritorio* esc = &esc_;
-  for (ui::MenuItem* m : clics) esc->accion([m] { m->Click(); });
+  clica(e.item);
 }
 
-std::vector<ui::MenuItem*> MenuQt::salda_debidos() {
-  std::vector<ui::MenuItem*> r;
+void MenuQt::clica(ui::MenuItem* item) {
+  std::vector<ui::MenuItem*> clics{item};
   for (MenuQt* m = this; m != nullptr; m = m->superior_) {
     if (!m->debido_ || m->propio_ == nullptr) continue;
     m->debido_ = false;
-    r.insert(r.begin(), m->propio_);
+    clics.insert(clics.begin(), m->propio_);
   }
-  return r;
+  // Each click is a request of its own, and a pass after one may rebuild this level: nothing of
+  // it is touched after the first.
+  Escritorio* esc = &esc_;
+  for (ui::MenuItem* m : clics) esc->accion([m] { m->Click(); });
 }
 
 void MenuQt::aplica(Entrada& e) {

@@ -69,9 +69,9 @@ class MenuQt {
   // The user clicked the entry or opened it by a key: its click runs now if its sub-menu is
   // already on show by pointing, else when the sub-menu opens.
   void pide(Entrada& e);
-  // The clicks owed by the sub-menus this level stands in, outermost first, which are then no
-  // longer owed.
-  std::vector<ui::MenuItem*> salda_debidos();
+  // Runs the clicks owed by the sub-menus this level stands in, outermost first (they are then no
+  // longer owed), then the click of `item`.
+  void clica(ui::MenuItem* item);
 
   Escritorio& esc_;
   MenuQt* superior_ = nullptr;      // the level holding the entry whose sub-menu this level fills

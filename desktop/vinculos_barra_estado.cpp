@@ -39,7 +39,6 @@ class PanelEstado : public QLabel {
     completo_ = t;
     recorta();
   }
-  const QString& texto_completo() const { return completo_; }
   QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
   // The width that shows the whole text: the text (its fractional width rounded up, as the cut
   // measures it), the frame and the room the label keeps on either side of it.

@@ -2,7 +2,6 @@
 
 #include "section/ayudas_motor.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -98,7 +97,7 @@ double calcula_centroide_seccion_qvdc(const seccion& sec, const ecuaciones& leye
   sentidos_partes(sec, false, sentido);
   for (int i = 1; i <= sec.num_partes; ++i) {
     const parte& p = sec.partes[i];
-    const double w = leyes[p.ley].modulo / divisor * sentido[std::min(i, kMaxPartes)];
+    const double w = leyes[p.ley].modulo / divisor * sentido[i];
     const int n = es_barra(p.tipo) ? p.num_barras : p.num_puntos;
     suma_a += w * calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, 0, 0);
     suma_s += w * calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, 0, 1);

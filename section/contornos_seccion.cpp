@@ -146,13 +146,14 @@ void recorre_muestras(const ContornoC& h, F&& f) {
   }
 }
 
-// Whether the solid s holds the hole h: the first of h's points (or middles of sides) that is not
-// on s's border lies inside it (a hole whose points are all on the border is held).
+// Whether the box of h lies within that of s.
 bool caja_dentro(const ContornoC& s, const ContornoC& h, double tol) {
   return h.ymin >= s.ymin - tol && h.ymax <= s.ymax + tol && h.zmin >= s.zmin - tol &&
          h.zmax <= s.zmax + tol;
 }
 
+// Whether the solid s holds the hole h: the first of h's points (or middles of sides) that is not
+// on s's border lies inside it (a hole whose points are all on the border is held).
 bool sostiene(const ContornoC& s, const ContornoC& h, double tol) {
   if (!caja_dentro(s, h, tol)) return false;
   std::optional<bool> dentro;
@@ -197,8 +198,7 @@ bool pasa_al_otro_lado(const PuntoC& q, const PuntoC& otro_entra, const PuntoC& 
   constexpr double kAnguloIgual = 1e-9;  // rad: two directions this close are one
   const double dos_pi = 2 * std::numbers::pi;
   const auto giro = [dos_pi](double desde, double hasta) {
-    const double g = std::fmod(hasta - desde + 2 * dos_pi, dos_pi);
-    return g;
+    return std::fmod(hasta - desde + 2 * dos_pi, dos_pi);
   };
   const double a1 = angulo(q, otro_entra), b1 = angulo(q, otro_sale);
   const double sector = giro(b1, a1);
@@ -320,14 +320,15 @@ std::string fuera_de(const ContornoC& s, const ContornoC& h, double tol) {
   return "";
 }
 
-}  // namespace
-}  // namespace contornos_seccion_detalle
-
+// Whether the section holds a part of kind 'H' (the sums skip the search without one).
 bool tiene_huecos(const seccion& sec) {
   for (int n = 1; n <= std::clamp(sec.num_partes, 0, kMaxPartes); ++n)
     if (sec.partes[n].tipo == u'H') return true;
   return false;
 }
+
+}  // namespace
+}  // namespace contornos_seccion_detalle
 
 void sentidos_partes(const seccion& sec, bool activas, SentidosPartes& sentidos) {
   using namespace contornos_seccion_detalle;

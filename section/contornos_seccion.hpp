@@ -42,8 +42,6 @@ double sentido_parte(const seccion& sec, int n, bool activas);
 // solid outlines are taken once for all the holes.
 using SentidosPartes = std::array<double, kMaxPartes + 1>;
 void sentidos_partes(const seccion& sec, bool activas, SentidosPartes& sentidos);
-// Whether the section holds a part of kind 'H' (the sums skip the search without one).
-bool tiene_huecos(const seccion& sec);
 
 // The readers' check, on the section as read from `archivo` (system form): an outline whose sides
 // cross one another, or a hole that no solid outline of the section holds whole, shows a message

@@ -73,15 +73,28 @@ bool mismos_puntos(const parte& a, const parte& b, int n) {
   return true;
 }
 
-// Mean of the points 1..n (n >= 1).
-void media_puntos(const parte& p, int n, double& y, double& z) {
-  y = z = 0.0;
-  for (int i = 1; i <= n; ++i) {
-    y += p.y[i];
-    z += p.z[i];
+// A part generated about its centre (a circle, an annulus): the centre, the mean of its first
+// `lados` points (the sides of a circle, the outer sides of an annulus), when `genera` puts the
+// outline held there; otherwise the polygon of its points stands for it.
+template <class Genera>
+void ajusta_centro(parte& p, int lados, Genera genera) {
+  parte g = p;
+  g.yc = g.zc = 0.0;
+  for (int i = 1; i <= lados; ++i) {
+    g.yc += p.y[i];
+    g.zc += p.z[i];
   }
-  y /= n;
-  z /= n;
+  g.yc /= lados;
+  g.zc /= lados;
+  g.y.llena(0.0);
+  g.z.llena(0.0);
+  genera(g);
+  if (g.num_puntos == p.num_puntos && mismos_puntos(g, p, p.num_puntos)) {
+    p.yc = g.yc;
+    p.zc = g.zc;
+  } else {
+    p.tipo = u'X';
+  }
 }
 
 // A trapezoid stack: its top taken from its first point. A stack without points (never
@@ -104,43 +117,25 @@ void ajusta_trapecios(parte& p, double desplazamiento_z) {
     p.tipo = u'X';
 }
 
-// A circle: its centre, the mean of its sides' points. A circle never generated (its count still
-// the number of sides) keeps its parameters.
+// A circle: its centre from its sides. A circle never generated (its count still the number of
+// sides) keeps its parameters.
 void ajusta_circulo(parte& p) {
   const int lados = p.num_puntos - 1;
   if (lados < 1 || p.num_puntos_contorno != p.num_puntos) return;
-  parte g = p;
-  media_puntos(p, lados, g.yc, g.zc);
-  g.y.llena(0.0);
-  g.z.llena(0.0);
-  coloca_contorno_circulo(g, lados, p.radio, kDosPi);
-  if (mismos_puntos(g, p, p.num_puntos)) {
-    p.yc = g.yc;
-    p.zc = g.zc;
-  } else {
-    p.tipo = u'X';
-  }
+  ajusta_centro(p, lados, [&](parte& g) { coloca_contorno_circulo(g, lados, p.radio, kDosPi); });
 }
 
-// An annulus: its centre, the mean of its outer sides' points. The generated outline holds the
-// outer sides, the inner sides and three joining points, and `radio` the inner radius; an
-// annulus not generated keeps its parameters.
+// An annulus: its centre from its outer sides. The generated outline holds the outer sides, the
+// inner sides and three joining points, and `radio` the inner radius; an annulus not generated
+// keeps its parameters.
 void ajusta_anillo(parte& p) {
   const int interiores = p.num_lados_interior;
   const int exteriores = p.num_puntos - interiores - 3;
   if (exteriores < 1 || interiores < 1 || p.num_puntos_contorno != p.num_puntos) return;
-  parte g = p;
-  media_puntos(p, exteriores, g.yc, g.zc);
-  g.y.llena(0.0);
-  g.z.llena(0.0);
   const double r_ext = std::sqrt(p.radio * p.radio + p.area_anillo / std::numbers::pi);
-  coloca_contorno_anillo(g, exteriores, interiores, r_ext, p.radio, kDosPi);
-  if (g.num_puntos == p.num_puntos && mismos_puntos(g, p, p.num_puntos)) {
-    p.yc = g.yc;
-    p.zc = g.zc;
-  } else {
-    p.tipo = u'X';
-  }
+  ajusta_centro(p, exteriores, [&](parte& g) {
+    coloca_contorno_anillo(g, exteriores, interiores, r_ext, p.radio, kDosPi);
+  });
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ double peso(const TSeccion& s, int n) {
                        designa_seccion(s.datos.nombre, s.ArchivoSeccion()) + ": " +
                        motivo_modulo_referencia(s.datos, s.materiales.leyes,
                                                 s.materiales.carpeta));
-  return divide(s.materiales.leyes[s.datos.partes[n].ley].modulo, e1);
+  return s.materiales.leyes[s.datos.partes[n].ley].modulo / e1;
 }
 
 // Sum over the active parts of r_n M_pq(n) (or M_pq(n) without homogenising).

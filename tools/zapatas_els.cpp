@@ -30,7 +30,6 @@ constexpr int kMaxBiseccion = 100;
 constexpr double kToleranciaBiseccion = 0.001;
 // Growth step of A (m).
 constexpr double kPasoCrecimiento = 0.05;
-constexpr double kTensionMinima = kTensionAdmisibleMinima;
 
 // A footing that cannot be sized: its message has been built, the rest of its rows are skipped.
 struct ZapataDetenida {
@@ -175,18 +174,6 @@ bool CombinacionELS::accidental() const {
 
 std::string CombinacionELS::letra_situacion() const { return accidental() ? "S" : "N"; }
 
-ParametrosELS lee_parametros_els(const std::array<std::string, 8>& t) {
-  ParametrosELS p;
-  double* destinos[8] = {&p.tension_admisible, &p.seg_deslizamiento_p, &p.seg_vuelco_p,
-                         &p.factor_punta,      &p.seg_deslizamiento_a, &p.seg_vuelco_a,
-                         &p.factor_accidental, &p.rozamiento};
-  for (int i = 0; i < 8; ++i) {
-    bool ok;
-    lee_real_flag(t[static_cast<std::size_t>(i)], *destinos[i], ok);
-  }
-  return p;
-}
-
 double redondea_005(double x) { return redondea_entero(x / 0.05) * 0.05; }
 
 double canto_zapata(double A, double B) {
@@ -194,8 +181,8 @@ double canto_zapata(double A, double B) {
 }
 
 double primera_estimacion_zapata(double N, double tension_admisible, double relacion) {
-  return redondea_005(
-      std::max(std::sqrt(std::fabs(N) / (tension_admisible - kTensionMinima) * relacion), 0.5));
+  return redondea_005(std::max(
+      std::sqrt(std::fabs(N) / (tension_admisible - kTensionAdmisibleMinima) * relacion), 0.5));
 }
 
 std::vector<ResumenZapata> dimensiona_zapatas_els(const ParametrosELS& p,
@@ -215,7 +202,7 @@ std::vector<ResumenZapata> dimensiona_zapatas_els(const ParametrosELS& p,
     }
     if (!detenida) {
       try {
-        if (!(p.tension_admisible > kTensionMinima))
+        if (!(p.tension_admisible > kTensionAdmisibleMinima))
           throw ZapataDetenida{"Zapata " + entero_a_texto(c.zapata) +
                                ": la tensión admisible debe superar 12.5 kN/m2. No se "
                                "dimensiona la zapata."};

@@ -44,10 +44,6 @@ struct ParametrosELS {
   double rozamiento = 0.51;             // μ footing/soil
 };
 
-// The parameters from the texts of their list, in row order; a text that is not a number reads
-// as -1000, as the general reader gives it.
-ParametrosELS lee_parametros_els(const std::array<std::string, 8>& textos);
-
 // One load combination of a footing (one row of the SLS grid) and its results.
 struct CombinacionELS {
   int zapata = 0;               // footing number (-1000 when unreadable)

@@ -48,19 +48,6 @@ std::string sufijo_minima(bool minima) { return minima ? " m" : "  "; }
 // ---------------------------------------------------------------------------------------------
 // Reading the grids
 
-ParametrosELU lee_parametros_elu(const std::vector<std::string>& valores) {
-  ParametrosELU p;
-  double* destinos[] = {&p.gamma_f, &p.fck,         &p.fyk,        &p.gamma_c,
-                        &p.gamma_s, &p.gamma_c_acc, &p.gamma_s_acc};
-  for (std::size_t i = 0; i < 7 && i < valores.size(); ++i) {
-    double v = 0.0;
-    bool ok = false;
-    lee_real_defecto(valores[i], v, ok, *destinos[i]);
-    *destinos[i] = v;
-  }
-  return p;
-}
-
 CombinacionELU lee_combinacion_elu(std::vector<std::string>& celdas) {
   if (celdas.size() < 10) celdas.resize(10);
   CombinacionELU c;
@@ -279,7 +266,7 @@ bool disena_combinacion(const ParametrosELU& p, const CombinacionELU& c, int i,
 ResultadoELU dimensiona_armadura_zapatas(const ParametrosELU& p,
                                          const std::vector<CombinacionELU>& combinaciones,
                                          const std::vector<ZapataDimensionada>& resumen,
-                                         const std::vector<int>& omitidas, TArchivoTexto* archivo) {
+                                         const std::vector<int>& omitidas) {
   ResultadoELU res;
   res.filas.resize(combinaciones.size());
   ArmaduraZapata grupo;
@@ -309,7 +296,6 @@ ResultadoELU dimensiona_armadura_zapatas(const ParametrosELU& p,
           grupo_calculado = true;
           grupo.AsL_max = std::max(grupo.AsL_max, r.AsL);
           grupo.AsT_max = std::max(grupo.AsT_max, r.AsT);
-          if (archivo) escribe_combinacion_res_elu(*archivo, c, r);
         }
       }
     }

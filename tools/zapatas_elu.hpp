@@ -11,10 +11,12 @@
 // the pressure gradient, v = y cos(beta) - z sin(beta); with both moments positive the neutral axis
 // lies at 90 - beta degrees (angulo_eje_neutro_cuadrante).
 //
-// The engines take parsed numbers. The window reads its grids with lee_parametros_elu,
-// lee_combinacion_elu and lee_fila_resumen_zapata, runs dimensiona_armadura_zapatas (or
-// ejecuta_dimensionamiento_elu, which also writes the file) and writes back textos_resultado_elu
-// and the summary. Messages go through common/avisos.hpp; nothing here halts on bad input.
+// The engines take parsed numbers. The window reads its parameters and grids itself (each number
+// whole and within its range), runs ejecuta_dimensionamiento_elu (dimensiona_armadura_zapatas,
+// and the file when the SLS one is there) and writes back textos_resultado_elu and the summary.
+// lee_combinacion_elu and lee_fila_resumen_zapata read a row's texts leniently. Messages go
+// through common/avisos.hpp; nothing here halts on bad input, only on a value that cannot be
+// computed (ErrorCalculo naming the combination).
 
 #include <array>
 #include <string>
@@ -35,9 +37,6 @@ struct ParametrosELU {
   double gamma_c_acc = 1.30;  // accidental (seismic) situation
   double gamma_s_acc = 1.00;
 };
-// The values of the list in row order; a missing entry or one that is not a number keeps its
-// default.
-ParametrosELU lee_parametros_elu(const std::vector<std::string>& valores);
 
 // One ULS combination (a data row of the ULS grid).
 struct CombinacionELU {
@@ -129,14 +128,11 @@ struct ResultadoELU {
 
 // Designs every combination in order. Footings in `omitidas` (their summary row did not read) are
 // skipped without a further message. Groups are runs of consecutive combinations of one footing;
-// each group with at least one designed combination gives a summary row. With `archivo` (open for
-// writing, head already written) each designed combination writes its two lines; the summary
-// section is left to the caller.
+// each group with at least one designed combination gives a summary row.
 ResultadoELU dimensiona_armadura_zapatas(const ParametrosELU& p,
                                          const std::vector<CombinacionELU>& combinaciones,
                                          const std::vector<ZapataDimensionada>& resumen,
-                                         const std::vector<int>& omitidas,
-                                         TArchivoTexto* archivo = nullptr);
+                                         const std::vector<int>& omitidas);
 // The whole run, computed before any file is touched: when carpeta + raiz + ".RES.ELS" exists and
 // every combination got its reinforcement, creates carpeta + raiz + ".RES.ELU" with its head,
 // combination lines and summary. A run that stopped, or left a combination without reinforcement

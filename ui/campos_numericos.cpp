@@ -73,8 +73,6 @@ void marca_celda(StringGrid& rejilla, int col, int fila) {
   rejilla.SetFocus();
 }
 
-int como_entero(double v) { return static_cast<int>(v); }
-
 // The colour each marked control had before its mark, given back when the mark goes.
 std::unordered_map<const Control*, TColor>& colores_previos() {
   static std::unordered_map<const Control*, TColor> colores;
@@ -223,7 +221,7 @@ int lee_texto_campo_entero(std::string_view texto, std::string_view campo, const
                            Control* marca) {
   Admite a = admite;
   a.entero = true;
-  return como_entero(lee_texto_campo(texto, campo, a, marca));
+  return static_cast<int>(lee_texto_campo(texto, campo, a, marca));
 }
 
 double lee_campo(Edit& edit, std::string_view campo, const Admite& admite) {
@@ -248,7 +246,7 @@ int lee_celda_entera(StringGrid& rejilla, int col, int fila, std::string_view ca
                      const Admite& admite) {
   Admite a = admite;
   a.entero = true;
-  return como_entero(lee_celda(rejilla, col, fila, campo, a));
+  return static_cast<int>(lee_celda(rejilla, col, fila, campo, a));
 }
 
 void marca_campo(Control& control) {

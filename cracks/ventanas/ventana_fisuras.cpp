@@ -99,12 +99,6 @@ constexpr const char* kTextosFilasAjuste[] = {
     "Raiz(1/n*Suma ri^2)=",
 };
 
-// The number typed in row `fila` (from 1) of a key-value grid, named by its key; refused (the
-// grid marked) when it is not one within `admite`.
-double valor_fila(ui::ValueListEditor& rejilla, int fila, const ui::Admite& admite) {
-  return ui::lee_fila_lista(rejilla, fila, admite);
-}
-
 // The lower and upper limit of one quantity (rows `fila_minimo` and `fila_maximo`): the lower one
 // greater than the upper one would leave no test between them, and is refused naming both.
 void exige_orden(ui::ValueListEditor& rejilla, int fila_minimo, double minimo, int fila_maximo,
@@ -547,10 +541,12 @@ EntradasTablas TDBFDataSelect::entradas_tablas() {
   // they read.
   for (int i = 0; i < 5; ++i)
     e.ajuste_propuesto[i] =
-        formatea_general(valor_fila(*ValueListEditor2, i + 1, ui::Admite::cualquiera()));
+        formatea_general(ui::lee_fila_lista(*ValueListEditor2, i + 1, ui::Admite::cualquiera()));
   e.separacion_medida = CheckBox1->Checked;
-  const double tension_minima = valor_fila(*ValueListEditor1, 1, ui::Admite::no_negativo());
-  const double tension_maxima = valor_fila(*ValueListEditor1, 2, ui::Admite::no_negativo());
+  const double tension_minima =
+      ui::lee_fila_lista(*ValueListEditor1, 1, ui::Admite::no_negativo());
+  const double tension_maxima =
+      ui::lee_fila_lista(*ValueListEditor1, 2, ui::Admite::no_negativo());
   exige_orden(*ValueListEditor1, 1, tension_minima, 2, tension_maxima);
   e.tension_minima = formatea_general(tension_minima);
   e.tension_maxima = formatea_general(tension_maxima);
@@ -577,16 +573,19 @@ void TDBFDataSelect::Button1Click() {
   Limites lim;
   ui::ValueListEditor& v = *ValueListEditor1;
   const ui::Admite no_negativo = ui::Admite::no_negativo();
-  if (marcado[kRecubrimientoMinimo]) lim.recubrimiento_minimo = valor_fila(v, 5, no_negativo);
-  if (marcado[kRecubrimientoMaximo]) lim.recubrimiento_maximo = valor_fila(v, 6, no_negativo);
+  if (marcado[kRecubrimientoMinimo])
+    lim.recubrimiento_minimo = ui::lee_fila_lista(v, 5, no_negativo);
+  if (marcado[kRecubrimientoMaximo])
+    lim.recubrimiento_maximo = ui::lee_fila_lista(v, 6, no_negativo);
   if (marcado[kRecubrimientoMinimo] && marcado[kRecubrimientoMaximo])
     exige_orden(v, 5, lim.recubrimiento_minimo, 6, lim.recubrimiento_maximo);
-  if (marcado[kFiRhoMinimo]) lim.fi_rho_minimo = valor_fila(v, 7, no_negativo);
-  if (marcado[kFiRhoMaximo]) lim.fi_rho_maximo = valor_fila(v, 8, no_negativo);
+  if (marcado[kFiRhoMinimo]) lim.fi_rho_minimo = ui::lee_fila_lista(v, 7, no_negativo);
+  if (marcado[kFiRhoMaximo]) lim.fi_rho_maximo = ui::lee_fila_lista(v, 8, no_negativo);
   if (marcado[kFiRhoMinimo] && marcado[kFiRhoMaximo])
     exige_orden(v, 7, lim.fi_rho_minimo, 8, lim.fi_rho_maximo);
-  if (marcado[kCuantiaMinima]) lim.cuantia_minima = valor_fila(v, 9, no_negativo);
-  if (marcado[kDiscrepanciaSeparacion]) lim.discrepancia_maxima = valor_fila(v, 10, no_negativo);
+  if (marcado[kCuantiaMinima]) lim.cuantia_minima = ui::lee_fila_lista(v, 9, no_negativo);
+  if (marcado[kDiscrepanciaSeparacion])
+    lim.discrepancia_maxima = ui::lee_fila_lista(v, 10, no_negativo);
   const EntradasTablas e = entradas_tablas();
 
   ListBox1->Clear();

@@ -20,11 +20,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -326,6 +328,16 @@ inline std::vector<std::string> widgets_solapados(const QWidget& padre) {
     for (std::size_t j = i + 1; j < hijos.size(); ++j)
       if (hijos[i]->geometry().intersects(hijos[j]->geometry()))
         r.push_back(nombre(hijos[i]) + " sobre " + nombre(hijos[j]));
+  return r;
+}
+
+// The labels on show inside a status bar, from left to right: its panels, or its simple text.
+inline std::vector<QLabel*> etiquetas_visibles(const QStatusBar& barra) {
+  std::vector<QLabel*> r;
+  for (QLabel* l : barra.findChildren<QLabel*>())
+    if (l->isVisible()) r.push_back(l);
+  const auto izquierda = [&barra](const QLabel* l) { return l->mapTo(&barra, QPoint(0, 0)).x(); };
+  std::sort(r.begin(), r.end(), [&](QLabel* a, QLabel* b) { return izquierda(a) < izquierda(b); });
   return r;
 }
 

@@ -152,12 +152,8 @@ TEST_F(BarraEstado, LosPanelesQuedanUnoTrasOtroConSuAncho) {
       for (int a : anchos) g.Barra->Panels.push_back({"Ancho " + std::to_string(a), a});
     }));
     espera(20);
-    std::vector<QLabel*> paneles;
-    for (QLabel* l : barra->findChildren<QLabel*>())
-      if (l != simple && l->isVisible()) paneles.push_back(l);
+    const std::vector<QLabel*> paneles = prueba::etiquetas_visibles(*barra);
     ASSERT_EQ(paneles.size(), anchos.size());
-    std::sort(paneles.begin(), paneles.end(),
-              [](QLabel* a, QLabel* b) { return a->geometry().left() < b->geometry().left(); });
     for (std::size_t i = 0; i < paneles.size(); ++i) {
       const QRect g = paneles[i]->geometry();
       EXPECT_EQ(paneles[i]->text().toStdString(), f->Barra->Panels[i].Text);
@@ -191,13 +187,8 @@ TEST_F(BarraEstado, LosPanelesSeRepartenLaBarraPorSusTextos) {
       for (const std::string& t : textos) g.Barra->Panels.push_back({t, 333});
     }));
     espera(20);
-    std::vector<QLabel*> paneles;
-    for (QLabel* l : barra->findChildren<QLabel*>())
-      if (l != simple && l->isVisible()) paneles.push_back(l);
+    const std::vector<QLabel*> paneles = prueba::etiquetas_visibles(*barra);
     ASSERT_EQ(paneles.size(), textos.size());
-    std::sort(paneles.begin(), paneles.end(), [this](QLabel* a, QLabel* b) {
-      return a->mapTo(barra, QPoint(0, 0)).x() < b->mapTo(barra, QPoint(0, 0)).x();
-    });
     int textos_enteros = 0;
     for (const std::string& t : textos)
       textos_enteros += paneles[0]->fontMetrics().horizontalAdvance(QString::fromStdString(t));

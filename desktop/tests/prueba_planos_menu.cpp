@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QWidget>
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -116,13 +115,9 @@ TEST_F(PlanosMenu, LaBarraDeEstadoMuestraEnterasLasCarpetasSiCaben) {
     m.SetBounds(0, 0, tamano.width(), tamano.height());
     esc().pasa();
     espera(30);
-    std::vector<QLabel*> paneles;
-    for (QLabel* l : barra->findChildren<QLabel*>())
-      if (l->isVisible()) paneles.push_back(l);
+    const std::vector<QLabel*> paneles = prueba::etiquetas_visibles(*barra);
     ASSERT_EQ(paneles.size(), 3u);
     const auto izquierda = [barra](const QLabel* l) { return l->mapTo(barra, QPoint(0, 0)).x(); };
-    std::sort(paneles.begin(), paneles.end(),
-              [&](QLabel* a, QLabel* b) { return izquierda(a) < izquierda(b); });
     // The three texts with room for their panels' frames and the gaps between them.
     int necesario = 0;
     for (const QString& t : textos)

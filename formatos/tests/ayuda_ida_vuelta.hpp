@@ -107,6 +107,8 @@ std::string nombre_fila_de_ruta(const std::string& ruta);
 // The folder (without its last "\") and the name of a file in the system's form.
 std::string carpeta_de_archivo(const std::string& archivo);
 std::string nombre_de_archivo(const std::string& archivo);
+// A path or a name without its extension (from its last "."): "1\viga.EST" is "1\viga".
+std::string sin_extension(const std::string& archivo);
 
 // The differences between two readings, one line each ("" when none): a field whose number or
 // text differs beyond the tolerance of the first trip (`tolerancias`, none on the second), and

@@ -18,8 +18,7 @@ namespace {
 TMateriales LeyesLeidas;
 
 std::string nombre_ley(const std::string& archivo) {
-  const std::string nombre = nombre_de_archivo(archivo);
-  return nombre.substr(0, nombre.find_last_of('.'));
+  return sin_extension(nombre_de_archivo(archivo));
 }
 
 // The fields of a law, each named by its kind first and `lector` last. The procedural reader

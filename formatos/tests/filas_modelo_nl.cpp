@@ -23,12 +23,9 @@ namespace ida_vuelta {
 
 namespace {
 
-// The folder of a file (system form, with its "\") and its base (the path without extension).
+// The folder of a file (system form, with its "\").
 std::string carpeta_de_xmat(const std::string& archivo) {
   return archivo.substr(0, archivo.find_last_of('\\') + 1);
-}
-std::string base_de_xmat(const std::string& archivo) {
-  return archivo.substr(0, archivo.find_last_of('.'));
 }
 
 // The reader's structure tables: nodes by their numbers, bars with the numbers of their nodes,
@@ -142,7 +139,7 @@ void produce_xmat_portico(const std::string& archivo) {
 
 Campos lee_xmat(const std::string& archivo, int fases) {
   const std::string carpeta = carpeta_de_xmat(archivo);
-  lee_estructura_xmat(base_de_xmat(archivo), carpeta + "secciones", carpeta + "materiales", true,
+  lee_estructura_xmat(sin_extension(archivo), carpeta + "secciones", carpeta + "materiales", true,
                       1);
   Campos c = campos_estructura_vasmo(true);
   for (int fase = 1; fase <= fases; ++fase) {
@@ -258,7 +255,7 @@ Campos lee_xmat_vasmo(const std::string& archivo) {
                               {"S-355.MAT", "S355.MAT"}, {"B-500-S.MAT", "B500-S.MAT"}})
     std::filesystem::copy_file(plantillas / de, materiales / a,
                                std::filesystem::copy_options::overwrite_existing);
-  lee_estructura_xmat(base_de_xmat(archivo), carpeta_de_xmat(archivo) + "secciones",
+  lee_estructura_xmat(sin_extension(archivo), carpeta_de_xmat(archivo) + "secciones",
                       carpeta_de_xmat(archivo) + "materiales", true, 1);
   return campos_estructura_vasmo(false);
 }

@@ -47,9 +47,8 @@ Campos lee_proyecto(const std::string& archivo) {
 
 // The open project is the file's: its folder, its name, the title read.
 void escribe_proyecto(const std::string& archivo) {
-  const std::string nombre = nombre_de_archivo(archivo);
   app::CarpetaProyectoActual = carpeta_de_archivo(archivo) + "\\";
-  app::NombreProyecto = nombre.substr(0, nombre.find_last_of('.'));
+  app::NombreProyecto = sin_extension(nombre_de_archivo(archivo));
   app::TituloProyecto = ProyectoGolt.titulo;
   app::escribe_archivo_proyecto(ProyectoGolt.idioma, ProyectoGolt.familia,
                                 ProyectoGolt.subentrada);

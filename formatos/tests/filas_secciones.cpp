@@ -190,8 +190,7 @@ Campos lee_seccion(const std::string& archivo, bool centrar, bool motor) {
   anade(c, "módulo de referencia", s.modulo_referencia);
 
   // The procedural readers take the name without its extension.
-  std::string nombre = nombre_de_archivo(archivo);
-  nombre = nombre.substr(0, nombre.find_last_of('.'));
+  const std::string nombre = sin_extension(nombre_de_archivo(archivo));
   const auto otra = std::make_unique<seccion>();
   const auto leyes = std::make_unique<ecuaciones>();
   lee_seccion_y_materiales(carpeta_de_archivo(archivo), carpeta_leyes(archivo), nombre, *otra,
@@ -402,7 +401,6 @@ void produce_diagrama(const std::string& archivo, int cual) {
   else
     EscribeSeccionZebPtenArmadura(s, "PARMADURA", 0.5, 0.05, 0.05, -347.8, 434.8, y, z, textos);
 }
-
 
 std::vector<Fila> filas_secciones() {
   std::vector<Fila> filas;

@@ -14,14 +14,10 @@ namespace {
 
 constexpr int kBarrasEst = 3;
 
-std::string base_de_est(const std::string& archivo) {
-  return archivo.substr(0, archivo.find_last_of('.'));
-}
-
 // Writes the forces now in memory as the restart file `archivo` (one that does not exist yet, so
 // that nothing is added to them).
 void escribe_est(const std::string& archivo) {
-  TituloObra = base_de_est(archivo);
+  TituloObra = sin_extension(archivo);
   CalculoFisuracion = true;
   NumBarras = kBarrasEst;
   actualiza_estado_secciones_est();
@@ -30,7 +26,7 @@ void escribe_est(const std::string& archivo) {
 // N, V and M of every bar section, as the cracking check reads them back; the forces in memory
 // become those read.
 Campos lee_est(const std::string& archivo) {
-  TituloObra = base_de_est(archivo);
+  TituloObra = sin_extension(archivo);
   NumBarras = kBarrasEst;
   Campos c;
   for (int i = 1; i <= kBarrasEst; ++i)

@@ -62,14 +62,15 @@
 //     distributed loads of each phase (3 decimals).
 //   non-linear model (.XMAT) of a time-dependent model, exporta_modelo_xmat -> the same readers:
 //     nodes, bars, supports, the section types of each bar (the model has no loads for it).
+//   CDL drawing scripts (.CDL) of the pier and deck drawings, the script writers
+//     (drawings/shell/escritor_cdl) -> the CDL translator's readers (lee_entidades_cdl): every
+//     field of every command as the script holds it, coordinates to 4 decimals.
 //
 // Written by one program and read by another, or by a later step of the same program, from values
 // that step computed (no writer takes what the reader fills): each is written and read back by the
 // tests of its program.
 //   time-dependent models (.VMR, .MTA, <job><n>.hip) of the composite bridge and of the segmental
 //     preprocessor: bridges/composite/tests/prueba_modelos_vasmo.cpp, vasmo/dovelas/tests.
-//   CDL scripts of the pier and deck drawings, read by the CDL translator:
-//     drawings/shell/tests/prueba_traductor_cdl.cpp.
 //   result tables of the twin girder (.CDG, .ARE, .SP*) converted from the frame program's output
 //     and read by its checks; its listings read back by the next check (.FLX, .COR).
 //   the composite bridge's effective-section files (.MIX, above), webs (Almas.Dat), depths
@@ -157,6 +158,10 @@ std::string carpeta_de_archivo(const std::string& archivo) {
 
 std::string nombre_de_archivo(const std::string& archivo) {
   return archivo.substr(archivo.find_last_of('\\') + 1);
+}
+
+std::string sin_extension(const std::string& archivo) {
+  return archivo.substr(0, archivo.find_last_of('.'));
 }
 
 std::string diferencias(const Campos& antes, const Campos& despues,

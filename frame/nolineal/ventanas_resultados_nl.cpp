@@ -8,7 +8,6 @@
 #include <string>
 
 #include "common/archivos_calculo.hpp"
-#include "common/avisos.hpp"
 #include "common/envolventes_nl.hpp"
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"

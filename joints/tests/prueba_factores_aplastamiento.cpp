@@ -97,7 +97,7 @@ class FactoresAplastamiento : public PruebaUniones {
 
 using Celdas = std::vector<std::tuple<int, int, std::string>>;  // row, column (0 = C01), text
 
-struct Caso {
+struct CasoAplastamiento {
   const char* nombre;
   int tipo;
   int fila;  // the checked row whose table is looked at
@@ -108,9 +108,9 @@ struct Caso {
   double valor;
 };
 
-const std::vector<Caso>& casos() {
+const std::vector<CasoAplastamiento>& casos() {
   using joints::kUnionF00B, joints::kUnionFB, joints::kUnionL00B, joints::kUnionP00P;
-  static const std::vector<Caso> c = {
+  static const std::vector<CasoAplastamiento> c = {
       // A2: ai < ae, so the inner factor governs both bolts; py 0 lets the edge bolts govern k.
       {"A2_interior_gobierna", kUnionFB, 1,
        [](const Niveles& n, joints::TSolicitaciones&) {
@@ -282,7 +282,7 @@ const std::vector<Caso>& casos() {
 }
 
 TEST_F(FactoresAplastamiento, ReglasDePesoYMedias) {
-  for (const Caso& c : casos()) {
+  for (const CasoAplastamiento& c : casos()) {
     SCOPED_TRACE(c.nombre);
     dm->ListaNivelesTR.Clear();
     dm->ListaCubrejuntas.Clear();

@@ -24,11 +24,11 @@
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "estado_prontuario/estado_golt.hpp"
-#include "ui/campos_tabla.hpp"
 #include "joints/ventanas/marco_soldadas.hpp"
 #include "section/dibujo_soldaduras.hpp"
 #include "section/tensiones_soldadura.hpp"
 #include "ui/campos_numericos.hpp"
+#include "ui/campos_tabla.hpp"
 #include "ui/dbgrid.hpp"
 
 namespace joints {
@@ -77,7 +77,6 @@ struct FilaCordon {
   double sigma_perp = 0.0, tau_perp = 0.0, tau_par = 0.0;
 };
 
-// The steps both checks share, around the per-seam rows that `fila(i)` gives (i from 0).
 // Clears the results of a check that was refused: they no longer match the tables.
 void borra_resultados(ui::DataSet& resultados, ui::Label& resumen) {
   resultados.CheckBrowseMode();
@@ -96,6 +95,7 @@ auto lee_o_borra(ui::DataSet& resultados, ui::Label& resumen, Lectura lee) {
   }
 }
 
+// The steps both checks share, around the per-seam rows that `fila(i)` gives (i from 0).
 template <class Soldadura, class Fila>
 void comprueba_soldadura(TFrameUnionesSoldFr& marco, Soldadura& w, ui::DataSet& material,
                          ui::DBGrid& fuerzas, ui::DataSet& resultados, ui::Label& resumen,

@@ -5,12 +5,11 @@
 // yes/no answers, 115, 116, 117 the situations top flange, web and bottom flange. Tool-button hints
 // come from the joint messages (app::MensajesUniones).
 //
-// The seams the user types into the grids are read as every typed number is
-// (joints/ventanas/campos_tabla.hpp) before the weld object takes them: ordinates and abscissae
-// any number of mm, the gap e of a symmetric seam >= 0 mm, the angle from -360 to 360 degrees, the
-// length and the throat > 0 mm. One cell refused ends the update naming it, the weld, its
-// pictures and its properties as they were; the properties and the check results are cleared, as
-// they no longer match the grid.
+// The seams the user types into the grids are read as every typed number is (ui/campos_tabla.hpp)
+// before the weld object takes them: ordinates and abscissae any number of mm, the gap e of a
+// symmetric seam >= 0 mm, the angle from -360 to 360 degrees, the length and the throat > 0 mm.
+// One cell refused ends the update naming it, the weld, its pictures and its properties as they
+// were; the properties and the check results are cleared, as they no longer match the grid.
 
 #include "joints/ventanas/marco_soldadas.hpp"
 
@@ -26,11 +25,11 @@
 #include "common/texto.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "estado_prontuario/tablas_normas.hpp"
-#include "ui/campos_tabla.hpp"
 #include "section/dibujo_soldaduras.hpp"
 #include "section/tensiones_soldadura.hpp"
 #include "section/ventanas/lecturas_soldadura.hpp"
 #include "ui/campos_numericos.hpp"
+#include "ui/campos_tabla.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
 #include "ventanas_comunes/titulos_rejillas.hpp"
 

@@ -6,7 +6,6 @@
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
-#include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numericos.hpp"
 #include "common/ruta.hpp"

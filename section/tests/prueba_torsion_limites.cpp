@@ -37,7 +37,6 @@ const std::string kDetallesPequenos = " (detalles muy pequeños frente al tamañ
 
 class TorsionLimites : public PruebaSeccionesS355 {
  protected:
-
   // The section written into the folder by the suite's writer and read back.
   TSeccion escrita(TSeccion s) const {
     return ct::escribe_y_lee(std::move(s), sistema() + "\\", sistema() + "\\");

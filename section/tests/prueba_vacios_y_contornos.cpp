@@ -42,7 +42,6 @@ const double kE1 = 355000.0 / 0.00169;
 
 class ContornosSeccion : public PruebaSeccionesS355 {
  protected:
-
   // The section written into the folder by the suite's writer and read back by the object reader.
   TSeccion escrita(TSeccion s, const std::string& materiales = "") const {
     return ct::escribe_y_lee(std::move(s), sistema() + "\\",

@@ -391,10 +391,14 @@ double TAnalisisSecF::lee_factor_armaduras() {
 
 namespace {
 
-// The forces of rows 1 and 2 as typed, for the messages that name them.
+// A row of forces as typed, "\"<key>\" = <text>", for the messages that name it.
+std::string fila_tecleada(const ui::ValueListEditor& v, int fila) {
+  return "\"" + ui::nombre_fila_lista(v, fila) + "\" = " + recorta(v.Cells(1, fila));
+}
+
+// The forces of rows 1 and 2 as typed.
 std::string esfuerzos_tecleados(const ui::ValueListEditor& v) {
-  return "\"" + ui::nombre_fila_lista(v, 1) + "\" = " + recorta(v.Cells(1, 1)) + " y \"" +
-         ui::nombre_fila_lista(v, 2) + "\" = " + recorta(v.Cells(1, 2));
+  return fila_tecleada(v, 1) + " y " + fila_tecleada(v, 2);
 }
 
 // No strain plane carries the forces in the section: what the plane and the cantilever commands
@@ -710,9 +714,8 @@ void TAnalisisSecF::DiagramaM1r1Click() {
   const std::string archivo = s.carpeta_seccion + s.nombre_archivo + ".Mcurv";
   std::vector<std::string> lineas{"[M|1/r mkN,km-1]", "."};
   const int n = std::min(s.mc_momentos.longitud(), s.mc_curvaturas.longitud());
-  const std::string causa = "la sección " + s.nombre_archivo + " con \"" +
-                            ui::nombre_fila_lista(*ValueListEditor1, 1) + "\" = " +
-                            recorta(ValueListEditor1->Cells(1, 1)) + " no lo da";
+  const std::string causa = "la sección " + s.nombre_archivo + " con " +
+                            fila_tecleada(*ValueListEditor1, 1) + " no lo da";
   for (int i = 0; i < n; ++i)
     lineas.push_back(
         formatea_fijo(exige_finito(s.mc_momentos[i], "un momento del diagrama", causa), 3, 10) +

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "common/avisos.hpp"
 #include "common/numeros.hpp"
 #include "tools/series_pilares.hpp"
 #include "tools/ventanas/ventana_inestabilidad.hpp"

@@ -60,9 +60,10 @@ TPilarAltura TTorreAcortPilares1::lee_pilar() {
   if (pilar.numero_pilar > pilar.numero_plantas) {
     const std::string campo = ui::nombre_fila_lista(v, 2);
     ui::rechaza_campo(v, campo,
-                  "El campo \"" + campo + "\" no admite \"" + recorta(v.Cells(1, 2)) +
-                      "\": admite un número entero de 1 a \"" + ui::nombre_fila_lista(v, 1) +
-                      "\" = " + entero_a_texto(pilar.numero_plantas) + ".");
+                      ui::mensaje_rechazo(campo, v.Cells(1, 2),
+                                          "admite un número entero de 1 a \"" +
+                                              ui::nombre_fila_lista(v, 1) + "\" = " +
+                                              entero_a_texto(pilar.numero_plantas)));
   }
   pilar.intervalo_forjados = ui::lee_fila_lista(v, 3, ui::Admite::positivo(kMaxIntervaloTorre));
   pilar.intervalo_pilar_forjado =

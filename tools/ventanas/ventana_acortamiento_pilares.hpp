@@ -40,7 +40,7 @@ class TTorreAcortPilares1 : public ui::Form {
   // above 0 or a t0 below 0 is refused naming its row, and the table keeps its headings alone.
   void GeneraTiempos1Click();
   // Reads the column from rows 1 to 4, each whole and within its range (the column's storey
-  // within the tower's storeys), the first that is not refused naming its row; nothing more.
+  // within the tower's storeys), the first that breaks it refused naming its row; nothing more.
   void Calculo1Click();
 
  private:

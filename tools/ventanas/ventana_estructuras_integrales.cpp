@@ -151,11 +151,13 @@ DatosSoporteIntegral TEstrIntF::lee_soporte(bool con_armadura) {
   DatosSoporteIntegral x;
   // The Simpson integration along the support takes its sections two intervals at a time.
   x.n = ui::lee_fila_lista_entera(v, 1, ui::Admite::entero_entre(3, kMaxSeccionesSoporte));
-  if (x.n % 2 == 0)
-    ui::rechaza_campo(v, ui::nombre_fila_lista(v, 1),
-                  "El campo \"" + ui::nombre_fila_lista(v, 1) + "\" no admite \"" +
-                      recorta(v.Cells(1, 1)) + "\": admite un número entero impar de 3 a " +
-                      entero_a_texto(kMaxSeccionesSoporte) + ".");
+  if (x.n % 2 == 0) {
+    const std::string campo = ui::nombre_fila_lista(v, 1);
+    ui::rechaza_campo(v, campo,
+                      ui::mensaje_rechazo(campo, v.Cells(1, 1),
+                                          "admite un número entero impar de 3 a " +
+                                              entero_a_texto(kMaxSeccionesSoporte)));
+  }
   x.h = ui::lee_fila_lista(v, 2, ui::Admite::entre(kMinLadoSoporte, kMaxLadoSoporte));
   x.b = ui::lee_fila_lista(v, 3, ui::Admite::entre(kMinLadoSoporte, kMaxLadoSoporte));
   x.Ec = ui::lee_fila_lista(v, 4, ui::Admite::entre(kMinEcSoporte, kMaxEcSoporte));
@@ -189,12 +191,11 @@ DatosSoporteIntegral TEstrIntF::lee_soporte(bool con_armadura) {
                                     ui::Admite::positivo(kMaxAreaSoporte));
     const std::string campo = ui::nombre_celda(g.Cells(1, 0), f);
     const double d = ui::lee_celda(g, 1, f, campo, ui::Admite::positivo(kMaxLadoSoporte));
-    const std::string rechazo = "El campo \"" + campo + "\" no admite \"" +
-                                recorta(g.Cells(1, f)) + "\": ";
     if (!(d < x.h))
       ui::rechaza_celda(g, 1, f, campo,
-                    rechazo + "la capa debe quedar dentro del canto del pilar (\"" + canto +
-                        "\" = " + formatea_general(x.h) + ").");
+                        ui::mensaje_rechazo(campo, g.Cells(1, f),
+                                            "la capa debe quedar dentro del canto del pilar (\"" +
+                                                canto + "\" = " + formatea_general(x.h) + ")"));
     x.As.push_back(As * 1e-4);
     x.d.push_back(d);
   }
@@ -203,9 +204,11 @@ DatosSoporteIntegral TEstrIntF::lee_soporte(bool con_armadura) {
     const int f = static_cast<int>(j) + 1;
     const std::string campo = ui::nombre_celda(g.Cells(1, 0), f);
     ui::rechaza_celda(g, 1, f, campo,
-                  "El campo \"" + campo + "\" no admite \"" + recorta(g.Cells(1, f)) +
-                      "\": la última capa (fila " + entero_a_texto(g.RowCount() - 1) +
-                      ", d = " + formatea_general(x.d.back()) + ") debe ser la más profunda.");
+                      ui::mensaje_rechazo(campo, g.Cells(1, f),
+                                          "la última capa (fila " +
+                                              entero_a_texto(g.RowCount() - 1) + ", d = " +
+                                              formatea_general(x.d.back()) +
+                                              ") debe ser la más profunda"));
   }
   return x;
 }

@@ -207,9 +207,10 @@ void TInestabilidadF::comprueba_recubrimiento(double r, double h, const std::str
   limpia_resultados();
   const std::string campo = ui::nombre_fila_lista(*ValueListEditor2, 2);
   ui::rechaza_campo(*ValueListEditor2, campo,
-                "El campo \"" + campo + "\" no admite \"" + recorta(valor(*ValueListEditor2, 2)) +
-                    "\": el recubrimiento debe ser menor que la mitad del canto de la sección " +
-                    seccion + ", " + formatea_fijo(h, 3) + " m.");
+                    ui::mensaje_rechazo(campo, valor(*ValueListEditor2, 2),
+                                        "el recubrimiento debe ser menor que la mitad del canto "
+                                        "de la sección " +
+                                            seccion + ", " + formatea_fijo(h, 3) + " m"));
 }
 
 void TInestabilidadF::limpia_resultados() {

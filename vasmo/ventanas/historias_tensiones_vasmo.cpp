@@ -9,7 +9,6 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
-#include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/envolventes_nl.hpp"
 #include "common/lectura_numeros.hpp"

@@ -168,11 +168,9 @@ void TFormaTensionesParte::Button1Click() {
   // The part is one of those the section has at its last time (any from 1 while the results
   // give none).
   const int n_partes = historia.empty() ? 0 : static_cast<int>(historia.back().partes.size());
-  const std::string nombre_parte = ui::nombre_campo(Label3->Caption);
-  const int parte =
-      n_partes > 0
-          ? ui::lee_campo_entero(*Edit3, nombre_parte, ui::Admite::entero_entre(1, n_partes))
-          : ui::lee_campo_entero(*Edit3, nombre_parte, ui::Admite::entero_desde(1));
+  const int parte = ui::lee_campo_entero(
+      *Edit3, ui::nombre_campo(Label3->Caption),
+      n_partes > 0 ? ui::Admite::entero_entre(1, n_partes) : ui::Admite::entero_desde(1));
 
   TArchivoTexto f;
   crea_archivo_vasmo(f, tabla);

@@ -1,7 +1,6 @@
 #include "bridges/beam/ventanas/grafico_resultados.hpp"
 
 #include "bridges/beam/ventanas/modulo_puente_vigas.hpp"
-#include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/texto.hpp"
 #include "ui/campos_numericos.hpp"

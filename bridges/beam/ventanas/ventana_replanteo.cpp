@@ -39,6 +39,8 @@ constexpr int kNumFilas = 10;
 
 // The largest offset from the axis (m): a setting-out point a kilometre off the road is a slip.
 constexpr double kMaxDesplazamiento = 1000.0;
+// Label1 while no axis is read.
+const char* const kSinRangoPk = "PK Min =  |  PK Max =";
 const char* const kTitulosResultados =
     " S/I Nº EJE    P.K.       X        Y             AZ      Z,eje      d      z[d]      z'[%]  "
     "PerIzq[%] PerDer[%]    Fecha/Hora";
@@ -80,7 +82,7 @@ TQVp0RepUTLF::TQVp0RepUTLF() {
   ComboBox1->Sorted = true;
   ComboBox1->OnChange = [this] { ComboBox1Change(); };
   Label1 = crea<ui::Label>("Label1", nullptr, 176, 66, 228, 16);
-  Label1->Caption = "PK Min =  |  PK Max =";
+  Label1->Caption = kSinRangoPk;
 
   ValueListEditor1 = crea<ui::ValueListEditor>("ValueListEditor1", nullptr, 8, 92, 396, 240);
   ValueListEditor1->TitleCaptions = ui::Cadenas{"Variable", "Valor"};
@@ -143,6 +145,12 @@ bool hay_archivo_datos() {
 // Rows 3 to 10: the results of the point last computed.
 void limpia_resultados(ui::ValueListEditor& v) {
   for (int fila = kFilaX; fila <= kNumFilas; ++fila) v.SetCell(1, fila, "");
+}
+
+// What belongs to the axis chosen before: the results of its point and its chainage range.
+void olvida_eje(TQVp0RepUTLF& w) {
+  limpia_resultados(*w.ValueListEditor1);
+  w.Label1->Caption = kSinRangoPk;
 }
 
 // A point of the setting-out: the data read and the results, as the list shows them.
@@ -220,8 +228,7 @@ bool calcula_punto_tecleado(TQVp0RepUTLF& w, PuntoReplanteo& p) {
 void TQVp0RepUTLF::RadioGroup1Click() {
   ComboBox1->Clear();
   // The results belong to an axis of the family no longer listed.
-  limpia_resultados(*ValueListEditor1);
-  Label1->Caption = "PK Min =  |  PK Max =";
+  olvida_eje(*this);
   if (!hay_archivo_datos()) return;
   int num = 0;
   TEjesPlanta ejes;
@@ -238,8 +245,7 @@ void TQVp0RepUTLF::RadioGroup1Click() {
 void TQVp0RepUTLF::ComboBox1Change() {
   BitBtn1->Enabled = false;
   // What is shown belongs to the axis chosen before: it goes until this one is read.
-  limpia_resultados(*ValueListEditor1);
-  Label1->Caption = "PK Min =  |  PK Max =";
+  olvida_eje(*this);
   double numero = 0.0;
   if (ui::interpreta_campo(ComboBox1->Text, ui::Admite::entero_entre(1, kMaxEjesPlanta),
                            numero) != ui::LecturaCampo::Valida ||

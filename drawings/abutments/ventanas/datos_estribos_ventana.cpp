@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/ruta.hpp"
-#include "common/texto.hpp"
 #include "drawings/abutments/armaduras_estribos.hpp"
 #include "drawings/shell/ventanas/menu_planos_ventana.hpp"
 #include "ui/campos_numericos.hpp"

@@ -155,17 +155,6 @@ ui::Admite admite_de(Clase c) {
   return ui::Admite::cualquiera();
 }
 
-// The number of an "EditN" field, or 0.
-int numero_edit(const std::string& campo) {
-  if (campo.rfind("Edit", 0) != 0 || campo.size() == 4) return 0;
-  int n = 0;
-  for (std::size_t i = 4; i < campo.size(); ++i) {
-    if (campo[i] < '0' || campo[i] > '9') return 0;
-    n = n * 10 + (campo[i] - '0');
-  }
-  return n;
-}
-
 // True when another column of `pagina` holds a caption of column `col`: the fields of both are
 // then named with their column.
 bool columna_ambigua(const PaginaAjustesDXF& pagina, std::size_t col) {
@@ -195,8 +184,9 @@ std::vector<NumeroAjusteDXF> construye() {
       for (const FilaAjustesDXF& fila : pagina.columnas[col]) {
         for (std::size_t i = 0; i < fila.campos.size(); ++i) {
           const std::string& campo = fila.campos[i];
-          const int codigo = numero_edit(campo) > 0 ? codigo_grupo_ajuste_dxf(campo) : -1;
-          const auto d = definiciones().find(numero_edit(campo));
+          const int numero = numero_campo_ajuste(campo, "Edit");
+          const int codigo = numero > 0 ? codigo_grupo_ajuste_dxf(campo) : -1;
+          const auto d = definiciones().find(numero);
           std::optional<Clase> clase = clase_de_codigo(codigo);
           if (d != definiciones().end()) clase = d->second.clase;
           if (!clase) continue;
@@ -222,6 +212,16 @@ std::string_view sin_espacios(std::string_view t) {
 }
 
 }  // namespace
+
+int numero_campo_ajuste(const std::string& nombre, const std::string& prefijo) {
+  if (nombre.rfind(prefijo, 0) != 0 || nombre.size() == prefijo.size()) return 0;
+  int n = 0;
+  for (std::size_t i = prefijo.size(); i < nombre.size(); ++i) {
+    if (nombre[i] < '0' || nombre[i] > '9') return 0;
+    n = n * 10 + (nombre[i] - '0');
+  }
+  return n;
+}
 
 const std::vector<NumeroAjusteDXF>& numeros_ajustes_dxf() {
   static const std::vector<NumeroAjusteDXF> v = construye();

@@ -54,6 +54,10 @@ struct NumeroAjusteDXF {
   int codigo = -1;     // the DXF group code it is written under; -1: none (drawing code only)
 };
 
+// The number of a settings field named `prefijo` + N ("Edit414", "CheckBox2"), or 0 for another
+// name.
+int numero_campo_ajuste(const std::string& nombre, const std::string& prefijo);
+
 // The numeric settings, in the order of the window's pages, columns and rows.
 const std::vector<NumeroAjusteDXF>& numeros_ajustes_dxf();
 // The numeric setting held by `campo`; nullptr for a text setting.

@@ -25,15 +25,10 @@ constexpr int kAnchoEdit = 64;
 constexpr int kAnchoLista = 110;
 constexpr int kAnchoPagina = 800;
 
-// The number of a field named `prefijo` + N, or 0.
-int numero_de(const std::string& nombre, const std::string& prefijo) {
-  if (nombre.rfind(prefijo, 0) != 0 || nombre.size() == prefijo.size()) return 0;
-  int n = 0;
-  for (std::size_t i = prefijo.size(); i < nombre.size(); ++i) {
-    if (nombre[i] < '0' || nombre[i] > '9') return 0;
-    n = n * 10 + (nombre[i] - '0');
-  }
-  return n;
+// True when `texto` is one number within `admite` (ui/campos_numericos.hpp).
+bool se_lee(const std::string& texto, const ui::Admite& admite) {
+  double valor = 0.0;
+  return ui::interpreta_campo(texto, admite, valor) == ui::LecturaCampo::Valida;
 }
 
 // The caption shown before a row: the page table's, or for a numeric field without one the caption
@@ -45,8 +40,9 @@ std::string rotulo_fila(const FilaAjustesDXF& f) {
 }
 
 int ancho_campo(const std::string& nombre) {
-  if (numero_de(nombre, "ComboBox") > 0 || numero_de(nombre, "Label") > 0) return kAnchoLista;
-  if (numero_de(nombre, "CheckBox") > 0) return 360;
+  if (numero_campo_ajuste(nombre, "ComboBox") > 0 || numero_campo_ajuste(nombre, "Label") > 0)
+    return kAnchoLista;
+  if (numero_campo_ajuste(nombre, "CheckBox") > 0) return 360;
   return kAnchoEdit;
 }
 
@@ -205,7 +201,7 @@ void Tform_dxf_properties::crea_paginas() {
           int a = 0;
           for (const std::string& c : f.campos) a += ancho_campo(c) + 4;
           ancho_campos = std::max(ancho_campos, a);
-          if (!rotulo_fila(f).empty() && numero_de(f.campos.front(), "CheckBox") == 0)
+          if (!rotulo_fila(f).empty() && numero_campo_ajuste(f.campos.front(), "CheckBox") == 0)
             con_rotulo = true;
         }
         const int ancho = (con_rotulo ? kAnchoRotulo : 0) + ancho_campos;
@@ -226,7 +222,7 @@ void Tform_dxf_properties::crea_paginas() {
           int cx = x;
           if (con_rotulo) {
             if (const std::string rotulo = rotulo_fila(f);
-                !rotulo.empty() && numero_de(f.campos.front(), "CheckBox") == 0) {
+                !rotulo.empty() && numero_campo_ajuste(f.campos.front(), "CheckBox") == 0) {
               auto* r = crea<ui::Label>("", caja, cx, fila_y + 3, kAnchoRotulo - 4, 16);
               r->Caption = rotulo;
             }
@@ -235,17 +231,17 @@ void Tform_dxf_properties::crea_paginas() {
           for (const std::string& campo : f.campos) {
             const int w = ancho_campo(campo);
             ui::Control* c = nullptr;
-            if (const int k = numero_de(campo, "ComboBox"); k > 0) {
+            if (const int k = numero_campo_ajuste(campo, "ComboBox"); k > 0) {
               auto* lista = crea<ui::ComboBox>(campo, caja, cx, fila_y, w, 20);
               llena_lista(lista->Items, k);
               lista->OnChange = [this, campo] { cambia_campo(campo); };
               c = lista;
-            } else if (numero_de(campo, "CheckBox") > 0) {
+            } else if (numero_campo_ajuste(campo, "CheckBox") > 0) {
               auto* casilla = crea<ui::CheckBox>(campo, caja, cx, fila_y, w, 20);
               casilla->Caption = f.rotulo;
               casilla->OnClick = [this, campo] { cambia_campo(campo); };
               c = casilla;
-            } else if (numero_de(campo, "Label") > 0) {
+            } else if (numero_campo_ajuste(campo, "Label") > 0) {
               c = crea<ui::Label>(campo, caja, cx, fila_y + 3, w - 4, 16);
             } else if (campo == "Memo1") {
               auto* memo = crea<ui::Memo>(campo, caja, 0, 0, 816, 440);
@@ -307,7 +303,8 @@ void Tform_dxf_properties::muestra_ajustes() {
         static_cast<ui::ComboBox*>(c)->escribe(AjustesDXF.Texto(nombre));
         break;
       case ui::Tipo::CheckBox:
-        static_cast<ui::CheckBox*>(c)->marca(AjustesDXF.Marcada(numero_de(nombre, "CheckBox")));
+        static_cast<ui::CheckBox*>(c)->marca(
+            AjustesDXF.Marcada(numero_campo_ajuste(nombre, "CheckBox")));
         break;
       case ui::Tipo::Label:
         c->Caption = AjustesDXF.Texto(nombre);
@@ -329,8 +326,7 @@ void Tform_dxf_properties::muestra_ajustes() {
   for (const NumeroAjusteDXF& n : numeros_ajustes_dxf()) {
     ui::Edit* e = CampoEdit(n.campo);
     if (e == nullptr) continue;
-    double valor = 0.0;
-    if (ui::interpreta_campo(e->Text, n.admite, valor) == ui::LecturaCampo::Valida)
+    if (se_lee(e->Text, n.admite))
       ui::desmarca_campo(*e);
     else
       ui::marca_campo(*e);
@@ -364,7 +360,8 @@ void Tform_dxf_properties::cambia_campo(const std::string& nombre) {
       AjustesDXF.FijaTexto(nombre, static_cast<ui::ComboBox*>(c)->Text);
       break;
     case ui::Tipo::CheckBox:
-      AjustesDXF.FijaMarcada(numero_de(nombre, "CheckBox"), static_cast<ui::CheckBox*>(c)->Checked);
+      AjustesDXF.FijaMarcada(numero_campo_ajuste(nombre, "CheckBox"),
+                             static_cast<ui::CheckBox*>(c)->Checked);
       break;
     case ui::Tipo::Memo:
       AjustesDXF.Memo1 = static_cast<ui::Memo*>(c)->Lines.lineas();
@@ -383,15 +380,20 @@ void Tform_dxf_properties::cambia_campo_capa(const std::string& nombre) {
   if (ui::Label* l = Etiqueta(etiqueta_de_campo(nombre))) l->Caption = AjustesDXF.Texto(nombre);
 }
 
+ui::Edit* Tform_dxf_properties::rechazado(const NumeroAjusteDXF& n) const {
+  ui::Edit* e = CampoEdit(n.campo);
+  if (e == nullptr || e->Text == AjustesDXF.Texto(n.campo) || se_lee(e->Text, n.admite))
+    return nullptr;
+  return e;
+}
+
 void Tform_dxf_properties::acepta_campos() {
   // Every number the user typed that the store does not hold was refused as it was typed: it is
   // refused now by name, on its page, before anything else happens. A field that shows what the
   // store holds is the store's (a file's) and left to the drawing code.
   for (const NumeroAjusteDXF& n : numeros_ajustes_dxf()) {
-    ui::Edit* e = CampoEdit(n.campo);
-    if (e == nullptr || e->Text == AjustesDXF.Texto(n.campo)) continue;
-    double valor = 0.0;
-    if (ui::interpreta_campo(e->Text, n.admite, valor) == ui::LecturaCampo::Valida) continue;
+    ui::Edit* e = rechazado(n);
+    if (e == nullptr) continue;
     const auto hoja = hojas_.find(n.campo);
     if (hoja != hojas_.end()) TabbedNotebook1->SetActivePage(hoja->second);
     ui::lee_campo(*e, n.nombre, n.admite);
@@ -401,13 +403,10 @@ void Tform_dxf_properties::acepta_campos() {
 void Tform_dxf_properties::descarta_rechazados() {
   mostrando_ = true;
   for (const NumeroAjusteDXF& n : numeros_ajustes_dxf()) {
-    ui::Edit* e = CampoEdit(n.campo);
-    if (e == nullptr || e->Text == AjustesDXF.Texto(n.campo)) continue;
-    double valor = 0.0;
-    if (ui::interpreta_campo(e->Text, n.admite, valor) == ui::LecturaCampo::Valida) continue;
+    ui::Edit* e = rechazado(n);
+    if (e == nullptr) continue;
     e->escribe(AjustesDXF.Texto(n.campo));
-    if (ui::interpreta_campo(e->Text, n.admite, valor) == ui::LecturaCampo::Valida)
-      ui::desmarca_campo(*e);
+    if (se_lee(e->Text, n.admite)) ui::desmarca_campo(*e);
   }
   mostrando_ = false;
 }

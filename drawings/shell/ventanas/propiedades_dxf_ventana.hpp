@@ -29,6 +29,8 @@
 #include "ui/menu.hpp"
 #include "ui/servicios.hpp"
 
+struct NumeroAjusteDXF;
+
 class Tform_dxf_properties : public ui::Form {
  public:
   Tform_dxf_properties();
@@ -102,6 +104,9 @@ class Tform_dxf_properties : public ui::Form {
   // A field changed on screen: to the store (a number only when it reads well), and a layer
   // field to its label.
   void cambia_campo(const std::string& nombre);
+  // The edit of a numeric setting that shows a typed text the store does not hold and that does
+  // not read as its number; nullptr otherwise.
+  ui::Edit* rechazado(const NumeroAjusteDXF& n) const;
   // Refuses (CampoRechazado, after showing its page) the first typed number the store does not
   // hold.
   void acepta_campos();

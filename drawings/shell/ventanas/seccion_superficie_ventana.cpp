@@ -1,7 +1,5 @@
 #include "drawings/shell/ventanas/seccion_superficie_ventana.hpp"
 
-#include <cmath>
-
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
@@ -131,29 +129,24 @@ TSupCurvVar::TSupCurvVar() {
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 
-double TSupCurvVar::ValorReal(int fila, const ui::Admite& admite) {
-  return ui::lee_texto_campo(ValueListEditor1->Cells(1, fila),
-                             ui::nombre_campo(ValueListEditor1->Keys(fila)), admite,
-                             ValueListEditor1);
-}
-
 DatosSuperficieCurvatura TSupCurvVar::lee_datos() {
   ui::Admite angulo = ui::Admite::mayor_que(-90.0, 90.0);
   angulo.excluye_maximo = true;
   const ui::Admite coordenada = ui::Admite::cualquiera();
   const ui::Admite longitud = ui::Admite::positivo();
   const ui::Admite divisiones = ui::Admite::entero_entre(1, kMaxDivisionesSuperficie);
+  ui::ValueListEditor& lista = *ValueListEditor1;
   DatosSuperficieCurvatura d;
-  d.alfa = ValorReal(1, angulo);
-  d.L = ValorReal(2, longitud);
-  d.yi = ValorReal(3, coordenada);
-  d.zi = ValorReal(4, coordenada);
-  d.Ri = ValorReal(5, longitud);
-  d.yf = ValorReal(6, coordenada);
-  d.zf = ValorReal(7, coordenada);
-  d.Rf = ValorReal(8, longitud);
-  d.nSecLong = static_cast<int>(ValorReal(9, divisiones));
-  d.nSecTransv = static_cast<int>(ValorReal(10, divisiones));
+  d.alfa = ui::lee_fila_lista(lista, 1, angulo);
+  d.L = ui::lee_fila_lista(lista, 2, longitud);
+  d.yi = ui::lee_fila_lista(lista, 3, coordenada);
+  d.zi = ui::lee_fila_lista(lista, 4, coordenada);
+  d.Ri = ui::lee_fila_lista(lista, 5, longitud);
+  d.yf = ui::lee_fila_lista(lista, 6, coordenada);
+  d.zf = ui::lee_fila_lista(lista, 7, coordenada);
+  d.Rf = ui::lee_fila_lista(lista, 8, longitud);
+  d.nSecLong = ui::lee_fila_lista_entera(lista, 9, divisiones);
+  d.nSecTransv = ui::lee_fila_lista_entera(lista, 10, divisiones);
   return d;
 }
 

@@ -47,13 +47,12 @@ class TSupCurvVar : public ui::Form {
   ui::LabeledEdit* LabeledEdit1;           // "Directorio DXF": the drawing's folder
   ui::LabeledEdit* LabeledEdit2;           // "NombreDXF": the drawing's file name
 
-  // The number typed in row `fila` (1 to 10) of the list, named by its key ("L[m]"); refused,
-  // the list marked, when it is not one within `admite` (ui/campos_numericos.hpp).
-  double ValorReal(int fila, const ui::Admite& admite);
   // The ten values of the list, each within what the surface admits: the angle alpha between -90
   // and 90 degrees (both excluded: its tangent gives the first edge), the length L and the radii
   // Ri and Rf > 0, the edge points (y, z) any number, the divisions nSecLong and nSecTransv whole
-  // numbers from 1 to kMaxDivisionesSuperficie.
+  // numbers from 1 to kMaxDivisionesSuperficie. Each row is read as every value list's row
+  // (ui::lee_fila_lista): refused by its key ("L[m]"), the list marked, when it is not one number
+  // within its range.
   DatosSuperficieCurvatura lee_datos();
   // Reads the values (a refused one ends the request before anything is made), creates the folder
   // when missing, completes both fields (a final "\" for the folder, ".DXF" for the name) and

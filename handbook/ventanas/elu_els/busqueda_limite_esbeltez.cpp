@@ -188,7 +188,7 @@ DatosLimiteEsbeltez lee_datos_limite_esbeltez(ui::ValueListEditor& tabla) {
   d.gamma_g = ui::lee_fila_lista(tabla, 6, ui::Admite::positivo());
   d.gamma_q = ui::lee_fila_lista(tabla, 7, ui::Admite::positivo());
   d.psi2 = ui::lee_fila_lista(tabla, 8, ui::Admite::entre(0.0, 1.0));
-  d.fck = ui::lee_fila_lista(tabla, 9, ui::Admite::positivo(90.0));
+  d.fck = ui::lee_fila_lista(tabla, 9, ui::Admite::positivo(kFckMaximoLimEsb));
   return d;
 }
 

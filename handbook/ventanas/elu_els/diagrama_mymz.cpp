@@ -82,11 +82,8 @@ void TGOLTF1::ToolButtonMyMz1Click() {
 
   // 0. The typed data, before the section's files are written: the buckling data and, once the
   // frame is there, its axial force.
-  {
-    double a = 0.0, Ly = 0.0, Lz = 0.0, alpha_y = 0.0, alpha_z = 0.0;
-    LeeDatosGeneralesELU(a, Ly, Lz, alpha_y, alpha_z);
-    if (FrameMyMz != nullptr) FrameMyMz->LeeAxil();
-  }
+  ExigeDatosGeneralesELU();
+  if (FrameMyMz != nullptr) FrameMyMz->LeeAxil();
 
   // 1. The auxiliary copy, rolled profiles and the buckling box of the tab.
   aux.nombre_archivo = s.nombre_archivo;

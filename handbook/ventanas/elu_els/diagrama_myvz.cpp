@@ -70,11 +70,8 @@ void TGOLTF1::Int_MyVzNClick() {
 
   // 0. The typed data, before the section's files are written: the buckling data and, once the
   // frame is there, its axial force.
-  {
-    double a = 0.0, Ly = 0.0, Lz = 0.0, alpha_y = 0.0, alpha_z = 0.0;
-    LeeDatosGeneralesELU(a, Ly, Lz, alpha_y, alpha_z);
-    if (FrameMyVz != nullptr) FrameMyVz->LeeAxil();
-  }
+  ExigeDatosGeneralesELU();
+  if (FrameMyVz != nullptr) FrameMyVz->LeeAxil();
 
   // 1 to 3. A rolled profile works through its shear-area variant "-V" (kept under that name),
   // then the general data recomputed; the strain limits; the buckling box of the tab.

@@ -95,10 +95,7 @@ void TGOLTF1::ToolButton79Click() {
   TSeccion& s = *SeccionPrincipal;
 
   // 0. The buckling data as typed, before the section's files are written.
-  {
-    double a = 0.0, Ly = 0.0, Lz = 0.0, alpha_y = 0.0, alpha_z = 0.0;
-    LeeDatosGeneralesELU(a, Ly, Lz, alpha_y, alpha_z);
-  }
+  ExigeDatosGeneralesELU();
 
   // 1. Centroid, rolled profiles and the buckling box of the tab.
   const double z_g = calcula_centroide_seccion_qvdc(s.datos, s.materiales.leyes);

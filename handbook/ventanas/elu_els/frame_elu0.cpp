@@ -311,4 +311,9 @@ void LeeDatosGeneralesELU(double& a, double& Ly, double& Lz, double& alpha_y, do
   FrameDatosGenerales->ClientDataSetELU0->First();
 }
 
+void ExigeDatosGeneralesELU() {
+  double a = 0.0, Ly = 0.0, Lz = 0.0, alpha_y = 0.0, alpha_z = 0.0;
+  LeeDatosGeneralesELU(a, Ly, Lz, alpha_y, alpha_z);
+}
+
 }  // namespace app

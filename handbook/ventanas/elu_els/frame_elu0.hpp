@@ -68,5 +68,8 @@ extern TFrameELU_0* FrameDatosGenerales;
 // by its description (ui::CampoRechazado, the grid marked). Without the frame, or for a row the
 // table lacks, the values the rows start with: a 10, Ly and Lz 1, curve b.
 void LeeDatosGeneralesELU(double& a, double& Ly, double& Lz, double& alpha_y, double& alpha_z);
+// The same read only to refuse a slip, for a handler that checks every typed datum before it
+// writes anything and reads the values again where it uses them.
+void ExigeDatosGeneralesELU();
 
 }  // namespace app

@@ -31,9 +31,8 @@ namespace {
 // A value of a result line that cannot be read.
 constexpr double kValorIlegible = -10000.0;
 
-// The temperatures [ºC] and the concrete strengths [MPa] the creep formulas take.
+// The temperatures [ºC] the creep formulas take.
 constexpr double kTemperaturaMinimaLimEsb = -50.0, kTemperaturaMaximaLimEsb = 100.0;
-constexpr double kFckMaximoLimEsb = 90.0;
 
 bool es_clase_cemento(char c) {
   return c == 'N' || c == 'R' || c == 'S' || c == 'n' || c == 'r' || c == 's';
@@ -45,15 +44,15 @@ std::string filtro_seccion(int barra, int seccion) {
   return "Barra=" + entero_a_texto(barra) + " and Seccion=" + entero_a_texto(seccion);
 }
 
-}  // namespace
-
-// The number in `texto`, or `defecto` when it does not read as one.
+// The number in `texto`, or `defecto` when it does not read as one (the result files' lines).
 double real_o(const std::string& texto, double defecto) {
   double v = 0.0;
   bool ok = false;
   lee_real_flag(texto, v, ok);
   return ok ? v : defecto;
 }
+
+}  // namespace
 
 // A number the page wrote itself (point as separator) or the user typed (the locale's): a text
 // that is neither ends the request with the platform's conversion error.

@@ -31,14 +31,14 @@ inline constexpr const char* kCamposCurvaturasLimEsb[12] = {"Barra",
 
 class TGOLTF1;
 
-// The number in `texto`, or `defecto` when it does not read as one (the result files' lines).
-double real_o(const std::string& texto, double defecto);
 // A number the page wrote itself (point as separator) or the user typed (the locale's): a text
 // that is neither ends the request with the platform's conversion error.
 double real_escrito(const std::string& texto);
 
 // Age at which the long-term coefficients are taken [days] (50 years).
 inline constexpr double kEdadLargoPlazoLimEsb = 18250.0;
+// The strongest concrete the page's creep formulas and its slenderness search take [MPa].
+inline constexpr double kFckMaximoLimEsb = 90.0;
 
 // What the creep and shrinkage button reads, typed on the page: the loading ages of self weight,
 // dead load and quasi-permanent load (above 0) and the end of curing (0 or more) [days] of the

@@ -167,11 +167,8 @@ void TInputAcerosF1::RadioGroup1Click() {
 
 namespace {
 
-// The largest steel strength [MPa] and ultimate strain [%] a law takes, and the largest partial
-// factor: far beyond any steel, far below a slip of a few digits.
-constexpr double kMaxResistenciaAcero = 2000.0;
+// The largest ultimate strain [%] a law takes (its strength and factors: leyes_materiales.hpp).
 constexpr double kMaxDeformacionAcero = 100.0;
-constexpr double kMaxCoeficienteParcial = 10.0;
 
 // The values of the dialog's edits, in their order: fyk, the second edit (fuk of a structural
 // steel, k of a reinforcing one) and eps_ud only for a bilinear law, the partial factor and
@@ -203,16 +200,16 @@ double lee_edit(ui::LabeledEdit& e, const ui::Admite& admite) {
 ValoresAcero lee_valores_acero(TInputAcerosF1& d, bool estructural) {
   ValoresAcero v;
   v.bilineal = d.RadioGroup1->ItemIndex == kBilineal;
-  v.fyk = lee_edit(*d.LabeledEdit1, ui::Admite::positivo(kMaxResistenciaAcero));
+  v.fyk = lee_edit(*d.LabeledEdit1, ui::Admite::positivo(kMaxResistenciaAceroLey));
   if (v.bilineal) {
     v.segundo = lee_edit(*d.LabeledEdit2, estructural
-                                              ? ui::Admite::positivo(kMaxResistenciaAcero)
-                                              : ui::Admite::entre(1.0, kMaxCoeficienteParcial));
+                                              ? ui::Admite::positivo(kMaxResistenciaAceroLey)
+                                              : ui::Admite::entre(1.0, kMaxCoeficienteLey));
     if (estructural && v.segundo < v.fyk)
       rechaza_frente_a(*d.LabeledEdit2, "no menor que", *d.LabeledEdit1, v.fyk);
     v.eps_ud = lee_edit(*d.LabeledEdit3, ui::Admite::positivo(kMaxDeformacionAcero));
   }
-  v.gamma = lee_edit(*d.LabeledEdit5, ui::Admite::positivo(kMaxCoeficienteParcial));
+  v.gamma = lee_edit(*d.LabeledEdit5, ui::Admite::positivo(kMaxCoeficienteLey));
   v.eps_uk = lee_edit(*d.LabeledEdit6, ui::Admite::positivo(kMaxDeformacionAcero));
   if (v.bilineal && v.eps_ud > v.eps_uk)
     rechaza_frente_a(*d.LabeledEdit3, "no mayor que", *d.LabeledEdit6, v.eps_uk);

@@ -46,6 +46,11 @@ void fija_ley_actual(const std::string& nombre);
 // the law made the current one.
 void termina_ley_dialogo(TMateriales& materiales, ui::Form& dialogo);
 
+// The largest steel strength [MPa] and the largest factor (partial, or fuk/fyk) the law dialogs
+// take as typed: far beyond any steel, far below a slip of a few digits.
+inline constexpr double kMaxResistenciaAceroLey = 2000.0;
+inline constexpr double kMaxCoeficienteLey = 10.0;
+
 // The first blank-separated field of a text ("" for a blank text).
 std::string primer_campo_texto(const std::string& texto);
 

@@ -20,14 +20,14 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
-#include "ui/campos_tabla.hpp"
-#include "ui/campos_numericos.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/materiales/modulo_fuego.hpp"
 #include "section/fuego.hpp"
 #include "section/seccion.hpp"
+#include "ui/campos_numericos.hpp"
+#include "ui/campos_tabla.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/servicios.hpp"
 
@@ -49,12 +49,6 @@ constexpr int kTextoEjeTemperaturaCritica = 222, kTextoEjeMu0 = 223;
 constexpr double kFyReferencia = 235000.0;
 
 std::string fijo(double x, int decimales) { return formatea_fijo(x, decimales); }
-
-// A number typed in field `campo` of the current record of the table `rejilla` shows (ui/
-// campos_numericos.hpp), refused naming the cell.
-double lee_celda_fuego(ui::DBGrid& rejilla, const char* campo, const ui::Admite& admite) {
-  return ui::lee_celda_tabla(rejilla, campo, admite);
-}
 
 // Writes the texts into the fields of the current record of `t`, in one edit.
 void escribe_registro(ui::DataSet& t,
@@ -289,11 +283,11 @@ void TGOLTF1::ActualizaDatosFuego() {
   EnlazaRejillasFuego();
   mu.CheckBrowseMode();
   mu.First();
-  const double gamma_g = lee_celda_fuego(*DBGridFuego4, "gamma,G", ui::Admite::positivo());
-  const double gamma_q = lee_celda_fuego(*DBGridFuego4, "gamma,Q", ui::Admite::positivo());
-  const double xi = lee_celda_fuego(*DBGridFuego4, "Qk/Gk", ui::Admite::no_negativo());
-  const double psi2 = lee_celda_fuego(*DBGridFuego4, "psi,2", ui::Admite::entre(0.0, 1.0));
-  const double fsd_frd = lee_celda_fuego(*DBGridFuego5, "FSd/FRd", ui::Admite::positivo());
+  const double gamma_g = ui::lee_celda_tabla(*DBGridFuego4, "gamma,G", ui::Admite::positivo());
+  const double gamma_q = ui::lee_celda_tabla(*DBGridFuego4, "gamma,Q", ui::Admite::positivo());
+  const double xi = ui::lee_celda_tabla(*DBGridFuego4, "Qk/Gk", ui::Admite::no_negativo());
+  const double psi2 = ui::lee_celda_tabla(*DBGridFuego4, "psi,2", ui::Admite::entre(0.0, 1.0));
+  const double fsd_frd = ui::lee_celda_tabla(*DBGridFuego5, "FSd/FRd", ui::Admite::positivo());
 
   const int id = casos.IsEmpty() ? 0 : casos.FieldByName("Id").AsInteger();
   const double kappa1 = kappa1_fuego(id);
@@ -367,12 +361,12 @@ void TGOLTF1::ToolButton108Click() {
   EnlazaRejillasFuego();
   casos.CheckBrowseMode();
   ui::DBGrid& materiales = *DBGridFuego1;
-  const double dp = lee_celda_fuego(materiales, "dp [mm]", ui::Admite::no_negativo());
-  const double cp = lee_celda_fuego(materiales, "cp [J/kgK]", ui::Admite::positivo());
-  const double rho_p = lee_celda_fuego(materiales, "rhop [kg/m3]", ui::Admite::positivo());
-  const double ca = lee_celda_fuego(materiales, "ca [J/kgK]", ui::Admite::positivo());
-  const double rho_a = lee_celda_fuego(materiales, "rhoa [kg/m3]", ui::Admite::positivo());
-  const double lambda_p = lee_celda_fuego(materiales, "lambdap [W/mK]", ui::Admite::positivo());
+  const double dp = ui::lee_celda_tabla(materiales, "dp [mm]", ui::Admite::no_negativo());
+  const double cp = ui::lee_celda_tabla(materiales, "cp [J/kgK]", ui::Admite::positivo());
+  const double rho_p = ui::lee_celda_tabla(materiales, "rhop [kg/m3]", ui::Admite::positivo());
+  const double ca = ui::lee_celda_tabla(materiales, "ca [J/kgK]", ui::Admite::positivo());
+  const double rho_a = ui::lee_celda_tabla(materiales, "rhoa [kg/m3]", ui::Admite::positivo());
+  const double lambda_p = ui::lee_celda_tabla(materiales, "lambdap [W/mK]", ui::Admite::positivo());
   casos.Edit();
   casos.FieldByName("Ap [m2/m]").SetAsString(fijo(Ap, 2));
   casos.FieldByName("V [m3/m]").SetAsString(fijo(V, 4));

@@ -21,10 +21,6 @@ constexpr double kModuloAcero = 200000.0;  // MPa
 constexpr double kDeformacionUltimaAcero = 10.0;  // per mille
 constexpr int kPuntosSargin = 13;
 
-// The largest partial factor and steel strength [MPa] a law takes.
-constexpr double kMaxCoeficienteLey = 10.0;
-constexpr double kMaxResistenciaLey = 2000.0;
-
 // A number typed in an edit of the dialog, refused by its label (ui/campos_numericos.hpp).
 double lee_edit(ui::LabeledEdit& e, const ui::Admite& admite) {
   return ui::lee_campo(e, ui::nombre_campo(e.EditLabel.Caption), admite);
@@ -98,7 +94,7 @@ void TResistenciaMaterial::ToolButton3Click() {
 }
 
 void TResistenciaMaterial::ToolButton2Click() {
-  const double fy = lee_edit(*LabeledEdit1, ui::Admite::positivo(kMaxResistenciaLey));
+  const double fy = lee_edit(*LabeledEdit1, ui::Admite::positivo(kMaxResistenciaAceroLey));
   const double gamma = lee_edit(*LabeledEdit2, ui::Admite::positivo(kMaxCoeficienteLey));
   TMateriales materiales;
   prepara_materiales_proyecto(materiales);

@@ -183,6 +183,18 @@ void ActualizaApoyos(TEstructura& e, ui::DataSet& apoyos) {
 // ---------------------------------------------------------------------------------------------
 // Load update
 
+bool FilaCargaAceptada(ui::DataSet& cargas, const TEstructura& e, char& tipo) {
+  const std::string tipo_celda = cargas.FieldByName(kTipo).AsString();
+  tipo = tipo_celda.empty() ? 'X' : tipo_celda[0];
+  if (tipo == 'Q') tipo = 'q';
+  if (tipo == 'p') tipo = 'P';
+  const bool tipo_valido = tipo == 'M' || tipo == 'P' || tipo == 'm' || tipo == 'q';
+  // A row number that is empty or below 1 names no bar row.
+  const ui::Campo& fila = cargas.FieldByName(kFila);
+  const bool fila_valida = !fila.IsNull() && fila.AsInteger() >= 1 && e.Grupos.longitud() >= 1;
+  return tipo_valido && fila_valida;
+}
+
 bool PreparaCargasTabla(const TEstructura& e, ui::DataSet& cargas, TCargasP& tabla) {
   constexpr double pi = std::numbers::pi;
   tabla.clear();
@@ -192,16 +204,11 @@ bool PreparaCargasTabla(const TEstructura& e, ui::DataSet& cargas, TCargasP& tab
   for (cargas.First(); !cargas.Eof(); cargas.Next(), ++i) {
     tabla.push_back(TCargaP{});
     TCargaP& c = tabla.back();
-    const std::string tipo_celda = cargas.FieldByName(kTipo).AsString();
-    char tipo = tipo_celda.empty() ? 'X' : tipo_celda[0];
-    if (tipo == 'Q') tipo = 'q';
-    if (tipo == 'p') tipo = 'P';
+    char tipo = 'X';
+    const bool aceptada = FilaCargaAceptada(cargas, e, tipo);
     c.Tipo = tipo;
-    const bool tipo_valido = tipo == 'M' || tipo == 'P' || tipo == 'm' || tipo == 'q';
-    // A row number that is empty or below 1 names no bar row.
     const ui::Campo& fila = cargas.FieldByName(kFila);
-    const bool fila_valida = !fila.IsNull() && fila.AsInteger() >= 1 && filas >= 1;
-    if (!tipo_valido || !fila_valida) {
+    if (!aceptada) {
       muestra_mensaje(texto_idioma(kTextoFilaErronea) + " " + std::to_string(i + 1));
       error = true;
     }

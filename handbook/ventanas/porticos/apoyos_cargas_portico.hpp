@@ -69,6 +69,12 @@ void ActualizaApoyos(TEstructura& e, ui::DataSet& apoyos);
 
 // --- Load update ---
 
+// The type of the current record of the loads table as the load update reads it: the first
+// character of "Tipo Carga" ('X' for an empty cell), "Q" taken as "q" and "p" as "P". True when
+// the update takes the row: a type P, M, q or m and a "Fila de Barras" of 1 or more, in a model
+// of at least one bar row.
+bool FilaCargaAceptada(ui::DataSet& cargas, const TEstructura& e, char& tipo);
+
 // The rows of the loads table as table loads of the model (`tabla`, one a row, in table order),
 // with the defaults written back into the table: an empty "Angulo" 90, an empty "L [m]" 0 (q, m),
 // "L [m]" "0.00" (P, M), an empty first value 0 and an empty second value the first, a row past

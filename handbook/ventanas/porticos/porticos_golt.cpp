@@ -470,18 +470,12 @@ void TGOLTF1::ExigeCargasTabla() {
     if (!t.FieldByName(campo).IsNull()) ui::lee_celda_tabla(g, campo, admite);
   };
   for (t.First(); !t.Eof(); t.Next()) {
-    const std::string tipo_celda = t.FieldByName("Tipo Carga").AsString();
-    char tipo = tipo_celda.empty() ? 'X' : tipo_celda[0];
-    if (tipo == 'Q') tipo = 'q';
-    if (tipo == 'p') tipo = 'P';
-    const ui::Campo& fila = t.FieldByName("Fila de Barras");
-    const int filas = e.Grupos.longitud();
-    if ((tipo != 'M' && tipo != 'P' && tipo != 'm' && tipo != 'q') || fila.IsNull() ||
-        fila.AsInteger() < 1 || filas < 1)
-      continue;  // the load update refuses the row with its own message
+    char tipo = 'X';
+    // A row the load update refuses is refused there, with its own message.
+    if (!FilaCargaAceptada(t, e, tipo)) continue;
+    const int fila = std::min(t.FieldByName("Fila de Barras").AsInteger(), e.Grupos.longitud());
     // The row's length as the geometry table shows it (3 decimals).
-    const double largo =
-        std::round(LongitudFilaBarras(e, std::min(fila.AsInteger(), filas)) * 1000.0) / 1000.0;
+    const double largo = std::round(LongitudFilaBarras(e, fila) * 1000.0) / 1000.0;
     lee("x [m]", ui::Admite::entre(0.0, largo));
     lee("P/M  o q1/m1 [kN,m]", ui::Admite::cualquiera());
     const bool repartida = tipo == 'q' || tipo == 'm';

@@ -68,27 +68,24 @@ void TEIF::ToolButton1Click() {
   TSeccion& s = *SeccionParametrica;
   s.materiales.archivo_idioma = CarpetaPrograma + TEXTOS_IDIOMA;
 
-  {
-    const double h = std::sqrt(12.0 * EI / EA);
-    const double b = EA / h / MODULO_ACERO;
-    s.carpeta_seccion = CarpetaProyectoActual + "SECCIONES\\";
-    s.materiales.carpeta = CarpetaProyectoActual + "MATERIALES\\";
-    s.nombre_archivo = std::string(NOMBRE_SECCION) + ".SEC";
-    // One rectangular part of the steel, its law 1 read from the project's materials.
-    s.CreaRectangular(MATERIAL, b, h);
-    s.datos.nombre = NOMBRE_SECCION;
-    s.GeneraPuntosParte(1);
-    s.EscribeSeccionGolt(true, false);
-    s.LeeArchivoSec(true, "", false, true);
+  const double h = std::sqrt(12.0 * EI / EA);
+  const double b = EA / h / MODULO_ACERO;
+  s.carpeta_seccion = CarpetaProyectoActual + "SECCIONES\\";
+  s.materiales.carpeta = CarpetaProyectoActual + "MATERIALES\\";
+  s.nombre_archivo = std::string(NOMBRE_SECCION) + ".SEC";
+  // One rectangular part of the steel, its law 1 read from the project's materials.
+  s.CreaRectangular(MATERIAL, b, h);
+  s.datos.nombre = NOMBRE_SECCION;
+  s.GeneraPuntosParte(1);
+  s.EscribeSeccionGolt(true, false);
+  s.LeeArchivoSec(true, "", false, true);
 
-    if (TGOLTF1* v = GOLTF1; v != nullptr && v->SecsParamImage1 != nullptr) {
-      DibujaSeccion(s, *v->SecsParamImage1, 0, 0.0, false, false, true, ui::clWhite, true, 0.2);
-      v->SecsParamDBGrid1->Columns[COLUMNA_DX_CHAPAS].Visible = false;
-      v->SecsParamComboBoxEx1->Text = MATERIAL;
-      v->SecsParamLabeledEdit1->Text =
-          "EA" + formatea_fijo(EA, 0) + "_EI" + formatea_fijo(EI, 0);
-      una_chapa(*v->SecsParamClientDataSet1, b, h);
-    }
+  if (TGOLTF1* v = GOLTF1; v != nullptr && v->SecsParamImage1 != nullptr) {
+    DibujaSeccion(s, *v->SecsParamImage1, 0, 0.0, false, false, true, ui::clWhite, true, 0.2);
+    v->SecsParamDBGrid1->Columns[COLUMNA_DX_CHAPAS].Visible = false;
+    v->SecsParamComboBoxEx1->Text = MATERIAL;
+    v->SecsParamLabeledEdit1->Text = "EA" + formatea_fijo(EA, 0) + "_EI" + formatea_fijo(EI, 0);
+    una_chapa(*v->SecsParamClientDataSet1, b, h);
   }
 
   if (GOLTF1 != nullptr) GOLTF1->ActualizaListaDeSecciones();

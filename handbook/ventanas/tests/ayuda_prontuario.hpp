@@ -110,6 +110,17 @@ inline std::vector<std::string> dialogos() {
   return r;
 }
 
+// The texts of every message shown so far (plain messages, error boxes, message boxes and
+// dialogs), in order.
+inline std::vector<std::string> mensajes_mostrados() {
+  std::vector<std::string> r;
+  for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
+    if (p.clase == ui::ClasePedido::Mensaje || p.clase == ui::ClasePedido::ErrorOk ||
+        p.clase == ui::ClasePedido::CajaMensaje || p.clase == ui::ClasePedido::DialogoMensaje)
+      r.push_back(p.texto);
+  return r;
+}
+
 // The captions of a menu item's items, in order.
 inline std::vector<std::string> titulos(const ui::MenuItem& m) {
   std::vector<std::string> r;
@@ -312,13 +323,10 @@ class PruebaEjemploProntuario : public PruebaAppArrancada {
     ASSERT_NE(app::GOLTF1, nullptr);
     app::GOLTF1->Show();
   }
-  // The texts of every message the services were asked to show.
+  // The texts of every message the services were asked to show, each after "mensaje: ".
   static std::vector<std::string> mensajes_mostrados() {
     std::vector<std::string> r;
-    for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
-      if (p.clase == ui::ClasePedido::Mensaje || p.clase == ui::ClasePedido::ErrorOk ||
-          p.clase == ui::ClasePedido::CajaMensaje || p.clase == ui::ClasePedido::DialogoMensaje)
-        r.push_back("mensaje: " + p.texto);
+    for (const std::string& m : prueba_app::mensajes_mostrados()) r.push_back("mensaje: " + m);
     return r;
   }
 

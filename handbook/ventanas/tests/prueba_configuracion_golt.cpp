@@ -367,7 +367,6 @@ class ConfiguracionSoloLectura : public PruebaEjemploProntuario {
     ui::servicios_registrados().archivos.push_back(sistema(obra / "Nave.GOLT"));
     app::GOLTF1->AbrirProyecto1->Click();
   }
-
 };
 
 TEST_F(ConfiguracionSoloLectura, UnaEleccionQueLaCarpetaRechazaNoSeGuardaYNoSeRepite) {

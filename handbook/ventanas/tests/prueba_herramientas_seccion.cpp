@@ -26,16 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The texts of every message shown so far (dialogs, message boxes, error boxes).
-std::vector<std::string> mensajes_mostrados() {
-  std::vector<std::string> r;
-  for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
-    if (p.clase == ui::ClasePedido::Mensaje || p.clase == ui::ClasePedido::ErrorOk ||
-        p.clase == ui::ClasePedido::CajaMensaje || p.clase == ui::ClasePedido::DialogoMensaje)
-      r.push_back(p.texto);
-  return r;
-}
-
 using app::AlcanceTransformacion;
 using app::DatosTransformacion;
 using app::Transformacion;
@@ -210,7 +200,7 @@ TEST_F(VentanaTrasladarRotar, UnBotonEscribeLaSeccionAuxiliarYLaVuelveALeer) {
   ventana.LabeledEdit2->Text = "0.3";
   ventana.ToolButtonTraslada1->Click();
   ASSERT_TRUE(fs::exists(carpeta / "Auxiliar.SEC"));
-  EXPECT_TRUE(mensajes_mostrados().empty());
+  EXPECT_TRUE(prueba_app::mensajes_mostrados().empty());
   // Group 2 (the current part's) moved 0.3 down, group 1 stayed: the parts are 0.8 apart now.
   TSeccion leida;
   leida.carpeta_seccion = sistema(carpeta) + "\\";
@@ -228,7 +218,7 @@ TEST_F(VentanaTrasladarRotar, RecargarLeeAuxiliarSecYSinElNoEscribeNada) {
   app::SeccionGenerica->EscribeSeccionGolt(false, false);
   app::SeccionGenerica->datos.partes[1].y[1] = 9.0;
   ventana.ToolButton5->Click();
-  EXPECT_TRUE(mensajes_mostrados().empty());
+  EXPECT_TRUE(prueba_app::mensajes_mostrados().empty());
   EXPECT_NE(app::SeccionGenerica->datos.partes[1].y[1], 9.0);
   EXPECT_EQ(prueba_app::lee(carpeta / "Auxiliar.SEC").find("9.0"), std::string::npos);
 
@@ -236,7 +226,7 @@ TEST_F(VentanaTrasladarRotar, RecargarLeeAuxiliarSecYSinElNoEscribeNada) {
   // appears.
   fs::remove(carpeta / "Auxiliar.SEC");
   ventana.ToolButton5->Click();
-  EXPECT_FALSE(mensajes_mostrados().empty());
+  EXPECT_FALSE(prueba_app::mensajes_mostrados().empty());
   for (const fs::directory_entry& e : fs::directory_iterator(carpeta))
     ADD_FAILURE() << "escrito: " << e.path();
 }
@@ -278,7 +268,7 @@ TEST_F(VentanaDepuracion, MomentoPositivoSinAxilDaElMomentoPlasticoYEscribeLosRe
   EXPECT_EQ(ventana.Label1->Caption, "1/r, u  [km-1] =");
   EXPECT_EQ(ventana.LabeledEdit1->Text, "0.00");
   ventana.ToolButton1->Click();
-  ASSERT_TRUE(mensajes_mostrados().empty());
+  ASSERT_TRUE(prueba_app::mensajes_mostrados().empty());
 
   const double mu = valor(ventana.Label3->Caption, "(Mu(angulo)[kNm]=");
   EXPECT_NEAR(std::fabs(mu), 234.2, 0.1 * 234.2) << ventana.Label3->Caption;
@@ -301,7 +291,7 @@ TEST_F(VentanaDepuracion, MomentoPositivoSinAxilDaElMomentoPlasticoYEscribeLosRe
 TEST_F(VentanaDepuracion, UnAxilQueNoEsNumeroDetieneElCalculo) {
   ventana.LabeledEdit2->Text = "cien";
   ventana.ToolButton1->Click();
-  EXPECT_FALSE(mensajes_mostrados().empty());
+  EXPECT_FALSE(prueba_app::mensajes_mostrados().empty());
   EXPECT_EQ(ventana.Label3->Caption, "Mu [kNm] =");
 }
 

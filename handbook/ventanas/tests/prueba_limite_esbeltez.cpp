@@ -110,13 +110,7 @@ int cuenta(const std::vector<std::string>& l, const std::string& prefijo) {
 }
 
 // The messages shown since the last clearing, in order.
-std::vector<std::string> mensajes() {
-  std::vector<std::string> r;
-  for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
-    if (p.clase == ui::ClasePedido::Mensaje || p.clase == ui::ClasePedido::ErrorOk)
-      r.push_back(p.texto);
-  return r;
-}
+std::vector<std::string> mensajes() { return ui::servicios_registrados().avisos(); }
 std::string ultimo_mensaje() {
   const std::vector<std::string> m = mensajes();
   return m.empty() ? std::string() : m.back();

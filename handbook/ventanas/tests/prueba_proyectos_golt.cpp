@@ -395,7 +395,6 @@ class AbrirSoloLectura : public PruebaEjemploProntuario {
     r.push_back(app::ProyectoAbierto == 1 ? "proyecto abierto" : "proyecto sin abrir");
     return r;
   }
-
 };
 
 const std::vector<std::string> kAbierto = {"Materiales1 activo", "Seccin1 activo",

@@ -107,6 +107,13 @@ class EscrituraVentanas : public PruebaApp {
     marco.ComboBox3->Text = "S-355";
     marco.BitBtn1Click();
   }
+  // The beam of the sectional analysis example ("Gen", z upwards in its file) copied into
+  // Secciones as "Viga-Z1.sec".
+  void copia_viga_ejemplo() const {
+    fs::copy_file(prueba_app::carpeta_datos() / "ejemplos" / "analisis-seccional" / "Secciones" /
+                      "Viga-Z1.sec",
+                  obra / "Secciones" / "Viga-Z1.sec");
+  }
   // Secciones\<nombre> read as the handbook reads it (centred, plate laws adjusted).
   TSeccion lee(const std::string& nombre) const {
     return prueba_app::lee_seccion_proyecto(nombre);
@@ -238,9 +245,7 @@ class EditorVentanas : public EscrituraVentanas {
  protected:
   void SetUp() override {
     EscrituraVentanas::SetUp();
-    fs::copy_file(prueba_app::carpeta_datos() / "ejemplos" / "analisis-seccional" / "Secciones" /
-                      "Viga-Z1.sec",
-                  obra / "Secciones" / "Viga-Z1.sec");
+    copia_viga_ejemplo();
     // The part form and the properties table are the editor module's; recorded here.
     app::EnlacesPaginasSeccion& e = app::enlaces_paginas_seccion();
     e.CargaDatosFormularioParte = [](TSeccion&, int, bool, bool) {};
@@ -382,9 +387,7 @@ TEST_F(EditorVentanas, UnaSeccionConUnCirculoSeGuardaSinCambiarSuTorsion) {
 TEST_F(EscrituraVentanas, LaPaginaParametricaGuardaLaSeccionQueMuestra) {
   // The page's own generator, over an object that held a "Gen" section read from its file.
   ventana->EnlazaGeneradorParametrico();
-  fs::copy_file(prueba_app::carpeta_datos() / "ejemplos" / "analisis-seccional" / "Secciones" /
-                    "Viga-Z1.sec",
-                obra / "Secciones" / "Viga-Z1.sec");
+  copia_viga_ejemplo();
   app::SeccionParametrica->nombre_archivo = "Viga-Z1.sec";
   app::SeccionParametrica->LeeArchivoSec(true, "", false, true);
 
