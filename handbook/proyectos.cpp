@@ -41,6 +41,15 @@ bool linea_tras_cabecera(const std::string& ruta, const std::string& cab, TArchi
   return encontrado;
 }
 
+std::string primer_campo(const std::string& linea) {
+  int n = 0;
+  TCampos campos;
+  separa_campos(linea, ' ', n, campos);
+  return n >= 1 ? campos[1] : std::string();
+}
+
+}  // namespace
+
 // The analysis bar length as the project file keeps it: with two decimals when they hold the
 // value exactly (as "1.00"), otherwise with the fewest significant digits (15 to 17) that read
 // back as the same value, so that 0.125 stays 0.125 and 0.004 does not become 0.00.
@@ -53,15 +62,6 @@ std::string texto_longitud_barras(double longitud) {
   }
   return formatea_general(longitud, 17);
 }
-
-std::string primer_campo(const std::string& linea) {
-  int n = 0;
-  TCampos campos;
-  separa_campos(linea, ' ', n, campos);
-  return n >= 1 ? campos[1] : std::string();
-}
-
-}  // namespace
 
 std::string ruta_en_carpeta(const std::string& carpeta, const std::string& archivo) {
   return termina_en(carpeta, "\\") ? carpeta + archivo : carpeta + "\\" + archivo;

@@ -52,6 +52,10 @@ void crea_archivos_proyecto(const std::string& ruta, const std::string& titulo,
 // IdiomaDefecto, NormaDefecto and NormaDefecto2, and the analysis values "1.00", "30", "60".
 std::vector<std::string> lineas_archivo_proyecto(const std::string& titulo);
 
+// The analysis bar length as the project file keeps it and the configuration shows it: two
+// decimals when they hold the value exactly, otherwise the fewest digits that read back the same.
+std::string texto_longitud_barras(double longitud);
+
 // Writes the open project's file (CarpetaProyectoActual + NombreProyecto + ".GOLT") as applying the
 // configuration does: TituloProyecto, the language `idioma`, the code `familia` and `subentrada`
 // (the family itself, -1, after two blanks), and LongitudBarrasAnalisis [m] (with two decimals

@@ -59,12 +59,12 @@ class TSeccion {
   // it was read by. For the messages.
   std::string ArchivoSeccion() const {
     if (nombre_archivo.empty()) return {};
-    if (!archivo_leido.empty() && archivo_leido.starts_with(carpeta_seccion) &&
-        archivo_leido.ends_with(nombre_archivo))
+    const std::string carpeta = carpeta_seccion.empty() || carpeta_seccion.back() == '\\'
+                                    ? carpeta_seccion
+                                    : carpeta_seccion + "\\";
+    if (!archivo_leido.empty() && archivo_leido == carpeta + "Auxiliar\\" + nombre_archivo)
       return archivo_leido;
-    if (carpeta_seccion.empty() || carpeta_seccion.back() == '\\')
-      return carpeta_seccion + nombre_archivo;
-    return carpeta_seccion + "\\" + nombre_archivo;
+    return carpeta + nombre_archivo;
   }
   TEsfuerzos esfuerzos;
   // Where the points of `datos` stand against the file's coordinates (set by the reader, its

@@ -235,47 +235,50 @@ bool escribe_resultados_els(const std::string& ruta, const ParametrosELS& p,
   TArchivoTexto f;
   crea_archivo(f, ruta);
   if (!f.abierto()) return false;
-  escribe_cabecera_listado(f, "", 24, 0);
-  f.escribe_linea();
-  f.escribe_linea("1. DATOS ELS");
-  f.escribe_linea();
-  f.escribe_linea("[TERRENO Y SEGURIDAD]");
-  f.escribe_linea(".");
-  const double sigma = p.tension_admisible;
-  f.escribe_linea("Tensión admisible sit. persistente [kN/m2] = " +
-                  formatea_fijo(sigma, sigma == std::floor(sigma) ? 0 : 2));
-  const std::pair<const char*, double> resto[] = {
-      {"Seguridad mínima frente al deslizamiento sit. persistente = ", p.seg_deslizamiento_p},
-      {"Seguridad mínima frente al vuelco sit. persistente = ", p.seg_vuelco_p},
-      {"Factor tensión de punta en sit. persistente = ", p.factor_punta},
-      {"Seguridad mínima frente al deslizamiento sit. accidental = ", p.seg_deslizamiento_a},
-      {"Seguridad mínima frente al vuelco sit. accidental = ", p.seg_vuelco_a},
-      {"Factor incremento tensión admisible en sit. accidental = ", p.factor_accidental},
-      {"Coeficiente de rozamiento zapata/terreno = ", p.rozamiento}};
-  for (const auto& [etiqueta, valor] : resto)
-    f.escribe_linea(std::string(etiqueta) + formatea_fijo(valor, 2));
-  f.escribe_linea();
-  f.escribe_linea("[ESFUERZOS Y TENSIONES]");
-  f.escribe_linea(
-      "No. Cim  Acc.  Nk          Vy       Vz       My         Mz         A         B         H");
-  f.escribe_linea(
-      "              [kN]        [kN]     [kN]     [kNm]      [kNm]      [m]       [m]       [m]");
-  f.escribe_linea(
-      "              NTot       My,inf   Mz,inf    SMax       Smin       Smed      GDes      GVue");
-  f.escribe_linea("              [kN]       [kNm]     [kNm]   [kN/m2]    [kN/m2]    [kN/m2] ");
-  f.escribe_linea("..");
-  for (const CombinacionELS& c : cs) {
-    if (!c.calculada) continue;
-    std::string l1 = alinea_derecha(entero_a_texto(c.zapata), 8) + " " + c.letra_situacion();
-    for (double x : {c.N, c.Vy, c.Vz, c.My, c.Mz, c.dim.A, c.dim.B, c.dim.H}) l1 += " " + f92(x);
-    f.escribe_linea(l1);
-    std::string l2(10, ' ');
-    for (double x : {c.Ntot, c.My_inf, c.Mz_inf, c.sigma_max, c.sigma_min, c.sigma_med, c.gamma_d,
-                     c.gamma_v})
-      l2 += " " + f92(x);
-    f.escribe_linea(l2);
-  }
-  f.cierra();
+  // Written whole or not at all: a write that fails removes the half-written file.
+  escribe_o_descarta(ruta, f, [&] {
+    escribe_cabecera_listado(f, "", 24, 0);
+    f.escribe_linea();
+    f.escribe_linea("1. DATOS ELS");
+    f.escribe_linea();
+    f.escribe_linea("[TERRENO Y SEGURIDAD]");
+    f.escribe_linea(".");
+    const double sigma = p.tension_admisible;
+    f.escribe_linea("Tensión admisible sit. persistente [kN/m2] = " +
+                    formatea_fijo(sigma, sigma == std::floor(sigma) ? 0 : 2));
+    const std::pair<const char*, double> resto[] = {
+        {"Seguridad mínima frente al deslizamiento sit. persistente = ", p.seg_deslizamiento_p},
+        {"Seguridad mínima frente al vuelco sit. persistente = ", p.seg_vuelco_p},
+        {"Factor tensión de punta en sit. persistente = ", p.factor_punta},
+        {"Seguridad mínima frente al deslizamiento sit. accidental = ", p.seg_deslizamiento_a},
+        {"Seguridad mínima frente al vuelco sit. accidental = ", p.seg_vuelco_a},
+        {"Factor incremento tensión admisible en sit. accidental = ", p.factor_accidental},
+        {"Coeficiente de rozamiento zapata/terreno = ", p.rozamiento}};
+    for (const auto& [etiqueta, valor] : resto)
+      f.escribe_linea(std::string(etiqueta) + formatea_fijo(valor, 2));
+    f.escribe_linea();
+    f.escribe_linea("[ESFUERZOS Y TENSIONES]");
+    f.escribe_linea(
+        "No. Cim  Acc.  Nk          Vy       Vz       My         Mz         A         B         H");
+    f.escribe_linea(
+        "              [kN]        [kN]     [kN]     [kNm]      [kNm]      [m]       [m]       [m]");
+    f.escribe_linea(
+        "              NTot       My,inf   Mz,inf    SMax       Smin       Smed      GDes      GVue");
+    f.escribe_linea("              [kN]       [kNm]     [kNm]   [kN/m2]    [kN/m2]    [kN/m2] ");
+    f.escribe_linea("..");
+    for (const CombinacionELS& c : cs) {
+      if (!c.calculada) continue;
+      std::string l1 = alinea_derecha(entero_a_texto(c.zapata), 8) + " " + c.letra_situacion();
+      for (double x : {c.N, c.Vy, c.Vz, c.My, c.Mz, c.dim.A, c.dim.B, c.dim.H}) l1 += " " + f92(x);
+      f.escribe_linea(l1);
+      std::string l2(10, ' ');
+      for (double x : {c.Ntot, c.My_inf, c.Mz_inf, c.sigma_max, c.sigma_min, c.sigma_med, c.gamma_d,
+                       c.gamma_v})
+        l2 += " " + f92(x);
+      f.escribe_linea(l2);
+    }
+    f.cierra();
+  });
   return true;
 }
 

@@ -338,11 +338,13 @@ ResultadoELU ejecuta_dimensionamiento_elu(const std::string& carpeta, const std:
   TArchivoTexto f;
   crea_archivo(f, ruta);
   if (!f.abierto()) return res;
-  escribe_cabecera_res_elu(f, p);
-  for (std::size_t i = 0; i < combinaciones.size(); ++i)
-    escribe_combinacion_res_elu(f, combinaciones[i], res.filas[i]);
-  escribe_resumen_res_elu(f, res.resumen);
-  f.cierra();
+  escribe_o_descarta(ruta, f, [&] {
+    escribe_cabecera_res_elu(f, p);
+    for (std::size_t i = 0; i < combinaciones.size(); ++i)
+      escribe_combinacion_res_elu(f, combinaciones[i], res.filas[i]);
+    escribe_resumen_res_elu(f, res.resumen);
+    f.cierra();
+  });
   res.archivo_escrito = true;
   return res;
 }

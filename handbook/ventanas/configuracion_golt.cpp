@@ -154,7 +154,7 @@ void TConfigF::SeleccionaIdioma(int idioma) {
 }
 
 void TConfigF::MuestraValoresAnalisis(double longitud, int puntos_nm, int puntos_mc) {
-  LabeledEdit1->Text = formatea_fijo(longitud, 2);
+  LabeledEdit1->Text = texto_longitud_barras(longitud);
   LabeledEdit2->Text = std::to_string(puntos_nm);
   LabeledEdit3->Text = std::to_string(puntos_mc);
 }

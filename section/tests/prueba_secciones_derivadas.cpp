@@ -204,6 +204,11 @@ TEST_P(SeccionesPerfil, CortanteYFranjaEnAuxiliar) {
   EXPECT_EQ(v.datos.nombre, nombre_v);
   // The messages name the file read, in its sub-folder.
   EXPECT_EQ(v.ArchivoSeccion(), sistema("Secciones") + "\\Auxiliar\\" + nombre_v + ".sec");
+  // Named again after the reading, it names the new file, not the one read (even when the new
+  // name ends the old one).
+  TSeccion renombrada = v;
+  renombrada.nombre_archivo = nombre_v.substr(1) + ".sec";
+  EXPECT_EQ(renombrada.ArchivoSeccion(), sistema("Secciones") + "\\" + nombre_v.substr(1) + ".sec");
   for (int i = 1; i <= v.datos.num_partes; ++i) {
     const parte& p = v.datos.partes[i];
     EXPECT_TRUE(p.es_chapa) << i;

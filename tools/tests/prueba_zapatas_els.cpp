@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "common/cp1252.hpp"
+#include "common/errores.hpp"
 #include "common/listados.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "tools/zapatas_els.hpp"
@@ -272,4 +275,15 @@ TEST_F(ZapatasELS, UnaTensionAdmisibleConDecimalesSeEscribeYSeLeeComoSeUso) {
   ASSERT_TRUE(escribe_resultados_els(sistema("obra.RES.ELS"), p, {}));
   EXPECT_NE(lee_bytes("obra.RES.ELS").find(" [kN/m2] = 212.50\r\n"), std::string::npos);
   EXPECT_EQ(lee_resultados_els(sistema("obra.RES.ELS")).parametros[0], "212.50");
+}
+
+// A write that fails half-way (a full disk; here the file is a link to the full device) leaves
+// no half listing: the file is removed (only the link goes) and the failure ends the request.
+TEST_F(ZapatasELS, UnaEscrituraQueFallaNoDejaMedioListado) {
+  std::error_code ec;
+  std::filesystem::create_symlink("/dev/full", host("obra.RES.ELS"), ec);
+  if (ec) GTEST_SKIP() << "no se puede enlazar /dev/full";
+  EXPECT_THROW(escribe_resultados_els(sistema("obra.RES.ELS"), {}, {}), ErrorES);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(host("obra.RES.ELS"))));
+  EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }

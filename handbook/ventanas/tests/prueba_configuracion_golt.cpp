@@ -227,6 +227,26 @@ TEST_F(Configuracion, ElIdiomaElegidoSeCopiaYSeAplicaConSusTextos) {
   EXPECT_EQ(lee(programa / "IDIOMAS" / "textos.txt"), lee(programa / "IDIOMAS" / "textos.esp.txt"));
 }
 
+// A bar length the project file keeps with more than two decimals is shown as kept, so that
+// applying the configuration untouched writes it back the same (not 0.13 for 0.125).
+TEST_F(Configuracion, LaLongitudDeBarrasSeMuestraYSeGuardaComoLaGuardaElProyecto) {
+  const fs::path carpeta = raiz / "obras" / "Puente";
+  fs::create_directories(carpeta);
+  app::NombreProyecto = "Puente";
+  app::CarpetaProyectoActual = ruta_sistema(carpeta) + "\\";
+  app::TituloProyecto = "Puente";
+  app::ProyectoAbierto = 1;
+  for (const auto& [longitud, texto] : {std::pair{0.125, "0.125"}, {2.5, "2.50"}}) {
+    SCOPED_TRACE(texto);
+    config.MuestraValoresAnalisis(longitud, 30, 60);
+    EXPECT_EQ(config.LabeledEdit1->Text, texto);
+    config.ToolButton1Click();
+    EXPECT_DOUBLE_EQ(app::LongitudBarrasAnalisis, longitud);
+    EXPECT_NE(lee(carpeta / "Puente.GOLT").find(std::string("\r\n") + texto + "\r\n30\r\n60\r\n"),
+              std::string::npos);
+  }
+}
+
 TEST_F(Configuracion, ConProyectoAbiertoReescribeElArchivoConElTituloYLosValores) {
   const fs::path carpeta = raiz / "obras" / "Puente";
   fs::create_directories(carpeta);
