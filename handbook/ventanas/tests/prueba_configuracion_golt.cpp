@@ -55,6 +55,16 @@ class Configuracion : public PruebaApp {
     const auto avisos = ui::servicios_registrados().avisos();
     return static_cast<int>(std::count(avisos.begin(), avisos.end(), mensaje));
   }
+  // The project "Puente" of raiz/obras, its folder made, as the current project titled `titulo`;
+  // its folder.
+  fs::path proyecto_puente(const std::string& titulo) const {
+    const fs::path carpeta = raiz / "obras" / "Puente";
+    fs::create_directories(carpeta);
+    app::NombreProyecto = "Puente";
+    app::CarpetaProyectoActual = ruta_sistema(carpeta) + "\\";
+    app::TituloProyecto = titulo;
+    return carpeta;
+  }
 
   fs::path programa;
   app::TGOLTF1 ventana;
@@ -230,11 +240,7 @@ TEST_F(Configuracion, ElIdiomaElegidoSeCopiaYSeAplicaConSusTextos) {
 // A bar length the project file keeps with more than two decimals is shown as kept, so that
 // applying the configuration untouched writes it back the same (not 0.13 for 0.125).
 TEST_F(Configuracion, LaLongitudDeBarrasSeMuestraYSeGuardaComoLaGuardaElProyecto) {
-  const fs::path carpeta = raiz / "obras" / "Puente";
-  fs::create_directories(carpeta);
-  app::NombreProyecto = "Puente";
-  app::CarpetaProyectoActual = ruta_sistema(carpeta) + "\\";
-  app::TituloProyecto = "Puente";
+  const fs::path carpeta = proyecto_puente("Puente");
   app::ProyectoAbierto = 1;
   for (const auto& [longitud, texto] : {std::pair{0.125, "0.125"}, {2.5, "2.50"}}) {
     SCOPED_TRACE(texto);
@@ -248,11 +254,7 @@ TEST_F(Configuracion, LaLongitudDeBarrasSeMuestraYSeGuardaComoLaGuardaElProyecto
 }
 
 TEST_F(Configuracion, ConProyectoAbiertoReescribeElArchivoConElTituloYLosValores) {
-  const fs::path carpeta = raiz / "obras" / "Puente";
-  fs::create_directories(carpeta);
-  app::NombreProyecto = "Puente";
-  app::CarpetaProyectoActual = ruta_sistema(carpeta) + "\\";
-  app::TituloProyecto = "Puente: tramo 2";
+  const fs::path carpeta = proyecto_puente("Puente: tramo 2");
   // The status bar says something else; the title is the project's.
   ventana.StatusBar1->Panels[0].Text = "Proyecto: otro";
 
