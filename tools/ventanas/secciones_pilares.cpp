@@ -53,6 +53,7 @@ void TInestabilidadF::DimensionaForte1Click() {
     Label3->Repaint();
     const double h = pilar.Canto();
     comprueba_recubrimiento(r, h, paso.nombre);
+    comprueba_esbeltez_metodo(datos.metodo, datos.l0, pilar.ic, paso.nombre);
     datos.d = h - r;
     datos.d_prima = r;
     pilar.Beta =
