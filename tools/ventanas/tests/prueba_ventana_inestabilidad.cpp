@@ -615,3 +615,25 @@ TEST_F(VentanaInestabilidad, ElMetodoGeneralDiceQueElSoporteEsInestablePorFluenc
                 "excentricidad total."});
   for (int fila = 4; fila <= 7; ++fila) EXPECT_EQ(v->ValueListEditor3->Cells(1, fila), "") << fila;
 }
+
+// The design walk by the simplified method stops, saying so, at a section of its series beyond the
+// slenderness the method covers: the fixture's column as the first of a series, at 20 m
+// (lambda = 20 / (0.50 / sqrt(12)) = 138.6).
+TEST_F(VentanaInestabilidad, LaSerieSeDetieneEnUnaSeccionFueraDeLaEsbeltezDelMetodo) {
+  escribe_bytes("obra/Secciones/P-40-50-A-1-X.sec", prueba::kPilar);
+  v->RadioGroup1->ItemIndex = 1;
+  v->RadioGroup1Click();
+  v->ValueListEditor3->SetCell(1, 3, "20");
+  ui::servicios_registrados().archivos.push_back(sistema("obra\\Secciones\\P-40-50-A-1-X.sec"));
+  ui::despacha([this] { v->DimensionaForte1Click(); });
+  const std::vector<std::string> a = ui::servicios_registrados().avisos();
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0].rfind("El modelo simplificado (Modelo = 1) cubre soportes de esbeltez mecánica "
+                       "lambda = l0 / ic hasta 100, y la sección P-40-50-A-1-X.sec con l0 = 20.00 "
+                       "m (ic = 0.144 m) tiene lambda = " +
+                           formatea_fijo(20 / (kH / std::sqrt(12.0)), 1),
+                       0),
+            0u)
+      << a[0];
+  for (int fila = 4; fila <= 7; ++fila) EXPECT_EQ(v->ValueListEditor3->Cells(1, fila), "") << fila;
+}
