@@ -2,8 +2,9 @@
 // parameter and cell of the SLS and ULS runs refused with a message naming it when it is not a
 // number within its range, nothing computed, the results on screen cleared and the result files
 // left as they were; a run the engine refuses (a footing not sized, a combination without
-// reinforcement) does not replace its file either. A good run is checked against the soil
-// pressure worked by hand.
+// reinforcement) does not replace its file either; a refused run empties the listings and the
+// drawing it would have replaced, and the values at the edges of a footing are accepted. A good run
+// is checked against the soil pressure worked by hand.
 
 #include <gtest/gtest.h>
 

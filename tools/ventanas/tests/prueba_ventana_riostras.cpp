@@ -1,7 +1,8 @@
 // The cross-beam window driven headless through "Calcular": the results of the default data
 // against the statics and the flexural formula worked by hand, every entry refused with a message
 // that names it when its text is not a number within its range (nothing computed, earlier results
-// cleared, the entry marked and kept), and the checks of the data ending only the command.
+// cleared, the entry marked and kept), the values at the edges of a cross-beam accepted, and the
+// checks of the data ending only the command.
 
 #include <gtest/gtest.h>
 
