@@ -107,6 +107,13 @@ void asigna_archivo_seccion(TPilar& pilar, const std::string& ruta) {
   pilar.seccion->materiales.carpeta = padre + "Materiales\\";
 }
 
+bool es_nombre_archivo_seccion(const std::string& ruta) {
+  std::string archivo, carpeta;
+  separa_ruta_archivo(ruta, archivo, carpeta);
+  return longitud(archivo) > 4 &&
+         iguales_sin_mayusculas(copia(archivo, longitud(archivo) - 3, 4), ".sec");
+}
+
 double factor_distribucion_curvaturas(int item) {
   switch (item) {
     case 0:
@@ -129,8 +136,38 @@ bool metodo_pandeo_valido(int m) {
   return false;
 }
 
+double esbeltez_maxima_metodo(int m) {
+  if (m == 0) return kEsbeltezMaximaGeneral;
+  if (m == 1) return kEsbeltezMaximaSimplificado;
+  return 0.0;
+}
+
+std::string fuera_de_esbeltez_metodo(int m, double lambda, const std::string& columna) {
+  if (m != 0 && m != 1) return "";
+  const double maxima = esbeltez_maxima_metodo(m);
+  if (lambda <= maxima) return "";
+  const std::string metodo =
+      m == 1 ? "El modelo simplificado (Modelo = 1)" : "El método general (Modelo = 0)";
+  const std::string fuera =
+      m == 1 && lambda <= kEsbeltezMaximaGeneral
+          ? "; use el método general (Modelo = 0, hasta " + fijo(kEsbeltezMaximaGeneral, 0, 0) +
+                ") o la columna modelo"
+          : "; ningún método de fórmula cubre esa esbeltez: use la columna modelo";
+  return metodo + " cubre soportes de esbeltez mecánica lambda = l0 / ic hasta " +
+         fijo(maxima, 0, 0) + ", y " + columna + " tiene lambda = " + fijo(lambda, 1, 0) +
+         ": no se calcula su excentricidad total" + fuera + ".";
+}
+
+void comprueba_esbeltez_metodo(int m, double l0, double ic, const std::string& seccion) {
+  const std::string fuera =
+      fuera_de_esbeltez_metodo(m, l0 / ic,
+                               "la sección " + seccion + " con l0 = " + fijo(l0, 2, 0) +
+                                   " m (ic = " + fijo(ic, 3, 0) + " m)");
+  if (!fuera.empty()) throw ErrorCalculo(fuera);
+}
+
 bool excentricidad_total(int m, const DatosExcentricidad& dat, double ee, double& etot,
-                         double& e2) {
+                         double& e2, bool* inestable_fluencia) {
   if (!metodo_pandeo_valido(m)) return false;
   // Share of the quasi-permanent axial force; a share that differs from the threshold only by
   // rounding (nu_cp is nu times the share) counts as the threshold itself.
@@ -143,6 +180,8 @@ bool excentricidad_total(int m, const DatosExcentricidad& dat, double ee, double
                                       dat.fck, k, ea, et, dat.c);
   etot = et;
   e2 = et - std::fabs(ee);
+  if (inestable_fluencia != nullptr)
+    *inestable_fluencia = m == 0 && k2 == kCurvaturaFluenciaInestable;
   return true;
 }
 

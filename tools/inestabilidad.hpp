@@ -49,6 +49,10 @@ class TPilar {
 // name with its extension, the folder the file's folder, and the materials folder the parent of
 // that folder followed by "Materiales\". The file is not read.
 void asigna_archivo_seccion(TPilar& pilar, const std::string& ruta);
+// Whether a file the user chose is a section file by its name: extension ".sec", in any case. The
+// section reader gives any other name that extension, so a drawing "plano.dxf" would be looked for
+// as "plano.dxf.sec" and reported missing.
+bool es_nombre_archivo_seccion(const std::string& ruta);
 
 // Curvature-distribution factor of item 0..3 (pi^2, 12, 8, 9.6); 10 for any other item.
 double factor_distribucion_curvaturas(int item);
@@ -71,12 +75,36 @@ struct DatosExcentricidad {
 // Whether m is a formula method (0 general, 1 simplified); otherwise shows a message naming it.
 bool metodo_pandeo_valido(int m);
 
+// The mechanical slenderness lambda = l0 / ic that each formula method covers: the simplified
+// method (1) is the code's approximate method, for columns up to 100; the general method (0) goes
+// up to 200, where every method of the code stops. Beyond them the formulas give an eccentricity
+// that no equilibrium of the column stands behind (a column of slenderness 154 gets a finite total
+// eccentricity that no moment-curvature diagram of its section reaches); the model column, which
+// looks for that equilibrium itself, has no such bound.
+inline constexpr double kEsbeltezMaximaSimplificado = 100.0;
+inline constexpr double kEsbeltezMaximaGeneral = 200.0;
+// The bound of formula method m (0 or 1); 0 for any other number.
+double esbeltez_maxima_metodo(int m);
+// The words that say formula method m does not cover a column of slenderness lambda ("the
+// simplified method covers up to 100 ..., use the model column"), naming `columna` (the section,
+// or the row of a list); "" when it covers it.
+std::string fuera_de_esbeltez_metodo(int m, double lambda, const std::string& columna);
+// The column of buckling length l0 (m) and concrete radius of gyration ic (m) within what method
+// m covers; otherwise ErrorCalculo with the words above, naming the section. Nothing for a method
+// other than 0 or 1.
+void comprueba_esbeltez_metodo(int m, double l0, double ic, const std::string& seccion);
+
 // Total eccentricity of the first-order eccentricity ee (absolute value) by method 0 or 1; e2
 // receives the second-order part. The simplified method takes the creep strain 4 per mille when
 // the share |nu_cp| / |nu| reaches 0.7 (shares within 1e-9 of 0.7 count as 0.7), 3 below.
 // A method other than 0 or 1 shows a message and computes nothing (false).
+// `inestable_fluencia` (optional) says whether the general method met a quasi-permanent axial
+// force at or beyond its creep limit (1 - 1.4 alpha <= 0): the routine then takes the creep
+// curvature kCurvaturaFluenciaInestable, the mark of a column that buckles under creep, and etot is
+// no eccentricity of the column, only a very large number.
+inline constexpr double kCurvaturaFluenciaInestable = 10.0;  // 1/m
 bool excentricidad_total(int m, const DatosExcentricidad& datos, double ee, double& etot,
-                         double& e2);
+                         double& e2, bool* inestable_fluencia = nullptr);
 
 // First-order eccentricity whose total eccentricity (method m, c of the data) reaches |e_u|; e_u
 // itself when nu >= 0 (no compression). Bisection between 0.001 and |e_u|.

@@ -45,6 +45,8 @@ void TInestabilidadF::DimensionaForte1Click() {
   ValueListEditor1->SetCell(0, 1, "ic");
 
   auto evalua = [&](PasoSerie& paso) {
+    // The rows show this section's results or, when it is refused, none.
+    for (int fila = 4; fila <= 7; ++fila) ValueListEditor3->SetCell(1, fila, "");
     Label2->Caption = "Nombre Seccion :" + paso.nombre;
     Label2->Repaint();
     sec.nombre_archivo = paso.nombre;
@@ -53,6 +55,7 @@ void TInestabilidadF::DimensionaForte1Click() {
     Label3->Repaint();
     const double h = pilar.Canto();
     comprueba_recubrimiento(r, h, paso.nombre);
+    comprueba_esbeltez_metodo(datos.metodo, datos.l0, pilar.ic, paso.nombre);
     datos.d = h - r;
     datos.d_prima = r;
     pilar.Beta =

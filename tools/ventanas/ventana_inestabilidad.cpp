@@ -160,6 +160,12 @@ bool TInestabilidadF::abre_seccion(TPilar& pilar, const std::string& patron) {
   o.filtro = "Secciones (" + patron + ")|" + patron;
   const std::optional<std::string> ruta = ui::servicios().dialogo_abrir(o);
   if (!ruta) return false;
+  if (!es_nombre_archivo_seccion(*ruta)) {
+    muestra_mensaje("El fichero " + ruta_pantalla(*ruta) +
+                    " no es un fichero de sección (.sec): el estudio se hace sobre una sección; "
+                    "elija su fichero .sec.");
+    return false;
+  }
   asigna_archivo_seccion(pilar, *ruta);
   Label2->Caption = "Nombre Seccion :" + pilar.seccion->nombre_archivo;
   ValueListEditor1->SetCell(0, 1, "ic");
@@ -215,11 +221,25 @@ void TInestabilidadF::comprueba_recubrimiento(double r, double h, const std::str
 
 void TInestabilidadF::limpia_resultados() {
   for (int fila = 4; fila <= 7; ++fila) ValueListEditor3->SetCell(1, fila, "");
+  for (int fila = 1; fila <= 3; ++fila) ValueListEditor1->SetCell(1, fila, "");
+  Label3->Caption = "As [cm2] =";
+}
+
+void TInestabilidadF::limpia_grafico() {
+  for (int i = 0; i < Chart1->SeriesCount(); ++i) {
+    Chart1->Series(i)->Clear();
+    Chart1->Series(i)->Active = false;
+  }
+  Chart1->Title.Text.Clear();
+  Image1->Picture.Clear();
 }
 
 void TInestabilidadF::DiagramaInteraccin1Click() {
-  // Every number of the run is read before a section is asked for or a table written.
+  // Every number of the run is read before a section is asked for or a table written; what an
+  // earlier study showed goes first.
   for (int k = 1; k < StringGrid1->RowCount(); ++k) StringGrid1->SetCell(1, k, "");
+  limpia_resultados();
+  limpia_grafico();
   DatosDiagrama datos = lee_datos_diagrama();
   if (!metodo_pandeo_valido(datos.metodo)) return;
   std::vector<double> diametros, esbelteces;
@@ -227,10 +247,27 @@ void TInestabilidadF::DiagramaInteraccin1Click() {
     diametros.push_back(ui::lee_celda(*StringGrid2, 0, fila,
                                       ui::nombre_celda(StringGrid2->Cells(0, 0), fila),
                                       ui::Admite::positivo(kMaxDiametroPandeo)));
-  for (int k = 1; k < StringGrid1->RowCount(); ++k)
-    esbelteces.push_back(ui::lee_celda(*StringGrid1, 0, k,
-                                       ui::nombre_celda(StringGrid1->Cells(0, 0), k),
-                                       ui::Admite::no_negativo(kMaxEsbeltezPandeo)));
+  for (int k = 1; k < StringGrid1->RowCount(); ++k) {
+    const std::string campo = ui::nombre_celda(StringGrid1->Cells(0, 0), k);
+    const double lambda =
+        ui::lee_celda(*StringGrid1, 0, k, campo, ui::Admite::no_negativo(kMaxEsbeltezPandeo));
+    // A slenderness the method does not cover would get a column of moments no equilibrium
+    // stands behind.
+    const double maxima = esbeltez_maxima_metodo(datos.metodo);
+    if (lambda > maxima)
+      ui::rechaza_celda(
+          *StringGrid1, 0, k, campo,
+          ui::mensaje_rechazo(
+              campo, StringGrid1->Cells(0, k),
+              "admite una esbeltez no mayor que " + formatea_fijo(maxima, 0) +
+                  (datos.metodo == 1
+                       ? ", la que cubre el modelo simplificado (Modelo = 1); el método general "
+                         "(Modelo = 0) llega a " +
+                             formatea_fijo(kEsbeltezMaximaGeneral, 0)
+                       : ", la que cubre el método general (Modelo = 0); ningún método de "
+                         "fórmula cubre una mayor")));
+    esbelteces.push_back(lambda);
+  }
   TPilar pilar;
   if (!abre_seccion(pilar, "*.sec")) return;
   pilar.seccion->LeeArchivoSec(true, "", false, true);
@@ -279,7 +316,9 @@ void TInestabilidadF::DiagramaInteraccin1Click() {
 
 void TInestabilidadF::ExcentricidadTotal1Click() {
   // The results of an earlier study go first: a study refused below shows none beside new data.
+  // The model column also draws its lines in the chart.
   limpia_resultados();
+  if (RadioGroup1->ItemIndex == 2) limpia_grafico();
   TPilar pilar;
   double Nd = 0.0, Md = 0.0, l0 = 0.0;
   lee_esfuerzos(Nd, Md, l0);
@@ -295,6 +334,7 @@ void TInestabilidadF::ExcentricidadTotal1Click() {
     comprueba_recubrimiento(datos.r, h, pilar.seccion->nombre_archivo);
     const double d = h - datos.r;
     muestra_propiedades(pilar, h, datos.r);
+    comprueba_esbeltez_metodo(datos.metodo, l0, pilar.ic, pilar.seccion->nombre_archivo);
     pilar.Beta = (d - datos.r) * (d - datos.r) / (4.0 * pilar.is * pilar.is);
     const double Nref = pilar.AxilReferencia();
     if (Nref == 0.0) {
@@ -317,7 +357,17 @@ void TInestabilidadF::ExcentricidadTotal1Click() {
     e.fck = pilar.seccion->resistencia_parte1;
     e.c = factor_distribucion_curvaturas(RadioGroup2->ItemIndex);
     double e2 = 0.0;
-    if (!excentricidad_total(datos.metodo, e, Md / Nd, etot, e2)) return;
+    bool inestable = false;
+    if (!excentricidad_total(datos.metodo, e, Md / Nd, etot, e2, &inestable)) return;
+    if (inestable) {
+      muestra_mensaje("Con el método general el soporte de la sección " +
+                      pilar.seccion->nombre_archivo +
+                      " es inestable por fluencia: su axil cuasipermanente Ncp = " +
+                      formatea_fijo(e.Ncp, 2) + " kN en l0 = " + formatea_fijo(l0, 2) +
+                      " m alcanza el límite del método (1 - 1.4 alfa <= 0, con alfa = Ncp l0^2 / "
+                      "(10 Ec Ic)): no tiene excentricidad total.");
+      return;
+    }
   } else if (RadioGroup1->ItemIndex == 2) {
     if (!abre_seccion(pilar, "*.sec")) return;
     pilar.seccion->LeeArchivoSec(true, "", false, true);
