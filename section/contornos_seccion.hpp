@@ -1,7 +1,8 @@
 #pragma once
 // The outlines of a section as the section's numbers take them: what a hole 'H' subtracts from, the
 // readers' check of the outlines (an outline that crosses itself, a hole outside every solid
-// outline), a section whose area is no positive number, and how the messages name a section.
+// outline), a section whose area is no positive number or too small for its sums, and how the
+// messages name a section.
 //
 // Geometry: metres, y and z as the record holds them (after the readers' turn-over and shifts).
 // Parts and points are numbered from 1. The outline of a part is its points 1..num_puntos, closed

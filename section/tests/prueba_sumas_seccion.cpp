@@ -16,6 +16,7 @@
 
 #include "common/cp1252.hpp"
 #include "common/errores.hpp"
+#include "section/ayudas_motor.hpp"
 #include "section/contornos_seccion.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_lectura_seccion.hpp"
@@ -121,6 +122,9 @@ TEST(SumasSeccion, CadaLadoCuentaLejosDelOrigenYEnLoPequeno) {
     for (std::size_t k = 0; k < c.partes.size(); ++k)
       anade_parte(s.datos, k == 0 ? u'X' : u'H', 1, c.partes[k]);
     espera_valores(s, c.esperado, 1e-12);
+    // The ultimate searches take the centroid's depth from the same sums.
+    EXPECT_NEAR(calcula_centroide_seccion_qvdc(s.datos, s.materiales.leyes), c.esperado.zg,
+                1e-12 * std::max(1.0, c.esperado.zg));
     EXPECT_NO_THROW(comprueba_area_seccion(s));
   }
 }
