@@ -443,7 +443,8 @@ void comprueba_area_seccion(const TSeccion& s, const std::string& archivo) {
   const std::string cabeza = "La sección" + designa_seccion(s.datos.nombre, de) +
                              " tiene un área de " + formatea_general(area * 10000.0, 6) + " cm2: ";
   if (area < -minima)
-    throw ErrorCalculo(cabeza + "sus contornos van en el sentido contrario al que pide su tipo (\"" +
+    throw ErrorCalculo(cabeza +
+                       "sus contornos van en el sentido contrario al que pide su tipo (\"" +
                        texto_visible(s.datos.tipo) +
                        "\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no encierran área.");
   throw ErrorCalculo(cabeza +

@@ -55,16 +55,16 @@ void comprueba_contornos_seccion(const seccion& sec, const std::string& archivo)
 
 // Least area, as a share of L (L + R), that the section's sums tell from the rounding of its
 // coordinates, L being the section's size (as for kToleranciaContorno) and R the largest |y| or |z|
-// of its outline points. Each coordinate is known to a unit or so of its 16th digit, which moves an
-// area by up to about 1e-16 L (L + R) for each side; this bound stands well above what the 500
-// sides of a part could add up to, and far below any section that is built: 1e-11 m2 for a section of 1 m about the
-// origin, 1e-8 m2 (a hundredth of a mm2) for one 1 km away.
+// of its outline points. Each coordinate is known to a unit or so of its 16th digit, which moves
+// an area by up to about 1e-16 L (L + R) for each side; this bound stands well above what the 500
+// sides of a part could add up to, and far below any section that is built: 1e-11 m2 for a
+// section of 1 m about the origin, 1e-8 m2 (a hundredth of a mm2) for one 1 km away.
 constexpr double kAreaMinimaSumas = 1e-11;
 
 // Where a section's properties are shown or used: a section whose homogenised area is not above
-// kAreaMinimaSumas L (L + R) throws ErrorCalculo naming the file, the area and the cause: outlines run the
-// other way for its type (an area below minus that), or outlines that enclose no area, or one too
-// small or too thin for the sums. The file is `archivo` (system form) when given, else the
+// kAreaMinimaSumas L (L + R) throws ErrorCalculo naming the file, the area and the cause: outlines
+// run the other way for its type (an area below minus that), or outlines that enclose no area, or
+// one too small or too thin for the sums. The file is `archivo` (system form) when given, else the
 // object's ArchivoSeccion (which does not name the auxiliary folder of a section read from there).
 void comprueba_area_seccion(const TSeccion& s, const std::string& archivo = {});
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -63,7 +64,8 @@ void espera_valores(const TSeccion& s, const Valores& v, double rel) {
   EXPECT_NEAR(s.CalculaInerciaZ(), v.iz, rel * v.iz);
 }
 
-// 5 um, the short side of the cases: half the length below which the sums once dropped a side.
+// 5 um: a side far shorter than any drawn on purpose, as a point repeated with a rounding
+// difference leaves.
 constexpr double kCorto = 5e-6;
 
 }  // namespace
@@ -182,20 +184,21 @@ class SumasSeccionLeida : public PruebaSeccionesS355 {
 
 }  // namespace sumas_seccion_prueba
 
-// The cases of the report, read as the frame reads a section for its bars (not centred): "GEN" is
-// taken as given (only "Gen" and "Cir" are turned over), "PDef" keeps its abscissae.
+// Sections read as the frame reads one for its bars (not centred): "GEN" is taken as given (only
+// "Gen" and "Cir" are turned over) and "PDef" keeps its abscissae, so the outlines stay far from
+// the origin.
 TEST_F(SumasSeccionLeida, SeccionesLejosDelOrigenYDiminutas) {
   // A 1 m square at z = 100..101 with one more point 5 um above its lower right corner, on its
-  // side; four points, so the reader closes it.
+  // side; its last point is not its first, so the reader closes it.
   escribe("Lejos.sec", "GEN", {"0 100", "0 101", "1 101", "1 100.000005", "1 100"});
   const TSeccion lejos = leida("Lejos.sec");
-  EXPECT_NEAR(lejos.CalculaInerciaY(), 1.0 / 12, 1e-9 / 12);
+  EXPECT_NEAR(lejos.CalculaInerciaY(), 1.0 / 12, 1e-12 / 12);
   EXPECT_NEAR(lejos.CalculaArea(), 1.0, 1e-12);
 
   escribe("Derecha.sec", "PDef", {"100 0", "100 1", "101 1", "101 0.000005", "101 0"});
   const TSeccion derecha = leida("Derecha.sec");
-  EXPECT_NEAR(derecha.CalculaYg(0, 0, 0), 100.5, 1e-9);
-  EXPECT_NEAR(derecha.CalculaInerciaZ(), 1.0 / 12, 1e-9 / 12);
+  EXPECT_NEAR(derecha.CalculaYg(0, 0, 0), 100.5, 1e-12 * 100.5);
+  EXPECT_NEAR(derecha.CalculaInerciaZ(), 1.0 / 12, 1e-12 / 12);
 
   // Rectangles of 0.01 x 0.02 mm and of 1 x 2 um. The reader closes the first (its ends are 0.02
   // mm apart) and takes the second as closed (they are 2 um apart, within its 0.01 mm): the sums
