@@ -616,9 +616,10 @@ TEST_F(LecturaSeccion, CentrarUnaSeccionSinAreaNombraSuArchivo) {
   } catch (const ErrorCalculo& e) {
     EXPECT_EQ(std::string(e.what()),
               "La sección " + prueba_en("Plana.sec") +
-                  " tiene un área de 0 cm2: sus contornos van en el sentido contrario al que pide "
-                  "su tipo (\"PDef\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no "
-                  "encierran área.");
+                  " tiene un área de 0 cm2: sus contornos no encierran área, o la que encierran "
+                  "es tan pequeña o tan delgada, frente al tamaño de la sección y a su distancia "
+                  "al origen, que las sumas de la sección no la distinguen del redondeo de sus "
+                  "coordenadas.");
   }
 }
 
