@@ -169,11 +169,11 @@ double producto(const Vector3& v, const Vector3& e) {
 }
 
 // The axes of seam i: `largo` along the seam, `transversal` across it in the plane of the plate it
-// lies on, `normal` to that plate. A flange seam ("S", "I") lies on the flange (normal z) and runs
-// at gamma from x towards y; any other seam lies on the web (normal y) and runs at beta from x
-// towards -z, as CalculaGeometria lays them out. The angle gives the direction, so a seam of no
-// length still has one; its mirror copy (y -> -y) has the same projections, no action having a y
-// component.
+// lies on, `normal` to that plate (their senses only set the components' signs). A flange seam
+// ("S", "I") lies on the flange (normal z) at gamma from x towards y; any other seam lies on the
+// web (normal y) at beta from x, as CalculaGeometria lays them out. The angle gives the direction,
+// so a seam of no length still has one; its mirror copy (y -> -y) has the same projections, no
+// action having a y component.
 struct EjesCordon {
   Vector3 largo, transversal, normal;
 };
