@@ -658,9 +658,15 @@ void TFrameUnionesSoldFr::AsignaAceroSoldadura(ui::DataSet& tabla_aceros, ui::Da
   tabla_aceros.SetFilter("Denom='" + grado.Text + "'");
   tabla_aceros.SetFiltered(true);
   tabla_aceros.First();
-  material.FieldByName("fu [MPa]")
-      .SetAsString(tabla_aceros.Eof() ? std::string()
-                                      : tabla_aceros.FieldByName("fu_40_MPa").AsString());
+  // The table holds the grades of the code in force (app::lee_tipos_acero): under the CTE the
+  // grade, fy for t <= 16, 40 and 63 mm and fu, the fifth column; under the EN standards the
+  // grade, fy and fu ("fu_40_MPa") for t <= 40 mm, then for t <= 80 mm.
+  std::string fu_tabla;
+  if (!tabla_aceros.Eof())
+    fu_tabla = app::CodigoCTE != 0 && tabla_aceros.FieldCount() > 4
+                   ? tabla_aceros.Fields[4].AsString()
+                   : tabla_aceros.FieldByName("fu_40_MPa").AsString();
+  material.FieldByName("fu [MPa]").SetAsString(fu_tabla);
   tabla_aceros.SetFiltered(false);
   if (filtrada) {
     tabla_aceros.SetFilter(filtro);

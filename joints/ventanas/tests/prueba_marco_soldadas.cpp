@@ -154,6 +154,16 @@ TEST_F(PruebaMarcoSoldadas, SteelStandardRefillsGradesAndLooksUpTheSelectedOne) 
   EXPECT_EQ(celda(m, "fy [MPa]"), "275");
   EXPECT_EQ(celda(m, "fu [MPa]"), "");
   EXPECT_NEAR(marco->SoldaduraFrontal->fvw, 1.1 * 275.0 / 1.25 / 0.85, 1e-9);
+
+  // Under the CTE the table holds fy by thickness and then fu: S 275 takes fu 410 MPa (not the
+  // 265 MPa of fy for t <= 40 mm in the column where the EN table keeps fu).
+  app::CodigoCTE = 1;
+  marco->ComboBoxEx1->escribe("CT-SE-A Tabla 4.1");
+  grado.elige(1);
+  ASSERT_EQ(grado.Text, "S 275");
+  m.First();
+  EXPECT_EQ(celda(m, "fu [MPa]"), "410");
+  EXPECT_NEAR(marco->SoldaduraFrontal->fvw, 410.0 / 1.25 / 0.85, 1e-9);
 }
 
 TEST_F(PruebaMarcoSoldadas, LateralTableShowsThePageSituationAndEditsItsSeams) {
