@@ -229,8 +229,8 @@ TEST(TensionesSoldadura, CordonLateralDeAlaAxilYMomento) {
   EXPECT_NEAR(pos, -100, 1e-9);
 
   // The moment M = 10 kN m as a torsion of the group about its centroid (x 75, z 0):
-  // Ip = 3000 x 100^2 + 4 x 5 x 150^3 / 12. The lever's z part (100 mm) drives the stress along
-  // the seam; its x part (up to 75 mm at the seam's ends) drives it along z, normal to the flange.
+  // Ip = 3000 x 100^2 + 4 x 5 x 150^3 / 12. The lever's z component (100 mm) drives the stress along
+  // the seam; its x component (up to 75 mm at the seam's ends) drives it along z, normal to the flange.
   const double ip = 3000 * 100.0 * 100 + 4 * 5 * 150.0 * 150 * 150 / 12;
   const double tau_m = 1e6 * 10 * 100 / ip;
   const double tau_normal = 1e6 * 10 * 75 / ip;
@@ -265,7 +265,7 @@ TEST(TensionesSoldadura, CordonLateralDeAlmaBajoMomento) {
   l.CalculaGeometria();
   l.CalculaArea();
   const double ip = 2 * 400 * 50.0 * 50 + 2 * 4 * 100.0 * 100 * 100 / 12;
-  const double comp = 1e6 * 1 * 50 / ip;  // each part of the lever, 50 mm, on one axis
+  const double comp = 1e6 * 1 * 50 / ip;  // each component of the lever, 50 mm
   double c1 = 0, c2 = 0, c3 = 0;
   // At the start (x 100, z -50): the stress (r_z, -r_x) M / Ip = (-50, -50) M / Ip.
   l.TensionesEnPunto(0, 0, 1, c1, c2, c3);
@@ -358,7 +358,7 @@ double von_mises_vectorial(int i, double N, double M, double V) {
 // The bracket under a compression N = -150 kN with M = 20 kN m: A = 2640 mm2, xg = 87.27 mm,
 // Ip = 22.48e6 mm4. The moment's stress along the horizontal seams is M 100 / Ip = 88.95 MPa,
 // opposite on the two seams; on the top seam it adds to N / A = 56.82 MPa (145.77) and across it
-// the lever's x part gives M xg / Ip = 77.63 MPa at its free end: sqrt(2 x 77.63^2 + 3 x
+// the lever's x component gives M xg / Ip = 77.63 MPa at its free end: sqrt(2 x 77.63^2 + 3 x
 // 145.77^2) = 275.3 MPa. The vertical seam's top end takes 145.77 across and M (120 - xg) / Ip =
 // 29.11 along: 212.2 MPa. The other seam and the other actions, alone and together, against the
 // same method.
