@@ -24,6 +24,15 @@
 
 namespace joints {
 
+// Bounds of the page's typed numbers. The page knows neither the member nor the plates its seams
+// join, so they are those of any welded joint of a member: seam ends, gaps, lengths and flange
+// ordinates within 10 m (mm); throats up to 100 mm (a fillet's throat is no larger than the
+// thinner plate it joins, and the plates of a member's joint stay under 150 mm); forces and
+// moments of either sign up to 1e7 kN and kN m.
+inline constexpr double kCotaSoldadura = 10000.0;
+inline constexpr double kGargantaMaxima = 100.0;
+inline constexpr double kEsfuerzoSoldadura = 1e7;
+
 class TFrameUnionesSoldFr : public ui::Frame {
  public:
   TFrameUnionesSoldFr();
@@ -115,6 +124,11 @@ class TFrameUnionesSoldFr : public ui::Frame {
                             TSoldaduraFr& soldadura, ui::ComboBoxEx& grado);
   void AplicaTextosBotones();
   void MarcaPestanas();
+  // What a check or an update that was refused leaves of the check's results, which no longer
+  // match the tables: the results table, the summary, the three stress pictures and the read-outs
+  // of the frontal (lateral) page, all emptied.
+  void BorraResultadosFrontales();
+  void BorraResultadosLaterales();
 
   // --- Handlers.
   void ToolButtonSoldFRTipo1Click();

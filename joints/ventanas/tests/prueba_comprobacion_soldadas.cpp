@@ -95,9 +95,12 @@ TEST_F(ComprobacionSoldadas, UnaFuerzaQueNoEsUnNumeroNoCompruebaYBorraLosResulta
   EXPECT_EQ(m.ClientDataSet3->RecordCount(), 5);
 
   for (const char* campo : {"Nsd [kN]", "My,Sd [kNm]", "Vz,Sd [kN]"}) {
-    const prueba_campos::CampoTecleado c =
-        prueba_campos::cualquiera(std::string(campo) + ", fila 1");
-    for (const auto& [texto, mensaje] : prueba_campos::deslices(c)) {
+    const std::string admite = "un número entre -10000000 y 10000000";
+    const prueba_campos::CampoTecleado c{std::string(campo) + ", fila 1", admite, admite, true,
+                                         true};
+    auto casos = prueba_campos::deslices(c);
+    casos.emplace_back("-2e7", prueba_campos::rechazo(c.campo, "-2e7", admite));
+    for (const auto& [texto, mensaje] : casos) {
       SCOPED_TRACE(std::string(campo) + " = \"" + texto + "\"");
       fuerzas(f, "-5", "-7", "3");
       m.ToolButton4->Click();  // a good check first: its results are there
@@ -122,13 +125,119 @@ TEST_F(ComprobacionSoldadas, UnaFuerzaQueNoEsUnNumeroNoCompruebaYBorraLosResulta
   EXPECT_FALSE(ui::campo_marcado(*m.DBGrid4));
 }
 
+// A check that is refused (a force that is no number, a flange ordinate, a seam cell of the update)
+// clears every result it would have replaced: the results table, the summary, the three stress
+// pictures and the read-outs, and the pointer over an empty picture reads nothing. A check that
+// runs afterwards leaves nothing of the former one. On both pages.
+TEST_F(ComprobacionSoldadas, UnaComprobacionRechazadaBorraTablasDiagramasYLecturas) {
+  TFrameUnionesSoldFr& m = *marco;
+  struct Pagina {
+    const char* nombre;
+    ui::DataSet *mat, *fza, *res;
+    ui::Label* resumen;
+    std::vector<ui::Image*> imagenes;
+    std::vector<ui::LabeledEdit*> lecturas;
+    std::function<void()> comprueba;
+    std::vector<std::function<void()>> rechazos;  // each a check or an update that is refused
+  };
+  const auto celda = [](ui::DataSet& t, const char* campo, const char* texto) {
+    t.SetFiltered(false);
+    t.First();
+    t.Edit();
+    t.FieldByName(campo).SetAsString(texto);
+    t.Post();
+  };
+  const std::vector<Pagina> paginas{
+      {"frontal",
+       m.ClientDataSet5,
+       m.ClientDataSet4,
+       m.ClientDataSet3,
+       m.StaticText1,
+       {m.ImageELUN1, m.ImageELUN2, m.ImageELUN3},
+       {m.LabeledEditELU3, m.LabeledEditELU4, m.LabeledEditELU5},
+       [&] { m.ToolButton4->Click(); },
+       {[&] {
+          fuerzas(*m.ClientDataSet4, "40", "abc", "30");
+          m.ToolButton4->Click();
+        },
+        [&] {
+          celda(*m.ClientDataSet1, "a [mm]", "1e8");
+          m.ToolButton3->Click();
+        }}},
+      {"lateral",
+       m.ClientDataSetLT5,
+       m.ClientDataSetLT4,
+       m.ClientDataSetLT3,
+       m.StaticTextLT1,
+       {m.ImageELUNLT1, m.ImageELUNLT2, m.ImageELUNLT3},
+       {m.LabeledEditELULT3, m.LabeledEditELULT4, m.LabeledEditELULT5},
+       [&] { m.ToolButtonLT4->Click(); },
+       {[&] {
+          fuerzas(*m.ClientDataSetLT4, "40", "25", "8 0");
+          m.ToolButtonLT4->Click();
+        },
+        [&] {
+          m.LabeledEdit3->Text = "1e5";
+          m.ToolButtonLT4->Click();
+        },
+        [&] {
+          celda(*m.ClientDataSetLat1, "L [mm]", "-1");
+          m.ToolButton8->Click();
+        }}}};
+  for (const Pagina& p : paginas) {
+    const auto vacia = [&p] {
+      bool v = p.res->IsEmpty() && p.resumen->Caption.empty();
+      for (ui::Image* i : p.imagenes) v = v && i->Picture.Empty();
+      for (ui::LabeledEdit* e : p.lecturas) v = v && e->Text.empty();
+      return v;
+    };
+    for (std::size_t k = 0; k < p.rechazos.size(); ++k) {
+      SCOPED_TRACE(std::string(p.nombre) + " " + std::to_string(k));
+      m.CargaSoldaduraFrontal();
+      m.CargaSoldaduraLateral("[SOLDADURA LATERAL TIPO 4]");
+      m.LabeledEdit1->Text = joints::texto_fijo(m.SoldaduraLateral->zTF, 1);
+      m.LabeledEdit3->Text = joints::texto_fijo(m.SoldaduraLateral->zBF, 1);
+      material(*p.mat, "360");
+      fuerzas(*p.fza, "40", "25", "30");
+      p.comprueba();
+      ASSERT_FALSE(p.res->IsEmpty());
+      for (ui::Image* i : p.imagenes) EXPECT_FALSE(i->Picture.Empty()) << i->Name;
+      p.imagenes[1]->OnMouseMove({}, 100, 100);
+      EXPECT_FALSE(p.lecturas[0]->Text.empty());
+
+      ui::servicios_registrados().limpia();
+      p.rechazos[k]();
+      EXPECT_EQ(ui::servicios_registrados().avisos().size(), 1u);
+      EXPECT_TRUE(vacia());
+      p.imagenes[1]->OnMouseMove({}, 100, 100);
+      EXPECT_TRUE(p.lecturas[0]->Text.empty());
+    }
+  }
+  // A check that runs replaces every former result: new forces, new rows and pictures, the
+  // read-outs of the former forces gone.
+  fuerzas(*m.ClientDataSet4, "0", "10", "0");
+  m.CargaSoldaduraFrontal();
+  m.ToolButton4->Click();
+  m.ImageELUN2->OnMouseMove({}, 100, 100);
+  ASSERT_FALSE(m.LabeledEditELU4->Text.empty());
+  const std::vector<std::string> antes = columna(*m.ClientDataSet3, "Von Mises [MPa]");
+  fuerzas(*m.ClientDataSet4, "0", "20", "0");
+  m.ToolButton4->Click();
+  EXPECT_TRUE(m.LabeledEditELU4->Text.empty());
+  const std::vector<std::string> despues = columna(*m.ClientDataSet3, "Von Mises [MPa]");
+  ASSERT_EQ(despues.size(), antes.size());
+  for (std::size_t i = 0; i < antes.size(); ++i)
+    EXPECT_NEAR(std::stod(despues[i]), 2 * std::stod(antes[i]), 0.016) << i;  // M doubled
+}
+
 // The lateral check reads the flange ordinates as their edits show them: a text that is no number
 // refuses it by the edit's label; a new ordinate moves the flange seams before the check.
 TEST_F(ComprobacionSoldadas, LaComprobacionLateralLeeLasCotasDeLasAlas) {
   TFrameUnionesSoldFr& m = *marco;
   material(*m.ClientDataSetLT5, "360");
   fuerzas(*m.ClientDataSetLT4, "0", "20", "0");
-  const prueba_campos::CampoTecleado cota = prueba_campos::cualquiera("z,TF [mm]");
+  const std::string admite = "un número entre -10000 y 10000";
+  const prueba_campos::CampoTecleado cota{"z,TF [mm]", admite, admite, true, true};
   for (const auto& [texto, mensaje] : prueba_campos::deslices(cota)) {
     SCOPED_TRACE(texto);
     m.LabeledEdit1->Text = texto;

@@ -327,7 +327,8 @@ TEST_F(PlantillasUniones, LoQueEscribeCadaPlantillaSePuedeTeclearYUnDesliceSeRec
     if (rejilla.Columns[i].FieldName == "sValor") columna = i;
   ASSERT_GE(columna, 0);
   const double t = modulo.ChapaUnion.t;
-  const prueba_campos::CampoTecleado espesor = prueba_campos::positivo("t [mm]");
+  const std::string hasta_10_m = "un número mayor que 0 y no mayor que 10000";
+  const prueba_campos::CampoTecleado espesor{"t [mm]", hasta_10_m, hasta_10_m};
   for (const auto& [texto, mensaje] : prueba_campos::deslices(espesor)) {
     SCOPED_TRACE(texto);
     ui::servicios_registrados().limpia();
