@@ -32,8 +32,10 @@ class Chart;
 // through this record:
 //   y in the file = y + desplazamiento_y
 //   z in the file = invertida ? z_inversion - (z + desplazamiento_z) : z + desplazamiento_z
-// and turns it over once more when the points were read from a file of the other convention than
-// the type written (a "Gen" section saved as "GEN", say). Metres.
+// and turns it over once more, z := z_inversion - z, when the points were read from a file of the
+// other convention than the type written (a "Gen" section saved as "GEN", say): the file then
+// holds the points as they stand held, uncentred, so that it reads back with the same origin (z
+// from the highest fibre, as the reader of the first file put it). Metres.
 struct OrigenPuntos {
   bool leidos = false;             // as a reader left them; false: as built
   bool archivo_invertido = false;  // the file read gives z upwards (its type is turned over)
