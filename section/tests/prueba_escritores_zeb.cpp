@@ -330,9 +330,13 @@ TEST_F(EscritoresZeb, PilaCircularMacizaRegistroYArchivo) {
   EXPECT_EQ(Lineas(l.begin(), l.begin() + 14),
             (Lineas{"Zeb 3.0", "**SECCION", "Pila1", "Cir", "3", "C 0.000", "19", "0.6000",
                     "0.0000 0.6000", "0 0", "HA-30", "P 0.025", "20", "0.55000 0.60000"}));
+  // The pivot fibre at 4/7 of the depth and the properties need more than their 4 and 5
+  // decimals: they take those that hold them to 1e-14 of the section's size (1.2 m) or of its
+  // powers.
   EXPECT_EQ(Lineas(l.end() - 7, l.end()),
-            (Lineas{"f 0.001", "1", "0.0000 0.6857", "0 0", "ficticio",
-                    "1.1310 0.10179 1 1 1 1 1 0.10179", "1 1 1 1 1 1 1 1 1"}));
+            (Lineas{"f 0.001", "1", "0.0000 0.68571428571429", "0 0", "ficticio",
+                    "1.13097335529233 0.1017876019763 1 1 1 1 1 0.1017876019763",
+                    "1 1 1 1 1 1 1 1 1"}));
 }
 
 // Every pier shaft read back: the concrete's area and second moments are those of the shaft
