@@ -191,11 +191,11 @@ void escribe_seccion_pila_zeb(const seccion& s) {
   f.linea(s.nombre);
   f.linea(s.tipo);
   f.linea(entero(s.num_partes));
-  // Points with the decimals of the layout (0.01 mm, the pivot 0.1 mm), the parameters (a bar
-  // diameter of 12.5 mm, a radius, a centre, the pre-strains) with theirs; each with more where
-  // those would cut it.
+  // Points and properties with the decimals of the layout (points to 0.01 mm, the pivot to
+  // 0.1 mm), which the sibling program's files keep; the parameters (a bar diameter of 12.5 mm, a
+  // radius, a centre, the pre-strains) with more where theirs would cut them.
   const auto par = [&](double y, double z, int d) {
-    f.linea(f.longitud(y, d, "la y de un punto", 1) + " " + f.longitud(z, d, "la z de un punto", 1));
+    f.linea(f.fijo(y, d, "la y de un punto", 1) + " " + f.fijo(z, d, "la z de un punto", 1));
   };
   for (int k = 1; k <= s.num_partes; ++k) {
     const parte& p = s.partes[k];
@@ -213,7 +213,8 @@ void escribe_seccion_pila_zeb(const seccion& s) {
       case u'C':
         f.linea(entero(p.num_puntos - 1));
         f.linea(f.longitud(p.radio, 4, "el radio"));
-        f.linea(f.longitud(p.yc, 4, "la y del centro") + " " + f.longitud(p.zc, 4, "la z del centro"));
+        f.linea(f.longitud(p.yc, 4, "la y del centro") + " " +
+                f.longitud(p.zc, 4, "la z del centro"));
         break;
       case u'f':
         f.linea("1");
@@ -227,10 +228,9 @@ void escribe_seccion_pila_zeb(const seccion& s) {
     f.linea(p.material);
   }
   f.parte(0);
-  const double e2 = f.escala() * f.escala(), e4 = e2 * e2;
-  f.linea(f.valor(s.cierre_reales[1], 4, "el área de la sección", 1, e2) + " " +
-          f.valor(s.cierre_reales[4], 5, "la inercia Iy de la sección", 1, e4) + " 1 1 1 1 1 " +
-          f.valor(s.cierre_reales[5], 5, "la inercia Iz de la sección", 1, e4));
+  f.linea(f.fijo(s.cierre_reales[1], 4, "el área de la sección", 1) + " " +
+          f.fijo(s.cierre_reales[4], 5, "la inercia Iy de la sección", 1) + " 1 1 1 1 1 " +
+          f.fijo(s.cierre_reales[5], 5, "la inercia Iz de la sección", 1));
   f.linea("1 1 1 1 1 1 1 1 1");
   if (s.tipo == "Gen") anade_datos_primarios(f, s);
   f.escribe();

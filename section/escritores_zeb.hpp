@@ -22,11 +22,14 @@
 //   pier       <name> / Cir|Gen / <parts>; per part "<kind> <ysup F(1,3)>", then by kind
 //              X: <points> and y z F(1,5); P: <bars> and y z F(1,5); C: <points - 1>, radius
 //              F(1,4), centre F(1,4); f: 1 and the point F(1,4); then "<eps> <curv>" F(1,0) and
-//              the material (the lengths held to the section's own size when it is below 1 mm,
-//              escala_longitudes). Then "<area F(1,4)> <Iy F(1,5)> 1 1 1 1 1 <Iz F(1,5)>",
+//              the material. Then "<area F(1,4)> <Iy F(1,5)> 1 1 1 1 1 <Iz F(1,5)>",
 //              "1 1 1 1 1 1 1 1 1" and, for "Gen", the primary-data block
-//              (anade_datos_primarios, section/escritura_seccion.hpp). The pier file is made whole
-//              before it is created: a value that is not finite ends the request naming the file.
+//              (anade_datos_primarios, section/escritura_seccion.hpp). The points (0.01 mm, the
+//              pivot 0.1 mm) and the properties keep exactly the decimals of this layout, which
+//              the sibling program's files and the bridge programs' reference files hold; the
+//              other values take more where theirs would cut them (the lengths held to some 1e-14
+//              of the section's size, escala_longitudes). The pier file is made whole before it is
+//              created: a value that is not finite ends the request naming the file.
 
 #include <cstdint>
 #include <string>

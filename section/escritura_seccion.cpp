@@ -25,14 +25,15 @@ constexpr double kDosPi = 2.0 * std::numbers::pi;
 // give; otherwise it has been turned or moved in a way they cannot hold, and its points stand
 // for it.
 constexpr double kToleranciaGenerada = 1e-9;
-// The fewest decimals written that give a value back: within this share of it (of the scale for a
-// smaller value). A value of 14 significant digits (of the section's size) comes back whole; one
-// carried through the reader's moves and back (a turn-over, a move of the origin, the centring and
-// their undoing: a few ulps of the section's size, below 1e-15 of it) lies a hair away from the
-// decimals it was read with and is written with those again.
+// The last decimal written is worth about this share of a value (of the scale for a smaller
+// value; between 0.32 and 3.2 times it): every value is rounded to that one grid of decimals and
+// written without the zeros past the layout's own decimals. A value of 14 significant digits (of
+// the section's size) comes back whole. One carried through the reader's moves and back (a
+// turn-over, a move of the origin, the centring and their undoing: a few ulps of the section's
+// size, below 5e-16 of it) lies well within half a step of the grid point it was read from, and is
+// written as it was read: the file's bytes do not change from write to write.
 constexpr double kToleranciaDecimales = 1e-14;
-// Decimals enough for any value the tolerance can ask for (a scale of 1e-20 m needs 32); beyond
-// them the value is written with these.
+// The most decimals written (a scale of 1e-20 m asks for 34).
 constexpr int kDecimalesMaximos = 40;
 
 // A kind letter as UTF-8.
@@ -63,7 +64,8 @@ bool es_acero(const std::string& material) {
 
 // "<y> <z>" of a point, each with at least 10 decimals in 10 characters.
 std::string par(const LineasArchivoSeccion& f, double y, double z) {
-  return f.longitud(y, 10, "la y de un punto", 10) + " " + f.longitud(z, 10, "la z de un punto", 10);
+  return f.longitud(y, 10, "la y de un punto", 10) + " " +
+         f.longitud(z, 10, "la z de un punto", 10);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -162,13 +164,26 @@ seccion seccion_en_archivo(const TSeccion& s) {
 }
 
 std::string formatea_sin_perdida(double x, int decimales_minimos, int ancho, double escala) {
-  const double tolerancia = kToleranciaDecimales * std::max(escala, std::fabs(x));
-  int d = std::max(decimales_minimos, 0);
-  for (; d < kDecimalesMaximos; ++d) {
-    double v = 0.0;
-    if (!valor_fijo(x, d, v) || std::fabs(v - x) <= tolerancia) break;
+  const int minimo = std::max(decimales_minimos, 0);
+  const double m = std::max(escala, std::fabs(x));
+  if (!std::isfinite(x) || !(m > 0.0)) return formatea_fijo(x, minimo, ancho);
+  // The grid: the decimals whose last one is worth about kToleranciaDecimales of m, the count
+  // changing at half a decade (10^(k + 1/2)), away from the round sizes that sections have.
+  const double decimales = std::ceil(-std::log10(kToleranciaDecimales * m) - 0.5);
+  const int rejilla = static_cast<int>(
+      std::clamp(decimales, static_cast<double>(minimo), static_cast<double>(kDecimalesMaximos)));
+  std::string t = formatea_fijo(x, rejilla);
+  // The zeros after the layout's decimals dropped.
+  const std::size_t punto = t.find('.');
+  if (punto != std::string::npos) {
+    std::size_t fin = t.size();
+    while (fin > punto + 1 + static_cast<std::size_t>(minimo) && t[fin - 1] == '0') --fin;
+    if (fin == punto + 1) fin = punto;
+    t.resize(fin);
   }
-  return formatea_fijo(x, d, ancho);
+  if (ancho > 0 && t.size() < static_cast<std::size_t>(ancho))
+    t.insert(0, static_cast<std::size_t>(ancho) - t.size(), ' ');
+  return t;
 }
 
 double escala_longitudes(const seccion& d) {
@@ -208,6 +223,12 @@ std::string LineasArchivoSeccion::valor(double x, int decimales, const char* que
                                         double escala) const {
   exige_finito(x, que);
   return formatea_sin_perdida(x, decimales, ancho, escala);
+}
+
+std::string LineasArchivoSeccion::fijo(double x, int decimales, const char* que,
+                                       int ancho) const {
+  exige_finito(x, que);
+  return formatea_fijo(x, decimales, ancho);
 }
 
 void LineasArchivoSeccion::parte(int k) {

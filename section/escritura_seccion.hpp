@@ -23,10 +23,11 @@
 // always, of the other kinds when it is not 1); the material line's second word (the family of the
 // member, "I" for an I profile, which the fire section factor reads) when it is not the reader's
 // default "X". The closing lines carry the section's own properties, which no reader takes back.
-// Every number is written with the point as decimal separator, whatever the locale. The file is made
-// whole before it is created (escribe_archivo_completo): a section whose properties cannot be had
-// (a first law without modulus) or with a value that is not a finite number (sums that overflow)
-// ends the request naming the file, and leaves the file as it was.
+// Every number is written with the point as decimal separator, whatever the locale. The file is
+// made whole before it is created (escribe_archivo_completo): a section whose properties cannot
+// be had (a first law without modulus) or with a value that is not a finite number (sums that
+// overflow) ends the request naming the file, and leaves the file as it was; a file that cannot be
+// created ends it after the creation's message.
 //
 // What is written reads back to the section held: the points go back to the file's coordinates
 // first (TSeccion::origen_puntos: a "Gen" or "Cir" section read from its file is turned over
@@ -36,9 +37,9 @@
 // of their points when a turn or a mirror has left them beyond what their parameters hold. Values
 // are written with the decimals of their layout (10 for a point, 3 for a top level, 5 for a
 // diameter, 6 for the pre-strains, 4 for a radius, 7 for a top width, 3 for a plate value in mm),
-// more when those would lose digits (formatea_sin_perdida, the lengths held to the section's own
-// size). A fibre ("f") is written with its diameter (the pivot fibres the suite builds have
-// 0.001), a part "F" with its top level.
+// more when those would lose digits (formatea_sin_perdida, the lengths held to 1e-14 of the
+// section's own size). A fibre ("f") is written with its diameter (the pivot fibres the suite
+// builds have 0.001), a part "F" with its top level.
 
 #include <string>
 #include <vector>
@@ -52,10 +53,11 @@ class TSeccion;
 constexpr double kEscalaDecimales = 1e-3;
 
 // Fixed notation with at least `decimales_minimos` decimals and as many more as the value needs to
-// read back as itself (within 1e-14 of it, or of `escala` for a smaller value), right-aligned in
-// `ancho` characters. So a value that the layout's decimals hold is written as before, and one that
-// they would cut is not; the noise of a few ulps that a value gathers through the reader's moves
-// stays below the share and is not written as digits.
+// read back as itself: rounded to the decimal whose step is about 1e-14 of the larger of |x| and
+// `escala`, the zeros past `decimales_minimos` dropped; right-aligned in `ancho` characters. So a
+// value that the layout's decimals hold is written as before, and one that they would cut is not;
+// the noise of a few ulps that a value gathers through the reader's moves is not written as
+// digits, and a value read from a file is written again with the same digits.
 std::string formatea_sin_perdida(double x, int decimales_minimos, int ancho = 0,
                                  double escala = kEscalaDecimales);
 
@@ -77,6 +79,8 @@ class LineasArchivoSeccion {
   // Any other value (strains, factors, properties, mm): `escala` the value's own floor.
   std::string valor(double x, int decimales, const char* que, int ancho = 0,
                     double escala = kEscalaDecimales) const;
+  // A value with exactly `decimales` decimals, where a layout fixes them.
+  std::string fijo(double x, int decimales, const char* que, int ancho = 0) const;
   // Refuses a value that is not finite (named as `que` and the part).
   void exige_finito(double x, const char* que) const;
   void linea(std::string texto) { lineas_.push_back(std::move(texto)); }

@@ -257,9 +257,12 @@ void lee_geometria(LineasSeccion& l, seccion& sec, const std::string& ruta, int 
   const auto error = [&](std::string que) {
     return [&sec, &ruta, i, que = std::move(que)] { return valor_parte(que, i, sec, ruta); };
   };
+  // Point j's message is made only when its numbers do not read.
   const auto puntos = [&](const char* que) {
     for (int j = 1; j <= n; ++j)
-      lee_par_linea(l, p.y[j], p.z[j], error(que + entero_a_texto(j)));
+      lee_par_linea(l, p.y[j], p.z[j], [&, j] {
+        return valor_parte(que + entero_a_texto(j), i, sec, ruta);
+      });
   };
   switch (p.tipo) {
     case u'P':
@@ -276,7 +279,9 @@ void lee_geometria(LineasSeccion& l, seccion& sec, const std::string& ruta, int 
       comprueba_trapecios_parte(sec, ruta, i, n);
       // Three numbers per trapezoid in free format: a line of two takes the depth from the next.
       for (int k = 1; k <= n; ++k) {
-        const auto e = error("el trapecio " + entero_a_texto(k));
+        const auto e = [&, k] {
+          return valor_parte("el trapecio " + entero_a_texto(k), i, sec, ruta);
+        };
         p.b_sup[k] = l.real(e);
         p.b_inf[k] = l.real(e);
         p.canto[k] = l.real(e);

@@ -340,7 +340,10 @@ class TSeccion {
   // section-file syntax with the handbook's plate data, its points taken back to the file's
   // coordinates (origen_puntos), so that reading the file gives this section again.
   // `ConvierteTrapecios`: trapezoid parts become polygon parts in the section itself. Parts are
-  // normalised in place (factor, plate flags). A write failure throws ErrorES.
+  // normalised in place (factor, plate flags). The file is made whole before it is created
+  // (section/escritura_seccion.hpp): a value that is not finite throws ErrorCalculo naming the
+  // file before anything is written, a file that cannot be created halts after the creation's
+  // message, a write failure throws ErrorES and leaves no half file.
   void EscribeSeccionGolt(bool ConvierteTrapecios, bool EnAuxiliar);
   // --- end of section builders and the handbook's section file writer ---
 };

@@ -464,7 +464,8 @@ std::vector<Fila> filas_secciones() {
        [](const std::string& a) { produce_pila(a, pila_rectangular_hueca(), "PilaRectangular"); },
        leyes, centrada);
   // Kept as read, nothing moves: every field comes back as it was but the closing lines.
-  fila("SeccionTodosLosCampos", "sección escrita a mano con cada campo fuera de su valor por defecto",
+  fila("SeccionTodosLosCampos",
+       "sección escrita a mano con cada campo fuera de su valor por defecto",
        "Todos.sec", produce_todos_los_campos, leyes,
        lector_seccion(false, false, {{"S-355.MAT", "S355.MAT"}}));
   filas.back().tolerancias = {kToleranciasSeccion.back()};

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "common/cp1252.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
@@ -330,13 +332,25 @@ TEST_F(EscritoresZeb, PilaCircularMacizaRegistroYArchivo) {
   EXPECT_EQ(Lineas(l.begin(), l.begin() + 14),
             (Lineas{"Zeb 3.0", "**SECCION", "Pila1", "Cir", "3", "C 0.000", "19", "0.6000",
                     "0.0000 0.6000", "0 0", "HA-30", "P 0.025", "20", "0.55000 0.60000"}));
-  // The pivot fibre at 4/7 of the depth and the properties need more than their 4 and 5
-  // decimals: they take those that hold them to 1e-14 of the section's size (1.2 m) or of its
-  // powers.
   EXPECT_EQ(Lineas(l.end() - 7, l.end()),
-            (Lineas{"f 0.001", "1", "0.0000 0.68571428571429", "0 0", "ficticio",
-                    "1.13097335529233 0.1017876019763 1 1 1 1 1 0.1017876019763",
-                    "1 1 1 1 1 1 1 1 1"}));
+            (Lineas{"f 0.001", "1", "0.0000 0.6857", "0 0", "ficticio",
+                    "1.1310 0.10179 1 1 1 1 1 0.10179", "1 1 1 1 1 1 1 1 1"}));
+}
+
+// A pier whose bar is not a number is refused before its file is made, naming the file, the bar's
+// part and the value.
+TEST_F(EscritoresZeb, PilaConUnValorNoFinitoNoSeEscribe) {
+  seccion s = convierte(circular(1.2, 0.0, 20, 0), "Mala");
+  s.partes[2].z[3] = std::numeric_limits<double>::quiet_NaN();
+  try {
+    escribe_seccion_pila_zeb(s);
+    ADD_FAILURE() << "escrita";
+  } catch (const ErrorCalculo& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "No se escribe el archivo " + ruta_pantalla(sistema("Secciones\\Mala.SEC")) +
+                  ": la z de un punto de la parte 2 no es un número finito (NAN).");
+  }
+  EXPECT_FALSE(std::filesystem::exists(host("Secciones/Mala.SEC")));
 }
 
 // Every pier shaft read back: the concrete's area and second moments are those of the shaft

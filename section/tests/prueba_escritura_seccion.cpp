@@ -352,7 +352,7 @@ TEST_F(EscrituraSeccion, UnaSeccionIDeTresChapasConservaSuFactorDeSeccion) {
 // Every value keeps the digits it needs, whatever the size of the section: a steel plate whose
 // corners and plate values carry 15 significant digits, from 10 m down to 0.1 mm across, read
 // back as kept with its corners to 1e-14 of its size and with A = b h, Iy = b h^3 / 12 and
-// Iz = h b^3 / 12 of its own sides to 1e-13 (ten fixed decimals moved those of a 1 mm section by
+// Iz = h b^3 / 12 of its own sides to 3e-13 (ten fixed decimals moved those of a 1 mm section by
 // 7.5e-9 of themselves, of a 0.1 mm one by 1.3e-7).
 TEST_F(EscrituraSeccion, CadaValorSeEscribeConLasCifrasQueNecesita) {
   for (const double escala : {10.0, 1.0, 1e-3, 1e-4}) {
@@ -380,9 +380,9 @@ TEST_F(EscrituraSeccion, CadaValorSeEscribeConLasCifrasQueNecesita) {
     }
     EXPECT_NEAR(q.chapa_e1, h, 1e-14 * escala);
     EXPECT_NEAR(q.chapa_b1, b, 1e-14 * escala);
-    EXPECT_NEAR(r.CalculaArea(), b * h, 1e-13 * b * h);
-    EXPECT_NEAR(r.CalculaInerciaY(), b * h * h * h / 12, 1e-13 * b * h * h * h / 12);
-    EXPECT_NEAR(r.CalculaInerciaZ(), h * b * b * b / 12, 1e-13 * h * b * b * b / 12);
+    EXPECT_NEAR(r.CalculaArea(), b * h, 3e-13 * b * h);
+    EXPECT_NEAR(r.CalculaInerciaY(), b * h * h * h / 12, 3e-13 * b * h * h * h / 12);
+    EXPECT_NEAR(r.CalculaInerciaZ(), h * b * b * b / 12, 3e-13 * h * b * b * b / 12);
   }
 }
 
