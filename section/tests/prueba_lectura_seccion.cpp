@@ -426,7 +426,7 @@ TEST_F(LecturaSeccion, CampoDeChapa) {
       {"10-200-20-12-300-5", false, true, 0.010, 0.2, 0.020, 0.012, 0.3, 0.005},  // no code
       {"10-200-a-12-300-5-C", false, true, 0.010, 0.2, 0, 0, 0, 0},  // stops at the failure
       {"Comentario", false, true, 0, 0, 0, 0, 0, 0},
-      // A field of any length: only its first seven pieces count, and the part line's words
+      // A field of any length: only its first seven values count, and the part line's words
       // after the field are not read.
       {std::string(78, '-'), false, true, 0, 0, 0, 0, 0, 0},
       {"10-200-20-12-300-5-B-" + std::string(100, '-') + palabras, true, false, 0.010, 0.2,
