@@ -32,8 +32,10 @@ class Chart;
 // through this record:
 //   y in the file = y + desplazamiento_y
 //   z in the file = invertida ? z_inversion - (z + desplazamiento_z) : z + desplazamiento_z
-// and turns it over once more when the points were read from a file of the other convention than
-// the type written (a "Gen" section saved as "GEN", say). Metres.
+// and turns it over once more, z := z_inversion - z, when the points were read from a file of the
+// other convention than the type written (a "Gen" section saved as "GEN", say): the file then
+// holds the points as they stand held, uncentred, so that it reads back with the same origin (z
+// from the highest fibre, as the reader of the first file put it). Metres.
 struct OrigenPuntos {
   bool leidos = false;             // as a reader left them; false: as built
   bool archivo_invertido = false;  // the file read gives z upwards (its type is turned over)
@@ -338,7 +340,10 @@ class TSeccion {
   // section-file syntax with the handbook's plate data, its points taken back to the file's
   // coordinates (origen_puntos), so that reading the file gives this section again.
   // `ConvierteTrapecios`: trapezoid parts become polygon parts in the section itself. Parts are
-  // normalised in place (factor, plate flags). A write failure throws ErrorES.
+  // normalised in place (factor, plate flags). The file is made whole before it is created
+  // (section/escritura_seccion.hpp): a value that is not finite throws ErrorCalculo naming the
+  // file before anything is written, a file that cannot be created halts after the creation's
+  // message, a write failure throws ErrorES and leaves no half file.
   void EscribeSeccionGolt(bool ConvierteTrapecios, bool EnAuxiliar);
   // --- end of section builders and the handbook's section file writer ---
 };
