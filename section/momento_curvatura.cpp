@@ -1,7 +1,8 @@
 // Moment-curvature diagrams of a section under a fixed axial force (angle 0). Every point is
 // classified for its own strain plane, the class strain limits are applied to the steel laws and
 // the ultimate curvature of the branch is found again under them before the point's curvature is
-// fixed, so the spacing of the points follows the class of the section.
+// fixed, so the spacing of the points follows the class of the section. The section keeps its
+// geometry throughout (the classification's reading of the file changes only its laws).
 
 #include <cmath>
 #include <functional>
@@ -87,7 +88,15 @@ void recorre_diagrama(TSeccion& s, int n, char modo, double N, int primera_posit
     if (kappa == 0.0) kappa = cero;
     bool ok = false;
     double x = determina_xm(s.datos, s.materiales.leyes, 0.0, kappa, zg, N, ok);
+    // The classification reads the section's file again, so that every point starts from the
+    // laws of the file before the limits of its class cut them. The section itself stays as the
+    // diagram was asked for: its origin (the file's reading centres it) and its bars (a caller
+    // may have scaled them), so that every moment is taken about the centroid zg above.
+    const seccion geometria = s.datos;
+    const OrigenPuntos origen = s.origen_puntos;
     s.mc_clases[e] = s.ClasificaPlanoDeformacion(kappa, x);
+    s.datos = geometria;
+    s.origen_puntos = origen;
     bool rotura = false;
     K = curvatura_ultima(sentido, rotura);
     s.mc_rotura[e] = rotura;
