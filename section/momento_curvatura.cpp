@@ -1,10 +1,13 @@
 // Moment-curvature diagrams of a section under a fixed axial force (angle 0). Every point is
 // classified for its own strain plane, the class strain limits are applied to the steel laws and
 // the ultimate curvature of the branch is found again under them before the point's curvature is
-// fixed, so the spacing of the points follows the class of the section.
+// fixed, so the spacing of the points follows the class of the section. A section keeps its
+// geometry throughout (the classification's reading of its file changes only its laws), but for
+// a rolled profile, which the classification replaces by its plate version.
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/errores.hpp"
@@ -87,7 +90,19 @@ void recorre_diagrama(TSeccion& s, int n, char modo, double N, int primera_posit
     if (kappa == 0.0) kappa = cero;
     bool ok = false;
     double x = determina_xm(s.datos, s.materiales.leyes, 0.0, kappa, zg, N, ok);
+    // The classification reads the section's file again, so that every point starts from the
+    // laws of the file before the limits of its class cut them. When that is the section's own
+    // file (not the plate version of a rolled profile, "PMet"), the section stays as the diagram
+    // was asked for: its origin (the file's reading centres it) and its bars (a caller may have
+    // scaled them), so that every moment is taken about the centroid zg above.
+    std::optional<seccion> geometria;
+    if (s.datos.tipo != "PMet") geometria = s.datos;
+    const OrigenPuntos origen = s.origen_puntos;
     s.mc_clases[e] = s.ClasificaPlanoDeformacion(kappa, x);
+    if (geometria) {
+      s.datos = *geometria;
+      s.origen_puntos = origen;
+    }
     bool rotura = false;
     K = curvatura_ultima(sentido, rotura);
     s.mc_rotura[e] = rotura;
