@@ -148,8 +148,8 @@ PorticoLeido AbreArchivoPortico(const std::string& ruta, const std::string& carp
                                 TEstructura& estructura, ui::DataSet& cargas) {
   std::string nombre, carpeta;
   separa_ruta_archivo(ruta, nombre, carpeta);
-  estructura.NombreArchivo = nombre;
-  estructura.Carpeta = carpeta;
+  // The model takes the file's name with its bars: a file refused leaves the former model under
+  // its own name, so that no later update writes it over the file refused.
   estructura.LeeEstructura(carpeta + nombre,
                            CarpetaProyectoDeEstructura(carpeta, carpeta_proyecto_actual));
   PorticoLeido leido;

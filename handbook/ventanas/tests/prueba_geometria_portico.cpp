@@ -13,6 +13,7 @@
 #include "frame/estructura.hpp"
 #include "handbook/geometria_portico_motor.hpp"
 #include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
+#include "handbook/ventanas/porticos/plantillas_portico.hpp"
 #include "handbook/ventanas/tests/ayuda_porticos.hpp"
 #include "report/ventanas/arbol_memoria.hpp"
 #include "ui/campos_numericos.hpp"
@@ -236,6 +237,91 @@ TEST_F(GeometriaPortico, LasSeccionesPasanALasBarrasDeSuGrupoOVanoYLaQueFaltaSeS
   EXPECT_EQ(g.FieldByName("Seccion").AsString(), "DintelTipo");
   ASSERT_TRUE(app::EISeccionProyecto("DintelTipo", app::CarpetaProyectoActual, ei));
   EXPECT_EQ(g.FieldByName("EI [kNm2]").AsString(), formatea_fijo(ei, 2));
+}
+
+// "Calcular" and "Grabar" read the spans and heights on screen first. A span refused ("L1" -12)
+// stops both with its refusal: no file is written (neither the frame's nor the one the user would
+// save to), no former result stays. A good span that was not applied ("Actualizar") stops them
+// too, naming it: the frame on screen is the one computed or saved, never the former one. Once
+// applied, both run on it.
+TEST_F(GeometriaPortico, CalcularYGrabarNoUsanUnaLuzRechazadaNiUnaSinAplicar) {
+  v.PrticoPlano1->Click();  // L1 = 10, H1 = 5
+  v.TBCargaUniforme1->Click();
+  v.ToolButton43->Click();
+  ASSERT_TRUE(ui::servicios_registrados().avisos().empty());
+  ASSERT_FALSE(v.ClientDataSetRea1->IsEmpty());
+  EXPECT_FALSE(v.GeometriaSinAplicar());
+  const std::string antes = archivo_modelo();
+  const fs::path copia = obra / "DATOS" / "Copia.eDAT";
+  const std::string tamano = "un número mayor que 0 y no mayor que 1000";
+  struct Caso {
+    const char* texto;
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"-12", prueba_campos::rechazo("L1", "-12", tamano)},
+      {"1e4", prueba_campos::rechazo("L1", "1e4", tamano)},
+      {"12",
+       "El campo \"L1\" vale 12 y el pórtico está generado con 10: pulse \"Actualizar\" en "
+       "\"Geometría\" para generarlo con los valores de la pantalla, o vuelva a poner el valor "
+       "anterior."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    v.ValueListEditorLi1->SetValue("L1", c.texto);
+    EXPECT_TRUE(v.GeometriaSinAplicar());
+    for (ui::ToolButton* boton : {v.GrabaEstructura1, v.ToolButton43}) {
+      ui::servicios_registrados().limpia();
+      ui::servicios_registrados().archivos.push_back(sistema(copia));
+      boton->Click();
+      EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{c.mensaje})
+          << boton->Caption;
+      EXPECT_TRUE(ui::campo_marcado(*v.ValueListEditorLi1));
+      EXPECT_TRUE(ui::servicios_registrados().de_clase(ui::ClasePedido::Guardar).empty());
+      ui::servicios_registrados().archivos.clear();
+      EXPECT_FALSE(fs::exists(copia));
+      EXPECT_EQ(archivo_modelo(), antes);
+      EXPECT_EQ(x_maximo(), 10.0);
+    }
+    EXPECT_TRUE(v.ClientDataSetRea1->IsEmpty());
+  }
+  // The same value written otherwise is no edit.
+  v.ValueListEditorLi1->SetValue("L1", "10");
+  EXPECT_FALSE(v.GeometriaSinAplicar());
+
+  // Applied, the 12 m frame is the one computed and saved.
+  v.ValueListEditorLi1->SetValue("L1", "12");
+  v.ActualizaGeom0->Click();
+  EXPECT_FALSE(v.GeometriaSinAplicar());
+  ui::servicios_registrados().limpia();
+  v.ToolButton43->Click();
+  EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+  EXPECT_FALSE(ui::campo_marcado(*v.ValueListEditorLi1));
+  EXPECT_FALSE(v.ClientDataSetRea1->IsEmpty());
+  ui::servicios_registrados().archivos.push_back(sistema(copia));
+  v.GrabaEstructura1->Click();
+  ASSERT_TRUE(fs::exists(copia));
+  EXPECT_NE(prueba_app::lee(copia).find("12.000      0.000      5.000"), std::string::npos);
+}
+
+// "Grabar" saves the supports the table shows, applied or not by "Actualizar": a rotational
+// spring typed into the table is in the saved file, and reopening it shows it again.
+TEST_F(GeometriaPortico, GrabarGuardaLosApoyosDeLaTabla) {
+  v.PrticoPlano1->Click();
+  ui::DataSet& t = *v.ClientDataSetApoyos1;
+  t.First();
+  t.Edit();
+  t.FieldByName("KR [kNm/rad]").SetAsString("K 2e9");
+  t.Post();
+  ui::servicios_registrados().archivos.push_back(sistema(obra / "DATOS" / "muelle"));
+  v.GrabaEstructura1->Click();
+  ASSERT_TRUE(ui::servicios_registrados().avisos().empty());
+  v.Vigadeunvano1->Click();
+  ui::servicios_registrados().archivos.push_back(sistema(obra / "DATOS" / "muelle.eDAT"));
+  v.AbreEstructura1->Click();
+  t.First();
+  EXPECT_EQ(t.FieldByName("KR [kNm/rad]").AsString(), app::TextoRigidezApoyo(2e9));
+  EXPECT_EQ(e().Nudos[0].Muelles[4], 2e9);
 }
 
 TEST_F(GeometriaPortico, ElCalculoNoHaceNadaSinApoyos) {
