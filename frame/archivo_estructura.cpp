@@ -278,7 +278,10 @@ PropiedadesSeccion PropiedadesDeSeccion(const TSeccion& seccion, const std::stri
     double valor;
   } propiedades[] = {{"un área", "m2", p.area},
                      {"una inercia Iy", "m4", p.inercia_y},
-                     {"una inercia Iz", "m4", p.inercia_z}};
+                     {"una inercia Iz", "m4", p.inercia_z},
+                     // The bars scale the properties by it (AsignaPropiedadesSeccion).
+                     {"un módulo de referencia (el de la ley de su parte 1)", "kN/m2",
+                      p.modulo_referencia}};
   for (const auto& q : propiedades)
     if (!(q.valor > 0.0 && std::isfinite(q.valor)))
       throw ErrorCalculo("La sección" +
@@ -287,7 +290,8 @@ PropiedadesSeccion PropiedadesDeSeccion(const TSeccion& seccion, const std::stri
                          " tiene " + q.nombre + " de " + formatea_general(q.valor, 6) + " " +
                          q.unidad +
                          ": las barras toman de ella su área, sus inercias y su constante de "
-                         "torsión, que han de ser números positivos.");
+                         "torsión, homogeneizadas a ese módulo, que han de ser números "
+                         "positivos.");
   // Last, as it takes the longest (a finite positive number, or its own message).
   p.constante_torsion = seccion.CalculaConstanteTorsion();
   return p;

@@ -30,11 +30,11 @@
 // value. A support spring and a connection that is not rigid in one degree of freedom cannot both
 // be written: the support is, unless it is below ApoyoDespreciable.
 //
-// A section the bars cannot take (PropiedadesDeSeccion: an area or inertia that is not a positive
-// finite number, a torsion constant that cannot be worked out) ends the reading with
-// MensajeSeccionRechazada, naming the structure file, the bar and the section's file. A reading
-// that ends so, or by any other error, leaves the model as it was (its assembled band matrix
-// aside); a file that cannot be opened leaves an empty model under its name.
+// A section the bars cannot take (PropiedadesDeSeccion: an area, inertia or reference modulus
+// that is not a positive finite number, a torsion constant that cannot be worked out) ends the
+// reading with MensajeSeccionRechazada, naming the structure file, the bar and the section's file.
+// A reading that ends so, or by any other error, leaves the model as it was (its assembled band
+// matrix aside); a file that cannot be opened leaves an empty model under its name.
 //
 // The groups of the name fields make TEstructura::ListaGrupos: the distinct group names in order
 // of first appearance (letter case aside), joined with "|". A bar whose group is "0" (no group
@@ -100,9 +100,10 @@ struct PropiedadesSeccion {
 };
 // The properties of a section read from `archivo` (system form; "" for the object's own
 // ArchivoSeccion), refused where the bars could not take them: a section whose area
-// (comprueba_area_seccion, the check of every window that uses a section) or either inertia is
-// not a positive finite number throws ErrorCalculo naming the section's file, the property and its
-// value; the torsion constant is a positive number or its own ErrorCalculo.
+// (comprueba_area_seccion, the check of every window that uses a section), either inertia or
+// the modulus of its reference law (by which the bars scale them) is not a positive finite number
+// throws ErrorCalculo naming the section's file, the property and its value; the torsion constant
+// is a positive number or its own ErrorCalculo.
 PropiedadesSeccion PropiedadesDeSeccion(const TSeccion& seccion, const std::string& archivo);
 
 // The message that ends the reading of the structure file `archivo` (system form) at the bar

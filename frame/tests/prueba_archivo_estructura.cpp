@@ -187,41 +187,63 @@ TEST_F(ArchivoEstructura, SeccionSinConstanteDeTorsionSeNombraPorSuArchivo) {
   }
 }
 
-// A "GEN" section is given with z upwards; a 2 m x 2 m square whose points run the other way (as
-// a file written with z downwards would hold them) has an area of -4 m2 = -40000 cm2 and Iy =
-// -2 * 2^3 / 12 = -1.33 m4. No bar takes it: the reading ends naming the structure file, the bar
-// and the section's file, and the model read before stays whole, with its own name, and no
-// incidence file of the refused one is left.
-TEST_F(ArchivoEstructura, UnaSeccionDeAreaNegativaSeRechazaNombrandoAmbosArchivosYLaBarra) {
+// Sections no bar can take. A "GEN" section is given with z upwards; a 2 m x 2 m square whose
+// points run the other way (as a file written with z downwards would hold them) has an area of
+// -4 m2 = -40000 cm2. A rectangle whose law has a modulus of -210 GPa has a positive area
+// homogenised to that law, but the bars would take it scaled by -210 / 200 (a bar of E = 200 GPa).
+// Either ends the reading naming the structure file, the bar and the section's file; the model
+// read before stays whole, with its own name, and no incidence file of the refused one is left.
+TEST_F(ArchivoEstructura, UnaSeccionQueLasBarrasNoPuedenTomarSeRechazaNombrandoAmbosArchivos) {
   escribe_bytes("proyecto/SECCIONES/Invertida.SEC",
                 "GOLT\r\n**SECCION\r\nInvertida\r\nGEN\r\n1 numero de partes\r\nX 0.00\r\n"
                 "4 contorno\r\n0 0\r\n2 0\r\n2 2\r\n0 2\r\n0 0\r\nS355\r\n");
-  escribe_bytes("proyecto/DATOS/invertida.eDAT",
-                "B 0 0 0 0 0 4 1 B B B B B B F F F F F F 1 RECT\r\n"
-                "B 0 0 4 6 0 4 2|G1 F F F F F F F F F F F F 3 RECT Invertida RECT\r\n");
+  std::string rect = lee_bytes("proyecto/SECCIONES/RECT.SEC");
+  rect.replace(rect.find("\nRECT\r"), 6, "\nNegativa\r");
+  rect.replace(rect.rfind("S355"), 4, "NEGATIVO");
+  escribe_bytes("proyecto/SECCIONES/Negativa.SEC", rect);
+  std::string ley = lee_bytes("proyecto/MATERIALES/S355.MAT");
+  ley.replace(ley.find("210000000.000"), 13, "-210000000.000");
+  escribe_bytes("proyecto/MATERIALES/NEGATIVO.MAT", ley);
+  const std::string area_negativa =
+      "La sección Invertida del archivo " +
+      ruta_pantalla(proyecto() + "SECCIONES\\Invertida.SEC") +
+      " tiene un área de -40000 cm2: sus contornos van en el sentido contrario al que pide su "
+      "tipo (\"GEN\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no encierran área.";
+  const std::string modulo_negativo =
+      "La sección Negativa del archivo " +
+      ruta_pantalla(proyecto() + "SECCIONES\\Negativa.SEC") +
+      " tiene un módulo de referencia (el de la ley de su parte 1) de -2.1E8 kN/m2: las barras "
+      "toman de ella su área, sus inercias y su constante de torsión, homogeneizadas a ese "
+      "módulo, que han de ser números positivos.";
+  const struct {
+    const char* seccion;
+    std::string motivo;
+  } casos[] = {{"Invertida", area_negativa}, {"Negativa", modulo_negativo}};
   lee("portico.eDAT");
   const int barras = e.NumBarras;
   const int nudos = e.NumNudos;
   ASSERT_GT(barras, 0);
-  try {
-    lee("invertida.eDAT");
-    ADD_FAILURE() << "sin error";
-  } catch (const ErrorCalculo& error) {
-    EXPECT_EQ(std::string(error.what()),
-              "Error en Lectura de Estructura del archivo " +
-                  ruta_pantalla(datos("invertida.eDAT")) +
-                  ", barra 2|G1 (línea 2): La sección Invertida del archivo " +
-                  ruta_pantalla(proyecto() + "SECCIONES\\Invertida.SEC") +
-                  " tiene un área de -40000 cm2: sus contornos van en el sentido contrario al "
-                  "que pide su tipo (\"GEN\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o "
-                  "no encierran área. La estructura no se lee.");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.seccion);
+    escribe_bytes("proyecto/DATOS/mala.eDAT",
+                  "B 0 0 0 0 0 4 1 B B B B B B F F F F F F 1 RECT\r\n"
+                  "B 0 0 4 6 0 4 2|G1 F F F F F F F F F F F F 3 RECT " +
+                      std::string(c.seccion) + " RECT\r\n");
+    try {
+      lee("mala.eDAT");
+      ADD_FAILURE() << "sin error";
+    } catch (const ErrorCalculo& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "Error en Lectura de Estructura del archivo " + ruta_pantalla(datos("mala.eDAT")) +
+                    ", barra 2|G1 (línea 2): " + c.motivo + " La estructura no se lee.");
+    }
+    EXPECT_EQ(e.NombreArchivo, "portico.eDAT");
+    EXPECT_EQ(e.NumBarras, barras);
+    EXPECT_EQ(e.Barras.longitud(), barras);
+    EXPECT_EQ(e.NumNudos, nudos);
+    EXPECT_EQ(e.Barras[0].Nombre, "1|G2");
+    EXPECT_FALSE(std::filesystem::exists(host("proyecto/DATOS/mala.eDAT.Incidencias")));
   }
-  EXPECT_EQ(e.NombreArchivo, "portico.eDAT");
-  EXPECT_EQ(e.NumBarras, barras);
-  EXPECT_EQ(e.Barras.longitud(), barras);
-  EXPECT_EQ(e.NumNudos, nudos);
-  EXPECT_EQ(e.Barras[0].Nombre, "1|G2");
-  EXPECT_FALSE(std::filesystem::exists(host("proyecto/DATOS/invertida.eDAT.Incidencias")));
 }
 
 TEST_F(ArchivoEstructura, CadaArchivoDeSeccionSeLeeUnaVezYSusBarrasLoComparten) {
