@@ -328,7 +328,9 @@ class TEstructura {
   // that cannot be applied is told and skipped; the others still load the bars.
   void LeeHipotesis(std::int32_t numero, bool reemplaza, const std::string& nombre);
   // Replaces the records of the loads dataset by the rows of the block "[CARGAS kN,m]" of the
-  // structure file `ruta`; a file without the block leaves the dataset as it was.
+  // structure file `ruta`; a file without the block leaves the dataset as it was, and so does a
+  // row whose numbers cannot be read, which ends the request naming the file and the row
+  // (ErrorConversion).
   void LeeCargasTabla(const std::string& ruta, ui::DataSet& cargas);
 
   // --- Export to the non-linear analysis ---

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "frame/estructura.hpp"
 #include "handbook/geometria_portico_motor.hpp"
 #include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
@@ -322,6 +324,61 @@ TEST_F(GeometriaPortico, GrabarGuardaLosApoyosDeLaTabla) {
   t.First();
   EXPECT_EQ(t.FieldByName("KR [kNm/rad]").AsString(), app::TextoRigidezApoyo(2e9));
   EXPECT_EQ(e().Nudos[0].Muelles[4], 2e9);
+}
+
+// A frame file the readers refuse, opened on the page: one whose bar names a "GEN" square given
+// the other way round (area -4 m2 = -40000 cm2), one whose load row has "abc" for its bar row.
+// The message names the file (and, for the section, the bar and the section's file); the frame on
+// screen stays with its name, bars and loads, and the next "Calcular" writes its own file, never
+// the refused one.
+TEST_F(GeometriaPortico, UnArchivoRechazadoAlAbrirloDejaElPorticoAnterior) {
+  std::ofstream(obra / "Secciones" / "Invertida.SEC", std::ios::binary)
+      << "GOLT\r\n**SECCION\r\nInvertida\r\nGEN\r\n1 numero de partes\r\nX 0.00\r\n"
+         "4 contorno\r\n0 0\r\n2 0\r\n2 2\r\n0 2\r\n0 0\r\nS-275\r\n";
+  v.PrticoPlano1->Click();
+  v.TBCargaUniforme1->Click();
+  v.ToolButton43->Click();
+  ASSERT_TRUE(ui::servicios_registrados().avisos().empty());
+  const std::string nombre = e().NombreArchivo;
+  const int barras = e().NumBarras;
+  const std::string bueno = archivo_modelo();
+  const auto cargas = registros(*v.ClientDataSetLoads1, kCargas);
+  // The saved frame with one change.
+  const auto cambia = [&](const std::string& de, const std::string& a) {
+    std::string texto = bueno;
+    const std::size_t p = texto.find(de);
+    EXPECT_NE(p, std::string::npos) << de;
+    if (p != std::string::npos) texto.replace(p, de.size(), a);
+    return texto;
+  };
+  const fs::path mala = obra / "DATOS" / "mala.eDAT";
+  const std::string ruta_mala = ruta_pantalla(sistema(mala));
+  const struct {
+    std::string texto, mensaje;
+  } casos[] = {
+      {cambia(" 3 PilarTipo PilarTipo PilarTipo ", " 3 Invertida Invertida Invertida "),
+       "Error en Lectura de Estructura del archivo " + ruta_mala +
+           ", barra 1 (línea 1): La sección Invertida del archivo "},
+      {cambia("    1     2 ", "    1   abc "),
+       "Error en la tabla de cargas del archivo " + ruta_mala + ", fila 1: 'abc' no es un valor "
+       "entero válido. La tabla de cargas no se lee."},
+  };
+  for (const auto& c : casos) {
+    std::ofstream(mala, std::ios::binary) << c.texto;
+    ui::servicios_registrados().limpia();
+    ui::servicios_registrados().archivos.push_back(sistema(mala));
+    v.AbreEstructura1->Click();
+    const std::vector<std::string> avisos = ui::servicios_registrados().avisos();
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_TRUE(avisos[0].starts_with(c.mensaje)) << avisos[0];
+    EXPECT_EQ(e().NombreArchivo, nombre);
+    EXPECT_EQ(e().NumBarras, barras);
+    EXPECT_EQ(registros(*v.ClientDataSetLoads1, kCargas), cargas);
+    ui::servicios_registrados().limpia();
+    v.ToolButton43->Click();
+    EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+    EXPECT_EQ(prueba_app::lee(mala), c.texto);
+  }
 }
 
 TEST_F(GeometriaPortico, ElCalculoNoHaceNadaSinApoyos) {
