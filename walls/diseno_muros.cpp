@@ -62,7 +62,7 @@ PesosMuro calcula_pesos_muro(int tipo_terreno, const TTerrenosCpa& terrenos, dou
   }
   r.Pt = W4 + W5 + W6 + W7;
   r.MPt = W4 * x4 + W5 * x5 + W6 * x6 + W7 * x7;
-  r.xE = x4;
+  r.xE = B;  // the virtual back stands at the heel end
   return r;
 }
 
@@ -116,6 +116,25 @@ EmpujeMuro calcula_empuje_cuna(double theta, double W, const DatosEmpuje& d) {
   r.Eh += r.Kah * q * d.Ht;
   r.MEh += r.Kah * q * d.Ht * d.Ht / 2.0;
   return r;
+}
+
+DatosEmpuje datos_trasdos_virtual(double H, double distmax, double LT, double HZ, double P,
+                                  const terreno& te, double talud, double sc_coronacion) {
+  const double talon = H / P + LT;  // from the back edge of the crown to the heel end
+  DatosEmpuje d;
+  d.Ht = H + HZ;
+  d.distmax = 0.0;
+  if (distmax > 0.0) {
+    d.Ht += std::min(distmax, talon) / talud;
+    d.distmax = std::max(0.0, distmax - talon);
+  }
+  d.alfa = 0.0;
+  d.gamma = te.gamma;
+  d.fi = te.fi;
+  d.pt = 0.0;
+  d.talud = talud;
+  d.sc_coronacion = sc_coronacion;
+  return d;
 }
 
 EmpujeMuro calcula_empuje_activo(const DatosEmpuje& d, int muro) {
@@ -340,18 +359,14 @@ DisenoMuroTipo disena_muro_tipo(double H, double distmax, int tipo_terreno,
                                obra.talud, sc_coronacion, kPesoHormigonMuros);
   const PesosMuro& p = r.pesos;
 
-  DatosEmpuje de;
-  de.Ht = H + r.HZ;
-  de.distmax = distmax;
-  de.alfa = grados(std::atan(1.0 / r.P));
-  de.gamma = te.gamma;
-  de.fi = te.fi;
-  de.pt = te.pt;
-  de.talud = obra.talud;
-  de.sc_coronacion = sc_coronacion;
-  r.empuje = calcula_empuje_activo(de, muro);
+  // Stability and soil pressures: the wall with the soil on its heel as one body, pushed on the
+  // virtual back through the heel end (the soil in front of that plane is in Pt, none of it in
+  // the thrust).
+  const DatosEmpuje dv =
+      datos_trasdos_virtual(H, distmax, r.LT, r.HZ, r.P, te, obra.talud, sc_coronacion);
+  r.empuje = calcula_empuje_activo(dv, muro);
   const EmpujeMuro& e = r.empuje;
-  r.Kav = 2.0 * e.Ev / (te.gamma * de.Ht * de.Ht);
+  r.Kav = 2.0 * e.Ev / (te.gamma * dv.Ht * dv.Ht);
 
   r.servicio = calcula_tensiones_terreno(p.Pm, p.MPm, p.Pt, p.MPt, p.V_add, p.M_add, e.Eh, e.Ev,
                                          e.MEh, r.B, p.xE);
@@ -374,8 +389,16 @@ DisenoMuroTipo disena_muro_tipo(double H, double distmax, int tipo_terreno,
                        ge, obra.fck, obra.gamma_c, obra.fyk, obra.gamma_s, kModuloAceroMuros);
   r.A3 = r.A4 = r.A5 = calcula_armadura_minima_zapata(obra.fyk, r.B, r.HZ);
 
-  DatosEmpuje da = de;
+  // The stem: the wedge on its own back face, of height H, with the wall friction of the soil.
+  DatosEmpuje da;
   da.Ht = H;
+  da.distmax = distmax;
+  da.alfa = grados(std::atan(1.0 / r.P));
+  da.gamma = te.gamma;
+  da.fi = te.fi;
+  da.pt = te.pt;
+  da.talud = obra.talud;
+  da.sc_coronacion = sc_coronacion;
   r.empuje_alzado = calcula_empuje_activo(da, muro);
   r.Md_alzado = ge * r.empuje_alzado.MEh;
   r.Ehd = ge * r.empuje_alzado.Eh;

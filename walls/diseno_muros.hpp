@@ -5,6 +5,20 @@
 // reinforcement of the toe (strut and tie), the heel and the stem (simple bending of a
 // rectangular section, with the minima of the concrete code).
 //
+// Two thrusts, each on its own back, so that no soil is counted twice:
+// - stability and soil pressures: the wall and the soil standing on its heel act as one body,
+//   pushed on the virtual back, the vertical through the heel end from the underside of the
+//   footing up to the earth surface. The soil in front of that plane (over the sloping back face
+//   and the heel, up to the surface) is the stabilising weight Pt; the thrust comes from the soil
+//   behind it alone. The plane runs through soil, so the thrust on it is taken horizontal
+//   (delta = 0): Rankine's thrust when the ground is level at the heel end; under a slope (a
+//   bounded one, often steeper than fi, where Rankine's thrust parallel to the slope does not
+//   hold) a horizontal thrust larger than the one a delta would give, with no vertical part to
+//   help, so on the safe side for sliding and overturning. Ev is then 0; its lever arm xE is the
+//   heel end, B.
+// - the stem: the wedge on the stem's own back face, of height H, with the wall friction delta
+//   of the soil (terrain `pt`).
+//
 // Units: m, t, t m, t/m2, t/m3 per metre of wall; the admissible soil pressure in kg/cm2; fck and
 // fyk in t/m2; terrain angles in degrees, converted with pi = 3.1416. The bending design works
 // with strengths in kg/cm2 and the moment in t m; every reinforcement area and its minima are in
@@ -44,7 +58,7 @@ void predimensiona_muro(double H, double k_LP, double LP_min, double k_LT, doubl
 struct PesosMuro {
   double Pm = 0.0, MPm = 0.0;       // concrete of the wall and its moment about the toe edge
   double Pt = 0.0, MPt = 0.0;       // earth on the heel and its moment
-  double xE = 0.0;                  // lever arm of the vertical thrust
+  double xE = 0.0;                  // lever arm of the vertical thrust: B, the heel end
   double V_add = 0.0, M_add = 0.0;  // additional vertical load and moment (always 0)
 };
 // `tipo_terreno` picks the soil of `terrenos` whose unit weight is used.
@@ -75,6 +89,11 @@ double calcula_peso_cuna(double theta, const DatosEmpuje& d);
 // The thrust of the wedge of weight W, with the crown surcharge added to Eh and MEh (Kah is the
 // ratio before the surcharge).
 EmpujeMuro calcula_empuje_cuna(double theta, double W, const DatosEmpuje& d);
+// The thrust data of the virtual back of a wall type: the vertical through the heel end (LT
+// behind the stem's base), Ht from the underside of the footing up to the earth surface, the rest
+// of the slope beyond it (if any) as its `distmax`, delta = 0.
+DatosEmpuje datos_trasdos_virtual(double H, double distmax, double LT, double HZ, double P,
+                                  const terreno& te, double talud, double sc_coronacion);
 // Largest wedge thrust over trial angles fi + 1, fi + 2 ... degrees (the search ends at the first
 // angle whose thrust does not grow, and reports the angle before it). When no angle gives a
 // positive thrust, shows a message naming `muro` and throws MuroDetenido.
@@ -139,8 +158,8 @@ struct DisenoMuroTipo {
   int tipo_terreno = 0;
   double BS = 0.0, P = 0.0, LP = 0.0, LT = 0.0, HZ = 0.0, B = 0.0, t = 0.0;
   PesosMuro pesos;
-  EmpujeMuro empuje;  // whole height H + HZ
-  double Kav = 0.0;
+  EmpujeMuro empuje;  // on the virtual back through the heel end
+  double Kav = 0.0;   // of that thrust, over the height of the virtual back
   TensionesTerreno servicio;
   double gd = 0.0, gv = 0.0;
   char marca_s_max = ' ', marca_s_med = ' ', marca_gd = ' ', marca_gv = ' ';

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "common/avisos.hpp"
 #include "walls/diseno_muros.hpp"
+#include "walls/tests/ayuda_estatica_muros.hpp"
 
 namespace {
 
@@ -417,29 +419,37 @@ TEST_F(DisenoMuros, MuroTipoCompletoAMano) {
   // Earth: the 1.8 x 4 block from 0.8 to 2.6 less the concrete triangle over the back face.
   EXPECT_NEAR(r.pesos.Pt, 1.8 * (4.0 * 1.8 - 0.8), 1e-9);
   EXPECT_NEAR(r.pesos.MPt, 1.8 * (7.2 * 1.7 - 0.8 * (0.8 + 1.2 + 0.8) / 3.0), 1e-9);
-  EXPECT_NEAR(r.pesos.xE, 0.8 + 0.8 / 3.0, 1e-9);
+  EXPECT_NEAR(r.pesos.xE, 2.6, 1e-12);  // the heel end
 
-  // The thrust of the whole height 4.6 leaning 1:10, with wall friction 20 degrees.
+  // The thrust on the virtual back through the heel end: vertical, 4.6 m from the underside of
+  // the footing to the level ground, horizontal (Rankine, Ka = 1/3), the surcharge of 1 t/m2 over
+  // the same height.
   const EmpujeMuro& e = r.empuje;
-  const double ad = rad(std::atan(0.1) * 180.0 / kPiMuros + 20.0);
-  EXPECT_NEAR(e.Ev / e.E, std::sin(ad), 1e-9);
-  EXPECT_NEAR(r.Kav, 2.0 * e.Ev / (1.8 * 4.6 * 4.6), 1e-12);
-  EXPECT_GT(e.Kah, 0.25);
-  EXPECT_LT(e.Kah, 0.35);
-  // The stem alone (4 m): earth at a third of the height, the surcharge of 1 t/m2 at half.
+  EXPECT_NEAR(e.Eh, (1.8 * 4.6 * 4.6 / 2.0 + 4.6) / 3.0, 1e-4);
+  EXPECT_NEAR(e.MEh, 1.8 * 4.6 * 4.6 / 6.0 * 4.6 / 3.0 + 4.6 * 4.6 / 6.0, 1e-4);
+  EXPECT_EQ(e.Ev, 0.0);
+  EXPECT_EQ(r.Kav, 0.0);
+  // The stem alone (4 m) leaning 1:10 with wall friction 20 degrees: earth at a third of the
+  // height, the surcharge of 1 t/m2 at half.
   const EmpujeMuro& ea = r.empuje_alzado;
+  const double ad = rad(std::atan(0.1) * 180.0 / kPiMuros + 20.0);
+  EXPECT_NEAR(ea.Ev / ea.E, std::sin(ad), 1e-9);
+  EXPECT_GT(ea.Kah, 0.25);
+  EXPECT_LT(ea.Kah, 0.35);
   const double Eh0 = ea.Kah * 1.8 * 16.0 / 2.0;
   EXPECT_NEAR(ea.Eh, Eh0 + ea.Kah * 4.0, 1e-9);
   EXPECT_NEAR(ea.MEh, Eh0 * 4.0 / 3.0 + ea.Kah * 16.0 / 2.0, 1e-9);
 
-  // Service pressures about the centre of the 2.6 m footing.
+  // Service pressures about the centre of the 2.6 m footing: the resultant falls outside the
+  // core, so the footing is in contact over x = 3 (B / 2 - e) only.
   const double N = r.pesos.Pm + r.pesos.Pt + e.Ev;
   const double M = N * 1.3 - r.pesos.MPm - r.pesos.MPt - e.Ev * r.pesos.xE + e.MEh;
   EXPECT_NEAR(r.servicio.N, N, 1e-9);
   EXPECT_NEAR(r.servicio.M, M, 1e-9);
-  ASSERT_LE(M / N, 2.6 / 6.0);
-  EXPECT_NEAR(r.servicio.s_max, N / 2.6 + 6.0 * M / (2.6 * 2.6), 1e-9);
-  EXPECT_NEAR(r.servicio.s_min, N / 2.6 - 6.0 * M / (2.6 * 2.6), 1e-9);
+  ASSERT_GT(M / N, 2.6 / 6.0);
+  EXPECT_NEAR(r.servicio.x, 3.0 * (1.3 - M / N), 1e-9);
+  EXPECT_NEAR(r.servicio.s_max, 2.0 * N / r.servicio.x, 1e-9);
+  EXPECT_EQ(r.servicio.s_min, 0.0);
   EXPECT_NEAR(r.gd, N * 0.6 / e.Eh, 1e-9);
   EXPECT_NEAR(r.gv, (r.pesos.MPm + r.pesos.MPt + e.Ev * r.pesos.xE) / e.MEh, 1e-9);
   EXPECT_EQ(r.marca_gd, r.gd < 1.5 ? '*' : ' ');
@@ -472,6 +482,123 @@ TEST_F(DisenoMuros, MuroTipoCompletoAMano) {
   EXPECT_DOUBLE_EQ(v.theta, e.theta);
   EXPECT_DOUBLE_EQ(v.s_max, r.servicio.s_max);
   EXPECT_TRUE(textos().empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stability of wall types: the wall and the soil on its heel as one body, pushed on the vertical
+// through the heel end. Weights by hand as polygons (walls/tests/ayuda_estatica_muros.hpp); the
+// thrust on the virtual back from its closed form (Rankine where the ground is level at the heel
+// end, Coulomb with delta = 0 under a slope that runs on), which also checks the wedge
+// integration of that helper.
+
+// The walls program's example: crown 0.3 m, back face 1:10, toe 0.1 H (0.5 at least), heel 0.4 H
+// (1.0), footing 0.1 H (0.5); soil 2.0 t/m3, 30 degrees, wall friction 20 degrees, mu 0.5.
+DatosObraMuros obra_ejemplo(double talud, double rzap) {
+  DatosObraMuros obra;
+  obra.BS = 0.3;
+  obra.P = 10.0;
+  obra.k_LP = 0.1, obra.LP_min = 0.5;
+  obra.k_LT = 0.4, obra.LT_min = 1.0;
+  obra.k_HZ = 0.1, obra.HZ_min = 0.5;
+  obra.talud = talud;
+  obra.gamma_g = 1.35, obra.gamma_e = 1.5, obra.gamma_3 = 1.6;
+  obra.fck = kFck, obra.gamma_c = kGc, obra.fyk = kFyk, obra.gamma_s = kGs;
+  terreno& te = obra.terrenos[1];
+  te.gamma = 2.0, te.fi = 30.0, te.pt = 20.0, te.sadm = 2.0, te.rzap = rzap;
+  return obra;
+}
+
+TEST_F(DisenoMuros, EstabilidadConLasTierrasDelTalonContadasUnaVez) {
+  struct Caso {
+    const char* que;
+    double H, distmax, talud, q;
+    double LP, LT, HZ;  // predimensioned by hand
+    double gd, gv;      // the factors as worked out independently (0: none given)
+  };
+  const Caso casos[] = {
+      {"7.5 m, suelo horizontal", 7.5, 0.0, 1.5, 0.0, 0.8, 3.1, 0.8, 1.626, 3.249},
+      {"4.0 m, suelo horizontal", 4.0, 0.0, 1.5, 0.0, 0.5, 1.7, 0.6, 1.740, 3.672},
+      {"talud que acaba sobre el talón", 4.0, 1.0, 1.5, 0.0, 0.5, 1.7, 0.6, 0.0, 0.0},
+      {"talud 1:2 que sigue tras el talón", 4.0, 50.0, 2.0, 0.0, 0.5, 1.7, 0.6, 0.0, 0.0},
+      {"sobrecarga de 1 t/m2", 7.5, 0.0, 1.5, 1.0, 0.8, 3.1, 0.8, 0.0, 0.0},
+  };
+  const double g = 2.0, fi = std::numbers::pi / 6.0, mu = 0.5;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const DisenoMuroTipo r = disena_muro_tipo(c.H, c.distmax, 1, obra_ejemplo(c.talud, mu), c.q, 4);
+    ASSERT_NEAR(r.LP, c.LP, 1e-12);
+    ASSERT_NEAR(r.LT, c.LT, 1e-12);
+    ASSERT_NEAR(r.HZ, c.HZ, 1e-12);
+    const prueba::EstaticaMuro m = prueba::estatica_muro(
+        {c.H, c.LP, c.LT, c.HZ, 0.3, 10.0, c.distmax, c.talud, g, 30.0, mu, c.q});
+    const double B = m.B, Pm = m.Pm, MPm = m.MPm, Pt = m.Pt, MPt = m.MPt;
+    const double xc = c.LP + 0.3;
+
+    // The thrust on the virtual back, Ht from the underside of the footing to the surface.
+    const double Ht = m.Ht;
+    const bool talud_sigue = c.distmax > 0.0 && xc + c.distmax > B;
+    const double beta = std::atan(1.0 / c.talud);
+    const double Ka =
+        talud_sigue
+            ? std::pow(std::cos(fi), 2) /
+                  std::pow(1.0 + std::sqrt(std::sin(fi) * std::sin(fi - beta) / std::cos(beta)), 2)
+            : std::pow(std::tan(std::numbers::pi / 4.0 - fi / 2.0), 2);
+    const double Eh = Ka * g * Ht * Ht / 2.0 + Ka * c.q * Ht;
+    const double MEh = Ka * g * Ht * Ht / 2.0 * Ht / 3.0 + Ka * c.q * Ht * Ht / 2.0;
+    const double gd = (Pm + Pt) * mu / Eh, gv = (MPm + MPt) / MEh;
+    const double tol = talud_sigue ? 2e-3 : 1e-4;  // the search steps by whole degrees
+    EXPECT_NEAR(m.Eh, Eh, 1e-6 * Eh);
+
+    EXPECT_NEAR(r.pesos.Pm, Pm, 1e-9);
+    EXPECT_NEAR(r.pesos.MPm, MPm, 1e-9);
+    EXPECT_NEAR(r.pesos.Pt, Pt, 1e-9);
+    EXPECT_NEAR(r.pesos.MPt, MPt, 1e-9);
+    EXPECT_NEAR(r.empuje.Eh, Eh, tol * Eh);
+    EXPECT_NEAR(r.empuje.MEh, MEh, tol * MEh);
+    EXPECT_EQ(r.empuje.Ev, 0.0);
+    EXPECT_EQ(r.Kav, 0.0);
+    EXPECT_NEAR(r.empuje.Kah, Ka, tol * Ka);
+    if (!talud_sigue) {
+      EXPECT_NEAR(r.empuje.theta, 60.0, 1e-9);  // 45 + fi / 2
+    }
+    EXPECT_NEAR(r.gd, gd, tol * gd);
+    EXPECT_NEAR(r.gv, gv, tol * gv);
+    if (c.gd > 0.0) {
+      EXPECT_NEAR(gd, c.gd, 5e-4);
+      EXPECT_NEAR(gv, c.gv, 5e-4);
+    }
+    EXPECT_EQ(r.marca_gd, gd < 1.5 ? '*' : ' ');
+    EXPECT_EQ(r.marca_gv, gv < 1.8 ? '@' : ' ');
+
+    // Soil pressures under the same body: N and its moment about the centre of the footing.
+    const double N = Pm + Pt, M = N * B / 2.0 - MPm - MPt + MEh;
+    EXPECT_NEAR(r.servicio.N, N, 1e-9);
+    EXPECT_NEAR(r.servicio.M, M, tol * MEh);
+    if (M / N <= B / 6.0) {
+      EXPECT_NEAR(r.servicio.s_max, N / B + 6.0 * M / (B * B), tol * N);
+      EXPECT_NEAR(r.servicio.s_min, N / B - 6.0 * M / (B * B), tol * N);
+    } else {
+      EXPECT_NEAR(r.servicio.s_max, 2.0 * N / (3.0 * (B / 2.0 - M / N)), tol * N);
+      EXPECT_EQ(r.servicio.s_min, 0.0);
+    }
+    EXPECT_NEAR(r.diseno.N, 1.35 * Pm + 1.5 * Pt, 1e-9);
+    EXPECT_NEAR(r.diseno.M, 1.35 * (Pm * B / 2.0 - MPm) + 1.5 * (Pt * B / 2.0 - MPt + MEh),
+                tol * MEh * 1.5);
+  }
+}
+
+// The sliding factor that falls under its limit with a footing of less friction is marked, and
+// the design keeps its predimensioned footing: the marks only annotate the listing.
+TEST_F(DisenoMuros, DeslizamientoBajoElLimiteSeMarcaYLaZapataNoCambia) {
+  const DisenoMuroTipo r = disena_muro_tipo(7.5, 0.0, 1, obra_ejemplo(1.5, 0.4), 0.0, 1);
+  EXPECT_NEAR(r.gd, 1.626 * 0.4 / 0.5, 1e-3);  // about 1.30
+  EXPECT_EQ(r.marca_gd, '*');
+  EXPECT_EQ(r.marca_gv, ' ');
+  EXPECT_EQ(valores_servicio_muro(r).marca_gd, '*');
+  EXPECT_NEAR(r.LP, 0.8, 1e-12);
+  EXPECT_NEAR(r.LT, 3.1, 1e-12);
+  EXPECT_NEAR(r.HZ, 0.8, 1e-12);
+  EXPECT_NEAR(r.B, 4.95, 1e-12);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +25,7 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "common/tests/ayuda_sin_escritura.hpp"
 #include "walls/datos_muros.hpp"
+#include "walls/tests/ayuda_estatica_muros.hpp"
 #include "walls/ventanas/ventana_muros.hpp"
 
 namespace walls {
@@ -376,6 +379,125 @@ TEST_F(VentanaMuros, ElArchivoDeDatosSeCompruebaAlDarlo) {
   ejecuta(2);
   EXPECT_EQ(ultimo_aviso(), "No hay archivo de datos: abra el programa con golt muros <archivo>.");
   EXPECT_EQ(resultados(), std::vector<std::string>{"Proyecto señal 1"});
+}
+
+// The numbers of a listing line from `desde` on, each with the character right after it (a limit
+// mark, or a blank).
+struct Valor {
+  double x = 0.0;
+  char marca = ' ';
+};
+std::vector<Valor> valores(const std::string& linea, std::size_t desde) {
+  std::vector<Valor> r;
+  std::size_t p = desde;
+  while ((p = linea.find_first_not_of(' ', p)) != std::string::npos) {
+    std::size_t q = linea.find(' ', p);
+    if (q == std::string::npos) q = linea.size();
+    Valor v;
+    const auto [fin, error] = std::from_chars(linea.data() + p, linea.data() + q, v.x);
+    if (error != std::errc()) break;  // a label ("mf", "mg") ends the numbers
+    if (fin != linea.data() + q) v.marca = *fin;
+    r.push_back(v);
+    p = q;
+  }
+  return r;
+}
+
+// The walls program's example job as the user runs it (placement, then design), its stability
+// and soil pressures checked stretch by stretch against statics worked by hand
+// (walls/tests/ayuda_estatica_muros.hpp): the wall and the soil on its heel as one body pushed on
+// the vertical through the heel end, the heel soil weighed once. The stretch's geometry is read
+// from its M.GEO line and its slope width from M.TRM; the soils, the crown surcharges and the
+// slope are the example's data. The factors below 1.5 (sliding) and 1.8 (overturning) carry their
+// marks.
+TEST_F(VentanaMuros, EjemploEstabilidadYTensionesDeCadaTramoAMano) {
+  const fs::path ejemplo = kPlantillas / "ejemplos" / "muros";
+  fs::copy_file(ejemplo / "enlace.CPA", host("obra.CPA"), fs::copy_options::overwrite_existing);
+  fs::copy_file(ejemplo / "enlace.uni", host("obra.uni"), fs::copy_options::overwrite_existing);
+  fs::copy_file(ejemplo / "partidas.txt", host("partidas.txt"),
+                fs::copy_options::overwrite_existing);
+  ejecuta(0);
+  ejecuta(2);
+  ASSERT_TRUE(avisos().avisos.empty()) << ultimo_aviso();
+
+  struct Suelo {
+    double gamma, fi, mu;
+  };
+  const Suelo suelos[] = {{}, {2.0, 30.0, 0.5}, {1.9, 28.0, 0.45}};  // "**TERRENO"
+  const double talud = 1.5;                                          // "**TALUD_TIERRAS_MURO"
+  const double sobrecarga[] = {0.0, 1.0, 0.0};                       // "**SC_CORONACION_MURO"
+  int marcados = 0, comprobados = 0;
+  for (int n : {1, 2}) {
+    const std::string muro = "obra" + std::to_string(n);
+    const std::vector<std::string> trm = datos(muro + "M.TRM"), geo = datos(muro + "M.GEO");
+    const std::vector<std::string> ser = datos(muro + "M.SER"), diz = datos(muro + "M.DIZ");
+    ASSERT_EQ(geo.size(), trm.size());
+    ASSERT_EQ(ser.size(), 3 * trm.size());
+    ASSERT_EQ(diz.size(), 2 * trm.size());
+    for (std::size_t t = 0; t < trm.size(); ++t) {
+      SCOPED_TRACE(geo[t]);
+      const std::vector<Valor> tr = valores(trm[t], 10), g = valores(geo[t], 10);
+      const std::vector<Valor> s1 = valores(ser[3 * t], 10), s3 = valores(ser[3 * t + 2], 5);
+      const std::vector<Valor> s2 = valores(ser[3 * t + 1], 5), d1 = valores(diz[2 * t], 10);
+      ASSERT_EQ(g.size(), 8u);
+      ASSERT_EQ(s1.size(), 7u);
+      ASSERT_EQ(s2.size(), 7u);
+      ASSERT_EQ(s3.size(), 7u);
+      ASSERT_GE(d1.size(), 4u);
+      const Suelo& su = suelos[static_cast<int>(g[7].x)];
+      const prueba::EstaticaMuro m =
+          prueba::estatica_muro({g[0].x, g[1].x, g[2].x, g[3].x, g[4].x, g[5].x, tr[3].x, talud,
+                                 su.gamma, su.fi, su.mu, sobrecarga[n]});
+      // Printed to two decimals (forces and moments times 10); the design's search of the
+      // thrust steps by whole degrees.
+      const auto cerca = [](double impreso, double valor, double relativo = 0.0) {
+        return std::fabs(impreso - valor) <= 0.0051 + relativo * std::fabs(valor);
+      };
+      EXPECT_TRUE(cerca(s1[1].x, 10 * m.Pm)) << s1[1].x << " " << 10 * m.Pm;
+      EXPECT_TRUE(cerca(s1[2].x, 10 * m.MPm)) << s1[2].x << " " << 10 * m.MPm;
+      EXPECT_TRUE(cerca(s1[3].x, 10 * m.Pt)) << s1[3].x << " " << 10 * m.Pt;
+      EXPECT_TRUE(cerca(s1[4].x, 10 * m.MPt)) << s1[4].x << " " << 10 * m.MPt;
+      EXPECT_TRUE(cerca(s1[5].x, 10 * m.Eh, 2e-3)) << s1[5].x << " " << 10 * m.Eh;
+      EXPECT_EQ(s1[6].x, 0.0);  // Ev: the thrust on the virtual back is horizontal
+      EXPECT_TRUE(cerca(s2[4].x, m.Kah, 2e-3)) << s2[4].x << " " << m.Kah;
+      EXPECT_EQ(s2[5].x, 0.0);  // Kav
+      EXPECT_NEAR(s3[6].x, m.theta, 1.0);
+      EXPECT_TRUE(cerca(s3[4].x, m.gd, 2e-3)) << s3[4].x << " " << m.gd;
+      EXPECT_TRUE(cerca(s3[5].x, m.gv, 2e-3)) << s3[5].x << " " << m.gv;
+      if (std::fabs(m.gd - 1.5) > 0.01) {
+        EXPECT_EQ(s3[4].marca, m.gd < 1.5 ? '*' : ' ');
+      }
+      if (std::fabs(m.gv - 1.8) > 0.01) {
+        EXPECT_EQ(s3[5].marca, m.gv < 1.8 ? '@' : ' ');
+      }
+      marcados += s3[4].marca == '*';
+
+      // Soil pressures, service (M.SER) and design (M.DIZ: concrete by 1.35, soil and thrust by
+      // 1.5), from N and its moment about the centre of the footing.
+      const auto tensiones = [&](double N, double M, double& s_max, double& s_min, double& x) {
+        const double e = M / N, B = m.B;
+        x = e <= B / 6.0 ? B : 3.0 * (B / 2.0 - e);
+        s_max = e <= B / 6.0 ? N / B + 6.0 * M / (B * B) : 2.0 * N / x;
+        s_min = e <= B / 6.0 ? N / B - 6.0 * M / (B * B) : 0.0;
+      };
+      double s_max, s_min, x;
+      tensiones(m.N, m.M, s_max, s_min, x);
+      EXPECT_TRUE(cerca(s3[0].x, 10 * s_max, 2e-3)) << s3[0].x << " " << 10 * s_max;
+      EXPECT_TRUE(cerca(s3[1].x, 10 * s_min, 2e-3)) << s3[1].x << " " << 10 * s_min;
+      EXPECT_TRUE(cerca(s3[2].x, 10 * m.N / m.B)) << s3[2].x << " " << 10 * m.N / m.B;
+      EXPECT_TRUE(cerca(s3[3].x, x, 2e-3)) << s3[3].x << " " << x;
+      const double Nd = 1.35 * m.Pm + 1.5 * m.Pt;
+      const double Md =
+          1.35 * (m.Pm * m.B / 2.0 - m.MPm) + 1.5 * (m.Pt * m.B / 2.0 - m.MPt + m.MEh);
+      tensiones(Nd, Md, s_max, s_min, x);
+      EXPECT_TRUE(cerca(d1[1].x, s_max, 2e-3)) << d1[1].x << " " << s_max;
+      EXPECT_TRUE(cerca(d1[2].x, s_min, 2e-3)) << d1[2].x << " " << s_min;
+      EXPECT_TRUE(cerca(d1[3].x, x, 2e-3)) << d1[3].x << " " << x;
+      ++comprobados;
+    }
+  }
+  EXPECT_EQ(comprobados, 25);
+  EXPECT_GT(marcados, 0);
 }
 
 }  // namespace
