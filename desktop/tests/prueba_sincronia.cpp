@@ -15,11 +15,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QWheelEvent>
 
 #include "common/errores.hpp"
 #include "desktop/escritorio.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/componentes.hpp"
 #include "ui/controles.hpp"
 #include "ui/lienzo.hpp"
@@ -343,6 +345,53 @@ TEST_F(Sincronia, ElUsuarioCambiaElAnchoDeLasColumnasYElModeloLoGuarda) {
   EXPECT_EQ(lista->columnWidth(0), 120);
   EXPECT_LE(lista->rowViewportPosition(2) + lista->rowHeight(2), lista->viewport()->height());
   EXPECT_EQ(lista->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// The colour a widget shows behind its text.
+QColor fondo(QWidget* w) { return w->palette().color(QPalette::Base); }
+
+// A refused row of a value list is shown marked alone, on its value, and selected; the list's
+// other rows keep the list's colour. A field the user types into loses its mark on screen at once,
+// before any command reads it again.
+TEST_F(Sincronia, SoloLaFilaRechazadaSeMarcaYLaCorreccionQuitaLaMarca) {
+  const QColor rosa = escritorio::color_qt(ui::kColorCampoRechazado);
+  auto* valores = f->crea<ui::ValueListEditor>("Valores1", f->Paginas->Pages(0), 320, 4, 180, 76);
+  for (const char* l : {"L [m]=12", "h [m]=-0.8", "b [m]=0.4"}) valores->Strings.Add(l);
+  f->Edit1->Text = "abc";
+  esc().pasa();
+  auto* lista = de<QTableWidget>(valores);
+  ASSERT_NE(lista, nullptr);
+  const QColor normal = fondo(lista);
+
+  EXPECT_FALSE(ui::despacha([&] { ui::lee_fila_lista(*valores, 2, ui::Admite::positivo()); }));
+  EXPECT_FALSE(ui::despacha([&] { ui::lee_campo(*f->Edit1, "fck", ui::Admite::positivo()); }));
+  esc().pasa();
+  const auto marcada = [&](int fila, int col) {
+    const QBrush b = lista->item(fila, col)->background();
+    return b.style() != Qt::NoBrush && b.color() == rosa;
+  };
+  EXPECT_TRUE(marcada(1, 1));
+  EXPECT_FALSE(marcada(1, 0));
+  EXPECT_FALSE(marcada(0, 1));
+  EXPECT_FALSE(marcada(2, 1));
+  EXPECT_EQ(fondo(lista), normal) << "the list as a whole keeps its colour";
+  EXPECT_EQ(lista->currentRow(), 1);
+  EXPECT_EQ(fondo(de<QLineEdit>(f->Edit1)), rosa);
+
+  // The user corrects the row and the edit: the marks go with the first change.
+  lista->item(1, 1)->setText("0.8");
+  EXPECT_EQ(valores->Cells(1, 2), "0.8");
+  QKeyEvent k(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+  QApplication::sendEvent(de<QLineEdit>(f->Edit1), &k);
+  esc().pasa();
+  EXPECT_FALSE(marcada(1, 1));
+  EXPECT_FALSE(ui::campo_marcado(*valores));
+  EXPECT_FALSE(ui::campo_marcado(*f->Edit1));
+  EXPECT_NE(fondo(de<QLineEdit>(f->Edit1)), rosa);
+
+  // The user picks another row: the list knows it.
+  lista->setCurrentCell(2, 1);
+  EXPECT_EQ(valores->Row, 3);
 }
 
 }  // namespace

@@ -255,7 +255,7 @@ TEST_F(PruebaTablasUniones, UnaEdicionNumericaSeGuardaYRedibujaYOtraSeRechazaPor
   const std::string mayor_que_0 = "un número mayor que 0";
   const std::string b_abc = b("abc", mayor_que_0.c_str()), b_80 = b("8 0", mayor_que_0.c_str()),
                     b_0 = b("0", mayor_que_0.c_str()), b_neg = b("-99999", mayor_que_0.c_str()),
-                    b_grande = b("1e300", "un número mayor que 0 y no mayor que 1000000000"),
+                    b_grande = b("1e300", "un número mayor que 0 y no mayor que 1E30"),
                     b_coma = b("2,5", "un número mayor que 0 (el separador decimal es el punto)");
   const std::string mu = "El campo \"mu\" no admite \"1.5\": admite un número mayor que 0 y no "
                          "mayor que 1.";

@@ -195,11 +195,11 @@ TEST(DBGrid, CeldaNumericaRechazaComoUnCampoTecleadoNombrandoSuColumna) {
       {2, "2,5", rechazo("x [m], fila 2", "2,5", "un número (el separador decimal es el punto)")},
       {2, "", "El campo \"x [m], fila 2\" está vacío: admite un número."},
       {2, "inf", rechazo("x [m], fila 2", "inf", "un número")},
-      {2, "1e300", rechazo("x [m], fila 2", "1e300", "un número no mayor que 1000000000")},
+      {2, "1e300", rechazo("x [m], fila 2", "1e300", "un número no mayor que 1E30")},
       {0, "abc", rechazo("Carga, fila 2", "abc", "un número entero")},
       {0, "2.5", rechazo("Carga, fila 2", "2.5", "un número entero")},
       {0, "1e300", rechazo("Carga, fila 2", "1e300",
-                           "un número entero menor o igual que 1000000000")},
+                           "un número entero menor o igual que 2147483647")},
   };
   // The refusal of a text typed into row 2, or "aceptado".
   const auto escribe = [&g](int columna, const std::string& texto) -> std::string {

@@ -281,7 +281,7 @@ TEST_F(CalculoPortico, UnaCeldaMalTecleadaNoCalculaNiEscribeYBorraLosResultados)
        prueba_campos::rechazo("x [m], fila 1", "7", "un número entre 0 y 6")},
       {&cargas, "P/M  o q1/m1 [kN,m]", "1e300",
        prueba_campos::rechazo("P/M  o q1/m1 [kN,m], fila 1", "1E300",
-                              "un número no mayor que 1000000000")},
+                              "un número no mayor que 1E30")},
       {&cargas, "Angulo", "400",
        prueba_campos::rechazo("Angulo, fila 1", "400", "un número entre -360 y 360")},
   };
