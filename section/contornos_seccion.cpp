@@ -474,20 +474,3 @@ std::string designa_seccion(const std::string& nombre, const std::string& archiv
     t += " sin nombre";
   return t;
 }
-
-std::string texto_visible(std::string_view texto) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string r;
-  r.reserve(texto.size());
-  for (const char ch : texto) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (b < 32 || b == 127) {
-      r += "\\x";
-      r += kHex[b >> 4];
-      r += kHex[b & 15];
-    } else {
-      r += ch;
-    }
-  }
-  return r;
-}

@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/texto.hpp"  // texto_visible
 #include "section/registros.hpp"
 
 class TSeccion;
@@ -78,5 +79,3 @@ std::string motivo_modulo_referencia(const seccion& sec, const ecuaciones& leyes
 // host's form>" when `archivo` names a file that is there; " sin nombre" for neither. Every
 // control byte of either becomes an escape (texto_visible), so no byte cuts the message.
 std::string designa_seccion(const std::string& nombre, const std::string& archivo);
-// The text with every control byte (below 32, and 127) written as "\x" and two hex digits.
-std::string texto_visible(std::string_view texto);

@@ -102,7 +102,7 @@ class AnalisisSecF : public PruebaUi {
     fija(1, "-500");
     fija(2, "100");
   }
-  void fija(int fila, const std::string& valor) { ventana->ValueListEditor1->SetCell(1, fila, valor); }
+  void fija(int fila, const std::string& valor) { ventana->ValueListEditor1->edita(1, fila, valor); }
   // Opens another section of the project's section folder through the dialog.
   void abre_otra(const std::string& nombre) {
     registro.archivos.push_back(sistema("Proy\\Secciones\\" + nombre));

@@ -229,7 +229,7 @@ TEST_F(VentanaInestabilidad, CadaDatoDeLosEstudiosSeRechazaNombrandoSuFila) {
        "El campo \"Nd [kN] (Comp.<0)\" no admite \"185\": admite un número menor que 0."},
       {v->ValueListEditor3, 1, "0", ""},
       {v->ValueListEditor3, 2, "1e300",
-       "El campo \"Md [kN]\" no admite \"1e300\": admite un número no mayor que 1000000000."},
+       "El campo \"Md [kN]\" no admite \"1e300\": admite un número no mayor que 1E30."},
       {v->ValueListEditor2, 2, "-0.05",
        "El campo \"Recubrimiento r [m]\" no admite \"-0.05\": admite un número mayor que 0 y no "
        "mayor que 1."},
