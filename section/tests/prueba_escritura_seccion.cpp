@@ -387,8 +387,9 @@ TEST_F(EscrituraSeccion, CadaValorSeEscribeConLasCifrasQueNecesita) {
 }
 
 // A section with a value that is not a finite number is refused before anything is written,
-// naming the file and the value: a rectangle 1e55 m across, whose sums overflow, leaves no file;
-// a point that is not a number leaves the file it would replace as it was.
+// naming the file and the value: a rectangle 1e80 m across, whose second moments
+// (b·h³/12 = 1e320/12) overflow, leaves no file; a point that is not a number leaves the file it
+// would replace as it was.
 TEST_F(EscrituraSeccion, UnValorNoFinitoNoSeEscribeYNombraElArchivo) {
   const auto mensaje = [&](TSeccion& s) {
     try {
@@ -400,7 +401,7 @@ TEST_F(EscrituraSeccion, UnValorNoFinitoNoSeEscribeYNombraElArchivo) {
   };
   TSeccion enorme = nueva("Enorme", "PDef");
   ley(enorme, 1, "HA-30");
-  anade_rectangulo(enorme, 1, 0.0, 0.0, 1e55, 1e55).material = "HA-30";
+  anade_rectangulo(enorme, 1, 0.0, 0.0, 1e80, 1e80).material = "HA-30";
   const std::string texto = mensaje(enorme);
   EXPECT_EQ(texto.rfind("No se escribe el archivo " + ruta_pantalla(sistema("Enorme.SEC")) + ": ",
                         0),
