@@ -54,6 +54,11 @@ double ultima_compresion(const ecuacion_constitutiva& e, bool tension) {
 
 std::string fijo(double x, int decimales, int ancho) { return formatea_fijo(x, decimales, ancho); }
 
+std::string metodo_no_valido(int m) {
+  return "Modelo de pandeo no válido: " + entero_a_texto(m) +
+         ". Debe ser 0 (método general) o 1 (modelo simplificado); no se calcula nada.";
+}
+
 }  // namespace
 
 TPilar::TPilar() : seccion(std::make_unique<TSeccion>()) {}
@@ -79,6 +84,9 @@ void TPilar::CalculaRadiosGiro(double phi) {
                        s.nombre_archivo +
                        ": no tiene barras entre su primera parte y la última (ficticia).");
   As = s.CalculaAreaBruta();
+  // Every part counts again, as read: a study that goes on with the section takes its depth and its
+  // strength from the whole of it. (The design walk once took both from the bars alone.)
+  activa_partes(s, 1, s.datos.num_partes);
 }
 
 void TPilar::LeeConDiametro(double phi) {
@@ -131,8 +139,7 @@ double factor_distribucion_curvaturas(int item) {
 
 bool metodo_pandeo_valido(int m) {
   if (m == 0 || m == 1) return true;
-  muestra_mensaje("Modelo de pandeo no válido: " + entero_a_texto(m) +
-                  ". Debe ser 0 (método general) o 1 (modelo simplificado); no se calcula nada.");
+  muestra_mensaje(metodo_no_valido(m));
   return false;
 }
 
@@ -158,14 +165,6 @@ std::string fuera_de_esbeltez_metodo(int m, double lambda, const std::string& co
          ": no se calcula su excentricidad total" + fuera + ".";
 }
 
-void comprueba_esbeltez_metodo(int m, double l0, double ic, const std::string& seccion) {
-  const std::string fuera =
-      fuera_de_esbeltez_metodo(m, l0 / ic,
-                               "la sección " + seccion + " con l0 = " + fijo(l0, 2, 0) +
-                                   " m (ic = " + fijo(ic, 3, 0) + " m)");
-  if (!fuera.empty()) throw ErrorCalculo(fuera);
-}
-
 bool excentricidad_total(int m, const DatosExcentricidad& dat, double ee, double& etot,
                          double& e2, bool* inestable_fluencia) {
   if (!metodo_pandeo_valido(m)) return false;
@@ -183,6 +182,30 @@ bool excentricidad_total(int m, const DatosExcentricidad& dat, double ee, double
   if (inestable_fluencia != nullptr)
     *inestable_fluencia = m == 0 && k2 == kCurvaturaFluenciaInestable;
   return true;
+}
+
+SinExcentricidad excentricidad_total_columna(int m, const DatosExcentricidad& dat, double ee,
+                                             const std::string& seccion, double& etot,
+                                             double& e2) {
+  if (m != 0 && m != 1) return {"modelo no válido", metodo_no_valido(m)};
+  const std::string fuera =
+      fuera_de_esbeltez_metodo(m, dat.l0 / dat.ic,
+                               "la sección " + seccion + " con l0 = " + fijo(dat.l0, 2, 0) +
+                                   " m (ic = " + fijo(dat.ic, 3, 0) + " m)");
+  if (!fuera.empty()) return {"fuera de esbeltez", fuera};
+  double t = 0.0, t2 = 0.0;
+  bool inestable = false;
+  excentricidad_total(m, dat, ee, t, t2, &inestable);
+  if (inestable)
+    return {"inestable por fluencia",
+            "Con el método general el soporte de la sección " + seccion +
+                " es inestable por fluencia: su axil cuasipermanente Ncp = " + fijo(dat.Ncp, 2, 0) +
+                " kN en l0 = " + fijo(dat.l0, 2, 0) +
+                " m alcanza el límite del método (1 - 1.4 alfa <= 0, con alfa = Ncp l0^2 / "
+                "(10 Ec Ic)): no tiene excentricidad total."};
+  etot = t;
+  e2 = t2;
+  return {};
 }
 
 double busca_excentricidad_primer_orden(int m, const DatosExcentricidad& dat, double e_u) {
@@ -317,6 +340,15 @@ double excentricidad_columna_modelo(const RamaMomentoCurvatura& rama, double N, 
     return m(i - 1) / aN + (kappa - k(i - 1)) * pendiente;
   }
   return kSinEquilibrioColumnaModelo;
+}
+
+SinExcentricidad sin_equilibrio_columna_modelo(const std::string& seccion, double Nd, double Md,
+                                               double l0) {
+  return {"sin equilibrio",
+          "Columna modelo sin equilibrio: la sección " + seccion + " no resiste Nd = " +
+              fijo(Nd, 2, 0) + " kN con la excentricidad de primer orden |Md/Nd| = " +
+              fijo(std::fabs(Md / Nd), 3, 0) + " m y la de segundo orden en l0 = " +
+              fijo(l0, 2, 0) + " m: no tiene excentricidad total."};
 }
 
 double momento_total(double Nd, double Md, double etot) {

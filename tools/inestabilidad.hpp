@@ -89,10 +89,6 @@ double esbeltez_maxima_metodo(int m);
 // simplified method covers up to 100 ..., use the model column"), naming `columna` (the section,
 // or the row of a list); "" when it covers it.
 std::string fuera_de_esbeltez_metodo(int m, double lambda, const std::string& columna);
-// The column of buckling length l0 (m) and concrete radius of gyration ic (m) within what method
-// m covers; otherwise ErrorCalculo with the words above, naming the section. Nothing for a method
-// other than 0 or 1.
-void comprueba_esbeltez_metodo(int m, double l0, double ic, const std::string& seccion);
 
 // Total eccentricity of the first-order eccentricity ee (absolute value) by method 0 or 1; e2
 // receives the second-order part. The simplified method takes the creep strain 4 per mille when
@@ -101,10 +97,30 @@ void comprueba_esbeltez_metodo(int m, double l0, double ic, const std::string& s
 // `inestable_fluencia` (optional) says whether the general method met a quasi-permanent axial
 // force at or beyond its creep limit (1 - 1.4 alpha <= 0): the routine then takes the creep
 // curvature kCurvaturaFluenciaInestable, the mark of a column that buckles under creep, and etot is
-// no eccentricity of the column, only a very large number.
+// no eccentricity of the column, only a very large number. The slenderness is not looked at: a
+// result shown to the user comes from excentricidad_total_columna.
 inline constexpr double kCurvaturaFluenciaInestable = 10.0;  // 1/m
 bool excentricidad_total(int m, const DatosExcentricidad& datos, double ee, double& etot,
                          double& e2, bool* inestable_fluencia = nullptr);
+
+// Why a column has no total eccentricity by its method, in words: `rotulo`, a few words for the
+// row of results where the eccentricity would stand ("fuera de esbeltez", "inestable por
+// fluencia", "sin equilibrio"), and `mensaje`, the whole reason naming the section and the
+// figures. Both empty when the column has its eccentricity.
+struct SinExcentricidad {
+  std::string rotulo;
+  std::string mensaje;
+  bool hay() const { return !mensaje.empty(); }
+};
+
+// The total eccentricity of the column of section `seccion` by formula method m, as every study
+// and the design walk show it: etot and e2 as excentricidad_total gives them, or, leaving them as
+// they were, the words that say why there is none: a method other than 0 or 1, a slenderness
+// datos.l0 / datos.ic beyond what the method covers (fuera_de_esbeltez_metodo), or a column that
+// the general method finds unstable under creep.
+SinExcentricidad excentricidad_total_columna(int m, const DatosExcentricidad& datos, double ee,
+                                             const std::string& seccion, double& etot,
+                                             double& e2);
 
 // First-order eccentricity whose total eccentricity (method m, c of the data) reaches |e_u|; e_u
 // itself when nu >= 0 (no compression). Bisection between 0.001 and |e_u|.
@@ -170,6 +186,11 @@ RamaMomentoCurvatura rama_momento_curvatura(TSeccion& s, int n, double N, int se
 // chord between them. kSinEquilibrioColumnaModelo when they do not cross (or the branch is empty).
 double excentricidad_columna_modelo(const RamaMomentoCurvatura& rama, double N, double e0,
                                     double l2c);
+
+// The words of a model column without equilibrium: the column of section `seccion` under Nd (kN)
+// with the first-order moment Md (kNm) at the buckling length l0 (m).
+SinExcentricidad sin_equilibrio_columna_modelo(const std::string& seccion, double Nd, double Md,
+                                               double l0);
 
 // The total moment of a total eccentricity: |Nd| etot with the sign of the first-order moment Md,
 // the sense in which the column bends.

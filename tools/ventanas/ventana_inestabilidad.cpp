@@ -225,6 +225,13 @@ void TInestabilidadF::limpia_resultados() {
   Label3->Caption = "As [cm2] =";
 }
 
+void TInestabilidadF::muestra_sin_excentricidad(const SinExcentricidad& motivo) {
+  ValueListEditor3->SetCell(1, 4, motivo.rotulo);
+  for (int fila = 5; fila <= 7; ++fila) ValueListEditor3->SetCell(1, fila, "");
+  ValueListEditor3->Repaint();
+  muestra_mensaje(motivo.mensaje);
+}
+
 void TInestabilidadF::limpia_grafico() {
   for (int i = 0; i < Chart1->SeriesCount(); ++i) {
     Chart1->Series(i)->Clear();
@@ -334,7 +341,6 @@ void TInestabilidadF::ExcentricidadTotal1Click() {
     comprueba_recubrimiento(datos.r, h, pilar.seccion->nombre_archivo);
     const double d = h - datos.r;
     muestra_propiedades(pilar, h, datos.r);
-    comprueba_esbeltez_metodo(datos.metodo, l0, pilar.ic, pilar.seccion->nombre_archivo);
     pilar.Beta = (d - datos.r) * (d - datos.r) / (4.0 * pilar.is * pilar.is);
     const double Nref = pilar.AxilReferencia();
     if (Nref == 0.0) {
@@ -357,15 +363,10 @@ void TInestabilidadF::ExcentricidadTotal1Click() {
     e.fck = pilar.seccion->resistencia_parte1;
     e.c = factor_distribucion_curvaturas(RadioGroup2->ItemIndex);
     double e2 = 0.0;
-    bool inestable = false;
-    if (!excentricidad_total(datos.metodo, e, Md / Nd, etot, e2, &inestable)) return;
-    if (inestable) {
-      muestra_mensaje("Con el método general el soporte de la sección " +
-                      pilar.seccion->nombre_archivo +
-                      " es inestable por fluencia: su axil cuasipermanente Ncp = " +
-                      formatea_fijo(e.Ncp, 2) + " kN en l0 = " + formatea_fijo(l0, 2) +
-                      " m alcanza el límite del método (1 - 1.4 alfa <= 0, con alfa = Ncp l0^2 / "
-                      "(10 Ec Ic)): no tiene excentricidad total.");
+    const SinExcentricidad motivo = excentricidad_total_columna(
+        datos.metodo, e, Md / Nd, pilar.seccion->nombre_archivo, etot, e2);
+    if (motivo.hay()) {
+      muestra_sin_excentricidad(motivo);
       return;
     }
   } else if (RadioGroup1->ItemIndex == 2) {
@@ -396,17 +397,12 @@ void TInestabilidadF::ExcentricidadTotal1Click() {
   }
   exige_finito(etot, "la excentricidad total de la sección " + pilar.seccion->nombre_archivo,
                "sus propiedades y los datos del estudio no dan un valor finito");
-  ValueListEditor3->SetCell(1, 4, formatea_fijo(etot, 3));
   if (etot == kSinEquilibrioColumnaModelo) {
-    // The marks of a column without equilibrium, and the words that say so.
-    ValueListEditor3->SetCell(1, 5, formatea_fijo(Nd * etot, 3));
-    ValueListEditor3->Repaint();
-    muestra_mensaje("Columna modelo sin equilibrio: la sección no resiste Nd = " +
-                    formatea_fijo(Nd, 2) + " kN con la excentricidad de primer orden |Md/Nd| = " +
-                    formatea_fijo(std::fabs(Md / Nd), 3) + " m y la de segundo orden en l0 = " +
-                    formatea_fijo(l0, 2) + " m. eTot = -99999 no es una excentricidad.");
+    muestra_sin_excentricidad(
+        sin_equilibrio_columna_modelo(pilar.seccion->nombre_archivo, Nd, Md, l0));
     return;
   }
+  ValueListEditor3->SetCell(1, 4, formatea_fijo(etot, 3));
   // The total moment bends the column as Md does.
   ValueListEditor3->SetCell(1, 5, formatea_fijo(momento_total(Nd, Md, etot), 3));
   ValueListEditor3->Repaint();
